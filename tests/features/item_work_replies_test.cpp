@@ -7,12 +7,14 @@
 #include <array>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "../gamedata/gamedata_test_files.h"
 #include "features/features_test_fixture.h"
 #include "features/features_wiring.h"
 #include "field/stage_hand_off_port.h"
+#include "field/stage_messages_port.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gui/caption_entry_list.h"
@@ -230,6 +232,50 @@ TEST_F(ItemWorkWindowRepliesTest, TheWorkOfMode500008StaysPendingAndBusy) {
   GetStageHandOffPort().OnItemProcessResult410(Reply(16, 0).data());
   EXPECT_EQ(Slot(2), std::tuple(8010001, 1, 5));
   EXPECT_EQ(std::get<0>(Newest()), u"T1070009");
+}
+
+// 571: the made item goes to 800004 while the work is pending; every result has its line.
+TEST_F(ItemWorkWindowRepliesTest, TheWorkOfMode500015PlacesTheMadeItemAndSaysHowItWent) {
+  test::StringTableFixture texts({1080123, 1080122, 1080108, 1120005, 1080058, 1080139, 1080057});
+  CaptionEntryList.push_back({500015, 0});
+  Working(500015);
+  for (size_t n = 1; n <= 3; ++n) slots_[n - 1]->SetContent(8010001, 1, static_cast<int32_t>(n));
+  std::vector<uint8_t> m = Reply(24, 1, 8010009);
+  m[20] = 7;
+  GetStageMessagesPort().OnStageMessage(571, m.data(), m.size());
+  EXPECT_EQ(Slot(4), std::tuple(8010009, 1, 7));
+  for (size_t n = 1; n <= 3; ++n) EXPECT_EQ(Slot(n), std::tuple(-1, -1, -1));
+  EXPECT_EQ(info_.Display().service.serviceBusy, 0);
+  EXPECT_EQ(Newest(), std::tuple(std::u16string(u"T1080122"), 255, 50, 50, 1600));
+  for (const auto& [result, text] : std::vector<std::pair<int32_t, std::u16string>>{
+           {0, u"T1080123"}, {-1, u"T1080108"}, {-2, u"T1120005"}, {-5, u"T1080057"}}) {
+    SCOPED_TRACE(result);
+    GetStageMessagesPort().OnStageMessage(571, Reply(24, result, 1).data(), 24);
+    EXPECT_EQ(std::get<0>(Newest()), text);
+  }
+  MainNoticeLines = CNoticeLines{};
+  GetStageMessagesPort().OnStageMessage(571, Reply(24, 5, 1).data(), 24);
+  EXPECT_EQ(MainNoticeLines.count, 0) << "other results say nothing";
+}
+
+// 569 with an unlisted result: both captions empty, slot 800001 still takes the item.
+TEST_F(ItemWorkWindowRepliesTest, TheWorkOfMode500014FillsItsSlotWhateverTheResult) {
+  test::StringTableFixture texts({1010109, 1074099, 1010127}, {{1010014, "made %s"}});
+  CaptionEntryList.push_back({500014, 0});
+  Working(500014);
+  std::vector<uint8_t> m = Reply(24, 5, 8010009);
+  m[20] = 4;
+  GetStageMessagesPort().OnStageMessage(569, m.data(), m.size());
+  EXPECT_EQ(Slot(1), std::tuple(8010009, 1, 4));
+  EXPECT_EQ(Caption(800009), u"");
+  EXPECT_EQ(Caption(800013), u"");
+  EXPECT_EQ(info_.Display().service.serviceBusy, 0);
+  GetStageMessagesPort().OnStageMessage(569, Reply(24, 0, 8010009).data(), 24);
+  EXPECT_EQ(Caption(800009), u"T1010127");
+  EXPECT_EQ(Newest(), std::tuple(std::u16string(u"T1074099"), 255, 50, 50, 1600));
+  GetStageMessagesPort().OnStageMessage(569, Reply(24, 1, 8010009).data(), 24);
+  EXPECT_EQ(Caption(800009), u"T1010109");
+  EXPECT_EQ(Caption(800013), u"made ") << "an item without a name";
 }
 
 }  // namespace

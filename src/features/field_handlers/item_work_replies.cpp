@@ -1,5 +1,10 @@
 #include "features/field_handlers/item_work_replies.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "device/sound_front_ends.h"
 #include "features/field_handlers/item_drop_handlers.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
@@ -7,6 +12,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "net/wire_bytes.h"
@@ -66,6 +72,28 @@ void ReleaseWork(uint32_t mode) {
   work.running = 0;
   work.ticks = 0;
   SetPropertyBusy(0);
+}
+
+void WorkLine(int32_t text) {
+  MainNoticeLines.AddLine(StringText(text), 255, 50, 50, 1600);
+}
+
+bool WindowModeActive(uint32_t mode) {
+  const CGUIDialog* window = FindDialog(kServiceWindow);
+  if (window == nullptr || window->visible == 0) return false;
+  for (const CaptionEntry& e : CaptionEntryList)
+    if (e.id == mode && e.active != 0) return true;
+  return false;
+}
+
+// The inventory shows its first bag before the made item is placed.
+void ShowFirstBag() {
+  CGUIDialog* bag = FindDialog(11000);
+  if (bag == nullptr || bag->visible == 0) return;
+  CGUIRadioButton* first = bag->GetRadioButton(11001);
+  if (first == nullptr || first->checked != 0) return;
+  bag->SendEvent(0x0101, 1, first);
+  PlaySound2D(401, "sound/Ui_Effect/UI_buttonselect.wav", 0, 0);
 }
 
 }  // namespace
@@ -152,6 +180,70 @@ void OnPropertyReply500008(MyStage&, const uint8_t* record) {
   if (result == 1) return GreenNotice(StringText(1070008));
   if (result == 0) return RedNotice(StringText(1070009));
   GreenNotice(StringText(1070007));
+}
+
+void OnPropertyReply500014(MyStage&, const uint8_t* record) {
+  if (record == nullptr || !ItemSceneReady()) return;
+  const int32_t result = ReplyResult(record);
+  const auto item = static_cast<int32_t>(GetLe32(record + 16));
+  std::u16string first;
+  std::u16string second;
+  const auto text = [](int32_t id) { return std::u16string(StringText(id)); };
+  switch (result) {
+    case 0:
+      WorkLine(1074099);
+      first = text(1010127);
+      break;
+    case -1:
+      WorkLine(1010150);
+      first = text(1010127);
+      break;
+    case -2:
+      WorkLine(110021);
+      first = text(1010127);
+      break;
+    case -3:
+      WorkLine(1080138);
+      first = text(1010127);
+      break;
+    case 1: {
+      first = text(1010109);
+      const char16_t* name = GetItemDatabase().GetItemName(item);
+      second = FormatW(StringText(1010014), std::u16string_view(name != nullptr ? name : u""));
+      break;
+    }
+    default:
+      break;
+  }
+  ShowFirstBag();
+  if (!WindowModeActive(500014)) return;
+  if (CGUISlot* slot = ServiceSlot(800001))
+    slot->SetContent(item, 1, static_cast<int8_t>(record[20]));
+  CGUIDialog* window = FindDialog(kServiceWindow);
+  if (CGUIStatic* a = window->GetStatic(800009)) a->SetTextNoResize(first.c_str());
+  if (CGUIStatic* b = window->GetStatic(800013)) b->SetTextNoResize(second.c_str());
+  ModeWorkView work = ModeWork(500014);
+  work.running = 1;
+  work.ticks = 0;
+  SetPropertyBusy(0);
+}
+
+void OnPropertyReply500015(MyStage&, const uint8_t* record) {
+  if (record == nullptr || !ItemSceneReady()) return;
+  const int32_t result = ReplyResult(record);
+  ShowFirstBag();
+  if (WindowModeActive(500015) && ModeWork(500015).running != 0) {
+    if (CGUISlot* slot = ServiceSlot(800004))
+      slot->SetContent(static_cast<int32_t>(GetLe32(record + 16)), 1,
+                       static_cast<int8_t>(record[20]));
+    EmptyWorkSlot(800003);
+    ReleaseWork(500015);
+  }
+  constexpr std::pair<int32_t, int32_t> kTexts[] = {{0, 1080123},  {1, 1080122},  {-1, 1080108},
+                                                    {-2, 1120005}, {-3, 1080058}, {-4, 1080139},
+                                                    {-5, 1080057}};
+  for (const auto& [code, text] : kTexts)
+    if (code == result) return WorkLine(text);
 }
 
 }  // namespace vaelmoor

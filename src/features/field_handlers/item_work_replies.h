@@ -23,5 +23,10 @@ void OnPropertyReply500011(MyStage& stage, const uint8_t* record);
 // MyStage::OnPropertyReply500008 (410, 16 bytes): the item now in 800002's bag place goes to
 // 800003; the work stays pending and the window busy.
 void OnPropertyReply500008(MyStage& stage, const uint8_t* record);
+// MyStage::OnPropertyReply500014 (569, 24 bytes): the made item into slot 800001 with the
+// result's captions. MyStage::OnPropertyReply500015 (571, 24 bytes): the made item into 800004,
+// the inputs emptied. Both show the bag's first pocket first.
+void OnPropertyReply500014(MyStage& stage, const uint8_t* record);
+void OnPropertyReply500015(MyStage& stage, const uint8_t* record);
 
 }  // namespace vaelmoor
