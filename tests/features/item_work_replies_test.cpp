@@ -278,5 +278,25 @@ TEST_F(ItemWorkWindowRepliesTest, TheWorkOfMode500014FillsItsSlotWhateverTheResu
   EXPECT_EQ(Caption(800013), u"made ") << "an item without a name";
 }
 
+// 961 and 988 place only a pocket-2 item; the inputs go and the busy flag with the reset.
+TEST_F(ItemWorkWindowRepliesTest, TheTwinSlotRepliesPlaceOnlyPocketTwoItems) {
+  for (uint32_t id : {961u, 988u}) {
+    for (const auto& [item, placed] :
+         std::vector<std::pair<int32_t, bool>>{{8510011, true}, {8800011, false}}) {
+      SCOPED_TRACE(testing::Message() << id << " " << item);
+      slots_[2]->SetContent(-1, -1, -1);
+      slots_[0]->SetContent(8950101, 4, 2);
+      slots_[1]->SetContent(8010001, 1, 5);
+      info_.Display().service.serviceBusy = 1;
+      std::vector<uint8_t> m = Reply(20, item, 9);
+      GetStageMessagesPort().OnStageMessage(id, m.data(), m.size());
+      EXPECT_EQ(Slot(3), placed ? std::tuple(item, 2, 9) : std::tuple(-1, -1, -1));
+      EXPECT_EQ(Slot(1), std::tuple(-1, -1, -1));
+      EXPECT_EQ(Slot(2), std::tuple(-1, -1, -1));
+      EXPECT_EQ(info_.Display().service.serviceBusy, 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

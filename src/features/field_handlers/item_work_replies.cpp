@@ -246,4 +246,21 @@ void OnPropertyReply500015(MyStage&, const uint8_t* record) {
     if (code == result) return WorkLine(text);
 }
 
+void OnPropertySlotReplyA(MyStage&, const uint8_t* record) {
+  if (record == nullptr) return;
+  const CGUIDialog* window = FindDialog(kServiceWindow);
+  if (window == nullptr || window->visible == 0 || ServiceSlot(800002) == nullptr) return;
+  const auto item = static_cast<int32_t>(GetLe32(record + 12));
+  if (GetItemPocket(item, -1) == 2)
+    if (CGUISlot* slot = ServiceSlot(800003))
+      slot->SetContent(item, 2, static_cast<int32_t>(GetLe32(record + 16)));
+  EmptyWorkSlot(800001);
+  EmptyWorkSlot(800002);
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetDisplayState();
+}
+
+void OnPropertySlotReplyB(MyStage& stage, const uint8_t* record) {
+  OnPropertySlotReplyA(stage, record);
+}
+
 }  // namespace vaelmoor

@@ -28,5 +28,10 @@ void OnPropertyReply500008(MyStage& stage, const uint8_t* record);
 // the inputs emptied. Both show the bag's first pocket first.
 void OnPropertyReply500014(MyStage& stage, const uint8_t* record);
 void OnPropertyReply500015(MyStage& stage, const uint8_t* record);
+// MyStage::OnPropertySlotReplyA (961) and MyStage::OnPropertySlotReplyB (988), twins of 20
+// bytes: a pocket-2 item goes to slot 800003, the inputs are emptied and the window's
+// animations reset.
+void OnPropertySlotReplyA(MyStage& stage, const uint8_t* record);
+void OnPropertySlotReplyB(MyStage& stage, const uint8_t* record);
 
 }  // namespace vaelmoor

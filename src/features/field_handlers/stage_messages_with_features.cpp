@@ -15,6 +15,9 @@ void StageMessagesWithFeatures::OnStageMessage(uint32_t id, const uint8_t* recor
   if (id == 418 || id == 924) return OnPartyListMessage(id, record, size);
   if (id == 666) return TheIEDialog().Close();
   if (id == 457) return CharacterStateNotices::OnLevelEffectNotice(record, size);
+  if ((id == 961 || id == 988) && g_pMyStage != nullptr && size >= 20)
+    return id == 961 ? OnPropertySlotReplyA(*g_pMyStage, record)
+                     : OnPropertySlotReplyB(*g_pMyStage, record);
   if ((id == 569 || id == 571) && g_pMyStage != nullptr && size >= 24)
     return id == 569 ? OnPropertyReply500014(*g_pMyStage, record)
                      : OnPropertyReply500015(*g_pMyStage, record);
