@@ -404,9 +404,14 @@ class MyInfoState {
   void AnimateRequest570();
   // The "RainbowSuccess" result object over the window, made again.
   void CreateRainbowSuccess();
+  // One "RainbowSuccess" object over each of the slots 800001 to 800003, made again; a slot
+  // whose files do not load keeps its older object.
+  void CreateRainbowSlotEffects();
 
   // Set by OnStageEnter; every accessor answers its neutral value while 0.
   uint8_t loaded = 0;
+  // The protected byte the storage's open check tests (1 refuses); no message sets it yet.
+  uint8_t MyInfoFlagA = 0;
   // The item registration dialog's values.
   OwnRegister registers;
 

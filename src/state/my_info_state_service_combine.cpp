@@ -75,6 +75,22 @@ void MyInfoState::CreateRainbowSuccess() {
   effect.object = NewResultObject(effect.sprite.get(), effect.motionSet.get(), 1.0f);
 }
 
+void MyInfoState::CreateRainbowSlotEffects() {
+  // Effects 1 to 3 follow the slots 800001 to 800003.
+  for (size_t i = 1; i <= 3; ++i) {
+    std::unique_ptr<jSprite> sprite;
+    std::unique_ptr<jMotionSet> motionSet;
+    if (!LoadUISpriteFolder(sprite, u"RainbowSuccess_Effect.spr", motionSet,
+                            u"RainbowSuccess_Effect.mot"))
+      continue;
+    ServiceResultEffect& effect = g_StateState.serviceResultEffects[i];
+    effect.object.reset();
+    effect.sprite = std::move(sprite);
+    effect.motionSet = std::move(motionSet);
+    effect.object = NewResultObject(effect.sprite.get(), effect.motionSet.get(), 1.0f);
+  }
+}
+
 void MyInfoState::AnimateRequest570() {
   ItemServiceState& service = Display().service;
   ServiceAnimation& member = service.request570;

@@ -22,12 +22,16 @@ class PocketItemTablePort {
   // Entry `index` (0 to 8) of the pocket shown now (`GPorketItemTable::Find`); none when the
   // table shows no pocket or has no such entry.
   virtual std::optional<PocketTableEntry> Find(int32_t index) = 0;
+  // Shows window 19028 beside the bag with the nine items of pocket item `itemId`; false, with
+  // nothing shown, when the table has no such pocket.
+  virtual bool ShowPocketOf(int32_t itemId) = 0;
 };
 
 // No table yet: no entries, so the cells draw their icons only.
 class NullPocketItemTablePort final : public PocketItemTablePort {
  public:
   std::optional<PocketTableEntry> Find(int32_t) override { return std::nullopt; }
+  bool ShowPocketOf(int32_t) override { return false; }
 };
 
 // Not owned; null restores the null port.

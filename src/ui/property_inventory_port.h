@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The property inventory window, to which two item service modes hand their start button: the
 // enchant press and the equip press. Main thread.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class PropertyInventoryPort {
  public:
   virtual ~PropertyInventoryPort() = default;

@@ -646,7 +646,6 @@ const WaitingPort kWaiting[] = {
     {"GiftPocketCandidatesPort", "the gift pocket feature's data file"},
     {"GuiRequestPort", "the GUI handler that keeps the pending name text (none names which)"},
     {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (its rows give no message, ticket or map target)"},
-    {"PropertyInventoryPort", "the property inventory window"},
     {"ScriptGuildPort", "the own guild and the castle war"},
     {"SoulAbsorbPort", "the soul-warrior state's soul slots (CVaelmoor_Musa::FindSoulSlot) and the player's absorb fields"},
     {"TalkPanelPort", "the talk panel"},

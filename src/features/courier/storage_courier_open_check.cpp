@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "features/courier/storage_courier.h"
+#include "features/elements/property_inventory.h"
 #include "features/features_state.h"
 #include "field/event_windows_port.h"
 #include "gamedata/event_map_rules.h"
@@ -21,8 +22,11 @@
 #include "skills/event_games_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_notices.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
 #include "tables/string_tbl.h"
+#include "ui/events/captions_state.h"
 #include "ui/events/leave_stage_port.h"
 
 namespace vaelmoor {
@@ -44,6 +48,26 @@ bool CourierRefuse(int32_t text) {
 bool CourierDialogShown(uint32_t id) {
   const CGUIDialog* d = FindDialog(id);
   return d != nullptr && d->visible != 0;
+}
+
+// The item service window's works whose running flag keeps the storage shut while the window
+// shows, in the order they are tested (500061 shares 500009's flag), with their refusals.
+struct CourierWorkRefusal {
+  uint32_t mode;
+  int32_t text;
+};
+constexpr CourierWorkRefusal kCourierWorkRefusals[] = {
+    {500007, 1081003}, {500008, 1070011}, {500009, 1080049}, {500061, 1080049},
+    {500044, 1113085}, {500012, 1080052}, {500013, 1082015}, {500019, 210011}};
+
+bool CourierWorkRunning(uint32_t mode) {
+  if (mode == 500012 || mode == 500013) {
+    // These two run in the property inventory's own animations.
+    const PropertyInventory* p = GetPropertyInventory();
+    if (p == nullptr) return false;
+    return (mode == 500012 ? p->attachActive : p->rainbowActive) != 0;
+  }
+  return ModeWork(mode).running != 0;
 }
 
 }  // namespace
@@ -77,6 +101,7 @@ bool StorageCourier::CanOpen() {
   // A skill slot held on the mouse.
   if (HeldSlotContent.id > 0) return CourierRefuse(1090037);
   if (GetLeaveStagePort().PairRecordSet()) return CourierRefuse(1030032);
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->MyInfoFlagA == 1) return CourierRefuse(1020048);
   if (CourierDialogShown(27000)) return CourierRefuse(1110009);
   if (CourierDialogShown(71542)) return CourierRefuse(1043014);
   if (CourierDialogShown(70385)) return CourierRefuse(1080110);
@@ -91,6 +116,14 @@ bool StorageCourier::CanOpen() {
       if (activity != 0) return CourierRefuse(1090112);
   }
   if (IsInstanceTheme(theme)) return CourierRefuse(1100096);
+  // The request id message 0x01C0 keeps while its window waits.
+  if (g_pMyStage != nullptr && g_pMyStage->WindowsData().RunTimeRequestId > 0)
+    return CourierRefuse(1022029);
+  if (CourierDialogShown(800000)) {
+    for (const CourierWorkRefusal& work : kCourierWorkRefusals)
+      if (CourierWorkRunning(work.mode)) return CourierRefuse(work.text);
+    if (CourierWorkRunning(500057)) return CourierRefuse(1016097);
+  }
   if (GetEventGamesPort().GambleOpen()) {
     const char16_t* game = StringText(1140301);
     const char16_t* format = StringText(1140083);

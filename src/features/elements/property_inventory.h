@@ -81,6 +81,17 @@ class PropertyInventory {
   void OnElementState(const uint8_t* record, size_t size);
   void OnElementStateEntry(const uint8_t* entry);
 
+  // The property window's element attach (mode 500012) and rainbow upgrade (mode 500013):
+  // the confirms check the slots and the cost and start a 200-frame animation, whose last frame
+  // sends the request; the server's result (0x01E9, 0x01E7, 16 bytes each) ends it.
+  void OnClick();
+  void OnRainbowClick();
+  // One frame each; the own state's frame step runs the rainbow first.
+  void UpdateAttachEffect();
+  void UpdateRainbowEffect();
+  void OnAttachResult(const uint8_t* record, size_t size);
+  void OnRainbowResult(const uint8_t* record, size_t size);
+
   uint8_t GetRainbowActive() const { return rainbowActive; }
   void SetRainbowActive(uint8_t value) { rainbowActive = value; }
   uint32_t GetRainbowFrame() const { return rainbowFrame; }
@@ -110,6 +121,8 @@ class PropertyInventory {
   uint32_t attachFrame = 0;
   int32_t glowAlpha = 0;
   int32_t glowFalling = 0;
+  // The icons the attach animation still spawns.
+  float spawnCounter = 0.0f;
   std::unique_ptr<jSprite> iconSprite;
   uint32_t buffItemId = 0;
   int32_t rolledElement = 0;

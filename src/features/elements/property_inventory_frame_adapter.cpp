@@ -8,4 +8,11 @@ void PropertyInventoryFrameAdapter::StepTimers() {
   if (PropertyInventory* inventory = GetPropertyInventory()) inventory->UpdateElementBuffs();
 }
 
+void PropertyInventoryFrameAdapter::AnimateServices() {
+  PropertyInventory* inventory = GetPropertyInventory();
+  if (inventory == nullptr) return;
+  inventory->UpdateRainbowEffect();
+  inventory->UpdateAttachEffect();
+}
+
 }  // namespace vaelmoor

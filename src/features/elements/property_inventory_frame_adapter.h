@@ -4,12 +4,13 @@
 
 namespace vaelmoor {
 
-// The own state's per-frame step of the run's PropertyInventory: the element buff countdown.
+// The own state's per-frame steps of the run's PropertyInventory: the element buff countdown
+// and the property window's two animations.
 class PropertyInventoryFrameAdapter final : public PropertyInventoryFramePort {
  public:
   void StepTimers() override;
-  // Waits for: the property window's attach and rainbow animations.
-  void AnimateServices() override {}
+  // The rainbow upgrade first, then the element attach.
+  void AnimateServices() override;
 };
 
 }  // namespace vaelmoor

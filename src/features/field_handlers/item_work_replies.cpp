@@ -1,11 +1,27 @@
 #include "features/field_handlers/item_work_replies.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "device/sound_front_ends.h"
 #include "features/field_handlers/item_drop_handlers.h"
+#include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
+#include "gui/caption_entry_list.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "net/wire_bytes.h"
 #include "platform/format.h"
+#include "state/item_service.h"
+#include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "tables/string_tbl.h"
+#include "ui/events/captions_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -18,6 +34,66 @@ void RedNotice(const char16_t* text) {
 
 void GreenNotice(const char16_t* text) {
   MainNoticeLines.AddLine(text, 50, 255, 50, kNoticeLife);
+}
+
+int32_t ReplyResult(const uint8_t* record) {
+  return static_cast<int32_t>(GetLe32(record + 12));
+}
+
+// The window shows, the mode's record is active and its work was sent.
+bool WorkReplyApplies(uint32_t mode) {
+  const CGUIDialog* window = FindDialog(kServiceWindow);
+  if (window == nullptr || window->visible == 0) return false;
+  bool active = false;
+  for (const CaptionEntry& e : CaptionEntryList)
+    if (e.id == mode && e.active != 0) active = true;
+  return active && ModeWork(mode).running != 0;
+}
+
+void SetWorkCaption(uint32_t id, int32_t text) {
+  CGUIDialog* window = FindDialog(kServiceWindow);
+  if (CGUIStatic* caption = window != nullptr ? window->GetStatic(id) : nullptr)
+    caption->SetTextNoResize(StringText(text));
+}
+
+void EmptyWorkSlot(uint32_t id) {
+  if (CGUISlot* slot = ServiceSlot(id)) slot->SetContent(-1, -1, -1);
+}
+
+void SetPropertyBusy(uint8_t value) {
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->Display().service.serviceBusy = value;
+}
+
+// The inputs go back and the mode's work and the window's busy flag end.
+void ReleaseWork(uint32_t mode) {
+  EmptyWorkSlot(800001);
+  EmptyWorkSlot(800002);
+  ModeWorkView work = ModeWork(mode);
+  work.running = 0;
+  work.ticks = 0;
+  SetPropertyBusy(0);
+}
+
+void WorkLine(int32_t text) {
+  MainNoticeLines.AddLine(StringText(text), 255, 50, 50, 1600);
+}
+
+bool WindowModeActive(uint32_t mode) {
+  const CGUIDialog* window = FindDialog(kServiceWindow);
+  if (window == nullptr || window->visible == 0) return false;
+  for (const CaptionEntry& e : CaptionEntryList)
+    if (e.id == mode && e.active != 0) return true;
+  return false;
+}
+
+// The inventory shows its first bag before the made item is placed.
+void ShowFirstBag() {
+  CGUIDialog* bag = FindDialog(11000);
+  if (bag == nullptr || bag->visible == 0) return;
+  CGUIRadioButton* first = bag->GetRadioButton(11001);
+  if (first == nullptr || first->checked != 0) return;
+  bag->SendEvent(0x0101, 1, first);
+  PlaySound2D(401, "sound/Ui_Effect/UI_buttonselect.wav", 0, 0);
 }
 
 }  // namespace
@@ -34,6 +110,157 @@ void OnNamedItemResult(MyStage&, const uint8_t* record) {
   const auto id = static_cast<int32_t>(GetLe32(record + 16));
   const auto* item = GetItemDatabase().FindSection<13>(id);
   GreenNotice(FormatW(StringText(100040), item != nullptr ? item->name : u"").c_str());
+}
+
+void OnPropertyReply500010(MyStage&, const uint8_t* record) {
+  if (record == nullptr) return;
+  const int32_t result = ReplyResult(record);
+  if (WorkReplyApplies(500010)) {
+    const CGUISlot* input = ServiceSlot(800002);
+    if (CGUISlot* output = ServiceSlot(800003))
+      output->SetContent(static_cast<int32_t>(GetLe32(record + 16)), ServiceSlotPocket(input),
+                         ServiceSlotIndex(input));
+    if (GetActiveListEntryId() != 500010) {
+      SetWorkCaption(800009, 300001);
+      SetWorkCaption(800010, 300000);
+      SetWorkCaption(800013, 1080137);
+    }
+    ReleaseWork(500010);
+  }
+  if (result == 0) return RedNotice(StringText(1080107));
+  GreenNotice(StringText(1080106));
+  EmptyWorkSlot(800002);
+}
+
+void OnPropertyReply500011(MyStage&, const uint8_t* record) {
+  if (record == nullptr) return;
+  const int32_t result = ReplyResult(record);
+  const CGUISlot* input = ServiceSlot(800002);
+  if (WorkReplyApplies(500011) && input != nullptr) {
+    if (CGUISlot* output = ServiceSlot(800003))
+      output->SetContent(input->ContentId, input->SourceList, input->SourceIndex);
+    SetWorkCaption(800009, 300001);
+    if (GetCaptionsState().UsedItemRef.itemId == -1) SetWorkCaption(800013, 1080018);
+    ReleaseWork(500011);
+  }
+  if (result == 0) return RedNotice(StringText(1080118));
+  if (result == 2) return RedNotice(StringText(1080031));
+  GreenNotice(StringText(1080117));
+}
+
+void OnPropertyReply500008(MyStage&, const uint8_t* record) {
+  if (record == nullptr) return;
+  const int32_t result = ReplyResult(record);
+  const CGUISlot* input = ServiceSlot(800002);
+  if (WorkReplyApplies(500008) && input != nullptr) {
+    const int32_t pocket = ServiceSlotPocket(input);
+    const int32_t index = ServiceSlotIndex(input);
+    if (GetItemPocket(input->ContentId, -1) == 1 && index >= 0 && g_pMyInfoState != nullptr) {
+      const ItemData* now = g_pMyInfoState->ItemAt(pocket, index);
+      if (CGUISlot* output = ServiceSlot(800003))
+        output->SetContent(now != nullptr ? now->itemId : -1, pocket, index);
+    }
+    EmptyWorkSlot(800001);
+    EmptyWorkSlot(800002);
+    SetWorkCaption(800009, 300001);
+    SetWorkCaption(800013, 300042);
+    if (g_pMyInfoState != nullptr) {
+      // The display reset would end the work; this reply leaves it pending and busy.
+      ModeWorkView work = ModeWork(500008);
+      const uint8_t pending = work.running;
+      const int32_t ticks = work.ticks;
+      const uint8_t busy = g_pMyInfoState->Display().service.serviceBusy;
+      g_pMyInfoState->ResetDisplayState();
+      ModeWorkView after = ModeWork(500008);
+      after.running = pending;
+      after.ticks = ticks;
+      SetPropertyBusy(busy);
+    }
+  }
+  if (result == 1) return GreenNotice(StringText(1070008));
+  if (result == 0) return RedNotice(StringText(1070009));
+  GreenNotice(StringText(1070007));
+}
+
+void OnPropertyReply500014(MyStage&, const uint8_t* record) {
+  if (record == nullptr || !ItemSceneReady()) return;
+  const int32_t result = ReplyResult(record);
+  const auto item = static_cast<int32_t>(GetLe32(record + 16));
+  std::u16string first;
+  std::u16string second;
+  const auto text = [](int32_t id) { return std::u16string(StringText(id)); };
+  switch (result) {
+    case 0:
+      WorkLine(1074099);
+      first = text(1010127);
+      break;
+    case -1:
+      WorkLine(1010150);
+      first = text(1010127);
+      break;
+    case -2:
+      WorkLine(110021);
+      first = text(1010127);
+      break;
+    case -3:
+      WorkLine(1080138);
+      first = text(1010127);
+      break;
+    case 1: {
+      first = text(1010109);
+      const char16_t* name = GetItemDatabase().GetItemName(item);
+      second = FormatW(StringText(1010014), std::u16string_view(name != nullptr ? name : u""));
+      break;
+    }
+    default:
+      break;
+  }
+  ShowFirstBag();
+  if (!WindowModeActive(500014)) return;
+  if (CGUISlot* slot = ServiceSlot(800001))
+    slot->SetContent(item, 1, static_cast<int8_t>(record[20]));
+  CGUIDialog* window = FindDialog(kServiceWindow);
+  if (CGUIStatic* a = window->GetStatic(800009)) a->SetTextNoResize(first.c_str());
+  if (CGUIStatic* b = window->GetStatic(800013)) b->SetTextNoResize(second.c_str());
+  ModeWorkView work = ModeWork(500014);
+  work.running = 1;
+  work.ticks = 0;
+  SetPropertyBusy(0);
+}
+
+void OnPropertyReply500015(MyStage&, const uint8_t* record) {
+  if (record == nullptr || !ItemSceneReady()) return;
+  const int32_t result = ReplyResult(record);
+  ShowFirstBag();
+  if (WindowModeActive(500015) && ModeWork(500015).running != 0) {
+    if (CGUISlot* slot = ServiceSlot(800004))
+      slot->SetContent(static_cast<int32_t>(GetLe32(record + 16)), 1,
+                       static_cast<int8_t>(record[20]));
+    EmptyWorkSlot(800003);
+    ReleaseWork(500015);
+  }
+  constexpr std::pair<int32_t, int32_t> kTexts[] = {{0, 1080123},  {1, 1080122},  {-1, 1080108},
+                                                    {-2, 1120005}, {-3, 1080058}, {-4, 1080139},
+                                                    {-5, 1080057}};
+  for (const auto& [code, text] : kTexts)
+    if (code == result) return WorkLine(text);
+}
+
+void OnPropertySlotReplyA(MyStage&, const uint8_t* record) {
+  if (record == nullptr) return;
+  const CGUIDialog* window = FindDialog(kServiceWindow);
+  if (window == nullptr || window->visible == 0 || ServiceSlot(800002) == nullptr) return;
+  const auto item = static_cast<int32_t>(GetLe32(record + 12));
+  if (GetItemPocket(item, -1) == 2)
+    if (CGUISlot* slot = ServiceSlot(800003))
+      slot->SetContent(item, 2, static_cast<int32_t>(GetLe32(record + 16)));
+  EmptyWorkSlot(800001);
+  EmptyWorkSlot(800002);
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetDisplayState();
+}
+
+void OnPropertySlotReplyB(MyStage& stage, const uint8_t* record) {
+  OnPropertySlotReplyA(stage, record);
 }
 
 }  // namespace vaelmoor

@@ -13,4 +13,25 @@ void OnPlainWorkResult(MyStage& stage, const uint8_t* record);
 // name of the section-13 item at 16 (no name for an id without a record). Main thread.
 void OnNamedItemResult(MyStage& stage, const uint8_t* record);
 
+// The item service window's (800000) replies to the work of one mode. Each fills its result
+// slot and releases the window only while the window shows, the mode is active and its work
+// is pending; the notice of the result shows in any case.
+// MyStage::OnPropertyReply500010 (310, 20 bytes): the result item takes slot 800002's place.
+void OnPropertyReply500010(MyStage& stage, const uint8_t* record);
+// MyStage::OnPropertyReply500011 (318, 16 bytes): slot 800002's item moves to 800003.
+void OnPropertyReply500011(MyStage& stage, const uint8_t* record);
+// MyStage::OnPropertyReply500008 (410, 16 bytes): the item now in 800002's bag place goes to
+// 800003; the work stays pending and the window busy.
+void OnPropertyReply500008(MyStage& stage, const uint8_t* record);
+// MyStage::OnPropertyReply500014 (569, 24 bytes): the made item into slot 800001 with the
+// result's captions. MyStage::OnPropertyReply500015 (571, 24 bytes): the made item into 800004,
+// the inputs emptied. Both show the bag's first pocket first.
+void OnPropertyReply500014(MyStage& stage, const uint8_t* record);
+void OnPropertyReply500015(MyStage& stage, const uint8_t* record);
+// MyStage::OnPropertySlotReplyA (961) and MyStage::OnPropertySlotReplyB (988), twins of 20
+// bytes: a pocket-2 item goes to slot 800003, the inputs are emptied and the window's
+// animations reset.
+void OnPropertySlotReplyA(MyStage& stage, const uint8_t* record);
+void OnPropertySlotReplyB(MyStage& stage, const uint8_t* record);
+
 }  // namespace vaelmoor

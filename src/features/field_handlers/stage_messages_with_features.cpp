@@ -2,6 +2,7 @@
 
 #include "features/field_handlers/character_state_notices.h"
 #include "features/field_handlers/field_record_copy.h"
+#include "features/field_handlers/item_work_replies.h"
 #include "features/field_handlers/level_up_handlers.h"
 #include "features/field_handlers/party_table.h"
 #include "features/field_handlers/skill_aura_router.h"
@@ -16,6 +17,12 @@ void StageMessagesWithFeatures::OnStageMessage(uint32_t id, const uint8_t* recor
   if (id == 457) return CharacterStateNotices::OnLevelEffectNotice(record, size);
   // The growth level-up shows itself here; the stage then counts the soul slots it opens.
   if (id == 607) CharacterStateNotices::OnGrowthLevelUp(record, size);
+  if ((id == 961 || id == 988) && g_pMyStage != nullptr && size >= 20)
+    return id == 961 ? OnPropertySlotReplyA(*g_pMyStage, record)
+                     : OnPropertySlotReplyB(*g_pMyStage, record);
+  if ((id == 569 || id == 571) && g_pMyStage != nullptr && size >= 24)
+    return id == 569 ? OnPropertyReply500014(*g_pMyStage, record)
+                     : OnPropertyReply500015(*g_pMyStage, record);
   if (IsSkillAuraType(id)) return RouteSkillAuraMessage(static_cast<uint16_t>(id), 0, record, size);
   if (g_pMyStage == nullptr || (id != 450 && id != 717 && id != 718)) {
     stage_.OnStageMessage(id, record, size);

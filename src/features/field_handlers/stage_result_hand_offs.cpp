@@ -22,6 +22,18 @@ void StageResultHandOffs::OnItemNotice313(const uint8_t* record) {
   if (g_pMyStage != nullptr) OnNamedItemResult(*g_pMyStage, record);
 }
 
+void StageResultHandOffs::OnItemProcessResult310(const uint8_t* record) {
+  if (g_pMyStage != nullptr) OnPropertyReply500010(*g_pMyStage, record);
+}
+
+void StageResultHandOffs::OnItemProcessResult318(const uint8_t* record) {
+  if (g_pMyStage != nullptr) OnPropertyReply500011(*g_pMyStage, record);
+}
+
+void StageResultHandOffs::OnItemProcessResult410(const uint8_t* record) {
+  if (g_pMyStage != nullptr) OnPropertyReply500008(*g_pMyStage, record);
+}
+
 void StageResultHandOffs::OnFishingState(const uint8_t* record) {
   FishingMiningMessages::OnFishing(record);
 }

@@ -5,6 +5,7 @@
 
 #include "core/process_owned.h"
 #include "device/input_layer.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "field/quick_slots_port.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
@@ -226,13 +227,13 @@ void KeyConfig::Apply() {
     static_cast<void>(input->SaveKeyMap());
   }
   RebuildQuickSlotFlags();
+  GetSeanceCardAlbum().RefreshKeyCaption();
 }
 
 void KeyConfig::Revert() {
-  if (Page >= 2)
-    ParseGamepad(CurrentMap());
-  else
-    ParseKeyboard(CurrentMap());
+  if (Page >= 2) return ParseGamepad(CurrentMap());
+  ParseKeyboard(CurrentMap());
+  GetSeanceCardAlbum().RefreshKeyCaption();
 }
 
 void KeyConfig::ResetToDefaults() {
@@ -275,6 +276,7 @@ void KeyConfig::ClearAll() {
     default:
       break;
   }
+  GetSeanceCardAlbum().RefreshKeyCaption();
 }
 
 void KeyConfig::RebuildQuickSlotFlags() {
@@ -304,6 +306,7 @@ void KeyConfig::OnStageCreate() {
   ParseGamepad(map);
   RefreshShortcutRows();
   RebuildQuickSlotFlags();
+  GetSeanceCardAlbum().RefreshKeyCaption();
 }
 
 }  // namespace vaelmoor

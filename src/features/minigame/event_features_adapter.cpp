@@ -61,6 +61,14 @@ void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, 
       return GetSeanceCardAlbum().OnCatalogue(record, size);
     case 583:
       return GetSeanceCardAlbum().OnPageCount(record, size);
+    case 487:
+      if (PropertyInventory* inventory = GetPropertyInventory())
+        inventory->OnRainbowResult(record, size);
+      return;
+    case 489:
+      if (PropertyInventory* inventory = GetPropertyInventory())
+        inventory->OnAttachResult(record, size);
+      return;
     case 501:
       if (PropertyInventory* inventory = GetPropertyInventory())
         inventory->OnElementState(record, size);

@@ -23,6 +23,7 @@
 #include "ui/inventory/trade_offer_grid.h"
 #include "ui/inventory/warehouse_deposit.h"
 #include "ui/inventory/warehouse_grid.h"
+#include "ui/pocket_item_table_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -170,6 +171,10 @@ bool Press(CGUIInvenListBox& list, uint32_t message) {
   if (list.id == 70931) return ItemChoiceListPress(list);
   if (list.id == 71612) return BeautyShopListPress(list);
   if (list.id != kBagList) return false;
+  // A pocket item on the third tab shows its nine items beside the bag; the press goes on.
+  if (message == WM_LBUTTONDOWN && !Visible(kStorageDialogId) && OwnerTabThreeChecked(list) &&
+      list.pressedCell >= 0)
+    GetPocketItemTablePort().ShowPocketOf(BagRecord(3, list.pressedCell).itemId);
   if (message == WM_RBUTTONDOWN && Visible(kStorageDialogId)) return WarehouseDepositFromBag(list);
   return RouteBagClick(list, message);
 }

@@ -12,6 +12,7 @@
 #include "core/screen_size.h"
 #include "features/courier/courier_wiring.h"
 #include "features/courier/storage_courier_adapter.h"
+#include "features/elements/property_inventory.h"
 #include "field/field_message_registry.h"
 #include "field/field_message_wiring.h"
 #include "field/field_msg_layouts.h"
@@ -30,13 +31,16 @@
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "stage/my_stage_notices.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
 #include "support/dialog_rules_port_fake.h"
 #include "support/event_games_port_fake.h"
 #include "support/gate_player_port_fake.h"
 #include "support/leave_stage_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/string_table_fixture.h"
+#include "ui/events/captions_state.h"
 #include "world/field_role_server.h"
 
 namespace vaelmoor {
@@ -472,6 +476,102 @@ TEST_F(StorageCourierTest, TheOpenCheckRefusesTheActivitiesAndTheOwnCharactersSt
   EXPECT_FALSE(courier_.CanOpen());
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1060029"});
   clear();
+}
+
+// While the property window shows, a running work of its modes refuses with its own text, in
+// the work order; the same works with the window hidden refuse nothing.
+TEST_F(StorageCourierTest, ThePropertyWindowsRunningWorksRefuseWhileItShows) {
+  test::StringTableFixture texts(
+      {1081003, 1070011, 1080049, 1113085, 1080052, 1082015, 210011, 1016097});
+  ResetCaptionsState();
+  PropertyInventory& property = CreatePropertyInventory();
+  CGUIDialog window;
+  window.id = 800000;
+  window.visible = 1;
+  GUIManager.dialogList.Add(&window);
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::u16string box;
+  };
+  const Case cases[] = {
+      {"500007", [] { ModeWork(500007).running = 1; }, u"T1081003"},
+      {"500008", [] { ModeWork(500008).running = 1; }, u"T1070011"},
+      {"500061 shares 500009's flag", [] { ModeWork(500061).running = 1; }, u"T1080049"},
+      {"500044", [] { ModeWork(500044).running = 1; }, u"T1113085"},
+      {"the element attach", [&property] { property.attachActive = 1; }, u"T1080052"},
+      {"the rainbow upgrade", [&property] { property.rainbowActive = 1; }, u"T1082015"},
+      {"500019", [] { ModeWork(500019).running = 1; }, u"T210011"},
+      {"500057", [] { ModeWork(500057).running = 1; }, u"T1016097"},
+      {"500007 before the attach",
+       [&property] {
+         property.attachActive = 1;
+         ModeWork(500007).running = 1;
+       },
+       u"T1081003"},
+  };
+  const auto clear = [&] {
+    ResetCaptionsState();
+    for (uint32_t mode : {500007u, 500008u, 500009u, 500044u, 500019u, 500057u})
+      ModeWork(mode).running = 0;
+    property.attachActive = 0;
+    property.rainbowActive = 0;
+    ClearRecentSystemMessages();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clear();
+    window.visible = 1;
+    c.make();
+    EXPECT_FALSE(courier_.CanOpen());
+    EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{c.box});
+    window.visible = 0;
+    ClearRecentSystemMessages();
+    EXPECT_TRUE(courier_.CanOpen());
+    EXPECT_TRUE(BoxTexts().empty());
+  }
+  clear();
+  ReleasePropertyInventory();
+}
+
+// The own state's protected byte refuses after the pair record; the request id 0x01C0 keeps
+// refuses after the instance themes and before the property window's works.
+TEST_F(StorageCourierTest, TheProtectedByteAndTheWaitingRequestRefuseInTheirPlaces) {
+  test::StringTableFixture texts({1020048, 1030032, 1022029, 1100096, 1081003});
+  test::LeaveStagePortFake leave;
+  MyInfoState info;
+  g_pMyInfoState = &info;
+  info.MyInfoFlagA = 1;
+  EXPECT_FALSE(courier_.CanOpen());
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1020048"});
+  ClearRecentSystemMessages();
+  leave.pair_set = true;
+  EXPECT_FALSE(courier_.CanOpen());
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1030032"});
+  leave.pair_set = false;
+  info.MyInfoFlagA = 2;
+  ClearRecentSystemMessages();
+  EXPECT_TRUE(courier_.CanOpen()) << "only 1 refuses";
+
+  ResetCaptionsState();
+  CGUIDialog window;
+  window.id = 800000;
+  window.visible = 1;
+  GUIManager.dialogList.Add(&window);
+  ModeWork(500007).running = 1;
+  stage_->WindowsData().RunTimeRequestId = 3;
+  ClearRecentSystemMessages();
+  EXPECT_FALSE(courier_.CanOpen());
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1022029"});
+  GetStageState().CurrentTheme = 1500;
+  ClearRecentSystemMessages();
+  EXPECT_FALSE(courier_.CanOpen());
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1100096"});
+  GetStageState().CurrentTheme = 1;
+  stage_->WindowsData().RunTimeRequestId = 0;
+  ModeWork(500007).running = 0;
+  ResetCaptionsState();
+  g_pMyInfoState = nullptr;
 }
 
 TEST_F(StorageCourierTest, Theme102ShowsARedNoticeAndALockRefusesSilently) {

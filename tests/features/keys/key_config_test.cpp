@@ -16,6 +16,7 @@
 #include "device/input_layer.h"
 #include "features/keys/key_binding_adapter.h"
 #include "features/keys/key_config_dialog.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "field/quick_slots_port.h"
 #include "gui/gui_control.h"
 #include "gui/gui_manager.h"
@@ -185,6 +186,43 @@ TEST_F(KeyConfigTest, ApplyWritesTheMapAndEmptiesUnboundQuickSlots) {
   EXPECT_EQ(keys_->QuickSlotFlags[5], 0);
   EXPECT_EQ(keys_->QuickSlotFlags[4], 1);
   EXPECT_TRUE(std::filesystem::exists("Data/key.cfg") || std::filesystem::exists("Data\\key.cfg"));
+}
+
+// The card album keeps the key index of its action (13); every change of the bindings renews
+// it, a gamepad page's revert aside.
+TEST_F(KeyConfigTest, TheCardAlbumsKeyCaptionFollowsTheBindingChanges) {
+  KeyConfig& keys = GetKeyConfig();
+  SeanceCardAlbum& album = GetSeanceCardAlbum();
+  Map map = Empty();
+  map[16] = 13;  // Q
+  keys.Page = 0;
+  keys.ParseKeyboard(map);
+  const int32_t q = keys.FindKeyIndex(13);
+  ASSERT_GE(q, 0);
+  album.HotkeyFrame = 50;
+  keys.Apply();
+  EXPECT_EQ(album.HotkeyFrame, q);
+
+  stage_->WindowsData().KeyConfigOpen = 1;
+  keys.ClearAll();
+  EXPECT_EQ(album.HotkeyFrame, -1) << "the action lost its key";
+
+  keys.Revert();
+  EXPECT_EQ(album.HotkeyFrame, q) << "the applied map gives the key back";
+
+  album.HotkeyFrame = 50;
+  keys.Page = 2;
+  keys.Revert();
+  EXPECT_EQ(album.HotkeyFrame, 50);
+
+  keys.Page = 0;
+  keys.OnStageCreate();
+  EXPECT_EQ(album.HotkeyFrame, q);
+
+  stage_->WindowsData().KeyConfigOpen = 0;
+  keys.ParseKeyboard(Empty());
+  keys.ParseGamepad(Empty());
+  album.HotkeyFrame = -1;
 }
 
 TEST_F(KeyConfigTest, TheFourthQuickSlotRowIsNeverEmptied) {

@@ -5,7 +5,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "gamedata/gamedata_test_files.h"
 #include "gamedata/item_database.h"
@@ -20,9 +22,23 @@
 #include "ui/events/service_reply_state.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
+#include "ui/pocket_item_table_port.h"
 
 namespace vaelmoor {
 namespace {
+
+// The pocket table's window, recording which pocket items it was asked to show.
+class PocketTableRecorder final : public PocketItemTablePort {
+ public:
+  PocketTableRecorder() { SetPocketItemTablePort(this); }
+  ~PocketTableRecorder() override { SetPocketItemTablePort(nullptr); }
+  std::optional<PocketTableEntry> Find(int32_t) override { return std::nullopt; }
+  bool ShowPocketOf(int32_t itemId) override {
+    shown.push_back(itemId);
+    return true;
+  }
+  std::vector<int32_t> shown;
+};
 
 class BagPressChecksTest : public test::InventoryTest {
  protected:
@@ -307,6 +323,26 @@ TEST_F(BagPressChecksTest, ABeautyShopLookIsNamedAndTriedOnThePreview) {
   EXPECT_EQ(list->pressedCell, -1);
   EXPECT_EQ(s.BeautyPreviewParts, before);
   ResetStageState();
+}
+
+// A left press on the third tab asks the pocket table to show the pressed item's pocket and
+// then goes on with the press; other tabs, right presses and an open warehouse ask nothing.
+TEST_F(BagPressChecksTest, APressOnTheThirdTabShowsThePocketItemsWindowAndGoesOn) {
+  PocketTableRecorder table;
+  Put(3, 1, 8800012, 5);
+  Put(2, 1, 8510011, 1);
+  Press(1, WM_LBUTTONDOWN);
+  EXPECT_EQ(table.shown, std::vector<int32_t>{8800012});
+  EXPECT_EQ(+HeldItemRef.itemId, 8800012) << "the press picks up the item all the same";
+  HeldItemRef.Clear();
+  Press(1, WM_RBUTTONDOWN);
+  ShowTab(2);
+  Press(1, WM_LBUTTONDOWN);
+  HeldItemRef.Clear();
+  ShowTab(3);
+  Dialog(24000, 400, 0, 200, 400);
+  Press(1, WM_LBUTTONDOWN);
+  EXPECT_EQ(table.shown.size(), 1u);
 }
 
 }  // namespace

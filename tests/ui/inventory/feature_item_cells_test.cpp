@@ -63,6 +63,7 @@ class OnePocketTable final : public PocketItemTablePort {
     if (index != 0) return std::nullopt;
     return entry;
   }
+  bool ShowPocketOf(int32_t) override { return false; }
   PocketTableEntry entry;
 };
 

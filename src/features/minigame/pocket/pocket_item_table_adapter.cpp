@@ -14,6 +14,13 @@ std::optional<PocketTableEntry> PocketItemTableAdapter::Find(int32_t index) {
   return PocketTableEntry{s.flag, s.valueA, s.valueD};
 }
 
+bool PocketItemTableAdapter::ShowPocketOf(int32_t itemId) {
+  GPorketItemTable& table = GetPocketItemTable();
+  if (itemId <= 0 || table.Find(static_cast<uint32_t>(itemId)) == nullptr) return false;
+  table.ShowPocket(static_cast<uint32_t>(itemId));
+  return true;
+}
+
 CGUIDialog* GiftPocketAdapter::GiftPocketDialog() {
   return &GetPocketItemTable().window;
 }

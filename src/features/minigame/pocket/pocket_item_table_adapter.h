@@ -13,6 +13,7 @@ namespace vaelmoor {
 class PocketItemTableAdapter final : public PocketItemTablePort {
  public:
   std::optional<PocketTableEntry> Find(int32_t index) override;
+  bool ShowPocketOf(int32_t itemId) override;
 };
 
 // The pocket window is the gift pocket's content dialog.

@@ -181,6 +181,8 @@ class SeanceCardAlbum {
   bool HandleHudMouse(uint32_t control, uint32_t message, int32_t mouseX, int32_t mouseY);
   // The visible HUD album control under the mouse; 0 when none.
   uint32_t HudControlAt(int32_t mouseX, int32_t mouseY) const;
+  // The album's key caption follows a change of the key bindings.
+  void RefreshKeyCaption() { ComputeHotkeyFrame(); }
   // The static 18014's render callback.
   void DrawQuickList(const CGUIControl& list);
 

@@ -1,0 +1,377 @@
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "device/sound_front_ends.h"
+#include "features/elements/property_inventory.h"
+#include "features/field_handlers/item_drop_handlers.h"
+#include "field/field_server.h"
+#include "gamedata/item_data.h"
+#include "gamedata/item_database.h"
+#include "gui/caption_entry_list.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "net/field_msg_header.h"
+#include "objects/game_object.h"
+#include "platform/crt_random.h"
+#include "resources/resource_id_maps.h"
+#include "state/item_service.h"
+#include "state/my_info_state.h"
+#include "state/own_display.h"
+#include "state/own_effects.h"
+#include "state/own_pockets.h"
+#include "tables/string_tbl.h"
+#include "ui/events/captions_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kAttachModeId = 500012;
+constexpr uint32_t kRainbowModeId = 500013;
+constexpr uint32_t kAttachCloseButton = 800016;
+constexpr uint32_t kAttachHelpLine = 800013;
+constexpr uint16_t kAttachRequest = 0x0273;
+constexpr uint16_t kRainbowRequest = 0x0272;
+constexpr int64_t kAttachCost = 50000;
+constexpr uint32_t kAttachRequestFrame = 200;
+constexpr int32_t kAttachIconItem = 9900004;
+
+#pragma pack(push, 1)
+// FieldMsg627: the attach request.
+struct AttachRequest {
+  FieldMsgHeader header;
+  uint8_t equipPocket = 0xFF;
+  uint8_t equipIndex = 0xFF;
+  uint8_t openerIndex = 0xFF;
+  uint8_t materialPocket = 0xFF;
+  uint8_t materialIndex = 0xFF;
+  uint8_t openerUsed = 0;
+  uint8_t padding[2] = {0, 0};
+};
+// FieldMsg626: the rainbow request.
+struct RainbowRequest {
+  FieldMsgHeader header;
+  uint8_t equipPocket = 0xFF;
+  uint8_t equipIndex = 0xFF;
+  uint8_t rainbowPocket = 0xFF;
+  uint8_t rainbowIndex = 0xFF;
+  uint8_t materialPocket = 0xFF;
+  uint8_t materialIndex = 0xFF;
+  uint8_t padding[2] = {0, 0};
+};
+#pragma pack(pop)
+static_assert(sizeof(AttachRequest) == 20);
+static_assert(sizeof(RainbowRequest) == 20);
+
+struct RainbowCostRow {
+  int32_t material;
+  int64_t cost;
+};
+constexpr RainbowCostRow kRainbowCosts[] = {
+    {8530011, 2200},   {8530021, 4500},    {8530031, 10000},  {8530041, 20000},
+    {8530051, 38000},  {8530061, 70000},   {8530071, 150000}, {8530081, 300000},
+    {8530091, 550000}, {8530101, 1000000}, {8530013, 0},
+};
+
+// The frames of the attach animation that spawn a flying icon while the counter lasts.
+constexpr std::array<uint32_t, 20> kAttachIconFrames = {
+    1, 7, 17, 27, 31, 36, 47, 51, 65, 73, 81, 86, 94, 101, 111, 117, 121, 128, 134, 143};
+
+struct AttachResultText {
+  uint8_t code;
+  int32_t text;
+};
+constexpr AttachResultText kAttachTexts[] = {{0, 1080081}, {1, 1074198}, {2, 1010062},
+                                             {3, 1080088}, {4, 1080037}, {5, 1082019},
+                                             {6, 1080061}, {7, 1080082}};
+constexpr AttachResultText kRainbowTexts[] = {{0, 1080085}, {1, 1074198}, {2, 1073070},
+                                              {3, 1170060}, {4, 1010150}, {5, 1080096},
+                                              {6, 1170059}, {7, 1080086}, {15, 1071016}};
+
+const char16_t* AttachText(int32_t id) {
+  const char16_t* t = StringText(id);
+  return t != nullptr ? t : u"";
+}
+
+void AttachNotice(int32_t text) {
+  MainNoticeLines.AddLine(AttachText(text), 255, 50, 50, 1600);
+}
+
+void AttachBox(int32_t text) {
+  ShowSystemMessage(AttachText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+}
+
+// PropertyBusy: the item service window's shared busy flag, kept by the own state.
+uint8_t* AttachBusyFlag() {
+  return g_pMyInfoState != nullptr ? &g_pMyInfoState->Display().service.serviceBusy : nullptr;
+}
+bool AttachBusy() {
+  const uint8_t* busy = AttachBusyFlag();
+  return busy != nullptr && *busy != 0;
+}
+void SetAttachBusy(uint8_t value) {
+  if (uint8_t* busy = AttachBusyFlag()) *busy = value;
+}
+
+// PropertyOpenerItem: the pocket-3 ticket whose use opened the window.
+const ItemDragRef& PropertyOpenerItem() {
+  return GetCaptionsState().UsedItemRef;
+}
+
+int32_t AttachPocketClass(const CGUISlot* slot) {
+  return GetItemPocket(ServiceSlotId(slot), -1);
+}
+
+// The slot's record in the own state; null without a state or outside its pocket.
+const ItemData* AttachRecord(const CGUISlot* slot) {
+  if (g_pMyInfoState == nullptr) return nullptr;
+  return g_pMyInfoState->ItemAt(ServiceSlotPocket(slot), ServiceSlotIndex(slot));
+}
+bool AttachRecordIdPositive(const CGUISlot* slot) {
+  const ItemData* r = AttachRecord(slot);
+  return r != nullptr && r->itemId > 0;
+}
+
+int64_t AttachMoney() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
+}
+
+bool AttachWindowShown() {
+  const CGUIDialog* d = FindDialog(kServiceWindow);
+  return d != nullptr && d->visible != 0;
+}
+
+bool AttachModeActive(uint32_t modeId) {
+  for (const CaptionEntry& e : CaptionEntryList)
+    if (e.id == modeId && e.active != 0) return true;
+  return false;
+}
+
+void AttachCopySlot(uint32_t to, uint32_t from) {
+  CGUISlot* source = ServiceSlot(from);
+  CGUISlot* target = ServiceSlot(to);
+  if (source == nullptr || target == nullptr) return;
+  target->SetContent(source->ContentId, source->SourceList, source->SourceIndex);
+}
+
+void AttachClearSlot(uint32_t id) {
+  if (CGUISlot* slot = ServiceSlot(id)) slot->SetContent(-1, -1, -1);
+}
+
+void AttachHelpText(int32_t text) {
+  CGUIDialog* d = FindDialog(kServiceWindow);
+  if (CGUIStatic* line = d != nullptr ? d->GetStatic(kAttachHelpLine) : nullptr)
+    line->SetTextNoResize(AttachText(text));
+}
+
+void AttachResultNotice(const AttachResultText* begin, const AttachResultText* end, uint8_t code) {
+  for (const AttachResultText* r = begin; r != end; ++r)
+    if (r->code == code) return AttachNotice(r->text);
+}
+
+void AttachGlowStep(PropertyInventory& p, int32_t step) {
+  if (p.glowFalling == 0) {
+    p.glowAlpha += step;
+    if (p.glowAlpha >= 255) {
+      p.glowAlpha = 255;
+      p.glowFalling = 1;
+    }
+  } else {
+    p.glowAlpha -= step;
+    if (p.glowAlpha <= 50) {
+      p.glowAlpha = 50;
+      p.glowFalling = 0;
+    }
+  }
+}
+
+// At the request frame every window effect in flight leaves for (x, y).
+void AttachEffectsAway(float x, float y) {
+  if (g_pMyInfoState == nullptr) return;
+  for (jObject& o : g_pMyInfoState->Effects().effectObjects) {
+    if (o.active == 0) continue;
+    o.SetMoveTarget(x, y, 0.0f);
+    o.speed = static_cast<float>(CrtRand() % 50 + 150) / 10.0f;
+  }
+}
+
+bool AttachSend(const void* message, size_t size) {
+  return GetFieldServer().SendPacket(static_cast<const uint8_t*>(message),
+                                     static_cast<int32_t>(size)) >= 0;
+}
+
+uint8_t AttachByte(int32_t value) {
+  return static_cast<uint8_t>(value);
+}
+
+}  // namespace
+
+void PropertyInventory::OnClick() {
+  if (attachActive != 0) return;
+  const ItemDragRef& opener = PropertyOpenerItem();
+  if (opener.itemId > 0) {
+    const ItemData* ticket =
+        g_pMyInfoState != nullptr ? g_pMyInfoState->ItemAt(3, opener.cell) : nullptr;
+    if (ticket == nullptr || ticket->itemId != opener.itemId) {
+      AttachBox(1080089);
+      CGUIDialog* d = FindDialog(kServiceWindow);
+      if (CGUIControl* close = d != nullptr ? d->GetControlById(kAttachCloseButton) : nullptr)
+        d->SendEvent(0x0101, 1, close);
+      return;
+    }
+  }
+  const CGUISlot* material = ServiceSlot(800001);
+  if (material == nullptr) return;
+  if (AttachPocketClass(material) != 4) return AttachNotice(1080083);
+  const CGUISlot* equipment = ServiceSlot(800002);
+  if (equipment == nullptr) return;
+  if (AttachPocketClass(equipment) != 1) return AttachNotice(1080083);
+  if (!AttachRecordIdPositive(material) || !AttachRecordIdPositive(equipment)) return;
+  // The count of element attaches left sits after the element and its level.
+  if (AttachRecord(equipment)->OptionBytes[17] == 0) return AttachNotice(1080026);
+  if (opener.itemId <= 0 && AttachMoney() < kAttachCost) return AttachBox(1071016);
+  attachActive = 1;
+  attachFrame = 0;
+  SetAttachBusy(1);
+}
+
+void PropertyInventory::OnRainbowClick() {
+  if (rainbowActive != 0) return;
+  constexpr std::array<std::pair<uint32_t, int32_t>, 3> kSlots = {
+      {{800001, 2}, {800002, 4}, {800003, 1}}};
+  for (const auto& [id, pocket] : kSlots) {
+    const CGUISlot* slot = ServiceSlot(id);
+    if (slot == nullptr) return;
+    if (AttachPocketClass(slot) != pocket) return AttachNotice(1080087);
+  }
+  for (const auto& [id, pocket] : kSlots)
+    if (!AttachRecordIdPositive(ServiceSlot(id))) return;
+  if (PropertyOpenerItem().itemId <= 0) {
+    const int32_t id = ServiceSlotId(ServiceSlot(800001));
+    const RainbowCostRow* cost = nullptr;
+    for (const RainbowCostRow& c : kRainbowCosts)
+      if (c.material == id) cost = &c;
+    if (cost == nullptr) return AttachBox(1080093);
+    if (AttachMoney() < cost->cost) return AttachBox(1071016);
+  }
+  rainbowActive = 1;
+  rainbowFrame = 0;
+  SetAttachBusy(1);
+}
+
+void PropertyInventory::UpdateAttachEffect() {
+  if (attachActive == 0 || !AttachBusy()) return;
+  AttachGlowStep(*this, 5);
+  if (attachFrame == kAttachRequestFrame) {
+    AttachEffectsAway(103.0f, 295.0f);
+    AttachRequest m;
+    WriteFieldMsgHeader(reinterpret_cast<uint8_t*>(&m), kAttachRequest, sizeof(m), 0);
+    const CGUISlot* material = ServiceSlot(800001);
+    const CGUISlot* equipment = ServiceSlot(800002);
+    // A slot changed before the last frame holds the request back; the frame is tried again.
+    if (!ServiceSlotHolds(material, 4) || !ServiceSlotHolds(equipment, 1)) return;
+    m.materialPocket = AttachByte(ServiceSlotPocket(material));
+    m.materialIndex = AttachByte(ServiceSlotIndex(material));
+    m.equipPocket = AttachByte(ServiceSlotPocket(equipment));
+    m.equipIndex = AttachByte(ServiceSlotIndex(equipment));
+    const ItemDragRef& opener = PropertyOpenerItem();
+    if (opener.itemId > 0) {
+      m.openerIndex = opener.cell;
+      m.openerUsed = 1;
+    }
+    AttachSend(&m, sizeof(m));
+  }
+  ++attachFrame;
+  if (attachFrame == 1) {
+    const CGUISlot* material = ServiceSlot(800001);
+    if (material == nullptr || AttachPocketClass(material) != 4) return;
+    spawnCounter = 10.0f;
+  } else if (spawnCounter <= 0.0f) {
+    return;
+  }
+  bool listed = false;
+  for (uint32_t f : kAttachIconFrames) listed = listed || f == attachFrame;
+  if (!listed || g_pMyInfoState == nullptr) return;
+  jObject* icon = g_pMyInfoState->SpawnEffectObject(GetItemIconSprite(kAttachIconItem),
+                                                    GetEffectSpriteOfItem(kAttachIconItem), 2, 0,
+                                                    33.0, 222.0, 0, 1, 0.5f);
+  PlaySound2D(16, "sound/Cha_Effect/Cha_dssuction.wav", 0, 0);
+  spawnCounter -= 1.0f;
+  if (icon != nullptr) {
+    icon->speed = 2.0f;
+    icon->SetMoveTarget(173.0f, 222.0f, 0.0f);
+  }
+}
+
+void PropertyInventory::UpdateRainbowEffect() {
+  if (rainbowActive == 0 || !AttachBusy()) return;
+  AttachGlowStep(*this, 10);
+  if (rainbowFrame == kAttachRequestFrame) {
+    AttachEffectsAway(130.0f, 295.0f);
+    RainbowRequest m;
+    WriteFieldMsgHeader(reinterpret_cast<uint8_t*>(&m), kRainbowRequest, sizeof(m), 0);
+    const CGUISlot* rainbow = ServiceSlot(800001);
+    const CGUISlot* material = ServiceSlot(800002);
+    const CGUISlot* equipment = ServiceSlot(800003);
+    if (!ServiceSlotHolds(rainbow, 2) || !ServiceSlotHolds(material, 4) ||
+        !ServiceSlotHolds(equipment, 1))
+      return;
+    m.rainbowPocket = AttachByte(ServiceSlotPocket(rainbow));
+    m.rainbowIndex = AttachByte(ServiceSlotIndex(rainbow));
+    m.materialPocket = AttachByte(ServiceSlotPocket(material));
+    m.materialIndex = AttachByte(ServiceSlotIndex(material));
+    m.equipPocket = AttachByte(ServiceSlotPocket(equipment));
+    m.equipIndex = AttachByte(ServiceSlotIndex(equipment));
+    AttachSend(&m, sizeof(m));
+  }
+  ++rainbowFrame;
+  if (rainbowFrame != 1) return;
+  const CGUISlot* rainbow = ServiceSlot(800001);
+  if (rainbow == nullptr || AttachPocketClass(rainbow) != 2) return;
+  if (GetItemDatabase().FindSection<7>(ServiceSlotId(rainbow)) == nullptr) return;
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->CreateRainbowSlotEffects();
+}
+
+void PropertyInventory::OnAttachResult(const uint8_t* record, size_t size) {
+  if (!ItemSceneReady() || record == nullptr || size < 13) return;
+  if (AttachWindowShown() && AttachModeActive(kAttachModeId) && attachActive != 0) {
+    if (GetActiveListEntryId() == kAttachModeId) {
+      AttachClearSlot(800001);
+    } else {
+      AttachCopySlot(800003, 800002);
+      AttachClearSlot(800001);
+      AttachClearSlot(800002);
+    }
+    if (PropertyOpenerItem().itemId == -1) AttachHelpText(1170062);
+    SetAttachBusy(0);
+    attachActive = 0;
+    attachFrame = 0;
+    glowAlpha = 0;
+    glowFalling = 0;
+  }
+  AttachResultNotice(std::begin(kAttachTexts), std::end(kAttachTexts), record[12]);
+}
+
+void PropertyInventory::OnRainbowResult(const uint8_t* record, size_t size) {
+  if (!ItemSceneReady() || record == nullptr || size < 13) return;
+  if (AttachWindowShown() && AttachModeActive(kRainbowModeId) && rainbowActive != 0) {
+    AttachCopySlot(800004, 800003);
+    AttachClearSlot(800001);
+    AttachClearSlot(800002);
+    AttachClearSlot(800003);
+    AttachHelpText(1074190);
+    rainbowActive = 0;
+    rainbowFrame = 0;
+    SetAttachBusy(0);
+    glowAlpha = 0;
+    glowFalling = 0;
+  }
+  AttachResultNotice(std::begin(kRainbowTexts), std::end(kRainbowTexts), record[12]);
+}
+
+}  // namespace vaelmoor
