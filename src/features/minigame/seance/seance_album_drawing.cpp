@@ -14,6 +14,7 @@
 #include "platform/format.h"
 #include "resources/effect_resources.h"
 #include "resources/text_renderer.h"
+#include "resources/ui_sprite_loaders.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/string_tbl.h"

@@ -15,6 +15,7 @@
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
+#include "objects/player_object.h"
 #include "platform/code_page.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"

@@ -13,6 +13,7 @@
 #include "features/minigame/event_games_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
 #include "field/field_state.h"
+#include "gui/gui_check_box.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
