@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "field/field_msg_layouts.h"
@@ -169,6 +170,10 @@ class CashShop {
   void DrawPageNumber(int32_t current, int32_t x, int32_t y, int32_t number, int32_t alpha,
                       float scale);
   void DrawItemTooltips();
+  // Help tooltips of the two title-row areas and the shop dialog's controls 71808..71814.
+  void DrawHints();
+  // The (title, body) texts of control `controlId`'s hint; (0, 0) for none.
+  static std::pair<int32_t, int32_t> HintTexts(uint32_t controlId);
 
   // Builds m_vecMenuGroups from the menu records in key order.
   void BuildMenuGroups(const std::vector<CashShopMenuRecord>& records);
@@ -206,6 +211,11 @@ class CashShop {
   enum class PreviewSource { Group1103, Group1106, Group1108, Package };
   void ShowSpecialPreview(int32_t itemId, PreviewSource source);
   void UndoSpecialPreview(int32_t itemId, bool withPet);
+
+  // The own look record from the player object's layers and the own state (m_LookOwn).
+  void FillOwnLook(jObject_MyPlayer& player);
+  // Quest 1196 under way opens on 1107/1172; before it, a player of level 1..59 on 1105/1152.
+  void SelectQuestCategory();
 
   // Composes the try-on look from the picks, keeps it in m_LookTry and dresses the body.
   void ComposeTryOnLook();
