@@ -637,7 +637,6 @@ const WaitingPort kWaiting[] = {
     {"SoulAbsorbPort", "the soul-warrior state's soul slots (CVaelmoor_Musa::FindSoulSlot) and the player's absorb fields"},
     {"SoulWarriorPort", "the soul-warrior state"},
     {"TalkPanelPort", "the talk panel"},
-    {"TooltipCashShopPort", "the cash shop's lists the item tooltip reads"},
     {"TotalWorldMapPort", "the whole-world map window's drawing"},
     {"TutorialGuidePort", "the tutorial guide"},
 };

@@ -3,6 +3,7 @@
 #include "features/cash_shop/cash_shop_adapter.h"
 #include "features/cash_shop/limited_edition_adapter.h"
 #include "features/cash_shop/limited_edition_selection_case.h"
+#include "features/cash_shop/cash_shop_tooltip_source.h"
 #include "features/features_install.h"
 #include "field/field_server.h"
 #include "net/field_msg_header.h"
@@ -22,6 +23,7 @@ void InstallCashShop() {
   Install<RelayoutCashShopAdapter>(&SetRelayoutCashShopPort);
   Install<StageFrameCashShopAdapter>(&SetStageFrameCashShopPort);
   Install<LimitedEditionAdapter>(&SetLimitedEditionPort);
+  InstallTooltipCashShop();
   static LimitedEditionSelectionCase limited_selection;
   GetGuiEventTable().comboChanges.Register(LimitedEditionSelectionCase::kId, limited_selection);
   // A web window that saw a finished payment asks for the new cash balance (header only, 229).
