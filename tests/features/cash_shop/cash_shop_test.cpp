@@ -20,6 +20,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -975,6 +976,61 @@ TEST_F(CashShopOpenTest, DrawingAClosedOrEmptyShopLeavesItsStateAlone) {
   shop_->Draw();
   EXPECT_EQ(shop_->m_nPage, 0);
   EXPECT_EQ(shop_->m_bOpened, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(CashShopTest, TooltipsNameTheGridEntryBeforeTheStorageCell) {
+  struct Case {
+    const char* name;
+    int32_t gridItem, storeItem;
+    int16_t kind, index;
+  };
+  const Case cases[] = {
+      {"nothing hovered", 0, 0, -1, -1},
+      {"storage cell", 0, 9010001, 23, 4},
+      {"grid entry", 8110001, 0, 24, 17},
+      {"both", 8110001, 9010001, 24, 17},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HoverItemPos.Clear();
+    shop_->m_nHoverItemId = c.gridItem;
+    shop_->m_nHoverIndex = 17;
+    shop_->m_nHoverStoreItemId = c.storeItem;
+    shop_->m_nHoverStoreCell = 4;
+    shop_->DrawItemTooltips();
+    EXPECT_EQ(HoverItemPos.kind, c.kind);
+    EXPECT_EQ(HoverItemPos.index, c.index);
+  }
+  HoverItemPos.Clear();
+}
+
+TEST_F(CashShopTest, ShopControlsHaveTheirHintTexts) {
+  struct Case {
+    uint32_t id;
+    const char* code;
+    std::pair<int32_t, int32_t> texts;
+  };
+  const Case cases[] = {{71808, "", {170000, 1132103}},
+                        {71809, "1009", {1130015, 940019}},
+                        {71809, "1012", {170002, 170003}},
+                        {71811, "", {1130134, 1130135}},
+                        {71812, "", {1130136, 1130137}},
+                        {71814, "", {1130102, 1132108}},
+                        {71810, "", {0, 0}},
+                        {71813, "", {0, 0}},
+                        {71807, "", {0, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    PartnerCode = c.code;
+    EXPECT_EQ(CashShop::HintTexts(c.id), c.texts);
+  }
+  PartnerCode.clear();
 }
 
 }  // namespace
