@@ -343,6 +343,17 @@ ShopPositionTable RelativeShopPositions();
 std::u16string CutShopItemName(std::u16string_view name,
                                const std::function<int32_t(std::u16string_view)>& width);
 
+// A grid cell's animated mini-icon: its frame and the y offset of its centre from the cell's.
+struct ShopCellMark {
+  int32_t frame = 0;
+  int32_t dy = 0;
+  bool operator==(const ShopCellMark&) const = default;
+};
+// The sale mark of a cell with a list price at the frame counter's value; the blinking mark 1 or
+// 2 (-1 for other marks).
+ShopCellMark SaleMark(int32_t counter);
+int32_t CellMarkFrame(uint16_t mark, int32_t counter);
+
 // Whether `sub` is one of main category `main`'s catalogue lists (1185, the search, is not).
 bool IsShopListSubCategory(int32_t main, int32_t sub);
 // The player's sex code (1 or 2) as a signed byte; 0 without the own state.

@@ -91,6 +91,17 @@ std::u16string CutShopItemName(std::u16string_view name,
   return cut + u"...";
 }
 
+ShopCellMark SaleMark(int32_t counter) {
+  const int32_t p = counter % 35;
+  if (p < 20) return {18, -24};
+  return {19 + (p - 20) / 5, -26};
+}
+
+int32_t CellMarkFrame(uint16_t mark, int32_t counter) {
+  if (mark != 1 && mark != 2) return -1;
+  return (mark == 1 ? 22 : 24) + (counter % 60 < 30 ? 0 : 1);
+}
+
 void CashShop::DrawPageNumber(int32_t current, int32_t x, int32_t y, int32_t number, int32_t alpha,
                               float scale) {
   if (m_pSprNumber == nullptr) return;
@@ -108,6 +119,7 @@ void CashShop::DrawPageNumber(int32_t current, int32_t x, int32_t y, int32_t num
 
 void CashShop::Draw() {
   if (m_bOpened == 0) return;
+  LoadInventorySprites();
   const int32_t ox = m_nX;
   const int32_t oy = m_nY;
   SelectGuiFontSlot(1);
@@ -179,11 +191,21 @@ void CashShop::Draw() {
                                           ? (m_nMainCategory == 1107 ? 0xFFFFFF64 : 0xFFACFFDF)
                                           : 0xFF969696;
         OutlinedNumber(cx + 170 - Width(price), cy - 7, price, price_colour);
+        const InventorySprites& shared = GetInventorySprites();
         if (m_anCellListPrice[k] != m_anCellPrice[k]) {
           const std::u16string list = FormatNumberWithCommas(m_anCellListPrice[k]);
-          OutlinedNumber(cx + 115 - Width(list), cy - 7, list, 0xFFA5FB29);
+          const int32_t w = Width(list);
+          OutlinedNumber(cx + 115 - w, cy - 7, list, 0xFFA5FB29);
           Flush();
+          if (shared.white)
+            shared.white->DrawFrameStretched(0, cx + 113 - w, cy + 1, w + 4, 2, 0, 0x96FF0000);
+          const ShopCellMark sale = SaleMark(phase);
+          if (shared.miniIcons)
+            shared.miniIcons->DrawFrameCentered(sale.frame, cx + 1, cy + sale.dy);
         }
+        if (const int32_t mark = CellMarkFrame(m_awCellMark[k], phase);
+            mark >= 0 && shared.miniIcons)
+          shared.miniIcons->DrawFrameCentered(mark, cx - 19, cy - 26);
         if (m_anCellBundle[k] > 0) {
           if (m_pSprBundle != nullptr) m_pSprBundle->DrawFrame(0, cx + 137, cy + 14);
           if (m_abCellEvent[k] != 0 && m_pSprEvent != nullptr)

@@ -1030,7 +1030,27 @@ TEST_F(CashShopTest, ShopControlsHaveTheirHintTexts) {
     PartnerCode = c.code;
     EXPECT_EQ(CashShop::HintTexts(c.id), c.texts);
   }
-  PartnerCode.clear();
+  ResetLaunchGlobals();
+}
+
+TEST(CashShopCellMarks, SaleAndBlinkingMarksFollowTheFrameCounter) {
+  struct Sale {
+    int32_t counter;
+    ShopCellMark mark;
+  };
+  const Sale sales[] = {{0, {18, -24}},  {19, {18, -24}}, {20, {19, -26}},
+                        {24, {19, -26}}, {25, {20, -26}}, {30, {21, -26}},
+                        {34, {21, -26}}, {35, {18, -24}}, {2399, {18, -24}}};
+  for (const Sale& s : sales) EXPECT_EQ(SaleMark(s.counter), s.mark) << s.counter;
+  struct Blink {
+    uint16_t mark;
+    int32_t counter;
+    int32_t frame;
+  };
+  const Blink blinks[] = {{1, 0, 22},  {1, 29, 22}, {1, 30, 23}, {1, 59, 23}, {1, 60, 22},
+                          {2, 10, 24}, {2, 45, 25}, {0, 10, -1}, {3, 10, -1}};
+  for (const Blink& b : blinks)
+    EXPECT_EQ(CellMarkFrame(b.mark, b.counter), b.frame) << b.mark << " " << b.counter;
 }
 
 }  // namespace
