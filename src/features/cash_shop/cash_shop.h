@@ -126,6 +126,8 @@ class CashShop {
   void BuildShopDialogs();
   CashShopSelectedEntry LookUpCellEntry(int32_t cell) const;
   void PrepareBuyDialog(int32_t cell);
+  // The kind 1..5 of the first purchase coupon in pocket 4 that applies to the item; -1 none.
+  static int32_t FindCouponKind(int32_t itemId);
   void PrepareGiftDialog(int32_t cell);
 
   // Once per fixed-step update while the shop map is shown: the hovered grid entry, the rolling

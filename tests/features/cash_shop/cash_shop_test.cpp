@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "charselect/character_list_port.h"
 #include "core/launch_forms.h"
 #include "features/cash_shop/cash_shop_adapter.h"
 #include "features/cash_shop/limited_edition.h"
@@ -16,6 +17,7 @@
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gamedata/pet_data.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_scol.h"
@@ -29,6 +31,7 @@
 #include "platform/paths.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/cash_shop_state.h"
@@ -669,8 +672,9 @@ class CashShopDialogTest : public CashShopOpenTest {
   void SetUp() override {
     CashShopOpenTest::SetUp();
     ResetSystemMessageState();
-    strings_ = std::make_unique<test::StringTableFixture>(std::vector<int32_t>{
-        1130115, 1130070, 1130059, 1074164, 1074045, 1015535, 1015536, 1015537, 940023});
+    strings_ = std::make_unique<test::StringTableFixture>(
+        std::vector<int32_t>{1130115, 1130070, 1130059, 1074164, 1074045, 1015535, 1015536, 1015537,
+                             940023, 1113064, 1042034, 1130106, 1130010, 1130113, 1130114});
     shop_->OpenCashShop();
     shop_->m_Msg243.m_nCash = 5000;
     shop_->m_Msg243.m_nSecondCash = 300;
@@ -743,6 +747,100 @@ TEST_F(CashShopDialogTest, BuySplitsThePriceOverTheBalances) {
   }
   EXPECT_EQ(GetFeaturesState().ShopPendingItemId, 8843162);
   EXPECT_EQ(GetFeaturesState().ShopBuyMileage, 0);
+}
+
+TEST_F(CashShopDialogTest, BuyNoticesCouponsAndTheAccountQuestion) {
+  PlayerOfSex(1);
+  auto& pocket = state_->Pockets().pockets[3];
+  pocket[2].itemId = 8990127;
+  pocket[5].itemId = 8980140;
+  pocket[7].itemId = 8980140;
+  PetRecord pet;
+  pet.id = 9210001;
+  pet.byteC = 2;
+  ASSERT_TRUE(GetItemDatabase().pets.Append(pet));
+  struct Case {
+    const char* name;
+    const char* partner;
+    int32_t main, sub, id, price;
+    std::vector<std::pair<std::u16string, int32_t>> messages;  // text, kind
+    int32_t pending;
+    int32_t couponKind;
+  };
+  const Case cases[] = {
+      {"pet", "", 1101, 1112, 9210001, 100, {{u"T1113064", 31102}}, 9210001, -1},
+      {"coupon question", "", 1101, 1113, 9010000, 100, {{u"T1042034", 29316}}, 9010000, -1},
+      {"coupon in the event list", "", 1108, 1182, 9010000, 100, {{u"T1130106", 31102}}, 0, -1},
+      {"event coupons",
+       "",
+       1108,
+       1181,
+       9010000,
+       660,
+       {{u"T1130010", 31102}, {u"T1130010", 31102}},
+       0,
+       6},
+      {"few characters", "", 1101, 1112, 8849037, 100, {{u"T1130113", 31102}}, 8849037, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearRecentSystemMessages();
+    PartnerCode = c.partner;
+    GetFeaturesState().ShopPendingItemId = 0;
+    GetFeaturesState().ShopCouponKind = -1;
+    Show(c.main, c.sub, c.id, c.price);
+    shop_->PrepareBuyDialog(0);
+    std::vector<std::pair<std::u16string, int32_t>> seen;
+    for (const SystemMessageRecord& r : RecentSystemMessages()) seen.emplace_back(r.text, r.kind);
+    EXPECT_EQ(seen, c.messages);
+    EXPECT_EQ(GetFeaturesState().ShopPendingItemId, c.pending);
+    EXPECT_EQ(GetFeaturesState().ShopCouponKind, c.couponKind);
+  }
+  // The event coupon reads the time first: a timed entry with a section-6 record is timed.
+  CGUIDialog& d = GetCashBuyDialogs().CashBuyDialog;
+  EXPECT_EQ(Text(d, 70004), u"T1015536");
+}
+
+// An account whose list holds twelve characters.
+class FullAccount final : public CharacterListPort {
+ public:
+  int32_t CharacterCount() override { return 12; }
+  int32_t SelectedLockValue() override { return 0; }
+  int32_t CharSlotCount() override { return 12; }
+  void ShowCharacterPage(int32_t) override {}
+  void StartGame() override {}
+  void SendPageRequest(int32_t) override {}
+  void SendCreateMode(uint16_t, int32_t) override {}
+  void ReleaseJobPreviews() override {}
+  bool SelectedRecordTravels() override { return false; }
+};
+
+TEST_F(CashShopDialogTest, TheAccountItemAsksWhenTheAccountIsFull) {
+  FullAccount account;
+  SetCharacterListPort(&account);
+  Show(1101, 1112, 8849037, 100);
+  shop_->PrepareBuyDialog(0);
+  SetCharacterListPort(nullptr);
+  const std::vector<SystemMessageRecord> seen = RecentSystemMessages();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].text, u"T1130114");
+  EXPECT_EQ(seen[0].kind, 37939);
+  EXPECT_EQ(GetFeaturesState().ShopPendingItemId, 8849037);
+}
+
+TEST_F(CashShopDialogTest, CouponsAreFoundInTheFirstMatchingPocketRecord) {
+  EXPECT_EQ(CashShop::FindCouponKind(9510000), -1);  // no own state
+  PlayerOfSex(1);
+  auto& pocket = state_->Pockets().pockets[3];
+  pocket[0].itemId = 8990129;
+  pocket[1].itemId = 8990125;
+  pocket[30].itemId = 8990126;  // past the 24 slots
+  struct Case {
+    int32_t item, kind;
+  };
+  const Case cases[] = {{9510000, 1}, {9609999, 1},  {9610000, -1}, {8610000, 5},
+                        {8689999, 5}, {8690000, -1}, {8410000, -1}};
+  for (const Case& c : cases) EXPECT_EQ(CashShop::FindCouponKind(c.item), c.kind) << c.item;
 }
 
 TEST_F(CashShopDialogTest, BuyInTheMileageCategoryPaysFromTheMileage) {
