@@ -551,7 +551,6 @@ const std::vector<WaitingId>& WaitingIds() {
       {{15337, 15340},
        "the quest journal's tabs, whose group nodes need the world map's area names"},
       {{24311, 24311}, "the encyclopedia window's answer, not built yet"},
-      {{29317, 29317}, "the cash shop's pocket question (cash shop)"},
   };
   return waiting;
 }

@@ -11,6 +11,7 @@
 #include "charselect/character_list_port.h"
 #include "core/launch_forms.h"
 #include "features/cash_shop/cash_shop_adapter.h"
+#include "features/cash_shop/cash_shop_pocket_answer_case.h"
 #include "features/cash_shop/limited_edition.h"
 #include "features/features_state.h"
 #include "field/cash_shop_catalogue.h"
@@ -826,6 +827,22 @@ TEST_F(CashShopDialogTest, TheAccountItemAsksWhenTheAccountIsFull) {
   EXPECT_EQ(seen[0].text, u"T1130114");
   EXPECT_EQ(seen[0].kind, 37939);
   EXPECT_EQ(GetFeaturesState().ShopPendingItemId, 8849037);
+}
+
+TEST_F(CashShopDialogTest, TheCouponAnswerKeepsTheKindForThePendingItem) {
+  PlayerOfSex(1);
+  state_->Pockets().pockets[3][4].itemId = 8990127;
+  CashShopPocketAnswerCase answer;
+  struct Case {
+    int32_t pending, kind;
+  };
+  for (const Case& c : {Case{9010000, 3}, Case{9510000, -1}, Case{0, -1}}) {
+    GetFeaturesState().ShopPendingItemId = c.pending;
+    GetFeaturesState().ShopCouponKind = 6;
+    GuiEvent event{0, CashShopPocketAnswerCase::kId, nullptr};
+    EXPECT_TRUE(answer.OnGuiEvent(event));
+    EXPECT_EQ(GetFeaturesState().ShopCouponKind, c.kind) << c.pending;
+  }
 }
 
 TEST_F(CashShopDialogTest, CouponsAreFoundInTheFirstMatchingPocketRecord) {
