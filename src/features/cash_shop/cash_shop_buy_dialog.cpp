@@ -170,6 +170,23 @@ void CashShop::BuildShopDialogs() {
   HideControl(gift, 70003, kGuiCheckBox);
   FinishDialog(gift);
   gift.SetVisible(0);
+
+  // The charge-loading window stays hidden: nothing in the shop shows it.
+  CGUIDialog& loading = dialogs.CashLoadingDialog;
+  const bool qrn = PartnerCode == "1012";
+  BeginDialog(loading, 70135, GuiSprite(qrn ? u"cash_loading_qrn.spr" : u"cash_charge_loding.spr"));
+  if (qrn) {
+    PlaceDialog(loading, m_nX + 127, m_nY + 8);
+    loading.AddButton(70136, 166, 541, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
+  } else {
+    PlaceDialog(loading, m_nX, m_nY);
+    loading.AddButton(70136, loading.width - 83, loading.height - 538,
+                      GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
+    loading.AddButton(70137, loading.width - 136, loading.height - 73, GuiSprite(u"btn_ok.spr"), 0,
+                      1, nullptr);
+  }
+  FinishDialog(loading);
+  loading.SetVisible(0);
 }
 
 CashShopSelectedEntry CashShop::LookUpCellEntry(int32_t cell) const {

@@ -496,6 +496,31 @@ TEST_F(CashShopOpenTest, OpeningPlacesTheShopAndClosingPutsItBack) {
   EXPECT_EQ(ShopPositions()[0], (ShopPosition{87, 187}));
 }
 
+TEST_F(CashShopOpenTest, TheChargeLoadingWindowIsBuiltHiddenWhereThePartnerPutsIt) {
+  struct Case {
+    const char* partner;
+    int32_t x, y;
+    bool second;
+  };
+  for (const Case& c : {Case{"", 112, 84, true}, Case{"1012", 239, 92, false}}) {
+    SCOPED_TRACE(c.partner);
+    PartnerCode = c.partner;
+    shop_ = std::make_unique<CashShop>();
+    ShopPositions() = RelativeShopPositions();
+    shop_->OpenCashShop();
+    CGUIDialog& loading = GetCashBuyDialogs().CashLoadingDialog;
+    EXPECT_EQ(loading.id, 70135u);
+    EXPECT_EQ(loading.visible, 0);
+    EXPECT_EQ(loading.x, c.x);
+    EXPECT_EQ(loading.y, c.y);
+    EXPECT_NE(loading.GetControl(70136, kGuiButton), nullptr);
+    EXPECT_EQ(loading.GetControl(70137, kGuiButton) != nullptr, c.second);
+    shop_->CloseCashShop();
+    EXPECT_EQ(loading.GetControl(70136, kGuiButton), nullptr);
+  }
+  ResetLaunchGlobals();
+}
+
 TEST_F(CashShopOpenTest, CategoryFileChoosesWhatTheMainCategoriesRemember) {
   struct Case {
     const char* text;
