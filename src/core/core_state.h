@@ -61,6 +61,8 @@ struct CoreState {
     std::u16string loginAccountId;
     std::u16string loginPassword;
     std::string partnerCode;
+    std::string loginWebText;
+    std::string loginWebTicket;
     int testServerMode = 0;
     uint8_t loginScreenFirst = 0;
     uint8_t partnerLaunch = 0;

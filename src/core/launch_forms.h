@@ -27,6 +27,9 @@ extern std::string& LoginKind;
 extern std::u16string& LoginAccountId;
 extern std::u16string& LoginPassword;
 extern std::string& PartnerCode;
+// The second and third texts of a web-login reply; the web windows' forms carry them.
+extern std::string& LoginWebText;
+extern std::string& LoginWebTicket;
 extern int& TestServerMode;
 extern uint8_t& LoginScreenFirst;
 extern uint8_t& PartnerLaunch;

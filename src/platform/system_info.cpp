@@ -10,9 +10,9 @@
 #include "platform/platform_state.h"
 
 namespace vaelmoor {
-namespace {
+namespace {}  // namespace
 
-bool IsAcceptableUrl(std::string_view url) {
+bool IsWebPageAddress(std::string_view url) {
   const auto hasScheme = [&](std::string_view scheme) {
     if (url.size() <= scheme.size()) return false;
     for (size_t i = 0; i < scheme.size(); ++i) {
@@ -29,6 +29,8 @@ bool IsAcceptableUrl(std::string_view url) {
   }
   return true;
 }
+
+namespace {
 
 // Starts xdg-open in a grandchild so nothing is left to reap; the child is waited for at once.
 bool SpawnBrowser(const std::string& url) {
@@ -75,7 +77,7 @@ void SetWheelScrollLines(uint32_t lines) {
 }
 
 bool OpenWebPage(std::string_view url) {
-  if (!IsAcceptableUrl(url)) {
+  if (!IsWebPageAddress(url)) {
     PlatformLog("web page refused: not an http(s) address");
     return false;
   }

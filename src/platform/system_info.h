@@ -28,6 +28,8 @@ void SetWheelScrollLines(uint32_t lines);
 // argument vector (fork/exec, never a shell), not waited for. Other schemes, addresses with
 // control characters and addresses starting with '-' are refused (false, logged). Headless,
 // nothing is started: accepted addresses are recorded for tests.
+// An http or https address without control characters: the only kind OpenWebPage opens.
+bool IsWebPageAddress(std::string_view url);
 bool OpenWebPage(std::string_view url);
 std::vector<std::string> RecordedWebPages();
 void ClearRecordedWebPages();

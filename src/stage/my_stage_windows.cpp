@@ -7,8 +7,11 @@
 #include <span>
 
 #include "core/code_page_fonts.h"
+#include "core/launch_forms.h"
 #include "field/field_server.h"
+#include "gamedata/server_choice_port.h"
 #include "gamedata/word_filter.h"
+#include "gui/channel_change_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
@@ -18,14 +21,20 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/system_message.h"
+#include "net/char_select_port.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
+#include "objects/player_own_state_port.h"
 #include "platform/system_info.h"
+#include "platform/web_ctrl_window.h"
 #include "stage/chat_line.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_name_messages.h"
+#include "stage/stage_settings.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -33,11 +42,6 @@ namespace {
 
 void Box(int32_t text) {
   ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
-}
-
-uint32_t NextWebWindowToken() {
-  static uint32_t token = 0;
-  return ++token;
 }
 
 struct WebWindowLayout {
@@ -219,17 +223,39 @@ void ShowSetupTab(CGUIDialog& dialog, int32_t tab) {
       if (box->checked != 0) box->SetCheckedInternal(1, 1);
 }
 
+WebCtrlCreateValues StageWebCreateValues() {
+  WebCtrlCreateValues values;
+  // The mall's event window (its wide page) is the one that posts the event form.
+  values.stageEventWeb = GetStageState().WebPageWide != 0;
+  values.partnerCode = PartnerCode;
+  if (g_pMyInfoState != nullptr) values.characterName = g_pMyInfoState->Character().Name();
+  values.accountId = LoginAccountId;
+  values.webText = LoginWebText;
+  values.webTicket = LoginWebTicket;
+  values.pcBangType = GetPlayerOwnStatePort().PcBangType();
+  values.serverIndex = GetServerChoicePort().SelectedServerIndex();
+  values.channelIndex = GetChannelChangePort().CurrentChannelIndex();
+  values.channelAddress = GetCharSelectPort().SelectedChannelAddress();
+  values.rechargePage = GetStageSettings().partner_recharge_page;
+  return values;
+}
+
 bool OpenWebWindow(MyStage& stage, std::string_view address, int32_t x, int32_t y) {
   if (stage.WindowsData().WebWindow != 0) ResetPendingWindows(stage);
-  // The address goes to the platform as it is: http and https only, never through a shell or
-  // a format; anything else opens no window.
-  if (!OpenWebPage(address)) return false;
+  // http and https only; anything else opens no window.
+  if (!IsWebPageAddress(address)) return false;
   StageState& state = GetStageState();
   state.DialogBoxMode = 1;
   stage.WindowsData().WebWindowTitle.assign(address.substr(0, 127));
   const WebWindowLayout layout = CreationLayout(state);
   stage.WindowsData().WebWindowRect = {x + layout.dx, y + layout.dy, layout.w, layout.h};
-  stage.WindowsData().WebWindow = NextWebWindowToken();
+  const uint32_t window = CreateWebCtrlWindow(address, StageWebCreateValues());
+  if (WebCtrlWindow* w = FindWebCtrlWindow(window)) {
+    w->location = {x + layout.dx, y + layout.dy, x + layout.dx + layout.w,
+                   y + layout.dy + layout.h};
+    w->shown = false;
+  }
+  stage.WindowsData().WebWindow = window;
   return true;
 }
 
@@ -256,6 +282,7 @@ void ResetPendingWindows(MyStage& stage) {
       stage.WindowsData().MallLoginState = 0;
   s.WebPageMedium = s.WebPageSquare = s.WebPageLarge = s.WebPageWide = 0;
   stage.WindowsData().WebPageSmall = 0;
+  DestroyWebCtrlWindow(stage.WindowsData().WebWindow);
   stage.WindowsData().WebWindow = 0;
   stage.WindowsData().WebWindowTitle.clear();
   s.DialogBoxMode = 0;

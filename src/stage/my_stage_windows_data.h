@@ -138,6 +138,9 @@ void OpenLetterPage(MyStage& stage);
 void ClearParcelSlotsA(MyStage& stage);
 void ClearParcelSlotsB(MyStage& stage);
 // Opens `address` (http or https only) in a web window at (x, y); false when it was refused.
+// What a web window created now reads: the login, the own character and the channel.
+struct WebCtrlCreateValues;
+WebCtrlCreateValues StageWebCreateValues();
 bool OpenWebWindow(MyStage& stage, std::string_view address, int32_t x, int32_t y);
 void PlaceWebWindow(MyStage& stage, int32_t x, int32_t y);
 // Sets SidePanelHover and SidePanelOnLeft from the mouse position, on every mouse move.

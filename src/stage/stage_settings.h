@@ -25,6 +25,8 @@ struct StageSettings {
   // The help encyclopedia's guide web server: a host name (and port) only; its pages are
   // always asked over https.
   std::string guide_host = "guide.vaelmoor.net";
+  // The partner portal's recharge page the partner's recharge form names.
+  std::string partner_recharge_page = "https://partner.vaelmoor.net/recharge/";
   // The font slot the talk panel's texts are drawn in.
   int32_t talk_font_slot = 1;
 };

@@ -54,6 +54,9 @@ struct OwnCharacter {
   int32_t selectedTitle = 0;
   // Set while the character may ask others for a match; the PvP request is refused without it.
   uint8_t pvpRequestAllowed = 0;
+  // The two special appearance values the own look carries in place of a headgear-kind hair
+  // item (its hair and second places).
+  std::array<int32_t, 2> specialLookValues{};
 };
 
 }  // namespace vaelmoor

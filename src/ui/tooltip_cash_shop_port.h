@@ -26,7 +26,7 @@ struct TooltipCashShopEntry {
 // What the item tooltip reads of the cash shop: its item grid, currency mode, selected item and
 // prices, and the count a kind-23 or kind-24 list keeps for the hovered entry (a charged item's
 // charges left). Main thread.
-// Implemented by: none yet (subsystem 30, features/)
+// Implemented by: features/
 class TooltipCashShopPort {
  public:
   virtual ~TooltipCashShopPort() = default;
@@ -54,7 +54,7 @@ class TooltipCashShopPort {
   virtual bool IsAltCountItem(int32_t itemId) = 0;
 };
 
-// No cash shop yet: its lists and grid hold nothing.
+// No cash shop: its lists and grid hold nothing.
 class NullTooltipCashShopPort final : public TooltipCashShopPort {
  public:
   bool ListedItemCount(int32_t, int32_t, int32_t, int32_t&) override { return false; }

@@ -549,7 +549,6 @@ const std::vector<WaitingId>& WaitingIds() {
       {{10031, 10031}, "the character window's soul-warrior page, whose port has no implementer"},
       {{10057, 10057}, "the character window's soul-warrior page, whose port has no implementer"},
       {{24311, 24311}, "the encyclopedia window's answer, not built yet"},
-      {{29317, 29317}, "the cash shop's pocket question (cash shop)"},
   };
   return waiting;
 }

@@ -649,7 +649,6 @@ const WaitingPort kWaiting[] = {
     {"ScriptGuildPort", "the own guild and the castle war"},
     {"SoulAbsorbPort", "the soul-warrior state's soul slots (CVaelmoor_Musa::FindSoulSlot) and the player's absorb fields"},
     {"TalkPanelPort", "the talk panel"},
-    {"TooltipCashShopPort", "the cash shop's lists the item tooltip reads"},
     {"TotalWorldMapPort", "the whole-world map window's drawing"},
 };
 // clang-format on

@@ -802,6 +802,47 @@ TEST(WorldArtTest, TheCardAlbumAndPocketTablePicturesHoldTheirFrames) {
   EXPECT_GE(world::InterfaceArt("Dialog_PocketInfoTable.spr")[0].height(), 145);
 }
 
+// The shop's pictures hold the frames its drawing indexes and the room its controls stand in.
+TEST(WorldArtTest, TheCashShopsPicturesHoldTheirFramesAndPlaces) {
+  const std::vector<std::string>& names = world::InterfaceSpriteNames();
+  struct Case {
+    const char* name;
+    size_t frames;  // at least
+    int w, h;       // frame 0 at least
+  };
+  const Case cases[] = {{"Dialog_CashShop_Back.spr", 1, 1024, 768},
+                        {"mainframe.spr", 1, 800, 600},
+                        {"displaystand.spr", 5, 470, 420},
+                        {"number.spr", 20, 1, 1},
+                        {"dialog_buy.spr", 1, 218, 414},   // OK and cancel at 392
+                        {"dialog_gift.spr", 1, 218, 534},  // at 512
+                        {"cash_charge_loding.spr", 1, 136, 538},
+                        {"btn_exit.spr", 3, 1, 1},
+                        {"btn_cashshop_buy.spr", 3, 1, 1},
+                        {"btn_gift.spr", 3, 1, 1},
+                        {"radio_cashinven.spr", 2, 1, 1},
+                        {"radio_bes.spr", 2, 1, 1},
+                        {"radio_cha_8.spr", 2, 1, 1},
+                        {"radio_bes_3.spr", 2, 1, 1},
+                        {"cashshop_scrollbar.spr", 1, 14, 11},
+                        {"seance_Eunhon.spr", 1, 1, 1},
+                        {"seance_Event.spr", 1, 1, 1},
+                        {"CashShopLimitedItemIcon.spr", 1, 1, 1},
+                        {"inven_select.spr", 1, 36, 36},
+                        {"rare_inven.spr", 1, 1, 1},
+                        {"Socket_Equip.spr", 7, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NE(std::find(names.begin(), names.end(), c.name), names.end());
+    const std::vector<world::Canvas> frames = world::InterfaceArt(c.name);
+    ASSERT_GE(frames.size(), c.frames);
+    EXPECT_GE(frames[0].width(), c.w);
+    EXPECT_GE(frames[0].height(), c.h);
+  }
+  // The two sub-tabs after radio_pet_6 have no picture: their buttons are made without one.
+  EXPECT_EQ(std::find(names.begin(), names.end(), "radio_pet_7.spr"), names.end());
+}
+
 // The helper guide at the stage's right edge is a figure on a clear ground in each of its eight
 // looks: no opaque box and no label that reads as a number over the stage.
 TEST(WorldDataNames, TheHelperGuideIsAFigureNotABox) {

@@ -2,6 +2,10 @@
 // web window of the stage.
 #include <gtest/gtest.h>
 
+#include "core/launch_forms.h"
+
+#include "platform/web_ctrl_window.h"
+
 #include <memory>
 #include <vector>
 
@@ -10,6 +14,7 @@
 
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
+#include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "field/stage_messages_port.h"
 #include "gui/gui_dialog.h"
@@ -19,6 +24,7 @@
 #include "objects/game_object.h"
 #include "platform/message_box.h"
 #include "platform/system_info.h"
+#include "platform/web_ctrl_window.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
@@ -301,6 +307,30 @@ TEST_F(StageHudTest, WebWindowTakesOnlyWebAddressesAndStaysOne) {
   ResetPendingWindows(*stage_);
   EXPECT_EQ(stage_->WindowsData().WebWindow, 0u);
   EXPECT_EQ(GetStageState().DialogBoxMode, 0);
+}
+
+TEST_F(StageHudTest, WebWindowIsARegisteredWindowThatPostsItsFormInMemory) {
+  ClearRecordedWebPages();
+  LoginAccountId = u"acct";
+  LoginWebText = "wt";
+  PartnerCode = "1013";
+  GetStageState().WebPageWide = 1;  // the mall's event window
+  ASSERT_TRUE(OpenWebWindow(*stage_, "https://mall.test/login", 5, 6));
+  const uint32_t handle = stage_->WindowsData().WebWindow;
+  const WebCtrlWindow* window = FindWebCtrlWindow(handle);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->title, "https://mall.test/login");
+  EXPECT_FALSE(window->shown);
+  EXPECT_EQ(window->location, (WebCtrlWindow::Rect{5, 6, 980, 706}));
+  EXPECT_EQ(window->last.address, "https://mall.test/login");
+  // The wide page is the event window: it posts the event body.
+  EXPECT_EQ(window->last.body.rfind("obmac=\vacct\vwt\vOEVENT_ZUV", 0), 0u) << window->last.body;
+  // The browser gets the address alone.
+  EXPECT_EQ(RecordedWebPages(), (std::vector<std::string>{"https://mall.test/login"}));
+  ResetPendingWindows(*stage_);
+  EXPECT_EQ(FindWebCtrlWindow(handle), nullptr);
+  EXPECT_EQ(GetStageState().WebPageWide, 0);
+  ResetLaunchGlobals();
 }
 
 }  // namespace

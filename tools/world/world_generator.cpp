@@ -14,6 +14,7 @@
 #include "tables/tbl_file_writer.h"
 #include "world/scene_project.h"
 #include "world/world_cash_shop.h"
+#include "world/world_cash_shop_art.h"
 #include "world/world_dialog_art.h"
 #include "world/world_event_art.h"
 #include "world/world_field_map.h"
@@ -376,6 +377,7 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
   if (auto select = SelectScreenArt(name)) return *select;
   if (auto dialog = DialogArt(name)) return *dialog;
   if (auto event = EventArt(name)) return *event;
+  if (auto shop = CashShopArt(name)) return *shop;
   // The fade stretches it by screen width / 20: it must be 20 pixels wide to cover the screen.
   if (name == "white.spr") return {Canvas(20, 20, kWhite)};
   if (name == "intro.spr") return {Logo("SAMPLE WORLD"), Logo("PARTNER EDITION")};
@@ -624,6 +626,9 @@ const std::vector<std::string>& InterfaceSpriteNames() {
       if (std::find(all.begin(), all.end(), name) == all.end()) all.push_back(name);
     // the map events' displays
     for (const std::string& name : EventSpriteNames())
+      if (std::find(all.begin(), all.end(), name) == all.end()) all.push_back(name);
+    // the cash shop's pictures
+    for (const std::string& name : CashShopSpriteNames())
       if (std::find(all.begin(), all.end(), name) == all.end()) all.push_back(name);
     return all;
   }();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "field/field_msg_layouts.h"
@@ -125,6 +126,8 @@ class CashShop {
   void BuildShopDialogs();
   CashShopSelectedEntry LookUpCellEntry(int32_t cell) const;
   void PrepareBuyDialog(int32_t cell);
+  // The kind 1..5 of the first purchase coupon in pocket 4 that applies to the item; -1 none.
+  static int32_t FindCouponKind(int32_t itemId);
   void PrepareGiftDialog(int32_t cell);
 
   // Once per fixed-step update while the shop map is shown: the hovered grid entry, the rolling
@@ -169,6 +172,10 @@ class CashShop {
   void DrawPageNumber(int32_t current, int32_t x, int32_t y, int32_t number, int32_t alpha,
                       float scale);
   void DrawItemTooltips();
+  // Help tooltips of the two title-row areas and the shop dialog's controls 71808..71814.
+  void DrawHints();
+  // The (title, body) texts of control `controlId`'s hint; (0, 0) for none.
+  static std::pair<int32_t, int32_t> HintTexts(uint32_t controlId);
 
   // Builds m_vecMenuGroups from the menu records in key order.
   void BuildMenuGroups(const std::vector<CashShopMenuRecord>& records);
@@ -206,6 +213,11 @@ class CashShop {
   enum class PreviewSource { Group1103, Group1106, Group1108, Package };
   void ShowSpecialPreview(int32_t itemId, PreviewSource source);
   void UndoSpecialPreview(int32_t itemId, bool withPet);
+
+  // The own look record from the player object's layers and the own state (m_LookOwn).
+  void FillOwnLook(jObject_MyPlayer& player);
+  // Quest 1196 under way opens on 1107/1172; before it, a player of level 1..59 on 1105/1152.
+  void SelectQuestCategory();
 
   // Composes the try-on look from the picks, keeps it in m_LookTry and dresses the body.
   void ComposeTryOnLook();
@@ -332,6 +344,17 @@ ShopPositionTable RelativeShopPositions();
 // A grid name wider than 130 px cut to at most 120 px and "..."; `width` measures in the font.
 std::u16string CutShopItemName(std::u16string_view name,
                                const std::function<int32_t(std::u16string_view)>& width);
+
+// A grid cell's animated mini-icon: its frame and the y offset of its centre from the cell's.
+struct ShopCellMark {
+  int32_t frame = 0;
+  int32_t dy = 0;
+  bool operator==(const ShopCellMark&) const = default;
+};
+// The sale mark of a cell with a list price at the frame counter's value; the blinking mark 1 or
+// 2 (-1 for other marks).
+ShopCellMark SaleMark(int32_t counter);
+int32_t CellMarkFrame(uint16_t mark, int32_t counter);
 
 // Whether `sub` is one of main category `main`'s catalogue lists (1185, the search, is not).
 bool IsShopListSubCategory(int32_t main, int32_t sub);

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <string>
 
+#include "charselect/character_list_port.h"
 #include "core/launch_forms.h"
 #include "features/cash_shop/cash_shop.h"
 #include "features/features_state.h"
 #include "gamedata/item_database.h"
+#include "gamedata/pet_data.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
@@ -13,6 +15,10 @@
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
 #include "platform/format.h"
+#include "state/inventory_pocket_queries.h"
+#include "state/my_info_state.h"
+#include "state/own_limits.h"
+#include "state/own_pockets.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/dialog_recipe.h"
@@ -78,11 +84,50 @@ int32_t PeriodText(int32_t itemId, const CashShopEntry& entry) {
   return entry.nTime > 0 ? 1015535 : 1015536;
 }
 
+// With the event coupon the time decides first and only section 6 counts.
+int32_t EventCouponPeriodText(int32_t itemId, const CashShopEntry& entry) {
+  if (entry.nTime > 0) return 1015535;
+  return GetItemDatabase().FindSection<6>(itemId) != nullptr ? 1015537 : 1015536;
+}
+
+void Question(const char16_t* text, int32_t kind) {
+  ShowSystemMessage(text != nullptr ? text : u"", kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+}
+
+struct CouponRow {
+  int32_t coupon;
+  int32_t first, last;
+  int32_t question;
+};
+constexpr CouponRow kCoupons[] = {{8990125, 9510000, 9609999, 1073050},
+                                  {8990126, 8410000, 8509999, 1042033},
+                                  {8990127, 9010000, 9109999, 1042034},
+                                  {8990128, 9110000, 9209999, 1074138},
+                                  {8990129, 8610000, 8689999, 1042035}};
+
+int32_t CouponQuestionText(int32_t kind) {
+  return kCoupons[static_cast<size_t>(kind - 1)].question;
+}
+
 bool IsPaidWithCashOnlyItem(int32_t id) {
   return id == 9231101 || id == 9232151 || id == 7410023;
 }
 
 }  // namespace
+
+int32_t CashShop::FindCouponKind(int32_t itemId) {
+  if (g_pMyInfoState == nullptr) return -1;
+  const auto& pocket = g_pMyInfoState->Pockets().pockets[3];
+  for (int32_t i = 0; i < std::min<int32_t>(GetPocketSlotCount(4), kPocketSlots); ++i) {
+    const auto held = static_cast<int32_t>(pocket[static_cast<size_t>(i)].itemId);
+    for (size_t k = 0; k < std::size(kCoupons); ++k) {
+      const CouponRow& row = kCoupons[k];
+      if (held == row.coupon && itemId >= row.first && itemId <= row.last)
+        return static_cast<int32_t>(k) + 1;
+    }
+  }
+  return -1;
+}
 
 void CashShop::BuildShopDialogs() {
   CashBuyDialogs& dialogs = GetCashBuyDialogs();
@@ -125,6 +170,23 @@ void CashShop::BuildShopDialogs() {
   HideControl(gift, 70003, kGuiCheckBox);
   FinishDialog(gift);
   gift.SetVisible(0);
+
+  // The charge-loading window stays hidden: nothing in the shop shows it.
+  CGUIDialog& loading = dialogs.CashLoadingDialog;
+  const bool qrn = PartnerCode == "1012";
+  BeginDialog(loading, 70135, GuiSprite(qrn ? u"cash_loading_qrn.spr" : u"cash_charge_loding.spr"));
+  if (qrn) {
+    PlaceDialog(loading, m_nX + 127, m_nY + 8);
+    loading.AddButton(70136, 166, 541, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
+  } else {
+    PlaceDialog(loading, m_nX, m_nY);
+    loading.AddButton(70136, loading.width - 83, loading.height - 538,
+                      GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
+    loading.AddButton(70137, loading.width - 136, loading.height - 73, GuiSprite(u"btn_ok.spr"), 0,
+                      1, nullptr);
+  }
+  FinishDialog(loading);
+  loading.SetVisible(0);
 }
 
 CashShopSelectedEntry CashShop::LookUpCellEntry(int32_t cell) const {
@@ -158,6 +220,7 @@ void CashShop::PrepareBuyDialog(int32_t cell) {
   if (partner == 1013) return Notice(kQuenbyNotice);
   const CashShopSelectedEntry selected = LookUpCellEntry(cell);
   const CashShopEntry& e = selected.entry;
+  const bool eventCouponList = m_nMainCategory == 1108 && CurrentSubCategory() == 1181;
   d.SetVisible(1);
   Uncheck(d);
   CGUIDialog::ClearFocus();
@@ -177,18 +240,50 @@ void CashShop::PrepareBuyDialog(int32_t cell) {
     return;
   }
   state.ShopBuyMileage = 0;
-  if (e.nItemId == 7830011) {
-    Notice(StringText(1113048));
-  } else if (e.nItemId >= 7410001 && e.nItemId <= 7419998) {
-    Notice(StringText(1074045));
+  const int32_t id = e.nItemId;
+  if (id >= 9210001 && id <= 9299998) {
+    const PetRecord* pet = GetItemDatabase().FindPet(id);
+    if (pet != nullptr && pet->byteC > 1) Notice(StringText(1113064));
   }
+  if (id >= 7410001 && id <= 7419998) Notice(StringText(1074045));
+  if (id == 7830011) {
+    Notice(StringText(1113048));
+  } else if (id == 8849037) {
+    if (GetCharacterListPort().CharacterCount() < 12)
+      Notice(StringText(1130113));
+    else
+      Question(StringText(1130114), 37939);
+    state.ShopPendingItemId = 8849037;
+  }
+  bool eventCoupon = false;
+  if (price == 660 && eventCouponList && g_pMyInfoState != nullptr) {
+    const auto& pocket = g_pMyInfoState->Pockets().pockets[3];
+    const int32_t slots = std::min<int32_t>(GetPocketSlotCount(4), kPocketSlots);
+    for (int32_t i = 0; i < slots; ++i) {
+      if (pocket[static_cast<size_t>(i)].itemId != 8980140) continue;
+      Notice(StringText(1130010));
+      eventCoupon = true;
+      state.ShopCouponKind = 6;
+    }
+  }
+  // The coupon rules of the main categories: 1108 only tells a coupon would not apply.
+  const auto coupons = [&] {
+    const int32_t kind = FindCouponKind(id);
+    if (m_nMainCategory == 1108) {
+      if (kind >= 1 && !eventCoupon) Notice(StringText(1130106));
+      return;
+    }
+    if (kind >= 1 && kind <= 5) Question(StringText(CouponQuestionText(kind)), 29316);
+    state.ShopPendingItemId = id;
+    state.ShopCouponKind = -1;
+  };
   if (partner == 1011) {
+    coupons();
     SetNumber(d, 70030, price);
     m_bCashOnly = 1;
     SetNumber(d, 70032, price);
     return;
   }
-  const int32_t id = e.nItemId;
   if (id == 8990084) {
     Notice(StringText(partner == 1009 ? 940000 : 1074164));
     state.ShopPendingItemId = id;
@@ -215,14 +310,11 @@ void CashShop::PrepareBuyDialog(int32_t cell) {
     SetNumber(d, 70032, price);
     return;
   }
-  if (m_nMainCategory != 1108) {
-    state.ShopPendingItemId = id;
-    state.ShopCouponKind = -1;
-  }
+  coupons();
   const int32_t second = PaidFrom(price, m_Msg243.m_nSecondCash);
   SetNumber(d, 70031, second);
   const int32_t rest = std::max(price - m_Msg243.m_nSecondCash, 0);
-  SetText(d, 70004, StringText(PeriodText(id, e)));
+  SetText(d, 70004, StringText(eventCoupon ? EventCouponPeriodText(id, e) : PeriodText(id, e)));
   SetNumber(d, 70030, PaidFrom(rest, m_Msg243.m_nCash));
   m_bCashOnly = 0;
   SetNumber(d, 70032, price);

@@ -33,6 +33,7 @@ void CashShop::CloseCashShop() {
   m_nStorageRow = 0;
   GetCashBuyDialogs().CashBuyDialog.RemoveAllControls();
   GetCashBuyDialogs().CashGiftDialog.RemoveAllControls();
+  GetCashBuyDialogs().CashLoadingDialog.RemoveAllControls();
   m_nStorageSel = -1;
   m_nGiftSel = -1;
   m_nReleasedPackage = -1;

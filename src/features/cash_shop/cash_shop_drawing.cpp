@@ -1,19 +1,26 @@
 #include <string>
 
 #include "core/app_globals.h"
+#include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "device/render_device.h"
 #include "features/cash_shop/cash_shop.h"
 #include "features/cash_shop/limited_edition.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_gates.h"
 #include "gui/button_drawing.h"
+#include "gui/gui_control.h"
 #include "gui/gui_services.h"
+#include "gui/item_drag_state.h"
 #include "platform/format.h"
 #include "platform/rect.h"
 #include "resources/resource_id_maps.h"
 #include "resources/text_renderer.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
+#include "ui/inventory/inventory_sprites.h"
+#include "ui/tooltips/item_tooltip.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 
@@ -84,6 +91,17 @@ std::u16string CutShopItemName(std::u16string_view name,
   return cut + u"...";
 }
 
+ShopCellMark SaleMark(int32_t counter) {
+  const int32_t p = counter % 35;
+  if (p < 20) return {18, -24};
+  return {19 + (p - 20) / 5, -26};
+}
+
+int32_t CellMarkFrame(uint16_t mark, int32_t counter) {
+  if (mark != 1 && mark != 2) return -1;
+  return (mark == 1 ? 22 : 24) + (counter % 60 < 30 ? 0 : 1);
+}
+
 void CashShop::DrawPageNumber(int32_t current, int32_t x, int32_t y, int32_t number, int32_t alpha,
                               float scale) {
   if (m_pSprNumber == nullptr) return;
@@ -101,6 +119,7 @@ void CashShop::DrawPageNumber(int32_t current, int32_t x, int32_t y, int32_t num
 
 void CashShop::Draw() {
   if (m_bOpened == 0) return;
+  LoadInventorySprites();
   const int32_t ox = m_nX;
   const int32_t oy = m_nY;
   SelectGuiFontSlot(1);
@@ -172,11 +191,21 @@ void CashShop::Draw() {
                                           ? (m_nMainCategory == 1107 ? 0xFFFFFF64 : 0xFFACFFDF)
                                           : 0xFF969696;
         OutlinedNumber(cx + 170 - Width(price), cy - 7, price, price_colour);
+        const InventorySprites& shared = GetInventorySprites();
         if (m_anCellListPrice[k] != m_anCellPrice[k]) {
           const std::u16string list = FormatNumberWithCommas(m_anCellListPrice[k]);
-          OutlinedNumber(cx + 115 - Width(list), cy - 7, list, 0xFFA5FB29);
+          const int32_t w = Width(list);
+          OutlinedNumber(cx + 115 - w, cy - 7, list, 0xFFA5FB29);
           Flush();
+          if (shared.white)
+            shared.white->DrawFrameStretched(0, cx + 113 - w, cy + 1, w + 4, 2, 0, 0x96FF0000);
+          const ShopCellMark sale = SaleMark(phase);
+          if (shared.miniIcons)
+            shared.miniIcons->DrawFrameCentered(sale.frame, cx + 1, cy + sale.dy);
         }
+        if (const int32_t mark = CellMarkFrame(m_awCellMark[k], phase);
+            mark >= 0 && shared.miniIcons)
+          shared.miniIcons->DrawFrameCentered(mark, cx - 19, cy - 26);
         if (m_anCellBundle[k] > 0) {
           if (m_pSprBundle != nullptr) m_pSprBundle->DrawFrame(0, cx + 137, cy + 14);
           if (m_abCellEvent[k] != 0 && m_pSprEvent != nullptr)
@@ -207,10 +236,23 @@ void CashShop::Draw() {
       jSprite* icon = id > 0 ? GetItemIconSprite(id) : nullptr;
       if (icon == nullptr) continue;
       const ShopPosition p = ShopPositions()[static_cast<size_t>(10 + k)];
+      const InventorySprites& marks = GetInventorySprites();
+      if (slot == (cash ? m_nStorageSel : m_nGiftSel) && marks.selection)
+        marks.selection->DrawFrame(0, p.x - 1, p.y - 1);
+      if (cash && m_CashStorage.aOption[s][19] != 0 && marks.rare)
+        marks.rare->DrawFrame(0, p.x - 1, p.y - 1);
       icon->DrawFrameEx2(0, p.x + 18, p.y + 18, 1, 1.0f, 0.0f, 0xFFFFFFFF, 0.0f, 0.0f);
       const uint16_t count = cash ? m_CashStorage.awCount[s] : m_GiftBox.awCount[s];
       if (count > 1)
         Text(p.x + 1, p.y + 1, FormatW(u"%d", count), kOutlined, 0xFFFFFFFF, 0xFF000000, 0.54f);
+      if ((cash ? m_CashStorage.abyMarked[s] : m_GiftBox.abyMarked[s]) != 0 && marks.miniIcons)
+        marks.miniIcons->DrawFrame(16, p.x + 2, p.y + 2);
+      // The attached item's class shows on the hovered cell only.
+      const int32_t attached = cash ? m_CashStorage.anExtra[0][s] : m_GiftBox.anExtra[0][s];
+      if (m_nHoverStoreItemId > 0 && k == m_nHoverStoreCell && attached > 0 && marks.socket) {
+        const int32_t group = ClassifyItemIdRange(static_cast<uint32_t>(attached));
+        if (group >= 0) marks.socket->DrawFrameCentered(group, p.x + 18, p.y + 18);
+      }
     }
     if (cash && m_pSprScrollBar != nullptr)
       m_pSprScrollBar->DrawFrame(0, m_rcThumb.left, m_rcThumb.top);
@@ -258,10 +300,73 @@ void CashShop::Draw() {
   dialogs.CashBuyDialog.OnRender();
   dialogs.CashGiftDialog.OnRender();
   DrawItemTooltips();
+  DrawHints();
   dialogs.CashLoadingDialog.OnRender();
 }
 
-// Waits for: the item tooltip's cash-shop sources (the storage hover is not built).
-void CashShop::DrawItemTooltips() {}
+void CashShop::DrawItemTooltips() {
+  if (m_nHoverStoreItemId == 0 && m_nHoverItemId == 0) return;
+  if (m_nHoverItemId == 0) {
+    HoverItemPos.kind = 23;
+    HoverItemPos.index = static_cast<int16_t>(m_nHoverStoreCell);
+    GetUiState().itemTooltip.DrawItemTooltip(m_nHoverStoreItemId, 0, 0);
+  } else if (m_nHoverItemId > 0) {
+    HoverItemPos.kind = 24;
+    HoverItemPos.index = static_cast<int16_t>(m_nHoverIndex & 0xFFFF);
+    GetUiState().itemTooltip.DrawItemTooltip(m_nHoverItemId, m_nHoverTime, 0);
+  }
+}
+
+std::pair<int32_t, int32_t> CashShop::HintTexts(uint32_t controlId) {
+  switch (controlId) {
+    case 71808:
+      return {170000, 1132103};
+    case 71809:
+      return PartnerCode == "1009" ? std::pair{1130015, 940019} : std::pair{170002, 170003};
+    case 71811:
+      return {1130134, 1130135};
+    case 71812:
+      return {1130136, 1130137};
+    case 71814:
+      return {1130102, 1132108};
+    default:
+      return {0, 0};
+  }
+}
+
+void CashShop::DrawHints() {
+  CashBuyDialogs& dialogs = GetCashBuyDialogs();
+  if (dialogs.CashLoadingDialog.visible != 0 || dialogs.LimitedEditionDialog.visible != 0) return;
+  CTextRenderer* r = Renderer();
+  if (r == nullptr) return;
+  SelectGuiFontSlot(1);
+  const int32_t mx = MouseX.load();
+  const int32_t my = MouseY.load();
+  const auto addHint = [&](int32_t title, int32_t body) {
+    SelectGuiFontSlot(6);
+    r->penY -= 3;
+    const char16_t* t = StringText(title);
+    const char16_t* b = StringText(body);
+    r->AddLine(t != nullptr ? t : u"", 0x10000, 1.0f, 0xFFE77B32, true);
+    r->AddLine(b != nullptr ? b : u"", 0x10000, 1.0f, 0xFFFFFFFF, true);
+  };
+  const bool inRow = my >= m_nY + 82 && my <= m_nY + 114;
+  if (inRow && mx >= m_nX + 360 && mx <= m_nX + 443) {
+    // The first area's lines wait for the state byte of message 358, which nothing keeps.
+    r->FlushAsTooltip(mx, my + 40, false, false, false);
+  } else if (inRow && mx >= m_nX + 444 && mx <= m_nX + 516) {
+    r->FlushAsTooltip(mx, my + 40, false, false, false);
+  }
+  if (const CGUIControl* hovered = GUIHoverControl) {
+    const uint32_t id = hovered->id;
+    if (id >= 71808 && id <= 71814) {
+      const auto [title, body] = HintTexts(id);
+      if (title != 0) addHint(title, body);
+      if (title != 0 || id == 71810 || id == 71813)
+        r->FlushAsTooltip(mx, my + 40, false, false, false);
+    }
+  }
+  SelectGuiFontSlot(0);
+}
 
 }  // namespace vaelmoor

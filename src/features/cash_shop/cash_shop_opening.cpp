@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/launch_forms.h"
@@ -9,10 +10,13 @@
 #include "field/field_server.h"
 #include "gamedata/startup_data.h"
 #include "gui/gui_services.h"
+#include "objects/my_player_object.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
+#include "stage/my_stage.h"
+#include "state/my_info_state.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 
@@ -171,7 +175,15 @@ void CashShop::OpenCashShop() {
   m_pSprBundle = LoadShopSprite(u"seance_Eunhon.spr");
   m_pSprEvent = LoadShopSprite(u"seance_Event.spr");
   ReadRememberedCategory();
+  SelectQuestCategory();
   SelectCategory(1108);
+  if (jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr) {
+    FillOwnLook(*player);
+    std::memcpy(m_LookTry.data(), m_LookOwn.data(), FieldMsg92::kBytes);
+    m_nSeriesStep = g_pMyInfoState != nullptr ? g_pMyInfoState->GetSeriesItemStep() : 0;
+    m_nCharValue = player->m_bodyAvatarId;
+    m_szCharName = std::u16string(player->name.view().substr(0, 31));
+  }
   m_nPageCount = 0;
   m_nPage = -1;
   m_nStorageTab = 0;

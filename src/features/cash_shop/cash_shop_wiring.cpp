@@ -1,6 +1,8 @@
 #include "features/cash_shop/cash_shop_wiring.h"
 
 #include "features/cash_shop/cash_shop_adapter.h"
+#include "features/cash_shop/cash_shop_pocket_answer_case.h"
+#include "features/cash_shop/cash_shop_tooltip_source.h"
 #include "features/cash_shop/limited_edition_adapter.h"
 #include "features/cash_shop/limited_edition_selection_case.h"
 #include "features/features_install.h"
@@ -22,8 +24,11 @@ void InstallCashShop() {
   Install<RelayoutCashShopAdapter>(&SetRelayoutCashShopPort);
   Install<StageFrameCashShopAdapter>(&SetStageFrameCashShopPort);
   Install<LimitedEditionAdapter>(&SetLimitedEditionPort);
+  InstallTooltipCashShop();
   static LimitedEditionSelectionCase limited_selection;
   GetGuiEventTable().comboChanges.Register(LimitedEditionSelectionCase::kId, limited_selection);
+  static CashShopPocketAnswerCase pocket_answer;
+  GetGuiEventTable().cases.Register(CashShopPocketAnswerCase::kId, pocket_answer);
   // A web window that saw a finished payment asks for the new cash balance (header only, 229).
   SetWebPaymentCompleteHandler([] {
     uint8_t request[12] = {};

@@ -8,18 +8,22 @@
 #include <memory>
 #include <vector>
 
+#include "charselect/character_list_port.h"
 #include "core/launch_forms.h"
 #include "features/cash_shop/cash_shop_adapter.h"
+#include "features/cash_shop/cash_shop_pocket_answer_case.h"
 #include "features/cash_shop/limited_edition.h"
 #include "features/features_state.h"
 #include "field/cash_shop_catalogue.h"
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gamedata/pet_data.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -28,6 +32,7 @@
 #include "platform/paths.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/cash_shop_state.h"
@@ -491,6 +496,31 @@ TEST_F(CashShopOpenTest, OpeningPlacesTheShopAndClosingPutsItBack) {
   EXPECT_EQ(ShopPositions()[0], (ShopPosition{87, 187}));
 }
 
+TEST_F(CashShopOpenTest, TheChargeLoadingWindowIsBuiltHiddenWhereThePartnerPutsIt) {
+  struct Case {
+    const char* partner;
+    int32_t x, y;
+    bool second;
+  };
+  for (const Case& c : {Case{"", 112, 84, true}, Case{"1012", 239, 92, false}}) {
+    SCOPED_TRACE(c.partner);
+    PartnerCode = c.partner;
+    shop_ = std::make_unique<CashShop>();
+    ShopPositions() = RelativeShopPositions();
+    shop_->OpenCashShop();
+    CGUIDialog& loading = GetCashBuyDialogs().CashLoadingDialog;
+    EXPECT_EQ(loading.id, 70135u);
+    EXPECT_EQ(loading.visible, 0);
+    EXPECT_EQ(loading.x, c.x);
+    EXPECT_EQ(loading.y, c.y);
+    EXPECT_NE(loading.GetControl(70136, kGuiButton), nullptr);
+    EXPECT_EQ(loading.GetControl(70137, kGuiButton) != nullptr, c.second);
+    shop_->CloseCashShop();
+    EXPECT_EQ(loading.GetControl(70136, kGuiButton), nullptr);
+  }
+  ResetLaunchGlobals();
+}
+
 TEST_F(CashShopOpenTest, CategoryFileChoosesWhatTheMainCategoriesRemember) {
   struct Case {
     const char* text;
@@ -668,8 +698,9 @@ class CashShopDialogTest : public CashShopOpenTest {
   void SetUp() override {
     CashShopOpenTest::SetUp();
     ResetSystemMessageState();
-    strings_ = std::make_unique<test::StringTableFixture>(std::vector<int32_t>{
-        1130115, 1130070, 1130059, 1074164, 1074045, 1015535, 1015536, 1015537, 940023});
+    strings_ = std::make_unique<test::StringTableFixture>(
+        std::vector<int32_t>{1130115, 1130070, 1130059, 1074164, 1074045, 1015535, 1015536, 1015537,
+                             940023, 1113064, 1042034, 1130106, 1130010, 1130113, 1130114});
     shop_->OpenCashShop();
     shop_->m_Msg243.m_nCash = 5000;
     shop_->m_Msg243.m_nSecondCash = 300;
@@ -742,6 +773,116 @@ TEST_F(CashShopDialogTest, BuySplitsThePriceOverTheBalances) {
   }
   EXPECT_EQ(GetFeaturesState().ShopPendingItemId, 8843162);
   EXPECT_EQ(GetFeaturesState().ShopBuyMileage, 0);
+}
+
+TEST_F(CashShopDialogTest, BuyNoticesCouponsAndTheAccountQuestion) {
+  PlayerOfSex(1);
+  auto& pocket = state_->Pockets().pockets[3];
+  pocket[2].itemId = 8990127;
+  pocket[5].itemId = 8980140;
+  pocket[7].itemId = 8980140;
+  PetRecord pet;
+  pet.id = 9210001;
+  pet.byteC = 2;
+  ASSERT_TRUE(GetItemDatabase().pets.Append(pet));
+  struct Case {
+    const char* name;
+    const char* partner;
+    int32_t main, sub, id, price;
+    std::vector<std::pair<std::u16string, int32_t>> messages;  // text, kind
+    int32_t pending;
+    int32_t couponKind;
+  };
+  const Case cases[] = {
+      {"pet", "", 1101, 1112, 9210001, 100, {{u"T1113064", 31102}}, 9210001, -1},
+      {"coupon question", "", 1101, 1113, 9010000, 100, {{u"T1042034", 29316}}, 9010000, -1},
+      {"coupon in the event list", "", 1108, 1182, 9010000, 100, {{u"T1130106", 31102}}, 0, -1},
+      {"event coupons",
+       "",
+       1108,
+       1181,
+       9010000,
+       660,
+       {{u"T1130010", 31102}, {u"T1130010", 31102}},
+       0,
+       6},
+      {"few characters", "", 1101, 1112, 8849037, 100, {{u"T1130113", 31102}}, 8849037, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearRecentSystemMessages();
+    PartnerCode = c.partner;
+    GetFeaturesState().ShopPendingItemId = 0;
+    GetFeaturesState().ShopCouponKind = -1;
+    Show(c.main, c.sub, c.id, c.price);
+    shop_->PrepareBuyDialog(0);
+    std::vector<std::pair<std::u16string, int32_t>> seen;
+    for (const SystemMessageRecord& r : RecentSystemMessages()) seen.emplace_back(r.text, r.kind);
+    EXPECT_EQ(seen, c.messages);
+    EXPECT_EQ(GetFeaturesState().ShopPendingItemId, c.pending);
+    EXPECT_EQ(GetFeaturesState().ShopCouponKind, c.couponKind);
+  }
+  // The event coupon reads the time first: a timed entry with a section-6 record is timed.
+  CGUIDialog& d = GetCashBuyDialogs().CashBuyDialog;
+  EXPECT_EQ(Text(d, 70004), u"T1015536");
+}
+
+// An account whose list holds twelve characters.
+class FullAccount final : public CharacterListPort {
+ public:
+  int32_t CharacterCount() override { return 12; }
+  int32_t SelectedLockValue() override { return 0; }
+  int32_t CharSlotCount() override { return 12; }
+  void ShowCharacterPage(int32_t) override {}
+  void StartGame() override {}
+  void SendPageRequest(int32_t) override {}
+  void SendCreateMode(uint16_t, int32_t) override {}
+  void ReleaseJobPreviews() override {}
+  bool SelectedRecordTravels() override { return false; }
+};
+
+TEST_F(CashShopDialogTest, TheAccountItemAsksWhenTheAccountIsFull) {
+  FullAccount account;
+  SetCharacterListPort(&account);
+  Show(1101, 1112, 8849037, 100);
+  shop_->PrepareBuyDialog(0);
+  SetCharacterListPort(nullptr);
+  const std::vector<SystemMessageRecord> seen = RecentSystemMessages();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].text, u"T1130114");
+  EXPECT_EQ(seen[0].kind, 37939);
+  EXPECT_EQ(GetFeaturesState().ShopPendingItemId, 8849037);
+}
+
+TEST_F(CashShopDialogTest, TheCouponAnswerKeepsTheKindForThePendingItem) {
+  PlayerOfSex(1);
+  state_->Pockets().pockets[3][4].itemId = 8990127;
+  CashShopPocketAnswerCase answer;
+  struct Case {
+    int32_t pending, kind;
+  };
+  for (const Case& c : {Case{9010000, 3}, Case{9510000, -1}, Case{0, -1}}) {
+    GetFeaturesState().ShopPendingItemId = c.pending;
+    GetFeaturesState().ShopCouponKind = 6;
+    GuiEvent event{0, CashShopPocketAnswerCase::kId, nullptr};
+    EXPECT_TRUE(answer.OnGuiEvent(event));
+    EXPECT_EQ(GetFeaturesState().ShopCouponKind, c.kind) << c.pending;
+  }
+}
+
+TEST_F(CashShopDialogTest, CouponsAreFoundInTheFirstMatchingPocketRecord) {
+  EXPECT_EQ(CashShop::FindCouponKind(9510000), -1);  // no own state
+  PlayerOfSex(1);
+  auto& pocket = state_->Pockets().pockets[3];
+  pocket[0].itemId = 8990129;
+  pocket[1].itemId = 8990125;
+  pocket[30].itemId = 8990126;  // past the 24 slots
+  struct Case {
+    int32_t item, kind;
+  };
+  const Case cases[] = {{9510000, 1}, {9609999, 1},  {9610000, -1}, {8610000, 5},
+                        {8689999, 5}, {8690000, -1}, {8410000, -1}};
+  for (const Case& c : cases) EXPECT_EQ(CashShop::FindCouponKind(c.item), c.kind) << c.item;
 }
 
 TEST_F(CashShopDialogTest, BuyInTheMileageCategoryPaysFromTheMileage) {
@@ -975,6 +1116,81 @@ TEST_F(CashShopOpenTest, DrawingAClosedOrEmptyShopLeavesItsStateAlone) {
   shop_->Draw();
   EXPECT_EQ(shop_->m_nPage, 0);
   EXPECT_EQ(shop_->m_bOpened, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(CashShopTest, TooltipsNameTheGridEntryBeforeTheStorageCell) {
+  struct Case {
+    const char* name;
+    int32_t gridItem, storeItem;
+    int16_t kind, index;
+  };
+  const Case cases[] = {
+      {"nothing hovered", 0, 0, -1, -1},
+      {"storage cell", 0, 9010001, 23, 4},
+      {"grid entry", 8110001, 0, 24, 17},
+      {"both", 8110001, 9010001, 24, 17},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HoverItemPos.Clear();
+    shop_->m_nHoverItemId = c.gridItem;
+    shop_->m_nHoverIndex = 17;
+    shop_->m_nHoverStoreItemId = c.storeItem;
+    shop_->m_nHoverStoreCell = 4;
+    shop_->DrawItemTooltips();
+    EXPECT_EQ(HoverItemPos.kind, c.kind);
+    EXPECT_EQ(HoverItemPos.index, c.index);
+  }
+  HoverItemPos.Clear();
+}
+
+TEST_F(CashShopTest, ShopControlsHaveTheirHintTexts) {
+  struct Case {
+    uint32_t id;
+    const char* code;
+    std::pair<int32_t, int32_t> texts;
+  };
+  const Case cases[] = {{71808, "", {170000, 1132103}},
+                        {71809, "1009", {1130015, 940019}},
+                        {71809, "1012", {170002, 170003}},
+                        {71811, "", {1130134, 1130135}},
+                        {71812, "", {1130136, 1130137}},
+                        {71814, "", {1130102, 1132108}},
+                        {71810, "", {0, 0}},
+                        {71813, "", {0, 0}},
+                        {71807, "", {0, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    PartnerCode = c.code;
+    EXPECT_EQ(CashShop::HintTexts(c.id), c.texts);
+  }
+  ResetLaunchGlobals();
+}
+
+TEST(CashShopCellMarks, SaleAndBlinkingMarksFollowTheFrameCounter) {
+  struct Sale {
+    int32_t counter;
+    ShopCellMark mark;
+  };
+  const Sale sales[] = {{0, {18, -24}},  {19, {18, -24}}, {20, {19, -26}},
+                        {24, {19, -26}}, {25, {20, -26}}, {30, {21, -26}},
+                        {34, {21, -26}}, {35, {18, -24}}, {2399, {18, -24}}};
+  for (const Sale& s : sales) EXPECT_EQ(SaleMark(s.counter), s.mark) << s.counter;
+  struct Blink {
+    uint16_t mark;
+    int32_t counter;
+    int32_t frame;
+  };
+  const Blink blinks[] = {{1, 0, 22},  {1, 29, 22}, {1, 30, 23}, {1, 59, 23}, {1, 60, 22},
+                          {2, 10, 24}, {2, 45, 25}, {0, 10, -1}, {3, 10, -1}};
+  for (const Blink& b : blinks)
+    EXPECT_EQ(CellMarkFrame(b.mark, b.counter), b.frame) << b.mark << " " << b.counter;
 }
 
 }  // namespace

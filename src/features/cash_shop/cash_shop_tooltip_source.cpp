@@ -1,0 +1,99 @@
+#include "features/cash_shop/cash_shop_tooltip_source.h"
+
+#include <cstring>
+
+#include "features/cash_shop/cash_shop.h"
+
+namespace vaelmoor {
+
+static_assert(sizeof(FiveSlotRecord) == kShopPackageBytes);
+
+namespace {
+
+const CashShop* OpenShop() {
+  const CashShop* shop = GetCashShop();
+  return shop != nullptr && shop->m_bOpened != 0 ? shop : nullptr;
+}
+
+// The storage slot a hovered cell 0..9 shows on the current tab; -1 outside the list.
+int32_t StorageSlot(const CashShop& shop, int32_t cell) {
+  if (cell < 0 || cell > 9) return -1;
+  if (shop.m_nStorageTab == 1) return cell;
+  const int32_t slot = 5 * shop.m_nStorageRow + cell;
+  return shop.m_nStorageTab == 0 && slot >= 0 && slot < 80 ? slot : -1;
+}
+
+}  // namespace
+
+bool CashShopListedCount(int32_t kind, int32_t itemId, int32_t slot, int32_t& count) {
+  const CashShop* shop = OpenShop();
+  if (shop == nullptr) return false;
+  if (kind == 23) {
+    const int32_t s = StorageSlot(*shop, slot);
+    if (s < 0) return false;
+    const size_t i = static_cast<size_t>(s);
+    const bool gift = shop->m_nStorageTab == 1;
+    if ((gift ? shop->m_GiftBox.anItemId[i] : shop->m_CashStorage.anItemId[i]) != itemId)
+      return false;
+    count = gift ? shop->m_GiftBox.awCount[i] : shop->m_CashStorage.awCount[i];
+    return true;
+  }
+  if (kind == 24) {
+    CashShopEntry entry;
+    if (!shop->m_Catalogue || !(*shop->m_Catalogue)[0].ReadEntry(shop->m_nHoverSub, slot, entry) ||
+        entry.nItemId != itemId)
+      return false;
+    count = CashShop::IsCountInDaysItem(itemId) ? entry.nDays : entry.nCount;
+    return true;
+  }
+  return false;
+}
+
+int32_t CashShopHoveredItemId() {
+  const CashShop* shop = OpenShop();
+  return shop != nullptr ? shop->m_nHoverItemId : 0;
+}
+
+int32_t CashShopPriceOf(int32_t itemId) {
+  const CashShop* shop = OpenShop();
+  return shop != nullptr ? shop->FindEntryPrice(itemId) : 0;
+}
+
+bool CashShopHoveredStorageBytes(uint8_t& locked, int8_t (&options)[20]) {
+  const CashShop* shop = OpenShop();
+  if (shop == nullptr || shop->m_nHoverStoreItemId <= 0) return false;
+  const int32_t s = StorageSlot(*shop, shop->m_nHoverStoreCell);
+  if (s < 0) return false;
+  const size_t i = static_cast<size_t>(s);
+  if (shop->m_nStorageTab == 1) {
+    locked = shop->m_GiftBox.abyMarked[i];
+    std::memset(options, 0, sizeof options);
+  } else {
+    locked = shop->m_CashStorage.abyMarked[i];
+    std::memcpy(options, shop->m_CashStorage.aOption[i], sizeof options);
+  }
+  return true;
+}
+
+bool CashShopPackageBytes(int32_t list, int32_t index, uint8_t (&out)[kShopPackageBytes]) {
+  const CashShop* shop = OpenShop();
+  if (shop == nullptr || !shop->m_Catalogue || list < 0 || list > 4) return false;
+  FiveSlotRecord record;
+  if (!(*shop->m_Catalogue)[0].ReadPackage(1152 + list, index, record)) return false;
+  std::memcpy(out, &record, kShopPackageBytes);
+  return true;
+}
+
+bool CashShopPackageUsable(const uint8_t (&bytes)[kShopPackageBytes]) {
+  const CashShop* shop = GetCashShop();
+  if (shop == nullptr) return false;
+  FiveSlotRecord record;
+  std::memcpy(&record, bytes, kShopPackageBytes);
+  return shop->PackageFitsPlayer(record) == 1;
+}
+
+bool CashShopIsCountInDaysItem(int32_t itemId) {
+  return CashShop::IsCountInDaysItem(itemId);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,63 @@
+// Compiled on its own: the tooltip's package record and the shop's share a name.
+
+#include "features/cash_shop/tooltip_cash_shop_adapter.h"
+
+#include <cstring>
+
+#include "features/cash_shop/cash_shop_tooltip_source.h"
+#include "features/features_install.h"
+
+namespace vaelmoor {
+
+static_assert(sizeof(FiveSlotRecord) == kShopPackageBytes);
+
+bool TooltipCashShopAdapter::ListedItemCount(int32_t containerKind, int32_t itemId, int32_t slot,
+                                             int32_t& count) {
+  return CashShopListedCount(containerKind, itemId, slot, count);
+}
+
+uint32_t TooltipCashShopAdapter::SelectedItemId() {
+  return static_cast<uint32_t>(CashShopHoveredItemId());
+}
+
+int32_t TooltipCashShopAdapter::GetItemPrice(uint32_t itemId) {
+  return CashShopPriceOf(static_cast<int32_t>(itemId));
+}
+
+bool TooltipCashShopAdapter::CurrentEntry(TooltipCashShopEntry& out) {
+  uint8_t locked = 0;
+  int8_t options[20] = {};
+  if (!CashShopHoveredStorageBytes(locked, options)) return false;
+  out.headValue = 0;
+  out.locked = locked;
+  std::memcpy(out.options, options, sizeof options);
+  return true;
+}
+
+bool TooltipCashShopAdapter::OptionBlock(int8_t (&out)[20]) {
+  uint8_t locked = 0;
+  return CashShopHoveredStorageBytes(locked, out);
+}
+
+bool TooltipCashShopAdapter::PackageRecord(int32_t list, int32_t index, FiveSlotRecord& out) {
+  uint8_t bytes[kShopPackageBytes] = {};
+  if (!CashShopPackageBytes(list, index, bytes)) return false;
+  std::memcpy(&out, bytes, kShopPackageBytes);
+  return true;
+}
+
+bool TooltipCashShopAdapter::IsPackageUsable(const FiveSlotRecord& record) {
+  uint8_t bytes[kShopPackageBytes] = {};
+  std::memcpy(bytes, &record, kShopPackageBytes);
+  return CashShopPackageUsable(bytes);
+}
+
+bool TooltipCashShopAdapter::IsAltCountItem(int32_t itemId) {
+  return CashShopIsCountInDaysItem(itemId);
+}
+
+void InstallTooltipCashShop() {
+  Install<TooltipCashShopAdapter>(&SetTooltipCashShopPort);
+}
+
+}  // namespace vaelmoor
