@@ -2752,6 +2752,58 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     }
   }
 
+  // The quest journal: Q opens it over the stage; its DONE tab lists the finished quest under
+  // the field's area group, a row with the area's name and count, which a click opens to the
+  // quest's own row; Q closes the journal again.
+  bool journal_shown = false, journal_group_drawn = false, journal_quest_drawn = false,
+       journal_closed = false;
+  {
+    constexpr int32_t kJournalX = 140, kJournalY = 160;  // the journal's place on the screen
+    constexpr int32_t kTreeX = kJournalX + 17, kTreeY = kJournalY + 69, kTreeWidth = 319,
+                      kTreeRow = 22;
+    const Canvas journal_art = InterfaceArt("Dlg_Quest_Neo.spr")[0];
+    const Canvas done_tab = InterfaceArt("Btn_NewQuestDlg_CompleteQuest.spr")[0];
+    const std::vector<ArtPlace> journal = {{"the journal", "Dlg_Quest_Neo.spr", 0,
+                                            kJournalX + journal_art.width() / 2,
+                                            kJournalY + journal_art.height() / 2}};
+    // Light text strokes in one row of the tree, off its left edge.
+    auto row_lit = [&](const WindowPicture& in, int32_t row) {
+      int32_t light = 0;
+      for (int32_t y = kTreeY + row * kTreeRow; y < kTreeY + (row + 1) * kTreeRow; ++y)
+        for (int32_t x = kTreeX + 4; x < kTreeX + kTreeWidth; ++x)
+          if (const Canvas::Colour c = in.At(x, y); c.r > 170 && c.g > 170 && c.b > 170) ++light;
+      return light >= 12;
+    };
+    if (quest_done) {
+      close_talk();
+      PressKeys(client, window, {"q"});
+      journal_shown = WaitForArt(client, window, "journal.xwd", journal, 5000, picture).empty();
+    }
+    if (journal_shown) {
+      Click(client, window, kJournalX + 162 + done_tab.width() / 2,
+            kJournalY + 32 + done_tab.height() / 2);
+      journal_group_drawn = client.WaitUntil(
+          [&] {
+            return shot("journal-done.xwd", picture) && row_lit(picture, 0) && !row_lit(picture, 1);
+          },
+          5000);
+    }
+    if (journal_group_drawn) {
+      Click(client, window, kTreeX + 60, kTreeY + kTreeRow / 2);
+      journal_quest_drawn = client.WaitUntil(
+          [&] { return shot("journal-quest.xwd", picture) && row_lit(picture, 1); }, 5000);
+    }
+    if (journal_shown) {
+      client.RunX({"xdotool", "mousemove", "--window", window, "60", "700"}, nullptr, 5000);
+      PressKeys(client, window, {"q"});
+      journal_closed = client.WaitUntil(
+          [&] {
+            return shot("journal-closed.xwd", picture) && !MissingArt(picture, journal).empty();
+          },
+          5000);
+    }
+  }
+
   // Z: the strike of the quick slot, its use (118) sent; once its cool-down has run down, Z
   // uses it again (a Z while it runs is refused, so the presses repeat until one goes).
   bool z_sent = false, z_again = false;
@@ -2971,8 +3023,8 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       "knock-back %d | knock lines %d, answered %d, shown %d | aura used %d, shown %d, ended %d | "
       "menu %d, options %d, ticked %d, sent "
       "%d, closed %d | party: picked %d, asked %d, accepted %d, shown %d | quest: offered %d, "
-      "paged %d, taken %d, under way %d, kill counted %d, finished %d, done %d, paid %d | by the "
-      "menu: channels "
+      "paged %d, taken %d, under way %d, kill counted %d, finished %d, done %d, paid %d | journal "
+      "%d, group %d, quest %d, closed %d | by the menu: channels "
       "%d, list %d, entered %d, drawn %d | by the line: "
       "channels %d | %u pictures, %u ms each\n",
       choice.asked, channel_reached, creation.emblem_missing.empty(), stage_drawn,
@@ -2985,8 +3037,9 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       aura_used, aura_shown, aura_ended, menu_shown, options_shown, option_ticked, option_sent,
       options_closed, loot_picked, invitation_asked, invitation_accepted, party_shown,
       quest_offered, quest_paged, quest_taken, quest_under_way, kill_counted, quest_finished,
-      quest_done, reward_paid, channels_by_menu, list_again, entered_again, stage_again,
-      channels_by_line, shots, shots == 0 ? 0u : shot_ms / shots);
+      quest_done, reward_paid, journal_shown, journal_group_drawn, journal_quest_drawn,
+      journal_closed, channels_by_menu, list_again, entered_again, stage_again, channels_by_line,
+      shots, shots == 0 ? 0u : shot_ms / shots);
   // The road to the stage.
   ASSERT_TRUE(choice.asked) << "the typed login did not reach the server list";
   ASSERT_EQ(choice.channel_panel_missing, "") << "channel-panel.xwd";
@@ -3061,6 +3114,13 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(quest_finished) << "the guide's finishing answer sent no request (124) (talk.xwd)";
   EXPECT_TRUE(quest_done) << "the field role did not mark the quest done (128 in state 2)";
   EXPECT_TRUE(reward_paid) << "the field role did not pay the quest's money (107)";
+  // The quest journal.
+  EXPECT_TRUE(journal_shown) << "Q did not open the quest journal (journal.xwd)";
+  EXPECT_TRUE(journal_group_drawn) << "the journal's DONE tab drew no area group row alone "
+                                      "(journal-done.xwd)";
+  EXPECT_TRUE(journal_quest_drawn) << "the area group's row did not open to the quest's row "
+                                      "(journal-quest.xwd)";
+  EXPECT_TRUE(journal_closed) << "Q again left the journal open (journal-closed.xwd)";
   // The party.
   EXPECT_TRUE(loot_picked) << "Ctrl sent no pick-up (76) of the beetle's loot (the figure at "
                            << loot_own_mid << ", the loot near " << loot_x << " on the screen)";

@@ -17,6 +17,7 @@
 #include "app/system_dialogs.h"
 #include "charselect/channel_exp_table.h"
 #include "core/screen_size.h"
+#include "features/minigame/worldmap/world_map_view.h"
 #include "field/field_own_state_port.h"
 #include "gamedata/file_cipher.h"
 #include "gamedata/item_database.h"
@@ -895,6 +896,8 @@ TEST_F(WorldDataTest, EtbTablesParse) {
       EXPECT_EQ(table.GetInt(0, 0, u"A"), 1);
       EXPECT_EQ(table.GetInt(0, 0, u"B"), 6800101);
     }
+    if (file.filename() == "WorldMapData.etb")
+      rows = static_cast<int32_t>(WorldMapAreaNames().size());
     if (file.filename() == "rarodaskill.etb") {
       rows = 2;
       EXPECT_EQ(table.GetInt(1, 0, u"B"), 14201);
@@ -1741,9 +1744,33 @@ TEST_F(WorldDataTest, TheQuestTableHoldsTheGuidesQuest) {
   ASSERT_EQ(table.count, 2);
   const QuestRecord& quest = table.records[0];
   EXPECT_EQ(quest.questNumber + 1, kFieldNpcQuestId);
-  EXPECT_EQ(std::u16string(quest.name), u"Beetles on the Moor");
+  EXPECT_EQ(std::u16string(quest.name), u"[Beetles on the Moor]");
   EXPECT_EQ(quest.factionReq, -1);
+  EXPECT_EQ(quest.category, kFieldQuestGroup);
   ClearQuestTable();
+}
+
+// The world map's table gives the journal one name per area group: 23 names with the client's
+// own text at position 11, and the field's quests filed under a group named by the world.
+TEST_F(WorldDataTest, TheWorldMapNamesTheJournalsAreaGroups) {
+  Generate(LaunchForm::kArea);
+  ResetWorldMapView();
+  ASSERT_TRUE(GetWorldMapView().Load(u"./zKorea/table/WorldMapData.etb"));
+  const std::vector<std::u16string>& names = WorldMapRegionNames();
+  ASSERT_EQ(names.size(), 23u);
+  EXPECT_EQ(names[11], u"NonData");
+  std::set<std::u16string> distinct(names.begin(), names.end());
+  EXPECT_EQ(distinct.size(), names.size());
+  // The journal's tabs hang a quest of group g under name g.
+  EXPECT_NE(kFieldQuestGroup, 11u);
+  EXPECT_EQ(names[kFieldQuestGroup], u"Moorside");
+  // No entry marks a region image, so the map windows show nothing new.
+  ASSERT_EQ(GetWorldMapView().Entries().size(), WorldMapAreaNames().size());
+  for (const WorldMapEntry& e : GetWorldMapView().Entries()) {
+    EXPECT_LT(e.x, 0) << e.id;
+    EXPECT_LT(e.y, 0) << e.id;
+  }
+  ResetWorldMapView();
 }
 
 // "chkQState" takes the type id.
