@@ -1537,10 +1537,34 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   struct WalkedWindow {
     const char* key;
     const char* what;
+    const char* art;  // the window's own background, found wherever the window stands
   };
-  const WalkedWindow walk[] = {{"s", "the character window"}, {"i", "the bag"},
-                               {"d", "the skill window"},     {"q", "the quest window"},
-                               {"f", "the window of key F"},  {"e", "the emoticon window"}};
+  const WalkedWindow walk[] = {{"s", "the character window", "Dialog_char.spr"},
+                               {"i", "the bag", "Dialog_inven.spr"},
+                               {"d", "the skill window", "Dialog_skill.spr"},
+                               {"q", "the quest journal", "Dlg_Quest_Neo.spr"},
+                               {"f", "the window of key F", nullptr},
+                               {"e", "the emoticon window", nullptr}};
+  // Where the picture shows a window's background: its four corners and the pixel inside the
+  // top left one in place, then most of the art; "" when found, else what was seen.
+  auto window_art_missing = [](const WindowPicture& in, const char* file) -> std::string {
+    const Canvas art = InterfaceArt(file)[0];
+    const int32_t w = art.width(), h = art.height();
+    const auto same = [&](int32_t x, int32_t y, int32_t ax, int32_t ay) {
+      return in.Near(in.At(x, y), art.At(ax, ay));
+    };
+    double best = 0.0;
+    for (int32_t y = 0; y + h <= in.height; ++y)
+      for (int32_t x = 0; x + w <= in.width; ++x) {
+        if (!same(x, y, 0, 0) || !same(x + w - 1, y, w - 1, 0) || !same(x, y + h - 1, 0, h - 1) ||
+            !same(x + w - 1, y + h - 1, w - 1, h - 1) || !same(x + 1, y + 1, 1, 1))
+          continue;
+        best = std::max(best, ArtShare(in, art, x + w / 2, y + h / 2));
+        if (best >= kShownShare) return "";
+      }
+    return std::string(file) + " " + std::to_string(static_cast<int>(best * 100)) + "% shown";
+  };
+  std::string art_missing;
   const Canvas::Colour kTooltipGrey{150, 150, 150, 255};
   // The share of the screen above the floor whose colour differs between two pictures.
   auto changed_share = [](const WindowPicture& a, const WindowPicture& b) {
@@ -1558,6 +1582,9 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       const std::string open_file = std::string("window-") + w.key + ".xwd";
       const bool open_taken = shot(open_file.c_str());
       const WindowPicture opened = picture;
+      if (open_taken && w.art != nullptr)
+        if (const std::string missing = window_art_missing(opened, w.art); !missing.empty())
+          art_missing += std::string(w.what) + ": " + missing + " (" + open_file + "); ";
       if (open_taken && std::string(w.key) == "d") {
         // The skill window lists nothing until a tab is chosen (the character's skills are on
         // no first tab): one click on its tab 4 radio, 28 pixels below tab 3 at the window's
@@ -1667,6 +1694,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_TRUE(potion_follows) << "the held potion's icon did not follow the pointer "
                                  "(potion-held.xwd)";
   EXPECT_EQ(not_opened, "") << "window keys that opened no window, or whose window stayed";
+  EXPECT_EQ(art_missing, "") << "walked windows whose own background does not show";
   EXPECT_EQ(stale_tooltip, "") << "a tooltip frame stayed drawn over the walked windows";
   EXPECT_EQ(skill_rows, "") << "the skill window's tab listed no named rows";
   EXPECT_TRUE(release_kept_potion) << "the release of the dragged potion dropped it or sent a "
@@ -2933,6 +2961,26 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         [&] { return shot("options.xwd", picture) && (box_before = box_frame(picture)) >= 0; },
         5000);
   }
+  // Each volume row's figure ("100") is drawn left of the row's ticked box, its outline at most
+  // touching the box's edge.
+  bool volumes_clear = false;
+  double volume_box_share = 0.0;
+  if (options_shown) {
+    volumes_clear = true;
+    volume_box_share = 1.0;
+    for (const int32_t row_y : {250, 276, 302}) {
+      const double share =
+          ArtShare(picture, box_art[1], options_left + 408 + box_art[1].width() / 2,
+                   options_top + row_y + box_art[1].height() / 2, 1);
+      volume_box_share = std::min(volume_box_share, share);
+      int32_t light = 0;
+      for (int32_t y = options_top + row_y; y < options_top + row_y + 16; ++y)
+        for (int32_t x = options_left + 380; x < options_left + 408; ++x)
+          if (const Canvas::Colour c = picture.At(x, y); c.r > 180 && c.g > 180 && c.b > 180)
+            ++light;
+      volumes_clear = volumes_clear && share >= 0.95 && light >= 10;
+    }
+  }
   if (options_shown) {
     const size_t sent_before = switch_six_sent();
     Click(client, window, box_x, box_y);
@@ -3131,6 +3179,9 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(menu_shown) << "Esc did not open the system menu (system-menu.xwd)";
   EXPECT_TRUE(options_shown) << "OPTIONS did not show the options with their first box "
                                 "(options.xwd)";
+  EXPECT_TRUE(volumes_clear)
+      << "a volume row's figure is missing or runs over its box (options.xwd, "
+      << static_cast<int>(volume_box_share * 100) << "% of a box shown)";
   EXPECT_TRUE(option_ticked) << "the click did not change the first box's picture "
                                 "(option-ticked.xwd)";
   EXPECT_TRUE(option_sent) << "the ticked box sent no switch 6 (218) to the field role";

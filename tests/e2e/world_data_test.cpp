@@ -264,7 +264,7 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
   EXPECT_EQ(FormatW(strings.GetString(1071003), int64_t{250}), u"You spent 250 gold.");
   EXPECT_EQ(FormatW(strings.GetString(190101), std::u16string_view(u"1,250")), u"Money: 1,250");
   EXPECT_EQ(FormatW(strings.GetString(100070), 3), u"Please wait 3 seconds.");
-  // The quest kill notice's state after "Beetles on the Moor 1 / 1".
+  // The quest kill notice's state after "[Moor Beetles] 1 / 1".
   EXPECT_EQ(std::u16string(strings.GetString(1010135)), u"done");
   EXPECT_EQ(FormatW(strings.GetString(1032205), 2), u"2 to go");
   // The item tooltip's rows of the sample weapons.
@@ -1744,7 +1744,7 @@ TEST_F(WorldDataTest, TheQuestTableHoldsTheGuidesQuest) {
   ASSERT_EQ(table.count, 2);
   const QuestRecord& quest = table.records[0];
   EXPECT_EQ(quest.questNumber + 1, kFieldNpcQuestId);
-  EXPECT_EQ(std::u16string(quest.name), u"[Beetles on the Moor]");
+  EXPECT_EQ(std::u16string(quest.name), u"[Moor Beetles]");
   EXPECT_EQ(quest.factionReq, -1);
   EXPECT_EQ(quest.category, kFieldQuestGroup);
   ClearQuestTable();

@@ -110,7 +110,7 @@ inline constexpr int32_t kRoundNoticeText = 1063054;
 inline constexpr const char* kFieldDeliveryTitle = "Deliver equipment";
 inline constexpr const char* kFieldDeliveryHelp = "Put the equipment to deliver in the first cell.";
 // The title of the guide's quest button.
-inline constexpr const char* kFieldNpcQuestTitle = "Beetles on the Moor";
+inline constexpr const char* kFieldNpcQuestTitle = "Moor Beetles";
 
 // The world map's areas, in the order its table lists them; the quest journal names its area
 // groups by them (the client puts its own text at position 11, so the twelfth group has none of

@@ -41,7 +41,7 @@ constexpr const char* kQuestScript = R"lua(-- Quests of the sample world: the Mo
 QuestList = {}
 -- A quest's name is bracketed: the journal draws the name inside the brackets.
 QuestList[101] = {
-  name = "[Beetles on the Moor]",
+  name = "[Moor Beetles]",
   needLevel = 1,
   contents = {"The beetles are eating the heather, PLAYERNAME.",
               "Will you drive them off the moor?",
@@ -94,7 +94,7 @@ QuestList[1617] = {
 -- faction (-1 any) and its limit, transformer (-1 none), a kept value, sex (0 any), quest
 -- number (id - 1), prerequisite (-1 none) and its state, category (0 by level), title, text.
 ADD_QUEST_LIST_DIALOG(0, 1, 1, 99, 21, -1, 32, -1, 0, 0, 100, -1, -1, 0,
-                      "Beetles on the Moor", "Drive the beetles off the heather.")
+                      "Moor Beetles", "Drive the beetles off the heather.")
 ADD_QUEST_LIST_DIALOG(1, 1, 17, 17, 21, -1, 32, -1, 0, 0, 1616, -1, -1, 0,
                       "The Seventeenth Cairn", "Lay a stone on the cairn.")
 
@@ -164,9 +164,8 @@ TblFileWriter QuestTableFile() {
     const char* text;
   };
   uint16_t id = 1;
-  for (const Quest& q :
-       {Quest{100, 1, "[Beetles on the Moor]", "Drive the beetles off the heather."},
-        Quest{1616, 17, "[The Seventeenth Cairn]", "Lay a stone on the cairn."}}) {
+  for (const Quest& q : {Quest{100, 1, "[Moor Beetles]", "Drive the beetles off the heather."},
+                         Quest{1616, 17, "[The Seventeenth Cairn]", "Lay a stone on the cairn."}}) {
     table.Record().U16(id++).U8(1);
     for (uint8_t b : {q.level, uint8_t{99}, uint8_t{0}, uint8_t{0xFF}, uint8_t{0xFF}, uint8_t{0},
                       uint8_t{0xFF}, uint8_t{0xFF}, uint8_t{0}})
