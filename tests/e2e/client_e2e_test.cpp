@@ -1537,10 +1537,34 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   struct WalkedWindow {
     const char* key;
     const char* what;
+    const char* art;  // the window's own background, found wherever the window stands
   };
-  const WalkedWindow walk[] = {{"s", "the character window"}, {"i", "the bag"},
-                               {"d", "the skill window"},     {"q", "the quest window"},
-                               {"f", "the window of key F"},  {"e", "the emoticon window"}};
+  const WalkedWindow walk[] = {{"s", "the character window", "Dialog_char.spr"},
+                               {"i", "the bag", "Dialog_inven.spr"},
+                               {"d", "the skill window", "Dialog_skill.spr"},
+                               {"q", "the quest journal", "Dlg_Quest_Neo.spr"},
+                               {"f", "the window of key F", nullptr},
+                               {"e", "the emoticon window", nullptr}};
+  // Where the picture shows a window's background: its four corners and the pixel inside the
+  // top left one in place, then most of the art; "" when found, else what was seen.
+  auto window_art_missing = [](const WindowPicture& in, const char* file) -> std::string {
+    const Canvas art = InterfaceArt(file)[0];
+    const int32_t w = art.width(), h = art.height();
+    const auto same = [&](int32_t x, int32_t y, int32_t ax, int32_t ay) {
+      return in.Near(in.At(x, y), art.At(ax, ay));
+    };
+    double best = 0.0;
+    for (int32_t y = 0; y + h <= in.height; ++y)
+      for (int32_t x = 0; x + w <= in.width; ++x) {
+        if (!same(x, y, 0, 0) || !same(x + w - 1, y, w - 1, 0) || !same(x, y + h - 1, 0, h - 1) ||
+            !same(x + w - 1, y + h - 1, w - 1, h - 1) || !same(x + 1, y + 1, 1, 1))
+          continue;
+        best = std::max(best, ArtShare(in, art, x + w / 2, y + h / 2));
+        if (best >= kShownShare) return "";
+      }
+    return std::string(file) + " " + std::to_string(static_cast<int>(best * 100)) + "% shown";
+  };
+  std::string art_missing;
   const Canvas::Colour kTooltipGrey{150, 150, 150, 255};
   // The share of the screen above the floor whose colour differs between two pictures.
   auto changed_share = [](const WindowPicture& a, const WindowPicture& b) {
@@ -1558,6 +1582,9 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       const std::string open_file = std::string("window-") + w.key + ".xwd";
       const bool open_taken = shot(open_file.c_str());
       const WindowPicture opened = picture;
+      if (open_taken && w.art != nullptr)
+        if (const std::string missing = window_art_missing(opened, w.art); !missing.empty())
+          art_missing += std::string(w.what) + ": " + missing + " (" + open_file + "); ";
       if (open_taken && std::string(w.key) == "d") {
         // The skill window lists nothing until a tab is chosen (the character's skills are on
         // no first tab): one click on its tab 4 radio, 28 pixels below tab 3 at the window's
@@ -1667,6 +1694,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_TRUE(potion_follows) << "the held potion's icon did not follow the pointer "
                                  "(potion-held.xwd)";
   EXPECT_EQ(not_opened, "") << "window keys that opened no window, or whose window stayed";
+  EXPECT_EQ(art_missing, "") << "walked windows whose own background does not show";
   EXPECT_EQ(stale_tooltip, "") << "a tooltip frame stayed drawn over the walked windows";
   EXPECT_EQ(skill_rows, "") << "the skill window's tab listed no named rows";
   EXPECT_TRUE(release_kept_potion) << "the release of the dragged potion dropped it or sent a "
@@ -2752,6 +2780,58 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     }
   }
 
+  // The quest journal: Q opens it over the stage; its DONE tab lists the finished quest under
+  // the field's area group, a row with the area's name and count, which a click opens to the
+  // quest's own row; Q closes the journal again.
+  bool journal_shown = false, journal_group_drawn = false, journal_quest_drawn = false,
+       journal_closed = false;
+  {
+    constexpr int32_t kJournalX = 140, kJournalY = 160;  // the journal's place on the screen
+    constexpr int32_t kTreeX = kJournalX + 17, kTreeY = kJournalY + 69, kTreeWidth = 319,
+                      kTreeRow = 22;
+    const Canvas journal_art = InterfaceArt("Dlg_Quest_Neo.spr")[0];
+    const Canvas done_tab = InterfaceArt("Btn_NewQuestDlg_CompleteQuest.spr")[0];
+    const std::vector<ArtPlace> journal = {{"the journal", "Dlg_Quest_Neo.spr", 0,
+                                            kJournalX + journal_art.width() / 2,
+                                            kJournalY + journal_art.height() / 2}};
+    // Light text strokes in one row of the tree, off its left edge.
+    auto row_lit = [&](const WindowPicture& in, int32_t row) {
+      int32_t light = 0;
+      for (int32_t y = kTreeY + row * kTreeRow; y < kTreeY + (row + 1) * kTreeRow; ++y)
+        for (int32_t x = kTreeX + 4; x < kTreeX + kTreeWidth; ++x)
+          if (const Canvas::Colour c = in.At(x, y); c.r > 170 && c.g > 170 && c.b > 170) ++light;
+      return light >= 12;
+    };
+    if (quest_done) {
+      close_talk();
+      PressKeys(client, window, {"q"});
+      journal_shown = WaitForArt(client, window, "journal.xwd", journal, 5000, picture).empty();
+    }
+    if (journal_shown) {
+      Click(client, window, kJournalX + 162 + done_tab.width() / 2,
+            kJournalY + 32 + done_tab.height() / 2);
+      journal_group_drawn = client.WaitUntil(
+          [&] {
+            return shot("journal-done.xwd", picture) && row_lit(picture, 0) && !row_lit(picture, 1);
+          },
+          5000);
+    }
+    if (journal_group_drawn) {
+      Click(client, window, kTreeX + 60, kTreeY + kTreeRow / 2);
+      journal_quest_drawn = client.WaitUntil(
+          [&] { return shot("journal-quest.xwd", picture) && row_lit(picture, 1); }, 5000);
+    }
+    if (journal_shown) {
+      client.RunX({"xdotool", "mousemove", "--window", window, "60", "700"}, nullptr, 5000);
+      PressKeys(client, window, {"q"});
+      journal_closed = client.WaitUntil(
+          [&] {
+            return shot("journal-closed.xwd", picture) && !MissingArt(picture, journal).empty();
+          },
+          5000);
+    }
+  }
+
   // Z: the strike of the quick slot, its use (118) sent; once its cool-down has run down, Z
   // uses it again (a Z while it runs is refused, so the presses repeat until one goes).
   bool z_sent = false, z_again = false;
@@ -2881,6 +2961,26 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         [&] { return shot("options.xwd", picture) && (box_before = box_frame(picture)) >= 0; },
         5000);
   }
+  // Each volume row's figure ("100") is drawn left of the row's ticked box, its outline at most
+  // touching the box's edge.
+  bool volumes_clear = false;
+  double volume_box_share = 0.0;
+  if (options_shown) {
+    volumes_clear = true;
+    volume_box_share = 1.0;
+    for (const int32_t row_y : {250, 276, 302}) {
+      const double share =
+          ArtShare(picture, box_art[1], options_left + 408 + box_art[1].width() / 2,
+                   options_top + row_y + box_art[1].height() / 2, 1);
+      volume_box_share = std::min(volume_box_share, share);
+      int32_t light = 0;
+      for (int32_t y = options_top + row_y; y < options_top + row_y + 16; ++y)
+        for (int32_t x = options_left + 380; x < options_left + 408; ++x)
+          if (const Canvas::Colour c = picture.At(x, y); c.r > 180 && c.g > 180 && c.b > 180)
+            ++light;
+      volumes_clear = volumes_clear && share >= 0.95 && light >= 10;
+    }
+  }
   if (options_shown) {
     const size_t sent_before = switch_six_sent();
     Click(client, window, box_x, box_y);
@@ -2971,8 +3071,8 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       "knock-back %d | knock lines %d, answered %d, shown %d | aura used %d, shown %d, ended %d | "
       "menu %d, options %d, ticked %d, sent "
       "%d, closed %d | party: picked %d, asked %d, accepted %d, shown %d | quest: offered %d, "
-      "paged %d, taken %d, under way %d, kill counted %d, finished %d, done %d, paid %d | by the "
-      "menu: channels "
+      "paged %d, taken %d, under way %d, kill counted %d, finished %d, done %d, paid %d | journal "
+      "%d, group %d, quest %d, closed %d | by the menu: channels "
       "%d, list %d, entered %d, drawn %d | by the line: "
       "channels %d | %u pictures, %u ms each\n",
       choice.asked, channel_reached, creation.emblem_missing.empty(), stage_drawn,
@@ -2985,8 +3085,9 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       aura_used, aura_shown, aura_ended, menu_shown, options_shown, option_ticked, option_sent,
       options_closed, loot_picked, invitation_asked, invitation_accepted, party_shown,
       quest_offered, quest_paged, quest_taken, quest_under_way, kill_counted, quest_finished,
-      quest_done, reward_paid, channels_by_menu, list_again, entered_again, stage_again,
-      channels_by_line, shots, shots == 0 ? 0u : shot_ms / shots);
+      quest_done, reward_paid, journal_shown, journal_group_drawn, journal_quest_drawn,
+      journal_closed, channels_by_menu, list_again, entered_again, stage_again, channels_by_line,
+      shots, shots == 0 ? 0u : shot_ms / shots);
   // The road to the stage.
   ASSERT_TRUE(choice.asked) << "the typed login did not reach the server list";
   ASSERT_EQ(choice.channel_panel_missing, "") << "channel-panel.xwd";
@@ -3061,6 +3162,13 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(quest_finished) << "the guide's finishing answer sent no request (124) (talk.xwd)";
   EXPECT_TRUE(quest_done) << "the field role did not mark the quest done (128 in state 2)";
   EXPECT_TRUE(reward_paid) << "the field role did not pay the quest's money (107)";
+  // The quest journal.
+  EXPECT_TRUE(journal_shown) << "Q did not open the quest journal (journal.xwd)";
+  EXPECT_TRUE(journal_group_drawn) << "the journal's DONE tab drew no area group row alone "
+                                      "(journal-done.xwd)";
+  EXPECT_TRUE(journal_quest_drawn) << "the area group's row did not open to the quest's row "
+                                      "(journal-quest.xwd)";
+  EXPECT_TRUE(journal_closed) << "Q again left the journal open (journal-closed.xwd)";
   // The party.
   EXPECT_TRUE(loot_picked) << "Ctrl sent no pick-up (76) of the beetle's loot (the figure at "
                            << loot_own_mid << ", the loot near " << loot_x << " on the screen)";
@@ -3071,6 +3179,9 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(menu_shown) << "Esc did not open the system menu (system-menu.xwd)";
   EXPECT_TRUE(options_shown) << "OPTIONS did not show the options with their first box "
                                 "(options.xwd)";
+  EXPECT_TRUE(volumes_clear)
+      << "a volume row's figure is missing or runs over its box (options.xwd, "
+      << static_cast<int>(volume_box_share * 100) << "% of a box shown)";
   EXPECT_TRUE(option_ticked) << "the click did not change the first box's picture "
                                 "(option-ticked.xwd)";
   EXPECT_TRUE(option_sent) << "the ticked box sent no switch 6 (218) to the field role";

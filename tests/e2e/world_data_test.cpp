@@ -19,6 +19,7 @@
 #include "core/screen_size.h"
 #include "features/minigame/pocket/pocket_item_table.h"
 #include "features/minigame/seance/seance_card_album.h"
+#include "features/minigame/worldmap/world_map_view.h"
 #include "field/field_own_state_port.h"
 #include "gamedata/file_cipher.h"
 #include "gamedata/item_database.h"
@@ -265,7 +266,7 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
   EXPECT_EQ(FormatW(strings.GetString(1071003), int64_t{250}), u"You spent 250 gold.");
   EXPECT_EQ(FormatW(strings.GetString(190101), std::u16string_view(u"1,250")), u"Money: 1,250");
   EXPECT_EQ(FormatW(strings.GetString(100070), 3), u"Please wait 3 seconds.");
-  // The quest kill notice's state after "Beetles on the Moor 1 / 1".
+  // The quest kill notice's state after "[Moor Beetles] 1 / 1".
   EXPECT_EQ(std::u16string(strings.GetString(1010135)), u"done");
   EXPECT_EQ(FormatW(strings.GetString(1032205), 2), u"2 to go");
   // The item tooltip's rows of the sample weapons.
@@ -964,6 +965,8 @@ TEST_F(WorldDataTest, EtbTablesParse) {
       EXPECT_EQ(table.GetInt(0, 0, u"A"), 1);
       EXPECT_EQ(table.GetInt(0, 0, u"B"), 6800101);
     }
+    if (file.filename() == "WorldMapData.etb")
+      rows = static_cast<int32_t>(WorldMapAreaNames().size());
     if (file.filename() == "rarodaskill.etb") {
       rows = 2;
       EXPECT_EQ(table.GetInt(1, 0, u"B"), 14201);
@@ -1810,9 +1813,33 @@ TEST_F(WorldDataTest, TheQuestTableHoldsTheGuidesQuest) {
   ASSERT_EQ(table.count, 2);
   const QuestRecord& quest = table.records[0];
   EXPECT_EQ(quest.questNumber + 1, kFieldNpcQuestId);
-  EXPECT_EQ(std::u16string(quest.name), u"Beetles on the Moor");
+  EXPECT_EQ(std::u16string(quest.name), u"[Moor Beetles]");
   EXPECT_EQ(quest.factionReq, -1);
+  EXPECT_EQ(quest.category, kFieldQuestGroup);
   ClearQuestTable();
+}
+
+// The world map's table gives the journal one name per area group: 23 names with the client's
+// own text at position 11, and the field's quests filed under a group named by the world.
+TEST_F(WorldDataTest, TheWorldMapNamesTheJournalsAreaGroups) {
+  Generate(LaunchForm::kArea);
+  ResetWorldMapView();
+  ASSERT_TRUE(GetWorldMapView().Load(u"./zKorea/table/WorldMapData.etb"));
+  const std::vector<std::u16string>& names = WorldMapRegionNames();
+  ASSERT_EQ(names.size(), 23u);
+  EXPECT_EQ(names[11], u"NonData");
+  std::set<std::u16string> distinct(names.begin(), names.end());
+  EXPECT_EQ(distinct.size(), names.size());
+  // The journal's tabs hang a quest of group g under name g.
+  EXPECT_NE(kFieldQuestGroup, 11u);
+  EXPECT_EQ(names[kFieldQuestGroup], u"Moorside");
+  // No entry marks a region image, so the map windows show nothing new.
+  ASSERT_EQ(GetWorldMapView().Entries().size(), WorldMapAreaNames().size());
+  for (const WorldMapEntry& e : GetWorldMapView().Entries()) {
+    EXPECT_LT(e.x, 0) << e.id;
+    EXPECT_LT(e.y, 0) << e.id;
+  }
+  ResetWorldMapView();
 }
 
 // "chkQState" takes the type id.

@@ -176,3 +176,45 @@ std::vector<WorldFile> FieldMapFiles(const WorldSettings& settings) {
 }
 
 }  // namespace vaelmoor::world
+
+namespace vaelmoor::world {
+
+std::vector<std::string> WorldMapAreaNames() {
+  // The journal's tabs file a quest of group g under name g: the field's own area is name 1.
+  return {"Heather Vale", "Moorside",  "Greywater", "Stonecross", "Fenmarch",  "Cairn Hills",
+          "Misty Tarn",   "Oakhollow", "Saltmere",  "Ravensedge", "Thornwick", "Highmoor",
+          "Bramblegate",  "Larkfield", "Wolds End", "Coldbeck",   "Ashford",   "Pebble Strand",
+          "Elderwood",    "Frostfell", "Duskridge", "Far Reach"};
+}
+
+std::vector<int32_t> WorldMapTableColumns() {
+  // A to G integers, H the name, I to P integers, Q to AN the list texts.
+  std::vector<int32_t> types(40, 2);
+  for (size_t c = 0; c < 16; ++c)
+    if (c != 7) types[c] = 0;
+  return types;
+}
+
+std::vector<std::vector<EtbValue>> WorldMapTableRows() {
+  constexpr int32_t kRegions = 16;
+  constexpr int32_t kRegionEntry = 99;  // theme and stage of an entry that stands for a region
+  std::vector<std::vector<EtbValue>> rows;
+  const std::vector<std::string> names = WorldMapAreaNames();
+  for (size_t i = 0; i < names.size(); ++i) {
+    const int32_t region = static_cast<int32_t>(i) % kRegions;
+    std::vector<EtbValue> row(WorldMapTableColumns().size());
+    row[0].number = 1 + static_cast<int32_t>(i);  // A: entry id
+    row[1].number = region;                       // B: second region
+    row[2].number = region;                       // C: region
+    row[3].number = -1;                           // D, E: no mark
+    row[4].number = -1;
+    row[7].text = names[i];        // H: name
+    row[8].number = kRegionEntry;  // I, J
+    row[9].number = kRegionEntry;
+    row[12].number = 1;  // M: kind
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace vaelmoor::world

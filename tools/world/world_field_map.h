@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "world/world_canvas.h"
+#include "world/world_files.h"
 #include "world/world_project.h"
 #include "world/world_select_screen.h"
 #include "world/world_settings.h"
@@ -109,7 +110,19 @@ inline constexpr int32_t kRoundNoticeText = 1063054;
 inline constexpr const char* kFieldDeliveryTitle = "Deliver equipment";
 inline constexpr const char* kFieldDeliveryHelp = "Put the equipment to deliver in the first cell.";
 // The title of the guide's quest button.
-inline constexpr const char* kFieldNpcQuestTitle = "Beetles on the Moor";
+inline constexpr const char* kFieldNpcQuestTitle = "Moor Beetles";
+
+// The world map's areas, in the order its table lists them; the quest journal names its area
+// groups by them (the client puts its own text at position 11, so the twelfth group has none of
+// the world's names and no quest of the world is filed there).
+std::vector<std::string> WorldMapAreaNames();
+// The area the field map and its quests belong to: group 1 of the quest table, which the
+// journal's tabs file under the area name of that index ("Moorside").
+inline constexpr uint8_t kFieldQuestGroup = 1;
+// WorldMapData.etb's column types ("A" to "AN": 0 integer, 2 text) and its rows: one area entry
+// per name, without a mark on the region images.
+std::vector<int32_t> WorldMapTableColumns();
+std::vector<std::vector<EtbValue>> WorldMapTableRows();
 
 // The project's file name without folder ("t1_s1.prj"), the key of its environment record.
 std::string FieldProjectName(const WorldSettings& settings = GetWorldSettings());

@@ -40,8 +40,9 @@ constexpr const char* kUiFolder = "Main";
 // The sample world's quest script.
 constexpr const char* kQuestScript = R"lua(-- Quests of the sample world: the Moorside Guide's.
 QuestList = {}
+-- A quest's name is bracketed: the journal draws the name inside the brackets.
 QuestList[101] = {
-  name = "Beetles on the Moor",
+  name = "[Moor Beetles]",
   needLevel = 1,
   contents = {"The beetles are eating the heather, PLAYERNAME.",
               "Will you drive them off the moor?",
@@ -83,7 +84,7 @@ function getAnswer(n) return quest(n).answer or {} end
 function getNPCid() return 4000001 end
 
 QuestList[1617] = {
-  name = "The Seventeenth Cairn",
+  name = "[The Seventeenth Cairn]",
   needLevel = 17,
   info = {"Lay a stone on the cairn above the moor."},
   money = 1700, exp = 3400,
@@ -94,7 +95,7 @@ QuestList[1617] = {
 -- faction (-1 any) and its limit, transformer (-1 none), a kept value, sex (0 any), quest
 -- number (id - 1), prerequisite (-1 none) and its state, category (0 by level), title, text.
 ADD_QUEST_LIST_DIALOG(0, 1, 1, 99, 21, -1, 32, -1, 0, 0, 100, -1, -1, 0,
-                      "Beetles on the Moor", "Drive the beetles off the heather.")
+                      "Moor Beetles", "Drive the beetles off the heather.")
 ADD_QUEST_LIST_DIALOG(1, 1, 17, 17, 21, -1, 32, -1, 0, 0, 1616, -1, -1, 0,
                       "The Seventeenth Cairn", "Lay a stone on the cairn.")
 
@@ -164,13 +165,14 @@ TblFileWriter QuestTableFile() {
     const char* text;
   };
   uint16_t id = 1;
-  for (const Quest& q : {Quest{100, 1, "Beetles on the Moor", "Drive the beetles off the heather."},
-                         Quest{1616, 17, "The Seventeenth Cairn", "Lay a stone on the cairn."}}) {
+  for (const Quest& q : {Quest{100, 1, "[Moor Beetles]", "Drive the beetles off the heather."},
+                         Quest{1616, 17, "[The Seventeenth Cairn]", "Lay a stone on the cairn."}}) {
     table.Record().U16(id++).U8(1);
     for (uint8_t b : {q.level, uint8_t{99}, uint8_t{0}, uint8_t{0xFF}, uint8_t{0xFF}, uint8_t{0},
                       uint8_t{0xFF}, uint8_t{0xFF}, uint8_t{0}})
       table.U8(b);
-    table.U16(q.number).U16(0xFFFF).U8(0xFF).U8(0).Text(q.name).U8(0).Text(q.text);
+    // The group byte after the name files the quest under the field's area in the journal.
+    table.U16(q.number).U16(0xFFFF).U8(0xFF).U8(0).Text(q.name).U8(kFieldQuestGroup).Text(q.text);
     for (int k = 0; k < 4; ++k) table.Text("");
     table.U8(0);
     for (int k = 0; k < 5; ++k) table.Text("");
@@ -1060,10 +1062,13 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   }
 
   // The .etb tables of the data start-up and the login chapter, without rows.
-  for (const char* name : {"sockettable.etb", "Selectbox.etb", "WorldMapData.etb", "indun_text.etb",
-                           "npc_text.etb", "spendcool.etb", "helpsay.etb", "PetSay.etb"}) {
+  for (const char* name : {"sockettable.etb", "Selectbox.etb", "indun_text.etb", "npc_text.etb",
+                           "spendcool.etb", "helpsay.etb", "PetSay.etb"}) {
     put(area / "table" / name, EtbFileBytes({0, 2}, 1));
   }
+  // The world map's areas, which also name the quest journal's groups.
+  put(area / "table" / "WorldMapData.etb",
+      EtbFileBytes(WorldMapTableColumns(), WorldMapTableRows()));
   // The monster encyclopedia: the field map's monster on page 3 (its id ends in 1), so that its
   // name labels it and names it in the quest lines.
   put(area / "table" / "Mon_Data.etb",
