@@ -625,9 +625,7 @@ struct WaitingPort {
 // clang-format off
 const WaitingPort kWaiting[] = {
     {"AppearanceFlagsPort", "the stage's event and costume flags"},
-    {"BattleServerPort", "the stage's battle-entry flag and battle-server state (no handler sets them; 668 is the duel request) and the server move's connect reason and transfer countdown"},
     {"CharInfoDialogPort", "the character-info dialog"},
-    {"DialogStatePort", "the stage dialogs' busy state (no built window sets its two bytes)"},
     {"GuiRequestPort", "the GUI handler that keeps the pending name text (none names which)"},
     {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (its rows give no message, ticket or map target)"},
     {"PropertyInventoryPort", "the property inventory window"},
