@@ -40,7 +40,7 @@
 #include "features/field_handlers/trade_requests.h"
 #include "features/guild_war/guild_war_board.h"
 #include "features/guild_war/guild_war_windows.h"
-#include "features/guild_war/script_guild_adapter.h"
+#include "features/guild_war/guild_war_wiring.h"
 #include "features/keys/keys_wiring.h"
 #include "features/link_buff/raroda_link_buff_info.h"
 #include "features/messenger/guild_messenger_window.h"
@@ -67,7 +67,6 @@
 #include "gui/relayout_feature_port.h"
 #include "net/guild_war_board_port.h"
 #include "net/stage_port.h"
-#include "scripting/script_guild_port.h"
 #include "skills/chain_display_port.h"
 #include "skills/dialog_rules_port.h"
 #include "stage/aura_state_port.h"
@@ -98,7 +97,7 @@ void InstallFeatures() {
   Install<PartyRelayMembers>(&SetPartyPort);
   Install<GuildWarWindows>(&SetWarWindowsPort);
   Install<GuildWarBoard>(&SetGuildWarBoardPort);
-  Install<ScriptGuildAdapter>(&SetScriptGuildPort);
+  InstallGuildWar();
   Install<LetterWindow>(&SetLetterWindowPort);
   Install<GuildMessengerWindow>(&SetGuildMessengerPort);
   Install<FeatureWindowAdapter>(&SetFeatureWindowPort);

@@ -624,10 +624,10 @@ struct WaitingPort {
 // The ports start-up leaves null, sorted by name, one line each.
 // clang-format off
 const WaitingPort kWaiting[] = {
-    {"AppearanceFlagsPort", "the stage's event and costume flags"},
-    {"CharInfoDialogPort", "the character-info dialog"},
+    {"AppearanceFlagsPort", "the event flag, the second event flag and the costume flag the appearance rules read (no feature names or sets them yet)"},
+    {"CharInfoDialogPort", "the character-info dialog's use of the character list it is handed (nothing says what it takes from it)"},
     {"GuiRequestPort", "the GUI handler that keeps the pending name text (none names which)"},
-    {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (its rows give no message, ticket or map target)"},
+    {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (the ticket item, the chosen entry's code, the refusals 1073115 and 1073114, the warp fee and the map-move target are given nowhere)"},
     {"PropertyInventoryPort", "the property inventory window"},
     {"SoulAbsorbPort", "the soul-warrior state's soul slots (CVaelmoor_Musa::FindSoulSlot) and the player's absorb fields"},
     {"SoulWarriorPort", "the soul-warrior state"},
