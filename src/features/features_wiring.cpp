@@ -41,6 +41,7 @@
 #include "features/field_handlers/trade_requests.h"
 #include "features/guild_war/guild_war_board.h"
 #include "features/guild_war/guild_war_windows.h"
+#include "features/guild_war/guild_war_wiring.h"
 #include "features/keys/keys_wiring.h"
 #include "features/link_buff/raroda_link_buff_info.h"
 #include "features/messenger/guild_messenger_window.h"
@@ -98,6 +99,7 @@ void InstallFeatures() {
   Install<PartyRelayMembers>(&SetPartyPort);
   Install<GuildWarWindows>(&SetWarWindowsPort);
   Install<GuildWarBoard>(&SetGuildWarBoardPort);
+  InstallGuildWar();
   Install<LetterWindow>(&SetLetterWindowPort);
   Install<GuildMessengerWindow>(&SetGuildMessengerPort);
   Install<FeatureWindowAdapter>(&SetFeatureWindowPort);

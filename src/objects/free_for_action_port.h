@@ -7,7 +7,7 @@ namespace vaelmoor {
 // The game and war states that keep the local player from being taken into an outside action.
 // The mini-game and war features answer it; the null twin knows no game and no war. Main
 // thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class FreeForActionPort {
  public:
   virtual ~FreeForActionPort() = default;

@@ -7,7 +7,7 @@ namespace vaelmoor {
 // The own guild and the castle war as the guild, alliance and castle-war buttons test them:
 // guild index (negative: none), grade (10: master), alliance index (-1: none), the
 // alliance-leader flag, and the castle war's phase (0..5) and count.
-// Implemented by: none yet (subsystem 27, features/)
+// Implemented by: features/
 class ScriptGuildPort {
  public:
   virtual ~ScriptGuildPort() = default;

@@ -9,7 +9,7 @@ namespace vaelmoor {
 
 // The candidates of a gift pocket, read from the gift-pocket data file, for the roulette to
 // spin through. Main thread.
-// Implemented by: none yet (subsystem 29, features/)
+// Implemented by: features/
 class GiftPocketCandidatesPort {
  public:
   virtual ~GiftPocketCandidatesPort() = default;

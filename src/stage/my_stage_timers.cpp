@@ -55,6 +55,7 @@ void UpdateTimersBeforeInput(MyStage& stage) {
     stage.Frame().PlayTimeFrames = 0;
   }
   if (++state.RequestCooldown >= kRequestCooldownFull) state.RequestCooldown = kRequestCooldownFull;
+  if (state.TransferCountdownActive != 0) --state.TransferCountdown;
 
   if (state.ResourceResetArmed != 0) {
     if (stage.BusyCounter > 0 || DisconnectReason.load() > 0) {

@@ -355,6 +355,11 @@ struct StageState {
   uint16_t HudIconAnchorX = 0;
   uint16_t HudIconAnchorY = 30;
   uint8_t CastleWarState = 0;
+  // The move to the all-server battle: the connect reason it sets (9) and the transfer
+  // countdown the update counts down while its flag is set.
+  int32_t ConnectReason = 0;
+  int32_t TransferCountdown = 0;
+  int32_t TransferCountdownActive = 0;
   // The three service-event flags, and the two strip slots that once placed keep counting.
   std::array<uint8_t, 3> ServiceEventFlags{};
   uint8_t CoinEventSlotUsed = 0;

@@ -4,9 +4,9 @@
 
 namespace vaelmoor {
 
-// The two bytes of the global dialog state that make the own character busy (a modal window of
-// the stage's handlers is open). Implemented by the stage dialogs; main thread.
-// Implemented by: none yet (subsystem 27, features/)
+// The two bytes of the global dialog state that make the own character busy (an item operation
+// or a modal window of the GUI handlers waits). Main thread.
+// Implemented by: ui/
 class DialogStatePort {
  public:
   virtual ~DialogStatePort() = default;

@@ -638,15 +638,10 @@ struct WaitingPort {
 // The ports start-up leaves null, sorted by name, one line each.
 // clang-format off
 const WaitingPort kWaiting[] = {
-    {"AppearanceFlagsPort", "the stage's event and costume flags"},
-    {"BattleServerPort", "the stage's battle-entry flag and battle-server state (no handler sets them; 668 is the duel request) and the server move's connect reason and transfer countdown"},
-    {"CharInfoDialogPort", "the character-info dialog"},
-    {"DialogStatePort", "the stage dialogs' busy state (no built window sets its two bytes)"},
-    {"FreeForActionPort", "the game and war states of the features"},
-    {"GiftPocketCandidatesPort", "the gift pocket feature's data file"},
+    {"AppearanceFlagsPort", "the event flag, the second event flag and the costume flag the appearance rules read (no feature names or sets them yet)"},
+    {"CharInfoDialogPort", "the character-info dialog's use of the character list it is handed (nothing says what it takes from it)"},
     {"GuiRequestPort", "the GUI handler that keeps the pending name text (none names which)"},
-    {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (its rows give no message, ticket or map target)"},
-    {"ScriptGuildPort", "the own guild and the castle war"},
+    {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (the ticket item, the chosen entry's code, the refusals 1073115 and 1073114, the warp fee and the map-move target are given nowhere)"},
     {"SoulAbsorbPort", "the soul-warrior state's soul slots (CVaelmoor_Musa::FindSoulSlot) and the player's absorb fields"},
     {"TalkPanelPort", "the talk panel"},
     {"TotalWorldMapPort", "the whole-world map window's drawing"},

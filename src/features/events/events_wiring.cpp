@@ -1,5 +1,6 @@
 #include "features/events/events_wiring.h"
 
+#include "features/events/battle_server_adapter.h"
 #include "features/events/feature_events_adapter.h"
 #include "features/events/feature_windows_adapter.h"
 #include "features/events/frame_feature_draw_adapter.h"
@@ -17,6 +18,7 @@
 #include "stage/frame_feature_draw_port.h"
 #include "stage/quiz_question_port.h"
 #include "ui/daily_mission_reward_port.h"
+#include "ui/events/battle_server_port.h"
 #include "ui/gold_store_cooldown_port.h"
 #include "world/scene_event_state_port.h"
 
@@ -43,6 +45,8 @@ void InstallEvents() {
   SetLinkBuffRatesPort(&link_buffs);
   static QuizQuestionAdapter quiz_question;
   SetQuizQuestionPort(&quiz_question);
+  static BattleServerAdapter battle_server;
+  SetBattleServerPort(&battle_server);
 }
 
 }  // namespace vaelmoor

@@ -10,12 +10,14 @@
 #include "features/minigame/event_map_adapter.h"
 #include "features/minigame/fatewar/fate_war_marks_adapter.h"
 #include "features/minigame/frame_event_draw_adapter.h"
+#include "features/minigame/free_for_action_adapter.h"
 #include "features/minigame/gamble_system_adapter.h"
 #include "features/minigame/hud_event_adapter.h"
 #include "features/minigame/mini_games_adapter.h"
 #include "features/minigame/omok_game_adapter.h"
 #include "features/minigame/oxquiz/ox_quiz_adapter.h"
 #include "features/minigame/oxquiz/script_event_state_adapter.h"
+#include "features/minigame/pocket/gift_pocket_candidates_adapter.h"
 #include "features/minigame/pocket/pocket_item_table_adapter.h"
 #include "features/minigame/raid/raid_hooks.h"
 #include "features/minigame/seance/seance_album_adapter.h"
@@ -37,11 +39,13 @@
 #include "gui/gift_pocket_port.h"
 #include "gui/gui_block_port.h"
 #include "objects/event_map_port.h"
+#include "objects/free_for_action_port.h"
 #include "scripting/script_event_state_port.h"
 #include "skills/event_games_port.h"
 #include "stage/boss_gauge_port.h"
 #include "stage/dungeon_direction_port.h"
 #include "stage/frame_event_draw_port.h"
+#include "stage/gift_pocket_candidates_port.h"
 #include "stage/hud_event_port.h"
 #include "stage/seance_album_port.h"
 #include "stage/stage_click_port.h"
@@ -104,6 +108,8 @@ void InstallMinigames() {
   SetYutGamePort(&yut);
   static FateWarMarksAdapter fate_war_marks;
   SetFateWarMarksPort(&fate_war_marks);
+  static FreeForActionAdapter free_for_action;
+  SetFreeForActionPort(&free_for_action);
   InstallMiniGamesAdapter();
   static HudEventAdapter hud_events;
   SetHudEventPort(&hud_events);
@@ -129,6 +135,8 @@ void InstallMinigames() {
   SetPocketItemTablePort(&pocket_table);
   static GiftPocketAdapter gift_pocket;
   SetGiftPocketPort(&gift_pocket);
+  static GiftPocketCandidatesAdapter gift_candidates;
+  SetGiftPocketCandidatesPort(&gift_candidates);
 }
 
 }  // namespace vaelmoor

@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // What the battle-server flows read of the messenger, the own state and the stage, and the
 // stage's part of a move to the all-server battle. Main thread, inside a GUI event.
-// Implemented by: none yet (subsystem 16, stage/)
+// Implemented by: features/
 class BattleServerPort {
  public:
   virtual ~BattleServerPort() = default;

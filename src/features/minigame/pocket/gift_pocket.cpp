@@ -27,19 +27,25 @@ void GiftPocket::Load(uint32_t pocket, uint8_t first, uint8_t second) {
   flagA = first;
   flagB = second;
   pocketId = pocket;
-  std::error_code size_error;
-  const uintmax_t size = std::filesystem::file_size(kFile, size_error);
-  const auto bytes = !size_error && size <= kGiftFileLimit ? ReadFileBytes(kFile) : std::nullopt;
-  if (!bytes) {
+  if (!ReadFilePrizes(pocket)) {
     ShowMessageBox(u"IPEError", u"error", 0);
     return;
   }
-  ReadPrizes(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), pocket);
   Shuffle();
   displayB = 0;
   displayC = 0;
   displayE = 2;
   displayF = 200;
+}
+
+bool GiftPocket::ReadFilePrizes(uint32_t pocket) {
+  prizes.clear();
+  std::error_code size_error;
+  const uintmax_t size = std::filesystem::file_size(kFile, size_error);
+  const auto bytes = !size_error && size <= kGiftFileLimit ? ReadFileBytes(kFile) : std::nullopt;
+  if (!bytes) return false;
+  ReadPrizes(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), pocket);
+  return true;
 }
 
 void GiftPocket::ReadPrizes(std::string_view text, uint32_t pocket) {

@@ -28,6 +28,9 @@ class GiftPocket {
   static constexpr int32_t kCountedPrize = 8860111;
 
   void Load(uint32_t pocket, uint8_t first, uint8_t second);
+  // The prizes of `pocket` as the file lists them, unshuffled; false when the file is missing
+  // or too large (then no prizes).
+  bool ReadFilePrizes(uint32_t pocket);
   // The lines of `text` for `pocket` (the first run of them), unshuffled.
   void ReadPrizes(std::string_view text, uint32_t pocket);
   void Shuffle();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/battle_server_port.h"
+
+namespace vaelmoor {
+
+// The battle-server flows' refusal inputs and the stage's part of the move to the all-server
+// battle.
+class BattleServerAdapter final : public BattleServerPort {
+ public:
+  // Waits for: the messenger messages that set the own state's two room flags.
+  bool MessengerRoomFlagSet() override { return false; }
+  // Waits for: the handler that sets the stage's battle-entry flag.
+  bool BattleEntryFlag() override { return false; }
+  // The word at byte 16 of the field's message 668 (kept there as the duel target).
+  int32_t BattleServerState() override;
+  // Connect reason 9 and the transfer countdown of 400 updates started.
+  void BeginServerMove() override;
+};
+
+}  // namespace vaelmoor
