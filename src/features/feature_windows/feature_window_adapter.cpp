@@ -77,7 +77,7 @@ void FeatureWindowAdapter::ReleaseBoardGameThrow(uint8_t hit) {
 }
 
 void FeatureWindowAdapter::ReleaseBoardGameSprites() {
-  GetYutGame().Close();
+  GetYutGame().ReleaseYutBoard();
 }
 
 void FeatureWindowAdapter::RefreshMusaWindow(int32_t id, uint32_t message, uint64_t wParam,
