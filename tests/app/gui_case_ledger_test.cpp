@@ -550,7 +550,6 @@ const std::vector<WaitingId>& WaitingIds() {
       {{10057, 10057}, "the character window's soul-warrior page, whose port has no implementer"},
       {{15337, 15340},
        "the quest journal's tabs, whose group nodes need the world map's area names"},
-      {{24311, 24311}, "the encyclopedia window's answer, not built yet"},
       {{29317, 29317}, "the cash shop's pocket question (cash shop)"},
   };
   return waiting;

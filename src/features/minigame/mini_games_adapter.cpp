@@ -4,6 +4,7 @@
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/raid_hooks.h"
 #include "skills/combat/mini_games_port.h"
+#include "stage/stage_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -32,8 +33,7 @@ class MiniGamesAdapter final : public MiniGamesPort {
   void SetAutoHuntLastDeadId(int32_t id) override { rest_.SetAutoHuntLastDeadId(id); }
   // Waits for: the tutorial guide.
   void SetTutorialMonsterKilled() override { rest_.SetTutorialMonsterKilled(); }
-  // Waits for: the battle match.
-  int32_t YouPvpIndex() override { return rest_.YouPvpIndex(); }
+  int32_t YouPvpIndex() override { return GetStageState().YouPvpIndex; }
 
  private:
   NullMiniGamesPort rest_;
