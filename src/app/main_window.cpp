@@ -31,6 +31,9 @@
 #include "platform/wide_text.h"
 #include "platform/window_messages.h"
 #include "platform/window_system.h"
+#include "stage/encyclopedia.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
 
 namespace vaelmoor {
 
@@ -42,6 +45,17 @@ constexpr int32_t kTextConnectError = 100032;
 constexpr int32_t kTextLinkFailure = 1160133;
 constexpr uint32_t kMsgfDialogBox = 0;
 constexpr uint32_t kMsgfMenu = 2;
+// The main window moved: the encyclopedia's web window keeps its place over the client area.
+void PlaceEncyclopediaWindow() {
+  if (g_pMyStage == nullptr) return;
+  MyStageWindowsData& windows = g_pMyStage->WindowsData();
+  CEncyclopedia* encyclopedia = windows.Encyclopedia.get();
+  if (windows.EncyclopediaOpen == 0 || encyclopedia == nullptr || !encyclopedia->Window ||
+      encyclopedia->PageState == 0)
+    return;
+  encyclopedia->MoveWindow(GetScreenWidth() / 2 - 300, GetScreenHeight() / 2 - 250);
+}
+
 // GetSystemMetrics(SM_CYCAPTION) on a default Windows desktop.
 constexpr int32_t kCaptionHeight = 19;
 
@@ -455,6 +469,7 @@ int64_t MainWndProc(uint32_t message, uint64_t wparam, int64_t lparam) {
       CloseAllLinks();
       return 0;
     case WM_MOVE:
+      PlaceEncyclopediaWindow();
       return 0;
     case WM_CLOSE:
       SetQuitFlag(true);

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -48,6 +49,7 @@
 #include "platform/crt_random.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
+#include "platform/registry.h"
 #include "platform/single_instance.h"
 #include "platform/system_info.h"
 #include "platform/virtual_keys.h"
@@ -139,9 +141,21 @@ void RememberWorkingDirectory() {
   WorkingDirectory = current;
 }
 
-bool AnotherInstanceRunning() {
-  return !InstanceLock().Acquire("Vaelmoor");
+}  // namespace
+
+bool CheckSingleInstance(std::string_view name, std::string_view title) {
+  // Every client holds the lock from this step on, so a window of another client always comes
+  // with its lock: on this system the lock answers the window look-up too.
+  static_cast<void>(title);
+  SingleInstanceLock& lock = InstanceLock();
+  if (lock.Acquire(name)) return true;
+  if (lock.open_error() != 0)
+    ShowMessageBox(Utf8ToUtf16(std::strerror(lock.open_error())), u"ERROR",
+                   MB_OK | MB_ICONSTOP | MB_TOPMOST);
+  return false;
 }
+
+namespace {
 
 void CreateMainWindow() {
   RegisterMainWindowClass();
@@ -204,6 +218,7 @@ void ReleaseBlankTexture() {
 // Start-up steps 1 to 13; false when the process must end at once (exit code 0).
 bool StartUp(std::string_view command_line) {
   CGUIListBoxTree::ResetRememberedState();
+  AddFirewallException(Utf8ToUtf16(OwnProgramPath()), u"Vaelmoor");
 
   const std::string line = RewritePartnerLaunch(command_line);
   const std::vector<std::string> first = ScanWords(line, 1, kLaunchWordBytes + 1);
@@ -243,7 +258,9 @@ bool StartUp(std::string_view command_line) {
   }
   const int parse_result = ParseLaunchParameters(LaunchLine);
 
-  if (!(AccountLevelNow() > 0 || LoginKind == "BAT") && AnotherInstanceRunning()) {
+  if (!(AccountLevelNow() > 0 || LoginKind == "BAT") &&
+      !CheckSingleInstance("Vaelmoor",
+                           WideToMultiByte(ServiceCodePage(), StartupString(kTextWindowTitle)))) {
     ShowBox(StartupString(kTextAnotherClient), u"Message");
     return false;
   }

@@ -33,6 +33,11 @@ class jDib16;
 void CreateBlankTexture();
 jDib16* BlankTexture();
 
+// The single-instance rule: true when this is the only client. The lock is kept for the life
+// of the process. A lock that cannot be made shows the system's error text in a box titled
+// "ERROR" and answers false.
+bool CheckSingleInstance(std::string_view name, std::string_view title);
+
 // A text of the string table ("NonData" for a missing id or before the table exists).
 std::u16string StartupString(int32_t id);
 

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "platform/log_sink.h"
 #include "platform/paths.h"
 
 namespace vaelmoor {
@@ -23,7 +25,8 @@ constexpr char kListFolder[] = "./data/obj/object/att";
 constexpr size_t kListBytes = 2047;
 constexpr size_t kFilePathLimit = 515;
 constexpr size_t kFolderPathLimit = 255;
-constexpr int kDeleteTries = 50;
+// The old program may still be held for a moment by a process that just ended.
+constexpr int kReplaceTries = 50;
 
 bool Readable(const char* name) {
   std::ifstream file(name, std::ios::binary);
@@ -40,6 +43,24 @@ std::string ReadList(const std::filesystem::path& path) {
   return text;
 }
 
+// A path through a symbolic link could reach outside the working directory or another owner's
+// files: every element from the working directory down must be a plain one.
+bool PassesNoLink(const std::filesystem::path& here, const std::filesystem::path& relative) {
+  std::filesystem::path walk = here;
+  for (const std::filesystem::path& element : relative) {
+    walk /= element;
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(walk, error))) return false;
+  }
+  return true;
+}
+
+// Only relative paths that stay inside the working directory: one written from the root
+// ("\x", "/x"), with a drive letter or with ".." is refused.
+bool Listable(std::string_view line) {
+  return line.front() != '/' && line.front() != '\\';
+}
+
 // Each non-empty line, one trailing carriage return dropped, that names a place inside the
 // working directory and fits the limit.
 template <typename Remove>
@@ -52,9 +73,13 @@ void ForEachListed(const std::string& text, size_t limit, Remove remove) {
     std::string_view line(text.data() + start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (!line.empty() && line.size() <= limit) {
-      const auto resolved = ResolveDataPath(line);
-      if (resolved && IsPathInside(here, *resolved) && std::filesystem::absolute(*resolved) != here)
+      const auto resolved = Listable(line) ? ResolveDataPath(line) : std::nullopt;
+      if (resolved && IsPathInside(here, *resolved) &&
+          std::filesystem::absolute(*resolved) != here && PassesNoLink(here, *resolved)) {
         remove(*resolved);
+      } else {
+        PlatformLog("delete list: refused '" + std::string(line) + "'");
+      }
     }
     start = end + 1;
   }
@@ -66,12 +91,15 @@ void ApplyList(const char* listName, size_t limit, bool folders) {
   if (!std::filesystem::is_regular_file(list, error)) return;
   ForEachListed(ReadList(list), limit, [&](const std::filesystem::path& path) {
     std::error_code ignored;
+    bool removed = false;
     if (folders) {
-      if (std::filesystem::is_directory(path, ignored)) std::filesystem::remove(path, ignored);
+      if (std::filesystem::is_directory(path, ignored))
+        removed = std::filesystem::remove(path, ignored);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } else if (!std::filesystem::is_directory(path, ignored)) {
-      std::filesystem::remove(path, ignored);
+      removed = std::filesystem::remove(path, ignored);
     }
+    if (removed) PlatformLog("delete list: removed '" + path.generic_string() + "'");
   });
   std::filesystem::remove(list, error);
 }
@@ -80,15 +108,15 @@ void ApplyList(const char* listName, size_t limit, bool folders) {
 
 bool ApplySelfUpdate() {
   if (!Readable(kProgram) || !Readable(kDownloaded)) return false;
-  std::error_code error;
-  bool deleted = false;
-  for (int i = 0; i < kDeleteTries && !deleted; ++i) {
-    deleted = std::filesystem::remove(kProgram, error) || !std::filesystem::exists(kProgram, error);
-    if (!deleted) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // One rename replaces the old file, so there is never a moment without a program file.
+  for (int i = 0; i < kReplaceTries; ++i) {
+    std::error_code error;
+    std::filesystem::rename(kDownloaded, kProgram, error);
+    if (!error) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  if (!deleted) return false;
-  std::filesystem::rename(kDownloaded, kProgram, error);
-  return !error;
+  PlatformLog("self-update: the program file could not be replaced");
+  return false;
 }
 
 void DeleteObsoleteFiles() {

@@ -538,6 +538,12 @@ void CDDrawDisplay::UploadImage555(std::span<const uint16_t> bits, int32_t x0, i
                   });
 }
 
+void CDDrawDisplay::UploadImage555Dual(std::span<const uint16_t> bits, int32_t x0, int32_t y0,
+                                       int32_t x1, int32_t y1, int32_t rowLength,
+                                       int32_t imageHeight, DDSurface16* surface) {
+  UploadImage555(bits, x0, y0, x1, y1, rowLength, imageHeight, surface);
+}
+
 void CDDrawDisplay::UploadImage24(std::span<const uint8_t> bits, int32_t x0, int32_t y0, int32_t x1,
                                   int32_t y1, int32_t rowLength, int32_t imageHeight,
                                   DDSurface16* surface) {

@@ -142,6 +142,9 @@ class CDDrawDisplay {
                        int32_t y1, int32_t rowLength, int32_t imageHeight, DDSurface16* surface);
   void UploadImage555(std::span<const uint16_t> bits, int32_t x0, int32_t y0, int32_t x1,
                       int32_t y1, int32_t rowLength, int32_t imageHeight, DDSurface16* surface);
+  // The second entry of the RGB555 upload: the same conversion.
+  void UploadImage555Dual(std::span<const uint16_t> bits, int32_t x0, int32_t y0, int32_t x1,
+                          int32_t y1, int32_t rowLength, int32_t imageHeight, DDSurface16* surface);
   // Blue, green, red bytes; rowLength pixels of 3 bytes a row.
   void UploadImage24(std::span<const uint8_t> bits, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
                      int32_t rowLength, int32_t imageHeight, DDSurface16* surface);

@@ -53,6 +53,17 @@ inline uint32_t GetCumulativeStepTotal(const PetRecord& pet, int32_t n) {
   return total;
 }
 
+// What is left of `total` once the record's amounts are taken off in turn from the first, each
+// while the rest still holds it, at most all ten: the part of the total inside the level reached.
+inline uint32_t GetAmountWithinStep(const PetRecord& pet, uint32_t total) {
+  uint32_t rest = total;
+  for (const int32_t amount : pet.levelJ) {
+    if (rest < static_cast<uint32_t>(amount)) break;
+    rest -= static_cast<uint32_t>(amount);
+  }
+  return rest;
+}
+
 // The speech lines of one pet kind: list 2 x kind + group; kind 0..10 = columns C..M, group 0
 // for levels 1-5 (sub-rows 0-4), group 1 for levels 6-10.
 struct PetSayEntry {

@@ -18,6 +18,7 @@
 #include "platform/log_sink.h"
 #include "platform/message_box_window.h"
 #include "platform/message_queue.h"
+#include "platform/system_info.h"
 #include "platform/wide_text.h"
 #include "platform/window_messages.h"
 
@@ -65,16 +66,10 @@ bool IsButtonOf(uint32_t flags, int answer) {
   return false;
 }
 
-// The client's own executable, which shows a box when started with the box's words.
-std::string OwnExecutable() {
-  std::error_code error;
-  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : path.string();
-}
-
 // Starts the box process; -1 when it could not start.
 pid_t StartBoxProcess(const std::string& text, const std::string& caption, uint32_t flags) {
-  const std::string program = OwnExecutable();
+  // The client's own executable shows a box when started with the box's words.
+  const std::string program = OwnProgramPath();
   if (program.empty()) return -1;
   std::vector<std::string> words = MessageBoxProcessWords(text, caption, flags);
   words.insert(words.begin(), program);

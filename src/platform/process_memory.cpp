@@ -9,6 +9,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/system_info.h"
+
 namespace vaelmoor {
 
 namespace {
@@ -17,12 +19,6 @@ bool ContainsAny(const std::string& text, std::initializer_list<const char*> par
   for (const char* part : parts)
     if (text.find(part) != std::string::npos) return true;
   return false;
-}
-
-std::string ProgramPath() {
-  char buffer[PATH_MAX] = {};
-  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-  return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
 }
 
 std::string OwnerOfMapping(const std::string& path, const std::string& program) {
@@ -115,7 +111,7 @@ std::vector<ResidentGroup> SortedGroups(const std::map<std::string, uint64_t>& k
 }  // namespace
 
 std::vector<ResidentGroup> ResidentByOwner() {
-  const std::string program = ProgramPath();
+  const std::string program = OwnProgramPath();
   std::map<std::string, uint64_t> kib;
   ForEachMapping(
       [&](const std::string& path, uint64_t rss) { kib[OwnerOfMapping(path, program)] += rss; });
@@ -123,7 +119,7 @@ std::vector<ResidentGroup> ResidentByOwner() {
 }
 
 std::vector<ResidentGroup> LargestResidentFiles(const std::string& owner, size_t count) {
-  const std::string program = ProgramPath();
+  const std::string program = OwnProgramPath();
   std::map<std::string, uint64_t> kib;
   ForEachMapping([&](const std::string& path, uint64_t rss) {
     if (!path.empty() && path[0] != '[' && OwnerOfMapping(path, program) == owner) kib[path] += rss;

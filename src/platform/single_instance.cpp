@@ -1,5 +1,6 @@
 #include "platform/single_instance.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -15,13 +16,17 @@ SingleInstanceLock::~SingleInstanceLock() {
 bool SingleInstanceLock::Acquire(std::string_view name) {
   std::string safe = SafePathElement(name);
   if (safe.empty()) safe = "vaelmoor";
+  open_error_ = 0;
   if (fd_ >= 0) {
     if (safe == name_) return true;
     Release();
   }
   const std::string file = "." + safe + ".lock";
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    open_error_ = errno;
+    return false;
+  }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
     return false;

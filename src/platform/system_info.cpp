@@ -98,4 +98,10 @@ void ClearRecordedWebPages() {
   LockedPlatformState()->recorded_web_pages.clear();
 }
 
+std::string OwnProgramPath() {
+  char buffer[4096] = {};
+  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+  return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+}
+
 }  // namespace vaelmoor

@@ -7,6 +7,9 @@
 
 namespace vaelmoor {
 
+// The full path of the running program; empty when the system does not say.
+std::string OwnProgramPath();
+
 // Online processors (sysconf); at least 1.
 uint32_t ProcessorCount();
 

@@ -37,17 +37,6 @@ bool OnGtBattleMap() {
   return s.CurrentTheme == 105 && s.CurrentStage >= 11 && s.CurrentStage <= 20;
 }
 
-// The amount left over once the record's step amounts are taken off in turn, stopping at the
-// first step the rest does not fill (a step of 0 ends the walk).
-int32_t GetAmountWithinStep(uint32_t amount, const PetRecord& record) {
-  uint32_t rest = amount;
-  for (int32_t step : record.levelJ) {
-    if (step <= 0 || rest < static_cast<uint32_t>(step)) break;
-    rest -= static_cast<uint32_t>(step);
-  }
-  return static_cast<int32_t>(rest);
-}
-
 // A pet shown by its state: in use and not fading out.
 bool Showing(const jObject_PET* pet) {
   return pet != nullptr && pet->inUse != 0 && pet->fadeState != 2;
@@ -116,7 +105,8 @@ jObject_PET* SpawnPet(MyStage& stage, int32_t petId, std::u16string_view name, u
   pet->SetupFromItem(owner, 1);
   pet->value1 = value1;
   pet->value2 = value2;
-  pet->amountInStep = GetAmountWithinStep(amount, own_record != nullptr ? *own_record : *record);
+  pet->amountInStep = static_cast<int32_t>(
+      GetAmountWithinStep(own_record != nullptr ? *own_record : *record, amount));
   return pet;
 }
 
@@ -144,7 +134,7 @@ jObject_PET* SpawnPetB(MyStage& stage, int32_t petId, std::u16string_view name, 
   pet->SetupFromItem(owner, 0);
   pet->value1 = value1;
   pet->value2 = value2;
-  pet->amountInStep = GetAmountWithinStep(amount, *record);
+  pet->amountInStep = static_cast<int32_t>(GetAmountWithinStep(*record, amount));
   return pet;
 }
 

@@ -203,8 +203,10 @@ void PVP::Step(int32_t remaining, int32_t total) {
       if (Particles && CrtRand() % 4 == 0) EmitConfettiParticle(*Particles, w);
     }
     if (Particles) Particles->Update(w, h, 0, 0);
+    GetStageState().YouPvpIndex = -1;
     return;
   }
+  GetStageState().YouPvpIndex = -1;
   MyStageNotices& notices = stage.Notices();
   notices.PvpActive = 0;
   notices.PvpTimeLeft = 0;

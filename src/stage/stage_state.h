@@ -347,6 +347,9 @@ struct StageState {
   uint8_t WebPageWide = 0;
   uint8_t WebPageFramed = 0;
   uint8_t DialogBoxMode = 0;
+  // The battle match's opponent (a character index; -1 none), over whom the hit numbers show;
+  // a known result ends it.
+  int32_t YouPvpIndex = -1;
   // Set while the interface key has switched the interface off (HudHiddenForTransit, above,
   // while the player stands on a transit map; the HUD skips its work then).
   uint8_t InterfaceHidden = 0;

@@ -548,7 +548,6 @@ const std::vector<WaitingId>& WaitingIds() {
   static const std::vector<WaitingId> waiting = {
       {{10031, 10031}, "the character window's soul-warrior page, whose port has no implementer"},
       {{10057, 10057}, "the character window's soul-warrior page, whose port has no implementer"},
-      {{24311, 24311}, "the encyclopedia window's answer, not built yet"},
   };
   return waiting;
 }

@@ -42,7 +42,9 @@
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
 #include "platform/window_system.h"
+#include "stage/encyclopedia.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
 #include "support/loopback_server.h"
 #include "support/messenger_port_fake.h"
 #include "support/scratch_dir.h"
@@ -175,6 +177,36 @@ TEST_F(MainWindowTest, CreatesTheWindowAtTheGivenPlaceAndRoutesItsMessagesHere) 
   SendWindowMessage(WM_MOUSEMOVE, 0, MakeLParam(12, 34));
   EXPECT_EQ(MouseX.load(), 12);
   EXPECT_EQ(MouseY.load(), 34);
+}
+
+TEST_F(MainWindowTest, AMoveKeepsAnOpenEncyclopediaPageWhereItWasCreated) {
+  MyStage stage;
+  g_pMyStage = &stage;
+  MyStageWindowsData& windows = stage.WindowsData();
+  windows.Encyclopedia = std::make_unique<CEncyclopedia>();
+  CEncyclopedia& encyclopedia = *windows.Encyclopedia;
+  encyclopedia.Window = std::make_unique<CEncyclopedia::WebWindow>();
+  struct Case {
+    uint8_t open;
+    int32_t pageState;
+    bool moved;
+  };
+  for (const Case c : {Case{1, 2, true}, Case{1, 1, true}, Case{1, 0, false}, Case{0, 2, false}}) {
+    windows.EncyclopediaOpen = c.open;
+    encyclopedia.PageState = c.pageState;
+    encyclopedia.Window->x = encyclopedia.Window->y = 5;
+    Send(WM_MOVE, 0, MakeLParam(100, 80));
+    // Screen 1024 x 768: (512 - 300 + 27, 384 - 250 + 39), where the page step created it.
+    EXPECT_EQ(encyclopedia.Window->x, c.moved ? 239 : 5) << int(c.open) << c.pageState;
+    EXPECT_EQ(encyclopedia.Window->y, c.moved ? 173 : 5) << int(c.open) << c.pageState;
+  }
+  // Without a window or an encyclopedia a move does nothing.
+  windows.EncyclopediaOpen = 1;
+  encyclopedia.Window.reset();
+  EXPECT_EQ(Send(WM_MOVE, 0, MakeLParam(100, 80)), 0);
+  windows.Encyclopedia.reset();
+  EXPECT_EQ(Send(WM_MOVE, 0, MakeLParam(100, 80)), 0);
+  g_pMyStage = nullptr;
 }
 
 // The keys' real receivers: the login screen's dialog (its account box takes the typed text),

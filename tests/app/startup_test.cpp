@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -44,6 +46,7 @@
 #include "platform/single_instance.h"
 #include "platform/system_info.h"
 #include "platform/virtual_keys.h"
+#include "platform/wide_text.h"
 #include "platform/window_messages.h"
 #include "platform/window_system.h"
 #include "resources/angle_tables.h"
@@ -230,6 +233,11 @@ TEST_F(StartupTest, RunsStartUpAndShutdownInTheirFixedOrder) {
   EXPECT_TRUE(std::filesystem::is_directory("UserData"));
   EXPECT_EQ(WorkingDirectory, std::filesystem::current_path().u16string());
   EXPECT_TRUE(PresentOnMainThread);
+  // The very first step asks for the firewall exception of the running program.
+  EXPECT_NE(ReadBytes("Vael.log")
+                .find("firewall exception for 'Vaelmoor' (" + OwnProgramPath() +
+                      "): nothing to register on this system"),
+            std::string::npos);
   // The quest script ran after the connection thread started; shutdown closed its state last.
   EXPECT_NE(ReadBytes("Vael.log").find("Script: quest.luc ran"), std::string::npos);
   EXPECT_EQ(ScriptState, nullptr);
@@ -449,6 +457,20 @@ TEST_F(StartupTest, ParseFailureAndSecondClientEndWithTheirBoxes) {
   EXPECT_EQ(Shown()[0].caption, u"Message");
   EXPECT_FALSE(DeviceTried());
   EXPECT_EQ(g_pWinApp, nullptr);
+
+  // A lock that cannot be made: the system's reason titled "ERROR", then the second-client box.
+  Restart();
+  other.Release();
+  std::filesystem::remove(".Vaelmoor.lock");
+  std::filesystem::create_directory(".Vaelmoor.lock");
+  EXPECT_EQ(WinMain("KOREA a 1 FBLOGIN"), 0);
+  ASSERT_EQ(Shown().size(), 2u);
+  EXPECT_EQ(Shown()[0].caption, u"ERROR");
+  EXPECT_EQ(Shown()[0].text, Utf8ToUtf16(std::strerror(EISDIR)));
+  EXPECT_EQ(Shown()[0].flags, MB_OK | MB_ICONSTOP | MB_TOPMOST);
+  EXPECT_EQ(Shown()[1].caption, u"Message");
+  EXPECT_FALSE(DeviceTried());
+  std::filesystem::remove(".Vaelmoor.lock");
 
   // Game masters skip the single-instance rule.
   Restart();

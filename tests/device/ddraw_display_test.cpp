@@ -514,6 +514,11 @@ TEST(DDrawUploadTest, EachFormatLandsInPlaceConvertedAndCutToItsImage) {
   display.UploadImage555(rgb555, 0, 0, 2, 1, 2, 2, s);
   EXPECT_EQ(s->Row(0)[0], display.PackColor(0, 248, 0));
   EXPECT_EQ(s->Row(0)[1], display.PackColor(0, 0, 248));
+  // The second RGB555 entry converts alike, cut to its rectangle.
+  fresh();
+  display.UploadImage555Dual(rgb555, 1, 0, 2, 1, 2, 2, s);
+  EXPECT_EQ(s->Row(0)[0], 0x0F0F);
+  EXPECT_EQ(s->Row(0)[1], display.PackColor(0, 0, 248));
 
   fresh();
   const std::vector<uint8_t> bgr = {0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 0, 0};  // red, blue on top

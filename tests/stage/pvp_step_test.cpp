@@ -148,9 +148,13 @@ TEST_F(PvpStepTest, TheRunOutResultEndsTheDuelAndReleasesThePictures) {
     pvp.Active = true;
     StartResult(c.winner, 1);
     stage_->War().PlayersHittable = 1;
+    GetStageState().YouPvpIndex = 42;
     pvp.Step(1, 400);
     EXPECT_EQ(stage_->Notices().PvpActive, 1) << "one frame still left";
+    EXPECT_EQ(GetStageState().YouPvpIndex, -1) << "a known result ends the opponent";
+    GetStageState().YouPvpIndex = 42;
     pvp.Step(0, 400);
+    EXPECT_EQ(GetStageState().YouPvpIndex, -1);
     MyStageNotices& notices = stage_->Notices();
     EXPECT_EQ(notices.PvpActive, 0) << c.theme;
     EXPECT_EQ(notices.PvpTimeLeft, 0) << c.theme;
@@ -166,8 +170,10 @@ TEST_F(PvpStepTest, TheRunOutResultEndsTheDuelAndReleasesThePictures) {
 // No result yet: a clock at 0 ends nothing; the server's result does.
 TEST_F(PvpStepTest, AClockAtZeroWithoutAResultKeepsTheDuel) {
   stage_->Notices().PvpActive = 1;
+  GetStageState().YouPvpIndex = 42;
   stage_->Pvp().Step(0, 400);
   EXPECT_EQ(stage_->Notices().PvpActive, 1);
+  EXPECT_EQ(GetStageState().YouPvpIndex, 42) << "the opponent stays until a result";
   EXPECT_TRUE(stage_->Pvp().Active);
 }
 

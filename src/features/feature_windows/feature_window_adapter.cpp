@@ -78,7 +78,7 @@ void FeatureWindowAdapter::ReleaseBoardGameThrow(uint8_t hit) {
 }
 
 void FeatureWindowAdapter::ReleaseBoardGameSprites() {
-  GetYutGame().Close();
+  GetYutGame().ReleaseYutBoard();
 }
 
 void FeatureWindowAdapter::DrawSoulWindowContent() {

@@ -5,6 +5,7 @@
 #include "features/minigame/raid/raid_hooks.h"
 #include "features/minigame/tutorial/tutorial_guide.h"
 #include "skills/combat/mini_games_port.h"
+#include "stage/stage_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -35,8 +36,7 @@ class MiniGamesAdapter final : public MiniGamesPort {
   void SetTutorialMonsterKilled() override {
     if (TutorialGuide* guide = GetTutorialGuide()) guide->targetHit = 1;
   }
-  // Waits for: the battle match.
-  int32_t YouPvpIndex() override { return rest_.YouPvpIndex(); }
+  int32_t YouPvpIndex() override { return GetStageState().YouPvpIndex; }
 
  private:
   NullMiniGamesPort rest_;

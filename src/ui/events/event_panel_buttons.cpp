@@ -1,5 +1,6 @@
 #include "ui/events/event_panel_buttons.h"
 
+#include <memory>
 #include <string>
 
 #include "core/code_page_fonts.h"
@@ -11,6 +12,9 @@
 #include "gui/gui_manager.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
+#include "stage/encyclopedia.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
 #include "state/inventory_pocket_queries.h"
 #include "ui/daily_mission_reward_port.h"
 #include "ui/events/case_helpers.h"
@@ -75,6 +79,19 @@ void OnEventListOk() {
   auto m = NewUnnumberedFieldMessage<16>(605);
   PutLe32(m.data() + 12, static_cast<uint32_t>(row));
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+void OnEncyclopediaToggleConfirm() {
+  if (g_pMyStage == nullptr) return;
+  MyStageWindowsData& windows = g_pMyStage->WindowsData();
+  if (windows.EncyclopediaOpen == 0) {
+    windows.Encyclopedia.reset();
+    return;
+  }
+  if (windows.Encyclopedia) return;
+  auto encyclopedia = std::make_unique<CEncyclopedia>();
+  encyclopedia->OpenPage();
+  windows.Encyclopedia = std::move(encyclopedia);
 }
 
 void OnEventBagRewardButton() {

@@ -31,6 +31,9 @@ void OnGuidePocketOk2();
 // 24312: hides the events dialog and sends message 605 with the first selected of rows 0-4 of
 // list 24122, or -1.
 void OnEventListOk();
+// 24311 of the box of kind 24310: the encyclopedia follows the stage's open flag: created on its
+// home page when the flag is set and none exists, deleted (with its web window) when it is clear.
+void OnEncyclopediaToggleConfirm();
 // 24161: message 363 only when pockets 3 and 1 both have a free cell (each full one shows its
 // box).
 void OnEventBagRewardButton();

@@ -94,6 +94,10 @@ bool EventWindowCase::OnGuiEvent(GuiEvent& event) {
       case 24150:
         OnEventGradeExchangeConfirm();
         break;
+      case 24311:
+        HideOwnerDialogResetHover(event.control);
+        OnEncyclopediaToggleConfirm();
+        break;
       case 24312:
         OnEventListOk();
         break;

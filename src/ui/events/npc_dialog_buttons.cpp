@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/screen_size.h"
 #include "field/field_server.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
@@ -21,11 +22,14 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/npc_travel_case.h"
+#include "ui/events/parcel_page_layout.h"
 #include "ui/feature_replies_port.h"
+#include "ui/inventory/inventory_side_strip.h"
 
 namespace vaelmoor {
 namespace {
 
+constexpr uint32_t kParcelServiceDialog = 15302;
 constexpr int32_t kGivenItem = 8849015;
 constexpr int32_t kGuideItems[] = {8010051, 8030051, 8060051, 8070051, 7940051};
 
@@ -189,15 +193,25 @@ void OnNpcReplyClearService() {
   CloseNpcDialog();
 }
 
-void OpenInventoryCentred() {
+void OpenParcelBesideInventory() {
   CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
+  // An open side strip folds first, as it would hide under the parcel dialog.
+  ResetInventorySideStrip();
+  CGUIDialog* parcel = FindDialog(kParcelServiceDialog);
+  if (parcel != nullptr) parcel->SetVisible(1);
   bag.SetVisible(1);
-  bag.CenterOnScreen(0, 0);
-  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceLastEntry; ++id)
-    if (CGUIControl* c = bag.GetControlById(id)) c->visible = 0;
+  const int32_t halfWidth = GetScreenWidth() / 2;
+  const int32_t halfHeight = GetScreenHeight() / 2;
+  bag.x = halfWidth - bag.width + 16;
+  bag.y = halfHeight - bag.height / 2;
+  if (parcel != nullptr) {
+    parcel->x = halfWidth - 16;
+    parcel->y = halfHeight - parcel->height / 2;
+  }
   if (CGUIDialog* top = GUIManager.TopDialog(); top != nullptr && top != &bag) top->OnFocusOut();
   bag.focus = 1;
   bag.Refresh();
+  ShowParcelPage(0);
 }
 
 }  // namespace vaelmoor

@@ -43,7 +43,8 @@ void OnNpcReply658a();
 void OnNpcReply660b();
 // 49257: the service's gift list closes and its gifts go; the NPC dialog closes.
 void OnNpcReplyClearService();
-// The bag and its side strip's page buttons hidden, centred and focused.
-void OpenInventoryCentred();
+// The parcel service 15302 opened to the right of the inventory 11000, both centred on the
+// screen's middle; the inventory focused and the parcel dialog on its first page.
+void OpenParcelBesideInventory();
 
 }  // namespace vaelmoor

@@ -171,7 +171,7 @@ bool NpcForwardCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 49294:
       OnNpcTradeOpen();
-      OpenInventoryCentred();
+      OpenParcelBesideInventory();
       return true;
     case 49297:
       OnNpcRequest216();

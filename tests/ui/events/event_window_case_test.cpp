@@ -14,6 +14,9 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
+#include "stage/encyclopedia.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -279,6 +282,44 @@ TEST_F(EventWindowCaseTest, TheListOkHidesTheWindowAndSendsMinusOneWithoutARow) 
   sent = SentOf(605);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 2u);
+}
+
+TEST_F(EventWindowCaseTest, TheEncyclopediaConfirmFollowsTheStagesOpenFlag) {
+  MyStage stage;
+  g_pMyStage = &stage;
+  MyStageWindowsData& windows = stage.WindowsData();
+  CGUIDialog box;
+  box.id = 24310;
+  GUIManager.dialogList.Add(&box);
+  auto confirm = [&] {
+    box.visible = 1;
+    Click(Button(box, 24311));
+    EXPECT_EQ(box.visible, 0) << "the box closes first";
+  };
+
+  confirm();  // flag clear, none there: nothing is made
+  EXPECT_EQ(windows.Encyclopedia, nullptr);
+
+  windows.EncyclopediaOpen = 1;
+  confirm();
+  ASSERT_NE(windows.Encyclopedia, nullptr);
+  EXPECT_EQ(windows.Encyclopedia->CurrentCategory, 0) << "the home page";
+  EXPECT_EQ(windows.Encyclopedia->CurrentPageIndex, 0);
+  EXPECT_EQ(windows.Encyclopedia->PageState, 0) << "no page requested";
+  const CEncyclopedia* first = windows.Encyclopedia.get();
+  windows.Encyclopedia->PageState = 2;
+  confirm();
+  EXPECT_EQ(windows.Encyclopedia.get(), first) << "an existing one is kept as it is";
+  EXPECT_EQ(windows.Encyclopedia->PageState, 2);
+
+  windows.EncyclopediaOpen = 0;
+  confirm();
+  EXPECT_EQ(windows.Encyclopedia, nullptr);
+  EXPECT_EQ(windows.EncyclopediaOpen, 0);
+
+  for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)
+    if (GUIManager.dialogList.GetAt(i) == &box) GUIManager.dialogList.Remove(i);
+  g_pMyStage = nullptr;
 }
 
 TEST_F(EventWindowCaseTest, TheGuidePocketButtonsNeedAFreeCellInPocketThree) {

@@ -20,9 +20,12 @@
 #include "gui/gui_button.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_inven_panel_data.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/feature_replies_port_fake.h"
@@ -40,6 +43,7 @@
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/guild_dialog_state.h"
 #include "ui/events/npc_service_state.h"
+#include "ui/events/parcel_page_layout.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -301,6 +305,56 @@ TEST_F(NpcForwardCaseTest, TheYutRulesAndTheRankingCloseTheNpcDialog) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 954);
   EXPECT_EQ(sent[0].size(), 12u);
+}
+
+TEST_F(NpcForwardCaseTest, TheParcelServiceOpensToTheRightOfTheFocusedInventory) {
+  CGUIDialog parcel;
+  parcel.id = 15302;
+  parcel.width = 300;
+  parcel.height = 201;  // odd: the halves round toward zero
+  parcel.AddRadioButton(15304, 3, 0, 0, nullptr, 0, 1, 0, nullptr);
+  GUIManager.dialogList.Add(&parcel);
+  CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
+  bag.width = 250;
+  bag.height = 301;
+  for (uint32_t id = 11062; id <= 11065; ++id) bag.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
+  for (uint32_t id = 11060; id <= 11061; ++id) bag.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
+  GetParcelPageState().CurrentPage = 2;
+  MyStage stage;
+  g_pMyStage = &stage;
+  stage.InvenPanelData().InvenPanelOpen = 1;
+  stage.InvenPanelData().InvenPanelPage = 3;
+
+  ClickNpc(49294);
+
+  EXPECT_FALSE(Npc().visible);
+  EXPECT_TRUE(parcel.visible);
+  EXPECT_TRUE(bag.visible);
+  EXPECT_EQ(bag.focus, 1);
+  // Screen 1024 x 768: the two meet 16 pixels either side of the middle.
+  EXPECT_EQ(bag.x, 512 - 250 + 16);
+  EXPECT_EQ(bag.y, 384 - 150);
+  EXPECT_EQ(parcel.x, 512 - 16);
+  EXPECT_EQ(parcel.y, 384 - 100);
+  EXPECT_EQ(GetParcelPageState().CurrentPage, 0) << "the parcel dialog opens on its send page";
+  // The open side strip folded away.
+  for (uint32_t id = 11060; id <= 11065; ++id) EXPECT_EQ(bag.GetControlById(id)->visible, 0) << id;
+  EXPECT_EQ(stage.InvenPanelData().InvenPanelSliding, 1);
+  EXPECT_EQ(stage.InvenPanelData().InvenPanelPage, 0);
+
+  // With the strip closed its controls stay as they are.
+  stage.InvenPanelData() = {};
+  for (uint32_t id = 11060; id <= 11065; ++id) bag.GetControlById(id)->visible = 1;
+  ClickNpc(49294);
+  for (uint32_t id = 11060; id <= 11065; ++id) EXPECT_EQ(bag.GetControlById(id)->visible, 1) << id;
+  EXPECT_EQ(stage.InvenPanelData().InvenPanelSliding, 0);
+
+  g_pMyStage = nullptr;
+  for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)
+    if (GUIManager.dialogList.GetAt(i) == &parcel) GUIManager.dialogList.Remove(i);
+  bag.RemoveAllControls();
+  bag.visible = 0;
+  GetParcelPageState() = {};
 }
 
 TEST_F(NpcForwardCaseTest, TheInfinityDungeonRankingAsksForItsFirstPage) {

@@ -93,7 +93,7 @@ YutGame& GetYutGame() {
 
 void ResetYutGame() {
   YutGame& g = GetYutGame();
-  g.Close();
+  g.ReleaseYutBoard();
   g.serverCount = 0;
   g.onTarget = false;
 }
@@ -108,16 +108,15 @@ int32_t YutGame::CountStickItems() {
   return total;
 }
 
-void YutGame::Close() {
+void YutGame::ReleaseYutBoard() {
   for (std::unique_ptr<jSprite>* s :
        {&sticks_, &horse_, &item_, &resultImage_, &pinpoint_, &gaugeBar_, &back800_, &back1024_})
     s->reset();
-  Reset();
-  ResetSticks();
+  ResetYutBoardState();
 }
 
 void YutGame::LoadSprites() {
-  Close();
+  ReleaseYutBoard();
   LoadUISprite(sticks_, u"img_Yut.spr");
   LoadUISprite(horse_, u"img_YutNoriHorse.spr");
   LoadUISprite(item_, u"img_YutNoriItem.spr");
@@ -149,6 +148,11 @@ void YutGame::Reset() {
   target = 0;
   gauge = 0;
   gaugeRising = gaugeRunning = 0;
+}
+
+void YutGame::ResetYutBoardState() {
+  Reset();
+  ResetSticks();
 }
 
 void YutGame::ResetSticks() {
@@ -235,8 +239,7 @@ void YutGame::Open(int32_t mode) {
 bool YutGame::Throw() {
   if (CountStickItems() < 1 && result != 4 && result != 5) {
     YutNotice(1140095);
-    Reset();
-    ResetSticks();
+    ResetYutBoardState();
     return false;
   }
   SendYutThrowRequest(onTarget ? 1 : 0);
@@ -252,8 +255,7 @@ void YutGame::OnStateMessage(const uint8_t* record, size_t size) {
     case -2:
     case -1:
       YutNotice(code == -2 ? 110021 : 1140095);
-      Reset();
-      ResetSticks();
+      ResetYutBoardState();
       return;
     case 1:
       if (result <= 0) {
@@ -291,8 +293,7 @@ void YutGame::OnRewardMessage(const uint8_t* record, size_t size) {
   for (uint32_t id : {71645u, 71647u, 71646u}) ShowYutControl(id, false);
   for (uint32_t id : {71648u, 71649u, 71650u}) ShowYutControl(id, true);
   ShowYutControl(71651, false);
-  Reset();
-  ResetSticks();
+  ResetYutBoardState();
 }
 
 void YutGame::SetGaugeRunning(bool running) {

@@ -31,12 +31,15 @@ class YutGame {
   YutGame& operator=(const YutGame&) = delete;
 
   void LoadSprites();
-  void Close();
-  void Release() { Close(); }
+  // The eight sprites go, then the board's state and the sticks are reset.
+  void ReleaseYutBoard();
+  void Release() { ReleaseYutBoard(); }
   // Mode 1 the lobby, 0 the board; only while idle.
   void Open(int32_t mode);
   void Reset();
   void ResetSticks();
+  // The board's state, then the sticks back at their starting points.
+  void ResetYutBoardState();
   void SetStickFaces();
   void Update();
   void Draw();

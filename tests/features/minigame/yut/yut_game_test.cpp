@@ -93,6 +93,29 @@ TEST_F(YutGameTest, AnEarnedThrowSendsTheRequestWithTheSerialAndTheTargetBit) {
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u);
 }
 
+TEST_F(YutGameTest, ReleasingTheBoardDropsItsSpritesAndResetsItsState) {
+  Give();
+  ASSERT_TRUE(yut().SpritesLoaded());
+  yut().state = 5;
+  yut().timer = 40;
+  yut().result = 3;
+  yut().horse = yut().pendingHorse = 7;
+  yut().items = {1, 2, 3, 4, 5};
+  yut().pendingItems = {5, 4, 3, 2, 1};
+  yut().sticks[2] = {0, 11, 12};
+  yut().ReleaseYutBoard();
+  EXPECT_FALSE(yut().SpritesLoaded());
+  EXPECT_EQ(yut().state, 0);
+  EXPECT_EQ(yut().timer, -1);
+  EXPECT_EQ(yut().result, -1);
+  EXPECT_EQ(yut().horse, 0);
+  EXPECT_EQ(yut().pendingHorse, 0);
+  EXPECT_EQ(yut().items, (std::array<int32_t, 5>{}));
+  EXPECT_EQ(yut().pendingItems, (std::array<int32_t, 5>{}));
+  EXPECT_EQ(yut().sticks[2].face, 1);
+  EXPECT_EQ(yut().sticks[2].x, -270);
+}
+
 TEST_F(YutGameTest, AThrowWithoutSticksIsRefusedAndResets) {
   yut().state = 9;
   yut().result = 3;
