@@ -26,7 +26,6 @@ set(VAELMOOR_UNITY_SKIP
   src/charselect/my_char_select.cpp
   src/charselect/select_panels.cpp
   src/core/packet_cipher.cpp
-  src/features/cash_shop/tooltip_cash_shop_adapter.cpp
   src/features/field_handlers/return_to_char_select.cpp
   src/features/field_handlers/second_shop.cpp
   src/features/minigame/mini_games_adapter.cpp
@@ -118,7 +117,6 @@ set(VAELMOOR_UNITY_SKIP
   src/world/scene_draw_pass.cpp
   tests/e2e/field_role_pet_test.cpp
   tests/features/ad_raid_statics_test.cpp
-  tests/features/cash_shop/tooltip_cash_shop_adapter_test.cpp
   tests/features/minigame/raid/raid_gauge_ports_test.cpp
   tests/features/minigame/seance/seance_album_drawing_test.cpp
   tests/scripting/quest_messages_test.cpp

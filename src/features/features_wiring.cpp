@@ -21,14 +21,10 @@
 #include "features/feature_windows/relayout_feature_adapter.h"
 #include "features/feature_windows/window_cases_wiring.h"
 #include "features/field_handlers/appear_aura_states.h"
-#include "features/field_handlers/character_state_with_pages.h"
 #include "features/field_handlers/field_handlers_wiring.h"
 #include "features/field_handlers/field_item_objects.h"
 #include "features/field_handlers/own_state_level_up.h"
 #include "features/field_handlers/party_relay_members.h"
-#include "features/field_handlers/peer_kite_moves.h"
-#include "features/field_handlers/private_shop_adapter.h"
-#include "features/field_handlers/shop_parcel_messages.h"
 #include "features/field_handlers/skill_aura_messages.h"
 #include "features/field_handlers/stage_event_rewards.h"
 #include "features/field_handlers/stage_frame_dialogs.h"
@@ -52,15 +48,12 @@
 #include "features/quest_area_names_adapter.h"
 #include "features/shops/shops_wiring.h"
 #include "features/timers/chain_display_adapter.h"
-#include "field/character_state_port.h"
 #include "field/event_windows_port.h"
 #include "field/map_objects_port.h"
 #include "field/notice_box_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/party_port.h"
-#include "field/party_shop_port.h"
 #include "field/realm_war_port.h"
-#include "field/shop_parcel_port.h"
 #include "field/skill_aura_port.h"
 #include "field/stage_hand_off_port.h"
 #include "field/stage_messages_port.h"
@@ -127,11 +120,6 @@ void InstallFeatures() {
   Install<StageSkillTests>(&SetDialogRulesPort);
   InstallElements();
   Install<NoticeBoxAdapter>(&SetNoticeBoxPort);
-  // The trade contents (in TradeRequests), the item pages and the second shop list.
-  Install<CharacterStateWithPages>(&SetCharacterStatePort);
-  Install<ShopParcelMessages>(&SetShopParcelPort);
-  Install<PeerKiteMoves>(&SetPeerKiteMovePort);
-  Install<PrivateShopAdapter>(&SetPartyShopPort);
   InstallCashShop();
   InstallFieldHandlers();
   InstallMinigames();

@@ -115,7 +115,7 @@ class CashShop {
   int32_t CountPages();
   int32_t FindEntryPrice(int32_t itemId) const;
   int32_t FindFlaggedListPrice(int32_t itemId) const;
-  int32_t PackageFitsPlayer(FiveSlotRecord record) const;
+  int32_t PackageFitsPlayer(CashShopPackage record) const;
   static bool IsCountInDaysItem(int32_t itemId);
   int32_t StorageItemBonus(int32_t slot) const;
   static int32_t ItemTypeOfId(int32_t itemId);
@@ -185,7 +185,7 @@ class CashShop {
   static int32_t TryOnSlot(int32_t sub);
   int32_t& Pick(int32_t sub);
   int32_t PickedItem(int32_t sub) const;
-  bool PickedPackage(int32_t sub, FiveSlotRecord& out) const;
+  bool PickedPackage(int32_t sub, CashShopPackage& out) const;
   void AddTryOnPick(int32_t main, int32_t sub, int32_t index);
   void RemoveTryOnPick(int32_t main, int32_t sub);
   void ReleasePackageOfKind(int32_t kind);

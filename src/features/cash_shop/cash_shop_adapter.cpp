@@ -172,7 +172,7 @@ int32_t CashShopStateAdapter::ShopListItemId(int32_t subCategory, int32_t index,
   if (shop == nullptr || which < 0 || which > 4) return 0;
   const CashShopCatalogueCopy& copy = (*shop->m_Catalogue)[0];
   if (subCategory >= 1152 && subCategory <= 1156) {
-    FiveSlotRecord record;
+    CashShopPackage record;
     return copy.ReadPackage(subCategory, index, record) ? record.aEntries[which].nItemId : 0;
   }
   CashShopEntry entry;

@@ -143,7 +143,7 @@ void CashShop::FillGridPage() {
       CashShopEntry entry;
       for (int32_t n = 0; n < 300; ++n) {
         if (!Browse().ReadEntry(sub, n, entry) || entry.nItemId != item) continue;
-        FiveSlotRecord record;
+        CashShopPackage record;
         buy =
             sub == 1152 || (Browse().ReadPackage(sub, n, record) && PackageFitsPlayer(record) == 1);
         break;

@@ -11,7 +11,7 @@ namespace vaelmoor {
 namespace {
 
 constexpr size_t kHeader = 12;
-constexpr size_t kPackageRecords = 300 * sizeof(FiveSlotRecord);
+constexpr size_t kPackageRecords = 300 * sizeof(CashShopPackage);
 
 struct WholePiece {
   size_t offset;
@@ -42,13 +42,13 @@ bool InRange(int32_t index) {
 
 }  // namespace
 
-void FiveSlotRecord::Init() {
+void CashShopPackage::Init() {
   for (CashShopEntry& entry : aEntries) entry = CashShopEntry{};
 }
 
 CashShopPackagePage& CashShopPackagePage::Init() {
   for (CashShopEntry& entry : aList) entry = CashShopEntry{};
-  for (FiveSlotRecord& record : aPackages) record.Init();
+  for (CashShopPackage& record : aPackages) record.Init();
   return *this;
 }
 
@@ -115,18 +115,19 @@ bool CashShopCatalogueCopy::WriteEntry(int32_t sub, int32_t index, const CashSho
   return true;
 }
 
-bool CashShopCatalogueCopy::ReadPackage(int32_t sub, int32_t index, FiveSlotRecord& out) const {
+bool CashShopCatalogueCopy::ReadPackage(int32_t sub, int32_t index, CashShopPackage& out) const {
   if (sub < 1152 || sub > 1156 || !InRange(index)) return false;
   const size_t at = static_cast<size_t>(ListOffset(sub)) + kListBytes +
-                    static_cast<size_t>(index) * sizeof(FiveSlotRecord);
+                    static_cast<size_t>(index) * sizeof(CashShopPackage);
   std::memcpy(&out, &bytes_[at], sizeof(out));
   return true;
 }
 
-bool CashShopCatalogueCopy::WritePackage(int32_t sub, int32_t index, const FiveSlotRecord& record) {
+bool CashShopCatalogueCopy::WritePackage(int32_t sub, int32_t index,
+                                         const CashShopPackage& record) {
   if (sub < 1152 || sub > 1156 || !InRange(index)) return false;
   const size_t at = static_cast<size_t>(ListOffset(sub)) + kListBytes +
-                    static_cast<size_t>(index) * sizeof(FiveSlotRecord);
+                    static_cast<size_t>(index) * sizeof(CashShopPackage);
   std::memcpy(&bytes_[at], &record, sizeof(record));
   return true;
 }

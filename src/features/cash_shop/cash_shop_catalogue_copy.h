@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/five_slot_record.h"
+
 namespace vaelmoor {
 
 struct CashShopCatalogue;
@@ -26,8 +28,9 @@ struct CashShopEntry {
 };
 static_assert(sizeof(CashShopEntry) == 32);
 
-// One package: how many of its five entries are used, then the entries.
-struct FiveSlotRecord {
+// One package, the shop's typed view of a FiveSlotRecord: how many of its five entries are
+// used, then the entries.
+struct CashShopPackage {
   uint16_t wCount = 0;
   uint8_t unread[2] = {};
   CashShopEntry aEntries[5];
@@ -35,12 +38,12 @@ struct FiveSlotRecord {
   // Empties the five entries; the count bytes stay as they are.
   void Init();
 };
-static_assert(sizeof(FiveSlotRecord) == 164);
+static_assert(sizeof(CashShopPackage) == sizeof(FiveSlotRecord));
 
 // A package sub-category's list, then one package record per list entry.
 struct CashShopPackagePage {
   CashShopEntry aList[300];
-  FiveSlotRecord aPackages[300];
+  CashShopPackage aPackages[300];
 
   CashShopPackagePage& Init();
 };
@@ -73,8 +76,8 @@ class CashShopCatalogueCopy {
   bool ReadEntry(int32_t sub, int32_t index, CashShopEntry& out) const;
   bool WriteEntry(int32_t sub, int32_t index, const CashShopEntry& entry);
   // Package record `index` of 1152..1156.
-  bool ReadPackage(int32_t sub, int32_t index, FiveSlotRecord& out) const;
-  bool WritePackage(int32_t sub, int32_t index, const FiveSlotRecord& record);
+  bool ReadPackage(int32_t sub, int32_t index, CashShopPackage& out) const;
+  bool WritePackage(int32_t sub, int32_t index, const CashShopPackage& record);
 
   const uint8_t* data() const { return bytes_.data(); }
   uint8_t* data() { return bytes_.data(); }

@@ -111,7 +111,7 @@ int32_t CashShop::FindFlaggedListPrice(int32_t itemId) const {
   return price;
 }
 
-int32_t CashShop::PackageFitsPlayer(FiveSlotRecord record) const {
+int32_t CashShop::PackageFitsPlayer(CashShopPackage record) const {
   // A package holds at most five entries whatever its count says.
   const int32_t used = std::min<int32_t>(record.wCount, 5);
   const int8_t sex = ShopPlayerSex();

@@ -6,7 +6,7 @@
 
 namespace vaelmoor {
 
-static_assert(sizeof(FiveSlotRecord) == kShopPackageBytes);
+static_assert(sizeof(CashShopPackage) == kShopPackageBytes);
 
 namespace {
 
@@ -78,7 +78,7 @@ bool CashShopHoveredStorageBytes(uint8_t& locked, int8_t (&options)[20]) {
 bool CashShopPackageBytes(int32_t list, int32_t index, uint8_t (&out)[kShopPackageBytes]) {
   const CashShop* shop = OpenShop();
   if (shop == nullptr || !shop->m_Catalogue || list < 0 || list > 4) return false;
-  FiveSlotRecord record;
+  CashShopPackage record;
   if (!(*shop->m_Catalogue)[0].ReadPackage(1152 + list, index, record)) return false;
   std::memcpy(out, &record, kShopPackageBytes);
   return true;
@@ -87,7 +87,7 @@ bool CashShopPackageBytes(int32_t list, int32_t index, uint8_t (&out)[kShopPacka
 bool CashShopPackageUsable(const uint8_t (&bytes)[kShopPackageBytes]) {
   const CashShop* shop = GetCashShop();
   if (shop == nullptr) return false;
-  FiveSlotRecord record;
+  CashShopPackage record;
   std::memcpy(&record, bytes, kShopPackageBytes);
   return shop->PackageFitsPlayer(record) == 1;
 }

@@ -173,7 +173,7 @@ void CashShop::ComposeTryOnLook() {
       pickedPackage = sub;
       break;
     }
-  FiveSlotRecord package;
+  CashShopPackage package;
   if (pickedPackage == 0) {
     for (size_t k = 0; k < m_abPackageReleased.size(); ++k) {
       if (m_abPackageReleased[k] == 0) continue;

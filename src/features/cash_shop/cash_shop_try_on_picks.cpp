@@ -78,7 +78,7 @@ int32_t CashShop::PickedItem(int32_t sub) const {
   return std::max(entry.nItemId, 0);
 }
 
-bool CashShop::PickedPackage(int32_t sub, FiveSlotRecord& out) const {
+bool CashShop::PickedPackage(int32_t sub, CashShopPackage& out) const {
   const int32_t slot = TryOnSlot(sub);
   if (sub < 1152 || sub > 1156 || slot < 0) return false;
   return Browse().ReadPackage(sub, m_anTryOnItem[static_cast<size_t>(slot)], out);
@@ -100,7 +100,7 @@ void CashShop::ReleasePackageOfKind(int32_t kind) {
   if (kind < 0) return;
   for (int32_t sub = 1152; sub <= 1156; ++sub) {
     if (Pick(sub) == -1) continue;
-    FiveSlotRecord package;
+    CashShopPackage package;
     if (!PickedPackage(sub, package)) return;
     for (const CashShopEntry& entry : package.aEntries)
       if (ItemTypeOfId(entry.nItemId) == kind) {
@@ -155,7 +155,7 @@ bool CashShop::PickGridCell(int32_t cell, bool repick) {
       m_abPackageReleased[static_cast<size_t>(sub - 1152)] = 1;
       RemoveTryOnPick(main, sub);
     } else {
-      FiveSlotRecord package;
+      CashShopPackage package;
       if (!Browse().ReadPackage(sub, e, package) || PackageFitsPlayer(package) != 1) return false;
       ResetTryOn();
       Pick(sub) = e;

@@ -1,5 +1,3 @@
-// Compiled on its own: the tooltip's package record and the shop's share a name.
-
 #include "features/cash_shop/tooltip_cash_shop_adapter.h"
 
 #include <cstring>

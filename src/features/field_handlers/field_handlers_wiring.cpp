@@ -1,20 +1,33 @@
 #include "features/field_handlers/field_handlers_wiring.h"
 
 #include "features/faction_zone/faction_zone_event.h"
+#include "features/features_install.h"
 #include "features/field_handlers/character_state_notices.h"
+#include "features/field_handlers/character_state_with_pages.h"
 #include "features/field_handlers/party_table.h"
+#include "features/field_handlers/peer_kite_moves.h"
 #include "features/field_handlers/pet_relay_handlers.h"
 #include "features/field_handlers/player_request_replies.h"
 #include "features/field_handlers/player_requests.h"
+#include "features/field_handlers/private_shop_adapter.h"
 #include "features/field_handlers/relay_peer_movement.h"
 #include "features/field_handlers/return_to_char_select.h"
+#include "features/field_handlers/shop_parcel_messages.h"
+#include "field/character_state_port.h"
 #include "field/field_message_registry.h"
+#include "field/party_shop_port.h"
 #include "field/relay_message_registry.h"
+#include "field/shop_parcel_port.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
 
 void InstallFieldHandlers() {
+  // The item pages, the second shop list, the private shops and the peers' kites.
+  Install<CharacterStateWithPages>(&SetCharacterStatePort);
+  Install<ShopParcelMessages>(&SetShopParcelPort);
+  Install<PeerKiteMoves>(&SetPeerKiteMovePort);
+  Install<PrivateShopAdapter>(&SetPartyShopPort);
   static FieldMessageFunction<&OnReturnToCharSelectMessage> return_reply;
   static FieldMessageFunction<&OnPartyInviteMessage> party_invite;
   static FieldMessageFunction<&OnPartyInviteAnswerMessage> party_answer;

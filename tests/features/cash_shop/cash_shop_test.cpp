@@ -142,7 +142,7 @@ TEST_F(CashShopTest, CatalogueBlockHasItsPiecesAndEmptyEntries) {
       EXPECT_EQ(entry.nListPrice, 0);
     }
   }
-  FiveSlotRecord record;
+  CashShopPackage record;
   ASSERT_TRUE(Copy(0).ReadPackage(1156, 299, record));
   EXPECT_EQ(record.aEntries[4].nCount, 1);
   EXPECT_EQ(record.aEntries[4].nTime, -1);
@@ -337,7 +337,7 @@ TEST_F(CashShopTest, PackagesFitWhenNoItemIsForTheOtherSex) {
   AddItem<0>(8010001, 0);
   AddItem<1>(8110001, 2);
   AddItem<5>(8410001, 1);
-  FiveSlotRecord record;
+  CashShopPackage record;
   record.Init();
   record.wCount = 3;
   record.aEntries[0].nItemId = 8010001;
@@ -616,11 +616,11 @@ TEST_F(CashShopOpenTest, PackageListsShowBuyOnlyForFittingPackages) {
   AddItem<0>(8010001, 0);
   AddItem<1>(8110001, 2);
   shop_->OpenCashShop();
-  FiveSlotRecord fits;
+  CashShopPackage fits;
   fits.Init();
   fits.wCount = 1;
   fits.aEntries[0].nItemId = 8010001;
-  FiveSlotRecord other = fits;
+  CashShopPackage other = fits;
   other.wCount = 2;
   other.aEntries[1].nItemId = 8110001;
   for (int32_t sub : {1152, 1153}) {

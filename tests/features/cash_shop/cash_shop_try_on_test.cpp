@@ -97,7 +97,7 @@ class CashShopTryOnTest : public FeaturesTest {
     std::memcpy(shop_->m_LookTry.data(), shop_->m_LookOwn.data(), FieldMsg92::kBytes);
   }
   void Package(int32_t sub, int32_t e, std::vector<int32_t> items) {
-    FiveSlotRecord record;
+    CashShopPackage record;
     record.Init();
     record.wCount = static_cast<uint16_t>(items.size());
     for (size_t i = 0; i < items.size(); ++i) record.aEntries[i] = Entry(items[i]);

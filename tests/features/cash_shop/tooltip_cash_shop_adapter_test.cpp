@@ -1,5 +1,3 @@
-// Compiled on its own: it sees the tooltip's package record, the fixture the shop's.
-
 #include "features/cash_shop/tooltip_cash_shop_adapter.h"
 
 #include <gtest/gtest.h>

@@ -56,7 +56,7 @@ void HoverGridEntry(int32_t sub, int32_t index, int32_t itemId) {
 }
 
 void PutPackageRecord(int32_t sub, int32_t index, uint16_t count, int32_t firstItem) {
-  FiveSlotRecord record;
+  CashShopPackage record;
   record.Init();
   record.wCount = count;
   record.aEntries[0].nItemId = firstItem;
