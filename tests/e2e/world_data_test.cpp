@@ -17,6 +17,7 @@
 #include "app/system_dialogs.h"
 #include "charselect/channel_exp_table.h"
 #include "core/screen_size.h"
+#include "features/encyclopedia/monster_dictionary.h"
 #include "field/field_own_state_port.h"
 #include "gamedata/file_cipher.h"
 #include "gamedata/item_database.h"
@@ -93,6 +94,7 @@
 #include "world/world_canvas.h"
 #include "world/world_cash_shop.h"
 #include "world/world_dialog_art.h"
+#include "world/world_dictionary_art.h"
 #include "world/world_event_art.h"
 #include "world/world_field_map.h"
 #include "world/world_files.h"
@@ -813,6 +815,51 @@ TEST_F(WorldDataTest, BaseCharactersCarryTheirFileNames) {
       for (int32_t f = 0; f < m->frameCount; ++f) EXPECT_LT(m->frames[f].frame0, sprite.frameCount);
     }
   }
+}
+
+// The encyclopedia opens on the field monster: the arrival's piece message, read through the
+// world's "mob.mdd", gives it five pieces, and its picture, masks and grey page are 16-bit
+// sprites of one size with one picture per table row, as the client's pixel work needs.
+TEST_F(WorldDataTest, TheEncyclopediaHoldsTheFieldMonstersPiecesAndPictures) {
+  Generate(LaunchForm::kArea);
+  RecordedMessageBoxes boxes;
+  g_pResourcePathTbl = std::make_unique<ResourcePathTbl>();
+  ASSERT_TRUE(g_pResourcePathTbl->Load());
+  auto path_of = [this](const char* name) {
+    for (const auto& file : files_)
+      if (file.filename() == name) return Utf8ToUtf16(file.string());
+    return std::u16string();
+  };
+  ASSERT_FALSE(path_of("mob.mdd").empty());
+  MonsterDictionary& dictionary = GetMonsterDictionary();
+  ASSERT_TRUE(dictionary.LoadTable(path_of("Mon_Data.etb")));
+  std::vector<uint8_t> pieces = FieldRoleServer::MonsterPieces();
+  ASSERT_EQ(pieces.size(), MonsterDictionary::kPieceMessageSize);
+  EXPECT_EQ(GetLe16(pieces.data() + 2), 365);
+  dictionary.ApplyPieceMessage(path_of("mob.mdd"), pieces.data());
+  EXPECT_EQ(dictionary.CountPieces(kFieldMonsterKind), 5);
+  const int32_t item = 1100000 + (kFieldMonsterKind - 1000000) / 100 * 100 + kFieldMonsterKind % 10;
+  // High byte 0x0B doubled: pieces 2, 3 and 5; low byte 0x05: pieces 7 and 9.
+  const std::set<int32_t> held = {2, 3, 5, 7, 9};
+  for (int32_t piece = 1; piece <= 9; ++piece)
+    EXPECT_EQ(dictionary.HasPiece(item + 10 * piece), held.count(piece) == 1) << piece;
+  ASSERT_NE(dictionary.ImageSprite, nullptr) << "the pictures load with the pieces";
+  ASSERT_NE(dictionary.MaskSprite, nullptr);
+  EXPECT_EQ(dictionary.ImageSprite->frameCount, dictionary.EntryCount);
+  EXPECT_EQ(dictionary.MaskSprite->frameCount, 9);
+  std::unique_ptr<jSprite> gray;
+  ASSERT_TRUE(LoadUISprite(gray, u"MonDic_Gray.spr"));
+  for (jSprite* sprite : {dictionary.ImageSprite.get(), dictionary.MaskSprite.get(), gray.get()})
+    for (int32_t f = 0; f < sprite->frameCount; ++f) {
+      const SpriteImage* image = sprite->frames[f].image.get();
+      ASSERT_NE(image, nullptr);
+      EXPECT_EQ(image->format, kImageFormat16) << "frame " << f;
+      EXPECT_EQ(image->width, kDictionaryPictureWidth);
+      EXPECT_EQ(image->height, kDictionaryPictureHeight);
+    }
+  for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
+  ResetMonsterDictionary();
+  g_pResourcePathTbl.reset();
 }
 
 TEST_F(WorldDataTest, EtbTablesParse) {

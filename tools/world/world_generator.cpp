@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "gamedata/file_cipher.h"
+#include "net/wire_bytes.h"
 #include "tables/table_catalogue_list.h"
 #include "tables/table_classes.h"
 #include "tables/table_records.h"
@@ -15,6 +16,7 @@
 #include "world/scene_project.h"
 #include "world/world_cash_shop.h"
 #include "world/world_dialog_art.h"
+#include "world/world_dictionary_art.h"
 #include "world/world_event_art.h"
 #include "world/world_field_map.h"
 #include "world/world_files.h"
@@ -376,6 +378,7 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
   if (auto select = SelectScreenArt(name)) return *select;
   if (auto dialog = DialogArt(name)) return *dialog;
   if (auto event = EventArt(name)) return *event;
+  if (auto dictionary = DictionaryArt(name)) return *dictionary;
   // The fade stretches it by screen width / 20: it must be 20 pixels wide to cover the screen.
   if (name == "white.spr") return {Canvas(20, 20, kWhite)};
   if (name == "intro.spr") return {Logo("SAMPLE WORLD"), Logo("PARTNER EDITION")};
@@ -617,6 +620,9 @@ const std::vector<std::string>& InterfaceSpriteNames() {
       if (std::find(all.begin(), all.end(), name) == all.end()) all.push_back(name);
     // the map events' displays
     for (const std::string& name : EventSpriteNames())
+      if (std::find(all.begin(), all.end(), name) == all.end()) all.push_back(name);
+    // the monster encyclopedia's pictures
+    for (const std::string& name : DictionarySpriteNames())
       if (std::find(all.begin(), all.end(), name) == all.end()) all.push_back(name);
     return all;
   }();
@@ -1053,6 +1059,13 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
                      EtbValue{0, "Moor"}, EtbValue{0, "Marsh"},
                      EtbValue{0, "A beetle of the moor's wet ground."}, EtbValue{0, ""},
                      EtbValue{0, "0"}}}));
+  // The pieces the field server counts for the encyclopedia: one piece word, the field monster's.
+  {
+    std::vector<uint8_t> pieces(8);
+    PutLe32(pieces.data(), 1);
+    PutLe32(pieces.data() + 4, static_cast<uint32_t>(kFieldMonsterKind));
+    put(area / "table" / "mob.mdd", pieces);
+  }
   // The hidden prices the stage creation reads: item id in "C", price in "E"; no rows.
   put(area / "table" / "Hidden_cash.etb", EtbFileBytes({0, 0, 0, 0, 0}, 1));
   put(area / "table" / "ChannelExp.etb", EtbFileBytes(ChannelExpColumns(), ChannelExpRows()));
@@ -1104,7 +1117,9 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // Interface sprites, all in the one interface folder the resource-path table names.
   for (const std::string& name : InterfaceSpriteNames()) {
     const auto frames = InterfaceArt(name);
-    put(area / "Ui" / kUiFolder / name, SpriteFileBytes(name, frames, true));
+    put(area / "Ui" / kUiFolder / name,
+        SpriteFileBytes(name, frames, true,
+                        IsDictionaryPixelSprite(name) ? kImageFormat16 : kImageFormat32));
     const std::string motion = name.substr(0, name.size() - 4) + ".mot";
     put(area / "Ui" / kUiFolder / motion,
         MotionFileBytes(motion, static_cast<int32_t>(frames.size()), 4));
