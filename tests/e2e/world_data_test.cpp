@@ -16,7 +16,12 @@
 #include "app/resource_preloader.h"
 #include "app/system_dialogs.h"
 #include "charselect/channel_exp_table.h"
+#include "core/display_port.h"
 #include "core/screen_size.h"
+#include "device/device_wiring.h"
+#include "device/jdib16.h"
+#include "device/render_device.h"
+#include "device/sprite_image_texture_port.h"
 #include "features/encyclopedia/monster_dictionary.h"
 #include "field/field_own_state_port.h"
 #include "gamedata/file_cipher.h"
@@ -37,6 +42,7 @@
 #include "objects/npc_object.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
+#include "platform/gl_recording_graphics.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/wide_text.h"
@@ -47,6 +53,7 @@
 #include "resources/own_growth_port.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
+#include "resources/sprite_image_port.h"
 #include "resources/ui_sprite_loaders.h"
 #include "scripting/lua_dispatcher.h"
 #include "scripting/npc_dialog_buttons.h"
@@ -82,6 +89,7 @@
 #include "tables/table_classes.h"
 #include "tables/table_services.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
@@ -859,6 +867,90 @@ TEST_F(WorldDataTest, TheEncyclopediaHoldsTheFieldMonstersPiecesAndPictures) {
     }
   for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
   ResetMonsterDictionary();
+  g_pResourcePathTbl.reset();
+}
+
+// The encyclopedia's first tab, as the client opens it on the world's files with a render device:
+// the left page's grey picture is the field monster's picture in grey, and its nine pieces are
+// the picture's pixels inside their masks' cells.
+TEST_F(WorldDataTest, TheEncyclopediasFirstTabShowsTheFieldMonsterGreyAndCutIntoPieces) {
+  Generate(LaunchForm::kArea);
+  RecordedMessageBoxes boxes;
+  g_pResourcePathTbl = std::make_unique<ResourcePathTbl>();
+  ASSERT_TRUE(g_pResourcePathTbl->Load());
+  CRenderDevice device;
+  ASSERT_TRUE(
+      device.CreateOn(std::make_unique<RecordingGraphics>(GetScreenWidth(), GetScreenHeight()),
+                      nullptr, GetScreenWidth(), GetScreenHeight(), true));
+  g_pRenderDevice = &device;
+  InstallDevice();
+  std::u16string table, pieces_file;
+  for (const auto& file : files_) {
+    if (file.filename() == "Mon_Data.etb") table = Utf8ToUtf16(file.string());
+    if (file.filename() == "mob.mdd") pieces_file = Utf8ToUtf16(file.string());
+  }
+  MonsterDictionary& dictionary = GetMonsterDictionary();
+  ASSERT_TRUE(dictionary.LoadTable(table));
+  std::vector<uint8_t> pieces = FieldRoleServer::MonsterPieces();
+  dictionary.ApplyPieceMessage(pieces_file, pieces.data());
+  CGUIDialog& window = GetFreeWarpDialogs().MonsterDictionaryDialog;
+  window.visible = 1;
+  dictionary.ShowPage(1, 30);
+  ASSERT_EQ(dictionary.Slots[0], kFieldMonsterKind);
+
+  // The world's pictures as 16-bit pixels, as the sprite file holds them.
+  auto pixels16 = [](const Canvas& c) {
+    std::vector<uint16_t> out;
+    const std::vector<uint8_t>& bgra = c.Bgra();
+    for (size_t i = 0; i + 3 < bgra.size(); i += 4)
+      out.push_back(static_cast<uint16_t>((bgra[i + 3] >= 128 ? 0x8000 : 0) |
+                                          ((bgra[i + 2] >> 3) << 10) | ((bgra[i + 1] >> 3) << 5) |
+                                          (bgra[i] >> 3)));
+    return out;
+  };
+  auto texture_pixels = [](jSprite* sprite, int32_t frame) {
+    std::vector<uint16_t> out;
+    jSpriteFrame* f = SpriteSet::GetFrame(sprite, frame);
+    jDib16* dib =
+        f != nullptr && f->image ? GetSpriteImageTexturePort().TextureOf(f->image.get()) : nullptr;
+    if (dib == nullptr) return out;
+    uint32_t pitch = 0;
+    const uint8_t* bytes = dib->Lock(&pitch);
+    if (bytes == nullptr) return out;
+    for (int32_t y = 0; y < dib->textureHeight; ++y)
+      for (int32_t x = 0; x < dib->textureWidth; ++x) {
+        uint16_t v = 0;
+        std::memcpy(&v, bytes + static_cast<size_t>(y) * pitch + 2 * static_cast<size_t>(x), 2);
+        out.push_back(v);
+      }
+    dib->Unlock();
+    return out;
+  };
+  const std::vector<uint16_t> picture = pixels16(InterfaceArt("Mon_Dic_Image.spr")[0]);
+  const std::vector<Canvas> masks = InterfaceArt("Mon_Dic_Mask.spr");
+  std::vector<uint16_t> grey;
+  for (uint16_t p : picture) grey.push_back(MonsterDictionary::GrayPixel(p));
+  EXPECT_EQ(texture_pixels(dictionary.GrayLeft.get(), 0), grey) << "the left page's grey picture";
+  EXPECT_NE(std::count(grey.begin(), grey.end(), uint16_t{0}), static_cast<long>(grey.size()))
+      << "the picture has a monster to grey";
+  const MonsterEntry* beetle = nullptr;
+  for (const MonsterEntry& e : dictionary.Entries)
+    if (e.Id == kFieldMonsterKind) beetle = &e;
+  ASSERT_NE(beetle, nullptr);
+  ASSERT_NE(beetle->PieceSprite, nullptr);
+  for (int32_t i = 0; i < 9; ++i) {
+    const std::vector<uint16_t> mask = pixels16(masks[static_cast<size_t>(i)]);
+    std::vector<uint16_t> want;
+    for (size_t k = 0; k < mask.size(); ++k) want.push_back(mask[k] == 0xFFFF ? picture[k] : 0);
+    EXPECT_EQ(texture_pixels(beetle->PieceSprite.get(), i), want) << "piece " << i;
+  }
+  for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
+  window.visible = 0;
+  ResetMonsterDictionary();
+  SetSpriteImagePort(nullptr);
+  SetSpriteImageTexturePort(nullptr);
+  SetDisplayPort(nullptr);
+  g_pRenderDevice = nullptr;
   g_pResourcePathTbl.reset();
 }
 
