@@ -52,6 +52,19 @@ std::vector<Canvas> CompletionBurst() {
   return frames;
 }
 
+// The book: a dark cover with the tab column at its left and two light pages, on which the
+// client draws the pictures at x 78 and 314 and the dark texts below them.
+Canvas DictionaryBook() {
+  constexpr Canvas::Colour kCover{20, 24, 40, 255};
+  constexpr Canvas::Colour kPage{232, 222, 196, 255};
+  Canvas c(520, 420, kCover);
+  c.Frame(0, 0, 520, 420, 1, kGold);
+  c.Text(64, 8, "BEASTS", 1, kGold);
+  c.FillRect(60, 24, 226, 356, kPage);
+  c.FillRect(296, 24, 218, 356, kPage);
+  return c;
+}
+
 }  // namespace
 
 const std::vector<std::string>& DictionarySpriteNames() {
@@ -61,6 +74,7 @@ const std::vector<std::string>& DictionarySpriteNames() {
 }
 
 std::optional<std::vector<Canvas>> DictionaryArt(const std::string& name) {
+  if (name == "mondic_main.spr") return std::vector<Canvas>{DictionaryBook()};
   if (name == "Mon_Dic_Image.spr") return std::vector<Canvas>{BeetlePicture()};
   if (name == "Mon_Dic_Mask.spr") return PieceMasks();
   // The client overwrites every pixel of it with the grey copy of the picture.

@@ -9,10 +9,10 @@
 
 namespace vaelmoor::world {
 
-// The monster encyclopedia's pictures: one monster picture a frame of the table's order, the
-// nine piece masks, the grey page the client fills from the picture, and the completion
-// animation. The client cuts and greys the pictures pixel by pixel in 16-bit textures, so these
-// sprites are written in the 16-bit format.
+// The monster encyclopedia's pictures: the book the window shows, one monster picture a frame of
+// the table's order, the nine piece masks, the grey page the client fills from the picture, and the
+// completion animation. The client cuts and greys the pictures pixel by pixel in 16-bit textures,
+// so these sprites are written in the 16-bit format.
 inline constexpr int kDictionaryPictureWidth = 220;
 inline constexpr int kDictionaryPictureHeight = 140;
 const std::vector<std::string>& DictionarySpriteNames();

@@ -376,9 +376,10 @@ std::vector<WorldSkill> WorldSkills(const WorldSettings& settings) {
 
 std::vector<Canvas> InterfaceArt(const std::string& name) {
   if (auto select = SelectScreenArt(name)) return *select;
+  // Before the dialogs' plain panels: the encyclopedia's book has light pages for its texts.
+  if (auto dictionary = DictionaryArt(name)) return *dictionary;
   if (auto dialog = DialogArt(name)) return *dialog;
   if (auto event = EventArt(name)) return *event;
-  if (auto dictionary = DictionaryArt(name)) return *dictionary;
   // The fade stretches it by screen width / 20: it must be 20 pixels wide to cover the screen.
   if (name == "white.spr") return {Canvas(20, 20, kWhite)};
   if (name == "intro.spr") return {Logo("SAMPLE WORLD"), Logo("PARTNER EDITION")};
