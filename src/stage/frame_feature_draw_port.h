@@ -29,6 +29,8 @@ class FrameFeatureDrawPort {
   virtual void DrawDailyMissionNotice() = 0;
   // The keyboard battle quiz's countdown and confetti, while it exists.
   virtual void DrawKbQuiz() = 0;
+  // The monster dictionary's completion animation over its open page.
+  virtual void DrawMonsterDictionary() = 0;
 };
 
 // No feature windows yet: nothing is drawn.
@@ -45,6 +47,7 @@ class NullFrameFeatureDrawPort final : public FrameFeatureDrawPort {
   void DrawInfinityDungeon() override {}
   void DrawDailyMissionNotice() override {}
   void DrawKbQuiz() override {}
+  void DrawMonsterDictionary() override {}
 };
 
 // Not owned; null restores the null port.

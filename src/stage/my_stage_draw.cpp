@@ -330,6 +330,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
     DrawWorldMap(stage, override_theme != -1 ? override_theme : world.theme, world.stage);
   }
   if (stage.WorldMap().WorldMapStateB != 0) GetTotalWorldMapPort().DrawTotalWorldMap();
+  GetFrameFeatureDrawPort().DrawMonsterDictionary();
   DrawSpecialStageGuideTexts(stage);
   events.DrawRuntimeQuest();
   events.DrawCoupleSystem();

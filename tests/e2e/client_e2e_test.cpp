@@ -1641,6 +1641,42 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
     }
   }
 
+  // The encyclopedia, through the menu bar's book button and its beast button: the first tab
+  // shows the field monster on the left page, grey where its pieces are missing and in colour
+  // where the arrival's piece message holds them, with its name in dark ink below the picture.
+  std::string dictionary_page = "not walked";
+  if (arrived && shot("before-dictionary.xwd")) {
+    const int32_t w = picture.width, h = picture.height;
+    Click(client, choice.window, w - 235 + 92 + 22, h - 43 + 21);
+    SleepMs(600);
+    Click(client, choice.window, w - 235 + 92 + 48, h - 215 + 126 + 20);
+    SleepMs(800);
+    const int32_t bx = w / 2 - 260, by = h / 2 - 210;
+    Click(client, choice.window, bx + 28, by + 67);  // tab 50203, pages 1 to 30
+    SleepMs(900);
+    if (shot("window-dictionary.xwd")) {
+      const Canvas::Colour kShellGrey{66, 66, 66, 255}, kShell{70, 120, 60, 255};
+      int64_t grey = 0, shell = 0, ink = 0;
+      for (int32_t y = by + 31; y < by + 171 && y < picture.height; ++y)
+        for (int32_t x = bx + 78; x < bx + 298 && x < picture.width; ++x) {
+          grey += picture.Near(picture.At(x, y), kShellGrey) ? 1 : 0;
+          shell += picture.Near(picture.At(x, y), kShell) ? 1 : 0;
+        }
+      for (int32_t y = by + 174; y < by + 200 && y < picture.height; ++y)
+        for (int32_t x = bx + 110; x < bx + 270 && x < picture.width; ++x) {
+          const Canvas::Colour c = picture.At(x, y);
+          ink += c.r + c.g + c.b < 150 ? 1 : 0;
+        }
+      dictionary_page = grey >= 200 && shell >= 200 && ink >= 10
+                            ? ""
+                            : "window-dictionary.xwd: " + std::to_string(grey) + " grey, " +
+                                  std::to_string(shell) + " coloured, " + std::to_string(ink) +
+                                  " name pixels";
+    }
+    Click(client, choice.window, bx + 520 - 30 + 8, by + 7 + 8);  // its close button
+    SleepMs(500);
+  }
+
   const ClientRun run = client.Finish(250);
   field_role.Stop();
   server.Stop();
@@ -1697,6 +1733,8 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_EQ(art_missing, "") << "walked windows whose own background does not show";
   EXPECT_EQ(stale_tooltip, "") << "a tooltip frame stayed drawn over the walked windows";
   EXPECT_EQ(skill_rows, "") << "the skill window's tab listed no named rows";
+  EXPECT_EQ(dictionary_page, "")
+      << "the encyclopedia's first tab did not show the field monster with its pieces and name";
   EXPECT_TRUE(release_kept_potion) << "the release of the dragged potion dropped it or sent a "
                                       "slot fill (168) (potion-released.xwd)";
   EXPECT_TRUE(bought) << "the guide's shop sent no purchase (965)";

@@ -16,7 +16,13 @@
 #include "app/resource_preloader.h"
 #include "app/system_dialogs.h"
 #include "charselect/channel_exp_table.h"
+#include "core/display_port.h"
 #include "core/screen_size.h"
+#include "device/device_wiring.h"
+#include "device/jdib16.h"
+#include "device/render_device.h"
+#include "device/sprite_image_texture_port.h"
+#include "features/encyclopedia/monster_dictionary.h"
 #include "features/minigame/pocket/pocket_item_table.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/worldmap/world_map_view.h"
@@ -39,6 +45,7 @@
 #include "objects/npc_object.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
+#include "platform/gl_recording_graphics.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/wide_text.h"
@@ -49,6 +56,7 @@
 #include "resources/own_growth_port.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
+#include "resources/sprite_image_port.h"
 #include "resources/ui_sprite_loaders.h"
 #include "scripting/lua_dispatcher.h"
 #include "scripting/npc_dialog_buttons.h"
@@ -84,6 +92,7 @@
 #include "tables/table_classes.h"
 #include "tables/table_services.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
@@ -96,6 +105,7 @@
 #include "world/world_canvas.h"
 #include "world/world_cash_shop.h"
 #include "world/world_dialog_art.h"
+#include "world/world_dictionary_art.h"
 #include "world/world_event_art.h"
 #include "world/world_field_map.h"
 #include "world/world_files.h"
@@ -937,6 +947,135 @@ TEST_F(WorldDataTest, BaseCharactersCarryTheirFileNames) {
       for (int32_t f = 0; f < m->frameCount; ++f) EXPECT_LT(m->frames[f].frame0, sprite.frameCount);
     }
   }
+}
+
+// The encyclopedia opens on the field monster: the arrival's piece message, read through the
+// world's "mob.mdd", gives it five pieces, and its picture, masks and grey page are 16-bit
+// sprites of one size with one picture per table row, as the client's pixel work needs.
+TEST_F(WorldDataTest, TheEncyclopediaHoldsTheFieldMonstersPiecesAndPictures) {
+  Generate(LaunchForm::kArea);
+  RecordedMessageBoxes boxes;
+  g_pResourcePathTbl = std::make_unique<ResourcePathTbl>();
+  ASSERT_TRUE(g_pResourcePathTbl->Load());
+  auto path_of = [this](const char* name) {
+    for (const auto& file : files_)
+      if (file.filename() == name) return Utf8ToUtf16(file.string());
+    return std::u16string();
+  };
+  ASSERT_FALSE(path_of("mob.mdd").empty());
+  MonsterDictionary& dictionary = GetMonsterDictionary();
+  ASSERT_TRUE(dictionary.LoadTable(path_of("Mon_Data.etb")));
+  std::vector<uint8_t> pieces = FieldRoleServer::MonsterPieces();
+  ASSERT_EQ(pieces.size(), MonsterDictionary::kPieceMessageSize);
+  EXPECT_EQ(GetLe16(pieces.data() + 2), 365);
+  dictionary.ApplyPieceMessage(path_of("mob.mdd"), pieces.data());
+  EXPECT_EQ(dictionary.CountPieces(kFieldMonsterKind), 5);
+  const int32_t item = 1100000 + (kFieldMonsterKind - 1000000) / 100 * 100 + kFieldMonsterKind % 10;
+  // High byte 0x0B doubled: pieces 2, 3 and 5; low byte 0x05: pieces 7 and 9.
+  const std::set<int32_t> held = {2, 3, 5, 7, 9};
+  for (int32_t piece = 1; piece <= 9; ++piece)
+    EXPECT_EQ(dictionary.HasPiece(item + 10 * piece), held.count(piece) == 1) << piece;
+  ASSERT_NE(dictionary.ImageSprite, nullptr) << "the pictures load with the pieces";
+  ASSERT_NE(dictionary.MaskSprite, nullptr);
+  EXPECT_EQ(dictionary.ImageSprite->frameCount, dictionary.EntryCount);
+  EXPECT_EQ(dictionary.MaskSprite->frameCount, 9);
+  std::unique_ptr<jSprite> gray;
+  ASSERT_TRUE(LoadUISprite(gray, u"MonDic_Gray.spr"));
+  for (jSprite* sprite : {dictionary.ImageSprite.get(), dictionary.MaskSprite.get(), gray.get()})
+    for (int32_t f = 0; f < sprite->frameCount; ++f) {
+      const SpriteImage* image = sprite->frames[f].image.get();
+      ASSERT_NE(image, nullptr);
+      EXPECT_EQ(image->format, kImageFormat16) << "frame " << f;
+      EXPECT_EQ(image->width, kDictionaryPictureWidth);
+      EXPECT_EQ(image->height, kDictionaryPictureHeight);
+    }
+  for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
+  ResetMonsterDictionary();
+  g_pResourcePathTbl.reset();
+}
+
+// The encyclopedia's first tab, as the client opens it on the world's files with a render device:
+// the left page's grey picture is the field monster's picture in grey, and its nine pieces are
+// the picture's pixels inside their masks' cells.
+TEST_F(WorldDataTest, TheEncyclopediasFirstTabShowsTheFieldMonsterGreyAndCutIntoPieces) {
+  Generate(LaunchForm::kArea);
+  RecordedMessageBoxes boxes;
+  g_pResourcePathTbl = std::make_unique<ResourcePathTbl>();
+  ASSERT_TRUE(g_pResourcePathTbl->Load());
+  CRenderDevice device;
+  ASSERT_TRUE(
+      device.CreateOn(std::make_unique<RecordingGraphics>(GetScreenWidth(), GetScreenHeight()),
+                      nullptr, GetScreenWidth(), GetScreenHeight(), true));
+  g_pRenderDevice = &device;
+  InstallDevice();
+  std::u16string table, pieces_file;
+  for (const auto& file : files_) {
+    if (file.filename() == "Mon_Data.etb") table = Utf8ToUtf16(file.string());
+    if (file.filename() == "mob.mdd") pieces_file = Utf8ToUtf16(file.string());
+  }
+  MonsterDictionary& dictionary = GetMonsterDictionary();
+  ASSERT_TRUE(dictionary.LoadTable(table));
+  std::vector<uint8_t> pieces = FieldRoleServer::MonsterPieces();
+  dictionary.ApplyPieceMessage(pieces_file, pieces.data());
+  CGUIDialog& window = GetFreeWarpDialogs().MonsterDictionaryDialog;
+  window.visible = 1;
+  dictionary.ShowPage(1, 30);
+  ASSERT_EQ(dictionary.Slots[0], kFieldMonsterKind);
+
+  // The world's pictures as 16-bit pixels, as the sprite file holds them.
+  auto pixels16 = [](const Canvas& c) {
+    std::vector<uint16_t> out;
+    const std::vector<uint8_t>& bgra = c.Bgra();
+    for (size_t i = 0; i + 3 < bgra.size(); i += 4)
+      out.push_back(static_cast<uint16_t>((bgra[i + 3] >= 128 ? 0x8000 : 0) |
+                                          ((bgra[i + 2] >> 3) << 10) | ((bgra[i + 1] >> 3) << 5) |
+                                          (bgra[i] >> 3)));
+    return out;
+  };
+  auto texture_pixels = [](jSprite* sprite, int32_t frame) {
+    std::vector<uint16_t> out;
+    jSpriteFrame* f = SpriteSet::GetFrame(sprite, frame);
+    jDib16* dib =
+        f != nullptr && f->image ? GetSpriteImageTexturePort().TextureOf(f->image.get()) : nullptr;
+    if (dib == nullptr) return out;
+    uint32_t pitch = 0;
+    const uint8_t* bytes = dib->Lock(&pitch);
+    if (bytes == nullptr) return out;
+    for (int32_t y = 0; y < dib->textureHeight; ++y)
+      for (int32_t x = 0; x < dib->textureWidth; ++x) {
+        uint16_t v = 0;
+        std::memcpy(&v, bytes + static_cast<size_t>(y) * pitch + 2 * static_cast<size_t>(x), 2);
+        out.push_back(v);
+      }
+    dib->Unlock();
+    return out;
+  };
+  const std::vector<uint16_t> picture = pixels16(InterfaceArt("Mon_Dic_Image.spr")[0]);
+  const std::vector<Canvas> masks = InterfaceArt("Mon_Dic_Mask.spr");
+  std::vector<uint16_t> grey;
+  for (uint16_t p : picture) grey.push_back(MonsterDictionary::GrayPixel(p));
+  EXPECT_EQ(texture_pixels(dictionary.GrayLeft.get(), 0), grey) << "the left page's grey picture";
+  EXPECT_NE(std::count(grey.begin(), grey.end(), uint16_t{0}), static_cast<long>(grey.size()))
+      << "the picture has a monster to grey";
+  const MonsterEntry* beetle = nullptr;
+  for (const MonsterEntry& e : dictionary.Entries)
+    if (e.Id == kFieldMonsterKind) beetle = &e;
+  ASSERT_NE(beetle, nullptr);
+  ASSERT_NE(beetle->PieceSprite, nullptr);
+  for (int32_t i = 0; i < 9; ++i) {
+    const std::vector<uint16_t> mask = pixels16(masks[static_cast<size_t>(i)]);
+    std::vector<uint16_t> want;
+    for (size_t k = 0; k < mask.size(); ++k) want.push_back(mask[k] == 0xFFFF ? picture[k] : 0);
+    EXPECT_EQ(texture_pixels(beetle->PieceSprite.get(), i), want) << "piece " << i;
+  }
+  for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
+  window.visible = 0;
+  ResetMonsterDictionary();
+  SetSpriteImagePort(nullptr);
+  SetSpriteImageTexturePort(nullptr);
+  SetDisplayPort(nullptr);
+  g_pRenderDevice = nullptr;
+  g_pResourcePathTbl.reset();
 }
 
 TEST_F(WorldDataTest, EtbTablesParse) {

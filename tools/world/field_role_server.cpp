@@ -16,6 +16,7 @@
 #include "world/peer_connections.h"
 #include "world/world_bag.h"
 #include "world/world_cash_shop.h"
+#include "world/world_dictionary_art.h"
 #include "world/world_field_map.h"
 #include "world/world_pet.h"
 #include "world/world_shop.h"
@@ -537,6 +538,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = open && SendRecorded(peer, connection, QuestList(settings_, quest_state));
         open = open && SendRecorded(peer, connection, EventStates(settings_));
         open = open && SendRecorded(peer, connection, RoundNotice(settings_));
+        open = open && SendRecorded(peer, connection, MonsterPieces());
         buff_running = true;
         buff_start = TickCount();
       } else if (type == kItemMoveType || type == kItemUseType) {
@@ -813,6 +815,13 @@ std::vector<uint8_t> FieldRoleServer::EventStates(const WorldSettings&) {
   std::vector<uint8_t> m = Message(687, 16);
   m[12] = static_cast<uint8_t>(kFieldEventState);
   m[14] = static_cast<uint8_t>(kFieldEventState);
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::MonsterPieces() {
+  std::vector<uint8_t> m = Message(365, 1212);
+  m[12] = kFieldMonsterPiecesLow;
+  m[13] = kFieldMonsterPiecesHigh;
   return m;
 }
 

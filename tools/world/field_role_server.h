@@ -175,6 +175,9 @@ class FieldRoleServer {
   // The war state message (0x03ED) of the first round: the client shows text 1063054 in its
   // notice box and echoes it into the chat.
   static std::vector<uint8_t> RoundNotice(const WorldSettings& settings);
+  // The encyclopedia's pieces (365): the first piece word, the field monster's ("mob.mdd" names
+  // it first), holds some of its pieces; sent last on arrival.
+  static std::vector<uint8_t> MonsterPieces();
   // The quest list (121) with the guide's quest in `state` (0 offered, 1 under way), and its
   // progress (128) with `kills`.
   static std::vector<uint8_t> QuestList(const WorldSettings& settings, uint8_t state);

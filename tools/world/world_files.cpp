@@ -101,7 +101,7 @@ std::vector<uint8_t> ImageRecordBytes(const Canvas& image, uint32_t format) {
 }
 
 std::vector<uint8_t> SpriteFileBytes(const std::string& name, const std::vector<Canvas>& frames,
-                                     bool clickable) {
+                                     bool clickable, uint32_t format) {
   Bytes b;
   b.Field(name, 128).Field(name, 128).I32(static_cast<int32_t>(frames.size()));
   for (const Canvas& frame : frames) {
@@ -114,7 +114,7 @@ std::vector<uint8_t> SpriteFileBytes(const std::string& name, const std::vector<
     }
     b.I32(0);  // no boxes in the second list
     b.U8(1);   // an image record follows
-    b.Raw(ImageRecordBytes(frame));
+    b.Raw(ImageRecordBytes(frame, format));
   }
   return b.out;
 }

@@ -28,9 +28,10 @@ std::vector<uint8_t> ImageRecordBytes(const Canvas& image, uint32_t format = kIm
 
 // A .spr file: the names, then one frame per canvas, each a format-4 (A8R8G8B8) image. With
 // `clickable`, every frame's first box list holds one box over the whole image: the select
-// screen finds its buttons under the mouse through those boxes.
+// screen finds its buttons under the mouse through those boxes. `format` kImageFormat16 writes
+// A1R5G5B5 frames instead.
 std::vector<uint8_t> SpriteFileBytes(const std::string& name, const std::vector<Canvas>& frames,
-                                     bool clickable = false);
+                                     bool clickable = false, uint32_t format = kImageFormat32);
 
 // One motion of a .mot file: the sprite frames it shows in turn, `delay` updates each.
 struct WorldMotion {

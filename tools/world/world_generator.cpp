@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "gamedata/file_cipher.h"
+#include "net/wire_bytes.h"
 #include "tables/table_catalogue_list.h"
 #include "tables/table_classes.h"
 #include "tables/table_records.h"
@@ -16,6 +17,7 @@
 #include "world/world_cash_shop.h"
 #include "world/world_cash_shop_art.h"
 #include "world/world_dialog_art.h"
+#include "world/world_dictionary_art.h"
 #include "world/world_event_art.h"
 #include "world/world_field_map.h"
 #include "world/world_files.h"
@@ -377,6 +379,8 @@ std::vector<WorldSkill> WorldSkills(const WorldSettings& settings) {
 
 std::vector<Canvas> InterfaceArt(const std::string& name) {
   if (auto select = SelectScreenArt(name)) return *select;
+  // Before the dialogs' plain panels: the encyclopedia's book has light pages for its texts.
+  if (auto dictionary = DictionaryArt(name)) return *dictionary;
   if (auto dialog = DialogArt(name)) return *dialog;
   if (auto event = EventArt(name)) return *event;
   if (auto shop = CashShopArt(name)) return *shop;
@@ -631,6 +635,9 @@ const std::vector<std::string>& InterfaceSpriteNames() {
       if (std::find(all.begin(), all.end(), name) == all.end()) all.push_back(name);
     // the cash shop's pictures
     for (const std::string& name : CashShopSpriteNames())
+      if (std::find(all.begin(), all.end(), name) == all.end()) all.push_back(name);
+    // the monster encyclopedia's pictures
+    for (const std::string& name : DictionarySpriteNames())
       if (std::find(all.begin(), all.end(), name) == all.end()) all.push_back(name);
     return all;
   }();
@@ -1078,6 +1085,13 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
                      EtbValue{0, "Moor"}, EtbValue{0, "Marsh"},
                      EtbValue{0, "A beetle of the moor's wet ground."}, EtbValue{0, ""},
                      EtbValue{0, "0"}}}));
+  // The pieces the field server counts for the encyclopedia: one piece word, the field monster's.
+  {
+    std::vector<uint8_t> pieces(8);
+    PutLe32(pieces.data(), 1);
+    PutLe32(pieces.data() + 4, static_cast<uint32_t>(kFieldMonsterKind));
+    put(area / "table" / "mob.mdd", pieces);
+  }
   // The hidden prices the stage creation reads: item id in "C", price in "E"; no rows.
   put(area / "table" / "Hidden_cash.etb", EtbFileBytes({0, 0, 0, 0, 0}, 1));
   put(area / "table" / "ChannelExp.etb", EtbFileBytes(ChannelExpColumns(), ChannelExpRows()));
@@ -1129,7 +1143,9 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // Interface sprites, all in the one interface folder the resource-path table names.
   for (const std::string& name : InterfaceSpriteNames()) {
     const auto frames = InterfaceArt(name);
-    put(area / "Ui" / kUiFolder / name, SpriteFileBytes(name, frames, true));
+    put(area / "Ui" / kUiFolder / name,
+        SpriteFileBytes(name, frames, true,
+                        IsDictionaryPixelSprite(name) ? kImageFormat16 : kImageFormat32));
     const std::string motion = name.substr(0, name.size() - 4) + ".mot";
     put(area / "Ui" / kUiFolder / motion,
         MotionFileBytes(motion, static_cast<int32_t>(frames.size()), 4));

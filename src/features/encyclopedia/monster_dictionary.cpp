@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/app_globals.h"
+#include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/sound_front_ends.h"
 #include "device/sprite_image_texture_port.h"
@@ -373,8 +374,8 @@ void MonsterDictionary::ApplyPieceUpdate(const uint8_t* message) {
   if (DictionaryWindow().visible == 0) return;
   Selected = id;
   SelectTab((id - 1000000) / 100);
-  // The completion is marked once, so a later update does not count it again.
-  if (entry->PieceCount() == 9 && entry->Complete == 0) entry->Complete = 1;
+  // Complete marks a shown completion, so a later update of the same monster does not replay it.
+  if (entry->PieceCount() == 9 && entry->Complete == 0) PlayCompleteEffect(id);
 }
 
 bool MonsterDictionary::LoadImages() {
@@ -398,6 +399,7 @@ void MonsterDictionary::ReleaseImages() {
   GrayRight.reset();
   MaskSprite.reset();
   for (MonsterEntry& entry : Entries) entry.PieceSprite.reset();
+  ReleaseEffect();
 }
 
 int32_t MonsterDictionary::SlotAt(int32_t index) const {
@@ -639,6 +641,57 @@ void MonsterDictionary::DrawPages() {
                        kInk, false, false, false);
     }
   }
+}
+
+void MonsterDictionary::PlayCompleteEffect(int32_t monsterId) {
+  ReleaseEffect();
+  CGUIDialog& window = DictionaryWindow();
+  if (window.visible != 0 &&
+      LoadUISpriteFolder(EffectSprite, u"MonPieceFull.spr", EffectMotion, u"MonPieceFull.mot")) {
+    PlaySound2D(486, "sound/ETC/divination4.wav", 0, 0);
+    Effect = std::make_unique<jObject>();
+    Effect->sprite = EffectSprite.get();
+    Effect->motionSet = EffectMotion.get();
+    Effect->SetMotion(0);
+    Effect->SetFrame(0);
+    // Only DrawEffect draws it, so the scene's pass never sees it shown.
+    Effect->SetVisible(0);
+    Effect->inUse = 1;
+    Effect->active = 1;
+    Effect->SetScale(2.0f);
+    Effect->SetPos(0, window.y + 95);
+  }
+  MonsterEntry* entry = FindById(monsterId);
+  if (entry == nullptr || entry->PieceCount() != 9 || entry->Complete != 0) return;
+  const auto* at = std::find(Slots.begin(), Slots.end(), monsterId);
+  if (Effect && at != Slots.end()) {
+    const bool left = (at - Slots.begin()) % 2 == 0;
+    Effect->SetPos(window.x + (left ? 163 : 404), window.y + 95);
+  }
+  entry->Complete = 1;
+}
+
+void MonsterDictionary::DrawEffect() {
+  if (!EffectSprite || !EffectMotion || !Effect) return;
+  if (DictionaryWindow().visible == 0) {
+    ReleaseEffect();
+    return;
+  }
+  if (Effect->inUse == 0 || Effect->active == 0 || Cursor < 0) return;
+  // Dialog coordinates are screen pixels.
+  Effect->Draw(ScreenRect, static_cast<int32_t>(0x32787878u));
+  if (Effect->IsLastFrame()) {
+    ReleaseEffect();
+    return;
+  }
+  // Drawing alone holds the first frame; the animation steps once per drawn frame.
+  Effect->Process();
+}
+
+void MonsterDictionary::ReleaseEffect() {
+  Effect.reset();
+  EffectMotion.reset();
+  EffectSprite.reset();
 }
 
 MonsterDictionary& GetMonsterDictionary() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "objects/game_object.h"
+#include "resources/motion_set.h"
 #include "resources/sprite.h"
 
 namespace vaelmoor {
@@ -78,6 +80,12 @@ class MonsterDictionary {
   void DrawPages();
   // A 1-5-5-5 picture pixel as its grey copy holds it.
   static uint16_t GrayPixel(uint16_t pixel);
+  // The animation over the page of a monster whose ninth piece arrived while the window shows.
+  void PlayCompleteEffect(int32_t monsterId);
+  // The stage's per-frame hook: the completion animation, released when it ends or the window
+  // hides.
+  void DrawEffect();
+  void ReleaseEffect();
 
   std::unique_ptr<jSprite> ImageSprite;
   std::unique_ptr<jSprite> GrayLeft;
@@ -93,6 +101,9 @@ class MonsterDictionary {
   int32_t Selected = -1;
   // 0 no page buttons, 1 both shown, 2 only the previous-page button.
   int32_t PageButtons = 0;
+  std::unique_ptr<jSprite> EffectSprite;
+  std::unique_ptr<jMotionSet> EffectMotion;
+  std::unique_ptr<jObject> Effect;
   std::vector<MonsterEntry> Entries;
   int32_t EntryCount = 0;
 

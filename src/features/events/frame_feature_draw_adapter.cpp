@@ -1,5 +1,6 @@
 #include "features/events/frame_feature_draw_adapter.h"
 
+#include "features/encyclopedia/monster_dictionary.h"
 #include "features/events/boss_gauge.h"
 #include "features/events/chaos_war_status.h"
 #include "features/events/gt_event.h"
@@ -56,6 +57,10 @@ void FrameFeatureDrawAdapter::DrawDailyMissionNotice() {
 
 void FrameFeatureDrawAdapter::DrawKbQuiz() {
   if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->Draw();
+}
+
+void FrameFeatureDrawAdapter::DrawMonsterDictionary() {
+  GetMonsterDictionary().DrawEffect();
 }
 
 }  // namespace vaelmoor

@@ -29,6 +29,8 @@ class FrameFeatureDrawAdapter final : public FrameFeatureDrawPort {
   void DrawDailyMissionNotice() override;
   // The keyboard battle quiz's countdown and confetti.
   void DrawKbQuiz() override;
+  // The monster dictionary's completion animation.
+  void DrawMonsterDictionary() override;
 };
 
 }  // namespace vaelmoor

@@ -10,14 +10,20 @@
 #include "../../support/scratch_dir.h"
 #include "core/core_state.h"
 #include "features/encyclopedia/encyclopedia_wiring.h"
+#include "features/events/frame_feature_draw_adapter.h"
 #include "features/features_state.h"
 #include "features/field_handlers/stage_event_rewards.h"
 #include "gui/gui_dialog.h"
 #include "platform/file_io.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
+#include "resources/resource_services.h"
+#include "stage/frame_feature_draw_port.h"
+#include "support/scoped_resource_path_table.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/monster_dictionary_port.h"
 #include "world/monster_label_port.h"
+#include "world/world_canvas.h"
 #include "world/world_files.h"
 
 namespace vaelmoor {
@@ -354,6 +360,84 @@ TEST_F(MonsterDictionaryTest, HiddenWindowShowsNoPage) {
   dictionary().ShowPage(1, 30);
   EXPECT_EQ(dictionary().Slots[0], -1);
   EXPECT_EQ(dictionary().RangeFrom, -1);
+}
+
+// The completion animation: once per monster, over the page that shows it, stepped frame by frame
+// by the stage's hook and released at its last frame or when the window hides.
+TEST_F(MonsterDictionaryTest, TheLastPieceWhileShownPlaysTheEffectOnceOverItsPage) {
+  test::ScopedResourcePathTable paths{
+      {{"MonPieceFull.spr", "Effect"}, {"MonPieceFull.mot", "Effect"}}};
+  const world::Canvas frame(8, 8, world::Canvas::Colour{200, 180, 40, 255});
+  ASSERT_TRUE(WriteFileAtomic(ResourceUiPath(u"MonPieceFull.spr"),
+                              world::SpriteFileBytes("MonPieceFull.spr", {frame, frame, frame})));
+  ASSERT_TRUE(WriteFileAtomic(ResourceUiPath(u"MonPieceFull.mot"),
+                              world::MotionFileBytes("MonPieceFull.mot", 3, 1)));
+  ClearPathCache();
+  Load({{1000021, "A", 3}, {1000022, "B", 4}, {1000023, "C", 5}});
+  for (int32_t id : {1000021, 1000022}) {
+    auto update = PieceUpdate(id, 0x01, 0x00);
+    dictionary().ApplyPieceUpdate(update.data());
+  }
+  // Complete while the window is hidden: no animation, and it is still owed.
+  auto hidden = PieceUpdate(1000023, 0xFF, 0x01);
+  dictionary().ApplyPieceUpdate(hidden.data());
+  EXPECT_EQ(dictionary().Effect, nullptr);
+  EXPECT_EQ(dictionary().IsComplete(1000023), 0);
+
+  ShowWindow();
+  CGUIDialog& window = GetFreeWarpDialogs().MonsterDictionaryDialog;
+  window.x = 100;
+  window.y = 50;
+  dictionary().ShowPage(1, 30);
+  ASSERT_EQ(dictionary().Slots[1], 1000022);
+
+  auto full = PieceUpdate(1000022, 0xFF, 0x01);  // the right page's monster
+  dictionary().ApplyPieceUpdate(full.data());
+  ASSERT_NE(dictionary().Effect, nullptr);
+  jObject& effect = *dictionary().Effect;
+  EXPECT_DOUBLE_EQ(effect.GetX(), 100 + 404);
+  EXPECT_DOUBLE_EQ(effect.GetY(), 50 + 95);
+  EXPECT_FLOAT_EQ(effect.GetScale(), 2.0f);
+  EXPECT_EQ(effect.IsVisible(), 0) << "only the hook draws it";
+  EXPECT_EQ(dictionary().IsComplete(1000022), 1);
+
+  std::vector<int32_t> frames;
+  for (int32_t i = 0; i < 50 && dictionary().Effect; ++i) {
+    frames.push_back(dictionary().Effect->GetFrame());
+    dictionary().DrawEffect();
+  }
+  EXPECT_EQ(dictionary().Effect, nullptr) << "released at its last frame";
+  EXPECT_EQ(dictionary().EffectSprite, nullptr);
+  EXPECT_EQ(frames.front(), 0);
+  EXPECT_EQ(frames.back(), 2) << "every frame is shown before the release";
+
+  // A later update of the complete monster does not replay it.
+  dictionary().ApplyPieceUpdate(full.data());
+  EXPECT_EQ(dictionary().Effect, nullptr);
+
+  // The left page's monster plays at the left; hiding the window releases it.
+  auto left = PieceUpdate(1000021, 0xFF, 0x01);
+  dictionary().ApplyPieceUpdate(left.data());
+  ASSERT_NE(dictionary().Effect, nullptr);
+  EXPECT_DOUBLE_EQ(dictionary().Effect->GetX(), 100 + 163);
+  window.visible = 0;
+  FrameFeatureDrawAdapter draws;  // the stage's frame reaches it through its feature draw port
+  SetFrameFeatureDrawPort(&draws);
+  GetFrameFeatureDrawPort().DrawMonsterDictionary();
+  SetFrameFeatureDrawPort(nullptr);
+  EXPECT_EQ(dictionary().Effect, nullptr);
+  EXPECT_EQ(dictionary().EffectMotion, nullptr);
+}
+
+TEST_F(MonsterDictionaryTest, WithoutItsFilesTheCompletionIsMarkedButNothingPlays) {
+  Load({{1000021, "A", 3}});
+  ShowWindow();
+  auto full = PieceUpdate(1000021, 0xFF, 0x01);
+  dictionary().ApplyPieceUpdate(full.data());
+  EXPECT_EQ(dictionary().Effect, nullptr);
+  EXPECT_EQ(dictionary().IsComplete(1000021), 1);
+  dictionary().DrawEffect();  // nothing to draw
+  EXPECT_EQ(dictionary().Effect, nullptr);
 }
 
 // The installed ports: the labels and the quest lines read the dictionary's names, the item
