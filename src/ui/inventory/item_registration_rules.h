@@ -93,6 +93,14 @@ int32_t UpgradeEquipment(const TB_UPGRADEEQUIP& record);
 int32_t UpgradeMaterial(const TB_UPGRADEEQUIP& record);
 int32_t UpgradeCost(const TB_UPGRADEEQUIP& record);
 
+// The pet side value of a pocket-5 pet (the first value of its slot's triple), 0 for an index
+// outside the pocket.
+int32_t PetSideValue(const RegisterItem& item);
+// The pocket-5 entry at the item's index: the pet's own record.
+ItemData PetEntry(const RegisterItem& item);
+// The slot holds an item of pocket 5 at `index`.
+bool RegisterSlotHoldsPetIndex(int32_t slotId, int32_t index);
+
 // The id sets the rules share.
 // The crystals and gems the registration mode 500002 counts.
 bool InRegistrationList(int32_t id);

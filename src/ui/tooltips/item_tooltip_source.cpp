@@ -13,10 +13,16 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
+#include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
 #include "state/own_limits.h"
+#include "state/own_pockets.h"
+#include "state/own_register.h"
+#include "ui/inventory/item_process_window.h"
+#include "ui/inventory/item_registration_rules.h"
 #include "ui/inventory/parcel_cells.h"
 #include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
@@ -57,6 +63,84 @@ int32_t QuestTreeRewardItem(int32_t s) {
   return rewards[static_cast<size_t>(s)].itemId;
 }
 
+// The reward lists the hovered controls and kind 28 read: the quest's rewards
+// (`QuestRewardList`, filled with the quest) and the item quest's (`ScriptRewardList`, filled
+// by the quest script). Entry s's item id; 0 for an entry outside the list.
+template <typename List>
+int32_t RewardEntryItem(const List& list, int32_t s) {
+  if (!InBand(s, 0, static_cast<int32_t>(list.size()) - 1)) return 0;
+  return list[static_cast<size_t>(s)].rewardId;
+}
+
+template <typename List>
+bool RewardListHoldsItems(const List& list) {
+  return list[0].rewardId >= 6800000;
+}
+
+int32_t ScriptRewardItem(int32_t s) {
+  return RewardEntryItem(GetScriptingState().UseItemQuestReward, s);
+}
+
+// The control under the mouse is this slot of this open dialog, with its hover flag.
+const CGUISlot* HoveredSlot(uint32_t dialog, uint32_t slotId) {
+  if (!IsDialogVisible(dialog)) return nullptr;
+  const CGUIDialog* d = FindDialog(dialog);
+  const CGUISlot* slot = d != nullptr ? d->GetSlot(slotId) : nullptr;
+  if (slot == nullptr || GUIHoverControl != slot || slot->mouseOver == 0) return nullptr;
+  return slot;
+}
+
+// Step 12: the quest's rewards, else the item quest's; false when neither list holds items.
+bool ListedRewardItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  const ScriptingState& scripts = GetScriptingState();
+  const int32_t s = call.slotIndex;
+  int32_t item = 0;
+  if (RewardListHoldsItems(scripts.QuestRewardSlots) && s >= 0)
+    item = RewardEntryItem(scripts.QuestRewardSlots, s);
+  else if (RewardListHoldsItems(scripts.UseItemQuestReward) && s >= 0)
+    item = RewardEntryItem(scripts.UseItemQuestReward, s);
+  else
+    return false;
+  call.item.itemId = item;
+  call.listedItemMark = 1;
+  if (item > 0) tooltip.comparable = 1;
+  return true;
+}
+
+// Step 13: a set member shown in the collection mode's slots 800002-800006 under the mouse, in
+// place of the collected piece's own record.
+void SetCollectorItem(ItemTooltipCall& call) {
+  if (!IsDialogVisible(ItemProcessWindow().id) || ItemProcessActiveMode() != 500040) return;
+  for (int32_t n = 2; n <= 6; ++n)
+    if (ItemProcessCell(n) == nullptr) return;
+  const CGUISlot* hovered = nullptr;
+  for (int32_t n = 2; n <= 6 && hovered == nullptr; ++n)
+    if (GUIHoverControl == ItemProcessCell(n)) hovered = ItemProcessCell(n);
+  if (hovered == nullptr || hovered->id == 0 || !hovered->ContainsPoint(GuiMouse.x, GuiMouse.y))
+    return;
+  const MyInfoState* state = g_pMyInfoState;
+  const CGUISlot* first = ItemProcessCell(1);
+  if (state == nullptr || first == nullptr) return;
+  const int32_t key = state->registers.setCollectorKey;
+  int32_t pocket = 0;
+  if (key == 8849019) pocket = 1;
+  if (key == 8849020 || key == 8849021) pocket = 2;
+  if (pocket == 0) return;
+  const int32_t index = first->SourceIndex;
+  if (!InBand(index, 0, kPocketSlots - 1)) return;
+  call.item = state->Pockets().pockets[static_cast<size_t>(pocket - 1)][static_cast<size_t>(index)];
+  call.item.itemId = hovered->ContentId;
+}
+
+// Table E's last row: the three tag reward slots name fixed items and are not compared.
+void TagRewardItem(ItemTooltipCall& call) {
+  for (uint32_t i = 0; i < 3; ++i)
+    if (HoveredSlot(73001, 73939 + i) != nullptr) {
+      call.item.itemId = static_cast<int32_t>(8890625 + i);
+      return;
+    }
+}
+
 // The item id in the hovered row and column of the multi-column list `list` of `dialog`; false
 // when the list is missing or has no hovered row.
 bool HoveredListItem(uint32_t dialog, uint32_t list, int32_t& itemId) {
@@ -94,7 +178,8 @@ constexpr std::pair<uint32_t, uint32_t> kItemIdLists[] = {
 void ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   int32_t listed = 0;
   if (HoveredListItem(27000, 27004, listed)) return TradeListItem(tooltip, call, listed);
-  if (call.containerKind == 1000 || call.containerKind == 1001) return;
+  if (call.containerKind == 1000) return TagRewardItem(call);
+  if (call.containerKind == 1001) return;
   if (HoveredListItem(27010, 27004, listed)) return TradeListItem(tooltip, call, listed);
   for (const auto& [dialog, list] : kItemIdLists) {
     if (!HoveredListItem(dialog, list, listed)) continue;
@@ -109,12 +194,16 @@ void ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   const CGUIDialog* quest = FindDialog(24100);
   const bool rewardRow = (IsDialogVisible(15335) && id >= 15354 && id <= 15357) ||
                          (id == 15354 && quest != nullptr && quest->GetStatic(24220) != nullptr);
-  if (!rewardRow) return;
-  if (const int32_t item = QuestTreeRewardItem(call.slotIndex); item > 0) {
-    call.item.itemId = item;
-    call.listedItemMark = 1;
-    tooltip.comparable = 1;
+  if (rewardRow) {
+    if (const int32_t item = QuestTreeRewardItem(call.slotIndex); item > 0) {
+      call.item.itemId = item;
+      call.listedItemMark = 1;
+      tooltip.comparable = 1;
+    }
+    return;
   }
+  if (ListedRewardItem(tooltip, call)) return;
+  SetCollectorItem(call);
 }
 
 // The container table; true when an item record was taken. Indexes outside a container take
@@ -171,6 +260,10 @@ void ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
   if (k == 25 || k == 26) return;
   // Kind 29 is the quest tree's reward list while no skill is hovered; an empty entry falls
   // through to the hovered controls, as do kinds the table does not name.
+  if (k == 28 && HoverContent.id < 1) {
+    call.item.itemId = ScriptRewardItem(s);
+    if (call.item.itemId > 0) return;
+  }
   if (k == 29 && HoverContent.id < 1) {
     const auto& rewards = QuestTrees.rewardItems;
     if (InBand(s, 0, static_cast<int32_t>(rewards.size()) - 1))
@@ -180,9 +273,51 @@ void ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
   ControlItem(tooltip, call);
 }
 
-// The overlays after every source. Only the hovered parcel entry is kept so far; the other
-// windows' item records come with them. False when the tooltip is to draw nothing.
+// The hell dungeon's reward cells: the item their slot names, read with its record's counter
+// and marks; an id without a record leaves the copy as it was.
+void DungeonRewardItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  const CGUISlot* slot = HoveredSlot(37899, 37915);
+  if (slot == nullptr) slot = HoveredSlot(37899, 37916);
+  if (slot == nullptr) return;
+  const int32_t id = slot->ContentId;
+  // A field the record does not lay at the offset reads 0.
+  auto word = [id](int section, size_t offset) {
+    int32_t value = 0;
+    SectionInt(section, id, offset, value);
+    return static_cast<uint16_t>(value & 0xFFFF);
+  };
+  const ItemDatabase& db = GetItemDatabase();
+  if (InBand(id, 8510000, 8609999) && db.FindSectionBytes(7, id) != nullptr) {
+    call.item.itemId = id;
+    call.item.Progress = static_cast<int16_t>(word(7, 0x48));
+    call.item.Count = static_cast<int16_t>(word(7, 0x5c));
+    call.item.Restriction = word(7, 0x68);
+  } else if (InBand(id, 8910000, 8999999) && db.FindSectionBytes(13, id) != nullptr) {
+    call.item.itemId = id;
+    call.item.Count = static_cast<int16_t>(word(13, 0x54));
+    call.item.Restriction = word(13, 0x60);
+  } else if (InBand(id, 8800000, 8909999) && db.FindSectionBytes(6, id) != nullptr) {
+    call.item.itemId = id;
+  }
+  if (call.item.itemId > 0) tooltip.comparable = 1;
+}
+
+// The growth window's cells: the item id word of the first hovered filled one.
+void GrowthCellItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  for (uint32_t id : {75042u, 75045u, 75046u, 75047u, 75048u}) {
+    const CGUISlot* slot = HoveredSlot(75041, id);
+    if (slot == nullptr || slot->ContentId <= 0) continue;
+    call.item.itemId = slot->ContentId;
+    tooltip.comparable = 1;
+    return;
+  }
+}
+
+// The overlays after every source; a later one replaces what an earlier one found. False when
+// the tooltip is to draw nothing.
 bool ApplyOverlays(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  DungeonRewardItem(tooltip, call);
+  GrowthCellItem(tooltip, call);
   const int32_t parcel = GetUiState().inventory.ParcelHoverIndex;
   if (parcel < 0) return true;
   const ParcelEntry entry = ParcelEntryAt(parcel);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "captions_case_fixture.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gamedata/pet_data.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
@@ -111,9 +113,9 @@ class ItemProcessWindowTest : public test::CaptionsCaseTest {
   std::unique_ptr<jSprite> icon_;
   RecordingEffects effects_;
   test::StringTableFixture strings_{
-      {1071009, 1071008, 1075006, 1140379, 1140380, 1074159, 1130060, 1074091,
-       1130139, 1130142, 1130143, 1130141, 1130140, 1074029, 1074034, 1140089,
-       1110002, 1042005, 1074336, 1113008, 1140090, 1080125},
+      {1071009, 1071008, 1075006, 1140379, 1140380, 1074159, 1130060, 1074091, 1130139, 1130142,
+       1130143, 1130141, 1130140, 1074029, 1074034, 1140089, 1110002, 1042005, 1074336, 1113008,
+       1140090, 1080125, 1113009, 1113059, 1074332, 1113017, 1073044, 1113019, 1113004, 1074240},
       {{1071009, "fee %s"}, {1071008, "pay %s"}, {1074029, "g %s"}, {1074033, "named %s"}}};
 };
 
@@ -379,6 +381,128 @@ TEST_F(ItemProcessWindowTest, PetModesReadThePetRecordAtTheHeldIndexWhateverTheP
   MainNoticeLines = CNoticeLines{};
   Click(1, -1, 0xFF, 0xFF);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1140090") << "a notice even with nothing held";
+}
+
+// A pet of pocket 5 at `slot` with its database record: kind byte, pet values 1 and 2.
+static void AddPet(int32_t slot, int32_t id, uint8_t kind, int32_t value1 = 1, int32_t value2 = 1) {
+  ItemData& own = g_pMyInfoState->Pockets().pockets[4][static_cast<size_t>(slot)];
+  own = {};
+  own.itemId = id;
+  own.Count = 1;
+  own.ValuesA[2] = 1;
+  PetRecord pet;
+  pet.id = id;
+  pet.byteD = kind;
+  pet.valueX = value1;
+  pet.valueW = value2;
+  ASSERT_TRUE(GetItemDatabase().pets.Append(pet));
+}
+
+TEST_F(ItemProcessWindowTest, PetJoiningKeepsOnePetOutOfTwoCellsAndReadsItsRecords) {
+  Activate(500005);
+  AddPet(3, 9210011, 0);
+  AddPet(4, 9210021, 0);
+  AddPet(5, 9210031, 2);
+  Click(1, 9210011, 5, 3);
+  EXPECT_EQ(Cell(1).ContentId, 9210011);
+  EXPECT_EQ(Cell(1).SourceIndex, 3);
+  Click(2, 9210011, 5, 3);
+  EXPECT_EQ(Cell(2).ContentId, -1) << "the pet in cell 1 is not taken twice";
+  EXPECT_EQ(+HeldItemRef.itemId, 9210011) << "and stays held";
+  Click(2, 9210021, 5, 4);
+  EXPECT_EQ(Cell(2).ContentId, 9210021) << "another pet is taken";
+
+  // Kind 2 zeroes the held item with its notice, in either cell.
+  for (int32_t n : {1, 2}) {
+    MainNoticeLines = CNoticeLines{};
+    Cell(n).SetContent(-1, -1, -1);
+    Click(n, 9210031, 5, 5);
+    EXPECT_EQ(Cell(n).ContentId, -1) << n;
+    EXPECT_EQ(std::get<0>(NewestNotice()), u"T1113009") << n;
+    EXPECT_EQ(+HeldItemRef.itemId, 0) << n;
+  }
+  // A pet with an empty own value 84, and one without a database record.
+  Bag(5, 4).ValuesA[2] = 0;
+  Cell(1).SetContent(-1, -1, -1);
+  Cell(2).SetContent(-1, -1, -1);
+  Click(1, 9210021, 5, 4);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1073044");
+  EXPECT_EQ(Cell(1).ContentId, -1);
+  Put(5, 6, 9210041);
+  Bag(5, 6).ValuesA[2] = 1;
+  MainNoticeLines = CNoticeLines{};
+  Click(1, 9210041, 5, 6);
+  EXPECT_EQ(Cell(1).ContentId, -1) << "no database record";
+  EXPECT_EQ(+HeldItemRef.itemId, 0);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"");
+
+  // The boxes of the excluded bands, and the token that only pocket 5 gives.
+  Click(1, 9231011, 5, 7);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1113017"});
+  Click(1, 9210912, 5, 7);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1113004"});
+  Click(1, 7830031, 4, 2);
+  EXPECT_EQ(Cell(1).ContentId, -1);
+  Click(1, 7830031, 5, 2);
+  EXPECT_EQ(Cell(1).ContentId, 7830031);
+  Click(2, 7830031, 5, 2);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1074240");
+  EXPECT_EQ(Cell(2).ContentId, -1);
+}
+
+TEST_F(ItemProcessWindowTest, PetSkinsIgnoreClicksOnAFilledFirstCell) {
+  Activate(500006);
+  AddPet(3, 9231021, 0);
+  AddPet(4, 9231031, 0);
+  Click(1, 9231021, 5, 3);
+  EXPECT_EQ(Cell(1).ContentId, 9231021);
+  Click(1, 9231031, 5, 4);
+  EXPECT_EQ(Cell(1).ContentId, 9231021) << "a filled cell ignores the click";
+  EXPECT_EQ(+HeldItemRef.itemId, 9231031) << "the held item stays";
+  Click(2, 9231021, 5, 3);
+  EXPECT_EQ(Cell(2).ContentId, -1) << "the pet of cell 1";
+  Click(2, 9231031, 5, 4);
+  EXPECT_EQ(Cell(2).ContentId, 9231031);
+  Cell(2).SetContent(-1, -1, -1);
+  Click(2, 9210011, 5, 5);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1113019"});
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
+}
+
+TEST_F(ItemProcessWindowTest, PetFusionMovesAPetBetweenItsCellsAndEmptiesTheOthers) {
+  Activate(500044);
+  AddPet(3, 9210011, 0, 1, 1);
+  AddPet(4, 9210021, 0, 0, 1);
+  Cell(3).SetContent(8980113, 4, 0);
+  Click(2, 9210011, 5, 3);
+  EXPECT_EQ(Cell(2).ContentId, 9210011);
+  EXPECT_EQ(Cell(3).ContentId, -1) << "cell 3 is emptied by every fill";
+  Click(1, 9210011, 5, 3);
+  EXPECT_EQ(Cell(1).ContentId, 9210011) << "moved from cell 2";
+  EXPECT_EQ(Cell(2).ContentId, -1);
+  Click(2, 9210011, 5, 3);
+  EXPECT_EQ(Cell(2).ContentId, 9210011) << "and back";
+  EXPECT_EQ(Cell(1).ContentId, -1);
+
+  // Pet value 1 guards cell 1, pet value 2 cell 2.
+  Click(1, 9210021, 5, 4);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1074332"});
+  EXPECT_EQ(Cell(1).ContentId, -1);
+  Cell(2).SetContent(-1, -1, -1);
+  Click(2, 9210021, 5, 4);
+  EXPECT_EQ(Cell(2).ContentId, 9210021);
+
+  // A named pet is still taken, after its box.
+  std::snprintf(Bag(5, 3).TextA, sizeof(Bag(5, 3).TextA), "Rex");
+  Click(1, 9210011, 5, 3);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1113059"});
+  EXPECT_EQ(Cell(1).ContentId, 9210011);
+  Bag(5, 3).Locked = 1;
+  Cell(1).SetContent(-1, -1, -1);
+  Click(1, 9210011, 5, 3);
+  EXPECT_EQ(Cell(1).ContentId, -1) << "a locked pet";
+  Click(1, 8510011, 2, 0);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1074332"}) << "not a pet";
 }
 
 TEST_F(ItemProcessWindowTest, TheGradeTransferIgnoresHighGradesAndNamesExceptedItems) {

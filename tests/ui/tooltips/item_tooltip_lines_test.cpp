@@ -16,8 +16,10 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_box_tree.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "scripting/scripting_state.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -507,6 +509,73 @@ TEST_F(ItemTooltipLinesTest, QuestTreeRewardsShowTheirItemUnlessASkillIsHovered)
   EXPECT_TRUE(Draw().empty());
   GUIHoverControl = nullptr;
   QuestTrees.rewardItems = {};
+}
+
+TEST_F(ItemTooltipLinesTest, RewardListsNameTheirEntryWithTheListedMark) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6)
+      .Add(ItemRecordWriter(6, 8800012, u"Ale"), 6)
+      .Add(ItemRecordWriter(6, 8800013, u"Mead"), 6);
+  Load(file);
+  ScriptingState& scripts = GetScriptingState();
+  scripts.UseItemQuestReward[0].rewardId = 8800011;
+  scripts.UseItemQuestReward[1].rewardId = 8800012;
+  // The item quest's reward cells hover kind 28: its entry unless a skill is hovered.
+  HoverItemPos.kind = 28;
+  HoverItemPos.index = 1;
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  HoverItemPos.index = 9;
+  EXPECT_TRUE(Draw().empty()) << "past the list";
+
+  // Another control: the quest's rewards come first, then the item quest's.
+  HoverItemPos.kind = 40;
+  HoverItemPos.index = 0;
+  EXPECT_NE(Find(Draw(), u"Potion"), nullptr);
+  EXPECT_EQ(Tooltip().comparable, 1);
+  scripts.QuestRewardSlots[0].rewardId = 8800013;
+  EXPECT_NE(Find(Draw(), u"Mead"), nullptr);
+  // A first entry below 6800000 (a skill reward) leaves the list empty.
+  scripts.QuestRewardSlots[0].rewardId = 10311;
+  scripts.UseItemQuestReward[0].rewardId = 10311;
+  EXPECT_TRUE(Draw().empty());
+  HoverItemPos.index = -1;
+  scripts.UseItemQuestReward[0].rewardId = 8800011;
+  EXPECT_TRUE(Draw().empty()) << "no entry for a negative index";
+  scripts.QuestRewardSlots = {};
+  scripts.UseItemQuestReward = {};
+}
+
+TEST_F(ItemTooltipLinesTest, HoveredDungeonAndGrowthCellsReplaceTheItem) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6)
+      .Add(ItemRecordWriter(6, 8800012, u"Ale"), 6)
+      .Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1);
+  Load(file);
+  Hover(8110001);
+  CGUIDialog& dungeon = Dialog(37899, 0, 0, 200, 200);
+  dungeon.visible = 1;
+  ASSERT_TRUE(dungeon.AddSlot(37915, 0, 0, 0, 34, 34, 1, nullptr));
+  CGUISlot* reward = dungeon.GetSlot(37915);
+  reward->SetContent(8800011, -1, -1);
+  EXPECT_NE(Find(Draw(), u"Coat"), nullptr) << "not hovered: the bag item";
+  GUIHoverControl = reward;
+  reward->mouseOver = 1;
+  EXPECT_NE(Find(Draw(), u"Potion"), nullptr);
+  reward->SetContent(7000001, -1, -1);
+  EXPECT_NE(Find(Draw(), u"Coat"), nullptr) << "an id without a record leaves the copy";
+
+  CGUIDialog& growth = Dialog(75041, 0, 0, 200, 200);
+  growth.visible = 1;
+  ASSERT_TRUE(growth.AddSlot(75046, 0, 0, 0, 34, 34, 1, nullptr));
+  CGUISlot* material = growth.GetSlot(75046);
+  GUIHoverControl = material;
+  material->mouseOver = 1;
+  EXPECT_NE(Find(Draw(), u"Coat"), nullptr) << "an empty cell names nothing";
+  material->SetContent(8800012, 4, 2);
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  growth.visible = 0;
+  EXPECT_NE(Find(Draw(), u"Coat"), nullptr) << "a closed window";
+  GUIHoverControl = nullptr;
 }
 
 }  // namespace
