@@ -284,6 +284,16 @@ bool InRegistrationList(int32_t id) {
          InBand(id, 8970001, 8970012);
 }
 
+bool EnchantLimit(int32_t id, int32_t& limit) {
+  static constexpr struct {
+    int section;
+    size_t offset;
+  } kLimits[] = {{3, 120}, {4, 116}, {18, 88}, {22, 84}, {25, 77}};
+  for (const auto& l : kLimits)
+    if (SectionByte(l.section, id, l.offset, limit)) return true;
+  return false;
+}
+
 namespace {
 
 bool Accept500001(const RegisterItem& i) {
@@ -330,16 +340,6 @@ int32_t EnchantStone(const TB_ENCHANTACC& r) {
 }
 
 // The limit byte of the first of sections 3, 4, 18, 22 and 25 that has the id.
-bool EnchantLimit(int32_t id, int32_t& limit) {
-  static constexpr struct {
-    int section;
-    size_t offset;
-  } kLimits[] = {{3, 120}, {4, 116}, {18, 88}, {22, 84}, {25, 77}};
-  for (const auto& l : kLimits)
-    if (SectionByte(l.section, id, l.offset, limit)) return true;
-  return false;
-}
-
 bool EnchantRecordFor(int32_t stone) {
   if (!g_pEnchantAccTbl) return false;
   for (const auto& entry : g_pEnchantAccTbl->Records()) {

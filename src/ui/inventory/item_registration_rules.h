@@ -88,6 +88,10 @@ int32_t AppliedLevelLimit();
 // Pocket argument 0 (the equipment) refuses indexes 0 and 1; pocket arguments 6-11 refuse.
 bool ApplicablePlace(const RegisterItem& item);
 
+// The upgrade limit byte of the id's record in sections 3, 4, 18, 22 and 25, the first found;
+// false without a record.
+bool EnchantLimit(int32_t id, int32_t& limit);
+
 // The upgrade table's equipment (offset 4), material (12) and cost (16).
 int32_t UpgradeEquipment(const TB_UPGRADEEQUIP& record);
 int32_t UpgradeMaterial(const TB_UPGRADEEQUIP& record);

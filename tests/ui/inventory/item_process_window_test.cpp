@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +22,11 @@
 #include "platform/window_messages.h"
 #include "resources/resource_services.h"
 #include "stage/stage_state.h"
+#include "support/scratch_dir.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
+#include "tables/table_catalogue.h"
+#include "tables/tbl_file_builder.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/inventory_state.h"
@@ -29,6 +34,7 @@
 #include "ui/inventory/item_process_effects.h"
 #include "ui/inventory/item_process_first_cell.h"
 #include "ui/inventory/item_process_look_preview.h"
+#include "ui/inventory/item_registration_rules.h"
 #include "ui/inventory/slot_drawing.h"
 #include "ui/inventory/slot_mouse.h"
 
@@ -113,9 +119,10 @@ class ItemProcessWindowTest : public test::CaptionsCaseTest {
   std::unique_ptr<jSprite> icon_;
   RecordingEffects effects_;
   test::StringTableFixture strings_{
-      {1071009, 1071008, 1075006, 1140379, 1140380, 1074159, 1130060, 1074091, 1130139, 1130142,
-       1130143, 1130141, 1130140, 1074029, 1074034, 1140089, 1110002, 1042005, 1074336, 1113008,
-       1140090, 1080125, 1113009, 1113059, 1074332, 1113017, 1073044, 1113019, 1113004, 1074240},
+      {1071009, 1071008, 1075006, 1140379, 1140380, 1074159, 1130060, 1074091,
+       1130139, 1130142, 1130143, 1130141, 1130140, 1074029, 1074034, 1140089,
+       1110002, 1042005, 1074336, 1113008, 1140090, 1080125, 1113009, 1113059,
+       1074332, 1113017, 1073044, 1113019, 1113004, 1074240, 1080053},
       {{1071009, "fee %s"}, {1071008, "pay %s"}, {1074029, "g %s"}, {1074033, "named %s"}}};
 };
 
@@ -503,6 +510,78 @@ TEST_F(ItemProcessWindowTest, PetFusionMovesAPetBetweenItsCellsAndEmptiesTheOthe
   EXPECT_EQ(Cell(1).ContentId, -1) << "a locked pet";
   Click(1, 8510011, 2, 0);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1074332"}) << "not a pet";
+}
+
+// Upgrade table rows of (equipment, material, fee), keyed in this order.
+static void UpgradeTable(std::initializer_list<std::array<int32_t, 3>> rows) {
+  test::ScratchDir scratch;
+  test::TblFileBuilder builder;
+  for (const char* name : {"nID", "equip", "c3", "material", "fee", "c6"}) builder.Column(5, name);
+  int32_t key = 1;
+  for (const auto& r : rows)
+    builder.Record()
+        .U32(static_cast<uint32_t>(key++))
+        .U32(static_cast<uint32_t>(r[0]))
+        .U32(0)
+        .U32(static_cast<uint32_t>(r[1]))
+        .U32(static_cast<uint32_t>(r[2]))
+        .U32(0);
+  builder.WriteChart("tb_UpgradeEquip.tbl");
+  g_pUpgradeEquipTbl = std::make_unique<UpgradeEquipTbl>();
+  g_pUpgradeEquipTbl->Load();
+}
+
+TEST_F(ItemProcessWindowTest, TheUpgradeTablePairsTheMaterialWithCell2sEquipment) {
+  Activate(500010);
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(0, 8010001, u"Blade"), 0)
+      .Add(test::ItemRecordWriter(13, 8910501, u"Dust"), 13);
+  LoadItems(file);
+  UpgradeTable({{8010002, 8910501, 700}, {8010001, 8910501, 1500}});
+  Cell(3).SetContent(8980113, 4, 0);
+  Click(1, 8910501, 4, 0);
+  EXPECT_EQ(Cell(1).ContentId, -1) << "nothing in cell 2";
+  EXPECT_EQ(+HeldItemRef.itemId, 8910501);
+  EXPECT_EQ(Cell(3).ContentId, 8980113);
+
+  Click(2, 8010001, 1, 0);
+  EXPECT_EQ(Cell(2).ContentId, 8010001);
+  EXPECT_EQ(Text(800009), u"Dust");
+  EXPECT_EQ(Text(800010), u"Blade");
+  EXPECT_EQ(+HeldItemRef.itemId, 0);
+  EXPECT_EQ(Cell(3).ContentId, -1);
+  Click(1, 8910501, 4, 0);
+  EXPECT_EQ(Cell(1).ContentId, 8910501) << "the second row pairs with the blade";
+  EXPECT_EQ(Text(800013), u"fee 1,500");
+  Cell(1).SetContent(-1, -1, -1);
+  Click(1, 8910502, 4, 1);
+  EXPECT_EQ(Cell(1).ContentId, -1) << "no row for this material";
+  EXPECT_EQ(+HeldItemRef.itemId, 0) << "the held item is zeroed all the same";
+  g_pUpgradeEquipTbl.reset();
+}
+
+TEST_F(ItemProcessWindowTest, TheEnchantmentsSecondCellNeedsRoomUnderTheUpgradeLimit) {
+  Activate(500011);
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(4, 8311011, u"Charm").Field(FieldAtRecordOffset(4, 116), 3), 4);
+  LoadItems(file);
+  ASSERT_NE(FieldAtRecordOffset(4, 116), 0);
+  Put(2, 0, 8311011);
+  Bag(2, 0).HeadValue = 3;
+  Click(2, 8311011, 2, 0);
+  EXPECT_EQ(Cell(2).ContentId, -1) << "at its limit";
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1080053");
+  Bag(2, 0).HeadValue = 2;
+  Click(2, 8311011, 2, 0);
+  EXPECT_EQ(Cell(2).ContentId, 8311011);
+  EXPECT_EQ(+HeldItemRef.itemId, 0);
+  Cell(2).SetContent(-1, -1, -1);
+  MainNoticeLines = CNoticeLines{};
+  Click(2, 7510001, 3, 0);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1080053") << "no record in any of the sections";
+  MainNoticeLines = CNoticeLines{};
+  Click(2, 8010001, 1, 0);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"") << "not an enchantable id";
 }
 
 TEST_F(ItemProcessWindowTest, TheGradeTransferIgnoresHighGradesAndNamesExceptedItems) {
