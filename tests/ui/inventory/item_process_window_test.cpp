@@ -119,10 +119,10 @@ class ItemProcessWindowTest : public test::CaptionsCaseTest {
   std::unique_ptr<jSprite> icon_;
   RecordingEffects effects_;
   test::StringTableFixture strings_{
-      {1071009, 1071008, 1075006, 1140379, 1140380, 1074159, 1130060, 1074091,
-       1130139, 1130142, 1130143, 1130141, 1130140, 1074029, 1074034, 1140089,
-       1110002, 1042005, 1074336, 1113008, 1140090, 1080125, 1113009, 1113059,
-       1074332, 1113017, 1073044, 1113019, 1113004, 1074240, 1080053},
+      {1071009, 1071008, 1075006, 1140379, 1140380, 1074159, 1130060, 1074091, 1130139,
+       1130142, 1130143, 1130141, 1130140, 1074029, 1074034, 1140089, 1110002, 1042005,
+       1074336, 1113008, 1140090, 1080125, 1113009, 1113059, 1074332, 1113017, 1073044,
+       1113019, 1113004, 1074240, 1080053, 1131029, 1074454, 1074145},
       {{1071009, "fee %s"}, {1071008, "pay %s"}, {1074029, "g %s"}, {1074033, "named %s"}}};
 };
 
@@ -293,6 +293,49 @@ TEST_F(ItemProcessWindowTest, TheLookPreviewDressesTheTicketsPositionOrTheOwnLoo
   EXPECT_EQ(GetLookPreviewState().count, 2);
   Click(7, -1, 0xFF, 0xFF);
   EXPECT_EQ(GetLookPreviewState().count, 6);
+}
+
+TEST_F(ItemProcessWindowTest, TheLookChangeRefusesAnItemWhoseRecordHoldsTheTicketsValue) {
+  Activate(500040);
+  GetStageState().PendingItemId = 8849020;
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(8, 8610001, u"Hat")
+               .Field(static_cast<uint8_t>(FieldAtRecordOffset(8, 112)), 20000),
+           8)
+      .Add(test::ItemRecordWriter(8, 8610002, u"Cap")
+               .Field(static_cast<uint8_t>(FieldAtRecordOffset(8, 112)), 19999),
+           8);
+  LoadItems(file);
+  ASSERT_NE(FieldAtRecordOffset(8, 112), 0);
+  Click(1, 8610001, 2, 0);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1131029");
+  EXPECT_EQ(std::get<1>(NewestNotice()), 255);
+  EXPECT_EQ(std::get<2>(NewestNotice()), 0);
+  EXPECT_EQ(Cell(1).ContentId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1) << "dropped";
+  Click(1, 8610002, 2, 1);
+  EXPECT_EQ(Cell(1).ContentId, 8610002);
+}
+
+TEST_F(ItemProcessWindowTest, TheSection21ModeTakesItemsShortOfTheirFullValue) {
+  Activate(500060);
+  const auto field = static_cast<uint8_t>(FieldAtRecordOffset(21, 100));
+  ASSERT_NE(field, 0);
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(21, 7300002, u"Full").Field(field, 50000), 21)
+      .Add(test::ItemRecordWriter(21, 7300003, u"Half").Field(field, 25000), 21);
+  LoadItems(file);
+  Click(1, 7300002, 2, 0);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1074454");
+  EXPECT_EQ(Cell(1).ContentId, -1);
+  Click(1, 7300009, 2, 2);
+  EXPECT_EQ(Cell(1).ContentId, -1) << "no record, no value to test";
+  EXPECT_EQ(+HeldItemRef.itemId, 7300009);
+  Click(1, 8010001, 1, 0);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1074145");
+  Click(1, 7300003, 2, 1);
+  EXPECT_EQ(Cell(1).ContentId, 7300003);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
 }
 
 TEST_F(ItemProcessWindowTest, TokenModesTakeTheirItemOrRefuseWithTheirNotice) {
