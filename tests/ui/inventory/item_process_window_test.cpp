@@ -16,12 +16,15 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gamedata/pet_data.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "platform/window_messages.h"
 #include "resources/resource_services.h"
 #include "stage/stage_state.h"
+#include "state/own_register.h"
 #include "support/scratch_dir.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
@@ -37,6 +40,8 @@
 #include "ui/inventory/item_registration_rules.h"
 #include "ui/inventory/slot_drawing.h"
 #include "ui/inventory/slot_mouse.h"
+#include "ui/tooltips/item_tooltip.h"
+#include "ui/tooltips/item_tooltip_source.h"
 
 namespace vaelmoor {
 namespace {
@@ -315,6 +320,37 @@ TEST_F(ItemProcessWindowTest, TheLookChangeRefusesAnItemWhoseRecordHoldsTheTicke
   EXPECT_EQ(+HeldItemRef.itemId, -1) << "dropped";
   Click(1, 8610002, 2, 1);
   EXPECT_EQ(Cell(1).ContentId, 8610002);
+}
+
+TEST_F(ItemProcessWindowTest, TheTooltipOverACollectedSetMemberShowsItWithThePiecesRecord) {
+  Activate(500040);
+  Captions().visible = 1;
+  GUIManager.dialogList.Add(&Captions());
+  g_pMyInfoState->registers.setCollectorKey = 8849020;
+  Put(2, 4, 8610001);
+  Bag(2, 4).OptionBytes[8] = 3;
+  Cell(1).SetContent(8610001, 2, 4);
+  Cell(3).SetContent(8610005, -1, -1);
+  const Rect at = Cell(3).rcScreen;
+  GuiMouse.x = at.left + 1;
+  GuiMouse.y = at.top + 1;
+  GUIHoverControl = &Cell(3);
+  HoverItemPos.Clear();
+  CItemTooltip tooltip;
+  ItemTooltipCall call;
+  ASSERT_TRUE(FindTooltipItem(tooltip, call, 0));
+  EXPECT_EQ(call.item.itemId, 8610005) << "the member's id";
+  EXPECT_EQ(call.item.OptionBytes[8], 3) << "over the collected piece's own record";
+
+  // Another ticket, or the mouse off the cell, shows nothing of it.
+  g_pMyInfoState->registers.setCollectorKey = 8849000;
+  ItemTooltipCall other;
+  EXPECT_FALSE(FindTooltipItem(tooltip, other, 0));
+  g_pMyInfoState->registers.setCollectorKey = 8849020;
+  GuiMouse.x = at.right + 40;
+  ItemTooltipCall outside;
+  EXPECT_FALSE(FindTooltipItem(tooltip, outside, 0));
+  GUIHoverControl = nullptr;
 }
 
 TEST_F(ItemProcessWindowTest, TheSection21ModeTakesItemsShortOfTheirFullValue) {
