@@ -6,6 +6,7 @@
 
 #include "core/app_globals.h"
 #include "core/id_bands.h"
+#include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gui/gui_control.h"
@@ -302,6 +303,15 @@ void DungeonRewardItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   if (call.item.itemId > 0) tooltip.comparable = 1;
 }
 
+// The selection box's contents window lists its items as container kind 25.
+void SelectionBoxItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  if (!IsDialogVisible(50526) || call.containerKind != 25) return;
+  const int32_t s = call.slotIndex;
+  if (!InBand(s, 0, kItemBoxContentsSlots - 1)) return;
+  call.item.itemId = PocketItemRecords50526()[static_cast<size_t>(s)].itemId;
+  if (call.item.itemId > 0) tooltip.comparable = 1;
+}
+
 // The growth window's cells: the item id word of the first hovered filled one.
 void GrowthCellItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   for (uint32_t id : {75042u, 75045u, 75046u, 75047u, 75048u}) {
@@ -317,6 +327,7 @@ void GrowthCellItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
 // the tooltip is to draw nothing.
 bool ApplyOverlays(CItemTooltip& tooltip, ItemTooltipCall& call) {
   DungeonRewardItem(tooltip, call);
+  SelectionBoxItem(tooltip, call);
   GrowthCellItem(tooltip, call);
   const int32_t parcel = GetUiState().inventory.ParcelHoverIndex;
   if (parcel < 0) return true;

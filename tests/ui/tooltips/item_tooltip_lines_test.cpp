@@ -11,6 +11,7 @@
 #include "../../gamedata/gamedata_test_files.h"
 #include "core/app_globals.h"
 #include "field/field_state.h"
+#include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -576,6 +577,23 @@ TEST_F(ItemTooltipLinesTest, HoveredDungeonAndGrowthCellsReplaceTheItem) {
   growth.visible = 0;
   EXPECT_NE(Find(Draw(), u"Coat"), nullptr) << "a closed window";
   GUIHoverControl = nullptr;
+}
+
+TEST_F(ItemTooltipLinesTest, TheSelectionBoxWindowNamesItsListedItem) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6).Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
+  Load(file);
+  PocketItemRecords50526().fill(ItemData{});
+  PocketItemRecords50526()[2].itemId = 8800012;
+  HoverItemPos.kind = 25;
+  HoverItemPos.index = 2;
+  EXPECT_TRUE(Draw().empty()) << "the window is closed";
+  Dialog(50526, 0, 0, 100, 100);
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  EXPECT_EQ(Tooltip().comparable, 1);
+  HoverItemPos.index = 21;
+  EXPECT_TRUE(Draw().empty()) << "past the 21 entries";
+  PocketItemRecords50526().fill(ItemData{});
 }
 
 }  // namespace
