@@ -22,6 +22,7 @@
 #include "state/own_limits.h"
 #include "state/own_pockets.h"
 #include "state/own_register.h"
+#include "ui/inventory/feature_item_cells_drawing.h"
 #include "ui/inventory/item_process_window.h"
 #include "ui/inventory/item_registration_rules.h"
 #include "ui/inventory/parcel_cells.h"
@@ -303,6 +304,21 @@ void DungeonRewardItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   if (call.item.itemId > 0) tooltip.comparable = 1;
 }
 
+// The letter item window's cells: the item of the letter shown, received or sent. True when
+// one was hovered, which skips the overlays of the other windows.
+bool LetterItem(ItemTooltipCall& call) {
+  if (!IsDialogVisible(71356)) return false;
+  if (HoveredSlot(71356, 71357) != nullptr) {
+    call.item = ShownLetterItem(true);
+    return true;
+  }
+  if (HoveredSlot(71356, 71360) != nullptr) {
+    call.item = ShownLetterItem(false);
+    return true;
+  }
+  return false;
+}
+
 // The selection box's contents window lists its items as container kind 25.
 void SelectionBoxItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   if (!IsDialogVisible(50526) || call.containerKind != 25) return;
@@ -326,9 +342,11 @@ void GrowthCellItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
 // The overlays after every source; a later one replaces what an earlier one found. False when
 // the tooltip is to draw nothing.
 bool ApplyOverlays(CItemTooltip& tooltip, ItemTooltipCall& call) {
-  DungeonRewardItem(tooltip, call);
-  SelectionBoxItem(tooltip, call);
-  GrowthCellItem(tooltip, call);
+  if (!LetterItem(call)) {
+    DungeonRewardItem(tooltip, call);
+    SelectionBoxItem(tooltip, call);
+    GrowthCellItem(tooltip, call);
+  }
   const int32_t parcel = GetUiState().inventory.ParcelHoverIndex;
   if (parcel < 0) return true;
   const ParcelEntry entry = ParcelEntryAt(parcel);

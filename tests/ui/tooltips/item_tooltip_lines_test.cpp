@@ -20,11 +20,14 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "net/messenger_records.h"
+#include "net/messenger_server.h"
 #include "scripting/scripting_state.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
+#include "ui/events/messenger_window_state.h"
 #include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
@@ -577,6 +580,30 @@ TEST_F(ItemTooltipLinesTest, HoveredDungeonAndGrowthCellsReplaceTheItem) {
   growth.visible = 0;
   EXPECT_NE(Find(Draw(), u"Coat"), nullptr) << "a closed window";
   GUIHoverControl = nullptr;
+}
+
+TEST_F(ItemTooltipLinesTest, TheLetterItemCellShowsTheItemOfTheLetterShown) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6).Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
+  Load(file);
+  auto& entries = GetMessengerServer().Records().sentLetterEntries;
+  entries.assign(2 * MessengerRecords::kLetterEntrySize, 0);
+  ItemData second{};
+  second.itemId = 8800012;
+  std::memcpy(entries.data() + MessengerRecords::kLetterEntrySize, &second, sizeof(ItemData));
+  GetMessengerWindowState().ShownSentLetter = 1;
+  CGUIDialog& letter = Dialog(71356, 0, 0, 100, 100);
+  ASSERT_TRUE(letter.AddSlot(71360, 0, 0, 0, 34, 34, 1, nullptr));
+  GUIHoverControl = letter.GetSlot(71360);
+  GUIHoverControl->mouseOver = 1;
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  GetMessengerWindowState().ShownSentLetter = 2;
+  EXPECT_TRUE(Draw().empty()) << "a letter past the list";
+  GUIHoverControl->mouseOver = 0;
+  EXPECT_TRUE(Draw().empty()) << "no hover flag";
+  GUIHoverControl = nullptr;
+  GetMessengerWindowState().ShownSentLetter = -1;
+  entries.clear();
 }
 
 TEST_F(ItemTooltipLinesTest, TheSelectionBoxWindowNamesItsListedItem) {
