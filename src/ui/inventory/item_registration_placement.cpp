@@ -12,6 +12,7 @@
 #include "state/own_register.h"
 #include "tables/string_tbl.h"
 #include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_clicks.h"
 #include "ui/inventory/item_process_id_sets.h"
 #include "ui/inventory/item_process_window.h"
@@ -231,8 +232,11 @@ void Place500073(const RegisterItem& item) {
 
 template <int32_t kMode, int32_t kText>
 void PlaceGradeMode(const RegisterItem& item) {
-  if (RegisterModeAccepts(kMode, item)) return FillRegisterSlot(800001, item);
-  RegisterNotice(kText, kRegisterSalmon);
+  if (!RegisterModeAccepts(kMode, item)) return RegisterNotice(kText, kRegisterSalmon);
+  FillRegisterSlot(800001, item);
+  InventoryState& inventory = Inventory();
+  inventory.GradeApplyPocket = item.pocketArg;
+  inventory.GradeApplyCell = item.index;
 }
 
 void Place500077(const RegisterItem& item) {

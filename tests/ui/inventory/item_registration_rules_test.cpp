@@ -23,6 +23,8 @@
 #include "state/own_register.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_receiving_windows.h"
 #include "ui/inventory/item_registration_grading.h"
 #include "ui/inventory/item_registration_multi_slot.h"
@@ -462,6 +464,25 @@ TEST_F(ItemRegistrationRulesTest, Mode500025PlacesNoLowPetWithoutItsSideValue) {
   g_pMyInfoState->Pockets().pocket5Extra[0][0] = 9211001;
   UseInventoryItem(9211001, 0, 5);
   EXPECT_EQ(Slot(800001).ContentId, 9211001);
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500052StoresThePlaceOfThePlacedPieceEachTime) {
+  Activate(500052);
+  for (int32_t cell : {2, 5}) {
+    Put(1, cell, 8010001);
+    g_pMyInfoState->Pockets().pockets[0][static_cast<size_t>(cell)].OptionBytes[8] = 1;
+  }
+  Put(1, 6, 8010001);
+  g_pMyInfoState->Pockets().pockets[0][6].OptionBytes[8] = 2;
+  UseInventoryItem(8010001, 2, 1);
+  EXPECT_EQ(Slot(800001).SourceIndex, 2);
+  EXPECT_EQ(Inventory().GradeApplyPocket, 1);
+  EXPECT_EQ(Inventory().GradeApplyCell, 2);
+  UseInventoryItem(8010001, 5, 1);
+  EXPECT_EQ(Inventory().GradeApplyCell, 5) << "another piece replaces the place";
+  UseInventoryItem(8010001, 6, 1);
+  EXPECT_EQ(Inventory().GradeApplyCell, 5) << "a refused piece leaves it";
+  EXPECT_EQ(Slot(800001).SourceIndex, 5);
 }
 
 TEST_F(ItemRegistrationRulesTest, EveryModeIdHasAtMostOneRowOfEachKind) {
