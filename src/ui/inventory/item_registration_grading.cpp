@@ -273,7 +273,7 @@ void Place500022(const RegisterItem& item) {
   if (!InBand(item.record.itemId, 8100001, 8100006)) return;
   if (item.record.HeadValue == 0) return RegisterNotice(1080054, kRegisterSalmon);
   if (!ApplicablePlace(item)) return;
-  FillRegisterSlot(800001, item);
+  FillRegisterSlotKeepingPocket(item);
   static constexpr int64_t kAmounts[] = {5000, 20000, 40000, 70000, 150000, 300000};
   const int64_t amount = kAmounts[item.record.itemId - 8100001];
   const MyInfoState* state = RegisterOwnState();
@@ -286,7 +286,7 @@ void Place500022(const RegisterItem& item) {
 void Place500023(const RegisterItem& item) {
   if (InBand(item.id, 8100000, 8109999)) {
     if (AppliedItemId() != 8844107) return RegisterNotice(1072006, kRegisterSalmon);
-    if (ApplicablePlace(item)) FillRegisterSlot(800001, item);
+    if (ApplicablePlace(item)) FillRegisterSlotKeepingPocket(item);
     return;
   }
   if (item.id > 0) RegisterNotice(1073099, kRegisterSalmon);

@@ -89,7 +89,7 @@ void Place500018(const RegisterItem& item) {
   if (limit < 0) return RegisterNotice(1080029, kRegisterSalmon);
   if (level > limit) return RegisterNotice(1080028, kRegisterSalmon);
   if (!ApplicablePlace(item)) return;
-  FillRegisterSlot(800001, item);
+  FillRegisterSlotKeepingPocket(item);
 }
 
 void Place500025(const RegisterItem& item) {

@@ -73,6 +73,11 @@ void FillRegisterSlot(int32_t slotId, const RegisterItem& item) {
   FillRegisterSlotAs(slotId, item, item.pocketArg);
 }
 
+void FillRegisterSlotKeepingPocket(const RegisterItem& item) {
+  ItemProcessWindow().userValue = item.pocketArg;
+  FillRegisterSlot(800001, item);
+}
+
 void ClearRegisterSlot(int32_t slotId) {
   if (CGUISlot* slot = RegisterSlot(slotId)) slot->SetContent(-1, -1, -1);
 }

@@ -61,6 +61,8 @@ int32_t RegisterSlotItem(int32_t slotId);
 bool RegisterSlotHolds(int32_t slotId, const RegisterItem& item);
 void FillRegisterSlot(int32_t slotId, const RegisterItem& item);
 void FillRegisterSlotAs(int32_t slotId, const RegisterItem& item, int32_t pocket);
+// Slot 800001 receives the item and the dialog's user value its pocket argument.
+void FillRegisterSlotKeepingPocket(const RegisterItem& item);
 void ClearRegisterSlot(int32_t slotId);
 // The record of the item in a slot (empty when the slot is empty).
 ItemData RegisterSlotRecord(int32_t slotId);

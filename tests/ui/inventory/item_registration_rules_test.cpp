@@ -485,6 +485,22 @@ TEST_F(ItemRegistrationRulesTest, Mode500052StoresThePlaceOfThePlacedPieceEachTi
   EXPECT_EQ(Slot(800001).SourceIndex, 5);
 }
 
+TEST_F(ItemRegistrationRulesTest, Mode500023KeepsThePlacedItemsPocketInTheDialog) {
+  Activate(500023);
+  Put(1, 3, 8844107);
+  Inventory().Question70569Pocket = 1;
+  Inventory().Question70569Cell = 3;
+  Put(2, 4, 8100002);
+  Captions().userValue = 0;
+  UseInventoryItem(8100002, 4, 2);
+  EXPECT_EQ(Slot(800001).ContentId, 8100002);
+  EXPECT_EQ(Captions().userValue, 2);
+  Slot(800001).SetContent(-1, -1, -1);
+  UseInventoryItem(8100002, 0, 0);
+  EXPECT_LE(Slot(800001).ContentId, 0) << "the first equipment places stay out";
+  EXPECT_EQ(Captions().userValue, 2);
+}
+
 TEST_F(ItemRegistrationRulesTest, EveryModeIdHasAtMostOneRowOfEachKind) {
   EXPECT_EQ(RepeatedAcceptMode(RegisterAcceptRows()), -1);
   EXPECT_EQ(RepeatedPlaceMode({SingleSlotPlaceRows(), MultiSlotPlaceRows(), GradingPlaceRows()}),
