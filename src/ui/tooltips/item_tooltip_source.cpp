@@ -22,6 +22,7 @@
 #include "state/own_limits.h"
 #include "state/own_pockets.h"
 #include "state/own_register.h"
+#include "state/own_trade.h"
 #include "ui/inventory/feature_item_cells_drawing.h"
 #include "ui/inventory/item_process_window.h"
 #include "ui/inventory/item_registration_rules.h"
@@ -166,6 +167,29 @@ void TradeListItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
   if (call.item.itemId > 0) tooltip.comparable = 1;
 }
 
+// Step 9: the trade window's two grids, the own offer (25005) before the other's (25006); false
+// when neither is hovered under the mouse. `draws` false: an index outside the 12 entries.
+bool TradeGridItem(CItemTooltip& tooltip, ItemTooltipCall& call, bool& draws) {
+  if (!IsDialogVisible(25000) || g_pMyInfoState == nullptr) return false;
+  const CGUIDialog* trade = FindDialog(25000);
+  for (uint32_t id : {25005u, 25006u}) {
+    const auto* grid = dynamic_cast<const CGUIInvenListBox*>(
+        trade != nullptr ? trade->GetControlById(id) : nullptr);
+    if (grid == nullptr || grid->hoverCell < 0 || !grid->ContainsPoint(GuiMouse.x, GuiMouse.y))
+      continue;
+    const auto index = static_cast<int8_t>(grid->hoverCell);
+    if (index < 0 || index >= kTradeItems) {
+      draws = false;
+      return true;
+    }
+    const OwnTrade& offers = g_pMyInfoState->Trade();
+    call.item = (id == 25005 ? offers.tradeItemsA : offers.tradeItemsB)[static_cast<size_t>(index)];
+    if (call.item.itemId > 0) tooltip.comparable = 1;
+    return true;
+  }
+  return false;
+}
+
 // The lists of item ids whose hovered cell names the item with its upgrade and option bytes
 // cleared, tried in this order (dialog, list).
 constexpr std::pair<uint32_t, uint32_t> kItemIdLists[] = {
@@ -177,19 +201,30 @@ constexpr std::pair<uint32_t, uint32_t> kItemIdLists[] = {
 // of item ids and the quest tree's reward row are kept by the toolkit so far; the market and
 // storage lists, the script and quest reward lists and the registration slots come with their
 // windows.
-void ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+bool ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   int32_t listed = 0;
-  if (HoveredListItem(27000, 27004, listed)) return TradeListItem(tooltip, call, listed);
-  if (call.containerKind == 1000) return TagRewardItem(call);
-  if (call.containerKind == 1001) return;
-  if (HoveredListItem(27010, 27004, listed)) return TradeListItem(tooltip, call, listed);
+  if (HoveredListItem(27000, 27004, listed)) {
+    TradeListItem(tooltip, call, listed);
+    return true;
+  }
+  if (call.containerKind == 1000) {
+    TagRewardItem(call);
+    return true;
+  }
+  if (call.containerKind == 1001) return true;
+  if (HoveredListItem(27010, 27004, listed)) {
+    TradeListItem(tooltip, call, listed);
+    return true;
+  }
+  bool draws = true;
+  if (TradeGridItem(tooltip, call, draws)) return draws;
   for (const auto& [dialog, list] : kItemIdLists) {
     if (!HoveredListItem(dialog, list, listed)) continue;
     call.item.itemId = listed;
     std::fill(std::begin(call.item.HeadValues), std::end(call.item.HeadValues), int8_t{0});
     std::fill(std::begin(call.item.OptionBytes), std::end(call.item.OptionBytes), int8_t{0});
     if (listed > 0) tooltip.comparable = 1;
-    return;
+    return true;
   }
   const CGUIControl* hover = GUIHoverControl;
   const uint32_t id = hover != nullptr ? hover->id : 0;
@@ -202,15 +237,15 @@ void ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
       call.listedItemMark = 1;
       tooltip.comparable = 1;
     }
-    return;
+    return true;
   }
-  if (ListedRewardItem(tooltip, call)) return;
-  SetCollectorItem(call);
+  if (!ListedRewardItem(tooltip, call)) SetCollectorItem(call);
+  return true;
 }
 
-// The container table; true when an item record was taken. Indexes outside a container take
-// nothing.
-void ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId) {
+// The container table, then the hovered controls; false when the tooltip is to draw nothing.
+// Indexes outside a container take nothing.
+bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId) {
   const int32_t k = call.containerKind;
   const int32_t s = call.slotIndex;
   const int32_t value = HoverItemPos.owner;
@@ -219,12 +254,12 @@ void ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
     if (call.item.itemId > 0) tooltip.comparable = 1;
   };
   if (k == 0 || (k >= 1 && k <= 9)) {
-    if (state == nullptr) return;
+    if (state == nullptr) return true;
     const OwnPockets& pockets = state->Pockets();
     if (k == 0) {
       if (InBand(s, 0, kEquipmentSlots - 1)) call.item = pockets.equipment[static_cast<size_t>(s)];
     } else if (k <= 5) {
-      if (!InBand(s, 0, kPocketSlots - 1)) return;
+      if (!InBand(s, 0, kPocketSlots - 1)) return true;
       call.item = pockets.pockets[static_cast<size_t>(k - 1)][static_cast<size_t>(s)];
       if (k <= 2) comparable();
       // A pocket-5 entry brings the extra-value triple kept beside it.
@@ -232,20 +267,20 @@ void ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
         for (size_t i = 0; i < 3; ++i)
           call.extra[i] = static_cast<int32_t>(pockets.pocket5Extra[static_cast<size_t>(s)][i]);
     } else {
-      if (!InBand(s, 0, kWarehouseTabSlots - 1)) return;
+      if (!InBand(s, 0, kWarehouseTabSlots - 1)) return true;
       call.item = pockets.warehouse[static_cast<size_t>((k - 6) * kWarehouseTabSlots + s)];
     }
-    return;
+    return true;
   }
   if (k == 13 || k == 15 || k == 9999) {
     call.item.itemId = value;
-    return;
+    return true;
   }
   if (k == 24) {
     // The buy dialog (70000) shows the item the hover names, not the argument.
     call.item.itemId = IsDialogVisible(70000) ? value : itemId;
     call.item.ExpireTime = call.expiryArgument;
-    return;
+    return true;
   }
   if (k == 23 || k == 27) {
     call.item.itemId = k == 23 ? itemId : value;
@@ -257,22 +292,22 @@ void ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
         std::copy(std::begin(entry.options), std::end(entry.options), call.item.OptionBytes);
     }
     call.cashShopItemMark = 1;
-    return;
+    return true;
   }
-  if (k == 25 || k == 26) return;
+  if (k == 25 || k == 26) return true;
   // Kind 29 is the quest tree's reward list while no skill is hovered; an empty entry falls
   // through to the hovered controls, as do kinds the table does not name.
   if (k == 28 && HoverContent.id < 1) {
     call.item.itemId = ScriptRewardItem(s);
-    if (call.item.itemId > 0) return;
+    if (call.item.itemId > 0) return true;
   }
   if (k == 29 && HoverContent.id < 1) {
     const auto& rewards = QuestTrees.rewardItems;
     if (InBand(s, 0, static_cast<int32_t>(rewards.size()) - 1))
       call.item.itemId = rewards[static_cast<size_t>(s)].itemId;
-    if (call.item.itemId > 0) return;
+    if (call.item.itemId > 0) return true;
   }
-  ControlItem(tooltip, call);
+  return ControlItem(tooltip, call);
 }
 
 // The hell dungeon's reward cells: the item their slot names, read with its record's counter
@@ -389,7 +424,7 @@ bool FindTooltipItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemI
   if (MarketListCoversTheMouse()) return false;
   if (call.containerKind == 0 && call.slotIndex == 16) return false;
   tooltip.comparable = 0;
-  ContainerItem(tooltip, call, itemId);
+  if (!ContainerItem(tooltip, call, itemId)) return false;
   if (!ApplyOverlays(tooltip, call)) return false;
   return call.item.itemId > 0;
 }

@@ -18,6 +18,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_services.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
 #include "net/messenger_records.h"
@@ -26,6 +27,7 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "state/own_trade.h"
 #include "support/string_table_fixture.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/tooltip_cash_shop_port.h"
@@ -604,6 +606,34 @@ TEST_F(ItemTooltipLinesTest, TheLetterItemCellShowsTheItemOfTheLetterShown) {
   GUIHoverControl = nullptr;
   GetMessengerWindowState().ShownSentLetter = -1;
   entries.clear();
+}
+
+TEST_F(ItemTooltipLinesTest, TheTradeGridsShowTheirOffersAndAnIndexPastTwelveNothing) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6).Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
+  Load(file);
+  state_->Trade().tradeItemsA[3].itemId = 8800011;
+  state_->Trade().tradeItemsB[3].itemId = 8800012;
+  CGUIDialog& trade = Dialog(25000, 0, 0, 400, 400);
+  CGUIInvenListBox* own = nullptr;
+  CGUIInvenListBox* other = nullptr;
+  ASSERT_TRUE(trade.AddInvenListBox(25005, 0, 0, 38, 38, 4, 3, &own));
+  ASSERT_TRUE(trade.AddInvenListBox(25006, 200, 0, 38, 38, 4, 3, &other));
+  own->UpdateRects();
+  other->UpdateRects();
+  ASSERT_TRUE(other->ContainsPoint(210, 10));
+  GuiMouse.x = 210;
+  GuiMouse.y = 10;
+  own->hoverCell = 3;  // hovered but not under the mouse
+  other->hoverCell = 3;
+  HoverItemPos.kind = 40;
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  EXPECT_EQ(Tooltip().comparable, 1);
+  GuiMouse.x = 10;
+  EXPECT_NE(Find(Draw(), u"Potion"), nullptr);
+  own->hoverCell = 12;
+  EXPECT_TRUE(Draw().empty());
+  state_->Trade() = OwnTrade{};
 }
 
 TEST_F(ItemTooltipLinesTest, TheSelectionBoxWindowNamesItsListedItem) {
