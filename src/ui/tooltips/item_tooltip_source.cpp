@@ -167,6 +167,25 @@ void TradeListItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
   if (call.item.itemId > 0) tooltip.comparable = 1;
 }
 
+// Step 1: the beauty shop's looks list, filled into the own state's 200-entry item block; false
+// when not hovered under the mouse. `draws` false: an entry past the block.
+bool BeautyShopItem(CItemTooltip& tooltip, ItemTooltipCall& call, bool& draws) {
+  if (!IsDialogVisible(71605) || g_pMyInfoState == nullptr) return false;
+  const CGUIDialog* shop = FindDialog(71605);
+  const auto* list = dynamic_cast<const CGUIInvenListBox*>(
+      shop != nullptr ? shop->GetControlById(71612) : nullptr);
+  if (list == nullptr || list->hoverCell < 0 || !list->ContainsPoint(GuiMouse.x, GuiMouse.y))
+    return false;
+  const auto& looks = g_pMyInfoState->Pockets().itemAreaB;
+  if (list->hoverCell >= static_cast<int32_t>(looks.size())) {
+    draws = false;
+    return true;
+  }
+  call.item = looks[static_cast<size_t>(list->hoverCell)];
+  if (call.item.itemId > 0) tooltip.comparable = 1;
+  return true;
+}
+
 // Step 9: the trade window's two grids, the own offer (25005) before the other's (25006); false
 // when neither is hovered under the mouse. `draws` false: an index outside the 12 entries.
 bool TradeGridItem(CItemTooltip& tooltip, ItemTooltipCall& call, bool& draws) {
@@ -202,6 +221,8 @@ constexpr std::pair<uint32_t, uint32_t> kItemIdLists[] = {
 // storage lists, the script and quest reward lists and the registration slots come with their
 // windows.
 bool ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  bool draws = true;
+  if (BeautyShopItem(tooltip, call, draws)) return draws;
   int32_t listed = 0;
   if (HoveredListItem(27000, 27004, listed)) {
     TradeListItem(tooltip, call, listed);
@@ -216,7 +237,6 @@ bool ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
     TradeListItem(tooltip, call, listed);
     return true;
   }
-  bool draws = true;
   if (TradeGridItem(tooltip, call, draws)) return draws;
   for (const auto& [dialog, list] : kItemIdLists) {
     if (!HoveredListItem(dialog, list, listed)) continue;

@@ -636,6 +636,28 @@ TEST_F(ItemTooltipLinesTest, TheTradeGridsShowTheirOffersAndAnIndexPastTwelveNot
   state_->Trade() = OwnTrade{};
 }
 
+TEST_F(ItemTooltipLinesTest, TheBeautyShopListShowsItsLookUnderTheMouse) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6);
+  Load(file);
+  state_->Pockets().itemAreaB[5].itemId = 8800011;
+  CGUIDialog& shop = Dialog(71605, 0, 0, 400, 400);
+  CGUIInvenListBox* looks = nullptr;
+  ASSERT_TRUE(shop.AddInvenListBox(71612, 0, 0, 38, 38, 4, 6, &looks));
+  looks->UpdateRects();
+  GuiMouse.x = 10;
+  GuiMouse.y = 10;
+  HoverItemPos.kind = 40;
+  looks->hoverCell = 5;
+  EXPECT_NE(Find(Draw(), u"Potion"), nullptr);
+  looks->hoverCell = 200;
+  EXPECT_TRUE(Draw().empty()) << "past the 200 entries";
+  GuiMouse.x = 300;
+  looks->hoverCell = 5;
+  EXPECT_TRUE(Draw().empty()) << "not under the mouse";
+  state_->Pockets().itemAreaB[5] = ItemData{};
+}
+
 TEST_F(ItemTooltipLinesTest, TheSelectionBoxWindowNamesItsListedItem) {
   ItemFileWriter file;
   file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6).Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
