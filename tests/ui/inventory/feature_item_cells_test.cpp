@@ -35,6 +35,7 @@
 #include "ui/inventory/mixture_cells.h"
 #include "ui/inventory/pocket_info_cells.h"
 #include "ui/inventory/slot_drawing.h"
+#include "ui/inventory/slot_hover.h"
 #include "ui/inventory/slot_mouse.h"
 #include "ui/pocket_item_table_port.h"
 
@@ -160,6 +161,28 @@ TEST_F(FeatureItemCellsTest, AQuestSkillRewardShowsOnlyOnTheFirstCell) {
   for (uint32_t k = 0; k < 4; ++k) RenderSlot(*Npc().GetSlot(432 + k));
   EXPECT_TRUE(DrawsOf(*icon_).empty());
   EXPECT_EQ(Npc().GetSlot(432)->ContentId, -1);
+}
+
+TEST_F(FeatureItemCellsTest, TheFirstRewardCellNamesASkillRewardForTheSkillTooltip) {
+  ASSERT_TRUE(Npc().AddSlot(432, 10, 300, 0, 34, 34, 1, nullptr));
+  ASSERT_TRUE(Npc().AddSlot(433, 50, 300, 0, 34, 34, 1, nullptr));
+  ASSERT_TRUE(Npc().AddSlot(16032, 90, 300, 0, 34, 34, 1, nullptr));
+  GetScriptingState().QuestRewardSlots[0] = {12, -1, 1};
+  GetScriptingState().UseItemQuestReward[0] = {kItem, 1};
+  HoverContent.id = -1;
+  RewardChoiceHover(*Npc().GetSlot(433));
+  EXPECT_EQ(HoverContent.id, -1) << "only the first cell";
+  EXPECT_EQ(HoverItemPos.kind, 27);
+  EXPECT_EQ(HoverItemPos.index, 1);
+  RewardChoiceHover(*Npc().GetSlot(432));
+  EXPECT_EQ(HoverContent.id, 12);
+  HoverContent.id = -1;
+  RewardChoiceHover(*Npc().GetSlot(16032));
+  EXPECT_EQ(HoverContent.id, -1) << "an item reward is no skill";
+  EXPECT_EQ(HoverItemPos.kind, 28);
+  GetScriptingState().QuestRewardSlots = {};
+  GetScriptingState().UseItemQuestReward = {};
+  HoverItemPos = {};
 }
 
 TEST_F(FeatureItemCellsTest, QuestRewardsDrawTheirCountsFromTwoAndTheChoiceFrame) {
