@@ -163,6 +163,8 @@ class CGUIDialog {
   GUIEventCallback callback = nullptr;
   jSprite* sprite = nullptr;   // background, not owned
   int32_t moreValues[2] = {};  // [1]: the message popup's text height
+  // Set by the game's handlers only (the registration dialog keeps a placed item's pocket).
+  int32_t userValue = 0;
   uint8_t opacity = 0xFF;
   CGUIDialog* next = nullptr;  // a ring of one: both point at the dialog itself
   CGUIDialog* previous = nullptr;

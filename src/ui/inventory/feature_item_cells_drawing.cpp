@@ -105,6 +105,13 @@ ItemData LetterEntry(const std::vector<uint8_t>& entries, int32_t row) {
 
 }  // namespace
 
+ItemData ShownLetterItem(bool received) {
+  const MessengerRecords& records = GetMessengerServer().Records();
+  const MessengerWindowState& window = GetMessengerWindowState();
+  return received ? LetterEntry(records.receivedLetterEntries, window.ShownReceivedLetter)
+                  : LetterEntry(records.sentLetterEntries, window.ShownSentLetter);
+}
+
 int32_t ExchangeAmountShift(int32_t amount) {
   if (amount >= 10 && amount <= 99) return 1;
   if (amount >= 100 && amount <= 999) return 2;
@@ -224,11 +231,7 @@ void RenderLetterItemCell(CGUISlot& slot) {
   const SlotPlace p = PlaceOf(slot);
   DrawSlotItemIcon(slot.ContentId, p.cx + 1, p.cy + 1);
   const bool received = slot.id == 71357;
-  const MessengerRecords& records = GetMessengerServer().Records();
-  const MessengerWindowState& window = GetMessengerWindowState();
-  const ItemData entry =
-      received ? LetterEntry(records.receivedLetterEntries, window.ShownReceivedLetter)
-               : LetterEntry(records.sentLetterEntries, window.ShownSentLetter);
+  const ItemData entry = ShownLetterItem(received);
   DrawSlotCornerMark(p, entry, !received);
   if (IsStackableItem(slot.ContentId)) {
     SelectStaticFont(1);

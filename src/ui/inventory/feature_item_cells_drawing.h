@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedata/item_data.h"
+
 namespace vaelmoor {
 
 class CGUISlot;
@@ -19,6 +21,8 @@ void RenderEventExchangeCell(CGUISlot& slot);  // 71108-71114
 // The messenger letters' attached item (71357 received, 71360 sent), with the marks and count
 // of the letter entry shown.
 void RenderLetterItemCell(CGUISlot& slot);
+// The item record of the letter the window shows, received or sent; empty past the list.
+ItemData ShownLetterItem(bool received);
 // The "x%d" label's shift left of an event exchange amount, by its digits.
 int32_t ExchangeAmountShift(int32_t amount);
 

@@ -43,6 +43,9 @@ struct InventoryState {
   int32_t Question70569Pocket = -1;
   int32_t Question70569Cell = -1;
   int16_t QuestionItemCell = -1;
+  // The apply place of the grade registration modes: the pocket and index of the piece placed.
+  int32_t GradeApplyPocket = -1;
+  int32_t GradeApplyCell = -1;
   int32_t Question70889Cell = -1;
   int32_t PendingUseSlot = -1;  // the cell of question 70834
   // The cell of questions 71068 and 71074 (one variable), the item of question 37937.

@@ -12,6 +12,7 @@
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/item_process_clicks.h"
 #include "ui/inventory/item_process_id_sets.h"
+#include "ui/inventory/item_registration_rules.h"
 
 namespace vaelmoor {
 namespace {
@@ -112,6 +113,17 @@ void Mode500066(CGUISlot& cell) {
   ProcessTakeHeld(cell);
 }
 
+// The value of section 21 that marks an item the mode has nothing left to do for. Without a
+// section-21 record the rule has no value to test and leaves the item held.
+void Mode500060(CGUISlot& cell) {
+  const int32_t id = ClassHeldId();
+  if (!InBand(id, 7300001, 7399999)) return ProcessNotice(1074145, kProcessPaleRed);
+  int32_t value = 0;
+  if (!SectionInt(21, id, 100, value)) return;
+  if (value == 50000) return ProcessNotice(1074454, kProcessPaleRed);
+  ProcessTakeHeld(cell);
+}
+
 }  // namespace
 
 bool ItemProcessClassRule(CGUISlot& cell, int32_t mode, int32_t n) {
@@ -144,6 +156,9 @@ bool ItemProcessClassRule(CGUISlot& cell, int32_t mode, int32_t n) {
         ProcessTakeHeld(cell);
       else
         ProcessNotice(1074145, kProcessPaleRed);
+      return true;
+    case 500060:
+      if (!HeldNothingOrEquipped()) Mode500060(cell);
       return true;
     case 500063:
       if (HeldNothingOrEquipped()) return true;

@@ -15,11 +15,14 @@
 #include "stage/stage_item_rules.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
+#include "tables/table_catalogue.h"
+#include "tables/table_records.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_clicks.h"
 #include "ui/inventory/item_process_id_sets.h"
 #include "ui/inventory/item_process_window.h"
+#include "ui/inventory/item_registration_rules.h"
 
 namespace vaelmoor {
 namespace {
@@ -243,6 +246,50 @@ void Mode500011Cell1(CGUISlot& cell) {
   const int32_t* fee = FeeOf(kFees500011, id);
   if (fee == nullptr) return;
   ProcessShowFee(*fee);
+  TakeZeroEmpty(cell, 3);
+}
+
+// The upgrade table: the first record, in key order, for the held material beside the
+// equipment of cell 2 (cell 1), or for the held equipment (cell 2).
+void Mode500010(CGUISlot& cell, int32_t n) {
+  const int32_t id = Id();
+  const ItemDatabase& items = GetItemDatabase();
+  const CGUISlot* second = Cell(2);
+  if (n == 1 && (second == nullptr || second->ContentId <= 0)) return;
+  if (n == 2 && (items.CheckItemUse2(id) || items.IsItemKind7(id))) return;
+  if (g_pUpgradeEquipTbl != nullptr)
+    for (const auto& entry : g_pUpgradeEquipTbl->Records()) {
+      const TB_UPGRADEEQUIP* r = entry.second;
+      if (r == nullptr) continue;
+      if (n == 1 && UpgradeMaterial(*r) == id && UpgradeEquipment(*r) == second->ContentId) {
+        ProcessShowFee(UpgradeCost(*r));
+        ProcessPutInto(1, id);
+        break;
+      }
+      if (n == 2 && UpgradeEquipment(*r) == id) {
+        const char16_t* material = items.GetItemName(UpgradeMaterial(*r));
+        const char16_t* own = items.GetItemName(id);
+        ProcessSetText(800009, material != nullptr ? material : u"");
+        ProcessSetText(800010, own != nullptr ? own : u"");
+        cell.SetContent(id, ProcessHeldPocket(), ProcessHeldIndex());
+        break;
+      }
+    }
+  ProcessZeroHeld();
+  ProcessEmptyCell(3);
+}
+
+void Mode500011Cell2(CGUISlot& cell) {
+  const int32_t id = Id();
+  const bool pocket2 =
+      Pocket() == 2 &&
+      InAnyBand(id,
+                {{8311011, 8311015}, {8311021, 8311112}, {8211011, 8211045}, {8211051, 8211112}});
+  if (!pocket2 && !InAnyBand(id, {{7510000, 7519999}, {7520000, 7529999}, {7530001, 7530999}}))
+    return;
+  int32_t limit = 0;
+  if (!EnchantLimit(id, limit) || limit - ProcessHeldRecord().HeadValue <= 0)
+    return ProcessNotice(1080053, kProcessRedShort);
   TakeZeroEmpty(cell, 3);
 }
 
@@ -510,10 +557,13 @@ bool ItemProcessEquipmentRule(CGUISlot& cell, int32_t mode, int32_t n) {
       if (n != 2) return false;
       Mode500009Cell2(cell);
       return true;
+    case 500010:
+      if (n > 2) return false;
+      Mode500010(cell, n);
+      return true;
     case 500011:
-      // The second cell's limit byte rule waits for the upgrade sections' layouts.
-      if (n != 1) return false;
-      Mode500011Cell1(cell);
+      if (n > 2) return false;
+      n == 1 ? Mode500011Cell1(cell) : Mode500011Cell2(cell);
       return true;
     case 500012:
       if (n > 2) return false;

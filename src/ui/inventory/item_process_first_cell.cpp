@@ -24,6 +24,7 @@
 #include "ui/inventory/item_process_clicks.h"
 #include "ui/inventory/item_process_id_sets.h"
 #include "ui/inventory/item_process_window.h"
+#include "ui/inventory/item_registration_rules.h"
 
 namespace vaelmoor {
 namespace {
@@ -352,12 +353,21 @@ void Mode500040() {
   const int32_t id = HeldItemRef.itemId;
   const int32_t ticket = GetStageState().PendingItemId;
   std::vector<int32_t> (*collect)(int32_t) = nullptr;
-  if (InBand(id, 9510000, 9609999) && ListedPocket() && ticket == 8849019)
+  // Each variant's record keeps the field its refusal value is tested in at its own offset.
+  int section = 0;
+  size_t offset = 0;
+  int32_t refusal = 0;
+  int32_t refusalText = 0;
+  if (InBand(id, 9510000, 9609999) && ListedPocket() && ticket == 8849019) {
     collect = &Candidates<2>;
-  else if (InBand(id, 8610000, 8689999) && ticket == 8849020)
+    section = 2, offset = 124, refusal = 10000, refusalText = 1131030;
+  } else if (InBand(id, 8610000, 8689999) && ticket == 8849020) {
     collect = &Candidates<8>;
-  else if (InBand(id, 8410000, 8509999) && ticket == 8849021)
+    section = 8, offset = 112, refusal = 20000, refusalText = 1131029;
+  } else if (InBand(id, 8410000, 8509999) && ticket == 8849021) {
     collect = &Candidates<5>;
+    section = 5, offset = 116, refusal = 30000, refusalText = 1131028;
+  }
   if (collect == nullptr) {
     if (Held()) {
       ProcessNotice(1074091, kProcessPaleRed);
@@ -369,6 +379,11 @@ void Mode500040() {
   preview.count = 0;
   preview.picked = 0;
   St().lookConfirm = 0;
+  int32_t value = 0;
+  if (SectionInt(section, id, offset, value) && value == refusal) {
+    ProcessNotice(refusalText, kProcessRed);
+    return ProcessDropHeld();
+  }
   ProcessPutInto(1, id);
   ProcessSetText(800009, Name(id));
   const std::vector<int32_t> ids = collect(id);

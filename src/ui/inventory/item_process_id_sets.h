@@ -68,6 +68,13 @@ inline bool InProcessRefusedIds(int32_t id) {
                        7910255, 7930255, 7940255});
 }
 
+// The pets the pet-joining modes keep out; the registration's second slot lets in the last.
+inline bool InFixedPetIds(int32_t id, bool withLast = true) {
+  if (withLast && id == 9210912) return true;
+  return InIdList(
+      id, {9210044, 9210045, 9210075, 9210076, 9210097, 9210098, 9210106, 9210107, 9210911});
+}
+
 inline bool InProcessNamedIds0(int32_t id) {
   return InIdList(id, {8011006, 8021006, 8031006, 8041006, 8051006, 8061006, 8071006, 8081006});
 }

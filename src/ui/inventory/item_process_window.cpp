@@ -1,6 +1,7 @@
 #include "ui/inventory/item_process_window.h"
 
 #include "gamedata/item_database.h"
+#include "gamedata/pet_data.h"
 #include "gui/caption_entry_list.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
@@ -82,6 +83,17 @@ int32_t ProcessPetCellShown(int32_t sourceIndex) {
   const auto& cells = state->Pockets().pocket5Extra;
   if (static_cast<size_t>(sourceIndex) >= cells.size()) return 0;
   return static_cast<int32_t>(cells[static_cast<size_t>(sourceIndex)][0]);
+}
+
+ProcessPetValues ProcessPetDatabaseValues(int32_t itemId) {
+  ProcessPetValues v;
+  const PetRecord* pet = GetItemDatabase().FindPet(itemId);
+  if (pet == nullptr) return v;
+  v.found = true;
+  v.kind = pet->byteD;
+  v.value1 = pet->valueX;
+  v.value2 = pet->valueW;
+  return v;
 }
 
 bool DrawProcessPlainIcon(int32_t itemId, int32_t x, int32_t y) {

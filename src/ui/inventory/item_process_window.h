@@ -46,6 +46,16 @@ ProcessCellItem ProcessCellContent(const CGUISlot& cell);
 // The pet registered on pocket-5 cell `sourceIndex` (its pet cell state), 0 when none.
 int32_t ProcessPetCellShown(int32_t sourceIndex);
 
+// What the pet rules read of a pet's database record: its kind byte (2 a pet that cannot be
+// registered) and its two values. `found` false without a record.
+struct ProcessPetValues {
+  bool found = false;
+  uint8_t kind = 0;
+  int32_t value1 = 0;
+  int32_t value2 = 0;
+};
+ProcessPetValues ProcessPetDatabaseValues(int32_t itemId);
+
 // The drawing blocks the cells share. Each icon block returns false when the icon cannot be
 // had, which ends the cell's drawing there.
 bool DrawProcessPlainIcon(int32_t itemId, int32_t x, int32_t y);

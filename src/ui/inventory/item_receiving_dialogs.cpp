@@ -160,6 +160,14 @@ bool MaterialAccepted(int32_t id, int32_t index, int32_t pocket) {
 
 }  // namespace
 
+int32_t CombinationMaterialGrade(int32_t id) {
+  return MaterialGrade(id);
+}
+
+int32_t CombinationMaterialGender(int32_t id) {
+  return GenderByte(id);
+}
+
 int32_t& CombineKind() {
   return Dialogs().combineKind;
 }

@@ -29,6 +29,11 @@ struct ReceivingDialogsState {
   RefineChoice refine;
 };
 
+// A combination material's grade word (-1 without its section record) and gender byte (0 any);
+// the mixture cells read them as the part kind and the grade.
+int32_t CombinationMaterialGrade(int32_t id);
+int32_t CombinationMaterialGender(int32_t id);
+
 bool CombinationAccepts(int32_t itemId, int32_t index, int32_t pocket);
 bool Dialog70928Accepts(int32_t itemId, int32_t index, int32_t pocket);
 bool Dialog24000Accepts(int32_t itemId);

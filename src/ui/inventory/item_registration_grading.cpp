@@ -273,7 +273,7 @@ void Place500022(const RegisterItem& item) {
   if (!InBand(item.record.itemId, 8100001, 8100006)) return;
   if (item.record.HeadValue == 0) return RegisterNotice(1080054, kRegisterSalmon);
   if (!ApplicablePlace(item)) return;
-  FillRegisterSlot(800001, item);
+  FillRegisterSlotKeepingPocket(item);
   static constexpr int64_t kAmounts[] = {5000, 20000, 40000, 70000, 150000, 300000};
   const int64_t amount = kAmounts[item.record.itemId - 8100001];
   const MyInfoState* state = RegisterOwnState();
@@ -286,7 +286,7 @@ void Place500022(const RegisterItem& item) {
 void Place500023(const RegisterItem& item) {
   if (InBand(item.id, 8100000, 8109999)) {
     if (AppliedItemId() != 8844107) return RegisterNotice(1072006, kRegisterSalmon);
-    if (ApplicablePlace(item)) FillRegisterSlot(800001, item);
+    if (ApplicablePlace(item)) FillRegisterSlotKeepingPocket(item);
     return;
   }
   if (item.id > 0) RegisterNotice(1073099, kRegisterSalmon);
@@ -305,6 +305,36 @@ void ShowSetMembers(int32_t id) {
     if (slot == nullptr) break;
     slot->SetContent(static_cast<int32_t>(ReadItemField(S, members[k].bytes, 1)), -1, -1);
   }
+}
+
+// The pet fusion: cell 800001 while it is empty, else 800002; a pet that sits in the other cell
+// moves over. Cell 800003 is cleared after every fill.
+void Place500044(const RegisterItem& item) {
+  const bool firstEmpty = RegisterSlotEmpty(800001);
+  if (InBand(item.id, 9210000, 9210999)) {
+    const ProcessPetValues pet = ProcessPetDatabaseValues(item.id);
+    if (!pet.found || (firstEmpty ? pet.value1 : pet.value2) <= 0) return RegisterBox(1074332);
+  } else if (InBand(item.id, 9211000, 9211999)) {
+    if (!firstEmpty) {
+      if (item.pocketArg == 0 && item.index == 10) return RegisterBox(1113049);
+      if (PetSideValue(item) <= 0) return RegisterBox(1074332);
+    }
+  } else if (firstEmpty) {
+    return RegisterBox(1074332);
+  } else if (InBand(item.id, 7850000, 7859999)) {
+    if (GetItemDatabase().FindSection14(item.id) == nullptr) return RegisterBox(1074332);
+  } else {
+    return;
+  }
+  const ItemData own = PetEntry(item);
+  if (own.Locked != 0) return RegisterBox(1074184);
+  if (item.pocketArg == 0 && item.index == 10) return RegisterBox(1113049);
+  if (own.TextA[0] != 0) RegisterBox(1113059);
+  const int32_t into = firstEmpty ? 800001 : 800002;
+  const int32_t other = firstEmpty ? 800002 : 800001;
+  if (RegisterSlotHolds(other, item)) ClearRegisterSlot(other);
+  FillRegisterSlot(into, item);
+  ClearRegisterSlot(800003);
 }
 
 void Place500040(const RegisterItem& item) {
@@ -366,9 +396,9 @@ void Place500057(const RegisterItem& item) {
 }
 
 constexpr ModePlaceRow kGradingRows[] = {
-    {500008, &Place500008}, {500014, &Place500014}, {500015, &Place500015},
-    {500021, &Place500021}, {500022, &Place500022}, {500023, &Place500023},
-    {500040, &Place500040}, {500043, &Place500043}, {500057, &Place500057},
+    {500008, &Place500008}, {500014, &Place500014}, {500015, &Place500015}, {500021, &Place500021},
+    {500022, &Place500022}, {500023, &Place500023}, {500040, &Place500040}, {500043, &Place500043},
+    {500044, &Place500044}, {500057, &Place500057},
 };
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include "state/own_register.h"
 #include "tables/string_tbl.h"
 #include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_clicks.h"
 #include "ui/inventory/item_process_id_sets.h"
+#include "ui/inventory/item_process_window.h"
 #include "ui/inventory/item_registration_rules.h"
 
 namespace vaelmoor {
@@ -87,10 +89,11 @@ void Place500018(const RegisterItem& item) {
   if (limit < 0) return RegisterNotice(1080029, kRegisterSalmon);
   if (level > limit) return RegisterNotice(1080028, kRegisterSalmon);
   if (!ApplicablePlace(item)) return;
-  FillRegisterSlot(800001, item);
+  FillRegisterSlotKeepingPocket(item);
 }
 
 void Place500025(const RegisterItem& item) {
+  if (InBand(item.id, 9211000, 9211999) && PetSideValue(item) <= 0) return;
   if (InBand(item.id, 9230001, 9239998)) return RegisterBox(1113017);
   const ItemDatabase& db = GetItemDatabase();
   if (db.CheckItemUse2(item.id) || db.IsItemKind6(item.id) || db.IsItemKind7(item.id))
@@ -100,6 +103,93 @@ void Place500025(const RegisterItem& item) {
     return RegisterNotice(1074331, kRegisterRedPink);
   if (BagRecord(5, item.index).ValuesA[2] != 0) return FillRegisterSlot(800001, item);
   if (item.index >= 0) RegisterNotice(1113008, kRegisterRedPink);
+}
+
+bool PetSlotsEmpty() {
+  return RegisterSlotEmpty(800001) && RegisterSlotEmpty(800002);
+}
+
+// The own record's answer when the pocket-5 entry at the index is this pet: true when it ends
+// the placement (no pet record, kind 2, a zero word 84).
+bool PetOwnRecordEnds(const RegisterItem& item) {
+  const ItemData own = PetEntry(item);
+  if (own.itemId != item.id) return false;
+  const ProcessPetValues pet = ProcessPetDatabaseValues(item.id);
+  if (!pet.found) return true;
+  if (pet.kind == 2) {
+    RegisterNotice(1113009, kRegisterRedPink);
+    return true;
+  }
+  if (own.ValuesA[2] == 0) {
+    RegisterNotice(1073044, kRegisterRedPink);
+    return true;
+  }
+  return false;
+}
+
+void Place500005(const RegisterItem& item) {
+  const bool lowPetNoSide = InBand(item.id, 9211000, 9211999) && PetSideValue(item) <= 0;
+  if (PetSlotsEmpty()) {
+    if (item.id != 7830031 && !InBand(item.id, 9210000, 9299999)) return;
+    if (InBand(item.id, 9231011, 9239999)) return RegisterBox(1113017);
+    if (InFixedPetIds(item.id)) return RegisterBox(1113004);
+    if (lowPetNoSide) return RegisterBox(1074332);
+    if (item.id == 7830031) {
+      if (item.pocketArg == 5) FillRegisterSlot(800001, item);
+      return;
+    }
+    if (PetOwnRecordEnds(item)) return;
+    if (item.pocketArg != 5 || !InBand(item.id, 9210001, 9299998)) return;
+    if (RegisterSlotHoldsPetIndex(800002, item.index)) return;
+    return FillRegisterSlot(800001, item);
+  }
+  if (item.id == 7830031) return RegisterNotice(1074240, kRegisterRed);
+  if (!InBand(item.id, 9210000, 9299999) || InBand(item.id, 9220011, 9229999)) return;
+  if (InBand(item.id, 9231011, 9239999)) return RegisterBox(1113017);
+  if (item.record.LockCounter > 0) return RegisterBox(1075011);
+  if (InFixedPetIds(item.id, false)) return RegisterBox(1113004);
+  if (lowPetNoSide) return RegisterBox(1074332);
+  const ProcessPetValues pet = ProcessPetDatabaseValues(item.id);
+  if (pet.found && pet.kind == 2) return RegisterNotice(1113009, kRegisterRedPink);
+  if (item.pocketArg != 5 || !InBand(item.id, 9210001, 9299998)) return;
+  if (RegisterSlotHoldsPetIndex(800001, item.index)) return;
+  FillRegisterSlotAs(800002, item, 5);
+}
+
+void Place500006(const RegisterItem& item) {
+  const ItemDatabase& db = GetItemDatabase();
+  if (PetSlotsEmpty()) {
+    if (db.CheckItemUse2(item.id)) return RegisterNotice(1113103, kRegisterRedPink);
+    if (db.IsItemKind6(item.id)) return RegisterNotice(1073059, kRegisterRedPink);
+    if (item.id == 7849011) {
+      if (item.pocketArg == 5) FillRegisterSlot(800001, item);
+      return;
+    }
+    if (!InBand(item.id, 9231011, 9239999)) {
+      if (item.id != -1) RegisterBox(1113019);
+      return;
+    }
+    if (PetOwnRecordEnds(item)) return;
+    if (item.pocketArg != 5 || !InBand(item.id, 9231011, 9239998)) return;
+    if (RegisterSlotHoldsPetIndex(800002, item.index)) return;
+    return FillRegisterSlotAs(800001, item, 5);
+  }
+  if (item.id == 7849011) return RegisterNotice(1074240, kRegisterRed);
+  if (db.CheckItemUse2(item.id)) return RegisterNotice(1113103, kRegisterRedPink);
+  if (db.IsItemKind6(item.id)) return RegisterNotice(1113096, kRegisterRedPink);
+  if (db.IsItemKind7(item.id)) return RegisterNotice(1015176, kRegisterRedPink);
+  if (item.record.LockCounter > 0) return RegisterBox(1075012);
+  if (!RegisterSlotEmpty(800002)) return;
+  if (!InBand(item.id, 9231011, 9239999)) {
+    if (item.id != -1) RegisterBox(1113019);
+    return;
+  }
+  const ProcessPetValues pet = ProcessPetDatabaseValues(item.id);
+  if (!pet.found) return;
+  if (pet.kind == 2) return RegisterNotice(1113009, kRegisterRedPink);
+  if (item.pocketArg != 5 || item.id >= 9239999) return;
+  if (RegisterSlotHoldsPetIndex(800001, item.index)) return;
+  FillRegisterSlotAs(800002, item, 5);
 }
 
 void Place500033(const RegisterItem& item) {
@@ -142,8 +232,11 @@ void Place500073(const RegisterItem& item) {
 
 template <int32_t kMode, int32_t kText>
 void PlaceGradeMode(const RegisterItem& item) {
-  if (RegisterModeAccepts(kMode, item)) return FillRegisterSlot(800001, item);
-  RegisterNotice(kText, kRegisterSalmon);
+  if (!RegisterModeAccepts(kMode, item)) return RegisterNotice(kText, kRegisterSalmon);
+  FillRegisterSlot(800001, item);
+  InventoryState& inventory = Inventory();
+  inventory.GradeApplyPocket = item.pocketArg;
+  inventory.GradeApplyCell = item.index;
 }
 
 void Place500077(const RegisterItem& item) {
@@ -208,6 +301,8 @@ constexpr ModePlaceRow kSingleSlotRows[] = {
     {500001, &Place500001},
     {500003, &PlaceToken<500003, 0, TokenRefusal::kNothing>},
     {500004, &Place500004},
+    {500005, &Place500005},
+    {500006, &Place500006},
     {500018, &Place500018},
     {500019, &Place500019},
     {500025, &Place500025},

@@ -73,6 +73,11 @@ void FillRegisterSlot(int32_t slotId, const RegisterItem& item) {
   FillRegisterSlotAs(slotId, item, item.pocketArg);
 }
 
+void FillRegisterSlotKeepingPocket(const RegisterItem& item) {
+  ItemProcessWindow().userValue = item.pocketArg;
+  FillRegisterSlot(800001, item);
+}
+
 void ClearRegisterSlot(int32_t slotId) {
   if (CGUISlot* slot = RegisterSlot(slotId)) slot->SetContent(-1, -1, -1);
 }
@@ -91,6 +96,20 @@ int32_t Pocket4Total(int32_t id) {
     if (r.itemId == id && r.Count > 0) total += r.Count;
   }
   return total;
+}
+
+int32_t PetSideValue(const RegisterItem& item) {
+  return ProcessPetCellShown(item.index);
+}
+
+ItemData PetEntry(const RegisterItem& item) {
+  return BagRecord(5, item.index);
+}
+
+bool RegisterSlotHoldsPetIndex(int32_t slotId, int32_t index) {
+  const CGUISlot* slot = RegisterSlot(slotId);
+  return slot != nullptr && slot->ContentId > 0 && slot->SourceList == 5 &&
+         slot->SourceIndex == index;
 }
 
 bool QuestOpen(int32_t questId) {
@@ -270,6 +289,16 @@ bool InRegistrationList(int32_t id) {
          InBand(id, 8970001, 8970012);
 }
 
+bool EnchantLimit(int32_t id, int32_t& limit) {
+  static constexpr struct {
+    int section;
+    size_t offset;
+  } kLimits[] = {{3, 120}, {4, 116}, {18, 88}, {22, 84}, {25, 77}};
+  for (const auto& l : kLimits)
+    if (SectionByte(l.section, id, l.offset, limit)) return true;
+  return false;
+}
+
 namespace {
 
 bool Accept500001(const RegisterItem& i) {
@@ -316,16 +345,6 @@ int32_t EnchantStone(const TB_ENCHANTACC& r) {
 }
 
 // The limit byte of the first of sections 3, 4, 18, 22 and 25 that has the id.
-bool EnchantLimit(int32_t id, int32_t& limit) {
-  static constexpr struct {
-    int section;
-    size_t offset;
-  } kLimits[] = {{3, 120}, {4, 116}, {18, 88}, {22, 84}, {25, 77}};
-  for (const auto& l : kLimits)
-    if (SectionByte(l.section, id, l.offset, limit)) return true;
-  return false;
-}
-
 bool EnchantRecordFor(int32_t stone) {
   if (!g_pEnchantAccTbl) return false;
   for (const auto& entry : g_pEnchantAccTbl->Records()) {
@@ -597,9 +616,70 @@ bool Accept500023(const RegisterItem& i) {
   return InBand(i.id, 8100000, 8109999) && AppliedItemId() == 8844107 && ApplicablePlace(i);
 }
 
-// The pocket 5 entry at the item's index (the pet's own record).
-ItemData PetEntry(const RegisterItem& i) {
-  return BagRecord(5, i.index);
+// Both pet cells of the pet-joining modes are empty.
+bool PetSlotsEmpty() {
+  return RegisterSlotEmpty(800001) && RegisterSlotEmpty(800002);
+}
+
+bool PetKindRefused(int32_t id) {
+  const ProcessPetValues pet = ProcessPetDatabaseValues(id);
+  return pet.found && pet.kind == 2;
+}
+
+// The own record's tests when the pocket-5 entry at the index is this pet: a record, not kind
+// 2, a non-zero word 84.
+bool PetOwnRecordFails(const RegisterItem& i) {
+  const ItemData own = PetEntry(i);
+  if (own.itemId != i.id) return false;
+  const ProcessPetValues pet = ProcessPetDatabaseValues(i.id);
+  return !pet.found || pet.kind == 2 || own.ValuesA[2] == 0;
+}
+
+bool Accept500005(const RegisterItem& i) {
+  const bool lowPetNoSide = InBand(i.id, 9211000, 9211999) && PetSideValue(i) < 1;
+  if (!PetSlotsEmpty()) {
+    if (i.id == 7830031 || !InBand(i.id, 9210000, 9299999) || InBand(i.id, 9231011, 9239999) ||
+        InBand(i.id, 9220011, 9229999))
+      return false;
+    if (i.record.LockCounter > 0 || InFixedPetIds(i.id, false) || lowPetNoSide) return false;
+    if (PetKindRefused(i.id)) return false;
+    if (i.pocketArg != 5 || !InBand(i.id, 9210001, 9299998)) return false;
+    return !RegisterSlotHoldsPetIndex(800001, i.index);
+  }
+  if (i.id == 7830031) return i.pocketArg == 5;
+  if (!InBand(i.id, 9210000, 9299999) || InBand(i.id, 9231011, 9239999)) return false;
+  if (InFixedPetIds(i.id) || lowPetNoSide || PetOwnRecordFails(i)) return false;
+  return i.pocketArg == 5 && InBand(i.id, 9210001, 9299998);
+}
+
+bool Accept500006(const RegisterItem& i) {
+  const ItemDatabase& db = GetItemDatabase();
+  if (PetSlotsEmpty()) {
+    if (db.CheckItemUse2(i.id) || db.IsItemKind6(i.id)) return false;
+    if (i.id == 7849011 && i.pocketArg == 5) return true;
+    if (!InBand(i.id, 9231011, 9239998) || PetOwnRecordFails(i) || i.pocketArg != 5) return false;
+    return !RegisterSlotHoldsPetIndex(800002, i.index);
+  }
+  if (i.id == 7849011 || db.CheckItemUse2(i.id) || db.IsItemKind6(i.id) || db.IsItemKind7(i.id))
+    return false;
+  if (i.record.LockCounter > 0 || !RegisterSlotEmpty(800002)) return false;
+  if (!InBand(i.id, 9231011, 9239998) || i.pocketArg != 5) return false;
+  const ProcessPetValues pet = ProcessPetDatabaseValues(i.id);
+  if (!pet.found || pet.kind == 2) return false;
+  return !RegisterSlotHoldsPetIndex(800001, i.index);
+}
+
+bool Accept500044(const RegisterItem& i) {
+  if (InBand(i.id, 9210000, 9210999)) {
+    const ProcessPetValues pet = ProcessPetDatabaseValues(i.id);
+    if (!pet.found || pet.value1 <= 0) return false;
+  } else if (InBand(i.id, 7850000, 7859999)) {
+    return RegisterSlot(800001) != nullptr;
+  } else if (!InBand(i.id, 9211000, 9211999)) {
+    return false;
+  }
+  if (PetEntry(i).Locked != 0) return false;
+  return i.pocketArg != 0 || i.index != 10;
 }
 
 bool Accept500025(const RegisterItem& i) {
@@ -741,6 +821,8 @@ constexpr ModeAcceptRow kAcceptRows[] = {
     {500002, &Accept500002},
     {500003, &Accept500003},
     {500004, &Accept500004},
+    {500005, &Accept500005},
+    {500006, &Accept500006},
     {500007, &Accept500007},
     {500008, &Accept500008},
     {500009, &Accept500009},
@@ -771,6 +853,7 @@ constexpr ModeAcceptRow kAcceptRows[] = {
     {500040, &Accept500040},
     {500041, &AcceptOnly<8980115>},
     {500043, &Accept500043},
+    {500044, &Accept500044},
     {500047, &AcceptOnly<8841011>},
     {500050, &AcceptOnly<8980249>},
     {500051, &Accept500051},

@@ -61,6 +61,8 @@ int32_t RegisterSlotItem(int32_t slotId);
 bool RegisterSlotHolds(int32_t slotId, const RegisterItem& item);
 void FillRegisterSlot(int32_t slotId, const RegisterItem& item);
 void FillRegisterSlotAs(int32_t slotId, const RegisterItem& item, int32_t pocket);
+// Slot 800001 receives the item and the dialog's user value its pocket argument.
+void FillRegisterSlotKeepingPocket(const RegisterItem& item);
 void ClearRegisterSlot(int32_t slotId);
 // The record of the item in a slot (empty when the slot is empty).
 ItemData RegisterSlotRecord(int32_t slotId);
@@ -88,10 +90,22 @@ int32_t AppliedLevelLimit();
 // Pocket argument 0 (the equipment) refuses indexes 0 and 1; pocket arguments 6-11 refuse.
 bool ApplicablePlace(const RegisterItem& item);
 
+// The upgrade limit byte of the id's record in sections 3, 4, 18, 22 and 25, the first found;
+// false without a record.
+bool EnchantLimit(int32_t id, int32_t& limit);
+
 // The upgrade table's equipment (offset 4), material (12) and cost (16).
 int32_t UpgradeEquipment(const TB_UPGRADEEQUIP& record);
 int32_t UpgradeMaterial(const TB_UPGRADEEQUIP& record);
 int32_t UpgradeCost(const TB_UPGRADEEQUIP& record);
+
+// The pet side value of a pocket-5 pet (the first value of its slot's triple), 0 for an index
+// outside the pocket.
+int32_t PetSideValue(const RegisterItem& item);
+// The pocket-5 entry at the item's index: the pet's own record.
+ItemData PetEntry(const RegisterItem& item);
+// The slot holds an item of pocket 5 at `index`.
+bool RegisterSlotHoldsPetIndex(int32_t slotId, int32_t index);
 
 // The id sets the rules share.
 // The crystals and gems the registration mode 500002 counts.

@@ -8,6 +8,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
 #include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/item_receiving_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -97,16 +98,118 @@ bool MixtureNeverTakes(int32_t id) {
   return false;
 }
 
-// The ingredient paths that take an item need the part kind and grade of its section-2, -5 or
-// -8 record, which the item file's layout does not place yet: past the refusals nothing is
-// taken.
+namespace {
+
+// One ingredient path: the section, the bag pocket, the additive that goes with it and the
+// room code the result needs.
+struct MixPath {
+  int32_t section = 0;
+  int32_t pocket = 0;
+  int32_t additive = 0;
+  int32_t room = 0;
+};
+
+// The path the held item takes, with the additive cell empty or holding the path's additive;
+// section 0 for none.
+MixPath PathOf(const CGUIDialog* d, int32_t held) {
+  const int32_t pocket = GetItemPocket(held, HeldItemRef.container);
+  MixPath path;
+  if (pocket == 1 && IsS2(held)) path = {2, 1, kAdditiveS2, 6};
+  if (pocket == 2 && IsS8(held)) path = {8, 2, kAdditiveS8, 7};
+  if (pocket == 2 && IsS5(held)) path = {5, 2, kAdditiveS5, 7};
+  const int32_t additive = CellItem(d, 70394);
+  if (path.section != 0 && additive > 0 && additive != path.additive) return MixPath{};
+  return path;
+}
+
+int32_t SectionOfItem(int32_t id) {
+  return IsS2(id) ? 2 : IsS8(id) ? 8 : IsS5(id) ? 5 : 0;
+}
+
+void ClearCell(CGUISlot& cell) {
+  cell.SetContent(-1, -1, -1);
+}
+
+// The comparison with the other ingredient cell; true when it ended the click.
+bool ComparisonEnds(CGUISlot& cell, const CGUISlot* other, const MixPath& path, int32_t kind) {
+  if (other == nullptr || other->ContentId <= -1) return false;
+  const int32_t held = HeldItemRef.itemId;
+  const int32_t heldIndex = HeldItemRef.cell == 0xFF ? -1 : HeldItemRef.cell;
+  const int32_t o = other->ContentId;
+  if (o == path.additive || (path.section == 2 && o == kSpecialIngredient))
+    return heldIndex == other->SourceIndex;
+  if (SectionOfItem(o) != path.section) return false;
+  if (heldIndex == other->SourceIndex) return true;
+  const int32_t otherKind = CombinationMaterialGrade(o);
+  if (otherKind != kind) {
+    if (path.section == 2 && kind == 2)
+      MixNotice(otherKind == 1 ? 1131016 : 1130034);
+    else
+      MixNotice(otherKind == 2 ? 1130034 : 1131016);
+    ClearCell(cell);
+    return true;
+  }
+  const int32_t grade = CombinationMaterialGender(held);
+  const int32_t otherGrade = CombinationMaterialGender(o);
+  const bool differs = path.section == 2 ? grade != otherGrade
+                                         : grade != 0 && otherGrade != 0 && grade != otherGrade;
+  if (differs) {
+    MixNotice(1074097);
+    ClearCell(cell);
+    return true;
+  }
+  return false;
+}
+
+void FinalChecks(CGUISlot& cell) {
+  const ItemDatabase& items = GetItemDatabase();
+  const int32_t held = HeldItemRef.itemId;
+  int32_t text = 0;
+  if (items.CheckItemUse2(held))
+    text = 11080101;
+  else if (items.IsItemKind6(held))
+    text = 1073060;
+  else if (items.IsItemKind7(held))
+    text = 1074400;
+  if (text == 0) return Accept(cell);
+  MixNotice(text);
+  ClearCell(cell);
+}
+
+// Steps 6 to 8 of an ingredient cell; false when no path took the held item in hand.
+bool IngredientPath(CGUISlot& cell, const CGUISlot* other, bool first) {
+  const MixPath path = PathOf(cell.dialog, HeldItemRef.itemId);
+  if (path.section == 0) return false;
+  // The part kind is the material's grade word, which says which kinds of a section mix.
+  const int32_t kind = CombinationMaterialGrade(HeldItemRef.itemId);
+  if (kind < 0 || !HasInventoryRoomForItem(path.room)) return true;
+  const int32_t refused = path.section == 2 ? 0 : 2;
+  if (kind == refused) {
+    if (path.section == 2 && !first) return true;
+    MixNotice(1080130);
+    HeldItemRef.Clear();
+    return true;
+  }
+  const bool takes = path.section == 2 ? kind == 1 || kind == 2 : kind == 1;
+  if (!takes) return true;
+  if (!ComparisonEnds(cell, other, path, kind)) FinalChecks(cell);
+  return true;
+}
+
+const CGUISlot* OtherCell(const CGUISlot& slot, uint32_t id) {
+  return slot.dialog != nullptr ? slot.dialog->GetSlot(id) : nullptr;
+}
+
+}  // namespace
+
 void MixtureFirstCellLeftClick(CGUISlot& slot) {
-  if (HeldItemRef.itemId <= 0) return;
-  IngredientRefused(CellItem(slot.dialog, 70395), true);
+  if (HeldItemRef.itemId <= 0 || IngredientRefused(CellItem(slot.dialog, 70395), true)) return;
+  IngredientPath(slot, OtherCell(slot, 70395), true);
 }
 
 void MixtureSecondCellLeftClick(CGUISlot& slot) {
   if (HeldItemRef.itemId <= 0 || IngredientRefused(CellItem(slot.dialog, 70393), false)) return;
+  if (IngredientPath(slot, OtherCell(slot, 70393), false)) return;
   // The special ingredient goes in without the ingredient rules.
   if (HeldItemRef.itemId == kSpecialIngredient && HasInventoryRoomForItem(6)) Accept(slot);
 }

@@ -3,6 +3,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "scripting/scripting_state.h"
 #include "state/own_limits.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
@@ -56,6 +57,11 @@ void RewardChoiceHover(CGUISlot& slot) {
   const bool quest = id >= 432 && id <= 435;
   HoverItemPos.kind = quest ? 27 : 28;
   HoverItemPos.index = static_cast<int16_t>(id - (quest ? 432 : 16032));
+  if (id != 432 && id != 16032) return;
+  const ScriptingState& scripts = GetScriptingState();
+  const int32_t first =
+      quest ? scripts.QuestRewardSlots[0].rewardId : scripts.UseItemQuestReward[0].rewardId;
+  if (first >= 0 && first <= 90000) HoverContent.id = first;
 }
 
 void CellItemHover(CGUISlot& slot) {

@@ -6,6 +6,7 @@
 
 #include "core/app_globals.h"
 #include "core/id_bands.h"
+#include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gui/gui_control.h"
@@ -13,10 +14,18 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
+#include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
 #include "state/own_limits.h"
+#include "state/own_pockets.h"
+#include "state/own_register.h"
+#include "state/own_trade.h"
+#include "ui/inventory/feature_item_cells_drawing.h"
+#include "ui/inventory/item_process_window.h"
+#include "ui/inventory/item_registration_rules.h"
 #include "ui/inventory/parcel_cells.h"
 #include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
@@ -57,6 +66,84 @@ int32_t QuestTreeRewardItem(int32_t s) {
   return rewards[static_cast<size_t>(s)].itemId;
 }
 
+// The reward lists the hovered controls and kind 28 read: the quest's rewards
+// (`QuestRewardList`, filled with the quest) and the item quest's (`ScriptRewardList`, filled
+// by the quest script). Entry s's item id; 0 for an entry outside the list.
+template <typename List>
+int32_t RewardEntryItem(const List& list, int32_t s) {
+  if (!InBand(s, 0, static_cast<int32_t>(list.size()) - 1)) return 0;
+  return list[static_cast<size_t>(s)].rewardId;
+}
+
+template <typename List>
+bool RewardListHoldsItems(const List& list) {
+  return list[0].rewardId >= 6800000;
+}
+
+int32_t ScriptRewardItem(int32_t s) {
+  return RewardEntryItem(GetScriptingState().UseItemQuestReward, s);
+}
+
+// The control under the mouse is this slot of this open dialog, with its hover flag.
+const CGUISlot* HoveredSlot(uint32_t dialog, uint32_t slotId) {
+  if (!IsDialogVisible(dialog)) return nullptr;
+  const CGUIDialog* d = FindDialog(dialog);
+  const CGUISlot* slot = d != nullptr ? d->GetSlot(slotId) : nullptr;
+  if (slot == nullptr || GUIHoverControl != slot || slot->mouseOver == 0) return nullptr;
+  return slot;
+}
+
+// Step 12: the quest's rewards, else the item quest's; false when neither list holds items.
+bool ListedRewardItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  const ScriptingState& scripts = GetScriptingState();
+  const int32_t s = call.slotIndex;
+  int32_t item = 0;
+  if (RewardListHoldsItems(scripts.QuestRewardSlots) && s >= 0)
+    item = RewardEntryItem(scripts.QuestRewardSlots, s);
+  else if (RewardListHoldsItems(scripts.UseItemQuestReward) && s >= 0)
+    item = RewardEntryItem(scripts.UseItemQuestReward, s);
+  else
+    return false;
+  call.item.itemId = item;
+  call.listedItemMark = 1;
+  if (item > 0) tooltip.comparable = 1;
+  return true;
+}
+
+// Step 13: a set member shown in the collection mode's slots 800002-800006 under the mouse, in
+// place of the collected piece's own record.
+void SetCollectorItem(ItemTooltipCall& call) {
+  if (!IsDialogVisible(ItemProcessWindow().id) || ItemProcessActiveMode() != 500040) return;
+  for (int32_t n = 2; n <= 6; ++n)
+    if (ItemProcessCell(n) == nullptr) return;
+  const CGUISlot* hovered = nullptr;
+  for (int32_t n = 2; n <= 6 && hovered == nullptr; ++n)
+    if (GUIHoverControl == ItemProcessCell(n)) hovered = ItemProcessCell(n);
+  if (hovered == nullptr || hovered->id == 0 || !hovered->ContainsPoint(GuiMouse.x, GuiMouse.y))
+    return;
+  const MyInfoState* state = g_pMyInfoState;
+  const CGUISlot* first = ItemProcessCell(1);
+  if (state == nullptr || first == nullptr) return;
+  const int32_t key = state->registers.setCollectorKey;
+  int32_t pocket = 0;
+  if (key == 8849019) pocket = 1;
+  if (key == 8849020 || key == 8849021) pocket = 2;
+  if (pocket == 0) return;
+  const int32_t index = first->SourceIndex;
+  if (!InBand(index, 0, kPocketSlots - 1)) return;
+  call.item = state->Pockets().pockets[static_cast<size_t>(pocket - 1)][static_cast<size_t>(index)];
+  call.item.itemId = hovered->ContentId;
+}
+
+// Table E's last row: the three tag reward slots name fixed items and are not compared.
+void TagRewardItem(ItemTooltipCall& call) {
+  for (uint32_t i = 0; i < 3; ++i)
+    if (HoveredSlot(73001, 73939 + i) != nullptr) {
+      call.item.itemId = static_cast<int32_t>(8890625 + i);
+      return;
+    }
+}
+
 // The item id in the hovered row and column of the multi-column list `list` of `dialog`; false
 // when the list is missing or has no hovered row.
 bool HoveredListItem(uint32_t dialog, uint32_t list, int32_t& itemId) {
@@ -80,6 +167,48 @@ void TradeListItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
   if (call.item.itemId > 0) tooltip.comparable = 1;
 }
 
+// Step 1: the beauty shop's looks list, filled into the own state's 200-entry item block; false
+// when not hovered under the mouse. `draws` false: an entry past the block.
+bool BeautyShopItem(CItemTooltip& tooltip, ItemTooltipCall& call, bool& draws) {
+  if (!IsDialogVisible(71605) || g_pMyInfoState == nullptr) return false;
+  const CGUIDialog* shop = FindDialog(71605);
+  const auto* list = dynamic_cast<const CGUIInvenListBox*>(
+      shop != nullptr ? shop->GetControlById(71612) : nullptr);
+  if (list == nullptr || list->hoverCell < 0 || !list->ContainsPoint(GuiMouse.x, GuiMouse.y))
+    return false;
+  const auto& looks = g_pMyInfoState->Pockets().itemAreaB;
+  if (list->hoverCell >= static_cast<int32_t>(looks.size())) {
+    draws = false;
+    return true;
+  }
+  call.item = looks[static_cast<size_t>(list->hoverCell)];
+  if (call.item.itemId > 0) tooltip.comparable = 1;
+  return true;
+}
+
+// Step 9: the trade window's two grids, the own offer (25005) before the other's (25006); false
+// when neither is hovered under the mouse. `draws` false: an index outside the 12 entries.
+bool TradeGridItem(CItemTooltip& tooltip, ItemTooltipCall& call, bool& draws) {
+  if (!IsDialogVisible(25000) || g_pMyInfoState == nullptr) return false;
+  const CGUIDialog* trade = FindDialog(25000);
+  for (uint32_t id : {25005u, 25006u}) {
+    const auto* grid = dynamic_cast<const CGUIInvenListBox*>(
+        trade != nullptr ? trade->GetControlById(id) : nullptr);
+    if (grid == nullptr || grid->hoverCell < 0 || !grid->ContainsPoint(GuiMouse.x, GuiMouse.y))
+      continue;
+    const auto index = static_cast<int8_t>(grid->hoverCell);
+    if (index < 0 || index >= kTradeItems) {
+      draws = false;
+      return true;
+    }
+    const OwnTrade& offers = g_pMyInfoState->Trade();
+    call.item = (id == 25005 ? offers.tradeItemsA : offers.tradeItemsB)[static_cast<size_t>(index)];
+    if (call.item.itemId > 0) tooltip.comparable = 1;
+    return true;
+  }
+  return false;
+}
+
 // The lists of item ids whose hovered cell names the item with its upgrade and option bytes
 // cleared, tried in this order (dialog, list).
 constexpr std::pair<uint32_t, uint32_t> kItemIdLists[] = {
@@ -91,35 +220,52 @@ constexpr std::pair<uint32_t, uint32_t> kItemIdLists[] = {
 // of item ids and the quest tree's reward row are kept by the toolkit so far; the market and
 // storage lists, the script and quest reward lists and the registration slots come with their
 // windows.
-void ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+bool ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  bool draws = true;
+  if (BeautyShopItem(tooltip, call, draws)) return draws;
   int32_t listed = 0;
-  if (HoveredListItem(27000, 27004, listed)) return TradeListItem(tooltip, call, listed);
-  if (call.containerKind == 1000 || call.containerKind == 1001) return;
-  if (HoveredListItem(27010, 27004, listed)) return TradeListItem(tooltip, call, listed);
+  if (HoveredListItem(27000, 27004, listed)) {
+    TradeListItem(tooltip, call, listed);
+    return true;
+  }
+  if (call.containerKind == 1000) {
+    TagRewardItem(call);
+    return true;
+  }
+  if (call.containerKind == 1001) return true;
+  if (HoveredListItem(27010, 27004, listed)) {
+    TradeListItem(tooltip, call, listed);
+    return true;
+  }
+  if (TradeGridItem(tooltip, call, draws)) return draws;
   for (const auto& [dialog, list] : kItemIdLists) {
     if (!HoveredListItem(dialog, list, listed)) continue;
     call.item.itemId = listed;
     std::fill(std::begin(call.item.HeadValues), std::end(call.item.HeadValues), int8_t{0});
     std::fill(std::begin(call.item.OptionBytes), std::end(call.item.OptionBytes), int8_t{0});
     if (listed > 0) tooltip.comparable = 1;
-    return;
+    return true;
   }
   const CGUIControl* hover = GUIHoverControl;
   const uint32_t id = hover != nullptr ? hover->id : 0;
   const CGUIDialog* quest = FindDialog(24100);
   const bool rewardRow = (IsDialogVisible(15335) && id >= 15354 && id <= 15357) ||
                          (id == 15354 && quest != nullptr && quest->GetStatic(24220) != nullptr);
-  if (!rewardRow) return;
-  if (const int32_t item = QuestTreeRewardItem(call.slotIndex); item > 0) {
-    call.item.itemId = item;
-    call.listedItemMark = 1;
-    tooltip.comparable = 1;
+  if (rewardRow) {
+    if (const int32_t item = QuestTreeRewardItem(call.slotIndex); item > 0) {
+      call.item.itemId = item;
+      call.listedItemMark = 1;
+      tooltip.comparable = 1;
+    }
+    return true;
   }
+  if (!ListedRewardItem(tooltip, call)) SetCollectorItem(call);
+  return true;
 }
 
-// The container table; true when an item record was taken. Indexes outside a container take
-// nothing.
-void ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId) {
+// The container table, then the hovered controls; false when the tooltip is to draw nothing.
+// Indexes outside a container take nothing.
+bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId) {
   const int32_t k = call.containerKind;
   const int32_t s = call.slotIndex;
   const int32_t value = HoverItemPos.owner;
@@ -128,12 +274,12 @@ void ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
     if (call.item.itemId > 0) tooltip.comparable = 1;
   };
   if (k == 0 || (k >= 1 && k <= 9)) {
-    if (state == nullptr) return;
+    if (state == nullptr) return true;
     const OwnPockets& pockets = state->Pockets();
     if (k == 0) {
       if (InBand(s, 0, kEquipmentSlots - 1)) call.item = pockets.equipment[static_cast<size_t>(s)];
     } else if (k <= 5) {
-      if (!InBand(s, 0, kPocketSlots - 1)) return;
+      if (!InBand(s, 0, kPocketSlots - 1)) return true;
       call.item = pockets.pockets[static_cast<size_t>(k - 1)][static_cast<size_t>(s)];
       if (k <= 2) comparable();
       // A pocket-5 entry brings the extra-value triple kept beside it.
@@ -141,20 +287,20 @@ void ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
         for (size_t i = 0; i < 3; ++i)
           call.extra[i] = static_cast<int32_t>(pockets.pocket5Extra[static_cast<size_t>(s)][i]);
     } else {
-      if (!InBand(s, 0, kWarehouseTabSlots - 1)) return;
+      if (!InBand(s, 0, kWarehouseTabSlots - 1)) return true;
       call.item = pockets.warehouse[static_cast<size_t>((k - 6) * kWarehouseTabSlots + s)];
     }
-    return;
+    return true;
   }
   if (k == 13 || k == 15 || k == 9999) {
     call.item.itemId = value;
-    return;
+    return true;
   }
   if (k == 24) {
     // The buy dialog (70000) shows the item the hover names, not the argument.
     call.item.itemId = IsDialogVisible(70000) ? value : itemId;
     call.item.ExpireTime = call.expiryArgument;
-    return;
+    return true;
   }
   if (k == 23 || k == 27) {
     call.item.itemId = k == 23 ? itemId : value;
@@ -166,23 +312,96 @@ void ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
         std::copy(std::begin(entry.options), std::end(entry.options), call.item.OptionBytes);
     }
     call.cashShopItemMark = 1;
-    return;
+    return true;
   }
-  if (k == 25 || k == 26) return;
+  if (k == 25 || k == 26) return true;
   // Kind 29 is the quest tree's reward list while no skill is hovered; an empty entry falls
   // through to the hovered controls, as do kinds the table does not name.
+  if (k == 28 && HoverContent.id < 1) {
+    call.item.itemId = ScriptRewardItem(s);
+    if (call.item.itemId > 0) return true;
+  }
   if (k == 29 && HoverContent.id < 1) {
     const auto& rewards = QuestTrees.rewardItems;
     if (InBand(s, 0, static_cast<int32_t>(rewards.size()) - 1))
       call.item.itemId = rewards[static_cast<size_t>(s)].itemId;
-    if (call.item.itemId > 0) return;
+    if (call.item.itemId > 0) return true;
   }
-  ControlItem(tooltip, call);
+  return ControlItem(tooltip, call);
 }
 
-// The overlays after every source. Only the hovered parcel entry is kept so far; the other
-// windows' item records come with them. False when the tooltip is to draw nothing.
+// The hell dungeon's reward cells: the item their slot names, read with its record's counter
+// and marks; an id without a record leaves the copy as it was.
+void DungeonRewardItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  const CGUISlot* slot = HoveredSlot(37899, 37915);
+  if (slot == nullptr) slot = HoveredSlot(37899, 37916);
+  if (slot == nullptr) return;
+  const int32_t id = slot->ContentId;
+  // A field the record does not lay at the offset reads 0.
+  auto word = [id](int section, size_t offset) {
+    int32_t value = 0;
+    SectionInt(section, id, offset, value);
+    return static_cast<uint16_t>(value & 0xFFFF);
+  };
+  const ItemDatabase& db = GetItemDatabase();
+  if (InBand(id, 8510000, 8609999) && db.FindSectionBytes(7, id) != nullptr) {
+    call.item.itemId = id;
+    call.item.Progress = static_cast<int16_t>(word(7, 0x48));
+    call.item.Count = static_cast<int16_t>(word(7, 0x5c));
+    call.item.Restriction = word(7, 0x68);
+  } else if (InBand(id, 8910000, 8999999) && db.FindSectionBytes(13, id) != nullptr) {
+    call.item.itemId = id;
+    call.item.Count = static_cast<int16_t>(word(13, 0x54));
+    call.item.Restriction = word(13, 0x60);
+  } else if (InBand(id, 8800000, 8909999) && db.FindSectionBytes(6, id) != nullptr) {
+    call.item.itemId = id;
+  }
+  if (call.item.itemId > 0) tooltip.comparable = 1;
+}
+
+// The letter item window's cells: the item of the letter shown, received or sent. True when
+// one was hovered, which skips the overlays of the other windows.
+bool LetterItem(ItemTooltipCall& call) {
+  if (!IsDialogVisible(71356)) return false;
+  if (HoveredSlot(71356, 71357) != nullptr) {
+    call.item = ShownLetterItem(true);
+    return true;
+  }
+  if (HoveredSlot(71356, 71360) != nullptr) {
+    call.item = ShownLetterItem(false);
+    return true;
+  }
+  return false;
+}
+
+// The selection box's contents window lists its items as container kind 25.
+void SelectionBoxItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  if (!IsDialogVisible(50526) || call.containerKind != 25) return;
+  const int32_t s = call.slotIndex;
+  if (!InBand(s, 0, kItemBoxContentsSlots - 1)) return;
+  call.item.itemId = PocketItemRecords50526()[static_cast<size_t>(s)].itemId;
+  if (call.item.itemId > 0) tooltip.comparable = 1;
+}
+
+// The growth window's cells: the item id word of the first hovered filled one.
+void GrowthCellItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  for (uint32_t id : {75042u, 75045u, 75046u, 75047u, 75048u}) {
+    const CGUISlot* slot = HoveredSlot(75041, id);
+    if (slot == nullptr || slot->ContentId <= 0) continue;
+    call.item.itemId = slot->ContentId;
+    tooltip.comparable = 1;
+    return;
+  }
+}
+
+// The overlays after every source; a later one replaces what an earlier one found. False when
+// the tooltip is to draw nothing.
 bool ApplyOverlays(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  if (!LetterItem(call)) {
+    DungeonRewardItem(tooltip, call);
+    SelectionBoxItem(tooltip, call);
+    GrowthCellItem(tooltip, call);
+  }
   const int32_t parcel = GetUiState().inventory.ParcelHoverIndex;
   if (parcel < 0) return true;
   const ParcelEntry entry = ParcelEntryAt(parcel);
@@ -225,7 +444,7 @@ bool FindTooltipItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemI
   if (MarketListCoversTheMouse()) return false;
   if (call.containerKind == 0 && call.slotIndex == 16) return false;
   tooltip.comparable = 0;
-  ContainerItem(tooltip, call, itemId);
+  if (!ContainerItem(tooltip, call, itemId)) return false;
   if (!ApplyOverlays(tooltip, call)) return false;
   return call.item.itemId > 0;
 }

@@ -31,9 +31,11 @@
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_effects.h"
+#include "ui/inventory/item_registration_rules.h"
 #include "ui/inventory/mixture_cells.h"
 #include "ui/inventory/pocket_info_cells.h"
 #include "ui/inventory/slot_drawing.h"
+#include "ui/inventory/slot_hover.h"
 #include "ui/inventory/slot_mouse.h"
 #include "ui/pocket_item_table_port.h"
 
@@ -160,6 +162,28 @@ TEST_F(FeatureItemCellsTest, AQuestSkillRewardShowsOnlyOnTheFirstCell) {
   for (uint32_t k = 0; k < 4; ++k) RenderSlot(*Npc().GetSlot(432 + k));
   EXPECT_TRUE(DrawsOf(*icon_).empty());
   EXPECT_EQ(Npc().GetSlot(432)->ContentId, -1);
+}
+
+TEST_F(FeatureItemCellsTest, TheFirstRewardCellNamesASkillRewardForTheSkillTooltip) {
+  ASSERT_TRUE(Npc().AddSlot(432, 10, 300, 0, 34, 34, 1, nullptr));
+  ASSERT_TRUE(Npc().AddSlot(433, 50, 300, 0, 34, 34, 1, nullptr));
+  ASSERT_TRUE(Npc().AddSlot(16032, 90, 300, 0, 34, 34, 1, nullptr));
+  GetScriptingState().QuestRewardSlots[0] = {12, -1, 1};
+  GetScriptingState().UseItemQuestReward[0] = {kItem, 1};
+  HoverContent.id = -1;
+  RewardChoiceHover(*Npc().GetSlot(433));
+  EXPECT_EQ(HoverContent.id, -1) << "only the first cell";
+  EXPECT_EQ(HoverItemPos.kind, 27);
+  EXPECT_EQ(HoverItemPos.index, 1);
+  RewardChoiceHover(*Npc().GetSlot(432));
+  EXPECT_EQ(HoverContent.id, 12);
+  HoverContent.id = -1;
+  RewardChoiceHover(*Npc().GetSlot(16032));
+  EXPECT_EQ(HoverContent.id, -1) << "an item reward is no skill";
+  EXPECT_EQ(HoverItemPos.kind, 28);
+  GetScriptingState().QuestRewardSlots = {};
+  GetScriptingState().UseItemQuestReward = {};
+  HoverItemPos = {};
 }
 
 TEST_F(FeatureItemCellsTest, QuestRewardsDrawTheirCountsFromTwoAndTheChoiceFrame) {
@@ -571,7 +595,9 @@ class MixtureCellsTest : public FeatureItemCellsTest {
   CGUISlot* additive_ = nullptr;
   CGUISlot* second_ = nullptr;
   CGUISlot* result_ = nullptr;
-  test::StringTableFixture strings_{{1074398, 1074399, 1080127, 1080130}};
+  static constexpr int32_t kAdditive2 = 8844016;
+  test::StringTableFixture strings_{
+      {1074398, 1074399, 1080127, 1080130, 1131016, 1130034, 1074097, 1073060, 1074400}};
 };
 
 TEST_F(MixtureCellsTest, AnIngredientThatDoesNotGoWithTheOtherOneIsRefusedAndStaysHeld) {
@@ -588,6 +614,87 @@ TEST_F(MixtureCellsTest, AnIngredientThatDoesNotGoWithTheOtherOneIsRefusedAndSta
   Put(1, 1, 9510007);
   Click(*second_, 9510007, 1, 1);
   EXPECT_EQ(Notice(), u"T1074399");
+  EXPECT_EQ(second_->ContentId, -1);
+}
+
+// Mixture ingredients of sections 2 and 8 with their part kind (grade word) and grade (gender
+// byte) at the offsets their records keep them.
+class MixturePathsTest : public MixtureCellsTest {
+ protected:
+  void SetUp() override {
+    MixtureCellsTest::SetUp();
+    test::ItemFileWriter file;
+    Add(file, 2, 9510011, 1, 1);
+    Add(file, 2, 9510012, 1, 1);
+    Add(file, 2, 9510013, 2, 1);
+    Add(file, 2, 9510014, 1, 2);
+    Add(file, 2, 9510015, 0, 1);
+    Add(file, 8, 8610011, 1, 0);
+    Add(file, 8, 8610012, 1, 3);
+    Add(file, 8, 8610013, 2, 0);
+    const auto bytes = file.Bytes();
+    GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  }
+  static void Add(test::ItemFileWriter& file, int section, int32_t id, uint32_t kind,
+                  uint32_t grade) {
+    const size_t kindAt = section == 2 ? 128 : 116;
+    ASSERT_NE(FieldAtRecordOffset(section, kindAt), 0);
+    ASSERT_NE(FieldAtRecordOffset(section, 66), 0);
+    file.Add(test::ItemRecordWriter(section, id, u"Part")
+                 .Field(FieldAtRecordOffset(section, kindAt), kind)
+                 .Field(FieldAtRecordOffset(section, 66), grade),
+             section);
+  }
+  void Hold(CGUISlot& cell, int32_t pocket, int32_t slot, int32_t id) {
+    MainNoticeLines = CNoticeLines{};
+    Put(pocket, slot, id);
+    Click(cell, id, static_cast<uint8_t>(pocket), static_cast<uint8_t>(slot));
+  }
+};
+
+TEST_F(MixturePathsTest, SectionTwoPartsMixOnlyWithTheirKindAndGrade) {
+  result_->SetContent(9510011, 1, 9);
+  Hold(*first_, 1, 0, 9510011);
+  EXPECT_EQ(first_->ContentId, 9510011);
+  EXPECT_EQ(HeldItemRef.itemId, 0);
+  EXPECT_EQ(result_->ContentId, -1);
+
+  struct Case {
+    int32_t id;
+    int32_t slot;
+    const char16_t* notice;
+    int32_t taken;
+  };
+  for (const Case& c : {Case{9510013, 1, u"T1131016", -1}, Case{9510014, 2, u"T1074097", -1},
+                        Case{9510012, 0, u"", -1}, Case{9510012, 3, u"", 9510012}}) {
+    second_->SetContent(-1, -1, -1);
+    Hold(*second_, 1, c.slot, c.id);
+    EXPECT_EQ(Notice(), c.notice) << c.id;
+    EXPECT_EQ(second_->ContentId, c.taken) << c.id;
+  }
+  // A part of kind 0: refused and let go in the first cell, ignored in the second.
+  first_->SetContent(-1, -1, -1);
+  second_->SetContent(-1, -1, -1);
+  Hold(*first_, 1, 4, 9510015);
+  EXPECT_EQ(Notice(), u"T1080130");
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  Hold(*second_, 1, 4, 9510015);
+  EXPECT_EQ(Notice(), u"");
+  EXPECT_EQ(HeldItemRef.itemId, 9510015);
+}
+
+TEST_F(MixturePathsTest, SectionEightPartsNeedTheirAdditiveAndCompareSetGradesOnly) {
+  additive_->SetContent(kAdditive2, 3, 0);
+  Hold(*first_, 2, 0, 8610011);
+  EXPECT_EQ(first_->ContentId, -1) << "another path's additive";
+  additive_->SetContent(-1, -1, -1);
+  Hold(*first_, 2, 0, 8610011);
+  EXPECT_EQ(first_->ContentId, 8610011);
+  Hold(*second_, 2, 1, 8610012);
+  EXPECT_EQ(second_->ContentId, 8610012) << "a grade of 0 mixes with any";
+  second_->SetContent(-1, -1, -1);
+  Hold(*second_, 2, 2, 8610013);
+  EXPECT_EQ(Notice(), u"T1080130") << "kind 2 is no section-8 part";
   EXPECT_EQ(second_->ContentId, -1);
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,14 +15,21 @@
 #include "captions_case_fixture.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gamedata/pet_data.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "platform/window_messages.h"
 #include "resources/resource_services.h"
 #include "stage/stage_state.h"
+#include "state/own_register.h"
+#include "support/scratch_dir.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
+#include "tables/table_catalogue.h"
+#include "tables/tbl_file_builder.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/inventory_state.h"
@@ -27,8 +37,11 @@
 #include "ui/inventory/item_process_effects.h"
 #include "ui/inventory/item_process_first_cell.h"
 #include "ui/inventory/item_process_look_preview.h"
+#include "ui/inventory/item_registration_rules.h"
 #include "ui/inventory/slot_drawing.h"
 #include "ui/inventory/slot_mouse.h"
+#include "ui/tooltips/item_tooltip.h"
+#include "ui/tooltips/item_tooltip_source.h"
 
 namespace vaelmoor {
 namespace {
@@ -111,9 +124,10 @@ class ItemProcessWindowTest : public test::CaptionsCaseTest {
   std::unique_ptr<jSprite> icon_;
   RecordingEffects effects_;
   test::StringTableFixture strings_{
-      {1071009, 1071008, 1075006, 1140379, 1140380, 1074159, 1130060, 1074091,
-       1130139, 1130142, 1130143, 1130141, 1130140, 1074029, 1074034, 1140089,
-       1110002, 1042005, 1074336, 1113008, 1140090, 1080125},
+      {1071009, 1071008, 1075006, 1140379, 1140380, 1074159, 1130060, 1074091, 1130139,
+       1130142, 1130143, 1130141, 1130140, 1074029, 1074034, 1140089, 1110002, 1042005,
+       1074336, 1113008, 1140090, 1080125, 1113009, 1113059, 1074332, 1113017, 1073044,
+       1113019, 1113004, 1074240, 1080053, 1131029, 1074454, 1074145},
       {{1071009, "fee %s"}, {1071008, "pay %s"}, {1074029, "g %s"}, {1074033, "named %s"}}};
 };
 
@@ -286,6 +300,80 @@ TEST_F(ItemProcessWindowTest, TheLookPreviewDressesTheTicketsPositionOrTheOwnLoo
   EXPECT_EQ(GetLookPreviewState().count, 6);
 }
 
+TEST_F(ItemProcessWindowTest, TheLookChangeRefusesAnItemWhoseRecordHoldsTheTicketsValue) {
+  Activate(500040);
+  GetStageState().PendingItemId = 8849020;
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(8, 8610001, u"Hat")
+               .Field(static_cast<uint8_t>(FieldAtRecordOffset(8, 112)), 20000),
+           8)
+      .Add(test::ItemRecordWriter(8, 8610002, u"Cap")
+               .Field(static_cast<uint8_t>(FieldAtRecordOffset(8, 112)), 19999),
+           8);
+  LoadItems(file);
+  ASSERT_NE(FieldAtRecordOffset(8, 112), 0);
+  Click(1, 8610001, 2, 0);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1131029");
+  EXPECT_EQ(std::get<1>(NewestNotice()), 255);
+  EXPECT_EQ(std::get<2>(NewestNotice()), 0);
+  EXPECT_EQ(Cell(1).ContentId, -1);
+  EXPECT_EQ(+HeldItemRef.itemId, -1) << "dropped";
+  Click(1, 8610002, 2, 1);
+  EXPECT_EQ(Cell(1).ContentId, 8610002);
+}
+
+TEST_F(ItemProcessWindowTest, TheTooltipOverACollectedSetMemberShowsItWithThePiecesRecord) {
+  Activate(500040);
+  Captions().visible = 1;
+  GUIManager.dialogList.Add(&Captions());
+  g_pMyInfoState->registers.setCollectorKey = 8849020;
+  Put(2, 4, 8610001);
+  Bag(2, 4).OptionBytes[8] = 3;
+  Cell(1).SetContent(8610001, 2, 4);
+  Cell(3).SetContent(8610005, -1, -1);
+  const Rect at = Cell(3).rcScreen;
+  GuiMouse.x = at.left + 1;
+  GuiMouse.y = at.top + 1;
+  GUIHoverControl = &Cell(3);
+  HoverItemPos.Clear();
+  CItemTooltip tooltip;
+  ItemTooltipCall call;
+  ASSERT_TRUE(FindTooltipItem(tooltip, call, 0));
+  EXPECT_EQ(call.item.itemId, 8610005) << "the member's id";
+  EXPECT_EQ(call.item.OptionBytes[8], 3) << "over the collected piece's own record";
+
+  // Another ticket, or the mouse off the cell, shows nothing of it.
+  g_pMyInfoState->registers.setCollectorKey = 8849000;
+  ItemTooltipCall other;
+  EXPECT_FALSE(FindTooltipItem(tooltip, other, 0));
+  g_pMyInfoState->registers.setCollectorKey = 8849020;
+  GuiMouse.x = at.right + 40;
+  ItemTooltipCall outside;
+  EXPECT_FALSE(FindTooltipItem(tooltip, outside, 0));
+  GUIHoverControl = nullptr;
+}
+
+TEST_F(ItemProcessWindowTest, TheSection21ModeTakesItemsShortOfTheirFullValue) {
+  Activate(500060);
+  const auto field = static_cast<uint8_t>(FieldAtRecordOffset(21, 100));
+  ASSERT_NE(field, 0);
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(21, 7300002, u"Full").Field(field, 50000), 21)
+      .Add(test::ItemRecordWriter(21, 7300003, u"Half").Field(field, 25000), 21);
+  LoadItems(file);
+  Click(1, 7300002, 2, 0);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1074454");
+  EXPECT_EQ(Cell(1).ContentId, -1);
+  Click(1, 7300009, 2, 2);
+  EXPECT_EQ(Cell(1).ContentId, -1) << "no record, no value to test";
+  EXPECT_EQ(+HeldItemRef.itemId, 7300009);
+  Click(1, 8010001, 1, 0);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1074145");
+  Click(1, 7300003, 2, 1);
+  EXPECT_EQ(Cell(1).ContentId, 7300003);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
+}
+
 TEST_F(ItemProcessWindowTest, TokenModesTakeTheirItemOrRefuseWithTheirNotice) {
   Activate(500039);
   Click(1, -1, 0xFF, 0xFF);
@@ -379,6 +467,200 @@ TEST_F(ItemProcessWindowTest, PetModesReadThePetRecordAtTheHeldIndexWhateverTheP
   MainNoticeLines = CNoticeLines{};
   Click(1, -1, 0xFF, 0xFF);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1140090") << "a notice even with nothing held";
+}
+
+// A pet of pocket 5 at `slot` with its database record: kind byte, pet values 1 and 2.
+static void AddPet(int32_t slot, int32_t id, uint8_t kind, int32_t value1 = 1, int32_t value2 = 1) {
+  ItemData& own = g_pMyInfoState->Pockets().pockets[4][static_cast<size_t>(slot)];
+  own = {};
+  own.itemId = id;
+  own.Count = 1;
+  own.ValuesA[2] = 1;
+  PetRecord pet;
+  pet.id = id;
+  pet.byteD = kind;
+  pet.valueX = value1;
+  pet.valueW = value2;
+  ASSERT_TRUE(GetItemDatabase().pets.Append(pet));
+}
+
+TEST_F(ItemProcessWindowTest, PetJoiningKeepsOnePetOutOfTwoCellsAndReadsItsRecords) {
+  Activate(500005);
+  AddPet(3, 9210011, 0);
+  AddPet(4, 9210021, 0);
+  AddPet(5, 9210031, 2);
+  Click(1, 9210011, 5, 3);
+  EXPECT_EQ(Cell(1).ContentId, 9210011);
+  EXPECT_EQ(Cell(1).SourceIndex, 3);
+  Click(2, 9210011, 5, 3);
+  EXPECT_EQ(Cell(2).ContentId, -1) << "the pet in cell 1 is not taken twice";
+  EXPECT_EQ(+HeldItemRef.itemId, 9210011) << "and stays held";
+  Click(2, 9210021, 5, 4);
+  EXPECT_EQ(Cell(2).ContentId, 9210021) << "another pet is taken";
+
+  // Kind 2 zeroes the held item with its notice, in either cell.
+  for (int32_t n : {1, 2}) {
+    MainNoticeLines = CNoticeLines{};
+    Cell(n).SetContent(-1, -1, -1);
+    Click(n, 9210031, 5, 5);
+    EXPECT_EQ(Cell(n).ContentId, -1) << n;
+    EXPECT_EQ(std::get<0>(NewestNotice()), u"T1113009") << n;
+    EXPECT_EQ(+HeldItemRef.itemId, 0) << n;
+  }
+  // A pet with an empty own value 84, and one without a database record.
+  Bag(5, 4).ValuesA[2] = 0;
+  Cell(1).SetContent(-1, -1, -1);
+  Cell(2).SetContent(-1, -1, -1);
+  Click(1, 9210021, 5, 4);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1073044");
+  EXPECT_EQ(Cell(1).ContentId, -1);
+  Put(5, 6, 9210041);
+  Bag(5, 6).ValuesA[2] = 1;
+  MainNoticeLines = CNoticeLines{};
+  Click(1, 9210041, 5, 6);
+  EXPECT_EQ(Cell(1).ContentId, -1) << "no database record";
+  EXPECT_EQ(+HeldItemRef.itemId, 0);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"");
+
+  // The boxes of the excluded bands, and the token that only pocket 5 gives.
+  Click(1, 9231011, 5, 7);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1113017"});
+  Click(1, 9210912, 5, 7);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1113004"});
+  Click(1, 7830031, 4, 2);
+  EXPECT_EQ(Cell(1).ContentId, -1);
+  Click(1, 7830031, 5, 2);
+  EXPECT_EQ(Cell(1).ContentId, 7830031);
+  Click(2, 7830031, 5, 2);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1074240");
+  EXPECT_EQ(Cell(2).ContentId, -1);
+}
+
+TEST_F(ItemProcessWindowTest, PetSkinsIgnoreClicksOnAFilledFirstCell) {
+  Activate(500006);
+  AddPet(3, 9231021, 0);
+  AddPet(4, 9231031, 0);
+  Click(1, 9231021, 5, 3);
+  EXPECT_EQ(Cell(1).ContentId, 9231021);
+  Click(1, 9231031, 5, 4);
+  EXPECT_EQ(Cell(1).ContentId, 9231021) << "a filled cell ignores the click";
+  EXPECT_EQ(+HeldItemRef.itemId, 9231031) << "the held item stays";
+  Click(2, 9231021, 5, 3);
+  EXPECT_EQ(Cell(2).ContentId, -1) << "the pet of cell 1";
+  Click(2, 9231031, 5, 4);
+  EXPECT_EQ(Cell(2).ContentId, 9231031);
+  Cell(2).SetContent(-1, -1, -1);
+  Click(2, 9210011, 5, 5);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1113019"});
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
+}
+
+TEST_F(ItemProcessWindowTest, PetFusionMovesAPetBetweenItsCellsAndEmptiesTheOthers) {
+  Activate(500044);
+  AddPet(3, 9210011, 0, 1, 1);
+  AddPet(4, 9210021, 0, 0, 1);
+  Cell(3).SetContent(8980113, 4, 0);
+  Click(2, 9210011, 5, 3);
+  EXPECT_EQ(Cell(2).ContentId, 9210011);
+  EXPECT_EQ(Cell(3).ContentId, -1) << "cell 3 is emptied by every fill";
+  Click(1, 9210011, 5, 3);
+  EXPECT_EQ(Cell(1).ContentId, 9210011) << "moved from cell 2";
+  EXPECT_EQ(Cell(2).ContentId, -1);
+  Click(2, 9210011, 5, 3);
+  EXPECT_EQ(Cell(2).ContentId, 9210011) << "and back";
+  EXPECT_EQ(Cell(1).ContentId, -1);
+
+  // Pet value 1 guards cell 1, pet value 2 cell 2.
+  Click(1, 9210021, 5, 4);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1074332"});
+  EXPECT_EQ(Cell(1).ContentId, -1);
+  Cell(2).SetContent(-1, -1, -1);
+  Click(2, 9210021, 5, 4);
+  EXPECT_EQ(Cell(2).ContentId, 9210021);
+
+  // A named pet is still taken, after its box.
+  std::snprintf(Bag(5, 3).TextA, sizeof(Bag(5, 3).TextA), "Rex");
+  Click(1, 9210011, 5, 3);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1113059"});
+  EXPECT_EQ(Cell(1).ContentId, 9210011);
+  Bag(5, 3).Locked = 1;
+  Cell(1).SetContent(-1, -1, -1);
+  Click(1, 9210011, 5, 3);
+  EXPECT_EQ(Cell(1).ContentId, -1) << "a locked pet";
+  Click(1, 8510011, 2, 0);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1074332"}) << "not a pet";
+}
+
+// Upgrade table rows of (equipment, material, fee), keyed in this order.
+static void UpgradeTable(std::initializer_list<std::array<int32_t, 3>> rows) {
+  test::ScratchDir scratch;
+  test::TblFileBuilder builder;
+  for (const char* name : {"nID", "equip", "c3", "material", "fee", "c6"}) builder.Column(5, name);
+  int32_t key = 1;
+  for (const auto& r : rows)
+    builder.Record()
+        .U32(static_cast<uint32_t>(key++))
+        .U32(static_cast<uint32_t>(r[0]))
+        .U32(0)
+        .U32(static_cast<uint32_t>(r[1]))
+        .U32(static_cast<uint32_t>(r[2]))
+        .U32(0);
+  builder.WriteChart("tb_UpgradeEquip.tbl");
+  g_pUpgradeEquipTbl = std::make_unique<UpgradeEquipTbl>();
+  g_pUpgradeEquipTbl->Load();
+}
+
+TEST_F(ItemProcessWindowTest, TheUpgradeTablePairsTheMaterialWithCell2sEquipment) {
+  Activate(500010);
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(0, 8010001, u"Blade"), 0)
+      .Add(test::ItemRecordWriter(13, 8910501, u"Dust"), 13);
+  LoadItems(file);
+  UpgradeTable({{8010002, 8910501, 700}, {8010001, 8910501, 1500}});
+  Cell(3).SetContent(8980113, 4, 0);
+  Click(1, 8910501, 4, 0);
+  EXPECT_EQ(Cell(1).ContentId, -1) << "nothing in cell 2";
+  EXPECT_EQ(+HeldItemRef.itemId, 8910501);
+  EXPECT_EQ(Cell(3).ContentId, 8980113);
+
+  Click(2, 8010001, 1, 0);
+  EXPECT_EQ(Cell(2).ContentId, 8010001);
+  EXPECT_EQ(Text(800009), u"Dust");
+  EXPECT_EQ(Text(800010), u"Blade");
+  EXPECT_EQ(+HeldItemRef.itemId, 0);
+  EXPECT_EQ(Cell(3).ContentId, -1);
+  Click(1, 8910501, 4, 0);
+  EXPECT_EQ(Cell(1).ContentId, 8910501) << "the second row pairs with the blade";
+  EXPECT_EQ(Text(800013), u"fee 1,500");
+  Cell(1).SetContent(-1, -1, -1);
+  Click(1, 8910502, 4, 1);
+  EXPECT_EQ(Cell(1).ContentId, -1) << "no row for this material";
+  EXPECT_EQ(+HeldItemRef.itemId, 0) << "the held item is zeroed all the same";
+  g_pUpgradeEquipTbl.reset();
+}
+
+TEST_F(ItemProcessWindowTest, TheEnchantmentsSecondCellNeedsRoomUnderTheUpgradeLimit) {
+  Activate(500011);
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(4, 8311011, u"Charm").Field(FieldAtRecordOffset(4, 116), 3), 4);
+  LoadItems(file);
+  ASSERT_NE(FieldAtRecordOffset(4, 116), 0);
+  Put(2, 0, 8311011);
+  Bag(2, 0).HeadValue = 3;
+  Click(2, 8311011, 2, 0);
+  EXPECT_EQ(Cell(2).ContentId, -1) << "at its limit";
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1080053");
+  Bag(2, 0).HeadValue = 2;
+  Click(2, 8311011, 2, 0);
+  EXPECT_EQ(Cell(2).ContentId, 8311011);
+  EXPECT_EQ(+HeldItemRef.itemId, 0);
+  Cell(2).SetContent(-1, -1, -1);
+  MainNoticeLines = CNoticeLines{};
+  Click(2, 7510001, 3, 0);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1080053") << "no record in any of the sections";
+  MainNoticeLines = CNoticeLines{};
+  Click(2, 8010001, 1, 0);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"") << "not an enchantable id";
 }
 
 TEST_F(ItemProcessWindowTest, TheGradeTransferIgnoresHighGradesAndNamesExceptedItems) {

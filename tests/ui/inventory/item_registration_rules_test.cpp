@@ -4,20 +4,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "../gamedata/gamedata_test_files.h"
 #include "captions_case_fixture.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gamedata/pet_data.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
+#include "gui/system_message.h"
 #include "platform/format.h"
 #include "state/own_character.h"
+#include "state/own_pockets.h"
 #include "state/own_quests.h"
 #include "state/own_register.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_receiving_windows.h"
 #include "ui/inventory/item_registration_grading.h"
 #include "ui/inventory/item_registration_multi_slot.h"
@@ -67,8 +74,9 @@ class ItemRegistrationRulesTest : public CaptionsCaseTest {
 
   // Every text a case looks for answers its own id; the formats show where the value goes.
   StringTableFixture strings_{
-      {1042005, 1140380, 1140379, 1140089, 1074115, 1149254, 1146320, 1080091, 1074463, 1074469,
-       1080060, 300001, 1130142, 1130139, 1140090, 1074145},
+      {1042005, 1140380, 1140379, 1140089, 1074115, 1149254, 1146320, 1080091, 1074463,
+       1074469, 1080060, 300001,  1130142, 1130139, 1140090, 1074145, 1113009, 1073044,
+       1113017, 1113004, 1074332, 1113059, 1113019, 1075011, 1074240},
       {{1071009, "cost %s"},
        {1071008, "price %s"},
        {1074029, "title A %s"},
@@ -343,6 +351,154 @@ TEST(ItemRecordOffsetsTest, OffsetsNameTheFieldsOnTheirNaturalBoundaries) {
                         Case{0, 68, 5}, Case{0, 72, 6}, Case{1, 68, 5}, Case{7, 68, 4},
                         Case{0, 69, 0}, Case{0, 70, 0}, Case{7, 2000, 0}})
     EXPECT_EQ(FieldAtRecordOffset(c.section, c.offset), c.field) << c.section << " at " << c.offset;
+}
+
+// A pocket-5 pet with its database record (kind byte, pet values 1 and 2) and an own record
+// whose word 84 is set.
+static void AddPet(int32_t slot, int32_t id, uint8_t kind, int32_t value1 = 1, int32_t value2 = 1) {
+  ItemData& own = g_pMyInfoState->Pockets().pockets[4][static_cast<size_t>(slot)];
+  own = {};
+  own.itemId = id;
+  own.Count = 1;
+  own.ValuesA[2] = 1;
+  PetRecord pet;
+  pet.id = id;
+  pet.byteD = kind;
+  pet.valueX = value1;
+  pet.valueW = value2;
+  ASSERT_TRUE(GetItemDatabase().pets.Append(pet));
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500005TakesAPetPerSlotAndRefusesByItsRecords) {
+  Activate(500005);
+  AddPet(0, 9210011, 0);
+  AddPet(1, 9210021, 0);
+  AddPet(2, 9210031, 2);
+  AddPet(3, 9211001, 0);
+  Put(4, 0, 7830031);
+  struct Case {
+    int32_t id, index, pocket;
+    bool accepted;
+  };
+  for (const Case& c :
+       {Case{9210011, 0, 5, true}, Case{9210031, 2, 5, false}, Case{9211001, 3, 5, false},
+        Case{7830031, 0, 4, false}, Case{9231011, 4, 5, false}, Case{9210912, 4, 5, false}})
+    EXPECT_EQ(IsItemUseAllowed(c.id, c.index, c.pocket), c.accepted) << c.id;
+  g_pMyInfoState->Pockets().pocket5Extra[3][0] = 9211001;
+  EXPECT_TRUE(IsItemUseAllowed(9211001, 3, 5)) << "a pet side value lets it in";
+
+  UseInventoryItem(9210031, 2, 5);
+  EXPECT_EQ(LastNotice(), u"T1113009");
+  EXPECT_LE(Slot(800001).ContentId, 0);
+  g_pMyInfoState->Pockets().pockets[4][1].ValuesA[2] = 0;
+  UseInventoryItem(9210021, 1, 5);
+  EXPECT_EQ(LastNotice(), u"T1073044") << "a zero word 84";
+  g_pMyInfoState->Pockets().pockets[4][1].ValuesA[2] = 1;
+  UseInventoryItem(9210011, 0, 5);
+  EXPECT_EQ(Slot(800001).ContentId, 9210011);
+  EXPECT_FALSE(IsItemUseAllowed(9210011, 0, 5)) << "the pet already in slot 1";
+  UseInventoryItem(9210011, 0, 5);
+  EXPECT_LE(Slot(800002).ContentId, 0);
+  UseInventoryItem(9210021, 1, 5);
+  EXPECT_EQ(Slot(800002).ContentId, 9210021);
+  EXPECT_EQ(Slot(800002).SourceList, 5);
+  ClearRecentSystemMessages();
+  UseInventoryItem(9231011, 4, 5);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1113017"});
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500006TakesSkinPetsIntoEitherSlotOnce) {
+  Activate(500006);
+  AddPet(0, 9231021, 0);
+  AddPet(1, 9231031, 0);
+  AddPet(2, 9231041, 2);
+  EXPECT_TRUE(IsItemUseAllowed(9231021, 0, 5));
+  EXPECT_FALSE(IsItemUseAllowed(9231041, 2, 5)) << "kind 2";
+  EXPECT_FALSE(IsItemUseAllowed(9210011, 3, 5)) << "not a skin pet";
+  UseInventoryItem(9231021, 0, 5);
+  EXPECT_EQ(Slot(800001).ContentId, 9231021);
+  EXPECT_FALSE(IsItemUseAllowed(9231021, 0, 5));
+  EXPECT_TRUE(IsItemUseAllowed(9231031, 1, 5));
+  UseInventoryItem(9231031, 1, 5);
+  EXPECT_EQ(Slot(800002).ContentId, 9231031);
+  EXPECT_FALSE(IsItemUseAllowed(9231041, 2, 5)) << "slot 2 occupied";
+  ClearRecentSystemMessages();
+  Slot(800002).SetContent(-1, -1, -1);
+  UseInventoryItem(8510011, 0, 2);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1113019"});
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500044MovesThePetBetweenItsSlots) {
+  Activate(500044);
+  AddPet(0, 9210011, 0, 1, 1);
+  AddPet(1, 9210021, 0, 0, 1);
+  EXPECT_TRUE(IsItemUseAllowed(9210011, 0, 5));
+  EXPECT_FALSE(IsItemUseAllowed(9210021, 1, 5)) << "value 1 (offset 492) not positive";
+  Slot(800002).SetContent(9210011, 5, 0);
+  Slot(800003).SetContent(8980113, 4, 0);
+  UseInventoryItem(9210011, 0, 5);
+  EXPECT_EQ(Slot(800001).ContentId, 9210011) << "moved from slot 2";
+  EXPECT_LE(Slot(800002).ContentId, 0);
+  EXPECT_LE(Slot(800003).ContentId, 0);
+  UseInventoryItem(9210021, 1, 5);
+  EXPECT_EQ(Slot(800002).ContentId, 9210021) << "value 2 (offset 488) lets it into slot 2";
+
+  Slot(800001).SetContent(-1, -1, -1);
+  ClearRecentSystemMessages();
+  UseInventoryItem(9210021, 1, 5);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1074332"});
+  std::snprintf(g_pMyInfoState->Pockets().pockets[4][0].TextA, 20, "Rex");
+  ClearRecentSystemMessages();
+  UseInventoryItem(9210011, 0, 5);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1113059"});
+  EXPECT_EQ(Slot(800001).ContentId, 9210011) << "a named pet still goes in";
+  g_pMyInfoState->Pockets().pockets[4][0].Locked = 1;
+  EXPECT_FALSE(IsItemUseAllowed(9210011, 0, 5));
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500025PlacesNoLowPetWithoutItsSideValue) {
+  Activate(500025);
+  AddPet(0, 9211001, 0);
+  UseInventoryItem(9211001, 0, 5);
+  EXPECT_LE(Slot(800001).ContentId, 0);
+  g_pMyInfoState->Pockets().pocket5Extra[0][0] = 9211001;
+  UseInventoryItem(9211001, 0, 5);
+  EXPECT_EQ(Slot(800001).ContentId, 9211001);
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500052StoresThePlaceOfThePlacedPieceEachTime) {
+  Activate(500052);
+  for (int32_t cell : {2, 5}) {
+    Put(1, cell, 8010001);
+    g_pMyInfoState->Pockets().pockets[0][static_cast<size_t>(cell)].OptionBytes[8] = 1;
+  }
+  Put(1, 6, 8010001);
+  g_pMyInfoState->Pockets().pockets[0][6].OptionBytes[8] = 2;
+  UseInventoryItem(8010001, 2, 1);
+  EXPECT_EQ(Slot(800001).SourceIndex, 2);
+  EXPECT_EQ(Inventory().GradeApplyPocket, 1);
+  EXPECT_EQ(Inventory().GradeApplyCell, 2);
+  UseInventoryItem(8010001, 5, 1);
+  EXPECT_EQ(Inventory().GradeApplyCell, 5) << "another piece replaces the place";
+  UseInventoryItem(8010001, 6, 1);
+  EXPECT_EQ(Inventory().GradeApplyCell, 5) << "a refused piece leaves it";
+  EXPECT_EQ(Slot(800001).SourceIndex, 5);
+}
+
+TEST_F(ItemRegistrationRulesTest, Mode500023KeepsThePlacedItemsPocketInTheDialog) {
+  Activate(500023);
+  Put(1, 3, 8844107);
+  Inventory().Question70569Pocket = 1;
+  Inventory().Question70569Cell = 3;
+  Put(2, 4, 8100002);
+  Captions().userValue = 0;
+  UseInventoryItem(8100002, 4, 2);
+  EXPECT_EQ(Slot(800001).ContentId, 8100002);
+  EXPECT_EQ(Captions().userValue, 2);
+  Slot(800001).SetContent(-1, -1, -1);
+  UseInventoryItem(8100002, 0, 0);
+  EXPECT_LE(Slot(800001).ContentId, 0) << "the first equipment places stay out";
+  EXPECT_EQ(Captions().userValue, 2);
 }
 
 TEST_F(ItemRegistrationRulesTest, EveryModeIdHasAtMostOneRowOfEachKind) {

@@ -11,17 +11,25 @@
 #include "../../gamedata/gamedata_test_files.h"
 #include "core/app_globals.h"
 #include "field/field_state.h"
+#include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_box_tree.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_services.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "net/messenger_records.h"
+#include "net/messenger_server.h"
+#include "scripting/scripting_state.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "state/own_trade.h"
 #include "support/string_table_fixture.h"
+#include "ui/events/messenger_window_state.h"
 #include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
@@ -507,6 +515,164 @@ TEST_F(ItemTooltipLinesTest, QuestTreeRewardsShowTheirItemUnlessASkillIsHovered)
   EXPECT_TRUE(Draw().empty());
   GUIHoverControl = nullptr;
   QuestTrees.rewardItems = {};
+}
+
+TEST_F(ItemTooltipLinesTest, RewardListsNameTheirEntryWithTheListedMark) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6)
+      .Add(ItemRecordWriter(6, 8800012, u"Ale"), 6)
+      .Add(ItemRecordWriter(6, 8800013, u"Mead"), 6);
+  Load(file);
+  ScriptingState& scripts = GetScriptingState();
+  scripts.UseItemQuestReward[0].rewardId = 8800011;
+  scripts.UseItemQuestReward[1].rewardId = 8800012;
+  // The item quest's reward cells hover kind 28: its entry unless a skill is hovered.
+  HoverItemPos.kind = 28;
+  HoverItemPos.index = 1;
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  HoverItemPos.index = 9;
+  EXPECT_TRUE(Draw().empty()) << "past the list";
+
+  // Another control: the quest's rewards come first, then the item quest's.
+  HoverItemPos.kind = 40;
+  HoverItemPos.index = 0;
+  EXPECT_NE(Find(Draw(), u"Potion"), nullptr);
+  EXPECT_EQ(Tooltip().comparable, 1);
+  scripts.QuestRewardSlots[0].rewardId = 8800013;
+  EXPECT_NE(Find(Draw(), u"Mead"), nullptr);
+  // A first entry below 6800000 (a skill reward) leaves the list empty.
+  scripts.QuestRewardSlots[0].rewardId = 10311;
+  scripts.UseItemQuestReward[0].rewardId = 10311;
+  EXPECT_TRUE(Draw().empty());
+  HoverItemPos.index = -1;
+  scripts.UseItemQuestReward[0].rewardId = 8800011;
+  EXPECT_TRUE(Draw().empty()) << "no entry for a negative index";
+  scripts.QuestRewardSlots = {};
+  scripts.UseItemQuestReward = {};
+}
+
+TEST_F(ItemTooltipLinesTest, HoveredDungeonAndGrowthCellsReplaceTheItem) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6)
+      .Add(ItemRecordWriter(6, 8800012, u"Ale"), 6)
+      .Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1);
+  Load(file);
+  Hover(8110001);
+  CGUIDialog& dungeon = Dialog(37899, 0, 0, 200, 200);
+  dungeon.visible = 1;
+  ASSERT_TRUE(dungeon.AddSlot(37915, 0, 0, 0, 34, 34, 1, nullptr));
+  CGUISlot* reward = dungeon.GetSlot(37915);
+  reward->SetContent(8800011, -1, -1);
+  EXPECT_NE(Find(Draw(), u"Coat"), nullptr) << "not hovered: the bag item";
+  GUIHoverControl = reward;
+  reward->mouseOver = 1;
+  EXPECT_NE(Find(Draw(), u"Potion"), nullptr);
+  reward->SetContent(7000001, -1, -1);
+  EXPECT_NE(Find(Draw(), u"Coat"), nullptr) << "an id without a record leaves the copy";
+
+  CGUIDialog& growth = Dialog(75041, 0, 0, 200, 200);
+  growth.visible = 1;
+  ASSERT_TRUE(growth.AddSlot(75046, 0, 0, 0, 34, 34, 1, nullptr));
+  CGUISlot* material = growth.GetSlot(75046);
+  GUIHoverControl = material;
+  material->mouseOver = 1;
+  EXPECT_NE(Find(Draw(), u"Coat"), nullptr) << "an empty cell names nothing";
+  material->SetContent(8800012, 4, 2);
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  growth.visible = 0;
+  EXPECT_NE(Find(Draw(), u"Coat"), nullptr) << "a closed window";
+  GUIHoverControl = nullptr;
+}
+
+TEST_F(ItemTooltipLinesTest, TheLetterItemCellShowsTheItemOfTheLetterShown) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6).Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
+  Load(file);
+  auto& entries = GetMessengerServer().Records().sentLetterEntries;
+  entries.assign(2 * MessengerRecords::kLetterEntrySize, 0);
+  ItemData second{};
+  second.itemId = 8800012;
+  std::memcpy(entries.data() + MessengerRecords::kLetterEntrySize, &second, sizeof(ItemData));
+  GetMessengerWindowState().ShownSentLetter = 1;
+  CGUIDialog& letter = Dialog(71356, 0, 0, 100, 100);
+  ASSERT_TRUE(letter.AddSlot(71360, 0, 0, 0, 34, 34, 1, nullptr));
+  GUIHoverControl = letter.GetSlot(71360);
+  GUIHoverControl->mouseOver = 1;
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  GetMessengerWindowState().ShownSentLetter = 2;
+  EXPECT_TRUE(Draw().empty()) << "a letter past the list";
+  GUIHoverControl->mouseOver = 0;
+  EXPECT_TRUE(Draw().empty()) << "no hover flag";
+  GUIHoverControl = nullptr;
+  GetMessengerWindowState().ShownSentLetter = -1;
+  entries.clear();
+}
+
+TEST_F(ItemTooltipLinesTest, TheTradeGridsShowTheirOffersAndAnIndexPastTwelveNothing) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6).Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
+  Load(file);
+  state_->Trade().tradeItemsA[3].itemId = 8800011;
+  state_->Trade().tradeItemsB[3].itemId = 8800012;
+  CGUIDialog& trade = Dialog(25000, 0, 0, 400, 400);
+  CGUIInvenListBox* own = nullptr;
+  CGUIInvenListBox* other = nullptr;
+  ASSERT_TRUE(trade.AddInvenListBox(25005, 0, 0, 38, 38, 4, 3, &own));
+  ASSERT_TRUE(trade.AddInvenListBox(25006, 200, 0, 38, 38, 4, 3, &other));
+  own->UpdateRects();
+  other->UpdateRects();
+  ASSERT_TRUE(other->ContainsPoint(210, 10));
+  GuiMouse.x = 210;
+  GuiMouse.y = 10;
+  own->hoverCell = 3;  // hovered but not under the mouse
+  other->hoverCell = 3;
+  HoverItemPos.kind = 40;
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  EXPECT_EQ(Tooltip().comparable, 1);
+  GuiMouse.x = 10;
+  EXPECT_NE(Find(Draw(), u"Potion"), nullptr);
+  own->hoverCell = 12;
+  EXPECT_TRUE(Draw().empty());
+  state_->Trade() = OwnTrade{};
+}
+
+TEST_F(ItemTooltipLinesTest, TheBeautyShopListShowsItsLookUnderTheMouse) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6);
+  Load(file);
+  state_->Pockets().itemAreaB[5].itemId = 8800011;
+  CGUIDialog& shop = Dialog(71605, 0, 0, 400, 400);
+  CGUIInvenListBox* looks = nullptr;
+  ASSERT_TRUE(shop.AddInvenListBox(71612, 0, 0, 38, 38, 4, 6, &looks));
+  looks->UpdateRects();
+  GuiMouse.x = 10;
+  GuiMouse.y = 10;
+  HoverItemPos.kind = 40;
+  looks->hoverCell = 5;
+  EXPECT_NE(Find(Draw(), u"Potion"), nullptr);
+  looks->hoverCell = 200;
+  EXPECT_TRUE(Draw().empty()) << "past the 200 entries";
+  GuiMouse.x = 300;
+  looks->hoverCell = 5;
+  EXPECT_TRUE(Draw().empty()) << "not under the mouse";
+  state_->Pockets().itemAreaB[5] = ItemData{};
+}
+
+TEST_F(ItemTooltipLinesTest, TheSelectionBoxWindowNamesItsListedItem) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6).Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
+  Load(file);
+  PocketItemRecords50526().fill(ItemData{});
+  PocketItemRecords50526()[2].itemId = 8800012;
+  HoverItemPos.kind = 25;
+  HoverItemPos.index = 2;
+  EXPECT_TRUE(Draw().empty()) << "the window is closed";
+  Dialog(50526, 0, 0, 100, 100);
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  EXPECT_EQ(Tooltip().comparable, 1);
+  HoverItemPos.index = 21;
+  EXPECT_TRUE(Draw().empty()) << "past the 21 entries";
+  PocketItemRecords50526().fill(ItemData{});
 }
 
 }  // namespace
