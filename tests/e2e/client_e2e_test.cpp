@@ -1753,9 +1753,12 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
     const std::vector<RelayMove> moves = RelayMovesRight(field_role, settings);
     const float floor_top = static_cast<float>(world::kFieldFloorRow * 32);
     // The beetle's blows may push the figure back before the walk: from the first move on.
+    // During the walk a touch of the wandering beetle knocks it back for one update, a few
+    // pixels; a walk the wrong way goes back further.
+    constexpr float kTouchKnockBack = 8.0f;
     float last_x = moves.front().x;
     for (const RelayMove& move : moves) {
-      EXPECT_GE(move.x, last_x);
+      EXPECT_GE(move.x, last_x - kTouchKnockBack);
       EXPECT_NEAR(move.y, floor_top, 2.0f) << "a move off the floor at x " << move.x;
       last_x = move.x;
     }
