@@ -87,6 +87,7 @@ void MusaWindow::ResetSessionValues() {
   m_bEquipRequested = 0;
   m_bSelectNewSlot = 0;
   m_bSoulFormChanging = 0;
+  MusaFocusReleased = 0;
   m_nTipIndex = 0;
   m_bElementBonus = 0;
   m_bElementPulseUp = 1;

@@ -82,6 +82,8 @@ class MusaWindow {
   void FillList();
   void ComputeUsableSlots();
   bool IsSelectedSlotLocked() const { return m_nSelectedSlot >= m_nUsableSlots; }
+  // Every usable slot holds a soul (the filled count of the last CountFilledSlots).
+  bool IsAtLimit() const { return m_nFilledSlots >= m_nUsableSlots; }
 
   // The slot of an index that may come from the server; null outside 0..11.
   SoulSlot* SlotAt(int32_t index);
@@ -129,6 +131,8 @@ class MusaWindow {
   uint8_t m_bEquipRequested = 0;
   uint8_t m_bSelectNewSlot = 0;
   uint8_t m_bSoulFormChanging = 0;
+  // Set once the top dialog lost its focus to the soul icon window; kept for the session.
+  uint8_t MusaFocusReleased = 0;
   int32_t m_nTipIndex = 0;
   uint8_t m_bElementBonus = 0;
   uint8_t m_bElementPulseUp = 1;

@@ -4,6 +4,8 @@
 
 namespace vaelmoor {
 
+class CItemTooltip;
+
 // The premium beauty shop window (dialog 800118, the feature object ExchangeShopDialog) as its
 // controls' cases drive it. Main thread.
 // Implemented by: features/
@@ -25,6 +27,9 @@ class PremiumBeautyShopPort {
   virtual void Close() = 0;
   virtual void AskApply() = 0;
   virtual void OnApplyConfirmed() = 0;
+  // The hover tooltips of the price item (800136), the chance list (800140) and the help
+  // static (800143), drawn on the record; false for other controls.
+  virtual bool DrawHoverTooltip(CItemTooltip& record, uint32_t controlId) = 0;
 };
 
 // No window: it never exists and nothing happens.
@@ -41,6 +46,7 @@ class NullPremiumBeautyShopPort final : public PremiumBeautyShopPort {
   void Close() override {}
   void AskApply() override {}
   void OnApplyConfirmed() override {}
+  bool DrawHoverTooltip(CItemTooltip&, uint32_t) override { return false; }
 };
 
 // Not owned; null restores the null port.

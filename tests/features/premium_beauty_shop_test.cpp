@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "../ui/ui_case_fixture.h"
+#include "core/app_globals.h"
 #include "features/feature_windows/event_windows_adapter.h"
 #include "features/features_state.h"
 #include "features/shops/premium_beauty_shop_adapter.h"
+#include "gamedata/gamedata_state.h"
 #include "gamedata/item_data.h"
+#include "gamedata/item_database.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "net/field_msg_header.h"
@@ -20,6 +23,7 @@
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 #include "tables/tbl_file_builder.h"
+#include "ui/tooltips/item_tooltip.h"
 
 namespace vaelmoor {
 namespace {
@@ -84,7 +88,7 @@ class PremiumBeautyShopTest : public test::UiCaseTest {
     }
   }
 
-  test::StringTableFixture strings_{{100011, 1074618},
+  test::StringTableFixture strings_{{100011, 1074618, 1074633},
                                     {{1074630, "short of %s"}, {1074631, "won %s"}}};
 };
 
@@ -222,6 +226,59 @@ TEST_F(PremiumBeautyShopTest, ThePrizeRecountsTheHeldItemsAndNamesThePrize) {
   ASSERT_EQ(BoxTexts().size(), 1u);
   EXPECT_EQ(BoxTexts()[0].substr(0, 4), u"won ");
   EXPECT_TRUE(events.EventObjectExists(EventObject::kSeanceSummon));
+}
+
+// The hover tooltips: one box 36 pixels right of the mouse each.
+TEST_F(PremiumBeautyShopTest, TooltipsOfThePriceItemTheChancesAndTheHelp) {
+  ResetGameDataState();
+  PremiumBeautyShop& shop = Make(Pages(2, 1));
+  shop.SelectHairTab();
+  PremiumBeautyShopAdapter adapter;
+  CItemTooltip record;
+  MouseX.store(100);
+  MouseY.store(50);
+  const auto texts = [&] {
+    std::vector<std::u16string> out;
+    for (const CItemTooltip::DrawnBox& box : record.drawnBoxes)
+      for (const TooltipText& t : box.texts)
+        if (!t.text.empty()) out.push_back(t.text);
+    return out;
+  };
+
+  // One line per prize, the chance in hundredths of a percent.
+  ASSERT_EQ(shop.entryCount, 1);
+  shop.entries[0].chance = 1250;
+  EXPECT_TRUE(adapter.DrawHoverTooltip(record, 800140));
+  ASSERT_EQ(record.drawnBoxes.size(), 1u);
+  EXPECT_EQ(record.drawnBoxes[0].x, 136);
+  EXPECT_EQ(record.drawnBoxes[0].y, 50);
+  EXPECT_EQ(texts(), std::vector<std::u16string>{u"\t\t{0x00FF00}12.50%"});
+
+  record.drawnBoxes.clear();
+  EXPECT_TRUE(adapter.DrawHoverTooltip(record, 800143));
+  EXPECT_EQ(texts(), std::vector<std::u16string>{u"T1074633"});
+
+  // The price item needs its record; with one, its name over its description.
+  record.drawnBoxes.clear();
+  shop.priceItemId = 8990159;
+  EXPECT_TRUE(adapter.DrawHoverTooltip(record, 800136));
+  EXPECT_TRUE(record.drawnBoxes.empty());
+  ItemRecord<13> item{};
+  for (int i = 0; i < 4; ++i) item.bytes[i] = static_cast<uint8_t>(shop.priceItemId >> (8 * i));
+  for (int i = 0; const char c : std::string("Coupon")) item.bytes[4 + 2 * i++] = c;
+  item.UpdateName();
+  ASSERT_TRUE(GetItemDatabase().Section<13>().Append(item));
+  EXPECT_TRUE(adapter.DrawHoverTooltip(record, 800136));
+  ASSERT_EQ(record.drawnBoxes.size(), 1u);
+  const TooltipText* title = nullptr;
+  for (const TooltipText& t : record.drawnBoxes[0].texts)
+    if (t.text == u"Coupon") title = &t;
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->colour, 0xFF54B1FFu);
+
+  // Other controls are not the shop's.
+  EXPECT_FALSE(adapter.DrawHoverTooltip(record, 800137));
+  ResetGameDataState();
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ class PremiumBeautyShopPortFake final : public PremiumBeautyShopPort {
   void Close() override { calls.emplace_back("Close"); }
   void AskApply() override { calls.emplace_back("AskApply"); }
   void OnApplyConfirmed() override { calls.emplace_back("OnApplyConfirmed"); }
+  bool DrawHoverTooltip(CItemTooltip&, uint32_t controlId) override {
+    calls.push_back("DrawHoverTooltip " + std::to_string(controlId));
+    return true;
+  }
 
   bool exists = true;
   bool open = false;

@@ -13,6 +13,7 @@ class jMotionSet;
 class jObject;
 class jObject_Player;
 class jSprite;
+class CItemTooltip;
 class PremiumbeautyshopTbl;
 
 // The premium beauty shop (dialog 800118): pages of the looks one pickup can give with their
@@ -62,6 +63,10 @@ class PremiumBeautyShop : public CGUIDialog {
   void DrawSummonEffect(int32_t x, int32_t y);
   // The price items held: the summed counts in pocket 4.
   int32_t HeldPriceItems() const;
+  // The hover tooltips, each a box 36 pixels right of the mouse on the record.
+  void DrawPriceItemTooltip(CItemTooltip& record) const;
+  void DrawChanceTooltip(CItemTooltip& record) const;
+  void DrawHelpTooltip(CItemTooltip& record) const;
 
   struct Entry {
     int32_t prizeItemId = 0;

@@ -95,3 +95,24 @@ void BeautyPreviewObjects::DrawSummonPreview(int32_t x, int32_t y) {
 }
 
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+
+bool PremiumBeautyShopAdapter::DrawHoverTooltip(CItemTooltip& record, uint32_t controlId) {
+  PremiumBeautyShop* shop = Shop();
+  switch (controlId) {
+    case 800136:
+      if (shop != nullptr) shop->DrawPriceItemTooltip(record);
+      return true;
+    case 800140:
+      if (shop != nullptr) shop->DrawChanceTooltip(record);
+      return true;
+    case 800143:
+      if (shop != nullptr) shop->DrawHelpTooltip(record);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace vaelmoor

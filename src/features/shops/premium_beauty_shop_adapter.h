@@ -23,6 +23,7 @@ class PremiumBeautyShopAdapter final : public PremiumBeautyShopPort {
   void Close() override;
   void AskApply() override;
   void OnApplyConfirmed() override;
+  bool DrawHoverTooltip(CItemTooltip& record, uint32_t controlId) override;
 };
 
 // A left-button press on one of the page numbers 800125 to 800134.

@@ -1,5 +1,8 @@
 #include "features/shops/premium_beauty_shop.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "core/screen_size.h"
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
@@ -20,6 +23,9 @@
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
 #include "ui/events/case_helpers.h"
+#include "ui/tooltips/hover_tooltip_dispatch.h"
+#include "ui/tooltips/item_tooltip.h"
+#include "ui/tooltips/item_tooltip_blocks.h"
 
 namespace vaelmoor {
 namespace {
@@ -121,6 +127,47 @@ void PremiumBeautyShop::DrawSummonEffect(int32_t x, int32_t y) {
   if (!summonEffect) return;
   summonEffect->SetPos(x, y);
   summonEffect->Draw(ScreenRect, -1);
+}
+
+// The tooltip fonts: slot 7 for lines, slot 6 for the title (zero-based in the renderer's list).
+constexpr int32_t kShopTooltipFont = 6;
+constexpr int32_t kShopTooltipTitleFont = 5;
+constexpr int32_t kShopTooltipDx = 36;
+
+void PremiumBeautyShop::DrawPriceItemTooltip(CItemTooltip& record) const {
+  if (priceItemId < 1) return;
+  const auto* item = GetItemDatabase().FindSection13(priceItemId);
+  if (item == nullptr) return;
+  ItemTooltipCall box;
+  box.SelectFont(kShopTooltipTitleFont);
+  box.SetWidth(150);
+  box.Paragraph(std::u16string_view(item->name), 0x11000, 0.8f, 0xFF54B1FF);
+  box.SelectFont(kShopTooltipFont);
+  AddTooltipBodyLine(box, RecordDescription(13, item->bytes), 0xFF64FF64);
+  FlushPointerBox(record, box, kShopTooltipDx, 0);
+}
+
+void PremiumBeautyShop::DrawChanceTooltip(CItemTooltip& record) const {
+  ItemTooltipCall box;
+  box.SelectFont(kShopTooltipFont);
+  RaiseTooltipPen(box);
+  const int32_t count = std::clamp(entryCount, 0, kMaxEntries);
+  for (int32_t i = 0; i < count; ++i) {
+    const Entry& entry = entries[static_cast<size_t>(i)];
+    const char16_t* name = GetItemDatabase().GetItemName(entry.prizeItemId);
+    AddTooltipBodyLine(box,
+                       FormatW(u"%s\t\t{0x00FF00}%0.2f%%", name != nullptr ? name : u"",
+                               static_cast<double>(entry.chance) / 100.0),
+                       kPickupWhite);
+  }
+  FlushPointerBox(record, box, kShopTooltipDx, 0);
+}
+
+void PremiumBeautyShop::DrawHelpTooltip(CItemTooltip& record) const {
+  ItemTooltipCall box;
+  box.SelectFont(kShopTooltipFont);
+  AddTooltipBodyLine(box, StringText(1074633), kPickupWhite);
+  FlushPointerBox(record, box, kShopTooltipDx, 0);
 }
 
 }  // namespace vaelmoor

@@ -1,7 +1,10 @@
 #include "ui/tooltips/hover_tooltip_dispatch.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
+#include "core/code_page_fonts.h"
 #include "core/screen_size.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
@@ -10,6 +13,8 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "objects/musa_window.h"
+#include "platform/code_page.h"
 #include "platform/format.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
@@ -18,7 +23,9 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
+#include "ui/premium_beauty_shop_port.h"
 #include "ui/static/static_drawing.h"
+#include "ui/tooltips/auto_hunt_hover_tooltips.h"
 #include "ui/tooltips/composite_hover_tooltips.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_source.h"
@@ -118,6 +125,37 @@ HoverText ExperienceText() {
   return chosen;
 }
 
+// 18021: the soul icon window takes the focus from the top dialog once, while none of the three
+// windows that keep it is open. No tooltip.
+void ReleaseTopDialogFocus() {
+  if (g_MusaWindow.MusaFocusReleased != 0) return;
+  if (IsDialogVisible(70692) || IsDialogVisible(70712) || IsDialogVisible(70773)) return;
+  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+  g_MusaWindow.MusaFocusReleased = 1;
+}
+
+// 18034: the selected soul's name and how far it is through its level.
+HoverText SelectedSoulText() {
+  if (IsDialogVisible(kSoulPanelDialog) || g_MusaWindow.m_nSelectedSlot == -1) return {};
+  const SoulSlot* slot = g_MusaWindow.SlotAt(g_MusaWindow.m_nSelectedSlot);
+  if (slot == nullptr) return {};
+  const SoulDef* def = g_MusaWindow.FindSoulDef(slot->id);
+  if (def == nullptr) return {};
+  double percentage = 0.0;
+  if (slot->level >= 1 && slot->level <= 19) {
+    const int32_t requirement = g_MusaWindow.MaxExpOfLevel(slot->level);
+    if (requirement != 0)
+      percentage = static_cast<double>(slot->exp) / static_cast<double>(requirement) * 100.0;
+  }
+  percentage = std::clamp(percentage, 0.0, 100.0);
+  const size_t n = std::find(def->name, def->name + sizeof def->name, '\0') - def->name;
+  const std::u16string name = MultiByteToWide(ClientCodePage, std::string_view(def->name, n));
+  HoverText chosen;
+  chosen.text = TooltipFormat(StringText(1081002), name, percentage);
+  chosen.placement = HoverPlacement::kBelow;
+  return chosen;
+}
+
 int32_t TextWidth(std::u16string_view text) {
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   return renderer != nullptr ? renderer->GetTextWidth(text) : 0;
@@ -204,6 +242,14 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
     }
     case 20151:
       return ExperienceText();
+    case MusaWindow::kIcon:
+      ReleaseTopDialogFocus();
+      return {};
+    case 18034:
+      return SelectedSoulText();
+    case MusaWindow::kSlotGrid:
+      if (!g_MusaWindow.IsAtLimit()) return {};
+      return Text(1081005, HoverPlacement::kBelow);
     case 11026: {
       // Before the second growth step (the job's third byte), never for class 11.
       if (g_pMyInfoState == nullptr) return {};
@@ -280,11 +326,15 @@ void HoverTooltipDispatch::DrawTailHints(CItemTooltip& record) {
 }
 
 void HoverTooltipDispatch::Draw(CItemTooltip& record) {
+  // The soul window's own tooltip comes before the hover control's, whatever is hovered.
+  MusaWindowTooltip::DrawTooltip(record);
   const CGUIControl* hover = GUIHoverControl;
   if (hover != nullptr && GetStageState().CurrentTheme != 0) {
-    if (!CompositeHoverTooltips::Draw(record, *hover)) Place(record, *hover, ChooseText(*hover));
+    if (!AutoHuntHoverTooltips::Draw(record, *hover) &&
+        !GetPremiumBeautyShopPort().DrawHoverTooltip(record, hover->id) &&
+        !CompositeHoverTooltips::Draw(record, *hover))
+      Place(record, *hover, ChooseText(*hover));
   }
-  MusaWindowTooltip::DrawTooltip(record);
   DrawTailHints(record);
 }
 

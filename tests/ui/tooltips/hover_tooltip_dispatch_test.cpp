@@ -4,18 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/app_globals.h"
+#include "core/code_page_fonts.h"
 #include "core/screen_size.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "objects/musa_window.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "support/premium_beauty_shop_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/tooltips/composite_hover_tooltips.h"
 #include "ui/tooltips/item_tooltip.h"
@@ -33,6 +37,7 @@ class HoverTooltipDispatchTest : public GuiTest {
     ResetUiState();
     GetStageState() = {};
     GetStageState().CurrentTheme = 1;
+    g_MusaWindow.Reset();
     state_ = std::make_unique<MyInfoState>();
     state_->loaded = 1;
     g_pMyInfoState = state_.get();
@@ -40,10 +45,16 @@ class HoverTooltipDispatchTest : public GuiTest {
     MouseY.store(200);
     strings_ = std::make_unique<StringTableFixture>(
         std::vector<int32_t>{100073, 110002, 120003, 120008, 160000, 160006, 160606, 1015080,
-                             1015249, 1046037, 1050968, 1050969, 130000},
-        std::map<int32_t, std::string>{{1015226, "E %.2f L%d"}});
+                             1015249, 1046037, 1050968, 1050969, 130000, 1081005, 111092, 111098,
+                             111091, 111113},
+        std::map<int32_t, std::string>{{1015226, "E %.2f L%d"}, {1081002, "S %s %.1f"}});
   }
   void TearDown() override {
+    ClientCodePage = 0;
+    g_MusaWindow.m_aDef[0] = SoulDef{};
+    g_MusaWindow.m_anMaxExp.fill(0);
+    g_MusaWindow.m_nFilledSlots = 0;
+    g_MusaWindow.Reset();
     GUIHoverControl = nullptr;
     g_pMyInfoState = nullptr;
     strings_.reset();
@@ -315,6 +326,141 @@ TEST_F(HoverTooltipDispatchTest, CompositeBoxes) {
   // An item description without its record draws nothing.
   Hover(Static(other, 71901, 0, 0));
   EXPECT_TRUE(Record().drawnBoxes.empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+TEST_F(HoverTooltipDispatchTest, SelectedSoulShowsItsNameAndClampedLevelProgress) {
+  CGUIDialog& window = Dialog(18029, 0, 0, 300, 300);
+  CGUIStatic* soul = Static(window, 18034, 10, 10);
+  SoulDef& def = g_MusaWindow.m_aDef[0];
+  def.id = 8843802;
+  std::snprintf(def.name, sizeof def.name, "Ember");
+  g_MusaWindow.m_anMaxExp[2] = 400;   // level 3
+  g_MusaWindow.m_anMaxExp[18] = 100;  // level 19
+  g_MusaWindow.m_anMaxExp[19] = 100;  // level 20
+
+  struct Case {
+    int32_t level, exp;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {3, 100, u"S Ember 25.0"},    // exp / requirement
+      {19, 250, u"S Ember 100.0"},  // above the requirement: clamped
+      {3, -40, u"S Ember 0.0"},     // never below 0
+      {20, 50, u"S Ember 0.0"},     // the top level has no requirement
+      {0, 50, u"S Ember 0.0"},
+  };
+  g_MusaWindow.m_nSelectedSlot = 2;
+  ClientCodePage = 1252;
+  for (const Case& c : cases) {
+    g_MusaWindow.m_aSlot[2] = SoulSlot{8843802, c.level, c.exp};
+    Hover(soul);
+    ASSERT_EQ(Record().drawnBoxes.size(), 1u) << c.level;
+    EXPECT_NE(Find(Record().drawnBoxes[0], c.text), nullptr) << c.level << " " << c.exp;
+  }
+
+  // An unknown soul, no selection, or the help panel shown: nothing.
+  g_MusaWindow.m_aSlot[2].id = 1;
+  Hover(soul);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+  g_MusaWindow.m_aSlot[2].id = 8843802;
+  g_MusaWindow.m_nSelectedSlot = -1;
+  Hover(soul);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+  g_MusaWindow.m_nSelectedSlot = 2;
+  Dialog(18044, 0, 0, 10, 10);
+  Hover(soul);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+  ClientCodePage = 0;
+}
+
+TEST_F(HoverTooltipDispatchTest, SoulGridHintsOnlyWhenEverySlotIsFilled) {
+  CGUIDialog& window = Dialog(18029, 0, 0, 300, 300);
+  CGUIStatic* grid = Static(window, 18038, 10, 10);
+  g_MusaWindow.m_nUsableSlots = 4;
+  g_MusaWindow.m_nFilledSlots = 3;
+  Hover(grid);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+  g_MusaWindow.m_nFilledSlots = 4;
+  Hover(grid);
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  EXPECT_NE(Find(Record().drawnBoxes[0], u"T1081005"), nullptr);
+  EXPECT_EQ(Record().drawnBoxes[0].y, 230);
+}
+
+TEST_F(HoverTooltipDispatchTest, SoulIconTakesTheTopDialogsFocusOnce) {
+  CGUIDialog& top = Dialog(10000, 0, 0, 100, 100);
+  CGUIDialog& icon = Dialog(18020, 0, 0, 40, 40, false);
+  CGUIStatic* soulIcon = Static(icon, 18021, 0, 0);
+
+  // While one of the windows that keep the focus is open, nothing changes.
+  CGUIDialog& keeper = Dialog(70712, 0, 0, 10, 10);
+  top.focus = 1;
+  Hover(soulIcon);
+  EXPECT_EQ(g_MusaWindow.MusaFocusReleased, 0);
+  keeper.visible = 0;
+
+  // The top dialog of the list is the last one added: the keeper, now hidden; it loses focus.
+  keeper.focus = 1;
+  Hover(soulIcon);
+  EXPECT_EQ(keeper.focus, 0);
+  EXPECT_EQ(g_MusaWindow.MusaFocusReleased, 1);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+
+  // Once released, the focus is left alone.
+  keeper.focus = 1;
+  Hover(soulIcon);
+  EXPECT_EQ(keeper.focus, 1);
+  EXPECT_EQ(top.focus, 1);
+}
+
+TEST_F(HoverTooltipDispatchTest, AutoHuntButtonsHintAboveOrBelowThePointer) {
+  CGUIDialog& window = Dialog(30080, 0, 0, 300, 300);
+  struct Case {
+    uint32_t id;
+    std::u16string text;
+    int32_t y;  // the mouse is at y 200
+    bool hiddenHints;
+  };
+  const Case cases[] = {
+      {30086, u"T111092", 160, false},
+      {30092, u"T111098", 160, false},
+      {30116, u"T111091", 240, false},
+      {30115, u"T111113", 240, true},
+  };
+  for (const Case& c : cases) {
+    CGUIStatic* button = Static(window, c.id, 10, 10);
+    button->visible = 1;
+    Hover(button);
+    ASSERT_EQ(Record().drawnBoxes.size(), 1u) << c.id;
+    const CItemTooltip::DrawnBox& box = Record().drawnBoxes[0];
+    EXPECT_EQ(box.x, 300) << c.id;
+    EXPECT_EQ(box.y, c.y) << c.id;
+    const TooltipText* line = Find(box, c.text);
+    ASSERT_NE(line, nullptr) << c.id;
+    EXPECT_EQ(line->colour, 0xFFFFFF32u);
+    EXPECT_EQ(line->flags, 0x1001u);
+
+    button->visible = 0;
+    Hover(button);
+    EXPECT_EQ(Record().drawnBoxes.size(), c.hiddenHints ? 1u : 0u) << c.id;
+  }
+}
+
+TEST_F(HoverTooltipDispatchTest, TheBeautyShopsControlsAskTheShop) {
+  PremiumBeautyShopPortFake shop;
+  CGUIDialog& window = Dialog(800118, 0, 0, 300, 300);
+  Hover(Static(window, 800140, 10, 10));
+  EXPECT_EQ(shop.calls, std::vector<std::string>{"DrawHoverTooltip 800140"});
+  // The theme gate holds for the shop too.
+  GetStageState().CurrentTheme = 0;
+  Hover(Static(window, 800143, 10, 40));
+  EXPECT_EQ(shop.calls.size(), 1u);
 }
 
 }  // namespace

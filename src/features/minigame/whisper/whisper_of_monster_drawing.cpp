@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "field/field_state.h"
@@ -18,6 +19,9 @@
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/tooltips/hover_tooltip_dispatch.h"
+#include "ui/tooltips/item_tooltip.h"
+#include "ui/ui_state.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -312,6 +316,17 @@ void WhisperOfMonsterEvent::DrawBattle() {
   }
 }
 
+void WhisperOfMonsterEvent::DrawStartIconTooltip() {
+  // The join window opens on channel 5; elsewhere the hint says where to go.
+  constexpr int32_t kTooltipFontSlot = 6;
+  const int32_t text = GetMyCharSelect().GetChannelIndex() == 5 ? 1064050 : 1064051;
+  ItemTooltipCall box;
+  box.SelectFont(kTooltipFontSlot);
+  RaiseTooltipPen(box);
+  AddTooltipBodyLine(box, StringText(text), 0xFFFFFFFF);
+  FlushPointerBox(GetUiState().itemTooltip, box, 0, 30);
+}
+
 void WhisperOfMonsterEvent::Draw() {
   if (phase == 0 || GetStageState().InterfaceHidden != 0) return;
   const StageState& s = GetStageState();
@@ -328,8 +343,10 @@ void WhisperOfMonsterEvent::Draw() {
       if (subState == 1 && lobby) DrawBanner();
       if (lobby) DrawWaitCountdown();
       if (!lobby && !battle && !IsStartIconHiddenMap() && !IsGtEventMap() && !IsGtEventMapCopy() &&
-          !IsInfinityDungeonMap() && startIcon.object != nullptr)
-        startIcon.object->Draw(ScreenRect, -1);
+          !IsInfinityDungeonMap()) {
+        if (startIcon.object != nullptr) startIcon.object->Draw(ScreenRect, -1);
+        if (startIconHovered != 0) DrawStartIconTooltip();
+      }
       return;
     case 2:
       if (!battle) return;

@@ -125,6 +125,8 @@ class WhisperOfMonsterEvent {
   // The screen pictures of the phase, after the dialogs; the banner is also drawn by the stage
   // itself, and the own score marker by the scene's object pass.
   void Draw();
+  // The start icon's hint while the mouse is over it, 30 pixels below the mouse.
+  void DrawStartIconTooltip();
   void DrawBanner();
   void DrawScoreBoard();
   void DrawWaitCountdown();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../features_test_fixture.h"
+#include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "features/feature_windows/realm_war_adapter.h"
 #include "features/minigame/event_games_adapter.h"
@@ -22,7 +23,10 @@
 #include "platform/clock.h"
 #include "support/recording_sound_player.h"
 #include "support/sized_sprite.h"
+#include "support/string_table_fixture.h"
 #include "ui/events/option_values.h"
+#include "ui/tooltips/item_tooltip.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -562,6 +566,39 @@ TEST_F(WhisperOfMonsterTest, AdaptersRouteMessagesAndFrameSteps) {
   EXPECT_EQ(Event().banner.frame, 2);
   EXPECT_EQ(Event().timeLeft, 4);
   UpdateFrameCounter = 0;
+}
+
+TEST_F(WhisperOfMonsterTest, HoveredStartIconHintsByChannelBelowTheMouse) {
+  const test::StringTableFixture strings({1064050, 1064051});
+  ResetUiState();
+  OnMap(1, 5);
+  Event().phase = 1;
+  MouseX.store(120);
+  MouseY.store(80);
+  const auto hint = [] {
+    GetUiState().itemTooltip.drawnBoxes.clear();
+    Event().Draw();
+    std::vector<std::u16string> texts;
+    for (const CItemTooltip::DrawnBox& box : GetUiState().itemTooltip.drawnBoxes) {
+      EXPECT_EQ(box.x, 120);
+      EXPECT_EQ(box.y, 110);
+      for (const TooltipText& t : box.texts)
+        if (!t.text.empty()) texts.push_back(t.text);
+    }
+    return texts;
+  };
+  EXPECT_TRUE(hint().empty());  // not hovered
+  Event().startIconHovered = 1;
+  EXPECT_EQ(hint(), std::vector<std::u16string>{u"T1064051"});
+  GetMyCharSelect().SetChannelIndex(5);
+  EXPECT_EQ(hint(), std::vector<std::u16string>{u"T1064050"});
+  GetMyCharSelect().SetChannelIndex(0);
+  // Where the icon is hidden there is no hint either.
+  OnMap(10, 21);
+  EXPECT_TRUE(hint().empty());
+  Event().startIconHovered = 0;
+  Event().phase = 0;
+  ResetUiState();
 }
 
 }  // namespace
