@@ -26,10 +26,11 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
-#include "skills/dialog_rules_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -153,7 +154,7 @@ void StorageCourier::Update() {
     Requested = 1;
   }
   // The property window's work keeps the storage closed.
-  if (GetDialogRulesPort().PropertyInventoryBusy() == 1)
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Display().service.serviceBusy == 1)
     if (CGUIDialog* storage = FindDialog(kCourierStorageDialog)) {
       storage->SetVisible(0);
       CGUIDialog::ClearFocus();

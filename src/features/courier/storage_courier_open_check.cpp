@@ -25,6 +25,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_trade.h"
 #include "tables/string_tbl.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/leave_stage_port.h"
@@ -98,6 +99,9 @@ bool StorageCourier::CanOpen() {
   if (s.GuildWarPhase >= 2) return CourierRefuse(1060029);
   if (g_pMyStage != nullptr && g_pMyStage->Notices().PvpActive != 0) return CourierRefuse(1065034);
   if (PrivateShopState == 2) return CourierRefuse(1040007);
+  // The second kind of private shop, kept by its open and close messages.
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Trade().pshopState == 2)
+    return CourierRefuse(1040007);
   // A skill slot held on the mouse.
   if (HeldSlotContent.id > 0) return CourierRefuse(1090037);
   if (GetLeaveStagePort().PairRecordSet()) return CourierRefuse(1030032);
@@ -116,6 +120,8 @@ bool StorageCourier::CanOpen() {
       if (activity != 0) return CourierRefuse(1090112);
   }
   if (IsInstanceTheme(theme)) return CourierRefuse(1100096);
+  // A kite in the air.
+  if (player != nullptr && player->m_effectRecord.shown == 1) return CourierRefuse(1140098);
   // The request id message 0x01C0 keeps while its window waits.
   if (g_pMyStage != nullptr && g_pMyStage->WindowsData().RunTimeRequestId > 0)
     return CourierRefuse(1022029);

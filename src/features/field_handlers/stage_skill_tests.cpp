@@ -13,6 +13,14 @@ bool StageSkillTests::RuntimeQuestRunning() {
   return quest != nullptr && quest->Running == 1;
 }
 
+int32_t StageSkillTests::PropertyInventoryBusy() {
+  const PropertyInventory* inventory = GetPropertyInventory();
+  if (inventory == nullptr) return 0;
+  if (inventory->rainbowActive != 0) return 1;
+  if (inventory->attachActive != 0) return 2;
+  return 0;
+}
+
 bool StageSkillTests::IsElementStatusImmune() {
   return g_pMyStage != nullptr && HasSkill31202AboveLevel10(*g_pMyStage);
 }

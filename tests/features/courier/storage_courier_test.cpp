@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "features/courier/courier_wiring.h"
 #include "features/courier/storage_courier_adapter.h"
 #include "features/elements/property_inventory.h"
+#include "features/field_handlers/character_state_notices.h"
 #include "field/field_message_registry.h"
 #include "field/field_message_wiring.h"
 #include "field/field_msg_layouts.h"
@@ -34,7 +36,8 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
-#include "support/dialog_rules_port_fake.h"
+#include "state/own_display.h"
+#include "state/own_trade.h"
 #include "support/event_games_port_fake.h"
 #include "support/gate_player_port_fake.h"
 #include "support/leave_stage_port_fake.h"
@@ -345,21 +348,29 @@ TEST_F(StorageCourierTest, TheInventoryButtonOpensTheStorageWhileReadyOrWithoutE
   }
 }
 
-// While the property window works the storage window is kept closed, whatever the courier's
-// phase; once it is done the storage stays as it is.
+// While the property window works (its shared busy flag is 1) the storage window is kept closed,
+// whatever the courier's phase; once it is done the storage stays as it is.
 TEST_F(StorageCourierTest, ThePropertyWindowsWorkKeepsTheStorageClosed) {
-  test::DialogRulesPortFake rules;
   CGUIDialog& storage = StorageWindow();
   storage.visible = 1;
   courier_.Update();
-  EXPECT_EQ(storage.visible, 1);
-  rules.inventory_busy = 2;
+  EXPECT_EQ(storage.visible, 1) << "no own state";
+  MyInfoState info;
+  g_pMyInfoState = &info;
   courier_.Update();
-  EXPECT_EQ(storage.visible, 1) << "only the busy state 1 closes it";
-  rules.inventory_busy = 1;
+  EXPECT_EQ(storage.visible, 1);
+  info.Display().service.serviceBusy = 2;
+  courier_.Update();
+  EXPECT_EQ(storage.visible, 1) << "only the value 1 closes it";
+  info.Display().service.serviceBusy = 1;
   courier_.Update();
   EXPECT_EQ(storage.visible, 0);
   EXPECT_EQ(courier_.Phase, -1) << "the start delay goes on";
+  info.Display().service.serviceBusy = 0;
+  storage.visible = 1;
+  courier_.Update();
+  EXPECT_EQ(storage.visible, 1);
+  g_pMyInfoState = nullptr;
 }
 
 TEST_F(StorageCourierTest, TheOpenCheckRefusesInItsOrder) {
@@ -421,11 +432,13 @@ TEST_F(StorageCourierTest, TheOpenCheckRefusesInItsOrder) {
 // The refusals of the activities and the own character's states, each alone on an ordinary map;
 // the gamble's box fills its format with the game's name.
 TEST_F(StorageCourierTest, TheOpenCheckRefusesTheActivitiesAndTheOwnCharactersStates) {
-  test::StringTableFixture texts(
-      {1060029, 1065034, 1040007, 1090037, 1030032, 1030058, 1090112, 1140301, 1140083},
-      {{1140083, "busy in %s"}});
+  test::StringTableFixture texts({1060029, 1065034, 1040007, 1090037, 1030032, 1030058, 1090112,
+                                  1140098, 1100096, 1140301, 1140083},
+                                 {{1140083, "busy in %s"}});
   test::EventGamesPortFake games;
   test::LeaveStagePortFake leave;
+  MyInfoState info;
+  g_pMyInfoState = &info;
   struct Case {
     const char* name;
     std::function<void()> make;
@@ -435,17 +448,21 @@ TEST_F(StorageCourierTest, TheOpenCheckRefusesTheActivitiesAndTheOwnCharactersSt
       {"guild war phase 2", [] { GetStageState().GuildWarPhase = 2; }, u"T1060029"},
       {"a duel", [this] { stage_->Notices().PvpActive = 1; }, u"T1065034"},
       {"own private shop open", [] { PrivateShopState = 2; }, u"T1040007"},
+      {"the second shop open", [&info] { info.Trade().pshopState = 2; }, u"T1040007"},
       {"a skill slot held", [] { HeldSlotContent.id = 21103; }, u"T1090037"},
       {"the pair record set", [&leave] { leave.pair_set = true; }, u"T1030032"},
       {"second pending byte", [this] { own_.m_actionStateBytes[1] = 1; }, u"T1030058"},
       {"pending request", [this] { own_.m_actionStateValue = -1; }, u"T1030058"},
       {"third activity byte", [this] { own_.m_actionLocks[2] = 1; }, u"T1090112"},
+      {"a kite in the air", [this] { own_.m_effectRecord.shown = 1; }, u"T1140098"},
       {"the gamble open", [&games] { games.gamble_open = true; }, u"busy in T1140301"},
   };
   const auto clear = [&] {
     GetStageState().GuildWarPhase = 0;
     stage_->Notices().PvpActive = 0;
     PrivateShopState = 0;
+    info.Trade().pshopState = 0;
+    own_.m_effectRecord.shown = 0;
     HeldSlotContent.Clear();
     leave.pair_set = false;
     own_.m_actionStateBytes = {};
@@ -463,19 +480,43 @@ TEST_F(StorageCourierTest, TheOpenCheckRefusesTheActivitiesAndTheOwnCharactersSt
     EXPECT_FALSE(courier_.CanOpen());
     EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{c.box});
   }
-  // Phase 1 of the war, a shop being set up and a negative pending byte refuse nothing.
-  clear();
-  GetStageState().GuildWarPhase = 1;
-  PrivateShopState = 1;
-  own_.m_actionStateBytes[0] = 0xFF;
-  EXPECT_TRUE(courier_.CanOpen());
-  EXPECT_TRUE(BoxTexts().empty());
+  // Phase 1 of the war, shops being set up or in their sale and a negative pending byte refuse
+  // nothing.
+  for (uint32_t second : {1u, 3u}) {
+    SCOPED_TRACE(second);
+    clear();
+    GetStageState().GuildWarPhase = 1;
+    PrivateShopState = 1;
+    info.Trade().pshopState = second;
+    own_.m_actionStateBytes[0] = 0xFF;
+    EXPECT_TRUE(courier_.CanOpen());
+    EXPECT_TRUE(BoxTexts().empty());
+  }
   // The war phase is tested before the private shop.
   GetStageState().GuildWarPhase = 2;
   PrivateShopState = 2;
   EXPECT_FALSE(courier_.CanOpen());
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1060029"});
+  // The instance themes come before the kite.
   clear();
+  own_.m_effectRecord.shown = 1;
+  GetStageState().CurrentTheme = 1500;
+  EXPECT_FALSE(courier_.CanOpen());
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1100096"});
+  clear();
+  // The own shop's close message ends the second shop's refusal.
+  info.Trade().pshopState = 2;
+  EXPECT_FALSE(courier_.CanOpen());
+  std::array<uint8_t, 20> closed{};
+  WriteFieldMsgHeader(closed.data(), 0x01AD, closed.size(), 0);
+  PutLe32(closed.data() + 12, static_cast<uint32_t>(kOwnId));
+  PutLe32(closed.data() + 16, 3);
+  CharacterStateNotices::OnPrivateShopClosedEx(closed.data());
+  EXPECT_EQ(info.Trade().pshopState, 0u);
+  ClearRecentSystemMessages();
+  EXPECT_TRUE(courier_.CanOpen());
+  clear();
+  g_pMyInfoState = nullptr;
 }
 
 // While the property window shows, a running work of its modes refuses with its own text, in
