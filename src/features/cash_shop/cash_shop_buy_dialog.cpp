@@ -12,6 +12,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
 #include "platform/format.h"
@@ -113,6 +114,15 @@ bool IsPaidWithCashOnlyItem(int32_t id) {
   return id == 9231101 || id == 9232151 || id == 7410023;
 }
 
+// The shop's windows outlive a visit: closing only empties them, so a later opening fills the
+// same entry of the manager instead of listing the window again.
+void FinishShopDialog(CGUIDialog& d) {
+  if (GUIManager.dialogList.IndexOf(&d) >= 0)
+    d.Refresh();
+  else
+    FinishDialog(d);
+}
+
 }  // namespace
 
 int32_t CashShop::FindCouponKind(int32_t itemId) {
@@ -146,7 +156,7 @@ void CashShop::BuildShopDialogs() {
   buy.AddListBoxSCol(70001, 20, 37, 247, 81, 3, nullptr);
   buy.AddListControl(70002, 43, 144, 213, 80, 2, nullptr, 0, 0, nullptr);
   buy.AddCheckBox(70003, 21, 241, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
-  FinishDialog(buy);
+  FinishShopDialog(buy);
   buy.SetVisible(0);
 
   CGUIDialog& gift = dialogs.CashGiftDialog;
@@ -168,7 +178,7 @@ void CashShop::BuildShopDialogs() {
   AddFigure(gift, 70004, 110, 50);
   gift.AddCheckBox(70003, 20, 364, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
   HideControl(gift, 70003, kGuiCheckBox);
-  FinishDialog(gift);
+  FinishShopDialog(gift);
   gift.SetVisible(0);
 
   // The charge-loading window stays hidden: nothing in the shop shows it.
@@ -185,7 +195,7 @@ void CashShop::BuildShopDialogs() {
     loading.AddButton(70137, loading.width - 136, loading.height - 73, GuiSprite(u"btn_ok.spr"), 0,
                       1, nullptr);
   }
-  FinishDialog(loading);
+  FinishShopDialog(loading);
   loading.SetVisible(0);
 }
 

@@ -22,6 +22,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_scol.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/system_message.h"
@@ -30,6 +31,7 @@
 #include "objects/object_fixtures.h"
 #include "platform/format.h"
 #include "platform/paths.h"
+#include "platform/window_messages.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
@@ -951,6 +953,79 @@ TEST_F(CashShopDialogTest, ClosingEmptiesTheDialogs) {
   shop_->CloseCashShop();
   EXPECT_EQ(GetCashBuyDialogs().CashBuyDialog.GetControl(70030, kGuiStatic), nullptr);
   EXPECT_EQ(GetCashBuyDialogs().CashGiftDialog.GetControl(70120, kGuiIMEEditBox), nullptr);
+}
+
+// Records the events a shop window sends while a test has taken its callback.
+std::vector<uint32_t>& WindowEvents() {
+  static std::vector<uint32_t> ids;
+  return ids;
+}
+uint32_t RecordWindowEvent(uint32_t, uint32_t controlId, CGUIControl*) {
+  WindowEvents().push_back(controlId);
+  return 0;
+}
+
+int32_t ManagerEntries(const CGUIDialog& d) {
+  int32_t entries = 0;
+  for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i)
+    if (GUIManager.dialogList.GetAt(i) == &d) ++entries;
+  return entries;
+}
+
+TEST_F(CashShopDialogTest, ReopeningKeepsOneManagerEntryPerWindowAndTheButtonsWork) {
+  CashBuyDialogs& dialogs = GetCashBuyDialogs();
+  struct Window {
+    const char* name;
+    CGUIDialog* dialog;
+  };
+  const Window windows[] = {{"buy", &dialogs.CashBuyDialog},
+                            {"gift", &dialogs.CashGiftDialog},
+                            {"loading", &dialogs.CashLoadingDialog},
+                            {"limited edition", &dialogs.LimitedEditionDialog}};
+  for (int visit = 0; visit < 2; ++visit) {
+    shop_->CloseCashShop();
+    shop_->OpenCashShop();
+    for (const Window& w : windows) EXPECT_EQ(ManagerEntries(*w.dialog), 1) << w.name << visit;
+  }
+  EXPECT_NE(dialogs.CashBuyDialog.GetControl(70030, kGuiStatic), nullptr);
+  EXPECT_NE(dialogs.CashGiftDialog.GetControl(70120, kGuiIMEEditBox), nullptr);
+
+  // The grid's buy button of the new visit opens the filled buy dialog.
+  Show(1101, 1112, 8010001, 1000);
+  jObject* button = shop_->FindButton(1030);
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(Shown(1030));
+  // No motion file here: a three-motion set lets the button be pressed.
+  const std::unique_ptr<jMotionSet> motions = test::MakeUniformMotionSet(3);
+  button->motionSet = motions.get();
+  button->SetAction(2);
+  shop_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, 0, 0, 0);
+  EXPECT_EQ(button->GetMotion(), 0);
+  button->motionSet = nullptr;
+  CGUIDialog& buy = dialogs.CashBuyDialog;
+  ASSERT_EQ(buy.visible, 1);
+  EXPECT_EQ(Text(buy, 70032), u"1000");
+  EXPECT_EQ(Text(buy, 70031), u"300");
+
+  // Its cancel button answers a click through the manager exactly once.
+  auto* cancel = buy.GetControl(70011, kGuiButton);
+  ASSERT_NE(cancel, nullptr);
+  // No pictures here: the window and the button get the sizes their pictures would give.
+  buy.width = 290;
+  buy.height = 430;
+  buy.UpdateRect();
+  cancel->SetSize(40, 20);
+  buy.Refresh();
+  buy.callback = &RecordWindowEvent;
+  WindowEvents().clear();
+  const int32_t px = buy.x + 142 + 5;
+  const int32_t py = buy.y + 392 + 5;
+  const auto at =
+      static_cast<int64_t>((static_cast<uint32_t>(py) << 16) | static_cast<uint32_t>(px));
+  GUIManager.DispatchMouse(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  GUIManager.DispatchMouse(nullptr, WM_LBUTTONUP, 0, at);
+  EXPECT_EQ(WindowEvents(), std::vector<uint32_t>{70011});
+  EXPECT_EQ(GUIManager.TopDialog(), &buy);
 }
 
 }  // namespace
