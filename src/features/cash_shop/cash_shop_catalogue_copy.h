@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -39,6 +40,17 @@ struct CashShopPackage {
   void Init();
 };
 static_assert(sizeof(CashShopPackage) == sizeof(FiveSlotRecord));
+#pragma pack(pop)
+
+// The one conversion between the shop's view and the shared record: one layout, two types.
+inline FiveSlotRecord ToFiveSlotRecord(const CashShopPackage& package) {
+  return std::bit_cast<FiveSlotRecord>(package);
+}
+inline CashShopPackage ToCashShopPackage(const FiveSlotRecord& record) {
+  return std::bit_cast<CashShopPackage>(record);
+}
+
+#pragma pack(push, 1)
 
 // A package sub-category's list, then one package record per list entry.
 struct CashShopPackagePage {

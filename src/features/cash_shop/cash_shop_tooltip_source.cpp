@@ -6,8 +6,6 @@
 
 namespace vaelmoor {
 
-static_assert(sizeof(CashShopPackage) == kShopPackageBytes);
-
 namespace {
 
 const CashShop* OpenShop() {
@@ -75,21 +73,18 @@ bool CashShopHoveredStorageBytes(uint8_t& locked, int8_t (&options)[20]) {
   return true;
 }
 
-bool CashShopPackageBytes(int32_t list, int32_t index, uint8_t (&out)[kShopPackageBytes]) {
+bool CashShopPackageRecord(int32_t list, int32_t index, FiveSlotRecord& out) {
   const CashShop* shop = OpenShop();
   if (shop == nullptr || !shop->m_Catalogue || list < 0 || list > 4) return false;
   CashShopPackage record;
   if (!(*shop->m_Catalogue)[0].ReadPackage(1152 + list, index, record)) return false;
-  std::memcpy(out, &record, kShopPackageBytes);
+  out = ToFiveSlotRecord(record);
   return true;
 }
 
-bool CashShopPackageUsable(const uint8_t (&bytes)[kShopPackageBytes]) {
+bool CashShopPackageUsable(const FiveSlotRecord& record) {
   const CashShop* shop = GetCashShop();
-  if (shop == nullptr) return false;
-  CashShopPackage record;
-  std::memcpy(&record, bytes, kShopPackageBytes);
-  return shop->PackageFitsPlayer(record) == 1;
+  return shop != nullptr && shop->PackageFitsPlayer(ToCashShopPackage(record)) == 1;
 }
 
 bool CashShopIsCountInDaysItem(int32_t itemId) {

@@ -7,8 +7,6 @@
 
 namespace vaelmoor {
 
-static_assert(sizeof(FiveSlotRecord) == kShopPackageBytes);
-
 bool TooltipCashShopAdapter::ListedItemCount(int32_t containerKind, int32_t itemId, int32_t slot,
                                              int32_t& count) {
   return CashShopListedCount(containerKind, itemId, slot, count);
@@ -38,16 +36,11 @@ bool TooltipCashShopAdapter::OptionBlock(int8_t (&out)[20]) {
 }
 
 bool TooltipCashShopAdapter::PackageRecord(int32_t list, int32_t index, FiveSlotRecord& out) {
-  uint8_t bytes[kShopPackageBytes] = {};
-  if (!CashShopPackageBytes(list, index, bytes)) return false;
-  std::memcpy(&out, bytes, kShopPackageBytes);
-  return true;
+  return CashShopPackageRecord(list, index, out);
 }
 
 bool TooltipCashShopAdapter::IsPackageUsable(const FiveSlotRecord& record) {
-  uint8_t bytes[kShopPackageBytes] = {};
-  std::memcpy(bytes, &record, kShopPackageBytes);
-  return CashShopPackageUsable(bytes);
+  return CashShopPackageUsable(record);
 }
 
 bool TooltipCashShopAdapter::IsAltCountItem(int32_t itemId) {

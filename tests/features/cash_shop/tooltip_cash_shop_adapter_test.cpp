@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "features/cash_shop/cash_shop_catalogue_copy.h"
 #include "tooltip_cash_shop_fixture.h"
 
 namespace vaelmoor::test {
@@ -60,6 +61,24 @@ TEST_F(TooltipCashShopAdapterTest, PackagesKeepTheirBytesAcrossTheTwoRecords) {
   EXPECT_FALSE(port_.PackageRecord(0, 300, record));
   // No item in the package is for the other sex.
   EXPECT_TRUE(port_.IsPackageUsable(record));
+}
+
+TEST(CashShopPackageConversionTest, TheSharedRecordSeesTheShopFieldsInItsWords) {
+  CashShopPackage package;
+  package.wCount = 3;
+  package.aEntries[4].nItemId = 8110009;
+  package.aEntries[4].bFlag = 0x12;
+  package.aEntries[4].wMark = 0x3456;
+  package.aEntries[4].nBundle = -1;
+  const FiveSlotRecord record = ToFiveSlotRecord(package);
+  EXPECT_EQ(record.lead, 3);
+  EXPECT_EQ(record.entries[4][0], 8110009);
+  EXPECT_EQ(record.entries[4][6], 0x34561200);
+  EXPECT_EQ(record.entries[4][7] & 0xFF, 0xFF);
+  const CashShopPackage back = ToCashShopPackage(record);
+  EXPECT_EQ(back.wCount, 3);
+  EXPECT_EQ(back.aEntries[4].wMark, 0x3456);
+  EXPECT_EQ(back.aEntries[4].nBundle, -1);
 }
 
 TEST_F(TooltipCashShopAdapterTest, AClosedShopAnswersNothing) {
