@@ -15,8 +15,10 @@
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "objects/object_fixtures.h"
 #include "objects/player_object.h"
 #include "platform/crt_random.h"
+#include "skills/firecrackers.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -81,9 +83,9 @@ TEST_F(FireworkItemsTest, RocketsLeaveTheLaunchPointStaggeredTowardsTheSky) {
   for (size_t i = 0; i < rockets.size(); ++i) {
     const jObject_Effect& r = *rockets[i];
     const auto delay = static_cast<int32_t>(i) * 80 + 40;
-    EXPECT_GE(r.GetParamC(), delay) << i;
-    EXPECT_LT(r.GetParamC(), delay + 80) << i;
-    EXPECT_FLOAT_EQ(r.speed, 15.0f);
+    EXPECT_GE(r.phase, delay) << i;
+    EXPECT_LT(r.phase, delay + 80) << i;
+    EXPECT_FLOAT_EQ(r.moveSpeed, 15.0f);
     EXPECT_DOUBLE_EQ(r.GetY(), 470.0);
     EXPECT_GE(r.GetX(), 250.0);
     EXPECT_LT(r.GetX(), 550.0);
@@ -93,6 +95,32 @@ TEST_F(FireworkItemsTest, RocketsLeaveTheLaunchPointStaggeredTowardsTheSky) {
     EXPECT_LE(std::abs(r.targetX - static_cast<float>(r.GetX())), 150.0f);
     EXPECT_EQ(r.layer, 6);
   }
+}
+
+TEST_F(FireworkItemsTest, TheFirecrackerUpdateWaitsOutTheDelayThenTheRocketRises) {
+  AddItem(8850003, 17, 3, 2.0f);
+  Light(Lit(kLighter, 400, 500, 8850003));
+  const auto rockets = Effects(101);
+  ASSERT_EQ(rockets.size(), 1u);
+  jObject_Effect& r = *rockets[0];
+  // The three motions a shell goes through: waiting, launch, rising.
+  const auto motions = test::MakeMotionSet(
+      {{u"m0", {test::Frame(1)}}, {u"m1", {test::Frame(1)}}, {u"m2", {test::Frame(1)}}});
+  r.motionSet = motions.get();
+  const int32_t delay = r.phase;
+  ASSERT_GE(delay, 40);
+  for (int32_t i = 0; i < delay; ++i) Firecrackers::Update(r);
+  EXPECT_EQ(r.GetMotion(), 0) << "still waiting";
+  Firecrackers::Update(r);
+  EXPECT_EQ(r.GetMotion(), 1) << "launched after its delay";
+  // Past the launch animation it climbs toward its target at its own speed.
+  r.SetAction(2);
+  const double y = r.GetY();
+  Firecrackers::Update(r);
+  EXPECT_LT(r.GetY(), y - 10.0);
+  EXPECT_FLOAT_EQ(r.moveSpeed, 14.7f);
+  EXPECT_EQ(r.inUse, 1);
+  r.motionSet = nullptr;
 }
 
 TEST_F(FireworkItemsTest, RandomSpeedsAndTheBurstAboveTheCharacter) {
@@ -109,8 +137,8 @@ TEST_F(FireworkItemsTest, RandomSpeedsAndTheBurstAboveTheCharacter) {
   const auto rockets = Effects(130);
   ASSERT_EQ(rockets.size(), 2u);
   for (const jObject_Effect* r : rockets) {
-    EXPECT_GE(r->speed, 11.0f);
-    EXPECT_LE(r->speed, 14.0f);
+    EXPECT_GE(r->moveSpeed, 11.0f);
+    EXPECT_LE(r->moveSpeed, 14.0f);
   }
   bursts = Effects(2273);
   ASSERT_EQ(bursts.size(), 1u);
@@ -160,7 +188,7 @@ TEST_F(FireworkItemsTest, AFullEffectPoolLaunchesWhatFitsAndGoesOn) {
   ASSERT_EQ(before.size(), 3u);
   for (jObject_Effect* e : before) {
     EXPECT_EQ(e->typeId, 130);
-    EXPECT_LT(e->GetParamC(), 280) << "the first three rockets";
+    EXPECT_LT(e->phase, 280) << "the first three rockets";
   }
   // Ten rockets were asked for: the seven without an effect still drew their start point.
   CrtSrand(1);

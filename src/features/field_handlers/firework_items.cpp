@@ -65,8 +65,10 @@ void LaunchVolley(MyStage& stage, const Firework& f, int32_t x, int32_t y, float
     const auto targetY = static_cast<float>(y - r3 - 330);
     rocket->SetMoveTarget(targetX, targetY, 0.0f);
     rocket->SetAngle(rocket->AngleTo(targetX, targetY) - 90.0f);
-    rocket->speed = f.randomSpeed ? f.baseSpeed + static_cast<float>(CrtRand() % 4) : f.baseSpeed;
-    rocket->SetParamC(CrtRand() % 80 + 80 * i + 40);
+    // The shell's rising speed and its wait before the launch, as the effect update reads them.
+    rocket->moveSpeed =
+        f.randomSpeed ? f.baseSpeed + static_cast<float>(CrtRand() % 4) : f.baseSpeed;
+    rocket->SetPhase(CrtRand() % 80 + 80 * i + 40);
   }
 }
 
