@@ -57,6 +57,9 @@ void RewardChoiceHover(CGUISlot& slot) {
   const bool quest = id >= 432 && id <= 435;
   HoverItemPos.kind = quest ? 27 : 28;
   HoverItemPos.index = static_cast<int16_t>(id - (quest ? 432 : 16032));
+  // Kind 27 reads its item from the third word; a word left by another cell would name that
+  // cell's item, so the quest cells clear it and the tooltip takes their reward entry.
+  if (quest) HoverItemPos.owner = -1;
   if (id != 432 && id != 16032) return;
   const ScriptingState& scripts = GetScriptingState();
   const int32_t first =

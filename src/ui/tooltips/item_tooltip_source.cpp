@@ -1,6 +1,7 @@
 #include "ui/tooltips/item_tooltip_source.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
+#include "gui/gui_list_box_pshop.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -22,6 +24,7 @@
 #include "state/own_limits.h"
 #include "state/own_pockets.h"
 #include "state/own_register.h"
+#include "state/own_stats.h"
 #include "state/own_trade.h"
 #include "ui/inventory/feature_item_cells_drawing.h"
 #include "ui/inventory/item_process_window.h"
@@ -167,6 +170,41 @@ void TradeListItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
   if (call.item.itemId > 0) tooltip.comparable = 1;
 }
 
+// Field list F: an auction listing. Here each row holds one listing, so the row's first entry,
+// whose words fill +0x88 to +0x90, is the listing itself.
+void CopyListingEntry(const MColListingEntry& e, ItemData& item) {
+  item.itemId = e.itemId;
+  item.HeadValue = static_cast<int8_t>(e.byte1);
+  std::memcpy(item.HeadValues, e.options, sizeof item.HeadValues);
+  std::memcpy(item.OptionBytes, e.sockets, sizeof item.OptionBytes);
+  item.Progress = static_cast<int16_t>(e.durability);
+  item.Locked = e.markFlag;
+  item.Count = static_cast<int16_t>(e.stackCount);
+  item.ValueA = static_cast<int32_t>(e.words2[0]);
+  item.ExpireTime = static_cast<int32_t>(e.words2[1]);
+  item.ByteA = e.byte2;
+  for (size_t i = 0; i < 3; ++i) item.ValuesA[i] = static_cast<int32_t>(e.words10[i]);
+  item.OptionWords[0] = static_cast<int32_t>(e.words10[3]);
+  item.OptionWords[1] = static_cast<int32_t>(e.words10[4]);
+  for (size_t i = 0; i < 3; ++i) item.OptionWords[2 + i] = static_cast<int32_t>(e.words10[7 + i]);
+  std::memcpy(item.TextB, e.text3, sizeof item.TextB);
+  item.LookItemId = e.specialMark;
+}
+
+// Steps 5 and 6: the listing under the mouse in the auction's buy (70703) or sell (70720)
+// list; the step applies whenever the list has a hovered row.
+bool AuctionListItem(CItemTooltip& tooltip, ItemTooltipCall& call, uint32_t dialog, uint32_t list) {
+  const CGUIDialog* d = FindDialog(dialog);
+  const CGUIListBoxMCol* box = d != nullptr ? d->GetListBoxMCol(list) : nullptr;
+  if (box == nullptr || box->hover < 0) return false;
+  call.containerKind = 999;
+  if (const MColListingEntry* entry = box->GetItemB(box->hover))
+    CopyListingEntry(*entry, call.item);
+  if (IsDialogVisible(33000)) call.item = ItemData{};
+  if (call.item.itemId > 0) tooltip.comparable = 1;
+  return true;
+}
+
 // Step 1: the beauty shop's looks list, filled into the own state's 200-entry item block; false
 // when not hovered under the mouse. `draws` false: an entry past the block.
 bool BeautyShopItem(CItemTooltip& tooltip, ItemTooltipCall& call, bool& draws) {
@@ -233,6 +271,8 @@ bool ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
     return true;
   }
   if (call.containerKind == 1001) return true;
+  if (AuctionListItem(tooltip, call, 70692, 70703) || AuctionListItem(tooltip, call, 70712, 70720))
+    return true;
   if (HoveredListItem(27010, 27004, listed)) {
     TradeListItem(tooltip, call, listed);
     return true;
@@ -261,6 +301,40 @@ bool ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   }
   if (!ListedRewardItem(tooltip, call)) SetCollectorItem(call);
   return true;
+}
+
+// Field list C: a private-shop list entry is 20 bytes of slot words, then the 120-byte
+// shop-item record the slot keeps; each entry offset reads the record at offset - 0x14.
+template <typename T>
+T ShopEntryField(const PShopListItem& entry, size_t offset) {
+  return entry.Field<T>(offset - 0x14);
+}
+
+void ShopEntryBytes(const PShopListItem& entry, size_t offset, void* to, size_t count) {
+  const size_t at = offset - 0x14;
+  if (at + count <= kShopItemRecordSize) std::memcpy(to, entry.summary + at, count);
+}
+
+// Kinds 10 and 11: the hovered row of the private shop's list 15004 or 15003.
+void ShopListItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t k) {
+  CGUIDialog* shop = FindDialog(15000);
+  const CGUIListBoxPShop* list =
+      shop != nullptr ? shop->GetPShopListBox(k == 10 ? 15004 : 15003) : nullptr;
+  if (list == nullptr || list->hover < 0) return;
+  const PShopListItem* entry = list->GetItem(list->hover);
+  if (entry == nullptr) return;
+  CopyShopListEntry(*entry, call.item);
+  std::fill(std::begin(call.extra), std::end(call.extra), 0);
+  if (call.item.itemId > 0) tooltip.comparable = 1;
+}
+
+// Kind 12: the orb window's cell names the item; its charge is the one the own state keeps.
+void OrbCellItem(ItemTooltipCall& call) {
+  const CGUIDialog* orb = FindDialog(18669);
+  const CGUISlot* slot = orb != nullptr ? orb->GetSlot(18670) : nullptr;
+  if (slot == nullptr) return;
+  call.item.itemId = slot->ContentId;
+  if (g_pMyInfoState != nullptr) call.item.ValueA = g_pMyInfoState->Stats().timedValue;
 }
 
 // The container table, then the hovered controls; false when the tooltip is to draw nothing.
@@ -292,6 +366,14 @@ bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
     }
     return true;
   }
+  if (k == 10 || k == 11) {
+    ShopListItem(tooltip, call, k);
+    return true;
+  }
+  if (k == 12) {
+    OrbCellItem(call);
+    return true;
+  }
   if (k == 13 || k == 15 || k == 9999) {
     call.item.itemId = value;
     return true;
@@ -302,6 +384,9 @@ bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
     call.item.ExpireTime = call.expiryArgument;
     return true;
   }
+  // The quest reward cells 432-435 hover kind 27 too, and the stage's call brings no value:
+  // without one, the hovered controls' reward step names their entry.
+  if (k == 27 && value <= 0) return ControlItem(tooltip, call);
   if (k == 23 || k == 27) {
     call.item.itemId = k == 23 ? itemId : value;
     TooltipCashShopEntry entry;
@@ -423,6 +508,25 @@ bool MarketListCoversTheMouse() {
 }
 
 }  // namespace
+
+void CopyShopListEntry(const PShopListItem& entry, ItemData& item) {
+  item.itemId = ShopEntryField<int32_t>(entry, 0x14);
+  item.HeadValue = ShopEntryField<int8_t>(entry, 0x26);
+  ShopEntryBytes(entry, 0x1c, item.HeadValues, sizeof item.HeadValues);
+  item.Progress = ShopEntryField<int16_t>(entry, 0x18);
+  item.Count = ShopEntryField<int16_t>(entry, 0x1a);
+  item.Locked = ShopEntryField<uint8_t>(entry, 0x27);
+  item.ExpireTime = ShopEntryField<int32_t>(entry, 0x34);
+  item.ValueA = ShopEntryField<int32_t>(entry, 0x30);
+  item.ValuesA[0] = ShopEntryField<int32_t>(entry, 0x3c);
+  item.ByteA = ShopEntryField<uint8_t>(entry, 0x38);
+  ShopEntryBytes(entry, 0x40, item.OptionBytes, sizeof item.OptionBytes);
+  item.ValuesA[1] = ShopEntryField<int32_t>(entry, 0x58);
+  item.ValuesA[2] = ShopEntryField<int32_t>(entry, 0x5c);
+  for (size_t i = 0; i < 5; ++i) item.OptionWords[i] = ShopEntryField<int32_t>(entry, 0x60 + 4 * i);
+  ShopEntryBytes(entry, 0x74, item.TextB, sizeof item.TextB);
+  item.LookItemId = ShopEntryField<int32_t>(entry, 0x88);
+}
 
 int32_t TooltipMouseX() {
   return MouseX.load();

@@ -171,10 +171,12 @@ TEST_F(FeatureItemCellsTest, TheFirstRewardCellNamesASkillRewardForTheSkillToolt
   GetScriptingState().QuestRewardSlots[0] = {12, -1, 1};
   GetScriptingState().UseItemQuestReward[0] = {kItem, 1};
   HoverContent.id = -1;
+  HoverItemPos.owner = 8800011;  // left by another cell
   RewardChoiceHover(*Npc().GetSlot(433));
   EXPECT_EQ(HoverContent.id, -1) << "only the first cell";
   EXPECT_EQ(HoverItemPos.kind, 27);
   EXPECT_EQ(HoverItemPos.index, 1);
+  EXPECT_EQ(HoverItemPos.owner, -1) << "no stale item for the tooltip";
   RewardChoiceHover(*Npc().GetSlot(432));
   EXPECT_EQ(HoverContent.id, 12);
   HoverContent.id = -1;

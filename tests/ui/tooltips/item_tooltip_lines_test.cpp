@@ -16,6 +16,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
+#include "gui/gui_list_box_pshop.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
@@ -23,6 +24,7 @@
 #include "gui/item_drag_state.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
+#include "net/wire_bytes.h"
 #include "scripting/scripting_state.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -33,6 +35,7 @@
 #include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
+#include "ui/tooltips/item_tooltip_source.h"
 #include "ui/ui_state.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -460,6 +463,100 @@ TEST_F(ItemTooltipLinesTest, HoveredParcelEntryReplacesTheItemAndAnEmptyOneDraws
   ParcelList.fill(0);
 }
 
+TEST_F(ItemTooltipLinesTest, PrivateShopRowsAndTheOrbCellNameTheirItem) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6).Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
+  Load(file);
+  CGUIDialog& shop = Dialog(15000, 0, 0, 300, 300);
+  CGUIListBoxPShop* sold = nullptr;
+  ASSERT_TRUE(shop.AddListBoxPShop(15004, 0, 0, 140, 34, 4, 1, &sold));
+  uint8_t record[kShopItemRecordSize] = {};
+  PutLe32(record, 8800011);
+  ASSERT_EQ(sold->AddItem(-1, -1, 0, 0, 0, record), S_OK);
+  PutLe32(record, 8800012);
+  ASSERT_EQ(sold->AddItem(-1, -1, 0, 0, 0, record), S_OK);
+  HoverItemPos = ItemPos{10, 1, 15000};
+  sold->hover = 1;
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  EXPECT_EQ(Tooltip().comparable, 1);
+  sold->hover = -1;
+  EXPECT_TRUE(Draw().empty()) << "no hovered row";
+  sold->hover = 5;
+  EXPECT_TRUE(Draw().empty()) << "a row past the list";
+  HoverItemPos.kind = 11;  // list 15003 does not exist
+  sold->hover = 0;
+  EXPECT_TRUE(Draw().empty());
+
+  // Kind 12: the orb window's cell.
+  CGUIDialog& orb = Dialog(18669, 0, 0, 50, 50);
+  ASSERT_TRUE(orb.AddSlot(18670, 1, 1, 0, 34, 34, 1, nullptr));
+  orb.GetSlot(18670)->ContentId = 8800012;
+  HoverItemPos = ItemPos{12, 0, 8800012};
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  orb.GetSlot(18670)->ContentId = -1;
+  EXPECT_TRUE(Draw().empty()) << "an empty cell";
+}
+
+TEST(ShopListEntryTest, EntryOffsetsReadTheRecordTwentyBytesIn) {
+  PShopListItem entry;
+  auto put32 = [&](size_t at, int32_t v) {
+    PutLe32(entry.summary + at - 0x14, static_cast<uint32_t>(v));
+  };
+  put32(0x14, 8110001);
+  PutLe16(entry.summary + 0x18 - 0x14, 77);
+  PutLe16(entry.summary + 0x1a - 0x14, 9);
+  entry.summary[0x26 - 0x14] = 3;
+  entry.summary[0x27 - 0x14] = 1;
+  put32(0x30, 250);
+  put32(0x34, 1700000000);
+  entry.summary[0x40 + 8 - 0x14] = 4;
+  put32(0x6c, 7);
+  entry.summary[0x74 - 0x14] = 'N';
+  put32(0x88, 8650000);
+  ItemData item{};
+  item.ExtraMark = 55;
+  CopyShopListEntry(entry, item);
+  EXPECT_EQ(item.itemId, 8110001);
+  EXPECT_EQ(item.Progress, 77);
+  EXPECT_EQ(item.Count, 9);
+  EXPECT_EQ(item.HeadValue, 3);
+  EXPECT_EQ(item.Locked, 1);
+  EXPECT_EQ(item.ValueA, 250);
+  EXPECT_EQ(item.ExpireTime, 1700000000);
+  EXPECT_EQ(item.OptionBytes[8], 4);
+  EXPECT_EQ(item.OptionWords[3], 7);
+  EXPECT_EQ(item.TextB[0], 'N');
+  EXPECT_EQ(item.LookItemId, 8650000);
+  EXPECT_EQ(item.ExtraMark, 55) << "a field the entry does not carry stays";
+}
+
+TEST_F(ItemTooltipLinesTest, HoveredAuctionListingsNameTheirItem) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1)
+      .Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
+  Load(file);
+  CGUIDialog& buy = Dialog(70692, 0, 0, 500, 400);
+  CGUIDialog& sell = Dialog(70712, 0, 0, 500, 400);
+  CGUIListBoxMCol* bought = nullptr;
+  CGUIListBoxMCol* sold = nullptr;
+  ASSERT_TRUE(buy.AddListBoxMCol(70703, 0, 0, 480, 40, 10, &bought));
+  ASSERT_TRUE(sell.AddListBoxMCol(70720, 0, 0, 480, 40, 5, &sold));
+  uint8_t record[kMColListingRecordSize] = {};
+  PutLe32(record + 92, 8110001);
+  ASSERT_EQ(bought->AddRecordItem(0, record), S_OK);
+  PutLe32(record + 92, 8800012);
+  ASSERT_EQ(sold->AddRecordItem(0, record), S_OK);
+  HoverItemPos.kind = 40;
+  bought->hover = 0;
+  EXPECT_NE(Find(Draw(), u"Coat"), nullptr);
+  EXPECT_EQ(Tooltip().comparable, 1);
+  bought->hover = -1;
+  sold->hover = 0;
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  Dialog(33000, 0, 0, 10, 10).visible = 1;
+  EXPECT_TRUE(Draw().empty()) << "dialog 33000 clears the copy";
+}
+
 TEST_F(ItemTooltipLinesTest, HoveredTradeListCellNamesItsItemWithoutItsBytes) {
   ItemFileWriter file;
   file.Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1)
@@ -547,6 +644,15 @@ TEST_F(ItemTooltipLinesTest, RewardListsNameTheirEntryWithTheListedMark) {
   HoverItemPos.index = -1;
   scripts.UseItemQuestReward[0].rewardId = 8800011;
   EXPECT_TRUE(Draw().empty()) << "no entry for a negative index";
+
+  // The quest reward cells 432-435 hover kind 27, and the stage passes no value: their entry.
+  scripts.QuestRewardSlots[0].rewardId = 8800013;
+  scripts.QuestRewardSlots[2].rewardId = 8800012;
+  HoverItemPos = ItemPos{27, 2, -1};
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  // A value names the item itself, as the container table says.
+  HoverItemPos.owner = 8800011;
+  EXPECT_NE(Find(Draw(), u"Potion"), nullptr);
   scripts.QuestRewardSlots = {};
   scripts.UseItemQuestReward = {};
 }
