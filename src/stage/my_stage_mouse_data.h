@@ -25,6 +25,11 @@ struct MyStageMouseData {
   uint32_t QuestMarkerHover = 0;
   uint32_t QuestTrackerHover = 0;
   uint8_t BagHintLeft = 0;
+  // The letter window's couple page: the mouse over the three hint spots beside its statics
+  // (the hover tooltips' CouplePageHover1-3); kept while the page is not shown.
+  uint8_t LetterHoverA = 0;
+  uint8_t LetterHoverB = 0;
+  uint8_t LetterHoverC = 0;
   int32_t ContextPlayerId = -1;
   jObject_Player* ContextPlayer = nullptr;
   uint32_t ChatFocusPending = 0;
@@ -40,6 +45,8 @@ struct MyStageMouseData {
   int32_t PlayerTalkLock = 0;
 };
 
+// The couple page's three hint spots under the mouse, while the letter window shows the page.
+void SetLetterHovers(MyStage& stage, int32_t x, int32_t y);
 void RouteMouseToDialogs(MyStage& stage, ChapterWindow window, uint32_t message, uint32_t wparam,
                          uint32_t lparam, int32_t x, int32_t y);
 // The world-object actions of a release (before the dialog routing) and the player and shop

@@ -10,6 +10,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "gui/window_input_port.h"
@@ -156,6 +157,26 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
     below->Refresh();
   }
   SetHudIconHovers(*this, x, y);
+  SetLetterHovers(*this, x, y);
+}
+
+void SetLetterHovers(MyStage& stage, int32_t x, int32_t y) {
+  const CGUIDialog* letters = FindDialog(71300);
+  if (letters == nullptr || letters->visible == 0) return;
+  const auto* tab =
+      dynamic_cast<const CGUIRadioButton*>(letters->GetControl(71307, kGuiRadioButton));
+  if (tab == nullptr || tab->checked == 0) return;
+  const auto spot = [&](uint32_t id, int32_t dx, int32_t w) -> uint8_t {
+    const CGUIControl* beside = letters->GetControlById(id);
+    if (beside == nullptr) return 0;
+    const int32_t left = letters->x + beside->GetX() + dx;
+    const int32_t top = letters->y + beside->GetY() + 24;
+    return x >= left && x < left + w && y >= top && y < top + 15 ? 1 : 0;
+  };
+  MyStageMouseData& mouse = stage.MouseData();
+  mouse.LetterHoverA = spot(71443, 77, 81);
+  mouse.LetterHoverB = spot(71432, 70, 60);
+  mouse.LetterHoverC = spot(71443, 52, 10);
 }
 
 // Each HUD icon's hover flag from the hit rectangle its drawing keeps (the buff board hovers in

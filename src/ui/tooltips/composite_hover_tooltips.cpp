@@ -1,12 +1,16 @@
 #include "ui/tooltips/composite_hover_tooltips.h"
 
+#include <string_view>
 #include <utility>
 
 #include "gamedata/item_database.h"
+#include "gamedata/pet_data.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "state/my_info_state.h"
+#include "state/own_pets.h"
 #include "tables/string_tbl.h"
 #include "ui/static/static_drawing.h"
 #include "ui/tooltips/hover_tooltip_dispatch.h"
@@ -63,6 +67,10 @@ bool CompositeHoverTooltips::Draw(CItemTooltip& record, const CGUIControl& contr
     DrawItemDescriptionBox(record, id);
     return true;
   }
+  if (id == 18401 || id == 19201) {
+    DrawPetNameBox(record, id);
+    return true;
+  }
   return false;
 }
 
@@ -101,6 +109,23 @@ void CompositeHoverTooltips::DrawItemDescriptionBox(CItemTooltip& record, uint32
   box.SelectFont(6);
   AddTooltipBodyLine(box, RecordDescription(6, item->bytes), kTipWhite);
   FlushPointerBox(record, box, 0, 40);
+}
+
+void CompositeHoverTooltips::DrawPetNameBox(CItemTooltip& record, uint32_t hoverId) {
+  if (g_pMyInfoState == nullptr) return;
+  // The own pet's and the second pet's ids are those the stage spawns them by. No Part writes
+  // an alternative pet id, so 18401 always names the own pet.
+  const OwnPets& pets = g_pMyInfoState->Pets();
+  const bool second = hoverId == 19201;
+  const PetRecord* pet = GetItemDatabase().FindPet(second ? pets.ownPetB.id : pets.ownPetA.id);
+  if (pet == nullptr) return;
+  ItemTooltipCall box;
+  box.SelectFont(5);
+  AddTooltipTitleLine(box, TooltipFormat(u"{0xFF54B1FF}%s{END}", std::u16string_view(pet->name)),
+                      kTipWhite);
+  box.SelectFont(6);
+  AddTooltipBodyLine(box, StringText(second ? 1113027 : 151022), kTipWhite);
+  FlushPointerBox(record, box, 0, 30);
 }
 
 }  // namespace vaelmoor

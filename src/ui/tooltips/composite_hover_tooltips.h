@@ -20,6 +20,8 @@ class CompositeHoverTooltips {
   static void DrawHighlightStrip(CItemTooltip& record, uint32_t hoverId);
   static void DrawTitleAndTextBox(CItemTooltip& record);
   static void DrawItemDescriptionBox(CItemTooltip& record, uint32_t hoverId);
+  // 18401 the own pet, 19201 the second pet: the pet's name over its label.
+  static void DrawPetNameBox(CItemTooltip& record, uint32_t hoverId);
 };
 
 // The one-line text of ids 12005-12011 and 70704-70707, 70787-70790; 0 for other ids.

@@ -323,6 +323,25 @@ void HoverTooltipDispatch::DrawTailHints(CItemTooltip& record) {
       FlushPointerBox(record, box, 0, 40);
     }
   }
+  // The couple page's hint spots, as the stage's mouse move marked them (CouplePageHover1-3).
+  const CGUIDialog* letters = FindDialog(71300);
+  if (g_pMyStage == nullptr || letters == nullptr || letters->visible == 0 ||
+      !RadioChecked(*letters, 71307))
+    return;
+  const MyStageMouseData& mouse = g_pMyStage->MouseData();
+  const auto hint = [&record](int32_t title, int32_t text) {
+    ItemTooltipCall box;
+    if (title != 0) {
+      box.SelectFont(kHoverFontSlot6);
+      AddTooltipTitleLine(box, StringText(title), kTipWhite);
+    }
+    box.SelectFont(kHoverFontSlot7);
+    AddTooltipBodyLine(box, StringText(text), kTipWhite, 0x10001);
+    FlushPointerBox(record, box, 0, 30);
+  };
+  if (mouse.LetterHoverA != 0) hint(0, 160212);
+  if (mouse.LetterHoverB != 0) hint(0, 160213);
+  if (mouse.LetterHoverC != 0) hint(160210, 160211);
 }
 
 void HoverTooltipDispatch::Draw(CItemTooltip& record) {

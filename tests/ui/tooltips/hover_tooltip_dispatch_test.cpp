@@ -7,18 +7,25 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "gamedata/item_database.h"
+#include "gamedata/pet_data.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "objects/musa_window.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_mouse_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_pets.h"
 #include "support/premium_beauty_shop_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/tooltips/composite_hover_tooltips.h"
@@ -44,9 +51,9 @@ class HoverTooltipDispatchTest : public GuiTest {
     MouseX.store(300);
     MouseY.store(200);
     strings_ = std::make_unique<StringTableFixture>(
-        std::vector<int32_t>{100073, 110002, 120003, 120008, 160000, 160006, 160606, 1015080,
+        std::vector<int32_t>{100073,  110002,  120003,  120008,  160000, 160006,  160606, 1015080,
                              1015249, 1046037, 1050968, 1050969, 130000, 1081005, 111092, 111098,
-                             111091, 111113},
+                             111091,  111113,  160210,  160211,  160212, 160213,  151022, 1113027},
         std::map<int32_t, std::string>{{1015226, "E %.2f L%d"}, {1081002, "S %s %.1f"}});
   }
   void TearDown() override {
@@ -284,6 +291,86 @@ TEST_F(HoverTooltipDispatchTest, TailHintInsideDialog70820EvenWithoutHover) {
   MouseY.store(250);
   Hover(nullptr);
   EXPECT_TRUE(Record().drawnBoxes.empty());
+}
+
+TEST_F(HoverTooltipDispatchTest, CouplePageHintsFollowTheStagesHoverSpots) {
+  MyStage stage;
+  g_pMyStage = &stage;
+  CGUIDialog& letters = Dialog(71300, 100, 100, 400, 300);
+  Static(letters, 71443, 200, 30);
+  Static(letters, 71432, 300, 30);
+  CGUIRadioButton* tab = nullptr;
+  ASSERT_TRUE(letters.AddRadioButton(71307, 3, 10, 10, nullptr, 0, 0, 1, &tab));
+  const MyStageMouseData& mouse = stage.MouseData();
+  struct Spot {
+    int32_t x, y;
+    uint8_t a, b, c;
+  };
+  // Spot A from 71443 + (77, 24), 81 x 15; B from 71432 + (70, 24), 60 x 15; C from 71443 +
+  // (52, 24), 10 x 15; left and top edges inside, right and bottom outside.
+  for (const Spot& spot :
+       {Spot{377, 154, 1, 0, 0}, Spot{457, 168, 1, 0, 0}, Spot{458, 154, 0, 0, 0},
+        Spot{377, 169, 0, 0, 0}, Spot{470, 154, 0, 1, 0}, Spot{352, 160, 0, 0, 1},
+        Spot{362, 160, 0, 0, 0}}) {
+    SetLetterHovers(stage, spot.x, spot.y);
+    EXPECT_EQ(mouse.LetterHoverA, spot.a) << spot.x << "," << spot.y;
+    EXPECT_EQ(mouse.LetterHoverB, spot.b) << spot.x << "," << spot.y;
+    EXPECT_EQ(mouse.LetterHoverC, spot.c) << spot.x << "," << spot.y;
+  }
+
+  SetLetterHovers(stage, 352, 160);
+  Hover(nullptr);
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  EXPECT_NE(Find(Record().drawnBoxes[0], u"T160210"), nullptr);
+  EXPECT_NE(Find(Record().drawnBoxes[0], u"T160211"), nullptr);
+  EXPECT_EQ(Record().drawnBoxes[0].y, 230) << "the pointer box 30 below";
+
+  // Off the couple tab the spots keep their values and no hint shows.
+  tab->checked = 0;
+  SetLetterHovers(stage, 377, 154);
+  EXPECT_EQ(mouse.LetterHoverC, 1);
+  Hover(nullptr);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+  tab->checked = 1;
+  SetLetterHovers(stage, 377, 154);
+  Hover(nullptr);
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  EXPECT_NE(Find(Record().drawnBoxes[0], u"T160212"), nullptr);
+  g_pMyStage = nullptr;
+}
+
+TEST_F(HoverTooltipDispatchTest, PetNameBoxesNameTheOwnPetsOverTheirLabel) {
+  GetItemDatabase() = ItemDatabase{};
+  for (const auto& [id, name] : {std::pair{9210011, u"Moss"}, std::pair{9230011, u"Fern"}}) {
+    PetRecord pet{};
+    pet.id = id;
+    std::u16string_view(name).copy(pet.name, 30);
+    GetItemDatabase().pets.Append(pet);
+  }
+  CGUIDialog& pets = Dialog(18400, 100, 100, 200, 200);
+  CGUIStatic* own = Static(pets, 18401, 10, 10);
+  CGUIStatic* second = Static(pets, 19201, 10, 50);
+  state_->Pets().ownPetA.id = 9210011;
+  state_->Pets().ownPetB.id = 9230011;
+  struct Case {
+    CGUIStatic* control;
+    const char16_t* title;
+    const char16_t* label;
+  };
+  for (const Case& c : {Case{own, u"{0xFF54B1FF}Moss{END}", u"T151022"},
+                        Case{second, u"{0xFF54B1FF}Fern{END}", u"T1113027"}}) {
+    Hover(c.control);
+    ASSERT_EQ(Record().drawnBoxes.size(), 1u) << c.control->id;
+    const CItemTooltip::DrawnBox& box = Record().drawnBoxes[0];
+    EXPECT_NE(Find(box, c.title), nullptr) << c.control->id;
+    EXPECT_NE(Find(box, c.label), nullptr);
+    EXPECT_EQ(box.y, 230);
+  }
+  // No record: no box, and the one-line tooltip does not take its place.
+  state_->Pets().ownPetB.id = 9230099;
+  Hover(second);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+  GetItemDatabase() = ItemDatabase{};
 }
 
 TEST_F(HoverTooltipDispatchTest, CompositeBoxes) {
