@@ -154,8 +154,38 @@ bool HoveredListItem(uint32_t dialog, uint32_t list, int32_t& itemId) {
   const CGUIListBoxMCol* box = d != nullptr ? d->GetListBoxMCol(list) : nullptr;
   if (box == nullptr || box->hover < 0) return false;
   const MColItemPairRow* row = box->GetItem(box->hover);
-  const int32_t c = box->hoverColumn;
+  // The list's mouse move keeps the hovered column as its hovered cell.
+  const int32_t c = box->hoverCell;
   itemId = row != nullptr && (c == 0 || c == 1) ? row->itemId[c] : 0;
+  return true;
+}
+
+// Field list G: column c of a two-column row of the goods list (attribute k of a column is
+// `attributes[c][k]`, the sixth its durability).
+void CopyGoodsColumn(const MColItemPairRow& row, size_t c, ItemData& item) {
+  item.itemId = row.itemId[c];
+  item.Progress = static_cast<int16_t>(row.attributes[c][5] & 0xFFFF);
+  item.Count = row.stackCount[c];
+  item.HeadValue = static_cast<int8_t>(row.kind[c]);
+  std::memcpy(item.HeadValues, row.options[c], sizeof item.HeadValues);
+  std::memcpy(item.OptionBytes, row.extra[c], sizeof item.OptionBytes);
+  for (size_t k = 0; k < 5; ++k) item.OptionWords[k] = static_cast<int32_t>(row.attributes[c][k]);
+  std::memset(item.TextB, 0, sizeof item.TextB);
+  std::memcpy(item.TextB, row.text[c], sizeof item.TextB);
+  item.LookItemId = row.mark[c];
+}
+
+// Step 8: the hovered column of the shop's goods list 27008 (dialog 27006).
+bool GoodsListItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  const CGUIDialog* d = FindDialog(27006);
+  const CGUIListBoxMCol* box = d != nullptr ? d->GetListBoxMCol(27008) : nullptr;
+  if (box == nullptr || box->hover < 0) return false;
+  const MColItemPairRow* row = box->GetItem(box->hover);
+  const int32_t c = box->hoverCell;
+  if (row != nullptr && (c == 0 || c == 1))
+    CopyGoodsColumn(*row, static_cast<size_t>(c), call.item);
+  if (IsDialogVisible(33000)) call.item = ItemData{};
+  if (call.item.itemId > 0) tooltip.comparable = 1;
   return true;
 }
 
@@ -277,6 +307,7 @@ bool ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
     TradeListItem(tooltip, call, listed);
     return true;
   }
+  if (GoodsListItem(tooltip, call)) return true;
   if (TradeGridItem(tooltip, call, draws)) return draws;
   for (const auto& [dialog, list] : kItemIdLists) {
     if (!HoveredListItem(dialog, list, listed)) continue;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../gamedata/gamedata_test_files.h"
@@ -569,10 +570,10 @@ TEST_F(ItemTooltipLinesTest, HoveredTradeListCellNamesItsItemWithoutItsBytes) {
   ASSERT_EQ(list->AddItem(8110001, 1, 0, 0), S_OK);
   HoverItemPos.kind = 40;
   list->hover = 0;
-  list->hoverColumn = 1;
+  list->hoverCell = 1;
   EXPECT_NE(Find(Draw(), u"Coat"), nullptr);
   EXPECT_EQ(Tooltip().comparable, 1);
-  list->hoverColumn = 5;  // no such column: nothing
+  list->hoverCell = 5;  // no such column: nothing
   EXPECT_TRUE(Draw().empty());
 
   // The trade window's list reads the gauge counter from the section-7 record.
@@ -581,9 +582,33 @@ TEST_F(ItemTooltipLinesTest, HoveredTradeListCellNamesItsItemWithoutItsBytes) {
   ASSERT_TRUE(trade.AddListBoxMCol(27004, 0, 0, 100, 20, 4, &goods));
   ASSERT_EQ(goods->AddItem(8510011, 1, 0, 0), S_OK);
   goods->hover = 0;
-  goods->hoverColumn = 0;
+  goods->hoverCell = 0;
   EXPECT_EQ(RowAfter(Draw(), u"T1015010"), (Row{{u" 44%", kWhite}}));
   Dialog(33000, 0, 0, 10, 10).visible = 1;
+  EXPECT_TRUE(Draw().empty()) << "dialog 33000 clears the copy";
+}
+
+TEST_F(ItemTooltipLinesTest, TheShopsGoodsListNamesTheHoveredColumnsItem) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1)
+      .Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
+  Load(file);
+  CGUIDialog& shop = Dialog(27006, 0, 0, 200, 200);
+  CGUIListBoxMCol* goods = nullptr;
+  ASSERT_TRUE(shop.AddListBoxMCol(27008, 0, 0, 100, 20, 4, &goods));
+  ASSERT_EQ(goods->AddItem(8110001, 1, 0, 0), S_OK);
+  ASSERT_EQ(goods->AddItem(8800012, 1, 0, 0), S_OK);
+  HoverItemPos.kind = 40;
+  goods->hover = 0;
+  for (const auto& [cell, name] : {std::pair{0, u"Coat"}, std::pair{1, u"Ale"}}) {
+    goods->hoverCell = static_cast<int8_t>(cell);
+    EXPECT_NE(Find(Draw(), name), nullptr) << cell;
+    EXPECT_EQ(Tooltip().comparable, 1);
+  }
+  goods->hoverCell = -1;
+  EXPECT_TRUE(Draw().empty()) << "a row without a hovered column";
+  Dialog(33000, 0, 0, 10, 10).visible = 1;
+  goods->hoverCell = 0;
   EXPECT_TRUE(Draw().empty()) << "dialog 33000 clears the copy";
 }
 
