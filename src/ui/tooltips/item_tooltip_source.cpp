@@ -19,6 +19,8 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
+#include "net/messenger_server.h"
+#include "net/wire_bytes.h"
 #include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
 #include "state/own_limits.h"
@@ -368,6 +370,42 @@ void OrbCellItem(ItemTooltipCall& call) {
   if (g_pMyInfoState != nullptr) call.item.ValueA = g_pMyInfoState->Stats().timedValue;
 }
 
+// Field list A over the character record the messenger's view keeps (message 3011): arrays of
+// 25 entries by equipment slot at their offsets in the record.
+void CopyViewedEquipment(const uint8_t* r, size_t size, size_t s, ItemData& item) {
+  const auto i32 = [&](size_t at) {
+    return at + 4 <= size ? static_cast<int32_t>(GetLe32(r + at)) : 0;
+  };
+  const auto bytes = [&](size_t at, void* to, size_t count) {
+    if (at + count <= size) std::memcpy(to, r + at, count);
+  };
+  item.itemId = i32(24 + 4 * s);
+  bytes(124 + s, &item.HeadValue, 1);
+  bytes(149 + 10 * s, item.HeadValues, sizeof item.HeadValues);
+  if (400 + 2 * s + 2 <= size) item.Progress = static_cast<int16_t>(GetLe16(r + 400 + 2 * s));
+  bytes(450 + 20 * s, item.OptionBytes, sizeof item.OptionBytes);
+  for (size_t k = 0; k < 5; ++k) item.OptionWords[k] = i32(1032 + 100 * k + 4 * s);
+  bytes(1544 + 20 * s, item.TextB, sizeof item.TextB);
+  item.LockCounter = i32(2044 + 4 * s);
+  item.LookItemId = i32(2144 + 4 * s);
+  item.ExpireTime = -1;
+}
+
+// Container kind 0 while the messenger's character view (71327) is open: that character's
+// equipment, unless the view's picture 36059 shows; false when the view is closed.
+bool MessengerViewItem(int32_t s, ItemTooltipCall& call) {
+  const CGUIDialog* view = FindDialog(71327);
+  if (view == nullptr || view->visible == 0) return false;
+  const CGUIControl* picture = view->GetControlById(36059);
+  if ((picture != nullptr && picture->visible != 0) || !InBand(s, 0, kEquipmentSlots - 1))
+    return true;
+  const auto& record = g_MessengerViewState.record;
+  CopyViewedEquipment(record.data(), record.size(), static_cast<size_t>(s), call.item);
+  for (size_t i = 0; i < 3; ++i)
+    call.extra[i] = static_cast<int32_t>(GetLe32(record.data() + 1532 + 4 * i));
+  return true;
+}
+
 // The container table, then the hovered controls; false when the tooltip is to draw nothing.
 // Indexes outside a container take nothing.
 bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId) {
@@ -378,6 +416,7 @@ bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
   auto comparable = [&] {
     if (call.item.itemId > 0) tooltip.comparable = 1;
   };
+  if (k == 0 && MessengerViewItem(s, call)) return true;
   if (k == 0 || (k >= 1 && k <= 9)) {
     if (state == nullptr) return true;
     const OwnPockets& pockets = state->Pockets();

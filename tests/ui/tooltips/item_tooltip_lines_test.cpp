@@ -531,6 +531,32 @@ TEST(ShopListEntryTest, EntryOffsetsReadTheRecordTwentyBytesIn) {
   EXPECT_EQ(item.ExtraMark, 55) << "a field the entry does not carry stays";
 }
 
+TEST_F(ItemTooltipLinesTest, TheMessengersCharacterViewShowsThatCharactersEquipment) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1)
+      .Add(ItemRecordWriter(1, 8110002, u"Cloak").Field(5, 1), 1);
+  Load(file);
+  state_->Pockets().equipment[3].itemId = 8110001;
+  HoverItemPos = ItemPos{0, 3, -1};
+  EXPECT_NE(Find(Draw(), u"Coat"), nullptr) << "the own equipment while no view is open";
+
+  auto& record = g_MessengerViewState.record;
+  record.fill(0);
+  PutLe32(record.data() + 24 + 4 * 3, 8110002);
+  CGUIDialog& view = Dialog(71327, 0, 0, 300, 300);
+  CGUIStatic* picture = nullptr;
+  ASSERT_TRUE(view.AddStatic(36059, 0, 0, nullptr, 0, 0, &picture));
+  picture->visible = 0;
+  EXPECT_NE(Find(Draw(), u"Cloak"), nullptr);
+  EXPECT_EQ(Tooltip().comparable, 0);
+  picture->visible = 1;
+  EXPECT_TRUE(Draw().empty()) << "the view's picture shows: nothing";
+  picture->visible = 0;
+  HoverItemPos.index = 25;
+  EXPECT_TRUE(Draw().empty()) << "past the 25 slots";
+  record.fill(0);
+}
+
 TEST_F(ItemTooltipLinesTest, HoveredAuctionListingsNameTheirItem) {
   ItemFileWriter file;
   file.Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1)
