@@ -10,24 +10,34 @@
 #include "features/npc_scene/ie_dialog.h"
 #include "field/field_server.h"
 #include "gamedata/text_routines.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "objects/game_object.h"
 #include "objects/my_player_object.h"
 #include "objects/player_equip_look.h"
 #include "objects/player_object.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
+#include "platform/rect.h"
+#include "resources/motion_set.h"
 #include "resources/resource_id_maps.h"
+#include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_characters.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "ui/events/case_helpers.h"
+#include "world/object_hit_tests.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -136,6 +146,52 @@ void WeddingSystem::OnCoupleAppearance(const uint8_t* message, size_t size) {
     player->m_stageRecord.weddingRole = who.role;
     *who.slot = std::move(player);
   }
+}
+
+void WeddingSystem::BuildWeddingTargets(const uint8_t* message, size_t size) {
+  if (message == nullptr || size < kCoupleAppearanceBytes || !WeddingSceneReady()) return;
+  if (g_pMyStage->WindowsData().CashShopOpen != 0) return;
+  for (uint32_t auction : {70712u, 70692u, 70773u}) {
+    const CGUIDialog* window = FindDialog(auction);
+    if (window != nullptr && window->visible != 0) return;
+  }
+  g_pMyStage->Notices().WeddingTargetsShown = 1;
+  g_pMyStage->Notices().WeddingTargetsTimer = 600;
+  OnCoupleAppearance(message, size);
+  constexpr double kButtonX[] = {100.0, 200.0};
+  for (size_t i = 0; i < targetButtons.size(); ++i) {
+    // Loaded aside: a missing picture keeps the old button and the pictures it draws from.
+    std::unique_ptr<jSprite> sprite;
+    LoadUISprite(sprite, u"btn_Wedding_Target.spr");
+    auto motions = std::make_unique<jMotionSet>();
+    if (!motions->Load(u"./Image/Ui/Motion/3btn.mot")) motions.reset();
+    if (sprite == nullptr || motions == nullptr) continue;
+    targetButtons[i].reset();
+    targetSprites[i] = std::move(sprite);
+    targetMotions[i] = std::move(motions);
+    auto button = std::make_unique<jObject>();
+    button->sprite = targetSprites[i].get();
+    button->motionSet = targetMotions[i].get();
+    button->SetMotion(0);
+    button->SetFrame(0);
+    button->typeId = 0;
+    button->inUse = 1;
+    button->active = 1;
+    button->visible = 1;
+    button->SetPos(kButtonX[i], 100.0);
+    targetButtons[i] = std::move(button);
+  }
+  constexpr size_t kLookAt[] = {56, 108};
+  for (size_t who = 0; who < coupleLook.size(); ++who)
+    for (size_t i = 0; i < coupleLook[who].size(); ++i)
+      coupleLook[who][i] = GetLe32(message + kLookAt[who] + 4 * i);
+}
+
+bool WeddingSystem::TargetHit(int32_t partner, float x, float y) const {
+  if (partner < 0 || partner > 1 || Partner(partner) == nullptr) return false;
+  const jObject* button = targetButtons[static_cast<size_t>(partner)].get();
+  if (button == nullptr || button->visible == 0) return false;
+  return TestObjectBoxes(Rect{0, 0, GetScreenWidth(), GetScreenHeight()}, button, x, y);
 }
 
 void WeddingSystem::OnWeddingResult(const uint8_t* message, size_t size) {

@@ -13,6 +13,7 @@
 
 namespace vaelmoor {
 
+class jObject;
 class jObject_Player;
 
 // The wedding dialogs' controls.
@@ -83,6 +84,12 @@ class WeddingSystem {
   void OnCeremonyStep(const uint8_t* message, size_t size);
   // 0x029B: the groom's and the bride's display characters made anew from the message.
   void OnCoupleAppearance(const uint8_t* message, size_t size);
+  // 650, the wedding start: unless the cash shop or an auction window is open, the couple's
+  // display characters as 0x029B makes them, a target button beside each and the looks kept;
+  // the stage shows the targets for 600 frames.
+  void BuildWeddingTargets(const uint8_t* message, size_t size);
+  // Whether the screen point hits partner 0's or 1's shown target button.
+  bool TargetHit(int32_t partner, float x, float y) const;
   // The display character of partner 0 (the groom) or 1 (the bride), or null.
   jObject_Player* Partner(int32_t partner) const;
   // The end-of-ceremony countdown and the banner's fade; the banner and the gift pages.
@@ -124,6 +131,11 @@ class WeddingSystem {
   // The couple's display characters, outside the scene's pools.
   std::unique_ptr<jObject_Player> WeddingGroom;
   std::unique_ptr<jObject_Player> WeddingBride;
+  // The partners' target buttons with the pictures each was made with (declared after them, so
+  // gone before them).
+  std::array<std::unique_ptr<jSprite>, 2> targetSprites;
+  std::array<std::unique_ptr<jMotionSet>, 2> targetMotions;
+  std::array<std::unique_ptr<jObject>, 2> targetButtons;
 
  private:
   void AddPageButton(int32_t page);

@@ -2,23 +2,36 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "../../features_test_fixture.h"
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "features/minigame/event_features_adapter.h"
 #include "features/minigame/frame_event_draw_adapter.h"
 #include "features/minigame/stage_click_adapter.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/npc_scene/ie_dialog.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
+#include "objects/object_fixtures.h"
 #include "objects/player_object.h"
+#include "platform/rect.h"
+#include "platform/wide_text.h"
+#include "resources/resource_services.h"
+#include "resources/sprite.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_windows_data.h"
+#include "support/pack_file_builder.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -216,6 +229,79 @@ TEST_F(WeddingMessagesTest, TheCoupleAppearanceMakesBothDisplayCharactersAnew) {
   W().OnCoupleAppearance(again.data(), again.size());
   EXPECT_NE(W().WeddingGroom.get(), before);
   EXPECT_EQ(W().WeddingGroom->name.view(), u"Other");
+}
+
+TEST_F(WeddingMessagesTest, TheWeddingStartMakesTheCoupleTheirTargetsAndKeepsTheLooks) {
+  std::array<uint32_t, 13> brideLook{};
+  brideLook[0] = 8010002;
+  auto m = CoupleAppearance("Groomsby", "Bridget", kGroomLook, brideLook);
+  PutLe32(m.data(), 650);
+  EventFeaturesAdapter events;
+  // Closed shop or auction window, short message: nothing is made.
+  stage_->WindowsData().CashShopOpen = 1;
+  events.OnFeatureMessage(650, m.data(), m.size());
+  stage_->WindowsData().CashShopOpen = 0;
+  CGUIDialog auction;
+  auction.id = 70692;
+  auction.visible = 1;
+  GUIManager.dialogList.Add(&auction);
+  events.OnFeatureMessage(650, m.data(), m.size());
+  GUIManager.dialogList.RemoveAll();
+  events.OnFeatureMessage(650, m.data(), m.size() - 1);
+  EXPECT_EQ(W().WeddingGroom, nullptr);
+  EXPECT_EQ(stage_->Notices().WeddingTargetsShown, 0);
+
+  // Without the button's pictures the couple still comes, without targets.
+  events.OnFeatureMessage(650, m.data(), m.size());
+  ASSERT_NE(W().WeddingGroom, nullptr);
+  EXPECT_EQ(W().WeddingBride->name.view(), u"Bridget");
+  EXPECT_EQ(W().WeddingGroom->m_stageRecord.weddingRole, 1);
+  EXPECT_EQ(W().targetButtons[0], nullptr);
+  EXPECT_EQ(stage_->Notices().WeddingTargetsShown, 1);
+  EXPECT_EQ(stage_->Notices().WeddingTargetsTimer, 600);
+  EXPECT_EQ(W().coupleLook[0], kGroomLook);
+  EXPECT_EQ(W().coupleLook[1], brideLook);
+  StageClickAdapter clicks;
+  EXPECT_FALSE(clicks.WeddingTargetHit(0, 110.0f, 110.0f));
+
+  // With them each partner gets a shown button, the groom's at (100, 100), the bride's at
+  // (200, 100); the release hits the button whose boxes hold the point.
+  test::WriteFileBytes(Utf16ToUtf8(ResourceUiPath(u"btn_Wedding_Target.spr")),
+                       test::PlainSpriteRecord("target", 3));
+  test::WriteFileBytes("Image/Ui/Motion/3btn.mot", test::PlainMotionRecord("3btn", 3));
+  events.OnFeatureMessage(650, m.data(), m.size());
+  ASSERT_NE(W().targetButtons[0], nullptr);
+  ASSERT_NE(W().targetButtons[1], nullptr);
+  const jObject& groomButton = *W().targetButtons[0];
+  EXPECT_EQ((std::tuple{groomButton.GetX(), groomButton.GetY(), groomButton.visible,
+                        groomButton.inUse, groomButton.typeId}),
+            (std::tuple{100.0, 100.0, uint8_t{1}, uint8_t{1}, 0}));
+  EXPECT_EQ(W().targetButtons[1]->GetX(), 200.0);
+  EXPECT_EQ(groomButton.sprite, W().targetSprites[0].get());
+  std::vector<test::DrawCall> draws;
+  std::array<Rect, 2> boxes{};
+  for (size_t i = 0; i < 2; ++i) {
+    // Pictures with images (the file's frames have none) and one box over the whole frame.
+    auto made = test::MakeSprite({{30, 20}, {30, 20}, {30, 20}}, &draws);
+    jSprite& sprite = *W().targetSprites[i];
+    sprite.frames = std::move(made->frames);
+    sprite.frameCount = made->frameCount;
+    sprite.frames[0].boxCount = 1;
+    sprite.frames[0].boxes = std::make_unique<CollisionBox[]>(1);
+    sprite.frames[0].boxes[0] = {0, 30, 0, 20};
+    ASSERT_TRUE(W().targetButtons[i]->GetDrawBox(Rect{0, 0, GetScreenWidth(), GetScreenHeight()},
+                                                 &boxes[i]));
+  }
+  const auto mid = [&](size_t i) {
+    return std::pair{static_cast<float>(boxes[i].left + 15), static_cast<float>(boxes[i].top + 10)};
+  };
+  EXPECT_EQ(boxes[1].left - boxes[0].left, 100);
+  EXPECT_TRUE(clicks.WeddingTargetHit(0, mid(0).first, mid(0).second));
+  EXPECT_FALSE(clicks.WeddingTargetHit(1, mid(0).first, mid(0).second));
+  EXPECT_TRUE(clicks.WeddingTargetHit(1, mid(1).first, mid(1).second));
+  EXPECT_FALSE(clicks.WeddingTargetHit(2, mid(1).first, mid(1).second));
+  W().targetButtons[1]->visible = 0;
+  EXPECT_FALSE(clicks.WeddingTargetHit(1, mid(1).first, mid(1).second)) << "a hidden button";
 }
 
 TEST_F(WeddingMessagesTest, CeremonyStepsDriveTheWindowAndTheFirstPlacesTheCouple) {
