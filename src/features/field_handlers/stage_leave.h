@@ -10,10 +10,10 @@ namespace vaelmoor {
 // refuses or is open.
 class StageLeave final : public LeaveStagePort {
  public:
-  // Waits for: the fate war's state.
-  int32_t FateWarState() override { return 0; }
-  // Waits for: the fate war's state.
-  void ResetFateWar(bool) override {}
+  // The fate war's state; the reset ends it, and leaving the stage also disarms the entry
+  // notice and takes the banner down.
+  int32_t FateWarState() override;
+  void ResetFateWar(bool display) override;
   // A running bot is asked to stop; the main window goes either way.
   void StopAutoHunt() override;
   // Waits for: the GT event.
