@@ -1,11 +1,13 @@
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "features/minigame/raid/boss_time_sprite.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "field/field_server.h"
@@ -22,6 +24,7 @@
 #include "objects/player_object.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
+#include "platform/crt_random.h"
 #include "platform/format.h"
 #include "platform/rect.h"
 #include "resources/motion_set.h"
@@ -38,6 +41,7 @@
 #include "tables/string_tbl.h"
 #include "ui/events/case_helpers.h"
 #include "world/object_hit_tests.h"
+#include "world/particle_manager.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -260,20 +264,102 @@ void WeddingSystem::OnWeddingDateResult(const uint8_t* message, size_t size) {
   }
 }
 
+void WeddingSystem::StartCelebration() {
+  ceremonyCountdown = 600;
+  messageAlpha = 200;
+  ceremonyParticles = std::make_unique<ParticleManager>();
+  ceremonyParticles->Enable();
+}
+
 void WeddingSystem::Update() {
-  if (!WeddingSceneReady() || ceremonyCountdown <= 0) return;
-  --ceremonyCountdown;
-  if (ceremonyCountdown < 200 && messageAlpha > 0) --messageAlpha;
-  if (ceremonyCountdown > 0) return;
-  ceremonyCountdown = 0;
-  giftTotal = 0;
-  auto m = NewFieldMessage<16>(660);
-  m[12] = 2;
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  if (!WeddingSceneReady()) return;
+  if (ceremonyCountdown > 0) {
+    --ceremonyCountdown;
+    if (ceremonyCountdown < 200 && messageAlpha > 0) --messageAlpha;
+    if (ceremonyCountdown <= 0) {
+      ceremonyCountdown = 0;
+      giftTotal = 0;
+      auto m = NewFieldMessage<16>(660);
+      m[12] = 2;
+      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+    }
+    EmitCeremonyPetals();
+    if (ceremonyParticles) ceremonyParticles->Update(GetScreenWidth(), GetScreenHeight(), 0, 0);
+  }
+  const StageState& map = GetStageState();
+  if (map.CurrentTheme == 101 && map.CurrentStage == 4 && !IsQuitRequested()) EmitHallConfetti();
+}
+
+namespace {
+
+// One falling piece of the ceremony's two effects, its values drawn in the parameters' order.
+struct FallingPiece {
+  int32_t motion;
+  float x;
+  float gravity;
+  uint32_t layer;
+  uint8_t collide;
+  float vx, vy, angle, scale;
+};
+
+float DrawSpeedX() {
+  float vx = static_cast<float>(CrtRand() % 10 + 6) / 10.0f;
+  if (CrtRand() % 2 == 0) vx = -vx;
+  return vx;
+}
+
+float DrawSpeedY() {
+  return static_cast<float>(CrtRand() % 10 + 15) / 10.0f;
+}
+
+void EmitPiece(ParticleManager& into, int32_t kind, int32_t effect, const FallingPiece& p) {
+  into.Emit(kind, LoadEffectSprite(effect), GetEffectSprite(effect), p.motion, p.x, 0.0f, 1,
+            p.gravity, p.layer, p.collide, 0, p.vx, p.vy, p.angle, p.scale, 1, 1);
+}
+
+}  // namespace
+
+void WeddingSystem::EmitCeremonyPetals() {
+  if (!ceremonyParticles) return;
+  const int32_t w = GetScreenWidth();
+  if (w <= 0) return;
+  for (int32_t roll = 0; roll < 7; ++roll) {
+    FallingPiece p{};
+    p.motion = CrtRand() % 5;
+    p.x = static_cast<float>(CrtRand() % w);
+    p.gravity = static_cast<float>(CrtRand() % 10 + 1) / 55.0f + 0.1f;
+    p.vx = DrawSpeedX();
+    p.vy = DrawSpeedY();
+    p.scale = 1.0f;
+    if (CrtRand() % 50 == 0) EmitPiece(*ceremonyParticles, 1040, 2906, p);
+  }
+}
+
+void WeddingSystem::EmitHallConfetti() {
+  const int32_t w = GetScreenWidth();
+  if (w + 600 <= 0 || !WeddingSceneReady()) return;
+  const double px = g_pMyStage->LocalPlayer->GetX();
+  for (int32_t roll = 0; roll < 20; ++roll) {
+    FallingPiece p{};
+    p.motion = CrtRand() % 10;
+    p.x = static_cast<float>(px - 300.0 + CrtRand() % (w + 600));
+    p.gravity = static_cast<float>(CrtRand() % 5) / 100.0f + 0.05f;
+    p.layer = static_cast<uint32_t>(CrtRand() % 3);
+    p.collide = 1;
+    p.vx = DrawSpeedX();
+    p.vy = DrawSpeedY();
+    p.angle = static_cast<float>(CrtRand() % 10 + 1) / 3.0f + 2.0f;
+    p.scale = 0.9f - static_cast<float>(CrtRand() % 5) / 10.0f;
+    if (CrtRand() % 40 == 0 && SceneParticles != nullptr) EmitPiece(*SceneParticles, 1057, 114, p);
+  }
 }
 
 void WeddingSystem::Draw() {
   if (!WeddingSceneReady()) return;
+  if (ceremonyCountdown > 0 && ceremonyParticles)
+    ceremonyParticles->DrawLayer(&ScreenRect, 0, 255, 255, 255, 0, 0);
+  if (GetStageState().CurrentTheme == 101)
+    raid::GetBossTimeSprite().Draw(GetScreenWidth() / 2 - 60, 38);
   if (giftListDialog.visible != 0) ShowGiftPageButtons();
   DrawLoverEndMessage();
 }

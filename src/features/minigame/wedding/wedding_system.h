@@ -14,6 +14,7 @@
 namespace vaelmoor {
 
 class jObject;
+class ParticleManager;
 class jObject_Player;
 
 // The wedding dialogs' controls.
@@ -95,6 +96,12 @@ class WeddingSystem {
   // The end-of-ceremony countdown and the banner's fade; the banner and the gift pages.
   void Update();
   void Draw();
+  // The end of the ceremony's last step: the banner's 600 frames with its petals begin.
+  void StartCelebration();
+  // One frame's rolls of the banner's petals (into ceremonyParticles) and of the hall's confetti
+  // (into the scene's particles).
+  void EmitCeremonyPetals();
+  void EmitHallConfetti();
   void DrawLoverEndMessage();
 
   // The statics' view of the names, the total, the pages and the gifts.
@@ -128,6 +135,8 @@ class WeddingSystem {
   std::array<WeddingGift, kGifts> gifts{};
   std::array<uint8_t, kPages> pageSelected{};
   std::array<std::array<uint32_t, 13>, 2> coupleLook{};
+  // The end-of-ceremony petals while the banner shows, or null.
+  std::unique_ptr<ParticleManager> ceremonyParticles;
   // The couple's display characters, outside the scene's pools.
   std::unique_ptr<jObject_Player> WeddingGroom;
   std::unique_ptr<jObject_Player> WeddingBride;

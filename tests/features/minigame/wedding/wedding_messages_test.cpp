@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -25,14 +26,18 @@
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
 #include "objects/player_object.h"
+#include "platform/crt_random.h"
 #include "platform/rect.h"
 #include "platform/wide_text.h"
+#include "resources/effect_resources.h"
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
 #include "stage/my_stage_notices.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/stage_state.h"
 #include "support/pack_file_builder.h"
 #include "tables/string_tbl.h"
+#include "world/particle_manager.h"
 
 namespace vaelmoor {
 namespace {
@@ -302,6 +307,77 @@ TEST_F(WeddingMessagesTest, TheWeddingStartMakesTheCoupleTheirTargetsAndKeepsThe
   EXPECT_FALSE(clicks.WeddingTargetHit(2, mid(1).first, mid(1).second));
   W().targetButtons[1]->visible = 0;
   EXPECT_FALSE(clicks.WeddingTargetHit(1, mid(1).first, mid(1).second)) << "a hidden button";
+}
+
+int32_t Groups(const ParticleManager& particles) {
+  int32_t groups = 0;
+  for (int32_t layer = 0; layer < 3; ++layer) groups += particles.GroupCount(layer);
+  return groups;
+}
+
+TEST_F(WeddingMessagesTest, TheCeremonysEndStartsTheBannersPetalsAndTheHallShowersConfetti) {
+  // The petal (2906) and confetti (114) effects in their packs.
+  test::WriteFileBytes("data/OBJ/effect/other.csp",
+                       test::SpritePackBytes({{0, 0, {114}, test::PlainSpriteRecord("c", 10)}}));
+  test::WriteFileBytes("data/OBJ/effect/other.cmo",
+                       test::MotionPackBytes({{0, 0, {114}, test::PlainMotionRecord("c", 1)}}));
+  test::WriteFileBytes("data/obj/effect/normal.csp",
+                       test::SpritePackBytes({{0, 0, {2906}, test::PlainSpriteRecord("p", 5)}}));
+  test::WriteFileBytes("data/obj/effect/normal.cmo",
+                       test::MotionPackBytes({{0, 0, {2906}, test::PlainMotionRecord("p", 1)}}));
+  ASSERT_TRUE(
+      LoadSpriteIntoEx(47, u"./data/OBJ/effect/other.csp", u"./data/OBJ/effect/other.cmo", false));
+  ASSERT_TRUE(LoadSpriteIntoEx(40, u"./data/obj/effect/normal.csp", u"./data/obj/effect/normal.cmo",
+                               false));
+  RenderFps = 60;  // a slow frame rate sheds particles
+
+  // The fifth step's window closes after its 760 frames and the celebration begins.
+  TheIEDialog().Create();
+  const auto first = CeremonyStep(1);
+  W().OnCeremonyStep(first.data(), first.size());
+  const auto fifth = CeremonyStep(5);
+  W().OnCeremonyStep(fifth.data(), fifth.size());
+  int32_t frames = 0;
+  while (TheIEDialog().dialog.visible != 0 && frames < 2000) {
+    TheIEDialog().Update();
+    ++frames;
+  }
+  EXPECT_LE(frames, 760) << "the reveal counts the same frames too";
+  EXPECT_EQ((std::tuple{W().ceremonyCountdown, W().messageAlpha}), (std::tuple{600, 200}));
+  ASSERT_NE(W().ceremonyParticles, nullptr);
+  EXPECT_TRUE(W().ceremonyParticles->IsEnabled());
+
+  // About one roll in fifty of seven a frame lets a petal fall while the banner lasts.
+  CrtSrand(11);
+  int32_t most = 0;
+  for (int32_t i = 0; i < 600; ++i) {
+    W().Update();
+    most = std::max(most, Groups(*W().ceremonyParticles));
+  }
+  EXPECT_GT(most, 0);
+  EXPECT_EQ(W().ceremonyCountdown, 0);
+  const uint32_t next = static_cast<uint32_t>(CrtRand());
+  CrtSrand(11);
+  for (int32_t i = 0; i < 600 * 7 * 7; ++i) static_cast<void>(CrtRand());
+  EXPECT_EQ(next, static_cast<uint32_t>(CrtRand())) << "seven rolls of seven draws a frame";
+  // Afterwards (not in the hall) nothing draws from the sequence.
+  CrtSrand(11);
+  W().Update();
+  const uint32_t untouched = static_cast<uint32_t>(CrtRand());
+  CrtSrand(11);
+  EXPECT_EQ(untouched, static_cast<uint32_t>(CrtRand()));
+
+  // The hall's stage 4 showers confetti into the scene's particles, stage 3 does not.
+  CreateSceneParticles();
+  GetStageState().CurrentTheme = 101;
+  GetStageState().CurrentStage = 3;
+  for (int32_t i = 0; i < 50; ++i) W().Update();
+  EXPECT_EQ(Groups(*SceneParticles), 0);
+  GetStageState().CurrentStage = 4;
+  for (int32_t i = 0; i < 50; ++i) W().Update();
+  EXPECT_GT(Groups(*SceneParticles), 0);
+  ReleaseSceneParticles();
+  RenderFps = 0;
 }
 
 TEST_F(WeddingMessagesTest, CeremonyStepsDriveTheWindowAndTheFirstPlacesTheCouple) {
