@@ -7,11 +7,13 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "features/couples/letter_window_fill.h"
 #include "features/minigame/raid/boss_time_sprite.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "field/field_server.h"
 #include "gamedata/text_routines.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -38,6 +40,8 @@
 #include "stage/my_stage_notices.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "tables/string_tbl.h"
 #include "ui/events/case_helpers.h"
 #include "world/object_hit_tests.h"
@@ -238,6 +242,15 @@ void WeddingSystem::OnGiftList(const uint8_t* message, size_t size) {
   if (gifts[0].amount > 0 && gifts[0].guestName[0] != 0) giftListDialog.SetVisible(1);
 }
 
+void WeddingSystem::WriteDateLetter(std::u16string_view text) {
+  CGUIDialog* letter = FindDialog(kLetterWindow);
+  if (letter == nullptr || g_pMyInfoState == nullptr) return;
+  FillLetterWindow(*letter, g_pMyInfoState->Character().Name(), text);
+  // The window's own send button posts it, to oneself.
+  if (CGUIControl* send = letter->GetControlById(kLetterSendButton))
+    letter->SendEvent(kGuiEventClicked, 1, send);
+}
+
 void WeddingSystem::OnWeddingDateResult(const uint8_t* message, size_t size) {
   if (message == nullptr || size < 20) return;
   const auto result = static_cast<int32_t>(GetLe32(message + 12));
@@ -248,9 +261,11 @@ void WeddingSystem::OnWeddingDateResult(const uint8_t* message, size_t size) {
     case 1: {
       const int64_t when = static_cast<int32_t>(GetLe32(message + 16));
       const LocalTime t = LocalTimeFromUnix(when);
-      MainNoticeLines.AddLine(
-          FormatW(StringText(1041006), t.year - 2000, t.month, t.day, t.hour, t.minute), 255, 50,
-          50, 1600);
+      std::u16string text =
+          FormatW(StringText(1041006), t.year - 2000, t.month, t.day, t.hour, t.minute);
+      if (text.size() > 1023) text.resize(1023);
+      MainNoticeLines.AddLine(text, 255, 50, 50, 1600);
+      WriteDateLetter(text);
       return notice(1041081);
     }
     case 2:

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "gui/gui_dialog.h"
 #include "resources/motion_set.h"
@@ -33,6 +34,9 @@ enum WeddingControl : uint32_t {
   kWeddingCollectGifts = 29547,
   kWeddingFirstGiftRowStatic = 29548,
   kWeddingFirstPageButton = 29578,
+  // The messenger's letter window and its send button, which the wedding date fills.
+  kLetterWindow = 71300,
+  kLetterSendButton = 71343,
 };
 
 // One gift as the gift list message carries it: two narrow names and the amount.
@@ -80,6 +84,8 @@ class WeddingSystem {
   void OnInvitationCard(const uint8_t* message, size_t size);     // 0x028D
   void OnGiftList(const uint8_t* message, size_t size);           // 0x0291
   void OnWeddingDateResult(const uint8_t* message, size_t size);  // 0x0297
+  // The wedding date, written and sent as a letter to the own character.
+  void WriteDateLetter(std::u16string_view text);
   static constexpr size_t kCoupleAppearanceBytes = 160;
   // 0x0293: the ceremony window's step, and on step 1 the couple placed and dressed again.
   void OnCeremonyStep(const uint8_t* message, size_t size);

@@ -19,7 +19,9 @@
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
@@ -35,6 +37,8 @@
 #include "stage/my_stage_notices.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "support/pack_file_builder.h"
 #include "tables/string_tbl.h"
 #include "world/particle_manager.h"
@@ -154,6 +158,55 @@ TEST_F(WeddingMessagesTest, DateResultsBelowMinusTwoAndZeroShowNothing) {
   W().OnWeddingDateResult(m.data(), m.size());
   ASSERT_NE(MainNoticeLines.GetLine(0), nullptr);
   EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), StringText(1010126));
+}
+
+std::vector<std::pair<uint32_t, uint32_t>>& LetterEvents() {
+  static std::vector<std::pair<uint32_t, uint32_t>> events;
+  return events;
+}
+
+uint32_t RecordLetterEvent(uint32_t code, uint32_t id, CGUIControl*) {
+  LetterEvents().emplace_back(code, id);
+  return 0;
+}
+
+TEST_F(WeddingMessagesTest, TheWeddingDateGoesOutAsALetterToOneself) {
+  MyInfoState info;
+  const std::u16string own = u"Selfsame";
+  std::copy(own.begin(), own.end(), info.Character().characterName);
+  g_pMyInfoState = &info;
+  CGUIDialog letter;
+  letter.id = 71300;
+  letter.visible = 1;
+  letter.callback = &RecordLetterEvent;
+  CGUIRadioButton* radio = nullptr;
+  ASSERT_TRUE(letter.AddRadioButton(71307, 1, 0, 0, nullptr, 0, 0, 0, &radio));
+  radio->visible = 1;
+  GUIManager.dialogList.Add(&letter);
+  LetterEvents().clear();
+
+  std::array<uint8_t, 20> m{};
+  PutLe32(m.data() + 12, 1);
+  PutLe32(m.data() + 16, 1700000000u);
+  W().OnWeddingDateResult(m.data(), m.size());
+  const CGUIIMEEditBox* to = letter.GetIMEEditBox(71345);
+  const CGUIIMEEditBox* body = letter.GetIMEEditBox(71346);
+  ASSERT_NE(to, nullptr);
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(to->buffer.text, own);
+  EXPECT_EQ(body->buffer.text, std::u16string(MainNoticeLines.GetLine(0)))
+      << "the date's text, as the notice shows it";
+  EXPECT_EQ(body->multiLine, 1);
+  EXPECT_NE(letter.GetControlById(71343), nullptr);
+  EXPECT_EQ(LetterEvents(), (std::vector<std::pair<uint32_t, uint32_t>>{{0x0101, 71343}}));
+  EXPECT_EQ((std::tuple{radio->visible, letter.visible}), (std::tuple{uint8_t{0}, uint8_t{0}}));
+  // Other results write no letter.
+  LetterEvents().clear();
+  PutLe32(m.data() + 12, 2);
+  W().OnWeddingDateResult(m.data(), m.size());
+  EXPECT_TRUE(LetterEvents().empty());
+  GUIManager.dialogList.RemoveAll();
+  g_pMyInfoState = nullptr;
 }
 
 TEST_F(WeddingMessagesTest, TheEndBannerFadesOnlyInItsLastTwoHundredFrames) {
