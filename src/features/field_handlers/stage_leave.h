@@ -32,8 +32,8 @@ class StageLeave final : public LeaveStagePort {
   void CloseTrade() override {}
   void LeaveFactionZone() override;
   void ResetCoupleSystem() override;
-  // Waits for: the boss raid.
-  void ResetBossRaid() override {}
+  // The boss raid's state, gauges and effects start over.
+  void ResetBossRaid() override;
   void ResetRuntimeQuestDialog() override;
   void OnReturnToCharSelectReply(const std::array<uint8_t, 16>& reply) override;
 };
