@@ -21,6 +21,7 @@
 #include "stage/hud_event_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_board.h"
+#include "stage/my_stage_events.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
@@ -194,8 +195,10 @@ void DrawHud(MyStage& stage) {
   }
   DrawPvpEventIcon1(stage);
   HudEventPort& events = GetHudEventPort();
-  events.DrawDungeonDirectionA(stage.HudData().DungeonModeKind[0], s.CurrentTheme, s.CurrentStage);
-  events.DrawDungeonDirectionB(stage.HudData().DungeonModeKind[0], s.CurrentTheme, s.CurrentStage);
+  // The dungeon step is the first event kind byte of message 687.
+  const auto step = static_cast<uint8_t>(stage.Events().EventStateA);
+  events.DrawDungeonDirectionA(step, s.CurrentTheme, s.CurrentStage);
+  events.DrawDungeonDirectionB(step, s.CurrentTheme, s.CurrentStage);
   DrawPvpEventIcon2(stage);
   if (s.CurrentTheme != 0) {
     if (s.CoinEventValue != 0) {

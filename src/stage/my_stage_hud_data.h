@@ -69,9 +69,6 @@ struct MyStageHudData {
   uint8_t PointGaugeRising = 1;
   HudIconRecord& PvpEventIcon1 = HudIcons[5];
   HudIconRecord& PvpEventIcon2 = HudIcons[6];
-  // The two dungeon mode byte pairs (the first kind byte is the dungeon step the HUD passes on)
-  // and the byte that keeps the direction screens from drawing.
-  std::array<uint8_t, 2> DungeonModeKind{};
   // The helper balloon (dialog 29526): drawn frames left, the object it follows (borrowed, null:
   // none), its on flag (it counts down and draws only while 1) and the help-say entry it shows.
   int32_t HelperBalloonCountdown = 0;

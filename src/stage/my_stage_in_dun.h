@@ -43,7 +43,6 @@ struct MyStageInDun {
   int32_t InDunCameraY = 0;
   uint8_t InDunCameraMove = 0;
   std::u16string InDunDirectText;
-  std::array<uint8_t, 2> DungeonModeFlag{};
   uint8_t DirectionDrawSuppressed = 0;
   // The boss gauge's start value (a field handler sets it; -1 after the gauge went off). The
   // boss's monster id is BossGaugeId.

@@ -12,6 +12,7 @@
 #include "resources/text_renderer.h"
 #include "stage/dungeon_direction_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_events.h"
 #include "stage/my_stage_in_dun.h"
 #include "stage/my_stage_npc_text.h"
 #include "stage/stage_record_helpers.h"
@@ -256,7 +257,8 @@ void UpdateInDunDisplay(MyStage& stage) {
   }
   DungeonDirectionPort& direction = GetDungeonDirectionPort();
   const StageState& state = GetStageState();
-  if ((stage.InDun().DungeonModeFlag[0] == 1 || stage.InDun().DungeonModeFlag[1] == 1) &&
+  // The dungeon mode flags are the second and fourth event bytes of message 687.
+  if ((stage.Events().EventPhaseA == 1 || stage.Events().EventPhaseB == 1) &&
       state.CurrentTheme == 42 && (state.CurrentStage == 4 || state.CurrentStage == 5))
     direction.StepOnResultMap();
   direction.StepFrame();

@@ -18,6 +18,7 @@
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_events.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_notices.h"
 #include "stage/my_stage_overlays_data.h"
@@ -262,7 +263,7 @@ class OrderedHudEvents final : public HudEventPortFake {
 
 TEST_F(StageHudIconsTest, TheDungeonDirectionOverlayDrawsBetweenTheTwoIcons) {
   OrderedHudEvents events(calls_);
-  stage_->HudData().DungeonModeKind[0] = 3;
+  stage_->Events().EventStateA = 3;
   GetStageState().CurrentTheme = 42;
   GetStageState().CurrentStage = 4;
   // Both icons at once cannot show (one kind each), so icon 1 shows here and the overlay

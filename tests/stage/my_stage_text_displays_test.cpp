@@ -14,6 +14,7 @@
 #include "platform/rect.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_events.h"
 #include "stage/my_stage_in_dun.h"
 #include "stage/my_stage_npc_text.h"
 #include "stage/stage_state.h"
@@ -229,7 +230,7 @@ TEST_F(TextDisplaysTest, TheCameraScrollsTowardTheDungeonPointWhileTheTextShows)
 TEST_F(TextDisplaysTest, TheDirectionScreensStepOnTheResultMapsOnlyWhileAModeFlagIsSet) {
   struct Case {
     int32_t theme, stage;
-    uint8_t flag_a, flag_b;
+    int8_t flag_a, flag_b;
     std::vector<std::string> calls;
   };
   const Case cases[] = {
@@ -242,7 +243,8 @@ TEST_F(TextDisplaysTest, TheDirectionScreensStepOnTheResultMapsOnlyWhileAModeFla
     DungeonDirectionPortFake direction;
     GetStageState().CurrentTheme = c.theme;
     GetStageState().CurrentStage = c.stage;
-    stage_->InDun().DungeonModeFlag = {c.flag_a, c.flag_b};
+    stage_->Events().EventPhaseA = c.flag_a;
+    stage_->Events().EventPhaseB = c.flag_b;
     UpdateInDunDisplay(*stage_);
     EXPECT_EQ(direction.calls, c.calls) << c.stage << " " << int(c.flag_a);
   }

@@ -6,6 +6,7 @@
 
 #include "core/code_page_fonts.h"
 #include "core/process_owned.h"
+#include "features/couples/letter_window_fill.h"
 #include "field/field_state.h"
 #include "gui/gui_button.h"
 #include "gui/gui_ime_edit_box.h"
@@ -216,26 +217,8 @@ void CoupleSystem::OnPartnerLetter(const uint8_t* record) {
   std::u16string text =
       FormatW(CoupleText(StringText(1041097)), t.year - 2000, t.month, t.day, t.hour, t.minute);
   if (text.size() > 511) text.resize(511);
-  CGUIDialog* letter = FindDialog(kCoupleLetterWindow);
-  if (letter != nullptr) {
-    CGUIIMEEditBox* recipient = nullptr;
-    if (letter->AddIMEEditBox(71345, u"", 13, 117, 198, 86, 191, 81, 0, &recipient) &&
-        recipient != nullptr) {
-      const std::u16string_view name = CoupleText(partnerName.data());
-      recipient->buffer.InsertRange(name.data(), name.data() + name.size());
-      letter->RequestFocus(recipient);
-    }
-    CGUIIMEEditBox* body = nullptr;
-    if (letter->AddIMEEditBox(71346, u"", 180, 1620, 140, 110, 165, 360, 0, &body) &&
-        body != nullptr) {
-      body->multiLine = 1;
-      body->lineSpacing = 16;
-      body->buffer.InsertRange(text.data(), text.data() + text.size());
-    }
-    letter->AddButton(71343, 163, 346, GuiSprite(u"btn_msg_Send.spr"), 0, 0, nullptr);
-    if (CGUIControl* radio = letter->GetControlById(71307)) radio->visible = 0;
-    if (letter->visible != 0) letter->SetVisible(0);
-  }
+  if (CGUIDialog* letter = FindDialog(kCoupleLetterWindow))
+    FillLetterWindow(*letter, CoupleText(partnerName.data()), text);
   MainNoticeLines.AddLine(StringText(1041081), 255, 50, 50, kCoupleNoticeLife);
 }
 

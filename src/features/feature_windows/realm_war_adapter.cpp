@@ -127,6 +127,10 @@ void RealmWarAdapter::SetFateWarRound(int32_t round) {
   GetFateWarStatus().ShowAnnouncement(round);
 }
 
+int32_t RealmWarAdapter::FateWarDisplayValue() {
+  return GetFateWarStatus().GetAnnouncementNumber();
+}
+
 int32_t RealmWarAdapter::FateWarState() {
   return GetFateWarStatus().GetState();
 }

@@ -26,7 +26,8 @@ class RealmWarAdapter final : public RealmWarPort {
   void SetFateWarPlayerValue(int32_t index, int32_t character, int32_t value) override;
   // The own state's faction; 255 (none) before the own state exists.
   uint8_t FateWarPhaseByte() override;
-  int32_t FateWarDisplayValue() override { return rest_.FateWarDisplayValue(); }
+  // The number of the last announcement, which the entry dialog shows too.
+  int32_t FateWarDisplayValue() override;
   // The Chaos war's, the cross-server war's and the faction war's punish lists.
   void UpdateWarMember(RealmWar war, int8_t mode, int32_t character) override;
   void PlayMapBgm(int32_t theme, int32_t stage) override { rest_.PlayMapBgm(theme, stage); }

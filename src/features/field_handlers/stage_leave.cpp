@@ -4,11 +4,29 @@
 #include "features/features_state.h"
 #include "features/field_handlers/return_to_char_select.h"
 #include "features/minigame/autohunt/auto_hunt.h"
+#include "features/minigame/fatewar/fate_war_status.h"
+#include "features/minigame/raid/boss_raid_status.h"
 #include "features/timers/runtime_quest_dialog.h"
 #include "gamedata/event_map_rules.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
+
+int32_t StageLeave::FateWarState() {
+  return GetFateWarStatus().GetState();
+}
+
+void StageLeave::ResetFateWar(bool display) {
+  FateWarStatus& war = GetFateWarStatus();
+  war.SetState(0);
+  if (!display) return;
+  war.entryNoticeArmed = 0;
+  war.bannerKind = -1;
+}
+
+void StageLeave::ResetBossRaid() {
+  raid::GetBossRaidStatus().Reset();
+}
 
 void StageLeave::ResetRuntimeQuestDialog() {
   if (RuntimeQuestDialog* quest = GetRuntimeQuestDialog()) {

@@ -10,10 +10,10 @@ namespace vaelmoor {
 // refuses or is open.
 class StageLeave final : public LeaveStagePort {
  public:
-  // Waits for: the fate war's state.
-  int32_t FateWarState() override { return 0; }
-  // Waits for: the fate war's state.
-  void ResetFateWar(bool) override {}
+  // The fate war's state; the reset ends it, and leaving the stage also disarms the entry
+  // notice and takes the banner down.
+  int32_t FateWarState() override;
+  void ResetFateWar(bool display) override;
   // A running bot is asked to stop; the main window goes either way.
   void StopAutoHunt() override;
   // Waits for: the GT event.
@@ -32,8 +32,8 @@ class StageLeave final : public LeaveStagePort {
   void CloseTrade() override {}
   void LeaveFactionZone() override;
   void ResetCoupleSystem() override;
-  // Waits for: the boss raid.
-  void ResetBossRaid() override {}
+  // The boss raid's state, gauges and effects start over.
+  void ResetBossRaid() override;
   void ResetRuntimeQuestDialog() override;
   void OnReturnToCharSelectReply(const std::array<uint8_t, 16>& reply) override;
 };

@@ -108,6 +108,9 @@ void EventFeaturesAdapter::OnFeatureMessage(uint32_t id, const uint8_t* record, 
       else if (size >= 16)
         TheIEDialog().OnCeremonyStep(static_cast<int32_t>(GetLe32(record + 12)));
       return;
+    case 650:
+      if (WeddingSystem* wedding = GetWeddingSystem()) wedding->BuildWeddingTargets(record, size);
+      return;
     case 667:
       if (WeddingSystem* wedding = GetWeddingSystem()) wedding->OnCoupleAppearance(record, size);
       return;

@@ -34,7 +34,6 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   void DrawFateWarOverlay() override;
   void DrawFateWarDirection() override;
   void DrawSeanceAlbum() override;
-  // Waits for: the wedding system.
   // The wedding's display characters: 0 the groom, 1 the bride.
   jObject_Player* WeddingPartner(int32_t partner) override;
   // Waits for: the wedding system.

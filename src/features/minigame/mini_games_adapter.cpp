@@ -1,5 +1,6 @@
 #include "features/minigame/mini_games_adapter.h"
 
+#include "features/minigame/autohunt/auto_hunt.h"
 #include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/raid_hooks.h"
@@ -26,12 +27,18 @@ class MiniGamesAdapter final : public MiniGamesPort {
   // The raid's phase as others read it: how many small gauges are broken.
   int32_t BossRaidPhase() override { return raid::GetBossRaidStatus().brokenGauges; }
   int32_t FateWarState() override { return GetFateWarStatus().GetState(); }
-  // Waits for: the auto-hunt assistant.
-  int32_t AutoHuntTargetId() override { return rest_.AutoHuntTargetId(); }
-  // Waits for: the auto-hunt assistant.
-  void SetAutoHuntTargetId(int32_t id) override { rest_.SetAutoHuntTargetId(id); }
-  // Waits for: the auto-hunt assistant.
-  void SetAutoHuntLastDeadId(int32_t id) override { rest_.SetAutoHuntLastDeadId(id); }
+  // The bot's target (-1 none, also without the assistant); a dying monster clears it and is
+  // remembered so the bot does not pick it again.
+  int32_t AutoHuntTargetId() override {
+    const AutoHunt* hunt = GetAutoHunt();
+    return hunt != nullptr ? hunt->GetTargetId() : -1;
+  }
+  void SetAutoHuntTargetId(int32_t id) override {
+    if (AutoHunt* hunt = GetAutoHunt()) hunt->SetTargetId(id);
+  }
+  void SetAutoHuntLastDeadId(int32_t id) override {
+    if (AutoHunt* hunt = GetAutoHunt()) hunt->SetLastDeadId(id);
+  }
   // The practice monster was hit.
   void SetTutorialMonsterKilled() override {
     if (TutorialGuide* guide = GetTutorialGuide()) guide->targetHit = 1;

@@ -171,6 +171,11 @@ void StageClickAdapter::SeanceAlbumMouseUp(uint32_t message, uint32_t, uint32_t)
   album.HandleMouse(top, message, 0, 0);
 }
 
+bool StageClickAdapter::WeddingTargetHit(int32_t partner, float x, float y) {
+  const WeddingSystem* wedding = GetWeddingSystem();
+  return wedding != nullptr && wedding->TargetHit(partner, x, y);
+}
+
 std::u16string StageClickAdapter::WeddingPartnerName(int32_t partner) {
   const WeddingSystem* wedding = GetWeddingSystem();
   const jObject_Player* p = wedding != nullptr ? wedding->Partner(partner) : nullptr;

@@ -49,8 +49,8 @@ class StageClickAdapter final : public StageClickPort {
   // The TraGr event's join icon, while it shows.
   bool TraGrActive() override;
   void TraGrMouseUp(uint32_t message, uint32_t, uint32_t, int32_t x, int32_t y) override;
-  // Waits for: the wedding feature.
-  bool WeddingTargetHit(int32_t, float, float) override { return false; }
+  // Whether the point hits the shown target button of the wedding's partner 0 or 1.
+  bool WeddingTargetHit(int32_t partner, float x, float y) override;
   // The name of the wedding's display character 0 (groom) or 1 (bride); empty without it.
   std::u16string WeddingPartnerName(int32_t partner) override;
   // Waits for: the chat window's filter presets.

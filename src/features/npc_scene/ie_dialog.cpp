@@ -6,6 +6,7 @@
 #include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "device/render_device.h"
+#include "features/minigame/wedding/wedding_system.h"
 #include "gui/gui_button.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
@@ -289,6 +290,7 @@ void IEDialog::TurnPrompt() {
 void IEDialog::EndCeremony() {
   frameCounter = 0;
   dialog.SetVisible(0);
+  if (WeddingSystem* wedding = GetWeddingSystem()) wedding->StartCelebration();
   Reset();
   firstAnswers = secondAnswers = 0;
   cutInCounter1 = cutInCounter2 = cutInAlpha = 0;

@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
+#include "objects/game_object.h"
 #include "platform/format.h"
 #include "resources/effect_resources.h"
 #include "resources/text_renderer.h"
@@ -227,7 +228,18 @@ void SeanceCardAlbum::DrawAlbumMode() {
     AlbumDrawAt(kDrawEquipSprite, 3, x + 108, y + 27);
   }
   for (uint32_t id = kSeanceFirstSlot; id <= kSeanceEquipSlot0; ++id) AlbumDrawPeg(a, id);
+  if (newCardAnimation && NewCardTab == Tab && NewCardPage == Page)
+    newCardAnimation->Draw(ScreenRect, -1);
   if (mixWindow.visible == 0) DrawCard(0, Held, 150);
+}
+
+void SeanceCardAlbum::DrawMixResult() {
+  if (!mixResultAnimation) return;
+  if (mixResultAnimation->IsLastFrame() && mixResultAnimation->GetDelay() < 1) {
+    mixResultAnimation.reset();
+    return;
+  }
+  mixResultAnimation->Draw(ScreenRect, -1);
 }
 
 void SeanceCardAlbum::DrawCatalogueMode() {
@@ -295,6 +307,7 @@ void SeanceCardAlbum::Draw() {
     else
       DrawCatalogueMode();
     if (mixWindow.visible != 0) DrawMixWindow();
+    DrawMixResult();
     if (helpWindow.visible != 0) {
       AlbumTakeFocus(helpWindow);
       for (uint32_t k = 0; k < kDrawHelpTabs; ++k)

@@ -1,12 +1,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/screen_size.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_manager.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/game_object.h"
 #include "objects/musa_window.h"
 #include "platform/clock.h"
 #include "resources/ui_sprite_loaders.h"
@@ -180,8 +182,12 @@ void SeanceCardAlbum::OnMixResult(const uint8_t* record, size_t size) {
   if (size < 16) return;
   const bool success = SeanceI32(record, size, 12) != 0;
   const std::u16string name = success ? u"Seance_Card_Mix_Success" : u"Seance_Card_Mix_Failure";
+  mixResultAnimation.reset();
   LoadUISpriteFolder(mixResultSprite, name + u".spr", mixResultMotion, name + u".mot");
-  MixResultShown = 1;
+  mixResultAnimation = NewAnimation(mixResultSprite.get(), mixResultMotion.get(), 0);
+  mixResultAnimation->SetPos(GetScreenWidth() / 2, GetScreenHeight() / 2);
+  // Played once: a looping object would rewind before the draw could see its last frame.
+  mixResultAnimation->SetLoop(0);
   PlayUiSound(532, "sound/Ui_Effect/TR_UI_Composition_Cancel.wav");
   CloseWindow(kSeanceMixWindow);
 }

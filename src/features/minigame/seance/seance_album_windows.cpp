@@ -212,6 +212,62 @@ void SeanceCardAlbum::TurnPage(int32_t step) {
   albumWindow.Refresh();
 }
 
+void SeanceCardAlbum::HoverGroupList(int32_t mouseX, int32_t mouseY) {
+  const CGUIControl* list = albumWindow.GetControlById(kSeanceGroupList);
+  if (DropdownOpen == 0 || list == nullptr) return;
+  jSprite* rows = SeanceSprite(477);
+  const int32_t w = GuiFrameWidth(rows, 1);
+  const int32_t h = GuiFrameHeight(rows, 1);
+  if (w <= 0 || h <= 0) return;
+  const int32_t x = list->rcScreen.left;
+  const int32_t y = list->rcScreen.top;
+  if (mouseX < x || mouseX >= x + w || mouseY < y || mouseY >= y + 4 * h) return;
+  const int32_t row = (mouseY - y) / h;
+  DropdownHover = row == 0 ? CatalogueGroup : row - 1;
+}
+
+void SeanceCardAlbum::ToggleGroupList() {
+  jSprite* rows = SeanceSprite(477);
+  const int32_t height = DropdownOpen == 0 ? 4 * GuiFrameHeight(rows, 1) : GuiFrameHeight(rows, 0);
+  SeanceSized(albumWindow, kSeanceGroupList, GuiFrameWidth(rows, 0), height);
+  DropdownOpen = DropdownOpen == 0 ? 1 : 0;
+  albumWindow.Refresh();
+  PlayUiSound(534, kEtcSound);
+}
+
+void SeanceCardAlbum::SwitchMode(int32_t mouseX, int32_t mouseY) {
+  if (Held.CardId != 0) return DropHold();
+  const CGUIControl* tab = albumWindow.GetControlById(kSeanceModeTab);
+  jSprite* tabs = SeanceSprite(458);
+  if (tab == nullptr || tabs == nullptr || Mode < 0 || Mode >= tabs->frameCount) return;
+  const jSpriteFrame& frame = tabs->frames[Mode];
+  if (frame.boxCount < 1) return;
+  CollisionBox box;
+  frame.GetBoxRect(box, 0, 1.0f, 0);
+  const int32_t x = tab->rcScreen.left;
+  const int32_t y = tab->rcScreen.top;
+  if (mouseX < x + box.left || mouseX > x + box.right || mouseY < y + box.top ||
+      mouseY > y + box.bottom)
+    return;
+  if (Mode == 0) {
+    SetAlbumLayout(false);
+    Mode = 1;
+    PlayUiSound(534, kEtcSound);
+    CheckButton(albumWindow, kSeanceFirstPageButton + static_cast<uint32_t>(CataloguePage));
+    return;
+  }
+  if (DropdownOpen != 0) {
+    DropdownHover = CatalogueGroup;
+    ToggleGroupList();
+  }
+  jSprite* rows = SeanceSprite(477);
+  SeanceSized(albumWindow, kSeanceGroupList, GuiFrameWidth(rows, 0), GuiFrameHeight(rows, 0));
+  SetAlbumLayout(true);
+  Mode = 0;
+  PlayUiSound(534, kEtcSound);
+  CheckButton(albumWindow, kSeanceFirstPageButton + static_cast<uint32_t>(Page));
+}
+
 void SeanceCardAlbum::CloseWindow(uint32_t control) {
   if (control == kSeanceAlbumWindow || control == kSeanceClose) {
     if (Held.CardId != 0) return DropHold();
@@ -255,6 +311,7 @@ void SeanceCardAlbum::HandleMouse(uint32_t control, uint32_t message, int32_t mo
   const auto id = static_cast<int32_t>(control);
   const bool cardControl = control >= kSeanceFirstSlot && control <= kSeanceEquipSlot0;
   const bool hudControl = control >= kSeanceHudCardSlot && control <= kSeanceHudQuickRight;
+  if (message == kMouseMove && control == kSeanceGroupList) return HoverGroupList(mouseX, mouseY);
   if (message == kMouseMove && !cardControl) {
     HandleHudMouse(control, message, mouseX, mouseY);
     return;
@@ -275,6 +332,7 @@ void SeanceCardAlbum::HandleMouse(uint32_t control, uint32_t message, int32_t mo
     return;
   }
   if (message == kLeftDown) {
+    if (control == kSeanceModeTab) return SwitchMode(mouseX, mouseY);
     if (control == kSeanceTabButton1 || control == kSeanceTabButton0) {
       if (Held.CardId != 0) return DropHold();
       Tab = control == kSeanceTabButton1 ? 1 : 0;
@@ -303,6 +361,12 @@ void SeanceCardAlbum::HandleMouse(uint32_t control, uint32_t message, int32_t mo
       case kSeanceHelpWindow:
       case kSeanceHelpClose:
         return CloseWindow(control);
+      case kSeanceGroupList:
+        if (DropdownOpen == 0) return;
+        if (DropdownHover >= 0 && DropdownHover < kGroups) CatalogueGroup = DropdownHover;
+        return ToggleGroupList();
+      case kSeanceGroupButton:
+        return ToggleGroupList();
       case kSeancePrevPage:
         return TurnPage(-1);
       case kSeanceNextPage:
@@ -361,6 +425,7 @@ void SeanceCardAlbum::Update() {
     MixEffectFrame = (MixEffectFrame + 1) % 5;
     MixEffectTimer = now;
   }
+  if (newCardAnimation) newCardAnimation->Process();
   if (MixGaugeTimer != 0) {
     const auto t = static_cast<float>((now - MixGaugeTimer) / 10);
     MixGauge = t * 0.5882353f;
@@ -381,6 +446,7 @@ void SeanceCardAlbum::Update() {
       MixFadeAlpha = static_cast<int32_t>(255 - u * 255 / 100);
     }
   }
+  if (mixResultAnimation) mixResultAnimation->Process();
   if (QuickReadyTimer != 0 && (now - QuickReadyTimer) / 100 >= 10) {
     QuickReadyTimer = 0;
     QuickReady = 1;

@@ -118,11 +118,12 @@ void SeanceCardAlbum::Init(const std::u16string& tableFolder) {
 }
 
 void SeanceCardAlbum::ReleaseSprites() {
+  newCardAnimation.reset();
+  mixResultAnimation.reset();
   newCardSprite.reset();
   newCardMotion.reset();
   mixResultSprite.reset();
   mixResultMotion.reset();
-  MixResultShown = 0;
 }
 
 void SeanceCardAlbum::Reset() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gui/gui_dialog.h"
+#include "objects/game_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "ui/dialogs/gui_sprite_table.h"
@@ -147,6 +148,8 @@ class SeanceCardAlbum {
   void OpenMixWindow(const SeanceCardRecord& a, const SeanceCardRecord& b);
   void StartNewCardAnimation(int32_t tab, int32_t page, int32_t slot);
   void StopNewCardAnimation();
+  // An animation object on its first frame; `shown` is its second flag.
+  static std::unique_ptr<jObject> NewAnimation(jSprite* sprite, jMotionSet* motions, uint8_t shown);
   // Left button down on a page slot (70539..70546) or an equip slot (70547, 70548).
   void PickUp(int32_t control, int32_t mouseX, int32_t mouseY);
   void PutDown(int32_t control);
@@ -260,8 +263,10 @@ class SeanceCardAlbum {
   std::unique_ptr<jMotionSet> newCardMotion;
   std::unique_ptr<jSprite> mixResultSprite;
   std::unique_ptr<jMotionSet> mixResultMotion;
-  // The mix-result animation runs (it shows at the screen centre until its last frame).
-  uint8_t MixResultShown = 0;
+  // The animations themselves (declared after their pictures, so gone before them): the
+  // new card on its slot, and the mix result at the screen centre until its last frame.
+  std::unique_ptr<jObject> newCardAnimation;
+  std::unique_ptr<jObject> mixResultAnimation;
 
   void ReleaseSprites();
 
@@ -280,9 +285,16 @@ class SeanceCardAlbum {
   // The card in quick slot `slot` made the equipped card of slot 1 (a key's choice).
   void TakeQuickSlot(int32_t slot);
   bool PlayerBelowCardLevel(int32_t cardId) const;
+  // The catalogue's group list: the hovered row, and opening or closing it.
+  void HoverGroupList(int32_t mouseX, int32_t mouseY);
+  void ToggleGroupList();
+  // Left button down on the mode tab: inside its box the album and the catalogue swap.
+  void SwitchMode(int32_t mouseX, int32_t mouseY);
   void DrawAlbumMode();
   void DrawCatalogueMode();
   void DrawMixWindow();
+  // The mix result plays over the album until its last frame has shown.
+  void DrawMixResult();
   bool QueueHintTooltip(CTextRenderer& r);
   bool QueueCardTooltip(CTextRenderer& r);
 };

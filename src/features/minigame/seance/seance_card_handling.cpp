@@ -1,10 +1,14 @@
 #include <cstdint>
+#include <memory>
 
 #include "device/sound_front_ends.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "gamedata/item_database.h"
+#include "gui/gui_control.h"
 #include "gui/system_message.h"
+#include "objects/game_object.h"
 #include "platform/clock.h"
+#include "resources/ui_sprite_loaders.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -33,6 +37,17 @@ int32_t SeanceExpiredText(int32_t cardId) {
 }
 
 }  // namespace
+
+std::unique_ptr<jObject> SeanceCardAlbum::NewAnimation(jSprite* sprite, jMotionSet* motions,
+                                                       uint8_t shown) {
+  auto object = std::make_unique<jObject>();
+  object->sprite = sprite;
+  object->motionSet = motions;
+  object->SetMotion(0);
+  object->SetFrame(0);
+  object->active = shown;
+  return object;
+}
 
 void SeanceCardAlbum::Refuse(int32_t textId) {
   ShowSystemMessage(StringText(textId), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
@@ -100,11 +115,21 @@ void SeanceCardAlbum::StartNewCardAnimation(int32_t tab, int32_t page, int32_t s
   NewCardPage = page;
   NewCardTab = tab;
   NewCardSlot = slot;
+  // The object goes before the pictures it draws from are replaced.
+  newCardAnimation.reset();
+  LoadUISpriteFolder(newCardSprite, u"Seance_Card_NewCard.spr", newCardMotion,
+                     u"Seance_Card_NewCard.mot");
+  const CGUIControl* c = albumWindow.GetControlById(static_cast<uint32_t>(kSeanceFirstSlot + slot));
+  if (c == nullptr) return;
+  newCardAnimation = NewAnimation(newCardSprite.get(), newCardMotion.get(), 1);
+  newCardAnimation->SetPos(albumWindow.x + c->x + c->width / 2,
+                           albumWindow.y + c->y + c->height / 2);
 }
 
 void SeanceCardAlbum::StopNewCardAnimation() {
   AnimateNewCards = 0;
   NewCardPage = NewCardTab = NewCardSlot = -1;
+  newCardAnimation.reset();
 }
 
 void SeanceCardAlbum::PickUp(int32_t control, int32_t mouseX, int32_t mouseY) {

@@ -1,33 +1,51 @@
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "features/couples/letter_window_fill.h"
+#include "features/minigame/raid/boss_time_sprite.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "field/field_server.h"
 #include "gamedata/text_routines.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "objects/game_object.h"
 #include "objects/my_player_object.h"
 #include "objects/player_equip_look.h"
 #include "objects/player_object.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
+#include "platform/crt_random.h"
 #include "platform/format.h"
+#include "platform/rect.h"
+#include "resources/motion_set.h"
 #include "resources/resource_id_maps.h"
+#include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_characters.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "tables/string_tbl.h"
 #include "ui/events/case_helpers.h"
+#include "world/object_hit_tests.h"
+#include "world/particle_manager.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -138,6 +156,52 @@ void WeddingSystem::OnCoupleAppearance(const uint8_t* message, size_t size) {
   }
 }
 
+void WeddingSystem::BuildWeddingTargets(const uint8_t* message, size_t size) {
+  if (message == nullptr || size < kCoupleAppearanceBytes || !WeddingSceneReady()) return;
+  if (g_pMyStage->WindowsData().CashShopOpen != 0) return;
+  for (uint32_t auction : {70712u, 70692u, 70773u}) {
+    const CGUIDialog* window = FindDialog(auction);
+    if (window != nullptr && window->visible != 0) return;
+  }
+  g_pMyStage->Notices().WeddingTargetsShown = 1;
+  g_pMyStage->Notices().WeddingTargetsTimer = 600;
+  OnCoupleAppearance(message, size);
+  constexpr double kButtonX[] = {100.0, 200.0};
+  for (size_t i = 0; i < targetButtons.size(); ++i) {
+    // Loaded aside: a missing picture keeps the old button and the pictures it draws from.
+    std::unique_ptr<jSprite> sprite;
+    LoadUISprite(sprite, u"btn_Wedding_Target.spr");
+    auto motions = std::make_unique<jMotionSet>();
+    if (!motions->Load(u"./Image/Ui/Motion/3btn.mot")) motions.reset();
+    if (sprite == nullptr || motions == nullptr) continue;
+    targetButtons[i].reset();
+    targetSprites[i] = std::move(sprite);
+    targetMotions[i] = std::move(motions);
+    auto button = std::make_unique<jObject>();
+    button->sprite = targetSprites[i].get();
+    button->motionSet = targetMotions[i].get();
+    button->SetMotion(0);
+    button->SetFrame(0);
+    button->typeId = 0;
+    button->inUse = 1;
+    button->active = 1;
+    button->visible = 1;
+    button->SetPos(kButtonX[i], 100.0);
+    targetButtons[i] = std::move(button);
+  }
+  constexpr size_t kLookAt[] = {56, 108};
+  for (size_t who = 0; who < coupleLook.size(); ++who)
+    for (size_t i = 0; i < coupleLook[who].size(); ++i)
+      coupleLook[who][i] = GetLe32(message + kLookAt[who] + 4 * i);
+}
+
+bool WeddingSystem::TargetHit(int32_t partner, float x, float y) const {
+  if (partner < 0 || partner > 1 || Partner(partner) == nullptr) return false;
+  const jObject* button = targetButtons[static_cast<size_t>(partner)].get();
+  if (button == nullptr || button->visible == 0) return false;
+  return TestObjectBoxes(Rect{0, 0, GetScreenWidth(), GetScreenHeight()}, button, x, y);
+}
+
 void WeddingSystem::OnWeddingResult(const uint8_t* message, size_t size) {
   if (message == nullptr || size < 16) return;
   constexpr int32_t kTexts[] = {1041008, 1041057, 1041076, 1041084, 1041064,
@@ -178,6 +242,15 @@ void WeddingSystem::OnGiftList(const uint8_t* message, size_t size) {
   if (gifts[0].amount > 0 && gifts[0].guestName[0] != 0) giftListDialog.SetVisible(1);
 }
 
+void WeddingSystem::WriteDateLetter(std::u16string_view text) {
+  CGUIDialog* letter = FindDialog(kLetterWindow);
+  if (letter == nullptr || g_pMyInfoState == nullptr) return;
+  FillLetterWindow(*letter, g_pMyInfoState->Character().Name(), text);
+  // The window's own send button posts it, to oneself.
+  if (CGUIControl* send = letter->GetControlById(kLetterSendButton))
+    letter->SendEvent(kGuiEventClicked, 1, send);
+}
+
 void WeddingSystem::OnWeddingDateResult(const uint8_t* message, size_t size) {
   if (message == nullptr || size < 20) return;
   const auto result = static_cast<int32_t>(GetLe32(message + 12));
@@ -188,9 +261,11 @@ void WeddingSystem::OnWeddingDateResult(const uint8_t* message, size_t size) {
     case 1: {
       const int64_t when = static_cast<int32_t>(GetLe32(message + 16));
       const LocalTime t = LocalTimeFromUnix(when);
-      MainNoticeLines.AddLine(
-          FormatW(StringText(1041006), t.year - 2000, t.month, t.day, t.hour, t.minute), 255, 50,
-          50, 1600);
+      std::u16string text =
+          FormatW(StringText(1041006), t.year - 2000, t.month, t.day, t.hour, t.minute);
+      if (text.size() > 1023) text.resize(1023);
+      MainNoticeLines.AddLine(text, 255, 50, 50, 1600);
+      WriteDateLetter(text);
       return notice(1041081);
     }
     case 2:
@@ -204,20 +279,102 @@ void WeddingSystem::OnWeddingDateResult(const uint8_t* message, size_t size) {
   }
 }
 
+void WeddingSystem::StartCelebration() {
+  ceremonyCountdown = 600;
+  messageAlpha = 200;
+  ceremonyParticles = std::make_unique<ParticleManager>();
+  ceremonyParticles->Enable();
+}
+
 void WeddingSystem::Update() {
-  if (!WeddingSceneReady() || ceremonyCountdown <= 0) return;
-  --ceremonyCountdown;
-  if (ceremonyCountdown < 200 && messageAlpha > 0) --messageAlpha;
-  if (ceremonyCountdown > 0) return;
-  ceremonyCountdown = 0;
-  giftTotal = 0;
-  auto m = NewFieldMessage<16>(660);
-  m[12] = 2;
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  if (!WeddingSceneReady()) return;
+  if (ceremonyCountdown > 0) {
+    --ceremonyCountdown;
+    if (ceremonyCountdown < 200 && messageAlpha > 0) --messageAlpha;
+    if (ceremonyCountdown <= 0) {
+      ceremonyCountdown = 0;
+      giftTotal = 0;
+      auto m = NewFieldMessage<16>(660);
+      m[12] = 2;
+      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+    }
+    EmitCeremonyPetals();
+    if (ceremonyParticles) ceremonyParticles->Update(GetScreenWidth(), GetScreenHeight(), 0, 0);
+  }
+  const StageState& map = GetStageState();
+  if (map.CurrentTheme == 101 && map.CurrentStage == 4 && !IsQuitRequested()) EmitHallConfetti();
+}
+
+namespace {
+
+// One falling piece of the ceremony's two effects, its values drawn in the parameters' order.
+struct FallingPiece {
+  int32_t motion;
+  float x;
+  float gravity;
+  uint32_t layer;
+  uint8_t collide;
+  float vx, vy, angle, scale;
+};
+
+float DrawSpeedX() {
+  float vx = static_cast<float>(CrtRand() % 10 + 6) / 10.0f;
+  if (CrtRand() % 2 == 0) vx = -vx;
+  return vx;
+}
+
+float DrawSpeedY() {
+  return static_cast<float>(CrtRand() % 10 + 15) / 10.0f;
+}
+
+void EmitPiece(ParticleManager& into, int32_t kind, int32_t effect, const FallingPiece& p) {
+  into.Emit(kind, LoadEffectSprite(effect), GetEffectSprite(effect), p.motion, p.x, 0.0f, 1,
+            p.gravity, p.layer, p.collide, 0, p.vx, p.vy, p.angle, p.scale, 1, 1);
+}
+
+}  // namespace
+
+void WeddingSystem::EmitCeremonyPetals() {
+  if (!ceremonyParticles) return;
+  const int32_t w = GetScreenWidth();
+  if (w <= 0) return;
+  for (int32_t roll = 0; roll < 7; ++roll) {
+    FallingPiece p{};
+    p.motion = CrtRand() % 5;
+    p.x = static_cast<float>(CrtRand() % w);
+    p.gravity = static_cast<float>(CrtRand() % 10 + 1) / 55.0f + 0.1f;
+    p.vx = DrawSpeedX();
+    p.vy = DrawSpeedY();
+    p.scale = 1.0f;
+    if (CrtRand() % 50 == 0) EmitPiece(*ceremonyParticles, 1040, 2906, p);
+  }
+}
+
+void WeddingSystem::EmitHallConfetti() {
+  const int32_t w = GetScreenWidth();
+  if (w + 600 <= 0 || !WeddingSceneReady()) return;
+  const double px = g_pMyStage->LocalPlayer->GetX();
+  for (int32_t roll = 0; roll < 20; ++roll) {
+    FallingPiece p{};
+    p.motion = CrtRand() % 10;
+    p.x = static_cast<float>(px - 300.0 + CrtRand() % (w + 600));
+    p.gravity = static_cast<float>(CrtRand() % 5) / 100.0f + 0.05f;
+    p.layer = static_cast<uint32_t>(CrtRand() % 3);
+    p.collide = 1;
+    p.vx = DrawSpeedX();
+    p.vy = DrawSpeedY();
+    p.angle = static_cast<float>(CrtRand() % 10 + 1) / 3.0f + 2.0f;
+    p.scale = 0.9f - static_cast<float>(CrtRand() % 5) / 10.0f;
+    if (CrtRand() % 40 == 0 && SceneParticles != nullptr) EmitPiece(*SceneParticles, 1057, 114, p);
+  }
 }
 
 void WeddingSystem::Draw() {
   if (!WeddingSceneReady()) return;
+  if (ceremonyCountdown > 0 && ceremonyParticles)
+    ceremonyParticles->DrawLayer(&ScreenRect, 0, 255, 255, 255, 0, 0);
+  if (GetStageState().CurrentTheme == 101)
+    raid::GetBossTimeSprite().Draw(GetScreenWidth() / 2 - 60, 38);
   if (giftListDialog.visible != 0) ShowGiftPageButtons();
   DrawLoverEndMessage();
 }

@@ -14,6 +14,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
+#include "objects/game_object.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/code_page.h"
@@ -23,6 +24,7 @@
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/events/case_helpers.h"
+#include "world/particle_manager.h"
 
 namespace vaelmoor {
 namespace {
@@ -138,6 +140,7 @@ void WeddingSystem::Init() {
 }
 
 void WeddingSystem::ResetState() {
+  ceremonyParticles.reset();
   sprites[kEndMessage].reset();
   coupleValue = 0;
   reserved = 0;
@@ -233,6 +236,7 @@ void WeddingSystem::AddPageButton(int32_t page) {
 
 void WeddingSystem::Release() {
   for (CGUIDialog* d : {&cardDialog, &receivedCardDialog, &giftListDialog}) d->RemoveAllControls();
+  ceremonyParticles.reset();
   for (auto& s : sprites) s.reset();
   groomDressSprite.reset();
   groomDressMotion.reset();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "gui/gui_dialog.h"
 #include "resources/motion_set.h"
@@ -13,6 +14,8 @@
 
 namespace vaelmoor {
 
+class jObject;
+class ParticleManager;
 class jObject_Player;
 
 // The wedding dialogs' controls.
@@ -31,6 +34,9 @@ enum WeddingControl : uint32_t {
   kWeddingCollectGifts = 29547,
   kWeddingFirstGiftRowStatic = 29548,
   kWeddingFirstPageButton = 29578,
+  // The messenger's letter window and its send button, which the wedding date fills.
+  kLetterWindow = 71300,
+  kLetterSendButton = 71343,
 };
 
 // One gift as the gift list message carries it: two narrow names and the amount.
@@ -78,16 +84,30 @@ class WeddingSystem {
   void OnInvitationCard(const uint8_t* message, size_t size);     // 0x028D
   void OnGiftList(const uint8_t* message, size_t size);           // 0x0291
   void OnWeddingDateResult(const uint8_t* message, size_t size);  // 0x0297
+  // The wedding date, written and sent as a letter to the own character.
+  void WriteDateLetter(std::u16string_view text);
   static constexpr size_t kCoupleAppearanceBytes = 160;
   // 0x0293: the ceremony window's step, and on step 1 the couple placed and dressed again.
   void OnCeremonyStep(const uint8_t* message, size_t size);
   // 0x029B: the groom's and the bride's display characters made anew from the message.
   void OnCoupleAppearance(const uint8_t* message, size_t size);
+  // 650, the wedding start: unless the cash shop or an auction window is open, the couple's
+  // display characters as 0x029B makes them, a target button beside each and the looks kept;
+  // the stage shows the targets for 600 frames.
+  void BuildWeddingTargets(const uint8_t* message, size_t size);
+  // Whether the screen point hits partner 0's or 1's shown target button.
+  bool TargetHit(int32_t partner, float x, float y) const;
   // The display character of partner 0 (the groom) or 1 (the bride), or null.
   jObject_Player* Partner(int32_t partner) const;
   // The end-of-ceremony countdown and the banner's fade; the banner and the gift pages.
   void Update();
   void Draw();
+  // The end of the ceremony's last step: the banner's 600 frames with its petals begin.
+  void StartCelebration();
+  // One frame's rolls of the banner's petals (into ceremonyParticles) and of the hall's confetti
+  // (into the scene's particles).
+  void EmitCeremonyPetals();
+  void EmitHallConfetti();
   void DrawLoverEndMessage();
 
   // The statics' view of the names, the total, the pages and the gifts.
@@ -121,9 +141,16 @@ class WeddingSystem {
   std::array<WeddingGift, kGifts> gifts{};
   std::array<uint8_t, kPages> pageSelected{};
   std::array<std::array<uint32_t, 13>, 2> coupleLook{};
+  // The end-of-ceremony petals while the banner shows, or null.
+  std::unique_ptr<ParticleManager> ceremonyParticles;
   // The couple's display characters, outside the scene's pools.
   std::unique_ptr<jObject_Player> WeddingGroom;
   std::unique_ptr<jObject_Player> WeddingBride;
+  // The partners' target buttons with the pictures each was made with (declared after them, so
+  // gone before them).
+  std::array<std::unique_ptr<jSprite>, 2> targetSprites;
+  std::array<std::unique_ptr<jMotionSet>, 2> targetMotions;
+  std::array<std::unique_ptr<jObject>, 2> targetButtons;
 
  private:
   void AddPageButton(int32_t page);

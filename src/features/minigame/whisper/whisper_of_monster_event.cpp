@@ -39,6 +39,8 @@ namespace {
 constexpr int32_t kPlainNotice = 31102;
 constexpr int32_t kPooledPlayers = 250;
 constexpr int32_t kHitTimer = 200;
+constexpr uint32_t kQuestCallPanel = 16053;
+constexpr uint32_t kQuestCallCollapse = 16055;
 
 int32_t I32At(const uint8_t* m, size_t at) {
   return static_cast<int32_t>(GetLe32(m + at));
@@ -163,7 +165,13 @@ void WhisperOfMonsterEvent::OnEventState(const uint8_t* message, size_t size) {
   const StageState& stage = GetStageState();
   switch (phase) {
     case 1:
-      if (subState == 0) Logo();
+      if (subState == 0) {
+        // The quest call panel collapses as its own button would.
+        if (CGUIDialog* panel = FindDialog(kQuestCallPanel))
+          if (CGUIButton* collapse = panel->GetButton(kQuestCallCollapse))
+            panel->SendEvent(kGuiEventClicked, 1, collapse);
+        Logo();
+      }
       if (subState == 1) {
         HideIfVisible(explanationDialog.get());
         StartBannerKind3(9);

@@ -1,6 +1,7 @@
 #include "features/minigame/yangyak/yangyak_direction_adapter.h"
 
 #include "features/minigame/yangyak/yangyak_direction.h"
+#include "features/minigame/yangyak/yangyak_event_icon.h"
 
 namespace vaelmoor {
 
@@ -12,8 +13,10 @@ void YangyakDirectionAdapter::ReloadSprites() {
   GetYangyakDirection().Reload();
 }
 
-// Waits for: the dungeon result maps' own step, which the direction screens do not describe.
-void YangyakDirectionAdapter::StepOnResultMap() {}
+// The stage calls this while a petal byte is set on the two flower maps.
+void YangyakDirectionAdapter::StepOnResultMap() {
+  EmitYangyakPetals();
+}
 
 void YangyakDirectionAdapter::StepFrame() {
   GetYangyakDirection().Update();

@@ -9,10 +9,12 @@
 #include "../../../objects/object_fixtures.h"
 #include "../../features_test_fixture.h"
 #include "device/input_layer.h"
+#include "features/features_wiring.h"
 #include "features/minigame/autohunt/auto_hunt.h"
 #include "net/wire_bytes.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "skills/combat/mini_games_port.h"
 #include "state/my_info_state.h"
 #include "state/own_stats.h"
 #include "support/loopback_server.h"
@@ -79,6 +81,27 @@ TEST_F(AutoHuntBotTest, TheNearestFightableMonsterThatDidNotJustDieBecomesTheTar
   EXPECT_TRUE(hunt_->AutoHuntBotFindNearestMonster());
   EXPECT_EQ(hunt_->AutoHuntBotGetTarget(), 14);
   EXPECT_EQ(hunt_->nearestMonsterId, 15);
+}
+
+TEST_F(AutoHuntBotTest, ADyingTargetLeavesTheBotWhichThenPicksAnother) {
+  InstallFeatures();
+  MiniGamesPort& games = GetMiniGamesPort();
+  EXPECT_EQ(games.AutoHuntTargetId(), -1) << "no assistant";
+  games.SetAutoHuntTargetId(7);
+  AutoHunt& hunt = CreateAutoHunt();
+  hunt.SetRunning(true);
+  Monster(0, 21, 60);
+  Monster(1, 22, 200);
+  ASSERT_TRUE(hunt.AutoHuntBotFindNearestMonster());
+  EXPECT_EQ(games.AutoHuntTargetId(), 21);
+  // What the monster's death does with the port: clear the target, remember the dead one.
+  games.SetAutoHuntTargetId(-1);
+  games.SetAutoHuntLastDeadId(21);
+  EXPECT_EQ(hunt.GetTargetId(), -1);
+  ASSERT_TRUE(hunt.AutoHuntBotFindNearestMonster());
+  EXPECT_EQ(hunt.AutoHuntBotGetTarget(), 22);
+  ReleaseAutoHunt();
+  SetMiniGamesPort(nullptr);
 }
 
 TEST_F(AutoHuntBotTest, WithoutAMonsterNothingIsChosen) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../../features_test_fixture.h"
@@ -24,6 +25,7 @@
 #include "stage/stage_state.h"
 #include "support/string_table_fixture.h"
 #include "support/test_text_renderer.h"
+#include "ui/events/leave_stage_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -53,6 +55,7 @@ class FateWarStatusTest : public test::FeaturesTest {
     UpdateFrameCounter = 0;
     SetRealmWarPort(nullptr);
     SetStageFrameEventPort(nullptr);
+    SetLeaveStagePort(nullptr);
     FeaturesTest::TearDown();
   }
   static FateWarStatus& War() { return GetFateWarStatus(); }
@@ -284,6 +287,25 @@ TEST_F(FateWarStatusTest, TheStateMessageReachesEveryReaderOfTheState) {
   EXPECT_EQ(GetEventMapPort().FateWarState(), 12);
   SendState(15);
   EXPECT_EQ(War().GetAnnouncementNumber(), 5);
+}
+
+TEST_F(FateWarStatusTest, LeavingTheStageEndsTheWarAndTheJoinRefusalShowsTheAnnouncement) {
+  SendState(13);
+  EXPECT_EQ(GetRealmWarPort().FateWarDisplayValue(), 3);
+  LeaveStagePort& leave = GetLeaveStagePort();
+  EXPECT_EQ(leave.FateWarState(), 13);
+  // The exit ends the state only; the return to the character selection also disarms the
+  // entry notice and takes the banner down.
+  War().entryNoticeArmed = 1;
+  War().bannerKind = 2;
+  leave.ResetFateWar(false);
+  EXPECT_EQ(leave.FateWarState(), 0);
+  EXPECT_EQ((std::tuple{War().entryNoticeArmed, War().bannerKind}), (std::tuple{uint8_t{1}, 2}));
+  SendState(1);
+  leave.ResetFateWar(true);
+  EXPECT_EQ(War().GetState(), 0);
+  EXPECT_EQ((std::tuple{War().entryNoticeArmed, War().bannerKind}), (std::tuple{uint8_t{0}, -1}));
+  EXPECT_EQ(GetRealmWarPort().FateWarDisplayValue(), 3) << "the number outlives the war";
 }
 
 TEST_F(FateWarStatusTest, NoticeModeOtherThanOneReplaysTheNoticeExceptOnTheQuietMaps) {

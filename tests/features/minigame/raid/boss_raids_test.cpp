@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/screen_size.h"
 #include "features/field_handlers/stage_event_rewards.h"
+#include "features/field_handlers/stage_leave.h"
 #include "features/minigame/raid/blood_tree_raid_status.h"
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/boss_time_sprite.h"
@@ -83,6 +85,19 @@ TEST_F(BossRaidsTest, PhasesEmptyTheirGaugesAndSetTheirBanners) {
 
 // Results: 1 the victory text, 2 the defeat text with the clock stopped; the tree raid's own
 // texts; the picture starts from alpha 0.
+TEST_F(BossRaidsTest, LeavingTheStageStartsTheStoneRaidOver) {
+  BossRaidStatus& stone = StoneRaid(100, 10);
+  stone.inRaid = 1;
+  stone.brokenGauges = 2;
+  stone.ShowBanner(u"boss", 50);
+  StageLeave().ResetBossRaid();
+  EXPECT_EQ(stone.inRaid, 0);
+  EXPECT_EQ(stone.brokenGauges, -1);
+  EXPECT_EQ(stone.gaugeMax, (std::array<int32_t, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(stone.gauges[0], nullptr);
+  EXPECT_EQ(BannerText(stone.banner), u"");
+}
+
 TEST_F(BossRaidsTest, ResultsShowTheirTexts) {
   BossRaidStatus& stone = GetBossRaidStatus();
   GetBossTimeSprite().enabled = 1;

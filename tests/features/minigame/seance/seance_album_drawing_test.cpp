@@ -4,18 +4,22 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "../../../gui/gui_test_support.h"
 #include "../../../ui/ui_case_fixture.h"
 #include "core/app_globals.h"
+#include "core/screen_size.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "net/wire_bytes.h"
+#include "objects/game_object.h"
 #include "resources/effect_resources.h"
+#include "resources/motion_set.h"
 #include "resources/text_renderer.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -121,6 +125,34 @@ class SeanceAlbumDrawingTest : public test::UiCaseTest {
     return out;
   }
   const CGUIControl& Slot(uint32_t id) { return *album_->albumWindow.GetControlById(id); }
+  // Two recording frames and one motion of two frames of `delay` each for an animation.
+  void Attach(jObject& object, std::unique_ptr<jSprite>& sprite,
+              std::unique_ptr<jMotionSet>& motions, int16_t delay) {
+    sprite = std::make_unique<jSprite>();
+    test::MakeSprite(*sprite, {{10, 10}, {10, 10}}, &calls_, &releases_);
+    motions = std::make_unique<jMotionSet>();
+    motions->motionCount = 1;
+    motions->motions = std::make_unique<jMotion[]>(1);
+    jMotion& m = motions->motions[0];
+    m.frameCount = 2;
+    m.frames = std::make_unique<MotionFrame[]>(2);
+    for (int16_t f = 0; f < 2; ++f) {
+      m.frames[f].delay = delay;
+      m.frames[f].frame0 = f;
+    }
+    object.sprite = sprite.get();
+    object.motionSet = motions.get();
+    object.SetMotion(0);
+    object.SetFrame(0);
+  }
+  // The frames of `sprite` drawn by one album draw.
+  std::vector<int> DrawnFrames(const jSprite& sprite) {
+    calls_.clear();
+    album_->Draw();
+    std::vector<int> frames;
+    for (const auto& [frame, call] : DrawsOf(sprite)) frames.push_back(frame);
+    return frames;
+  }
 
   SeanceCardAlbum* album_ = nullptr;
   jSprite* picture_ = nullptr;
@@ -308,6 +340,65 @@ TEST_F(SeanceAlbumDrawingTest, HintTooltipsShowOnlyWhileTheAlbumIsClosedAndNoneI
   album_->TooltipCardId = 6700000;
   EXPECT_FALSE(album_->QueueTooltip()) << "not a card id";
   EXPECT_EQ(renderer_->QueueCount(), 0);
+}
+
+TEST_F(SeanceAlbumDrawingTest, TheNewCardPlaysOnItsSlotOnlyOnItsPageAndAPickUpEndsIt) {
+  album_->ShowAlbum(true);
+  album_->Tab = 1;
+  album_->Page = 0;
+  album_->AnimateNewCards = 1;
+  album_->StartNewCardAnimation(1, 0, 2);
+  ASSERT_NE(album_->newCardAnimation, nullptr);
+  const CGUIControl& slot = Slot(kSeanceFirstSlot + 2);
+  EXPECT_EQ(album_->newCardAnimation->GetX(), 100 + slot.x + slot.width / 2);
+  EXPECT_EQ(album_->newCardAnimation->GetY(), 50 + slot.y + slot.height / 2);
+  EXPECT_EQ(album_->newCardAnimation->active, 1);
+  jObject& animation = *album_->newCardAnimation;
+  Attach(animation, album_->newCardSprite, album_->newCardMotion, 2);
+  EXPECT_EQ(DrawnFrames(*album_->newCardSprite), std::vector<int>{0});
+  // The stage update steps it.
+  album_->Update();
+  EXPECT_EQ(DrawnFrames(*album_->newCardSprite), std::vector<int>{1});
+  album_->Page = 1;
+  EXPECT_TRUE(DrawnFrames(*album_->newCardSprite).empty()) << "another page";
+  album_->Page = 0;
+  album_->Tab = 0;
+  EXPECT_TRUE(DrawnFrames(*album_->newCardSprite).empty()) << "another tab";
+  album_->Tab = 1;
+
+  // Picking a card up stops it.
+  album_->Slots[1][0][0] = {1, kCard, 5, 0, 0};
+  album_->PickUp(kSeanceFirstSlot, 0, 0);
+  EXPECT_EQ(album_->newCardAnimation, nullptr);
+  EXPECT_EQ((std::tuple{album_->AnimateNewCards, album_->NewCardPage, album_->NewCardTab}),
+            (std::tuple{uint8_t{0}, -1, -1}));
+}
+
+TEST_F(SeanceAlbumDrawingTest, TheMixResultPlaysAtTheScreenCentreOnceAndIsGoneAfterItsLastFrame) {
+  album_->ShowAlbum(true);
+  std::vector<uint8_t> failure(16, 0);
+  album_->OnMixResult(failure.data(), failure.size());
+  ASSERT_NE(album_->mixResultAnimation, nullptr);
+  EXPECT_EQ(album_->mixResultAnimation->GetX(), GetScreenWidth() / 2);
+  EXPECT_EQ(album_->mixResultAnimation->GetY(), GetScreenHeight() / 2);
+  EXPECT_EQ(album_->mixResultAnimation->active, 0);
+  Attach(*album_->mixResultAnimation, album_->mixResultSprite, album_->mixResultMotion, 2);
+  // The first step leaves the first frame; the last one shows for its delay and is not played
+  // again.
+  std::vector<int> shown;
+  for (int i = 0; i < 12 && album_->mixResultAnimation != nullptr; ++i) {
+    for (int f : DrawnFrames(*album_->mixResultSprite)) shown.push_back(f);
+    album_->Update();
+  }
+  EXPECT_EQ(album_->mixResultAnimation, nullptr);
+  EXPECT_EQ(shown, (std::vector<int>{0, 1, 1}));
+
+  // It plays over the album only: while the album is closed it waits.
+  album_->OnMixResult(failure.data(), failure.size());
+  Attach(*album_->mixResultAnimation, album_->mixResultSprite, album_->mixResultMotion, 2);
+  album_->ShowAlbum(false);
+  EXPECT_TRUE(DrawnFrames(*album_->mixResultSprite).empty());
+  EXPECT_NE(album_->mixResultAnimation, nullptr);
 }
 
 }  // namespace

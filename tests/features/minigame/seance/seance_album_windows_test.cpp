@@ -2,19 +2,26 @@
 // modes, the timers of the stage update and the mix that goes out when the cards have faded.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <tuple>
 #include <vector>
 
+#include "../../../gui/gui_test_support.h"
 #include "../../../ui/ui_case_fixture.h"
 #include "features/minigame/seance/seance_album_case.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
+#include "resources/sprite.h"
 #include "stage/stage_state.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/gui_sprite_table.h"
 
 namespace vaelmoor {
 namespace {
 
+constexpr uint32_t kMouseMove = 0x200;
+constexpr uint32_t kLeftDown = 0x201;
 constexpr uint32_t kLeftUp = 0x202;
 constexpr uint32_t kPrevPage = 70561;
 constexpr uint32_t kNextPage = 70562;
@@ -172,6 +179,63 @@ TEST_F(SeanceAlbumWindowsTest, TheMixGoesOutOnceWhenTheCardsHaveFaded) {
   EXPECT_EQ(album_->mixWindow.visible, 0);
   EXPECT_EQ(album_->MixStarted, 0);
   EXPECT_EQ(album_->MixControlA, 0);
+}
+
+TEST_F(SeanceAlbumWindowsTest, TheModeTabOpensTheCatalogueWhoseGroupListPicksAGroup) {
+  std::vector<test::ImageDrawCall> calls;
+  int releases = 0;
+  jSprite& tabs = GlobalSpriteTable()[458];
+  jSprite& sort = GlobalSpriteTable()[477];
+  test::MakeSprite(tabs, {{100, 30}, {100, 30}}, &calls, &releases);
+  for (int32_t f = 0; f < 2; ++f) {
+    tabs.frames[f].boxCount = 1;
+    tabs.frames[f].boxes = std::make_unique<CollisionBox[]>(1);
+    tabs.frames[f].boxes[0] = {10, 50, 0, 20};
+  }
+  test::MakeSprite(sort, {{120, 18}, {110, 21}}, &calls, &releases);
+  album_->ShowAlbum(true);
+  album_->albumWindow.Refresh();
+  const CGUIControl& tab = *album_->albumWindow.GetControlById(70522);
+  const CGUIControl& list = *album_->albumWindow.GetControlById(70525);
+  const int32_t tx = tab.rcScreen.left;
+  const int32_t ty = tab.rcScreen.top;
+  album_->HandleMouse(70522, kLeftDown, tx + 5, ty + 5);
+  EXPECT_EQ(album_->Mode, 0) << "outside the tab's box";
+  album_->HandleMouse(70522, kLeftDown, tx + 20, ty + 5);
+  EXPECT_EQ(album_->Mode, 1);
+  EXPECT_EQ(list.visible, 1);
+
+  // Open, the list is four rows high; the row under the mouse picks the group (row 0 keeps it).
+  album_->HandleMouse(70551, kLeftUp, 0, 0);
+  EXPECT_EQ(album_->DropdownOpen, 1);
+  EXPECT_EQ((std::tuple{list.width, list.height}), (std::tuple{120, 84}));
+  struct Case {
+    int32_t row;
+    int32_t hover;
+  };
+  for (const Case& c : {Case{2, 1}, Case{0, -1}, Case{3, 2}, Case{1, 0}}) {
+    album_->HandleMouse(70525, kMouseMove, list.rcScreen.left + 5,
+                        list.rcScreen.top + 21 * c.row + 3);
+    EXPECT_EQ(album_->DropdownHover, c.hover) << c.row;
+  }
+  album_->HandleMouse(70525, kMouseMove, list.rcScreen.left + 130, list.rcScreen.top + 3);
+  EXPECT_EQ(album_->DropdownHover, 0) << "right of the rows";
+  album_->HandleMouse(70525, kLeftUp, 0, 0);
+  EXPECT_EQ(album_->CatalogueGroup, 0);
+  EXPECT_EQ(album_->DropdownOpen, 0);
+  EXPECT_EQ(list.height, 18);
+  album_->HandleMouse(70525, kLeftUp, 0, 0);
+  EXPECT_EQ(album_->DropdownOpen, 0) << "a closed list does not open from its own click";
+
+  // Back to the album: an open list closes and hides with its button.
+  album_->HandleMouse(70551, kLeftUp, 0, 0);
+  album_->HandleMouse(70522, kLeftDown, tx + 20, ty + 5);
+  EXPECT_EQ(album_->Mode, 0);
+  EXPECT_EQ(album_->DropdownOpen, 0);
+  EXPECT_EQ(album_->DropdownHover, 0);
+  EXPECT_EQ((std::tuple{list.visible, list.height}), (std::tuple{uint8_t{0}, 18}));
+  tabs.Clear();
+  sort.Clear();
 }
 
 }  // namespace

@@ -1,25 +1,47 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "../../features_test_fixture.h"
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "features/minigame/event_features_adapter.h"
 #include "features/minigame/frame_event_draw_adapter.h"
 #include "features/minigame/stage_click_adapter.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/npc_scene/ie_dialog.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
+#include "objects/object_fixtures.h"
 #include "objects/player_object.h"
+#include "platform/crt_random.h"
+#include "platform/rect.h"
+#include "platform/wide_text.h"
+#include "resources/effect_resources.h"
+#include "resources/resource_services.h"
+#include "resources/sprite.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "support/pack_file_builder.h"
 #include "tables/string_tbl.h"
+#include "world/particle_manager.h"
 
 namespace vaelmoor {
 namespace {
@@ -138,6 +160,55 @@ TEST_F(WeddingMessagesTest, DateResultsBelowMinusTwoAndZeroShowNothing) {
   EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), StringText(1010126));
 }
 
+std::vector<std::pair<uint32_t, uint32_t>>& LetterEvents() {
+  static std::vector<std::pair<uint32_t, uint32_t>> events;
+  return events;
+}
+
+uint32_t RecordLetterEvent(uint32_t code, uint32_t id, CGUIControl*) {
+  LetterEvents().emplace_back(code, id);
+  return 0;
+}
+
+TEST_F(WeddingMessagesTest, TheWeddingDateGoesOutAsALetterToOneself) {
+  MyInfoState info;
+  const std::u16string own = u"Selfsame";
+  std::copy(own.begin(), own.end(), info.Character().characterName);
+  g_pMyInfoState = &info;
+  CGUIDialog letter;
+  letter.id = 71300;
+  letter.visible = 1;
+  letter.callback = &RecordLetterEvent;
+  CGUIRadioButton* radio = nullptr;
+  ASSERT_TRUE(letter.AddRadioButton(71307, 1, 0, 0, nullptr, 0, 0, 0, &radio));
+  radio->visible = 1;
+  GUIManager.dialogList.Add(&letter);
+  LetterEvents().clear();
+
+  std::array<uint8_t, 20> m{};
+  PutLe32(m.data() + 12, 1);
+  PutLe32(m.data() + 16, 1700000000u);
+  W().OnWeddingDateResult(m.data(), m.size());
+  const CGUIIMEEditBox* to = letter.GetIMEEditBox(71345);
+  const CGUIIMEEditBox* body = letter.GetIMEEditBox(71346);
+  ASSERT_NE(to, nullptr);
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(to->buffer.text, own);
+  EXPECT_EQ(body->buffer.text, std::u16string(MainNoticeLines.GetLine(0)))
+      << "the date's text, as the notice shows it";
+  EXPECT_EQ(body->multiLine, 1);
+  EXPECT_NE(letter.GetControlById(71343), nullptr);
+  EXPECT_EQ(LetterEvents(), (std::vector<std::pair<uint32_t, uint32_t>>{{0x0101, 71343}}));
+  EXPECT_EQ((std::tuple{radio->visible, letter.visible}), (std::tuple{uint8_t{0}, uint8_t{0}}));
+  // Other results write no letter.
+  LetterEvents().clear();
+  PutLe32(m.data() + 12, 2);
+  W().OnWeddingDateResult(m.data(), m.size());
+  EXPECT_TRUE(LetterEvents().empty());
+  GUIManager.dialogList.RemoveAll();
+  g_pMyInfoState = nullptr;
+}
+
 TEST_F(WeddingMessagesTest, TheEndBannerFadesOnlyInItsLastTwoHundredFrames) {
   W().ceremonyCountdown = 201;
   W().messageAlpha = 200;
@@ -216,6 +287,150 @@ TEST_F(WeddingMessagesTest, TheCoupleAppearanceMakesBothDisplayCharactersAnew) {
   W().OnCoupleAppearance(again.data(), again.size());
   EXPECT_NE(W().WeddingGroom.get(), before);
   EXPECT_EQ(W().WeddingGroom->name.view(), u"Other");
+}
+
+TEST_F(WeddingMessagesTest, TheWeddingStartMakesTheCoupleTheirTargetsAndKeepsTheLooks) {
+  std::array<uint32_t, 13> brideLook{};
+  brideLook[0] = 8010002;
+  auto m = CoupleAppearance("Groomsby", "Bridget", kGroomLook, brideLook);
+  PutLe32(m.data(), 650);
+  EventFeaturesAdapter events;
+  // Closed shop or auction window, short message: nothing is made.
+  stage_->WindowsData().CashShopOpen = 1;
+  events.OnFeatureMessage(650, m.data(), m.size());
+  stage_->WindowsData().CashShopOpen = 0;
+  CGUIDialog auction;
+  auction.id = 70692;
+  auction.visible = 1;
+  GUIManager.dialogList.Add(&auction);
+  events.OnFeatureMessage(650, m.data(), m.size());
+  GUIManager.dialogList.RemoveAll();
+  events.OnFeatureMessage(650, m.data(), m.size() - 1);
+  EXPECT_EQ(W().WeddingGroom, nullptr);
+  EXPECT_EQ(stage_->Notices().WeddingTargetsShown, 0);
+
+  // Without the button's pictures the couple still comes, without targets.
+  events.OnFeatureMessage(650, m.data(), m.size());
+  ASSERT_NE(W().WeddingGroom, nullptr);
+  EXPECT_EQ(W().WeddingBride->name.view(), u"Bridget");
+  EXPECT_EQ(W().WeddingGroom->m_stageRecord.weddingRole, 1);
+  EXPECT_EQ(W().targetButtons[0], nullptr);
+  EXPECT_EQ(stage_->Notices().WeddingTargetsShown, 1);
+  EXPECT_EQ(stage_->Notices().WeddingTargetsTimer, 600);
+  EXPECT_EQ(W().coupleLook[0], kGroomLook);
+  EXPECT_EQ(W().coupleLook[1], brideLook);
+  StageClickAdapter clicks;
+  EXPECT_FALSE(clicks.WeddingTargetHit(0, 110.0f, 110.0f));
+
+  // With them each partner gets a shown button, the groom's at (100, 100), the bride's at
+  // (200, 100); the release hits the button whose boxes hold the point.
+  test::WriteFileBytes(Utf16ToUtf8(ResourceUiPath(u"btn_Wedding_Target.spr")),
+                       test::PlainSpriteRecord("target", 3));
+  test::WriteFileBytes("Image/Ui/Motion/3btn.mot", test::PlainMotionRecord("3btn", 3));
+  events.OnFeatureMessage(650, m.data(), m.size());
+  ASSERT_NE(W().targetButtons[0], nullptr);
+  ASSERT_NE(W().targetButtons[1], nullptr);
+  const jObject& groomButton = *W().targetButtons[0];
+  EXPECT_EQ((std::tuple{groomButton.GetX(), groomButton.GetY(), groomButton.visible,
+                        groomButton.inUse, groomButton.typeId}),
+            (std::tuple{100.0, 100.0, uint8_t{1}, uint8_t{1}, 0}));
+  EXPECT_EQ(W().targetButtons[1]->GetX(), 200.0);
+  EXPECT_EQ(groomButton.sprite, W().targetSprites[0].get());
+  std::vector<test::DrawCall> draws;
+  std::array<Rect, 2> boxes{};
+  for (size_t i = 0; i < 2; ++i) {
+    // Pictures with images (the file's frames have none) and one box over the whole frame.
+    auto made = test::MakeSprite({{30, 20}, {30, 20}, {30, 20}}, &draws);
+    jSprite& sprite = *W().targetSprites[i];
+    sprite.frames = std::move(made->frames);
+    sprite.frameCount = made->frameCount;
+    sprite.frames[0].boxCount = 1;
+    sprite.frames[0].boxes = std::make_unique<CollisionBox[]>(1);
+    sprite.frames[0].boxes[0] = {0, 30, 0, 20};
+    ASSERT_TRUE(W().targetButtons[i]->GetDrawBox(Rect{0, 0, GetScreenWidth(), GetScreenHeight()},
+                                                 &boxes[i]));
+  }
+  const auto mid = [&](size_t i) {
+    return std::pair{static_cast<float>(boxes[i].left + 15), static_cast<float>(boxes[i].top + 10)};
+  };
+  EXPECT_EQ(boxes[1].left - boxes[0].left, 100);
+  EXPECT_TRUE(clicks.WeddingTargetHit(0, mid(0).first, mid(0).second));
+  EXPECT_FALSE(clicks.WeddingTargetHit(1, mid(0).first, mid(0).second));
+  EXPECT_TRUE(clicks.WeddingTargetHit(1, mid(1).first, mid(1).second));
+  EXPECT_FALSE(clicks.WeddingTargetHit(2, mid(1).first, mid(1).second));
+  W().targetButtons[1]->visible = 0;
+  EXPECT_FALSE(clicks.WeddingTargetHit(1, mid(1).first, mid(1).second)) << "a hidden button";
+}
+
+int32_t Groups(const ParticleManager& particles) {
+  int32_t groups = 0;
+  for (int32_t layer = 0; layer < 3; ++layer) groups += particles.GroupCount(layer);
+  return groups;
+}
+
+TEST_F(WeddingMessagesTest, TheCeremonysEndStartsTheBannersPetalsAndTheHallShowersConfetti) {
+  // The petal (2906) and confetti (114) effects in their packs.
+  test::WriteFileBytes("data/OBJ/effect/other.csp",
+                       test::SpritePackBytes({{0, 0, {114}, test::PlainSpriteRecord("c", 10)}}));
+  test::WriteFileBytes("data/OBJ/effect/other.cmo",
+                       test::MotionPackBytes({{0, 0, {114}, test::PlainMotionRecord("c", 1)}}));
+  test::WriteFileBytes("data/obj/effect/normal.csp",
+                       test::SpritePackBytes({{0, 0, {2906}, test::PlainSpriteRecord("p", 5)}}));
+  test::WriteFileBytes("data/obj/effect/normal.cmo",
+                       test::MotionPackBytes({{0, 0, {2906}, test::PlainMotionRecord("p", 1)}}));
+  ASSERT_TRUE(
+      LoadSpriteIntoEx(47, u"./data/OBJ/effect/other.csp", u"./data/OBJ/effect/other.cmo", false));
+  ASSERT_TRUE(LoadSpriteIntoEx(40, u"./data/obj/effect/normal.csp", u"./data/obj/effect/normal.cmo",
+                               false));
+  RenderFps = 60;  // a slow frame rate sheds particles
+
+  // The fifth step's window closes after its 760 frames and the celebration begins.
+  TheIEDialog().Create();
+  const auto first = CeremonyStep(1);
+  W().OnCeremonyStep(first.data(), first.size());
+  const auto fifth = CeremonyStep(5);
+  W().OnCeremonyStep(fifth.data(), fifth.size());
+  int32_t frames = 0;
+  while (TheIEDialog().dialog.visible != 0 && frames < 2000) {
+    TheIEDialog().Update();
+    ++frames;
+  }
+  EXPECT_LE(frames, 760) << "the reveal counts the same frames too";
+  EXPECT_EQ((std::tuple{W().ceremonyCountdown, W().messageAlpha}), (std::tuple{600, 200}));
+  ASSERT_NE(W().ceremonyParticles, nullptr);
+  EXPECT_TRUE(W().ceremonyParticles->IsEnabled());
+
+  // About one roll in fifty of seven a frame lets a petal fall while the banner lasts.
+  CrtSrand(11);
+  int32_t most = 0;
+  for (int32_t i = 0; i < 600; ++i) {
+    W().Update();
+    most = std::max(most, Groups(*W().ceremonyParticles));
+  }
+  EXPECT_GT(most, 0);
+  EXPECT_EQ(W().ceremonyCountdown, 0);
+  const uint32_t next = static_cast<uint32_t>(CrtRand());
+  CrtSrand(11);
+  for (int32_t i = 0; i < 600 * 7 * 7; ++i) static_cast<void>(CrtRand());
+  EXPECT_EQ(next, static_cast<uint32_t>(CrtRand())) << "seven rolls of seven draws a frame";
+  // Afterwards (not in the hall) nothing draws from the sequence.
+  CrtSrand(11);
+  W().Update();
+  const uint32_t untouched = static_cast<uint32_t>(CrtRand());
+  CrtSrand(11);
+  EXPECT_EQ(untouched, static_cast<uint32_t>(CrtRand()));
+
+  // The hall's stage 4 showers confetti into the scene's particles, stage 3 does not.
+  CreateSceneParticles();
+  GetStageState().CurrentTheme = 101;
+  GetStageState().CurrentStage = 3;
+  for (int32_t i = 0; i < 50; ++i) W().Update();
+  EXPECT_EQ(Groups(*SceneParticles), 0);
+  GetStageState().CurrentStage = 4;
+  for (int32_t i = 0; i < 50; ++i) W().Update();
+  EXPECT_GT(Groups(*SceneParticles), 0);
+  ReleaseSceneParticles();
+  RenderFps = 0;
 }
 
 TEST_F(WeddingMessagesTest, CeremonyStepsDriveTheWindowAndTheFirstPlacesTheCouple) {

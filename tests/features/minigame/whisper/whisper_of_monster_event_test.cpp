@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../features_test_fixture.h"
@@ -15,6 +16,8 @@
 #include "features/minigame/stage_frame_event_adapter.h"
 #include "field/field_state.h"
 #include "gui/gui_check_box.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
@@ -105,6 +108,35 @@ TEST_F(WhisperOfMonsterTest, HandlersDoNothingWithoutTheLocalPlayerOrWithAShortM
   stage_->LocalPlayer = nullptr;
   Event().OnEventState(m.data(), m.size());
   EXPECT_EQ(Event().phase, 0);
+}
+
+std::vector<std::pair<uint32_t, uint32_t>>& PanelClicks() {
+  static std::vector<std::pair<uint32_t, uint32_t>> clicks;
+  return clicks;
+}
+
+uint32_t RecordPanelClick(uint32_t code, uint32_t id, CGUIControl*) {
+  PanelClicks().emplace_back(code, id);
+  return 0;
+}
+
+TEST_F(WhisperOfMonsterTest, TheEventsStartCollapsesTheQuestCallPanelAndShowsTheLogo) {
+  CGUIDialog panel;
+  panel.id = 16053;
+  panel.callback = &RecordPanelClick;
+  ASSERT_TRUE(panel.AddButton(16055, 0, 0, nullptr, 0, 0, nullptr));
+  GUIManager.dialogList.Add(&panel);
+  PanelClicks().clear();
+  State(1, 1);
+  EXPECT_TRUE(PanelClicks().empty()) << "only the start's sub-state";
+  State(1, 0);
+  EXPECT_EQ(PanelClicks(), (std::vector<std::pair<uint32_t, uint32_t>>{{0x0101, 16055}}));
+  EXPECT_EQ(Event().logoShown, 1);
+  GUIManager.dialogList.RemoveAll();
+  // Without the panel the logo still shows.
+  Event().logoShown = 0;
+  State(1, 0);
+  EXPECT_EQ(Event().logoShown, 1);
 }
 
 TEST_F(WhisperOfMonsterTest, SideScoresPickTheWinningSoundTiesGoToRaroda) {

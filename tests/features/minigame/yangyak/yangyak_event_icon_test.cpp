@@ -17,6 +17,7 @@
 #include "stage/hud_event_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_events.h"
+#include "stage/my_stage_in_dun.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "support/test_text_renderer.h"
@@ -76,6 +77,28 @@ class YangyakEventIconTest : public test::FeaturesTest {
     MouseY = 0;
     SetHudEventPort(nullptr);
     FeaturesTest::TearDown();
+  }
+  // The six petal effects, 155 to 160, in the effect pack, and the scene's particles.
+  static void LoadPetalEffects() {
+    std::vector<test::PackRecord> sprites, motions;
+    for (uint32_t id = 155; id <= 160; ++id) {
+      sprites.push_back({0, 0, {id}, test::PlainSpriteRecord("petal", 1)});
+      motions.push_back({0, 0, {id}, test::PlainMotionRecord("petal", 1)});
+    }
+    test::WriteFileBytes("data/OBJ/effect/other.csp", test::SpritePackBytes(sprites));
+    test::WriteFileBytes("data/OBJ/effect/other.cmo", test::MotionPackBytes(motions));
+    ASSERT_TRUE(LoadSpriteIntoEx(47, u"./data/OBJ/effect/other.csp", u"./data/OBJ/effect/other.cmo",
+                                 false));
+    CreateSceneParticles();
+    ASSERT_NE(SceneParticles, nullptr);
+    ASSERT_NE(g_pProject->GetMapView(), nullptr);
+    ASSERT_GT(GetScreenHeight(), 300);
+    RenderFps = 60;  // a slow frame rate sheds the petals
+  }
+  static int32_t ParticleGroups() {
+    int32_t groups = 0;
+    for (int32_t layer = 0; layer < 3; ++layer) groups += SceneParticles->GroupCount(layer);
+    return groups;
   }
   static void EventKinds(int8_t first, int8_t second) {
     g_pMyStage->Events().EventStateA = first;
@@ -174,21 +197,7 @@ TEST_F(YangyakEventIconTest, PetalsComeOnTheFlowerMapsInOneCallOfFourAndTriplesI
   }
 
   // The emissions follow the C library sequence drawn in the fixed order: replay it.
-  // The six petal effects, 155 to 160, in the effect pack.
-  std::vector<test::PackRecord> sprites, motions;
-  for (uint32_t id = 155; id <= 160; ++id) {
-    sprites.push_back({0, 0, {id}, test::PlainSpriteRecord("petal", 1)});
-    motions.push_back({0, 0, {id}, test::PlainMotionRecord("petal", 1)});
-  }
-  test::WriteFileBytes("data/OBJ/effect/other.csp", test::SpritePackBytes(sprites));
-  test::WriteFileBytes("data/OBJ/effect/other.cmo", test::MotionPackBytes(motions));
-  ASSERT_TRUE(
-      LoadSpriteIntoEx(47, u"./data/OBJ/effect/other.csp", u"./data/OBJ/effect/other.cmo", false));
-  CreateSceneParticles();
-  ASSERT_NE(SceneParticles, nullptr);
-  ASSERT_NE(g_pProject->GetMapView(), nullptr);
-  ASSERT_GT(GetScreenHeight(), 300);
-  RenderFps = 60;  // a slow frame rate sheds the petals
+  LoadPetalEffects();
   CrtSrand(5);
   int32_t singles = 0;
   int32_t triples = 0;
@@ -211,9 +220,37 @@ TEST_F(YangyakEventIconTest, PetalsComeOnTheFlowerMapsInOneCallOfFourAndTriplesI
   CrtSrand(5);
   for (int32_t i = 0; i < kCalls; ++i) EmitYangyakPetals();
   EXPECT_EQ(static_cast<uint32_t>(CrtRand()), after);  // the same draws, in the same order
-  int32_t groups = 0;
-  for (int32_t layer = 0; layer < 3; ++layer) groups += SceneParticles->GroupCount(layer);
-  EXPECT_EQ(groups, singles + 3 * triples);
+  EXPECT_EQ(ParticleGroups(), singles + 3 * triples);
+  ReleaseSceneParticles();
+  RenderFps = 0;
+}
+
+TEST_F(YangyakEventIconTest, TheStagesDungeonStepLetsPetalsFallOnlyWhileAPetalByteIsSet) {
+  LoadPetalEffects();
+  struct Case {
+    int32_t theme, stage;
+    int8_t phaseA, phaseB;
+    bool petals;
+  };
+  const Case cases[] = {{42, 4, 1, 0, true},
+                        {42, 5, 0, 1, true},
+                        {42, 4, 0, 0, false},
+                        {42, 3, 1, 1, false},
+                        {42, 5, 2, 2, false}};
+  for (const Case& c : cases) {
+    SceneParticles->Clear();
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    g_pMyStage->Events().EventPhaseA = c.phaseA;
+    g_pMyStage->Events().EventPhaseB = c.phaseB;
+    CrtSrand(9);
+    for (int32_t i = 0; i < 64; ++i) UpdateInDunDisplay(*g_pMyStage);
+    // Off the flower maps the C library sequence is not touched at all.
+    const uint32_t next = static_cast<uint32_t>(CrtRand());
+    CrtSrand(9);
+    EXPECT_EQ(next == static_cast<uint32_t>(CrtRand()), !c.petals) << c.theme << "/" << c.stage;
+    EXPECT_EQ(ParticleGroups() > 0, c.petals) << c.theme << "/" << c.stage;
+  }
   ReleaseSceneParticles();
   RenderFps = 0;
 }
