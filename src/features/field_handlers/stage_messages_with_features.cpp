@@ -6,6 +6,7 @@
 #include "features/field_handlers/level_up_handlers.h"
 #include "features/field_handlers/party_table.h"
 #include "features/field_handlers/skill_aura_router.h"
+#include "features/field_handlers/summon_items.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "stage/my_stage.h"
 
@@ -15,6 +16,7 @@ void StageMessagesWithFeatures::OnStageMessage(uint32_t id, const uint8_t* recor
   if (id == 418 || id == 924) return OnPartyListMessage(id, record, size);
   if (id == 666) return TheIEDialog().Close();
   if (id == 457) return CharacterStateNotices::OnLevelEffectNotice(record, size);
+  if (id == 726) return SummonItems::OnSummonItemEnd(record, size);
   // The growth level-up shows itself here; the stage then counts the soul slots it opens.
   if (id == 607) CharacterStateNotices::OnGrowthLevelUp(record, size);
   if ((id == 961 || id == 988) && g_pMyStage != nullptr && size >= 20)
