@@ -505,6 +505,12 @@ bool GetSection6Pair45(int32_t id, int32_t& count, int32_t& value) {
   return true;
 }
 
+int32_t GetSummonEndKind(int32_t id) {
+  if (id >= 8899100 && id <= 8899130) return 0;
+  if (id >= 8899501 && id <= 8899510) return 1;
+  return -1;
+}
+
 int32_t GetS16ByteDiff(const ItemData* item) {
   if (item == nullptr) return 0;
   const auto* record = GetItemDatabase().FindSection16(item->itemId);

@@ -96,6 +96,8 @@ bool PassesItemIdRule(int32_t id);
 int32_t GetItemIdRuleKind(int32_t id);
 int32_t GetSlotItemFactor(int32_t id, int32_t classCode, int32_t slotIndex);
 bool GetSection6Pair45(int32_t id, int32_t& count, int32_t& value);
+// The summoning items' end kind: 0 for 8899100..8899130, 1 for 8899501..8899510, else -1.
+int32_t GetSummonEndKind(int32_t id);
 int32_t GetS16ByteDiff(const ItemData* item);
 int32_t GetS2ValueSum(int32_t id, int32_t index);
 bool HasUnflaggedItem8699();

@@ -608,6 +608,10 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   std::unique_ptr<jObject_Effect> m_attachedEffectB;
   std::unique_ptr<jObject_Effect> m_attachedEffectC;
   std::vector<std::unique_ptr<jObject_Effect>> m_auraEffects;
+  // The summoning item the character last used, and the summon its effect B keeps up.
+  int32_t m_summonItemId = 0;
+  uint8_t m_summonActive = 0;
+  uint16_t m_summonWord = 0;
   uint8_t m_specialFlag = 0;
   CharacterMarks m_marks;
   CharacterCombatFields m_combat;

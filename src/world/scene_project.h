@@ -456,6 +456,10 @@ class jProject {
   ObjectPool<jObject_EquipNPC> equipNpcs;
   ObjectPool<jObject_Object> mapObjects7;
   ObjectPool<jObject_Object> mapObjects8;
+  // An object the scene holds beside its pools, not owned, with its flag byte: while both are
+  // set the storage stays shut.
+  jObject* attachedObject = nullptr;
+  uint8_t attachedObjectFlag = 0;
 
   // The select screen's slot brightness (three slots a page) and whether each has started.
   std::array<float, 3> slotFadeLevels{};

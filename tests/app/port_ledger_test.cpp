@@ -643,7 +643,7 @@ const WaitingPort kWaiting[] = {
     {"GuiRequestPort", "the GUI handler that keeps the pending name text (none names which)"},
     {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (the ticket item, the chosen entry's code, the refusals 1073115 and 1073114, the warp fee and the map-move target are given nowhere)"},
     {"SoulAbsorbPort", "the soul-warrior state's soul slots (CVaelmoor_Musa::FindSoulSlot) and the player's absorb fields"},
-    {"TalkPanelPort", "the talk panel"},
+    {"TalkPanelPort", "the talk panel the wedding system keeps (its open flag, kind, mode, text and name: the wedding's dialogs and messages never open or fill it)"},
     {"TotalWorldMapPort", "the whole-world map window's drawing"},
 };
 // clang-format on

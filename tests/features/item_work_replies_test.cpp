@@ -18,6 +18,7 @@
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gui/caption_entry_list.h"
+#include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -28,6 +29,7 @@
 #include "state/own_display.h"
 #include "support/string_table_fixture.h"
 #include "ui/events/captions_state.h"
+#include "ui/events/mixture_handlers.h"
 #include "world/map_view.h"
 
 namespace vaelmoor::test {
@@ -296,6 +298,156 @@ TEST_F(ItemWorkWindowRepliesTest, TheTwinSlotRepliesPlaceOnlyPocketTwoItems) {
       EXPECT_EQ(info_.Display().service.serviceBusy, 0);
     }
   }
+}
+
+// 715 starts the roll of modes 500040 and 500060 and keeps its result bytes; without a count
+// mode 500040 alone gets its start and close buttons back.
+TEST_F(ItemWorkWindowRepliesTest, TheRollStartsInItsTwoModesAndNoCountGivesTheButtonsBack) {
+  CGUIButton* start = nullptr;
+  CGUIButton* close = nullptr;
+  window_.AddButton(800014, 0, 0, nullptr, 0, 0, &start);
+  window_.AddButton(800016, 0, 0, nullptr, 0, 0, &close);
+  CaptionEntryList.push_back({500040, 0});
+  CaptionEntryList.push_back({500060, 0});
+  const auto roll = [](uint8_t a, uint8_t b, int8_t count) {
+    std::vector<uint8_t> m(16);
+    m[12] = a;
+    m[13] = b;
+    m[14] = static_cast<uint8_t>(count);
+    return m;
+  };
+  for (uint32_t mode : {500040u, 500060u}) {
+    SCOPED_TRACE(mode);
+    ResetCaptionsState();
+    GetCaptionsState().roll.counterA = 5;
+    for (CaptionEntry& e : CaptionEntryList) e.active = e.id == mode ? 1 : 0;
+    info_.Display().service.serviceBusy = 0;
+    GetStageMessagesPort().OnStageMessage(715, roll(4, 9, 3).data(), 16);
+    const CaptionsRollState& r = GetCaptionsState().roll;
+    EXPECT_EQ(std::tuple(r.running, r.shown, r.counterA, r.count, r.resultA, r.resultB),
+              std::tuple(uint8_t{1}, uint8_t{1}, 0, int8_t{3}, uint8_t{4}, uint8_t{9}));
+    EXPECT_EQ(info_.Display().service.serviceBusy, 1);
+  }
+  // Another mode: no roll.
+  ResetCaptionsState();
+  for (CaptionEntry& e : CaptionEntryList) e.active = e.id == 500010 ? 1 : 0;
+  GetStageMessagesPort().OnStageMessage(715, roll(1, 1, 2).data(), 16);
+  EXPECT_EQ(GetCaptionsState().roll.running, 0);
+  // No count: the buttons come back in mode 500040 only.
+  for (const auto& [mode, shown] :
+       std::vector<std::pair<uint32_t, uint8_t>>{{500060, 0}, {500040, 1}}) {
+    SCOPED_TRACE(mode);
+    start->visible = close->visible = 0;
+    for (CaptionEntry& e : CaptionEntryList) e.active = e.id == mode ? 1 : 0;
+    GetStageMessagesPort().OnStageMessage(715, roll(0, 0, 0).data(), 16);
+    EXPECT_EQ(start->visible, shown);
+    EXPECT_EQ(close->visible, shown);
+    EXPECT_EQ(GetCaptionsState().roll.running, 0);
+  }
+}
+
+// The mixture dialog 70385 and the refine dialog 71687 with their slots and buttons.
+class SlotDialogRepliesTest : public ItemWorkRepliesTest {
+ protected:
+  void SetUp() override {
+    ItemWorkRepliesTest::SetUp();
+    ResetMixtureState();
+    info_.loaded = 1;
+    g_pMyInfoState = &info_;
+    mixture_.id = 70385;
+    mixture_.visible = 1;
+    for (uint32_t id = 70393; id <= 70396; ++id) mixture_.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+    refine_.id = 71687;
+    refine_.visible = 1;
+    for (uint32_t id = 71689; id <= 71693; ++id) refine_.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+    for (uint32_t id : {71694u, 71695u, 71696u})
+      refine_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
+    GUIManager.dialogList.Add(&mixture_);
+    GUIManager.dialogList.Add(&refine_);
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    ResetMixtureState();
+    g_pMyInfoState = nullptr;
+    ItemWorkRepliesTest::TearDown();
+  }
+  static std::vector<uint8_t> Reply24(int32_t result, int32_t value, uint8_t a, uint8_t b) {
+    std::vector<uint8_t> m = Reply(24, result, value);
+    m[20] = a;
+    m[21] = b;
+    return m;
+  }
+  static std::tuple<int32_t, int32_t, int32_t> Content(const CGUIDialog& d, uint32_t id) {
+    const CGUISlot* s = d.GetSlot(id);
+    return {s->ContentId, s->SourceList, s->SourceIndex};
+  }
+  void FillSources(CGUIDialog& d, uint32_t first, uint32_t last) {
+    for (uint32_t id = first; id <= last; ++id) d.GetSlot(id)->SetContent(8010001, 1, 3);
+  }
+
+  StringTableFixture texts_{{1080135, 1080136}};
+  MyInfoState info_;
+  CGUIDialog mixture_;
+  CGUIDialog refine_;
+};
+
+TEST_F(SlotDialogRepliesTest, TheMixingsReplyPlacesTheMadeItemOnlyWhileItsMixingWasSent) {
+  FillSources(mixture_, 70393, 70395);
+  GetMixtureState().MixtureRunning = 1;
+  GetMixtureState().MixtureProgress = 12;
+  GetStageMessagesPort().OnStageMessage(466, Reply24(1, 8010020, 1, 6).data(), 24);
+  EXPECT_EQ(Content(mixture_, 70396), std::tuple(8010020, 1, 6));
+  for (uint32_t id = 70393; id <= 70395; ++id)
+    EXPECT_EQ(Content(mixture_, id), std::tuple(-1, -1, -1)) << id;
+  EXPECT_EQ(GetMixtureState().MixtureRunning, 0);
+  EXPECT_EQ(GetMixtureState().MixtureProgress, 0u);
+  EXPECT_EQ(GetMixtureState().MixtureResultSet, 0) << "a success is not kept";
+  EXPECT_EQ(Newest(), std::tuple(std::u16string(u"T1080136"), 255, 50, 50, 1600));
+
+  // Without a mixing sent the slots stay; the failure is kept as the last result and told.
+  FillSources(mixture_, 70393, 70395);
+  GetStageMessagesPort().OnStageMessage(466, Reply24(0, 8010021, 2, 4).data(), 24);
+  EXPECT_EQ(Content(mixture_, 70393), std::tuple(8010001, 1, 3));
+  EXPECT_EQ(Content(mixture_, 70396), std::tuple(8010020, 1, 6));
+  const MixtureState& m = GetMixtureState();
+  EXPECT_EQ(std::tuple(m.MixtureResultSet, m.MixtureResultItem, m.MixtureResultIndex),
+            std::tuple(uint8_t{1}, 8010021, int8_t{4}));
+  EXPECT_EQ(m.MixtureResultPocket, GetItemPocket(8010021, -1));
+  EXPECT_EQ(std::get<0>(Newest()), u"T1080135");
+  // Other results say nothing.
+  MainNoticeLines = CNoticeLines{};
+  GetStageMessagesPort().OnStageMessage(466, Reply24(3, 8010021, 2, 4).data(), 24);
+  EXPECT_EQ(MainNoticeLines.count, 0);
+}
+
+TEST_F(SlotDialogRepliesTest, TheRefinesSuccessEmptiesItsSourcesAndStartsTheResultEffect) {
+  EquipRefineState& refine = info_.Display().equipRefine;
+  for (const auto& [result, value, done, placed] :
+       std::vector<std::tuple<int32_t, int32_t, bool, bool>>{
+           {0, 8010030, false, false}, {1, 0, true, false}, {1, 8010030, true, true}}) {
+    SCOPED_TRACE(testing::Message() << result << " " << value);
+    refine = EquipRefineState{};
+    refine.basic = 1;
+    refine.catalyst = 1;
+    FillSources(refine_, 71689, 71692);
+    for (uint32_t id : {71694u, 71695u, 71696u}) refine_.GetButton(id)->visible = 0;
+    GetStageMessagesPort().OnStageMessage(964, Reply24(result, value, 2, 11).data(), 24);
+    for (uint32_t id = 71689; id <= 71692; ++id)
+      EXPECT_EQ(std::get<0>(Content(refine_, id)), done ? -1 : 8010001) << id;
+    for (uint32_t id : {71694u, 71695u, 71696u})
+      EXPECT_EQ(refine_.GetButton(id)->visible, done ? 1 : 0) << id;
+    EXPECT_EQ(refine.basic + refine.catalyst, done ? 0 : 2);
+    EXPECT_EQ(refine.result, placed ? 1 : 0);
+    if (placed) {
+      EXPECT_EQ(std::tuple(refine.resultItem, refine.resultPocket, refine.resultIndex),
+                std::tuple(8010030, int8_t{2}, int8_t{11}));
+    }
+  }
+  // A hidden dialog takes nothing.
+  refine_.visible = 0;
+  FillSources(refine_, 71689, 71692);
+  GetStageMessagesPort().OnStageMessage(964, Reply24(1, 8010030, 2, 11).data(), 24);
+  EXPECT_EQ(std::get<0>(Content(refine_, 71689)), 8010001);
 }
 
 }  // namespace

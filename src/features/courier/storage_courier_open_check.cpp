@@ -29,6 +29,7 @@
 #include "tables/string_tbl.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/leave_stage_port.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -125,6 +126,9 @@ bool StorageCourier::CanOpen() {
   // The request id message 0x01C0 keeps while its window waits.
   if (g_pMyStage != nullptr && g_pMyStage->WindowsData().RunTimeRequestId > 0)
     return CourierRefuse(1022029);
+  if (g_pProject != nullptr && g_pProject->attachedObject != nullptr &&
+      g_pProject->attachedObjectFlag != 0)
+    return CourierRefuse(1113089);
   if (CourierDialogShown(800000)) {
     for (const CourierWorkRefusal& work : kCourierWorkRefusals)
       if (CourierWorkRunning(work.mode)) return CourierRefuse(work.text);

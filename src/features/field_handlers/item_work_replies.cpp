@@ -9,6 +9,7 @@
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
 #include "gui/caption_entry_list.h"
+#include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -22,11 +23,14 @@
 #include "state/own_display.h"
 #include "tables/string_tbl.h"
 #include "ui/events/captions_state.h"
+#include "ui/events/mixture_handlers.h"
 
 namespace vaelmoor {
 namespace {
 
 constexpr int32_t kNoticeLife = 1000;
+constexpr uint32_t kMixtureDialog = 70385;
+constexpr uint32_t kRefineDialog = 71687;
 
 void RedNotice(const char16_t* text) {
   MainNoticeLines.AddLine(text, 255, 0, 0, kNoticeLife);
@@ -86,14 +90,22 @@ bool WindowModeActive(uint32_t mode) {
   return false;
 }
 
-// The inventory shows its first bag before the made item is placed.
-void ShowFirstBag() {
+// The inventory shows the bag of its radio before the made item is placed.
+void ShowBag(uint32_t radio) {
   CGUIDialog* bag = FindDialog(11000);
   if (bag == nullptr || bag->visible == 0) return;
-  CGUIRadioButton* first = bag->GetRadioButton(11001);
-  if (first == nullptr || first->checked != 0) return;
-  bag->SendEvent(0x0101, 1, first);
+  CGUIRadioButton* button = bag->GetRadioButton(radio);
+  if (button == nullptr || button->checked != 0) return;
+  bag->SendEvent(0x0101, 1, button);
   PlaySound2D(401, "sound/Ui_Effect/UI_buttonselect.wav", 0, 0);
+}
+
+void ShowFirstBag() {
+  ShowBag(11001);
+}
+
+void EmptyDialogSlot(CGUIDialog& dialog, uint32_t id) {
+  if (CGUISlot* slot = dialog.GetSlot(id)) slot->SetContent(-1, -1, -1);
 }
 
 }  // namespace
@@ -261,6 +273,73 @@ void OnPropertySlotReplyA(MyStage&, const uint8_t* record) {
 
 void OnPropertySlotReplyB(MyStage& stage, const uint8_t* record) {
   OnPropertySlotReplyA(stage, record);
+}
+
+void OnSlotDialogReply70385(MyStage&, const uint8_t* record) {
+  if (record == nullptr || !ItemSceneReady()) return;
+  const int32_t result = ReplyResult(record);
+  const auto item = static_cast<int32_t>(GetLe32(record + 16));
+  const auto pocket = static_cast<int8_t>(record[20]);
+  const auto index = static_cast<int8_t>(record[21]);
+  if (pocket == 1) ShowBag(11001);
+  if (pocket == 2) ShowBag(11002);
+  MixtureState& mixing = GetMixtureState();
+  CGUIDialog* dialog = FindDialog(kMixtureDialog);
+  if (dialog != nullptr && dialog->visible != 0 && mixing.MixtureRunning != 0) {
+    if (CGUISlot* made = dialog->GetSlot(70396)) made->SetContent(item, pocket, index);
+    for (uint32_t id : {70393u, 70394u, 70395u}) EmptyDialogSlot(*dialog, id);
+    mixing.MixtureRunning = 0;
+    mixing.MixtureProgress = 0;
+  }
+  if (result == 0) {
+    mixing.MixtureResultSet = 1;
+    mixing.MixtureResultItem = item;
+    mixing.MixtureResultPocket = GetItemPocket(item, -1);
+    mixing.MixtureResultIndex = index;
+  }
+  if (result == 1) WorkLine(1080136);
+  if (result == 0) WorkLine(1080135);
+}
+
+void OnPropertyRollStart(MyStage&, const uint8_t* record) {
+  if (record == nullptr || !ItemSceneReady()) return;
+  const auto count = static_cast<int8_t>(record[14]);
+  if (count <= 0) {
+    if (!WindowModeActive(500040)) return;
+    CGUIDialog* window = FindDialog(kServiceWindow);
+    for (uint32_t id : {800014u, 800016u})
+      if (CGUIButton* button = window->GetButton(id)) button->visible = 1;
+    return;
+  }
+  if (!WindowModeActive(500040) && !WindowModeActive(500060)) return;
+  CaptionsRollState& roll = GetCaptionsState().roll;
+  roll.running = 1;
+  SetPropertyBusy(1);
+  roll.shown = 1;
+  roll.counterA = 0;
+  roll.counterB = 0;
+  roll.count = count;
+  roll.resultA = record[12];
+  roll.resultB = record[13];
+}
+
+void OnSlotDialogReply71687(MyStage&, const uint8_t* record) {
+  if (record == nullptr) return;
+  CGUIDialog* dialog = FindDialog(kRefineDialog);
+  if (dialog == nullptr || dialog->visible == 0 || ReplyResult(record) != 1) return;
+  for (uint32_t id = 71689; id <= 71692; ++id) EmptyDialogSlot(*dialog, id);
+  for (uint32_t id : {71694u, 71695u, 71696u})
+    if (CGUIButton* button = dialog->GetButton(id)) button->visible = 1;
+  if (g_pMyInfoState == nullptr) return;
+  EquipRefineState& refine = g_pMyInfoState->Display().equipRefine;
+  refine.basic = 0;
+  refine.catalyst = 0;
+  const auto value = static_cast<int32_t>(GetLe32(record + 16));
+  if (value <= 0) return;
+  refine.result = 1;
+  refine.resultItem = value;
+  refine.resultPocket = static_cast<int8_t>(record[20]);
+  refine.resultIndex = static_cast<int8_t>(record[21]);
 }
 
 }  // namespace vaelmoor

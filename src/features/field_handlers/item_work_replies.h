@@ -33,5 +33,16 @@ void OnPropertyReply500015(MyStage& stage, const uint8_t* record);
 // animations reset.
 void OnPropertySlotReplyA(MyStage& stage, const uint8_t* record);
 void OnPropertySlotReplyB(MyStage& stage, const uint8_t* record);
+// MyStage::OnSlotDialogReply70385 (466, 24 bytes: +12 result, +16 item id, +20 pocket, +21
+// index): while the mixture dialog shows and its mixing was sent, the made item into 70396 and
+// the three sources emptied; the bag of the pocket shows; result 0 is kept as the last result.
+void OnSlotDialogReply70385(MyStage& stage, const uint8_t* record);
+// MyStage::OnPropertyRollStart (715, 16 bytes: +12 result A, +13 result B, +14 count): a count
+// starts the roll of modes 500040 and 500060; none gives mode 500040 its buttons back.
+void OnPropertyRollStart(MyStage& stage, const uint8_t* record);
+// MyStage::OnSlotDialogReply71687 (964, 24 bytes: +12 result, +16 value, +20 byte A, +21 byte B):
+// result 1 on the shown refine dialog empties its sources, gives its buttons back, stops its
+// effects and, with a positive value, starts the result's effect that places the item.
+void OnSlotDialogReply71687(MyStage& stage, const uint8_t* record);
 
 }  // namespace vaelmoor

@@ -2,6 +2,7 @@
 
 #include "features/field_handlers/firework_items.h"
 #include "features/field_handlers/level_up_handlers.h"
+#include "features/field_handlers/summon_items.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "stage/my_stage.h"
 
@@ -19,6 +20,11 @@ void OwnStateLevelUp::OnTorchLight(const uint8_t* record) {
   stage_.OnTorchLight(record);
   if (g_pMyStage != nullptr && record != nullptr)
     FireworkItems::OnFireworkItem(*g_pMyStage, record);
+}
+
+void OwnStateLevelUp::OnPickupEffect(const uint8_t* record) {
+  // The own state hands over its 32-byte local copy.
+  if (record != nullptr) SummonItems::OnSummonItemUse(record, 32);
 }
 
 void OwnStateLevelUp::OnOwnInfoForBoardGame() {

@@ -34,7 +34,8 @@ class OwnStateLevelUp final : public OwnStateStagePort {
   void LoadOptions() override { stage_.LoadOptions(); }
   void ClearBuffDurations() override { stage_.ClearBuffDurations(); }
   bool SuppressFieldEffects() override { return stage_.SuppressFieldEffects(); }
-  void OnPickupEffect(const uint8_t* record) override { stage_.OnPickupEffect(record); }
+  // Message 725: the summoning item's use.
+  void OnPickupEffect(const uint8_t* record) override;
   void ShowQuestRewardDialog() override { stage_.ShowQuestRewardDialog(); }
   void BroadcastOwnSync() override { stage_.BroadcastOwnSync(); }
   // The QWKeeper game's soul suction (1P window) or its relay code (2P window).

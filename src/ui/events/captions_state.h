@@ -48,6 +48,19 @@ struct CaptionsPickState {
   uint32_t picked = 0;
 };
 
+// The roll that message 715 starts in modes 500040 and 500060: running and shown bytes, two
+// counters the slot drawing steps, and the number of rolls.
+struct CaptionsRollState {
+  uint8_t running = 0;
+  uint8_t shown = 0;
+  int32_t counterA = 0;
+  int32_t counterB = 0;
+  int8_t count = 0;
+  // The two result bytes the roll ends on.
+  uint8_t resultA = 0;
+  uint8_t resultB = 0;
+};
+
 // The item service window's values between its opening, its start button and the works it
 // starts. Part of the dialog layer's reset. Main thread.
 struct CaptionsState {
@@ -73,6 +86,7 @@ struct CaptionsState {
   std::array<ModeWorkRecord, 88> modeWorks{};
   std::array<ServiceAnimation, 88> modeAnimations{};
   CaptionsPickState pick;
+  CaptionsRollState roll;
   // Mode 500028's pocket-3 cell of its ticket, looked up once (-1 unknown).
   int32_t Ticket8844032Slot = -1;
   // Where the window's own item (mode 500022) lies: pocket and slot.

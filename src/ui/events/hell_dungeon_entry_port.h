@@ -19,7 +19,8 @@ class HellDungeonEntryPort {
 // Nothing is asked or sent.
 class NullHellDungeonEntryPort final : public HellDungeonEntryPort {
  public:
-  // Waits for: the hell dungeon's entry and map-move requests (the window names no message).
+  // Waits for: the hell dungeon's ticket item, its entries' codes for message 679, when refusals
+  // 1073115 and 1073114 apply, and the warp's fee and map target for message 133.
   void EnterChosenDungeon(int32_t) override {}
   void WarpToChosenDungeon(int32_t) override {}
 };

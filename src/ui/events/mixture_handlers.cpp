@@ -82,6 +82,10 @@ void ResetMixtureState() {
   ResetMixtureEffects();
   st.MixtureMarkedCell = -1;
   st.MixtureMode = 0;
+  st.MixtureResultSet = 0;
+  st.MixtureResultItem = 0;
+  st.MixtureResultPocket = 0;
+  st.MixtureResultIndex = 0;
 }
 
 void OnMixtureClearButton() {

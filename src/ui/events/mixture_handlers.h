@@ -18,6 +18,11 @@ struct MixtureState {
   std::array<jObject, 20> MixtureEffects;
   int32_t MixtureMarkedCell = -1;
   int32_t MixtureMode = 0;
+  // The last failed mixing the server answered: set, the item, its pocket and its index.
+  uint8_t MixtureResultSet = 0;
+  int32_t MixtureResultItem = 0;
+  int32_t MixtureResultPocket = 0;
+  int8_t MixtureResultIndex = 0;
 };
 
 MixtureState& GetMixtureState();

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "../features_test_fixture.h"
@@ -30,6 +31,7 @@
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/game_object.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "stage/my_stage_notices.h"
@@ -45,6 +47,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/events/captions_state.h"
 #include "world/field_role_server.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -613,6 +616,42 @@ TEST_F(StorageCourierTest, TheProtectedByteAndTheWaitingRequestRefuseInTheirPlac
   ModeWork(500007).running = 0;
   ResetCaptionsState();
   g_pMyInfoState = nullptr;
+}
+
+// The scene's attached object refuses only with its flag set, after the waiting request and
+// before the property window's works.
+TEST_F(StorageCourierTest, TheScenesFlaggedAttachedObjectRefusesInItsPlace) {
+  test::StringTableFixture texts({1022029, 1113089, 1081003});
+  jObject held;
+  for (const auto& [object, flag, opens] : {std::tuple<jObject*, uint8_t, bool>{&held, 1, false},
+                                            {&held, 0, true},
+                                            {nullptr, 1, true}}) {
+    g_pProject->attachedObject = object;
+    g_pProject->attachedObjectFlag = flag;
+    ClearRecentSystemMessages();
+    EXPECT_EQ(courier_.CanOpen(), opens);
+    EXPECT_EQ(BoxTexts(),
+              opens ? std::vector<std::u16string>{} : std::vector<std::u16string>{u"T1113089"});
+  }
+  g_pProject->attachedObject = &held;
+  g_pProject->attachedObjectFlag = 1;
+  stage_->WindowsData().RunTimeRequestId = 2;
+  ClearRecentSystemMessages();
+  EXPECT_FALSE(courier_.CanOpen());
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1022029"});
+  stage_->WindowsData().RunTimeRequestId = 0;
+  ResetCaptionsState();
+  CGUIDialog window;
+  window.id = 800000;
+  window.visible = 1;
+  GUIManager.dialogList.Add(&window);
+  ModeWork(500007).running = 1;
+  ClearRecentSystemMessages();
+  EXPECT_FALSE(courier_.CanOpen());
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1113089"});
+  ResetCaptionsState();
+  g_pProject->attachedObject = nullptr;
+  g_pProject->attachedObjectFlag = 0;
 }
 
 TEST_F(StorageCourierTest, Theme102ShowsARedNoticeAndALockRefusesSilently) {

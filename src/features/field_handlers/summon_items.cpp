@@ -1,0 +1,115 @@
+#include "features/field_handlers/summon_items.h"
+
+#include "field/field_state.h"
+#include "gamedata/item_id_rules.h"
+#include "net/wire_bytes.h"
+#include "objects/effect_object.h"
+#include "objects/instant_item_object.h"
+#include "objects/my_player_object.h"
+#include "objects/player_object.h"
+#include "resources/resource_id_maps.h"
+#include "skills/effect_attachment.h"
+#include "stage/my_stage.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+
+namespace {
+
+constexpr size_t kUseBytes = 32;
+constexpr size_t kEndBytes = 20;
+constexpr int32_t kSummonEffect = 2737;
+
+// The scene with its map view and the own player object: both handlers need them.
+jObject_MyPlayer* ReadyOwnPlayer() {
+  if (g_pMyStage == nullptr || g_pProject == nullptr || g_pProject->GetMapView() == nullptr)
+    return nullptr;
+  return g_pProject->GetMyPlayer();
+}
+
+bool InUse(const std::unique_ptr<jObject_Effect>& effect) {
+  return effect != nullptr && effect->inUse != 0;
+}
+
+// The ground item goes up to the collector's height and fades while it flies.
+void LiftGroundItem(jObject_Instantly_Item& item, int32_t collector) {
+  item.linkA = collector;
+  item.active = 0;
+  item.MoveToward(item.GetX(), item.GetY() - 50.0, 32);
+  item.SetAction(2);
+  if (item.attachedEffect != nullptr) item.attachedEffect->SetMotion(1);
+  item.moveSpeed = 2.0f;
+  item.fading = 1;
+  item.alphaStep = -6.0f;
+}
+
+template <typename Character>
+void EndSummon(Character& character, int32_t kind) {
+  if (kind == 0 && InUse(character.m_attachedEffectC)) {
+    character.m_attachedEffectC->SetAction(2);
+  } else if (kind == 1 && InUse(character.m_attachedEffectB)) {
+    character.m_summonActive = 0;
+    character.m_summonWord = 0;
+    character.m_attachedEffectB->SetAction(1);
+  }
+}
+
+}  // namespace
+
+void SummonItems::OnSummonItemUse(const uint8_t* record, size_t size) {
+  if (size < kUseBytes) return;
+  jObject_MyPlayer* own = ReadyOwnPlayer();
+  if (own == nullptr) return;
+  const auto id = static_cast<int32_t>(GetLe32(record + 12));
+  const auto ground = static_cast<int32_t>(GetLe32(record + 16));
+  const uint32_t item_id = GetLe32(record + 20);
+  if (record[28] == 0) {
+    jObject_Instantly_Item* found = nullptr;
+    for (jObject_Instantly_Item& item : g_pProject->instantItems) {
+      if (item.GetServerId() != ground) continue;
+      found = &item;
+      break;
+    }
+    if (found == nullptr) return;
+    LiftGroundItem(*found, id);
+  }
+  MyStage& stage = *g_pMyStage;
+  jSprite* sprite = LoadEffectSprite(kSummonEffect);
+  jMotionSet* motions = GetEffectSprite(kSummonEffect);
+  jObject_Effect* effect = nullptr;
+  if (id == MyCharacterId) {
+    effect = EffectAttachment::AttachEffectToMyPlayerList(stage, own, sprite, motions,
+                                                          kSummonEffect, 0, 0);
+    own->m_summonItemId = static_cast<int32_t>(item_id);
+  } else {
+    jObject_Player* other = g_pProject->FindPlayerById(id);
+    if (other == nullptr) return;
+    effect = EffectAttachment::AttachEffectToPlayerList(stage, other, sprite, motions,
+                                                        kSummonEffect, 0, 0);
+    other->m_summonItemId = static_cast<int32_t>(item_id);
+  }
+  if (effect != nullptr) {
+    // The fade byte and step the effect's update reads start still.
+    effect->fading = 0;
+    effect->alphaStep = 0.0f;
+  }
+  // The item's summon skill (GetSection6Pair45 gives it and its level) is not performed: the
+  // skill execution has no summon performance yet.
+}
+
+void SummonItems::OnSummonItemEnd(const uint8_t* record, size_t size) {
+  if (size < kEndBytes) return;
+  jObject_MyPlayer* own = ReadyOwnPlayer();
+  if (own == nullptr) return;
+  const auto id = static_cast<int32_t>(GetLe32(record + 12));
+  const int32_t kind = GetSummonEndKind(static_cast<int32_t>(GetLe32(record + 16)));
+  if (kind < 0) return;
+  if (id == MyCharacterId) {
+    EndSummon(*own, kind);
+    return;
+  }
+  for (jObject_Player& player : g_pProject->players)
+    if (player.inUse != 0 && player.GetServerId() == id) EndSummon(player, kind);
+}
+
+}  // namespace vaelmoor
