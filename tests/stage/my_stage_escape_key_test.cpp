@@ -351,3 +351,46 @@ TEST_F(EscapeKeyTest, TheInstanceMenuBelongsToThemesOneThousandToNineteenNinetyN
 
 }  // namespace
 }  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+// The object scan key is refused with its notice where the scan may not run; elsewhere it
+// scans (without the riding item the scan itself says so).
+TEST_F(EscapeKeyTest, TheObjectScanKeyIsRefusedOnTheClosedMapsAndElseScans) {
+  StringTableFixture texts({1100166, 1073064, 1020054, 1065197, 1113087});
+  input_->SetKeyMapping(60, DIK_F8);
+  const auto lastNotice = [] {
+    return MainNoticeLines.count > 0
+               ? std::u16string(MainNoticeLines.texts[MainNoticeLines.count - 1])
+               : std::u16string();
+  };
+  struct Case {
+    int32_t theme, stage;
+    uint8_t autoLoot;
+    const char16_t* notice;
+  };
+  const Case cases[] = {
+      {102, 1, 0, u"T1100166"}, {100, 4, 0, u"T1073064"}, {100, 5, 0, u"T1113087"},
+      {101, 1, 0, u"T1073064"}, {104, 9, 0, u"T1073064"}, {1, 20, 1, u"T1020054"},
+      {10, 41, 0, u"T1065197"}, {1, 20, 0, u"T1113087"},
+  };
+  for (const Case& c : cases) {
+    MainNoticeLines.count = 0;
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    stage_->Actions().AutoLootA = c.autoLoot;
+    Press({DIK_F8});
+    EXPECT_EQ(lastNotice(), c.notice) << c.theme << "/" << c.stage;
+  }
+  // While the chat line is being typed the key is text.
+  MainNoticeLines.count = 0;
+  stage_->Chat().ChatInputActive = 1;
+  Press({DIK_F8});
+  EXPECT_EQ(MainNoticeLines.count, 0);
+  stage_->Chat().ChatInputActive = 0;
+  stage_->Actions().AutoLootA = 0;
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
