@@ -6,6 +6,7 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "field/stage_messages_port.h"
 #include "gui/gui_button.h"
 #include "gui/system_message.h"
 #include "platform/input_keys.h"
@@ -36,6 +37,7 @@ class GuiDispatchFake final : public GuiDispatchPort {
   void CloseHellDungeonDialog() override { calls.push_back("hell dungeon"); }
   void OpenKeyConfigDialog() override { calls.push_back("key config"); }
   void SortKeyConfigGroup(bool, int32_t) override {}
+  void RefreshBeautyShopLooks() override { calls.push_back("beauty looks"); }
   std::vector<std::string> calls;
 };
 
@@ -390,6 +392,14 @@ TEST_F(EscapeKeyTest, TheObjectScanKeyIsRefusedOnTheClosedMapsAndElseScans) {
   EXPECT_EQ(MainNoticeLines.count, 0);
   stage_->Chat().ChatInputActive = 0;
   stage_->Actions().AutoLootA = 0;
+}
+
+// Message 951 reaches the stage only after its notice; the stage hands the beauty shop's refresh
+// to the dialogs.
+TEST_F(EscapeKeyTest, TheLookChangeNoticeRefreshesTheBeautyShop) {
+  const std::vector<uint8_t> message(16, 0);
+  GetStageMessagesPort().OnStageMessage(951, message.data(), message.size());
+  EXPECT_EQ(dispatch_.calls, std::vector<std::string>{"beauty looks"});
 }
 
 }  // namespace
