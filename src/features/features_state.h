@@ -34,10 +34,6 @@ struct FeaturesState {
   PartyState Party;
   // The stage's battle value of the match maps (message 718).
   uint8_t BattleValue = 0;
-  // The HUD shop button's reminder: a countdown in update frames (-1 off) and its kind (0 none,
-  // 1 armed by the cash storage list, 2 the stage's own).
-  int32_t ShopButtonReminder = -1;
-  int32_t ShopButtonReminderKind = 0;
   // The launch's start chapter as the reminder reads it: 1 counts one minute, 0 five.
   int32_t LaunchStartChapter = 0;
   // The special item the limited-edition window chose for the buy dialog; 0 none.

@@ -88,8 +88,11 @@ void CChannelServer::OnLoginAck(const uint8_t* payload, int32_t length) {
     LaunchText1 = texts[0];
     LaunchText2 = texts[1];
     LaunchText4 = texts[3];
+    // The web pages' form bodies read the second text and the first reply's third.
+    LoginWebText = texts[1];
     if (launch_cookie_flag_ == 0) {
       WebCookieText = texts[2];
+      LoginWebTicket = texts[2];
       launch_cookie_flag_ = 1;
       std::error_code ec;
       std::filesystem::remove("cookie_string.txt", ec);

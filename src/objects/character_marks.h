@@ -35,6 +35,7 @@ struct CharacterMarks {
   uint8_t textBoardShown = 0;
   uint8_t elevated = 0;  // lifts the text board and the balloon
   jObject* textBoard = nullptr;
+  int32_t boardItemId = 0;  // the board item held up; 0 none
   std::array<char16_t, kCaptionCapacity> caption{};
   int32_t captionOffsetY = 0;
   uint32_t captionColour = 0xFFFFFFFFu;

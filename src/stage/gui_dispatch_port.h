@@ -23,6 +23,8 @@ class GuiDispatchPort {
   // The key configuration window opens; its pending edit is sorted into its group.
   virtual void OpenKeyConfigDialog() = 0;
   virtual void SortKeyConfigGroup(bool actionGroup, int32_t groupIndex) = 0;
+  // The beauty shop refills its chosen tab and dresses its preview in the worn look again.
+  virtual void RefreshBeautyShopLooks() = 0;
 };
 
 // No dispatch yet: nothing is applied, sent, filled or opened.
@@ -36,6 +38,7 @@ class NullGuiDispatchPort final : public GuiDispatchPort {
   void CloseHellDungeonDialog() override {}
   void OpenKeyConfigDialog() override {}
   void SortKeyConfigGroup(bool, int32_t) override {}
+  void RefreshBeautyShopLooks() override {}
 };
 
 // Not owned; null restores the null port.

@@ -2,6 +2,7 @@
 // sweep, the notice lines, the game tip, the death balloon and map banner, and the countdowns
 // and event timers of the stage.
 
+#include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "field/field_state.h"
 #include "gui/notice_lines.h"
@@ -37,6 +38,28 @@ void CountDown(int32_t& value) {
 // Seconds of a match that started `total` frames long and has `left` to go, at 40 a second.
 bool PastOpeningSeconds(int32_t total, int32_t left) {
   return total / 40 - left / 40 > 6;
+}
+
+// The HUD shop button plays its reminder (kind 1: motion 3, kind 2: motion 4) when the countdown
+// runs out, then waits again: a minute in area 1, three in area 0.
+void UpdateShopButtonReminder(jObject* button, StageState& state) {
+  if (button == nullptr || button->IsVisible() == 0) return;
+  int32_t& countdown = state.ShopButtonReminder;
+  if (countdown != -1) {
+    const int32_t motion = button->GetMotion();
+    const bool playing = motion == 3 || motion == 4;
+    if (playing && button->IsLastFrame()) {
+      button->SetAction(0);
+      if (ServiceArea == 1) countdown = 2400;
+      if (ServiceArea == 0) countdown = 7200;
+    } else if (countdown == 0 && !playing) {
+      if (state.ShopButtonReminderKind == 1) button->SetAction(3);
+      if (state.ShopButtonReminderKind == 2) button->SetAction(4);
+    } else if (countdown > 0) {
+      --countdown;
+    }
+  }
+  button->Process();
 }
 
 }  // namespace
@@ -130,6 +153,7 @@ void UpdateAfterWorldScene(MyStage& stage) {
   GetStageFrameEventPort().UpdateOxQuiz();
   GetStageFrameFeaturePort().UpdateKbQuiz();
   GetStageFrameFeaturePort().UpdateGambleSystem();
+  UpdateShopButtonReminder(world.ShopButtonObject, state);
 
   if (stage.Notices().WeddingTargetsShown != 0) {
     CountDown(stage.Notices().WeddingTargetsTimer);

@@ -1,10 +1,13 @@
 #include "stage/my_stage_event_window.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
 
 #include "core/screen_size.h"
+#include "gamedata/item_data.h"
+#include "gamedata/item_database.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
@@ -19,6 +22,9 @@
 #include "stage/my_stage_events.h"
 #include "stage/my_stage_flash_scenes.h"
 #include "stage/stage_state.h"
+#include "state/inventory_pocket_queries.h"
+#include "state/my_info_state.h"
+#include "state/own_limits.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 
@@ -106,12 +112,39 @@ void OpenCenteredDialog() {
   }
 }
 
+namespace {
+
+int32_t DonateStoneItemId() {
+  const auto& records = CreateAndLoad(g_pDonateStoneEventInfoTbl).Records();
+  if (records.empty()) return 0;
+  // The stone's item id stands at byte 5 of the record.
+  const uint8_t* cells = records.rbegin()->second->cells04;
+  return static_cast<int32_t>(GetLe32(cells + 1));
+}
+
+int32_t HeldDonateStones() {
+  const int32_t stone = DonateStoneItemId();
+  if (stone == 0 || g_pMyInfoState == nullptr) return 0;
+  const int32_t pocket = GetItemPocket(stone, 1);
+  if (pocket != 3 && pocket != 4) return 0;
+  int32_t held = 0;
+  const int32_t slots = std::min(GetPocketSlotCount(pocket), kPocketSlots);
+  for (int32_t slot = 0; slot < slots; ++slot) {
+    const ItemData* item = g_pMyInfoState->ItemAt(pocket, slot);
+    if (item != nullptr && item->itemId == stone) held += item->Count;
+  }
+  return held;
+}
+
+}  // namespace
+
 void UpdateDonateStonePanel(MyStage&) {
   CGUIDialog* d = FindDialog(kWindow);
   if (d == nullptr || d->visible == 0) return;
   const CGUIStatic* panel = d->GetStatic(kDonatePanel);
   if (panel == nullptr || panel->visible == 0) return;
   StageState& s = GetStageState();
+  SetEventText(*d, 73921, FormatW(u"%d", HeldDonateStones()));
   // Month and day as numbers: a month below 10 has one digit only.
   SetEventText(*d, 73924,
                FormatW(StringText(1140505), s.DonateStoneDate / 100, s.DonateStoneDate % 100));

@@ -464,6 +464,7 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
       {736, &OnEventNoticeMessage},
       {710, &OnGiftRouletteResult},
       {595, &OnLookChangeResultMessage},
+      {951, &RefreshBeautyShopPreview},
       {485, &OnCodeNotice},
       {541, &OnCountNotice},
       {436, &PetBGradeHandler},

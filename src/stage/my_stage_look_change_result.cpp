@@ -5,6 +5,7 @@
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "resources/resource_id_maps.h"
+#include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
 #include "tables/string_tbl.h"
 
@@ -39,6 +40,10 @@ void OnLookChangeResult(MyStage& stage, int32_t result) {
 void OnLookChangeResultMessage(MyStage& stage, const uint8_t* message, size_t size) {
   if (message == nullptr || size < 16) return;
   OnLookChangeResult(stage, static_cast<int32_t>(GetLe32(message + 12)));
+}
+
+void RefreshBeautyShopPreview(MyStage&, const uint8_t*, size_t) {
+  GetGuiDispatchPort().RefreshBeautyShopLooks();
 }
 
 }  // namespace vaelmoor

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
+#include "objects/game_object.h"
 #include "stage/duel_countdown_display.h"
 
 namespace vaelmoor {
@@ -33,6 +35,9 @@ struct MyStageNotices {
   int32_t BannerTimer = 0;
   int32_t ParticleShowerTimer = 0;
   std::unique_ptr<ParticleManager> StageParticles;
+  // The notice boards the characters hold up: one per slot of the player pool, the local
+  // player's last. The characters' marks point at them.
+  std::array<std::unique_ptr<jObject>, 251> NoticeBoards;
   uint8_t WeddingTargetsShown = 0;
   int32_t WeddingTargetsTimer = 0;
   uint8_t MobKingNoticeShown = 0;

@@ -12,6 +12,7 @@
 #include "device/input_layer.h"
 #include "field/field_state.h"
 #include "field/udp_client.h"
+#include "gamedata/event_map_rules.h"
 #include "gui/card_album_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
@@ -146,6 +147,35 @@ void ProcessGmToggleKeys(MyStage& stage) {
   }
 }
 
+namespace {
+
+// The object scan key (action 60): refused with a notice where the scan may not run. Ends the
+// key pass either way.
+bool ScanObjectsByKey(MyStage& stage) {
+  cInputLayer& in = Input();
+  if (in.IsActionTriggered(9) || in.WasKeyPressed(DIK_SPACE)) return true;
+  const int32_t theme = GetStageState().CurrentTheme;
+  const int32_t map = GetStageState().CurrentStage;
+  const auto notice = [](int32_t text) {
+    MainNoticeLines.AddLine(StringText(text), 255, 0, 0, 1600);
+    return true;
+  };
+  if (in.IsActionTriggered(12)) return notice(1010179);
+  if (theme == 102) return notice(1100166);
+  if ((theme == 100 && map >= 1 && map <= 4) || theme == 101 || theme == 104)
+    return notice(1073064);
+  if (stage.Actions().AutoLootA == 1) return notice(1020054);
+  if (IsFactionZoneEventMap(0) || IsFactionZoneEventMap(1)) return notice(1074412);
+  if (IsChaosWarMap(theme, map)) return notice(1065197);
+  if (IsChaosServerWarStage(theme, map) || IsChaosServerWarLobby(theme, map))
+    return notice(1065207);
+  if (IsInfinityDungeonMap()) return notice(1074285);
+  ScanObjectTable(stage);
+  return true;
+}
+
+}  // namespace
+
 bool ProcessMapKeys(MyStage& stage, jObject_MyPlayer&) {
   cInputLayer& in = Input();
   SceneEventStatePort& events = GetSceneEventStatePort();
@@ -162,6 +192,8 @@ bool ProcessMapKeys(MyStage& stage, jObject_MyPlayer&) {
       return true;
     }
   }
+  if (in.IsActionTriggered(60) && stage.Chat().ChatInputActive == 0 && EditBoxFocused == 0)
+    return ScanObjectsByKey(stage);
   if ((Level() == 1 || Level() == 2) && !in.IsKeyDown(DIK_LCONTROL) && in.WasKeyPressed(DIK_F10)) {
     ResolutionIndex = ResolutionIndex >= 4 ? 0 : ResolutionIndex + 1;
     ApplyResolution();

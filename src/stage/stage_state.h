@@ -268,6 +268,10 @@ struct StageState {
   int32_t ToyBarWidth = 0;
   // The soul-shop button's shown byte (its object belongs to the HUD).
   uint8_t SoulShopButtonShown = 0;
+  // The HUD shop button's reminder that the stage update plays: a countdown in update frames (-1
+  // off) and its kind (0 none, 1 armed by the cash storage list: motion 3, 2 motion 4).
+  int32_t ShopButtonReminder = -1;
+  int32_t ShopButtonReminderKind = 0;
   // The message box's automatic-action countdown (-1 off) and the notice cool-down.
   int32_t MessageBoxTimer = -1;
   int32_t NoticeCooldown = 0;

@@ -412,6 +412,9 @@ class MyInfoState {
   uint8_t loaded = 0;
   // The protected byte the storage's open check tests (1 refuses); no message sets it yet.
   uint8_t MyInfoFlagA = 0;
+  // The inventory record (pocket 4) of the board item the own character last held up.
+  int32_t BoardItemSlotId = 0;
+  int32_t BoardItemSlotIndex = -1;
   // The item registration dialog's values.
   OwnRegister registers;
 

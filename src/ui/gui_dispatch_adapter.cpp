@@ -2,6 +2,7 @@
 
 #include "stage/key_config_port.h"
 #include "stage/stage_state.h"
+#include "ui/events/beauty_shop_tabs.h"
 #include "ui/events/chat_shop_controls_case.h"
 #include "ui/events/hell_dungeon_handlers.h"
 #include "ui/events/options_dialog_case.h"
@@ -34,6 +35,10 @@ void GuiDispatchAdapter::FillItemListControls() {
 
 void GuiDispatchAdapter::UpdateInventoryControls() {
   vaelmoor::UpdateInventoryControls();
+}
+
+void GuiDispatchAdapter::RefreshBeautyShopLooks() {
+  vaelmoor::RefreshBeautyShopLooks();
 }
 
 void GuiDispatchAdapter::CloseHellDungeonDialog() {

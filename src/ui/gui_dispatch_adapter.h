@@ -15,6 +15,7 @@ class GuiDispatchAdapter final : public GuiDispatchPort {
   void FillItemListControls() override;
   void UpdateInventoryControls() override;
   void CloseHellDungeonDialog() override;
+  void RefreshBeautyShopLooks() override;
   void OpenKeyConfigDialog() override;
   void SortKeyConfigGroup(bool actionGroup, int32_t groupIndex) override;
 };

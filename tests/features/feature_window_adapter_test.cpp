@@ -5,6 +5,9 @@
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_box_contents.h"
 #include "gamedata/keyed_tables.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/stage_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -30,6 +33,28 @@ TEST_F(FeatureWindowAdapterTest, TheSelectionBoxCountIsItsRecordsThatHoldAnItem)
   EXPECT_EQ(adapter.PocketItemCount50526(), 3);
   FillItemBoxContents(0);
   EXPECT_EQ(adapter.PocketItemCount50526(), 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The dungeon list's pressed look follows the stage's pressed-button mark.
+TEST(FeatureWindowAdapterMarkTest, TheDungeonSelectionIsTheStagesPressedMark) {
+  FeatureWindowAdapter adapter;
+  int32_t selected = 7;
+  EXPECT_FALSE(adapter.HellDungeonSelection(&selected)) << "no stage";
+  MyStage stage;
+  g_pMyStage = &stage;
+  EXPECT_FALSE(adapter.HellDungeonSelection(&selected)) << "no mark";
+  SetPressedButton(stage, 38110);
+  ASSERT_TRUE(adapter.HellDungeonSelection(&selected));
+  EXPECT_EQ(selected, 38110);
+  stage.WindowsData().PressedButtonSet = 0;
+  EXPECT_FALSE(adapter.HellDungeonSelection(&selected));
+  g_pMyStage = nullptr;
 }
 
 }  // namespace

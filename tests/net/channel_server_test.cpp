@@ -329,6 +329,42 @@ TEST_F(LoginAnswerTest, SuccessOutsideTheLoginScreenAsksForTheServerList) {
   EXPECT_EQ(server.received(), (std::vector<uint8_t>{0xAA, 0x55, 0x01, 0x00, '2', 0x55, 0xAA}));
 }
 
+TEST_F(LoginAnswerTest, TextsFillTheWebFormValuesAndTheFirstTicketStays) {
+  CChannelServer ch;
+  StoreLaunchLine("CPNET 1 a b c 0 0 noname 1");
+  ChapterIndex = kChapterServerList;
+  CPacketLoginAck ack;
+  ack.result = 0;
+  ack.text1 = "t1";
+  ack.text2 = "web-one";
+  ack.text3 = "ticket-one";
+  ack.text4 = "t4";
+  Answer(ch, ack);
+  EXPECT_EQ(LoginWebText, "web-one");
+  EXPECT_EQ(LoginWebTicket, "ticket-one");
+
+  StoreLaunchLine("CPNET 1 a b c 0 0 noname 1");
+  ack.text2 = "web-two";
+  ack.text3 = "ticket-two";
+  Answer(ch, ack);
+  EXPECT_EQ(LoginWebText, "web-two");
+  EXPECT_EQ(LoginWebTicket, "ticket-one");
+  EXPECT_EQ(WebCookieText, "ticket-one");
+}
+
+TEST_F(LoginAnswerTest, AnotherLaunchFormLeavesTheWebFormValuesEmpty) {
+  CChannelServer ch;
+  StoreLaunchLine("KOREA 1 a b c 0 0 noname 1");
+  ChapterIndex = kChapterServerList;
+  CPacketLoginAck ack;
+  ack.result = 0;
+  ack.text2 = "web";
+  ack.text3 = "ticket";
+  Answer(ch, ack);
+  EXPECT_TRUE(LoginWebText.empty());
+  EXPECT_TRUE(LoginWebTicket.empty());
+}
+
 TEST_F(LoginAnswerTest, CountedFailuresReenableTwiceThenOnlyShow) {
   CChannelServer ch;
   LoginRequestSent = 1;

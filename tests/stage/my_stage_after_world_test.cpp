@@ -19,6 +19,7 @@
 #include "net/wire_bytes.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "objects/object_fixtures.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
@@ -215,6 +216,53 @@ TEST_F(AfterWorldTest, TheDeathBalloonPicksAgainEveryOneTwentyFramesOnlyWhileDea
   EXPECT_EQ(stage_->Notices().DeathBalloonTimer, 120);
   UpdateAfterWorldScene(*stage_);
   EXPECT_EQ(stage_->Notices().DeathBalloonTimer, 119);
+}
+
+// The HUD shop button plays the reminder of its kind when the countdown ends, then rests again
+// for the area's wait.
+TEST_F(AfterWorldTest, TheShopButtonPlaysItsReminderAndWaitsAgain) {
+  const int saved_area = ServiceArea;
+  std::unique_ptr<jMotionSet> motions = MakeUniformMotionSet(5);
+  jObject button;
+  button.motionSet = motions.get();
+  button.inUse = 1;
+  button.SetVisible(1);
+  button.SetMotion(0);
+  g_pProject->ShopButtonObject = &button;
+  struct Case {
+    int area, kind, motion, wait;
+  };
+  for (const Case c : {Case{1, 1, 3, 2400}, Case{0, 2, 4, 7200}}) {
+    SCOPED_TRACE(c.kind);
+    ServiceArea = c.area;
+    button.SetAction(0);
+    GetStageState().ShopButtonReminder = 2;
+    GetStageState().ShopButtonReminderKind = c.kind;
+    UpdateAfterWorldScene(*stage_);
+    UpdateAfterWorldScene(*stage_);
+    EXPECT_EQ(GetStageState().ShopButtonReminder, 0);
+    EXPECT_EQ(button.GetMotion(), 0) << "plays only once the countdown stood at 0";
+    UpdateAfterWorldScene(*stage_);
+    EXPECT_EQ(button.GetMotion(), c.motion);
+    int updates = 0;
+    while (button.GetMotion() == c.motion && updates < 50) {
+      UpdateAfterWorldScene(*stage_);
+      ++updates;
+    }
+    EXPECT_EQ(button.GetMotion(), 0);
+    EXPECT_EQ(GetStageState().ShopButtonReminder, c.wait);
+  }
+  // Off (-1) or hidden: nothing plays and nothing counts.
+  GetStageState().ShopButtonReminder = -1;
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(GetStageState().ShopButtonReminder, -1);
+  EXPECT_EQ(button.GetMotion(), 0);
+  GetStageState().ShopButtonReminder = 0;
+  button.SetVisible(0);
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(button.GetMotion(), 0);
+  g_pProject->ShopButtonObject = nullptr;
+  ServiceArea = saved_area;
 }
 
 TEST_F(AfterWorldTest, TheBattleMatchClockMakesPlayersHittableAfterSixSeconds) {

@@ -6,6 +6,7 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "field/stage_messages_port.h"
 #include "gui/gui_button.h"
 #include "gui/system_message.h"
 #include "platform/input_keys.h"
@@ -36,6 +37,7 @@ class GuiDispatchFake final : public GuiDispatchPort {
   void CloseHellDungeonDialog() override { calls.push_back("hell dungeon"); }
   void OpenKeyConfigDialog() override { calls.push_back("key config"); }
   void SortKeyConfigGroup(bool, int32_t) override {}
+  void RefreshBeautyShopLooks() override { calls.push_back("beauty looks"); }
   std::vector<std::string> calls;
 };
 
@@ -347,6 +349,57 @@ TEST_F(EscapeKeyTest, TheInstanceMenuBelongsToThemesOneThousandToNineteenNinetyN
     Press({DIK_ESCAPE});
     EXPECT_EQ(menu.visible + instance.visible, 0) << c.theme;
   }
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+// The object scan key is refused with its notice where the scan may not run; elsewhere it
+// scans (without the riding item the scan itself says so).
+TEST_F(EscapeKeyTest, TheObjectScanKeyIsRefusedOnTheClosedMapsAndElseScans) {
+  StringTableFixture texts({1100166, 1073064, 1020054, 1065197, 1113087});
+  input_->SetKeyMapping(60, DIK_F8);
+  const auto lastNotice = [] {
+    return MainNoticeLines.count > 0
+               ? std::u16string(MainNoticeLines.texts[MainNoticeLines.count - 1])
+               : std::u16string();
+  };
+  struct Case {
+    int32_t theme, stage;
+    uint8_t autoLoot;
+    const char16_t* notice;
+  };
+  const Case cases[] = {
+      {102, 1, 0, u"T1100166"}, {100, 4, 0, u"T1073064"}, {100, 5, 0, u"T1113087"},
+      {101, 1, 0, u"T1073064"}, {104, 9, 0, u"T1073064"}, {1, 20, 1, u"T1020054"},
+      {10, 41, 0, u"T1065197"}, {1, 20, 0, u"T1113087"},
+  };
+  for (const Case& c : cases) {
+    MainNoticeLines.count = 0;
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    stage_->Actions().AutoLootA = c.autoLoot;
+    Press({DIK_F8});
+    EXPECT_EQ(lastNotice(), c.notice) << c.theme << "/" << c.stage;
+  }
+  // While the chat line is being typed the key is text.
+  MainNoticeLines.count = 0;
+  stage_->Chat().ChatInputActive = 1;
+  Press({DIK_F8});
+  EXPECT_EQ(MainNoticeLines.count, 0);
+  stage_->Chat().ChatInputActive = 0;
+  stage_->Actions().AutoLootA = 0;
+}
+
+// Message 951 reaches the stage only after its notice; the stage hands the beauty shop's refresh
+// to the dialogs.
+TEST_F(EscapeKeyTest, TheLookChangeNoticeRefreshesTheBeautyShop) {
+  const std::vector<uint8_t> message(16, 0);
+  GetStageMessagesPort().OnStageMessage(951, message.data(), message.size());
+  EXPECT_EQ(dispatch_.calls, std::vector<std::string>{"beauty looks"});
 }
 
 }  // namespace

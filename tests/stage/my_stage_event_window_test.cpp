@@ -23,6 +23,8 @@
 #include "stage/my_stage_map.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_writer.h"
 
@@ -147,6 +149,40 @@ TEST_F(EventWindowTest, TheDonationPercentageFollowsItsThirdAndHidesWhenFull) {
   s.DonateStoneDate = 101;
   UpdateDonateStonePanel(*stage_);
   EXPECT_EQ(std::u16string(Static(73924).text), u"12-25") << "only while the panel shows";
+}
+
+// The stones held are those of the item the table's last record names (at its byte 5), counted
+// over the pocket's usable slots.
+TEST_F(EventWindowTest, TheDonationPanelCountsTheStonesOfTheTablesLastRecord) {
+  TblFileWriter builder;
+  builder.Column(5, "nID").Column(1, "kind").Column(5, "item");
+  // The rest of the 50-byte record.
+  for (int i = 0; i < 41; ++i) builder.Column(1, "cell" + std::to_string(i));
+  for (const auto& [key, item] : {std::pair<uint32_t, uint32_t>{1, 8910040}, {2, 8910050}}) {
+    builder.Record().U32(key).U8(0).U32(item);
+    for (int i = 0; i < 41; ++i) builder.U8(0);
+  }
+  builder.WriteChart("tb_donatestoneeventinfo.tbl");
+  g_pDonateStoneEventInfoTbl.reset();
+  MyInfoState state;
+  auto& pocket = state.Pockets().pockets[3];
+  pocket[0].itemId = 8910050;
+  pocket[0].Count = 3;
+  pocket[1].itemId = 8910040;
+  pocket[1].Count = 50;
+  pocket[20].itemId = 8910050;
+  pocket[20].Count = 4;
+  pocket[30].itemId = 8910050;  // beyond the pocket's 24 usable slots
+  pocket[30].Count = 9;
+  g_pMyInfoState = &state;
+  window_.visible = 1;
+  Static(73904).visible = 1;
+  UpdateDonateStonePanel(*stage_);
+  EXPECT_EQ(std::u16string(Static(73921).text), u"7");
+  g_pMyInfoState = nullptr;
+  UpdateDonateStonePanel(*stage_);
+  EXPECT_EQ(std::u16string(Static(73921).text), u"0");
+  g_pDonateStoneEventInfoTbl.reset();
 }
 
 TEST_F(EventWindowTest, TheAttendanceClaimButtonWaitsForTheNextDayCount) {

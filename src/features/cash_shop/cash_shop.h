@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "field/field_msg_layouts.h"
+#include "gui/gui_dialog.h"
 #include "objects/game_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
@@ -311,6 +312,10 @@ class CashShop {
   // The pet beside the try-on body and the three part previews.
   jObject m_TryOnAvatar;
   std::array<std::unique_ptr<jObject>, 3> m_apPartPreview;
+  // The shop's own dialog (71800): its hint areas and storage radios. The shop hands it its
+  // messages and draws it; it is not one of the manager's windows, so it never takes a press
+  // from the shop's own buttons.
+  CGUIDialog m_Dlg;
   // Takes every composed look record; the stage's appearance handler unless replaced.
   std::function<void(FieldMsg92&)> m_fnAppearance;
   // Takes the own and named look records; the stage's preview avatar unless replaced.
@@ -325,12 +330,15 @@ class CashShop {
   jSprite* m_pSprScrollBar = nullptr;
   jSprite* m_pSprBundle = nullptr;
   jSprite* m_pSprEvent = nullptr;
+  // The backdrop of the part previews, which the scene pass draws.
+  jSprite* m_pSprCoupleView = nullptr;
   std::unique_ptr<jMotionSet> m_pMotion2;
   std::unique_ptr<jMotionSet> m_pMotion3;
 
  private:
   jSprite* LoadShopSprite(const char16_t* name);
-  void MakeButtons();
+  void MakeButtons(jSprite* cashTab, jSprite* giftTab);
+  void BuildShopDialog(jSprite* cashTab, jSprite* giftTab);
   void ReadRememberedCategory();
   void ResetBrowsing();
   const CashShopCatalogueCopy& Browse() const { return (*m_Catalogue)[0]; }

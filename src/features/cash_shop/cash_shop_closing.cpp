@@ -2,6 +2,7 @@
 #include "features/cash_shop/limited_edition.h"
 #include "features/features_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -18,6 +19,9 @@ void CashShop::CloseCashShop() {
   m_nButtonObjs = 0;
   m_pSprBack = m_pSprFrame = m_pSprStand = m_pSprNumber = nullptr;
   m_pSprScrollBar = m_pSprBundle = m_pSprEvent = nullptr;
+  if (g_pProject != nullptr && g_pProject->cashShopBackdropSprite == m_pSprCoupleView)
+    g_pProject->cashShopBackdropSprite = nullptr;
+  m_pSprCoupleView = nullptr;
   m_vecSprites.clear();
   m_pMotion2.reset();
   m_pMotion3.reset();
@@ -30,6 +34,7 @@ void CashShop::CloseCashShop() {
   m_awCellMark.fill(0);
   GetFeaturesState().ShopPendingItemId = 0;
   ResetBrowsing();
+  m_Dlg.RemoveAllControls();
   m_nStorageRow = 0;
   GetCashBuyDialogs().CashBuyDialog.RemoveAllControls();
   GetCashBuyDialogs().CashGiftDialog.RemoveAllControls();
@@ -40,6 +45,8 @@ void CashShop::CloseCashShop() {
   m_GiftBox.Init();
   m_bOpened = 0;
   m_abPackageReleased.fill(0);
+  ResetTryOnAvatar();
+  for (std::unique_ptr<jObject>& part : m_apPartPreview) part.reset();
   GetLimitedEdition().ReleaseSprites();
   m_vecTryOnPicks.clear();
 }

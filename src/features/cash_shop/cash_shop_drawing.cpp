@@ -16,6 +16,7 @@
 #include "platform/rect.h"
 #include "resources/resource_id_maps.h"
 #include "resources/text_renderer.h"
+#include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/inventory/inventory_sprites.h"
@@ -297,6 +298,7 @@ void CashShop::Draw() {
 
   GetLimitedEdition().Draw();
   CashBuyDialogs& dialogs = GetCashBuyDialogs();
+  m_Dlg.OnRender();
   dialogs.CashBuyDialog.OnRender();
   dialogs.CashGiftDialog.OnRender();
   DrawItemTooltips();
@@ -352,7 +354,9 @@ void CashShop::DrawHints() {
   };
   const bool inRow = my >= m_nY + 82 && my <= m_nY + 114;
   if (inRow && mx >= m_nX + 360 && mx <= m_nX + 443) {
-    // The first area's lines wait for the state byte of message 358, which nothing keeps.
+    // Only while the bonus time that message 358 started runs.
+    const uint8_t bonus = GetStageState().BonusMode;
+    if (bonus == 1 || bonus == 2) addHint(1130097, 1132107);
     r->FlushAsTooltip(mx, my + 40, false, false, false);
   } else if (inRow && mx >= m_nX + 444 && mx <= m_nX + 516) {
     r->FlushAsTooltip(mx, my + 40, false, false, false);

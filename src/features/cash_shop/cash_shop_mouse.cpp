@@ -26,8 +26,6 @@ namespace vaelmoor {
 
 namespace {
 
-// The shop's own dialog; nothing builds it yet, so it never takes a message.
-constexpr uint32_t kShopDialogId = 71800;
 constexpr size_t kFirstStorageSlot = 10;
 constexpr size_t kFirstPageNumber = 20;
 constexpr int32_t kLastStorageRow = 14;
@@ -145,7 +143,7 @@ void CashShop::OnLButtonDown(void* window, uint32_t message, uint32_t wparam, ui
     GetLimitedEdition().OnLButtonDown(x, y);
     return;
   }
-  Pass(ShownById(kShopDialogId), window, message, wparam, lparam);
+  Pass(Shown(m_Dlg), window, message, wparam, lparam);
 
   const int32_t mx = MouseX.load();
   const int32_t my = MouseY.load();
@@ -281,7 +279,7 @@ void CashShop::OnLButtonUp(void* window, uint32_t message, uint32_t wparam, uint
     }
   }
   if (Pass(Shown(dialogs.LimitedEditionDialog), window, message, wparam, lparam)) return;
-  Pass(ShownById(kShopDialogId), window, message, wparam, lparam);
+  Pass(Shown(m_Dlg), window, message, wparam, lparam);
 
   for (int32_t n = 0; n < m_nButtonObjs; ++n) {
     jObject& b = m_pButtonObjs[n];

@@ -92,6 +92,7 @@ void CashShop::OnMouseMove(void* window, uint32_t message, uint32_t wparam, uint
     return Pass(charge, window, message, wparam, lparam);
   if (CGUIDialog* limited = Shown(dialogs.LimitedEditionDialog))
     return Pass(limited, window, message, wparam, lparam);
+  Pass(Shown(m_Dlg), window, message, wparam, lparam);
 
   const ShopPositionTable& places = ShopPositions();
   if (m_nStorageTab == 0 || m_nStorageTab == 1) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/launch_forms.h"
+#include "core/screen_size.h"
 #include "features/cash_shop/cash_shop.h"
 #include "features/cash_shop/limited_edition.h"
 #include "features/features_state.h"
@@ -10,6 +11,7 @@
 #include "field/field_server.h"
 #include "gamedata/startup_data.h"
 #include "gui/gui_services.h"
+#include "gui/gui_static.h"
 #include "objects/my_player_object.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -19,6 +21,8 @@
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
+#include "ui/events/gui_event_callback.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -78,7 +82,7 @@ jSprite* CashShop::LoadShopSprite(const char16_t* name) {
   return m_vecSprites.back().get();
 }
 
-void CashShop::MakeButtons() {
+void CashShop::MakeButtons(jSprite* cashTab, jSprite* giftTab) {
   jMotionSet* three = m_pMotion3.get();
   jMotionSet* two = m_pMotion2.get();
   struct Plain {
@@ -101,8 +105,8 @@ void CashShop::MakeButtons() {
     AddShopButton(buy, three, 1030 + k, 0, m_nX + (k % 2 == 0 ? 151 : 384), m_nY + dy, 0);
     AddShopButton(gift, three, 1040 + k, 0, m_nX + (k % 2 == 0 ? 198 : 431), m_nY + dy, 0);
   }
-  AddShopButton(LoadShopSprite(u"radio_cashinven.spr"), two, 1015, 1, m_nX + 595, m_nY + 476, 1);
-  AddShopButton(LoadShopSprite(u"radio_giftinven.spr"), two, 1016, 0, m_nX + 675, m_nY + 476, 1);
+  AddShopButton(cashTab, two, 1015, 1, m_nX + 595, m_nY + 476, 1);
+  AddShopButton(giftTab, two, 1016, 0, m_nX + 675, m_nY + 476, 1);
   m_nStorageTab = 0;
   struct Tab {
     int32_t id;
@@ -125,6 +129,24 @@ void CashShop::MakeButtons() {
       ++n;
     }
   }
+}
+
+void CashShop::BuildShopDialog(jSprite* cashTab, jSprite* giftTab) {
+  m_Dlg.callback = &OnGUIEvent;
+  m_Dlg.id = 71800;
+  m_Dlg.width = GetScreenWidth();
+  m_Dlg.height = GetScreenHeight();
+  m_Dlg.UpdateRect();
+  for (const auto& [id, y] :
+       {std::pair<uint32_t, int32_t>{71808, 456}, {71809, 480}, {71810, 504}}) {
+    CGUIStatic* area = nullptr;
+    m_Dlg.AddStatic(id, 668, y, nullptr, 0, 0, &area);
+    if (area != nullptr) area->SetSize(218, 20);
+  }
+  m_Dlg.AddRadioButton(71811, 300, 669, 550, cashTab, 0, 0, 1, nullptr);
+  m_Dlg.AddRadioButton(71812, 300, 746, 550, giftTab, 0, 0, 0, nullptr);
+  m_Dlg.SetVisible(1);
+  m_Dlg.Refresh();
 }
 
 void CashShop::ReadRememberedCategory() {
@@ -164,16 +186,22 @@ void CashShop::OpenCashShop() {
   m_pSprStand = LoadShopSprite(u"displaystand.spr");
   m_pSprNumber = LoadShopSprite(u"number.spr");
   LoadShopSprite(qrn ? u"cash_loading_qrn.spr" : u"cash_charge_loding.spr");
+  // The tabs of the lower list serve both the shop dialog's radios and the shop's buttons.
+  jSprite* cashTab = LoadShopSprite(u"radio_cashinven.spr");
+  jSprite* giftTab = LoadShopSprite(u"radio_giftinven.spr");
   m_pButtonObjs = std::make_unique<jObject[]>(kButtonCapacity);
   m_nButtonObjs = 0;
   m_pMotion2 = NewMotionSet("./Image/Ui/Motion/2btn.mot");
   m_pMotion3 = NewMotionSet("./Image/Ui/Motion/3btn.mot");
   AddShopButton(LoadShopSprite(u"btn_exit.spr"), m_pMotion3.get(), 1001, 0, m_nX + 684, m_nY + 19,
                 1);
-  MakeButtons();
+  BuildShopDialog(cashTab, giftTab);
+  MakeButtons(cashTab, giftTab);
   m_pSprScrollBar = LoadShopSprite(u"cashshop_scrollbar.spr");
   m_pSprBundle = LoadShopSprite(u"seance_Eunhon.spr");
   m_pSprEvent = LoadShopSprite(u"seance_Event.spr");
+  m_pSprCoupleView = LoadShopSprite(u"CoupleView.spr");
+  if (g_pProject != nullptr) g_pProject->cashShopBackdropSprite = m_pSprCoupleView;
   ReadRememberedCategory();
   SelectQuestCategory();
   SelectCategory(1108);
@@ -192,6 +220,15 @@ void CashShop::OpenCashShop() {
   const char16_t* roll = CreateAndLoad(g_pCashShopRollingMsgTbl).GetText();
   m_pszRollText = roll != nullptr ? roll : u"";
   m_nRollWidth = 6 * static_cast<int32_t>(m_pszRollText.size());
+  ResetTryOnAvatar();
+  for (std::unique_ptr<jObject>& part : m_apPartPreview) {
+    part = std::make_unique<jObject>();
+    part->Reset();
+  }
+  // The HUD button's reminder was playing: the best-of tab opens on its reminded list.
+  if (g_pProject != nullptr && g_pProject->ShopButtonObject != nullptr &&
+      g_pProject->ShopButtonObject->GetMotion() == 3)
+    m_anSubCategory[7] = 1182;
   // The limited-item icon's button, without its own motion set here.
   AddShopButton(LoadShopSprite(u"CashShopLimitedItemIcon.spr"), nullptr, 1184, 0, m_nX + 590,
                 m_nY + 140, 1);

@@ -32,6 +32,8 @@ void CashShop::Update(int32_t mouseX, int32_t mouseY) {
   if (m_bOpened == 0) return;
   m_nHoverItemId = m_nHoverPrice = m_nHoverTime = m_nHoverMain = m_nHoverSub = 0;
   m_nHoverIndex = -1;
+  for (const std::unique_ptr<jObject>& part : m_apPartPreview)
+    if (part != nullptr && part->visible != 0) part->Process();
 
   m_fRollX -= 1.0f;
   if (static_cast<int32_t>(m_fRollX) + m_nRollWidth <= 200) {

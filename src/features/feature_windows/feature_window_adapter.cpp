@@ -12,6 +12,8 @@
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_box_contents.h"
 #include "objects/musa_window.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
 #include "state/my_info_state.h"
 #include "ui/static/musa_window_drawing.h"
 
@@ -89,6 +91,12 @@ void FeatureWindowAdapter::RefreshMusaWindow(int32_t id, uint32_t message, uint6
                                              int64_t lParam) {
   g_MusaWindow.HandleMouse(id, message, static_cast<uint32_t>(wParam),
                            static_cast<uint32_t>(lParam));
+}
+
+bool FeatureWindowAdapter::HellDungeonSelection(int32_t* selectedId) {
+  if (g_pMyStage == nullptr || g_pMyStage->WindowsData().PressedButtonSet == 0) return false;
+  if (selectedId != nullptr) *selectedId = g_pMyStage->WindowsData().PressedButtonId;
+  return true;
 }
 
 }  // namespace vaelmoor

@@ -39,9 +39,8 @@ class FeatureWindowAdapter final : public FeatureWindowPort {
   void SetBoardGameThrowHeld() override;
   void ReleaseBoardGameThrow(uint8_t hit) override;
   void ReleaseBoardGameSprites() override;
-  bool HellDungeonSelection(int32_t* selectedId) override {
-    return rest_.HellDungeonSelection(selectedId);
-  }
+  // The stage's pressed-button mark: the dungeon entry last clicked.
+  bool HellDungeonSelection(int32_t* selectedId) override;
   jSprite* WarStatusIconSprite() override { return rest_.WarStatusIconSprite(); }
   int32_t AutoHuntRunFrame() override { return rest_.AutoHuntRunFrame(); }
   uint8_t AutoHuntOptionFlag() override { return rest_.AutoHuntOptionFlag(); }

@@ -5,8 +5,14 @@
 #include "features/field_handlers/second_shop.h"
 #include "features/field_handlers/stall_keeper_handler.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_notice_board.h"
 
 namespace vaelmoor {
+
+void ShopParcelMessages::CreateCashShopAvatar(const uint8_t* record) {
+  // The field copies 544 into its full 52 bytes; the shop builds its records whole.
+  if (g_pMyStage != nullptr) SetNoticeBoard(*g_pMyStage, record, 52);
+}
 
 void ShopParcelMessages::OnFieldMsg426(const uint8_t* record) {
   CharacterStateNotices::OnPrivateShopStateEx(record);

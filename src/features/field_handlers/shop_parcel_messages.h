@@ -7,8 +7,7 @@ namespace vaelmoor {
 // The consignment-shop messages of the second private shop: 426 and 429 (a shop opened or
 // closed), 430 (the sale report) and 432 (the goods browsed) rebuild window 15000, 434 reaches
 // MyStage::OnPrivateShopIgnored, which does nothing; the sale's start (428) places the seller's
-// stall keeper. The cash shop's avatar belongs to a handler not built yet: its call changes
-// nothing.
+// stall keeper. The cash shop's avatar record (544's layout) holds up a notice board.
 class ShopParcelMessages final : public ShopParcelPort {
  public:
   void OnFieldMsg426(const uint8_t* record) override;
@@ -18,10 +17,7 @@ class ShopParcelMessages final : public ShopParcelPort {
   void OnFieldMsg432(const uint8_t* record) override;
   // Waits for: the parcel service's message 434 window.
   void OnFieldMsg434(const uint8_t*) override {}
-  void CreateCashShopAvatar(const uint8_t* r) override { rest_.CreateCashShopAvatar(r); }
-
- private:
-  NullShopParcelPort rest_;
+  void CreateCashShopAvatar(const uint8_t* record) override;
 };
 
 }  // namespace vaelmoor

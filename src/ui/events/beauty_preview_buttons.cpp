@@ -15,12 +15,7 @@ constexpr size_t kPartialEyes = 6;
 void DressBeautyPreview(bool partial) {
   StageState& s = GetStageState();
   s.BeautyPreviewRotation = {};
-  std::copy_n(s.BeautyPreviewLook.begin(), s.BeautyPreviewParts.size(),
-              s.BeautyPreviewParts.begin());
-  if (partial) {
-    for (size_t i = 0; i < s.BeautyPreviewParts.size(); ++i)
-      if (i != kPartialHair && i != kPartialEyes) s.BeautyPreviewParts[i] = -1;
-  }
+  CopyBeautyPreviewParts(partial);
   s.BeautyPreviewPartial = partial ? 1 : 0;
   // Both resets take the tried looks off.
   s.PreviewSection9Id = 0;
@@ -28,6 +23,15 @@ void DressBeautyPreview(bool partial) {
 }
 
 }  // namespace
+
+void CopyBeautyPreviewParts(bool partial) {
+  StageState& s = GetStageState();
+  std::copy_n(s.BeautyPreviewLook.begin(), s.BeautyPreviewParts.size(),
+              s.BeautyPreviewParts.begin());
+  if (!partial) return;
+  for (size_t i = 0; i < s.BeautyPreviewParts.size(); ++i)
+    if (i != kPartialHair && i != kPartialEyes) s.BeautyPreviewParts[i] = -1;
+}
 
 void OnPreviewRestoreButton() {
   DressBeautyPreview(false);

@@ -7,5 +7,7 @@ namespace vaelmoor {
 // turn back. Main thread.
 void OnPreviewRestoreButton();
 void OnPreviewPartialButton();
+// The preview's parts from the shop's look: all of them, or hair and eyes only (the rest -1).
+void CopyBeautyPreviewParts(bool partial);
 
 }  // namespace vaelmoor

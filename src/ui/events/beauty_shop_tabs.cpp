@@ -16,6 +16,7 @@
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/shop_dialogs.h"
+#include "ui/events/beauty_preview_buttons.h"
 #include "ui/events/beauty_shop_rows.h"
 #include "ui/static/preview_avatars.h"
 
@@ -49,6 +50,19 @@ void CheckBeautyTab(CGUIDialog& shop, uint32_t id, bool checked) {
 
 void EmptyBeautyPrice(CGUIDialog& shop, uint32_t id) {
   if (CGUIStatic* text = shop.GetStatic(id)) text->SetTextNoResize(u"");
+}
+
+// The preview look from the worn equipment: eleven item ids in the look's slot order and a 0.
+std::array<int32_t, 12> WornBeautyLook() {
+  std::array<int32_t, 12> look{};
+  if (g_pMyInfoState == nullptr) return look;
+  const auto& worn = g_pMyInfoState->Pockets().equipment;
+  for (size_t i = 0; i < kLookSlots.size(); ++i) {
+    const ItemData& item = worn[static_cast<size_t>(kLookSlots[i])];
+    // The weapon and dress show their applied look instead when they have one.
+    look[i] = i < 2 && item.LookItemId > 0 ? item.LookItemId : item.itemId;
+  }
+  return look;
 }
 
 }  // namespace
@@ -107,15 +121,7 @@ void OpenBeautyShop() {
   CheckBeautyTab(shop, 71610, false);
   CheckBeautyTab(shop, 71611, false);
   StageState& s = GetStageState();
-  s.BeautyPreviewLook = {};
-  if (g_pMyInfoState != nullptr) {
-    const auto& worn = g_pMyInfoState->Pockets().equipment;
-    for (size_t i = 0; i < kLookSlots.size(); ++i) {
-      const ItemData& item = worn[static_cast<size_t>(kLookSlots[i])];
-      // The weapon and dress show their applied look instead when they have one.
-      s.BeautyPreviewLook[i] = i < 2 && item.LookItemId > 0 ? item.LookItemId : item.itemId;
-    }
-  }
+  s.BeautyPreviewLook = WornBeautyLook();
   std::copy_n(s.BeautyPreviewLook.begin(), s.BeautyPreviewParts.size(),
               s.BeautyPreviewParts.begin());
   s.BeautySavedPreviewLook = s.BeautyPreviewLook;
@@ -123,6 +129,27 @@ void OpenBeautyShop() {
   s.PreviewSection10Id = 0;
   if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearItemBlock();
   OnBeautyShopTab1();
+}
+
+void RefreshBeautyShopLooks() {
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearItemBlock();
+  CGUIDialog& shop = BeautyShop();
+  const auto checked = [&](uint32_t id) {
+    const CGUIRadioButton* radio = shop.GetRadioButton(id);
+    return radio != nullptr && radio->checked != 0;
+  };
+  if (checked(71609))
+    OnBeautyShopTab1();
+  else if (checked(71610))
+    OnBeautyShopTab2();
+  else if (checked(71611))
+    OnBeautyShopTab3();
+  StageState& s = GetStageState();
+  s.BeautyPreviewLook = WornBeautyLook();
+  CopyBeautyPreviewParts(s.BeautyPreviewPartial != 0);
+  s.BeautySavedPreviewLook = s.BeautyPreviewLook;
+  if (auto* list = static_cast<CGUIInvenListBox*>(shop.GetControl(71612, kGuiInvenListBox)))
+    list->pressedCell = -1;
 }
 
 }  // namespace vaelmoor

@@ -18,5 +18,8 @@ void OnBeautyShopTab3();
 // Shows the shop on tab 1 and builds the preview look from the worn equipment (kept twice: the
 // look the preview shows and the copy the stage compares against).
 void OpenBeautyShop();
+// After message 951: the chosen tab refills, the preview takes the worn look again (hair and eyes
+// only while the partial preview shows) and the looks list loses its selection.
+void RefreshBeautyShopLooks();
 
 }  // namespace vaelmoor

@@ -12,6 +12,8 @@
 #include "scripting/lua_dispatcher.h"
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -146,6 +148,8 @@ bool DungeonEntryCase::OnGuiEvent(GuiEvent& event) {
   if (id >= kListFirst && id <= kListLast && id != kListGap) {
     ShowDungeonEntryInfo(id);
     GetDungeonEntryState().SelectedDungeonEntry = static_cast<int32_t>(id);
+    // The entry list draws the clicked entry pressed until the dialog changes its entries.
+    if (g_pMyStage != nullptr) SetPressedButton(*g_pMyStage, static_cast<int32_t>(id));
     return true;
   }
   for (const CodeRow& row : kCodes) {

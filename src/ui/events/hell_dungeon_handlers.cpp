@@ -7,6 +7,8 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/table_catalogue.h"
@@ -85,6 +87,11 @@ int32_t CheckedGroup(const CGUIDialog& d) {
 void UpdateHellDungeonDialog(uint32_t tab) {
   CGUIDialog* d = HellDungeonWindow();
   if (d == nullptr) return;
+  // The new entries start with none drawn pressed.
+  if (g_pMyStage != nullptr) {
+    g_pMyStage->WindowsData().PressedButtonSet = 0;
+    g_pMyStage->WindowsData().PressedButtonId = -1;
+  }
   d->RemoveNonFixedControls();
   for (uint32_t id = kFirstTab; id <= kLastTab; ++id) SetRadio(*d, id, 0);
   SetRadio(*d, tab, 1);

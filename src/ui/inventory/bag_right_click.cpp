@@ -18,6 +18,8 @@
 #include "objects/my_player_object.h"
 #include "objects/pet_mode_rules_port.h"
 #include "platform/format.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
@@ -127,6 +129,7 @@ void PetSummonItem(int32_t cell, const ItemData& r) {
   if (IsChaosWarMap(theme, stage)) return Box(1065197);
   if (ChaosServerWar()) return Box(1065207);
   if (maps.IsInfinityDungeonMap()) return Box(1074285);
+  if (g_pMyStage != nullptr) ScanObjectTable(*g_pMyStage);
 }
 
 void Pocket5(int32_t cell, const ItemData& r) {

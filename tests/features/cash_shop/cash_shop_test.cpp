@@ -8,8 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include <algorithm>
 #include "charselect/character_list_port.h"
+#include "core/app_globals.h"
 #include "core/launch_forms.h"
+#include "core/screen_size.h"
 #include "features/cash_shop/cash_shop_adapter.h"
 #include "features/cash_shop/cash_shop_pocket_answer_case.h"
 #include "features/cash_shop/limited_edition.h"
@@ -20,9 +23,12 @@
 #include "gamedata/item_records.h"
 #include "gamedata/pet_data.h"
 #include "gui/gui_codes.h"
+#include "gui/gui_control.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/system_message.h"
@@ -32,12 +38,15 @@
 #include "platform/format.h"
 #include "platform/paths.h"
 #include "platform/window_messages.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
+#include "support/test_text_renderer.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/cash_shop_state.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -86,6 +95,7 @@ class CashShopTest : public testing::Test {
     ShopPositions() = RelativeShopPositions();
     ClearShopDialogs();
     ResetFeaturesState();
+    ResetStageState();
   }
   CashShopCatalogueCopy& Copy(int n) { return (*shop_->m_Catalogue)[static_cast<size_t>(n)]; }
   // Fills `count` entries of sub-category `sub` in both copies with ids first, first + 1, ...
@@ -217,8 +227,8 @@ TEST_F(CashShopTest, StorageListArmsOrStopsTheShopButtonReminder) {
                         {0, 1, -1, 0},   {2, 0, -1, 0},    {0x0100, 0, -1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reminder);
-    FeaturesState& state = GetFeaturesState();
-    state.LaunchStartChapter = c.chapter;
+    GetFeaturesState().LaunchStartChapter = c.chapter;
+    StageState& state = GetStageState();
     state.ShopButtonReminder = 777;
     state.ShopButtonReminderKind = 2;
     shop_->m_nStorageSel = 7;
@@ -1191,6 +1201,119 @@ TEST_F(CashShopOpenTest, DrawingAClosedOrEmptyShopLeavesItsStateAlone) {
   shop_->Draw();
   EXPECT_EQ(shop_->m_nPage, 0);
   EXPECT_EQ(shop_->m_bOpened, 1);
+}
+
+TEST_F(CashShopOpenTest, OpeningBuildsTheShopDialogOutsideTheManagersWindows) {
+  for (int visit = 0; visit < 2; ++visit) {
+    shop_->OpenCashShop();
+    CGUIDialog& d = shop_->m_Dlg;
+    EXPECT_EQ(d.id, 71800u);
+    EXPECT_EQ(d.visible, 1);
+    EXPECT_EQ(d.width, GetScreenWidth());
+    EXPECT_EQ(d.height, GetScreenHeight());
+    EXPECT_LT(GUIManager.dialogList.IndexOf(&d), 0) << "the shop hands it its messages";
+    const std::pair<uint32_t, int32_t> areas[] = {{71808, 456}, {71809, 480}, {71810, 504}};
+    for (const auto& [id, y] : areas) {
+      CGUIStatic* area = d.GetStatic(id);
+      ASSERT_NE(area, nullptr) << id;
+      EXPECT_EQ(area->x, 668) << id;
+      EXPECT_EQ(area->y, y) << id;
+      EXPECT_EQ(area->width, 218) << id;
+      EXPECT_EQ(area->height, 20) << id;
+    }
+    CGUIRadioButton* cash = d.GetRadioButton(71811);
+    CGUIRadioButton* gift = d.GetRadioButton(71812);
+    ASSERT_NE(cash, nullptr);
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(cash->checked, 1);
+    EXPECT_EQ(gift->checked, 0);
+    EXPECT_EQ(d.controls.GetSize(), 5);
+    shop_->CloseCashShop();
+    EXPECT_EQ(d.GetControlById(71808), nullptr);
+    EXPECT_EQ(d.controls.GetSize(), 0);
+  }
+}
+
+// The screen-sized dialog sees every press and move first, and the shop's own handling still
+// runs after it.
+TEST_F(CashShopOpenTest, TheShopDialogTakesItsHoverAndLeavesThePressToTheShop) {
+  shop_->OpenCashShop();
+  shop_->m_CashStorage.anItemId[0] = 7001;
+  const ShopPosition slot = ShopPositions()[10];
+  MouseX.store(slot.x + 2);
+  MouseY.store(slot.y + 2);
+  shop_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 0, MakeLParam(slot.x + 2, slot.y + 2), slot.x + 2,
+                       slot.y + 2);
+  EXPECT_EQ(shop_->m_nStorageSel, 0);
+  shop_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, MakeLParam(slot.x + 2, slot.y + 2), slot.x + 2,
+                     slot.y + 2);
+  EXPECT_EQ(shop_->m_nStorageSel, 0);
+
+  shop_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, MakeLParam(700, 460), 700, 460);
+  ASSERT_NE(GUIHoverControl, nullptr);
+  EXPECT_EQ(GUIHoverControl->id, 71808u);
+  shop_->CloseCashShop();
+  EXPECT_EQ(GUIHoverControl, nullptr) << "closing leaves no hover on a removed area";
+}
+
+TEST_F(CashShopOpenTest, PartPreviewsLiveFromOpeningToClose) {
+  shop_->OpenCashShop();
+  for (const auto& part : shop_->m_apPartPreview) {
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->visible, 0);
+  }
+  shop_->CloseCashShop();
+  for (const auto& part : shop_->m_apPartPreview) EXPECT_EQ(part, nullptr);
+}
+
+// The HUD shop button in its reminder motion opens the best-of tab on list 1182.
+TEST_F(CashShopOpenTest, TheHudButtonsReminderChoosesTheBestOfList) {
+  jProject project;
+  g_pProject = &project;
+  std::unique_ptr<jMotionSet> motions = test::MakeUniformMotionSet(5);
+  jObject button;
+  button.motionSet = motions.get();
+  project.ShopButtonObject = &button;
+  struct Case {
+    int32_t motion, sub;
+  };
+  for (const Case c : {Case{3, 1182}, Case{4, 1181}, Case{0, 1181}}) {
+    button.SetMotion(c.motion);
+    shop_->OpenCashShop();
+    EXPECT_EQ(shop_->m_nMainCategory, 1108) << c.motion;
+    EXPECT_EQ(shop_->CurrentSubCategory(), c.sub) << c.motion;
+    shop_->CloseCashShop();
+  }
+  project.ShopButtonObject = nullptr;
+  g_pProject = nullptr;
+}
+
+// The first title-row area names the bonus time only while message 358's time runs.
+TEST_F(CashShopOpenTest, BonusAreaHintShowsItsLinesOnlyWhileTheBonusTimeRuns) {
+  test::StringTableFixture strings({1130097, 1132107});
+  test::RecordingTextDevice device;
+  std::unique_ptr<CTextRenderer> renderer = test::UseTestTextRenderer(device);
+  ASSERT_NE(renderer, nullptr);
+  shop_->OpenCashShop();
+  MouseX.store(shop_->m_nX + 400);
+  MouseY.store(shop_->m_nY + 100);
+  const auto titleQuads = [&](uint8_t bonus) {
+    GetStageState().BonusMode = bonus;
+    device.quads.clear();
+    shop_->DrawHints();
+    renderer->Flush();
+    return std::count_if(device.quads.begin(), device.quads.end(),
+                         [](const test::QuadCall& q) { return q.colour == 0xFFE77B32u; });
+  };
+  EXPECT_EQ(titleQuads(0), 0);
+  EXPECT_GT(titleQuads(2), 0);
+  EXPECT_GT(titleQuads(1), 0);
+  EXPECT_EQ(titleQuads(3), 0);
+  // Beside the area the bonus time adds nothing.
+  MouseX.store(shop_->m_nX + 480);
+  EXPECT_EQ(titleQuads(2), 0);
+  GetStageState().BonusMode = 0;
+  GetGuiServices().textRenderer = nullptr;
 }
 
 }  // namespace

@@ -208,5 +208,34 @@ TEST_F(BeautyShopTabsTest, ThePartialPreviewKeepsOnlyHairAndEyesAndTheRestoreBri
   EXPECT_EQ(s.BeautyPreviewRotation, (std::array<int32_t, 2>{0, 0}));
 }
 
+// After a look change (message 951) the chosen tab lists again without the new look and the
+// preview takes the worn look, hair and eyes only while the partial preview shows.
+TEST_F(BeautyShopTabsTest, TheRefreshRefillsTheChosenTabAndDressesThePreviewAgain) {
+  OpenBeautyShop();
+  OnBeautyShopTab2();
+  List().pressedCell = 3;
+  auto& worn = g_pMyInfoState->Pockets().equipment;
+  worn[7].itemId = 9000001;  // the new hair
+  GetStageState().BeautyPreviewPartial = 1;
+  RefreshBeautyShopLooks();
+  EXPECT_EQ(Checked(71610), 1);
+  EXPECT_EQ(Listed(), (std::vector<int32_t>{9000002})) << "the fitting looks but the worn one";
+  EXPECT_EQ(List().pressedCell, -1);
+  const StageState& s = GetStageState();
+  EXPECT_EQ(s.BeautyPreviewLook[4], 9000001);
+  EXPECT_EQ(s.BeautySavedPreviewLook, s.BeautyPreviewLook);
+  const std::array<int32_t, 11> partial = {-1, -1, -1, -1, 9000001, -1, 9100002, -1, -1, -1, -1};
+  EXPECT_EQ(s.BeautyPreviewParts, partial);
+
+  GetStageState().BeautyPreviewPartial = 0;
+  worn[8].itemId = 9100001;  // the new eyes
+  OnBeautyShopTab1();
+  RefreshBeautyShopLooks();
+  EXPECT_EQ(Checked(71609), 1);
+  EXPECT_EQ(Listed(), (std::vector<int32_t>{9100002, 9100006}));
+  EXPECT_EQ(s.BeautyPreviewParts[6], 9100001);
+  EXPECT_EQ(s.BeautyPreviewParts[0], 0) << "the whole look";
+}
+
 }  // namespace
 }  // namespace vaelmoor

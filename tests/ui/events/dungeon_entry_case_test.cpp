@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
@@ -78,6 +80,18 @@ TEST_F(DungeonEntryCaseTest, TheTicketUseRefusesABadSlotAndSendsMinusOneWithoutA
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 4u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 2u);
   EXPECT_EQ(GetLe32(sent[0].data() + 20), 0xFFFFFFFFu);
+}
+
+// The clicked entry is the stage's pressed-button mark, which the entry list draws pressed.
+TEST_F(DungeonEntryCaseTest, AClickedEntryBecomesTheStagesPressedMark) {
+  MyStage stage;
+  g_pMyStage = &stage;
+  OnGUIEvent(kGuiEventClicked, 38105, nullptr);
+  EXPECT_EQ(stage.WindowsData().PressedButtonSet, 1);
+  EXPECT_EQ(stage.WindowsData().PressedButtonId, 38105);
+  OnGUIEvent(kGuiEventClicked, 38124, nullptr);
+  EXPECT_EQ(stage.WindowsData().PressedButtonId, 38105) << "38124 is not an entry";
+  g_pMyStage = nullptr;
 }
 
 TEST_F(DungeonEntryCaseTest, TheListRemembersTheEntryAndTheIndunButtonsAct) {
