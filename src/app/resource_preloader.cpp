@@ -85,11 +85,8 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
       if (entry.name == "create property inventory") CreatePropertyInventory();
       if (entry.name == "create ox quiz") CreateOxQuizEvent();
       if (entry.name == "create kb quiz") CreateKbQuizEvent();
-      if (entry.name == "create tragr event") {
-        TraGrEvent& tragr = CreateTraGrEvent();
-        tragr.LoadSprites();
-        tragr.BuildDialogs();
-      }
+      // Its windows are built with the game's dialogs, which come later in the list.
+      if (entry.name == "create tragr event") CreateTraGrEvent().LoadSprites();
       if (entry.name == "create gamble system") CreateGambleSystem();
       if (entry.name == "create runtime quest") CreateRuntimeQuestDialog();
       if (entry.name == "load chaos war sprites") GetChaosWarStatus().LoadSprites();

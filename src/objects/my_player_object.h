@@ -461,6 +461,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_stallFlagA = 0;
   uint8_t m_stallFlagB = 0;
   uint8_t m_actionKind = 0;
+  // While set, joining the TraGr event is refused.
+  uint8_t JoinBlockFlag = 0;
   // The kind and value of the last item-throw state the server sent for this character.
   uint8_t ThrowKind = 0;
   int32_t ThrowValue = 0;

@@ -34,6 +34,7 @@
 #include "stage/edit_box_key_down.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
+#include "stage/quiz_question_port.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_state.h"
@@ -46,10 +47,8 @@ constexpr uint32_t kChatDialog = 20000;
 constexpr size_t kChatCharacters = 100;
 constexpr size_t kLineBytes = 199;
 constexpr size_t kNameBytes = 19;
-constexpr size_t kAnswerBytes = 255;
 constexpr int32_t kFieldChatBytes = 240;
 constexpr int32_t kOmokBytes = 256;
-constexpr int32_t kAnswerMessageBytes = 268;
 constexpr int32_t kOmokWrapWidth = 180;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr char16_t kRoomStayLine[] = u"/\uBE60\uC5FC";
@@ -175,29 +174,9 @@ void KeeperChat(CGUIIMEEditBox& box) {
   SendWindowChat(box, 5);
 }
 
-bool StaffLevel() {
-  const int32_t level = AccountLevel.load();
-  return level >= 1 && level <= 3;
-}
-
-void QuizAnswer(CGUIIMEEditBox& box) {
-  const std::u16string answer = box.buffer.text;
-  if (answer.empty()) {
-    if (StaffLevel())
-      ShowSystemMessage(StringText(1010057), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
-    return;
-  }
-  if (StaffLevel() && ContainsFilteredWord(answer.c_str()) != 0) {
-    MainNoticeLines.AddLine(StringText(1043030), 255, 0, 0, 1600);
-    return;
-  }
-  std::array<uint8_t, kAnswerMessageBytes> m{};
-  WriteFieldMsgHeader(m.data(), 829, kAnswerMessageBytes, 0);
-  Put(m.data() + 12, NarrowWithin(ClientCodePage, answer, kAnswerBytes));
-  GetFieldServer().SendMsg829(m.data());
-  box.buffer.Clear();
-  if (box.dialog != nullptr) box.dialog->SetVisible(0);
-  CGUIDialog::ClearFocus();
+// The quiz's answer window owns the answer's checks and message.
+void QuizAnswer() {
+  GetQuizQuestionPort().SendAnswer();
 }
 
 void PopupInput(CGUIIMEEditBox& box) {
@@ -243,7 +222,7 @@ void RunEditBoxEnter(CGUIIMEEditBox& box) {
       KeeperChat(box);
       return;
     case 71120:
-      QuizAnswer(box);
+      QuizAnswer();
       return;
     case 37065:
       PopupInput(box);

@@ -198,6 +198,8 @@ struct StageState {
   int32_t FormMotionIndex = 0;
   // The player is in a party; its five member rows.
   uint8_t PartyActive = 0;
+  // Set while the stage is occupied by a party step; war entries are refused while it is.
+  uint8_t StageBusyFlag = 0;
   std::array<PartyRow, 5> PartyRows{};
   // What the boxes and windows the quick bar opens answer for: the expired item's place, the
   // pending use (item, pocket, slot), the shout item, the slot of box 70567, the pending item of

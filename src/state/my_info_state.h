@@ -415,6 +415,17 @@ class MyInfoState {
   // The inventory record (pocket 4) of the board item the own character last held up.
   int32_t BoardItemSlotId = 0;
   int32_t BoardItemSlotIndex = -1;
+  // A second pet or companion out (above 0); the TraGr join refuses while it is.
+  int32_t SecondPetId = 0;
+  // The flag field message 160 stands for; the TraGr join refuses while it is set.
+  uint8_t Message160Flag = 0;
+  // The two counters the inventory shows in its statics 11200 and 11024; a war entry refuses
+  // while either is above 0.
+  std::array<int32_t, 2> InventoryStaticCounters{};
+  // The mini-game start reports itself (message 108) only while this count is above 0; the
+  // byte goes into the report at 15.
+  int32_t MiniGameReportCount = 0;
+  uint8_t MiniGameReportByte = 0;
   // The item registration dialog's values.
   OwnRegister registers;
 

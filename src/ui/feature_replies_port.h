@@ -5,7 +5,7 @@
 namespace vaelmoor {
 
 // The feature objects the message box's replies and a few buttons of ui's windows reach: the KB
-// quiz event, the PvP league status, the CW_ATT ranking window, the TraGr event, the Seance card
+// quiz event, the gt_ event, the CW_ATT ranking window, the TraGr event, the Seance card
 // album and the wedding system (the album and the wedding are subsystem 29's). Each object is null
 // until its feature creates it; the replies then do nothing. Main thread.
 // Implemented by: features/
@@ -20,9 +20,10 @@ class FeatureRepliesPort {
   // (71116, 71121).
   virtual void KbQuizSendQuestion() = 0;
   virtual void KbQuizSendAnswer() = 0;
-  // PvPLeagueStatus: its state word (1 while the league question is open) and SendAnswer.
-  virtual int32_t PvpLeagueState() = 0;
-  virtual void PvpLeagueSendAnswer(int32_t answer) = 0;
+  // GtEvent: its state (1 while its join question can be answered) and SendJoin, which the
+  // join question's OK (71099) and the withdraw question's OK (71101) reach.
+  virtual int32_t GtEventState() = 0;
+  virtual void GtEventSendJoin(uint8_t flag) = 0;
   // CwAttRanking: whether it exists, SendDonation (true when sent), the hiding of its donate
   // button 72002 and SendApply.
   virtual bool CwAttExists() = 0;
@@ -54,8 +55,8 @@ class NullFeatureRepliesPort final : public FeatureRepliesPort {
   void LeaveKbQuiz() override {}
   void KbQuizSendQuestion() override {}
   void KbQuizSendAnswer() override {}
-  int32_t PvpLeagueState() override { return 0; }
-  void PvpLeagueSendAnswer(int32_t) override {}
+  int32_t GtEventState() override { return 0; }
+  void GtEventSendJoin(uint8_t) override {}
   bool CwAttExists() override { return false; }
   bool CwAttSendDonation() override { return false; }
   void CwAttHideDonateButton() override {}

@@ -135,6 +135,7 @@ TEST_F(ChatLineTest, TheQuizQuestionLineOpensTheWindowForStaffOnly) {
   struct QuizFake final : QuizQuestionPort {
     int opened = 0;
     void OpenQuestionWindow() override { ++opened; }
+    void SendAnswer() override {}
   } quiz;
   SetQuizQuestionPort(&quiz);
   struct Case {

@@ -33,6 +33,7 @@
 #include "resources/text_renderer.h"
 #include "stage/chat_line.h"
 #include "stage/my_stage_chat.h"
+#include "stage/quiz_question_port.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
@@ -323,32 +324,24 @@ TEST_F(EditBoxKeyDownTest, OmokLinesAreFilteredShownInPiecesAndSentWhole) {
   stage_->LocalPlayer = nullptr;
 }
 
-TEST_F(EditBoxKeyDownTest, TheQuizAnswerIsCutTo255BytesAndClosesItsWindow) {
-  StringTableFixture strings{{1010057}};
+// Enter in the quiz's answer box hands the answer to the quiz once, which checks and sends it;
+// the stage sends nothing of its own.
+TEST_F(EditBoxKeyDownTest, EnterInTheQuizAnswerBoxHandsTheAnswerToTheQuiz) {
+  struct QuizFake final : QuizQuestionPort {
+    int answers = 0;
+    void OpenQuestionWindow() override {}
+    void SendAnswer() override { ++answers; }
+  } quiz;
+  SetQuizQuestionPort(&quiz);
   CGUIIMEEditBox& answer = Box(71110, 71120, 200, 1800);
-  ClearRecentSystemMessages();
+  Set(answer, u"moor");
   KeyDown(answer, VK_RETURN);
-  EXPECT_TRUE(RecentSystemMessages().empty()) << "an empty answer of a player does nothing";
-  AccountLevel = 3;
+  EXPECT_EQ(quiz.answers, 1);
+  EXPECT_TRUE(Sent(0).empty());
+  SetQuizQuestionPort(nullptr);
+  quiz.answers = 0;
   KeyDown(answer, VK_RETURN);
-  ASSERT_EQ(RecentSystemMessages().size(), 1u) << "staff are told";
-  EXPECT_EQ(RecentSystemMessages()[0].text, u"T1010057");
-  EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
-  AccountLevel = 0;
-
-  const std::u16string long_answer(150, u'\xAC00');  // 300 bytes in the Korean code page
-  Set(answer, long_answer);
-  KeyDown(answer, VK_RETURN);
-  const auto sent = Sent(268);
-  ASSERT_EQ(sent.size(), 1u);
-  const std::vector<uint8_t>& m = sent[0];
-  ASSERT_EQ(m.size(), 268u);
-  EXPECT_EQ(GetLe16(m.data() + 2), 829);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(m.data() + 12)).size(), 254u)
-      << "127 whole characters within 255 bytes";
-  EXPECT_TRUE(answer.buffer.text.empty());
-  EXPECT_FALSE(answer.dialog->visible);
-  EXPECT_EQ(GUIFocusControl, nullptr);
+  EXPECT_EQ(quiz.answers, 0) << "the null port again";
 }
 
 TEST_F(EditBoxKeyDownTest, EnterInThePopupsInputClicksItsButton) {

@@ -22,8 +22,8 @@ class FeatureRepliesPortFake final : public FeatureRepliesPort {
   void LeaveKbQuiz() override { calls += "q"; }
   void KbQuizSendQuestion() override { calls += "Q"; }
   void KbQuizSendAnswer() override { calls += "Y"; }
-  int32_t PvpLeagueState() override { return leagueState; }
-  void PvpLeagueSendAnswer(int32_t answer) override { calls += "a" + std::to_string(answer); }
+  int32_t GtEventState() override { return gtState; }
+  void GtEventSendJoin(uint8_t flag) override { calls += "a" + std::to_string(flag); }
   bool CwAttExists() override { return cwAttExists; }
   bool CwAttSendDonation() override {
     calls += "d";
@@ -46,7 +46,7 @@ class FeatureRepliesPortFake final : public FeatureRepliesPort {
   }
 
   bool quizJoined = false;
-  int32_t leagueState = 0;
+  int32_t gtState = 0;
   bool cwAttExists = false;
   bool donationSent = false;
   int32_t weddingCount = 0;

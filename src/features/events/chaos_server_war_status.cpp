@@ -6,6 +6,7 @@
 
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
+#include "features/events/war_status_shared.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/text_routines.h"
@@ -44,18 +45,7 @@ void ChaosServerWarStatus::OnRanking(const uint8_t* message, size_t size) {
   for (size_t i = 0; i < 5; ++i) topScores[i] = ServerWarI32(message, 140 + 4 * i);
   ownRank = ServerWarI32(message, 32);
   resultRank = ownRank;
-  for (size_t i = 0; i < 5; ++i) {
-    // The name ends at its first zero or at the end of its 20 bytes, never in the next field.
-    const auto* field = reinterpret_cast<const char*>(message + 40 + kNameUnits * i);
-    const std::string_view narrow(field, strnlen(field, kNameUnits));
-    if (narrow.empty()) {
-      topNames[i] = StringText(1015249);
-      continue;
-    }
-    std::u16string name = MultiByteToWide(ClientCodePage, narrow);
-    if (name.size() > kNameUnits - 1) name.resize(kNameUnits - 1);
-    topNames[i] = std::move(name);
-  }
+  ReadWarTopNames(message, 40, topNames);
 }
 
 void ChaosServerWarStatus::OnResult(const uint8_t* message, size_t size) {
@@ -92,14 +82,7 @@ void ChaosServerWarStatus::OnScoreGained(const uint8_t* message, size_t size) {
 }
 
 void ChaosServerWarStatus::UpdateMember(int32_t mode, int32_t characterId) {
-  if (g_pProject == nullptr || !g_pProject->mapView || !punishIcon) return;
-  if (mode == 1) {
-    auto free = std::find_if(punishList.begin(), punishList.end(), [](int32_t v) { return v < 0; });
-    if (free != punishList.end()) *free = characterId;
-    return;
-  }
-  auto held = std::find(punishList.begin(), punishList.end(), characterId);
-  if (held != punishList.end()) *held = -1;
+  UpdateWarPunishList(punishList, punishIcon.get(), mode, characterId);
 }
 
 void ChaosServerWarStatus::ClearPunishList() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "features/events/war_status_shared.h"
 #include "objects/game_object.h"
 
 namespace vaelmoor {
@@ -18,9 +19,9 @@ class CGUIDialog;
 // One object (GetChaosServerWarStatus); main thread.
 class ChaosServerWarStatus {
  public:
-  static constexpr size_t kPunishSlots = 100;
+  static constexpr size_t kPunishSlots = kWarPunishSlots;
   static constexpr int32_t kMaxEntryCount = 99999;
-  static constexpr size_t kNameUnits = 20;
+  static constexpr size_t kNameUnits = kWarNameBytes;
 
   ChaosServerWarStatus();
 
@@ -48,7 +49,7 @@ class ChaosServerWarStatus {
   // Never created: the war has no punish icon.
   std::unique_ptr<jObject> punishIcon;
   int32_t remainingTime = 0;
-  std::array<std::u16string, 5> topNames;
+  std::array<std::u16string, kWarTopNames> topNames;
   std::array<int32_t, 5> topScores{};
   std::array<int32_t, 4> sideValues{};
   int32_t ownRank = 0;

@@ -16,6 +16,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -23,6 +24,7 @@
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
 #include "skills/event_games_port.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/map_location_port.h"
@@ -342,6 +344,13 @@ void ChaosWarStatus::OnIconClick() {
     const int32_t card = cards.EquippedCard(slot);
     if (card >= 0 && GetItemDatabase().FindSection19(card) != nullptr)
       return ChaosWarBox(1065195, 31102);
+  }
+  if (g_pMyInfoState != nullptr)
+    for (const int32_t counter : g_pMyInfoState->InventoryStaticCounters)
+      if (counter > 0) return ChaosWarBox(1065195, 31102);
+  if (GetStageState().StageBusyFlag != 0) {
+    MainNoticeLines.AddLine(StringText(1010085), 255, 0, 0, 1600);
+    return;
   }
   if (entryOpen == 0) return ChaosWarBox(1065199, 31102);
   if (entryFull == 1) return ChaosWarBox(1065193, 31102);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/code_page_fonts.h"
+#include "features/events/war_status_shared.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/text_routines.h"
 #include "gui/gui_dialog.h"
@@ -58,18 +59,7 @@ void ChaosWarStatus::OnRanking(const uint8_t* message, size_t size) {
   for (size_t i = 0; i < 5; ++i) topScores[i] = WarI32(message, 132 + 4 * i);
   ownRank = WarI32(message, 24);
   resultRank = ownRank;
-  for (size_t i = 0; i < 5; ++i) {
-    // The name ends at its first zero or at the end of its 20 bytes, never in the next field.
-    const auto* field = reinterpret_cast<const char*>(message + 32 + kNameUnits * i);
-    const std::string_view narrow(field, strnlen(field, kNameUnits));
-    if (narrow.empty()) {
-      topNames[i] = StringText(1015249);
-      continue;
-    }
-    std::u16string name = MultiByteToWide(ClientCodePage, narrow);
-    if (name.size() > kNameUnits - 1) name.resize(kNameUnits - 1);
-    topNames[i] = std::move(name);
-  }
+  ReadWarTopNames(message, 32, topNames);
 }
 
 void ChaosWarStatus::OnResult(const uint8_t* message, size_t size) {
@@ -115,14 +105,7 @@ void ChaosWarStatus::OnScoreGained(const uint8_t* message, size_t size) {
 }
 
 void ChaosWarStatus::UpdateMember(int32_t mode, int32_t characterId) {
-  if (g_pProject == nullptr || !g_pProject->mapView || !punishIcon) return;
-  if (mode == 1) {
-    auto free = std::find_if(punishList.begin(), punishList.end(), [](int32_t v) { return v < 0; });
-    if (free != punishList.end()) *free = characterId;
-    return;
-  }
-  auto held = std::find(punishList.begin(), punishList.end(), characterId);
-  if (held != punishList.end()) *held = -1;
+  UpdateWarPunishList(punishList, punishIcon.get(), mode, characterId);
 }
 
 void ChaosWarStatus::ClearPunishList() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "features/events/war_status_shared.h"
 #include "objects/game_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
@@ -17,9 +18,9 @@ namespace vaelmoor {
 // (GetChaosWarStatus); main thread. The icon, boards and pictures are drawn by its display.
 class ChaosWarStatus {
  public:
-  static constexpr size_t kPunishSlots = 100;
+  static constexpr size_t kPunishSlots = kWarPunishSlots;
   static constexpr int32_t kMaxEntryCount = 99999;
-  static constexpr size_t kNameUnits = 20;
+  static constexpr size_t kNameUnits = kWarNameBytes;
 
   ChaosWarStatus();
 
@@ -64,7 +65,7 @@ class ChaosWarStatus {
   std::unique_ptr<jObject> punishIcon;
   int32_t remainingTime = 0;
   uint8_t mapIndex = 0;
-  std::array<std::u16string, 5> topNames;
+  std::array<std::u16string, kWarTopNames> topNames;
   std::array<int32_t, 5> topScores{};
   std::array<int32_t, 2> sideScores{};
   int32_t ownRank = 0;

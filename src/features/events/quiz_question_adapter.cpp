@@ -8,4 +8,8 @@ void QuizQuestionAdapter::OpenQuestionWindow() {
   if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->OpenQuestionEntry();
 }
 
+void QuizQuestionAdapter::SendAnswer() {
+  if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->SendAnswer();
+}
+
 }  // namespace vaelmoor

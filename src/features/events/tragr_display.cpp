@@ -25,6 +25,7 @@
 #include "resources/ui_sprite_loaders.h"
 #include "skills/event_games_port.h"
 #include "state/inventory_pocket_queries.h"
+#include "state/my_info_state.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
 #include "ui/events/gui_event_callback.h"
@@ -112,6 +113,8 @@ void TraGrEvent::ReleaseSprites() {
 }
 
 void TraGrEvent::BuildDialogs() {
+  if (dialogsBuilt) return;
+  dialogsBuilt = true;
   CGUIDialog& store = StoreWindow;
   BeginTraGrDialog(store, kTraGrStore, StoreSprite.get());
   store.x = 0;
@@ -274,6 +277,15 @@ void TraGrEvent::OnJoinIconMouse(uint32_t message, float x, float y) {
       return TraGrBox(1065195, 31102);
   }
   if (GetPetOwnStatePort().SummonedPetId() > 0) return TraGrBox(1065195, 31102);
+  if (g_pMyInfoState != nullptr) {
+    if (g_pMyInfoState->SecondPetId > 0) return TraGrBox(1065195, 31102);
+    if (g_pMyInfoState->Message160Flag != 0) {
+      MainNoticeLines.AddLine(StringText(1010085), 255, 0, 0, 1600);
+      return;
+    }
+  }
+  const jObject_MyPlayer* own = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  if (own != nullptr && own->JoinBlockFlag != 0) return TraGrBox(1020007, 31102);
   if (FindFreeSlotInPocket(4) < 0) return TraGrBox(1065265, 31102);
   if (GetMyCharSelect().GetChannelIndex() == kTraGrChannel) return TraGrBox(1065268, 71912);
   GetChannelChangePort().SetChannelChangeTarget(6);

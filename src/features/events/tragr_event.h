@@ -37,6 +37,8 @@ class TraGrEvent {
   bool LoadSprites();
   void ReleaseSprites();
   void BuildDialogs();
+  // Set by the first BuildDialogs: the windows are listed with the manager once.
+  bool dialogsBuilt = false;
   void Draw();
   void DrawJoinIcon();
   void DrawEntryBoard();

@@ -3,6 +3,7 @@
 #include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/events/screen_effect_holder.h"
+#include "features/events/tragr_event.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/minigame/autohunt/auto_hunt.h"
 #include "features/minigame/pocket/pocket_item_table.h"
@@ -26,6 +27,10 @@ void FeatureDialogsAdapter::BuildSeanceCardAlbum() {
 
 void FeatureDialogsAdapter::BuildInfinityDungeonDialogs() {
   InfDunDisplay().BuildDialogs();
+}
+
+void FeatureDialogsAdapter::BuildTraGrEventDialogs() {
+  if (TraGrEvent* event = GetTraGrEvent()) event->BuildDialogs();
 }
 
 void FeatureDialogsAdapter::BuildAdRaidRankDialog() {

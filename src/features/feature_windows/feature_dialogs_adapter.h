@@ -7,13 +7,12 @@
 
 namespace vaelmoor {
 
-// The feature windows the game dialogs' build makes. The infinity dungeon's, the AD raid's and
-// the CW_ATT windows are built so far; the others are not built yet and answer as the null port
-// does.
+// The feature windows the game dialogs' build makes, each on its feature's object.
 class FeatureDialogsAdapter final : public FeatureDialogsPort {
  public:
   void BuildInfinityDungeonDialogs() override;
-  void BuildTraGrEventDialogs() override { rest_.BuildTraGrEventDialogs(); }
+  // The TraGr event the preload made, built once; without it nothing.
+  void BuildTraGrEventDialogs() override;
   // Creates the window object when there is none yet, then its sprites and its layout.
   void BuildAdRaidRankDialog() override;
   bool CwAttRankingExists() override;
@@ -23,9 +22,6 @@ class FeatureDialogsAdapter final : public FeatureDialogsPort {
   void CreateScreenEffect() override;
   void BuildNpcSceneDialog() override;
   void BuildSeanceCardAlbum() override;
-
- private:
-  NullFeatureDialogsPort rest_;
 };
 
 // The files the built feature windows load into their own sprite slots.

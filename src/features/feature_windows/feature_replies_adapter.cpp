@@ -1,11 +1,29 @@
 #include "features/feature_windows/feature_replies_adapter.h"
 
 #include "features/cw_att/cw_att_ranking.h"
+#include "features/events/gt_event.h"
 #include "features/events/tragr_event.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "features/quiz/kb_quiz_event.h"
 
 namespace vaelmoor {
+
+bool FeatureRepliesAdapter::KbQuizJoined() {
+  const KbQuizEvent* quiz = GetKbQuizEvent();
+  return quiz != nullptr && quiz->mayLeave != 0;
+}
+
+void FeatureRepliesAdapter::LeaveKbQuiz() {
+  if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->RequestLeave();
+}
+
+int32_t FeatureRepliesAdapter::GtEventState() {
+  return GetGtEvent().State;
+}
+
+void FeatureRepliesAdapter::GtEventSendJoin(uint8_t flag) {
+  GetGtEvent().SendJoin(flag);
+}
 
 bool FeatureRepliesAdapter::CwAttExists() {
   return TheCwAttRanking() != nullptr;

@@ -6,18 +6,19 @@
 
 namespace vaelmoor {
 
-// The feature objects the message box's replies and ui's buttons reach. The CW_ATT window is
-// answered so far (while it exists); the other objects are not built yet and answer as the null
-// port does.
+// The feature objects the message box's replies and ui's buttons reach, each while it exists;
+// the wedding and the ceremony answer as the null port does.
 class FeatureRepliesAdapter final : public FeatureRepliesPort {
  public:
-  bool KbQuizJoined() override { return rest_.KbQuizJoined(); }
-  void LeaveKbQuiz() override { rest_.LeaveKbQuiz(); }
+  // The quiz's leave permission, and the leave: state 0 and the permission gone.
+  bool KbQuizJoined() override;
+  void LeaveKbQuiz() override;
   // KbQuizEvent::SendQuestion and SendAnswer, while the quiz exists.
   void KbQuizSendQuestion() override;
   void KbQuizSendAnswer() override;
-  int32_t PvpLeagueState() override { return rest_.PvpLeagueState(); }
-  void PvpLeagueSendAnswer(int32_t answer) override { rest_.PvpLeagueSendAnswer(answer); }
+  // GtEvent::State and GtEvent::SendJoin.
+  int32_t GtEventState() override;
+  void GtEventSendJoin(uint8_t flag) override;
   bool CwAttExists() override;
   bool CwAttSendDonation() override;
   void CwAttHideDonateButton() override;

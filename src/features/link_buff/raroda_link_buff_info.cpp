@@ -4,6 +4,7 @@
 
 #include "gui/gui_services.h"
 #include "net/wire_bytes.h"
+#include "objects/soul_form_layout.h"
 #include "platform/format.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
@@ -62,6 +63,7 @@ void RarodaLinkBuffInfo::OnLinkBonuses(const uint8_t* message, size_t size) {
     bonuses[i] = static_cast<int32_t>(GetLe32(message + 12 + 4 * i));
   // The link page's statics read the bonuses from the static content.
   GetStaticContentState().LinkBuffValues = bonuses;
+  if (g_CharSidePanel.linkPage != 0) ShowRarodaLinkCharPage();
 }
 
 void RarodaLinkBuffInfo::Draw(int32_t x, int32_t y) {

@@ -10,6 +10,7 @@
 #include "core/text_helpers.h"
 #include "device/sound_front_ends.h"
 #include "features/minigame/minigame_fireworks.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -31,6 +32,7 @@
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
 #include "tables/string_tbl.h"
 #include "ui/events/case_helpers.h"
 #include "ui/static/static_content_state.h"
@@ -136,6 +138,10 @@ void MinigameHud::Start(int32_t active, int32_t phase, int32_t timeLimit) {
   Phase = phase;
   TimeLimit = timeLimit == -1 ? kDefaultTimeLimit : timeLimit;
   Elapsed = 0;
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->MiniGameReportCount > 0) {
+    const FieldMsg108 report = BuildFieldMsg108(0, 10, 5, g_pMyInfoState->MiniGameReportByte, 1);
+    GetFieldServer().SendFixed20(report.data());
+  }
   HideResultDialog(false);
   FillParticipants();
   LoadSprites();

@@ -33,6 +33,12 @@ class KbQuizEvent {
   void Init();
   int32_t GetState() const { return state; }
   void SetState(int32_t value) { state = value; }
+  // The leave question's OK (71147) while mayLeave is set: state and permission back to 0 (its
+  // caller sends 832).
+  void RequestLeave() {
+    state = 0;
+    mayLeave = 0;
+  }
   // Messages 826 (16 bytes), 828 (272), 830 (132) and 831 (232); shorter copies are refused.
   void OnPhase(const uint8_t* message, size_t size);
   void OnQuestion(const uint8_t* message, size_t size);

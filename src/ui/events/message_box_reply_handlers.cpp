@@ -98,13 +98,13 @@ void OnEventReply815() {
 
 void OnLeagueJoinYes() {
   FeatureRepliesPort& features = GetFeatureRepliesPort();
-  if (features.PvpLeagueState() == 1) return features.PvpLeagueSendAnswer(1);
+  if (features.GtEventState() == 1) return features.GtEventSendJoin(1);
   ShowTextBox(1065227);
 }
 
 void OnLeagueJoinNo() {
   FeatureRepliesPort& features = GetFeatureRepliesPort();
-  if (features.PvpLeagueState() == 1) features.PvpLeagueSendAnswer(0);
+  if (features.GtEventState() == 1) features.GtEventSendJoin(0);
 }
 
 void OnDictionaryPieceUseConfirm() {

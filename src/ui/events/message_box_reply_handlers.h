@@ -11,7 +11,8 @@ void OnTierItemUseConfirm();
 void OnCountDialogConfirm();
 // 71075: message 815 with the second pending index.
 void OnEventReply815();
-// 71099 and 71101: the PvP league's question answered yes or no.
+// 71099 and 71101: the gt_ event's join question (kind 71098, the only box of that kind) and its
+// withdraw question (kind 71100) answered with OK.
 void OnLeagueJoinYes();
 void OnLeagueJoinNo();
 // 37622: the monster-dictionary piece the pending item stands for is used unless the dictionary

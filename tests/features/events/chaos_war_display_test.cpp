@@ -83,7 +83,7 @@ class ChaosWarDisplayTest : public test::FeaturesTest {
   std::vector<test::ImageDrawCall> calls_;
   int32_t w_ = 0, h_ = 0;
   test::StringTableFixture texts_{{1065191, 1065192, 1065193, 1065195, 1065199, 100035, 1063046,
-                                   1063047, 1063048, 1063049, 1063050, 1065135}};
+                                   1063047, 1063048, 1063049, 1063050, 1065135, 1010085}};
 };
 
 // Centred draws of a 10 x 10 frame start 5 px left and up of the given centre.
@@ -202,6 +202,41 @@ TEST_F(ChaosWarDisplayTest, ClickFlowAsksTheEntryOrTheChannelMove) {
     EXPECT_EQ(Boxes(), expected) << r.theme << " " << r.stage << " " << r.state;
     EXPECT_TRUE(channels.targets.empty());
   }
+}
+
+// After the seance cards: either inventory counter above 0 refuses with the card's box, then
+// the stage's busy flag with a red notice; both come before the entry-open test.
+TEST_F(ChaosWarDisplayTest, TheInventoryCountersAndTheStageBusyFlagRefuseTheEntry) {
+  War().SetState(1);
+  War().entryOpen = 0;
+  OnMap(1, 5);
+  struct Case {
+    int32_t first, second;
+    uint8_t busy;
+    int32_t box;  // the one box shown
+    bool notice;  // 1010085 added instead
+  };
+  const Case cases[] = {{1, 0, 1, 1065195, false},
+                        {0, 3, 1, 1065195, false},
+                        {0, 0, 1, 0, true},
+                        {0, 0, 0, 1065199, false},
+                        {-2, 0, 0, 1065199, false}};
+  for (const Case& c : cases) {
+    info_->InventoryStaticCounters = {c.first, c.second};
+    GetStageState().StageBusyFlag = c.busy;
+    ClearRecentSystemMessages();
+    MainNoticeLines = CNoticeLines{};
+    War().OnIconClick();
+    const std::vector<std::u16string> expected =
+        c.box != 0 ? std::vector<std::u16string>{StringText(c.box)} : std::vector<std::u16string>{};
+    EXPECT_EQ(Boxes(), expected) << c.first << " " << c.second << " " << int(c.busy);
+    ASSERT_EQ(MainNoticeLines.count, c.notice ? 1 : 0);
+    if (c.notice) {
+      EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), StringText(1010085));
+      EXPECT_EQ(MainNoticeLines.GetLineColour(0) & 0xFFFFFFu, 0xFF0000u);
+    }
+  }
+  GetStageState().StageBusyFlag = 0;
 }
 
 TEST_F(ChaosWarDisplayTest, HoverRectangleBottomIsTwiceTheIconHeightPlus120) {

@@ -13,6 +13,9 @@
 #include "features/features_wiring.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
+#include "objects/my_player_object.h"
+#include "state/my_info_state.h"
+#include "ui/feature_dialogs_port.h"
 #include "ui/gold_store_cooldown_port.h"
 
 namespace vaelmoor {
@@ -52,7 +55,7 @@ class TraGrDisplayTest : public test::FeaturesTest {
 
   TraGrEvent* tragr_ = nullptr;
   std::vector<test::ImageDrawCall> calls_;
-  test::StringTableFixture texts_{{100035, 1065268, 1010146, 1065265}};
+  test::StringTableFixture texts_{{100035, 1065268, 1010146, 1065265, 1065195, 1010085, 1020007}};
 };
 
 TEST_F(TraGrDisplayTest, HoverNeedsTheMouseStrictlyInsideThirtyThreePixels) {
@@ -153,8 +156,64 @@ TEST_F(TraGrDisplayTest, ReleaseOnTheIconAsksTheJoinOnItsChannelAndTheMoveElsewh
   EXPECT_TRUE(RecentSystemMessages().empty());
 }
 
+// After the pets: a second pet, the message-160 flag and the own player's join block, in this
+// order, each refuse before the pocket and channel checks.
+TEST_F(TraGrDisplayTest, ASecondPetTheMessage160FlagAndTheJoinBlockRefuseTheJoinInOrder) {
+  MyInfoState info;
+  info.loaded = 1;
+  g_pMyInfoState = &info;
+  jSprite body;
+  jMotionSet motions;
+  jObject_MyPlayer* own = g_pProject->CreateMyPlayer(&body, &motions, 1, 0, 0.0, 0.0, 1, 1, 1.0f);
+  ASSERT_NE(own, nullptr);
+  tragr_->Phase = 1;
+  tragr_->IconHovered = 1;
+  GetMyCharSelect().SetChannelIndex(5);
+  struct Case {
+    int32_t secondPet;
+    uint8_t flag160, block;
+    int32_t boxText;  // 0: no box
+    int32_t notice;   // 0: no notice line
+  };
+  const Case cases[] = {{4, 1, 1, 1065195, 0}, {0, 1, 1, 0, 1010085}, {0, 0, 1, 1020007, 0}};
+  for (const Case& c : cases) {
+    info.SecondPetId = c.secondPet;
+    info.Message160Flag = c.flag160;
+    own->JoinBlockFlag = c.block;
+    ClearRecentSystemMessages();
+    MainNoticeLines = CNoticeLines{};
+    tragr_->OnJoinIconMouse(0x0202, 0, 0);
+    if (c.boxText != 0) {
+      ASSERT_EQ(RecentSystemMessages().size(), 1u) << c.boxText;
+      EXPECT_EQ(RecentSystemMessages()[0].text, StringText(c.boxText));
+      EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
+    } else {
+      EXPECT_TRUE(RecentSystemMessages().empty()) << c.notice;
+    }
+    if (c.notice != 0) {
+      ASSERT_EQ(MainNoticeLines.count, 1);
+      EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), StringText(c.notice));
+      EXPECT_EQ(MainNoticeLines.GetLineColour(0) & 0xFFFFFFu, 0xFF0000u);
+    } else {
+      EXPECT_EQ(MainNoticeLines.count, 0) << c.boxText;
+    }
+  }
+  own->JoinBlockFlag = 0;
+  ClearRecentSystemMessages();
+  tragr_->OnJoinIconMouse(0x0202, 0, 0);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_NE(RecentSystemMessages()[0].text, StringText(1020007)) << "all clear: the later checks";
+  g_pMyInfoState = nullptr;
+}
+
+// The game dialogs' build makes the windows through the installed port, once however often it
+// runs.
 TEST_F(TraGrDisplayTest, WindowsAreBuiltHiddenWithThePricesAndLeaveTheListWithTheEvent) {
-  tragr_->BuildDialogs();
+  GetFeatureDialogsPort().BuildTraGrEventDialogs();
+  GetFeatureDialogsPort().BuildTraGrEventDialogs();
+  EXPECT_EQ(GUIManager.dialogList.IndexOf(&tragr_->StoreWindow),
+            GUIManager.dialogList.GetSize() - 2)
+      << "listed once, then the result window";
   ASSERT_EQ(FindDialog(71900), &tragr_->StoreWindow);
   EXPECT_EQ(tragr_->StoreWindow.visible, 0);
   EXPECT_EQ(tragr_->StoreWindow.y, 105);

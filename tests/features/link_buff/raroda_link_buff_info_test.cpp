@@ -8,9 +8,14 @@
 #include "../features_test_fixture.h"
 #include "features/features_wiring.h"
 #include "field/event_window_messages.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "net/field_msg_header.h"
 #include "net/link_buff_rates_port.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "objects/soul_form_layout.h"
+#include "support/musa_state_port_fake.h"
 #include "support/scratch_dir.h"
 #include "tables/tbl_file_builder.h"
 #include "ui/static/static_content_state.h"
@@ -106,6 +111,32 @@ TEST_F(RarodaLinkBuffInfoTest, BonusesArriveByTheirMessageAndReachTheLinkPage) {
   EXPECT_EQ(GetStaticContentState().LinkBuffValues, (std::array<int32_t, 5>{10, 11, 12, 13, 14}));
   info.OnLinkBonuses(m.data(), 31);  // short: refused
   EXPECT_EQ(info.GetLinkBonus1(), 10);
+}
+
+// New bonuses lay the link page out again while it is the chosen page of the open panel; with
+// the soul-warrior page chosen its statics stay as they were.
+TEST_F(RarodaLinkBuffInfoTest, NewBonusesShowTheLinkPageOnlyWhileItIsChosen) {
+  test::MusaStatePortFake state;
+  jObject_MyPlayer player;
+  state.player = &player;
+  CGUIDialog window;
+  window.id = 10000;
+  for (uint32_t id = 10058; id <= 10062; ++id) {
+    ASSERT_TRUE(window.AddStatic(id, 231, 143, nullptr, 0, 1, nullptr));
+    window.GetControlById(id)->visible = 0;
+  }
+  GUIManager.dialogList.Add(&window);
+  std::array<uint8_t, 32> m{};
+  WriteFieldMsgHeader(m.data(), 1849, 32, 0);
+  g_CharSidePanel.open = 1;
+  for (const uint8_t linkPage : {0, 1}) {
+    g_CharSidePanel.linkPage = linkPage;
+    GetRarodaLinkBuffInfo().OnLinkBonuses(m.data(), m.size());
+    for (uint32_t id : {10058u, 10059u, 10060u, 10062u})
+      EXPECT_EQ(window.GetControlById(id)->visible, linkPage) << id;
+  }
+  g_CharSidePanel = CharSidePanel{};
+  GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&window));
 }
 
 TEST_F(RarodaLinkBuffInfoTest, ShortLinkMessagesReadOnlyWholeRecords) {

@@ -13,6 +13,7 @@
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "stage/my_stage_overlays_data.h"
+#include "state/my_info_state.h"
 #include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
 
@@ -130,6 +131,29 @@ TEST_F(MinigameTimerTest, PlayStartsAtThreeMinutesSendsTheKeeperAndResetsOneFram
     ++frames;
   }
   EXPECT_EQ(frames, 7201) << "the clock shows 0 after 7200 frames; the next one ends it";
+}
+
+// The start reports itself as message 108 only while the own state's count is above 0, with
+// the state's byte at 15.
+TEST_F(MinigameTimerTest, TheStartSendsItsReportOnlyWhileTheStatesCountIsAboveZero) {
+  minigame::MinigameHud& hud = minigame::TheMinigameHud();
+  g_pMyInfoState->MiniGameReportByte = 37;
+  for (const int32_t count : {0, -1}) {
+    g_pMyInfoState->MiniGameReportCount = count;
+    hud.Start(1, 0, -1);
+    EXPECT_TRUE(Sent().empty()) << count;
+  }
+  g_pMyInfoState->MiniGameReportCount = 2;
+  hud.Start(1, 0, -1);
+  const auto sent = Sent();
+  ASSERT_EQ(Types(sent), (std::vector<uint32_t>{108}));
+  ASSERT_EQ(sent[0].size(), 20u);
+  EXPECT_EQ(sent[0][12], 0);
+  EXPECT_EQ(sent[0][13], 10);
+  EXPECT_EQ(sent[0][14], 5);
+  EXPECT_EQ(sent[0][15], 37);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 1u);
+  EXPECT_EQ(hud.TimeLimit, 7200);
 }
 
 TEST_F(MinigameTimerTest, OnlyTheLeaderSendsTheKeeperAndLeavingTheMapEndsPlay) {

@@ -56,6 +56,25 @@ class KbQuizEntryTest : public test::FeaturesTest {
   KbQuizEvent* quiz_ = nullptr;
 };
 
+// The leave question's OK asks the quiz: only with its leave permission, and leaving puts the
+// state and the permission back to 0.
+TEST_F(KbQuizEntryTest, TheLeaveNeedsThePermissionAndClearsItWithTheState) {
+  FeatureRepliesPort& replies = GetFeatureRepliesPort();
+  quiz_->SetState(3);
+  EXPECT_FALSE(replies.KbQuizJoined());
+  quiz_->mayLeave = 1;
+  EXPECT_TRUE(replies.KbQuizJoined());
+  replies.LeaveKbQuiz();
+  EXPECT_EQ(quiz_->GetState(), 0);
+  EXPECT_EQ(quiz_->mayLeave, 0);
+  EXPECT_FALSE(replies.KbQuizJoined());
+  ResetKbQuizEvent();
+  quiz_ = nullptr;
+  EXPECT_FALSE(replies.KbQuizJoined()) << "no quiz";
+  replies.LeaveKbQuiz();
+  quiz_ = &CreateKbQuizEvent();
+}
+
 TEST_F(KbQuizEntryTest, TheAnswerWindowIsBuiltWithItsFocusedEmptyBox) {
   CGUIIMEEditBox* box = Box(quiz_->answerDialog, 71120);
   ASSERT_NE(box, nullptr);

@@ -232,7 +232,7 @@ TEST_F(ServiceReplyCaseTest, TheFeatureObjectsAnswerOnlyWhileTheyStand) {
   Reply(71099);
   ExpectOneBox(31102, u"T1065227");
   EXPECT_EQ(features_.calls, "");
-  features_.leagueState = 1;
+  features_.gtState = 1;
   Reply(71099);
   Reply(71101);
   EXPECT_EQ(features_.calls, "a1a0");
