@@ -160,7 +160,14 @@ void StageMessengerAdapter::ClearOwnGuild() {
   jObject_MyPlayer& own = *g_pMyStage->LocalPlayer;
   own.m_combat.guildId = -1;
   own.m_combat.warNumber = -1;
+  own.m_secondGuildValue = -1;
+  own.m_guildWords.fill(0);
   own.m_guildMark.reset();
+}
+
+void StageMessengerAdapter::SetOwnSecondGuildValue(int32_t value) {
+  if (g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr)
+    g_pMyStage->LocalPlayer->m_secondGuildValue = value;
 }
 
 int32_t StageMessengerAdapter::CurrentStage() {
