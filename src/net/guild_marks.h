@@ -18,6 +18,8 @@ struct GuildMarkState {
   // The key of the mark file the messenger has just stored; emptied by the character that loads
   // it. 19 characters and the terminator.
   std::array<char16_t, 20> PendingGuildMarkKey{};
+  // Guild names and marks are looked up and shown only while set; nothing clears it.
+  uint8_t GuildMarksEnabled = 1;
 };
 GuildMarkState& GetGuildMarkState();
 void ResetGuildMarkState();

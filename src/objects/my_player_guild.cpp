@@ -40,6 +40,7 @@ bool jObject_MyPlayer::LoadGuildMark(const char16_t* key) {
 
 void jObject_MyPlayer::UpdateGuild() {
   GuildMarkState& marks = GetGuildMarkState();
+  if (marks.GuildMarksEnabled == 0) return;
   const bool connected = MessengerEnabled.load() != 0 && GetMessengerServer().IsActive();
   if (connected) {
     if (m_guildName[0] == 0 && (m_guildId >= 0 || m_guildMarkVariant == -1)) {
