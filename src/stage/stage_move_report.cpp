@@ -133,7 +133,7 @@ bool FillOwnSync(const MyStage& stage, uint8_t* message124) {
   PutF32(m + 20, static_cast<float>(own->GetY()));
   PutF32(m + 24, own->moveSpeed);
   m[28] = static_cast<uint8_t>(own->GetDirection());
-  PutLe32(m + 32, static_cast<uint32_t>(own->m_combat.guildId + 1));
+  PutLe32(m + 32, static_cast<uint32_t>(own->m_guildId + 1));
   const int32_t bonus = g_pMyInfoState != nullptr ? g_pMyInfoState->GetBonusItemKind() : 0;
   PutLe16(m + 118, static_cast<uint16_t>(bonus * 1000 + own->m_combat.warNumber + 1));
   m[121] = own->m_hasSeance;

@@ -52,7 +52,7 @@ class MoveReportTest : public StageTest {
     GetStageState().CurrentStage = 4;
     player_.SetPos(321.0, 654.0);
     player_.moveSpeed = 4.5f;
-    player_.m_combat.guildId = 41;
+    player_.m_guildId = 41;
     player_.m_combat.warNumber = 2;
   }
   void TearDown() override {
@@ -143,7 +143,7 @@ TEST_F(MoveReportTest, TheGuildReportGivesTheOwnPlayerItsGuildAndTellsThePeersOn
   stage_->LocalPlayer = &player_;
   player_.SetPos(12.34, 7.96);
   ASSERT_TRUE(adapter.ReportOwnGuild(7, 3));
-  EXPECT_EQ(player_.m_combat.guildId, 7);
+  EXPECT_EQ(player_.m_guildId, 7);
   EXPECT_EQ(player_.m_combat.warNumber, 3);
   const auto reports = Got(38);
   ASSERT_EQ(reports.size(), 1u);
@@ -160,7 +160,7 @@ TEST_F(MoveReportTest, TheGuildReportGivesTheOwnPlayerItsGuildAndTellsThePeersOn
   // Losing the guild takes the values off the own player and reports nothing.
   player_.m_guildWords.fill(9);
   adapter.ClearOwnGuild();
-  EXPECT_EQ(player_.m_combat.guildId, -1);
+  EXPECT_EQ(player_.m_guildId, -1);
   EXPECT_EQ(player_.m_combat.warNumber, -1);
   EXPECT_EQ(player_.m_secondGuildValue, -1);
   EXPECT_EQ(player_.m_guildWords, (std::array<uint32_t, 10>{}));
