@@ -9,6 +9,7 @@
 #include "core/chapter_machine.h"
 #include "core/code_page_fonts.h"
 #include "core/resettable_atomic.h"
+#include "core/text_buffers.h"
 #include "platform/rect.h"
 #include "platform/window_system.h"
 
@@ -91,6 +92,8 @@ struct CoreState {
   uint8_t desktopSizedFlag = 0;
   Rect screenRect{};
   Rect drawClipRect{};
+  // text_buffers.h
+  TextBuffers textBuffers;
   // code_page_fonts.h
   uint8_t clientCharset = 0;
   uint32_t clientCodePage = 0;

@@ -1,6 +1,8 @@
 #include "net/guild_marks.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
@@ -80,6 +82,14 @@ std::optional<std::filesystem::path> GuildMarkFilePath(std::u16string_view key,
   std::filesystem::path path = folder / FormatA("%s_%d.bmp", safe, serverIndex);
   if (!IsPathInside(folder, path)) return std::nullopt;
   return path;
+}
+
+void EnsureGuildMarkFolder() {
+  const std::filesystem::path folder(kGuildMarkFolder);
+  std::error_code error;
+  if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
+    std::filesystem::remove(folder, error);
+  std::filesystem::create_directories(folder, error);
 }
 
 bool SendGuildMarkRequest(int32_t guildId) {

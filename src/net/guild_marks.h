@@ -18,6 +18,8 @@ struct GuildMarkState {
   // The key of the mark file the messenger has just stored; emptied by the character that loads
   // it. 19 characters and the terminator.
   std::array<char16_t, 20> PendingGuildMarkKey{};
+  // Guild names and marks are looked up and shown only while set; nothing clears it.
+  uint8_t GuildMarksEnabled = 1;
 };
 GuildMarkState& GetGuildMarkState();
 void ResetGuildMarkState();
@@ -51,5 +53,8 @@ std::optional<std::filesystem::path> GuildMarkFilePath(std::u16string_view key,
 // The messenger's request for a guild's mark (3110: u16 id, u16 0, i32 guild id); false while
 // the link cannot send.
 bool SendGuildMarkRequest(int32_t guildId);
+// Makes sure the mark folder exists: a plain file of its name is removed first, an existing
+// folder is left as it is.
+void EnsureGuildMarkFolder();
 
 }  // namespace vaelmoor

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/text_buffers.h"
 #include "device/sound_front_ends.h"
 #include "gui/notice_lines.h"
 #include "net/guild_marks.h"
@@ -86,7 +87,10 @@ void CMessengerServer::OnCastleStatus(const uint8_t* message, int32_t length) {
       CastleLine(1060018);
       break;
     case 4:
-      if (status.minutes == 60 && status.seconds == 0) CastleLine(1060049);
+      if (status.minutes == 60 && status.seconds == 0) {
+        CastleLine(1060049);
+        InitTextBuffers(u"CWState");
+      }
       stage.ShowCastleWarState(4, minutes, seconds, status.result);
       break;
     case 5: {

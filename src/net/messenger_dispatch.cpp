@@ -94,9 +94,12 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
       ApplyGuildInfo(message, length);
       GetMessengerPort().Dispatch(id, message, length);
       return;
-    case 3113:
+    case 3113: {
       OnGuildInfo(message, length);
+      const auto value = static_cast<int32_t>(GetLe32(guildInfo.data() + 4));
+      if (value != -1) GetMessengerStagePort().SetOwnSecondGuildValue(value);
       return;
+    }
     case 3915:
       OnGuildBenefits(message, length);
       return;

@@ -76,6 +76,39 @@ const uint8_t* GuildListEntryAt(const uint8_t* record, int32_t length, size_t si
   return record + at;
 }
 
+// Calls `row(entry, index, name)` for each of the first `count` entries of a list record that
+// the record holds whole and that carries a name.
+template <typename Row>
+void ForEachNamedEntry(const uint8_t* record, int32_t length, size_t size, int32_t count, Row row) {
+  for (int32_t i = 0; i < count; ++i) {
+    const uint8_t* e = GuildListEntryAt(record, length, size, i);
+    if (e == nullptr) return;
+    const std::u16string name = GuildListName(e + 8);
+    if (!name.empty()) row(e, i, name);
+  }
+}
+
+// A member entry's row of four cells (rank, number, name, whereabouts); offline members are grey,
+// the others `online_colour`. Returns the entry's channel (its index + 1).
+int32_t AddGuildMemberRow(CGUIListControl& list, const uint8_t* e, const std::u16string& name,
+                          uint32_t online_colour, bool alliance, bool first) {
+  const int32_t channel = static_cast<int8_t>(e[29]) + 1;
+  std::u16string where;
+  uint32_t colour = online_colour;
+  if (e[28] == 0) {
+    where = NetString(1150097);
+    colour = kGuildListGrey;
+  } else if (channel > 0) {
+    where = GuildListDecimal(static_cast<uint32_t>(channel));
+  }
+  list.AddRow(GuildRankText(static_cast<int32_t>(GetLe32(e)), alliance, first), colour, 0, 1);
+  const int32_t row = list.GetRowCount() - 1;
+  list.SetCellText(row, 1, GuildListDecimal(GetLe32(e + 4)));
+  list.SetCellText(row, 2, name);
+  list.SetCellText(row, 3, where);
+  return channel;
+}
+
 // The directory's text at `at` of the record of a guild (at most 20 bytes); empty without one.
 std::string GuildDirectoryText(const std::vector<uint8_t>& directory, uint32_t guild_id,
                                size_t at) {
@@ -107,31 +140,16 @@ void CMessengerServer::OnGuildMemberList(const uint8_t* record, int32_t length) 
   members->RemoveAllRows();
   small->RemoveAllRows();
   // Every entry the record holds is shown, whatever its count says.
-  for (int32_t i = 0; i < kGuildMembers; ++i) {
-    const uint8_t* e = GuildListEntryAt(record, length, kGuildMemberEntry, i);
-    if (e == nullptr) break;
-    const std::u16string name = GuildListName(e + 8);
-    if (name.empty()) continue;
-    const int32_t channel = static_cast<int8_t>(e[29]) + 1;
-    std::u16string where;
-    int32_t status = 1150031;
-    uint32_t colour = kGuildListWhite;
-    if (e[28] == 0) {
-      where = NetString(1150097);
-      colour = kGuildListGrey;
-    } else if (channel > 0) {
-      where = GuildListDecimal(static_cast<uint32_t>(channel));
-      status = 1150096;
-    }
-    members->AddRow(GuildRankText(static_cast<int32_t>(GetLe32(e)), false, false), colour, 0, 1);
-    const int32_t row = members->GetRowCount() - 1;
-    members->SetCellText(row, 1, GuildListDecimal(GetLe32(e + 4)));
-    members->SetCellText(row, 2, name);
-    members->SetCellText(row, 3, where);
-    // The status goes to the row just added, so a skipped entry moves no later status.
-    small->AddRow(name, channel < 1 ? kGuildListGrey : kGuildListWhite, 0, 1);
-    small->SetCellText(small->GetRowCount() - 1, 1, NetString(status));
-  }
+  ForEachNamedEntry(record, length, kGuildMemberEntry, kGuildMembers,
+                    [&](const uint8_t* e, int32_t, const std::u16string& name) {
+                      const int32_t channel =
+                          AddGuildMemberRow(*members, e, name, kGuildListWhite, false, false);
+                      const int32_t status = e[28] != 0 && channel > 0 ? 1150096 : 1150031;
+                      // The status goes to the row just added, so a skipped entry moves no
+                      // later status.
+                      small->AddRow(name, channel < 1 ? kGuildListGrey : kGuildListWhite, 0, 1);
+                      small->SetCellText(small->GetRowCount() - 1, 1, NetString(status));
+                    });
   members->UpdateRects();
   small->UpdateRects();
 }
@@ -141,19 +159,17 @@ void CMessengerServer::OnGuildApplicantList(const uint8_t* record, int32_t lengt
   if (list == nullptr) return;
   list->RemoveAllRows();
   int32_t rows = 0;
-  for (int32_t i = 0; i < kGuildApplicants; ++i) {
-    const uint8_t* e = GuildListEntryAt(record, length, kGuildApplicantEntry, i);
-    if (e == nullptr) break;
-    const std::u16string name = GuildListName(e + 8);
-    if (name.empty()) continue;
-    const auto job = static_cast<int32_t>(GetLe32(e + 4));
-    const char16_t* job_name = g_pJobBaseTbl != nullptr ? g_pJobBaseTbl->GetName(job) : nullptr;
-    list->AddRow(GuildListDecimal(GetLe32(e)), kGuildListWhite, 0, 1);
-    const int32_t row = list->GetRowCount() - 1;
-    list->SetCellText(row, 1, job_name != nullptr ? job_name : u"NonData");
-    list->SetCellText(row, 2, name);
-    ++rows;
-  }
+  ForEachNamedEntry(record, length, kGuildApplicantEntry, kGuildApplicants,
+                    [&](const uint8_t* e, int32_t, const std::u16string& name) {
+                      const auto job = static_cast<int32_t>(GetLe32(e + 4));
+                      const char16_t* job_name =
+                          g_pJobBaseTbl != nullptr ? g_pJobBaseTbl->GetName(job) : nullptr;
+                      list->AddRow(GuildListDecimal(GetLe32(e)), kGuildListWhite, 0, 1);
+                      const int32_t row = list->GetRowCount() - 1;
+                      list->SetCellText(row, 1, job_name != nullptr ? job_name : u"NonData");
+                      list->SetCellText(row, 2, name);
+                      ++rows;
+                    });
   list->UpdateRects();
   if (rows > 0 && MyGuildInfo.grade >= 8) NetShowMessage(FormatW(NetString(1051067), rows));
 }
@@ -162,26 +178,10 @@ void CMessengerServer::OnGuildMemberList2(const uint8_t* record, int32_t length)
   CGUIListControl* list = GuildListControl(kGuildListsDialog, 14951);
   if (list == nullptr) return;
   list->RemoveAllRows();
-  for (int32_t i = 0; i < kGuildAllianceMembers; ++i) {
-    const uint8_t* e = GuildListEntryAt(record, length, kGuildMemberEntry, i);
-    if (e == nullptr) break;
-    const std::u16string name = GuildListName(e + 8);
-    if (name.empty()) continue;
-    const int32_t channel = static_cast<int8_t>(e[29]) + 1;
-    std::u16string where;
-    uint32_t colour = kGuildListGreen;
-    if (e[28] == 0) {
-      where = NetString(1150097);
-      colour = kGuildListGrey;
-    } else if (channel >= 1) {
-      where = GuildListDecimal(static_cast<uint32_t>(channel));
-    }
-    list->AddRow(GuildRankText(static_cast<int32_t>(GetLe32(e)), true, i == 0), colour, 0, 1);
-    const int32_t row = list->GetRowCount() - 1;
-    list->SetCellText(row, 1, GuildListDecimal(GetLe32(e + 4)));
-    list->SetCellText(row, 2, name);
-    list->SetCellText(row, 3, where);
-  }
+  ForEachNamedEntry(record, length, kGuildMemberEntry, kGuildAllianceMembers,
+                    [&](const uint8_t* e, int32_t i, const std::u16string& name) {
+                      AddGuildMemberRow(*list, e, name, kGuildListGreen, true, i == 0);
+                    });
   list->UpdateRects();
 }
 

@@ -61,9 +61,11 @@ class MessengerStagePort {
   // The own guild's values on the local player, and the player's report (message 38) to the
   // other players through the relay; false without a local player (nothing sent).
   virtual bool ReportOwnGuild(int32_t guildId, int32_t allianceCode) = 0;
-  // The local player lost its guild: guild id and alliance code -1 and its guild mark deleted;
-  // nothing reported.
+  // The local player lost its guild: guild id, second guild value and alliance code -1, the ten
+  // guild words 0 and its guild mark deleted; nothing reported.
   virtual void ClearOwnGuild() = 0;
+  // The guild record's value (3113's u32 at 4) on the local player; nothing without one.
+  virtual void SetOwnSecondGuildValue(int32_t value) = 0;
   virtual int32_t CurrentStage() = 0;
 };
 
@@ -102,6 +104,7 @@ class NullMessengerStagePort final : public MessengerStagePort {
   void RestartMapMusic() override {}
   bool ReportOwnGuild(int32_t, int32_t) override { return false; }
   void ClearOwnGuild() override {}
+  void SetOwnSecondGuildValue(int32_t) override {}
   int32_t CurrentStage() override { return 0; }
 };
 

@@ -17,10 +17,9 @@ struct CharacterCombatFields {
   uint8_t routeTravel = 0;
   // Nonzero during a stationary activity (1 with motion 10, 2 resting with motion 19).
   uint8_t activityState = 0;
-  // Appearance and affiliation values of the movement messages (the other player keeps its
-  // guild id in its own field).
+  // Appearance and affiliation values of the movement messages (both kinds of player keep their
+  // guild id in their own m_guildId).
   uint8_t previewKind = 0;
-  int32_t guildId = -1;
   int32_t warNumber = -1;
   int32_t bonusKind = 0;
   int32_t seriesStep = 0;

@@ -1,5 +1,6 @@
 // The local player's particle auras, skill trails and low-health pulse.
 
+#include <array>
 #include <cmath>
 
 #include "objects/event_map_port.h"
@@ -88,10 +89,15 @@ void jObject_MyPlayer::EmitAuraParticles() {
 void jObject_MyPlayer::EmitSkillTrails() {
   using own_auras::F;
   using own_auras::R;
-  // The aura handlers keep these bytes: 842 the first, 959 the second, 403 and 404 the fifth
-  // and sixth.
-  m_trailFlags[0] = m_byAuraOn842 != 0 ? 1 : 0;
-  m_trailFlags[1] = m_auraFlags.aura959 != 0 ? 1 : 0;
+  // The aura handlers keep these bytes: 842 and 402's 10410 stance the first, 959 and 402's
+  // 13411 stance the second, 702's recoil value and the 402B stances (11410, 14411) the third,
+  // 702's 33203 value the fourth, 403 and 404 the fifth and sixth.
+  const std::array<uint8_t, 4>& stance = m_auraFlags.stance402;
+  const auto on = [](bool set) { return static_cast<uint8_t>(set ? 1 : 0); };
+  m_trailFlags[0] = on(m_byAuraOn842 != 0 || stance[0] != 0);
+  m_trailFlags[1] = on(m_auraFlags.aura959 != 0 || stance[2] != 0);
+  m_trailFlags[2] = on(m_combat.recoilLevel != 0 || stance[1] != 0 || stance[3] != 0);
+  m_trailFlags[3] = on(m_auraActiveB != 0);
   m_trailFlags[4] = m_auraFlags.flag403;
   m_trailFlags[5] = m_auraFlags.flag404;
   const auto X = static_cast<float>(GetX());

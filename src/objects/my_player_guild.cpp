@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/launch_forms.h"
 #include "gamedata/server_choice_port.h"
 #include "net/guild_marks.h"
 #include "net/login_state.h"
@@ -18,6 +19,8 @@ namespace vaelmoor {
 
 bool jObject_MyPlayer::LoadGuildMark(const char16_t* key) {
   if (MessengerEnabled.load() == 0 || key == nullptr || key[0] == 0) return false;
+  // A test-server start makes sure the cache folder is there.
+  if (TestServerMode == 1) EnsureGuildMarkFolder();
   const std::optional<std::u16string> path = GuildMarkPath(key);
   if (!path) return false;
   const std::vector<uint8_t> bytes = ReadGuildMarkFile(*path);
@@ -40,6 +43,7 @@ bool jObject_MyPlayer::LoadGuildMark(const char16_t* key) {
 
 void jObject_MyPlayer::UpdateGuild() {
   GuildMarkState& marks = GetGuildMarkState();
+  if (marks.GuildMarksEnabled == 0) return;
   const bool connected = MessengerEnabled.load() != 0 && GetMessengerServer().IsActive();
   if (connected) {
     if (m_guildName[0] == 0 && (m_guildId >= 0 || m_guildMarkVariant == -1)) {

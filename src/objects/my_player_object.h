@@ -558,6 +558,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // When the missing mark was last asked for (0: not yet), so that it is asked once per retry
   // time-out rather than every frame.
   uint32_t m_guildMarkAskedAt = 0;
+  // The messenger's guild record value (-1 none) and the ten guild words a guild reset clears.
+  int32_t m_secondGuildValue = -1;
+  std::array<uint32_t, 10> m_guildWords{};
   // The afterimage entries, faded by one tick at the end of every frame update.
   PlayerTrail m_trail{};
   uint16_t m_trailTick = 0;  // as the server sent it, cut to 19 characters

@@ -33,8 +33,10 @@ bool jObject_Player::LoadGuildMark(const char16_t* key) {
 }
 
 void jObject_Player::UpdateGuild() {
-  if (MessengerEnabled.load() == 0 || !GetMessengerServer().IsActive()) return;
   GuildMarkState& marks = GetGuildMarkState();
+  if (marks.GuildMarksEnabled == 0 || MessengerEnabled.load() == 0 ||
+      !GetMessengerServer().IsActive())
+    return;
   if (m_guildName[0] == 0 && m_guildId >= 0) {
     const std::optional<GuildListEntry> entry = FindGuildListEntry(m_guildId);
     if (entry) {

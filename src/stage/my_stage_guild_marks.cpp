@@ -9,6 +9,8 @@
 #include "gui/gui_manager.h"
 #include "net/guild_marks.h"
 #include "net/login_state.h"
+#include "net/messenger_records.h"
+#include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
 #include "platform/file_io.h"
@@ -139,8 +141,8 @@ bool LoadGuildMark(MyStage& stage, const std::u16string& key) {
     return false;
   const auto file = GuildMarkFilePath(key, ServerIndex());
   if (!file || !FileOpens(*file)) {
-    // The id of the guild that no part of the client sets: the request carries 0.
-    SendGuildMarkRequest(0);
+    // The guild whose card asked for the mark (the messenger keeps it pending until it arrives).
+    SendGuildMarkRequest(static_cast<int32_t>(GetMessengerServer().Records().wordsC[3]));
     return false;
   }
   MyStageGuildMarks& marks = stage.GuildMarks();

@@ -3,6 +3,8 @@
 
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "core/text_buffers.h"
+#include "field/field_state.h"
 #include "objects/objects_state.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
@@ -47,6 +49,10 @@ void MyStage::Update() {
   // A step above may have asked to leave: the branch takes over in this same update.
   if (BusyCounter > 0) UpdateLeave(*this);
   UpdateEndOfFrame(*this);
+  // The traffic recording a castle war or fate war started, if any.
+  StepTextBuffers({static_cast<uint32_t>(TcpRecv_TotalSize), static_cast<uint32_t>(TcpRecv_MaxSize),
+                   static_cast<uint32_t>(TcpSend_TotalSize.load()),
+                   static_cast<uint32_t>(TcpSend_MaxSize.load())});
 }
 
 // Groups whose work belongs to windows and features that are not part of the client yet.

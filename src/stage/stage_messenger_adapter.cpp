@@ -146,7 +146,7 @@ void StageMessengerAdapter::RestartMapMusic() {
 bool StageMessengerAdapter::ReportOwnGuild(int32_t guildId, int32_t allianceCode) {
   if (g_pMyStage == nullptr || g_pMyStage->LocalPlayer == nullptr) return false;
   jObject_MyPlayer& own = *g_pMyStage->LocalPlayer;
-  own.m_combat.guildId = guildId;
+  own.m_guildId = guildId;
   own.m_combat.warNumber = allianceCode;
   FieldMsg38 report;
   report.Init();
@@ -158,9 +158,16 @@ bool StageMessengerAdapter::ReportOwnGuild(int32_t guildId, int32_t allianceCode
 void StageMessengerAdapter::ClearOwnGuild() {
   if (g_pMyStage == nullptr || g_pMyStage->LocalPlayer == nullptr) return;
   jObject_MyPlayer& own = *g_pMyStage->LocalPlayer;
-  own.m_combat.guildId = -1;
+  own.m_guildId = -1;
   own.m_combat.warNumber = -1;
+  own.m_secondGuildValue = -1;
+  own.m_guildWords.fill(0);
   own.m_guildMark.reset();
+}
+
+void StageMessengerAdapter::SetOwnSecondGuildValue(int32_t value) {
+  if (g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr)
+    g_pMyStage->LocalPlayer->m_secondGuildValue = value;
 }
 
 int32_t StageMessengerAdapter::CurrentStage() {

@@ -38,6 +38,7 @@ class StageMessengerAdapter final : public MessengerStagePort {
   void RestartMapMusic() override;
   bool ReportOwnGuild(int32_t guildId, int32_t allianceCode) override;
   void ClearOwnGuild() override;
+  void SetOwnSecondGuildValue(int32_t value) override;
   int32_t CurrentStage() override;
 };
 

@@ -133,7 +133,7 @@ bool FillOwnSync(const MyStage& stage, uint8_t* message124) {
   PutF32(m + 20, static_cast<float>(own->GetY()));
   PutF32(m + 24, own->moveSpeed);
   m[28] = static_cast<uint8_t>(own->GetDirection());
-  PutLe32(m + 32, static_cast<uint32_t>(own->m_combat.guildId + 1));
+  PutLe32(m + 32, static_cast<uint32_t>(own->m_guildId + 1));
   const int32_t bonus = g_pMyInfoState != nullptr ? g_pMyInfoState->GetBonusItemKind() : 0;
   PutLe16(m + 118, static_cast<uint16_t>(bonus * 1000 + own->m_combat.warNumber + 1));
   m[121] = own->m_hasSeance;
@@ -142,11 +142,20 @@ bool FillOwnSync(const MyStage& stage, uint8_t* message124) {
 
 bool FillGuildReport(const MyStage& stage, uint8_t* message124) {
   if (!FillOwnSync(stage, message124)) return false;
-  for (size_t at : {size_t{16}, size_t{20}}) {
+  FillOwnPets(message124);
+  const auto round_at = [message124](size_t at) {
     uint32_t bits = GetLe32(message124 + at);
     float value = 0.0f;
     std::memcpy(&value, &bits, sizeof(value));
     PutF32(message124 + at, std::floor((value + 0.05f) * 10.0f) / 10.0f);
+  };
+  round_at(16);
+  round_at(20);
+  // Each pet block that is present carries its position to a tenth as well.
+  for (size_t block : {size_t{36}, size_t{76}}) {
+    if (message124[block] != 1) continue;
+    round_at(block + 16);
+    round_at(block + 20);
   }
   return true;
 }

@@ -7,13 +7,13 @@ namespace vaelmoor {
 class MyStage;
 
 // The own character's position as the peers learn it: the PlayerSync it reports (type 38, 124
-// bytes) and the PlayerMoveTo (type 40, 36 bytes) that answers one peer's PlayerSync. The own
-// pets' forms are not sent yet. Main thread.
+// bytes) and the PlayerMoveTo (type 40, 36 bytes) that answers one peer's PlayerSync. Main thread.
 
 // Writes the own player's fields into an initialised PlayerSync: id, x, y, speed, facing, guild id
 // + 1, bonus item kind x 1000 + side id + 1, the spirit byte. False without an own player.
 bool FillOwnSync(const MyStage& stage, uint8_t* message124);
-// The own report of a guild change: the PlayerSync fields with the position rounded to 0.1.
+// The own report of a guild change: the PlayerSync fields and the own pets that are out, each
+// position rounded to 0.1.
 bool FillGuildReport(const MyStage& stage, uint8_t* message124);
 
 // MyStage::SendMoveReport: the own PlayerSync broadcast to the peers when id is the own

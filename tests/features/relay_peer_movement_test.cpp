@@ -152,7 +152,7 @@ TEST_F(PeerKiteMoveTest, TheOwnKiteKeepsTheWholeSeriesStep) {
   own->m_effectRecord.shown = 1;
   Move(KiteMove(39, kOwnId, 250.0f, 200.0f, 1.0f, 1, 10, 1003, 0x1234));
   EXPECT_EQ(own->m_combat.seriesStep, 0x1234);
-  EXPECT_EQ(own->m_combat.guildId, 9);
+  EXPECT_EQ(own->m_guildId, 9);
   EXPECT_EQ(own->m_combat.warNumber, 2);
   EXPECT_EQ(own->m_combat.bonusKind, 1);
   EXPECT_EQ(own->GetDirection(), 1);

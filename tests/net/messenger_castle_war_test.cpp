@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/core_state.h"
+#include "core/text_buffers.h"
 #include "messenger_link_fixture.h"
 #include "net/my_guild_info.h"
 #include "net/net_state.h"
@@ -122,6 +124,17 @@ TEST_F(MessengerCastleWarTest, ThePhaseNoticesAndTheDisplayFollowTheState) {
     EXPECT_EQ(stage_.musicRestarts, 0);
   }
   EXPECT_EQ(WinSounds(), 0);
+}
+
+// Only the full hour's status starts the traffic recording, under the castle war's title.
+TEST_F(MessengerCastleWarTest, TheFullHourStartsTheTrafficRecording) {
+  g_CoreState.textBuffers = {};
+  On(Status(4, 9, 59, 59));
+  EXPECT_FALSE(GetTextBuffers().Allocated());
+  On(Status(4, 9, 60, 0));
+  EXPECT_TRUE(GetTextBuffers().Allocated());
+  EXPECT_EQ(GetTextBuffers().title, u"CWState");
+  g_CoreState.textBuffers = {};
 }
 
 TEST_F(MessengerCastleWarTest, TheEndShowsTheWinnerResetsTheRecordAndRestartsTheMusic) {

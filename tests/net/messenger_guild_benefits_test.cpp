@@ -122,6 +122,17 @@ TEST_F(MessengerGuildBenefitsTest, TheInformationRecordIsKeptWithItsLevelFundAnd
   EXPECT_EQ(GetLe16(link_.guildInfo.data()), 3113);
 }
 
+// The record's value at 4 goes onto the local player, unless it is -1 (none).
+TEST_F(MessengerGuildBenefitsTest, TheRecordsGuildValueReachesTheLocalPlayerUnlessItIsNone) {
+  auto m = Msg(3113, 332);
+  PutLe32(m.data() + 4, 12);
+  On(m);
+  PutLe32(m.data() + 4, 0xFFFFFFFFu);
+  On(m);
+  On(Msg(3113, 4));  // cut before the value: it reads 0
+  EXPECT_EQ(stage_.secondGuildValues, (std::vector<int32_t>{12, 0}));
+}
+
 TEST_F(MessengerGuildBenefitsTest, TheBenefitsListTheNonZeroContributorsAndBothFunds) {
   PutLe32(link_.guildInfo.data() + 12, 1234567);
   auto m = Msg(3915, 490);

@@ -138,6 +138,36 @@ TEST_F(MyPlayerAurasTest, SkillTrailsFollowTheAuraBytes) {
   }
 }
 
+// Each stance and value the 402 and 702 handlers keep lights its trail byte, and so the rising
+// trail; a cleared player has none.
+TEST_F(MyPlayerAurasTest, The402StancesAnd702ValuesLightTheRisingTrail) {
+  struct Case {
+    const char* what;
+    void (*set)(jObject_MyPlayer&);
+    size_t byte;
+  };
+  const Case cases[] = {
+      {"10410", [](jObject_MyPlayer& p) { p.m_auraFlags.stance402[0] = 1; }, 0},
+      {"13411", [](jObject_MyPlayer& p) { p.m_auraFlags.stance402[2] = 1; }, 1},
+      {"11410", [](jObject_MyPlayer& p) { p.m_auraFlags.stance402[1] = 1; }, 2},
+      {"14411", [](jObject_MyPlayer& p) { p.m_auraFlags.stance402[3] = 1; }, 2},
+      {"recoil", [](jObject_MyPlayer& p) { p.m_combat.recoilLevel = 5; }, 2},
+      {"33203", [](jObject_MyPlayer& p) { p.m_auraActiveB = 90; }, 3},
+  };
+  for (const Case& c : cases) {
+    jObject_MyPlayer player;
+    player.x = 500.0;
+    player.y = 400.0;
+    c.set(player);
+    particles_.emissions.clear();
+    for (int i = 0; i < 200; ++i) player.EmitSkillTrails();
+    for (size_t b = 0; b < 4; ++b)
+      EXPECT_EQ(player.m_trailFlags[b], b == c.byte ? 1 : 0) << c.what << " byte " << b;
+    ASSERT_FALSE(particles_.emissions.empty()) << c.what;
+    for (const auto& e : particles_.emissions) EXPECT_GE(e.vy, 10.0f) << c.what;
+  }
+}
+
 TEST_F(MyPlayerAurasTest, TheLowHealthPulseStartsBelowAFifthAndRunsFrom255) {
   own_.hp = 19;
   player_.StepLowHealthPulse();

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <vector>
 
+#include "core/launch_forms.h"
 #include "net/guild_marks.h"
 #include "net/login_state.h"
 #include "net/messenger_server.h"
@@ -102,6 +103,20 @@ TEST_F(MyPlayerGuildTest, AStoredMarkLoadsAsASixteenSquareAndAClosedMessengerAsk
   EXPECT_FALSE(player_.LoadGuildMark(u"08_Abc"));
   SleepMs(50);
   EXPECT_TRUE(Sent(1).empty());
+}
+
+// A test-server start makes the cache folder, replacing a plain file of its name; an ordinary
+// start leaves the disk alone.
+TEST_F(MyPlayerGuildTest, ATestServerStartMakesTheMarkFolder) {
+  const std::filesystem::path folder("UserData/GuildMark");
+  std::filesystem::create_directories(folder.parent_path());
+  std::ofstream(folder) << "not a folder";
+  EXPECT_FALSE(player_.LoadGuildMark(u"07_Abc"));
+  EXPECT_FALSE(std::filesystem::is_directory(folder));
+  TestServerMode = 1;
+  EXPECT_FALSE(player_.LoadGuildMark(u"07_Abc"));
+  TestServerMode = 0;
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
 }  // namespace

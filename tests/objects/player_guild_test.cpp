@@ -13,6 +13,7 @@
 #include "net/messenger_server.h"
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
 #include "platform/gl_recording_graphics.h"
@@ -117,6 +118,25 @@ TEST_F(PlayerGuildTest, WithoutTheMessengerNoGuildAppears) {
     p.UpdateGuild();
     EXPECT_EQ(Text(p.m_guildName), u"") << (enabled ? "link inactive" : "messenger disabled");
   }
+}
+
+// With guild marks switched off neither kind of character looks its guild up.
+TEST_F(PlayerGuildTest, WithGuildMarksOffNoCharacterTakesItsGuild) {
+  Guild(0, 12, "Wolves", 9, 3);
+  GetGuildMarkState().GuildMarksEnabled = 0;
+  jObject_Player other;
+  other.m_guildId = 12;
+  other.UpdateGuild();
+  jObject_MyPlayer own;
+  own.m_guildId = 12;
+  own.UpdateGuild();
+  EXPECT_EQ(Text(other.m_guildName), u"");
+  EXPECT_EQ(Text(own.m_guildName), u"");
+  GetGuildMarkState().GuildMarksEnabled = 1;
+  other.UpdateGuild();
+  own.UpdateGuild();
+  EXPECT_EQ(Text(other.m_guildName), u"Wolves");
+  EXPECT_EQ(Text(own.m_guildName), u"Wolves");
 }
 
 TEST_F(PlayerGuildTest, LongNamesAreCutToWhatTheFieldsHold) {

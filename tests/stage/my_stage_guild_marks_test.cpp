@@ -18,6 +18,7 @@
 #include "gui/gui_state.h"
 #include "net/guild_marks.h"
 #include "net/login_state.h"
+#include "net/messenger_records.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"
 #include "net/net_state.h"
@@ -201,11 +202,13 @@ TEST_F(GuildMarksTest, WithoutATextureTheStoreFailsAndKeepsNoImage) {
 TEST_F(GuildMarksTest, AMissingMarkFileIsAskedForOnceAndAStoredOneIsLoaded) {
   ConnectMessenger();
   fs::create_directories("UserData/GuildMark");
+  // The guild card's lookup leaves the guild it asks the mark of pending.
+  GetMessengerServer().Records().wordsC[3] = 0x1234;
   EXPECT_FALSE(LoadGuildMark(*stage_, u""));
   EXPECT_FALSE(LoadGuildMark(*stage_, u"07_Abc"));
   const auto sent = MessengerSent(1);
   ASSERT_EQ(sent.size(), 1u);
-  const std::vector<uint8_t> request = {0x26, 0x0C, 0, 0, 0, 0, 0, 0};
+  const std::vector<uint8_t> request = {0x26, 0x0C, 0, 0, 0x34, 0x12, 0, 0};
   EXPECT_EQ(sent[0], request);
   EXPECT_EQ(stage_->GuildMarks().LoadedGuildMark, nullptr);
 
@@ -219,6 +222,7 @@ TEST_F(GuildMarksTest, AMissingMarkFileIsAskedForOnceAndAStoredOneIsLoaded) {
   MessengerEnabled = 0;
   EXPECT_FALSE(LoadGuildMark(*stage_, u"08_Abc"));
   EXPECT_EQ(MessengerSent(2).size(), 1u);
+  GetMessengerServer().Records().wordsC[3] = 0xFFFFFFFFu;
 }
 
 TEST_F(GuildMarksTest, APickedPictureBecomesThePendingMarkAndTheTestCopy) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -51,7 +52,7 @@ class MoveReportTest : public StageTest {
     GetStageState().CurrentStage = 4;
     player_.SetPos(321.0, 654.0);
     player_.moveSpeed = 4.5f;
-    player_.m_combat.guildId = 41;
+    player_.m_guildId = 41;
     player_.m_combat.warNumber = 2;
   }
   void TearDown() override {
@@ -142,7 +143,7 @@ TEST_F(MoveReportTest, TheGuildReportGivesTheOwnPlayerItsGuildAndTellsThePeersOn
   stage_->LocalPlayer = &player_;
   player_.SetPos(12.34, 7.96);
   ASSERT_TRUE(adapter.ReportOwnGuild(7, 3));
-  EXPECT_EQ(player_.m_combat.guildId, 7);
+  EXPECT_EQ(player_.m_guildId, 7);
   EXPECT_EQ(player_.m_combat.warNumber, 3);
   const auto reports = Got(38);
   ASSERT_EQ(reports.size(), 1u);
@@ -153,10 +154,16 @@ TEST_F(MoveReportTest, TheGuildReportGivesTheOwnPlayerItsGuildAndTellsThePeersOn
   EXPECT_EQ(GetLe32(m.data() + 32), 8u);   // guild id + 1
   EXPECT_EQ(GetLe16(m.data() + 118), 4u);  // no bonus item: alliance code + 1
 
+  adapter.SetOwnSecondGuildValue(5);
+  EXPECT_EQ(player_.m_secondGuildValue, 5);
+
   // Losing the guild takes the values off the own player and reports nothing.
+  player_.m_guildWords.fill(9);
   adapter.ClearOwnGuild();
-  EXPECT_EQ(player_.m_combat.guildId, -1);
+  EXPECT_EQ(player_.m_guildId, -1);
   EXPECT_EQ(player_.m_combat.warNumber, -1);
+  EXPECT_EQ(player_.m_secondGuildValue, -1);
+  EXPECT_EQ(player_.m_guildWords, (std::array<uint32_t, 10>{}));
   EXPECT_TRUE(Got(38).empty());
 }
 
@@ -212,6 +219,28 @@ TEST_F(PetReportTest, TheReportCarriesTheOwnPetsThatAreOut) {
   EXPECT_FLOAT_EQ(F32(m, 92), 100.0f);
   EXPECT_FLOAT_EQ(F32(m, 108), 1.5f);
   EXPECT_FLOAT_EQ(F32(m, 112), 2.5f);
+}
+
+// The guild report carries the own pets too, each position to a tenth like the player's.
+TEST_F(PetReportTest, TheGuildReportCarriesTheOwnPetsWithTheirPositionsToATenth) {
+  jObject_PET& a = OwnPet(g_pProject->pets, 1, 1);
+  a.ridden = 1;
+  a.SetPos(10.04, 20.96);
+  OwnPet(g_pProject->petsB, 2, 3).SetPos(30.26, 40.0);
+  StageMessengerAdapter adapter;
+  ASSERT_TRUE(adapter.ReportOwnGuild(7, 3));
+  const auto reports = Got(38);
+  ASSERT_EQ(reports.size(), 1u);
+  const std::vector<uint8_t>& m = reports[0];
+  EXPECT_EQ(m[36], 1);
+  EXPECT_EQ(GetLe32(m.data() + 40), 9u);
+  EXPECT_FLOAT_EQ(F32(m, 52), 10.0f);
+  EXPECT_FLOAT_EQ(F32(m, 56), 21.0f);
+  EXPECT_EQ(m[116], 1);
+  EXPECT_EQ(m[76], 1);
+  EXPECT_FLOAT_EQ(F32(m, 92), 30.3f);
+  EXPECT_FLOAT_EQ(F32(m, 96), 40.0f);
+  EXPECT_EQ(GetLe32(m.data() + 88), 77u);
 }
 
 TEST_F(PetReportTest, APetPutAwayOrNeitherWalkingNorFlyingIsAbsent) {

@@ -94,6 +94,8 @@ class MessengerStagePortFake final : public MessengerStagePort {
   }
   std::vector<std::array<int32_t, 2>> guildReports;
   void ClearOwnGuild() override { ++ownGuildClears; }
+  void SetOwnSecondGuildValue(int32_t value) override { secondGuildValues.push_back(value); }
+  std::vector<int32_t> secondGuildValues;
   int32_t CurrentStage() override { return stage; }
   int ownGuildClears = 0;
   int32_t stage = 0;

@@ -42,7 +42,7 @@ KiteFlyer FindKiteFlyer(int32_t id) {
   if (id == MyCharacterId) {
     jObject_MyPlayer* own = g_pProject->GetMyPlayer();
     if (own == nullptr || own->inUse == 0 || own->m_effectRecord.shown == 0) return found;
-    return {own, &own->m_effectRecord, &own->m_combat, &own->m_combat.guildId, true};
+    return {own, &own->m_effectRecord, &own->m_combat, &own->m_guildId, true};
   }
   for (jObject_Player& p : g_pProject->players) {
     if (p.inUse == 0 || p.m_effectRecord.shown == 0 || p.serverId != id) continue;

@@ -60,7 +60,7 @@ struct CombatTarget {
   uint8_t& FloorCheck() const { return own != nullptr ? own->m_bFloorCheck : combat->floorCheck; }
   uint8_t& KnockFlag() const { return own != nullptr ? own->m_bBraking : other->m_sliding; }
   float& KnockSpeed() const { return own != nullptr ? own->m_fBrakeSpeed : other->m_slideSpeed; }
-  int32_t& GuildId() const { return own != nullptr ? combat->guildId : other->m_guildId; }
+  int32_t& GuildId() const { return own != nullptr ? own->m_guildId : other->m_guildId; }
   // The stealth byte: GetStealthFlag of the local player, IsUntargetable of the others.
   uint8_t& Stealth() const { return own != nullptr ? own->m_nHideState : other->m_untargetable; }
   // The skill the character performs and its level.

@@ -145,38 +145,4 @@ void AddGuildPageButton(CGUIDialog& dialog, uint32_t id, int32_t px, int32_t py,
   dialog.AddButton(id, px, py, sprite.empty() ? nullptr : GuiSprite(sprite), 0, 0, nullptr);
 }
 
-void FillGuildInfoLists() {
-  CGUIDialog& window = GuildMessengerDialog();
-  CGUIListControl* lists[2] = {window.GetListControl(14100), window.GetListControl(14102)};
-  if (lists[0] == nullptr || lists[1] == nullptr) return;
-  const MessengerRecords& records = GetMessengerServer().Records();
-  const std::vector<uint8_t>& directory = records.guildDirectory;
-  const size_t entries = directory.size() / MessengerRecords::kDirectoryEntrySize;
-  const auto name_at = [&](size_t entry, size_t offset) {
-    const char* text = reinterpret_cast<const char*>(
-        directory.data() + entry * MessengerRecords::kDirectoryEntrySize + offset);
-    return MultiByteToWide(ClientCodePage, std::string_view(text, strnlen(text, 20)));
-  };
-  for (int side = 0; side < 2; ++side) {
-    CGUIListControl& list = *lists[side];
-    list.RemoveAllRows();
-    for (int32_t i = 0; i < 20; ++i) {
-      const uint32_t id = GetLe32(records.relatedListsA.data() + 4 + side * 80 + i * 4);
-      if (id == 0xFFFFFFFFu) continue;
-      for (size_t e = 0; e < entries; ++e) {
-        if (GetLe32(directory.data() + e * MessengerRecords::kDirectoryEntrySize) != id) continue;
-        const std::u16string name = name_at(e, 4);
-        const std::u16string second = name_at(e, 24);
-        if (!name.empty() && !second.empty()) {
-          list.AddRow(name, 0xFFFFFFFFu, 0, 1);
-          list.SetCellText(list.GetRowCount() - 1, 1, second);
-        }
-        break;
-      }
-    }
-    list.OnFocusIn();
-    list.UpdateRects();
-  }
-}
-
 }  // namespace vaelmoor

@@ -68,8 +68,5 @@ CGUIStatic* GuildPageStatic(CGUIDialog& dialog, uint32_t id, int32_t px, int32_t
 // A button or radio of the window's page, added when missing (not fixed).
 void AddGuildPageButton(CGUIDialog& dialog, uint32_t id, int32_t px, int32_t py,
                         std::u16string_view sprite);
-// Lists 14100 and 14102 from the kept related-guild lists (3324): the names and second names of
-// the guilds whose directory records have both.
-void FillGuildInfoLists();
 
 }  // namespace vaelmoor

@@ -133,7 +133,8 @@ void OnGuildInfoPage(const CGUIControl* control) {
   if (GuildOwnPlayerPresent() && OwnGuildId() != -1 &&
       ReadGuildInfoName(GetMessengerServer().guildInfo).empty())
     SendGuildIdOnly<3112>();
-  FillGuildInfoLists();
+  // The messenger's own handler redraws lists 14100 and 14102 from the kept 3324.
+  GetMessengerServer().OnRelatedGuildLists(nullptr, 0);
 }
 
 void OnGuildPageList(const CGUIControl* control) {

@@ -3,6 +3,7 @@
 // mark registration.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -12,11 +13,15 @@
 #include "charselect/my_char_select.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
 #include "messenger_case_fixture.h"
+#include "net/messenger_records.h"
+#include "net/messenger_server.h"
 #include "net/my_guild_info.h"
 #include "net/net_state.h"
+#include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
@@ -31,6 +36,7 @@
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/guild_dialog_state.h"
+#include "ui/events/guild_messenger_common.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -130,6 +136,40 @@ TEST_F(GuildMessengerHandlersTest, TheMarkPickNeedsTheMasterAndWaitsForAnOpenSel
   ClickIn(Window14714(), 14457);
   FileDialogOpen.store(false);
   EXPECT_TRUE(BoxTexts().empty());
+}
+
+// The information page redraws both related-guild lists from the kept 3324: guilds the
+// directory names with both names, in their slot order.
+TEST_F(GuildMessengerHandlersTest, TheInformationPageListsTheKeptRelatedGuilds) {
+  GUIManager.dialogList.Add(&Window14714());
+  MessengerRecords& records = GetMessengerServer().Records();
+  const auto entry = [&](size_t index, uint32_t id, const char* name, const char* second) {
+    uint8_t* r = records.guildDirectory.data() + index * MessengerRecords::kDirectoryEntrySize;
+    PutLe32(r, id);
+    std::memcpy(r + 4, name, std::strlen(name));
+    std::memcpy(r + 24, second, std::strlen(second));
+  };
+  entry(0, 11, "Owls", "Night");
+  entry(1, 12, "Bees", "");  // no second name: not listed
+  entry(2, 13, "Foxes", "Den");
+  std::fill(records.relatedListsA.begin(), records.relatedListsA.end(), uint8_t{0xFF});
+  PutLe32(records.relatedListsA.data() + 4 + 4 * 3, 13);
+  PutLe32(records.relatedListsA.data() + 4 + 4 * 7, 11);
+  PutLe32(records.relatedListsA.data() + 4 + 4 * 8, 12);
+  PutLe32(records.relatedListsA.data() + 84 + 4 * 19, 11);
+  Window14714().GetListControl(14100)->AddRow(u"stale", 0xFFFFFFFFu, 0, 1);
+  Window14714().GetListControl(14100)->visible = 0;  // another page is shown
+  ClickIn(Window14714(), 14440);
+  GUIManager.dialogList.RemoveAll();
+  const CGUIListControl* a = Window14714().GetListControl(14100);
+  const CGUIListControl* b = Window14714().GetListControl(14102);
+  ASSERT_EQ(a->GetRowCount(), 2);
+  EXPECT_EQ(a->GetRow(0)->GetColumn(0), u"Foxes");
+  EXPECT_EQ(a->GetRow(0)->GetColumn(1), u"Den");
+  EXPECT_EQ(a->GetRow(1)->GetColumn(0), u"Owls");
+  ASSERT_EQ(b->GetRowCount(), 1);
+  EXPECT_EQ(b->GetRow(0)->GetColumn(1), u"Night");
+  EXPECT_EQ(GuildMessengerPage(), 3);
 }
 
 TEST_F(GuildMessengerHandlersTest, TheLeaveButtonAsksAndItsAnswerRefusesInOrderOrSends3138) {
