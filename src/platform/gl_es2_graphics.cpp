@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <deque>
 #include <span>
@@ -272,7 +273,31 @@ struct GlTexture {
   int height = 0;
   SamplerState applied;
   bool applied_valid = false;
+  // The upload round a closed batch last used it in: while that round waits, changing the
+  // texture must wait for its draws.
+  uint64_t queued_round = 0;
 };
+
+// A closed batch waiting for its round's upload: its states, chosen while its vertices were at
+// hand, and its indices' place in the round's shared index array.
+struct QueuedDraw {
+  BatchKey key;
+  bool white = true;
+  SamplerState sampler;
+  float pixels = 0;  // the screen area it spans, where the program choice reads it
+  uint32_t first_index = 0;
+  uint32_t index_count = 0;
+};
+
+// The buffer objects one upload round is drawn from. Rounds take the pairs in turn, so a round
+// writes a pair the driver has most likely finished reading.
+struct StreamBuffers {
+  GLuint vertices = 0;
+  GLuint indices = 0;
+  size_t vertex_bytes = 0;  // capacity
+  size_t index_bytes = 0;
+};
+constexpr size_t kStreamBufferPairs = 8;
 
 // The live textures by handle: a handle is its slot's number with the slot's reuse count above
 // it, so that finding one is an index and a handle kept past its texture's deletion finds
@@ -369,6 +394,10 @@ class GlEs2Graphics final : public GraphicsDevice {
       glDeleteRenderbuffers(1, &target.depth);
     }
     textures_.ForEach([](GlTexture& texture) { glDeleteTextures(1, &texture.id); });
+    for (StreamBuffers& b : stream_) {
+      if (b.vertices != 0) glDeleteBuffers(1, &b.vertices);
+      if (b.indices != 0) glDeleteBuffers(1, &b.indices);
+    }
     for (GlProgram& program : programs_)
       if (program.id != 0) glDeleteProgram(program.id);
     if (vertex_shader_ != 0) glDeleteShader(vertex_shader_);
@@ -433,7 +462,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     const GlTexture* texture = textures_.Find(handle);
     if (texture == nullptr) return false;
     // Draws queued with the old texels go first.
-    if (batch_.key().texture == handle) Flush();
+    if (Queues(*texture, handle)) Flush();
     glBindTexture(GL_TEXTURE_2D, texture->id);
     applied_.texture_valid = false;
     if (pitch == width * 4) {
@@ -450,7 +479,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   void DoDeleteTexture(TextureHandle handle) override {
     const GlTexture* texture = textures_.Find(handle);
     if (texture == nullptr) return;
-    if (batch_.key().texture == handle) Flush();
+    if (Queues(*texture, handle)) Flush();
     glDeleteTextures(1, &texture->id);
     applied_.texture_valid = false;
     textures_.Remove(handle);
@@ -634,9 +663,9 @@ class GlEs2Graphics final : public GraphicsDevice {
   const BatchKey& KeyForFan(int count) {
     const BatchKey& key = CurrentKey();
     if (queued_for_ == key_version() && !batch_.empty()) {
-      if (!batch_.HasRoomFor(count)) Flush();
+      if (!batch_.HasRoomFor(count)) CloseBatch();
     } else if (batch_.NeedsFlushFor(key, count)) {
-      Flush();
+      CloseBatch();
     }
     queued_for_ = key_version();
     return key;
@@ -644,27 +673,100 @@ class GlEs2Graphics final : public GraphicsDevice {
 
   const BatchTarget& CurrentBatchTarget() const { return batch_target_; }
 
-  // Draws what is queued in one call, setting only the states that differ from the last draw.
+  // Whether a draw waiting to go out reads the texture.
+  bool Queues(const GlTexture& texture, TextureHandle handle) const {
+    return batch_.key().texture == handle ||
+           (!queued_.empty() && texture.queued_round == upload_round_);
+  }
+
+  // Draws everything queued: the open batch closed, then the round's vertices and indices sent
+  // in one upload and each batch drawn from them.
   void Flush() {
+    CloseBatch();
+    DrawQueued();
+  }
+
+  // Moves the open batch into the round, its sampler and program inputs chosen from its
+  // vertices now. The round's indices are 16 bits wide, so a batch that would take it past them
+  // sends the round first.
+  void CloseBatch() {
     if (batch_.empty()) return;
+    const std::span<const BatchVertex> vertices = batch_.vertices();
+    const std::span<const uint16_t> indices = batch_.indices();
+    if (queued_vertex_count_ + vertices.size() > QuadBatch::kMaxVertices) DrawQueued();
     int tw = 0, th = 0;
-    TextureSize(batch_.key().texture, tw, th);
-    if (batch_.key().depth_test) ClearDepthIfPending();
-    if (!ApplyKey(batch_.key(), batch_.white(), SamplerFor(batch_, tw, th, batch_target_))) {
-      batch_.Clear();
-      return;
-    }
-    const BatchVertex* v = batch_.vertices().data();
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &v[0].x);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &v[0].u);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &v[0].r);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.indices().size()), GL_UNSIGNED_SHORT,
-                   batch_.indices().data());
-    CountDrawCall();
-    if (BatchObserver* observer = batch_observer()) {
-      observer->OnBatch(batch_, tw, th);
-    }
+    const BatchKey& key = batch_.key();
+    TextureSize(key.texture, tw, th);
+    QueuedDraw draw;
+    draw.key = key;
+    draw.white = batch_.white();
+    draw.sampler = SamplerFor(batch_, tw, th, batch_target_);
+    if (key.alpha_test && !AlphaTestMatters(key)) draw.pixels = BatchPixels();
+    draw.first_index = static_cast<uint32_t>(queued_index_count_);
+    draw.index_count = static_cast<uint32_t>(indices.size());
+    if (queued_vertices_.size() < queued_vertex_count_ + vertices.size())
+      queued_vertices_.resize(std::max(queued_vertex_count_ + vertices.size(),
+                                       queued_vertices_.size() * 2));
+    if (queued_indices_.size() < queued_index_count_ + indices.size())
+      queued_indices_.resize(
+          std::max(queued_index_count_ + indices.size(), queued_indices_.size() * 2));
+    std::copy(vertices.begin(), vertices.end(), queued_vertices_.begin() + queued_vertex_count_);
+    const auto base = static_cast<uint16_t>(queued_vertex_count_);
+    uint16_t* out = queued_indices_.data() + queued_index_count_;
+    for (const uint16_t index : indices) *out++ = static_cast<uint16_t>(index + base);
+    queued_vertex_count_ += vertices.size();
+    queued_index_count_ += indices.size();
+    if (GlTexture* texture = textures_.Find(key.texture)) texture->queued_round = upload_round_;
+    queued_.push_back(draw);
+    if (BatchObserver* observer = batch_observer()) observer->OnBatch(batch_, tw, th);
     batch_.Clear();
+  }
+
+  // Sends the round's vertices and indices into the next pair of buffer objects and draws each
+  // queued batch from them, setting only the states that differ from the last draw.
+  void DrawQueued() {
+    if (queued_.empty()) return;
+    StreamBuffers& b = stream_[next_stream_];
+    next_stream_ = (next_stream_ + 1) % kStreamBufferPairs;
+    if (b.vertices == 0) glGenBuffers(1, &b.vertices);
+    if (b.indices == 0) glGenBuffers(1, &b.indices);
+    const size_t vertex_bytes = queued_vertex_count_ * sizeof(BatchVertex);
+    const size_t index_bytes = queued_index_count_ * sizeof(uint16_t);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
+    // A larger round gives the pair new storage; a smaller one writes into what it has.
+    if (vertex_bytes > b.vertex_bytes) {
+      b.vertex_bytes = std::max(vertex_bytes, b.vertex_bytes * 2);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.vertex_bytes), nullptr,
+                   GL_STREAM_DRAW);
+    }
+    if (index_bytes > b.index_bytes) {
+      b.index_bytes = std::max(index_bytes, b.index_bytes * 2);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.index_bytes), nullptr,
+                   GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertex_bytes),
+                    queued_vertices_.data());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(index_bytes),
+                    queued_indices_.data());
+    const auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
+                          at(offsetof(BatchVertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
+                          at(offsetof(BatchVertex, u)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
+                          at(offsetof(BatchVertex, r)));
+    for (const QueuedDraw& draw : queued_) {
+      if (draw.key.depth_test) ClearDepthIfPending();
+      if (!ApplyKey(draw.key, draw.white, draw.sampler, draw.pixels)) continue;
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.index_count), GL_UNSIGNED_SHORT,
+                     at(draw.first_index * sizeof(uint16_t)));
+      CountDrawCall();
+    }
+    queued_.clear();
+    queued_vertex_count_ = 0;
+    queued_index_count_ = 0;
+    ++upload_round_;
   }
 
   // The GL state last set, so that a draw sets only what changed.
@@ -677,8 +779,8 @@ class GlEs2Graphics final : public GraphicsDevice {
   };
 
   // False when the batch's program cannot be built (the batch is then not drawn).
-  bool ApplyKey(const BatchKey& k, bool white, const SamplerState& sampler) {
-    const int variant = ProgramFor(k, white);
+  bool ApplyKey(const BatchKey& k, bool white, const SamplerState& sampler, float pixels) {
+    const int variant = ProgramFor(k, white, pixels);
     GlProgram* program = Program(variant, nullptr);
     if (program == nullptr) return false;
     UseProgram(variant);
@@ -825,7 +927,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   // of the batch's pixels, since a switch of programs costs more than they do: a white factor
   // multiplies by one, and the batch's own alpha test, where it cannot matter, only tests the
   // few fragments of a small batch.
-  int ProgramFor(const BatchKey& k, bool white) const {
+  int ProgramFor(const BatchKey& k, bool white, float pixels) const {
     const int variant = VariantOf(k, white);
     const int current = current_variant_;
     if (current < 0 || current == variant || (current & variant) != variant) return variant;
@@ -835,13 +937,13 @@ class GlEs2Graphics final : public GraphicsDevice {
     if ((added & kVariantAlphaTest) != 0) {
       const GlProgram& p = programs_[current];
       if (!k.alpha_test || p.alpha_func != static_cast<float>(k.alpha_func) ||
-          p.alpha_ref != static_cast<float>(k.alpha_ref) || BatchPixels() > kSmallBatchPixels)
+          p.alpha_ref != static_cast<float>(k.alpha_ref) || pixels > kSmallBatchPixels)
         return variant;
     }
     return current;
   }
 
-  // The area of the screen the queued draws span, in pixels.
+  // The area of the screen the open batch's draws span, in pixels.
   float BatchPixels() const {
     float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
     for (const BatchVertex& v : batch_.vertices()) {
@@ -897,6 +999,16 @@ class GlEs2Graphics final : public GraphicsDevice {
   PFNGLPROGRAMBINARYOESPROC program_binary_ = nullptr;
   int current_variant_ = -1;
   QuadBatch batch_;
+  // The closed batches of this upload round and their vertices and indices, in drawing order
+  // (the arrays only grow; the counts say what of them is used).
+  std::vector<QueuedDraw> queued_;
+  std::vector<BatchVertex> queued_vertices_;
+  std::vector<uint16_t> queued_indices_;
+  size_t queued_vertex_count_ = 0;
+  size_t queued_index_count_ = 0;
+  uint64_t upload_round_ = 1;
+  StreamBuffers stream_[kStreamBufferPairs];
+  size_t next_stream_ = 0;
   // The key of the current states and the state version it was made for; the version the
   // queued fans were added under.
   BatchKey key_;

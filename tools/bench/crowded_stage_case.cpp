@@ -398,8 +398,10 @@ bool RunCrowdedStageCase(const Options& o) {
     const auto t = Clock::now();
     const double cpu = ThreadCpuSeconds();
     draw();
+    // The device sends what it queued at the read-back, so the submit runs to its end (the wait
+    // for the driver is no CPU of this thread); the bare side's likewise runs to its read-back.
+    g.ReadPixels(0, 0, 1, 1, pixel);
     submit = ThreadCpuSeconds() - cpu;
-    g.ReadPixels(0, 0, 1, 1, pixel);  // the last batch goes out here
     const double whole = Seconds(t);
     recorder.recording = false;
     g.SetBatchObserver(nullptr);
@@ -453,8 +455,8 @@ bool RunCrowdedStageCase(const Options& o) {
       bare_gl->Draw(textures[first.texture], vertices);
       ++bare_draws;
     }
-    bare_submit = ThreadCpuSeconds() - cpu;
     BareGl::Finish();
+    bare_submit = ThreadCpuSeconds() - cpu;
     return Seconds(t);
   };
   auto run_bare = [&] {
@@ -492,8 +494,8 @@ bool RunCrowdedStageCase(const Options& o) {
       bare_gl->SetBlend(b.blend, b.src, b.dest);
       bare_gl->DrawDeviceLayout(textures[b.texture], b.vertices, b.indices);
     }
-    device_path_submit = ThreadCpuSeconds() - cpu;
     BareGl::Finish();
+    device_path_submit = ThreadCpuSeconds() - cpu;
     return device_path_submit;
   };
   Report(
