@@ -705,8 +705,8 @@ class GlEs2Graphics final : public GraphicsDevice {
     draw.first_index = static_cast<uint32_t>(queued_index_count_);
     draw.index_count = static_cast<uint32_t>(indices.size());
     if (queued_vertices_.size() < queued_vertex_count_ + vertices.size())
-      queued_vertices_.resize(std::max(queued_vertex_count_ + vertices.size(),
-                                       queued_vertices_.size() * 2));
+      queued_vertices_.resize(
+          std::max(queued_vertex_count_ + vertices.size(), queued_vertices_.size() * 2));
     if (queued_indices_.size() < queued_index_count_ + indices.size())
       queued_indices_.resize(
           std::max(queued_index_count_ + indices.size(), queued_indices_.size() * 2));

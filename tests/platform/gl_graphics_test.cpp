@@ -528,6 +528,69 @@ TEST_F(GlGraphicsTest, TextureChangesWaitForTheDrawsQueuedBeforeThem) {
   EXPECT_EQ(Pixel(18, 2) & 0xFFFFFF, 0xFF0000u);
 }
 
+// Batches closed by a texture change wait for the frame's upload: a texture they read that is
+// changed or deleted afterwards still gives them the texels they were drawn with.
+TEST_F(GlGraphicsTest, QueuedBatchesKeepTheTexelsTheyWereDrawnWith) {
+  const uint8_t red[4] = {255, 0, 0, 255};
+  const uint8_t green[4] = {0, 255, 0, 255};
+  const uint8_t blue[4] = {0, 0, 255, 255};
+  const TextureHandle changed = g_->CreateTexture(1, 1);
+  const TextureHandle other = g_->CreateTexture(1, 1);
+  const TextureHandle gone = g_->CreateTexture(1, 1);
+  ASSERT_TRUE(g_->UpdateTexture(changed, 0, 0, 1, 1, red, 4));
+  ASSERT_TRUE(g_->UpdateTexture(other, 0, 0, 1, 1, blue, 4));
+  ASSERT_TRUE(g_->UpdateTexture(gone, 0, 0, 1, 1, red, 4));
+  g_->SetBlendEnabled(false);
+  g_->SetTextureFactor(0xFFFFFFFF);
+  g_->Clear(0, 1.0f);
+  g_->BindTexture(changed);
+  Rect(0, 0, 8, 8);
+  g_->BindTexture(gone);
+  Rect(8, 0, 16, 8);
+  g_->BindTexture(other);
+  Rect(16, 0, 24, 8);  // the batches of `changed` and `gone` are closed, not drawn
+  ASSERT_TRUE(g_->UpdateTexture(changed, 0, 0, 1, 1, green, 4));
+  g_->DeleteTexture(gone);
+  g_->BindTexture(changed);
+  Rect(24, 0, 32, 8);
+  EXPECT_EQ(Pixel(2, 2) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(Pixel(10, 2) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(Pixel(18, 2) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(Pixel(26, 2) & 0xFFFFFF, 0x00FF00u);
+}
+
+// A frame of more vertices than 16-bit indices reach goes out in several uploads, each batch
+// in its place: every pixel shows the texture of the last draw that covered it.
+TEST_F(GlGraphicsTest, AFrameBeyondTheIndexRangeKeepsPaintersOrder) {
+  const uint8_t colours[2][4] = {{255, 0, 0, 255}, {0, 0, 255, 255}};
+  TextureHandle textures[2];
+  for (int i = 0; i < 2; ++i) {
+    textures[i] = g_->CreateTexture(1, 1);
+    ASSERT_TRUE(g_->UpdateTexture(textures[i], 0, 0, 1, 1, colours[i], 4));
+  }
+  g_->SetBlendEnabled(false);
+  g_->SetTextureFactor(0xFFFFFFFF);
+  g_->Clear(0, 1.0f);
+  constexpr int kDraws = 18000;  // 72,000 vertices
+  constexpr int kPixels = kSize * kSize;
+  constexpr int kRun = 100;  // draws per texture before it changes
+  const uint64_t before = g_->draw_calls();
+  for (int i = 0; i < kDraws; ++i) {
+    g_->BindTexture(textures[(i / kRun) % 2]);
+    const float x = static_cast<float>(i % kSize), y = static_cast<float>((i / kSize) % kSize);
+    Rect(x, y, x + 1, y + 1);
+  }
+  std::vector<uint32_t> pixels;
+  ASSERT_TRUE(g_->ReadPixels(0, 0, kSize, kSize, pixels));
+  EXPECT_EQ(g_->draw_calls() - before, static_cast<uint64_t>(kDraws / kRun));
+  for (const int pixel : {0, 1, 99, 100, 1500, 1632, 1633, 2047, 4095}) {
+    int last = pixel;
+    while (last + kPixels < kDraws) last += kPixels;
+    const uint32_t expected = (last / kRun) % 2 == 0 ? 0xFF0000u : 0x0000FFu;
+    EXPECT_EQ(pixels[static_cast<size_t>(pixel)] & 0xFFFFFF, expected) << "pixel " << pixel;
+  }
+}
+
 TEST_F(GlGraphicsTest, RenderTargetKeepsTopRowFirstAndDrawsBackUpright) {
   const RenderTargetHandle rt = g_->CreateRenderTarget(4, 4);
   ASSERT_NE(rt, 0u);

@@ -318,7 +318,11 @@ void PrintStageMemory(const std::vector<HeapStep>& steps, const std::vector<Prel
 }  // namespace
 
 bool RunCrowdedStageCase(const Options& o) {
-  const Crowd crowd = o.quick ? Crowd{12, 10, 40, 36} : Crowd{};
+  Crowd crowd = o.quick ? Crowd{12, 10, 40, 36} : Crowd{};
+  crowd.monsters *= o.crowd_scale;
+  crowd.players *= o.crowd_scale;
+  crowd.effects *= o.crowd_scale;
+  crowd.particles *= o.crowd_scale;
   char pattern[] = "/tmp/vaelmoor-bench-stage-XXXXXX";
   if (mkdtemp(pattern) == nullptr) {
     std::printf("crowded stage: FAILED: no scratch folder\n");
