@@ -591,6 +591,103 @@ TEST_F(GlGraphicsTest, AFrameBeyondTheIndexRangeKeepsPaintersOrder) {
   }
 }
 
+// A frame whose batches wait for one upload gives the pixels of the same frame with each batch
+// sent alone (a read-back after every draw): overlapping sprites, name boxes marking depth, text
+// drawn only where depth is equal, boxes writing depth back, a texture changed mid-frame, scaled
+// and added draws.
+TEST_F(GlGraphicsTest, AQueuedFrameGivesThePixelsOfBatchesSentOneByOne) {
+  auto texture = [&](uint8_t seed) {
+    const TextureHandle t = g_->CreateTexture(4, 4);
+    uint8_t texels[4 * 4 * 4];
+    for (int i = 0; i < 16; ++i) {
+      texels[i * 4 + 0] = static_cast<uint8_t>(seed * 37 + i * 13);
+      texels[i * 4 + 1] = static_cast<uint8_t>(seed * 71 + i * 29);
+      texels[i * 4 + 2] = static_cast<uint8_t>(seed * 11 + i * 47);
+      texels[i * 4 + 3] = (i + seed) % 3 == 0 ? 0 : (i % 2 == 0 ? 128 : 255);
+    }
+    EXPECT_TRUE(g_->UpdateTexture(t, 0, 0, 4, 4, texels, 16));
+    return t;
+  };
+  const TextureHandle sprite = texture(1), box = texture(2), text = texture(3);
+  std::vector<uint8_t> text_texels(4 * 4 * 4);
+  for (size_t i = 0; i < text_texels.size(); ++i)
+    text_texels[i] = static_cast<uint8_t>(i % 4 == 3 ? 255 : i * 17);
+  auto frame = [&](bool each_alone) {
+    ASSERT_TRUE(g_->UpdateTexture(text, 0, 0, 4, 4, text_texels.data(), 16));
+    std::vector<uint32_t> ignored;
+    auto sent = [&] {
+      if (each_alone) g_->ReadPixels(0, 0, 1, 1, ignored);
+    };
+    auto quad = [&](float x, float y, float w, float h, float z) {
+      const ScreenVertex v[4] = {{x - 0.5f, y - 0.5f, z, 1, 0, 0},
+                                 {x + w - 0.5f, y - 0.5f, z, 1, 1, 0},
+                                 {x + w - 0.5f, y + h - 0.5f, z, 1, 1, 1},
+                                 {x - 0.5f, y + h - 0.5f, z, 1, 0, 1}};
+      g_->DrawScreenFan(v, 4);
+      sent();
+    };
+    g_->Clear(0xFF304050, 1.0f);
+    g_->SetSampler(SamplerState{});
+    g_->SetBlendEnabled(true);
+    g_->SetBlendFunc(BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha);
+    g_->SetAlphaTest(true, CompareFunc::kNotEqual, 0);
+    for (int i = 0; i < 6; ++i) {
+      const float x = static_cast<float>(i * 7);
+      g_->SetDepth(false, false, CompareFunc::kLessEqual);
+      g_->BindTexture(sprite);
+      g_->SetTextureFactor(0xFFFFFFFF);
+      quad(x, 4, 12, 20, 1.0f);
+      g_->SetDepth(true, true, CompareFunc::kAlways);
+      g_->BindTexture(box);
+      g_->SetTextureFactor(0xC0A0FFA0);
+      quad(x, 26, 16, 8, 0.0f);
+      g_->SetDepth(true, true, CompareFunc::kEqual);
+      g_->BindTexture(text);
+      g_->SetTextureFactor(0xFFFFFFFF);
+      quad(x - 3, 24, 22, 12, 0.0f);
+      g_->SetDepth(true, true, CompareFunc::kAlways);
+      g_->BindTexture(box);
+      g_->SetTextureFactor(0x01000000);
+      quad(x, 26, 16, 8, 1.0f);
+      if (i == 3) {
+        // Later text reads other texels; the text queued before (its batch closed by the
+        // box) keeps the old ones.
+        std::vector<uint8_t> red(4 * 4 * 4, 0);
+        for (size_t t = 0; t < red.size(); t += 4) red[t] = red[t + 3] = 255;
+        ASSERT_TRUE(g_->UpdateTexture(text, 0, 0, 4, 4, red.data(), 16));
+      }
+    }
+    g_->SetDepth(false, false, CompareFunc::kLessEqual);
+    g_->SetAlphaTest(false, CompareFunc::kAlways, 0);
+    g_->SetBlendFunc(BlendFactor::kOne, BlendFactor::kOne);
+    g_->BindTexture(sprite);
+    g_->SetSampler({TextureFilter::kLinear, TextureFilter::kLinear, TextureAddress::kClamp,
+                    TextureAddress::kClamp});
+    g_->SetTextureFactor(0x80406080);
+    quad(20, 40, 37, 21, 1.0f);  // scaled: filtered
+    g_->SetBlendEnabled(false);
+    g_->BindTexture(0);
+    g_->SetTextureFactor(0xFF10E010);
+    quad(50, 2, 6, 60, 1.0f);
+  };
+  std::vector<uint32_t> queued, one_by_one;
+  uint64_t before = g_->draw_calls();
+  frame(false);
+  ASSERT_TRUE(g_->ReadPixels(0, 0, kSize, kSize, queued));
+  const uint64_t queued_calls = g_->draw_calls() - before;
+  before = g_->draw_calls();
+  frame(true);
+  ASSERT_TRUE(g_->ReadPixels(0, 0, kSize, kSize, one_by_one));
+  EXPECT_GT(queued_calls, 20u) << "the frame is many batches";
+  EXPECT_EQ(g_->draw_calls() - before, queued_calls) << "the same batches";
+  size_t differing = 0;
+  for (size_t i = 0; i < queued.size(); ++i) differing += queued[i] != one_by_one[i] ? 1 : 0;
+  EXPECT_EQ(differing, 0u);
+  EXPECT_NE(std::count(queued.begin(), queued.end(), queued[0]),
+            static_cast<std::ptrdiff_t>(queued.size()))
+      << "the frame draws something";
+}
+
 TEST_F(GlGraphicsTest, RenderTargetKeepsTopRowFirstAndDrawsBackUpright) {
   const RenderTargetHandle rt = g_->CreateRenderTarget(4, 4);
   ASSERT_NE(rt, 0u);
