@@ -278,8 +278,61 @@ struct GlTexture {
   uint64_t queued_round = 0;
 };
 
-// A closed batch waiting for its round's upload: its states, chosen while its vertices were at
-// hand, and its indices' place in the round's shared index array.
+// A rectangle of the target in clip space (x / w, y / w), grown by a quarter pixel each way (far
+// more than the driver's snapping of corners moves them): two draws whose rectangles do not meet
+// cover no pixel centre in common, so either may go first.
+struct ClipRect {
+  float x0, y0, x1, y1;
+  bool Meets(const ClipRect& o) const {
+    return !(x1 < o.x0 || o.x1 < x0 || y1 < o.y0 || o.y1 < y0);
+  }
+};
+
+// A batch of the round still taking fans: a fan of its states joins it, drawn after its earlier
+// fans, when no batch after it touches the fan's pixels.
+struct PendingBatch {
+  // Past this many fans a batch is told from others by its bounds alone.
+  static constexpr size_t kMaxRects = 32;
+  QuadBatch batch;
+  ClipRect bounds{};
+  std::vector<ClipRect> rects;
+  bool rects_full = false;
+
+  bool Meets(const ClipRect& r) const {
+    if (!bounds.Meets(r)) return false;
+    if (rects_full) return true;
+    for (const ClipRect& q : rects)
+      if (q.Meets(r)) return true;
+    return false;
+  }
+  void Add(const ClipRect& r) {
+    if (rects.empty() && !rects_full) {
+      bounds = r;
+    } else {
+      bounds = {std::min(bounds.x0, r.x0), std::min(bounds.y0, r.y0), std::max(bounds.x1, r.x1),
+                std::max(bounds.y1, r.y1)};
+    }
+    if (rects_full) return;
+    if (rects.size() < kMaxRects) {
+      rects.push_back(r);
+    } else {
+      rects_full = true;
+    }
+  }
+  void Clear() {
+    batch.Clear();
+    rects.clear();
+    rects_full = false;
+  }
+};
+
+// How many of the round's latest batches a fan may move back past.
+constexpr size_t kLookBackBatches = 24;
+// A round of this many batches is drawn before another begins.
+constexpr size_t kMaxPendingBatches = 1024;
+
+// A batch waiting for its round's upload: its states, chosen while its vertices were at hand,
+// and its indices' place in the round's shared index array.
 struct QueuedDraw {
   BatchKey key;
   bool white = true;
@@ -462,7 +515,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     const GlTexture* texture = textures_.Find(handle);
     if (texture == nullptr) return false;
     // Draws queued with the old texels go first.
-    if (Queues(*texture, handle)) Flush();
+    if (Queues(*texture)) Flush();
     glBindTexture(GL_TEXTURE_2D, texture->id);
     applied_.texture_valid = false;
     if (pitch == width * 4) {
@@ -479,7 +532,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   void DoDeleteTexture(TextureHandle handle) override {
     const GlTexture* texture = textures_.Find(handle);
     if (texture == nullptr) return;
-    if (Queues(*texture, handle)) Flush();
+    if (Queues(*texture)) Flush();
     glDeleteTextures(1, &texture->id);
     applied_.texture_valid = false;
     textures_.Remove(handle);
@@ -571,14 +624,18 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   void DoDrawQuadFan(const float* xyz) override {
-    const BatchKey& key = KeyForFan(4);
-    batch_.AddQuadFan(key, xyz, constants(), state().texture_factor, CurrentBatchTarget());
+    const BatchKey& key = CurrentKey();
+    fan_.Clear();
+    fan_.AddQuadFan(key, xyz, constants(), state().texture_factor, CurrentBatchTarget());
+    PlaceFan(key);
   }
 
   void DoDrawScreenFan(const ScreenVertex* v, int count) override {
     if (static_cast<size_t>(count) > QuadBatch::kMaxVertices) return;
-    const BatchKey& key = KeyForFan(count);
-    batch_.AddScreenFan(key, v, count, state().texture_factor, CurrentBatchTarget());
+    const BatchKey& key = CurrentKey();
+    fan_.Clear();
+    fan_.AddScreenFan(key, v, count, state().texture_factor, CurrentBatchTarget());
+    PlaceFan(key);
   }
 
   bool DoReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb) override {
@@ -657,51 +714,87 @@ class GlEs2Graphics final : public GraphicsDevice {
     return key_;
   }
 
-  // The key of a fan of `count` vertices about to be queued, the queue flushed first where the
-  // fan cannot join it. Fans queued since the states last changed share the queue's key, so
-  // only the room is checked for them.
-  const BatchKey& KeyForFan(int count) {
-    const BatchKey& key = CurrentKey();
-    if (queued_for_ == key_version() && !batch_.empty()) {
-      if (!batch_.HasRoomFor(count)) CloseBatch();
-    } else if (batch_.NeedsFlushFor(key, count)) {
-      CloseBatch();
+  // The fan's rectangle; all of clip space where a corner lies behind the eye.
+  ClipRect FanRect() const {
+    const float gx = 0.5f / batch_target_.width, gy = 0.5f / batch_target_.height;
+    ClipRect r{1, 1, -1, -1};
+    bool first = true;
+    for (const BatchVertex& v : fan_.vertices()) {
+      if (!(v.w > 0.0f)) return {-1e30f, -1e30f, 1e30f, 1e30f};
+      const float x = v.x / v.w, y = v.y / v.w;
+      if (first) {
+        r = {x, y, x, y};
+        first = false;
+      } else {
+        r = {std::min(r.x0, x), std::min(r.y0, y), std::max(r.x1, x), std::max(r.y1, y)};
+      }
     }
+    return {r.x0 - gx, r.y0 - gy, r.x1 + gx, r.y1 + gy};
+  }
+
+  // Queues the fan in `fan_`: with the fans before it while the states stay; else in the
+  // earliest recent batch of its states that no later batch's draws overlap, so that draws of
+  // one texture apart from each other share a call; else in a batch of its own.
+  void PlaceFan(const BatchKey& key) {
+    if (fan_.empty()) return;
+    const auto count = fan_.vertices().size();
+    if (pending_vertices_ + count > QuadBatch::kMaxVertices) DrawQueued();
+    const ClipRect rect = FanRect();
+    size_t target = pending_count_;
+    if (queued_for_ == key_version() && last_target_ + 1 == pending_count_ &&
+        pending_[last_target_].batch.HasRoomFor(static_cast<int>(count))) {
+      target = last_target_;
+    } else {
+      const size_t lowest =
+          pending_count_ > kLookBackBatches ? pending_count_ - kLookBackBatches : 0;
+      for (size_t j = pending_count_; j-- > lowest;) {
+        const PendingBatch& p = pending_[j];
+        if (p.batch.key() == key && p.batch.HasRoomFor(static_cast<int>(count))) target = j;
+        if (p.Meets(rect)) break;
+      }
+    }
+    if (target == pending_count_) {
+      if (pending_count_ == kMaxPendingBatches) {
+        DrawQueued();
+        target = 0;
+      }
+      if (pending_.size() <= pending_count_) pending_.emplace_back();
+      ++pending_count_;
+      if (GlTexture* texture = textures_.Find(key.texture)) texture->queued_round = upload_round_;
+    }
+    PendingBatch& p = pending_[target];
+    p.batch.AppendFan(fan_);
+    p.Add(rect);
+    pending_vertices_ += count;
+    last_target_ = target;
     queued_for_ = key_version();
-    return key;
   }
 
   const BatchTarget& CurrentBatchTarget() const { return batch_target_; }
 
   // Whether a draw waiting to go out reads the texture.
-  bool Queues(const GlTexture& texture, TextureHandle handle) const {
-    return batch_.key().texture == handle ||
-           (!queued_.empty() && texture.queued_round == upload_round_);
+  bool Queues(const GlTexture& texture) const {
+    return pending_count_ > 0 && texture.queued_round == upload_round_;
   }
 
-  // Draws everything queued: the open batch closed, then the round's vertices and indices sent
-  // in one upload and each batch drawn from them.
-  void Flush() {
-    CloseBatch();
-    DrawQueued();
-  }
+  // Draws everything queued: the round's vertices and indices sent in one upload and each batch
+  // drawn from them.
+  void Flush() { DrawQueued(); }
 
-  // Moves the open batch into the round, its sampler and program inputs chosen from its
-  // vertices now. The round's indices are 16 bits wide, so a batch that would take it past them
-  // sends the round first.
-  void CloseBatch() {
-    if (batch_.empty()) return;
-    const std::span<const BatchVertex> vertices = batch_.vertices();
-    const std::span<const uint16_t> indices = batch_.indices();
-    if (queued_vertex_count_ + vertices.size() > QuadBatch::kMaxVertices) DrawQueued();
+  // Moves a pending batch into the round's arrays, its sampler and program inputs chosen from
+  // its vertices. The round holds no more vertices than 16-bit indices reach.
+  void CloseBatch(const QuadBatch& batch) {
+    if (batch.empty()) return;
+    const std::span<const BatchVertex> vertices = batch.vertices();
+    const std::span<const uint16_t> indices = batch.indices();
     int tw = 0, th = 0;
-    const BatchKey& key = batch_.key();
+    const BatchKey& key = batch.key();
     TextureSize(key.texture, tw, th);
     QueuedDraw draw;
     draw.key = key;
-    draw.white = batch_.white();
-    draw.sampler = SamplerFor(batch_, tw, th, batch_target_);
-    if (key.alpha_test && !AlphaTestMatters(key)) draw.pixels = BatchPixels();
+    draw.white = batch.white();
+    draw.sampler = SamplerFor(batch, tw, th, batch_target_);
+    if (key.alpha_test && !AlphaTestMatters(key)) draw.pixels = BatchPixels(batch);
     draw.first_index = static_cast<uint32_t>(queued_index_count_);
     draw.index_count = static_cast<uint32_t>(indices.size());
     if (queued_vertices_.size() < queued_vertex_count_ + vertices.size())
@@ -716,15 +809,19 @@ class GlEs2Graphics final : public GraphicsDevice {
     for (const uint16_t index : indices) *out++ = static_cast<uint16_t>(index + base);
     queued_vertex_count_ += vertices.size();
     queued_index_count_ += indices.size();
-    if (GlTexture* texture = textures_.Find(key.texture)) texture->queued_round = upload_round_;
     queued_.push_back(draw);
-    if (BatchObserver* observer = batch_observer()) observer->OnBatch(batch_, tw, th);
-    batch_.Clear();
+    if (BatchObserver* observer = batch_observer()) observer->OnBatch(batch, tw, th);
   }
 
   // Sends the round's vertices and indices into the next pair of buffer objects and draws each
   // queued batch from them, setting only the states that differ from the last draw.
   void DrawQueued() {
+    for (size_t i = 0; i < pending_count_; ++i) {
+      CloseBatch(pending_[i].batch);
+      pending_[i].Clear();
+    }
+    pending_count_ = 0;
+    pending_vertices_ = 0;
     if (queued_.empty()) return;
     StreamBuffers& b = stream_[next_stream_];
     next_stream_ = (next_stream_ + 1) % kStreamBufferPairs;
@@ -943,10 +1040,10 @@ class GlEs2Graphics final : public GraphicsDevice {
     return current;
   }
 
-  // The area of the screen the open batch's draws span, in pixels.
-  float BatchPixels() const {
+  // The area of the screen the batch's draws span, in pixels.
+  float BatchPixels(const QuadBatch& batch) const {
     float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
-    for (const BatchVertex& v : batch_.vertices()) {
+    for (const BatchVertex& v : batch.vertices()) {
       if (v.w <= 0) return batch_target_.width * batch_target_.height;
       const float x = v.x / v.w, y = v.y / v.w;
       x0 = std::min(x0, x);
@@ -998,7 +1095,13 @@ class GlEs2Graphics final : public GraphicsDevice {
   PFNGLGETPROGRAMBINARYOESPROC get_program_binary_ = nullptr;
   PFNGLPROGRAMBINARYOESPROC program_binary_ = nullptr;
   int current_variant_ = -1;
-  QuadBatch batch_;
+  // The round's batches still taking fans (the first `pending_count_` of the pool) and their
+  // vertices in all; the fan being placed; the batch the last fan joined.
+  std::vector<PendingBatch> pending_;
+  size_t pending_count_ = 0;
+  size_t pending_vertices_ = 0;
+  QuadBatch fan_;
+  size_t last_target_ = 0;
   // The closed batches of this upload round and their vertices and indices, in drawing order
   // (the arrays only grow; the counts say what of them is used).
   std::vector<QueuedDraw> queued_;
@@ -1010,7 +1113,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   StreamBuffers stream_[kStreamBufferPairs];
   size_t next_stream_ = 0;
   // The key of the current states and the state version it was made for; the version the
-  // queued fans were added under.
+  // last fan was added under.
   BatchKey key_;
   uint64_t key_made_for_ = 0;
   uint64_t queued_for_ = 0;

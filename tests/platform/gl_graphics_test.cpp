@@ -373,6 +373,44 @@ TEST_F(GlGraphicsTest, SortedDrawsShareCallsAndKeepPaintersOrder) {
   EXPECT_EQ(g_->draw_calls() - shared, 1u);
 }
 
+// A draw joins an earlier batch of its states past the batches between only where it touches
+// none of their pixels: red, blue, red apart share one call for the reds; where each overlaps
+// the one before, the three stay in their order.
+TEST_F(GlGraphicsTest, DrawsApartShareACallPastOtherTexturesAndOverlappingOnesKeepTheirOrder) {
+  const uint8_t red[4] = {255, 0, 0, 255};
+  const uint8_t blue[4] = {0, 0, 255, 255};
+  const TextureHandle r = g_->CreateTexture(1, 1), b = g_->CreateTexture(1, 1);
+  ASSERT_TRUE(g_->UpdateTexture(r, 0, 0, 1, 1, red, 4));
+  ASSERT_TRUE(g_->UpdateTexture(b, 0, 0, 1, 1, blue, 4));
+  g_->SetBlendEnabled(false);
+  g_->SetTextureFactor(0xFFFFFFFF);
+  struct Probe {
+    int x;
+    uint32_t rgb;
+  };
+  const struct Case {
+    const char* name;
+    float x[3];  // red, blue, red; each 8 wide
+    uint64_t calls;
+    std::vector<Probe> probes;
+  } cases[] = {
+      {"apart", {0, 20, 40}, 2, {{4, 0xFF0000}, {24, 0x0000FF}, {44, 0xFF0000}}},
+      {"each over the last", {0, 4, 8}, 3, {{2, 0xFF0000}, {6, 0x0000FF}, {10, 0xFF0000}}},
+      {"a pixel apart", {0, 9, 18}, 2, {{8, 0}, {9, 0x0000FF}, {17, 0}, {18, 0xFF0000}}},
+  };
+  for (const Case& c : cases) {
+    g_->Clear(0, 1.0f);
+    const uint64_t before = g_->draw_calls();
+    for (int i = 0; i < 3; ++i) {
+      g_->BindTexture(i == 1 ? b : r);
+      Rect(c.x[i], 0, c.x[i] + 8, 8);
+    }
+    for (const Probe& p : c.probes)
+      EXPECT_EQ(Pixel(p.x, 4) & 0xFFFFFF, p.rgb) << c.name << " at " << p.x;
+    EXPECT_EQ(g_->draw_calls() - before, c.calls) << c.name;
+  }
+}
+
 // The observer is told of each call as it goes, with its queued texture, size and triangles,
 // and of nothing once it is taken away.
 TEST_F(GlGraphicsTest, ABatchObserverSeesEachCallWithItsTextureAndTriangles) {
@@ -582,7 +620,8 @@ TEST_F(GlGraphicsTest, AFrameBeyondTheIndexRangeKeepsPaintersOrder) {
   }
   std::vector<uint32_t> pixels;
   ASSERT_TRUE(g_->ReadPixels(0, 0, kSize, kSize, pixels));
-  EXPECT_EQ(g_->draw_calls() - before, static_cast<uint64_t>(kDraws / kRun));
+  // One call a run of a texture at most, and one more where an upload ends inside a run.
+  EXPECT_LE(g_->draw_calls() - before, static_cast<uint64_t>(kDraws / kRun + 2));
   for (const int pixel : {0, 1, 99, 100, 1500, 1632, 1633, 2047, 4095}) {
     int last = pixel;
     while (last + kPixels < kDraws) last += kPixels;
@@ -678,8 +717,9 @@ TEST_F(GlGraphicsTest, AQueuedFrameGivesThePixelsOfBatchesSentOneByOne) {
   before = g_->draw_calls();
   frame(true);
   ASSERT_TRUE(g_->ReadPixels(0, 0, kSize, kSize, one_by_one));
-  EXPECT_GT(queued_calls, 20u) << "the frame is many batches";
-  EXPECT_EQ(g_->draw_calls() - before, queued_calls) << "the same batches";
+  const uint64_t one_by_one_calls = g_->draw_calls() - before;
+  EXPECT_GT(one_by_one_calls, 20u) << "the frame is many batches";
+  EXPECT_LT(queued_calls, one_by_one_calls) << "some draws joined batches past others";
   size_t differing = 0;
   for (size_t i = 0; i < queued.size(); ++i) differing += queued[i] != one_by_one[i] ? 1 : 0;
   EXPECT_EQ(differing, 0u);
