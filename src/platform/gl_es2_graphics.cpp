@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <deque>
 #include <span>
@@ -272,7 +273,84 @@ struct GlTexture {
   int height = 0;
   SamplerState applied;
   bool applied_valid = false;
+  // The upload round a closed batch last used it in: while that round waits, changing the
+  // texture must wait for its draws.
+  uint64_t queued_round = 0;
 };
+
+// A rectangle of the target in clip space (x / w, y / w), grown by a quarter pixel each way (far
+// more than the driver's snapping of corners moves them): two draws whose rectangles do not meet
+// cover no pixel centre in common, so either may go first.
+struct ClipRect {
+  float x0, y0, x1, y1;
+  bool Meets(const ClipRect& o) const {
+    return !(x1 < o.x0 || o.x1 < x0 || y1 < o.y0 || o.y1 < y0);
+  }
+};
+
+// A batch of the round still taking fans: a fan of its states joins it, drawn after its earlier
+// fans, when no batch after it touches the fan's pixels.
+struct PendingBatch {
+  // Past this many fans a batch is told from others by its bounds alone.
+  static constexpr size_t kMaxRects = 32;
+  QuadBatch batch;
+  ClipRect bounds{};
+  std::vector<ClipRect> rects;
+  bool rects_full = false;
+
+  bool Meets(const ClipRect& r) const {
+    if (!bounds.Meets(r)) return false;
+    if (rects_full) return true;
+    for (const ClipRect& q : rects)
+      if (q.Meets(r)) return true;
+    return false;
+  }
+  void Add(const ClipRect& r) {
+    if (rects.empty() && !rects_full) {
+      bounds = r;
+    } else {
+      bounds = {std::min(bounds.x0, r.x0), std::min(bounds.y0, r.y0), std::max(bounds.x1, r.x1),
+                std::max(bounds.y1, r.y1)};
+    }
+    if (rects_full) return;
+    if (rects.size() < kMaxRects) {
+      rects.push_back(r);
+    } else {
+      rects_full = true;
+    }
+  }
+  void Clear() {
+    batch.Clear();
+    rects.clear();
+    rects_full = false;
+  }
+};
+
+// How many of the round's latest batches a fan may move back past.
+constexpr size_t kLookBackBatches = 24;
+// A round of this many batches is drawn before another begins.
+constexpr size_t kMaxPendingBatches = 1024;
+
+// A batch waiting for its round's upload: its states, chosen while its vertices were at hand,
+// and its indices' place in the round's shared index array.
+struct QueuedDraw {
+  BatchKey key;
+  bool white = true;
+  SamplerState sampler;
+  float pixels = 0;  // the screen area it spans, where the program choice reads it
+  uint32_t first_index = 0;
+  uint32_t index_count = 0;
+};
+
+// The buffer objects one upload round is drawn from. Rounds take the pairs in turn, so a round
+// writes a pair the driver has most likely finished reading.
+struct StreamBuffers {
+  GLuint vertices = 0;
+  GLuint indices = 0;
+  size_t vertex_bytes = 0;  // capacity
+  size_t index_bytes = 0;
+};
+constexpr size_t kStreamBufferPairs = 8;
 
 // The live textures by handle: a handle is its slot's number with the slot's reuse count above
 // it, so that finding one is an index and a handle kept past its texture's deletion finds
@@ -369,6 +447,10 @@ class GlEs2Graphics final : public GraphicsDevice {
       glDeleteRenderbuffers(1, &target.depth);
     }
     textures_.ForEach([](GlTexture& texture) { glDeleteTextures(1, &texture.id); });
+    for (StreamBuffers& b : stream_) {
+      if (b.vertices != 0) glDeleteBuffers(1, &b.vertices);
+      if (b.indices != 0) glDeleteBuffers(1, &b.indices);
+    }
     for (GlProgram& program : programs_)
       if (program.id != 0) glDeleteProgram(program.id);
     if (vertex_shader_ != 0) glDeleteShader(vertex_shader_);
@@ -433,7 +515,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     const GlTexture* texture = textures_.Find(handle);
     if (texture == nullptr) return false;
     // Draws queued with the old texels go first.
-    if (batch_.key().texture == handle) Flush();
+    if (Queues(*texture)) Flush();
     glBindTexture(GL_TEXTURE_2D, texture->id);
     applied_.texture_valid = false;
     if (pitch == width * 4) {
@@ -450,7 +532,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   void DoDeleteTexture(TextureHandle handle) override {
     const GlTexture* texture = textures_.Find(handle);
     if (texture == nullptr) return;
-    if (batch_.key().texture == handle) Flush();
+    if (Queues(*texture)) Flush();
     glDeleteTextures(1, &texture->id);
     applied_.texture_valid = false;
     textures_.Remove(handle);
@@ -542,14 +624,18 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   void DoDrawQuadFan(const float* xyz) override {
-    const BatchKey& key = KeyForFan(4);
-    batch_.AddQuadFan(key, xyz, constants(), state().texture_factor, CurrentBatchTarget());
+    const BatchKey& key = CurrentKey();
+    fan_.Clear();
+    fan_.AddQuadFan(key, xyz, constants(), state().texture_factor, CurrentBatchTarget());
+    PlaceFan(key);
   }
 
   void DoDrawScreenFan(const ScreenVertex* v, int count) override {
     if (static_cast<size_t>(count) > QuadBatch::kMaxVertices) return;
-    const BatchKey& key = KeyForFan(count);
-    batch_.AddScreenFan(key, v, count, state().texture_factor, CurrentBatchTarget());
+    const BatchKey& key = CurrentKey();
+    fan_.Clear();
+    fan_.AddScreenFan(key, v, count, state().texture_factor, CurrentBatchTarget());
+    PlaceFan(key);
   }
 
   bool DoReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb) override {
@@ -628,43 +714,156 @@ class GlEs2Graphics final : public GraphicsDevice {
     return key_;
   }
 
-  // The key of a fan of `count` vertices about to be queued, the queue flushed first where the
-  // fan cannot join it. Fans queued since the states last changed share the queue's key, so
-  // only the room is checked for them.
-  const BatchKey& KeyForFan(int count) {
-    const BatchKey& key = CurrentKey();
-    if (queued_for_ == key_version() && !batch_.empty()) {
-      if (!batch_.HasRoomFor(count)) Flush();
-    } else if (batch_.NeedsFlushFor(key, count)) {
-      Flush();
+  // The fan's rectangle; all of clip space where a corner lies behind the eye.
+  ClipRect FanRect() const {
+    const float gx = 0.5f / batch_target_.width, gy = 0.5f / batch_target_.height;
+    ClipRect r{1, 1, -1, -1};
+    bool first = true;
+    for (const BatchVertex& v : fan_.vertices()) {
+      if (!(v.w > 0.0f)) return {-1e30f, -1e30f, 1e30f, 1e30f};
+      const float x = v.x / v.w, y = v.y / v.w;
+      if (first) {
+        r = {x, y, x, y};
+        first = false;
+      } else {
+        r = {std::min(r.x0, x), std::min(r.y0, y), std::max(r.x1, x), std::max(r.y1, y)};
+      }
     }
+    return {r.x0 - gx, r.y0 - gy, r.x1 + gx, r.y1 + gy};
+  }
+
+  // Queues the fan in `fan_`: with the fans before it while the states stay; else in the
+  // earliest recent batch of its states that no later batch's draws overlap, so that draws of
+  // one texture apart from each other share a call; else in a batch of its own.
+  void PlaceFan(const BatchKey& key) {
+    if (fan_.empty()) return;
+    const auto count = fan_.vertices().size();
+    if (pending_vertices_ + count > QuadBatch::kMaxVertices) DrawQueued();
+    const ClipRect rect = FanRect();
+    size_t target = pending_count_;
+    if (queued_for_ == key_version() && last_target_ + 1 == pending_count_ &&
+        pending_[last_target_].batch.HasRoomFor(static_cast<int>(count))) {
+      target = last_target_;
+    } else {
+      const size_t lowest =
+          pending_count_ > kLookBackBatches ? pending_count_ - kLookBackBatches : 0;
+      for (size_t j = pending_count_; j-- > lowest;) {
+        const PendingBatch& p = pending_[j];
+        if (p.batch.key() == key && p.batch.HasRoomFor(static_cast<int>(count))) target = j;
+        if (p.Meets(rect)) break;
+      }
+    }
+    if (target == pending_count_) {
+      if (pending_count_ == kMaxPendingBatches) {
+        DrawQueued();
+        target = 0;
+      }
+      if (pending_.size() <= pending_count_) pending_.emplace_back();
+      ++pending_count_;
+      if (GlTexture* texture = textures_.Find(key.texture)) texture->queued_round = upload_round_;
+    }
+    PendingBatch& p = pending_[target];
+    p.batch.AppendFan(fan_);
+    p.Add(rect);
+    pending_vertices_ += count;
+    last_target_ = target;
     queued_for_ = key_version();
-    return key;
   }
 
   const BatchTarget& CurrentBatchTarget() const { return batch_target_; }
 
-  // Draws what is queued in one call, setting only the states that differ from the last draw.
-  void Flush() {
-    if (batch_.empty()) return;
+  // Whether a draw waiting to go out reads the texture.
+  bool Queues(const GlTexture& texture) const {
+    return pending_count_ > 0 && texture.queued_round == upload_round_;
+  }
+
+  // Draws everything queued: the round's vertices and indices sent in one upload and each batch
+  // drawn from them.
+  void Flush() { DrawQueued(); }
+
+  // Moves a pending batch into the round's arrays, its sampler and program inputs chosen from
+  // its vertices. The round holds no more vertices than 16-bit indices reach.
+  void CloseBatch(const QuadBatch& batch) {
+    if (batch.empty()) return;
+    const std::span<const BatchVertex> vertices = batch.vertices();
+    const std::span<const uint16_t> indices = batch.indices();
     int tw = 0, th = 0;
-    TextureSize(batch_.key().texture, tw, th);
-    if (batch_.key().depth_test) ClearDepthIfPending();
-    if (!ApplyKey(batch_.key(), batch_.white(), SamplerFor(batch_, tw, th, batch_target_))) {
-      batch_.Clear();
-      return;
+    const BatchKey& key = batch.key();
+    TextureSize(key.texture, tw, th);
+    QueuedDraw draw;
+    draw.key = key;
+    draw.white = batch.white();
+    draw.sampler = SamplerFor(batch, tw, th, batch_target_);
+    if (key.alpha_test && !AlphaTestMatters(key)) draw.pixels = BatchPixels(batch);
+    draw.first_index = static_cast<uint32_t>(queued_index_count_);
+    draw.index_count = static_cast<uint32_t>(indices.size());
+    if (queued_vertices_.size() < queued_vertex_count_ + vertices.size())
+      queued_vertices_.resize(
+          std::max(queued_vertex_count_ + vertices.size(), queued_vertices_.size() * 2));
+    if (queued_indices_.size() < queued_index_count_ + indices.size())
+      queued_indices_.resize(
+          std::max(queued_index_count_ + indices.size(), queued_indices_.size() * 2));
+    std::copy(vertices.begin(), vertices.end(), queued_vertices_.begin() + queued_vertex_count_);
+    const auto base = static_cast<uint16_t>(queued_vertex_count_);
+    uint16_t* out = queued_indices_.data() + queued_index_count_;
+    for (const uint16_t index : indices) *out++ = static_cast<uint16_t>(index + base);
+    queued_vertex_count_ += vertices.size();
+    queued_index_count_ += indices.size();
+    queued_.push_back(draw);
+    if (BatchObserver* observer = batch_observer()) observer->OnBatch(batch, tw, th);
+  }
+
+  // Sends the round's vertices and indices into the next pair of buffer objects and draws each
+  // queued batch from them, setting only the states that differ from the last draw.
+  void DrawQueued() {
+    for (size_t i = 0; i < pending_count_; ++i) {
+      CloseBatch(pending_[i].batch);
+      pending_[i].Clear();
     }
-    const BatchVertex* v = batch_.vertices().data();
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &v[0].x);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &v[0].u);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &v[0].r);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.indices().size()), GL_UNSIGNED_SHORT,
-                   batch_.indices().data());
-    CountDrawCall();
-    if (BatchObserver* observer = batch_observer()) {
-      observer->OnBatch(batch_, tw, th);
+    pending_count_ = 0;
+    pending_vertices_ = 0;
+    if (queued_.empty()) return;
+    StreamBuffers& b = stream_[next_stream_];
+    next_stream_ = (next_stream_ + 1) % kStreamBufferPairs;
+    if (b.vertices == 0) glGenBuffers(1, &b.vertices);
+    if (b.indices == 0) glGenBuffers(1, &b.indices);
+    const size_t vertex_bytes = queued_vertex_count_ * sizeof(BatchVertex);
+    const size_t index_bytes = queued_index_count_ * sizeof(uint16_t);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
+    // A larger round gives the pair new storage; a smaller one writes into what it has.
+    if (vertex_bytes > b.vertex_bytes) {
+      b.vertex_bytes = std::max(vertex_bytes, b.vertex_bytes * 2);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.vertex_bytes), nullptr,
+                   GL_STREAM_DRAW);
     }
-    batch_.Clear();
+    if (index_bytes > b.index_bytes) {
+      b.index_bytes = std::max(index_bytes, b.index_bytes * 2);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.index_bytes), nullptr,
+                   GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertex_bytes),
+                    queued_vertices_.data());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(index_bytes),
+                    queued_indices_.data());
+    const auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
+                          at(offsetof(BatchVertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
+                          at(offsetof(BatchVertex, u)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
+                          at(offsetof(BatchVertex, r)));
+    for (const QueuedDraw& draw : queued_) {
+      if (draw.key.depth_test) ClearDepthIfPending();
+      if (!ApplyKey(draw.key, draw.white, draw.sampler, draw.pixels)) continue;
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.index_count), GL_UNSIGNED_SHORT,
+                     at(draw.first_index * sizeof(uint16_t)));
+      CountDrawCall();
+    }
+    queued_.clear();
+    queued_vertex_count_ = 0;
+    queued_index_count_ = 0;
+    ++upload_round_;
   }
 
   // The GL state last set, so that a draw sets only what changed.
@@ -677,8 +876,8 @@ class GlEs2Graphics final : public GraphicsDevice {
   };
 
   // False when the batch's program cannot be built (the batch is then not drawn).
-  bool ApplyKey(const BatchKey& k, bool white, const SamplerState& sampler) {
-    const int variant = ProgramFor(k, white);
+  bool ApplyKey(const BatchKey& k, bool white, const SamplerState& sampler, float pixels) {
+    const int variant = ProgramFor(k, white, pixels);
     GlProgram* program = Program(variant, nullptr);
     if (program == nullptr) return false;
     UseProgram(variant);
@@ -825,7 +1024,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   // of the batch's pixels, since a switch of programs costs more than they do: a white factor
   // multiplies by one, and the batch's own alpha test, where it cannot matter, only tests the
   // few fragments of a small batch.
-  int ProgramFor(const BatchKey& k, bool white) const {
+  int ProgramFor(const BatchKey& k, bool white, float pixels) const {
     const int variant = VariantOf(k, white);
     const int current = current_variant_;
     if (current < 0 || current == variant || (current & variant) != variant) return variant;
@@ -835,16 +1034,16 @@ class GlEs2Graphics final : public GraphicsDevice {
     if ((added & kVariantAlphaTest) != 0) {
       const GlProgram& p = programs_[current];
       if (!k.alpha_test || p.alpha_func != static_cast<float>(k.alpha_func) ||
-          p.alpha_ref != static_cast<float>(k.alpha_ref) || BatchPixels() > kSmallBatchPixels)
+          p.alpha_ref != static_cast<float>(k.alpha_ref) || pixels > kSmallBatchPixels)
         return variant;
     }
     return current;
   }
 
-  // The area of the screen the queued draws span, in pixels.
-  float BatchPixels() const {
+  // The area of the screen the batch's draws span, in pixels.
+  float BatchPixels(const QuadBatch& batch) const {
     float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
-    for (const BatchVertex& v : batch_.vertices()) {
+    for (const BatchVertex& v : batch.vertices()) {
       if (v.w <= 0) return batch_target_.width * batch_target_.height;
       const float x = v.x / v.w, y = v.y / v.w;
       x0 = std::min(x0, x);
@@ -896,9 +1095,25 @@ class GlEs2Graphics final : public GraphicsDevice {
   PFNGLGETPROGRAMBINARYOESPROC get_program_binary_ = nullptr;
   PFNGLPROGRAMBINARYOESPROC program_binary_ = nullptr;
   int current_variant_ = -1;
-  QuadBatch batch_;
+  // The round's batches still taking fans (the first `pending_count_` of the pool) and their
+  // vertices in all; the fan being placed; the batch the last fan joined.
+  std::vector<PendingBatch> pending_;
+  size_t pending_count_ = 0;
+  size_t pending_vertices_ = 0;
+  QuadBatch fan_;
+  size_t last_target_ = 0;
+  // The closed batches of this upload round and their vertices and indices, in drawing order
+  // (the arrays only grow; the counts say what of them is used).
+  std::vector<QueuedDraw> queued_;
+  std::vector<BatchVertex> queued_vertices_;
+  std::vector<uint16_t> queued_indices_;
+  size_t queued_vertex_count_ = 0;
+  size_t queued_index_count_ = 0;
+  uint64_t upload_round_ = 1;
+  StreamBuffers stream_[kStreamBufferPairs];
+  size_t next_stream_ = 0;
   // The key of the current states and the state version it was made for; the version the
-  // queued fans were added under.
+  // last fan was added under.
   BatchKey key_;
   uint64_t key_made_for_ = 0;
   uint64_t queued_for_ = 0;

@@ -199,6 +199,15 @@ bool QuadBatch::MapsTexelsOneToOne(int texture_width, int texture_height,
   return true;
 }
 
+void QuadBatch::AppendFan(const QuadBatch& fan) {
+  if (fan.empty()) return;
+  BatchVertex* out =
+      AddFan(fan.key_, static_cast<int>(fan.vertex_count_), fan.white_ ? 0xFFFFFFFFu : 0u);
+  if (out == nullptr) return;
+  std::copy(fan.vertices_.begin(),
+            fan.vertices_.begin() + static_cast<ptrdiff_t>(fan.vertex_count_), out);
+}
+
 void QuadBatch::Clear() {
   vertex_count_ = 0;
   index_count_ = 0;

@@ -70,6 +70,8 @@ class QuadBatch {
   // A pre-transformed fan in screen pixels.
   void AddScreenFan(const BatchKey& key, const ScreenVertex* vertices, int count, uint32_t factor,
                     const BatchTarget& target);
+  // Queues the one fan `fan` holds (made by AddQuadFan or AddScreenFan on an empty batch).
+  void AppendFan(const QuadBatch& fan);
   void Clear();
   // True when every queued triangle maps the texels of a texture this size onto the target's
   // pixels one to one, each axis moved by whole pixels (mirrored or not): every pixel centre

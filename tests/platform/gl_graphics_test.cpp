@@ -373,6 +373,44 @@ TEST_F(GlGraphicsTest, SortedDrawsShareCallsAndKeepPaintersOrder) {
   EXPECT_EQ(g_->draw_calls() - shared, 1u);
 }
 
+// A draw joins an earlier batch of its states past the batches between only where it touches
+// none of their pixels: red, blue, red apart share one call for the reds; where each overlaps
+// the one before, the three stay in their order.
+TEST_F(GlGraphicsTest, DrawsApartShareACallPastOtherTexturesAndOverlappingOnesKeepTheirOrder) {
+  const uint8_t red[4] = {255, 0, 0, 255};
+  const uint8_t blue[4] = {0, 0, 255, 255};
+  const TextureHandle r = g_->CreateTexture(1, 1), b = g_->CreateTexture(1, 1);
+  ASSERT_TRUE(g_->UpdateTexture(r, 0, 0, 1, 1, red, 4));
+  ASSERT_TRUE(g_->UpdateTexture(b, 0, 0, 1, 1, blue, 4));
+  g_->SetBlendEnabled(false);
+  g_->SetTextureFactor(0xFFFFFFFF);
+  struct Probe {
+    int x;
+    uint32_t rgb;
+  };
+  const struct Case {
+    const char* name;
+    float x[3];  // red, blue, red; each 8 wide
+    uint64_t calls;
+    std::vector<Probe> probes;
+  } cases[] = {
+      {"apart", {0, 20, 40}, 2, {{4, 0xFF0000}, {24, 0x0000FF}, {44, 0xFF0000}}},
+      {"each over the last", {0, 4, 8}, 3, {{2, 0xFF0000}, {6, 0x0000FF}, {10, 0xFF0000}}},
+      {"a pixel apart", {0, 9, 18}, 2, {{8, 0}, {9, 0x0000FF}, {17, 0}, {18, 0xFF0000}}},
+  };
+  for (const Case& c : cases) {
+    g_->Clear(0, 1.0f);
+    const uint64_t before = g_->draw_calls();
+    for (int i = 0; i < 3; ++i) {
+      g_->BindTexture(i == 1 ? b : r);
+      Rect(c.x[i], 0, c.x[i] + 8, 8);
+    }
+    for (const Probe& p : c.probes)
+      EXPECT_EQ(Pixel(p.x, 4) & 0xFFFFFF, p.rgb) << c.name << " at " << p.x;
+    EXPECT_EQ(g_->draw_calls() - before, c.calls) << c.name;
+  }
+}
+
 // The observer is told of each call as it goes, with its queued texture, size and triangles,
 // and of nothing once it is taken away.
 TEST_F(GlGraphicsTest, ABatchObserverSeesEachCallWithItsTextureAndTriangles) {
@@ -526,6 +564,168 @@ TEST_F(GlGraphicsTest, TextureChangesWaitForTheDrawsQueuedBeforeThem) {
   EXPECT_EQ(Pixel(2, 2) & 0xFFFFFF, 0xFF0000u);
   EXPECT_EQ(Pixel(10, 2) & 0xFFFFFF, 0x00FF00u);
   EXPECT_EQ(Pixel(18, 2) & 0xFFFFFF, 0xFF0000u);
+}
+
+// Batches closed by a texture change wait for the frame's upload: a texture they read that is
+// changed or deleted afterwards still gives them the texels they were drawn with.
+TEST_F(GlGraphicsTest, QueuedBatchesKeepTheTexelsTheyWereDrawnWith) {
+  const uint8_t red[4] = {255, 0, 0, 255};
+  const uint8_t green[4] = {0, 255, 0, 255};
+  const uint8_t blue[4] = {0, 0, 255, 255};
+  const TextureHandle changed = g_->CreateTexture(1, 1);
+  const TextureHandle other = g_->CreateTexture(1, 1);
+  const TextureHandle gone = g_->CreateTexture(1, 1);
+  ASSERT_TRUE(g_->UpdateTexture(changed, 0, 0, 1, 1, red, 4));
+  ASSERT_TRUE(g_->UpdateTexture(other, 0, 0, 1, 1, blue, 4));
+  ASSERT_TRUE(g_->UpdateTexture(gone, 0, 0, 1, 1, red, 4));
+  g_->SetBlendEnabled(false);
+  g_->SetTextureFactor(0xFFFFFFFF);
+  g_->Clear(0, 1.0f);
+  g_->BindTexture(changed);
+  Rect(0, 0, 8, 8);
+  g_->BindTexture(gone);
+  Rect(8, 0, 16, 8);
+  g_->BindTexture(other);
+  Rect(16, 0, 24, 8);  // the batches of `changed` and `gone` are closed, not drawn
+  ASSERT_TRUE(g_->UpdateTexture(changed, 0, 0, 1, 1, green, 4));
+  g_->DeleteTexture(gone);
+  g_->BindTexture(changed);
+  Rect(24, 0, 32, 8);
+  EXPECT_EQ(Pixel(2, 2) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(Pixel(10, 2) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(Pixel(18, 2) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(Pixel(26, 2) & 0xFFFFFF, 0x00FF00u);
+}
+
+// A frame of more vertices than 16-bit indices reach goes out in several uploads, each batch
+// in its place: every pixel shows the texture of the last draw that covered it.
+TEST_F(GlGraphicsTest, AFrameBeyondTheIndexRangeKeepsPaintersOrder) {
+  const uint8_t colours[2][4] = {{255, 0, 0, 255}, {0, 0, 255, 255}};
+  TextureHandle textures[2];
+  for (int i = 0; i < 2; ++i) {
+    textures[i] = g_->CreateTexture(1, 1);
+    ASSERT_TRUE(g_->UpdateTexture(textures[i], 0, 0, 1, 1, colours[i], 4));
+  }
+  g_->SetBlendEnabled(false);
+  g_->SetTextureFactor(0xFFFFFFFF);
+  g_->Clear(0, 1.0f);
+  constexpr int kDraws = 18000;  // 72,000 vertices
+  constexpr int kPixels = kSize * kSize;
+  constexpr int kRun = 100;  // draws per texture before it changes
+  const uint64_t before = g_->draw_calls();
+  for (int i = 0; i < kDraws; ++i) {
+    g_->BindTexture(textures[(i / kRun) % 2]);
+    const float x = static_cast<float>(i % kSize), y = static_cast<float>((i / kSize) % kSize);
+    Rect(x, y, x + 1, y + 1);
+  }
+  std::vector<uint32_t> pixels;
+  ASSERT_TRUE(g_->ReadPixels(0, 0, kSize, kSize, pixels));
+  // One call a run of a texture at most, and one more where an upload ends inside a run.
+  EXPECT_LE(g_->draw_calls() - before, static_cast<uint64_t>(kDraws / kRun + 2));
+  for (const int pixel : {0, 1, 99, 100, 1500, 1632, 1633, 2047, 4095}) {
+    int last = pixel;
+    while (last + kPixels < kDraws) last += kPixels;
+    const uint32_t expected = (last / kRun) % 2 == 0 ? 0xFF0000u : 0x0000FFu;
+    EXPECT_EQ(pixels[static_cast<size_t>(pixel)] & 0xFFFFFF, expected) << "pixel " << pixel;
+  }
+}
+
+// A frame whose batches wait for one upload gives the pixels of the same frame with each batch
+// sent alone (a read-back after every draw): overlapping sprites, name boxes marking depth, text
+// drawn only where depth is equal, boxes writing depth back, a texture changed mid-frame, scaled
+// and added draws.
+TEST_F(GlGraphicsTest, AQueuedFrameGivesThePixelsOfBatchesSentOneByOne) {
+  auto texture = [&](uint8_t seed) {
+    const TextureHandle t = g_->CreateTexture(4, 4);
+    uint8_t texels[4 * 4 * 4];
+    for (int i = 0; i < 16; ++i) {
+      texels[i * 4 + 0] = static_cast<uint8_t>(seed * 37 + i * 13);
+      texels[i * 4 + 1] = static_cast<uint8_t>(seed * 71 + i * 29);
+      texels[i * 4 + 2] = static_cast<uint8_t>(seed * 11 + i * 47);
+      texels[i * 4 + 3] = (i + seed) % 3 == 0 ? 0 : (i % 2 == 0 ? 128 : 255);
+    }
+    EXPECT_TRUE(g_->UpdateTexture(t, 0, 0, 4, 4, texels, 16));
+    return t;
+  };
+  const TextureHandle sprite = texture(1), box = texture(2), text = texture(3);
+  std::vector<uint8_t> text_texels(4 * 4 * 4);
+  for (size_t i = 0; i < text_texels.size(); ++i)
+    text_texels[i] = static_cast<uint8_t>(i % 4 == 3 ? 255 : i * 17);
+  auto frame = [&](bool each_alone) {
+    ASSERT_TRUE(g_->UpdateTexture(text, 0, 0, 4, 4, text_texels.data(), 16));
+    std::vector<uint32_t> ignored;
+    auto sent = [&] {
+      if (each_alone) g_->ReadPixels(0, 0, 1, 1, ignored);
+    };
+    auto quad = [&](float x, float y, float w, float h, float z) {
+      const ScreenVertex v[4] = {{x - 0.5f, y - 0.5f, z, 1, 0, 0},
+                                 {x + w - 0.5f, y - 0.5f, z, 1, 1, 0},
+                                 {x + w - 0.5f, y + h - 0.5f, z, 1, 1, 1},
+                                 {x - 0.5f, y + h - 0.5f, z, 1, 0, 1}};
+      g_->DrawScreenFan(v, 4);
+      sent();
+    };
+    g_->Clear(0xFF304050, 1.0f);
+    g_->SetSampler(SamplerState{});
+    g_->SetBlendEnabled(true);
+    g_->SetBlendFunc(BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha);
+    g_->SetAlphaTest(true, CompareFunc::kNotEqual, 0);
+    for (int i = 0; i < 6; ++i) {
+      const float x = static_cast<float>(i * 7);
+      g_->SetDepth(false, false, CompareFunc::kLessEqual);
+      g_->BindTexture(sprite);
+      g_->SetTextureFactor(0xFFFFFFFF);
+      quad(x, 4, 12, 20, 1.0f);
+      g_->SetDepth(true, true, CompareFunc::kAlways);
+      g_->BindTexture(box);
+      g_->SetTextureFactor(0xC0A0FFA0);
+      quad(x, 26, 16, 8, 0.0f);
+      g_->SetDepth(true, true, CompareFunc::kEqual);
+      g_->BindTexture(text);
+      g_->SetTextureFactor(0xFFFFFFFF);
+      quad(x - 3, 24, 22, 12, 0.0f);
+      g_->SetDepth(true, true, CompareFunc::kAlways);
+      g_->BindTexture(box);
+      g_->SetTextureFactor(0x01000000);
+      quad(x, 26, 16, 8, 1.0f);
+      if (i == 3) {
+        // Later text reads other texels; the text queued before (its batch closed by the
+        // box) keeps the old ones.
+        std::vector<uint8_t> red(4 * 4 * 4, 0);
+        for (size_t t = 0; t < red.size(); t += 4) red[t] = red[t + 3] = 255;
+        ASSERT_TRUE(g_->UpdateTexture(text, 0, 0, 4, 4, red.data(), 16));
+      }
+    }
+    g_->SetDepth(false, false, CompareFunc::kLessEqual);
+    g_->SetAlphaTest(false, CompareFunc::kAlways, 0);
+    g_->SetBlendFunc(BlendFactor::kOne, BlendFactor::kOne);
+    g_->BindTexture(sprite);
+    g_->SetSampler({TextureFilter::kLinear, TextureFilter::kLinear, TextureAddress::kClamp,
+                    TextureAddress::kClamp});
+    g_->SetTextureFactor(0x80406080);
+    quad(20, 40, 37, 21, 1.0f);  // scaled: filtered
+    g_->SetBlendEnabled(false);
+    g_->BindTexture(0);
+    g_->SetTextureFactor(0xFF10E010);
+    quad(50, 2, 6, 60, 1.0f);
+  };
+  std::vector<uint32_t> queued, one_by_one;
+  uint64_t before = g_->draw_calls();
+  frame(false);
+  ASSERT_TRUE(g_->ReadPixels(0, 0, kSize, kSize, queued));
+  const uint64_t queued_calls = g_->draw_calls() - before;
+  before = g_->draw_calls();
+  frame(true);
+  ASSERT_TRUE(g_->ReadPixels(0, 0, kSize, kSize, one_by_one));
+  const uint64_t one_by_one_calls = g_->draw_calls() - before;
+  EXPECT_GT(one_by_one_calls, 20u) << "the frame is many batches";
+  EXPECT_LT(queued_calls, one_by_one_calls) << "some draws joined batches past others";
+  size_t differing = 0;
+  for (size_t i = 0; i < queued.size(); ++i) differing += queued[i] != one_by_one[i] ? 1 : 0;
+  EXPECT_EQ(differing, 0u);
+  EXPECT_NE(std::count(queued.begin(), queued.end(), queued[0]),
+            static_cast<std::ptrdiff_t>(queued.size()))
+      << "the frame draws something";
 }
 
 TEST_F(GlGraphicsTest, RenderTargetKeepsTopRowFirstAndDrawsBackUpright) {

@@ -600,6 +600,9 @@ int main(int argc, char** argv) {
       o.repetitions = 1;
     } else if (a == "--repeat" && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
       o.repetitions = std::atoi(argv[++i]);
+    } else if (a == "--crowd" && i + 1 < argc && std::atoi(argv[i + 1]) >= 1 &&
+               std::atoi(argv[i + 1]) <= 4) {
+      o.crowd_scale = std::atoi(argv[++i]);
     } else if (a == "--case" && i + 1 < argc &&
                (std::strcmp(argv[i + 1], "receive") == 0 ||
                 std::strcmp(argv[i + 1], "sprites") == 0 || std::strcmp(argv[i + 1], "text") == 0 ||
@@ -608,7 +611,7 @@ int main(int argc, char** argv) {
       o.only = argv[++i];
     } else {
       std::fprintf(stderr,
-                   "usage: vaelmoor_bench [--quick] [--repeat N] [--case "
+                   "usage: vaelmoor_bench [--quick] [--repeat N] [--crowd 1-4] [--case "
                    "receive|sprites|text|startup|idle|stage]\n");
       return 2;
     }

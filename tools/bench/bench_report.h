@@ -14,6 +14,9 @@ struct Options {
   int repetitions = 9;
   // Only the cases of this group (receive, sprites, text, startup, stage); empty: every case.
   std::string only;
+  // The crowded stage's crowd, this many times its size (1 to 4: the players' list of four
+  // times the crowd still fits one message).
+  int crowd_scale = 1;
   bool Wants(const char* group) const { return only.empty() || only == group; }
 };
 

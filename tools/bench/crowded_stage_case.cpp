@@ -318,7 +318,11 @@ void PrintStageMemory(const std::vector<HeapStep>& steps, const std::vector<Prel
 }  // namespace
 
 bool RunCrowdedStageCase(const Options& o) {
-  const Crowd crowd = o.quick ? Crowd{12, 10, 40, 36} : Crowd{};
+  Crowd crowd = o.quick ? Crowd{12, 10, 40, 36} : Crowd{};
+  crowd.monsters *= o.crowd_scale;
+  crowd.players *= o.crowd_scale;
+  crowd.effects *= o.crowd_scale;
+  crowd.particles *= o.crowd_scale;
   char pattern[] = "/tmp/vaelmoor-bench-stage-XXXXXX";
   if (mkdtemp(pattern) == nullptr) {
     std::printf("crowded stage: FAILED: no scratch folder\n");
@@ -398,8 +402,10 @@ bool RunCrowdedStageCase(const Options& o) {
     const auto t = Clock::now();
     const double cpu = ThreadCpuSeconds();
     draw();
+    // The device sends what it queued at the read-back, so the submit runs to its end (the wait
+    // for the driver is no CPU of this thread); the bare side's likewise runs to its read-back.
+    g.ReadPixels(0, 0, 1, 1, pixel);
     submit = ThreadCpuSeconds() - cpu;
-    g.ReadPixels(0, 0, 1, 1, pixel);  // the last batch goes out here
     const double whole = Seconds(t);
     recorder.recording = false;
     g.SetBatchObserver(nullptr);
@@ -453,8 +459,8 @@ bool RunCrowdedStageCase(const Options& o) {
       bare_gl->Draw(textures[first.texture], vertices);
       ++bare_draws;
     }
-    bare_submit = ThreadCpuSeconds() - cpu;
     BareGl::Finish();
+    bare_submit = ThreadCpuSeconds() - cpu;
     return Seconds(t);
   };
   auto run_bare = [&] {
@@ -492,8 +498,8 @@ bool RunCrowdedStageCase(const Options& o) {
       bare_gl->SetBlend(b.blend, b.src, b.dest);
       bare_gl->DrawDeviceLayout(textures[b.texture], b.vertices, b.indices);
     }
-    device_path_submit = ThreadCpuSeconds() - cpu;
     BareGl::Finish();
+    device_path_submit = ThreadCpuSeconds() - cpu;
     return device_path_submit;
   };
   Report(
