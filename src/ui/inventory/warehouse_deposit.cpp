@@ -17,6 +17,7 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/number_entry_case.h"
 #include "ui/inventory/bag_click_routing.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -63,7 +64,8 @@ bool CountedDeposit(const ItemDragRef& choice, const ItemData& record, int32_t t
     return false;
   }
   const int32_t count = choice.container == 1 ? 0 : record.Count;
-  OpenQuantityBox(1016010, 6, FormatW(u"%d", count), choice.cell, true);
+  OpenQuantityBox(1016010, 6, CountAnswer(&DepositIntoStore), FormatW(u"%d", count), choice.cell,
+                  true);
   return false;
 }
 
