@@ -16,10 +16,6 @@ class FeatureRepliesPort {
   // held value back.
   virtual bool KbQuizJoined() = 0;
   virtual void LeaveKbQuiz() = 0;
-  // KbQuizEvent::SendQuestion and SendAnswer: its question and answer windows' OK buttons
-  // (71116, 71121).
-  virtual void KbQuizSendQuestion() = 0;
-  virtual void KbQuizSendAnswer() = 0;
   // PvPLeagueStatus: its state word (1 while the league question is open) and SendAnswer.
   virtual int32_t PvpLeagueState() = 0;
   virtual void PvpLeagueSendAnswer(int32_t answer) = 0;
@@ -52,8 +48,6 @@ class NullFeatureRepliesPort final : public FeatureRepliesPort {
  public:
   bool KbQuizJoined() override { return false; }
   void LeaveKbQuiz() override {}
-  void KbQuizSendQuestion() override {}
-  void KbQuizSendAnswer() override {}
   int32_t PvpLeagueState() override { return 0; }
   void PvpLeagueSendAnswer(int32_t) override {}
   bool CwAttExists() override { return false; }

@@ -3,7 +3,6 @@
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/events/tragr_event.h"
 #include "features/minigame/seance/seance_card_album.h"
-#include "features/quiz/kb_quiz_event.h"
 
 namespace vaelmoor {
 
@@ -22,14 +21,6 @@ void FeatureRepliesAdapter::CwAttHideDonateButton() {
 
 void FeatureRepliesAdapter::CwAttSendApply() {
   if (CwAttRanking* window = TheCwAttRanking()) window->SendApply();
-}
-
-void FeatureRepliesAdapter::KbQuizSendQuestion() {
-  if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->SendQuestion();
-}
-
-void FeatureRepliesAdapter::KbQuizSendAnswer() {
-  if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->SendAnswer();
 }
 
 void FeatureRepliesAdapter::TraGrJoinConfirmed() {

@@ -14,8 +14,6 @@ class FeatureRepliesAdapter final : public FeatureRepliesPort {
   bool KbQuizJoined() override { return rest_.KbQuizJoined(); }
   void LeaveKbQuiz() override { rest_.LeaveKbQuiz(); }
   // KbQuizEvent::SendQuestion and SendAnswer, while the quiz exists.
-  void KbQuizSendQuestion() override;
-  void KbQuizSendAnswer() override;
   int32_t PvpLeagueState() override { return rest_.PvpLeagueState(); }
   void PvpLeagueSendAnswer(int32_t answer) override { rest_.PvpLeagueSendAnswer(answer); }
   bool CwAttExists() override;
