@@ -17,6 +17,7 @@
 #include "state/emoticon_cheat_table.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "ui/dialogs/event_title_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/ui_state.h"
 
@@ -24,7 +25,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kEditorDialog = 14500;
-constexpr uint32_t kEmoticonBar = 14000;
 constexpr uint32_t kEditCheck = 14502;
 constexpr uint32_t kFirstTabRadio = 14601;
 constexpr uint32_t kRows = 14701;
@@ -147,7 +147,7 @@ void OnEmoticonEditorButton() {
     FillTab(CurrentTab());
     rows->UpdateRects();
   }
-  const CGUIDialog* bar = FindDialog(kEmoticonBar);
+  const CGUIDialog* bar = FindDialog(kEmoticonDialogId);
   if (bar == nullptr || bar->visible == 0) return;
   editor->x = bar->x + bar->width;
   editor->y = bar->y;

@@ -23,6 +23,7 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "ui/dialogs/event_title_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/emoticon_editor_handlers.h"
 #include "ui/events/parcel_page_layout.h"
@@ -30,7 +31,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kEmoticonDialog = 14000;
 constexpr uint32_t kParcelDialog = 15302;
 constexpr uint32_t kParcelDeleteConfirm = 33005;
 constexpr int32_t kRoomlessParcelItem = 9800006;
@@ -41,7 +41,7 @@ std::u16string_view PlayerName() {
 }
 
 void SaveShortcuts() {
-  CGUIDialog* d = FindDialog(kEmoticonDialog);
+  CGUIDialog* d = FindDialog(kEmoticonDialogId);
   if (GetEmoticonCheatTable().Save(PlayerName()) != 0) {
     CGUIDialog::ClearFocus();
     if (d != nullptr) d->SetVisible(0);
@@ -55,7 +55,7 @@ void SaveShortcuts() {
 }
 
 void ToggleEmoticonWindow() {
-  CGUIDialog* d = FindDialog(kEmoticonDialog);
+  CGUIDialog* d = FindDialog(kEmoticonDialogId);
   if (d == nullptr) return;
   d->SetVisible(d->visible ? 0 : 1);
   CGUIDialog::ClearFocus();
@@ -166,14 +166,14 @@ bool EmoticonParcelCase::OnGuiEvent(GuiEvent& event) {
     return true;
   }
   switch (event.id) {
-    case 14001:
+    case kEmoticonSaveButton:
       SaveShortcuts();
       return true;
-    case 14002:
+    case kEmoticonCloseButton:
       CGUIDialog::ClearFocus();
-      if (CGUIDialog* d = FindDialog(kEmoticonDialog)) d->SetVisible(0);
+      if (CGUIDialog* d = FindDialog(kEmoticonDialogId)) d->SetVisible(0);
       return true;
-    case 14003:
+    case kEmoticonKeyConfigButton:
     case 17013:
       if (!SystemMessageDialog.visible) GetKeyConfigPort().OpenKeyConfigWindow();
       return true;

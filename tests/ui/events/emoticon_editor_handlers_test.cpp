@@ -21,6 +21,7 @@
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 #include "support/test_files.h"
+#include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/ui_state.h"
 #include "ui_case_fixture.h"
@@ -145,7 +146,7 @@ TEST_F(EmoticonEditorHandlersTest, LeavingEditModeStoresTheRowsAndEnteringItEmpt
 TEST_F(EmoticonEditorHandlersTest, TheInfoButtonOpensTheEditorBesideTheBarWithItsTabsRows) {
   Editor().SetVisible(0);
   CGUIDialog bar;
-  bar.id = 14000;
+  bar.id = kEmoticonDialogId;
   bar.x = 100;
   bar.y = 40;
   bar.width = 250;
