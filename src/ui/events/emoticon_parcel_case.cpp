@@ -24,6 +24,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/emoticon_editor_handlers.h"
 #include "ui/events/parcel_page_layout.h"
@@ -47,10 +48,10 @@ void SaveShortcuts() {
     if (d != nullptr) d->SetVisible(0);
     return;
   }
-  // The save window has no check box 14502 of its own (that one is the list's), so a failed
+  // The save window has no edit check box of its own (that one is the list's), so a failed
   // save only keeps the window open.
   if (d != nullptr) {
-    if (CGUICheckBox* box = d->GetCheckBox(14502)) box->SetCheck(1);
+    if (CGUICheckBox* box = d->GetCheckBox(kEmoticonListEditCheck)) box->SetCheck(1);
   }
 }
 
@@ -153,15 +154,15 @@ void ResetParcelDialog() {
 }
 
 bool EmoticonParcelCase::OnGuiEvent(GuiEvent& event) {
-  if (event.id >= 14601 && event.id <= 14604) {
-    OnEmoticonTabRadio(event.control, static_cast<int32_t>(event.id - 14601));
+  if (event.id >= kEmoticonListFirstTab && event.id <= kEmoticonListLastTab) {
+    OnEmoticonTabRadio(event.control, static_cast<int32_t>(event.id - kEmoticonListFirstTab));
     return true;
   }
-  if (event.id == 14502) {
+  if (event.id == kEmoticonListEditCheck) {
     OnEmoticonEditCheck(event.control);
     return true;
   }
-  if (event.id == 14503) {
+  if (event.id == kEmoticonListOkButton) {
     OnEmoticonEditorSave(event.control);
     return true;
   }
@@ -177,10 +178,10 @@ bool EmoticonParcelCase::OnGuiEvent(GuiEvent& event) {
     case 17013:
       if (!SystemMessageDialog.visible) GetKeyConfigPort().OpenKeyConfigWindow();
       return true;
-    case 14501:
+    case kEmoticonListDefaultButton:
       ShowTextBox(160300, 31109);
       return true;
-    case 14504:
+    case kEmoticonListKeyButton:
       ToggleEmoticonWindow();
       return true;
     case 15304:

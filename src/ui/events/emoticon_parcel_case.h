@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -16,14 +17,14 @@ class EmoticonParcelCase final : public GuiEventHandler {
                                       kEmoticonCloseButton,
                                       kEmoticonKeyConfigButton,
                                       17013,
-                                      14501,
-                                      14502,
-                                      14503,
-                                      14504,
-                                      14601,
-                                      14602,
-                                      14603,
-                                      14604,
+                                      kEmoticonListDefaultButton,
+                                      kEmoticonListEditCheck,
+                                      kEmoticonListOkButton,
+                                      kEmoticonListKeyButton,
+                                      kEmoticonListFirstTab,
+                                      kEmoticonListFirstTab + 1,
+                                      kEmoticonListFirstTab + 2,
+                                      kEmoticonListLastTab,
                                       15304,
                                       15312,
                                       15328,

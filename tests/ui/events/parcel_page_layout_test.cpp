@@ -22,6 +22,7 @@
 #include "support/key_config_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/emoticon_parcel_case.h"
 #include "ui_case_fixture.h"
 
@@ -173,10 +174,10 @@ class EmoticonButtonsTest : public test::UiCaseTest {
     window_.id = kEmoticonDialogId;
     window_.AddButton(kEmoticonCloseButton, 0, 0, nullptr, 0, 1, nullptr);
     window_.AddButton(kEmoticonKeyConfigButton, 0, 0, nullptr, 0, 1, nullptr);
-    list_.id = 14500;
+    list_.id = kEmoticonListDialogId;
     list_.visible = 1;
-    list_.AddButton(14504, 0, 0, nullptr, 0, 1, nullptr);
-    list_.AddButton(14501, 0, 0, nullptr, 0, 1, nullptr);
+    list_.AddButton(kEmoticonListKeyButton, 0, 0, nullptr, 0, 1, nullptr);
+    list_.AddButton(kEmoticonListDefaultButton, 0, 0, nullptr, 0, 1, nullptr);
     GUIManager.dialogList.Add(&window_);
     GUIManager.dialogList.Add(&list_);
   }
@@ -190,10 +191,10 @@ class EmoticonButtonsTest : public test::UiCaseTest {
 };
 
 TEST_F(EmoticonButtonsTest, TheListToggleTwiceReturnsTheWindowToItsFirstState) {
-  Click(list_.GetButton(14504));
+  Click(list_.GetButton(kEmoticonListKeyButton));
   EXPECT_TRUE(window_.visible);
   EXPECT_TRUE(window_.focus);
-  Click(list_.GetButton(14504));
+  Click(list_.GetButton(kEmoticonListKeyButton));
   EXPECT_FALSE(window_.visible);
 }
 
@@ -202,7 +203,7 @@ TEST_F(EmoticonButtonsTest, TheKeyConfigurationOpensOnlyWhileNoMessageBoxIsOpen)
   window_.SetVisible(1);
   Click(window_.GetButton(kEmoticonKeyConfigButton));
   EXPECT_EQ(keys.calls, std::vector<std::string>{"open"});
-  Click(list_.GetButton(14501));
+  Click(list_.GetButton(kEmoticonListDefaultButton));
   ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T160300"});
   EXPECT_EQ(RecentSystemMessages()[0].kind, 31109);
   SystemMessageDialog.visible = 1;
