@@ -28,15 +28,16 @@ FreeWarpDialogs& GetFreeWarpDialogs() {
 
 void BuildFreeWarpDialog() {
   CGUIDialog& d = WarpDialogs().FreeWarpDialog;
-  BeginDialog(d, 50301, GuiSprite(u"Dialog_FreeWarp.spr"));
+  BeginDialog(d, kFreeWarpDialogId, GuiSprite(u"Dialog_FreeWarp.spr"));
   d.captionHeight = 20;
   d.CenterOnScreen(0, 0);
   // The saved places' lines; their selection radios are made at run time, 3 pixels lower.
   for (int32_t k = 0; k < 3; ++k)
-    d.AddStatic(50308 + static_cast<uint32_t>(k), 40, 39 + 23 * k, nullptr, 0, 1, nullptr);
-  for (const WarpButton& b : {WarpButton{50302, 22, 124, u"btn_WarpSave.spr"},
-                              WarpButton{50303, 79, 124, u"btn_WarpDel.spr"},
-                              WarpButton{50304, 134, 124, u"btn_WarpGo.spr"}})
+    d.AddStatic(kFreeWarpFirstLine + static_cast<uint32_t>(k), 40, 39 + 23 * k, nullptr, 0, 1,
+                nullptr);
+  for (const WarpButton& b : {WarpButton{kFreeWarpSaveButton, 22, 124, u"btn_WarpSave.spr"},
+                              WarpButton{kFreeWarpDeleteButton, 79, 124, u"btn_WarpDel.spr"},
+                              WarpButton{kFreeWarpGoButton, 134, 124, u"btn_WarpGo.spr"}})
     d.AddButton(b.id, b.x, b.y, GuiSprite(b.file), 0, 1, nullptr);
   AddCloseButton(d);
   d.SetVisible(0);

@@ -15,6 +15,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/number_entry_case.h"
@@ -149,7 +150,7 @@ bool Choose(CGUIInvenListBox& list, bool& result) {
       ErrorSound();
     else
       choose();
-  } else if (k == 3 && Visible(50301)) {
+  } else if (k == 3 && Visible(kFreeWarpDialogId)) {
     Notice(1074128, 255, 0, 0, 1000);
   } else if (k == 3 && Visible(24301)) {
     Notice(1074432, 255, 0, 0, 1000);
