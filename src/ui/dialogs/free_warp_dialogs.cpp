@@ -83,16 +83,16 @@ void BuildGuildCafeDialog() {
 
 void BuildJewelExchangeDialog() {
   CGUIDialog& d = WarpDialogs().JewelExchangeDialog;
-  BeginDialog(d, 35200, GuiSprite(u"Dailog_JewelChange.spr"));
+  BeginDialog(d, kJewelExchangeDialogId, GuiSprite(u"Dailog_JewelChange.spr"));
   d.captionHeight = 20;
   PlaceDialog(d, 270, 150);
   // Three explanations in one place; the opener shows the one of its exchange.
-  for (uint32_t id : {35201u, 35202u, 35203u}) {
+  for (uint32_t id = kJewelExchangeFirstText; id <= kJewelExchangeLastText; ++id) {
     d.AddStatic(id, 18, 45, nullptr, 0, 1, nullptr);
-    if (id != 35201u) HideControl(d, id, kGuiStatic);
+    if (id != kJewelExchangeFirstText) HideControl(d, id, kGuiStatic);
   }
-  d.AddButton(35204, 47, 278, GuiSprite(u"btn_Change.spr"), 0, 1, nullptr);
-  d.AddButton(35205, 106, 278, GuiSprite(u"btn_cancel2.spr"), 0, 1, nullptr);
+  d.AddButton(kJewelExchangeChangeButton, 47, 278, GuiSprite(u"btn_Change.spr"), 0, 1, nullptr);
+  d.AddButton(kJewelExchangeCancelButton, 106, 278, GuiSprite(u"btn_cancel2.spr"), 0, 1, nullptr);
   // At a fixed x, not from the background's width.
   d.AddButton(1, 170, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
   FinishDialog(d);
