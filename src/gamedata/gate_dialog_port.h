@@ -14,6 +14,9 @@ class GateDialogPort {
   virtual bool CapturedInputDialogVisible() = 0;
   // The count dialog's edit box 33002: limits 4 and 32, the text, focus in and out.
   virtual void FillCountEditBox(const std::u16string& text) = 0;
+  // The count dialog, opened for the discard, answers by using that quantity of the item at the
+  // use position.
+  virtual void AnswerUseQuantity() = 0;
   // Clears the inventory's drag selection.
   virtual void ClearDragSelection() = 0;
   // List 27008 emptied, its selection cleared.
@@ -30,6 +33,7 @@ class NullGateDialogPort : public GateDialogPort {
  public:
   bool CapturedInputDialogVisible() override { return false; }
   void FillCountEditBox(const std::u16string&) override {}
+  void AnswerUseQuantity() override {}
   void ClearDragSelection() override;
   void ShopRepurchaseClosed() override {}
   void ShopClosed() override {}

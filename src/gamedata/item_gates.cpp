@@ -106,7 +106,7 @@ int32_t CheckItemUse(uint32_t id) {
 void OpenDiscardCountDialog(const std::u16string& countText) {
   CGUIDialog* dialog = FindDialog(33000);
   if (dialog != nullptr) {
-    if (CGUIButton* button = dialog->GetButton(33003)) button->userValue1 = 10;
+    GetGateDialogPort().AnswerUseQuantity();
     if (CGUIStatic* text = dialog->GetStatic(33001)) text->SetText(GateText(1030077).c_str());
     dialog->SetVisible(1);
     if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();

@@ -124,7 +124,7 @@ bool CaptionRefusesDrop() {
 void AskDropQuantity(const OwnItemRecord& record) {
   CGUIDialog* popup = GetInputPopupPort().InputPopupDialog();
   if (popup == nullptr) return;
-  if (CGUIButton* ok = popup->GetButton(33003)) ok->userValue1 = 5;
+  GetInputPopupPort().AnswerDropQuantity();
   if (CGUIStatic* label = popup->GetStatic(33001)) label->SetTextNoResize(StringText(1010081));
   CGUIIMEEditBox* edit = popup->GetIMEEditBox(33002);
   if (edit != nullptr) {

@@ -21,6 +21,8 @@ class InputPopupPort {
   // the count entered, or sells that count of `sale`. Replaces an answer still pending.
   virtual void AnswerShopPurchase(const ShopPurchaseRecord& purchase) = 0;
   virtual void AnswerShopSale(const ItemDragRef& sale) = 0;
+  // The popup, shown for the quantity of the held item to drop, drops that many.
+  virtual void AnswerDropQuantity() = 0;
 };
 
 // Installed until the owner installs its own: no popup, and nothing answers a shop.
@@ -29,6 +31,7 @@ class NullInputPopupPort final : public InputPopupPort {
   CGUIDialog* InputPopupDialog() override { return nullptr; }
   void AnswerShopPurchase(const ShopPurchaseRecord&) override {}
   void AnswerShopSale(const ItemDragRef&) override {}
+  void AnswerDropQuantity() override {}
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

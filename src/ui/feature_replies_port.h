@@ -16,10 +16,6 @@ class FeatureRepliesPort {
   // held value back.
   virtual bool KbQuizJoined() = 0;
   virtual void LeaveKbQuiz() = 0;
-  // KbQuizEvent::SendQuestion and SendAnswer: its question and answer windows' OK buttons
-  // (71116, 71121).
-  virtual void KbQuizSendQuestion() = 0;
-  virtual void KbQuizSendAnswer() = 0;
   // GtEvent: its state (1 while its join question can be answered) and SendJoin, which the
   // join question's OK (71099) and the withdraw question's OK (71101) reach.
   virtual int32_t GtEventState() = 0;
@@ -53,8 +49,6 @@ class NullFeatureRepliesPort final : public FeatureRepliesPort {
  public:
   bool KbQuizJoined() override { return false; }
   void LeaveKbQuiz() override {}
-  void KbQuizSendQuestion() override {}
-  void KbQuizSendAnswer() override {}
   int32_t GtEventState() override { return 0; }
   void GtEventSendJoin(uint8_t) override {}
   bool CwAttExists() override { return false; }

@@ -7,6 +7,7 @@
 #include "gui/item_drag_state.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/number_entry_case.h"
 
 namespace vaelmoor {
 
@@ -20,6 +21,10 @@ void GateDialogAdapter::FillCountEditBox(const std::u16string& text) {
   edit->buffer.InsertRange(text.data(), text.data() + text.size());
   dialog->RequestFocus(edit);
   CGUIDialog::ClearFocus();
+}
+
+void GateDialogAdapter::AnswerUseQuantity() {
+  AnswerNumberEntry(10, &UseItemQuantity);
 }
 
 void GateDialogAdapter::ClearDragSelection() {

@@ -14,6 +14,8 @@ class GateDialogAdapter final : public GateDialogPort {
   bool CapturedInputDialogVisible() override { return false; }
   // Edit box 33002: limits 4 and 32, the text, the focus given and taken back at once.
   void FillCountEditBox(const std::u16string& text) override;
+  // The number entry's answer is the quantity use.
+  void AnswerUseQuantity() override;
   // The item held on the mouse.
   void ClearDragSelection() override;
   // List 27008 emptied and its selection cleared.

@@ -7,8 +7,8 @@
 
 namespace vaelmoor {
 
-// The cash shop's limited-edition window (dialog 70138) as the purchase, gift and question
-// cases ask it. Main thread.
+// The cash shop's limited-edition window (dialog 70138) as the purchase and gift cases ask it.
+// Main thread.
 // Implemented by: features/
 class LimitedEditionPort {
  public:
@@ -17,18 +17,13 @@ class LimitedEditionPort {
   virtual const ItemSlotRecord* FindSelectedRecord() = 0;
   // CLimitedEdition::IsSaleOver: the end text "month-day hour:minute" lies before now.
   virtual bool IsSaleOver(std::u16string_view endText) = 0;
-  // CLimitedEdition::CountLimitedItems and CLimitedEdition::HasNoLimitedItem.
-  virtual int32_t CountLimitedItems() = 0;
-  virtual bool HasNoLimitedItem() = 0;
 };
 
-// No window: no package is chosen, every sale counts as over and none is left.
+// No window: no package is chosen and every sale counts as over.
 class NullLimitedEditionPort final : public LimitedEditionPort {
  public:
   const ItemSlotRecord* FindSelectedRecord() override { return nullptr; }
   bool IsSaleOver(std::u16string_view) override { return true; }
-  int32_t CountLimitedItems() override { return 0; }
-  bool HasNoLimitedItem() override { return true; }
 };
 
 // Not owned; null restores the null port.

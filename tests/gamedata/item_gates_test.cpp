@@ -479,6 +479,7 @@ TEST_F(GateWorldTest, DiscardOpensTheCountDialogWithTheSlotCount) {
   };
   EXPECT_EQ(BeginItemDiscard(8800100, 3, 4), 1);
   EXPECT_EQ(texts, (std::vector<std::u16string>{u"1", u"37"}));
+  EXPECT_EQ(dialog_port.use_answers, 2) << "each opening answers by the quantity use";
   EXPECT_EQ(count.visible, 1);
   EXPECT_EQ(count.focus, 1);
   GUIManager.dialogList.RemoveAll();

@@ -123,7 +123,7 @@ TEST_F(ItemDropTest, Item8800001AsksItsQuantityInTheInputPopup) {
   PressOutside();
   EXPECT_EQ(popup.visible, 1);
   EXPECT_EQ(popup.focus, 1);
-  EXPECT_EQ(popup.GetButton(33003)->userValue1, 5);
+  EXPECT_EQ(inputPopup_.drop_answers, 1) << "the popup answers by dropping";
   EXPECT_EQ(std::u16string(popup.GetStatic(33001)->text), u"T1010081");
   CGUIIMEEditBox* edit = popup.GetIMEEditBox(33002);
   EXPECT_EQ(edit->maxBytes, 4);

@@ -7,8 +7,8 @@
 
 namespace vaelmoor::test {
 
-// Answers with the values set and records the calls in order ("q" the quiz leave, "Q"/"Y" its
-// question and answer sent, "a1"/"a0" the league answers, "d" the donation, "h" the donate button
+// Answers with the values set and records the calls in order ("q" the quiz leave, "a1"/"a0" the
+// league answers, "d" the donation, "h" the donate button
 // hidden, "p" the application, "j" the TraGr join, "w" the wedding's pending flag, "g" its gift
 // list closed, "sPA" partner P's ceremony answer A). Installs itself while it lives.
 class FeatureRepliesPortFake final : public FeatureRepliesPort {
@@ -20,8 +20,6 @@ class FeatureRepliesPortFake final : public FeatureRepliesPort {
 
   bool KbQuizJoined() override { return quizJoined; }
   void LeaveKbQuiz() override { calls += "q"; }
-  void KbQuizSendQuestion() override { calls += "Q"; }
-  void KbQuizSendAnswer() override { calls += "Y"; }
   int32_t GtEventState() override { return gtState; }
   void GtEventSendJoin(uint8_t flag) override { calls += "a" + std::to_string(flag); }
   bool CwAttExists() override { return cwAttExists; }

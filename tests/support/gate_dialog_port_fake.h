@@ -17,6 +17,7 @@ class GateDialogPortFake : public GateDialogPort {
 
   bool CapturedInputDialogVisible() override { return captured_input; }
   void FillCountEditBox(const std::u16string& text) override { count_texts.push_back(text); }
+  void AnswerUseQuantity() override { ++use_answers; }
   void ClearDragSelection() override { ++drag_clears; }
   void ShopRepurchaseClosed() override { calls.push_back("repurchase"); }
   void ShopClosed() override { calls.push_back("shop"); }
@@ -25,6 +26,7 @@ class GateDialogPortFake : public GateDialogPort {
   bool captured_input = false;
   std::vector<std::u16string> count_texts;
   int drag_clears = 0;
+  int use_answers = 0;
   // The shop and list calls in order: "repurchase", "shop", "refill".
   std::vector<std::string> calls;
 };

@@ -21,10 +21,12 @@ class InputPopupPortFake final : public InputPopupPort {
     purchases.push_back(purchase);
   }
   void AnswerShopSale(const ItemDragRef& sale) override { sales.push_back(sale); }
+  void AnswerDropQuantity() override { ++drop_answers; }
 
   CGUIDialog* popup = nullptr;
   std::vector<ShopPurchaseRecord> purchases;
   std::vector<ItemDragRef> sales;
+  int drop_answers = 0;
 };
 
 }  // namespace vaelmoor::test

@@ -9,8 +9,8 @@
 
 namespace vaelmoor::test {
 
-// Answers with the package the test chose (none by default), a sale-over answer, a count and a
-// sold-out answer; records the end texts asked about. Installs itself while it lives.
+// Answers with the package the test chose (none by default) and a sale-over answer; records the
+// end texts asked about. Installs itself while it lives.
 class LimitedEditionPortFake final : public LimitedEditionPort {
  public:
   LimitedEditionPortFake() { SetLimitedEditionPort(this); }
@@ -23,13 +23,9 @@ class LimitedEditionPortFake final : public LimitedEditionPort {
     askedEndTexts.emplace_back(endText);
     return saleOver;
   }
-  int32_t CountLimitedItems() override { return count; }
-  bool HasNoLimitedItem() override { return soldOut; }
 
   const ItemSlotRecord* selected = nullptr;
   bool saleOver = false;
-  int32_t count = 0;
-  bool soldOut = true;
   std::vector<std::u16string> askedEndTexts;
 };
 

@@ -16,6 +16,8 @@
 #include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/number_entry_request.h"
+#include "ui/events/number_entry_state.h"
 #include "ui/ui_wiring.h"
 
 namespace vaelmoor {
@@ -45,6 +47,18 @@ TEST_F(GateDialogAdapterTest, TheCountBoxTakesTheCountWithItsLimitsAndKeepsNoFoc
   EXPECT_EQ(edit->maxBytes, 4);
   EXPECT_EQ(edit->maxWidth, 32);
   EXPECT_EQ(GUIFocusControl, nullptr) << "the focus is given and taken back at once";
+}
+
+TEST_F(GateDialogAdapterTest, TheDiscardsCountIsAnsweredByTheQuantityUse) {
+  GetGateDialogPort().AnswerUseQuantity();
+  EXPECT_EQ(NumberEntryPurpose(), 10);
+  NumberEntryAnswer* answer = GetNumberEntryState().answer.get();
+  ASSERT_NE(answer, nullptr);
+  // A count of 0 lets the held item go and ends the entry.
+  HeldItemRef.Set(8800100, 3, 4);
+  EXPECT_EQ(answer->OnNumberEntered(u"0"), NumberEntryEnd::kClose);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
+  GetNumberEntryState().answer.reset();
 }
 
 TEST_F(GateDialogAdapterTest, TheHeldItemIsLetGo) {

@@ -114,15 +114,6 @@ bool IsPaidWithCashOnlyItem(int32_t id) {
   return id == 9231101 || id == 9232151 || id == 7410023;
 }
 
-// The shop's windows outlive a visit: closing only empties them, so a later opening fills the
-// same entry of the manager instead of listing the window again.
-void FinishShopDialog(CGUIDialog& d) {
-  if (GUIManager.dialogList.IndexOf(&d) >= 0)
-    d.Refresh();
-  else
-    FinishDialog(d);
-}
-
 }  // namespace
 
 int32_t CashShop::FindCouponKind(int32_t itemId) {
@@ -156,7 +147,7 @@ void CashShop::BuildShopDialogs() {
   buy.AddListBoxSCol(70001, 20, 37, 247, 81, 3, nullptr);
   buy.AddListControl(70002, 43, 144, 213, 80, 2, nullptr, 0, 0, nullptr);
   buy.AddCheckBox(70003, 21, 241, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
-  FinishShopDialog(buy);
+  FinishDialogOnce(buy);
   buy.SetVisible(0);
 
   CGUIDialog& gift = dialogs.CashGiftDialog;
@@ -178,7 +169,7 @@ void CashShop::BuildShopDialogs() {
   AddFigure(gift, 70004, 110, 50);
   gift.AddCheckBox(70003, 20, 364, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
   HideControl(gift, 70003, kGuiCheckBox);
-  FinishShopDialog(gift);
+  FinishDialogOnce(gift);
   gift.SetVisible(0);
 
   // The charge-loading window stays hidden: nothing in the shop shows it.
@@ -195,7 +186,7 @@ void CashShop::BuildShopDialogs() {
     loading.AddButton(70137, loading.width - 136, loading.height - 73, GuiSprite(u"btn_ok.spr"), 0,
                       1, nullptr);
   }
-  FinishShopDialog(loading);
+  FinishDialogOnce(loading);
   loading.SetVisible(0);
 }
 

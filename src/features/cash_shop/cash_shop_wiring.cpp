@@ -4,6 +4,7 @@
 #include "features/cash_shop/cash_shop_pocket_answer_case.h"
 #include "features/cash_shop/cash_shop_tooltip_source.h"
 #include "features/cash_shop/limited_edition_adapter.h"
+#include "features/cash_shop/limited_edition_buttons_case.h"
 #include "features/cash_shop/limited_edition_selection_case.h"
 #include "features/features_install.h"
 #include "field/field_server.h"
@@ -27,6 +28,9 @@ void InstallCashShop() {
   InstallTooltipCashShop();
   static LimitedEditionSelectionCase limited_selection;
   GetGuiEventTable().comboChanges.Register(LimitedEditionSelectionCase::kId, limited_selection);
+  static LimitedEditionButtonsCase limited_buttons;
+  for (uint32_t id : LimitedEditionButtonsCase::kIds)
+    GetGuiEventTable().cases.Register(id, limited_buttons);
   static CashShopPocketAnswerCase pocket_answer;
   GetGuiEventTable().cases.Register(CashShopPocketAnswerCase::kId, pocket_answer);
   // A web window that saw a finished payment asks for the new cash balance (header only, 229).

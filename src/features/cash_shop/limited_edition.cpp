@@ -70,7 +70,7 @@ void CLimitedEdition::Build() {
     d.AddStatic(70144, 88, 71, nullptr, 0, 0, nullptr);
     d.AddStatic(70145, 238, 420, nullptr, 0, 0, nullptr);
     d.AddComboBox(70142, 85, 17, 192, 21, nullptr, 0, 0, nullptr);
-    if (GUIManager.dialogList.IndexOf(&d) < 0) FinishDialog(d);
+    FinishDialogOnce(d);
   }
   d.Refresh();
   d.SetVisible(CountLimitedItems() > 0 && !HasNoLimitedItem() ? 1 : 0);

@@ -12,12 +12,4 @@ bool LimitedEditionAdapter::IsSaleOver(std::u16string_view endText) {
   return CLimitedEdition::IsSaleOver(endText);
 }
 
-int32_t LimitedEditionAdapter::CountLimitedItems() {
-  return GetLimitedEdition().CountLimitedItems();
-}
-
-bool LimitedEditionAdapter::HasNoLimitedItem() {
-  return GetLimitedEdition().HasNoLimitedItem();
-}
-
 }  // namespace vaelmoor

@@ -9,8 +9,6 @@ class LimitedEditionAdapter final : public LimitedEditionPort {
  public:
   const ItemSlotRecord* FindSelectedRecord() override;
   bool IsSaleOver(std::u16string_view endText) override;
-  int32_t CountLimitedItems() override;
-  bool HasNoLimitedItem() override;
 };
 
 }  // namespace vaelmoor

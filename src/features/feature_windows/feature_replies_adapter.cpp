@@ -4,7 +4,6 @@
 #include "features/events/gt_event.h"
 #include "features/events/tragr_event.h"
 #include "features/minigame/seance/seance_card_album.h"
-#include "features/quiz/kb_quiz_event.h"
 
 namespace vaelmoor {
 
@@ -40,14 +39,6 @@ void FeatureRepliesAdapter::CwAttHideDonateButton() {
 
 void FeatureRepliesAdapter::CwAttSendApply() {
   if (CwAttRanking* window = TheCwAttRanking()) window->SendApply();
-}
-
-void FeatureRepliesAdapter::KbQuizSendQuestion() {
-  if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->SendQuestion();
-}
-
-void FeatureRepliesAdapter::KbQuizSendAnswer() {
-  if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->SendAnswer();
 }
 
 void FeatureRepliesAdapter::TraGrJoinConfirmed() {

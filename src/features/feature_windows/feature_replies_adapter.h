@@ -13,9 +13,6 @@ class FeatureRepliesAdapter final : public FeatureRepliesPort {
   // The quiz's leave permission, and the leave: state 0 and the permission gone.
   bool KbQuizJoined() override;
   void LeaveKbQuiz() override;
-  // KbQuizEvent::SendQuestion and SendAnswer, while the quiz exists.
-  void KbQuizSendQuestion() override;
-  void KbQuizSendAnswer() override;
   // GtEvent::State and GtEvent::SendJoin.
   int32_t GtEventState() override;
   void GtEventSendJoin(uint8_t flag) override;

@@ -41,4 +41,11 @@ void FinishDialog(CGUIDialog& d) {
   GUIManager.dialogList.Add(&d);
 }
 
+void FinishDialogOnce(CGUIDialog& d) {
+  if (GUIManager.dialogList.IndexOf(&d) >= 0)
+    d.Refresh();
+  else
+    FinishDialog(d);
+}
+
 }  // namespace vaelmoor

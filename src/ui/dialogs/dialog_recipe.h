@@ -18,5 +18,8 @@ void AddCloseButton(CGUIDialog& d, uint32_t id = 1, int32_t y = 7);
 void HideControl(CGUIDialog& d, uint32_t id, uint32_t type);
 void ResizeControl(CGUIDialog& d, uint32_t id, uint32_t type, int32_t w, int32_t h);
 void FinishDialog(CGUIDialog& d);
+// The end for a window built again over its life (the cash shop's): refreshed, and listed in the
+// manager only the first time, so a later build fills the same entry.
+void FinishDialogOnce(CGUIDialog& d);
 
 }  // namespace vaelmoor

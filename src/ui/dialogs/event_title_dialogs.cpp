@@ -99,15 +99,16 @@ void FillTitleNickNameList(CGUIDialog& d) {
 
 void BuildEmoticonDialog() {
   CGUIDialog& d = GetEventTitleDialogs().EmoticonDialog;
-  BeginDialog(d, 14000, GuiSprite(u"Dialog_Emoticon.spr"));
+  BeginDialog(d, kEmoticonDialogId, GuiSprite(u"Dialog_Emoticon.spr"));
   PlaceDialog(d, 280, 120);
   d.captionHeight = 20;
   AddCloseButton(d);
-  d.AddButton(14001, 100, 352, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
-  d.AddButton(14002, 145, 352, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
-  d.AddButton(14003, 24, 352, GuiSprite(u"Btn_Emoticon_Keysetting.spr"), 0, 1, nullptr);
-  for (uint32_t k = 0; k < 7; ++k)
-    d.AddSlot(14101 + k, 45, 52 + 42 * static_cast<int32_t>(k), 0, 34, 34, 0, nullptr);
+  d.AddButton(kEmoticonSaveButton, 100, 352, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+  d.AddButton(kEmoticonCloseButton, 145, 352, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
+  d.AddButton(kEmoticonKeyConfigButton, 24, 352, GuiSprite(u"Btn_Emoticon_Keysetting.spr"), 0, 1,
+              nullptr);
+  for (uint32_t k = 0; k <= kEmoticonLastCell - kEmoticonFirstCell; ++k)
+    d.AddSlot(kEmoticonFirstCell + k, 45, 52 + 42 * static_cast<int32_t>(k), 0, 34, 34, 0, nullptr);
   FinishDialog(d);
 }
 

@@ -4,6 +4,17 @@
 
 namespace vaelmoor {
 
+// The control ids of the emoticon shortcut window: save, close, key configuration, and its seven
+// shortcut cells.
+enum EmoticonControlId {
+  kEmoticonDialogId = 14000,
+  kEmoticonSaveButton = 14001,
+  kEmoticonCloseButton = 14002,
+  kEmoticonKeyConfigButton = 14003,
+  kEmoticonFirstCell = 14101,
+  kEmoticonLastCell = 14107,
+};
+
 // Four small windows whose content other code mostly supplies: the event window (one of the
 // dialogs with id 24100, filled by the event handlers), the wish-event window, the character
 // title window with the shown titles of the title table, and the emoticon shortcut window.
@@ -12,7 +23,7 @@ struct EventTitleDialogs {
   CGUIDialog EventDialog;          // 24100
   CGUIDialog WishEventDialog;      // 24201
   CGUIDialog TitleNickNameDialog;  // 800100
-  CGUIDialog EmoticonDialog;       // 14000
+  CGUIDialog EmoticonDialog;       // kEmoticonDialogId
 };
 
 EventTitleDialogs& GetEventTitleDialogs();

@@ -28,15 +28,16 @@ FreeWarpDialogs& GetFreeWarpDialogs() {
 
 void BuildFreeWarpDialog() {
   CGUIDialog& d = WarpDialogs().FreeWarpDialog;
-  BeginDialog(d, 50301, GuiSprite(u"Dialog_FreeWarp.spr"));
+  BeginDialog(d, kFreeWarpDialogId, GuiSprite(u"Dialog_FreeWarp.spr"));
   d.captionHeight = 20;
   d.CenterOnScreen(0, 0);
   // The saved places' lines; their selection radios are made at run time, 3 pixels lower.
   for (int32_t k = 0; k < 3; ++k)
-    d.AddStatic(50308 + static_cast<uint32_t>(k), 40, 39 + 23 * k, nullptr, 0, 1, nullptr);
-  for (const WarpButton& b : {WarpButton{50302, 22, 124, u"btn_WarpSave.spr"},
-                              WarpButton{50303, 79, 124, u"btn_WarpDel.spr"},
-                              WarpButton{50304, 134, 124, u"btn_WarpGo.spr"}})
+    d.AddStatic(kFreeWarpFirstLine + static_cast<uint32_t>(k), 40, 39 + 23 * k, nullptr, 0, 1,
+                nullptr);
+  for (const WarpButton& b : {WarpButton{kFreeWarpSaveButton, 22, 124, u"btn_WarpSave.spr"},
+                              WarpButton{kFreeWarpDeleteButton, 79, 124, u"btn_WarpDel.spr"},
+                              WarpButton{kFreeWarpGoButton, 134, 124, u"btn_WarpGo.spr"}})
     d.AddButton(b.id, b.x, b.y, GuiSprite(b.file), 0, 1, nullptr);
   AddCloseButton(d);
   d.SetVisible(0);
@@ -82,16 +83,16 @@ void BuildGuildCafeDialog() {
 
 void BuildJewelExchangeDialog() {
   CGUIDialog& d = WarpDialogs().JewelExchangeDialog;
-  BeginDialog(d, 35200, GuiSprite(u"Dailog_JewelChange.spr"));
+  BeginDialog(d, kJewelExchangeDialogId, GuiSprite(u"Dailog_JewelChange.spr"));
   d.captionHeight = 20;
   PlaceDialog(d, 270, 150);
   // Three explanations in one place; the opener shows the one of its exchange.
-  for (uint32_t id : {35201u, 35202u, 35203u}) {
+  for (uint32_t id = kJewelExchangeFirstText; id <= kJewelExchangeLastText; ++id) {
     d.AddStatic(id, 18, 45, nullptr, 0, 1, nullptr);
-    if (id != 35201u) HideControl(d, id, kGuiStatic);
+    if (id != kJewelExchangeFirstText) HideControl(d, id, kGuiStatic);
   }
-  d.AddButton(35204, 47, 278, GuiSprite(u"btn_Change.spr"), 0, 1, nullptr);
-  d.AddButton(35205, 106, 278, GuiSprite(u"btn_cancel2.spr"), 0, 1, nullptr);
+  d.AddButton(kJewelExchangeChangeButton, 47, 278, GuiSprite(u"btn_Change.spr"), 0, 1, nullptr);
+  d.AddButton(kJewelExchangeCancelButton, 106, 278, GuiSprite(u"btn_cancel2.spr"), 0, 1, nullptr);
   // At a fixed x, not from the background's width.
   d.AddButton(1, 170, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
   FinishDialog(d);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/number_entry_case.h"
 #include "ui/events/number_entry_request.h"
 #include "ui/events/shop_purchase_count.h"
 #include "ui/events/shop_sale_count.h"
@@ -21,6 +22,10 @@ void InputPopupAdapter::AnswerShopPurchase(const ShopPurchaseRecord& purchase) {
 
 void InputPopupAdapter::AnswerShopSale(const ItemDragRef& sale) {
   AnswerNumberEntry(std::make_unique<ShopSaleCount>(sale));
+}
+
+void InputPopupAdapter::AnswerDropQuantity() {
+  AnswerNumberEntry(5, CountAnswer(&DropHeldItem));
 }
 
 }  // namespace vaelmoor

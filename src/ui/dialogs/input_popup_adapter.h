@@ -11,6 +11,8 @@ class InputPopupAdapter final : public InputPopupPort {
   // The popup's answer becomes the NPC shop's count: a purchase or a sale.
   void AnswerShopPurchase(const ShopPurchaseRecord& purchase) override;
   void AnswerShopSale(const ItemDragRef& sale) override;
+  // The held item dropped by the count entered.
+  void AnswerDropQuantity() override;
 };
 
 }  // namespace vaelmoor

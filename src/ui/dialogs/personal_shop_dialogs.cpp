@@ -31,11 +31,11 @@ PersonalShopDialogs& GetPersonalShopDialogs() {
 
 void BuildEmoticonListDialog() {
   CGUIDialog& d = GetPersonalShopDialogs().EmoticonListDialog;
-  BeginDialog(d, 14500, GuiSprite(u"Dialog_EmoticonList.spr"));
+  BeginDialog(d, kEmoticonListDialogId, GuiSprite(u"Dialog_EmoticonList.spr"));
   d.captionHeight = 20;
   PlaceDialog(d, GetEventTitleDialogs().EmoticonDialog.width + 280, 120);
   CGUIListBoxMCol* list = nullptr;
-  if (d.AddListBoxMCol(14701, 9, 48, 152, 42, 7, &list) && list != nullptr) {
+  if (d.AddListBoxMCol(kEmoticonListRows, 9, 48, 152, 42, 7, &list) && list != nullptr) {
     list->scrollBarWidth = 16;
     list->width += 16;
     list->border = 1;
@@ -43,22 +43,29 @@ void BuildEmoticonListDialog() {
     list->inset = 2;
     list->UpdateRects();
   }
-  d.AddRadioButton(14601, 20, 11, 26, GuiSprite(u"radio_emoticon_a.spr"), 0, 1, 1, nullptr);
-  d.AddRadioButton(14602, 20, 55, 26, GuiSprite(u"radio_emoticon_b.spr"), 0, 1, 0, nullptr);
-  d.AddRadioButton(14603, 20, 99, 26, GuiSprite(u"radio_emoticon_c.spr"), 0, 1, 0, nullptr);
-  d.AddRadioButton(14604, 20, 143, 26, GuiSprite(u"radio_emoticon_d.spr"), 0, 1, 0, nullptr);
-  // The close button comes first, so a lookup of 14503 finds it; both commit like OK.
-  AddCloseButton(d, 14503);
-  d.AddCheckBox(14502, 261, 26, GuiSprite(u"Btn_EmoticonList_Setting.spr"), 0, 1, 0, nullptr);
-  d.AddButton(14501, 13, 352, GuiSprite(u"Btn_EmoticonList_Default.spr"), 0, 1, nullptr);
-  d.AddButton(14503, 184, 352, GuiSprite(u"Btn_EmoticonList_Ok.spr"), 0, 1, nullptr);
-  d.AddButton(14504, 264, 352, GuiSprite(u"btn_emoticon_key.spr"), 0, 1, nullptr);
+  d.AddRadioButton(kEmoticonListFirstTab, 20, 11, 26, GuiSprite(u"radio_emoticon_a.spr"), 0, 1, 1,
+                   nullptr);
+  d.AddRadioButton(kEmoticonListFirstTab + 1, 20, 55, 26, GuiSprite(u"radio_emoticon_b.spr"), 0, 1,
+                   0, nullptr);
+  d.AddRadioButton(kEmoticonListFirstTab + 2, 20, 99, 26, GuiSprite(u"radio_emoticon_c.spr"), 0, 1,
+                   0, nullptr);
+  d.AddRadioButton(kEmoticonListLastTab, 20, 143, 26, GuiSprite(u"radio_emoticon_d.spr"), 0, 1, 0,
+                   nullptr);
+  // The close button comes first, so a lookup of the OK id finds it; both commit like OK.
+  AddCloseButton(d, kEmoticonListOkButton);
+  d.AddCheckBox(kEmoticonListEditCheck, 261, 26, GuiSprite(u"Btn_EmoticonList_Setting.spr"), 0, 1,
+                0, nullptr);
+  d.AddButton(kEmoticonListDefaultButton, 13, 352, GuiSprite(u"Btn_EmoticonList_Default.spr"), 0, 1,
+              nullptr);
+  d.AddButton(kEmoticonListOkButton, 184, 352, GuiSprite(u"Btn_EmoticonList_Ok.spr"), 0, 1,
+              nullptr);
+  d.AddButton(kEmoticonListKeyButton, 264, 352, GuiSprite(u"btn_emoticon_key.spr"), 0, 1, nullptr);
   for (int32_t row = 1; row <= 7; ++row)
     for (int32_t column = 1; column <= 2; ++column)
-      AddTextStatic(d, static_cast<uint32_t>(14800 + 10 * row + column), column == 1 ? 54 : 206,
-                    70 + 42 * (row - 1), 100, 16, nullptr);
-  d.AddIMEEditBox(14800, nullptr, 10, 90, 57, 68, 110, 16, 1, nullptr);
-  HideControl(d, 14800, kGuiIMEEditBox);
+      AddTextStatic(d, static_cast<uint32_t>(kEmoticonListShortcutEdit + 10 * row + column),
+                    column == 1 ? 54 : 206, 70 + 42 * (row - 1), 100, 16, nullptr);
+  d.AddIMEEditBox(kEmoticonListShortcutEdit, nullptr, 10, 90, 57, 68, 110, 16, 1, nullptr);
+  HideControl(d, kEmoticonListShortcutEdit, kGuiIMEEditBox);
   FinishDialog(d);
   PumpOneMessage();
 }

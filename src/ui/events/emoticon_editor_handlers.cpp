@@ -17,34 +17,31 @@
 #include "state/emoticon_cheat_table.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kEditorDialog = 14500;
-constexpr uint32_t kEmoticonBar = 14000;
-constexpr uint32_t kEditCheck = 14502;
-constexpr uint32_t kFirstTabRadio = 14601;
-constexpr uint32_t kRows = 14701;
-constexpr uint32_t kShortcutEdit = 14800;
 constexpr size_t kShortcutUnits = 11;  // a 12-character read buffer with its terminator
 
 CGUIDialog* Editor() {
-  return FindDialog(kEditorDialog);
+  return FindDialog(kEmoticonListDialogId);
 }
 
 CGUIListBoxMCol* Rows() {
   CGUIDialog* d = Editor();
-  return d != nullptr ? d->GetListBoxMCol(kRows) : nullptr;
+  return d != nullptr ? d->GetListBoxMCol(kEmoticonListRows) : nullptr;
 }
 
 // The first checked tab radio (0 to 3), 0 when none is.
 int32_t CurrentTab() {
   CGUIDialog* d = Editor();
   for (int32_t k = 0; d != nullptr && k < 4; ++k)
-    if (const CGUIRadioButton* r = d->GetRadioButton(kFirstTabRadio + static_cast<uint32_t>(k));
+    if (const CGUIRadioButton* r =
+            d->GetRadioButton(kEmoticonListFirstTab + static_cast<uint32_t>(k));
         r != nullptr && r->checked)
       return k;
   return 0;
@@ -94,10 +91,10 @@ void FillTab(int32_t tab) {
 void RestoreTabRadios() {
   CGUIDialog* d = Editor();
   if (d == nullptr) return;
-  if (CGUIRadioButton* first = d->GetRadioButton(kFirstTabRadio)) first->SetChecked(0, 1, 0);
+  if (CGUIRadioButton* first = d->GetRadioButton(kEmoticonListFirstTab)) first->SetChecked(0, 1, 0);
   const int32_t shown = GetUiState().EmoticonShownTab;
   if (shown < 0 || shown > 3) return;
-  if (CGUIRadioButton* r = d->GetRadioButton(kFirstTabRadio + static_cast<uint32_t>(shown)))
+  if (CGUIRadioButton* r = d->GetRadioButton(kEmoticonListFirstTab + static_cast<uint32_t>(shown)))
     r->SetChecked(1, 1, 0);
 }
 
@@ -114,7 +111,7 @@ int32_t EmoticonChosenTab() {
 
 std::u16string EmoticonShortcutEditText() {
   CGUIDialog* d = Editor();
-  const CGUIIMEEditBox* edit = d != nullptr ? d->GetIMEEditBox(kShortcutEdit) : nullptr;
+  const CGUIIMEEditBox* edit = d != nullptr ? d->GetIMEEditBox(kEmoticonListShortcutEdit) : nullptr;
   std::u16string text = edit != nullptr ? edit->buffer.text : std::u16string();
   if (text.size() > kShortcutUnits) text.resize(kShortcutUnits);
   return text;
@@ -147,7 +144,7 @@ void OnEmoticonEditorButton() {
     FillTab(CurrentTab());
     rows->UpdateRects();
   }
-  const CGUIDialog* bar = FindDialog(kEmoticonBar);
+  const CGUIDialog* bar = FindDialog(kEmoticonDialogId);
   if (bar == nullptr || bar->visible == 0) return;
   editor->x = bar->x + bar->width;
   editor->y = bar->y;
@@ -157,7 +154,7 @@ void OnEmoticonEditorButton() {
 
 void OnEmoticonEditCheck(CGUIControl* control) {
   CGUIDialog* d = control != nullptr ? control->dialog : nullptr;
-  CGUICheckBox* box = d != nullptr ? d->GetCheckBox(kEditCheck) : nullptr;
+  CGUICheckBox* box = d != nullptr ? d->GetCheckBox(kEmoticonListEditCheck) : nullptr;
   if (box == nullptr) return;
   const int32_t tab = CurrentTab();
   if (box->checked != 0) {
@@ -176,7 +173,7 @@ void OnEmoticonEditCheck(CGUIControl* control) {
 void OnEmoticonEditorSave(CGUIControl* control) {
   const int32_t tab = CurrentTab();
   CGUIDialog* editor = Editor();
-  CGUICheckBox* box = editor != nullptr ? editor->GetCheckBox(kEditCheck) : nullptr;
+  CGUICheckBox* box = editor != nullptr ? editor->GetCheckBox(kEmoticonListEditCheck) : nullptr;
   CGUIDialog* own = control != nullptr ? control->dialog : nullptr;
   if (box != nullptr && box->checked != 0) {
     if (!ShortcutTextPasses()) {
@@ -195,7 +192,8 @@ void OnEmoticonEditorSave(CGUIControl* control) {
     return;
   }
   if (own == nullptr) return;
-  if (CGUICheckBox* again = own->GetCheckBox(kEditCheck)) again->SetCheckedInternal(1, 0);
+  if (CGUICheckBox* again = own->GetCheckBox(kEmoticonListEditCheck))
+    again->SetCheckedInternal(1, 0);
   OnEmoticonEditCheck(control);
 }
 
@@ -203,7 +201,7 @@ void OnEmoticonTabRadio(CGUIControl* control, int32_t tab) {
   CGUIDialog* d = control != nullptr ? control->dialog : nullptr;
   if (d == nullptr) return;
   d->RemoveNonFixedControls();
-  const CGUICheckBox* box = d->GetCheckBox(kEditCheck);
+  const CGUICheckBox* box = d->GetCheckBox(kEmoticonListEditCheck);
   if (box == nullptr) return;
   int32_t& shown = GetUiState().EmoticonShownTab;
   if (box->checked != 0 && !ShortcutTextPasses()) {

@@ -23,6 +23,8 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/emoticon_editor_handlers.h"
 #include "ui/events/parcel_page_layout.h"
@@ -30,7 +32,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kEmoticonDialog = 14000;
 constexpr uint32_t kParcelDialog = 15302;
 constexpr uint32_t kParcelDeleteConfirm = 33005;
 constexpr int32_t kRoomlessParcelItem = 9800006;
@@ -41,21 +42,21 @@ std::u16string_view PlayerName() {
 }
 
 void SaveShortcuts() {
-  CGUIDialog* d = FindDialog(kEmoticonDialog);
+  CGUIDialog* d = FindDialog(kEmoticonDialogId);
   if (GetEmoticonCheatTable().Save(PlayerName()) != 0) {
     CGUIDialog::ClearFocus();
     if (d != nullptr) d->SetVisible(0);
     return;
   }
-  // The save window has no check box 14502 of its own (that one is the list's), so a failed
+  // The save window has no edit check box of its own (that one is the list's), so a failed
   // save only keeps the window open.
   if (d != nullptr) {
-    if (CGUICheckBox* box = d->GetCheckBox(14502)) box->SetCheck(1);
+    if (CGUICheckBox* box = d->GetCheckBox(kEmoticonListEditCheck)) box->SetCheck(1);
   }
 }
 
 void ToggleEmoticonWindow() {
-  CGUIDialog* d = FindDialog(kEmoticonDialog);
+  CGUIDialog* d = FindDialog(kEmoticonDialogId);
   if (d == nullptr) return;
   d->SetVisible(d->visible ? 0 : 1);
   CGUIDialog::ClearFocus();
@@ -153,34 +154,34 @@ void ResetParcelDialog() {
 }
 
 bool EmoticonParcelCase::OnGuiEvent(GuiEvent& event) {
-  if (event.id >= 14601 && event.id <= 14604) {
-    OnEmoticonTabRadio(event.control, static_cast<int32_t>(event.id - 14601));
+  if (event.id >= kEmoticonListFirstTab && event.id <= kEmoticonListLastTab) {
+    OnEmoticonTabRadio(event.control, static_cast<int32_t>(event.id - kEmoticonListFirstTab));
     return true;
   }
-  if (event.id == 14502) {
+  if (event.id == kEmoticonListEditCheck) {
     OnEmoticonEditCheck(event.control);
     return true;
   }
-  if (event.id == 14503) {
+  if (event.id == kEmoticonListOkButton) {
     OnEmoticonEditorSave(event.control);
     return true;
   }
   switch (event.id) {
-    case 14001:
+    case kEmoticonSaveButton:
       SaveShortcuts();
       return true;
-    case 14002:
+    case kEmoticonCloseButton:
       CGUIDialog::ClearFocus();
-      if (CGUIDialog* d = FindDialog(kEmoticonDialog)) d->SetVisible(0);
+      if (CGUIDialog* d = FindDialog(kEmoticonDialogId)) d->SetVisible(0);
       return true;
-    case 14003:
+    case kEmoticonKeyConfigButton:
     case 17013:
       if (!SystemMessageDialog.visible) GetKeyConfigPort().OpenKeyConfigWindow();
       return true;
-    case 14501:
+    case kEmoticonListDefaultButton:
       ShowTextBox(160300, 31109);
       return true;
-    case 14504:
+    case kEmoticonListKeyButton:
       ToggleEmoticonWindow();
       return true;
     case 15304:

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,9 +13,24 @@ namespace vaelmoor {
 // dialog's page tabs, reset, receive and delete buttons. Main thread.
 class EmoticonParcelCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {14001, 14002, 14003, 17013, 14501, 14502,
-                                      14503, 14504, 14601, 14602, 14603, 14604,
-                                      15304, 15312, 15328, 15327, 15330, 15334};
+  static constexpr uint32_t kIds[] = {kEmoticonSaveButton,
+                                      kEmoticonCloseButton,
+                                      kEmoticonKeyConfigButton,
+                                      17013,
+                                      kEmoticonListDefaultButton,
+                                      kEmoticonListEditCheck,
+                                      kEmoticonListOkButton,
+                                      kEmoticonListKeyButton,
+                                      kEmoticonListFirstTab,
+                                      kEmoticonListFirstTab + 1,
+                                      kEmoticonListFirstTab + 2,
+                                      kEmoticonListLastTab,
+                                      15304,
+                                      15312,
+                                      15328,
+                                      15327,
+                                      15330,
+                                      15334};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

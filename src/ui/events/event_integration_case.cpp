@@ -18,6 +18,7 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_panel_buttons.h"
+#include "ui/events/number_entry_case.h"
 
 namespace vaelmoor {
 namespace {
@@ -228,7 +229,7 @@ void OnDonateStoneButton() {
     return;
   }
   CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
-  if (CGUIButton* ok = entry.GetButton(kCountBoxOkButton)) ok->userValue1 = kDonationEntryPurpose;
+  AnswerNumberEntry(kDonationEntryPurpose, &SendEventAmount);
   if (CGUIStatic* prompt = entry.GetStatic(kCountBoxPrompt))
     prompt->SetTextNoResize(StringText(1140503));
   CGUIIMEEditBox* edit = entry.GetIMEEditBox(kCountBoxEntry);

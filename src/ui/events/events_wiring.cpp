@@ -8,7 +8,6 @@
 #include "ui/events/gui_event_table.h"
 #include "ui/events/info_window_case.h"
 #include "ui/events/inventory_window_case.h"
-#include "ui/events/kb_quiz_buttons_case.h"
 #include "ui/events/key_config_buttons_case.h"
 #include "ui/events/menu_button_case.h"
 #include "ui/events/menu_launcher_case.h"
@@ -130,9 +129,6 @@ void InstallUiEvents() {
   static WarpCardButtonsCase warp_card_buttons;
   for (uint32_t id : WarpCardButtonsCase::kIds)
     GetGuiEventTable().cases.Register(id, warp_card_buttons);
-  static KbQuizButtonsCase kb_quiz_buttons;
-  for (uint32_t id : KbQuizButtonsCase::kIds)
-    GetGuiEventTable().cases.Register(id, kb_quiz_buttons);
   InstallMenuQuestCases();
 }
 

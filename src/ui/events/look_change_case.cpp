@@ -14,6 +14,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/events/battle_server_port.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/gui_event_callback.h"
@@ -221,7 +222,7 @@ bool LookChangeCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialog(event.control);
       ShowTextBox(1074230, 36029);
       return true;
-    case 35204:
+    case kJewelExchangeChangeButton:
       OnJewelChangeConfirm();
       return true;
     case 37782:
@@ -262,7 +263,7 @@ bool LookChangeCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       ClickCharSelectReturn();
       return true;
-    case 35205:
+    case kJewelExchangeCancelButton:
       HideOwnerDialogResetHover(event.control);
       return true;
     default:

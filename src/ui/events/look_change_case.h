@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -65,9 +66,31 @@ void OnJewelChangeConfirm();
 // edit's buttons and box replies, and the jewel change's buttons. Main thread.
 class LookChangeCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {37779, 37782, 37783, 37784, 37785, 37786, 37787, 37789, 37794,
-                                      37795, 37800, 37803, 37804, 37797, 37806, 37809, 36016, 36020,
-                                      36022, 36023, 36025, 36026, 36028, 35204, 35205};
+  static constexpr uint32_t kIds[] = {37779,
+                                      37782,
+                                      37783,
+                                      37784,
+                                      37785,
+                                      37786,
+                                      37787,
+                                      37789,
+                                      37794,
+                                      37795,
+                                      37800,
+                                      37803,
+                                      37804,
+                                      37797,
+                                      37806,
+                                      37809,
+                                      36016,
+                                      36020,
+                                      36022,
+                                      36023,
+                                      36025,
+                                      36026,
+                                      36028,
+                                      kJewelExchangeChangeButton,
+                                      kJewelExchangeCancelButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

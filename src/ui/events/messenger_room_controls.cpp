@@ -44,6 +44,7 @@
 #include "ui/events/letter_window_port.h"
 #include "ui/events/messenger_request.h"
 #include "ui/events/messenger_window_state.h"
+#include "ui/events/number_entry_case.h"
 #include "ui/events/party_buttons_case.h"
 #include "world/scene_project.h"
 
@@ -191,7 +192,7 @@ void OnChatRoomJoinButton() {
     edit->maxWidth = edit->buffer.maxWidth = 4;
     edit->buffer.Clear();
   }
-  if (CGUIButton* ok = password.GetButton(kCountBoxOkButton)) ok->userValue1 = 12;
+  AnswerNumberEntry(12, &SendMessengerRoomNumber);
   SetStaticText(password, kCountBoxPrompt, StringText(1044041));
   FocusEdit(password, kCountBoxEntry);
   password.SetVisible(1);

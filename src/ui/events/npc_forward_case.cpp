@@ -27,15 +27,16 @@
 #include "ui/events/npc_offer_buttons.h"
 #include "ui/events/npc_option_buttons.h"
 #include "ui/events/npc_service_state.h"
+#include "ui/events/number_entry_case.h"
 #include "ui/events/ranking_event_open.h"
 
 namespace vaelmoor {
 namespace {
 
-// 49250: the count box asks for a number with purpose 13.
+// 49250: the count box asks for the wedding money.
 void OnNpcNumberEntryButton() {
   CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
-  if (CGUIButton* ok = entry.GetButton(kCountBoxOkButton)) ok->userValue1 = 13;
+  AnswerNumberEntry(13, &SendWeddingMoney);
   if (CGUIStatic* prompt = entry.GetStatic(kCountBoxPrompt))
     prompt->SetTextNoResize(StringText(1041096));
   CGUIIMEEditBox* edit = entry.GetIMEEditBox(kCountBoxEntry);

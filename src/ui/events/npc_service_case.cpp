@@ -161,12 +161,12 @@ void OpenJewelEventDialog(GuiEvent& event) {
   const auto* button = dynamic_cast<const CGUIButton*>(event.control);
   const int32_t npc = button != nullptr ? button->userValue1 : 0;
   uint32_t shown = 0;
-  if (npc == 4214005) shown = 35201;
-  if (npc == 4213005) shown = 35202;
-  if (npc == 4215005) shown = 35203;
+  if (npc == 4214005) shown = kJewelExchangeFirstText;
+  if (npc == 4213005) shown = kJewelExchangeFirstText + 1;
+  if (npc == 4215005) shown = kJewelExchangeLastText;
   CGUIDialog& jewel = GetFreeWarpDialogs().JewelExchangeDialog;
   if (shown != 0)
-    for (uint32_t id : {35201u, 35202u, 35203u})
+    for (uint32_t id = kJewelExchangeFirstText; id <= kJewelExchangeLastText; ++id)
       if (CGUIControl* s = jewel.GetControl(id, kGuiStatic)) s->visible = id == shown ? 1 : 0;
   jewel.SetVisible(1);
 }

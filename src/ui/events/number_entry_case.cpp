@@ -302,9 +302,9 @@ void SendTradeOffer(int16_t pocket, int16_t slot, int32_t count) {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
-End OfferItem() {
+End OfferItem(std::u16string_view text) {
   if (HeldItemRef.itemId <= 0) return End::kStay;
-  const std::optional<int16_t> count = CountForI16(ReadEnteredNumber(EnteredText()));
+  const std::optional<int16_t> count = CountForI16(ReadEnteredNumber(text));
   if (!count || !HeldRecordHas(HeldItemRef, *count)) {
     HeldItemRef.Clear();
     TradeRefusal(1074231);
@@ -328,8 +328,8 @@ End OfferItem() {
   return End::kClose;
 }
 
-End OfferMoney() {
-  const int64_t amount = ReadEnteredNumber(EnteredText());
+End OfferMoney(std::u16string_view text) {
+  const int64_t amount = ReadEnteredNumber(text);
   const int64_t money = Own() != nullptr ? Own()->Pockets().money : 0;
   // The message carries 32 bits of it.
   if (amount < 0 || amount > money || amount > std::numeric_limits<int32_t>::max()) {
@@ -340,9 +340,9 @@ End OfferMoney() {
   return End::kClose;
 }
 
-End UseQuantity() {
+End UseQuantity(std::u16string_view text) {
   NumberEntryState& s = GetNumberEntryState();
-  const std::optional<int16_t> count = CountForI16(ReadEnteredNumber(EnteredText()));
+  const std::optional<int16_t> count = CountForI16(ReadEnteredNumber(text));
   const ItemData* record = ItemAt(s.UseCountPocket, s.UseCountSlot);
   if (!count) {
     HeldItemRef.Clear();
@@ -366,7 +366,7 @@ End UseQuantity() {
   return End::kClose;
 }
 
-End MessengerNumber() {
+End MessengerNumber(std::u16string_view text) {
   CGUIDialog* messenger = FindDialog(71300);
   CGUIListControl* list = messenger != nullptr ? messenger->GetListControl(71483) : nullptr;
   const ListControlRow* row =
@@ -377,14 +377,13 @@ End MessengerNumber() {
   const std::u16string first = row->cells.empty() ? u"" : row->cells[0];
   m.row = static_cast<int32_t>(ReadEnteredNumber(first)) - 1;
   // Four bytes for the number and 63 for the name, whatever the texts hold.
-  CopyCodePageBounded(EnteredText(), m.number, sizeof(m.number));
+  CopyCodePageBounded(text, m.number, sizeof(m.number));
   CopyCodePageBounded(row->cells.size() > 1 ? row->cells[1] : u"", m.text, sizeof(m.text) - 1);
   GetMessengerServer().SendCopy(reinterpret_cast<const uint8_t*>(&m), sizeof(m));
   return End::kClose;
 }
 
-End WeddingMoney() {
-  const std::u16string text = EnteredText();
+End WeddingMoney(std::u16string_view text) {
   const int64_t amount = ReadEnteredNumber(text);
   if (text.size() > 10 || amount < 0) return End::kStay;
   if (!text.empty() && (text[0] < u'0' || text[0] > u'9')) {
@@ -406,8 +405,8 @@ End WeddingMoney() {
   return End::kClose;
 }
 
-End EventAmount() {
-  const int64_t count = ReadEnteredNumber(EnteredText());
+End EventAmount(std::u16string_view text) {
+  const int64_t count = ReadEnteredNumber(text);
   if (count > 0 && count <= std::numeric_limits<int32_t>::max()) {
     auto m = NewFieldMessage<16>(972);
     PutLe32(m.data() + 12, static_cast<uint32_t>(count));
@@ -479,6 +478,34 @@ NumberEntryEnd SellCounted(const ItemDragRef& sale, std::u16string_view text) {
   return Sell(sale, text);
 }
 
+NumberEntryEnd OfferTradeItemCount(std::u16string_view text) {
+  return OfferItem(text);
+}
+
+NumberEntryEnd OfferTradeMoney(std::u16string_view text) {
+  return OfferMoney(text);
+}
+
+NumberEntryEnd UseItemQuantity(std::u16string_view text) {
+  return UseQuantity(text);
+}
+
+NumberEntryEnd SendMessengerRoomNumber(std::u16string_view text) {
+  return MessengerNumber(text);
+}
+
+NumberEntryEnd SendWeddingMoney(std::u16string_view text) {
+  return WeddingMoney(text);
+}
+
+NumberEntryEnd SendEventAmount(std::u16string_view text) {
+  return EventAmount(text);
+}
+
+NumberEntryCallback CountAnswer(NumberEntryEnd (*step)(int64_t number)) {
+  return [step](std::u16string_view text) { return step(ReadEnteredNumber(text)); };
+}
+
 bool IsBulkStackItem(int32_t itemId) {
   return (itemId >= 8880011 && itemId <= 8880201) || (itemId >= 8880311 && itemId <= 8880441) ||
          (itemId >= 8880511 && itemId <= 8880551) || itemId == 8890102 || itemId == 8980060;
@@ -492,34 +519,10 @@ bool NumberEntryCase::OnGuiEvent(GuiEvent& event) {
   const auto* ok = dynamic_cast<const CGUIButton*>(event.control);
   const auto purpose = static_cast<uint32_t>(ok != nullptr ? ok->userValue1 : 0);
   if (purpose == kNumberEntryAnswerPurpose) return FinishAnswer(event);
-  // An opener that tagged the button took the entry over; an answer left from before is stale.
+  // A tag without an answer is an opener that is gone; the entry just closes, and an answer
+  // left from before is stale.
   GetNumberEntryState().answer.reset();
-  switch (purpose) {
-    case 3:
-      return Finish(event, purpose, OfferItem());
-    case 4:
-      return Finish(event, purpose, OfferMoney());
-    case 5:
-      return Finish(event, purpose, DropHeldItem(ReadEnteredNumber(EnteredText())));
-    case 6:
-      return Finish(event, purpose, DepositIntoStore(ReadEnteredNumber(EnteredText())));
-    case 7:
-      return Finish(event, purpose, WithdrawFromStore(ReadEnteredNumber(EnteredText())));
-    case 10:
-      return Finish(event, purpose, UseQuantity());
-    case 11:
-      return Finish(event, purpose, ChooseParcelCount(ReadEnteredNumber(EnteredText())));
-    case 14:
-      return Finish(event, purpose, ChooseAuctionCount(ReadEnteredNumber(EnteredText())));
-    case 12:
-      return Finish(event, purpose, MessengerNumber());
-    case 13:
-      return Finish(event, purpose, WeddingMoney());
-    case 16:
-      return Finish(event, purpose, EventAmount());
-    default:
-      return Finish(event, purpose, End::kClose);
-  }
+  return Finish(event, purpose, End::kClose);
 }
 
 }  // namespace vaelmoor

@@ -8,6 +8,7 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/number_entry_item_moves.h"
+#include "ui/events/number_entry_request.h"
 
 namespace vaelmoor {
 
@@ -15,10 +16,8 @@ struct ItemDragRef;
 struct ShopPurchaseRecord;
 
 // The number-entry dialog 33000: OK (33003) hands the text to the answer its opener gave in the
-// opening call (OpenNumberEntry; buying from and selling to the NPC shop), or runs the purpose an
-// older opener stored in the button's tag (trade offers, wedding money, the messenger
-// number, the event amount, using a quantity) and Cancel (33004) drops the entry. Every count
-// that a message carries as 16 bits is range-checked first. Main thread.
+// opening call (OpenNumberEntry, AnswerNumberEntry) and Cancel (33004) drops the entry. Every
+// count that a message carries as 16 bits is range-checked first. Main thread.
 class NumberEntryCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {kCountBoxOkButton, kCountBoxCancelButton};
@@ -39,6 +38,17 @@ NumberEntryEnd BuyCounted(const ShopPurchaseRecord& purchase, std::u16string_vie
 // The NPC shop's sale of the count in `text` of `sale` (message 35) once the inventory is idle,
 // the count fits its stack and the price stays within 32 bits.
 NumberEntryEnd SellCounted(const ItemDragRef& sale, std::u16string_view text);
+// The openers' answers, each taking the entered text. The trade offer of the held item (3) and
+// of money (4), using a quantity of the item at the use position (10), the messenger room
+// number (12), the wedding money (13) and the event amount (16).
+NumberEntryEnd OfferTradeItemCount(std::u16string_view text);
+NumberEntryEnd OfferTradeMoney(std::u16string_view text);
+NumberEntryEnd UseItemQuantity(std::u16string_view text);
+NumberEntryEnd SendMessengerRoomNumber(std::u16string_view text);
+NumberEntryEnd SendWeddingMoney(std::u16string_view text);
+NumberEntryEnd SendEventAmount(std::u16string_view text);
+// An answer that reads the entered number and hands it to one of the item moves.
+NumberEntryCallback CountAnswer(NumberEntryEnd (*step)(int64_t number));
 // Item ids of the purchase groups whose count is always 1.
 bool BuysOneAtATime(int32_t itemId);
 // The bulk stack items: a slot holds 1000 units and one bought counts 100.

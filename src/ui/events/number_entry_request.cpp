@@ -12,11 +12,50 @@
 #include "ui/events/number_entry_state.h"
 
 namespace vaelmoor {
+namespace {
+
+class CallbackAnswer final : public NumberEntryAnswer {
+ public:
+  CallbackAnswer(int32_t purpose, NumberEntryCallback callback)
+      : purpose_(purpose), callback_(std::move(callback)) {}
+  NumberEntryEnd OnNumberEntered(std::u16string_view text) override {
+    return callback_ ? callback_(text) : NumberEntryEnd::kClose;
+  }
+  int32_t Purpose() const override { return purpose_; }
+
+ private:
+  int32_t purpose_;
+  NumberEntryCallback callback_;
+};
+
+// The OK button of the entry as the manager lists it (the openers find it there), else of the
+// system dialog not yet listed.
+CGUIButton* EntryOk() {
+  CGUIDialog* entry = FindDialog(kCountBoxDialogId);
+  if (entry == nullptr) entry = &GetSystemDialogs().SecondSmallInputDialog;
+  return entry->GetButton(kCountBoxOkButton);
+}
+
+}  // namespace
+
+int32_t NumberEntryAnswer::Purpose() const {
+  return kNumberEntryAnswerPurpose;
+}
+
+void AnswerNumberEntry(int32_t purpose, NumberEntryCallback callback) {
+  AnswerNumberEntry(std::make_unique<CallbackAnswer>(purpose, std::move(callback)));
+}
+
+int32_t NumberEntryPurpose() {
+  const CGUIButton* ok = EntryOk();
+  const int32_t tag = ok != nullptr ? ok->userValue1 : 0;
+  const NumberEntryAnswer* answer = GetNumberEntryState().answer.get();
+  return tag == kNumberEntryAnswerPurpose && answer != nullptr ? answer->Purpose() : tag;
+}
 
 void AnswerNumberEntry(std::unique_ptr<NumberEntryAnswer> answer) {
   GetNumberEntryState().answer = std::move(answer);
-  if (CGUIButton* ok = GetSystemDialogs().SecondSmallInputDialog.GetButton(33003))
-    ok->userValue1 = kNumberEntryAnswerPurpose;
+  if (CGUIButton* ok = EntryOk()) ok->userValue1 = kNumberEntryAnswerPurpose;
 }
 
 void OpenNumberEntry(const NumberEntryRequest& request, std::unique_ptr<NumberEntryAnswer> answer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +21,12 @@ class NumberEntryAnswer {
   virtual NumberEntryEnd OnNumberEntered(std::u16string_view text) = 0;
   // The shop step the closing step marks: 1 bought, 2 sold, 0 none.
   virtual uint32_t ShopStep() const { return 0; }
+  // What the entry is open for, as the prompt's drawing reads it (see NumberEntryPurpose).
+  virtual int32_t Purpose() const;
 };
+
+// An answer given as the caller's callback; it carries what the caller wanted in its captures.
+using NumberEntryCallback = std::function<NumberEntryEnd(std::u16string_view text)>;
 
 // How the entry is shown: the prompt's string id, the edit box's byte and pixel limits, and the
 // text it starts with (after emptying it, unless `keepText`).
@@ -41,5 +47,10 @@ constexpr int32_t kNumberEntryAnswerPurpose = 100;
 void OpenNumberEntry(const NumberEntryRequest& request, std::unique_ptr<NumberEntryAnswer> answer);
 // The answer alone, for an entry its opener has shown itself (the shop lists of the toolkit).
 void AnswerNumberEntry(std::unique_ptr<NumberEntryAnswer> answer);
+// The same for an opener that answers through `callback`; `purpose` is the word the entry is
+// open for (the trade offer 3, the messenger number 12, ...).
+void AnswerNumberEntry(int32_t purpose, NumberEntryCallback callback);
+// What the shown entry is open for: the pending answer's purpose, else the OK button's tag.
+int32_t NumberEntryPurpose();
 
 }  // namespace vaelmoor

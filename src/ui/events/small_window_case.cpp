@@ -17,6 +17,7 @@
 #include "platform/wide_text.h"
 #include "stage/item_use_sends.h"
 #include "state/emoticon_cheat_table.h"
+#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/list_row_radios.h"
 #include "ui/events/map_move_request.h"
@@ -63,10 +64,10 @@ void CloseIfVisible(uint32_t id) {
 
 void ResetEmoticonShortcuts() {
   GetEmoticonCheatTable().ClearAll();
-  CGUIDialog* list = FindDialog(14500);
+  CGUIDialog* list = FindDialog(kEmoticonListDialogId);
   if (list == nullptr) return;
-  if (CGUICheckBox* box = list->GetCheckBox(14502)) box->SetCheck(0);
-  if (CGUIIMEEditBox* edit = list->GetIMEEditBox(14800)) edit->buffer.Clear();
+  if (CGUICheckBox* box = list->GetCheckBox(kEmoticonListEditCheck)) box->SetCheck(0);
+  if (CGUIIMEEditBox* edit = list->GetIMEEditBox(kEmoticonListShortcutEdit)) edit->buffer.Clear();
 }
 
 void MoveToEventMap() {

@@ -8,6 +8,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/seance_album_port.h"
 #include "stage/stage_state.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
@@ -50,19 +51,19 @@ void OnSeanceCardSend() {
 
 bool WarpCardButtonsCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 50302:
+    case kFreeWarpSaveButton:
       OnWarpSaveButton();
       return true;
-    case 50303:
+    case kFreeWarpDeleteButton:
       OnWarpDeleteButton();
       return true;
-    case 50304:
+    case kFreeWarpGoButton:
       OnWarpGoButton();
       return true;
-    case 50305:
-    case 50306:
-    case 50307:
-      GetStageState().FreeWarpSelection = static_cast<uint16_t>(event.id - 50305);
+    case kFreeWarpFirstRadio:
+    case kFreeWarpFirstRadio + 1:
+    case kFreeWarpLastRadio:
+      GetStageState().FreeWarpSelection = static_cast<uint16_t>(event.id - kFreeWarpFirstRadio);
       return true;
     case 50502:
       OnSeanceCardSend();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,8 +12,18 @@ namespace vaelmoor {
 // thread.
 class WarpCardButtonsCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {50302, 50303, 50304, 50305, 50306, 50307,
-                                      50502, 50503, 50504, 50505, 50506, 50507};
+  static constexpr uint32_t kIds[] = {kFreeWarpSaveButton,
+                                      kFreeWarpDeleteButton,
+                                      kFreeWarpGoButton,
+                                      kFreeWarpFirstRadio,
+                                      kFreeWarpFirstRadio + 1,
+                                      kFreeWarpLastRadio,
+                                      50502,
+                                      50503,
+                                      50504,
+                                      50505,
+                                      50506,
+                                      50507};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -16,6 +16,7 @@
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/number_entry_case.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 
@@ -101,7 +102,8 @@ bool Send(CGUIInvenListBox&, const ItemDragRef& held, int32_t cell) {
 
 bool Quantity(const ItemDragRef& held, int32_t cell) {
   if (FindDialog(kCountBoxDialogId) == nullptr) return false;
-  OpenCountBox(1016063, WarehouseRecord(held.container - 6, held.cell).Count, 7);
+  OpenCountBox(1016063, WarehouseRecord(held.container - 6, held.cell).Count, 7,
+               CountAnswer(&WithdrawFromStore));
   Inventory().QuantityCell = static_cast<uint8_t>(cell);
   if (held.container == 6) Inventory().QuantityPending = 0;
   return false;

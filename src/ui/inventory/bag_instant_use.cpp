@@ -17,6 +17,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 
@@ -97,7 +98,7 @@ void OpenPocketListItem(int32_t cell) {
     Box(1100091);
     return;
   }
-  if (CGUIDialog* list = FindDialog(50301); list != nullptr && list->visible == 0) {
+  if (CGUIDialog* list = FindDialog(kFreeWarpDialogId); list != nullptr && list->visible == 0) {
     if (CGUIDialog* bag = FindDialog(11000)) bag->OnFocusOut();
     list->SetVisible(1);
     list->focus = 1;

@@ -6,6 +6,7 @@
 #include "gui/item_drag_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 
 namespace vaelmoor {
@@ -42,7 +43,7 @@ bool BagPickUp(CGUIInvenListBox& list) {
       ErrorSound();
     else
       pick();
-  } else if (k == 3 && Visible(50301)) {
+  } else if (k == 3 && Visible(kFreeWarpDialogId)) {
     Notice(1074128, 255, 0, 0, 1000);
   } else if (k == 3 && Visible(24301)) {
     Notice(1074432, 255, 0, 0, 1000);

@@ -16,15 +16,14 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "state/emoticon_cheat_table.h"
+#include "ui/dialogs/event_title_dialogs.h"
 #include "ui/inventory/slot_drawing.h"
 
 namespace vaelmoor {
 namespace {
 
-constexpr int32_t kFirstEmoticonCell = 14101;
-
 int32_t* EmoticonOfCell(const CGUISlot& slot) {
-  const int32_t n = static_cast<int32_t>(slot.id) - kFirstEmoticonCell;
+  const int32_t n = static_cast<int32_t>(slot.id) - static_cast<int32_t>(kEmoticonFirstCell);
   auto& ids = GetEmoticonCheatTable().hotKeyEmoticon;
   if (n < 0 || n >= static_cast<int32_t>(ids.size())) return nullptr;
   return &ids[static_cast<size_t>(n)];

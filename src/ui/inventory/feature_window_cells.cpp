@@ -19,6 +19,7 @@
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/number_entry_case.h"
 #include "ui/events/service_reply_state.h"
 #include "ui/feature_dialogs_port.h"
 #include "ui/inventory/inventory_actions.h"
@@ -94,7 +95,7 @@ int32_t AuctionSellRefusal(const ItemData& record) {
 void OpenAuctionCountBox(const CGUISlot& cell, int32_t count) {
   CGUIDialog* box = FindDialog(kCountBoxDialogId);
   if (box == nullptr) return;
-  if (CGUIButton* confirm = box->GetButton(kCountBoxOkButton)) confirm->userValue1 = 14;
+  AnswerNumberEntry(14, CountAnswer(&ChooseAuctionCount));
   if (CGUIStatic* prompt = box->GetStatic(kCountBoxPrompt))
     prompt->SetTextNoResize(StringText(1074308));
   CGUIIMEEditBox* edit = box->GetIMEEditBox(kCountBoxEntry);

@@ -1,5 +1,6 @@
 #include "ui/inventory/inventory_actions.h"
 
+#include <utility>
 #include "device/sound_front_ends.h"
 #include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
@@ -188,7 +189,7 @@ int32_t CheckedWarehouseTab() {
   return -1;
 }
 
-void OpenCountBox(int32_t prompt, int32_t count, int32_t purpose) {
+void OpenCountBox(int32_t prompt, int32_t count, int32_t purpose, NumberEntryCallback answer) {
   CGUIDialog* box = FindDialog(kCountBoxDialogId);
   if (box == nullptr) return;
   if (CGUIStatic* text = box->GetStatic(kCountBoxPrompt)) text->SetTextNoResize(StringText(prompt));
@@ -204,7 +205,7 @@ void OpenCountBox(int32_t prompt, int32_t count, int32_t purpose) {
     const std::u16string shown = FormatW(u"%d", count);
     edit->buffer.InsertRange(shown.data(), shown.data() + shown.size());
   }
-  if (CGUIButton* confirm = box->GetButton(kCountBoxOkButton)) confirm->userValue1 = purpose;
+  AnswerNumberEntry(purpose, std::move(answer));
   if (edit != nullptr) box->RequestFocus(edit);
   CGUIDialog::ClearFocus();
   box->focus = 1;

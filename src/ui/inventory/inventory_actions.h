@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "gamedata/item_data.h"
+#include "ui/events/number_entry_request.h"
 #include "ui/static/static_drawing.h"  // OwnState
 
 namespace vaelmoor {
@@ -72,9 +73,9 @@ bool BagTabIs(const CGUIInvenListBox& list, int32_t pocket);
 // The checked warehouse tab (radio 24001-24004) 0-3, -1 when none.
 int32_t CheckedWarehouseTab();
 
-// Shows the count box (33000) with the table text `prompt`, a four-digit entry holding
-// `count` and the confirm button's purpose `purpose`; no control keeps the keyboard focus.
-void OpenCountBox(int32_t prompt, int32_t count, int32_t purpose);
+// Shows the count box (33000) with the table text `prompt` and a four-digit entry holding
+// `count`, open for `purpose` and answered by `answer`; no control keeps the keyboard focus.
+void OpenCountBox(int32_t prompt, int32_t count, int32_t purpose, NumberEntryCallback answer);
 
 // Hands a whole field message to the field link.
 void SendToField(const uint8_t* data, int32_t length);

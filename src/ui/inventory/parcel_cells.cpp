@@ -22,6 +22,7 @@
 #include "state/inventory_pocket_queries.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/number_entry_case.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/events/parcel_page_layout.h"
 #include "ui/inventory/inventory_actions.h"
@@ -100,7 +101,7 @@ void ParcelSendCellLeftClick(CGUISlot& slot) {
     return;
   }
   // A stack asks how many; the count box's confirmation attaches it.
-  OpenCountBox(1045018, r.Count, 11);
+  OpenCountBox(1045018, r.Count, 11, CountAnswer(&ChooseParcelCount));
 }
 
 void ParcelPetCellLeftClick(CGUISlot& slot) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/inventory/buff_icon_bars.h"
 #include "ui/inventory/card_album_cell.h"
@@ -30,7 +31,8 @@ namespace {
 constexpr std::array kCases = {
     SlotCase{432, 435, &RenderQuestRewardCell, &QuestRewardCellLeftClick, nullptr,
              &RewardChoiceHover},
-    SlotCase{14101, 14107, &RenderEmoticonCell, &EmoticonCellLeftClick, nullptr, nullptr},
+    SlotCase{kEmoticonFirstCell, kEmoticonLastCell, &RenderEmoticonCell, &EmoticonCellLeftClick,
+             nullptr, nullptr},
     SlotCase{15305, 15305, &RenderParcelSendCell, &ParcelSendCellLeftClick, nullptr, nullptr},
     SlotCase{15313, 15324, &RenderParcelEntryCell, &ParcelEntryLeftClick, &ParcelEntryRightClick,
              &ParcelEntryHover},

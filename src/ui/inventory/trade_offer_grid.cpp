@@ -10,6 +10,7 @@
 #include "gui/item_drag_state.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
+#include "ui/events/number_entry_case.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/warehouse_rules.h"
@@ -75,7 +76,8 @@ bool TradeOfferGridPress(CGUIInvenListBox& list) {
   if (CountedInTrade(id) && r.Locked == 0) {
     if (CheckDraggedItemInSlots(static_cast<uint32_t>(list.pressedCell), 0xFFFFFFFFu, 0))
       return true;
-    OpenQuantityBox(1110003, 3, std::u16string(), Inventory().QuantityCell, true);
+    OpenQuantityBox(1110003, 3, &OfferTradeItemCount, std::u16string(), Inventory().QuantityCell,
+                    true);
     return false;
   }
   FieldMsg153 msg;

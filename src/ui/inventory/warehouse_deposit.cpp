@@ -15,8 +15,10 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/number_entry_case.h"
 #include "ui/inventory/bag_click_routing.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -63,7 +65,8 @@ bool CountedDeposit(const ItemDragRef& choice, const ItemData& record, int32_t t
     return false;
   }
   const int32_t count = choice.container == 1 ? 0 : record.Count;
-  OpenQuantityBox(1016010, 6, FormatW(u"%d", count), choice.cell, true);
+  OpenQuantityBox(1016010, 6, CountAnswer(&DepositIntoStore), FormatW(u"%d", count), choice.cell,
+                  true);
   return false;
 }
 
@@ -147,7 +150,7 @@ bool Choose(CGUIInvenListBox& list, bool& result) {
       ErrorSound();
     else
       choose();
-  } else if (k == 3 && Visible(50301)) {
+  } else if (k == 3 && Visible(kFreeWarpDialogId)) {
     Notice(1074128, 255, 0, 0, 1000);
   } else if (k == 3 && Visible(24301)) {
     Notice(1074432, 255, 0, 0, 1000);

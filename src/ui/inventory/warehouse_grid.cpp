@@ -16,6 +16,7 @@
 #include "state/own_pockets.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/number_entry_case.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/warehouse_rules.h"
@@ -121,7 +122,8 @@ bool Withdraw(int32_t tab, int32_t cell) {
       inv.WarehouseSelRef.Clear();
       return true;
     }
-    OpenQuantityBox(1016063, 7, FormatW(u"%d", r.Count), static_cast<uint8_t>(cell), true);
+    OpenQuantityBox(1016063, 7, CountAnswer(&WithdrawFromStore), FormatW(u"%d", r.Count),
+                    static_cast<uint8_t>(cell), true);
     return true;
   }
   const int32_t pocket = static_cast<int8_t>(inv.WarehouseSelRef.container);
@@ -162,7 +164,8 @@ bool Deposit(int32_t tab, int32_t cell, bool& result) {
     if (items.CheckItemUse(id) != 0 || r.Restriction == 1) return refuse(1074434, false);
     if (id == 8864002) return refuse(1074434, true);
     const int32_t count = held.container >= 2 && held.container <= 5 ? r.Count : 0;
-    OpenQuantityBox(1016010, 6, FormatW(u"%d", count), static_cast<uint8_t>(cell), true);
+    OpenQuantityBox(1016010, 6, CountAnswer(&DepositIntoStore), FormatW(u"%d", count),
+                    static_cast<uint8_t>(cell), true);
     result = false;
     return true;
   }

@@ -1,6 +1,7 @@
 #include "ui/inventory/warehouse_rules.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -88,8 +89,8 @@ int WarehouseItemInUse(const ItemDragRef& choice) {
   return 0;
 }
 
-void OpenQuantityBox(int32_t text, uint32_t mode, const std::u16string& count, uint8_t cell,
-                     bool resetPending) {
+void OpenQuantityBox(int32_t text, uint32_t mode, NumberEntryCallback answer,
+                     const std::u16string& count, uint8_t cell, bool resetPending) {
   CGUIDialog* box = FindDialog(kCountBoxDialogId);
   if (box == nullptr) return;
   if (CGUIStatic* prompt = box->GetStatic(kCountBoxPrompt))
@@ -102,8 +103,7 @@ void OpenQuantityBox(int32_t text, uint32_t mode, const std::u16string& count, u
     edit->buffer.maxWidth = 32;
   }
   box->SetVisible(1);
-  if (CGUIButton* confirm = box->GetButton(kCountBoxOkButton))
-    confirm->userValue1 = static_cast<int32_t>(mode);
+  AnswerNumberEntry(static_cast<int32_t>(mode), std::move(answer));
   if (edit != nullptr) {
     edit->buffer.InsertRange(count.data(), count.data() + count.size());
     box->RequestFocus(edit);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gui/item_drag_state.h"
+#include "ui/events/number_entry_request.h"
 
 namespace vaelmoor {
 
@@ -15,9 +16,9 @@ bool CountedItem(int32_t id);
 // The item-in-use table of the deposits applied to a bag item: 1 in use (it shows in a listed
 // slot), 0 not, 2 a listed slot is missing and the click ends false, 3 ends true.
 int WarehouseItemInUse(const ItemDragRef& item);
-// The quantity box (33000) opened with caption `text`, the count text and the confirmation
-// mode `mode`, for warehouse or bag cell `cell`; `resetPending` clears its pending flag.
-void OpenQuantityBox(int32_t text, uint32_t mode, const std::u16string& count, uint8_t cell,
-                     bool resetPending);
+// The quantity box (33000) opened with caption `text` and the count text, open for `mode` and
+// answered by `answer`, for warehouse or bag cell `cell`; `resetPending` clears its pending flag.
+void OpenQuantityBox(int32_t text, uint32_t mode, NumberEntryCallback answer,
+                     const std::u16string& count, uint8_t cell, bool resetPending);
 
 }  // namespace vaelmoor

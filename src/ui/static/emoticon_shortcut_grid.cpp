@@ -9,6 +9,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_static.h"
+#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/emoticon_editor_handlers.h"
 #include "ui/static/static_content_state.h"
@@ -16,10 +17,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kEditCheck = 14502;
-constexpr uint32_t kRows = 14701;
-constexpr uint32_t kShortcutEdit = 14800;
-constexpr uint32_t kFirstCell = 14811;
 constexpr int32_t kGridRows = 7;
 constexpr int32_t kGridColumns = 2;
 
@@ -57,12 +54,12 @@ void MoveEditBox(CGUIDialog& dialog, CGUIIMEEditBox& edit, int32_t row, int32_t 
 bool EmoticonShortcutGrid::OnMouse(CGUIStatic& control, const StaticMouse&) {
   CGUIDialog* dialog = control.dialog;
   if (dialog == nullptr) return false;
-  const CGUICheckBox* check = dialog->GetCheckBox(kEditCheck);
+  const CGUICheckBox* check = dialog->GetCheckBox(kEmoticonListEditCheck);
   if (check == nullptr || check->checked == 0) return false;
-  CGUIListBoxMCol* list = dialog->GetListBoxMCol(kRows);
-  CGUIIMEEditBox* edit = dialog->GetIMEEditBox(kShortcutEdit);
+  CGUIListBoxMCol* list = dialog->GetListBoxMCol(kEmoticonListRows);
+  CGUIIMEEditBox* edit = dialog->GetIMEEditBox(kEmoticonListShortcutEdit);
   if (list == nullptr || edit == nullptr) return false;
-  const auto offset = static_cast<int32_t>(control.id - kFirstCell);
+  const auto offset = static_cast<int32_t>(control.id - kEmoticonListFirstGridCell);
   const int32_t r = offset / 10;
   const int32_t c = offset % 10;
   const int32_t top = list->scrollBar.position;
@@ -94,7 +91,8 @@ bool EmoticonShortcutGrid::OnMouse(CGUIStatic& control, const StaticMouse&) {
 void EmoticonShortcutGrid::Register(StaticCaseTable& table) {
   for (int32_t r = 0; r < kGridRows; ++r)
     for (int32_t c = 0; c < kGridColumns; ++c)
-      table.leftDowns.Register(kFirstCell + static_cast<uint32_t>(10 * r + c), *this);
+      table.leftDowns.Register(kEmoticonListFirstGridCell + static_cast<uint32_t>(10 * r + c),
+                               *this);
 }
 
 }  // namespace vaelmoor

@@ -3,6 +3,7 @@
 #include "gui/gui_static.h"
 #include "resources/text_renderer.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor {
@@ -16,7 +17,7 @@ void MessageBoxCases::Draw(CGUIStatic& control) {
 }
 
 void MessageBoxCases::Register(StaticCaseTable& table) {
-  table.RegisterDraws(35201, 35203, *this);
+  table.RegisterDraws(kJewelExchangeFirstText, kJewelExchangeLastText, *this);
 }
 
 }  // namespace vaelmoor

@@ -19,6 +19,7 @@
 #include "state/own_quests.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/number_entry_request.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "world/scene_project.h"
@@ -86,11 +87,10 @@ void DrawTimeLimit(CGUIStatic& control) {
   DrawStaticText(p.x, p.y, text, 0x10001, 0xFFFFFFFFu);
 }
 
-// The money entry dialog's text moves by what its OK button is opened for.
+// The money entry dialog's text moves by what it is opened for.
 ScreenPoint EntryOffset() {
-  const CGUIDialog* entry = FindDialog(kCountBoxDialogId);
-  const CGUIButton* ok = entry != nullptr ? entry->GetButton(kCountBoxOkButton) : nullptr;
-  const int32_t mode = ok != nullptr ? ok->userValue1 : 0;
+  if (FindDialog(kCountBoxDialogId) == nullptr) return {0, 0};
+  const int32_t mode = NumberEntryPurpose();
   if (mode == 12 || mode == 16) return {-6, -10};
   if (mode == 15) return {20, 0};
   return {0, 0};

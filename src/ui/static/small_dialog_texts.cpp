@@ -18,6 +18,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/monster_dictionary_port.h"
@@ -67,7 +68,7 @@ std::u16string_view WarpName(const SavedWarpPoint& point) {
 }
 
 void DrawFreeWarpLine(const CGUIStatic& control) {
-  const int32_t k = static_cast<int32_t>(control.id) - 50307;
+  const int32_t k = static_cast<int32_t>(control.id - kFreeWarpFirstLine) + 1;
   const StageState& stage = GetStageState();
   char16_t line[160] = {};
   if (stage.FreeWarpCount >= k && k <= static_cast<int32_t>(stage.FreeWarpPoints.size()))
@@ -153,9 +154,9 @@ void SmallDialogTexts::Draw(CGUIStatic& control) {
       return DrawTextEntryPictures(control, true);
     case 70594:
       return DrawWrapped(p.x + 23, p.y + 7, 168, 14, 170903, 0xFFFFFFFFu);
-    case 50308:
-    case 50309:
-    case 50310:
+    case kFreeWarpFirstLine:
+    case kFreeWarpFirstLine + 1:
+    case kFreeWarpLastLine:
       return DrawFreeWarpLine(control);
     case 50508:
     case 50509:
@@ -180,7 +181,7 @@ void SmallDialogTexts::Register(StaticCaseTable& table) {
   for (const FixedText& t : kFixedTexts) table.draws.Register(t.id, *this);
   for (uint32_t id : {70398u, 70477u, 70478u, 70594u, 50529u, 50214u, 10025u, 10041u})
     table.draws.Register(id, *this);
-  table.RegisterDraws(50308, 50310, *this);
+  table.RegisterDraws(kFreeWarpFirstLine, kFreeWarpLastLine, *this);
   table.RegisterDraws(50508, 50511, *this);
 }
 

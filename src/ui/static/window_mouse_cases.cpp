@@ -17,6 +17,7 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/number_entry_case.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor {
@@ -74,7 +75,7 @@ void EnterTradeMoney() {
   }
   CGUIDialog* entry = FindDialog(kCountBoxDialogId);
   if (entry == nullptr) return;
-  if (CGUIButton* ok = entry->GetButton(kCountBoxOkButton)) ok->userValue1 = 4;
+  AnswerNumberEntry(4, &OfferTradeMoney);
   if (CGUIStatic* prompt = entry->GetStatic(kCountBoxPrompt))
     prompt->SetTextNoResize(StringText(1010214));
   CGUIIMEEditBox* edit = entry->GetIMEEditBox(kCountBoxEntry);

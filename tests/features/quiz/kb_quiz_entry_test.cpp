@@ -11,6 +11,7 @@
 #include "features/quiz/kb_quiz_event.h"
 #include "gamedata/word_filter.h"
 #include "gui/gui_button.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
@@ -18,13 +19,24 @@
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
 #include "support/string_table_fixture.h"
-#include "ui/feature_replies_port.h"
+#include "ui/events/gui_event_callback.h"
 
 namespace vaelmoor {
 namespace {
 
 class KbQuizEntryTest : public test::FeaturesTest {
  protected:
+  // The button's click as the toolkit hands it to the installed cases; the answer window gains
+  // its OK only when a question arrives, so a stand-in takes the click before that.
+  static void Click(CGUIDialog& d, uint32_t id) {
+    CGUIDialog stand_in;
+    CGUIControl* button = d.GetControlById(id);
+    if (button == nullptr) {
+      stand_in.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
+      button = stand_in.GetControlById(id);
+    }
+    OnGUIEvent(kGuiEventClicked, id, button);
+  }
   void SetUp() override {
     FeaturesTest::SetUp();
     InstallFeatures();
@@ -114,7 +126,7 @@ TEST_F(KbQuizEntryTest, OpeningTheQuestionEntryRebuildsItsBoxAndMovesItsButton) 
 TEST_F(KbQuizEntryTest, TheQuestionGoesOutCutOnAWholeCharacter) {
   quiz_->OpenQuestionEntry();
   Type(*Box(quiz_->questionDialog, 71117), std::u16string(150, u'\xAC00'));
-  GetFeatureRepliesPort().KbQuizSendQuestion();
+  Click(quiz_->questionDialog, 71116);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   const std::vector<uint8_t>& m = sent[0];
@@ -130,7 +142,7 @@ TEST_F(KbQuizEntryTest, TheQuestionGoesOutCutOnAWholeCharacter) {
 TEST_F(KbQuizEntryTest, TheAnswerGoesOutAndHidesItsWindow) {
   quiz_->answerDialog.SetVisible(1);
   Type(*Box(quiz_->answerDialog, 71120), u"moor");
-  GetFeatureRepliesPort().KbQuizSendAnswer();
+  Click(quiz_->answerDialog, 71121);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data() + 2), 829);

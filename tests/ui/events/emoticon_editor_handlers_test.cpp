@@ -21,6 +21,7 @@
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 #include "support/test_files.h"
+#include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/ui_state.h"
 #include "ui_case_fixture.h"
@@ -61,15 +62,16 @@ class EmoticonEditorHandlersTest : public test::UiCaseTest {
     test::UiCaseTest::TearDown();
   }
   static CGUIDialog& Editor() { return GetPersonalShopDialogs().EmoticonListDialog; }
-  static CGUIListBoxMCol* Rows() { return Editor().GetListBoxMCol(14701); }
-  static CGUICheckBox* EditCheck() { return Editor().GetCheckBox(14502); }
+  static CGUIListBoxMCol* Rows() { return Editor().GetListBoxMCol(kEmoticonListRows); }
+  static CGUICheckBox* EditCheck() { return Editor().GetCheckBox(kEmoticonListEditCheck); }
   static void Type(const std::u16string& text) {
-    CGUIIMEEditBox* edit = Editor().GetIMEEditBox(14800);
+    CGUIIMEEditBox* edit = Editor().GetIMEEditBox(kEmoticonListShortcutEdit);
     edit->buffer.Clear();
     edit->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
   }
   static void ShowTab(int32_t tab) {
-    CGUIRadioButton* r = Editor().GetRadioButton(14601 + static_cast<uint32_t>(tab));
+    CGUIRadioButton* r =
+        Editor().GetRadioButton(kEmoticonListFirstTab + static_cast<uint32_t>(tab));
     r->SetChecked(1, 1, 0);
     OnEmoticonTabRadio(r, tab);
   }
@@ -117,7 +119,8 @@ TEST_F(EmoticonEditorHandlersTest, ATextAnotherEmoticonOrShortcutUsesRefusesTheT
     EXPECT_EQ(std::get<0>(NewestNotice()), u"T1160116") << Utf16ToUtf8(taken);
     EXPECT_EQ(GetUiState().EmoticonShownTab, 0);
     EXPECT_EQ(Rows()->EmoticonRows.GetSize(), 2) << "the rows stay on tab 0";
-    EXPECT_NE(Editor().GetRadioButton(14601)->checked, 0) << "the radios match the rows again";
+    EXPECT_NE(Editor().GetRadioButton(kEmoticonListFirstTab)->checked, 0)
+        << "the radios match the rows again";
   }
 }
 
@@ -145,7 +148,7 @@ TEST_F(EmoticonEditorHandlersTest, LeavingEditModeStoresTheRowsAndEnteringItEmpt
 TEST_F(EmoticonEditorHandlersTest, TheInfoButtonOpensTheEditorBesideTheBarWithItsTabsRows) {
   Editor().SetVisible(0);
   CGUIDialog bar;
-  bar.id = 14000;
+  bar.id = kEmoticonDialogId;
   bar.x = 100;
   bar.y = 40;
   bar.width = 250;
@@ -173,7 +176,7 @@ TEST_F(EmoticonEditorHandlersTest, SaveStoresTheRowsWritesTheFileAndCloses) {
   std::copy(text.begin(), text.end(), Rows()->GetNamedItem(0)->shortcutA);
   GetEmoticonCheatTable().Add(0, EmoticonCheat(3, u"gone"));
   std::filesystem::create_directories("UserData");
-  OnEmoticonEditorSave(Editor().GetButton(14503));
+  OnEmoticonEditorSave(Editor().GetButton(kEmoticonListOkButton));
   EXPECT_EQ(Shortcuts(0), std::vector<std::u16string>{u"1=hey"}) << "the list is the rows'";
   EXPECT_EQ(Editor().visible, 0);
   EmoticonCheatTable read;

@@ -19,6 +19,7 @@
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/event_panel_buttons.h"
+#include "ui/events/number_entry_request.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -260,7 +261,7 @@ TEST_F(EventIntegrationCaseTest, TheDonationAsksForACountUnlessTheGaugeIsFull) {
   EXPECT_EQ(entry.focus, 1);
   EXPECT_EQ(entry.x, D().width / 2 + 170);
   EXPECT_EQ(entry.y, D().height / 2);
-  EXPECT_EQ(entry.GetButton(kCountBoxOkButton)->userValue1, 16);
+  EXPECT_EQ(NumberEntryPurpose(), 16);
   EXPECT_EQ(std::u16string(entry.GetStatic(kCountBoxPrompt)->text), u"T1140503");
   const CGUIIMEEditBox* edit = entry.GetIMEEditBox(kCountBoxEntry);
   ASSERT_NE(edit, nullptr);

@@ -29,7 +29,7 @@ class FreeWarpRepliesTest : public test::UiCaseTest {
     stage_ = std::make_unique<MyStage>();
     stage_->LocalPlayer = &player_;
     g_pMyStage = stage_.get();
-    GetFreeWarpDialogs().FreeWarpDialog.id = 50301;
+    GetFreeWarpDialogs().FreeWarpDialog.id = kFreeWarpDialogId;
   }
   void TearDown() override {
     g_pMyStage = nullptr;

@@ -1,19 +1,15 @@
-// The limited-edition window's buy and gift buttons, the reply that draws a package, and the item
-// option check windows 70200 and 70210.
+// The item option check windows 70200 and 70210.
 #include "ui/events/limited_edition_case.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cash_shop_case_fixture.h"
 #include "gui/gui_minor_controls.h"
-#include "platform/crt_random.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
-#include "support/limited_edition_port_fake.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/events/item_slot_requests.h"
@@ -37,130 +33,7 @@ struct ListedSlotWindow {
   CGUIDialog dialog;
 };
 
-class LimitedEditionCaseTest : public test::CashShopCaseTest {
- protected:
-  void SetUp() override {
-    test::CashShopCaseTest::SetUp();
-    package_.price = 500;
-    package_.stock = 3;
-    std::snprintf(package_.packageName.data(), package_.packageName.size(), "Spring");
-    std::snprintf(package_.endText.data(), package_.endText.size(), "3-15 18:30");
-    for (int32_t item : {kCloak, kBlade}) {
-      LimitedItemBlock block{};
-      PutLe32(block.data() + 12, static_cast<uint32_t>(item));
-      package_.contents.push_back(block);
-    }
-    limited_.selected = &package_;
-    Cash().CashBalanceB = 300;
-    Cash().CashBalanceA = 100;
-  }
-  CGUIControl* Window(uint32_t id) { return Dialogs().LimitedEditionDialog.GetButton(id); }
-  static std::vector<uint32_t> ListIds(CGUIDialog& d, uint32_t list) {
-    std::vector<uint32_t> ids;
-    const CGUIListBoxSCol* l = d.GetSColListBox(list);
-    for (int32_t i = 0; i < l->GetItemCount(); ++i) ids.push_back(l->GetItem(i)->data);
-    return ids;
-  }
-  ItemSlotRecord package_;
-  test::LimitedEditionPortFake limited_;
-};
-
-TEST_F(LimitedEditionCaseTest, BuyCarriesThePackageIntoThePurchaseDialogWithItsPriceSplit) {
-  CGUIDialog& shop = Dialogs().CashBuyDialog;
-  AddEntry(shop, 70001, kRing);
-  shop.gameValues[kCashDialogModeValue] = 1;
-  Click(Window(70139));
-  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"Package Spring until 3-15 18:30"});
-  EXPECT_EQ(shop.visible, 1);
-  EXPECT_EQ(shop.focus, 1);
-  EXPECT_EQ(shop.gameValues[kCashDialogModeValue], 0);
-  EXPECT_EQ(ListIds(shop, 70001), (std::vector<uint32_t>{kCloak, kBlade}));
-  EXPECT_EQ(StaticText(shop, 70031), u"300");
-  EXPECT_EQ(StaticText(shop, 70030), u"100");
-  EXPECT_EQ(StaticText(shop, 70032), u"500");
-  EXPECT_EQ(Cash().SelectedCashItemId, 0);
-}
-
-TEST_F(LimitedEditionCaseTest, ASpecialContainedItemIsChosenAndPaidFromTheFirstBalance) {
-  LimitedItemBlock special{};
-  PutLe32(special.data() + 12, 9232151u);
-  package_.contents.push_back(special);
-  Click(Window(70139));
-  EXPECT_EQ(Cash().SelectedCashItemId, 9232151);
-  CGUIDialog& shop = Dialogs().CashBuyDialog;
-  EXPECT_EQ(StaticText(shop, 70030), u"500");
-  EXPECT_EQ(StaticText(shop, 70031), u"0");
-}
-
-TEST_F(LimitedEditionCaseTest, GiftFillsTheGiftDialogAndMakesTheRecipientReady) {
-  CGUIDialog& gift = Dialogs().CashGiftDialog;
-  SetRecipient(u"Old");
-  gift.GetIMEEditBox(70121)->buffer.SetText(u"note", 4);
-  gift.gameValues[kCashDialogModeValue] = 2;
-  package_.price = 250;
-  Click(Window(70140));
-  EXPECT_EQ(gift.visible, 1);
-  EXPECT_EQ(gift.gameValues[kCashDialogModeValue], 0);
-  EXPECT_EQ(ListIds(gift, 70101), (std::vector<uint32_t>{kCloak, kBlade}));
-  EXPECT_EQ(StaticText(gift, 70131), u"250");
-  EXPECT_EQ(StaticText(gift, 70130), u"0") << "the second balance pays it all";
-  EXPECT_EQ(StaticText(gift, 70132), u"250");
-  EXPECT_TRUE(gift.GetIMEEditBox(70120)->buffer.text.empty());
-  EXPECT_TRUE(gift.GetIMEEditBox(70121)->buffer.text.empty());
-  EXPECT_EQ(Dialogs().CashBuyDialog.visible, 0);
-}
-
-TEST_F(LimitedEditionCaseTest, WithoutAChosenPackageBuyAndGiftOnlyRefuse) {
-  limited_.selected = nullptr;
-  for (uint32_t id : {70139u, 70140u}) {
-    ClearRecentSystemMessages();
-    Click(Window(id));
-    EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1130058)});
-  }
-  EXPECT_EQ(Dialogs().CashBuyDialog.visible, 0);
-  EXPECT_EQ(Dialogs().CashGiftDialog.visible, 0);
-}
-
-TEST_F(LimitedEditionCaseTest, TheDrawReplyShowsARandomPackageUnlessTheSaleIsOver) {
-  // The box's reply buttons go with it, so each answer is a fresh box.
-  CGUIDialog box;
-  box.id = 31000;
-  const auto answer = [&box, this] {
-    box.AddButton(37618, 0, 0, nullptr, 0, 0, nullptr);
-    box.SetVisible(1);
-    Click(box.GetButton(37618));
-    EXPECT_EQ(box.GetButton(37618), nullptr) << "the reply buttons are removed";
-  };
-  auto* combo =
-      dynamic_cast<CGUIComboBox*>(Dialogs().LimitedEditionDialog.GetControl(70142, kGuiComboBox));
-  for (const char16_t* name : {u"One", u"Two", u"Three"}) combo->AddItemWithData(name, 1);
-
-  limited_.saleOver = true;
-  answer();
-  EXPECT_EQ(Cash().LimitedRandomFlag, 1);
-  EXPECT_EQ(box.visible, 0);
-  EXPECT_EQ(Dialogs().LimitedEditionDialog.visible, 0);
-
-  limited_.saleOver = false;
-  limited_.count = 3;
-  limited_.soldOut = false;
-  CrtSrand(7);
-  const int32_t expected = CrtRand() % 3;
-  CrtSrand(7);
-  answer();
-  EXPECT_EQ(combo->selected, expected);
-  EXPECT_EQ(Dialogs().LimitedEditionDialog.visible, 1);
-  EXPECT_EQ(Cash().LimitedRandomFlag, 0);
-  EXPECT_EQ(box.visible, 0);
-
-  // Every package sold out: nothing is drawn, the flag is cleared all the same.
-  Dialogs().LimitedEditionDialog.SetVisible(0);
-  Cash().LimitedRandomFlag = 1;
-  limited_.soldOut = true;
-  answer();
-  EXPECT_EQ(Dialogs().LimitedEditionDialog.visible, 0);
-  EXPECT_EQ(Cash().LimitedRandomFlag, 0);
-}
+class LimitedEditionCaseTest : public test::CashShopCaseTest {};
 
 TEST_F(LimitedEditionCaseTest, TheOptionCheckAsksOnlyAboutAnItemWithOptionsOrAHeadValue) {
   ListedSlotWindow window(70200, 70206, {70203});

@@ -28,6 +28,7 @@
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_writer.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/look_change_case.h"
 #include "ui/events/name_edit_buttons.h"
@@ -237,11 +238,11 @@ TEST_F(LookChangeOpenersTest, TheGenderApplySendsTheLookAndTheOtherKind) {
 
 TEST_F(LookChangeOpenersTest, TheJewelChangeNeedsItsFee) {
   g_pMyInfoState->Pockets().money = 100999999;
-  Click(In(name_, 35204));
+  Click(In(name_, kJewelExchangeChangeButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1071016"});
   EXPECT_TRUE(SentOf(312).empty());
   g_pMyInfoState->Pockets().money = 101000000;
-  Click(In(name_, 35204));
+  Click(In(name_, kJewelExchangeChangeButton));
   const auto sent = SentOf(312);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u);

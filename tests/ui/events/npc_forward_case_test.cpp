@@ -43,6 +43,7 @@
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/guild_dialog_state.h"
 #include "ui/events/npc_service_state.h"
+#include "ui/events/number_entry_request.h"
 #include "ui/events/parcel_page_layout.h"
 #include "ui_case_fixture.h"
 
@@ -286,7 +287,7 @@ TEST_F(NpcForwardCaseTest, TheCountBoxOpensWithItsPurposeAndTheNpcDialogCloses) 
   entry.AddIMEEditBox(kCountBoxEntry, u"", 3, 10, 10, 40, 12, 13, 1, nullptr);
   ClickNpc(49250);
   EXPECT_TRUE(entry.visible);
-  EXPECT_EQ(entry.GetButton(kCountBoxOkButton)->userValue1, 13u);
+  EXPECT_EQ(NumberEntryPurpose(), 13);
   EXPECT_EQ(std::u16string(entry.GetStatic(kCountBoxPrompt)->text), u"T1041096");
   EXPECT_EQ(entry.GetIMEEditBox(kCountBoxEntry)->maxBytes, 9);
   EXPECT_EQ(entry.GetIMEEditBox(kCountBoxEntry)->maxWidth, 72);

@@ -329,7 +329,9 @@ TEST_F(NpcServiceCaseTest, TheJewelExchangeShowsTheStaticOfItsNpc) {
     EXPECT_EQ(GetNpcQuestDialogs().NpcSayDialog.visible, 0);
     EXPECT_EQ(jewel.visible, 1);
     for (size_t i = 0; i < 3; ++i)
-      EXPECT_EQ(jewel.GetStatic(35201 + static_cast<uint32_t>(i))->visible, r.shown[i]) << i;
+      EXPECT_EQ(jewel.GetStatic(kJewelExchangeFirstText + static_cast<uint32_t>(i))->visible,
+                r.shown[i])
+          << i;
     GetNpcQuestDialogs().NpcSayDialog.RemoveControl(49040);
   }
   jewel.RemoveAllControls();

@@ -77,7 +77,7 @@ class NumberEntryTest : public test::UiCaseTest {
   }
   static CGUIDialog& Entry() { return GetSystemDialogs().SecondSmallInputDialog; }
   // The dialog as its opener leaves it, then OK. The shop's purchase (1) and sale (2) go with
-  // the opening, as the shop lists hand them over; the other purposes tag the button.
+  // the opening, as the shop lists hand them over; the other openers give their answers.
   void Confirm(uint32_t purpose, const std::u16string& text) {
     Entry().SetVisible(1);
     CGUIButton* ok = Entry().GetButton(33003);
@@ -86,7 +86,11 @@ class NumberEntryTest : public test::UiCaseTest {
     else if (purpose == 2)
       GetInputPopupPort().AnswerShopSale(SaleItem);
     else
-      ok->userValue1 = static_cast<int32_t>(purpose);
+      AnswerNumberEntry(static_cast<int32_t>(purpose), purpose == 3    ? &OfferTradeItemCount
+                                                       : purpose == 4  ? &OfferTradeMoney
+                                                       : purpose == 12 ? &SendMessengerRoomNumber
+                                                       : purpose == 13 ? &SendWeddingMoney
+                                                                       : &SendEventAmount);
     CGUIIMEEditBox* edit = Entry().GetIMEEditBox(33002);
     edit->buffer.Clear();
     edit->buffer.text = text;
@@ -317,11 +321,14 @@ TEST_F(NumberEntryTest, AnEventAmountBelowOneShowsItsBoxAndCancelDropsEverything
   HeldItemRef = {kSword, 3, 1};
   SaleItem = {kSword, 3, 2};
   Entry().SetVisible(1);
-  Entry().GetButton(kCountBoxOkButton)->userValue1 = 6;
+  AnswerNumberEntry(6, CountAnswer(&DepositIntoStore));
+  EXPECT_EQ(NumberEntryPurpose(), 6);
   Entry().GetIMEEditBox(kCountBoxEntry)->buffer.text = u"9";
   Click(Entry().GetButton(kCountBoxCancelButton));
   EXPECT_FALSE(Entry().visible);
   EXPECT_EQ(Purpose(), 0);
+  EXPECT_EQ(GetNumberEntryState().answer, nullptr);
+  EXPECT_EQ(NumberEntryPurpose(), 0);
   EXPECT_EQ(Text(), u"");
   EXPECT_EQ(+HeldItemRef.itemId, -1);
   EXPECT_EQ(+SaleItem.itemId, -1);
@@ -353,14 +360,23 @@ TEST_F(NumberEntryTest, TheAnswerGivenWhenOpeningTakesTheTextAndEndsTheEntryAsIt
   EXPECT_EQ(texts.back(), u"7");
 }
 
-TEST_F(NumberEntryTest, AnOpenerThatTagsTheButtonOrACancelDropsThePendingAnswer) {
+TEST_F(NumberEntryTest, ALaterOpenerABareTagOrACancelDropsThePendingAnswer) {
   std::vector<std::u16string> texts;
   OpenNumberEntry({1110006, 4, 32, u"1", false},
                   std::make_unique<RecordingAnswer>(texts, NumberEntryEnd::kClose));
-  // An older opener takes the entry over with its tag: the answer is not asked.
+  // A later opener gives its own answer: the first is not asked.
   Confirm(16, u"0");
   EXPECT_TRUE(texts.empty());
   EXPECT_EQ(BoxTexts().back(), u"T1110003");
+  EXPECT_EQ(GetNumberEntryState().answer, nullptr);
+  // A tag no answer stands behind closes the entry and sends nothing.
+  OpenNumberEntry({1110006, 4, 32, u"1", false},
+                  std::make_unique<RecordingAnswer>(texts, NumberEntryEnd::kClose));
+  Entry().GetButton(33003)->userValue1 = 13;
+  EXPECT_EQ(NumberEntryPurpose(), 13);
+  Click(Entry().GetButton(33003));
+  EXPECT_TRUE(texts.empty());
+  EXPECT_FALSE(Entry().visible);
   EXPECT_EQ(GetNumberEntryState().answer, nullptr);
   OpenNumberEntry({1110006, 4, 32, u"1", false},
                   std::make_unique<RecordingAnswer>(texts, NumberEntryEnd::kClose));

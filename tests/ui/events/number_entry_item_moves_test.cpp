@@ -21,6 +21,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/number_entry_case.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/quick_slot_banks.h"
 #include "ui_case_fixture.h"
@@ -62,10 +63,16 @@ class NumberEntryItemMovesTest : public test::UiCaseTest {
     SetItemStackCount(cell, count);
   }
   static CGUIDialog& Entry() { return GetSystemDialogs().SecondSmallInputDialog; }
+  // The entry as the mover's opener leaves it (its answer given), then OK.
   void Confirm(uint32_t purpose, const std::u16string& text) {
     Entry().SetVisible(1);
     CGUIButton* ok = Entry().GetButton(kCountBoxOkButton);
-    ok->userValue1 = static_cast<int32_t>(purpose);
+    const auto step = purpose == 5    ? &DropHeldItem
+                      : purpose == 6  ? &DepositIntoStore
+                      : purpose == 7  ? &WithdrawFromStore
+                      : purpose == 11 ? &ChooseParcelCount
+                                      : &ChooseAuctionCount;
+    AnswerNumberEntry(static_cast<int32_t>(purpose), CountAnswer(step));
     CGUIIMEEditBox* edit = Entry().GetIMEEditBox(kCountBoxEntry);
     edit->buffer.Clear();
     edit->buffer.text = text;

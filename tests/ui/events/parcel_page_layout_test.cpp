@@ -21,6 +21,8 @@
 #include "support/item_rules_port_fake.h"
 #include "support/key_config_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/emoticon_parcel_case.h"
 #include "ui_case_fixture.h"
 
@@ -169,13 +171,13 @@ TEST_F(ParcelPageTest, TheEventDialogResetHidesWhatExistsAndClearsTheFlags) {
 class EmoticonButtonsTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
-    window_.id = 14000;
-    window_.AddButton(14002, 0, 0, nullptr, 0, 1, nullptr);
-    window_.AddButton(14003, 0, 0, nullptr, 0, 1, nullptr);
-    list_.id = 14500;
+    window_.id = kEmoticonDialogId;
+    window_.AddButton(kEmoticonCloseButton, 0, 0, nullptr, 0, 1, nullptr);
+    window_.AddButton(kEmoticonKeyConfigButton, 0, 0, nullptr, 0, 1, nullptr);
+    list_.id = kEmoticonListDialogId;
     list_.visible = 1;
-    list_.AddButton(14504, 0, 0, nullptr, 0, 1, nullptr);
-    list_.AddButton(14501, 0, 0, nullptr, 0, 1, nullptr);
+    list_.AddButton(kEmoticonListKeyButton, 0, 0, nullptr, 0, 1, nullptr);
+    list_.AddButton(kEmoticonListDefaultButton, 0, 0, nullptr, 0, 1, nullptr);
     GUIManager.dialogList.Add(&window_);
     GUIManager.dialogList.Add(&list_);
   }
@@ -189,30 +191,30 @@ class EmoticonButtonsTest : public test::UiCaseTest {
 };
 
 TEST_F(EmoticonButtonsTest, TheListToggleTwiceReturnsTheWindowToItsFirstState) {
-  Click(list_.GetButton(14504));
+  Click(list_.GetButton(kEmoticonListKeyButton));
   EXPECT_TRUE(window_.visible);
   EXPECT_TRUE(window_.focus);
-  Click(list_.GetButton(14504));
+  Click(list_.GetButton(kEmoticonListKeyButton));
   EXPECT_FALSE(window_.visible);
 }
 
 TEST_F(EmoticonButtonsTest, TheKeyConfigurationOpensOnlyWhileNoMessageBoxIsOpen) {
   test::KeyConfigPortFake keys;
   window_.SetVisible(1);
-  Click(window_.GetButton(14003));
+  Click(window_.GetButton(kEmoticonKeyConfigButton));
   EXPECT_EQ(keys.calls, std::vector<std::string>{"open"});
-  Click(list_.GetButton(14501));
+  Click(list_.GetButton(kEmoticonListDefaultButton));
   ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T160300"});
   EXPECT_EQ(RecentSystemMessages()[0].kind, 31109);
   SystemMessageDialog.visible = 1;
-  Click(window_.GetButton(14003));
+  Click(window_.GetButton(kEmoticonKeyConfigButton));
   SystemMessageDialog.visible = 0;
   EXPECT_EQ(keys.calls, std::vector<std::string>{"open"}) << "nothing while the box is open";
 }
 
 TEST_F(EmoticonButtonsTest, TheCloseButtonHidesTheWindow) {
   window_.SetVisible(1);
-  Click(window_.GetButton(14002));
+  Click(window_.GetButton(kEmoticonCloseButton));
   EXPECT_FALSE(window_.visible);
 }
 

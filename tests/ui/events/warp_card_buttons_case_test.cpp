@@ -13,6 +13,7 @@
 #include "stage/stage_state.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -81,9 +82,12 @@ TEST_F(WarpCardButtonsCaseTest, SaveDeleteAndGoAskAfterTheirChecks) {
     std::pair<int32_t, int32_t> box;  // text and kind; 0: none
   };
   const Case cases[] = {
-      {50302, 2, 1, {1010158, 37626}},  {50302, 3, 1, {1010068, 31102}},
-      {50303, 1, 1, {1010092, 37629}},  {50303, 0, 1, {0, 0}},
-      {50304, 0, 35, {1100091, 31102}}, {50304, 0, 1, {1010062, 31102}},
+      {kFreeWarpSaveButton, 2, 1, {1010158, 37626}},
+      {kFreeWarpSaveButton, 3, 1, {1010068, 31102}},
+      {kFreeWarpDeleteButton, 1, 1, {1010092, 37629}},
+      {kFreeWarpDeleteButton, 0, 1, {0, 0}},
+      {kFreeWarpGoButton, 0, 35, {1100091, 31102}},
+      {kFreeWarpGoButton, 0, 1, {1010062, 31102}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.button << " count " << c.count << " theme " << c.theme);

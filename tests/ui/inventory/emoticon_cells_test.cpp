@@ -10,6 +10,7 @@
 #include "gui/shop_trade_state.h"
 #include "platform/window_messages.h"
 #include "state/emoticon_cheat_table.h"
+#include "ui/dialogs/event_title_dialogs.h"
 #include "ui/inventory/slot_mouse.h"
 #include "ui_case_fixture.h"
 
@@ -19,10 +20,10 @@ namespace {
 class EmoticonCellsTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
-    dialog_.id = 14000;
-    for (uint32_t id = 14101; id <= 14107; ++id)
-      ASSERT_TRUE(dialog_.AddSlot(id, 45, 52 + 42 * static_cast<int32_t>(id - 14101), 0, 34, 34, 1,
-                                  nullptr));
+    dialog_.id = kEmoticonDialogId;
+    for (uint32_t id = kEmoticonFirstCell; id <= kEmoticonLastCell; ++id)
+      ASSERT_TRUE(dialog_.AddSlot(id, 45, 52 + 42 * static_cast<int32_t>(id - kEmoticonFirstCell),
+                                  0, 34, 34, 1, nullptr));
     GetEmoticonCheatTable().hotKeyEmoticon = {};
     HeldEmoticonId = -1;
   }
@@ -46,15 +47,15 @@ TEST_F(EmoticonCellsTest, TheCellShowsTheMiddleFrame) {
 }
 
 TEST_F(EmoticonCellsTest, AClickPicksUpOrReplacesAndAnEmptyCellStaysEmpty) {
-  Press(14102);
+  Press(kEmoticonFirstCell + 1);
   EXPECT_EQ(HeldEmoticonId, -1) << "nothing to pick up";
   EXPECT_EQ(Hot(1), 0);
   GetEmoticonCheatTable().hotKeyEmoticon[1] = 7;
   GetEmoticonCheatTable().hotKeyEmoticon[4] = 9;
-  Press(14102);
+  Press(kEmoticonFirstCell + 1);
   EXPECT_EQ(HeldEmoticonId, 7);
   EXPECT_EQ(Hot(1), 0);
-  Press(14105);
+  Press(kEmoticonFirstCell + 4);
   EXPECT_EQ(Hot(4), 7) << "the held one replaces the shown one";
   EXPECT_EQ(HeldEmoticonId, -1) << "and the replaced one is not held";
 }

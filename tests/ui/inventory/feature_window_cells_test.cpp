@@ -22,6 +22,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/number_entry_request.h"
 #include "ui/events/service_reply_state.h"
 #include "ui/inventory/slot_mouse.h"
 #include "ui_case_fixture.h"
@@ -178,7 +179,7 @@ TEST_F(FeatureWindowCellsTest, AStackOnTheAuctionCellOpensTheCountBoxAndStaysHel
     box.GetIMEEditBox(kCountBoxEntry)->buffer.Clear();
     LeftClick(*sell.GetSlot(70721));
     EXPECT_EQ(box.visible, 1);
-    EXPECT_EQ(box.GetButton(kCountBoxOkButton)->userValue1, 14);
+    EXPECT_EQ(NumberEntryPurpose(), 14);
     EXPECT_EQ(std::u16string(box.GetStatic(kCountBoxPrompt)->text), u"T1074308");
     EXPECT_EQ(box.GetIMEEditBox(kCountBoxEntry)->maxBytes, 11);
     EXPECT_EQ(box.GetIMEEditBox(kCountBoxEntry)->maxWidth, 88);

@@ -15,6 +15,7 @@
 #include "state/own_trade.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/number_entry_request.h"
 #include "ui/inventory/bag_left_click.h"
 #include "ui/inventory/inven_list_box_double_click.h"
 #include "ui/inventory/inventory_actions.h"
@@ -137,8 +138,7 @@ TEST_F(InventoryGridTest, ACountedItemOpensTheQuantityBoxWithItsCount) {
   EXPECT_TRUE(sent_.sent.empty());
   EXPECT_EQ(box.visible, 1);
   EXPECT_EQ(box.GetIMEEditBox(kCountBoxEntry)->buffer.text, u"37");
-  EXPECT_EQ(box.GetButton(kCountBoxOkButton)->userValue1, 6)
-      << "the purpose the OK button answers by";
+  EXPECT_EQ(NumberEntryPurpose(), 6) << "the purpose the OK button answers by";
   EXPECT_EQ(Inventory().QuantityCell, 6);
 }
 

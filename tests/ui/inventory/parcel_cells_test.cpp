@@ -19,6 +19,7 @@
 #include "support/field_request_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/number_entry_request.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/events/parcel_page_layout.h"
 #include "ui/inventory/inventory_actions.h"
@@ -98,7 +99,7 @@ TEST_F(ParcelCellsTest, ASingleItemGoesInAtOnceAndAStackAsksHowMany) {
   Press(15305);
   EXPECT_EQ(box_->visible, 1);
   EXPECT_EQ(box_->GetIMEEditBox(kCountBoxEntry)->buffer.text, u"25");
-  EXPECT_EQ(box_->GetButton(kCountBoxOkButton)->userValue1, 11);
+  EXPECT_EQ(NumberEntryPurpose(), 11);
   EXPECT_EQ(+HeldItemRef.itemId, 1100001) << "held until the count is confirmed";
 
   // With the count box up the cell ignores clicks.

@@ -56,7 +56,7 @@ class EmoticonShortcutGridTest : public test::UiCaseTest {
     GUIManager.dialogList.Add(&Editor());
     for (const WordFilterEntry& word : GetWordFilter().list(0))
       Rows()->AddEmoticon(word.id, word.text, u"");
-    Editor().GetCheckBox(14502)->SetCheckedInternal(1, 0);
+    Editor().GetCheckBox(kEmoticonListEditCheck)->SetCheckedInternal(1, 0);
     MainNoticeLines = CNoticeLines{};
   }
   void TearDown() override {
@@ -68,15 +68,16 @@ class EmoticonShortcutGridTest : public test::UiCaseTest {
     test::UiCaseTest::TearDown();
   }
   static CGUIDialog& Editor() { return GetPersonalShopDialogs().EmoticonListDialog; }
-  static CGUIListBoxMCol* Rows() { return Editor().GetListBoxMCol(14701); }
-  static CGUIIMEEditBox& Edit() { return *Editor().GetIMEEditBox(14800); }
+  static CGUIListBoxMCol* Rows() { return Editor().GetListBoxMCol(kEmoticonListRows); }
+  static CGUIIMEEditBox& Edit() { return *Editor().GetIMEEditBox(kEmoticonListShortcutEdit); }
   static void Type(const std::u16string& text) {
     Edit().buffer.Clear();
     Edit().buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
   }
   // A press on grid row r, column c (0-based).
   static void Press(int32_t r, int32_t c) {
-    CGUIStatic* cell = Editor().GetStatic(static_cast<uint32_t>(14811 + 10 * r + c));
+    CGUIStatic* cell =
+        Editor().GetStatic(static_cast<uint32_t>(kEmoticonListFirstGridCell + 10 * r + c));
     ASSERT_NE(cell, nullptr);
     EXPECT_FALSE(cell->HandleMouse(0x201, 0, 0, 0, 0));
   }
@@ -142,7 +143,7 @@ TEST_F(EmoticonShortcutGridTest, APressPastTheLastEmoticonOrOutsideEditModeChang
   Press(6, 1);
   EXPECT_EQ(Edit().buffer.text, u"kept");
   EXPECT_EQ(Edit().x, 57);
-  Editor().GetCheckBox(14502)->SetCheckedInternal(0, 0);
+  Editor().GetCheckBox(kEmoticonListEditCheck)->SetCheckedInternal(0, 0);
   Press(0, 0);
   EXPECT_EQ(Edit().buffer.text, u"kept");
 }

@@ -14,6 +14,7 @@
 #include "state/own_quests.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "world/scene_project.h"
 
@@ -217,13 +218,14 @@ TEST_F(NpcDialogTest, TheWordsWrapAtPAndMoveForTheirSpecialCases) {
 }
 
 TEST_F(NpcDialogTest, TheJewelExchangeStaticsShowTheirFixedTextTwoPixelsLower) {
-  CGUIDialog& jewels = Dialog(35200, 50, 60, 300, 200);
-  for (uint32_t id = 35201; id <= 35203; ++id) {
-    CGUIStatic& s = Static(jewels, id, 5, static_cast<int32_t>(id - 35200) * 20, nullptr);
+  CGUIDialog& jewels = Dialog(kJewelExchangeDialogId, 50, 60, 300, 200);
+  for (uint32_t id = kJewelExchangeFirstText; id <= kJewelExchangeLastText; ++id) {
+    CGUIStatic& s =
+        Static(jewels, id, 5, static_cast<int32_t>(id - kJewelExchangeDialogId) * 20, nullptr);
     Draw(s);
     ASSERT_EQ(Texts().size(), 1u) << id;
     EXPECT_EQ(Texts()[0].text, "T1140067");
-    EXPECT_EQ(Texts()[0].y, 60 + static_cast<int32_t>(id - 35200) * 20 + 2);
+    EXPECT_EQ(Texts()[0].y, 60 + static_cast<int32_t>(id - kJewelExchangeDialogId) * 20 + 2);
     ClearDrawn();
   }
 }

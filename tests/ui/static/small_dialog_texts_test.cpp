@@ -15,6 +15,7 @@
 #include "state/own_character.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 
@@ -100,11 +101,11 @@ TEST_F(SmallDialogTextsTest, TheFreeWarpLinesNumberTheDestinationsTheListHolds) 
   // A name that fills its field is read to the field's end and no further.
   stage.FreeWarpPoints[1].label.fill(u'N');
   stage.FreeWarpCount = 2;
-  EXPECT_EQ(Drawn(50308)[0].text, "1. Port");
-  EXPECT_EQ(Drawn(50309)[0].text, "2. " + std::string(128, 'N'));
-  EXPECT_TRUE(Drawn(50310).empty());
+  EXPECT_EQ(Drawn(kFreeWarpFirstLine)[0].text, "1. Port");
+  EXPECT_EQ(Drawn(kFreeWarpFirstLine + 1)[0].text, "2. " + std::string(128, 'N'));
+  EXPECT_TRUE(Drawn(kFreeWarpLastLine).empty());
   stage.FreeWarpCount = 40;
-  EXPECT_EQ(Drawn(50310)[0].text, "3. ");
+  EXPECT_EQ(Drawn(kFreeWarpLastLine)[0].text, "3. ");
   stage = StageState{};
 }
 

@@ -17,6 +17,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/number_entry_request.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -109,7 +110,7 @@ TEST_F(WindowMouseTest, TheTradeMoneyOpensTheEntryOnceAndThenOnlyNotesTheOffer) 
   edit->buffer.InsertRange(u"12", u"12" + 2);
   EXPECT_FALSE(Mouse(money, 0x201));
   EXPECT_EQ(entry.visible, 1);
-  EXPECT_EQ(ok->userValue1, 4) << "the trade offer";
+  EXPECT_EQ(NumberEntryPurpose(), 4) << "the trade offer";
   EXPECT_EQ(std::u16string(prompt.text), u"T1010214");
   EXPECT_EQ(edit->maxBytes, 9);
   EXPECT_EQ(edit->maxWidth, 72);

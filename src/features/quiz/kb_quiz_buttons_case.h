@@ -7,7 +7,7 @@
 namespace vaelmoor {
 
 // The OK buttons of the keyboard battle quiz's question window (71116) and answer window
-// (71121): the quiz object sends the typed question or answer. Main thread.
+// (71121): the quiz object, while it exists, sends the typed question or answer. Main thread.
 class KbQuizButtonsCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {71116, 71121};
