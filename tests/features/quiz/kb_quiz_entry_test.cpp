@@ -20,6 +20,7 @@
 #include "support/notice_lines_record.h"
 #include "support/string_table_fixture.h"
 #include "ui/events/gui_event_callback.h"
+#include "ui/feature_replies_port.h"
 
 namespace vaelmoor {
 namespace {
