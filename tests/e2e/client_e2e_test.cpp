@@ -1552,8 +1552,8 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
                                {"i", "the bag", "Dialog_inven.spr"},
                                {"d", "the skill window", "Dialog_skill.spr"},
                                {"q", "the quest journal", "Dlg_Quest_Neo.spr"},
-                               {"f", "the window of key F", nullptr},
-                               {"e", "the emoticon window", nullptr}};
+                               {"f", "the messenger", "Dialog_Messenger.spr"},
+                               {"e", "the emoticon shortcut editor", "Dialog_EmoticonList.spr"}};
   // Where the picture shows a window's background: its four corners and the pixel inside the
   // top left one in place, then most of the art; "" when found, else what was seen.
   auto window_art_missing = [](const WindowPicture& in, const char* file) -> std::string {
@@ -2481,11 +2481,16 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     PressKeys(client, window, {"Return"});
     PressKeys(client, window, KeysOf(settings.field_knock_chat));
     PressKeys(client, window, {"Return"});
-    constexpr int kBurst = 12;
-    client.RunX({"sh", "-c", DumpBurst(window, "knock-back", kBurst, "0.02")}, nullptr, 20000);
-    for (int i = 1; i <= kBurst; ++i)
-      if (look("knock-back-" + std::to_string(i) + ".xwd", picture))
-        knock_shown = knock_shown || ShowsMotion(picture, own_box, 15);
+    // The hit comes back over the link and the slide follows: the dumps cover a stretch of
+    // time well past it, which a count of them does not when they come quickly.
+    constexpr int kBurstMs = 1500, kBurstLimit = 60;
+    const std::string stem = "knock-back-" + std::to_string(knock_lines);
+    client.RunX({"sh", "-c", DumpFor(window, stem, kBurstMs, kBurstLimit)}, nullptr, 20000);
+    for (int i = 1; i <= kBurstLimit && !knock_shown; ++i) {
+      const std::string file = stem + "-" + std::to_string(i) + ".xwd";
+      if (!std::filesystem::exists(file)) break;
+      if (look(file, picture)) knock_shown = ShowsMotion(picture, own_box, 15);
+    }
     knock_answered =
         knock_answered || client.WaitUntil([&] { return knocks_sent() > before; }, 3000);
     // The slide and its stun run down before the next line.
@@ -3199,7 +3204,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   // The knock-back of a hit that names its attacker.
   EXPECT_TRUE(knock_answered) << "the knock line brought no hit (377) from the field role";
   EXPECT_TRUE(knock_shown) << "no picture of " << knock_lines
-                           << " knock lines showed the own knock-back (knock-back-*.xwd)";
+                           << " knock lines showed the own knock-back (knock-back-*-*.xwd)";
   // The aura.
   EXPECT_TRUE(aura_used) << "X sent no use (118) of the aura skill";
   EXPECT_TRUE(aura_shown) << "the aura did not show on the own figure (aura.xwd)";
@@ -3225,7 +3230,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       << "no picture showed the rival's skill motion (rival-swing.xwd)";
   EXPECT_TRUE(strike_in_burst) << "no picture (of " << strike_bursts
                                << " bursts after the rival's wind-up among them) showed its "
-                                  "strike effect beside it (rival-swing.xwd, rival-strike-*.xwd)";
+                                  "strike effect beside it (rival-swing.xwd, rival-strike-*-*.xwd)";
   EXPECT_EQ(rival_unseen, 0u) << "the rival was not drawn in " << rival_unseen << " of "
                               << rival_pictures << " pictures (rival-strike.xwd)";
   // Z.
