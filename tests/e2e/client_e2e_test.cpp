@@ -139,10 +139,6 @@ struct WindowPicture {
   }
 };
 
-// Reads an X window dump (file version 7): a header of big-endian 32-bit fields, the colour
-// map, then the rows of a Z pixmap whose pixels are in the byte order the header declares. Only
-// true and direct colour with 16, 24 or 32 bits per pixel are read; anything else, or a file
-// shorter than its header says, is refused with the reason.
 // A shell line that takes `count` dumps of `window` into <stem>-1.xwd and on, `pause` seconds
 // apart when given, after `first` (shell words with their own separator), and waits for what
 // `first` left running.
@@ -154,6 +150,19 @@ std::string DumpBurst(const std::string& window, const std::string& stem, int co
   return line + " done; wait";
 }
 
+// A shell line that takes dumps of `window` into <stem>-1.xwd and on, back to back, for
+// `ms` milliseconds (at most `limit` of them): a loaded machine's dumps come slowly, and a
+// count of them would then cover too short a stretch of the client's clock or too long a one.
+std::string DumpFor(const std::string& window, const std::string& stem, int ms, int limit) {
+  return "end=$(( $(date +%s%3N) + " + std::to_string(ms) + " )); i=0; while [ $i -lt " +
+         std::to_string(limit) + " ] && [ $(date +%s%3N) -lt $end ]; do i=$((i + 1)); xwd -id " +
+         window + " -silent -out " + stem + "-$i.xwd || exit 1; done";
+}
+
+// Reads an X window dump (file version 7): a header of big-endian 32-bit fields, the colour
+// map, then the rows of a Z pixmap whose pixels are in the byte order the header declares. Only
+// true and direct colour with 16, 24 or 32 bits per pixel are read; anything else, or a file
+// shorter than its header says, is refused with the reason.
 bool ParseXwd(const std::vector<uint8_t>& file, WindowPicture& picture, std::string& error) {
   constexpr size_t kFields = 25;
   if (file.size() < kFields * 4) {
@@ -1543,8 +1552,8 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
                                {"i", "the bag", "Dialog_inven.spr"},
                                {"d", "the skill window", "Dialog_skill.spr"},
                                {"q", "the quest journal", "Dlg_Quest_Neo.spr"},
-                               {"f", "the window of key F", nullptr},
-                               {"e", "the emoticon window", nullptr}};
+                               {"f", "the messenger", "Dialog_Messenger.spr"},
+                               {"e", "the emoticon shortcut editor", "Dialog_EmoticonList.spr"}};
   // Where the picture shows a window's background: its four corners and the pixel inside the
   // top left one in place, then most of the art; "" when found, else what was seen.
   auto window_art_missing = [](const WindowPicture& in, const char* file) -> std::string {
@@ -2472,11 +2481,16 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     PressKeys(client, window, {"Return"});
     PressKeys(client, window, KeysOf(settings.field_knock_chat));
     PressKeys(client, window, {"Return"});
-    constexpr int kBurst = 12;
-    client.RunX({"sh", "-c", DumpBurst(window, "knock-back", kBurst, "0.02")}, nullptr, 20000);
-    for (int i = 1; i <= kBurst; ++i)
-      if (look("knock-back-" + std::to_string(i) + ".xwd", picture))
-        knock_shown = knock_shown || ShowsMotion(picture, own_box, 15);
+    // The hit comes back over the link and the slide follows: the dumps cover a stretch of
+    // time well past it, which a count of them does not when they come quickly.
+    constexpr int kBurstMs = 1500, kBurstLimit = 60;
+    const std::string stem = "knock-back-" + std::to_string(knock_lines);
+    client.RunX({"sh", "-c", DumpFor(window, stem, kBurstMs, kBurstLimit)}, nullptr, 20000);
+    for (int i = 1; i <= kBurstLimit && !knock_shown; ++i) {
+      const std::string file = stem + "-" + std::to_string(i) + ".xwd";
+      if (!std::filesystem::exists(file)) break;
+      if (look(file, picture)) knock_shown = ShowsMotion(picture, own_box, 15);
+    }
     knock_answered =
         knock_answered || client.WaitUntil([&] { return knocks_sent() > before; }, 3000);
     // The slide and its stun run down before the next line.
@@ -2902,10 +2916,12 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         settings.rival_attack_interval_ms * 2 + 1000);
   }
   // Dressed by its information update (545), the rival stays drawn in every picture of its
-  // swings, and its weapon's strike effect shows beside it. The strike fades out within about
-  // 13 updates after the wind-up's 12, so a single picture seldom catches it: pictures are taken
-  // until one shows the strike or the wind-up, and after a wind-up a burst of dumps follows the
-  // swing through its strike.
+  // swings, and its weapon's strike effect shows beside it. The strike comes near the end of the
+  // skill motion that follows the wind-up and fades out within about 13 updates, so a single
+  // picture seldom catches it: pictures are taken until one shows the strike or the swing, and
+  // then a burst of dumps follows the swing through its strike. Each burst's pictures are kept
+  // and listed on a line of their own (w wind-up, s skill motion, * strike beside the rival, o a
+  // strike elsewhere, . neither, - unreadable).
   uint32_t rival_pictures = 0, rival_unseen = 0;
   int32_t strike_bursts = 0;
   bool strike_in_burst = false;
@@ -2928,17 +2944,44 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
                 !rival_picture("rival-swing.xwd"))
               return false;
             strike_in_burst = strike_in_burst || strike_beside_rival(picture);
-            wind_up = ShowsMotion(picture, rival_box, 10);
+            // A slow picture rate can step over the short wind-up into the skill motion, whose
+            // strike is still to come.
+            wind_up = ShowsMotion(picture, rival_box, 10) || ShowsMotion(picture, rival_box, 11);
             return wind_up || strike_in_burst;
           },
           settings.rival_attack_interval_ms + 1000);
       if (!wind_up || strike_in_burst) continue;
       ++strike_bursts;
-      constexpr int kBurst = 12;
-      client.RunX({"sh", "-c", DumpBurst(window, "rival-strike", kBurst)}, nullptr, 20000);
-      for (int i = 1; i <= kBurst; ++i)
-        if (rival_picture("rival-strike-" + std::to_string(i) + ".xwd"))
-          strike_in_burst = strike_in_burst || strike_beside_rival(picture);
+      // The wind-up and the skill motion take 24 updates (600 ms) and the strike shows near the
+      // skill motion's end: the dumps run on well past that, however late the burst began.
+      constexpr int kBurstMs = 1400, kBurstLimit = 60;
+      const std::string stem = "rival-strike-" + std::to_string(strike_bursts);
+      const uint32_t burst_start = TickCount();
+      client.RunX({"sh", "-c", DumpFor(window, stem, kBurstMs, kBurstLimit)}, nullptr, 20000);
+      const uint32_t burst_ms = TickCount() - burst_start;
+      std::string marks;
+      for (int i = 1; i <= kBurstLimit; ++i) {
+        const std::string file = stem + "-" + std::to_string(i) + ".xwd";
+        if (!std::filesystem::exists(file)) break;
+        char mark = '-';
+        if (rival_picture(file)) {
+          const bool strike = strike_beside_rival(picture);
+          strike_in_burst = strike_in_burst || strike;
+          const Figure s = StrikeOverSkyBox(picture);
+          mark = strike                                ? '*'
+                 : ShowsMotion(picture, rival_box, 10) ? 'w'
+                 : ShowsMotion(picture, rival_box, 11) ? 's'
+                 : s.found && s.pixels >= 20           ? 'o'
+                                                       : '.';
+          if (s.found && s.pixels >= 20 && !strike)
+            std::printf("[ road ] %s-%d strike box %d-%d (%d px), rival %d-%d, own %d-%d\n",
+                        stem.c_str(), i, s.left, s.right, s.pixels, rival_box.left, rival_box.right,
+                        own_box.left, own_box.right);
+        }
+        marks += mark;
+        if (strike_in_burst) break;  // the later pictures need no look
+      }
+      std::printf("[ road ] rival burst %d: %s in %u ms\n", strike_bursts, marks.c_str(), burst_ms);
     }
   }
 
@@ -3161,7 +3204,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   // The knock-back of a hit that names its attacker.
   EXPECT_TRUE(knock_answered) << "the knock line brought no hit (377) from the field role";
   EXPECT_TRUE(knock_shown) << "no picture of " << knock_lines
-                           << " knock lines showed the own knock-back (knock-back-*.xwd)";
+                           << " knock lines showed the own knock-back (knock-back-*-*.xwd)";
   // The aura.
   EXPECT_TRUE(aura_used) << "X sent no use (118) of the aura skill";
   EXPECT_TRUE(aura_shown) << "the aura did not show on the own figure (aura.xwd)";
@@ -3187,7 +3230,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       << "no picture showed the rival's skill motion (rival-swing.xwd)";
   EXPECT_TRUE(strike_in_burst) << "no picture (of " << strike_bursts
                                << " bursts after the rival's wind-up among them) showed its "
-                                  "strike effect beside it (rival-swing.xwd, rival-strike-*.xwd)";
+                                  "strike effect beside it (rival-swing.xwd, rival-strike-*-*.xwd)";
   EXPECT_EQ(rival_unseen, 0u) << "the rival was not drawn in " << rival_unseen << " of "
                               << rival_pictures << " pictures (rival-strike.xwd)";
   // Z.
