@@ -18,6 +18,10 @@ class FreeForActionAdapterTest : public test::FeaturesTest {
   void SetUp() override {
     FeaturesTest::SetUp();
     InstallFeatures();
+    // The board dialog is ui's and outlives the features' reset: an earlier test may leave it
+    // shown.
+    GetEventLeagueDialogs().YutNoriBoardDialog.visible = 0;
+    GetStageState().GuildWarPhase = 0;
   }
   void TearDown() override {
     GetYutGame().state = 0;
