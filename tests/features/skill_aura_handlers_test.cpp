@@ -32,6 +32,7 @@
 #include "state/own_character.h"
 #include "state/own_skills.h"
 #include "state/war_windows_port.h"
+#include "support/pack_file_builder.h"
 #include "world/map_view.h"
 
 namespace vaelmoor::test {
@@ -80,22 +81,6 @@ Msg Msg367(int32_t id, int8_t value) {
   return Msg(367, 20).U16(12, static_cast<uint16_t>(id)).U8(14, static_cast<uint8_t>(value));
 }
 
-// A motion-set record with five one-frame motions, so that the motions the auras pick exist.
-std::vector<uint8_t> FiveMotionRecord() {
-  std::vector<uint8_t> out;
-  PackField(out, "fx", 128);
-  PackField(out, "fx", 128);
-  PackLe(out, 5, 4);
-  for (int32_t m = 0; m < 5; ++m) {
-    PackLe(out, 0, 4);
-    PackField(out, "m" + std::to_string(m), 20);
-    PackLe(out, 1, 4);
-    const int16_t fields[15] = {0, 4, 0, 0, 0, 0, -1, 0, 0, 1, -1, 0, 0, 2, 0};
-    for (int16_t v : fields) PackLe(out, static_cast<uint16_t>(v), 2);
-  }
-  return out;
-}
-
 class SkillAuraTest : public FeaturesTest {
  protected:
   void SetUp() override {
@@ -127,7 +112,7 @@ class SkillAuraTest : public FeaturesTest {
     for (uint32_t kind : {2501u, 2503u, 2508u, 2510u, 2514u, 2516u, 2517u, 2624u, 2626u, 2647u,
                           2651u, 2664u, 2677u, 2751u}) {
       sprites.push_back({0, 0, {kind}, PlainSpriteRecord("fx", 1)});
-      motions.push_back({0, 0, {kind}, FiveMotionRecord()});
+      motions.push_back({0, 0, {kind}, OneFrameMotionsRecord("fx", 5)});
     }
     WriteFileBytes("data/obj/effect/normal.csp", SpritePackBytes(sprites));
     WriteFileBytes("data/obj/effect/normal.cmo", MotionPackBytes(motions));

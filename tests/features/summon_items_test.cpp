@@ -18,6 +18,7 @@
 #include "objects/player_object.h"
 #include "resources/pack_file_writer.h"
 #include "resources/resource_id_maps.h"
+#include "support/pack_file_builder.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -25,28 +26,12 @@ namespace {
 
 constexpr int32_t kSummonEffect = 2737;
 
-// A motion set of three one-frame motions: the motions the handlers switch to exist.
-std::vector<uint8_t> SummonMotionRecord() {
-  std::vector<uint8_t> out;
-  PackField(out, "fx", 128);
-  PackField(out, "fx", 128);
-  PackLe(out, 3, 4);
-  for (int32_t m = 0; m < 3; ++m) {
-    PackLe(out, 0, 4);
-    PackField(out, "m" + std::to_string(m), 20);
-    PackLe(out, 1, 4);
-    const int16_t fields[15] = {0, 4, 0, 0, 0, 0, -1, 0, 0, 1, -1, 0, 0, 2, 0};
-    for (int16_t v : fields) PackLe(out, static_cast<uint16_t>(v), 2);
-  }
-  return out;
-}
-
 class SummonItemsTest : public FeaturesTest {
  protected:
   void SetUp() override {
     FeaturesTest::SetUp();
     std::vector<PackRecord> sprites{{0, 0, {kSummonEffect}, PlainSpriteRecord("fx", 1)}};
-    std::vector<PackRecord> motions{{0, 0, {kSummonEffect}, SummonMotionRecord()}};
+    std::vector<PackRecord> motions{{0, 0, {kSummonEffect}, OneFrameMotionsRecord("fx", 3)}};
     WriteFileBytes("data/obj/effect/normal.csp", SpritePackBytes(sprites));
     WriteFileBytes("data/obj/effect/normal.cmo", MotionPackBytes(motions));
     ASSERT_TRUE(LoadSpriteIntoEx(40, u"./data/obj/effect/normal.csp",

@@ -15,25 +15,10 @@
 #include "resources/effect_resources.h"
 #include "resources/pack_file_writer.h"
 #include "resources/resource_services.h"
+#include "support/pack_file_builder.h"
 
 namespace vaelmoor {
 namespace {
-
-// A motion set of three one-frame motions, as the effect's motion table.
-std::vector<uint8_t> ThreeMotionRecord() {
-  std::vector<uint8_t> out;
-  PackField(out, "fx", 128);
-  PackField(out, "fx", 128);
-  PackLe(out, 3, 4);
-  for (uint32_t m = 0; m < 3; ++m) {
-    PackLe(out, m, 4);
-    PackField(out, "stand", 20);
-    PackLe(out, 1, 4);
-    const int16_t fields[15] = {0, 4, 0, 0, 0, 0, -1, 0, 0, 1, -1, 0, 0, 2, 0};
-    for (int16_t v : fields) PackLe(out, static_cast<uint16_t>(v), 2);
-  }
-  return out;
-}
 
 class ScreenEffectHolderTest : public test::ScratchDirTest {
  protected:
@@ -52,8 +37,9 @@ class ScreenEffectHolderTest : public test::ScratchDirTest {
     std::filesystem::create_directories("data/OBJ/effect");
     ASSERT_TRUE(WriteFileAtomic("data/OBJ/effect/other.csp",
                                 SpritePackBytes({{0, 0, {189}, PlainSpriteRecord("fx", 1)}})));
-    ASSERT_TRUE(WriteFileAtomic("data/OBJ/effect/other.cmo",
-                                MotionPackBytes({{0, 0, {189}, ThreeMotionRecord()}})));
+    ASSERT_TRUE(
+        WriteFileAtomic("data/OBJ/effect/other.cmo",
+                        MotionPackBytes({{0, 0, {189}, test::OneFrameMotionsRecord("fx", 3)}})));
     ClearPathCache();
     ASSERT_TRUE(LoadSpriteIntoEx(47, u"./data/OBJ/effect/other.csp", u"./data/OBJ/effect/other.cmo",
                                  false));
