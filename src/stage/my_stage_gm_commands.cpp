@@ -20,11 +20,15 @@
 #include "platform/format.h"
 #include "platform/wide_text.h"
 #include "stage/chat_line.h"
+#include "stage/hud_event_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_combat.h"
 #include "stage/my_stage_routes_data.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/quest_journal_line_port.h"
 #include "stage/quiz_question_port.h"
+#include "stage/stage_state.h"
 #include "stage/system_report_port.h"
 #include "stage/world_map_records_port.h"
 
@@ -175,7 +179,21 @@ void RunGameMasterCommand(MyStage& stage, std::u16string_view line) {
   TopNoticeLines.AddLine(u"Invalid Command", 255, 0, 0, 900);
 }
 
-bool RunDeveloperLines(MyStage&, std::string_view narrow) {
+bool RunDeveloperLines(MyStage& stage, std::string_view narrow) {
+  if (narrow == "//nq") {
+    // A game master's preview of the special stage keeps every window closed.
+    if (GetHudEventPort().TutorialGuideActive() && IsSpecialStageDialogOpen()) {
+      AddGMNotice(u"[GM]Preview도중 Dialog를 열 수 없습니다.(개발자 전용 메시지)", 255, 0, 0, 1000);
+      return false;
+    }
+    uint8_t& linked = stage.WindowsData().QuestJournalInfoLinked;
+    if (linked == 0) {
+      GetQuestJournalLinePort().ToggleInformationWindow();
+    } else {
+      linked = 0;
+    }
+    GetQuestJournalLinePort().ToggleQuestJournal();
+  }
   if (narrow == "//keybattlequestion") GetQuizQuestionPort().OpenQuestionWindow();
   return true;
 }

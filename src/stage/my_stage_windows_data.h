@@ -19,6 +19,9 @@ class jObject_Player;
 // slots.
 struct MyStageWindowsData {
   uint8_t GmDisplaySwitch = 0;
+  // Set by the quest window's own button: a developer's "//nq" then leaves the information
+  // window as it is and clears this instead.
+  uint8_t QuestJournalInfoLinked = 0;
   int8_t ModalScreenMode = -1;
   uint8_t WebEventFirstClick = 1;
   int32_t WebPageStateA = 0;

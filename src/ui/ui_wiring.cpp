@@ -18,6 +18,7 @@
 #include "ui/events/messenger_wiring.h"
 #include "ui/events/npc_service_wiring.h"
 #include "ui/events/pet_bar_wiring.h"
+#include "ui/events/quest_journal_line_adapter.h"
 #include "ui/events/shop_exchange_wiring.h"
 #include "ui/events/system_menu_wiring.h"
 #include "ui/gate_notice_adapter.h"
@@ -60,6 +61,8 @@ void InstallUi() {
   SetHoverTooltipPort(&hover_tooltip);
   static SoulWarriorAdapter soul_warrior;
   SetSoulWarriorPort(&soul_warrior);
+  static QuestJournalLineAdapter quest_journal_line;
+  SetQuestJournalLinePort(&quest_journal_line);
 }
 
 void ResetUiState() {

@@ -217,6 +217,7 @@
 #include "stage/map_object_behaviour_port.h"
 #include "stage/minimap_layout_port.h"
 #include "stage/monster_messages_port.h"
+#include "stage/quest_journal_line_port.h"
 #include "stage/quick_bar_port.h"
 #include "stage/quiz_question_port.h"
 #include "stage/return_to_select_port.h"
@@ -529,6 +530,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(QuestAlarmListPort),
     LEDGER_PORT(QuestAlarmPlacePort),
     LEDGER_PORT(QuestAreaNamesPort),
+    LEDGER_PORT(QuestJournalLinePort),
     LEDGER_PORT(QuestMarkPort),
     LEDGER_PORT(QuestRoutePort),
     LEDGER_PORT(QuestScriptPort),

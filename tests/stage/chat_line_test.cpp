@@ -14,7 +14,9 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
 #include "gui/ime_input_state.h"
+#include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"
@@ -25,12 +27,14 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/quest_journal_line_port.h"
 #include "stage/quiz_question_port.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/emoticon_cheat_table.h"
+#include "support/hud_event_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/message_handler_recorder.h"
 #include "support/messenger_frames.h"
@@ -155,6 +159,65 @@ TEST_F(ChatLineTest, TheQuizQuestionLineOpensTheWindowForStaffOnly) {
   }
   EXPECT_EQ(commands_.gm.size() + commands_.slash.size(), std::size(cases));
   SetQuizQuestionPort(nullptr);
+}
+
+// "//nq" flips the information window unless the journal's own button linked them, flips the
+// journal, and closes the chat box; exactly that line, for staff only; a running preview of the
+// special stage refuses it with a notice and keeps the box open.
+TEST_F(ChatLineTest, TheQuestJournalLineFlipsTheWindowsUnlessAPreviewRuns) {
+  struct JournalFake final : QuestJournalLinePort {
+    void ToggleInformationWindow() override { ++info; }
+    void ToggleQuestJournal() override { ++journal; }
+    int info = 0;
+    int journal = 0;
+  } windows;
+  SetQuestJournalLinePort(&windows);
+  HudEventPortFake hud;
+  SetHudEventPort(&hud);
+  struct Case {
+    int32_t level;
+    const char16_t* line;
+    uint8_t linked;
+    int info;
+    int journal;
+  } cases[] = {{1, u"//nq", 0, 1, 1}, {3, u"//nq", 0, 1, 1}, {1, u"//nq", 1, 0, 1},
+               {0, u"//nq", 0, 0, 0}, {1, u"//NQ", 0, 0, 0}, {1, u"//nq2", 0, 0, 0}};
+  for (const Case& c : cases) {
+    windows = {};
+    AccountLevel = c.level;
+    stage_->WindowsData().QuestJournalInfoLinked = c.linked;
+    EXPECT_FALSE(ProcessChatLine(*stage_, c.line)) << c.level << " the box closes";
+    EXPECT_EQ(windows.info, c.info) << c.level << " " << int{c.linked};
+    EXPECT_EQ(windows.journal, c.journal) << c.level;
+    if (c.journal > 0) {
+      EXPECT_EQ(stage_->WindowsData().QuestJournalInfoLinked, 0);
+    }
+  }
+  // The preview: the guide exists and the inventory window is open on a special stage.
+  AccountLevel = 1;
+  CGUIDialog inventory;
+  inventory.id = 100001;
+  inventory.visible = 1;
+  GUIManager.dialogList.Add(&inventory);
+  GetStageState().CurrentStage = 91;
+  hud.tutorial_guide = true;
+  windows = {};
+  MainNoticeLines = CNoticeLines{};
+  EXPECT_TRUE(ProcessChatLine(*stage_, u"//nq")) << "the box stays open";
+  EXPECT_EQ(windows.info + windows.journal, 0);
+  ASSERT_EQ(MainNoticeLines.count, 1);
+  EXPECT_NE(std::u16string(MainNoticeLines.GetLine(0)).find(u"Preview도중 Dialog를 열 수"),
+            std::u16string::npos);
+  EXPECT_EQ(MainNoticeLines.red[0], 255);
+  EXPECT_EQ(MainNoticeLines.green[0], 0);
+  // Another stage is no preview: the windows flip.
+  GetStageState().CurrentStage = 90;
+  EXPECT_FALSE(ProcessChatLine(*stage_, u"//nq"));
+  EXPECT_EQ(windows.journal, 1);
+  GUIManager.dialogList.RemoveAll();
+  MainNoticeLines = CNoticeLines{};
+  SetHudEventPort(nullptr);
+  SetQuestJournalLinePort(nullptr);
 }
 
 TEST_F(ChatLineTest, ThePassTextIsOffByDefaultAndOnlyForGameMasters) {

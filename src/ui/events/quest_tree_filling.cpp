@@ -161,6 +161,23 @@ bool HiddenAsLowLevel(const QuestRecord& r) {
   return r.minLevel < g_pMyInfoState->Character().level - 20 && GroupOf(r) != 102;
 }
 
+// The category nodes of one tab in their order, through `add`(parent, text) of the tab's tree:
+// the first node, category 4, the level node with its 20 bands, then categories 1, 2, 3 and 5.
+template <class Add>
+void AddCategoryNodes(QuestTreeTabNodes& nodes, const Add& add) {
+  nodes.first = add(-1, StringText(1015120));
+  nodes.categories[4] = add(-1, StringText(1015121));
+  nodes.levels = add(-1, StringText(1015122));
+  for (int32_t k = 0; k < 20; ++k) {
+    const std::u16string band = FormatW(StringText(1015570), 10 * k + 1, 10 * k + 10);
+    nodes.bands[static_cast<size_t>(k)] = add(nodes.levels, band.c_str());
+  }
+  nodes.categories[1] = add(-1, StringText(1015123));
+  nodes.categories[2] = add(-1, StringText(1015124));
+  nodes.categories[3] = add(-1, StringText(1015125));
+  nodes.categories[5] = add(-1, StringText(1015126));
+}
+
 }  // namespace
 
 void InitQuestTreeCategories(uint32_t group) {
@@ -169,20 +186,20 @@ void InitQuestTreeCategories(uint32_t group) {
   QuestTreeTabNodes& nodes = GetQuestWindowState().QuestTreeNodes[group];
   nodes = {};
   if (tree == nullptr) return;
-  const auto add = [&](int32_t parent, int32_t text) {
-    return tree->AddQuestNode(group, parent, 0, StringText(text));
-  };
-  nodes.first = add(-1, 1015120);
-  nodes.categories[4] = add(-1, 1015121);
-  nodes.levels = add(-1, 1015122);
-  for (int32_t k = 0; k < 20; ++k) {
-    const std::u16string band = FormatW(StringText(1015570), 10 * k + 1, 10 * k + 10);
-    nodes.bands[static_cast<size_t>(k)] = tree->AddQuestNode(group, nodes.levels, 0, band.c_str());
-  }
-  nodes.categories[1] = add(-1, 1015123);
-  nodes.categories[2] = add(-1, 1015124);
-  nodes.categories[3] = add(-1, 1015125);
-  nodes.categories[5] = add(-1, 1015126);
+  AddCategoryNodes(nodes, [&](int32_t parent, const char16_t* text) {
+    return tree->AddQuestNode(group, parent, 0, text);
+  });
+}
+
+void InitQuestTreeCategories15335(uint32_t group) {
+  CGUIListBoxTree* tree = JournalTree();
+  if (group > 3) return;
+  QuestTreeTabNodes& nodes = GetQuestWindowState().QuestListCategoryNodes[group];
+  nodes = {};
+  if (tree == nullptr) return;
+  AddCategoryNodes(nodes, [&](int32_t parent, const char16_t* text) {
+    return tree->AddQuestNodeB(static_cast<int32_t>(group), parent, 0, text);
+  });
 }
 
 void AddQuestToQuestTree(uint32_t tab, int32_t questId) {
@@ -220,20 +237,40 @@ bool IsQuestTableRecordOffered(int32_t index) {
   return IsOffered(OfferFieldsOf(table.records[index]), index);
 }
 
-void FillQuestWindowTree() {
-  CGUIListBoxTree* tree = TreeQuestTree();
-  if (tree == nullptr) return;
+namespace {
+
+// Puts every quest list record the player may start now into tab 0 of `tree`, under the tab's
+// first node and again under its category's node, through `add`(parent, quest id).
+template <class Add>
+void FillOfferedQuestListRecords(const QuestTreeTabNodes& nodes, const Add& add) {
   const QuestArrays& quests = GetQuestArrays();
-  const QuestTreeTabNodes& nodes = GetQuestWindowState().QuestTreeNodes[0];
   for (int32_t i = 0; i < TreeListCount(); ++i) {
     if (!IsQuestListRecordOffered(i)) continue;
     const QuestListEntryView e{quests.dialogList[static_cast<size_t>(i)]};
     // The rows carry the quest id, which the tree's drawing and details look the quest up by.
     const auto id = static_cast<uint32_t>(e.questNumber() + 1);
-    tree->AddQuestNode(0, nodes.first, id, u"");
+    add(nodes.first, id);
     const int32_t parent = TreeCategoryNode(nodes, e.category(), e.minLevel());
-    if (parent != -2) tree->AddQuestNode(0, parent, id, u"");
+    if (parent != -2) add(parent, id);
   }
+}
+
+}  // namespace
+
+void FillQuestWindowTree() {
+  CGUIListBoxTree* tree = TreeQuestTree();
+  if (tree == nullptr) return;
+  FillOfferedQuestListRecords(
+      GetQuestWindowState().QuestTreeNodes[0],
+      [&](int32_t parent, uint32_t id) { tree->AddQuestNode(0, parent, id, u""); });
+}
+
+void FillQuestListCategoryTree() {
+  CGUIListBoxTree* tree = JournalTree();
+  if (tree == nullptr) return;
+  FillOfferedQuestListRecords(
+      GetQuestWindowState().QuestListCategoryNodes[0],
+      [&](int32_t parent, uint32_t id) { tree->AddQuestNodeB(0, parent, id, u""); });
 }
 
 void InitQuestListGroupNodes(uint32_t tab) {

@@ -22,6 +22,13 @@ void AddQuestToQuestTree(uint32_t tab, int32_t questId);
 // and its category's node.
 void FillQuestWindowTree();
 
+// The same category nodes for one tab of the journal's tree (15352 of dialog 15335), kept apart.
+void InitQuestTreeCategories15335(uint32_t group);
+
+// Tab 0 of the journal's tree: the quest list records the player may start now, as
+// FillQuestWindowTree, under the nodes InitQuestTreeCategories15335 made for tab 0.
+void FillQuestListCategoryTree();
+
 // Whether the player may be offered the quest list record `index` now.
 bool IsQuestListRecordOffered(int32_t index);
 

@@ -18,6 +18,8 @@ struct QuestTreeTabNodes {
 // The quest windows' values between clicks. Main thread.
 struct QuestWindowState {
   std::array<QuestTreeTabNodes, 4> QuestTreeNodes{};
+  // The same category nodes of the journal's tree (15352), which a developer's line fills.
+  std::array<QuestTreeTabNodes, 4> QuestListCategoryNodes{};
   // The completion dialog's quest, rewards and chosen reward are the scripting's
   // (CompletionQuestId, UseItemQuestReward, ChosenRewardIndex).
   // Whether a timed quest runs and which.
