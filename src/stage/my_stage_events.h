@@ -39,12 +39,15 @@ struct MyStageEvents {
   // Message 541: its dungeon text and its notice line were shown (a count of 0 re-arms both).
   uint8_t CountNoticeShown = 0;
   uint8_t CountNoticeLineShown = 0;
+  // Message 537's value: the sum of its two values times 40.
+  int32_t StageValue537 = 0;
   // The event window's attendance rewards, loaded at their first use.
   std::unique_ptr<AttendanceRewardTbl> AttendanceRewards;
 };
 
 void OnEventNpcRound(MyStage& stage, const uint8_t* message, size_t size);
 void OnPendingEvent(MyStage& stage, const uint8_t* message, size_t size);
+void SetStageValue537(MyStage& stage, const uint8_t* message, size_t size);
 void OnRequestResult597(MyStage& stage, const uint8_t* message, size_t size);
 void OnNotice550(MyStage& stage, const uint8_t* message, size_t size);
 void OnEventStates(MyStage& stage, const uint8_t* message, size_t size);

@@ -53,6 +53,7 @@
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_games_port.h"
 #include "stage/stage_name_messages.h"
+#include "stage/stage_pet_release.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_soul_messages.h"
 #include "stage/stage_state.h"
@@ -141,6 +142,12 @@ void OnGuildBenefitValue(MyStage&, const uint8_t* message, size_t size) {
 void OnChatBan(MyStage& stage, const uint8_t* message, size_t size) {
   stage.Chat().ChatBanState = static_cast<int8_t>(U8At(message, size, 12));
   stage.Chat().ChatBanUntil = U32At(message, size, 16);
+}
+
+void SetStageValue537(MyStage& stage, const uint8_t* message, size_t size) {
+  // Unsigned sum and product: the server's values wrap as they do on the wire, never overflow.
+  const uint32_t sum = U32At(message, size, 16) + U32At(message, size, 12);
+  stage.Events().StageValue537 = static_cast<int32_t>(sum * 40U);
 }
 
 void OnPendingEvent(MyStage& stage, const uint8_t* message, size_t size) {
@@ -432,6 +439,8 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
       {482, &OnInDunResult},
       {598, &OnChatBan},
       {606, &OnPendingEvent},
+      {537, &SetStageValue537},
+      {446, [](MyStage&, const uint8_t* record, size_t size) { OnPetLeaving(record, size); }},
       {597, &OnRequestResult597},
       {550, &OnNotice550},
       {687, &OnEventStates},

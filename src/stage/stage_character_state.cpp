@@ -24,7 +24,7 @@ void StageCharacterState::OnPlayerModeClear(const uint8_t* record) {
   GetCombatMessagesPort().OnConditionEnd(record, kConditionEndBytes);
 }
 
-// Waits for: the storage window's pages.
+// Constant: the installed CharacterStateWithPages fills the storage pages; the stage keeps none.
 void StageCharacterState::OnStoragePage(const uint8_t*) {}
 
 // Only a mode of kind 2 carries a value to clear.

@@ -9,7 +9,8 @@ namespace vaelmoor {
 class MyStage;
 
 // Routes one of the stage's own field messages (1011, 483, 482, 598, 606, 597, 550, 687, 688,
-// 468, 547, 552, 553, 556, 765, 790, 792, 793, 867, 1851, 31, 763, 803, 900; 548 has nothing to do)
+// 468, 547, 552, 553, 556, 765, 790, 792, 793, 867, 1851, 31, 763, 803, 900, 537, 446; 548 has
+// nothing to do)
 // to its MyStage handler with the received record; false for any other id. Main thread, inside a
 // receive step.
 bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, size_t size);

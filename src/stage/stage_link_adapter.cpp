@@ -10,7 +10,7 @@ void StageLinkAdapter::ReentryConnect() {
   if (g_pMyStage != nullptr) ReconnectForChannelMove(*g_pMyStage);
 }
 
-// Waits for: the game clock.
+// Constant: the installed StageLinkWithClock steps the game clock; the stage has no clock.
 void StageLinkAdapter::StepGameClock() {}
 
 // Waits for: the stage's countdowns.

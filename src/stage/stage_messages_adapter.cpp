@@ -30,7 +30,7 @@ void StageMessagesAdapter::OnStageMessage(uint32_t id, const uint8_t* record, si
   OnPetBValueUpdate(*g_pMyStage, message);
 }
 
-// Waits for: the stage's effect suppression.
+// Waits for: a writer of the stage's effect-suppression byte (no message or step sets it).
 bool StageMessagesAdapter::SuppressFieldEffects() {
   return false;
 }

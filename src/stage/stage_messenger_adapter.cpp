@@ -31,7 +31,7 @@ void StageMessengerAdapter::SetMessageBoxAutoAnswer(int32_t) {}
 // Waits for: the field text message window.
 void StageMessengerAdapter::ShowFieldTextMessage(const std::u16string&) {}
 
-// Waits for: the monster dictionary.
+// Waits for: a port to the monster dictionary's names (features/encyclopedia, past the stage).
 std::u16string StageMessengerAdapter::MonsterDictionaryName(uint32_t) {
   return {};
 }
@@ -54,7 +54,7 @@ void StageMessengerAdapter::InvitePendingChatTarget() {
   if (g_pMyStage != nullptr) SendMemberNameRequest(*g_pMyStage);
 }
 
-// Waits for: the battle match.
+// Waits for: a port to the battle match's flag (features/minigame keeps it, past the stage).
 bool StageMessengerAdapter::BattleMatchActive() {
   return false;
 }

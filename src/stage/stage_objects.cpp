@@ -72,7 +72,7 @@ bool StageObjects::IsSkillIconShown(int32_t skillId) {
   return g_pMyStage != nullptr && vaelmoor::IsSkillIconShown(*g_pMyStage, skillId);
 }
 
-// Waits for: the tutorial guide.
+// Waits for: a port to the tutorial guide's freeze (features/minigame, past the stage).
 bool StageObjects::TutorialFreeze(bool*) {
   return false;
 }

@@ -43,7 +43,7 @@ void StageOwnState::UpdatePetGrowth(int32_t, uint32_t) {}
 // Waits for: the level-up effects of the stage.
 void StageOwnState::OnOwnLevelUp() {}
 
-// Waits for: the level-up effects of the stage.
+// Constant: the installed OwnStateLevelUp runs the level-up (message 93).
 void StageOwnState::OnLevelUp(const uint8_t*) {}
 
 // Waits for: the quest guide.
@@ -91,12 +91,12 @@ void StageOwnState::ClearBuffDurations() {
   g_pMyStage->BuffBarsData().SkillBuffTimes = {};
 }
 
-// Waits for: the stage's effect suppression.
+// Waits for: a writer of the stage's effect-suppression byte (no message or step sets it).
 bool StageOwnState::SuppressFieldEffects() {
   return false;
 }
 
-// Waits for: the pickup effect.
+// Constant: the installed OwnStateLevelUp shows the summoning item's use (message 725).
 void StageOwnState::OnPickupEffect(const uint8_t*) {}
 
 void StageOwnState::ShowQuestRewardDialog() {
@@ -114,7 +114,7 @@ void StageOwnState::BroadcastOwnSync() {
   if (g_pMyStage != nullptr) SendMoveReport(*g_pMyStage, MyCharacterId);
 }
 
-// Waits for: the board game.
+// Constant: the installed OwnStateLevelUp hands the own state to the QWKeeper game.
 void StageOwnState::OnOwnInfoForBoardGame() {}
 
 // Waits for: the quest trees.

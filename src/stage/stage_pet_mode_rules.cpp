@@ -36,14 +36,14 @@ bool StagePetModeRules::IsInfinityDungeonMap() {
   return vaelmoor::IsInfinityDungeonMap();
 }
 
-// Waits for: the field's pet mode.
+// Waits for: the field message that sets FieldMode (no handler names it).
 uint8_t StagePetModeRules::FieldMode() {
   return 0;
 }
 
-// Waits for: the field's pet mode.
+// Set by each map change: on in theme 77, off in every other theme.
 uint8_t StagePetModeRules::FieldModeOverride() {
-  return 0;
+  return GetStageState().CurrentTheme == 77 ? 1 : 0;
 }
 
 // Waits for: the combat zones.

@@ -3,9 +3,12 @@
 #include "field/field_state.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/notice_lines.h"
+#include "net/wire_bytes.h"
 #include "objects/pet_object.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
+#include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -97,6 +100,18 @@ void ReleaseOwnerPetB(int32_t ownerId) {
     if (first != nullptr) first->Refresh();
   }
   pet->Reset();
+}
+
+void OnPetLeaving(const uint8_t* record, size_t size) {
+  if (record == nullptr || size < 16 || g_pProject == nullptr) return;
+  const auto owner = static_cast<int32_t>(GetLe32(record + 12));
+  jObject_PET* pet = g_pProject->FindPetBByOwnerId(owner, 0);
+  if (owner == MyCharacterId) MainNoticeLines.AddLine(StringText(1113092), 255, 50, 50, 1600);
+  if (pet == nullptr || pet->active == 0) return;
+  pet->SetMotionCounter(0);
+  if (pet->fadeState == 2) return;
+  pet->fadeState = 2;
+  pet->fadeValue = 255.0f;
 }
 
 }  // namespace vaelmoor

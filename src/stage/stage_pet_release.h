@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vaelmoor {
@@ -10,5 +11,9 @@ namespace vaelmoor {
 // character's pet touches no window; an owner without a pet changes nothing. Main thread.
 void ReleaseOwnerPet(int32_t ownerId);
 void ReleaseOwnerPetB(int32_t ownerId);
+// Message 446 (the owner id at 12): a pet of pool B leaves. The own character is told so; the
+// owner's active pet starts fading out (unless it already does) with its motion counter cleared.
+// Nothing else changes: the slot is freed when the fade ends.
+void OnPetLeaving(const uint8_t* record, size_t size);
 
 }  // namespace vaelmoor

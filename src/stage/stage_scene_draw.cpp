@@ -23,17 +23,17 @@ int32_t StageSceneDraw::MyCharacterId() {
   return vaelmoor::MyCharacterId;
 }
 
-// Waits for: the battle match.
+// The own character's index in the battle match (669's first id): its effects are the own.
 int32_t StageSceneDraw::BattleMatchFighterId() {
-  return -1;
+  return static_cast<int32_t>(Duel.BattleMatchPlayerA);
 }
 
-// Waits for: the couple system.
+// Waits for: a writer of the stage's paired-mode flags and value (no message sets them).
 bool StageSceneDraw::PairedMode() {
   return false;
 }
 
-// Waits for: the couple system.
+// Waits for: a writer of the stage's paired character (no message sets it).
 int32_t StageSceneDraw::PairedCharacterId() {
   return -1;
 }

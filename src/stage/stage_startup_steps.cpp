@@ -24,7 +24,7 @@ void StageStartupSteps::LoadFeatureTexts(const std::u16string& tableFolder) {
   LoadNpcTexts(*g_pMyStage, FormatW(u"./%s/%s", tableFolder, u"npc_text.etb"));
 }
 
-// Waits for: the pocket item table.
+// Constant: the installed WorldMapStartupSteps loads the pocket item table.
 void StageStartupSteps::BuildPocketItemTable() {}
 
 // Waits for: the preview players.

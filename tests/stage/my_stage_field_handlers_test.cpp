@@ -261,6 +261,18 @@ TEST_F(StageFieldHandlersTest, NoticeCodesAndSmallRecords) {
   EXPECT_FALSE(OnStageHandlerMessage(*stage_, 445, pending.data(), pending.size()));
 }
 
+// 537 keeps (value at 16 + value at 12) x 40; the unsigned sum wraps as the wire's words do.
+TEST_F(StageFieldHandlersTest, StageValueIsTheSumOfTheTwoValuesTimesForty) {
+  struct Case {
+    uint32_t a, b;
+    int32_t kept;
+  } cases[] = {{3, 4, 280}, {0, 0, 0}, {0xFFFFFFFFu, 1, 0}, {0xFFFFFFFFu, 0, -40}};
+  for (const Case& c : cases) {
+    Deliver(537, Message(537, 28, {{12, c.a}, {16, c.b}}));
+    EXPECT_EQ(stage_->Events().StageValue537, c.kept) << c.a << " " << c.b;
+  }
+}
+
 TEST_F(StageFieldHandlersTest, BoardGameScoresFollowTheSides) {
   StageGamesPortFake game;
   MyCharacterId = 40;

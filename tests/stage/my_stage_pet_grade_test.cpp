@@ -1,4 +1,5 @@
-// Pets reaching a new grade on the server's word (both pools), with the own pet's records.
+// Pets reaching a new grade on the server's word (both pools), with the own pet's records, and
+// pool B's pet leaving (446).
 #include "stage/my_stage_pet_grade.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,7 @@ class PetGradeTest : public StageTest {
   std::vector<SpritePathEntry> saved_dolls_;
   jObject_PET* pet_a_ = nullptr;
   jObject_PET* pet_b_ = nullptr;
-  StringTableFixture grade_strings_{{1113055, 1113091}};
+  StringTableFixture grade_strings_{{1113055, 1113091, 1113092}};
 };
 
 TEST_F(PetGradeTest, TheOwnersPetTakesTheGradesValues) {
@@ -158,6 +159,56 @@ TEST_F(PetGradeTest, APetWithoutItsRecordOrLookKeepsItsGrade) {
 TEST_F(PetGradeTest, PoolBsMessageArrivesThroughTheStagesAdapter) {
   GetStageMessagesPort().OnStageMessage(436, Grade(kGradedOwner, 9).data(), 20);
   EXPECT_EQ(pet_b_->level, 9);
+}
+
+// 446 through the installed port: the owner's active pool-B pet (slot 0 for the own character)
+// fades out from 255 with its motion counter cleared; the own character is told, another owner
+// is not.
+TEST_F(PetGradeTest, ALeavingPetFadesOutAndTheOwnCharacterIsTold) {
+  struct Case {
+    bool own;
+    uint8_t active;
+    bool fades;
+  };
+  jObject_PET* own_pet = g_pProject->petsB.At(0);
+  for (const Case c : {Case{true, 1, true}, Case{false, 1, true}, Case{true, 0, false}}) {
+    MainNoticeLines = CNoticeLines{};
+    MyCharacterId = c.own ? kGradedOwner : 5;
+    jObject_PET* pet = c.own ? own_pet : pet_b_;
+    pet->inUse = 1;
+    pet->owner = &owner_;
+    pet->active = c.active;
+    pet->fadeState = 0;
+    pet->fadeValue = 30.0f;
+    pet->SetMotionCounter(77);
+    std::vector<uint8_t> m(16, 0);
+    PutLe32(m.data() + 12, kGradedOwner);
+    GetStageMessagesPort().OnStageMessage(446, m.data(), m.size());
+    EXPECT_EQ(pet->fadeState, c.fades ? 2 : 0) << c.own << int{c.active};
+    EXPECT_FLOAT_EQ(pet->fadeValue, c.fades ? 255.0f : 30.0f);
+    EXPECT_EQ(pet->GetMotionCounter(), c.fades ? 0 : 77);
+    EXPECT_EQ(LastNotice(), c.own ? u"T1113092" : u"") << c.own;
+    EXPECT_EQ(pet_a_->fadeState, 0) << "pool A's pet stays";
+    pet->owner = nullptr;
+    pet->inUse = pet == pet_b_ ? 1 : 0;
+  }
+}
+
+TEST_F(PetGradeTest, APetAlreadyLeavingKeepsItsFadeAndAnOwnerWithoutPetIsOnlyTold) {
+  pet_b_->active = 1;
+  pet_b_->fadeState = 2;
+  pet_b_->fadeValue = 90.0f;
+  std::vector<uint8_t> m(16, 0);
+  PutLe32(m.data() + 12, kGradedOwner);
+  GetStageMessagesPort().OnStageMessage(446, m.data(), m.size());
+  EXPECT_FLOAT_EQ(pet_b_->fadeValue, 90.0f);
+  EXPECT_TRUE(LastNotice().empty());
+
+  MyCharacterId = 77;
+  PutLe32(m.data() + 12, 77);
+  GetStageMessagesPort().OnStageMessage(446, m.data(), m.size());
+  EXPECT_EQ(LastNotice(), u"T1113092");
+  EXPECT_FLOAT_EQ(pet_b_->fadeValue, 90.0f);
 }
 
 }  // namespace

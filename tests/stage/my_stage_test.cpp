@@ -744,6 +744,11 @@ TEST_F(MyStageTest, TheSceneDrawPassReadsTheChannelTheWarStateAndTheNameToggle) 
     EXPECT_EQ(scene.GuildWarState(), war);
   }
   FieldEventState = 0;
+  // The duel start's first id is the own character's index in the match.
+  Duel.BattleMatchPlayerA = 4321;
+  Duel.BattleMatchPlayerB = 77;
+  EXPECT_EQ(scene.BattleMatchFighterId(), 4321);
+  Duel = DuelState{};
   EXPECT_FALSE(scene.NamesHidden());
   stage_->WorldData().NamesHidden = 1;
   EXPECT_TRUE(scene.NamesHidden());

@@ -247,7 +247,10 @@ TEST_F(StageObjectPortsTest, PetRulesReadTheMapTheWarAndThePlayers) {
     // Both sides ask the same: is the map the event's?
     EXPECT_EQ(rules.IsFactionZoneEventMap(1), m.faction) << m.theme << "/" << m.stage;
     EXPECT_EQ(rules.IsInfinityDungeonMap(), m.infinity) << m.theme;
+    EXPECT_EQ(rules.FieldModeOverride(), 0) << m.theme;
   }
+  GetStageState().CurrentTheme = 77;
+  EXPECT_EQ(rules.FieldModeOverride(), 1) << "theme 77 lets the pets move in field mode 1";
 
   jObject_Player& other = g_pProject->players[4];
   other.m_dead = 1;

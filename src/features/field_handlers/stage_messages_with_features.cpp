@@ -1,5 +1,6 @@
 #include "features/field_handlers/stage_messages_with_features.h"
 
+#include "features/field_handlers/character_info_message.h"
 #include "features/field_handlers/character_state_notices.h"
 #include "features/field_handlers/field_record_copy.h"
 #include "features/field_handlers/item_work_replies.h"
@@ -15,6 +16,7 @@ namespace vaelmoor {
 void StageMessagesWithFeatures::OnStageMessage(uint32_t id, const uint8_t* record, size_t size) {
   if (id == 418 || id == 924) return OnPartyListMessage(id, record, size);
   if (id == 666) return TheIEDialog().Close();
+  if (id == 567) return OnCharacterInfoMessage(record, size);
   if (id == 457) return CharacterStateNotices::OnLevelEffectNotice(record, size);
   if (id == 726) return SummonItems::OnSummonItemEnd(record, size);
   // The growth level-up shows itself here; the stage then counts the soul slots it opens.

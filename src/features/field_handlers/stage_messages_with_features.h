@@ -5,7 +5,8 @@
 
 namespace vaelmoor {
 
-// The stage messages with the feature folder's handlers: the party options (418, 924), the best
+// The stage messages with the feature folder's handlers: the party options (418, 924), the
+// player information (567), the best
 // times (450), the server's acknowledgement (717), the battle value (718) and the aura and
 // stance messages (478, 701, 702, 779, 835, 842, 958, 959), the item service window's replies
 // 569, 571, 715, 961 and 988, the mixture's (466) and the refine's (964), the summoning item's
