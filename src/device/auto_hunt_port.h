@@ -32,15 +32,22 @@ class AutoHuntPort {
   // The blinking running icon 110 pixels above the local player's screen point (x, y); the
   // scene draws it every frame while the bot runs.
   virtual void DrawRunningIcon(int32_t x, int32_t y) = 0;
+  // The skill id of skill position `slot` (0-7) of the window's cells; below 0 for none.
+  virtual int32_t SkillSlotId(int32_t slot) const = 0;
+  // A button pressed on the cell of skill position `slot`: the assistant's drag and drop rules.
+  virtual void OnSkillSlotClick(int32_t slot, bool rightButton) = 0;
 };
 
-// Installed until the owner installs its own: not running, no points, no row, no warning.
+// Installed until the owner installs its own: not running, no points, no row, no warning, no
+// skills.
 class NullAutoHuntPort final : public AutoHuntPort {
  public:
   bool AutoHuntRunning() const override { return false; }
   AutoHuntWindowView WindowView() const override { return {}; }
   void ShowLowPointsWarning() override {}
   void DrawRunningIcon(int32_t, int32_t) override {}
+  int32_t SkillSlotId(int32_t) const override { return -1; }
+  void OnSkillSlotClick(int32_t, bool) override {}
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

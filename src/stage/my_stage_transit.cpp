@@ -8,11 +8,13 @@
 #include "gui/gui_manager.h"
 #include "net/field_msg_header.h"
 #include "objects/event_map_port.h"
+#include "objects/game_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_frame.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_skills.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -61,6 +63,10 @@ constexpr std::array<Restorable, 7> kRestorable = {{
     {18020, &StageState::HudRestoreSoulWarrior},
 }};
 
+jObject* SoulShopButton() {
+  return g_pProject != nullptr ? g_pProject->ShopButtonObject : nullptr;
+}
+
 void HideHudForTransit(StageState& state) {
   state.HudHiddenForTransit = 1;
   if (IsDialogVisible(29000)) {
@@ -77,7 +83,9 @@ void HideHudForTransit(StageState& state) {
     state.*r.flag = 1;
   }
   HideIfVisible(20150);
-  if (state.SoulShopButtonShown != 0) state.SoulShopButtonShown = 0;
+  // The HUD's soul-shop button object: the menu face and the reminder read its own byte.
+  if (jObject* shop = SoulShopButton(); shop != nullptr && shop->IsVisible() != 0)
+    shop->SetVisible(0);
   for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i) {
     CGUIDialog* dialog = GUIManager.dialogList.GetAt(i);
     if (dialog == nullptr) continue;
@@ -139,7 +147,9 @@ void RestoreHud(StageState& state) {
     state.*r.flag = 0;
   }
   ShowIfHidden(20150);
-  if (state.CurrentTheme > 0 && state.SoulShopButtonShown == 0) state.SoulShopButtonShown = 1;
+  if (jObject* shop = SoulShopButton();
+      shop != nullptr && state.CurrentTheme > 0 && shop->IsVisible() == 0)
+    shop->SetVisible(1);
   ShowIfHidden(19400);
   if (!GetEventMapPort().IsWhisperOfMonsterBattleMap(state.CurrentTheme, state.CurrentStage)) {
     CGUIDialog* buffPanel = FindDialog(18609);

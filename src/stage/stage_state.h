@@ -268,8 +268,6 @@ struct StageState {
   std::array<uint16_t, 4> MapMoveTarget{};
   int32_t SelectedSpecialSkill = 0;
   int32_t ToyBarWidth = 0;
-  // The soul-shop button's shown byte (its object belongs to the HUD).
-  uint8_t SoulShopButtonShown = 0;
   // The HUD shop button's reminder that the stage update plays: a countdown in update frames (-1
   // off) and its kind (0 none, 1 armed by the cash storage list: motion 3, 2 motion 4).
   int32_t ShopButtonReminder = -1;

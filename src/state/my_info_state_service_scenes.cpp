@@ -21,6 +21,7 @@
 #include "state/own_character.h"
 #include "state/own_display.h"
 #include "state/own_effects.h"
+#include "state/protect_charm_port.h"
 #include "state/state_state.h"
 #include "world/particle_manager.h"
 
@@ -82,7 +83,10 @@ void DrawServiceScene(MyInfoState& state, const SceneLook& look, int32_t x, int3
 
 void MyInfoState::DrawServiceSceneA(int32_t x, int32_t y) {
   DrawServiceScene(*this, kSceneA, x, y);
-  // The protection charm's animation that follows this scene waits for its display object.
+  // The charm plays at a fixed place of the item-service window, not at the scene's point.
+  const CGUIDialog* service = FindDialog(800000);
+  GetProtectCharmPort().StepCharm(service != nullptr ? service->x : 0,
+                                  service != nullptr ? service->y : 0);
 }
 
 void MyInfoState::DrawServiceSceneB(int32_t x, int32_t y) {

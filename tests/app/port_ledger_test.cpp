@@ -253,6 +253,7 @@
 #include "state/pocket_extension_port.h"
 #include "state/preview_figure_port.h"
 #include "state/property_inventory_frame_port.h"
+#include "state/protect_charm_port.h"
 #include "state/ride_map_port.h"
 #include "state/ride_player_port.h"
 #include "state/skill_use_port.h"
@@ -527,6 +528,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(PreviewFigurePort),
     LEDGER_PORT(PropertyInventoryFramePort),
     LEDGER_PORT(PropertyInventoryPort),
+    LEDGER_PORT(ProtectCharmPort),
     LEDGER_PORT(QuestAlarmListPort),
     LEDGER_PORT(QuestAlarmPlacePort),
     LEDGER_PORT(QuestAreaNamesPort),

@@ -253,6 +253,9 @@ TEST_F(StageFrameTest, TransitMapsHideEveryDialogAndMoveOnOnTheTwoHundredFirstUp
     CGUIDialog& experience = Dialog(20150);
     CGUIDialog& shop = Dialog(15000);
     CGUIDialog& minimap = Dialog(28000);
+    jObject shopButton;
+    shopButton.SetVisible(1);
+    g_pProject->ShopButtonObject = &shopButton;
     GetStageState().TransitMode = c.mode;
     for (int i = 0; i < 200; ++i) {
       shop.visible = 1;  // a window opened meanwhile is hidden again
@@ -261,6 +264,7 @@ TEST_F(StageFrameTest, TransitMapsHideEveryDialogAndMoveOnOnTheTwoHundredFirstUp
     }
     EXPECT_EQ(experience.visible, 0);
     EXPECT_EQ(GetStageState().HudHiddenForTransit, 1);
+    EXPECT_EQ(shopButton.IsVisible(), 0) << "the menu's soul-shop button goes with the HUD";
     EXPECT_TRUE(Sent(0).empty()) << "nothing within 200 updates";
     stage_->Update();
     const auto sent = Sent(28);
@@ -282,6 +286,9 @@ TEST_F(StageFrameTest, TransitMapsHideEveryDialogAndMoveOnOnTheTwoHundredFirstUp
     EXPECT_EQ(minimap.visible, 1);
     EXPECT_EQ(shop.visible, 0);
     EXPECT_EQ(GetStageState().HudHiddenForTransit, 0);
+    ASSERT_GT(GetStageState().CurrentTheme, 0);
+    EXPECT_EQ(shopButton.IsVisible(), 1) << "and comes back on a map";
+    g_pProject->ShopButtonObject = nullptr;
     EXPECT_EQ(Sent(0).size(), 1u) << "exactly one move";
     GUIManager.dialogList.RemoveAll();
     dialogs_.Clear();

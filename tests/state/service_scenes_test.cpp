@@ -18,6 +18,7 @@
 #include "state/own_character.h"
 #include "state/own_display.h"
 #include "state/own_effects.h"
+#include "state/protect_charm_port.h"
 #include "state/state_state.h"
 #include "support/global_sprite_slots.h"
 #include "support/object_map_port_fake.h"
@@ -145,6 +146,38 @@ TEST_F(ServiceScenesTest, GuardsAndAOneFrameBackdrop) {
   state_->DrawServiceSceneA(300, 200);
   EXPECT_TRUE(object_calls_.empty());
   EXPECT_DOUBLE_EQ(o->GetX(), 5000.0);
+}
+
+// Records the charm's steps.
+class CharmSteps final : public ProtectCharmPort {
+ public:
+  CharmSteps() { SetProtectCharmPort(this); }
+  ~CharmSteps() override { SetProtectCharmPort(nullptr); }
+  CharmSteps(const CharmSteps&) = delete;
+  CharmSteps& operator=(const CharmSteps&) = delete;
+  void LoadCharmSprites() override {}
+  void ReleaseCharmSprites() override {}
+  void StartCharm() override {}
+  void StepCharm(int32_t x, int32_t y) override { steps.push_back({x, y}); }
+  std::vector<std::array<int32_t, 2>> steps;
+};
+
+// The charm steps once per drawing of scene A, at the item-service window's place rather than
+// the scene's point; the other scenes leave it alone.
+TEST_F(ServiceScenesTest, SceneAStepsTheCharmAtTheServiceWindow) {
+  CharmSteps charm;
+  CGUIDialog service;
+  service.id = 800000;
+  service.x = 40;
+  service.y = 60;
+  GUIManager.dialogList.Add(&service);
+  FillSprite(GlobalSpriteTable()[300], 2, &backdrop_calls_);
+  state_->DrawServiceSceneA(300, 200);
+  state_->DrawServiceSceneA2(300, 200);
+  state_->DrawServiceSceneB(300, 200);
+  using Steps = std::vector<std::array<int32_t, 2>>;
+  EXPECT_EQ(charm.steps, (Steps{{40, 60}}));
+  GUIManager.dialogList.RemoveAll();
 }
 
 TEST_F(ServiceScenesTest, TheLevelUpEventMarksStampShowAndHideByState) {

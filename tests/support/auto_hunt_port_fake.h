@@ -1,6 +1,9 @@
 #pragma once
 
-// Installed while it lives; answers `running` and the window values set, counts the warnings.
+// Installed while it lives; answers `running` and the window values and skills set, counts the
+// warnings.
+
+#include <array>
 
 #include "device/auto_hunt_port.h"
 
@@ -21,6 +24,13 @@ class AutoHuntPortFake final : public AutoHuntPort {
     iconY = y;
     ++icons;
   }
+  void OnSkillSlotClick(int32_t slot, bool rightButton) override {
+    clickedSlot = slot;
+    clickedRight = rightButton;
+  }
+  int32_t SkillSlotId(int32_t slot) const override {
+    return slot >= 0 && slot < 8 ? skills[static_cast<size_t>(slot)] : -1;
+  }
 
   bool running = false;
   AutoHuntWindowView view;
@@ -28,6 +38,9 @@ class AutoHuntPortFake final : public AutoHuntPort {
   int icons = 0;
   int32_t iconX = 0;
   int32_t iconY = 0;
+  int32_t clickedSlot = -1;
+  bool clickedRight = false;
+  std::array<int32_t, 8> skills = {-1, -1, -1, -1, -1, -1, -1, -1};
 };
 
 }  // namespace vaelmoor::test

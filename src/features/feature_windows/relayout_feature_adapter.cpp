@@ -2,6 +2,7 @@
 
 #include "features/couples/couple_system.h"
 #include "features/minigame/autohunt/auto_hunt.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "objects/musa_window.h"
@@ -10,6 +11,10 @@ namespace vaelmoor {
 
 void RelayoutFeatureAdapter::RelayoutAutoHunt() {
   if (AutoHunt* hunt = GetAutoHunt()) hunt->CenterMainDialog();
+}
+
+void RelayoutFeatureAdapter::RelayoutCardAlbum() {
+  GetSeanceCardAlbum().RelayoutWindows();
 }
 
 void RelayoutFeatureAdapter::RelayoutWhisperOfMonster() {

@@ -4,12 +4,12 @@
 
 namespace vaelmoor {
 
-// The feature dialogs that lay themselves out again after a resolution change: so far the couple
-// dialogs and the NPC scene window.
+// The feature dialogs that lay themselves out again after a resolution change: the card album,
+// the couple dialogs and the NPC scene window.
 class RelayoutFeatureAdapter final : public RelayoutFeaturePort {
  public:
-  // Waits for: the card album.
-  void RelayoutCardAlbum() override {}
+  // The card album's windows are placed again.
+  void RelayoutCardAlbum() override;
   void BuildIeDialog() override;
   // The soul window and its help window are centred again.
   void RelayoutSoulWarriors() override;

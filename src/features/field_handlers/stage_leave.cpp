@@ -6,6 +6,7 @@
 #include "features/minigame/autohunt/auto_hunt.h"
 #include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/raid/boss_raid_status.h"
+#include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/timers/runtime_quest_dialog.h"
 #include "gamedata/event_map_rules.h"
 #include "stage/stage_state.h"
@@ -48,6 +49,10 @@ void StageLeave::LeaveFactionZone() {
 
 void StageLeave::OnReturnToCharSelectReply(const std::array<uint8_t, 16>& reply) {
   OnReturnToCharSelectMessage(reply.data(), reply.size());
+}
+
+void StageLeave::StopWhisperOfMonsterEffect() {
+  GetWhisperOfMonsterEvent().StopEffect();
 }
 
 void StageLeave::StopAutoHunt() {

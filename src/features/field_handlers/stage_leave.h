@@ -18,8 +18,8 @@ class StageLeave final : public LeaveStagePort {
   void StopAutoHunt() override;
   // Waits for: the GT event.
   void ReleaseGtEvent() override {}
-  // Waits for: the whisper-of-monster effect.
-  void StopWhisperOfMonsterEffect() override {}
+  // The whisper-of-monster punishment mark goes.
+  void StopWhisperOfMonsterEffect() override;
   // Waits for: the couple system's pair record.
   bool PairRecordSet() override { return false; }
   // Waits for: the messenger's chat rooms.

@@ -9,6 +9,7 @@
 #include "features/minigame/event_games_adapter.h"
 #include "features/minigame/event_map_adapter.h"
 #include "features/minigame/fatewar/fate_war_marks_adapter.h"
+#include "features/minigame/fatewar/protect_charm_adapter.h"
 #include "features/minigame/frame_event_draw_adapter.h"
 #include "features/minigame/free_for_action_adapter.h"
 #include "features/minigame/gamble_system_adapter.h"
@@ -108,6 +109,8 @@ void InstallMinigames() {
   SetYutGamePort(&yut);
   static FateWarMarksAdapter fate_war_marks;
   SetFateWarMarksPort(&fate_war_marks);
+  static ProtectCharmAdapter protect_charm;
+  SetProtectCharmPort(&protect_charm);
   static FreeForActionAdapter free_for_action;
   SetFreeForActionPort(&free_for_action);
   InstallMiniGamesAdapter();

@@ -21,6 +21,7 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "state/protect_charm_port.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
@@ -356,7 +357,11 @@ bool CaptionsOpenCase::OnGuiEvent(GuiEvent& event) {
   std::array<int32_t, 6> ids{};
   for (size_t k = 0; k < 6; ++k) ids[k] = row->texts[k];
   const int32_t used = st.UsedItemRef.itemId;
-  if ((row->notes & kNoteTicketTexts) != 0) ids[5] = TicketHelpText(used);
+  if ((row->notes & kNoteTicketTexts) != 0) {
+    ids[5] = TicketHelpText(used);
+    // The charm's pictures stay loaded until the window closes.
+    if (used == 8844103) GetProtectCharmPort().LoadCharmSprites();
+  }
   if ((row->notes & kNoteEnchantTexts) != 0)
     ids[5] = used == 8844017 || used == 8844031 ? 1080005 : 1110022;
   if ((row->notes & kNoteDonationTitle) != 0) ids[0] = DonationTitle(tag);

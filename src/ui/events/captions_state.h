@@ -94,9 +94,6 @@ struct CaptionsState {
   int32_t UsedItemSlotIndex = 0;
   // The fee the slot code computed for mode 500043.
   int64_t mode500043Fee = 0;
-  // The protection charm's display the charm ticket sets: its value and count.
-  int32_t protectCharmValue = 0;
-  int32_t protectCharmCount = 0;
   // Set while the yes of the special-item question (71097) starts its mode: the start then
   // goes on past the question.
   uint8_t charmAnswered = 0;

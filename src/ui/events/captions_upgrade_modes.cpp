@@ -9,6 +9,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "state/my_info_state.h"
+#include "state/protect_charm_port.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_records.h"
 #include "ui/dialogs/captions_dialog.h"
@@ -192,11 +193,7 @@ bool Enchant() {
   if (!TicketStillThere(1083002)) return true;
   CaptionsSlot a, b;
   if (!EnchantPair(a, b)) return true;
-  if (CaptionsUsedItem() == 8844103) {
-    CaptionsState& st = GetCaptionsState();
-    st.protectCharmValue = 1;
-    st.protectCharmCount = 1;
-  }
+  if (CaptionsUsedItem() == 8844103) GetProtectCharmPort().StartCharm();
   if (!Ticketed()) {
     const int32_t fee = EnchantFee(a.item);
     if (fee < 0) {

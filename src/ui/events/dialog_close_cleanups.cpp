@@ -27,6 +27,7 @@
 #include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
+#include "state/protect_charm_port.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/captions_state.h"
@@ -179,6 +180,7 @@ bool CloseItemService(CGUIDialog& service) {
       captions.UsedItemSlotIndex = -1;
     }
     CloseRecommendedPanel();
+    if (GetActiveListEntryId() == 500009) GetProtectCharmPort().ReleaseCharmSprites();
     mode.active = 0;
     if (CGUIDialog* bar = FindDialog(70891); bar != nullptr && bar->visible != 0)
       bar->SetVisible(0);

@@ -1,8 +1,14 @@
 #include "ui/inventory/pocket_info_cells.h"
 
+#include "device/auto_hunt_port.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_id_rules.h"
+#include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "resources/sprite.h"
+#include "state/my_info_state.h"
+#include "state/skill_data.h"
+#include "ui/inventory/cooldown_overlays.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/slot_drawing.h"
 #include "ui/pocket_item_table_port.h"
@@ -55,6 +61,33 @@ void RenderDungeonRewardCell(CGUISlot& slot) {
   // The dungeon window's code puts each entry's item id into its cell's content.
   const SlotPlace p = PlaceOf(slot);
   DrawSlotItemIcon(slot.ContentId, p.left + 21, p.top + 29);
+}
+
+void RenderAutoHuntSkillCell(CGUISlot& slot) {
+  const int32_t k = static_cast<int32_t>(slot.id) - 30097;
+  if (k < 0 || k > 7) return;
+  const int32_t skillId = GetAutoHuntPort().SkillSlotId(k);
+  if (skillId < 0) return;
+  const SlotPlace p = PlaceOf(slot);
+  // The icons fade with the window.
+  const uint32_t opacity = slot.dialog != nullptr ? slot.dialog->opacity : 0xFFu;
+  auto* frame = const_cast<jSpriteFrame*>(GetBuiltinIdTable().GetLinkedEntry(skillId));
+  if (frame == nullptr) return;
+  frame->DrawEx(p.left, p.top, 1, 1.0f, 0.0f, (opacity << 24) | 0xFFFFFFu, 0.0f, 0.0f);
+  SelectStaticFont(1);
+  MyInfoState* state = OwnState();
+  const SkillData* record = state != nullptr ? state->FindSkill(skillId) : nullptr;
+  if (record == nullptr || !GetInventorySprites().coolTime) return;
+  DrawCooldownOverlay(static_cast<float>(p.left + 18), static_cast<float>(p.top + 16),
+                      static_cast<float>(record->timerA), static_cast<float>(record->timerA2));
+}
+
+void AutoHuntSkillCellClick(CGUISlot& slot) {
+  GetAutoHuntPort().OnSkillSlotClick(static_cast<int32_t>(slot.id) - 30097, false);
+}
+
+void AutoHuntSkillCellRightClick(CGUISlot& slot) {
+  GetAutoHuntPort().OnSkillSlotClick(static_cast<int32_t>(slot.id) - 30097, true);
 }
 
 }  // namespace vaelmoor

@@ -52,6 +52,8 @@ constexpr std::array kCases = {
     SlotCase{19030, 19038, &RenderPocketInfoCell, nullptr, nullptr, nullptr},
     SlotCase{24309, 24309, &RenderShoutItemCell, &ShoutItemCellLeftClick, nullptr,
              &SharedSlotHover},
+    SlotCase{30097, 30104, &RenderAutoHuntSkillCell, &AutoHuntSkillCellClick,
+             &AutoHuntSkillCellRightClick, nullptr},
     SlotCase{32101, 32110, &RenderSkillBuffCell, nullptr, nullptr, nullptr},
     SlotCase{37915, 37916, &RenderDungeonRewardCell, nullptr, nullptr, nullptr},
     SlotCase{60006, 60191, nullptr, &KeyConfigLeftClick, &KeyConfigRightClick, nullptr},

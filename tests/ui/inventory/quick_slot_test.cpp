@@ -8,6 +8,7 @@
 
 #include "../../field/field_test_support.h"
 #include "field/field_server.h"
+#include "gamedata/item_id_rules.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
@@ -15,7 +16,9 @@
 #include "resources/resource_services.h"
 #include "stage/key_config_port.h"
 #include "stage/stage_state.h"
+#include "state/own_skills.h"
 #include "state/skill_data.h"
+#include "support/auto_hunt_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/key_config_window_port_fake.h"
 #include "support/sized_sprite.h"
@@ -481,6 +484,75 @@ TEST_F(QuickSlotTest, CellsThatNameTheirItemSetTheHoveredItem) {
   reward.GetSlot(434)->HandleMouse(WM_MOUSEMOVE, 0, 0, 0, 0);
   EXPECT_EQ(HoverItemPos.kind, 27);
   EXPECT_EQ(HoverItemPos.index, 2);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The auto-hunt window's skill cells draw the assistant's skill of their position, faded with
+// the window, with the own record's cool-down; their buttons go to the assistant.
+TEST_F(QuickSlotTest, AutoHuntCellsDrawThePositionsSkillFadedWithItsCooldown) {
+  test::AutoHuntPortFake hunt;
+  jSprite icons, cool;
+  test::MakeSprite(icons, {{32, 32}}, &calls_, &releases_);
+  GetBuiltinIdTable().iconSprite = &icons;
+  GetBuiltinIdTable().entries[0].skillId = 30012;
+  GetBuiltinIdTable().entries[0].iconFrame = 0;
+  GetInventorySprites().coolTime = std::make_unique<jSprite>();
+  jSprite& cooling = *GetInventorySprites().coolTime;
+  test::MakeSprite(cooling, {{32, 32}}, &calls_, &releases_);
+  CGUIDialog& window = Dialog(30083, 100, 50, 400, 400);
+  window.AddSlot(30099, 119, 201, 0, 32, 32, 1, nullptr);
+  CGUISlot* cell = window.GetSlot(30099);
+  ASSERT_NE(cell, nullptr);
+
+  // An empty position and a skill without an icon frame draw nothing.
+  cell->Render();
+  EXPECT_TRUE(calls_.empty());
+  hunt.skills[2] = 30999;
+  cell->Render();
+  EXPECT_TRUE(calls_.empty());
+
+  // Without an own record only the icon, in the window's opacity.
+  hunt.skills[2] = 30012;
+  window.opacity = 0x80;
+  cell->Render();
+  ASSERT_EQ(calls_.size(), 1u);
+  EXPECT_EQ(calls_[0].image, icons.frames[0].image.get());
+  EXPECT_EQ(calls_[0].x, 219);
+  EXPECT_EQ(calls_[0].y, 251);
+  EXPECT_EQ(calls_[0].mirror, 1);
+  EXPECT_EQ(calls_[0].colour, 0x80FFFFFFu);
+
+  // With a cooling record the overlay follows on (left + 18, top + 16); a transparent window
+  // draws its icon invisible.
+  state_->Skills().skillTab3[4].id = 30012;
+  state_->Skills().skillTab3[4].timerA = 60;  // its whole length left: frame 0
+  state_->Skills().skillTab3[4].timerA2 = 60;
+  window.opacity = 0;
+  calls_.clear();
+  cell->Render();
+  ASSERT_EQ(calls_.size(), 2u);
+  EXPECT_EQ(calls_[0].colour, 0x00FFFFFFu);
+  EXPECT_EQ(calls_[1].image, cooling.frames[0].image.get());
+  // The 32 x 32 overlay frame is centred on that point.
+  EXPECT_EQ(calls_[1].x, 219 + 18 - 16);
+  EXPECT_EQ(calls_[1].y, 251 + 16 - 16);
+
+  EXPECT_FALSE(cell->HandleMouse(WM_RBUTTONDOWN, 0, 0, 0, 0));
+  EXPECT_EQ(hunt.clickedSlot, 2);
+  EXPECT_TRUE(hunt.clickedRight);
+  hunt.clickedSlot = -1;
+  EXPECT_FALSE(cell->HandleMouse(WM_LBUTTONDOWN, 0, 0, 0, 0));
+  EXPECT_EQ(hunt.clickedSlot, 2);
+  EXPECT_FALSE(hunt.clickedRight);
+
+  calls_.clear();
+  GetInventorySprites().coolTime.reset();
+  GetBuiltinIdTable() = BuiltinIdTable{};
 }
 
 }  // namespace

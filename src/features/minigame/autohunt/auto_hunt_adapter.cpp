@@ -24,4 +24,13 @@ void AutoHuntAdapter::DrawRunningIcon(int32_t x, int32_t y) {
   if (AutoHunt* hunt = GetAutoHunt()) hunt->DrawRunningIcon(hunt->GetBlinkFrame(), x, y);
 }
 
+int32_t AutoHuntAdapter::SkillSlotId(int32_t slot) const {
+  const AutoHunt* hunt = GetAutoHunt();
+  return hunt != nullptr ? hunt->GetSkillSlotId(slot) : -1;
+}
+
+void AutoHuntAdapter::OnSkillSlotClick(int32_t slot, bool rightButton) {
+  if (AutoHunt* hunt = GetAutoHunt()) hunt->OnSlotClick(slot, rightButton);
+}
+
 }  // namespace vaelmoor

@@ -327,13 +327,17 @@ TEST_F(AutoHuntTest, TheSettingsRequestsCarryTheirValues) {
 }
 
 TEST_F(AutoHuntTest, DraggingASkillToAnotherSlotEmptiesTheFirstThenSetsTheSecond) {
+  // The window's cells reach the slots through the port.
+  AutoHuntPort& cells = GetAutoHuntPort();
   hunt_->SetSkillSlot(2, 30012, 3, 7);
-  hunt_->OnSlotClick(2, false);
+  EXPECT_EQ(cells.SkillSlotId(2), 30012);
+  EXPECT_EQ(cells.SkillSlotId(8), -1);
+  cells.OnSkillSlotClick(2, false);
   EXPECT_EQ(HeldSlotContent.id, 30012);
   EXPECT_EQ(hunt_->GetDragSlot(), 2);
-  EXPECT_LE(hunt_->GetSkillSlotId(2), 0) << "the slot is cleared locally";
+  EXPECT_LE(cells.SkillSlotId(2), 0) << "the slot is cleared locally";
   EXPECT_TRUE(Sent().empty());
-  hunt_->OnSlotClick(5, false);
+  cells.OnSkillSlotClick(5, false);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
   const Bytes header = {0x05, 0x01, 0x46, 0x07, 0x10, 0x00, 0x5B, 0x08, 0, 0, 0, 0};

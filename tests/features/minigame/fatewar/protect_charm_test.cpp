@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "../../features_test_fixture.h"
+#include "features/features_wiring.h"
 #include "objects/object_fixtures.h"
 #include "resources/sprite.h"
+#include "state/protect_charm_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -87,6 +89,21 @@ TEST_F(ProtectCharmTest, ReleasedSpritesLetTheAnimationRunOut) {
   EXPECT_EQ(drawings, 29);
   EXPECT_EQ(Charm().GetProgress(), 0);
   EXPECT_EQ(calls_[0].size(), 1u);
+}
+
+// The captions rules and the service scene reach the one charm through the installed port.
+TEST_F(ProtectCharmTest, TheInstalledPortStartsStepsAndReleasesTheCharm) {
+  InstallFeatures();
+  ProtectCharmPort& port = GetProtectCharmPort();
+  port.StartCharm();
+  EXPECT_EQ(Charm().enabled, 1);
+  EXPECT_EQ(Charm().GetCount(), 1);
+  port.StepCharm(300, 100);
+  EXPECT_EQ(Drawn(), (std::map<int32_t, size_t>{{0, 1}}));
+  EXPECT_EQ(Charm().GetProgress(), 10);
+  port.ReleaseCharmSprites();
+  EXPECT_EQ(Charm().mainImage, nullptr);
+  SetProtectCharmPort(nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "../../../gui/gui_test_support.h"
 #include "../../../ui/ui_case_fixture.h"
+#include "features/feature_windows/relayout_feature_adapter.h"
 #include "features/minigame/seance/seance_album_case.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "net/wire_bytes.h"
@@ -55,6 +56,25 @@ TEST_F(SeanceAlbumWindowsTest, TheInformationButtonTogglesTheAlbum) {
   EXPECT_EQ(album_->TooltipCardId, -1);
   toggle.OnGuiEvent(click);
   EXPECT_FALSE(album_->IsShown());
+}
+
+// A resolution change centres the album, mix and exchange windows and puts the help window
+// 13 right and 43 below the centre.
+TEST_F(SeanceAlbumWindowsTest, TheRelayoutCentresThreeWindowsAndOffsetsTheHelp) {
+  for (CGUIDialog* d :
+       {&album_->albumWindow, &album_->mixWindow, &album_->exchangeWindow, &album_->helpWindow}) {
+    d->x = 1;
+    d->y = 2;
+    d->width = 200;
+    d->height = 101;
+  }
+  RelayoutFeatureAdapter relayout;
+  relayout.RelayoutCardAlbum();
+  const auto cx = static_cast<int32_t>(GetScreenWidth() * 0.5 - 100.0);
+  for (const CGUIDialog* d : {&album_->albumWindow, &album_->mixWindow, &album_->exchangeWindow})
+    EXPECT_EQ(d->x, cx);
+  EXPECT_EQ(album_->helpWindow.x, static_cast<int32_t>(GetScreenWidth() * 0.5 - 100.0 + 13.0));
+  EXPECT_EQ(album_->helpWindow.y, static_cast<int32_t>(GetScreenHeight() * 0.5 - 50.5 + 43.0));
 }
 
 TEST_F(SeanceAlbumWindowsTest, ClosingWithAHeldCardOnlyDropsItASecondCloseCloses) {

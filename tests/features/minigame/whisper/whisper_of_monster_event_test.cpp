@@ -12,6 +12,7 @@
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "features/feature_windows/realm_war_adapter.h"
+#include "features/features_wiring.h"
 #include "features/minigame/event_games_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
 #include "field/field_state.h"
@@ -27,6 +28,7 @@
 #include "support/recording_sound_player.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
+#include "ui/events/leave_stage_port.h"
 #include "ui/events/option_values.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/ui_state.h"
@@ -245,6 +247,20 @@ TEST_F(WhisperOfMonsterTest, PunishMarkShowsAndStateTwoBannersNumberEight) {
   EXPECT_EQ(Event().bannerActive, 1);
   EXPECT_EQ(Event().banner.kind, 3);
   EXPECT_EQ(Event().bannerNumber, 8);
+}
+
+// Going back to the character selection takes the punishment mark down through the installed
+// leave port.
+TEST_F(WhisperOfMonsterTest, LeavingTheStageStopsThePunishMark) {
+  auto m = WhisperMessage<20>(1026);
+  PutLe32(m.data() + 12, 321);
+  PutLe32(m.data() + 16, 1);
+  Event().OnPunishMark(m.data(), m.size());
+  ASSERT_EQ(Event().punishMarkShown, 1);
+  InstallFeatures();
+  GetLeaveStagePort().StopWhisperOfMonsterEffect();
+  EXPECT_EQ(Event().punishMarkShown, 0);
+  EXPECT_EQ(Event().punishTarget, -1);
 }
 
 TEST_F(WhisperOfMonsterTest, GuardianSkillFailureReachesOnlyGameMasters) {
