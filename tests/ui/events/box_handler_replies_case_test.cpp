@@ -31,6 +31,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/message_box_reply_case.h"
+#include "ui/events/one_message_requests.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/quick_slot_banks.h"
@@ -162,14 +163,13 @@ TEST_F(BoxHandlerRepliesCaseTest, TheStatResetPrefersItsOwnStatAndTheSkillResetT
   EXPECT_EQ(GetLe16(sent[0].data() + 12), 1u);
   EXPECT_EQ(GetLe16(sent[0].data() + 14), 0u);
 
-  GetUiState().PendingSkillResetRecord = 7;
-  Reply(37052);
+  OnSkillResetConfirm(37052, 7);
   sent = OfType(249);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data() + 12), 8u) << "the last of the two";
   EXPECT_EQ(GetLe16(sent[0].data() + 14), 7u);
   EXPECT_EQ(GetLe16(sent[0].data() + 16), 1u);
-  Reply(37054);
+  OnSkillResetConfirm(37054, 7);
   sent = OfType(249);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data() + 12), 9u);
