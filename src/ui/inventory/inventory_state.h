@@ -35,9 +35,6 @@ struct InventoryState {
   // The bag or warehouse cell the quantity box was opened for, and the box's pending flag.
   uint8_t QuantityCell = 0;
   uint8_t QuantityPending = 0;
-  // The context of the unlock questions (37525): pocket and cell.
-  int32_t LockedItemTargetPocket = -1;
-  int32_t LockedItemTargetCell = -1;
   // Further question contexts: (pocket, cell) of 70569, the 16-bit cell of 37799 and 37808,
   // the cell of 70889.
   int32_t Question70569Pocket = -1;
