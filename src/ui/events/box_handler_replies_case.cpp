@@ -102,9 +102,9 @@ void RunAfterClosing(uint32_t id, int32_t kept) {
     case 37067:
       return ResetChatTarget();
     case 37068:
-      return OnItemEffectUseReply();
     case 37069:
-      return OnItemUseReplyWithRoom();
+      RunMessageBoxAnswer(id);
+      return;
     case 37070:
     case 37706:
       return OnItemUseReplyInvCell();
