@@ -140,14 +140,15 @@ void BuildGuildBenefitsDialog() {
 
 void BuildGuildDonateDialog() {
   CGUIDialog& d = GetGuildDialogs().GuildDonateDialog;
-  BeginGuildDialog(d, 71164, u"Dialog_Money_InOut.spr");
+  BeginGuildDialog(d, kGuildDonateDialogId, u"Dialog_Money_InOut.spr");
   PlaceDialog(d, 350, 300);
   CGUIStatic* prompt = nullptr;
-  if (d.AddStatic(71165, 34, 27, nullptr, 0, 1, &prompt) && prompt != nullptr) prompt->width = 150;
-  d.AddIMEEditBox(71166, nullptr, 12, 108, 22, 68, 120, 13, 1, nullptr);
-  d.AddButton(71167, 25, 90, GuiSprite(u"btn_Money_All.spr"), 0, 1, nullptr);
-  d.AddButton(71168, 89, 90, GuiSprite(u"btn_OK_w42.spr"), 0, 1, nullptr);
-  d.AddButton(71171, 138, 90, GuiSprite(u"btn_Cancel_w42.spr"), 0, 1, nullptr);
+  if (d.AddStatic(kGuildDonatePrompt, 34, 27, nullptr, 0, 1, &prompt) && prompt != nullptr)
+    prompt->width = 150;
+  d.AddIMEEditBox(kGuildDonateAmountEdit, nullptr, 12, 108, 22, 68, 120, 13, 1, nullptr);
+  d.AddButton(kGuildDonateAllMoneyButton, 25, 90, GuiSprite(u"btn_Money_All.spr"), 0, 1, nullptr);
+  d.AddButton(kGuildDonateOkButton, 89, 90, GuiSprite(u"btn_OK_w42.spr"), 0, 1, nullptr);
+  d.AddButton(kGuildDonateCancelButton, 138, 90, GuiSprite(u"btn_Cancel_w42.spr"), 0, 1, nullptr);
   FinishDialog(d);
 }
 

@@ -26,10 +26,10 @@ bool GuildBenefitsCase::OnGuiEvent(GuiEvent& event) {
     case 71160:
       OnGuildDonateBoxButton();
       break;
-    case 71167:
+    case kGuildDonateAllMoneyButton:
       OnDonateAllMoneyButton();
       break;
-    case 71168:
+    case kGuildDonateOkButton:
       OnGuildDonateButton();
       break;
     case 71170:
