@@ -259,7 +259,7 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {kGuildDonateDialogId, &BuildGuildDonateDialog,
      []() -> CGUIDialog& { return Guild().GuildDonateDialog; }, kGame},
-    {71173, &BuildGuildBenefitsBuyLogDialog,
+    {kGuildBuyLogDialogId, &BuildGuildBenefitsBuyLogDialog,
      []() -> CGUIDialog& { return Guild().GuildBenefitsBuyLogDialog; }, kGame},
     {71322, &BuildFriendMenuDialog, []() -> CGUIDialog& { return Messenger().FriendMenuDialog; },
      kGame},

@@ -15,6 +15,16 @@ enum GuildDonateControlId {
   kGuildDonateCancelButton = 71171,
 };
 
+// The control ids of the guild benefits' purchase log: its list (hidden until filled), the close
+// button and the page buttons.
+enum GuildBuyLogControlId {
+  kGuildBuyLogDialogId = 71173,
+  kGuildBuyLogList = 71174,
+  kGuildBuyLogCloseButton = 71175,
+  kGuildBuyLogPrevButton = 71176,
+  kGuildBuyLogNextButton = 71177,
+};
+
 // The guild's windows: the guild messenger with its member and notice pages (14714), the
 // benefits window beside it with five tabs (71151), the money donation box (71164), the
 // benefits purchase log (71173), the relation request (37579), and seven frames whose content
@@ -23,7 +33,7 @@ struct GuildDialogs {
   CGUIDialog GuildMessengerDialog;       // 14714
   CGUIDialog GuildBenefitsDialog;        // 71151
   CGUIDialog GuildDonateDialog;          // kGuildDonateDialogId
-  CGUIDialog GuildBenefitsBuyLogDialog;  // 71173
+  CGUIDialog GuildBenefitsBuyLogDialog;  // kGuildBuyLogDialogId
   CGUIDialog GuildAddRelationDialog;     // 37579
   CGUIDialog GuildCreateDialog;          // 14454
   CGUIDialog MinpaChangeDialog;          // 14486

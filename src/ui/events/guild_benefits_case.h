@@ -23,8 +23,8 @@ class GuildBenefitsCase final : public GuiEventHandler {
                                       kGuildDonateOkButton,
                                       71170,
                                       71172,
-                                      71176,
-                                      71177};
+                                      kGuildBuyLogPrevButton,
+                                      kGuildBuyLogNextButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

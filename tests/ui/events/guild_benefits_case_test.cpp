@@ -62,8 +62,8 @@ class GuildBenefitsCaseTest : public test::MessengerCaseTest {
     for (uint32_t id : {kGuildDonateAllMoneyButton, kGuildDonateOkButton})
       box.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
     CGUIDialog& log = GetGuildDialogs().GuildBenefitsBuyLogDialog;
-    log.id = 71173;
-    log.AddListControl(71174, 0, 0, 100, 100, 4, nullptr, 0, 0, nullptr);
+    log.id = kGuildBuyLogDialogId;
+    log.AddListControl(kGuildBuyLogList, 0, 0, 100, 100, 4, nullptr, 0, 0, nullptr);
     for (uint32_t id : {71176u, 71177u}) log.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
   }
   void TearDown() override {
@@ -382,7 +382,7 @@ class GuildBenefitsLogTest : public GuildBenefitsCaseTest {
     PutLe32(r + 1442 + 4 * e, id);
   }
   static CGUIListControl* Log() {
-    return GetGuildDialogs().GuildBenefitsBuyLogDialog.GetListControl(71174);
+    return GetGuildDialogs().GuildBenefitsBuyLogDialog.GetListControl(kGuildBuyLogList);
   }
   static std::u16string Cell(int32_t row, int32_t column) {
     return Log()->GetRow(row)->cells[static_cast<size_t>(column)];
@@ -408,17 +408,17 @@ TEST_F(GuildBenefitsLogTest, TwentyFiveEntriesMakeThreePagesAndTheEndsStay) {
   EXPECT_EQ(Cell(0, 2), u"Hall");
   EXPECT_EQ(Cell(0, 3), u"1,000");
   CGUIDialog& window = GetGuildDialogs().GuildBenefitsBuyLogDialog;
-  ClickId(window, 71176);
+  ClickId(window, kGuildBuyLogPrevButton);
   EXPECT_EQ(g_GuildBenefitLog.page, 0);
-  ClickId(window, 71177);
-  ClickId(window, 71177);
+  ClickId(window, kGuildBuyLogNextButton);
+  ClickId(window, kGuildBuyLogNextButton);
   EXPECT_EQ(g_GuildBenefitLog.page, 2);
   EXPECT_EQ(Log()->GetRowCount(), 5);
   EXPECT_EQ(Cell(4, 3), u"1,024");
-  ClickId(window, 71177);
+  ClickId(window, kGuildBuyLogNextButton);
   EXPECT_EQ(g_GuildBenefitLog.page, 2) << "no page past the last";
   EXPECT_EQ(Log()->GetRowCount(), 5);
-  ClickId(window, 71176);
+  ClickId(window, kGuildBuyLogPrevButton);
   EXPECT_EQ(g_GuildBenefitLog.page, 1);
   EXPECT_EQ(Cell(0, 3), u"1,010");
 }
@@ -433,7 +433,7 @@ TEST_F(GuildBenefitsLogTest, AnEntryOfAnUnknownBenefitLeavesNoRowAndAnEmptyIdEnd
   ASSERT_EQ(Log()->GetRowCount(), 2);
   EXPECT_EQ(Cell(0, 0), u"Ana");
   EXPECT_EQ(Cell(1, 0), u"Cy");
-  ClickId(GetGuildDialogs().GuildBenefitsBuyLogDialog, 71177);
+  ClickId(GetGuildDialogs().GuildBenefitsBuyLogDialog, kGuildBuyLogNextButton);
   EXPECT_EQ(g_GuildBenefitLog.page, 0) << "three entries are one page";
 }
 
