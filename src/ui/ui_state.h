@@ -78,13 +78,6 @@ struct UiState {
   int32_t ExtraSlotKind = 0;
   // Ticks left before another pocket sort is taken.
   int32_t sortCooldown = 0;
-  // The skill-window row button (12120 to 12126) whose confirmation is pending.
-  int32_t PendingSkillRowButton = 0;
-  // The skill record the skill window's reset button kept for the reset questions (37540 to
-  // 37542); -1 none.
-  int32_t PendingSkillResetRecord = -1;
-  // The tab code of the skill group whose reset the question 70926 asks about.
-  uint8_t SkillResetGroup = 0;
   // The party record a handler chose before the leadership question (50413) that 50414
   // answers; -1: the messenger's selected party row is asked about instead.
   int32_t PendingPartyMemberIndex = -1;

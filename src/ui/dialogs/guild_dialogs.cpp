@@ -140,25 +140,27 @@ void BuildGuildBenefitsDialog() {
 
 void BuildGuildDonateDialog() {
   CGUIDialog& d = GetGuildDialogs().GuildDonateDialog;
-  BeginGuildDialog(d, 71164, u"Dialog_Money_InOut.spr");
+  BeginGuildDialog(d, kGuildDonateDialogId, u"Dialog_Money_InOut.spr");
   PlaceDialog(d, 350, 300);
   CGUIStatic* prompt = nullptr;
-  if (d.AddStatic(71165, 34, 27, nullptr, 0, 1, &prompt) && prompt != nullptr) prompt->width = 150;
-  d.AddIMEEditBox(71166, nullptr, 12, 108, 22, 68, 120, 13, 1, nullptr);
-  d.AddButton(71167, 25, 90, GuiSprite(u"btn_Money_All.spr"), 0, 1, nullptr);
-  d.AddButton(71168, 89, 90, GuiSprite(u"btn_OK_w42.spr"), 0, 1, nullptr);
-  d.AddButton(71171, 138, 90, GuiSprite(u"btn_Cancel_w42.spr"), 0, 1, nullptr);
+  if (d.AddStatic(kGuildDonatePrompt, 34, 27, nullptr, 0, 1, &prompt) && prompt != nullptr)
+    prompt->width = 150;
+  d.AddIMEEditBox(kGuildDonateAmountEdit, nullptr, 12, 108, 22, 68, 120, 13, 1, nullptr);
+  d.AddButton(kGuildDonateAllMoneyButton, 25, 90, GuiSprite(u"btn_Money_All.spr"), 0, 1, nullptr);
+  d.AddButton(kGuildDonateOkButton, 89, 90, GuiSprite(u"btn_OK_w42.spr"), 0, 1, nullptr);
+  d.AddButton(kGuildDonateCancelButton, 138, 90, GuiSprite(u"btn_Cancel_w42.spr"), 0, 1, nullptr);
   FinishDialog(d);
 }
 
 void BuildGuildBenefitsBuyLogDialog() {
   CGUIDialog& d = GetGuildDialogs().GuildBenefitsBuyLogDialog;
-  BeginGuildDialog(d, 71173, u"Dialog_GuildBenefitsBuyLog.spr");
+  BeginGuildDialog(d, kGuildBuyLogDialogId, u"Dialog_GuildBenefitsBuyLog.spr");
   const int32_t W = d.width;
   d.CenterOnScreen(0, 0);
   d.captionHeight = 20;
   CGUIListControl* log = nullptr;
-  if (d.AddListControl(71174, 35, 72, 276, 200, 4, nullptr, 0, 0, &log) && log != nullptr) {
+  if (d.AddListControl(kGuildBuyLogList, 35, 72, 276, 200, 4, nullptr, 0, 0, &log) &&
+      log != nullptr) {
     log->visible = 0;
     log->scrollBarWidth = 16;
     log->margin = 10;
@@ -167,9 +169,11 @@ void BuildGuildBenefitsBuyLogDialog() {
     int32_t column = 0;
     for (int32_t w : {55, 55, 138}) log->SetColumnWidth(column++, w);
   }
-  d.AddButton(71176, W / 2 - 43, 243, GuiSprite(u"btn_Arrow16_Left.spr"), 0, 0, nullptr);
-  d.AddButton(71177, W / 2 + 27, 243, GuiSprite(u"btn_Arrow16_Right.spr"), 0, 0, nullptr);
-  d.AddButton(71175, W - 30, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 0, nullptr);
+  d.AddButton(kGuildBuyLogPrevButton, W / 2 - 43, 243, GuiSprite(u"btn_Arrow16_Left.spr"), 0, 0,
+              nullptr);
+  d.AddButton(kGuildBuyLogNextButton, W / 2 + 27, 243, GuiSprite(u"btn_Arrow16_Right.spr"), 0, 0,
+              nullptr);
+  d.AddButton(kGuildBuyLogCloseButton, W - 30, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 0, nullptr);
   FinishDialog(d);
   // The benefits come with the messenger's answer; the window opens on its donation tab.
   GetMessengerServer().SendMsg3914();

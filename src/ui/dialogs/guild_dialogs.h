@@ -4,6 +4,27 @@
 
 namespace vaelmoor {
 
+// The control ids of the guild's money donation box: its prompt, the amount, the whole-money,
+// OK and cancel buttons.
+enum GuildDonateControlId {
+  kGuildDonateDialogId = 71164,
+  kGuildDonatePrompt = 71165,
+  kGuildDonateAmountEdit = 71166,
+  kGuildDonateAllMoneyButton = 71167,
+  kGuildDonateOkButton = 71168,
+  kGuildDonateCancelButton = 71171,
+};
+
+// The control ids of the guild benefits' purchase log: its list (hidden until filled), the close
+// button and the page buttons.
+enum GuildBuyLogControlId {
+  kGuildBuyLogDialogId = 71173,
+  kGuildBuyLogList = 71174,
+  kGuildBuyLogCloseButton = 71175,
+  kGuildBuyLogPrevButton = 71176,
+  kGuildBuyLogNextButton = 71177,
+};
+
 // The guild's windows: the guild messenger with its member and notice pages (14714), the
 // benefits window beside it with five tabs (71151), the money donation box (71164), the
 // benefits purchase log (71173), the relation request (37579), and seven frames whose content
@@ -11,8 +32,8 @@ namespace vaelmoor {
 struct GuildDialogs {
   CGUIDialog GuildMessengerDialog;       // 14714
   CGUIDialog GuildBenefitsDialog;        // 71151
-  CGUIDialog GuildDonateDialog;          // 71164
-  CGUIDialog GuildBenefitsBuyLogDialog;  // 71173
+  CGUIDialog GuildDonateDialog;          // kGuildDonateDialogId
+  CGUIDialog GuildBenefitsBuyLogDialog;  // kGuildBuyLogDialogId
   CGUIDialog GuildAddRelationDialog;     // 37579
   CGUIDialog GuildCreateDialog;          // 14454
   CGUIDialog MinpaChangeDialog;          // 14486

@@ -15,6 +15,7 @@
 #include "ui/events/cash_shop_item_search.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/map_move_request.h"
+#include "ui/events/message_box_answer.h"
 #include "ui/events/pet_fusion_reply.h"
 #include "ui/tutorial_guide_port.h"
 
@@ -207,7 +208,7 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
       OnChaosServerWarEntryConfirm();
       return true;
     case 70927:
-      OnSkillGroupResetConfirm();
+      RunMessageBoxAnswer(70927);
       HideOwnerDialogResetHover(event.control);
       return true;
     case 70936:

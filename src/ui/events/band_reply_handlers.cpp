@@ -33,7 +33,6 @@
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/static/static_content_state.h"
-#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -176,13 +175,13 @@ void OnQuestChoiceNo() {
   SendQuestChoice(0);
 }
 
-void OnSkillGroupResetConfirm() {
+void OnSkillGroupResetConfirm(uint8_t group, int32_t record) {
   constexpr int32_t kGroupResetItem = 8841019;
   const int32_t slot = CountItemStacksInPocket(3, kGroupResetItem).lastCell;
   if (slot < 0) return;
   auto m = NewUnnumberedFieldMessage<16>(780);
-  m[12] = GetUiState().SkillResetGroup;
-  m[13] = static_cast<uint8_t>(GetUiState().PendingSkillResetRecord);
+  m[12] = group;
+  m[13] = static_cast<uint8_t>(record);
   m[14] = static_cast<uint8_t>(slot);
   SendBandMessage(m.data(), m.size());
 }

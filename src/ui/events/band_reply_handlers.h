@@ -35,8 +35,8 @@ void OnItemUseConfirm70517(int32_t keptCell);
 void OnQuestChoiceYes();
 void OnQuestChoiceNo();
 // 70927: message 780 for the skill group's reset with the last pocket-3 stack of the reset item
-// 8841019; nothing without one.
-void OnSkillGroupResetConfirm();
+// 8841019 (the group and skill record the question was asked about); nothing without one.
+void OnSkillGroupResetConfirm(uint8_t group, int32_t record);
 // The yes of the league question 70809: the information and exit windows go; while the league's
 // waiting dialog shows, the white notice 1065145 instead of the request (1816 with 1).
 void OnEventReplyYes1816();

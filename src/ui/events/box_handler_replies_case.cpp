@@ -11,6 +11,7 @@
 #include "ui/events/free_warp_replies.h"
 #include "ui/events/held_item_confirm.h"
 #include "ui/events/item_use_answer_handlers.h"
+#include "ui/events/message_box_answer.h"
 #include "ui/events/message_box_reply_handlers.h"
 #include "ui/events/npc_dialog_confirmations.h"
 #include "ui/events/one_message_requests.h"
@@ -101,9 +102,9 @@ void RunAfterClosing(uint32_t id, int32_t kept) {
     case 37067:
       return ResetChatTarget();
     case 37068:
-      return OnItemEffectUseReply();
     case 37069:
-      return OnItemUseReplyWithRoom();
+      RunMessageBoxAnswer(id);
+      return;
     case 37070:
     case 37706:
       return OnItemUseReplyInvCell();
@@ -150,7 +151,8 @@ void RunBeforeClosing(GuiEvent& event, int32_t kept) {
     case 37052:
     case 37053:
     case 37054:
-      return OnSkillResetConfirm(id);
+      RunMessageBoxAnswer(id);
+      return;
     case 37012:
       return GetStageRestartPort().OnReply37012();
     case 37555:

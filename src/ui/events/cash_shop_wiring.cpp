@@ -3,7 +3,7 @@
 #include "ui/events/cash_gift_case.h"
 #include "ui/events/cash_purchase_case.h"
 #include "ui/events/gui_event_table.h"
-#include "ui/events/limited_edition_case.h"
+#include "ui/events/option_check_windows_case.h"
 #include "ui/events/premium_beauty_shop_case.h"
 
 namespace vaelmoor {
@@ -14,8 +14,8 @@ void InstallCashShopCases() {
   for (uint32_t id : CashPurchaseCase::kIds) cases.Register(id, purchase);
   static CashGiftCase gift;
   for (uint32_t id : CashGiftCase::kIds) cases.Register(id, gift);
-  static LimitedEditionCase limited;
-  for (uint32_t id : LimitedEditionCase::kIds) cases.Register(id, limited);
+  static OptionCheckWindowsCase optionChecks;
+  for (uint32_t id : OptionCheckWindowsCase::kIds) cases.Register(id, optionChecks);
   static PremiumBeautyShopCase beauty;
   for (uint32_t id : PremiumBeautyShopCase::kIds) cases.Register(id, beauty);
 }

@@ -16,6 +16,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/list_row_radios.h"
+#include "ui/events/message_box_answer.h"
 #include "ui/events/npc_event_menu_case.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -109,7 +110,7 @@ bool EventChoiceCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 38061:
       HideOwnerDialogResetHover(event.control);
-      SendItemUseRequest(3, Inventory().Question38060Cell);
+      RunMessageBoxAnswer(38061);
       return true;
     default:  // 37940
       if (SystemMessageDialog.visible) SystemMessageDialog.SetVisible(0);

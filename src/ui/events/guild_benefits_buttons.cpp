@@ -18,15 +18,13 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kDonateEdit = 71166;
-
 void CloseBenefitsDialog(CGUIDialog& dialog) {
   dialog.SetVisible(0);
   dialog.OnFocusOut();
 }
 
 void FocusDonateEdit(CGUIDialog& box) {
-  if (CGUIIMEEditBox* edit = box.GetIMEEditBox(kDonateEdit)) box.RequestFocus(edit);
+  if (CGUIIMEEditBox* edit = box.GetIMEEditBox(kGuildDonateAmountEdit)) box.RequestFocus(edit);
 }
 
 }  // namespace
@@ -47,16 +45,17 @@ void OnGuildBenefitsButton() {
 void OnGuildDonateBoxButton() {
   CGUIDialog& box = GetGuildDialogs().GuildDonateDialog;
   if (box.visible != 0) return CloseBenefitsDialog(box);
-  ClearGuildEdit(box, kDonateEdit);
+  ClearGuildEdit(box, kGuildDonateAmountEdit);
   FocusDonateEdit(box);
-  if (CGUIStatic* prompt = box.GetStatic(71165)) prompt->SetTextNoResize(StringText(1051145));
+  if (CGUIStatic* prompt = box.GetStatic(kGuildDonatePrompt))
+    prompt->SetTextNoResize(StringText(1051145));
   ShowGuildDialogInFront(box);
 }
 
 void OnDonateAllMoneyButton() {
   CGUIDialog& box = GetGuildDialogs().GuildDonateDialog;
   const int64_t money = g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
-  if (CGUIIMEEditBox* edit = box.GetIMEEditBox(kDonateEdit)) {
+  if (CGUIIMEEditBox* edit = box.GetIMEEditBox(kGuildDonateAmountEdit)) {
     edit->buffer.Clear();
     const std::u16string digits = FormatW(u"%I64d", money);
     edit->buffer.SetText(digits.c_str(), static_cast<int32_t>(digits.size()));

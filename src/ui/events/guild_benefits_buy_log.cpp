@@ -49,7 +49,7 @@ void ShowGuildBenefitsBuyLog(uint8_t next) {
   GuildBenefitLog& log = g_GuildBenefitLog;
   if (!StepLogPage(log, next)) return;
   CGUIDialog& window = GetGuildDialogs().GuildBenefitsBuyLogDialog;
-  auto* list = static_cast<CGUIListControl*>(window.GetControl(71174, kGuiListControl));
+  auto* list = static_cast<CGUIListControl*>(window.GetControl(kGuildBuyLogList, kGuiListControl));
   if (list == nullptr) return;
   list->RemoveAllRows();
   const int32_t used = log.UsedEntries();

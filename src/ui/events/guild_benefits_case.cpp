@@ -26,10 +26,10 @@ bool GuildBenefitsCase::OnGuiEvent(GuiEvent& event) {
     case 71160:
       OnGuildDonateBoxButton();
       break;
-    case 71167:
+    case kGuildDonateAllMoneyButton:
       OnDonateAllMoneyButton();
       break;
-    case 71168:
+    case kGuildDonateOkButton:
       OnGuildDonateButton();
       break;
     case 71170:
@@ -39,9 +39,9 @@ bool GuildBenefitsCase::OnGuiEvent(GuiEvent& event) {
     case 71172:
       OnGuildBenefitsRefresh();
       break;
-    case 71176:
-    case 71177:
-      ShowGuildBenefitsBuyLog(event.id == 71177 ? 1 : 0);
+    case kGuildBuyLogPrevButton:
+    case kGuildBuyLogNextButton:
+      ShowGuildBenefitsBuyLog(event.id == kGuildBuyLogNextButton ? 1 : 0);
       break;
     default:
       break;

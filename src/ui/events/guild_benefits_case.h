@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/guild_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,8 +12,19 @@ namespace vaelmoor {
 // Main thread.
 class GuildBenefitsCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {71150, 71155, 71156, 71157, 71158, 71159, 71160,
-                                      71167, 71168, 71170, 71172, 71176, 71177};
+  static constexpr uint32_t kIds[] = {71150,
+                                      71155,
+                                      71156,
+                                      71157,
+                                      71158,
+                                      71159,
+                                      71160,
+                                      kGuildDonateAllMoneyButton,
+                                      kGuildDonateOkButton,
+                                      71170,
+                                      71172,
+                                      kGuildBuyLogPrevButton,
+                                      kGuildBuyLogNextButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

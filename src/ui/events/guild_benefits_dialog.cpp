@@ -28,7 +28,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kDonationTab = 71155;
-constexpr uint32_t kDonateEdit = 71166;
 // The edit holds 12 characters; a longer text is no amount.
 constexpr int32_t kDonateEditUnits = 64;
 // The required guild level's place in a benefits record.
@@ -154,7 +153,7 @@ int64_t OwnMoney() {
 
 int64_t DonationAmount() {
   return ReadEnteredNumber(
-      GuildEditText(GetGuildDialogs().GuildDonateDialog, kDonateEdit, kDonateEditUnits));
+      GuildEditText(GetGuildDialogs().GuildDonateDialog, kGuildDonateAmountEdit, kDonateEditUnits));
 }
 
 }  // namespace

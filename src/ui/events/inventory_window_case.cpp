@@ -12,6 +12,8 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/inventory_view_buttons.h"
+#include "ui/events/message_box_answer.h"
+#include "ui/events/skill_window_buttons.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -42,8 +44,9 @@ void ToggleOfferRows() {
 
 }  // namespace
 
-int32_t& PendingSkillRowButton() {
-  return GetUiState().PendingSkillRowButton;
+void AskSkillRowConfirm(uint32_t rowButton) {
+  AskMessageBox(1074377, 37076, 37077,
+                [rowButton] { OnSkillSpecialRowReply(static_cast<int32_t>(rowButton)); });
 }
 
 bool InventoryWindowCase::OnGuiEvent(GuiEvent& event) {
@@ -84,8 +87,7 @@ bool InventoryWindowCase::OnGuiEvent(GuiEvent& event) {
       }
       return true;
     default:
-      ShowTextBox(1074377, 37076);
-      PendingSkillRowButton() = static_cast<int32_t>(event.id);
+      AskSkillRowConfirm(event.id);
       return true;
   }
 }

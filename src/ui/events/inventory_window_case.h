@@ -34,7 +34,7 @@ class InventoryWindowCase final : public GuiEventHandler {
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
-// The skill-window row button whose confirmation (kind 37076) is pending; 0 none.
-int32_t& PendingSkillRowButton();
+// Asks the skill-window row's confirmation (kind 37076); its reply (37077) answers for that row.
+void AskSkillRowConfirm(uint32_t rowButton);
 
 }  // namespace vaelmoor

@@ -84,9 +84,8 @@ void SendAnswerWithName(uint16_t id, uint32_t answer, const std::u16string& name
 
 }  // namespace
 
-void OnItemUseReplyWithRoom() {
+void OnItemUseReplyWithRoom(int32_t cell) {
   if (!HasInventoryRoomForItem(0)) return;
-  const int32_t cell = Inventory().Question37619Cell;
   if (cell == -1) return;
   SendItemUseDirect(UsePocket(), cell & 0xFF);
 }

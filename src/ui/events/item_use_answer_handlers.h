@@ -9,8 +9,9 @@ class CGUIControl;
 // The message box's answers to item-use questions and to the messenger's questions. Each runs
 // beside the closing of the box. Main thread.
 
-// 37069: the item of question 37619, when the bag has room (message 111 sent directly).
-void OnItemUseReplyWithRoom();
+// 37069: the item of question 37619 (its pocket-3 cell), when the bag has room (message 111
+// sent directly).
+void OnItemUseReplyWithRoom(int32_t cell);
 // 37070 and 37706: the item at the inventory dialog's kept cell (sent directly).
 void OnItemUseReplyInvCell();
 // 37575: the item at the cell the box keeps, through the item-use checks.

@@ -10,9 +10,9 @@
 #include "state/my_info_state.h"
 #include "ui/cash_shop_category_port.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/message_box_answer.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/inventory/inventory_actions.h"
-#include "ui/inventory/inventory_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -47,11 +47,9 @@ bool Pocket4HasRoom() {
   return false;
 }
 
-// 37030: the unlock request for the item the question was about.
-void UnlockItem() {
-  const InventoryState& inv = Inventory();
-  const int32_t pocket = inv.LockedItemTargetPocket;
-  const int32_t slot = inv.LockedItemTargetCell;
+}  // namespace
+
+void OnItemUnlockReply(int32_t pocket, int32_t slot) {
   if (RecordAt(4, slot).itemId == 8990116 && !Pocket4HasRoom()) {
     ShowTextBox(1016034);
     return;
@@ -62,8 +60,6 @@ void UnlockItem() {
   GetFieldServer().Send(m.data(), static_cast<int32_t>(m.size()));
 }
 
-}  // namespace
-
 bool MessageBoxItemRepliesCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
     case 37028:
@@ -72,7 +68,7 @@ bool MessageBoxItemRepliesCase::OnGuiEvent(GuiEvent& event) {
       break;
     case 37030:
       HideOwnerDialogResetHover(event.control);
-      UnlockItem();
+      RunMessageBoxAnswer(37030);
       break;
     case 37022:
     case 37023:

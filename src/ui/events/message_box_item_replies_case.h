@@ -16,4 +16,8 @@ class MessageBoxItemRepliesCase final : public GuiEventHandler {
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
+// 37030's answer: the unlock request (message 311) for the item the question was about; an item
+// 8990116 in pocket 4 needs a free cell there first.
+void OnItemUnlockReply(int32_t pocket, int32_t cell);
+
 }  // namespace vaelmoor

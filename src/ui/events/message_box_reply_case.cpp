@@ -23,9 +23,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
 #include "ui/events/number_entry_item_moves.h"
-#include "ui/events/skill_window_buttons.h"
 #include "ui/ui_settings.h"
-#include "ui/ui_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -219,7 +217,7 @@ bool MessageBoxReplyCase::OnGuiEvent(GuiEvent& event) {
       HeldItemRef.Clear();
       return true;
     case 37077:
-      OnSkillSpecialRowReply(GetUiState().PendingSkillRowButton);
+      RunMessageBoxAnswer(id);
       if (event.control != nullptr) event.control->mouseOver = 0;
       return true;
     case 37605:

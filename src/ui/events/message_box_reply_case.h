@@ -4,12 +4,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/events/message_box_answer.h"
+
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
 
 // Values the message-box questions leave for their replies. Main thread.
 struct MessageBoxReplyState {
+  // The answer the open question's opener gave (AskMessageBox) and the reply button it is for.
+  uint32_t answerReplyId = 0;
+  MessageBoxCallback answer;
   // Filled by the askers of kinds 37526 and 37699; the replies send them as they are.
   std::array<uint8_t, 16> PreparedMessage16A{};
   std::array<uint8_t, 16> PreparedMessage16B{};

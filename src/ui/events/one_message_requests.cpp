@@ -15,7 +15,6 @@
 #include "ui/events/case_helpers.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
-#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -70,7 +69,7 @@ void OnStatResetConfirm(uint32_t controlId) {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
-void OnSkillResetConfirm(uint32_t controlId) {
+void OnSkillResetConfirm(uint32_t controlId, int32_t record) {
   if (controlId < 37052 || controlId > 37054) return;
   const int32_t wanted = controlId == 37052 ? 1 : 2;
   int32_t last = -1;
@@ -82,7 +81,7 @@ void OnSkillResetConfirm(uint32_t controlId) {
   if (last < 0) return;
   auto m = NewFieldMessage<20>(249);
   PutLe16(m.data() + 12, static_cast<uint16_t>(last));
-  PutLe16(m.data() + 14, static_cast<uint16_t>(GetUiState().PendingSkillResetRecord));
+  PutLe16(m.data() + 14, static_cast<uint16_t>(record));
   PutLe16(m.data() + 16, static_cast<uint16_t>(controlId - 37051));
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }

@@ -18,7 +18,8 @@ void OnItemUseConfirmDirect(int32_t keptCell);
 // 37037 to 37040: message 248 for the stat-reset item of stat 0 to 3 (the last one of that
 // stat, else the first one for any stat).
 void OnStatResetConfirm(uint32_t controlId);
-// 37052 to 37054: message 249 for the last skill-reset item of the reply's kind.
-void OnSkillResetConfirm(uint32_t controlId);
+// 37052 to 37054: message 249 for the last skill-reset item of the reply's kind, for the skill
+// record the question was asked about.
+void OnSkillResetConfirm(uint32_t controlId, int32_t record);
 
 }  // namespace vaelmoor

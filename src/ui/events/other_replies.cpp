@@ -27,9 +27,8 @@ void OnOxQuizLeaveReply() {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
-void OnItemEffectUseReply() {
+void OnItemEffectUseReply(int32_t cell) {
   if (!HasInventoryRoomForItem(0)) return;
-  const int32_t cell = Inventory().Question37616Cell;
   if (cell == -1) return;
   const int32_t pocket = Inventory().RightClickPocket;
   if (pocket < 1) return ShowTextBox(1110073);

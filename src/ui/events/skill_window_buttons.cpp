@@ -24,8 +24,10 @@
 #include "state/state_state.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/events/band_reply_handlers.h"
 #include "ui/events/case_helpers.h"
-#include "ui/ui_state.h"
+#include "ui/events/message_box_answer.h"
+#include "ui/events/one_message_requests.h"
 
 namespace vaelmoor {
 namespace {
@@ -261,19 +263,22 @@ void OnSkillResetButton(uint32_t controlId) {
     }
   }
   const ResetChoice choice = FindResetItem();
-  if (choice.group >= 0) GetUiState().SkillResetGroup = static_cast<uint8_t>(choice.group);
   const char16_t* name = GetItemDatabase().GetItemName(kGroupResetItem);
   const std::u16string prepared = FormatW(StringText(1073118), name != nullptr ? name : u"");
   const SkillData* record = choice.mode != 0 ? RecordAt(ResetModeTab(choice.mode), index) : nullptr;
-  if (record != nullptr && record->id > 0 && record->level > 1) {
-    if (choice.mode == 1)
-      ShowTextBox(1074114, 37540);
-    else if (choice.mode == 2 || choice.mode == 3)
-      ShowTextBox(1074065, 37539 + choice.mode);
-    else
-      ShowReadyTextBox(prepared, 70926);
+  if (record == nullptr || record->id <= 0 || record->level <= 1) return;
+  // Kinds 37540 to 37542 answer on 37052 to 37054, the group's question 70926 on 70927.
+  if (choice.mode == 1 || choice.mode == 2 || choice.mode == 3) {
+    const uint32_t reply = static_cast<uint32_t>(37051 + choice.mode);
+    AskMessageBox(choice.mode == 1 ? 1074114 : 1074065, 37539 + choice.mode, reply,
+                  [reply, index] { OnSkillResetConfirm(reply, index); });
+  } else {
+    // Every group mode (22 to 77) names its group.
+    ShowReadyTextBox(prepared, 70926);
+    AnswerMessageBox(70927, [group = static_cast<uint8_t>(choice.group), index] {
+      OnSkillGroupResetConfirm(group, index);
+    });
   }
-  GetUiState().PendingSkillResetRecord = index;
 }
 
 void OnSkillToggleButton(uint32_t controlId) {
@@ -312,7 +317,6 @@ void OnSkillSpecialRowReply(int32_t rowButton) {
     break;
   }
   GetFieldServer().SendPacket(m.data(), FieldMsg746::kSize);
-  GetUiState().PendingSkillRowButton = -1;
 }
 
 void OnSoulSkillTabButton(uint32_t controlId) {

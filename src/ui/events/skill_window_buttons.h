@@ -14,8 +14,7 @@ void OnSkillResetButton(uint32_t controlId);
 // 12112 to 12118: switches the row's tab-1 skill on or off (message 693).
 void OnSkillToggleButton(uint32_t controlId);
 // 37077: the answer to a third row button's question (12120 to 12126, the button given): the
-// row's tab-1 skill and the pocket-3 cell of its item (message 746); the pending button is
-// then forgotten.
+// row's tab-1 skill and the pocket-3 cell of its item (message 746).
 void OnSkillSpecialRowReply(int32_t rowButton);
 // 12016 (tab 5) and 12015 (tab 6): the soul window's list shows that tab's skills.
 void OnSoulSkillTabButton(uint32_t controlId);

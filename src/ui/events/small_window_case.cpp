@@ -21,6 +21,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/list_row_radios.h"
 #include "ui/events/map_move_request.h"
+#include "ui/events/message_box_answer.h"
 #include "ui/events/messenger_party_controls.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/inventory/inventory_actions.h"
@@ -211,16 +212,13 @@ bool SmallWindowCase::OnGuiEvent(GuiEvent& event) {
     case 19041:
       // The pocket-3 item the inventory asked about (question 19040), through the use checks.
       HideOwnerDialogResetHover(event.control);
-      SendItemUseRequest(3, Inventory().Question19040Cell);
+      RunMessageBoxAnswer(19041);
       break;
-    case 29309: {
+    case 29309:
       // The pocket-3 item of question 29308, sent as it is.
-      const FieldMsg111 m =
-          BuildFieldMsg111(3, static_cast<uint8_t>(Inventory().Question29308Cell));
-      GetFieldServer().SendPacket(m.data(), FieldMsg111::kSize);
+      RunMessageBoxAnswer(29309);
       HideOwnerDialogResetHover(event.control);
       break;
-    }
     case 18048:
       if (event.control == nullptr) return false;
       AnswerSoulQuestion(event, false);

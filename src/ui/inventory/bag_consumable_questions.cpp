@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "field/field_msg_builders.h"
+#include "field/field_server.h"
 #include "gamedata/item_database.h"
 #include "gui/button_drawing.h"
 #include "gui/gui_dialog.h"
@@ -18,6 +20,9 @@
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
+#include "ui/events/item_use_answer_handlers.h"
+#include "ui/events/message_box_answer.h"
+#include "ui/events/other_replies.h"
 #include "ui/inventory/bag_instant_use.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -86,12 +91,18 @@ void PricedQuestion(int32_t id, int32_t cell, const MyInfoState& state) {
        31102);
 }
 
+// The yes of questions 19040 and 38060 (19041, 38061): the asked cell's item, through the use
+// checks.
+void AnswerCheckedUse(uint32_t reply, int32_t cell) {
+  AnswerMessageBox(reply, [cell] { SendItemUseRequest(3, cell); });
+}
+
 // Case 33: the paired items ask only while pocket 3 holds the partner.
 void PairedItem(int32_t id, int32_t cell, MyInfoState& state) {
   const int32_t partner = 8855001 + (id - 8851001);
   if (state.FindItemIndex(partner, 3) != -1) {
     AskNamed(19040, 1074426, partner);
-    Inventory().Question19040Cell = cell;
+    AnswerCheckedUse(19041, cell);
     return;
   }
   Show(FormatW(StringText(1074427), NameOf(partner)), 31102);
@@ -109,6 +120,18 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
     Question(questionKind, text);
     return true;
   };
+  const auto askCheckedUse = [&](int32_t text) {
+    Question(19040, text);
+    AnswerCheckedUse(19041, cell);
+    return true;
+  };
+  // A question whose yes (`reply`) uses this cell's item.
+  const auto askUse = [&](int32_t questionKind, int32_t text, uint32_t reply,
+                          void (*use)(int32_t cell)) {
+    Question(questionKind, text);
+    AnswerMessageBox(reply, [use, cell] { use(cell); });
+    return true;
+  };
   int32_t& bagSpare = inv.BagDialogCell;
   if (In(id, 8863901, 8863907)) {
     inv.Question70889Cell = cell;
@@ -116,25 +139,31 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
     return true;
   }
   if (OneOf(id, {8890132, 8890133, 8890340, 8890341})) return Use(cell), true;
-  if (id == 8890161) return ask(37616, 1140149, inv.Question37616Cell);
-  if (OneOf(id, {8890168, 8890169, 8890170})) return ask(37616, 1140336, inv.Question37616Cell);
-  if (In(id, 8890076, 8890079)) return ask(37616, 1073010, inv.Question37616Cell);
+  if (id == 8890161) return askUse(37616, 1140149, 37068, &OnItemEffectUseReply);
+  if (OneOf(id, {8890168, 8890169, 8890170}))
+    return askUse(37616, 1140336, 37068, &OnItemEffectUseReply);
+  if (In(id, 8890076, 8890079)) return askUse(37616, 1073010, 37068, &OnItemEffectUseReply);
   if (In(id, 8846706, 8846709))
-    return ask(37616, id == 8846706 || id == 8846709 ? 1073021 : 1073090, inv.Question37616Cell);
+    return askUse(37616, id == 8846706 || id == 8846709 ? 1073021 : 1073090, 37068,
+                  &OnItemEffectUseReply);
   if (In(id, 8856000, 8856999)) return OpenItemBoxContents(id, cell), true;
   if (id == 8849048 || id == 8849049) {
     inv.Question70889Cell = cell;
     AskNamed(70899, 1073118, id);
     return true;
   }
-  if (id == 8890044) return ask(37619, 1074063, inv.Question37619Cell);
+  if (id == 8890044) return askUse(37619, 1074063, 37069, &OnItemUseReplyWithRoom);
   if (In(id, 8849009, 8849012) || In(id, 8849054, 8849057) || id == 8849059) {
-    inv.Question29308Cell = static_cast<uint8_t>(cell);
     AskNamed(29308, 1073118, id);
+    // Its yes (29309) sends the item's use as it is, without the use checks.
+    AnswerMessageBox(29309, [cell = static_cast<uint8_t>(cell)] {
+      const FieldMsg111 m = BuildFieldMsg111(3, cell);
+      GetFieldServer().SendPacket(m.data(), FieldMsg111::kSize);
+    });
     return true;
   }
   if (id == 8890064) return ask(37623, 1074206, bagSpare);
-  if (id == 8890050) return ask(37619, 1074200, inv.Question37619Cell);
+  if (id == 8890050) return askUse(37619, 1074200, 37069, &OnItemUseReplyWithRoom);
   if (OneOf(id, {8871081, 8871091}) || In(id, 8871011, 8871071))
     return ask(37705, 1074298, bagSpare);
   if (id == 8844104) {
@@ -143,7 +172,7 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
     Question(37778, 1074218);
     return true;
   }
-  if (id == 8854008) return ask(19040, 1074425, inv.Question19040Cell);
+  if (id == 8854008) return askCheckedUse(1074425);
   if (In(id, 8890151, 8890154) || OneOf(id, {8846710, 8890157, 8890158, 8890194}) ||
       In(id, 8890361, 8890363) ||
       OneOf(id, {8890396, 8890397, 8890458, 8890475, 8890507, 8890447, 8890537, 8890543, 8890544,
@@ -163,13 +192,12 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
   if (id == 8841018) return true;
   if (OneOf(id, {8849003, 8890201, 8849036})) return OpenPocketListItem(cell), true;
   if (In(id, 8851001, 8851005)) return PairedItem(id, cell, *state), true;
-  if (OneOf(id, {8851006, 8851007, 8851016, 8851018, 8851008}))
-    return ask(19040, 1074425, inv.Question19040Cell);
-  if (In(id, 8851021, 8851025)) return ask(19040, 1073021, inv.Question19040Cell);
-  if (id == 8846104) return ask(19040, 1073090, inv.Question19040Cell);
+  if (OneOf(id, {8851006, 8851007, 8851016, 8851018, 8851008})) return askCheckedUse(1074425);
+  if (In(id, 8851021, 8851025)) return askCheckedUse(1073021);
+  if (id == 8846104) return askCheckedUse(1073090);
   if (In(id, 8855001, 8855005)) {
-    inv.Question38060Cell = static_cast<uint8_t>(cell);
     Question(38060, 1074428);
+    AnswerCheckedUse(38061, cell & 0xFF);
     return true;
   }
   if (id == 8871712) {

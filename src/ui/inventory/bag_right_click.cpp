@@ -27,6 +27,8 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/auction_tab_handlers.h"
+#include "ui/events/message_box_answer.h"
+#include "ui/events/message_box_item_replies_case.h"
 #include "ui/inventory/bag_consumables.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -44,11 +46,10 @@ bool ChaosServerWar() {
   return IsChaosServerWarStage(theme, stage) || IsChaosServerWarLobby(theme, stage);
 }
 
+// The unlock question (37525); its yes (37030) asks to unlock this cell.
 void AskUnlock(int32_t pocket, int32_t cell, int32_t text) {
-  InventoryState& inv = Inventory();
-  inv.LockedItemTargetPocket = pocket;
-  inv.LockedItemTargetCell = cell;
   Question(37525, text);
+  AnswerMessageBox(37030, [pocket, cell] { OnItemUnlockReply(pocket, cell); });
 }
 
 void Locked(int32_t pocket, int32_t cell, const ItemData& r) {
@@ -57,23 +58,21 @@ void Locked(int32_t pocket, int32_t cell, const ItemData& r) {
     return;
   }
   InventoryState& inv = Inventory();
-  inv.LockedItemTargetPocket = pocket;
-  inv.LockedItemTargetCell = cell;
   const int32_t id = r.itemId;
   if (pocket == 5) {
     bool missing = false;
     if (SlotCellIs(15302, 15331, cell, missing)) return;
   }
-  if (r.Restriction == 1) return Question(37525, 1073014);
+  if (r.Restriction == 1) return AskUnlock(pocket, cell, 1073014);
   if (pocket == 2 && (In(id, 9110000, 9209999) || In(id, 9010000, 9109999)))
-    return Question(37525, 1074191);
+    return AskUnlock(pocket, cell, 1074191);
   if (r.LockCounter > 0) return Box(1075012);
   if (pocket == 1 && Visible(kStorageDialogId)) {
     Box(1074434);
     inv.WarehouseSelRef.Clear();
     return;
   }
-  Question(37525, 1073013);
+  AskUnlock(pocket, cell, 1073013);
 }
 
 void SendCellMessage(uint16_t type, int32_t cell) {

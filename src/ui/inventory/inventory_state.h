@@ -35,9 +35,6 @@ struct InventoryState {
   // The bag or warehouse cell the quantity box was opened for, and the box's pending flag.
   uint8_t QuantityCell = 0;
   uint8_t QuantityPending = 0;
-  // The context of the unlock questions (37525): pocket and cell.
-  int32_t LockedItemTargetPocket = -1;
-  int32_t LockedItemTargetCell = -1;
   // Further question contexts: (pocket, cell) of 70569, the 16-bit cell of 37799 and 37808,
   // the cell of 70889.
   int32_t Question70569Pocket = -1;
@@ -51,17 +48,11 @@ struct InventoryState {
   // The cell of questions 71068 and 71074 (one variable), the item of question 37937.
   int32_t Question71068Cell = -1;
   int32_t Question37937Item = -1;
-  // The cells kept for the pocket-3 questions: 37616, 37619, 19040, 37827, 37832, 70682, the
-  // 8-bit ones of 29308 and 38060, the 16-bit one of 37778, and the bag dialog's spare integer
-  // (37623, 70330, 70684, 37705).
-  int32_t Question37616Cell = -1;
-  int32_t Question37619Cell = -1;
-  int32_t Question19040Cell = -1;
+  // The cells kept for the pocket-3 questions: 37827, 37832, 70682, the 16-bit one of 37778,
+  // and the bag dialog's spare integer (37623, 70330, 70684, 37705).
   int32_t Question37827Cell = -1;
   int32_t Question37832Cell = -1;
   int32_t Question70682Cell = -1;
-  uint8_t Question29308Cell = 0xFF;
-  uint8_t Question38060Cell = 0xFF;
   uint16_t Question37778Cell = 0xFFFF;
   int32_t BagDialogCell = -1;
   // The selection box item (id and cell) whose contents dialog 50526 shows; its pick's request.

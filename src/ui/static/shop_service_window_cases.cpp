@@ -18,6 +18,7 @@
 #include "resources/text_renderer.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
+#include "ui/dialogs/guild_dialogs.h"
 #include "ui/static/preview_avatars.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
@@ -178,7 +179,7 @@ void ShopServiceWindowCases::Draw(CGUIStatic& control) {
     case 71179:
       SelectStaticFont(6);
       return ShopOwnText(control, 0, 0, 0x110001);
-    case 71165:
+    case kGuildDonatePrompt:
     case 71208:
     case 71217:
     case 71230:
@@ -211,9 +212,10 @@ void ShopServiceWindowCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(800019, 800024, *this);
   table.RegisterDraws(800102, 800107, *this);
   for (uint32_t id :
-       {15103u, 15104u, 70515u, 70758u, 70761u, 70932u, 70934u, 71153u, 71154u, 71165u, 71179u,
-        71334u, 71359u, 71422u, 71571u, 71581u, 71606u, 71688u, 75022u, 75043u, 75044u, 75049u})
+       {15103u, 15104u, 70515u, 70758u, 70761u, 70932u, 70934u, 71153u, 71154u, 71179u, 71334u,
+        71359u, 71422u, 71571u, 71581u, 71606u, 71688u, 75022u, 75043u, 75044u, 75049u})
     table.draws.Register(id, *this);
+  table.draws.Register(kGuildDonatePrompt, *this);
 }
 
 }  // namespace vaelmoor

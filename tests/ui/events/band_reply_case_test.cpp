@@ -36,6 +36,7 @@
 #include "ui/events/band_reply_handlers.h"
 #include "ui/events/cash_shop_item_search.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/events/message_box_answer.h"
 #include "ui/events/npc_service_state.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/inventory/inventory_actions.h"
@@ -560,8 +561,8 @@ TEST_F(BandReplyCaseTest, TheWhisperEventYesSendsItsWindowsCheckBoxAndClosesTheW
 }
 
 TEST_F(BandReplyCaseTest, TheSkillGroupResetUsesTheLastResetItemOfPocketThree) {
-  GetUiState().SkillResetGroup = 3;
-  GetUiState().PendingSkillResetRecord = 7;
+  const auto ask = [] { AnswerMessageBox(70927, [] { OnSkillGroupResetConfirm(3, 7); }); };
+  ask();
   Press(70927);
   EXPECT_TRUE(OfType(780).empty()) << "without the item nothing is sent";
   EXPECT_FALSE(box_->visible);
@@ -570,6 +571,9 @@ TEST_F(BandReplyCaseTest, TheSkillGroupResetUsesTheLastResetItemOfPocketThree) {
     item.itemId = 8841019;
     item.Count = 1;
   }
+  Press(70927);
+  EXPECT_TRUE(OfType(780).empty()) << "the question's answer ran with the first reply";
+  ask();
   Press(70927);
   const auto sent = OfType(780);
   ASSERT_EQ(sent.size(), 1u);

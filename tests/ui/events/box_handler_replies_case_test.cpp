@@ -30,7 +30,10 @@
 #include "support/stage_restart_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/events/item_use_answer_handlers.h"
 #include "ui/events/message_box_reply_case.h"
+#include "ui/events/one_message_requests.h"
+#include "ui/events/other_replies.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/quick_slot_banks.h"
@@ -122,24 +125,21 @@ TEST_F(BoxHandlerRepliesCaseTest, TheInventoryKeptCellsAreUsedAndAMissingCellSen
   ASSERT_EQ(sent.size(), 2u);
   for (const auto& m : sent) EXPECT_EQ(m[13], 5) << "the low byte of the kept cell";
 
-  Inventory().Question37619Cell = -1;
-  Reply(37069);
+  OnItemUseReplyWithRoom(-1);
   EXPECT_TRUE(OfType(111).empty());
-  Inventory().Question37619Cell = 9;
-  Reply(37069);
+  OnItemUseReplyWithRoom(9);
   sent = OfType(111);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0][13], 9);
   for (int32_t slot = 0; slot < GetPocketSlotCount(1); ++slot) Put(1, slot, 8010001);
-  Reply(37069);
+  OnItemUseReplyWithRoom(9);
   EXPECT_TRUE(OfType(111).empty()) << "a full pocket";
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T110021"});
   ClearRecentSystemMessages();
   for (int32_t slot = 0; slot < GetPocketSlotCount(1); ++slot) Put(1, slot, 0);
 
   Inventory().RightClickPocket = 0;
-  Inventory().Question37616Cell = 2;
-  Reply(37068);
+  OnItemEffectUseReply(2);
   EXPECT_TRUE(OfType(111).empty());
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1110073"});
 }
@@ -162,14 +162,13 @@ TEST_F(BoxHandlerRepliesCaseTest, TheStatResetPrefersItsOwnStatAndTheSkillResetT
   EXPECT_EQ(GetLe16(sent[0].data() + 12), 1u);
   EXPECT_EQ(GetLe16(sent[0].data() + 14), 0u);
 
-  GetUiState().PendingSkillResetRecord = 7;
-  Reply(37052);
+  OnSkillResetConfirm(37052, 7);
   sent = OfType(249);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data() + 12), 8u) << "the last of the two";
   EXPECT_EQ(GetLe16(sent[0].data() + 14), 7u);
   EXPECT_EQ(GetLe16(sent[0].data() + 16), 1u);
-  Reply(37054);
+  OnSkillResetConfirm(37054, 7);
   sent = OfType(249);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data() + 12), 9u);

@@ -19,6 +19,7 @@
 #include "state/own_skills.h"
 #include "state/state_inventory.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/events/inventory_window_case.h"
 #include "ui/ui_state.h"
 #include "ui_case_fixture.h"
 
@@ -118,18 +119,19 @@ TEST_F(BoxItemRepliesTest, TheSkillRowAnswerNamesTheRowsSkillAndItsItemsCell) {
   tab->checked = 1;
   g_pMyInfoState->Skills().skillTab1[2].id = 21301;
 
-  GetUiState().PendingSkillRowButton = 12122;
+  AskSkillRowConfirm(12122);
   Reply(37077, 37076);
   auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 746);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 0u) << "no tome: the defaults";
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 0xFFFFFFFFu);
-  EXPECT_EQ(GetUiState().PendingSkillRowButton, -1);
   EXPECT_EQ(SystemMessageDialog.visible, 1) << "the box stays";
+  Reply(37077, 37076);
+  EXPECT_TRUE(Sent().empty()) << "the row's answer runs once";
 
   Put(4, 8841016);
-  GetUiState().PendingSkillRowButton = 12122;
+  AskSkillRowConfirm(12122);
   Reply(37077, 37076);
   sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
@@ -138,6 +140,7 @@ TEST_F(BoxItemRepliesTest, TheSkillRowAnswerNamesTheRowsSkillAndItsItemsCell) {
   EXPECT_EQ(sent[0][20], 4);
 
   tab->checked = 0;
+  AskSkillRowConfirm(12122);
   Reply(37077, 37076);
   EXPECT_TRUE(Sent().empty()) << "only while the second tab shows";
 }

@@ -8,6 +8,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -16,6 +17,7 @@
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/event_exchange_confirm.h"
+#include "ui/inventory/bag_consumable_questions.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/static/static_content_state.h"
@@ -212,7 +214,11 @@ TEST_F(EventChoiceCaseTest, ThePocketThreeUseSendsTheAskedCell) {
   CGUIDialog box;
   box.id = 31000;
   box.visible = 1;
-  Inventory().Question38060Cell = 11;
+  ItemData asked{};
+  asked.itemId = 8855003;
+  asked.Count = 1;
+  ASSERT_TRUE(AskAboutPocket3Item(11, asked, 0, false));
+  EXPECT_EQ(RecentSystemMessages().back().kind, 38060);
   ClickIn(box, 38061);
   EXPECT_FALSE(box.visible);
   const auto sent = Sent();

@@ -56,13 +56,14 @@ class GuildBenefitsCaseTest : public test::MessengerCaseTest {
     d.AddListControl(71161, 0, 0, 100, 100, 4, nullptr, 0, 0, nullptr);
     for (uint32_t id = 71180; id <= 71230; ++id) d.AddStatic(id, 0, 0, nullptr, 0, 0, nullptr);
     CGUIDialog& box = Donate();
-    box.id = 71164;
-    box.AddStatic(71165, 0, 0, nullptr, 0, 1, nullptr);
-    box.AddIMEEditBox(71166, nullptr, 12, 108, 0, 0, 120, 13, 1, nullptr);
-    for (uint32_t id : {71167u, 71168u}) box.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
+    box.id = kGuildDonateDialogId;
+    box.AddStatic(kGuildDonatePrompt, 0, 0, nullptr, 0, 1, nullptr);
+    box.AddIMEEditBox(kGuildDonateAmountEdit, nullptr, 12, 108, 0, 0, 120, 13, 1, nullptr);
+    for (uint32_t id : {kGuildDonateAllMoneyButton, kGuildDonateOkButton})
+      box.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
     CGUIDialog& log = GetGuildDialogs().GuildBenefitsBuyLogDialog;
-    log.id = 71173;
-    log.AddListControl(71174, 0, 0, 100, 100, 4, nullptr, 0, 0, nullptr);
+    log.id = kGuildBuyLogDialogId;
+    log.AddListControl(kGuildBuyLogList, 0, 0, 100, 100, 4, nullptr, 0, 0, nullptr);
     for (uint32_t id : {71176u, 71177u}) log.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
   }
   void TearDown() override {
@@ -128,10 +129,12 @@ class GuildBenefitsCaseTest : public test::MessengerCaseTest {
     return c != nullptr && c->visible != 0;
   }
   static void EnterAmount(const std::u16string& text) {
-    CGUIIMEEditBox* edit = Donate().GetIMEEditBox(71166);
+    CGUIIMEEditBox* edit = Donate().GetIMEEditBox(kGuildDonateAmountEdit);
     edit->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
   }
-  static std::u16string Amount() { return Donate().GetIMEEditBox(71166)->buffer.text; }
+  static std::u16string Amount() {
+    return Donate().GetIMEEditBox(kGuildDonateAmountEdit)->buffer.text;
+  }
   static void Money(int64_t money) { g_pMyInfoState->Pockets().money = money; }
   // The field messages sent since the last call, the markers left out; a marker (228) goes out
   // and the wait ends when it arrived.
@@ -274,20 +277,20 @@ TEST_F(GuildBenefitsCaseTest, ADonationIsCheckedAgainstTheMoneyAndSentOnTheYes) 
   for (const char16_t* refused : {u"0", u"abc", u"-5"}) {
     ClearRecentSystemMessages();
     EnterAmount(refused);
-    ClickId(Donate(), 71168);
+    ClickId(Donate(), kGuildDonateOkButton);
     EXPECT_FALSE(Donate().visible);
     ASSERT_EQ(RecentSystemMessages().size(), 1u);
     EXPECT_EQ(RecentSystemMessages()[0].text, u"T1051145");
   }
   ClearRecentSystemMessages();
   EnterAmount(u"5000000001");
-  ClickId(Donate(), 71168);
+  ClickId(Donate(), kGuildDonateOkButton);
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"T1071016");
 
   ClearRecentSystemMessages();
   EnterAmount(u"5000000000");
-  ClickId(Donate(), 71168);
+  ClickId(Donate(), kGuildDonateOkButton);
   ASSERT_EQ(RecentSystemMessages().size(), 1u) << "the whole money may be given";
   EXPECT_EQ(RecentSystemMessages()[0].text, u"give 5000000000?");
   EXPECT_EQ(RecentSystemMessages()[0].kind, 71169);
@@ -332,9 +335,9 @@ TEST_F(GuildBenefitsCaseTest, TheDonationBoxTogglesAndTakesTheWhole64BitMoney) {
   ClickId(Benefits(), 71160);
   EXPECT_TRUE(Donate().visible);
   EXPECT_EQ(Amount(), u"");
-  EXPECT_EQ(Text(Donate(), 71165), u"T1051145");
+  EXPECT_EQ(Text(Donate(), kGuildDonatePrompt), u"T1051145");
   Money(4294967296LL + 5);
-  ClickId(Donate(), 71167);
+  ClickId(Donate(), kGuildDonateAllMoneyButton);
   EXPECT_EQ(Amount(), u"4294967301");
   ClickId(Benefits(), 71160);
   EXPECT_FALSE(Donate().visible);
@@ -379,7 +382,7 @@ class GuildBenefitsLogTest : public GuildBenefitsCaseTest {
     PutLe32(r + 1442 + 4 * e, id);
   }
   static CGUIListControl* Log() {
-    return GetGuildDialogs().GuildBenefitsBuyLogDialog.GetListControl(71174);
+    return GetGuildDialogs().GuildBenefitsBuyLogDialog.GetListControl(kGuildBuyLogList);
   }
   static std::u16string Cell(int32_t row, int32_t column) {
     return Log()->GetRow(row)->cells[static_cast<size_t>(column)];
@@ -405,17 +408,17 @@ TEST_F(GuildBenefitsLogTest, TwentyFiveEntriesMakeThreePagesAndTheEndsStay) {
   EXPECT_EQ(Cell(0, 2), u"Hall");
   EXPECT_EQ(Cell(0, 3), u"1,000");
   CGUIDialog& window = GetGuildDialogs().GuildBenefitsBuyLogDialog;
-  ClickId(window, 71176);
+  ClickId(window, kGuildBuyLogPrevButton);
   EXPECT_EQ(g_GuildBenefitLog.page, 0);
-  ClickId(window, 71177);
-  ClickId(window, 71177);
+  ClickId(window, kGuildBuyLogNextButton);
+  ClickId(window, kGuildBuyLogNextButton);
   EXPECT_EQ(g_GuildBenefitLog.page, 2);
   EXPECT_EQ(Log()->GetRowCount(), 5);
   EXPECT_EQ(Cell(4, 3), u"1,024");
-  ClickId(window, 71177);
+  ClickId(window, kGuildBuyLogNextButton);
   EXPECT_EQ(g_GuildBenefitLog.page, 2) << "no page past the last";
   EXPECT_EQ(Log()->GetRowCount(), 5);
-  ClickId(window, 71176);
+  ClickId(window, kGuildBuyLogPrevButton);
   EXPECT_EQ(g_GuildBenefitLog.page, 1);
   EXPECT_EQ(Cell(0, 3), u"1,010");
 }
@@ -430,7 +433,7 @@ TEST_F(GuildBenefitsLogTest, AnEntryOfAnUnknownBenefitLeavesNoRowAndAnEmptyIdEnd
   ASSERT_EQ(Log()->GetRowCount(), 2);
   EXPECT_EQ(Cell(0, 0), u"Ana");
   EXPECT_EQ(Cell(1, 0), u"Cy");
-  ClickId(GetGuildDialogs().GuildBenefitsBuyLogDialog, 71177);
+  ClickId(GetGuildDialogs().GuildBenefitsBuyLogDialog, kGuildBuyLogNextButton);
   EXPECT_EQ(g_GuildBenefitLog.page, 0) << "three entries are one page";
 }
 

@@ -11,6 +11,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/dialog_close_case.h"
+#include "ui/events/message_box_reply_case.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -38,7 +39,8 @@ TEST_F(InventoryWindowCaseTest, TheCashStorageRefusesOnTheme102AndASkillRowAsks)
   Click(row);
   EXPECT_EQ(RecentSystemMessages().back().kind, 37076);
   EXPECT_EQ(RecentSystemMessages().back().text, u"T1074377");
-  EXPECT_EQ(PendingSkillRowButton(), 12123);
+  EXPECT_EQ(GetMessageBoxReplyState().answerReplyId, 37077u) << "the row's answer waits";
+  EXPECT_TRUE(GetMessageBoxReplyState().answer != nullptr);
   d.RemoveAllControls();
 }
 

@@ -14,6 +14,7 @@
 #include "support/cash_shop_category_port_fake.h"
 #include "support/event_windows_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/events/message_box_answer.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -83,17 +84,14 @@ TEST_F(MessageBoxItemRepliesTest, TheWholeStackSaleCountsOnlyPocketsOneTwoAndFiv
 
 TEST_F(MessageBoxItemRepliesTest, TheUnlockSendsTheQuestionsItemUnlessTheBoxItemHasNoRoom) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  InventoryState& inv = Inventory();
-  inv.LockedItemTargetPocket = 4;
-  inv.LockedItemTargetCell = 1;
   for (int32_t s = 0; s < GetPocketSlotCount(4); ++s) Put(4, s, 8990000 + s, 1);
   Put(4, 1, 8990116, 1);
-  Reply(37030);
+  OnItemUnlockReply(4, 1);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1016034"});
 
   Put(4, GetPocketSlotCount(4) - 1, 0, 0);
-  Reply(37030);
+  OnItemUnlockReply(4, 1);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 311);
@@ -101,8 +99,18 @@ TEST_F(MessageBoxItemRepliesTest, TheUnlockSendsTheQuestionsItemUnlessTheBoxItem
   EXPECT_EQ(GetLe16(sent[0].data() + 8), 0) << "serial 0";
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 4u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 1u);
-  inv.LockedItemTargetPocket = -1;
-  inv.LockedItemTargetCell = -1;
+}
+
+TEST_F(MessageBoxItemRepliesTest, TheUnlockReplyRunsItsQuestionsAnswerAndCloses) {
+  int32_t ran = 0;
+  Reply(37030);
+  EXPECT_FALSE(box_.visible) << "no question asked: the box still goes";
+  AnswerMessageBox(37030, [&ran] { ++ran; });
+  Reply(37030);
+  EXPECT_EQ(ran, 1);
+  EXPECT_FALSE(box_.visible);
+  Reply(37030);
+  EXPECT_EQ(ran, 1) << "answered once";
 }
 
 TEST_F(MessageBoxItemRepliesTest, TheDivinationAnswersSetItsModeAndClose) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/app_globals.h"
 #include "gui/item_drag_state.h"
 #include "gui/system_message.h"
@@ -237,6 +239,39 @@ TEST_F(MessageBoxReplyCaseTest, TheStallAnswersNeedTheirOwnPlayerState) {
   EXPECT_EQ(sent[0].size(), 12u);
   EXPECT_EQ(Type(sent[1]), 305);
   g_pProject = nullptr;
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The answer an opener gives with its question runs once, from its own reply button only, and
+// the next question replaces it.
+TEST_F(MessageBoxReplyCaseTest, AnAskedQuestionsAnswerRunsOnceFromItsOwnReply) {
+  std::vector<int> ran;
+  AskMessageBox(1074377, 37076, 37077, [&ran] { ran.push_back(1); });
+  EXPECT_EQ(RecentSystemMessages().back().kind, 37076);
+  EXPECT_FALSE(RunMessageBoxAnswer(37078)) << "another button's reply";
+  EXPECT_TRUE(ran.empty());
+  EXPECT_TRUE(RunMessageBoxAnswer(37077));
+  EXPECT_FALSE(RunMessageBoxAnswer(37077)) << "taken by the first reply";
+  EXPECT_EQ(ran, (std::vector<int>{1}));
+
+  AnswerMessageBox(37077, [&ran] { ran.push_back(2); });
+  AnswerMessageBox(37077, [&ran] { ran.push_back(3); });
+  Click(Open(37077));
+  EXPECT_EQ(ran, (std::vector<int>{1, 3})) << "the later question's answer";
+
+  // An answer that asks the next question keeps that one pending.
+  AnswerMessageBox(37077, [&ran] {
+    ran.push_back(4);
+    AnswerMessageBox(37077, [&ran] { ran.push_back(5); });
+  });
+  EXPECT_TRUE(RunMessageBoxAnswer(37077));
+  EXPECT_TRUE(RunMessageBoxAnswer(37077));
+  EXPECT_EQ(ran, (std::vector<int>{1, 3, 4, 5}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "net/wire_bytes.h"
 #include "platform/wide_text.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -25,6 +26,7 @@
 #include "state/state_state.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/events/message_box_reply_case.h"
 #include "ui/ui_state.h"
 #include "ui_case_fixture.h"
 
@@ -172,30 +174,44 @@ TEST_F(SkillWindowButtonsTest, TheResetButtonAsksWithTheItemItsTabTakes) {
     int32_t item;
     int32_t kind;
     std::u16string text;
+    uint32_t reply;
+    int32_t message;
   };
-  const Row rows[] = {{12001, 8800001, 37540, u"T1074114"},
-                      {12002, 8800002, 37541, u"T1074065"},
-                      {12004, 8841019, 70926, u"Reset with Reset"}};
+  const Row rows[] = {{12001, 8800001, 37540, u"T1074114", 37052, 249},
+                      {12002, 8800002, 37541, u"T1074065", 37053, 249},
+                      {12004, 8841019, 70926, u"Reset with Reset", 70927, 780}};
   for (const Row& r : rows) {
     ClearRecentSystemMessages();
     state_->Pockets().pockets[2] = {};
     state_->Pockets().pockets[2][4].itemId = r.item;
+    state_->Pockets().pockets[2][4].Count = 1;
     Check(r.tab);
     Press(12105);
     const auto boxes = RecentSystemMessages();
     ASSERT_EQ(boxes.size(), 1u) << r.tab;
     EXPECT_EQ(boxes[0].kind, r.kind);
     EXPECT_EQ(boxes[0].text, r.text);
-    EXPECT_EQ(GetUiState().PendingSkillResetRecord, 0);
+    // The answer carries the row's record (0) and, for the group, its tab code (3).
+    ASSERT_TRUE(RunMessageBoxAnswer(r.reply)) << r.tab;
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u) << r.tab;
+    EXPECT_EQ(Type(sent[0]), r.message);
+    if (r.message == 249) {
+      EXPECT_EQ(GetLe16(sent[0].data() + 12), 4u);
+      EXPECT_EQ(GetLe16(sent[0].data() + 14), 0u);
+    } else {
+      EXPECT_EQ(sent[0][12], 3);
+      EXPECT_EQ(sent[0][13], 0);
+      EXPECT_EQ(sent[0][14], 4);
+    }
   }
-  EXPECT_EQ(GetUiState().SkillResetGroup, 3);
 
-  // A skill at level 1 has nothing to reset: no question, the row is still kept.
+  // A skill at level 1 has nothing to reset: no question and no answer.
   ClearRecentSystemMessages();
   state_->Skills().skillTab3[1] = {.id = 31102, .level = 1};
   Press(12106);
   EXPECT_TRUE(RecentSystemMessages().empty());
-  EXPECT_EQ(GetUiState().PendingSkillResetRecord, 1);
+  EXPECT_TRUE(GetMessageBoxReplyState().answer == nullptr);
 }
 
 TEST_F(SkillWindowButtonsTest, TheFirstTabsFixedSkillsCannotBeReset) {
@@ -206,7 +222,7 @@ TEST_F(SkillWindowButtonsTest, TheFirstTabsFixedSkillsCannotBeReset) {
   Press(12105);
   EXPECT_TRUE(RecentSystemMessages().empty());
   EXPECT_EQ(Notices(), std::vector<int32_t>{1010056});
-  EXPECT_EQ(GetUiState().PendingSkillResetRecord, -1);
+  EXPECT_TRUE(GetMessageBoxReplyState().answer == nullptr);
 }
 
 TEST_F(SkillWindowButtonsTest, TheToggleSwitchesTheRowsSkillOnOrOff) {

@@ -19,6 +19,7 @@
 #include "state/own_pockets.h"
 #include "state/state_inventory.h"
 #include "support/string_table_fixture.h"
+#include "ui/inventory/bag_consumable_questions.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui_case_fixture.h"
@@ -134,11 +135,12 @@ TEST_F(SmallWindowCaseTest, TheInventorysItemAnswersUseTheCellItKept) {
   state_->loaded = 1;
   state_->Pockets().pockets[2][4].itemId = 8851021;
   state_->Pockets().pockets[2][4].Count = 1;
-  state_->Pockets().pockets[2][6].itemId = 8851022;
+  state_->Pockets().pockets[2][6].itemId = 8849009;
   state_->Pockets().pockets[2][6].Count = 1;
-  Inventory().Question19040Cell = 4;
-  Inventory().Question29308Cell = 6;
   for (const auto& [reply, cell] : {std::pair{19041u, 4}, std::pair{29309u, 6}}) {
+    // The inventory's question about the cell's item gives the cell to its yes.
+    const ItemData& asked = state_->Pockets().pockets[2][static_cast<size_t>(cell)];
+    ASSERT_TRUE(AskAboutPocket3Item(cell, asked, 0, false)) << reply;
     Click(ReplyButton(reply));
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u) << reply;
@@ -146,6 +148,8 @@ TEST_F(SmallWindowCaseTest, TheInventorysItemAnswersUseTheCellItKept) {
     EXPECT_EQ(sent[0][12], 3);
     EXPECT_EQ(sent[0][13], cell) << reply;
     EXPECT_FALSE(box_.visible) << reply;
+    Click(ReplyButton(reply));
+    EXPECT_TRUE(Sent().empty()) << "answered once " << reply;
   }
   SetInventoryPort(nullptr);
 }

@@ -13,11 +13,13 @@
 #include "field/udp_client.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/gamedata_test_files.h"
+#include "gamedata/inventory_port.h"
 #include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/crt_random.h"
 #include "platform/socket_udp.h"
@@ -26,10 +28,12 @@
 #include "stage/stage_state.h"
 #include "state/own_character.h"
 #include "state/own_pets.h"
+#include "state/state_inventory.h"
 #include "support/couple_window_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/events/message_box_answer.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
@@ -548,6 +552,39 @@ TEST_F(BagConsumablesTest, TheBindItemOpensTheBindRequestUnlessARefusalHolds) {
   EXPECT_TRUE(Sent().empty()) << "the bind item itself sends nothing";
   clear();
   g_pProject = before;
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The use questions give their cell with the question: the yes uses the asked cell's item.
+TEST_F(BagConsumablesTest, AUseQuestionsYesUsesTheAskedCell) {
+  test::StringTableFixture texts({1140149, 1074063}, {});
+  StateInventory inventory;  // the yes needs room in the bag
+  SetInventoryPort(&inventory);
+  struct Row {
+    int32_t item;
+    int32_t kind;
+    uint32_t reply;
+  };
+  for (const Row& r : {Row{8890161, 37616, 37068}, Row{8890044, 37619, 37069}}) {
+    Items({{r.item, 1, 0}});
+    Put(3, 7, r.item);
+    Press(7, WM_RBUTTONDOWN);
+    ASSERT_FALSE(RecentSystemMessages().empty()) << r.item;
+    EXPECT_EQ(RecentSystemMessages().back().kind, r.kind);
+    EXPECT_TRUE(Sent().empty()) << "nothing before the yes";
+    ASSERT_TRUE(RunMessageBoxAnswer(r.reply)) << r.item;
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u) << r.item;
+    EXPECT_EQ(GetLe16(sent[0].data() + 2), 111);
+    EXPECT_EQ(sent[0][12], 3);
+    EXPECT_EQ(sent[0][13], 7);
+  }
+  SetInventoryPort(nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The item option check windows 70200 and 70210.
-#include "ui/events/limited_edition_case.h"
+#include "ui/events/option_check_windows_case.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,9 @@ struct ListedSlotWindow {
   CGUIDialog dialog;
 };
 
-class LimitedEditionCaseTest : public test::CashShopCaseTest {};
+class OptionCheckWindowsCaseTest : public test::CashShopCaseTest {};
 
-TEST_F(LimitedEditionCaseTest, TheOptionCheckAsksOnlyAboutAnItemWithOptionsOrAHeadValue) {
+TEST_F(OptionCheckWindowsCaseTest, TheOptionCheckAsksOnlyAboutAnItemWithOptionsOrAHeadValue) {
   ListedSlotWindow window(70200, 70206, {70203});
   ItemData& item = state_->Pockets().pockets[1][4];
   const struct {
@@ -77,7 +77,7 @@ TEST_F(LimitedEditionCaseTest, TheOptionCheckAsksOnlyAboutAnItemWithOptionsOrAHe
   }
 }
 
-TEST_F(LimitedEditionCaseTest, AnEmptySlotOrAnotherPocketIsNotAskedAbout) {
+TEST_F(OptionCheckWindowsCaseTest, AnEmptySlotOrAnotherPocketIsNotAskedAbout) {
   ListedSlotWindow window(70200, 70206, {70203});
   Click(window.dialog.GetButton(70203));
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1073101));
@@ -93,7 +93,7 @@ TEST_F(LimitedEditionCaseTest, AnEmptySlotOrAnotherPocketIsNotAskedAbout) {
   EXPECT_TRUE(RecentSystemMessages().empty());
 }
 
-TEST_F(LimitedEditionCaseTest, ClearEmptiesItsWindowsSlotAndHidesIt) {
+TEST_F(OptionCheckWindowsCaseTest, ClearEmptiesItsWindowsSlotAndHidesIt) {
   for (const auto& [dialog, slot, clear] :
        {std::tuple{70200u, 70206u, 70204u}, std::tuple{70210u, 70216u, 70214u}}) {
     SCOPED_TRACE(clear);
@@ -106,7 +106,7 @@ TEST_F(LimitedEditionCaseTest, ClearEmptiesItsWindowsSlotAndHidesIt) {
   }
 }
 
-TEST_F(LimitedEditionCaseTest, TheSecondWindowsCheckAsksOnlyAboutAPocketOneItemAbove100) {
+TEST_F(OptionCheckWindowsCaseTest, TheSecondWindowsCheckAsksOnlyAboutAPocketOneItemAbove100) {
   ListedSlotWindow window(70210, 70216, {70213});
   ItemData& item = state_->Pockets().pockets[0][3];
   item.itemId = kCloak;
@@ -135,7 +135,7 @@ TEST_F(LimitedEditionCaseTest, TheSecondWindowsCheckAsksOnlyAboutAPocketOneItemA
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1073101)) << "an empty slot";
 }
 
-TEST_F(LimitedEditionCaseTest, TheConfirmedRequestsGoOnlyWhileTheirWindowsFlagIsSet) {
+TEST_F(OptionCheckWindowsCaseTest, TheConfirmedRequestsGoOnlyWhileTheirWindowsFlagIsSet) {
   CGUIDialog& service = CaptionsDialog();
   service.AddSlot(800001, 0, 0, 0, 34, 34, 1, nullptr);
   service.GetSlot(800001)->SetContent(kCloak, 1, 6);

@@ -1,4 +1,4 @@
-#include "ui/events/limited_edition_case.h"
+#include "ui/events/option_check_windows_case.h"
 
 #include <string>
 
@@ -61,7 +61,7 @@ bool ClearPlacedItem(CGUIControl* control, uint32_t windowId, uint32_t slotId) {
 
 }  // namespace
 
-bool LimitedEditionCase::OnGuiEvent(GuiEvent& event) {
+bool OptionCheckWindowsCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
     case 70203:
       return CheckPlacedItemOptions();
