@@ -86,6 +86,24 @@ int32_t StateFieldOwnState::PetId() {
   return state != nullptr ? state->Pets().pet1State.summonedItemId : 0;
 }
 
+bool StateFieldOwnState::HasPet(int32_t which) {
+  const MyInfoState* state = LoadedState();
+  if (state == nullptr || (which != 0 && which != 1)) return false;
+  return state->Pockets().equipment[which == 0 ? 10 : 15].itemId > 0;
+}
+
+uint32_t StateFieldOwnState::PreviousPetValue(int32_t which) {
+  if (!HasPet(which)) return 0;
+  const OwnPets& pets = g_pMyInfoState->Pets();
+  return static_cast<uint32_t>(which == 0 ? pets.pet1State.value : pets.pet2State.value);
+}
+
+void StateFieldOwnState::SetPreviousPetValue(int32_t which, uint32_t value) {
+  if (!HasPet(which)) return;
+  OwnPets& pets = g_pMyInfoState->Pets();
+  (which == 0 ? pets.pet1State.value : pets.pet2State.value) = static_cast<int32_t>(value);
+}
+
 int32_t StateFieldOwnState::QuestState(int32_t quest) {
   if (g_pMyInfoState == nullptr) return 0;
   const auto& progress = g_pMyInfoState->Quests().m_QuestData;

@@ -54,12 +54,11 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   int32_t MatchState() override { return 0; }
   // Waits for: the battle match.
   int32_t SecondMatchState() override { return 0; }
-  // Waits for: the own pet.
-  bool HasPet(int32_t) override { return false; }
-  // Waits for: the own pet.
-  uint32_t PreviousPetValue(int32_t) override { return 0; }
-  // Waits for: the own pet.
-  void SetPreviousPetValue(int32_t, uint32_t) override {}
+  // Pet 0 is the pet worn in equipment slot 10, pet 1 the one in slot 15; each is set while its
+  // slot holds an item, and its previous value is the growth value its pet state keeps.
+  bool HasPet(int32_t which) override;
+  uint32_t PreviousPetValue(int32_t which) override;
+  void SetPreviousPetValue(int32_t which, uint32_t value) override;
   // The skill records of the state's lists; the remaining cool-down is timerA (the counter a use
   // waits for and the quick slots shade by), its length timerA2.
   int32_t SkillIdAt(int32_t tab, int32_t index) override;
