@@ -50,7 +50,8 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   int64_t Money() override;
   void SetHpSp(int32_t hp, int32_t sp) override;
   void FillHpSp() override;
-  // Waits for: the battle match.
+  // Waits for: the own match state byte (2 = in a match); neither the state nor the battle
+  // match keeps one yet.
   int32_t MatchState() override { return 0; }
   // Waits for: the battle match.
   int32_t SecondMatchState() override { return 0; }
