@@ -23,6 +23,10 @@ MyInfoState* LoadedState() {
 
 }  // namespace
 
+bool StateFieldOwnState::IsBusy() {
+  return g_pMyInfoState != nullptr && g_pMyInfoState->IsBusy();
+}
+
 bool StateFieldOwnState::ItemRequestPending() {
   if (request_pending_ && request_timer_ >= 0 &&
       TickCount() - request_start_ >= static_cast<uint32_t>(request_timer_) * 1000u)

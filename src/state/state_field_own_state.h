@@ -13,8 +13,8 @@ namespace vaelmoor {
 // neutral values.
 class StateFieldOwnState final : public FieldOwnStatePort {
  public:
-  // Waits for: the own character's busy state.
-  bool IsBusy() override { return false; }
+  // MyInfoState::IsBusy; false without a state.
+  bool IsBusy() override;
   // Until the state's own step counts the timer down, the flag frees itself once the timer's
   // seconds have passed (TickCount), so a lost answer never blocks the requests for good.
   bool ItemRequestPending() override;

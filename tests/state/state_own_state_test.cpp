@@ -17,12 +17,14 @@
 #include "objects/player_own_state_port.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_display.h"
 #include "state/own_party.h"
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
 #include "state/own_skills.h"
 #include "state/state_state.h"
 #include "state/state_wiring.h"
+#include "support/dialog_state_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "world/own_state_draw_port.h"
 
@@ -118,6 +120,23 @@ TEST_F(StateOwnStateTest, TheOwnPetIsTheSummonedPet) {
   g_pMyInfoState = state.get();
   state->Pets().pet1State.summonedItemId = 9210011;
   EXPECT_EQ(GetOwnStateDrawPort().OwnPetId(), 9210011);
+}
+
+// The field's senders refuse while a window holds the own character: a display mode flag or
+// either dialog-state byte makes it busy, and only a loaded state can be.
+TEST_F(StateOwnStateTest, TheFieldSeesTheOwnCharacterBusyWhileAWindowHoldsIt) {
+  test::DialogStatePortFake dialogs;
+  EXPECT_FALSE(GetFieldOwnStatePort().IsBusy());
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  state->Display().displayState.modeFlags[20] = 1;
+  EXPECT_FALSE(GetFieldOwnStatePort().IsBusy());
+  state->loaded = 1;
+  EXPECT_TRUE(GetFieldOwnStatePort().IsBusy());
+  state->Display().displayState.modeFlags[20] = 0;
+  EXPECT_FALSE(GetFieldOwnStatePort().IsBusy());
+  dialogs.bytes[1] = 1;
+  EXPECT_TRUE(GetFieldOwnStatePort().IsBusy());
 }
 
 // The group window's leader frame asks whether the own character is in a party at all.
