@@ -55,7 +55,8 @@ void AppSystemDialogs::BuildSystemDialogs() {
   vaelmoor::BuildSystemDialogs();
 }
 
-// Waits for: the second password dialog.
+// Waits for: the login message window (SecondPasswordDialog) and its static 18667, which no
+// folder builds yet.
 void AppSystemDialogs::OpenSecondPasswordDialog(int32_t) {}
 
 }  // namespace vaelmoor

@@ -14,7 +14,8 @@ class OwnPlayerView final : public LocalPlayerPort {
   bool LocalPlayerExists() const override;
   // Set while the character is in soul form.
   bool LocalPlayerModeFlag() const override;
-  // Waits for: the local player's block flag.
+  // Waits for: which two state bytes and state word of the own player block item drops (the
+  // player object names none of its fields so).
   bool LocalPlayerBlocked() const override { return false; }
   // The soul form is the Musa form.
   bool LocalPlayerMusaForm() const override { return LocalPlayerModeFlag(); }

@@ -24,7 +24,7 @@ class ScriptQuestAnswers final : public QuestScriptPort {
   int32_t QuestTableIndex(uint32_t questId) override;
   std::u16string QuestTableName(uint32_t questId) override;
   std::u16string QuestTableText(uint32_t questId) override;
-  // Waits for: the quest table's states.
+  // Waits for: the state word's place in the quest table record (tb_ListQuest.tbl gives none).
   int32_t QuestTableState(uint32_t) override { return -1; }
   std::u16string QuestTableStepText(uint32_t questId, int32_t step) override;
   bool QuestProgressStep(int32_t questId, int32_t* step) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "device/auto_hunt_port.h"
 #include "gamedata/event_map_rules.h"
 #include "objects/musa_window.h"
 #include "objects/my_player_object.h"
@@ -65,7 +66,8 @@ void SoulWarriorState::SetTotalSoulExp(uint32_t exp) {
     g_pMyInfoState->Character().jqvValues[0] = static_cast<int32_t>(exp);
 }
 
-// Waits for: the seance card album.
+// Waits for: the element byte of the card's section-19 item record (the record has no such
+// field yet); the album's slot is there (EventGamesPort).
 bool SoulWarriorState::BoundSeanceCardElement(int32_t*) {
   return false;
 }
@@ -105,9 +107,8 @@ void SoulWarriorState::OpenSoulWindow() {
   g_MusaWindow.HandleMouse(MusaWindow::kIcon, WM_RBUTTONUP, 0, 0);
 }
 
-// Waits for: the auto-hunt bot.
 bool SoulWarriorState::AutoHuntRunning() {
-  return false;
+  return GetAutoHuntPort().AutoHuntRunning();
 }
 
 int32_t SoulWarriorState::SoulPoints() {

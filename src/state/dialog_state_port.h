@@ -17,7 +17,6 @@ class DialogStatePort {
 // No dialog open.
 class NullDialogStatePort final : public DialogStatePort {
  public:
-  // Waits for: the modal windows that set the two dialog-state bytes.
   uint8_t DialogStateByte(int32_t /*which*/) override { return 0; }
 };
 

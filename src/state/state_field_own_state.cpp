@@ -23,6 +23,10 @@ MyInfoState* LoadedState() {
 
 }  // namespace
 
+bool StateFieldOwnState::IsBusy() {
+  return g_pMyInfoState != nullptr && g_pMyInfoState->IsBusy();
+}
+
 bool StateFieldOwnState::ItemRequestPending() {
   if (request_pending_ && request_timer_ >= 0 &&
       TickCount() - request_start_ >= static_cast<uint32_t>(request_timer_) * 1000u)
@@ -84,6 +88,24 @@ void StateFieldOwnState::RefreshQuestGoals() {
 int32_t StateFieldOwnState::PetId() {
   const MyInfoState* state = LoadedState();
   return state != nullptr ? state->Pets().pet1State.summonedItemId : 0;
+}
+
+bool StateFieldOwnState::HasPet(int32_t which) {
+  const MyInfoState* state = LoadedState();
+  if (state == nullptr || (which != 0 && which != 1)) return false;
+  return state->Pockets().equipment[which == 0 ? 10 : 15].itemId > 0;
+}
+
+uint32_t StateFieldOwnState::PreviousPetValue(int32_t which) {
+  if (!HasPet(which)) return 0;
+  const OwnPets& pets = g_pMyInfoState->Pets();
+  return static_cast<uint32_t>(which == 0 ? pets.pet1State.value : pets.pet2State.value);
+}
+
+void StateFieldOwnState::SetPreviousPetValue(int32_t which, uint32_t value) {
+  if (!HasPet(which)) return;
+  OwnPets& pets = g_pMyInfoState->Pets();
+  (which == 0 ? pets.pet1State.value : pets.pet2State.value) = static_cast<int32_t>(value);
 }
 
 int32_t StateFieldOwnState::QuestState(int32_t quest) {

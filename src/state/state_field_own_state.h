@@ -13,8 +13,8 @@ namespace vaelmoor {
 // neutral values.
 class StateFieldOwnState final : public FieldOwnStatePort {
  public:
-  // Waits for: the own character's busy state.
-  bool IsBusy() override { return false; }
+  // MyInfoState::IsBusy; false without a state.
+  bool IsBusy() override;
   // Until the state's own step counts the timer down, the flag frees itself once the timer's
   // seconds have passed (TickCount), so a lost answer never blocks the requests for good.
   bool ItemRequestPending() override;
@@ -50,16 +50,16 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   int64_t Money() override;
   void SetHpSp(int32_t hp, int32_t sp) override;
   void FillHpSp() override;
-  // Waits for: the battle match.
+  // Waits for: the own match state byte (2 = in a match); neither the state nor the battle
+  // match keeps one yet.
   int32_t MatchState() override { return 0; }
   // Waits for: the battle match.
   int32_t SecondMatchState() override { return 0; }
-  // Waits for: the own pet.
-  bool HasPet(int32_t) override { return false; }
-  // Waits for: the own pet.
-  uint32_t PreviousPetValue(int32_t) override { return 0; }
-  // Waits for: the own pet.
-  void SetPreviousPetValue(int32_t, uint32_t) override {}
+  // Pet 0 is the pet worn in equipment slot 10, pet 1 the one in slot 15; each is set while its
+  // slot holds an item, and its previous value is the growth value its pet state keeps.
+  bool HasPet(int32_t which) override;
+  uint32_t PreviousPetValue(int32_t which) override;
+  void SetPreviousPetValue(int32_t which, uint32_t value) override;
   // The skill records of the state's lists; the remaining cool-down is timerA (the counter a use
   // waits for and the quick slots shade by), its length timerA2.
   int32_t SkillIdAt(int32_t tab, int32_t index) override;

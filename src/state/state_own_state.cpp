@@ -4,6 +4,7 @@
 
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_party.h"
 #include "state/own_stats.h"
 
 namespace vaelmoor {
@@ -67,12 +68,12 @@ int32_t StateOwnState::MessengerRowCount(int32_t) {
   return 0;
 }
 
-// Waits for: the group window.
+// The party flag the party table (message 418) sets and the leave clears.
 bool StateOwnState::InGroup() {
-  return false;
+  return g_pMyInfoState != nullptr && g_pMyInfoState->Party().inParty != 0;
 }
 
-// Waits for: the group window.
+// Waits for: the party list's leader row in the state (only ui/static keeps the member list).
 int32_t StateOwnState::GroupLeaderId() {
   return 0;
 }

@@ -6,12 +6,13 @@ namespace vaelmoor {
 
 // The chapter machine's stage entry as the own character state takes it: the state is reset
 // (OnStageEnter) before the stage runs. The select-server request of a server move is the
-// stage's and sends nothing here.
+// stage's.
 class StateStageEntry final : public StageEntryPort {
  public:
   // Nothing (a logged line) while the owner table has made no state.
   void OnStageEnter() override;
-  // Waits for: the select server request.
+  // Constant: the stage installs its StageEntryAdapter over this port; it sends the request
+  // and hands the reset here.
   void SendSelectServer() override {}
 };
 

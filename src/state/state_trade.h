@@ -7,22 +7,22 @@
 namespace vaelmoor {
 
 // The player trade as the own character state keeps it (g_pMyInfoState's trade areas) and the
-// inventory's held item. The stage's trade handlers and the window's sprite belong to the
-// stage, which is not built yet: those calls do nothing here.
+// inventory's held item. The request and the window's opening are the feature folder's.
 class StateTrade final : public TradePort {
  public:
   // -1 without a state.
   int32_t TradePartnerIndex() override;
   void SetTradePartnerIndex(int32_t index) override;
   void SetPartnerTradeState(int8_t state) override;
-  // Waits for: the trade request window.
+  // Constant: the client installs features' TradeRequests over this port; it opens the request
+  // question and the trade window itself and hands every other call here.
   void OnTradeRequest(const uint8_t*) override {}
-  // Waits for: the trade window.
+  // Constant: answered by features' TradeRequests, as the request is.
   void OnTradeOpen(const uint8_t*) override {}
   // The 2812-byte contents: when the own character is exactly one of the two sides, its money
   // and items become the own offer and the other side's the partner's.
   void OnTradeItems(const uint8_t* message) override;
-  // Waits for: the trade window's sprite.
+  // Waits for: the trade window's sprite object (the trade window keeps none yet).
   void ReleaseTradeSprite() override {}
   // The inventory's held item: its id, and its reset to (-1, 255, 255).
   int32_t PendingSelection() override;

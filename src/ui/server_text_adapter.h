@@ -12,11 +12,11 @@ namespace vaelmoor {
 // after 984. Main thread.
 class ServerTextAdapter final : public ServerTextPort {
  public:
-  // Waits for: the monster dictionary window.
-  std::u16string MonsterDictionaryName(int32_t) override { return {}; }
-  // Waits for: the monster dictionary window.
+  // The encyclopedia's entry name, as the monster labels ask it.
+  std::u16string MonsterDictionaryName(int32_t id) override;
+  // Waits for: the table of named entries GetNamedEntryText copies from (no folder loads it).
   std::u16string NamedEntryText(int32_t) override { return {}; }
-  // Waits for: the quest texts' named record list.
+  // Waits for: the quest texts' NamedRecordList (no folder loads it).
   std::optional<std::u16string> NamedRecordName(int32_t) override { return std::nullopt; }
   // Waits for: the stage's web-window pending flags and its mode flag.
   bool WebWindowOrStageModePending() override { return false; }

@@ -44,7 +44,8 @@ void SceneFieldOwnPlayer::SetDeathState(int32_t state) {
   if (jObject_MyPlayer* me = ScenePlayer()) me->m_dead = state;
 }
 
-// Waits for: the revive countdown.
+// Waits for: a revive countdown field on the own player and the step that counts it down
+// (the player object has neither).
 void SceneFieldOwnPlayer::SetReviveCountdown(int32_t) {}
 
 void SceneFieldOwnPlayer::SetMode(int32_t mode) {

@@ -9,16 +9,23 @@
 #include "field/own_state_messages.h"
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
+#include "net/field_msg_header.h"
 #include "net/messenger_own_state_port.h"
 #include "net/my_guild_info.h"
 #include "net/net_state.h"
+#include "net/wire_bytes.h"
 #include "objects/player_own_state_port.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_display.h"
+#include "state/own_party.h"
 #include "state/own_pets.h"
+#include "state/own_pockets.h"
 #include "state/own_skills.h"
 #include "state/state_state.h"
 #include "state/state_wiring.h"
+#include "support/dialog_state_port_fake.h"
+#include "support/string_table_fixture.h"
 #include "world/own_state_draw_port.h"
 
 namespace vaelmoor {
@@ -113,6 +120,76 @@ TEST_F(StateOwnStateTest, TheOwnPetIsTheSummonedPet) {
   g_pMyInfoState = state.get();
   state->Pets().pet1State.summonedItemId = 9210011;
   EXPECT_EQ(GetOwnStateDrawPort().OwnPetId(), 9210011);
+}
+
+// The field's senders refuse while a window holds the own character: a display mode flag or
+// either dialog-state byte makes it busy, and only a loaded state can be.
+TEST_F(StateOwnStateTest, TheFieldSeesTheOwnCharacterBusyWhileAWindowHoldsIt) {
+  test::DialogStatePortFake dialogs;
+  EXPECT_FALSE(GetFieldOwnStatePort().IsBusy());
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  state->Display().displayState.modeFlags[20] = 1;
+  EXPECT_FALSE(GetFieldOwnStatePort().IsBusy());
+  state->loaded = 1;
+  EXPECT_TRUE(GetFieldOwnStatePort().IsBusy());
+  state->Display().displayState.modeFlags[20] = 0;
+  EXPECT_FALSE(GetFieldOwnStatePort().IsBusy());
+  dialogs.bytes[1] = 1;
+  EXPECT_TRUE(GetFieldOwnStatePort().IsBusy());
+}
+
+// The group window's leader frame asks whether the own character is in a party at all.
+TEST_F(StateOwnStateTest, TheGroupAnswerIsThePartyFlag) {
+  EXPECT_FALSE(GetOwnStatePort().InGroup());
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  EXPECT_FALSE(GetOwnStatePort().InGroup());
+  state->Party().inParty = 1;
+  EXPECT_TRUE(GetOwnStatePort().InGroup());
+}
+
+// Message 91 carries both worn pets' growth values: a pet whose slot holds an item gets the
+// gain or loss against the value its state kept, in green or red, and keeps the new value; an
+// empty slot or a zero value changes nothing.
+TEST_F(StateOwnStateTest, TheExperienceMessageComparesEachWornPetsGrowthValue) {
+  test::StringTableFixture texts({1113023, 1113024, 1113128, 1113129});
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  state->loaded = 1;
+  auto send = [](uint32_t first, uint32_t second) {
+    uint8_t m[40] = {};
+    WriteFieldMsgHeader(m, 91, sizeof m, 0);
+    PutLe32(m + 24, first);
+    PutLe32(m + 28, second);
+    MainNoticeLines = {};
+    OnOwnStateMessage(91, m, sizeof m);
+  };
+
+  // No pet worn: the values are not the state's.
+  state->Pets().pet1State.value = 100;
+  send(150, 150);
+  EXPECT_EQ(MainNoticeLines.count, 0);
+  EXPECT_EQ(state->Pets().pet1State.value, 100);
+
+  state->Pockets().equipment[10].itemId = 9210011;
+  state->Pockets().equipment[15].itemId = 9210021;
+  state->Pets().pet2State.value = 500;
+  send(150, 480);
+  ASSERT_EQ(MainNoticeLines.count, 2);
+  EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), u"T1113023");
+  EXPECT_EQ(MainNoticeLines.green[0], 255);
+  EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(1)), u"T1113129");
+  EXPECT_EQ(MainNoticeLines.red[1], 255);
+  EXPECT_EQ(state->Pets().pet1State.value, 150);
+  EXPECT_EQ(state->Pets().pet2State.value, 480);
+
+  // A zero value is no report; an unchanged one gives no line but is kept.
+  send(0, 480);
+  EXPECT_EQ(MainNoticeLines.count, 0);
+  EXPECT_EQ(state->Pets().pet1State.value, 150);
+  EXPECT_EQ(GetFieldOwnStatePort().PreviousPetValue(1), 480u);
+  EXPECT_FALSE(GetFieldOwnStatePort().HasPet(2));
 }
 
 }  // namespace
