@@ -1229,10 +1229,27 @@ TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
   ASSERT_NE(GetSkillCountTable().Find(101), nullptr);
   EXPECT_EQ(GetSkillCountTable().Find(101)->count, 3);
 
-  const WordFilterEntry* word = GetWordFilter().FindInText(u"over the moor");
+  // Each of the emoticon editor's four tabs lists words whose emoticons are drawn, so its
+  // rows show a picture and a name; the road's chat line holds none of the words. The
+  // emoticons' packs are read as the loading chapter reads them.
+  g_pResourcePathTbl = std::make_unique<ResourcePathTbl>();
+  ASSERT_TRUE(g_pResourcePathTbl->Load());
+  int32_t slot = 28;
+  for (const char* pack : {"Emoticon_emotion", "Emoticon_play", "Emoticon_number", "Emoticon_etc"})
+    ASSERT_TRUE(
+        GetResourcePreloader().RunStep({PreloadEntry::Kind::kPackPair, pack, pack, slot++, false}))
+        << pack;
+  for (int tab = 0; tab < WordFilter::kListCount; ++tab) {
+    EXPECT_FALSE(GetWordFilter().list(tab).empty()) << "tab " << tab;
+    for (const WordFilterEntry& word : GetWordFilter().list(tab)) {
+      EXPECT_NE(LoadEmoticonSprite(word.id), nullptr) << "tab " << tab << ": " << word.id;
+      EXPECT_NE(word.text[0], u'\0') << "tab " << tab << ": " << word.id;
+    }
+  }
+  const WordFilterEntry* word = GetWordFilter().FindInText(u"they dance on the moor");
   ASSERT_NE(word, nullptr);
-  EXPECT_EQ(word->id, 2);
-  EXPECT_EQ(GetWordFilter().list(0).size(), 2u);
+  EXPECT_EQ(word->id, 6130001);
+  EXPECT_EQ(GetWordFilter().FindInText(u"hello moor"), nullptr);
   EXPECT_FALSE(std::filesystem::exists("FCTemp")) << "a plain copy was left behind";
 }
 

@@ -149,16 +149,18 @@ std::vector<uint8_t> SkillFileBytes(const std::vector<WorldSkill>& skills) {
   return out;
 }
 
-std::vector<uint8_t> WordListBytes(const std::vector<WorldWord>& first) {
+std::vector<uint8_t> WordListBytes(const std::array<std::vector<WorldWord>, 4>& lists) {
+  static_assert(WordFilter::kListCount == 4);
   std::vector<uint8_t> out;
-  WordNumber(out, static_cast<int32_t>(first.size()));
-  for (const WorldWord& word : first) {
-    WordNumber(out, word.id);
-    WordField(out, word.text);
-    WordNumber(out, 0);
-    WordNumber(out, 0);
+  for (const std::vector<WorldWord>& list : lists) {
+    WordNumber(out, static_cast<int32_t>(list.size()));
+    for (const WorldWord& word : list) {
+      WordNumber(out, word.id);
+      WordField(out, word.text);
+      WordNumber(out, 0);
+      WordNumber(out, 0);
+    }
   }
-  for (int list = 1; list < WordFilter::kListCount; ++list) WordNumber(out, 0);
   return out;
 }
 

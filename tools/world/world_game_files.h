@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -51,8 +52,8 @@ struct WorldWord {
   int32_t id;
   std::u16string text;
 };
-// The four word lists: `first` in list 0, the other three empty.
-std::vector<uint8_t> WordListBytes(const std::vector<WorldWord>& first);
+// The four word lists, in file order.
+std::vector<uint8_t> WordListBytes(const std::array<std::vector<WorldWord>, 4>& lists);
 
 // Skill counters: (skill id, count) pairs.
 std::vector<uint8_t> SkillCountBytes(const std::vector<std::pair<int32_t, int32_t>>& pairs);

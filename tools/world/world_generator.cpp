@@ -1120,7 +1120,12 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
                      {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack, 0, 0,
                       u"A draught of moor herbs that mends wounds.", 1}}));
   put(table / "M000011.spr", SkillFileBytes(WorldSkills(settings)));
-  put(table / "M000012.spr", WordListBytes({{1, u"hello"}, {2, u"moor"}}));
+  // The emoticon editor's tabs list these words, each with the emoticon its pack draws (two
+  // per pack); no word is in the road's chat line, so that line plays no emoticon.
+  put(table / "M000012.spr", WordListBytes({{{{6110001, u"smile"}, {6110002, u"frown"}},
+                                             {{6130001, u"dance"}, {6130002, u"wave"}},
+                                             {{6120001, u"one"}, {6120002, u"two"}},
+                                             {{6140001, u"heart"}, {6140002, u"star"}}}}));
   put(table / "skillcnt.cnt", SkillCountBytes({{101, 3}}));
   for (const auto& [name, kind] :
        {std::pair{"item.itm", kFileKindItem}, std::pair{"M000011.spr", kFileKindSkill}}) {
