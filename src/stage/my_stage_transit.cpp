@@ -13,6 +13,7 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_skills.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -20,6 +21,11 @@ namespace {
 constexpr uint16_t kMapMoveBytes = 28;
 
 // Hides a visible dialog; true when it was visible.
+// The HUD's soul-shop button face: its own shown byte is what the draw and the reminder read.
+jObject* SoulShopButton() {
+  return g_pProject != nullptr ? g_pProject->ShopButtonObject : nullptr;
+}
+
 bool HideIfVisible(uint32_t id) {
   CGUIDialog* dialog = FindDialog(id);
   if (dialog == nullptr || dialog->visible == 0) return false;
@@ -77,7 +83,8 @@ void HideHudForTransit(StageState& state) {
     state.*r.flag = 1;
   }
   HideIfVisible(20150);
-  if (state.SoulShopButtonShown != 0) state.SoulShopButtonShown = 0;
+  if (jObject* button = SoulShopButton(); button != nullptr && button->IsVisible() != 0)
+    button->SetVisible(0);
   for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i) {
     CGUIDialog* dialog = GUIManager.dialogList.GetAt(i);
     if (dialog == nullptr) continue;
@@ -139,7 +146,9 @@ void RestoreHud(StageState& state) {
     state.*r.flag = 0;
   }
   ShowIfHidden(20150);
-  if (state.CurrentTheme > 0 && state.SoulShopButtonShown == 0) state.SoulShopButtonShown = 1;
+  if (jObject* button = SoulShopButton();
+      state.CurrentTheme > 0 && button != nullptr && button->IsVisible() == 0)
+    button->SetVisible(1);
   ShowIfHidden(19400);
   if (!GetEventMapPort().IsWhisperOfMonsterBattleMap(state.CurrentTheme, state.CurrentStage)) {
     CGUIDialog* buffPanel = FindDialog(18609);
