@@ -272,6 +272,8 @@ bool StartUp(std::string_view command_line) {
     ShowBox(StartupString(text), u"ERROR");
     return false;
   }
+  // The cash shop's reminder counts from the chapter the line chose, not the one shown later.
+  LaunchStartChapter = ChapterIndex.load();
   MarkStartupStep("launch line and single instance");
   return true;
 }

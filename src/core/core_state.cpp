@@ -47,6 +47,7 @@ std::string& LoginWebText = g_CoreState.launch.loginWebText;
 std::string& LoginWebTicket = g_CoreState.launch.loginWebTicket;
 int& TestServerMode = g_CoreState.launch.testServerMode;
 uint8_t& LoginScreenFirst = g_CoreState.launch.loginScreenFirst;
+int32_t& LaunchStartChapter = g_CoreState.launch.launchStartChapter;
 uint8_t& PartnerLaunch = g_CoreState.launch.partnerLaunch;
 std::string& LaunchPasswordOverride = g_CoreState.launch.launchPasswordOverride;
 std::array<std::u16string, 2>& PartnerLaunchExtras = g_CoreState.launch.partnerLaunchExtras;

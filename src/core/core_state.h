@@ -67,6 +67,7 @@ struct CoreState {
     int testServerMode = 0;
     uint8_t loginScreenFirst = 0;
     uint8_t partnerLaunch = 0;
+    int32_t launchStartChapter = 0;
     std::string launchPasswordOverride;
     std::array<std::u16string, 2> partnerLaunchExtras;
   };

@@ -33,6 +33,9 @@ extern std::string& LoginWebTicket;
 extern int& TestServerMode;
 extern uint8_t& LoginScreenFirst;
 extern uint8_t& PartnerLaunch;
+// The chapter the start-up's launch line chose first (0 intro, 1 login); later parses of a
+// refreshed line leave it.
+extern int32_t& LaunchStartChapter;
 extern std::string& LaunchPasswordOverride;
 // Words 6 and 7 of a partner line, kept for the partner's own login.
 extern std::array<std::u16string, 2>& PartnerLaunchExtras;

@@ -34,8 +34,6 @@ struct FeaturesState {
   PartyState Party;
   // The stage's battle value of the match maps (message 718).
   uint8_t BattleValue = 0;
-  // The launch's start chapter as the reminder reads it: 1 counts one minute, 0 five.
-  int32_t LaunchStartChapter = 0;
   // The special item the limited-edition window chose for the buy dialog; 0 none.
   int32_t ShopPendingItemId = 0;
   // What the buy and gift dialogs' OK handlers read: the entry is of the mileage category, and

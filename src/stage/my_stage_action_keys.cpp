@@ -32,6 +32,7 @@
 #include "stage/stage_event_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_trade.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
@@ -237,7 +238,8 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
     Refuse(1020061, 1800);
     return true;
   }
-  if (player.m_stallFlagA != 0 || player.m_stallFlagB != 0 || my_stage.Actions().StallState == 2 ||
+  if (player.m_stallFlagA != 0 || player.m_stallFlagB != 0 ||
+      (g_pMyInfoState != nullptr && g_pMyInfoState->Trade().StallState == 2) ||
       GetTradePort().TradeInProgress() || (g_pMyInfoState != nullptr && g_pMyInfoState->IsBusy())) {
     Refuse(1010179);
     return true;

@@ -59,13 +59,11 @@ struct MyStageActions {
   // Which pool entries were told they cannot be picked up yet (until they leave the pool).
   std::array<uint8_t, 200> ItemPickUpWarned{};
   std::array<uint8_t, 50> MoneyPickUpWarned{};
-  // More values their owners do not carry yet: the steering vector, the world's stall state,
-  // the two freeze words, the form the last form request left, the tutorial's five key flags,
-  // the preview's run mode, the chain values, the event skill lock, the summoned pet and the
-  // pet combine's cooldown (update steps).
+  // More values their owners do not carry yet: the steering vector, the two freeze words, the form
+  // the last form request left, the tutorial's five key flags, the preview's run mode, the chain
+  // values, the event skill lock, the summoned pet and the pet combine's cooldown (update steps).
   int16_t PlayerSteerX = 0;
   int16_t PlayerSteerY = 0;
-  uint8_t StallState = 0;
   // The stage where the own stall keeper was placed; its update is honoured only there.
   int32_t StallKeeperStage = -1;
   int32_t FreezeWordA = 0;

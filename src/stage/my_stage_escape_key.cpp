@@ -34,6 +34,7 @@
 #include "stage/quick_bar_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_trade.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -107,7 +108,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       // The personal shop closes its stall (215) or, while the world holds the stall, its
       // sale (209).
       std::array<uint8_t, 16> m{};
-      if (stage.Actions().StallState == 0) {
+      if (g_pMyInfoState == nullptr || g_pMyInfoState->Trade().StallState == 0) {
         WriteFieldMsgHeader(m.data(), 215, 12, 0);
         GetFieldServer().SendPacket(m.data(), 12);
       } else {

@@ -36,6 +36,7 @@
 #include "stage/target_test_port.h"
 #include "state/my_info_state.h"
 #include "state/own_stats.h"
+#include "state/own_trade.h"
 #include "tables/string_tbl.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -79,7 +80,8 @@ bool ProcessBlockingStates(MyStage& stage, jObject_MyPlayer& player) {
       MainNoticeLines.AddLine(StringText(1010179), 255, 50, 50, 1600);
     return true;
   };
-  if (stage.Actions().StallState == 2) return stallRefusal(1040012);
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Trade().StallState == 2)
+    return stallRefusal(1040012);
   if (player.m_stallFlagA > 0) return stallRefusal(1120018);
   if (player.m_stallFlagB > 0) return stallRefusal(1120051);
   if (stage.Actions().FreezeWordA == 1 && stage.Actions().FreezeWordB == 1) {

@@ -21,6 +21,11 @@ namespace {
 
 constexpr uint16_t kMapMoveBytes = 28;
 
+// The HUD's soul-shop button face: its own shown byte is what the draw and the reminder read.
+jObject* SoulShopButton() {
+  return g_pProject != nullptr ? g_pProject->ShopButtonObject : nullptr;
+}
+
 // Hides a visible dialog; true when it was visible.
 bool HideIfVisible(uint32_t id) {
   CGUIDialog* dialog = FindDialog(id);
@@ -62,10 +67,6 @@ constexpr std::array<Restorable, 7> kRestorable = {{
     {22100, &StageState::HudRestoreChatTabs},
     {18020, &StageState::HudRestoreSoulWarrior},
 }};
-
-jObject* SoulShopButton() {
-  return g_pProject != nullptr ? g_pProject->ShopButtonObject : nullptr;
-}
 
 void HideHudForTransit(StageState& state) {
   state.HudHiddenForTransit = 1;

@@ -196,10 +196,9 @@ struct StageState {
   // set's); the player-appear handlers reuse them.
   int32_t FormSpriteIndex = 0;
   int32_t FormMotionIndex = 0;
-  // The player is in a party; its five member rows.
+  // The player is in a party (the party-list messages set it, the party's end clears it); its
+  // five member rows. The war entries read it as their busy flag.
   uint8_t PartyActive = 0;
-  // Set while the stage is occupied by a party step; war entries are refused while it is.
-  uint8_t StageBusyFlag = 0;
   std::array<PartyRow, 5> PartyRows{};
   // What the boxes and windows the quick bar opens answer for: the expired item's place, the
   // pending use (item, pocket, slot), the shout item, the slot of box 70567, the pending item of

@@ -34,7 +34,9 @@ struct OwnTrade {
   uint32_t tradeMoneyB = 0;
   // Personal-shop values.
   std::array<uint32_t, 2> pshopWords{};
-  uint32_t pshopState = 0;
+  // The own stall, the second kind of personal shop: 0 none, 1 and 3 from its state message,
+  // 2 while its keeper stands in the world, back to 0 when it closes.
+  uint32_t StallState = 0;
   int32_t pshopViewedId = -1;
   int64_t pshopMoney = 0;
   std::array<std::array<uint8_t, 128>, 15> msg421Table{};

@@ -442,6 +442,28 @@ TEST_F(StartupTest, LoginKindMustMatchTheVersionLineUnlessFacebookOrBat) {
   }
 }
 
+// Start-up keeps the chapter the launch line chose: a login form 1, an intro form 0.
+TEST_F(StartupTest, StartUpKeepsTheChapterTheLaunchLineChoseFirst) {
+  struct Case {
+    const char* line;
+    const char* common_dat;
+    int32_t chapter;
+  };
+  const Case cases[] = {
+      {"KOREA a 1 v100", "v100", 1},
+      {"INET w2 acct w4 pw w6 w7 w8 w9 w10 1009", nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    Restart();
+    LaunchStartChapter = 7;
+    std::filesystem::create_directories("DATA");
+    std::filesystem::remove("DATA/common.dat");
+    if (c.common_dat) WriteBytes("DATA/common.dat", c.common_dat);
+    EXPECT_EQ(WinMain(c.line), 0);
+    EXPECT_EQ(LaunchStartChapter, c.chapter) << c.line;
+  }
+}
+
 TEST_F(StartupTest, ParseFailureAndSecondClientEndWithTheirBoxes) {
   EXPECT_EQ(WinMain("DOS"), 0);
   ASSERT_EQ(Shown().size(), 1u);

@@ -235,7 +235,7 @@ TEST_F(OwnKiteAndShopTest, OwnShopStateOpensTheSellerWindow) {
     shop_.visible = 0;
     shop_.gameValues[0] = shop_.gameValues[1] = 0;
     CharacterStateNotices::OnPrivateShopStateEx(ShopState(state, 2, kOwnId).data());
-    EXPECT_EQ(info_.Trade().pshopState, block) << state;
+    EXPECT_EQ(info_.Trade().StallState, block) << state;
     EXPECT_EQ(shop_.visible, 1) << state;
     EXPECT_EQ(shop_.gameValues[0], 1);
     EXPECT_EQ(shop_.gameValues[1], 1);
@@ -280,7 +280,7 @@ TEST_F(OwnKiteAndShopTest, ShopClosedTellsTheResultAndHidesTheWindow) {
   for (const Case& c : cases) {
     const int32_t id = c.own ? kOwnId : 61;
     jObject_SHOPNPC& npc = ShopNpc(id);
-    info_.Trade().pshopState = 3;
+    info_.Trade().StallState = 3;
     info_.Trade().pshopViewedId = 61;
     shop_.visible = 1;
     ClearRecentSystemMessages();
@@ -298,7 +298,7 @@ TEST_F(OwnKiteAndShopTest, ShopClosedTellsTheResultAndHidesTheWindow) {
       EXPECT_EQ(lines.green[0], c.own ? 200 : 255) << at;
     }
     EXPECT_EQ(shop_.visible, c.hidden ? 0 : 1) << at;
-    EXPECT_EQ(info_.Trade().pshopState, c.own ? 0u : 3u) << at;
+    EXPECT_EQ(info_.Trade().StallState, c.own ? 0u : 3u) << at;
     EXPECT_EQ(info_.Trade().pshopViewedId, !c.own && c.result <= 2 ? -1 : 61) << at;
     EXPECT_EQ(npc.inUse, 0) << at << ": the seller's shop NPC goes on stages 51 to 59";
   }
@@ -307,11 +307,11 @@ TEST_F(OwnKiteAndShopTest, ShopClosedTellsTheResultAndHidesTheWindow) {
 TEST_F(OwnKiteAndShopTest, ShopMessagesArriveThroughTheConsignmentPort) {
   InstallFeatures();
   GetShopParcelPort().OnFieldMsg426(ShopState(1, 0, kOwnId).data());
-  EXPECT_EQ(info_.Trade().pshopState, 1u);
+  EXPECT_EQ(info_.Trade().StallState, 1u);
   std::vector<uint8_t> closed(20, 0);
   PutLe32(closed.data() + 12, static_cast<uint32_t>(kOwnId));
   GetShopParcelPort().OnFieldMsg429(closed.data());
-  EXPECT_EQ(info_.Trade().pshopState, 0u);
+  EXPECT_EQ(info_.Trade().StallState, 0u);
   EXPECT_EQ(shop_.visible, 0);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../stage/stage_link_fixture.h"
+#include "features/events/chaos_war_status.h"
 #include "features/features_state.h"
 #include "features/features_wiring.h"
 #include "field/party_port.h"
@@ -17,6 +18,8 @@
 #include "field/trade_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_list_control.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "resources/sprite.h"
 #include "stage/return_to_select_port.h"
@@ -89,7 +92,7 @@ class PartyTableTest : public StageLinkTest {
   jSprite* ButtonImage(uint32_t id) { return FindDialog(50400)->GetButton(id)->sprite; }
   std::array<jSprite, 6> images_{};
   CGUIListControl* rows_ = nullptr;
-  StringTableFixture texts_{{1050004, 1050005, 1050054, 1050055}};
+  StringTableFixture texts_{{1050004, 1050005, 1050054, 1050055, 1010085, 1065199}};
 };
 
 TEST_F(PartyTableTest, MembersInEntriesZeroTwoAndFiveFillTheFirstThreeRecords) {
@@ -134,6 +137,36 @@ TEST_F(PartyTableTest, ThePartysEndClearsBothPartyFlags) {
   EXPECT_EQ(GetStageState().PartyActive, 0);
   EXPECT_EQ(g_pMyInfoState->Party().inParty, 0);
   EXPECT_EQ(GetFeaturesState().Party.members[1].id, -1);
+}
+
+// The war entry's busy flag is the party flag: the member list that names the own character
+// makes the chaos war refuse with the red notice; after the party's end the click goes on to
+// the entry-open test.
+TEST_F(PartyTableTest, TheChaosWarEntryRefusesAPlayerInAParty) {
+  ChaosWarStatus& war = GetChaosWarStatus();
+  war.SetState(1);
+  war.entryOpen = 0;
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 5;
+  auto m = Refresh();
+  PutMember(m.data(), 0, kOwn, 30, "Me");
+  PutMember(m.data(), 1, 41, 25, "Ada");
+  FeatureMessage(158, m.data(), FieldMsg158::kBytes);
+  MainNoticeLines = CNoticeLines{};
+  ClearRecentSystemMessages();
+  war.OnIconClick();
+  ASSERT_EQ(MainNoticeLines.count, 1);
+  EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), StringText(1010085));
+  EXPECT_TRUE(RecentSystemMessages().empty());
+
+  OnPartyTableEnded(false);
+  MainNoticeLines = CNoticeLines{};
+  war.OnIconClick();
+  EXPECT_EQ(MainNoticeLines.count, 0);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].text, StringText(1065199));
+  war.SetState(0);
+  war.entryOpen = 1;
 }
 
 // The party window draws its rows from its six records: the list fills them with the table's

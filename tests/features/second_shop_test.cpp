@@ -139,7 +139,7 @@ TEST_F(SecondShopTest, TheSaleReportStoresRowsAndMoneyAndRebuildsTheSellerLayout
   EXPECT_EQ(bag_.x, 116);
   EXPECT_EQ(bag_.y, 150);
 
-  info_->Trade().pshopState = 2;
+  info_->Trade().StallState = 2;
   RebuildShopSellerEx(*stage_);
   EXPECT_EQ(shop_.GetControlById(15001), nullptr) << "rebuilt from scratch";
   EXPECT_TRUE(Shown(15223));

@@ -19,6 +19,8 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_trade.h"
 #include "support/string_table_fixture.h"
 #include "world/scene_project.h"
 
@@ -30,11 +32,13 @@ class StallKeeperHandlerTest : public test::FeaturesTest {
   void SetUp() override {
     FeaturesTest::SetUp();
     SetShopParcelPort(&shop_);
+    g_pMyInfoState = &info_;
     ClearRecentSystemMessages();
     GetStageState().CurrentStage = 53;
   }
   void TearDown() override {
     ClearRecentSystemMessages();
+    g_pMyInfoState = nullptr;
     FeaturesTest::TearDown();
   }
   static std::vector<uint8_t> Message(int32_t owner, int32_t code, int32_t mode, int16_t x = 120,
@@ -57,7 +61,10 @@ class StallKeeperHandlerTest : public test::FeaturesTest {
     return n;
   }
   MyStageActions& Actions() { return g_pMyStage->Actions(); }
+  // The own stall state lives in the own state, beside the stall's open and close messages.
+  uint32_t& OwnStall() { return info_.Trade().StallState; }
 
+  MyInfoState info_;
   ShopParcelMessages shop_;
   test::StringTableFixture strings_{{1040054}};
 };
@@ -80,7 +87,7 @@ TEST_F(StallKeeperHandlerTest, AnotherPlayersKeeperIsPlacedWithItsNamesAndKind) 
   EXPECT_DOUBLE_EQ(keeper->y, 340.0);
   EXPECT_EQ(std::u16string(keeper->name.view()), u"Mira");
   EXPECT_EQ(std::u16string(keeper->title.view()), u"Fine Goods");
-  EXPECT_EQ(Actions().StallState, 0) << "another player's stall leaves the own state";
+  EXPECT_EQ(OwnStall(), 0u) << "another player's stall leaves the own state";
 
   // Mode 3 updates that owner's keeper in place.
   GetShopParcelPort().OnFieldMsg428(Message(61, 0, 3, 200, 300).data());
@@ -136,14 +143,14 @@ TEST_F(StallKeeperHandlerTest, TheOwnKeeperMarksTheStallAndUpdatesOnlyOnItsStage
   // Outside the market the own stall state still becomes 2, and no keeper appears.
   GetStageState().CurrentStage = 5;
   StallKeeperHandler(Message(kOwnId, 0, 1).data());
-  EXPECT_EQ(Actions().StallState, 2);
+  EXPECT_EQ(OwnStall(), 2u);
   EXPECT_EQ(KeepersInUse(), 0);
 
-  Actions().StallState = 0;
+  OwnStall() = 0;
   me->m_stallFlagA = 3;
   GetStageState().CurrentStage = 54;
   StallKeeperHandler(Message(kOwnId, 0, 1).data());
-  EXPECT_EQ(Actions().StallState, 2);
+  EXPECT_EQ(OwnStall(), 2u);
   EXPECT_EQ(me->m_stallFlagA, 0);
   EXPECT_EQ(Actions().StallKeeperStage, 54);
   ASSERT_NE(g_pProject->FindShopNPCByOwner(kOwnId), nullptr);

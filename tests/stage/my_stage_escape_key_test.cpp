@@ -15,6 +15,7 @@
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage_link_fixture.h"
+#include "state/own_trade.h"
 #include "support/card_album_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/message_handler_recorder.h"
@@ -241,7 +242,7 @@ TEST_F(EscapeKeyTest, ClosingThePersonalShopClosesItsStallOrItsSale) {
   EXPECT_EQ(shop.visible, 0);
   EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{215}));
   shop.SetVisible(1);
-  stage_->Actions().StallState = 1;
+  g_pMyInfoState->Trade().StallState = 1;
   Press({DIK_ESCAPE});
   const auto sale = Sent();
   ASSERT_EQ(Types(sale), (std::vector<uint32_t>{209}));

@@ -296,6 +296,26 @@ TEST_F(StageFrameTest, TransitMapsHideEveryDialogAndMoveOnOnTheTwoHundredFirstUp
   }
 }
 
+// The transit map hides the soul-shop button's own face, which the draw and the reminder read;
+// an ordinary map with a theme shows it again, theme 0 leaves it hidden.
+TEST_F(StageFrameTest, TransitMapsHideTheSoulShopButtonAndAThemedMapShowsIt) {
+  jObject button;
+  button.inUse = 1;
+  button.SetVisible(1);
+  g_pProject->ShopButtonObject = &button;
+  GetStageState().TransitMode = 1;
+  UpdateTransitMaps(*stage_);
+  EXPECT_EQ(button.IsVisible(), 0);
+  GetStageState().TransitMode = 0;
+  GetStageState().CurrentTheme = 0;
+  UpdateTransitMaps(*stage_);
+  EXPECT_EQ(button.IsVisible(), 0) << "no theme: the button stays hidden";
+  GetStageState().CurrentTheme = 4;
+  UpdateTransitMaps(*stage_);
+  EXPECT_EQ(button.IsVisible(), 1);
+  g_pProject->ShopButtonObject = nullptr;
+}
+
 TEST_F(StageFrameTest, ADialogHiddenBeforeTheTransitMapStaysHidden) {
   CGUIDialog& party = Dialog(38000);
   party.visible = 0;

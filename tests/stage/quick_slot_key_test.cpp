@@ -20,6 +20,7 @@
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_stats.h"
+#include "state/own_trade.h"
 #include "support/gate_stage_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/quick_slots_port_fake.h"
@@ -164,7 +165,7 @@ TEST_F(QuickSlotStageTest, StallsAndTheFreezeRefuseTheirKeysWithTheirNotices) {
   for (const Case& c : cases) {
     MainNoticeLines.count = 0;
     const std::string what = c.what;
-    stage_->Actions().StallState = what == "stall state" ? 2 : 0;
+    info_->Trade().StallState = what == "stall state" ? 2 : 0;
     player_.m_stallFlagA = what == "first stall" ? 1 : 0;
     player_.m_stallFlagB = what == "second stall" ? 1 : 0;
     stage_->Actions().FreezeWordA = stage_->Actions().FreezeWordB = what == "freeze" ? 1 : 0;

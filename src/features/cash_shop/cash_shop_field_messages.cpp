@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "core/launch_forms.h"
 #include "features/cash_shop/cash_shop.h"
-#include "features/features_state.h"
 #include "stage/stage_state.h"
 #include "ui/events/cash_shop_state.h"
 
@@ -13,16 +13,15 @@ void CashShop::OnCashStorageList(const CashStorageList& list) {
   // The dialog cases check free storage slots on their own copy.
   std::copy(std::begin(list.anItemId), std::end(list.anItemId),
             GetCashShopState().CashStorage.begin());
-  const FeaturesState& launch = GetFeaturesState();
   StageState& state = GetStageState();
   if ((list.wReminder & 0xFF) != 1) {
     state.ShopButtonReminder = -1;
     state.ShopButtonReminderKind = 0;
     return;
   }
-  if (launch.LaunchStartChapter == 1)
+  if (LaunchStartChapter == 1)
     state.ShopButtonReminder = 2400;
-  else if (launch.LaunchStartChapter == 0)
+  else if (LaunchStartChapter == 0)
     state.ShopButtonReminder = 12000;
   state.ShopButtonReminderKind = 1;
 }

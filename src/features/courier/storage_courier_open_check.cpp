@@ -101,7 +101,7 @@ bool StorageCourier::CanOpen() {
   if (g_pMyStage != nullptr && g_pMyStage->Notices().PvpActive != 0) return CourierRefuse(1065034);
   if (PrivateShopState == 2) return CourierRefuse(1040007);
   // The second kind of private shop, kept by its open and close messages.
-  if (g_pMyInfoState != nullptr && g_pMyInfoState->Trade().pshopState == 2)
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Trade().StallState == 2)
     return CourierRefuse(1040007);
   // A skill slot held on the mouse.
   if (HeldSlotContent.id > 0) return CourierRefuse(1090037);

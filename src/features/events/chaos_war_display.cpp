@@ -68,6 +68,12 @@ int32_t ChaosWarMinimapHeight() {
   return minimap != nullptr ? minimap->height : 0;
 }
 
+// The stage's busy flag is the party flag: the party-list messages set it and the party's end
+// clears it, so a player in a party is refused.
+bool StageBusyFlag() {
+  return GetStageState().PartyActive != 0;
+}
+
 bool ChaosWarTheme77() {
   return CurrentTheme() == 77;
 }
@@ -348,7 +354,7 @@ void ChaosWarStatus::OnIconClick() {
   if (g_pMyInfoState != nullptr)
     for (const int32_t counter : g_pMyInfoState->InventoryStaticCounters)
       if (counter > 0) return ChaosWarBox(1065195, 31102);
-  if (GetStageState().StageBusyFlag != 0) {
+  if (StageBusyFlag()) {
     MainNoticeLines.AddLine(StringText(1010085), 255, 0, 0, 1600);
     return;
   }

@@ -144,9 +144,9 @@ void CharacterStateNotices::OnPrivateShopStateEx(const uint8_t* record) {
   const auto id = static_cast<int32_t>(GetLe32(record + 16));
   CGUIDialog* window = FindDialog(kSecondShopWindow);
   if (id == MyCharacterId) {
-    if (state == 1) block.pshopState = 1;
+    if (state == 1) block.StallState = 1;
     if (state == 3) {
-      block.pshopState = 3;
+      block.StallState = 3;
       if (jObject_SHOPNPC* npc = ShopNpcOf(id); npc != nullptr && ShopNpcMap())
         npc->SetShopState(3);
     }
@@ -179,7 +179,7 @@ void CharacterStateNotices::OnPrivateShopClosedEx(const uint8_t* record) {
     if (result == 0) SecondShopMessage(1040031);
     if (result == 2) SecondShopMessage(1040024);
     if (result == 1) TopNoticeLines.AddLine(StringText(1040020), 0, 200, 0, 5000);
-    block.pshopState = 0;
+    block.StallState = 0;
     HideSecondShopWindow();
   } else if (id == block.pshopViewedId) {
     if (result == 0) SecondShopMessage(1040045);

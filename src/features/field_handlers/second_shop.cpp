@@ -81,7 +81,7 @@ void RebuildShopSellerEx(MyStage&) {
   window->RemoveNonFixedControls();
   CGUIDialog::ClearFocus();
   ShowShopControl(*window, 1, 1);
-  if (trade.pshopState < 2) {
+  if (trade.StallState < 2) {
     AddShownShopButton(*window, 15001, 65, u"Btn_SellStart.spr");
   } else {
     AddShownShopButton(*window, 15223, 65, u"btn_CommitShopOpen.spr");

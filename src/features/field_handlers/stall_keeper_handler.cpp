@@ -15,6 +15,8 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_trade.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
@@ -96,7 +98,7 @@ void StallKeeperHandler(const uint8_t* record) {
   const bool own = owner == MyCharacterId;
   MyStageActions* actions = g_pMyStage != nullptr ? &g_pMyStage->Actions() : nullptr;
   // The own stall is open whatever the stage: the other keys read this state.
-  if (own && actions != nullptr) actions->StallState = 2;
+  if (own && g_pMyInfoState != nullptr) g_pMyInfoState->Trade().StallState = 2;
   const int32_t stage = GetStageState().CurrentStage;
   if (!MarketStage(stage) || g_pProject == nullptr) return;
   if (own) {

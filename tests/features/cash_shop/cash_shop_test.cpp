@@ -227,7 +227,7 @@ TEST_F(CashShopTest, StorageListArmsOrStopsTheShopButtonReminder) {
                         {0, 1, -1, 0},   {2, 0, -1, 0},    {0x0100, 0, -1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reminder);
-    GetFeaturesState().LaunchStartChapter = c.chapter;
+    LaunchStartChapter = c.chapter;
     StageState& state = GetStageState();
     state.ShopButtonReminder = 777;
     state.ShopButtonReminderKind = 2;

@@ -451,7 +451,7 @@ TEST_F(StorageCourierTest, TheOpenCheckRefusesTheActivitiesAndTheOwnCharactersSt
       {"guild war phase 2", [] { GetStageState().GuildWarPhase = 2; }, u"T1060029"},
       {"a duel", [this] { stage_->Notices().PvpActive = 1; }, u"T1065034"},
       {"own private shop open", [] { PrivateShopState = 2; }, u"T1040007"},
-      {"the second shop open", [&info] { info.Trade().pshopState = 2; }, u"T1040007"},
+      {"the second shop open", [&info] { info.Trade().StallState = 2; }, u"T1040007"},
       {"a skill slot held", [] { HeldSlotContent.id = 21103; }, u"T1090037"},
       {"the pair record set", [&leave] { leave.pair_set = true; }, u"T1030032"},
       {"second pending byte", [this] { own_.m_actionStateBytes[1] = 1; }, u"T1030058"},
@@ -464,7 +464,7 @@ TEST_F(StorageCourierTest, TheOpenCheckRefusesTheActivitiesAndTheOwnCharactersSt
     GetStageState().GuildWarPhase = 0;
     stage_->Notices().PvpActive = 0;
     PrivateShopState = 0;
-    info.Trade().pshopState = 0;
+    info.Trade().StallState = 0;
     own_.m_effectRecord.shown = 0;
     HeldSlotContent.Clear();
     leave.pair_set = false;
@@ -490,7 +490,7 @@ TEST_F(StorageCourierTest, TheOpenCheckRefusesTheActivitiesAndTheOwnCharactersSt
     clear();
     GetStageState().GuildWarPhase = 1;
     PrivateShopState = 1;
-    info.Trade().pshopState = second;
+    info.Trade().StallState = second;
     own_.m_actionStateBytes[0] = 0xFF;
     EXPECT_TRUE(courier_.CanOpen());
     EXPECT_TRUE(BoxTexts().empty());
@@ -508,14 +508,14 @@ TEST_F(StorageCourierTest, TheOpenCheckRefusesTheActivitiesAndTheOwnCharactersSt
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1100096"});
   clear();
   // The own shop's close message ends the second shop's refusal.
-  info.Trade().pshopState = 2;
+  info.Trade().StallState = 2;
   EXPECT_FALSE(courier_.CanOpen());
   std::array<uint8_t, 20> closed{};
   WriteFieldMsgHeader(closed.data(), 0x01AD, closed.size(), 0);
   PutLe32(closed.data() + 12, static_cast<uint32_t>(kOwnId));
   PutLe32(closed.data() + 16, 3);
   CharacterStateNotices::OnPrivateShopClosedEx(closed.data());
-  EXPECT_EQ(info.Trade().pshopState, 0u);
+  EXPECT_EQ(info.Trade().StallState, 0u);
   ClearRecentSystemMessages();
   EXPECT_TRUE(courier_.CanOpen());
   clear();

@@ -205,8 +205,8 @@ TEST_F(ChaosWarDisplayTest, ClickFlowAsksTheEntryOrTheChannelMove) {
 }
 
 // After the seance cards: either inventory counter above 0 refuses with the card's box, then
-// the stage's busy flag with a red notice; both come before the entry-open test.
-TEST_F(ChaosWarDisplayTest, TheInventoryCountersAndTheStageBusyFlagRefuseTheEntry) {
+// the party (the stage busy flag) with a red notice; both come before the entry-open test.
+TEST_F(ChaosWarDisplayTest, TheInventoryCountersAndThePartyRefuseTheEntry) {
   War().SetState(1);
   War().entryOpen = 0;
   OnMap(1, 5);
@@ -223,7 +223,7 @@ TEST_F(ChaosWarDisplayTest, TheInventoryCountersAndTheStageBusyFlagRefuseTheEntr
                         {-2, 0, 0, 1065199, false}};
   for (const Case& c : cases) {
     info_->InventoryStaticCounters = {c.first, c.second};
-    GetStageState().StageBusyFlag = c.busy;
+    GetStageState().PartyActive = c.busy;
     ClearRecentSystemMessages();
     MainNoticeLines = CNoticeLines{};
     War().OnIconClick();
@@ -236,7 +236,7 @@ TEST_F(ChaosWarDisplayTest, TheInventoryCountersAndTheStageBusyFlagRefuseTheEntr
       EXPECT_EQ(MainNoticeLines.GetLineColour(0) & 0xFFFFFFu, 0xFF0000u);
     }
   }
-  GetStageState().StageBusyFlag = 0;
+  GetStageState().PartyActive = 0;
 }
 
 TEST_F(ChaosWarDisplayTest, HoverRectangleBottomIsTwiceTheIconHeightPlus120) {
