@@ -68,7 +68,7 @@ void StageFieldAdapter::AddTutorialPlayer(int32_t index) {
   GetStageFrameEventPort().DressTutorialPlayer(index);
 }
 
-// Waits for: the own player's class value.
+// Waits for: the own player object's class byte, a field objects/ does not have yet.
 int32_t StageFieldAdapter::OwnPlayerClass() {
   return -1;
 }
