@@ -82,7 +82,7 @@ bool StageFieldAdapter::StageEventFlag() {
   return false;
 }
 
-// Waits for: a reader of the stage's target value (no step reads it; no field names it).
+// Waits for: the stage's target value, which no field of the stage keeps yet.
 void StageFieldAdapter::ClearStageTarget() {}
 
 void StageFieldAdapter::SetCurrentMap(int32_t theme, int32_t stage) {
