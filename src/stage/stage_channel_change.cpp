@@ -2,7 +2,10 @@
 
 #include "charselect/channel_table.h"
 #include "charselect/my_char_select.h"
+#include "device/auto_hunt_port.h"
+#include "gamedata/event_map_rules.h"
 #include "stage/stage_state.h"
+#include "world/scene_event_state_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -15,14 +18,14 @@ const ChannelRecord* ChannelRow(int32_t row) {
 
 }  // namespace
 
-// Waits for: the auto-hunt assistant.
 bool StageChannelChange::AutoHuntRunning() {
-  return false;
+  return GetAutoHuntPort().AutoHuntRunning();
 }
 
-// Waits for: the whisper-of-monster map.
 bool StageChannelChange::WhisperOfMonsterMap() {
-  return false;
+  const StageState& state = GetStageState();
+  return GetSceneEventStatePort().IsWhisperOfMonsterMap() ||
+         IsWhisperOfMonsterBattleMap(state.CurrentTheme, state.CurrentStage);
 }
 
 int32_t StageChannelChange::CurrentChannelIndex() {
@@ -55,7 +58,7 @@ bool StageChannelChange::InfinityDungeonMap() {
   return map_rules_.IsInfinityDungeonMap();
 }
 
-// Waits for: the modes that keep the channel.
+// Waits for: the two mode flags that keep the channel, which no record or field names yet.
 bool StageChannelChange::ModeKeepsChannel() {
   return false;
 }

@@ -68,7 +68,7 @@ void StageFieldAdapter::AddTutorialPlayer(int32_t index) {
   GetStageFrameEventPort().DressTutorialPlayer(index);
 }
 
-// Waits for: the own player's class value.
+// Waits for: the own player object's class byte, a field objects/ does not have yet.
 int32_t StageFieldAdapter::OwnPlayerClass() {
   return -1;
 }
@@ -77,12 +77,12 @@ bool StageFieldAdapter::IsMapOfKind(int32_t kind, int32_t theme, int32_t stage) 
   return IsWarExemptStage(kind, theme, stage);
 }
 
-// Waits for: the stage's event flag.
+// Waits for: a writer of the stage's event flag for theme 77 (no message or step sets it).
 bool StageFieldAdapter::StageEventFlag() {
   return false;
 }
 
-// Waits for: the stage's target.
+// Waits for: the stage's target value, which no field of the stage keeps yet.
 void StageFieldAdapter::ClearStageTarget() {}
 
 void StageFieldAdapter::SetCurrentMap(int32_t theme, int32_t stage) {
@@ -151,7 +151,7 @@ int32_t StageFieldAdapter::StageMenuByte() {
   return g_pMyStage != nullptr ? g_pMyStage->Map().MenuByte : 0;
 }
 
-// Waits for: the boss timer.
+// Waits for: a port to the raid clock's enabled byte (features/minigame/raid, past the stage).
 bool StageFieldAdapter::BossTimerActive() {
   return false;
 }

@@ -55,12 +55,12 @@ void StageFlags::SetNpcShopOpen(uint8_t value) {
   if (g_pMyStage != nullptr) g_pMyStage->HudData().NpcShopOpen = value;
 }
 
-// Waits for: the stage's restriction.
+// Waits for: a writer of the stage's restricted-mode flag (no message or step sets it).
 bool StageFlags::StageRestricted() {
   return false;
 }
 
-// Waits for: the menu cooldown's field message.
+// Waits for: the field message that sets the menu cooldown (no message layout names it).
 int32_t StageFlags::MenuCooldown() {
   return 0;
 }
@@ -73,7 +73,7 @@ int32_t StageFlags::DisplayedMoney() {
   return static_cast<int32_t>(std::clamp<int64_t>(money, INT32_MIN, INT32_MAX));
 }
 
-// Waits for: the HUD marker object.
+// Waits for: the HUD marker object, which the resource preload does not create yet.
 bool StageFlags::HudMarkerPresent() {
   return false;
 }
@@ -82,12 +82,12 @@ int32_t StageFlags::MyCharacterId() {
   return vaelmoor::MyCharacterId;
 }
 
-// Waits for: the stage's second map pair.
+// Waits for: the step that writes the second map pair on a map change (none names it).
 int32_t StageFlags::SecondMapTheme() {
   return 0;
 }
 
-// Waits for: the stage's second map pair.
+// Waits for: the step that writes the second map pair on a map change (none names it).
 int32_t StageFlags::SecondMapStage() {
   return 0;
 }
@@ -97,12 +97,12 @@ int32_t StageFlags::RainState() {
   return g_pMyStage != nullptr ? g_pMyStage->Map().MapEnvironment.values[1] : 0;
 }
 
-// Waits for: the calendar.
+// Waits for: a field giving the calendar days done; the calendar message fills only the cells.
 int32_t StageFlags::CalendarDaysDone() {
   return 0;
 }
 
-// Waits for: the reward lines' achievement marks.
+// Waits for: the field message that sets the reward mark count (no message layout names it).
 int32_t StageFlags::RewardMarkCount() {
   return 0;
 }

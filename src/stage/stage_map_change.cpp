@@ -9,6 +9,7 @@
 #include "stage/encyclopedia.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
 
@@ -46,7 +47,7 @@ void StageMapChange::BeginMapChange() {
   if (g_pMyStage != nullptr) CloseEncyclopedia(*g_pMyStage);
 }
 
-// Waits for: the world event.
+// Waits for: the feature that owns the world-event state word (none names its owner yet).
 int32_t StageMapChange::WorldEventState() {
   return 0;
 }
@@ -54,10 +55,12 @@ int32_t StageMapChange::WorldEventState() {
 // Waits for: the map overlay sprite.
 void StageMapChange::ReleaseOverlaySprite() {}
 
-// Waits for: the theme 27 map's word.
-void StageMapChange::SetTheme27Word(int32_t) {}
+// The transit map's mode: 1 for theme 27 stage 21, 2 for stage 22; the stage keys wait on it.
+void StageMapChange::SetTheme27Word(int32_t value) {
+  GetStageState().TransitMode = static_cast<uint16_t>(value);
+}
 
-// Waits for: the faction zone event.
+// Waits for: the faction-event flag on FactionZoneEventPort (state/), which carries no flag yet.
 void StageMapChange::ClearFactionEventFlag() {}
 
 // The training stage keeps the live bank in the backup and starts with an empty one.

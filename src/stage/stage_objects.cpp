@@ -23,7 +23,7 @@ int32_t StageObjects::CurrentStage() {
   return GetStageState().CurrentStage;
 }
 
-// Waits for: the stage's event mode.
+// Waits for: a writer of the stage's two event modes (no message or step sets them yet).
 int32_t StageObjects::StageEventMode(int32_t) {
   return 0;
 }
@@ -33,7 +33,7 @@ int32_t StageObjects::WeatherKind() {
   return g_pMyStage != nullptr ? g_pMyStage->Map().MapEnvironment.values[1] : 0;
 }
 
-// Waits for: the field pause.
+// Waits for: the field pause byte, which no GUI handler or field-leave step keeps yet.
 bool StageObjects::FieldPaused() {
   return false;
 }
@@ -50,15 +50,15 @@ uint8_t StageObjects::LocalPlayerStateByte() {
   return own != nullptr ? own->m_nCondition : 0;
 }
 
-// Waits for: the summoning flag.
+// Waits for: the summoning flag, which the summon step does not keep yet.
 void StageObjects::ClearSummoningFlag() {}
 
-// Waits for: the eye event.
+// Waits for: the event-state byte of the 1003 players' eyes (no record names it).
 bool StageObjects::EyeEventFlag() {
   return false;
 }
 
-// Waits for: the look-change window.
+// Waits for: the field message that sets the timed look-change flag (no handler keeps it).
 bool StageObjects::LookChangeFlag() {
   return false;
 }

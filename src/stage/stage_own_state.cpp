@@ -18,7 +18,7 @@ ReviveRules StageOwnState::Revive() {
   return {};
 }
 
-// Waits for: the auto-hunt assistant.
+// Waits for: AutoHunt::HideSubDialogs reached from the stage (AutoHuntPort has no such call).
 void StageOwnState::HideAutoHuntSubDialogs() {}
 
 // Waits for: the revive window.

@@ -6,6 +6,7 @@
 
 #include "charselect/channel_table.h"
 #include "charselect/my_char_select.h"
+#include "device/auto_hunt_port.h"
 #include "gui/gui_list_control.h"
 #include "gui/system_message.h"
 #include "platform/window_messages.h"
@@ -13,6 +14,14 @@
 
 namespace vaelmoor::test {
 namespace {
+
+class RunningAutoHunt final : public AutoHuntPort {
+ public:
+  bool AutoHuntRunning() const override { return true; }
+  AutoHuntWindowView WindowView() const override { return {}; }
+  void ShowLowPointsWarning() override {}
+  void DrawRunningIcon(int32_t, int32_t) override {}
+};
 
 class StageChannelChangeTest : public StageTest {
  protected:
@@ -32,6 +41,7 @@ class StageChannelChangeTest : public StageTest {
       ASSERT_EQ(list_->AddRow(u"ch", 0xFFFFFFFF, static_cast<uint32_t>(i), 1), S_OK);
   }
   void TearDown() override {
+    SetAutoHuntPort(nullptr);
     dialogs_.Clear();
     GetMyCharSelect().channel_table().Clear();
     GetMyCharSelect().SetServerIndex(0);
@@ -54,7 +64,7 @@ class StageChannelChangeTest : public StageTest {
     return boxes.size() == 1 ? boxes[0].text : std::u16string();
   }
 
-  StringTableFixture texts_{{150002, 150003, 1074285}, {{100035, "Move to %d?"}}};
+  StringTableFixture texts_{{150002, 150003, 1065009, 1074285}, {{100035, "Move to %d?"}}};
   TestDialogs dialogs_;
   CGUIListControl* list_ = nullptr;
 };
@@ -87,6 +97,31 @@ TEST_F(StageChannelChangeTest, AnInfinityDungeonKeepsThePlayerOnItsChannel) {
   GetStageState().CurrentTheme = 2003;
   EXPECT_EQ(ReleaseOnSecondRow(), u"T1074285");
   EXPECT_EQ(GetStageState().TargetChannelNumber, 0);
+}
+
+TEST_F(StageChannelChangeTest, TheRunningAutoHuntAnswersNothing) {
+  RunningAutoHunt hunt;
+  SetAutoHuntPort(&hunt);
+  EXPECT_EQ(ReleaseOnSecondRow(), u"");
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_EQ(GetStageState().TargetChannelNumber, 0);
+}
+
+TEST_F(StageChannelChangeTest, TheMonsterWhisperBattleMapRefusesTheMove) {
+  struct Case {
+    const char* name;
+    int32_t theme;
+    int32_t stage;
+    std::u16string text;
+  };
+  for (const Case& c : {Case{"first battle stage", 103, 11, u"T1065009"},
+                        Case{"last battle stage", 103, 15, u"T1065009"},
+                        Case{"theme 103 elsewhere", 103, 20, u"Move to 2?"}}) {
+    GetStageState().TargetChannelNumber = 0;
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    EXPECT_EQ(ReleaseOnSecondRow(), c.text) << c.name;
+  }
 }
 
 }  // namespace

@@ -106,5 +106,22 @@ TEST_F(StageMapChangeTest, TheTrainingStageKeepsTheQuickBarInTheBackup) {
   EXPECT_EQ(slots.Entry(QuickSlotsPort::kLive, 23).itemId, 7000001);
 }
 
+// The two transit stages of theme 27 put the stage into their transit mode; other maps of the
+// theme leave it as it is.
+TEST_F(StageMapChangeTest, TheTransitStagesSetTheTransitMode) {
+  struct Case {
+    int16_t stage;
+    uint16_t before;
+    uint16_t after;
+  };
+  for (const Case& c : {Case{21, 0, 1}, Case{22, 0, 2}, Case{22, 1, 2}, Case{20, 0, 0}}) {
+    GetStageState().CurrentTheme = 2;
+    GetStageState().CurrentStage = 3;
+    GetStageState().TransitMode = c.before;
+    Reply(1, 27, c.stage);
+    EXPECT_EQ(GetStageState().TransitMode, c.after) << c.stage;
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor::test
