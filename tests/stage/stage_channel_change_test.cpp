@@ -11,17 +11,10 @@
 #include "gui/system_message.h"
 #include "platform/window_messages.h"
 #include "stage_test_fixture.h"
+#include "support/auto_hunt_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
-
-class RunningAutoHunt final : public AutoHuntPort {
- public:
-  bool AutoHuntRunning() const override { return true; }
-  AutoHuntWindowView WindowView() const override { return {}; }
-  void ShowLowPointsWarning() override {}
-  void DrawRunningIcon(int32_t, int32_t) override {}
-};
 
 class StageChannelChangeTest : public StageTest {
  protected:
@@ -100,8 +93,8 @@ TEST_F(StageChannelChangeTest, AnInfinityDungeonKeepsThePlayerOnItsChannel) {
 }
 
 TEST_F(StageChannelChangeTest, TheRunningAutoHuntAnswersNothing) {
-  RunningAutoHunt hunt;
-  SetAutoHuntPort(&hunt);
+  AutoHuntPortFake hunt;
+  hunt.running = true;
   EXPECT_EQ(ReleaseOnSecondRow(), u"");
   EXPECT_TRUE(RecentSystemMessages().empty());
   EXPECT_EQ(GetStageState().TargetChannelNumber, 0);
