@@ -596,6 +596,16 @@ TEST_F(WorldDataTest, TheSampleMapHasANameAndAThemeKind) {
       std::any_of(texts.begin(), texts.end(), [](const WorldText& t) { return t.id == 1015147; }));
 }
 
+// The yangyak event icon the sample map shows has hover texts: both titles and the description.
+TEST_F(WorldDataTest, TheYangyakIconHasItsHoverTexts) {
+  Generate(LaunchForm::kArea);
+  YangYakTextTbl texts;
+  ASSERT_TRUE(texts.Load());
+  EXPECT_EQ(std::u16string(texts.GetText(0, 0)), u"Petal Festival");
+  EXPECT_EQ(std::u16string(texts.GetText(1, 0)), u"Petal Festival: the hall");
+  EXPECT_EQ(std::u16string(texts.GetText(0, 1)), u"Petals fall on the moor.");
+}
+
 // The field role's title list over the world's title table: every title a row, in list order,
 // the held ones in their grade's colour, and the points.
 TEST_F(WorldDataTest, TheFieldRolesTitleListFillsTheTitleRows) {

@@ -516,6 +516,21 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
   if (name.starts_with("helper_npc") && name.size() > 10 &&
       std::isdigit(static_cast<unsigned char>(name[10])))
     return {HelperFigure(name[10] - '1')};
+  // The yangyak event's map icon: a flower, lit (frame 0) and dim (frame 1), no letters.
+  if (name == "yangyak_icon.spr") {
+    std::vector<Canvas> frames;
+    for (Colour petal : {Colour{236, 120, 160, 255}, Colour{150, 110, 125, 255}}) {
+      Canvas c(64, 32, kInk);
+      c.Frame(0, 0, 64, 32, 2, kGold);
+      for (int d : {-7, 7}) {
+        c.FillCircle(32 + d, 16, 6, petal);
+        c.FillCircle(32, 16 + d, 6, petal);
+      }
+      c.FillCircle(32, 16, 4, kGold);
+      frames.push_back(c);
+    }
+    return frames;
+  }
   return {Labelled(64, 32, kInk, kGold, Initials(name), 2, kMist)};
 }
 
@@ -1030,6 +1045,11 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       // The sample map's theme is a field (kind 0); its label follows the name.
       table.Record().U16(static_cast<uint16_t>(settings.map_theme)).U8(0);
       table.Record().U16(static_cast<uint16_t>(kCashShopTheme)).U8(0);
+    } else if (row.file == u"tb_YangyakText.tbl") {
+      // The yangyak event icon's hover texts: titles (group 0) and a description (group 1).
+      table.Record().U32(1).U8(0).Text("title").U8(0).U32(0).Text("Petal Festival");
+      table.Record().U32(2).U8(0).Text("title").U8(0).U32(0).Text("Petal Festival: the hall");
+      table.Record().U32(3).U8(0).Text("text").U8(1).U32(0).Text("Petals fall on the moor.");
     } else if (row.file == u"tb_GameTip.tbl") {
       // The chat window's tips, numbered from 1 as the random pick asks for them.
       uint32_t id = 1;
