@@ -162,6 +162,12 @@ bool HoveredListItem(uint32_t dialog, uint32_t list, int32_t& itemId) {
   return true;
 }
 
+// The list rows' last step: an open dialog 33000 clears the copy; an item left is comparable.
+void FinishListItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  if (IsDialogVisible(33000)) call.item = ItemData{};
+  if (call.item.itemId > 0) tooltip.comparable = 1;
+}
+
 // Field list G: column c of a two-column row of the goods list (attribute k of a column is
 // `attributes[c][k]`, the sixth its durability).
 void CopyGoodsColumn(const MColItemPairRow& row, size_t c, ItemData& item) {
@@ -186,20 +192,18 @@ bool GoodsListItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   const int32_t c = box->hoverCell;
   if (row != nullptr && (c == 0 || c == 1))
     CopyGoodsColumn(*row, static_cast<size_t>(c), call.item);
-  if (IsDialogVisible(33000)) call.item = ItemData{};
-  if (call.item.itemId > 0) tooltip.comparable = 1;
+  FinishListItem(tooltip, call);
   return true;
 }
 
 // A gauge item of the trade lists: its counter from the section-7 record, the upgrade bytes
-// cleared; an open dialog 33000 clears the copy again.
+// cleared.
 void TradeListItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId) {
   call.item.itemId = itemId;
   if (const ItemRecord<7>* record = GetItemDatabase().FindSection<7>(itemId))
     call.item.Progress = static_cast<int16_t>(ReadItemField(7, record->bytes, 5) & 0xFFFF);
   std::fill(std::begin(call.item.HeadValues), std::end(call.item.HeadValues), int8_t{0});
-  if (IsDialogVisible(33000)) call.item = ItemData{};
-  if (call.item.itemId > 0) tooltip.comparable = 1;
+  FinishListItem(tooltip, call);
 }
 
 // Field list F: an auction listing. Here each row holds one listing, so the row's first entry,
@@ -232,8 +236,7 @@ bool AuctionListItem(CItemTooltip& tooltip, ItemTooltipCall& call, uint32_t dial
   call.containerKind = 999;
   if (const MColListingEntry* entry = box->GetItemB(box->hover))
     CopyListingEntry(*entry, call.item);
-  if (IsDialogVisible(33000)) call.item = ItemData{};
-  if (call.item.itemId > 0) tooltip.comparable = 1;
+  FinishListItem(tooltip, call);
   return true;
 }
 
