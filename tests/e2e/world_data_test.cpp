@@ -1834,6 +1834,33 @@ TEST_F(WorldDataTest, FieldMapCarriesTheAnnouncedMonsterType) {
   for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
 }
 
+// Every record a floating number can ask for is a digit (or the plus and the miss mark) on a
+// clear ground, not the labelled stand-in tile: a hit on the stage reads as its number.
+TEST_F(WorldDataTest, TheFloatingNumbersAreDigitsForEveryKind) {
+  Generate(LaunchForm::kArea);
+  ReleaseEffectResources();
+  CreateEffectResources();
+  ASSERT_TRUE(
+      LoadSpriteIntoEx(80, u"./data/obj/effect/number.csp", u"./data/obj/effect/number.cmo", true));
+  auto picture = [](int32_t index) -> const SpriteImage* {
+    jSprite* sprite = GetEffectSpriteOfGroup80(index);
+    if (sprite == nullptr || sprite->Frame(0) == nullptr) return nullptr;
+    return sprite->Frame(0)->image.get();
+  };
+  for (int32_t i = 0; i <= static_cast<int32_t>(kLastNumberRecord); ++i) {
+    SCOPED_TRACE(i);
+    const SpriteImage* image = picture(i);
+    ASSERT_NE(image, nullptr);
+    // The stand-in tile is 24 x 24; a digit is 18 high, one cell wide.
+    EXPECT_EQ(image->height, 18);
+  }
+  ASSERT_NE(picture(7), nullptr);
+  ASSERT_NE(picture(31), nullptr);
+  EXPECT_EQ(picture(7)->width, 14);
+  EXPECT_EQ(picture(31)->width, 4 * 12 + 2) << "the miss mark spells MISS";
+  ReleaseEffectResources();
+}
+
 // The worn weapon's part, read by item id as the equipment layers read it, follows the body's
 // motions frame for frame, and only the middle frame of the attack motions 11, 12 and 13 carries
 // an effect: one of the basic attack's effects, which the effect lookups find with a box wide

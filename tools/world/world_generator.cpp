@@ -739,8 +739,9 @@ const std::vector<WorldText>& WorldTexts() {
       {1051148, "A guild holds up to two buffs at a time."},
       {1051165, "The guild has no points to give."},
       {1051166, "Give %I64d to the guild fund?"},
-      {1111041, "Online"},
-      {1111042, "Offline"},
+      // The lines the balloon over the fallen own character picks from.
+      {1111041, "Ouch..."},
+      {1111042, "Help me, somebody!"},
       {1140237, "Quiz"},
       {1140238, "Correct"},
       {1140239, "Wrong"},

@@ -26,6 +26,41 @@ constexpr const char* kAreaUi = "zKorea/Ui/Main";
 constexpr int kMonsterSwipeWidth = 192;
 constexpr int kMonsterSwipeHeight = 80;
 
+// A floating number's record: digits of a kind k at 10k + d (k up to 3) or 10k - 7 + d (k from 4
+// to 10), the heal's plus at 30 and the miss mark at 31, each in its kind's colour with a dark
+// edge so that it reads over the sky and the ground alike.
+Canvas NumberPicture(uint32_t id) {
+  static constexpr Colour kInks[] = {
+      {255, 236, 120, 255}, {240, 80, 64, 255}, {96, 224, 104, 255}, {128, 176, 255, 255}};
+  std::string glyph;
+  size_t ink = 0;
+  if (id == 30) {
+    ink = 2;
+  } else if (id == 31) {
+    glyph = "MISS";
+    ink = 3;
+  } else if (id < 33) {
+    glyph = std::to_string(id % 10);
+    ink = id / 10;
+  } else {
+    glyph = std::to_string((id - 33) % 10);
+    ink = (id - 33) / 10 % std::size(kInks);
+  }
+  const int w = glyph.empty() ? 14 : Canvas::TextWidth(glyph, 2) + 2;
+  Canvas c(w, 18, kClear);
+  if (glyph.empty()) {
+    // The plus: the canvas font has no such sign.
+    c.FillRect(1, 7, 12, 4, kInk);
+    c.FillRect(5, 3, 4, 12, kInk);
+    c.FillRect(0, 6, 12, 4, kInks[ink]);
+    c.FillRect(4, 2, 4, 12, kInks[ink]);
+    return c;
+  }
+  c.Text(2, 2, glyph, 2, kInk);
+  c.Text(0, 0, glyph, 2, kInks[ink]);
+  return c;
+}
+
 // One small picture per record, labelled so that a drawn record can be told apart.
 Canvas Tile(const std::string& label) {
   Canvas c(24, 24, kInk);
@@ -337,10 +372,18 @@ std::vector<WorldFile> LoadingChapterFiles() {
     files.push_back({obj / "effect/mattack.csp", SpritePackBytes(sprites)});
     files.push_back({obj / "effect/mattack.cmo", MotionPackBytes(motions)});
   }
-  // The damage numbers: ten digits, then the guild war board's second set of ten, read with
-  // their images at the chapter's load.
-  PackPair(files, obj / "effect/number",
-           {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+  // The floating numbers, read with their images at the chapter's load: every record a number
+  // kind can ask for, each a digit a player reads (records 10-19 are also the guild war board's).
+  {
+    std::vector<PackRecord> sprites, motions;
+    for (uint32_t id = 0; id <= kLastNumberRecord; ++id) {
+      const std::string name = "number_" + std::to_string(id);
+      sprites.push_back({0, 0, {id}, SpriteFileBytes(name, {NumberPicture(id)})});
+      motions.push_back(MotionRecord(name, {id}));
+    }
+    files.push_back({obj / "effect/number.csp", SpritePackBytes(sprites)});
+    files.push_back({obj / "effect/number.cmo", MotionPackBytes(motions)});
+  }
   for (int kind = 1; kind <= 3; ++kind)
     PackPair(files, obj / "Other" / ("Notice_" + std::to_string(kind)), {1});
   PackPair(files, "data/Avatar/Avatar_Couple", {8892001});

@@ -9,10 +9,12 @@
 namespace vaelmoor::world {
 
 // What the resource-loading chapter reads beyond the interface sprites: the sprite and motion
-// packs of its effect groups (a few small records each, the number group's ten digits among
+// packs of its effect groups (a few small records each, the floating numbers' digits among
 // them), the files it reads by path and the motion packs beside the item icons; also the three
 // effect packs of the system dialogs' set-up.
 std::vector<WorldFile> LoadingChapterFiles();
+// The last record of the floating numbers' pack: kind 10's digit 9 (10 x 10 - 7 + 9).
+inline constexpr uint32_t kLastNumberRecord = 102;
 
 // The avatar packs the data start-up reads: one small part each, its id in the part's range
 // (the weapon pack holds the world's two weapons, the worn one drawn over the body's frames

@@ -474,7 +474,7 @@ std::vector<Canvas> ChapterTwoArt(const std::string& name) {
   if (name == "Bttn_Char_Create_2.spr") return SceneButton(140, 30, "CREATE");
   if (name == "Bttn_Gender_Boy.spr") return SceneButton(54, 24, "BOY", 1);
   if (name == "Bttn_Gender_Girl.spr") return SceneButton(54, 24, "GIRL", 1);
-  if (name.rfind("Bttn_Wp_", 0) == 0) return SceneButton(54, 24, LabelFromName(name), 1);
+  if (name.rfind("Bttn_Wp_", 0) == 0) return SceneButton(54, 24, CharacterScreenLabel(name), 1);
   // "Bttn_Hair_Boy_2.spr" shows "HAIR 2".
   if (name.rfind("Bttn_Hair_", 0) == 0 || name.rfind("Bttn_Eye_", 0) == 0) {
     const std::string number = name.substr(name.rfind('_') + 1, 1);
