@@ -22,6 +22,9 @@ class CompositeHoverTooltips {
   static void DrawItemDescriptionBox(CItemTooltip& record, uint32_t hoverId);
   // 18401 the own pet, 19201 the second pet: the pet's name over its label.
   static void DrawPetNameBox(CItemTooltip& record, uint32_t hoverId);
+  // 71468-71474, the seven visible rows of the letter window's search results: who the row
+  // names, its level, job, map and counts.
+  static void DrawSearchRowBox(CItemTooltip& record, const CGUIControl& control);
 };
 
 // The one-line text of ids 12005-12011 and 70704-70707, 70787-70790; 0 for other ids.

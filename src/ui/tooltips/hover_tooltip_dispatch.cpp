@@ -24,6 +24,7 @@
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
 #include "ui/premium_beauty_shop_port.h"
+#include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "ui/tooltips/auto_hunt_hover_tooltips.h"
 #include "ui/tooltips/composite_hover_tooltips.h"
@@ -123,6 +124,36 @@ HoverText ExperienceText() {
   chosen.text = ExperienceHoverText(own.expA, own.expB, GetStageState().ExtendedLevel);
   chosen.placement = HoverPlacement::kBelowRight;
   return chosen;
+}
+
+// The soul EXP pair and the soul seconds, the own or, while the character window shows another
+// character, that character's.
+constexpr size_t kViewedSoulExp = 28728;
+constexpr size_t kViewedSoulExpSpan = 28732;
+constexpr size_t kViewedSoulTime = 28736;
+
+// 10035, 18025: how far the soul EXP is through its span.
+HoverText SoulRatioText() {
+  if (g_pMyInfoState == nullptr || g_pMyInfoState->loaded == 0) return {};
+  const StaticContentState& ui = GetStaticContentState();
+  const bool viewing = ui.ViewingOtherPlayer != 0;
+  const auto& own = g_pMyInfoState->Character().jqvValues;
+  const int32_t value = viewing ? ui.ViewedPlayerInfo.I32(kViewedSoulExp) : own[0];
+  const int32_t maximum = viewing ? ui.ViewedPlayerInfo.I32(kViewedSoulExpSpan) : own[1];
+  const double ratio =
+      maximum != 0 ? static_cast<double>(value) / static_cast<double>(maximum) * 100.0 : 0.0;
+  return HoverText{TooltipFormat(StringText(151009), std::clamp(ratio, 0.0, 100.0)), kTipWhite,
+                   HoverPlacement::kBelow};
+}
+
+// 10039, 18024: the soul time left as hours and minutes.
+HoverText SoulTimeText() {
+  if (g_pMyInfoState == nullptr || g_pMyInfoState->loaded == 0) return {};
+  const StaticContentState& ui = GetStaticContentState();
+  const int32_t seconds = ui.ViewingOtherPlayer != 0 ? ui.ViewedPlayerInfo.I32(kViewedSoulTime)
+                                                     : g_pMyInfoState->Character().jqvValues[2];
+  return HoverText{TooltipFormat(StringText(151008), seconds / 60 / 60, (seconds / 60) % 60),
+                   kTipWhite, HoverPlacement::kBelowWide};
 }
 
 // 18021: the soul icon window takes the focus from the top dialog once, while none of the three
@@ -233,6 +264,12 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
   switch (id) {
     case 16008:
       return PageHelpText();
+    case 10035:
+    case 18025:
+      return SoulRatioText();
+    case 10039:
+    case 18024:
+      return SoulTimeText();
     case 18501:
     case 19301: {
       HoverText chosen = Text(160000, HoverPlacement::kIfEmpty);
@@ -278,6 +315,9 @@ void HoverTooltipDispatch::Place(CItemTooltip& record, const CGUIControl& contro
   ItemTooltipCall box;
   if (chosen.placement != HoverPlacement::kLockedSlot) box.SelectFont(kHoverFontSlot7);
   switch (chosen.placement) {
+    case HoverPlacement::kBelowWide:
+      box.SetWidth(170);
+      [[fallthrough]];
     case HoverPlacement::kBelow:
     case HoverPlacement::kBelowRight:
       RaiseTooltipPen(box);

@@ -32,6 +32,7 @@
 #include "ui/inventory/item_process_window.h"
 #include "ui/inventory/item_registration_rules.h"
 #include "ui/inventory/parcel_cells.h"
+#include "ui/pocket_item_table_port.h"
 #include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/ui_state.h"
@@ -39,6 +40,10 @@
 namespace vaelmoor {
 
 namespace {
+
+// The pocket item table's window and its first of nine cells.
+constexpr uint32_t kPocketTableWindow = 19028;
+constexpr uint32_t kPocketTableFirstCell = 19030;
 
 // Items that never get a comparison tooltip.
 bool NeverCompared(int32_t id) {
@@ -489,11 +494,11 @@ bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
 }
 
 // The hell dungeon's reward cells: the item their slot names, read with its record's counter
-// and marks; an id without a record leaves the copy as it was.
-void DungeonRewardItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+// and marks; an id without a record leaves the copy as it was. True when a cell was hovered.
+bool DungeonRewardItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   const CGUISlot* slot = HoveredSlot(37899, 37915);
   if (slot == nullptr) slot = HoveredSlot(37899, 37916);
-  if (slot == nullptr) return;
+  if (slot == nullptr) return false;
   const int32_t id = slot->ContentId;
   // A field the record does not lay at the offset reads 0.
   auto word = [id](int section, size_t offset) {
@@ -515,6 +520,7 @@ void DungeonRewardItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
     call.item.itemId = id;
   }
   if (call.item.itemId > 0) tooltip.comparable = 1;
+  return true;
 }
 
 // The letter item window's cells: the item of the letter shown, received or sent. True when
@@ -532,13 +538,15 @@ bool LetterItem(ItemTooltipCall& call) {
   return false;
 }
 
-// The selection box's contents window lists its items as container kind 25.
-void SelectionBoxItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
-  if (!IsDialogVisible(50526) || call.containerKind != 25) return;
+// The selection box's contents window lists its items as container kind 25. True when that
+// window is open and the kind is its own.
+bool SelectionBoxItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  if (!IsDialogVisible(50526) || call.containerKind != 25) return false;
   const int32_t s = call.slotIndex;
-  if (!InBand(s, 0, kItemBoxContentsSlots - 1)) return;
+  if (!InBand(s, 0, kItemBoxContentsSlots - 1)) return true;
   call.item.itemId = PocketItemRecords50526()[static_cast<size_t>(s)].itemId;
   if (call.item.itemId > 0) tooltip.comparable = 1;
+  return true;
 }
 
 // The growth window's cells: the item id word of the first hovered filled one.
@@ -552,14 +560,42 @@ void GrowthCellItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   }
 }
 
-// The overlays after every source; a later one replaces what an earlier one found. False when
-// the tooltip is to draw nothing.
-bool ApplyOverlays(CItemTooltip& tooltip, ItemTooltipCall& call) {
-  if (!LetterItem(call)) {
-    DungeonRewardItem(tooltip, call);
-    SelectionBoxItem(tooltip, call);
-    GrowthCellItem(tooltip, call);
+// The pocket window's nine cells: the entry of the pocket shown under the mouse, with the
+// default charges of a usable item (`ItemDatabase::FillCounterDefault`).
+void PocketTableItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  if (!IsDialogVisible(kPocketTableWindow)) return;
+  const CGUIDialog* d = FindDialog(kPocketTableWindow);
+  if (d == nullptr) return;
+  for (uint32_t id = kPocketTableFirstCell; id < kPocketTableFirstCell + 9; ++id) {
+    const CGUISlot* slot = d->GetSlot(id);
+    if (slot == nullptr) continue;
+    const int32_t left = d->x + slot->x;
+    const int32_t top = d->y + slot->y;
+    if (!InBand(GuiMouse.x, left, left + 31) || !InBand(GuiMouse.y, top, top + 31)) continue;
+    if (const auto entry =
+            GetPocketItemTablePort().Find(static_cast<int32_t>(id - kPocketTableFirstCell))) {
+      call.item.itemId = static_cast<int32_t>(entry->itemId);
+      call.item.Locked = entry->locked;
+      call.item.Count = static_cast<int16_t>(entry->count & 0xFFFF);
+      call.item.ExpireTime = static_cast<int32_t>(entry->expiry);
+      if (InBand(call.item.itemId, 8800000, 8909999))
+        call.item.ValueA = static_cast<int32_t>(entry->value);
+      else
+        call.item.Progress = static_cast<int16_t>(entry->value & 0xFFFF);
+    }
+    GetItemDatabase().FillSection6Value(call.item);
+    break;
   }
+  if (call.item.itemId > 0) tooltip.comparable = 1;
+}
+
+// The overlays after every source; a later one replaces what an earlier one found, and the
+// letter, dungeon, selection-box and growth cells, once one applies, skip to the pocket window.
+// False when the tooltip is to draw nothing.
+bool ApplyOverlays(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  if (!LetterItem(call) && !DungeonRewardItem(tooltip, call) && !SelectionBoxItem(tooltip, call))
+    GrowthCellItem(tooltip, call);
+  PocketTableItem(tooltip, call);
   const int32_t parcel = GetUiState().inventory.ParcelHoverIndex;
   if (parcel < 0) return true;
   const ParcelEntry entry = ParcelEntryAt(parcel);

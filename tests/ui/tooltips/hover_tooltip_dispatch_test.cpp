@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
 #include "gui/gui_check_box.h"
+#include "gui/gui_list_control.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
@@ -25,9 +28,12 @@
 #include "stage/my_stage_mouse_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_messenger.h"
 #include "state/own_pets.h"
 #include "support/premium_beauty_shop_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/static/static_content_state.h"
 #include "ui/tooltips/composite_hover_tooltips.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/ui_state.h"
@@ -51,10 +57,16 @@ class HoverTooltipDispatchTest : public GuiTest {
     MouseX.store(300);
     MouseY.store(200);
     strings_ = std::make_unique<StringTableFixture>(
-        std::vector<int32_t>{100073,  110002,  120003,  120008,  160000, 160006,  160606, 1015080,
-                             1015249, 1046037, 1050968, 1050969, 130000, 1081005, 111092, 111098,
-                             111091,  111113,  160210,  160211,  160212, 160213,  151022, 1113027},
-        std::map<int32_t, std::string>{{1015226, "E %.2f L%d"}, {1081002, "S %s %.1f"}});
+        std::vector<int32_t>{100073,  110002,  120003,  120008,  160000,  160006,  160606, 1015080,
+                             1015249, 1046037, 1050968, 1050969, 130000,  1081005, 111092, 111098,
+                             111091,  111113,  160210,  160211,  160212,  160213,  151022, 1113027,
+                             1050939, 1050940, 1050941, 1050942, 1022092, 1022095, 220006},
+        std::map<int32_t, std::string>{{1015226, "E %.2f L%d"},
+                                       {1081002, "S %s %.1f"},
+                                       {1050938, "kind %s"},
+                                       {1050943, "%d of %d"},
+                                       {151009, "R %.1f"},
+                                       {151008, "T %d:%d"}});
   }
   void TearDown() override {
     ClientCodePage = 0;
@@ -371,6 +383,95 @@ TEST_F(HoverTooltipDispatchTest, PetNameBoxesNameTheOwnPetsOverTheirLabel) {
   Hover(second);
   EXPECT_TRUE(Record().drawnBoxes.empty());
   GetItemDatabase() = ItemDatabase{};
+}
+
+TEST_F(HoverTooltipDispatchTest, SearchRowsNameTheRowUnderTheMouseFromTheFirstVisibleRow) {
+  CGUIDialog& letters = Dialog(71300, 0, 0, 400, 400);
+  CGUIListControl* list = nullptr;
+  ASSERT_TRUE(letters.AddListControl(71455, 0, 0, 300, 200, 3, nullptr, 0, 0, &list));
+  CGUIStatic* row = Static(letters, 71470, 0, 0);  // the third visible row
+  ClientCodePage = 1252;
+  OwnMessenger& table = state_->Messenger();
+  auto put = [&](size_t k, const char* name, uint8_t kind, int32_t level, uint32_t first) {
+    table.records36[k] = Record36{};
+    std::memcpy(table.records36[k].zero.data(), name, std::strlen(name));
+    table.records36[k].marks[0] = kind;
+    table.records36[k].first = level;
+    table.messengerValuesA[k] = first;
+    table.messengerValuesB[k] = 3;
+  };
+  put(2, "Ann", 1, 40, 5);
+  put(4, "Bob", 2, 0, 7);
+  put(5, "Cid", 9, 12, 0);
+  struct Case {
+    int32_t top;
+    const char16_t* title;
+    std::vector<std::u16string> body;
+  };
+  for (const Case& c :
+       {Case{0, u"Ann", {u"kind T1022092", u"T220006 40", u"T1050942 T1050941", u"3 of 5"}},
+        Case{2, u"Bob", {u"kind T1022095", u"T220006 None Info", u"3 of 7"}}}) {
+    list->scrollBar.position = c.top;
+    Hover(row);
+    ASSERT_EQ(Record().drawnBoxes.size(), 1u) << c.top;
+    const CItemTooltip::DrawnBox& box = Record().drawnBoxes[0];
+    const TooltipText* title = Find(box, c.title);
+    ASSERT_NE(title, nullptr) << c.top;
+    EXPECT_EQ(title->colour, 0xFFFFFF00u);
+    for (const std::u16string& line : c.body) EXPECT_NE(Find(box, line), nullptr) << c.top;
+    EXPECT_EQ(box.y, 230) << "the pointer box 30 below";
+  }
+  // A row whose first count is 0, and a static that stores -1, show nothing.
+  list->scrollBar.position = 3;
+  Hover(row);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+  list->scrollBar.position = 0;
+  row->value = 0xFFFFFFFFu;
+  Hover(row);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+}
+
+TEST_F(HoverTooltipDispatchTest, SoulBarsShowTheRatioAndTheTimeOfTheOwnOrTheViewedCharacter) {
+  CGUIDialog& window = Dialog(10000, 0, 0, 400, 400);
+  CGUIStatic* ratio = Static(window, 10035, 0, 0);
+  CGUIStatic* time = Static(window, 18024, 0, 20);
+  state_->Character().jqvValues = {30, 120, 7384};  // 2 h 3 min 4 s
+  auto text = [&](CGUIStatic* control) -> std::u16string {
+    Hover(control);
+    if (Record().drawnBoxes.size() != 1) return u"(none)";
+    for (const TooltipText& t : Record().drawnBoxes[0].texts)
+      if (t.kind == Kind::kLine) return t.text;
+    return u"(no line)";
+  };
+  EXPECT_EQ(text(ratio), u"R 25.0");
+  EXPECT_EQ(text(time), u"T 2:3");
+  const auto& texts = Record().drawnBoxes[0].texts;
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const TooltipText& t) {
+    return t.kind == Kind::kWidth && t.value == 170;
+  })) << "the time box is 170 wide";
+  state_->Character().jqvValues = {300, 120, 59};
+  EXPECT_EQ(text(ratio), u"R 100.0") << "clamped";
+  EXPECT_EQ(text(time), u"T 0:0");
+  state_->Character().jqvValues = {5, 0, 0};
+  EXPECT_EQ(text(ratio), u"R 0.0") << "no span";
+
+  // While the character window shows another character, that character's values count.
+  StaticContentState& ui = GetStaticContentState();
+  ui.ViewingOtherPlayer = 1;
+  auto put = [&ui](size_t at, int32_t v) {
+    std::memcpy(ui.ViewedPlayerInfo.bytes.data() + at, &v, 4);
+  };
+  put(28728, 10);
+  put(28732, 40);
+  put(28736, 3600 * 5 + 60 * 59);
+  EXPECT_EQ(text(ratio), u"R 25.0");
+  EXPECT_EQ(text(time), u"T 5:59");
+  ui.ViewingOtherPlayer = 0;
+  ui.ViewedPlayerInfo.bytes.fill(0);
+
+  state_->loaded = 0;
+  EXPECT_EQ(text(ratio), u"(none)");
+  EXPECT_EQ(text(time), u"(none)");
 }
 
 TEST_F(HoverTooltipDispatchTest, CompositeBoxes) {

@@ -2,9 +2,11 @@
 // usable items (section 6), cards, pet-pocket and special items (sections 17, 15, 13).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +35,7 @@
 #include "state/own_trade.h"
 #include "support/string_table_fixture.h"
 #include "ui/events/messenger_window_state.h"
+#include "ui/pocket_item_table_port.h"
 #include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
@@ -830,6 +833,106 @@ TEST_F(ItemTooltipLinesTest, TheSelectionBoxWindowNamesItsListedItem) {
   HoverItemPos.index = 21;
   EXPECT_TRUE(Draw().empty()) << "past the 21 entries";
   PocketItemRecords50526().fill(ItemData{});
+}
+
+// The pocket window shows one pocket's nine entries; entry i holds item `ids[i]`.
+class NinePocketEntries final : public PocketItemTablePort {
+ public:
+  std::optional<PocketTableEntry> Find(int32_t index) override {
+    if (index < 0 || index >= 9 || ids[static_cast<size_t>(index)] == 0) return std::nullopt;
+    PocketTableEntry e;
+    e.itemId = ids[static_cast<size_t>(index)];
+    e.locked = 1;
+    e.count = 0x10005;  // only the low 16 bits are the stack
+    e.expiry = 1700000000;
+    e.value = 0x20007;
+    return e;
+  }
+  bool ShowPocketOf(int32_t) override { return false; }
+  std::array<uint32_t, 9> ids{};
+};
+
+TEST_F(ItemTooltipLinesTest, ThePocketWindowCellUnderTheMouseShowsItsEntry) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion").Field(5, 30), 6)
+      .Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1);
+  Load(file);
+  NinePocketEntries table;
+  table.ids[4] = 8800011;
+  table.ids[5] = 8110001;
+  SetPocketItemTablePort(&table);
+  CGUIDialog& window = Dialog(19028, 300, 200, 140, 150);
+  for (int32_t k = 0; k < 9; ++k)
+    ASSERT_TRUE(window.AddSlot(static_cast<uint32_t>(19030 + k), 10 + 41 * (k % 3),
+                               22 + 41 * (k / 3), 0, 32, 32, 1, nullptr));
+  struct Case {
+    int32_t x, y;
+    int32_t id;
+    const char* why;
+  };
+  // Cell 19034 is (351, 263) to (382, 294), cell 19035 starts at x 392.
+  for (const Case& c :
+       {Case{351, 263, 8800011, "the centre cell's top left"},
+        Case{382, 294, 8800011, "its bottom right"}, Case{383, 280, 0, "the gap between two cells"},
+        Case{392, 263, 8110001, "the next cell"},
+        Case{311, 222, 0, "a cell of an entry the pocket lacks"}}) {
+    GuiMouse.x = c.x;
+    GuiMouse.y = c.y;
+    HoverItemPos.Clear();
+    CItemTooltip tooltip;
+    ItemTooltipCall call;
+    EXPECT_EQ(FindTooltipItem(tooltip, call, 0), c.id != 0) << c.why;
+    EXPECT_EQ(call.item.itemId, c.id) << c.why;
+    EXPECT_EQ(tooltip.comparable, c.id != 0 ? 1 : 0) << c.why;
+    if (c.id == 0) continue;
+    EXPECT_EQ(call.item.Locked, 1) << c.why;
+    EXPECT_EQ(call.item.Count, 5) << c.why;
+    EXPECT_EQ(call.item.ExpireTime, 1700000000) << c.why;
+  }
+
+  // A usable item takes the last value as its charges, any other item its low 16 bits as its
+  // counter; charges 0 or less fall back to the record's own.
+  GuiMouse.x = 360;
+  GuiMouse.y = 270;
+  {
+    CItemTooltip tooltip;
+    ItemTooltipCall call;
+    ASSERT_TRUE(FindTooltipItem(tooltip, call, 0));
+    EXPECT_EQ(call.item.ValueA, 0x20007);
+    EXPECT_EQ(call.item.Progress, 0);
+  }
+  GuiMouse.x = 400;
+  {
+    CItemTooltip tooltip;
+    ItemTooltipCall call;
+    ASSERT_TRUE(FindTooltipItem(tooltip, call, 0));
+    EXPECT_EQ(call.item.Progress, 7);
+    EXPECT_EQ(call.item.ValueA, 0);
+  }
+  struct NoCharges final : PocketItemTablePort {
+    std::optional<PocketTableEntry> Find(int32_t index) override {
+      if (index != 4) return std::nullopt;
+      PocketTableEntry e;
+      e.itemId = 8800011;
+      return e;
+    }
+    bool ShowPocketOf(int32_t) override { return false; }
+  } empty;
+  SetPocketItemTablePort(&empty);
+  GuiMouse.x = 360;
+  {
+    CItemTooltip tooltip;
+    ItemTooltipCall call;
+    ASSERT_TRUE(FindTooltipItem(tooltip, call, 0));
+    EXPECT_EQ(call.item.ValueA, 30) << "the record's charges";
+  }
+
+  // The bag item under a closed window stays.
+  SetPocketItemTablePort(&table);
+  window.visible = 0;
+  Hover(8110001);
+  EXPECT_NE(Find(Draw(), u"Coat"), nullptr);
+  SetPocketItemTablePort(nullptr);
 }
 
 }  // namespace
