@@ -6,6 +6,9 @@
 
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "field/field_state.h"
+#include "gamedata/item_database.h"
+#include "gamedata/pet_data.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -14,6 +17,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "objects/musa_window.h"
+#include "objects/pet_object.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "resources/text_renderer.h"
@@ -22,8 +26,10 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_pets.h"
 #include "tables/string_tbl.h"
 #include "ui/premium_beauty_shop_port.h"
+#include "ui/static/pet_window_cases.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "ui/tooltips/auto_hunt_hover_tooltips.h"
@@ -32,6 +38,7 @@
 #include "ui/tooltips/item_tooltip_source.h"
 #include "ui/tooltips/musa_window_tooltip.h"
 #include "ui/ui_state.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -156,6 +163,66 @@ HoverText SoulTimeText() {
                    kTipWhite, HoverPlacement::kBelowWide};
 }
 
+// The own pet (pool A) and the own second pet (pool B) in their first pool slot.
+jObject_PET* OwnPetSlot(bool second) {
+  if (g_pProject == nullptr) return nullptr;
+  return second ? g_pProject->petsB.At(0) : g_pProject->GetPet(0);
+}
+
+// A per-level entry of a pet record for levels 1 to 10; 0 outside.
+double PetLevelEntry(const int32_t (&column)[kPetLevels], int32_t level) {
+  return level >= 1 && level <= kPetLevels ? static_cast<double>(column[level - 1]) : 0.0;
+}
+
+double PetPercentage(double value, double maximum) {
+  return maximum != 0.0 ? value / maximum * 100.0 : 0.0;
+}
+
+// 18407, 19206: the pet's experience through its level; the last level says so instead.
+HoverText PetExperienceText(bool second) {
+  if (!InterfaceShown() || g_pMyInfoState == nullptr) return {};
+  const jObject_PET* pet = OwnPetSlot(second);
+  if (pet == nullptr) return {};
+  double percentage = 0.0;
+  if (second) {
+    percentage = PetPercentage(pet->exp, pet->expNeeded);
+  } else {
+    const PetRecord* record = GetItemDatabase().FindPet(g_pMyInfoState->Pets().ownPetA.id);
+    if (record == nullptr) return {};
+    percentage = PetPercentage(pet->exp, PetLevelEntry(record->levelJ, pet->level));
+  }
+  if (pet->level == kPetLevels) return Text(1015227, HoverPlacement::kBelow);
+  HoverText chosen;
+  chosen.text = TooltipFormat(StringText(1015228), percentage);
+  chosen.placement = HoverPlacement::kBelow;
+  return chosen;
+}
+
+// 18414, 18415, 19205: the summoned own pet's hit points and gauge.
+HoverText PetGaugeText(uint32_t id) {
+  if (g_pMyInfoState == nullptr || g_pMyInfoState->loaded == 0) return {};
+  const jObject_PET* pet = OwnPetSlot(id == 19205);
+  if (pet == nullptr || pet->inUse == 0 || pet->owner == nullptr ||
+      pet->owner->GetServerId() != MyCharacterId)
+    return {};
+  HoverText chosen;
+  chosen.placement = HoverPlacement::kBelow;
+  if (id == 19205) {
+    chosen.text = TooltipFormat(StringText(1015230), PetPercentage(pet->stamina, pet->staminaMax));
+    return chosen;
+  }
+  const PetRecord* record = GetItemDatabase().FindPet(g_pMyInfoState->Pets().ownPetA.id);
+  if (record == nullptr) return {};
+  if (id == 18414)
+    chosen.text =
+        TooltipFormat(StringText(1015229), pet->hp, MaximumHp(*g_pMyInfoState, *record, *pet));
+  else
+    chosen.text =
+        TooltipFormat(StringText(1015230),
+                      PetPercentage(pet->stamina, PetLevelEntry(record->levelL, pet->level)));
+  return chosen;
+}
+
 // 18021: the soul icon window takes the focus from the top dialog once, while none of the three
 // windows that keep it is open. No tooltip.
 void ReleaseTopDialogFocus() {
@@ -270,6 +337,13 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
     case 10039:
     case 18024:
       return SoulTimeText();
+    case 18407:
+    case 19206:
+      return PetExperienceText(id == 19206);
+    case 18414:
+    case 18415:
+    case 19205:
+      return PetGaugeText(id);
     case 18501:
     case 19301: {
       HoverText chosen = Text(160000, HoverPlacement::kIfEmpty);

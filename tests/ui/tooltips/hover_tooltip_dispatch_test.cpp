@@ -15,6 +15,7 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
 #include "gui/gui_check_box.h"
@@ -24,6 +25,7 @@
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "objects/musa_window.h"
+#include "objects/pet_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_mouse_data.h"
 #include "stage/stage_state.h"
@@ -37,6 +39,7 @@
 #include "ui/tooltips/composite_hover_tooltips.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/ui_state.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -60,13 +63,16 @@ class HoverTooltipDispatchTest : public GuiTest {
         std::vector<int32_t>{100073,  110002,  120003,  120008,  160000,  160006,  160606, 1015080,
                              1015249, 1046037, 1050968, 1050969, 130000,  1081005, 111092, 111098,
                              111091,  111113,  160210,  160211,  160212,  160213,  151022, 1113027,
-                             1050939, 1050940, 1050941, 1050942, 1022092, 1022095, 220006},
+                             1050939, 1050940, 1050941, 1050942, 1022092, 1022095, 220006, 1015227},
         std::map<int32_t, std::string>{{1015226, "E %.2f L%d"},
                                        {1081002, "S %s %.1f"},
                                        {1050938, "kind %s"},
                                        {1050943, "%d of %d"},
                                        {151009, "R %.1f"},
-                                       {151008, "T %d:%d"}});
+                                       {151008, "T %d:%d"},
+                                       {1015228, "X %.1f"},
+                                       {1015229, "H %d/%d"},
+                                       {1015230, "G %.1f"}});
   }
   void TearDown() override {
     ClientCodePage = 0;
@@ -472,6 +478,78 @@ TEST_F(HoverTooltipDispatchTest, SoulBarsShowTheRatioAndTheTimeOfTheOwnOrTheView
   state_->loaded = 0;
   EXPECT_EQ(text(ratio), u"(none)");
   EXPECT_EQ(text(time), u"(none)");
+}
+
+TEST_F(HoverTooltipDispatchTest, PetBarsShowExperienceHitPointsAndGaugesOfTheOwnPets) {
+  auto project = std::make_unique<jProject>();
+  g_pProject = project.get();
+  MyCharacterId = 77;
+  jObject owner;
+  owner.serverId = 77;
+  GetItemDatabase() = ItemDatabase{};
+  PetRecord record{};
+  record.id = 9210011;
+  record.levelK[2] = 500;
+  record.levelL[4] = 120;
+  record.levelJ[4] = 1000;
+  GetItemDatabase().pets.Append(record);
+  state_->Pets().ownPetA.id = 9210011;
+  state_->Pets().pet1State.level = 3;
+  jObject_PET* pet = project->GetPet(0);
+  jObject_PET* toy = project->petsB.At(0);
+  ASSERT_NE(pet, nullptr);
+  ASSERT_NE(toy, nullptr);
+  for (jObject_PET* p : {pet, toy}) {
+    p->inUse = 1;
+    p->owner = &owner;
+    p->level = 5;
+  }
+  pet->exp = 250;
+  pet->hp = 270;
+  pet->stamina = 60;
+  toy->exp = 10;
+  toy->expNeeded = 40;
+  toy->stamina = 30;
+  toy->staminaMax = 40;
+  CGUIDialog& bar = Dialog(18400, 0, 0, 200, 60);
+  CGUIDialog& toyBar = Dialog(19200, 0, 100, 200, 60);
+  auto text = [&](CGUIDialog& d, uint32_t id) -> std::u16string {
+    Hover(Static(d, id, 5, 42));
+    if (Record().drawnBoxes.size() != 1) return u"(none)";
+    for (const TooltipText& t : Record().drawnBoxes[0].texts)
+      if (t.kind == Kind::kLine) return t.text;
+    return u"(no line)";
+  };
+  struct Case {
+    CGUIDialog* dialog;
+    uint32_t id;
+    const char16_t* shown;
+  };
+  for (const Case& c :
+       {Case{&bar, 18407, u"X 25.0"}, Case{&bar, 18414, u"H 270/500"}, Case{&bar, 18415, u"G 50.0"},
+        Case{&toyBar, 19205, u"G 75.0"}, Case{&toyBar, 19206, u"X 25.0"}})
+    EXPECT_EQ(text(*c.dialog, c.id), c.shown) << c.id;
+
+  // The last level names itself; the experience rows keep quiet while the interface is hidden.
+  pet->level = 10;
+  EXPECT_EQ(text(bar, 18407), u"T1015227");
+  GetStageState().InterfaceHidden = 1;
+  EXPECT_EQ(text(bar, 18407), u"(none)");
+  EXPECT_EQ(text(toyBar, 19206), u"(none)");
+  GetStageState().InterfaceHidden = 0;
+  // Another character's pet, or a pet id without a record, shows no gauge.
+  owner.serverId = 12;
+  EXPECT_EQ(text(bar, 18414), u"(none)");
+  EXPECT_EQ(text(toyBar, 19205), u"(none)");
+  owner.serverId = 77;
+  state_->Pets().ownPetA.id = 9210099;
+  EXPECT_EQ(text(bar, 18415), u"(none)");
+  EXPECT_EQ(text(toyBar, 19205), u"G 75.0") << "the second pet needs no record";
+
+  for (jObject_PET* p : {pet, toy}) p->owner = nullptr;
+  g_pProject = nullptr;
+  MyCharacterId = 0;
+  GetItemDatabase() = ItemDatabase{};
 }
 
 TEST_F(HoverTooltipDispatchTest, CompositeBoxes) {
