@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
 #include "field/field_state.h"
@@ -13,6 +14,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_tree.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
@@ -55,6 +57,9 @@ constexpr uint32_t kHoverFirstQuickSlot = 19001;
 constexpr uint32_t kHoverLastQuickSlot = 19018;
 constexpr uint32_t kHoverSlotsPerRow = 6;
 constexpr uint32_t kLockedSlotHighlight = 0x96FFFFFF;
+// The quest journal and the static that shows a quest's text with its link words.
+constexpr uint32_t kQuestJournalDialog = 15335;
+constexpr uint32_t kQuestJournalText = 15341;
 // The soul-warrior window's side panel; while it shows, four of the window's hints are off.
 constexpr uint32_t kSoulPanelDialog = 18044;
 
@@ -161,6 +166,34 @@ HoverText SoulTimeText() {
                                                      : g_pMyInfoState->Character().jqvValues[2];
   return HoverText{TooltipFormat(StringText(151008), seconds / 60 / 60, (seconds / 60) % 60),
                    kTipWhite, HoverPlacement::kBelowWide};
+}
+
+// 15341 shows its link words only while the quest journal shows a text on its first or its
+// third tab.
+bool QuestTextShown() {
+  const CGUIDialog* journal = FindDialog(kQuestJournalDialog);
+  if (journal == nullptr || journal->visible == 0) return false;
+  if (!RadioChecked(*journal, 15337) && !RadioChecked(*journal, 15339)) return false;
+  const CGUIStatic* text = DialogStatic(kQuestJournalDialog, kQuestJournalText);
+  return text != nullptr && text->text[0] != 0;
+}
+
+// 15341: the link word under the mouse is marked hovered; game masters also see the word.
+HoverText LinkWordText() {
+  if (!QuestTextShown()) return {};
+  const int32_t mx = TooltipMouseX(), my = TooltipMouseY();
+  for (QuestLinkSpan& word : QuestTrees.linkSpans) {
+    const Rect& r = word.rect;
+    if (mx < r.left || mx > r.right || my < r.top || my > r.bottom) continue;
+    word.flag = 1;
+    HoverText chosen;
+    chosen.placement = HoverPlacement::kBelow;
+    chosen.text = IsEditorAccount() ? TooltipFormat(u"%s {0xFFFFFF00}%s{END}", StringText(1015248),
+                                                    std::u16string_view(word.text))
+                                    : StringText(1015248);
+    return chosen;
+  }
+  return {};
 }
 
 // The own pet (pool A) and the own second pet (pool B) in their first pool slot.
@@ -331,6 +364,8 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
   switch (id) {
     case 16008:
       return PageHelpText();
+    case kQuestJournalText:
+      return LinkWordText();
     case 10035:
     case 18025:
       return SoulRatioText();
@@ -463,6 +498,9 @@ void HoverTooltipDispatch::Draw(CItemTooltip& record) {
   MusaWindowTooltip::DrawTooltip(record);
   const CGUIControl* hover = GUIHoverControl;
   if (hover != nullptr && GetStageState().CurrentTheme != 0) {
+    // While the journal's tree shows its pop-up, its text hints nothing and no tail hint runs.
+    if (hover->id == kQuestJournalText && QuestTextShown() && QuestTrees.pageZeroToggle != 0)
+      return;
     if (!AutoHuntHoverTooltips::Draw(record, *hover) &&
         !GetPremiumBeautyShopPort().DrawHoverTooltip(record, hover->id) &&
         !CompositeHoverTooltips::Draw(record, *hover))

@@ -19,6 +19,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
 #include "gui/gui_check_box.h"
+#include "gui/gui_list_box_tree.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
@@ -60,10 +61,11 @@ class HoverTooltipDispatchTest : public GuiTest {
     MouseX.store(300);
     MouseY.store(200);
     strings_ = std::make_unique<StringTableFixture>(
-        std::vector<int32_t>{100073,  110002,  120003,  120008,  160000,  160006,  160606, 1015080,
-                             1015249, 1046037, 1050968, 1050969, 130000,  1081005, 111092, 111098,
-                             111091,  111113,  160210,  160211,  160212,  160213,  151022, 1113027,
-                             1050939, 1050940, 1050941, 1050942, 1022092, 1022095, 220006, 1015227},
+        std::vector<int32_t>{100073,  110002,  120003,  120008,  160000,  160006,  160606,
+                             1015080, 1015249, 1046037, 1050968, 1050969, 130000,  1081005,
+                             111092,  111098,  111091,  111113,  160210,  160211,  160212,
+                             160213,  151022,  1113027, 1050939, 1050940, 1050941, 1050942,
+                             1022092, 1022095, 220006,  1015227, 1015248},
         std::map<int32_t, std::string>{{1015226, "E %.2f L%d"},
                                        {1081002, "S %s %.1f"},
                                        {1050938, "kind %s"},
@@ -550,6 +552,56 @@ TEST_F(HoverTooltipDispatchTest, PetBarsShowExperienceHitPointsAndGaugesOfTheOwn
   g_pProject = nullptr;
   MyCharacterId = 0;
   GetItemDatabase() = ItemDatabase{};
+}
+
+TEST_F(HoverTooltipDispatchTest, TheQuestTextsLinkWordUnderTheMouseIsMarkedAndNamedToGameMasters) {
+  CGUIDialog& journal = Dialog(15335, 0, 0, 500, 400);
+  CGUIRadioButton* tab = nullptr;
+  ASSERT_TRUE(journal.AddRadioButton(15337, 3, 10, 10, nullptr, 0, 0, 1, &tab));
+  tab->checked = 1;
+  CGUIStatic* text = Static(journal, 15341, 20, 40);
+  text->SetTextNoResize(u"Go to [Oak] now");
+  Dialog(70820, 250, 150, 100, 100);  // its tail hint shows whenever the mouse is inside it
+  QuestLinkSpan oak;
+  std::u16string_view(u"Oak").copy(oak.text, 3);
+  oak.rect = Rect{290, 190, 320, 204};
+  QuestLinkSpan elm;
+  std::u16string_view(u"Elm").copy(elm.text, 3);
+  elm.rect = Rect{290, 190, 340, 204};
+  QuestTrees.linkSpans = {oak, elm};
+  auto lines = [&]() {
+    Hover(text);
+    std::vector<std::u16string> out;
+    for (const CItemTooltip::DrawnBox& box : Record().drawnBoxes)
+      for (const TooltipText& t : box.texts)
+        if (t.kind == Kind::kLine) out.push_back(t.text);
+    return out;
+  };
+  MouseX.store(320);  // the right edge of the first word counts
+  MouseY.store(204);
+  EXPECT_EQ(lines(), (std::vector<std::u16string>{u"T1015248", u"T160006"}));
+  EXPECT_EQ(QuestTrees.linkSpans[0].flag, 1);
+  EXPECT_EQ(QuestTrees.linkSpans[1].flag, 0) << "only the first word under the mouse";
+  AccountLevel.store(2);
+  EXPECT_EQ(lines()[0], u"T1015248 {0xFFFFFF00}Oak{END}");
+  AccountLevel.store(3);
+  EXPECT_EQ(lines()[0], u"T1015248");
+  AccountLevel.store(0);
+  MouseX.store(341);
+  EXPECT_EQ(lines(), (std::vector<std::u16string>{u"T160006"})) << "no word under the mouse";
+
+  // While the tree's pop-up shows, the call ends before the tail hints.
+  MouseX.store(300);
+  QuestTrees.pageZeroToggle = 1;
+  EXPECT_TRUE(lines().empty());
+  // Another tab, or an empty text, hints nothing of the words; the pop-up then stops nothing.
+  tab->checked = 0;
+  EXPECT_EQ(lines(), (std::vector<std::u16string>{u"T160006"}));
+  tab->checked = 1;
+  text->SetTextNoResize(nullptr);
+  EXPECT_EQ(lines(), (std::vector<std::u16string>{u"T160006"}));
+  QuestTrees.pageZeroToggle = 0;
+  QuestTrees.linkSpans.clear();
 }
 
 TEST_F(HoverTooltipDispatchTest, CompositeBoxes) {
