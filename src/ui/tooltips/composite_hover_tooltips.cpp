@@ -13,17 +13,23 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "objects/musa_window.h"
+#include "objects/my_player_object.h"
 #include "platform/code_page.h"
 #include "resources/job_growth_text.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
 #include "state/own_messenger.h"
 #include "state/own_pets.h"
+#include "state/own_pockets.h"
 #include "tables/string_tbl.h"
 #include "ui/static/static_drawing.h"
 #include "ui/tooltips/hover_tooltip_dispatch.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 #include "ui/tooltips/item_tooltip_source.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -80,6 +86,10 @@ bool CompositeHoverTooltips::Draw(CItemTooltip& record, const CGUIControl& contr
   }
   if (id == 18401 || id == 19201) {
     DrawPetNameBox(record, id);
+    return true;
+  }
+  if (id == 10045) {
+    DrawStatsBox(record);
     return true;
   }
   if (id >= kSearchRowFirst && id < kSearchRowFirst + 7) {
@@ -141,6 +151,41 @@ void CompositeHoverTooltips::DrawPetNameBox(CItemTooltip& record, uint32_t hover
   box.SelectFont(6);
   AddTooltipBodyLine(box, StringText(second ? 1113027 : 151022), kTipWhite);
   FlushPointerBox(record, box, 0, 30);
+}
+
+void CompositeHoverTooltips::DrawStatsBox(CItemTooltip& record) {
+  if (g_pMyInfoState == nullptr || g_MusaWindow.m_bSoulFormChanging != 0) return;
+  const jObject_MyPlayer* own = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  if (own != nullptr && own->m_soulForm != 0) return;
+  const MyInfoState& s = *g_pMyInfoState;
+  if (static_cast<int8_t>(s.Character().profileByte3) < 1) return;
+  const auto& equipment = s.Pockets().equipment;
+  // Ranges 1 and 2 count with a weapon in slot 0, ranges 3 and 4 with one in slot 21; each is
+  // kept maximum first.
+  const bool first = equipment[0].itemId > 0;
+  const bool second = equipment[21].itemId > 0;
+  ItemTooltipCall box;
+  box.SelectFont(6);
+  RaiseTooltipPen(box);
+  auto group = [&](int32_t n) {
+    const bool held = n <= 2 ? first : second;
+    const auto& attack = s.Combat().attack;
+    const auto maximum = held ? static_cast<int32_t>(attack[static_cast<size_t>(2 * (n - 1))]) : 0;
+    const auto minimum =
+        held ? static_cast<int32_t>(attack[static_cast<size_t>(2 * (n - 1) + 1)]) : 0;
+    const bool odd = n % 2 == 1;
+    const std::u16string line =
+        minimum == maximum ? TooltipFormat(StringText(odd ? 1015235 : 1015237), minimum)
+                           : TooltipFormat(StringText(odd ? 1015236 : 1015238), minimum, maximum);
+    AddTooltipBodyLine(box, line, kTipWhite);
+  };
+  AddTooltipBodyLine(box, StringText(1015234), 0xFFB1A7FF);
+  group(1);
+  group(2);
+  AddTooltipBodyLine(box, StringText(1015239), 0xFFB1A7FF);
+  group(3);
+  group(4);
+  FlushPointerBox(record, box, 40, 0);
 }
 
 void CompositeHoverTooltips::DrawSearchRowBox(CItemTooltip& record, const CGUIControl& control) {

@@ -32,8 +32,10 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_combat.h"
 #include "state/own_messenger.h"
 #include "state/own_pets.h"
+#include "state/own_pockets.h"
 #include "support/premium_beauty_shop_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/static/static_content_state.h"
@@ -65,7 +67,7 @@ class HoverTooltipDispatchTest : public GuiTest {
                              1015080, 1015249, 1046037, 1050968, 1050969, 130000,  1081005,
                              111092,  111098,  111091,  111113,  160210,  160211,  160212,
                              160213,  151022,  1113027, 1050939, 1050940, 1050941, 1050942,
-                             1022092, 1022095, 220006,  1015227, 1015248},
+                             1022092, 1022095, 220006,  1015227, 1015248, 1015234, 1015239},
         std::map<int32_t, std::string>{{1015226, "E %.2f L%d"},
                                        {1081002, "S %s %.1f"},
                                        {1050938, "kind %s"},
@@ -74,7 +76,11 @@ class HoverTooltipDispatchTest : public GuiTest {
                                        {151008, "T %d:%d"},
                                        {1015228, "X %.1f"},
                                        {1015229, "H %d/%d"},
-                                       {1015230, "G %.1f"}});
+                                       {1015230, "G %.1f"},
+                                       {1015235, "a %d"},
+                                       {1015236, "a %d-%d"},
+                                       {1015237, "b %d"},
+                                       {1015238, "b %d-%d"}});
   }
   void TearDown() override {
     ClientCodePage = 0;
@@ -602,6 +608,38 @@ TEST_F(HoverTooltipDispatchTest, TheQuestTextsLinkWordUnderTheMouseIsMarkedAndNa
   EXPECT_EQ(lines(), (std::vector<std::u16string>{u"T160006"}));
   QuestTrees.pageZeroToggle = 0;
   QuestTrees.linkSpans.clear();
+}
+
+TEST_F(HoverTooltipDispatchTest, StatsBoxListsTheAttackRangesOfTheWornWeapons) {
+  CGUIDialog& window = Dialog(10000, 0, 0, 400, 400);
+  CGUIStatic* stats = Static(window, 10045, 0, 0);
+  state_->Character().profileByte3 = 1;
+  state_->Combat().attack = {50, 40, 30, 30, 90, 70, 12, 12};
+  state_->Pockets().equipment[0].itemId = 8010001;
+  auto lines = [&]() {
+    Hover(stats);
+    std::vector<std::u16string> out;
+    for (const CItemTooltip::DrawnBox& box : Record().drawnBoxes)
+      for (const TooltipText& t : box.texts)
+        if (t.kind == Kind::kLine) out.push_back(t.text);
+    return out;
+  };
+  using Lines = std::vector<std::u16string>;
+  EXPECT_EQ(lines(), (Lines{u"T1015234", u"a 40-50", u"b 30", u"T1015239", u"a 0", u"b 0"}))
+      << "nothing in slot 21: its ranges read 0";
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  EXPECT_EQ(Record().drawnBoxes[0].x, 340);
+  EXPECT_EQ(Record().drawnBoxes[0].y, 200);
+  state_->Pockets().equipment[0].itemId = 0;
+  state_->Pockets().equipment[21].itemId = 8010002;
+  EXPECT_EQ(lines(), (Lines{u"T1015234", u"a 0", u"b 0", u"T1015239", u"a 70-90", u"b 12"}));
+
+  // Before the second growth step, or while the soul form changes, no box.
+  g_MusaWindow.m_bSoulFormChanging = 1;
+  EXPECT_TRUE(lines().empty());
+  g_MusaWindow.m_bSoulFormChanging = 0;
+  state_->Character().profileByte3 = 0;
+  EXPECT_TRUE(lines().empty());
 }
 
 TEST_F(HoverTooltipDispatchTest, CompositeBoxes) {
