@@ -33,6 +33,7 @@
 #include "ui/inventory/item_registration_rules.h"
 #include "ui/inventory/parcel_cells.h"
 #include "ui/pocket_item_table_port.h"
+#include "ui/static/static_content_state.h"
 #include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/ui_state.h"
@@ -416,6 +417,78 @@ bool MessengerViewItem(int32_t s, ItemTooltipCall& call) {
 
 // The container table, then the hovered controls; false when the tooltip is to draw nothing.
 // Indexes outside a container take nothing.
+// While the inventory shows another character (the 30820-byte record of message 256), that
+// character's equipment and pockets 1 to 5 stand in for the own ones. Offsets from the message
+// start, each array indexed by the slot. False when no other character is shown.
+bool PreviewItem(int32_t k, int32_t s, ItemTooltipCall& call) {
+  const StaticContentState& ui = GetStaticContentState();
+  if (ui.ViewingOtherPlayer == 0) return false;
+  const ViewedPlayerRecord& r = ui.ViewedPlayerInfo;
+  ItemData& item = call.item;
+  const auto copy = [&r](size_t at, void* out, size_t n) {
+    std::memcpy(out, r.bytes.data() + at, n);
+  };
+  if (k == 0) {
+    if (!InBand(s, 0, kEquipmentSlots - 1)) return true;
+    const auto i = static_cast<size_t>(s);
+    item.itemId = r.I32(628 + 4 * i);
+    item.HeadValue = r.I8(728 + i);
+    copy(753 + 10 * i, item.HeadValues, sizeof item.HeadValues);
+    item.Progress = r.I16(1004 + 2 * i);
+    copy(1054 + 20 * i, item.OptionBytes, sizeof item.OptionBytes);
+    // The record keeps one expiry for the equipment, that of these three slots.
+    if (s == 10 || s == 11 || s == 15) item.ExpireTime = r.I32(2600);
+    return true;
+  }
+  if (!InBand(s, 0, kPocketSlots - 1)) return true;
+  const auto i = static_cast<size_t>(s);
+  switch (k) {
+    case 1:
+    case 2: {
+      const size_t base = k == 1 ? 2648 : 8264;
+      item.itemId = r.I32(base + 4 * i);
+      item.HeadValue = r.I8(base + 288 + i);
+      copy(base + 360 + 10 * i, item.HeadValues, sizeof item.HeadValues);
+      item.Progress = r.I16(base + 1080 + 2 * i);
+      item.Locked = r.U8(base + 1224 + i);
+      copy(base + 1296 + 20 * i, item.OptionBytes, sizeof item.OptionBytes);
+      copy((k == 1 ? 6824 : 12728) + 20 * i, item.TextB, sizeof item.TextB);
+      item.LockCounter = r.I32((k == 1 ? 30532 : 29280) + 4 * i);
+      if (k == 2) item.ExpireTime = r.I32(11000 + 4 * i);
+      break;
+    }
+    case 3:
+      item.itemId = r.I32(14168 + 4 * i);
+      item.Count = r.I16(14456 + 2 * i);
+      item.ValueA = r.I32(14600 + 4 * i);
+      item.Locked = r.U8(14888 + i);
+      item.ExpireTime = r.I32(14960 + 4 * i);
+      item.LockCounter = r.I32(29568 + 4 * i);
+      break;
+    case 4:
+      item.itemId = r.I32(15248 + 4 * i);
+      item.Count = r.I16(15536 + 2 * i);
+      item.Locked = r.U8(15680 + i);
+      item.ExpireTime = r.I32(15752 + 4 * i);
+      item.LockCounter = r.I32(29856 + 4 * i);
+      break;
+    default:
+      item.itemId = r.I32(16040 + 4 * i);
+      copy(16328 + 20 * i, item.TextA, sizeof item.TextA);
+      item.ByteA = r.U8(17768 + i);
+      item.ValuesA[0] = r.I32(17840 + 4 * i);
+      item.ValuesA[1] = r.I32(18128 + 4 * i);
+      item.ValuesA[2] = r.I32(18416 + 4 * i);
+      item.ExpireTime = r.I32(18704 + 4 * i);
+      item.Count = r.I16(18992 + 2 * i);
+      item.ValueA = r.I32(19136 + 4 * i);
+      item.Locked = r.U8(19424 + i);
+      item.LockCounter = r.I32(30144 + 4 * i);
+      break;
+  }
+  return true;
+}
+
 bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId) {
   const int32_t k = call.containerKind;
   const int32_t s = call.slotIndex;
@@ -425,6 +498,8 @@ bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
     if (call.item.itemId > 0) tooltip.comparable = 1;
   };
   if (k == 0 && MessengerViewItem(s, call)) return true;
+  // The other character's items are never compared with the own.
+  if (k >= 0 && k <= 5 && PreviewItem(k, s, call)) return true;
   if (k == 0 || (k >= 1 && k <= 9)) {
     if (state == nullptr) return true;
     const OwnPockets& pockets = state->Pockets();

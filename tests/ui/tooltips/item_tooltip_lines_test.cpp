@@ -36,6 +36,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/pocket_item_table_port.h"
+#include "ui/static/static_content_state.h"
 #include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
@@ -933,6 +934,85 @@ TEST_F(ItemTooltipLinesTest, ThePocketWindowCellUnderTheMouseShowsItsEntry) {
   Hover(8110001);
   EXPECT_NE(Find(Draw(), u"Coat"), nullptr);
   SetPocketItemTablePort(nullptr);
+}
+
+TEST_F(ItemTooltipLinesTest, AnotherCharactersShownInventoryStandsInForTheOwnAndIsNeverCompared) {
+  StaticContentState& ui = GetStaticContentState();
+  auto& bytes = ui.ViewedPlayerInfo.bytes;
+  bytes.fill(0);
+  auto i32 = [&bytes](size_t at, int32_t v) { std::memcpy(bytes.data() + at, &v, 4); };
+  auto i16 = [&bytes](size_t at, int16_t v) { std::memcpy(bytes.data() + at, &v, 2); };
+  // Equipment slot 10, pocket-1 cell 3, pocket-3 cell 2 and pocket-5 cell 1 of the record.
+  i32(628 + 40, 8110001);
+  bytes[728 + 10] = 7;
+  bytes[753 + 100 + 9] = 4;
+  i16(1004 + 20, 12);
+  bytes[1054 + 200 + 8] = 3;
+  i32(2600, 1800000000);
+  i32(2648 + 12, 8010001);
+  bytes[3872 + 3] = 1;
+  bytes[3944 + 60 + 15] = 2;
+  std::memcpy(bytes.data() + 6824 + 60, "gift", 4);
+  i32(30532 + 12, 5);
+  i32(14168 + 8, 8800011);
+  i16(14456 + 4, 9);
+  i32(14600 + 8, 40);
+  i32(16040 + 4, 9210011);
+  std::memcpy(bytes.data() + 16328 + 20, "Rex", 3);
+  bytes[17768 + 1] = 6;
+  i32(18128 + 4, 77);
+  Hover(8010002, 3);  // the own bag holds another item in the same cell
+  struct Case {
+    int16_t kind, slot;
+    int32_t id;
+  };
+  for (const Case& c : {Case{0, 10, 8110001}, Case{1, 3, 8010001}, Case{3, 2, 8800011},
+                        Case{5, 1, 9210011}, Case{2, 3, 0}}) {
+    ui.ViewingOtherPlayer = 1;
+    HoverItemPos.kind = c.kind;
+    HoverItemPos.index = c.slot;
+    CItemTooltip tooltip;
+    ItemTooltipCall call;
+    EXPECT_EQ(FindTooltipItem(tooltip, call, 0), c.id != 0) << c.kind;
+    EXPECT_EQ(call.item.itemId, c.id) << c.kind;
+    EXPECT_EQ(tooltip.comparable, 0) << c.kind;
+    switch (c.kind) {
+      case 0:
+        EXPECT_EQ(call.item.HeadValue, 7);
+        EXPECT_EQ(call.item.HeadValues[9], 4);
+        EXPECT_EQ(call.item.Progress, 12);
+        EXPECT_EQ(call.item.OptionBytes[8], 3);
+        EXPECT_EQ(call.item.ExpireTime, 1800000000) << "slot 10 takes the single expiry";
+        break;
+      case 1:
+        EXPECT_EQ(call.item.Locked, 1);
+        EXPECT_EQ(call.item.OptionBytes[15], 2);
+        EXPECT_EQ(std::string(call.item.TextB, 4), "gift");
+        EXPECT_EQ(call.item.LockCounter, 5);
+        break;
+      case 3:
+        EXPECT_EQ(call.item.Count, 9);
+        EXPECT_EQ(call.item.ValueA, 40);
+        break;
+      case 5:
+        EXPECT_EQ(std::string(call.item.TextA), "Rex");
+        EXPECT_EQ(call.item.ByteA, 6);
+        EXPECT_EQ(call.item.ValuesA[1], 77);
+        break;
+      default:
+        break;
+    }
+  }
+  // Without the shown character the own bag cell counts, comparable.
+  ui.ViewingOtherPlayer = 0;
+  HoverItemPos.kind = 1;
+  HoverItemPos.index = 3;
+  CItemTooltip tooltip;
+  ItemTooltipCall call;
+  ASSERT_TRUE(FindTooltipItem(tooltip, call, 0));
+  EXPECT_EQ(call.item.itemId, 8010002);
+  EXPECT_EQ(tooltip.comparable, 1);
+  bytes.fill(0);
 }
 
 }  // namespace
