@@ -379,25 +379,42 @@ void OrbCellItem(ItemTooltipCall& call) {
   if (g_pMyInfoState != nullptr) call.item.ValueA = g_pMyInfoState->Stats().timedValue;
 }
 
-// Field list A over the character record the messenger's view keeps (message 3011): arrays of
-// 25 entries by equipment slot at their offsets in the record.
-void CopyViewedEquipment(const uint8_t* r, size_t size, size_t s, ItemData& item) {
+// Field list A over a character record: arrays of 25 entries by equipment slot, at their
+// offsets in the player information (message 567); the messenger's view (message 3011) keeps
+// the same layout `shift` bytes further on.
+void CopyViewedEquipment(const uint8_t* r, size_t size, size_t s, ItemData& item, size_t shift,
+                         int32_t (&extra)[3]) {
   const auto i32 = [&](size_t at) {
+    at += shift;
     return at + 4 <= size ? static_cast<int32_t>(GetLe32(r + at)) : 0;
   };
   const auto bytes = [&](size_t at, void* to, size_t count) {
+    at += shift;
     if (at + count <= size) std::memcpy(to, r + at, count);
   };
-  item.itemId = i32(24 + 4 * s);
-  bytes(124 + s, &item.HeadValue, 1);
-  bytes(149 + 10 * s, item.HeadValues, sizeof item.HeadValues);
-  if (400 + 2 * s + 2 <= size) item.Progress = static_cast<int16_t>(GetLe16(r + 400 + 2 * s));
-  bytes(450 + 20 * s, item.OptionBytes, sizeof item.OptionBytes);
-  for (size_t k = 0; k < 5; ++k) item.OptionWords[k] = i32(1032 + 100 * k + 4 * s);
-  bytes(1544 + 20 * s, item.TextB, sizeof item.TextB);
-  item.LockCounter = i32(2044 + 4 * s);
-  item.LookItemId = i32(2144 + 4 * s);
+  item.itemId = i32(16 + 4 * s);
+  bytes(116 + s, &item.HeadValue, 1);
+  bytes(141 + 10 * s, item.HeadValues, sizeof item.HeadValues);
+  bytes(392 + 2 * s, &item.Progress, sizeof item.Progress);
+  bytes(442 + 20 * s, item.OptionBytes, sizeof item.OptionBytes);
+  for (size_t k = 0; k < 5; ++k) item.OptionWords[k] = i32(1024 + 100 * k + 4 * s);
+  bytes(1536 + 20 * s, item.TextB, sizeof item.TextB);
+  item.LockCounter = i32(2036 + 4 * s);
+  item.LookItemId = i32(2136 + 4 * s);
   item.ExpireTime = -1;
+  for (size_t i = 0; i < 3; ++i) extra[i] = i32(1524 + 4 * i);
+}
+
+// Container kind 0 while the mouse is over the player information window's equipment (36000):
+// that player's item; false otherwise.
+bool InformationWindowItem(int32_t s, ItemTooltipCall& call) {
+  const StaticContentState& ui = GetStaticContentState();
+  if (ui.InspectSlotHover == 0) return false;
+  if (!InBand(s, 0, kEquipmentSlots - 1)) return true;
+  const auto& record = ui.CharacterInfoCopy;
+  CopyViewedEquipment(record.data(), record.size(), static_cast<size_t>(s), call.item, 0,
+                      call.extra);
+  return true;
 }
 
 // Container kind 0 while the messenger's character view (71327) is open: that character's
@@ -409,14 +426,11 @@ bool MessengerViewItem(int32_t s, ItemTooltipCall& call) {
   if ((picture != nullptr && picture->visible != 0) || !InBand(s, 0, kEquipmentSlots - 1))
     return true;
   const auto& record = g_MessengerViewState.record;
-  CopyViewedEquipment(record.data(), record.size(), static_cast<size_t>(s), call.item);
-  for (size_t i = 0; i < 3; ++i)
-    call.extra[i] = static_cast<int32_t>(GetLe32(record.data() + 1532 + 4 * i));
+  CopyViewedEquipment(record.data(), record.size(), static_cast<size_t>(s), call.item, 8,
+                      call.extra);
   return true;
 }
 
-// The container table, then the hovered controls; false when the tooltip is to draw nothing.
-// Indexes outside a container take nothing.
 // While the inventory shows another character (the 30820-byte record of message 256), that
 // character's equipment and pockets 1 to 5 stand in for the own ones. Offsets from the message
 // start, each array indexed by the slot. False when no other character is shown.
@@ -489,6 +503,8 @@ bool PreviewItem(int32_t k, int32_t s, ItemTooltipCall& call) {
   return true;
 }
 
+// The container table, then the hovered controls; false when the tooltip is to draw nothing.
+// Indexes outside a container take nothing.
 bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId) {
   const int32_t k = call.containerKind;
   const int32_t s = call.slotIndex;
@@ -497,7 +513,7 @@ bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
   auto comparable = [&] {
     if (call.item.itemId > 0) tooltip.comparable = 1;
   };
-  if (k == 0 && MessengerViewItem(s, call)) return true;
+  if (k == 0 && (InformationWindowItem(s, call) || MessengerViewItem(s, call))) return true;
   // The other character's items are never compared with the own.
   if (k >= 0 && k <= 5 && PreviewItem(k, s, call)) return true;
   if (k == 0 || (k >= 1 && k <= 9)) {

@@ -561,6 +561,48 @@ TEST_F(ItemTooltipLinesTest, TheMessengersCharacterViewShowsThatCharactersEquipm
   record.fill(0);
 }
 
+TEST_F(ItemTooltipLinesTest, ThePlayerInformationWindowsEquipmentShowsThatPlayersItem) {
+  StaticContentState& ui = GetStaticContentState();
+  auto& record = ui.CharacterInfoCopy;
+  record.fill(0);
+  PutLe32(record.data() + 16 + 4 * 5, 8110002);
+  record[116 + 5] = 3;
+  record[442 + 20 * 5 + 8] = 2;
+  PutLe32(record.data() + 1024 + 100 * 3 + 4 * 5, 7);  // the enhancement level
+  std::memcpy(record.data() + 1536 + 20 * 5, "mine", 4);
+  PutLe32(record.data() + 2136 + 4 * 5, 8110009);
+  PutLe32(record.data() + 1524, 9210011);
+  state_->Pockets().equipment[5].itemId = 8110001;
+  HoverItemPos = ItemPos{0, 5, -1};
+  // Over the window's equipment the messenger's view, even open, does not count.
+  g_MessengerViewState.record.fill(0);
+  PutLe32(g_MessengerViewState.record.data() + 24 + 4 * 5, 8110003);
+  Dialog(71327, 0, 0, 300, 300);
+  ui.InspectSlotHover = 1;
+  CItemTooltip tooltip;
+  ItemTooltipCall call;
+  ASSERT_TRUE(FindTooltipItem(tooltip, call, 0));
+  EXPECT_EQ(call.item.itemId, 8110002);
+  EXPECT_EQ(call.item.HeadValue, 3);
+  EXPECT_EQ(call.item.OptionBytes[8], 2);
+  EXPECT_EQ(call.item.OptionWords[3], 7);
+  EXPECT_EQ(std::string(call.item.TextB, 4), "mine");
+  EXPECT_EQ(call.item.LookItemId, 8110009);
+  EXPECT_EQ(call.item.ExpireTime, -1);
+  EXPECT_EQ(call.extra[0], 9210011);
+  EXPECT_EQ(tooltip.comparable, 0);
+  HoverItemPos.index = 25;
+  ItemTooltipCall past;
+  EXPECT_FALSE(FindTooltipItem(tooltip, past, 0)) << "past the 25 slots";
+  ui.InspectSlotHover = 0;
+  HoverItemPos.index = 5;
+  ItemTooltipCall viewed;
+  ASSERT_TRUE(FindTooltipItem(tooltip, viewed, 0));
+  EXPECT_EQ(viewed.item.itemId, 8110003) << "elsewhere the messenger's view";
+  record.fill(0);
+  g_MessengerViewState.record.fill(0);
+}
+
 TEST_F(ItemTooltipLinesTest, HoveredAuctionListingsNameTheirItem) {
   ItemFileWriter file;
   file.Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1)
