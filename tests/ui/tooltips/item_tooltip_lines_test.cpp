@@ -14,6 +14,7 @@
 #include "../../gamedata/gamedata_test_files.h"
 #include "core/app_globals.h"
 #include "field/field_state.h"
+#include "field/shout_record.h"
 #include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_control.h"
@@ -1055,6 +1056,49 @@ TEST_F(ItemTooltipLinesTest, AnotherCharactersShownInventoryStandsInForTheOwnAnd
   EXPECT_EQ(call.item.itemId, 8010002);
   EXPECT_EQ(tooltip.comparable, 1);
   bytes.fill(0);
+}
+
+TEST_F(ItemTooltipLinesTest, TheShoutPanelsCellShowsTheShoutsAttachedItem) {
+  ShoutRecord& shout = g_ShoutRecord;
+  shout.Reset();
+  shout.itemId = 8110002;
+  shout.itemBytes11[0] = 2;
+  shout.itemBytes11[10] = 5;
+  shout.itemBytes20[8] = 3;
+  shout.itemValue328 = 0x10009;
+  shout.itemValue332 = 4;
+  shout.itemValue336 = 1800000000;
+  shout.itemValue344 = 1;
+  std::memcpy(shout.itemText416.data(), "hey", 3);
+  shout.itemValues384 = {1, 2, 3, 4, 5, 6, 7, 8};
+  state_->Pockets().pockets[0][0].itemId = 8110001;
+  HoverItemPos = ItemPos{1, 0, -1};
+  CGUIDialog& panel = Dialog(70513, 0, 0, 200, 150);
+  ASSERT_TRUE(panel.AddSlot(71538, 53, 23, 0, 32, 32, 1, nullptr));
+  CGUISlot* cell = panel.GetSlot(71538);
+  CItemTooltip tooltip;
+  ItemTooltipCall bag;
+  ASSERT_TRUE(FindTooltipItem(tooltip, bag, 0));
+  EXPECT_EQ(bag.item.itemId, 8110001) << "not hovered: the bag item";
+  GUIHoverControl = cell;
+  cell->mouseOver = 1;
+  ItemTooltipCall call;
+  ASSERT_TRUE(FindTooltipItem(tooltip, call, 0));
+  EXPECT_EQ(call.item.itemId, 8110002);
+  EXPECT_EQ(call.item.HeadValue, 2);
+  EXPECT_EQ(call.item.HeadValues[9], 5);
+  EXPECT_EQ(call.item.OptionBytes[8], 3);
+  EXPECT_EQ(call.item.Progress, 9);
+  EXPECT_EQ(call.item.Count, 4);
+  EXPECT_EQ(call.item.ExpireTime, 1800000000);
+  EXPECT_EQ(call.item.Locked, 1);
+  EXPECT_EQ(std::string(call.item.TextB), "hey");
+  EXPECT_EQ(call.item.OptionWords[4], 5);
+  EXPECT_EQ(call.extra[0], 6);
+  EXPECT_EQ(call.extra[2], 8);
+  EXPECT_EQ(tooltip.comparable, 1);
+  GUIHoverControl = nullptr;
+  shout.Reset();
 }
 
 }  // namespace
