@@ -533,7 +533,17 @@ bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
           call.extra[i] = static_cast<int32_t>(pockets.pocket5Extra[static_cast<size_t>(s)][i]);
     } else {
       if (!InBand(s, 0, kWarehouseTabSlots - 1)) return true;
-      call.item = pockets.warehouse[static_cast<size_t>((k - 6) * kWarehouseTabSlots + s)];
+      const auto at = static_cast<size_t>((k - 6) * kWarehouseTabSlots + s);
+      // While the storage view that message 974 delivered is open, its pages stand in for the
+      // own: after the 12-byte header four pages of 40 items.
+      const auto& view = ServerTexts.gmDiagnostics;
+      if (ServerTexts.gmDiagnosticsOpen != 0) {
+        const size_t offset = 12 + at * sizeof(ItemData);
+        if (offset + sizeof(ItemData) <= view.size())
+          std::memcpy(&call.item, view.data() + offset, sizeof(ItemData));
+      } else {
+        call.item = pockets.warehouse[at];
+      }
     }
     return true;
   }

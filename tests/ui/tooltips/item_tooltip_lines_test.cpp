@@ -1101,5 +1101,31 @@ TEST_F(ItemTooltipLinesTest, TheShoutPanelsCellShowsTheShoutsAttachedItem) {
   shout.Reset();
 }
 
+TEST_F(ItemTooltipLinesTest, TheOpenStorageViewStandsInForTheOwnStoragePages) {
+  ItemData viewed{};
+  viewed.itemId = 8110002;
+  viewed.Count = 3;
+  ServerTexts.gmDiagnostics.assign(29460, 0);
+  std::memcpy(ServerTexts.gmDiagnostics.data() + 12 + (40 + 4) * sizeof(ItemData), &viewed,
+              sizeof viewed);
+  state_->Pockets().warehouse[40 + 4].itemId = 8110001;
+  HoverItemPos = ItemPos{7, 4, -1};  // page 2, entry 4
+  for (uint8_t open : {0, 1}) {
+    ServerTexts.gmDiagnosticsOpen = open;
+    CItemTooltip tooltip;
+    ItemTooltipCall call;
+    ASSERT_TRUE(FindTooltipItem(tooltip, call, 0)) << int{open};
+    EXPECT_EQ(call.item.itemId, open != 0 ? 8110002 : 8110001);
+    EXPECT_EQ(tooltip.comparable, 0);
+  }
+  // A short block gives nothing for the entries it does not hold.
+  ServerTexts.gmDiagnostics.resize(12 + 44 * sizeof(ItemData));
+  CItemTooltip tooltip;
+  ItemTooltipCall call;
+  EXPECT_FALSE(FindTooltipItem(tooltip, call, 0));
+  ServerTexts.gmDiagnosticsOpen = 0;
+  ServerTexts.gmDiagnostics.clear();
+}
+
 }  // namespace
 }  // namespace vaelmoor::test
