@@ -26,6 +26,7 @@
 #include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
 #include "state/own_limits.h"
+#include "state/own_pets.h"
 #include "state/own_pockets.h"
 #include "state/own_register.h"
 #include "state/own_stats.h"
@@ -523,6 +524,10 @@ bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
     const OwnPockets& pockets = state->Pockets();
     if (k == 0) {
       if (InBand(s, 0, kEquipmentSlots - 1)) call.item = pockets.equipment[static_cast<size_t>(s)];
+      // The worn pet's three extra values: the three words the own state keeps together with
+      // the slot-10 pet.
+      const auto& words = state->Pets().pet1State.words;
+      for (size_t i = 0; i < 3; ++i) call.extra[i] = static_cast<int32_t>(words[i]);
     } else if (k <= 5) {
       if (!InBand(s, 0, kPocketSlots - 1)) return true;
       call.item = pockets.pockets[static_cast<size_t>(k - 1)][static_cast<size_t>(s)];

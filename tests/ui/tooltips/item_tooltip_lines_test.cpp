@@ -32,6 +32,7 @@
 #include "scripting/scripting_state.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_pets.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "support/string_table_fixture.h"
@@ -1125,6 +1126,20 @@ TEST_F(ItemTooltipLinesTest, TheOpenStorageViewStandsInForTheOwnStoragePages) {
   EXPECT_FALSE(FindTooltipItem(tooltip, call, 0));
   ServerTexts.gmDiagnosticsOpen = 0;
   ServerTexts.gmDiagnostics.clear();
+}
+
+TEST_F(ItemTooltipLinesTest, TheOwnEquipmentBringsTheWornPetsExtraValues) {
+  state_->Pockets().equipment[10].itemId = 9210011;
+  state_->Pets().pet1State.words = {9210099, 31101, 4, 77};
+  HoverItemPos = ItemPos{0, 10, -1};
+  CItemTooltip tooltip;
+  ItemTooltipCall call;
+  ASSERT_TRUE(FindTooltipItem(tooltip, call, 0));
+  EXPECT_EQ(call.item.itemId, 9210011);
+  EXPECT_EQ(call.extra[0], 9210099);
+  EXPECT_EQ(call.extra[1], 31101);
+  EXPECT_EQ(call.extra[2], 4);
+  EXPECT_EQ(tooltip.comparable, 0) << "the own equipment is never compared";
 }
 
 }  // namespace
