@@ -45,9 +45,6 @@ struct FeaturesState {
   ShopPositionTable ShopPositions = kRelativeShopPositions;
   // Frames left to answer an omok invitation.
   int32_t OmokInviteCountdown = 0;
-  // The last player information (message 567), read by the information window and the
-  // right-button copy.
-  std::array<uint8_t, 2236> CharacterInfoCopy{};
 };
 
 FeaturesState& GetFeaturesState();

@@ -310,6 +310,7 @@ class Pass {
     features.RelayoutSoulWarriors();
     features.RelayoutStageDialogGroup();
     features.RelayoutWhisperOfMonster();
+    features.RelayoutNoticeBox();
   }
 
   void LaterRules() {

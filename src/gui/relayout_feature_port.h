@@ -14,6 +14,8 @@ class RelayoutFeaturePort {
   virtual void RelayoutStageDialogGroup() = 0;
   virtual void RelayoutWhisperOfMonster() = 0;
   virtual void RelayoutAutoHunt() = 0;
+  // The notice box, while it shows, places itself for the new screen width.
+  virtual void RelayoutNoticeBox() = 0;
 };
 
 // No feature objects: nothing to lay out.
@@ -25,6 +27,7 @@ class NullRelayoutFeaturePort : public RelayoutFeaturePort {
   void RelayoutStageDialogGroup() override {}
   void RelayoutWhisperOfMonster() override {}
   void RelayoutAutoHunt() override {}
+  void RelayoutNoticeBox() override {}
 };
 
 // Not owned; null puts the null port back.

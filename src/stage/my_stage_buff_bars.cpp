@@ -28,17 +28,21 @@ uint32_t SlotValue(const CGUIControl* control) {
   return static_cast<uint32_t>(static_cast<const CGUISlot*>(control)->ContentId);
 }
 
-// Deletes every icon of the id (controls base + p) and moves the remaining times of the later
-// icons down with it (`times` null: the area bar keeps none).
+// Deletes every icon of the id (controls base + p) and moves the remaining times and the
+// totals of the later icons down with it (`times` null: the area bar keeps none).
 template <size_t N>
-void RemoveIcons(CGUIDialog& bar, uint32_t base, int32_t id, std::array<int32_t, N>* times) {
+void RemoveIcons(CGUIDialog& bar, uint32_t base, int32_t id, std::array<int32_t, N>* times,
+                 std::array<int32_t, N>* totals = nullptr) {
   for (int32_t p = 0; p < bar.controls.GetSize(); ++p) {
     const CGUIControl* c = bar.GetControlById(base + static_cast<uint32_t>(p));
     if (c == nullptr || SlotValue(c) != static_cast<uint32_t>(id)) continue;
     const int32_t count = bar.controls.GetSize();
     if (times != nullptr && p < count - 1)
-      for (int32_t i = p + 1; i + 1 < static_cast<int32_t>(N); ++i)
+      for (int32_t i = p + 1; i + 1 < static_cast<int32_t>(N); ++i) {
         (*times)[static_cast<size_t>(i)] = (*times)[static_cast<size_t>(i + 1)];
+        if (totals != nullptr)
+          (*totals)[static_cast<size_t>(i)] = (*totals)[static_cast<size_t>(i + 1)];
+      }
     bar.RemoveControl(base + static_cast<uint32_t>(p));
   }
 }
@@ -72,7 +76,8 @@ bool IsActiveBuff(int32_t id) {
 void AddBuffIcon(MyStage& stage, int32_t id, int32_t duration) {
   CGUIDialog* bar = FindDialog(kBuffBar);
   if (bar == nullptr) return;
-  RemoveIcons(*bar, kBuffBase, id, &stage.BuffBarsData().BuffTimes);
+  RemoveIcons(*bar, kBuffBase, id, &stage.BuffBarsData().BuffTimes,
+              &stage.BuffBarsData().BuffTotals);
   // The bar holds 27 icons: a further distinct id is refused.
   const int32_t count = bar->controls.GetSize();
   if (count >= kBuffLimit) return;
@@ -80,6 +85,7 @@ void AddBuffIcon(MyStage& stage, int32_t id, int32_t duration) {
   const int32_t n = bar->controls.GetSize();
   bar->width = kIconSize * n;
   stage.BuffBarsData().BuffTimes[static_cast<size_t>(n)] = duration;
+  stage.BuffBarsData().BuffTotals[static_cast<size_t>(n)] = duration;
   RelayoutBuffBar(stage);
   if (stage.LocalPlayer == nullptr) return;
   if (IsOverlayBuff(id) || IsSightBuff(id)) stage.BuffBarsData().MonsterOverlayFlag = 1;
@@ -100,7 +106,8 @@ void RelayoutBuffBar(MyStage& stage) {
 
 void RemoveBuffIcon(MyStage& stage, int32_t id) {
   if (CGUIDialog* bar = FindDialog(kBuffBar)) {
-    RemoveIcons(*bar, kBuffBase, id, &stage.BuffBarsData().BuffTimes);
+    RemoveIcons(*bar, kBuffBase, id, &stage.BuffBarsData().BuffTimes,
+                &stage.BuffBarsData().BuffTotals);
     bar->width = kIconSize * bar->controls.GetSize();
     RelayoutBuffBar(stage);
   }
@@ -131,7 +138,8 @@ void DeleteBuffIconControl(MyStage& stage, int32_t index) {
 void AddSkillBuffIcon(MyStage& stage, int32_t id, int32_t duration) {
   CGUIDialog* bar = FindDialog(kSkillBar);
   if (bar == nullptr) return;
-  RemoveIcons(*bar, kSkillBase, id, &stage.BuffBarsData().SkillBuffTimes);
+  RemoveIcons(*bar, kSkillBase, id, &stage.BuffBarsData().SkillBuffTimes,
+              &stage.BuffBarsData().SkillBuffTotals);
   // The bar holds 10 icons: a further distinct id is refused.
   const int32_t old_count = bar->controls.GetSize();
   if (old_count >= kSkillLimit) return;
@@ -139,6 +147,7 @@ void AddSkillBuffIcon(MyStage& stage, int32_t id, int32_t duration) {
     return;
   const int32_t n = bar->controls.GetSize();
   stage.BuffBarsData().SkillBuffTimes[static_cast<size_t>(n)] = duration;
+  stage.BuffBarsData().SkillBuffTotals[static_cast<size_t>(n)] = duration;
   bar->width = kIconSize * n;
   for (int32_t p = 0; p < n; ++p)
     if (CGUIControl* c = bar->controls.GetAt(p))
@@ -158,7 +167,8 @@ void AddSkillBuffIcon(MyStage& stage, int32_t id, int32_t duration) {
 void RemoveSkillBuffIcon(MyStage& stage, int32_t id) {
   CGUIDialog* bar = FindDialog(kSkillBar);
   if (bar == nullptr || bar->controls.GetSize() == 0) return;
-  RemoveIcons(*bar, kSkillBase, id, &stage.BuffBarsData().SkillBuffTimes);
+  RemoveIcons(*bar, kSkillBase, id, &stage.BuffBarsData().SkillBuffTimes,
+              &stage.BuffBarsData().SkillBuffTotals);
   const int32_t n = bar->controls.GetSize();
   bar->width = kIconSize * n;
   // After a removal the icons sit one slot further right than after an add.

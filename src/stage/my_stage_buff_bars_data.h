@@ -16,6 +16,9 @@ struct MyStageBuffBarsData {
   // The buff bars' remaining times (index = position + 1) and the area bar's alphas.
   std::array<int32_t, 28> BuffTimes{};
   std::array<int32_t, 11> SkillBuffTimes{};
+  // The durations they started with, the whole of their cool-down sweeps.
+  std::array<int32_t, 28> BuffTotals{};
+  std::array<int32_t, 11> SkillBuffTotals{};
   std::array<int32_t, 32> AreaBuffAlpha{};
   uint8_t AreaBarActive = 0;
   uint8_t MonsterOverlayFlag = 0;

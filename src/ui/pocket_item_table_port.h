@@ -6,11 +6,15 @@
 namespace vaelmoor {
 
 // One of the nine entries of the pocket the pocket item table shows: its lock byte, count and
-// mark kind (1, 2 or 3; 0 or less for none).
+// mark kind (1, 2 or 3; 0 or less for none), and for the item tooltip the entry's item id, its
+// expiry and its last value (charges of a usable item, else a counter).
 struct PocketTableEntry {
   uint8_t locked = 0;
   int32_t count = 0;
   int32_t markKind = 0;
+  uint32_t itemId = 0;
+  uint32_t expiry = 0;
+  uint32_t value = 0;
 };
 
 // The pocket item table (`GPorketItemTable`), whose window 19028 shows the nine items of the

@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "features/features_state.h"
 #include "features/features_wiring.h"
 #include "features_test_fixture.h"
 #include "field/stage_messages_port.h"
@@ -60,7 +59,7 @@ TEST_F(CharacterInfoMessageTest, KeepsTheRecordAndOpensThePopupWithFocus) {
   other.focus = 1;
   const std::vector<uint8_t> m = Info(1);
   Deliver(m);
-  const auto& copy = GetFeaturesState().CharacterInfoCopy;
+  const auto& copy = GetStaticContentState().CharacterInfoCopy;
   EXPECT_TRUE(std::equal(m.begin(), m.end(), copy.begin()));
   EXPECT_EQ(popup_.visible, 1);
   EXPECT_EQ(popup_.focus, 1);
@@ -117,7 +116,7 @@ TEST_F(CharacterInfoMessageTest, AShortRecordIsKeptWithZerosAfterIt) {
   Deliver(Info(0));
   std::vector<uint8_t> shortRecord(20, 0xAB);
   OnCharacterInfoMessage(shortRecord.data(), shortRecord.size());
-  const auto& copy = GetFeaturesState().CharacterInfoCopy;
+  const auto& copy = GetStaticContentState().CharacterInfoCopy;
   EXPECT_EQ(copy[19], 0xAB);
   EXPECT_EQ(copy[20], 0);
   EXPECT_EQ(copy[2235], 0);

@@ -406,8 +406,8 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
   EXPECT_EQ(expStatic->height, 6);
   EXPECT_EQ(buffRight, 1156);
   const std::vector<std::string> expectedCalls = {
-      "soulshop 706,746", "bufficons",  "camx 1317", "camy 516", "camy 232", "album", "ie",
-      "soulwarriors",     "stagegroup", "whisper",   "autohunt"};
+      "soulshop 706,746", "bufficons",  "camx 1317", "camy 516",  "camy 232", "album", "ie",
+      "soulwarriors",     "stagegroup", "whisper",   "noticebox", "autohunt"};
   EXPECT_EQ(calls, expectedCalls);
 }
 

@@ -1,9 +1,11 @@
 #include "features/feature_windows/relayout_feature_adapter.h"
 
+#include "core/screen_size.h"
 #include "features/couples/couple_system.h"
 #include "features/minigame/autohunt/auto_hunt.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
+#include "features/notice_box/notice_box.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "objects/musa_window.h"
 
@@ -28,6 +30,11 @@ void RelayoutFeatureAdapter::BuildIeDialog() {
 
 void RelayoutFeatureAdapter::RelayoutSoulWarriors() {
   g_MusaWindow.Relayout();
+}
+
+void RelayoutFeatureAdapter::RelayoutNoticeBox() {
+  NoticeBox& box = GetNoticeBox();
+  if (box.IsShown()) box.Relayout(GetScreenWidth());
 }
 
 void RelayoutFeatureAdapter::RelayoutStageDialogGroup() {

@@ -17,6 +17,7 @@ class RelayoutFeatureAdapter final : public RelayoutFeaturePort {
   void RelayoutWhisperOfMonster() override;
   // The auto-hunt main window is centred again.
   void RelayoutAutoHunt() override;
+  void RelayoutNoticeBox() override;
 };
 
 }  // namespace vaelmoor

@@ -6,7 +6,6 @@
 
 #include "core/code_page_fonts.h"
 #include "core/text_helpers.h"
-#include "features/features_state.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -45,7 +44,7 @@ void CloseMessengerUserInfo() {
 
 void OnCharacterInfoMessage(const uint8_t* record, size_t size) {
   if (record == nullptr) return;
-  auto& copy = GetFeaturesState().CharacterInfoCopy;
+  auto& copy = GetStaticContentState().CharacterInfoCopy;
   copy.fill(0);
   std::memcpy(copy.data(), record, std::min(size, copy.size()));
 

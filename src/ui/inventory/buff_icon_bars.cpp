@@ -44,6 +44,19 @@ int32_t SkillBuffTime(int32_t cellId) {
       .SkillBuffTimes[static_cast<size_t>(cellId - kFirstSkillBuffCell + 1)];
 }
 
+// The duration a cell's time started from; 0 for a cell outside its bar.
+int32_t BuffCellTotal(int32_t cellId) {
+  if (g_pMyStage == nullptr || cellId < kFirstBuffCell || cellId > kLastBuffCell) return 0;
+  return g_pMyStage->BuffBarsData().BuffTotals[static_cast<size_t>(cellId - kFirstBuffCell + 1)];
+}
+
+int32_t SkillBuffTotal(int32_t cellId) {
+  if (g_pMyStage == nullptr || cellId < kFirstSkillBuffCell || cellId > kLastSkillBuffCell)
+    return 0;
+  return g_pMyStage->BuffBarsData()
+      .SkillBuffTotals[static_cast<size_t>(cellId - kFirstSkillBuffCell + 1)];
+}
+
 constexpr float kBuffIconScale = 0.8f;
 constexpr uint32_t kBuffWhite = 0xFFFFFFFFu;
 
@@ -198,12 +211,16 @@ void RenderBuffBarCell(CGUISlot& slot) {
     icon->DrawFrameEx2(0, place.left + 14, place.top - 18, 1, kBuffIconScale, 0.0f, itemColour,
                        0.0f, 0.0f);
   }
-  const uint32_t colour = BuffBlinkColour(BuffCellTime(id));
+  const int32_t remaining = BuffCellTime(id);
+  const uint32_t colour = BuffBlinkColour(remaining);
   if (HasSkillFrame(buff)) {
     if (jSprite* frame = BuffFrameSprite())
       frame->DrawFrameEx2(0, place.left + 14, place.top - 18, 1, kBuffIconScale, 0.0f, colour, 0.0f,
                           0.0f);
-    DrawSkillFrame(buff, place.left + 1, place.top - 32, colour);
+    if (DrawSkillFrame(buff, place.left + 1, place.top - 32, colour))
+      DrawCooldownOverlayScaled(static_cast<float>(place.left), static_cast<float>(place.top - 32),
+                                kBuffIconScale, static_cast<float>(BuffCellTotal(id)),
+                                static_cast<float>(remaining));
   }
   BuffItemSweep sweep;
   if (FindBuffItemSweep(buff, &sweep))
@@ -224,6 +241,8 @@ void RenderSkillBuffCell(CGUISlot& slot) {
   if (jSprite* frame = BuffFrameSprite())
     frame->DrawFrameEx(0, x - 3, place.top - 3, 1, kBuffIconScale, 0.0f, colour, 0.0f, 0.0f);
   DrawSkillFrame(slot.ContentId, x, place.top, colour);
+  DrawCooldownOverlayScaled(static_cast<float>(x), static_cast<float>(place.top), kBuffIconScale,
+                            static_cast<float>(SkillBuffTotal(id)), static_cast<float>(remaining));
 }
 
 }  // namespace vaelmoor

@@ -50,12 +50,16 @@ double Column(const T (&column)[kPetLevels], int32_t level) {
 
 // The maximum HP: column K at the own (or the viewed character's) pet level plus the held
 // item's bonus.
+}  // namespace
+
 int32_t MaximumHp(const MyInfoState& s, const PetRecord& record, const jObject_PET& pet) {
   const StaticContentState& ui = GetStaticContentState();
   const int32_t level =
       ui.ViewingOtherPlayer != 0 ? ui.ViewedPlayerInfo.U8(2064) : s.Pets().pet1State.level;
   return static_cast<int32_t>(Column(record.levelK, level)) + HeldItemBonus(pet.equipItemId);
 }
+
+namespace {
 
 void DrawNumber(int32_t x, int32_t y, const char16_t* format, int32_t value) {
   char16_t text[32] = {};

@@ -1,22 +1,35 @@
 #include "ui/tooltips/composite_hover_tooltips.h"
 
+#include <cstring>
+#include <string>
 #include <string_view>
 #include <utility>
 
+#include "core/code_page_fonts.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "objects/musa_window.h"
+#include "objects/my_player_object.h"
+#include "platform/code_page.h"
+#include "resources/job_growth_text.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
+#include "state/own_messenger.h"
 #include "state/own_pets.h"
+#include "state/own_pockets.h"
 #include "tables/string_tbl.h"
 #include "ui/static/static_drawing.h"
 #include "ui/tooltips/hover_tooltip_dispatch.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 #include "ui/tooltips/item_tooltip_source.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -26,6 +39,10 @@ namespace {
 constexpr uint32_t kStripBesideDialog = 19000;
 // The item ids of the description boxes are this plus the hover id.
 constexpr int32_t kHoverDescriptionItemBase = 8799824;
+// The letter window, its search result list and the first of its seven row statics.
+constexpr uint32_t kLetterWindow = 71300;
+constexpr uint32_t kSearchResultList = 71455;
+constexpr uint32_t kSearchRowFirst = 71468;
 
 }  // namespace
 
@@ -69,6 +86,14 @@ bool CompositeHoverTooltips::Draw(CItemTooltip& record, const CGUIControl& contr
   }
   if (id == 18401 || id == 19201) {
     DrawPetNameBox(record, id);
+    return true;
+  }
+  if (id == 10045) {
+    DrawStatsBox(record);
+    return true;
+  }
+  if (id >= kSearchRowFirst && id < kSearchRowFirst + 7) {
+    DrawSearchRowBox(record, control);
     return true;
   }
   return false;
@@ -125,6 +150,86 @@ void CompositeHoverTooltips::DrawPetNameBox(CItemTooltip& record, uint32_t hover
                       kTipWhite);
   box.SelectFont(6);
   AddTooltipBodyLine(box, StringText(second ? 1113027 : 151022), kTipWhite);
+  FlushPointerBox(record, box, 0, 30);
+}
+
+void CompositeHoverTooltips::DrawStatsBox(CItemTooltip& record) {
+  if (g_pMyInfoState == nullptr || g_MusaWindow.m_bSoulFormChanging != 0) return;
+  const jObject_MyPlayer* own = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  if (own != nullptr && own->m_soulForm != 0) return;
+  const MyInfoState& s = *g_pMyInfoState;
+  if (static_cast<int8_t>(s.Character().profileByte3) < 1) return;
+  const auto& equipment = s.Pockets().equipment;
+  // Ranges 1 and 2 count with a weapon in slot 0, ranges 3 and 4 with one in slot 21; each is
+  // kept maximum first.
+  const bool first = equipment[0].itemId > 0;
+  const bool second = equipment[21].itemId > 0;
+  ItemTooltipCall box;
+  box.SelectFont(6);
+  RaiseTooltipPen(box);
+  auto group = [&](int32_t n) {
+    const bool held = n <= 2 ? first : second;
+    const auto& attack = s.Combat().attack;
+    const auto maximum = held ? static_cast<int32_t>(attack[static_cast<size_t>(2 * (n - 1))]) : 0;
+    const auto minimum =
+        held ? static_cast<int32_t>(attack[static_cast<size_t>(2 * (n - 1) + 1)]) : 0;
+    const bool odd = n % 2 == 1;
+    const std::u16string line =
+        minimum == maximum ? TooltipFormat(StringText(odd ? 1015235 : 1015237), minimum)
+                           : TooltipFormat(StringText(odd ? 1015236 : 1015238), minimum, maximum);
+    AddTooltipBodyLine(box, line, kTipWhite);
+  };
+  AddTooltipBodyLine(box, StringText(1015234), 0xFFB1A7FF);
+  group(1);
+  group(2);
+  AddTooltipBodyLine(box, StringText(1015239), 0xFFB1A7FF);
+  group(3);
+  group(4);
+  FlushPointerBox(record, box, 40, 0);
+}
+
+void CompositeHoverTooltips::DrawSearchRowBox(CItemTooltip& record, const CGUIControl& control) {
+  if (control.value == 0xFFFFFFFFu || g_pMyInfoState == nullptr) return;
+  const CGUIDialog* window = FindDialog(kLetterWindow);
+  const CGUIListControl* list =
+      window != nullptr ? window->GetListControl(kSearchResultList) : nullptr;
+  if (list == nullptr) return;
+  const int32_t r = list->scrollBar.position + static_cast<int32_t>(control.id - kSearchRowFirst);
+  const OwnMessenger& table = g_pMyInfoState->Messenger();
+  if (r < 0 || r >= static_cast<int32_t>(table.records36.size())) return;
+  const size_t k = static_cast<size_t>(r);
+  const uint32_t firstCount = table.messengerValuesA[k];
+  if (firstCount < 1) return;
+  const Record36& row = table.records36[k];
+  const auto* name = reinterpret_cast<const char*>(row.zero.data());
+  ItemTooltipCall box;
+  box.SelectFont(5);
+  AddTooltipTitleLine(
+      box, MultiByteToWide(ClientCodePage, std::string_view(name, strnlen(name, 20))), 0xFFFFFF00);
+  box.SelectFont(6);
+  const uint8_t kind = row.marks[0];
+  if (kind == 1 || kind == 2)
+    AddTooltipBodyLine(
+        box, TooltipFormat(StringText(1050938), StringText(kind == 1 ? 1022092 : 1022095)),
+        kTipWhite);
+  else
+    AddTooltipBodyLine(box, StringText(1050939), kTipWhite);
+  const int32_t level = row.first;
+  AddTooltipBodyLine(box,
+                     level >= 1 ? TooltipFormat(u"%s %d", StringText(220006), level)
+                                : TooltipFormat(u"%s None Info", StringText(220006)),
+                     kTipWhite);
+  std::u16string job;
+  FormatJobGrowthName(job, row.marks[1], row.marks[2], row.marks[3], row.marks[4]);
+  AddTooltipBodyLine(box, TooltipFormat(u"%s%s", StringText(1050940), job), kTipWhite);
+  // No handler fills the map-name table, so every map id falls back to the unknown-map text.
+  AddTooltipBodyLine(box, TooltipFormat(u"%s %s", StringText(1050942), StringText(1050941)),
+                     kTipWhite);
+  AddTooltipBodyLine(
+      box,
+      TooltipFormat(StringText(1050943), static_cast<int32_t>(table.messengerValuesB[k]),
+                    static_cast<int32_t>(firstCount)),
+      kTipWhite);
   FlushPointerBox(record, box, 0, 30);
 }
 

@@ -22,6 +22,12 @@ class CompositeHoverTooltips {
   static void DrawItemDescriptionBox(CItemTooltip& record, uint32_t hoverId);
   // 18401 the own pet, 19201 the second pet: the pet's name over its label.
   static void DrawPetNameBox(CItemTooltip& record, uint32_t hoverId);
+  // 10045: the four attack ranges, the first two with the weapon, the last two with the
+  // second weapon slot.
+  static void DrawStatsBox(CItemTooltip& record);
+  // 71468-71474, the seven visible rows of the letter window's search results: who the row
+  // names, its level, job, map and counts.
+  static void DrawSearchRowBox(CItemTooltip& record, const CGUIControl& control);
 };
 
 // The one-line text of ids 12005-12011 and 70704-70707, 70787-70790; 0 for other ids.

@@ -4,16 +4,22 @@
 #include <string>
 #include <utility>
 
+#include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "field/field_state.h"
+#include "gamedata/item_database.h"
+#include "gamedata/pet_data.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_tree.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "objects/musa_window.h"
+#include "objects/pet_object.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "resources/text_renderer.h"
@@ -22,8 +28,11 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_pets.h"
 #include "tables/string_tbl.h"
 #include "ui/premium_beauty_shop_port.h"
+#include "ui/static/pet_window_cases.h"
+#include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "ui/tooltips/auto_hunt_hover_tooltips.h"
 #include "ui/tooltips/composite_hover_tooltips.h"
@@ -31,6 +40,7 @@
 #include "ui/tooltips/item_tooltip_source.h"
 #include "ui/tooltips/musa_window_tooltip.h"
 #include "ui/ui_state.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -47,6 +57,9 @@ constexpr uint32_t kHoverFirstQuickSlot = 19001;
 constexpr uint32_t kHoverLastQuickSlot = 19018;
 constexpr uint32_t kHoverSlotsPerRow = 6;
 constexpr uint32_t kLockedSlotHighlight = 0x96FFFFFF;
+// The quest journal and the static that shows a quest's text with its link words.
+constexpr uint32_t kQuestJournalDialog = 15335;
+constexpr uint32_t kQuestJournalText = 15341;
 // The soul-warrior window's side panel; while it shows, four of the window's hints are off.
 constexpr uint32_t kSoulPanelDialog = 18044;
 
@@ -122,6 +135,124 @@ HoverText ExperienceText() {
   HoverText chosen;
   chosen.text = ExperienceHoverText(own.expA, own.expB, GetStageState().ExtendedLevel);
   chosen.placement = HoverPlacement::kBelowRight;
+  return chosen;
+}
+
+// The soul EXP pair and the soul seconds, the own or, while the character window shows another
+// character, that character's.
+constexpr size_t kViewedSoulExp = 28728;
+constexpr size_t kViewedSoulExpSpan = 28732;
+constexpr size_t kViewedSoulTime = 28736;
+
+// 10035, 18025: how far the soul EXP is through its span.
+HoverText SoulRatioText() {
+  if (g_pMyInfoState == nullptr || g_pMyInfoState->loaded == 0) return {};
+  const StaticContentState& ui = GetStaticContentState();
+  const bool viewing = ui.ViewingOtherPlayer != 0;
+  const auto& own = g_pMyInfoState->Character().jqvValues;
+  const int32_t value = viewing ? ui.ViewedPlayerInfo.I32(kViewedSoulExp) : own[0];
+  const int32_t maximum = viewing ? ui.ViewedPlayerInfo.I32(kViewedSoulExpSpan) : own[1];
+  const double ratio =
+      maximum != 0 ? static_cast<double>(value) / static_cast<double>(maximum) * 100.0 : 0.0;
+  return HoverText{TooltipFormat(StringText(151009), std::clamp(ratio, 0.0, 100.0)), kTipWhite,
+                   HoverPlacement::kBelow};
+}
+
+// 10039, 18024: the soul time left as hours and minutes.
+HoverText SoulTimeText() {
+  if (g_pMyInfoState == nullptr || g_pMyInfoState->loaded == 0) return {};
+  const StaticContentState& ui = GetStaticContentState();
+  const int32_t seconds = ui.ViewingOtherPlayer != 0 ? ui.ViewedPlayerInfo.I32(kViewedSoulTime)
+                                                     : g_pMyInfoState->Character().jqvValues[2];
+  return HoverText{TooltipFormat(StringText(151008), seconds / 60 / 60, (seconds / 60) % 60),
+                   kTipWhite, HoverPlacement::kBelowWide};
+}
+
+// 15341 shows its link words only while the quest journal shows a text on its first or its
+// third tab.
+bool QuestTextShown() {
+  const CGUIDialog* journal = FindDialog(kQuestJournalDialog);
+  if (journal == nullptr || journal->visible == 0) return false;
+  if (!RadioChecked(*journal, 15337) && !RadioChecked(*journal, 15339)) return false;
+  const CGUIStatic* text = DialogStatic(kQuestJournalDialog, kQuestJournalText);
+  return text != nullptr && text->text[0] != 0;
+}
+
+// 15341: the link word under the mouse is marked hovered; game masters also see the word.
+HoverText LinkWordText() {
+  if (!QuestTextShown()) return {};
+  const int32_t mx = TooltipMouseX(), my = TooltipMouseY();
+  for (QuestLinkSpan& word : QuestTrees.linkSpans) {
+    const Rect& r = word.rect;
+    if (mx < r.left || mx > r.right || my < r.top || my > r.bottom) continue;
+    word.flag = 1;
+    HoverText chosen;
+    chosen.placement = HoverPlacement::kBelow;
+    chosen.text = IsEditorAccount() ? TooltipFormat(u"%s {0xFFFFFF00}%s{END}", StringText(1015248),
+                                                    std::u16string_view(word.text))
+                                    : StringText(1015248);
+    return chosen;
+  }
+  return {};
+}
+
+// The own pet (pool A) and the own second pet (pool B) in their first pool slot.
+jObject_PET* OwnPetSlot(bool second) {
+  if (g_pProject == nullptr) return nullptr;
+  return second ? g_pProject->petsB.At(0) : g_pProject->GetPet(0);
+}
+
+// A per-level entry of a pet record for levels 1 to 10; 0 outside.
+double PetLevelEntry(const int32_t (&column)[kPetLevels], int32_t level) {
+  return level >= 1 && level <= kPetLevels ? static_cast<double>(column[level - 1]) : 0.0;
+}
+
+double PetPercentage(double value, double maximum) {
+  return maximum != 0.0 ? value / maximum * 100.0 : 0.0;
+}
+
+// 18407, 19206: the pet's experience through its level; the last level says so instead.
+HoverText PetExperienceText(bool second) {
+  if (!InterfaceShown() || g_pMyInfoState == nullptr) return {};
+  const jObject_PET* pet = OwnPetSlot(second);
+  if (pet == nullptr) return {};
+  double percentage = 0.0;
+  if (second) {
+    percentage = PetPercentage(pet->exp, pet->expNeeded);
+  } else {
+    const PetRecord* record = GetItemDatabase().FindPet(g_pMyInfoState->Pets().ownPetA.id);
+    if (record == nullptr) return {};
+    percentage = PetPercentage(pet->exp, PetLevelEntry(record->levelJ, pet->level));
+  }
+  if (pet->level == kPetLevels) return Text(1015227, HoverPlacement::kBelow);
+  HoverText chosen;
+  chosen.text = TooltipFormat(StringText(1015228), percentage);
+  chosen.placement = HoverPlacement::kBelow;
+  return chosen;
+}
+
+// 18414, 18415, 19205: the summoned own pet's hit points and gauge.
+HoverText PetGaugeText(uint32_t id) {
+  if (g_pMyInfoState == nullptr || g_pMyInfoState->loaded == 0) return {};
+  const jObject_PET* pet = OwnPetSlot(id == 19205);
+  if (pet == nullptr || pet->inUse == 0 || pet->owner == nullptr ||
+      pet->owner->GetServerId() != MyCharacterId)
+    return {};
+  HoverText chosen;
+  chosen.placement = HoverPlacement::kBelow;
+  if (id == 19205) {
+    chosen.text = TooltipFormat(StringText(1015230), PetPercentage(pet->stamina, pet->staminaMax));
+    return chosen;
+  }
+  const PetRecord* record = GetItemDatabase().FindPet(g_pMyInfoState->Pets().ownPetA.id);
+  if (record == nullptr) return {};
+  if (id == 18414)
+    chosen.text =
+        TooltipFormat(StringText(1015229), pet->hp, MaximumHp(*g_pMyInfoState, *record, *pet));
+  else
+    chosen.text =
+        TooltipFormat(StringText(1015230),
+                      PetPercentage(pet->stamina, PetLevelEntry(record->levelL, pet->level)));
   return chosen;
 }
 
@@ -233,6 +364,21 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
   switch (id) {
     case 16008:
       return PageHelpText();
+    case kQuestJournalText:
+      return LinkWordText();
+    case 10035:
+    case 18025:
+      return SoulRatioText();
+    case 10039:
+    case 18024:
+      return SoulTimeText();
+    case 18407:
+    case 19206:
+      return PetExperienceText(id == 19206);
+    case 18414:
+    case 18415:
+    case 19205:
+      return PetGaugeText(id);
     case 18501:
     case 19301: {
       HoverText chosen = Text(160000, HoverPlacement::kIfEmpty);
@@ -278,6 +424,9 @@ void HoverTooltipDispatch::Place(CItemTooltip& record, const CGUIControl& contro
   ItemTooltipCall box;
   if (chosen.placement != HoverPlacement::kLockedSlot) box.SelectFont(kHoverFontSlot7);
   switch (chosen.placement) {
+    case HoverPlacement::kBelowWide:
+      box.SetWidth(170);
+      [[fallthrough]];
     case HoverPlacement::kBelow:
     case HoverPlacement::kBelowRight:
       RaiseTooltipPen(box);
@@ -349,6 +498,9 @@ void HoverTooltipDispatch::Draw(CItemTooltip& record) {
   MusaWindowTooltip::DrawTooltip(record);
   const CGUIControl* hover = GUIHoverControl;
   if (hover != nullptr && GetStageState().CurrentTheme != 0) {
+    // While the journal's tree shows its pop-up, its text hints nothing and no tail hint runs.
+    if (hover->id == kQuestJournalText && QuestTextShown() && QuestTrees.pageZeroToggle != 0)
+      return;
     if (!AutoHuntHoverTooltips::Draw(record, *hover) &&
         !GetPremiumBeautyShopPort().DrawHoverTooltip(record, hover->id) &&
         !CompositeHoverTooltips::Draw(record, *hover))

@@ -14,6 +14,7 @@ struct ItemTooltipCall;
 enum class HoverPlacement : uint8_t {
   kNone,
   kBelow,          // pointer box (0, 30)
+  kBelowWide,      // pointer box (0, 30), the box 170 wide
   kBelowColoured,  // pointer box (0, 30) in the row's colour, only with an owner dialog
   kBelowRight,     // pointer box (20, 30)
   kIfEmpty,        // pointer box (80, 30) while the row's static is empty

@@ -7,6 +7,8 @@
 
 #include "core/app_globals.h"
 #include "core/id_bands.h"
+#include "field/field_state.h"
+#include "field/shout_record.h"
 #include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
@@ -24,6 +26,7 @@
 #include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
 #include "state/own_limits.h"
+#include "state/own_pets.h"
 #include "state/own_pockets.h"
 #include "state/own_register.h"
 #include "state/own_stats.h"
@@ -32,6 +35,8 @@
 #include "ui/inventory/item_process_window.h"
 #include "ui/inventory/item_registration_rules.h"
 #include "ui/inventory/parcel_cells.h"
+#include "ui/pocket_item_table_port.h"
+#include "ui/static/static_content_state.h"
 #include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/ui_state.h"
@@ -39,6 +44,10 @@
 namespace vaelmoor {
 
 namespace {
+
+// The pocket item table's window and its first of nine cells.
+constexpr uint32_t kPocketTableWindow = 19028;
+constexpr uint32_t kPocketTableFirstCell = 19030;
 
 // Items that never get a comparison tooltip.
 bool NeverCompared(int32_t id) {
@@ -373,25 +382,42 @@ void OrbCellItem(ItemTooltipCall& call) {
   if (g_pMyInfoState != nullptr) call.item.ValueA = g_pMyInfoState->Stats().timedValue;
 }
 
-// Field list A over the character record the messenger's view keeps (message 3011): arrays of
-// 25 entries by equipment slot at their offsets in the record.
-void CopyViewedEquipment(const uint8_t* r, size_t size, size_t s, ItemData& item) {
+// Field list A over a character record: arrays of 25 entries by equipment slot, at their
+// offsets in the player information (message 567); the messenger's view (message 3011) keeps
+// the same layout `shift` bytes further on.
+void CopyViewedEquipment(const uint8_t* r, size_t size, size_t s, ItemData& item, size_t shift,
+                         int32_t (&extra)[3]) {
   const auto i32 = [&](size_t at) {
+    at += shift;
     return at + 4 <= size ? static_cast<int32_t>(GetLe32(r + at)) : 0;
   };
   const auto bytes = [&](size_t at, void* to, size_t count) {
+    at += shift;
     if (at + count <= size) std::memcpy(to, r + at, count);
   };
-  item.itemId = i32(24 + 4 * s);
-  bytes(124 + s, &item.HeadValue, 1);
-  bytes(149 + 10 * s, item.HeadValues, sizeof item.HeadValues);
-  if (400 + 2 * s + 2 <= size) item.Progress = static_cast<int16_t>(GetLe16(r + 400 + 2 * s));
-  bytes(450 + 20 * s, item.OptionBytes, sizeof item.OptionBytes);
-  for (size_t k = 0; k < 5; ++k) item.OptionWords[k] = i32(1032 + 100 * k + 4 * s);
-  bytes(1544 + 20 * s, item.TextB, sizeof item.TextB);
-  item.LockCounter = i32(2044 + 4 * s);
-  item.LookItemId = i32(2144 + 4 * s);
+  item.itemId = i32(16 + 4 * s);
+  bytes(116 + s, &item.HeadValue, 1);
+  bytes(141 + 10 * s, item.HeadValues, sizeof item.HeadValues);
+  bytes(392 + 2 * s, &item.Progress, sizeof item.Progress);
+  bytes(442 + 20 * s, item.OptionBytes, sizeof item.OptionBytes);
+  for (size_t k = 0; k < 5; ++k) item.OptionWords[k] = i32(1024 + 100 * k + 4 * s);
+  bytes(1536 + 20 * s, item.TextB, sizeof item.TextB);
+  item.LockCounter = i32(2036 + 4 * s);
+  item.LookItemId = i32(2136 + 4 * s);
   item.ExpireTime = -1;
+  for (size_t i = 0; i < 3; ++i) extra[i] = i32(1524 + 4 * i);
+}
+
+// Container kind 0 while the mouse is over the player information window's equipment (36000):
+// that player's item; false otherwise.
+bool InformationWindowItem(int32_t s, ItemTooltipCall& call) {
+  const StaticContentState& ui = GetStaticContentState();
+  if (ui.InspectSlotHover == 0) return false;
+  if (!InBand(s, 0, kEquipmentSlots - 1)) return true;
+  const auto& record = ui.CharacterInfoCopy;
+  CopyViewedEquipment(record.data(), record.size(), static_cast<size_t>(s), call.item, 0,
+                      call.extra);
+  return true;
 }
 
 // Container kind 0 while the messenger's character view (71327) is open: that character's
@@ -403,9 +429,80 @@ bool MessengerViewItem(int32_t s, ItemTooltipCall& call) {
   if ((picture != nullptr && picture->visible != 0) || !InBand(s, 0, kEquipmentSlots - 1))
     return true;
   const auto& record = g_MessengerViewState.record;
-  CopyViewedEquipment(record.data(), record.size(), static_cast<size_t>(s), call.item);
-  for (size_t i = 0; i < 3; ++i)
-    call.extra[i] = static_cast<int32_t>(GetLe32(record.data() + 1532 + 4 * i));
+  CopyViewedEquipment(record.data(), record.size(), static_cast<size_t>(s), call.item, 8,
+                      call.extra);
+  return true;
+}
+
+// While the inventory shows another character (the 30820-byte record of message 256), that
+// character's equipment and pockets 1 to 5 stand in for the own ones. Offsets from the message
+// start, each array indexed by the slot. False when no other character is shown.
+bool PreviewItem(int32_t k, int32_t s, ItemTooltipCall& call) {
+  const StaticContentState& ui = GetStaticContentState();
+  if (ui.ViewingOtherPlayer == 0) return false;
+  const ViewedPlayerRecord& r = ui.ViewedPlayerInfo;
+  ItemData& item = call.item;
+  const auto copy = [&r](size_t at, void* out, size_t n) {
+    std::memcpy(out, r.bytes.data() + at, n);
+  };
+  if (k == 0) {
+    if (!InBand(s, 0, kEquipmentSlots - 1)) return true;
+    const auto i = static_cast<size_t>(s);
+    item.itemId = r.I32(628 + 4 * i);
+    item.HeadValue = r.I8(728 + i);
+    copy(753 + 10 * i, item.HeadValues, sizeof item.HeadValues);
+    item.Progress = r.I16(1004 + 2 * i);
+    copy(1054 + 20 * i, item.OptionBytes, sizeof item.OptionBytes);
+    // The record keeps one expiry for the equipment, that of these three slots.
+    if (s == 10 || s == 11 || s == 15) item.ExpireTime = r.I32(2600);
+    return true;
+  }
+  if (!InBand(s, 0, kPocketSlots - 1)) return true;
+  const auto i = static_cast<size_t>(s);
+  switch (k) {
+    case 1:
+    case 2: {
+      const size_t base = k == 1 ? 2648 : 8264;
+      item.itemId = r.I32(base + 4 * i);
+      item.HeadValue = r.I8(base + 288 + i);
+      copy(base + 360 + 10 * i, item.HeadValues, sizeof item.HeadValues);
+      item.Progress = r.I16(base + 1080 + 2 * i);
+      item.Locked = r.U8(base + 1224 + i);
+      copy(base + 1296 + 20 * i, item.OptionBytes, sizeof item.OptionBytes);
+      copy((k == 1 ? 6824 : 12728) + 20 * i, item.TextB, sizeof item.TextB);
+      item.LockCounter = r.I32((k == 1 ? 30532 : 29280) + 4 * i);
+      if (k == 2) item.ExpireTime = r.I32(11000 + 4 * i);
+      break;
+    }
+    case 3:
+      item.itemId = r.I32(14168 + 4 * i);
+      item.Count = r.I16(14456 + 2 * i);
+      item.ValueA = r.I32(14600 + 4 * i);
+      item.Locked = r.U8(14888 + i);
+      item.ExpireTime = r.I32(14960 + 4 * i);
+      item.LockCounter = r.I32(29568 + 4 * i);
+      break;
+    case 4:
+      item.itemId = r.I32(15248 + 4 * i);
+      item.Count = r.I16(15536 + 2 * i);
+      item.Locked = r.U8(15680 + i);
+      item.ExpireTime = r.I32(15752 + 4 * i);
+      item.LockCounter = r.I32(29856 + 4 * i);
+      break;
+    default:
+      item.itemId = r.I32(16040 + 4 * i);
+      copy(16328 + 20 * i, item.TextA, sizeof item.TextA);
+      item.ByteA = r.U8(17768 + i);
+      item.ValuesA[0] = r.I32(17840 + 4 * i);
+      item.ValuesA[1] = r.I32(18128 + 4 * i);
+      item.ValuesA[2] = r.I32(18416 + 4 * i);
+      item.ExpireTime = r.I32(18704 + 4 * i);
+      item.Count = r.I16(18992 + 2 * i);
+      item.ValueA = r.I32(19136 + 4 * i);
+      item.Locked = r.U8(19424 + i);
+      item.LockCounter = r.I32(30144 + 4 * i);
+      break;
+  }
   return true;
 }
 
@@ -419,12 +516,18 @@ bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
   auto comparable = [&] {
     if (call.item.itemId > 0) tooltip.comparable = 1;
   };
-  if (k == 0 && MessengerViewItem(s, call)) return true;
+  if (k == 0 && (InformationWindowItem(s, call) || MessengerViewItem(s, call))) return true;
+  // The other character's items are never compared with the own.
+  if (k >= 0 && k <= 5 && PreviewItem(k, s, call)) return true;
   if (k == 0 || (k >= 1 && k <= 9)) {
     if (state == nullptr) return true;
     const OwnPockets& pockets = state->Pockets();
     if (k == 0) {
       if (InBand(s, 0, kEquipmentSlots - 1)) call.item = pockets.equipment[static_cast<size_t>(s)];
+      // The worn pet's three extra values: the three words the own state keeps together with
+      // the slot-10 pet.
+      const auto& words = state->Pets().pet1State.words;
+      for (size_t i = 0; i < 3; ++i) call.extra[i] = static_cast<int32_t>(words[i]);
     } else if (k <= 5) {
       if (!InBand(s, 0, kPocketSlots - 1)) return true;
       call.item = pockets.pockets[static_cast<size_t>(k - 1)][static_cast<size_t>(s)];
@@ -435,7 +538,17 @@ bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
           call.extra[i] = static_cast<int32_t>(pockets.pocket5Extra[static_cast<size_t>(s)][i]);
     } else {
       if (!InBand(s, 0, kWarehouseTabSlots - 1)) return true;
-      call.item = pockets.warehouse[static_cast<size_t>((k - 6) * kWarehouseTabSlots + s)];
+      const auto at = static_cast<size_t>((k - 6) * kWarehouseTabSlots + s);
+      // While the storage view that message 974 delivered is open, its pages stand in for the
+      // own: after the 12-byte header four pages of 40 items.
+      const auto& view = ServerTexts.gmDiagnostics;
+      if (ServerTexts.gmDiagnosticsOpen != 0) {
+        const size_t offset = 12 + at * sizeof(ItemData);
+        if (offset + sizeof(ItemData) <= view.size())
+          std::memcpy(&call.item, view.data() + offset, sizeof(ItemData));
+      } else {
+        call.item = pockets.warehouse[at];
+      }
     }
     return true;
   }
@@ -489,11 +602,11 @@ bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
 }
 
 // The hell dungeon's reward cells: the item their slot names, read with its record's counter
-// and marks; an id without a record leaves the copy as it was.
-void DungeonRewardItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+// and marks; an id without a record leaves the copy as it was. True when a cell was hovered.
+bool DungeonRewardItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   const CGUISlot* slot = HoveredSlot(37899, 37915);
   if (slot == nullptr) slot = HoveredSlot(37899, 37916);
-  if (slot == nullptr) return;
+  if (slot == nullptr) return false;
   const int32_t id = slot->ContentId;
   // A field the record does not lay at the offset reads 0.
   auto word = [id](int section, size_t offset) {
@@ -515,6 +628,32 @@ void DungeonRewardItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
     call.item.itemId = id;
   }
   if (call.item.itemId > 0) tooltip.comparable = 1;
+  return true;
+}
+
+// The shout panel's item cell (71538 of dialog 70513): the item attached to the shout.
+void ShoutPanelItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  if (HoveredSlot(70513, 71538) == nullptr) return;
+  const ShoutRecord& r = g_ShoutRecord;
+  ItemData& item = call.item;
+  item.itemId = r.itemId;
+  item.HeadValue = static_cast<int8_t>(r.itemBytes11[0]);
+  std::memcpy(item.HeadValues, r.itemBytes11.data() + 1, sizeof item.HeadValues);
+  std::memcpy(item.OptionBytes, r.itemBytes20.data(), sizeof item.OptionBytes);
+  item.Progress = static_cast<int16_t>(r.itemValue328 & 0xFFFF);
+  item.Locked = r.itemValue344;
+  item.Count = static_cast<int16_t>(r.itemValue332);
+  item.ValueA = r.itemValue340;
+  item.ExpireTime = r.itemValue336;
+  item.Restriction = r.itemValue346;
+  std::memcpy(item.TextA, r.itemText348.data(), sizeof item.TextA);
+  item.ByteA = r.itemValue380;
+  for (size_t i = 0; i < 3; ++i) item.ValuesA[i] = r.itemValues368[i];
+  for (size_t i = 0; i < 5; ++i) item.OptionWords[i] = r.itemValues384[i];
+  for (size_t i = 0; i < 3; ++i) call.extra[i] = r.itemValues384[5 + i];
+  std::memcpy(item.TextB, r.itemText416.data(), sizeof item.TextB);
+  item.LookItemId = r.itemValue436;
+  if (item.itemId > 0) tooltip.comparable = 1;
 }
 
 // The letter item window's cells: the item of the letter shown, received or sent. True when
@@ -532,13 +671,15 @@ bool LetterItem(ItemTooltipCall& call) {
   return false;
 }
 
-// The selection box's contents window lists its items as container kind 25.
-void SelectionBoxItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
-  if (!IsDialogVisible(50526) || call.containerKind != 25) return;
+// The selection box's contents window lists its items as container kind 25. True when that
+// window is open and the kind is its own.
+bool SelectionBoxItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  if (!IsDialogVisible(50526) || call.containerKind != 25) return false;
   const int32_t s = call.slotIndex;
-  if (!InBand(s, 0, kItemBoxContentsSlots - 1)) return;
+  if (!InBand(s, 0, kItemBoxContentsSlots - 1)) return true;
   call.item.itemId = PocketItemRecords50526()[static_cast<size_t>(s)].itemId;
   if (call.item.itemId > 0) tooltip.comparable = 1;
+  return true;
 }
 
 // The growth window's cells: the item id word of the first hovered filled one.
@@ -552,14 +693,43 @@ void GrowthCellItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   }
 }
 
-// The overlays after every source; a later one replaces what an earlier one found. False when
-// the tooltip is to draw nothing.
-bool ApplyOverlays(CItemTooltip& tooltip, ItemTooltipCall& call) {
-  if (!LetterItem(call)) {
-    DungeonRewardItem(tooltip, call);
-    SelectionBoxItem(tooltip, call);
-    GrowthCellItem(tooltip, call);
+// The pocket window's nine cells: the entry of the pocket shown under the mouse, with the
+// default charges of a usable item (`ItemDatabase::FillCounterDefault`).
+void PocketTableItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  if (!IsDialogVisible(kPocketTableWindow)) return;
+  const CGUIDialog* d = FindDialog(kPocketTableWindow);
+  if (d == nullptr) return;
+  for (uint32_t id = kPocketTableFirstCell; id < kPocketTableFirstCell + 9; ++id) {
+    const CGUISlot* slot = d->GetSlot(id);
+    if (slot == nullptr) continue;
+    const int32_t left = d->x + slot->x;
+    const int32_t top = d->y + slot->y;
+    if (!InBand(GuiMouse.x, left, left + 31) || !InBand(GuiMouse.y, top, top + 31)) continue;
+    if (const auto entry =
+            GetPocketItemTablePort().Find(static_cast<int32_t>(id - kPocketTableFirstCell))) {
+      call.item.itemId = static_cast<int32_t>(entry->itemId);
+      call.item.Locked = entry->locked;
+      call.item.Count = static_cast<int16_t>(entry->count & 0xFFFF);
+      call.item.ExpireTime = static_cast<int32_t>(entry->expiry);
+      if (InBand(call.item.itemId, 8800000, 8909999))
+        call.item.ValueA = static_cast<int32_t>(entry->value);
+      else
+        call.item.Progress = static_cast<int16_t>(entry->value & 0xFFFF);
+    }
+    GetItemDatabase().FillSection6Value(call.item);
+    break;
   }
+  if (call.item.itemId > 0) tooltip.comparable = 1;
+}
+
+// The overlays after every source; a later one replaces what an earlier one found, and the
+// letter, dungeon, selection-box and growth cells, once one applies, skip to the pocket window.
+// False when the tooltip is to draw nothing.
+bool ApplyOverlays(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  ShoutPanelItem(tooltip, call);
+  if (!LetterItem(call) && !DungeonRewardItem(tooltip, call) && !SelectionBoxItem(tooltip, call))
+    GrowthCellItem(tooltip, call);
+  PocketTableItem(tooltip, call);
   const int32_t parcel = GetUiState().inventory.ParcelHoverIndex;
   if (parcel < 0) return true;
   const ParcelEntry entry = ParcelEntryAt(parcel);

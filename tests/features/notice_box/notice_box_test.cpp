@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/screen_size.h"
+#include "features/feature_windows/relayout_feature_adapter.h"
 #include "features/notice_box/notice_box_adapter.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
@@ -95,6 +97,22 @@ TEST_F(NoticeBoxTest, TheScreenWidthChoosesTheFrameAndThePlace) {
   EXPECT_EQ(box.X, 62);
   EXPECT_EQ(box.Y, -60);
   EXPECT_EQ(box.TextX, 900 + 62 + 32);
+}
+
+TEST_F(NoticeBoxTest, AResolutionChangePlacesTheShownBoxForTheNewWidthOnly) {
+  WriteSprites();
+  NoticeBox& box = GetNoticeBox();
+  RelayoutFeatureAdapter relayout;
+  const int32_t saved = ResolutionIndex;
+  ResolutionIndex = 0;  // 1024 wide
+  relayout.RelayoutNoticeBox();
+  EXPECT_FALSE(box.IsShown()) << "a hidden box stays hidden";
+  ASSERT_TRUE(box.Show(800, 1));
+  relayout.RelayoutNoticeBox();
+  EXPECT_EQ(box.Frame, 1);
+  EXPECT_EQ(box.X, 62);  // (1024 - 900) / 2
+  EXPECT_EQ(box.TextX, 900 + box.X + 32);
+  ResolutionIndex = saved;
 }
 
 TEST_F(NoticeBoxTest, WithoutItsSpritesTheBoxDoesNotOpen) {

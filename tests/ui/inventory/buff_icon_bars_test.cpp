@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/gui_dialog.h"
+#include "gui/gui_minor_controls.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "support/sized_sprite.h"
+#include "ui/inventory/inventory_sprites.h"
+#include "ui/inventory/inventory_test_support.h"
 #include "ui/inventory/slot_cases.h"
 
 namespace vaelmoor {
@@ -64,6 +71,48 @@ TEST(BuffIconBarsTest, EachBarDrawsItsOwnCellsAndASeventhPassiveIconNothing) {
   const SlotCase* seventh = FindSlotCase(18617);
   EXPECT_TRUE(seventh == nullptr || seventh->render == nullptr);
   EXPECT_EQ(PassiveIconAlpha(18617), 0);
+}
+
+class BuffSweepTest : public test::InventoryTest {};
+
+// A skill buff's sweep runs from the duration it was added with; removing an icon before it
+// moves the later icon's time and total down together.
+TEST_F(BuffSweepTest, SkillBuffSweepsRunFromTheDurationTheBuffStartedWith) {
+  MyStage stage;
+  g_pMyStage = &stage;
+  std::vector<test::ImageDrawCall> calls;
+  GetInventorySprites().coolTime =
+      test::FramesOfSize(std::vector<std::pair<int, int>>(60, {20, 20}), &calls);
+  CGUIDialog& bar = Dialog(32100, 600, 50, 100, 30);
+  AddSkillBuffIcon(stage, 11201, 120);
+  AddSkillBuffIcon(stage, 11202, 180);
+  ASSERT_NE(bar.GetSlot(32102), nullptr);
+  stage.BuffBarsData().SkillBuffTimes[2] = 90;  // the second icon is half through
+  auto frameOf = [&](uint32_t cell) {
+    calls.clear();
+    RenderSkillBuffCell(*bar.GetSlot(cell));
+    for (const test::ImageDrawCall& c : calls)
+      if (const int frame = test::FrameOfCall(*GetInventorySprites().coolTime, c); frame >= 0)
+        return frame;
+    return -1;
+  };
+  EXPECT_EQ(frameOf(32102), 30);
+  EXPECT_EQ(frameOf(32101), 0) << "untouched: the sweep's first frame";
+  RemoveSkillBuffIcon(stage, 11201);
+  ASSERT_NE(bar.GetSlot(32101), nullptr);
+  EXPECT_EQ(bar.GetSlot(32101)->ContentId, 11202);
+  EXPECT_EQ(stage.BuffBarsData().SkillBuffTotals[1], 180);
+  EXPECT_EQ(frameOf(32101), 30) << "time and total moved down together";
+  stage.BuffBarsData().SkillBuffTimes[1] = 0;
+  EXPECT_EQ(frameOf(32101), -1) << "a finished sweep draws nothing";
+
+  // The buff bar keeps its totals the same way.
+  Dialog(18621, 300, 100, 300, 40);
+  AddBuffIcon(stage, 8800011, 400);
+  EXPECT_EQ(stage.BuffBarsData().BuffTotals[1], 400);
+  EXPECT_EQ(stage.BuffBarsData().BuffTimes[1], 400);
+  GetInventorySprites().coolTime.reset();
+  g_pMyStage = nullptr;
 }
 
 }  // namespace

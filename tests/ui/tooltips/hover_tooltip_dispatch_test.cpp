@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,24 +15,34 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
 #include "gui/gui_check_box.h"
+#include "gui/gui_list_box_tree.h"
+#include "gui/gui_list_control.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "objects/musa_window.h"
+#include "objects/pet_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_mouse_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
+#include "state/own_messenger.h"
 #include "state/own_pets.h"
+#include "state/own_pockets.h"
 #include "support/premium_beauty_shop_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/static/static_content_state.h"
 #include "ui/tooltips/composite_hover_tooltips.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/ui_state.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -51,10 +63,24 @@ class HoverTooltipDispatchTest : public GuiTest {
     MouseX.store(300);
     MouseY.store(200);
     strings_ = std::make_unique<StringTableFixture>(
-        std::vector<int32_t>{100073,  110002,  120003,  120008,  160000, 160006,  160606, 1015080,
-                             1015249, 1046037, 1050968, 1050969, 130000, 1081005, 111092, 111098,
-                             111091,  111113,  160210,  160211,  160212, 160213,  151022, 1113027},
-        std::map<int32_t, std::string>{{1015226, "E %.2f L%d"}, {1081002, "S %s %.1f"}});
+        std::vector<int32_t>{100073,  110002,  120003,  120008,  160000,  160006,  160606,
+                             1015080, 1015249, 1046037, 1050968, 1050969, 130000,  1081005,
+                             111092,  111098,  111091,  111113,  160210,  160211,  160212,
+                             160213,  151022,  1113027, 1050939, 1050940, 1050941, 1050942,
+                             1022092, 1022095, 220006,  1015227, 1015248, 1015234, 1015239},
+        std::map<int32_t, std::string>{{1015226, "E %.2f L%d"},
+                                       {1081002, "S %s %.1f"},
+                                       {1050938, "kind %s"},
+                                       {1050943, "%d of %d"},
+                                       {151009, "R %.1f"},
+                                       {151008, "T %d:%d"},
+                                       {1015228, "X %.1f"},
+                                       {1015229, "H %d/%d"},
+                                       {1015230, "G %.1f"},
+                                       {1015235, "a %d"},
+                                       {1015236, "a %d-%d"},
+                                       {1015237, "b %d"},
+                                       {1015238, "b %d-%d"}});
   }
   void TearDown() override {
     ClientCodePage = 0;
@@ -371,6 +397,249 @@ TEST_F(HoverTooltipDispatchTest, PetNameBoxesNameTheOwnPetsOverTheirLabel) {
   Hover(second);
   EXPECT_TRUE(Record().drawnBoxes.empty());
   GetItemDatabase() = ItemDatabase{};
+}
+
+TEST_F(HoverTooltipDispatchTest, SearchRowsNameTheRowUnderTheMouseFromTheFirstVisibleRow) {
+  CGUIDialog& letters = Dialog(71300, 0, 0, 400, 400);
+  CGUIListControl* list = nullptr;
+  ASSERT_TRUE(letters.AddListControl(71455, 0, 0, 300, 200, 3, nullptr, 0, 0, &list));
+  CGUIStatic* row = Static(letters, 71470, 0, 0);  // the third visible row
+  ClientCodePage = 1252;
+  OwnMessenger& table = state_->Messenger();
+  auto put = [&](size_t k, const char* name, uint8_t kind, int32_t level, uint32_t first) {
+    table.records36[k] = Record36{};
+    std::memcpy(table.records36[k].zero.data(), name, std::strlen(name));
+    table.records36[k].marks[0] = kind;
+    table.records36[k].first = level;
+    table.messengerValuesA[k] = first;
+    table.messengerValuesB[k] = 3;
+  };
+  put(2, "Ann", 1, 40, 5);
+  put(4, "Bob", 2, 0, 7);
+  put(5, "Cid", 9, 12, 0);
+  struct Case {
+    int32_t top;
+    const char16_t* title;
+    std::vector<std::u16string> body;
+  };
+  for (const Case& c :
+       {Case{0, u"Ann", {u"kind T1022092", u"T220006 40", u"T1050942 T1050941", u"3 of 5"}},
+        Case{2, u"Bob", {u"kind T1022095", u"T220006 None Info", u"3 of 7"}}}) {
+    list->scrollBar.position = c.top;
+    Hover(row);
+    ASSERT_EQ(Record().drawnBoxes.size(), 1u) << c.top;
+    const CItemTooltip::DrawnBox& box = Record().drawnBoxes[0];
+    const TooltipText* title = Find(box, c.title);
+    ASSERT_NE(title, nullptr) << c.top;
+    EXPECT_EQ(title->colour, 0xFFFFFF00u);
+    for (const std::u16string& line : c.body) EXPECT_NE(Find(box, line), nullptr) << c.top;
+    EXPECT_EQ(box.y, 230) << "the pointer box 30 below";
+  }
+  // A row whose first count is 0, and a static that stores -1, show nothing.
+  list->scrollBar.position = 3;
+  Hover(row);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+  list->scrollBar.position = 0;
+  row->value = 0xFFFFFFFFu;
+  Hover(row);
+  EXPECT_TRUE(Record().drawnBoxes.empty());
+}
+
+TEST_F(HoverTooltipDispatchTest, SoulBarsShowTheRatioAndTheTimeOfTheOwnOrTheViewedCharacter) {
+  CGUIDialog& window = Dialog(10000, 0, 0, 400, 400);
+  CGUIStatic* ratio = Static(window, 10035, 0, 0);
+  CGUIStatic* time = Static(window, 18024, 0, 20);
+  state_->Character().jqvValues = {30, 120, 7384};  // 2 h 3 min 4 s
+  auto text = [&](CGUIStatic* control) -> std::u16string {
+    Hover(control);
+    if (Record().drawnBoxes.size() != 1) return u"(none)";
+    for (const TooltipText& t : Record().drawnBoxes[0].texts)
+      if (t.kind == Kind::kLine) return t.text;
+    return u"(no line)";
+  };
+  EXPECT_EQ(text(ratio), u"R 25.0");
+  EXPECT_EQ(text(time), u"T 2:3");
+  const auto& texts = Record().drawnBoxes[0].texts;
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const TooltipText& t) {
+    return t.kind == Kind::kWidth && t.value == 170;
+  })) << "the time box is 170 wide";
+  state_->Character().jqvValues = {300, 120, 59};
+  EXPECT_EQ(text(ratio), u"R 100.0") << "clamped";
+  EXPECT_EQ(text(time), u"T 0:0");
+  state_->Character().jqvValues = {5, 0, 0};
+  EXPECT_EQ(text(ratio), u"R 0.0") << "no span";
+
+  // While the character window shows another character, that character's values count.
+  StaticContentState& ui = GetStaticContentState();
+  ui.ViewingOtherPlayer = 1;
+  auto put = [&ui](size_t at, int32_t v) {
+    std::memcpy(ui.ViewedPlayerInfo.bytes.data() + at, &v, 4);
+  };
+  put(28728, 10);
+  put(28732, 40);
+  put(28736, 3600 * 5 + 60 * 59);
+  EXPECT_EQ(text(ratio), u"R 25.0");
+  EXPECT_EQ(text(time), u"T 5:59");
+  ui.ViewingOtherPlayer = 0;
+  ui.ViewedPlayerInfo.bytes.fill(0);
+
+  state_->loaded = 0;
+  EXPECT_EQ(text(ratio), u"(none)");
+  EXPECT_EQ(text(time), u"(none)");
+}
+
+TEST_F(HoverTooltipDispatchTest, PetBarsShowExperienceHitPointsAndGaugesOfTheOwnPets) {
+  auto project = std::make_unique<jProject>();
+  g_pProject = project.get();
+  MyCharacterId = 77;
+  jObject owner;
+  owner.serverId = 77;
+  GetItemDatabase() = ItemDatabase{};
+  PetRecord record{};
+  record.id = 9210011;
+  record.levelK[2] = 500;
+  record.levelL[4] = 120;
+  record.levelJ[4] = 1000;
+  GetItemDatabase().pets.Append(record);
+  state_->Pets().ownPetA.id = 9210011;
+  state_->Pets().pet1State.level = 3;
+  jObject_PET* pet = project->GetPet(0);
+  jObject_PET* toy = project->petsB.At(0);
+  ASSERT_NE(pet, nullptr);
+  ASSERT_NE(toy, nullptr);
+  for (jObject_PET* p : {pet, toy}) {
+    p->inUse = 1;
+    p->owner = &owner;
+    p->level = 5;
+  }
+  pet->exp = 250;
+  pet->hp = 270;
+  pet->stamina = 60;
+  toy->exp = 10;
+  toy->expNeeded = 40;
+  toy->stamina = 30;
+  toy->staminaMax = 40;
+  CGUIDialog& bar = Dialog(18400, 0, 0, 200, 60);
+  CGUIDialog& toyBar = Dialog(19200, 0, 100, 200, 60);
+  auto text = [&](CGUIDialog& d, uint32_t id) -> std::u16string {
+    Hover(Static(d, id, 5, 42));
+    if (Record().drawnBoxes.size() != 1) return u"(none)";
+    for (const TooltipText& t : Record().drawnBoxes[0].texts)
+      if (t.kind == Kind::kLine) return t.text;
+    return u"(no line)";
+  };
+  struct Case {
+    CGUIDialog* dialog;
+    uint32_t id;
+    const char16_t* shown;
+  };
+  for (const Case& c :
+       {Case{&bar, 18407, u"X 25.0"}, Case{&bar, 18414, u"H 270/500"}, Case{&bar, 18415, u"G 50.0"},
+        Case{&toyBar, 19205, u"G 75.0"}, Case{&toyBar, 19206, u"X 25.0"}})
+    EXPECT_EQ(text(*c.dialog, c.id), c.shown) << c.id;
+
+  // The last level names itself; the experience rows keep quiet while the interface is hidden.
+  pet->level = 10;
+  EXPECT_EQ(text(bar, 18407), u"T1015227");
+  GetStageState().InterfaceHidden = 1;
+  EXPECT_EQ(text(bar, 18407), u"(none)");
+  EXPECT_EQ(text(toyBar, 19206), u"(none)");
+  GetStageState().InterfaceHidden = 0;
+  // Another character's pet, or a pet id without a record, shows no gauge.
+  owner.serverId = 12;
+  EXPECT_EQ(text(bar, 18414), u"(none)");
+  EXPECT_EQ(text(toyBar, 19205), u"(none)");
+  owner.serverId = 77;
+  state_->Pets().ownPetA.id = 9210099;
+  EXPECT_EQ(text(bar, 18415), u"(none)");
+  EXPECT_EQ(text(toyBar, 19205), u"G 75.0") << "the second pet needs no record";
+
+  for (jObject_PET* p : {pet, toy}) p->owner = nullptr;
+  g_pProject = nullptr;
+  MyCharacterId = 0;
+  GetItemDatabase() = ItemDatabase{};
+}
+
+TEST_F(HoverTooltipDispatchTest, TheQuestTextsLinkWordUnderTheMouseIsMarkedAndNamedToGameMasters) {
+  CGUIDialog& journal = Dialog(15335, 0, 0, 500, 400);
+  CGUIRadioButton* tab = nullptr;
+  ASSERT_TRUE(journal.AddRadioButton(15337, 3, 10, 10, nullptr, 0, 0, 1, &tab));
+  tab->checked = 1;
+  CGUIStatic* text = Static(journal, 15341, 20, 40);
+  text->SetTextNoResize(u"Go to [Oak] now");
+  Dialog(70820, 250, 150, 100, 100);  // its tail hint shows whenever the mouse is inside it
+  QuestLinkSpan oak;
+  std::u16string_view(u"Oak").copy(oak.text, 3);
+  oak.rect = Rect{290, 190, 320, 204};
+  QuestLinkSpan elm;
+  std::u16string_view(u"Elm").copy(elm.text, 3);
+  elm.rect = Rect{290, 190, 340, 204};
+  QuestTrees.linkSpans = {oak, elm};
+  auto lines = [&]() {
+    Hover(text);
+    std::vector<std::u16string> out;
+    for (const CItemTooltip::DrawnBox& box : Record().drawnBoxes)
+      for (const TooltipText& t : box.texts)
+        if (t.kind == Kind::kLine) out.push_back(t.text);
+    return out;
+  };
+  MouseX.store(320);  // the right edge of the first word counts
+  MouseY.store(204);
+  EXPECT_EQ(lines(), (std::vector<std::u16string>{u"T1015248", u"T160006"}));
+  EXPECT_EQ(QuestTrees.linkSpans[0].flag, 1);
+  EXPECT_EQ(QuestTrees.linkSpans[1].flag, 0) << "only the first word under the mouse";
+  AccountLevel.store(2);
+  EXPECT_EQ(lines()[0], u"T1015248 {0xFFFFFF00}Oak{END}");
+  AccountLevel.store(3);
+  EXPECT_EQ(lines()[0], u"T1015248");
+  AccountLevel.store(0);
+  MouseX.store(341);
+  EXPECT_EQ(lines(), (std::vector<std::u16string>{u"T160006"})) << "no word under the mouse";
+
+  // While the tree's pop-up shows, the call ends before the tail hints.
+  MouseX.store(300);
+  QuestTrees.pageZeroToggle = 1;
+  EXPECT_TRUE(lines().empty());
+  // Another tab, or an empty text, hints nothing of the words; the pop-up then stops nothing.
+  tab->checked = 0;
+  EXPECT_EQ(lines(), (std::vector<std::u16string>{u"T160006"}));
+  tab->checked = 1;
+  text->SetTextNoResize(nullptr);
+  EXPECT_EQ(lines(), (std::vector<std::u16string>{u"T160006"}));
+  QuestTrees.pageZeroToggle = 0;
+  QuestTrees.linkSpans.clear();
+}
+
+TEST_F(HoverTooltipDispatchTest, StatsBoxListsTheAttackRangesOfTheWornWeapons) {
+  CGUIDialog& window = Dialog(10000, 0, 0, 400, 400);
+  CGUIStatic* stats = Static(window, 10045, 0, 0);
+  state_->Character().profileByte3 = 1;
+  state_->Combat().attack = {50, 40, 30, 30, 90, 70, 12, 12};
+  state_->Pockets().equipment[0].itemId = 8010001;
+  auto lines = [&]() {
+    Hover(stats);
+    std::vector<std::u16string> out;
+    for (const CItemTooltip::DrawnBox& box : Record().drawnBoxes)
+      for (const TooltipText& t : box.texts)
+        if (t.kind == Kind::kLine) out.push_back(t.text);
+    return out;
+  };
+  using Lines = std::vector<std::u16string>;
+  EXPECT_EQ(lines(), (Lines{u"T1015234", u"a 40-50", u"b 30", u"T1015239", u"a 0", u"b 0"}))
+      << "nothing in slot 21: its ranges read 0";
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  EXPECT_EQ(Record().drawnBoxes[0].x, 340);
+  EXPECT_EQ(Record().drawnBoxes[0].y, 200);
+  state_->Pockets().equipment[0].itemId = 0;
+  state_->Pockets().equipment[21].itemId = 8010002;
+  EXPECT_EQ(lines(), (Lines{u"T1015234", u"a 0", u"b 0", u"T1015239", u"a 70-90", u"b 12"}));
+
+  // Before the second growth step, or while the soul form changes, no box.
+  g_MusaWindow.m_bSoulFormChanging = 1;
+  EXPECT_TRUE(lines().empty());
+  g_MusaWindow.m_bSoulFormChanging = 0;
+  state_->Character().profileByte3 = 0;
+  EXPECT_TRUE(lines().empty());
 }
 
 TEST_F(HoverTooltipDispatchTest, CompositeBoxes) {

@@ -2,9 +2,11 @@
 // usable items (section 6), cards, pet-pocket and special items (sections 17, 15, 13).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "../../gamedata/gamedata_test_files.h"
 #include "core/app_globals.h"
 #include "field/field_state.h"
+#include "field/shout_record.h"
 #include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_control.h"
@@ -29,10 +32,13 @@
 #include "scripting/scripting_state.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_pets.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "support/string_table_fixture.h"
 #include "ui/events/messenger_window_state.h"
+#include "ui/pocket_item_table_port.h"
+#include "ui/static/static_content_state.h"
 #include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
@@ -557,6 +563,48 @@ TEST_F(ItemTooltipLinesTest, TheMessengersCharacterViewShowsThatCharactersEquipm
   record.fill(0);
 }
 
+TEST_F(ItemTooltipLinesTest, ThePlayerInformationWindowsEquipmentShowsThatPlayersItem) {
+  StaticContentState& ui = GetStaticContentState();
+  auto& record = ui.CharacterInfoCopy;
+  record.fill(0);
+  PutLe32(record.data() + 16 + 4 * 5, 8110002);
+  record[116 + 5] = 3;
+  record[442 + 20 * 5 + 8] = 2;
+  PutLe32(record.data() + 1024 + 100 * 3 + 4 * 5, 7);  // the enhancement level
+  std::memcpy(record.data() + 1536 + 20 * 5, "mine", 4);
+  PutLe32(record.data() + 2136 + 4 * 5, 8110009);
+  PutLe32(record.data() + 1524, 9210011);
+  state_->Pockets().equipment[5].itemId = 8110001;
+  HoverItemPos = ItemPos{0, 5, -1};
+  // Over the window's equipment the messenger's view, even open, does not count.
+  g_MessengerViewState.record.fill(0);
+  PutLe32(g_MessengerViewState.record.data() + 24 + 4 * 5, 8110003);
+  Dialog(71327, 0, 0, 300, 300);
+  ui.InspectSlotHover = 1;
+  CItemTooltip tooltip;
+  ItemTooltipCall call;
+  ASSERT_TRUE(FindTooltipItem(tooltip, call, 0));
+  EXPECT_EQ(call.item.itemId, 8110002);
+  EXPECT_EQ(call.item.HeadValue, 3);
+  EXPECT_EQ(call.item.OptionBytes[8], 2);
+  EXPECT_EQ(call.item.OptionWords[3], 7);
+  EXPECT_EQ(std::string(call.item.TextB, 4), "mine");
+  EXPECT_EQ(call.item.LookItemId, 8110009);
+  EXPECT_EQ(call.item.ExpireTime, -1);
+  EXPECT_EQ(call.extra[0], 9210011);
+  EXPECT_EQ(tooltip.comparable, 0);
+  HoverItemPos.index = 25;
+  ItemTooltipCall past;
+  EXPECT_FALSE(FindTooltipItem(tooltip, past, 0)) << "past the 25 slots";
+  ui.InspectSlotHover = 0;
+  HoverItemPos.index = 5;
+  ItemTooltipCall viewed;
+  ASSERT_TRUE(FindTooltipItem(tooltip, viewed, 0));
+  EXPECT_EQ(viewed.item.itemId, 8110003) << "elsewhere the messenger's view";
+  record.fill(0);
+  g_MessengerViewState.record.fill(0);
+}
+
 TEST_F(ItemTooltipLinesTest, HoveredAuctionListingsNameTheirItem) {
   ItemFileWriter file;
   file.Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1)
@@ -830,6 +878,268 @@ TEST_F(ItemTooltipLinesTest, TheSelectionBoxWindowNamesItsListedItem) {
   HoverItemPos.index = 21;
   EXPECT_TRUE(Draw().empty()) << "past the 21 entries";
   PocketItemRecords50526().fill(ItemData{});
+}
+
+// The pocket window shows one pocket's nine entries; entry i holds item `ids[i]`.
+class NinePocketEntries final : public PocketItemTablePort {
+ public:
+  std::optional<PocketTableEntry> Find(int32_t index) override {
+    if (index < 0 || index >= 9 || ids[static_cast<size_t>(index)] == 0) return std::nullopt;
+    PocketTableEntry e;
+    e.itemId = ids[static_cast<size_t>(index)];
+    e.locked = 1;
+    e.count = 0x10005;  // only the low 16 bits are the stack
+    e.expiry = 1700000000;
+    e.value = 0x20007;
+    return e;
+  }
+  bool ShowPocketOf(int32_t) override { return false; }
+  std::array<uint32_t, 9> ids{};
+};
+
+TEST_F(ItemTooltipLinesTest, ThePocketWindowCellUnderTheMouseShowsItsEntry) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800011, u"Potion").Field(5, 30), 6)
+      .Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1);
+  Load(file);
+  NinePocketEntries table;
+  table.ids[4] = 8800011;
+  table.ids[5] = 8110001;
+  SetPocketItemTablePort(&table);
+  CGUIDialog& window = Dialog(19028, 300, 200, 140, 150);
+  for (int32_t k = 0; k < 9; ++k)
+    ASSERT_TRUE(window.AddSlot(static_cast<uint32_t>(19030 + k), 10 + 41 * (k % 3),
+                               22 + 41 * (k / 3), 0, 32, 32, 1, nullptr));
+  struct Case {
+    int32_t x, y;
+    int32_t id;
+    const char* why;
+  };
+  // Cell 19034 is (351, 263) to (382, 294), cell 19035 starts at x 392.
+  for (const Case& c :
+       {Case{351, 263, 8800011, "the centre cell's top left"},
+        Case{382, 294, 8800011, "its bottom right"}, Case{383, 280, 0, "the gap between two cells"},
+        Case{392, 263, 8110001, "the next cell"},
+        Case{311, 222, 0, "a cell of an entry the pocket lacks"}}) {
+    GuiMouse.x = c.x;
+    GuiMouse.y = c.y;
+    HoverItemPos.Clear();
+    CItemTooltip tooltip;
+    ItemTooltipCall call;
+    EXPECT_EQ(FindTooltipItem(tooltip, call, 0), c.id != 0) << c.why;
+    EXPECT_EQ(call.item.itemId, c.id) << c.why;
+    EXPECT_EQ(tooltip.comparable, c.id != 0 ? 1 : 0) << c.why;
+    if (c.id == 0) continue;
+    EXPECT_EQ(call.item.Locked, 1) << c.why;
+    EXPECT_EQ(call.item.Count, 5) << c.why;
+    EXPECT_EQ(call.item.ExpireTime, 1700000000) << c.why;
+  }
+
+  // A usable item takes the last value as its charges, any other item its low 16 bits as its
+  // counter; charges 0 or less fall back to the record's own.
+  GuiMouse.x = 360;
+  GuiMouse.y = 270;
+  {
+    CItemTooltip tooltip;
+    ItemTooltipCall call;
+    ASSERT_TRUE(FindTooltipItem(tooltip, call, 0));
+    EXPECT_EQ(call.item.ValueA, 0x20007);
+    EXPECT_EQ(call.item.Progress, 0);
+  }
+  GuiMouse.x = 400;
+  {
+    CItemTooltip tooltip;
+    ItemTooltipCall call;
+    ASSERT_TRUE(FindTooltipItem(tooltip, call, 0));
+    EXPECT_EQ(call.item.Progress, 7);
+    EXPECT_EQ(call.item.ValueA, 0);
+  }
+  struct NoCharges final : PocketItemTablePort {
+    std::optional<PocketTableEntry> Find(int32_t index) override {
+      if (index != 4) return std::nullopt;
+      PocketTableEntry e;
+      e.itemId = 8800011;
+      return e;
+    }
+    bool ShowPocketOf(int32_t) override { return false; }
+  } empty;
+  SetPocketItemTablePort(&empty);
+  GuiMouse.x = 360;
+  {
+    CItemTooltip tooltip;
+    ItemTooltipCall call;
+    ASSERT_TRUE(FindTooltipItem(tooltip, call, 0));
+    EXPECT_EQ(call.item.ValueA, 30) << "the record's charges";
+  }
+
+  // The bag item under a closed window stays.
+  SetPocketItemTablePort(&table);
+  window.visible = 0;
+  Hover(8110001);
+  EXPECT_NE(Find(Draw(), u"Coat"), nullptr);
+  SetPocketItemTablePort(nullptr);
+}
+
+TEST_F(ItemTooltipLinesTest, AnotherCharactersShownInventoryStandsInForTheOwnAndIsNeverCompared) {
+  StaticContentState& ui = GetStaticContentState();
+  auto& bytes = ui.ViewedPlayerInfo.bytes;
+  bytes.fill(0);
+  auto i32 = [&bytes](size_t at, int32_t v) { std::memcpy(bytes.data() + at, &v, 4); };
+  auto i16 = [&bytes](size_t at, int16_t v) { std::memcpy(bytes.data() + at, &v, 2); };
+  // Equipment slot 10, pocket-1 cell 3, pocket-3 cell 2 and pocket-5 cell 1 of the record.
+  i32(628 + 40, 8110001);
+  bytes[728 + 10] = 7;
+  bytes[753 + 100 + 9] = 4;
+  i16(1004 + 20, 12);
+  bytes[1054 + 200 + 8] = 3;
+  i32(2600, 1800000000);
+  i32(2648 + 12, 8010001);
+  bytes[3872 + 3] = 1;
+  bytes[3944 + 60 + 15] = 2;
+  std::memcpy(bytes.data() + 6824 + 60, "gift", 4);
+  i32(30532 + 12, 5);
+  i32(14168 + 8, 8800011);
+  i16(14456 + 4, 9);
+  i32(14600 + 8, 40);
+  i32(16040 + 4, 9210011);
+  std::memcpy(bytes.data() + 16328 + 20, "Rex", 3);
+  bytes[17768 + 1] = 6;
+  i32(18128 + 4, 77);
+  Hover(8010002, 3);  // the own bag holds another item in the same cell
+  struct Case {
+    int16_t kind, slot;
+    int32_t id;
+  };
+  for (const Case& c : {Case{0, 10, 8110001}, Case{1, 3, 8010001}, Case{3, 2, 8800011},
+                        Case{5, 1, 9210011}, Case{2, 3, 0}}) {
+    ui.ViewingOtherPlayer = 1;
+    HoverItemPos.kind = c.kind;
+    HoverItemPos.index = c.slot;
+    CItemTooltip tooltip;
+    ItemTooltipCall call;
+    EXPECT_EQ(FindTooltipItem(tooltip, call, 0), c.id != 0) << c.kind;
+    EXPECT_EQ(call.item.itemId, c.id) << c.kind;
+    EXPECT_EQ(tooltip.comparable, 0) << c.kind;
+    switch (c.kind) {
+      case 0:
+        EXPECT_EQ(call.item.HeadValue, 7);
+        EXPECT_EQ(call.item.HeadValues[9], 4);
+        EXPECT_EQ(call.item.Progress, 12);
+        EXPECT_EQ(call.item.OptionBytes[8], 3);
+        EXPECT_EQ(call.item.ExpireTime, 1800000000) << "slot 10 takes the single expiry";
+        break;
+      case 1:
+        EXPECT_EQ(call.item.Locked, 1);
+        EXPECT_EQ(call.item.OptionBytes[15], 2);
+        EXPECT_EQ(std::string(call.item.TextB, 4), "gift");
+        EXPECT_EQ(call.item.LockCounter, 5);
+        break;
+      case 3:
+        EXPECT_EQ(call.item.Count, 9);
+        EXPECT_EQ(call.item.ValueA, 40);
+        break;
+      case 5:
+        EXPECT_EQ(std::string(call.item.TextA), "Rex");
+        EXPECT_EQ(call.item.ByteA, 6);
+        EXPECT_EQ(call.item.ValuesA[1], 77);
+        break;
+      default:
+        break;
+    }
+  }
+  // Without the shown character the own bag cell counts, comparable.
+  ui.ViewingOtherPlayer = 0;
+  HoverItemPos.kind = 1;
+  HoverItemPos.index = 3;
+  CItemTooltip tooltip;
+  ItemTooltipCall call;
+  ASSERT_TRUE(FindTooltipItem(tooltip, call, 0));
+  EXPECT_EQ(call.item.itemId, 8010002);
+  EXPECT_EQ(tooltip.comparable, 1);
+  bytes.fill(0);
+}
+
+TEST_F(ItemTooltipLinesTest, TheShoutPanelsCellShowsTheShoutsAttachedItem) {
+  ShoutRecord& shout = g_ShoutRecord;
+  shout.Reset();
+  shout.itemId = 8110002;
+  shout.itemBytes11[0] = 2;
+  shout.itemBytes11[10] = 5;
+  shout.itemBytes20[8] = 3;
+  shout.itemValue328 = 0x10009;
+  shout.itemValue332 = 4;
+  shout.itemValue336 = 1800000000;
+  shout.itemValue344 = 1;
+  std::memcpy(shout.itemText416.data(), "hey", 3);
+  shout.itemValues384 = {1, 2, 3, 4, 5, 6, 7, 8};
+  state_->Pockets().pockets[0][0].itemId = 8110001;
+  HoverItemPos = ItemPos{1, 0, -1};
+  CGUIDialog& panel = Dialog(70513, 0, 0, 200, 150);
+  ASSERT_TRUE(panel.AddSlot(71538, 53, 23, 0, 32, 32, 1, nullptr));
+  CGUISlot* cell = panel.GetSlot(71538);
+  CItemTooltip tooltip;
+  ItemTooltipCall bag;
+  ASSERT_TRUE(FindTooltipItem(tooltip, bag, 0));
+  EXPECT_EQ(bag.item.itemId, 8110001) << "not hovered: the bag item";
+  GUIHoverControl = cell;
+  cell->mouseOver = 1;
+  ItemTooltipCall call;
+  ASSERT_TRUE(FindTooltipItem(tooltip, call, 0));
+  EXPECT_EQ(call.item.itemId, 8110002);
+  EXPECT_EQ(call.item.HeadValue, 2);
+  EXPECT_EQ(call.item.HeadValues[9], 5);
+  EXPECT_EQ(call.item.OptionBytes[8], 3);
+  EXPECT_EQ(call.item.Progress, 9);
+  EXPECT_EQ(call.item.Count, 4);
+  EXPECT_EQ(call.item.ExpireTime, 1800000000);
+  EXPECT_EQ(call.item.Locked, 1);
+  EXPECT_EQ(std::string(call.item.TextB), "hey");
+  EXPECT_EQ(call.item.OptionWords[4], 5);
+  EXPECT_EQ(call.extra[0], 6);
+  EXPECT_EQ(call.extra[2], 8);
+  EXPECT_EQ(tooltip.comparable, 1);
+  GUIHoverControl = nullptr;
+  shout.Reset();
+}
+
+TEST_F(ItemTooltipLinesTest, TheOpenStorageViewStandsInForTheOwnStoragePages) {
+  ItemData viewed{};
+  viewed.itemId = 8110002;
+  viewed.Count = 3;
+  ServerTexts.gmDiagnostics.assign(29460, 0);
+  std::memcpy(ServerTexts.gmDiagnostics.data() + 12 + (40 + 4) * sizeof(ItemData), &viewed,
+              sizeof viewed);
+  state_->Pockets().warehouse[40 + 4].itemId = 8110001;
+  HoverItemPos = ItemPos{7, 4, -1};  // page 2, entry 4
+  for (uint8_t open : {0, 1}) {
+    ServerTexts.gmDiagnosticsOpen = open;
+    CItemTooltip tooltip;
+    ItemTooltipCall call;
+    ASSERT_TRUE(FindTooltipItem(tooltip, call, 0)) << int{open};
+    EXPECT_EQ(call.item.itemId, open != 0 ? 8110002 : 8110001);
+    EXPECT_EQ(tooltip.comparable, 0);
+  }
+  // A short block gives nothing for the entries it does not hold.
+  ServerTexts.gmDiagnostics.resize(12 + 44 * sizeof(ItemData));
+  CItemTooltip tooltip;
+  ItemTooltipCall call;
+  EXPECT_FALSE(FindTooltipItem(tooltip, call, 0));
+  ServerTexts.gmDiagnosticsOpen = 0;
+  ServerTexts.gmDiagnostics.clear();
+}
+
+TEST_F(ItemTooltipLinesTest, TheOwnEquipmentBringsTheWornPetsExtraValues) {
+  state_->Pockets().equipment[10].itemId = 9210011;
+  state_->Pets().pet1State.words = {9210099, 31101, 4, 77};
+  HoverItemPos = ItemPos{0, 10, -1};
+  CItemTooltip tooltip;
+  ItemTooltipCall call;
+  ASSERT_TRUE(FindTooltipItem(tooltip, call, 0));
+  EXPECT_EQ(call.item.itemId, 9210011);
+  EXPECT_EQ(call.extra[0], 9210099);
+  EXPECT_EQ(call.extra[1], 31101);
+  EXPECT_EQ(call.extra[2], 4);
+  EXPECT_EQ(tooltip.comparable, 0) << "the own equipment is never compared";
 }
 
 }  // namespace

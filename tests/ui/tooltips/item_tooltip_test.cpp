@@ -262,6 +262,16 @@ TEST_F(ItemTooltipTest, RedNameIdEndsWithItsWarningAndIsNeverCompared) {
   EXPECT_EQ(warning->colour, 0xFFFF3C3Cu);
   EXPECT_EQ(Tooltip().noComparison, 1);
   EXPECT_FALSE(Has(FirstBox(), u"T110032"));
+  ASSERT_FALSE(Tooltip().drawnBoxes.empty());
+  EXPECT_EQ(Tooltip().drawnBoxes[0].frameColour, 0xFF969696u) << "no bonus: the plain frame";
+
+  // A bonus above 100 % highlights the warning's box; exactly 100 does not.
+  for (const auto& [bonus, frame] : {std::pair{101, 0xFF966700u}, std::pair{100, 0xFF969696u}}) {
+    Bag(0).OptionWords[2] = bonus;
+    Draw();
+    ASSERT_FALSE(Tooltip().drawnBoxes.empty());
+    EXPECT_EQ(Tooltip().drawnBoxes[0].frameColour, frame) << bonus;
+  }
 }
 
 TEST_F(ItemTooltipTest, SellPriceIsAHundredGradedAndAFifthOfThePriceOtherwise) {

@@ -11,7 +11,7 @@ std::optional<PocketTableEntry> PocketItemTableAdapter::Find(int32_t index) {
   const PocketRecord* record = table.Find(static_cast<uint32_t>(table.currentPocket));
   if (record == nullptr) return std::nullopt;
   const PocketSlot& s = record->slots[static_cast<size_t>(index)];
-  return PocketTableEntry{s.flag, s.valueA, s.valueD};
+  return PocketTableEntry{s.flag, s.valueA, s.valueD, s.itemId, s.valueB, s.valueC};
 }
 
 bool PocketItemTableAdapter::ShowPocketOf(int32_t itemId) {
