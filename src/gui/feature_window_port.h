@@ -52,6 +52,10 @@ class FeatureWindowPort {
   virtual bool DonateStoneEffectOn() = 0;
   // The owner window of combo box 70142 draws its extra content before the combo draws itself.
   virtual void DrawCombo70142Extra() = 0;
+  // ScreenEffectHolder::IsPlaying, and the gamble window's state (-1 closed, 0 idle, above 0 a
+  // spin under way); the soul shop button reads both.
+  virtual bool ScreenEffectPlaying() = 0;
+  virtual int32_t GambleWindowState() = 0;
 };
 
 // Installed until the owner installs its own: no feature exists (no war, no windows, nothing
@@ -83,6 +87,8 @@ class NullFeatureWindowPort final : public FeatureWindowPort {
   uint32_t EventPageId() override { return 0; }
   bool DonateStoneEffectOn() override { return false; }
   void DrawCombo70142Extra() override {}
+  bool ScreenEffectPlaying() override { return false; }
+  int32_t GambleWindowState() override { return -1; }
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

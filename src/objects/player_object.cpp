@@ -27,6 +27,11 @@ void jObject_Player::Reset() {
   m_stageRecord = {};
   m_marks = {};
   m_combat = {};
+  m_sex = 0;
+  m_jobClass = 0;
+  m_jobGrowth = {0xFF, 0xFF, 0xFF};
+  m_attribute = 0;
+  m_attributeExtra = 0;
 }
 
 void jObject_Player::ResetOwnFields() {

@@ -613,6 +613,13 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   uint8_t m_summonActive = 0;
   uint16_t m_summonWord = 0;
   uint8_t m_specialFlag = 0;
+  // The figure's own bytes a couple avatar copies: sex (1 or 2), job class, the three job growth
+  // steps, the attribute byte and the further byte of that group (the level is m_marks.level).
+  uint8_t m_sex = 0;
+  uint8_t m_jobClass = 0;
+  std::array<uint8_t, 3> m_jobGrowth{0xFF, 0xFF, 0xFF};
+  uint8_t m_attribute = 0;
+  uint8_t m_attributeExtra = 0;
   CharacterMarks m_marks;
   CharacterCombatFields m_combat;
   uint8_t m_lastDirection = 0;  // facing taken over from the ridden pet

@@ -100,6 +100,8 @@ struct StageState {
   // 3 no dialogs).
   uint8_t HudHidden = 0;
   int32_t GmViewMode = 0;
+  // Set by the stage update while the view mode is 1 or 2: the courier's icon and label hide.
+  uint8_t DisplaySuppressed = 0;
   // The two own-state values the first tutorial map replaces with 100 and 1000 (its exit puts
   // the saved ones back).
   int32_t OwnTutorialValueA = 0;

@@ -22,6 +22,8 @@ struct ServiceAnimation {
 // request with its mode and values.
 struct ItemServiceState {
   uint8_t serviceBusy = 0;
+  // The window's two selection words; the work replies that release the window clear them.
+  std::array<uint16_t, 2> selectionWords{};
   int32_t serviceGlow = 255;
   int32_t serviceGlowDir = 0;
   ServiceAnimation request686;

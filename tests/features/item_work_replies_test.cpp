@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -278,6 +279,45 @@ TEST_F(ItemWorkWindowRepliesTest, TheWorkOfMode500014FillsItsSlotWhateverTheResu
   GetStageMessagesPort().OnStageMessage(569, Reply(24, 1, 8010009).data(), 24);
   EXPECT_EQ(Caption(800009), u"T1010109");
   EXPECT_EQ(Caption(800013), u"made ") << "an item without a name";
+}
+
+// The replies that release the window clear its two selection words; 569's keeps them.
+TEST_F(ItemWorkWindowRepliesTest, ReleasingRepliesClearTheSelectionWords) {
+  CaptionEntryList.push_back({500014, 0});
+  CaptionEntryList.push_back({500015, 0});
+  const auto staged = [](uint32_t id, size_t size) {
+    return [id, size] {
+      std::vector<uint8_t> m = Reply(size, 1, 8010002);
+      GetStageMessagesPort().OnStageMessage(id, m.data(), m.size());
+    };
+  };
+  struct Case {
+    const char* name;
+    uint32_t mode;
+    std::function<void()> reply;
+    bool cleared;
+  };
+  const std::vector<Case> cases{
+      {"310", 500010,
+       [] { GetStageHandOffPort().OnItemProcessResult310(Reply(20, 1, 8010002).data()); }, true},
+      {"318", 500011, [] { GetStageHandOffPort().OnItemProcessResult318(Reply(16, 1).data()); },
+       true},
+      {"410", 500008, [] { GetStageHandOffPort().OnItemProcessResult410(Reply(16, 1).data()); },
+       true},
+      {"571", 500015, staged(571, 24), true},
+      {"961", 500010, staged(961, 20), true},
+      {"988", 500010, staged(988, 20), true},
+      {"569", 500014, staged(569, 24), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Working(c.mode);
+    slots_[1]->SetContent(8010001, 1, 5);
+    info_.Display().service.selectionWords = {5, 6};
+    c.reply();
+    const std::array<uint16_t, 2> expected =
+        c.cleared ? std::array<uint16_t, 2>{0, 0} : std::array<uint16_t, 2>{5, 6};
+    EXPECT_EQ(info_.Display().service.selectionWords, expected);
+  }
 }
 
 // 961 and 988 place only a pocket-2 item; the inputs go and the busy flag with the reset.

@@ -3,14 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../gamedata/gamedata_test_files.h"
+#include "core/app_globals.h"
 #include "features/features_wiring.h"
 #include "features_test_fixture.h"
 #include "field/own_state_stage_port.h"
 #include "field/stage_messages_port.h"
+#include "gamedata/gamedata_state.h"
+#include "gamedata/item_database.h"
+#include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
 #include "objects/instant_item_object.h"
@@ -18,6 +24,8 @@
 #include "objects/player_object.h"
 #include "resources/pack_file_writer.h"
 #include "resources/resource_id_maps.h"
+#include "skills/skills_state.h"
+#include "state/state_test_items.h"
 #include "support/pack_file_builder.h"
 #include "world/scene_project.h"
 
@@ -170,6 +178,48 @@ TEST_F(SummonItemsTest, EndReachesEverySlotOfAnotherCharacterThroughTheStageMess
   EXPECT_EQ(b.m_summonActive, 0);
   EXPECT_EQ(b.m_attachedEffectB->GetMotion(), 1);
   EXPECT_EQ(idle.m_summonActive, 1);
+}
+
+// The item's section-6 record of kind 45 names the skill that the use plays at the message's
+// position: skill 9004's burst, and for a game master the box of a skill the table lacks.
+TEST_F(SummonItemsTest, UsePlaysTheSkillTheItemNames) {
+  ResetGameDataState();
+  ResetSkillsState();
+  ResetSystemMessageState();
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(6, 8899601)
+               .Field(4, 45)
+               .Field(5, 9004)
+               .Field(6, std::bit_cast<uint32_t>(2.7f)),
+           6)
+      .Add(test::ItemRecordWriter(6, 8899602).Field(4, 45).Field(5, 9999), 6)
+      .Add(test::ItemRecordWriter(6, 8899603).Field(4, 44).Field(5, 9004), 6);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  ASSERT_TRUE(test::LoadTestSkills("./summon_skills.spr", {{.id = 9004, .rows = {}}}));
+  AccountLevel = 2;
+
+  // Another kind of item: no skill, no box.
+  SummonItems::OnSummonItemUse(Use(kOwnId, 0, 8899603, 40, 50, 1).data(), 32);
+  EXPECT_EQ(GetSkillsState().BurstShown, 0);
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_TRUE(Listed(*own_));
+
+  SummonItems::OnSummonItemUse(Use(kOwnId, 0, 8899601, 40, 50, 1).data(), 32);
+  EXPECT_EQ(GetSkillsState().BurstShown, 1);
+  EXPECT_TRUE(RecentSystemMessages().empty());
+
+  // Another player's use reaches the table too.
+  PlacePlayer(4, 905, 10.0, 10.0, 1);
+  SummonItems::OnSummonItemUse(Use(905, 0, 8899602, 40, 50, 1).data(), 32);
+  const std::vector<SystemMessageRecord> shown = RecentSystemMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, u"Not Exist in Table");
+
+  AccountLevel = 0;
+  ResetSystemMessageState();
+  ResetSkillsState();
+  ResetGameDataState();
 }
 
 }  // namespace

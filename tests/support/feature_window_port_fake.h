@@ -67,8 +67,12 @@ class FeatureWindowPortFake final : public FeatureWindowPort {
   uint32_t EventPageId() override { return eventPageId; }
   bool DonateStoneEffectOn() override { return donateEffect; }
   void DrawCombo70142Extra() override { ++combo70142Draws; }
+  bool ScreenEffectPlaying() override { return screenEffectPlaying; }
+  int32_t GambleWindowState() override { return gambleWindowState; }
 
   bool traGrMap = false;
+  bool screenEffectPlaying = false;
+  int32_t gambleWindowState = -1;
   bool runtimeQuest = false;
   int32_t warState = 0;
   CGUIDialog* firstWarWindow = nullptr;

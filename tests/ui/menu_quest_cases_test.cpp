@@ -3,23 +3,43 @@
 // dialogs the table builds.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../gamedata/gamedata_test_files.h"
+#include "charselect/my_char_select.h"
+#include "gamedata/gamedata_state.h"
+#include "gamedata/item_database.h"
 #include "gamedata/quest_tables.h"
+#include "gui/caption_entry_list.h"
 #include "gui/gui_button.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "net/messenger_stage_port.h"
+#include "objects/my_player_object.h"
 #include "platform/wide_text.h"
 #include "resources/ui_sprite_loaders.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
+#include "state/item_service_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_display.h"
 #include "state/own_quests.h"
 #include "state/own_skills.h"
+#include "state/own_trade.h"
 #include "state/skill_window_port.h"
+#include "support/event_games_port_fake.h"
+#include "support/event_map_port_fake.h"
+#include "support/feature_window_port_fake.h"
 #include "support/map_location_port_fake.h"
+#include "support/messenger_stage_port_fake.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
@@ -29,6 +49,7 @@
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/events/main_menu_case.h"
 #include "ui/events/quest_window_state.h"
 #include "ui_case_fixture.h"
 
@@ -354,6 +375,214 @@ TEST_F(MenuQuestCasesTest, ATabTheSkillListAddsTakesAClickWhereItIsDrawn) {
   sprite.frames.reset();
   sprite.frameCount = 0;
   sprite.imagesLoaded = 0;
+}
+
+// The soul shop button: the refusals of the press with and without an item on the mouse, each a
+// box, a notice or silence, before the question of its kind.
+constexpr int32_t kBlade = 8010005;  // a usable item: kind 2 with a price
+
+// The cases' set-ups reach the state through the fixture, so it is public.
+class SoulShopButtonTest : public test::UiCaseTest {
+ public:
+  SoulShopButtonTest() {
+    BuildDialogPass(DialogPass::kSystem);
+    BuildDialogPass(DialogPass::kGame);
+    map_.theme = 1;
+    map_.stage = 1;
+  }
+  void SetUp() override {
+    test::UiCaseTest::SetUp();
+    ResetGameDataState();
+    test::ItemFileWriter file;
+    file.Add(test::ItemRecordWriter(0, kBlade, u"Blade").Field(27, 2).Field(19, 100), 0);
+    const auto bytes = file.Bytes();
+    GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+    stage_.LocalPlayer = &own_;
+    g_pMyStage = &stage_;
+    info_.loaded = 1;
+    g_pMyInfoState = &info_;
+    SetMessengerStagePort(&messenger_);
+    CaptionEntryList.clear();
+  }
+  void TearDown() override {
+    CaptionEntryList.clear();
+    SetMessengerStagePort(nullptr);
+    g_pMyInfoState = nullptr;
+    g_pMyStage = nullptr;
+    GetMyCharSelect().SetChannelIndex(-1);
+    HeldItemRef.Clear();
+    ResetGameDataState();
+    test::UiCaseTest::TearDown();
+  }
+  // The item service window shown with one of its works listed active.
+  static void ServiceWork(uint32_t mode) {
+    CGUIDialog* window = FindDialog(800000);
+    ASSERT_NE(window, nullptr);
+    window->visible = 1;
+    CaptionEntryList.push_back({mode, 1});
+  }
+  void ClearOwn() {
+    own_.PlayerStateA = 0;
+    own_.ActionBlockState = 0;
+    own_.m_actionStateBytes = {};
+    own_.m_actionStateValue = 0;
+    own_.m_actionLocks = {};
+  }
+  void HoldBlade() {
+    info_.ItemAt(1, 3)->itemId = kBlade;
+    HeldItemRef.Set(kBlade, 1, 3);
+  }
+  // What one press showed: the boxes' texts and the notice's text.
+  std::pair<std::vector<std::u16string>, std::u16string> Press() {
+    ClearRecentSystemMessages();
+    MainNoticeLines = CNoticeLines{};
+    OnSoulShopButton();
+    // (A wide line is followed by an empty one, so the first line is the notice.)
+    return {BoxTexts(), MainNoticeLines.count > 0 ? std::u16string(MainNoticeLines.texts[0]) : u""};
+  }
+
+  test::MapLocationPortFake map_;
+  test::EventMapPortFake events_;
+  test::EventGamesPortFake games_;
+  test::FeatureWindowPortFake features_;
+  test::MessengerStagePortFake messenger_;
+  test::StringTableFixture strings_{{190102,  1016078, 1100071, 1120007, 1120038, 1020048, 1100158,
+                                     1043013, 1030058, 1090110, 1073053, 1130163, 1130098, 1130017,
+                                     1063025, 1065033, 1130011, 1065207, 1120006, 1120037, 1130063,
+                                     1016095, 1074089, 1075006, 1082015}};
+  jObject_MyPlayer own_;
+  MyStage stage_;
+  MyInfoState info_;
+};
+
+using Texts = std::vector<std::u16string>;
+
+TEST_F(SoulShopButtonTest, WithoutAnItemEachStateOfThePlayerRefusesWithItsBox) {
+  struct Case {
+    const char* name;
+    std::function<void(SoulShopButtonTest&)> set;
+    std::u16string box;
+  };
+  const std::vector<Case> cases{
+      {"state A", [](auto& t) { t.own_.PlayerStateA = 1; }, u"T1100071"},
+      {"fishing", [](auto&) { GetStageState().FishingStateA = 1; }, u"T1120007"},
+      {"mining", [](auto&) { GetStageState().FishingStateB = 2; }, u"T1120038"},
+      {"own flag", [](auto& t) { t.info_.MyInfoFlagA = 1; }, u"T1020048"},
+      {"block state", [](auto& t) { t.own_.ActionBlockState = 3; }, u"T1100158"},
+      {"chat room kept small",
+       [](auto&) {
+         CGUIDialog* minimap = FindDialog(28000);
+         ASSERT_NE(minimap, nullptr);
+         ASSERT_NE(minimap->GetControlById(71504), nullptr);
+         minimap->GetControlById(71504)->visible = 1;
+       },
+       u"T1043013"},
+      {"pending request", [](auto& t) { t.own_.m_actionStateBytes[1] = 1; }, u"T1030058"},
+      {"pending int", [](auto& t) { t.own_.m_actionStateValue = -4; }, u"T1030058"},
+      {"activity", [](auto& t) { t.own_.m_actionLocks[2] = 1; }, u"T1090110"},
+      {"service work", [](auto&) { ServiceWork(500019); }, u"T1073053"},
+      {"gamble spinning",
+       [](auto& t) {
+         t.games_.gamble_open = true;
+         t.features_.gambleWindowState = 3;
+       },
+       u"T1130163"},
+      {"gamble idle",
+       [](auto& t) {
+         t.games_.gamble_open = true;
+         t.features_.gambleWindowState = 0;
+       },
+       u"T1130098"},
+      {"cash request", [](auto& t) { t.info_.Display().service.serviceBusy = 1; }, u"T1130017"},
+      {"screen effect", [](auto& t) { t.features_.screenEffectPlaying = true; }, u"T1130017"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(Press().first, Texts{u"T190102"}) << "nothing set yet";
+    c.set(*this);
+    EXPECT_EQ(Press().first, Texts{c.box});
+    // Undo for the next row.
+    ClearOwn();
+    GetStageState().FishingStateA = 0;
+    GetStageState().FishingStateB = 0;
+    info_.MyInfoFlagA = 0;
+    info_.Display().service.serviceBusy = 0;
+    if (CGUIDialog* minimap = FindDialog(28000); minimap != nullptr)
+      if (CGUIControl* restore = minimap->GetControlById(71504)) restore->visible = 0;
+    if (CGUIDialog* window = FindDialog(800000)) window->visible = 0;
+    CaptionEntryList.clear();
+    games_.gamble_open = false;
+    features_.screenEffectPlaying = false;
+  }
+}
+
+TEST_F(SoulShopButtonTest, TheChecksOfEveryPressComeFirst) {
+  // The fate war holds theme 10's faction stages on channel 5 only.
+  map_.theme = 10;
+  map_.stage = 25;
+  events_.fate_war = 1;
+  EXPECT_EQ(Press().first, Texts{u"T190102"});
+  GetMyCharSelect().SetChannelIndex(5);
+  EXPECT_EQ(Press(), std::pair(Texts{}, std::u16string(u"T1063025")));
+  map_.theme = 1;
+  map_.stage = 1;
+
+  // The gt_ event's map and its running state refuse in silence.
+  stage_.War().GtEventState = 1;
+  EXPECT_EQ(Press(), std::pair(Texts{}, std::u16string()));
+  stage_.War().GtEventState = 0;
+  map_.theme = 105;
+  map_.stage = 11;
+  EXPECT_EQ(Press(), std::pair(Texts{}, std::u16string()));
+
+  // The cross-server war's stage: a notice while the war runs, else the later box.
+  map_.theme = 301;
+  map_.stage = 2;
+  EXPECT_EQ(Press(), std::pair(Texts{u"T1065207"}, std::u16string()));
+  events_.chaos_server_war = 1;
+  EXPECT_EQ(Press(), std::pair(Texts{}, std::u16string(u"T1065207")));
+  map_.theme = 1;
+  map_.stage = 1;
+
+  messenger_.battleMatch = true;
+  EXPECT_EQ(Press().first, Texts{u"T1065033"});
+  messenger_.battleMatch = false;
+  info_.Trade().Dialog25000State = 1;
+  EXPECT_EQ(Press().first, Texts{u"T1130011"});
+}
+
+TEST_F(SoulShopButtonTest, AHeldItemIsRefusedByTheStateItMeetsAndDroppedWhereSaid) {
+  struct Case {
+    const char* name;
+    std::function<void(SoulShopButtonTest&)> set;
+    std::u16string box;
+    bool dropped;
+  };
+  const std::vector<Case> cases{
+      {"fishing", [](auto&) { GetStageState().FishingStateA = 1; }, u"T1120006", true},
+      {"mining", [](auto&) { GetStageState().FishingStateB = 1; }, u"T1120037", true},
+      {"state A", [](auto& t) { t.own_.PlayerStateA = 1; }, u"T1130063", true},
+      {"pending request", [](auto& t) { t.own_.m_actionStateBytes[0] = 2; }, u"T1030058", true},
+      {"attach work", [](auto&) { ServiceWork(500012); }, u"T1016095", true},
+      {"rainbow work", [](auto&) { ServiceWork(500013); }, u"T1082015", true},
+      {"work 500028", [](auto&) { ServiceWork(500028); }, u"T1074089", true},
+      {"lock counter", [](auto& t) { t.info_.ItemAt(1, 3)->LockCounter = 1; }, u"T1075006", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HoldBlade();
+    ASSERT_EQ(Press().first, Texts{u"T1016078"}) << "nothing set yet";
+    HoldBlade();
+    c.set(*this);
+    EXPECT_EQ(Press().first, Texts{c.box});
+    EXPECT_EQ(HeldItemRef.itemId, c.dropped ? -1 : kBlade);
+    ClearOwn();
+    GetStageState().FishingStateA = 0;
+    GetStageState().FishingStateB = 0;
+    info_.ItemAt(1, 3)->LockCounter = 0;
+    if (CGUIDialog* window = FindDialog(800000)) window->visible = 0;
+    CaptionEntryList.clear();
+  }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/user_info_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -198,6 +199,21 @@ void CoupleSystem::OpenBindRequestDialog() {
   bindRequestDialog.CenterOnScreen(0, 0);
   bindRequestDialog.Refresh();
   CoupleHandOverFocus(bindRequestDialog);
+}
+
+void CoupleSystem::OpenOtherCoupleDialog() {
+  CGUIDialog::ClearFocus();
+  otherCoupleDialog.SetVisible(1);
+  CGUIDialog& info = GetUserInfoDialogs().UserInfoDialog;
+  otherCoupleDialog.x = info.width + 229;
+  otherCoupleDialog.y = 218;
+  otherCoupleDialog.UpdateRect();
+  otherCoupleDialog.Refresh();
+  info.x = 230;
+  info.y = 200;
+  info.UpdateRect();
+  info.Refresh();
+  CoupleHandOverFocus(otherCoupleDialog);
 }
 
 void CoupleSystem::OpenApplicantWaitDialog() {

@@ -6,6 +6,7 @@
 
 #include "core/screen_size.h"
 #include "features/couples/couple_system.h"
+#include "features/minigame/wedding/wedding_system.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
@@ -117,6 +118,15 @@ void CoupleReplaceParts(std::array<std::unique_ptr<jObject>, 3>& parts,
   }
 }
 
+// The level, job class, three growth steps, attribute byte and further byte of a message.
+void CoupleSetFigureBytes(jObject_Player& avatar, uint8_t level, const uint8_t* job) {
+  avatar.m_marks.level = level;
+  avatar.m_jobClass = job[0];
+  std::copy_n(job + 1, avatar.m_jobGrowth.size(), avatar.m_jobGrowth.begin());
+  avatar.m_attribute = job[4];
+  avatar.m_attributeExtra = job[5];
+}
+
 bool CoupleNamesDiffer(const jObject_Player& avatar, const std::u16string& name) {
   return !avatar.name.Empty() && WcsICmp(avatar.name.view(), name) != 0;
 }
@@ -129,7 +139,10 @@ void CoupleSystem::OnCoupleInfo(const uint8_t* record, size_t size) {
   std::memcpy(coupleInfo.data(), record, std::min(size, FieldMsg531::kBytes));
   const uint8_t* m = coupleInfo.data();
   if (m[12] <= 3) relationKind = m[12];
-  if (partnerAvatar) partnerAvatar->Reset();
+  if (partnerAvatar) {
+    partnerAvatar->Reset();
+    CoupleSetFigureBytes(*partnerAvatar, m[34], m + 36);
+  }
   const std::u16string name = CoupleFieldName(m + 13, kCoupleNameBytes);
   CGUIDialog* window = FindDialog(kCoupleLetterWindow);
   CoupleSetStatic(window, 71431, name);
@@ -162,15 +175,20 @@ void CoupleSystem::OnCoupleInfo(const uint8_t* record, size_t size) {
   CoupleSetStatic(window, 71434, CoupleBounded(job, kCoupleTextLimit));
   CoupleSetStatic(window, 71433, FormatW(u"%d", static_cast<int16_t>(GetLe16(m + 34))));
   CoupleSetStatic(window, 71443, CoupleTime(static_cast<int32_t>(GetLe32(m + 148)), false));
-  CoupleSetStatic(window, 71432, FormatW(u"%d", static_cast<int32_t>(GetLe32(m + 116))));
+  const auto number = static_cast<int32_t>(GetLe32(m + 116));
+  CoupleSetStatic(window, 71432, FormatW(u"%d", number));
+  WeddingSystem* wedding = GetWeddingSystem();
+  if (wedding != nullptr) wedding->coupleValue = number;
   CoupleSetStatic(window, 71438, CoupleTime(static_cast<int32_t>(GetLe32(m + 124)), true));
   const uint8_t channel = m[112];
   if (channel == 0) {
     CoupleSetStatic(window, 71437, CoupleTime(static_cast<int32_t>(GetLe32(m + 128)), true));
     CoupleSetStatic(window, 71439, CoupleString(1150031));
+    if (wedding != nullptr) wedding->coupleFlag = 0;
   } else {
     CoupleSetStatic(window, 71437, CoupleString(1041070));
     CoupleSetStatic(window, 71439, FormatW(u"%d", channel));
+    if (wedding != nullptr) wedding->coupleFlag = 1;
   }
   CoupleReplaceParts(couplePageParts, {static_cast<int32_t>(GetLe32(m + 136)),
                                        static_cast<int32_t>(GetLe32(m + 140)),
@@ -207,6 +225,12 @@ void CoupleSystem::CopyPartnerAvatar(jObject_Player* player) {
   avatar.Reset();
   CoupleShowFigure(avatar, player->m_equipIds[11]);
   avatar.name = player->name;
+  avatar.m_sex = player->m_sex;
+  // Not the level.
+  avatar.m_jobClass = player->m_jobClass;
+  avatar.m_jobGrowth = player->m_jobGrowth;
+  avatar.m_attribute = player->m_attribute;
+  avatar.m_attributeExtra = player->m_attributeExtra;
   PlayerEquipIds ids = StoredEquipIds(*player);
   // The hair layer's two arguments both get the one id the player keeps for it.
   ids.hat = ids.hair;
@@ -222,12 +246,13 @@ void CoupleSystem::OnOtherCoupleLook(const uint8_t* record) {
   if (inspectedPartnerAvatar) {
     inspectedPartnerAvatar->Reset();
     inspectedPartnerAvatar->name.Assign(name);
+    CoupleSetFigureBytes(*inspectedPartnerAvatar, m[32], m + 34);
   }
   SetOtherPartnerAvatar(name, CoupleEquipAt(m, 40));
   CoupleReplaceParts(otherCoupleParts,
                      {static_cast<int32_t>(GetLe32(m + 92)), static_cast<int32_t>(GetLe32(m + 96)),
                       static_cast<int32_t>(GetLe32(m + 100))});
-  otherCoupleDialog.SetVisible(1);
+  OpenOtherCoupleDialog();
 }
 
 void CoupleSystem::OnOtherCoupleNone(const uint8_t* record) {

@@ -106,6 +106,8 @@ class CoupleSystem {
   void OpenApplicantWaitDialog();
   void OpenRespondentDialog();
   void OpenDivorceDialog();
+  // The other couple's look beside the other player's information window (dialog 36000).
+  void OpenOtherCoupleDialog();
   void OnGUIEvent(uint32_t event, uint32_t controlId, CGUIControl* control);
   bool IsApplicantWaitOpen() const { return applicantWaitDialog.visible != 0; }
   bool IsRespondentOpen() const { return respondentDialog.visible != 0; }

@@ -289,7 +289,7 @@ void StorageCourier::OpenStorage() {
 void StorageCourier::Draw() {
   if (Phase == -1 || EntryCount <= 0) return;
   if (Doll != nullptr && Doll->inUse != 0) Doll->DrawDisplay();
-  if (Icon.inUse == 0) return;
+  if (Icon.inUse == 0 || GetStageState().DisplaySuppressed != 0) return;
   if (LabelShown == 1) DrawLabel();
   Icon.DrawPlain(-1);
 }

@@ -4,8 +4,10 @@
 
 #include "features/cash_shop/limited_edition.h"
 #include "features/events/chaos_server_war_status.h"
+#include "features/events/screen_effect_holder.h"
 #include "features/events/tragr_event.h"
 #include "features/link_buff/raroda_link_buff_info.h"
+#include "features/minigame/gamble_system.h"
 #include "features/minigame/yut/yut_game.h"
 #include "features/shops/premium_beauty_shop.h"
 #include "features/timers/runtime_quest_dialog.h"
@@ -97,6 +99,16 @@ bool FeatureWindowAdapter::HellDungeonSelection(int32_t* selectedId) {
   if (g_pMyStage == nullptr || g_pMyStage->WindowsData().PressedButtonSet == 0) return false;
   if (selectedId != nullptr) *selectedId = g_pMyStage->WindowsData().PressedButtonId;
   return true;
+}
+
+bool FeatureWindowAdapter::ScreenEffectPlaying() {
+  const ScreenEffectHolder* holder = GetScreenEffectHolder();
+  return holder != nullptr && holder->IsPlaying();
+}
+
+int32_t FeatureWindowAdapter::GambleWindowState() {
+  const GambleSystem* wheel = GetGambleSystem();
+  return wheel != nullptr ? wheel->state : -1;
 }
 
 }  // namespace vaelmoor

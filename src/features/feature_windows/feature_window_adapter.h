@@ -48,6 +48,8 @@ class FeatureWindowAdapter final : public FeatureWindowPort {
   bool DonateStoneEffectOn() override { return rest_.DonateStoneEffectOn(); }
   // The limited-edition window's placeholders for the content rows its list leaves empty.
   void DrawCombo70142Extra() override;
+  bool ScreenEffectPlaying() override;
+  int32_t GambleWindowState() override;
 
  private:
   NullFeatureWindowPort rest_;

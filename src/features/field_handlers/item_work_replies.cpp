@@ -68,6 +68,10 @@ void SetPropertyBusy(uint8_t value) {
   if (g_pMyInfoState != nullptr) g_pMyInfoState->Display().service.serviceBusy = value;
 }
 
+void ClearSelectionWords() {
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->Display().service.selectionWords = {0, 0};
+}
+
 // The inputs go back and the mode's work and the window's busy flag end.
 void ReleaseWork(uint32_t mode) {
   EmptyWorkSlot(800001);
@@ -76,6 +80,7 @@ void ReleaseWork(uint32_t mode) {
   work.running = 0;
   work.ticks = 0;
   SetPropertyBusy(0);
+  ClearSelectionWords();
 }
 
 void WorkLine(int32_t text) {
@@ -188,6 +193,7 @@ void OnPropertyReply500008(MyStage&, const uint8_t* record) {
       after.ticks = ticks;
       SetPropertyBusy(busy);
     }
+    ClearSelectionWords();
   }
   if (result == 1) return GreenNotice(StringText(1070008));
   if (result == 0) return RedNotice(StringText(1070009));
@@ -269,6 +275,7 @@ void OnPropertySlotReplyA(MyStage&, const uint8_t* record) {
   EmptyWorkSlot(800001);
   EmptyWorkSlot(800002);
   if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetDisplayState();
+  ClearSelectionWords();
 }
 
 void OnPropertySlotReplyB(MyStage& stage, const uint8_t* record) {
@@ -290,6 +297,7 @@ void OnSlotDialogReply70385(MyStage&, const uint8_t* record) {
     for (uint32_t id : {70393u, 70394u, 70395u}) EmptyDialogSlot(*dialog, id);
     mixing.MixtureRunning = 0;
     mixing.MixtureProgress = 0;
+    ClearSelectionWords();
   }
   if (result == 0) {
     mixing.MixtureResultSet = 1;

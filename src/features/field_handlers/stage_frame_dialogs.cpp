@@ -7,6 +7,7 @@
 #include "features/timers/chain_effect_display.h"
 #include "field/storage_courier_port.h"
 #include "stage/my_stage.h"
+#include "stage/stage_state.h"
 
 namespace vaelmoor {
 
@@ -19,6 +20,9 @@ void StageFrameDialogs::UpdateChainEffects(bool) {
 }
 
 void StageFrameDialogs::UpdateStorageCourier() {
+  // The display mode word is read as the game master's view mode (1 or 2 suppress).
+  StageState& state = GetStageState();
+  state.DisplaySuppressed = state.GmViewMode == 1 || state.GmViewMode == 2 ? 1 : 0;
   GetStorageCourierPort().Update();
 }
 

@@ -9,6 +9,7 @@
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
 #include "skills/effect_attachment.h"
+#include "skills/item_skill_effects.h"
 #include "stage/my_stage.h"
 #include "world/scene_project.h"
 
@@ -63,6 +64,8 @@ void SummonItems::OnSummonItemUse(const uint8_t* record, size_t size) {
   const auto id = static_cast<int32_t>(GetLe32(record + 12));
   const auto ground = static_cast<int32_t>(GetLe32(record + 16));
   const uint32_t item_id = GetLe32(record + 20);
+  const auto x = static_cast<int16_t>(GetLe16(record + 24));
+  const auto y = static_cast<int16_t>(GetLe16(record + 26));
   if (record[28] == 0) {
     jObject_Instantly_Item* found = nullptr;
     for (jObject_Instantly_Item& item : g_pProject->instantItems) {
@@ -77,24 +80,31 @@ void SummonItems::OnSummonItemUse(const uint8_t* record, size_t size) {
   jSprite* sprite = LoadEffectSprite(kSummonEffect);
   jMotionSet* motions = GetEffectSprite(kSummonEffect);
   jObject_Effect* effect = nullptr;
+  jObject* character = nullptr;
   if (id == MyCharacterId) {
     effect = EffectAttachment::AttachEffectToMyPlayerList(stage, own, sprite, motions,
                                                           kSummonEffect, 0, 0);
     own->m_summonItemId = static_cast<int32_t>(item_id);
+    character = own;
   } else {
     jObject_Player* other = g_pProject->FindPlayerById(id);
     if (other == nullptr) return;
     effect = EffectAttachment::AttachEffectToPlayerList(stage, other, sprite, motions,
                                                         kSummonEffect, 0, 0);
     other->m_summonItemId = static_cast<int32_t>(item_id);
+    character = other;
   }
   if (effect != nullptr) {
     // The fade byte and step the effect's update reads start still.
     effect->fading = 0;
     effect->alphaStep = 0.0f;
   }
-  // The item's summon skill (GetSection6Pair45 gives it and its level) is not performed: the
-  // skill execution has no summon performance yet.
+  // GetSummonSkillOfItem: the item's section-6 record of kind 45 names the skill and its level;
+  // PerformSummonSkill is the item skill's play at the message's position.
+  int32_t skill = 0;
+  int32_t level = 0;
+  if (GetSection6Pair45(static_cast<int32_t>(item_id), skill, level))
+    PlayItemSkill(stage, character, skill, level, x, y);
 }
 
 void SummonItems::OnSummonItemEnd(const uint8_t* record, size_t size) {

@@ -6,11 +6,13 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../features_test_fixture.h"
 #include "features/couples/couple_system.h"
 #include "features/minigame/event_features_adapter.h"
+#include "features/minigame/wedding/wedding_system.h"
 #include "field/event_features_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -24,6 +26,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/user_info_dialogs.h"
 #include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
@@ -119,6 +122,51 @@ TEST_F(CoupleInfoTest, ThePartnersChannelChoosesItsTimeOrConnectedTexts) {
   }
 }
 
+// The couple number and whether the partner is connected go to the wedding feature too.
+TEST_F(CoupleInfoTest, TheWeddingFeatureTakesTheCoupleNumberAndTheConnectedFlag) {
+  test::StringTableFixture texts({});
+  const auto first = Info("Mira", 0, 0);
+  couple().OnCoupleInfo(first.data(), first.size());  // no wedding feature: nothing to write
+  WeddingSystem& wedding = CreateWeddingSystem();
+  for (const auto& [channel, flag] : std::vector<std::pair<uint8_t, uint8_t>>{{3, 1}, {0, 0}}) {
+    SCOPED_TRACE(channel);
+    wedding.coupleValue = -5;
+    wedding.coupleFlag = 9;
+    const auto m = Info("Mira", channel, 0);
+    couple().OnCoupleInfo(m.data(), m.size());
+    EXPECT_EQ(wedding.coupleValue, 7);
+    EXPECT_EQ(wedding.coupleFlag, flag);
+  }
+  DestroyWeddingSystem();
+}
+
+// The couple information and the other couple's look give their avatars the partner's level,
+// job, growth steps and attribute bytes, each from its own offsets.
+TEST_F(CoupleInfoTest, ThePartnerAvatarsTakeTheFigureBytesOfTheirMessages) {
+  test::StringTableFixture texts({});
+  auto info = Info("Mira", 0, 2);
+  for (size_t i = 0; i < 4; ++i) info[36 + i] = static_cast<uint8_t>(10 + i);
+  info[41] = 77;
+  couple().OnCoupleInfo(info.data(), info.size());
+  const jObject_Player& partner = *couple().partnerAvatar;
+  EXPECT_EQ(partner.m_marks.level, 42);
+  EXPECT_EQ(partner.m_jobClass, 10);
+  EXPECT_EQ(partner.m_jobGrowth, (std::array<uint8_t, 3>{11, 12, 13}));
+  EXPECT_EQ(partner.m_attribute, 2);
+  EXPECT_EQ(partner.m_attributeExtra, 77);
+
+  auto look = Message(540, 104);
+  std::memcpy(look.data() + 12, "Tess", 4);
+  for (size_t i = 0; i < 8; ++i) look[32 + i] = static_cast<uint8_t>(50 + i);
+  couple().OnOtherCoupleLook(look.data());
+  const jObject_Player& other = *couple().inspectedPartnerAvatar;
+  EXPECT_EQ(other.m_marks.level, 50);
+  EXPECT_EQ(other.m_jobClass, 52);
+  EXPECT_EQ(other.m_jobGrowth, (std::array<uint8_t, 3>{53, 54, 55}));
+  EXPECT_EQ(other.m_attribute, 56);
+  EXPECT_EQ(other.m_attributeExtra, 57);
+}
+
 TEST_F(CoupleInfoTest, TheAttributeByteChoosesItsText) {
   test::StringTableFixture texts({10178, 1021101, 1021102, 1021103});
   struct Case {
@@ -189,12 +237,23 @@ TEST_F(CoupleInfoTest, ALookWithoutPartIdsShowsThePartnerAndNoParts) {
   std::memcpy(m.data() + 12, "Tess", 4);
   PutLe32(m.data() + 40 + 4 * 10, test::kTestBodyLook);
   PutLe32(m.data() + 88, 4321);
+  CGUIDialog& info = GetUserInfoDialogs().UserInfoDialog;
+  const int32_t was_x = info.x, was_y = info.y, was_width = info.width;
+  info.width = 300;
   couple().OnOtherCoupleLook(m.data());
   EXPECT_EQ(std::u16string(couple().inspectedPartnerAvatar->name.view()), u"Tess");
   EXPECT_EQ(couple().inspectedPartnerAvatar->inUse, 1);
   EXPECT_EQ(couple().otherCoupleLook.I32(88), 4321);
   EXPECT_EQ(couple().otherCoupleDialog.visible, 1);
   for (const auto& part : couple().otherCoupleParts) EXPECT_EQ(part, nullptr);
+  // The look stands one pixel into the information window's right edge, 18 pixels lower.
+  EXPECT_EQ(info.x, 230);
+  EXPECT_EQ(info.y, 200);
+  EXPECT_EQ(couple().otherCoupleDialog.x, 529);
+  EXPECT_EQ(couple().otherCoupleDialog.y, 218);
+  info.x = was_x;
+  info.y = was_y;
+  info.width = was_width;
   // Drawing a missing part is skipped (and an index out of range too).
   for (int32_t i : {-1, 0, 1, 2, 3}) couple().DrawOtherPart(i, 10, 10);
 }
@@ -248,7 +307,19 @@ TEST_F(CoupleInfoTest, TheInspectedAvatarCopiesAPlayersFigure) {
   jObject_Player player;
   player.name.Assign(u"Brennan");
   player.m_equipIds[11] = static_cast<int32_t>(test::kTestBodyLook);
+  player.m_sex = 2;
+  player.m_marks.level = 61;
+  player.m_jobClass = 3;
+  player.m_jobGrowth = {1, 2, 0xFF};
+  player.m_attribute = 4;
+  player.m_attributeExtra = 6;
   couple().CopyPartnerAvatar(&player);
+  EXPECT_EQ(avatar.m_sex, 2);
+  EXPECT_EQ(avatar.m_marks.level, 0) << "the level is not copied";
+  EXPECT_EQ(avatar.m_jobClass, 3);
+  EXPECT_EQ(avatar.m_jobGrowth, (std::array<uint8_t, 3>{1, 2, 0xFF}));
+  EXPECT_EQ(avatar.m_attribute, 4);
+  EXPECT_EQ(avatar.m_attributeExtra, 6);
   EXPECT_EQ(std::u16string(avatar.name.view()), u"Brennan");
   EXPECT_EQ(avatar.typeId, 1001);
   EXPECT_EQ(avatar.inUse, 1);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "../features_test_fixture.h"
@@ -15,6 +16,7 @@
 #include "features/courier/courier_wiring.h"
 #include "features/courier/storage_courier_adapter.h"
 #include "features/elements/property_inventory.h"
+#include "features/features_wiring.h"
 #include "features/field_handlers/character_state_notices.h"
 #include "field/field_message_registry.h"
 #include "field/field_message_wiring.h"
@@ -191,6 +193,17 @@ TEST_F(StorageCourierTest, TheLabelFadesInInTenthsAndEndsExactlyAtOne) {
   Frames(1);
   EXPECT_DOUBLE_EQ(courier_.Icon.x, 520.0);
   EXPECT_DOUBLE_EQ(courier_.Icon.y, 300.0 - 45.0 + 5.0);
+}
+
+// The stage's courier step raises the display suppression in the view modes that hide it.
+TEST_F(StorageCourierTest, TheStageStepSuppressesTheIconInViewModesOneAndTwo) {
+  InstallFeatures();
+  for (const auto& [mode, suppressed] :
+       std::vector<std::pair<int32_t, uint8_t>>{{1, 1}, {2, 1}, {3, 0}, {0, 0}}) {
+    GetStageState().GmViewMode = mode;
+    GetStageFrameDialogPort().UpdateStorageCourier();
+    EXPECT_EQ(GetStageState().DisplaySuppressed, suppressed) << mode;
+  }
 }
 
 TEST_F(StorageCourierTest, TheLabelFadesOutAfter200FramesOfPhaseFive) {
