@@ -26,6 +26,8 @@ struct PlayerAuraFlags {
   float valueB701 = 0.0f;
   // Another player's first and second job-growth steps (the own ones are the own state's).
   std::array<uint8_t, 2> jobGrowth{};
+  // The monster-whisper event's guardian aura, on while its guardian skill runs.
+  uint8_t guardianAura = 0;
 };
 
 }  // namespace vaelmoor

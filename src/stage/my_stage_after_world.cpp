@@ -157,7 +157,10 @@ void UpdateAfterWorldScene(MyStage& stage) {
 
   if (stage.Notices().WeddingTargetsShown != 0) {
     CountDown(stage.Notices().WeddingTargetsTimer);
-    if (stage.Notices().WeddingTargetsTimer == 0) stage.Notices().WeddingTargetsShown = 0;
+    if (stage.Notices().WeddingTargetsTimer == 0) {
+      stage.Notices().WeddingTargetsShown = 0;
+      GetStageFrameEventPort().HideWeddingTargets();
+    }
   }
   if (stage.Notices().MobKingNoticeShown != 0) {
     CountDown(stage.Notices().MobKingNoticeFrames);

@@ -60,7 +60,7 @@ bool IsEventNpcOfRound(int32_t npc, int32_t round);
 // The event NPC's request (1012) when pocket 3 has room, else the box of text 1016087.
 void SendEventNpcRequest(MyStage& stage);
 void TalkToOwnSeance(MyStage& stage);
-// The tutorial NPC's speech bubble: text, 300 frames.
+// The tutorial NPC's speech bubble (the stage's timed text): text, 300 frames.
 void SetTutorialNpcSpeech(MyStage& stage, int32_t npcId, int32_t text);
 // Parts of the release: a whisper to a wedding partner, the key configuration tabs at the
 // message's point, and the world-map panels at the stored mouse position.

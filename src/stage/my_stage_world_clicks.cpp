@@ -36,6 +36,7 @@
 #include "stage/my_stage_world_data.h"
 #include "stage/stage_games_port.h"
 #include "stage/stage_state.h"
+#include "stage/warp_preparation.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
@@ -124,13 +125,9 @@ void SendEventNpcRequest(MyStage& stage) {
 }
 
 void SetTutorialNpcSpeech(MyStage& stage, int32_t npcId, int32_t text) {
-  const auto found = NpcIndex.find(npcId);
-  if (found == NpcIndex.end()) return;
-  if (auto* npc = dynamic_cast<jObject_NPC*>(found->second)) {
-    npc->SetSpeech(StringText(text));
-    npc->speechTicks = 300;
-    npc->speechAlpha = 0.0f;
-  }
+  if (npcId != kTimedTextKey) return;
+  const std::u16string line = StringText(text);
+  SetTimedText(stage, line.c_str());
 }
 
 void ReleaseOnWorldObjects(MyStage& stage) {

@@ -43,6 +43,8 @@ class StageFrameEventPort {
   // and the fate war's status.
   virtual void UpdateBattleMatchCountdown(int32_t left, int32_t total) = 0;
   virtual void UpdateWeddingSystem() = 0;
+  // The wedding targets' 600 frames ran out.
+  virtual void HideWeddingTargets() = 0;
   virtual void UpdateOxQuiz() = 0;
   virtual void UpdateOmokGame() = 0;
   virtual void UpdateQWKeeperGame() = 0;
@@ -70,6 +72,7 @@ class NullStageFrameEventPort final : public StageFrameEventPort {
   bool QWKeeperLetsMusicRestart() override { return false; }
   void UpdateBattleMatchCountdown(int32_t, int32_t) override {}
   void UpdateWeddingSystem() override {}
+  void HideWeddingTargets() override {}
   void UpdateOxQuiz() override {}
   void UpdateOmokGame() override {}
   void UpdateQWKeeperGame() override {}

@@ -10,6 +10,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/stage_state.h"
+#include "stage/warp_preparation.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
 
@@ -63,13 +64,9 @@ void StageMapChange::SetTheme27Word(int32_t value) {
 // Waits for: the faction-event flag on FactionZoneEventPort (state/), which carries no flag yet.
 void StageMapChange::ClearFactionEventFlag() {}
 
-// The training stage keeps the live bank in the backup and starts with an empty one.
+// The training stage keeps the live bank in the backup and starts its tutorial.
 void StageMapChange::BackupQuickSlots() {
-  QuickSlotsPort& slots = GetQuickSlotsPort();
-  for (int32_t i = 0; i < QuickSlotsPort::kEntries; ++i) {
-    slots.SetEntry(QuickSlotsPort::kBackup, i, slots.Entry(QuickSlotsPort::kLive, i));
-    slots.SetEntry(QuickSlotsPort::kLive, i, QuickSlotEntry{});
-  }
+  if (g_pMyStage != nullptr) PrepareWarp(*g_pMyStage);
 }
 
 // The client's own click on the quick bar's bank switch.

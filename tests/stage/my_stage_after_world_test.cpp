@@ -286,6 +286,19 @@ TEST_F(AfterWorldTest, TheCountdownThatTheDuelStartBeginsRunsDownInTheStage) {
   EXPECT_EQ(events_.Count("battle countdown 2398/2400"), 1u);
 }
 
+TEST_F(AfterWorldTest, TheWeddingTargetsGoWhenTheirTimerRunsOut) {
+  stage_->Notices().WeddingTargetsShown = 1;
+  stage_->Notices().WeddingTargetsTimer = 2;
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(stage_->Notices().WeddingTargetsShown, 1);
+  EXPECT_EQ(events_.Count("wedding-targets"), 0u);
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(stage_->Notices().WeddingTargetsShown, 0);
+  EXPECT_EQ(events_.Count("wedding-targets"), 1u);
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(events_.Count("wedding-targets"), 1u) << "once";
+}
+
 TEST_F(AfterWorldTest, ASeanceLoadingShowsItsPictureFromTheFirstFrameAndEnds) {
   StageState& state = GetStageState();
   state.SeanceLoading = 1;

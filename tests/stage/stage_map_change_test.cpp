@@ -2,7 +2,9 @@
 // training stage, the dialogs that must not outlive the map and the map buffs with their icons.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <tuple>
 
 #include "field/field_server.h"
 #include "field/map_change_reply.h"
@@ -87,23 +89,36 @@ TEST_F(StageMapChangeTest, TheMapBuffsAndTheirIconsGo) {
   EXPECT_EQ(BuffIconAt(*stage_, 0), 4000u);
 }
 
-TEST_F(StageMapChangeTest, TheTrainingStageKeepsTheQuickBarInTheBackup) {
+TEST_F(StageMapChangeTest, TheTrainingStageKeepsTheQuickBarInTheBackupAndStartsItsTutorial) {
   QuickSlotsPort& slots = GetQuickSlotsPort();
-  slots.SetEntry(QuickSlotsPort::kLive, 0, {8910011, 2, 5});
-  slots.SetEntry(QuickSlotsPort::kLive, 23, {8910021, 3, 1});
+  for (int32_t i = 0; i < QuickSlotsPort::kEntries; ++i)
+    slots.SetEntry(QuickSlotsPort::kLive, i, {8910000 + i, 2, static_cast<uint16_t>(i)});
+  stage_->Actions().TutorialStep = 27;
+  stage_->Actions().TutorialKeyCount = 4;
+  stage_->Actions().TutorialFlags = {1, 1, 1, 1, 1};
   Reply(1, 1, 90);
-  EXPECT_EQ(slots.Entry(QuickSlotsPort::kBackup, 0).itemId, 8910011);
-  EXPECT_EQ(slots.Entry(QuickSlotsPort::kBackup, 23).slot, 1);
-  EXPECT_EQ(slots.Entry(QuickSlotsPort::kLive, 0).itemId, -1);
-  EXPECT_EQ(slots.Entry(QuickSlotsPort::kLive, 23).itemId, -1);
+  for (int32_t i = 0; i < QuickSlotsPort::kEntries; ++i) {
+    EXPECT_EQ(slots.Entry(QuickSlotsPort::kBackup, i).itemId, 8910000 + i) << i;
+    const QuickSlotEntry live = slots.Entry(QuickSlotsPort::kLive, i);
+    if (i < 20) {
+      EXPECT_EQ((std::tuple{live.itemId, live.pocket, live.slot}),
+                (std::tuple{-1, uint16_t{0xFFFF}, uint16_t{0xFFFF}}))
+          << "rows 0-2 and the fourth row's first two: " << i;
+    } else {
+      EXPECT_EQ(live.itemId, 8910000 + i) << "the fourth row's last four stay: " << i;
+    }
+  }
+  EXPECT_EQ(stage_->Actions().TutorialStep, 1);
+  EXPECT_EQ(stage_->Actions().TutorialKeyCount, 0);
+  EXPECT_EQ(stage_->Actions().TutorialFlags, (std::array<int32_t, 5>{}));
 
   // Leaving it, the emptied entries come back from the backup.
   GetStageState().CurrentTheme = 1;
   GetStageState().CurrentStage = 90;
-  slots.SetEntry(QuickSlotsPort::kLive, 23, {7000001, 1, 1});
+  slots.SetEntry(QuickSlotsPort::kLive, 5, {7000001, 1, 1});
   Reply(1, 2, 3);
-  EXPECT_EQ(slots.Entry(QuickSlotsPort::kLive, 0).itemId, 8910011);
-  EXPECT_EQ(slots.Entry(QuickSlotsPort::kLive, 23).itemId, 7000001);
+  EXPECT_EQ(slots.Entry(QuickSlotsPort::kLive, 0).itemId, 8910000);
+  EXPECT_EQ(slots.Entry(QuickSlotsPort::kLive, 5).itemId, 7000001);
 }
 
 // The two transit stages of theme 27 put the stage into their transit mode; other maps of the

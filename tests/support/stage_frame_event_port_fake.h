@@ -37,6 +37,7 @@ class StageFrameEventPortFake : public StageFrameEventPort {
     calls.push_back("battle countdown " + std::to_string(left) + "/" + std::to_string(total));
   }
   void UpdateWeddingSystem() override { calls.push_back("wedding"); }
+  void HideWeddingTargets() override { calls.push_back("wedding-targets"); }
   void UpdateOxQuiz() override { calls.push_back("ox quiz"); }
   void UpdateOmokGame() override { calls.push_back("omok"); }
   void UpdateQWKeeperGame() override { calls.push_back("qwkeeper"); }

@@ -4,10 +4,8 @@
 
 namespace vaelmoor {
 
-// The leave flows' side in the feature folder: their local reply goes to the leave handler and
-// the faction zone event is left. The other events, assistants, couples, rooms and trade they
-// also ask about have no feature yet, so those answers are the quiet ones: nothing runs,
-// refuses or is open.
+// The leave flows' side in the feature folder: the events, assistants, couples, rooms and trade
+// they ask about and reset, and their local reply, which goes to the leave handler.
 class StageLeave final : public LeaveStagePort {
  public:
   // The fate war's state; the reset ends it, and leaving the stage also disarms the entry
@@ -16,20 +14,20 @@ class StageLeave final : public LeaveStagePort {
   void ResetFateWar(bool display) override;
   // A running bot is asked to stop; the main window goes either way.
   void StopAutoHunt() override;
-  // Waits for: the GT event.
-  void ReleaseGtEvent() override {}
+  // While the gt_ event runs, its sprites go and it starts over.
+  void ReleaseGtEvent() override;
   // The whisper-of-monster punishment mark goes.
   void StopWhisperOfMonsterEffect() override;
-  // Waits for: the couple system's pair record.
-  bool PairRecordSet() override { return false; }
-  // Waits for: the messenger's chat rooms.
-  int32_t MessengerRoomKind() override { return -1; }
-  // Waits for: the own character's mode value.
-  int32_t OwnModeValue() override { return 0; }
-  // Waits for: the trade window.
-  bool TradeOpen() override { return false; }
-  // Waits for: the trade window.
-  void CloseTrade() override {}
+  // The mini-game HUD's pair (its active and phase values) is set.
+  bool PairRecordSet() override;
+  // The room check's two values: the own guild rank from the messenger (9 and 10 lead a guild;
+  // -1 none) and the stage's player mode (1 and 2 are the special modes).
+  int32_t MessengerRoomKind() override;
+  int32_t OwnModeValue() override;
+  // The own trade-open byte (signed) is above 0; the cancel forgets the partner and the trade's
+  // sprite.
+  bool TradeOpen() override;
+  void CloseTrade() override;
   void LeaveFactionZone() override;
   void ResetCoupleSystem() override;
   // The boss raid's state, gauges and effects start over.

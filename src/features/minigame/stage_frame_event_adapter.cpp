@@ -46,6 +46,10 @@ void StageFrameEventAdapter::UpdateWeddingSystem() {
   if (WeddingSystem* wedding = GetWeddingSystem()) wedding->Update();
 }
 
+void StageFrameEventAdapter::HideWeddingTargets() {
+  if (WeddingSystem* wedding = GetWeddingSystem()) wedding->HideWeddingTargets();
+}
+
 void StageFrameEventAdapter::UpdateOmokGame() {
   GetOmokGame().Update();
 }

@@ -31,6 +31,7 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
   void UpdateBattleMatchCountdown(int32_t left, int32_t total) override;
   // The wedding's end-of-ceremony countdown.
   void UpdateWeddingSystem() override;
+  void HideWeddingTargets() override;
   void UpdateOxQuiz() override;
   void UpdateOmokGame() override;
   void UpdateQWKeeperGame() override;

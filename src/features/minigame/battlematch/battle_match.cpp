@@ -157,6 +157,7 @@ void BattleMatch::Update(int32_t left, int32_t total) {
   if (resultKind > 0) {
     if (left <= 0) {
       PvpFightOn = PvpRulesOn = 0;
+      pvpCounters = {};
       resultKind = 0;
       duelTarget = -1;
       if (OnArenaMap()) PvpRulesOn = 1;
@@ -176,6 +177,7 @@ void BattleMatch::Update(int32_t left, int32_t total) {
   }
   if (s == t || left > 0) return;
   PvpFightOn = PvpRulesOn = 0;
+  pvpCounters = {};
   duelTarget = -1;
   Reset();
   if (OnArenaMap()) PvpRulesOn = 1;

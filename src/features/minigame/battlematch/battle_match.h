@@ -80,6 +80,8 @@ class BattleMatch {
   uint8_t stageLock = 0;
   uint8_t PvpFightOn = 0;
   uint8_t PvpRulesOn = 0;
+  // The duel's two PvP counters; the fight's end zeroes them.
+  std::array<int32_t, 2> pvpCounters{};
   int32_t duelTarget = -1;
   // Set when the fight-start step ran (the sound and BeginFight).
   int32_t fightStarts = 0;

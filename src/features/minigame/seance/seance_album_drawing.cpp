@@ -116,7 +116,8 @@ void AlbumLabelAndValue(CTextRenderer& r, int32_t label, std::u16string_view val
 }  // namespace
 
 SeanceCardRecord* SeanceCardAlbum::GetSlotRecord(int32_t tab, int32_t page, int32_t control) {
-  return SlotRecord(tab, page, control - static_cast<int32_t>(kSeanceFirstSlot));
+  SeanceCardRecord* r = AccessedSlot(tab, page, control);
+  return r != nullptr && r->CardId >= 1 ? r : nullptr;
 }
 
 jSprite* SeanceCardAlbum::GetCardSprite(int32_t cardId) {

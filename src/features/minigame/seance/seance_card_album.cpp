@@ -181,9 +181,47 @@ SeanceCardRecord* SeanceCardAlbum::CatalogueRecord(int32_t group, int32_t entry)
   return &Catalogue[group][entry];
 }
 
+SeanceCardRecord* SeanceCardAlbum::AccessedSlot(int32_t tab, int32_t page, int32_t control) {
+  if (page > PageCount) return nullptr;
+  return SlotRecord(tab, page, control - static_cast<int32_t>(kSeanceFirstSlot));
+}
+
 int32_t SeanceCardAlbum::GetSlotCardId(int32_t tab, int32_t page, int32_t control) {
-  const SeanceCardRecord* r = SlotRecord(tab, page, control - kSeanceFirstSlot);
-  return r != nullptr ? r->CardId : 0;
+  const SeanceCardRecord* r = AccessedSlot(tab, page, control);
+  return r != nullptr && r->CardId >= 0 ? r->CardId : -1;
+}
+
+int32_t SeanceCardAlbum::GetSlotTime(int32_t tab, int32_t page, int32_t control) {
+  const SeanceCardRecord* r = AccessedSlot(tab, page, control);
+  return r != nullptr ? r->Time : -1;
+}
+
+int32_t SeanceCardAlbum::GetSlotLevelCap(int32_t tab, int32_t page, int32_t control) {
+  const SeanceCardRecord* r = AccessedSlot(tab, page, control);
+  return r != nullptr ? r->LevelCap : -1;
+}
+
+int32_t SeanceCardAlbum::GetSlotType(int32_t tab, int32_t page, int32_t control) {
+  const SeanceCardRecord* r = AccessedSlot(tab, page, control);
+  return r != nullptr ? r->Type : -1;
+}
+
+int32_t SeanceCardAlbum::GetSlotLevel(int32_t tab, int32_t page, int32_t control) {
+  const SeanceCardRecord* r = AccessedSlot(tab, page, control);
+  return r != nullptr ? r->Level : -1;
+}
+
+void SeanceCardAlbum::SetSlotRecord(int32_t tab, int32_t page, int32_t control, int32_t type,
+                                    int32_t cardId, int32_t time, int32_t level, int32_t levelCap) {
+  if (SeanceCardRecord* r = AccessedSlot(tab, page, control))
+    *r = SeanceCardRecord{type, cardId, time, level, levelCap};
+}
+
+bool SeanceCardAlbum::IsSlotEmpty(int32_t control) {
+  if (control == static_cast<int32_t>(kSeanceEquipSlot1) ||
+      control == static_cast<int32_t>(kSeanceEquipSlot0))
+    return GetEquippedCard(static_cast<int32_t>(kSeanceEquipSlot0) - control) < 1;
+  return GetSlotCardId(Tab, Page, control) < 1;
 }
 
 int32_t SeanceCardAlbum::GetEquippedCard(int32_t slot) const {

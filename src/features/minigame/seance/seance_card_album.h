@@ -89,6 +89,8 @@ class SeanceCardAlbum {
 
   // Out-of-range tab, page or slot: none.
   SeanceCardRecord* SlotRecord(int32_t tab, int32_t page, int32_t slot);
+  // A slot control's record for the accessors: also none on a page above PageCount.
+  SeanceCardRecord* AccessedSlot(int32_t tab, int32_t page, int32_t control);
   SeanceCardRecord* CatalogueRecord(int32_t group, int32_t entry);
 
   int32_t GetEquippedCard(int32_t slot) const;
@@ -137,8 +139,19 @@ class SeanceCardAlbum {
   void HandleMouse(uint32_t control, uint32_t message, int32_t mouseX, int32_t mouseY);
   // The timers, each stage update.
   void Update();
-  // The card id in (tab, page, slot control 70539..70546); 0 outside.
+  // The record accessors of (tab 0 or 1, page 0..5 and never above PageCount, slot control
+  // 70539..70546): the card id (-1 when negative), time, level cap, type and level; -1 outside.
   int32_t GetSlotCardId(int32_t tab, int32_t page, int32_t control);
+  int32_t GetSlotTime(int32_t tab, int32_t page, int32_t control);
+  int32_t GetSlotLevelCap(int32_t tab, int32_t page, int32_t control);
+  int32_t GetSlotType(int32_t tab, int32_t page, int32_t control);
+  int32_t GetSlotLevel(int32_t tab, int32_t page, int32_t control);
+  // The five fields in record order; nothing outside.
+  void SetSlotRecord(int32_t tab, int32_t page, int32_t control, int32_t type, int32_t cardId,
+                     int32_t time, int32_t level, int32_t levelCap);
+  // The equip slots 70547 (slot 1) and 70548 (slot 0) by their card, album slots of the shown
+  // tab and page by theirs: true without a card.
+  bool IsSlotEmpty(int32_t control);
 
   // Card handling.
   void EnterHover(int32_t control);
@@ -196,7 +209,8 @@ class SeanceCardAlbum {
   void DrawTooltip();
   // The tooltip's lines queued on the text renderer, not yet drawn; false when there is none.
   bool QueueTooltip();
-  // The record of a page slot control 70539..70546; none outside.
+  // The record of a page slot control 70539..70546 that holds a card (id 1 or more); none
+  // without one or outside.
   SeanceCardRecord* GetSlotRecord(int32_t tab, int32_t page, int32_t control);
   // The card's picture from the card pack, read on first use; none without one.
   static jSprite* GetCardSprite(int32_t cardId);

@@ -278,6 +278,7 @@ jObject_Player* TutorialGuide::CreateTutorialPlayer(const std::u16string& name, 
   player->name.Assign(name);
   player->m_stageRecord.bodyKind = static_cast<uint8_t>(gender);
   player->serverId = serverId;
+  player->m_floatSettings = {3.0f, 20.0f};
   return player;
 }
 
@@ -305,6 +306,7 @@ jObject_Player* TutorialGuide::SetupFreePlayer(jSprite* sprite, jMotionSet* moti
   player->color = static_cast<int32_t>(a << 24 | a << 16 | a << 8 | a);
   SetDrawLayer(*player, 1);
   SetMovementFlag(*player, 1);
+  player->m_jumpHandling = 2;
   demoRunning = 1;
   return player;
 }

@@ -195,6 +195,19 @@ void WeddingSystem::BuildWeddingTargets(const uint8_t* message, size_t size) {
       coupleLook[who][i] = GetLe32(message + kLookAt[who] + 4 * i);
 }
 
+void WeddingSystem::HideWeddingTargets() {
+  for (std::unique_ptr<jObject>& button : targetButtons)
+    if (button != nullptr && button->active != 0) button->active = 0;
+  for (std::unique_ptr<jObject_Player>* partner : {&WeddingGroom, &WeddingBride}) {
+    if (*partner == nullptr || (*partner)->active == 0) continue;
+    (*partner)->SetVisible(0);
+    // The sprite and motions are the shared avatar parts': only the references go.
+    (*partner)->sprite = nullptr;
+    (*partner)->motionSet = nullptr;
+    partner->reset();
+  }
+}
+
 bool WeddingSystem::TargetHit(int32_t partner, float x, float y) const {
   if (partner < 0 || partner > 1 || Partner(partner) == nullptr) return false;
   const jObject* button = targetButtons[static_cast<size_t>(partner)].get();

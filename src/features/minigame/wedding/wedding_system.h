@@ -95,6 +95,9 @@ class WeddingSystem {
   // display characters as 0x029B makes them, a target button beside each and the looks kept;
   // the stage shows the targets for 600 frames.
   void BuildWeddingTargets(const uint8_t* message, size_t size);
+  // The stage's end of those 600 frames: both target buttons' shown bytes cleared, and each
+  // shown display character hidden and deleted.
+  void HideWeddingTargets();
   // Whether the screen point hits partner 0's or 1's shown target button.
   bool TargetHit(int32_t partner, float x, float y) const;
   // The display character of partner 0 (the groom) or 1 (the bride), or null.

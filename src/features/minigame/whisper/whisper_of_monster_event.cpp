@@ -22,15 +22,19 @@
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/wide_text.h"
+#include "resources/resource_id_maps.h"
+#include "skills/effect_attachment.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_map.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
+#include "world/map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -39,6 +43,10 @@ namespace {
 constexpr int32_t kPlainNotice = 31102;
 constexpr int32_t kPooledPlayers = 250;
 constexpr int32_t kHitTimer = 200;
+// The guardian's aura effect and its start sound.
+constexpr int32_t kGuardianAuraEffect = 2738;
+constexpr int32_t kGuardianSound = 541;
+constexpr const char* kGuardianSoundPath = "sound/ETC/WhisperOfMonsterSuho.wav";
 constexpr uint32_t kQuestCallPanel = 16053;
 constexpr uint32_t kQuestCallCollapse = 16055;
 
@@ -112,6 +120,23 @@ jObject_Player* PooledPlayerById(int32_t id) {
     if (p != nullptr && p->inUse != 0 && p->GetServerId() == id) return p;
   }
   return nullptr;
+}
+
+bool EffectInView(const jObject_Effect* effect) {
+  if (effect == nullptr || g_pProject == nullptr) return false;
+  jMapView* view = g_pProject->GetMapView();
+  const Rect* rect = view != nullptr ? view->GetViewRect() : nullptr;
+  return rect != nullptr && effect->IsInView(*rect);
+}
+
+// The first listed aura effect of the guardian kind ends (action 2).
+template <typename Character>
+void EndGuardianAura(Character& character) {
+  for (const auto& effect : character.m_auraEffects) {
+    if (effect == nullptr || effect->typeId != kGuardianAuraEffect) continue;
+    effect->SetAction(2);
+    return;
+  }
 }
 
 }  // namespace
@@ -317,12 +342,31 @@ void WhisperOfMonsterEvent::OnGuardianSkill(const uint8_t* message, size_t size)
       p->SetTimer(kHitTimer);
     }
   };
+  jSprite* auraSprite = nullptr;
+  jMotionSet* auraMotions = nullptr;
+  if (result == 1) {
+    auraSprite = LoadEffectSprite(kGuardianAuraEffect);
+    auraMotions = GetEffectSprite(kGuardianAuraEffect);
+  }
   if (caster != MyCharacterId) {
     jObject_Player* other = PooledPlayerById(caster);
     if (other == nullptr) return;
-    if (result == 2) {
+    if (result == 1) {
+      other->m_auraFlags.guardianAura = 1;
+      const jObject_Effect* aura =
+          g_pMyStage == nullptr
+              ? nullptr
+              : EffectAttachment::AttachEffectToPlayerList(*g_pMyStage, other, auraSprite,
+                                                           auraMotions, kGuardianAuraEffect, 0, 1);
+      if (EffectInView(aura))
+        PlaySound3D(kGuardianSound, kGuardianSoundPath, static_cast<float>(own->GetX()),
+                    static_cast<float>(own->GetY()), static_cast<float>(aura->GetX()),
+                    static_cast<float>(aura->GetY()), 0);
+    } else if (result == 2) {
       other->SetTimer(kHitTimer);
       hitTarget();
+      other->m_auraFlags.guardianAura = 0;
+      EndGuardianAura(*other);
     }
     return;
   }
@@ -332,11 +376,19 @@ void WhisperOfMonsterEvent::OnGuardianSkill(const uint8_t* message, size_t size)
     guardianTicks = 0;
     guardianStart = TickCount();
     guardianSkillShown = 0;
-    PlaySound2D(541, "sound/ETC/WhisperOfMonsterSuho.wav", 0, 0);
+    own->m_auraFlags.guardianAura = 1;
+    const jObject_Effect* aura =
+        g_pMyStage == nullptr
+            ? nullptr
+            : EffectAttachment::AttachEffectToMyPlayerList(*g_pMyStage, own, auraSprite,
+                                                           auraMotions, kGuardianAuraEffect, 0, 1);
+    if (EffectInView(aura)) PlaySound2D(kGuardianSound, kGuardianSoundPath, 0, 0);
   } else if (result == 2) {
     guardianActive = 0;
     own->SetTimer(kHitTimer);
     hitTarget();
+    own->m_auraFlags.guardianAura = 0;
+    EndGuardianAura(*own);
   }
 }
 

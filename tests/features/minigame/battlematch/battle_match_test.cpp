@@ -49,6 +49,7 @@ TEST_F(BattleMatchTest, ASixtySecondCountdownBeginsTheFightAt2159AndResetsWithou
   test::RecordingSoundPlayer sounds({"sound/ETC/fightstart.wav"});
   M().countdownLeft = M().countdownTotal = 60 * 40;
   M().nameA[0] = 'a';
+  M().pvpCounters = {4, 9};
   Frames(240);
   EXPECT_EQ(M().fightStarts, 0);
   EXPECT_EQ(M().PvpFightOn, 0);
@@ -65,6 +66,7 @@ TEST_F(BattleMatchTest, ASixtySecondCountdownBeginsTheFightAt2159AndResetsWithou
   EXPECT_EQ(M().countdownLeft, 0);
   EXPECT_EQ(M().countdownTotal, 0) << "reset when the time ran out";
   EXPECT_EQ(M().PvpFightOn, 0);
+  EXPECT_EQ(M().pvpCounters, (std::array<int32_t, 2>{0, 0}));
   EXPECT_EQ(M().nameA[0], 0);
 }
 
@@ -73,11 +75,14 @@ TEST_F(BattleMatchTest, AResultEndsTheFightAtZeroAndKeepsRulesOnArenaMaps) {
   GetStageState().CurrentStage = 65;
   M().PvpFightOn = 1;
   M().resultKind = 3;
+  M().pvpCounters = {2, 3};
   M().Update(10, 2400);
   EXPECT_EQ(M().PvpRulesOn, 1);
   EXPECT_EQ(M().duelTarget, -1);
+  EXPECT_EQ(M().pvpCounters[1], 3) << "kept while the result shows";
   M().Update(0, 2400);
   EXPECT_EQ(M().PvpFightOn, 0);
+  EXPECT_EQ(M().pvpCounters, (std::array<int32_t, 2>{0, 0}));
   EXPECT_EQ(M().resultKind, 0);
   EXPECT_EQ(M().PvpRulesOn, 1);
   GetStageState().CurrentTheme = 1;

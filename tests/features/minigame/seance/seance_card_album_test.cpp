@@ -104,6 +104,51 @@ TEST_F(SeanceCardAlbumTest, EmptyEquipSlotsAnswerMinusOneWhetherNeverFilledOrRes
   EXPECT_EQ(album_->GetEquippedCardType(1), -1) << "a type other than 0 or 1";
 }
 
+TEST_F(SeanceCardAlbumTest, SlotAccessorsAnswerMinusOneOutsideTheTabsPagesAndSlots) {
+  album_->PageCount = 3;
+  album_->SetSlotRecord(1, 3, 70546, 1, kCard, 50, 2, 4);
+  EXPECT_EQ(album_->GetSlotCardId(1, 3, 70546), kCard);
+  EXPECT_EQ(album_->GetSlotTime(1, 3, 70546), 50);
+  EXPECT_EQ(album_->GetSlotLevel(1, 3, 70546), 2);
+  EXPECT_EQ(album_->GetSlotLevelCap(1, 3, 70546), 4);
+  EXPECT_EQ(album_->GetSlotType(1, 3, 70546), 1);
+  ASSERT_NE(album_->GetSlotRecord(1, 3, 70546), nullptr);
+  const struct {
+    int32_t tab, page, control;
+  } outside[] = {{2, 0, 70539},  {-1, 0, 70539}, {0, 4, 70539}, {0, 6, 70539},
+                 {0, -1, 70539}, {0, 0, 70538},  {0, 0, 70547}};
+  for (const auto& o : outside) {
+    EXPECT_EQ(album_->GetSlotCardId(o.tab, o.page, o.control), -1) << o.tab << o.page << o.control;
+    EXPECT_EQ(album_->GetSlotTime(o.tab, o.page, o.control), -1);
+    EXPECT_EQ(album_->GetSlotLevelCap(o.tab, o.page, o.control), -1);
+    EXPECT_EQ(album_->GetSlotRecord(o.tab, o.page, o.control), nullptr);
+  }
+  album_->SetSlotRecord(0, 4, 70539, 0, kCard, 1, 1, 1);
+  album_->PageCount = 4;
+  EXPECT_EQ(album_->GetSlotCardId(0, 4, 70539), -1) << "nothing stored above the page count";
+
+  // A negative id reads -1 and an empty slot has no record.
+  album_->SetSlotRecord(0, 0, 70540, 0, -5, 0, 0, 0);
+  EXPECT_EQ(album_->GetSlotCardId(0, 0, 70540), -1);
+  album_->SetSlotRecord(0, 0, 70541, 0, 0, 9, 0, 0);
+  EXPECT_EQ(album_->GetSlotCardId(0, 0, 70541), 0);
+  EXPECT_EQ(album_->GetSlotRecord(0, 0, 70541), nullptr);
+  EXPECT_EQ(album_->GetSlotTime(0, 0, 70541), 9);
+}
+
+TEST_F(SeanceCardAlbumTest, AnEmptySlotHasNoCardOnTheShownPageOrInItsEquipSlot) {
+  album_->Tab = 1;
+  album_->Page = 0;
+  album_->SetSlotRecord(1, 0, 70539, 1, kCard, 5, 0, 0);
+  EXPECT_FALSE(album_->IsSlotEmpty(70539));
+  EXPECT_TRUE(album_->IsSlotEmpty(70540));
+  album_->Tab = 0;
+  EXPECT_TRUE(album_->IsSlotEmpty(70539)) << "another tab's card";
+  album_->SetEquippedRecord(1, 1, kCard, 90, 2, 4);
+  EXPECT_FALSE(album_->IsSlotEmpty(70547)) << "70547 is equip slot 1";
+  EXPECT_TRUE(album_->IsSlotEmpty(70548)) << "70548 is equip slot 0";
+}
+
 TEST_F(SeanceCardAlbumTest, TradeTableRowsFillGroupsWithGapsAndRestarts) {
   // Rows (group, card id) in file order.
   const std::vector<std::pair<int32_t, int32_t>> rows = {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -173,6 +174,7 @@ TEST_F(TutorialGuideTest, RegionZeroRunsItsDemonstrationUntilTheRoundedXReachesT
   jObject_Player* demo = Demo();
   ASSERT_NE(demo, nullptr);
   EXPECT_EQ(demo, G().demoCharacter);
+  EXPECT_EQ(demo->serverId, 9898);
   EXPECT_DOUBLE_EQ(demo->GetX(), 675.0);
   EXPECT_DOUBLE_EQ(demo->GetY(), 1410.0);
   EXPECT_FLOAT_EQ(demo->moveSpeed, 7.0f);
@@ -182,6 +184,8 @@ TEST_F(TutorialGuideTest, RegionZeroRunsItsDemonstrationUntilTheRoundedXReachesT
   EXPECT_EQ(demo->color, 0x64646464);
   EXPECT_EQ(demo->layer, 1);
   EXPECT_EQ(demo->active, 1);
+  EXPECT_EQ(demo->m_jumpHandling, 2);
+  EXPECT_EQ(demo->m_floatSettings, (std::array<float, 2>{3.0f, 20.0f}));
   EXPECT_TRUE(demo->name.view().empty());
   EXPECT_EQ(demo->Layer(jObject_Player::kWeaponLayer).value, 8092001u);
   EXPECT_EQ(G().demoRunning, 1);

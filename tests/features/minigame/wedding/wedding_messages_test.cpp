@@ -16,6 +16,7 @@
 #include "features/minigame/event_features_adapter.h"
 #include "features/minigame/frame_event_draw_adapter.h"
 #include "features/minigame/stage_click_adapter.h"
+#include "features/minigame/stage_frame_event_adapter.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "gui/gui_dialog.h"
@@ -360,6 +361,15 @@ TEST_F(WeddingMessagesTest, TheWeddingStartMakesTheCoupleTheirTargetsAndKeepsThe
   EXPECT_FALSE(clicks.WeddingTargetHit(2, mid(1).first, mid(1).second));
   W().targetButtons[1]->visible = 0;
   EXPECT_FALSE(clicks.WeddingTargetHit(1, mid(1).first, mid(1).second)) << "a hidden button";
+
+  // The stage's 600 frames run out: both buttons stop being shown, the shown couple goes.
+  StageFrameEventAdapter frames;
+  W().WeddingBride->active = 0;
+  frames.HideWeddingTargets();
+  EXPECT_EQ(W().targetButtons[0]->active, 0);
+  EXPECT_EQ(W().targetButtons[1]->active, 0);
+  EXPECT_EQ(W().WeddingGroom, nullptr);
+  ASSERT_NE(W().WeddingBride, nullptr) << "a figure not shown stays";
 }
 
 int32_t Groups(const ParticleManager& particles) {

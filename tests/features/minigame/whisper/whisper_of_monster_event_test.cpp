@@ -23,8 +23,12 @@
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
+#include "resources/pack_file_writer.h"
+#include "resources/resource_id_maps.h"
+#include "support/pack_file_builder.h"
 #include "support/recording_sound_player.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
@@ -288,6 +292,73 @@ TEST_F(WhisperOfMonsterTest, OwnGuardianSkillStartsAndEnds) {
   PutLe32(m.data() + 20, 2);
   Event().OnGuardianSkill(m.data(), m.size());
   EXPECT_EQ(Event().guardianActive, 0);
+}
+
+// The guardian's aura: its flag and effect 2738 on the caster, the start sound only while the
+// effect is in view, and the end's action 2 on that effect.
+class WhisperGuardianAuraTest : public WhisperOfMonsterTest {
+ protected:
+  void SetUp() override {
+    WhisperOfMonsterTest::SetUp();
+    std::vector<PackRecord> sprites{{0, 0, {kAura}, PlainSpriteRecord("fx", 1)}};
+    std::vector<PackRecord> motions{{0, 0, {kAura}, test::OneFrameMotionsRecord("fx", 3)}};
+    test::WriteFileBytes("data/obj/effect/normal.csp", SpritePackBytes(sprites));
+    test::WriteFileBytes("data/obj/effect/normal.cmo", MotionPackBytes(motions));
+    ASSERT_TRUE(LoadSpriteIntoEx(40, u"./data/obj/effect/normal.csp",
+                                 u"./data/obj/effect/normal.cmo", false));
+    SetTestClock(5000, LocalTime{});
+  }
+  static std::array<uint8_t, 24> Skill(int32_t caster, int32_t target, uint32_t result) {
+    auto m = WhisperMessage<24>(1025);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(caster));
+    PutLe32(m.data() + 16, static_cast<uint32_t>(target));
+    PutLe32(m.data() + 20, result);
+    return m;
+  }
+  template <typename Character>
+  static const jObject_Effect* Aura(const Character& c) {
+    for (const auto& e : c.m_auraEffects)
+      if (e != nullptr && e->typeId == kAura) return e.get();
+    return nullptr;
+  }
+  static constexpr int32_t kAura = 2738;
+};
+
+TEST_F(WhisperGuardianAuraTest, TheOwnGuardianWearsTheAuraUntilTheSkillEnds) {
+  test::RecordingSoundPlayer sounds({"sound/ETC/WhisperOfMonsterSuho.wav"});
+  const auto start = Skill(kOwnId, 0, 1);
+  Event().OnGuardianSkill(start.data(), start.size());
+  EXPECT_EQ(own_.m_auraFlags.guardianAura, 1);
+  const jObject_Effect* aura = Aura(own_);
+  ASSERT_NE(aura, nullptr);
+  EXPECT_EQ(aura->GetMotion(), 0);
+  ASSERT_EQ(sounds.Started().size(), 1u) << "the effect is on the player, in view";
+  EXPECT_EQ(sounds.Started()[0].id, 541);
+  const auto end = Skill(kOwnId, 0, 2);
+  Event().OnGuardianSkill(end.data(), end.size());
+  EXPECT_EQ(own_.m_auraFlags.guardianAura, 0);
+  EXPECT_EQ(aura->GetMotion(), 2) << "the effect ends itself";
+}
+
+TEST_F(WhisperGuardianAuraTest, AnotherGuardianWearsTheAuraAndItsHitTimesBothPlayers) {
+  jObject_Player* other = g_pProject->GetPlayer(3);
+  ASSERT_NE(other, nullptr);
+  other->inUse = 1;
+  other->serverId = 321;
+  const auto start = Skill(321, kOwnId, 1);
+  Event().OnGuardianSkill(start.data(), start.size());
+  EXPECT_EQ(other->m_auraFlags.guardianAura, 1);
+  const jObject_Effect* aura = Aura(*other);
+  ASSERT_NE(aura, nullptr);
+  EXPECT_EQ(Event().guardianActive, 0) << "another player's skill is not the own";
+  const auto end = Skill(321, kOwnId, 2);
+  Event().OnGuardianSkill(end.data(), end.size());
+  EXPECT_EQ(other->m_auraFlags.guardianAura, 0);
+  EXPECT_EQ(aura->GetMotion(), 2);
+  EXPECT_EQ(other->GetTimer(), 200);
+  EXPECT_EQ(own_.GetTimer(), 200);
+  other->inUse = 0;
+  other->serverId = -1;
 }
 
 TEST_F(WhisperOfMonsterTest, CanHitFollowsSidesInTheBattlePhaseOnly) {
