@@ -202,4 +202,37 @@ void ShowRarodaLinkCharPage() {
   }
 }
 
+void SlideSoulPage() {
+  CharSidePanel& panel = g_CharSidePanel;
+  if (panel.sliding == 0) return;
+  CGUIDialog* window = FindDialog(kCharacter);
+  CGUIControl* tab = window != nullptr ? window->GetControlById(10030) : nullptr;
+  if (tab == nullptr) return;
+  const int32_t w = FrameWidth(window->sprite, 0);
+  const int32_t x = tab->x;
+  const auto move_page_tabs = [window](int32_t to) {
+    for (uint32_t id : {10031u, 10057u})
+      if (CGUIControl* c = window->GetControlById(id)) c->SetX(to);
+  };
+  if (panel.open != 0) {
+    if (x > w - 90) {
+      tab->SetX(x - 5);
+      move_page_tabs(x + 85);
+    } else {
+      panel.open = 0;
+      panel.sliding = 0;
+    }
+  } else if (x < w - 22) {
+    tab->SetX(x + 5);
+    move_page_tabs(x + 95);
+  } else {
+    panel.open = 1;
+    panel.sliding = 0;
+    if (panel.linkPage != 0)
+      ShowRarodaLinkCharPage();
+    else
+      RefreshSoulCharPage();
+  }
+}
+
 }  // namespace vaelmoor

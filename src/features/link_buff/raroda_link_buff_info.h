@@ -52,6 +52,10 @@ class RarodaLinkBuffInfo {
   void OnLinkBonuses(const uint8_t* message, size_t size);
   // The buff panel with the four percentages; nothing while every rate is 0.
   void Draw(int32_t x, int32_t y);
+  // The character window's two page tabs (10031 the basic page, 10057 the link page): a click
+  // on the tab of the page already chosen opens or closes the side panel instead.
+  void OnBasicTabClicked();
+  void OnLinkTabClicked();
 
   std::unique_ptr<RarodachainBuffTbl> table;
   std::array<float, 4> rates{};
