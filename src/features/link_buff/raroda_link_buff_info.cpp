@@ -7,6 +7,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
+#include "net/char_select_messages.h"
 #include "net/wire_bytes.h"
 #include "objects/musa_state_port.h"
 #include "objects/my_player_object.h"
@@ -188,8 +189,8 @@ void BuffInfoBoxAdapter::DrawBuffInfo(int32_t x, int32_t y) {
   GetRarodaLinkBuffInfo().Draw(x, y);
 }
 
-void LinkBuffRatesAdapter::ComputeBuffRates(const uint8_t* message, size_t size) {
-  GetRarodaLinkBuffInfo().ComputeBuffRates(message, size);
+void CharInfoDialogAdapter::Take(const uint8_t* message) {
+  GetRarodaLinkBuffInfo().ComputeBuffRates(message, kCharListAnswerSize);
 }
 
 }  // namespace vaelmoor

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "charselect/buff_info_box_port.h"
-#include "net/link_buff_rates_port.h"
+#include "net/char_info_dialog_port.h"
 
 namespace vaelmoor {
 
@@ -73,9 +73,9 @@ class BuffInfoBoxAdapter final : public BuffInfoBoxPort {
 };
 
 // Every character list recomputes the link buff panel's rates.
-class LinkBuffRatesAdapter final : public LinkBuffRatesPort {
+class CharInfoDialogAdapter final : public CharInfoDialogPort {
  public:
-  void ComputeBuffRates(const uint8_t* message, size_t size) override;
+  void Take(const uint8_t* message) override;
 };
 
 }  // namespace vaelmoor
