@@ -60,11 +60,11 @@ class LinkBuffTabsTest : public test::FeaturesTest {
     return c != nullptr && c->visible != 0;
   }
   static bool Checked(uint32_t id) { return Window().GetRadioButton(id)->checked != 0; }
-  // A click as the toolkit reports it: the radio checks itself, then the event runs.
+  // A press as the toolkit reports it: the radio checks itself, then its change event runs.
   static void Click(uint32_t id) {
     CGUIRadioButton* tab = Window().GetRadioButton(id);
     tab->SetChecked(1, 1, 0);
-    OnGUIEvent(kGuiEventClicked, id, tab);
+    OnGUIEvent(kGuiEventRadioChanged, id, tab);
   }
   // The stage's frames until the slide ends (at most 100).
   static int32_t Slide() {
