@@ -62,6 +62,7 @@ class RarodaLinkBuffInfo {
   std::array<int32_t, 5> bonuses{};
 };
 
+// The one object (RarodaLinkBuffInfoInstance), made on first use.
 RarodaLinkBuffInfo& GetRarodaLinkBuffInfo();
 // Rates and bonuses back to 0, the table dropped (tests).
 void ResetRarodaLinkBuffInfo();
