@@ -154,7 +154,9 @@ void ResetSoulFormLayout() {
   if (ch == nullptr) return;
   const int32_t w = FrameWidth(ch->sprite, 0);
   if (CGUIControl* tab = ch->GetControlById(10030)) tab->SetX(w - 90);
-  if (CGUIControl* radio = ch->GetControlById(10031)) radio->SetX(w);
+  // Both page tabs go back with the tab: they slide together.
+  for (uint32_t id : {10031u, 10057u})
+    if (CGUIControl* radio = ch->GetControlById(id)) radio->SetX(w);
   ch->width = w;
   ch->UpdateRect();
   MoveY(*ch, 10023, 358);
