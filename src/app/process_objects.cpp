@@ -24,6 +24,7 @@
 #include "features/cash_shop/cash_shop.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/events/screen_effect_holder.h"
+#include "features/link_buff/raroda_link_buff_info.h"
 #include "features/lottery/lottery_dialog.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "features/minigame/tutorial/tutorial_guide.h"
@@ -221,6 +222,7 @@ void ReleaseCursorSet() {
 
 void ReleasePreloadedResources() {
   GetResourcePreloader().Release();
+  GetRarodaLinkBuffInfo().ReleaseTable();
   GetAppLoadingScreen().ReleasePicture();
 }
 

@@ -4,11 +4,13 @@
 
 namespace vaelmoor {
 
-// The character-info dialog, which reads every character-list answer. Main thread.
-// Implemented by: none yet (subsystem 28, features/)
+// The character-info object, which reads every character-list answer after the list's own
+// handling: the link buffs recompute their rates from its characters. Main thread.
+// Implemented by: features/
 class CharInfoDialogPort {
  public:
   virtual ~CharInfoDialogPort() = default;
+  // The whole answer, kCharListAnswerSize bytes.
   virtual void Take(const uint8_t* message) = 0;
 };
 

@@ -7,7 +7,6 @@
 #include "net/char_select_messages.h"
 #include "net/char_select_port.h"
 #include "net/character_names_port.h"
-#include "net/link_buff_rates_port.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
@@ -98,10 +97,7 @@ void CCharSelServer::ProcessPackets() {
     };
     switch (h.type) {
       case kCharListAnswerType:
-        if (exactly(kCharListAnswerSize)) {
-          OnCharList(message_.get());
-          GetLinkBuffRatesPort().ComputeBuffRates(message_.get(), kCharListAnswerSize);
-        }
+        if (exactly(kCharListAnswerSize)) OnCharList(message_.get());
         break;
       case kCreationModeType:
         if (fits(kCreationModeSize)) OnCreateAnswer(message_.get());

@@ -102,6 +102,15 @@ bool SetEquipLayer(jObject_Player& p, jObject_Player::LayerIndex index, jSprite*
   }
 }
 
+void DressEquipLayer(jObject_Player& p, jObject_Player::LayerIndex index, int32_t id) {
+  jSprite* sprite = LoadAvatarPart(id);
+  jMotionSet* motions = GetAvatarPart(id);
+  if (!SetEquipLayer(p, index, sprite, motions)) return;
+  CSpriteInstance& layer = p.Layer(index);
+  layer.setPosition(RoundTenth(p.x), RoundTenth(p.y));
+  layer.value = static_cast<uint32_t>(id);
+}
+
 bool ApplyPlayerEquipLook(jObject_Player* player, const PlayerEquipIds& ids, bool withCostume) {
   if (player == nullptr) return false;
   jObject_Player& p = *player;
@@ -112,15 +121,7 @@ bool ApplyPlayerEquipLook(jObject_Player* player, const PlayerEquipIds& ids, boo
         L::kHairAccessoryLayer, L::kWeaponAccLayer})
     p.ResetLayer(index);
 
-  // Loads one part: the layer's set operation, then its place and item id.
-  auto dress = [&p](L::LayerIndex index, int32_t id) {
-    jSprite* sprite = LoadAvatarPart(id);
-    jMotionSet* motions = GetAvatarPart(id);
-    if (!SetEquipLayer(p, index, sprite, motions)) return;
-    CSpriteInstance& layer = p.Layer(index);
-    layer.setPosition(RoundTenth(p.x), RoundTenth(p.y));
-    layer.value = static_cast<uint32_t>(id);
-  };
+  auto dress = [&p](L::LayerIndex index, int32_t id) { DressEquipLayer(p, index, id); };
 
   if (InEquipBand(1, ids.dress)) dress(L::kDressLayer, ids.dress);
   if (InEquipBand(2, ids.dress2)) dress(L::kDress2Layer, ids.dress2);

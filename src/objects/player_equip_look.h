@@ -35,6 +35,10 @@ bool InEquipBand(int32_t slot, int32_t id);
 bool SetEquipLayer(jObject_Player& player, jObject_Player::LayerIndex index, jSprite* sprite,
                    jMotionSet* motions);
 
+// Loads one part from the avatar packs into its layer, at the player's place and with its
+// item id.
+void DressEquipLayer(jObject_Player& player, jObject_Player::LayerIndex index, int32_t id);
+
 // The stage's dressing of a player from its equipment: the layers are reset, each part in its
 // band is loaded from the avatar packs, then (with `withCostume`) the event stage may override
 // the costume. False only for a null player. Main thread.

@@ -154,7 +154,9 @@ void ResetSoulFormLayout() {
   if (ch == nullptr) return;
   const int32_t w = FrameWidth(ch->sprite, 0);
   if (CGUIControl* tab = ch->GetControlById(10030)) tab->SetX(w - 90);
-  if (CGUIControl* radio = ch->GetControlById(10031)) radio->SetX(w);
+  // Both page tabs go back with the tab: they slide together.
+  for (uint32_t id : {10031u, 10057u})
+    if (CGUIControl* radio = ch->GetControlById(id)) radio->SetX(w);
   ch->width = w;
   ch->UpdateRect();
   MoveY(*ch, 10023, 358);
@@ -199,6 +201,39 @@ void ShowRarodaLinkCharPage() {
   } else {
     MoveY(*ch, 10062, soul ? 338 : 358);
     ShowRange(*ch, 10058, 10063, 0);
+  }
+}
+
+void SlideSoulPage() {
+  CharSidePanel& panel = g_CharSidePanel;
+  if (panel.sliding == 0) return;
+  CGUIDialog* window = FindDialog(kCharacter);
+  CGUIControl* tab = window != nullptr ? window->GetControlById(10030) : nullptr;
+  if (tab == nullptr) return;
+  const int32_t w = FrameWidth(window->sprite, 0);
+  const int32_t x = tab->x;
+  const auto move_page_tabs = [window](int32_t to) {
+    for (uint32_t id : {10031u, 10057u})
+      if (CGUIControl* c = window->GetControlById(id)) c->SetX(to);
+  };
+  if (panel.open != 0) {
+    if (x > w - 90) {
+      tab->SetX(x - 5);
+      move_page_tabs(x + 85);
+    } else {
+      panel.open = 0;
+      panel.sliding = 0;
+    }
+  } else if (x < w - 22) {
+    tab->SetX(x + 5);
+    move_page_tabs(x + 95);
+  } else {
+    panel.open = 1;
+    panel.sliding = 0;
+    if (panel.linkPage != 0)
+      ShowRarodaLinkCharPage();
+    else
+      RefreshSoulCharPage();
   }
 }
 

@@ -5,7 +5,10 @@
 namespace vaelmoor {
 
 // The character window's side panel: open, still sliding, the link page chosen (0: the
-// soul-warrior page), and another character's information shown in the window. Main thread.
+// soul-warrior page), and another character's information shown in the window. The page tabs'
+// handlers know the first three as CharWindowNarrowLayout, CharWindowLayoutDirty and
+// CharWindowLinkPageShown, the stage's slide as SoulPageShown, SoulPageSliding and
+// SoulPageFullShow. Main thread.
 struct CharSidePanel {
   uint8_t open = 0;
   uint8_t sliding = 0;
@@ -24,5 +27,8 @@ void ResetSoulFormLayout();
 // the open panel still slides.
 void RefreshSoulCharPage();
 void ShowRarodaLinkCharPage();
+// One frame of the side panel's slide, while it slides: its tab five pixels at a time, the page
+// tabs 90 pixels to the tab's right; the chosen page is laid out once the panel is open.
+void SlideSoulPage();
 
 }  // namespace vaelmoor

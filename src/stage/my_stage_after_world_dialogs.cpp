@@ -22,6 +22,7 @@
 #include "net/wire_bytes.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "objects/soul_form_layout.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "stage/gift_roulette.h"
@@ -268,6 +269,7 @@ void UpdateAfterWorldDialogs(MyStage& stage) {
       options->Refresh();
     }
   }
+  SlideSoulPage();
 
   SlideInvenSidePanel(stage);
   UpdateBuffBoardIcon(stage);

@@ -545,10 +545,7 @@ struct WaitingId {
 };
 
 const std::vector<WaitingId>& WaitingIds() {
-  static const std::vector<WaitingId> waiting = {
-      {{10031, 10031}, "the character window's soul-warrior page, whose port has no implementer"},
-      {{10057, 10057}, "the character window's soul-warrior page, whose port has no implementer"},
-  };
+  static const std::vector<WaitingId> waiting = {};
   return waiting;
 }
 

@@ -140,7 +140,6 @@
 #include "net/guild_benefit_log_port.h"
 #include "net/guild_mark_store_port.h"
 #include "net/guild_war_board_port.h"
-#include "net/link_buff_rates_port.h"
 #include "net/login_screen_port.h"
 #include "net/messenger_list_port.h"
 #include "net/messenger_own_state_port.h"
@@ -456,7 +455,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(LeaveStagePort),
     LEDGER_PORT(LetterWindowPort),
     LEDGER_PORT(LimitedEditionPort),
-    LEDGER_PORT(LinkBuffRatesPort),
     LEDGER_PORT(ListFeaturePort),
     LEDGER_PORT(ListPopupPort),
     LEDGER_PORT(LocalPlayerPort),
@@ -643,7 +641,6 @@ struct WaitingPort {
 // clang-format off
 const WaitingPort kWaiting[] = {
     {"AppearanceFlagsPort", "the event flag, the second event flag and the costume flag the appearance rules read (no feature names or sets them yet)"},
-    {"CharInfoDialogPort", "the character-info dialog's use of the character list it is handed (nothing says what it takes from it)"},
     {"GuiRequestPort", "the GUI handler that keeps the pending name text (none names which)"},
     {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (the ticket item, the chosen entry's code, the refusals 1073115 and 1073114, the warp fee and the map-move target are given nowhere)"},
     {"SoulAbsorbPort", "the soul-warrior state's soul slots (CVaelmoor_Musa::FindSoulSlot) and the player's absorb fields"},

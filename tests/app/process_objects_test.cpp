@@ -20,6 +20,7 @@
 #include "device/sound_player.h"
 #include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/cw_att/cw_att_ranking.h"
+#include "features/link_buff/raroda_link_buff_info.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/system_message.h"
@@ -181,6 +182,19 @@ TEST_F(ProcessObjectsTest, TheInstallersWindowsAndTheDialogsGoWithTheGameWindowS
   ResetUiState();
   SystemMessageDialog.RemoveAllControls();
   ResetGuiState();
+}
+
+// The link buff table the preloader read goes with the preloaded resources; the rates and
+// bonuses stay.
+TEST_F(ProcessObjectsTest, TheLinkBuffTableGoesWithThePreloadedResources) {
+  RarodaLinkBuffInfo& info = GetRarodaLinkBuffInfo();
+  info.FindBuff(1);
+  ASSERT_NE(info.table, nullptr);
+  info.SetBuffRate1(0.5f);
+  ReleaseProcessObject(ProcessObject::kPreloadedResources);
+  EXPECT_EQ(info.table, nullptr);
+  EXPECT_FLOAT_EQ(info.GetBuffRate1(), 0.5f);
+  ResetRarodaLinkBuffInfo();
 }
 
 // A client on the stage (its chat history asks the GUI manager for the chat list when it goes)

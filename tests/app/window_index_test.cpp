@@ -49,8 +49,6 @@ struct IndexWaitingControl {
 const std::vector<IndexWaitingControl>& IndexWaitingControls() {
   static const std::vector<IndexWaitingControl> waiting = {
       // Windows and work still to come.
-      {10031, 10031, "the character window's soul-warrior page, whose port has no implementer"},
-      {10057, 10057, "the character window's soul-warrior page, whose port has no implementer"},
       {10063, 10063, "the Raroda link buff button: its hover draws the buff information; no click"},
       {11048, 11048, "the inventory's extend button: only its hover shortens the item list"},
       {14990, 14991, "the PvP war join list's join and cancel, whose case is not built"},

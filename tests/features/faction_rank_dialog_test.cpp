@@ -196,6 +196,10 @@ TEST_F(FactionRankDialogTest, FiguresAreDressedByTheirIdBands) {
       {7410001, 8610000, 9010000, 0, 7410001, 8610000},
       {7410000, 0, 9010000, 0, 0, 9010000},
       {8050000, 0, 0, 8050000, 0, 0},
+      // The ranking's weapon band starts at 8000001, below the stage's 8010000.
+      {8000001, 0, 0, 8000001, 0, 0},
+      {8009999, 0, 0, 8009999, 0, 0},
+      {8000000, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     jObject_Player figure;

@@ -444,7 +444,7 @@ TEST_F(GuildWarAnnouncementTest, LastPhaseFadesAndAPhaseOfNoLengthDividesByNothi
   EXPECT_EQ(Frame(3)[0].colour, 0x7F7F7F7Fu);
   EXPECT_EQ(Frame(4)[0].colour, 0x7F7F7F7Fu);
 
-  // Length 0: progress 0 in phase 1 (the plates stay at their start), fade 255 in the last.
+  // Length 0: progress 0 in phase 1 (the plates stay at their start), faded out in the last.
   Head(0, 1, 0, 0);
   calls_.clear();
   Board().DrawAnnouncement();
@@ -455,7 +455,8 @@ TEST_F(GuildWarAnnouncementTest, LastPhaseFadesAndAPhaseOfNoLengthDividesByNothi
   Head(3, 3, 0, 0);
   calls_.clear();
   Board().DrawAnnouncement();
-  EXPECT_EQ(Frame(3)[0].colour, 0xFFFFFFFFu);
+  ASSERT_EQ(Frame(3).size(), 1u);
+  EXPECT_EQ(Frame(3)[0].colour, 0x00000000u);
   // Phase 0 with no length opens a bar of zero-width ends.
   Head(1, 0, 0, 0);
   calls_.clear();

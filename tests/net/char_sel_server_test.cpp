@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "net/char_select_messages.h"
-#include "net/link_buff_rates_port.h"
 #include "net_test_support.h"
 #include "platform/message_box.h"
 #include "support/char_info_dialog_port_fake.h"
@@ -312,32 +311,29 @@ TEST_F(CharSelServerTest, FailedConnectKeepsRefusingUntilDisconnect) {
 namespace vaelmoor {
 namespace {
 
-// Every accepted character list goes on to the link buffs after the list's own handling; a
-// refused one does not.
-TEST_F(CharSelServerTest, AnAcceptedListAlsoRecomputesTheLinkBuffs) {
-  struct Recorder final : LinkBuffRatesPort {
+// Every character list of the right size goes on to the character-info object after the
+// list's own handling; a list of another size does not.
+TEST_F(CharSelServerTest, AListGoesOnToTheCharacterInfoAfterItsOwnHandling) {
+  struct Recorder final : CharInfoDialogPort {
     explicit Recorder(const int& lists) : lists_(lists) {}
-    void ComputeBuffRates(const uint8_t* message, size_t size) override {
-      sizes.push_back(size);
+    void Take(const uint8_t* message) override {
       lists_when_called.push_back(lists_);
       first_name.assign(reinterpret_cast<const char*>(message + 16), 5);
     }
     const int& lists_;
-    std::vector<size_t> sizes;
     std::vector<int> lists_when_called;
     std::string first_name;
   } recorder(lists_);
-  SetLinkBuffRatesPort(&recorder);
+  SetCharInfoDialogPort(&recorder);
   Feed(Answer(kCharListAnswerType, 100));
   Feed({0});
   link_.ProcessPackets();
-  EXPECT_TRUE(recorder.sizes.empty()) << "a list of the wrong size";
+  EXPECT_TRUE(recorder.lists_when_called.empty()) << "a list of the wrong size";
   link_.ResetRecv();
   Feed(ListAnswer(12));
   Feed({0});
   link_.ProcessPackets();
-  SetLinkBuffRatesPort(nullptr);
-  ASSERT_EQ(recorder.sizes, std::vector<size_t>{kCharListAnswerSize});
+  SetCharInfoDialogPort(nullptr);
   EXPECT_EQ(recorder.lists_when_called, std::vector<int>{1}) << "after the list was taken";
   EXPECT_EQ(recorder.first_name, "Alpha");
 }

@@ -3,6 +3,7 @@
 #include "features/ad_raid/ad_raid_buttons_case.h"
 #include "features/cw_att/cw_att_buttons_case.h"
 #include "features/infinity_dungeon/infinity_dungeon_case.h"
+#include "features/link_buff/link_buff_tabs_case.h"
 #include "features/quiz/kb_quiz_buttons_case.h"
 #include "ui/events/gui_event_table.h"
 
@@ -18,6 +19,8 @@ void InstallFeatureWindowCases() {
   for (uint32_t id : InfinityDungeonCase::kIds) cases.Register(id, infinity_dungeon);
   static KbQuizButtonsCase kb_quiz_buttons;
   for (uint32_t id : KbQuizButtonsCase::kIds) cases.Register(id, kb_quiz_buttons);
+  static LinkBuffTabsCase link_buff_tabs;
+  for (uint32_t id : LinkBuffTabsCase::kIds) cases.Register(id, link_buff_tabs);
 }
 
 }  // namespace vaelmoor

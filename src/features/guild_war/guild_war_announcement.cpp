@@ -33,9 +33,10 @@ int32_t LastPhase(const GuildWarAnnouncement& a) {
   return a.Kind == 3 ? 3 : 4;
 }
 
-// 255, falling to 0 over the last phase.
+// 255, falling to 0 over the last phase; a last phase of no length has faded out (no division).
 int32_t AnnouncementFade(const GuildWarAnnouncement& a) {
-  if (a.Phase != LastPhase(a) || a.Duration == 0) return 255;
+  if (a.Phase != LastPhase(a)) return 255;
+  if (a.Duration == 0) return 0;
   return 255 * a.Countdown / a.Duration;
 }
 

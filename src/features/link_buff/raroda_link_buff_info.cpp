@@ -2,17 +2,71 @@
 
 #include <cmath>
 
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
+#include "net/char_select_messages.h"
 #include "net/wire_bytes.h"
+#include "objects/musa_state_port.h"
+#include "objects/my_player_object.h"
 #include "objects/soul_form_layout.h"
 #include "platform/format.h"
+#include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "tables/table_classes.h"
+#include "ui/dialogs/character_dialog.h"
 #include "ui/static/static_content_state.h"
 #include "world/scene_draw_support.h"
 
 namespace vaelmoor {
+namespace {
+
+constexpr size_t kCharBackgroundSlot = 244;
+// The side panel's tabs stick out of the closed window by 24 pixels; the open panel adds 68.
+constexpr int32_t kClosedPanelExtra = 24;
+constexpr int32_t kOpenPanelExtra = 92;
+
+// The stage's copy of the local player's soul form.
+bool SoulFormActive() {
+  return g_pMyStage != nullptr && g_pMyStage->BuffBarsData().OwnSoulFormActive != 0;
+}
+
+// The local player's own soul flag.
+bool PlayerSoulFlag() {
+  const jObject_MyPlayer* me = GetMusaStatePort().LocalPlayer();
+  return me != nullptr && me->m_soulForm != 0;
+}
+
+void ShowIds(CGUIDialog& d, uint32_t first, uint32_t last, uint8_t shown) {
+  for (uint32_t id = first; id <= last; ++id)
+    if (CGUIControl* c = d.GetControlById(id)) c->visible = shown;
+}
+
+void HideLinkPage(CGUIDialog& d) {
+  ShowIds(d, 10058, 10062, 0);
+  ShowIds(d, kCharacterRarodaLinkBuffButton, kCharacterRarodaLinkBuffButton, 0);
+}
+
+void CheckTab(CGUIDialog& d, uint32_t id) {
+  if (CGUIRadioButton* tab = d.GetRadioButton(id)) tab->SetChecked(1, 1, 0);
+}
+
+// A click on the chosen page's tab: the window takes the width the panel will have and the
+// stage's update slides the panel (the narrow layout is the open panel closing).
+void StartPanelSlide(CGUIDialog& d) {
+  g_CharSidePanel.sliding = 1;
+  jSpriteFrame* frame = SpriteSet::GetFrame(&GlobalSpriteTable()[kCharBackgroundSlot], 0);
+  const int32_t background = frame != nullptr && frame->image ? frame->image->width : 0;
+  d.width = background + (g_CharSidePanel.open != 0 ? kClosedPanelExtra : kOpenPanelExtra);
+  d.UpdateRect();
+}
+
+}  // namespace
 
 RarodaLinkBuffInfo::RarodaLinkBuffInfo() = default;
 RarodaLinkBuffInfo::~RarodaLinkBuffInfo() = default;
@@ -79,6 +133,46 @@ void RarodaLinkBuffInfo::Draw(int32_t x, int32_t y) {
                    0xFFFFFFFFu, 255, 0xFF000000u);
 }
 
+void RarodaLinkBuffInfo::OnLinkTabClicked() {
+  CGUIDialog* d = FindDialog(kCharacterDialogId);
+  if (d == nullptr) return;
+  if (g_CharSidePanel.linkPage == 0) {
+    CheckTab(*d, kCharacterRarodaLinkPageTab);
+    ShowRarodaLinkCharPage();
+    g_CharSidePanel.linkPage = 1;
+    return;
+  }
+  if (SoulFormActive()) return;
+  const bool closing = g_CharSidePanel.open != 0;
+  StartPanelSlide(*d);
+  if (closing) {
+    ShowIds(*d, 10032, 10038, 0);
+    ShowIds(*d, 10040, 10040, 0);
+    HideLinkPage(*d);
+  }
+  d->Refresh();
+}
+
+void RarodaLinkBuffInfo::OnBasicTabClicked() {
+  CGUIDialog* d = FindDialog(kCharacterDialogId);
+  if (d == nullptr) return;
+  if (g_CharSidePanel.linkPage != 0) {
+    RefreshSoulCharPage();
+  } else if (!SoulFormActive()) {
+    const bool closing = g_CharSidePanel.open != 0;
+    StartPanelSlide(*d);
+    if (closing) {
+      ShowIds(*d, 10032, 10038, 0);
+      ShowIds(*d, 10040, 10040, 0);
+      if (PlayerSoulFlag()) ShowIds(*d, 10039, 10039, 1);
+    }
+    d->Refresh();
+  }
+  HideLinkPage(*d);
+  CheckTab(*d, kCharacterInfoPageTab);
+  g_CharSidePanel.linkPage = 0;
+}
+
 RarodaLinkBuffInfo& GetRarodaLinkBuffInfo() {
   static RarodaLinkBuffInfo info;
   return info;
@@ -95,8 +189,8 @@ void BuffInfoBoxAdapter::DrawBuffInfo(int32_t x, int32_t y) {
   GetRarodaLinkBuffInfo().Draw(x, y);
 }
 
-void LinkBuffRatesAdapter::ComputeBuffRates(const uint8_t* message, size_t size) {
-  GetRarodaLinkBuffInfo().ComputeBuffRates(message, size);
+void CharInfoDialogAdapter::Take(const uint8_t* message) {
+  GetRarodaLinkBuffInfo().ComputeBuffRates(message, kCharListAnswerSize);
 }
 
 }  // namespace vaelmoor

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "charselect/buff_info_box_port.h"
-#include "net/link_buff_rates_port.h"
+#include "net/char_info_dialog_port.h"
 
 namespace vaelmoor {
 
@@ -52,12 +52,17 @@ class RarodaLinkBuffInfo {
   void OnLinkBonuses(const uint8_t* message, size_t size);
   // The buff panel with the four percentages; nothing while every rate is 0.
   void Draw(int32_t x, int32_t y);
+  // The character window's two page tabs (10031 the basic page, 10057 the link page): a click
+  // on the tab of the page already chosen opens or closes the side panel instead.
+  void OnBasicTabClicked();
+  void OnLinkTabClicked();
 
   std::unique_ptr<RarodachainBuffTbl> table;
   std::array<float, 4> rates{};
   std::array<int32_t, 5> bonuses{};
 };
 
+// The one object (RarodaLinkBuffInfoInstance), made on first use.
 RarodaLinkBuffInfo& GetRarodaLinkBuffInfo();
 // Rates and bonuses back to 0, the table dropped (tests).
 void ResetRarodaLinkBuffInfo();
@@ -69,9 +74,9 @@ class BuffInfoBoxAdapter final : public BuffInfoBoxPort {
 };
 
 // Every character list recomputes the link buff panel's rates.
-class LinkBuffRatesAdapter final : public LinkBuffRatesPort {
+class CharInfoDialogAdapter final : public CharInfoDialogPort {
  public:
-  void ComputeBuffRates(const uint8_t* message, size_t size) override;
+  void Take(const uint8_t* message) override;
 };
 
 }  // namespace vaelmoor

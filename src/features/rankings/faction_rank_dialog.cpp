@@ -26,6 +26,9 @@ namespace {
 
 constexpr uint16_t kClearedListWord = 3652;
 constexpr size_t kFactionNameBytes = 20;
+// The ranking dresses weapons from 8000001; the stage's own band begins at 8010000.
+constexpr int32_t kRankWeaponFirst = 8000001;
+constexpr int32_t kStageWeaponFirst = 8010000;
 
 constexpr const char16_t* kFactionSpriteFiles[] = {
     u"FactionRank1.spr",         u"FactionRank2.spr",         u"FactionRank4.spr",
@@ -76,7 +79,10 @@ bool DressFigure(jObject_Player* figure, const uint32_t* equipIds) {
   look.dress2 = id(7);
   look.face2 = id(8);
   look.hairAccessory = id(9);
-  return ApplyPlayerEquipLook(figure, look, false);
+  ApplyPlayerEquipLook(figure, look, false);
+  if (id(0) >= kRankWeaponFirst && id(0) < kStageWeaponFirst)
+    DressEquipLayer(*figure, jObject_Player::kWeaponLayer, id(0));
+  return true;
 }
 
 FactionRankDialog::FactionRankDialog()

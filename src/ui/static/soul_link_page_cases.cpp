@@ -141,7 +141,8 @@ void SoulLinkPageCases::Draw(CGUIStatic& control) {
       DrawSoulTimeBar(control, s);
       break;
     default:
-      if (!soul_page && id >= 10058 && id <= 10062)
+      // The link bonuses give way to the soul form's own values.
+      if (!soul_page && !InSoulForm() && id >= 10058 && id <= 10062)
         Figure(control, u"+%d", GetStaticContentState().LinkBuffValues[id - 10058]);
       break;
   }

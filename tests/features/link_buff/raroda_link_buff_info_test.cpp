@@ -10,8 +10,8 @@
 #include "field/event_window_messages.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "net/char_info_dialog_port.h"
 #include "net/field_msg_header.h"
-#include "net/link_buff_rates_port.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/soul_form_layout.h"
@@ -80,11 +80,12 @@ TEST_F(RarodaLinkBuffInfoTest, RatesAreFlooredTenthsOfTheSummedThousandths) {
   EXPECT_FLOAT_EQ(info.GetBuffRate4(), 0.02f);  // 14 + 9 = 23
 }
 
-// The character-select link hands every character list to the panel through its port.
+// The character-select link hands every character list, whole, to the panel through its port.
 TEST_F(RarodaLinkBuffInfoTest, TheCharacterListReachesThePanelThroughTheLinksPort) {
   ASSERT_NO_FATAL_FAILURE(Table({{1, 4, {250, 0, 0, 1000}}}));
-  const std::vector<uint8_t> m = Links({{2, 4}});
-  GetLinkBuffRatesPort().ComputeBuffRates(m.data(), m.size());
+  std::vector<uint8_t> m = Links({{2, 4}});
+  m.resize(1584);
+  GetCharInfoDialogPort().Take(m.data());
   EXPECT_FLOAT_EQ(GetRarodaLinkBuffInfo().GetBuffRate1(), 0.5f);
   EXPECT_FLOAT_EQ(GetRarodaLinkBuffInfo().GetBuffRate4(), 2.0f);
 }

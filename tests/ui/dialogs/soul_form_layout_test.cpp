@@ -127,7 +127,14 @@ TEST_F(SoulFormLayoutTest, ANewSessionClosesThePanelWithNoSoulValuesShown) {
   g_CharSidePanel.linkPage = 1;
   player_.m_soulForm = 1;
   RefreshSoulCharPage();
+  // The open panel's tabs stand 68 pixels out.
+  for (uint32_t id : {10030u, 10031u, 10057u})
+    Char().GetControlById(id)->SetX(Char().GetControlById(id)->x + 68);
   g_MusaWindow.Reset();
+  const int32_t w = GuiFrameWidth(Char().sprite, 0);
+  EXPECT_EQ(Char().GetControlById(10030)->x, w - 90);
+  EXPECT_EQ(Char().GetControlById(10031)->x, w);
+  EXPECT_EQ(Char().GetControlById(10057)->x, w) << "the page tabs go back together";
   EXPECT_EQ(g_CharSidePanel.open, 0);
   EXPECT_EQ(g_CharSidePanel.linkPage, 0);
   for (uint32_t id = 10032; id <= 10038; ++id) EXPECT_FALSE(Shown(10000, id)) << id;

@@ -177,6 +177,17 @@ TEST_F(SoulLinkPageTest, TheColumnAndLinkBuffsDrawCentredAndTheSoulPageHidesAllB
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"77", "+100000"}));
 }
 
+TEST_F(SoulLinkPageTest, TheLinkBonusesDrawNothingInSoulForm) {
+  Ui().LinkBuffValues = {1, 2, 3, 4, 5};
+  jObject_MyPlayer& me = MakeLocalPlayer();
+  me.m_soulForm = 1;
+  for (uint32_t id = 10058; id <= 10062; ++id) Draw(Row(id));
+  EXPECT_TRUE(Texts().empty());
+  me.m_soulForm = 0;
+  for (uint32_t id = 10058; id <= 10062; ++id) Draw(Row(id));
+  EXPECT_EQ(TextStrings(), (std::vector<std::string>{"+1", "+2", "+3", "+4", "+5"}));
+}
+
 TEST_F(SoulLinkPageTest, TheHeaderTakesThePageFrameAndTheSoulBackgroundInSoulForm) {
   CGUIStatic& header = Static(*window_, 10030, 20, 30, nullptr);
   Draw(header);
