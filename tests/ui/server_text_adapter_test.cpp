@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "field/server_text_messages.h"
 #include "field/server_text_port.h"
 #include "gui/gui_services.h"
+#include "stage/stage_state.h"
+#include "stage/title_rows.h"
 #include "support/monster_label_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/ui_wiring.h"
@@ -20,10 +25,11 @@ class ServerTextAdapterTest : public ::testing::Test {
   ServerTextAdapterTest() { ResetGuiState(); }
   ~ServerTextAdapterTest() override {
     SetServerTextPort(nullptr);
+    ResetStageState();
     ResetUiState();
     ResetGuiState();
   }
-  test::StringTableFixture texts_{{}, {{502, "Met %s"}}};
+  test::StringTableFixture texts_{{}, {{502, "Met %s"}, {503, "Titled %s"}}};
   test::MonsterLabelPortFake labels_;
 };
 
@@ -35,6 +41,26 @@ TEST_F(ServerTextAdapterTest, AMonsterParameterIsTheEncyclopediasName) {
   EXPECT_EQ(GetServerTextPort().MonsterDictionaryName(1100321), u"Beetle");
   EXPECT_EQ(ServerTextResult(502, 3, 1100321, u""), u"Met Beetle");
   EXPECT_EQ(ServerTextResult(502, 3, 77, u""), u"Met ");
+}
+
+// Kind 7 names the first record of the title list whose id is the parameter; with no such record
+// (or no list) the text stays empty rather than formatting with an empty name.
+TEST_F(ServerTextAdapterTest, ANamedRecordParameterIsTheTitleListsName) {
+  InstallUi();
+  EXPECT_EQ(ServerTextResult(503, 7, 4, u""), u"");
+  auto row = [](int32_t key, std::u16string_view name) {
+    TitleRow r;
+    r.key = r.id = key;
+    std::copy(name.begin(), name.end(), r.name);
+    return r;
+  };
+  GetStageState().TitleRows = {row(2, u"Hunter"), row(4, u"Sage"), row(4, u"Later")};
+  TitleRow full = row(9, u"");
+  std::fill(std::begin(full.name), std::end(full.name), u'x');
+  GetStageState().TitleRows.push_back(full);
+  EXPECT_EQ(ServerTextResult(503, 7, 4, u""), u"Titled Sage");
+  EXPECT_EQ(ServerTextResult(503, 7, 3, u""), u"");
+  EXPECT_EQ(GetServerTextPort().NamedRecordName(9), std::u16string(64, u'x'));
 }
 
 }  // namespace
