@@ -7,17 +7,17 @@
 
 namespace vaelmoor {
 
-// Waits for: the event timer.
+// Waits for: the field handler that writes the timed event's label and time (no Part names it).
 int32_t StateOwnStateDraw::EventTimerFrames() {
   return 0;
 }
 
-// Waits for: the event timer.
+// Waits for: the timed event's label (see EventTimerFrames).
 std::string StateOwnStateDraw::EventTimerText() {
   return {};
 }
 
-// Waits for: the floating gain numbers.
+// Waits for: what sets the floating gain number (only its drawing is given).
 FloatingGain* StateOwnStateDraw::FloatingGainNumber() {
   return nullptr;
 }
