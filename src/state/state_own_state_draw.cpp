@@ -45,8 +45,8 @@ int32_t StateOwnStateDraw::OwnPetId() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->Pets().pet1State.summonedItemId : 0;
 }
 
-// Waits for: a way from this folder to the stage's TitleRows (message 928's list, in stage/,
-// which comes after this folder).
+// Constant: ui/ installs TitledOwnStateDraw over this port; it names the titles from the stage's
+// list, which comes after this folder.
 std::u16string StateOwnStateDraw::TitleText(int32_t) {
   return {};
 }

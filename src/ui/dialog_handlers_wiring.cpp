@@ -10,6 +10,7 @@
 #include "ui/interface_settings_adapter.h"
 #include "ui/scene_notice_adapter.h"
 #include "ui/server_text_adapter.h"
+#include "ui/titled_own_state_draw.h"
 
 namespace vaelmoor {
 
@@ -34,6 +35,8 @@ void InstallDialogHandlerPorts() {
   SetServerTextPort(&server_text);
   static GateDialogAdapter gate_dialog;
   SetGateDialogPort(&gate_dialog);
+  static TitledOwnStateDraw own_state_draw;
+  SetOwnStateDrawPort(&own_state_draw);
 }
 
 }  // namespace vaelmoor

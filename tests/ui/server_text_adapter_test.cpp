@@ -1,10 +1,12 @@
-// The server texts' parameters name monsters through the installed dialog layer.
+// The server texts' parameters and the scene's title tags name monsters and titles through the
+// installed dialog layer.
 #include "ui/server_text_adapter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,9 +15,13 @@
 #include "gui/gui_services.h"
 #include "stage/stage_state.h"
 #include "stage/title_rows.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "support/monster_label_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/titled_own_state_draw.h"
 #include "ui/ui_wiring.h"
+#include "world/own_state_draw_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -61,6 +67,47 @@ TEST_F(ServerTextAdapterTest, ANamedRecordParameterIsTheTitleListsName) {
   EXPECT_EQ(ServerTextResult(503, 7, 4, u""), u"Titled Sage");
   EXPECT_EQ(ServerTextResult(503, 7, 3, u""), u"");
   EXPECT_EQ(GetServerTextPort().NamedRecordName(9), std::u16string(64, u'x'));
+}
+
+class TitledOwnStateDrawTest : public ::testing::Test {
+ protected:
+  TitledOwnStateDrawTest() {
+    ResetGuiState();
+    ResetStageState();
+  }
+  ~TitledOwnStateDrawTest() override {
+    SetOwnStateDrawPort(nullptr);
+    g_pMyInfoState = nullptr;
+    ResetStageState();
+    ResetUiState();
+    ResetGuiState();
+  }
+  static TitleRow Row(int32_t key, std::u16string_view name) {
+    TitleRow r;
+    r.key = r.id = key;
+    std::copy(name.begin(), name.end(), r.name);
+    return r;
+  }
+};
+
+// A title index is the row's place in the list (not its key); an index past the list, or a
+// negative one, has no text. The own state's answers still come through.
+TEST_F(TitledOwnStateDrawTest, ATitleIndexNamesTheTitleListsRow) {
+  InstallUi();
+  OwnStateDrawPort& draw = GetOwnStateDrawPort();
+  EXPECT_EQ(draw.TitleText(0), u"");
+  GetStageState().TitleRows = {Row(5, u"Hunter"), Row(2, u"Sage")};
+  TitleRow full = Row(9, u"");
+  std::fill(std::begin(full.name), std::end(full.name), u'x');
+  GetStageState().TitleRows.push_back(full);
+  const std::pair<int32_t, std::u16string> cases[] = {
+      {0, u"Hunter"}, {1, u"Sage"}, {2, std::u16string(64, u'x')}, {3, u""}, {-1, u""}, {5, u""}};
+  for (const auto& [index, text] : cases) EXPECT_EQ(draw.TitleText(index), text) << index;
+
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  state->Character().level = 37;
+  EXPECT_EQ(draw.OwnLevel(), 37);
 }
 
 }  // namespace
