@@ -20,7 +20,7 @@ uint16_t StateMessengerOwnState::SelectedChannelIndex() {
   return static_cast<uint16_t>(GetMyCharSelect().GetChannelIndex());
 }
 
-// Waits for: a way to the option data (ui/events reads OptinData.tbl, after this folder).
+// Constant: ui/ installs UiMessengerOwnState over this port; it reads the option file's line.
 std::u16string StateMessengerOwnState::OptInText() {
   return {};
 }
@@ -58,8 +58,8 @@ void StateMessengerOwnState::OwnJobBytes(uint8_t out[4]) {
   out[3] = c.profileByte4;
 }
 
-// Waits for: a way to the stage's TargetChannelNumber (stage/, after this folder), which the
-// messenger's channel question 28008 shares with the other channel moves.
+// Constant: ui/ installs UiMessengerOwnState over this port; it stores the stage's
+// TargetChannelNumber, which comes after this folder.
 void StateMessengerOwnState::SetChannelMoveTarget(uint32_t) {}
 
 uint8_t StateMessengerOwnState::OwnLevel() {

@@ -11,6 +11,7 @@
 #include "ui/scene_notice_adapter.h"
 #include "ui/server_text_adapter.h"
 #include "ui/titled_own_state_draw.h"
+#include "ui/ui_messenger_own_state.h"
 
 namespace vaelmoor {
 
@@ -37,6 +38,8 @@ void InstallDialogHandlerPorts() {
   SetGateDialogPort(&gate_dialog);
   static TitledOwnStateDraw own_state_draw;
   SetOwnStateDrawPort(&own_state_draw);
+  static UiMessengerOwnState messenger_own_state;
+  SetMessengerOwnStatePort(&messenger_own_state);
 }
 
 }  // namespace vaelmoor

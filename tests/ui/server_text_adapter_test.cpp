@@ -1,5 +1,6 @@
-// The server texts' parameters and the scene's title tags name monsters and titles through the
-// installed dialog layer.
+// The ui adapters that answer from later folders' state through the installed dialog layer: the
+// server texts' monster and title names, the scene's title tags, the messenger's opt-in option
+// and channel move.
 #include "ui/server_text_adapter.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,14 @@
 #include "field/server_text_messages.h"
 #include "field/server_text_port.h"
 #include "gui/gui_services.h"
+#include "net/messenger_own_state_port.h"
 #include "stage/stage_state.h"
 #include "stage/title_rows.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "support/monster_label_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/events/option_values.h"
 #include "ui/titled_own_state_draw.h"
 #include "ui/ui_wiring.h"
 #include "world/own_state_draw_port.h"
@@ -108,6 +111,39 @@ TEST_F(TitledOwnStateDrawTest, ATitleIndexNamesTheTitleListsRow) {
   g_pMyInfoState = state.get();
   state->Character().level = 37;
   EXPECT_EQ(draw.OwnLevel(), 37);
+}
+
+class UiMessengerOwnStateTest : public ::testing::Test {
+ protected:
+  ~UiMessengerOwnStateTest() override {
+    SetMessengerOwnStatePort(nullptr);
+    GetOptionValues() = {};
+    ResetStageState();
+    ResetUiState();
+  }
+};
+
+// The messenger's log-in reads the opt-in from the option file's messenger line; a contact's
+// channel question stores its channel where the channel move's confirmation reads it. The own
+// state's answers still come through.
+TEST_F(UiMessengerOwnStateTest, TheMessengerReadsTheOptionLineAndSetsTheStagesChannel) {
+  InstallUi();
+  MessengerOwnStatePort& own = GetMessengerOwnStatePort();
+  EXPECT_EQ(own.OptInText(), u"");
+  GetOptionValues().OptionText[kOptionLineMessenger] = u"1";
+  GetOptionValues().OptionText[kOptionLineMessenger + 1] = u"0";
+  EXPECT_EQ(own.OptInText(), u"1");
+  own.SetChannelMoveTarget(6);
+  EXPECT_EQ(GetStageState().TargetChannelNumber, 6);
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  state->Character().job1 = 4;
+  state->Character().level = 30;
+  uint8_t job[4] = {};
+  own.OwnJobBytes(job);
+  EXPECT_EQ(job[0], 4);
+  EXPECT_EQ(own.OwnLevel(), 30);
+  g_pMyInfoState = nullptr;
 }
 
 }  // namespace
