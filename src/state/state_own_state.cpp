@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "field/party_port.h"
+#include "state/emoticon_cheat_table.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_messenger.h"
@@ -56,8 +57,8 @@ int32_t StateOwnState::SpecialSlotItemId() {
   return 0;
 }
 
-// Waits for: one owner of the pet actions' cool-down; ui/inventory keeps and sets it (400 after a
-// pet action) and no Part counts it down.
+// Constant: ui/ installs UiOwnState over this port; it reads the stage's pet cool-down, which
+// comes after this folder.
 int32_t StateOwnState::PetActionCooldown() {
   return 0;
 }
@@ -179,8 +180,10 @@ int32_t StateOwnState::CountHeldItems(int32_t itemId) {
   return total;
 }
 
-bool StateOwnState::IsEmoticonText(const std::u16string&) {
-  return true;
+// EmoticonCheat::FindText: a text one of the stored shortcuts has (case ignored); the empty text
+// counts as found.
+bool StateOwnState::IsEmoticonText(const std::u16string& text) {
+  return text.empty() || GetEmoticonCheatTable().IsTextFree(text) == 0;
 }
 
 std::u16string StateOwnState::OwnCharacterName() {

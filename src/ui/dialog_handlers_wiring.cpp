@@ -12,6 +12,7 @@
 #include "ui/server_text_adapter.h"
 #include "ui/titled_own_state_draw.h"
 #include "ui/ui_messenger_own_state.h"
+#include "ui/ui_own_state.h"
 
 namespace vaelmoor {
 
@@ -40,6 +41,8 @@ void InstallDialogHandlerPorts() {
   SetOwnStateDrawPort(&own_state_draw);
   static UiMessengerOwnState messenger_own_state;
   SetMessengerOwnStatePort(&messenger_own_state);
+  static UiOwnState own_state;
+  SetOwnStatePort(&own_state);
 }
 
 }  // namespace vaelmoor

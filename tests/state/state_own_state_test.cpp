@@ -22,6 +22,7 @@
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
 #include "objects/player_own_state_port.h"
+#include "state/emoticon_cheat_table.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_display.h"
@@ -271,6 +272,20 @@ TEST_F(StateOwnStateTest, TheFieldsQuestRefillAndPickedItemCheckReachTheirOwners
        {std::pair{8010001, true}, {8010002, false}, {0, false}, {-5, false}})
     EXPECT_EQ(GetFieldOwnStatePort().CheckPickedItem(id), known) << id;
   ResetGameDataState();
+}
+
+// The emoticon editor's shortcut-text check: a text a list already holds (case ignored) or the
+// empty text is taken; any other is free.
+TEST_F(StateOwnStateTest, TheShortcutTextCheckFindsTheStoredTexts) {
+  EmoticonCheatTable& table = GetEmoticonCheatTable();
+  table.ClearAll();
+  table.Add(2, EmoticonCheat(31, u"hi"));
+  OwnStatePort& own = GetOwnStatePort();
+  const std::pair<std::u16string, bool> cases[] = {
+      {u"hi", true}, {u"HI", true}, {u"", true}, {u"bye", false}, {u"hi!", false}};
+  for (const auto& [text, taken] : cases)
+    EXPECT_EQ(own.IsEmoticonText(text), taken) << std::string(text.begin(), text.end());
+  table.ClearAll();
 }
 
 // Message 91 carries both worn pets' growth values: a pet whose slot holds an item gets the

@@ -14,7 +14,10 @@
 #include "field/server_text_messages.h"
 #include "field/server_text_port.h"
 #include "gui/gui_services.h"
+#include "gui/own_state_port.h"
 #include "net/messenger_own_state_port.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "stage/title_rows.h"
 #include "state/my_info_state.h"
@@ -144,6 +147,27 @@ TEST_F(UiMessengerOwnStateTest, TheMessengerReadsTheOptionLineAndSetsTheStagesCh
   EXPECT_EQ(job[0], 4);
   EXPECT_EQ(own.OwnLevel(), 30);
   g_pMyInfoState = nullptr;
+}
+
+// Button 30042 of the pet window refuses while the stage's pet cool-down runs (400 after a pet
+// action, counted down by the stage); the own state's answers still come through.
+TEST_F(UiMessengerOwnStateTest, ThePetWindowReadsTheStagesPetCooldown) {
+  InstallUi();
+  OwnStatePort& own = GetOwnStatePort();
+  EXPECT_EQ(own.PetActionCooldown(), 0);
+  auto stage = std::make_unique<MyStage>();
+  g_pMyStage = stage.get();
+  stage->Actions().OwnPetCombineCooldown = 400;
+  EXPECT_EQ(own.PetActionCooldown(), 400);
+  stage->Actions().OwnPetCombineCooldown = 0;
+  EXPECT_EQ(own.PetActionCooldown(), 0);
+  g_pMyStage = nullptr;
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  state->Character().level = 12;
+  EXPECT_EQ(own.PlayerLevel(), 12);
+  g_pMyInfoState = nullptr;
+  SetOwnStatePort(nullptr);
 }
 
 }  // namespace
