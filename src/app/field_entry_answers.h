@@ -14,7 +14,8 @@ class FieldEntryAnswers final : public FieldEntryPort {
   std::u16string MyCharacterName() override;
   int32_t SelectedCharacterIndex() override;
   SelectedCharacterEntry SelectedCharacter() override;
-  // Waits for: the login reply texts of the field entry.
+  // Waits for: which text of the login answers is the login reply text (no answer stores one
+  // under that name).
   std::string LoginReplyText() override { return {}; }
   bool StealthMode() override;
 };

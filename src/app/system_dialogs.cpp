@@ -55,8 +55,8 @@ void AppSystemDialogs::BuildSystemDialogs() {
   vaelmoor::BuildSystemDialogs();
 }
 
-// Waits for: the login message window (SecondPasswordDialog) and its static 18667, which no
-// folder builds yet.
+// Waits for: the second-password dialog itself (its id, controls and layout are not given; only
+// its keypad sprites and its static 18667 are), so nothing is shown.
 void AppSystemDialogs::OpenSecondPasswordDialog(int32_t) {}
 
 }  // namespace vaelmoor

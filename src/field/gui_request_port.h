@@ -17,7 +17,8 @@ class GuiRequestPort {
 // Installed until the owner installs its own: no pending name.
 class NullGuiRequestPort final : public GuiRequestPort {
  public:
-  // Waits for: the dialog handler that keeps the pending name text.
+  // Waits for: the handlers that set the pending name (they are called only "a handler asking
+  // for something by character name"; none is named).
   std::u16string PendingNameText() override { return {}; }
 };
 

@@ -1,9 +1,13 @@
 #include "gamedata/gui_item_rules.h"
 
+#include <vector>
+
 #include "gamedata/item_database.h"
 #include "gamedata/item_id_rules.h"
 #include "gamedata/item_records.h"
+#include "gamedata/pet_data.h"
 #include "gamedata/skill_tables.h"
+#include "gamedata/word_filter.h"
 
 namespace vaelmoor {
 
@@ -54,7 +58,7 @@ bool GuiItemRules::FindSection6(int32_t itemId, int32_t* kind, int32_t* subkind)
   return true;
 }
 
-// Waits for: the item table's section 25 grades.
+// Waits for: the grade byte's place in the section-25 record (its layout names no grade).
 bool GuiItemRules::FindSection25Grade(int32_t, uint8_t*) {
   return false;
 }
@@ -70,7 +74,8 @@ bool GuiItemRules::FindPetRequirements(int32_t, int8_t*) {
   return false;
 }
 
-// Waits for: the skill toggle flags.
+// Waits for: the skill information records with their toggle flag (no folder loads them and
+// no table file for them is given).
 bool GuiItemRules::FindSkillToggleFlag(int32_t, uint8_t*) {
   return false;
 }
@@ -83,14 +88,21 @@ bool GuiItemRules::IsItemKind6(int32_t itemId) {
   return GetItemDatabase().IsItemKind6(itemId);
 }
 
-// Waits for: the pet state table.
-bool GuiItemRules::FindPetState(int32_t, uint8_t*) {
-  return false;
+// The pet record's byte 448, its column D.
+bool GuiItemRules::FindPetState(int32_t petItemId, uint8_t* state) {
+  const PetRecord* pet = GetItemDatabase().FindPet(petItemId);
+  if (pet == nullptr) return false;
+  if (state != nullptr) *state = pet->byteD;
+  return true;
 }
 
-// Waits for: the emoticon table.
-bool GuiItemRules::EmoticonIdAt(int32_t, int32_t, int32_t*) {
-  return false;
+// The emoticon lists are the word filter's four lists of 76-byte records, the id first.
+bool GuiItemRules::EmoticonIdAt(int32_t category, int32_t index, int32_t* id) {
+  if (category < 0 || category >= WordFilter::kListCount || index < 0) return false;
+  const std::vector<WordFilterEntry>& list = GetWordFilter().list(category);
+  if (static_cast<size_t>(index) >= list.size()) return false;
+  if (id != nullptr) *id = list[static_cast<size_t>(index)].id;
+  return true;
 }
 
 bool GuiItemRules::FindBuiltinSkill(int32_t id, std::u16string* name, uint8_t* maxLevel,

@@ -25,8 +25,7 @@ class GuiItemRules final : public ItemRulesPort {
   bool FindSkillToggleFlag(int32_t skillId, uint8_t* toggle) override;
   int32_t GetItemValueC(int32_t itemId) override;
   bool IsItemKind6(int32_t itemId) override;
-  // The pet state, the emoticon lists and the built-in skill entries come with their owners'
-  // records; until then: none.
+  // The pet record's state byte, the word filter's emoticon lists and the built-in skill entries.
   bool FindPetState(int32_t petItemId, uint8_t* state) override;
   bool EmoticonIdAt(int32_t category, int32_t index, int32_t* id) override;
   bool FindBuiltinSkill(int32_t id, std::u16string* name, uint8_t* maxLevel,

@@ -25,8 +25,6 @@ class MessengerPort {
 // Installed until the owner installs its own: nothing dispatched, nothing reset or noticed.
 class NullMessengerPort final : public MessengerPort {
  public:
-  // Waits for: the messenger's own handlers of the guild lists, wars and castles, friends, blocks
-  // and masters.
   void Dispatch(uint16_t, const uint8_t*, int32_t) override {}
   void ConnectFailed() override {}
   void ResetState() override {}

@@ -23,7 +23,6 @@ class MessengerScenePort {
 // Installed until the owner installs its own: no preview object.
 class NullMessengerScenePort final : public MessengerScenePort {
  public:
-  // Waits for: the character view's preview object.
   bool ShowOnPreview(const uint8_t*, int32_t, const std::u16string&, uint8_t) override {
     return false;
   }

@@ -9,7 +9,8 @@ namespace vaelmoor {
 // clear. Main thread.
 class OwnPlayerView final : public LocalPlayerPort {
  public:
-  // Waits for: the local player's restriction flag.
+  // Waits for: which byte of the local player is its restricted flag (named only so, with no
+  // writer; the restricted-view byte of the name tags is another).
   bool LocalPlayerRestricted() const override { return false; }
   bool LocalPlayerExists() const override;
   // Set while the character is in soul form.

@@ -1,7 +1,10 @@
 #include "scripting/script_quest_answers.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
+#include "gamedata/quest_tables.h"
 #include "scripting/lua_dispatcher.h"
 #include "scripting/quest_progress.h"
 #include "scripting/quest_table.h"
@@ -21,6 +24,17 @@ const QuestRecord* TableRecord(uint32_t questId, int32_t* index = nullptr) {
     if (index != nullptr) *index = i;
     return &table.records[i];
   }
+  return nullptr;
+}
+
+// The quest list record (of the loaded count) whose quest key is the quest id's number, or null.
+const QuestDialogRecord* ListRecord(uint32_t questId) {
+  const QuestArrays& arrays = GetQuestArrays();
+  const size_t count =
+      std::min(arrays.dialogList.size(), static_cast<size_t>(std::max(arrays.dialogCount, 0)));
+  for (size_t i = 0; i < count; ++i)
+    if (static_cast<uint32_t>(arrays.dialogList[i].words[0]) + 1 == questId)
+      return &arrays.dialogList[i];
   return nullptr;
 }
 
@@ -73,6 +87,28 @@ std::u16string ScriptQuestAnswers::QuestTableStepText(uint32_t questId, int32_t 
   const QuestRecord* record = TableRecord(questId);
   if (record == nullptr || step < 0 || step >= 4) return {};
   return std::u16string(record->stepTexts[step]);
+}
+
+int32_t ScriptQuestAnswers::QuestRecordLevel(uint32_t questId) {
+  const QuestDialogRecord* record = ListRecord(questId);
+  return record != nullptr ? record->bytes[0] : 0;
+}
+
+std::u16string ScriptQuestAnswers::QuestRecordText(uint32_t questId) {
+  const QuestDialogRecord* record = ListRecord(questId);
+  if (record == nullptr) return {};
+  // A text that fills its whole field has no terminator.
+  return std::u16string(record->text,
+                        std::find(std::begin(record->text), std::end(record->text), u'\0'));
+}
+
+void ScriptQuestAnswers::MarkQuestRead(int32_t questId) {
+  if (g_pMyInfoState == nullptr) return;
+  OwnQuests& quests = g_pMyInfoState->Quests();
+  uint8_t& viewed = quests.viewedQuests[questId - 1];
+  if (viewed != 0) return;
+  viewed = 1;
+  --quests.newQuestCount;
 }
 
 bool ScriptQuestAnswers::QuestProgressStep(int32_t questId, int32_t* step) {

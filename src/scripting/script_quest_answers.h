@@ -8,18 +8,18 @@
 
 namespace vaelmoor {
 
-// The quest trees' questions answered from the quest scripts on ScriptState, the quest table
-// and the own state's quest records. The quest records file, the read marks and the event
-// quests belong to other owners and keep their null answers here.
+// The quest trees' questions answered from the quest scripts on ScriptState, the quest table,
+// the quest list records and the own state's quest records and viewed quests. The event quests
+// keep their null answers here.
 class ScriptQuestAnswers final : public QuestScriptPort {
  public:
   int32_t QuestInteger(const char* function, int32_t questId, int32_t index) override;
   std::u16string QuestName(int32_t questId) override;
   std::vector<std::u16string> QuestTexts(const char* function, int32_t questId) override;
-  // Waits for: the quest records of the quest window.
-  int32_t QuestRecordLevel(uint32_t) override { return 0; }
-  // Waits for: the quest records of the quest window.
-  std::u16string QuestRecordText(uint32_t) override { return {}; }
+  // The quest list record whose quest key is the quest id's number: its needed-level byte
+  // (offset 1) and its joined text; 0 and empty without one.
+  int32_t QuestRecordLevel(uint32_t questId) override;
+  std::u16string QuestRecordText(uint32_t questId) override;
   int32_t QuestTableLevel(uint32_t questId) override;
   int32_t QuestTableIndex(uint32_t questId) override;
   std::u16string QuestTableName(uint32_t questId) override;
@@ -28,11 +28,12 @@ class ScriptQuestAnswers final : public QuestScriptPort {
   int32_t QuestTableState(uint32_t) override { return -1; }
   std::u16string QuestTableStepText(uint32_t questId, int32_t step) override;
   bool QuestProgressStep(int32_t questId, int32_t* step) override;
-  // Waits for: the quest window's read marks.
-  void MarkQuestRead(int32_t) override {}
-  // Waits for: the event quests.
+  // The viewed-quest map, keyed by quest number (the quest id less 1); the count of new quests
+  // drops when the entry was 0.
+  void MarkQuestRead(int32_t questId) override;
+  // Waits for: the event page's quest list (no Part gives its entries or their source).
   bool FindEventQuest(int32_t, EventQuestEntry*) override { return false; }
-  // Waits for: the event quests.
+  // Waits for: the event page's quest list (see FindEventQuest).
   EventQuestStatus CurrentEventQuest() override { return {}; }
 };
 

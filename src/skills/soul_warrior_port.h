@@ -18,7 +18,6 @@ class SoulWarriorPort {
 // Without the state no soul is selected (soul-warrior skills are refused before the level check).
 class NullSoulWarriorPort final : public SoulWarriorPort {
  public:
-  // Waits for: the soul window and its soul slots.
   int32_t SelectedSoul() override { return -1; }
   int32_t CheckSoulSkillLevel(int32_t, int32_t) override { return 1; }
 };

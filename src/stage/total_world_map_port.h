@@ -14,7 +14,8 @@ class TotalWorldMapPort {
 // No whole-world map window yet: nothing is drawn.
 class NullTotalWorldMapPort final : public TotalWorldMapPort {
  public:
-  // Waits for: the whole-world map window and its drawing.
+  // Waits for: the drawing steps of the whole-world map (the stage's update keeps its state and
+  // hover area, but no drawing of the panel is given).
   void DrawTotalWorldMap() override {}
 };
 

@@ -18,7 +18,8 @@ class AppearanceFlagsPort {
 // No event, no costume.
 class NullAppearanceFlagsPort final : public AppearanceFlagsPort {
  public:
-  // Waits for: the event and costume features that set these flags.
+  // Waits for: names for the three flags (the appearance rules call them only "a global event
+  // flag", "a second global flag" and "a global costume flag") and the features that set them.
   int32_t EventFlag() override { return 0; }
   bool SecondEventFlag() override { return false; }
   int32_t CostumeFlag() override { return 0; }

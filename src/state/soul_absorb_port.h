@@ -22,6 +22,9 @@ class SoulAbsorbPort {
 // No local player: nothing absorbed.
 class NullSoulAbsorbPort final : public SoulAbsorbPort {
  public:
+  // Waits for: the local player's absorb amount and kind fields and CVaelmoor_Musa::FindSoulSlot
+  // (neither is built), a name for the global soul option and the per-theme soul value table
+  // (neither is given).
   bool PlayerExists() override { return false; }
   void SetPlayerAbsorb(int32_t, int32_t) override {}
   bool CurrentSoulSlotKind(int32_t& /*kind*/) override { return false; }

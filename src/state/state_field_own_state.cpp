@@ -1,5 +1,6 @@
 #include "state/state_field_own_state.h"
 
+#include "gamedata/item_database.h"
 #include "net/field_msg_header.h"
 #include "objects/musa_window.h"
 #include "platform/clock.h"
@@ -82,6 +83,14 @@ void StateFieldOwnState::UpdateUseItemQuestButtons() {
 
 void StateFieldOwnState::RefreshQuestGoals() {
   GetOwnQuestScriptPort().FillQuestProgressList();
+}
+
+void StateFieldOwnState::RefreshAvailableQuests() {
+  GetOwnQuestScriptPort().FillQuestProgressList();
+}
+
+bool StateFieldOwnState::CheckPickedItem(int32_t id) {
+  return GetItemDatabase().GetItemName(id) != nullptr;
 }
 
 // The summoned pet's item id as message 100 read it from pocket 5.

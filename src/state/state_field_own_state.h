@@ -8,9 +8,8 @@ namespace vaelmoor {
 
 // The field's view of the own character state (g_pMyInfoState). The inventory request flag
 // with its timer and the item cooldown groups are kept here until the state carries them; the
-// windows' busy flags, the use counter, the pets, the match states, the job-growth byte, the
-// status values and the picked-item check are not kept by the state yet and answer their
-// neutral values.
+// use counter, the match states, the entry allowance and the status flag have no writer yet and
+// answer their neutral values.
 class StateFieldOwnState final : public FieldOwnStatePort {
  public:
   // MyInfoState::IsBusy; false without a state.
@@ -19,11 +18,11 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   // seconds have passed (TickCount), so a lost answer never blocks the requests for good.
   bool ItemRequestPending() override;
   void StartItemRequest(int32_t timer) override;
-  // Waits for: the item use counter.
+  // Waits for: a writer of the counter that holds items 8871611..8871671 (no Part sets it).
   int32_t ItemUseCounter() override { return 0; }
   bool CheckItemKind47Use(int32_t) override { return true; }
   int32_t PetId() override;
-  // Waits for: the own status flag.
+  // Waits for: a writer of the flag the status message reports at byte 252 (no Part sets it).
   bool StatusFlag() override { return false; }
   bool HoldsStatusItem() override;
   int32_t StatusValue() override { return 1; }
@@ -37,8 +36,8 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   // state messages, the copies and the small stored messages. Message 1841 is taken before the
   // stage entry too; every other one only once the state is loaded. Unknown ids change nothing.
   void OnStateMessage(uint32_t id, const uint8_t* record, size_t size) override;
-  // Waits for: the available quest list.
-  void RefreshAvailableQuests() override {}
+  // The character's values changed (message 80): the available-quest list again.
+  void RefreshAvailableQuests() override;
   // After a quest's progress: the list of quests under way again.
   void RefreshQuestGoals() override;
   // The item quest window, through the quest scripts.
@@ -50,10 +49,10 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   int64_t Money() override;
   void SetHpSp(int32_t hp, int32_t sp) override;
   void FillHpSp() override;
-  // Waits for: the own match state byte (2 = in a match); neither the state nor the battle
-  // match keeps one yet.
+  // Waits for: the match handlers' match state (2 = in a match); no Part names the messages
+  // that set it, and neither the state nor the battle match keeps one.
   int32_t MatchState() override { return 0; }
-  // Waits for: the battle match.
+  // Waits for: the second match state's writer (no Part names it).
   int32_t SecondMatchState() override { return 0; }
   // Pet 0 is the pet worn in equipment slot 10, pet 1 the one in slot 15; each is set while its
   // slot holds an item, and its previous value is the growth value its pet state keeps.
@@ -70,15 +69,16 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   uint8_t JobGrowthByte() override;
   // The level byte; the entry allowance is not kept by the state yet.
   int32_t Level() override;
-  // Waits for: the entry allowance.
+  // Waits for: the entry-allowance byte's writer (no Part names the message that sets it).
   int32_t EntryAllowance() override { return 0; }
   // The PvP points message 723 stored.
   int32_t Value723() override;
-  // Waits for: the picked item check.
-  bool CheckPickedItem(int32_t) override { return false; }
+  // Whether the item database knows the item (the pick-up sound plays only then).
+  bool CheckPickedItem(int32_t id) override;
   void ShowTitle(const std::u16string& text, uint32_t a, uint32_t b) override;
   void UpdateUseItemQuestButtons() override;
-  // Waits for: the steps after the own info.
+  // Waits for: the steps of MyInfoState::AfterFieldMsg101 ("finish the own-info update" is all
+  // a Part says of it).
   void AfterOwnInfo() override {}
 
   // The answer of the request frees the flag; the timer counts down in the state's steps.

@@ -20,7 +20,7 @@ uint16_t StateMessengerOwnState::SelectedChannelIndex() {
   return static_cast<uint16_t>(GetMyCharSelect().GetChannelIndex());
 }
 
-// Waits for: the messenger's opt-in text.
+// Constant: ui/ installs UiMessengerOwnState over this port; it reads the option file's line.
 std::u16string StateMessengerOwnState::OptInText() {
   return {};
 }
@@ -38,18 +38,28 @@ int32_t StateMessengerOwnState::WarState() {
   return g_pMyInfoState != nullptr ? static_cast<int32_t>(g_pMyInfoState->War().warState) : 0;
 }
 
-// Waits for: the local player's update flag.
+// Waits for: which byte of the local player its per-frame update reads (no Part names it).
 void StateMessengerOwnState::SetLocalPlayerUpdateFlag() {}
 
 std::u16string StateMessengerOwnState::OwnCharacterName() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->Character().Name() : std::u16string();
 }
 
+// The class and the three growth steps, the four values the own job name is formatted from.
 void StateMessengerOwnState::OwnJobBytes(uint8_t out[4]) {
-  out[0] = out[1] = out[2] = out[3] = 0;
+  if (g_pMyInfoState == nullptr) {
+    out[0] = out[1] = out[2] = out[3] = 0;
+    return;
+  }
+  const OwnCharacter& c = g_pMyInfoState->Character();
+  out[0] = c.job1;
+  out[1] = c.job2;
+  out[2] = c.profileByte3;
+  out[3] = c.profileByte4;
 }
 
-// Waits for: the channel move.
+// Constant: ui/ installs UiMessengerOwnState over this port; it stores the stage's
+// TargetChannelNumber, which comes after this folder.
 void StateMessengerOwnState::SetChannelMoveTarget(uint32_t) {}
 
 uint8_t StateMessengerOwnState::OwnLevel() {

@@ -4,9 +4,9 @@
 
 namespace vaelmoor {
 
-// The messenger's view of the own character: its index and name, the chosen channel and the
-// war state. The opt-in option, the guild grade, the job bytes and the channel-move target
-// have no keeper here yet and answer as the null twin does.
+// The messenger's view of the own character: its index, name and job bytes, the chosen channel,
+// the guild grade and the war state. The opt-in option and the channel-move target are kept by
+// later folders: ui/'s UiMessengerOwnState wraps this class and answers them.
 class StateMessengerOwnState final : public MessengerOwnStatePort {
  public:
   uint32_t OwnCharacterId() override;

@@ -1,11 +1,18 @@
 #include "state/state_own_state.h"
 
 #include <cstring>
+#include <vector>
 
+#include "field/party_port.h"
+#include "state/emoticon_cheat_table.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_messenger.h"
 #include "state/own_party.h"
+#include "state/own_pets.h"
+#include "state/own_quests.h"
 #include "state/own_stats.h"
+#include "state/rar_oda_table.h"
 
 namespace vaelmoor {
 namespace {
@@ -38,34 +45,39 @@ uint16_t StateOwnState::SkillPoints() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->Stats().skillPoints : 0;
 }
 
-// Waits for: the excluded skill.
+// Waits for: a writer of the excluded skill id (the skill window only reads it; no message sets
+// it).
 int32_t StateOwnState::ExcludedSkillId() {
   return 0;
 }
 
-// Waits for: the special slot.
+// Waits for: which of the special slots (codes 14, 19-22) the inventory's static 11089 shows;
+// no Part names the slot.
 int32_t StateOwnState::SpecialSlotItemId() {
   return 0;
 }
 
-// Waits for: the pet actions' cooldown.
+// Constant: ui/ installs UiOwnState over this port; it reads the stage's pet cool-down, which
+// comes after this folder.
 int32_t StateOwnState::PetActionCooldown() {
   return 0;
 }
 
-// Waits for: the pet item in use.
+// The pet in use is the summoned one.
 int32_t StateOwnState::PetItemIdInUse() {
-  return 0;
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Pets().pet1State.summonedItemId : 0;
 }
 
-// Waits for: the quest window's unseen entries.
+// Quests that may be taken now and were not viewed yet.
 int32_t StateOwnState::UnseenQuestEntries() {
-  return 0;
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Quests().newQuestCount : 0;
 }
 
-// Waits for: the messenger's rows.
-int32_t StateOwnState::MessengerRowCount(int32_t) {
-  return 0;
+// The count of a row of the messenger's list 71455; a row past the counts has none.
+int32_t StateOwnState::MessengerRowCount(int32_t row) {
+  if (g_pMyInfoState == nullptr || row < 0) return 0;
+  const std::vector<int32_t>& counts = g_pMyInfoState->Messenger().relationRowCounts;
+  return static_cast<size_t>(row) < counts.size() ? counts[static_cast<size_t>(row)] : 0;
 }
 
 // The party flag the party table (message 418) sets and the leave clears.
@@ -73,9 +85,10 @@ bool StateOwnState::InGroup() {
   return g_pMyInfoState != nullptr && g_pMyInfoState->Party().inParty != 0;
 }
 
-// Waits for: the party list's leader row in the state (only ui/static keeps the member list).
+// The party table's first member is its leader; 0 without a party table.
 int32_t StateOwnState::GroupLeaderId() {
-  return 0;
+  const std::vector<PartyMemberEntry> members = GetPartyPort().PartyMembers();
+  return members.empty() || members.front().index < 0 ? 0 : members.front().index;
 }
 
 OwnSkillRow StateOwnState::SkillRow(int32_t tab, int32_t row) {
@@ -94,42 +107,40 @@ OwnSkillRow StateOwnState::SkillRow(int32_t tab, int32_t row) {
   return out;
 }
 
-// Waits for: the toggled skill list.
-bool StateOwnState::ToggleListContains(int32_t) {
-  return false;
+// The toggle-skill list is the RarOda skill table.
+bool StateOwnState::ToggleListContains(int32_t skillId) {
+  return IdRecordListContains(skillId);
 }
 
-// Waits for: the toggled skill list.
-bool StateOwnState::ToggleListLookup(int32_t) {
-  return false;
+bool StateOwnState::ToggleListLookup(int32_t skillId) {
+  return IsRarOdaBandSkill(1, skillId);
 }
 
-// Waits for: the toggled skill list.
-uint8_t StateOwnState::ToggleRequirement(int32_t) {
-  return 0;
+uint8_t StateOwnState::ToggleRequirement(int32_t skillId) {
+  return static_cast<uint8_t>(RecordListFindByte(skillId));
 }
 
-// Waits for: the toggled skill list.
+// Waits for: the toggle-skill capacity byte (read only; no message or Part writes it).
 uint8_t StateOwnState::ToggleCapacity() {
   return 0;
 }
 
-// Waits for: the toggled skill list.
+// Waits for: the selected toggle-skill row (read only; no message or Part writes it).
 int8_t StateOwnState::SelectedToggleRow() {
   return -1;
 }
 
-// Waits for: the toggled skill gauge.
-int32_t StateOwnState::ToggleGaugeMaximum(int32_t) {
-  return 0;
+int32_t StateOwnState::ToggleGaugeMaximum(int32_t skillId) {
+  return RecordListFindLast(skillId);
 }
 
-// Waits for: the skill view.
+// Waits for: the field message that sets the received skill view and its per-tab levels (no
+// Part names its id or layout).
 bool StateOwnState::SkillViewReceived() {
   return false;
 }
 
-// Waits for: the skill view.
+// Waits for: the received skill view's per-tab levels (see SkillViewReceived).
 bool StateOwnState::ReceivedSkillLevel(int32_t, int32_t, uint8_t*) {
   return false;
 }
@@ -169,8 +180,10 @@ int32_t StateOwnState::CountHeldItems(int32_t itemId) {
   return total;
 }
 
-bool StateOwnState::IsEmoticonText(const std::u16string&) {
-  return true;
+// EmoticonCheat::FindText: a text one of the stored shortcuts has (case ignored); the empty text
+// counts as found.
+bool StateOwnState::IsEmoticonText(const std::u16string& text) {
+  return text.empty() || GetEmoticonCheatTable().IsTextFree(text) == 0;
 }
 
 std::u16string StateOwnState::OwnCharacterName() {

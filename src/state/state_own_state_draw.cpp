@@ -7,17 +7,17 @@
 
 namespace vaelmoor {
 
-// Waits for: the event timer.
+// Waits for: the field handler that writes the timed event's label and time (no Part names it).
 int32_t StateOwnStateDraw::EventTimerFrames() {
   return 0;
 }
 
-// Waits for: the event timer.
+// Waits for: the timed event's label (see EventTimerFrames).
 std::string StateOwnStateDraw::EventTimerText() {
   return {};
 }
 
-// Waits for: the floating gain numbers.
+// Waits for: what sets the floating gain number (only its drawing is given).
 FloatingGain* StateOwnStateDraw::FloatingGainNumber() {
   return nullptr;
 }
@@ -45,8 +45,8 @@ int32_t StateOwnStateDraw::OwnPetId() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->Pets().pet1State.summonedItemId : 0;
 }
 
-// Waits for: a way from this folder to the stage's TitleRows (message 928's list, in stage/,
-// which comes after this folder).
+// Constant: ui/ installs TitledOwnStateDraw over this port; it names the titles from the stage's
+// list, which comes after this folder.
 std::u16string StateOwnStateDraw::TitleText(int32_t) {
   return {};
 }

@@ -5,8 +5,9 @@
 namespace vaelmoor {
 
 // The scene draw pass's view of the own character state: life, mana, level, faction and the
-// guild-war names. The timed event, the floating gain and the title list have no keeper in the
-// state yet and answer as the null twin does; so does everything without a state.
+// guild-war names. The timed event and the floating gain have no writer yet and answer as the
+// null twin does, as does everything without a state; ui/'s TitledOwnStateDraw wraps this class
+// and answers the titles.
 class StateOwnStateDraw final : public OwnStateDrawPort {
  public:
   int32_t EventTimerFrames() override;

@@ -35,18 +35,20 @@ int32_t StatePlayerOwnState::MyGuildSide() {
   return -1;
 }
 
-// Waits for: the special look.
+// Waits for: the field message that sets the special look flag (no Part names it).
 uint8_t StatePlayerOwnState::SpecialLookFlag() {
   return 0;
 }
 
-// Waits for: the PC room type.
+// Waits for: the internet-cafe type's place in the login reply (no Part gives it).
 int32_t StatePlayerOwnState::PcBangType() {
   return 0;
 }
 
-// Waits for: the skill use record.
-void StatePlayerOwnState::RecordSkillUse(int32_t, int32_t) {}
+// The skill-use map the hit reports read a cast's serial from.
+void StatePlayerOwnState::RecordSkillUse(int32_t useSkillId, int32_t serial) {
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->SetSkillMapValue(useSkillId, serial);
+}
 
 int32_t StatePlayerOwnState::EquippedItemId(int32_t slot) {
   if (g_pMyInfoState == nullptr) return 0;
@@ -66,7 +68,7 @@ int32_t StatePlayerOwnState::HitPoints() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->Stats().hp : 0;
 }
 
-// Waits for: the skill lock.
+// Waits for: the field messages that set the skill-lock byte (no Part names them).
 uint8_t StatePlayerOwnState::SkillLock() {
   return 0;
 }

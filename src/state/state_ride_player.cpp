@@ -44,19 +44,18 @@ uint8_t StateRidePlayer::PetFlagByte() {
   return pet != nullptr ? pet->ridden : 0;
 }
 
-// The character keeps no guild byte, ride lock or form byte of the ride check yet: 0, as with no
-// port.
-// Waits for: the players' guild byte.
+// The ride check names none of these three bytes of the player object: 0, as with no port.
+// Waits for: which byte of the player object the ride check's guild test reads (unnamed).
 uint8_t StateRidePlayer::PlayerGuildByte() {
   return 0;
 }
 
-// Waits for: the ride lock.
+// Waits for: which byte of the player object is its ride lock (unnamed).
 uint8_t StateRidePlayer::PlayerRideLock() {
   return 0;
 }
 
-// Waits for: the players' form byte.
+// Waits for: which byte of the player object is the ride check's form byte (unnamed).
 uint8_t StateRidePlayer::PlayerFormByte() {
   return 0;
 }

@@ -7,12 +7,14 @@
 
 namespace vaelmoor {
 
-// Waits for: the players' side value.
+// Waits for: which own-state byte is the player's group value of the shop discount (unnamed,
+// with no writer).
 int32_t StateShopState::PlayerSideValue() {
   return -1;
 }
 
-// Waits for: the game state's side flag.
+// Waits for: which byte of the own player is its group byte of the shop discount (unnamed, with
+// no writer).
 int32_t StateShopState::GameStateSideFlag() {
   return -1;
 }

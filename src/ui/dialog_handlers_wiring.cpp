@@ -10,6 +10,9 @@
 #include "ui/interface_settings_adapter.h"
 #include "ui/scene_notice_adapter.h"
 #include "ui/server_text_adapter.h"
+#include "ui/titled_own_state_draw.h"
+#include "ui/ui_messenger_own_state.h"
+#include "ui/ui_own_state.h"
 
 namespace vaelmoor {
 
@@ -34,6 +37,12 @@ void InstallDialogHandlerPorts() {
   SetServerTextPort(&server_text);
   static GateDialogAdapter gate_dialog;
   SetGateDialogPort(&gate_dialog);
+  static TitledOwnStateDraw own_state_draw;
+  SetOwnStateDrawPort(&own_state_draw);
+  static UiMessengerOwnState messenger_own_state;
+  SetMessengerOwnStatePort(&messenger_own_state);
+  static UiOwnState own_state;
+  SetOwnStatePort(&own_state);
 }
 
 }  // namespace vaelmoor

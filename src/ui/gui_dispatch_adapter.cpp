@@ -15,17 +15,16 @@ void GuiDispatchAdapter::ApplyChatTabFilter(int32_t, int32_t, int32_t mode) {
   vaelmoor::ApplyChatTabFilter(mode);
 }
 
-// No handler gives the re-apply of the option controls yet: the boxes stay as they are and only
-// the flags are sent again.
-// Waits for: the option controls.
+// Waits for: the steps of re-applying the option controls (a Part names the call only); the
+// boxes stay as they are and only the flags are sent again.
 void GuiDispatchAdapter::ApplyOptionControls() {}
 
 void GuiDispatchAdapter::SendOptionFlags() {
   SendOptionSwitches();
 }
 
-// Only the event window's refresh switches are reset; its panels' reset is not built yet.
-// Waits for: the item list controls.
+// Waits for: which panels and tab controls of dialog 73001 the reset hides (no Part lists
+// them); the three refresh switches are cleared.
 void GuiDispatchAdapter::FillItemListControls() {
   StageState& s = GetStageState();
   s.EventRankingTabOpen = 0;

@@ -8,8 +8,8 @@ void GuiHandlersAdapter::CloseGameDialogs(int32_t value) {
   vaelmoor::CloseGameDialogs(static_cast<uint32_t>(value));
 }
 
-// Dialog 70773 is built, but what fills it for the kept upgrade item is not given yet.
-// Waits for: the inventory upgrade dialog.
+// Waits for: the fill of the upgrade dialog 70773 (a Part says only "fills it from the
+// inventory"; no Part gives its controls' contents).
 void GuiHandlersAdapter::OnInvenUpgradeDialog() {}
 
 }  // namespace vaelmoor

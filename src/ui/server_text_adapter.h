@@ -8,16 +8,17 @@
 
 namespace vaelmoor {
 
-// The server texts' side of the windows: the community panel's reset (the item count window)
-// after 984. Main thread.
+// The server texts' side of the windows: the monster and title names of the parameters and the
+// community panel's reset (the item count window) after 984. Main thread.
 class ServerTextAdapter final : public ServerTextPort {
  public:
   // The encyclopedia's entry name, as the monster labels ask it.
   std::u16string MonsterDictionaryName(int32_t id) override;
   // Waits for: the table of named entries GetNamedEntryText copies from (no folder loads it).
   std::u16string NamedEntryText(int32_t) override { return {}; }
-  // Waits for: the quest texts' NamedRecordList (no folder loads it).
-  std::optional<std::u16string> NamedRecordName(int32_t) override { return std::nullopt; }
+  // The list of 144-byte records (an i32 id, then a wide name) is the stage's title list,
+  // TitleRows, which message 928 fills.
+  std::optional<std::u16string> NamedRecordName(int32_t id) override;
   // Waits for: the stage's web-window pending flags and its mode flag.
   bool WebWindowOrStageModePending() override { return false; }
   // Waits for: the stage's wait counter and its count-down.

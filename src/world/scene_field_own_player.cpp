@@ -44,8 +44,8 @@ void SceneFieldOwnPlayer::SetDeathState(int32_t state) {
   if (jObject_MyPlayer* me = ScenePlayer()) me->m_dead = state;
 }
 
-// Waits for: a revive countdown field on the own player and the step that counts it down
-// (the player object has neither).
+// Waits for: what counts the own player's revive countdown down and what its end does (the death
+// message only sets it), so the player object keeps no such field.
 void SceneFieldOwnPlayer::SetReviveCountdown(int32_t) {}
 
 void SceneFieldOwnPlayer::SetMode(int32_t mode) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "gamedata/gamedata_state.h"
 #include "gamedata/gate_item_port.h"
 #include "gamedata/item_database.h"
@@ -120,6 +124,49 @@ TEST_F(GamedataWiringTest, TheBuffItemGateReadsTheItemFilesKindAndGrade) {
   held.itemId = 8800999;
   EXPECT_TRUE(CanApplyBuffItem(2)) << "an item without a record";
   EXPECT_EQ(GetGateItemPort().CheckItemUse(8800100), GetItemDatabase().CheckItemUse(8800100));
+}
+
+// The emoticon cells read the word filter's four lists by category and index; the pet sale reads
+// the pet record's state byte (column D).
+TEST_F(GamedataWiringTest, EmoticonIdsAreTheWordListsAndThePetStateIsColumnD) {
+  std::vector<uint8_t> lists;
+  const std::vector<std::vector<std::pair<std::u16string, std::u16string>>> words = {
+      {{u"7", u"Smile"}}, {}, {{u"31", u"Wave"}, {u"45", u"Nod"}}, {}};
+  for (const auto& list : words) {
+    test::AddWordField(lists, std::u16string(1, static_cast<char16_t>(u'0' + list.size())));
+    for (const auto& [id, text] : list) {
+      test::AddWordField(lists, id);
+      test::AddWordField(lists, text);
+      test::AddWordField(lists, u"0");
+      test::AddWordField(lists, u"0");
+    }
+  }
+  test::WriteBytes("M000012.spr", lists);
+  ASSERT_EQ(GetWordFilter().Load(u"M000012.spr"), 1);
+  ItemRulesPort& rules = GetItemRulesPort();
+  const struct {
+    int32_t category, index;
+    bool found;
+    int32_t id;
+  } cases[] = {{0, 0, true, 7},  {2, 1, true, 45},  {2, 2, false, 0}, {1, 0, false, 0},
+               {4, 0, false, 0}, {-1, 0, false, 0}, {0, -1, false, 0}};
+  for (const auto& c : cases) {
+    int32_t id = 0;
+    EXPECT_EQ(rules.EmoticonIdAt(c.category, c.index, &id), c.found)
+        << c.category << "/" << c.index;
+    EXPECT_EQ(id, c.id) << c.category << "/" << c.index;
+  }
+
+  test::EtbWriter pets(1, 10);
+  for (const char16_t* c : {u"A", u"D"}) pets.IntColumn(c);
+  pets.TextColumn(u"B");
+  pets.Set(0, 0, u"A", 9210035).Set(0, 0, u"D", 2);
+  pets.Save("Pet.etb");
+  ASSERT_EQ(GetItemDatabase().LoadPetFile(u"Pet.etb"), 1);
+  uint8_t state = 0;
+  EXPECT_TRUE(rules.FindPetState(9210035, &state));
+  EXPECT_EQ(state, 2);
+  EXPECT_FALSE(rules.FindPetState(9210045, &state));
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "gamedata/quest_tables.h"
 #include "gui/npc_sell_script_port.h"
 #include "gui/quest_script_port.h"
 #include "objects/object_script_port.h"
@@ -141,6 +143,38 @@ TEST_F(ScriptingWiringTest, TheQuestMessagesAndTheRewardTableReachTheOwnStatesRe
   EXPECT_EQ(GetScriptingState().RewardQuestId, 7);
   EXPECT_EQ(GetScriptingState().QuestRewardSlots[0].rewardId, 701);
   EXPECT_EQ(GetScriptingState().QuestRewardSlots[0].count, 5);
+}
+
+// The quest window's available tab reads the quest list record by its quest key (the quest id's
+// number): the needed-level byte and the joined text. Viewing a quest marks it viewed once and
+// lowers the new-quest count only the first time.
+TEST_F(ScriptingWiringTest, TheAvailableTabReadsTheQuestListRecordsAndMarksQuestsViewed) {
+  InstallScripting();
+  QuestArrays& arrays = GetQuestArrays();
+  arrays.dialogList.assign(3, QuestDialogRecord{});
+  arrays.dialogList[1].words[0] = 41;
+  arrays.dialogList[1].bytes[0] = 25;
+  std::copy_n(u"Find the wolves", 15, arrays.dialogList[1].text);
+  arrays.dialogList[2].words[0] = 50;  // past the loaded count
+  arrays.dialogList[2].bytes[0] = 9;
+  arrays.dialogCount = 2;
+  QuestScriptPort& quests = GetQuestScriptPort();
+  EXPECT_EQ(quests.QuestRecordLevel(42), 25);
+  EXPECT_EQ(quests.QuestRecordText(42), u"Find the wolves");
+  EXPECT_EQ(quests.QuestRecordLevel(41), 0);
+  EXPECT_EQ(quests.QuestRecordLevel(51), 0);
+  EXPECT_EQ(quests.QuestRecordText(51), u"");
+  std::fill(std::begin(arrays.dialogList[1].text), std::end(arrays.dialogList[1].text), u'w');
+  EXPECT_EQ(quests.QuestRecordText(42), std::u16string(512, u'w'));
+
+  state_->Quests().newQuestCount = 2;
+  state_->Quests().viewedQuests[7] = 1;
+  quests.MarkQuestRead(42);
+  quests.MarkQuestRead(42);
+  quests.MarkQuestRead(8);  // quest number 7, viewed before
+  EXPECT_EQ(state_->Quests().viewedQuests[41], 1);
+  EXPECT_EQ(state_->Quests().newQuestCount, 1);
+  arrays = {};
 }
 
 TEST_F(ScriptingWiringTest, WithoutTheScriptStateTheAnswersAreNeutral) {

@@ -4,9 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "field/field_own_state_port.h"
 #include "field/own_state_messages.h"
+#include "field/party_port.h"
+#include "gamedata/gamedata_state.h"
+#include "gamedata/gamedata_test_files.h"
+#include "gamedata/item_database.h"
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
 #include "net/field_msg_header.h"
@@ -15,16 +22,22 @@
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
 #include "objects/player_own_state_port.h"
+#include "state/emoticon_cheat_table.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_display.h"
+#include "state/own_messenger.h"
 #include "state/own_party.h"
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
+#include "state/own_quests.h"
 #include "state/own_skills.h"
+#include "state/rar_oda_table.h"
 #include "state/state_state.h"
 #include "state/state_wiring.h"
 #include "support/dialog_state_port_fake.h"
+#include "support/own_quest_script_port_fake.h"
+#include "support/party_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "world/own_state_draw_port.h"
 
@@ -147,6 +160,132 @@ TEST_F(StateOwnStateTest, TheGroupAnswerIsThePartyFlag) {
   EXPECT_FALSE(GetOwnStatePort().InGroup());
   state->Party().inParty = 1;
   EXPECT_TRUE(GetOwnStatePort().InGroup());
+}
+
+// The group window's leader frame compares the party table's first member with the own id.
+TEST_F(StateOwnStateTest, TheGroupLeaderIsThePartyTablesFirstMember) {
+  test::PartyPortFake party;
+  SetPartyPort(&party);
+  EXPECT_EQ(GetOwnStatePort().GroupLeaderId(), 0);
+  auto member = [](int32_t index) {
+    PartyMemberEntry entry;
+    entry.index = index;
+    return entry;
+  };
+  party.members = {member(17), member(4)};
+  EXPECT_EQ(GetOwnStatePort().GroupLeaderId(), 17);
+  party.members = {member(-1)};
+  EXPECT_EQ(GetOwnStatePort().GroupLeaderId(), 0);
+  SetPartyPort(nullptr);
+}
+
+// The information window's quest button blinks on the quests not viewed yet; the pet window's
+// mode buttons read the summoned pet; the messenger's row buttons read the count of their row.
+TEST_F(StateOwnStateTest, TheToolkitReadsTheStatesQuestPetAndMessengerCounts) {
+  OwnStatePort& own = GetOwnStatePort();
+  EXPECT_EQ(own.UnseenQuestEntries(), 0);
+  EXPECT_EQ(own.MessengerRowCount(0), 0);
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  state->Quests().newQuestCount = 3;
+  state->Pets().pet1State.summonedItemId = 9210011;
+  state->Messenger().relationRowCounts = {2, 0, 5};
+  EXPECT_EQ(own.UnseenQuestEntries(), 3);
+  EXPECT_EQ(own.PetItemIdInUse(), 9210011);
+  const int32_t rows[][2] = {{0, 2}, {1, 0}, {2, 5}, {3, 0}, {-1, 0}, {99, 0}};
+  for (const auto& [row, count] : rows) EXPECT_EQ(own.MessengerRowCount(row), count) << row;
+}
+
+// The skill window's toggle rows ask the RarOda skill table: whether a row holds the skill, the
+// band lookup by key, the key's required level (low byte) and its value as the gauge maximum.
+TEST_F(StateOwnStateTest, TheToggleSkillListIsTheRarOdaTable) {
+  OwnStatePort& own = GetOwnStatePort();
+  EXPECT_FALSE(own.ToggleListContains(13105));
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  std::vector<RarOdaRecord>& rows = state->Skills().rarOdaTable.records;
+  rows.push_back({.requiredLevel = 0x10123, .skillId = 13105, .key = 13105, .value = 800});
+  rows.push_back({.requiredLevel = 30, .skillId = 2001, .key = 2001, .value = 50});
+  rows.push_back({.requiredLevel = 40, .skillId = 14510, .key = 7, .value = 90});
+  const struct {
+    int32_t id;
+    bool contains, lookup;
+    uint8_t need;
+    int32_t maximum;
+  } cases[] = {
+      {13105, true, true, 0x23, 800},  // the low 16 bits 0x0123, cut to the byte
+      {2001, true, false, 30, 50},     // outside the bands
+      {7, false, true, 40, 90},        // found by key, the row's skill id in a band
+      {14510, true, false, 0, 0},      // a skill id is no key
+      {555, false, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(own.ToggleListContains(c.id), c.contains) << c.id;
+    EXPECT_EQ(own.ToggleListLookup(c.id), c.lookup) << c.id;
+    EXPECT_EQ(own.ToggleRequirement(c.id), c.need) << c.id;
+    EXPECT_EQ(own.ToggleGaugeMaximum(c.id), c.maximum) << c.id;
+  }
+}
+
+// The chat room's own information names the job by the class and the three growth steps.
+TEST_F(StateOwnStateTest, TheMessengerGetsTheFourJobBytes) {
+  uint8_t bytes[4] = {9, 9, 9, 9};
+  GetMessengerOwnStatePort().OwnJobBytes(bytes);
+  EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 4), std::vector<uint8_t>(4, 0));
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  OwnCharacter& c = state->Character();
+  c.job1 = 5;
+  c.job2 = 1;
+  c.profileByte3 = 2;
+  c.profileByte4 = 3;
+  GetMessengerOwnStatePort().OwnJobBytes(bytes);
+  EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 4), (std::vector<uint8_t>{5, 1, 2, 3}));
+}
+
+// The own player's skill use lands in the skill-use map the hit reports read the serial from.
+TEST_F(StateOwnStateTest, ASkillUseIsRecordedInTheSkillUseMap) {
+  GetPlayerOwnStatePort().RecordSkillUse(31101, 7);  // no state: nothing to record into
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  EXPECT_EQ(state->GetSkillMapValue(31101), -1);
+  GetPlayerOwnStatePort().RecordSkillUse(31101, 7);
+  GetPlayerOwnStatePort().RecordSkillUse(31101, 8);
+  GetPlayerOwnStatePort().RecordSkillUse(2, 1000);
+  EXPECT_EQ(state->GetSkillMapValue(31101), 8);
+  EXPECT_EQ(state->GetSkillMapValue(2), 1000);
+}
+
+// The character message refills the available-quest list; the pick-up sound asks whether the
+// item database knows the picked item.
+TEST_F(StateOwnStateTest, TheFieldsQuestRefillAndPickedItemCheckReachTheirOwners) {
+  test::OwnQuestScriptPortFake quests;
+  GetFieldOwnStatePort().RefreshAvailableQuests();
+  EXPECT_EQ(quests.calls, std::vector<std::string>{"FillQuestProgressList"});
+
+  ResetGameDataState();
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(0, 8010001, u"Sword"), 0);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  for (const auto& [id, known] :
+       {std::pair{8010001, true}, {8010002, false}, {0, false}, {-5, false}})
+    EXPECT_EQ(GetFieldOwnStatePort().CheckPickedItem(id), known) << id;
+  ResetGameDataState();
+}
+
+// The emoticon editor's shortcut-text check: a text a list already holds (case ignored) or the
+// empty text is taken; any other is free.
+TEST_F(StateOwnStateTest, TheShortcutTextCheckFindsTheStoredTexts) {
+  EmoticonCheatTable& table = GetEmoticonCheatTable();
+  table.ClearAll();
+  table.Add(2, EmoticonCheat(31, u"hi"));
+  OwnStatePort& own = GetOwnStatePort();
+  const std::pair<std::u16string, bool> cases[] = {
+      {u"hi", true}, {u"HI", true}, {u"", true}, {u"bye", false}, {u"hi!", false}};
+  for (const auto& [text, taken] : cases)
+    EXPECT_EQ(own.IsEmoticonText(text), taken) << std::string(text.begin(), text.end());
+  table.ClearAll();
 }
 
 // Message 91 carries both worn pets' growth values: a pet whose slot holds an item gets the

@@ -42,17 +42,19 @@ void ListPopupAdapter::StoreListRow(uint32_t listId, int32_t row) {
   if (int32_t* stored = StoredRow(listId)) *stored = row;
 }
 
-// Waits for: the list popup's entries.
+// Waits for: which entry count of the messenger list 71312 bounds the right click (the Part says
+// only "an entry count kept by the owning feature").
 int32_t ListPopupAdapter::ListEntryCount(uint32_t) {
   return 0;
 }
 
-// Waits for: the list popup's entries.
+// Waits for: the chat room's mode flag and stored name that list 71503's popup tests (the Part
+// names neither).
 bool ListPopupAdapter::ListPopupAllowed(uint32_t, const std::u16string&) {
   return false;
 }
 
-// Waits for: the list popup's entries.
+// Waits for: the value list 71503's popup sets to 400 (unnamed).
 void ListPopupAdapter::SetListPopupValue(uint32_t, int32_t) {}
 
 int32_t ListPopupRow(uint32_t listId) {

@@ -6,7 +6,8 @@
 
 namespace vaelmoor {
 
-// Waits for: the quest alarm's view flag.
+// Waits for: the "second global flag" that holds dialog 16053 hidden (no Part names it or a
+// writer).
 bool QuestAlarmPlaceAdapter::ViewFlagHold() {
   return false;
 }
