@@ -3,6 +3,7 @@
 #include <string>
 
 #include "charselect/my_char_select.h"
+#include "device/sound_front_ends.h"
 #include "field/field_msg_layouts.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
@@ -15,10 +16,13 @@
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/system_message.h"
+#include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_mode_rules_port.h"
 #include "platform/format.h"
+#include "skills/hit_effect_spawner.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pets.h"
@@ -157,14 +161,24 @@ void Pocket5(int32_t cell, const ItemData& r) {
     return OpenInputWindow(cell, 1074376);
   }
   if (In(id, 7810511, 7810525)) {
-    InventoryState& inv = Inventory();
     if (In(state->Pockets().equipment[10].itemId, 9212000, 9212999))
       return Notice(1020057, 255, 0, 0, 1600);
     if (SoulForm()) return Notice(1020007, 255, 0, 0, 1600);
     if (state->Pets().pet1State.summonedItemId <= 0) return Notice(1020060, 255, 0, 0, 1600);
-    if (inv.PetActionCooldown != 0) return Notice(1020090, 255, 0, 0, 1600);
+    // The countdown is the stage's, shared with the keyboard's combine and counted down there.
+    MyStageActions* actions = g_pMyStage != nullptr ? &g_pMyStage->Actions() : nullptr;
+    if (actions != nullptr && actions->OwnPetCombineCooldown != 0)
+      return Notice(1020090, 255, 0, 0, 1600);
+    jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+    if (player != nullptr && player->m_riding != 0) return Notice(1073032, 255, 0, 0, 1600);
+    if (player != nullptr) {
+      const jObject_Effect* effect = HitEffectSpawner::SpawnHitEffect(
+          *g_pMyStage, player->serverId, 2610, static_cast<int32_t>(player->GetX()),
+          static_cast<int32_t>(player->GetY()), player->GetDirection(), 1, 0, 1);
+      if (effect != nullptr) PlaySound2D(535, "sound/Pet_Fusion/PetCombine01.wav", 0, 0);
+    }
     SendCellMessage(644, cell);
-    inv.PetActionCooldown = 400;
+    if (actions != nullptr) actions->OwnPetCombineCooldown = 400;
     return;
   }
   SendCellMessage(281, cell);

@@ -58,8 +58,6 @@ struct InventoryState {
   // The selection box item (id and cell) whose contents dialog 50526 shows; its pick's request.
   int32_t SelectBoxItemId = 0;
   int32_t SelectBoxCell = -1;
-  // Counted down by the stage; not 0 refuses the pet actions of pocket 5.
-  int32_t PetActionCooldown = 0;
   // The pet the pet window marks: (value, container, cell).
   int32_t PetMarkValue = -1;
   uint16_t PetMarkContainer = 0xFFFF;

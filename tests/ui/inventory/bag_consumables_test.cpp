@@ -28,6 +28,7 @@
 #include "stage/stage_state.h"
 #include "state/own_character.h"
 #include "state/own_pets.h"
+#include "state/own_trade.h"
 #include "state/state_inventory.h"
 #include "support/couple_window_port_fake.h"
 #include "support/map_location_port_fake.h"

@@ -16,7 +16,9 @@
 #include "gui/system_message.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
+#include "state/own_pets.h"
 #include "support/feature_dialogs_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/events/service_reply_state.h"
@@ -343,6 +345,47 @@ TEST_F(BagPressChecksTest, APressOnTheThirdTabShowsThePocketItemsWindowAndGoesOn
   Dialog(24000, 400, 0, 200, 400);
   Press(1, WM_LBUTTONDOWN);
   EXPECT_EQ(table.shown.size(), 1u);
+}
+
+// The pet combine items share the stage's countdown with the keyboard's combine: a use sends
+// 644 for its cell and starts the countdown, and until the stage has counted it down the next
+// use (or a combine the keyboard started) is refused.
+TEST_F(BagPressChecksTest, APetCombineItemWaitsForTheStagesSharedCountdown) {
+  test::StringTableFixture texts({1020090, 1073032});
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(14, 7810511, u"Pet Draught").Field(5, 1u), 14);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  PetRecord pet;
+  pet.id = 9210011;
+  ASSERT_TRUE(GetItemDatabase().pets.Append(pet));
+  Cell(0, 10).itemId = pet.id;  // the worn pet the draught needs
+  ShowTab(5);
+  Put(5, 2, 7810511, 3);
+  state_->Pets().pet1State.summonedItemId = 8800001;
+  stage_.LocalPlayer = &player_;
+  g_pMyStage = &stage_;
+  stage_.Actions().OwnPetCombineCooldown = 120;  // the keyboard's combine runs
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1020090");
+  EXPECT_TRUE(sent_.sent.empty());
+
+  stage_.Actions().OwnPetCombineCooldown = 0;
+  player_.m_riding = 1;
+  MainNoticeLines.count = 0;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1073032") << "no combine while riding";
+  EXPECT_TRUE(sent_.sent.empty());
+
+  player_.m_riding = 0;
+  MainNoticeLines.count = 0;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(OnlyBody(644).at(0), 2) << "the item's cell";
+  EXPECT_EQ(stage_.Actions().OwnPetCombineCooldown, 400);
+  sent_.sent.clear();
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1020090");
+  EXPECT_TRUE(sent_.sent.empty());
 }
 
 }  // namespace

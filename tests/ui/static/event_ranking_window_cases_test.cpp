@@ -14,6 +14,7 @@
 #include "static_test_fixture.h"
 #include "support/event_windows_port_fake.h"
 #include "ui/static/preview_avatars.h"
+#include "ui/static/static_drawing.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {

@@ -9,6 +9,7 @@
 #include "gamedata/item_id_rules.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
+#include "ui/static/static_drawing.h"
 
 namespace vaelmoor::test {
 namespace {
