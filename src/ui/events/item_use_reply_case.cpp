@@ -15,6 +15,7 @@
 #include "state/my_info_state.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/message_box_answer.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 
@@ -129,7 +130,7 @@ bool ItemUseReplyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 71069:
       HideOwnerDialogResetHover(event.control);
-      SendCheckedItemUse(Inventory().RightClickPocket, Inventory().Question71068Cell);
+      RunMessageBoxAnswer(71069);
       return true;
     case 70900:
       UseWithOption(event, false);

@@ -15,6 +15,7 @@
 #include "ui/events/guild_benefit_buy.h"
 #include "ui/events/inven_expand_reply.h"
 #include "ui/events/look_change_apply.h"
+#include "ui/events/message_box_answer.h"
 #include "ui/events/message_box_reply_handlers.h"
 #include "ui/events/one_message_requests.h"
 #include "ui/events/other_replies.h"
@@ -118,7 +119,7 @@ bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 71075:
       HideOwnerDialogResetHover(event.control);
-      OnEventReply815();
+      RunMessageBoxAnswer(71075);
       return true;
     case 71097:
       StartSpecialItemService(event);

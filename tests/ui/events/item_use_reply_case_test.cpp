@@ -14,12 +14,14 @@
 #include "gui/gui_radio_button.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
+#include "stage/item_use_sends.h"
 #include "stage/my_stage.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/events/message_box_answer.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui_case_fixture.h"
@@ -112,7 +114,6 @@ TEST_F(ItemUseReplyCaseTest, ThePendingItemIsUsedFromItsPocketAndSlot) {
 TEST_F(ItemUseReplyCaseTest, TheQuestionsOfTheInventoryUseTheCellTheyWereAskedAbout) {
   Inventory().RightClickPocket = 3;
   Inventory().Question70889Cell = 2;
-  Inventory().Question71068Cell = 8;
   Put(3, 2, 8863003);
   Put(3, 8, 8890310);
   struct Row {
@@ -120,6 +121,9 @@ TEST_F(ItemUseReplyCaseTest, TheQuestionsOfTheInventoryUseTheCellTheyWereAskedAb
     uint8_t slot;
   };
   for (const Row& r : {Row{70888, 2}, Row{71069, 8}}) {
+    // The bag's question about cell 8 gives its yes the use of that cell.
+    if (r.reply == 71069)
+      AnswerMessageBox(71069, [] { SendItemUseRequest(Inventory().RightClickPocket, 8); });
     Reply(r.reply);
     const auto sent = OfType(111);
     ASSERT_EQ(sent.size(), 1u) << r.reply;

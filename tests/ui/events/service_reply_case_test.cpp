@@ -37,6 +37,8 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/message_box_answer.h"
+#include "ui/events/message_box_reply_handlers.h"
 #include "ui/events/service_reply_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -201,7 +203,7 @@ TEST_F(ServiceReplyCaseTest, TheCountDialogSendsTheTypedCountOrOneForAnEmptyBox)
 }
 
 TEST_F(ServiceReplyCaseTest, TheOneMessageRepliesSendTheirValue) {
-  Inventory().Question71068Cell = 9;
+  AnswerMessageBox(71075, [] { OnEventReply815(9); });
   Reply(71075);
   auto sent = OfType(815);
   ASSERT_EQ(sent.size(), 1u);
