@@ -169,32 +169,33 @@ void BuildQuestJournalDialog() {
 void BuildQuestDialog() {
   NpcQuestDialogs& all = GetNpcQuestDialogs();
   CGUIDialog& d = all.QuestDialog;
-  Begin(d, 16000, GuiSprite(u"Dialog_quest_new.spr"));
+  Begin(d, kQuestDialogId, GuiSprite(u"Dialog_quest_new.spr"));
   d.captionHeight = 20;
   d.x = 340;
   d.y = 160;
   d.UpdateRect();
   const int32_t w = d.width;
   AddClose(d);
-  d.AddRadioButton(16044, 4, 174, 34, GuiSprite(u"radio_4d.spr"), 0, 1, 0, nullptr);
-  d.AddRadioButton(16006, 4, 9, 34, GuiSprite(u"radio_4c.spr"), 0, 1, 0, nullptr);
-  d.AddRadioButton(16002, 4, 64, 34, GuiSprite(u"radio_4a.spr"), 0, 1, 1, nullptr);
-  d.AddRadioButton(16003, 4, 119, 34, GuiSprite(u"radio_4b.spr"), 0, 1, 0, nullptr);
-  d.AddButton(16001, 95, 347, GuiSprite(u"btn_QuestCancel.spr"), 0, 0, nullptr);
-  d.AddStatic(16008, 18, 210, nullptr, 0, 1, nullptr);
-  Resize(d, 16008, kGuiStatic, 215, 100);
+  d.AddRadioButton(kQuestLevelTab, 4, 174, 34, GuiSprite(u"radio_4d.spr"), 0, 1, 0, nullptr);
+  d.AddRadioButton(kQuestAvailableTab, 4, 9, 34, GuiSprite(u"radio_4c.spr"), 0, 1, 0, nullptr);
+  d.AddRadioButton(kQuestUnderWayTab, 4, 64, 34, GuiSprite(u"radio_4a.spr"), 0, 1, 1, nullptr);
+  d.AddRadioButton(kQuestCompletedTab, 4, 119, 34, GuiSprite(u"radio_4b.spr"), 0, 1, 0, nullptr);
+  d.AddButton(kQuestGiveUpButton, 95, 347, GuiSprite(u"btn_QuestCancel.spr"), 0, 0, nullptr);
+  d.AddStatic(kQuestDescription, 18, 210, nullptr, 0, 1, nullptr);
+  Resize(d, kQuestDescription, kGuiStatic, 215, 100);
   for (uint32_t k = 0; k < 5; ++k) {
-    d.AddStatic(16045 + k, 18, 125, nullptr, 0, 1, nullptr);
-    Widen(d, 16045 + k, w - 36);
+    d.AddStatic(kQuestLevelTitle + k, 18, 125, nullptr, 0, 1, nullptr);
+    Widen(d, kQuestLevelTitle + k, w - 36);
   }
-  d.AddButton(16050, 95, 347, GuiSprite(u"btn_quest_accept.spr"), 0, 0, nullptr);
-  Hide(d, 16050, kGuiButton);
-  d.AddButton(16051, 95, 347, GuiSprite(u"btn_quest_cancel.spr"), 0, 0, nullptr);
-  Hide(d, 16051, kGuiButton);
-  d.AddButton(16052, 30, 350, GuiSprite(u"btn_quest_complete.spr"), 0, 0, nullptr);
-  Hide(d, 16052, kGuiButton);
+  d.AddButton(kQuestLevelAcceptButton, 95, 347, GuiSprite(u"btn_quest_accept.spr"), 0, 0, nullptr);
+  Hide(d, kQuestLevelAcceptButton, kGuiButton);
+  d.AddButton(kQuestLevelCancelButton, 95, 347, GuiSprite(u"btn_quest_cancel.spr"), 0, 0, nullptr);
+  Hide(d, kQuestLevelCancelButton, kGuiButton);
+  d.AddButton(kQuestLevelCompleteButton, 30, 350, GuiSprite(u"btn_quest_complete.spr"), 0, 0,
+              nullptr);
+  Hide(d, kQuestLevelCompleteButton, kGuiButton);
   CGUIListBoxTree* tree = nullptr;
-  d.AddListBoxTree(16007, 14, 70, 216, 22, 6, &tree);
+  d.AddListBoxTree(kQuestTree, 14, 70, 216, 22, 6, &tree);
   SetUpTree(tree);
   for (uint32_t group = 0; group < 4; ++group) InitQuestTreeCategories(group);
   Finish(d);
@@ -204,15 +205,17 @@ void BuildQuestDialog() {
 
 void BuildQuestCallDialog() {
   CGUIDialog& d = GetNpcQuestDialogs().QuestCallDialog;
-  Begin(d, 16053, GuiSprite(u"Dialog_quest_call_open.spr"));
+  Begin(d, kQuestCallDialogId, GuiSprite(u"Dialog_quest_call_open.spr"));
   d.captionHeight = 20;
   const int32_t bw = d.width;
   const int32_t bh = d.height;
   PlaceQuestCallPanel(d);
-  d.AddButton(16055, bw - 18, 5, GuiSprite(u"btn_minimap_minus.spr"), 0, 1, nullptr);
-  if (CGUIControl* c = d.GetControl(16055, kGuiButton)) c->visible = 1;
+  d.AddButton(kQuestCallCollapseButton, bw - 18, 5, GuiSprite(u"btn_minimap_minus.spr"), 0, 1,
+              nullptr);
+  if (CGUIControl* c = d.GetControl(kQuestCallCollapseButton, kGuiButton)) c->visible = 1;
   CGUIListBox* list = nullptr;
-  if (d.AddListBox(16056, 1, 24, bw - 3, bh - 23, nullptr, 0, 0, &list) && list != nullptr) {
+  if (d.AddListBox(kQuestCallList, 1, 24, bw - 3, bh - 23, nullptr, 0, 0, &list) &&
+      list != nullptr) {
     list->scrollBarWidth = 17;
     list->rowHeight = 16;
     list->margin = 4;
@@ -224,10 +227,11 @@ void BuildQuestCallDialog() {
 
 void BuildQuestCallClosedDialog() {
   CGUIDialog& d = GetNpcQuestDialogs().QuestCallClosedDialog;
-  Begin(d, 16060, GuiSprite(u"Dialog_quest_call_close.spr"));
+  Begin(d, kQuestCallClosedDialogId, GuiSprite(u"Dialog_quest_call_close.spr"));
   d.captionHeight = 20;
   PlaceQuestCallPanel(d);
-  d.AddButton(16054, d.width - 18, 5, GuiSprite(u"btn_minimap_plus.spr"), 0, 1, nullptr);
+  d.AddButton(kQuestCallOpenButton, d.width - 18, 5, GuiSprite(u"btn_minimap_plus.spr"), 0, 1,
+              nullptr);
   Finish(d);
 }
 
