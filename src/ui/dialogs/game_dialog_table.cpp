@@ -3,6 +3,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/alliance_battle_dialogs.h"
 #include "ui/dialogs/auction_dialogs.h"
@@ -310,7 +311,7 @@ constexpr GameDialogRow kRows[] = {
     {28020, &BuildMinimapAreaMenuDialog,
      []() -> CGUIDialog& { return Minimap().MinimapAreaMenuDialog; }, kGame},
     {71605, &BuildBeautyShopDialog, []() -> CGUIDialog& { return Shop().BeautyShopDialog; }, kGame},
-    {40000, &BuildNpcSayDialog, []() -> CGUIDialog& { return Npc().NpcSayDialog; }, kGame},
+    {kNpcDialogId, &BuildNpcSayDialog, []() -> CGUIDialog& { return Npc().NpcSayDialog; }, kGame},
     {15335, &BuildQuestJournalDialog, []() -> CGUIDialog& { return Npc().QuestJournalDialog; },
      kGame},
     {kQuestDialogId, &BuildQuestDialog, []() -> CGUIDialog& { return Npc().QuestDialog; }, kGame},

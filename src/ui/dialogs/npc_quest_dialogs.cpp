@@ -10,6 +10,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
 #include "ui/events/gui_event_callback.h"
@@ -89,25 +90,25 @@ void PlaceQuestCallPanel(CGUIDialog& panel) {
 
 void BuildNpcSayDialog() {
   CGUIDialog& d = GetNpcQuestDialogs().NpcSayDialog;
-  Begin(d, 40000, GuiSprite(u"Dialog_NPCSay.spr"));
+  Begin(d, kNpcDialogId, GuiSprite(u"Dialog_NPCSay.spr"));
   d.captionHeight = 20;
   d.x = GetScreenWidth() / 2 - d.width / 2;
   d.y = GetScreenHeight() / 2 - d.height / 2 - 50;
   d.UpdateRect();
   AddClose(d);
-  d.AddStatic(49186, 60, 225, nullptr, 0, 1, nullptr);
-  d.AddStatic(49185, 60, 235, nullptr, 0, 1, nullptr);
-  d.AddStatic(16013, 40, 308, nullptr, 0, 1, nullptr);
-  Resize(d, 16013, kGuiStatic, 160, 24);
-  d.AddStatic(49187, 130, 277, nullptr, 0, 1, nullptr);
-  Resize(d, 49187, kGuiStatic, 100, 20);
+  d.AddStatic(kNpcSayPortrait, 60, 225, nullptr, 0, 1, nullptr);
+  d.AddStatic(kNpcNameStaticId, 60, 235, nullptr, 0, 1, nullptr);
+  d.AddStatic(kNpcSayRewards, 40, 308, nullptr, 0, 1, nullptr);
+  Resize(d, kNpcSayRewards, kGuiStatic, 160, 24);
+  d.AddStatic(kNpcSayTimeLimit, 130, 277, nullptr, 0, 1, nullptr);
+  Resize(d, kNpcSayTimeLimit, kGuiStatic, 100, 20);
   AddRewardSlots(d, {{24, 219}, {65, 219}, {24, 260}, {65, 260}});
-  d.AddButton(49188, 409, 305, GuiSprite(u"btn_npcsay_close.spr"), 0, 1, nullptr);
-  if (CGUIControl* c = d.GetControl(49188, kGuiButton)) c->visible = 1;
-  d.AddButton(16014, 252, 301, GuiSprite(u"btn_QuestComplete.spr"), 0, 1, nullptr);
-  Hide(d, 16014, kGuiButton);
-  d.AddStatic(49500, 140, 45, nullptr, 0, 1, nullptr);
-  Widen(d, 49500, d.width - 170);
+  d.AddButton(kNpcSayByeButton, 409, 305, GuiSprite(u"btn_npcsay_close.spr"), 0, 1, nullptr);
+  if (CGUIControl* c = d.GetControl(kNpcSayByeButton, kGuiButton)) c->visible = 1;
+  d.AddButton(kNpcSayCompleteButton, 252, 301, GuiSprite(u"btn_QuestComplete.spr"), 0, 1, nullptr);
+  Hide(d, kNpcSayCompleteButton, kGuiButton);
+  d.AddStatic(kNpcTextStaticId, 140, 45, nullptr, 0, 1, nullptr);
+  Widen(d, kNpcTextStaticId, d.width - 170);
   Finish(d);
   PumpOneMessage();
 }
@@ -280,10 +281,10 @@ void BuildQuestRewardDialog() {
   d.x = all.NpcSayDialog.x;
   d.y = all.NpcSayDialog.y + all.NpcSayDialog.height;
   d.UpdateRect();
-  d.AddStatic(16013, 52, 25, nullptr, 0, 1, nullptr);
-  Resize(d, 16013, kGuiStatic, 160, 24);
+  d.AddStatic(kNpcSayRewards, 52, 25, nullptr, 0, 1, nullptr);
+  Resize(d, kNpcSayRewards, kGuiStatic, 160, 24);
   AddRewardSlots(d, {{53, 61}, {94, 61}, {136, 61}, {178, 61}});
-  d.AddButton(16014, 106, 111, GuiSprite(u"btn_QuestComplete.spr"), 0, 1, nullptr);
+  d.AddButton(kNpcSayCompleteButton, 106, 111, GuiSprite(u"btn_QuestComplete.spr"), 0, 1, nullptr);
   Finish(d);
 }
 

@@ -36,12 +36,24 @@ enum QuestCallControlId {
   kQuestCallClosedDialogId = 16060,
 };
 
+// The control ids of the NPC dialog beside those the NPC scripts use (kNpcDialogId,
+// kNpcTextStaticId, kNpcNameStaticId in scripting/npc_dialog_buttons.h): the portrait, the time
+// limit, the BYE button, and the reward figures and quest-complete button it shares with the
+// quest reward panel (16010).
+enum NpcSayControlId {
+  kNpcSayRewards = 16013,
+  kNpcSayCompleteButton = 16014,
+  kNpcSayPortrait = 49186,
+  kNpcSayTimeLimit = 49187,
+  kNpcSayByeButton = 49188,
+};
+
 // The dialogs through which the player talks to NPCs and follows quests: the NPC dialog with
 // its reward area, the quest journal and the quest window, the available-quest panel in its
 // open and collapsed forms, the run timer and ranking, and the quest time and reward panels.
 // Main thread.
 struct NpcQuestDialogs {
-  CGUIDialog NpcSayDialog;           // 40000
+  CGUIDialog NpcSayDialog;           // kNpcDialogId
   CGUIDialog QuestJournalDialog;     // 15335
   CGUIDialog QuestDialog;            // kQuestDialogId
   CGUIDialog QuestCallDialog;        // kQuestCallDialogId

@@ -15,6 +15,7 @@
 #include "gui/gui_static.h"
 #include "platform/format.h"
 #include "resources/ui_sprite_loaders.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_inven_panel_data.h"
@@ -95,7 +96,7 @@ bool HasFiveBoxes(GuiEvent& event) {
   npc.RemoveNonFixedControls();
   CGUIDialog::ClearFocus();
   event.control = nullptr;
-  if (CGUIStatic* say = npc.GetStatic(49500)) say->SetTextNoResize(StringText(1112037));
+  if (CGUIStatic* say = npc.GetStatic(kNpcTextStaticId)) say->SetTextNoResize(StringText(1112037));
   npc.Refresh();
   return false;
 }

@@ -454,7 +454,7 @@ bool CompleteNpcQuest() {
   CGUIDialog::ClearFocus();
   npcDialog.SetVisible(0);
   npcDialog.RemoveNonFixedControls();
-  if (CGUIButton* complete = npcDialog.GetButton(16014)) complete->visible = 0;
+  if (CGUIButton* complete = npcDialog.GetButton(kNpcSayCompleteButton)) complete->visible = 0;
   return true;
 }
 
@@ -489,7 +489,7 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
       return ScrollQuestAnswer(event);
     case 16038:
       return ReportCompletion(event);
-    case 16014:
+    case kNpcSayCompleteButton:
       return CompleteNpcQuest();
     case 15336:
       return OpenJournalFromInformation();

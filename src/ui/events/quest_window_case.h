@@ -19,7 +19,7 @@ class QuestWindowCase final : public GuiEventHandler {
                                       kQuestGiveUpButton,
                                       kQuestUnderWayTab,
                                       kQuestCompletedTab,
-                                      16014,
+                                      kNpcSayCompleteButton,
                                       16036,
                                       16037,
                                       16038,

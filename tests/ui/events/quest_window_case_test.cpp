@@ -134,7 +134,7 @@ TEST_F(QuestWindowCaseTest, TheCompleteButtonReportsTheNpcsQuestWithItsPointsAnd
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   npc.visible = 1;
   CGUIButton* complete = nullptr;
-  npc.AddButton(16014, 10, 10, nullptr, 0, 1, &complete);
+  npc.AddButton(kNpcSayCompleteButton, 10, 10, nullptr, 0, 1, &complete);
   // One of the two goal items: not done yet.
   state_->Pockets().pockets[2][0].itemId = 8800101;
   SetItemStackCount(state_->Pockets().pockets[2][0], 1);
