@@ -138,10 +138,10 @@ NpcServiceDialogs& Service() {
 
 constexpr GameDialogRow kRows[] = {
     // the system dialogs
-    {17000, &BuildSystemMenuDialog, []() -> CGUIDialog& { return System().SystemMenuDialog; },
-     kSystem},
-    {17051, &BuildSystemMenuDialogB, []() -> CGUIDialog& { return System().SystemMenuDialogB; },
-     kSystem},
+    {kSystemMenuDialogId, &BuildSystemMenuDialog,
+     []() -> CGUIDialog& { return System().SystemMenuDialog; }, kSystem},
+    {kSystemMenuSecondDialogId, &BuildSystemMenuDialogB,
+     []() -> CGUIDialog& { return System().SystemMenuDialogB; }, kSystem},
     {17026, &BuildOptionsDialog, []() -> CGUIDialog& { return System().OptionsDialog; }, kSystem},
     {37775, &BuildServerMessageDialog, []() -> CGUIDialog& { return System().ServerMessageDialog; },
      kSystem},

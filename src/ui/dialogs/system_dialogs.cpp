@@ -75,9 +75,10 @@ void BuildMenu(CGUIDialog& d, uint32_t id, const char16_t* background,
   // The close button keeps the place it had on the older settings background.
   d.AddButton(1, GuiFileWidth(u"Dialog_setting.spr") - 30, 7, GuiSprite(u"btn_CloseDialog.spr"), 0,
               1, nullptr);
-  for (const Item& item : {Item{17025, 28, 39, u"btn_Setting_GameSetting.spr"},
-                           Item{17012, 28, 78, u"btn_Setting_Help.spr"},
-                           Item{17013, 28, 117, u"btn_Setting_KeyConfig.spr"}})
+  for (const Item& item :
+       {Item{kSystemMenuGameSettingButton, 28, 39, u"btn_Setting_GameSetting.spr"},
+        Item{kSystemMenuHelpButton, 28, 78, u"btn_Setting_Help.spr"},
+        Item{kSystemMenuKeySettingButton, 28, 117, u"btn_Setting_KeyConfig.spr"}})
     d.AddButton(item.id, item.x, item.y, GuiSprite(item.file), 0, 0, nullptr);
   for (const Item& item : last)
     d.AddButton(item.id, item.x, item.y, GuiSprite(item.file), 0, 0, nullptr);
@@ -174,14 +175,15 @@ void BuildSystemDialogs() {
 }
 
 void BuildSystemMenuDialog() {
-  BuildMenu(GetSystemDialogs().SystemMenuDialog, 17000, u"Dialog_Setting_new.spr",
-            {{17015, 28, 156, u"btn_Setting_Channelselect.spr"},
-             {17023, 28, 195, u"btn_Setting_GameEnd.spr"}});
+  BuildMenu(GetSystemDialogs().SystemMenuDialog, kSystemMenuDialogId, u"Dialog_Setting_new.spr",
+            {{kSystemMenuChannelSelectButton, 28, 156, u"btn_Setting_Channelselect.spr"},
+             {kSystemMenuGameEndButton, 28, 195, u"btn_Setting_GameEnd.spr"}});
 }
 
 void BuildSystemMenuDialogB() {
-  BuildMenu(GetSystemDialogs().SystemMenuDialogB, 17051, u"Dialog_Setting_new2.spr",
-            {{17052, 28, 156, u"btn_exit_hangchun.spr"}});
+  BuildMenu(GetSystemDialogs().SystemMenuDialogB, kSystemMenuSecondDialogId,
+            u"Dialog_Setting_new2.spr",
+            {{kSystemMenuExitButton, 28, 156, u"btn_exit_hangchun.spr"}});
 }
 
 void BuildOptionsDialog() {

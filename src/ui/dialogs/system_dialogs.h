@@ -8,6 +8,19 @@
 
 namespace vaelmoor {
 
+// The control ids of the system menu (Esc) in its two forms: game setting, help and key setting
+// on both, then the channel selection and game end of the first or the exit of the second.
+enum SystemMenuControlId {
+  kSystemMenuDialogId = 17000,
+  kSystemMenuSecondDialogId = 17051,
+  kSystemMenuHelpButton = 17012,
+  kSystemMenuKeySettingButton = 17013,
+  kSystemMenuChannelSelectButton = 17015,
+  kSystemMenuGameEndButton = 17023,
+  kSystemMenuGameSettingButton = 17025,
+  kSystemMenuExitButton = 17052,
+};
+
 // The control ids of the count box (the second short-number entry), which many windows open to
 // ask for a count or an amount.
 enum CountBoxControlId {
@@ -23,8 +36,8 @@ enum CountBoxControlId {
 // panel over the chat window (the message box is the toolkit's own popup), and the four shared
 // effect animations the character drawing shows. Main thread.
 struct SystemDialogs {
-  CGUIDialog SystemMenuDialog;                    // 17000
-  CGUIDialog SystemMenuDialogB;                   // 17051
+  CGUIDialog SystemMenuDialog;                    // kSystemMenuDialogId
+  CGUIDialog SystemMenuDialogB;                   // kSystemMenuSecondDialogId
   CGUIDialog OptionsDialog;                       // 17026
   CGUIDialog ServerMessageDialog;                 // 37775
   CGUIDialog SmallInputDialog;                    // 18600

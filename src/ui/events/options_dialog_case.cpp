@@ -17,7 +17,7 @@ namespace {
 constexpr uint32_t kCaptureIndicator = 17047;
 
 void OpenOptions() {
-  for (uint32_t menu : {17000u, 17051u}) {
+  for (uint32_t menu : {uint32_t{kSystemMenuDialogId}, uint32_t{kSystemMenuSecondDialogId}}) {
     if (CGUIDialog* d = FindDialog(menu); d != nullptr && d->visible) d->SetVisible(0);
   }
   CGUIDialog* options = OptionsDialog();
@@ -81,7 +81,7 @@ void SendOptionSwitches() {
 
 bool OptionsDialogCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 17025:
+    case kSystemMenuGameSettingButton:
       OpenOptions();
       break;
     case 17027:

@@ -160,13 +160,13 @@ bool OptionsSwitchCase::OnGuiEvent(GuiEvent& event) {
       case 17011:
         SetScreenMode(false, 1);
         break;
-      case 17012:
+      case kSystemMenuHelpButton:
         ShowMenuInfoNotice();
         break;
-      case 17052:
+      case kSystemMenuExitButton:
         SendCurrentMapRequest();
         break;
-      case 17023:
+      case kSystemMenuGameEndButton:
         AskExit(event);
         break;
       default:

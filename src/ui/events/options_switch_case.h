@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,10 +12,34 @@ namespace vaelmoor {
 // current-map and exit buttons. Main thread.
 class OptionsSwitchCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {11028, 11029, 11030, 11031, 11032, 11033, 11034,
-                                      11071, 17049, 17050, 17002, 17003, 17004, 17020,
-                                      17021, 17005, 17048, 17001, 17010, 17011, 17055,
-                                      17056, 17057, 17058, 17059, 17012, 17052, 17023};
+  static constexpr uint32_t kIds[] = {11028,
+                                      11029,
+                                      11030,
+                                      11031,
+                                      11032,
+                                      11033,
+                                      11034,
+                                      11071,
+                                      17049,
+                                      17050,
+                                      17002,
+                                      17003,
+                                      17004,
+                                      17020,
+                                      17021,
+                                      17005,
+                                      17048,
+                                      17001,
+                                      17010,
+                                      17011,
+                                      17055,
+                                      17056,
+                                      17057,
+                                      17058,
+                                      17059,
+                                      kSystemMenuHelpButton,
+                                      kSystemMenuExitButton,
+                                      kSystemMenuGameEndButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -40,7 +40,7 @@ class OptionsDialogCaseTest : public test::UiCaseTest {
 
 TEST_F(OptionsDialogCaseTest, OpeningFromTheSecondMenuHidesOnlyIt) {
   MenuB().SetVisible(1);
-  Click(MenuB().GetButton(17025));
+  Click(MenuB().GetButton(kSystemMenuGameSettingButton));
   EXPECT_FALSE(MenuB().visible);
   EXPECT_FALSE(Menu().visible);
   EXPECT_TRUE(Options().visible);
@@ -50,11 +50,11 @@ TEST_F(OptionsDialogCaseTest, OpeningFromTheSecondMenuHidesOnlyIt) {
 
 TEST_F(OptionsDialogCaseTest, OpeningAgainTakesANewSnapshotAndReturnsToTheFirstPage) {
   Menu().SetVisible(1);
-  Click(Menu().GetButton(17025));
+  Click(Menu().GetButton(kSystemMenuGameSettingButton));
   Options().GetRadioButton(17028)->SetChecked(1, 1, 0);
   Options().GetCheckBox(17021)->SetCheck(0);
   Menu().SetVisible(1);
-  Click(Menu().GetButton(17025));
+  Click(Menu().GetButton(kSystemMenuGameSettingButton));
   EXPECT_TRUE(Options().GetRadioButton(17027)->checked);
   EXPECT_FALSE(Options().GetRadioButton(17028)->checked);
   Options().GetCheckBox(17021)->SetCheck(1);
@@ -65,7 +65,7 @@ TEST_F(OptionsDialogCaseTest, OpeningAgainTakesANewSnapshotAndReturnsToTheFirstP
 TEST_F(OptionsDialogCaseTest, CancelRightAfterOpeningRestoresAndSendsEverySwitchAgain) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   Menu().SetVisible(1);
-  Click(Menu().GetButton(17025));
+  Click(Menu().GetButton(kSystemMenuGameSettingButton));
   Tick(11031, true);
   Tick(17002, false);
   Sent();

@@ -101,7 +101,7 @@ TEST_F(OptionsSoundCaseTest, TheBackgroundMuteActsAtOnceUnlessTheSoundWasGivenBa
 TEST_F(OptionsSoundCaseTest, CancelBringsTheSoundBackAsTheDialogWasOpened) {
   player_ = std::make_unique<test::RecordingSoundPlayer>();
   GetSystemDialogs().SystemMenuDialog.SetVisible(1);
-  Click(GetSystemDialogs().SystemMenuDialog.GetButton(17025));
+  Click(GetSystemDialogs().SystemMenuDialog.GetButton(kSystemMenuGameSettingButton));
   Tick(17048, true);
   Tick(17019, false);
   ASSERT_FALSE(SoundOnFlag);

@@ -195,14 +195,14 @@ TEST_F(OptionsSwitchCaseTest, TheResolutionInUseIsAppliedAgain) {
 
 TEST_F(OptionsSwitchCaseTest, TheHelpButtonShowsItsBoxUnlessAnAuctionDialogIsOpen) {
   Menu().SetVisible(1);
-  Click(Menu().GetButton(17012));
+  Click(Menu().GetButton(kSystemMenuHelpButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1010002"});
   ClearRecentSystemMessages();
   CGUIDialog auction;
   auction.id = 70712;
   auction.visible = 1;
   GUIManager.dialogList.Add(&auction);
-  Click(Menu().GetButton(17012));
+  Click(Menu().GetButton(kSystemMenuHelpButton));
   EXPECT_TRUE(RecentSystemMessages().empty());
   GUIManager.dialogList.Remove(GUIManager.dialogList.GetSize() - 1);
 }
@@ -211,9 +211,9 @@ TEST_F(OptionsSwitchCaseTest, TheExitButtonHidesTheMenuAndAsksEvenWhileAutoHuntR
   test::AutoHuntPortFake hunt;
   hunt.running = true;
   Menu().SetVisible(1);
-  Click(Menu().GetButton(17012));
+  Click(Menu().GetButton(kSystemMenuHelpButton));
   EXPECT_TRUE(RecentSystemMessages().empty()) << "the help button waits for the assistant";
-  Click(Menu().GetButton(17023));
+  Click(Menu().GetButton(kSystemMenuGameEndButton));
   EXPECT_FALSE(Menu().visible);
   ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T100031"});
   EXPECT_EQ(RecentSystemMessages()[0].kind, 17024);
@@ -224,7 +224,7 @@ TEST_F(OptionsSwitchCaseTest, TheCurrentMapButtonSends748WithThemeAndStage) {
   map.theme = 1203;
   map.stage = 7;
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  Click(GetSystemDialogs().SystemMenuDialogB.GetButton(17052));
+  Click(GetSystemDialogs().SystemMenuDialogB.GetButton(kSystemMenuExitButton));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 20u);
