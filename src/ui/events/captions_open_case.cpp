@@ -28,6 +28,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/captions_open_table.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
@@ -235,7 +236,7 @@ void PutInventoryBeside() {
 }
 
 void PlayBooksellerVoice(uint32_t id) {
-  const CGUISlider* slider = OptionSlider(17016);
+  const CGUISlider* slider = OptionSlider(kOptionsMusicSlider);
   const int32_t volume = slider != nullptr ? slider->current : 0;
   if (id != 49009 && id != 49010) return;
   const CGUIButton* button = GetNpcQuestDialogs().NpcSayDialog.GetButton(id);

@@ -13,18 +13,18 @@ namespace vaelmoor {
 class OptionsDialogCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {kSystemMenuGameSettingButton,
-                                      17027,
-                                      17028,
-                                      17029,
-                                      17035,
-                                      17036,
-                                      17040,
-                                      17041,
-                                      17042,
-                                      17043,
-                                      17044,
-                                      17045,
-                                      17046,
+                                      kOptionsGameTab,
+                                      kOptionsGraphicsTab,
+                                      kOptionsCaptureTab,
+                                      kOptionsOkButton,
+                                      kOptionsCancelButton,
+                                      kOptionsFirstCaptureRadio,
+                                      kOptionsCaptureRadio2,
+                                      kOptionsCaptureRadio3,
+                                      kOptionsCaptureRadio4,
+                                      kOptionsCaptureRadio5,
+                                      kOptionsLastCaptureRadio,
+                                      kOptionsCaptureIndicatorCheck,
                                       37811};
   bool OnGuiEvent(GuiEvent& event) override;
 };
