@@ -79,15 +79,6 @@ void SendLotteryAction(uint32_t action) {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
-void Donate(GuiEvent& event) {
-  FeatureRepliesPort& features = GetFeatureRepliesPort();
-  if (!features.CwAttExists()) return;
-  const bool sent = features.CwAttSendDonation();
-  HideOwnerDialog(event.control);
-  if (sent) return features.CwAttHideDonateButton();
-  ShowTextBox(1046027);
-}
-
 }  // namespace
 
 bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
@@ -150,13 +141,6 @@ bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
     case 71698:
       OnRefineStart(event.control);
       CloseAfterHandler(event, false);
-      return true;
-    case 72004:
-      Donate(event);
-      return true;
-    case 72007:
-      if (GetFeatureRepliesPort().CwAttExists()) GetFeatureRepliesPort().CwAttSendApply();
-      HideOwnerDialog(event.control);
       return true;
     case 72011:
       OnRequest965Confirm();

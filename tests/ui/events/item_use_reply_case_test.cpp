@@ -257,8 +257,7 @@ TEST_F(ItemUseReplyCaseTest, TheWindowButtonsAskTheirQuestions) {
     int32_t kind;
     std::u16string text;
   };
-  for (const Row& r : {Row{71615, 71617, u"T1074618"}, Row{72002, 72003, u"T1060085"},
-                       Row{73946, 73947, u"T1146374"}, Row{72005, 31102, u"T1060083"}}) {
+  for (const Row& r : {Row{71615, 71617, u"T1074618"}, Row{73946, 73947, u"T1146374"}}) {
     ClearRecentSystemMessages();
     Reply(r.button);
     const auto boxes = Boxes();
@@ -266,12 +265,6 @@ TEST_F(ItemUseReplyCaseTest, TheWindowButtonsAskTheirQuestions) {
     EXPECT_EQ(boxes[0].kind, r.kind) << r.button;
     EXPECT_EQ(boxes[0].text, r.text) << r.button;
   }
-  ClearRecentSystemMessages();
-  Put(3, GetPocketSlotCount(3) - 1, 8860121, 1);
-  Reply(72005);
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].kind, 72006) << "a held item of the last slot still counts";
-  EXPECT_EQ(Boxes()[0].text, u"T1060084");
 }
 
 }  // namespace

@@ -252,26 +252,6 @@ TEST_F(ServiceReplyCaseTest, TheFeatureObjectsAnswerOnlyWhileTheyStand) {
   EXPECT_EQ(features_.calls, "q");
 }
 
-TEST_F(ServiceReplyCaseTest, TheDonationHidesItsButtonOnlyWhenSent) {
-  ClearRecentSystemMessages();
-  Reply(72004);
-  EXPECT_TRUE(box_.visible) << "no window: the reply does nothing";
-  Reply(72007);
-  EXPECT_FALSE(box_.visible) << "the application's box closes either way";
-  EXPECT_EQ(features_.calls, "");
-
-  features_.cwAttExists = true;
-  Reply(72004);
-  ExpectOneBox(31102, u"T1046027");
-  EXPECT_FALSE(box_.visible);
-  features_.donationSent = true;
-  ClearRecentSystemMessages();
-  Reply(72004);
-  EXPECT_TRUE(Boxes().empty());
-  Reply(72007);
-  EXPECT_EQ(features_.calls, "ddhp");
-}
-
 TEST_F(ServiceReplyCaseTest, TheGuildBenefitIsPaidFromFundOrMoneyAndBoughtByItsKey) {
   test::TblFileBuilder builder;
   for (auto [type, name] : std::initializer_list<std::pair<uint32_t, const char*>>{{5, "nID"},
