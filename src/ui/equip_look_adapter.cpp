@@ -1,12 +1,13 @@
 #include "ui/equip_look_adapter.h"
 
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/option_values.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
 
 int32_t EquipLookAdapter::EquipMotionOption() {
-  return OptionBoxChecked(11071) ? 1 : 0;
+  return OptionBoxChecked(kOptionsServerSwitch9Check) ? 1 : 0;
 }
 
 int32_t EquipLookAdapter::PreviewItemId(int32_t entry) {

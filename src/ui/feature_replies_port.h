@@ -20,12 +20,6 @@ class FeatureRepliesPort {
   // join question's OK (71099) and the withdraw question's OK (71101) reach.
   virtual int32_t GtEventState() = 0;
   virtual void GtEventSendJoin(uint8_t flag) = 0;
-  // CwAttRanking: whether it exists, SendDonation (true when sent), the hiding of its donate
-  // button 72002 and SendApply.
-  virtual bool CwAttExists() = 0;
-  virtual bool CwAttSendDonation() = 0;
-  virtual void CwAttHideDonateButton() = 0;
-  virtual void CwAttSendApply() = 0;
   // TraGrEvent::OnJoinConfirmed (the yes 71913 of the join question).
   virtual void TraGrJoinConfirmed() = 0;
   // SeanceCardAlbum: its two mixing flags set, ClearSelection and SendCardRequest.
@@ -51,10 +45,6 @@ class NullFeatureRepliesPort final : public FeatureRepliesPort {
   void LeaveKbQuiz() override {}
   int32_t GtEventState() override { return 0; }
   void GtEventSendJoin(uint8_t) override {}
-  bool CwAttExists() override { return false; }
-  bool CwAttSendDonation() override { return false; }
-  void CwAttHideDonateButton() override {}
-  void CwAttSendApply() override {}
   void TraGrJoinConfirmed() override {}
   void SetCardAlbumMixing() override {}
   void ClearCardAlbumSelection() override {}

@@ -13,7 +13,12 @@
 #include "features/feature_windows/window_cases_wiring.h"
 #include "features/features_state.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "state/inventory_pocket_queries.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "support/string_table_fixture.h"
 
 namespace vaelmoor {
 namespace {
@@ -55,8 +60,26 @@ class CwAttButtonsCaseTest : public test::UiCaseTest {
     return types;
   }
 
+  // A button of the message box whose question the window asked, clicked.
+  void Reply(uint32_t id) {
+    box_.id = 31000;
+    box_.visible = 1;
+    box_.RemoveControl(id);
+    box_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
+    Click(box_.GetButton(id));
+  }
+  static void PutPocket3(int32_t slot, int32_t item) {
+    g_pMyInfoState->loaded = 1;
+    ItemData& d = g_pMyInfoState->Pockets().pockets[2][static_cast<size_t>(slot)];
+    d = {};
+    d.itemId = item;
+    d.Count = 1;
+  }
+
   FeatureDialogsAdapter dialogs_;
   CGUIDialog tabs_;
+  CGUIDialog box_;
+  test::StringTableFixture strings_{{1046027, 1060083, 1060084, 1060085}};
 };
 
 TEST_F(CwAttButtonsCaseTest, TheNpcButtonClosesTheNpcDialogAndOpensTheWindowWhenItExists) {
@@ -126,6 +149,62 @@ TEST_F(CwAttButtonsCaseTest, TheRankingAndApplicationTabsSwitchThePageWhileTheWi
   Press(71990);
   Press(71988);
   EXPECT_TRUE(SentTypes().empty()) << "one request until the answer, none without the window";
+}
+
+TEST_F(CwAttButtonsCaseTest, TheDonateAndApplyButtonsAskTheirQuestions) {
+  struct Row {
+    uint32_t button;
+    int32_t kind;
+    std::u16string text;
+  };
+  // Without the application item the apply button only says so.
+  for (const Row& r : {Row{72002, 72003, u"T1060085"}, Row{72005, 31102, u"T1060083"}}) {
+    ClearRecentSystemMessages();
+    Reply(r.button);
+    const auto boxes = RecentSystemMessages();
+    ASSERT_EQ(boxes.size(), 1u) << r.button;
+    EXPECT_EQ(boxes[0].kind, r.kind) << r.button;
+    EXPECT_EQ(boxes[0].text, r.text) << r.button;
+  }
+  ClearRecentSystemMessages();
+  PutPocket3(GetPocketSlotCount(3) - 1, 8860121);
+  Reply(72005);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 72006) << "an item in the last slot still counts";
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"T1060084");
+  EXPECT_TRUE(Sent().empty()) << "nothing before the yes";
+}
+
+TEST_F(CwAttButtonsCaseTest, TheDonationsYesHidesTheButtonOnlyWhenSomethingWasGiven) {
+  Press(71989);
+  ASSERT_TRUE(Shown(72002));
+  ClearRecentSystemMessages();
+  // No item in the slots: nothing is sent and the box says so.
+  Reply(72004);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1046027"});
+  EXPECT_TRUE(Shown(72002));
+  D().GetSlot(71994)->SetContent(8860001, 4, 7);
+  ClearRecentSystemMessages();
+  Reply(72004);
+  EXPECT_EQ(SentTypes(), std::vector<uint16_t>{858});
+  EXPECT_FALSE(box_.visible);
+  EXPECT_FALSE(Shown(72002));
+  EXPECT_TRUE(RecentSystemMessages().empty());
+}
+
+TEST_F(CwAttButtonsCaseTest, TheApplicationsYesSendsItAndWithoutTheWindowOnlyTheBoxCloses) {
+  Press(71990);
+  Reply(72007);
+  EXPECT_EQ(SentTypes(), std::vector<uint16_t>{856});
+  EXPECT_FALSE(box_.visible);
+  EXPECT_FALSE(Shown(72005)) << "it waits hidden for the answer";
+  ReleaseCwAttRanking();
+  Reply(72007);
+  EXPECT_FALSE(box_.visible) << "the application's box closes either way";
+  Reply(72004);
+  EXPECT_TRUE(box_.visible) << "without the window the donation's yes does nothing";
+  EXPECT_TRUE(SentTypes().empty());
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(CwAttRankingTest, ADonationSendsTheFilledSlotsPositionsInSlotOrder) {
   W().ShowApplyTab();
   EXPECT_TRUE(Shown(72005));
   EXPECT_FALSE(Shown(72002));
-  EXPECT_FALSE(GetFeatureRepliesPort().CwAttSendDonation());
+  EXPECT_FALSE(W().SendDonation());
   EXPECT_TRUE(Sent().empty());
   Slot(1).SetContent(8860003, 4, 1);
   W().ShowDonateTab();
@@ -142,8 +142,8 @@ TEST_F(CwAttRankingTest, ADonationSendsTheFilledSlotsPositionsInSlotOrder) {
   EXPECT_EQ(Slot(1).ContentId, -1) << "the tab empties the slots";
   Slot(2).SetContent(8860001, 4, 7);
   Slot(5).SetContent(8860002, 4, 300);
-  ASSERT_TRUE(GetFeatureRepliesPort().CwAttSendDonation());
-  GetFeatureRepliesPort().CwAttHideDonateButton();
+  ASSERT_TRUE(W().SendDonation());
+  W().HideDonateButton();
   EXPECT_FALSE(Shown(72002));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
@@ -168,7 +168,7 @@ TEST_F(CwAttRankingTest, ADonationSendsTheFilledSlotsPositionsInSlotOrder) {
 
 TEST_F(CwAttRankingTest, TheApplicationWaitsHiddenForItsAnswer) {
   W().ShowApplyTab();
-  GetFeatureRepliesPort().CwAttSendApply();
+  W().SendApply();
   EXPECT_FALSE(Shown(72005));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
@@ -186,9 +186,7 @@ TEST_F(CwAttRankingTest, TheApplicationWaitsHiddenForItsAnswer) {
 
 TEST_F(CwAttRankingTest, WithoutTheWindowObjectNothingIsTaken) {
   ReleaseCwAttRanking();
-  EXPECT_FALSE(GetFeatureRepliesPort().CwAttExists());
   EXPECT_FALSE(GetRealmWarPort().CwAttRankDialogExists());
-  EXPECT_FALSE(GetFeatureRepliesPort().CwAttSendDonation());
   Deliver(Answer(857, 16));
   EXPECT_TRUE(RecentSystemMessages().empty());
 }

@@ -8,8 +8,7 @@
 namespace vaelmoor::test {
 
 // Answers with the values set and records the calls in order ("q" the quiz leave, "a1"/"a0" the
-// league answers, "d" the donation, "h" the donate button
-// hidden, "p" the application, "j" the TraGr join, "w" the wedding's pending flag, "g" its gift
+// league answers, "j" the TraGr join, "w" the wedding's pending flag, "g" its gift
 // list closed, "sPA" partner P's ceremony answer A). Installs itself while it lives.
 class FeatureRepliesPortFake final : public FeatureRepliesPort {
  public:
@@ -22,13 +21,6 @@ class FeatureRepliesPortFake final : public FeatureRepliesPort {
   void LeaveKbQuiz() override { calls += "q"; }
   int32_t GtEventState() override { return gtState; }
   void GtEventSendJoin(uint8_t flag) override { calls += "a" + std::to_string(flag); }
-  bool CwAttExists() override { return cwAttExists; }
-  bool CwAttSendDonation() override {
-    calls += "d";
-    return donationSent;
-  }
-  void CwAttHideDonateButton() override { calls += "h"; }
-  void CwAttSendApply() override { calls += "p"; }
   void TraGrJoinConfirmed() override { calls += "j"; }
   void SetCardAlbumMixing() override { calls += "m"; }
   void ClearCardAlbumSelection() override { calls += "c"; }
@@ -45,8 +37,6 @@ class FeatureRepliesPortFake final : public FeatureRepliesPort {
 
   bool quizJoined = false;
   int32_t gtState = 0;
-  bool cwAttExists = false;
-  bool donationSent = false;
   int32_t weddingCount = 0;
   int32_t firstAnswers = 0;
   int32_t secondAnswers = 0;

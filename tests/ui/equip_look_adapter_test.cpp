@@ -26,9 +26,9 @@ TEST_F(EquipLookAdapterTest, TheMotionOptionIsTheOptionsBox11071) {
   EquipLookPort& look = GetEquipLookPort();
   EXPECT_EQ(look.EquipMotionOption(), 0) << "no options dialog";
   CGUIDialog& options = GetSystemDialogs().OptionsDialog;
-  options.id = 17026;
+  options.id = kOptionsDialogId;
   CGUICheckBox* box = nullptr;
-  options.AddCheckBox(11071, 0, 0, nullptr, 0, 1, 0, &box);
+  options.AddCheckBox(kOptionsServerSwitch9Check, 0, 0, nullptr, 0, 1, 0, &box);
   GUIManager.dialogList.Add(&options);
   EXPECT_EQ(look.EquipMotionOption(), 0);
   box->SetCheck(1);

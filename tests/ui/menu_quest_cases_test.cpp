@@ -94,7 +94,7 @@ class MenuQuestCasesTest : public test::UiCaseTest {
   static CGUIDialog& Info() { return GetMenuDialogs().InformationWindowDialog; }
   static CGUIDialog& QuestWindow() { return GetNpcQuestDialogs().QuestDialog; }
   static CGUIListBoxTree* Tree() {
-    return dynamic_cast<CGUIListBoxTree*>(QuestWindow().GetControlById(16007));
+    return dynamic_cast<CGUIListBoxTree*>(QuestWindow().GetControlById(kQuestTree));
   }
   // One quest list record: quest id, lowest and highest level, category.
   static void ListQuest(int32_t quest, uint8_t low, uint8_t high, int16_t category) {
@@ -204,10 +204,10 @@ TEST_F(MenuQuestCasesTest, TheAvailableTabListsTheQuestsThePlayerMayStart) {
   ListQuest(103, 1, 99, 2);
   state_->Quests().m_QuestData[103].state = 1;  // already taken
   ListQuest(104, 1, 99, 7);                     // no category node
-  CGUIRadioButton* tab = QuestWindow().GetRadioButton(16006);
+  CGUIRadioButton* tab = QuestWindow().GetRadioButton(kQuestAvailableTab);
   ASSERT_NE(tab, nullptr);
   tab->SetChecked(1, 1, 0);
-  Press(QuestWindow(), 16006);
+  Press(QuestWindow(), kQuestAvailableTab);
   const QuestTreeTabNodes& nodes = GetQuestWindowState().QuestTreeNodes[0];
   const ListBoxTreeNode* first = Tree()->FindNodeById(0, nodes.first);
   ASSERT_NE(first, nullptr);
@@ -219,7 +219,7 @@ TEST_F(MenuQuestCasesTest, TheAvailableTabListsTheQuestsThePlayerMayStart) {
   ASSERT_EQ(band->children.size(), 1u) << "levels 11 to 20";
   EXPECT_EQ(band->children[0]->data, 101u);
   // A second press lists them afresh, not twice.
-  Press(QuestWindow(), 16006);
+  Press(QuestWindow(), kQuestAvailableTab);
   EXPECT_EQ(Tree()->FindNodeById(0, GetQuestWindowState().QuestTreeNodes[0].first)->children.size(),
             2u);
 }
@@ -227,28 +227,29 @@ TEST_F(MenuQuestCasesTest, TheAvailableTabListsTheQuestsThePlayerMayStart) {
 TEST_F(MenuQuestCasesTest, TheLevelQuestTabShowsTheLevelsQuestOrItsHint) {
   ListQuest(1611, 11, 11, 0);
   ListQuest(1612, 17, 17, 0);
-  CGUIRadioButton* tab = QuestWindow().GetRadioButton(16044);
+  CGUIRadioButton* tab = QuestWindow().GetRadioButton(kQuestLevelTab);
   ASSERT_NE(tab, nullptr);
   tab->SetChecked(1, 1, 0);
   state_->Character().level = 12;
-  Press(QuestWindow(), 16044);
-  EXPECT_EQ(std::u16string(QuestWindow().GetStatic(16049)->text), u"T1032021");
-  ASSERT_NE(QuestWindow().GetButton(16050), nullptr);
-  EXPECT_EQ(QuestWindow().GetButton(16050)->visible, 0);
+  Press(QuestWindow(), kQuestLevelTab);
+  EXPECT_EQ(std::u16string(QuestWindow().GetStatic(kQuestLevelHint)->text), u"T1032021");
+  ASSERT_NE(QuestWindow().GetButton(kQuestLevelAcceptButton), nullptr);
+  EXPECT_EQ(QuestWindow().GetButton(kQuestLevelAcceptButton)->visible, 0);
   state_->Character().level = 17;
-  Press(QuestWindow(), 16044);
-  EXPECT_EQ(std::u16string(QuestWindow().GetStatic(16049)->text), u"");
-  EXPECT_EQ(std::u16string(QuestWindow().GetStatic(16045)->text), u"{0xFF00FF00}[17] Twelfth{END}");
-  EXPECT_EQ(std::u16string(QuestWindow().GetStatic(16046)->text), u"Climb the hill.");
-  EXPECT_EQ(std::u16string(QuestWindow().GetStatic(16047)->text), u"T1015557");
-  EXPECT_EQ(std::u16string(QuestWindow().GetStatic(16048)->text), u"") << "no experience";
+  Press(QuestWindow(), kQuestLevelTab);
+  EXPECT_EQ(std::u16string(QuestWindow().GetStatic(kQuestLevelHint)->text), u"");
+  EXPECT_EQ(std::u16string(QuestWindow().GetStatic(kQuestLevelTitle)->text),
+            u"{0xFF00FF00}[17] Twelfth{END}");
+  EXPECT_EQ(std::u16string(QuestWindow().GetStatic(kQuestLevelInfo)->text), u"Climb the hill.");
+  EXPECT_EQ(std::u16string(QuestWindow().GetStatic(kQuestLevelMoney)->text), u"T1015557");
+  EXPECT_EQ(std::u16string(QuestWindow().GetStatic(kQuestLevelExp)->text), u"") << "no experience";
   EXPECT_EQ(GetQuestWindowState().CurrentLevelQuest, 1612);
-  EXPECT_EQ(QuestWindow().GetButton(16050)->visible, 1) << "it may be taken";
+  EXPECT_EQ(QuestWindow().GetButton(kQuestLevelAcceptButton)->visible, 1) << "it may be taken";
   // Taken, the panel offers the give-up instead.
   state_->Quests().m_QuestData[1612].state = 1;
-  Press(QuestWindow(), 16044);
-  EXPECT_EQ(QuestWindow().GetButton(16050)->visible, 0);
-  EXPECT_EQ(QuestWindow().GetButton(16051)->visible, 1);
+  Press(QuestWindow(), kQuestLevelTab);
+  EXPECT_EQ(QuestWindow().GetButton(kQuestLevelAcceptButton)->visible, 0);
+  EXPECT_EQ(QuestWindow().GetButton(kQuestLevelCancelButton)->visible, 1);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "features/feature_windows/feature_replies_adapter.h"
 
-#include "features/cw_att/cw_att_ranking.h"
 #include "features/events/gt_event.h"
 #include "features/events/tragr_event.h"
 #include "features/minigame/seance/seance_card_album.h"
@@ -22,23 +21,6 @@ int32_t FeatureRepliesAdapter::GtEventState() {
 
 void FeatureRepliesAdapter::GtEventSendJoin(uint8_t flag) {
   GetGtEvent().SendJoin(flag);
-}
-
-bool FeatureRepliesAdapter::CwAttExists() {
-  return TheCwAttRanking() != nullptr;
-}
-
-bool FeatureRepliesAdapter::CwAttSendDonation() {
-  CwAttRanking* window = TheCwAttRanking();
-  return window != nullptr && window->SendDonation();
-}
-
-void FeatureRepliesAdapter::CwAttHideDonateButton() {
-  if (CwAttRanking* window = TheCwAttRanking()) window->HideDonateButton();
-}
-
-void FeatureRepliesAdapter::CwAttSendApply() {
-  if (CwAttRanking* window = TheCwAttRanking()) window->SendApply();
 }
 
 void FeatureRepliesAdapter::TraGrJoinConfirmed() {

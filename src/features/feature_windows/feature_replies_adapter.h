@@ -16,10 +16,6 @@ class FeatureRepliesAdapter final : public FeatureRepliesPort {
   // GtEvent::State and GtEvent::SendJoin.
   int32_t GtEventState() override;
   void GtEventSendJoin(uint8_t flag) override;
-  bool CwAttExists() override;
-  bool CwAttSendDonation() override;
-  void CwAttHideDonateButton() override;
-  void CwAttSendApply() override;
   // TraGrEvent::OnJoinConfirmed, while the event exists.
   void TraGrJoinConfirmed() override;
   // The album opens on the next page and animates its new cards; the discard's OK stops the

@@ -3,6 +3,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/alliance_battle_dialogs.h"
 #include "ui/dialogs/auction_dialogs.h"
@@ -137,10 +138,10 @@ NpcServiceDialogs& Service() {
 
 constexpr GameDialogRow kRows[] = {
     // the system dialogs
-    {17000, &BuildSystemMenuDialog, []() -> CGUIDialog& { return System().SystemMenuDialog; },
-     kSystem},
-    {17051, &BuildSystemMenuDialogB, []() -> CGUIDialog& { return System().SystemMenuDialogB; },
-     kSystem},
+    {kSystemMenuDialogId, &BuildSystemMenuDialog,
+     []() -> CGUIDialog& { return System().SystemMenuDialog; }, kSystem},
+    {kSystemMenuSecondDialogId, &BuildSystemMenuDialogB,
+     []() -> CGUIDialog& { return System().SystemMenuDialogB; }, kSystem},
     {17026, &BuildOptionsDialog, []() -> CGUIDialog& { return System().OptionsDialog; }, kSystem},
     {37775, &BuildServerMessageDialog, []() -> CGUIDialog& { return System().ServerMessageDialog; },
      kSystem},
@@ -310,12 +311,13 @@ constexpr GameDialogRow kRows[] = {
     {28020, &BuildMinimapAreaMenuDialog,
      []() -> CGUIDialog& { return Minimap().MinimapAreaMenuDialog; }, kGame},
     {71605, &BuildBeautyShopDialog, []() -> CGUIDialog& { return Shop().BeautyShopDialog; }, kGame},
-    {40000, &BuildNpcSayDialog, []() -> CGUIDialog& { return Npc().NpcSayDialog; }, kGame},
+    {kNpcDialogId, &BuildNpcSayDialog, []() -> CGUIDialog& { return Npc().NpcSayDialog; }, kGame},
     {15335, &BuildQuestJournalDialog, []() -> CGUIDialog& { return Npc().QuestJournalDialog; },
      kGame},
-    {16000, &BuildQuestDialog, []() -> CGUIDialog& { return Npc().QuestDialog; }, kGame},
-    {16053, &BuildQuestCallDialog, []() -> CGUIDialog& { return Npc().QuestCallDialog; }, kGame},
-    {16060, &BuildQuestCallClosedDialog,
+    {kQuestDialogId, &BuildQuestDialog, []() -> CGUIDialog& { return Npc().QuestDialog; }, kGame},
+    {kQuestCallDialogId, &BuildQuestCallDialog,
+     []() -> CGUIDialog& { return Npc().QuestCallDialog; }, kGame},
+    {kQuestCallClosedDialogId, &BuildQuestCallClosedDialog,
      []() -> CGUIDialog& { return Npc().QuestCallClosedDialog; }, kGame},
     {49082, &BuildRunTimeDialog, []() -> CGUIDialog& { return Npc().RunTimeDialog; }, kGame},
     {49079, &BuildRunListDialog, []() -> CGUIDialog& { return Npc().RunListDialog; }, kGame},

@@ -10,6 +10,7 @@
 #include "stage/stage_state.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/minimap_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
@@ -93,8 +94,8 @@ void MoveMinimapFollowers(const CGUIDialog& minimap) {
   if (framed)
     GetStageState().HudIconAnchorX =
         static_cast<uint16_t>(screen - 20 - GuiFrameWidth(minimap.sprite, minimap.frameIndex));
-  CGUIDialog* call = FindDialog(16053);
-  if (call == nullptr || call->visible == 0) call = FindDialog(16060);
+  CGUIDialog* call = FindDialog(kQuestCallDialogId);
+  if (call == nullptr || call->visible == 0) call = FindDialog(kQuestCallClosedDialogId);
   if (call != nullptr) {
     call->x = screen - call->width;
     call->y = frameHeight;

@@ -10,6 +10,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
 #include "ui/events/gui_event_callback.h"
@@ -89,25 +90,25 @@ void PlaceQuestCallPanel(CGUIDialog& panel) {
 
 void BuildNpcSayDialog() {
   CGUIDialog& d = GetNpcQuestDialogs().NpcSayDialog;
-  Begin(d, 40000, GuiSprite(u"Dialog_NPCSay.spr"));
+  Begin(d, kNpcDialogId, GuiSprite(u"Dialog_NPCSay.spr"));
   d.captionHeight = 20;
   d.x = GetScreenWidth() / 2 - d.width / 2;
   d.y = GetScreenHeight() / 2 - d.height / 2 - 50;
   d.UpdateRect();
   AddClose(d);
-  d.AddStatic(49186, 60, 225, nullptr, 0, 1, nullptr);
-  d.AddStatic(49185, 60, 235, nullptr, 0, 1, nullptr);
-  d.AddStatic(16013, 40, 308, nullptr, 0, 1, nullptr);
-  Resize(d, 16013, kGuiStatic, 160, 24);
-  d.AddStatic(49187, 130, 277, nullptr, 0, 1, nullptr);
-  Resize(d, 49187, kGuiStatic, 100, 20);
+  d.AddStatic(kNpcSayPortrait, 60, 225, nullptr, 0, 1, nullptr);
+  d.AddStatic(kNpcNameStaticId, 60, 235, nullptr, 0, 1, nullptr);
+  d.AddStatic(kNpcSayRewards, 40, 308, nullptr, 0, 1, nullptr);
+  Resize(d, kNpcSayRewards, kGuiStatic, 160, 24);
+  d.AddStatic(kNpcSayTimeLimit, 130, 277, nullptr, 0, 1, nullptr);
+  Resize(d, kNpcSayTimeLimit, kGuiStatic, 100, 20);
   AddRewardSlots(d, {{24, 219}, {65, 219}, {24, 260}, {65, 260}});
-  d.AddButton(49188, 409, 305, GuiSprite(u"btn_npcsay_close.spr"), 0, 1, nullptr);
-  if (CGUIControl* c = d.GetControl(49188, kGuiButton)) c->visible = 1;
-  d.AddButton(16014, 252, 301, GuiSprite(u"btn_QuestComplete.spr"), 0, 1, nullptr);
-  Hide(d, 16014, kGuiButton);
-  d.AddStatic(49500, 140, 45, nullptr, 0, 1, nullptr);
-  Widen(d, 49500, d.width - 170);
+  d.AddButton(kNpcSayByeButton, 409, 305, GuiSprite(u"btn_npcsay_close.spr"), 0, 1, nullptr);
+  if (CGUIControl* c = d.GetControl(kNpcSayByeButton, kGuiButton)) c->visible = 1;
+  d.AddButton(kNpcSayCompleteButton, 252, 301, GuiSprite(u"btn_QuestComplete.spr"), 0, 1, nullptr);
+  Hide(d, kNpcSayCompleteButton, kGuiButton);
+  d.AddStatic(kNpcTextStaticId, 140, 45, nullptr, 0, 1, nullptr);
+  Widen(d, kNpcTextStaticId, d.width - 170);
   Finish(d);
   PumpOneMessage();
 }
@@ -169,32 +170,33 @@ void BuildQuestJournalDialog() {
 void BuildQuestDialog() {
   NpcQuestDialogs& all = GetNpcQuestDialogs();
   CGUIDialog& d = all.QuestDialog;
-  Begin(d, 16000, GuiSprite(u"Dialog_quest_new.spr"));
+  Begin(d, kQuestDialogId, GuiSprite(u"Dialog_quest_new.spr"));
   d.captionHeight = 20;
   d.x = 340;
   d.y = 160;
   d.UpdateRect();
   const int32_t w = d.width;
   AddClose(d);
-  d.AddRadioButton(16044, 4, 174, 34, GuiSprite(u"radio_4d.spr"), 0, 1, 0, nullptr);
-  d.AddRadioButton(16006, 4, 9, 34, GuiSprite(u"radio_4c.spr"), 0, 1, 0, nullptr);
-  d.AddRadioButton(16002, 4, 64, 34, GuiSprite(u"radio_4a.spr"), 0, 1, 1, nullptr);
-  d.AddRadioButton(16003, 4, 119, 34, GuiSprite(u"radio_4b.spr"), 0, 1, 0, nullptr);
-  d.AddButton(16001, 95, 347, GuiSprite(u"btn_QuestCancel.spr"), 0, 0, nullptr);
-  d.AddStatic(16008, 18, 210, nullptr, 0, 1, nullptr);
-  Resize(d, 16008, kGuiStatic, 215, 100);
+  d.AddRadioButton(kQuestLevelTab, 4, 174, 34, GuiSprite(u"radio_4d.spr"), 0, 1, 0, nullptr);
+  d.AddRadioButton(kQuestAvailableTab, 4, 9, 34, GuiSprite(u"radio_4c.spr"), 0, 1, 0, nullptr);
+  d.AddRadioButton(kQuestUnderWayTab, 4, 64, 34, GuiSprite(u"radio_4a.spr"), 0, 1, 1, nullptr);
+  d.AddRadioButton(kQuestCompletedTab, 4, 119, 34, GuiSprite(u"radio_4b.spr"), 0, 1, 0, nullptr);
+  d.AddButton(kQuestGiveUpButton, 95, 347, GuiSprite(u"btn_QuestCancel.spr"), 0, 0, nullptr);
+  d.AddStatic(kQuestDescription, 18, 210, nullptr, 0, 1, nullptr);
+  Resize(d, kQuestDescription, kGuiStatic, 215, 100);
   for (uint32_t k = 0; k < 5; ++k) {
-    d.AddStatic(16045 + k, 18, 125, nullptr, 0, 1, nullptr);
-    Widen(d, 16045 + k, w - 36);
+    d.AddStatic(kQuestLevelTitle + k, 18, 125, nullptr, 0, 1, nullptr);
+    Widen(d, kQuestLevelTitle + k, w - 36);
   }
-  d.AddButton(16050, 95, 347, GuiSprite(u"btn_quest_accept.spr"), 0, 0, nullptr);
-  Hide(d, 16050, kGuiButton);
-  d.AddButton(16051, 95, 347, GuiSprite(u"btn_quest_cancel.spr"), 0, 0, nullptr);
-  Hide(d, 16051, kGuiButton);
-  d.AddButton(16052, 30, 350, GuiSprite(u"btn_quest_complete.spr"), 0, 0, nullptr);
-  Hide(d, 16052, kGuiButton);
+  d.AddButton(kQuestLevelAcceptButton, 95, 347, GuiSprite(u"btn_quest_accept.spr"), 0, 0, nullptr);
+  Hide(d, kQuestLevelAcceptButton, kGuiButton);
+  d.AddButton(kQuestLevelCancelButton, 95, 347, GuiSprite(u"btn_quest_cancel.spr"), 0, 0, nullptr);
+  Hide(d, kQuestLevelCancelButton, kGuiButton);
+  d.AddButton(kQuestLevelCompleteButton, 30, 350, GuiSprite(u"btn_quest_complete.spr"), 0, 0,
+              nullptr);
+  Hide(d, kQuestLevelCompleteButton, kGuiButton);
   CGUIListBoxTree* tree = nullptr;
-  d.AddListBoxTree(16007, 14, 70, 216, 22, 6, &tree);
+  d.AddListBoxTree(kQuestTree, 14, 70, 216, 22, 6, &tree);
   SetUpTree(tree);
   for (uint32_t group = 0; group < 4; ++group) InitQuestTreeCategories(group);
   Finish(d);
@@ -204,15 +206,17 @@ void BuildQuestDialog() {
 
 void BuildQuestCallDialog() {
   CGUIDialog& d = GetNpcQuestDialogs().QuestCallDialog;
-  Begin(d, 16053, GuiSprite(u"Dialog_quest_call_open.spr"));
+  Begin(d, kQuestCallDialogId, GuiSprite(u"Dialog_quest_call_open.spr"));
   d.captionHeight = 20;
   const int32_t bw = d.width;
   const int32_t bh = d.height;
   PlaceQuestCallPanel(d);
-  d.AddButton(16055, bw - 18, 5, GuiSprite(u"btn_minimap_minus.spr"), 0, 1, nullptr);
-  if (CGUIControl* c = d.GetControl(16055, kGuiButton)) c->visible = 1;
+  d.AddButton(kQuestCallCollapseButton, bw - 18, 5, GuiSprite(u"btn_minimap_minus.spr"), 0, 1,
+              nullptr);
+  if (CGUIControl* c = d.GetControl(kQuestCallCollapseButton, kGuiButton)) c->visible = 1;
   CGUIListBox* list = nullptr;
-  if (d.AddListBox(16056, 1, 24, bw - 3, bh - 23, nullptr, 0, 0, &list) && list != nullptr) {
+  if (d.AddListBox(kQuestCallList, 1, 24, bw - 3, bh - 23, nullptr, 0, 0, &list) &&
+      list != nullptr) {
     list->scrollBarWidth = 17;
     list->rowHeight = 16;
     list->margin = 4;
@@ -224,10 +228,11 @@ void BuildQuestCallDialog() {
 
 void BuildQuestCallClosedDialog() {
   CGUIDialog& d = GetNpcQuestDialogs().QuestCallClosedDialog;
-  Begin(d, 16060, GuiSprite(u"Dialog_quest_call_close.spr"));
+  Begin(d, kQuestCallClosedDialogId, GuiSprite(u"Dialog_quest_call_close.spr"));
   d.captionHeight = 20;
   PlaceQuestCallPanel(d);
-  d.AddButton(16054, d.width - 18, 5, GuiSprite(u"btn_minimap_plus.spr"), 0, 1, nullptr);
+  d.AddButton(kQuestCallOpenButton, d.width - 18, 5, GuiSprite(u"btn_minimap_plus.spr"), 0, 1,
+              nullptr);
   Finish(d);
 }
 
@@ -276,10 +281,10 @@ void BuildQuestRewardDialog() {
   d.x = all.NpcSayDialog.x;
   d.y = all.NpcSayDialog.y + all.NpcSayDialog.height;
   d.UpdateRect();
-  d.AddStatic(16013, 52, 25, nullptr, 0, 1, nullptr);
-  Resize(d, 16013, kGuiStatic, 160, 24);
+  d.AddStatic(kNpcSayRewards, 52, 25, nullptr, 0, 1, nullptr);
+  Resize(d, kNpcSayRewards, kGuiStatic, 160, 24);
   AddRewardSlots(d, {{53, 61}, {94, 61}, {136, 61}, {178, 61}});
-  d.AddButton(16014, 106, 111, GuiSprite(u"btn_QuestComplete.spr"), 0, 1, nullptr);
+  d.AddButton(kNpcSayCompleteButton, 106, 111, GuiSprite(u"btn_QuestComplete.spr"), 0, 1, nullptr);
   Finish(d);
 }
 

@@ -4,16 +4,60 @@
 
 namespace vaelmoor {
 
+// The control ids of the quest window: its four tabs (the quests one may start, those under
+// way, the completed ones and the level quests), the quest tree and description, the give-up
+// button and the level-quest panel's lines and buttons.
+enum QuestWindowControlId {
+  kQuestDialogId = 16000,
+  kQuestGiveUpButton = 16001,
+  kQuestUnderWayTab = 16002,
+  kQuestCompletedTab = 16003,
+  kQuestAvailableTab = 16006,
+  kQuestTree = 16007,
+  kQuestDescription = 16008,
+  kQuestLevelTab = 16044,
+  kQuestLevelTitle = 16045,
+  kQuestLevelInfo = 16046,
+  kQuestLevelMoney = 16047,
+  kQuestLevelExp = 16048,
+  kQuestLevelHint = 16049,
+  kQuestLevelAcceptButton = 16050,
+  kQuestLevelCancelButton = 16051,
+  kQuestLevelCompleteButton = 16052,
+};
+
+// The control ids of the quest-call panel under the minimap, open (with the quest alarm list)
+// and collapsed.
+enum QuestCallControlId {
+  kQuestCallDialogId = 16053,
+  kQuestCallOpenButton = 16054,
+  kQuestCallCollapseButton = 16055,
+  kQuestCallList = 16056,
+  kQuestCallClosedDialogId = 16060,
+};
+
+// The control ids of the NPC dialog beside those the NPC scripts use (kNpcDialogId,
+// kNpcTextStaticId, kNpcNameStaticId in scripting/npc_dialog_buttons.h): the portrait, the time
+// limit, the BYE button, and the reward figures and quest-complete button it shares with the
+// quest reward panel (16010).
+enum NpcSayControlId {
+  kNpcSayRewards = 16013,
+  kNpcSayCompleteButton = 16014,
+  kNpcSayPortrait = 49186,
+  kNpcSayTimeLimit = 49187,
+  kNpcSayByeButton = 49188,
+};
+
 // The dialogs through which the player talks to NPCs and follows quests: the NPC dialog with
 // its reward area, the quest journal and the quest window, the available-quest panel in its
 // open and collapsed forms, the run timer and ranking, and the quest time and reward panels.
 // Main thread.
 struct NpcQuestDialogs {
-  CGUIDialog NpcSayDialog;           // 40000
+  CGUIDialog NpcSayDialog;           // kNpcDialogId
   CGUIDialog QuestJournalDialog;     // 15335
-  CGUIDialog QuestDialog;            // 16000
-  CGUIDialog QuestCallDialog;        // 16053
-  CGUIDialog QuestCallClosedDialog;  // 16060
+  CGUIDialog QuestDialog;            // kQuestDialogId
+  CGUIDialog QuestCallDialog;        // kQuestCallDialogId
+  CGUIDialog QuestCallClosedDialog;  // kQuestCallClosedDialogId
   CGUIDialog RunTimeDialog;          // 49082
   CGUIDialog RunListDialog;          // 49079
   CGUIDialog QuestTimeDialog;        // 16011

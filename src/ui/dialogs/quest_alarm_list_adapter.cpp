@@ -9,7 +9,8 @@ namespace vaelmoor {
 namespace {
 
 CGUIListBox* AlarmList() {
-  return dynamic_cast<CGUIListBox*>(GetNpcQuestDialogs().QuestCallDialog.GetControlById(16056));
+  return dynamic_cast<CGUIListBox*>(
+      GetNpcQuestDialogs().QuestCallDialog.GetControlById(kQuestCallList));
 }
 
 }  // namespace

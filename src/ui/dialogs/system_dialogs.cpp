@@ -75,9 +75,10 @@ void BuildMenu(CGUIDialog& d, uint32_t id, const char16_t* background,
   // The close button keeps the place it had on the older settings background.
   d.AddButton(1, GuiFileWidth(u"Dialog_setting.spr") - 30, 7, GuiSprite(u"btn_CloseDialog.spr"), 0,
               1, nullptr);
-  for (const Item& item : {Item{17025, 28, 39, u"btn_Setting_GameSetting.spr"},
-                           Item{17012, 28, 78, u"btn_Setting_Help.spr"},
-                           Item{17013, 28, 117, u"btn_Setting_KeyConfig.spr"}})
+  for (const Item& item :
+       {Item{kSystemMenuGameSettingButton, 28, 39, u"btn_Setting_GameSetting.spr"},
+        Item{kSystemMenuHelpButton, 28, 78, u"btn_Setting_Help.spr"},
+        Item{kSystemMenuKeySettingButton, 28, 117, u"btn_Setting_KeyConfig.spr"}})
     d.AddButton(item.id, item.x, item.y, GuiSprite(item.file), 0, 0, nullptr);
   for (const Item& item : last)
     d.AddButton(item.id, item.x, item.y, GuiSprite(item.file), 0, 0, nullptr);
@@ -174,19 +175,20 @@ void BuildSystemDialogs() {
 }
 
 void BuildSystemMenuDialog() {
-  BuildMenu(GetSystemDialogs().SystemMenuDialog, 17000, u"Dialog_Setting_new.spr",
-            {{17015, 28, 156, u"btn_Setting_Channelselect.spr"},
-             {17023, 28, 195, u"btn_Setting_GameEnd.spr"}});
+  BuildMenu(GetSystemDialogs().SystemMenuDialog, kSystemMenuDialogId, u"Dialog_Setting_new.spr",
+            {{kSystemMenuChannelSelectButton, 28, 156, u"btn_Setting_Channelselect.spr"},
+             {kSystemMenuGameEndButton, 28, 195, u"btn_Setting_GameEnd.spr"}});
 }
 
 void BuildSystemMenuDialogB() {
-  BuildMenu(GetSystemDialogs().SystemMenuDialogB, 17051, u"Dialog_Setting_new2.spr",
-            {{17052, 28, 156, u"btn_exit_hangchun.spr"}});
+  BuildMenu(GetSystemDialogs().SystemMenuDialogB, kSystemMenuSecondDialogId,
+            u"Dialog_Setting_new2.spr",
+            {{kSystemMenuExitButton, 28, 156, u"btn_exit_hangchun.spr"}});
 }
 
 void BuildOptionsDialog() {
   CGUIDialog& d = GetSystemDialogs().OptionsDialog;
-  Begin(d, 17026, u"Dialog_SetUp.spr", 0);
+  Begin(d, kOptionsDialogId, u"Dialog_SetUp.spr", 0);
   PlaceAt(d, GetScreenWidth() / 2 - d.width / 2, GetScreenHeight() / 2 - d.height / 2 - 50);
   d.captionHeight = 20;
   jSprite* check = GuiSprite(u"check_1.spr");
@@ -198,14 +200,18 @@ void BuildOptionsDialog() {
     int32_t x, y;
   };
   for (const Box& b :
-       {Box{17021, 149, 100}, Box{17020, 304, 100}, Box{17001, 459, 100}, Box{17002, 149, 135},
-        Box{17004, 304, 135}, Box{17005, 459, 135}, Box{17003, 149, 170}})
+       {Box{kOptionsFieldOption6Check, 149, 100}, Box{kOptionsFieldOption5Check, 304, 100},
+        Box{kOptionsFlagCheck, 459, 100}, Box{kOptionsFieldOption1Check, 149, 135},
+        Box{kOptionsFieldOption3Check, 304, 135}, Box{kOptionsMessengerCheck, 459, 135},
+        Box{kOptionsFieldOption2Check, 149, 170}})
     d.AddCheckBox(b.id, b.x, b.y, check, 0, 1, 1, nullptr);
-  d.AddRadioButton(17010, kGroup13, 204, 95, radio, 0, 1, 1, nullptr);
-  d.AddRadioButton(17011, kGroup13, 421, 95, radio, 0, 1, 0, nullptr);
+  d.AddRadioButton(kOptionsFullScreenRadio, kGroup13, 204, 95, radio, 0, 1, 1, nullptr);
+  d.AddRadioButton(kOptionsWindowedRadio, kGroup13, 421, 95, radio, 0, 1, 0, nullptr);
   // Each is made checked in group 13 (unchecking the rest of it), then hidden in group 2.
-  for (const Box& b : {Box{17055, 156, 167}, Box{17056, 309, 167}, Box{17057, 462, 167},
-                       Box{17058, 156, 196}, Box{17059, 309, 196}}) {
+  for (const Box& b :
+       {Box{kOptionsFirstResolutionRadio, 156, 167}, Box{kOptionsResolutionRadio1, 309, 167},
+        Box{kOptionsResolutionRadio2, 462, 167}, Box{kOptionsResolutionRadio3, 156, 196},
+        Box{kOptionsLastResolutionRadio, 309, 196}}) {
     CGUIRadioButton* r = nullptr;
     if (d.AddRadioButton(b.id, kGroup13, b.x, b.y, radio, 0, 1, 1, &r) && r != nullptr) {
       r->visible = 0;
@@ -213,9 +219,12 @@ void BuildOptionsDialog() {
     }
   }
   for (const Box& b :
-       {Box{11028, 123, 268}, Box{11029, 239, 268}, Box{11030, 355, 268}, Box{11031, 123, 297},
-        Box{11032, 239, 297}, Box{11033, 355, 297}, Box{11034, 123, 326}, Box{17048, 239, 326},
-        Box{11071, 355, 326}, Box{17049, 471, 268}, Box{17050, 471, 297}}) {
+       {Box{kOptionsServerSwitch0Check, 123, 268}, Box{kOptionsServerSwitch1Check, 239, 268},
+        Box{kOptionsServerSwitch2Check, 355, 268}, Box{kOptionsServerSwitch3Check, 123, 297},
+        Box{kOptionsServerSwitch4Check, 239, 297}, Box{kOptionsServerSwitch5Check, 355, 297},
+        Box{kOptionsServerSwitch6Check, 123, 326}, Box{kOptionsScreenEffectCheck, 239, 326},
+        Box{kOptionsServerSwitch9Check, 355, 326}, Box{kOptionsServerSwitch7Check, 471, 268},
+        Box{kOptionsServerSwitch8Check, 471, 297}}) {
     d.AddCheckBox(b.id, b.x, b.y, check, 0, 0, 0, nullptr);
     Hide(d, b.id, kGuiCheckBox);
   }
@@ -224,32 +233,39 @@ void BuildOptionsDialog() {
     uint32_t box, track, slider, value;
     int32_t y;
   };
-  for (const Row& r : {Row{17030, 17031, 17033, 17037, 250}, Row{17019, 17034, 17018, 17038, 276},
-                       Row{17017, 17032, 17016, 17039, 302}}) {
+  for (const Row& r :
+       {Row{kOptionsSoundCheck, kOptionsSoundBar, kOptionsSoundSlider, kOptionsSoundValue, 250},
+        Row{kOptionsEffectCheck, kOptionsEffectBar, kOptionsEffectSlider, kOptionsEffectValue, 276},
+        Row{kOptionsMusicCheck, kOptionsMusicBar, kOptionsMusicSlider, kOptionsMusicValue, 302}}) {
     d.AddCheckBox(r.box, 408, r.y, check, 0, 1, 1, nullptr);
-    const int32_t trackY = r.box == 17030 ? 253 : (r.box == 17019 ? 280 : 307);
+    const int32_t trackY =
+        r.box == kOptionsSoundCheck ? 253 : (r.box == kOptionsEffectCheck ? 280 : 307);
     d.AddStatic(r.track, 157, trackY, GuiSprite(u"soundslider.spr"), 0, 0, nullptr);
     if (CGUIControl* track = d.GetControl(r.track, kGuiStatic)) {
       track->frameIndex = 0;
       track->SetSize(212, 8);
     }
     d.AddSlider(r.slider, 157, trackY - 4, 208, 16, 0, 100, 100, 0, nullptr);
-    d.AddStatic(r.value, 391, r.box == 17017 ? 303 : r.y, nullptr, 0, 1, nullptr);
+    d.AddStatic(r.value, 391, r.box == kOptionsMusicCheck ? 303 : r.y, nullptr, 0, 1, nullptr);
   }
-  d.AddCheckBox(17053, 408, 328, check, 0, 1, 1, nullptr);
+  d.AddCheckBox(kOptionsMuteInBackgroundCheck, 408, 328, check, 0, 1, 1, nullptr);
   PumpOneMessage();
-  for (const Box& b : {Box{17040, 149, 95}, Box{17041, 304, 95}, Box{17042, 459, 95},
-                       Box{17043, 149, 124}, Box{17044, 304, 124}, Box{17045, 459, 124}}) {
-    d.AddRadioButton(b.id, 20, b.x, b.y, radio, 0, 1, b.id == 17041 ? 1 : 0, nullptr);
+  for (const Box& b :
+       {Box{kOptionsFirstCaptureRadio, 149, 95}, Box{kOptionsCaptureRadio2, 304, 95},
+        Box{kOptionsCaptureRadio3, 459, 95}, Box{kOptionsCaptureRadio4, 149, 124},
+        Box{kOptionsCaptureRadio5, 304, 124}, Box{kOptionsLastCaptureRadio, 459, 124}}) {
+    d.AddRadioButton(b.id, 20, b.x, b.y, radio, 0, 1, b.id == kOptionsCaptureRadio2 ? 1 : 0,
+                     nullptr);
     Hide(d, b.id, kGuiRadioButton);
   }
-  d.AddCheckBox(17046, 149, 153, check, 0, 1, 1, nullptr);
-  Hide(d, 17046, kGuiCheckBox);
-  d.AddButton(17035, 199, 374, GuiSprite(u"btn_Setup_ok.spr"), 0, 1, nullptr);
-  d.AddButton(17036, 272, 374, GuiSprite(u"btn_Setup_cancle.spr"), 0, 1, nullptr);
-  d.AddRadioButton(17027, 1, 304, 25, GuiSprite(u"radio_Setup.spr"), 0, 1, 1, nullptr);
-  d.AddRadioButton(17028, 1, 373, 25, GuiSprite(u"radio_Graphic.spr"), 0, 1, 0, nullptr);
-  d.AddRadioButton(17029, 1, 442, 25, GuiSprite(u"radio_Avi.spr"), 0, 1, 0, nullptr);
+  d.AddCheckBox(kOptionsCaptureIndicatorCheck, 149, 153, check, 0, 1, 1, nullptr);
+  Hide(d, kOptionsCaptureIndicatorCheck, kGuiCheckBox);
+  d.AddButton(kOptionsOkButton, 199, 374, GuiSprite(u"btn_Setup_ok.spr"), 0, 1, nullptr);
+  d.AddButton(kOptionsCancelButton, 272, 374, GuiSprite(u"btn_Setup_cancle.spr"), 0, 1, nullptr);
+  d.AddRadioButton(kOptionsGameTab, 1, 304, 25, GuiSprite(u"radio_Setup.spr"), 0, 1, 1, nullptr);
+  d.AddRadioButton(kOptionsGraphicsTab, 1, 373, 25, GuiSprite(u"radio_Graphic.spr"), 0, 1, 0,
+                   nullptr);
+  d.AddRadioButton(kOptionsCaptureTab, 1, 442, 25, GuiSprite(u"radio_Avi.spr"), 0, 1, 0, nullptr);
   Finish(d);
   PumpOneMessage();
 }

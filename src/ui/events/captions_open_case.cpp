@@ -15,6 +15,7 @@
 #include "gui/gui_static.h"
 #include "platform/format.h"
 #include "resources/ui_sprite_loaders.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_inven_panel_data.h"
@@ -27,6 +28,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/captions_open_table.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
@@ -95,7 +97,7 @@ bool HasFiveBoxes(GuiEvent& event) {
   npc.RemoveNonFixedControls();
   CGUIDialog::ClearFocus();
   event.control = nullptr;
-  if (CGUIStatic* say = npc.GetStatic(49500)) say->SetTextNoResize(StringText(1112037));
+  if (CGUIStatic* say = npc.GetStatic(kNpcTextStaticId)) say->SetTextNoResize(StringText(1112037));
   npc.Refresh();
   return false;
 }
@@ -234,7 +236,7 @@ void PutInventoryBeside() {
 }
 
 void PlayBooksellerVoice(uint32_t id) {
-  const CGUISlider* slider = OptionSlider(17016);
+  const CGUISlider* slider = OptionSlider(kOptionsMusicSlider);
   const int32_t volume = slider != nullptr ? slider->current : 0;
   if (id != 49009 && id != 49010) return;
   const CGUIButton* button = GetNpcQuestDialogs().NpcSayDialog.GetButton(id);

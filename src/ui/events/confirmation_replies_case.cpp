@@ -12,6 +12,7 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/item_use_answer_handlers.h"
+#include "ui/events/message_box_answer.h"
 #include "ui/events/one_message_requests.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -56,7 +57,7 @@ bool ConfirmationRepliesCase::OnGuiEvent(GuiEvent& event) {
     return true;
   }
   if (event.id == 37938) {
-    OnWarpItemConfirm();
+    if (!RunMessageBoxAnswer(37938)) OnWarpItemConfirm(0);
     return true;
   }
   if (event.id == 37748) {

@@ -30,6 +30,7 @@
 #include "state/protect_charm_port.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
@@ -225,7 +226,7 @@ bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control, uint32_t workin
   if (d.id == 15000 && !ClosePersonalShop(d)) return false;
   if (d.id == kTradeDialogId) CancelTrade(d);
   if (d.id == 800000 && !CloseItemService(d)) return false;
-  if (d.id == 17026) {
+  if (d.id == kOptionsDialogId) {
     RestoreOptionValues();
     SendOptionSwitches();
   }

@@ -11,9 +11,11 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/stage_state.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -102,8 +104,8 @@ bool RunDialogCloseWindowCleanups(CGUIDialog& d, CGUIControl* control) {
       // The select box's item list starts from its top again with nothing chosen.
       ResetInvenListToTop(d, 50527);
       break;
-    case 40000:
-      if (CGUIButton* complete = d.GetButton(16014)) complete->visible = 0;
+    case kNpcDialogId:
+      if (CGUIButton* complete = d.GetButton(kNpcSayCompleteButton)) complete->visible = 0;
       break;
     default:
       break;

@@ -10,6 +10,7 @@
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
 #include "scripting/lua_dispatcher.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
 #include "stage/my_stage.h"
@@ -24,7 +25,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kNpcDialog = 40000;
 constexpr uint32_t kDungeonDialog = 37899;
 
 struct CodeRow {
@@ -43,7 +43,8 @@ constexpr TicketRow kTickets[] = {{37735, 8991011}, {37738, 8991011}, {37741, 89
                                   {37885, 8991012}, {37898, 8991012}};
 
 void CloseAsking(GuiEvent& event) {
-  if (CGUIDialog* npc = FindDialog(kNpcDialog); npc != nullptr && npc->visible) npc->SetVisible(0);
+  if (CGUIDialog* npc = FindDialog(kNpcDialogId); npc != nullptr && npc->visible)
+    npc->SetVisible(0);
   HideOwnerDialogResetHover(event.control);
 }
 

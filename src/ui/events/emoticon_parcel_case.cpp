@@ -175,7 +175,7 @@ bool EmoticonParcelCase::OnGuiEvent(GuiEvent& event) {
       if (CGUIDialog* d = FindDialog(kEmoticonDialogId)) d->SetVisible(0);
       return true;
     case kEmoticonKeyConfigButton:
-    case 17013:
+    case kSystemMenuKeySettingButton:
       if (!SystemMessageDialog.visible) GetKeyConfigPort().OpenKeyConfigWindow();
       return true;
     case kEmoticonListDefaultButton:

@@ -4,6 +4,7 @@
 
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -16,7 +17,7 @@ class EmoticonParcelCase final : public GuiEventHandler {
   static constexpr uint32_t kIds[] = {kEmoticonSaveButton,
                                       kEmoticonCloseButton,
                                       kEmoticonKeyConfigButton,
-                                      17013,
+                                      kSystemMenuKeySettingButton,
                                       kEmoticonListDefaultButton,
                                       kEmoticonListEditCheck,
                                       kEmoticonListOkButton,

@@ -6,6 +6,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "tables/string_tbl.h"
 #include "ui/daily_mission_reward_port.h"
 #include "ui/events/case_helpers.h"
@@ -38,7 +39,7 @@ void ReplaceNpcRewardText(CGUIControl* control) {
   if (control == nullptr || control->dialog == nullptr) return;
   CGUIDialog& npc = *control->dialog;
   npc.RemoveNonFixedControls();
-  if (CGUIStatic* say = npc.GetStatic(49500)) say->SetTextNoResize(StringText(1140204));
+  if (CGUIStatic* say = npc.GetStatic(kNpcTextStaticId)) say->SetTextNoResize(StringText(1140204));
 }
 
 void ClearWishTexts(CGUIControl* control) {

@@ -12,6 +12,7 @@
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/ui_state.h"
@@ -109,8 +110,8 @@ bool IsAutoHuntAllowedControl(uint32_t controlId) {
   switch (controlId) {
     case 1:
     case 17014:
-    case 17015:
-    case 17023:
+    case kSystemMenuChannelSelectButton:
+    case kSystemMenuGameEndButton:
     case 18054:
     case 29518:
     case 31002:

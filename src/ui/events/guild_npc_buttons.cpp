@@ -22,6 +22,7 @@
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "resources/text_renderer.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -53,7 +54,7 @@ void OnNpcGuildWarInfoButton() {
   if (GetGuildDialogState().GuildWarCountWord >= 40 && AccountLevel.load() == 0)
     return ShowTextBox(1010050);
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-  CGUIStatic* say = npc.GetStatic(49500);
+  CGUIStatic* say = npc.GetStatic(kNpcTextStaticId);
   if (say != nullptr) say->SetTextNoResize(StringText(1060001));
   const CGUIControl* last = nullptr;
   for (int32_t i = npc.controls.GetSize() - 1; i >= 0 && last == nullptr; --i)

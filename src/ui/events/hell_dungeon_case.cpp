@@ -4,6 +4,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/hell_dungeon_entry_port.h"
@@ -12,7 +13,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kHellNpcDialog = 40000;
 constexpr uint32_t kHellFirstTab = 37901;
 constexpr uint32_t kHellWarpTab = 37904;
 constexpr uint32_t kHellFirstPage = 37905;
@@ -32,7 +32,7 @@ bool HasChosenHellEntry() {
 void FinishHellEnterButton(GuiEvent& event, bool close_npc) {
   UpdateHellDungeonDialog(kHellFirstTab);
   GUIHoverControl = nullptr;
-  if (CGUIDialog* npc = FindDialog(kHellNpcDialog); close_npc && npc != nullptr && npc->visible)
+  if (CGUIDialog* npc = FindDialog(kNpcDialogId); close_npc && npc != nullptr && npc->visible)
     npc->SetVisible(0);
   HideOwnerDialog(event.control);
 }

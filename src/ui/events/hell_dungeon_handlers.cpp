@@ -7,6 +7,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "state/my_info_state.h"
@@ -142,7 +143,7 @@ void OpenHellDungeonDialog() {
     }
   }
   d->CenterOnScreen(0, 0);
-  if (CGUIDialog* npc = FindDialog(40000)) npc->SetVisible(0);
+  if (CGUIDialog* npc = FindDialog(kNpcDialogId)) npc->SetVisible(0);
 }
 
 void CloseHellDungeonDialog() {

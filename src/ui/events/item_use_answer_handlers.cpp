@@ -189,11 +189,10 @@ void OnGuildMasterQuestionReply() {
   GetMessengerServer().SendMsg<3102>(again.data());
 }
 
-void OnWarpItemConfirm() {
+void OnWarpItemConfirm(int32_t ticket) {
   constexpr int32_t kMostCharacters = 12;
   // The refusal reuses the message box, so only the use hides it.
   if (GetCharacterListPort().CharacterCount() >= kMostCharacters) return ShowTextBox(1074396);
-  const int32_t ticket = Inventory().Question37937Item;
   if ((ticket == 8849037 || ticket == 8890236) && g_pMyInfoState != nullptr) {
     ItemData record{};
     for (int32_t slot = 0; slot < GetPocketSlotCount(3); ++slot) {

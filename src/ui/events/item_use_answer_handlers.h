@@ -23,10 +23,11 @@ void OnConfirmedItemReplyB();
 void OnCardMixReply();
 void OnCardMixShowReply();
 
-// 37938, the yes of the character-slot ticket's question 37937: with 12 characters on the
-// account box 1074396; else the first unlocked pocket-3 stack of the asked ticket (8849037 or
-// 8890236) goes through the item-use checks. The box is hidden either way.
-void OnWarpItemConfirm();
+// 37938, the yes of the character-slot ticket's question 37937 about `ticket`: with 12
+// characters on the account box 1074396; else the first unlocked pocket-3 stack of the ticket
+// (8849037 or 8890236) goes through the item-use checks and the box is hidden. The question
+// gives it as its answer; a reply with none runs it with ticket 0.
+void OnWarpItemConfirm(int32_t ticket);
 
 // 37055: request 3100 with the guild name kept by the question; the name then empties.
 void OnMessengerNameReply();

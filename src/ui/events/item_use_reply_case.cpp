@@ -15,6 +15,7 @@
 #include "state/my_info_state.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/message_box_answer.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 
@@ -22,7 +23,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kTicketItem = 8871712;
-constexpr int32_t kApplyItem = 8860121;
 
 PendingMoveRequestState g_pendingMove;
 
@@ -129,7 +129,7 @@ bool ItemUseReplyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 71069:
       HideOwnerDialogResetHover(event.control);
-      SendCheckedItemUse(Inventory().RightClickPocket, Inventory().Question71068Cell);
+      RunMessageBoxAnswer(71069);
       return true;
     case 70900:
       UseWithOption(event, false);
@@ -143,16 +143,6 @@ bool ItemUseReplyCase::OnGuiEvent(GuiEvent& event) {
       return Dismiss(event);
     case 71615:
       Ask(71617, 1074618);
-      return true;
-    case 72002:
-      Ask(72003, 1060085);
-      return true;
-    case 72005:
-      if (FindPocket3Slot(kApplyItem, false) >= 0) {
-        Ask(72006, 1060084);
-      } else {
-        ShowTextBox(1060083);
-      }
       return true;
     case 73946:
       Ask(73947, 1146374);

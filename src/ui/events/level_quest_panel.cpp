@@ -67,7 +67,7 @@ int32_t PanelPlayerLevel() {
 }
 
 void PanelEmptyPanelTexts() {
-  for (uint32_t id = 16045; id <= 16048; ++id) PanelSetText(id, u"");
+  for (uint32_t id = kQuestLevelTitle; id <= kQuestLevelExp; ++id) PanelSetText(id, u"");
 }
 
 // The level quests of the quest list records, in index order: (record, quest id).
@@ -87,7 +87,8 @@ bool PanelForEachLevelQuest(Visit visit) {
 
 // Re-lays the tree out at the current tab's kept scroll position.
 void PanelRelayTree() {
-  auto* tree = dynamic_cast<CGUIListBoxTree*>(PanelWindow().GetControl(16007, kGuiListBoxTree));
+  auto* tree =
+      dynamic_cast<CGUIListBoxTree*>(PanelWindow().GetControl(kQuestTree, kGuiListBoxTree));
   if (tree == nullptr) return;
   const int32_t tab = GetQuestTab();
   if (tab >= 0) tree->scrollBar.position = tree->savedPositions[static_cast<size_t>(tab)];
@@ -141,9 +142,10 @@ void OnQuestEntryAction(uint32_t action) {
 bool UpdateLevelQuestButtons() {
   const int32_t level = PanelPlayerLevel();
   if (level < kLowestLevel) {
-    PanelSetText(16049, StringText(1032021));
+    PanelSetText(kQuestLevelHint, StringText(1032021));
     PanelEmptyPanelTexts();
-    for (uint32_t id : {16050u, 16051u, 16052u})
+    for (uint32_t id :
+         {kQuestLevelAcceptButton, kQuestLevelCancelButton, kQuestLevelCompleteButton})
       if (PanelShown(id)) {
         PanelShow(id, 0);
         break;
@@ -154,18 +156,19 @@ bool UpdateLevelQuestButtons() {
   bool answer = false;
   PanelForEachLevelQuest([&](const QuestDialogRecord& r, int32_t q) {
     if (PanelQuestState(q) == 1) {
-      PanelSetText(16049, u"");
+      PanelSetText(kQuestLevelHint, u"");
       return answer = true;
     }
     if (level == r.bytes[0]) {
-      PanelSetText(16049, u"");
-      PanelShow(16050, 1);
+      PanelSetText(kQuestLevelHint, u"");
+      PanelShow(kQuestLevelAcceptButton, 1);
       return answer = true;
     }
     if (level >= 194 && PanelQuestState(current) != 1) {
-      PanelSetText(16049, StringText(1032021));
+      PanelSetText(kQuestLevelHint, StringText(1032021));
       PanelEmptyPanelTexts();
-      for (uint32_t id : {16050u, 16051u, 16052u})
+      for (uint32_t id :
+           {kQuestLevelAcceptButton, kQuestLevelCancelButton, kQuestLevelCompleteButton})
         if (PanelShown(id)) PanelShow(id, 0);
       answer = false;
       return true;
@@ -189,44 +192,48 @@ void ShowLevelQuestText() {
   });
   if (shown == nullptr) return;
   const int32_t minLevel = shown->bytes[0];
-  PanelSetText(16045, FormatW(u"{0xFF00FF00}[%d] %s{END}", minLevel,
-                              QuestScriptText("getName", shownQuest)));
+  PanelSetText(kQuestLevelTitle, FormatW(u"{0xFF00FF00}[%d] %s{END}", minLevel,
+                                         QuestScriptText("getName", shownQuest)));
   std::vector<std::u16string> info;
   if (ScriptState != nullptr) {
     LuaDispatcher call(ScriptState, "getInfo", 1, shownQuest);
     call.PopWStringList(info);
   }
-  PanelSetText(16046, info.empty() ? std::u16string() : info.front());
+  PanelSetText(kQuestLevelInfo, info.empty() ? std::u16string() : info.front());
   QuestWindowState& s = GetQuestWindowState();
   s.CurrentLevelQuest = shownQuest;
   s.CurrentLevelQuestLevel = static_cast<uint16_t>(minLevel);
   const int32_t money = QuestScriptInt("getRewardMoney", shownQuest);
-  PanelSetText(16047, money > 0 ? FormatW(StringText(1015557), money) : std::u16string());
+  PanelSetText(kQuestLevelMoney,
+               money > 0 ? FormatW(StringText(1015557), money) : std::u16string());
   const int32_t exp = QuestScriptInt("getRewardExp", shownQuest);
-  PanelSetText(16048, exp > 0 ? FormatW(StringText(1015558), exp) : std::u16string());
+  PanelSetText(kQuestLevelExp, exp > 0 ? FormatW(StringText(1015558), exp) : std::u16string());
 }
 
 void OnLevelQuestTab(CGUIControl* control) {
   CGUIDialog& window =
       control != nullptr && control->dialog != nullptr ? *control->dialog : PanelWindow();
   window.RemoveNonFixedControls();
-  window.AddButton(16050, 95, 347, GuiSprite(u"btn_quest_accept.spr"), 0, 0, nullptr);
-  window.AddButton(16051, 95, 347, GuiSprite(u"btn_quest_cancel.spr"), 0, 0, nullptr);
-  window.AddButton(16052, 95, 347, GuiSprite(u"btn_quest_complete.spr"), 0, 0, nullptr);
-  for (uint32_t id = 16045; id <= 16049; ++id) PanelSetText(id, u"");
+  window.AddButton(kQuestLevelAcceptButton, 95, 347, GuiSprite(u"btn_quest_accept.spr"), 0, 0,
+                   nullptr);
+  window.AddButton(kQuestLevelCancelButton, 95, 347, GuiSprite(u"btn_quest_cancel.spr"), 0, 0,
+                   nullptr);
+  window.AddButton(kQuestLevelCompleteButton, 95, 347, GuiSprite(u"btn_quest_complete.spr"), 0, 0,
+                   nullptr);
+  for (uint32_t id = kQuestLevelTitle; id <= kQuestLevelHint; ++id) PanelSetText(id, u"");
   if (UpdateLevelQuestButtons()) ShowLevelQuestText();
   const QuestWindowState& s = GetQuestWindowState();
   if (PanelQuestState(s.CurrentLevelQuest) == 1) {
     const bool reached = s.LevelQuestGoalReached != 0;
-    PanelShow(16051, reached ? 0 : 1);
-    PanelShow(16052, reached ? 1 : 0);
-    PanelShow(16050, 0);
+    PanelShow(kQuestLevelCancelButton, reached ? 0 : 1);
+    PanelShow(kQuestLevelCompleteButton, reached ? 1 : 0);
+    PanelShow(kQuestLevelAcceptButton, 0);
   } else {
-    PanelShow(16050, UpdateLevelQuestButtons() ? 1 : 0);
-    PanelShow(16051, 0);
-    PanelShow(16052, 0);
+    PanelShow(kQuestLevelAcceptButton, UpdateLevelQuestButtons() ? 1 : 0);
+    PanelShow(kQuestLevelCancelButton, 0);
+    PanelShow(kQuestLevelCompleteButton, 0);
   }
-  PanelSetText(16008, u"");
+  PanelSetText(kQuestDescription, u"");
   PanelRelayTree();
 }
 
@@ -249,11 +256,11 @@ void OnLevelQuestComplete() {
   const auto afterReport = [&](bool last) {
     s.LevelQuestGoalReached = 0;
     if (UpdateLevelQuestButtons()) {
-      PanelShow(16052, 0);
-      PanelShow(16051, 0);
-      PanelShow(16050, 1);
+      PanelShow(kQuestLevelCompleteButton, 0);
+      PanelShow(kQuestLevelCancelButton, 0);
+      PanelShow(kQuestLevelAcceptButton, 1);
     } else if (last) {
-      PanelShow(16052, 0);
+      PanelShow(kQuestLevelCompleteButton, 0);
     }
   };
   for (const auto& [item, pocket] : remembered) {
@@ -269,9 +276,9 @@ void OnQuestWindowAvailableTab(CGUIControl* control) {
   CGUIDialog& window =
       control != nullptr && control->dialog != nullptr ? *control->dialog : PanelWindow();
   window.RemoveNonFixedControls();
-  PanelSetText(16008, u"");
-  for (uint32_t id = 16045; id <= 16049; ++id) PanelSetText(id, u"");
-  if (auto* tree = dynamic_cast<CGUIListBoxTree*>(window.GetControl(16007, kGuiListBoxTree))) {
+  PanelSetText(kQuestDescription, u"");
+  for (uint32_t id = kQuestLevelTitle; id <= kQuestLevelHint; ++id) PanelSetText(id, u"");
+  if (auto* tree = dynamic_cast<CGUIListBoxTree*>(window.GetControl(kQuestTree, kGuiListBoxTree))) {
     tree->ClearCategory(0);
     InitQuestTreeCategories(0);
     FillQuestWindowTree();
@@ -288,15 +295,15 @@ void ClaimQuestItem() {
 
 bool QuestTabsCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 16006:
+    case kQuestAvailableTab:
       OnQuestWindowAvailableTab(event.control);
       event.control = nullptr;
       return true;
-    case 16044:
+    case kQuestLevelTab:
       OnLevelQuestTab(event.control);
       event.control = nullptr;
       return true;
-    case 16052:
+    case kQuestLevelCompleteButton:
       OnLevelQuestComplete();
       return true;
     case 16063:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -30,7 +31,8 @@ void ClaimQuestItem();
 // journal's three entry buttons.
 class QuestTabsCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {15349, 15350, 15351, 16006, 16044, 16052, 16063};
+  static constexpr uint32_t kIds[] = {
+      15349, 15350, 15351, kQuestAvailableTab, kQuestLevelTab, kQuestLevelCompleteButton, 16063};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -15,6 +15,7 @@
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "ui/dialogs/free_warp_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/battle_server_port.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/gui_event_callback.h"
@@ -92,9 +93,9 @@ void OpenNameEditFromBox(GuiEvent& event) {
 
 // The return to character selection, as a click on the system menu's button starts it.
 void ClickCharSelectReturn() {
-  CGUIDialog* menu = FindDialog(17000);
-  CGUIButton* button = menu != nullptr ? menu->GetButton(17015) : nullptr;
-  if (button != nullptr) OnGUIEvent(kGuiEventClicked, 17015, button);
+  CGUIDialog* menu = FindDialog(kSystemMenuDialogId);
+  CGUIButton* button = menu != nullptr ? menu->GetButton(kSystemMenuChannelSelectButton) : nullptr;
+  if (button != nullptr) OnGUIEvent(kGuiEventClicked, kSystemMenuChannelSelectButton, button);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "tables/map_location_port.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/guild_messenger_common.h"
@@ -97,7 +98,7 @@ uint8_t MenuTradeState() {
 // The checks every press goes through, whether or not an item is held.
 bool MenuPassesCommonChecks() {
   const int32_t theme = CurrentTheme(), stage = CurrentStage();
-  if (MenuShown(17026)) return MenuRedNotice(1130107);
+  if (MenuShown(kOptionsDialogId)) return MenuRedNotice(1130107);
   if (MenuShown(70692) || MenuShown(70712) || MenuShown(70773)) return false;
   if (GetFieldStagePort().TutorialGuideExists() && IsSpecialStage()) return MenuRedNotice(1100123);
   if (IsGtEventMap()) return false;

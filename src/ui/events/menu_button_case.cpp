@@ -3,6 +3,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/option_data.h"
 
@@ -24,7 +25,7 @@ bool MenuButtonCase::OnGuiEvent(GuiEvent&) {
   } else {
     s.HideSuppress = 0;
   }
-  CGUIDialog* menu = FindDialog(17000);
+  CGUIDialog* menu = FindDialog(kSystemMenuDialogId);
   if (menu == nullptr) return true;
   menu->SetVisible(menu->visible ? 0 : 1);
   CGUIDialog::ClearFocus();

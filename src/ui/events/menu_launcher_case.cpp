@@ -49,12 +49,12 @@ constexpr Press kPresses[] = {
     {kSubmenuMiniGameButton, kInfoAppendixGameButton, &InformationWindow},
     {kSubmenuMonsterDictionaryButton, kInfoMonsterInfoButton, &InformationWindow},
     {kSubmenuMinionAlbumButton, kInfoSeanceAlbumButton, &InformationWindow},
-    {kSubmenuHelpButton, 17012, &SystemMenu},
+    {kSubmenuHelpButton, kSystemMenuHelpButton, &SystemMenu},
     {kSubmenuWorldMapButton, kInfoEncyclopediaButton, &InformationWindow},
-    {kSubmenuGameSettingButton, 17025, &SystemMenu},
-    {kSubmenuKeySettingButton, 17013, &SystemMenu},
-    {kSubmenuLogOutButton, 17015, &SystemMenu},
-    {kSubmenuGameExitButton, 17023, &SystemMenu}};
+    {kSubmenuGameSettingButton, kSystemMenuGameSettingButton, &SystemMenu},
+    {kSubmenuKeySettingButton, kSystemMenuKeySettingButton, &SystemMenu},
+    {kSubmenuLogOutButton, kSystemMenuChannelSelectButton, &SystemMenu},
+    {kSubmenuGameExitButton, kSystemMenuGameEndButton, &SystemMenu}};
 
 // The button's own case runs inside this one, as for a mouse click on it.
 void PressButton(CGUIDialog* dialog, uint32_t id) {

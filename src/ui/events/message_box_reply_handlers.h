@@ -9,8 +9,8 @@ namespace vaelmoor {
 void OnTierItemUseConfirm();
 // 70898: the count typed into the count dialog 33000 for the pending item (message 35).
 void OnCountDialogConfirm();
-// 71075: message 815 with the second pending index.
-void OnEventReply815();
+// 71075, the yes of question 71074 about the bag cell `cell`: message 815 with that cell.
+void OnEventReply815(int32_t cell);
 // 71099 and 71101: the gt_ event's join question (kind 71098, the only box of that kind) and its
 // withdraw question (kind 71100) answered with OK.
 void OnLeagueJoinYes();

@@ -213,7 +213,7 @@ void OnRecruitAnswerButton() {
   if (Registered()) return WhiteNotice(1050902);
   if (!IsPartyBoardAllowedHere()) return;
   const auto* allowed = dynamic_cast<const CGUICheckBox*>(
-      GetSystemDialogs().OptionsDialog.GetControl(17003, kGuiCheckBox));
+      GetSystemDialogs().OptionsDialog.GetControl(kOptionsFieldOption2Check, kGuiCheckBox));
   if (allowed == nullptr || allowed->checked == 0) return WhiteNotice(1050903);
   CGUIDialog& d = Window();
   const CGUIListControl* found = d.GetListControl(71455);

@@ -14,6 +14,7 @@
 #include "stage/stage_state.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/minimap_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/guild_request_controls.h"
 #include "ui/events/letter_window_port.h"
@@ -50,8 +51,8 @@ void OnMinimapNpcSearchTab() {
 
 void OnMinimapQuestHelperTab() {
   UiState& ui = GetUiState();
-  CGUIDialog* open = FindDialog(16053);
-  CGUIDialog* closed = FindDialog(16060);
+  CGUIDialog* open = FindDialog(kQuestCallDialogId);
+  CGUIDialog* closed = FindDialog(kQuestCallClosedDialogId);
   if (ui.QuestHelperHidden != 0) {
     CGUIDialog* back = ui.QuestHelperDialogKind == 1   ? open
                        : ui.QuestHelperDialogKind == 2 ? closed

@@ -8,14 +8,12 @@
 
 namespace vaelmoor {
 
-namespace {
-constexpr uint32_t kQuestCompleteButton = 16014;
-}  // namespace
+namespace {}  // namespace
 
 bool NpcDialogLeaveCase::OnGuiEvent(GuiEvent& event) {
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   if (event.id == kBye) {
-    if (CGUIControl* complete = npc.GetControl(kQuestCompleteButton, kGuiButton))
+    if (CGUIControl* complete = npc.GetControl(kNpcSayCompleteButton, kGuiButton))
       complete->visible = 0;
   } else if (npc.visible) {
     npc.SetVisible(0);

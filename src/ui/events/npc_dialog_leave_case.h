@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -13,7 +14,7 @@ namespace vaelmoor {
 class NpcDialogLeaveCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kAnswerCancel = 49104;
-  static constexpr uint32_t kBye = 49188;
+  static constexpr uint32_t kBye = kNpcSayByeButton;
   static constexpr uint32_t kIds[] = {kAnswerCancel, kBye};
   bool OnGuiEvent(GuiEvent& event) override;
 };

@@ -8,6 +8,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "scripting/npc_talk.h"
 #include "scripting/script_state.h"
 #include "state/inventory_pocket_queries.h"
@@ -93,12 +94,13 @@ void RestartTalk(GuiEvent& event) {
   npc.RemoveNonFixedControls();
   CGUIDialog::ClearFocus();
   event.control = nullptr;
-  if (CGUIStatic* say = npc.GetStatic(49500)) say->SetTextNoResize(u"");
+  if (CGUIStatic* say = npc.GetStatic(kNpcTextStaticId)) say->SetTextNoResize(u"");
   npc.Refresh();
   const int32_t id = GetQuestTalkState().TalkNpcId;
   const auto found = NpcIndex.find(id);
   if (found == NpcIndex.end() || found->second == nullptr) return;
-  if (CGUIStatic* name = npc.GetStatic(49185); name != nullptr && g_pNPCNameTbl != nullptr)
+  if (CGUIStatic* name = npc.GetStatic(kNpcNameStaticId);
+      name != nullptr && g_pNPCNameTbl != nullptr)
     name->SetTextNoResize(g_pNPCNameTbl->GetName(id));
   NpcSayHandler(ScriptState, found->second);
 }

@@ -3,6 +3,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/learnable_skill_list.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
@@ -34,7 +35,7 @@ void OnNpcLearnSkillButton(uint32_t id) {
   CGUIDialog* learning = FindDialog(30032);
   if (learning == nullptr) return;
   CGUIDialog::ClearFocus();
-  if (CGUIDialog* npc = FindDialog(40000)) npc->SetVisible(0);
+  if (CGUIDialog* npc = FindDialog(kNpcDialogId)) npc->SetVisible(0);
   // The button toggles the window.
   learning->SetVisible(learning->visible ? 0 : 1);
   CGUIDialog::ClearFocus();

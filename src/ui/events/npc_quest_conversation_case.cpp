@@ -11,6 +11,7 @@
 #include "net/wire_bytes.h"
 #include "resources/text_renderer.h"
 #include "scripting/lua_dispatcher.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "scripting/quest_progress.h"
 #include "scripting/quest_state_functions.h"
 #include "scripting/script_state.h"
@@ -99,7 +100,7 @@ void SendQuestMessage(uint16_t type, int32_t quest) {
 class ButtonRows {
  public:
   ButtonRows(int32_t quest, int32_t limit) : quest_(quest), limit_(limit) {
-    CGUIStatic* words = NpcDialog().GetStatic(49500);
+    CGUIStatic* words = NpcDialog().GetStatic(kNpcTextStaticId);
     y_ = (words != nullptr ? words->y : 0) + 20;
     CTextRenderer* renderer = GetGuiServices().textRenderer;
     if (words != nullptr && renderer != nullptr)
@@ -171,7 +172,8 @@ void ClearConversation(GuiEvent& event) {
 }
 
 void SetWords(const std::u16string& text) {
-  if (CGUIStatic* words = NpcDialog().GetStatic(49500)) words->SetTextNoResize(text.c_str());
+  if (CGUIStatic* words = NpcDialog().GetStatic(kNpcTextStaticId))
+    words->SetTextNoResize(text.c_str());
 }
 
 // The entry at a page; a page outside the list reads as an empty entry.

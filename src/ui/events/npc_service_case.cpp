@@ -84,12 +84,12 @@ bool ShowMobileEventPage(GuiEvent& event) {
   if (event.control == nullptr || event.control->dialog == nullptr) return false;
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   npc.RemoveNonFixedControls();
-  CGUIStatic* say = npc.GetStatic(49500);
+  CGUIStatic* say = npc.GetStatic(kNpcTextStaticId);
   if (say != nullptr) say->SetTextNoResize(StringText(1140099));
   const int32_t count = npc.controls.GetSize();
   const CGUIControl* last = count > 0 ? npc.controls.GetAt(count - 1) : nullptr;
   int32_t y = 15;
-  if (last != nullptr && last->id == 49500 && say != nullptr)
+  if (last != nullptr && last->id == kNpcTextStaticId && say != nullptr)
     y = NpcTextHeightBottom(*say) + 15;
   else if (last != nullptr)
     y = last->y + 15;
@@ -112,7 +112,7 @@ bool SayNpcTalk(GuiEvent& event, const char* function) {
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   npc.RemoveNonFixedControls();
   event.control = nullptr;
-  if (CGUIStatic* say = npc.GetStatic(49500)) say->SetTextNoResize(words.c_str());
+  if (CGUIStatic* say = npc.GetStatic(kNpcTextStaticId)) say->SetTextNoResize(words.c_str());
   npc.Refresh();
   return false;
 }
@@ -120,7 +120,7 @@ bool SayNpcTalk(GuiEvent& event, const char* function) {
 void ShowTowerEscape(GuiEvent& event) {
   HideOwnerDialog(event.control);
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-  if (CGUIStatic* say = npc.GetStatic(49500)) say->SetTextNoResize(StringText(1111077));
+  if (CGUIStatic* say = npc.GetStatic(kNpcTextStaticId)) say->SetTextNoResize(StringText(1111077));
   CGUIDialog::ClearFocus();
   npc.SetVisible(1);
   npc.Refresh();

@@ -9,6 +9,7 @@
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "resources/text_renderer.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/my_stage.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
@@ -22,7 +23,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kSayStatic = 49500;
 constexpr int32_t kPageX = 140;
 constexpr int32_t kLineHeight = 15;
 constexpr int32_t kBack = 1112035;
@@ -164,7 +164,7 @@ void OnDepositRequest() {
 void ShowNpcMenuPage(int32_t sayText, std::initializer_list<NpcMenuButton> buttons,
                      CGUIControl*& control) {
   CGUIDialog& npc = NpcDialog();
-  CGUIStatic* say = npc.GetStatic(kSayStatic);
+  CGUIStatic* say = npc.GetStatic(kNpcTextStaticId);
   if (say != nullptr && sayText == 0) say->SetTextNoResize(u"");
   int32_t y = 0;
   if (say != nullptr) {

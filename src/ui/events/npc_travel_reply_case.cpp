@@ -3,6 +3,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "net/wire_bytes.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/map_move_request.h"
@@ -36,7 +37,7 @@ void OnNpcTravelReply(int32_t npcId) {
 
 bool NpcTravelReplyCase::OnGuiEvent(GuiEvent& event) {
   const int32_t npc = ScriptNpcId();
-  if (CGUIDialog* d = FindDialog(40000); d != nullptr && d->visible) d->SetVisible(0);
+  if (CGUIDialog* d = FindDialog(kNpcDialogId); d != nullptr && d->visible) d->SetVisible(0);
   HideOwnerDialogResetHover(event.control);
   OnNpcTravelReply(npc);
   return true;

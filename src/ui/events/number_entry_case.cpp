@@ -178,7 +178,9 @@ void SendPurchase(uint32_t serial, int32_t count) {
   GetFieldServer().SendMsg965(m.data());
 }
 
-End Buy(const ShopPurchaseRecord& purchase, std::u16string_view text) {
+}  // namespace
+
+NumberEntryEnd BuyCounted(const ShopPurchaseRecord& purchase, std::u16string_view text) {
   // The store's goods view is the session the purchase goes to.
   const bool session = ShopTradeMode != 0;
   const int32_t itemId = purchase.itemId;
@@ -252,7 +254,7 @@ End Buy(const ShopPurchaseRecord& purchase, std::u16string_view text) {
   return End::kClose;
 }
 
-End Sell(const ItemDragRef& sale, std::u16string_view text) {
+NumberEntryEnd SellCounted(const ItemDragRef& sale, std::u16string_view text) {
   if (sale.itemId <= 0) return End::kStay;
   if (GetNumberEntryState().InventoryBusyFrames > 0) {
     AddTextNotice(1110015, 255, 255, 255, 1000);
@@ -285,6 +287,8 @@ End Sell(const ItemDragRef& sale, std::u16string_view text) {
   return End::kClose;
 }
 
+namespace {
+
 void TradeRefusal(int32_t textId) {
   if (CGUIDialog* trade = FindDialog(kTradeDialogId))
     if (auto* list = dynamic_cast<CGUIListBox*>(trade->GetControlById(kTradeChatList))) {
@@ -302,7 +306,9 @@ void SendTradeOffer(int16_t pocket, int16_t slot, int32_t count) {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
-End OfferItem(std::u16string_view text) {
+}  // namespace
+
+NumberEntryEnd OfferTradeItemCount(std::u16string_view text) {
   if (HeldItemRef.itemId <= 0) return End::kStay;
   const std::optional<int16_t> count = CountForI16(ReadEnteredNumber(text));
   if (!count || !HeldRecordHas(HeldItemRef, *count)) {
@@ -328,7 +334,7 @@ End OfferItem(std::u16string_view text) {
   return End::kClose;
 }
 
-End OfferMoney(std::u16string_view text) {
+NumberEntryEnd OfferTradeMoney(std::u16string_view text) {
   const int64_t amount = ReadEnteredNumber(text);
   const int64_t money = Own() != nullptr ? Own()->Pockets().money : 0;
   // The message carries 32 bits of it.
@@ -340,7 +346,7 @@ End OfferMoney(std::u16string_view text) {
   return End::kClose;
 }
 
-End UseQuantity(std::u16string_view text) {
+NumberEntryEnd UseItemQuantity(std::u16string_view text) {
   NumberEntryState& s = GetNumberEntryState();
   const std::optional<int16_t> count = CountForI16(ReadEnteredNumber(text));
   const ItemData* record = ItemAt(s.UseCountPocket, s.UseCountSlot);
@@ -366,7 +372,7 @@ End UseQuantity(std::u16string_view text) {
   return End::kClose;
 }
 
-End MessengerNumber(std::u16string_view text) {
+NumberEntryEnd SendMessengerRoomNumber(std::u16string_view text) {
   CGUIDialog* messenger = FindDialog(71300);
   CGUIListControl* list = messenger != nullptr ? messenger->GetListControl(71483) : nullptr;
   const ListControlRow* row =
@@ -383,7 +389,7 @@ End MessengerNumber(std::u16string_view text) {
   return End::kClose;
 }
 
-End WeddingMoney(std::u16string_view text) {
+NumberEntryEnd SendWeddingMoney(std::u16string_view text) {
   const int64_t amount = ReadEnteredNumber(text);
   if (text.size() > 10 || amount < 0) return End::kStay;
   if (!text.empty() && (text[0] < u'0' || text[0] > u'9')) {
@@ -405,7 +411,7 @@ End WeddingMoney(std::u16string_view text) {
   return End::kClose;
 }
 
-End EventAmount(std::u16string_view text) {
+NumberEntryEnd SendEventAmount(std::u16string_view text) {
   const int64_t count = ReadEnteredNumber(text);
   if (count > 0 && count <= std::numeric_limits<int32_t>::max()) {
     auto m = NewFieldMessage<16>(972);
@@ -416,6 +422,8 @@ End EventAmount(std::u16string_view text) {
   }
   return End::kClose;
 }
+
+namespace {
 
 void Cancel(GuiEvent& event) {
   GetNumberEntryState().answer.reset();
@@ -468,38 +476,6 @@ bool BuysOneAtATime(int32_t itemId) {
   for (const HalfOpen& r : kOneAtATimeClosed)
     if (itemId >= r.low && itemId <= r.high) return true;
   return false;
-}
-
-NumberEntryEnd BuyCounted(const ShopPurchaseRecord& purchase, std::u16string_view text) {
-  return Buy(purchase, text);
-}
-
-NumberEntryEnd SellCounted(const ItemDragRef& sale, std::u16string_view text) {
-  return Sell(sale, text);
-}
-
-NumberEntryEnd OfferTradeItemCount(std::u16string_view text) {
-  return OfferItem(text);
-}
-
-NumberEntryEnd OfferTradeMoney(std::u16string_view text) {
-  return OfferMoney(text);
-}
-
-NumberEntryEnd UseItemQuantity(std::u16string_view text) {
-  return UseQuantity(text);
-}
-
-NumberEntryEnd SendMessengerRoomNumber(std::u16string_view text) {
-  return MessengerNumber(text);
-}
-
-NumberEntryEnd SendWeddingMoney(std::u16string_view text) {
-  return WeddingMoney(text);
-}
-
-NumberEntryEnd SendEventAmount(std::u16string_view text) {
-  return EventAmount(text);
 }
 
 NumberEntryCallback CountAnswer(NumberEntryEnd (*step)(int64_t number)) {

@@ -20,6 +20,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/j_file.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/option_values.h"
 #include "ui/events/small_window_case.h"
 
@@ -30,11 +31,6 @@ constexpr const char16_t* kOptionFile = u"./data/OptinData.tbl";
 // 29 lines of a few characters each; a file this long is not one the client wrote.
 constexpr uintmax_t kOptionFileMaxBytes = 64u * 1024u;
 constexpr size_t kWideLineUnits = 256;
-
-CGUISlider* OptionSlider(uint32_t id) {
-  CGUIDialog* d = OptionsDialog();
-  return d != nullptr ? static_cast<CGUISlider*>(d->GetControl(id, kGuiSlider)) : nullptr;
-}
 
 void SetBox(uint32_t id, bool checked) {
   CGUIDialog* d = OptionsDialog();
@@ -88,15 +84,15 @@ void ReadFile(jFile& file, OptionValues& v) {
   bool missing = false;
   const int32_t music = AToI(ReadOptionLine(file, &missing));
   if (!missing && music >= 0) v.MusicVolume = music;
-  if (CGUISlider* slider = OptionSlider(17016)) {
+  if (CGUISlider* slider = OptionSlider(kOptionsMusicSlider)) {
     slider->SetValue(v.MusicVolume, 0);
     if (g_pMSound != nullptr) g_pMSound->SetMusicVolume(v.MusicVolume);
   }
   ReadVolume(ReadOptionLine(file), v.EffectVolume);
-  if (CGUISlider* slider = OptionSlider(17018)) slider->SetValue(v.EffectVolume, 0);
+  if (CGUISlider* slider = OptionSlider(kOptionsEffectSlider)) slider->SetValue(v.EffectVolume, 0);
   ReadText(v, kOptionLineAllSoundOff, ReadOptionLine(file));
   ReadVolume(ReadOptionLine(file), v.ThirdVolume);
-  if (CGUISlider* slider = OptionSlider(17033)) slider->SetValue(v.ThirdVolume, 0);
+  if (CGUISlider* slider = OptionSlider(kOptionsSoundSlider)) slider->SetValue(v.ThirdVolume, 0);
   for (int32_t line = 17; line <= 25; ++line) ReadText(v, line, ReadOptionLine(file));
   // Line 26 is kept inverted.
   v.Flag17001 = AToI(ReadOptionLine(file)) == 0 ? 1 : 0;
@@ -109,29 +105,30 @@ void ApplyOptions(OptionValues& v) {
   if (v.TextNumber(kOptionLineEffectOff) == 1) {
     StopAllSounds();
     v.EffectSoundEnabled = 0;
-    DisableSlider(17018);
-    SetBox(17019, false);
+    DisableSlider(kOptionsEffectSlider);
+    SetBox(kOptionsEffectCheck, false);
   }
   if (v.TextNumber(kOptionLineMusicOff) == 1) {
     if (g_pMSound != nullptr) g_pMSound->StopMusic();
     v.MusicEnabled = 0;
-    DisableSlider(17016);
-    SetBox(17017, false);
+    DisableSlider(kOptionsMusicSlider);
+    SetBox(kOptionsMusicCheck, false);
   }
   if (v.TextNumber(kOptionLineAllSoundOff) == 1) {
     v.MusicEnabled = 0;
-    DisableSlider(17033);
-    SetBox(17030, false);
+    DisableSlider(kOptionsSoundSlider);
+    SetBox(kOptionsSoundCheck, false);
   }
   for (int32_t i = 0; i < 7; ++i)
-    SetBox(11028 + static_cast<uint32_t>(i), v.TextNumber(kOptionLineServerSwitch0 + i) == 1);
+    SetBox(kOptionsServerSwitch0Check + static_cast<uint32_t>(i),
+           v.TextNumber(kOptionLineServerSwitch0 + i) == 1);
   v.ScreenEffectFlag = v.TextNumber(kOptionLineChatOption) == 1 ? 1 : 0;
-  SetBox(17048, v.ScreenEffectFlag != 0);
-  SetBox(11071, v.TextNumber(kOptionLineServerSwitch9) == 1);
-  SetBox(17049, v.Switch7Flag != 0);
-  SetBox(17050, v.Switch8Flag != 0);
-  SetBox(17001, v.Flag17001 != 0);
-  SetBox(17053, v.MuteFlag != 0);
+  SetBox(kOptionsScreenEffectCheck, v.ScreenEffectFlag != 0);
+  SetBox(kOptionsServerSwitch9Check, v.TextNumber(kOptionLineServerSwitch9) == 1);
+  SetBox(kOptionsServerSwitch7Check, v.Switch7Flag != 0);
+  SetBox(kOptionsServerSwitch8Check, v.Switch8Flag != 0);
+  SetBox(kOptionsFlagCheck, v.Flag17001 != 0);
+  SetBox(kOptionsMuteInBackgroundCheck, v.MuteFlag != 0);
 }
 
 // A switch's line: its value when the player set it, else what the file said (kept from now on).
@@ -191,13 +188,13 @@ void SaveOptionData() {
         lines[static_cast<size_t>(line)] = v.OptionSetting[kOptionLineResolution];
         break;
       case kOptionLineMusicVolume:
-        lines[static_cast<size_t>(line)] = SliderLine(v, line, 17016);
+        lines[static_cast<size_t>(line)] = SliderLine(v, line, kOptionsMusicSlider);
         break;
       case kOptionLineEffectVolume:
-        lines[static_cast<size_t>(line)] = SliderLine(v, line, 17018);
+        lines[static_cast<size_t>(line)] = SliderLine(v, line, kOptionsEffectSlider);
         break;
       case kOptionLineThirdVolume:
-        lines[static_cast<size_t>(line)] = SliderLine(v, line, 17033);
+        lines[static_cast<size_t>(line)] = SliderLine(v, line, kOptionsSoundSlider);
         break;
       case 26:
         lines[26] = v.Flag17001 != 0 ? 0 : 1;

@@ -5,11 +5,10 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_slider.h"
 #include "platform/wide_text.h"
+#include "ui/dialogs/system_dialogs.h"
 
 namespace vaelmoor {
 namespace {
-
-constexpr uint32_t kOptionsDialog = 17026;
 
 CGUISlider* Slider(CGUIDialog& d, uint32_t id) {
   return static_cast<CGUISlider*>(d.GetControl(id, kGuiSlider));
@@ -55,7 +54,7 @@ OptionSnapshot& GetOptionSnapshot() {
 }
 
 CGUIDialog* OptionsDialog() {
-  return FindDialog(kOptionsDialog);
+  return FindDialog(kOptionsDialogId);
 }
 
 bool OptionBoxChecked(uint32_t id) {

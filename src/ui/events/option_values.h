@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/dialogs/system_dialogs.h"
+
 namespace vaelmoor {
 
 class CGUIDialog;
@@ -87,8 +89,15 @@ OptionValues& GetOptionValues();
 // opened, in this order; a control the dialog lacks stays -1.
 struct OptionSnapshot {
   static constexpr std::array<uint32_t, 25> kControls{
-      17021, 17020, 17001, 17002, 17004, 17005, 17003, 17030, 17019, 17017, 17033, 17018, 17016,
-      11028, 11029, 11030, 11031, 11032, 11033, 11034, 17048, 17049, 17050, 11071, 17053};
+      kOptionsFieldOption6Check,    kOptionsFieldOption5Check,  kOptionsFlagCheck,
+      kOptionsFieldOption1Check,    kOptionsFieldOption3Check,  kOptionsMessengerCheck,
+      kOptionsFieldOption2Check,    kOptionsSoundCheck,         kOptionsEffectCheck,
+      kOptionsMusicCheck,           kOptionsSoundSlider,        kOptionsEffectSlider,
+      kOptionsMusicSlider,          kOptionsServerSwitch0Check, kOptionsServerSwitch1Check,
+      kOptionsServerSwitch2Check,   kOptionsServerSwitch3Check, kOptionsServerSwitch4Check,
+      kOptionsServerSwitch5Check,   kOptionsServerSwitch6Check, kOptionsScreenEffectCheck,
+      kOptionsServerSwitch7Check,   kOptionsServerSwitch8Check, kOptionsServerSwitch9Check,
+      kOptionsMuteInBackgroundCheck};
   // Entries 10 to 12 are the sliders.
   static constexpr size_t kFirstSlider = 10;
   static constexpr size_t kLastSlider = 12;

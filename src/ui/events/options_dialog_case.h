@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,8 +12,20 @@ namespace vaelmoor {
 // indicator. Main thread.
 class OptionsDialogCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {17025, 17027, 17028, 17029, 17035, 17036, 17040,
-                                      17041, 17042, 17043, 17044, 17045, 17046, 37811};
+  static constexpr uint32_t kIds[] = {kSystemMenuGameSettingButton,
+                                      kOptionsGameTab,
+                                      kOptionsGraphicsTab,
+                                      kOptionsCaptureTab,
+                                      kOptionsOkButton,
+                                      kOptionsCancelButton,
+                                      kOptionsFirstCaptureRadio,
+                                      kOptionsCaptureRadio2,
+                                      kOptionsCaptureRadio3,
+                                      kOptionsCaptureRadio4,
+                                      kOptionsCaptureRadio5,
+                                      kOptionsLastCaptureRadio,
+                                      kOptionsCaptureIndicatorCheck,
+                                      37811};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

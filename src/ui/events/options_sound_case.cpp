@@ -10,6 +10,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_map.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/option_values.h"
 
 namespace vaelmoor {
@@ -48,8 +49,8 @@ void RestoreBox(size_t index) {
 void RestoreSound(const OptionSnapshot& s) {
   constexpr size_t kAll = 7, kEffects = 8, kMusic = 9, kEffectVolume = 11, kMusicVolume = 12;
   if (SnapshotChecked(kAll)) {
-    SetOptionBoxChecked(17030, true);
-    SetOptionSliderEnabled(17033, true);
+    SetOptionBoxChecked(kOptionsSoundCheck, true);
+    SetOptionSliderEnabled(kOptionsSoundSlider, true);
     EnableSound();
     if (g_pMSound != nullptr && g_pMSound->GetMusicStatus() == kMusicStopped) PlayMapMusic();
     if (g_pMSound != nullptr) {
@@ -57,27 +58,27 @@ void RestoreSound(const OptionSnapshot& s) {
       g_pMSound->SetEffectVolume(s.entries[kEffectVolume]);
     }
   } else {
-    SetOptionBoxChecked(17030, false);
-    SetOptionSliderEnabled(17033, false);
+    SetOptionBoxChecked(kOptionsSoundCheck, false);
+    SetOptionSliderEnabled(kOptionsSoundSlider, false);
   }
   if (SnapshotChecked(kEffects)) {
-    SetOptionBoxChecked(17019, true);
-    SetOptionSliderEnabled(17018, true);
+    SetOptionBoxChecked(kOptionsEffectCheck, true);
+    SetOptionSliderEnabled(kOptionsEffectSlider, true);
     EnableSound();
     if (g_pMSound != nullptr) g_pMSound->SetEffectVolume(s.entries[kEffectVolume]);
   } else {
-    SetOptionBoxChecked(17019, false);
-    SetOptionSliderEnabled(17018, false);
+    SetOptionBoxChecked(kOptionsEffectCheck, false);
+    SetOptionSliderEnabled(kOptionsEffectSlider, false);
     StopAllSounds();
   }
   if (SnapshotChecked(kMusic)) {
-    SetOptionBoxChecked(17017, true);
-    SetOptionSliderEnabled(17016, true);
+    SetOptionBoxChecked(kOptionsMusicCheck, true);
+    SetOptionSliderEnabled(kOptionsMusicSlider, true);
     PlayMapMusic();
     if (g_pMSound != nullptr) g_pMSound->SetMusicVolume(s.entries[kMusicVolume]);
   } else {
-    SetOptionBoxChecked(17017, false);
-    SetOptionSliderEnabled(17016, false);
+    SetOptionBoxChecked(kOptionsMusicCheck, false);
+    SetOptionSliderEnabled(kOptionsMusicSlider, false);
     if (g_pMSound != nullptr) g_pMSound->StopMusic();
   }
 }
@@ -86,20 +87,20 @@ void RestoreSound(const OptionSnapshot& s) {
 
 void OnMusicSwitch() {
   if (g_pMSound == nullptr) return;
-  if (OptionBoxChecked(17017)) {
+  if (OptionBoxChecked(kOptionsMusicCheck)) {
     PlayMapMusic();
-    SetOptionSliderEnabled(17016, true);
+    SetOptionSliderEnabled(kOptionsMusicSlider, true);
     SetLine(kOptionLineMusicOff, 0);
   } else {
     g_pMSound->StopMusic();
-    SetOptionSliderEnabled(17016, false);
+    SetOptionSliderEnabled(kOptionsMusicSlider, false);
     SetLine(kOptionLineMusicOff, 1);
   }
 }
 
 void OnEffectSoundSwitch() {
-  const bool on = OptionBoxChecked(17019);
-  SetOptionSliderEnabled(17018, on);
+  const bool on = OptionBoxChecked(kOptionsEffectCheck);
+  SetOptionSliderEnabled(kOptionsEffectSlider, on);
   if (on)
     EnableSound();
   else
@@ -108,10 +109,12 @@ void OnEffectSoundSwitch() {
 }
 
 void OnAllSoundSwitch() {
-  const bool on = OptionBoxChecked(17030);
-  for (uint32_t slider : {17033u, 17018u, 17016u}) SetOptionSliderEnabled(slider, on);
-  SetOptionBoxChecked(17019, on);
-  SetOptionBoxChecked(17017, on);
+  const bool on = OptionBoxChecked(kOptionsSoundCheck);
+  for (uint32_t slider : {uint32_t{kOptionsSoundSlider}, uint32_t{kOptionsEffectSlider},
+                          uint32_t{kOptionsMusicSlider}})
+    SetOptionSliderEnabled(slider, on);
+  SetOptionBoxChecked(kOptionsEffectCheck, on);
+  SetOptionBoxChecked(kOptionsMusicCheck, on);
   if (on) {
     EnableSound();
     PlayMapMusic();
@@ -125,7 +128,7 @@ void OnAllSoundSwitch() {
 
 void OnMuteInBackgroundCheck() {
   OptionValues& v = GetOptionValues();
-  const bool on = OptionBoxChecked(17053);
+  const bool on = OptionBoxChecked(kOptionsMuteInBackgroundCheck);
   v.MuteFlag = on ? 1 : 0;
   // With the sound already given back, the next loss of focus mutes it.
   if (v.ForegroundSoundRestored != 0) return;
@@ -134,14 +137,14 @@ void OnMuteInBackgroundCheck() {
     SetSoundVolumes(0, 0);
   } else {
     EnableSound();
-    SetSoundVolumes(SliderValue(17018), SliderValue(17016));
+    SetSoundVolumes(SliderValue(kOptionsEffectSlider), SliderValue(kOptionsMusicSlider));
   }
 }
 
 void OnMessengerOption2Check() {
   uint8_t m[4] = {};
   PutLe16(m, 3608);
-  m[3] = OptionBoxChecked(17054) ? 0 : 1;
+  m[3] = OptionBoxChecked(kOptionsMessenger2Check) ? 0 : 1;
   GetMessengerServer().SendCopy(m, 4);
 }
 
@@ -159,7 +162,7 @@ void RestoreOptionValues() {
   for (size_t i = 13; i <= 19; ++i) RestoreBox(i);
   RestoreBox(20);
   OptionValues& v = GetOptionValues();
-  v.ScreenEffectFlag = OptionBoxChecked(17048) ? 1 : 0;
+  v.ScreenEffectFlag = OptionBoxChecked(kOptionsScreenEffectCheck) ? 1 : 0;
   SetLine(kOptionLineChatOption, v.ScreenEffectFlag);
   for (size_t i = 21; i <= 23; ++i) RestoreBox(i);
   v.MuteFlag = SnapshotChecked(24) ? 1 : 0;
@@ -168,19 +171,19 @@ void RestoreOptionValues() {
 
 bool OptionsSoundCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 17017:
+    case kOptionsMusicCheck:
       OnMusicSwitch();
       break;
-    case 17019:
+    case kOptionsEffectCheck:
       OnEffectSoundSwitch();
       break;
-    case 17030:
+    case kOptionsSoundCheck:
       OnAllSoundSwitch();
       break;
-    case 17053:
+    case kOptionsMuteInBackgroundCheck:
       OnMuteInBackgroundCheck();
       break;
-    case 17054:
+    case kOptionsMessenger2Check:
       OnMessengerOption2Check();
       break;
     default:

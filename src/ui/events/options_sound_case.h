@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -10,7 +11,8 @@ namespace vaelmoor {
 // second messenger switch; each applies at once and keeps its option value. Main thread.
 class OptionsSoundCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {17017, 17019, 17030, 17053, 17054};
+  static constexpr uint32_t kIds[] = {kOptionsMusicCheck, kOptionsEffectCheck, kOptionsSoundCheck,
+                                      kOptionsMuteInBackgroundCheck, kOptionsMessenger2Check};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -11,6 +11,7 @@
 #include "net/wire_bytes.h"
 #include "platform/system_info.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/option_values.h"
 
@@ -70,7 +71,7 @@ void SetFieldOptionSwitch(uint16_t code, uint32_t id) {
 }
 
 void OnMessengerFlagCheck() {
-  const bool checked = OptionBoxChecked(17005);
+  const bool checked = OptionBoxChecked(kOptionsMessengerCheck);
   uint8_t m[4] = {};
   PutLe16(m, 3608);
   m[2] = checked ? 0 : 1;
@@ -97,7 +98,8 @@ void OnResolutionRadio(int32_t k) {
   ResolutionIndex = v.PreviousResolutionIndex;
   SetOptionSetting(kOptionLineResolution, v.PreviousResolutionIndex);
   if (CGUIDialog* d = OptionsDialog()) {
-    if (CGUIRadioButton* r = d->GetRadioButton(17055 + static_cast<uint32_t>(ResolutionIndex)))
+    if (CGUIRadioButton* r = d->GetRadioButton(kOptionsFirstResolutionRadio +
+                                               static_cast<uint32_t>(ResolutionIndex)))
       r->SetChecked(1, 1, 0);
   }
 }
@@ -118,55 +120,55 @@ void SendCurrentMapRequest() {
 bool OptionsSwitchCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
   OptionValues& v = GetOptionValues();
-  if (id >= 11028 && id <= 11034) {
-    SetServerOptionSwitch(static_cast<uint16_t>(id - 11028), id);
-  } else if (id >= 17055 && id <= 17059) {
-    OnResolutionRadio(static_cast<int32_t>(id - 17055));
+  if (id >= kOptionsServerSwitch0Check && id <= kOptionsServerSwitch6Check) {
+    SetServerOptionSwitch(static_cast<uint16_t>(id - kOptionsServerSwitch0Check), id);
+  } else if (id >= kOptionsFirstResolutionRadio && id <= kOptionsLastResolutionRadio) {
+    OnResolutionRadio(static_cast<int32_t>(id - kOptionsFirstResolutionRadio));
   } else {
     switch (id) {
-      case 11071:
+      case kOptionsServerSwitch9Check:
         SetServerOptionSwitch(9, id);
         break;
-      case 17049:
+      case kOptionsServerSwitch7Check:
         SetServerOptionSwitch(7, id);
         break;
-      case 17050:
+      case kOptionsServerSwitch8Check:
         SetServerOptionSwitch(8, id);
         break;
-      case 17002:
-      case 17003:
-      case 17004:
-        SetFieldOptionSwitch(static_cast<uint16_t>(id - 17001), id);
+      case kOptionsFieldOption1Check:
+      case kOptionsFieldOption2Check:
+      case kOptionsFieldOption3Check:
+        SetFieldOptionSwitch(static_cast<uint16_t>(id - kOptionsFlagCheck), id);
         break;
-      case 17020:
+      case kOptionsFieldOption5Check:
         SetFieldOptionSwitch(5, id);
         break;
-      case 17021:
+      case kOptionsFieldOption6Check:
         SetFieldOptionSwitch(6, id);
         break;
-      case 17005:
+      case kOptionsMessengerCheck:
         OnMessengerFlagCheck();
         break;
-      case 17048:
+      case kOptionsScreenEffectCheck:
         v.ScreenEffectFlag = OptionBoxChecked(id) ? 1 : 0;
         SetOptionSetting(kOptionLineChatOption, v.ScreenEffectFlag);
         break;
-      case 17001:
+      case kOptionsFlagCheck:
         v.Flag17001 = OptionBoxChecked(id) ? 1 : 0;
         break;
-      case 17010:
+      case kOptionsFullScreenRadio:
         SetScreenMode(true, 0);
         break;
-      case 17011:
+      case kOptionsWindowedRadio:
         SetScreenMode(false, 1);
         break;
-      case 17012:
+      case kSystemMenuHelpButton:
         ShowMenuInfoNotice();
         break;
-      case 17052:
+      case kSystemMenuExitButton:
         SendCurrentMapRequest();
         break;
-      case 17023:
+      case kSystemMenuGameEndButton:
         AskExit(event);
         break;
       default:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,10 +12,17 @@ namespace vaelmoor {
 // current-map and exit buttons. Main thread.
 class OptionsSwitchCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {11028, 11029, 11030, 11031, 11032, 11033, 11034,
-                                      11071, 17049, 17050, 17002, 17003, 17004, 17020,
-                                      17021, 17005, 17048, 17001, 17010, 17011, 17055,
-                                      17056, 17057, 17058, 17059, 17012, 17052, 17023};
+  static constexpr uint32_t kIds[] = {
+      kOptionsServerSwitch0Check,  kOptionsServerSwitch1Check, kOptionsServerSwitch2Check,
+      kOptionsServerSwitch3Check,  kOptionsServerSwitch4Check, kOptionsServerSwitch5Check,
+      kOptionsServerSwitch6Check,  kOptionsServerSwitch9Check, kOptionsServerSwitch7Check,
+      kOptionsServerSwitch8Check,  kOptionsFieldOption1Check,  kOptionsFieldOption2Check,
+      kOptionsFieldOption3Check,   kOptionsFieldOption5Check,  kOptionsFieldOption6Check,
+      kOptionsMessengerCheck,      kOptionsScreenEffectCheck,  kOptionsFlagCheck,
+      kOptionsFullScreenRadio,     kOptionsWindowedRadio,      kOptionsFirstResolutionRadio,
+      kOptionsResolutionRadio1,    kOptionsResolutionRadio2,   kOptionsResolutionRadio3,
+      kOptionsLastResolutionRadio, kSystemMenuHelpButton,      kSystemMenuExitButton,
+      kSystemMenuGameEndButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

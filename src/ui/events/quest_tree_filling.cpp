@@ -22,7 +22,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kQuestTree = 16007;
 constexpr uint32_t kJournalTree = 15352;
 constexpr int32_t kFailedInsert = static_cast<int32_t>(0x80004005u);
 

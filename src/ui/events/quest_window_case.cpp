@@ -269,7 +269,7 @@ CGUIListBoxTree* TreeOf(CGUIDialog& dialog, uint32_t id) {
 }
 
 void AddGiveUpButton(CGUIDialog& window) {
-  window.AddButton(16001, 95, 347, GuiSprite(u"btn_QuestCancel.spr"), 0, 0, nullptr);
+  window.AddButton(kQuestGiveUpButton, 95, 347, GuiSprite(u"btn_QuestCancel.spr"), 0, 0, nullptr);
 }
 
 // The quests that cannot be given up, and those that ask first.
@@ -284,7 +284,7 @@ bool AsksBeforeGivingUp(int32_t q) {
 bool GiveUpSelected(bool questWindow) {
   NpcQuestDialogs& n = GetNpcQuestDialogs();
   CGUIDialog& owner = questWindow ? n.QuestDialog : n.QuestJournalDialog;
-  CGUIListBoxTree* tree = TreeOf(owner, questWindow ? 16007 : 15352);
+  CGUIListBoxTree* tree = TreeOf(owner, questWindow ? kQuestTree : 15352);
   ListBoxTreeRow* row = tree != nullptr ? tree->GetItem(tree->GetSelectedIndex(0)) : nullptr;
   if (row == nullptr) return true;
   const auto q = static_cast<int32_t>(row->data);
@@ -328,9 +328,10 @@ bool ShowProgressTab(GuiEvent& event, uint8_t state) {
   CGUIDialog& window = GetNpcQuestDialogs().QuestDialog;
   window.RemoveNonFixedControls();
   if (state == 1) AddGiveUpButton(window);
-  for (uint32_t id : {16008u, 16045u, 16046u, 16047u, 16048u, 16049u})
+  for (uint32_t id : {kQuestDescription, kQuestLevelTitle, kQuestLevelInfo, kQuestLevelMoney,
+                      kQuestLevelExp, kQuestLevelHint})
     if (CGUIStatic* line = window.GetStatic(id)) line->SetTextNoResize(u"");
-  CGUIListBoxTree* tree = TreeOf(window, 16007);
+  CGUIListBoxTree* tree = TreeOf(window, kQuestTree);
   if (g_pMyInfoState != nullptr && tree != nullptr) {
     const uint32_t tab = state;
     for (const auto& [q, record] : g_pMyInfoState->Quests().m_QuestData) {
@@ -453,7 +454,7 @@ bool CompleteNpcQuest() {
   CGUIDialog::ClearFocus();
   npcDialog.SetVisible(0);
   npcDialog.RemoveNonFixedControls();
-  if (CGUIButton* complete = npcDialog.GetButton(16014)) complete->visible = 0;
+  if (CGUIButton* complete = npcDialog.GetButton(kNpcSayCompleteButton)) complete->visible = 0;
   return true;
 }
 
@@ -463,18 +464,18 @@ void ToggleLevelQuest(bool take) {
   const int32_t q = GetQuestWindowState().CurrentLevelQuest;
   SendQuest(take ? 122 : 123, q);
   CGUIDialog& window = GetNpcQuestDialogs().QuestDialog;
-  if (CGUIButton* on = window.GetButton(16050)) on->visible = take ? 0 : 1;
-  if (CGUIButton* off = window.GetButton(16051)) off->visible = take ? 1 : 0;
+  if (CGUIButton* on = window.GetButton(kQuestLevelAcceptButton)) on->visible = take ? 0 : 1;
+  if (CGUIButton* off = window.GetButton(kQuestLevelCancelButton)) off->visible = take ? 1 : 0;
 }
 
 }  // namespace
 
 bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 16055:
+    case kQuestCallCollapseButton:
       SwitchPanels(true);
       return true;
-    case 16054:
+    case kQuestCallOpenButton:
       SwitchPanels(false);
       return true;
     case 16036:
@@ -488,7 +489,7 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
       return ScrollQuestAnswer(event);
     case 16038:
       return ReportCompletion(event);
-    case 16014:
+    case kNpcSayCompleteButton:
       return CompleteNpcQuest();
     case 15336:
       return OpenJournalFromInformation();
@@ -506,17 +507,17 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
       return ToggleQuestJournal();
     case 49012:
       return AcceptOfferedQuest(event);
-    case 16001:
+    case kQuestGiveUpButton:
       return GiveUpSelected(true);
     case 15353:
       return GiveUpSelected(false);
-    case 16002:
+    case kQuestUnderWayTab:
       return ShowProgressTab(event, 1);
-    case 16003:
+    case kQuestCompletedTab:
       return ShowProgressTab(event, 2);
-    case 16050:
-    case 16051:
-      ToggleLevelQuest(event.id == 16050);
+    case kQuestLevelAcceptButton:
+    case kQuestLevelCancelButton:
+      ToggleLevelQuest(event.id == kQuestLevelAcceptButton);
       return true;
     case 15343: {
       CGUIDialog& journal = GetNpcQuestDialogs().QuestJournalDialog;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,9 +12,25 @@ namespace vaelmoor {
 // replies, the journal's filter box and the accept button of an NPC's quest offer. Main thread.
 class QuestWindowCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {15336, 15343, 15353, 15359, 16001, 16002, 16003,
-                                      16014, 16036, 16037, 16038, 16040, 16042, 16050,
-                                      16051, 16054, 16055, 29109, 49012};
+  static constexpr uint32_t kIds[] = {15336,
+                                      15343,
+                                      15353,
+                                      15359,
+                                      kQuestGiveUpButton,
+                                      kQuestUnderWayTab,
+                                      kQuestCompletedTab,
+                                      kNpcSayCompleteButton,
+                                      16036,
+                                      16037,
+                                      16038,
+                                      16040,
+                                      16042,
+                                      kQuestLevelAcceptButton,
+                                      kQuestLevelCancelButton,
+                                      kQuestCallOpenButton,
+                                      kQuestCallCollapseButton,
+                                      29109,
+                                      49012};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -15,6 +15,7 @@
 #include "ui/events/guild_benefit_buy.h"
 #include "ui/events/inven_expand_reply.h"
 #include "ui/events/look_change_apply.h"
+#include "ui/events/message_box_answer.h"
 #include "ui/events/message_box_reply_handlers.h"
 #include "ui/events/one_message_requests.h"
 #include "ui/events/other_replies.h"
@@ -78,15 +79,6 @@ void SendLotteryAction(uint32_t action) {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
-void Donate(GuiEvent& event) {
-  FeatureRepliesPort& features = GetFeatureRepliesPort();
-  if (!features.CwAttExists()) return;
-  const bool sent = features.CwAttSendDonation();
-  HideOwnerDialog(event.control);
-  if (sent) return features.CwAttHideDonateButton();
-  ShowTextBox(1046027);
-}
-
 }  // namespace
 
 bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
@@ -118,7 +110,7 @@ bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 71075:
       HideOwnerDialogResetHover(event.control);
-      OnEventReply815();
+      RunMessageBoxAnswer(71075);
       return true;
     case 71097:
       StartSpecialItemService(event);
@@ -149,13 +141,6 @@ bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
     case 71698:
       OnRefineStart(event.control);
       CloseAfterHandler(event, false);
-      return true;
-    case 72004:
-      Donate(event);
-      return true;
-    case 72007:
-      if (GetFeatureRepliesPort().CwAttExists()) GetFeatureRepliesPort().CwAttSendApply();
-      HideOwnerDialog(event.control);
       return true;
     case 72011:
       OnRequest965Confirm();

@@ -341,7 +341,7 @@ bool StageLeaveCase::OnGuiEvent(GuiEvent& event) {
     case 37601:
       FinishExit(event);
       break;
-    case 17015:
+    case kSystemMenuChannelSelectButton:
       StartCharSelect(event, false);
       break;
     case 16021:

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -24,7 +25,8 @@ LeaveFlowState& GetLeaveFlowState();
 // hands a local leave reply to the stage. Main thread.
 class StageLeaveCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {17014, 16023, 37601, 17015, 16021, 37603};
+  static constexpr uint32_t kIds[] = {17014, 16023, 37601, kSystemMenuChannelSelectButton,
+                                      16021, 37603};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

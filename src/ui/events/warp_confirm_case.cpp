@@ -3,6 +3,7 @@
 #include "gamedata/text_routines.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "tables/map_location_port.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/map_move_request.h"
@@ -11,11 +12,10 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kNpcDialog = 40000;
-
 // Steps 1 and 3 to 7 of the reply; true when the request went out.
 bool Request(const WarpConfirmRow& row) {
-  if (CGUIDialog* npc = FindDialog(kNpcDialog); npc != nullptr && npc->visible) npc->SetVisible(0);
+  if (CGUIDialog* npc = FindDialog(kNpcDialogId); npc != nullptr && npc->visible)
+    npc->SetVisible(0);
   if (row.gate != 0 && !HideDialogAndSetPending()) {
     ShowTextBox(row.gate);
     return false;
@@ -38,7 +38,7 @@ bool WarpConfirmCase::OnGuiEvent(GuiEvent& event) {
   for (const WarpConfirmRow& row : kWarpConfirmRows) {
     if (row.reply != event.id) continue;
     if (!row.closeAfter) {
-      if (CGUIDialog* npc = FindDialog(kNpcDialog); npc != nullptr && npc->visible)
+      if (CGUIDialog* npc = FindDialog(kNpcDialogId); npc != nullptr && npc->visible)
         npc->SetVisible(0);
       HideOwnerDialogResetHover(event.control);
       Request(row);

@@ -24,6 +24,9 @@
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
 #include "ui/couple_window_port.h"
+#include "ui/events/item_use_answer_handlers.h"
+#include "ui/events/message_box_answer.h"
+#include "ui/events/message_box_reply_handlers.h"
 #include "ui/inventory/bag_consumable_questions.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -70,7 +73,6 @@ void UseWithTabPocket(int32_t cell) {
 
 // Step 16: named items of any kind. True when one of them took the click.
 bool NamedItem(int32_t id, int32_t cell, const ItemData& r, MyInfoState& state) {
-  InventoryState& inv = Inventory();
   switch (id) {
     case 8890162: {
       SystemMessageCell() = cell;
@@ -79,7 +81,6 @@ bool NamedItem(int32_t id, int32_t cell, const ItemData& r, MyInfoState& state) 
       return true;
     }
     case 8844119: {
-      inv.Question71068Cell = cell;
       bool free = false;
       for (int32_t i = 0; i < GetPocketSlotCount(1) && !free; ++i)
         free = BagRecord(1, i).itemId == 0;
@@ -87,6 +88,7 @@ bool NamedItem(int32_t id, int32_t cell, const ItemData& r, MyInfoState& state) 
         Box(110024);
       } else if (state.Pockets().equipment[16].itemId > 0) {
         Question(71074, 1073140);
+        AnswerMessageBox(71075, [cell] { OnEventReply815(cell); });
       } else {
         Box(1073141);
       }
@@ -209,9 +211,10 @@ void UsePocket3ItemKind(int32_t cell, const ItemData& r, int32_t kind, int32_t s
   if (kind == 17 && sub == 4) return Box(1140079);
   if (kind == 17 && sub == 10) return AskWithCell(37724, 1073022, cell);
   if (kind == 17 && (id == 8849037 || id == 8890236)) {
-    inv.Question37937Item = id;
     if (GetCharacterListPort().CharacterCount() >= 12) return Box(1074414);
-    return Question(37937, 1074415);
+    Question(37937, 1074415);
+    AnswerMessageBox(37938, [id] { OnWarpItemConfirm(id); });
+    return;
   }
   // 6. - 9.
   if (!shop && kind == 18 && sub != 0) return Box(1022054);
@@ -260,8 +263,10 @@ void UsePocket3ItemKind(int32_t cell, const ItemData& r, int32_t kind, int32_t s
   if (kind == 59) {
     if (r.ValueA < sub) return Box(1073134);
     if (state->Character().level == 194) return Box(1073137);
-    inv.Question71068Cell = cell;
-    return AskNamed(71068, 1073118, id);
+    AskNamed(71068, 1073118, id);
+    // Its yes (71069) uses this cell's item with the bag tab's pocket of the answer.
+    AnswerMessageBox(71069, [cell] { SendItemUseRequest(Inventory().RightClickPocket, cell); });
+    return;
   }
   // 16.
   if (NamedItem(id, cell, r, *state)) return;

@@ -45,9 +45,6 @@ struct InventoryState {
   int32_t GradeApplyCell = -1;
   int32_t Question70889Cell = -1;
   int32_t PendingUseSlot = -1;  // the cell of question 70834
-  // The cell of questions 71068 and 71074 (one variable), the item of question 37937.
-  int32_t Question71068Cell = -1;
-  int32_t Question37937Item = -1;
   // The cells kept for the pocket-3 questions: 37827, 37832, 70682, the 16-bit one of 37778,
   // and the bag dialog's spare integer (37623, 70330, 70684, 37705).
   int32_t Question37827Cell = -1;

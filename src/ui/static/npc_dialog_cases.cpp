@@ -13,11 +13,13 @@
 #include "platform/format.h"
 #include "resources/sprite.h"
 #include "scripting/lua_dispatcher.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
 #include "state/own_quests.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/number_entry_request.h"
 #include "ui/static/static_content_state.h"
@@ -115,16 +117,16 @@ void DrawWords(CGUIStatic& control) {
 
 void NpcDialogCases::Draw(CGUIStatic& control) {
   switch (control.id) {
-    case 49185: {
+    case kNpcNameStaticId: {
       SelectStaticFont(9);
       const ScreenPoint p = ControlPoint(control);
       DrawStaticText(p.x, p.y - 44, control.text, 0x11001, 0xFFFFFFFFu);
       break;
     }
-    case 49186:
+    case kNpcSayPortrait:
       DrawPortrait(control);
       break;
-    case 49187:
+    case kNpcSayTimeLimit:
       DrawTimeLimit(control);
       break;
     default:
@@ -135,7 +137,8 @@ void NpcDialogCases::Draw(CGUIStatic& control) {
 
 void NpcDialogCases::Register(StaticCaseTable& table) {
   for (uint32_t id :
-       {49185u, 49186u, 49187u, 49500u, 15201u, 18601u, 24012u, uint32_t{kCountBoxPrompt}})
+       {uint32_t{kNpcNameStaticId}, uint32_t{kNpcSayPortrait}, uint32_t{kNpcSayTimeLimit},
+        uint32_t{kNpcTextStaticId}, 15201u, 18601u, 24012u, uint32_t{kCountBoxPrompt}})
     table.draws.Register(id, *this);
 }
 

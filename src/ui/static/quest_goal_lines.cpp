@@ -16,6 +16,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "world/monster_label_port.h"
@@ -37,7 +38,7 @@ struct GoalWindow {
   bool journal;
 };
 
-constexpr GoalWindow kQuestWindow{16007, 16002, 16003, 150, false};
+constexpr GoalWindow kQuestWindow{kQuestTree, kQuestUnderWayTab, kQuestCompletedTab, 150, false};
 constexpr GoalWindow kJournalWindow{15352, 15337, 15338, 160, true};
 
 bool Checked(const CGUIDialog& d, uint32_t id) {

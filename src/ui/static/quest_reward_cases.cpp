@@ -7,11 +7,13 @@
 #include "gui/gui_static.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "scripting/quest_progress.h"
 #include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
 #include "state/own_quests.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 
@@ -43,7 +45,7 @@ void DrawRewards(CGUIStatic& control) {
   const int32_t fame = QuestScriptInt("getRewardFame", quest);
   const int32_t pvp = QuestScriptInt("getRewardPvpPoint", quest);
   if (quest == 1421 || quest == 1425) exp = 0;
-  const CGUIDialog* npc = FindDialog(40000);
+  const CGUIDialog* npc = FindDialog(kNpcDialogId);
   if (quest <= -1 || npc == nullptr) return;
   const int32_t px = static_cast<int16_t>(npc->x + control.x);
   const int32_t py = static_cast<int16_t>(npc->y + control.y);
@@ -131,7 +133,7 @@ void DrawItemQuestText(const CGUIStatic& control) {
 
 void QuestRewardCases::Draw(CGUIStatic& control) {
   switch (control.id) {
-    case 16013:
+    case kNpcSayRewards:
       DrawRewards(control);
       break;
     case 16012:
@@ -148,7 +150,7 @@ void QuestRewardCases::Draw(CGUIStatic& control) {
 
 void QuestRewardCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(16025, 16031, *this);
-  for (uint32_t id : {16012u, 16013u, 16043u}) table.draws.Register(id, *this);
+  for (uint32_t id : {16012u, uint32_t{kNpcSayRewards}, 16043u}) table.draws.Register(id, *this);
 }
 
 }  // namespace vaelmoor

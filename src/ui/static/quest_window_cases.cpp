@@ -17,6 +17,7 @@
 #include "state/my_info_state.h"
 #include "state/own_quests.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/static/quest_goal_lines.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
@@ -111,7 +112,7 @@ void DrawDescription(CGUIStatic& control) {
   }
   if (control.text[0] == 0) return;
   DrawWrapped(control, 0, 0, control.width, kWhite, journal);
-  if (Checked(control.dialog, journal ? 15339 : 16006)) return;
+  if (Checked(control.dialog, journal ? 15339 : kQuestAvailableTab)) return;
   if (journal)
     BuildJournalQuestGoalText(control);
   else
@@ -194,7 +195,7 @@ void DrawGoalPanel(CGUIStatic& control) {
     }
   }
   if (control.dialog == nullptr) return;
-  if (CGUIButton* complete = control.dialog->GetButton(journal ? 15351 : 16052))
+  if (CGUIButton* complete = control.dialog->GetButton(journal ? 15351 : kQuestLevelCompleteButton))
     complete->visible = ui.QuestGoalReached == 1 && record != nullptr ? 1 : 0;
 }
 
@@ -202,18 +203,19 @@ void DrawTextBlock(CGUIStatic& control) {
   if (control.text[0] == 0) return;
   const ScreenPoint w = Window(control);
   switch (control.id) {
-    case 16045:
+    case kQuestLevelTitle:
     case 15344: {
       if (control.id == 15344) SelectStaticFont(1);
       DrawWrapped(control, 10, -50, control.width + 5, kWhite);
       if (control.id == 15344) SelectStaticFont(0);
       jSprite* paper = GetStaticContentState().sprites.questPaper;
-      if (control.id == 16045 && paper != nullptr) paper->DrawFrame(0, w.x + 9, w.y + 53);
+      if (control.id == kQuestLevelTitle && paper != nullptr)
+        paper->DrawFrame(0, w.x + 9, w.y + 53);
       break;
     }
-    case 16046:
-    case 16049:
-      if (control.id == 16046)
+    case kQuestLevelInfo:
+    case kQuestLevelHint:
+      if (control.id == kQuestLevelInfo)
         DrawWrapped(control, 10, -20, control.width - 20, kWhite);
       else
         DrawWrapped(control, 10, 0, control.width - 20, kPink);
@@ -233,7 +235,7 @@ void DrawTextBlock(CGUIStatic& control) {
       DrawKindPaper(control, 1, 21, 69);
       break;
     }
-    case 16047:
+    case kQuestLevelMoney:
     case 15346:
       DrawWrapped(control, 10, 120, control.width + 5, kPink);
       break;
@@ -249,14 +251,14 @@ void DrawTextBlock(CGUIStatic& control) {
 
 void QuestWindowCases::Draw(CGUIStatic& control) {
   switch (control.id) {
-    case 16008:
+    case kQuestDescription:
     case 15341:
       DrawDescription(control);
       break;
     case 15342:
       DrawTitle(control);
       break;
-    case 16048:
+    case kQuestLevelExp:
     case 15347:
       DrawGoalPanel(control);
       break;
@@ -269,8 +271,8 @@ void QuestWindowCases::Draw(CGUIStatic& control) {
 void QuestWindowCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(15341, 15342, *this);
   table.RegisterDraws(15344, 15348, *this);
-  table.RegisterDraws(16045, 16049, *this);
-  table.draws.Register(16008, *this);
+  table.RegisterDraws(kQuestLevelTitle, kQuestLevelHint, *this);
+  table.draws.Register(kQuestDescription, *this);
 }
 
 }  // namespace vaelmoor

@@ -7,6 +7,7 @@
 #include "gui/gui_static.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor {
@@ -17,7 +18,9 @@ struct SoundRow {
 };
 
 constexpr SoundRow kRows[] = {
-    {17030, 17033, 17031, 17037}, {17019, 17018, 17034, 17038}, {17017, 17016, 17032, 17039}};
+    {kOptionsSoundCheck, kOptionsSoundSlider, kOptionsSoundBar, kOptionsSoundValue},
+    {kOptionsEffectCheck, kOptionsEffectSlider, kOptionsEffectBar, kOptionsEffectValue},
+    {kOptionsMusicCheck, kOptionsMusicSlider, kOptionsMusicBar, kOptionsMusicValue}};
 
 const SoundRow* RowOf(uint32_t id) {
   for (const SoundRow& r : kRows)

@@ -16,6 +16,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
@@ -202,7 +203,7 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
     OpenPartyMemberMenu(control, mouse);
     return false;
   }
-  if (mouse.message == 0x204 && (id == 15341 || id == 16008)) {
+  if (mouse.message == 0x204 && (id == 15341 || id == kQuestDescription)) {
     StaticContentState& ui = GetStaticContentState();
     if (ui.RouteGuideActive == 1) {
       ui.RouteGuideActive = 0;
@@ -236,7 +237,8 @@ void StaticMouseCases::Register(StaticCaseTable& table) {
   for (uint32_t id = kPartyMemberRowBackground;
        id <= kPartyMemberRowBackground + 4 * kPartyMemberRowStep; id += kPartyMemberRowStep)
     table.rightDowns.Register(id, *this);
-  for (uint32_t id : {15341u, 16008u, 19403u}) table.rightDowns.Register(id, *this);
+  for (uint32_t id : {15341u, uint32_t{kQuestDescription}, 19403u})
+    table.rightDowns.Register(id, *this);
 }
 
 }  // namespace vaelmoor

@@ -27,8 +27,8 @@ TEST(QuestAlarmListAdapter, ItemsGoIntoListBox16056OfThePanel) {
   ASSERT_TRUE(list.ListExists());
   EXPECT_EQ(list.DialogWidth(), 180);
   list.AddItem(u"[Quest] Wolves", 0xFF00FFFFu);
-  const auto* box =
-      dynamic_cast<const CGUIListBox*>(GetNpcQuestDialogs().QuestCallDialog.GetControlById(16056));
+  const auto* box = dynamic_cast<const CGUIListBox*>(
+      GetNpcQuestDialogs().QuestCallDialog.GetControlById(kQuestCallList));
   ASSERT_NE(box, nullptr);
   ASSERT_EQ(box->GetItemCount(), 1);
   EXPECT_EQ(std::u16string(box->GetItem(0)->text), u"[Quest] Wolves");

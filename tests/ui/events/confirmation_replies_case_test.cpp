@@ -14,6 +14,8 @@
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/item_use_answer_handlers.h"
+#include "ui/events/message_box_answer.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui_case_fixture.h"
@@ -150,7 +152,7 @@ TEST_F(WarpItemConfirmTest, TheFirstUnlockedStackOfTheAskedTicketIsUsed) {
   Stack(2, 8849037, 1);  // locked
   Stack(4, 8849037, 0);
   Stack(6, 8849037, 0);
-  Inventory().Question37937Item = 8849037;
+  AnswerMessageBox(37938, [] { OnWarpItemConfirm(8849037); });
   characters_.count = 11;
   Press(37938);
   EXPECT_EQ(SystemMessageDialog.visible, 0);
@@ -162,7 +164,12 @@ TEST_F(WarpItemConfirmTest, TheFirstUnlockedStackOfTheAskedTicketIsUsed) {
 
   // Another asked item, or none held, uses nothing but still closes the box.
   SystemMessageDialog.visible = 1;
-  Inventory().Question37937Item = 8890001;
+  AnswerMessageBox(37938, [] { OnWarpItemConfirm(8890001); });
+  Press(37938);
+  EXPECT_EQ(SystemMessageDialog.visible, 0);
+  EXPECT_TRUE(Sent().empty());
+  // A yes whose question is gone (no answer pending) uses nothing either.
+  SystemMessageDialog.visible = 1;
   Press(37938);
   EXPECT_EQ(SystemMessageDialog.visible, 0);
   EXPECT_TRUE(Sent().empty());
@@ -171,7 +178,7 @@ TEST_F(WarpItemConfirmTest, TheFirstUnlockedStackOfTheAskedTicketIsUsed) {
 TEST_F(WarpItemConfirmTest, TwelveCharactersRefuseAndLeaveTheRefusalShown) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   Stack(0, 8849037, 0);
-  Inventory().Question37937Item = 8849037;
+  AnswerMessageBox(37938, [] { OnWarpItemConfirm(8849037); });
   characters_.count = 12;
   Press(37938);
   EXPECT_TRUE(Sent().empty());

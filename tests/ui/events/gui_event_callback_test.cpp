@@ -1,6 +1,7 @@
 // The one callback of the in-game dialogs: its click sound, combo pre-dispatch, id remapping,
 // auto-hunt gate, case selection and common exit.
 #include "ui/events/gui_event_callback.h"
+#include "ui/dialogs/system_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -116,19 +117,19 @@ TEST_F(GuiEventCallbackTest, WhileAutoHuntRunsOnlyItsIdsAct) {
   test::AutoHuntPortFake hunt;
   hunt.running = true;
   RecordingCase help;
-  GetGuiEventTable().cases.Register(17023, case_);
-  GetGuiEventTable().cases.Register(17012, help);
-  CGUIButton* leave = Button(17023, 5);
-  CGUIButton* helpButton = Button(17012, 20);
+  GetGuiEventTable().cases.Register(kSystemMenuGameEndButton, case_);
+  GetGuiEventTable().cases.Register(kSystemMenuHelpButton, help);
+  CGUIButton* leave = Button(kSystemMenuGameEndButton, 5);
+  CGUIButton* helpButton = Button(kSystemMenuHelpButton, 20);
   dialog_.x = 40;
-  OnGUIEvent(kGuiEventClicked, 17012, helpButton);
+  OnGUIEvent(kGuiEventClicked, kSystemMenuHelpButton, helpButton);
   EXPECT_TRUE(help.runs.empty());
   EXPECT_FALSE(Refreshed(*helpButton)) << "no refresh either";
-  OnGUIEvent(kGuiEventClicked, 17023, leave);
+  OnGUIEvent(kGuiEventClicked, kSystemMenuGameEndButton, leave);
   EXPECT_EQ(case_.runs.size(), 1u);
   EXPECT_TRUE(Refreshed(*leave));
   hunt.running = false;
-  OnGUIEvent(kGuiEventClicked, 17012, helpButton);
+  OnGUIEvent(kGuiEventClicked, kSystemMenuHelpButton, helpButton);
   EXPECT_EQ(help.runs.size(), 1u);
 }
 

@@ -1,6 +1,7 @@
 // The look dialogs' steppers and apply, the name edit's cancel and box replies, and the jewel
 // change's close.
 #include "ui/events/look_change_case.h"
+#include "ui/dialogs/system_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -158,8 +159,8 @@ TEST_F(LookChangeCaseTest, TheNameEditsRepliesClearAndTheLastStartsTheReturn) {
   EXPECT_EQ(name_.GetIMEEditBox(36021)->buffer.text, u"");
 
   test::LeaveStagePortFake leave;
-  menu_.id = 17000;
-  menu_.AddButton(17015, 0, 0, nullptr, 0, 1, nullptr);
+  menu_.id = kSystemMenuDialogId;
+  menu_.AddButton(kSystemMenuChannelSelectButton, 0, 0, nullptr, 0, 1, nullptr);
   GUIManager.dialogList.Add(&menu_);
   S().NameEditPending = 2;
   Click(Reply(36028));

@@ -90,11 +90,11 @@ TEST_F(MenuLauncherCaseTest, AnEntryHidesTheSubmenusThenPressesItsButton) {
                         Case{kMenuCommunityButton, kSubmenuFriendsButton, &m.CommunitySubmenuDialog,
                              &m.InformationWindowDialog, kInfoInterchangeButton},
                         Case{kMenuDictionaryButton, kSubmenuHelpButton, &m.DictionarySubmenuDialog,
-                             &s.SystemMenuDialog, 17012},
+                             &s.SystemMenuDialog, kSystemMenuHelpButton},
                         Case{kMenuSettingButton, kSubmenuLogOutButton, &m.SettingSubmenuDialog,
-                             &s.SystemMenuDialog, 17015},
+                             &s.SystemMenuDialog, kSystemMenuChannelSelectButton},
                         Case{kMenuSettingButton, kSubmenuGameExitButton, &m.SettingSubmenuDialog,
-                             &s.SystemMenuDialog, 17023}}) {
+                             &s.SystemMenuDialog, kSystemMenuGameEndButton}}) {
     SCOPED_TRACE(c.entry);
     // Only the launcher and a recorder in the pressed button's place.
     GetGuiEventTable().Clear();

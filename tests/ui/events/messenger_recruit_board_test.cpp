@@ -172,7 +172,7 @@ TEST_F(MessengerRecruitBoardTest, AnsweringNeedsTheOptionAChosenAdAndTheRequirem
   EXPECT_EQ(Notice(), u"T1050903");
   CGUIDialog& options = GetSystemDialogs().OptionsDialog;
   CGUICheckBox* allowed = nullptr;
-  options.AddCheckBox(17003, 0, 0, nullptr, 0, 0, 1, &allowed);
+  options.AddCheckBox(kOptionsFieldOption2Check, 0, 0, nullptr, 0, 0, 1, &allowed);
   ASSERT_NE(allowed, nullptr);
   allowed->checked = 1;
   found.selected = 1;  // a row without a name
@@ -188,7 +188,7 @@ TEST_F(MessengerRecruitBoardTest, AnsweringNeedsTheOptionAChosenAdAndTheRequirem
   EXPECT_EQ(GetLe16(sent[0].data()), 3804);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 2)), "Ada");
   EXPECT_EQ(std::u16string(GetMessengerWindowState().RecruitTargetName.data()), u"Ada");
-  options.RemoveControl(17003);
+  options.RemoveControl(kOptionsFieldOption2Check);
   GetMessengerServer().windowSecondFlag = 1;
   ClickIn(Window(), 71453);
   EXPECT_EQ(Notice(), u"T1050989");

@@ -42,6 +42,7 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/minimap_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/guild_dialog_state.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/events/stage_leave_case.h"
@@ -70,8 +71,8 @@ class MinimapButtonsTest : public test::UiCaseTest {
     BuildMinimapAreaListDialog();
     BuildMinimapFriendMenuDialog();
     BuildMinimapAreaMenuDialog();
-    call_ = &Other(16053, false, 100, 60);
-    tab_ = &Other(16060, false, 30, 20);
+    call_ = &Other(kQuestCallDialogId, false, 100, 60);
+    tab_ = &Other(kQuestCallClosedDialogId, false, 30, 20);
     timer_ = &Other(16011, false, 90, 30);
     g_pMyStage = &stage_;
   }

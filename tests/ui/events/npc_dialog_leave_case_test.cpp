@@ -1,5 +1,6 @@
 // The ways out of an NPC conversation: BYE and the script's cancel answer.
 #include "ui/events/npc_dialog_leave_case.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,11 @@ class NpcDialogLeaveCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
     CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-    npc.id = 40000;
-    npc.AddButton(16014, 252, 301, nullptr, 0, 1, nullptr);
+    npc.id = kNpcDialogId;
+    npc.AddButton(kNpcSayCompleteButton, 252, 301, nullptr, 0, 1, nullptr);
     npc.AddButton(NpcDialogLeaveCase::kBye, 409, 305, nullptr, 0, 1, &bye_);
     npc.AddButton(NpcDialogLeaveCase::kAnswerCancel, 20, 80, nullptr, 0, 1, &cancel_);
-    npc.GetControl(16014, kGuiButton)->visible = 1;
+    npc.GetControl(kNpcSayCompleteButton, kGuiButton)->visible = 1;
     npc.visible = 1;
   }
   void TearDown() override {
@@ -48,13 +49,13 @@ TEST_F(NpcDialogLeaveCaseTest, ByeHidesTheQuestCompleteButtonEvenWhenTheDialogIs
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   npc.visible = 0;
   Click(bye_);
-  EXPECT_FALSE(npc.GetControl(16014, kGuiButton)->visible);
+  EXPECT_FALSE(npc.GetControl(kNpcSayCompleteButton, kGuiButton)->visible);
   EXPECT_FALSE(npc.visible);
 
-  npc.GetControl(16014, kGuiButton)->visible = 1;
+  npc.GetControl(kNpcSayCompleteButton, kGuiButton)->visible = 1;
   npc.visible = 1;
   Click(cancel_);
-  EXPECT_TRUE(npc.GetControl(16014, kGuiButton)->visible) << "only BYE hides it";
+  EXPECT_TRUE(npc.GetControl(kNpcSayCompleteButton, kGuiButton)->visible) << "only BYE hides it";
   EXPECT_FALSE(npc.visible);
 }
 

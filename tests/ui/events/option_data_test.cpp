@@ -71,7 +71,7 @@ class OptionDataTest : public test::UiCaseTest {
 
 TEST_F(OptionDataTest, AnUnchangedLoadAndSaveWritesTheFileBackAsNumbers) {
   BuildDialogPass(DialogPass::kSystem);
-  Options().AddCheckBox(17001, 0, 0, nullptr, 0, 1, 0, nullptr);
+  Options().AddCheckBox(kOptionsFlagCheck, 0, 0, nullptr, 0, 1, 0, nullptr);
   WriteLines(FullFile());
   LoadOptionData();
   SaveOptionData();
@@ -84,20 +84,24 @@ TEST_F(OptionDataTest, AnUnchangedLoadAndSaveWritesTheFileBackAsNumbers) {
 
 TEST_F(OptionDataTest, TheLoadAppliesBoxesSlidersAndFlags) {
   BuildDialogPass(DialogPass::kSystem);
-  Options().AddCheckBox(17001, 0, 0, nullptr, 0, 1, 0, nullptr);
+  Options().AddCheckBox(kOptionsFlagCheck, 0, 0, nullptr, 0, 1, 0, nullptr);
   WriteLines(FullFile());
   LoadOptionData();
   const OptionValues& v = GetOptionValues();
   EXPECT_EQ(v.MusicVolume, 60);
   EXPECT_EQ(v.EffectVolume, 70);
   EXPECT_EQ(v.ThirdVolume, 80);
-  EXPECT_EQ(Slider(17016)->current, 60);
-  EXPECT_EQ(Slider(17018)->current, 70);
-  EXPECT_EQ(Slider(17033)->current, 80);
+  EXPECT_EQ(Slider(kOptionsMusicSlider)->current, 60);
+  EXPECT_EQ(Slider(kOptionsEffectSlider)->current, 70);
+  EXPECT_EQ(Slider(kOptionsSoundSlider)->current, 80);
   const std::vector<std::pair<uint32_t, bool>> boxes = {
-      {11028, true}, {11029, false}, {11030, true}, {11031, false}, {11032, false},
-      {11033, true}, {11034, false}, {17048, true}, {11071, true},  {17001, true},
-      {17049, true}, {17050, false}, {17053, true}};
+      {kOptionsServerSwitch0Check, true},   {kOptionsServerSwitch1Check, false},
+      {kOptionsServerSwitch2Check, true},   {kOptionsServerSwitch3Check, false},
+      {kOptionsServerSwitch4Check, false},  {kOptionsServerSwitch5Check, true},
+      {kOptionsServerSwitch6Check, false},  {kOptionsScreenEffectCheck, true},
+      {kOptionsServerSwitch9Check, true},   {kOptionsFlagCheck, true},
+      {kOptionsServerSwitch7Check, true},   {kOptionsServerSwitch8Check, false},
+      {kOptionsMuteInBackgroundCheck, true}};
   for (const auto& [id, on] : boxes) EXPECT_EQ(Checked(id), on) << id;
   EXPECT_EQ(v.ScreenEffectFlag, 1);
   EXPECT_EQ(v.Flag17001, 1) << "line 26 is stored inverted";
@@ -175,23 +179,29 @@ TEST_F(OptionDataTest, SoundOffLinesStopTheSoundAndLockTheirSliders) {
   lines[11] = "1";
   lines[14] = "1";
   WriteLines(lines);
-  for (uint32_t id : {17017u, 17019u, 17030u}) Options().GetCheckBox(id)->SetCheck(1);
+  for (uint32_t id :
+       {uint32_t{kOptionsMusicCheck}, uint32_t{kOptionsEffectCheck}, uint32_t{kOptionsSoundCheck}})
+    Options().GetCheckBox(id)->SetCheck(1);
   LoadOptionData();
   const OptionValues& v = GetOptionValues();
   EXPECT_EQ(v.EffectSoundEnabled, 0);
   EXPECT_EQ(v.MusicEnabled, 0);
-  for (uint32_t id : {17017u, 17019u, 17030u}) EXPECT_FALSE(Checked(id)) << id;
-  for (uint32_t id : {17016u, 17018u, 17033u}) EXPECT_EQ(Slider(id)->thumbShown, 0) << id;
+  for (uint32_t id :
+       {uint32_t{kOptionsMusicCheck}, uint32_t{kOptionsEffectCheck}, uint32_t{kOptionsSoundCheck}})
+    EXPECT_FALSE(Checked(id)) << id;
+  for (uint32_t id : {uint32_t{kOptionsMusicSlider}, uint32_t{kOptionsEffectSlider},
+                      uint32_t{kOptionsSoundSlider}})
+    EXPECT_EQ(Slider(id)->thumbShown, 0) << id;
 }
 
 TEST_F(OptionDataTest, AChangedSwitchIsWrittenOverWhatTheFileSaid) {
   BuildDialogPass(DialogPass::kSystem);
   WriteLines(FullFile());
   LoadOptionData();
-  CGUICheckBox* box = Options().GetCheckBox(17002);
+  CGUICheckBox* box = Options().GetCheckBox(kOptionsFieldOption1Check);
   ASSERT_NE(box, nullptr);
   box->checked = 0;
-  OnGUIEvent(kGuiEventCheckChanged, 17002, box);
+  OnGUIEvent(kGuiEventCheckChanged, kOptionsFieldOption1Check, box);
   SaveOptionData();
   const std::vector<std::string> written = ReadLines();
   ASSERT_EQ(written.size(), 29u);

@@ -40,39 +40,40 @@ class OptionsDialogCaseTest : public test::UiCaseTest {
 
 TEST_F(OptionsDialogCaseTest, OpeningFromTheSecondMenuHidesOnlyIt) {
   MenuB().SetVisible(1);
-  Click(MenuB().GetButton(17025));
+  Click(MenuB().GetButton(kSystemMenuGameSettingButton));
   EXPECT_FALSE(MenuB().visible);
   EXPECT_FALSE(Menu().visible);
   EXPECT_TRUE(Options().visible);
   EXPECT_TRUE(Options().focus);
-  EXPECT_TRUE(Options().GetRadioButton(17027)->checked);
+  EXPECT_TRUE(Options().GetRadioButton(kOptionsGameTab)->checked);
 }
 
 TEST_F(OptionsDialogCaseTest, OpeningAgainTakesANewSnapshotAndReturnsToTheFirstPage) {
   Menu().SetVisible(1);
-  Click(Menu().GetButton(17025));
-  Options().GetRadioButton(17028)->SetChecked(1, 1, 0);
-  Options().GetCheckBox(17021)->SetCheck(0);
+  Click(Menu().GetButton(kSystemMenuGameSettingButton));
+  Options().GetRadioButton(kOptionsGraphicsTab)->SetChecked(1, 1, 0);
+  Options().GetCheckBox(kOptionsFieldOption6Check)->SetCheck(0);
   Menu().SetVisible(1);
-  Click(Menu().GetButton(17025));
-  EXPECT_TRUE(Options().GetRadioButton(17027)->checked);
-  EXPECT_FALSE(Options().GetRadioButton(17028)->checked);
-  Options().GetCheckBox(17021)->SetCheck(1);
-  Click(Options().GetButton(17036));
-  EXPECT_FALSE(Options().GetCheckBox(17021)->checked) << "the second opening's value";
+  Click(Menu().GetButton(kSystemMenuGameSettingButton));
+  EXPECT_TRUE(Options().GetRadioButton(kOptionsGameTab)->checked);
+  EXPECT_FALSE(Options().GetRadioButton(kOptionsGraphicsTab)->checked);
+  Options().GetCheckBox(kOptionsFieldOption6Check)->SetCheck(1);
+  Click(Options().GetButton(kOptionsCancelButton));
+  EXPECT_FALSE(Options().GetCheckBox(kOptionsFieldOption6Check)->checked)
+      << "the second opening's value";
 }
 
 TEST_F(OptionsDialogCaseTest, CancelRightAfterOpeningRestoresAndSendsEverySwitchAgain) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   Menu().SetVisible(1);
-  Click(Menu().GetButton(17025));
-  Tick(11031, true);
-  Tick(17002, false);
+  Click(Menu().GetButton(kSystemMenuGameSettingButton));
+  Tick(kOptionsServerSwitch3Check, true);
+  Tick(kOptionsFieldOption1Check, false);
   Sent();
-  Click(Options().GetButton(17036));
+  Click(Options().GetButton(kOptionsCancelButton));
   EXPECT_FALSE(Options().visible);
-  EXPECT_FALSE(Options().GetCheckBox(11031)->checked);
-  EXPECT_TRUE(Options().GetCheckBox(17002)->checked);
+  EXPECT_FALSE(Options().GetCheckBox(kOptionsServerSwitch3Check)->checked);
+  EXPECT_TRUE(Options().GetCheckBox(kOptionsFieldOption1Check)->checked);
   std::map<uint16_t, int> counts;
   std::vector<std::pair<uint16_t, uint16_t>> order;
   for (const auto& m : Sent()) {
@@ -96,7 +97,7 @@ TEST_F(OptionsDialogCaseTest, CancelRightAfterOpeningRestoresAndSendsEverySwitch
 
 TEST_F(OptionsDialogCaseTest, TheSaveAnswerWritesTheFileAndClosesTheDialogAndTheBox) {
   Options().SetVisible(1);
-  Click(Options().GetButton(17035));
+  Click(Options().GetButton(kOptionsOkButton));
   ASSERT_TRUE(SystemMessageDialog.visible);
   CGUIControl yes(&SystemMessageDialog);
   yes.id = 37811;
@@ -108,21 +109,22 @@ TEST_F(OptionsDialogCaseTest, TheSaveAnswerWritesTheFileAndClosesTheDialogAndThe
 }
 
 TEST_F(OptionsDialogCaseTest, SaveAsksItsQuestion) {
-  Click(Options().GetButton(17035));
+  Click(Options().GetButton(kOptionsOkButton));
   ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1013004"});
   EXPECT_EQ(RecentSystemMessages()[0].kind, 37810);
 }
 
 TEST_F(OptionsDialogCaseTest, ThePresetRadiosStoreTheirValuesAndWarnDuringACapture) {
-  const std::pair<uint32_t, int32_t> rows[] = {{17040, 2},  {17041, 7},  {17042, 15},
-                                               {17043, 16}, {17044, 12}, {17045, 13}};
+  const std::pair<uint32_t, int32_t> rows[] = {
+      {kOptionsFirstCaptureRadio, 2}, {kOptionsCaptureRadio2, 7},  {kOptionsCaptureRadio3, 15},
+      {kOptionsCaptureRadio4, 16},    {kOptionsCaptureRadio5, 12}, {kOptionsLastCaptureRadio, 13}};
   for (const auto& [id, preset] : rows) {
     Click(Options().GetRadioButton(id));
     EXPECT_EQ(GetOptionValues().CapturePreset, preset) << id;
   }
   EXPECT_EQ(MainNoticeLines.count, 0);
   capture_.capturing = true;
-  Click(Options().GetRadioButton(17043));
+  Click(Options().GetRadioButton(kOptionsCaptureRadio4));
   EXPECT_EQ(GetOptionValues().CapturePreset, 16);
   // The unsized notice area wraps every line, so the notice is the first of the set.
   ASSERT_GE(MainNoticeLines.count, 1);
@@ -134,13 +136,14 @@ TEST_F(OptionsDialogCaseTest, TheIndicatorBoxActsOnlyWhileCapturing) {
   CGUIDialog indicator;
   indicator.id = 17047;
   GUIManager.dialogList.Add(&indicator);
-  Tick(17046, true);
+  Tick(kOptionsCaptureIndicatorCheck, true);
   EXPECT_FALSE(indicator.visible);
-  EXPECT_TRUE(Options().GetCheckBox(17046)->checked) << "the box stays as the user set it";
+  EXPECT_TRUE(Options().GetCheckBox(kOptionsCaptureIndicatorCheck)->checked)
+      << "the box stays as the user set it";
   capture_.capturing = true;
-  Tick(17046, true);
+  Tick(kOptionsCaptureIndicatorCheck, true);
   EXPECT_TRUE(indicator.visible);
-  Tick(17046, false);
+  Tick(kOptionsCaptureIndicatorCheck, false);
   EXPECT_FALSE(indicator.visible);
   GUIManager.dialogList.Remove(GUIManager.dialogList.GetSize() - 1);
 }

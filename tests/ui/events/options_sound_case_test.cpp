@@ -49,36 +49,39 @@ class OptionsSoundCaseTest : public test::UiCaseTest {
 
 TEST_F(OptionsSoundCaseTest, TheEffectSwitchStopsAndFreesTheEffects) {
   player_ = std::make_unique<test::RecordingSoundPlayer>();
-  Tick(17019, false);
+  Tick(kOptionsEffectCheck, false);
   EXPECT_FALSE(SoundOnFlag);
-  EXPECT_FALSE(Unlocked(17018));
+  EXPECT_FALSE(Unlocked(kOptionsEffectSlider));
   EXPECT_EQ(Line(kOptionLineEffectOff), 1);
-  Tick(17019, true);
+  Tick(kOptionsEffectCheck, true);
   EXPECT_TRUE(SoundOnFlag);
-  EXPECT_TRUE(Unlocked(17018));
+  EXPECT_TRUE(Unlocked(kOptionsEffectSlider));
   EXPECT_EQ(Line(kOptionLineEffectOff), 0);
 }
 
 TEST_F(OptionsSoundCaseTest, TheMusicSwitchWithoutASoundPlayerChangesNothing) {
-  Tick(17017, false);
-  EXPECT_TRUE(Unlocked(17016));
+  Tick(kOptionsMusicCheck, false);
+  EXPECT_TRUE(Unlocked(kOptionsMusicSlider));
   EXPECT_EQ(Line(kOptionLineMusicOff), -1);
   player_ = std::make_unique<test::RecordingSoundPlayer>();
-  Tick(17017, false);
-  EXPECT_FALSE(Unlocked(17016));
+  Tick(kOptionsMusicCheck, false);
+  EXPECT_FALSE(Unlocked(kOptionsMusicSlider));
   EXPECT_EQ(Line(kOptionLineMusicOff), 1);
-  Tick(17017, true);
-  EXPECT_TRUE(Unlocked(17016));
+  Tick(kOptionsMusicCheck, true);
+  EXPECT_TRUE(Unlocked(kOptionsMusicSlider));
   EXPECT_EQ(Line(kOptionLineMusicOff), 0);
 }
 
 TEST_F(OptionsSoundCaseTest, TheAllSoundSwitchCarriesBothSwitchesAndTheirSliders) {
   player_ = std::make_unique<test::RecordingSoundPlayer>();
   for (bool on : {false, true}) {
-    Tick(17030, on);
+    Tick(kOptionsSoundCheck, on);
     EXPECT_EQ(SoundOnFlag, on);
-    for (uint32_t box : {17019u, 17017u}) EXPECT_EQ(Checked(box), on) << box;
-    for (uint32_t slider : {17033u, 17018u, 17016u}) EXPECT_EQ(Unlocked(slider), on) << slider;
+    for (uint32_t box : {uint32_t{kOptionsEffectCheck}, uint32_t{kOptionsMusicCheck}})
+      EXPECT_EQ(Checked(box), on) << box;
+    for (uint32_t slider : {uint32_t{kOptionsSoundSlider}, uint32_t{kOptionsEffectSlider},
+                            uint32_t{kOptionsMusicSlider}})
+      EXPECT_EQ(Unlocked(slider), on) << slider;
     for (int32_t line : {kOptionLineEffectOff, kOptionLineMusicOff, kOptionLineAllSoundOff})
       EXPECT_EQ(Line(line), on ? 0 : 1) << line;
   }
@@ -87,13 +90,13 @@ TEST_F(OptionsSoundCaseTest, TheAllSoundSwitchCarriesBothSwitchesAndTheirSliders
 TEST_F(OptionsSoundCaseTest, TheBackgroundMuteActsAtOnceUnlessTheSoundWasGivenBack) {
   player_ = std::make_unique<test::RecordingSoundPlayer>();
   GetOptionValues().ForegroundSoundRestored = 1;
-  Tick(17053, true);
+  Tick(kOptionsMuteInBackgroundCheck, true);
   EXPECT_EQ(GetOptionValues().MuteFlag, 1);
   EXPECT_TRUE(SoundOnFlag) << "the next loss of focus mutes";
   GetOptionValues().ForegroundSoundRestored = 0;
-  Tick(17053, true);
+  Tick(kOptionsMuteInBackgroundCheck, true);
   EXPECT_FALSE(SoundOnFlag);
-  Tick(17053, false);
+  Tick(kOptionsMuteInBackgroundCheck, false);
   EXPECT_EQ(GetOptionValues().MuteFlag, 0);
   EXPECT_TRUE(SoundOnFlag);
 }
@@ -101,15 +104,15 @@ TEST_F(OptionsSoundCaseTest, TheBackgroundMuteActsAtOnceUnlessTheSoundWasGivenBa
 TEST_F(OptionsSoundCaseTest, CancelBringsTheSoundBackAsTheDialogWasOpened) {
   player_ = std::make_unique<test::RecordingSoundPlayer>();
   GetSystemDialogs().SystemMenuDialog.SetVisible(1);
-  Click(GetSystemDialogs().SystemMenuDialog.GetButton(17025));
-  Tick(17048, true);
-  Tick(17019, false);
+  Click(GetSystemDialogs().SystemMenuDialog.GetButton(kSystemMenuGameSettingButton));
+  Tick(kOptionsScreenEffectCheck, true);
+  Tick(kOptionsEffectCheck, false);
   ASSERT_FALSE(SoundOnFlag);
-  Click(Options().GetButton(17036));
-  EXPECT_TRUE(Checked(17019));
-  EXPECT_TRUE(Unlocked(17018));
+  Click(Options().GetButton(kOptionsCancelButton));
+  EXPECT_TRUE(Checked(kOptionsEffectCheck));
+  EXPECT_TRUE(Unlocked(kOptionsEffectSlider));
   EXPECT_TRUE(SoundOnFlag);
-  EXPECT_FALSE(Checked(17048));
+  EXPECT_FALSE(Checked(kOptionsScreenEffectCheck));
   EXPECT_EQ(GetOptionValues().ScreenEffectFlag, 0) << "the chat option's flag follows its box";
   EXPECT_EQ(Line(kOptionLineChatOption), 0);
 }

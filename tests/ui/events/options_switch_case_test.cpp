@@ -83,8 +83,9 @@ TEST_F(OptionsSwitchCaseTest, ServerSwitchesSend417WithTheirIndexAndTheCheckStat
     uint32_t id;
     uint16_t index;
   };
-  for (const Row& row :
-       {Row{11028, 0}, Row{11031, 3}, Row{11034, 6}, Row{11071, 9}, Row{17049, 7}, Row{17050, 8}}) {
+  for (const Row& row : {Row{kOptionsServerSwitch0Check, 0}, Row{kOptionsServerSwitch3Check, 3},
+                         Row{kOptionsServerSwitch6Check, 6}, Row{kOptionsServerSwitch9Check, 9},
+                         Row{kOptionsServerSwitch7Check, 7}, Row{kOptionsServerSwitch8Check, 8}}) {
     for (bool on : {true, false}) {
       Tick(row.id, on);
       const auto sent = Sent();
@@ -95,8 +96,8 @@ TEST_F(OptionsSwitchCaseTest, ServerSwitchesSend417WithTheirIndexAndTheCheckStat
       EXPECT_EQ(GetLe16(sent[0].data() + 14), on ? 1 : 0) << row.id;
     }
   }
-  Tick(11031, true);
-  Tick(17049, true);
+  Tick(kOptionsServerSwitch3Check, true);
+  Tick(kOptionsServerSwitch7Check, true);
   EXPECT_EQ(GetOptionValues().OptionSetting[20], 1) << "switch 3 is line 20";
   EXPECT_EQ(GetOptionValues().Switch7Flag, 1);
   EXPECT_EQ(GetOptionValues().OptionSetting[21], -1) << "an untouched switch stays unchanged";
@@ -110,8 +111,9 @@ TEST_F(OptionsSwitchCaseTest, FieldSwitchesSend218WithTheInvertedFlag) {
     uint16_t code;
     size_t line;
   };
-  for (const Row& row :
-       {Row{17002, 1, 4}, Row{17003, 2, 5}, Row{17004, 3, 6}, Row{17020, 5, 2}, Row{17021, 6, 1}}) {
+  for (const Row& row : {Row{kOptionsFieldOption1Check, 1, 4}, Row{kOptionsFieldOption2Check, 2, 5},
+                         Row{kOptionsFieldOption3Check, 3, 6}, Row{kOptionsFieldOption5Check, 5, 2},
+                         Row{kOptionsFieldOption6Check, 6, 1}}) {
     for (bool on : {true, false}) {
       Tick(row.id, on);
       const auto sent = Sent();
@@ -129,8 +131,8 @@ TEST_F(OptionsSwitchCaseTest, TheMessengerSwitchSends3608WithItsFlag) {
   stage.stage_loaded = true;
   SetStagePort(&stage);
   ASSERT_NO_FATAL_FAILURE(ConnectMessenger());
-  Tick(17005, true);
-  Tick(17005, false);
+  Tick(kOptionsMessengerCheck, true);
+  Tick(kOptionsMessengerCheck, false);
   const auto frames = MessengerSent(2);
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(frames[0], (std::vector<uint8_t>{0x18, 0x0E, 0x00, 0x00}));
@@ -144,9 +146,9 @@ TEST_F(OptionsSwitchCaseTest, TheSecondMessengerSwitchFillsOnlyTheFourthByte) {
   stage.stage_loaded = true;
   SetStagePort(&stage);
   ASSERT_NO_FATAL_FAILURE(ConnectMessenger());
-  Options().AddCheckBox(17054, 0, 0, nullptr, 0, 1, 0, nullptr);
-  Tick(17054, false);
-  Tick(17054, true);
+  Options().AddCheckBox(kOptionsMessenger2Check, 0, 0, nullptr, 0, 1, 0, nullptr);
+  Tick(kOptionsMessenger2Check, false);
+  Tick(kOptionsMessenger2Check, true);
   const auto frames = MessengerSent(2);
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(frames[0], (std::vector<uint8_t>{0x18, 0x0E, 0x00, 0x01}));
@@ -157,36 +159,36 @@ TEST_F(OptionsSwitchCaseTest, TheSecondMessengerSwitchFillsOnlyTheFourthByte) {
 
 TEST_F(OptionsSwitchCaseTest, ClientSideSwitchesSendNothingAndKeepTheirFlags) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  Tick(17048, true);
-  Options().AddCheckBox(17001, 0, 0, nullptr, 0, 1, 0, nullptr);
-  Tick(17001, true);
+  Tick(kOptionsScreenEffectCheck, true);
+  Options().AddCheckBox(kOptionsFlagCheck, 0, 0, nullptr, 0, 1, 0, nullptr);
+  Tick(kOptionsFlagCheck, true);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(GetOptionValues().ScreenEffectFlag, 1);
   EXPECT_EQ(GetOptionValues().OptionSetting[24], 1);
   EXPECT_EQ(GetOptionValues().Flag17001, 1);
-  Tick(17048, false);
+  Tick(kOptionsScreenEffectCheck, false);
   EXPECT_EQ(GetOptionValues().ScreenEffectFlag, 0);
 }
 
 TEST_F(OptionsSwitchCaseTest, AResolutionTooLargeForTheDesktopIsRefusedAndThePreviousComesBack) {
   SetDesktopSize(1600, 900);
-  Choose(17058);
+  Choose(kOptionsResolutionRadio3);
   EXPECT_EQ(ResolutionIndex, 3) << "1600 x 900 fits";
   EXPECT_TRUE(RecentSystemMessages().empty());
-  Choose(17059);
+  Choose(kOptionsLastResolutionRadio);
   ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1044049"});
   EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
   EXPECT_EQ(ResolutionIndex, 3);
   EXPECT_EQ(GetOptionValues().OptionSetting[11], 3);
   EXPECT_EQ(GetOptionValues().PreviousResolutionIndex, 3);
-  EXPECT_TRUE(Options().GetRadioButton(17058)->checked);
-  EXPECT_FALSE(Options().GetRadioButton(17059)->checked);
+  EXPECT_TRUE(Options().GetRadioButton(kOptionsResolutionRadio3)->checked);
+  EXPECT_FALSE(Options().GetRadioButton(kOptionsLastResolutionRadio)->checked);
 }
 
 TEST_F(OptionsSwitchCaseTest, TheResolutionInUseIsAppliedAgain) {
   SetDesktopSize(1920, 1080);
   ResolutionIndex = 1;
-  Choose(17056);
+  Choose(kOptionsResolutionRadio1);
   EXPECT_EQ(ResolutionIndex, 1);
   EXPECT_EQ(GetOptionValues().PreviousResolutionIndex, 1);
   EXPECT_EQ(ScreenRect.right, 1280);
@@ -195,14 +197,14 @@ TEST_F(OptionsSwitchCaseTest, TheResolutionInUseIsAppliedAgain) {
 
 TEST_F(OptionsSwitchCaseTest, TheHelpButtonShowsItsBoxUnlessAnAuctionDialogIsOpen) {
   Menu().SetVisible(1);
-  Click(Menu().GetButton(17012));
+  Click(Menu().GetButton(kSystemMenuHelpButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1010002"});
   ClearRecentSystemMessages();
   CGUIDialog auction;
   auction.id = 70712;
   auction.visible = 1;
   GUIManager.dialogList.Add(&auction);
-  Click(Menu().GetButton(17012));
+  Click(Menu().GetButton(kSystemMenuHelpButton));
   EXPECT_TRUE(RecentSystemMessages().empty());
   GUIManager.dialogList.Remove(GUIManager.dialogList.GetSize() - 1);
 }
@@ -211,9 +213,9 @@ TEST_F(OptionsSwitchCaseTest, TheExitButtonHidesTheMenuAndAsksEvenWhileAutoHuntR
   test::AutoHuntPortFake hunt;
   hunt.running = true;
   Menu().SetVisible(1);
-  Click(Menu().GetButton(17012));
+  Click(Menu().GetButton(kSystemMenuHelpButton));
   EXPECT_TRUE(RecentSystemMessages().empty()) << "the help button waits for the assistant";
-  Click(Menu().GetButton(17023));
+  Click(Menu().GetButton(kSystemMenuGameEndButton));
   EXPECT_FALSE(Menu().visible);
   ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T100031"});
   EXPECT_EQ(RecentSystemMessages()[0].kind, 17024);
@@ -224,7 +226,7 @@ TEST_F(OptionsSwitchCaseTest, TheCurrentMapButtonSends748WithThemeAndStage) {
   map.theme = 1203;
   map.stage = 7;
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  Click(GetSystemDialogs().SystemMenuDialogB.GetButton(17052));
+  Click(GetSystemDialogs().SystemMenuDialogB.GetButton(kSystemMenuExitButton));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 20u);

@@ -103,12 +103,12 @@ TEST_F(QuestWindowCaseTest, TheQuestCallPanelsAlternateAtOnePlace) {
   n.QuestCallDialog.width = 150;
   n.QuestCallClosedDialog.width = 150;
   n.QuestCallDialog.SetVisible(1);
-  Click(n.QuestCallDialog.GetButton(16055));
+  Click(n.QuestCallDialog.GetButton(kQuestCallCollapseButton));
   EXPECT_FALSE(n.QuestCallDialog.visible);
   EXPECT_TRUE(n.QuestCallClosedDialog.visible);
   EXPECT_EQ(n.QuestCallClosedDialog.x, 1024 - 150);
   EXPECT_EQ(GetQuestWindowState().QuestCallPanelOpen, 1);
-  Click(n.QuestCallClosedDialog.GetButton(16054));
+  Click(n.QuestCallClosedDialog.GetButton(kQuestCallOpenButton));
   EXPECT_TRUE(n.QuestCallDialog.visible);
   EXPECT_FALSE(n.QuestCallClosedDialog.visible);
   EXPECT_TRUE(n.QuestCallDialog.focus);
@@ -134,7 +134,7 @@ TEST_F(QuestWindowCaseTest, TheCompleteButtonReportsTheNpcsQuestWithItsPointsAnd
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   npc.visible = 1;
   CGUIButton* complete = nullptr;
-  npc.AddButton(16014, 10, 10, nullptr, 0, 1, &complete);
+  npc.AddButton(kNpcSayCompleteButton, 10, 10, nullptr, 0, 1, &complete);
   // One of the two goal items: not done yet.
   state_->Pockets().pockets[2][0].itemId = 8800101;
   SetItemStackCount(state_->Pockets().pockets[2][0], 1);
@@ -167,8 +167,8 @@ TEST_F(QuestWindowCaseTest, TheLevelQuestPanelTakesAndGivesUpItsQuestAndSwapsIts
   BuildQuestDialog();
   CGUIDialog& window = GetNpcQuestDialogs().QuestDialog;
   window.SetVisible(1);
-  CGUIButton* take = window.GetButton(16050);
-  CGUIButton* drop = window.GetButton(16051);
+  CGUIButton* take = window.GetButton(kQuestLevelAcceptButton);
+  CGUIButton* drop = window.GetButton(kQuestLevelCancelButton);
   ASSERT_NE(take, nullptr);
   ASSERT_NE(drop, nullptr);
   GetQuestWindowState().CurrentLevelQuest = 1650;
@@ -200,16 +200,16 @@ class QuestTreeButtonsTest : public QuestWindowCaseTest {
     BuildQuestDialog();
     BuildNpcSayDialog();
     Window().SetVisible(1);
-    if (FindDialog(16000) == nullptr) GUIManager.dialogList.Add(&Window());
+    if (FindDialog(kQuestDialogId) == nullptr) GUIManager.dialogList.Add(&Window());
     state_->loaded = 1;
   }
   static CGUIDialog& Window() { return GetNpcQuestDialogs().QuestDialog; }
   static CGUIListBoxTree* Tree() {
-    return dynamic_cast<CGUIListBoxTree*>(Window().GetControlById(16007));
+    return dynamic_cast<CGUIListBoxTree*>(Window().GetControlById(kQuestTree));
   }
   // One quest row on the in-progress tab, selected.
   static void SelectQuest(int32_t q) {
-    Window().GetRadioButton(16002)->SetChecked(1, 1, 0);
+    Window().GetRadioButton(kQuestUnderWayTab)->SetChecked(1, 1, 0);
     Tree()->ClearAllCategories();
     Tree()->AddQuestNode(1, -1, static_cast<uint32_t>(q), u"quest");
     Tree()->RebuildRows();
@@ -239,11 +239,11 @@ TEST_F(QuestTreeButtonsTest, GivingUpSendsAsksFirstOrRefusesByTheQuest) {
     SCOPED_TRACE(c.quest);
     ClearRecentSystemMessages();
     SelectQuest(c.quest);
-    Click(Window().GetButton(16001));
+    Click(Window().GetButton(kQuestGiveUpButton));
     EXPECT_EQ(GivenUp(), c.sent ? std::vector<int32_t>{c.quest} : std::vector<int32_t>{});
     if (c.kind == 0) {
       EXPECT_TRUE(RecentSystemMessages().empty());
-      EXPECT_NE(Window().GetButton(16001), nullptr) << "the give-up button is back";
+      EXPECT_NE(Window().GetButton(kQuestGiveUpButton), nullptr) << "the give-up button is back";
     } else {
       ASSERT_EQ(RecentSystemMessages().size(), 1u);
       EXPECT_EQ(RecentSystemMessages()[0].kind, c.kind);
@@ -322,8 +322,8 @@ TEST_F(QuestTreeButtonsTest, AProgressTabAddsTheQuestsOfItsStateOnce) {
   quests[195].state = 1;   // never listed in progress
   quests[1650].state = 1;  // a level quest
   quests[951].state = 2;
-  Window().GetRadioButton(16002)->SetChecked(1, 1, 0);
-  Click(Window().GetRadioButton(16002));
+  Window().GetRadioButton(kQuestUnderWayTab)->SetChecked(1, 1, 0);
+  Click(Window().GetRadioButton(kQuestUnderWayTab));
   const QuestTreeTabNodes& progress = GetQuestWindowState().QuestTreeNodes[1];
   const ListBoxTreeNode* first = Tree()->FindNodeById(1, progress.first);
   const ListBoxTreeNode* category = Tree()->FindNodeById(1, progress.categories[1]);
@@ -333,12 +333,12 @@ TEST_F(QuestTreeButtonsTest, AProgressTabAddsTheQuestsOfItsStateOnce) {
   EXPECT_EQ(first->children[0]->data, 950u);
   ASSERT_EQ(category->children.size(), 1u) << "and again under its category";
   EXPECT_EQ(category->children[0]->data, 950u);
-  EXPECT_NE(Window().GetButton(16001), nullptr);
-  Window().GetRadioButton(16003)->SetChecked(1, 1, 0);
-  Click(Window().GetRadioButton(16003));
+  EXPECT_NE(Window().GetButton(kQuestGiveUpButton), nullptr);
+  Window().GetRadioButton(kQuestCompletedTab)->SetChecked(1, 1, 0);
+  Click(Window().GetRadioButton(kQuestCompletedTab));
   EXPECT_NE(Tree()->FindNodeByData(2, 951), nullptr);
   EXPECT_EQ(Tree()->FindNodeByData(2, 950), nullptr);
-  EXPECT_EQ(Window().GetButton(16001), nullptr) << "no give-up on the completed tab";
+  EXPECT_EQ(Window().GetButton(kQuestGiveUpButton), nullptr) << "no give-up on the completed tab";
   GetQuestArrays() = {};
 }
 

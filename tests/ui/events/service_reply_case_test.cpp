@@ -37,6 +37,8 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/message_box_answer.h"
+#include "ui/events/message_box_reply_handlers.h"
 #include "ui/events/service_reply_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -201,7 +203,7 @@ TEST_F(ServiceReplyCaseTest, TheCountDialogSendsTheTypedCountOrOneForAnEmptyBox)
 }
 
 TEST_F(ServiceReplyCaseTest, TheOneMessageRepliesSendTheirValue) {
-  Inventory().Question71068Cell = 9;
+  AnswerMessageBox(71075, [] { OnEventReply815(9); });
   Reply(71075);
   auto sent = OfType(815);
   ASSERT_EQ(sent.size(), 1u);
@@ -248,26 +250,6 @@ TEST_F(ServiceReplyCaseTest, TheFeatureObjectsAnswerOnlyWhileTheyStand) {
   EXPECT_EQ(left[0].size(), 16u);
   EXPECT_EQ(left[0][12], 0);
   EXPECT_EQ(features_.calls, "q");
-}
-
-TEST_F(ServiceReplyCaseTest, TheDonationHidesItsButtonOnlyWhenSent) {
-  ClearRecentSystemMessages();
-  Reply(72004);
-  EXPECT_TRUE(box_.visible) << "no window: the reply does nothing";
-  Reply(72007);
-  EXPECT_FALSE(box_.visible) << "the application's box closes either way";
-  EXPECT_EQ(features_.calls, "");
-
-  features_.cwAttExists = true;
-  Reply(72004);
-  ExpectOneBox(31102, u"T1046027");
-  EXPECT_FALSE(box_.visible);
-  features_.donationSent = true;
-  ClearRecentSystemMessages();
-  Reply(72004);
-  EXPECT_TRUE(Boxes().empty());
-  Reply(72007);
-  EXPECT_EQ(features_.calls, "ddhp");
 }
 
 TEST_F(ServiceReplyCaseTest, TheGuildBenefitIsPaidFromFundOrMoneyAndBoughtByItsKey) {

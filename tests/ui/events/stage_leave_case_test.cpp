@@ -171,7 +171,7 @@ TEST_F(StageLeaveCaseTest, TheCharacterSelectButtonLeavesThroughTheMenu) {
   ResolutionIndex = 0;
   Menu().SetVisible(1);
   GetOptionValues().PreviousResolutionIndex = 4;
-  Click(Menu().GetButton(17015));
+  Click(Menu().GetButton(kSystemMenuChannelSelectButton));
   EXPECT_FALSE(Menu().visible) << "the remembered control's dialog is hidden";
   ASSERT_EQ(leave_.replies.size(), 1u);
   EXPECT_EQ(leave_.calls, (std::vector<std::string>{"autohunt", "gt", "whisper", "faction", "reply",
@@ -187,14 +187,14 @@ TEST_F(StageLeaveCaseTest, TheCharacterSelectButtonLeavesThroughTheMenu) {
 TEST_F(StageLeaveCaseTest, ARefusedReturnAsksWithTheCharacterSelectKinds) {
   GetQuestWindowState().TimedQuestActive = 2;
   Menu().SetVisible(1);
-  Click(Menu().GetButton(17015));
+  Click(Menu().GetButton(kSystemMenuChannelSelectButton));
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].kind, 16020);
   EXPECT_TRUE(leave_.replies.empty());
   GetQuestWindowState().TimedQuestActive = 0;
   leave_.pair_set = true;
   ClearRecentSystemMessages();
-  Click(Menu().GetButton(17015));
+  Click(Menu().GetButton(kSystemMenuChannelSelectButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1030034"});
   leave_.pair_set = false;
   leave_.room_kind = 10;

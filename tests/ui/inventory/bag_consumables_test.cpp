@@ -590,3 +590,47 @@ TEST_F(BagConsumablesTest, AUseQuestionsYesUsesTheAskedCell) {
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The questions that name a cell or a ticket give it with the question, so the yes acts on what
+// was asked about even when the bag changed in between.
+TEST_F(BagConsumablesTest, TheTicketAndChargeQuestionsGiveWhatTheyAskAboutToTheirYes) {
+  test::StringTableFixture texts({1073118, 1073140, 1074415}, {});
+  Items({{8849051, 59, 100}, {8844119, 0, 0}, {8849037, 17, 0}});
+  state_->Character().level = 60;
+  Put(3, 2, 8849051);
+  Cell(3, 2).ValueA = 100;
+  Put(3, 5, 8844119);
+  state_->Pockets().equipment[16].itemId = 7010001;
+  Put(3, 9, 8849037);
+  struct Row {
+    uint8_t cell;
+    int32_t kind;
+    uint32_t reply;
+    uint16_t message;
+    uint32_t sentCell;  // the cell the message carries
+  };
+  for (const Row& r :
+       {Row{2, 71068, 71069, 111, 2}, Row{5, 71074, 71075, 815, 5}, Row{9, 37937, 37938, 111, 9}}) {
+    Press(r.cell, WM_RBUTTONDOWN);
+    ASSERT_FALSE(RecentSystemMessages().empty()) << r.kind;
+    EXPECT_EQ(RecentSystemMessages().back().kind, r.kind);
+    EXPECT_TRUE(Sent().empty()) << "nothing before the yes " << r.kind;
+    ASSERT_TRUE(RunMessageBoxAnswer(r.reply)) << r.kind;
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u) << r.kind;
+    EXPECT_EQ(GetLe16(sent[0].data() + 2), r.message) << r.kind;
+    if (r.message == 111) {
+      EXPECT_EQ(sent[0][12], 3) << r.kind;
+      EXPECT_EQ(sent[0][13], r.sentCell) << r.kind;
+    } else {
+      EXPECT_EQ(GetLe32(sent[0].data() + 12), r.sentCell) << r.kind;
+    }
+    EXPECT_FALSE(RunMessageBoxAnswer(r.reply)) << "answered once " << r.kind;
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,6 +1,8 @@
 // The NPC dialog's name, portrait, time limit and words, the texts of the dialogs that share the
 // words' drawing, and the jewel exchange dialog's fixed text.
 #include "ui/static/npc_dialog_cases.h"
+#include "scripting/npc_dialog_buttons.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 
 #include "core/screen_size.h"
 #include "device/jdib16.h"
@@ -64,7 +66,7 @@ class NpcDialogTest : public StaticTest {
   void SetUp() override {
     StaticTest::SetUp();
     ScriptState = OpenSandboxedState();
-    npc_dialog_ = &Dialog(40000, 200, 300, 400, 300);
+    npc_dialog_ = &Dialog(kNpcDialogId, 200, 300, 400, 300);
     auto g = std::make_unique<RecordingGraphics>(GetScreenWidth(), GetScreenHeight());
     ASSERT_TRUE(device_.CreateOn(std::move(g), nullptr, GetScreenWidth(), GetScreenHeight(), true));
     g_pRenderDevice = &device_;
@@ -106,7 +108,7 @@ TEST_F(NpcDialogTest, ATooTallNpcShowsThePlainBackgroundAndAnotherIsPutBackAfter
   npc.SetPos(1234.5, 678.9);
   NpcIndex[4300001] = &npc;
   SayNpc(4300001);
-  CGUIStatic& portrait = Static(*npc_dialog_, 49186, 100, 150, nullptr);
+  CGUIStatic& portrait = Static(*npc_dialog_, kNpcSayPortrait, 100, 150, nullptr);
   Draw(portrait);
   auto drawn = DrawsOf(background);
   ASSERT_EQ(drawn.size(), 1u);
@@ -147,7 +149,7 @@ TEST_F(NpcDialogTest, TheNpcShowsOnlyInsideTheBackgroundsDepthMarkAndTheStatesAr
   npc.SetPos(5.0, 6.0);
   NpcIndex[4300001] = &npc;
   SayNpc(4300001);
-  CGUIStatic& portrait = Static(*npc_dialog_, 49186, 100, 150, nullptr);
+  CGUIStatic& portrait = Static(*npc_dialog_, kNpcSayPortrait, 100, 150, nullptr);
   Draw(portrait);
   ASSERT_EQ(depths_.size(), 2u) << "the mask and the NPC";
   EXPECT_TRUE(depths_[0].test);
@@ -171,7 +173,7 @@ TEST_F(NpcDialogTest, TheNpcShowsOnlyInsideTheBackgroundsDepthMarkAndTheStatesAr
 }
 
 TEST_F(NpcDialogTest, TheTimeLimitReadsHoursMinutesAndSecondsOfTheRewardQuest) {
-  CGUIStatic& limit = Static(*npc_dialog_, 49187, 10, 20, nullptr);
+  CGUIStatic& limit = Static(*npc_dialog_, kNpcSayTimeLimit, 10, 20, nullptr);
   Draw(limit);
   EXPECT_TRUE(Texts().empty()) << "no reward quest";
   GetScriptingState().RewardQuestId = 77;
@@ -188,7 +190,7 @@ TEST_F(NpcDialogTest, TheTimeLimitReadsHoursMinutesAndSecondsOfTheRewardQuest) {
 }
 
 TEST_F(NpcDialogTest, TheWordsWrapAtPAndMoveForTheirSpecialCases) {
-  CGUIStatic& words = Static(*npc_dialog_, 49500, 10, 20, nullptr);
+  CGUIStatic& words = Static(*npc_dialog_, kNpcTextStaticId, 10, 20, nullptr);
   words.SetSize(400, 60);
   Draw(words);
   EXPECT_TRUE(Texts().empty());

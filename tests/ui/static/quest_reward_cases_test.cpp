@@ -1,5 +1,7 @@
 // The offered quest's reward figures, the digit timer and the item quest window's time line.
 #include "ui/static/quest_reward_cases.h"
+#include "scripting/npc_dialog_buttons.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 
 #include <string>
 
@@ -27,7 +29,7 @@ class QuestRewardTest : public StaticTest {
         "function getRewardExp(q) calls = calls + 1 return 500 end "
         "function getRewardFame(q) calls = calls + 1 return 7 end "
         "function getRewardPvpPoint(q) calls = calls + 1 return 3 end");
-    npc_ = &Dialog(40000, 100, 200, 300, 300);
+    npc_ = &Dialog(kNpcDialogId, 100, 200, 300, 300);
   }
   void TearDown() override {
     ResetScriptingState();
@@ -50,7 +52,7 @@ class QuestRewardTest : public StaticTest {
 
 TEST_F(QuestRewardTest, RewardFiguresAreAskedAlwaysAndDrawnForAQuestAtTheNpcDialog) {
   CGUIDialog& reward_window = Dialog(16010, 0, 0, 200, 200);
-  CGUIStatic& figures = Static(reward_window, 16013, 40, 50, nullptr);
+  CGUIStatic& figures = Static(reward_window, kNpcSayRewards, 40, 50, nullptr);
   figures.SetSize(200, 20);
   GetScriptingState().RewardQuestId = -1;
   Draw(figures);

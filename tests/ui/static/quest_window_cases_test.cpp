@@ -1,6 +1,7 @@
 // The quest windows' goal lines, texts, goal panel and complete button.
 #include "ui/static/quest_window_cases.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "gamedata/item_database.h"
@@ -15,6 +16,7 @@
 #include "state/own_quests.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -24,10 +26,12 @@ class QuestWindowTest : public StaticTest {
   void SetUp() override {
     StaticTest::SetUp();
     ScriptState = OpenSandboxedState();
-    window_ = &Dialog(16000, 100, 50, 500, 500);
+    window_ = &Dialog(kQuestDialogId, 100, 50, 500, 500);
     journal_ = &Dialog(15335, 20, 30, 600, 500);
     for (auto [dialog, tree, tabs] :
-         {std::tuple{window_, 16007u, std::array<uint32_t, 4>{16006, 16002, 16003, 16044}},
+         {std::tuple{window_, uint32_t{kQuestTree},
+                     std::array<uint32_t, 4>{kQuestAvailableTab, kQuestUnderWayTab,
+                                             kQuestCompletedTab, kQuestLevelTab}},
           std::tuple{journal_, 15352u, std::array<uint32_t, 4>{15339, 15337, 15338, 15340}}}) {
       CGUIListBoxTree* t = nullptr;
       ASSERT_TRUE(dialog->AddListBoxTree(tree, 0, 0, 200, 20, 10, &t));
@@ -37,8 +41,8 @@ class QuestWindowTest : public StaticTest {
         ASSERT_TRUE(dialog->AddRadioButton(id, 1, 0, 0, nullptr, 0, 0, 0, &r));
       }
     }
-    ASSERT_TRUE(window_->AddButton(16052, 0, 0, nullptr, 0, 1, &complete_));
-    description_ = &Static(*window_, 16008, 10, 20, nullptr);
+    ASSERT_TRUE(window_->AddButton(kQuestLevelCompleteButton, 0, 0, nullptr, 0, 1, &complete_));
+    description_ = &Static(*window_, kQuestDescription, 10, 20, nullptr);
     description_->SetTextNoResize(u"Bring the herbs");
     description_->SetSize(300, 100);
   }
@@ -71,7 +75,9 @@ class QuestWindowTest : public StaticTest {
     trees_[window]->selected = 0;
   }
   void Tab(CGUIDialog& dialog, uint32_t id) {
-    for (uint32_t t : {16006u, 16002u, 16003u, 16044u, 15339u, 15337u, 15338u, 15340u})
+    for (uint32_t t :
+         std::initializer_list<uint32_t>{kQuestAvailableTab, kQuestUnderWayTab, kQuestCompletedTab,
+                                         kQuestLevelTab, 15339, 15337, 15338, 15340})
       if (CGUIRadioButton* r = dialog.GetRadioButton(t)) r->checked = t == id ? 1 : 0;
   }
   void Hold(size_t slot, int32_t id, int16_t count) {
@@ -95,7 +101,7 @@ class QuestWindowTest : public StaticTest {
 };
 
 TEST_F(QuestWindowTest, ItemGoalsStandHigherWhenAKillGoalTakesTheLastLine) {
-  Tab(*window_, 16002);
+  Tab(*window_, kQuestUnderWayTab);
   Select(0, 7);
   Goals(0, 0, {{8010001, 1}, {8010002, 1}, {8010003, 1}});
   Draw(*description_);
@@ -116,28 +122,28 @@ TEST_F(QuestWindowTest, ShownCountsFollowTheTabAndTheKillsAreCutToTheGoal) {
   Hold(1, 8010001, 3);
   Goals(4100001, 10, {{8010001, 5}});
   Select(0, 7);
-  Tab(*window_, 16002);
+  Tab(*window_, kQuestUnderWayTab);
   Draw(*description_);
   EXPECT_EQ(TextStrings(),
             (std::vector<std::string>{"Bring the herbs", "[] 10 / 10", "[]  5 / 5\n"}));
   ClearDrawn();
   Goals(0, 0, {{8010001, 5}});
-  Tab(*window_, 16044);
+  Tab(*window_, kQuestLevelTab);
   Draw(*description_);
   EXPECT_EQ(TextStrings().back(), "[]  7 / 5\n") << "an item quest off the tabs shows all it holds";
   ClearDrawn();
-  Tab(*window_, 16002);
+  Tab(*window_, kQuestUnderWayTab);
   Draw(*description_);
   EXPECT_EQ(TextStrings().back(), "[]  5 / 5\n");
   ClearDrawn();
-  Tab(*window_, 16006);
+  Tab(*window_, kQuestAvailableTab);
   Draw(*description_);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"Bring the herbs"})) << "the list tab";
   ClearDrawn();
   trees_[0]->selected = -1;
   Ui().timedQuestId = 7;
   Ui().timedQuestTicksLeft = 148920;
-  Tab(*window_, 16002);
+  Tab(*window_, kQuestUnderWayTab);
   Draw(*description_);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"Bring the herbs"})) << "no node selected";
   ClearDrawn();
@@ -152,7 +158,7 @@ TEST_F(QuestWindowTest, ShownCountsFollowTheTabAndTheKillsAreCutToTheGoal) {
 TEST_F(QuestWindowTest, AChargeItemCountsOnlyWhenTheFirstIsFullyCharged) {
   Goals(0, 0, {{8590001, 2}});
   Select(0, 7);
-  Tab(*window_, 16044);
+  Tab(*window_, kQuestLevelTab);
   const int32_t pocket = GetItemPocket(8590001, -1);
   ASSERT_GE(pocket, 1);
   ItemData& first = Own().Pockets().pockets[static_cast<size_t>(pocket - 1)][0];
@@ -182,7 +188,7 @@ TEST_F(QuestWindowTest, TheJournalFillsTwoColumnsAndHidesInTheDailyMissionView) 
 }
 
 TEST_F(QuestWindowTest, AKillGoalSetsTheMarkAndAShortItemGoalAfterItClearsItAndHidesTheButton) {
-  CGUIStatic& panel = Static(*window_, 16048, 10, 20, nullptr);
+  CGUIStatic& panel = Static(*window_, kQuestLevelExp, 10, 20, nullptr);
   panel.SetTextNoResize(u"Goals");
   Ui().ShownQuestId = 7;
   Own().Quests().m_QuestData[7].state = 1;
@@ -237,7 +243,7 @@ TEST_F(QuestWindowTest, TextBlocksShowTheStateLineThePaperAndTheGameMasterLine) 
   MakeSprite(paper2, {{10, 10}, {10, 10}}, &calls_, &releases_);
   Ui().sprites.questPaper = &paper;
   Ui().sprites.questPaper2 = &paper2;
-  CGUIStatic& block = Static(*window_, 16046, 10, 20, nullptr);
+  CGUIStatic& block = Static(*window_, kQuestLevelInfo, 10, 20, nullptr);
   Draw(block);
   EXPECT_TRUE(Texts().empty());
   EXPECT_TRUE(calls_.empty()) << "an empty text draws nothing at all";

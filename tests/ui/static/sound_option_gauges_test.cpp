@@ -1,6 +1,7 @@
 // The options dialog's sound rows: the bars follow their sliders and the figures print them,
 // only while the row's check box is ticked.
 #include "ui/static/sound_option_gauges.h"
+#include "ui/dialogs/system_dialogs.h"
 
 #include "gui/gui_check_box.h"
 #include "gui/gui_slider.h"
@@ -14,13 +15,17 @@ class SoundOptionGaugesTest : public StaticTest {
   void SetUp() override {
     StaticTest::SetUp();
     MakeSprite(bar_, {{100, 8}, {100, 8}}, &calls_, &releases_);
-    options_ = &Dialog(17026, 100, 50, 560, 410);
+    options_ = &Dialog(kOptionsDialogId, 100, 50, 560, 410);
     struct Row {
       uint32_t box, bar, slider, figure;
       int32_t y;
     };
-    for (const Row& r : {Row{17030, 17031, 17033, 17037, 250}, Row{17019, 17034, 17018, 17038, 276},
-                         Row{17017, 17032, 17016, 17039, 303}}) {
+    for (const Row& r :
+         {Row{kOptionsSoundCheck, kOptionsSoundBar, kOptionsSoundSlider, kOptionsSoundValue, 250},
+          Row{kOptionsEffectCheck, kOptionsEffectBar, kOptionsEffectSlider, kOptionsEffectValue,
+              276},
+          Row{kOptionsMusicCheck, kOptionsMusicBar, kOptionsMusicSlider, kOptionsMusicValue,
+              303}}) {
       CGUICheckBox* box = nullptr;
       ASSERT_TRUE(options_->AddCheckBox(r.box, 408, r.y, nullptr, 0, 0, 1, &box));
       boxes_.push_back(box);
