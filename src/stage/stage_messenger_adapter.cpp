@@ -1,6 +1,9 @@
 #include "stage/stage_messenger_adapter.h"
 
+#include "field/event_features_port.h"
 #include "field/field_msg_layouts.h"
+#include "field/field_state.h"
+#include "field/server_text_port.h"
 #include "field/udp_client.h"
 #include "gamedata/shared_lookups.h"
 #include "objects/my_player_object.h"
@@ -17,8 +20,10 @@
 
 namespace vaelmoor {
 
-// Waits for: the fade-in caption.
-void StageMessengerAdapter::ShowFadeInCaption(const std::u16string&) {}
+// The messenger's kind-6 text goes to the one buffer the field's server texts also fill.
+void StageMessengerAdapter::ShowFadeInCaption(const std::u16string& text) {
+  ServerTexts.serverTextBuffer = text;
+}
 
 // Waits for: the stage's pending windows.
 bool StageMessengerAdapter::PendingWindowOpen() {
@@ -31,14 +36,13 @@ void StageMessengerAdapter::SetMessageBoxAutoAnswer(int32_t) {}
 // Waits for: the field text message window.
 void StageMessengerAdapter::ShowFieldTextMessage(const std::u16string&) {}
 
-// Waits for: a port to the monster dictionary's names (features/encyclopedia, past the stage).
-std::u16string StageMessengerAdapter::MonsterDictionaryName(uint32_t) {
-  return {};
+// The same names the field's server texts use.
+std::u16string StageMessengerAdapter::MonsterDictionaryName(uint32_t id) {
+  return GetServerTextPort().MonsterDictionaryName(static_cast<int32_t>(id));
 }
 
-// Waits for: the named entries' texts.
-std::u16string StageMessengerAdapter::NamedEntryText(int32_t) {
-  return {};
+std::u16string StageMessengerAdapter::NamedEntryText(int32_t index) {
+  return GetServerTextPort().NamedEntryText(index);
 }
 
 void StageMessengerAdapter::AddChatLine(int32_t kind, const std::u16string& text) {
@@ -54,9 +58,8 @@ void StageMessengerAdapter::InvitePendingChatTarget() {
   if (g_pMyStage != nullptr) SendMemberNameRequest(*g_pMyStage);
 }
 
-// Waits for: a port to the battle match's flag (features/minigame keeps it, past the stage).
 bool StageMessengerAdapter::BattleMatchActive() {
-  return false;
+  return GetEventFeaturesPort().BattleMatchActive();
 }
 
 // Waits for: the invitation options.
