@@ -71,7 +71,9 @@ bool StageCharacterState::InspectionBlocked() {
   return false;
 }
 
-// Waits for: the inspection window.
+// Waits for: the steps that clear ViewingOtherPlayer again (known only as "the GUI event
+// handlers and the stage keys"); opening the windows in viewing mode without them would leave
+// the own inventory showing the other character.
 void StageCharacterState::ShowInspection() {}
 
 // Waits for: a disabled state of the quick-slot cells (only QuickSlotBar::ClearDisabled names it).

@@ -3,6 +3,7 @@
 #include "field/event_features_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
+#include "field/server_text_messages.h"
 #include "field/server_text_port.h"
 #include "field/udp_client.h"
 #include "gamedata/shared_lookups.h"
@@ -25,16 +26,21 @@ void StageMessengerAdapter::ShowFadeInCaption(const std::u16string& text) {
   ServerTexts.serverTextBuffer = text;
 }
 
-// Waits for: the stage's pending windows.
+// Waits for: the stage's four pending-window flags, which are named only as a group (no flag
+// and no writer is named).
 bool StageMessengerAdapter::PendingWindowOpen() {
   return false;
 }
 
-// Waits for: the message box's auto answer.
+// Waits for: a stage update step that counts MessageBoxAutoAnswerFrames down and names the
+// default reply button it presses (known only as "the default reply button").
 void StageMessengerAdapter::SetMessageBoxAutoAnswer(int32_t) {}
 
-// Waits for: the field text message window.
-void StageMessengerAdapter::ShowFieldTextMessage(const std::u16string&) {}
+// The messenger's display-4 notice is the field's text message 481, shown as the field's server
+// texts show it.
+void StageMessengerAdapter::ShowFieldTextMessage(const std::u16string& text) {
+  ShowBossGaugeText(text);
+}
 
 // The same names the field's server texts use.
 std::u16string StageMessengerAdapter::MonsterDictionaryName(uint32_t id) {
@@ -77,7 +83,8 @@ bool StageMessengerAdapter::SpecialModeActive() {
   return false;
 }
 
-// Waits for: the two stage flags that hold back the friend question.
+// Waits for: the two interface flags of the stage that hold the friend question back (named
+// only as "two interface flags").
 bool StageMessengerAdapter::FriendQuestionFlagsSet() {
   return false;
 }
@@ -103,7 +110,8 @@ bool StageMessengerAdapter::ParcelSlotUsed(uint8_t box, int32_t slot) {
   return slot >= 0 && slot < static_cast<int32_t>(slots.size()) && slots[slot].used != 0;
 }
 
-// Waits for: the letter bell object.
+// Waits for: the letter bell object (made at start-up from "BellLetter.spr"/"BellLetter.mot")
+// and the stage update that moves and draws it; neither is built yet.
 void StageMessengerAdapter::StartLetterBell() {}
 
 uint8_t StageMessengerAdapter::ChatRoomInRoom() {

@@ -100,7 +100,7 @@ void StageOwnState::RemoveBuffIcons(uint32_t id) {
   if (g_pMyStage != nullptr) RemoveBuffIcon(*g_pMyStage, static_cast<int32_t>(id));
 }
 
-// Waits for: the torch light.
+// Constant: the installed OwnStateLevelUp lights message 113's firework; the stage keeps nothing.
 void StageOwnState::OnTorchLight(const uint8_t*) {}
 
 void StageOwnState::AfterMapBuffs() {
