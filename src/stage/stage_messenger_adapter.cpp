@@ -55,7 +55,7 @@ void StageMessengerAdapter::AddChatLine(int32_t kind, const std::u16string& text
   vaelmoor::AddChatLine(g_pChatHistory, kind, text);
 }
 
-// Waits for: the invitation options.
+// Waits for: a writer of the stage's single-invitation flag (no step sets it).
 int32_t StageMessengerAdapter::SingleInvitationFlag() {
   return 0;
 }
@@ -68,7 +68,8 @@ bool StageMessengerAdapter::BattleMatchActive() {
   return GetEventFeaturesPort().BattleMatchActive();
 }
 
-// Waits for: the invitation options.
+// Waits for: which line of the options data holds the chat-room invitation byte LoadOptionData
+// sets (not given).
 bool StageMessengerAdapter::InvitationsAllowed() {
   return false;
 }
