@@ -37,6 +37,8 @@ class EventFeaturesPort {
   virtual void ShowBattleMatchIndices() = 0;
   virtual void SetBattleMatchOpponent(const uint8_t* record) = 0;
   virtual void SetBattleMatchResult(const uint8_t* record) = 0;
+  // The battle match is on: either of its PvP bytes (the fight, the damage rules) is set.
+  virtual bool BattleMatchActive() = 0;
   // ChaosWarStatus::SetState and its flag byte.
   virtual void SetChaosWarState(uint32_t state) = 0;
   virtual void SetChaosWarFlag(uint8_t flag) = 0;
@@ -63,6 +65,7 @@ class NullEventFeaturesPort final : public EventFeaturesPort {
   void ShowBattleMatchIndices() override {}
   void SetBattleMatchOpponent(const uint8_t*) override {}
   void SetBattleMatchResult(const uint8_t*) override {}
+  bool BattleMatchActive() override { return false; }
   void SetChaosWarState(uint32_t) override {}
   void SetChaosWarFlag(uint8_t) override {}
   void OnOwnMapEntry(int32_t, int32_t, int32_t, int32_t) override {}

@@ -60,6 +60,17 @@ bool RepeatGuardPasses(int32_t text_id) {
   return true;
 }
 
+// The width of frame 0 of a dialog's background sprite; 0 without one.
+int32_t BackgroundWidth(uint32_t dialog_id) {
+  const CGUIDialog* dialog = FindDialog(dialog_id);
+  jSpriteFrame* frame =
+      dialog != nullptr && dialog->sprite != nullptr ? dialog->sprite->Frame(0) : nullptr;
+  SpriteRect box{};
+  return frame != nullptr && frame->GetRect(&box) ? box.right - box.left : 0;
+}
+
+}  // namespace
+
 void ShowBossGaugeText(const std::u16string& result) {
   FieldMsg481 gauge;
   gauge.Init();
@@ -71,17 +82,6 @@ void ShowBossGaugeText(const std::u16string& result) {
   if (FieldMessageHandler* handler = GetFieldMessageRegistry().Find(481))
     handler->OnFieldMessage(gauge.data(), FieldMsg481::kSize);
 }
-
-// The width of frame 0 of a dialog's background sprite; 0 without one.
-int32_t BackgroundWidth(uint32_t dialog_id) {
-  const CGUIDialog* dialog = FindDialog(dialog_id);
-  jSpriteFrame* frame =
-      dialog != nullptr && dialog->sprite != nullptr ? dialog->sprite->Frame(0) : nullptr;
-  SpriteRect box{};
-  return frame != nullptr && frame->GetRect(&box) ? box.right - box.left : 0;
-}
-
-}  // namespace
 
 std::u16string ServerTextResult(int32_t text_id, int32_t kind, int32_t parameter,
                                 const std::u16string& own_text) {

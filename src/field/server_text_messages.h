@@ -25,4 +25,8 @@ void OnServerCode(const uint8_t* message, size_t available);  // 2100
 std::u16string ServerTextResult(int32_t text_id, int32_t kind, int32_t parameter,
                                 const std::u16string& own_text);
 
+// A text shown the way a field text message (481, kind 2, 65535) shows it: the text in the
+// client's code page, cut to the message's 256 bytes, handed to the handler of 481.
+void ShowBossGaugeText(const std::u16string& result);
+
 }  // namespace vaelmoor

@@ -806,6 +806,7 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_nSentHitState = 0;
   int32_t m_nSentDamage = 0;
   int32_t m_nSentDead = 0;
+  int32_t m_displayValue = 0;  // the server's player display value (message 911)
 
  private:
   // One call of the handler of the current motion (the simple motions; the others run nothing).

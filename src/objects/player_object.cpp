@@ -25,6 +25,7 @@ void jObject_Player::Reset() {
   CVaelmoor_Musa::Reset();
   ResetOwnFields();
   m_stageRecord = {};
+  m_displayValue = 0;
   m_marks = {};
   m_combat = {};
   m_sex = 0;

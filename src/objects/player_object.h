@@ -635,6 +635,7 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   float m_slideSpeed = 0.0f;
   int32_t m_soulStateTicks = 0;  // ticks spent in the current step of the soul-warrior change
   PlayerStageRecord m_stageRecord;
+  int32_t m_displayValue = 0;  // the server's player display value (message 911)
 
   // ---- Fields the first table lacks ----
   uint8_t bMirrorFollow = 0;  // the facing byte follows the direction

@@ -14,6 +14,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_slider.h"
 #include "gui/gui_static.h"
@@ -148,6 +149,29 @@ void SetStageValue537(MyStage& stage, const uint8_t* message, size_t size) {
   // Unsigned sum and product: the server's values wrap as they do on the wire, never overflow.
   const uint32_t sum = U32At(message, size, 16) + U32At(message, size, 12);
   stage.Events().StageValue537 = static_cast<int32_t>(sum * 40U);
+}
+
+// 756: the buy-back list window replaces the shop, its list filled with the message's twelve
+// entries.
+void OnListWindow756(MyStage&, const uint8_t* message, size_t size) {
+  if (size < static_cast<size_t>(kMColItemMessageBodySize)) return;
+  CGUIDialog* window = FindDialog(27006);
+  if (window == nullptr) return;
+  window->SetVisible(1);
+  if (CGUIDialog* shop = FindDialog(27000)) shop->SetVisible(0);
+  if (auto* list = dynamic_cast<CGUIListBoxMCol*>(window->GetControl(27008, kGuiListBoxMCol))) {
+    list->RemoveAllItems();
+    for (uint32_t row = 0; row < 12; ++row) {
+      list->AddItemFromMessage(row, message);
+      list->UpdateRects();
+    }
+  }
+  if (CGUIStatic* caption = window->GetStatic(27007)) caption->SetText(StringText(1011057));
+  window->Refresh();
+  if (CGUIDialog* inventory = FindDialog(11000)) inventory->Refresh();
+  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+  window->focus = 1;
+  GetStageState().ListWindowOpen = 1;
 }
 
 void OnPendingEvent(MyStage& stage, const uint8_t* message, size_t size) {
@@ -440,6 +464,7 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
       {598, &OnChatBan},
       {606, &OnPendingEvent},
       {537, &SetStageValue537},
+      {756, &OnListWindow756},
       {446, [](MyStage&, const uint8_t* record, size_t size) { OnPetLeaving(record, size); }},
       {597, &OnRequestResult597},
       {550, &OnNotice550},

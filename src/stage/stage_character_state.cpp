@@ -16,7 +16,7 @@ constexpr size_t kConditionEndBytes = 20;  // the dispatcher's copy of message 1
 
 }  // namespace
 
-// Waits for: the item count notice.
+// Constant: the stage's handler of message 135 shows nothing; the field writes the line.
 void StageCharacterState::OnItemCountNotice(const uint8_t*) {}
 
 // The condition end is the combat code's.
@@ -46,16 +46,18 @@ void StageCharacterState::EndTimedMode() {
   if (g_pMyStage != nullptr) OnBonusEnd(*g_pMyStage);
 }
 
-// Waits for: the timed mode.
+// Waits for: the three sprite parts whose flags another player's timed-mode end sets, and a
+// reader of SetTimedModeFlags' two bytes (neither is named).
 void StageCharacterState::EndPlayerTimedMode(int32_t) {}
 
-// Waits for: the own marker object.
+// Waits for: the own player's marker value field (known only as "a marker value").
 void StageCharacterState::SetOwnMarker(int32_t) {}
 
-// Waits for: the players' marker objects.
+// Waits for: the spirits' and player shadows' marker fields (none is named; the
+// player's SetMarker byte is documented as having no caller).
 void StageCharacterState::SetMarker(int32_t, int32_t) {}
 
-// Waits for: the display options.
+// Waits for: which four display bytes of the own player the option sets (none is named).
 void StageCharacterState::SetDisplayOption(bool) {}
 
 void StageCharacterState::SetLockState(int32_t value) {
@@ -63,18 +65,21 @@ void StageCharacterState::SetLockState(int32_t value) {
     g_pMyStage->LocalPlayer->SetLockState(value);
 }
 
-// Waits for: the inspection window.
+// Waits for: which event object is the stage's current one whose state 7 or 8 stops an
+// inspection (none is named).
 bool StageCharacterState::InspectionBlocked() {
   return false;
 }
 
-// Waits for: the inspection window.
+// Waits for: the steps that clear ViewingOtherPlayer again (known only as "the GUI event
+// handlers and the stage keys"); opening the windows in viewing mode without them would leave
+// the own inventory showing the other character.
 void StageCharacterState::ShowInspection() {}
 
-// Waits for: the quick slots' disabled marks.
+// Waits for: a disabled state of the quick-slot cells (only QuickSlotBar::ClearDisabled names it).
 void StageCharacterState::ClearDisabledQuickSlots() {}
 
-// Waits for: the second quick bar's switch.
+// Waits for: a writer of the second switch byte the quick-slot list reads (nothing sets it).
 bool StageCharacterState::SecondBarSwitch() {
   return false;
 }

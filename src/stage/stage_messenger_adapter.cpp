@@ -1,6 +1,10 @@
 #include "stage/stage_messenger_adapter.h"
 
+#include "field/event_features_port.h"
 #include "field/field_msg_layouts.h"
+#include "field/field_state.h"
+#include "field/server_text_messages.h"
+#include "field/server_text_port.h"
 #include "field/udp_client.h"
 #include "gamedata/shared_lookups.h"
 #include "objects/my_player_object.h"
@@ -17,35 +21,41 @@
 
 namespace vaelmoor {
 
-// Waits for: the fade-in caption.
-void StageMessengerAdapter::ShowFadeInCaption(const std::u16string&) {}
+// The messenger's kind-6 text goes to the one buffer the field's server texts also fill.
+void StageMessengerAdapter::ShowFadeInCaption(const std::u16string& text) {
+  ServerTexts.serverTextBuffer = text;
+}
 
-// Waits for: the stage's pending windows.
+// Waits for: the stage's four pending-window flags, which are named only as a group (no flag
+// and no writer is named).
 bool StageMessengerAdapter::PendingWindowOpen() {
   return false;
 }
 
-// Waits for: the message box's auto answer.
+// Waits for: a stage update step that counts MessageBoxAutoAnswerFrames down and names the
+// default reply button it presses (known only as "the default reply button").
 void StageMessengerAdapter::SetMessageBoxAutoAnswer(int32_t) {}
 
-// Waits for: the field text message window.
-void StageMessengerAdapter::ShowFieldTextMessage(const std::u16string&) {}
-
-// Waits for: a port to the monster dictionary's names (features/encyclopedia, past the stage).
-std::u16string StageMessengerAdapter::MonsterDictionaryName(uint32_t) {
-  return {};
+// The messenger's display-4 notice is the field's text message 481, shown as the field's server
+// texts show it.
+void StageMessengerAdapter::ShowFieldTextMessage(const std::u16string& text) {
+  ShowBossGaugeText(text);
 }
 
-// Waits for: the named entries' texts.
-std::u16string StageMessengerAdapter::NamedEntryText(int32_t) {
-  return {};
+// The same names the field's server texts use.
+std::u16string StageMessengerAdapter::MonsterDictionaryName(uint32_t id) {
+  return GetServerTextPort().MonsterDictionaryName(static_cast<int32_t>(id));
+}
+
+std::u16string StageMessengerAdapter::NamedEntryText(int32_t index) {
+  return GetServerTextPort().NamedEntryText(index);
 }
 
 void StageMessengerAdapter::AddChatLine(int32_t kind, const std::u16string& text) {
   vaelmoor::AddChatLine(g_pChatHistory, kind, text);
 }
 
-// Waits for: the invitation options.
+// Waits for: a writer of the stage's single-invitation flag (no step sets it).
 int32_t StageMessengerAdapter::SingleInvitationFlag() {
   return 0;
 }
@@ -54,12 +64,12 @@ void StageMessengerAdapter::InvitePendingChatTarget() {
   if (g_pMyStage != nullptr) SendMemberNameRequest(*g_pMyStage);
 }
 
-// Waits for: a port to the battle match's flag (features/minigame keeps it, past the stage).
 bool StageMessengerAdapter::BattleMatchActive() {
-  return false;
+  return GetEventFeaturesPort().BattleMatchActive();
 }
 
-// Waits for: the invitation options.
+// Waits for: which line of the options data holds the chat-room invitation byte LoadOptionData
+// sets (not given).
 bool StageMessengerAdapter::InvitationsAllowed() {
   return false;
 }
@@ -74,7 +84,8 @@ bool StageMessengerAdapter::SpecialModeActive() {
   return false;
 }
 
-// Waits for: the two stage flags that hold back the friend question.
+// Waits for: the two interface flags of the stage that hold the friend question back (named
+// only as "two interface flags").
 bool StageMessengerAdapter::FriendQuestionFlagsSet() {
   return false;
 }
@@ -100,7 +111,8 @@ bool StageMessengerAdapter::ParcelSlotUsed(uint8_t box, int32_t slot) {
   return slot >= 0 && slot < static_cast<int32_t>(slots.size()) && slots[slot].used != 0;
 }
 
-// Waits for: the letter bell object.
+// Waits for: the letter bell object (made at start-up from "BellLetter.spr"/"BellLetter.mot")
+// and the stage update that moves and draws it; neither is built yet.
 void StageMessengerAdapter::StartLetterBell() {}
 
 uint8_t StageMessengerAdapter::ChatRoomInRoom() {

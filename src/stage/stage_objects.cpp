@@ -72,7 +72,8 @@ bool StageObjects::IsSkillIconShown(int32_t skillId) {
   return g_pMyStage != nullptr && vaelmoor::IsSkillIconShown(*g_pMyStage, skillId);
 }
 
-// Waits for: a port to the tutorial guide's freeze (features/minigame, past the stage).
+// Waits for: a writer of the tutorial guide's freeze and reverse bytes (the guide's own steps
+// set neither, so TutorialGuide keeps no such fields).
 bool StageObjects::TutorialFreeze(bool*) {
   return false;
 }

@@ -3,6 +3,9 @@
 #include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_gates.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
@@ -75,13 +78,15 @@ void StagePetModeRules::SetStagePetMode(int32_t mode) {
   GetStageState().StagePetMode = static_cast<uint8_t>(mode);
 }
 
-// The pet window is not part of the client yet.
-// Waits for: the pet window's mode button.
+// Waits for: a way from the stage to the pet bar's per-mode button pictures (ui's
+// SetPetBarActionSprite; the button sprites are ui's table).
 void StagePetModeRules::ShowModeButton(int32_t) {}
 
-// Waits for: the pet options.
+// Check box 18512 of the pet window (dialog 18500); off without the window.
 uint8_t StagePetModeRules::PetOptionChecked() {
-  return 0;
+  const CGUIDialog* window = FindDialog(18500);
+  const CGUICheckBox* option = window != nullptr ? window->GetCheckBox(18512) : nullptr;
+  return option != nullptr ? option->checked : 0;
 }
 
 }  // namespace vaelmoor

@@ -3,6 +3,7 @@
 #include "charselect/my_char_select.h"
 #include "field/field_state.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_map_rule_functions.h"
 #include "stage/my_stage_windows_data.h"
@@ -38,26 +39,27 @@ int32_t StageSceneDraw::PairedCharacterId() {
   return -1;
 }
 
-// Waits for: the seal mode.
+// Waits for: a writer of the stage's two event-mode values, on at 13 (no message or step sets
+// them; StageObjects::StageEventMode reads the same two).
 bool StageSceneDraw::SealMode() {
   return false;
 }
 
-// Waits for: the scene hide mode.
+// The game master's view mode (0 to 3), which the stage's key cycles.
 int32_t StageSceneDraw::SceneHideMode() {
-  return 0;
+  return GetStageState().GmViewMode;
 }
 
 bool StageSceneDraw::ShowsMonsterNameTags() {
   return vaelmoor::ShowsMonsterNameTags();
 }
 
-// Waits for: the monster name option.
+// The view mode that action 39 or keypad * steps 0, 1, 2 (0 and 1 show names and gauges).
 int32_t StageSceneDraw::MonsterNameMode() {
-  return 0;
+  return g_pMyStage != nullptr ? g_pMyStage->WindowsData().ViewMode : 0;
 }
 
-// Waits for: the name hide option.
+// Waits for: a writer of the stage's name-hide flag (everything only reads it).
 bool StageSceneDraw::NameHideFlag() {
   return false;
 }
@@ -66,7 +68,8 @@ bool StageSceneDraw::SpecialMapFlag() {
   return g_pMyStage != nullptr && g_pMyStage->Map().SpecialMapFlag != 0;
 }
 
-// Waits for: the theme 99 event.
+// Waits for: a writer of the theme-99 event flag (known only as "a byte cleared by two field
+// messages"; neither message nor setter is named).
 bool StageSceneDraw::Theme99EventFlag() {
   return false;
 }
@@ -76,12 +79,13 @@ int32_t StageSceneDraw::GuildWarState() {
   return FieldEventState;
 }
 
-// Waits for: the own pet's mode byte.
+// The field's pet-mode byte (message 645); at 1 the own pet is not drawn outside the cash shop.
 int32_t StageSceneDraw::OwnPetModeByte() {
-  return 0;
+  return PetMode;
 }
 
-// Waits for: the balloon event.
+// Waits for: the field message that sets the balloon event flag (known only as "a field
+// message").
 bool StageSceneDraw::BalloonEventFlag() {
   return false;
 }
@@ -90,17 +94,18 @@ int32_t StageSceneDraw::SelectedChannelIndex() {
   return GetMyCharSelect().GetChannelIndex();
 }
 
-// Waits for: the guild war's enemy guild (no message sets the warring guilds yet).
+// Waits for: a writer of GuildWarGuildB, the enemy guild (no message sets the warring guilds;
+// read as 0 it would match every guildless player).
 int32_t StageSceneDraw::EnemyGuildId() {
   return -1;
 }
 
-// Waits for: the guild war's own guild (no message sets the warring guilds yet).
+// Waits for: a writer of GuildWarGuildA, the own warring guild (no message sets it).
 int32_t StageSceneDraw::OwnGuildId() {
   return -1;
 }
 
-// Waits for: the PvP league's six-member group list.
+// Waits for: a writer of PvpLeagueMatch's six-member group list (only IsInGroupList is named).
 bool StageSceneDraw::IsGroupMember(int32_t) {
   return false;
 }
@@ -109,12 +114,16 @@ bool StageSceneDraw::NamesHidden() {
   return g_pMyStage != nullptr && g_pMyStage->WorldData().NamesHidden != 0;
 }
 
-// Waits for: the buff bars' monster radar flags.
+// The buff bars' radar flags: on with a radar buff, advanced when its skill's level is 20 or more.
 int32_t StageSceneDraw::MonsterRadarLevel() {
-  return 0;
+  if (g_pMyStage == nullptr) return 0;
+  const MyStageBuffBarsData& bars = g_pMyStage->BuffBarsData();
+  if (bars.MonsterOverlayExtraFlag != 0) return 2;
+  return bars.MonsterOverlayFlag != 0 ? 1 : 0;
 }
 
-// Waits for: the monster event.
+// Waits for: the field message that sets the monster-event flag (known only as "a field
+// message").
 bool StageSceneDraw::MonsterEventFlag() {
   return false;
 }

@@ -78,6 +78,11 @@ struct StageState {
   uint8_t QWKeeperFlag = 0;
   // Set to 1 when the own character dies.
   uint8_t OwnDeathFlag = 0;
+  // The own level-up (message 93) and the last experience change (message 91) the stage keeps.
+  uint8_t LevelUpByte = 0;
+  // Set when message 756 opens the buy-back list window (dialog 27006).
+  uint8_t ListWindowOpen = 0;
+  int64_t KeptExperienceChange = 0;
   // The three interface locks; the HUD card slot takes hovering only while all are clear.
   std::array<uint8_t, 3> StageUiLockFlags{};
   int32_t WarpTheme = 0;

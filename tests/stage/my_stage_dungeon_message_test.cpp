@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "net/messenger_stage_port.h"
 #include "net/wire_bytes.h"
 #include "objects/monster_object.h"
 #include "stage/my_stage.h"
@@ -111,6 +112,15 @@ TEST_F(DungeonMessageTest, ASentTextShowsFor400UpdatesWhateverTheTableHolds) {
   EXPECT_EQ(updates, 400);
   EXPECT_EQ(peak, 240) << "20 fade-in steps of 12";
   EXPECT_LT(stage_->InDun().InDunTextAlpha, 20) << "faded out over the last 19 updates";
+}
+
+// The messenger's string notice of display mode 4 is the same field text message: kind 2 with its
+// text, shown by the handler of 481 for 400 updates.
+TEST_F(DungeonMessageTest, TheMessengersFieldTextNoticeShowsAsASentText) {
+  GetMessengerStagePort().ShowFieldTextMessage(u"Gate opens");
+  EXPECT_EQ(stage_->InDun().InDunDirectText, u"Gate opens");
+  EXPECT_EQ(stage_->InDun().InDunTextTimer, 400);
+  EXPECT_EQ(stage_->InDun().InDunEntryId, -1);
 }
 
 TEST_F(DungeonMessageTest, TheSentTextIsBoundedByItsField) {

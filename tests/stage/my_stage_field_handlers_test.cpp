@@ -12,6 +12,7 @@
 #include "field/stage_messages_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
@@ -70,8 +71,50 @@ class StageFieldHandlersTest : public StageTest {
   StringTableFixture texts_{
       {1120012, 1073019, 1073051, 1073057, 1074211, 210010,  210002,  1073056, 1073052, 1150062,
        1030044, 1065062, 1065016, 1140346, 1074142, 1074565, 1074566, 1010035, 1015050, 1015054},
-      {{1074023, "gone %s"}, {1074024, "now %s"}, {1043005, "riding %s"}, {1010204, "T1010204"}}};
+      {{1011057, "T1011057"},
+       {1074023, "gone %s"},
+       {1074024, "now %s"},
+       {1043005, "riding %s"},
+       {1010204, "T1010204"}}};
 };
+
+// 756 shows the buy-back window in the shop's place with the message's twelve entries (two to a
+// row; an id below 1 adds nothing) and its caption, and gives it the focus.
+TEST_F(StageFieldHandlersTest, TheListWindowTakesTheShopsPlaceWithTheMessagesEntries) {
+  TestDialogs dialogs;
+  CGUIDialog& shop = dialogs.Add(27000, true);
+  CGUIDialog& window = dialogs.Add(27006, false);
+  CGUIListBoxMCol* list = nullptr;
+  ASSERT_TRUE(window.AddListBoxMCol(27008, 4, 91, 152, 42, 7, &list));
+  window.AddStatic(27007, 0, 0, nullptr, 0, 0, nullptr);
+  list->AddItemValue(5, 1);  // a stale row
+  std::vector<uint8_t> m = Message(756, 1128, {{12, 7001}, {16, 7002}, {20, 0}, {24, 7004}});
+  PutLe16(m.data() + 60, 3);        // entry 0's stack count
+  PutLe32(m.data() + 696 + 8, 90);  // entry 1's amount
+  Deliver(756, m);
+  EXPECT_EQ(window.visible, 1);
+  EXPECT_EQ(shop.visible, 0);
+  EXPECT_EQ(window.focus, 1);
+  EXPECT_EQ(GetStageState().ListWindowOpen, 1);
+  EXPECT_EQ(std::u16string(window.GetStatic(27007)->text), u"T1011057");
+  ASSERT_EQ(list->ItemPairRows.GetSize(), 2);
+  EXPECT_EQ(list->GetItem(0)->itemId[0], 7001);
+  EXPECT_EQ(list->GetItem(0)->stackCount[0], 3);
+  EXPECT_EQ(list->GetItem(0)->itemId[1], 7002);
+  EXPECT_EQ(list->GetItem(0)->amount[1], 90);
+  EXPECT_EQ(list->GetItem(1)->itemId[0], 7004);
+  GetStageState().ListWindowOpen = 0;
+}
+
+// A short copy is refused before anything changes.
+TEST_F(StageFieldHandlersTest, AShortListWindowMessageIsRefused) {
+  TestDialogs dialogs;
+  CGUIDialog& window = dialogs.Add(27006, false);
+  const std::vector<uint8_t> m = Message(756, 1128, {{12, 7001}});
+  GetStageMessagesPort().OnStageMessage(756, m.data(), 100);
+  EXPECT_EQ(window.visible, 0);
+  EXPECT_EQ(GetStageState().ListWindowOpen, 0);
+}
 
 // The soul change and the position correction go to the combat code with their whole record.
 TEST_F(StageFieldHandlersTest, SoulChangeAndPositionCorrectionAreHandedToTheCombatCode) {

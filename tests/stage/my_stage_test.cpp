@@ -1,4 +1,5 @@
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_map_rule_functions.h"
@@ -42,6 +43,7 @@
 #include "support/frame_event_draw_port_fake.h"
 #include "support/key_config_port_fake.h"
 #include "support/pack_file_builder.h"
+#include "support/server_text_port_fake.h"
 #include "support/stage_frame_dialog_port_fake.h"
 #include "support/storage_courier_port_fake.h"
 #include "support/total_world_map_port_fake.h"
@@ -753,6 +755,51 @@ TEST_F(MyStageTest, TheSceneDrawPassReadsTheChannelTheWarStateAndTheNameToggle) 
   stage_->WorldData().NamesHidden = 1;
   EXPECT_TRUE(scene.NamesHidden());
   stage_->WorldData().NamesHidden = 0;
+}
+
+// The monster name mode is the view mode action 39 steps; the hide mode the game master's view
+// mode; the radar level follows the buff bars' radar flags.
+TEST_F(MyStageTest, TheSceneDrawPassReadsTheViewModesAndTheRadarFlags) {
+  SceneDrawStagePort& scene = GetSceneDrawStagePort();
+  for (int32_t mode : {0, 1, 2}) {
+    stage_->WindowsData().ViewMode = mode;
+    EXPECT_EQ(scene.MonsterNameMode(), mode);
+  }
+  stage_->WindowsData().ViewMode = 0;
+  for (int32_t mode : {0, 2, 3}) {
+    GetStageState().GmViewMode = mode;
+    EXPECT_EQ(scene.SceneHideMode(), mode);
+  }
+  GetStageState().GmViewMode = 0;
+  MyStageBuffBarsData& bars = stage_->BuffBarsData();
+  EXPECT_EQ(scene.MonsterRadarLevel(), 0);
+  bars.MonsterOverlayFlag = 1;
+  EXPECT_EQ(scene.MonsterRadarLevel(), 1);
+  bars.MonsterOverlayExtraFlag = 1;
+  EXPECT_EQ(scene.MonsterRadarLevel(), 2);
+  bars.MonsterOverlayFlag = 0;
+  bars.MonsterOverlayExtraFlag = 0;
+}
+
+// The field's pet-mode byte (645) hides the own pet in the scene draw.
+TEST_F(MyStageTest, TheSceneDrawPassReadsTheFieldsPetModeByte) {
+  for (uint8_t mode : {uint8_t{0}, uint8_t{1}, uint8_t{2}}) {
+    PetMode = mode;
+    EXPECT_EQ(GetSceneDrawStagePort().OwnPetModeByte(), mode);
+  }
+  PetMode = 0;
+}
+
+// The messenger's caption text fills the buffer the field's server texts fill, and its names are
+// the server texts' names.
+TEST_F(MyStageTest, TheMessengersCaptionAndNamesAreTheServerTexts) {
+  test::ServerTextPortFake texts;
+  MessengerStagePort& port = GetMessengerStagePort();
+  port.ShowFadeInCaption(u"The gates open");
+  EXPECT_EQ(ServerTexts.serverTextBuffer, u"The gates open");
+  EXPECT_EQ(port.MonsterDictionaryName(7), u"Beetle");
+  EXPECT_EQ(port.NamedEntryText(3), u"Moor");
+  ServerTexts.serverTextBuffer.clear();
 }
 
 TEST_F(MyStageTest, SpecialStagesAreTheTutorialRooms) {

@@ -8,6 +8,8 @@
 
 #include "field/field_own_player_port.h"
 #include "field/field_state.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_dialog.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
 #include "objects/effect_steering_port.h"
@@ -266,6 +268,20 @@ TEST_F(StageObjectPortsTest, PetRulesReadTheMapTheWarAndThePlayers) {
 
   rules.SetStagePetMode(2);
   EXPECT_EQ(GetStageState().StagePetMode, 2);
+}
+
+// The pet option is check box 18512 of the pet window; without the window or the box it is off.
+TEST_F(StageObjectPortsTest, ThePetOptionIsThePetWindowsCheckBox) {
+  PetModeRulesPort& rules = GetPetModeRulesPort();
+  EXPECT_EQ(rules.PetOptionChecked(), 0);
+  TestDialogs dialogs;
+  CGUIDialog& window = dialogs.Add(18500, false);
+  EXPECT_EQ(rules.PetOptionChecked(), 0);
+  window.AddCheckBox(18512, 0, 0, nullptr, 0, 1, 0, nullptr);
+  window.GetCheckBox(18512)->checked = 1;
+  EXPECT_EQ(rules.PetOptionChecked(), 1);
+  window.GetCheckBox(18512)->checked = 0;
+  EXPECT_EQ(rules.PetOptionChecked(), 0);
 }
 
 TEST_F(StageObjectPortsTest, AFadedPetIsReleasedFromItsOwnersPool) {

@@ -42,6 +42,7 @@ class EventFeaturesPortFake final : public EventFeaturesPort {
     calls.push_back("SetBattleMatchOpponent()");
   }
   void SetBattleMatchResult(const uint8_t*) override { calls.push_back("SetBattleMatchResult()"); }
+  bool BattleMatchActive() override { return battle_match_active; }
   void SetChaosWarState(uint32_t state) override {
     calls.push_back("SetChaosWarState(" + std::to_string(state) + ")");
   }
@@ -58,6 +59,7 @@ class EventFeaturesPortFake final : public EventFeaturesPort {
   }
 
   bool qwkeeper = false;
+  bool battle_match_active = false;
   int32_t from_stage = -1;
   int32_t chain_count = 0;
   std::vector<Forwarded> forwarded;

@@ -23,7 +23,10 @@ class QuestTreePortFake final : public QuestTreePort {
     if (onAdd) onAdd(tab, questId);
   }
 
+  void RebuildQuestTrees() override { ++rebuilds; }
+
   std::vector<std::pair<uint32_t, int32_t>> added;
+  int32_t rebuilds = 0;
   // What the windows do when asked to add a quest (a test puts the node in its tree).
   std::function<void(uint32_t, int32_t)> onAdd;
 };

@@ -9,8 +9,10 @@ namespace vaelmoor {
 // other call goes to the stage's own side.
 class OwnStateLevelUp final : public OwnStateStagePort {
  public:
-  ReviveRules Revive() override { return stage_.Revive(); }
-  void HideAutoHuntSubDialogs() override { stage_.HideAutoHuntSubDialogs(); }
+  // The war, event and dungeon states of the current map that decide the own revival.
+  ReviveRules Revive() override;
+  // The auto-hunt assistant's windows hidden and its run stopped, while it exists.
+  void HideAutoHuntSubDialogs() override;
   void ShowReviveWindow() override { stage_.ShowReviveWindow(); }
   void KeepExperienceChange(int64_t change) override { stage_.KeepExperienceChange(change); }
   int32_t BonusTheme() override { return stage_.BonusTheme(); }

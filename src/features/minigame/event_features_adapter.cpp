@@ -193,4 +193,9 @@ void EventFeaturesAdapter::SetBattleMatchResult(const uint8_t* record) {
   GetBattleMatch().OnResult(record, BattleMatch::kResultBytes);
 }
 
+bool EventFeaturesAdapter::BattleMatchActive() {
+  const BattleMatch& match = GetBattleMatch();
+  return match.PvpFightOn != 0 || match.PvpRulesOn != 0;
+}
+
 }  // namespace vaelmoor

@@ -1,11 +1,16 @@
 #include "ui/events/quest_tree_adapter.h"
 
+#include "ui/events/quest_list_rebuild.h"
 #include "ui/events/quest_tree_filling.h"
 
 namespace vaelmoor {
 
 void QuestTreeAdapter::AddQuestToQuestTree(uint32_t tab, int32_t questId) {
   vaelmoor::AddQuestToQuestTree(tab, questId);
+}
+
+void QuestTreeAdapter::RebuildQuestTrees() {
+  vaelmoor::RebuildQuestTrees();
 }
 
 }  // namespace vaelmoor

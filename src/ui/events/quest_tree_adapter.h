@@ -8,6 +8,7 @@ namespace vaelmoor {
 class QuestTreeAdapter final : public QuestTreePort {
  public:
   void AddQuestToQuestTree(uint32_t tab, int32_t questId) override;
+  void RebuildQuestTrees() override;
 };
 
 }  // namespace vaelmoor

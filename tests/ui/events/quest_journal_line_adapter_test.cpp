@@ -25,6 +25,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/events/quest_tree_adapter.h"
 #include "ui/events/quest_tree_filling.h"
 #include "ui/events/quest_window_state.h"
 #include "ui/quest_area_names_port.h"
@@ -156,6 +157,52 @@ TEST_F(QuestJournalLineTest, TheLineOpensTheJournalWithTheCheckedTabAndTheOffere
   EXPECT_EQ(Tree()->categories[0].size(), 7u);
   EXPECT_EQ(Children(0, GetQuestWindowState().QuestListCategoryNodes[0].first),
             (std::vector<uint32_t>{30, 31}));
+}
+
+// A new quest list (message 121) builds both trees again from the progress map: the journal's
+// every tab, the quest window's tabs 1 and 2 (quests 194 to 196 stay off its tab 1).
+TEST_F(QuestJournalLineTest, TheQuestListRebuildsBothQuestTrees) {
+  BuildQuestDialog();
+  CGUIDialog& window = GetNpcQuestDialogs().QuestDialog;
+  auto* window_tree = dynamic_cast<CGUIListBoxTree*>(window.GetControlById(16007));
+  ASSERT_NE(window_tree, nullptr);
+  // The quest window's tree finds the three quests by their quest list records (category 1).
+  QuestArrays& lists = GetQuestArrays();
+  for (int32_t q : {20, 194, 21}) {
+    QuestDialogRecord r{};
+    r.words[0] = static_cast<uint16_t>(q - 1);
+    r.words[3] = 1;
+    lists.dialogList.push_back(r);
+  }
+  lists.dialogCount = static_cast<int32_t>(lists.dialogList.size());
+  window.GetStatic(16008)->SetText(u"x");
+  areas_.names.push_back(u"Dale");  // group 4's node
+  CheckTab(15337, 1);
+  Tree()->AddQuestNodeB(1, GetQuestWindowState().QuestListGroupNodes[1][2], 77, u"stale");
+  GetQuestWindowState().QuestListSelectedQuest = 20;
+
+  QuestTreeAdapter adapter;
+  adapter.RebuildQuestTrees();
+  EXPECT_EQ(GetQuestWindowState().QuestListSelectedQuest, -1);
+  EXPECT_EQ(Text(15341), u"");
+  EXPECT_EQ(std::u16string(window.GetStatic(16008)->text), u"");
+  EXPECT_EQ(Tree()->FindNodeByData(1, 77), nullptr) << "the old rows are gone";
+  // The journal's tab fill hangs a quest of group g under group node g.
+  EXPECT_EQ(Group(1, 3), (std::vector<uint32_t>{20}));
+  EXPECT_EQ(Group(2, 4), (std::vector<uint32_t>{21}));
+  EXPECT_NE(window_tree->FindNodeByData(1, 20), nullptr);
+  EXPECT_EQ(window_tree->FindNodeByData(1, 194), nullptr);
+  EXPECT_EQ(window_tree->FindNodeByData(1, 21), nullptr) << "completed quests go to tab 2";
+  EXPECT_NE(window_tree->FindNodeByData(2, 21), nullptr);
+  // Twice gives the same trees, not doubled rows.
+  adapter.RebuildQuestTrees();
+  EXPECT_EQ(Group(1, 3), (std::vector<uint32_t>{20}));
+  const ListBoxTreeNode* first =
+      window_tree->FindNodeById(1, GetQuestWindowState().QuestTreeNodes[1].first);
+  ASSERT_NE(first, nullptr);
+  size_t under_first = 0;
+  for (const ListBoxTreeNode* n : first->children) under_first += n->data == 20 ? 1 : 0;
+  EXPECT_EQ(under_first, 1u);
 }
 
 TEST_F(QuestJournalLineTest, TheJournalsOwnButtonKeepsTheInformationWindowOnce) {
