@@ -160,6 +160,10 @@ bool StageClickAdapter::SeanceAlbumShown() {
   return GetSeanceCardAlbum().IsShown();
 }
 
+void StageClickAdapter::ToggleSeanceAlbum(int32_t id, int32_t mode) {
+  GetSeanceCardAlbum().ToggleExchangeWindow(static_cast<uint32_t>(id), mode != 0);
+}
+
 void StageClickAdapter::SeanceAlbumMouseUp(uint32_t message, uint32_t, uint32_t) {
   SeanceCardAlbum& album = GetSeanceCardAlbum();
   if (message != 0x202 || album.MixStarted != 0) return;

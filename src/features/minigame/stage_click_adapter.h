@@ -28,8 +28,8 @@ class StageClickAdapter final : public StageClickPort {
   bool SeanceAlbumShown() override;
   // A left-button-up closes the album's topmost window (not while a mix runs).
   void SeanceAlbumMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
-  // Waits for: the seance card album.
-  void ToggleSeanceAlbum(int32_t, int32_t) override {}
+  // The NPC dialogue's exchange buttons (49215, 49216) open the album's exchange window.
+  void ToggleSeanceAlbum(int32_t id, int32_t mode) override;
   // The cash shop's left-button release.
   void CashShopMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
                        int32_t y) override;

@@ -9,6 +9,10 @@
 namespace vaelmoor {
 
 void StageEventAdapter::AutoHuntFirstStep() {
+  if (AutoHunt* hunt = GetAutoHunt()) hunt->OnStageUpdate();
+}
+
+void StageEventAdapter::AutoHuntSecondStep() {
   if (AutoHunt* hunt = GetAutoHunt()) hunt->Update();
 }
 

@@ -7,10 +7,10 @@ namespace vaelmoor {
 // The stage's questions to the events: the omok game's room and the timed quest's count.
 class StageEventAdapter final : public StageEventPort {
  public:
-  // The assistant's window step (while it exists).
+  // The assistant's step before the timers runs only while it runs; the one at the frame's end
+  // runs every frame and tests the running state itself.
   void AutoHuntFirstStep() override;
-  // Waits for: the auto-hunt assistant.
-  void AutoHuntSecondStep() override {}
+  void AutoHuntSecondStep() override;
   // The album's timers.
   void UpdateSeanceAlbum() override;
   void UpdateRuntimeQuestTimer() override;

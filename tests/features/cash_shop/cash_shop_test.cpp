@@ -23,6 +23,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gamedata/pet_data.h"
+#include "gui/button_drawing.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -1346,6 +1347,35 @@ TEST_F(CashShopOpenTest, TheHudButtonsReminderChoosesTheBestOfList) {
   }
   project.ShopButtonObject = nullptr;
   g_pProject = nullptr;
+}
+
+// The cash balance is drawn comma-formatted with its right edge at ox + 770.
+TEST_F(CashShopOpenTest, TheCashBalanceIsRightAlignedWithCommas) {
+  test::RecordingTextDevice device;
+  std::unique_ptr<CTextRenderer> renderer = test::UseTestTextRenderer(device);
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(FormatNumberWithCommas(1234567), u"1,234,567");
+  shop_->OpenCashShop();
+  for (const int32_t cash : {1234567, 42}) {
+    SCOPED_TRACE(cash);
+    shop_->m_Msg243.m_nCash = cash;
+    device.quads.clear();
+    shop_->Draw();
+    renderer->Flush();
+    float left = 1e9f, right = -1e9f;
+    int32_t found = 0;
+    for (const test::QuadCall& q : device.quads) {
+      if (q.colour != 0xFFACFFDFu) continue;
+      ++found;
+      for (const TextVertex& v : q.v) left = std::min(left, v.x), right = std::max(right, v.x);
+    }
+    ASSERT_GT(found, 0);
+    const int32_t glyphs = cash == 42 ? 2 : 9;  // every digit and comma is 8 px wide
+    EXPECT_FLOAT_EQ(right - left, static_cast<float>(8 * glyphs));
+    EXPECT_NEAR(right, static_cast<float>(shop_->m_nX + 770), 0.5f);
+  }
+  shop_->CloseCashShop();
+  GetGuiServices().textRenderer = nullptr;
 }
 
 // The first title-row area names the bonus time only while message 358's time runs.
