@@ -10,8 +10,8 @@ class StageClickAdapter final : public StageClickPort {
  public:
   // The wheel shows its ring.
   bool GambleRunning() override;
-  // Waits for: the faction-zone event.
-  bool FactionZoneBlocksClicks() override { return false; }
+  // A faction-zone event map while the event's state is 2.
+  bool FactionZoneBlocksClicks() override;
   // The NPC scene window takes the release while it shows.
   bool IEDialogShown() override;
   void IEDialogMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
@@ -33,10 +33,9 @@ class StageClickAdapter final : public StageClickPort {
   // The cash shop's left-button release.
   void CashShopMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
                        int32_t y) override;
-  // Waits for: the skill pop-up dialog.
-  bool SkillPopupShown() override { return false; }
-  // Waits for: the skill pop-up dialog.
-  void SkillPopupMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  // The skill's pop-up is the stage's attached panel (the choice dialog a skill opens).
+  bool SkillPopupShown() override;
+  void SkillPopupMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
   // Each visible game window takes the release: 2P, ranking, then 1P.
   bool QWKeeperWindowsMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
   bool PvpLeagueActive() override;
