@@ -11,8 +11,8 @@ class FeatureWindowsAdapter final : public FeatureWindowsPort {
   void ShowBossHpBar(float, float, float, uint8_t, bool, int16_t, uint8_t) override {}
   // Waits for: the boss health gauge.
   void SetBossHpBarShown(uint8_t) override {}
-  // Waits for: the mini-game timer.
-  bool MiniGameRunning() override { return false; }
+  // The mini-game HUD's state words are armed.
+  bool MiniGameRunning() override;
   // From the first state message of a run until its reset.
   bool GtEventActive() override;
 };

@@ -8,12 +8,11 @@ namespace vaelmoor {
 // faction war's so far.
 class SceneEventStateAdapter final : public SceneEventStatePort {
  public:
-  // Waits for: the mini-game HUD.
-  int32_t MiniGameMode() override { return 0; }
-  // Waits for: the mini-game HUD.
-  int32_t MiniGameSide() override { return -1; }
-  // Waits for: the mini-games' event-state bytes.
-  std::array<int8_t, 4> EventStateBytes() override { return {0, 0, 0, 0}; }
+  // The mini-game HUD's two state words (its active word and its phase).
+  int32_t MiniGameMode() override;
+  int32_t MiniGameSide() override;
+  // The stage's four event bytes of message 687 (state and phase of A, then of B).
+  std::array<int8_t, 4> EventStateBytes() override;
   // The TraGr event's damage time left (its map object shows while it runs).
   int32_t TraGrEventValue() override;
   // Waits for: the map switch value.

@@ -21,6 +21,7 @@
 #include "features/rankings/faction_rank_dialog.h"
 #include "gamedata/event_map_rules.h"
 #include "stage/four_choice_dialog.h"
+#include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
@@ -172,6 +173,10 @@ FourChoiceDialog* SkillPopup() {
 }
 
 }  // namespace
+
+void StageClickAdapter::ApplyChatTabFilter(int32_t preset, int32_t tab, int32_t extra) {
+  GetGuiDispatchPort().ApplyChatTabFilter(preset, tab, extra);
+}
 
 bool StageClickAdapter::FactionZoneBlocksClicks() {
   return IsFactionZoneEventMap(0) && GetFeaturesState().FactionZone.State == 2;

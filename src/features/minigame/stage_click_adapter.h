@@ -52,8 +52,8 @@ class StageClickAdapter final : public StageClickPort {
   bool WeddingTargetHit(int32_t partner, float x, float y) override;
   // The name of the wedding's display character 0 (groom) or 1 (bride); empty without it.
   std::u16string WeddingPartnerName(int32_t partner) override;
-  // Waits for: the chat window's filter presets.
-  void ApplyChatTabFilter(int32_t, int32_t, int32_t) override {}
+  // The chat window's filter presets answer through the stage's GUI dispatch, their one owner.
+  void ApplyChatTabFilter(int32_t preset, int32_t tab, int32_t extra) override;
   // The lottery's pick grid, while its main window shows.
   bool LotteryShown() override;
   void LotteryMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "../features_test_fixture.h"
 #include "features/features_state.h"
 #include "gui/gui_dialog.h"
 #include "platform/window_messages.h"
 #include "stage/four_choice_dialog.h"
+#include "stage/gui_dispatch_port.h"
 #include "stage/my_stage_windows_data.h"
 #include "support/map_location_port_fake.h"
 
@@ -61,6 +64,28 @@ TEST(FactionZoneClicksTest, TheEventsBattleMapsInStateTwoBlockClicks) {
     EXPECT_EQ(clicks.FactionZoneBlocksClicks(), c.blocks);
   }
   ResetFeaturesState();
+}
+
+// The release's whisper preset reaches the chat window's one filter answer unchanged.
+TEST(StageClickChatFilterTest, ThePresetGoesToTheStagesGuiDispatch) {
+  struct Recorder final : GuiDispatchPort {
+    std::vector<std::array<int32_t, 3>> calls;
+    void ApplyChatTabFilter(int32_t a, int32_t b, int32_t c) override {
+      calls.push_back({a, b, c});
+    }
+    void ApplyOptionControls() override {}
+    void SendOptionFlags() override {}
+    void FillItemListControls() override {}
+    void UpdateInventoryControls() override {}
+    void CloseHellDungeonDialog() override {}
+    void OpenKeyConfigDialog() override {}
+    void SortKeyConfigGroup(bool, int32_t) override {}
+    void RefreshBeautyShopLooks() override {}
+  } dispatch;
+  SetGuiDispatchPort(&dispatch);
+  StageClickAdapter().ApplyChatTabFilter(7, 7, -1);
+  SetGuiDispatchPort(nullptr);
+  EXPECT_EQ(dispatch.calls, (std::vector<std::array<int32_t, 3>>{{7, 7, -1}}));
 }
 
 }  // namespace
