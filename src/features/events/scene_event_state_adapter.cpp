@@ -3,6 +3,7 @@
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
 #include "features/events/tragr_event.h"
+#include "features/features_state.h"
 #include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/minigame_timer.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
@@ -29,6 +30,10 @@ std::array<int8_t, 4> SceneEventStateAdapter::EventStateBytes() {
 
 bool SceneEventStateAdapter::GtEventOnBattleMap() {
   return GetGtEvent().Running != 0 && vaelmoor::IsGtEventMap();
+}
+
+int32_t SceneEventStateAdapter::FactionZonePhase() {
+  return GetFeaturesState().FactionZone.State;
 }
 
 int32_t SceneEventStateAdapter::FateWarState() {

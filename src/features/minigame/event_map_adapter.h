@@ -13,7 +13,7 @@ class EventMapAdapter final : public EventMapPort {
   bool IsWhisperOfMonsterBattleMap(int32_t theme, int32_t stage) override;
   bool IsGtEventMap() override;
   bool OxQuizHoldsKeys() override;
-  // Waits for: the whisper-of-monster event.
+  // Waits for: the battle's running counter; the whisper-of-monster event's fields hold none.
   int32_t MonsterBattleCounter() override { return 0; }
   // The mini-game HUD's state words are armed.
   bool IsMinigameArmed() override;

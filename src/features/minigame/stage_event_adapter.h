@@ -17,8 +17,9 @@ class StageEventAdapter final : public StageEventPort {
   void BeginRuntimeQuest() override;
   // Kind 1, the Chaos war; the cross-server war (2) waits for its status object.
   bool ChaosWarRunsHere(int32_t kind) override;
-  // Waits for: the mini-game HUD, the PvP league match, the gt_ event and the TraGr event.
-  bool EventRoundAllowsFights() override { return false; }
+  // The mini-game HUD's armed round, the league's or the gt_ event's running match on its
+  // map, or the TraGr field in phase 2 or 3.
+  bool EventRoundAllowsFights() override;
   // The omok opponent the board's messages address.
   int32_t BoardGameRoom() override;
 };
