@@ -9,6 +9,7 @@
 
 #include "app/config_files.h"
 #include "app/main_window.h"
+#include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "features/cash_shop/cash_shop.h"
 #include "field/cash_shop_catalogue.h"
@@ -29,6 +30,7 @@
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
+#include "ui/events/cash_shop_state.h"
 #include "world/world_cash_shop.h"
 #include "world/world_generator.h"
 
@@ -204,6 +206,19 @@ TEST_F(FieldRoleStageHudTest, TheShopQuestionsYesMovesToTheShopMapWhereTheShopOp
   EXPECT_EQ(shop->m_CashStorage.awCount[0], 1);
   EXPECT_EQ(shop->m_CashStorage.anItemId[1], 0);
   EXPECT_EQ(shop->m_Msg243.m_nCash, kCashShopCash);
+
+  // A double click on the stored item, through the stage, asks whether to take it out.
+  ASSERT_NE(g_pMyStage, nullptr);
+  const ShopPosition cell = ShopPositions()[10];
+  MouseX.store(cell.x + 5);
+  MouseY.store(cell.y + 5);
+  g_pMyStage->OnLButtonDblClk(nullptr, WM_LBUTTONDBLCLK, 0,
+                              static_cast<uint32_t>(MakeLParam(cell.x + 5, cell.y + 5)), cell.x + 5,
+                              cell.y + 5);
+  EXPECT_EQ(CurrentMessageBoxKind, 37570);
+  EXPECT_EQ(GetCashShopState().ShopStorageTakeIndex, 0);
+  EXPECT_NE(std::u16string(StringText(1016082)), u"NonData") << "the world names the question";
+  CloseSystemMessage();
 }
 
 }  // namespace

@@ -282,5 +282,40 @@ TEST_F(StageMouseTest, TheShopGetsTheRightButtonAndTheMovesWhileItsFlagIsSet) {
   SetStageFrameCashShopPort(nullptr);
 }
 
+// The shop gets the left press only while both world-map views are closed.
+TEST_F(StageMouseTest, TheShopGetsTheLeftPressOnlyWhileBothWorldMapsAreClosed) {
+  struct Recorder final : StageFrameCashShopPort {
+    int32_t presses = 0;
+    void UpdateCashShop() override {}
+    void DrawCashShop() override {}
+    void CashShopRButtonDown(void*, uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+    void CashShopRButtonUp(void*, uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+    void CashShopMouseMove(void*, uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+    void CashShopLButtonDown(void*, uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {
+      ++presses;
+    }
+    void CashShopLButtonDblClk(void*, uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+    void LeaveDialogBoxMode() override {}
+  } shop;
+  SetStageFrameCashShopPort(&shop);
+  stage_->WindowsData().CashShopOpen = 1;
+  const struct {
+    int32_t a, b;
+    int32_t presses;
+  } cases[] = {{0, 0, 1}, {2, 0, 0}, {0, 3, 0}, {5, 4, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << "," << c.b);
+    shop.presses = 0;
+    stage_->WorldMap().WorldMapStateA = c.a;
+    stage_->WorldMap().WorldMapStateB = c.b;
+    stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, 0, 300, 200);
+    EXPECT_EQ(shop.presses, c.presses);
+  }
+  stage_->WorldMap().WorldMapStateA = 0;
+  stage_->WorldMap().WorldMapStateB = 0;
+  stage_->WindowsData().CashShopOpen = 0;
+  SetStageFrameCashShopPort(nullptr);
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

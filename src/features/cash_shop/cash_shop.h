@@ -74,6 +74,11 @@ struct CashShopMenuRecord {
   std::u16string text;
 };
 
+// The coin-charge amount dialog (the one holding the amount check boxes 71658-71662) while it
+// is shown; it takes the shop's mouse messages before the shop. Null when hidden or not built.
+inline constexpr uint32_t kCashChargeFirstBox = 71658;
+CGUIDialog* ShownCashChargeDialog();
+
 // Ascending nOrder; of equal ones the later table record first (a stable order over the
 // reversed table, the same for every group size).
 bool CompareMenuLineOrder(const CashShopMenuLine& a, const CashShopMenuLine& b);

@@ -7,8 +7,15 @@
 #include "features/cash_shop/cash_shop.h"
 #include "features/features_state.h"
 #include "field/cash_shop_catalogue.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_list_box_scol.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "platform/format.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
+#include "state/my_info_state.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/cash_shop_state.h"
 
 namespace vaelmoor {
@@ -21,6 +28,36 @@ Record Copied(const uint8_t* bytes) {
   record.Init();
   if (bytes != nullptr) std::memcpy(&record, bytes, sizeof(Record));
   return record;
+}
+
+constexpr int32_t kFirstOfferItem = 8849040;
+constexpr uint32_t kFirstRecommendButton = 800028;
+constexpr uint32_t kFirstRecommendSlot = 800025;
+
+void SetFigure(CGUIDialog& d, uint32_t id, int32_t value) {
+  if (CGUIStatic* s = d.GetStatic(id)) s->SetTextNoResize(FormatW(u"%d", value).c_str());
+}
+
+// A purchase window outside the shop for one item: the list emptied, the window shown with its
+// check box hidden and the focus, the item's row (its description) and the figures written.
+void FillPurchaseWindow(CGUIDialog& d, int32_t item, int32_t price) {
+  CGUIListBoxSCol* list = d.GetSColListBox(70001);
+  if (list != nullptr) list->RemoveAllItems();
+  d.SetVisible(1);
+  if (CGUICheckBox* check = d.GetCheckBox(70003)) check->visible = 0;
+  CGUIDialog::ClearFocus();
+  d.focus = 1;
+  const char16_t* about =
+      g_pMyInfoState != nullptr ? g_pMyInfoState->BuildItemInfoText(item, 0) : nullptr;
+  if (list != nullptr)
+    list->AddTextItem(static_cast<uint32_t>(item), about != nullptr ? about : u"", price, price, 0,
+                      1, 0, 0, -1, -1, -1);
+  const CashShopState& cash = GetCashShopState();
+  SetFigure(d, 70747, cash.CashBalanceA);
+  SetFigure(d, 70748, cash.CashBalanceB);
+  SetFigure(d, 70750, price);
+  SetFigure(d, 70749, price);
+  d.Refresh();
 }
 
 }  // namespace
@@ -76,7 +113,8 @@ void CashShopAdapter::OnEntryList(const uint8_t* record) {
   if (CashShop* shop = GetCashShop()) shop->OnGiftBoxList(Copied<GiftBoxList>(record));
 }
 
-// Waits for: the stage's cash-shop item list box (no Part here builds it).
+// Waits for: the stage's cash-shop item list box; the entry list's handler names it, but nothing
+// creates it or gives its place.
 void CashShopAdapter::StoreEntryListCopy(const uint8_t*) {}
 
 int32_t CashShopBalancesAdapter::DialogMode(uint32_t) {
@@ -95,11 +133,23 @@ std::optional<CashShopBalances> CashShopBalancesAdapter::Balances() {
   return balances;
 }
 
-// Waits for: the item lock service's offers (the shop's buy dialog for them is not built).
-void CashItemBuyAdapter::OpenCashItemBuyDialog(int32_t) {}
+void CashItemBuyAdapter::OpenCashItemBuyDialog(int32_t offer) {
+  if (offer != 1 && offer != 2) return;
+  FillPurchaseWindow(GetCashBuyDialogs().ItemOperationCashBuyDialog, kFirstOfferItem + offer,
+                     CashShopPrice(kFirstOfferItem + offer));
+}
 
-// Waits for: the item service window's recommended offers.
-void CashItemBuyAdapter::OpenRecommendedCashItemBuy(uint32_t, int32_t) {}
+void CashItemBuyAdapter::OpenRecommendedCashItemBuy(uint32_t buttonId, int32_t offer) {
+  if (offer < 1 || offer > 3 || buttonId < kFirstRecommendButton ||
+      buttonId >= kFirstRecommendButton + 3)
+    return;
+  // The entry's item is the one its slot on the panel shows.
+  const CGUISlot* slot = GetCashBuyDialogs().RecommendCashDialog.GetSlot(
+      kFirstRecommendSlot + buttonId - kFirstRecommendButton);
+  if (slot == nullptr || slot->ContentId <= 0) return;
+  FillPurchaseWindow(GetCashBuyDialogs().RecommendCashBuyDialog, slot->ContentId,
+                     CashShopPrice(slot->ContentId));
+}
 
 int32_t CashItemBuyAdapter::CashShopPrice(int32_t itemId) {
   const CashShop* shop = GetCashShop();
@@ -128,7 +178,8 @@ void CashShopCategoryAdapter::SelectSubCategory(int32_t subCategory) {
   if (CashShop* shop = GetCashShop()) shop->SelectSubCategory(subCategory);
 }
 
-// Waits for: the shop's web page (the browser window is not built).
+// Waits for: a web window of the shop's own; the shop opens its pages in the system browser and
+// the web windows belong to the stage, so there is none to destroy.
 void CashShopCategoryAdapter::CloseWebPage() {}
 
 int32_t CashShopCategoryAdapter::CurrentCategory() {
@@ -141,28 +192,29 @@ bool CashShopStateAdapter::CashShopOpen() {
   return shop != nullptr && shop->m_bOpened != 0;
 }
 
-// Waits for: the try-on look (not built).
+// The motion item the shop's looks write in place of equipment slot 20.
 int32_t CashShopStateAdapter::CashShopTryOnSlot20() {
-  return 0;
+  return GetCashShopState().ShopMotionItemOverride;
 }
 
-// Waits for: the try-on previews (not built).
+// Waits for: the shop's preview-mode flag; the shop's try-on keeps picks per sub-category and
+// never names such a flag or a previewed item.
 bool CashShopStateAdapter::PreviewMode() {
   return false;
 }
 
-// Waits for: the try-on previews (not built).
+// Waits for: the shop's preview-mode flag (above).
 int32_t CashShopStateAdapter::PreviewedItemId() {
   return 0;
 }
 
 void CashShopStateAdapter::LastPreviewRequest(int32_t& category, int32_t& subCategory,
                                               int32_t& index) {
-  // No preview has been asked for while the try-on previews are not built.
+  // No preview request is kept while the shop has no preview-mode flag (above).
   category = subCategory = index = -1;
 }
 
-// Waits for: the try-on previews (not built).
+// Waits for: the shop's preview-mode flag (above), whose refusal value the shop never names.
 int32_t CashShopStateAdapter::ShopStateValue() {
   return 0;
 }

@@ -41,11 +41,6 @@ CGUIDialog* ShownById(uint32_t id) {
   return d != nullptr && d->visible != 0 ? d : nullptr;
 }
 
-// The coin-charge amount dialog is not built in this client: it is never shown.
-CGUIDialog* ShownChargeDialog() {
-  return nullptr;
-}
-
 bool Pass(CGUIDialog* dialog, void* window, uint32_t message, uint32_t wparam, uint32_t lparam) {
   if (dialog == nullptr) return false;
   dialog->MsgProc(window, message, wparam, lparam);
@@ -107,6 +102,11 @@ TabPlace TabPlaceOf(int32_t id) {
 
 }  // namespace
 
+CGUIDialog* ShownCashChargeDialog() {
+  CGUIDialog* charge = GUIManager.DialogHoldingControl(kCashChargeFirstBox);
+  return charge != nullptr && charge->visible != 0 ? charge : nullptr;
+}
+
 bool CashShop::SubCategoryTabHit(int32_t id, int32_t mouseX, int32_t mouseY) const {
   const TabPlace at = TabPlaceOf(id);
   if (at.group < 0 || static_cast<size_t>(at.group) >= m_vecMenuGroups.size()) return false;
@@ -134,8 +134,9 @@ void CashShop::OnLButtonDown(void* window, uint32_t message, uint32_t wparam, ui
     return (void)Pass(top, window, message, wparam, lparam);
   CashBuyDialogs& dialogs = GetCashBuyDialogs();
   CGUIDialog* loading = Shown(dialogs.CashLoadingDialog);
-  if (SystemMessageDialog.visible != 0 || loading != nullptr || ShownChargeDialog() != nullptr) {
-    Pass(loading != nullptr ? loading : ShownChargeDialog(), window, message, wparam, lparam);
+  if (SystemMessageDialog.visible != 0 || loading != nullptr ||
+      ShownCashChargeDialog() != nullptr) {
+    Pass(loading != nullptr ? loading : ShownCashChargeDialog(), window, message, wparam, lparam);
     return;
   }
   if (CGUIDialog* limited = Shown(dialogs.LimitedEditionDialog)) {
@@ -250,10 +251,10 @@ void CashShop::OnLButtonUp(void* window, uint32_t message, uint32_t wparam, uint
   CashBuyDialogs& dialogs = GetCashBuyDialogs();
   CGUIDialog* loading = Shown(dialogs.CashLoadingDialog);
   if (SystemMessageDialog.visible != 0 || loading != nullptr) {
-    Pass(loading != nullptr ? loading : ShownChargeDialog(), window, message, wparam, lparam);
+    Pass(loading != nullptr ? loading : ShownCashChargeDialog(), window, message, wparam, lparam);
     return;
   }
-  if (Pass(ShownChargeDialog(), window, message, wparam, lparam)) return;
+  if (Pass(ShownCashChargeDialog(), window, message, wparam, lparam)) return;
 
   const int32_t mx = MouseX.load();
   const int32_t my = MouseY.load();
@@ -343,10 +344,10 @@ void CashShop::OnLButtonDblClk(void* window, uint32_t message, uint32_t wparam, 
   if (m_bOpened == 0 || message == WM_MOUSEWHEEL) return;
   if (Pass(ShownPurchaseWindow(), window, message, wparam, lparam)) return;
   if (SystemMessageDialog.visible != 0) {
-    Pass(ShownChargeDialog(), window, message, wparam, lparam);
+    Pass(ShownCashChargeDialog(), window, message, wparam, lparam);
     return;
   }
-  if (Pass(ShownChargeDialog(), window, message, wparam, lparam)) return;
+  if (Pass(ShownCashChargeDialog(), window, message, wparam, lparam)) return;
   if (Pass(Shown(GetCashBuyDialogs().LimitedEditionDialog), window, message, wparam, lparam))
     return;
 

@@ -34,11 +34,6 @@ CGUIDialog* ShownById(uint32_t id) {
   return d != nullptr && d->visible != 0 ? d : nullptr;
 }
 
-// The coin-charge amount dialog is not built in this client: it is never shown.
-CGUIDialog* ShownChargeDialog() {
-  return nullptr;
-}
-
 void Pass(CGUIDialog* dialog, void* window, uint32_t message, uint32_t wparam, uint32_t lparam) {
   if (dialog != nullptr) dialog->MsgProc(window, message, wparam, lparam);
 }
@@ -69,8 +64,8 @@ void CashShop::OnRButtonDown(void* window, uint32_t message, uint32_t wparam, ui
   if (m_bOpened == 0) return;
   if (CGUIDialog* top = ShownPurchaseWindow()) return Pass(top, window, message, wparam, lparam);
   if (SystemMessageDialog.visible != 0)
-    return Pass(ShownChargeDialog(), window, message, wparam, lparam);
-  if (CGUIDialog* charge = ShownChargeDialog())
+    return Pass(ShownCashChargeDialog(), window, message, wparam, lparam);
+  if (CGUIDialog* charge = ShownCashChargeDialog())
     return Pass(charge, window, message, wparam, lparam);
   Pass(Shown(GetCashBuyDialogs().LimitedEditionDialog), window, message, wparam, lparam);
 }
@@ -86,9 +81,9 @@ void CashShop::OnMouseMove(void* window, uint32_t message, uint32_t wparam, uint
   CashBuyDialogs& dialogs = GetCashBuyDialogs();
   CGUIDialog* loading = Shown(dialogs.CashLoadingDialog);
   if (SystemMessageDialog.visible != 0 || loading != nullptr)
-    return Pass(loading != nullptr ? loading : ShownChargeDialog(), window, message, wparam,
+    return Pass(loading != nullptr ? loading : ShownCashChargeDialog(), window, message, wparam,
                 lparam);
-  if (CGUIDialog* charge = ShownChargeDialog())
+  if (CGUIDialog* charge = ShownCashChargeDialog())
     return Pass(charge, window, message, wparam, lparam);
   if (CGUIDialog* limited = Shown(dialogs.LimitedEditionDialog))
     return Pass(limited, window, message, wparam, lparam);

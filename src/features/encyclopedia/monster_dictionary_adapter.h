@@ -14,7 +14,7 @@ class MonsterDictionaryAdapter final : public MonsterDictionaryPort {
   void ClearSelection() override;
   void LoadImages() override;
   void Reset() override;
-  // Waits for: the encyclopedia's page drawing.
+  // The open pages into static 50214, in the frame's drawing.
   void DrawOpenPages() override;
 };
 

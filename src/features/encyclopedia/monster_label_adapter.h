@@ -10,9 +10,9 @@ class MonsterLabelAdapter final : public MonsterLabelPort {
   std::u16string EntryName(int32_t kind) override;
   int32_t LabelText(int32_t kind, std::u16string& label) override;
   bool IsInfinityDungeonMap() override;
-  // Waits for: the stage's label map test.
+  // Waits for: `IsMonsterLabelMap`; the scene reads it, no Part gives which maps pass.
   bool IsMonsterLabelMap() override { return false; }
-  // Waits for: the game data's restricted-view list.
+  // Waits for: `IsRestrictedViewMonster`; the scene reads it, no Part gives the accepted kinds.
   bool IsRestrictedViewMonster(int32_t) override { return true; }
 };
 

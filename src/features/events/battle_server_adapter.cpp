@@ -21,7 +21,8 @@ void BattleServerAdapter::BeginServerMove() {
   stage.ConnectReason = kServerMoveReason;
   stage.TransferCountdown = kTransferUpdates;
   stage.TransferCountdownActive = 1;
-  // Waits for: the messenger's effect object, whose active byte the move clears.
+  // Waits for: the messenger's effect object, whose active byte the move clears; the
+  // messenger's Part names no such object.
 }
 
 }  // namespace vaelmoor

@@ -10,9 +10,10 @@ namespace vaelmoor {
 // battle.
 class BattleServerAdapter final : public BattleServerPort {
  public:
-  // Waits for: the messenger messages that set the own state's two room flags.
+  // Waits for: the own state's two messenger room flags; no Part names their fields or the
+  // messenger messages that set them.
   bool MessengerRoomFlagSet() override { return false; }
-  // Waits for: the handler that sets the stage's battle-entry flag.
+  // Waits for: a handler that sets the stage's battle-entry flag (none is named).
   bool BattleEntryFlag() override { return false; }
   // The word at byte 16 of the field's message 668 (kept there as the duel target).
   int32_t BattleServerState() override;

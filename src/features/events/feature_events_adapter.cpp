@@ -1,5 +1,6 @@
 #include "features/events/feature_events_adapter.h"
 
+#include "features/minigame/minigame_timer.h"
 #include "features/quiz/kb_quiz_event.h"
 #include "gamedata/event_map_rules.h"
 
@@ -7,6 +8,10 @@ namespace vaelmoor {
 
 bool FeatureEventsAdapter::KbQuizMap() {
   return GetKbQuizEvent() != nullptr && IsKbQuizMap();
+}
+
+bool FeatureEventsAdapter::MiniGameRunning() {
+  return minigame::TheMinigameHud().Running();
 }
 
 }  // namespace vaelmoor

@@ -9,8 +9,8 @@ class FeatureEventsAdapter final : public FeatureEventsPort {
  public:
   // The keyboard battle exists and the current map is its map.
   bool KbQuizMap() override;
-  // Waits for: the mini-game HUD's state words.
-  bool MiniGameRunning() override { return false; }
+  // The mini-game HUD's state words are armed.
+  bool MiniGameRunning() override;
 };
 
 }  // namespace vaelmoor

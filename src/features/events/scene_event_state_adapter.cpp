@@ -3,15 +3,37 @@
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
 #include "features/events/tragr_event.h"
+#include "features/features_state.h"
 #include "features/minigame/fatewar/fate_war_status.h"
+#include "features/minigame/minigame_timer.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "gamedata/event_map_rules.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_events.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
 
+int32_t SceneEventStateAdapter::MiniGameMode() {
+  return minigame::TheMinigameHud().Active;
+}
+
+int32_t SceneEventStateAdapter::MiniGameSide() {
+  return minigame::TheMinigameHud().Phase;
+}
+
+std::array<int8_t, 4> SceneEventStateAdapter::EventStateBytes() {
+  if (g_pMyStage == nullptr) return {0, 0, 0, 0};
+  const auto& e = g_pMyStage->Events();
+  return {e.EventStateA, e.EventPhaseA, e.EventStateB, e.EventPhaseB};
+}
+
 bool SceneEventStateAdapter::GtEventOnBattleMap() {
   return GetGtEvent().Running != 0 && vaelmoor::IsGtEventMap();
+}
+
+int32_t SceneEventStateAdapter::FactionZonePhase() {
+  return GetFeaturesState().FactionZone.State;
 }
 
 int32_t SceneEventStateAdapter::FateWarState() {

@@ -6,6 +6,7 @@
 #include "features/events/pvp_league_match.h"
 #include "features/events/tragr_event.h"
 #include "features/minigame/fatewar/fate_war_status.h"
+#include "features/minigame/minigame_timer.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "gamedata/event_map_rules.h"
 
@@ -43,6 +44,10 @@ bool EventMapAdapter::GtEventEnabled() {
 int32_t EventMapAdapter::TraGrEventScore() {
   const TraGrEvent* event = GetTraGrEvent();
   return event != nullptr ? event->GetPhase() : 0;
+}
+
+bool EventMapAdapter::IsMinigameArmed() {
+  return minigame::TheMinigameHud().Running();
 }
 
 bool EventMapAdapter::IsGtEventMap() {

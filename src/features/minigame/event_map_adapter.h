@@ -13,10 +13,10 @@ class EventMapAdapter final : public EventMapPort {
   bool IsWhisperOfMonsterBattleMap(int32_t theme, int32_t stage) override;
   bool IsGtEventMap() override;
   bool OxQuizHoldsKeys() override;
-  // Waits for: the whisper-of-monster event.
+  // Waits for: the battle's running counter; the whisper-of-monster event's fields hold none.
   int32_t MonsterBattleCounter() override { return 0; }
-  // Waits for: the mini-game HUD's state words.
-  bool IsMinigameArmed() override { return false; }
+  // The mini-game HUD's state words are armed.
+  bool IsMinigameArmed() override;
   // The TraGr event's phase; 0 without the object.
   int32_t TraGrEventScore() override;
   // Waits for: the TraGr event's guard byte, which its state does not hold.

@@ -9,6 +9,7 @@
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
 #include "features/events/tragr_event.h"
+#include "features/features_state.h"
 #include "features/lottery/lottery_dialog.h"
 #include "features/minigame/divination/divination_event.h"
 #include "features/minigame/fatewar/fate_war_status.h"
@@ -18,6 +19,11 @@
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "features/rankings/faction_rank_dialog.h"
+#include "gamedata/event_map_rules.h"
+#include "stage/four_choice_dialog.h"
+#include "stage/gui_dispatch_port.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
@@ -158,6 +164,35 @@ void StageClickAdapter::WhisperEventMouseUp(uint32_t, uint32_t, uint32_t, int32_
 
 bool StageClickAdapter::SeanceAlbumShown() {
   return GetSeanceCardAlbum().IsShown();
+}
+
+namespace {
+
+FourChoiceDialog* SkillPopup() {
+  return g_pMyStage != nullptr ? g_pMyStage->WindowsData().AttachedPanel.get() : nullptr;
+}
+
+}  // namespace
+
+void StageClickAdapter::ApplyChatTabFilter(int32_t preset, int32_t tab, int32_t extra) {
+  GetGuiDispatchPort().ApplyChatTabFilter(preset, tab, extra);
+}
+
+bool StageClickAdapter::FactionZoneBlocksClicks() {
+  return IsFactionZoneEventMap(0) && GetFeaturesState().FactionZone.State == 2;
+}
+
+bool StageClickAdapter::SkillPopupShown() {
+  const FourChoiceDialog* popup = SkillPopup();
+  return popup != nullptr && popup->dialog.visible != 0;
+}
+
+void StageClickAdapter::SkillPopupMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) {
+  if (SkillPopupShown()) SkillPopup()->dialog.MsgProc(nullptr, message, wparam, lparam);
+}
+
+void StageClickAdapter::ToggleSeanceAlbum(int32_t id, int32_t mode) {
+  GetSeanceCardAlbum().ToggleExchangeWindow(static_cast<uint32_t>(id), mode != 0);
 }
 
 void StageClickAdapter::SeanceAlbumMouseUp(uint32_t message, uint32_t, uint32_t) {

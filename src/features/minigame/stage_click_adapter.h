@@ -10,8 +10,8 @@ class StageClickAdapter final : public StageClickPort {
  public:
   // The wheel shows its ring.
   bool GambleRunning() override;
-  // Waits for: the faction-zone event.
-  bool FactionZoneBlocksClicks() override { return false; }
+  // A faction-zone event map while the event's state is 2.
+  bool FactionZoneBlocksClicks() override;
   // The NPC scene window takes the release while it shows.
   bool IEDialogShown() override;
   void IEDialogMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
@@ -28,15 +28,14 @@ class StageClickAdapter final : public StageClickPort {
   bool SeanceAlbumShown() override;
   // A left-button-up closes the album's topmost window (not while a mix runs).
   void SeanceAlbumMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
-  // Waits for: the seance card album.
-  void ToggleSeanceAlbum(int32_t, int32_t) override {}
+  // The NPC dialogue's exchange buttons (49215, 49216) open the album's exchange window.
+  void ToggleSeanceAlbum(int32_t id, int32_t mode) override;
   // The cash shop's left-button release.
   void CashShopMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
                        int32_t y) override;
-  // Waits for: the skill pop-up dialog.
-  bool SkillPopupShown() override { return false; }
-  // Waits for: the skill pop-up dialog.
-  void SkillPopupMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  // The skill's pop-up is the stage's attached panel (the choice dialog a skill opens).
+  bool SkillPopupShown() override;
+  void SkillPopupMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
   // Each visible game window takes the release: 2P, ranking, then 1P.
   bool QWKeeperWindowsMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
   bool PvpLeagueActive() override;
@@ -53,8 +52,8 @@ class StageClickAdapter final : public StageClickPort {
   bool WeddingTargetHit(int32_t partner, float x, float y) override;
   // The name of the wedding's display character 0 (groom) or 1 (bride); empty without it.
   std::u16string WeddingPartnerName(int32_t partner) override;
-  // Waits for: the chat window's filter presets.
-  void ApplyChatTabFilter(int32_t, int32_t, int32_t) override {}
+  // The chat window's filter presets answer through the stage's GUI dispatch, their one owner.
+  void ApplyChatTabFilter(int32_t preset, int32_t tab, int32_t extra) override;
   // The lottery's pick grid, while its main window shows.
   bool LotteryShown() override;
   void LotteryMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;

@@ -10,7 +10,7 @@ class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
  public:
   // The screen effect's animation, while the holder exists.
   void UpdateScreenEffectHolder() override;
-  // Waits for: the battle-versus window.
+  // Waits for: `BattleVersusWindow`; the stage names its update, no Part gives the window.
   void UpdateBattleVersus() override {}
   // The infinity dungeon's update while its state is above 0.
   void UpdateInfinityDungeon() override;
@@ -24,13 +24,14 @@ class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
   void UpdateGambleSystem() override;
   // The pet-holding game's frame.
   void UpdateMinigameHud() override;
-  // Waits for: the mini-game HUD.
+  // Waits for: `MinigameHud::ShowCountdown` and the countdown flag, named by the stage's update
+  // only.
   void StepMinigameCountdown() override {}
   // The keyboard battle's round ranking timeout.
   void UpdateKbQuizState() override;
   // The Chaos war's and the cross-server war's update steps.
   void UpdateWarStatusIcons() override;
-  // Waits for: the information board.
+  // Waits for: `InfoBoard`; the stage names its two updates, no Part gives the board.
   void UpdateInfoBoard() override {}
   // The NPC scene window's ceremony step.
   void UpdateNpcScene() override;

@@ -12,6 +12,7 @@
 #include "features/cash_shop/cash_shop_settings.h"
 #include "features/cash_shop/cash_shop_wiring.h"
 #include "features/features_state.h"
+#include "gui/gui_manager.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/object_fixtures.h"
@@ -187,6 +188,48 @@ TEST_F(CashShopMouseTest, StorageAndGiftSlotsToggleTheirSelection) {
   EXPECT_EQ(shop_->m_nGiftSel, 3);
   PressAt(870, 590);
   EXPECT_EQ(shop_->m_bThumbDrag, 0);
+}
+
+// The coin-charge dialog is found by its amount boxes; while it is shown it takes the shop's
+// press, release and moves (alone or under the message box), and the shop acts on none of them.
+TEST_F(CashShopMouseTest, TheShownChargeDialogTakesTheShopsMouseMessages) {
+  CGUIDialog charge;
+  charge.id = 71654;
+  charge.x = 300;
+  charge.y = 300;
+  charge.width = 200;
+  charge.height = 120;
+  charge.captionHeight = 20;
+  ASSERT_TRUE(charge.AddCheckBox(kCashChargeFirstBox, 10, 40, nullptr, 0, 1, 0, nullptr));
+  GUIManager.dialogList.Add(&charge);
+  shop_->m_CashStorage.anItemId[0] = 1016001;
+  const ShopPosition slot = Slot(0);
+  const auto onCaption = static_cast<uint32_t>(MakeLParam(310, 305));
+
+  EXPECT_EQ(ShownCashChargeDialog(), nullptr) << "hidden";
+  charge.SetVisible(1);
+  ASSERT_EQ(ShownCashChargeDialog(), &charge);
+  for (bool underBox : {false, true}) {
+    SCOPED_TRACE(underBox ? "under the message box" : "alone");
+    if (underBox) ShowSystemMessage(u"?", 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    GUIDialogDragging = 0;
+    Cursor(slot.x, slot.y);
+    shop_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 0, onCaption, slot.x, slot.y);
+    EXPECT_EQ(GUIDialogDragging, 1) << "the press on its caption starts the charge dialog's drag";
+    EXPECT_EQ(shop_->m_nStorageSel, -1);
+    shop_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, onCaption, slot.x, slot.y);
+    EXPECT_EQ(GUIDialogDragging, 0) << "the release reached it and ended the drag";
+    shop_->m_nHoverStoreCell = -1;
+    shop_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, onCaption, slot.x, slot.y);
+    EXPECT_EQ(shop_->m_nHoverStoreCell, -1);
+    CloseSystemMessage();
+  }
+  // Hidden again, the same press selects the storage entry.
+  charge.SetVisible(0);
+  PressAt(slot.x, slot.y);
+  EXPECT_EQ(shop_->m_nStorageSel, 0);
+  GUIManager.dialogList.RemoveAll();
+  GUIDialogDragging = 0;
 }
 
 TEST_F(CashShopMouseTest, PageGroupButtonsJumpToTheNeighbouringGroup) {

@@ -15,6 +15,7 @@
 #include "core/screen_size.h"
 #include "features/cash_shop/cash_shop_adapter.h"
 #include "features/cash_shop/cash_shop_pocket_answer_case.h"
+#include "features/cash_shop/cash_shop_wiring.h"
 #include "features/cash_shop/limited_edition.h"
 #include "features/features_state.h"
 #include "field/cash_shop_catalogue.h"
@@ -22,11 +23,14 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gamedata/pet_data.h"
+#include "gui/button_drawing.h"
+#include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
@@ -44,6 +48,7 @@
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
 #include "support/test_text_renderer.h"
+#include "ui/cash_item_buy_port.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/cash_shop_state.h"
 #include "world/scene_project.h"
@@ -1166,6 +1171,62 @@ TEST_F(CashShopOpenTest, FieldPortOpensTheShopWithTheReceivedCatalogue) {
   ResetCashShopCatalogue();
 }
 
+// The item service's two offers and the recommended panel's buy buttons fill their purchase
+// windows with the item, its shop price and the balances, through the installed port.
+TEST_F(CashShopTest, ServiceOffersFillTheirPurchaseWindowsWithTheShopPrice) {
+  CashShop* previous = GetCashShop();
+  SetCashShop(shop_.get());
+  CashBuyDialogs& dialogs = GetCashBuyDialogs();
+  BuildItemOperationCashBuyDialog();
+  BuildRecommendCashDialog();
+  BuildRecommendCashBuyDialog();
+  (*shop_->m_Catalogue)[1].WriteEntry(1181, 0, Item(8849042, 450));
+  (*shop_->m_Catalogue)[1].WriteEntry(1181, 1, Item(8844102, 120));
+  GetCashShopState().CashBalanceA = 5000;
+  GetCashShopState().CashBalanceB = 300;
+  InstallCashShop();
+  auto figure = [](const CGUIDialog& d, uint32_t id) {
+    const CGUIStatic* s = d.GetStatic(id);
+    return s != nullptr ? std::u16string(s->text) : u"(none)";
+  };
+  auto rows = [](const CGUIDialog& d) {
+    std::vector<uint32_t> ids;
+    if (const CGUIListBoxSCol* list = d.GetSColListBox(70001))
+      for (int32_t i = 0; i < list->GetItemCount(); ++i) ids.push_back(list->GetItem(i)->data);
+    return ids;
+  };
+
+  CGUIDialog& offer = dialogs.ItemOperationCashBuyDialog;
+  for (int32_t wrong : {0, 3}) GetCashItemBuyPort().OpenCashItemBuyDialog(wrong);
+  EXPECT_EQ(offer.visible, 0) << "only offers 1 and 2 exist";
+  GetCashItemBuyPort().OpenCashItemBuyDialog(2);
+  GetCashItemBuyPort().OpenCashItemBuyDialog(2);
+  EXPECT_EQ(offer.visible, 1);
+  EXPECT_EQ(rows(offer), (std::vector<uint32_t>{8849042})) << "the list is emptied first";
+  EXPECT_EQ(figure(offer, 70750), u"450");
+  EXPECT_EQ(figure(offer, 70747), u"5000");
+  EXPECT_EQ(figure(offer, 70748), u"300");
+  ASSERT_NE(offer.GetCheckBox(70003), nullptr);
+  EXPECT_EQ(offer.GetCheckBox(70003)->visible, 0);
+
+  CGUIDialog& recommended = dialogs.RecommendCashBuyDialog;
+  dialogs.RecommendCashDialog.GetSlot(800026)->SetContent(8844102, 9999, -1);
+  GetCashItemBuyPort().OpenRecommendedCashItemBuy(800028, 1);  // an empty slot
+  GetCashItemBuyPort().OpenRecommendedCashItemBuy(800031, 1);  // no such button
+  EXPECT_EQ(recommended.visible, 0);
+  GetCashItemBuyPort().OpenRecommendedCashItemBuy(800029, 2);
+  EXPECT_EQ(recommended.visible, 1);
+  EXPECT_EQ(rows(recommended), (std::vector<uint32_t>{8844102}));
+  EXPECT_EQ(figure(recommended, 70750), u"120");
+
+  for (CGUIDialog* d : {&offer, &dialogs.RecommendCashDialog, &recommended}) {
+    d->RemoveAllControls();
+    d->SetVisible(0);
+  }
+  SetCashItemBuyPort(nullptr);
+  SetCashShop(previous);
+}
+
 }  // namespace
 }  // namespace vaelmoor
 
@@ -1286,6 +1347,35 @@ TEST_F(CashShopOpenTest, TheHudButtonsReminderChoosesTheBestOfList) {
   }
   project.ShopButtonObject = nullptr;
   g_pProject = nullptr;
+}
+
+// The cash balance is drawn comma-formatted with its right edge at ox + 770.
+TEST_F(CashShopOpenTest, TheCashBalanceIsRightAlignedWithCommas) {
+  test::RecordingTextDevice device;
+  std::unique_ptr<CTextRenderer> renderer = test::UseTestTextRenderer(device);
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(FormatNumberWithCommas(1234567), u"1,234,567");
+  shop_->OpenCashShop();
+  for (const int32_t cash : {1234567, 42}) {
+    SCOPED_TRACE(cash);
+    shop_->m_Msg243.m_nCash = cash;
+    device.quads.clear();
+    shop_->Draw();
+    renderer->Flush();
+    float left = 1e9f, right = -1e9f;
+    int32_t found = 0;
+    for (const test::QuadCall& q : device.quads) {
+      if (q.colour != 0xFFACFFDFu) continue;
+      ++found;
+      for (const TextVertex& v : q.v) left = std::min(left, v.x), right = std::max(right, v.x);
+    }
+    ASSERT_GT(found, 0);
+    const int32_t glyphs = cash == 42 ? 2 : 9;  // every digit and comma is 8 px wide
+    EXPECT_FLOAT_EQ(right - left, static_cast<float>(8 * glyphs));
+    EXPECT_NEAR(right, static_cast<float>(shop_->m_nX + 770), 0.5f);
+  }
+  shop_->CloseCashShop();
+  GetGuiServices().textRenderer = nullptr;
 }
 
 // The first title-row area names the bonus time only while message 358's time runs.

@@ -5,6 +5,7 @@
 
 #include "../features_test_fixture.h"
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_wiring.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gui/system_message.h"
@@ -13,6 +14,8 @@
 #include "objects/object_fixtures.h"
 #include "objects/player_own_state_port.h"
 #include "platform/crt_random.h"
+#include "state/cash_shop_port.h"
+#include "state/equip_motion_table.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "ui/events/cash_shop_state.h"
@@ -291,8 +294,21 @@ TEST_F(CashShopTryOnTest, AMotionItemInTheMixedGroupSetsTheOverride) {
   Press(1181, 0);
   EXPECT_EQ(Last().I32(64), 7410005);
   EXPECT_EQ(GetCashShopState().ShopMotionItemOverride, 7410005);
+  // The own state reads the override through the installed shop in place of slot 20.
+  CashShop* previous = GetCashShop();
+  SetCashShop(shop_.get());
+  shop_->m_bOpened = 1;
+  InstallCashShop();
+  EXPECT_EQ(GetCashShopPort().CashShopTryOnSlot20(), 7410005);
+  const int32_t code = info_->GetEquipMotionCode();
+  EXPECT_EQ(code, EquipMotionCodeOf(7410005, info_->Character().job1, true));
+  EXPECT_NE(code, 0);
   Press(1181, 0);
   EXPECT_EQ(GetCashShopState().ShopMotionItemOverride, 100 + 64);
+  EXPECT_EQ(GetCashShopPort().CashShopTryOnSlot20(), 100 + 64);
+  shop_->m_bOpened = 0;
+  SetCashShop(previous);
+  SetCashShopPort(nullptr);
 }
 
 TEST_F(CashShopTryOnTest, APetBoxDrawsARandomLookThatTheTryOnLookForgets) {

@@ -17,7 +17,8 @@ void KeeperGameAdapter::SetState(int32_t state) {
   if (QWKeeperGame* game = GetQWKeeperGame()) game->GameState = state;
 }
 
-// Waits for: the QWKeeper room list's chosen entry.
+// Waits for: what writes the game keeper's selected entry (message 549's value); the game
+// keeper's Parts give only its -1 default.
 int32_t KeeperGameAdapter::SelectedEntry() {
   return -1;
 }

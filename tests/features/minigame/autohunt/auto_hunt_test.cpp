@@ -13,6 +13,7 @@
 #include "device/auto_hunt_port.h"
 #include "features/minigame/autohunt/auto_hunt_adapter.h"
 #include "features/minigame/autohunt/auto_hunt_case.h"
+#include "features/minigame/stage_event_adapter.h"
 #include "gui/gui_button.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
@@ -438,6 +439,27 @@ TEST_F(AutoHuntTest, WhileRunningTheWindowFadesToAHundredAndClimbsToTwoFiftyUnde
   EXPECT_EQ(hunt_->mainDialog.opacity, 250);
   hunt_->Update();
   EXPECT_EQ(hunt_->mainDialog.opacity, 250);
+  MouseX = 0;
+  MouseY = 0;
+}
+
+// The stage's two steps of a frame: the first only while the bot runs, the second every frame
+// (the window's fade is one of the steps that happen only while running).
+TEST_F(AutoHuntTest, TheStagesTwoFrameStepsBothStepTheRunningAssistant) {
+  StageEventAdapter stage;
+  hunt_->mainDialog.visible = 1;
+  MouseX = -1000;
+  MouseY = -1000;
+  for (uint8_t running : {0, 1}) {
+    SCOPED_TRACE(static_cast<int>(running));
+    Running(running);
+    hunt_->mainDialog.opacity = 200;
+    stage.AutoHuntFirstStep();
+    EXPECT_EQ(hunt_->mainDialog.opacity, running != 0 ? 195 : 200);
+    stage.AutoHuntSecondStep();
+    EXPECT_EQ(hunt_->mainDialog.opacity, running != 0 ? 190 : 200);
+  }
+  Running(0);
   MouseX = 0;
   MouseY = 0;
 }

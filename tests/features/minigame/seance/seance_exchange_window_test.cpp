@@ -6,6 +6,7 @@
 
 #include "../../../ui/ui_case_fixture.h"
 #include "features/minigame/seance/seance_card_album.h"
+#include "features/minigame/stage_click_adapter.h"
 #include "gamedata/inventory_port.h"
 #include "net/wire_bytes.h"
 #include "scripting/quest_progress.h"
@@ -71,6 +72,19 @@ TEST_F(SeanceExchangeWindowTest, OpeningShowsOnlyThePacksPocketFourHoldsInStock)
   album_->HandleMouse(49214, kExchangeLeftUp, 0, 0);
   EXPECT_EQ(album_->exchangeWindow.visible, 0);
   EXPECT_EQ(album_->ChangeKind, 2) << "the kind outlives the window";
+}
+
+// The NPC dialogue's key advance on 49215 or 49216 reaches the exchange window through the
+// stage's click port.
+TEST_F(SeanceExchangeWindowTest, TheDialoguesExchangeButtonsOpenTheWindowThroughTheStage) {
+  Put(4, 2, 8990113, 1);
+  StageClickAdapter clicks;
+  clicks.ToggleSeanceAlbum(49216, 1);
+  EXPECT_EQ(album_->exchangeWindow.visible, 1);
+  EXPECT_EQ(album_->ChangeKind, 2);
+  EXPECT_EQ(Buttons(), (std::array<int, 4>{0, 0, 1, 0}));
+  clicks.ToggleSeanceAlbum(49215, 0);
+  EXPECT_EQ(album_->exchangeWindow.visible, 0);
 }
 
 TEST_F(SeanceExchangeWindowTest, TheQuestPackAloneDecidesWhileItsQuestRuns) {

@@ -1,0 +1,92 @@
+#include "features/minigame/stage_click_adapter.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "../features_test_fixture.h"
+#include "features/features_state.h"
+#include "gui/gui_dialog.h"
+#include "platform/window_messages.h"
+#include "stage/four_choice_dialog.h"
+#include "stage/gui_dispatch_port.h"
+#include "stage/my_stage_windows_data.h"
+#include "support/map_location_port_fake.h"
+
+namespace vaelmoor {
+namespace {
+
+using SkillPopupTest = test::FeaturesTest;
+
+// The skill's pop-up is the choice dialog a skill attaches to the stage: shown while that
+// dialog is, and it takes the stage's left release.
+TEST_F(SkillPopupTest, TheAttachedChoiceDialogIsThePopupThatTakesTheRelease) {
+  StageClickAdapter clicks;
+  EXPECT_FALSE(clicks.SkillPopupShown()) << "no panel";
+  auto& panel = stage_->WindowsData().AttachedPanel;
+  panel = std::make_unique<FourChoiceDialog>();
+  panel->Init();
+  ASSERT_EQ(panel->dialog.visible, 1);
+  EXPECT_TRUE(clicks.SkillPopupShown());
+
+  // A release reaches the dialog: it ends a drag that was under way.
+  GUIDialogDragging = 1;
+  clicks.SkillPopupMouseUp(WM_LBUTTONUP, 0, 0);
+  EXPECT_EQ(GUIDialogDragging, 0);
+
+  panel->dialog.SetVisible(0);
+  EXPECT_FALSE(clicks.SkillPopupShown());
+  GUIDialogDragging = 1;
+  clicks.SkillPopupMouseUp(WM_LBUTTONUP, 0, 0);
+  EXPECT_EQ(GUIDialogDragging, 1) << "a hidden pop-up takes nothing";
+  GUIDialogDragging = 0;
+  panel.reset();
+}
+
+// Clicks stop on the event's battle maps (themes 10 and 15, stages 21 to 28) while its state
+// is 2, and only there.
+TEST(FactionZoneClicksTest, TheEventsBattleMapsInStateTwoBlockClicks) {
+  ResetFeaturesState();
+  test::MapLocationPortFake map;
+  StageClickAdapter clicks;
+  const struct {
+    int32_t theme, stage, state;
+    bool blocks;
+  } cases[] = {{10, 21, 2, true},  {15, 28, 2, true},  {10, 21, 1, false}, {10, 21, 3, false},
+               {10, 20, 2, false}, {15, 29, 2, false}, {11, 25, 2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.theme << "/" << c.stage << " state " << c.state);
+    map.theme = c.theme;
+    map.stage = c.stage;
+    GetFeaturesState().FactionZone.State = c.state;
+    EXPECT_EQ(clicks.FactionZoneBlocksClicks(), c.blocks);
+  }
+  ResetFeaturesState();
+}
+
+// The release's whisper preset reaches the chat window's one filter answer unchanged.
+TEST(StageClickChatFilterTest, ThePresetGoesToTheStagesGuiDispatch) {
+  struct Recorder final : GuiDispatchPort {
+    std::vector<std::array<int32_t, 3>> calls;
+    void ApplyChatTabFilter(int32_t a, int32_t b, int32_t c) override {
+      calls.push_back({a, b, c});
+    }
+    void ApplyOptionControls() override {}
+    void SendOptionFlags() override {}
+    void FillItemListControls() override {}
+    void UpdateInventoryControls() override {}
+    void CloseHellDungeonDialog() override {}
+    void OpenKeyConfigDialog() override {}
+    void SortKeyConfigGroup(bool, int32_t) override {}
+    void RefreshBeautyShopLooks() override {}
+  } dispatch;
+  SetGuiDispatchPort(&dispatch);
+  StageClickAdapter().ApplyChatTabFilter(7, 7, -1);
+  SetGuiDispatchPort(nullptr);
+  EXPECT_EQ(dispatch.calls, (std::vector<std::array<int32_t, 3>>{{7, 7, -1}}));
+}
+
+}  // namespace
+}  // namespace vaelmoor
