@@ -291,6 +291,9 @@ void StartUpRest() {
   // The image draws cull against the clip rectangle: it starts as the screen, like ScreenRect.
   SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
   MarkStartupStep("display modes (SDL video start)");
+  // Its own step, so that the start-up's figures tell the driver's load from the window's.
+  display_probe->LoadGraphicsDriver();
+  MarkStartupStep("GL driver load (SDL)");
 
   CreateMainWindow();
   display_probe.reset();

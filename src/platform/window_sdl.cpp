@@ -197,6 +197,7 @@ class SdlWindow final : public PlatformWindow {
   ~SdlWindow() override {
     if (pump_id_ != 0) RemoveMessagePump(pump_id_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (driver_loaded_) SDL_GL_UnloadLibrary();
     if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
@@ -320,6 +321,18 @@ class SdlWindow final : public PlatformWindow {
   std::unique_ptr<GraphicsDevice> CreateGraphics(int width, int height,
                                                  std::string* error) override {
     return CreateGlEs2Graphics(window_, width, height, error);
+  }
+
+  // SDL counts the loads: each GL window takes one and gives it back when destroyed, so this
+  // object's one keeps the driver loaded until it goes.
+  bool LoadGraphicsDriver() override {
+    if (driver_loaded_) return true;
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+      PlatformLog(std::string("window: GL driver did not load: ") + SDL_GetError());
+      return false;
+    }
+    driver_loaded_ = true;
+    return true;
   }
 
   void InjectInput(const WindowInputEvent& event) override {
@@ -495,6 +508,7 @@ class SdlWindow final : public PlatformWindow {
 
   SDL_Window* window_ = nullptr;
   bool started_ = false;
+  bool driver_loaded_ = false;
   int pump_id_ = 0;
   int x_ = 0, y_ = 0;
   int mouse_x_ = 0, mouse_y_ = 0;

@@ -78,6 +78,9 @@ class PlatformWindow {
   // the stand-in); null with a reason on failure. It must be released before the window.
   virtual std::unique_ptr<GraphicsDevice> CreateGraphics(int width, int height,
                                                          std::string* error) = 0;
+  // Loads the GL driver ahead of the first window that needs it, which then finds it loaded; it
+  // stays loaded while this object lives. The stand-in has no driver to load.
+  virtual bool LoadGraphicsDriver() { return true; }
 
   // Runs an input event through the same translation as the system's own and posts the
   // resulting messages (the end-to-end run and tests drive the client with it).

@@ -1013,5 +1013,32 @@ TEST(RecordingGraphics, OneQuadCallDrawsAsFactorConstantsAndFanDo) {
   EXPECT_EQ(together.state(), apart.state());
 }
 
+// The start-up loads the driver through the display-mode probe and lets the probe go once the
+// main window exists; the window's device must keep drawing whichever goes first.
+TEST(GlDriverLoadTest, WindowDrawsWhenTheLoadingProbeGoesBeforeOrAfterIt) {
+  for (const bool probe_goes_first : {false, true}) {
+    SCOPED_TRACE(probe_goes_first ? "probe released before the window" : "window made first");
+    auto probe = CreateSdlWindow();
+    ASSERT_NE(probe, nullptr);
+    ASSERT_TRUE(probe->LoadGraphicsDriver());
+    ASSERT_TRUE(probe->LoadGraphicsDriver());  // a second call keeps one load
+    auto window = CreateSdlWindow();
+    ASSERT_NE(window, nullptr);
+    if (probe_goes_first) probe.reset();
+    ASSERT_TRUE(window->Create("gl", 0, 0, kSize, kSize, true));
+    probe.reset();
+    std::string error;
+    auto g = window->CreateGraphics(kSize, kSize, &error);
+    ASSERT_NE(g, nullptr) << error;
+    g->Clear(0xFF336699, 1.0f);
+    std::vector<uint32_t> p;
+    ASSERT_TRUE(g->ReadPixels(kSize / 2, kSize / 2, 1, 1, p));
+    ASSERT_EQ(p.size(), 1u);
+    ExpectNear(p[0], 0xFF336699, "cleared pixel");
+    g.reset();
+    window.reset();
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor
