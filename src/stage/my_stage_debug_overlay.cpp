@@ -111,10 +111,10 @@ std::vector<DebugOverlayLine> DebugOverlayLines(MyStage& stage) {
     add(105, FormatW(u"프로젝트x:%d  프로젝트y:%d", static_cast<int32_t>(view->cameraX),
                      static_cast<int32_t>(view->cameraY)));
   const uint64_t soundBytes = g_pMSound != nullptr ? g_pMSound->bytes_loaded() : 0;
-  add(120, FormatW(u"사운드 메모리data: %d", static_cast<int32_t>(static_cast<uint32_t>(soundBytes))));
+  add(120,
+      FormatW(u"사운드 메모리data: %d", static_cast<int32_t>(static_cast<uint32_t>(soundBytes))));
   add(140, FormatW(u"현재 pvp상태?: %d", CanAttackPlayer(stage) ? 1 : 0));
-  add(155, FormatW(u"PVP중?: %d",
-                   static_cast<int32_t>(stage.War().PlayersHittable)));
+  add(155, FormatW(u"PVP중?: %d", static_cast<int32_t>(stage.War().PlayersHittable)));
   add(170, FormatW(u"PlayerCount -> %d (T:%d,S:%d)", static_cast<int32_t>(world.PlayerCount),
                    state.CurrentTheme, state.CurrentStage));
   add(185, FormatW(u"PetCount -> %d", static_cast<int32_t>(world.PetCountA)));
@@ -166,10 +166,9 @@ std::vector<DebugOverlayLine> DebugOverlayLines(MyStage& stage) {
     const uint64_t available = (static_cast<uint64_t>(memory[3]) << 32) | memory[2];
     DebugOverlayLine system = video;
     system.y = 40;
-    system.text =
-        FormatW(u"Max SM : [%I64d MB] / Free SM : [%I64d MB] / Current SM : [%ld %%]",
-                static_cast<int64_t>(total >> 20), static_cast<int64_t>(available >> 20),
-                static_cast<int32_t>(memory[4]));
+    system.text = FormatW(u"Max SM : [%I64d MB] / Free SM : [%I64d MB] / Current SM : [%ld %%]",
+                          static_cast<int64_t>(total >> 20), static_cast<int64_t>(available >> 20),
+                          static_cast<int32_t>(memory[4]));
     lines.push_back(system);
   }
 
