@@ -25,6 +25,7 @@
 #include "stage/key_config_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
+#include "stage/my_stage_debug_overlay.h"
 #include "stage/my_stage_event_window.h"
 #include "stage/my_stage_events.h"
 #include "stage/my_stage_flash_scenes.h"
@@ -278,6 +279,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   GetFrameFeatureDrawPort().DrawLottery();
   GetFrameFeatureDrawPort().DrawChaosWarIcons();
   DrawHud(stage);
+  DrawDebugOverlay(stage);
   GetStageSkillPort().DrawProgressBoard();
   DrawStageOverlays(stage);
   // The scene's step runs where its frame is drawn, so that a movie's end is seen each frame.

@@ -31,6 +31,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_debug_overlay.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
@@ -139,6 +140,7 @@ void ProcessGmToggleKeys(MyStage& stage) {
   cInputLayer& in = Input();
   StageState& state = GetStageState();
   if (in.WasKeyPressed(DIK_F12) && Level() >= 1) state.GmPacketTrace = state.GmPacketTrace ? 0 : 1;
+  ProcessDebugOverlayKey(in);
   if (in.WasKeyPressed(DIK_PAUSE) && (Level() == 1 || Level() == 2)) {
     state.ChatSaveEnabled = state.ChatSaveEnabled ? 0 : 1;
     MainNoticeLines.AddLine(

@@ -227,6 +227,11 @@ struct StageState {
   uint8_t GmPacketTrace = 0;
   uint8_t ChatSaveEnabled = 0;
   uint8_t GmDebugView = 0;
+  // The game master's debug overlay (F9) and the device's video-memory byte counts it shows;
+  // nothing here reads the device's figures, so they stay 0.
+  uint8_t DebugOverlaySwitch = 0;
+  uint64_t VideoMemoryTotal = 0;
+  uint64_t VideoMemoryFree = 0;
   uint8_t SystemCursorShown = 1;
   // ---- frame timers, transit maps and leaving ----
   // The play-time notice (the draw step clears it), the cool-down of limited requests (frames
