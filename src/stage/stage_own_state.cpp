@@ -2,6 +2,9 @@
 
 #include "field/field_state.h"
 #include "field/options_port.h"
+#include "gamedata/event_map_rules.h"
+#include "gamedata/item_gates.h"
+#include "gamedata/item_id_rules.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -21,8 +24,20 @@ ReviveRules StageOwnState::Revive() {
 // Waits for: AutoHunt::HideSubDialogs reached from the stage (AutoHuntPort has no such call).
 void StageOwnState::HideAutoHuntSubDialogs() {}
 
-// Waits for: the revive window.
-void StageOwnState::ShowReviveWindow() {}
+// The window of the fallen character, after the top windows closed: 71070 beside it on the
+// special maps; none on the TraGr map. Waits for: the screen effect 3 (its holder is a feature's).
+void StageOwnState::ShowReviveWindow() {
+  CloseTopDialogs();
+  CGUIDialog* death = FindDialog(70575);
+  if (death != nullptr) death->SetVisible(1);
+  if (IsMapInSpecialRanges()) {
+    if (CGUIDialog* revive = FindDialog(71070)) {
+      revive->SetVisible(1);
+      revive->Refresh();
+    }
+  }
+  if (death != nullptr && IsTraGrMap()) death->SetVisible(0);
+}
 
 // Waits for: the experience gauge's change.
 void StageOwnState::KeepExperienceChange(int64_t) {}

@@ -749,6 +749,23 @@ const std::vector<WorldText>& WorldTexts() {
       {1140241, "Round"},
       {1140242, "Winner"},
       // The OX quiz's notices, questions, refusals, winner lines and the figures' balloons.
+      // The window of the fallen character: its help lines, button hints and answers; its
+      // first button asks before the character rises again at the start point.
+      {1015129, "Rise again at the"},
+      {1015130, "start point, with"},
+      {1015131, "start point with"},
+      {1015132, "full HP."},
+      {1015133, "Uses a rescue potion"},
+      {1015134, "from your bag."},
+      {1015135, "Only after a long"},
+      {1015136, "time of play."},
+      {170900, "Choose an effect"},
+      {170901, "Use a rescue potion"},
+      {170902, "Rise again at the start point"},
+      {1062002, "Rise again at the start point?"},
+      {1074194, "You have no rescue potion."},
+      {1130025, "You have not played long enough for this."},
+      {1073082, "That is switched off."},
       {1140003, "The OX quiz begins soon on the quiz map."},
       {1140004, "The OX quiz is over."},
       {1140005, "The game master is asking a question on the quiz map."},
