@@ -969,6 +969,18 @@ TEST_F(WorldDataTest, TheEncyclopediaHoldsTheFieldMonstersPiecesAndPictures) {
   ASSERT_TRUE(g_pResourcePathTbl->Load());
   auto path_of = [this](const char* name) {
     for (const auto& file : files_)
+  // The balloons over a character (the chat's and the fallen one's) lay their pieces around
+  // the anchor x by the text's width tw (at most 92) and draw the text from left + 28 over tw:
+  // the right pieces, at right = left + tw - 23 (the corner at x + tw / 2 - 23), end past it.
+  for (int32_t tw : {1, 20, 41, 91, 92}) {
+    SCOPED_TRACE(tw);
+    const int32_t x = 300, left = x - tw / 2, right = x + (tw - tw / 2) - 23;
+    const int32_t text_end = left + 28 + tw;
+    EXPECT_GE(right + w(7), text_end + 2) << "top right corner";
+    EXPECT_GE(right + w(10), text_end + 2) << "right edge";
+    EXPECT_GE(x + tw / 2 - 23 + w(14), text_end + 2) << "bottom right corner";
+    EXPECT_LE(left - 25 + w(5), left + 28) << "the left corner reaches into the text";
+  }
       if (file.filename() == name) return Utf8ToUtf16(file.string());
     return std::u16string();
   };

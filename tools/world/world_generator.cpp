@@ -324,7 +324,10 @@ Canvas BalloonTail(Colour fill) {
 // to cover them up to the longest texts.
 std::vector<Canvas> BalloonPieces() {
   std::vector<Canvas> frames(5, Canvas(8, 8, kClear));
-  constexpr int kNear = 9, kRight = 19, kBottom = 12;
+  // The balloons draw their text from 28 pixels right of the left piece's x over the text's
+  // width, while the right pieces start 23 pixels short of that width: the right pieces reach 5
+  // pixels past the text.
+  constexpr int kNear = 9, kRight = 56, kBottom = 12;
   for (const Colour& fill :
        {Colour{250, 248, 236, 255}, Colour{236, 246, 250, 255}, Colour{248, 238, 222, 255}}) {
     Canvas top(2, kNear, fill), bottom(2, kBottom, fill), left(kNear, 2, fill),
