@@ -285,6 +285,11 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
   // The pet item's rows, which the bag's pocket 5 shows on the road.
   for (int32_t id : {1015063, 1015022, 151020, 151021, 220035, 1015079, 1015078})
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
+  // The storage courier's label over its icon and the full point gauge's line, both shown
+  // without a hover; the fallen character's window: its help lines, button hints and question.
+  for (int32_t id : {1016091, 1146371, 1146375, 1015129, 1015130, 1015131, 1015132, 1015133,
+                     1015134, 1015135, 1015136, 170900, 170901, 170902, 1062002})
+    EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
 }
 
 // The HUD's menu bar buttons carry their whole word: a label that does not fit its picture

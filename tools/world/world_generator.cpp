@@ -742,16 +742,13 @@ const std::vector<WorldText>& WorldTexts() {
       {1051148, "A guild holds up to two buffs at a time."},
       {1051165, "The guild has no points to give."},
       {1051166, "Give %I64d to the guild fund?"},
+      // The storage courier's label over the icon it leaves, and the point gauge's lines.
+      {1016091, "A parcel for you!"},
+      {1146371, "The point gauge is full."},
+      {1146375, "Points gather as you play."},
       // The lines the balloon over the fallen own character picks from.
       {1111041, "Ouch..."},
       {1111042, "Help me, somebody!"},
-      {1140237, "Quiz"},
-      {1140238, "Correct"},
-      {1140239, "Wrong"},
-      {1140240, "Time left"},
-      {1140241, "Round"},
-      {1140242, "Winner"},
-      // The OX quiz's notices, questions, refusals, winner lines and the figures' balloons.
       // The window of the fallen character: its help lines, button hints and answers; its
       // first button asks before the character rises again at the start point.
       {1015129, "Rise again at the"},
@@ -769,6 +766,13 @@ const std::vector<WorldText>& WorldTexts() {
       {1074194, "You have no rescue potion."},
       {1130025, "You have not played long enough for this."},
       {1073082, "That is switched off."},
+      {1140237, "Quiz"},
+      {1140238, "Correct"},
+      {1140239, "Wrong"},
+      {1140240, "Time left"},
+      {1140241, "Round"},
+      {1140242, "Winner"},
+      // The OX quiz's notices, questions, refusals, winner lines and the figures' balloons.
       {1140003, "The OX quiz begins soon on the quiz map."},
       {1140004, "The OX quiz is over."},
       {1140005, "The game master is asking a question on the quiz map."},
