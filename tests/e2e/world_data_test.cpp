@@ -341,15 +341,16 @@ TEST(WorldArtTest, TheCheckBoxLeavesRoomForTheVolumeFigures) {
 
 // The road's windows' buttons and tabs show what they do: the character window's title change,
 // automatic spending and ten-point raise, the shop's buy-back switch, goods tab and way back, the
-// bag's sort button and its panel's page arrows. The ten-point raise sits 23 pixels left of the
-// plus button in rows 20 pixels apart, so it must fit in that room.
+// bag's sort button and its panel's page arrows, the quest journal's filter box. The ten-point
+// raise sits 23 pixels left of the plus button in rows 20 pixels apart, so it must fit in that
+// room.
 TEST(WorldArtTest, TheRoadWindowsButtonsShowTheirLabels) {
   const std::pair<const char*, const char*> buttons[] = {
-      {"btn_Change30.spr", "TITLE"},      {"btn_auto.spr", "AUTO"},
-      {"btn_plus10.spr", "+10"},          {"btn_Repurchase_Change.spr", "BUY BACK"},
-      {"btn_Shop_Change.spr", "SHOP"},    {"tab_NpcShop_Category.spr", "GOODS"},
-      {"btn_invenlineup.spr", "AZ"},      {"btn_inven_expert_left.spr", "<"},
-      {"btn_inven_expert_right.spr", ">"}};
+      {"btn_Change30.spr", "TITLE"},       {"btn_auto.spr", "AUTO"},
+      {"btn_plus10.spr", "+10"},           {"btn_Repurchase_Change.spr", "BUY BACK"},
+      {"btn_Shop_Change.spr", "SHOP"},     {"tab_NpcShop_Category.spr", "GOODS"},
+      {"btn_invenlineup.spr", "AZ"},       {"btn_inven_expert_left.spr", "<"},
+      {"btn_inven_expert_right.spr", ">"}, {"btn_QuestNeo_Radio.spr", "FILTER"}};
   // The label's pixels inside the one-pixel border: white on buttons, mist on boxes.
   auto inked = [](const world::Canvas& c, world::Canvas::Colour ink) {
     int n = 0;

@@ -123,6 +123,8 @@ constexpr Art kArts[] = {
     {"btn_Change30.spr", 60, 22, Look::kButton, "TITLE", 0},
     {"btn_auto.spr", 60, 22, Look::kButton, "AUTO", 0},
     {"btn_plus10.spr", 22, 16, Look::kButton, "+10", 0},
+    // the quest journal's display filter, a check box
+    {"btn_QuestNeo_Radio.spr", 60, 22, Look::kBox, "FILTER", 0},
     // the shop's way to its buy-back list and back
     {"btn_Repurchase_Change.spr", 60, 22, Look::kButton, "BUY BACK", 0},
     {"btn_Shop_Change.spr", 60, 22, Look::kButton, "SHOP", 0},
@@ -881,7 +883,6 @@ constexpr const char* kPlainArts[] = {"btn_JQV_CHAR_INFO.spr",
                                       "radio_4b.spr",
                                       "radio_4c.spr",
                                       "radio_4d.spr",
-                                      "btn_QuestNeo_Radio.spr",
                                       "btn_ListBoxItem.spr",
                                       "btn_LQuest_Accept.spr",
                                       "btn_LQuest_Cancel.spr",
