@@ -526,7 +526,8 @@ TEST_F(WorldWiringTest, TheLoadingChapterPreloadsTheWorldsPacks) {
 
   ASSERT_NE(g_pEffectResources, nullptr);
   EffectGroup* numbers = g_pEffectResources->GetGroup(80);
-  ASSERT_EQ(numbers->spriteEntries.size(), 20u) << "the damage digits and the board's second set";
+  ASSERT_EQ(numbers->spriteEntries.size(), 103u)
+      << "every floating number record 0-102, the board's second set among them";
   for (const auto& entry : numbers->spriteEntries) EXPECT_TRUE(entry->HasFrames());
   EXPECT_NE(GetEffectSpriteOfGroup80Fast(9), nullptr);
   EXPECT_FALSE(g_pEffectResources->GetGroup(42)->spriteEntries[0]->HasFrames())
@@ -613,7 +614,7 @@ TEST_F(WorldWiringTest, TheLoadingChapterPreloadsTheWorldsPacks) {
   g_MyResource.Create();
   g_MyResource.FadeIn();
   EXPECT_EQ(ResourceLoadState.load(), 2);
-  EXPECT_EQ(g_pEffectResources->GetGroup(80)->spriteEntries.size(), 20u);
+  EXPECT_EQ(g_pEffectResources->GetGroup(80)->spriteEntries.size(), 103u);
   EXPECT_NE(preloaded.Sprite("./Data/Obj/Effect/GuideEventEffect.spr"), nullptr);
   EXPECT_EQ(preloaded.Sprite("SystemHelpMessageTitle.spr"), nullptr);
 
