@@ -372,6 +372,16 @@ TEST(WorldArtTest, TheRoadWindowsButtonsShowTheirLabels) {
               inked(word, world::kWhite))
         << "does not show " << label;
   }
+  // Their signs are drawn as themselves, not as the box of a sign the canvas font lacks.
+  auto drawn = [](const char* text) {
+    world::Canvas c(8, 8, world::Canvas::Colour{0, 0, 0, 255});
+    c.Text(0, 0, text, 1, world::kWhite);
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) pixels.push_back(c.At(x, y).r);
+    return pixels;
+  };
+  for (const char* sign : {"+", "<", ">"}) EXPECT_NE(drawn(sign), drawn("\x01")) << sign;
   const std::vector<world::Canvas> ten = *world::DialogArt("btn_plus10.spr");
   EXPECT_LE(ten[0].width(), 178 - 155);
   EXPECT_LE(ten[0].height(), 20);
