@@ -100,8 +100,16 @@ std::u16string CTextRenderer::PreWrapTooltipText(std::u16string_view text) {
     if (inGroup) tagWidth += GetCharWidth(c);
     if (c == u'}') inGroup = false;
     if (GetTextWidth(line) - tagWidth > 150) {
-      out.push_back(u'\n');
-      line.clear();
+      // The break goes at the line's last space, so no word is cut; a line without one breaks
+      // where it is.
+      const std::size_t space = line.find_last_of(u' ');
+      if (space != std::u16string::npos && space > 0) {
+        out[out.size() - (line.size() - space)] = u'\n';
+        line.erase(0, space + 1);
+      } else {
+        out.push_back(u'\n');
+        line.clear();
+      }
     }
   }
   return out;

@@ -285,6 +285,11 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
   // The pet item's rows, which the bag's pocket 5 shows on the road.
   for (int32_t id : {1015063, 1015022, 151020, 151021, 220035, 1015079, 1015078})
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
+  // The storage courier's label over its icon and the full point gauge's line, both shown
+  // without a hover; the fallen character's window: its help lines, button hints and question.
+  for (int32_t id : {1016091, 1146371, 1146375, 1015129, 1015130, 1015131, 1015132, 1015133,
+                     1015134, 1015135, 1015136, 170900, 170901, 170902, 1062002})
+    EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
 }
 
 // The HUD's menu bar buttons carry their whole word: a label that does not fit its picture
@@ -314,6 +319,72 @@ TEST(WorldArtTest, TheMenuBarsButtonsShowTheirWholeWords) {
     EXPECT_GT(white(word), 0) << label;
     EXPECT_EQ(white((*art)[0]), white(word)) << name << " does not show " << label;
   }
+}
+
+// The options' volume figures are centred 5 pixels into statics that start 17 pixels left of
+// their rows' check boxes: the check box keeps its 16 x 16 size and draws its box from 3 pixels
+// in, so "100" does not touch it.
+TEST(WorldArtTest, TheCheckBoxLeavesRoomForTheVolumeFigures) {
+  const std::optional<std::vector<world::Canvas>> art = world::DialogArt("check_1.spr");
+  ASSERT_TRUE(art.has_value());
+  ASSERT_EQ(art->size(), 2u);
+  for (const world::Canvas& frame : *art) {
+    ASSERT_EQ(frame.width(), 16);
+    ASSERT_EQ(frame.height(), 16);
+    int first_drawn = frame.width();
+    for (int x = 0; x < frame.width() && first_drawn == frame.width(); ++x)
+      for (int y = 0; y < frame.height(); ++y)
+        if (frame.At(x, y).a != 0) first_drawn = x;
+    EXPECT_EQ(first_drawn, 3);
+  }
+}
+
+// The road's windows' buttons and tabs show what they do: the character window's title change,
+// automatic spending and ten-point raise, the shop's buy-back switch, goods tab and way back, the
+// bag's sort button and its panel's page arrows, the quest journal's filter box. The ten-point
+// raise sits 23 pixels left of the plus button in rows 20 pixels apart, so it must fit in that
+// room.
+TEST(WorldArtTest, TheRoadWindowsButtonsShowTheirLabels) {
+  const std::pair<const char*, const char*> buttons[] = {
+      {"btn_Change30.spr", "TITLE"},       {"btn_auto.spr", "AUTO"},
+      {"btn_plus10.spr", "+10"},           {"btn_Repurchase_Change.spr", "BUY BACK"},
+      {"btn_Shop_Change.spr", "SHOP"},     {"tab_NpcShop_Category.spr", "GOODS"},
+      {"btn_invenlineup.spr", "AZ"},       {"btn_inven_expert_left.spr", "<"},
+      {"btn_inven_expert_right.spr", ">"}, {"btn_QuestNeo_Radio.spr", "FILTER"}};
+  // The label's pixels inside the one-pixel border: white on buttons, mist on boxes.
+  auto inked = [](const world::Canvas& c, world::Canvas::Colour ink) {
+    int n = 0;
+    for (int y = 1; y + 1 < c.height(); ++y)
+      for (int x = 1; x + 1 < c.width(); ++x) {
+        const world::Canvas::Colour p = c.At(x, y);
+        n += p.r == ink.r && p.g == ink.g && p.b == ink.b ? 1 : 0;
+      }
+    return n;
+  };
+  for (const auto& [name, label] : buttons) {
+    SCOPED_TRACE(name);
+    const std::optional<std::vector<world::Canvas>> art = world::DialogArt(name);
+    ASSERT_TRUE(art.has_value() && !art->empty());
+    world::Canvas word(64, 16, world::Canvas::Colour{0, 0, 0, 255});
+    word.Text(1, 1, label, 1, world::kWhite);
+    const world::Canvas& frame = (*art)[0];
+    EXPECT_EQ(std::max(inked(frame, world::kWhite), inked(frame, world::kMist)),
+              inked(word, world::kWhite))
+        << "does not show " << label;
+  }
+  // Their signs are drawn as themselves, not as the box of a sign the canvas font lacks.
+  auto drawn = [](const char* text) {
+    world::Canvas c(8, 8, world::Canvas::Colour{0, 0, 0, 255});
+    c.Text(0, 0, text, 1, world::kWhite);
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) pixels.push_back(c.At(x, y).r);
+    return pixels;
+  };
+  for (const char* sign : {"+", "<", ">"}) EXPECT_NE(drawn(sign), drawn("\x01")) << sign;
+  const std::vector<world::Canvas> ten = *world::DialogArt("btn_plus10.spr");
+  EXPECT_LE(ten[0].width(), 178 - 155);
+  EXPECT_LE(ten[0].height(), 20);
 }
 
 // The messenger's tabs, sort keys and buttons read whole: a word too wide for its picture would
@@ -908,6 +979,18 @@ TEST_F(WorldDataTest, GaugeBarsAndBalloonPiecesFitTheirDraws) {
     for (int32_t top : {0, 1, 2}) EXPECT_EQ(h(first + top), 9) << first + top;
     EXPECT_LE(w(first + 4), 2) << first + 4;
     for (int32_t right : {2, 5, 9}) EXPECT_GE(w(first + right), 10) << first + right;
+  }
+  // The balloons over a character (the chat's and the fallen one's) lay their pieces around
+  // the anchor x by the text's width tw (at most 92) and draw the text from left + 28 over tw:
+  // the right pieces, at right = left + tw - 23 (the corner at x + tw / 2 - 23), end past it.
+  for (int32_t tw : {1, 20, 41, 91, 92}) {
+    SCOPED_TRACE(tw);
+    const int32_t x = 300, left = x - tw / 2, right = x + (tw - tw / 2) - 23;
+    const int32_t text_end = left + 28 + tw;
+    EXPECT_GE(right + w(7), text_end + 2) << "top right corner";
+    EXPECT_GE(right + w(10), text_end + 2) << "right edge";
+    EXPECT_GE(x + tw / 2 - 23 + w(14), text_end + 2) << "bottom right corner";
+    EXPECT_LE(left - 25 + w(5), left + 28) << "the left corner reaches into the text";
   }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "recording_sprite_image.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
@@ -121,6 +124,43 @@ TEST_F(TooltipTextTest, SecondBoxGoesLeftWithARedBorder) {
   ASSERT_GE(images_.calls.size(), 2u);
   EXPECT_EQ(images_.calls[1].colour, 0xFFC80000u);
   EXPECT_EQ(r_.GetTooltipRight(), 8 * 8 - 1 + 14);
+}
+
+// The pre-wrap breaks a line that passes 150 pixels at its last space, so no word is cut; only a
+// word wider than the whole width is broken inside.
+TEST_F(TooltipTextTest, PreWrapBreaksAtSpacesAndCutsOnlyAWordWiderThanTheWidth) {
+  struct Case {
+    std::u16string text;
+    size_t breaks;
+  };
+  const Case cases[] = {
+      {u"Hold Ctrl to compare with the worn one.", 2},
+      {u"Mind the moor after dark, walker.", 1},
+      {u"short", 0},
+      // The colour tags do not count toward the width.
+      {u"{0xFFFF00}Hold Ctrl{END} to compare with the worn one.", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+    const std::u16string out = r_.PreWrapTooltipText(c.text);
+    // Each break took the place of a space: the words are the text's own.
+    std::u16string joined = out;
+    std::replace(joined.begin(), joined.end(), u'\n', u' ');
+    EXPECT_EQ(joined, c.text);
+    EXPECT_EQ(static_cast<size_t>(std::count(out.begin(), out.end(), u'\n')), c.breaks);
+    if (c.text.find(u'{') != std::u16string::npos) continue;
+    size_t start = 0;
+    while (start <= out.size()) {
+      const size_t end = std::min(out.find(u'\n', start), out.size());
+      EXPECT_LE(r_.GetTextWidth(out.substr(start, end - start)), 150);
+      start = end + 1;
+    }
+  }
+  // 25 letters without a space: broken once it passes 150 pixels, as before.
+  const std::u16string word(25, u'a');
+  const std::u16string out = r_.PreWrapTooltipText(word);
+  ASSERT_EQ(std::count(out.begin(), out.end(), u'\n'), 1);
+  EXPECT_GT(out.find(u'\n'), 17u);
 }
 
 }  // namespace

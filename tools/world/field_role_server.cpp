@@ -40,6 +40,11 @@ constexpr size_t kMapMoveBytes = 28;
 constexpr uint16_t kMapChangeReplyType = 134;
 constexpr uint16_t kMapChangeReplySize = 24;
 constexpr uint16_t kHitReportType = 0x0045;
+// The own character's damage report: the HP it lost at 12.
+constexpr uint16_t kDamageReportType = 70;
+constexpr size_t kDamageReportBytes = 32;
+constexpr uint16_t kOwnDeathType = 72;
+constexpr uint16_t kOwnDeathSize = 24;
 constexpr size_t kHitReportBytes = 52;
 // The own character's pick-up request: the item's server id (12) and item id (16).
 constexpr uint16_t kPickupRequestType = 76;
@@ -274,6 +279,16 @@ std::vector<uint8_t> FieldRoleServer::OwnAppearance(const WorldSettings& setting
   return std::vector<uint8_t>(m.data(), m.data() + FieldMsg30::kSize);
 }
 
+std::vector<uint8_t> FieldRoleServer::OwnDeath(const WorldSettings& settings) {
+  std::vector<uint8_t> m = Message(kOwnDeathType, kOwnDeathSize);
+  PutLe32(m.data() + 12, settings.field_character_index);
+  PutLe16(m.data() + 16, static_cast<uint16_t>(settings.map_theme));
+  PutLe16(m.data() + 18, static_cast<uint16_t>(settings.map_stage));
+  PutLe16(m.data() + 20, static_cast<uint16_t>(settings.start_x));
+  PutLe16(m.data() + 22, static_cast<uint16_t>(settings.start_y));
+  return m;
+}
+
 std::vector<uint8_t> FieldRoleServer::OtherCharacters(const WorldSettings& settings) {
   constexpr size_t kListFirst = 16;
   constexpr size_t kEntryBytes = 268;
@@ -461,10 +476,15 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   // The map the character stands on, from the first arrival on, and map moves change it.
   WorldSettings here = settings_;
   bool arrived = false;
+  // Down from its death (72) until its revive request; the arrival after the revive's map
+  // change brings its HP back.
+  bool down = false;
+  bool revived = false;
   bool open = SendRecorded(peer, connection, EntryMessage(settings_, relay_port_));
   std::vector<uint8_t> pending;
   while (open && !stop_ && TickCount() - start < lifetime_ms_) {
-    if (monster_hp > 0 && TickCount() - last_attack >= settings_.field_monster_attack_ms) {
+    // The beetle leaves a fallen character alone.
+    if (monster_hp > 0 && !down && TickCount() - last_attack >= settings_.field_monster_attack_ms) {
       last_attack = TickCount();
       open = SendRecorded(peer, connection,
                           MonsterAction(settings_, kMonsterAttack, 0, monster_hp,
@@ -500,6 +520,15 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         const char* p = reinterpret_cast<const char*>(m.payload.data() + kNameAt);
         name.assign(p, strnlen(p, kNamePlace));
         open = SendRecorded(peer, connection, MapOrder(settings_));
+      } else if (type == kMapMoveType && down) {
+        // A fallen character's map move is its revive: back at the respawn point, HP restored
+        // once it has arrived there.
+        down = false;
+        revived = true;
+        here = settings_;
+        open = SendRecorded(
+            peer, connection,
+            MapChangeReply(1, here.map_theme, here.map_stage, here.start_x, here.start_y));
       } else if (type == kMapMoveType) {
         const std::optional<WorldSettings> to =
             MapMoveTarget(settings_, m.payload.data(), m.payload.size());
@@ -519,6 +548,18 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         if (here.map_theme == kCashShopTheme)
           open = SendRecorded(peer, connection, CashShopCatalogueMessage());
         open = open && SendRecorded(peer, connection, OwnAppearance(here, name));
+        if (revived) {
+          revived = false;
+          bag.FillHp();
+          open = open && SendRecorded(peer, connection, bag.GaugesMessage());
+        }
+      } else if (type == kDamageReportType && arrived && !down &&
+                 m.payload.size() >= kDamageReportBytes) {
+        bag.TakeDamage(static_cast<int32_t>(GetLe32(m.payload.data() + 12)));
+        if (bag.hp() == 0) {
+          down = true;
+          open = SendRecorded(peer, connection, OwnDeath(settings_));
+        }
       } else if (type == kArrivalType) {
         arrived = true;
         open = SendRecorded(peer, connection, OwnAppearance(settings_, name));

@@ -94,6 +94,9 @@ class FieldRoleServer {
   static std::optional<WorldSettings> MapMoveTarget(const WorldSettings& settings,
                                                     const uint8_t* move, size_t size);
   static std::vector<uint8_t> OwnAppearance(const WorldSettings& settings, const std::string& name);
+  // The own character's death (72, 24 bytes): its index at 12 and the respawn point (theme,
+  // stage, x, y as 16-bit words at 16..22): the settings' map at its start point.
+  static std::vector<uint8_t> OwnDeath(const WorldSettings& settings);
   // The area character list (68) sent after the own appearance: one other character, "Rival",
   // 120 pixels right of the start point in the rival's body look.
   static std::vector<uint8_t> OtherCharacters(const WorldSettings& settings);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -43,6 +44,8 @@ class WorldBag {
   int32_t hp() const { return hp_; }
   // The level-up fills HP to the maximum, as the client does.
   void FillHp() { hp_ = max_hp_; }
+  // The damage the client reports (70) taken off HP, never below 0.
+  void TakeDamage(int32_t amount) { hp_ = amount >= hp_ ? 0 : hp_ - std::max(amount, 0); }
   // The money the character holds (message 100 carries it); the store spends it.
   int64_t money = 0;
 

@@ -78,7 +78,7 @@ constexpr Art kArts[] = {
     // the inventory, its extension chooser and the skill window
     {"Dialog_inven.spr", 262, 436, Look::kPanel, "BAG", 10},
     {"btn_CloseDialog.spr", 20, 20, Look::kButton, "X", 0},
-    {"btn_invenlineup.spr", 20, 18, Look::kButton, "", 0},
+    {"btn_invenlineup.spr", 20, 18, Look::kButton, "AZ", 0},
     {"Btn_GiftBox.spr", 20, 20, Look::kButton, "", 0},
     {"GarBage.spr", 16, 16, Look::kButton, "", 0},
     {"btn_invenItemAdd.spr", 18, 18, Look::kButton, "+", 0},
@@ -95,8 +95,8 @@ constexpr Art kArts[] = {
     {"radio_5d.spr", 36, 20, Look::kBox, "4", 0},
     {"radio_5e.spr", 36, 20, Look::kBox, "5", 0},
     {"btn_inven_expert_show.spr", 16, 60, Look::kButton, "", 0},
-    {"btn_inven_expert_left.spr", 18, 18, Look::kButton, "", 0},
-    {"btn_inven_expert_right.spr", 18, 18, Look::kButton, "", 0},
+    {"btn_inven_expert_left.spr", 18, 18, Look::kButton, "<", 0},
+    {"btn_inven_expert_right.spr", 18, 18, Look::kButton, ">", 0},
     {"Btn_Equipslot_Basic.spr", 60, 20, Look::kBox, "BASIC", 0},
     {"Btn_Equipslot_Expend.spr", 60, 20, Look::kBox, "MORE", 0},
     {"Btn_RarodaSlot.spr", 36, 18, Look::kButton, "", 0},
@@ -118,6 +118,16 @@ constexpr Art kArts[] = {
     {"radio_3j.spr", 44, 24, Look::kBox, "7", 0},
     {"btn_plus.spr", 16, 16, Look::kButton, "+", 0},
     {"btn_minus.spr", 16, 16, Look::kButton, "-", 0},
+    // the character window's title change, its automatic spending of the points and the ten
+    // points' raise, which sits left of the plus button, 23 pixels from it
+    {"btn_Change30.spr", 60, 22, Look::kButton, "TITLE", 0},
+    {"btn_auto.spr", 60, 22, Look::kButton, "AUTO", 0},
+    {"btn_plus10.spr", 22, 16, Look::kButton, "+10", 0},
+    // the quest journal's display filter, a check box
+    {"btn_QuestNeo_Radio.spr", 60, 22, Look::kBox, "FILTER", 0},
+    // the shop's way to its buy-back list and back
+    {"btn_Repurchase_Change.spr", 60, 22, Look::kButton, "BUY BACK", 0},
+    {"btn_Shop_Change.spr", 60, 22, Look::kButton, "SHOP", 0},
     {"btn_RarOda.spr", 24, 16, Look::kButton, "", 0},
     {"btn_RarOda_back.spr", 24, 16, Look::kButton, "", 0},
     {"RarOda_Static_bar.spr", 74, 16, Look::kTrack, "", 0},
@@ -162,7 +172,6 @@ constexpr Art kArts[] = {
     {"btn_Setting_GameEnd.spr", 164, 34, Look::kButton, "QUIT", 0},
     {"btn_exit_hangchun.spr", 164, 34, Look::kButton, "LEAVE", 0},
     {"Dialog_SetUp.spr", 560, 410, Look::kPanel, "OPTIONS", 1},
-    {"check_1.spr", 16, 16, Look::kBox, "", 0},
     {"Radio_Setting.spr", 16, 16, Look::kBox, "", 0},
     {"soundslider.spr", 212, 8, Look::kTrack, "", 0},
     {kSoundThumbSpriteFile, 10, 16, Look::kButton, "", 0},
@@ -302,7 +311,7 @@ constexpr Art kArts[] = {
     {"Dialog_Shop.spr", 330, 430, Look::kPanel, "SHOP", 1},
     {"Dialog_Shop_Repurchase.spr", 330, 430, Look::kPanel, "BUY BACK", 1},
     {"Dialog_Shop_Pvppoint.spr", 330, 390, Look::kPanel, "POINTS", 2},
-    {"tab_NpcShop_Category.spr", 62, 22, Look::kBox, "", 0},
+    {"tab_NpcShop_Category.spr", 62, 22, Look::kBox, "GOODS", 0},
     {"btn_buy.spr", 56, 22, Look::kButton, "BUY", 0},
     {"btn_out.spr", 56, 22, Look::kButton, "OUT", 0},
     {"dialog_store.spr", 205, 440, Look::kPanel, "STORE", 1},
@@ -403,10 +412,10 @@ constexpr Art kArts[] = {
     {"dialog_sextrans.spr", 360, 320, Look::kPanel, "GENDER", 1},
     {"CCharOtnL.spr", 20, 20, Look::kButton, "<", 0},
     {"CCharOtnR.spr", 20, 20, Look::kButton, ">", 0},
-    {"dialog_panic.spr", 420, 230, Look::kPanel, "PANIC", 1},
-    {"btn_panic1.spr", 100, 44, Look::kButton, "ONE", 0},
-    {"btn_panic3.spr", 100, 44, Look::kButton, "TWO", 0},
-    {"btn_panic4.spr", 100, 44, Look::kButton, "THREE", 0},
+    {"dialog_panic.spr", 420, 230, Look::kPanel, "FALLEN", 1},
+    {"btn_panic1.spr", 100, 44, Look::kButton, "RISE", 0},
+    {"btn_panic3.spr", 100, 44, Look::kButton, "ITEM", 0},
+    {"btn_panic4.spr", 100, 44, Look::kButton, "EFFECT", 0},
     {"Dialog_Yangyak_Resurrection.spr", 300, 230, Look::kPanel, "RISE", 1},
     {"btn_Yangyak_Resurrection.spr", 200, 44, Look::kButton, "RISE", 0},
     {"dialog_panic_effect.spr", 220, 180, Look::kPanel, "EFFECT", 1},
@@ -755,6 +764,20 @@ std::vector<Canvas> Draw(const Art& a) {
 // title band with the size buttons and tabs, the large one the buttons at (478, 418). The map
 // view, drawn before the background, shows through a clear window at (7, 27): 198 x 111 in the
 // medium size, 498 x 387 in the large one.
+// The plain check box, off and on. In the options its box sits 17 pixels right of a volume
+// figure's static, which centres up to three digits 5 pixels into it: the picture starts 3
+// pixels in, so "100" keeps clear of it.
+std::vector<Canvas> CheckBoxFrames() {
+  std::vector<Canvas> frames;
+  for (Canvas::Colour fill : {kInk, kGold}) {
+    Canvas c(16, 16, kClear);
+    c.FillRect(3, 1, 13, 13, fill);
+    c.Frame(3, 1, 13, 13, 1, kMist);
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
 std::vector<Canvas> MinimapFrames() {
   std::vector<Canvas> frames;
   for (auto [w, h, view_w, view_h] : {std::tuple(232, 48, 0, 0), std::tuple(232, 168, 198, 111),
@@ -829,10 +852,7 @@ std::vector<Canvas> Gauges() {
 // The other pictures the system dialogs' and game dialogs' builds load (windows still to come,
 // the message popups' buttons, the chat filter's boxes): plain pictures by the kind the name
 // tells, so that every file the client loads is there and named in the path table.
-constexpr const char* kPlainArts[] = {"btn_Change30.spr",
-                                      "btn_auto.spr",
-                                      "btn_plus10.spr",
-                                      "btn_JQV_CHAR_INFO.spr",
+constexpr const char* kPlainArts[] = {"btn_JQV_CHAR_INFO.spr",
                                       "radio_jqv_Char_Info.spr",
                                       "radio_rarodaLink_char_info.spr",
                                       "btn_rarodaLink_buff_info.spr",
@@ -863,7 +883,6 @@ constexpr const char* kPlainArts[] = {"btn_Change30.spr",
                                       "radio_4b.spr",
                                       "radio_4c.spr",
                                       "radio_4d.spr",
-                                      "btn_QuestNeo_Radio.spr",
                                       "btn_ListBoxItem.spr",
                                       "btn_LQuest_Accept.spr",
                                       "btn_LQuest_Cancel.spr",
@@ -874,8 +893,6 @@ constexpr const char* kPlainArts[] = {"btn_Change30.spr",
                                       "radio_6b.spr",
                                       "radio_6c.spr",
                                       "radio_6d.spr",
-                                      "btn_Repurchase_Change.spr",
-                                      "btn_Shop_Change.spr",
                                       "btn_TradeReady.spr",
                                       "btn_TradeOk.spr",
                                       "btn_TradeCancel.spr",
@@ -978,7 +995,7 @@ Art PlainArt(const char* name) {
 
 const std::vector<std::string>& DialogSpriteNames() {
   static const std::vector<std::string> names = [] {
-    std::vector<std::string> all = {"HpSpExp_ReS3.spr"};
+    std::vector<std::string> all = {"HpSpExp_ReS3.spr", "check_1.spr"};
     for (const Art& a : kArts) all.emplace_back(a.name);
     for (const char* name : kPlainArts) all.emplace_back(name);
     return all;
@@ -988,6 +1005,7 @@ const std::vector<std::string>& DialogSpriteNames() {
 
 std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "HpSpExp_ReS3.spr") return Gauges();
+  if (name == "check_1.spr") return CheckBoxFrames();
   if (name == "dialog_minimap2.spr") return MinimapFrames();
   if (name == "Dialog_inven.spr") return InventoryFrames();
   if (name == "Btn_KeyConfig_Tab.spr") return KeyConfigTabFrames();

@@ -324,7 +324,10 @@ Canvas BalloonTail(Colour fill) {
 // to cover them up to the longest texts.
 std::vector<Canvas> BalloonPieces() {
   std::vector<Canvas> frames(5, Canvas(8, 8, kClear));
-  constexpr int kNear = 9, kRight = 19, kBottom = 12;
+  // The balloons draw their text from 28 pixels right of the left piece's x over the text's
+  // width, while the right pieces start 23 pixels short of that width: the right pieces reach 5
+  // pixels past the text.
+  constexpr int kNear = 9, kRight = 56, kBottom = 12;
   for (const Colour& fill :
        {Colour{250, 248, 236, 255}, Colour{236, 246, 250, 255}, Colour{248, 238, 222, 255}}) {
     Canvas top(2, kNear, fill), bottom(2, kBottom, fill), left(kNear, 2, fill),
@@ -739,9 +742,30 @@ const std::vector<WorldText>& WorldTexts() {
       {1051148, "A guild holds up to two buffs at a time."},
       {1051165, "The guild has no points to give."},
       {1051166, "Give %I64d to the guild fund?"},
+      // The storage courier's label over the icon it leaves, and the point gauge's lines.
+      {1016091, "A parcel for you!"},
+      {1146371, "The point gauge is full."},
+      {1146375, "Points gather as you play."},
       // The lines the balloon over the fallen own character picks from.
       {1111041, "Ouch..."},
       {1111042, "Help me, somebody!"},
+      // The window of the fallen character: its help lines, button hints and answers; its
+      // first button asks before the character rises again at the start point.
+      {1015129, "Rise again at the"},
+      {1015130, "start point, with"},
+      {1015131, "start point with"},
+      {1015132, "full HP."},
+      {1015133, "Uses a rescue potion"},
+      {1015134, "from your bag."},
+      {1015135, "Only after a long"},
+      {1015136, "time of play."},
+      {170900, "Choose an effect"},
+      {170901, "Use a rescue potion"},
+      {170902, "Rise again at the start point"},
+      {1062002, "Rise again at the start point?"},
+      {1074194, "You have no rescue potion."},
+      {1130025, "You have not played long enough for this."},
+      {1073082, "That is switched off."},
       {1140237, "Quiz"},
       {1140238, "Correct"},
       {1140239, "Wrong"},

@@ -1,0 +1,137 @@
+// The own character's death on the sample map as the real client takes it: the beetle's blows
+// reported as damage (70) until the role counts the HP out and sends the death (72), the fallen
+// character's window, and its rise button's question answered by the role's revive.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/config_files.h"
+#include "app/main_window.h"
+#include "core/chapter_machine.h"
+#include "field_role_fixture.h"
+#include "gui/gui_button.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/system_message.h"
+#include "scripting/npc_script_registry.h"
+#include "scripting/scripting_state.h"
+#include "stage/my_stage_map.h"
+#include "state/own_stats.h"
+#include "tables/string_tbl.h"
+#include "tables/table_catalogue.h"
+#include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/game_dialogs.h"
+#include "world/world_generator.h"
+
+namespace vaelmoor::world {
+namespace {
+
+constexpr uint32_t kFallenWindow = 70575;
+constexpr uint32_t kRiseButton = 70577;
+constexpr uint32_t kMessageBox = 31000;
+constexpr uint32_t kMessageBoxYes = 31006;
+
+class FieldRoleDeathTest : public FieldRoleStageTest {
+ protected:
+  void SetUp() override {
+    FieldRoleStageTest::SetUp();
+    // Two blows' worth of HP, blows in quick turn, the character a step in front of the beetle.
+    settings_.field_hp = settings_.field_monster_power;
+    settings_.field_monster_attack_ms = 200;
+    settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + 64);
+    std::string error;
+    GenerateWorld(".", LaunchForm::kArea, error, settings_);
+    ASSERT_TRUE(error.empty()) << error;
+    LoadClientConfig();
+    CreateTableSingletons();
+    CreateMapChangeTables();
+    RegisterNpcScriptFunctions();
+    BuildGameDialogs();
+    Enter(true);
+    ChapterTable[kChapterStage] = g_pMyStage;
+    ChapterIndex = kChapterStage;
+    ChapterPhase = 4;
+  }
+  void TearDown() override {
+    ChapterTable[kChapterStage] = nullptr;
+    ChapterIndex = 0;
+    ChapterPhase = 0;
+    ReleaseGameDialogs();
+    ResetScriptingState();
+    ReleaseCatalogueTables();
+    ReleaseClientConfig();
+    FieldRoleStageTest::TearDown();
+  }
+  static bool Shown(uint32_t id) {
+    const CGUIDialog* d = FindDialog(id);
+    return d != nullptr && d->visible != 0;
+  }
+  static void Click(uint32_t dialog_id, uint32_t button_id) {
+    CGUIDialog* dialog = FindDialog(dialog_id);
+    ASSERT_NE(dialog, nullptr);
+    auto* button = dynamic_cast<CGUIButton*>(dialog->GetControl(button_id, kGuiButton));
+    ASSERT_NE(button, nullptr) << button_id;
+    ASSERT_NE(button->visible, 0) << button_id;
+    dialog->SendEvent(kGuiEventClicked, 1, button);
+  }
+  // The sum of the HP the client reported lost so far.
+  int64_t ReportedDamage() const {
+    int64_t sum = 0;
+    for (const auto& m : Recorded(70)) sum += static_cast<int32_t>(GetLe32(m.data() + 12));
+    return sum;
+  }
+};
+
+TEST_F(FieldRoleDeathTest, TheBeetlesBlowsKillAndTheRiseButtonRevivesAtTheStartPoint) {
+  ASSERT_TRUE(Frames([&] { return Shown(kFallenWindow); }, 3000))
+      << "no fallen window; damage reported " << ReportedDamage() << " of " << settings_.field_hp;
+  // The role sent the death only once the reports had taken all of the HP.
+  EXPECT_GE(ReportedDamage(), settings_.field_hp);
+  EXPECT_EQ(info_.Stats().hp, 0);
+  ASSERT_NE(g_pStringTbl, nullptr);
+  EXPECT_EQ(std::u16string(g_pStringTbl->GetString(1062002)), u"Rise again at the start point?");
+
+  // No more blows land on the fallen character.
+  Settle();
+  const size_t reports = Count(70);
+  for (int i = 0; i < 200; ++i) {
+    Frame({});
+    SleepMs(2);
+  }
+  Settle();
+  EXPECT_EQ(Count(70), reports) << "the beetle kept hitting the fallen character";
+
+  // The rise button asks first; the question's yes sends the map move the role takes as revive.
+  ClearRecentSystemMessages();
+  Click(kFallenWindow, kRiseButton);
+  const auto boxes = RecentSystemMessages();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().kind, 31105);
+  EXPECT_EQ(boxes.back().text, u"Rise again at the start point?");
+  EXPECT_FALSE(Shown(kFallenWindow));
+  Click(kMessageBox, kMessageBoxYes);
+  ASSERT_TRUE(Frames([&] { return Count(133) > 0; }, 200)) << "the yes sent no map move";
+  // The map change runs through the chapter's phases, as the main loop steps them.
+  bool rose = false;
+  for (int i = 0; i < 3000 && !rose; ++i) {
+    if (ChapterPhase != 4) {
+      ChapterPhaseStep();
+      if (SocketPendingBytes(GetFieldServer().GetSocket()) > 0) GetFieldServer().OnReceive();
+    } else {
+      Frame({});
+    }
+    SleepMs(2);
+    rose = ChapterPhase == 4 && info_.Stats().hp == settings_.field_max_hp &&
+           g_pMyStage->LocalPlayer != nullptr;
+  }
+  ASSERT_TRUE(rose) << "the character did not rise with its HP: HP " << info_.Stats().hp
+                    << ", arrivals " << Count(29) << ", map changing "
+                    << int{g_pMyStage->Map().MapChangePending} << ", phase " << ChapterPhase;
+  player_ = g_pMyStage->LocalPlayer;
+  EXPECT_NEAR(player_->GetX(), settings_.start_x, 40.0) << "not back at the start point";
+  EXPECT_FALSE(Shown(kFallenWindow));
+}
+
+}  // namespace
+}  // namespace vaelmoor::world
