@@ -1,5 +1,7 @@
 #include "stage/preview_players.h"
 
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "objects/objects_state.h"
 #include "objects/player_equip_look.h"
 #include "objects/player_object.h"
@@ -14,6 +16,17 @@ namespace {
 PreviewPlayers g_previewPlayers;
 
 constexpr int32_t kPreviewKind = 1001;
+constexpr uint32_t kBeautyShopDialog = 71605;
+
+void DressBeautyFigureIn(const std::array<int32_t, 11>& parts) {
+  jObject_Player* figure = BeautyPreviewCharacter();
+  if (figure == nullptr) return;
+  const PlayerEquipIds look = EquipIdsFromWords(parts);
+  if (g_pMyStage != nullptr)
+    ApplyPlayerEquipLook(*g_pMyStage, figure, look);
+  else
+    ApplyPlayerEquipLook(figure, look);
+}
 
 }  // namespace
 
@@ -77,13 +90,20 @@ void PrepareBeautyPreviewCharacter(int32_t lookValue) {
 }
 
 void DressBeautyPreviewCharacter() {
-  jObject_Player* figure = BeautyPreviewCharacter();
-  if (figure == nullptr) return;
-  const PlayerEquipIds look = EquipIdsFromWords(GetStageState().BeautyPreviewParts);
-  if (g_pMyStage != nullptr)
-    ApplyPlayerEquipLook(*g_pMyStage, figure, look);
-  else
-    ApplyPlayerEquipLook(figure, look);
+  DressBeautyFigureIn(GetStageState().BeautyPreviewParts);
+}
+
+void RedressBeautyPreviewCharacter() {
+  const CGUIDialog* shop = FindDialog(kBeautyShopDialog);
+  if (shop == nullptr || shop->visible == 0) return;
+  const StageState& s = GetStageState();
+  std::array<int32_t, 11> parts = s.BeautyPreviewParts;
+  if (s.BeautyPreviewPartial != 0) {
+    // Look positions 5, 7 and 8 stay; the resource reset's own rule, wider than the button's.
+    for (size_t k = 0; k < parts.size(); ++k)
+      if (k != 4 && k != 6 && k != 7) parts[k] = -1;
+  }
+  DressBeautyFigureIn(parts);
 }
 
 }  // namespace vaelmoor

@@ -45,5 +45,8 @@ void PrepareBeautyPreviewCharacter(int32_t lookValue);
 void SetBeautyPreviewBody(int32_t lookValue);
 // Dresses the beauty shop's figure in the stage's preview parts (look positions 1 to 11).
 void DressBeautyPreviewCharacter();
+// After the resource reset, while dialog 71605 shows: the figure dressed again in the preview
+// parts, only look positions 5, 7 and 8 of them while the partial preview is on.
+void RedressBeautyPreviewCharacter();
 
 }  // namespace vaelmoor

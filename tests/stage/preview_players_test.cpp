@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
@@ -98,6 +100,33 @@ TEST_F(PreviewPlayersTest, TheBeautyFigureIsMadeReadyAndDressedInThePreviewParts
   EXPECT_EQ(figure->sprite, LoadAvatarPart(kSkin));
   EXPECT_EQ(figure->typeId, 1001);
   EXPECT_EQ(OwnPreviewPlayer()->typeId, 0);
+}
+
+// After the resource reset the figure is dressed again while the shop shows; the partial
+// preview then drops everything but look positions 5, 7 and 8 (here the hat of position 6).
+TEST_F(PreviewPlayersTest, TheResourceResetDressesTheShownShopsFigureAgain) {
+  constexpr int32_t kHair = 9010001, kHat = 8610001;
+  LoadPartPack(55, "data/Avatar/Avatar_hair", {static_cast<uint32_t>(kHair)});
+  LoadPartPack(56, "data/Avatar/Avatar_hat", {static_cast<uint32_t>(kHat)});
+  CreatePreviewPlayers();
+  jObject_Player* figure = BeautyPreviewCharacter();
+  ASSERT_NE(figure, nullptr);
+  CGUIDialog shop;
+  shop.id = 71605;
+  GUIManager.dialogList.Add(&shop);
+  StageState& s = GetStageState();
+  s.BeautyPreviewParts = {-1, -1, -1, -1, kHair, kHat, -1, -1, -1, -1, -1};
+  const auto hair_layer = [&] { return figure->Layer(jObject_Player::kHairLayer).value; };
+
+  RedressBeautyPreviewCharacter();
+  EXPECT_EQ(hair_layer(), 0u) << "a hidden shop leaves the figure";
+  shop.visible = 1;
+  RedressBeautyPreviewCharacter();
+  EXPECT_EQ(hair_layer(), static_cast<uint32_t>(kHat));
+  s.BeautyPreviewPartial = 1;
+  RedressBeautyPreviewCharacter();
+  EXPECT_EQ(hair_layer(), static_cast<uint32_t>(kHair));
+  GUIManager.dialogList.RemoveAll();
 }
 
 }  // namespace

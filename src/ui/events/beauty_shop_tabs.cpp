@@ -149,6 +149,7 @@ void RefreshBeautyShopLooks() {
     OnBeautyShopTab3();
   StageState& s = GetStageState();
   s.BeautyPreviewLook = WornBeautyLook();
+  PrepareBeautyPreviewCharacter(BodyLook());
   CopyBeautyPreviewParts(s.BeautyPreviewPartial != 0);
   s.BeautySavedPreviewLook = s.BeautyPreviewLook;
   if (auto* list = static_cast<CGUIInvenListBox*>(shop.GetControl(71612, kGuiInvenListBox)))
