@@ -4,9 +4,11 @@
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
+#include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
+#include "stage/preview_players.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -30,11 +32,17 @@ void OnLookChangeResult(MyStage& stage, int32_t result) {
     if (t.result == result) text = t.text;
   ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
   if ((result != 0 && result != 1) || stage.LocalPlayer == nullptr) return;
-  // The own body item is the one the own appearance gave the local player. The preview figures
-  // that also take it are not made yet.
+  // The own body item is the one the own appearance gave the local player; the windows' two own
+  // figures take it too.
   const int32_t look = stage.LocalPlayer->m_bodyAvatarId;
-  stage.LocalPlayer->sprite = LoadAvatarPart(look);
-  stage.LocalPlayer->motionSet = GetAvatarPart(look);
+  for (jObject* body :
+       {static_cast<jObject*>(stage.LocalPlayer),
+        static_cast<jObject*>(GetPreviewPlayers().Get(PreviewPlayers::kOwnFigure)),
+        static_cast<jObject*>(GetPreviewPlayers().Get(PreviewPlayers::kOwnSecondFigure))}) {
+    if (body == nullptr) continue;
+    body->sprite = LoadAvatarPart(look);
+    body->motionSet = GetAvatarPart(look);
+  }
 }
 
 void OnLookChangeResultMessage(MyStage& stage, const uint8_t* message, size_t size) {

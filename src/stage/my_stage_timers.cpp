@@ -22,6 +22,7 @@
 #include "stage/my_stage_frame_overlays.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_war.h"
+#include "stage/preview_players.h"
 #include "stage/resource_reset.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_event_port.h"
@@ -66,6 +67,7 @@ void UpdateTimersBeforeInput(MyStage& stage) {
       RestartResourceReset(stage);
       SleepMs(100);
       state.ResourceResetFrames = 0;
+      RedressBeautyPreviewCharacter();
     }
   }
 

@@ -9,6 +9,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_in_dun.h"
 #include "stage/my_stage_npc_text.h"
+#include "stage/preview_players.h"
 
 namespace vaelmoor {
 
@@ -27,8 +28,9 @@ void StageStartupSteps::LoadFeatureTexts(const std::u16string& tableFolder) {
 // Constant: the installed WorldMapStartupSteps loads the pocket item table.
 void StageStartupSteps::BuildPocketItemTable() {}
 
-// Waits for: the preview players.
-void StageStartupSteps::CreatePreviewPlayers() {}
+void StageStartupSteps::CreatePreviewPlayers() {
+  vaelmoor::CreatePreviewPlayers();
+}
 
 bool StageStartupSteps::CreateCursorObject(jSprite* sprite, jMotionSet* motions) {
   auto cursor = std::make_unique<jObject>();

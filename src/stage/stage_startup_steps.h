@@ -5,9 +5,9 @@
 namespace vaelmoor {
 
 // The data start-up's stage steps: the dungeon texts (after their four sprites), then the NPC
-// texts. The monster dictionary's and the world map's tables, the pocket items and the preview
-// players belong to subsystems that are not here yet. The sprite cursor's object is the
-// objects' global.
+// texts, and the ten preview players. The monster dictionary's and the world map's tables and
+// the pocket items belong to subsystems that are not here yet. The sprite cursor's object is
+// the objects' global.
 class StageStartupSteps : public StartupStepsPort {
  public:
   void LoadFeatureTexts(const std::u16string& tableFolder) override;

@@ -14,6 +14,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_limited_items.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/preview_players.h"
 #include "stage/stage_shout.h"
 #include "state/my_info_state.h"
 #include "state/own_limits.h"
@@ -41,6 +42,7 @@ void ResetStageState() {
   FileDialogOpen.store(false);
   ResetLimitedItemData();
   ResetShoutPanelObjects();
+  ResetPreviewPlayers();
 }
 
 void RemoveWarpPoint(StageState& state, uint16_t index) {

@@ -26,6 +26,7 @@
 #include "platform/rect.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_notices.h"
+#include "stage/preview_players.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
@@ -332,9 +333,14 @@ TEST_F(OwnKiteAndShopTest, GrowthLevelUpLightsTheCharacterAndTakesItsGrowth) {
     for (const jObject_Effect& e : g_pProject->effects) n += e.inUse != 0 && e.typeId == 2603;
     return n;
   };
+  CreatePreviewPlayers();
+  jObject_Player* figure = OwnPreviewPlayer();
+  ASSERT_NE(figure, nullptr);
+  EXPECT_NE(figure->m_soulLevel, 12);
   const auto own = growth(kOwnId, 12, 3);
   CharacterStateNotices::OnGrowthLevelUp(own.data(), own.size());
   EXPECT_EQ(own_->m_soulLevel, 12);
+  EXPECT_EQ(figure->m_soulLevel, 12) << "the windows' own figure grows too";
   EXPECT_EQ(twin.m_soulLevel, 12) << "every slot of the id too";
   EXPECT_EQ(other.m_soulLevel, -1);
   EXPECT_EQ(lights(), 2);
@@ -349,6 +355,8 @@ TEST_F(OwnKiteAndShopTest, GrowthLevelUpLightsTheCharacterAndTakesItsGrowth) {
   GetStageMessagesPort().OnStageMessage(607, theirs.data(), theirs.size());
   EXPECT_EQ(other.m_soulLevel, 40);
   EXPECT_EQ(Notices().size(), 1u);
+  EXPECT_EQ(figure->m_soulLevel, 12) << "another character's growth leaves the own figure";
+  ResetPreviewPlayers();
 }
 
 }  // namespace

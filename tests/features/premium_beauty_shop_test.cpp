@@ -18,7 +18,10 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "net/field_msg_header.h"
+#include "objects/player_object.h"
 #include "platform/paths.h"
+#include "stage/preview_players.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
@@ -279,6 +282,35 @@ TEST_F(PremiumBeautyShopTest, TooltipsOfThePriceItemTheChancesAndTheHelp) {
   // Other controls are not the shop's.
   EXPECT_FALSE(adapter.DrawHoverTooltip(record, 800137));
   ResetGameDataState();
+}
+
+// Dialog 71605 shows the start-up's beauty figure where its draw puts it; the premium window
+// keeps its own figure. Without the start-up figure 71605 draws nothing.
+TEST_F(PremiumBeautyShopTest, EachShopDrawsItsOwnPreviewFigure) {
+  Make(Pages(1, 1));
+  NullDialogObjectsPort scene;
+  BeautyPreviewObjects objects;
+  objects.InstallOver(scene);
+  jObject_Player* premium = BeautyShopPreviewAvatar();
+  ASSERT_NE(premium, nullptr);
+  premium->SetPos(7.0, 8.0);
+  objects.DrawBeautyPreview(110, 300);
+  EXPECT_EQ(premium->x, 7.0) << "no start-up figure: the premium one is not borrowed";
+
+  CreatePreviewPlayers();
+  jObject_Player* figure = BeautyPreviewCharacter();
+  ASSERT_NE(figure, nullptr);
+  GetDialogObjectsPort().DrawBeautyPreview(130, 340);
+  EXPECT_EQ(figure->x, 130.0);
+  EXPECT_EQ(figure->y, 340.0);
+  EXPECT_EQ(premium->x, 7.0);
+
+  objects.DrawSummonPreview(50, 60);
+  EXPECT_EQ(premium->x, 50.0);
+  EXPECT_EQ(premium->y, 60.0);
+  EXPECT_EQ(figure->x, 130.0);
+  SetDialogObjectsPort(nullptr);
+  ResetStageState();
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
+#include "objects/player_object.h"
 #include "resources/sprite.h"
+#include "stage/preview_players.h"
 #include "stage/stage_field_handlers.h"
 #include "stage_test_fixture.h"
 #include "support/string_table_fixture.h"
@@ -57,10 +59,24 @@ TEST_F(LookChangeResultTest, OnlyAnAcceptedChangeGivesTheLocalPlayerItsBody) {
   jSprite old_look;
   jSprite* const marker = &old_look;
   player.sprite = marker;
-  Deliver(5);
-  EXPECT_EQ(player.sprite, marker) << "a refused change keeps the look";
+  // Without the start-up's figures only the player changes.
   Deliver(0);
   EXPECT_NE(player.sprite, marker);
+  player.sprite = marker;
+  CreatePreviewPlayers();
+  PreviewPlayers& figures = GetPreviewPlayers();
+  for (int32_t n = 1; n <= PreviewPlayers::kCount; ++n) figures.Get(n)->sprite = marker;
+  Deliver(5);
+  EXPECT_EQ(player.sprite, marker) << "a refused change keeps the look";
+  EXPECT_EQ(figures.Get(1)->sprite, marker);
+  Deliver(0);
+  EXPECT_NE(player.sprite, marker);
+  // The own figures (1 and 5) take the new body; the beauty shop's and the rest keep theirs.
+  for (int32_t n = 1; n <= PreviewPlayers::kCount; ++n)
+    EXPECT_EQ(figures.Get(n)->sprite == marker, n != 1 && n != 5) << n;
+  EXPECT_EQ(figures.Get(5)->sprite, player.sprite);
+  EXPECT_EQ(figures.Get(5)->motionSet, player.motionSet);
+  ResetPreviewPlayers();
   stage_->LocalPlayer = nullptr;
   player.sprite = nullptr;
 }

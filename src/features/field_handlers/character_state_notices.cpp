@@ -26,6 +26,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_notices.h"
+#include "stage/preview_players.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
@@ -242,6 +243,13 @@ void CharacterStateNotices::OnGrowthLevelUp(const uint8_t* record, size_t size) 
       grow(*own, *own);
       ApplyMyPlayerGrowthLook(stage, own);
       part_value(*own);
+      // The windows' own figure grows with the character, without the light and the sound.
+      if (jObject_Player* figure = OwnPreviewPlayer()) {
+        figure->SetAction(0);
+        figure->m_soulLevel = growth;
+        ApplyPlayerGrowthLook(stage, figure);
+        part_value(*figure);
+      }
       MainNoticeLines.AddLine(StringText(1020020), 255, 255, 255, 1000);
     }
   }

@@ -29,7 +29,8 @@ class CharacterStateNotices {
   static void OnLevelEffectNotice(const uint8_t* message, size_t available);
   // 607, 20 bytes: +12 character id, +16 i16 growth value, +18 i16 part value. The character
   // (the own one and every slot of the id) gets the growth light and sound, motion 0, the growth
-  // value and the look it gives, and the part value; the own character also the line 1020020.
+  // value and the look it gives, and the part value; the own character also the line 1020020,
+  // and the windows' own figure (OwnPreviewPlayer) the same motion, growth, look and part value.
   static void OnGrowthLevelUp(const uint8_t* record, size_t size);
   // Relay 811, 24 bytes: +12 sender id, +16 value A, +20 value B, kept on every in-use slot of
   // the sender (never the own character).

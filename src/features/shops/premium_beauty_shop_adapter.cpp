@@ -4,6 +4,7 @@
 #include "features/shops/premium_beauty_shop.h"
 #include "gui/gui_static.h"
 #include "objects/player_object.h"
+#include "stage/preview_players.h"
 
 namespace vaelmoor {
 namespace {
@@ -76,11 +77,20 @@ void BeautyPreviewObjects::InstallOver(DialogObjectsPort& installed) {
   SetDialogObjectsPort(this);
 }
 
+namespace {
+
+void DrawFigureAt(jObject_Player* figure, int32_t x, int32_t y) {
+  if (figure == nullptr) return;
+  figure->SetPos(x, y);
+  figure->DrawAvatar(ScreenRect, 0xFFFFFFFFu, 1.0f, 0);
+}
+
+}  // namespace
+
+// The beauty shop (dialog 71605) shows the start-up's beauty figure, the one its item list
+// dresses.
 void BeautyPreviewObjects::DrawBeautyPreview(int32_t x, int32_t y) {
-  jObject_Player* preview = BeautyShopPreviewAvatar();
-  if (preview == nullptr) return;
-  preview->SetPos(x, y);
-  preview->DrawAvatar(ScreenRect, 0xFFFFFFFFu, 1.0f, 0);
+  DrawFigureAt(BeautyPreviewCharacter(), x, y);
 }
 
 bool BeautyPreviewObjects::SummonPreviewExists() {
@@ -91,7 +101,7 @@ bool BeautyPreviewObjects::SummonPreviewExists() {
 void BeautyPreviewObjects::DrawSummonPreview(int32_t x, int32_t y) {
   if (BeautyShopPreviewAvatar() == nullptr || Shop() == nullptr)
     return scene_->DrawSummonPreview(x, y);
-  DrawBeautyPreview(x, y);
+  DrawFigureAt(BeautyShopPreviewAvatar(), x, y);
 }
 
 }  // namespace vaelmoor

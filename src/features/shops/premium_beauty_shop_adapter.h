@@ -33,8 +33,8 @@ class PremiumBeautyShopPageClick final : public StaticMouseCase {
   void Register(StaticCaseTable& table);
 };
 
-// The scene's dialog objects with the shop's preview figure: window 800118 draws it where the
-// scene has none.
+// The scene's dialog objects with the shops' preview figures: window 800118 draws the premium
+// shop's where the scene has none, dialog 71605 the beauty shop's start-up figure.
 class BeautyPreviewObjects final : public DialogObjectsPort {
  public:
   // Puts itself in front of the installed port (a second install keeps the scene it has).

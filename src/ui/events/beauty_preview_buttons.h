@@ -7,7 +7,8 @@ namespace vaelmoor {
 // turn back. Main thread.
 void OnPreviewRestoreButton();
 void OnPreviewPartialButton();
-// The preview's parts from the shop's look: all of them, or hair and eyes only (the rest -1).
+// The preview's parts from the shop's look: all of them, or hair and eyes only (the rest -1);
+// the shop's figure is dressed in them.
 void CopyBeautyPreviewParts(bool partial);
 
 }  // namespace vaelmoor

@@ -11,6 +11,7 @@
 #include "gui/gui_static.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
+#include "stage/preview_players.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -124,6 +125,8 @@ void OpenBeautyShop() {
   s.BeautyPreviewLook = WornBeautyLook();
   std::copy_n(s.BeautyPreviewLook.begin(), s.BeautyPreviewParts.size(),
               s.BeautyPreviewParts.begin());
+  PrepareBeautyPreviewCharacter(BodyLook());
+  DressBeautyPreviewCharacter();
   s.BeautySavedPreviewLook = s.BeautyPreviewLook;
   s.PreviewSection9Id = 0;
   s.PreviewSection10Id = 0;
@@ -146,6 +149,7 @@ void RefreshBeautyShopLooks() {
     OnBeautyShopTab3();
   StageState& s = GetStageState();
   s.BeautyPreviewLook = WornBeautyLook();
+  PrepareBeautyPreviewCharacter(BodyLook());
   CopyBeautyPreviewParts(s.BeautyPreviewPartial != 0);
   s.BeautySavedPreviewLook = s.BeautyPreviewLook;
   if (auto* list = static_cast<CGUIInvenListBox*>(shop.GetControl(71612, kGuiInvenListBox)))

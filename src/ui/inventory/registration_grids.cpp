@@ -16,6 +16,7 @@
 #include "platform/format.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_characters.h"
+#include "stage/preview_players.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -168,7 +169,14 @@ bool BeautyShopListPress(CGUIInvenListBox& list) {
     s.PickedSection9Id = id;
     s.PreviewSection9Id = id;
     if (s.PreviewSection10Id > 0) s.PickedSection10Id = s.PreviewSection10Id;
+  } else if (GetItemDatabase().FindSectionBytes(24, id) != nullptr) {
+    // A skin changes the figure's body only; its worn parts stay.
+    SetBeautyPreviewBody(id);
+    return false;
+  } else {
+    return false;
   }
+  DressBeautyPreviewCharacter();
   return false;
 }
 

@@ -12,7 +12,11 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "objects/my_player_object.h"
+#include "objects/player_object.h"
+#include "resources/resource_id_maps.h"
+#include "resources/sprite.h"
 #include "stage/my_stage.h"
+#include "stage/preview_players.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -77,6 +81,7 @@ class BeautyShopTabsTest : public test::UiCaseTest {
     stage_.reset();
     player_.reset();
     GetStageState() = {};
+    ResetPreviewPlayers();
     test::UiCaseTest::TearDown();
   }
   static CGUIDialog& Shop() { return GetShopDialogs().BeautyShopDialog; }
@@ -235,6 +240,26 @@ TEST_F(BeautyShopTabsTest, TheRefreshRefillsTheChosenTabAndDressesThePreviewAgai
   EXPECT_EQ(Listed(), (std::vector<int32_t>{9100002, 9100006}));
   EXPECT_EQ(s.BeautyPreviewParts[6], 9100001);
   EXPECT_EQ(s.BeautyPreviewParts[0], 0) << "the whole look";
+}
+
+// Opening makes the shop's figure ready on the own body look; both preview buttons put that
+// body back after a tried skin.
+TEST_F(BeautyShopTabsTest, OpeningShowsTheFigureOnTheOwnBodyAndTheButtonsPutItBack) {
+  CreatePreviewPlayers();
+  jObject_Player* figure = BeautyPreviewCharacter();
+  ASSERT_NE(figure, nullptr);
+  OpenBeautyShop();
+  EXPECT_EQ(figure->typeId, 1001);
+  EXPECT_EQ(figure->inUse, 1);
+  EXPECT_EQ(figure->active, 1);
+  EXPECT_EQ(figure->visible, 1);
+  EXPECT_EQ(figure->sprite, LoadAvatarPart(9300003));
+  for (uint32_t button : {71613u, 71614u}) {
+    jSprite skin;
+    figure->sprite = &skin;
+    Click(Shop().GetButton(button));
+    EXPECT_EQ(figure->sprite, LoadAvatarPart(9300003)) << button;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,11 +17,18 @@
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "objects/my_player_object.h"
+#include "objects/player_object.h"
+#include "resources/effect_resources.h"
+#include "resources/resource_id_maps.h"
+#include "resources/resource_services.h"
+#include "resources/sprite.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/preview_players.h"
 #include "stage/stage_state.h"
 #include "state/own_pets.h"
 #include "support/feature_dialogs_port_fake.h"
+#include "support/pack_file_builder.h"
 #include "support/string_table_fixture.h"
 #include "ui/events/service_reply_state.h"
 #include "ui/inventory/inventory_state.h"
@@ -325,6 +334,67 @@ TEST_F(BagPressChecksTest, ABeautyShopLookIsNamedAndTriedOnThePreview) {
   EXPECT_EQ(list->pressedCell, -1);
   EXPECT_EQ(s.BeautyPreviewParts, before);
   ResetStageState();
+}
+
+// The tried look reaches the shop's figure: a hair look is worn on its hair layer, a skin
+// changes its body and leaves what it wears.
+TEST_F(BagPressChecksTest, ATriedLookDressesTheBeautyShopFigure) {
+  constexpr int32_t kHairLook = 9010005, kSkin = 9000005;
+  CreateEffectResources();
+  {
+    std::filesystem::create_directories("data/Avatar");
+    const std::vector<test::PackRecord> sprites = {
+        {0, 0, {static_cast<uint32_t>(kHairLook)}, test::PlainSpriteRecord("hair", 1)}};
+    const std::vector<test::PackRecord> motions = {
+        {0, 0, {static_cast<uint32_t>(kHairLook)}, test::PlainMotionRecord("hair", 1)}};
+    const auto write = [](const char* path, const std::vector<uint8_t>& bytes) {
+      std::ofstream(path, std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()),
+                 static_cast<std::streamsize>(bytes.size()));
+    };
+    write("data/Avatar/Avatar_hair.csp", test::SpritePackBytes(sprites));
+    write("data/Avatar/Avatar_hair.cmo", test::MotionPackBytes(motions));
+    ASSERT_TRUE(LoadSpriteIntoEx(55, u"./data/Avatar/Avatar_hair.csp",
+                                 u"./data/Avatar/Avatar_hair.cmo", false));
+  }
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(9, kHairLook, u"Short hair"), 9);
+  file.Add(test::ItemRecordWriter(24, kSkin, u"Pale skin"), 24);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  CGUIDialog& shop = Dialog(71605, 0, 0, 400, 400);
+  CGUIInvenListBox* list = nullptr;
+  ASSERT_TRUE(shop.AddInvenListBox(71612, 10, 10, 38, 38, 4, 6, &list));
+  shop.Refresh();
+  auto& looks = state_->Pockets().itemAreaB;
+  looks[0].itemId = kHairLook, looks[0].Count = 1;
+  looks[1].itemId = kSkin, looks[1].Count = 1;
+  const auto press = [&](int32_t cell) {
+    const int32_t x = list->itemArea.left + (cell % 4) * 38 + 10;
+    const int32_t y = list->itemArea.top + (cell / 4) * 38 + 10;
+    return list->HandleMouse(WM_LBUTTONDOWN, x, y, 0, MakeLParam(x, y));
+  };
+  // Without the start-up's figures the press still records the look.
+  press(0);
+  EXPECT_EQ(GetStageState().BeautyPreviewParts[4], kHairLook);
+
+  CreatePreviewPlayers();
+  jObject_Player* figure = BeautyPreviewCharacter();
+  ASSERT_NE(figure, nullptr);
+  press(0);
+  EXPECT_EQ(figure->Layer(jObject_Player::kHairLayer).value, static_cast<uint32_t>(kHairLook));
+  EXPECT_NE(figure->Layer(jObject_Player::kHairLayer).sprite, nullptr);
+
+  jSprite placeholder;
+  figure->sprite = &placeholder;
+  press(1);
+  EXPECT_EQ(figure->sprite, LoadAvatarPart(kSkin)) << "the body is the skin's";
+  EXPECT_EQ(figure->motionSet, GetAvatarPart(kSkin));
+  EXPECT_EQ(figure->Layer(jObject_Player::kHairLayer).value, static_cast<uint32_t>(kHairLook));
+  EXPECT_EQ(GetStageState().BeautyPreviewParts[4], kHairLook);
+  ResetStageState();
+  ReleaseEffectResources();
+  ResetResourcesState();
 }
 
 // A left press on the third tab asks the pocket table to show the pressed item's pocket and
