@@ -24,18 +24,19 @@ namespace vaelmoor::world {
 // arrival (29) with the own character's appearance (30), a list (68) of one other character and
 // the own character's information (80), gauges (81), items (100), skills (115) and quick slots
 // (169), the map's monster (66) and a timed buff (87), which it ends (87 with time 0) once the
-// buff's time has passed. A map move (133) to the cash shop's map, to the hunting ground or back
-// to the sample map is granted (134), any other refused; a later arrival gets the own appearance on
-// the map moved to, the shop map's catalogue (284) before it. The shop's opening (587) is answered
-// with its balances and storage, a purchase (231) with its result (world_cash_shop.h). A chat line
-// (23) goes back to the speaker as the map's chat, with the speaker's name; the knock line of the
-// settings is answered instead with a knock-back hit on the own character (45 and 377) that names
-// the other character as its attacker. The item move (108) and the item use (111) change the link's
-// bag (WorldBag) and are answered with the changed pockets (102-106) or the items (100), the use
-// also with the gauges (81). A use (118) of the aura skill switches the own character's aura on
-// (959), and settings.field_aura_ms later the role switches it off (959 with state 0). The monster
-// attacks (56) on a timer while it lives; a hit report (0x0045) naming it is answered with its hit
-// (56) and, once its HP is gone, its death (56) and its loot (74) (a report of the quick-slot skill
+// buff's time has passed. A map move (133) to the cash shop's map or back to the sample map is
+// granted (134), any other refused; a later arrival gets the own appearance on the map moved to,
+// the shop map's catalogue (284) before it. The shop's opening (587) is answered with its
+// balances and storage, a purchase (231) with its result (world_cash_shop.h).
+// A chat line (23) goes back to the speaker as the map's chat, with the speaker's name; the
+// knock line of the settings is answered instead with a knock-back hit on the own character
+// (45 and 377) that names the other character as its attacker. The
+// item move (108) and the item use (111) change the link's bag (WorldBag) and are answered with
+// the changed pockets (102-106) or the items (100), the use also with the gauges (81).
+// A use (118) of the aura skill switches the own character's aura on (959), and
+// settings.field_aura_ms later the role switches it off (959 with state 0). The monster attacks
+// (56) on a timer while it lives; a hit report (0x0045) naming it is answered with its hit (56)
+// and, once its HP is gone, its death (56) and its loot (74) (a report of the quick-slot skill
 // takes field_quick_skill_damage, any other field_monster_damage); the own character's pick-up
 // request (76) for the loot gets its pick-up (77). Everything else, the keep-alive (0x0720)
 // included, is recorded and left unanswered with the link kept. A bad header is recorded as bad and
