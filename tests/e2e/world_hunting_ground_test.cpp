@@ -8,13 +8,20 @@
 #include <vector>
 
 #include "app/config_files.h"
+#include "app/main_window.h"
 #include "core/chapter_machine.h"
 #include "features/minigame/autohunt/auto_hunt.h"
 #include "field/event_window_messages.h"
 #include "field/field_message_registry.h"
 #include "field_role_fixture.h"
+#include "gui/gui_button.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/npc_object.h"
+#include "platform/window_messages.h"
 #include "scripting/npc_script_registry.h"
 #include "scripting/scripting_state.h"
 #include "stage/stage_state.h"
@@ -140,6 +147,68 @@ TEST_F(FieldRoleHuntStartTest, OnTheHuntingGroundTheBarsStartRunsTheBotAndTheIco
       },
       2000);
   EXPECT_TRUE(seen[0] && seen[1] && seen[2]) << "the icon does not blink";
+}
+
+// The road there: a click on the guide opens his talk with the travel button; its question's
+// yes sends the move the warp row names, the role grants it, the stage changes to the hunting
+// ground, and there the bar's start is asked for.
+TEST_F(FieldRoleHuntStartTest, TheGuidesTravelLeadsToTheHuntingGroundWhereTheStartIsAsked) {
+  constexpr uint32_t kNpcDialog = 40000;
+  constexpr uint32_t kTravelButton = 37749;
+  constexpr int32_t kTravelQuestion = 37750;
+  constexpr uint32_t kYes = 37751;  // the question's yes carries its answer id
+  Start(GetWorldSettings());
+  jObject_NPC* guide = nullptr;
+  for (jObject_NPC& npc : g_pProject->npcs)
+    if (npc.inUse != 0 && npc.GetTypeId() == kFieldNpcTypeId) guide = &npc;
+  ASSERT_NE(guide, nullptr) << "the map has no guide";
+  Frame({});
+  Rect box{};
+  ASSERT_TRUE(guide->GetDrawBox(*g_pProject->GetMapView()->GetViewRect(), &box));
+  const int32_t x = (box.left + box.right) / 2;
+  const int32_t y = (box.top + box.bottom) / 2;
+  MainWndProc(WM_MOUSEMOVE, 0, MakeLParam(x, y));
+  Frame({});
+  MainWndProc(WM_LBUTTONDOWN, 1, MakeLParam(x, y));
+  Frame({});
+  MainWndProc(WM_LBUTTONUP, 0, MakeLParam(x, y));
+  Frame({});
+  CGUIDialog* talk = FindDialog(kNpcDialog);
+  ASSERT_NE(talk, nullptr);
+  ASSERT_NE(talk->visible, 0) << "the guide's talk did not open";
+  auto* travel = dynamic_cast<CGUIButton*>(talk->GetControl(kTravelButton, kGuiButton));
+  ASSERT_NE(travel, nullptr) << "the talk has no travel button";
+  EXPECT_NE(travel->visible, 0);
+  talk->SendEvent(kGuiEventClicked, 1, travel);
+  ASSERT_EQ(CurrentMessageBoxKind, kTravelQuestion);
+  CGUIControl* yes = SystemMessageDialog.GetControlById(kYes);
+  ASSERT_NE(yes, nullptr);
+  SystemMessageDialog.SendEvent(kGuiEventClicked, 1, yes);
+  // The granted move fades the stage out through the chapter machine, which then changes the map
+  // and fades it in again.
+  bool moved = false;
+  for (int i = 0; i < 1500 && !moved; ++i) {
+    if (ChapterPhase.load() != 4) {
+      if (SocketPendingBytes(GetFieldServer().GetSocket()) > 0) GetFieldServer().OnReceive();
+      ChapterPhaseStep();
+    } else {
+      Frame({});
+    }
+    moved = GetStageState().CurrentTheme == kHuntingGroundTheme && ChapterPhase.load() == 4;
+    SleepMs(2);
+  }
+  Settle();
+  const auto moves = Recorded(133);
+  ASSERT_FALSE(moves.empty()) << "the yes sent no map move";
+  ASSERT_TRUE(moved) << "the travel did not reach the hunting ground: theme "
+                     << GetStageState().CurrentTheme << ", phase " << ChapterPhase.load();
+  EXPECT_EQ(GetLe16(moves.back().data() + 12), static_cast<uint16_t>(kHuntingGroundTheme));
+  EXPECT_EQ(GetLe16(moves.back().data() + 14), static_cast<uint16_t>(kHuntingGroundStage));
+  EXPECT_EQ(GetStageState().CurrentStage, kHuntingGroundStage);
+  hunt_->OnMiniToggle();
+  Settle();
+  EXPECT_EQ(Recorded(kHuntRunRequest).size(), 1u)
+      << "the start on the hunting ground asked nothing";
 }
 
 // On the sample map the same start is refused before anything is sent.
