@@ -3,6 +3,7 @@
 // client's own stage against the field role there and on the sample map.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,6 +139,7 @@ TEST_F(FieldRoleHuntStartTest, OnTheHuntingGroundTheBarsStartRunsTheBotAndTheIco
   ASSERT_TRUE(Frames([&] { return hunt_->IsRunning(); }, 200))
       << "the role's answer " << std::hex << kHuntRunAnswer << " did not start the bot";
   EXPECT_EQ(g_AutoHuntRunningFlag, 1);
+  const double start_x = player_->x;
   bool seen[3] = {};
   Frames(
       [&] {
@@ -147,6 +149,9 @@ TEST_F(FieldRoleHuntStartTest, OnTheHuntingGroundTheBarsStartRunsTheBotAndTheIco
       },
       2000);
   EXPECT_TRUE(seen[0] && seen[1] && seen[2]) << "the icon does not blink";
+  // The bot walks the character towards the role's monster.
+  EXPECT_TRUE(Frames([&] { return std::abs(player_->x - start_x) > 16.0; }, 600))
+      << "the character stands still at " << player_->x;
 }
 
 // The road there: a click on the guide opens his talk with the travel button; its question's
