@@ -156,7 +156,7 @@ TEST_F(FieldRoleHuntStartTest, OnTheHuntingGroundTheBarsStartRunsTheBotAndTheIco
 
 // The road there: a click on the guide opens his talk with the travel button; its question's
 // yes sends the move the warp row names, the role grants it, the stage changes to the hunting
-// ground, and there the bar's start is asked for.
+// ground, where the beetle is, and there the bar's start is asked for.
 TEST_F(FieldRoleHuntStartTest, TheGuidesTravelLeadsToTheHuntingGroundWhereTheStartIsAsked) {
   constexpr uint32_t kNpcDialog = 40000;
   constexpr uint32_t kTravelButton = 37749;
@@ -210,6 +210,8 @@ TEST_F(FieldRoleHuntStartTest, TheGuidesTravelLeadsToTheHuntingGroundWhereTheSta
   EXPECT_EQ(GetLe16(moves.back().data() + 12), static_cast<uint16_t>(kHuntingGroundTheme));
   EXPECT_EQ(GetLe16(moves.back().data() + 14), static_cast<uint16_t>(kHuntingGroundStage));
   EXPECT_EQ(GetStageState().CurrentStage, kHuntingGroundStage);
+  EXPECT_TRUE(Frames([&] { return FindMonster() != nullptr; }, 200))
+      << "the hunting ground has no beetle to hunt";
   hunt_->OnMiniToggle();
   Settle();
   EXPECT_EQ(Recorded(kHuntRunRequest).size(), 1u)

@@ -526,6 +526,11 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         if (here.map_theme == kCashShopTheme)
           open = SendRecorded(peer, connection, CashShopCatalogueMessage());
         open = open && SendRecorded(peer, connection, OwnAppearance(here, name));
+        // The hunting ground has the sample map's beetle again, for the bot to hunt.
+        if (here.map_theme == kHuntingGroundTheme) {
+          open = open && SendRecorded(peer, connection, MonsterList(settings_));
+          monster_hp = settings_.field_monster_hp;
+        }
       } else if (type == kArrivalType) {
         arrived = true;
         open = SendRecorded(peer, connection, OwnAppearance(settings_, name));
