@@ -110,6 +110,7 @@
 #include "world/world_field_map.h"
 #include "world/world_files.h"
 #include "world/world_generator.h"
+#include "world/world_hunting_ground.h"
 #include "world/world_packs.h"
 #include "world/world_project.h"
 #include "world/world_select_screen.h"
@@ -1758,14 +1759,15 @@ TEST_F(WorldDataTest, ChannelBonusRowsLoadThroughTheChaptersPath) {
 }
 
 // The start-up's environment table reads the world's file and holds the select project's, the
-// field map's and the cash shop map's records, every value 0.
+// field map's, the cash shop map's and the hunting ground's records, every value 0.
 TEST_F(WorldDataTest, ProjectEnvironmentHoldsTheSelectProjectAndTheFieldMap) {
   Generate(LaunchForm::kArea);
   auto table = std::make_unique<ProjectEnvTable>();
   ASSERT_TRUE(table->Load(vaelmoor::kProjectEnvFile));
-  EXPECT_EQ(table->Count(), 3);
+  EXPECT_EQ(table->Count(), 4);
   for (const std::string& name :
-       {std::string("login.prj"), FieldProjectName(), CashShopProjectName()}) {
+       {std::string("login.prj"), FieldProjectName(), CashShopProjectName(),
+        FieldProjectName(HuntingGroundSettings())}) {
     SCOPED_TRACE(name);
     ProjectEnvRecord environment;
     for (int32_t& value : environment.values) value = -1;

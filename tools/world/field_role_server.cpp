@@ -18,6 +18,7 @@
 #include "world/world_cash_shop.h"
 #include "world/world_dictionary_art.h"
 #include "world/world_field_map.h"
+#include "world/world_hunting_ground.h"
 #include "world/world_pet.h"
 #include "world/world_shop.h"
 
@@ -254,6 +255,12 @@ std::optional<WorldSettings> FieldRoleServer::MapMoveTarget(const WorldSettings&
   const auto theme = static_cast<int16_t>(GetLe16(move + 12));
   const auto stage = static_cast<int16_t>(GetLe16(move + 14));
   if (theme == kCashShopTheme && stage == kCashShopStage) return CashShopMapSettings(settings);
+  if (theme == kHuntingGroundTheme && stage == kHuntingGroundStage) {
+    WorldSettings ground = HuntingGroundSettings(settings);
+    ground.start_x = static_cast<int16_t>(GetLe16(move + 16));
+    ground.start_y = static_cast<int16_t>(GetLe16(move + 18));
+    return ground;
+  }
   if (theme != settings.map_theme || stage != settings.map_stage) return std::nullopt;
   WorldSettings back = settings;
   back.start_x = static_cast<int16_t>(GetLe16(move + 16));
@@ -548,6 +555,11 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         if (here.map_theme == kCashShopTheme)
           open = SendRecorded(peer, connection, CashShopCatalogueMessage());
         open = open && SendRecorded(peer, connection, OwnAppearance(here, name));
+        // The hunting ground has the sample map's beetle again, for the bot to hunt.
+        if (here.map_theme == kHuntingGroundTheme) {
+          open = open && SendRecorded(peer, connection, MonsterList(settings_));
+          monster_hp = settings_.field_monster_hp;
+        }
         if (revived) {
           revived = false;
           bag.FillHp();

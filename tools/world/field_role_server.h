@@ -89,8 +89,8 @@ class FieldRoleServer {
   static std::vector<uint8_t> MapChangeReply(int32_t result, int16_t theme, int16_t stage,
                                              int16_t x, int16_t y);
   // Where a map move (133: theme, stage, x, y as 16-bit words at 12..18) takes the character:
-  // the shop map at its arrival point, or the sample map at the move's position; nothing for
-  // any other target or a move shorter than its 28 bytes.
+  // the shop map at its arrival point, or the sample map or the hunting ground at the move's
+  // position; nothing for any other target or a move shorter than its 28 bytes.
   static std::optional<WorldSettings> MapMoveTarget(const WorldSettings& settings,
                                                     const uint8_t* move, size_t size);
   static std::vector<uint8_t> OwnAppearance(const WorldSettings& settings, const std::string& name);

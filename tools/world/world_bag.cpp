@@ -9,6 +9,7 @@
 #include "net/wire_bytes.h"
 #include "resources/pack_file_writer.h"
 #include "world/world_canvas.h"
+#include "world/world_courier.h"
 #include "world/world_field_map.h"
 #include "world/world_files.h"
 #include "world/world_shop.h"
@@ -264,6 +265,9 @@ std::vector<WorldFile> ItemIconFiles(const WorldSettings& settings) {
                  Flask(Canvas::Colour{200, 40, 40, 255})),
       IconRecord("DP_spend_" + std::to_string(settings.field_buff_item), settings.field_buff_item,
                  Flask(kMoss))};
+  // The storage courier's icon, which it throws to the character on entry.
+  spend.push_back(IconRecord("DP_spend_" + std::to_string(kWorldCourierItemId), kWorldCourierItemId,
+                             CourierIcon()));
   std::vector<WorldFile> files = {{item / "DP_weapon.csp", SpritePackBytes(weapons)},
                                   {item / "DP_spend.csp", SpritePackBytes(spend)}};
   if (settings.field_pocket5_pet > 0)

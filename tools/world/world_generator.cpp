@@ -16,6 +16,7 @@
 #include "world/scene_project.h"
 #include "world/world_cash_shop.h"
 #include "world/world_cash_shop_art.h"
+#include "world/world_courier.h"
 #include "world/world_dialog_art.h"
 #include "world/world_dictionary_art.h"
 #include "world/world_event_art.h"
@@ -23,6 +24,7 @@
 #include "world/world_files.h"
 #include "world/world_game_files.h"
 #include "world/world_guild.h"
+#include "world/world_hunting_ground.h"
 #include "world/world_packs.h"
 #include "world/world_pet.h"
 #include "world/world_select_screen.h"
@@ -950,6 +952,11 @@ const std::vector<WorldText>& WorldTexts() {
       {190100, "Click to open the menu."},
       {1130014, "Never tell anyone your password."},
       {100070, "Please wait %d seconds."},
+      // The storage courier's label over the icon it threw.
+      {1016091, "Your storage has arrived. Click to open it."},
+      // The guide's travel button to the hunting ground and its question.
+      {1100159, "Travel to the hunting moor"},
+      {1112004, "Travel to the hunting moor, where the auto-hunt may run?"},
       // The character window: the title of a character without one and the four stats' tooltips.
       {1022205, "No title"},
       {1090140, "Strength: raises your attack."},
@@ -1066,10 +1073,13 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       table.Text(kFieldMapName).Text("").Text("").Text("").U8(0);
       table.Record().U32(static_cast<uint32_t>(kCashShopTheme)).U16(kCashShopStage).U16(0);
       table.Text(kCashShopMapName).Text("").Text("").Text("").U8(0);
+      table.Record().U32(static_cast<uint32_t>(kHuntingGroundTheme)).U16(kHuntingGroundStage);
+      table.U16(0).Text(kHuntingGroundName).Text("").Text("").Text("").U8(0);
     } else if (row.file == u"tb_theme.tbl") {
       // The sample map's theme is a field (kind 0); its label follows the name.
       table.Record().U16(static_cast<uint16_t>(settings.map_theme)).U8(0);
       table.Record().U16(static_cast<uint16_t>(kCashShopTheme)).U8(0);
+      table.Record().U16(static_cast<uint16_t>(kHuntingGroundTheme)).U8(0);
     } else if (row.file == u"tb_YangyakText.tbl") {
       // The yangyak event icon's hover texts: titles (group 0) and a description (group 1).
       table.Record().U32(1).U8(0).Text("title").U8(0).U32(0).Text("Petal Festival");
@@ -1235,10 +1245,14 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
     if (file.path != fs::path(kProjectEnvFile)) put(file.path, file.bytes);
   for (const WorldFile& file : FieldMapFiles(settings)) put(file.path, file.bytes);
   for (const WorldFile& file : CashShopMapFiles()) put(file.path, file.bytes);
+  for (const WorldFile& file : HuntingGroundFiles(settings)) put(file.path, file.bytes);
   for (const WorldFile& file : PetFiles()) put(file.path, file.bytes);
-  put(kProjectEnvFile, ProjectEnvFileBytes({MakeEnvRecord(kSelectProjectName),
-                                            MakeEnvRecord(FieldProjectName(settings)),
-                                            MakeEnvRecord(CashShopProjectName())}));
+  for (const WorldFile& file : CourierDollFiles()) put(file.path, file.bytes);
+  put(kProjectEnvFile,
+      ProjectEnvFileBytes({MakeEnvRecord(kSelectProjectName),
+                           MakeEnvRecord(FieldProjectName(settings)),
+                           MakeEnvRecord(CashShopProjectName()),
+                           MakeEnvRecord(FieldProjectName(HuntingGroundSettings(settings)))}));
 
   // Sounds: short tones of our own. The select screen's music stays absent like the login's.
   put("sound/Ui_Effect/UI_buttonselect.wav", SineWavBytes(880.0, 80));
