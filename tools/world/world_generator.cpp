@@ -744,8 +744,7 @@ const std::vector<WorldText>& WorldTexts() {
       {1051148, "A guild holds up to two buffs at a time."},
       {1051165, "The guild has no points to give."},
       {1051166, "Give %I64d to the guild fund?"},
-      // The storage courier's label over the icon it leaves, and the point gauge's lines.
-      {1016091, "A parcel for you!"},
+      // The point gauge's lines (the storage courier's label is with the courier's rows).
       {1146371, "The point gauge is full."},
       {1146375, "Points gather as you play."},
       // The lines the balloon over the fallen own character picks from.
