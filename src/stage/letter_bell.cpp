@@ -58,6 +58,12 @@ void UpdateLetterBell(jObject* bell) {
   bell->Process();
 }
 
+void StopLetterBell(jObject* bell) {
+  if (bell == nullptr) return;
+  bell->active = 0;
+  bell->SetVisible(0);
+}
+
 void DrawLetterBell(jObject* bell) {
   if (bell == nullptr || bell->active != 1 || bell->IsVisible() == 0) return;
   const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};

@@ -34,6 +34,8 @@ enum LetterBellMotion : int32_t {
 void StartLetterBell(jObject* bell);
 // One frame of the bell while its running flag is 1.
 void UpdateLetterBell(jObject* bell);
+// Stops and hides it when the character leaves the stage.
+void StopLetterBell(jObject* bell);
 // Draws the bell in screen pixels while it runs and is shown.
 void DrawLetterBell(jObject* bell);
 
