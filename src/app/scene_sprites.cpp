@@ -39,6 +39,8 @@ void BindSceneSprites(jProject& scene, ResourcePreloader& preloader) {
   scene.eventMarker = preloader.EffectObject("GM_Event.spr");
   scene.clickHint = preloader.EffectObject("mouseclick.spr");
   scene.ShopButtonObject = preloader.EffectObject("btn_soulshop_ReS3.spr");
+  scene.BellLetter = preloader.EffectObject("BellLetter.spr");
+  scene.BellLetterSprite = preloader.Sprite("BellLetter.spr");
   if (jObject* shop = scene.ShopButtonObject) {
     shop->inUse = 1;
     shop->SetVisible(1);

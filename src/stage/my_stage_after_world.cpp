@@ -9,6 +9,7 @@
 #include "objects/my_player_object.h"
 #include "platform/crt_random.h"
 #include "stage/chat_history.h"
+#include "stage/letter_bell.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_notices.h"
@@ -147,6 +148,7 @@ void UpdateAfterWorldScene(MyStage& stage) {
     stage.Notices().StageParticles->Enable();
     stage.Notices().ParticleShowerTimer = 0;
   }
+  UpdateLetterBell(world.BellLetter);
 
   GetStageFrameDialogPort().UpdateCoupleSystem();
   GetStageFrameEventPort().UpdateWeddingSystem();

@@ -23,6 +23,7 @@
 #include "stage/gift_roulette.h"
 #include "stage/hover_tooltip_port.h"
 #include "stage/key_config_port.h"
+#include "stage/letter_bell.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
 #include "stage/my_stage_debug_overlay.h"
@@ -274,6 +275,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   if (hud && stage.WindowsData().ModalScreenMode == -1) courier.DrawOverlay();
   if (CGUIDialog* money = FindDialog(33000)) money->OnRender();
   DrawSmallOverlays(stage);
+  DrawLetterBell(world.BellLetter);
 
   // HUD and feature overlays.
   GetFrameFeatureDrawPort().DrawLottery();

@@ -18,6 +18,7 @@
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "objects/musa_window.h"
+#include "stage/letter_bell.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
 #include "stage/my_stage_windows_data.h"
@@ -27,6 +28,7 @@
 #include "stage/video_capture_port.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -126,6 +128,7 @@ void OnGoToCharacterSelect(MyStage& stage, const uint8_t*, size_t) {
   TearDownWindows(stage);
   const std::array<uint8_t, 16> reply = ReturnToSelectReply();
   GetReturnToSelectPort().OnReturnToCharSelectReply(reply.data(), reply.size());
+  if (g_pProject != nullptr) StopLetterBell(g_pProject->BellLetter);
   windows.ReturnPendingA = 1;
   windows.ReturnPendingB = 1;
   g_ClientLog.WriteLineW(u"Go to Character Select");

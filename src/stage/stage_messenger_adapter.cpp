@@ -10,6 +10,7 @@
 #include "objects/my_player_object.h"
 #include "stage/castle_war_status.h"
 #include "stage/chat_history.h"
+#include "stage/letter_bell.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_events.h"
@@ -18,6 +19,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_move_report.h"
 #include "stage/stage_state.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -111,9 +113,12 @@ bool StageMessengerAdapter::ParcelSlotUsed(uint8_t box, int32_t slot) {
   return slot >= 0 && slot < static_cast<int32_t>(slots.size()) && slots[slot].used != 0;
 }
 
-// Waits for: the letter bell object (made at start-up from "BellLetter.spr"/"BellLetter.mot")
-// and the stage update that moves and draws it; neither is built yet.
-void StageMessengerAdapter::StartLetterBell() {}
+void StageMessengerAdapter::StartLetterBell() {
+  if (g_pProject == nullptr || g_pProject->BellLetter == nullptr) return;
+  jObject* bell = g_pProject->BellLetter;
+  if (g_pProject->BellLetterSprite != nullptr) bell->sprite = g_pProject->BellLetterSprite;
+  vaelmoor::StartLetterBell(bell);
+}
 
 uint8_t StageMessengerAdapter::ChatRoomInRoom() {
   return g_pMyStage != nullptr ? g_pMyStage->Chat().ChatRoomFlags[0] : 0;

@@ -495,6 +495,10 @@ class jProject {
   jObject* clickHint = nullptr;
   // The menu bar's animated soul-shop button face; not owned, null draws none.
   jObject* ShopButtonObject = nullptr;
+  // The letter bell ("BellLetter.spr"/"BellLetter.mot") and its sprite set, which each letter
+  // notice gives it again; not owned, null means no bell.
+  jObject* BellLetter = nullptr;
+  jSprite* BellLetterSprite = nullptr;
 
   int32_t fadeCounters[13] = {};
   float fadeLevels[13] = {255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f,

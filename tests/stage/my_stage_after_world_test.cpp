@@ -21,6 +21,7 @@
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
 #include "platform/clock.h"
+#include "stage/letter_bell.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_frame.h"
@@ -263,6 +264,24 @@ TEST_F(AfterWorldTest, TheShopButtonPlaysItsReminderAndWaitsAgain) {
   EXPECT_EQ(button.GetMotion(), 0);
   g_pProject->ShopButtonObject = nullptr;
   ServiceArea = saved_area;
+}
+
+// The frame moves a started letter bell one step and leaves a stopped one alone.
+TEST_F(AfterWorldTest, TheFrameFliesTheScenesLetterBellWhileItRuns) {
+  std::unique_ptr<jMotionSet> motions = MakeUniformMotionSet(3);
+  jObject bell;
+  bell.motionSet = motions.get();
+  g_pProject->BellLetter = &bell;
+  StartLetterBell(&bell);
+  const double start_x = bell.x;
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_GT(bell.x, start_x);
+  EXPECT_GT(bell.y, 0.0);
+  bell.active = 0;
+  const double stopped_x = bell.x;
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_DOUBLE_EQ(bell.x, stopped_x);
+  g_pProject->BellLetter = nullptr;
 }
 
 TEST_F(AfterWorldTest, TheBattleMatchClockMakesPlayersHittableAfterSixSeconds) {

@@ -9,6 +9,8 @@
 #include "field/stage_messages_port.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "objects/game_object.h"
+#include "stage/letter_bell.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_field_handlers.h"
@@ -16,6 +18,7 @@
 #include "stage_link_fixture.h"
 #include "support/client_log_lines.h"
 #include "support/return_to_select_port_fake.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -102,6 +105,19 @@ TEST_F(ReturnToSelectTest, ABusyStageCancelsWithMessage150BeforeReturning) {
   EXPECT_EQ(head, (std::vector<uint8_t>{0x05, 0x01, 0x96, 0x00, 0x0C, 0x00, 0xA7, 0x01}));
   EXPECT_EQ(GetLe32(sent[0].data() + 8), serial);
   EXPECT_EQ(port_.replies.size(), 1u);
+}
+
+// The return stops a waiting letter bell, so the next character does not find it.
+TEST_F(ReturnToSelectTest, TheReturnStopsAndHidesTheLetterBell) {
+  ASSERT_NE(g_pProject, nullptr);
+  jObject bell;
+  g_pProject->BellLetter = &bell;
+  StartLetterBell(&bell);
+  Deliver790();
+  EXPECT_EQ(port_.replies.size(), 1u);
+  EXPECT_EQ(bell.active, 0);
+  EXPECT_EQ(bell.IsVisible(), 0);
+  g_pProject->BellLetter = nullptr;
 }
 
 }  // namespace
