@@ -182,16 +182,16 @@ void BuildGuildBenefitsBuyLogDialog() {
 
 void BuildGuildAddRelationDialog() {
   CGUIDialog& d = GetGuildDialogs().GuildAddRelationDialog;
-  BeginGuildDialog(d, 37579, u"Dialog_Guild_AddRelation.spr");
+  BeginGuildDialog(d, kGuildRelationDialogId, u"Dialog_Guild_AddRelation.spr");
   d.captionHeight = 20;
   PlaceDialog(d, 60, 60);
-  d.AddIMEEditBox(37581, nullptr, 12, 108, 18, 78, 131, 16, 1, nullptr);
-  d.AddButton(37580, 108, 77, GuiSprite(u"btn_ok.spr"), 0, 0, nullptr);
+  d.AddIMEEditBox(kGuildRelationNameEdit, nullptr, 12, 108, 18, 78, 131, 16, 1, nullptr);
+  d.AddButton(kGuildRelationOkButton, 108, 77, GuiSprite(u"btn_ok.spr"), 0, 0, nullptr);
   d.AddButton(1, 150, 77, GuiSprite(u"btn_Cancel.spr"), 0, 0, nullptr);
-  d.AddCheckBox(37582, 15, 51, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
-  d.AddCheckBox(37583, 90, 51, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
+  d.AddCheckBox(kGuildRelationFirstKindBox, 15, 51, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
+  d.AddCheckBox(kGuildRelationSecondKindBox, 90, 51, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
   CGUIStatic* text = nullptr;
-  if (d.AddStatic(37584, 36, 15, nullptr, 0, 0, &text) && text != nullptr) {
+  if (d.AddStatic(kGuildRelationPrompt, 36, 15, nullptr, 0, 0, &text) && text != nullptr) {
     text->width = 130;
     text->SetTextNoResize(StringText(1051056));
   }

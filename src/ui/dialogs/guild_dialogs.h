@@ -25,6 +25,17 @@ enum GuildBuyLogControlId {
   kGuildBuyLogNextButton = 71177,
 };
 
+// The control ids of the guild relation request: the other guild's name, OK, the two relation
+// kinds (checking one unchecks the other) and the prompt.
+enum GuildRelationControlId {
+  kGuildRelationDialogId = 37579,
+  kGuildRelationOkButton = 37580,
+  kGuildRelationNameEdit = 37581,
+  kGuildRelationFirstKindBox = 37582,
+  kGuildRelationSecondKindBox = 37583,
+  kGuildRelationPrompt = 37584,
+};
+
 // The guild's windows: the guild messenger with its member and notice pages (14714), the
 // benefits window beside it with five tabs (71151), the money donation box (71164), the
 // benefits purchase log (71173), the relation request (37579), and seven frames whose content
@@ -34,7 +45,7 @@ struct GuildDialogs {
   CGUIDialog GuildBenefitsDialog;        // 71151
   CGUIDialog GuildDonateDialog;          // kGuildDonateDialogId
   CGUIDialog GuildBenefitsBuyLogDialog;  // kGuildBuyLogDialogId
-  CGUIDialog GuildAddRelationDialog;     // 37579
+  CGUIDialog GuildAddRelationDialog;     // kGuildRelationDialogId
   CGUIDialog GuildCreateDialog;          // 14454
   CGUIDialog MinpaChangeDialog;          // 14486
   CGUIDialog GuildListDialog;            // 14461

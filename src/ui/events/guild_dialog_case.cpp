@@ -142,11 +142,11 @@ void ForwardGuildHandler(uint32_t id, CGUIControl* control) {
       return OnCastleOwnerInfo();
     case 37554:
       return OnGuildMasterQuestionButton();
-    case 37580:
+    case kGuildRelationOkButton:
       return OnGuildRelationOk();
-    case 37582:
+    case kGuildRelationFirstKindBox:
       return OnGuildRelationKindA();
-    case 37583:
+    case kGuildRelationSecondKindBox:
       return OnGuildRelationKindB();
     case 71178:
       return OnGuildFameDonate();

@@ -122,7 +122,7 @@ void OnGuildRelationButton() {
   if (OwnGuildRank() != 10) return ShowTextBox(1051046);
   CGUIDialog& relation = GetGuildDialogs().GuildAddRelationDialog;
   if (relation.visible != 0) return;
-  ClearGuildEdit(relation, 37581);
+  ClearGuildEdit(relation, kGuildRelationNameEdit);
   CGUIDialog::ClearFocus();
   relation.SetLocation(300, 100);
   ShowGuildDialogInFront(relation);

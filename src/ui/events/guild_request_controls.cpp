@@ -173,25 +173,25 @@ void OnGuildRenameOk() {
 namespace vaelmoor {
 
 void OnGuildRelationKindA() {
-  SetRelationKind(37582, 37583);
+  SetRelationKind(kGuildRelationFirstKindBox, kGuildRelationSecondKindBox);
 }
 
 void OnGuildRelationKindB() {
-  SetRelationKind(37583, 37582);
+  SetRelationKind(kGuildRelationSecondKindBox, kGuildRelationFirstKindBox);
 }
 
 void OnGuildRelationOk() {
-  const std::u16string name =
-      GuildEditText(GetGuildDialogs().GuildAddRelationDialog, 37581, kGuildNameUnits);
+  const std::u16string name = GuildEditText(GetGuildDialogs().GuildAddRelationDialog,
+                                            kGuildRelationNameEdit, kGuildNameUnits);
   if (name.empty()) return ShowTextBox(1051064);
   if (!GetMessengerServer().IsActive()) return ShowTextBox(1074144);
   const uint8_t* user = FindGuildRelationUser(name);
   if (user == nullptr || GetLe32(user) == 0xFFFFFFFFu) return ShowTextBox(1051099);
   if (GuildAlreadyRelated(name)) return ShowTextBox(1051086);
   uint32_t kind = 0;
-  if (RelationKindChecked(37583))
+  if (RelationKindChecked(kGuildRelationSecondKindBox))
     kind = 1;
-  else if (!RelationKindChecked(37582))
+  else if (!RelationKindChecked(kGuildRelationFirstKindBox))
     return ShowTextBox(1010047);
   auto m = NewMessengerRequest<3158>();
   PutCodePageField(m.data() + 2, 20, ClientCodePage, name);

@@ -29,6 +29,7 @@
 #include "state/ride_map_port.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -45,7 +46,6 @@ namespace {
 
 constexpr uint32_t kCharacterWindow = 10000;
 constexpr uint32_t kInventoryWindow = 11000;
-constexpr uint32_t kSkillWindow = 12000;
 constexpr uint32_t kSoulSkillWindow = 18029;
 constexpr uint32_t kDictionaryWindow = 50201;
 constexpr uint32_t kAppendixGameWindow = 29201;
@@ -132,11 +132,11 @@ void OnInfoSkillButton() {
     }
     return;
   }
-  CGUIDialog* window = FindDialog(kSkillWindow);
+  CGUIDialog* window = FindDialog(kSkillDialogId);
   if (window == nullptr) return;
   const bool shown = Toggle(*window);
   ClearDraggedSkillSlot();
-  HideControls(*window, 12120, 12126, kGuiButton);
+  HideControls(*window, kSkillFirstRowButton, kSkillLastRowButton, kGuiButton);
   if (shown) TakeFocus(*window);
 }
 

@@ -482,27 +482,27 @@ TEST_F(GuildMessengerHandlersTest, TheRelationRequestFindsTheNameWithoutRegardTo
   CGUIDialog& relation = GetGuildDialogs().GuildAddRelationDialog;
   relation.visible = 1;
   CGUIIMEEditBox* edit = nullptr;
-  relation.AddIMEEditBox(37581, nullptr, 20, 108, 0, 0, 10, 10, 0, &edit);
-  relation.AddCheckBox(37582, 0, 0, nullptr, 0, 0, 0, nullptr);
-  relation.AddCheckBox(37583, 0, 0, nullptr, 0, 0, 0, nullptr);
+  relation.AddIMEEditBox(kGuildRelationNameEdit, nullptr, 20, 108, 0, 0, 10, 10, 0, &edit);
+  relation.AddCheckBox(kGuildRelationFirstKindBox, 0, 0, nullptr, 0, 0, 0, nullptr);
+  relation.AddCheckBox(kGuildRelationSecondKindBox, 0, 0, nullptr, 0, 0, 0, nullptr);
   auto& directory = GetMessengerServer().Records().guildDirectory;
   PutLe32(directory.data(), 40);
   std::memcpy(directory.data() + 4, "Ravens", 6);
 
-  ClickIn(relation, 37580);
+  ClickIn(relation, kGuildRelationOkButton);
   EXPECT_EQ(LastBox(), u"T1051064");
   edit->buffer.text = u"Crows";
-  ClickIn(relation, 37580);
+  ClickIn(relation, kGuildRelationOkButton);
   EXPECT_EQ(LastBox(), u"T1051099");
   edit->buffer.text = u"rAVENS";
-  ClickIn(relation, 37580);
+  ClickIn(relation, kGuildRelationOkButton);
   EXPECT_EQ(LastBox(), u"T1010047");
   EXPECT_TRUE(Requests().empty());
   // The boxes exclude each other; the second one's kind is 1.
-  ClickIn(relation, 37582);
-  ClickIn(relation, 37583);
-  EXPECT_EQ(relation.GetCheckBox(37582)->checked, 0);
-  ClickIn(relation, 37580);
+  ClickIn(relation, kGuildRelationFirstKindBox);
+  ClickIn(relation, kGuildRelationSecondKindBox);
+  EXPECT_EQ(relation.GetCheckBox(kGuildRelationFirstKindBox)->checked, 0);
+  ClickIn(relation, kGuildRelationOkButton);
   relation.RemoveAllControls();
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
