@@ -144,13 +144,14 @@ void OnGuildNoticeDelete() {
 
 void OnGuildNoticeSend() {
   const int32_t rank = OwnGuildRank();
-  SendGuildEditorText<3118>(GetGuildDialogs().GuildNoticeSendDialog, 14469,
+  SendGuildEditorText<3118>(GetGuildDialogs().GuildNoticeSendDialog, kGuildNoticeSendEdit,
                             rank == 9 || rank == 10);
 }
 
 void OnGuildMailSend() {
   const int32_t rank = OwnGuildRank();
-  SendGuildEditorText<3902>(GetGuildDialogs().GuildMailDialog, 14436, rank >= 8 && rank <= 10);
+  SendGuildEditorText<3902>(GetGuildDialogs().GuildMailDialog, kGuildMailEdit,
+                            rank >= 8 && rank <= 10);
 }
 
 void OnGuildLeaveAsk() {
@@ -159,7 +160,7 @@ void OnGuildLeaveAsk() {
 
 void OnGuildRenameOk() {
   CGUIDialog& rename = GetGuildDialogs().MinpaChangeDialog;
-  const std::u16string name = GuildEditText(rename, 14489, kGuildNameUnits);
+  const std::u16string name = GuildEditText(rename, kMinpaChangeNameEdit, kGuildNameUnits);
   const int result = ValidateName2(name.c_str(), true);
   if (result != 1) return ShowTextBox(NameRefusalText(result));
   auto m = NewMessengerRequest<3140>();
