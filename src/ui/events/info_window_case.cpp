@@ -31,6 +31,7 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
+#include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
@@ -273,7 +274,7 @@ void OnInfoMessengerButton() {
   }
   s.FriendListView = 1;
   CGUIDialog::ClearFocus();
-  if (CGUIDialog* room = FindDialog(71322)) room->SetVisible(0);
+  if (CGUIDialog* room = FindDialog(kFriendMenuDialogId)) room->SetVisible(0);
   if (!shown) return;
   TakeFocus(*messenger);
   InfoShowControl(*messenger, 71312, 1);
