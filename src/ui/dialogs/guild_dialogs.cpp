@@ -182,16 +182,16 @@ void BuildGuildBenefitsBuyLogDialog() {
 
 void BuildGuildAddRelationDialog() {
   CGUIDialog& d = GetGuildDialogs().GuildAddRelationDialog;
-  BeginGuildDialog(d, 37579, u"Dialog_Guild_AddRelation.spr");
+  BeginGuildDialog(d, kGuildRelationDialogId, u"Dialog_Guild_AddRelation.spr");
   d.captionHeight = 20;
   PlaceDialog(d, 60, 60);
-  d.AddIMEEditBox(37581, nullptr, 12, 108, 18, 78, 131, 16, 1, nullptr);
-  d.AddButton(37580, 108, 77, GuiSprite(u"btn_ok.spr"), 0, 0, nullptr);
+  d.AddIMEEditBox(kGuildRelationNameEdit, nullptr, 12, 108, 18, 78, 131, 16, 1, nullptr);
+  d.AddButton(kGuildRelationOkButton, 108, 77, GuiSprite(u"btn_ok.spr"), 0, 0, nullptr);
   d.AddButton(1, 150, 77, GuiSprite(u"btn_Cancel.spr"), 0, 0, nullptr);
-  d.AddCheckBox(37582, 15, 51, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
-  d.AddCheckBox(37583, 90, 51, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
+  d.AddCheckBox(kGuildRelationFirstKindBox, 15, 51, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
+  d.AddCheckBox(kGuildRelationSecondKindBox, 90, 51, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
   CGUIStatic* text = nullptr;
-  if (d.AddStatic(37584, 36, 15, nullptr, 0, 0, &text) && text != nullptr) {
+  if (d.AddStatic(kGuildRelationPrompt, 36, 15, nullptr, 0, 0, &text) && text != nullptr) {
     text->width = 130;
     text->SetTextNoResize(StringText(1051056));
   }
@@ -200,48 +200,49 @@ void BuildGuildAddRelationDialog() {
 
 void BuildGuildCreateDialog() {
   CGUIDialog& d = GetGuildDialogs().GuildCreateDialog;
-  BuildGuildFrame(d, 14454, u"Dialog_Guild.spr", 58, 68, true);
+  BuildGuildFrame(d, kGuildCreateDialogId, u"Dialog_Guild.spr", 58, 68, true);
   FinishDialog(d);
   PumpOneMessage();
 }
 
 void BuildMinpaChangeDialog() {
   CGUIDialog& d = GetGuildDialogs().MinpaChangeDialog;
-  BuildGuildFrame(d, 14486, u"dialog_minpa_change.spr", 400, 100, false);
+  BuildGuildFrame(d, kMinpaChangeDialogId, u"dialog_minpa_change.spr", 400, 100, false);
   FinishDialog(d);
 }
 
 void BuildGuildListDialog() {
   CGUIDialog& d = GetGuildDialogs().GuildListDialog;
-  BuildGuildFrame(d, 14461, u"Dialog_Guild_List.spr", 58, 68, true);
-  AddGuildList(d, {14463, 18, 71, 194, 250, 2, 23, 4, {88}});
+  BuildGuildFrame(d, kGuildListDialogId, u"Dialog_Guild_List.spr", 58, 68, true);
+  AddGuildList(d, {kGuildListList, 18, 71, 194, 250, 2, 23, 4, {88}});
   FinishDialog(d);
 }
 
 void BuildOtherGuildInfoDialog() {
   CGUIDialog& d = GetGuildDialogs().OtherGuildInfoDialog;
-  BuildGuildFrame(d, 14464, u"Dialog_other_guild_Info.spr", 58, 68, false);
-  d.AddButton(14466, 42, 303, GuiSprite(u"btn_JoinRequest.spr"), 0, 1, nullptr);
-  d.AddButton(14467, 112, 303, GuiSprite(u"Btn_other_guild_Cancel.spr"), 0, 1, nullptr);
+  BuildGuildFrame(d, kOtherGuildInfoDialogId, u"Dialog_other_guild_Info.spr", 58, 68, false);
+  d.AddButton(kOtherGuildJoinButton, 42, 303, GuiSprite(u"btn_JoinRequest.spr"), 0, 1, nullptr);
+  d.AddButton(kOtherGuildCancelButton, 112, 303, GuiSprite(u"Btn_other_guild_Cancel.spr"), 0, 1,
+              nullptr);
   AddCloseButton(d);
   FinishDialog(d);
 }
 
 void BuildGuildNoticeSendDialog() {
   CGUIDialog& d = GetGuildDialogs().GuildNoticeSendDialog;
-  BuildGuildFrame(d, 14468, u"Dialog_Notify_Send.spr", 58, 68, true);
+  BuildGuildFrame(d, kGuildNoticeSendDialogId, u"Dialog_Notify_Send.spr", 58, 68, true);
   FinishDialog(d);
 }
 
 void BuildGuildMailDialog() {
   CGUIDialog& d = GetGuildDialogs().GuildMailDialog;
-  BuildGuildFrame(d, 14435, u"Dialog_Guild_Mail.spr", 58, 68, true);
+  BuildGuildFrame(d, kGuildMailDialogId, u"Dialog_Guild_Mail.spr", 58, 68, true);
   FinishDialog(d);
 }
 
 void BuildGuildRankDialog() {
   CGUIDialog& d = GetGuildDialogs().GuildRankDialog;
-  BeginGuildDialog(d, 14476, u"dialog_Guild_Rank.spr");
+  BeginGuildDialog(d, kGuildRankDialogId, u"dialog_Guild_Rank.spr");
   PlaceDialog(d, 58, 68);
   FinishDialog(d);
 }

@@ -25,6 +25,71 @@ enum GuildBuyLogControlId {
   kGuildBuyLogNextButton = 71177,
 };
 
+// The control ids of the guild relation request: the other guild's name, OK, the two relation
+// kinds (checking one unchecks the other) and the prompt.
+enum GuildRelationControlId {
+  kGuildRelationDialogId = 37579,
+  kGuildRelationOkButton = 37580,
+  kGuildRelationNameEdit = 37581,
+  kGuildRelationFirstKindBox = 37582,
+  kGuildRelationSecondKindBox = 37583,
+  kGuildRelationPrompt = 37584,
+};
+
+// The control ids of the guild founding dialog: its create button and the name box.
+enum GuildCreateControlId {
+  kGuildCreateDialogId = 14454,
+  kGuildCreateButton = 14458,
+  kGuildCreateNameEdit = 14460,
+};
+
+// The control ids of the guild list: its view button and the list.
+enum GuildListControlId {
+  kGuildListDialogId = 14461,
+  kGuildListViewButton = 14462,
+  kGuildListList = 14463,
+};
+
+// The control ids of the other guild's information: its panel, the join request and cancel
+// buttons and the guild's mark.
+enum OtherGuildInfoControlId {
+  kOtherGuildInfoDialogId = 14464,
+  kOtherGuildInfoPanel = 14465,
+  kOtherGuildJoinButton = 14466,
+  kOtherGuildCancelButton = 14467,
+  kOtherGuildMark = 14484,
+};
+
+// The control ids of the guild notice and mail writers: each one's text box and send button.
+enum GuildWriterControlId {
+  kGuildMailDialogId = 14435,
+  kGuildMailEdit = 14436,
+  kGuildMailSendButton = 14437,
+  kGuildNoticeSendDialogId = 14468,
+  kGuildNoticeSendEdit = 14469,
+  kGuildNoticeSendButton = 14470,
+};
+
+// The control ids of the member rank dialog: its two text lines, the radios of ranks 0, 8 and 9,
+// OK and cancel.
+enum GuildRankControlId {
+  kGuildRankDialogId = 14476,
+  kGuildRankText = 14477,
+  kGuildRankNotice = 14478,
+  kGuildRank0Radio = 14479,
+  kGuildRank8Radio = 14480,
+  kGuildRank9Radio = 14481,
+  kGuildRankOkButton = 14482,
+  kGuildRankCancelButton = 14483,
+};
+
+// The control ids of the guild rename dialog: OK and the name box.
+enum MinpaChangeControlId {
+  kMinpaChangeDialogId = 14486,
+  kMinpaChangeOkButton = 14487,
+  kMinpaChangeNameEdit = 14489,
+};
+
 // The guild's windows: the guild messenger with its member and notice pages (14714), the
 // benefits window beside it with five tabs (71151), the money donation box (71164), the
 // benefits purchase log (71173), the relation request (37579), and seven frames whose content
@@ -34,14 +99,14 @@ struct GuildDialogs {
   CGUIDialog GuildBenefitsDialog;        // 71151
   CGUIDialog GuildDonateDialog;          // kGuildDonateDialogId
   CGUIDialog GuildBenefitsBuyLogDialog;  // kGuildBuyLogDialogId
-  CGUIDialog GuildAddRelationDialog;     // 37579
-  CGUIDialog GuildCreateDialog;          // 14454
-  CGUIDialog MinpaChangeDialog;          // 14486
-  CGUIDialog GuildListDialog;            // 14461
-  CGUIDialog OtherGuildInfoDialog;       // 14464
-  CGUIDialog GuildNoticeSendDialog;      // 14468
-  CGUIDialog GuildMailDialog;            // 14435
-  CGUIDialog GuildRankDialog;            // 14476
+  CGUIDialog GuildAddRelationDialog;     // kGuildRelationDialogId
+  CGUIDialog GuildCreateDialog;          // kGuildCreateDialogId
+  CGUIDialog MinpaChangeDialog;          // kMinpaChangeDialogId
+  CGUIDialog GuildListDialog;            // kGuildListDialogId
+  CGUIDialog OtherGuildInfoDialog;       // kOtherGuildInfoDialogId
+  CGUIDialog GuildNoticeSendDialog;      // kGuildNoticeSendDialogId
+  CGUIDialog GuildMailDialog;            // kGuildMailDialogId
+  CGUIDialog GuildRankDialog;            // kGuildRankDialogId
 };
 
 GuildDialogs& GetGuildDialogs();

@@ -207,7 +207,7 @@ void BuildInventoryExpandDialog() {
 void BuildSkillDialog() {
   CGUIDialog& d = GetInventoryDialogs().SkillDialog;
   d.callback = &OnGUIEvent;
-  d.id = 12000;
+  d.id = kSkillDialogId;
   d.sprite = GuiSprite(u"Dialog_skill.spr");
   const int32_t W = GuiFrameWidth(d.sprite, 0);
   d.width = W;
@@ -218,31 +218,31 @@ void BuildSkillDialog() {
   d.captionHeight = 20;
   d.AddButton(1, W - 30, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
   CGUIListBoxSCol* list = nullptr;
-  if (d.AddListBoxSCol(12012, 67, 48, 182, 42, 7, &list) && list != nullptr) {
+  if (d.AddListBoxSCol(kSkillWindowList, 67, 48, 182, 42, 7, &list) && list != nullptr) {
     list->scrollBarWidth = 16;
     list->border = 1;
     list->margin = 3;
     list->inset = 3;
   }
   for (uint32_t k = 0; k < 7; ++k)
-    d.AddButton(12105 + k, 208, 70 + 42 * static_cast<int32_t>(k), GuiSprite(u"btn_minus.spr"), 0,
-                1, nullptr);
+    d.AddButton(kSkillFirstResetButton + k, 208, 70 + 42 * static_cast<int32_t>(k),
+                GuiSprite(u"btn_minus.spr"), 0, 1, nullptr);
   for (uint32_t k = 0; k < 7; ++k) {
-    d.AddButton(12112 + k, 182, 50 + 42 * static_cast<int32_t>(k), GuiSprite(u"btn_RarOda.spr"), 0,
-                1, nullptr);
-    Hide(d, 12112 + k, kGuiButton);
+    d.AddButton(kSkillFirstToggleButton + k, 182, 50 + 42 * static_cast<int32_t>(k),
+                GuiSprite(u"btn_RarOda.spr"), 0, 1, nullptr);
+    Hide(d, kSkillFirstToggleButton + k, kGuiButton);
   }
   for (uint32_t k = 0; k < 7; ++k)
-    d.AddButton(12120 + k, 182, 50 + 42 * static_cast<int32_t>(k),
+    d.AddButton(kSkillFirstRowButton + k, 182, 50 + 42 * static_cast<int32_t>(k),
                 GuiSprite(u"btn_RarOda_back.spr"), 0, 1, nullptr);
-  d.AddStatic(12119, 121, 51, GuiSprite(u"RarOda_Static_bar.spr"), 0, 1, nullptr);
-  Resize(d, 12119, kGuiStatic, 74, 16);
-  Hide(d, 12119, kGuiStatic);
-  d.AddStatic(12013, 172, 358, nullptr, 0, 1, nullptr);
-  Resize(d, 12013, kGuiStatic, 40, 16);
+  d.AddStatic(kSkillToggleBar, 121, 51, GuiSprite(u"RarOda_Static_bar.spr"), 0, 1, nullptr);
+  Resize(d, kSkillToggleBar, kGuiStatic, 74, 16);
+  Hide(d, kSkillToggleBar, kGuiStatic);
+  d.AddStatic(kSkillPoints, 172, 358, nullptr, 0, 1, nullptr);
+  Resize(d, kSkillPoints, kGuiStatic, 40, 16);
   for (uint32_t k = 0; k < 7; ++k)
-    d.AddButton(12005 + k, 190, 70 + 42 * static_cast<int32_t>(k), GuiSprite(u"btn_plus.spr"), 0, 1,
-                nullptr);
+    d.AddButton(kSkillFirstLevelUpButton + k, 190, 70 + 42 * static_cast<int32_t>(k),
+                GuiSprite(u"btn_plus.spr"), 0, 1, nullptr);
   d.Refresh();
   GUIManager.dialogList.Add(&d);
 }

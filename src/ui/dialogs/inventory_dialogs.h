@@ -37,13 +37,40 @@ enum InventoryControlId {
   kInventoryItemAddButton = 11094,
 };
 
+// The control ids of the skill window. Each tab radio is named for the tab code it lists; the
+// row buttons come in columns of seven, one per visible row of the skill list. The soul window's
+// two skill tabs (12015, 12016) are handled with the skill window's buttons.
+enum SkillWindowControlId {
+  kSkillDialogId = 12000,
+  kSkillTab0Radio = 12001,
+  kSkillTab1Radio = 12002,
+  kSkillTab2Radio = 12003,
+  kSkillTab3Radio = 12004,
+  kSkillFirstLevelUpButton = 12005,
+  kSkillLastLevelUpButton = 12011,
+  kSkillWindowList = 12012,
+  kSkillPoints = 12013,
+  kSkillTab4Radio = 12014,
+  kSkillSoulTab6Button = 12015,
+  kSkillSoulTab5Button = 12016,
+  kSkillTab11Radio = 12017,
+  kSkillTab12Radio = 12018,
+  kSkillFirstResetButton = 12105,
+  kSkillLastResetButton = 12111,
+  kSkillFirstToggleButton = 12112,
+  kSkillLastToggleButton = 12118,
+  kSkillToggleBar = 12119,
+  kSkillFirstRowButton = 12120,
+  kSkillLastRowButton = 12126,
+};
+
 // What the character carries and can do: the inventory with its bag tabs, item grid,
 // equipment slots and convenience panel, the bag-extension chooser it opens, and the skill
 // window. Main thread.
 struct InventoryDialogs {
   CGUIDialog InventoryDialog;        // kInventoryDialogId
   CGUIDialog InventoryExpandDialog;  // 75021
-  CGUIDialog SkillDialog;            // 12000
+  CGUIDialog SkillDialog;            // kSkillDialogId
 };
 
 InventoryDialogs& GetInventoryDialogs();

@@ -50,14 +50,14 @@ MessengerDialogs& GetMessengerDialogs() {
 
 void BuildFriendMenuDialog() {
   CGUIDialog& d = GetMessengerDialogs().FriendMenuDialog;
-  BeginDialog(d, 71322, GuiSprite(u"dialog_friend_info.spr"));
+  BeginDialog(d, kFriendMenuDialogId, GuiSprite(u"dialog_friend_info.spr"));
   d.CenterOnScreen(0, 0);
   static constexpr const char16_t* kButtons[] = {
       u"btn_mes_equip_info.spr", u"btn_mes_send_letter.spr", u"btn_mes_party_request.spr",
       u"btn_mes_guild_info.spr"};
   for (uint32_t k = 0; k < 4; ++k)
-    d.AddButton(71323 + k, 7, 7 + 24 * static_cast<int32_t>(k), GuiSprite(kButtons[k]), 0, 1,
-                nullptr);
+    d.AddButton(kFriendMenuEquipInfoButton + k, 7, 7 + 24 * static_cast<int32_t>(k),
+                GuiSprite(kButtons[k]), 0, 1, nullptr);
   FinishDialog(d);
 }
 

@@ -4,12 +4,22 @@
 
 namespace vaelmoor {
 
+// The control ids of the menu on a friend: equipment view, letter, party request and guild
+// information, in their order from the top.
+enum FriendMenuControlId {
+  kFriendMenuDialogId = 71322,
+  kFriendMenuEquipInfoButton = 71323,
+  kFriendMenuLetterButton = 71324,
+  kFriendMenuPartyButton = 71325,
+  kFriendMenuGuildInfoButton = 71326,
+};
+
 // The messenger: the window whose seven page tabs share one set of lists and buttons (the page
 // code shows the ones of its page), the menu on a friend, and its small companions: the
 // follower invitation's name box, the fee-ratio window, the master information window and the
 // block list's name box. Main thread.
 struct MessengerDialogs {
-  CGUIDialog FriendMenuDialog;      // 71322
+  CGUIDialog FriendMenuDialog;      // kFriendMenuDialogId
   CGUIDialog MessengerDialog;       // 71300
   CGUIDialog FollowerInviteDialog;  // 71569
   CGUIDialog ChangeFeeRatioDialog;  // 71580

@@ -53,15 +53,15 @@ void BuildRemoteNpcServiceDialog() {
 
 void BuildLearnSkillDialog() {
   CGUIDialog& d = GetNpcServiceDialogs().LearnSkillDialog;
-  BeginDialog(d, 30032, GuiSprite(u"dialog_learnskill.spr"));
+  BeginDialog(d, kLearnSkillDialogId, GuiSprite(u"dialog_learnskill.spr"));
   const int32_t w = d.width;
   d.CenterOnScreen(0, 0);
   d.captionHeight = 20;
-  AddCloseButton(d, 30034);
-  d.AddButton(30033, 64, 347, GuiSprite(u"btn_learnskill_1.spr"), 0, 0, nullptr);
-  // The second 30034 comes after the close button, so a lookup by id finds the close button;
+  AddCloseButton(d, kLearnSkillCloseButton);
+  d.AddButton(kLearnSkillLearnButton, 64, 347, GuiSprite(u"btn_learnskill_1.spr"), 0, 0, nullptr);
+  // The second close id comes after the close button, so a lookup by id finds the close button;
   // both are handled alike.
-  d.AddButton(30034, 128, 347, GuiSprite(u"btn_learnskill_2.spr"), 0, 0, nullptr);
+  d.AddButton(kLearnSkillCloseButton, 128, 347, GuiSprite(u"btn_learnskill_2.spr"), 0, 0, nullptr);
   struct Text {
     uint32_t id;
     int32_t x, y;
@@ -70,7 +70,8 @@ void BuildLearnSkillDialog() {
                                     {30039, 200, 220}, {30040, 18, 243},  {30041, 18, 310}};
   for (const Text& t : kTexts) d.AddStatic(t.id, t.x, t.y, nullptr, 0, 1, nullptr);
   CGUIListControl* list = nullptr;
-  if (d.AddListControl(30035, 14, 34, 216, 150, 1, nullptr, 0, 0, &list) && list != nullptr) {
+  if (d.AddListControl(kLearnSkillList, 14, 34, 216, 150, 1, nullptr, 0, 0, &list) &&
+      list != nullptr) {
     list->scrollBarWidth = 16;
     list->border = 0;
     list->margin = 5;

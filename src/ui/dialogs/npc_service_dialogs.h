@@ -4,13 +4,22 @@
 
 namespace vaelmoor {
 
+// The control ids of the skill learning window: the learn button, the close button (the second
+// button beside the learn button has its id too) and the list of learnable skills.
+enum LearnSkillControlId {
+  kLearnSkillDialogId = 30032,
+  kLearnSkillLearnButton = 30033,
+  kLearnSkillCloseButton = 30034,
+  kLearnSkillList = 30035,
+};
+
 // The remote NPC service menu (30016) with the embedded web page's host registered after it,
 // the skill learning window (30032) and the tutorial's own copies of the inventory (100001)
 // and skill (100101) windows, which the tutorial guide places and shows. Main thread.
 struct NpcServiceDialogs {
   CGUIDialog RemoteNpcServiceDialog;   // 30016
   CGUIDialog WebPageHostDialog;        // no id, no background, no controls
-  CGUIDialog LearnSkillDialog;         // 30032
+  CGUIDialog LearnSkillDialog;         // kLearnSkillDialogId
   CGUIDialog TutorialInventoryDialog;  // 100001
   CGUIDialog TutorialSkillDialog;      // 100101
 };

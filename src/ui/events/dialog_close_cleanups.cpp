@@ -29,6 +29,7 @@
 #include "state/own_trade.h"
 #include "state/protect_charm_port.h"
 #include "ui/dialogs/character_dialog.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/captions_state.h"
@@ -198,7 +199,7 @@ void ClearOpenFlag(uint32_t id) {
   if (g_pMyStage == nullptr) return;
   MyStageWindowsData& w = g_pMyStage->WindowsData();
   if (id == kCharacterDialogId) w.CharacterWindowOpen = 0;
-  if (id == 12000) w.SkillWindowOpen = 0;
+  if (id == kSkillDialogId) w.SkillWindowOpen = 0;
   if (id == kStorageDialogId) w.StoreWindowOpen = 0;
 }
 

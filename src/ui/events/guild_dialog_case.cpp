@@ -61,9 +61,9 @@ void ForwardGuildHandler(uint32_t id, CGUIControl* control) {
       return OnAllianceRadio(control);
     case 14410:
       return OnGuildInfoTab();
-    case 14470:
+    case kGuildNoticeSendButton:
       return OnGuildNoticeSend();
-    case 14437:
+    case kGuildMailSendButton:
       return OnGuildMailSend();
     case 14420:
       return OnGuildDataTab();
@@ -97,11 +97,11 @@ void ForwardGuildHandler(uint32_t id, CGUIControl* control) {
       return OnGuildAnswerButton(0);
     case 14456:
       return OnGuildMarkRegisterButton();
-    case 14462:
+    case kGuildListViewButton:
       return OnGuildListViewButton();
-    case 14466:
+    case kOtherGuildJoinButton:
       return OnGuildJoinRequestButton();
-    case 14487:
+    case kMinpaChangeOkButton:
       return OnGuildRenameOk();
     case 14910:
       return OnAllianceNoticesPage(control);
@@ -142,11 +142,11 @@ void ForwardGuildHandler(uint32_t id, CGUIControl* control) {
       return OnCastleOwnerInfo();
     case 37554:
       return OnGuildMasterQuestionButton();
-    case 37580:
+    case kGuildRelationOkButton:
       return OnGuildRelationOk();
-    case 37582:
+    case kGuildRelationFirstKindBox:
       return OnGuildRelationKindA();
-    case 37583:
+    case kGuildRelationSecondKindBox:
       return OnGuildRelationKindB();
     case 71178:
       return OnGuildFameDonate();
@@ -162,20 +162,20 @@ bool GuildDialogCase::OnGuiEvent(GuiEvent& event) {
   CGUIControl*& control = event.control;
   const uint32_t id = event.id;
   switch (id) {
-    case 14479:
+    case kGuildRank0Radio:
       rank = 0;
       return true;
-    case 14480:
+    case kGuildRank8Radio:
       rank = 8;
       return true;
-    case 14481:
+    case kGuildRank9Radio:
       rank = 9;
       return true;
-    case 14482:
+    case kGuildRankOkButton:
       OnGuildRankApplyButton();
       HideOwnerDialog(control);
       return true;
-    case 14483:
+    case kGuildRankCancelButton:
       rank = -1;
       HideOwnerDialog(control);
       return true;
@@ -216,7 +216,7 @@ bool GuildDialogCase::OnGuiEvent(GuiEvent& event) {
       OnGuildMarkBrowseButton();
       Unhover(event);
       return true;
-    case 14467:
+    case kOtherGuildCancelButton:
       Unhover(event);
       OnOtherGuildMessengerButton();
       return true;
@@ -228,7 +228,7 @@ bool GuildDialogCase::OnGuiEvent(GuiEvent& event) {
       OnNpcAsk37684();
       HideOwnerDialogResetHover(control);
       return true;
-    case 14458:
+    case kGuildCreateButton:
       OnGuildNameConfirmButton(control);
       return true;
     case 37657:

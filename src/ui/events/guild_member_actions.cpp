@@ -84,13 +84,13 @@ void OnGuildRankDialogButton() {
     rank.SetVisible(0);
   }
   rank.RemoveNonFixedControls();
-  if (CGUIStatic* s = GuildPageStatic(rank, 14477, 0, 0)) s->SetTextNoResize(text.c_str());
-  GuildPageStatic(rank, 14478, 0, 0);
-  rank.AddRadioButton(14479, 1, 128, 49, nullptr, 0, 0, 0, nullptr);
-  rank.AddRadioButton(14481, 1, 34, 49, nullptr, 0, 0, 0, nullptr);
-  rank.AddRadioButton(14480, 1, 81, 49, nullptr, 0, 0, 0, nullptr);
-  rank.AddButton(14482, 108, 77, GuiSprite(u"btn_ok.spr"), 0, 0, nullptr);
-  rank.AddButton(14483, 150, 77, GuiSprite(u"btn_Cancel.spr"), 0, 0, nullptr);
+  if (CGUIStatic* s = GuildPageStatic(rank, kGuildRankText, 0, 0)) s->SetTextNoResize(text.c_str());
+  GuildPageStatic(rank, kGuildRankNotice, 0, 0);
+  rank.AddRadioButton(kGuildRank0Radio, 1, 128, 49, nullptr, 0, 0, 0, nullptr);
+  rank.AddRadioButton(kGuildRank9Radio, 1, 34, 49, nullptr, 0, 0, 0, nullptr);
+  rank.AddRadioButton(kGuildRank8Radio, 1, 81, 49, nullptr, 0, 0, 0, nullptr);
+  rank.AddButton(kGuildRankOkButton, 108, 77, GuiSprite(u"btn_ok.spr"), 0, 0, nullptr);
+  rank.AddButton(kGuildRankCancelButton, 150, 77, GuiSprite(u"btn_Cancel.spr"), 0, 0, nullptr);
   ShowGuildDialogInFront(rank);
 }
 
@@ -181,7 +181,7 @@ void OnGuildAnswerButton(uint8_t answer) {
 
 void OnGuildListViewButton() {
   if (OwnGuildId() < 0) return ShowTextBox(1051097);
-  const ListControlRow* row = GuildSelectedRow(GetGuildDialogs().GuildListDialog, 14463);
+  const ListControlRow* row = GuildSelectedRow(GetGuildDialogs().GuildListDialog, kGuildListList);
   if (row == nullptr) return NoSelectedMemberNotice(1051059);
   const std::u16string name = GuildRowCell(*row, 1);
   const std::u16string own =
@@ -191,8 +191,8 @@ void OnGuildListViewButton() {
     CGUIDialog::ClearFocus();
     info.SetVisible(1);
     info.RemoveNonFixedControls();
-    GuildPageStatic(info, 14465, 122, 46);
-    GuildPageStatic(info, 14484, 79, 68);
+    GuildPageStatic(info, kOtherGuildInfoPanel, 122, 46);
+    GuildPageStatic(info, kOtherGuildMark, 79, 68);
     info.CenterOnScreen(0, 0);
     ShowGuildDialogInFront(info);
     return;

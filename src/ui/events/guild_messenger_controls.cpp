@@ -269,7 +269,8 @@ void OnAllianceNoticeRadio(int32_t index) {
 
 void OnNoticeEditSubmit() {
   CGUIDialog& editor = GetGuildDialogs().GuildNoticeSendDialog;
-  const std::u16string text = GuildTextWithoutQuotes(GuildEditText(editor, 14469, 256));
+  const std::u16string text =
+      GuildTextWithoutQuotes(GuildEditText(editor, kGuildNoticeSendEdit, 256));
   if (text.empty()) {
     ShowTextBox(1010045);
   } else if (!LeadsOwnAlliance()) {
@@ -279,7 +280,7 @@ void OnNoticeEditSubmit() {
     PutCodePageField(m.data() + 2, 256, ClientCodePage, text);
     SendMessengerRequest<3308>(m);
   }
-  ClearGuildEdit(editor, 14469);
+  ClearGuildEdit(editor, kGuildNoticeSendEdit);
   editor.SetVisible(editor.visible != 0 ? 0 : 1);
   CGUIDialog::ClearFocus();
 }

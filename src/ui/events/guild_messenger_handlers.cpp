@@ -100,20 +100,20 @@ void OnGuildInfoTab() {
 void OnGuildNoticeButton() {
   const int32_t rank = OwnGuildRank();
   OpenGuildWriter({GetGuildDialogs().GuildNoticeSendDialog, GetMessengerDialogs().MessengerDialog,
-                   14469, 14470, u"Btn_Notify_Send.spr", 0},
+                   kGuildNoticeSendEdit, kGuildNoticeSendButton, u"Btn_Notify_Send.spr", 0},
                   rank == 10 || rank == 9, 1051033);
 }
 
 void OnGuildMailButton() {
   const int32_t rank = OwnGuildRank();
-  OpenGuildWriter({GetGuildDialogs().GuildMailDialog, GetMessengerDialogs().MessengerDialog, 14436,
-                   14437, u"btn_Mail_Send.spr", 0},
+  OpenGuildWriter({GetGuildDialogs().GuildMailDialog, GetMessengerDialogs().MessengerDialog,
+                   kGuildMailEdit, kGuildMailSendButton, u"btn_Mail_Send.spr", 0},
                   rank >= 8 && rank <= 10, 1051167);
 }
 
 void OnAllianceNoticeButton(CGUIControl* control) {
-  OpenGuildWriter({GetGuildDialogs().GuildNoticeSendDialog, GuildMessengerDialog(), 14469, 14919,
-                   u"Btn_Notify_Send.spr", 1},
+  OpenGuildWriter({GetGuildDialogs().GuildNoticeSendDialog, GuildMessengerDialog(),
+                   kGuildNoticeSendEdit, 14919, u"Btn_Notify_Send.spr", 1},
                   LeadsOwnAlliance(), 1051092);
   if (control != nullptr) control->mouseOver = 0;
 }
@@ -122,7 +122,7 @@ void OnGuildRelationButton() {
   if (OwnGuildRank() != 10) return ShowTextBox(1051046);
   CGUIDialog& relation = GetGuildDialogs().GuildAddRelationDialog;
   if (relation.visible != 0) return;
-  ClearGuildEdit(relation, 37581);
+  ClearGuildEdit(relation, kGuildRelationNameEdit);
   CGUIDialog::ClearFocus();
   relation.SetLocation(300, 100);
   ShowGuildDialogInFront(relation);

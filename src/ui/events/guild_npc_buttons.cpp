@@ -29,6 +29,7 @@
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/alliance_battle_dialogs.h"
+#include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/guild_dialog_state.h"
@@ -140,7 +141,7 @@ void OnGuildNameConfirmButton(const CGUIControl* control) {
   if (level < kGuildFoundingLevel) return ShowTextBox(1051048);
   if (questions.guildNamePending != 0) return ShowTextBox(1051049);
   if (OwnGuildId() >= 0 || OwnGuildRank() >= 0) return;
-  const std::u16string name = GuildEditText(*control->dialog, 14460, 20);
+  const std::u16string name = GuildEditText(*control->dialog, kGuildCreateNameEdit, 20);
   const int result = ValidateName2(name.c_str(), true);
   if (result != 1) return ShowTextBox(NameRefusalText(result));
   const std::string narrow_all = WideToMultiByte(ClientCodePage, name);

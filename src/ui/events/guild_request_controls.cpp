@@ -144,13 +144,14 @@ void OnGuildNoticeDelete() {
 
 void OnGuildNoticeSend() {
   const int32_t rank = OwnGuildRank();
-  SendGuildEditorText<3118>(GetGuildDialogs().GuildNoticeSendDialog, 14469,
+  SendGuildEditorText<3118>(GetGuildDialogs().GuildNoticeSendDialog, kGuildNoticeSendEdit,
                             rank == 9 || rank == 10);
 }
 
 void OnGuildMailSend() {
   const int32_t rank = OwnGuildRank();
-  SendGuildEditorText<3902>(GetGuildDialogs().GuildMailDialog, 14436, rank >= 8 && rank <= 10);
+  SendGuildEditorText<3902>(GetGuildDialogs().GuildMailDialog, kGuildMailEdit,
+                            rank >= 8 && rank <= 10);
 }
 
 void OnGuildLeaveAsk() {
@@ -159,7 +160,7 @@ void OnGuildLeaveAsk() {
 
 void OnGuildRenameOk() {
   CGUIDialog& rename = GetGuildDialogs().MinpaChangeDialog;
-  const std::u16string name = GuildEditText(rename, 14489, kGuildNameUnits);
+  const std::u16string name = GuildEditText(rename, kMinpaChangeNameEdit, kGuildNameUnits);
   const int result = ValidateName2(name.c_str(), true);
   if (result != 1) return ShowTextBox(NameRefusalText(result));
   auto m = NewMessengerRequest<3140>();
@@ -173,25 +174,25 @@ void OnGuildRenameOk() {
 namespace vaelmoor {
 
 void OnGuildRelationKindA() {
-  SetRelationKind(37582, 37583);
+  SetRelationKind(kGuildRelationFirstKindBox, kGuildRelationSecondKindBox);
 }
 
 void OnGuildRelationKindB() {
-  SetRelationKind(37583, 37582);
+  SetRelationKind(kGuildRelationSecondKindBox, kGuildRelationFirstKindBox);
 }
 
 void OnGuildRelationOk() {
-  const std::u16string name =
-      GuildEditText(GetGuildDialogs().GuildAddRelationDialog, 37581, kGuildNameUnits);
+  const std::u16string name = GuildEditText(GetGuildDialogs().GuildAddRelationDialog,
+                                            kGuildRelationNameEdit, kGuildNameUnits);
   if (name.empty()) return ShowTextBox(1051064);
   if (!GetMessengerServer().IsActive()) return ShowTextBox(1074144);
   const uint8_t* user = FindGuildRelationUser(name);
   if (user == nullptr || GetLe32(user) == 0xFFFFFFFFu) return ShowTextBox(1051099);
   if (GuildAlreadyRelated(name)) return ShowTextBox(1051086);
   uint32_t kind = 0;
-  if (RelationKindChecked(37583))
+  if (RelationKindChecked(kGuildRelationSecondKindBox))
     kind = 1;
-  else if (!RelationKindChecked(37582))
+  else if (!RelationKindChecked(kGuildRelationFirstKindBox))
     return ShowTextBox(1010047);
   auto m = NewMessengerRequest<3158>();
   PutCodePageField(m.data() + 2, 20, ClientCodePage, name);

@@ -16,7 +16,7 @@ void OnGuildNoticeSend();
 void OnGuildMailSend();
 void OnGuildLeaveAsk();
 void OnGuildRenameOk();
-// The relation dialog 37579: its two kind boxes exclude each other; OK checks the name and sends.
+// The relation request: its two kind boxes exclude each other; OK checks the name and sends.
 void OnGuildRelationKindA();
 void OnGuildRelationKindB();
 void OnGuildRelationOk();

@@ -29,7 +29,9 @@
 #include "state/ride_map_port.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
+#include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
@@ -45,7 +47,6 @@ namespace {
 
 constexpr uint32_t kCharacterWindow = 10000;
 constexpr uint32_t kInventoryWindow = 11000;
-constexpr uint32_t kSkillWindow = 12000;
 constexpr uint32_t kSoulSkillWindow = 18029;
 constexpr uint32_t kDictionaryWindow = 50201;
 constexpr uint32_t kAppendixGameWindow = 29201;
@@ -132,11 +133,11 @@ void OnInfoSkillButton() {
     }
     return;
   }
-  CGUIDialog* window = FindDialog(kSkillWindow);
+  CGUIDialog* window = FindDialog(kSkillDialogId);
   if (window == nullptr) return;
   const bool shown = Toggle(*window);
   ClearDraggedSkillSlot();
-  HideControls(*window, 12120, 12126, kGuiButton);
+  HideControls(*window, kSkillFirstRowButton, kSkillLastRowButton, kGuiButton);
   if (shown) TakeFocus(*window);
 }
 
@@ -273,7 +274,7 @@ void OnInfoMessengerButton() {
   }
   s.FriendListView = 1;
   CGUIDialog::ClearFocus();
-  if (CGUIDialog* room = FindDialog(71322)) room->SetVisible(0);
+  if (CGUIDialog* room = FindDialog(kFriendMenuDialogId)) room->SetVisible(0);
   if (!shown) return;
   TakeFocus(*messenger);
   InfoShowControl(*messenger, 71312, 1);

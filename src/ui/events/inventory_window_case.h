@@ -24,13 +24,13 @@ class InventoryWindowCase final : public GuiEventHandler {
                                       kInventoryBasicSlotsTab,
                                       kInventoryExtendedSlotsTab,
                                       kInventoryRarodaButton,
-                                      12120,
-                                      12121,
-                                      12122,
-                                      12123,
-                                      12124,
-                                      12125,
-                                      12126};
+                                      kSkillFirstRowButton,
+                                      kSkillFirstRowButton + 1,
+                                      kSkillFirstRowButton + 2,
+                                      kSkillFirstRowButton + 3,
+                                      kSkillFirstRowButton + 4,
+                                      kSkillFirstRowButton + 5,
+                                      kSkillLastRowButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

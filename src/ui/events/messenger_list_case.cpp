@@ -76,13 +76,13 @@ bool MessengerListCase::OnGuiEvent(GuiEvent& event) {
     case 71311:
       OnFriendSingleButton();
       return true;
-    case 71323:
+    case kFriendMenuEquipInfoButton:
       OnRowMenuFirstButton();
       return true;
-    case 71325:
+    case kFriendMenuPartyButton:
       OnRowMenuSlashButton();
       return true;
-    case 71326:
+    case kFriendMenuGuildInfoButton:
       OnRowMenuThirdButton();
       return true;
     case 71336:

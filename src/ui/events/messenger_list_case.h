@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/messenger_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -12,10 +13,35 @@ namespace vaelmoor {
 // handler, as each row needs. Main thread.
 class MessengerListCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {37586, 37588, 37590, 37592, 37593, 37595, 37596, 37638,
-                                      37664, 37667, 37685, 37688, 37965, 37966, 71310, 71311,
-                                      71323, 71325, 71326, 71336, 71340, 71419, 71425, 71517,
-                                      71521, 71523, 71538, 71573, 71575};
+  static constexpr uint32_t kIds[] = {37586,
+                                      37588,
+                                      37590,
+                                      37592,
+                                      37593,
+                                      37595,
+                                      37596,
+                                      37638,
+                                      37664,
+                                      37667,
+                                      37685,
+                                      37688,
+                                      37965,
+                                      37966,
+                                      71310,
+                                      71311,
+                                      kFriendMenuEquipInfoButton,
+                                      kFriendMenuPartyButton,
+                                      kFriendMenuGuildInfoButton,
+                                      71336,
+                                      71340,
+                                      71419,
+                                      71425,
+                                      71517,
+                                      71521,
+                                      71523,
+                                      71538,
+                                      71573,
+                                      71575};
   // The mentor list's row buttons.
   static constexpr uint32_t kRowButtonsFirst = 71561;
   static constexpr uint32_t kRowButtonsLast = 71565;

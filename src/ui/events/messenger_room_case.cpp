@@ -10,7 +10,7 @@ bool MessengerRoomCase::OnGuiEvent(GuiEvent& event) {
     case 29515:
       OnPartyAddConfirm();
       break;
-    case 71324:
+    case kFriendMenuLetterButton:
       OnFriendSendLetterButton();
       break;
     case 71328:

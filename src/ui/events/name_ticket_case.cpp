@@ -155,17 +155,17 @@ bool NameTicketCase::OnGuiEvent(GuiEvent& event) {
 }
 
 void TogglePetWindow() {
-  TogglePetToyWindow(18500);
+  TogglePetToyWindow(kPetDialogId);
 }
 
 void ToggleToyWindow() {
-  TogglePetToyWindow(19300);
+  TogglePetToyWindow(kToyDialogId);
 }
 
 bool PetToyBarCase::OnGuiEvent(GuiEvent& event) {
-  if (event.id == 18401)
+  if (event.id == kPetBarIcon)
     TogglePetWindow();
-  else if (event.id == 19201)
+  else if (event.id == kToyBarIcon)
     ToggleToyWindow();
   return true;
 }

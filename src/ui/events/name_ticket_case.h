@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -26,7 +27,7 @@ class NameTicketCase final : public GuiEventHandler {
 // bars' slots that have an empty case. Main thread.
 class PetToyBarCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {18401, 19201};
+  static constexpr uint32_t kIds[] = {kPetBarIcon, kToyBarIcon};
   static constexpr uint32_t kEmptyFirst = 18651;
   static constexpr uint32_t kEmptyLast = 18663;
   bool OnGuiEvent(GuiEvent& event) override;

@@ -7,6 +7,7 @@
 #include "stage/learnable_skill_list.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
+#include "ui/dialogs/npc_service_dialogs.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
@@ -32,7 +33,7 @@ void OnNpcLearnSkillButton(uint32_t id) {
     ShowTextBox(1090054);
     return;
   }
-  CGUIDialog* learning = FindDialog(30032);
+  CGUIDialog* learning = FindDialog(kLearnSkillDialogId);
   if (learning == nullptr) return;
   CGUIDialog::ClearFocus();
   if (CGUIDialog* npc = FindDialog(kNpcDialogId)) npc->SetVisible(0);
@@ -43,7 +44,7 @@ void OnNpcLearnSkillButton(uint32_t id) {
   if (!learning->visible) return;
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   learning->focus = 1;
-  if (CGUIListControl* list = learning->GetListControl(30035)) list->SelectRow(0);
+  if (CGUIListControl* list = learning->GetListControl(kLearnSkillList)) list->SelectRow(0);
 }
 
 }  // namespace vaelmoor

@@ -37,8 +37,8 @@ void OnNpcGuildFoundOption(CGUIControl* control) {
   if (CGUIDialog* top = GUIManager.TopDialog(); top != nullptr && top != &found) top->OnFocusOut();
   found.focus = 1;
   found.RemoveNonFixedControls();
-  found.AddIMEEditBox(14460, u"", 12, 108, 62, 324, 130, 274, 0, nullptr);
-  found.AddButton(14458, 148, 320, GuiSprite(u"btn_Guild_Create.spr"), 0, 0, nullptr);
+  found.AddIMEEditBox(kGuildCreateNameEdit, u"", 12, 108, 62, 324, 130, 274, 0, nullptr);
+  found.AddButton(kGuildCreateButton, 148, 320, GuiSprite(u"btn_Guild_Create.spr"), 0, 0, nullptr);
   if (found.visible) found.Refresh();
 }
 
@@ -52,7 +52,7 @@ void OnNpcGuildListOption(CGUIControl* control) {
   control->dialog->SetVisible(0);
   CGUIDialog::ClearFocus();
   CGUIDialog& list_dialog = GetGuildDialogs().GuildListDialog;
-  CGUIListControl* list = list_dialog.GetListControl(14463);
+  CGUIListControl* list = list_dialog.GetListControl(kGuildListList);
   if (list != nullptr) list->RemoveAllRows();
   list_dialog.SetVisible(1);
   if (CGUIDialog* top = GUIManager.TopDialog(); top != nullptr && top != &list_dialog)
@@ -60,7 +60,8 @@ void OnNpcGuildListOption(CGUIControl* control) {
   list_dialog.focus = 1;
   list_dialog.RemoveNonFixedControls();
   if (list != nullptr) list->visible = 1;
-  list_dialog.AddButton(14462, 79, 346, GuiSprite(u"btn_Guild_Info.spr"), 0, 0, nullptr);
+  list_dialog.AddButton(kGuildListViewButton, 79, 346, GuiSprite(u"btn_Guild_Info.spr"), 0, 0,
+                        nullptr);
   if (list_dialog.visible) list_dialog.Refresh();
 }
 

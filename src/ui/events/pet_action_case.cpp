@@ -73,8 +73,8 @@ bool PetLevelAllowsAction(const jObject_PET& pet, int32_t action) {
 }
 
 void SetPetBarActionSprite(int32_t action) {
-  CGUIDialog* bar = FindDialog(18400);
-  CGUIButton* button = bar != nullptr ? bar->GetButton(18402) : nullptr;
+  CGUIDialog* bar = FindDialog(kPetBarDialogId);
+  CGUIButton* button = bar != nullptr ? bar->GetButton(kPetBarActionButton) : nullptr;
   if (button != nullptr) button->sprite = GuiSprite(kPetActionSprites[action]);
 }
 
@@ -133,8 +133,8 @@ void OnPetWindowActionButton(int32_t action) {
 }
 
 void OnPetModeCheckBox() {
-  CGUIDialog* window = FindDialog(18500);
-  CGUICheckBox* box = window != nullptr ? window->GetCheckBox(18512) : nullptr;
+  CGUIDialog* window = FindDialog(kPetDialogId);
+  CGUICheckBox* box = window != nullptr ? window->GetCheckBox(kPetModeCheckBox) : nullptr;
   jObject_PET* pet = MineSummonedPet();
   if (box != nullptr && box->checked != 0 && pet != nullptr && pet->modeFlag == 2) {
     box->SetCheck(0);
@@ -174,28 +174,28 @@ void OnBuffBarToggle() {
 
 bool PetActionCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 18410:
+    case kPetBarGetItemButton:
       OnPetBarGetItemButton();
       break;
-    case 18411:
+    case kPetBarCallButton:
       OnPetBarCallButton();
       break;
-    case 18412:
+    case kPetBarGuardButton:
       OnPetBarGuardButton();
       break;
-    case 18413:
+    case kPetBarBothButton:
       OnPetBarBothButton();
       break;
-    case 18512:
+    case kPetModeCheckBox:
       OnPetModeCheckBox();
       return true;
-    case 18513:
-    case 18514:
-    case 18515:
-    case 18516:
-      OnPetWindowActionButton(static_cast<int32_t>(event.id) - 18513);
+    case kPetGetItemButton:
+    case kPetCallButton:
+    case kPetGuardButton:
+    case kPetBothButton:
+      OnPetWindowActionButton(static_cast<int32_t>(event.id) - kPetGetItemButton);
       // The call button keeps its hover look.
-      if (event.id == 18514) return true;
+      if (event.id == kPetCallButton) return true;
       break;
     case 18610:
       OnBuffBarToggle();

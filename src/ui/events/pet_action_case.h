@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -14,12 +15,12 @@ struct PetActionState {
 
 PetActionState& GetPetActionState();
 
-// The pet state bar's four action buttons (18410-18413): pick up, call, guard, both.
+// The pet state bar's four action buttons: pick up, call, guard, both.
 void OnPetBarGetItemButton();
 void OnPetBarCallButton();
 void OnPetBarGuardButton();
 void OnPetBarBothButton();
-// The pet window's action buttons 18513-18516 (action = id - 18513) and its mode check box.
+// The pet window's action buttons (action = id - kPetGetItemButton) and its mode check box.
 void OnPetWindowActionButton(int32_t action);
 void OnPetModeCheckBox();
 // The skill-buff bar's fold check box 18610: folds or unfolds the passive icons, the buff bar
@@ -30,8 +31,11 @@ void OnBuffBarToggle();
 // the buff bars' fold. Main thread.
 class PetActionCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {18410, 18411, 18412, 18413, 18512,
-                                      18513, 18514, 18515, 18516, 18610};
+  static constexpr uint32_t kIds[] = {kPetBarGetItemButton, kPetBarCallButton,
+                                      kPetBarGuardButton,   kPetBarBothButton,
+                                      kPetModeCheckBox,     kPetGetItemButton,
+                                      kPetCallButton,       kPetGuardButton,
+                                      kPetBothButton,       18610};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

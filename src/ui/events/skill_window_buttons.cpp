@@ -41,8 +41,9 @@ struct SkillTabRadio {
   uint32_t radio;
   int32_t tab;
 };
-constexpr SkillTabRadio kSkillTabRadios[] = {{12001, 0}, {12002, 1},  {12003, 2}, {12004, 3},
-                                             {12014, 4}, {12017, 11}, {12018, 12}};
+constexpr SkillTabRadio kSkillTabRadios[] = {
+    {kSkillTab0Radio, 0}, {kSkillTab1Radio, 1},   {kSkillTab2Radio, 2},  {kSkillTab3Radio, 3},
+    {kSkillTab4Radio, 4}, {kSkillTab11Radio, 11}, {kSkillTab12Radio, 12}};
 
 bool SkillTabChecked(uint32_t radio) {
   const CGUIRadioButton* r = GetInventoryDialogs().SkillDialog.GetRadioButton(radio);
@@ -59,8 +60,8 @@ int32_t CheckedSkillTab() {
 
 // The list's first visible row plus the button's row.
 int32_t RowRecordIndex(uint32_t controlId, uint32_t firstButton) {
-  const auto* list =
-      dynamic_cast<const CGUIListBoxSCol*>(GetInventoryDialogs().SkillDialog.GetControlById(12012));
+  const auto* list = dynamic_cast<const CGUIListBoxSCol*>(
+      GetInventoryDialogs().SkillDialog.GetControlById(kSkillWindowList));
   const int32_t top = list != nullptr ? list->scrollBar.position : 0;
   return top + static_cast<int32_t>(controlId - firstButton);
 }
@@ -190,17 +191,18 @@ ResetChoice FindResetItem() {
     const int32_t id = Pocket3ItemId(slot);
     int32_t kind = 0, sub = 0;
     if (!SectionSixKinds(id, kind, sub)) continue;
-    if (SkillTabChecked(12001) && kind == 19 && sub == 1) c.mode = 1;
-    if (SkillTabChecked(12002)) {
+    if (SkillTabChecked(kSkillTab0Radio) && kind == 19 && sub == 1) c.mode = 1;
+    if (SkillTabChecked(kSkillTab1Radio)) {
       if (kind == 19 && sub == 2) return {2, c.group};
       if (id == kGroupResetItem) return {22, 1};
     }
-    if (SkillTabChecked(12003)) {
+    if (SkillTabChecked(kSkillTab2Radio)) {
       if (kind == 19 && sub == 2) return {3, c.group};
       if (id == kGroupResetItem) return {33, 2};
     }
     if (id != kGroupResetItem) continue;
-    constexpr SkillTabRadio kGroupTabs[] = {{12004, 3}, {12014, 4}, {12017, 11}, {12018, 12}};
+    constexpr SkillTabRadio kGroupTabs[] = {
+        {kSkillTab3Radio, 3}, {kSkillTab4Radio, 4}, {kSkillTab11Radio, 11}, {kSkillTab12Radio, 12}};
     for (const SkillTabRadio& g : kGroupTabs)
       if (SkillTabChecked(g.radio))
         c = {(g.tab == 3 ? 44 : g.tab == 4 ? 55 : g.tab == 11 ? 66 : 77), g.tab};
@@ -230,7 +232,7 @@ int32_t ResetModeTab(int32_t mode) {
 }
 
 void FillSkillList(CGUIDialog& dialog, int32_t tab) {
-  auto* list = dynamic_cast<CGUIListBoxSCol*>(dialog.GetControlById(12012));
+  auto* list = dynamic_cast<CGUIListBoxSCol*>(dialog.GetControlById(kSkillWindowList));
   if (list == nullptr) return;
   list->RemoveAllItems();
   if (g_pMyInfoState == nullptr) return;
@@ -243,7 +245,7 @@ void FillSkillList(CGUIDialog& dialog, int32_t tab) {
 void OnSkillLevelUpButton(uint32_t controlId) {
   if (g_pMyInfoState == nullptr || g_pMyInfoState->Stats().skillPoints == 0) return;
   const int32_t tab = CheckedSkillTab();
-  const int32_t index = RowRecordIndex(controlId, 12005);
+  const int32_t index = RowRecordIndex(controlId, kSkillFirstLevelUpButton);
   const SkillData* record = RecordAt(tab, index);
   if (record == nullptr || !TreeAllows(tab, *record)) return;
   auto m = NewFieldMessage<16>(116);
@@ -253,8 +255,8 @@ void OnSkillLevelUpButton(uint32_t controlId) {
 }
 
 void OnSkillResetButton(uint32_t controlId) {
-  const int32_t index = RowRecordIndex(controlId, 12105);
-  if (SkillTabChecked(12001)) {
+  const int32_t index = RowRecordIndex(controlId, kSkillFirstResetButton);
+  if (SkillTabChecked(kSkillTab0Radio)) {
     const SkillData* base = RecordAt(0, index);
     if (base != nullptr && (base->id == 5 || base->id == SelectedSkillId() ||
                             (base->id >= 2010 && base->id <= 3037))) {
@@ -286,10 +288,10 @@ void OnSkillToggleButton(uint32_t controlId) {
     ShowTextBox(1015244);
     return;
   }
-  if (!SkillTabChecked(12002)) return;
+  if (!SkillTabChecked(kSkillTab1Radio)) return;
   const CGUIButton* button = GetInventoryDialogs().SkillDialog.GetButton(controlId);
   if (button == nullptr || button->mouseState == -1 || button->mouseState == 3) return;
-  const int32_t index = RowRecordIndex(controlId, 12112);
+  const int32_t index = RowRecordIndex(controlId, kSkillFirstToggleButton);
   const auto& active = g_StateState.skillMarker;
   const bool on = active[0] == 1 && active[1] == static_cast<uint8_t>(index);
   auto m = NewUnnumberedFieldMessage<16>(693);
@@ -300,11 +302,13 @@ void OnSkillToggleButton(uint32_t controlId) {
 }
 
 void OnSkillSpecialRowReply(int32_t rowButton) {
-  if (!SkillTabChecked(12002) || rowButton < 12120 || rowButton > 12126) return;
+  if (!SkillTabChecked(kSkillTab1Radio) || rowButton < kSkillFirstRowButton ||
+      rowButton > kSkillLastRowButton)
+    return;
   const auto id = static_cast<uint32_t>(rowButton);
   const CGUIButton* button = GetInventoryDialogs().SkillDialog.GetButton(id);
   if (button == nullptr || button->mouseState == -1 || button->mouseState == 3) return;
-  const int32_t index = RowRecordIndex(id, 12120);
+  const int32_t index = RowRecordIndex(id, kSkillFirstRowButton);
   FieldMsg746 m;
   m.Init();
   for (int32_t slot = 0; slot < 72; ++slot) {
@@ -320,7 +324,8 @@ void OnSkillSpecialRowReply(int32_t rowButton) {
 }
 
 void OnSoulSkillTabButton(uint32_t controlId) {
-  if (CGUIDialog* soul = FindDialog(18029)) FillSkillList(*soul, controlId == 12016 ? 5 : 6);
+  if (CGUIDialog* soul = FindDialog(18029))
+    FillSkillList(*soul, controlId == kSkillSoulTab5Button ? 5 : 6);
 }
 
 }  // namespace vaelmoor

@@ -20,17 +20,17 @@ constexpr int32_t kRowSkillItem = 8841016;
 // The tab code each tab radio lists.
 int32_t TabOfRadio(uint32_t radio) {
   switch (radio) {
-    case 12001:
+    case kSkillTab0Radio:
       return 0;
-    case 12002:
+    case kSkillTab1Radio:
       return 1;
-    case 12003:
+    case kSkillTab2Radio:
       return 2;
-    case 12004:
+    case kSkillTab3Radio:
       return 3;
-    case 12014:
+    case kSkillTab4Radio:
       return 4;
-    case 12017:
+    case kSkillTab11Radio:
       return 11;
     default:
       return 12;
@@ -45,25 +45,25 @@ void ShowButtons(CGUIDialog& window, uint32_t first, bool show) {
 // A tab radio refills the list and shows the row buttons that tab offers.
 void ShowSkillTab(uint32_t radio) {
   CGUIDialog& window = GetInventoryDialogs().SkillDialog;
-  auto* list = dynamic_cast<CGUIListBoxSCol*>(window.GetControlById(12012));
+  auto* list = dynamic_cast<CGUIListBoxSCol*>(window.GetControlById(kSkillWindowList));
   if (list != nullptr) list->RemoveAllItems();
-  if (radio == 12001) {
-    ShowButtons(window, 12120, false);
+  if (radio == kSkillTab0Radio) {
+    ShowButtons(window, kSkillFirstRowButton, false);
   } else {
-    ShowButtons(window, 12005, true);
-    ShowButtons(window, 12105, true);
-    if (radio != 12002) ShowButtons(window, 12120, false);
+    ShowButtons(window, kSkillFirstLevelUpButton, true);
+    ShowButtons(window, kSkillFirstResetButton, true);
+    if (radio != kSkillTab1Radio) ShowButtons(window, kSkillFirstRowButton, false);
   }
   if (g_pMyInfoState == nullptr) return;
   if (list != nullptr)
     for (const SkillData& record : SkillTabRecords(g_pMyInfoState->Skills(), TabOfRadio(radio)))
       if (record.id > 0) list->AddItem(static_cast<uint32_t>(record.id));
-  if (radio == 12002) {
+  if (radio == kSkillTab1Radio) {
     // The last pocket-3 item of the item file's section 6 decides the third row buttons.
     int32_t decided = -1;
     for (const ItemData& cell : g_pMyInfoState->Pockets().pockets[2])
       if (GetItemDatabase().FindSection6(cell.itemId) != nullptr) decided = cell.itemId;
-    if (decided != -1) ShowButtons(window, 12120, decided == kRowSkillItem);
+    if (decided != -1) ShowButtons(window, kSkillFirstRowButton, decided == kRowSkillItem);
   }
 }
 
@@ -71,16 +71,16 @@ void ShowSkillTab(uint32_t radio) {
 
 bool SkillWindowCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
-  if (id >= 12005 && id <= 12011) {
+  if (id >= kSkillFirstLevelUpButton && id <= kSkillLastLevelUpButton) {
     OnSkillLevelUpButton(id);
-  } else if (id >= 12105 && id <= 12118) {
-    if (id <= 12111)
+  } else if (id >= kSkillFirstResetButton && id <= kSkillLastToggleButton) {
+    if (id <= kSkillLastResetButton)
       OnSkillResetButton(id);
     else
       OnSkillToggleButton(id);
     if (CGUIButton* clicked = GetInventoryDialogs().SkillDialog.GetButton(id))
       clicked->mouseOver = 0;
-  } else if (id == 12015 || id == 12016) {
+  } else if (id == kSkillSoulTab6Button || id == kSkillSoulTab5Button) {
     OnSoulSkillTabButton(id);
   } else {
     ShowSkillTab(id);

@@ -22,19 +22,19 @@ CGUIDialog* SkillWindow(int32_t window) {
 // The tab radios' pictures by id.
 const char16_t* TabSprite(uint32_t id) {
   switch (id) {
-    case 12001:
+    case kSkillTab0Radio:
       return u"radio_3a.spr";
-    case 12002:
+    case kSkillTab1Radio:
       return u"radio_3b.spr";
-    case 12003:
+    case kSkillTab2Radio:
       return u"radio_3c.spr";
-    case 12004:
+    case kSkillTab3Radio:
       return u"radio_3d.spr";
-    case 12014:
+    case kSkillTab4Radio:
       return u"radio_3e.spr";
-    case 12017:
+    case kSkillTab11Radio:
       return u"radio_3i.spr";
-    case 12018:
+    case kSkillTab12Radio:
       return u"radio_3j.spr";
     default:
       return u"radio_3a.spr";

@@ -17,6 +17,7 @@
 #include "platform/wide_text.h"
 #include "stage/item_use_sends.h"
 #include "state/emoticon_cheat_table.h"
+#include "ui/dialogs/npc_service_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/list_row_radios.h"
@@ -31,7 +32,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr size_t kDeleteCheckUnits = 48;
-constexpr uint32_t kSkillLearning = 30032;
 constexpr uint32_t kChoiceWindow = 29501;
 
 void CheckDeletion(GuiEvent& event) {
@@ -111,8 +111,8 @@ void AnswerSoulQuestion(GuiEvent& event, bool inventory) {
 }
 
 CGUIListControl* SkillList() {
-  CGUIDialog* d = FindDialog(kSkillLearning);
-  return d != nullptr ? d->GetListControl(30035) : nullptr;
+  CGUIDialog* d = FindDialog(kLearnSkillDialogId);
+  return d != nullptr ? d->GetListControl(kLearnSkillList) : nullptr;
 }
 
 void LearnSelectedSkill() {
@@ -135,7 +135,7 @@ void CloseSkillList() {
     for (auto& row : list->rows) row->userData.clear();
     list->RemoveAllRows();
   }
-  if (CGUIDialog* d = FindDialog(kSkillLearning); d != nullptr && d->visible) {
+  if (CGUIDialog* d = FindDialog(kLearnSkillDialogId); d != nullptr && d->visible) {
     CGUIDialog::ClearFocus();
     d->SetVisible(0);
   }
@@ -231,10 +231,10 @@ bool SmallWindowCase::OnGuiEvent(GuiEvent& event) {
       GetFieldServer().SendPacket(m.data(), FieldMsg591::kSize);
       break;
     }
-    case 30033:
+    case kLearnSkillLearnButton:
       LearnSelectedSkill();
       break;
-    case 30034:
+    case kLearnSkillCloseButton:
       CloseSkillList();
       break;
     case 29503:

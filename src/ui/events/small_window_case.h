@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/dialogs/npc_service_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -14,9 +15,25 @@ namespace vaelmoor {
 // thread.
 class SmallWindowCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {18607, 18608, 29522, 29527, 31008, 31009, 31012,
-                                      18046, 18048, 30028, 30033, 30034, 31010, 29503,
-                                      19041, 29309, 29302, 29303, 29513};
+  static constexpr uint32_t kIds[] = {18607,
+                                      18608,
+                                      29522,
+                                      29527,
+                                      31008,
+                                      31009,
+                                      31012,
+                                      18046,
+                                      18048,
+                                      30028,
+                                      kLearnSkillLearnButton,
+                                      kLearnSkillCloseButton,
+                                      31010,
+                                      29503,
+                                      19041,
+                                      29309,
+                                      29302,
+                                      29303,
+                                      29513};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

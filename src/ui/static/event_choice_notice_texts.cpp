@@ -5,6 +5,7 @@
 #include "gui/gui_static.h"
 #include "resources/text_renderer.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/guild_dialogs.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor {
@@ -102,7 +103,7 @@ void EventChoiceNoticeTexts::Draw(CGUIStatic& control) {
       return DrawBattleNotice(control, 1065090);
     case 30067:
       return DrawBattleNotice(control, 1065014);
-    case 37584:
+    case kGuildRelationPrompt:
       SelectStaticFont(0);
       return DrawOwnTextInFontHeight(control, 0x1);
     case 37772:

@@ -14,6 +14,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/guild_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 
@@ -187,7 +188,7 @@ void GuildWindowTexts::Draw(CGUIStatic& control) {
   switch (control.id) {
     case 14423:
       return DrawOwnPanel(p);
-    case 14465:
+    case kOtherGuildInfoPanel:
       return DrawOtherPanel(p);
     case 15301:
       return DrawRankingBoard(p);
@@ -197,12 +198,12 @@ void GuildWindowTexts::Draw(CGUIStatic& control) {
       return;
     case 14485:
       return DrawGuildMark(p, records.OwnGuildMarkImage);
-    case 14484:
+    case kOtherGuildMark:
       return DrawGuildMark(p, records.ViewedGuildMarkImage);
     case 14413:
     case 14913:
-    case 14477:
-    case 14478:
+    case kGuildRankText:
+    case kGuildRankNotice:
       return DrawGuildNotice(control, p);
     default:
       // The shared captions.

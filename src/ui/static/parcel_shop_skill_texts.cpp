@@ -20,6 +20,7 @@
 #include "state/my_info_state.h"
 #include "state/own_stats.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/parcel_page_layout.h"
 #include "ui/static/static_drawing.h"
 
@@ -166,7 +167,7 @@ void ParcelShopSkillTexts::Draw(CGUIStatic& control) {
       DrawStaticText(p.x, p.y, control.text, 0x10001, kParcelWhite);
       SelectStaticFont(0);
       return;
-    case 12013:
+    case kSkillPoints:
       return DrawSkillPoints(control);
     default:
       return;

@@ -21,6 +21,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "world/scene_project.h"
@@ -98,21 +99,21 @@ void DrawSkill(CGUIStatic& control) {
 
 void DrawWindowFigure(CGUIStatic& control, const MyInfoState& s, jObject_PET& pet) {
   const ScreenPoint p = ControlPoint(control);
-  if (control.id == 18501) {
+  if (control.id == kPetName) {
     control.SetTextNoResize(pet.petName.c_str());
     DrawStaticText(p.x + 40, p.y + 1, pet.petName.view(), kTextFlags, kWhite);
     return;
   }
-  if (control.id == 18502) return DrawNumber(p.x, p.y, u"%d", pet.level);
-  if (control.id == 18503) return DrawNumber(p.x + 15, p.y - 1, u"%d", pet.hp);
-  if (control.id == 18521) return DrawSkill(control);
+  if (control.id == kPetLevel) return DrawNumber(p.x, p.y, u"%d", pet.level);
+  if (control.id == kPetHp) return DrawNumber(p.x + 15, p.y - 1, u"%d", pet.hp);
+  if (control.id == kPetSkill) return DrawSkill(control);
   const PetRecord* record = WornPetRecord(s);
   if (record == nullptr) return;
   char16_t text[64] = {};
   switch (control.id) {
-    case 18504:
+    case kPetMaxHp:
       return DrawNumber(p.x - 15, p.y - 1, u"%d", MaximumHp(s, *record, pet));
-    case 18507:
+    case kPetExpPercent:
       if (pet.expNeeded == 0)
         FormatToBufferW(text, 64, u"0.00%%");
       else
@@ -120,14 +121,14 @@ void DrawWindowFigure(CGUIStatic& control, const MyInfoState& s, jObject_PET& pe
                         static_cast<float>(pet.exp) / Column(record->levelJ, pet.level) * 100.0);
       DrawStaticText(p.x + 56, p.y, text, kTextFlags, kWhite);
       return;
-    case 18508: {
+    case kPetAttackRange: {
       const double m = Column(record->levelM, pet.level);
       FormatToBufferW(text, 64, u"%d ~ %d", static_cast<int32_t>(m / 100.0 * 90.0),
                       static_cast<int32_t>(m / 100.0 * 110.0));
       DrawStaticText(p.x + 42, p.y, text, kTextFlags, kWhite);
       return;
     }
-    case 18509:
+    case kPetSecondFigure:
       return DrawNumber(p.x + 16, p.y, u"%d",
                         static_cast<int32_t>(Column(record->levelNtoU[0], pet.level)));
     default:
@@ -153,11 +154,11 @@ void DrawBarGauge(CGUIStatic& control, const MyInfoState& s, const jObject_PET& 
   if (control.sprite == nullptr) return;
   const PetRecord* record = WornPetRecord(s);
   if (record == nullptr) return;
-  if (control.id == 18403 && pet.hp > 0) {
+  if (control.id == kPetBarHpGauge && pet.hp > 0) {
     DrawGauge(control, GaugePercent(pet.hp, MaximumHp(s, *record, pet), false));
-  } else if (control.id == 18405 && pet.stamina > 0) {
+  } else if (control.id == kPetBarSpGauge && pet.stamina > 0) {
     DrawGauge(control, GaugePercent(pet.stamina, Column(record->levelL, pet.level), false));
-  } else if (control.id == 18407 && pet.exp > 0) {
+  } else if (control.id == kPetBarExpGauge && pet.exp > 0) {
     // The bar stays empty once the experience passes the level's maximum.
     const double maximum = Column(record->levelJ, pet.level);
     const bool shown = static_cast<int64_t>(maximum / pet.exp) > 0;
@@ -226,15 +227,15 @@ void PetPreview(CGUIStatic& control, jObject_PET& pet, bool largeMoves) {
 
 void PetWindowCases::Draw(CGUIStatic& control) {
   switch (control.id) {
-    case 18401:
+    case kPetBarIcon:
       return DrawIcon(control);
-    case 18408:
+    case kPetBarCover:
       if (control.sprite != nullptr) {
         const ScreenPoint p = ControlPoint(control);
         control.sprite->DrawFrame(1, p.x, p.y);
       }
       return;
-    case 18505:
+    case kPetSpPercent:
       return DrawSpPercent(control);
     default:
       break;
@@ -242,17 +243,18 @@ void PetWindowCases::Draw(CGUIStatic& control) {
   MyInfoState* s = LoadedOwnState();
   jObject_PET* pet = SummonedPet();
   if (s == nullptr || pet == nullptr) return;
-  if (control.id == 18510) return PetPreview(control, *pet, true);
-  if (control.id == 18403 || control.id == 18405 || control.id == 18407)
+  if (control.id == kPetPreview) return PetPreview(control, *pet, true);
+  if (control.id == kPetBarHpGauge || control.id == kPetBarSpGauge || control.id == kPetBarExpGauge)
     return DrawBarGauge(control, *s, *pet);
   DrawWindowFigure(control, *s, *pet);
 }
 
 void PetWindowCases::Register(StaticCaseTable& table) {
-  for (uint32_t id : {18401u, 18403u, 18405u, 18407u, 18408u, 18510u, 18521u})
-    table.draws.Register(id, *this);
-  table.RegisterDraws(18501, 18505, *this);
-  table.RegisterDraws(18507, 18509, *this);
+  constexpr uint32_t kDrawn[] = {kPetBarIcon,  kPetBarHpGauge, kPetBarSpGauge, kPetBarExpGauge,
+                                 kPetBarCover, kPetPreview,    kPetSkill};
+  for (uint32_t id : kDrawn) table.draws.Register(id, *this);
+  table.RegisterDraws(kPetName, kPetSpPercent, *this);
+  table.RegisterDraws(kPetExpPercent, kPetSecondFigure, *this);
 }
 
 }  // namespace vaelmoor

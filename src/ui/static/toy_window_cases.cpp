@@ -8,6 +8,7 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "state/my_info_state.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/static/pet_window_cases.h"
 #include "ui/static/static_drawing.h"
 #include "world/scene_project.h"
@@ -64,35 +65,35 @@ void DrawExpGauge(CGUIStatic& control, const jObject_PET& toy) {
 void DrawToyFigure(CGUIStatic& control, jObject_PET& toy) {
   char16_t text[64] = {};
   switch (control.id) {
-    case 19202:
+    case kToyBarSpGauge:
       if (toy.stamina > 0) DrawGauge(control, GaugePercent(toy.stamina, toy.staminaMax, false));
       return;
-    case 19204:
+    case kToyBarExpGauge:
       return DrawExpGauge(control, toy);
-    case 19301:
+    case kToyName:
       control.SetTextNoResize(toy.petName.c_str());
       return DrawText(control, 20, 1, toy.petName.c_str());
-    case 19302:
+    case kToyLevel:
       FormatToBufferW(text, 64, u"%d", static_cast<int32_t>(toy.level));
       return DrawText(control, -43, 0, text);
-    case 19304:
+    case kToyExpPercent:
       if (toy.expNeeded == 0)
         FormatToBufferW(text, 64, u"0.00%%");
       else
         FormatToBufferW(text, 64, u"%.2f %%", static_cast<double>(toy.exp) / toy.expNeeded * 100.0);
       return DrawText(control, -27, 1, text);
-    case 19305:
+    case kToyPreview:
       return PetPreview(control, toy, false);
-    case 19306:
+    case kToyEquipFigure:
       // The equip figure: its base plus the held item's bonus.
       return DrawFigure(control, toy.equipFigureBase + HeldItemBonus(toy.equipItemId));
-    case 19307:
+    case kToySecondFigure:
       return DrawFigure(control, toy.figure2);
-    case 19308:
+    case kToyThirdFigure:
       return DrawFigure(control, toy.figure3);
     default:
-      if (control.id >= 19309 && control.id <= 19315)
-        DrawFigure(control, toy.furtherFigures[control.id - 19309]);
+      if (control.id >= kToyFirstFurtherFigure && control.id <= kToyLastFurtherFigure)
+        DrawFigure(control, toy.furtherFigures[control.id - kToyFirstFurtherFigure]);
       return;
   }
 }
@@ -107,17 +108,19 @@ jObject_PET* OwnToy() {
 }
 
 void ToyWindowCases::Draw(CGUIStatic& control) {
-  if (control.id == 19201) return toy_window::DrawIcon(control);
-  if (control.id == 19303) return toy_window::DrawSpPercent(control);
+  if (control.id == kToyBarIcon) return toy_window::DrawIcon(control);
+  if (control.id == kToySpPercent) return toy_window::DrawSpPercent(control);
   jObject_PET* toy = OwnToy();
   if (LoadedOwnState() == nullptr || toy == nullptr) return;
-  if ((control.id == 19202 || control.id == 19204) && control.sprite == nullptr) return;
+  if ((control.id == kToyBarSpGauge || control.id == kToyBarExpGauge) && control.sprite == nullptr)
+    return;
   toy_window::DrawToyFigure(control, *toy);
 }
 
 void ToyWindowCases::Register(StaticCaseTable& table) {
-  for (uint32_t id : {19201u, 19202u, 19204u}) table.draws.Register(id, *this);
-  table.RegisterDraws(19301, 19315, *this);
+  for (uint32_t id : {kToyBarIcon, kToyBarSpGauge, kToyBarExpGauge})
+    table.draws.Register(id, *this);
+  table.RegisterDraws(kToyName, kToyLastFurtherFigure, *this);
 }
 
 }  // namespace vaelmoor

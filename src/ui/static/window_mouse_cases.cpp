@@ -15,6 +15,7 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/number_entry_case.h"
@@ -29,16 +30,16 @@ void ForwardToSoulWindow(const CGUIStatic& control, const StaticMouse& mouse) {
                                            mouse.wParam, mouse.lParam);
 }
 
-// The pet (18501) and toy (19301) windows ask before their item is used.
+// The pet and toy windows' name statics ask before their item is used.
 void ConfirmItemUse(uint32_t id) {
   MyInfoState* s = OwnState();
   if (s == nullptr) return;
-  const int32_t item = id == 18501 ? 7820501 : 7849001;
+  const int32_t item = id == kPetName ? 7820501 : 7849001;
   int32_t found = 0;
   for (const ItemData& slot : s->Pockets().pockets[4])
     if (slot.itemId == item) found = item;
   if (!s->CanUseItem(found)) return;
-  if (id == 19301) {
+  if (id == kToyName) {
     const ItemDatabase& db = GetItemDatabase();
     const int32_t toy = s->Pockets().equipment[15].itemId;
     int32_t refusal = 0;
@@ -53,8 +54,8 @@ void ConfirmItemUse(uint32_t id) {
       return;
     }
   }
-  ShowSystemMessage(StringText(id == 18501 ? 1073033 : 1073046), id == 18501 ? 18517 : 18519, 1, 0,
-                    0, 0, 1, 0.0f, 0.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(StringText(id == kPetName ? 1073033 : 1073046), id == kPetName ? 18517 : 18519,
+                    1, 0, 0, 0, 1, 0.0f, 0.0f, 0xFFFFFFFFu);
 }
 
 // Money already offered is a note in the trade list; otherwise the money entry opens for the
@@ -103,12 +104,12 @@ bool WindowMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
     case 18038:
       ForwardToSoulWindow(control, mouse);
       break;
-    case 18401:
-    case 19201:
+    case kPetBarIcon:
+    case kToyBarIcon:
       if (control.dialog != nullptr) control.dialog->SendEvent(0x0101, 1, &control);
       break;
-    case 18501:
-    case 19301:
+    case kPetName:
+    case kToyName:
       ConfirmItemUse(id);
       break;
     case kTradeOwnMoney:

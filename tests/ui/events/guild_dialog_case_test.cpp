@@ -18,6 +18,7 @@
 #include "support/messenger_frames.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/alliance_battle_dialogs.h"
+#include "ui/dialogs/guild_dialogs.h"
 #include "ui/events/guild_dialog_state.h"
 #include "ui_case_fixture.h"
 
@@ -106,23 +107,24 @@ TEST_F(GuildDialogCaseTest, TheNpcDialogsWarQuestionButtonHidesItAfterAsking) {
 }
 
 TEST_F(GuildDialogCaseTest, TheRankRadiosChooseAndCancelForgetsTheChoiceBeforeHiding) {
-  CGUIDialog& rank = Dialog(14476);
+  CGUIDialog& rank = Dialog(kGuildRankDialogId);
   struct Row {
     uint32_t id;
     int32_t choice;
   };
-  for (const Row& row : {Row{14479, 0}, Row{14480, 8}, Row{14481, 9}}) {
-    Press(14476, row.id);
+  for (const Row& row :
+       {Row{kGuildRank0Radio, 0}, Row{kGuildRank8Radio, 8}, Row{kGuildRank9Radio, 9}}) {
+    Press(kGuildRankDialogId, row.id);
     EXPECT_EQ(GetGuildDialogState().GuildRankChoice, row.choice) << row.id;
     EXPECT_EQ(rank.visible, 1);
   }
-  Press(14476, 14483);
+  Press(kGuildRankDialogId, kGuildRankCancelButton);
   EXPECT_EQ(GetGuildDialogState().GuildRankChoice, -1);
   EXPECT_EQ(rank.visible, 0);
 
   // The OK button without a choice refuses, and hides the dialog.
   rank.visible = 1;
-  Press(14476, 14482);
+  Press(kGuildRankDialogId, kGuildRankOkButton);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"NonData"});
   EXPECT_EQ(rank.visible, 0);
 }

@@ -52,8 +52,8 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
     for (uint32_t id : {14099u, 14100u, 14101u, 14102u, 14951u})
       w.AddListControl(id, 0, 0, 100, 100, 4, nullptr, 0, 0, nullptr);
     CGUIDialog& editor = GetGuildDialogs().GuildNoticeSendDialog;
-    editor.id = 14468;
-    editor.AddIMEEditBox(14469, nullptr, 2200, 2200, 0, 0, 100, 100, 0, nullptr);
+    editor.id = kGuildNoticeSendDialogId;
+    editor.AddIMEEditBox(kGuildNoticeSendEdit, nullptr, 2200, 2200, 0, 0, 100, 100, 0, nullptr);
   }
   void TearDown() override {
     for (CGUIDialog* d :
@@ -91,7 +91,7 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
     list->selected = list->GetRowCount() - 1;
   }
   static void SetEditor(const std::u16string& text) {
-    GetGuildDialogs().GuildNoticeSendDialog.GetIMEEditBox(14469)->buffer.text = text;
+    GetGuildDialogs().GuildNoticeSendDialog.GetIMEEditBox(kGuildNoticeSendEdit)->buffer.text = text;
   }
   static std::string NameAt(const std::vector<uint8_t>& m, size_t offset) {
     return std::string(reinterpret_cast<const char*>(m.data() + offset));
@@ -216,20 +216,20 @@ TEST_F(GuildMessengerHandlersTest, TheNoticeEditorSendsHyphensRefusesByRankAndKe
   Guild(7, 9);
   editor.visible = 1;
   SetEditor(u"''\"\\");
-  ClickIn(editor, 14470);
+  ClickIn(editor, kGuildNoticeSendButton);
   auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data()), 3118);
   ASSERT_EQ(sent[0].size(), 258u);
   EXPECT_EQ(NameAt(sent[0], 2), "----");
   EXPECT_EQ(editor.visible, 0);
-  EXPECT_TRUE(editor.GetIMEEditBox(14469)->buffer.text.empty());
+  EXPECT_TRUE(editor.GetIMEEditBox(kGuildNoticeSendEdit)->buffer.text.empty());
 
   // Rank 8 may not: the box, and the editor is emptied and closed all the same.
   Guild(7, 8);
   editor.visible = 1;
   SetEditor(u"hello");
-  ClickIn(editor, 14470);
+  ClickIn(editor, kGuildNoticeSendButton);
   EXPECT_TRUE(Requests().empty());
   EXPECT_EQ(LastBox(), u"T1051033");
   EXPECT_EQ(editor.visible, 0);
@@ -237,7 +237,7 @@ TEST_F(GuildMessengerHandlersTest, TheNoticeEditorSendsHyphensRefusesByRankAndKe
   // An empty text is refused and nothing else changes.
   editor.visible = 1;
   SetEditor(u"");
-  ClickIn(editor, 14470);
+  ClickIn(editor, kGuildNoticeSendButton);
   EXPECT_EQ(LastBox(), u"T1010045");
   EXPECT_EQ(editor.visible, 1);
 }
@@ -414,9 +414,9 @@ TEST_F(GuildMessengerHandlersTest, ARankEightMemberMayWriteTheMailButNotTheNotic
   EXPECT_EQ(notice.visible, 0);
   ClickIn(Window14714(), 14434);
   EXPECT_EQ(mail.visible, 1);
-  ASSERT_NE(mail.GetIMEEditBox(14436), nullptr);
-  EXPECT_EQ(mail.GetIMEEditBox(14436)->multiLine, 1);
-  EXPECT_NE(mail.GetButton(14437), nullptr);
+  ASSERT_NE(mail.GetIMEEditBox(kGuildMailEdit), nullptr);
+  EXPECT_EQ(mail.GetIMEEditBox(kGuildMailEdit)->multiLine, 1);
+  EXPECT_NE(mail.GetButton(kGuildMailSendButton), nullptr);
   // The second click closes it; a refusal while the notice editor is shown keeps it shown.
   ClickIn(Window14714(), 14434);
   EXPECT_EQ(mail.visible, 0);
@@ -431,24 +431,24 @@ TEST_F(GuildMessengerHandlersTest, AJoinRequestFromAGuildMemberIsRefusedBeforeTh
   GetGuildDialogState().ViewedGuildFaction = 2;
   GetGuildDialogState().JoinRequestAllowed = 1;
   GetMyCharSelect().SetChannelIndex(5);
-  ClickIn(Window14714(), 14466);
+  ClickIn(Window14714(), kOtherGuildJoinButton);
   EXPECT_EQ(LastBox(), u"T1065128");
   GetMyCharSelect().SetChannelIndex(-1);
-  ClickIn(Window14714(), 14466);
+  ClickIn(Window14714(), kOtherGuildJoinButton);
   EXPECT_EQ(LastBox(), u"T1051087");
   EXPECT_TRUE(Requests().empty());
   Guild(-1, -1);
   GetGuildDialogState().GuildJoinReady = 1;
   GetGuildDialogState().ViewedGuildMaster = u"Ada";
   g_pMyInfoState->Character().faction = 255;
-  ClickIn(Window14714(), 14466);
+  ClickIn(Window14714(), kOtherGuildJoinButton);
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data()), 3130);
   EXPECT_EQ(NameAt(sent[0], 2), "Ada");
   EXPECT_EQ(GetGuildDialogState().JoinRequestAllowed, 0);
   // The allowance is used up: a second click sends nothing.
-  ClickIn(Window14714(), 14466);
+  ClickIn(Window14714(), kOtherGuildJoinButton);
   EXPECT_TRUE(Requests().empty());
 }
 
@@ -482,27 +482,27 @@ TEST_F(GuildMessengerHandlersTest, TheRelationRequestFindsTheNameWithoutRegardTo
   CGUIDialog& relation = GetGuildDialogs().GuildAddRelationDialog;
   relation.visible = 1;
   CGUIIMEEditBox* edit = nullptr;
-  relation.AddIMEEditBox(37581, nullptr, 20, 108, 0, 0, 10, 10, 0, &edit);
-  relation.AddCheckBox(37582, 0, 0, nullptr, 0, 0, 0, nullptr);
-  relation.AddCheckBox(37583, 0, 0, nullptr, 0, 0, 0, nullptr);
+  relation.AddIMEEditBox(kGuildRelationNameEdit, nullptr, 20, 108, 0, 0, 10, 10, 0, &edit);
+  relation.AddCheckBox(kGuildRelationFirstKindBox, 0, 0, nullptr, 0, 0, 0, nullptr);
+  relation.AddCheckBox(kGuildRelationSecondKindBox, 0, 0, nullptr, 0, 0, 0, nullptr);
   auto& directory = GetMessengerServer().Records().guildDirectory;
   PutLe32(directory.data(), 40);
   std::memcpy(directory.data() + 4, "Ravens", 6);
 
-  ClickIn(relation, 37580);
+  ClickIn(relation, kGuildRelationOkButton);
   EXPECT_EQ(LastBox(), u"T1051064");
   edit->buffer.text = u"Crows";
-  ClickIn(relation, 37580);
+  ClickIn(relation, kGuildRelationOkButton);
   EXPECT_EQ(LastBox(), u"T1051099");
   edit->buffer.text = u"rAVENS";
-  ClickIn(relation, 37580);
+  ClickIn(relation, kGuildRelationOkButton);
   EXPECT_EQ(LastBox(), u"T1010047");
   EXPECT_TRUE(Requests().empty());
   // The boxes exclude each other; the second one's kind is 1.
-  ClickIn(relation, 37582);
-  ClickIn(relation, 37583);
-  EXPECT_EQ(relation.GetCheckBox(37582)->checked, 0);
-  ClickIn(relation, 37580);
+  ClickIn(relation, kGuildRelationFirstKindBox);
+  ClickIn(relation, kGuildRelationSecondKindBox);
+  EXPECT_EQ(relation.GetCheckBox(kGuildRelationFirstKindBox)->checked, 0);
+  ClickIn(relation, kGuildRelationOkButton);
   relation.RemoveAllControls();
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
@@ -564,8 +564,8 @@ TEST_F(GuildMessengerHandlersTest, TheRankDialogAsksAboutTheMemberAndItsOkSendsT
   EXPECT_EQ(rank.visible, 1);
   for (uint32_t id : {14479u, 14480u, 14481u, 14482u, 14483u})
     EXPECT_NE(rank.GetControlById(id), nullptr) << id;
-  ClickIn(rank, 14480);
-  ClickIn(rank, 14482);
+  ClickIn(rank, kGuildRank8Radio);
+  ClickIn(rank, kGuildRankOkButton);
   EXPECT_EQ(rank.visible, 0);
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
@@ -629,10 +629,10 @@ TEST_F(GuildMessengerHandlersTest, TheAllianceGuildBoxesStayCheckedOnlyBesideAGu
 
 TEST_F(GuildMessengerHandlersTest, TheFoundingNameIsCheckedInOrderAndKeptForTheQuestion) {
   CGUIDialog& found = GetGuildDialogs().GuildCreateDialog;
-  found.id = 14454;
+  found.id = kGuildCreateDialogId;
   found.visible = 1;
   CGUIIMEEditBox* edit = nullptr;
-  found.AddIMEEditBox(14460, nullptr, 12, 108, 0, 0, 10, 10, 0, &edit);
+  found.AddIMEEditBox(kGuildCreateNameEdit, nullptr, 12, 108, 0, 0, 10, 10, 0, &edit);
   auto& directory = GetMessengerServer().Records().guildDirectory;
   PutLe32(directory.data(), 40);
   std::memcpy(directory.data() + 4, "Ravens", 6);
@@ -656,7 +656,7 @@ TEST_F(GuildMessengerHandlersTest, TheFoundingNameIsCheckedInOrderAndKeptForTheQ
     g_NetState.messengerQuestions.guildNamePending = c.pending;
     g_NetState.messengerQuestions.guildName.clear();
     edit->buffer.text = c.name;
-    ClickIn(found, 14458);
+    ClickIn(found, kGuildCreateButton);
     if (c.box != nullptr) {
       EXPECT_EQ(LastBox(), c.box);
       EXPECT_TRUE(g_NetState.messengerQuestions.guildName.empty());
@@ -669,7 +669,7 @@ TEST_F(GuildMessengerHandlersTest, TheFoundingNameIsCheckedInOrderAndKeptForTheQ
   // A member of a guild gets nothing at all.
   ClearRecentSystemMessages();
   Guild(7, 1);
-  ClickIn(found, 14458);
+  ClickIn(found, kGuildCreateButton);
   EXPECT_TRUE(BoxTexts().empty());
   found.RemoveAllControls();
   found.visible = 0;
@@ -677,22 +677,22 @@ TEST_F(GuildMessengerHandlersTest, TheFoundingNameIsCheckedInOrderAndKeptForTheQ
 
 TEST_F(GuildMessengerHandlersTest, TheGuildMailGoesOutAsALetterOfKindThreeFromTheOwnName) {
   CGUIDialog& mail = GetGuildDialogs().GuildMailDialog;
-  mail.id = 14435;
+  mail.id = kGuildMailDialogId;
   mail.visible = 1;
   CGUIIMEEditBox* edit = nullptr;
-  mail.AddIMEEditBox(14436, nullptr, 2200, 2200, 0, 0, 10, 10, 0, &edit);
+  mail.AddIMEEditBox(kGuildMailEdit, nullptr, 2200, 2200, 0, 0, 10, 10, 0, &edit);
   const std::u16string own = u"Walker";
   std::copy(own.begin(), own.end(), g_pMyInfoState->Character().characterName);
   edit->buffer.text = u"meet at \"dawn\"";
   Guild(7, 7);
-  ClickIn(mail, 14437);
+  ClickIn(mail, kGuildMailSendButton);
   EXPECT_EQ(LastBox(), u"T1051033");
   EXPECT_TRUE(Requests().empty());
   mail.visible = 1;
-  edit = mail.GetIMEEditBox(14436);
+  edit = mail.GetIMEEditBox(kGuildMailEdit);
   edit->buffer.text = u"meet at \"dawn\"";
   Guild(7, 8);
-  ClickIn(mail, 14437);
+  ClickIn(mail, kGuildMailSendButton);
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 536u);

@@ -19,6 +19,7 @@
 #include "state/own_character.h"
 #include "support/slash_command_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/ui_state.h"
@@ -272,24 +273,24 @@ class MessengerRowMenuTest : public MessengerListControlsTest {
 TEST_F(MessengerRowMenuTest, TheFirstButtonSendsTheRowsNameOnlyForARowWithAChannel) {
   MessengerWindowState& state = GetMessengerWindowState();
   OpenOn(0);
-  ClickMenu(71323);  // no channel was given for the row
+  ClickMenu(kFriendMenuEquipInfoButton);  // no channel was given for the row
   EXPECT_EQ(LastBox(), u"T1044018");
   EXPECT_EQ(GetMessengerDialogs().FriendMenuDialog.visible, 0);
   state.MessengerRowChannel[0] = 2;
   state.MessengerRowChannel[1] = 0;
   GetUserInfoDialogs().UserInfoDialog.visible = 1;
   ClearRecentSystemMessages();
-  ClickMenu(71323);
+  ClickMenu(kFriendMenuEquipInfoButton);
   EXPECT_EQ(state.MessengerPendingNumber, 12);
   EXPECT_EQ(GetUserInfoDialogs().UserInfoDialog.visible, 0);
   OpenOn(1);
-  ClickMenu(71323);  // an empty number reads as 0
+  ClickMenu(kFriendMenuEquipInfoButton);  // an empty number reads as 0
   EXPECT_EQ(state.MessengerPendingNumber, 0);
   OpenOn(40);  // a row past the list
   state.MessengerRowChannel[40] = 1;
-  ClickMenu(71323);
+  ClickMenu(kFriendMenuEquipInfoButton);
   OpenOn(-1);
-  ClickMenu(71323);
+  ClickMenu(kFriendMenuEquipInfoButton);
   EXPECT_EQ(LastBox(), u"T1044018");
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 2u);
@@ -314,7 +315,7 @@ TEST_F(MessengerRowMenuTest, TheSlashButtonRunsTheCommandOnTheNameUnlessTheRowIs
     commands.slash.clear();
     ClearRecentSystemMessages();
     state.MessengerRowChannel[0] = c.channel;
-    ClickMenu(71325);
+    ClickMenu(kFriendMenuPartyButton);
     EXPECT_EQ(GetMessengerDialogs().FriendMenuDialog.visible, 0) << c.channel;
     if (c.runs) {
       EXPECT_EQ(commands.slash, std::vector<std::u16string>{u"/invite Ada"}) << c.channel;
@@ -330,15 +331,15 @@ TEST_F(MessengerRowMenuTest, TheSlashButtonRunsTheCommandOnTheNameUnlessTheRowIs
 TEST_F(MessengerRowMenuTest, TheThirdButtonAsksForTheRowsGuildOnlyWithItsValueAndNeverOnTheme101) {
   MessengerWindowState& state = GetMessengerWindowState();
   OpenOn(1);
-  ClickMenu(71326);
+  ClickMenu(kFriendMenuGuildInfoButton);
   EXPECT_EQ(LastBox(), u"T1051069");
   state.MessengerRowValueB[1] = 0;
   GetStageState().CurrentTheme = 101;
   ClearRecentSystemMessages();
-  ClickMenu(71326);  // nothing at all there: the menu stays
+  ClickMenu(kFriendMenuGuildInfoButton);  // nothing at all there: the menu stays
   EXPECT_EQ(GetMessengerDialogs().FriendMenuDialog.visible, 1);
   GetStageState().CurrentTheme = 1;
-  ClickMenu(71326);
+  ClickMenu(kFriendMenuGuildInfoButton);
   EXPECT_EQ(GetMessengerDialogs().FriendMenuDialog.visible, 0);
   EXPECT_EQ(GetMessengerServer().characterInfoPending, 1);
   GetMessengerServer().characterInfoPending = 0;

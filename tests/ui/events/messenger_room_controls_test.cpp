@@ -24,6 +24,7 @@
 #include "support/couple_window_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/messenger_window_state.h"
 
@@ -274,7 +275,7 @@ TEST_F(MessengerRoomControlsTest, TheLetterToAFriendOpensTheComposePageAddressed
   friends.selected = 0;
   GetMessengerWindowState().LetterBody[0] = 'x';
   GetMessengerDialogs().FriendMenuDialog.visible = 1;
-  ClickIn(GetMessengerDialogs().FriendMenuDialog, 71324);
+  ClickIn(GetMessengerDialogs().FriendMenuDialog, kFriendMenuLetterButton);
   EXPECT_EQ(GetMessengerDialogs().FriendMenuDialog.visible, 0);
   ASSERT_EQ(pages_.calls.size(), 1u);
   EXPECT_EQ(pages_.calls[0].dialog, 71300u);

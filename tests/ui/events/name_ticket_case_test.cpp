@@ -16,6 +16,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -159,23 +160,23 @@ TEST_F(NameTicketCaseTest, OkWithoutItsTagDoesNothingAndCancelCloses) {
 
 TEST_F(NameTicketCaseTest, TheBarIconsToggleTheirWindowsUnderTheCharacterPanel) {
   for (CGUIDialog* d : {&pet_, &toy_}) {
-    d->id = d == &pet_ ? 18500 : 19300;
+    d->id = d == &pet_ ? uint32_t{kPetDialogId} : uint32_t{kToyDialogId};
     d->x = 300;
     d->y = 200;
     d->AddButton(1, 0, 0, nullptr, 0, 1, nullptr);
     GUIManager.dialogList.Add(d);
   }
   CGUIDialog bar;
-  bar.AddStatic(18401, 0, 0, nullptr, 0, 1, nullptr);
-  bar.AddStatic(19201, 0, 0, nullptr, 0, 1, nullptr);
-  Click(bar.GetStatic(18401));
+  bar.AddStatic(kPetBarIcon, 0, 0, nullptr, 0, 1, nullptr);
+  bar.AddStatic(kToyBarIcon, 0, 0, nullptr, 0, 1, nullptr);
+  Click(bar.GetStatic(kPetBarIcon));
   EXPECT_TRUE(pet_.visible);
   EXPECT_FALSE(toy_.visible);
   EXPECT_EQ(pet_.x, 0);
   EXPECT_EQ(pet_.y, 0) << "no character panel or soul window here";
-  Click(bar.GetStatic(18401));
+  Click(bar.GetStatic(kPetBarIcon));
   EXPECT_FALSE(pet_.visible);
-  Click(bar.GetStatic(19201));
+  Click(bar.GetStatic(kToyBarIcon));
   EXPECT_TRUE(toy_.visible);
   EXPECT_EQ(toy_.x, 0);
 }

@@ -34,9 +34,10 @@ class NpcLearnSkillButtonsTest : public test::UiCaseTest {
     Npc().id = 40000;
     Npc().visible = 1;
     GUIManager.dialogList.Add(&Npc());
-    Learning().id = 30032;
+    Learning().id = kLearnSkillDialogId;
     CGUIListControl* list = nullptr;
-    ASSERT_TRUE(Learning().AddListControl(30035, 14, 34, 216, 150, 1, nullptr, 0, 0, &list));
+    ASSERT_TRUE(
+        Learning().AddListControl(kLearnSkillList, 14, 34, 216, 150, 1, nullptr, 0, 0, &list));
     GUIManager.dialogList.Add(&Learning());
     OwnCharacter& c = state_->Character();
     c.level = 50;
@@ -75,7 +76,7 @@ class NpcLearnSkillButtonsTest : public test::UiCaseTest {
     Npc().visible = 1;
     Click(b);
   }
-  CGUIListControl& List() { return *Learning().GetListControl(30035); }
+  CGUIListControl& List() { return *Learning().GetListControl(kLearnSkillList); }
 
   std::unique_ptr<MyStage> stage_;
   test::StringTableFixture strings_{{1090054, 1015556}};

@@ -21,6 +21,7 @@
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui_case_fixture.h"
 #include "world/scene_project.h"
 
@@ -51,15 +52,16 @@ class PetActionCaseTest : public test::UiCaseTest {
     pet_->typeId = kPetItem;
     pet_->level = 5;
     pet_->requestedMode = 1;
-    bar_.id = 18400;
+    bar_.id = kPetBarDialogId;
     bar_.visible = 1;
-    for (uint32_t id = 18410; id <= 18413; ++id) bar_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
-    bar_.AddButton(18402, 0, 0, nullptr, 0, 1, nullptr);
-    window_.id = 18500;
+    for (uint32_t id = kPetBarGetItemButton; id <= kPetBarBothButton; ++id)
+      bar_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
+    bar_.AddButton(kPetBarActionButton, 0, 0, nullptr, 0, 1, nullptr);
+    window_.id = kPetDialogId;
     window_.visible = 1;
-    for (uint32_t id = 18513; id <= 18516; ++id)
+    for (uint32_t id = kPetGetItemButton; id <= kPetBothButton; ++id)
       window_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
-    window_.AddCheckBox(18512, 0, 0, nullptr, 0, 1, 0, nullptr);
+    window_.AddCheckBox(kPetModeCheckBox, 0, 0, nullptr, 0, 1, 0, nullptr);
     GUIManager.dialogList.Add(&bar_);
     GUIManager.dialogList.Add(&window_);
   }
@@ -78,7 +80,7 @@ class PetActionCaseTest : public test::UiCaseTest {
   PetRecord& Record() { return GetItemDatabase().pets[0]; }
   CGUIControl* Bar(uint32_t id) { return bar_.GetControlById(id); }
   CGUIControl* Window(uint32_t id) { return window_.GetControlById(id); }
-  jSprite* ActionSprite() { return bar_.GetButton(18402)->sprite; }
+  jSprite* ActionSprite() { return bar_.GetButton(kPetBarActionButton)->sprite; }
 
   std::unique_ptr<jProject> project_;
   jObject owner_;
@@ -105,7 +107,7 @@ TEST_F(PetActionCaseTest, TheLevelGateAllowsAMinimumOfOneAlwaysAndZeroNever) {
     pet_->level = r.level;
     pet_->requestedMode = 1;
     ClearRecentSystemMessages();
-    Click(Bar(18412));
+    Click(Bar(kPetBarGuardButton));
     EXPECT_EQ(pet_->GetShortValue(), r.allowed ? 2 : 1)
         << "minimum " << int{r.minimum} << " at level " << int{r.level};
     EXPECT_EQ(MainNoticeLines.count, 0);
@@ -134,7 +136,7 @@ TEST_F(PetActionCaseTest, TheStateBarRefusesTheWarMapsWithTheirLifetimes) {
     GetMyCharSelect().SetChannelIndex(r.channel);
     MainNoticeLines = CNoticeLines{};
     pet_->requestedMode = 1;
-    Click(Bar(18413));
+    Click(Bar(kPetBarBothButton));
     const auto [text, red, green, blue, life] = NewestNotice();
     if (r.lifetime == 0) {
       EXPECT_EQ(pet_->GetShortValue(), 3) << r.theme << "/" << r.stage;
@@ -151,7 +153,7 @@ TEST_F(PetActionCaseTest, OnTheArenaTheWindowsCallButtonStillWorks) {
   map_.theme = 100;
   map_.stage = 41;
   pet_->requestedMode = 3;
-  Click(Window(18514));
+  Click(Window(kPetCallButton));
   EXPECT_EQ(pet_->GetShortValue(), 1);
   EXPECT_EQ(ActionSprite(), GuiSprite(u"Btn_pet_Action_Call.spr"));
   EXPECT_EQ(MainNoticeLines.count, 0);
@@ -174,20 +176,20 @@ TEST_F(PetActionCaseTest, TheLockRefusesEveryWindowButtonAndAnUnloadedStateDoesN
   }
   GetPetActionState().PetLockFlag = 255;
   state_->loaded = 0;
-  Click(Window(18514));
+  Click(Window(kPetCallButton));
   EXPECT_EQ(pet_->GetShortValue(), 2);
   EXPECT_EQ(ActionSprite(), nullptr);
 }
 
 TEST_F(PetActionCaseTest, TheWindowSetsTheActionSpriteOnlyWhenTheActionTook) {
-  Click(Window(18515));
+  Click(Window(kPetGuardButton));
   EXPECT_EQ(pet_->GetShortValue(), 2);
   EXPECT_EQ(ActionSprite(), GuiSprite(u"Btn_pet_Action_Guard.spr"));
   Record().byteE = 0;
-  Click(Window(18513));
+  Click(Window(kPetGetItemButton));
   EXPECT_EQ(pet_->GetShortValue(), 2) << "the gate refused";
   EXPECT_EQ(ActionSprite(), GuiSprite(u"Btn_pet_Action_Guard.spr"));
-  Click(Window(18516));
+  Click(Window(kPetBothButton));
   EXPECT_EQ(ActionSprite(), GuiSprite(u"Btn_pet_Action_Both.spr"));
 }
 
@@ -195,7 +197,7 @@ TEST_F(PetActionCaseTest, APetThatIsNotTheOwnOneIsLeftAlone) {
   owner_.serverId = 78;
   for (uint32_t id : {18410u, 18411u, 18412u, 18413u, 18513u, 18514u, 18515u, 18516u}) {
     pet_->requestedMode = 0;
-    Click(id < 18500 ? Bar(id) : Window(id));
+    Click(id < kPetDialogId ? Bar(id) : Window(id));
     EXPECT_EQ(pet_->GetShortValue(), 0) << id;
   }
   EXPECT_EQ(ActionSprite(), nullptr);
@@ -203,15 +205,15 @@ TEST_F(PetActionCaseTest, APetThatIsNotTheOwnOneIsLeftAlone) {
 
 TEST_F(PetActionCaseTest, OnlyTheWindowsCallButtonKeepsItsHoverLook) {
   for (uint32_t id : {18410u, 18411u, 18412u, 18413u, 18513u, 18514u, 18515u, 18516u}) {
-    CGUIControl* c = id < 18500 ? Bar(id) : Window(id);
+    CGUIControl* c = id < kPetDialogId ? Bar(id) : Window(id);
     c->mouseOver = 1;
     Click(c);
-    EXPECT_EQ(c->mouseOver, id == 18514 ? 1 : 0) << id;
+    EXPECT_EQ(c->mouseOver, id == kPetCallButton ? 1 : 0) << id;
   }
 }
 
 TEST_F(PetActionCaseTest, TheModeCheckBoxRefusesInModeTwoAndAppliesTheStoredAction) {
-  CGUICheckBox* box = window_.GetCheckBox(18512);
+  CGUICheckBox* box = window_.GetCheckBox(kPetModeCheckBox);
   box->checked = 1;
   pet_->modeFlag = 2;
   pet_->mode = 3;

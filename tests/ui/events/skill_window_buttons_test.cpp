@@ -61,7 +61,7 @@ class SkillWindowButtonsTest : public test::UiCaseTest {
   }
   // The list holds ten rows and shows them from `top`.
   static void Scroll(int32_t top) {
-    auto* list = dynamic_cast<CGUIListBoxSCol*>(Window().GetControlById(12012));
+    auto* list = dynamic_cast<CGUIListBoxSCol*>(Window().GetControlById(kSkillWindowList));
     ASSERT_NE(list, nullptr);
     while (list->GetItemCount() < 10) list->AddItem(1);
     list->scrollBar.position = top;
@@ -108,13 +108,13 @@ TEST_F(SkillWindowButtonsTest, TheFirstTabCapsEachBaseSkillAtItsOwnLevel) {
   const Row rows[] = {{1, 4, 0},       {1, 5, 1010070},    {1001, 0, 0}, {1001, 1, 1010070},
                       {3, 5, 0},       {7, 6, 1010070},    {9, 19, 0},   {9, 20, 1010070},
                       {5, 0, 1074250}, {2500, 0, 1074250}, {3038, 19, 0}};
-  Check(12001);
+  Check(kSkillTab0Radio);
   for (const Row& r : rows) {
     MainNoticeLines = CNoticeLines{};
     state_->Skills().skillTab0[1] = SkillData{};
     state_->Skills().skillTab0[1].id = r.skill;
     state_->Skills().skillTab0[1].level = r.level;
-    Press(12006);
+    Press(kSkillFirstLevelUpButton + 1);
     const auto sent = Sent();
     if (r.refusal == 0) {
       ASSERT_EQ(sent.size(), 1u) << r.skill << " at " << int{r.level};
@@ -130,36 +130,36 @@ TEST_F(SkillWindowButtonsTest, TheFirstTabCapsEachBaseSkillAtItsOwnLevel) {
 }
 
 TEST_F(SkillWindowButtonsTest, TheSecondTabNeedsEighteenBasePointsAndRoomBelowTheLimit) {
-  Check(12002);
+  Check(kSkillTab1Radio);
   Scroll(2);
   state_->Skills().skillTab1[3].id = 21101;
   state_->Skills().skillTab1[3].level2 = 1;
   RaiseLimit(21101, 5);
   state_->Skills().skillTab0[0] = {.id = 1, .level2 = 18};  // 17 points
-  Press(12006);
+  Press(kSkillFirstLevelUpButton + 1);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Notices(), (std::vector<int32_t>{1090020, 1090116}));
 
   MainNoticeLines = CNoticeLines{};
   state_->Skills().skillTab0[1] = {.id = 9, .level2 = 40};  // not a base skill: no points
   state_->Skills().skillTab0[2] = {.id = 2, .level2 = 2};   // 18 points
-  Press(12006);
+  Press(kSkillFirstLevelUpButton + 1);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0][12], 1);
   EXPECT_EQ(sent[0][13], 3) << "the list's top row plus the button's row";
 
   state_->Skills().skillTab1[3].level2 = 5;
-  Press(12006);
+  Press(kSkillFirstLevelUpButton + 1);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Notices().back(), 1010070);
 }
 
 TEST_F(SkillWindowButtonsTest, WithoutSkillPointsNothingIsCheckedOrSent) {
   state_->Stats().skillPoints = 0;
-  Check(12001);
+  Check(kSkillTab0Radio);
   state_->Skills().skillTab0[0].id = 5;
-  Press(12005);
+  Press(kSkillFirstLevelUpButton);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(MainNoticeLines.count, 0);
 }
@@ -177,16 +177,16 @@ TEST_F(SkillWindowButtonsTest, TheResetButtonAsksWithTheItemItsTabTakes) {
     uint32_t reply;
     int32_t message;
   };
-  const Row rows[] = {{12001, 8800001, 37540, u"T1074114", 37052, 249},
-                      {12002, 8800002, 37541, u"T1074065", 37053, 249},
-                      {12004, 8841019, 70926, u"Reset with Reset", 70927, 780}};
+  const Row rows[] = {{kSkillTab0Radio, 8800001, 37540, u"T1074114", 37052, 249},
+                      {kSkillTab1Radio, 8800002, 37541, u"T1074065", 37053, 249},
+                      {kSkillTab3Radio, 8841019, 70926, u"Reset with Reset", 70927, 780}};
   for (const Row& r : rows) {
     ClearRecentSystemMessages();
     state_->Pockets().pockets[2] = {};
     state_->Pockets().pockets[2][4].itemId = r.item;
     state_->Pockets().pockets[2][4].Count = 1;
     Check(r.tab);
-    Press(12105);
+    Press(kSkillFirstResetButton);
     const auto boxes = RecentSystemMessages();
     ASSERT_EQ(boxes.size(), 1u) << r.tab;
     EXPECT_EQ(boxes[0].kind, r.kind);
@@ -209,7 +209,7 @@ TEST_F(SkillWindowButtonsTest, TheResetButtonAsksWithTheItemItsTabTakes) {
   // A skill at level 1 has nothing to reset: no question and no answer.
   ClearRecentSystemMessages();
   state_->Skills().skillTab3[1] = {.id = 31102, .level = 1};
-  Press(12106);
+  Press(kSkillFirstResetButton + 1);
   EXPECT_TRUE(RecentSystemMessages().empty());
   EXPECT_TRUE(GetMessageBoxReplyState().answer == nullptr);
 }
@@ -218,38 +218,38 @@ TEST_F(SkillWindowButtonsTest, TheFirstTabsFixedSkillsCannotBeReset) {
   Items({{8800001, 19, 1}});
   state_->Pockets().pockets[2][0].itemId = 8800001;
   state_->Skills().skillTab0[0] = {.id = 5, .level = 3};
-  Check(12001);
-  Press(12105);
+  Check(kSkillTab0Radio);
+  Press(kSkillFirstResetButton);
   EXPECT_TRUE(RecentSystemMessages().empty());
   EXPECT_EQ(Notices(), std::vector<int32_t>{1010056});
   EXPECT_TRUE(GetMessageBoxReplyState().answer == nullptr);
 }
 
 TEST_F(SkillWindowButtonsTest, TheToggleSwitchesTheRowsSkillOnOrOff) {
-  Check(12002);
+  Check(kSkillTab1Radio);
   Scroll(1);
-  Press(12113);
+  Press(kSkillFirstToggleButton + 1);
   auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 693);
   EXPECT_EQ(sent[0][12], 1);
   EXPECT_EQ(sent[0][13], 2);
   EXPECT_EQ(sent[0][14], 1) << "switched on";
-  EXPECT_EQ(Window().GetButton(12113)->mouseOver, 0);
+  EXPECT_EQ(Window().GetButton(kSkillFirstToggleButton + 1)->mouseOver, 0);
 
   g_StateState.skillMarker = {1, 2};
-  Press(12113);
+  Press(kSkillFirstToggleButton + 1);
   sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0][14], 0) << "the active skill is switched off";
 
-  Check(12003);
-  Press(12113);
+  Check(kSkillTab2Radio);
+  Press(kSkillFirstToggleButton + 1);
   EXPECT_TRUE(Sent().empty()) << "only the second tab's skills";
 
-  Check(12002);
+  Check(kSkillTab1Radio);
   PlayerStatBlock[4] = 2;
-  Press(12113);
+  Press(kSkillFirstToggleButton + 1);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1015244"});
 }
@@ -257,20 +257,20 @@ TEST_F(SkillWindowButtonsTest, TheToggleSwitchesTheRowsSkillOnOrOff) {
 TEST_F(SkillWindowButtonsTest, TheSoulWindowsTabsListTabsFiveAndSix) {
   CGUIDialog soul;
   soul.id = 18029;
-  soul.AddListBoxSCol(12012, 0, 0, 10, 10, 7, nullptr);
+  soul.AddListBoxSCol(kSkillWindowList, 0, 0, 10, 10, 7, nullptr);
   GUIManager.dialogList.Add(&soul);
   state_->Skills().skillTab5[1].id = 51001;
   state_->Skills().skillTab6[0].id = 61001;
   state_->Skills().skillTab6[3].id = 61004;
   const auto listed = [&] {
     std::vector<uint32_t> out;
-    auto* list = dynamic_cast<CGUIListBoxSCol*>(soul.GetControlById(12012));
+    auto* list = dynamic_cast<CGUIListBoxSCol*>(soul.GetControlById(kSkillWindowList));
     for (int32_t i = 0; i < list->GetItemCount(); ++i) out.push_back(list->items.GetAt(i)->data);
     return out;
   };
-  OnSoulSkillTabButton(12016);
+  OnSoulSkillTabButton(kSkillSoulTab5Button);
   EXPECT_EQ(listed(), std::vector<uint32_t>{51001});
-  OnSoulSkillTabButton(12015);
+  OnSoulSkillTabButton(kSkillSoulTab6Button);
   EXPECT_EQ(listed(), (std::vector<uint32_t>{61001, 61004}));
   GUIManager.dialogList.Remove(GUIManager.dialogList.GetSize() - 1);
 }

@@ -36,7 +36,7 @@ class SkillWindowCaseTest : public test::UiCaseTest {
   static CGUIDialog& Window() { return GetInventoryDialogs().SkillDialog; }
   static std::vector<uint32_t> Listed() {
     std::vector<uint32_t> out;
-    auto* list = dynamic_cast<CGUIListBoxSCol*>(Window().GetControlById(12012));
+    auto* list = dynamic_cast<CGUIListBoxSCol*>(Window().GetControlById(kSkillWindowList));
     for (int32_t i = 0; list != nullptr && i < list->GetItemCount(); ++i)
       out.push_back(list->items.GetAt(i)->data);
     return out;
@@ -61,13 +61,13 @@ class SkillWindowCaseTest : public test::UiCaseTest {
 };
 
 TEST_F(SkillWindowCaseTest, ATabListsItsSkillsOnly) {
-  Press(12001);
+  Press(kSkillTab0Radio);
   EXPECT_EQ(Listed(), (std::vector<uint32_t>{1, 3}));
-  EXPECT_FALSE(Shown(12120));
-  Press(12002);
+  EXPECT_FALSE(Shown(kSkillFirstRowButton));
+  Press(kSkillTab1Radio);
   EXPECT_EQ(Listed(), (std::vector<uint32_t>{21101}));
-  EXPECT_TRUE(Shown(12005));
-  EXPECT_TRUE(Shown(12105));
+  EXPECT_TRUE(Shown(kSkillFirstLevelUpButton));
+  EXPECT_TRUE(Shown(kSkillFirstResetButton));
 }
 
 TEST_F(SkillWindowCaseTest, TheSecondTabsThirdButtonsFollowTheLastSectionSixItemOfPocketThree) {
@@ -77,13 +77,13 @@ TEST_F(SkillWindowCaseTest, TheSecondTabsThirdButtonsFollowTheLastSectionSixItem
   const auto bytes = file.Bytes();
   GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
   state_->Pockets().pockets[2][1].itemId = 8841016;
-  Press(12002);
-  EXPECT_TRUE(Shown(12120));
+  Press(kSkillTab1Radio);
+  EXPECT_TRUE(Shown(kSkillFirstRowButton));
   state_->Pockets().pockets[2][5].itemId = 8800101;
-  Press(12002);
-  EXPECT_FALSE(Shown(12120)) << "the later slot decides";
-  Press(12003);
-  EXPECT_FALSE(Shown(12120));
+  Press(kSkillTab1Radio);
+  EXPECT_FALSE(Shown(kSkillFirstRowButton)) << "the later slot decides";
+  Press(kSkillTab2Radio);
+  EXPECT_FALSE(Shown(kSkillFirstRowButton));
 }
 
 }  // namespace

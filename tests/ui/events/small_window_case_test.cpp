@@ -19,6 +19,7 @@
 #include "state/own_pockets.h"
 #include "state/state_inventory.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/npc_service_dialogs.h"
 #include "ui/inventory/bag_consumable_questions.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -182,25 +183,25 @@ TEST_F(SmallWindowCaseTest, TheSkillListLearnsTheSelectedRowOrRefuses) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   test::StringTableFixture strings({1090053});
   CGUIDialog learning;
-  learning.id = 30032;
+  learning.id = kLearnSkillDialogId;
   learning.visible = 1;
   CGUIListControl* list = nullptr;
-  ASSERT_TRUE(learning.AddListControl(30035, 0, 0, 100, 60, 1, nullptr, 0, 0, &list));
+  ASSERT_TRUE(learning.AddListControl(kLearnSkillList, 0, 0, 100, 60, 1, nullptr, 0, 0, &list));
   list->AddRow(u"one", 0xFFFFFFFFu, 0, 1);
   list->AddRow(u"two", 0xFFFFFFFFu, 0, 1);
   list->GetRow(1)->userData = {0x39, 0x30, 0, 0};
-  learning.AddButton(30033, 0, 0, nullptr, 0, 1, nullptr);
-  learning.AddButton(30034, 0, 0, nullptr, 0, 1, nullptr);
+  learning.AddButton(kLearnSkillLearnButton, 0, 0, nullptr, 0, 1, nullptr);
+  learning.AddButton(kLearnSkillCloseButton, 0, 0, nullptr, 0, 1, nullptr);
   GUIManager.dialogList.Add(&learning);
-  Click(learning.GetButton(30033));
+  Click(learning.GetButton(kLearnSkillLearnButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1090053"}) << "no row chosen";
   list->selected = 1;
-  Click(learning.GetButton(30033));
+  Click(learning.GetButton(kLearnSkillLearnButton));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 603);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 12345u);
-  Click(learning.GetButton(30034));
+  Click(learning.GetButton(kLearnSkillCloseButton));
   EXPECT_EQ(list->GetRowCount(), 0);
   EXPECT_FALSE(learning.visible);
   for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)

@@ -18,6 +18,7 @@
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
 #include "static_test_fixture.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -62,8 +63,8 @@ class PetWindowTest : public StaticTest {
     MakeSprite(gauge_, {{100, 6}, {56, 6}, {56, 6}}, &calls_, &releases_);
     MakeSprite(icon_, {{32, 32}}, &calls_, &releases_);
     GetResourcesState().item_icons[kPetItem].sprite = &icon_;
-    bar_ = &Dialog(18400, 100, 200, 130, 60);
-    window_ = &Dialog(18500, 300, 100, 260, 400);
+    bar_ = &Dialog(kPetBarDialogId, 100, 200, 130, 60);
+    window_ = &Dialog(kPetDialogId, 300, 100, 260, 400);
   }
   void TearDown() override {
     GetResourcesState().item_icons.clear();
@@ -98,18 +99,18 @@ class PetWindowTest : public StaticTest {
 };
 
 TEST_F(PetWindowTest, TheMaximumHpTakesTheOwnPetLevelAndTheHeldBonus) {
-  EXPECT_EQ(Drawn(18504), (std::vector<std::string>{"540"}));
-  EXPECT_EQ(GaugeWidth(18403, 0), 50);
+  EXPECT_EQ(Drawn(kPetMaxHp), (std::vector<std::string>{"540"}));
+  EXPECT_EQ(GaugeWidth(kPetBarHpGauge, 0), 50);
   // Above the maximum the figure passes 100 but the bar stops at the frame's edge.
   pet_->hp = 1080;
-  EXPECT_EQ(GaugeWidth(18403, 0), 100);
+  EXPECT_EQ(GaugeWidth(kPetBarHpGauge, 0), 100);
   // Showing another character, its pet level (byte 2064 of its record) picks column K.
   Ui().ViewingOtherPlayer = 1;
   Ui().ViewedPlayerInfo.bytes[2064] = 5;
-  EXPECT_EQ(Drawn(18504), (std::vector<std::string>{"840"}));
+  EXPECT_EQ(Drawn(kPetMaxHp), (std::vector<std::string>{"840"}));
   // The other figures keep the pet object's own level 5.
   pet_->stamina = 30;
-  EXPECT_EQ(Drawn(18505), (std::vector<std::string>{"25.0%"}));
+  EXPECT_EQ(Drawn(kPetSpPercent), (std::vector<std::string>{"25.0%"}));
 }
 
 TEST_F(PetWindowTest, TheExperienceFigureAndGaugeFollowTheKnownFlagAndTheMaximum) {
@@ -121,39 +122,39 @@ TEST_F(PetWindowTest, TheExperienceFigureAndGaugeFollowTheKnownFlagAndTheMaximum
   for (const Case& c : cases) {
     pet_->expNeeded = c.known;
     pet_->exp = c.exp;
-    EXPECT_EQ(Drawn(18507), (std::vector<std::string>{c.figure})) << c.exp;
-    EXPECT_EQ(GaugeWidth(18407, 2), c.gauge) << c.exp;
+    EXPECT_EQ(Drawn(kPetExpPercent), (std::vector<std::string>{c.figure})) << c.exp;
+    EXPECT_EQ(GaugeWidth(kPetBarExpGauge, 2), c.gauge) << c.exp;
   }
   pet_->exp = 0;
-  EXPECT_EQ(GaugeWidth(18407, 2), -1);
+  EXPECT_EQ(GaugeWidth(kPetBarExpGauge, 2), -1);
 }
 
 TEST_F(PetWindowTest, TheAttackRangeIsNinetyToAHundredAndTenPercentOfColumnM) {
-  EXPECT_EQ(Drawn(18508), (std::vector<std::string>{"900 ~ 1100"}));
+  EXPECT_EQ(Drawn(kPetAttackRange), (std::vector<std::string>{"900 ~ 1100"}));
   GetItemDatabase().pets[0].levelM[4] = 15;
-  EXPECT_EQ(Drawn(18508), (std::vector<std::string>{"13 ~ 16"}));
-  EXPECT_EQ(Drawn(18509), (std::vector<std::string>{"33"}));
+  EXPECT_EQ(Drawn(kPetAttackRange), (std::vector<std::string>{"13 ~ 16"}));
+  EXPECT_EQ(Drawn(kPetSecondFigure), (std::vector<std::string>{"33"}));
 }
 
 TEST_F(PetWindowTest, TheNameIsDrawnAndKeptAsTheControlsText) {
-  CGUIStatic& name = Static(*window_, 18501, 70, 50, nullptr);
+  CGUIStatic& name = Static(*window_, kPetName, 70, 50, nullptr);
   Draw(name);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"Bramble"}));
   // Centred on P + (40, 1): seven glyphs of 8 pixels.
   EXPECT_EQ(Texts()[0].x, 300 + 70 + 40 - 28);
   EXPECT_EQ(Texts()[0].y, 100 + 50 + 1);
   EXPECT_EQ(std::u16string(name.text), u"Bramble");
-  EXPECT_EQ(Drawn(18502), (std::vector<std::string>{"5"}));
-  EXPECT_EQ(Drawn(18503), (std::vector<std::string>{"270"}));
+  EXPECT_EQ(Drawn(kPetLevel), (std::vector<std::string>{"5"}));
+  EXPECT_EQ(Drawn(kPetHp), (std::vector<std::string>{"270"}));
 }
 
 TEST_F(PetWindowTest, AnotherPlayersPetInTheSlotShowsOnlyItsIcon) {
   owner_.serverId = 12;
   for (uint32_t id : {18501u, 18502u, 18503u, 18504u, 18505u, 18507u, 18508u, 18509u})
     EXPECT_TRUE(Drawn(id).empty()) << id;
-  EXPECT_EQ(GaugeWidth(18403, 0), -1);
+  EXPECT_EQ(GaugeWidth(kPetBarHpGauge, 0), -1);
   ClearDrawn();
-  Draw(Static(*bar_, 18401, 4, 5, nullptr));
+  Draw(Static(*bar_, kPetBarIcon, 4, 5, nullptr));
   const auto icon = DrawsOf(icon_);
   ASSERT_EQ(icon.size(), 1u);
   EXPECT_EQ(icon[0].second.x, 106);
@@ -161,7 +162,7 @@ TEST_F(PetWindowTest, AnotherPlayersPetInTheSlotShowsOnlyItsIcon) {
 }
 
 TEST_F(PetWindowTest, TheActionLockGreysTheIconAtAlpha200) {
-  CGUIStatic& icon = Static(*bar_, 18401, 4, 5, nullptr);
+  CGUIStatic& icon = Static(*bar_, kPetBarIcon, 4, 5, nullptr);
   for (uint8_t lock : {0, 1, 2}) {
     pet_->actionLock = lock;
     ClearDrawn();
@@ -178,8 +179,8 @@ TEST_F(PetWindowTest, TheActionLockGreysTheIconAtAlpha200) {
 TEST_F(PetWindowTest, WithoutTheWornPetsRecordNoRecordFigureIsDrawn) {
   Own().Pockets().equipment[10].itemId = 0;
   for (uint32_t id : {18504u, 18505u, 18507u, 18508u, 18509u}) EXPECT_TRUE(Drawn(id).empty()) << id;
-  EXPECT_EQ(GaugeWidth(18403, 0), -1);
-  EXPECT_EQ(Drawn(18503), (std::vector<std::string>{"270"}));
+  EXPECT_EQ(GaugeWidth(kPetBarHpGauge, 0), -1);
+  EXPECT_EQ(Drawn(kPetHp), (std::vector<std::string>{"270"}));
 }
 
 class PetPreviewTest : public PetWindowTest {
@@ -212,7 +213,7 @@ class PetPreviewTest : public PetWindowTest {
   // Where the pet's body was drawn by one preview, and its facing then.
   ImageDrawCall Preview() {
     ClearDrawn();
-    Draw(Static(*window_, 18510, 103, 348, &mask_));
+    Draw(Static(*window_, kPetPreview, 103, 348, &mask_));
     const auto body = DrawsOf(body_);
     EXPECT_EQ(body.size(), 1u);
     return body.empty() ? ImageDrawCall{} : body[0].second;
@@ -269,16 +270,16 @@ TEST_F(PetPreviewTest, TwoKindsAreTurnedRightForThePictureOnly) {
 TEST_F(PetPreviewTest, NothingIsDrawnWithoutMaskFrameMotionOrTheOwnPet) {
   motions_.motionCount = 0;
   ClearDrawn();
-  Draw(Static(*window_, 18510, 103, 348, &mask_));
+  Draw(Static(*window_, kPetPreview, 103, 348, &mask_));
   EXPECT_TRUE(calls_.empty());
   motions_.motionCount = 1;
   owner_.serverId = 3;
-  Draw(Static(*window_, 18510, 103, 348, &mask_));
+  Draw(Static(*window_, kPetPreview, 103, 348, &mask_));
   EXPECT_TRUE(calls_.empty());
   owner_.serverId = 77;
   jSprite one_frame;
   MakeSprite(one_frame, {{200, 100}}, &calls_, &releases_);
-  Draw(Static(*window_, 18510, 103, 348, &one_frame));
+  Draw(Static(*window_, kPetPreview, 103, 348, &one_frame));
   EXPECT_TRUE(calls_.empty());
 }
 

@@ -10,6 +10,7 @@
 #include "objects/pet_object.h"
 #include "resources/resource_services.h"
 #include "static_test_fixture.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -36,8 +37,8 @@ class ToyWindowTest : public StaticTest {
     MakeSprite(gauge_, {{100, 6}, {100, 6}}, &calls_, &releases_);
     MakeSprite(icon_, {{32, 32}}, &calls_, &releases_);
     GetResourcesState().item_icons[kToyType].sprite = &icon_;
-    bar_ = &Dialog(19200, 100, 200, 130, 60);
-    window_ = &Dialog(19300, 300, 100, 260, 400);
+    bar_ = &Dialog(kToyBarDialogId, 100, 200, 130, 60);
+    window_ = &Dialog(kToyDialogId, 300, 100, 260, 400);
   }
   void TearDown() override {
     GetResourcesState().item_icons.clear();
@@ -74,17 +75,17 @@ class ToyWindowTest : public StaticTest {
 TEST_F(ToyWindowTest, SpShowsAQuarterAsGaugeAndFigure) {
   toy_->stamina = 30;
   toy_->staminaMax = 120;
-  EXPECT_EQ(GaugeWidth(19202, 0), 25);
-  EXPECT_EQ(Drawn(19303), (std::vector<std::string>{"25.0%"}));
+  EXPECT_EQ(GaugeWidth(kToyBarSpGauge, 0), 25);
+  EXPECT_EQ(Drawn(kToySpPercent), (std::vector<std::string>{"25.0%"}));
   // The figure reads the toy without the loaded flag; the gauge needs it.
   Own().loaded = 0;
-  EXPECT_EQ(Drawn(19303), (std::vector<std::string>{"25.0%"}));
-  EXPECT_EQ(GaugeWidth(19202, 0), -1);
+  EXPECT_EQ(Drawn(kToySpPercent), (std::vector<std::string>{"25.0%"}));
+  EXPECT_EQ(GaugeWidth(kToyBarSpGauge, 0), -1);
   Own().loaded = 1;
   // Without a maximum the bar stays empty and the figure reads 0.
   toy_->staminaMax = 0;
-  EXPECT_EQ(GaugeWidth(19202, 0), 0);
-  EXPECT_EQ(Drawn(19303), (std::vector<std::string>{"0.0%"}));
+  EXPECT_EQ(GaugeWidth(kToyBarSpGauge, 0), 0);
+  EXPECT_EQ(Drawn(kToySpPercent), (std::vector<std::string>{"0.0%"}));
 }
 
 TEST_F(ToyWindowTest, ExperienceWithoutAMaximumShowsZeroAndAboveItIsNotCapped) {
@@ -96,11 +97,11 @@ TEST_F(ToyWindowTest, ExperienceWithoutAMaximumShowsZeroAndAboveItIsNotCapped) {
   for (const Case& c : cases) {
     toy_->expNeeded = c.maximum;
     toy_->exp = c.exp;
-    EXPECT_EQ(Drawn(19304), (std::vector<std::string>{c.figure})) << c.exp;
-    EXPECT_EQ(GaugeWidth(19204, 1), c.gauge) << c.exp;
+    EXPECT_EQ(Drawn(kToyExpPercent), (std::vector<std::string>{c.figure})) << c.exp;
+    EXPECT_EQ(GaugeWidth(kToyBarExpGauge, 1), c.gauge) << c.exp;
   }
   toy_->exp = 0;
-  EXPECT_EQ(GaugeWidth(19204, 1), -1);
+  EXPECT_EQ(GaugeWidth(kToyBarExpGauge, 1), -1);
 }
 
 TEST_F(ToyWindowTest, FiguresNameAndLevel) {
@@ -114,14 +115,14 @@ TEST_F(ToyWindowTest, FiguresNameAndLevel) {
   toy_->figure2 = 7;
   toy_->figure3 = 9;
   toy_->furtherFigures = {1, 2, 3, 4, 5, 6, 70};
-  EXPECT_EQ(Drawn(19306), (std::vector<std::string>{"+42"}));
-  EXPECT_EQ(Drawn(19307), (std::vector<std::string>{"+7"}));
-  EXPECT_EQ(Drawn(19308), (std::vector<std::string>{"+9"}));
-  EXPECT_EQ(Drawn(19309), (std::vector<std::string>{"+1"}));
-  EXPECT_EQ(Drawn(19315), (std::vector<std::string>{"+70"}));
-  EXPECT_EQ(Drawn(19302), (std::vector<std::string>{"4"}));
+  EXPECT_EQ(Drawn(kToyEquipFigure), (std::vector<std::string>{"+42"}));
+  EXPECT_EQ(Drawn(kToySecondFigure), (std::vector<std::string>{"+7"}));
+  EXPECT_EQ(Drawn(kToyThirdFigure), (std::vector<std::string>{"+9"}));
+  EXPECT_EQ(Drawn(kToyFirstFurtherFigure), (std::vector<std::string>{"+1"}));
+  EXPECT_EQ(Drawn(kToyLastFurtherFigure), (std::vector<std::string>{"+70"}));
+  EXPECT_EQ(Drawn(kToyLevel), (std::vector<std::string>{"4"}));
   ClearDrawn();
-  CGUIStatic& name = Static(*window_, 19301, 70, 50, nullptr);
+  CGUIStatic& name = Static(*window_, kToyName, 70, 50, nullptr);
   Draw(name);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"Pip"}));
   EXPECT_EQ(std::u16string(name.text), u"Pip");
@@ -133,16 +134,16 @@ TEST_F(ToyWindowTest, ASomeoneElsesToyShowsOnlyItsIcon) {
   toy_->stamina = 30;
   toy_->staminaMax = 120;
   owner_.serverId = 78;
-  EXPECT_TRUE(Drawn(19303).empty());
-  EXPECT_TRUE(Drawn(19306).empty());
-  EXPECT_EQ(GaugeWidth(19202, 0), -1);
+  EXPECT_TRUE(Drawn(kToySpPercent).empty());
+  EXPECT_TRUE(Drawn(kToyEquipFigure).empty());
+  EXPECT_EQ(GaugeWidth(kToyBarSpGauge, 0), -1);
   ClearDrawn();
-  Draw(Static(*bar_, 19201, 5, 5, nullptr));
+  Draw(Static(*bar_, kToyBarIcon, 5, 5, nullptr));
   const auto icon = DrawsOf(icon_);
   ASSERT_EQ(icon.size(), 1u);
   EXPECT_EQ(icon[0].second.x, 106);
   toy_->inUse = 0;
-  EXPECT_TRUE(Drawn(19302).empty());
+  EXPECT_TRUE(Drawn(kToyLevel).empty());
 }
 
 }  // namespace

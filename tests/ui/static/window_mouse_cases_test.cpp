@@ -15,6 +15,7 @@
 #include "static_test_fixture.h"
 #include "support/feature_window_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/number_entry_request.h"
@@ -59,8 +60,8 @@ TEST_F(WindowMouseTest, TheSoulWindowsControlsReachItsOwnMouseHandlingForTheirMe
 }
 
 TEST_F(WindowMouseTest, TheStateBarsClickOnTheButtonsRelease) {
-  CGUIDialog& bar = Dialog(18400, 0, 0, 200, 40);
-  CGUIStatic& icon = Static(bar, 18401, 0, 0, nullptr);
+  CGUIDialog& bar = Dialog(kPetBarDialogId, 0, 0, 200, 40);
+  CGUIStatic& icon = Static(bar, kPetBarIcon, 0, 0, nullptr);
   Mouse(icon, 0x201);
   EXPECT_TRUE(Events().empty());
   Mouse(icon, 0x202);
@@ -77,8 +78,8 @@ TEST_F(WindowMouseTest, ThePetItemIsOfferedOnlyWhenThePocketHoldsAUsableOne) {
   pet.id = 9210011;
   GetItemDatabase().pets.Append(pet);
   Own().Pockets().equipment[10].itemId = 9210011;
-  CGUIDialog& window = Dialog(18500, 0, 0, 200, 200);
-  CGUIStatic& feed = Static(window, 18501, 0, 0, nullptr);
+  CGUIDialog& window = Dialog(kPetDialogId, 0, 0, 200, 200);
+  CGUIStatic& feed = Static(window, kPetName, 0, 0, nullptr);
   EXPECT_FALSE(Mouse(feed, 0x201));
   EXPECT_EQ(SystemMessageDialog.visible, 0) << "not in pocket 5: nothing to use";
   Own().Pockets().pockets[4][3].itemId = 7820501;
@@ -88,9 +89,9 @@ TEST_F(WindowMouseTest, ThePetItemIsOfferedOnlyWhenThePocketHoldsAUsableOne) {
   EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"T1073033");
   CloseSystemMessage();
   // The toy's item without a toy: the own state refuses it and no box shows.
-  CGUIDialog& toys = Dialog(19300, 0, 0, 200, 200);
+  CGUIDialog& toys = Dialog(kToyDialogId, 0, 0, 200, 200);
   Own().Pockets().pockets[4][4].itemId = 7849001;
-  Mouse(Static(toys, 19301, 0, 0, nullptr), 0x201);
+  Mouse(Static(toys, kToyName, 0, 0, nullptr), 0x201);
   EXPECT_EQ(SystemMessageDialog.visible, 0);
   GetItemDatabase() = ItemDatabase{};
 }
