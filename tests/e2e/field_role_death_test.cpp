@@ -40,27 +40,10 @@ class FieldRoleDeathTest : public FieldRoleStageTest {
     settings_.field_hp = settings_.field_monster_power;
     settings_.field_monster_attack_ms = 200;
     settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + 64);
-    std::string error;
-    GenerateWorld(".", LaunchForm::kArea, error, settings_);
-    ASSERT_TRUE(error.empty()) << error;
-    LoadClientConfig();
-    CreateTableSingletons();
-    CreateMapChangeTables();
-    RegisterNpcScriptFunctions();
-    BuildGameDialogs();
-    Enter(true);
-    ChapterTable[kChapterStage] = g_pMyStage;
-    ChapterIndex = kChapterStage;
-    ChapterPhase = 4;
+    ASSERT_NO_FATAL_FAILURE(EnterWorldStage());
   }
   void TearDown() override {
-    ChapterTable[kChapterStage] = nullptr;
-    ChapterIndex = 0;
-    ChapterPhase = 0;
-    ReleaseGameDialogs();
-    ResetScriptingState();
-    ReleaseCatalogueTables();
-    ReleaseClientConfig();
+    LeaveWorldStage();
     FieldRoleStageTest::TearDown();
   }
   static bool Shown(uint32_t id) {

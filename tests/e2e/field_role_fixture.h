@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../field/field_test_support.h"
+#include "app/config_files.h"
 #include "core/chapter_machine.h"
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
@@ -60,6 +61,8 @@
 #include "resources/effect_resources.h"
 #include "resources/resource_id_maps.h"
 #include "resources/resource_services.h"
+#include "scripting/npc_script_registry.h"
+#include "scripting/scripting_state.h"
 #include "skills/skill_perform_port.h"
 #include "skills/skills_state.h"
 #include "skills/skills_wiring.h"
@@ -82,6 +85,9 @@
 #include "state/state_field_own_state.h"
 #include "support/headless_key_press.h"
 #include "tables/map_location_port.h"
+#include "tables/table_catalogue.h"
+#include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/game_dialogs.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/key_binding_port.h"
 #include "ui/quick_slot_banks.h"
@@ -270,6 +276,37 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
   // stage and sends the arrival; true once the own character stands on the map with its items,
   // its quick slot and the role's monster. With `by_map_change` the stage's own map change loads
   // the ordered map and sends the arrival, as the real client's does.
+  // The world written with settings_ and read as the client's start-up reads it: the
+  // configuration, the tables, the map-change tables and the NPC scripts' functions.
+  void LoadWorldAsTheClient() {
+    std::string error;
+    GenerateWorld(".", LaunchForm::kArea, error, settings_);
+    ASSERT_TRUE(error.empty()) << error;
+    LoadClientConfig();
+    CreateTableSingletons();
+    CreateMapChangeTables();
+    RegisterNpcScriptFunctions();
+  }
+  // Then the stage entered by a map change with the game dialogs built, as the loading chapter
+  // leaves it, and the stage the running chapter.
+  void EnterWorldStage() {
+    ASSERT_NO_FATAL_FAILURE(LoadWorldAsTheClient());
+    BuildGameDialogs();
+    Enter(true);
+    ChapterTable[kChapterStage] = g_pMyStage;
+    ChapterIndex = kChapterStage;
+    ChapterPhase = 4;
+  }
+  // Undoes both (also after the first alone), before the fixture's own tear-down.
+  void LeaveWorldStage() {
+    ChapterTable[kChapterStage] = nullptr;
+    ChapterIndex = 0;
+    ChapterPhase = 0;
+    ReleaseGameDialogs();
+    ResetScriptingState();
+    ReleaseCatalogueTables();
+    ReleaseClientConfig();
+  }
   void Enter(bool by_map_change = false) {
     role_ = std::make_unique<FieldRoleServer>(std::vector<uint16_t>{0}, record_path_, 60000,
                                               settings_, 0);

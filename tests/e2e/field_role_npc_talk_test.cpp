@@ -37,24 +37,11 @@ class FieldRoleNpcTalkTest : public FieldRoleStageTest {
  protected:
   void SetUp() override {
     FieldRoleStageTest::SetUp();
-    std::string error;
-    GenerateWorld(".", LaunchForm::kArea, error, settings_);
-    ASSERT_TRUE(error.empty()) << error;
-    // The configuration and tables as the client's start-up reads them from the world's files.
-    LoadClientConfig();
-    CreateTableSingletons();
-    CreateMapChangeTables();
-    RegisterNpcScriptFunctions();
+    ASSERT_NO_FATAL_FAILURE(LoadWorldAsTheClient());
     ASSERT_NE(ScriptState, nullptr);
   }
   void TearDown() override {
-    ChapterTable[kChapterStage] = nullptr;
-    ChapterIndex = 0;
-    ChapterPhase = 0;
-    ReleaseGameDialogs();
-    ResetScriptingState();
-    ReleaseCatalogueTables();
-    ReleaseClientConfig();
+    LeaveWorldStage();
     FieldRoleStageTest::TearDown();
   }
   // The guide in the scene's NPC pool, or null.

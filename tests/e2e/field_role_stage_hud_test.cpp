@@ -41,29 +41,11 @@ class FieldRoleStageHudTest : public FieldRoleStageTest {
  protected:
   void SetUp() override {
     FieldRoleStageTest::SetUp();
-    std::string error;
-    GenerateWorld(".", LaunchForm::kArea, error, settings_);
-    ASSERT_TRUE(error.empty()) << error;
-    LoadClientConfig();
-    CreateTableSingletons();
-    CreateMapChangeTables();
-    RegisterNpcScriptFunctions();
-    // The loading chapter builds the dialogs before the stage enters its first map.
-    BuildGameDialogs();
-    Enter(true);
-    ChapterTable[kChapterStage] = g_pMyStage;
-    ChapterIndex = kChapterStage;
-    ChapterPhase = 4;
+    ASSERT_NO_FATAL_FAILURE(EnterWorldStage());
     for (int i = 0; i < 5; ++i) Frame({});
   }
   void TearDown() override {
-    ChapterTable[kChapterStage] = nullptr;
-    ChapterIndex = 0;
-    ChapterPhase = 0;
-    ReleaseGameDialogs();
-    ResetScriptingState();
-    ReleaseCatalogueTables();
-    ReleaseClientConfig();
+    LeaveWorldStage();
     FieldRoleStageTest::TearDown();
   }
   static std::set<uint32_t> VisibleDialogs() {

@@ -90,18 +90,7 @@ class FieldRoleCourierTest : public FieldRoleStageTest {
  protected:
   void SetUp() override {
     FieldRoleStageTest::SetUp();
-    std::string error;
-    GenerateWorld(".", LaunchForm::kArea, error, settings_);
-    ASSERT_TRUE(error.empty()) << error;
-    LoadClientConfig();
-    CreateTableSingletons();
-    CreateMapChangeTables();
-    RegisterNpcScriptFunctions();
-    BuildGameDialogs();
-    Enter(true);
-    ChapterTable[kChapterStage] = g_pMyStage;
-    ChapterIndex = kChapterStage;
-    ChapterPhase = 4;
+    ASSERT_NO_FATAL_FAILURE(EnterWorldStage());
     // The loading chapter has every icon group in place before the stage is made; the fixture
     // loads the weapons' alone, so the stage's creation runs again once the consumables' are in.
     ASSERT_TRUE(LoadSpendIcons());
@@ -115,13 +104,7 @@ class FieldRoleCourierTest : public FieldRoleStageTest {
     ASSERT_NE(courier_, nullptr);
   }
   void TearDown() override {
-    ChapterTable[kChapterStage] = nullptr;
-    ChapterIndex = 0;
-    ChapterPhase = 0;
-    ReleaseGameDialogs();
-    ResetScriptingState();
-    ReleaseCatalogueTables();
-    ReleaseClientConfig();
+    LeaveWorldStage();
     DollPathList.clear();
     FieldRoleStageTest::TearDown();
   }

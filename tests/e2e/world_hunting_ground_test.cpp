@@ -90,18 +90,7 @@ class FieldRoleHuntStartTest : public FieldRoleStageTest {
  protected:
   void Start(const WorldSettings& where) {
     settings_ = where;
-    std::string error;
-    GenerateWorld(".", LaunchForm::kArea, error, settings_);
-    ASSERT_TRUE(error.empty()) << error;
-    LoadClientConfig();
-    CreateTableSingletons();
-    CreateMapChangeTables();
-    RegisterNpcScriptFunctions();
-    BuildGameDialogs();
-    Enter(true);
-    ChapterTable[kChapterStage] = g_pMyStage;
-    ChapterIndex = kChapterStage;
-    ChapterPhase = 4;
+    ASSERT_NO_FATAL_FAILURE(EnterWorldStage());
     // The field's own hand-offs of the auto-hunt's information and running answer, which the
     // fixture leaves out.
     RegisterFieldFunction<&OnEventWindow<1855>>(1855);
@@ -113,13 +102,7 @@ class FieldRoleHuntStartTest : public FieldRoleStageTest {
   }
   void TearDown() override {
     ReleaseAutoHunt();
-    ChapterTable[kChapterStage] = nullptr;
-    ChapterIndex = 0;
-    ChapterPhase = 0;
-    ReleaseGameDialogs();
-    ResetScriptingState();
-    ReleaseCatalogueTables();
-    ReleaseClientConfig();
+    LeaveWorldStage();
     FieldRoleStageTest::TearDown();
   }
   AutoHunt* hunt_ = nullptr;

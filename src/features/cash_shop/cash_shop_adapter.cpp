@@ -16,6 +16,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
+#include "ui/events/cash_purchase_window.h"
 #include "ui/events/cash_shop_state.h"
 
 namespace vaelmoor {
@@ -38,23 +39,9 @@ void SetFigure(CGUIDialog& d, uint32_t id, int32_t value) {
   if (CGUIStatic* s = d.GetStatic(id)) s->SetTextNoResize(FormatW(u"%d", value).c_str());
 }
 
-// A purchase window outside the shop for one item: the list emptied, the window shown with its
-// check box hidden and the focus, the item's row (its description) and the figures written.
+// A purchase window outside the shop for one item, with its two price figures.
 void FillPurchaseWindow(CGUIDialog& d, int32_t item, int32_t price) {
-  CGUIListBoxSCol* list = d.GetSColListBox(70001);
-  if (list != nullptr) list->RemoveAllItems();
-  d.SetVisible(1);
-  if (CGUICheckBox* check = d.GetCheckBox(70003)) check->visible = 0;
-  CGUIDialog::ClearFocus();
-  d.focus = 1;
-  const char16_t* about =
-      g_pMyInfoState != nullptr ? g_pMyInfoState->BuildItemInfoText(item, 0) : nullptr;
-  if (list != nullptr)
-    list->AddTextItem(static_cast<uint32_t>(item), about != nullptr ? about : u"", price, price, 0,
-                      1, 0, 0, -1, -1, -1);
-  const CashShopState& cash = GetCashShopState();
-  SetFigure(d, 70747, cash.CashBalanceA);
-  SetFigure(d, 70748, cash.CashBalanceB);
+  if (!ShowCashPurchaseWindow(d, item, price)) return;
   SetFigure(d, 70750, price);
   SetFigure(d, 70749, price);
   d.Refresh();

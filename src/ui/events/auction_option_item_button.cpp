@@ -9,6 +9,7 @@
 #include "tables/string_tbl.h"
 #include "ui/cash_item_buy_port.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
+#include "ui/events/cash_purchase_window.h"
 #include "ui/events/cash_shop_state.h"
 
 namespace vaelmoor {
@@ -35,22 +36,9 @@ void OnAuctionOptionItemButton(uint32_t controlId) {
   const int32_t item = OptionItemOf(controlId);
   if (item == 0) return;
   CGUIDialog& d = GetCashBuyDialogs().AuctionChargeBuyDialog;
-  CGUIListBoxSCol* list = d.GetSColListBox(70001);
-  if (list != nullptr) list->RemoveAllItems();
-  d.SetVisible(1);
-  if (CGUICheckBox* check = d.GetCheckBox(70003)) check->visible = 0;
-  CGUIDialog::ClearFocus();
-  if (d.visible == 0) return;
-  d.focus = 1;
   const int32_t price = GetCashItemBuyPort().CashShopPrice(item);
-  const char16_t* about =
-      g_pMyInfoState != nullptr ? g_pMyInfoState->BuildItemInfoText(item, 0) : nullptr;
-  if (list != nullptr)
-    list->AddTextItem(static_cast<uint32_t>(item), about != nullptr ? about : u"", price, price, 0,
-                      1, 0, 0, -1, -1, -1);
+  if (!ShowCashPurchaseWindow(d, item, price)) return;
   const CashShopState& cash = GetCashShopState();
-  SetOfferStatic(d, 70747, FormatW(u"%d", cash.CashBalanceA));
-  SetOfferStatic(d, 70748, FormatW(u"%d", cash.CashBalanceB));
   const std::u16string shown = FormatW(u"%d", price);
   SetOfferStatic(d, 70750, cash.CashBalanceA < cash.CashBalanceB ? shown : std::u16string());
   SetOfferStatic(d, 70749, cash.CashBalanceA > cash.CashBalanceB ? shown : std::u16string());
