@@ -792,7 +792,12 @@ TEST_F(MainWindowTest, FieldCloseWithThePopupShowingKeepsTheProcessAndTheLog) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, u"Link lost[134]");
   EXPECT_EQ(DisconnectCode.load(), 134);
-  EXPECT_EQ(PendingWindowMessages(), 0u);
+  // No quit is posted. Only the quit is looked for: a socket event of an earlier test's link
+  // can still reach the queue on a loaded machine.
+  WindowMessage queued;
+  bool quit_posted = false;
+  while (PeekWindowMessage(queued)) quit_posted = quit_posted || queued.message == WM_QUIT;
+  EXPECT_FALSE(quit_posted);
   EXPECT_EQ(std::filesystem::file_size("Vael.log"), 0u);
   EXPECT_TRUE(TakeCloseNotice());
 }
