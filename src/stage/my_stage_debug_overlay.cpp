@@ -1,6 +1,5 @@
 #include "stage/my_stage_debug_overlay.h"
 
-#include <cmath>
 #include <string>
 #include <thread>
 
@@ -14,6 +13,7 @@
 #include "gui/gui_services.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "objects/round_tenth.h"
 #include "platform/format.h"
 #include "platform/input_keys.h"
 #include "resources/text_renderer.h"
@@ -50,10 +50,6 @@ int32_t GaugeText(int32_t typeId) {
   return 0;
 }
 
-double Tenth(double v) {
-  return std::floor((v + 0.05) * 10.0) / 10.0;
-}
-
 template <class T>
 int32_t ListCount(const std::unique_ptr<SceneResourceList<T>>& list) {
   return list ? list->count : 0;
@@ -64,15 +60,15 @@ int32_t CellValue(const jMapView& view, const jObject_MyPlayer& player, int32_t 
   if (data == nullptr) return -1;
   int32_t column = 0;
   int32_t row = 0;
-  PixelToCell(column, row, Tenth(player.x), Tenth(player.y));
+  PixelToCell(column, row, RoundTenth(static_cast<double>(player.x)),
+              RoundTenth(static_cast<double>(player.y)));
   return data->GetTileNumber(layer, column, row);
 }
 
 }  // namespace
 
 bool IsDebugOverlayOn() {
-  const int32_t level = AccountLevel.load();
-  return (level == 1 || level == 2) && GetStageState().DebugOverlaySwitch != 0;
+  return IsEditorAccount() && GetStageState().DebugOverlaySwitch != 0;
 }
 
 void ProcessDebugOverlayKey(const cInputLayer& input) {
