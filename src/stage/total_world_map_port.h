@@ -4,7 +4,8 @@ namespace vaelmoor {
 
 // The whole-world map window, drawn by the stage frame while WorldMapStateB is non-zero. Main
 // thread, inside the stage draw.
-// Implemented by: none yet (subsystem 18, skills/)
+// Implemented by: none yet, waiting for text no piece gives: the whole-world map's drawing
+// steps (`MyStage::DrawTotalWorldMap` is only named; skills/ would answer).
 class TotalWorldMapPort {
  public:
   virtual ~TotalWorldMapPort() = default;

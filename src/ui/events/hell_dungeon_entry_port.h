@@ -8,7 +8,9 @@ namespace vaelmoor {
 // or the entry request of its table rows, and the paid map move of the warp rows. The rows'
 // entry kind, ticket, dungeon value, map target and fee have no known place in the table's
 // record yet. Main thread.
-// Implemented by: none yet (subsystem 23, ui/events)
+// Implemented by: none yet, waiting for text no piece gives: the hell dungeon's ticket item,
+// the entries' codes for 679, the refusals' conditions, the warp fee and the target (ui/events
+// would answer).
 class HellDungeonEntryPort {
  public:
   virtual ~HellDungeonEntryPort() = default;
