@@ -2,11 +2,25 @@
 
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "net/messenger_server.h"
+#include "net/wire_bytes.h"
 #include "objects/game_object.h"
 #include "platform/rect.h"
+#include "stage/letter_bell_port.h"
 
 namespace vaelmoor {
 namespace {
+
+constexpr uint32_t kLetterWindow = 71300;
+constexpr uint32_t kInfoWindow = 29100;
+constexpr uint32_t kInfoMessengerButton = 29104;
+
+Rect Screen() {
+  return Rect{0, 0, GetScreenWidth(), GetScreenHeight()};
+}
 
 float RestY() {
   return static_cast<float>(GetScreenHeight() - kLetterBellRestAboveBottom);
@@ -66,8 +80,26 @@ void StopLetterBell(jObject* bell) {
 
 void DrawLetterBell(jObject* bell) {
   if (bell == nullptr || bell->active != 1 || bell->IsVisible() == 0) return;
-  const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
-  bell->Draw(screen, -1);
+  bell->Draw(Screen(), -1);
+}
+
+bool PressLetterBell(jObject* bell, int32_t x, int32_t y) {
+  if (bell == nullptr || bell->IsVisible() == 0 || !bell->HitTest(Screen(), x, y)) return false;
+  bell->SetVisible(0);
+  // The received letters (box 0).
+  uint8_t request[MessengerRequest(3900).length] = {};
+  PutLe16(request, 3900);
+  GetMessengerServer().SendMsg<3900>(request);
+  CGUIDialog* letters = FindDialog(kLetterWindow);
+  if (letters == nullptr || letters->visible == 0) {
+    CGUIDialog* info = FindDialog(kInfoWindow);
+    if (CGUIControl* button =
+            info != nullptr ? info->GetControlById(kInfoMessengerButton) : nullptr)
+      info->SendEvent(kGuiEventClicked, 1, button);
+  }
+  CGUIDialog::ClearFocus();
+  GetLetterBellPort().ShowFirstLetterPage();
+  return true;
 }
 
 }  // namespace vaelmoor

@@ -38,5 +38,10 @@ void UpdateLetterBell(jObject* bell);
 void StopLetterBell(jObject* bell);
 // Draws the bell in screen pixels while it runs and is shown.
 void DrawLetterBell(jObject* bell);
+// A left press at (x, y) on the shown bell: hides it, asks the messenger for the received
+// letters, opens the letter window through the info window's messenger button when it is
+// hidden and puts it on its first page. False, with nothing done, when the press misses or the
+// bell is hidden or missing. The caller checks the cash shop and the inventory dialogs.
+bool PressLetterBell(jObject* bell, int32_t x, int32_t y);
 
 }  // namespace vaelmoor

@@ -13,6 +13,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_notices.h"
+#include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/pvp.h"
@@ -174,7 +175,10 @@ void UpdateAfterWorldScene(MyStage& stage) {
   }
   CountDown(stage.Notices().NoticeTimerA);
   CountDown(stage.Notices().NoticeTimerB);
-  GetStageFrameFeaturePort().UpdateMinigameHud();
+  StageFrameFeaturePort& features = GetStageFrameFeaturePort();
+  features.UpdateMinigameHud();
+  if (stage.OverlaysData().MiniGameGaugeOn != 0 && features.BossGaugeTimer() > 0)
+    features.StepBossGauge();
 }
 
 }  // namespace vaelmoor

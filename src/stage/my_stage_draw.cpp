@@ -50,6 +50,7 @@
 #include "stage/stage_effect_draw.h"
 #include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_frame_dialog_port.h"
+#include "stage/stage_frame_feature_port.h"
 #include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
 #include "stage/total_world_map_port.h"
@@ -235,7 +236,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
     DrawMapBorders(stage);
   DrawPvpCountdown(stage);
   DrawRaidOverlays(stage, world);
-  if (stage.OverlaysData().MiniGameGaugeOn != 0 && stage.OverlaysData().MiniGameGaugeCounter > 0)
+  if (stage.OverlaysData().MiniGameGaugeOn != 0 && GetStageFrameFeaturePort().BossGaugeTimer() > 0)
     GetFrameFeatureDrawPort().DrawMiniGameGauge(305, 3);
   DrawScreenFlash(stage);
   if (stage.OverlaysData().MiniGameCountdown[0] != -1 &&

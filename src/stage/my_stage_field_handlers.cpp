@@ -51,6 +51,7 @@
 #include "stage/my_stage_reward_choice.h"
 #include "stage/my_stage_small_notices.h"
 #include "stage/my_stage_title_list.h"
+#include "stage/preview_players.h"
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_games_port.h"
 #include "stage/stage_name_messages.h"
@@ -350,13 +351,14 @@ void OnQWKeeperState(MyStage& stage, const uint8_t* message, size_t size) {
     return;
   }
   if (who != MyCharacterId) {
-    // Another character's room sign: the first shown player with that server id. (Its copy into
-    // the partner's preview figure waits for the preview players.)
+    // Another character's room sign: the first shown player with that server id; the partner
+    // is copied into its preview figure.
     if (g_pProject == nullptr) return;
     for (jObject_Player& player : g_pProject->players) {
       if (player.inUse == 0 || player.visible == 0 ||
           static_cast<uint32_t>(player.GetServerId()) != static_cast<uint32_t>(who))
         continue;
+      if (player.GetServerId() == game.QWKeeperOpponent()) CopyToPartnerFigure(stage, player);
       CharacterMarks& marks = player.m_marks;
       marks.boardGameTitle.Assign(result == 3 ? std::u16string()
                                               : NameField(message, size, 28, 52, 50));

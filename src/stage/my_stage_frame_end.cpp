@@ -11,11 +11,15 @@
 #include "net/channel_server.h"
 #include "net/messenger_server.h"
 #include "objects/my_player_object.h"
+#include "objects/player_equip_look.h"
+#include "objects/player_object.h"
 #include "platform/clock.h"
 #include "platform/crt_random.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
+#include "stage/inventory_preview_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_characters.h"
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_map.h"
 #include "stage/stage_event_port.h"
@@ -49,8 +53,11 @@ void UpdateEndOfFrame(MyStage& stage) {
 
   if (state.SeanceLoading != 0) {
     if (state.SeanceLoadingFrames == 0) {
-      // The inventory preview's redress belongs to the preview figures; the request ends here.
-      state.SeanceLookPending = 0;
+      if (state.SeanceLookPending != 0) {
+        if (jObject_Player* preview = GetInventoryPreviewPort().InventoryPreview())
+          ApplyPlayerEquipLook(stage, preview, EquipIdsFromWords(state.SeanceLookParts));
+        state.SeanceLookPending = 0;
+      }
       stage.Map().SeanceLoadingSprite.reset();
       stage.Frame().SeanceLoadingFrame = 255;
       state.SeanceLoading = 0;

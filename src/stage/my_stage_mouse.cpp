@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/system_info.h"
 #include "resources/sprite.h"
+#include "stage/letter_bell.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_mouse_data.h"
@@ -49,9 +50,11 @@ bool Pass(CGUIDialog* dialog, ChapterWindow window, uint32_t message, uint32_t w
 void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wparam,
                             uint32_t lparam, int32_t x, int32_t y) {
   if (StageStarted == 0 || g_pProject == nullptr || g_pProject->loaded == 0) return;
-  if (WindowsData().ModalScreenMode >= 0 || WindowsData().ReturnToSelectMode > 0) return;
-  MouseData().LeftButtonHeld = 1;
   StageClickPort& features = GetStageClickPort();
+  if (features.FactionZoneBlocksClicks()) return;
+  if (WindowsData().ModalScreenMode >= 0 || WindowsData().ReturnToSelectMode > 0) return;
+  if (features.GambleRunning()) return;
+  MouseData().LeftButtonHeld = 1;
   if (features.FactionRankingOpen()) {
     features.FactionRankingMouseDown(message, wparam, lparam);
     return;
@@ -79,6 +82,9 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
   if (WindowsData().CashShopOpen == 0 && GetStageClickPort().EventIconsLButtonDown(x, y)) return;
   GetStageClickPort().DivinationMouseDown(x, y);
   if (PressHudIcons(x, y)) return;
+  if (WindowsData().CashShopOpen == 0 && Visible(70712) == nullptr && Visible(70692) == nullptr &&
+      Visible(70773) == nullptr)
+    PressLetterBell(g_pProject->BellLetter, x, y);
   if (WindowsData().CashShopOpen == 0)
     GetStorageCourierPort().OnLButtonDown(message, wparam, lparam, x, y);
 }
@@ -169,6 +175,7 @@ void MyStage::OpenEventWindow() {
 
 void RouteMouseToDialogs(MyStage& stage, ChapterWindow window, uint32_t message, uint32_t wparam,
                          uint32_t lparam, int32_t, int32_t) {
+  if (GetStageClickPort().FactionZoneBlocksClicks()) return;
   if (stage.WindowsData().ModalScreenMode >= 0 || stage.WindowsData().ReturnToSelectMode > 0)
     return;
   for (uint32_t id : {31000u, 33000u, 15100u})

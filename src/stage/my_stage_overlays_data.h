@@ -76,9 +76,9 @@ struct MyStageOverlaysData {
   int32_t KillBannerFrames = 0;
   // The combo counter drawn beside the helper character.
   int32_t ComboCount = 0;
-  // The mini-game gauge (flag, counter) and the mini-game count-down's two values (-1: unset).
+  // The boss health gauge's shown flag (its frame counter is the gauge's own) and the
+  // mini-game count-down's two values (-1: unset).
   uint8_t MiniGameGaugeOn = 0;
-  int32_t MiniGameGaugeCounter = 0;
   std::array<int32_t, 2> MiniGameCountdown{-1, -1};
   // The hints of the frame: the first HUD hint and the blocking flag that hides both, the
   // action-10 band's flag, the money slot's wait (frames), the time the stage came up

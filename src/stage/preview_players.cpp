@@ -6,6 +6,7 @@
 #include "objects/player_equip_look.h"
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
+#include "stage/character_equipment.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_characters.h"
 #include "stage/stage_state.h"
@@ -69,6 +70,36 @@ jObject_Player* OwnPreviewPlayer() {
 
 jObject_Player* BeautyPreviewCharacter() {
   return g_previewPlayers.Get(PreviewPlayers::kBeautyFigure);
+}
+
+void CopyToPartnerFigure(MyStage& stage, const jObject_Player& player) {
+  jObject_Player* figure = g_previewPlayers.Get(PreviewPlayers::kPartnerFigure);
+  if (figure == nullptr) return;
+  const int32_t look = player.m_equipIds[jObject_Player::kEquipIds - 1];
+  figure->sprite = LoadAvatarPart(look);
+  figure->motionSet = GetAvatarPart(look);
+  figure->name = player.name;
+  figure->typeId = kPreviewKind;
+  figure->inUse = 1;
+  figure->active = 1;
+  figure->SetVisible(1);
+  figure->SetMotion(0);
+  figure->SetFrame(0);
+  figure->m_look0 = player.m_look0;
+  figure->m_look1 = player.m_look1;
+  figure->m_lookClass = player.m_lookClass;
+  figure->m_look3 = player.m_look3;
+  figure->m_look4 = player.m_look4;
+  figure->m_look5 = player.m_look5;
+  figure->m_equipIds = player.m_equipIds;
+  ApplyPlayerEquipLook(stage, figure, StoredEquipIds(player));
+  figure->ResetSoulDressPart();
+  figure->ResetSoulEyePart();
+  figure->ResetSoulFacePart();
+  figure->ResetSoulHairPart();
+  figure->ResetSoulMantlePart();
+  figure->ResetSoulWeaponPart();
+  figure->ResetSoulHair2Part();
 }
 
 void SetBeautyPreviewBody(int32_t lookValue) {

@@ -6,16 +6,19 @@
 
 namespace vaelmoor {
 
+class MyStage;
 class jObject_Player;
 
 // The standalone player figures made at data start-up, outside the world pools, that windows
 // and stage handlers draw as avatar previews. Figures are numbered 1 to 10; 1 is the own
-// character's figure (OwnPreviewPlayer, also OwnAvatarA), 3 the beauty shop's
-// (BeautyPreviewCharacter), 5 the own character's second figure (OwnAvatarB). Main thread.
+// character's figure (OwnPreviewPlayer, also OwnAvatarA), 2 the board game partner's, 3 the
+// beauty shop's (BeautyPreviewCharacter), 5 the own character's second figure (OwnAvatarB).
+// Main thread.
 class PreviewPlayers {
  public:
   static constexpr int32_t kCount = 10;
   static constexpr int32_t kOwnFigure = 1;
+  static constexpr int32_t kPartnerFigure = 2;
   static constexpr int32_t kBeautyFigure = 3;
   static constexpr int32_t kOwnSecondFigure = 5;
 
@@ -37,6 +40,11 @@ void ResetPreviewPlayers();
 
 jObject_Player* OwnPreviewPlayer();
 jObject_Player* BeautyPreviewCharacter();
+
+// The board game partner's figure becomes a copy of the player: the body of its look item, its
+// name and look bytes, kind 1001, in use, shown, visible at motion 0 frame 0, dressed in its
+// eleven equipment ids, its soul parts emptied. Nothing without the figure.
+void CopyToPartnerFigure(MyStage& stage, const jObject_Player& player);
 
 // The beauty shop's figure made ready to show: its body from the look value (the avatar part
 // and its motions), kind 1001, in use, shown, visible, action 0. Nothing without the figure.

@@ -37,6 +37,10 @@ class StageFrameFeaturePort {
   virtual void UpdateFactionRanking() = 0;
   // The daily mission banner's animation and the reward window's token count.
   virtual void UpdateDailyMission() = 0;
+  // The boss health gauge: the frames it still shows, and its step while shown (the lag bar
+  // falls towards the health, then one frame less).
+  virtual int32_t BossGaugeTimer() = 0;
+  virtual void StepBossGauge() = 0;
 };
 
 // No feature windows yet: nothing runs.
@@ -58,6 +62,8 @@ class NullStageFrameFeaturePort final : public StageFrameFeaturePort {
   void UpdateNpcScene() override {}
   void UpdateBeautyShop() override {}
   void UpdateFactionRanking() override {}
+  int32_t BossGaugeTimer() override { return 0; }
+  void StepBossGauge() override {}
   void UpdateDailyMission() override {}
 };
 

@@ -212,7 +212,9 @@
 #include "stage/gui_handlers_port.h"
 #include "stage/hover_tooltip_port.h"
 #include "stage/hud_event_port.h"
+#include "stage/inventory_preview_port.h"
 #include "stage/key_config_port.h"
+#include "stage/letter_bell_port.h"
 #include "stage/map_object_behaviour_port.h"
 #include "stage/minimap_layout_port.h"
 #include "stage/monster_messages_port.h"
@@ -443,6 +445,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(InvenListBoxPort),
     LEDGER_PORT(InventoryChangePort),
     LEDGER_PORT(InventoryPort),
+    LEDGER_PORT(InventoryPreviewPort),
     LEDGER_PORT(ItemCooldownPort),
     LEDGER_PORT(ItemElementLinesPort),
     LEDGER_PORT(ItemListingPort),
@@ -453,6 +456,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(KeyConfigPort),
     LEDGER_PORT(KeyConfigWindowPort),
     LEDGER_PORT(LeaveStagePort),
+    LEDGER_PORT(LetterBellPort),
     LEDGER_PORT(LetterWindowPort),
     LEDGER_PORT(LimitedEditionPort),
     LEDGER_PORT(ListFeaturePort),

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "../field/field_test_support.h"
@@ -10,22 +11,28 @@
 #include "field/event_messages.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "field/notice_chat_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "net/channel_server.h"
+#include "net/messenger_stage_port.h"
 #include "net/wire_bytes.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
+#include "objects/player_object.h"
 #include "platform/clock.h"
+#include "resources/sprite.h"
+#include "stage/inventory_preview_port.h"
 #include "stage/letter_bell.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_notices.h"
+#include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
@@ -97,6 +104,28 @@ TEST_F(AfterWorldTest, TheMessageBoxClicksItsFirstAutomaticButtonOnceWhenItsTime
   UpdateAfterWorldScene(*stage_);
   UpdateAfterWorldDialogs(*stage_);
   EXPECT_EQ(g_clicked.size(), 1u);
+}
+
+// The field's popup countdown and the messenger's answer countdown are both the box timer:
+// set through the installed stage, it presses the box's automatic button when it runs out.
+TEST_F(AfterWorldTest, ThePopupAndAnswerCountdownsSetTheBoxTimer) {
+  CGUIDialog& box = Dialog(31000);
+  CGUIButton* button = nullptr;
+  ASSERT_TRUE(box.AddButton(37005, 0, 0, nullptr, 0, 0, &button));
+  StageState& state = GetStageState();
+  for (int32_t from : {0, 1}) {
+    SCOPED_TRACE(from == 0 ? "popup" : "answer");
+    g_clicked.clear();
+    if (from == 0)
+      GetNoticeChatPort().SetPopupAutoCloseTicks(1);
+    else
+      GetMessengerStagePort().SetMessageBoxAutoAnswer(1);
+    EXPECT_EQ(state.MessageBoxTimer, 1);
+    UpdateAfterWorldScene(*stage_);
+    UpdateAfterWorldDialogs(*stage_);
+    EXPECT_EQ(g_clicked, (std::vector<uint32_t>{37005}));
+    EXPECT_EQ(state.MessageBoxTimer, -1);
+  }
 }
 
 TEST_F(AfterWorldTest, AnUnansweredOmokInvitationIsWithdrawnOnce) {
@@ -336,6 +365,31 @@ TEST_F(AfterWorldTest, ASeanceLoadingShowsItsPictureFromTheFirstFrameAndEnds) {
   EXPECT_EQ(state.SeanceLookPending, 0);
 }
 
+// The end of a loading dresses the inventory's figure in the kept look, only when one is kept.
+TEST_F(AfterWorldTest, TheEndOfASeanceLoadingRedressesTheInventoryFigureInTheKeptLook) {
+  struct Figure final : InventoryPreviewPort {
+    Figure() { SetInventoryPreviewPort(this); }
+    ~Figure() override { SetInventoryPreviewPort(nullptr); }
+    jObject_Player* InventoryPreview() override { return &player; }
+    jObject_Player player;
+  } figure;
+  jSprite dress;
+  StageState& state = GetStageState();
+  for (uint8_t pending : {0, 1}) {
+    SCOPED_TRACE(int{pending});
+    figure.player.Layer(jObject_Player::kDressLayer).sprite = &dress;
+    state.SeanceLoading = 1;
+    state.SeanceLoadingFrames = 0;
+    state.SeanceLookPending = pending;
+    state.SeanceLookParts.fill(-1);  // a look without a dress
+    UpdateEndOfFrame(*stage_);
+    EXPECT_EQ(state.SeanceLoading, 0);
+    EXPECT_EQ(figure.player.Layer(jObject_Player::kDressLayer).sprite,
+              pending != 0 ? nullptr : &dress);
+    EXPECT_EQ(state.SeanceLookPending, 0);
+  }
+}
+
 TEST_F(AfterWorldTest, TheServerListIsAskedForEveryTwentySecondsWhileTheLoginLinkIsOpen) {
   SetTestClock(100000, LocalTime{});
   GetMyCharSelect().SetRequestTime(TickCount());
@@ -396,6 +450,28 @@ TEST_F(AfterWorldTest, TheChannelListTicksAfterMoreThanAMinute) {
   UpdateEndOfFrame(*stage_);
   EXPECT_EQ(state.ChannelListTickA, 0);
   EXPECT_EQ(state.ChannelListTimeA, TickCount());
+}
+
+TEST_F(AfterWorldTest, TheBossGaugeStepsOnlyWhileShownAndItsFramesLast) {
+  const auto steps = [&] {
+    int32_t n = 0;
+    for (const std::string& call : features_.calls) n += call == "boss gauge" ? 1 : 0;
+    features_.calls.clear();
+    return n;
+  };
+  const struct {
+    uint8_t shown;
+    int32_t timer;
+    int32_t steps;
+  } cases[] = {{0, 5, 0}, {1, 0, 0}, {1, 5, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.shown} << " " << c.timer);
+    stage_->OverlaysData().MiniGameGaugeOn = c.shown;
+    features_.boss_gauge_timer = c.timer;
+    features_.calls.clear();
+    UpdateAfterWorldScene(*stage_);
+    EXPECT_EQ(steps(), c.steps);
+  }
 }
 
 }  // namespace

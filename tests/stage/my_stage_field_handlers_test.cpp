@@ -26,6 +26,7 @@
 #include "stage/my_stage_events.h"
 #include "stage/my_stage_in_dun.h"
 #include "stage/my_stage_npc_talk.h"
+#include "stage/preview_players.h"
 #include "stage/stage_field_adapter.h"
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_name_messages.h"
@@ -421,6 +422,47 @@ TEST_F(StageFieldHandlersTest, AnotherCharactersQWKeeperRoomShowsItsSign) {
   EXPECT_EQ(shown.m_marks.boardGameState, 0);
   EXPECT_TRUE(shown.m_marks.boardGameTitle.view().empty());
   EXPECT_EQ(game.ends, 0);
+  MyCharacterId = 0;
+}
+
+// The room message of the own board game partner copies that character into the partner's
+// preview figure; another character's leaves the figure alone.
+TEST_F(StageFieldHandlersTest, TheBoardGamePartnersRoomMessageCopiesItIntoItsPreviewFigure) {
+  LoadMap(1, 1);
+  CreatePreviewPlayers();
+  StageGamesPortFake game;
+  MyCharacterId = 40;
+  jObject_Player& partner = g_pProject->players[1];
+  partner.inUse = 1;
+  partner.visible = 1;
+  partner.SetServerId(77);
+  partner.name.Assign(u"Moor");
+  partner.m_look0 = 3;
+  partner.m_lookClass = 2;
+  partner.m_look5 = 9;
+  for (int32_t i = 0; i < jObject_Player::kEquipIds; ++i) partner.m_equipIds[i] = 100 + i;
+  auto room = [&](int32_t who) {
+    Deliver(547, Message(547, 80, {{12, 1}, {16, static_cast<uint32_t>(who)}, {20, 0}, {24, 201}}));
+  };
+  jObject_Player* figure = GetPreviewPlayers().Get(PreviewPlayers::kPartnerFigure);
+  ASSERT_NE(figure, nullptr);
+  game.opponent = 78;
+  room(77);
+  EXPECT_EQ(figure->inUse, 0) << "not the partner";
+  EXPECT_TRUE(figure->name.view().empty());
+
+  game.opponent = 77;
+  room(77);
+  EXPECT_EQ(figure->name.view(), u"Moor");
+  EXPECT_EQ(figure->typeId, 1001);
+  EXPECT_EQ(figure->inUse, 1);
+  EXPECT_EQ(figure->IsVisible(), 1);
+  EXPECT_EQ(figure->m_look0, 3);
+  EXPECT_EQ(figure->m_lookClass, 2);
+  EXPECT_EQ(figure->m_look5, 9);
+  EXPECT_EQ(figure->m_equipIds, partner.m_equipIds);
+  EXPECT_EQ(partner.m_marks.boardGameState, 201) << "the sign still goes over the character";
+  ResetPreviewPlayers();
   MyCharacterId = 0;
 }
 

@@ -9,8 +9,12 @@
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "objects/game_object.h"
+#include "objects/object_fixtures.h"
+#include "platform/rect.h"
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
+#include "stage/letter_bell.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_war.h"
@@ -22,7 +26,9 @@
 #include "support/auto_hunt_port_fake.h"
 #include "support/feature_window_port_fake.h"
 #include "support/notice_lines_record.h"
+#include "support/stage_click_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -191,6 +197,54 @@ TEST_F(HotSpotTest, TheMinuteEventIconRefusesOnWarMaps) {
   Press();
   EXPECT_EQ(NoticeRecords().size(), 1u) << "not on channel 5";
   EXPECT_EQ(RecentSystemMessages().size(), 1u);
+}
+
+TEST_F(HotSpotTest, AFactionZoneEventOrARunningGambleTakesNoPressAtAll) {
+  OnlyIcon(5);
+  GetStageState().PvpEventOpen = 1;
+  GetStageState().PvpEventIconKind = 0;
+  StageClickPortFake features;
+  for (bool faction_zone : {true, false}) {
+    SCOPED_TRACE(faction_zone ? "faction zone" : "gamble");
+    features.faction_zone = faction_zone;
+    features.gamble = !faction_zone;
+    Press();
+    EXPECT_EQ(stage_->MouseData().LeftButtonHeld, 0);
+    EXPECT_FALSE(Shown(30043));
+  }
+  features.gamble = false;
+  Press();
+  EXPECT_EQ(stage_->MouseData().LeftButtonHeld, 1);
+  EXPECT_TRUE(Shown(30043));
+}
+
+TEST_F(HotSpotTest, TheLetterBellHidesOnAPressUnlessTheShopOrAnInventoryIsOpen) {
+  OnlyIcon(5);
+  std::vector<DrawCall> draws;
+  auto motions = MakeMotionSet({{u"fly", {Frame(2)}}});
+  auto sprite = MakeSprite({{20, 16}}, &draws);
+  jObject bell;
+  bell.sprite = sprite.get();
+  bell.motionSet = motions.get();
+  StartLetterBell(&bell);
+  bell.SetPos(400.0, 300.0);
+  Rect box;
+  ASSERT_TRUE(bell.GetDrawBox(Rect{0, 0, GetScreenWidth(), GetScreenHeight()}, &box));
+  const int32_t x = (box.left + box.right) / 2, y = (box.top + box.bottom) / 2;
+  g_pProject->BellLetter = &bell;
+  FindDialog(70712)->visible = 1;
+  Press(x, y);
+  EXPECT_EQ(bell.IsVisible(), 1) << "an inventory dialog is open";
+  FindDialog(70712)->visible = 0;
+  stage_->WindowsData().CashShopOpen = 1;
+  Press(x, y);
+  EXPECT_EQ(bell.IsVisible(), 1) << "the cash shop is open";
+  stage_->WindowsData().CashShopOpen = 0;
+  Press(x + 100, y);
+  EXPECT_EQ(bell.IsVisible(), 1) << "the press misses";
+  Press(x, y);
+  EXPECT_EQ(bell.IsVisible(), 0);
+  g_pProject->BellLetter = nullptr;
 }
 
 }  // namespace

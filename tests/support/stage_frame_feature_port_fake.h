@@ -30,6 +30,10 @@ class StageFrameFeaturePortFake : public StageFrameFeaturePort {
   void UpdateBeautyShop() override { calls.push_back("beauty shop"); }
   void UpdateFactionRanking() override { calls.push_back("faction ranking"); }
   void UpdateDailyMission() override { calls.push_back("daily mission"); }
+  int32_t BossGaugeTimer() override { return boss_gauge_timer; }
+  void StepBossGauge() override { calls.push_back("boss gauge"); }
+
+  int32_t boss_gauge_timer = 0;
 
   std::vector<std::string> calls;
 };

@@ -4,15 +4,15 @@
 
 namespace vaelmoor {
 
-// What the combat handlers ask of the feature windows: the gt_ event so far.
+// What the combat handlers ask of the feature windows: the boss health gauge, the mini-game
+// and the gt_ event.
 class FeatureWindowsAdapter final : public FeatureWindowsPort {
  public:
-  // Waits for: the stage's per-frame step that advances the boss gauge and lowers its timer while
-  // it is shown (the stage's draw tests a flag and counter of its own that nothing lowers), so
-  // the bar would never hide.
-  void ShowBossHpBar(float, float, float, uint8_t, bool, int16_t, uint8_t) override {}
-  // Waits for: the gauge's per-frame step (above).
-  void SetBossHpBarShown(uint8_t) override {}
+  // BossGauge::Set; the last flag asks for eight rows.
+  void ShowBossHpBar(float maxHp, float hp, float damage, uint8_t level, bool heavy, int16_t time,
+                     uint8_t flag) override;
+  // The stage's flag that lets its update and draw run the gauge; nothing without a stage.
+  void SetBossHpBarShown(uint8_t shown) override;
   // The mini-game HUD's state words are armed.
   bool MiniGameRunning() override;
   // From the first state message of a run until its reset.

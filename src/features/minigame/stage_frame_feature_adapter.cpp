@@ -1,5 +1,6 @@
 #include "features/minigame/stage_frame_feature_adapter.h"
 
+#include "features/events/boss_gauge.h"
 #include "features/events/chaos_server_war_status.h"
 #include "features/events/chaos_war_status.h"
 #include "features/events/pvp_league_match.h"
@@ -71,6 +72,17 @@ void StageFrameFeatureAdapter::UpdateKbQuizState() {
 void StageFrameFeatureAdapter::UpdateDailyMission() {
   GetDailyMission().UpdateNotice();
   GetDailyMission().UpdateTokenText();
+}
+
+int32_t StageFrameFeatureAdapter::BossGaugeTimer() {
+  return GetBossGauge().Timer;
+}
+
+void StageFrameFeatureAdapter::StepBossGauge() {
+  BossGauge& gauge = GetBossGauge();
+  if (gauge.Timer == 0) return;
+  gauge.Update();
+  --gauge.Timer;
 }
 
 void StageFrameFeatureAdapter::UpdateWarStatusIcons() {

@@ -41,6 +41,9 @@ class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
   void UpdateFactionRanking() override;
   // The daily mission banner and the reward window's token count.
   void UpdateDailyMission() override;
+  // The boss health gauge's frames left, and its update with one frame less.
+  int32_t BossGaugeTimer() override;
+  void StepBossGauge() override;
 };
 
 }  // namespace vaelmoor

@@ -1,6 +1,7 @@
 #include "ui/events/messenger_wiring.h"
 
 #include "ui/events/gui_event_table.h"
+#include "ui/events/letter_bell_page.h"
 #include "ui/events/messenger_dispatch_adapter.h"
 #include "ui/events/messenger_list_case.h"
 #include "ui/events/messenger_room_case.h"
@@ -30,6 +31,8 @@ void InstallMessengerCases() {
     cases.Register(id, lists);
   static MessengerDispatchAdapter dispatch;
   SetMessengerPort(&dispatch);
+  static LetterBellPage letter_bell_page;
+  SetLetterBellPort(&letter_bell_page);
 }
 
 }  // namespace vaelmoor

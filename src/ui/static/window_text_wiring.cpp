@@ -6,6 +6,7 @@
 #include "ui/static/guild_window_texts.h"
 #include "ui/static/inspect_avatar_adapter.h"
 #include "ui/static/inspect_preview_figure.h"
+#include "ui/static/inventory_preview_figure.h"
 #include "ui/static/parcel_shop_skill_texts.h"
 #include "ui/static/static_case_table.h"
 #include "ui/static/user_info_cases.h"
@@ -17,6 +18,8 @@ void InstallWindowTextCases(StaticCaseTable& statics) {
   SetMessengerScenePort(&inspect_avatar);
   static InspectPreviewFigure preview_figure;
   SetPreviewFigurePort(&preview_figure);
+  static InventoryPreviewFigure inventory_preview;
+  SetInventoryPreviewPort(&inventory_preview);
   static CaptionWindowCases caption_window;
   caption_window.Register(statics);
   static UserInfoCases user_info;
