@@ -240,6 +240,10 @@ WebCtrlCreateValues StageWebCreateValues() {
   return values;
 }
 
+bool WebWindowOrCashShopOpen(const MyStage& stage) {
+  return stage.WindowsData().WebWindow != 0 || stage.WindowsData().CashShopOpen != 0;
+}
+
 bool OpenWebWindow(MyStage& stage, std::string_view address, int32_t x, int32_t y) {
   if (stage.WindowsData().WebWindow != 0) ResetPendingWindows(stage);
   // http and https only; anything else opens no window.

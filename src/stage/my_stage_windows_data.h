@@ -146,6 +146,9 @@ struct WebCtrlCreateValues;
 WebCtrlCreateValues StageWebCreateValues();
 bool OpenWebWindow(MyStage& stage, std::string_view address, int32_t x, int32_t y);
 void PlaceWebWindow(MyStage& stage, int32_t x, int32_t y);
+// A web window (any of the pending web pages) or the cash shop is open: the box questions then
+// answer themselves after their countdown.
+bool WebWindowOrCashShopOpen(const MyStage& stage);
 // Sets SidePanelHover and SidePanelOnLeft from the mouse position, on every mouse move.
 void SetSidePanelPlace(MyStageWindowsData& data, int32_t x, int32_t y);
 

@@ -13,7 +13,8 @@ void StageLinkAdapter::ReentryConnect() {
 // Constant: the installed StageLinkWithClock steps the game clock; the stage has no clock.
 void StageLinkAdapter::StepGameClock() {}
 
-// Waits for: the stage's countdowns.
+// Constant: the two stage countdowns the connection thread steps are the castle-war records',
+// which its next call (CastleWarTickPort::TickCastleWar) counts down; nothing is left here.
 void StageLinkAdapter::StepCountdowns() {}
 
 bool StageLinkAdapter::OwnPlayerExists() {

@@ -17,6 +17,7 @@
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/stage_click_port.h"
 #include "stage/stage_move_report.h"
 #include "stage/stage_state.h"
 #include "world/scene_project.h"
@@ -28,15 +29,17 @@ void StageMessengerAdapter::ShowFadeInCaption(const std::u16string& text) {
   ServerTexts.serverTextBuffer = text;
 }
 
-// Waits for: the stage's four pending-window flags, which are named only as a group (no flag
-// and no writer is named).
+// The four pending-window flags are the field popup's: the three web pages (one web window here)
+// and the cash shop, after which the same box countdown is set to 200.
 bool StageMessengerAdapter::PendingWindowOpen() {
-  return false;
+  return g_pMyStage != nullptr && WebWindowOrCashShopOpen(*g_pMyStage);
 }
 
-// Waits for: a stage update step that counts MessageBoxAutoAnswerFrames down and names the
-// default reply button it presses (known only as "the default reply button").
-void StageMessengerAdapter::SetMessageBoxAutoAnswer(int32_t) {}
+// The answer's countdown is the stage's MessageBoxTimer, whose end presses the open box's
+// first automatic button (the default reply).
+void StageMessengerAdapter::SetMessageBoxAutoAnswer(int32_t frames) {
+  GetStageState().MessageBoxTimer = frames;
+}
 
 // The messenger's display-4 notice is the field's text message 481, shown as the field's server
 // texts show it.
@@ -81,9 +84,10 @@ bool StageMessengerAdapter::Theme77Map() {
   return GetStageState().CurrentTheme == 77;
 }
 
-// Waits for: the stage's special-mode object.
+// The special mode is the gamble's: its refusal (1140087 with the gamble's name 1140301) is one
+// of the gamble's own, and its test (the object exists and is active) is the gamble's running.
 bool StageMessengerAdapter::SpecialModeActive() {
-  return false;
+  return GetStageClickPort().GambleRunning();
 }
 
 // Waits for: the two interface flags of the stage that hold the friend question back (named

@@ -54,8 +54,8 @@ void StageMonsterTouch::ToggleRidePet(int32_t) {
   if (g_pMyInfoState != nullptr) g_pMyInfoState->ToggleRidePet(1);
 }
 
-// The row of the skill information record that holds the proc chance is not named: no proc.
-// Waits for: the skill level values of the touch.
+// Waits for: which row of the skill record holds the proc chance (the touch names only "the
+// information record's per-level value"; the records have several rows): no proc.
 bool StageMonsterTouch::SkillLevelValue(int32_t, double*) {
   return false;
 }
@@ -84,9 +84,10 @@ int32_t StageMonsterTouch::FateWarState() {
   return GetEventMapPort().FateWarState();
 }
 
-// Waits for: the monster event.
+// The monster event of the touch is the pet-holding mini-game's round: the same game hands the
+// own pet to the event holder (99999999) that the players' hand-over leaves out.
 bool StageMonsterTouch::MonsterEventArmed() {
-  return false;
+  return GetEventMapPort().IsMinigameArmed();
 }
 
 bool StageMonsterTouch::TestTouch(jObject_Monster& monster, const jObject_MyPlayer& player) {

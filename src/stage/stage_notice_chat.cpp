@@ -64,11 +64,13 @@ void StageNoticeChat::AddChatLine(int32_t kind, const std::u16string& text) {
 }
 
 bool StageNoticeChat::WebWindowOrCashShopOpen() {
-  return g_pMyStage != nullptr &&
-         (g_pMyStage->WindowsData().WebWindow != 0 || g_pMyStage->WindowsData().CashShopOpen != 0);
+  return g_pMyStage != nullptr && vaelmoor::WebWindowOrCashShopOpen(*g_pMyStage);
 }
 
-// Waits for: the popup's auto close.
-void StageNoticeChat::SetPopupAutoCloseTicks(int32_t) {}
+// The popup's countdown is the stage's MessageBoxTimer: the update counts it down and, at 0,
+// presses the box's automatic button or closes it while a web page or the cash shop is open.
+void StageNoticeChat::SetPopupAutoCloseTicks(int32_t ticks) {
+  GetStageState().MessageBoxTimer = ticks;
+}
 
 }  // namespace vaelmoor

@@ -49,7 +49,8 @@ uint8_t StagePetModeRules::FieldModeOverride() {
   return GetStageState().CurrentTheme == 77 ? 1 : 0;
 }
 
-// Waits for: the combat zones.
+// Waits for: the players' combat-zone byte (the pet rules read it as "a byte of the player
+// object"; neither player class's Part names the byte or anything that sets it).
 bool StagePetModeRules::InCombatZone(const jObject&) {
   return false;
 }

@@ -24,14 +24,14 @@ int32_t StageRideMap::SelectedChannel() {
   return GetMyCharSelect().GetChannelIndex();
 }
 
-// Waits for: the map event flag.
+// Waits for: a writer of the ride check's global map-event flag (the check names it only as "a
+// global map-event flag"; no piece names the flag or what sets it).
 bool StageRideMap::MapEventFlag() {
   return false;
 }
 
-// Waits for: the chaos war.
 int32_t StageRideMap::ChaosWarState() {
-  return 0;
+  return GetEventMapPort().ChaosWarState();
 }
 
 bool StageRideMap::IsChaosWarMap() {

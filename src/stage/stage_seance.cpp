@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gui/card_album_port.h"
 #include "objects/effect_object.h"
 #include "objects/effect_steering_port.h"
 #include "objects/seance_object.h"
@@ -44,9 +45,12 @@ bool StageSeance::UpdateEffectChase(double x, double y, jObject_Effect& effect) 
                                                    effect);
 }
 
-// Waits for: the seance card album.
-int32_t StageSeance::EquippedCardValue(int32_t) {
-  return 0;
+// The album's value of the card in equip slot 0 or 1; -1 for another slot, as the album answers.
+int32_t StageSeance::EquippedCardValue(int32_t slot) {
+  int32_t first = 0;
+  int32_t second = 0;
+  GetCardAlbumPort().EquippedCardValues(&first, &second);
+  return slot == 0 ? first : slot == 1 ? second : -1;
 }
 
 }  // namespace vaelmoor

@@ -21,12 +21,13 @@ void StageSelect::SetStageFlagB(uint8_t value) {
   GetStageState().StageFlagB = value;
 }
 
-// Waits for: the select music's restart.
+// Waits for: a step that sets MusicRestartRequest (only said to be set "when the stage returns
+// to character selection"; neither the return sequence nor MyStage::Leave sets it).
 bool StageSelect::MusicRestartRequested() {
   return false;
 }
 
-// Waits for: the select music's restart.
+// Waits for: the request's writer (above); with no request kept there is nothing to clear.
 void StageSelect::ClearMusicRestartRequest() {}
 
 }  // namespace vaelmoor

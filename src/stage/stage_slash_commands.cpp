@@ -14,7 +14,10 @@ void StageSlashCommands::ProcessGmCommand(const std::u16string& line) {
   if (g_pMyStage != nullptr) RunGameMasterCommand(*g_pMyStage, line);
 }
 
-// Waits for: the chat rooms' slash commands.
-void StageSlashCommands::ProcessRoomSlashCommand(const std::u16string&) {}
+// The room chat's "/" lines are the own state's war commands (the invitation, the second
+// invitation and the leave, texts 1015916, 1015917 and 1015920).
+void StageSlashCommands::ProcessRoomSlashCommand(const std::u16string& line) {
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->ProcessWarCommand(line);
+}
 
 }  // namespace vaelmoor

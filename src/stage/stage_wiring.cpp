@@ -65,7 +65,6 @@
 #include "stage/stage_seance.h"
 #include "stage/stage_seance_owners.h"
 #include "stage/stage_select.h"
-#include "stage/stage_shadow_adapter.h"
 #include "stage/stage_shout.h"
 #include "stage/stage_slash_commands.h"
 #include "stage/stage_slash_stage.h"
@@ -117,7 +116,6 @@ void InstallStage() {
   Install<StagePeerSync>(&SetPeerSyncPort);
   Install<StageOwnFrameHud>(&SetOwnFrameHudPort);
   Install<StageBuffBar>(&SetBuffBarPort);
-  Install<StageShadowAdapter>(&SetShadowStagePort);
   // Toggled skills and the buff bar's delete button.
   Install<StageBuffCancel>(&SetBuffCancelPort);
   Install<StageGateSkills>(&SetGateStagePort);

@@ -3,6 +3,8 @@
 // and frees those whose owner is gone.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "field/field_own_player_port.h"
 #include "field/field_stage_port.h"
 #include "objects/my_player_object.h"
@@ -135,26 +137,27 @@ TEST_F(StagePlayersTest, ShadowsWithoutAnOwnerOrWhoseOwnerLeftAreFreed) {
   EXPECT_EQ(gone->nFadeState, 0);
 }
 
-TEST_F(StagePlayersTest, TheStageReleasesTheFirstShadowOfAServerId) {
+// The release itself is the skills' (their installer answers the port); the world update asks
+// it for a shadow whose fade-out ended, and only for that one.
+TEST_F(StagePlayersTest, AShadowWhoseFadeEndsIsReleasedThroughTheShadowPort) {
+  struct Releases final : ShadowStagePort {
+    Releases() { SetShadowStagePort(this); }
+    ~Releases() override { SetShadowStagePort(nullptr); }
+    bool PerformSkill(int32_t, int32_t) override { return false; }
+    void ReleasePlayerShadow(int32_t ownerId) override { ids.push_back(ownerId); }
+    std::vector<int32_t> ids;
+  } releases;
   jObject_Player* owner = Other();
   ASSERT_NE(owner, nullptr);
-  jObject_PlayerShadow* first = MakeShadow(owner, 0);
-  jObject_PlayerShadow* second = MakeShadow(owner, 0);
+  jObject_PlayerShadow* fading = MakeShadow(owner, 0);
   jObject_PlayerShadow* own = MakeShadow(stage_->LocalPlayer, 1);
-  ASSERT_TRUE(first != nullptr && second != nullptr && own != nullptr);
-  first->serverId = second->serverId = kOtherId;
+  ASSERT_TRUE(fading != nullptr && own != nullptr);
+  fading->serverId = kOtherId;
   own->serverId = 3;
-  GetShadowStagePort().ReleasePlayerShadow(9);
-  EXPECT_TRUE(first->inUse == 1 && second->inUse == 1 && own->inUse == 1) << "no shadow of id 9";
-  GetShadowStagePort().ReleasePlayerShadow(kOtherId);
-  EXPECT_EQ(first->inUse, 0);
-  EXPECT_EQ(second->inUse, 1);
-  EXPECT_EQ(own->inUse, 1);
-  // A fade-out that ends releases the shadow through the stage.
-  second->nFadeState = 2;
-  second->m_alpha = 3.0f;
+  fading->nFadeState = 2;
+  fading->m_alpha = 3.0f;
   stage_->UpdateWorld();
-  EXPECT_EQ(second->inUse, 0);
+  EXPECT_EQ(releases.ids, (std::vector<int32_t>{kOtherId}));
   EXPECT_EQ(own->inUse, 1);
 }
 

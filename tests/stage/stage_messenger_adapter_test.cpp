@@ -12,6 +12,7 @@
 #include "net/messenger_stage_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "stage/stage_wiring.h"
 
@@ -63,6 +64,25 @@ TEST_F(StageMessengerAdapterTest, TheChatRoomFlagsAreTheStagesChatFlags) {
   stage.SetChatRoomInRoom(0);
   EXPECT_EQ(stage.ChatRoomInRoom(), 0);
   EXPECT_EQ(my_stage->Chat().ChatRoomFlags[0], 0);
+  g_pMyStage = nullptr;
+}
+
+// The requests answer themselves while a web window or the cash shop is open.
+TEST_F(StageMessengerAdapterTest, APendingWindowIsAWebWindowOrTheCashShop) {
+  MessengerStagePort& stage = GetMessengerStagePort();
+  EXPECT_FALSE(stage.PendingWindowOpen()) << "no stage";
+  auto my_stage = std::make_unique<MyStage>();
+  g_pMyStage = my_stage.get();
+  const struct {
+    uint32_t web;
+    uint8_t shop;
+    bool pending;
+  } cases[] = {{0, 0, false}, {7, 0, true}, {0, 1, true}};
+  for (const auto& c : cases) {
+    my_stage->WindowsData().WebWindow = c.web;
+    my_stage->WindowsData().CashShopOpen = c.shop;
+    EXPECT_EQ(stage.PendingWindowOpen(), c.pending) << c.web << " " << int{c.shop};
+  }
   g_pMyStage = nullptr;
 }
 

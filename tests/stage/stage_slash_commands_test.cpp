@@ -15,7 +15,9 @@
 #include "stage/slash_command_port.h"
 #include "stage/stage_wiring.h"
 #include "stage_link_fixture.h"
+#include "state/my_info_state.h"
 #include "state/slash_stage_port.h"
+#include "state/state_sends.h"
 #include "support/notice_lines_record.h"
 #include "support/string_table_fixture.h"
 #include "support/system_report_port_fake.h"
@@ -65,6 +67,20 @@ TEST_F(StageSlashCommandsTest, GameMasterLinesRunOrAreForwarded) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 12)), "//EFFECTHIDE");
   ASSERT_EQ(sent[2].size(), 72u);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[2].data() + 12)).size(), 59u);
+}
+
+// The room chat's "/" lines are the war commands: the invitation goes to the messenger with its
+// name, another word sends nothing.
+TEST_F(StageSlashCommandsTest, RoomLinesAreTheWarCommands) {
+  StringTableFixture texts({}, {{1015916, "/war"}, {1015917, "/truce"}, {1015920, "/end"}});
+  std::vector<std::vector<uint8_t>> sent;
+  SetStateSendLog(&sent);
+  GetSlashCommandPort().ProcessRoomSlashCommand(u"/war Fenmoor");
+  GetSlashCommandPort().ProcessRoomSlashCommand(u"/wars Fenmoor");
+  SetStateSendLog(nullptr);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3206);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 2)), "Fenmoor");
 }
 
 std::vector<std::u16string> TopLines() {

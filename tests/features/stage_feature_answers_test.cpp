@@ -1,0 +1,88 @@
+// What the stage's adapters answer from the features' objects, read through the installed
+// feature adapters: the equipped cards' values, the Chaos War's state, the monster event and the
+// messenger's special mode.
+#include <gtest/gtest.h>
+
+#include "features/events/chaos_war_status.h"
+#include "features/features_wiring.h"
+#include "features/minigame/gamble_system.h"
+#include "features/minigame/minigame_timer.h"
+#include "features/minigame/seance/seance_card_album.h"
+#include "features_test_fixture.h"
+#include "gui/card_album_port.h"
+#include "objects/event_map_port.h"
+#include "stage/stage_click_port.h"
+#include "stage/stage_messenger_adapter.h"
+#include "stage/stage_monster_touch.h"
+#include "stage/stage_ride_map.h"
+#include "stage/stage_seance.h"
+
+namespace vaelmoor {
+namespace {
+
+class StageFeatureAnswersTest : public test::FeaturesTest {
+ protected:
+  void SetUp() override {
+    FeaturesTest::SetUp();
+    InstallFeatures();
+  }
+  void TearDown() override {
+    GetSeanceCardAlbum().Equipped = {};
+    GetChaosWarStatus().SetState(0);
+    minigame::TheMinigameHud().Active = -1;
+    minigame::TheMinigameHud().Phase = -1;
+    ReleaseGambleSystem();
+    SetStageClickPort(nullptr);
+    SetCardAlbumPort(nullptr);
+    SetEventMapPort(nullptr);
+    FeaturesTest::TearDown();
+  }
+};
+
+TEST_F(StageFeatureAnswersTest, TheSeanceAnswersTheAlbumsValueOfEachEquipSlot) {
+  SeanceCardAlbum& album = GetSeanceCardAlbum();
+  album.Equipped[0].Level = 3;
+  album.Equipped[1].Level = 5;
+  StageSeance stage;
+  EXPECT_EQ(stage.EquippedCardValue(0), 3);
+  EXPECT_EQ(stage.EquippedCardValue(1), 5);
+  EXPECT_EQ(stage.EquippedCardValue(2), -1) << "no third slot";
+}
+
+TEST_F(StageFeatureAnswersTest, TheRideCheckSeesTheChaosWarsState) {
+  StageRideMap rides;
+  for (int32_t state : {0, 1, 2}) {
+    GetChaosWarStatus().SetState(state);
+    EXPECT_EQ(rides.ChaosWarState(), state);
+  }
+}
+
+// A monster's touch captures the own pet while the pet-holding game's round is armed.
+TEST_F(StageFeatureAnswersTest, TheTouchsMonsterEventIsThePetGamesArmedRound) {
+  StageMonsterTouch touch;
+  minigame::MinigameHud& hud = minigame::TheMinigameHud();
+  const struct {
+    int32_t active, phase;
+    bool armed;
+  } cases[] = {{-1, -1, false}, {1, -1, false}, {0, 2, false}, {1, 2, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.active << "/" << c.phase);
+    hud.Active = c.active;
+    hud.Phase = c.phase;
+    EXPECT_EQ(touch.MonsterEventArmed(), c.armed);
+  }
+}
+
+// Friend and master requests are refused while the gamble runs.
+TEST_F(StageFeatureAnswersTest, TheMessengersSpecialModeIsTheRunningGamble) {
+  StageMessengerAdapter messenger;
+  EXPECT_FALSE(messenger.SpecialModeActive()) << "no gamble";
+  GambleSystem& gamble = CreateGambleSystem();
+  gamble.active = 0;
+  EXPECT_FALSE(messenger.SpecialModeActive());
+  gamble.active = 1;
+  EXPECT_TRUE(messenger.SpecialModeActive());
+}
+
+}  // namespace
+}  // namespace vaelmoor
