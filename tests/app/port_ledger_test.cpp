@@ -274,6 +274,7 @@
 #include "ui/daily_mission_reward_port.h"
 #include "ui/events/battle_server_port.h"
 #include "ui/events/guild_messenger_port.h"
+#include "ui/events/guild_war_display_port.h"
 #include "ui/events/hell_dungeon_entry_port.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/letter_window_port.h"
@@ -435,6 +436,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GuildMarkStorePort),
     LEDGER_PORT(GuildMessengerPort),
     LEDGER_PORT(GuildWarBoardPort),
+    LEDGER_PORT(GuildWarDisplayPort),
     LEDGER_PORT(HellDungeonEntryPort),
     LEDGER_PORT(HoverTooltipPort),
     LEDGER_PORT(HudEventPort),
