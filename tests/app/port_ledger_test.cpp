@@ -276,6 +276,7 @@
 #include "ui/daily_mission_reward_port.h"
 #include "ui/events/battle_server_port.h"
 #include "ui/events/guild_messenger_port.h"
+#include "ui/events/guild_war_display_port.h"
 #include "ui/events/hell_dungeon_entry_port.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/letter_window_port.h"
@@ -437,6 +438,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GuildMarkStorePort),
     LEDGER_PORT(GuildMessengerPort),
     LEDGER_PORT(GuildWarBoardPort),
+    LEDGER_PORT(GuildWarDisplayPort),
     LEDGER_PORT(HellDungeonEntryPort),
     LEDGER_PORT(HoverTooltipPort),
     LEDGER_PORT(HudEventPort),

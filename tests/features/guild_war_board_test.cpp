@@ -5,7 +5,10 @@
 
 #include "features/features_test_fixture.h"
 #include "features/guild_war/guild_war_ui.h"
+#include "features/guild_war/guild_war_wiring.h"
+#include "scripting/script_guild_port.h"
 #include "stage/stage_state.h"
+#include "ui/events/guild_war_display_port.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -30,6 +33,26 @@ TEST_F(GuildWarBoardTest, OnlyTheme103IgnoresTheWarMessages) {
     GetStageState().CurrentTheme = theme;
     EXPECT_EQ(board.WarMessagesIgnoredHere(), theme == 103) << theme;
   }
+}
+
+// The messenger link's close reaches the board through the installed display port.
+TEST_F(GuildWarBoardTest, TheInstalledDisplayResetsTheBoard) {
+  InstallGuildWar();
+  GuildWarBoard board;
+  board.SetNames(u"Ravens", u"Owls");
+  board.SetScores(3, 7);
+  board.AnnounceEnd(u"Owls");
+  GetGuildWarUI().SetShown(1);
+  ASSERT_FALSE(GetGuildWarUI().Queue.empty());
+  GetGuildWarDisplayPort().ResetGuildWarDisplay();
+  SetGuildWarDisplayPort(nullptr);
+  SetScriptGuildPort(nullptr);
+  const GuildWarUI& ui = GetGuildWarUI();
+  EXPECT_EQ(ui.Shown, 0);
+  EXPECT_TRUE(ui.Queue.empty());
+  EXPECT_EQ(ui.Score1, 0);
+  EXPECT_EQ(ui.Score2, 0);
+  EXPECT_EQ(std::u16string(ui.Name1.data()), u"");
 }
 
 }  // namespace

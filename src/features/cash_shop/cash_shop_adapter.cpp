@@ -165,8 +165,9 @@ void CashShopCategoryAdapter::SelectSubCategory(int32_t subCategory) {
   if (CashShop* shop = GetCashShop()) shop->SelectSubCategory(subCategory);
 }
 
-// Waits for: a web window of the shop's own; the shop opens its pages in the system browser and
-// the web windows belong to the stage, so there is none to destroy.
+// Constant: nothing in the shop shows its web-page dialog 70135 or opens a web window of its own
+// (its pages open in the system browser, the web windows are the stage's), so there is no window
+// to destroy and no charge page whose closing is reported.
 void CashShopCategoryAdapter::CloseWebPage() {}
 
 int32_t CashShopCategoryAdapter::CurrentCategory() {

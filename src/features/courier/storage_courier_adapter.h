@@ -17,8 +17,8 @@ class StorageCourierAdapter final : public StorageCourierPort {
   void Update() override;
   void DrawWorld() override;
   void DrawOverlay() override;
-  // Waits for: the icon's vertical offset that moves the helper marker (no field of the icon
-  // holds one yet), so the marker keeps its place.
+  // Waits for: the courier's vertical offset that shifts the helper marker while its icon is
+  // in use with entries; the marker's step names it, the courier's fields hold none.
   int32_t DisplayOffset() override { return 0; }
   void OnLButtonDown(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
                      int32_t y) override;

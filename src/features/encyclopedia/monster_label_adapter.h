@@ -4,16 +4,16 @@
 
 namespace vaelmoor {
 
-// The monster labels' names from the encyclopedia and the infinity dungeon's map test.
+// The monster labels' names from the encyclopedia, and the map and kind tests the labels ask.
 class MonsterLabelAdapter final : public MonsterLabelPort {
  public:
   std::u16string EntryName(int32_t kind) override;
   int32_t LabelText(int32_t kind, std::u16string& label) override;
   bool IsInfinityDungeonMap() override;
-  // Waits for: `IsMonsterLabelMap`; the scene reads it, no Part gives which maps pass.
-  bool IsMonsterLabelMap() override { return false; }
-  // Waits for: `IsRestrictedViewMonster`; the scene reads it, no Part gives the accepted kinds.
-  bool IsRestrictedViewMonster(int32_t) override { return true; }
+  // Every map but the war, raid and event maps, and none of the themes above 100.
+  bool IsMonsterLabelMap() override;
+  // The kinds a restricted-view player still sees.
+  bool IsRestrictedViewMonster(int32_t kind) override;
 };
 
 }  // namespace vaelmoor

@@ -12,6 +12,8 @@
 #include "features/minigame/yut/yut_game.h"
 #include "features/quiz/kb_quiz_event.h"
 #include "features/shops/premium_beauty_shop.h"
+#include "objects/my_player_object.h"
+#include "stage/my_stage.h"
 
 namespace vaelmoor {
 namespace {
@@ -222,6 +224,11 @@ void EventWindowsAdapter::SetDivinationMode(int32_t mode) {
 
 bool EventWindowsAdapter::FinishDivination() {
   return GetDivinationEvent().Open();
+}
+
+bool EventWindowsAdapter::OwnPlayerHasServerId(int32_t id) {
+  const jObject_MyPlayer* own = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  return own != nullptr && own->serverId == id;
 }
 
 }  // namespace vaelmoor

@@ -25,9 +25,11 @@ class EventWindowsAdapter final : public EventWindowsPort {
   void PreparePvpLeagueMatchState() override;
   int32_t PvpLeagueMatchStateWord() override;
   void ApplyPvpLeaguePlayerFlags(int32_t mode) override;
-  bool OwnPlayerHasServerId(int32_t id) override { return rest_.OwnPlayerHasServerId(id); }
+  bool OwnPlayerHasServerId(int32_t id) override;
   // TraGrEvent::SetGold, then GetGold; 0 without the object.
   int32_t SetTraGrValue(int32_t value) override;
+  // Waits for: jObject_Player's event value field (objects/); its int field is set by 1837 and
+  // read by no piece.
   void SetPlayersEventValue(int32_t id, int32_t value) override {
     rest_.SetPlayersEventValue(id, value);
   }

@@ -7,6 +7,7 @@
 #include "features/events/screen_effect_holder.h"
 #include "features/events/tragr_event.h"
 #include "features/link_buff/raroda_link_buff_info.h"
+#include "features/minigame/autohunt/auto_hunt.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/yut/yut_game.h"
 #include "features/shops/premium_beauty_shop.h"
@@ -17,6 +18,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "state/my_info_state.h"
+#include "ui/events/event_exchange_confirm.h"
 #include "ui/static/musa_window_drawing.h"
 
 namespace vaelmoor {
@@ -109,6 +111,20 @@ bool FeatureWindowAdapter::ScreenEffectPlaying() {
 int32_t FeatureWindowAdapter::GambleWindowState() {
   const GambleSystem* wheel = GetGambleSystem();
   return wheel != nullptr ? wheel->state : -1;
+}
+
+int32_t FeatureWindowAdapter::AutoHuntRunFrame() {
+  const AutoHunt* hunt = GetAutoHunt();
+  return hunt != nullptr ? hunt->GetBlinkFrame() : 0;
+}
+
+uint8_t FeatureWindowAdapter::AutoHuntOptionFlag() {
+  const AutoHunt* hunt = GetAutoHunt();
+  return hunt != nullptr ? hunt->IsAutoCharge() : 0;
+}
+
+uint32_t FeatureWindowAdapter::EventPageId() {
+  return GetEventExchangeState().EventMenuCode;
 }
 
 }  // namespace vaelmoor

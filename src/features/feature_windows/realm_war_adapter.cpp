@@ -8,6 +8,8 @@
 #include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "objects/my_player_object.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_map.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "world/scene_project.h"
@@ -137,6 +139,18 @@ int32_t RealmWarAdapter::FateWarState() {
 
 void RealmWarAdapter::SetFateWarPlayerValue(int32_t index, int32_t character, int32_t value) {
   GetFateWarStatus().StoreKillCount(index, character, value);
+}
+
+void RealmWarAdapter::SetFateWarActiveFlag(int32_t flag) {
+  GetFateWarStatus().SetActiveFlag(static_cast<uint8_t>(flag));
+}
+
+void RealmWarAdapter::PlayMapBgm(int32_t theme, int32_t stage) {
+  if (g_pMyStage != nullptr) vaelmoor::PlayMapBgm(*g_pMyStage, theme, stage);
+}
+
+std::u16string RealmWarAdapter::OwnCharacterName() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Character().Name() : std::u16string();
 }
 
 }  // namespace vaelmoor

@@ -19,7 +19,7 @@ class RealmWarAdapter final : public RealmWarPort {
   void SetChaosServerWarState(int32_t state) override;
   void SetFateWarState(int32_t state) override;
   void SetFateWarPhaseFlag(int32_t flag) override;
-  void SetFateWarActiveFlag(int32_t flag) override { rest_.SetFateWarActiveFlag(flag); }
+  void SetFateWarActiveFlag(int32_t flag) override;
   void StartFateWarBoard() override;
   void SetFateWarRound(int32_t round) override;
   int32_t FateWarState() override;
@@ -30,13 +30,15 @@ class RealmWarAdapter final : public RealmWarPort {
   int32_t FateWarDisplayValue() override;
   // The Chaos war's, the cross-server war's and the faction war's punish lists.
   void UpdateWarMember(RealmWar war, int8_t mode, int32_t character) override;
-  void PlayMapBgm(int32_t theme, int32_t stage) override { rest_.PlayMapBgm(theme, stage); }
+  // The stage's map music, while the stage exists.
+  void PlayMapBgm(int32_t theme, int32_t stage) override;
   int32_t ChannelIndex() override;
   // The own player object's side byte, while it exists.
   bool SetOwnSideByte(uint8_t side) override;
   bool OwnSideByte(int8_t& side) override;
   void ShowFateWarResult(const uint8_t* record, size_t size) override;
-  std::u16string OwnCharacterName() override { return rest_.OwnCharacterName(); }
+  // The own state's name; empty before the own state exists.
+  std::u16string OwnCharacterName() override;
   void PlayScreenEffect(int32_t motion) override;
 
  private:

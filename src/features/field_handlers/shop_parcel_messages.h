@@ -15,7 +15,7 @@ class ShopParcelMessages final : public ShopParcelPort {
   void OnFieldMsg429(const uint8_t* record) override;
   void OnFieldMsg430(const uint8_t* record) override;
   void OnFieldMsg432(const uint8_t* record) override;
-  // Waits for: the parcel service's message 434 window.
+  // Constant: the buy acknowledgement has no effect beyond the dispatcher's game-master line.
   void OnFieldMsg434(const uint8_t*) override {}
   void CreateCashShopAvatar(const uint8_t* record) override;
 };

@@ -19,7 +19,7 @@ class StageResultHandOffs final : public StageHandOffPort {
   void OnItemProcessResult318(const uint8_t* record) override;
   void OnResultBox355(const uint8_t* record) override;
   void OnNpcResultText(const uint8_t* record) override;
-  // Waits for: the cash shop's point value.
+  // Constant: the point value's text (1130004) is formatted and shown nowhere.
   void OnCashPointValue(const uint8_t*) override {}
   void OnItemProcessResult410(const uint8_t* record) override;
 };

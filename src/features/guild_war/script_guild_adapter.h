@@ -15,7 +15,9 @@ class ScriptGuildAdapter final : public ScriptGuildPort {
   int32_t AllianceIndex() override;
   int32_t AllianceLeader() override;
   uint8_t CastleWarPhase() override;
-  // Waits for: the messenger's castle-war record that carries the count.
+  // Waits for: the castle-war count of the messenger's castle-war state; its records name no
+  // 16-bit count (3502 keeps the phase, a value and two guild ids; 3503 state, result, time and
+  // guilds).
   int16_t CastleWarCount() override { return 0; }
 };
 

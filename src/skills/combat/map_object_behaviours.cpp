@@ -5,6 +5,7 @@
 #include "core/id_bands.h"
 #include "net/net_state.h"
 #include "objects/map_object.h"
+#include "objects/round_tenth.h"
 #include "platform/crt_random.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
@@ -104,7 +105,7 @@ float ClampedAlpha(const jObject_Object& o) {
 }
 
 double SpawnYRounded(const jObject& o) {
-  return std::floor((o.spawnY + 0.05) * 10.0) / 10.0;
+  return RoundTenth(o.spawnY);
 }
 
 // The width of the current sprite frame's image; false without one.

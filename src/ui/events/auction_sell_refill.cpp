@@ -8,7 +8,8 @@ void AuctionSellRefill::OnInvenExpandDialog() {
   RefillAuctionSellOptions();
 }
 
-// Waits for: the inventory's marked item list (InventoryMarkedItems).
+// Waits for: InventoryMarkedItems, the inventory's list of marked entries; no piece says what
+// an entry holds or what adds one, so there is no list to empty.
 void AuctionSellRefill::ClearInventoryMarkedItems() {}
 
 }  // namespace vaelmoor

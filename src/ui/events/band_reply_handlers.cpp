@@ -1,6 +1,5 @@
 #include "ui/events/band_reply_handlers.h"
 
-#include <cmath>
 #include <memory>
 
 #include "core/process_owned.h"
@@ -16,6 +15,7 @@
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "objects/round_tenth.h"
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
@@ -98,11 +98,6 @@ std::unique_ptr<jObject_Effect>& SpecialSlotEffectHolder() {
   return ProcessOwned<std::unique_ptr<jObject_Effect>, struct SpecialSlotEffectSlot>();
 }
 
-// A screen coordinate as the effect takes it: one decimal, rounded.
-double SlotEffectCoordinate(double v) {
-  return std::floor((v + 0.05) * 10.0) / 10.0;
-}
-
 }  // namespace
 
 jObject_Effect* SpecialSlotEquipEffect() {
@@ -125,8 +120,8 @@ void OnSpecialSlotEquipReply() {
   effect->sprite = LoadEffectSprite(kSlotEffect);
   effect->motionSet = GetEffectSprite(kSlotEffect);
   effect->SetVisible(1);
-  effect->SetPos(SlotEffectCoordinate(asked.SocketEffectPosition[0] + 18.0),
-                 SlotEffectCoordinate(asked.SocketEffectPosition[1] + 18.0));
+  effect->SetPos(RoundTenth(asked.SocketEffectPosition[0] + 18.0),
+                 RoundTenth(asked.SocketEffectPosition[1] + 18.0));
   SpecialSlotEffectHolder() = std::move(effect);
   auto m = NewUnnumberedFieldMessage<20>(684);
   PutLe32(m.data() + 12, static_cast<uint32_t>(asked.SocketTargetSlot));

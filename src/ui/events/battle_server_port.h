@@ -24,8 +24,6 @@ class BattleServerPort {
 // No battle server yet: no room flag, no entry flag, state 0, and a move does nothing.
 class NullBattleServerPort final : public BattleServerPort {
  public:
-  // Waits for: the stage's battle-entry flag, battle-server state and server move, and the
-  // messenger room flags.
   bool MessengerRoomFlagSet() override { return false; }
   bool BattleEntryFlag() override { return false; }
   int32_t BattleServerState() override { return 0; }

@@ -1,6 +1,5 @@
 #include "ui/events/free_warp_replies.h"
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "objects/my_player_object.h"
+#include "objects/round_tenth.h"
 #include "platform/code_page.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
@@ -59,8 +59,7 @@ void Send(FieldMsg393& m) {
 
 // A position kept to a tenth, then as the 16 bits the message carries.
 uint16_t SavedCoordinate(double v) {
-  const double tenth = std::floor((v + 0.05) * 10.0) / 10.0;
-  return static_cast<uint16_t>(static_cast<int32_t>(tenth));
+  return static_cast<uint16_t>(static_cast<int32_t>(RoundTenth(v)));
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ class HellDungeonEntryPort {
 // Nothing is asked or sent.
 class NullHellDungeonEntryPort final : public HellDungeonEntryPort {
  public:
-  // Waits for: the hell dungeon's ticket item, its entries' codes for message 679, when refusals
-  // 1073115 and 1073114 apply, and the warp's fee and map target for message 133.
+  // Waits for: the byte places of the rows' ticket pocket and item, dungeon value, map target,
+  // fee and entry kind; the rows' fields are listed only in order, and the 30 bytes between the
+  // texts and byte 65 also hold the two reward ids at 37 and 43, so the order fixes no place.
   void EnterChosenDungeon(int32_t) override {}
   void WarpToChosenDungeon(int32_t) override {}
 };

@@ -1,7 +1,5 @@
 #include "ui/events/minigame_entry.h"
 
-#include <cmath>
-
 #include "field/field_server.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -10,6 +8,7 @@
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
+#include "objects/round_tenth.h"
 #include "stage/my_stage.h"
 #include "tables/string_tbl.h"
 #include "ui/events/case_helpers.h"
@@ -33,7 +32,7 @@ void AskEntryWithMode(int32_t text, int32_t kind) {
 
 // The position as the room message carries it: to one decimal place, then the whole part.
 int32_t SswRoomCoordinate(double v) {
-  return static_cast<int32_t>(std::floor((v + 0.05) * 10.0) / 10.0);
+  return static_cast<int32_t>(RoundTenth(v));
 }
 
 }  // namespace

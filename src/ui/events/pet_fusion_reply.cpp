@@ -1,12 +1,12 @@
 #include "ui/events/pet_fusion_reply.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "device/sound_front_ends.h"
 #include "field/field_server.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "objects/round_tenth.h"
 #include "skills/hit_effect_spawner.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
@@ -20,7 +20,7 @@ constexpr int32_t kFusionCooldown = 400;
 
 // A map coordinate as the effect takes it: rounded to one decimal, then its whole part.
 int32_t FusionEffectCoordinate(double v) {
-  return static_cast<int32_t>(std::floor((v + 0.05) * 10.0) / 10.0);
+  return static_cast<int32_t>(RoundTenth(v));
 }
 
 }  // namespace

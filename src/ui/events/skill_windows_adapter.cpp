@@ -47,7 +47,8 @@ void SkillWindowsAdapter::SwitchOffActiveSkills() {
   if (g_pMyStage != nullptr) vaelmoor::SwitchOffActiveSkills(*g_pMyStage, 0);
 }
 
-// Waits for: the selected skill's mark on the HUD.
+// Waits for: the HUD dialog of skills 8 to 10 and the two further HUD dialogs placed beside it;
+// the skill list's step names neither their ids nor their offsets.
 void SkillWindowsAdapter::ShowSelectedSkillHud(int32_t) {}
 
 void SkillWindowsAdapter::ClearSkillWindows() {
@@ -77,7 +78,9 @@ void SkillWindowsAdapter::SendRadioChanged(uint32_t id) {
   }
 }
 
-// Waits for: the skill window's slot rows after a change of tab.
+// Waits for: the skill slot lists' refresh operation, which the skill list's step leaves to the
+// inventory services where no piece gives it; the rows draw from the skill records each frame
+// and the tab radio's event refills their ids.
 void SkillWindowsAdapter::RefreshSkillSlots() {}
 
 }  // namespace vaelmoor

@@ -19,6 +19,7 @@
 #include "platform/paths.h"
 #include "resources/resource_services.h"
 #include "stage/frame_feature_draw_port.h"
+#include "support/map_location_port_fake.h"
 #include "support/scoped_resource_path_table.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/monster_dictionary_port.h"
@@ -438,6 +439,39 @@ TEST_F(MonsterDictionaryTest, WithoutItsFilesTheCompletionIsMarkedButNothingPlay
   EXPECT_EQ(dictionary().IsComplete(1000021), 1);
   dictionary().DrawEffect();  // nothing to draw
   EXPECT_EQ(dictionary().Effect, nullptr);
+}
+
+// The installed label port's map test: the war, raid and event maps and the themes above 100
+// show no monster labels, the edges of each band included.
+TEST_F(MonsterDictionaryTest, InstalledLabelsAreOffOnTheWarRaidAndEventMaps) {
+  InstallEncyclopedia();
+  test::MapLocationPortFake map;
+  const struct {
+    int32_t theme, stage;
+    bool labels;
+  } cases[] = {{1, 1, true},    {10, 20, true},  {10, 21, false}, {15, 99, false}, {15, 100, true},
+               {12, 50, true},  {23, 15, true},  {23, 16, false}, {23, 18, false}, {23, 19, true},
+               {35, 0, true},   {35, 1, false},  {35, 4, false},  {35, 5, true},   {100, 43, true},
+               {101, 1, false}, {2003, 1, false}};
+  for (const auto& c : cases) {
+    map.theme = c.theme;
+    map.stage = c.stage;
+    EXPECT_EQ(GetMonsterLabelPort().IsMonsterLabelMap(), c.labels) << c.theme << "/" << c.stage;
+  }
+}
+
+// The kinds a restricted-view player still sees, with the kinds just outside each band.
+TEST_F(MonsterDictionaryTest, InstalledLabelsKeepOnlyTheRestrictedViewKinds) {
+  InstallEncyclopedia();
+  const struct {
+    int32_t kind;
+    bool seen;
+  } cases[] = {{1000020, false}, {1000021, true}, {1000024, true},  {1000025, false},
+               {1000030, false}, {1000031, true}, {1000037, true},  {1000038, false},
+               {1010001, false}, {1010002, true}, {1010003, false}, {1060050, false},
+               {1060051, true},  {1060055, true}, {1060056, false}, {1000301, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(GetMonsterLabelPort().IsRestrictedViewMonster(c.kind), c.seen) << c.kind;
 }
 
 // The installed ports: the labels and the quest lines read the dictionary's names, the item

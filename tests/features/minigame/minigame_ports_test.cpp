@@ -4,6 +4,7 @@
 
 #include "../features_test_fixture.h"
 #include "features/features_wiring.h"
+#include "features/minigame/autohunt/auto_hunt.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "gui/feature_window_port.h"
@@ -13,6 +14,7 @@
 #include "stage/stage_event_port.h"
 #include "stage/stage_frame_feature_port.h"
 #include "stage/stage_state.h"
+#include "ui/events/event_exchange_confirm.h"
 
 namespace vaelmoor {
 namespace {
@@ -26,6 +28,8 @@ class MinigamePortsTest : public test::FeaturesTest {
   void TearDown() override {
     ReleaseGambleSystem();
     DestroyQWKeeperGame();
+    ReleaseAutoHunt();
+    GetEventExchangeState().EventMenuCode = 0;
     SetFeatureWindowPort(nullptr);
     FeaturesTest::TearDown();
   }
@@ -57,6 +61,32 @@ TEST_F(MinigamePortsTest, TheGambleGatesFollowTheWheel) {
   EXPECT_EQ(wheel.state, GambleSystem::kClosed);
   EXPECT_EQ(wheel.target, -1);
   EXPECT_FALSE(GetStageClickPort().GambleRunning());
+}
+
+// The auto-hunt window's buttons read the assistant's blink frame and its automatic charge;
+// without an assistant both are 0.
+TEST_F(MinigamePortsTest, TheAutoHuntButtonsReadTheAssistant) {
+  FeatureWindowPort& windows = GetFeatureWindowPort();
+  EXPECT_EQ(windows.AutoHuntRunFrame(), 0);
+  EXPECT_EQ(windows.AutoHuntOptionFlag(), 0);
+  AutoHunt& hunt = CreateAutoHunt();
+  for (const int32_t frame : {0, 1, 2}) {
+    hunt.blinkFrame = frame;
+    EXPECT_EQ(windows.AutoHuntRunFrame(), frame);
+  }
+  hunt.autoCharge = 1;
+  EXPECT_EQ(windows.AutoHuntOptionFlag(), 1);
+  hunt.autoCharge = 0;
+  EXPECT_EQ(windows.AutoHuntOptionFlag(), 0);
+}
+
+// The event dialogs' page is the code the event menus' openers keep.
+TEST_F(MinigamePortsTest, TheEventDialogsPageIsTheOpenMenusCode) {
+  EXPECT_EQ(GetFeatureWindowPort().EventPageId(), 0u);
+  for (const uint32_t code : {700003u, 700004u, 700009u}) {
+    GetEventExchangeState().EventMenuCode = code;
+    EXPECT_EQ(GetFeatureWindowPort().EventPageId(), code);
+  }
 }
 
 TEST_F(MinigamePortsTest, TheBoardGameRoomIsTheOmokOpponent) {

@@ -95,6 +95,29 @@ TEST_F(FreeWarpRepliesTest, SavingKeepsTheCurrentPlaceAndSendsItAsTheNextEntry) 
   EXPECT_EQ(m[456], 9);  // the last warp item of pocket 3
 }
 
+// The place is kept to a tenth first, half-way going up, and then as its whole part: 99.95
+// becomes 100 where cutting alone would give 99; negatives keep their sign on the wire.
+TEST_F(FreeWarpRepliesTest, ASavedPlaceIsRoundedToATenthBeforeItsWholePart) {
+  struct Case {
+    double in;
+    int16_t kept;
+  };
+  for (const Case& c : std::vector<Case>{
+           {99.95, 100}, {-2.25, -2}, {-0.06, 0}, {321.94, 321}, {-99.96, -100}, {-99.95, -99}}) {
+    GetStageState().FreeWarpCount = 0;
+    player_.x = c.in;
+    player_.y = c.in;
+    Reply(37627);
+    const auto sent = Sent393();
+    ASSERT_EQ(sent.size(), 1u) << c.in;
+    const SavedWarpPoint& point = GetStageState().FreeWarpPoints[0];
+    EXPECT_EQ(static_cast<int16_t>(point.x), c.kept) << c.in;
+    EXPECT_EQ(static_cast<int16_t>(point.y), c.kept) << c.in;
+    EXPECT_EQ(GetLe32(sent[0].data() + 48), static_cast<uint32_t>(c.kept)) << c.in;
+    EXPECT_EQ(GetLe32(sent[0].data() + 60), static_cast<uint32_t>(c.kept)) << c.in;
+  }
+}
+
 TEST_F(FreeWarpRepliesTest, SavingAFourthPlaceOrWithoutAPlayerSendsNothing) {
   GetStageState().FreeWarpCount = 3;
   Reply(37627);

@@ -75,6 +75,7 @@ FateWarStatus::~FateWarStatus() {
 
 void FateWarStatus::Reset() {
   state = 0;
+  activeFlag = 0;
   ownKillCount = 0;
   noticePhase = 0;
   noticeAlpha = 0;

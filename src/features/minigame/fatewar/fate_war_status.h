@@ -37,6 +37,9 @@ class FateWarStatus {
 
   int32_t GetState() const { return state; }
   void SetState(int32_t value) { state = value; }
+  // The war's active flag (0 or 1), which the war's state message 0 clears.
+  uint8_t GetActiveFlag() const { return activeFlag; }
+  void SetActiveFlag(uint8_t value) { activeFlag = value; }
   // The war data back to its start; sprites, the punish effect, the announcement number, the
   // direction and the per-frame fields stay.
   void Reset();
@@ -113,6 +116,7 @@ class FateWarStatus {
   void OnOwnScoreMessage(const uint8_t* message, size_t size);
 
   int32_t state = 0;
+  uint8_t activeFlag = 0;
   int32_t ownKillCount = 0;
   std::array<KillEntry, kKillSlots> killTable{};
   int32_t noticePhase = 0;
