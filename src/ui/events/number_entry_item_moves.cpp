@@ -21,6 +21,7 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -361,8 +362,8 @@ End ChooseAuctionCount(int64_t number) {
       InBand(held.itemId, 8843801, 8843804) || InBand(held.itemId, 8843901, 8843904);
   if ((items.IsItemFlag2(held.itemId) || record.Locked != 0) && record.Restriction != 1 &&
       !sealed) {
-    if (CGUIDialog* auction = FindDialog(70712))
-      if (CGUISlot* slot = auction->GetSlot(70721))
+    if (CGUIDialog* auction = FindDialog(kAuctionSellDialogId))
+      if (CGUISlot* slot = auction->GetSlot(kAuctionSellCell))
         slot->SetContentEx(held.itemId, held.container, held.cell, s.AuctionItemCount);
   } else {
     RedNotice(1074315);

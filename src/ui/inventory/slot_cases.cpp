@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/inventory/buff_icon_bars.h"
@@ -69,8 +70,8 @@ constexpr std::array kCases = {
     SlotCase{70412, 70412, &RenderRepairEnchantCell, &RepairEnchantCellLeftClick, nullptr, nullptr},
     SlotCase{70440, 70440, &RenderEquipmentCell, &SoulResetCellLeftClick, nullptr, nullptr},
     SlotCase{70661, 70661, &RenderWhisperTokenCell, &WhisperTokenCellLeftClick, nullptr, nullptr},
-    SlotCase{70721, 70721, &RenderAuctionSellCell, &AuctionSellCellLeftClick, nullptr,
-             &CellItemHover},
+    SlotCase{kAuctionSellCell, kAuctionSellCell, &RenderAuctionSellCell, &AuctionSellCellLeftClick,
+             nullptr, &CellItemHover},
     SlotCase{70762, 70770, &RenderRecycleCell, nullptr, nullptr, &CellItemHover},
     SlotCase{70933, 70933, &RenderLookChangeCell, &LookChangeSourceCellLeftClick, nullptr, nullptr},
     SlotCase{71108, 71114, &RenderEventExchangeCell, nullptr, nullptr, nullptr},

@@ -18,6 +18,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -255,7 +256,7 @@ TEST_F(NumberEntryItemMovesTest, TheParcelCountFillsTheParcelSlotWithinItsBounds
 }
 
 TEST_F(NumberEntryItemMovesTest, TheAuctionCountFillsTheListingSlotForATradableItem) {
-  CGUISlot* slot = SlotDialog(feature_, 70712, 70721);
+  CGUISlot* slot = SlotDialog(feature_, kAuctionSellDialogId, kAuctionSellCell);
   HeldItemRef.Set(kDroppable, 3, 2);
   Confirm(14, u"11");
   EXPECT_EQ(BoxTexts().back(), u"T1074231");

@@ -24,6 +24,7 @@
 #include "scripting/scripting_state.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/events/quest_window_state.h"
 #include "ui/inventory/equipment_cells.h"
@@ -482,7 +483,7 @@ TEST_F(FeatureItemCellsTest, TheRecommendedGoodsOfNoPocketDrawNoMarks) {
 }
 
 TEST_F(FeatureItemCellsTest, TheAuctionCellShowsItsCountFromTwo) {
-  CGUISlot& cell = Cell(70712, 70721, 49, 292, 32);
+  CGUISlot& cell = Cell(kAuctionSellDialogId, kAuctionSellCell, 49, 292, 32);
   Put(3, 0, kItem, 5);
   cell.SetContentEx(kItem, 3, 0, 1);
   RenderSlot(cell);
