@@ -482,7 +482,7 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {71668, &BuildDonateStoneDialog, []() -> CGUIDialog& { return League().DonateStoneDialog; },
      kGame},
-    {73001, &BuildEventIntegrationDialog, &EventIntegrationDialog, kGame},
+    {kEventIntegrationDialogId, &BuildEventIntegrationDialog, &EventIntegrationDialog, kGame},
     {71687, &BuildEquipRefineDialog, []() -> CGUIDialog& { return Work().EquipRefineDialog; },
      kGame},
     {75041, &BuildUpgradeItemDialog, []() -> CGUIDialog& { return Work().UpgradeItemDialog; },

@@ -30,6 +30,7 @@
 #include "state/protect_charm_port.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/character_dialog.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -226,7 +227,7 @@ bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control, uint32_t workin
         l.RemoveAllItemsD();
         l.RemoveAllItemsE();
       });
-  if (d.id == 73001) HideEventDialogPages();
+  if (d.id == kEventIntegrationDialogId) HideEventDialogPages();
   RunDialogCloseFeatureCleanups(d, workingId);
   if (d.id == 15000 && !ClosePersonalShop(d)) return false;
   if (d.id == kTradeDialogId) CancelTrade(d);

@@ -10,12 +10,13 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "ui/dialogs/event_integration_dialog.h"
 
 namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kParcelDialog = 15302;
-constexpr uint32_t kEventDialog = 73001;
+constexpr uint32_t kEventDialog = kEventIntegrationDialogId;
 
 // What a page does to one control; several may combine.
 enum Op : uint8_t {
@@ -136,20 +137,27 @@ void ShowParcelPage(int32_t page) {
 
 void HideEventDialogPages() {
   if (CGUIDialog* d = FindDialog(kEventDialog)) {
-    HideRange(*d, 73901, 73908);
-    HideAll(*d, {71149, 71107, 73904, 73921, 73924, 73923, 73935, 73938, 73942, 73949});
-    HideAll(*d, {73004, 73003, 73005, 73014, 73012, 73008, 73015}, true);
-    HideAll(*d, {71106, 73922, 71736, 73943, 73946});
-    HideRange(*d, 71920, 71923);
-    HideRange(*d, 73925, 73934);
-    HideRange(*d, 71940, 71964);
-    HideRange(*d, 71928, 71939);
-    HideRange(*d, 71925, 71927);
-    HideRange(*d, 71108, 71114);
-    HideRange(*d, 73939, 73941);
-    EmptyList(*d, 71682);
-    HideAll(*d, {71682});
-    for (uint32_t id : {73936u, 73937u}) {
+    // The seven pictures and the id after them, which the reset names too.
+    HideRange(*d, kEventAttendancePicture, 73908);
+    HideAll(*d, {kEventComebackDate, kEventAttendanceText, kEventDonationPicture,
+                 kEventDonationCount, kEventDonationDate, kEventDonationProgress, kEventLevel,
+                 kEventTagGauge, kEventTagArrow, kEventTagStamp});
+    HideAll(*d,
+            {kEventComebackTab, kEventAttendanceTab, kEventSpecialAttendanceTab, kEventDonationTab,
+             kEventBingoTab, kEventLevelUpTab, kEventTagTab},
+            true);
+    HideAll(*d, {kEventClaimButton, kEventDonateButton, kEventAttendButton, kEventTagUpButton,
+                 kEventTagOpenButton});
+    HideRange(*d, kEventBingoSideButton1, kEventBingoSideButton4);
+    HideRange(*d, kEventFirstGradeButton, kEventLastGradeButton);
+    HideRange(*d, kEventBingoFirstCell, kEventBingoLastCell);
+    HideRange(*d, kEventBingoFirstLine, kEventBingoLastLine);
+    HideRange(*d, kEventBingoText1, kEventBingoText3);
+    HideRange(*d, kEventRewardCell1, kEventRewardCell7);
+    HideRange(*d, kEventTagCell1, kEventTagCell3);
+    EmptyList(*d, kEventCalendar);
+    HideAll(*d, {kEventCalendar});
+    for (uint32_t id : {kEventFirstIconStrip, kEventSecondIconStrip}) {
       EmptyList(*d, id);
       HideAll(*d, {id});
     }

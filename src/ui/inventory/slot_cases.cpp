@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/inventory/buff_icon_bars.h"
@@ -74,13 +75,15 @@ constexpr std::array kCases = {
              nullptr, &CellItemHover},
     SlotCase{70762, 70770, &RenderRecycleCell, nullptr, nullptr, &CellItemHover},
     SlotCase{70933, 70933, &RenderLookChangeCell, &LookChangeSourceCellLeftClick, nullptr, nullptr},
-    SlotCase{71108, 71114, &RenderEventExchangeCell, nullptr, nullptr, nullptr},
+    SlotCase{kEventRewardCell1, kEventRewardCell7, &RenderEventExchangeCell, nullptr, nullptr,
+             nullptr},
     SlotCase{71357, 71357, &RenderLetterItemCell, nullptr, nullptr, nullptr},
     SlotCase{71360, 71360, &RenderLetterItemCell, nullptr, nullptr, nullptr},
     SlotCase{71689, 71693, &RenderRefineCell, &RefineCellLeftClick, nullptr, &CellItemHover},
     SlotCase{71901, 71905, &RenderGoldStoreCell, nullptr, nullptr, nullptr},
     SlotCase{71992, 72001, &RenderDonationCell, &DonationCellLeftClick, nullptr, nullptr},
-    SlotCase{73939, 73941, &RenderTagRewardCell, nullptr, nullptr, &ListedItemHover},
+    SlotCase{kEventTagCell1, kEventTagCell3, &RenderTagRewardCell, nullptr, nullptr,
+             &ListedItemHover},
     SlotCase{75042, 75042, &RenderUpgradeItemCell, &GrowthSourceCellLeftClick, nullptr,
              &FilledCellHover},
     SlotCase{75045, 75048, &RenderUpgradeMaterialCell, nullptr, nullptr, &FilledCellHover},

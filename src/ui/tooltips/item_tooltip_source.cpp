@@ -32,6 +32,7 @@
 #include "state/own_stats.h"
 #include "state/own_trade.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/inventory/feature_item_cells_drawing.h"
 #include "ui/inventory/item_process_window.h"
 #include "ui/inventory/item_registration_rules.h"
@@ -153,7 +154,7 @@ void SetCollectorItem(ItemTooltipCall& call) {
 // Table E's last row: the three tag reward slots name fixed items and are not compared.
 void TagRewardItem(ItemTooltipCall& call) {
   for (uint32_t i = 0; i < 3; ++i)
-    if (HoveredSlot(73001, 73939 + i) != nullptr) {
+    if (HoveredSlot(kEventIntegrationDialogId, kEventTagCell1 + i) != nullptr) {
       call.item.itemId = static_cast<int32_t>(8890625 + i);
       return;
     }

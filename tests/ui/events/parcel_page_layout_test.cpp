@@ -21,6 +21,7 @@
 #include "support/item_rules_port_fake.h"
 #include "support/key_config_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/emoticon_parcel_case.h"
@@ -151,19 +152,21 @@ TEST_F(ParcelPageTest, TheResetButtonEmptiesTheSendPage) {
 
 TEST_F(ParcelPageTest, TheEventDialogResetHidesWhatExistsAndClearsTheFlags) {
   CGUIDialog events;
-  events.id = 73001;
+  events.id = kEventIntegrationDialogId;
   // 73901 to 73908 are missing but for one.
-  events.AddStatic(73903, 0, 0, nullptr, 0, 1, nullptr);
-  events.AddButton(73004, 0, 0, nullptr, 0, 1, nullptr);
-  events.AddSlot(71110, 0, 0, 0, 32, 32, 1, nullptr);
-  events.AddButton(71950, 0, 0, nullptr, 0, 1, nullptr);
-  events.GetButton(73004)->mouseOver = 1;
+  events.AddStatic(kEventSpecialAttendancePicture, 0, 0, nullptr, 0, 1, nullptr);
+  events.AddButton(kEventComebackTab, 0, 0, nullptr, 0, 1, nullptr);
+  events.AddSlot(kEventRewardCell3, 0, 0, 0, 32, 32, 1, nullptr);
+  events.AddButton(kEventBingoFirstCell + 10, 0, 0, nullptr, 0, 1, nullptr);
+  events.GetButton(kEventComebackTab)->mouseOver = 1;
   GUIManager.dialogList.Add(&events);
   GetParcelPageState().EventPageFlags = {1, 1, 1, 1, 1, 1, 1, 1};
   HideEventDialogPages();
-  for (uint32_t id : {73903u, 73004u, 71110u, 71950u})
+  for (uint32_t id :
+       std::initializer_list<uint32_t>{kEventSpecialAttendancePicture, kEventComebackTab,
+                                       kEventRewardCell3, kEventBingoFirstCell + 10})
     EXPECT_FALSE(events.GetControlById(id)->visible) << id;
-  EXPECT_FALSE(events.GetButton(73004)->mouseOver);
+  EXPECT_FALSE(events.GetButton(kEventComebackTab)->mouseOver);
   EXPECT_EQ(GetParcelPageState().EventPageFlags, (std::array<uint8_t, 8>{}));
   GUIManager.dialogList.Remove(GUIManager.dialogList.GetSize() - 1);
 }
