@@ -155,8 +155,8 @@ constexpr GameDialogRow kRows[] = {
     {19400, &BuildGameInfoTabDialog, []() -> CGUIDialog& { return System().GameInfoTabDialog; },
      kSystem},
     // the game dialogs
-    {15302, &BuildParcelServiceDialog, []() -> CGUIDialog& { return Parcel().ParcelServiceDialog; },
-     kGame},
+    {kParcelServiceDialogId, &BuildParcelServiceDialog,
+     []() -> CGUIDialog& { return Parcel().ParcelServiceDialog; }, kGame},
     {33005, &BuildParcelDeleteConfirmDialog,
      []() -> CGUIDialog& { return Parcel().ParcelDeleteConfirmDialog; }, kGame},
     {24337, &BuildNpcSearchDialog, []() -> CGUIDialog& { return Parcel().NpcSearchDialog; }, kGame},

@@ -23,6 +23,7 @@
 #include "state/own_pockets.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -326,8 +327,8 @@ End ChooseParcelCount(int64_t number) {
   if (g_pMyStage != nullptr)
     ComputeParcelFee(*g_pMyStage, HeldItemRef.container, HeldItemRef.cell, express,
                      s.ParcelItemCount);
-  if (CGUIDialog* parcel = FindDialog(15302))
-    if (CGUISlot* slot = parcel->GetSlot(15305))
+  if (CGUIDialog* parcel = FindDialog(kParcelServiceDialogId))
+    if (CGUISlot* slot = parcel->GetSlot(kParcelSendCell))
       slot->SetContent(HeldItemRef.itemId, HeldItemRef.container, HeldItemRef.cell);
   HeldItemRef.Clear();
   return End::kClose;

@@ -6,6 +6,7 @@
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/inventory/buff_icon_bars.h"
 #include "ui/inventory/card_album_cell.h"
 #include "ui/inventory/emoticon_cells.h"
@@ -35,10 +36,12 @@ constexpr std::array kCases = {
              &RewardChoiceHover},
     SlotCase{kEmoticonFirstCell, kEmoticonLastCell, &RenderEmoticonCell, &EmoticonCellLeftClick,
              nullptr, nullptr},
-    SlotCase{15305, 15305, &RenderParcelSendCell, &ParcelSendCellLeftClick, nullptr, nullptr},
-    SlotCase{15313, 15324, &RenderParcelEntryCell, &ParcelEntryLeftClick, &ParcelEntryRightClick,
-             &ParcelEntryHover},
-    SlotCase{15331, 15331, &RenderParcelPetCell, &ParcelPetCellLeftClick, nullptr, nullptr},
+    SlotCase{kParcelSendCell, kParcelSendCell, &RenderParcelSendCell, &ParcelSendCellLeftClick,
+             nullptr, nullptr},
+    SlotCase{kParcelFirstReceivedCell, kParcelLastReceivedCell, &RenderParcelEntryCell,
+             &ParcelEntryLeftClick, &ParcelEntryRightClick, &ParcelEntryHover},
+    SlotCase{kParcelPetCell, kParcelPetCell, &RenderParcelPetCell, &ParcelPetCellLeftClick, nullptr,
+             nullptr},
     SlotCase{15354, 15357, &RenderEventRewardCell, nullptr, nullptr, nullptr},
     SlotCase{16032, 16035, &RenderItemQuestRewardCell, &ItemQuestRewardCellLeftClick, nullptr,
              &RewardChoiceHover},

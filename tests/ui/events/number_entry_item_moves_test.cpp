@@ -20,6 +20,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/number_entry_case.h"
@@ -240,7 +241,7 @@ TEST_F(NumberEntryItemMovesTest, AWithdrawalToTheInventoryChecksTheStoreCell) {
 }
 
 TEST_F(NumberEntryItemMovesTest, TheParcelCountFillsTheParcelSlotWithinItsBounds) {
-  CGUISlot* slot = SlotDialog(feature_, 15302, 15305);
+  CGUISlot* slot = SlotDialog(feature_, kParcelServiceDialogId, kParcelSendCell);
   for (const std::u16string text : {u"0", u"11", u"1001"}) {
     HeldItemRef.Set(kDroppable, 3, 2);
     Confirm(11, text);
