@@ -5,8 +5,8 @@
 namespace vaelmoor {
 
 // The feature objects the message box's replies and a few buttons of ui's windows reach: the KB
-// quiz event, the gt_ event, the CW_ATT ranking window, the TraGr event, the Seance card
-// album and the wedding system (the album and the wedding are subsystem 29's). Each object is null
+// quiz event, the Seance card album and the wedding system (the album and the wedding are
+// subsystem 29's). Each object is null
 // until its feature creates it; the replies then do nothing. Main thread.
 // Implemented by: features/
 class FeatureRepliesPort {
@@ -16,12 +16,6 @@ class FeatureRepliesPort {
   // held value back.
   virtual bool KbQuizJoined() = 0;
   virtual void LeaveKbQuiz() = 0;
-  // GtEvent: its state (1 while its join question can be answered) and SendJoin, which the
-  // join question's OK (71099) and the withdraw question's OK (71101) reach.
-  virtual int32_t GtEventState() = 0;
-  virtual void GtEventSendJoin(uint8_t flag) = 0;
-  // TraGrEvent::OnJoinConfirmed (the yes 71913 of the join question).
-  virtual void TraGrJoinConfirmed() = 0;
   // SeanceCardAlbum: its two mixing flags set, ClearSelection and SendCardRequest.
   virtual void SetCardAlbumMixing() = 0;
   virtual void ClearCardAlbumSelection() = 0;
@@ -43,9 +37,6 @@ class NullFeatureRepliesPort final : public FeatureRepliesPort {
  public:
   bool KbQuizJoined() override { return false; }
   void LeaveKbQuiz() override {}
-  int32_t GtEventState() override { return 0; }
-  void GtEventSendJoin(uint8_t) override {}
-  void TraGrJoinConfirmed() override {}
   void SetCardAlbumMixing() override {}
   void ClearCardAlbumSelection() override {}
   void SendCardAlbumRequest() override {}

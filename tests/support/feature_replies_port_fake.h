@@ -7,9 +7,9 @@
 
 namespace vaelmoor::test {
 
-// Answers with the values set and records the calls in order ("q" the quiz leave, "a1"/"a0" the
-// league answers, "j" the TraGr join, "w" the wedding's pending flag, "g" its gift
-// list closed, "sPA" partner P's ceremony answer A). Installs itself while it lives.
+// Answers with the values set and records the calls in order ("q" the quiz leave, "m", "c" and
+// "r" the card album's mixing, selection and request, "w" the wedding's pending flag, "g" its
+// gift list closed, "sPA" partner P's ceremony answer A). Installs itself while it lives.
 class FeatureRepliesPortFake final : public FeatureRepliesPort {
  public:
   FeatureRepliesPortFake() { SetFeatureRepliesPort(this); }
@@ -19,9 +19,6 @@ class FeatureRepliesPortFake final : public FeatureRepliesPort {
 
   bool KbQuizJoined() override { return quizJoined; }
   void LeaveKbQuiz() override { calls += "q"; }
-  int32_t GtEventState() override { return gtState; }
-  void GtEventSendJoin(uint8_t flag) override { calls += "a" + std::to_string(flag); }
-  void TraGrJoinConfirmed() override { calls += "j"; }
   void SetCardAlbumMixing() override { calls += "m"; }
   void ClearCardAlbumSelection() override { calls += "c"; }
   void SendCardAlbumRequest() override { calls += "r"; }
@@ -36,7 +33,6 @@ class FeatureRepliesPortFake final : public FeatureRepliesPort {
   }
 
   bool quizJoined = false;
-  int32_t gtState = 0;
   int32_t weddingCount = 0;
   int32_t firstAnswers = 0;
   int32_t secondAnswers = 0;

@@ -27,6 +27,7 @@
 #include "stage/stage_state.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/events/party_buttons_case.h"
 #include "world/object_hit_tests.h"
 #include "world/scene_project.h"
@@ -134,8 +135,8 @@ void GtEvent::DrawIcon() {
 void GtEvent::HandleMouse(uint32_t message) {
   if (IsHidden()) return;
   const bool blocked = !IconObject || IconObject->IsVisible() == 0 || CurrentTheme() == 77 ||
-                       GtDialogShown(31000) || GtDialogShown(70692) || GtDialogShown(70712) ||
-                       GtDialogShown(70000);
+                       GtDialogShown(31000) || GtDialogShown(kAuctionBuyDialogId) ||
+                       GtDialogShown(kAuctionSellDialogId) || GtDialogShown(70000);
   const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
   auto hit = [&] {
     return IconObject && TestObjectBoxes(screen, IconObject.get(), static_cast<float>(MouseX),

@@ -20,6 +20,7 @@
 #include "resources/ui_sprite_loaders.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/static/event_window_figures.h"
 #include "ui/static/static_content_state.h"
 #include "world/object_hit_tests.h"
@@ -166,7 +167,8 @@ void PvpLeagueMatch::SendQueueRequest(uint8_t request) {
 
 bool PvpLeagueMatch::IsIconBlocked() const {
   if (active == 0) return false;
-  if (LeagueDialogShown(70712) || LeagueDialogShown(70692)) return true;
+  if (LeagueDialogShown(kAuctionSellDialogId) || LeagueDialogShown(kAuctionBuyDialogId))
+    return true;
   const int32_t theme = g_pProject != nullptr ? g_pProject->theme : 0;
   const int32_t stage = g_pProject != nullptr ? g_pProject->stage : 0;
   auto in = [&](int32_t low, int32_t high) { return stage >= low && stage <= high; };
@@ -193,8 +195,9 @@ bool PvpLeagueMatch::IsIconBlocked() const {
 void PvpLeagueMatch::OnIconMouse(uint32_t message) {
   if (IsGtEventMapCopy()) return;
   if (message != kLeagueMouseMove && message != kLeagueLeftDown) return;
-  if (!iconObject || CurrentTheme() == 77 || LeagueDialogShown(31000) || LeagueDialogShown(70692) ||
-      LeagueDialogShown(70712) || LeagueDialogShown(70000) || iconInUse == 0 || IsIconBlocked())
+  if (!iconObject || CurrentTheme() == 77 || LeagueDialogShown(31000) ||
+      LeagueDialogShown(kAuctionBuyDialogId) || LeagueDialogShown(kAuctionSellDialogId) ||
+      LeagueDialogShown(70000) || iconInUse == 0 || IsIconBlocked())
     return;
   const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
   const bool hit = TestObjectBoxes(screen, iconObject.get(), static_cast<float>(MouseX.load()),

@@ -1,7 +1,5 @@
 #include "features/feature_windows/feature_replies_adapter.h"
 
-#include "features/events/gt_event.h"
-#include "features/events/tragr_event.h"
 #include "features/minigame/seance/seance_card_album.h"
 
 namespace vaelmoor {
@@ -13,18 +11,6 @@ bool FeatureRepliesAdapter::KbQuizJoined() {
 
 void FeatureRepliesAdapter::LeaveKbQuiz() {
   if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->RequestLeave();
-}
-
-int32_t FeatureRepliesAdapter::GtEventState() {
-  return GetGtEvent().State;
-}
-
-void FeatureRepliesAdapter::GtEventSendJoin(uint8_t flag) {
-  GetGtEvent().SendJoin(flag);
-}
-
-void FeatureRepliesAdapter::TraGrJoinConfirmed() {
-  if (TraGrEvent* event = GetTraGrEvent()) event->OnJoinConfirmed();
 }
 
 void FeatureRepliesAdapter::SetCardAlbumMixing() {

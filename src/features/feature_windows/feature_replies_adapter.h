@@ -13,11 +13,6 @@ class FeatureRepliesAdapter final : public FeatureRepliesPort {
   // The quiz's leave permission, and the leave: state 0 and the permission gone.
   bool KbQuizJoined() override;
   void LeaveKbQuiz() override;
-  // GtEvent::State and GtEvent::SendJoin.
-  int32_t GtEventState() override;
-  void GtEventSendJoin(uint8_t flag) override;
-  // TraGrEvent::OnJoinConfirmed, while the event exists.
-  void TraGrJoinConfirmed() override;
   // The album opens on the next page and animates its new cards; the discard's OK stops the
   // animation and sends the discard.
   void SetCardAlbumMixing() override;

@@ -21,6 +21,7 @@
 #include "stage/stage_state.h"
 #include "state/state_message_bytes.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/auction_dialogs.h"
 
 namespace vaelmoor {
 
@@ -69,7 +70,8 @@ bool TradeRefused(const MyStage& stage) {
   } else if (IsChaosServerWarStage(state.CurrentTheme, state.CurrentStage) ||
              IsChaosServerWarLobby(state.CurrentTheme, state.CurrentStage)) {
     MainNoticeLines.AddLine(StringText(1065207), 255, 255, 255, 1000);
-  } else if (stage.BusyCounter != 0 || AnyDialogShown({15000, 70692, 70712})) {
+  } else if (stage.BusyCounter != 0 ||
+             AnyDialogShown({15000, kAuctionBuyDialogId, kAuctionSellDialogId})) {
     Refuse(1042010);
   } else {
     return false;

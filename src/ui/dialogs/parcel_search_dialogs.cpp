@@ -44,39 +44,45 @@ ParcelSearchDialogs& GetParcelSearchDialogs() {
 
 void BuildParcelServiceDialog() {
   CGUIDialog& d = GetParcelSearchDialogs().ParcelServiceDialog;
-  BeginDialog(d, 15302, GuiSprite(u"dialog_ParcelService.spr"));
+  BeginDialog(d, kParcelServiceDialogId, GuiSprite(u"dialog_ParcelService.spr"));
   Centre(d);
   d.captionHeight = 20;
-  AddClose(d, 15303);
-  d.AddRadioButton(15304, 1, 10, 28, GuiSprite(u"btn_ParcelServiceSendTab.spr"), 0, 1, 1, nullptr);
-  d.AddSlot(15305, 52, 173, 0, 32, 32, 1, nullptr);
-  d.AddCheckBox(15306, 138, 163, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
+  AddClose(d, kParcelCloseButton);
+  d.AddRadioButton(kParcelSendTab, 1, 10, 28, GuiSprite(u"btn_ParcelServiceSendTab.spr"), 0, 1, 1,
+                   nullptr);
+  d.AddSlot(kParcelSendCell, 52, 173, 0, 32, 32, 1, nullptr);
+  d.AddCheckBox(kParcelSendCheck, 138, 163, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
   CGUIIMEEditBox* sender = nullptr;
-  d.AddIMEEditBox(15307, nullptr, 12, 108, 173, 162, 104, 16, 1, &sender);
-  d.AddStatic(15308, 220, 183, nullptr, 0, 1, nullptr);
+  d.AddIMEEditBox(kParcelSenderEdit, nullptr, 12, 108, 173, 162, 104, 16, 1, &sender);
+  d.AddStatic(kParcelSendText, 220, 183, nullptr, 0, 1, nullptr);
   CGUIIMEEditBox* recipient = nullptr;
-  d.AddIMEEditBox(15309, nullptr, 12, 120, 170, 206, 114, 16, 1, &recipient);
-  d.AddButton(15310, 112, 278, GuiSprite(u"btn_ParcelServiceSend.spr"), 0, 1, nullptr);
-  d.AddButton(15311, 170, 278, GuiSprite(u"btn_ParcelServiceCancel.spr"), 0, 1, nullptr);
-  d.AddButton(15334, 281, 184, GuiSprite(u"ParcelGarBage.spr"), 0, 1, nullptr);
-  d.AddRadioButton(15312, 1, 77, 28, GuiSprite(u"btn_ParcelServiceRecvTab.spr"), 0, 1, 0, nullptr);
+  d.AddIMEEditBox(kParcelRecipientEdit, nullptr, 12, 120, 170, 206, 114, 16, 1, &recipient);
+  d.AddButton(kParcelSendButton, 112, 278, GuiSprite(u"btn_ParcelServiceSend.spr"), 0, 1, nullptr);
+  d.AddButton(kParcelCancelButton, 170, 278, GuiSprite(u"btn_ParcelServiceCancel.spr"), 0, 1,
+              nullptr);
+  d.AddButton(kParcelDeleteButton, 281, 184, GuiSprite(u"ParcelGarBage.spr"), 0, 1, nullptr);
+  d.AddRadioButton(kParcelReceiveTab, 1, 77, 28, GuiSprite(u"btn_ParcelServiceRecvTab.spr"), 0, 1,
+                   0, nullptr);
   for (uint32_t k = 0; k < 6; ++k) {
     const int32_t x = 56 + 38 * static_cast<int32_t>(k);
-    d.AddSlot(15313 + k, x, 141, 0, 32, 32, 1, nullptr);
-    d.AddSlot(15319 + k, x, 179, 0, 32, 32, 1, nullptr);
+    d.AddSlot(kParcelFirstReceivedCell + k, x, 141, 0, 32, 32, 1, nullptr);
+    d.AddSlot(kParcelSecondRowCell + k, x, 179, 0, 32, 32, 1, nullptr);
   }
-  d.AddStatic(15325, 124, 223, nullptr, 0, 1, nullptr);
-  d.AddStatic(15326, 251, 223, nullptr, 0, 1, nullptr);
-  d.AddStatic(15329, 178, 243, nullptr, 0, 1, nullptr);
-  d.AddButton(15327, 112, 279, GuiSprite(u"btn_ParcelServiceRecv.spr"), 0, 1, nullptr);
-  d.AddButton(15328, 141, 232, GuiSprite(u"btn_ParcelServiceItemReset.spr"), 0, 1, nullptr);
-  d.AddRadioButton(15330, 1, 144, 28, GuiSprite(u"btn_ParcelServicePetTab.spr"), 0, 1, 0, nullptr);
-  d.AddSlot(15331, 51, 174, 0, 32, 32, 1, nullptr);
-  HideControl(d, 15331, kGuiSlot);
-  d.AddStatic(15332, 220, 184, nullptr, 0, 1, nullptr);
-  HideControl(d, 15332, kGuiStatic);
+  d.AddStatic(kParcelReceivedText1, 124, 223, nullptr, 0, 1, nullptr);
+  d.AddStatic(kParcelReceivedText2, 251, 223, nullptr, 0, 1, nullptr);
+  d.AddStatic(kParcelReceivedText3, 178, 243, nullptr, 0, 1, nullptr);
+  d.AddButton(kParcelReceiveButton, 112, 279, GuiSprite(u"btn_ParcelServiceRecv.spr"), 0, 1,
+              nullptr);
+  d.AddButton(kParcelResetButton, 141, 232, GuiSprite(u"btn_ParcelServiceItemReset.spr"), 0, 1,
+              nullptr);
+  d.AddRadioButton(kParcelPetTab, 1, 144, 28, GuiSprite(u"btn_ParcelServicePetTab.spr"), 0, 1, 0,
+                   nullptr);
+  d.AddSlot(kParcelPetCell, 51, 174, 0, 32, 32, 1, nullptr);
+  HideControl(d, kParcelPetCell, kGuiSlot);
+  d.AddStatic(kParcelPetText, 220, 184, nullptr, 0, 1, nullptr);
+  HideControl(d, kParcelPetText, kGuiStatic);
   CGUIComboBox* pets = nullptr;
-  if (d.AddComboBox(15333, 170, 203, 125, 21, nullptr, 0, 0, &pets) && pets != nullptr) {
+  if (d.AddComboBox(kParcelPetCombo, 170, 203, 125, 21, nullptr, 0, 0, &pets) && pets != nullptr) {
     pets->fixed = 1;
     pets->UpdateRects();
     pets->visible = 0;

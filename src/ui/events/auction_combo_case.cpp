@@ -1,5 +1,6 @@
 #include "ui/events/auction_combo_case.h"
 
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/events/auction_list_handlers.h"
 #include "ui/events/auction_tab_handlers.h"
 
@@ -7,7 +8,7 @@ namespace vaelmoor {
 
 bool AuctionComboCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 70699:
+    case kAuctionBuyGroupCombo:
       OnGroupComboChanged();
       break;
     case 70760:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,7 +12,13 @@ namespace vaelmoor {
 // fee, and the recycle window's category combo rebuilds its filtered list. Main thread.
 class AuctionComboCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {70699, 70724, 70726, 70728, 70730, 70732, 70760};
+  static constexpr uint32_t kIds[] = {kAuctionBuyGroupCombo,
+                                      kAuctionPeriodCombo,
+                                      kAuctionColourCombo,
+                                      kAuctionMaxCountCombo,
+                                      kAuctionFirstPlaceCombo,
+                                      kAuctionHighlightCombo,
+                                      70760};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -114,38 +114,39 @@ int32_t ShownAuctionPage(const CGUIDialog& dialog, uint32_t staticId) {
 void OnAuctionListSortButton(uint32_t controlId) {
   AuctionDialogs& a = GetAuctionDialogs();
   if (a.AuctionBuyDialog.visible != 0)
-    SetFirstAuctionPage(a.AuctionBuyDialog, 70710);
+    SetFirstAuctionPage(a.AuctionBuyDialog, kAuctionBuyPage);
   else if (a.AuctionSellDialog.visible != 0)
-    SetFirstAuctionPage(a.AuctionSellDialog, 70738);
+    SetFirstAuctionPage(a.AuctionSellDialog, kAuctionSellPage);
   CGUIListBoxMCol* list = nullptr;
   int32_t column = 0;
-  if (controlId >= 70704 && controlId <= 70707) {
-    list = a.AuctionBuyDialog.GetListBoxMCol(70703);
-    column = static_cast<int32_t>(controlId - 70703);
-  } else if (controlId >= 70734 && controlId <= 70737) {
-    list = a.AuctionSellDialog.GetListBoxMCol(70720);
-    column = static_cast<int32_t>(controlId - 70733);
+  if (controlId >= kAuctionBuyNameSortButton && controlId <= kAuctionBuyTimeSortButton) {
+    list = a.AuctionBuyDialog.GetListBoxMCol(kAuctionBuyList);
+    column = static_cast<int32_t>(controlId - kAuctionBuyNameSortButton) + 1;
+  } else if (controlId >= kAuctionSellNameSortButton && controlId <= kAuctionSellTimeSortButton) {
+    list = a.AuctionSellDialog.GetListBoxMCol(kAuctionSellList);
+    column = static_cast<int32_t>(controlId - kAuctionSellNameSortButton) + 1;
   }
   if (list != nullptr) list->SortListings(column);
 }
 
 void OnAuctionSearchSortButton(uint32_t controlId) {
-  if (controlId < 70787 || controlId > 70790) return;
+  if (controlId < kAuctionSearchNameSortButton || controlId > kAuctionSearchSellerSortButton)
+    return;
   CGUIDialog& search = GetAuctionDialogs().AuctionItemSearchDialog;
-  if (search.visible != 0) SetFirstAuctionPage(search, 70782);
-  if (CGUIListBoxMCol* list = search.GetListBoxMCol(70786))
-    list->SortNamedListings(static_cast<int32_t>(controlId - 70786));
+  if (search.visible != 0) SetFirstAuctionPage(search, kAuctionSearchPage);
+  if (CGUIListBoxMCol* list = search.GetListBoxMCol(kAuctionSearchList))
+    list->SortNamedListings(static_cast<int32_t>(controlId - kAuctionSearchNameSortButton) + 1);
 }
 
 void OnAuctionSellWithdraw() {
   CGUIDialog& sell = GetAuctionDialogs().AuctionSellDialog;
-  CGUIListBoxMCol* list = sell.GetListBoxMCol(70720);
+  CGUIListBoxMCol* list = sell.GetListBoxMCol(kAuctionSellList);
   const int32_t selected = list != nullptr ? list->GetSelectedIndex(-1) : -1;
   const MColListingEntry* chosen = selected >= 0 ? list->GetItemB(selected) : nullptr;
   if (chosen == nullptr) return ShowTextBox(1074210);
   const int32_t pocket = chosen->itemId == 9800006 ? 99 : GetItemPocket(chosen->itemId, -1);
   if (FindFreeSlotInPocket(pocket) < 0) return ShowTextBox(110021);
-  const int32_t page = ShownAuctionPage(sell, 70738);
+  const int32_t page = ShownAuctionPage(sell, kAuctionSellPage);
   const MColListingEntry* row = list->GetItemB(selected + 5 * page - 5);
   if (row == nullptr) return;
   auto m = NewUnnumberedFieldMessage<52>(800);
@@ -157,9 +158,9 @@ void OnAuctionSellWithdraw() {
 
 void OnAuctionSearchConfirm() {
   CGUIDialog& search = GetAuctionDialogs().AuctionItemSearchDialog;
-  CGUIListBoxMCol* list = search.GetListBoxMCol(70786);
+  CGUIListBoxMCol* list = search.GetListBoxMCol(kAuctionSearchList);
   const int32_t selected = list != nullptr ? list->GetSelectedIndex(-1) : -1;
-  const int32_t page = ShownAuctionPage(search, 70782);
+  const int32_t page = ShownAuctionPage(search, kAuctionSearchPage);
   const MColNamedListingEntry* row =
       selected >= 0 ? list->GetItemC(selected + 10 * page - 10) : nullptr;
   if (row == nullptr) return ShowTextBox(1074210);
@@ -170,26 +171,26 @@ void OnAuctionSearchConfirm() {
 
 void OnAuctionBuyPageButton(bool next) {
   CGUIDialog& buy = GetAuctionDialogs().AuctionBuyDialog;
-  CGUIListBoxMCol* list = buy.GetListBoxMCol(70703);
+  CGUIListBoxMCol* list = buy.GetListBoxMCol(kAuctionBuyList);
   const int32_t rows = list != nullptr ? list->Listings.GetSize() : 0;
-  TurnAuctionPage(buy, 70710, 10, 20, list, rows, next, true, true);
+  TurnAuctionPage(buy, kAuctionBuyPage, 10, 20, list, rows, next, true, true);
 }
 
 void OnAuctionSellPageButton(bool next) {
   CGUIDialog& sell = GetAuctionDialogs().AuctionSellDialog;
-  CGUIListBoxMCol* list = sell.GetListBoxMCol(70720);
+  CGUIListBoxMCol* list = sell.GetListBoxMCol(kAuctionSellList);
   const int32_t rows = list != nullptr ? list->Listings.GetSize() : 0;
-  const int32_t page = ShownAuctionPage(sell, 70738);
+  const int32_t page = ShownAuctionPage(sell, kAuctionSellPage);
   const MColListingEntry* first = list != nullptr ? list->GetItemB(page * 5) : nullptr;
-  TurnAuctionPage(sell, 70738, 5, 8, list, rows, next, first != nullptr && first->value != 0,
-                  false);
+  TurnAuctionPage(sell, kAuctionSellPage, 5, 8, list, rows, next,
+                  first != nullptr && first->value != 0, false);
 }
 
 void OnAuctionAppraisePageButton(bool next) {
   CGUIDialog& search = GetAuctionDialogs().AuctionItemSearchDialog;
-  CGUIListBoxMCol* list = search.GetListBoxMCol(70786);
+  CGUIListBoxMCol* list = search.GetListBoxMCol(kAuctionSearchList);
   const int32_t rows = list != nullptr ? list->NamedListings.GetSize() : 0;
-  TurnAuctionPage(search, 70782, 10, 20, list, rows, next, true, true);
+  TurnAuctionPage(search, kAuctionSearchPage, 10, 20, list, rows, next, true, true);
 }
 
 }  // namespace vaelmoor

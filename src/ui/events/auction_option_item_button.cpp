@@ -8,6 +8,7 @@
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
 #include "ui/cash_item_buy_port.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/cash_purchase_window.h"
 #include "ui/events/cash_shop_state.h"
@@ -15,7 +16,7 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kFirstOptionButton = 70725;
+constexpr uint32_t kFirstOptionButton = kAuctionPeriodBuyButton;
 constexpr uint32_t kOptionButtons = 5;
 constexpr int32_t kFirstOptionItem = 8990152;
 

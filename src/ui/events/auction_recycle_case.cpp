@@ -20,9 +20,10 @@ namespace {
 constexpr int32_t kAuctionPocketRecords = 72;
 
 void AskAboutSearchRow() {
-  CGUIListBoxMCol* list = GetAuctionDialogs().AuctionItemSearchDialog.GetListBoxMCol(70786);
+  CGUIListBoxMCol* list =
+      GetAuctionDialogs().AuctionItemSearchDialog.GetListBoxMCol(kAuctionSearchList);
   if (list == nullptr || list->GetSelectedIndex(-1) < 0) return ShowTextBox(1074210);
-  ShowTextBox(1074590, 70795);
+  ShowTextBox(1074590, kAuctionSearchRowQuestion);
 }
 
 // The pocket (3 or 4) that holds the search window's item, record k of pocket 3 before record k
@@ -44,7 +45,7 @@ void RegisterSearchItem() {
   if (PocketOfSearchItem() == 0) return ShowTextBox(1074585);
   switch (GetItemPocket(GetUiState().inventory.AuctionSearchItemId, -1)) {
     case 3:
-      return ShowTextBox(1074581, 70793);
+      return ShowTextBox(1074581, kAuctionSearchRegisterQuestion);
     case 4:
       return OnAuctionAppraiseSearchButton();
     default:
@@ -61,81 +62,81 @@ void ShowItemSearchWindow() {
 bool AuctionRecycleCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
   switch (id) {
-    case 70690:
+    case kAuctionBuyTab:
       OnAuctionBuyTab();
       return true;
-    case 70691:
+    case kAuctionSellTab:
       OnAuctionSellTab();
       return true;
-    case 70701:
+    case kAuctionBuySearchButton:
       OnAuctionSearchButton();
       return true;
-    case 70702:
+    case kAuctionBuyButton:
       OnAuctionBuy();
       return true;
-    case 70704:
-    case 70705:
-    case 70706:
-    case 70707:
-    case 70734:
-    case 70735:
-    case 70736:
-    case 70737:
+    case kAuctionBuyNameSortButton:
+    case kAuctionBuyLevelSortButton:
+    case kAuctionBuyPriceSortButton:
+    case kAuctionBuyTimeSortButton:
+    case kAuctionSellNameSortButton:
+    case kAuctionSellLevelSortButton:
+    case kAuctionSellPriceSortButton:
+    case kAuctionSellTimeSortButton:
       OnAuctionListSortButton(id);
       return true;
-    case 70708:
-    case 70709:
-      OnAuctionBuyPageButton(id == 70709);
+    case kAuctionBuyPageRightButton:
+    case kAuctionBuyPageLeftButton:
+      OnAuctionBuyPageButton(id == kAuctionBuyPageLeftButton);
       return true;
-    case 70719:
+    case kAuctionSellButton:
       OnAuctionSell();
       return true;
-    case 70725:
-    case 70727:
-    case 70729:
-    case 70731:
-    case 70733:
+    case kAuctionPeriodBuyButton:
+    case kAuctionColourBuyButton:
+    case kAuctionMaxCountBuyButton:
+    case kAuctionFirstPlaceBuyButton:
+    case kAuctionHighlightBuyButton:
       OnAuctionOptionItemButton(id);
       return true;
-    case 70739:
+    case kAuctionTakeBackButton:
       OnAuctionSellWithdraw();
       return true;
-    case 70740:
-    case 70741:
-      OnAuctionSellPageButton(id == 70741);
+    case kAuctionSellPageRightButton:
+    case kAuctionSellPageLeftButton:
+      OnAuctionSellPageButton(id == kAuctionSellPageLeftButton);
       return true;
-    case 70752:
+    case kAuctionBuyYesButton:
       OnAuctionBuyConfirm();
       return true;
-    case 70754:
+    case kAuctionRegisterYesButton:
       OnAuctionRegisterReply();
       return true;
     case 70756:
       OnRecycleRequest();
       return true;
-    case 70780:
-    case 70781:
-      OnAuctionAppraisePageButton(id == 70781);
+    case kAuctionSearchPageRightButton:
+    case kAuctionSearchPageLeftButton:
+      OnAuctionAppraisePageButton(id == kAuctionSearchPageLeftButton);
       return true;
-    case 70783:
+    case kAuctionSearchRowButton:
       AskAboutSearchRow();
       return true;
-    case 70784:
+    case kAuctionSearchButton:
       RegisterSearchItem();
       return true;
-    case 70787:
-    case 70788:
-    case 70789:
-    case 70790:
+    case kAuctionSearchNameSortButton:
+    case kAuctionSearchLevelSortButton:
+    case kAuctionSearchPriceSortButton:
+    case kAuctionSearchSellerSortButton:
       OnAuctionSearchSortButton(id);
       return true;
-    case 70792:
+    case kAuctionShowSearchYesButton:
       ShowItemSearchWindow();
       return true;
-    case 70794:
+    case kAuctionSearchRegisterYesButton:
       OnAuctionAppraiseSearchButton();
       return true;
-    case 70796:
+    case kAuctionSearchRowYesButton:
       OnAuctionSearchConfirm();
       return true;
     default:

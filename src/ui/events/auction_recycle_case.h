@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,10 +12,43 @@ namespace vaelmoor {
 // pocket-3 item; the rest forward to the auction's handlers. Main thread.
 class AuctionRecycleCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {
-      70690, 70691, 70701, 70702, 70704, 70705, 70706, 70707, 70708, 70709, 70719, 70725, 70727,
-      70729, 70731, 70733, 70734, 70735, 70736, 70737, 70739, 70740, 70741, 70752, 70754, 70756,
-      70780, 70781, 70783, 70784, 70787, 70788, 70789, 70790, 70792, 70794, 70796};
+  static constexpr uint32_t kIds[] = {kAuctionBuyTab,
+                                      kAuctionSellTab,
+                                      kAuctionBuySearchButton,
+                                      kAuctionBuyButton,
+                                      kAuctionBuyNameSortButton,
+                                      kAuctionBuyLevelSortButton,
+                                      kAuctionBuyPriceSortButton,
+                                      kAuctionBuyTimeSortButton,
+                                      kAuctionBuyPageRightButton,
+                                      kAuctionBuyPageLeftButton,
+                                      kAuctionSellButton,
+                                      kAuctionPeriodBuyButton,
+                                      kAuctionColourBuyButton,
+                                      kAuctionMaxCountBuyButton,
+                                      kAuctionFirstPlaceBuyButton,
+                                      kAuctionHighlightBuyButton,
+                                      kAuctionSellNameSortButton,
+                                      kAuctionSellLevelSortButton,
+                                      kAuctionSellPriceSortButton,
+                                      kAuctionSellTimeSortButton,
+                                      kAuctionTakeBackButton,
+                                      kAuctionSellPageRightButton,
+                                      kAuctionSellPageLeftButton,
+                                      kAuctionBuyYesButton,
+                                      kAuctionRegisterYesButton,
+                                      70756,
+                                      kAuctionSearchPageRightButton,
+                                      kAuctionSearchPageLeftButton,
+                                      kAuctionSearchRowButton,
+                                      kAuctionSearchButton,
+                                      kAuctionSearchNameSortButton,
+                                      kAuctionSearchLevelSortButton,
+                                      kAuctionSearchPriceSortButton,
+                                      kAuctionSearchSellerSortButton,
+                                      kAuctionShowSearchYesButton,
+                                      kAuctionSearchRegisterYesButton,
+                                      kAuctionSearchRowYesButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -28,8 +28,12 @@ struct AuctionSearchFields {
   uint32_t name, minLevel, maxLevel, minPrice, maxPrice, category;
 };
 
-constexpr AuctionSearchFields kBuySearch{70694, 70695, 70696, 70697, 70698, 70700};
-constexpr AuctionSearchFields kItemSearch{70774, 70775, 70776, 70777, 70778, 70779};
+constexpr AuctionSearchFields kBuySearch{kAuctionBuyNameEdit,     kAuctionBuyMinLevelEdit,
+                                         kAuctionBuyMaxLevelEdit, kAuctionBuyMinPriceEdit,
+                                         kAuctionBuyMaxPriceEdit, kAuctionBuySubGroupCombo};
+constexpr AuctionSearchFields kItemSearch{kAuctionSearchNameEdit,     kAuctionSearchMinLevelEdit,
+                                          kAuctionSearchMaxLevelEdit, kAuctionSearchMinPriceEdit,
+                                          kAuctionSearchMaxPriceEdit, kAuctionSearchGroupCombo};
 constexpr size_t kSearchNameBytes = 40;
 
 struct AuctionSearchValues {

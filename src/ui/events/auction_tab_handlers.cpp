@@ -28,7 +28,9 @@ namespace {
 
 constexpr int32_t kFirstAuctionGroup = 11000;
 constexpr int32_t kAuctionGroupStep = 1000;
-constexpr std::array<uint32_t, 5> kSellOptionCombos = {70724, 70726, 70728, 70730, 70732};
+constexpr std::array<uint32_t, 5> kSellOptionCombos = {
+    kAuctionPeriodCombo, kAuctionColourCombo, kAuctionMaxCountCombo, kAuctionFirstPlaceCombo,
+    kAuctionHighlightCombo};
 constexpr int32_t kSubGroupSpan = 101;
 constexpr int32_t kMostSubGroups = 99;
 
@@ -93,15 +95,16 @@ void FillSellOptionCombos(CGUIDialog& sell) {
 void HideAuctionSellWindow(CGUIDialog& sell) {
   sell.SetVisible(0);
   for (uint32_t id : kSellOptionCombos) EmptyAuctionCombo(sell, id);
-  if (CGUISlot* slot = sell.GetSlot(70721)) slot->SetContentEx(-1, -1, -1, -1);
+  if (CGUISlot* slot = sell.GetSlot(kAuctionSellCell)) slot->SetContentEx(-1, -1, -1, -1);
   CGUIDialog::ClearFocus();
   sell.RemoveNonFixedControls();
 }
 
 void FillAuctionBuyGroups(CGUIDialog& buy) {
-  if (CGUIComboBox* groups = AuctionCombo(buy, 70699)) FillAuctionGroupCombo(*groups);
-  SelectFirstAuctionEntry(buy, 70699);
-  SelectFirstAuctionEntry(buy, 70700);
+  if (CGUIComboBox* groups = AuctionCombo(buy, kAuctionBuyGroupCombo))
+    FillAuctionGroupCombo(*groups);
+  SelectFirstAuctionEntry(buy, kAuctionBuyGroupCombo);
+  SelectFirstAuctionEntry(buy, kAuctionBuySubGroupCombo);
   buy.Refresh();
 }
 
@@ -120,9 +123,9 @@ void FillAuctionGroupCombo(CGUIComboBox& combo) {
 
 void OnGroupComboChanged() {
   CGUIDialog& buy = GetAuctionDialogs().AuctionBuyDialog;
-  CGUIComboBox* subGroups = AuctionCombo(buy, 70700);
+  CGUIComboBox* subGroups = AuctionCombo(buy, kAuctionBuySubGroupCombo);
   if (subGroups != nullptr) subGroups->RemoveAllItems();
-  const CGUIComboBox* groups = AuctionCombo(buy, 70699);
+  const CGUIComboBox* groups = AuctionCombo(buy, kAuctionBuyGroupCombo);
   if (groups == nullptr || groups->GetSelectedItem() == nullptr) return;
   if (subGroups == nullptr || g_pAuctionBuyCtrlTbl == nullptr) return;
   const int64_t group = groups->GetSelectedItem()->data;
@@ -165,7 +168,7 @@ void OnAuctionBuyTab() {
   CGUIDialog& buy = auction.AuctionBuyDialog;
   if (buy.visible != 0) return;
   buy.SetVisible(1);
-  for (uint32_t id = 70694; id <= 70698; ++id)
+  for (uint32_t id = kAuctionBuyNameEdit; id <= kAuctionBuyMaxPriceEdit; ++id)
     if (CGUIIMEEditBox* edit = buy.GetIMEEditBox(id)) edit->buffer.Clear();
   FillAuctionBuyGroups(buy);
 }
@@ -176,8 +179,8 @@ void OnAuctionSellTab() {
   CGUIDialog& sell = auction.AuctionSellDialog;
   if (buy.visible != 0) {
     buy.SetVisible(0);
-    EmptyAuctionCombo(buy, 70699);
-    EmptyAuctionCombo(buy, 70700);
+    EmptyAuctionCombo(buy, kAuctionBuyGroupCombo);
+    EmptyAuctionCombo(buy, kAuctionBuySubGroupCombo);
     CGUIDialog::ClearFocus();
     buy.RemoveNonFixedControls();
     sell.SetVisible(1);
@@ -185,8 +188,8 @@ void OnAuctionSellTab() {
   if (sell.visible == 0) return;
   auto dates = NewFieldMessage<12>(229);
   GetFieldServer().SendPacket(dates.data(), static_cast<int32_t>(dates.size()));
-  if (CGUIIMEEditBox* price = sell.GetIMEEditBox(70722)) price->buffer.Clear();
-  if (CGUIStatic* page = sell.GetStatic(70738)) page->SetTextNoResize(u"1");
+  if (CGUIIMEEditBox* price = sell.GetIMEEditBox(kAuctionSellPriceEdit)) price->buffer.Clear();
+  if (CGUIStatic* page = sell.GetStatic(kAuctionSellPage)) page->SetTextNoResize(u"1");
   RefillAuctionSellOptions();
   if (CGUIRadioButton* tab = sell.GetRadioButton(11001)) tab->SetChecked(1, 1, 0);
   if (auto* bag = static_cast<CGUIInvenListBox*>(sell.GetControl(11007, kGuiInvenListBox))) {
@@ -213,7 +216,7 @@ void OpenAuctionBuyDialog() {
   GetFieldServer().SendPacket(search.data(), static_cast<int32_t>(search.size()));
   CGUIDialog& buy = GetAuctionDialogs().AuctionBuyDialog;
   buy.SetVisible(1);
-  if (AuctionCombo(buy, 70699) == nullptr) return;
+  if (AuctionCombo(buy, kAuctionBuyGroupCombo) == nullptr) return;
   FillAuctionBuyGroups(buy);
 }
 

@@ -42,10 +42,10 @@ int64_t ReadAuctionNumber(std::u16string_view text) {
 // The buy list's record of the selected row on the shown page (ten rows a page).
 const MColListingEntry* SelectedBuyRecord() {
   CGUIDialog& buy = GetAuctionDialogs().AuctionBuyDialog;
-  CGUIListBoxMCol* list = buy.GetListBoxMCol(70703);
+  CGUIListBoxMCol* list = buy.GetListBoxMCol(kAuctionBuyList);
   const int32_t row = list != nullptr ? list->GetSelectedIndex(-1) : -1;
   if (row < 0) return nullptr;
-  return list->GetItemB((ShownAuctionPage(buy, 70710) - 1) * 10 + row);
+  return list->GetItemB((ShownAuctionPage(buy, kAuctionBuyPage) - 1) * 10 + row);
 }
 
 void SendAuctionTrade(const uint8_t* m, size_t size) {
@@ -62,7 +62,7 @@ uint16_t SellOptionChoice(CGUIDialog& sell, uint32_t id) {
 }
 
 void EmptyAuctionPrice(CGUIDialog& sell) {
-  if (CGUIIMEEditBox* price = sell.GetIMEEditBox(70722)) price->buffer.Clear();
+  if (CGUIIMEEditBox* price = sell.GetIMEEditBox(kAuctionSellPriceEdit)) price->buffer.Clear();
 }
 
 void EmptyAuctionSellSlot(CGUISlot& slot) {
@@ -73,23 +73,24 @@ void EmptyAuctionSellSlot(CGUISlot& slot) {
 
 void OnAuctionSell() {
   CGUIDialog& sell = GetAuctionDialogs().AuctionSellDialog;
-  const CGUIIMEEditBox* priceEdit = sell.GetIMEEditBox(70722);
+  const CGUIIMEEditBox* priceEdit = sell.GetIMEEditBox(kAuctionSellPriceEdit);
   const int64_t price = priceEdit != nullptr ? ReadAuctionNumber(priceEdit->buffer.text) : 0;
-  const CGUIStatic* feeText = sell.GetStatic(70723);
+  const CGUIStatic* feeText = sell.GetStatic(kAuctionSellFee);
   const int64_t fee = feeText != nullptr ? ReadAuctionNumber(feeText->text) : 0;
   if (AuctionMoney() < fee) return ShowTextBox(1071016);
   if (price < kLowestAuctionPrice) return ShowTextBox(1046031);
-  const CGUISlot* slot = sell.GetSlot(70721);
+  const CGUISlot* slot = sell.GetSlot(kAuctionSellCell);
   if (slot == nullptr || slot->ContentId <= 0) return ShowTextBox(1046027);
   const char16_t* name = GetItemDatabase().GetItemName(slot->ContentId);
-  ShowReadyTextBox(FormatW(StringText(1046026), name != nullptr ? name : u""), 70753);
+  ShowReadyTextBox(FormatW(StringText(1046026), name != nullptr ? name : u""),
+                   kAuctionRegisterQuestion);
 }
 
 void OnAuctionBuy() {
   const MColListingEntry* record = SelectedBuyRecord();
   if (record == nullptr) return ShowTextBox(1074210);
   const std::u16string seller = DecodeNameField(record->name, sizeof(record->name), 21);
-  ShowReadyTextBox(FormatW(StringText(1046028), seller), 70751);
+  ShowReadyTextBox(FormatW(StringText(1046028), seller), kAuctionBuyQuestion);
 }
 
 void OnAuctionBuyConfirm() {
@@ -111,9 +112,9 @@ void OnAuctionBuyConfirm() {
 
 void OnAuctionRegisterReply() {
   CGUIDialog& sell = GetAuctionDialogs().AuctionSellDialog;
-  CGUISlot* slot = sell.GetSlot(70721);
+  CGUISlot* slot = sell.GetSlot(kAuctionSellCell);
   if (sell.visible == 0 || slot == nullptr || slot->ContentId <= 0) return;
-  const CGUIStatic* feeText = sell.GetStatic(70723);
+  const CGUIStatic* feeText = sell.GetStatic(kAuctionSellFee);
   const int64_t fee = feeText != nullptr ? ReadAuctionNumber(feeText->text) : 0;
   if (AuctionMoney() < fee) {
     ShowTextBox(1071016);
@@ -121,24 +122,25 @@ void OnAuctionRegisterReply() {
     EmptyAuctionSellSlot(*slot);
     return;
   }
-  const CGUIIMEEditBox* priceEdit = sell.GetIMEEditBox(70722);
+  const CGUIIMEEditBox* priceEdit = sell.GetIMEEditBox(kAuctionSellPriceEdit);
   const int64_t price = priceEdit != nullptr ? ReadAuctionNumber(priceEdit->buffer.text) : 0;
   auto m = NewUnnumberedFieldMessage<52>(800);
   PutLe32(m.data() + 12, 2);
   PutLe32(m.data() + 24, static_cast<uint32_t>(slot->ContentId));
   PutLe32(m.data() + 28, static_cast<uint32_t>(slot->SourceList));
   PutLe32(m.data() + 32, static_cast<uint32_t>(slot->SourceIndex));
-  PutLe16(m.data() + 36, SellOptionChoice(sell, 70724));
-  PutLe16(m.data() + 38, SellOptionChoice(sell, 70730));
-  PutLe16(m.data() + 40, SellOptionChoice(sell, 70726));
-  PutLe16(m.data() + 42, SellOptionChoice(sell, 70732));
+  PutLe16(m.data() + 36, SellOptionChoice(sell, kAuctionPeriodCombo));
+  PutLe16(m.data() + 38, SellOptionChoice(sell, kAuctionFirstPlaceCombo));
+  PutLe16(m.data() + 40, SellOptionChoice(sell, kAuctionColourCombo));
+  PutLe16(m.data() + 42, SellOptionChoice(sell, kAuctionHighlightCombo));
   const auto wide = static_cast<uint64_t>(price);
   PutLe32(m.data() + 44, static_cast<uint32_t>(wide));
   PutLe32(m.data() + 48, static_cast<uint32_t>(wide >> 32));
   SendAuctionTrade(m.data(), m.size());
   EmptyAuctionPrice(sell);
   EmptyAuctionSellSlot(*slot);
-  for (uint32_t id : {70724u, 70726u, 70732u, 70730u})
+  for (uint32_t id :
+       {kAuctionPeriodCombo, kAuctionColourCombo, kAuctionHighlightCombo, kAuctionFirstPlaceCombo})
     if (CGUIComboBox* combo = SellOptionCombo(sell, id)) combo->SetSelectedByIndex(0);
   EmptyAuctionPrice(sell);
   if (g_pMyInfoState != nullptr) {

@@ -13,6 +13,7 @@
 #include "scripting/script_state.h"
 #include "stage/my_stage.h"
 #include "tables/string_tbl.h"
+#include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
 
@@ -72,6 +73,19 @@ void DismissOwnerBox(CGUIControl*& control) {
 void HideOwnerDialogResetHover(CGUIControl*& control) {
   GUIHoverControl = nullptr;
   HideOwnerDialog(control);
+}
+
+void HideOwnerAfterHandler(GuiEvent& event, bool resetHover) {
+  CGUIControl* control = event.control;
+  if (control == nullptr || control->dialog == nullptr || !control->dialog->HasControl(control)) {
+    event.control = nullptr;
+    return;
+  }
+  if (resetHover) {
+    HideOwnerDialogResetHover(event.control);
+  } else {
+    HideOwnerDialog(event.control);
+  }
 }
 
 bool OwnPlayerBusy() {

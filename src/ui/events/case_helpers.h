@@ -10,6 +10,7 @@ namespace vaelmoor {
 
 class CGUIControl;
 class CGUIDialog;
+struct GuiEvent;
 
 // The outcomes the cases share. Main thread.
 
@@ -38,6 +39,10 @@ void HideOwnerDialogResetHover(CGUIControl*& control);
 // A message box's dismissal: its dialog's mode value (gameValues[0]) goes to 0, then the dialog
 // goes as HideOwnerDialog has it; the control is forgotten even without a dialog.
 void DismissOwnerBox(CGUIControl*& control);
+// A reply's box closed after its handler ran, as HideOwnerDialog (or HideOwnerDialogResetHover)
+// has it, unless the handler showed a box of its own that took the reply's button away: that box
+// then stays and the control is forgotten.
+void HideOwnerAfterHandler(GuiEvent& event, bool resetHover);
 
 // A zeroed field message of `N` bytes with its header (the current send serial).
 template <size_t N>

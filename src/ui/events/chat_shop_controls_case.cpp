@@ -21,6 +21,7 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/chat_window.h"
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/minimap_layout.h"
@@ -39,7 +40,8 @@ bool Visible(uint32_t dialogId) {
 }
 
 void ToggleTargetMenu() {
-  if (Visible(70692) || Visible(70712) || Visible(70773) || GetEventMapPort().IsGtEventMap())
+  if (Visible(kAuctionBuyDialogId) || Visible(kAuctionSellDialogId) ||
+      Visible(kAuctionSearchDialogId) || GetEventMapPort().IsGtEventMap())
     return;
   CGUIDialog& menu = GetChatDialogs().TargetMenu();
   menu.SetVisible(menu.visible ? 0 : 1);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -12,10 +14,41 @@ namespace vaelmoor {
 // of dialogs that no block builds yet join them with their dialogs. Main thread.
 class DialogCloseCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {1,     18054, 29517, 29518, 29519, 29520, 70711, 70757, 71087,
-                                      71090, 71131, 71143, 71152, 71171, 71175, 71631, 71644, 71656,
-                                      71657, 71669, 71678, 71681, 71696, 71712, 71723, 71724, 71731,
-                                      71735, 71918, 71924, 71973, 72008, 72009, 73002, 800016};
+  static constexpr uint32_t kIds[] = {1,
+                                      18054,
+                                      29517,
+                                      29518,
+                                      29519,
+                                      29520,
+                                      kAuctionCloseButton,
+                                      70757,
+                                      71087,
+                                      71090,
+                                      71131,
+                                      71143,
+                                      71152,
+                                      71171,
+                                      71175,
+                                      71631,
+                                      71644,
+                                      71656,
+                                      71657,
+                                      71669,
+                                      71678,
+                                      71681,
+                                      71696,
+                                      71712,
+                                      71723,
+                                      71724,
+                                      71731,
+                                      71735,
+                                      71918,
+                                      71924,
+                                      71973,
+                                      72008,
+                                      72009,
+                                      kEventIntegrationCloseButton,
+                                      800016};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -28,7 +28,9 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "state/protect_charm_port.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/character_dialog.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -116,28 +118,31 @@ constexpr ShopBuyButton kShopBuyButtons[] = {
     {71091, 71094}, {71600, 71601}, {71619, 71620}, {71637, 71638}, {71670, 71671}};
 
 void ResetAuctionBuy(CGUIDialog& d) {
-  for (uint32_t id = 70694; id <= 70698; ++id) EmptyEdit(d, id);
-  SetText(d, 70710, u"1");
-  EmptyCombo(d, 70699);
-  EmptyCombo(d, 70700);
-  ClearList(d, 70703, [](CGUIListBoxMCol& l) { l.RemoveAllItemsB(); });
+  for (uint32_t id = kAuctionBuyNameEdit; id <= kAuctionBuyMaxPriceEdit; ++id) EmptyEdit(d, id);
+  SetText(d, kAuctionBuyPage, u"1");
+  EmptyCombo(d, kAuctionBuyGroupCombo);
+  EmptyCombo(d, kAuctionBuySubGroupCombo);
+  ClearList(d, kAuctionBuyList, [](CGUIListBoxMCol& l) { l.RemoveAllItemsB(); });
   d.RemoveNonFixedControls();
 }
 
 void ResetAuctionSell(CGUIDialog& d) {
-  EmptyEdit(d, 70722);
-  SetText(d, 70738, u"1");
-  for (uint32_t id : {70724u, 70726u, 70728u, 70730u, 70732u}) EmptyCombo(d, id);
-  ClearList(d, 70720, [](CGUIListBoxMCol& l) { l.RemoveAllItemsB(); });
-  EmptySlot(d, 70721);
+  EmptyEdit(d, kAuctionSellPriceEdit);
+  SetText(d, kAuctionSellPage, u"1");
+  for (uint32_t id : {kAuctionPeriodCombo, kAuctionColourCombo, kAuctionMaxCountCombo,
+                      kAuctionFirstPlaceCombo, kAuctionHighlightCombo})
+    EmptyCombo(d, id);
+  ClearList(d, kAuctionSellList, [](CGUIListBoxMCol& l) { l.RemoveAllItemsB(); });
+  EmptySlot(d, kAuctionSellCell);
   d.RemoveNonFixedControls();
 }
 
 void ResetAuctionSearch(CGUIDialog& d) {
-  for (uint32_t id = 70774; id <= 70778; ++id) EmptyEdit(d, id);
-  SetText(d, 70782, u"1");
-  EmptyCombo(d, 70779);
-  ClearList(d, 70786, [](CGUIListBoxMCol& l) { l.RemoveAllItemsC(); });
+  for (uint32_t id = kAuctionSearchNameEdit; id <= kAuctionSearchMaxPriceEdit; ++id)
+    EmptyEdit(d, id);
+  SetText(d, kAuctionSearchPage, u"1");
+  EmptyCombo(d, kAuctionSearchGroupCombo);
+  ClearList(d, kAuctionSearchList, [](CGUIListBoxMCol& l) { l.RemoveAllItemsC(); });
   d.RemoveNonFixedControls();
 }
 
@@ -222,7 +227,7 @@ bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control, uint32_t workin
         l.RemoveAllItemsD();
         l.RemoveAllItemsE();
       });
-  if (d.id == 73001) HideEventDialogPages();
+  if (d.id == kEventIntegrationDialogId) HideEventDialogPages();
   RunDialogCloseFeatureCleanups(d, workingId);
   if (d.id == 15000 && !ClosePersonalShop(d)) return false;
   if (d.id == kTradeDialogId) CancelTrade(d);
@@ -241,13 +246,13 @@ bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control, uint32_t workin
     case 70000:
       ResetCashBuy(d);
       break;
-    case 70692:
+    case kAuctionBuyDialogId:
       ResetAuctionBuy(d);
       break;
-    case 70712:
+    case kAuctionSellDialogId:
       ResetAuctionSell(d);
       break;
-    case 70773:
+    case kAuctionSearchDialogId:
       ResetAuctionSearch(d);
       break;
     default:

@@ -13,6 +13,7 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/events/look_change_apply.h"
 #include "ui/events/messenger_window_state.h"
@@ -43,7 +44,7 @@ void CloseRefineDialog(CGUIDialog& refine) {
 // The 25 numbered buttons go hidden, each keeping its own number for the next opening.
 void CloseNumberedButtons(CGUIDialog& d) {
   for (int32_t k = 0; k < 25; ++k) {
-    if (CGUIButton* button = d.GetButton(71940 + static_cast<uint32_t>(k))) {
+    if (CGUIButton* button = d.GetButton(kEventBingoFirstCell + static_cast<uint32_t>(k))) {
       button->visible = 0;
       button->userValue1 = k;
     }

@@ -24,6 +24,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/emoticon_editor_handlers.h"
@@ -32,7 +33,7 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kParcelDialog = 15302;
+constexpr uint32_t kParcelDialog = kParcelServiceDialogId;
 constexpr uint32_t kParcelDeleteConfirm = 33005;
 constexpr int32_t kRoomlessParcelItem = 9800006;
 
@@ -74,7 +75,7 @@ CGUIDialog* ParcelDialog() {
 
 void RequestParcelList() {
   if (CGUIDialog* d = ParcelDialog()) {
-    for (uint32_t id = 15313; id <= 15324; ++id)
+    for (uint32_t id = kParcelFirstReceivedCell; id <= kParcelLastReceivedCell; ++id)
       if (CGUISlot* slot = d->GetSlot(id)) slot->SetContent(-1, -1, -1);
   }
   FieldMsg722 m;
@@ -109,8 +110,9 @@ void ReceiveParcel() {
 
 void FillParcelRecipientCombo() {
   CGUIDialog* d = ParcelDialog();
-  auto* combo =
-      d != nullptr ? static_cast<CGUIComboBox*>(d->GetControl(15333, kGuiComboBox)) : nullptr;
+  auto* combo = d != nullptr
+                    ? static_cast<CGUIComboBox*>(d->GetControl(kParcelPetCombo, kGuiComboBox))
+                    : nullptr;
   if (combo == nullptr) return;
   combo->RemoveAllItems();
   const ParcelPageState& state = GetParcelPageState();
@@ -143,13 +145,13 @@ void ResetParcelDialog() {
   GetParcelPageState().ParcelSendItem = 0;
   CGUIDialog* d = ParcelDialog();
   if (d == nullptr) return;
-  for (uint32_t id : {15305u, 15331u})
+  for (uint32_t id : {kParcelSendCell, kParcelPetCell})
     if (CGUISlot* slot = d->GetSlot(id)) slot->SetContent(-1, -1, -1);
-  if (CGUICheckBox* box = d->GetCheckBox(15306)) box->SetCheck(0);
-  for (uint32_t id : {15307u, 15309u})
+  if (CGUICheckBox* box = d->GetCheckBox(kParcelSendCheck)) box->SetCheck(0);
+  for (uint32_t id : {kParcelSenderEdit, kParcelRecipientEdit})
     if (CGUIIMEEditBox* edit = d->GetIMEEditBox(id)) edit->buffer.Clear();
-  if (CGUIStatic* charge = d->GetStatic(15308)) charge->SetTextNoResize(u"");
-  if (auto* combo = static_cast<CGUIComboBox*>(d->GetControl(15333, kGuiComboBox)))
+  if (CGUIStatic* charge = d->GetStatic(kParcelSendText)) charge->SetTextNoResize(u"");
+  if (auto* combo = static_cast<CGUIComboBox*>(d->GetControl(kParcelPetCombo, kGuiComboBox)))
     combo->SetSelectedByIndex(0);
 }
 
@@ -184,24 +186,24 @@ bool EmoticonParcelCase::OnGuiEvent(GuiEvent& event) {
     case kEmoticonListKeyButton:
       ToggleEmoticonWindow();
       return true;
-    case 15304:
+    case kParcelSendTab:
       ShowParcelPage(0);
       return true;
-    case 15312:
+    case kParcelReceiveTab:
       ShowParcelPage(1);
       RequestParcelList();
       return true;
-    case 15328:
+    case kParcelResetButton:
       ResetParcelDialog();
       return true;
-    case 15327:
+    case kParcelReceiveButton:
       ReceiveParcel();
       return true;
-    case 15330:
+    case kParcelPetTab:
       ShowParcelPage(2);
       FillParcelRecipientCombo();
       return true;
-    case 15334:
+    case kParcelDeleteButton:
       OpenParcelConfirmation();
       return true;
     default:

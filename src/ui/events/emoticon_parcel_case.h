@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/gui_event_table.h"
@@ -26,12 +27,12 @@ class EmoticonParcelCase final : public GuiEventHandler {
                                       kEmoticonListFirstTab + 1,
                                       kEmoticonListFirstTab + 2,
                                       kEmoticonListLastTab,
-                                      15304,
-                                      15312,
-                                      15328,
-                                      15327,
-                                      15330,
-                                      15334};
+                                      kParcelSendTab,
+                                      kParcelReceiveTab,
+                                      kParcelResetButton,
+                                      kParcelReceiveButton,
+                                      kParcelPetTab,
+                                      kParcelDeleteButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

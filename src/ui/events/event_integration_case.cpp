@@ -15,6 +15,7 @@
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_panel_buttons.h"
@@ -23,10 +24,12 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kIntegrationDialog = 73001;
-constexpr uint32_t kIntegrationClose = 73002;
-constexpr std::array<uint32_t, 7> kIntegrationTabs = {73003, 73004, 73005, 73012,
-                                                      73014, 73008, 73015};
+constexpr uint32_t kIntegrationDialog = kEventIntegrationDialogId;
+constexpr uint32_t kIntegrationClose = kEventIntegrationCloseButton;
+constexpr std::array<uint32_t, 7> kIntegrationTabs = {
+    kEventAttendanceTab, kEventComebackTab, kEventSpecialAttendanceTab,
+    kEventBingoTab,      kEventDonationTab, kEventLevelUpTab,
+    kEventTagTab};
 // The donation count box's purpose, which its OK acts by.
 constexpr int32_t kDonationEntryPurpose = 16;
 constexpr float kDonateStoneGaugeFull = 300.0f;
@@ -46,42 +49,70 @@ struct IntegrationTab {
 };
 
 // The controls the second to fifth tabs hide: the tag page's.
-#define TAG_PAGE_CONTROLS 73938, 73942, 73939, 73940, 73941, 73943, 73946, 73949
+#define TAG_PAGE_CONTROLS                                                         \
+  kEventTagGauge, kEventTagArrow, kEventTagCell1, kEventTagCell2, kEventTagCell3, \
+      kEventTagUpButton, kEventTagOpenButton, kEventTagStamp
 
 const IntegrationTab& IntegrationTabOf(size_t n) {
   static const IntegrationTab tabs[] = {
-      {73003, 73901, {}, {73901}, 0, 956, false, 0},
-      {73004,
-       73902,
-       {73901, TAG_PAGE_CONTROLS},
-       {73902, 71106, 71108, 71109, 71110, 71111, 71112, 71113, 71114, 71107, 71149},
+      {kEventAttendanceTab,
+       kEventAttendancePicture,
+       {},
+       {kEventAttendancePicture},
+       0,
+       956,
+       false,
+       0},
+      {kEventComebackTab,
+       kEventComebackPicture,
+       {kEventAttendancePicture, TAG_PAGE_CONTROLS},
+       {kEventComebackPicture, kEventClaimButton, kEventRewardCell1, kEventRewardCell2,
+        kEventRewardCell3, kEventRewardCell4, kEventRewardCell5, kEventRewardCell6,
+        kEventRewardCell7, kEventAttendanceText, kEventComebackDate},
        kAllTabsOff,
        969,
        false,
        1},
-      {73005, 73903, {73901, 73906, TAG_PAGE_CONTROLS}, {73903}, 73005, 851, false, 2},
-      {73014,
-       73904,
-       {73901, 73903, TAG_PAGE_CONTROLS},
-       {73904, 73921, 73923, 73924, 73922},
-       73014,
+      {kEventSpecialAttendanceTab,
+       kEventSpecialAttendancePicture,
+       {kEventAttendancePicture, kEventLevelUpPicture, TAG_PAGE_CONTROLS},
+       {kEventSpecialAttendancePicture},
+       kEventSpecialAttendanceTab,
+       851,
+       false,
+       2},
+      {kEventDonationTab,
+       kEventDonationPicture,
+       {kEventAttendancePicture, kEventSpecialAttendancePicture, TAG_PAGE_CONTROLS},
+       {kEventDonationPicture, kEventDonationCount, kEventDonationProgress, kEventDonationDate,
+        kEventDonateButton},
+       kEventDonationTab,
        970,
        false,
        3},
-      {73012,
-       73905,
-       {73901, TAG_PAGE_CONTROLS},
-       {73905, 71920, 71922, 71923, 73012, 71925, 71926, 71927},
-       73012,
+      {kEventBingoTab,
+       kEventBingoPicture,
+       {kEventAttendancePicture, TAG_PAGE_CONTROLS},
+       {kEventBingoPicture, kEventBingoSideButton1, kEventBingoSideButton3, kEventBingoSideButton4,
+        kEventBingoTab, kEventBingoText1, kEventBingoText2, kEventBingoText3},
+       kEventBingoTab,
        847,
        true,
        4},
-      {73008, 73906, {73901, 73903}, {73906, 73935}, 73008, 977, true, 5},
-      {73015,
-       73907,
-       {73901, 73902, 73903, 73904, 73905, 73906},
-       {73907, 73939, 73940, 73941},
-       73015,
+      {kEventLevelUpTab,
+       kEventLevelUpPicture,
+       {kEventAttendancePicture, kEventSpecialAttendancePicture},
+       {kEventLevelUpPicture, kEventLevel},
+       kEventLevelUpTab,
+       977,
+       true,
+       5},
+      {kEventTagTab,
+       kEventTagPicture,
+       {kEventAttendancePicture, kEventComebackPicture, kEventSpecialAttendancePicture,
+        kEventDonationPicture, kEventBingoPicture, kEventLevelUpPicture},
+       {kEventTagPicture, kEventTagCell1, kEventTagCell2, kEventTagCell3},
+       kEventTagTab,
        866,
        false,
        6},
@@ -131,9 +162,9 @@ void OpenIntegrationPage(const IntegrationTab& t) {
   GetEventPanelState().EventPageRequested[t.requested] = 1;
   // The answers of the ranking, attendance and point pages refill the page while it is open.
   StageState& stage = GetStageState();
-  if (t.tab == 73003) stage.EventRankingTabOpen = 1;
-  if (t.tab == 73004) stage.AttendanceTabOpen = 1;
-  if (t.tab == 73005) stage.EventPointTabOpen = 1;
+  if (t.tab == kEventAttendanceTab) stage.EventRankingTabOpen = 1;
+  if (t.tab == kEventComebackTab) stage.AttendanceTabOpen = 1;
+  if (t.tab == kEventSpecialAttendanceTab) stage.EventPointTabOpen = 1;
   if (!first) SendIntegrationRequest(t.request, t.numbered);
 }
 
@@ -176,7 +207,8 @@ void OnEventTabThird() {
 void OnEventTabFourth() {
   const IntegrationTab& t = IntegrationTabOf(3);
   const EventPanelState& s = GetEventPanelState();
-  if (IntegrationTitleShown(t.title) && s.EventPageRefreshed != 0 && IntegrationTitleShown(73921)) {
+  if (IntegrationTitleShown(t.title) && s.EventPageRefreshed != 0 &&
+      IntegrationTitleShown(kEventDonationCount)) {
     if (s.EventPageRequested[t.requested] == 0) SendIntegrationRequest(t.request, t.numbered);
     return;
   }
@@ -194,8 +226,8 @@ void OnEventTabSeventh() {
 }
 
 void OnEventGradeRewardButton(uint32_t controlId) {
-  if (controlId < 73925 || controlId > 73934) return;
-  const uint32_t grade = controlId - 73925 + 1;
+  if (controlId < kEventFirstGradeButton || controlId > kEventLastGradeButton) return;
+  const uint32_t grade = controlId - kEventFirstGradeButton + 1;
   const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
   if (player == nullptr || player->m_soulLevel < kGradeSoulLevels[grade - 1]) return;
   auto m = NewFieldMessage<16>(978);
@@ -206,13 +238,13 @@ void OnEventGradeRewardButton(uint32_t controlId) {
 void OnEventQuestionButton() {
   std::u16string text = StringText(1146307);
   if (text.size() > 127) text.resize(127);
-  ShowReadyTextBox(text, 71737);
+  ShowReadyTextBox(text, kEventAttendQuestion);
 }
 
 void OnEventQuestionReply() {
   SendIntegrationRequest(853, false);
   if (CGUIDialog* d = IntegrationDialog())
-    if (CGUIButton* b = d->GetButton(71736)) b->visible = 0;
+    if (CGUIButton* b = d->GetButton(kEventAttendButton)) b->visible = 0;
 }
 
 void OnEventReplyA() {
@@ -256,42 +288,42 @@ void OnDonateStoneButton() {
 
 bool EventIntegrationCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 73003:
+    case kEventAttendanceTab:
       OnEventTabFirst();
       return true;
-    case 73004:
+    case kEventComebackTab:
       OnEventTabSecond();
       return true;
-    case 73005:
+    case kEventSpecialAttendanceTab:
       OnEventTabThird();
       return true;
-    case 73014:
+    case kEventDonationTab:
       OnEventTabFourth();
       return true;
-    case 73012:
+    case kEventBingoTab:
       OnEventTabFifth();
       return true;
-    case 73008:
+    case kEventLevelUpTab:
       OnEventTabSixth();
       return true;
-    case 73015:
+    case kEventTagTab:
       OnEventTabSeventh();
       return true;
-    case 73922:
+    case kEventDonateButton:
       OnDonateStoneButton();
       return true;
-    case 71736:
+    case kEventAttendButton:
       OnEventQuestionButton();
       return true;
-    case 71738:
+    case kEventAttendYesButton:
       OnEventQuestionReply();
       HideOwnerDialog(event.control);
       return true;
-    case 73945:
+    case kEventTagUpYesButton:
       OnEventReplyA();
       DismissOwnerBox(event.control);
       return false;
-    case 73948:
+    case kEventTagOpenYesButton:
       OnEventReplyB();
       DismissOwnerBox(event.control);
       return false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "stage/my_stage_event_window.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -12,14 +13,33 @@ namespace vaelmoor {
 // button. Main thread.
 class EventIntegrationCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {73003, 73004, 73005, 73008, 73012, 73014, 73015, 73922,
-                                      71736, 71738, 73945, 73948, 73925, 73926, 73927, 73928,
-                                      73929, 73930, 73931, 73932, 73933, 73934};
+  static constexpr uint32_t kIds[] = {kEventAttendanceTab,
+                                      kEventComebackTab,
+                                      kEventSpecialAttendanceTab,
+                                      kEventLevelUpTab,
+                                      kEventBingoTab,
+                                      kEventDonationTab,
+                                      kEventTagTab,
+                                      kEventDonateButton,
+                                      kEventAttendButton,
+                                      kEventAttendYesButton,
+                                      kEventTagUpYesButton,
+                                      kEventTagOpenYesButton,
+                                      kEventFirstGradeButton,
+                                      kEventFirstGradeButton + 1,
+                                      kEventFirstGradeButton + 2,
+                                      kEventFirstGradeButton + 3,
+                                      kEventFirstGradeButton + 4,
+                                      kEventSecondRowGradeButton,
+                                      kEventSecondRowGradeButton + 1,
+                                      kEventSecondRowGradeButton + 2,
+                                      kEventSecondRowGradeButton + 3,
+                                      kEventLastGradeButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
-// Hides every page control of dialog 73001 (all but its close button and the tabs) and clears
-// the tabs' highlights.
+// Hides every page control of the event integration window (all but its close button and the tabs)
+// and clears the tabs' highlights.
 void ClearEventIntegrationPages();
 
 void OnEventTabFirst();

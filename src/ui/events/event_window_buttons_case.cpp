@@ -8,12 +8,13 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "stage/stage_state.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kEventIntegrationDialog = 73001;
+constexpr uint32_t kEventIntegrationDialog = kEventIntegrationDialogId;
 constexpr uint32_t kCashStorageDialog = 70563;
 constexpr uint32_t kStorageList = 73950;
 constexpr uint32_t kGiftList = 70564;
@@ -28,7 +29,7 @@ bool OnTagLevelUp() {
   const CGUIDialog* d = FindDialog(kEventIntegrationDialog);
   if (d == nullptr) return true;
   uint32_t need = 0;
-  switch (StaticNumber(*d, 73942)) {
+  switch (StaticNumber(*d, kEventTagArrow)) {
     case 1:
       need = 100;
       break;
@@ -40,7 +41,7 @@ bool OnTagLevelUp() {
     default:
       break;
   }
-  if (StaticNumber(*d, 73938) >= need) ShowTextBox(1146373, 73944);
+  if (StaticNumber(*d, kEventTagGauge) >= need) ShowTextBox(1146373, kEventTagUpQuestion);
   return true;
 }
 
@@ -78,7 +79,7 @@ void OnTimedRequestButton() {
 
 bool EventWindowButtonsCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 73943:
+    case kEventTagUpButton:
       return OnTagLevelUp();
     case 73951:
       ShowCashStorageTab(false);

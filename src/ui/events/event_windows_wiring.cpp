@@ -1,7 +1,6 @@
 #include "ui/events/event_windows_wiring.h"
 
 #include "ui/events/event_integration_case.h"
-#include "ui/events/feature_window_buttons_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/yut_board_case.h"
 
@@ -13,8 +12,6 @@ void InstallEventWindowCases() {
   for (uint32_t id : EventIntegrationCase::kIds) cases.Register(id, event_integration);
   static YutBoardCase yut_board;
   for (uint32_t id : YutBoardCase::kIds) cases.Register(id, yut_board);
-  static FeatureWindowButtonsCase feature_window_buttons;
-  for (uint32_t id : FeatureWindowButtonsCase::kIds) cases.Register(id, feature_window_buttons);
 }
 
 }  // namespace vaelmoor

@@ -10,6 +10,7 @@
 #include "stage/my_stage_reward_choice.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -117,7 +118,7 @@ bool IsAutoHuntAllowedControl(uint32_t controlId) {
     case 31002:
     case 31003:
     case 37036:
-    case 73002:
+    case kEventIntegrationCloseButton:
       return true;
     default:
       return (controlId >= 30083 && controlId <= 30110) ||

@@ -13,6 +13,7 @@
 #include "stage/my_stage.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/message_box_answer.h"
@@ -144,8 +145,8 @@ bool ItemUseReplyCase::OnGuiEvent(GuiEvent& event) {
     case 71615:
       Ask(71617, 1074618);
       return true;
-    case 73946:
-      Ask(73947, 1146374);
+    case kEventTagOpenButton:
+      Ask(kEventTagOpenQuestion, 1146374);
       return true;
     default:
       return false;

@@ -25,6 +25,7 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -99,7 +100,9 @@ uint8_t MenuTradeState() {
 bool MenuPassesCommonChecks() {
   const int32_t theme = CurrentTheme(), stage = CurrentStage();
   if (MenuShown(kOptionsDialogId)) return MenuRedNotice(1130107);
-  if (MenuShown(70692) || MenuShown(70712) || MenuShown(70773)) return false;
+  if (MenuShown(kAuctionBuyDialogId) || MenuShown(kAuctionSellDialogId) ||
+      MenuShown(kAuctionSearchDialogId))
+    return false;
   if (GetFieldStagePort().TutorialGuideExists() && IsSpecialStage()) return MenuRedNotice(1100123);
   if (IsGtEventMap()) return false;
   if (g_pMyStage != nullptr && g_pMyStage->War().GtEventState == 1) return false;
@@ -261,7 +264,9 @@ void OnSoulShopButton() {
 }
 
 void OnInfoWindowButton() {
-  if (MenuShown(71687) || MenuShown(70692) || MenuShown(70712) || MenuShown(70773)) return;
+  if (MenuShown(71687) || MenuShown(kAuctionBuyDialogId) || MenuShown(kAuctionSellDialogId) ||
+      MenuShown(kAuctionSearchDialogId))
+    return;
   const int32_t theme = CurrentTheme(), stage = CurrentStage();
   if (GetFeatureWindowPort().IsTraGrMap()) return AddTextNotice(1065264, 255, 175, 0, 1600);
   if (GetEventMapPort().ChaosWarState() == 1 && IsChaosWarMap(theme, stage))

@@ -6,6 +6,7 @@
 
 #include "ui/events/message_box_answer.h"
 
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -32,11 +33,51 @@ MessageBoxReplyState& GetMessageBoxReplyState();
 // web-page quits and the inline request replies. Main thread.
 class MessageBoxReplyCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kCloseIds[] = {
-      29205, 29210, 29211, 29214, 29217, 29504, 29505, 37013, 37017, 37029, 37031, 37033,
-      37046, 37056, 37060, 37062, 37562, 37578, 37702, 15303, 15311, 19029, 24333, 29318,
-      29514, 31005, 37025, 37048, 37050, 37058, 37547, 37611, 37628, 37631, 37634, 37721,
-      37858, 70467, 70641, 70654, 70916, 70952, 70980, 71148, 71699};
+  static constexpr uint32_t kCloseIds[] = {29205,
+                                           29210,
+                                           29211,
+                                           29214,
+                                           29217,
+                                           29504,
+                                           29505,
+                                           37013,
+                                           37017,
+                                           37029,
+                                           37031,
+                                           37033,
+                                           37046,
+                                           37056,
+                                           37060,
+                                           37062,
+                                           37562,
+                                           37578,
+                                           37702,
+                                           kParcelCloseButton,
+                                           kParcelCancelButton,
+                                           19029,
+                                           24333,
+                                           29318,
+                                           29514,
+                                           31005,
+                                           37025,
+                                           37048,
+                                           37050,
+                                           37058,
+                                           37547,
+                                           37611,
+                                           37628,
+                                           37631,
+                                           37634,
+                                           37721,
+                                           37858,
+                                           70467,
+                                           70641,
+                                           70654,
+                                           70916,
+                                           70952,
+                                           70980,
+                                           71148,
+                                           71699};
   static constexpr uint32_t kDismissIds[] = {14978, 37652, 37662, 37665, 37668, 37671,
                                              37674, 37677, 37680, 37683, 37686, 37689};
   static constexpr uint32_t kOtherIds[] = {37036, 29300, 29301, 31002, 37777, 37790, 37798, 37807,

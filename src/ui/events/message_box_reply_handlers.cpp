@@ -17,7 +17,6 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/number_entry_case.h"
-#include "ui/feature_replies_port.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/monster_dictionary_port.h"
@@ -94,17 +93,6 @@ void OnEventReply815(int32_t cell) {
   auto m = NewUnnumberedFieldMessage<16>(815);
   PutLe32(m.data() + 12, static_cast<uint32_t>(cell));
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
-}
-
-void OnLeagueJoinYes() {
-  FeatureRepliesPort& features = GetFeatureRepliesPort();
-  if (features.GtEventState() == 1) return features.GtEventSendJoin(1);
-  ShowTextBox(1065227);
-}
-
-void OnLeagueJoinNo() {
-  FeatureRepliesPort& features = GetFeatureRepliesPort();
-  if (features.GtEventState() == 1) features.GtEventSendJoin(0);
 }
 
 void OnDictionaryPieceUseConfirm() {

@@ -11,10 +11,6 @@ void OnTierItemUseConfirm();
 void OnCountDialogConfirm();
 // 71075, the yes of question 71074 about the bag cell `cell`: message 815 with that cell.
 void OnEventReply815(int32_t cell);
-// 71099 and 71101: the gt_ event's join question (kind 71098, the only box of that kind) and its
-// withdraw question (kind 71100) answered with OK.
-void OnLeagueJoinYes();
-void OnLeagueJoinNo();
 // 37622: the monster-dictionary piece the pending item stands for is used unless the dictionary
 // already holds it.
 void OnDictionaryPieceUseConfirm();

@@ -18,6 +18,7 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_exchange_confirm.h"
@@ -29,7 +30,7 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kParcelServiceDialog = 15302;
+constexpr uint32_t kParcelServiceDialog = kParcelServiceDialogId;
 constexpr int32_t kGivenItem = 8849015;
 constexpr int32_t kGuideItems[] = {8010051, 8030051, 8060051, 8070051, 7940051};
 

@@ -21,7 +21,9 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -325,8 +327,8 @@ End ChooseParcelCount(int64_t number) {
   if (g_pMyStage != nullptr)
     ComputeParcelFee(*g_pMyStage, HeldItemRef.container, HeldItemRef.cell, express,
                      s.ParcelItemCount);
-  if (CGUIDialog* parcel = FindDialog(15302))
-    if (CGUISlot* slot = parcel->GetSlot(15305))
+  if (CGUIDialog* parcel = FindDialog(kParcelServiceDialogId))
+    if (CGUISlot* slot = parcel->GetSlot(kParcelSendCell))
       slot->SetContent(HeldItemRef.itemId, HeldItemRef.container, HeldItemRef.cell);
   HeldItemRef.Clear();
   return End::kClose;
@@ -361,8 +363,8 @@ End ChooseAuctionCount(int64_t number) {
       InBand(held.itemId, 8843801, 8843804) || InBand(held.itemId, 8843901, 8843904);
   if ((items.IsItemFlag2(held.itemId) || record.Locked != 0) && record.Restriction != 1 &&
       !sealed) {
-    if (CGUIDialog* auction = FindDialog(70712))
-      if (CGUISlot* slot = auction->GetSlot(70721))
+    if (CGUIDialog* auction = FindDialog(kAuctionSellDialogId))
+      if (CGUISlot* slot = auction->GetSlot(kAuctionSellCell))
         slot->SetContentEx(held.itemId, held.container, held.cell, s.AuctionItemCount);
   } else {
     RedNotice(1074315);

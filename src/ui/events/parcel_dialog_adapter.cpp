@@ -2,6 +2,7 @@
 
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/events/parcel_page_layout.h"
 
@@ -29,7 +30,7 @@ void ParcelDialogAdapter::ClearParcelItemCount() {
 }
 
 void ParcelDialogAdapter::RefreshItemDialogControls(int32_t page) {
-  const CGUIDialog* d = FindDialog(15302);
+  const CGUIDialog* d = FindDialog(kParcelServiceDialogId);
   if (page != 1 || d == nullptr || d->visible == 0 || GetParcelPageState().CurrentPage != 1) return;
   ShowParcelPage(1);
 }

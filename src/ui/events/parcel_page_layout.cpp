@@ -10,12 +10,14 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "ui/dialogs/event_integration_dialog.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kParcelDialog = 15302;
-constexpr uint32_t kEventDialog = 73001;
+constexpr uint32_t kParcelDialog = kParcelServiceDialogId;
+constexpr uint32_t kEventDialog = kEventIntegrationDialogId;
 
 // What a page does to one control; several may combine.
 enum Op : uint8_t {
@@ -34,26 +36,26 @@ struct Row {
 
 // In the order the pages apply them; the twelve received slots are a row of their own below.
 constexpr Row kRowsBeforeSlots[] = {
-    {15304, {kCheck, kUncheck, kUncheck}},
-    {15312, {kUncheck, kCheck, kUncheck}},
-    {15330, {0, 0, kCheck}},
-    {15305, {kShow | kEmpty, kHide, kHide | kEmpty}},
-    {15306, {kShow | kCheck, kHide, kHide}},
-    {15307, {kShow | kEmpty, kHide, kHide}},
-    {15308, {kShow | kEmpty, kHide, kHide | kEmpty}},
-    {15309, {kShow | kEmpty | kFocus, kHide, kHide}},
-    {15310, {kShow, kHide, kShow}},
-    {15328, {kShow, kHide, kShow}},
+    {kParcelSendTab, {kCheck, kUncheck, kUncheck}},
+    {kParcelReceiveTab, {kUncheck, kCheck, kUncheck}},
+    {kParcelPetTab, {0, 0, kCheck}},
+    {kParcelSendCell, {kShow | kEmpty, kHide, kHide | kEmpty}},
+    {kParcelSendCheck, {kShow | kCheck, kHide, kHide}},
+    {kParcelSenderEdit, {kShow | kEmpty, kHide, kHide}},
+    {kParcelSendText, {kShow | kEmpty, kHide, kHide | kEmpty}},
+    {kParcelRecipientEdit, {kShow | kEmpty | kFocus, kHide, kHide}},
+    {kParcelSendButton, {kShow, kHide, kShow}},
+    {kParcelResetButton, {kShow, kHide, kShow}},
 };
 constexpr Row kRowsAfterSlots[] = {
-    {15325, {kHide, kShow | kEmpty, kHide}},
-    {15326, {kHide, kShow | kEmpty, kHide}},
-    {15327, {kHide, kShow, kHide}},
-    {15329, {kHide, kShow | kEmpty, kHide}},
-    {15332, {kHide | kEmpty, kHide | kEmpty, kShow | kEmpty}},
-    {15331, {kHide | kEmpty, kHide | kEmpty, kShow | kEmpty}},
-    {15333, {kHide, kHide, kShow}},
-    {15334, {kHide, kShow, kHide}},
+    {kParcelReceivedText1, {kHide, kShow | kEmpty, kHide}},
+    {kParcelReceivedText2, {kHide, kShow | kEmpty, kHide}},
+    {kParcelReceiveButton, {kHide, kShow, kHide}},
+    {kParcelReceivedText3, {kHide, kShow | kEmpty, kHide}},
+    {kParcelPetText, {kHide | kEmpty, kHide | kEmpty, kShow | kEmpty}},
+    {kParcelPetCell, {kHide | kEmpty, kHide | kEmpty, kShow | kEmpty}},
+    {kParcelPetCombo, {kHide, kHide, kShow}},
+    {kParcelDeleteButton, {kHide, kShow, kHide}},
 };
 
 void Empty(CGUIControl& control) {
@@ -87,13 +89,14 @@ void Apply(CGUIDialog& d, uint32_t id, uint8_t ops) {
 
 void ApplyPage(CGUIDialog& d, int32_t page) {
   for (const Row& row : kRowsBeforeSlots) Apply(d, row.id, row.page[page]);
-  for (uint32_t id = 15313; id <= 15324; ++id) Apply(d, id, page == 1 ? kShow : kHide);
+  for (uint32_t id = kParcelFirstReceivedCell; id <= kParcelLastReceivedCell; ++id)
+    Apply(d, id, page == 1 ? kShow : kHide);
   for (const Row& row : kRowsAfterSlots) {
     Apply(d, row.id, row.page[page]);
     // The send page empties the charge text and the attached item once more before the rest.
-    if (page == 0 && row.id == 15329) {
-      Apply(d, 15308, kEmpty);
-      Apply(d, 15305, kEmpty);
+    if (page == 0 && row.id == kParcelReceivedText3) {
+      Apply(d, kParcelSendText, kEmpty);
+      Apply(d, kParcelSendCell, kEmpty);
     }
   }
 }
@@ -136,20 +139,27 @@ void ShowParcelPage(int32_t page) {
 
 void HideEventDialogPages() {
   if (CGUIDialog* d = FindDialog(kEventDialog)) {
-    HideRange(*d, 73901, 73908);
-    HideAll(*d, {71149, 71107, 73904, 73921, 73924, 73923, 73935, 73938, 73942, 73949});
-    HideAll(*d, {73004, 73003, 73005, 73014, 73012, 73008, 73015}, true);
-    HideAll(*d, {71106, 73922, 71736, 73943, 73946});
-    HideRange(*d, 71920, 71923);
-    HideRange(*d, 73925, 73934);
-    HideRange(*d, 71940, 71964);
-    HideRange(*d, 71928, 71939);
-    HideRange(*d, 71925, 71927);
-    HideRange(*d, 71108, 71114);
-    HideRange(*d, 73939, 73941);
-    EmptyList(*d, 71682);
-    HideAll(*d, {71682});
-    for (uint32_t id : {73936u, 73937u}) {
+    // The seven pictures and the id after them, which the reset names too.
+    HideRange(*d, kEventAttendancePicture, 73908);
+    HideAll(*d, {kEventComebackDate, kEventAttendanceText, kEventDonationPicture,
+                 kEventDonationCount, kEventDonationDate, kEventDonationProgress, kEventLevel,
+                 kEventTagGauge, kEventTagArrow, kEventTagStamp});
+    HideAll(*d,
+            {kEventComebackTab, kEventAttendanceTab, kEventSpecialAttendanceTab, kEventDonationTab,
+             kEventBingoTab, kEventLevelUpTab, kEventTagTab},
+            true);
+    HideAll(*d, {kEventClaimButton, kEventDonateButton, kEventAttendButton, kEventTagUpButton,
+                 kEventTagOpenButton});
+    HideRange(*d, kEventBingoSideButton1, kEventBingoSideButton4);
+    HideRange(*d, kEventFirstGradeButton, kEventLastGradeButton);
+    HideRange(*d, kEventBingoFirstCell, kEventBingoLastCell);
+    HideRange(*d, kEventBingoFirstLine, kEventBingoLastLine);
+    HideRange(*d, kEventBingoText1, kEventBingoText3);
+    HideRange(*d, kEventRewardCell1, kEventRewardCell7);
+    HideRange(*d, kEventTagCell1, kEventTagCell3);
+    EmptyList(*d, kEventCalendar);
+    HideAll(*d, {kEventCalendar});
+    for (uint32_t id : {kEventFirstIconStrip, kEventSecondIconStrip}) {
       EmptyList(*d, id);
       HideAll(*d, {id});
     }

@@ -17,13 +17,14 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/parcel_page_layout.h"
 
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kParcelDialog = 15302;
+constexpr uint32_t kParcelDialog = kParcelServiceDialogId;
 constexpr size_t kReceiverUnits = 47;
 constexpr size_t kReceiverBytes = 19;
 
@@ -77,10 +78,10 @@ int32_t ItemRefusal(const CGUISlot& slot) {
 }
 
 void SendItem(CGUIDialog& d) {
-  const CGUIIMEEditBox* edit = d.GetIMEEditBox(15309);
+  const CGUIIMEEditBox* edit = d.GetIMEEditBox(kParcelRecipientEdit);
   std::u16string receiver = edit != nullptr ? edit->buffer.text : std::u16string();
   if (receiver.size() > kReceiverUnits) receiver.resize(kReceiverUnits);
-  if (const CGUISlot* slot = d.GetSlot(15305); slot != nullptr && slot->ContentId > 0) {
+  if (const CGUISlot* slot = d.GetSlot(kParcelSendCell); slot != nullptr && slot->ContentId > 0) {
     if (const int32_t refusal = ItemRefusal(*slot); refusal != 0) {
       ShowTextBox(refusal);
       return;
@@ -94,7 +95,7 @@ void SendItem(CGUIDialog& d) {
 }
 
 void SendPet(CGUIDialog& d) {
-  auto* combo = static_cast<CGUIComboBox*>(d.GetControl(15333, kGuiComboBox));
+  auto* combo = static_cast<CGUIComboBox*>(d.GetControl(kParcelPetCombo, kGuiComboBox));
   const ComboBoxItem* chosen = combo != nullptr ? combo->GetSelectedItem() : nullptr;
   const std::u16string receiver = chosen != nullptr ? std::u16string(chosen->text) : u"";
   const std::u16string own =
@@ -103,7 +104,7 @@ void SendPet(CGUIDialog& d) {
     ShowTextBox(1010212);
     return;
   }
-  const CGUISlot* slot = d.GetSlot(15331);
+  const CGUISlot* slot = d.GetSlot(kParcelPetCell);
   if (slot == nullptr) return;
   const ItemData record = RecordOf(*slot);
   if (slot->SourceList == 0) {
@@ -133,9 +134,9 @@ void SendPet(CGUIDialog& d) {
 void OnParcelSendButton() {
   CGUIDialog* d = FindDialog(kParcelDialog);
   if (d == nullptr) return;
-  if (Checked(*d, 15304)) {
+  if (Checked(*d, kParcelSendTab)) {
     SendItem(*d);
-  } else if (Checked(*d, 15330)) {
+  } else if (Checked(*d, kParcelPetTab)) {
     SendPet(*d);
   }
 }

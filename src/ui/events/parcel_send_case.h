@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -14,7 +15,7 @@ void OnParcelSendButton();
 // Button 15310 of the parcel service dialog 15302. Main thread.
 class ParcelSendCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kId = 15310;
+  static constexpr uint32_t kId = kParcelSendButton;
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

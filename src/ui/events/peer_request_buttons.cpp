@@ -27,6 +27,7 @@
 #include "state/own_character.h"
 #include "state/own_party.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -149,7 +150,7 @@ bool TradeRefused(int32_t theme, int32_t stage) {
   if (property == 2) return Refuse(1080039), true;
   if (IsDialogVisible(kNpcShopDialogId)) return Refuse(1130041), true;
   if (BusyServiceWindowShown()) return Refuse(1042040), true;
-  if (IsDialogVisible(15302)) return Refuse(1040017), true;
+  if (IsDialogVisible(kParcelServiceDialogId)) return Refuse(1040017), true;
   return false;
 }
 

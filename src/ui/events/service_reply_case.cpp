@@ -21,25 +21,9 @@
 #include "ui/events/other_replies.h"
 #include "ui/events/personal_shop_case.h"
 #include "ui/events/refine_dialog_handlers.h"
-#include "ui/feature_replies_port.h"
 
 namespace vaelmoor {
 namespace {
-
-// A handler that ran first may have shown a box of its own, which took the reply's button away:
-// that box then stays.
-void CloseAfterHandler(GuiEvent& event, bool resetHover) {
-  CGUIControl* control = event.control;
-  if (control == nullptr || control->dialog == nullptr || !control->dialog->HasControl(control)) {
-    event.control = nullptr;
-    return;
-  }
-  if (resetHover) {
-    HideOwnerDialogResetHover(event.control);
-  } else {
-    HideOwnerDialog(event.control);
-  }
-}
 
 // Byte 68 of the section-0 record of an equipment slot's item equals the character's byte.
 bool EquipmentMatchesClass(size_t slot) {
@@ -115,14 +99,6 @@ bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
     case 71097:
       StartSpecialItemService(event);
       return true;
-    case 71099:
-      OnLeagueJoinYes();
-      CloseAfterHandler(event, true);
-      return true;
-    case 71101:
-      OnLeagueJoinNo();
-      CloseAfterHandler(event, true);
-      return true;
     case 71147:
       HideOwnerDialogResetHover(event.control);
       OnKbQuizLeaveReply();
@@ -132,7 +108,7 @@ bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
     case 71236:
     case 71238:
       OnGuildBenefitBuy(event.id);
-      CloseAfterHandler(event, false);
+      HideOwnerAfterHandler(event, false);
       return true;
     case 71618:
       HideOwnerDialog(event.control);
@@ -140,15 +116,15 @@ bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 71698:
       OnRefineStart(event.control);
-      CloseAfterHandler(event, false);
+      HideOwnerAfterHandler(event, false);
       return true;
     case 72011:
       OnRequest965Confirm();
-      CloseAfterHandler(event, false);
+      HideOwnerAfterHandler(event, false);
       return true;
     case 75039:
       OnInvenExpandReply();
-      CloseAfterHandler(event, false);
+      HideOwnerAfterHandler(event, false);
       return true;
     default:
       return false;

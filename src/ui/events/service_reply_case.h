@@ -7,14 +7,14 @@
 namespace vaelmoor {
 
 // The message box's replies that hand over to a service's handler (tier items, counts, event
-// and league answers, the private shop, the lottery, the KB quiz, guild benefits, the beauty
+// answers, the private shop, the lottery, the KB quiz, guild benefits, the beauty
 // shop, the refine, the 965 purchase, the inventory expansion, the special-item start), the
 // two-item class check, and the look change dialog's apply
 // and close buttons. Main thread.
 class ServiceReplyCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {70877, 70890, 70898, 70903, 70925, 70929, 70930,
-                                      71075, 71097, 71099, 71101, 71147, 71232, 71234,
+  static constexpr uint32_t kIds[] = {70877, 70890, 70898, 70903, 70925, 70929,
+                                      70930, 71075, 71097, 71147, 71232, 71234,
                                       71236, 71238, 71618, 71698, 72011, 75039};
   bool OnGuiEvent(GuiEvent& event) override;
 };

@@ -8,6 +8,7 @@
 #include "gui/item_drag_state.h"
 #include "platform/window_messages.h"
 #include "state/my_info_state.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/feature_dialogs_port.h"
 #include "ui/inventory/bag_left_click.h"
 #include "ui/inventory/bag_right_click.h"
@@ -87,7 +88,7 @@ void OfferDonation() {
 bool RouteBagClick(CGUIInvenListBox& list, uint32_t message) {
   if (OutOfBounds(list)) return false;
   if (message == WM_LBUTTONDOWN) return BagLeftClick(list);
-  if (list.dialog != nullptr && list.dialog->id == 70712) return false;
+  if (list.dialog != nullptr && list.dialog->id == kAuctionSellDialogId) return false;
 
   InventoryState& inv = Inventory();
   const uint8_t tab = list.GetSelectedBagTab();

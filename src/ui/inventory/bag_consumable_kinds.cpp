@@ -24,6 +24,7 @@
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
 #include "ui/couple_window_port.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/item_use_answer_handlers.h"
 #include "ui/events/message_box_answer.h"
 #include "ui/events/message_box_reply_handlers.h"
@@ -121,7 +122,7 @@ bool FurtherNamedItem(int32_t id, int32_t cell) {
     return AskWithCell(36015, 1131015, cell), true;
   }
   if ((id == 8844101 || id == 8844059) && !shop) {
-    if (Visible(15302)) return Box(1010194), true;
+    if (Visible(kParcelServiceDialogId)) return Box(1010194), true;
     inv.QuestionItemCell = static_cast<int16_t>(cell);
     if (id == 8844059) inv.PendingItemRef.Set(id, 3, static_cast<uint8_t>(cell));
     return Question(id == 8844101 ? 70208 : 70217, id == 8844101 ? 1080112 : 1080142), true;

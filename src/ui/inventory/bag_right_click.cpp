@@ -29,6 +29,7 @@
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/auction_tab_handlers.h"
 #include "ui/events/message_box_answer.h"
@@ -65,7 +66,7 @@ void Locked(int32_t pocket, int32_t cell, const ItemData& r) {
   const int32_t id = r.itemId;
   if (pocket == 5) {
     bool missing = false;
-    if (SlotCellIs(15302, 15331, cell, missing)) return;
+    if (SlotCellIs(kParcelServiceDialogId, kParcelPetCell, cell, missing)) return;
   }
   if (r.Restriction == 1) return AskUnlock(pocket, cell, 1073014);
   if (pocket == 2 && (In(id, 9110000, 9209999) || In(id, 9010000, 9109999)))
@@ -206,7 +207,7 @@ void Pocket4(int32_t cell, int32_t id) {
   if (id == 8950605) {
     if (theme == 101 || theme == 102 || (theme == 100 && stage == 42))
       return Notice(1010195, 255, 0, 0, 1000);
-    if (Visible(15302)) return Box(1010194);
+    if (Visible(kParcelServiceDialogId)) return Box(1010194);
     if (CGUIDialog* window = FindDialog(30016)) window->SetVisible(1);
     return;
   }

@@ -12,6 +12,7 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/gold_store_cooldown_port.h"
 #include "ui/inventory/cooldown_overlays.h"
 #include "ui/inventory/inven_list_box_drawing.h"
@@ -80,9 +81,9 @@ void RenderDonationCell(CGUISlot& slot) {
 }
 
 void RenderTagRewardCell(CGUISlot& slot) {
-  const int32_t stage = static_cast<int32_t>(slot.id) - 73938;
+  const int32_t stage = static_cast<int32_t>(slot.id) - kEventTagCell1 + 1;
   const SlotPlace p = PlaceOf(slot);
-  if (static_cast<int32_t>(GoodsStaticValue(73001, 73942)) == stage) {
+  if (static_cast<int32_t>(GoodsStaticValue(kEventIntegrationDialogId, kEventTagArrow)) == stage) {
     const bool reached = Inventory().TagProgressRatio >= 1.0f;
     const InventorySprites& sprites = GetInventorySprites();
     jSprite* mark = reached ? sprites.tagActive.get() : sprites.tagEnable.get();

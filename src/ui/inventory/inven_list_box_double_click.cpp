@@ -19,6 +19,7 @@
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/inventory/inven_list_box_mouse.h"
 #include "ui/inventory/inventory_actions.h"
@@ -71,7 +72,7 @@ bool SendMove(int32_t pocket, int32_t cell, const EquipTarget& to) {
 }
 
 bool BagDoubleClick(CGUIInvenListBox& list) {
-  if (list.dialog == nullptr || list.dialog->id == 70712) return false;
+  if (list.dialog == nullptr || list.dialog->id == kAuctionSellDialogId) return false;
   const int32_t cell = list.pressedCell;
   const uint8_t tab = list.GetSelectedBagTab();
   const int32_t extension = list.GetPocketExtension(tab);

@@ -13,6 +13,7 @@
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
 #include "stage/my_stage.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/inventory/bag_click_routing.h"
 #include "ui/inventory/inven_list_box_double_click.h"
@@ -67,12 +68,12 @@ bool OwnPlayerBusy() {
 // The auction sell window's cell gives its item back (emptied, its price cleared); true when
 // it held one.
 bool EmptyAuctionSellCell() {
-  if (!Visible(70712)) return false;
-  CGUIDialog* sell = FindDialog(70712);
-  CGUISlot* cell = sell != nullptr ? sell->GetSlot(70721) : nullptr;
+  if (!Visible(kAuctionSellDialogId)) return false;
+  CGUIDialog* sell = FindDialog(kAuctionSellDialogId);
+  CGUISlot* cell = sell != nullptr ? sell->GetSlot(kAuctionSellCell) : nullptr;
   if (cell == nullptr || cell->ContentId <= 0) return false;
   cell->SetContentEx(-1, -1, -1, -1);
-  if (CGUIIMEEditBox* price = sell->GetIMEEditBox(70722)) price->buffer.Clear();
+  if (CGUIIMEEditBox* price = sell->GetIMEEditBox(kAuctionSellPriceEdit)) price->buffer.Clear();
   return true;
 }
 

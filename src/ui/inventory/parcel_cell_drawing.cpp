@@ -9,6 +9,7 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
@@ -65,7 +66,7 @@ void RenderParcelEntryCell(CGUISlot& slot) {
       money->DrawFrameCentered(1, p.cx - 2, p.cy - 1);
     return;
   }
-  const int32_t k = static_cast<int32_t>(slot.id) - 15313;
+  const int32_t k = static_cast<int32_t>(slot.id) - kParcelFirstReceivedCell;
   const ParcelEntry entry = ParcelEntryAt(k);
   const int32_t row = k / 6;
   const int32_t column = k % 6;

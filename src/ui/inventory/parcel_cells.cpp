@@ -21,6 +21,7 @@
 #include "stage/my_stage_actions.h"
 #include "state/inventory_pocket_queries.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/number_entry_case.h"
 #include "ui/events/number_entry_state.h"
@@ -126,11 +127,12 @@ void ParcelPetCellLeftClick(CGUISlot& slot) {
 void ParcelEntryHover(CGUISlot& slot) {
   InventoryState& inv = Inventory();
   inv.ParcelHoverFlag = 1;
-  inv.ParcelHoverIndex = static_cast<int16_t>(static_cast<int32_t>(slot.id) - 15313);
+  inv.ParcelHoverIndex =
+      static_cast<int16_t>(static_cast<int32_t>(slot.id) - kParcelFirstReceivedCell);
 }
 
 void ParcelEntryLeftClick(CGUISlot& slot) {
-  const int32_t k = static_cast<int32_t>(slot.id) - 15313;
+  const int32_t k = static_cast<int32_t>(slot.id) - kParcelFirstReceivedCell;
   const bool holds = ParcelEntryAt(Inventory().ParcelHoverIndex).item.itemId > 0;
   SetSelectedEntry(holds ? static_cast<int16_t>(k) : int16_t{-1});
 }

@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/inventory/buff_icon_bars.h"
 #include "ui/inventory/card_album_cell.h"
 #include "ui/inventory/emoticon_cells.h"
@@ -33,10 +36,12 @@ constexpr std::array kCases = {
              &RewardChoiceHover},
     SlotCase{kEmoticonFirstCell, kEmoticonLastCell, &RenderEmoticonCell, &EmoticonCellLeftClick,
              nullptr, nullptr},
-    SlotCase{15305, 15305, &RenderParcelSendCell, &ParcelSendCellLeftClick, nullptr, nullptr},
-    SlotCase{15313, 15324, &RenderParcelEntryCell, &ParcelEntryLeftClick, &ParcelEntryRightClick,
-             &ParcelEntryHover},
-    SlotCase{15331, 15331, &RenderParcelPetCell, &ParcelPetCellLeftClick, nullptr, nullptr},
+    SlotCase{kParcelSendCell, kParcelSendCell, &RenderParcelSendCell, &ParcelSendCellLeftClick,
+             nullptr, nullptr},
+    SlotCase{kParcelFirstReceivedCell, kParcelLastReceivedCell, &RenderParcelEntryCell,
+             &ParcelEntryLeftClick, &ParcelEntryRightClick, &ParcelEntryHover},
+    SlotCase{kParcelPetCell, kParcelPetCell, &RenderParcelPetCell, &ParcelPetCellLeftClick, nullptr,
+             nullptr},
     SlotCase{15354, 15357, &RenderEventRewardCell, nullptr, nullptr, nullptr},
     SlotCase{16032, 16035, &RenderItemQuestRewardCell, &ItemQuestRewardCellLeftClick, nullptr,
              &RewardChoiceHover},
@@ -69,17 +74,19 @@ constexpr std::array kCases = {
     SlotCase{70412, 70412, &RenderRepairEnchantCell, &RepairEnchantCellLeftClick, nullptr, nullptr},
     SlotCase{70440, 70440, &RenderEquipmentCell, &SoulResetCellLeftClick, nullptr, nullptr},
     SlotCase{70661, 70661, &RenderWhisperTokenCell, &WhisperTokenCellLeftClick, nullptr, nullptr},
-    SlotCase{70721, 70721, &RenderAuctionSellCell, &AuctionSellCellLeftClick, nullptr,
-             &CellItemHover},
+    SlotCase{kAuctionSellCell, kAuctionSellCell, &RenderAuctionSellCell, &AuctionSellCellLeftClick,
+             nullptr, &CellItemHover},
     SlotCase{70762, 70770, &RenderRecycleCell, nullptr, nullptr, &CellItemHover},
     SlotCase{70933, 70933, &RenderLookChangeCell, &LookChangeSourceCellLeftClick, nullptr, nullptr},
-    SlotCase{71108, 71114, &RenderEventExchangeCell, nullptr, nullptr, nullptr},
+    SlotCase{kEventRewardCell1, kEventRewardCell7, &RenderEventExchangeCell, nullptr, nullptr,
+             nullptr},
     SlotCase{71357, 71357, &RenderLetterItemCell, nullptr, nullptr, nullptr},
     SlotCase{71360, 71360, &RenderLetterItemCell, nullptr, nullptr, nullptr},
     SlotCase{71689, 71693, &RenderRefineCell, &RefineCellLeftClick, nullptr, &CellItemHover},
     SlotCase{71901, 71905, &RenderGoldStoreCell, nullptr, nullptr, nullptr},
     SlotCase{71992, 72001, &RenderDonationCell, &DonationCellLeftClick, nullptr, nullptr},
-    SlotCase{73939, 73941, &RenderTagRewardCell, nullptr, nullptr, &ListedItemHover},
+    SlotCase{kEventTagCell1, kEventTagCell3, &RenderTagRewardCell, nullptr, nullptr,
+             &ListedItemHover},
     SlotCase{75042, 75042, &RenderUpgradeItemCell, &GrowthSourceCellLeftClick, nullptr,
              &FilledCellHover},
     SlotCase{75045, 75048, &RenderUpgradeMaterialCell, nullptr, nullptr, &FilledCellHover},

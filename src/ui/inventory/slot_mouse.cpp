@@ -2,6 +2,7 @@
 
 #include "gui/gui_minor_controls.h"
 #include "platform/window_messages.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/slot_cases.h"
 
@@ -16,7 +17,9 @@ bool HandleSlotMouse(CGUISlot& slot, uint32_t message, int32_t, int32_t, uint64_
   }
   if (message != WM_LBUTTONDOWN && message != WM_RBUTTONDOWN) return false;
   // While an auction window is open only its sell cell answers.
-  if (id != 70721 && (Visible(70692) || Visible(70712) || Visible(70773))) return false;
+  if (id != kAuctionSellCell && (Visible(kAuctionBuyDialogId) || Visible(kAuctionSellDialogId) ||
+                                 Visible(kAuctionSearchDialogId)))
+    return false;
   if (c == nullptr) return false;
   if (message == WM_LBUTTONDOWN && c->leftDown != nullptr) c->leftDown(slot);
   if (message == WM_RBUTTONDOWN && c->rightDown != nullptr) c->rightDown(slot);

@@ -15,6 +15,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 
@@ -78,7 +79,7 @@ int32_t AuctionListRows(const CGUIStatic& control, uint32_t listId) {
   const CGUIListBoxMCol* list =
       control.dialog != nullptr ? control.dialog->GetListBoxMCol(listId) : nullptr;
   if (list == nullptr) return 0;
-  return listId == 70786 ? list->NamedListings.GetSize() : list->Listings.GetSize();
+  return listId == kAuctionSearchList ? list->NamedListings.GetSize() : list->Listings.GetSize();
 }
 
 void AuctionDrawPageLabel(CGUIStatic& control, uint32_t listId, int32_t perPage, int32_t dx,
@@ -105,28 +106,31 @@ void AuctionDrawTicketIcon(CGUIStatic& control) {
 void AuctionWindowCases::Draw(CGUIStatic& control) {
   switch (control.id) {
     case 11017:
-    case 70693:
+    case kAuctionMoney:
       return AuctionDrawMoneyFigure(control);
-    case 70723:
+    case kAuctionSellFee:
       return AuctionDrawSecondAmount(control);
-    case 70710:
-      return AuctionDrawPageLabel(control, 70703, 10, 10, -2);
-    case 70738:
-      return AuctionDrawPageLabel(control, 70720, 5, -110, 288);
-    case 70782:
-      return AuctionDrawPageLabel(control, 70786, 10, 10, -10);
-    case 70878:
+    case kAuctionBuyPage:
+      return AuctionDrawPageLabel(control, kAuctionBuyList, 10, 10, -2);
+    case kAuctionSellPage:
+      return AuctionDrawPageLabel(control, kAuctionSellList, 5, -110, 288);
+    case kAuctionSearchPage:
+      return AuctionDrawPageLabel(control, kAuctionSearchList, 10, 10, -10);
+    case kAuctionTicket:
       return AuctionDrawTicketIcon(control);
     default:
-      if (control.id >= 70742 && control.id <= 70746) AuctionDrawOptionLabel(control);
+      if (control.id >= kAuctionFirstOptionLabel && control.id <= kAuctionLastOptionLabel)
+        AuctionDrawOptionLabel(control);
       return;
   }
 }
 
 void AuctionWindowCases::Register(StaticCaseTable& table) {
-  for (uint32_t id : {11017u, 70693u, 70723u, 70710u, 70738u, 70782u, 70878u})
+  for (uint32_t id :
+       std::initializer_list<uint32_t>{11017u, kAuctionMoney, kAuctionSellFee, kAuctionBuyPage,
+                                       kAuctionSellPage, kAuctionSearchPage, kAuctionTicket})
     table.draws.Register(id, *this);
-  table.RegisterDraws(70742, 70746, *this);
+  table.RegisterDraws(kAuctionFirstOptionLabel, kAuctionLastOptionLabel, *this);
 }
 
 }  // namespace vaelmoor

@@ -14,6 +14,7 @@
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_hud_data.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 
@@ -233,8 +234,8 @@ bool RankDrawRankTexts(const CGUIStatic& control) {
   } else if (RankIn(id, 71906, 71911)) {
     SelectStaticFont(0);
     RankOwnText(control, 0, 0, 0x110001);
-  } else if (id == 800137 || id == 800138 || id == 71149 || id == 73923 || id == 73924 ||
-             id == 73935) {
+  } else if (id == 800137 || id == 800138 || id == kEventComebackDate ||
+             id == kEventDonationProgress || id == kEventDonationDate || id == kEventLevel) {
     SelectStaticFont(6);
     RankOwnText(control, 0, 0, 0x11001);
   } else {
@@ -264,9 +265,9 @@ void EventRankingWindowCases::Draw(CGUIStatic& control) {
       return;
     case 800136:
       return RankDrawSummonItem(control);
-    case 73921:
+    case kEventDonationCount:
       return RankDrawDonateBar(control);
-    case 73938:
+    case kEventTagGauge:
       return RankDrawPointGauge(control);
     case 71635:
       return RankDrawRankingFigure(control);
@@ -302,13 +303,15 @@ void EventRankingWindowCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(71702, 71709, *this);
   table.RegisterDraws(71714, 71721, *this);
   table.RegisterDraws(71906, 71911, *this);
-  table.RegisterDraws(73923, 73924, *this);
+  table.RegisterDraws(kEventDonationProgress, kEventDonationDate, *this);
   table.RegisterDraws(100008, 100014, *this);
   table.RegisterDraws(100016, 100019, *this);
   table.RegisterDraws(100021, 100022, *this);
   table.RegisterDraws(800125, 800134, *this);
   table.RegisterDraws(800136, 800138, *this);
-  for (uint32_t id : {71086u, 71149u, 71732u, 73921u, 73935u, 73938u, 100024u, 800122u})
+  for (uint32_t id :
+       std::initializer_list<uint32_t>{71086u, kEventComebackDate, 71732u, kEventDonationCount,
+                                       kEventLevel, kEventTagGauge, 100024u, 800122u})
     table.draws.Register(id, *this);
 }
 

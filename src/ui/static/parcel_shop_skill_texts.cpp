@@ -21,6 +21,7 @@
 #include "state/own_stats.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/parcel_page_layout.h"
 #include "ui/static/static_drawing.h"
 
@@ -60,7 +61,8 @@ std::optional<LocalTime> SentLocalTime(int32_t seconds) {
 
 void DrawFee(const CGUIStatic& control) {
   SelectStaticFont(0);
-  const CGUISlot* slot = control.dialog != nullptr ? control.dialog->GetSlot(15331) : nullptr;
+  const CGUISlot* slot =
+      control.dialog != nullptr ? control.dialog->GetSlot(kParcelPetCell) : nullptr;
   const MyInfoState* s = OwnState();
   if (slot == nullptr || slot->ContentId <= 0 || s == nullptr) return;
   ItemData item{};
@@ -88,7 +90,7 @@ void DrawSentTime(CGUIStatic& control) {
 void DrawSelectionMark(const CGUIStatic& control, int16_t index) {
   const CGUIDialog* window = control.dialog;
   if (window == nullptr) return;
-  const CGUISlot* slot = window->GetSlot(15313 + static_cast<uint32_t>(index));
+  const CGUISlot* slot = window->GetSlot(kParcelFirstReceivedCell + static_cast<uint32_t>(index));
   if (slot == nullptr) return;
   SpriteSlot(kParcelMarkSprite)
       .DrawFrame(0, window->x + slot->x - (index % 6) - 6, window->y + slot->y - (index / 6) - 7);
@@ -147,17 +149,17 @@ void DrawSkillPoints(const CGUIStatic& control) {
 void ParcelShopSkillTexts::Draw(CGUIStatic& control) {
   const ScreenPoint p = ControlPoint(control);
   switch (control.id) {
-    case 15332:
+    case kParcelPetText:
       return DrawFee(control);
-    case 15329:
+    case kParcelReceivedText3:
       return DrawSentTime(control);
-    case 15308:
+    case kParcelSendText:
       SelectStaticFont(0);
       DrawStaticText(p.x, p.y, control.text, 0x1001, kParcelGreen);
       return;
-    case 15325:
+    case kParcelReceivedText1:
       return DrawSender(control);
-    case 15326:
+    case kParcelReceivedText2:
       return DrawParcelMoney(control);
     case 15009:
       return DrawShopMoney(control);
@@ -175,7 +177,9 @@ void ParcelShopSkillTexts::Draw(CGUIStatic& control) {
 }
 
 void ParcelShopSkillTexts::Register(StaticCaseTable& table) {
-  for (uint32_t id : {12013u, 15008u, 15009u, 15308u, 15325u, 15326u, 15329u, 15332u})
+  for (uint32_t id : std::initializer_list<uint32_t>{12013u, 15008u, 15009u, kParcelSendText,
+                                                     kParcelReceivedText1, kParcelReceivedText2,
+                                                     kParcelReceivedText3, kParcelPetText})
     table.draws.Register(id, *this);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/system_info.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
@@ -157,7 +158,7 @@ bool ScrollListByWheel(CGUIStatic& control, const StaticMouse& mouse) {
   CGUIDialog* d = control.dialog;
   if (d == nullptr) return false;
   uint32_t list_id = 0;
-  if (d->id == kInventoryDialogId || d->id == 70712)
+  if (d->id == kInventoryDialogId || d->id == kAuctionSellDialogId)
     list_id = kInventoryGrid;
   else if (d->id == 50526)
     list_id = 50527;

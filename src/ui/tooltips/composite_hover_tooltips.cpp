@@ -24,6 +24,7 @@
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/static/static_drawing.h"
 #include "ui/tooltips/hover_tooltip_dispatch.h"
 #include "ui/tooltips/item_tooltip.h"
@@ -49,17 +50,17 @@ constexpr uint32_t kSearchRowFirst = 71468;
 int32_t CompositeOneLineText(uint32_t hoverId) {
   if (hoverId >= 12005 && hoverId <= 12011) return 130000;
   switch (hoverId) {
-    case 70704:
-    case 70787:
-    case 70790:
+    case kAuctionBuyNameSortButton:
+    case kAuctionSearchNameSortButton:
+    case kAuctionSearchSellerSortButton:
       return 1046036;
-    case 70705:
-    case 70788:
+    case kAuctionBuyLevelSortButton:
+    case kAuctionSearchLevelSortButton:
       return 1046037;
-    case 70706:
-    case 70789:
+    case kAuctionBuyPriceSortButton:
+    case kAuctionSearchPriceSortButton:
       return 1046038;
-    case 70707:
+    case kAuctionBuyTimeSortButton:
       return 1046039;
     default:
       return 0;

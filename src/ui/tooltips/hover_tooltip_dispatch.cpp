@@ -30,6 +30,7 @@
 #include "state/own_character.h"
 #include "state/own_pets.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/premium_beauty_shop_port.h"
 #include "ui/static/pet_window_cases.h"
 #include "ui/static/static_content_state.h"
@@ -260,7 +261,9 @@ HoverText PetGaugeText(uint32_t id) {
 // windows that keep it is open. No tooltip.
 void ReleaseTopDialogFocus() {
   if (g_MusaWindow.MusaFocusReleased != 0) return;
-  if (IsDialogVisible(70692) || IsDialogVisible(70712) || IsDialogVisible(70773)) return;
+  if (IsDialogVisible(kAuctionBuyDialogId) || IsDialogVisible(kAuctionSellDialogId) ||
+      IsDialogVisible(kAuctionSearchDialogId))
+    return;
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   g_MusaWindow.MusaFocusReleased = 1;
 }

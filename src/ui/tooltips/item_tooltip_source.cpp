@@ -31,6 +31,8 @@
 #include "state/own_register.h"
 #include "state/own_stats.h"
 #include "state/own_trade.h"
+#include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/inventory/feature_item_cells_drawing.h"
 #include "ui/inventory/item_process_window.h"
 #include "ui/inventory/item_registration_rules.h"
@@ -152,7 +154,7 @@ void SetCollectorItem(ItemTooltipCall& call) {
 // Table E's last row: the three tag reward slots name fixed items and are not compared.
 void TagRewardItem(ItemTooltipCall& call) {
   for (uint32_t i = 0; i < 3; ++i)
-    if (HoveredSlot(73001, 73939 + i) != nullptr) {
+    if (HoveredSlot(kEventIntegrationDialogId, kEventTagCell1 + i) != nullptr) {
       call.item.itemId = static_cast<int32_t>(8890625 + i);
       return;
     }
@@ -315,7 +317,8 @@ bool ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
     return true;
   }
   if (call.containerKind == 1001) return true;
-  if (AuctionListItem(tooltip, call, 70692, 70703) || AuctionListItem(tooltip, call, 70712, 70720))
+  if (AuctionListItem(tooltip, call, kAuctionBuyDialogId, kAuctionBuyList) ||
+      AuctionListItem(tooltip, call, kAuctionSellDialogId, kAuctionSellList))
     return true;
   if (HoveredListItem(27010, 27004, listed)) {
     TradeListItem(tooltip, call, listed);
@@ -741,7 +744,9 @@ bool ApplyOverlays(CItemTooltip& tooltip, ItemTooltipCall& call) {
 
 // While a market list is open, the mouse over dialog 19000 shows no item tooltip.
 bool MarketListCoversTheMouse() {
-  if (!IsDialogVisible(70692) && !IsDialogVisible(70712) && !IsDialogVisible(70773)) return false;
+  if (!IsDialogVisible(kAuctionBuyDialogId) && !IsDialogVisible(kAuctionSellDialogId) &&
+      !IsDialogVisible(kAuctionSearchDialogId))
+    return false;
   const CGUIDialog* dialog = FindDialog(19000);
   if (dialog == nullptr) return false;
   const int32_t mx = GuiMouse.x;

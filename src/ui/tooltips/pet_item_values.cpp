@@ -12,6 +12,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/parcel_page_layout.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
@@ -32,7 +33,7 @@ std::u16string WideName(const char16_t (&name)[N]) {
 
 // The parcel window's received page shows the item copy's own values.
 bool ParcelReceivedPageShown() {
-  return IsDialogVisible(15302) && GetParcelPageState().CurrentPage == 1;
+  return IsDialogVisible(kParcelServiceDialogId) && GetParcelPageState().CurrentPage == 1;
 }
 
 const jObject_PET* OwnPetObject() {

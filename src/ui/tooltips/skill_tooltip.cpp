@@ -15,6 +15,7 @@
 #include "state/skill_data.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_box.h"
 #include "ui/tooltips/item_tooltip_closing.h"
@@ -80,7 +81,9 @@ bool AttributeKnown(int32_t code) {
 }
 
 bool MarketListCoversTheMouse(int32_t mx, int32_t my) {
-  if (!IsDialogVisible(70692) && !IsDialogVisible(70712) && !IsDialogVisible(70773)) return false;
+  if (!IsDialogVisible(kAuctionBuyDialogId) && !IsDialogVisible(kAuctionSellDialogId) &&
+      !IsDialogVisible(kAuctionSearchDialogId))
+    return false;
   for (uint32_t id : {19000u, 18609u}) {
     const CGUIDialog* dialog = FindDialog(id);
     if (dialog != nullptr && mx >= dialog->x && mx < dialog->x + dialog->width && my >= dialog->y &&

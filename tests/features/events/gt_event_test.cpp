@@ -10,7 +10,6 @@
 #include "../../stage/stage_link_fixture.h"
 #include "../features_test_fixture.h"
 #include "charselect/my_char_select.h"
-#include "features/feature_windows/feature_replies_adapter.h"
 #include "features/features_wiring.h"
 #include "field/event_window_messages.h"
 #include "field/event_windows_port.h"
@@ -21,8 +20,6 @@
 #include "skills/combat/feature_windows_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_state.h"
-#include "ui/events/message_box_reply_handlers.h"
-#include "ui/feature_replies_port.h"
 #include "world/scene_event_state_port.h"
 
 namespace vaelmoor {
@@ -247,26 +244,6 @@ class GtEventRequestTest : public test::StageLinkTest {
   }
   test::StringTableFixture texts_{{1010146, 1065227}};
 };
-
-// The join question (kind 71098) is the gt_ event's: its OK joins while the state is 1 and
-// otherwise says the entry is over; the withdraw question's OK sends flag 0 in state 1 only.
-TEST_F(GtEventRequestTest, TheJoinAndWithdrawQuestionsOkReachTheEvent) {
-  FeatureRepliesAdapter adapter;
-  SetFeatureRepliesPort(&adapter);
-  GetGtEvent().State = 2;
-  OnLeagueJoinYes();
-  OnLeagueJoinNo();
-  ASSERT_EQ(RecentSystemMessages().size(), 1u);
-  EXPECT_EQ(RecentSystemMessages()[0].text, StringText(1065227));
-  GetGtEvent().State = 1;
-  OnLeagueJoinYes();
-  OnLeagueJoinNo();
-  SetFeatureRepliesPort(nullptr);
-  std::vector<int> flags;
-  for (auto& m : Sent())
-    if (GetLe16(m.data() + 2) == 932) flags.push_back(m[12]);
-  EXPECT_EQ(flags, (std::vector<int>{1, 0}));
-}
 
 TEST_F(GtEventRequestTest, JoinAndStatusRequestsAreSentAsTheServerReadsThem) {
   GetGtEvent().SendJoin(1);

@@ -91,43 +91,43 @@ class AuctionListHandlersTest : public test::UiCaseTest {
 TEST_F(AuctionListHandlersTest, TheSortButtonsStartThePagesAgainAndFlipTheirColumn) {
   CGUIDialog& buy = A().AuctionBuyDialog;
   CGUIDialog& sell = A().AuctionSellDialog;
-  buy.GetStatic(70710)->SetTextNoResize(u"4");
-  sell.GetStatic(70738)->SetTextNoResize(u"3");
+  buy.GetStatic(kAuctionBuyPage)->SetTextNoResize(u"4");
+  sell.GetStatic(kAuctionSellPage)->SetTextNoResize(u"3");
   buy.visible = 0;
   sell.visible = 1;
-  CGUIListBoxMCol* list = sell.GetListBoxMCol(70720);
-  OnAuctionListSortButton(70735);
-  EXPECT_EQ(PageText(sell, 70738), u"1");
-  EXPECT_EQ(PageText(buy, 70710), u"4");
+  CGUIListBoxMCol* list = sell.GetListBoxMCol(kAuctionSellList);
+  OnAuctionListSortButton(kAuctionSellLevelSortButton);
+  EXPECT_EQ(PageText(sell, kAuctionSellPage), u"1");
+  EXPECT_EQ(PageText(buy, kAuctionBuyPage), u"4");
   EXPECT_EQ(list->sortDirections[1], 1);
-  OnAuctionListSortButton(70735);
+  OnAuctionListSortButton(kAuctionSellLevelSortButton);
   EXPECT_EQ(list->sortDirections[1], 0) << "a second click reverses";
 
   // With the buy window shown only its count starts again.
   buy.visible = 1;
-  sell.GetStatic(70738)->SetTextNoResize(u"3");
-  OnAuctionListSortButton(70704);
-  EXPECT_EQ(PageText(buy, 70710), u"1");
-  EXPECT_EQ(PageText(sell, 70738), u"3");
+  sell.GetStatic(kAuctionSellPage)->SetTextNoResize(u"3");
+  OnAuctionListSortButton(kAuctionBuyNameSortButton);
+  EXPECT_EQ(PageText(buy, kAuctionBuyPage), u"1");
+  EXPECT_EQ(PageText(sell, kAuctionSellPage), u"3");
 
   CGUIDialog& search = A().AuctionItemSearchDialog;
   search.visible = 1;
-  search.GetStatic(70782)->SetTextNoResize(u"2");
-  OnAuctionSearchSortButton(70790);
-  EXPECT_EQ(PageText(search, 70782), u"1");
-  EXPECT_EQ(search.GetListBoxMCol(70786)->sortDirections[3], 1);
+  search.GetStatic(kAuctionSearchPage)->SetTextNoResize(u"2");
+  OnAuctionSearchSortButton(kAuctionSearchSellerSortButton);
+  EXPECT_EQ(PageText(search, kAuctionSearchPage), u"1");
+  EXPECT_EQ(search.GetListBoxMCol(kAuctionSearchList)->sortDirections[3], 1);
 }
 
 TEST_F(AuctionListHandlersTest, TheWithdrawSendsTheSelectedRowOfTheShownPage) {
   CGUIDialog& sell = A().AuctionSellDialog;
-  CGUIListBoxMCol* list = sell.GetListBoxMCol(70720);
+  CGUIListBoxMCol* list = sell.GetListBoxMCol(kAuctionSellList);
   list->selected = -1;
   OnAuctionSellWithdraw();
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1074210)});
 
   FillListings(*list, 15);
   list->selected = 1;
-  sell.GetStatic(70738)->SetTextNoResize(u"3");
+  sell.GetStatic(kAuctionSellPage)->SetTextNoResize(u"3");
   OnAuctionSellWithdraw();
   const auto sent = OfType(800);
   ASSERT_EQ(sent.size(), 1u);
@@ -143,22 +143,22 @@ TEST_F(AuctionListHandlersTest, TheWithdrawSendsTheSelectedRowOfTheShownPage) {
   OnAuctionSellWithdraw();
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(110021)});
   state_->Pockets().pockets[2][0].itemId = 0;
-  sell.GetStatic(70738)->SetTextNoResize(u"4");
+  sell.GetStatic(kAuctionSellPage)->SetTextNoResize(u"4");
   OnAuctionSellWithdraw();
   EXPECT_TRUE(OfType(800).empty());
 }
 
 TEST_F(AuctionListHandlersTest, TheSearchRequestPagesByTenRows) {
   CGUIDialog& search = A().AuctionItemSearchDialog;
-  CGUIListBoxMCol* list = search.GetListBoxMCol(70786);
+  CGUIListBoxMCol* list = search.GetListBoxMCol(kAuctionSearchList);
   FillNamed(*list, 25);
   list->selected = 1;
-  search.GetStatic(70782)->SetTextNoResize(u"3");
+  search.GetStatic(kAuctionSearchPage)->SetTextNoResize(u"3");
   OnAuctionSearchConfirm();
   const auto sent = OfType(902);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 521u);
-  search.GetStatic(70782)->SetTextNoResize(u"4");
+  search.GetStatic(kAuctionSearchPage)->SetTextNoResize(u"4");
   OnAuctionSearchConfirm();
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1074210)});
   EXPECT_TRUE(OfType(902).empty());
@@ -166,59 +166,60 @@ TEST_F(AuctionListHandlersTest, TheSearchRequestPagesByTenRows) {
 
 TEST_F(AuctionListHandlersTest, ThePageButtonsStayWithinTheRowsAndTheWindowsLastPage) {
   CGUIDialog& buy = A().AuctionBuyDialog;
-  CGUIListBoxMCol* list = buy.GetListBoxMCol(70703);
+  CGUIListBoxMCol* list = buy.GetListBoxMCol(kAuctionBuyList);
   FillListings(*list, 20);
   list->selected = 3;
   OnAuctionBuyPageButton(false);
-  EXPECT_EQ(PageText(buy, 70710), u"1");
+  EXPECT_EQ(PageText(buy, kAuctionBuyPage), u"1");
   OnAuctionBuyPageButton(true);
-  EXPECT_EQ(PageText(buy, 70710), u"2");
+  EXPECT_EQ(PageText(buy, kAuctionBuyPage), u"2");
   EXPECT_EQ(list->selected, 255);
   // Twenty rows fill exactly two pages: no third.
   OnAuctionBuyPageButton(true);
-  EXPECT_EQ(PageText(buy, 70710), u"2");
+  EXPECT_EQ(PageText(buy, kAuctionBuyPage), u"2");
   FillListings(*list, 200);
-  buy.GetStatic(70710)->SetTextNoResize(u"20");
+  buy.GetStatic(kAuctionBuyPage)->SetTextNoResize(u"20");
   OnAuctionBuyPageButton(true);
-  EXPECT_EQ(PageText(buy, 70710), u"20");
+  EXPECT_EQ(PageText(buy, kAuctionBuyPage), u"20");
   OnAuctionBuyPageButton(false);
-  EXPECT_EQ(PageText(buy, 70710), u"19");
+  EXPECT_EQ(PageText(buy, kAuctionBuyPage), u"19");
 
   // The sell window's next page needs a value in its first row and keeps the selection.
   CGUIDialog& sell = A().AuctionSellDialog;
-  CGUIListBoxMCol* mine = sell.GetListBoxMCol(70720);
+  CGUIListBoxMCol* mine = sell.GetListBoxMCol(kAuctionSellList);
   FillListings(*mine, 10);
   mine->selected = 2;
   OnAuctionSellPageButton(true);
-  EXPECT_EQ(PageText(sell, 70738), u"1");
+  EXPECT_EQ(PageText(sell, kAuctionSellPage), u"1");
   mine->GetItemB(5)->value = 7;
   OnAuctionSellPageButton(true);
-  EXPECT_EQ(PageText(sell, 70738), u"2");
+  EXPECT_EQ(PageText(sell, kAuctionSellPage), u"2");
   EXPECT_EQ(mine->selected, 2);
   OnAuctionSellPageButton(true);
-  EXPECT_EQ(PageText(sell, 70738), u"2") << "ten rows on page 2 do not advance";
+  EXPECT_EQ(PageText(sell, kAuctionSellPage), u"2") << "ten rows on page 2 do not advance";
 
   CGUIDialog& search = A().AuctionItemSearchDialog;
-  FillNamed(*search.GetListBoxMCol(70786), 11);
+  FillNamed(*search.GetListBoxMCol(kAuctionSearchList), 11);
   OnAuctionAppraisePageButton(true);
-  EXPECT_EQ(PageText(search, 70782), u"2");
+  EXPECT_EQ(PageText(search, kAuctionSearchPage), u"2");
   OnAuctionAppraisePageButton(true);
-  EXPECT_EQ(PageText(search, 70782), u"2");
+  EXPECT_EQ(PageText(search, kAuctionSearchPage), u"2");
 }
 
 TEST_F(AuctionListHandlersTest, TheSellChecksTheFeeThePriceAndTheSlotInOrder) {
   CGUIDialog& sell = A().AuctionSellDialog;
-  CGUIIMEEditBox* price = sell.GetIMEEditBox(70722);
+  CGUIIMEEditBox* price = sell.GetIMEEditBox(kAuctionSellPriceEdit);
   CGUIStatic* fee = nullptr;
-  if (sell.GetStatic(70723) == nullptr) sell.AddStatic(70723, 0, 0, nullptr, 0, 1, nullptr);
-  fee = sell.GetStatic(70723);
+  if (sell.GetStatic(kAuctionSellFee) == nullptr)
+    sell.AddStatic(kAuctionSellFee, 0, 0, nullptr, 0, 1, nullptr);
+  fee = sell.GetStatic(kAuctionSellFee);
   fee->SetTextNoResize(u"500");
   state_->Pockets().money = 499;
   price->buffer.text = u"9";
   OnAuctionSell();
   EXPECT_EQ(BoxTexts().back(), StringText(1071016));
   state_->Pockets().money = 500;
-  CGUISlot* slot = sell.GetSlot(70721);
+  CGUISlot* slot = sell.GetSlot(kAuctionSellCell);
   slot->SetContent(8890065, 3, 4);
   OnAuctionSell();
   EXPECT_EQ(BoxTexts().back(), StringText(1046031)) << "9 is refused with an item in the slot";
@@ -233,16 +234,17 @@ TEST_F(AuctionListHandlersTest, TheSellChecksTheFeeThePriceAndTheSlotInOrder) {
   EXPECT_EQ(BoxTexts().back(), StringText(1046031));
   price->buffer.text = u"10";
   OnAuctionSell();
-  EXPECT_EQ(RecentSystemMessages().back().kind, 70753);
+  EXPECT_EQ(RecentSystemMessages().back().kind, kAuctionRegisterQuestion);
 }
 
 TEST_F(AuctionListHandlersTest, TheRegistrationSendsTheSlotsItemOptionsAndPriceAtExactlyTheFee) {
   CGUIDialog& sell = A().AuctionSellDialog;
   sell.visible = 1;
-  sell.GetStatic(70723)->SetTextNoResize(u"500");
-  CGUIIMEEditBox* price = sell.GetIMEEditBox(70722);
-  CGUISlot* slot = sell.GetSlot(70721);
-  const uint32_t kOptions[] = {70724, 70726, 70728, 70730, 70732};
+  sell.GetStatic(kAuctionSellFee)->SetTextNoResize(u"500");
+  CGUIIMEEditBox* price = sell.GetIMEEditBox(kAuctionSellPriceEdit);
+  CGUISlot* slot = sell.GetSlot(kAuctionSellCell);
+  const uint32_t kOptions[] = {kAuctionPeriodCombo, kAuctionColourCombo, kAuctionMaxCountCombo,
+                               kAuctionFirstPlaceCombo, kAuctionHighlightCombo};
   for (uint32_t k = 0; k < 5; ++k) {
     auto* combo = dynamic_cast<CGUIComboBox*>(sell.GetControl(kOptions[k], kGuiComboBox));
     combo->AddItemWithData(u"first", 1 + k);
@@ -290,9 +292,12 @@ TEST_F(AuctionListHandlersTest, TheRegistrationSendsTheSlotsItemOptionsAndPriceA
   EXPECT_EQ(GetLe32(sent[0].data() + 48), 1u);
   EXPECT_EQ(price->buffer.GetLength(), 0);
   EXPECT_EQ(slot->ContentId, -1);
-  for (uint32_t id : {70724u, 70726u, 70730u, 70732u})
+  for (uint32_t id :
+       {kAuctionPeriodCombo, kAuctionColourCombo, kAuctionFirstPlaceCombo, kAuctionHighlightCombo})
     EXPECT_EQ(dynamic_cast<CGUIComboBox*>(sell.GetControl(id, kGuiComboBox))->selected, 0) << id;
-  EXPECT_EQ(dynamic_cast<CGUIComboBox*>(sell.GetControl(70728, kGuiComboBox))->selected, 1);
+  EXPECT_EQ(
+      dynamic_cast<CGUIComboBox*>(sell.GetControl(kAuctionMaxCountCombo, kGuiComboBox))->selected,
+      1);
   EXPECT_EQ(state_->Trade().auctionValue, 100);
   EXPECT_EQ(state_->Trade().auctionEntryWords, (std::array<int32_t, 4>{}));
   EXPECT_EQ(state_->Trade().auctionEntryValue, 100);
@@ -401,7 +406,7 @@ TEST_F(AuctionListHandlersTest, ACategoryChoiceFiltersTheReceivedEntriesAndTheFi
 
 TEST_F(AuctionListHandlersTest, TheBuyTakesTheRowOfTheShownPageAndTheConfirmChecksMoneyAndOwner) {
   CGUIDialog& buy = A().AuctionBuyDialog;
-  CGUIListBoxMCol* list = buy.GetListBoxMCol(70703);
+  CGUIListBoxMCol* list = buy.GetListBoxMCol(kAuctionBuyList);
   for (int32_t k = 0; k < 30; ++k) {
     std::array<uint8_t, 252> r{};
     PutLe32(r.data(), static_cast<uint32_t>(100 + k));
@@ -416,9 +421,9 @@ TEST_F(AuctionListHandlersTest, TheBuyTakesTheRowOfTheShownPageAndTheConfirmChec
   OnAuctionBuy();
   EXPECT_EQ(BoxTexts().back(), StringText(1074210));
   list->selected = 4;
-  buy.GetStatic(70710)->SetTextNoResize(u"3");
+  buy.GetStatic(kAuctionBuyPage)->SetTextNoResize(u"3");
   OnAuctionBuy();
-  EXPECT_EQ(RecentSystemMessages().back().kind, 70751);
+  EXPECT_EQ(RecentSystemMessages().back().kind, kAuctionBuyQuestion);
   EXPECT_EQ(BoxTexts().back(), u"Buy from Seller?");
 
   state_->Pockets().money = 999;
@@ -445,23 +450,23 @@ TEST_F(AuctionListHandlersTest, TheBuyTakesTheRowOfTheShownPageAndTheConfirmChec
 TEST_F(AuctionListHandlersTest, TheBuySearchChecksTheNameThenTheLevelsBeforeThePrices) {
   CGUIDialog& buy = A().AuctionBuyDialog;
   auto set = [&](uint32_t id, const char16_t* text) { buy.GetIMEEditBox(id)->buffer.text = text; };
-  auto* combo = dynamic_cast<CGUIComboBox*>(buy.GetControl(70700, kGuiComboBox));
+  auto* combo = dynamic_cast<CGUIComboBox*>(buy.GetControl(kAuctionBuySubGroupCombo, kGuiComboBox));
   ASSERT_NE(combo, nullptr);
   combo->RemoveAllItems();
   combo->AddItemWithData(u"swords", 7);
   combo->SetSelectedByIndex(0);
-  set(70694, u"blade");
-  set(70695, u"30");
-  set(70696, u"20");
-  set(70697, u"900");
-  set(70698, u"100");
+  set(kAuctionBuyNameEdit, u"blade");
+  set(kAuctionBuyMinLevelEdit, u"30");
+  set(kAuctionBuyMaxLevelEdit, u"20");
+  set(kAuctionBuyMinPriceEdit, u"900");
+  set(kAuctionBuyMaxPriceEdit, u"100");
   OnAuctionSearchButton();
   EXPECT_EQ(BoxTexts().back(), StringText(1046022));
-  set(70696, u"40");
+  set(kAuctionBuyMaxLevelEdit, u"40");
   OnAuctionSearchButton();
   EXPECT_EQ(BoxTexts().back(), StringText(1046021));
   BuildChatFilterListFrom({"blade"});
-  set(70698, u"5000000000");
+  set(kAuctionBuyMaxPriceEdit, u"5000000000");
   OnAuctionSearchButton();
   EXPECT_EQ(BoxTexts().back(), StringText(100020));
   EXPECT_TRUE(OfType(802).empty());

@@ -50,44 +50,44 @@ class AuctionRecycleCaseTest : public test::UiCaseTest {
 };
 
 TEST_F(AuctionRecycleCaseTest, TheSearchWindowAsksOnlyWithASelectedRow) {
-  Search().id = 70773;
+  Search().id = kAuctionSearchDialogId;
   Search().visible = 1;
   CGUIListBoxMCol* list = nullptr;
-  Search().AddListBoxMCol(70786, 0, 0, 200, 20, 5, &list);
+  Search().AddListBoxMCol(kAuctionSearchList, 0, 0, 200, 20, 5, &list);
   ASSERT_NE(list, nullptr);
   list->selected = -1;
-  Click(Button(Search(), 70783));
+  Click(Button(Search(), kAuctionSearchRowButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1074210)});
   EXPECT_EQ(Kinds(), std::vector<int32_t>{31102});
 
   ClearRecentSystemMessages();
   list->selected = 2;
-  Click(Button(Search(), 70783));
+  Click(Button(Search(), kAuctionSearchRowButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1074590)});
-  EXPECT_EQ(Kinds(), std::vector<int32_t>{70795});
+  EXPECT_EQ(Kinds(), std::vector<int32_t>{kAuctionSearchRowQuestion});
 }
 
 TEST_F(AuctionRecycleCaseTest, RegisteringTheSearchItemGoesByItsPocket) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  Search().id = 70773;
+  Search().id = kAuctionSearchDialogId;
   Search().visible = 1;
   // Not held: the refusal.
   GetUiState().inventory.AuctionSearchItemId = kPocket3Item;
-  Click(Button(Search(), 70784));
+  Click(Button(Search(), kAuctionSearchButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1074585)});
 
   // A pocket-3 item asks first.
   ClearRecentSystemMessages();
   Put(3, 40, kPocket3Item);
-  Click(Button(Search(), 70784));
+  Click(Button(Search(), kAuctionSearchButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1074581)});
-  EXPECT_EQ(Kinds(), std::vector<int32_t>{70793});
+  EXPECT_EQ(Kinds(), std::vector<int32_t>{kAuctionSearchRegisterQuestion});
 
   // A pocket-4 item registers at once.
   ClearRecentSystemMessages();
   Put(4, 71, kPocket4Item);
   GetUiState().inventory.AuctionSearchItemId = kPocket4Item;
-  Click(Button(Search(), 70784));
+  Click(Button(Search(), kAuctionSearchButton));
   EXPECT_TRUE(RecentSystemMessages().empty());
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
@@ -98,11 +98,11 @@ TEST_F(AuctionRecycleCaseTest, RegisteringTheSearchItemGoesByItsPocket) {
 }
 
 TEST_F(AuctionRecycleCaseTest, TheReplyOf70791ShowsTheSearchWindowAndKeepsTheBox) {
-  Search().id = 70773;
+  Search().id = kAuctionSearchDialogId;
   CGUIDialog box;
   box.id = 31000;
   box.visible = 1;
-  Click(Button(box, 70792));
+  Click(Button(box, kAuctionShowSearchYesButton));
   EXPECT_TRUE(Search().visible);
   EXPECT_TRUE(box.visible);
 }

@@ -91,28 +91,28 @@ class AuctionTabHandlersTest : public test::UiCaseTest {
 TEST_F(AuctionTabHandlersTest, TheBuyTabShowsTheGroupsUpToTheFirstMissingThousand) {
   SearchTable({11000, 11001, 11002, 12000, 12005, 14000, 15000});
   Sell().visible = 1;
-  Combo(Sell(), 70726).AddItemWithData(u"kept", 7);
-  CGUISlot* slot = Sell().GetSlot(70721);
+  Combo(Sell(), kAuctionColourCombo).AddItemWithData(u"kept", 7);
+  CGUISlot* slot = Sell().GetSlot(kAuctionSellCell);
   slot->SetContent(8890065, 3, 4);
   Buy().visible = 0;
-  Buy().GetIMEEditBox(70694)->buffer.SetText(u"old", 3);
-  Click(Buy().GetButton(70690));
+  Buy().GetIMEEditBox(kAuctionBuyNameEdit)->buffer.SetText(u"old", 3);
+  Click(Buy().GetButton(kAuctionBuyTab));
   EXPECT_FALSE(Sell().visible);
-  EXPECT_EQ(Combo(Sell(), 70726).GetItemCount(), 0);
+  EXPECT_EQ(Combo(Sell(), kAuctionColourCombo).GetItemCount(), 0);
   EXPECT_EQ(slot->ContentId, -1);
   EXPECT_EQ(slot->SourceList, -1);
   EXPECT_TRUE(Buy().visible);
-  EXPECT_EQ(Buy().GetIMEEditBox(70694)->buffer.GetLength(), 0);
-  CGUIComboBox& groups = Combo(Buy(), 70699);
+  EXPECT_EQ(Buy().GetIMEEditBox(kAuctionBuyNameEdit)->buffer.GetLength(), 0);
+  CGUIComboBox& groups = Combo(Buy(), kAuctionBuyGroupCombo);
   EXPECT_EQ(Data(groups), (std::vector<uint32_t>{11000, 12000}));
   EXPECT_EQ(std::u16string(groups.GetItem(1)->text), u"g12000");
   EXPECT_EQ(groups.selected, 0);
   EXPECT_TRUE(OfType(802).empty()) << "the tab asks nothing";
 
   // Pressed again while the buy window shows: nothing changes.
-  Buy().GetIMEEditBox(70694)->buffer.SetText(u"typed", 5);
-  Click(Buy().GetButton(70690));
-  EXPECT_EQ(Buy().GetIMEEditBox(70694)->buffer.GetLength(), 5);
+  Buy().GetIMEEditBox(kAuctionBuyNameEdit)->buffer.SetText(u"typed", 5);
+  Click(Buy().GetButton(kAuctionBuyTab));
+  EXPECT_EQ(Buy().GetIMEEditBox(kAuctionBuyNameEdit)->buffer.GetLength(), 5);
   EXPECT_EQ(groups.GetItemCount(), 2);
 }
 
@@ -121,19 +121,19 @@ TEST_F(AuctionTabHandlersTest, TheBuyTabShowsTheGroupsUpToTheFirstMissingThousan
 TEST_F(AuctionTabHandlersTest, TheListingDatesRefillTheShownSellWindowsOptions) {
   SellTable({{5, 0, 10}, {6, 1, 20}, {301, 0, 40}, {302, 1, 50}});
   Buy().visible = 1;
-  Click(Buy().GetButton(70691));
+  Click(Buy().GetButton(kAuctionSellTab));
   ASSERT_TRUE(Sell().visible);
-  EXPECT_EQ(Data(Combo(Sell(), 70724)), (std::vector<uint32_t>{5}));
-  EXPECT_EQ(Data(Combo(Sell(), 70728)), (std::vector<uint32_t>{301}));
+  EXPECT_EQ(Data(Combo(Sell(), kAuctionPeriodCombo)), (std::vector<uint32_t>{5}));
+  EXPECT_EQ(Data(Combo(Sell(), kAuctionMaxCountCombo)), (std::vector<uint32_t>{301}));
   EXPECT_EQ(Sent().size(), 2u) << "the dates' request and the initial sale";
 
   std::array<uint8_t, 36> dates{};
   WriteFieldMsgHeader(dates.data(), 806, 36, 0);
   PutLe32(dates.data() + 12 + 4 * 2, 1700000000);  // the third band's option is held
   OnListingDates(dates.data(), dates.size());
-  EXPECT_EQ(Data(Combo(Sell(), 70724)), (std::vector<uint32_t>{5}));
-  EXPECT_EQ(Data(Combo(Sell(), 70728)), (std::vector<uint32_t>{302}));
-  EXPECT_EQ(Combo(Sell(), 70728).selected, 0);
+  EXPECT_EQ(Data(Combo(Sell(), kAuctionPeriodCombo)), (std::vector<uint32_t>{5}));
+  EXPECT_EQ(Data(Combo(Sell(), kAuctionMaxCountCombo)), (std::vector<uint32_t>{302}));
+  EXPECT_EQ(Combo(Sell(), kAuctionMaxCountCombo).selected, 0);
   EXPECT_TRUE(Sent().empty()) << "the refill asks for nothing";
 
   // A hidden sell window is left as it is.
@@ -141,7 +141,7 @@ TEST_F(AuctionTabHandlersTest, TheListingDatesRefillTheShownSellWindowsOptions) 
   dates = {};
   WriteFieldMsgHeader(dates.data(), 806, 36, 0);
   OnListingDates(dates.data(), dates.size());
-  EXPECT_EQ(Data(Combo(Sell(), 70728)), (std::vector<uint32_t>{302}));
+  EXPECT_EQ(Data(Combo(Sell(), kAuctionMaxCountCombo)), (std::vector<uint32_t>{302}));
 }
 
 TEST_F(AuctionTabHandlersTest, TheSellTabFillsEachBandByItsHeldOptionAndSendsTheInitialSale) {
@@ -157,25 +157,27 @@ TEST_F(AuctionTabHandlersTest, TheSellTabFillsEachBandByItsHeldOptionAndSendsThe
   ListingDateTimes[2] = 1700000000;
   ListingDateTimes[4] = 1;
   Buy().visible = 1;
-  Combo(Buy(), 70700).AddItemWithData(u"sub", 11001);
+  Combo(Buy(), kAuctionBuySubGroupCombo).AddItemWithData(u"sub", 11001);
   Sell().visible = 0;
-  Sell().GetStatic(70738)->SetTextNoResize(u"4");
-  Sell().GetIMEEditBox(70722)->buffer.SetText(u"900", 3);
+  Sell().GetStatic(kAuctionSellPage)->SetTextNoResize(u"4");
+  Sell().GetIMEEditBox(kAuctionSellPriceEdit)->buffer.SetText(u"900", 3);
   auto* bag = static_cast<CGUIInvenListBox*>(Sell().GetControl(11007, kGuiInvenListBox));
   Sell().GetRadioButton(11003)->SetChecked(1, 1, 0);
-  Click(Buy().GetButton(70691));
+  Click(Buy().GetButton(kAuctionSellTab));
 
   EXPECT_FALSE(Buy().visible);
-  EXPECT_EQ(Combo(Buy(), 70700).GetItemCount(), 0);
+  EXPECT_EQ(Combo(Buy(), kAuctionBuySubGroupCombo).GetItemCount(), 0);
   EXPECT_TRUE(Sell().visible);
-  EXPECT_EQ(Data(Combo(Sell(), 70724)), (std::vector<uint32_t>{5}));
-  EXPECT_EQ(Data(Combo(Sell(), 70726)), (std::vector<uint32_t>{250}));
-  EXPECT_EQ(Data(Combo(Sell(), 70728)), (std::vector<uint32_t>{302}));
-  EXPECT_TRUE(Data(Combo(Sell(), 70730)).empty()) << "kind 2 never shows";
-  EXPECT_EQ(Data(Combo(Sell(), 70732)), (std::vector<uint32_t>{501}));
-  for (uint32_t id : {70724u, 70726u, 70728u, 70732u}) EXPECT_EQ(Combo(Sell(), id).selected, 0);
-  EXPECT_EQ(std::u16string(Sell().GetStatic(70738)->text), u"1");
-  EXPECT_EQ(Sell().GetIMEEditBox(70722)->buffer.GetLength(), 0);
+  EXPECT_EQ(Data(Combo(Sell(), kAuctionPeriodCombo)), (std::vector<uint32_t>{5}));
+  EXPECT_EQ(Data(Combo(Sell(), kAuctionColourCombo)), (std::vector<uint32_t>{250}));
+  EXPECT_EQ(Data(Combo(Sell(), kAuctionMaxCountCombo)), (std::vector<uint32_t>{302}));
+  EXPECT_TRUE(Data(Combo(Sell(), kAuctionFirstPlaceCombo)).empty()) << "kind 2 never shows";
+  EXPECT_EQ(Data(Combo(Sell(), kAuctionHighlightCombo)), (std::vector<uint32_t>{501}));
+  for (uint32_t id :
+       {kAuctionPeriodCombo, kAuctionColourCombo, kAuctionMaxCountCombo, kAuctionHighlightCombo})
+    EXPECT_EQ(Combo(Sell(), id).selected, 0);
+  EXPECT_EQ(std::u16string(Sell().GetStatic(kAuctionSellPage)->text), u"1");
+  EXPECT_EQ(Sell().GetIMEEditBox(kAuctionSellPriceEdit)->buffer.GetLength(), 0);
   EXPECT_EQ(bag->GetSelectedBagTab(), 0);
   EXPECT_EQ(bag->scrollBar.position, 0);
 
@@ -191,12 +193,12 @@ TEST_F(AuctionTabHandlersTest, TheSellTabFillsEachBandByItsHeldOptionAndSendsThe
   EXPECT_EQ(GetLe32(sent[1].data() + 32), 0u);
 
   // Refilled again, not added to.
-  Click(Sell().GetButton(70691));
-  EXPECT_EQ(Data(Combo(Sell(), 70724)), (std::vector<uint32_t>{5}));
+  Click(Sell().GetButton(kAuctionSellTab));
+  EXPECT_EQ(Data(Combo(Sell(), kAuctionPeriodCombo)), (std::vector<uint32_t>{5}));
   // With neither window shown the tab does nothing.
   Sell().visible = 0;
   Sent();
-  Click(Sell().GetButton(70691));
+  Click(Sell().GetButton(kAuctionSellTab));
   EXPECT_TRUE(Sent().empty());
 }
 
@@ -206,9 +208,9 @@ TEST_F(AuctionTabHandlersTest, AGroupChoiceRefillsTheSubGroupsJustAboveItsKeyAtM
   keys.insert(keys.end(), {12000, 12050, 12101, 12102});
   SearchTable(keys);
   Buy().visible = 0;
-  Click(Buy().GetButton(70690));
-  CGUIComboBox& groups = Combo(Buy(), 70699);
-  CGUIComboBox& subGroups = Combo(Buy(), 70700);
+  Click(Buy().GetButton(kAuctionBuyTab));
+  CGUIComboBox& groups = Combo(Buy(), kAuctionBuyGroupCombo);
+  CGUIComboBox& subGroups = Combo(Buy(), kAuctionBuySubGroupCombo);
   ASSERT_EQ(Data(groups), (std::vector<uint32_t>{11000, 12000}));
   // Filling the groups chose the first one, whose rows stop at the 99th.
   std::vector<uint32_t> first;
@@ -221,12 +223,12 @@ TEST_F(AuctionTabHandlersTest, AGroupChoiceRefillsTheSubGroupsJustAboveItsKeyAtM
 
   // Only a selection change refills: a click on the combo leaves the sub-groups alone.
   subGroups.RemoveAllItems();
-  OnGUIEvent(kGuiEventClicked, 70699, &groups);
+  OnGUIEvent(kGuiEventClicked, kAuctionBuyGroupCombo, &groups);
   EXPECT_EQ(subGroups.GetItemCount(), 0);
   // With no group chosen the sub-groups stay empty.
   subGroups.AddItemWithData(u"stale", 1);
   groups.selected = -1;
-  OnGUIEvent(kGuiEventComboSelection, 70699, &groups);
+  OnGUIEvent(kGuiEventComboSelection, kAuctionBuyGroupCombo, &groups);
   EXPECT_EQ(subGroups.GetItemCount(), 0);
 }
 
@@ -239,25 +241,26 @@ TEST_F(AuctionTabHandlersTest, EachOptionChoiceKeepsItsBandsFeeAndSumsTheFiveAsS
              {501, 0, 70},
              {502, 0, 0xFFFFFFF0u}});
   Buy().visible = 1;
-  Click(Buy().GetButton(70691));
+  Click(Buy().GetButton(kAuctionSellTab));
   const UiState& ui = GetUiState();
   // Filling each combo chose its first option.
   EXPECT_EQ(ui.AuctionSellOptionFees, (std::array<int32_t, 5>{10, 30, 40, 50, 70}));
   EXPECT_EQ(ui.AuctionSellFeeTotal, 200);
 
-  ASSERT_EQ(Combo(Sell(), 70724).SetSelectedByIndex(1), S_OK);
+  ASSERT_EQ(Combo(Sell(), kAuctionPeriodCombo).SetSelectedByIndex(1), S_OK);
   EXPECT_EQ(ui.AuctionSellOptionFees[0], 15);
   EXPECT_EQ(ui.AuctionSellFeeTotal, 205);
-  ASSERT_EQ(Combo(Sell(), 70732).SetSelectedByIndex(1), S_OK);
+  ASSERT_EQ(Combo(Sell(), kAuctionHighlightCombo).SetSelectedByIndex(1), S_OK);
   EXPECT_EQ(ui.AuctionSellOptionFees[4], -16);
   EXPECT_EQ(ui.AuctionSellFeeTotal, 15 + 30 + 40 + 50 - 16);
 
   // The odd ids are the option item buttons: a selection event on one changes no fee.
-  OnGUIEvent(kGuiEventComboSelection, 70727, Sell().GetButton(70727));
+  OnGUIEvent(kGuiEventComboSelection, kAuctionColourBuyButton,
+             Sell().GetButton(kAuctionColourBuyButton));
   EXPECT_EQ(ui.AuctionSellFeeTotal, 15 + 30 + 40 + 50 - 16);
   // An option id the table no longer has keeps the band's fee.
-  Combo(Sell(), 70726).AddItemWithData(u"gone", 299);
-  ASSERT_EQ(Combo(Sell(), 70726).SetSelectedByIndex(1), S_OK);
+  Combo(Sell(), kAuctionColourCombo).AddItemWithData(u"gone", 299);
+  ASSERT_EQ(Combo(Sell(), kAuctionColourCombo).SetSelectedByIndex(1), S_OK);
   EXPECT_EQ(ui.AuctionSellOptionFees[1], 30);
   EXPECT_EQ(ui.AuctionSellFeeTotal, 15 + 30 + 40 + 50 - 16);
 }
@@ -283,7 +286,7 @@ TEST_F(AuctionTabHandlersTest, TheOptionItemButtonsOfferTheirItemWithBothBalance
     SCOPED_TRACE(row.a);
     cash.CashBalanceA = row.a;
     cash.CashBalanceB = row.b;
-    Click(Sell().GetButton(70729));
+    Click(Sell().GetButton(kAuctionMaxCountBuyButton));
     EXPECT_TRUE(offer.visible);
     EXPECT_EQ(offer.focus, 1);
     ASSERT_EQ(list->GetItemCount(), 1);
@@ -300,10 +303,10 @@ TEST_F(AuctionTabHandlersTest, TheOptionItemButtonsOfferTheirItemWithBothBalance
     EXPECT_EQ(std::u16string(offer.GetStatic(70004)->text), StringText(1015535));
   }
   // Each button its own item; an item the shop does not sell costs 0.
-  Click(Sell().GetButton(70725));
+  Click(Sell().GetButton(kAuctionPeriodBuyButton));
   EXPECT_EQ(list->GetItem(0)->data, 8990152u);
   EXPECT_EQ(list->GetItem(0)->value1, 0);
-  Click(Sell().GetButton(70733));
+  Click(Sell().GetButton(kAuctionHighlightBuyButton));
   EXPECT_EQ(list->GetItem(0)->data, 8990156u);
   offer.RemoveAllControls();
   offer.visible = 0;

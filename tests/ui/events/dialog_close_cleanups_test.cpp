@@ -110,15 +110,15 @@ TEST_F(DialogCloseCleanupsTest, AStallThatTheWorldHoldsKeepsItsState) {
 TEST_F(DialogCloseCleanupsTest, AnyCloseWithThePayKindItemInPocketFourSetsTheOverrideToZero) {
   BuildAuctionBuyDialog();
   CGUIDialog& buy = GetAuctionDialogs().AuctionBuyDialog;
-  Close(buy, 70711);
+  Close(buy, kAuctionCloseButton);
   EXPECT_EQ(GetCashShopState().CashPayKindOverride, -1);
   state_->Pockets().pockets[3][23].itemId = 8980140;
-  Close(buy, 70711);
+  Close(buy, kAuctionCloseButton);
   EXPECT_EQ(GetCashShopState().CashPayKindOverride, 0);
   GetCashShopState().CashPayKindOverride = 5;
   state_->Pockets().pockets[3][23].itemId = 0;
   state_->Pockets().pockets[3][24].itemId = 8980140;
-  Close(buy, 70711);
+  Close(buy, kAuctionCloseButton);
   EXPECT_EQ(GetCashShopState().CashPayKindOverride, 5) << "only the pocket's usable cells count";
 }
 
@@ -133,12 +133,13 @@ TEST_F(DialogCloseCleanupsTest, TheAuctionWindowsResetTheirFieldsAndPageCounts) 
     uint32_t page;
   };
   for (const Row& r :
-       {Row{&a.AuctionBuyDialog, 70696, 70710}, Row{&a.AuctionSellDialog, 70722, 70738},
-        Row{&a.AuctionItemSearchDialog, 70777, 70782}}) {
+       {Row{&a.AuctionBuyDialog, kAuctionBuyMaxLevelEdit, kAuctionBuyPage},
+        Row{&a.AuctionSellDialog, kAuctionSellPriceEdit, kAuctionSellPage},
+        Row{&a.AuctionItemSearchDialog, kAuctionSearchMinPriceEdit, kAuctionSearchPage}}) {
     r.dialog->GetIMEEditBox(r.edit)->buffer.text = u"42";
     r.dialog->GetStatic(r.page)->SetTextNoResize(u"7");
     r.dialog->AddButton(99, 0, 0, nullptr, 0, 0, nullptr);
-    Close(*r.dialog, 70711);
+    Close(*r.dialog, kAuctionCloseButton);
     EXPECT_FALSE(r.dialog->visible);
     EXPECT_EQ(r.dialog->GetIMEEditBox(r.edit)->buffer.text, u"") << r.dialog->id;
     EXPECT_EQ(std::u16string(r.dialog->GetStatic(r.page)->text), u"1") << r.dialog->id;

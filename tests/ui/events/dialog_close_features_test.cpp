@@ -19,6 +19,7 @@
 #include "support/daily_mission_reward_port_fake.h"
 #include "support/feature_window_port_fake.h"
 #include "support/gamble_system_port_fake.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/messenger_window_state.h"
@@ -165,13 +166,13 @@ TEST_F(DialogCloseFeaturesTest, TheNumberedButtonsHideAndEachKeepsItsNumber) {
   ClosableFeatureDialog window(71919, 71918);
   for (uint32_t k : {0u, 7u, 24u}) {
     CGUIButton* button = nullptr;
-    window.dialog.AddButton(71940 + k, 0, 0, nullptr, 0, 0, &button);
+    window.dialog.AddButton(kEventBingoFirstCell + k, 0, 0, nullptr, 0, 0, &button);
     button->visible = 1;
     button->userValue1 = 99;
   }
   Close(window.dialog, 71918);
   for (uint32_t k : {0u, 7u, 24u}) {
-    const CGUIButton* button = window.dialog.GetButton(71940 + k);
+    const CGUIButton* button = window.dialog.GetButton(kEventBingoFirstCell + k);
     EXPECT_EQ(button->visible, 0) << k;
     EXPECT_EQ(button->userValue1, static_cast<int32_t>(k));
   }

@@ -75,24 +75,30 @@ TEST_F(EventIntegrationCaseTest, EachTabOpensItsPageOnceWithItsRequestAndHighlig
     uint32_t lit;  // 0: no tab lit
   };
   const Tab tabs[] = {
-      {73004, 73902, 969, false, 1, 71106, 0},     {73005, 73903, 851, false, 2, 73903, 73005},
-      {73014, 73904, 970, false, 3, 73922, 73014}, {73012, 73905, 847, true, 4, 71922, 73012},
-      {73008, 73906, 977, true, 5, 73935, 73008},  {73015, 73907, 866, false, 6, 73940, 73015}};
+      {kEventComebackTab, kEventComebackPicture, 969, false, 1, kEventClaimButton, 0},
+      {kEventSpecialAttendanceTab, kEventSpecialAttendancePicture, 851, false, 2,
+       kEventSpecialAttendancePicture, kEventSpecialAttendanceTab},
+      {kEventDonationTab, kEventDonationPicture, 970, false, 3, kEventDonateButton,
+       kEventDonationTab},
+      {kEventBingoTab, kEventBingoPicture, 847, true, 4, kEventBingoSideButton3, kEventBingoTab},
+      {kEventLevelUpTab, kEventLevelUpPicture, 977, true, 5, kEventLevel, kEventLevelUpTab},
+      {kEventTagTab, kEventTagPicture, 866, false, 6, kEventTagCell2, kEventTagTab}};
   for (const Tab& t : tabs) {
     SCOPED_TRACE(t.tab);
     // another page stands open with a control of its own
-    D().GetControlById(73901)->visible = 1;
-    D().GetControlById(73949)->visible = 1;
+    D().GetControlById(kEventAttendancePicture)->visible = 1;
+    D().GetControlById(kEventTagStamp)->visible = 1;
     ClickId(t.tab);
     EXPECT_TRUE(D().visible);
     EXPECT_TRUE(Shown(t.title));
     EXPECT_TRUE(Shown(t.shownAlso));
-    EXPECT_FALSE(Shown(73901));
-    EXPECT_FALSE(Shown(73949));
-    EXPECT_TRUE(Shown(73002));
-    for (uint32_t tab : {73003u, 73004u, 73005u, 73012u, 73014u, 73008u, 73015u})
+    EXPECT_FALSE(Shown(kEventAttendancePicture));
+    EXPECT_FALSE(Shown(kEventTagStamp));
+    EXPECT_TRUE(Shown(kEventIntegrationCloseButton));
+    for (uint32_t tab : {kEventAttendanceTab, kEventComebackTab, kEventSpecialAttendanceTab,
+                         kEventBingoTab, kEventDonationTab, kEventLevelUpTab, kEventTagTab})
       EXPECT_EQ(Lit(tab), tab == t.lit) << tab;
-    if (t.tab != 73015) {
+    if (t.tab != kEventTagTab) {
       EXPECT_EQ(D().GetControlById(t.title)->y, 47);
     }
     EXPECT_EQ(GetEventPanelState().EventPageRequested[t.requested], 1);
@@ -103,30 +109,30 @@ TEST_F(EventIntegrationCaseTest, EachTabOpensItsPageOnceWithItsRequestAndHighlig
     EXPECT_EQ(GetLe32(sent[0].data() + 8) != 0, t.numbered);
     // the open tab again: nothing, but the donation tab opens again until its page is answered
     ClickId(t.tab);
-    EXPECT_EQ(Sent().size(), t.tab == 73014 ? 1u : 0u);
+    EXPECT_EQ(Sent().size(), t.tab == kEventDonationTab ? 1u : 0u);
   }
 }
 
 TEST_F(EventIntegrationCaseTest, TheWindowOpensFiftyPixelsAboveTheCentre) {
   D().x = 0;
   D().y = 0;
-  ClickId(73005);
+  ClickId(kEventSpecialAttendanceTab);
   EXPECT_EQ(D().x, GetScreenWidth() / 2 - D().width / 2);
   EXPECT_EQ(D().y, GetScreenHeight() / 2 - D().height / 2 - 50);
 }
 
 TEST_F(EventIntegrationCaseTest, TheFirstTabAsksBeforeTheWindowIsRebuiltAndMovesItsTitle) {
-  D().GetControlById(73901)->visible = 0;
-  D().GetControlById(73005)->mouseOver = 1;
-  ClickId(73003);
+  D().GetControlById(kEventAttendancePicture)->visible = 0;
+  D().GetControlById(kEventSpecialAttendanceTab)->mouseOver = 1;
+  ClickId(kEventAttendanceTab);
   EXPECT_EQ(SentTypes(), std::vector<uint16_t>{956});
-  EXPECT_TRUE(Shown(73901));
-  EXPECT_EQ(D().GetControlById(73901)->x, 161);
-  EXPECT_EQ(D().GetControlById(73901)->y, 47);
+  EXPECT_TRUE(Shown(kEventAttendancePicture));
+  EXPECT_EQ(D().GetControlById(kEventAttendancePicture)->x, 161);
+  EXPECT_EQ(D().GetControlById(kEventAttendancePicture)->y, 47);
   // the clearing put every highlight out and the first tab lights none
-  EXPECT_FALSE(Lit(73005));
+  EXPECT_FALSE(Lit(kEventSpecialAttendanceTab));
   EXPECT_EQ(GetEventPanelState().EventPageRequested[0], 1);
-  ClickId(73003);
+  ClickId(kEventAttendanceTab);
   EXPECT_TRUE(Sent().empty());
 }
 
@@ -137,12 +143,14 @@ TEST_F(EventIntegrationCaseTest, ThreeTabsSwitchOnTheirRefreshUntilTheWindowIsRe
   struct Case {
     uint32_t tab;
     uint8_t StageState::*flag;
-  } cases[] = {{73003, &StageState::EventRankingTabOpen},
-               {73004, &StageState::AttendanceTabOpen},
-               {73005, &StageState::EventPointTabOpen}};
+  } cases[] = {{kEventAttendanceTab, &StageState::EventRankingTabOpen},
+               {kEventComebackTab, &StageState::AttendanceTabOpen},
+               {kEventSpecialAttendanceTab, &StageState::EventPointTabOpen}};
   for (const Case& c : cases) {
     s.EventRankingTabOpen = s.AttendanceTabOpen = s.EventPointTabOpen = 0;
-    for (uint32_t title : {73901u, 73902u, 73903u}) D().GetControlById(title)->visible = 0;
+    for (uint32_t title :
+         {kEventAttendancePicture, kEventComebackPicture, kEventSpecialAttendancePicture})
+      D().GetControlById(title)->visible = 0;
     ClickId(c.tab);
     EXPECT_EQ(s.EventRankingTabOpen + s.AttendanceTabOpen + s.EventPointTabOpen, 1) << c.tab;
     EXPECT_EQ(s.*c.flag, 1) << c.tab;
@@ -150,35 +158,35 @@ TEST_F(EventIntegrationCaseTest, ThreeTabsSwitchOnTheirRefreshUntilTheWindowIsRe
     EXPECT_EQ(s.*c.flag, 0) << c.tab;
   }
   s.EventPointTabOpen = 0;
-  ClickId(73014);
+  ClickId(kEventDonationTab);
   EXPECT_EQ(s.EventRankingTabOpen + s.AttendanceTabOpen + s.EventPointTabOpen, 0);
 }
 
 TEST_F(EventIntegrationCaseTest, TheSeventhTabLeavesItsTitleWhereItIs) {
-  D().GetControlById(73907)->SetY(80);
-  ClickId(73015);
-  EXPECT_EQ(D().GetControlById(73907)->y, 80);
+  D().GetControlById(kEventTagPicture)->SetY(80);
+  ClickId(kEventTagTab);
+  EXPECT_EQ(D().GetControlById(kEventTagPicture)->y, 80);
 }
 
 TEST_F(EventIntegrationCaseTest, TheAnsweredDonationTabOnlyAsksAgainWhileNothingIsAsked) {
-  ClickId(73014);
+  ClickId(kEventDonationTab);
   ASSERT_EQ(SentTypes(), std::vector<uint16_t>{970});
   EventPanelState& s = GetEventPanelState();
   s.EventPageRefreshed = 1;
   // requested still set: nothing at all
-  ClickId(73014);
+  ClickId(kEventDonationTab);
   EXPECT_TRUE(Sent().empty());
   s.EventPageRequested[3] = 0;
-  D().GetControlById(73922)->visible = 0;
-  ClickId(73014);
+  D().GetControlById(kEventDonateButton)->visible = 0;
+  ClickId(kEventDonationTab);
   EXPECT_EQ(SentTypes(), std::vector<uint16_t>{970});
-  EXPECT_FALSE(Shown(73922));  // the page was not rebuilt
+  EXPECT_FALSE(Shown(kEventDonateButton));  // the page was not rebuilt
   EXPECT_EQ(s.EventPageRequested[3], 0);
   // without its answered count shown the page opens again
-  D().GetControlById(73921)->visible = 0;
-  ClickId(73014);
+  D().GetControlById(kEventDonationCount)->visible = 0;
+  ClickId(kEventDonationTab);
   EXPECT_EQ(SentTypes(), std::vector<uint16_t>{970});
-  EXPECT_TRUE(Shown(73922));
+  EXPECT_TRUE(Shown(kEventDonateButton));
   EXPECT_EQ(s.EventPageRequested[3], 1);
 }
 
@@ -188,9 +196,13 @@ TEST_F(EventIntegrationCaseTest, ARewardGradeNeedsItsSoulLevel) {
     int32_t soul;
     bool sends;
   };
-  const Case cases[] = {{73925, 18, false}, {73925, 19, true},   {73929, 98, false},
-                        {73929, 99, true},  {73931, 128, false}, {73934, 159, true},
-                        {73934, 158, false}};
+  const Case cases[] = {{kEventFirstGradeButton, 18, false},
+                        {kEventFirstGradeButton, 19, true},
+                        {kEventFirstGradeButton + 4, 98, false},
+                        {kEventFirstGradeButton + 4, 99, true},
+                        {kEventSecondRowGradeButton + 1, 128, false},
+                        {kEventLastGradeButton, 159, true},
+                        {kEventLastGradeButton, 158, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.button << " " << c.soul);
     player_->m_soulLevel = c.soul;
@@ -202,32 +214,33 @@ TEST_F(EventIntegrationCaseTest, ARewardGradeNeedsItsSoulLevel) {
     EXPECT_EQ(Type(sent[0]), 978);
     ASSERT_EQ(sent[0].size(), 16u);
     EXPECT_NE(GetLe32(sent[0].data() + 8), 0u);
-    EXPECT_EQ(sent[0][12], c.button - 73925 + 1);
+    EXPECT_EQ(sent[0][12], c.button - kEventFirstGradeButton + 1);
   }
   g_pMyStage->LocalPlayer = nullptr;
-  ClickId(73934);
+  ClickId(kEventLastGradeButton);
   EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(EventIntegrationCaseTest, TheAttendanceQuestionsYesClaimsHidesTheButtonAndClosesTheBox) {
-  ClickId(71736);
+  ClickId(kEventAttendButton);
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"T1146307");
-  EXPECT_EQ(RecentSystemMessages()[0].kind, 71737);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, kEventAttendQuestion);
   CGUIDialog box;
   box.id = 31000;
   CGUIButton* yes = nullptr;
-  box.AddButton(71738, 0, 0, nullptr, 0, 0, &yes);
+  box.AddButton(kEventAttendYesButton, 0, 0, nullptr, 0, 0, &yes);
   box.visible = 1;
-  D().GetControlById(71736)->visible = 1;
+  D().GetControlById(kEventAttendButton)->visible = 1;
   Click(yes);
   EXPECT_EQ(SentTypes(), std::vector<uint16_t>{853});
-  EXPECT_FALSE(Shown(71736));
+  EXPECT_FALSE(Shown(kEventAttendButton));
   EXPECT_EQ(box.visible, 0);
 }
 
 TEST_F(EventIntegrationCaseTest, TheTagRepliesSendAndDismissTheirBox) {
-  for (const auto& [reply, type] : {std::pair{73945u, 868}, std::pair{73948u, 869}}) {
+  for (const auto& [reply, type] :
+       {std::pair{kEventTagUpYesButton, 868}, std::pair{kEventTagOpenYesButton, 869}}) {
     SCOPED_TRACE(reply);
     CGUIDialog box;
     box.id = 31000;
@@ -250,12 +263,12 @@ TEST_F(EventIntegrationCaseTest, TheDonationAsksForACountUnlessTheGaugeIsFull) {
   BuildSecondSmallInputDialog();
   CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
   GetEventPanelState().DonateStoneGauge = 300.0f;
-  ClickId(73922);
+  ClickId(kEventDonateButton);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1140506"});
   EXPECT_FALSE(entry.visible);
   ClearRecentSystemMessages();
   GetEventPanelState().DonateStoneGauge = 299.9f;
-  ClickId(73922);
+  ClickId(kEventDonateButton);
   EXPECT_TRUE(RecentSystemMessages().empty());
   EXPECT_TRUE(entry.visible);
   EXPECT_EQ(entry.focus, 1);

@@ -9,6 +9,7 @@
 #include "gui/gui_static.h"
 #include "stage/stage_state.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -17,10 +18,10 @@ namespace {
 class EventWindowButtonsCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
-    events_.id = 73001;
-    events_.AddStatic(73938, 0, 0, nullptr, 0, 1, &points_);
-    events_.AddStatic(73942, 0, 0, nullptr, 0, 1, &level_);
-    events_.AddButton(73943, 0, 0, nullptr, 0, 1, nullptr);
+    events_.id = kEventIntegrationDialogId;
+    events_.AddStatic(kEventTagGauge, 0, 0, nullptr, 0, 1, &points_);
+    events_.AddStatic(kEventTagArrow, 0, 0, nullptr, 0, 1, &level_);
+    events_.AddButton(kEventTagUpButton, 0, 0, nullptr, 0, 1, nullptr);
     storage_.id = 70563;
     storage_.AddInvenListBox(73950, 26, 34, 38, 38, 5, 6, &storage_list_);
     storage_.AddInvenListBox(70564, 26, 34, 40, 40, 5, 6, &gift_list_);
@@ -59,12 +60,12 @@ TEST_F(EventWindowButtonsCaseTest, TheTagLevelAsksOnlyWithThePointsItsLevelNeeds
     ClearRecentSystemMessages();
     level_->value = c.level;
     points_->value = c.points;
-    Click(events_.GetButton(73943));
+    Click(events_.GetButton(kEventTagUpButton));
     const auto boxes = RecentSystemMessages();
     ASSERT_EQ(boxes.size(), c.asks ? 1u : 0u);
     if (c.asks) {
       EXPECT_EQ(boxes[0].text, u"T1146373");
-      EXPECT_EQ(boxes[0].kind, 73944);
+      EXPECT_EQ(boxes[0].kind, kEventTagUpQuestion);
     }
   }
 }

@@ -20,6 +20,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/message_box_answer.h"
 #include "ui/inventory/inventory_actions.h"
@@ -257,7 +258,8 @@ TEST_F(ItemUseReplyCaseTest, TheWindowButtonsAskTheirQuestions) {
     int32_t kind;
     std::u16string text;
   };
-  for (const Row& r : {Row{71615, 71617, u"T1074618"}, Row{73946, 73947, u"T1146374"}}) {
+  for (const Row& r : {Row{71615, 71617, u"T1074618"},
+                       Row{kEventTagOpenButton, kEventTagOpenQuestion, u"T1146374"}}) {
     ClearRecentSystemMessages();
     Reply(r.button);
     const auto boxes = Boxes();

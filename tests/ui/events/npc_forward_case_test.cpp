@@ -39,6 +39,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/guild_dialog_state.h"
@@ -310,10 +311,10 @@ TEST_F(NpcForwardCaseTest, TheYutRulesAndTheRankingCloseTheNpcDialog) {
 
 TEST_F(NpcForwardCaseTest, TheParcelServiceOpensToTheRightOfTheFocusedInventory) {
   CGUIDialog parcel;
-  parcel.id = 15302;
+  parcel.id = kParcelServiceDialogId;
   parcel.width = 300;
   parcel.height = 201;  // odd: the halves round toward zero
-  parcel.AddRadioButton(15304, 3, 0, 0, nullptr, 0, 1, 0, nullptr);
+  parcel.AddRadioButton(kParcelSendTab, 3, 0, 0, nullptr, 0, 1, 0, nullptr);
   GUIManager.dialogList.Add(&parcel);
   CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
   bag.width = 250;

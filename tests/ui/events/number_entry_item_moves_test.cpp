@@ -18,7 +18,9 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/number_entry_case.h"
@@ -239,7 +241,7 @@ TEST_F(NumberEntryItemMovesTest, AWithdrawalToTheInventoryChecksTheStoreCell) {
 }
 
 TEST_F(NumberEntryItemMovesTest, TheParcelCountFillsTheParcelSlotWithinItsBounds) {
-  CGUISlot* slot = SlotDialog(feature_, 15302, 15305);
+  CGUISlot* slot = SlotDialog(feature_, kParcelServiceDialogId, kParcelSendCell);
   for (const std::u16string text : {u"0", u"11", u"1001"}) {
     HeldItemRef.Set(kDroppable, 3, 2);
     Confirm(11, text);
@@ -255,7 +257,7 @@ TEST_F(NumberEntryItemMovesTest, TheParcelCountFillsTheParcelSlotWithinItsBounds
 }
 
 TEST_F(NumberEntryItemMovesTest, TheAuctionCountFillsTheListingSlotForATradableItem) {
-  CGUISlot* slot = SlotDialog(feature_, 70712, 70721);
+  CGUISlot* slot = SlotDialog(feature_, kAuctionSellDialogId, kAuctionSellCell);
   HeldItemRef.Set(kDroppable, 3, 2);
   Confirm(14, u"11");
   EXPECT_EQ(BoxTexts().back(), u"T1074231");

@@ -16,6 +16,7 @@
 #include "support/messenger_frames.h"
 #include "support/stage_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/option_values.h"
@@ -201,7 +202,7 @@ TEST_F(OptionsSwitchCaseTest, TheHelpButtonShowsItsBoxUnlessAnAuctionDialogIsOpe
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1010002"});
   ClearRecentSystemMessages();
   CGUIDialog auction;
-  auction.id = 70712;
+  auction.id = kAuctionSellDialogId;
   auction.visible = 1;
   GUIManager.dialogList.Add(&auction);
   Click(Menu().GetButton(kSystemMenuHelpButton));

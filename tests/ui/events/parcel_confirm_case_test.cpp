@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/parcel_page_layout.h"
 #include "ui_case_fixture.h"
 
@@ -15,7 +16,7 @@ class ParcelConfirmCaseTest : public test::UiCaseTest {
     confirm_.id = 33005;
     confirm_.AddButton(33006, 107, 59, nullptr, 0, 1, nullptr);
     confirm_.AddButton(33007, 148, 59, nullptr, 0, 1, nullptr);
-    other_.id = 15302;
+    other_.id = kParcelServiceDialogId;
     GUIManager.dialogList.Add(&confirm_);
     GUIManager.dialogList.Add(&other_);
   }

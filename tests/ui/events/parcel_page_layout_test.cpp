@@ -21,7 +21,9 @@
 #include "support/item_rules_port_fake.h"
 #include "support/key_config_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/emoticon_parcel_case.h"
 #include "ui_case_fixture.h"
@@ -33,23 +35,27 @@ class ParcelPageTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
     GetParcelPageState() = {};
-    parcel_.id = 15302;
+    parcel_.id = kParcelServiceDialogId;
     parcel_.visible = 1;
-    for (uint32_t id : {15304u, 15312u, 15330u})
+    for (uint32_t id : {kParcelSendTab, kParcelReceiveTab, kParcelPetTab})
       parcel_.AddRadioButton(id, 3, 0, 0, nullptr, 0, 1, 0, nullptr);
-    for (uint32_t id : {15305u, 15331u}) parcel_.AddSlot(id, 0, 0, 0, 32, 32, 1, nullptr);
-    for (uint32_t id = 15313; id <= 15324; ++id) parcel_.AddSlot(id, 0, 0, 0, 32, 32, 1, nullptr);
-    parcel_.AddCheckBox(15306, 0, 0, nullptr, 0, 1, 0, nullptr);
-    for (uint32_t id : {15307u, 15309u})
+    for (uint32_t id : {kParcelSendCell, kParcelPetCell})
+      parcel_.AddSlot(id, 0, 0, 0, 32, 32, 1, nullptr);
+    for (uint32_t id = kParcelFirstReceivedCell; id <= kParcelLastReceivedCell; ++id)
+      parcel_.AddSlot(id, 0, 0, 0, 32, 32, 1, nullptr);
+    parcel_.AddCheckBox(kParcelSendCheck, 0, 0, nullptr, 0, 1, 0, nullptr);
+    for (uint32_t id : {kParcelSenderEdit, kParcelRecipientEdit})
       parcel_.AddIMEEditBox(id, u"", 40, 0, 0, 0, 80, 16, 1, nullptr);
-    for (uint32_t id : {15308u, 15325u, 15326u, 15329u, 15332u})
+    for (uint32_t id : {kParcelSendText, kParcelReceivedText1, kParcelReceivedText2,
+                        kParcelReceivedText3, kParcelPetText})
       parcel_.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
-    for (uint32_t id : {15310u, 15327u, 15328u, 15334u})
+    for (uint32_t id :
+         {kParcelSendButton, kParcelReceiveButton, kParcelResetButton, kParcelDeleteButton})
       parcel_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
     GUIManager.dialogList.Add(&parcel_);
-    Slot(15305)->SetContent(5, 2, 3);
-    Static(15308)->SetTextNoResize(u"120");
-    Edit(15307)->buffer.SetText(u"bob", 3);
+    Slot(kParcelSendCell)->SetContent(5, 2, 3);
+    Static(kParcelSendText)->SetTextNoResize(u"120");
+    Edit(kParcelSenderEdit)->buffer.SetText(u"bob", 3);
   }
   void TearDown() override {
     for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)
@@ -74,14 +80,22 @@ TEST_F(ParcelPageTest, EachPageShowsItsControlsAndEmptiesItsFields) {
   };
   const Row rows[] = {
       {0,
-       {15305, 15306, 15307, 15308, 15309, 15310, 15328},
-       {15313, 15324, 15325, 15327, 15331, 15334},
-       15304},
+       {kParcelSendCell, kParcelSendCheck, kParcelSenderEdit, kParcelSendText, kParcelRecipientEdit,
+        kParcelSendButton, kParcelResetButton},
+       {kParcelFirstReceivedCell, kParcelLastReceivedCell, kParcelReceivedText1,
+        kParcelReceiveButton, kParcelPetCell, kParcelDeleteButton},
+       kParcelSendTab},
       {1,
-       {15313, 15324, 15325, 15326, 15327, 15329, 15334},
-       {15305, 15309, 15310, 15328, 15331},
-       15312},
-      {2, {15310, 15328, 15331, 15332}, {15305, 15309, 15313, 15327, 15334}, 15330},
+       {kParcelFirstReceivedCell, kParcelLastReceivedCell, kParcelReceivedText1,
+        kParcelReceivedText2, kParcelReceiveButton, kParcelReceivedText3, kParcelDeleteButton},
+       {kParcelSendCell, kParcelRecipientEdit, kParcelSendButton, kParcelResetButton,
+        kParcelPetCell},
+       kParcelReceiveTab},
+      {2,
+       {kParcelSendButton, kParcelResetButton, kParcelPetCell, kParcelPetText},
+       {kParcelSendCell, kParcelRecipientEdit, kParcelFirstReceivedCell, kParcelReceiveButton,
+        kParcelDeleteButton},
+       kParcelPetTab},
   };
   for (const Row& row : rows) {
     GetParcelPageState().AttachedItemMarker = 9;
@@ -90,19 +104,19 @@ TEST_F(ParcelPageTest, EachPageShowsItsControlsAndEmptiesItsFields) {
     EXPECT_EQ(GetParcelPageState().AttachedItemMarker, 0);
     for (uint32_t id : row.shown) EXPECT_TRUE(Shown(id)) << row.page << " " << id;
     for (uint32_t id : row.hidden) EXPECT_FALSE(Shown(id)) << row.page << " " << id;
-    for (uint32_t tab : {15304u, 15312u, 15330u})
+    for (uint32_t tab : {kParcelSendTab, kParcelReceiveTab, kParcelPetTab})
       EXPECT_EQ(parcel_.GetRadioButton(tab)->checked != 0, tab == row.checkedTab) << row.page;
   }
 }
 
 TEST_F(ParcelPageTest, TheSendPageEmptiesItsFieldsAndFocusesTheMessage) {
-  parcel_.GetCheckBox(15306)->SetCheck(0);
+  parcel_.GetCheckBox(kParcelSendCheck)->SetCheck(0);
   ShowParcelPage(0);
-  EXPECT_EQ(Slot(15305)->ContentId, -1);
-  EXPECT_EQ(std::u16string(Static(15308)->text), u"");
-  EXPECT_EQ(Edit(15307)->buffer.text, u"");
-  EXPECT_TRUE(parcel_.GetCheckBox(15306)->checked);
-  EXPECT_TRUE(Edit(15309)->focus);
+  EXPECT_EQ(Slot(kParcelSendCell)->ContentId, -1);
+  EXPECT_EQ(std::u16string(Static(kParcelSendText)->text), u"");
+  EXPECT_EQ(Edit(kParcelSenderEdit)->buffer.text, u"");
+  EXPECT_TRUE(parcel_.GetCheckBox(kParcelSendCheck)->checked);
+  EXPECT_TRUE(Edit(kParcelRecipientEdit)->focus);
 }
 
 TEST_F(ParcelPageTest, AnotherPageChangesNoControlButClearsTheMarker) {
@@ -111,59 +125,61 @@ TEST_F(ParcelPageTest, AnotherPageChangesNoControlButClearsTheMarker) {
   ShowParcelPage(3);
   EXPECT_EQ(GetParcelPageState().CurrentPage, 1);
   EXPECT_EQ(GetParcelPageState().AttachedItemMarker, 0);
-  EXPECT_TRUE(Shown(15327));
-  EXPECT_TRUE(parcel_.GetRadioButton(15312)->checked);
+  EXPECT_TRUE(Shown(kParcelReceiveButton));
+  EXPECT_TRUE(parcel_.GetRadioButton(kParcelReceiveTab)->checked);
 }
 
 TEST_F(ParcelPageTest, TheReceivedTabAsksForTheListAndEmptiesItsSlots) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  Slot(15313)->SetContent(7, 1, 1);
+  Slot(kParcelFirstReceivedCell)->SetContent(7, 1, 1);
   GetParcelPageState().SelectedReceivedParcel = 2;
-  Click(parcel_.GetRadioButton(15312));
+  Click(parcel_.GetRadioButton(kParcelReceiveTab));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 722);
   EXPECT_EQ(sent[0].size(), 12u) << "a header only";
   EXPECT_EQ(GetLe16(sent[0].data() + 8), 0) << "serial 0";
-  EXPECT_EQ(Slot(15313)->ContentId, -1);
+  EXPECT_EQ(Slot(kParcelFirstReceivedCell)->ContentId, -1);
   EXPECT_EQ(GetParcelPageState().SelectedReceivedParcel, 0xFFFF);
 }
 
 TEST_F(ParcelPageTest, TheResetButtonEmptiesTheSendPage) {
-  Slot(15331)->SetContent(3, 1, 1);
-  parcel_.GetCheckBox(15306)->SetCheck(1);
+  Slot(kParcelPetCell)->SetContent(3, 1, 1);
+  parcel_.GetCheckBox(kParcelSendCheck)->SetCheck(1);
   CGUIComboBox* pets = nullptr;
-  ASSERT_TRUE(parcel_.AddComboBox(15333, 0, 0, 120, 20, nullptr, 0, 0, &pets));
+  ASSERT_TRUE(parcel_.AddComboBox(kParcelPetCombo, 0, 0, 120, 20, nullptr, 0, 0, &pets));
   pets->AddItemWithData(u"Rex", 0);
   pets->AddItemWithData(u"Fido", 1);
   pets->SetSelectedByIndex(1);
   GetParcelPageState().ParcelSendItem = 12;
-  Click(parcel_.GetButton(15328));
+  Click(parcel_.GetButton(kParcelResetButton));
   EXPECT_EQ(pets->GetItemCount(), 2) << "the offered names stay";
   EXPECT_EQ(pets->selected, 0);
   EXPECT_EQ(GetParcelPageState().ParcelSendItem, 0);
-  EXPECT_EQ(Slot(15305)->ContentId, -1);
-  EXPECT_EQ(Slot(15331)->ContentId, -1);
-  EXPECT_FALSE(parcel_.GetCheckBox(15306)->checked);
-  EXPECT_EQ(Edit(15307)->buffer.text, u"");
-  EXPECT_EQ(std::u16string(Static(15308)->text), u"");
+  EXPECT_EQ(Slot(kParcelSendCell)->ContentId, -1);
+  EXPECT_EQ(Slot(kParcelPetCell)->ContentId, -1);
+  EXPECT_FALSE(parcel_.GetCheckBox(kParcelSendCheck)->checked);
+  EXPECT_EQ(Edit(kParcelSenderEdit)->buffer.text, u"");
+  EXPECT_EQ(std::u16string(Static(kParcelSendText)->text), u"");
 }
 
 TEST_F(ParcelPageTest, TheEventDialogResetHidesWhatExistsAndClearsTheFlags) {
   CGUIDialog events;
-  events.id = 73001;
+  events.id = kEventIntegrationDialogId;
   // 73901 to 73908 are missing but for one.
-  events.AddStatic(73903, 0, 0, nullptr, 0, 1, nullptr);
-  events.AddButton(73004, 0, 0, nullptr, 0, 1, nullptr);
-  events.AddSlot(71110, 0, 0, 0, 32, 32, 1, nullptr);
-  events.AddButton(71950, 0, 0, nullptr, 0, 1, nullptr);
-  events.GetButton(73004)->mouseOver = 1;
+  events.AddStatic(kEventSpecialAttendancePicture, 0, 0, nullptr, 0, 1, nullptr);
+  events.AddButton(kEventComebackTab, 0, 0, nullptr, 0, 1, nullptr);
+  events.AddSlot(kEventRewardCell3, 0, 0, 0, 32, 32, 1, nullptr);
+  events.AddButton(kEventBingoFirstCell + 10, 0, 0, nullptr, 0, 1, nullptr);
+  events.GetButton(kEventComebackTab)->mouseOver = 1;
   GUIManager.dialogList.Add(&events);
   GetParcelPageState().EventPageFlags = {1, 1, 1, 1, 1, 1, 1, 1};
   HideEventDialogPages();
-  for (uint32_t id : {73903u, 73004u, 71110u, 71950u})
+  for (uint32_t id :
+       std::initializer_list<uint32_t>{kEventSpecialAttendancePicture, kEventComebackTab,
+                                       kEventRewardCell3, kEventBingoFirstCell + 10})
     EXPECT_FALSE(events.GetControlById(id)->visible) << id;
-  EXPECT_FALSE(events.GetButton(73004)->mouseOver);
+  EXPECT_FALSE(events.GetButton(kEventComebackTab)->mouseOver);
   EXPECT_EQ(GetParcelPageState().EventPageFlags, (std::array<uint8_t, 8>{}));
   GUIManager.dialogList.Remove(GUIManager.dialogList.GetSize() - 1);
 }
@@ -228,20 +244,20 @@ TEST_F(ParcelPageTest, ReceivingNeedsAChosenParcelAndRoomForItsItem) {
   test::StringTableFixture strings({1045004, 1015561});
   test::ItemRulesPortFake rules;
   rules.pocket = 2;
-  Click(parcel_.GetButton(15327));
+  Click(parcel_.GetButton(kParcelReceiveButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1045004"}) << "nothing chosen";
   PutParcel(2, 4100);
   GetParcelPageState().SelectedReceivedParcel = 2;
   for (auto& pocket : state_->Pockets().pockets)
     for (ItemData& cell : pocket) cell.itemId = 1;
-  Click(parcel_.GetButton(15327));
+  Click(parcel_.GetButton(kParcelReceiveButton));
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1015561");
   EXPECT_EQ(std::get<4>(NewestNotice()), 1000);
   EXPECT_TRUE(Sent().empty()) << "a full pocket sends nothing";
   EXPECT_EQ(GetParcelPageState().SelectedReceivedParcel, 2);
   // Item 9800006 needs no room.
   PutParcel(2, 9800006);
-  Click(parcel_.GetButton(15327));
+  Click(parcel_.GetButton(kParcelReceiveButton));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 721);
@@ -253,7 +269,7 @@ TEST_F(ParcelPageTest, ReceivingNeedsAChosenParcelAndRoomForItsItem) {
 
 TEST_F(ParcelPageTest, ThePetTabOffersEveryNamedPetButTheOwnCharacters) {
   CGUIComboBox* combo = nullptr;
-  ASSERT_TRUE(parcel_.AddComboBox(15333, 0, 0, 120, 20, nullptr, 0, 0, &combo));
+  ASSERT_TRUE(parcel_.AddComboBox(kParcelPetCombo, 0, 0, 120, 20, nullptr, 0, 0, &combo));
   combo->AddItemWithData(u"old", 9);
   std::u16string(u"Me").copy(state_->Character().characterName, 2);
   ParcelPageState& state = GetParcelPageState();
@@ -261,7 +277,7 @@ TEST_F(ParcelPageTest, ThePetTabOffersEveryNamedPetButTheOwnCharacters) {
   for (size_t i = 0; i < 4; ++i)
     std::memcpy(state.ParcelPetNames[i].data(), names[i], std::strlen(names[i]));
   state.ParcelPetNameCount = 4;
-  Click(parcel_.GetRadioButton(15330));
+  Click(parcel_.GetRadioButton(kParcelPetTab));
   ASSERT_EQ(combo->GetItemCount(), 2);
   EXPECT_EQ(std::u16string(combo->GetItem(0)->text), u"Rex");
   EXPECT_EQ(combo->GetItem(0)->data, 0u);
@@ -275,10 +291,10 @@ TEST_F(ParcelPageTest, TheDeleteButtonAsksOnlyForAChosenParcel) {
   CGUIDialog confirm;
   confirm.id = 33005;
   GUIManager.dialogList.Add(&confirm);
-  Click(parcel_.GetButton(15334));
+  Click(parcel_.GetButton(kParcelDeleteButton));
   EXPECT_FALSE(confirm.visible);
   GetParcelPageState().SelectedReceivedParcel = 0;
-  Click(parcel_.GetButton(15334));
+  Click(parcel_.GetButton(kParcelDeleteButton));
   EXPECT_TRUE(confirm.visible);
   EXPECT_TRUE(confirm.focus);
   for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)

@@ -16,6 +16,7 @@
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/parcel_page_layout.h"
 #include "ui_case_fixture.h"
 
@@ -28,15 +29,15 @@ class ParcelSendCaseTest : public test::UiCaseTest {
     g_pMyInfoState->loaded = 1;
     std::u16string name = u"Hero";
     std::copy(name.begin(), name.end(), g_pMyInfoState->Character().characterName);
-    d_.id = 15302;
+    d_.id = kParcelServiceDialogId;
     d_.visible = 1;
-    d_.AddRadioButton(15304, 1, 0, 0, nullptr, 0, 1, 0, &item_tab_);
-    d_.AddRadioButton(15330, 1, 0, 10, nullptr, 0, 1, 0, &pet_tab_);
-    d_.AddIMEEditBox(15309, u"", 40, 0, 0, 0, 80, 16, 1, nullptr);
-    d_.AddSlot(15305, 0, 0, 0, 34, 34, 1, &item_slot_);
-    d_.AddSlot(15331, 0, 0, 0, 34, 34, 1, &pet_slot_);
-    d_.AddComboBox(15333, 0, 0, 80, 16, nullptr, 0, 0, &combo_);
-    d_.AddButton(15310, 0, 0, nullptr, 0, 1, nullptr);
+    d_.AddRadioButton(kParcelSendTab, 1, 0, 0, nullptr, 0, 1, 0, &item_tab_);
+    d_.AddRadioButton(kParcelPetTab, 1, 0, 10, nullptr, 0, 1, 0, &pet_tab_);
+    d_.AddIMEEditBox(kParcelRecipientEdit, u"", 40, 0, 0, 0, 80, 16, 1, nullptr);
+    d_.AddSlot(kParcelSendCell, 0, 0, 0, 34, 34, 1, &item_slot_);
+    d_.AddSlot(kParcelPetCell, 0, 0, 0, 34, 34, 1, &pet_slot_);
+    d_.AddComboBox(kParcelPetCombo, 0, 0, 80, 16, nullptr, 0, 0, &combo_);
+    d_.AddButton(kParcelSendButton, 0, 0, nullptr, 0, 1, nullptr);
     GUIManager.dialogList.Add(&d_);
   }
   void TearDown() override {
@@ -55,12 +56,13 @@ class ParcelSendCaseTest : public test::UiCaseTest {
     return d;
   }
   void Receiver(const std::u16string& name) {
-    d_.GetIMEEditBox(15309)->buffer.SetText(name.c_str(), static_cast<int32_t>(name.size()));
+    d_.GetIMEEditBox(kParcelRecipientEdit)
+        ->buffer.SetText(name.c_str(), static_cast<int32_t>(name.size()));
   }
   // The refusal of one press: the box text, or "" when a name check went out.
   std::u16string Press() {
     ClearRecentSystemMessages();
-    Click(d_.GetButton(15310));
+    Click(d_.GetButton(kParcelSendButton));
     const auto sent = Sent();
     const auto boxes = BoxTexts();
     if (!sent.empty()) {

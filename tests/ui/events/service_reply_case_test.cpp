@@ -231,16 +231,6 @@ TEST_F(ServiceReplyCaseTest, TheOneMessageRepliesSendTheirValue) {
 }
 
 TEST_F(ServiceReplyCaseTest, TheFeatureObjectsAnswerOnlyWhileTheyStand) {
-  Reply(71099);
-  ExpectOneBox(31102, u"T1065227");
-  EXPECT_EQ(features_.calls, "");
-  features_.gtState = 1;
-  Reply(71099);
-  Reply(71101);
-  EXPECT_EQ(features_.calls, "a1a0");
-  EXPECT_FALSE(box_.visible);
-
-  features_.calls.clear();
   Reply(71147);
   EXPECT_TRUE(OfType(832).empty()) << "not joined";
   features_.quizJoined = true;

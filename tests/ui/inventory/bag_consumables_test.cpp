@@ -34,6 +34,7 @@
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/message_box_answer.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -280,7 +281,7 @@ TEST_F(BagConsumablesTest, ApplyQuestionsKeepThePendingItemUnlessAnItemWindowIsO
   Items({{8844017, 1, 0}, {8844015, 1, 0}});
   Put(3, 3, 8844017);
   Put(3, 4, 8844015);
-  Dialog(15302, 0, 0, 10, 10);
+  Dialog(kParcelServiceDialogId, 0, 0, 10, 10);
   Press(3, WM_RBUTTONDOWN);
   EXPECT_EQ(RecentSystemMessages().back().kind, 28031) << "the parcel window does not refuse it";
   EXPECT_EQ(+Inventory().PendingItemRef.itemId, 8844017);

@@ -30,6 +30,7 @@
 #include "support/feature_dialogs_port_fake.h"
 #include "support/pack_file_builder.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/events/service_reply_state.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
@@ -161,15 +162,16 @@ TEST_F(BagPressChecksTest, AWaitingRequestRefusesOnlyWithTheProcessWindowsCells)
 // The auction sell window's cell gives its item back on any press, its price cleared, and the
 // press goes on.
 TEST_F(BagPressChecksTest, AnyPressEmptiesTheAuctionSellCellAndGoesOn) {
-  CGUIDialog& sell = Dialog(70712, 500, 0, 100, 100);
-  ASSERT_TRUE(sell.AddSlot(70721, 0, 0, 0, 34, 34, 1, nullptr));
-  ASSERT_TRUE(sell.AddIMEEditBox(70722, nullptr, 10, 32, 0, 40, 60, 20, 1, nullptr));
-  sell.GetSlot(70721)->SetContent(8800011, 3, 0);
-  sell.GetIMEEditBox(70722)->buffer.SetText(u"500", 3);
+  CGUIDialog& sell = Dialog(kAuctionSellDialogId, 500, 0, 100, 100);
+  ASSERT_TRUE(sell.AddSlot(kAuctionSellCell, 0, 0, 0, 34, 34, 1, nullptr));
+  ASSERT_TRUE(
+      sell.AddIMEEditBox(kAuctionSellPriceEdit, nullptr, 10, 32, 0, 40, 60, 20, 1, nullptr));
+  sell.GetSlot(kAuctionSellCell)->SetContent(8800011, 3, 0);
+  sell.GetIMEEditBox(kAuctionSellPriceEdit)->buffer.SetText(u"500", 3);
   Put(3, 2, 8800013, 1);
   Press(2, WM_LBUTTONDOWN);
-  EXPECT_LE(sell.GetSlot(70721)->ContentId, 0);
-  EXPECT_EQ(sell.GetIMEEditBox(70722)->buffer.GetLength(), 0);
+  EXPECT_LE(sell.GetSlot(kAuctionSellCell)->ContentId, 0);
+  EXPECT_EQ(sell.GetIMEEditBox(kAuctionSellPriceEdit)->buffer.GetLength(), 0);
   EXPECT_EQ(+HeldItemRef.itemId, 8800013);
 }
 

@@ -24,6 +24,8 @@
 #include "scripting/scripting_state.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/events/quest_window_state.h"
 #include "ui/inventory/equipment_cells.h"
@@ -326,19 +328,19 @@ TEST_F(FeatureItemCellsTest, TheGoldStoreShowsItsGoodsAndKeysWhateverItsContent)
 }
 
 TEST_F(FeatureItemCellsTest, ATagCellIsActiveExactlyFromAFullProgress) {
-  CGUIDialog& window = Other(73001, true);
+  CGUIDialog& window = Other(kEventIntegrationDialogId, true);
   CGUIStatic* stage = nullptr;
-  window.AddStatic(73942, 397, 303, nullptr, 0, 1, &stage);
-  ASSERT_TRUE(window.AddSlot(73939, 312, 313, 0, 32, 32, 1, nullptr));
-  ASSERT_TRUE(window.AddSlot(73940, 492, 313, 0, 32, 32, 1, nullptr));
+  window.AddStatic(kEventTagArrow, 397, 303, nullptr, 0, 1, &stage);
+  ASSERT_TRUE(window.AddSlot(kEventTagCell1, 312, 313, 0, 32, 32, 1, nullptr));
+  ASSERT_TRUE(window.AddSlot(kEventTagCell2, 492, 313, 0, 32, 32, 1, nullptr));
   stage->value = 1;
   const InventorySprites& s = GetInventorySprites();
   for (const auto& [ratio, active] :
        std::vector<std::pair<float, bool>>{{0.99f, false}, {1.0f, true}, {1.5f, true}}) {
     calls_.clear();
     Inventory().TagProgressRatio = ratio;
-    RenderSlot(*window.GetSlot(73939));
-    RenderSlot(*window.GetSlot(73940));  // another stage: no highlight
+    RenderSlot(*window.GetSlot(kEventTagCell1));
+    RenderSlot(*window.GetSlot(kEventTagCell2));  // another stage: no highlight
     EXPECT_EQ(DrawsOf(*s.tagActive).size(), active ? 1u : 0u) << ratio;
     EXPECT_EQ(DrawsOf(*s.tagEnable).size(), active ? 0u : 1u) << ratio;
     EXPECT_EQ(DrawsOf(*icon_).size(), 2u) << ratio;
@@ -482,7 +484,7 @@ TEST_F(FeatureItemCellsTest, TheRecommendedGoodsOfNoPocketDrawNoMarks) {
 }
 
 TEST_F(FeatureItemCellsTest, TheAuctionCellShowsItsCountFromTwo) {
-  CGUISlot& cell = Cell(70712, 70721, 49, 292, 32);
+  CGUISlot& cell = Cell(kAuctionSellDialogId, kAuctionSellCell, 49, 292, 32);
   Put(3, 0, kItem, 5);
   cell.SetContentEx(kItem, 3, 0, 1);
   RenderSlot(cell);

@@ -20,6 +20,7 @@
 #include "state/own_pockets.h"
 #include "support/feature_dialogs_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/number_entry_request.h"
@@ -131,9 +132,9 @@ TEST_F(FeatureWindowCellsTest, TheLookCellListsItsGroupsOtherLooksUpToTheFirstPa
 
 TEST_F(FeatureWindowCellsTest, TheAuctionCellRefusesInOrderAndTakesASingleItemAtOnce) {
   CGUIDialog sell;
-  sell.id = 70712;
-  ASSERT_TRUE(sell.AddSlot(70721, 40, 50, 0, 34, 34, 1, nullptr));
-  CGUISlot& cell = *sell.GetSlot(70721);
+  sell.id = kAuctionSellDialogId;
+  ASSERT_TRUE(sell.AddSlot(kAuctionSellCell, 40, 50, 0, 34, 34, 1, nullptr));
+  CGUISlot& cell = *sell.GetSlot(kAuctionSellCell);
   // Without the kind-2 flag nor a lock the item may not be offered.
   Hold(8010002, 1, 4);
   LeftClick(cell);
@@ -160,8 +161,8 @@ TEST_F(FeatureWindowCellsTest, TheAuctionCellRefusesInOrderAndTakesASingleItemAt
 
 TEST_F(FeatureWindowCellsTest, AStackOnTheAuctionCellOpensTheCountBoxAndStaysHeld) {
   CGUIDialog sell;
-  sell.id = 70712;
-  ASSERT_TRUE(sell.AddSlot(70721, 40, 50, 0, 34, 34, 1, nullptr));
+  sell.id = kAuctionSellDialogId;
+  ASSERT_TRUE(sell.AddSlot(kAuctionSellCell, 40, 50, 0, 34, 34, 1, nullptr));
   CGUIDialog box;
   box.id = kCountBoxDialogId;
   box.AddStatic(kCountBoxPrompt, 0, 0, nullptr, 0, 1, nullptr);
@@ -177,17 +178,17 @@ TEST_F(FeatureWindowCellsTest, AStackOnTheAuctionCellOpensTheCountBoxAndStaysHel
     record.Count = 5;
     box.visible = 0;
     box.GetIMEEditBox(kCountBoxEntry)->buffer.Clear();
-    LeftClick(*sell.GetSlot(70721));
+    LeftClick(*sell.GetSlot(kAuctionSellCell));
     EXPECT_EQ(box.visible, 1);
     EXPECT_EQ(NumberEntryPurpose(), 14);
     EXPECT_EQ(std::u16string(box.GetStatic(kCountBoxPrompt)->text), u"T1074308");
     EXPECT_EQ(box.GetIMEEditBox(kCountBoxEntry)->maxBytes, 11);
     EXPECT_EQ(box.GetIMEEditBox(kCountBoxEntry)->maxWidth, 88);
-    EXPECT_EQ(box.x, sell.GetSlot(70721)->GetX() + 100);
+    EXPECT_EQ(box.x, sell.GetSlot(kAuctionSellCell)->GetX() + 100);
     EXPECT_EQ(box.GetIMEEditBox(kCountBoxEntry)->buffer.text, shown);
     EXPECT_EQ(box.focus, 1);
     EXPECT_EQ(+HeldItemRef.itemId, 8010002) << "held until the count is confirmed";
-    EXPECT_EQ(sell.GetSlot(70721)->ContentId, 0);
+    EXPECT_EQ(sell.GetSlot(kAuctionSellCell)->ContentId, 0);
   }
   GUIManager.dialogList.RemoveAll();
 }

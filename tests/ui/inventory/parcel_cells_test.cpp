@@ -18,6 +18,7 @@
 #include "platform/window_messages.h"
 #include "support/field_request_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/number_entry_request.h"
 #include "ui/events/number_entry_state.h"
@@ -34,10 +35,10 @@ class ParcelCellsTest : public test::CaptionsCaseTest {
   void SetUp() override {
     CaptionsCaseTest::SetUp();
     g_pMyInfoState->loaded = 1;
-    CGUIDialog& parcel = Other(15302, true);
-    for (uint32_t id : {15305u, 15331u})
+    CGUIDialog& parcel = Other(kParcelServiceDialogId, true);
+    for (uint32_t id : {kParcelSendCell, kParcelPetCell})
       ASSERT_TRUE(parcel.AddSlot(id, 0, 0, 0, 32, 32, 1, nullptr));
-    for (uint32_t id = 15313; id <= 15324; ++id)
+    for (uint32_t id = kParcelFirstReceivedCell; id <= kParcelLastReceivedCell; ++id)
       ASSERT_TRUE(parcel.AddSlot(id, 0, 0, 0, 32, 32, 1, nullptr));
     parcel_ = &parcel;
     CGUIDialog& box = Other(kCountBoxDialogId, false);
@@ -45,7 +46,7 @@ class ParcelCellsTest : public test::CaptionsCaseTest {
     box.AddIMEEditBox(kCountBoxEntry, nullptr, 4, 32, 0, 0, 50, 20, 1, nullptr);
     box.AddButton(kCountBoxOkButton, 0, 0, nullptr, 0, 1, nullptr);
     box_ = &box;
-    for (uint32_t id = 15305; id <= 15331; ++id)
+    for (uint32_t id = kParcelSendCell; id <= kParcelPetCell; ++id)
       if (CGUISlot* slot = parcel.GetSlot(id)) slot->SetContent(-1, -1, -1);
     ParcelList.fill(0);
     HeldItemRef.Clear();
@@ -84,19 +85,19 @@ class ParcelCellsTest : public test::CaptionsCaseTest {
 TEST_F(ParcelCellsTest, ASingleItemGoesInAtOnceAndAStackAsksHowMany) {
   Put(2, 3, 8510011);
   HeldItemRef.Set(8510011, 2, 3);
-  Press(15305);
+  Press(kParcelSendCell);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1074331"}) << "no trade flag";
   PutLocked(2, 4, 8510011);
   HeldItemRef.Set(8510011, 2, 4);
-  Press(15305);
-  EXPECT_EQ(Cell(15305).ContentId, 8510011);
-  EXPECT_EQ(Cell(15305).SourceIndex, 4);
+  Press(kParcelSendCell);
+  EXPECT_EQ(Cell(kParcelSendCell).ContentId, 8510011);
+  EXPECT_EQ(Cell(kParcelSendCell).SourceIndex, 4);
   EXPECT_EQ(GetNumberEntryState().ParcelItemCount, 1);
   EXPECT_EQ(+HeldItemRef.itemId, -1);
 
   PutLocked(3, 6, 1100001, 25);
   HeldItemRef.Set(1100001, 3, 6);
-  Press(15305);
+  Press(kParcelSendCell);
   EXPECT_EQ(box_->visible, 1);
   EXPECT_EQ(box_->GetIMEEditBox(kCountBoxEntry)->buffer.text, u"25");
   EXPECT_EQ(NumberEntryPurpose(), 11);
@@ -105,15 +106,15 @@ TEST_F(ParcelCellsTest, ASingleItemGoesInAtOnceAndAStackAsksHowMany) {
   // With the count box up the cell ignores clicks.
   PutLocked(2, 5, 8510021);
   HeldItemRef.Set(8510021, 2, 5);
-  Press(15305);
-  EXPECT_EQ(Cell(15305).ContentId, 8510011);
+  Press(kParcelSendCell);
+  EXPECT_EQ(Cell(kParcelSendCell).ContentId, 8510011);
 }
 
 TEST_F(ParcelCellsTest, TheSendCellRefusesWornLockedAndOutsideItems) {
   g_pMyInfoState->Pockets().equipment[2].itemId = 8510011;
   g_pMyInfoState->Pockets().equipment[2].Locked = 1;
   HeldItemRef.Set(8510011, 0, 2);
-  Press(15305);
+  Press(kParcelSendCell);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1073084"});
   EXPECT_EQ(+HeldItemRef.itemId, 8510011) << "left held";
 
@@ -121,36 +122,36 @@ TEST_F(ParcelCellsTest, TheSendCellRefusesWornLockedAndOutsideItems) {
   g_pMyInfoState->Pockets().pockets[1][1].Locked = 1;
   g_pMyInfoState->Pockets().pockets[1][1].LockCounter = 2;
   HeldItemRef.Set(8510011, 2, 1);
-  Press(15305);
+  Press(kParcelSendCell);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1075006"});
   EXPECT_EQ(+HeldItemRef.itemId, -1);
-  EXPECT_EQ(Cell(15305).ContentId, -1);
+  EXPECT_EQ(Cell(kParcelSendCell).ContentId, -1);
 }
 
 TEST_F(ParcelCellsTest, ThePetCellKeepsAFusedPetHeldAndTakesOnlyUsablePets) {
   Put(5, 0, 9220011);
   HeldItemRef.Set(9220011, 5, 0);
-  Press(15331);
+  Press(kParcelPetCell);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1074331"});
   EXPECT_EQ(+HeldItemRef.itemId, 9220011);
   Put(5, 1, 8510011);
   HeldItemRef.Set(8510011, 5, 1);
-  Press(15331);
+  Press(kParcelPetCell);
   EXPECT_EQ(+HeldItemRef.itemId, -1) << "not a pet: refused and let go";
-  EXPECT_EQ(Cell(15331).ContentId, -1);
+  EXPECT_EQ(Cell(kParcelPetCell).ContentId, -1);
 }
 
 TEST_F(ParcelCellsTest, TheSelectedAndHoveredEntryIsTakenOutMoneyWithoutRoom) {
   Entry(3, 9800006);
   Entry(5, 8510011);
-  Hover(15316);
-  Press(15316);
+  Hover(kParcelFirstReceivedCell + 3);
+  Press(kParcelFirstReceivedCell + 3);
   EXPECT_EQ(Selected(), 3);
-  Hover(15317);
-  Press(15316, WM_RBUTTONDOWN);
+  Hover(kParcelFirstReceivedCell + 4);
+  Press(kParcelFirstReceivedCell + 3, WM_RBUTTONDOWN);
   EXPECT_TRUE(sent_.sent.empty()) << "the mouse left the selected entry";
-  Hover(15316);
-  Press(15316, WM_RBUTTONDOWN);
+  Hover(kParcelFirstReceivedCell + 3);
+  Press(kParcelFirstReceivedCell + 3, WM_RBUTTONDOWN);
   ASSERT_EQ(sent_.sent.size(), 1u);
   EXPECT_EQ(sent_.sent[0], (std::vector<uint8_t>{0x05, 0x01, 0xD1, 0x02, 0x10, 0x00, 0xE6, 0x03,
                                                  0x00, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00}));
@@ -158,17 +159,17 @@ TEST_F(ParcelCellsTest, TheSelectedAndHoveredEntryIsTakenOutMoneyWithoutRoom) {
 
   // Another item needs a free cell of its pocket.
   for (int32_t c = 0; c < 72; ++c) Put(2, c, 8510021);
-  Hover(15318);
-  Press(15318);
+  Hover(kParcelFirstReceivedCell + 5);
+  Press(kParcelFirstReceivedCell + 5);
   EXPECT_EQ(Selected(), 5);
-  Press(15318, WM_RBUTTONDOWN);
+  Press(kParcelFirstReceivedCell + 5, WM_RBUTTONDOWN);
   EXPECT_EQ(sent_.sent.size(), 1u);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1015561");
   EXPECT_EQ(Selected(), 5);
 
   // An empty entry clears the choice.
-  Hover(15324);
-  Press(15324);
+  Hover(kParcelLastReceivedCell);
+  Press(kParcelLastReceivedCell);
   EXPECT_EQ(Selected(), -1);
 }
 

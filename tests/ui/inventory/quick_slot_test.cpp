@@ -24,6 +24,7 @@
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
 #include "support/tutorial_guide_port_fake.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -196,7 +197,7 @@ TEST_F(QuickSlotTest, RightClicksButtonUpsAndAuctionsLeaveTheBarAlone) {
   Click(kQuickSlotFirstCell, WM_RBUTTONDOWN);
   Click(kQuickSlotFirstCell, WM_LBUTTONUP);
   Click(kQuickSlotFirstCell, WM_LBUTTONDBLCLK);
-  Dialog(70712, 0, 0, 10, 10);
+  Dialog(kAuctionSellDialogId, 0, 0, 10, 10);
   Click(kQuickSlotFirstCell);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(+Entry(0).itemId, 1150000);

@@ -7,6 +7,7 @@
 #include "state/own_pockets.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/auction_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -16,9 +17,9 @@ class AuctionWindowCasesTest : public StaticTest {
   void SetUp() override {
     StaticTest::SetUp();
     inventory_ = &Dialog(11000, 100, 50, 300, 400);
-    buy_ = &Dialog(70692, 10, 20, 600, 400);
-    sell_ = &Dialog(70712, 30, 40, 600, 400);
-    search_ = &Dialog(70773, 50, 60, 600, 400);
+    buy_ = &Dialog(kAuctionBuyDialogId, 10, 20, 600, 400);
+    sell_ = &Dialog(kAuctionSellDialogId, 30, 40, 600, 400);
+    search_ = &Dialog(kAuctionSearchDialogId, 50, 60, 600, 400);
   }
   void TearDown() override {
     ResetFieldState();
@@ -49,7 +50,7 @@ class AuctionWindowCasesTest : public StaticTest {
 TEST_F(AuctionWindowCasesTest, TheMoneyIsCommaGroupedAndEndsFivePixelsInsideTheRightEdge) {
   Own().Pockets().money = 1234567;
   for (CGUIStatic* money :
-       {&Sized(*inventory_, 11017, 20, 30, 120), &Sized(*buy_, 70693, 20, 30, 120)}) {
+       {&Sized(*inventory_, 11017, 20, 30, 120), &Sized(*buy_, kAuctionMoney, 20, 30, 120)}) {
     ClearDrawn();
     Draw(*money);
     const auto drawn = Texts();
@@ -83,13 +84,13 @@ TEST_F(AuctionWindowCasesTest, AfterTheMoneyFigureFontSlotOneStaysSelected) {
   jFont* slotOne = Renderer().CurrentFont();
   Renderer().SelectFont("font.fnt");
   ASSERT_NE(slotOne, Renderer().CurrentFont());
-  Draw(Sized(*buy_, 70693, 20, 30, 120));
+  Draw(Sized(*buy_, kAuctionMoney, 20, 30, 120));
   EXPECT_EQ(Renderer().CurrentFont(), slotOne);
 }
 
 TEST_F(AuctionWindowCasesTest, TheSecondAmountEnds148PixelsBeyondTheControl) {
   Own().Pockets().money2 = -4500;
-  CGUIStatic& second = Sized(*sell_, 70723, 20, 30, 60);
+  CGUIStatic& second = Sized(*sell_, kAuctionSellFee, 20, 30, 60);
   const auto drawn = (Draw(second), Texts());
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].text, "-4,500");
@@ -105,17 +106,19 @@ TEST_F(AuctionWindowCasesTest, PageLabelsCountWholePagesAndNeverShowZero) {
     int32_t rows;
     const char* text;
     int32_t dx, dy;
-  } cases[] = {
-      {buy_, 70710, 70703, 0, "1 / 1", 10, -2},     {buy_, 70710, 70703, 10, "1 / 1", 10, -2},
-      {buy_, 70710, 70703, 11, "1 / 2", 10, -2},    {sell_, 70738, 70720, 11, "1 / 3", -110, 288},
-      {sell_, 70738, 70720, 5, "1 / 1", -110, 288}, {search_, 70782, 70786, 21, "1 / 3", 10, -10}};
+  } cases[] = {{buy_, kAuctionBuyPage, kAuctionBuyList, 0, "1 / 1", 10, -2},
+               {buy_, kAuctionBuyPage, kAuctionBuyList, 10, "1 / 1", 10, -2},
+               {buy_, kAuctionBuyPage, kAuctionBuyList, 11, "1 / 2", 10, -2},
+               {sell_, kAuctionSellPage, kAuctionSellList, 11, "1 / 3", -110, 288},
+               {sell_, kAuctionSellPage, kAuctionSellList, 5, "1 / 1", -110, 288},
+               {search_, kAuctionSearchPage, kAuctionSearchList, 21, "1 / 3", 10, -10}};
   for (const Case& c : cases) {
     CGUIListBoxMCol* list = c.dialog->GetListBoxMCol(c.list);
     if (list == nullptr) list = &List(*c.dialog, c.list);
     list->RemoveAllItemsB();
     list->RemoveAllItemsC();
     for (int32_t i = 0; i < c.rows; ++i) {
-      if (c.list == 70786)
+      if (c.list == kAuctionSearchList)
         list->NamedListings.Add(new MColNamedListingEntry{});
       else
         list->Listings.Add(new MColListingEntry{});
@@ -133,7 +136,7 @@ TEST_F(AuctionWindowCasesTest, PageLabelsCountWholePagesAndNeverShowZero) {
 }
 
 TEST_F(AuctionWindowCasesTest, APageLabelWithoutItsListReadsOnePageAndALongTextIsCut) {
-  CGUIStatic& label = Static(*buy_, 70710, 40, 50, nullptr);
+  CGUIStatic& label = Static(*buy_, kAuctionBuyPage, 40, 50, nullptr);
   label.SetTextNoResize(u"12345678901234567890");
   EXPECT_EQ(Line(label), (std::vector<std::string>{"12345678901234567890 "}));
 }
@@ -155,7 +158,7 @@ TEST_F(AuctionWindowCasesTest, AnUnusedOptionIsWhiteAndADatedOneOrange) {
 TEST_F(AuctionWindowCasesTest, TheTicketShowsOnlyWhileChargesRemainAndAnIconExists) {
   jSprite icon;
   MakeSprite(icon, {{32, 32}}, &calls_, &releases_);
-  CGUIStatic& ticket = Static(*sell_, 70878, 20, 30, nullptr);
+  CGUIStatic& ticket = Static(*sell_, kAuctionTicket, 20, 30, nullptr);
   ListingDateTimes[5] = 1;
   Draw(ticket);
   EXPECT_TRUE(DrawsOf(icon).empty()) << "no icon";

@@ -13,6 +13,7 @@
 #include "stage/my_stage_hud_data.h"
 #include "static_test_fixture.h"
 #include "support/event_windows_port_fake.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/static/preview_avatars.h"
 #include "ui/static/static_drawing.h"
 #include "world/scene_project.h"
@@ -182,8 +183,8 @@ TEST_F(EventRankingWindowCasesTest, DungeonRankTextsAreCutTo21Characters) {
 TEST_F(EventRankingWindowCasesTest, TheDonationBarAndThePointGaugeFollowTheirFigures) {
   jSprite& bar = SpriteSlot(1110);
   MakeSprite(bar, {{200, 18}}, &calls_, &releases_);
-  CGUIDialog& integration = Dialog(73001, 10, 20, 600, 600);
-  CGUIStatic& donate = Static(integration, 73921, 5, 5, nullptr);
+  CGUIDialog& integration = Dialog(kEventIntegrationDialogId, 10, 20, 600, 600);
+  CGUIStatic& donate = Static(integration, kEventDonationCount, 5, 5, nullptr);
   Ui().events.DonateBarWidth = 57.9f;
   Draw(donate);
   auto draws = DrawsOf(bar);
@@ -195,7 +196,7 @@ TEST_F(EventRankingWindowCasesTest, TheDonationBarAndThePointGaugeFollowTheirFig
 
   jSprite gaugeSprite;
   MakeSprite(gaugeSprite, {{120, 12}}, &calls_, &releases_);
-  CGUIStatic& gauge = Static(integration, 73938, 40, 50, &gaugeSprite);
+  CGUIStatic& gauge = Static(integration, kEventTagGauge, 40, 50, &gaugeSprite);
   gauge.width = 120;
   gauge.height = 12;
   gauge.SetTextNoResize(u"5/10");
@@ -212,7 +213,8 @@ TEST_F(EventRankingWindowCasesTest, TheDonationBarAndThePointGaugeFollowTheirFig
   // Centred on half the frame's width.
   EXPECT_EQ(Texts()[0].x + 16, 10 + 40 + 60);
   // Without a sprite only the caption is drawn, centred on the control's point.
-  CGUIStatic& bare = Static(Dialog(73001, 0, 0, 600, 600), 73938, 40, 50, nullptr);
+  CGUIStatic& bare =
+      Static(Dialog(kEventIntegrationDialogId, 0, 0, 600, 600), kEventTagGauge, 40, 50, nullptr);
   bare.SetTextNoResize(u"5/10");
   ClearDrawn();
   Draw(bare);
@@ -276,10 +278,13 @@ TEST_F(EventRankingWindowCasesTest, OwnTextsLandAtTheirRowsOffsets) {
     uint32_t id;
     int32_t dx, dy;
     int align;
-  } cases[] = {{71124, 10, -8, 0},   {71128, 110, 10, 1}, {71134, 10, 10, 0}, {71704, 20, 2, 1},
-               {71720, 20, 2, 1},    {71908, 0, 0, 2},    {800137, 0, 0, 1},  {71149, 0, 0, 1},
-               {73935, 0, 0, 1},     {71646, 30, -3, 1},  {71647, 30, -4, 1}, {71648, 80, -96, 1},
-               {71649, 100, -86, 1}, {71636, -20, 0, 1}};
+  } cases[] = {{71124, 10, -8, 0},     {71128, 110, 10, 1},
+               {71134, 10, 10, 0},     {71704, 20, 2, 1},
+               {71720, 20, 2, 1},      {71908, 0, 0, 2},
+               {800137, 0, 0, 1},      {kEventComebackDate, 0, 0, 1},
+               {kEventLevel, 0, 0, 1}, {71646, 30, -3, 1},
+               {71647, 30, -4, 1},     {71648, 80, -96, 1},
+               {71649, 100, -86, 1},   {71636, -20, 0, 1}};
   for (const Case& c : cases) {
     CGUIStatic& s = At(c.id);
     s.width = 200;

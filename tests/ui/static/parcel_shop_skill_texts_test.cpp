@@ -13,6 +13,7 @@
 #include "state/own_stats.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/parcel_page_layout.h"
 
 namespace vaelmoor::test {
@@ -25,14 +26,14 @@ class ParcelShopSkillTest : public StaticTest {
     code_page_ = ClientCodePage;
     ClientCodePage = 1252;
     ParcelList.fill(0);
-    parcel_ = &Dialog(15302, 100, 50, 400, 400);
+    parcel_ = &Dialog(kParcelServiceDialogId, 100, 50, 400, 400);
     for (int32_t i = 0; i < 12; ++i) {
       CGUISlot* slot = nullptr;
-      ASSERT_TRUE(parcel_->AddSlot(15313 + static_cast<uint32_t>(i), 40 + 40 * (i % 6),
-                                   100 + 40 * (i / 6), 0, 34, 34, 0, &slot));
+      ASSERT_TRUE(parcel_->AddSlot(kParcelFirstReceivedCell + static_cast<uint32_t>(i),
+                                   40 + 40 * (i % 6), 100 + 40 * (i / 6), 0, 34, 34, 0, &slot));
     }
     CGUISlot* send = nullptr;
-    ASSERT_TRUE(parcel_->AddSlot(15331, 10, 10, 0, 34, 34, 0, &send));
+    ASSERT_TRUE(parcel_->AddSlot(kParcelPetCell, 10, 10, 0, 34, 34, 0, &send));
   }
   void TearDown() override {
     ParcelList.fill(0);
@@ -61,9 +62,9 @@ class ParcelShopSkillTest : public StaticTest {
 };
 
 TEST_F(ParcelShopSkillTest, TheFeeFollowsTheSendSlotsItem) {
-  CGUIStatic& fee = Static(*parcel_, 15332, 0, 0, nullptr);
+  CGUIStatic& fee = Static(*parcel_, kParcelPetText, 0, 0, nullptr);
   EXPECT_TRUE(DrawnTexts(fee).empty());
-  parcel_->GetSlot(15331)->SetContent(1, 1, 2);
+  parcel_->GetSlot(kParcelPetCell)->SetContent(1, 1, 2);
   EXPECT_EQ(DrawnTexts(fee), (std::vector<std::string>{"5,000,000"}));
   ItemData* item = Own().ItemAt(1, 2);
   ASSERT_NE(item, nullptr);
@@ -72,9 +73,9 @@ TEST_F(ParcelShopSkillTest, TheFeeFollowsTheSendSlotsItem) {
 }
 
 TEST_F(ParcelShopSkillTest, WithoutASelectedParcelTheTextsStayAsTheyWere) {
-  CGUIStatic& sender = Static(*parcel_, 15325, 0, 0, nullptr);
-  CGUIStatic& money = Static(*parcel_, 15326, 0, 0, nullptr);
-  CGUIStatic& sent = Static(*parcel_, 15329, 0, 0, nullptr);
+  CGUIStatic& sender = Static(*parcel_, kParcelReceivedText1, 0, 0, nullptr);
+  CGUIStatic& money = Static(*parcel_, kParcelReceivedText2, 0, 0, nullptr);
+  CGUIStatic& sent = Static(*parcel_, kParcelReceivedText3, 0, 0, nullptr);
   for (CGUIStatic* s : {&sender, &money, &sent}) {
     s->SetTextNoResize(u"old");
     EXPECT_TRUE(DrawnTexts(*s).empty());
@@ -91,7 +92,7 @@ TEST_F(ParcelShopSkillTest, TheSelectedParcelShowsItsSenderMoneyAndTimeWithTheMa
   SetTestClock(0, LocalTime{});
   PutParcel(7, "Mira", 1234567, 3600 * 24 * 31 + 3600 * 5 + 60 * 7);
   Select(7);
-  CGUIStatic& sender = Static(*parcel_, 15325, 0, 0, nullptr);
+  CGUIStatic& sender = Static(*parcel_, kParcelReceivedText1, 0, 0, nullptr);
   EXPECT_EQ(DrawnTexts(sender), (std::vector<std::string>{"Mira"}));
   EXPECT_EQ(std::u16string(sender.text), u"Mira");
   const auto marks = DrawsOf(mark);
@@ -99,20 +100,21 @@ TEST_F(ParcelShopSkillTest, TheSelectedParcelShowsItsSenderMoneyAndTimeWithTheMa
   // Slot 15320 lies at (40 + 40, 140); index 7 moves the mark 1 px left and 1 px up.
   EXPECT_EQ(marks[0].second.x, 100 + 80 - 1 - 6);
   EXPECT_EQ(marks[0].second.y, 50 + 140 - 1 - 7);
-  EXPECT_EQ(DrawnTexts(Static(*parcel_, 15326, 0, 0, nullptr)),
+  EXPECT_EQ(DrawnTexts(Static(*parcel_, kParcelReceivedText2, 0, 0, nullptr)),
             (std::vector<std::string>{"1,234,567"}));
   const LocalTime t = LocalTimeFromUnix(3600 * 24 * 31 + 3600 * 5 + 60 * 7);
   const std::string when = std::to_string(t.year) + "-" + std::to_string(t.month) + "-" +
                            std::to_string(t.day) + " " + std::to_string(t.hour) + ":" +
                            std::to_string(t.minute);
-  EXPECT_EQ(DrawnTexts(Static(*parcel_, 15329, 0, 0, nullptr)), (std::vector<std::string>{when}));
+  EXPECT_EQ(DrawnTexts(Static(*parcel_, kParcelReceivedText3, 0, 0, nullptr)),
+            (std::vector<std::string>{when}));
   ClearTestClock();
 }
 
 TEST_F(ParcelShopSkillTest, ATimeBefore1970DrawsNoSentTime) {
   PutParcel(0, "Mira", 1, -5);
   Select(0);
-  CGUIStatic& sent = Static(*parcel_, 15329, 0, 0, nullptr);
+  CGUIStatic& sent = Static(*parcel_, kParcelReceivedText3, 0, 0, nullptr);
   sent.SetTextNoResize(u"old");
   EXPECT_TRUE(DrawnTexts(sent).empty());
   EXPECT_EQ(std::u16string(sent.text), u"old");

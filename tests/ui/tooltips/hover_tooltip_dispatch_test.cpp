@@ -38,6 +38,7 @@
 #include "state/own_pockets.h"
 #include "support/premium_beauty_shop_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/tooltips/composite_hover_tooltips.h"
 #include "ui/tooltips/item_tooltip.h"
@@ -647,14 +648,14 @@ TEST_F(HoverTooltipDispatchTest, CompositeBoxes) {
   CGUIDialog& other = Dialog(70000, 0, 0, 300, 300);
 
   // One-line box at (36, 0).
-  Hover(Static(other, 70705, 0, 0));
+  Hover(Static(other, kAuctionBuyLevelSortButton, 0, 0));
   ASSERT_EQ(Record().drawnBoxes.size(), 1u);
   EXPECT_EQ(Record().drawnBoxes[0].x, 336);
   EXPECT_EQ(Record().drawnBoxes[0].y, 200);
   EXPECT_NE(Find(Record().drawnBoxes[0], u"T1046037"), nullptr);
   EXPECT_EQ(CompositeOneLineText(12011), 130000);
   EXPECT_EQ(CompositeOneLineText(12012), 0);
-  EXPECT_EQ(CompositeOneLineText(70790), 1046036);
+  EXPECT_EQ(CompositeOneLineText(kAuctionSearchSellerSortButton), 1046036);
 
   // Title and text: the title at scale 1.0.
   Hover(Static(other, 71589, 0, 0));
@@ -755,7 +756,7 @@ TEST_F(HoverTooltipDispatchTest, SoulIconTakesTheTopDialogsFocusOnce) {
   CGUIStatic* soulIcon = Static(icon, 18021, 0, 0);
 
   // While one of the windows that keep the focus is open, nothing changes.
-  CGUIDialog& keeper = Dialog(70712, 0, 0, 10, 10);
+  CGUIDialog& keeper = Dialog(kAuctionSellDialogId, 0, 0, 10, 10);
   top.focus = 1;
   Hover(soulIcon);
   EXPECT_EQ(g_MusaWindow.MusaFocusReleased, 0);

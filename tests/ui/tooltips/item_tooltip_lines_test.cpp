@@ -36,6 +36,7 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/pocket_item_table_port.h"
 #include "ui/static/static_content_state.h"
@@ -610,12 +611,12 @@ TEST_F(ItemTooltipLinesTest, HoveredAuctionListingsNameTheirItem) {
   file.Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1)
       .Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
   Load(file);
-  CGUIDialog& buy = Dialog(70692, 0, 0, 500, 400);
-  CGUIDialog& sell = Dialog(70712, 0, 0, 500, 400);
+  CGUIDialog& buy = Dialog(kAuctionBuyDialogId, 0, 0, 500, 400);
+  CGUIDialog& sell = Dialog(kAuctionSellDialogId, 0, 0, 500, 400);
   CGUIListBoxMCol* bought = nullptr;
   CGUIListBoxMCol* sold = nullptr;
-  ASSERT_TRUE(buy.AddListBoxMCol(70703, 0, 0, 480, 40, 10, &bought));
-  ASSERT_TRUE(sell.AddListBoxMCol(70720, 0, 0, 480, 40, 5, &sold));
+  ASSERT_TRUE(buy.AddListBoxMCol(kAuctionBuyList, 0, 0, 480, 40, 10, &bought));
+  ASSERT_TRUE(sell.AddListBoxMCol(kAuctionSellList, 0, 0, 480, 40, 5, &sold));
   uint8_t record[kMColListingRecordSize] = {};
   PutLe32(record + 92, 8110001);
   ASSERT_EQ(bought->AddRecordItem(0, record), S_OK);

@@ -24,6 +24,7 @@
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_writer.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 #include "ui/ui_state.h"
 #include "ui/ui_wiring.h"
@@ -235,7 +236,7 @@ TEST_F(ItemTooltipTest, AnOpenMarketListHidesTheTooltipOverDialog19000) {
   GuiMouse.y = 50;
   Draw();
   EXPECT_EQ(Tooltip().drawnBoxes.size(), 1u) << "no market list open";
-  Dialog(70712, 400, 0, 100, 100);
+  Dialog(kAuctionSellDialogId, 400, 0, 100, 100);
   Draw();
   EXPECT_TRUE(Tooltip().drawnBoxes.empty());
   GuiMouse.x = 250;

@@ -6,8 +6,9 @@
 
 namespace vaelmoor {
 
-// The yes 71913 of the TraGr event's join question. Main thread.
-class FeatureWindowButtonsCase final : public GuiEventHandler {
+// The yes 71913 of the TraGr event's join question (box kind 71912): the event, while it exists,
+// takes the confirmation, and the box closes. Main thread.
+class TraGrJoinCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {71913};
   bool OnGuiEvent(GuiEvent& event) override;
