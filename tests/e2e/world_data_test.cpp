@@ -292,6 +292,10 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
   for (int32_t id : {1016091, 1146371, 1146375, 1015129, 1015130, 1015131, 1015132, 1015133,
                      1015134, 1015135, 1015136, 170900, 170901, 170902, 1062002})
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
+  // The fallen window's help lines stand 14 pixels apart in columns 116 wide: none is longer
+  // than the longest that the road's font fits there ("Rise again at the").
+  for (int32_t id : {1015129, 1015130, 1015131, 1015132, 1015133, 1015134, 1015135, 1015136})
+    EXPECT_LE(std::u16string(strings.GetString(id)).size(), 17u) << id;
   // The boxes of the bag's trash can and of the skill rows' link buttons.
   for (int32_t id : {1075009, 1074377, 1015244})
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;

@@ -756,14 +756,15 @@ const std::vector<WorldText>& WorldTexts() {
       // The lines the balloon over the fallen own character picks from.
       {1111041, "Ouch..."},
       {1111042, "Help me, somebody!"},
-      // The window of the fallen character: its help lines, button hints and answers; its
-      // first button asks before the character rises again at the start point.
+      // The window of the fallen character: its help lines (each wraps at 116 pixels, 14 apart,
+      // so a longer line runs into the next), button hints and answers; its first button asks
+      // before the character rises again at the start point.
       {1015129, "Rise again at the"},
       {1015130, "start point, with"},
       {1015131, "start point with"},
       {1015132, "full HP."},
-      {1015133, "Uses a rescue potion"},
-      {1015134, "from your bag."},
+      {1015133, "Uses a rescue"},
+      {1015134, "potion you carry."},
       {1015135, "Only after a long"},
       {1015136, "time of play."},
       {170900, "Choose an effect"},
