@@ -257,6 +257,11 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
       stage.WindowsData().CashShopOpen == 0 && state.HudHidden == 0 && state.GmViewMode != 3;
   if (hud && stage.WindowsData().ModalScreenMode == -1) courier.DrawWorld();
   if (IsDialogVisible(29000) && stage.WindowsData().ModalScreenMode == -1) RenderDialogs(kMenuBar);
+  // The helper guide is part of the screen under the windows: a window opened over the right
+  // edge hides it. Its tooltip is drawn with the overlays, after the windows.
+  if (stage.WindowsData().ReturnToSelectMode <= 0 && stage.WorldMap().HelperObject &&
+      stage.WindowsData().CashShopOpen == 0 && stage.WindowsData().ModalScreenMode == -1)
+    DrawHelperGuide(stage);
   DrawSkillCaption(stage, 1);
   if (hud) {
     if (stage.WindowsData().ModalScreenMode < 0) {

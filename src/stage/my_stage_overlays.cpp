@@ -307,7 +307,6 @@ void DrawStageOverlays(MyStage& stage) {
     FadeQuestClearBanner(stage);
     DrawQuestClearBanner(stage);
   }
-  DrawHelperGuide(stage);
   DrawHelperGuideTooltip(stage);
   DrawInterfaceFrame(stage);
 }

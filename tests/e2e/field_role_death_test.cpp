@@ -3,7 +3,9 @@
 // character's window, and its rise button's question answered by the role's revive.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/config_files.h"
 #include "app/main_window.h"
@@ -36,11 +38,14 @@ class FieldRoleDeathTest : public FieldRoleStageTest {
  protected:
   void SetUp() override {
     FieldRoleStageTest::SetUp();
+    ChooseSettings();
+    ASSERT_NO_FATAL_FAILURE(EnterWorldStage());
+  }
+  virtual void ChooseSettings() {
     // Two blows' worth of HP, blows in quick turn, the character a step in front of the beetle.
     settings_.field_hp = settings_.field_monster_power;
     settings_.field_monster_attack_ms = 200;
     settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + 64);
-    ASSERT_NO_FATAL_FAILURE(EnterWorldStage());
   }
   void TearDown() override {
     LeaveWorldStage();
@@ -114,6 +119,43 @@ TEST_F(FieldRoleDeathTest, TheBeetlesBlowsKillAndTheRiseButtonRevivesAtTheStartP
   player_ = g_pMyStage->LocalPlayer;
   EXPECT_NEAR(player_->GetX(), settings_.start_x, 40.0) << "not back at the start point";
   EXPECT_FALSE(Shown(kFallenWindow));
+}
+
+// The fall line: with the sample world's own HP and the beetle's blows far apart, the line makes
+// the beetle strike at once and the role take that one blow as all of the HP.
+class FieldRoleFallLineTest : public FieldRoleDeathTest {
+ protected:
+  void ChooseSettings() override {
+    settings_.field_monster_attack_ms = 60000;
+    settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + 64);
+  }
+  void SayLine(const std::string& text) {
+    std::vector<uint8_t> line(240, 0);
+    WriteFieldMsgHeader(line.data(), 23, 240, SendSerial.load());
+    PutLe32(line.data() + 12, static_cast<uint32_t>(MyCharacterId));
+    std::memcpy(line.data() + 40, text.data(), text.size());
+    ASSERT_GT(GetFieldServer().SendPacket(line.data(), 240), 0);
+  }
+};
+
+TEST_F(FieldRoleFallLineTest, TheFallLinesBlowFellsTheCharacterAtOnce) {
+  // Without the line no blow comes and nobody falls.
+  EXPECT_FALSE(Frames([&] { return Shown(kFallenWindow); }, 300));
+  EXPECT_EQ(Count(70), 0u);
+  ASSERT_NO_FATAL_FAILURE(SayLine(settings_.field_fall_chat));
+  ASSERT_TRUE(Frames([&] { return Shown(kFallenWindow); }, 3000))
+      << "no fallen window; damage reported " << ReportedDamage();
+  EXPECT_EQ(Count(70), 1u) << "one blow fells";
+  EXPECT_LT(ReportedDamage(), settings_.field_hp) << "the blow alone would not have felled";
+  EXPECT_EQ(info_.Stats().hp, 0);
+  // A second line while fallen brings no blow and no second death, which would show the
+  // fallen window again.
+  FindDialog(kFallenWindow)->SetVisible(0);
+  ASSERT_NO_FATAL_FAILURE(SayLine(settings_.field_fall_chat));
+  Settle();
+  EXPECT_FALSE(Frames([&] { return Shown(kFallenWindow); }, 200));
+  Settle();
+  EXPECT_EQ(Count(70), 1u);
 }
 
 }  // namespace

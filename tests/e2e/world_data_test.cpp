@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -291,6 +292,13 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
   for (int32_t id : {1016091, 1146371, 1146375, 1015129, 1015130, 1015131, 1015132, 1015133,
                      1015134, 1015135, 1015136, 170900, 170901, 170902, 1062002})
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
+  // The fallen window's help lines stand 14 pixels apart in columns 116 wide: none is longer
+  // than the longest that the road's font fits there ("Rise again at the").
+  for (int32_t id : {1015129, 1015130, 1015131, 1015132, 1015133, 1015134, 1015135, 1015136})
+    EXPECT_LE(std::u16string(strings.GetString(id)).size(), 17u) << id;
+  // The boxes of the bag's trash can and of the skill rows' link buttons.
+  for (int32_t id : {1075009, 1074377, 1015244})
+    EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
 }
 
 // The HUD's menu bar buttons carry their whole word: a label that does not fit its picture
@@ -351,7 +359,8 @@ TEST(WorldArtTest, TheRoadWindowsButtonsShowTheirLabels) {
       {"btn_plus10.spr", "+10"},           {"btn_Repurchase_Change.spr", "BUY BACK"},
       {"btn_Shop_Change.spr", "SHOP"},     {"tab_NpcShop_Category.spr", "GOODS"},
       {"btn_invenlineup.spr", "AZ"},       {"btn_inven_expert_left.spr", "<"},
-      {"btn_inven_expert_right.spr", ">"}, {"btn_QuestNeo_Radio.spr", "FILTER"}};
+      {"btn_inven_expert_right.spr", ">"}, {"btn_QuestNeo_Radio.spr", "FILTER"},
+      {"btn_RarOda.spr", "I/O"},           {"btn_RarOda_back.spr", "LNK"}};
   // The label's pixels inside the one-pixel border: white on buttons, mist on boxes.
   auto inked = [](const world::Canvas& c, world::Canvas::Colour ink) {
     int n = 0;
@@ -382,10 +391,60 @@ TEST(WorldArtTest, TheRoadWindowsButtonsShowTheirLabels) {
       for (int x = 0; x < 8; ++x) pixels.push_back(c.At(x, y).r);
     return pixels;
   };
-  for (const char* sign : {"+", "<", ">"}) EXPECT_NE(drawn(sign), drawn("\x01")) << sign;
+  for (const char* sign : {"+", "<", ">", "/"}) EXPECT_NE(drawn(sign), drawn("\x01")) << sign;
   const std::vector<world::Canvas> ten = *world::DialogArt("btn_plus10.spr");
   EXPECT_LE(ten[0].width(), 178 - 155);
   EXPECT_LE(ten[0].height(), 20);
+}
+
+// The bag's gift box and trash can buttons are too small for a word: each of their looks shows a
+// pictogram in its label's ink, inside the button's border, filling most of its face and drawn in
+// strokes (neither a speck nor a solid block).
+TEST(WorldArtTest, TheBagsGiftAndTrashButtonsShowTheirPictograms) {
+  struct Pictogram {
+    const char* name;
+    int size;
+  };
+  const world::Canvas::Colour inks[] = {world::kWhite, world::kWhite, world::kMist, world::kMist};
+  for (const Pictogram& p : {Pictogram{"Btn_GiftBox.spr", 20}, Pictogram{"GarBage.spr", 16}}) {
+    SCOPED_TRACE(p.name);
+    const std::optional<std::vector<world::Canvas>> art = world::DialogArt(p.name);
+    ASSERT_TRUE(art.has_value());
+    ASSERT_EQ(art->size(), 4u) << "a button's four looks";
+    for (size_t look = 0; look < art->size(); ++look) {
+      const world::Canvas& face = (*art)[look];
+      ASSERT_EQ(face.width(), p.size);
+      ASSERT_EQ(face.height(), p.size);
+      const world::Canvas::Colour border = face.At(0, 0);
+      int left = p.size, right = -1, top = p.size, bottom = -1, inked = 0;
+      for (int y = 0; y < p.size; ++y)
+        for (int x = 0; x < p.size; ++x) {
+          const world::Canvas::Colour c = face.At(x, y);
+          const bool edge = x == 0 || y == 0 || x == p.size - 1 || y == p.size - 1;
+          if (edge) {
+            EXPECT_TRUE(c.r == border.r && c.g == border.g && c.b == border.b)
+                << "border broken at " << x << ", " << y;
+            continue;
+          }
+          if (!(c.r == inks[look].r && c.g == inks[look].g && c.b == inks[look].b)) continue;
+          ++inked;
+          left = std::min(left, x);
+          right = std::max(right, x);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+      ASSERT_GE(right, 0) << "look " << look << " has a plain face";
+      EXPECT_GE(left, 2) << "the pictogram touches the border";
+      EXPECT_LE(right, p.size - 3);
+      EXPECT_GE(top, 2);
+      EXPECT_LE(bottom, p.size - 3);
+      EXPECT_GE(right - left + 1, p.size / 2) << "too small to read";
+      EXPECT_GE(bottom - top + 1, p.size / 2) << "too small to read";
+      const int box = (right - left + 1) * (bottom - top + 1);
+      EXPECT_GT(inked * 4, box) << "a speck";
+      EXPECT_LT(inked * 5, box * 4) << "a solid block";
+    }
+  }
 }
 
 // The messenger's tabs, sort keys and buttons read whole: a word too wide for its picture would
@@ -984,7 +1043,11 @@ TEST_F(WorldDataTest, GaugeBarsAndBalloonPiecesFitTheirDraws) {
   // The balloons over a character (the chat's and the fallen one's) lay their pieces around
   // the anchor x by the text's width tw (at most 92) and draw the text from left + 28 over tw:
   // the right pieces, at right = left + tw - 23 (the corner at x + tw / 2 - 23), end past it.
-  for (int32_t tw : {1, 20, 41, 91, 92}) {
+  // The chat balloons use the same pieces around their text [left, left + tw): the left pieces
+  // at left - 7, the right ones at left + tw - 2. The right pieces are no wider than the fallen
+  // balloon needs: at some width its text comes within 2 pixels of their end.
+  int32_t closest = std::numeric_limits<int32_t>::max();
+  for (int32_t tw = 1; tw <= 92; ++tw) {
     SCOPED_TRACE(tw);
     const int32_t x = 300, left = x - tw / 2, right = x + (tw - tw / 2) - 23;
     const int32_t text_end = left + 28 + tw;
@@ -992,7 +1055,14 @@ TEST_F(WorldDataTest, GaugeBarsAndBalloonPiecesFitTheirDraws) {
     EXPECT_GE(right + w(10), text_end + 2) << "right edge";
     EXPECT_GE(x + tw / 2 - 23 + w(14), text_end + 2) << "bottom right corner";
     EXPECT_LE(left - 25 + w(5), left + 28) << "the left corner reaches into the text";
+    closest = std::min({closest, right + w(10) - text_end, x + tw / 2 - 23 + w(14) - text_end});
+    // The chat balloon frames its text on both sides.
+    for (int32_t piece : {5, 8, 11}) EXPECT_GE(left - 7 + w(piece), left + 2) << piece;
+    for (int32_t piece : {7, 10, 14}) EXPECT_GE(left + tw - 2 + w(piece), left + tw + 2) << piece;
+    EXPECT_GE(left + 2 + static_cast<int32_t>(1.06 * tw + w(9) - 2), left + tw - 2)
+        << "the middle reaches the right pieces";
   }
+  EXPECT_EQ(closest, 2) << "the right pieces are wider than the fallen balloon needs";
 }
 
 // The chat window's tips are the world's own texts, whichever the random pick takes.

@@ -646,6 +646,85 @@ TEST_F(MyStageTest, ADrainingMapTicksTheFieldDamageOncePerDrawnFrame) {
   Flag590 = 0;
 }
 
+// The helper guide at the screen's right edge belongs under the windows: a window opened over
+// it covers it, while its hover tooltip still comes after the windows.
+TEST_F(MyStageTest, TheHelperGuideIsDrawnBeforeTheWindowsOverIt) {
+  LoadMap(1, 1);
+  jSprite sprite;
+  jMotionSet motions;
+  OneFrame(sprite, motions);
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, &sprite, &motions, 1001, 0, 10, 20, 1);
+  ASSERT_NE(own, nullptr);
+  stage_->LocalPlayer = own;
+  stage_->StageStarted = 1;
+  ScreenFadeAlpha = 0;
+  std::vector<ImageDrawCall> calls;
+  int releases = 0;
+  // The guide: one 20 x 20 frame at a screen position.
+  jSprite guide_sprite;
+  jMotionSet guide_motions;
+  OneFrame(guide_sprite, guide_motions);
+  auto guide_image = std::make_unique<RecordingSpriteImage>(&calls, &releases);
+  guide_image->width = guide_image->height = 20;
+  const SpriteImage* guide_drawn = guide_image.get();
+  guide_sprite.frames[0].image = std::move(guide_image);
+  guide_sprite.imagesLoaded = 1;
+  stage_->WorldMap().HelperObject = std::make_unique<jObject>();
+  jObject& guide = *stage_->WorldMap().HelperObject;
+  guide.sprite = &guide_sprite;
+  guide.motionSet = &guide_motions;
+  guide.inUse = 1;
+  guide.drawMode = kDrawModeScreen;
+  guide.SetPos(GetScreenWidth() - 30, 300);
+  // A window opened over it.
+  jSprite window_sprite;
+  window_sprite.frameCount = 1;
+  window_sprite.frames = std::make_unique<jSpriteFrame[]>(1);
+  auto window_image = std::make_unique<RecordingSpriteImage>(&calls, &releases);
+  const SpriteImage* window_drawn = window_image.get();
+  window_sprite.frames[0].image = std::move(window_image);
+  window_sprite.imagesLoaded = 1;
+  CGUIDialog window;
+  window.id = 50123;
+  window.visible = 1;
+  window.sprite = &window_sprite;
+  window.x = GetScreenWidth() - 250;
+  window.y = 200;
+  GUIManager.dialogList.Add(&window);
+  const auto first = [&](const SpriteImage* image) {
+    return std::find_if(calls.begin(), calls.end(),
+                        [image](const ImageDrawCall& c) { return c.image == image; }) -
+           calls.begin();
+  };
+  const auto drawn = [&](const SpriteImage* image) {
+    return first(image) < static_cast<std::ptrdiff_t>(calls.size());
+  };
+
+  EXPECT_EQ(stage_->Draw(), 1);
+  ASSERT_TRUE(drawn(guide_drawn));
+  ASSERT_TRUE(drawn(window_drawn));
+  EXPECT_LT(first(guide_drawn), first(window_drawn)) << "the window covers the guide";
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                          [&](const ImageDrawCall& c) { return c.image == guide_drawn; }),
+            1)
+      << "drawn once a frame";
+  // No guide while the cash shop covers the stage or a full-screen mode owns it.
+  calls.clear();
+  stage_->WindowsData().CashShopOpen = 1;
+  stage_->Draw();
+  EXPECT_FALSE(drawn(guide_drawn)) << "cash shop";
+  stage_->WindowsData().CashShopOpen = 0;
+  calls.clear();
+  stage_->WindowsData().ModalScreenMode = 0;
+  stage_->Draw();
+  EXPECT_FALSE(drawn(guide_drawn)) << "full-screen mode";
+  stage_->WindowsData().ModalScreenMode = -1;
+
+  GUIManager.dialogList.RemoveAll();
+  stage_->WorldMap().HelperObject.reset();
+  stage_->LocalPlayer = nullptr;
+}
+
 TEST_F(MyStageTest, DungeonGuidesUseOnlyTheirTwentyFlags) {
   // Every searching theme lies below 1100, where no flag exists: the guide shows on each entry
   // and no flag outside the twenty is written.

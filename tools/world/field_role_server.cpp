@@ -487,6 +487,8 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   // change brings its HP back.
   bool down = false;
   bool revived = false;
+  // The fall line asked for a felling blow: the next damage report takes all of the HP.
+  bool felling = false;
   bool open = SendRecorded(peer, connection, EntryMessage(settings_, relay_port_));
   std::vector<uint8_t> pending;
   while (open && !stop_ && TickCount() - start < lifetime_ms_) {
@@ -567,7 +569,8 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         }
       } else if (type == kDamageReportType && arrived && !down &&
                  m.payload.size() >= kDamageReportBytes) {
-        bag.TakeDamage(static_cast<int32_t>(GetLe32(m.payload.data() + 12)));
+        bag.TakeDamage(felling ? bag.hp() : static_cast<int32_t>(GetLe32(m.payload.data() + 12)));
+        felling = false;
         if (bag.hp() == 0) {
           down = true;
           open = SendRecorded(peer, connection, OwnDeath(settings_));
@@ -640,6 +643,15 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           open = SendRecorded(peer, connection, back);
         } else if (!settings_.field_knock_chat.empty() && line == settings_.field_knock_chat) {
           open = SendRecordedTogether(peer, connection, KnockBackHit(settings_));
+        } else if (!settings_.field_fall_chat.empty() && line == settings_.field_fall_chat) {
+          felling = !down;
+          if (monster_hp > 0 && !down) {
+            last_attack = TickCount();
+            open =
+                SendRecorded(peer, connection,
+                             MonsterAction(settings_, kMonsterAttack, 0, monster_hp,
+                                           static_cast<int32_t>(settings_.field_character_index)));
+          }
         } else if (!line.empty() && (line == settings_.field_aura_on_chat ||
                                      line == settings_.field_aura_off_chat)) {
           std::vector<uint8_t> aura(kAuraSwitchBytes, 0);

@@ -79,8 +79,7 @@ constexpr Art kArts[] = {
     {"Dialog_inven.spr", 262, 436, Look::kPanel, "BAG", 10},
     {"btn_CloseDialog.spr", 20, 20, Look::kButton, "X", 0},
     {"btn_invenlineup.spr", 20, 18, Look::kButton, "AZ", 0},
-    {"Btn_GiftBox.spr", 20, 20, Look::kButton, "", 0},
-    {"GarBage.spr", 16, 16, Look::kButton, "", 0},
+    // the gift box and the trash can are drawn as pictograms (GiftBoxFrames, TrashCanFrames)
     {"btn_invenItemAdd.spr", 18, 18, Look::kButton, "+", 0},
     {"btn_inven_extend.spr", 80, 20, Look::kButton, "MORE", 0},
     // the quest journal's four tabs and its give-up button
@@ -128,8 +127,9 @@ constexpr Art kArts[] = {
     // the shop's way to its buy-back list and back
     {"btn_Repurchase_Change.spr", 60, 22, Look::kButton, "BUY BACK", 0},
     {"btn_Shop_Change.spr", 60, 22, Look::kButton, "SHOP", 0},
-    {"btn_RarOda.spr", 24, 16, Look::kButton, "", 0},
-    {"btn_RarOda_back.spr", 24, 16, Look::kButton, "", 0},
+    // the skill rows' link buttons: the second bar's switch and the link question
+    {"btn_RarOda.spr", 24, 16, Look::kButton, "I/O", 0},
+    {"btn_RarOda_back.spr", 24, 16, Look::kButton, "LNK", 0},
     {"RarOda_Static_bar.spr", 74, 16, Look::kTrack, "", 0},
     // the key configuration window
     // its window and page tabs are drawn by KeyConfigWindowFrames and KeyConfigTabFrames
@@ -738,13 +738,23 @@ Canvas Labelled(int w, int h, Canvas::Colour fill, Canvas::Colour border, std::s
   return c;
 }
 
+// A button's four looks (plain, hovered, pressed, disabled): fill, border and ink.
+struct ButtonLook {
+  Canvas::Colour fill, border, ink;
+};
+constexpr ButtonLook kButtonLooks[] = {{kMoss, kGold, kWhite},
+                                       {{78, 130, 94, 255}, kGold, kWhite},
+                                       {{36, 62, 46, 255}, kGold, kMist},
+                                       {{90, 90, 90, 255}, kMist, kMist}};
+
 std::vector<Canvas> Draw(const Art& a) {
   switch (a.look) {
-    case Look::kButton:
-      return {Labelled(a.w, a.h, kMoss, kGold, a.label, kWhite),
-              Labelled(a.w, a.h, Canvas::Colour{78, 130, 94, 255}, kGold, a.label, kWhite),
-              Labelled(a.w, a.h, Canvas::Colour{36, 62, 46, 255}, kGold, a.label, kMist),
-              Labelled(a.w, a.h, Canvas::Colour{90, 90, 90, 255}, kMist, a.label, kMist)};
+    case Look::kButton: {
+      std::vector<Canvas> looks;
+      for (const ButtonLook& l : kButtonLooks)
+        looks.push_back(Labelled(a.w, a.h, l.fill, l.border, a.label, l.ink));
+      return looks;
+    }
     case Look::kBox:
       return {Labelled(a.w, a.h, kInk, kMist, a.label, kMist),
               Labelled(a.w, a.h, kGold, kMist, a.label, kInk)};
@@ -758,6 +768,37 @@ std::vector<Canvas> Draw(const Art& a) {
   panel.Frame(0, 0, a.w, a.h, 1, kGold);
   if (a.label[0] != 0) panel.Text(8, 6, a.label, 1, kGold);
   return std::vector<Canvas>(static_cast<size_t>(std::max(1, a.frames)), panel);
+}
+
+// A button too small for a word carries a pictogram in its label's ink, in each of its looks.
+std::vector<Canvas> PictogramButton(int w, int h, void (*draw)(Canvas&, Canvas::Colour)) {
+  std::vector<Canvas> looks;
+  for (const ButtonLook& l : kButtonLooks) {
+    Canvas c = Labelled(w, h, l.fill, l.border, "", l.ink);
+    draw(c, l.ink);
+    looks.push_back(std::move(c));
+  }
+  return looks;
+}
+
+// The bag's gift box button (20 x 20): a parcel with its lid, ribbon and bow.
+void GiftBox(Canvas& c, Canvas::Colour ink) {
+  c.FillRect(3, 7, 14, 3, ink);   // lid
+  c.Frame(4, 10, 12, 7, 1, ink);  // box
+  c.FillRect(9, 7, 2, 10, ink);   // ribbon
+  for (int k = 0; k < 3; ++k) {   // bow
+    c.FillRect(6 + k, 4 + k, 1, 1, ink);
+    c.FillRect(13 - k, 4 + k, 1, 1, ink);
+  }
+}
+
+// The bag's trash can button (16 x 16): a bin with its lid, handle and ribs.
+void TrashCan(Canvas& c, Canvas::Colour ink) {
+  c.FillRect(6, 2, 4, 1, ink);   // handle
+  c.FillRect(3, 3, 10, 1, ink);  // lid
+  c.Frame(4, 5, 8, 9, 1, ink);   // bin
+  c.FillRect(6, 7, 1, 5, ink);   // ribs
+  c.FillRect(9, 7, 1, 5, ink);
 }
 
 // The minimap's small, medium and large sizes, one frame each: the small one holds only the
@@ -995,7 +1036,8 @@ Art PlainArt(const char* name) {
 
 const std::vector<std::string>& DialogSpriteNames() {
   static const std::vector<std::string> names = [] {
-    std::vector<std::string> all = {"HpSpExp_ReS3.spr", "check_1.spr"};
+    std::vector<std::string> all = {"HpSpExp_ReS3.spr", "check_1.spr", "Btn_GiftBox.spr",
+                                    "GarBage.spr"};
     for (const Art& a : kArts) all.emplace_back(a.name);
     for (const char* name : kPlainArts) all.emplace_back(name);
     return all;
@@ -1010,6 +1052,8 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "Dialog_inven.spr") return InventoryFrames();
   if (name == "Btn_KeyConfig_Tab.spr") return KeyConfigTabFrames();
   if (name == "Dialog_KeyConfig.spr") return KeyConfigWindowFrames();
+  if (name == "Btn_GiftBox.spr") return PictogramButton(20, 20, GiftBox);
+  if (name == "GarBage.spr") return PictogramButton(16, 16, TrashCan);
   for (const Art& a : kArts) {
     if (name != a.name) continue;
     std::vector<Canvas> frames = Draw(a);

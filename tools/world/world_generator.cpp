@@ -322,14 +322,16 @@ Canvas BalloonTail(Colour fill) {
 // edge, middle, right edge, bottom-left corner, tail, bottom edge, bottom-right corner. The
 // draws stretch edges and middle, so those are 2 pixels along their length. The draws put the
 // left and top pieces 9 pixels before the middle; the middle and the edges reach past the text
-// by a few per cent of its width, so the right pieces are 19 wide and the bottom ones 12 tall
-// to cover them up to the longest texts.
+// by a few per cent of its width, so the bottom pieces are 12 tall to cover them up to the
+// longest texts.
 std::vector<Canvas> BalloonPieces() {
   std::vector<Canvas> frames(5, Canvas(8, 8, kClear));
-  // The balloons draw their text from 28 pixels right of the left piece's x over the text's
-  // width, while the right pieces start 23 pixels short of that width: the right pieces reach 5
-  // pixels past the text.
-  constexpr int kNear = 9, kRight = 56, kBottom = 12;
+  // The fallen character's balloon draws its text from 28 pixels right of its left piece's x
+  // over the text's width, while its right pieces start 23 pixels short of that width: they
+  // must be 54 wide to reach 2 pixels past the text. The chat balloons share these pieces but
+  // start them 2 pixels short of their text's end, so they stand 52 pixels past it: no width
+  // frames both closely, and this is the narrowest that frames the fallen one's.
+  constexpr int kNear = 9, kRight = 54, kBottom = 12;
   for (const Colour& fill :
        {Colour{250, 248, 236, 255}, Colour{236, 246, 250, 255}, Colour{248, 238, 222, 255}}) {
     Canvas top(2, kNear, fill), bottom(2, kBottom, fill), left(kNear, 2, fill),
@@ -744,20 +746,25 @@ const std::vector<WorldText>& WorldTexts() {
       {1051148, "A guild holds up to two buffs at a time."},
       {1051165, "The guild has no points to give."},
       {1051166, "Give %I64d to the guild fund?"},
+      // The bag's trash can question, and the skill rows' link question and refusal.
+      {1075009, "Throw the held item away?"},
+      {1074377, "Link this skill to the second bar?"},
+      {1015244, "The link cannot change now."},
       // The point gauge's lines (the storage courier's label is with the courier's rows).
       {1146371, "The point gauge is full."},
       {1146375, "Points gather as you play."},
       // The lines the balloon over the fallen own character picks from.
       {1111041, "Ouch..."},
       {1111042, "Help me, somebody!"},
-      // The window of the fallen character: its help lines, button hints and answers; its
-      // first button asks before the character rises again at the start point.
+      // The window of the fallen character: its help lines (each wraps at 116 pixels, 14 apart,
+      // so a longer line runs into the next), button hints and answers; its first button asks
+      // before the character rises again at the start point.
       {1015129, "Rise again at the"},
       {1015130, "start point, with"},
       {1015131, "start point with"},
       {1015132, "full HP."},
-      {1015133, "Uses a rescue potion"},
-      {1015134, "from your bag."},
+      {1015133, "Uses a rescue"},
+      {1015134, "potion you carry."},
       {1015135, "Only after a long"},
       {1015136, "time of play."},
       {170900, "Choose an effect"},
