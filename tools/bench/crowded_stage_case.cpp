@@ -489,26 +489,29 @@ bool RunCrowdedStageCase(const Options& o) {
   // The same batches through the device's own GL path (its vertex layout, indices from client
   // memory, one call a batch): where this twin matches the bare one, what the client spends
   // beyond it is its own drawing code, not the calls it makes.
-  double device_path_submit = 0;
-  auto run_device_path = [&] {
+  // With `one_texture` every batch reads the first batch's texture: the bare textures all hold
+  // one texel value, so the pixels stay, and the difference is what the texture changes cost.
+  auto run_device_path = [&](bool one_texture) {
     bare_gl->MakeCurrent();
     const double cpu = ThreadCpuSeconds();
     BareGl::Clear();
     for (const RecordedBatch& b : frame_batches) {
       bare_gl->SetBlend(b.blend, b.src, b.dest);
-      bare_gl->DrawDeviceLayout(textures[b.texture], b.vertices, b.indices);
+      const RecordedBatch& read = one_texture ? frame_batches.front() : b;
+      bare_gl->DrawDeviceLayout(textures[read.texture], b.vertices, b.indices);
     }
     BareGl::Finish();
-    device_path_submit = ThreadCpuSeconds() - cpu;
-    return device_path_submit;
+    return ThreadCpuSeconds() - cpu;
   };
-  Report(
-      "  the same, bare in the device's GL path", o,
-      [&] {
-        run_client();
-        return submit;
-      },
-      run_device_path);
+  const auto client_submit = [&] {
+    run_client();
+    return submit;
+  };
+  Report("  the same, bare in the device's GL path", o, client_submit,
+         [&] { return run_device_path(false); });
+  if (!frame_batches.empty())
+    Report("  the same with one texture for every batch", o, client_submit,
+           [&] { return run_device_path(true); });
   bare_gl.reset();
   own.MakeCurrent();
   g.SetBatchObserver(nullptr);
