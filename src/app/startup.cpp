@@ -47,6 +47,7 @@
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/crt_random.h"
+#include "platform/gl_driver_preload.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/registry.h"
@@ -516,6 +517,8 @@ MainLoopResult RunMainLoop() {
 }
 
 int WinMain(std::string_view command_line) {
+  // The GL driver starts on a thread of its own while the steps before the window run.
+  StartGlDriverPreload();
   ConnectShellServices();
   BindMessageQueueToThisThread();
   if (!StartUp(command_line)) return 0;

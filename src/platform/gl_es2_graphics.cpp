@@ -1130,6 +1130,14 @@ class GlEs2Graphics final : public GraphicsDevice {
 
 }  // namespace
 
+void RequestGlEs2Context() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
 std::unique_ptr<GraphicsDevice> CreateGlEs2Graphics(void* native_window, int width, int height,
                                                     std::string* error) {
   auto* window = static_cast<SDL_Window*>(native_window);
@@ -1137,11 +1145,7 @@ std::unique_ptr<GraphicsDevice> CreateGlEs2Graphics(void* native_window, int wid
     if (error) *error = "no window";
     return nullptr;
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  RequestGlEs2Context();
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (context == nullptr) {
     if (error) *error = std::string("GL context: ") + SDL_GetError();

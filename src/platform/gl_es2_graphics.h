@@ -7,6 +7,11 @@
 
 namespace vaelmoor {
 
+// Asks SDL for the context the device draws with (OpenGL ES 2.0, 24-bit depth, double
+// buffered). Before the driver's load and the window: on EGL both the API and the window's
+// surface configuration are chosen from these.
+void RequestGlEs2Context();
+
 // Creates an OpenGL ES 2.0 context on a window made by the SDL window backend (its native
 // handle) and the device drawing into it, with a back buffer of width x height. The calling
 // thread becomes the owner. Null with a reason in `error` when the context or shaders fail.

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/backend.h"
+#include "platform/gl_driver_preload.h"
 #include "platform/gl_es2_graphics.h"
 #include "platform/log_sink.h"
 #include "platform/virtual_keys.h"
@@ -325,14 +326,17 @@ class SdlWindow final : public PlatformWindow {
 
   // SDL counts the loads: each GL window takes one and gives it back when destroyed, so this
   // object's one keeps the driver loaded until it goes.
+  // The preload, where one ran, has started the driver by now or is about to: SDL's load waits
+  // for it rather than racing it for the same libraries, and ends it once SDL holds the driver.
   bool LoadGraphicsDriver() override {
     if (driver_loaded_) return true;
-    if (SDL_GL_LoadLibrary(nullptr) != 0) {
-      PlatformLog(std::string("window: GL driver did not load: ") + SDL_GetError());
-      return false;
-    }
-    driver_loaded_ = true;
-    return true;
+    RequestGlEs2Context();
+    WaitForGlDriverPreload();
+    const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!loaded) PlatformLog(std::string("window: GL driver did not load: ") + SDL_GetError());
+    EndGlDriverPreload();
+    driver_loaded_ = loaded;
+    return loaded;
   }
 
   void InjectInput(const WindowInputEvent& event) override {
@@ -551,6 +555,9 @@ std::unique_ptr<PlatformWindow> CreateSdlWindow() {
   if (SDL_getenv("SDL_VIDEODRIVER") == nullptr)
     SDL_SetHint(SDL_HINT_VIDEODRIVER, IsHeadless() ? "offscreen" : "x11,wayland");
   if (!IsHeadless()) UseComposeCache();
+  // EGL on X11 starts the driver without the probe window and context of SDL's GLX path, and
+  // finds what the preload started; without the library, GLX as before.
+  if (!IsHeadless() && GlDriverPreloadFoundEgl()) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   auto window = std::make_unique<SdlWindow>();
   if (!window->Start()) return nullptr;
   return window;

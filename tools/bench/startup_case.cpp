@@ -34,12 +34,19 @@ namespace vaelmoor::bench {
 namespace {
 
 constexpr int kChildSeconds = 60;
+// The start-up's two sleeps before the connection thread (its step 23 and the shell's step 11).
+constexpr double kStartupSleepMs = 100;
+constexpr double kShellSleepMs = 10;
 
 struct StartupRun {
   bool shown = false;
   double total_ms = 0;
   // To the last step before the connection thread starts: what the client's own work moves.
   double before_thread_ms = 0;
+  // The waits the start-up orders: its 100 ms and 10 ms sleeps, and from the connection
+  // thread's start the rest of that thread's sleep and poll, the update that begins the fade
+  // and the fade. The client's own part is the total less these.
+  double ordered_waits_ms = 0;
   // Each step's own time and the heap it left held, in mark order.
   std::vector<std::string> steps;
   std::vector<double> step_ms;
@@ -119,8 +126,14 @@ StartupRun StartOnce(const std::string& folder, const std::string& result,
                                   (1024.0 * 1024.0));
       previous = seconds;
       previous_heap = heap;
-      if (name == "100 ms wait, scene environment and word lists")
+      if (name == "100 ms wait, scene environment and word lists") {
         run.before_thread_ms = (seconds - began) * 1000.0;
+        run.ordered_waits_ms += kStartupSleepMs;
+      }
+      if (name == "10 ms wait and new tables") run.ordered_waits_ms += kShellSleepMs;
+      if (name == "login chapter until the connection thread moves it on" ||
+          name == "the next update, which begins the fade" || name == "login screen fully shown")
+        run.ordered_waits_ms += run.step_ms.back();
       if (name == "login screen fully shown") {
         run.shown = true;
         run.total_ms = (seconds - began) * 1000.0;
@@ -284,6 +297,18 @@ bool RunStartupCase(const Options& o) {
       "  until the connection thread starts: %.0f ms median, 110 ms of it the start-up's "
       "waits\n",
       Median(before_thread));
+  // Apart: what the client's own work takes and the waits the start-up orders.
+  std::vector<double> own, waits;
+  for (const StartupRun& run : runs) {
+    own.push_back(run.total_ms - run.ordered_waits_ms);
+    waits.push_back(run.ordered_waits_ms);
+  }
+  const double own_median = Median(own);
+  const double waits_median = Median(waits);
+  std::printf(
+      "  the client's own part: %.0f ms median (%.0f-%.0f); the ordered waits: %.0f ms "
+      "median (%.0f-%.0f)\n",
+      own_median, own.front(), own.back(), waits_median, waits.front(), waits.back());
   // Each step's median over the starts; every start has the same steps.
   const StartupRun& first = runs.front();
   for (size_t s = 0; s < first.steps.size(); ++s) {

@@ -1,0 +1,104 @@
+#include "platform/gl_driver_preload.h"
+
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <utility>
+
+#include "platform/backend.h"
+
+namespace vaelmoor {
+namespace {
+
+// EGL's own types and the two values used here, so that no EGL or X11 header is needed.
+using EglGetPlatformDisplay = void* (*)(uint32_t platform, void* native, const intptr_t* attribs);
+using EglGetPlatformDisplayExt = void* (*)(uint32_t platform, void* native, const int32_t* attribs);
+using EglGetProcAddress = void* (*)(const char* name);
+using EglInitialize = uint32_t (*)(void* display, int32_t* major, int32_t* minor);
+using EglTerminate = uint32_t (*)(void* display);
+constexpr uint32_t kEglPlatformSurfacelessMesa = 0x31DD;
+
+}  // namespace
+
+GlDriverPreload::GlDriverPreload(std::string library) : library_name_(std::move(library)) {}
+
+// Only joins: at the process's end the driver's own exit handlers may already have run, and
+// the library stays open for the driver's sake.
+GlDriverPreload::~GlDriverPreload() {
+  if (thread_.joinable()) thread_.join();
+}
+
+bool GlDriverPreload::Start() {
+  if (started_) return false;
+  started_ = true;
+  library_ = dlopen(library_name_.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (library_ == nullptr) {
+    result_ = Result::kNoLibrary;
+    return false;
+  }
+  thread_ = std::thread([this] { Run(); });
+  return true;
+}
+
+void GlDriverPreload::Run() {
+  auto get_platform_display =
+      reinterpret_cast<EglGetPlatformDisplay>(dlsym(library_, "eglGetPlatformDisplay"));
+  auto initialize = reinterpret_cast<EglInitialize>(dlsym(library_, "eglInitialize"));
+  void* display = nullptr;
+  if (get_platform_display != nullptr) {
+    display = get_platform_display(kEglPlatformSurfacelessMesa, nullptr, nullptr);
+  } else if (auto get_proc =
+                 reinterpret_cast<EglGetProcAddress>(dlsym(library_, "eglGetProcAddress"))) {
+    // Before EGL 1.5 the same call is an extension's.
+    if (auto get_display_ext =
+            reinterpret_cast<EglGetPlatformDisplayExt>(get_proc("eglGetPlatformDisplayEXT")))
+      display = get_display_ext(kEglPlatformSurfacelessMesa, nullptr, nullptr);
+  }
+  int32_t major = 0, minor = 0;
+  if (display == nullptr || initialize == nullptr || initialize(display, &major, &minor) == 0) {
+    result_ = Result::kRefused;
+    return;
+  }
+  display_ = display;
+  result_ = Result::kLoaded;
+}
+
+GlDriverPreload::Result GlDriverPreload::Wait() {
+  if (thread_.joinable()) thread_.join();
+  return result_.load();
+}
+
+void GlDriverPreload::End() {
+  Wait();
+  if (display_ == nullptr) return;
+  if (auto terminate = reinterpret_cast<EglTerminate>(dlsym(library_, "eglTerminate")))
+    terminate(display_);
+  display_ = nullptr;
+}
+
+namespace {
+
+GlDriverPreload& ProcessPreload() {
+  static GlDriverPreload preload;
+  return preload;
+}
+
+}  // namespace
+
+void StartGlDriverPreload() {
+  if (!IsHeadless()) ProcessPreload().Start();
+}
+
+bool GlDriverPreloadFoundEgl() {
+  return ProcessPreload().library_found();
+}
+
+GlDriverPreload::Result WaitForGlDriverPreload() {
+  return ProcessPreload().Wait();
+}
+
+void EndGlDriverPreload() {
+  ProcessPreload().End();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace vaelmoor {
+
+// Most of the GL driver's first load is the driver's own start: its libraries (on the software
+// driver a whole compiler) and its screen. None of that needs the window system, so a thread
+// starts the driver through EGL on a display without surfaces while the start-up's first steps
+// and SDL's video start run on the main thread. SDL's own load, where the start-up puts it, then
+// finds the driver started. The preload's display is kept until that load is done: ending it
+// first would unload the driver again.
+class GlDriverPreload {
+ public:
+  enum class Result { kNotStarted, kNoLibrary, kRefused, kLoaded };
+
+  // `library`: the EGL library's file name, opened as the dynamic loader finds it.
+  explicit GlDriverPreload(std::string library = "libEGL.so.1");
+  ~GlDriverPreload();
+  GlDriverPreload(const GlDriverPreload&) = delete;
+  GlDriverPreload& operator=(const GlDriverPreload&) = delete;
+
+  // Opens the EGL library here and starts the thread; false when the library is absent (then
+  // there is no thread) or the preload already started once.
+  bool Start();
+  // Waits for the thread; the result of its load (kNotStarted when Start never ran).
+  Result Wait();
+  // Waits, then ends the preload's display. Safe to call more than once; the destructor only
+  // waits.
+  void End();
+
+  // True once Start found the EGL library: the window system can then use EGL as well.
+  bool library_found() const { return library_ != nullptr; }
+
+ private:
+  void Run();
+
+  std::string library_name_;
+  void* library_ = nullptr;
+  void* display_ = nullptr;
+  bool started_ = false;
+  std::atomic<Result> result_{Result::kNotStarted};
+  std::thread thread_;
+};
+
+// The process's one preload: started before the start-up's first step, on a display only
+// (headless runs draw through SDL's offscreen driver, which needs none of this).
+void StartGlDriverPreload();
+// True when the preload found the EGL library: SDL then uses EGL on X11, which starts the driver
+// without the probe context of its GLX path.
+bool GlDriverPreloadFoundEgl();
+// Waits for the preload; its result.
+GlDriverPreload::Result WaitForGlDriverPreload();
+// Ends it once the window system's own load holds the driver.
+void EndGlDriverPreload();
+
+}  // namespace vaelmoor
