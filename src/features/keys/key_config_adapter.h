@@ -11,7 +11,8 @@ namespace vaelmoor {
 class KeyConfigAdapter final : public KeyConfigPort {
  public:
   bool QuickSlotCellUsable(int32_t index) override;
-  // Waits for: the own character's action lock.
+  // Waits for: a writer of ActionLockMode, the global the quick-slot refusal reads; no piece
+  // sets it.
   int32_t ActionLockMode() override { return 0; }
   void OpenKeyConfigWindow() override;
   int32_t TabMode() override;
