@@ -135,8 +135,8 @@ void StageMapChange::ResetMapBuffs() {
 }
 
 // Waits for: the tail's stage byte and the NPC dialog's three state fields (named only by
-// role), and a way from the stage to the minimap's size mode and layout (ui) and the TraGr
-// dialog (features) for the leave of theme 106.
+// role), and which dialog is "the theme dialog" whose existence the leave of theme 106 tests
+// and then hides (no id or owner is given), before the minimap's return to its medium size.
 void StageMapChange::EndMapChangeReply(int32_t) {}
 
 }  // namespace vaelmoor
