@@ -39,6 +39,8 @@ class EventFeaturesPort {
   virtual void SetBattleMatchResult(const uint8_t* record) = 0;
   // The battle match is on: either of its PvP bytes (the fight, the damage rules) is set.
   virtual bool BattleMatchActive() = 0;
+  // The PvP damage rules apply (the battle match's rules byte, also set on the arena maps).
+  virtual bool PvpRulesOn() = 0;
   // ChaosWarStatus::SetState and its flag byte.
   virtual void SetChaosWarState(uint32_t state) = 0;
   virtual void SetChaosWarFlag(uint8_t flag) = 0;
@@ -66,6 +68,7 @@ class NullEventFeaturesPort final : public EventFeaturesPort {
   void SetBattleMatchOpponent(const uint8_t*) override {}
   void SetBattleMatchResult(const uint8_t*) override {}
   bool BattleMatchActive() override { return false; }
+  bool PvpRulesOn() override { return false; }
   void SetChaosWarState(uint32_t) override {}
   void SetChaosWarFlag(uint8_t) override {}
   void OnOwnMapEntry(int32_t, int32_t, int32_t, int32_t) override {}

@@ -84,6 +84,15 @@ void MessageBoxAutoAction(StageState& state) {
   }
 }
 
+// Behind a web page or the cash shop a box without control 37858 closes when its timer ends.
+void CloseBoxBehindWebPage(const MyStage& stage, StageState& state) {
+  CGUIDialog* box = FindDialog(31000);
+  if (box == nullptr || box->visible == 0 || state.MessageBoxTimer != 0) return;
+  if (!WebWindowOrCashShopOpen(stage) || box->GetControlById(37858) != nullptr) return;
+  CloseMessageBox(*box);
+  state.MessageBoxTimer = -1;
+}
+
 // The messenger request left unanswered for 10 seconds is dropped: its box closes and the
 // server is told.
 void ExpireMessengerRequest(StageState& state) {
@@ -245,6 +254,7 @@ void UpdateAfterWorldDialogs(MyStage& stage) {
   StageFrameFeaturePort& features = GetStageFrameFeaturePort();
   StageFrameDialogPort& dialogs = GetStageFrameDialogPort();
   MessageBoxAutoAction(state);
+  CloseBoxBehindWebPage(stage, state);
   ExpireMessengerRequest(state);
   ExpireOmokInvitation(state, stage.LocalPlayer);
 

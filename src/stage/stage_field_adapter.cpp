@@ -68,7 +68,8 @@ void StageFieldAdapter::AddTutorialPlayer(int32_t index) {
   GetStageFrameEventPort().DressTutorialPlayer(index);
 }
 
-// Waits for: the own player object's class byte, a field objects/ does not have yet.
+// Waits for: the own player's class byte (the map-move refusal reads "a class byte of the own
+// player object"; the own player's Parts name no such byte).
 int32_t StageFieldAdapter::OwnPlayerClass() {
   return -1;
 }
@@ -82,7 +83,8 @@ bool StageFieldAdapter::StageEventFlag() {
   return false;
 }
 
-// Waits for: the stage's target value, which no field of the stage keeps yet.
+// Waits for: the stage's target value (named only as "a process-wide target value of the
+// stage"; nothing reads it).
 void StageFieldAdapter::ClearStageTarget() {}
 
 void StageFieldAdapter::SetCurrentMap(int32_t theme, int32_t stage) {
@@ -151,9 +153,8 @@ int32_t StageFieldAdapter::StageMenuByte() {
   return g_pMyStage != nullptr ? g_pMyStage->Map().MenuByte : 0;
 }
 
-// Waits for: a port to the raid clock's enabled byte (features/minigame/raid, past the stage).
 bool StageFieldAdapter::BossTimerActive() {
-  return false;
+  return GetStageFrameEventPort().BossTimerActive();
 }
 
 void StageFieldAdapter::ClearEventMode() {

@@ -19,6 +19,8 @@ class StageFrameEventPort {
   virtual void StepBossRaidStone() = 0;
   virtual void StepBossRaidGaugeFade() = 0;
   virtual void StepBossRaidTree() = 0;
+  // The raid clock's active byte (BossTimeSprite).
+  virtual bool BossTimerActive() = 0;
   // A map change (the new and the previous theme and stage): the raids load their resources on
   // entering a raid and release them on leaving it.
   virtual void ChangeRaidMap(int32_t theme, int32_t stage, int32_t prevTheme,
@@ -61,6 +63,7 @@ class NullStageFrameEventPort final : public StageFrameEventPort {
   void StepBossRaidStone() override {}
   void StepBossRaidGaugeFade() override {}
   void StepBossRaidTree() override {}
+  bool BossTimerActive() override { return false; }
   void ChangeRaidMap(int32_t, int32_t, int32_t, int32_t) override {}
   void UpdateFieldBossGauge() override {}
   void UpdateWhisperOfMonsterTimers() override {}

@@ -9,6 +9,7 @@
 #include "stage/encyclopedia.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_frame.h"
 #include "stage/stage_state.h"
 #include "stage/warp_preparation.h"
 #include "state/my_info_state.h"
@@ -42,26 +43,32 @@ constexpr int32_t kEffectGroupOfDialog71300 = 61;
 
 }  // namespace
 
-// Waits for: the map change's stage steps.
-// An accepted change closes the help encyclopedia with its web window.
+// An accepted change closes the help encyclopedia with its web window. Step 1's two boss-raid
+// display bytes and its countdown word with its companion byte (themes 2000..2099, 400) are
+// named only by role, so they are not kept.
 void StageMapChange::BeginMapChange() {
   if (g_pMyStage != nullptr) CloseEncyclopedia(*g_pMyStage);
 }
 
-// Waits for: the feature that owns the world-event state word (none names its owner yet).
+// Waits for: a feature that sets the world-event state word (its owner is left open and no piece
+// writes it).
 int32_t StageMapChange::WorldEventState() {
   return 0;
 }
 
-// Waits for: the map overlay sprite.
-void StageMapChange::ReleaseOverlaySprite() {}
+// The theme-9 overlay sprite goes (the next frame then hides its frame). The three stage fields
+// the release also clears are not named.
+void StageMapChange::ReleaseOverlaySprite() {
+  if (g_pMyStage != nullptr) g_pMyStage->Frame().OverlaySprite.reset();
+}
 
 // The transit map's mode: 1 for theme 27 stage 21, 2 for stage 22; the stage keys wait on it.
 void StageMapChange::SetTheme27Word(int32_t value) {
   GetStageState().TransitMode = static_cast<uint16_t>(value);
 }
 
-// Waits for: the faction-event flag on FactionZoneEventPort (state/), which carries no flag yet.
+// Waits for: a reader of the faction-event flag (step 6 only keeps or clears it; no piece says
+// what it holds back or which feature sets it).
 void StageMapChange::ClearFactionEventFlag() {}
 
 // The training stage keeps the live bank in the backup and starts its tutorial.
@@ -127,7 +134,9 @@ void StageMapChange::ResetMapBuffs() {
   for (int32_t id = 8871461; id <= 8871468; ++id) RemoveIcon(id);
 }
 
-// Waits for: the map change's stage steps.
+// Waits for: the tail's stage byte and the NPC dialog's three state fields (named only by
+// role), and which dialog is "the theme dialog" whose existence the leave of theme 106 tests
+// and then hides (no id or owner is given), before the minimap's return to its medium size.
 void StageMapChange::EndMapChangeReply(int32_t) {}
 
 }  // namespace vaelmoor

@@ -33,7 +33,8 @@ int32_t StageObjects::WeatherKind() {
   return g_pMyStage != nullptr ? g_pMyStage->Map().MapEnvironment.values[1] : 0;
 }
 
-// Waits for: the field pause byte, which no GUI handler or field-leave step keeps yet.
+// Waits for: a writer of FieldPauseFlag (said to be set by "GUI event handlers" and "the stage
+// when the field is being left"; no step of either sets it).
 bool StageObjects::FieldPaused() {
   return false;
 }
@@ -50,7 +51,8 @@ uint8_t StageObjects::LocalPlayerStateByte() {
   return own != nullptr ? own->m_nCondition : 0;
 }
 
-// Waits for: the summoning flag, which the summon step does not keep yet.
+// Waits for: a writer of SummoningFlag (said to be set by "the summon step"; no summon step sets
+// it and nothing else reads it).
 void StageObjects::ClearSummoningFlag() {}
 
 // Waits for: the event-state byte of the 1003 players' eyes (no record names it).

@@ -9,6 +9,7 @@
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
+#include "stage/pet_mode_button_port.h"
 #include "stage/stage_pet_release.h"
 #include "stage/stage_state.h"
 #include "world/scene_project.h"
@@ -79,9 +80,9 @@ void StagePetModeRules::SetStagePetMode(int32_t mode) {
   GetStageState().StagePetMode = static_cast<uint8_t>(mode);
 }
 
-// Waits for: a way from the stage to the pet bar's per-mode button pictures (ui's
-// SetPetBarActionSprite; the button sprites are ui's table).
-void StagePetModeRules::ShowModeButton(int32_t) {}
+void StagePetModeRules::ShowModeButton(int32_t mode) {
+  GetPetModeButtonPort().ShowPetModeButton(mode);
+}
 
 // Check box 18512 of the pet window (dialog 18500); off without the window.
 uint8_t StagePetModeRules::PetOptionChecked() {

@@ -11,17 +11,20 @@ namespace vaelmoor {
 // result and the learnable-skill list after a skill was learnt. Main thread.
 class StageResultMessages final : public ResultMessagesPort {
  public:
-  // Waits for: the property inventory window, which reads the pending values.
+  // Waits for: a reader of the own state's property-inventory flag byte (its clearers, the
+  // property inventory's handlers of 487 and 489, are not built) and names for the two values.
   void MarkPropertyInventoryPending() override {}
-  // Waits for: a reader of 638's flag byte.
+  // Waits for: which own-state byte 638 sets (named only as "a flag byte") and a reader of it.
   void SetFlag638() override {}
   // The item's name from the own state; empty without a loaded state.
   std::u16string BuildItemInfoText(int32_t item, int32_t count) override;
-  // Waits for: a reader of the stage's notice text buffer.
+  // Waits for: a reader of the stage's notice text buffer (the handler shows its own notice; no
+  // step reads the buffer).
   void SetStageNoticeText(const std::u16string&) override {}
   // FillLearnableSkillList on the stage; 0 without a stage.
   int32_t RefreshLearnableSkills() override;
-  // Waits for: the list that a successful 763 refreshes.
+  // Waits for: steps of MyStage::RefreshSelectedList763 (named only as "refresh after a
+  // successful message 763"; the list is not named).
   void RefreshSelectedList763() override {}
 };
 

@@ -218,6 +218,7 @@
 #include "stage/map_object_behaviour_port.h"
 #include "stage/minimap_layout_port.h"
 #include "stage/monster_messages_port.h"
+#include "stage/pet_mode_button_port.h"
 #include "stage/quest_journal_line_port.h"
 #include "stage/quick_bar_port.h"
 #include "stage/quiz_question_port.h"
@@ -522,6 +523,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(PeerSyncPort),
     LEDGER_PORT(PetEffectPort),
     LEDGER_PORT(PetMessagesPort),
+    LEDGER_PORT(PetModeButtonPort),
     LEDGER_PORT(PetModeRulesPort),
     LEDGER_PORT(PetOwnStatePort),
     LEDGER_PORT(PlayerFormPort),

@@ -1,17 +1,23 @@
 // What the stage's adapters answer from the features' objects, read through the installed
-// feature adapters: the equipped cards' values, the Chaos War's state, the monster event and the
-// messenger's special mode.
+// feature adapters: the equipped cards' values, the Chaos War's state, the monster event, the
+// messenger's special mode, the attack rolls' arena flag and the raid clock.
 #include <gtest/gtest.h>
 
 #include "features/events/chaos_war_status.h"
 #include "features/features_wiring.h"
+#include "features/minigame/battlematch/battle_match.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/minigame_timer.h"
+#include "features/minigame/raid/boss_time_sprite.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "features_test_fixture.h"
+#include "field/event_features_port.h"
 #include "gui/card_album_port.h"
 #include "objects/event_map_port.h"
+#include "stage/stage_attack_adapter.h"
 #include "stage/stage_click_port.h"
+#include "stage/stage_field_adapter.h"
+#include "stage/stage_frame_event_port.h"
 #include "stage/stage_messenger_adapter.h"
 #include "stage/stage_monster_touch.h"
 #include "stage/stage_ride_map.h"
@@ -32,6 +38,11 @@ class StageFeatureAnswersTest : public test::FeaturesTest {
     minigame::TheMinigameHud().Active = -1;
     minigame::TheMinigameHud().Phase = -1;
     ReleaseGambleSystem();
+    GetBattleMatch().PvpRulesOn = 0;
+    GetBattleMatch().PvpFightOn = 0;
+    SetEventFeaturesPort(nullptr);
+    raid::GetBossTimeSprite().enabled = 0;
+    SetStageFrameEventPort(nullptr);
     SetStageClickPort(nullptr);
     SetCardAlbumPort(nullptr);
     SetEventMapPort(nullptr);
@@ -82,6 +93,29 @@ TEST_F(StageFeatureAnswersTest, TheMessengersSpecialModeIsTheRunningGamble) {
   EXPECT_FALSE(messenger.SpecialModeActive());
   gamble.active = 1;
   EXPECT_TRUE(messenger.SpecialModeActive());
+}
+
+// The attack rolls scale for PvP by the battle match's rules byte alone, not by its fight byte.
+TEST_F(StageFeatureAnswersTest, TheArenaFlagIsTheBattleMatchsRulesByte) {
+  StageAttackAdapter attack;
+  BattleMatch& match = GetBattleMatch();
+  const struct {
+    uint8_t fight, rules;
+    bool arena;
+  } cases[] = {{0, 0, false}, {1, 0, false}, {0, 1, true}, {1, 1, true}};
+  for (const auto& c : cases) {
+    match.PvpFightOn = c.fight;
+    match.PvpRulesOn = c.rules;
+    EXPECT_EQ(attack.ArenaFlag(), c.arena) << int{c.fight} << " " << int{c.rules};
+  }
+}
+
+// A move to the tree raid's stages tells the server the clock runs only while it is active.
+TEST_F(StageFeatureAnswersTest, TheBossTimerIsTheRaidClocksActiveByte) {
+  StageFieldAdapter field;
+  EXPECT_FALSE(field.BossTimerActive());
+  raid::GetBossTimeSprite().enabled = 1;
+  EXPECT_TRUE(field.BossTimerActive());
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "stage/my_stage_notices.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_war.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/loopback_server.h"
@@ -126,6 +127,35 @@ TEST_F(AfterWorldTest, ThePopupAndAnswerCountdownsSetTheBoxTimer) {
     EXPECT_EQ(g_clicked, (std::vector<uint32_t>{37005}));
     EXPECT_EQ(state.MessageBoxTimer, -1);
   }
+}
+
+// Behind a web window or the cash shop the box closes when its timer ends, unless it holds
+// control 37858; without either it stays.
+TEST_F(AfterWorldTest, BehindAWebWindowOrTheCashShopTheBoxClosesAtTheEndOfItsTimer) {
+  CGUIDialog& box = Dialog(31000);
+  StageState& state = GetStageState();
+  const struct {
+    uint32_t web;
+    uint8_t shop;
+    bool keeper;
+    bool closes;
+  } cases[] = {{0, 0, false, false}, {5, 0, false, true}, {0, 1, false, true}, {5, 0, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.web << " " << int{c.shop} << " " << c.keeper);
+    box.RemoveAllControls();
+    box.SetVisible(1);
+    if (c.keeper) {
+      ASSERT_TRUE(box.AddButton(37858, 0, 0, nullptr, 0, 0, nullptr));
+    }
+    stage_->WindowsData().WebWindow = c.web;
+    stage_->WindowsData().CashShopOpen = c.shop;
+    state.MessageBoxTimer = 0;
+    UpdateAfterWorldDialogs(*stage_);
+    EXPECT_EQ(box.visible, c.closes ? 0 : 1);
+    EXPECT_EQ(state.MessageBoxTimer, c.closes ? -1 : 0);
+  }
+  stage_->WindowsData().WebWindow = 0;
+  stage_->WindowsData().CashShopOpen = 0;
 }
 
 TEST_F(AfterWorldTest, AnUnansweredOmokInvitationIsWithdrawnOnce) {

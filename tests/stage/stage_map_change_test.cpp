@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include "field/field_server.h"
 #include "field/map_change_reply.h"
@@ -13,7 +14,9 @@
 #include "gui/gui_state.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "resources/sprite.h"
 #include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_frame.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
@@ -136,6 +139,19 @@ TEST_F(StageMapChangeTest, TheTransitStagesSetTheTransitMode) {
     Reply(1, 27, c.stage);
     EXPECT_EQ(GetStageState().TransitMode, c.after) << c.stage;
   }
+}
+
+// Leaving theme 64 stage 68 for theme 12 stage 2 releases the stage's overlay sprite; another
+// stage of theme 12 keeps it.
+TEST_F(StageMapChangeTest, LeavingTheOverlayMapForStageTwelveTwoReleasesItsSprite) {
+  for (const auto& [stage, released] : {std::pair{3, false}, {2, true}}) {
+    GetStageState().CurrentTheme = 64;
+    GetStageState().CurrentStage = 68;
+    stage_->Frame().OverlaySprite = std::make_unique<jSprite>();
+    Reply(1, 12, static_cast<int16_t>(stage));
+    EXPECT_EQ(stage_->Frame().OverlaySprite == nullptr, released) << stage;
+  }
+  stage_->Frame().OverlaySprite.reset();
 }
 
 }  // namespace

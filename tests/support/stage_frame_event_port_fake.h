@@ -18,6 +18,8 @@ class StageFrameEventPortFake : public StageFrameEventPort {
   void StepBossRaidStone() override { calls.push_back("raid stone"); }
   void StepBossRaidGaugeFade() override { calls.push_back("raid gauge fade"); }
   void StepBossRaidTree() override { calls.push_back("raid tree"); }
+  bool BossTimerActive() override { return boss_timer_active; }
+  bool boss_timer_active = false;
   void ChangeRaidMap(int32_t theme, int32_t stage, int32_t, int32_t) override {
     raid_maps.push_back(theme * 100 + stage);
   }

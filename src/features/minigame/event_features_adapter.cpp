@@ -193,6 +193,10 @@ void EventFeaturesAdapter::SetBattleMatchResult(const uint8_t* record) {
   GetBattleMatch().OnResult(record, BattleMatch::kResultBytes);
 }
 
+bool EventFeaturesAdapter::PvpRulesOn() {
+  return GetBattleMatch().PvpRulesOn != 0;
+}
+
 bool EventFeaturesAdapter::BattleMatchActive() {
   const BattleMatch& match = GetBattleMatch();
   return match.PvpFightOn != 0 || match.PvpRulesOn != 0;

@@ -27,6 +27,8 @@ class EventFeaturesAdapter final : public EventFeaturesPort {
   void SetBattleMatchOpponent(const uint8_t* record) override;
   void SetBattleMatchResult(const uint8_t* record) override;
   bool BattleMatchActive() override;
+  // BattleMatch's PvpRulesOn.
+  bool PvpRulesOn() override;
   // ChaosWarStatus::SetState and 776's entry open byte.
   void SetChaosWarState(uint32_t state) override;
   void SetChaosWarFlag(uint8_t flag) override;

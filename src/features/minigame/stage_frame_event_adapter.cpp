@@ -8,6 +8,7 @@
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "features/minigame/raid/blood_tree_raid_status.h"
 #include "features/minigame/raid/boss_raid_status.h"
+#include "features/minigame/raid/boss_time_sprite.h"
 #include "features/minigame/raid/raid_hooks.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/tutorial/tutorial_guide.h"
@@ -78,6 +79,10 @@ void StageFrameEventAdapter::StepBossRaidGaugeFade() {
 
 void StageFrameEventAdapter::StepBossRaidTree() {
   raid::GetBossRaidStatus().Update();
+}
+
+bool StageFrameEventAdapter::BossTimerActive() {
+  return raid::GetBossTimeSprite().enabled != 0;
 }
 
 void StageFrameEventAdapter::ChangeRaidMap(int32_t theme, int32_t stage, int32_t prevTheme,

@@ -1,5 +1,7 @@
 #include "ui/events/pet_action_case.h"
 
+#include <iterator>
+
 #include "charselect/my_char_select.h"
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
@@ -72,12 +74,6 @@ bool PetLevelAllowsAction(const jObject_PET& pet, int32_t action) {
   return minimum == 1 || (minimum > 0 && minimum <= pet.level);
 }
 
-void SetPetBarActionSprite(int32_t action) {
-  CGUIDialog* bar = FindDialog(kPetBarDialogId);
-  CGUIButton* button = bar != nullptr ? bar->GetButton(kPetBarActionButton) : nullptr;
-  if (button != nullptr) button->sprite = GuiSprite(kPetActionSprites[action]);
-}
-
 void RunPetBarAction(int32_t action) {
   if (action != 1 && PetBarWarMapRefused()) return;
   jObject_PET* pet = MineSummonedPet();
@@ -88,6 +84,17 @@ void RunPetBarAction(int32_t action) {
 }
 
 }  // namespace
+
+void SetPetBarActionSprite(int32_t action) {
+  if (action < 0 || action >= static_cast<int32_t>(std::size(kPetActionSprites))) return;
+  CGUIDialog* bar = FindDialog(kPetBarDialogId);
+  CGUIButton* button = bar != nullptr ? bar->GetButton(kPetBarActionButton) : nullptr;
+  if (button != nullptr) button->sprite = GuiSprite(kPetActionSprites[action]);
+}
+
+void PetModeButton::ShowPetModeButton(int32_t mode) {
+  SetPetBarActionSprite(mode);
+}
 
 PetActionState& GetPetActionState() {
   static PetActionState state;

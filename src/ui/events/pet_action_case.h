@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "stage/pet_mode_button_port.h"
 #include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -26,6 +27,15 @@ void OnPetModeCheckBox();
 // The skill-buff bar's fold check box 18610: folds or unfolds the passive icons, the buff bar
 // 18621 with its slots and the skill-buff bar 32100.
 void OnBuffBarToggle();
+// The state bar's action button shows the picture of action (mode) 0 to 3; another value
+// changes nothing.
+void SetPetBarActionSprite(int32_t action);
+
+// The pet's mode change shows its picture on the state bar's action button.
+class PetModeButton final : public PetModeButtonPort {
+ public:
+  void ShowPetModeButton(int32_t mode) override;
+};
 
 // The pet state bar's and the pet window's action buttons, the pet window's mode check box and
 // the buff bars' fold. Main thread.

@@ -23,6 +23,8 @@ void InstallPetBarCases() {
   for (uint32_t id : PetActionCase::kIds) table.cases.Register(id, pet_actions);
   static EventWindowCase event_window;
   for (uint32_t id : EventWindowCase::kIds) table.cases.Register(id, event_window);
+  static PetModeButton pet_mode_button;
+  SetPetModeButtonPort(&pet_mode_button);
   static BoardGameCase board_games;
   for (uint32_t id : BoardGameCase::kIds) table.cases.Register(id, board_games);
 }

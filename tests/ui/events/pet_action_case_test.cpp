@@ -15,6 +15,7 @@
 #include "gui/gui_check_box.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
+#include "stage/pet_mode_button_port.h"
 #include "state/my_info_state.h"
 #include "state/own_pets.h"
 #include "support/event_map_port_fake.h"
@@ -191,6 +192,19 @@ TEST_F(PetActionCaseTest, TheWindowSetsTheActionSpriteOnlyWhenTheActionTook) {
   EXPECT_EQ(ActionSprite(), GuiSprite(u"Btn_pet_Action_Guard.spr"));
   Click(Window(kPetBothButton));
   EXPECT_EQ(ActionSprite(), GuiSprite(u"Btn_pet_Action_Both.spr"));
+}
+
+// A mode change of the pet itself (not a click) shows the mode's picture through the installed
+// port; a mode outside 0..3 leaves the picture.
+TEST_F(PetActionCaseTest, APetModeChangeShowsItsPictureOnTheStateBar) {
+  GetPetModeButtonPort().ShowPetModeButton(2);
+  EXPECT_EQ(ActionSprite(), GuiSprite(u"Btn_pet_Action_Guard.spr"));
+  for (int32_t outside : {4, -1}) {
+    GetPetModeButtonPort().ShowPetModeButton(outside);
+    EXPECT_EQ(ActionSprite(), GuiSprite(u"Btn_pet_Action_Guard.spr")) << outside;
+  }
+  GetPetModeButtonPort().ShowPetModeButton(1);
+  EXPECT_EQ(ActionSprite(), GuiSprite(u"Btn_pet_Action_Call.spr"));
 }
 
 TEST_F(PetActionCaseTest, APetThatIsNotTheOwnOneIsLeftAlone) {
