@@ -452,6 +452,7 @@ int InitShell3D() {
   CreateBlankTexture();
   MarkStartupStep("scene, particles, text renderer, dialogs");
   CollectSystemInfo(g_pWinApp != nullptr ? g_pWinApp->window() : nullptr);
+  MarkStartupStep("system report");
   SleepMs(10);
   PumpOneMessage();
 

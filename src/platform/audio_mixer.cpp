@@ -5,7 +5,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 #include "platform/audio_output.h"
@@ -17,25 +20,89 @@ namespace {
 
 constexpr int kMixChannels = 64;
 
+// SDL2_mixer brings some sixty libraries of its own (its decoders' and theirs). Linked, the
+// program's load would map them all before the first start-up step; opened here, when the sound
+// starts or earlier on the start-up's preload thread, that load overlaps the other steps.
+struct MixerLibrary {
+  decltype(&Mix_Init) Init = nullptr;
+  decltype(&Mix_Quit) Quit = nullptr;
+  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+  decltype(&Mix_LoadMUSType_RW) LoadMUSType_RW = nullptr;
+  decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+  decltype(&Mix_PlayMusic) PlayMusic = nullptr;
+  decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+  decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
+  decltype(&Mix_Playing) Playing = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+  decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
+  decltype(&Mix_Volume) Volume = nullptr;
+  decltype(&Mix_SetPanning) SetPanning = nullptr;
+};
+
+template <typename Function>
+bool Bind(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  return function != nullptr;
+}
+
+// Opened once per process, by whichever thread comes first; null when absent or incomplete.
+const MixerLibrary* OpenMixerLibrary() {
+  static std::once_flag once;
+  static MixerLibrary library;
+  static bool bound = false;
+  std::call_once(once, [] {
+    void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) return;
+    bound = Bind(handle, "Mix_Init", library.Init) && Bind(handle, "Mix_Quit", library.Quit) &&
+            Bind(handle, "Mix_OpenAudio", library.OpenAudio) &&
+            Bind(handle, "Mix_CloseAudio", library.CloseAudio) &&
+            Bind(handle, "Mix_AllocateChannels", library.AllocateChannels) &&
+            Bind(handle, "Mix_HaltChannel", library.HaltChannel) &&
+            Bind(handle, "Mix_HaltMusic", library.HaltMusic) &&
+            Bind(handle, "Mix_LoadMUSType_RW", library.LoadMUSType_RW) &&
+            Bind(handle, "Mix_LoadWAV_RW", library.LoadWAV_RW) &&
+            Bind(handle, "Mix_PlayMusic", library.PlayMusic) &&
+            Bind(handle, "Mix_PlayChannel", library.PlayChannel) &&
+            Bind(handle, "Mix_PlayingMusic", library.PlayingMusic) &&
+            Bind(handle, "Mix_Playing", library.Playing) &&
+            Bind(handle, "Mix_FreeChunk", library.FreeChunk) &&
+            Bind(handle, "Mix_FreeMusic", library.FreeMusic) &&
+            Bind(handle, "Mix_VolumeMusic", library.VolumeMusic) &&
+            Bind(handle, "Mix_Volume", library.Volume) &&
+            Bind(handle, "Mix_SetPanning", library.SetPanning);
+  });
+  return bound ? &library : nullptr;
+}
+
 class MixerAudioOutput final : public AudioOutput {
  public:
   ~MixerAudioOutput() override { Shutdown(); }
 
   bool Open(int32_t rate, int32_t bits, int32_t channels) override {
     if (open_) return true;
+    lib_ = OpenMixerLibrary();
+    if (lib_ == nullptr) {
+      PlatformLog("Sound: the mixer library did not load");
+      return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       PlatformLog(FormatA("Sound: no audio device (%s)", SDL_GetError()));
       return false;
     }
-    Mix_Init(MIX_INIT_MP3);
+    lib_->Init(MIX_INIT_MP3);
     const Uint16 format = bits == 8 ? AUDIO_U8 : AUDIO_S16SYS;
-    if (Mix_OpenAudio(rate, format, channels, 1024) != 0) {
+    if (lib_->OpenAudio(rate, format, channels, 1024) != 0) {
       PlatformLog(FormatA("Sound: output did not open (%s)", Mix_GetError()));
-      Mix_Quit();
+      lib_->Quit();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
-    Mix_AllocateChannels(kMixChannels);
+    lib_->AllocateChannels(kMixChannels);
     slots_.assign(kMixChannels, Slot{});
     open_ = true;
     return true;
@@ -43,12 +110,12 @@ class MixerAudioOutput final : public AudioOutput {
 
   void Shutdown() override {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    lib_->HaltChannel(-1);
+    lib_->HaltMusic();
     for (Slot& s : slots_) Clear(s);
     slots_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    lib_->CloseAudio();
+    lib_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
   }
@@ -94,9 +161,9 @@ class MixerAudioOutput final : public AudioOutput {
     Clear(*s);
     SDL_RWops* rw = SDL_RWFromConstMem(image->data(), static_cast<int>(image->size()));
     if (format == AudioFormat::kMp3) {
-      s->music = Mix_LoadMUSType_RW(rw, MUS_MP3, 1);
+      s->music = lib_->LoadMUSType_RW(rw, MUS_MP3, 1);
     } else {
-      s->chunk = Mix_LoadWAV_RW(rw, 1);
+      s->chunk = lib_->LoadWAV_RW(rw, 1);
     }
     if (s->music == nullptr && s->chunk == nullptr) {
       PlatformLog(FormatA("Sound: %s could not be decoded (%s)", label, Mix_GetError()));
@@ -124,9 +191,9 @@ class MixerAudioOutput final : public AudioOutput {
     const int loops = s->loops <= 0 ? -1 : s->loops - 1;
     s->stopped = false;
     if (s->music != nullptr) {
-      if (Mix_PlayMusic(s->music, loops) == 0) music_owner_ = sample;
+      if (lib_->PlayMusic(s->music, loops) == 0) music_owner_ = sample;
     } else if (s->chunk != nullptr) {
-      Mix_PlayChannel(sample - 1, s->chunk, loops);
+      lib_->PlayChannel(sample - 1, s->chunk, loops);
     }
     Apply(sample, *s);
   }
@@ -143,9 +210,9 @@ class MixerAudioOutput final : public AudioOutput {
     if (s == nullptr) return kAudioDone;
     bool playing = false;
     if (s->music != nullptr)
-      playing = music_owner_ == sample && Mix_PlayingMusic() != 0;
+      playing = music_owner_ == sample && lib_->PlayingMusic() != 0;
     else if (s->chunk != nullptr)
-      playing = Mix_Playing(sample - 1) != 0;
+      playing = lib_->Playing(sample - 1) != 0;
     if (playing) return kAudioPlaying;
     return s->stopped ? kAudioStopped : kAudioDone;
   }
@@ -169,16 +236,16 @@ class MixerAudioOutput final : public AudioOutput {
   }
 
   void Halt(AudioSample sample, Slot& s) {
-    if (s.chunk != nullptr) Mix_HaltChannel(sample - 1);
+    if (s.chunk != nullptr) lib_->HaltChannel(sample - 1);
     if (s.music != nullptr && music_owner_ == sample) {
-      Mix_HaltMusic();
+      lib_->HaltMusic();
       music_owner_ = kNoAudioSample;
     }
   }
 
   void Clear(Slot& s) {
-    if (s.chunk != nullptr) Mix_FreeChunk(s.chunk);
-    if (s.music != nullptr) Mix_FreeMusic(s.music);
+    if (s.chunk != nullptr) lib_->FreeChunk(s.chunk);
+    if (s.music != nullptr) lib_->FreeMusic(s.music);
     s.chunk = nullptr;
     s.music = nullptr;
     s.image.reset();
@@ -187,23 +254,29 @@ class MixerAudioOutput final : public AudioOutput {
   void Apply(AudioSample sample, const Slot& s) {
     const int volume = static_cast<int>(s.gain * MIX_MAX_VOLUME);
     if (s.music != nullptr) {
-      if (music_owner_ == sample) Mix_VolumeMusic(volume);
+      if (music_owner_ == sample) lib_->VolumeMusic(volume);
       return;
     }
     const int channel = sample - 1;
-    Mix_Volume(channel, volume);
+    lib_->Volume(channel, volume);
     // Centre keeps both sides at full level; moving away fades the other side out.
     const float left = std::min(1.0f, 2.0f * (1.0f - s.pan));
     const float right = std::min(1.0f, 2.0f * s.pan);
-    Mix_SetPanning(channel, static_cast<Uint8>(left * 255.0f), static_cast<Uint8>(right * 255.0f));
+    lib_->SetPanning(channel, static_cast<Uint8>(left * 255.0f),
+                     static_cast<Uint8>(right * 255.0f));
   }
 
+  const MixerLibrary* lib_ = nullptr;
   bool open_ = false;
   std::vector<Slot> slots_;
   AudioSample music_owner_ = kNoAudioSample;
 };
 
 }  // namespace
+
+void LoadSoundLibrary() {
+  OpenMixerLibrary();
+}
 
 std::unique_ptr<AudioOutput> CreateMixerAudioOutput() {
   return std::make_unique<MixerAudioOutput>();

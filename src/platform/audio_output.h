@@ -59,6 +59,8 @@ class AudioOutput {
 // The real output through SDL2_mixer (at least 64 mixing channels; with SDL_AUDIODRIVER=dummy
 // it opens and plays into nothing).
 std::unique_ptr<AudioOutput> CreateMixerAudioOutput();
+// Loads the mixer's library ahead of the first Open (any thread; once per process).
+void LoadSoundLibrary();
 // The recording output of head-less runs (audio_recording.h).
 std::unique_ptr<AudioOutput> CreateRecordingAudioOutput();
 // The mixer output, or the recording one when the client runs head-less.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/audio_output.h"
 #include "platform/backend.h"
 
 namespace vaelmoor {
@@ -22,13 +23,18 @@ constexpr uint32_t kEglPlatformSurfacelessMesa = 0x31DD;
 
 GlDriverPreload::GlDriverPreload(std::string library) : library_name_(std::move(library)) {}
 
-// Only joins: at the process's end the driver's own exit handlers may already have run, and
-// the library stays open for the driver's sake.
+// Does not end the display: at the process's end the driver's own exit handlers may already
+// have run, and the library stays open for the driver's sake. A next load not begun is dropped.
 GlDriverPreload::~GlDriverPreload() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    leaving_ = true;
+  }
+  driver_started_.notify_all();
   if (thread_.joinable()) thread_.join();
 }
 
-bool GlDriverPreload::Start() {
+bool GlDriverPreload::Start(std::function<void()> then) {
   if (started_) return false;
   started_ = true;
   library_ = dlopen(library_name_.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -36,11 +42,27 @@ bool GlDriverPreload::Start() {
     result_ = Result::kNoLibrary;
     return false;
   }
-  thread_ = std::thread([this] { Run(); });
+  then_ = std::move(then);
+  thread_ = std::thread([this] {
+    const Result result = Run();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      result_ = result;
+      driver_done_ = true;
+    }
+    driver_started_.notify_all();
+    // The next load waits for the window system's own: both would take the dynamic loader's
+    // lock, and the window system's is the one the start-up waits for.
+    std::unique_lock<std::mutex> lock(mutex_);
+    driver_started_.wait(lock, [this] { return ended_ || leaving_; });
+    const bool run_then = ended_;
+    lock.unlock();
+    if (run_then && then_) then_();
+  });
   return true;
 }
 
-void GlDriverPreload::Run() {
+GlDriverPreload::Result GlDriverPreload::Run() {
   auto get_platform_display =
       reinterpret_cast<EglGetPlatformDisplay>(dlsym(library_, "eglGetPlatformDisplay"));
   auto initialize = reinterpret_cast<EglInitialize>(dlsym(library_, "eglInitialize"));
@@ -55,25 +77,30 @@ void GlDriverPreload::Run() {
       display = get_display_ext(kEglPlatformSurfacelessMesa, nullptr, nullptr);
   }
   int32_t major = 0, minor = 0;
-  if (display == nullptr || initialize == nullptr || initialize(display, &major, &minor) == 0) {
-    result_ = Result::kRefused;
-    return;
-  }
+  if (display == nullptr || initialize == nullptr || initialize(display, &major, &minor) == 0)
+    return Result::kRefused;
   display_ = display;
-  result_ = Result::kLoaded;
+  return Result::kLoaded;
 }
 
 GlDriverPreload::Result GlDriverPreload::Wait() {
-  if (thread_.joinable()) thread_.join();
-  return result_.load();
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (thread_.joinable()) driver_started_.wait(lock, [this] { return driver_done_; });
+  return result_;
 }
 
 void GlDriverPreload::End() {
   Wait();
-  if (display_ == nullptr) return;
-  if (auto terminate = reinterpret_cast<EglTerminate>(dlsym(library_, "eglTerminate")))
-    terminate(display_);
-  display_ = nullptr;
+  if (display_ != nullptr) {
+    if (auto terminate = reinterpret_cast<EglTerminate>(dlsym(library_, "eglTerminate")))
+      terminate(display_);
+    display_ = nullptr;
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ended_ = true;
+  }
+  driver_started_.notify_all();
 }
 
 namespace {
@@ -86,7 +113,7 @@ GlDriverPreload& ProcessPreload() {
 }  // namespace
 
 void StartGlDriverPreload() {
-  if (!IsHeadless()) ProcessPreload().Start();
+  if (!IsHeadless()) ProcessPreload().Start(LoadSoundLibrary);
 }
 
 bool GlDriverPreloadFoundEgl() {

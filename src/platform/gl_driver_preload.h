@@ -1,6 +1,8 @@
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -22,31 +24,40 @@ class GlDriverPreload {
   GlDriverPreload(const GlDriverPreload&) = delete;
   GlDriverPreload& operator=(const GlDriverPreload&) = delete;
 
-  // Opens the EGL library here and starts the thread; false when the library is absent (then
-  // there is no thread) or the preload already started once.
-  bool Start();
-  // Waits for the thread; the result of its load (kNotStarted when Start never ran).
+  // Opens the EGL library here and starts the thread, which runs `then` once End has been
+  // called (not when the object goes first); false when the library is absent (then there is no
+  // thread and `then` does not run) or the preload already started once.
+  bool Start(std::function<void()> then = {});
+  // Waits for the driver's start (not for `then`); its result (kNotStarted when Start never
+  // ran).
   Result Wait();
-  // Waits, then ends the preload's display. Safe to call more than once; the destructor only
-  // waits.
+  // Waits, then ends the preload's display and lets `then` run. Safe to call more than once;
+  // the destructor only waits.
   void End();
 
   // True once Start found the EGL library: the window system can then use EGL as well.
   bool library_found() const { return library_ != nullptr; }
 
  private:
-  void Run();
+  Result Run();
 
   std::string library_name_;
   void* library_ = nullptr;
   void* display_ = nullptr;
   bool started_ = false;
-  std::atomic<Result> result_{Result::kNotStarted};
+  std::function<void()> then_;
+  std::mutex mutex_;
+  std::condition_variable driver_started_;
+  bool driver_done_ = false;
+  bool ended_ = false;
+  bool leaving_ = false;
+  Result result_ = Result::kNotStarted;
   std::thread thread_;
 };
 
 // The process's one preload: started before the start-up's first step, on a display only
-// (headless runs draw through SDL's offscreen driver, which needs none of this).
+// (headless runs draw through SDL's offscreen driver, which needs none of this). After the
+// driver it opens the sound's library, which the start-up needs next.
 void StartGlDriverPreload();
 // True when the preload found the EGL library: SDL then uses EGL on X11, which starts the driver
 // without the probe context of its GLX path.

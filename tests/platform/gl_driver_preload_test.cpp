@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
 namespace vaelmoor {
 namespace {
 
@@ -21,14 +26,50 @@ TEST(GlDriverPreloadTest, StartsTheDriverOnADisplayWithoutSurfacesAndEndsIt) {
   EXPECT_EQ(preload.Wait(), Result::kLoaded);
 }
 
+TEST(GlDriverPreloadTest, RunsTheNextLoadOnlyOnceTheWindowSystemsLoadIsDone) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> began{false};
+  std::atomic<bool> ran{false};
+  {
+    GlDriverPreload preload;
+    ASSERT_TRUE(preload.Start([&] {
+      began = true;
+      released.wait();
+      ran = true;
+    }));
+    // The window system waits for the driver only, and the next load has not begun: it would
+    // compete with the window system's own for the dynamic loader.
+    EXPECT_EQ(preload.Wait(), Result::kLoaded);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(began.load());
+    preload.End();
+    release.set_value();
+  }
+  // The preload's end waited for it.
+  EXPECT_TRUE(ran.load());
+}
+
+TEST(GlDriverPreloadTest, ANextLoadNotBegunIsDroppedWhenThePreloadGoesFirst) {
+  std::atomic<bool> ran{false};
+  {
+    GlDriverPreload preload;
+    ASSERT_TRUE(preload.Start([&] { ran = true; }));
+    EXPECT_EQ(preload.Wait(), Result::kLoaded);
+  }
+  EXPECT_FALSE(ran.load());
+}
+
 TEST(GlDriverPreloadTest, WithoutTheLibraryNothingStartsAndTheWindowSystemKeepsItsOwnPath) {
   GlDriverPreload preload("libvaelmoor-no-such-egl.so.1");
   // Never started: nothing to wait for or end.
   preload.End();
   EXPECT_EQ(preload.Wait(), Result::kNotStarted);
-  EXPECT_FALSE(preload.Start());
+  bool ran = false;
+  EXPECT_FALSE(preload.Start([&] { ran = true; }));
   EXPECT_FALSE(preload.library_found());
   EXPECT_EQ(preload.Wait(), Result::kNoLibrary);
+  EXPECT_FALSE(ran);
   preload.End();
 }
 
