@@ -21,6 +21,9 @@ class EventIntegrationCase final : public GuiEventHandler {
 // Hides every page control of dialog 73001 (all but its close button and the tabs) and clears
 // the tabs' highlights.
 void ClearEventIntegrationPages();
+// The window's reset before a page fills: every page control and every tab hidden (the opening
+// step shows the active events' tabs again) and the highlights cleared.
+void ResetEventIntegrationWindow();
 
 void OnEventTabFirst();
 void OnEventTabSecond();
