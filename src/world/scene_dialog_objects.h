@@ -10,7 +10,8 @@ namespace vaelmoor {
 // pet's kind. Main thread.
 class SceneDialogObjects final : public DialogObjectsPort {
  public:
-  // Waits for: the resource loader's UI effect object (no folder creates it).
+  // Waits for: which sprite and motion the resource loading makes the UI effect object from (the
+  // pieces say only that the preload creates it).
   bool UiEffectObjectExists() override { return false; }
   // Waits for: the UI effect object (see UiEffectObjectExists).
   bool UiEffectObjectOnScreen(int32_t, int32_t) override { return false; }
