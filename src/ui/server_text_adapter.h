@@ -20,16 +20,15 @@ class ServerTextAdapter final : public ServerTextPort {
   // TitleRows, which message 928 fills.
   std::optional<std::u16string> NamedRecordName(int32_t id) override;
   // Waits for: a reader of StageWaitCounter, the only thing this answer feeds (the stage's
-  // update just counts it down; no piece says what it holds back), and a writer of
-  // StageModeFlag.
+  // update just counts it down; what it holds back is unnamed), and a writer of StageModeFlag.
   bool WebWindowOrStageModePending() override { return false; }
   // Waits for: a reader of StageWaitCounter (see WebWindowOrStageModePending).
   void SetStageWaitCounter(int32_t) override {}
-  // Waits for: which stage flag byte, word and counter MyStage::ResetEventTimer sets (its Part
-  // names none of the three).
+  // Waits for: which stage flag byte, word and counter MyStage::ResetEventTimer sets (none of
+  // the three is named).
   void ResetEventTimer() override {}
   // Waits for: the stage's match id, a stage global the fight start and the stage's draw read;
-  // no piece names the field (the gt_ event's MatchId is that event's own, set by 938).
+  // the field is unnamed (the gt_ event's MatchId is that event's own, set by 938).
   void ClearMatchId() override {}
   // ResetItemCountWindow: the panel's texts, item slot and material slots emptied.
   void ResetCommunityPanel() override;

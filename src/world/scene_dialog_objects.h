@@ -10,8 +10,8 @@ namespace vaelmoor {
 // pet's kind. Main thread.
 class SceneDialogObjects final : public DialogObjectsPort {
  public:
-  // Waits for: which sprite and motion the resource loading makes the UI effect object from (the
-  // pieces say only that the preload creates it).
+  // Waits for: which sprite and motion the resource loading makes the UI effect object from
+  // (only that the preload creates it is known).
   bool UiEffectObjectExists() override { return false; }
   // Waits for: the UI effect object (see UiEffectObjectExists).
   bool UiEffectObjectOnScreen(int32_t, int32_t) override { return false; }
@@ -31,7 +31,7 @@ class SceneDialogObjects final : public DialogObjectsPort {
   // Constant: nothing to draw (see SummonPreviewExists).
   void DrawSummonPreview(int32_t, int32_t) override {}
   // Waits for: writers of the scene's pet-present flag, its two pet levels (the state bar's and
-  // the window's) and the pet's mode; the pieces name these fields but no message or step sets
+  // the window's) and the pet's mode; these fields are named but no message or step sets
   // them.
   ScenePetView OwnPet() override { return {}; }
   // The type of the pet in pool A's first slot, 0 while that slot is free; false without a
