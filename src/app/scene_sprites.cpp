@@ -41,6 +41,11 @@ void BindSceneSprites(jProject& scene, ResourcePreloader& preloader) {
   scene.ShopButtonObject = preloader.EffectObject("btn_soulshop_ReS3.spr");
   scene.BellLetter = preloader.EffectObject("BellLetter.spr");
   scene.BellLetterSprite = preloader.Sprite("BellLetter.spr");
+  scene.SelectBoxObject = preloader.EffectObject("img_RarodaSlot_Selectbox.spr");
+  if (jObject* box = scene.SelectBoxObject) {
+    box->inUse = 1;
+    box->SetVisible(0);
+  }
   if (jObject* shop = scene.ShopButtonObject) {
     shop->inUse = 1;
     shop->SetVisible(1);

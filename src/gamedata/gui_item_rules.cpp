@@ -68,8 +68,8 @@ jSpriteFrame* GuiItemRules::BuiltinIconFrame(int32_t id) {
   return const_cast<jSpriteFrame*>(GetBuiltinIdTable().GetLinkedEntry(id));
 }
 
-// Waits for: the pet record's four mode requirement bytes (the pet table loader maps no column
-// to them).
+// Waits for: the pet record's four mode requirement bytes (the Pet.etb columns of the pet record
+// hold none).
 bool GuiItemRules::FindPetRequirements(int32_t, int8_t*) {
   return false;
 }

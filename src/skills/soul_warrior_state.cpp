@@ -66,8 +66,8 @@ void SoulWarriorState::SetTotalSoulExp(uint32_t exp) {
     g_pMyInfoState->Character().jqvValues[0] = static_cast<int32_t>(exp);
 }
 
-// Waits for: the element byte of the card's section-19 item record (the record has no such
-// field yet); the album's slot is there (EventGamesPort).
+// Waits for: the element byte of the card's section-19 item record (the item file's section-19
+// layout names no element field); the album's slot is there (EventGamesPort).
 bool SoulWarriorState::BoundSeanceCardElement(int32_t*) {
   return false;
 }

@@ -30,7 +30,8 @@ int32_t StatePlayerOwnState::MyGuildId() {
   return MyGuildInfo.guildId;
 }
 
-// Waits for: the own guild's side (no message names it).
+// Waits for: which field of the guild answer 3322 is the own guild's side (its five fields are
+// the guild id, grade, alliance id, alliance code and alliance flag; none is called a side).
 int32_t StatePlayerOwnState::MyGuildSide() {
   return -1;
 }

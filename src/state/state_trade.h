@@ -22,7 +22,8 @@ class StateTrade final : public TradePort {
   // The 2812-byte contents: when the own character is exactly one of the two sides, its money
   // and items become the own offer and the other side's the partner's.
   void OnTradeItems(const uint8_t* message) override;
-  // Waits for: the trade window's sprite object (the trade window keeps none yet).
+  // Waits for: a creator of the trade's sprite object that the leave steps delete (nothing
+  // makes one).
   void ReleaseTradeSprite() override {}
   // The inventory's held item: its id, and its reset to (-1, 255, 255).
   int32_t PendingSelection() override;

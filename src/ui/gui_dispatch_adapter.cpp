@@ -4,8 +4,10 @@
 #include "stage/stage_state.h"
 #include "ui/events/beauty_shop_tabs.h"
 #include "ui/events/chat_shop_controls_case.h"
+#include "ui/events/event_integration_case.h"
 #include "ui/events/hell_dungeon_handlers.h"
 #include "ui/events/options_dialog_case.h"
+#include "ui/events/options_sound_case.h"
 #include "ui/inventory/inventory_page_reset.h"
 
 namespace vaelmoor {
@@ -15,17 +17,18 @@ void GuiDispatchAdapter::ApplyChatTabFilter(int32_t, int32_t, int32_t mode) {
   vaelmoor::ApplyChatTabFilter(mode);
 }
 
-// Waits for: the steps of re-applying the option controls (a Part names the call only); the
-// boxes stay as they are and only the flags are sent again.
-void GuiDispatchAdapter::ApplyOptionControls() {}
+// Esc's close of the options window is its close button's: the controls take the values they
+// had when it opened, with the sound following them.
+void GuiDispatchAdapter::ApplyOptionControls() {
+  RestoreOptionValues();
+}
 
 void GuiDispatchAdapter::SendOptionFlags() {
   SendOptionSwitches();
 }
 
-// Waits for: which panels and tab controls of dialog 73001 the reset hides (no Part lists
-// them); the three refresh switches are cleared.
 void GuiDispatchAdapter::FillItemListControls() {
+  ResetEventIntegrationWindow();
   StageState& s = GetStageState();
   s.EventRankingTabOpen = 0;
   s.AttendanceTabOpen = 0;

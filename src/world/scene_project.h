@@ -499,6 +499,9 @@ class jProject {
   // notice gives it again; not owned, null means no bell.
   jObject* BellLetter = nullptr;
   jSprite* BellLetterSprite = nullptr;
+  // The inventory's selection box ("img_RarodaSlot_Selectbox.spr"), in use and hidden from the
+  // preload on; the inventory's drawing shows and places it. Not owned, null means none.
+  jObject* SelectBoxObject = nullptr;
 
   int32_t fadeCounters[13] = {};
   float fadeLevels[13] = {255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f,

@@ -75,6 +75,30 @@ TEST_F(WorldWiringTest, ThePetEquipmentCheckReadsTheSummonedPetsKind) {
   pet->inUse = 0;
 }
 
+// The inventory's selection box is the scene's preloaded object: the inventory's drawing shows,
+// places and hides it through the port; without the object nothing is shown.
+TEST_F(WorldWiringTest, TheSelectionBoxIsTheScenesObjectShownAndPlacedByTheInventory) {
+  DialogObjectsPort& objects = GetDialogObjectsPort();
+  EXPECT_FALSE(objects.SelectBoxObjectExists());
+  objects.SetSelectBoxObjectShown(1);
+  EXPECT_FALSE(objects.SelectBoxObjectShown()) << "no object, nothing shown";
+  jObject box;
+  box.inUse = 1;
+  scene().SelectBoxObject = &box;
+  EXPECT_TRUE(objects.SelectBoxObjectExists());
+  EXPECT_FALSE(objects.SelectBoxObjectShown());
+  objects.SetSelectBoxObjectShown(1);
+  objects.SetSelectBoxObjectPos(124.0, 177.0);
+  EXPECT_TRUE(objects.SelectBoxObjectShown());
+  EXPECT_EQ(box.IsVisible(), 1);
+  EXPECT_EQ(box.GetX(), 124.0);
+  EXPECT_EQ(box.GetY(), 177.0);
+  objects.DrawSelectBoxObject();  // a box without a sprite draws nothing and must not fail
+  objects.SetSelectBoxObjectShown(0);
+  EXPECT_FALSE(objects.SelectBoxObjectShown());
+  scene().SelectBoxObject = nullptr;
+}
+
 // The game data's warp lookups read the loaded map's warp boxes, only as many as it counts.
 TEST_F(WorldWiringTest, TheWarpLookupsReadTheMapsWarpBoxes) {
   EXPECT_EQ(GetWarpPoint(0), nullptr);

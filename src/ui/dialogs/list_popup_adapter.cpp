@@ -6,6 +6,7 @@
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/minimap_dialogs.h"
+#include "ui/events/messenger_window_state.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -42,10 +43,9 @@ void ListPopupAdapter::StoreListRow(uint32_t listId, int32_t row) {
   if (int32_t* stored = StoredRow(listId)) *stored = row;
 }
 
-// Waits for: which entry count of the messenger list 71312 bounds the right click (the Part says
-// only "an entry count kept by the owning feature").
-int32_t ListPopupAdapter::ListEntryCount(uint32_t) {
-  return 0;
+// The friend list's right click counts its selected rows among the friends of the last 3601.
+int32_t ListPopupAdapter::ListEntryCount(uint32_t listId) {
+  return listId == 71312 ? GetMessengerWindowState().FriendCount : 0;
 }
 
 // Waits for: the chat room's mode flag and stored name that list 71503's popup tests (the Part

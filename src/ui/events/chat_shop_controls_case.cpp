@@ -145,12 +145,18 @@ void AcceptTrade() {
 }  // namespace
 
 void ApplyChatTabFilter(int32_t mode) {
-  if (g_pMyStage == nullptr || mode < 0 || mode > 6) return;
-  const auto& row = g_pMyStage->Chat().ChatTabFilterPresets[static_cast<size_t>(mode)];
+  constexpr uint32_t kBoxes = 7;
   CGUIDialog& bar = GetChatDialogs().FilterBar();
-  for (uint32_t c = 0; c < 7; ++c)
-    if (auto* box = dynamic_cast<CGUICheckBox*>(bar.GetControlById(ChatWindow::kFirstBox + c)))
-      box->SetCheckedInternal(row[c] != 0 ? 1 : 0, 0);
+  auto box = [&bar](uint32_t c) {
+    return dynamic_cast<CGUICheckBox*>(bar.GetControlById(ChatWindow::kFirstBox + c));
+  };
+  // Every box goes off first, so a mode without a row (-1) leaves all seven unchecked.
+  for (uint32_t c = 0; c < kBoxes; ++c)
+    if (CGUICheckBox* b = box(c); b != nullptr && b->checked) b->SetCheckedInternal(0, 0);
+  if (g_pMyStage == nullptr || mode < 0 || mode >= static_cast<int32_t>(kBoxes)) return;
+  const auto& row = g_pMyStage->Chat().ChatTabFilterPresets[static_cast<size_t>(mode)];
+  for (uint32_t c = 0; c < kBoxes; ++c)
+    if (CGUICheckBox* b = box(c); b != nullptr && row[c] != 0) b->SetCheckedInternal(1, 0);
 }
 
 bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {

@@ -49,7 +49,8 @@ class ChatShopControlsCase final : public GuiEventHandler {
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
-// Copies a chat mode's filter row into the filter bar's boxes.
+// Unchecks the filter bar's seven channel boxes, then checks those a chat mode's filter row
+// sets; -1 (no mode) leaves them all unchecked. The always-shown box 22108 is not touched.
 void ApplyChatTabFilter(int32_t mode);
 // Back to the all-chat target: the whisper-name edit 37065 leaves the message box, the caption
 // 22009 empties, mode 0 with its filter, the chat list 20002 shown.

@@ -193,6 +193,12 @@ void ClearEventIntegrationPages() {
   }
 }
 
+void ResetEventIntegrationWindow() {
+  ClearEventIntegrationPages();
+  if (CGUIDialog* d = IntegrationDialog())
+    for (uint32_t tab : kIntegrationTabs) SetIntegrationVisible(*d, tab, 0);
+}
+
 void OnEventTabFirst() {
   OnIntegrationTab(0);
 }

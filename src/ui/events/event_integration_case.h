@@ -41,6 +41,9 @@ class EventIntegrationCase final : public GuiEventHandler {
 // Hides every page control of the event integration window (all but its close button and the tabs)
 // and clears the tabs' highlights.
 void ClearEventIntegrationPages();
+// The window's reset before a page fills: every page control and every tab hidden (the opening
+// step shows the active events' tabs again) and the highlights cleared.
+void ResetEventIntegrationWindow();
 
 void OnEventTabFirst();
 void OnEventTabSecond();

@@ -34,6 +34,7 @@
 #include "ui/events/option_data.h"
 #include "ui/events/option_values.h"
 #include "ui/events/quest_window_state.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -314,6 +315,9 @@ void LeaveForChannelMove(bool tellChannelChange) {
   StageState& stage = GetStageState();
   stage.StageLoadingCountdown = kChannelMoveLoadingFrames;
   stage.StageLoadingPending = 1;
+  // Only the running byte: the bell keeps its place and shown byte for the next letter.
+  if (g_pProject != nullptr && g_pProject->BellLetter != nullptr)
+    g_pProject->BellLetter->active = 0;
   EndMoveLeave();
 }
 

@@ -39,8 +39,9 @@ void StartBattleLeave(GuiEvent& event);
 void FinishServerMove();
 // The leave for a channel move (the fate-war window's channel button): the field event ends,
 // the same teardown with the re-login asked for and the local reply, then the stage's loading
-// countdown of 400 updates; the channel to enter is set by the caller. The channel change
-// confirmation tells the field server (message 1027) before the local reply.
+// countdown of 400 updates and the letter bell's running byte cleared; the channel to enter is
+// set by the caller. The channel change confirmation tells the field server (message 1027)
+// before the local reply.
 void LeaveForChannelMove(bool tellChannelChange);
 
 // The 16-byte leave reply the flows build instead of the server: type 201, serial 0, result 1.

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include "gui/chat_tab_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_static.h"
+#include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "support/string_table_fixture.h"
@@ -116,6 +118,35 @@ TEST_F(ChatWindowTest, TheFilterBoxesToggleTheCurrentModesRowButNeverItsOwnChann
   EXPECT_EQ(presets[3][2], 1);
   Toggle(Box(kChatFilterLastBox));
   EXPECT_EQ(presets[3][6], 1);
+}
+
+// The stage's calls reach the filter through the port ui installs; every box starts checked,
+// so a box the mode's row leaves off must be unchecked, and -1 leaves none checked.
+TEST_F(ChatWindowTest, TheTabFilterUnchecksEveryChannelBoxBeforeCheckingTheModesRow) {
+  stage_->Chat().ChatTabFilterPresets[3][5] = 1;
+  struct Row {
+    int32_t mode;
+    std::array<bool, 7> checked;  // boxes 22101..22107
+  };
+  const Row rows[] = {
+      {0, {true, true, true, true, true, true, true}},
+      {3, {false, false, false, true, false, true, false}},
+      {2, {false, false, true, false, false, false, false}},
+      {-1, {false, false, false, false, false, false, false}},
+      {7, {false, false, false, false, false, false, false}},
+  };
+  uint8_t always = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.mode);
+    for (uint32_t id = kChatFilterFirstBox; id <= kChatFilterLastBox; ++id)
+      Box(id)->SetCheckedInternal(1, 0);
+    always = always != 0 ? 0 : 1;
+    Box(kChatAlwaysShownBox)->SetCheckedInternal(always, 0);
+    GetGuiDispatchPort().ApplyChatTabFilter(7, 7, row.mode);
+    for (uint32_t c = 0; c < 7; ++c)
+      EXPECT_EQ(Box(kChatFilterFirstBox + c)->checked != 0, row.checked[c]) << c;
+    EXPECT_EQ(Box(kChatAlwaysShownBox)->checked, always) << "never touched";
+  }
 }
 
 TEST_F(ChatWindowTest, TheTargetButtonTogglesTheMenuAndATargetSetsTheMode) {

@@ -16,10 +16,12 @@
 #include "gui/list_popup_port.h"
 #include "platform/window_messages.h"
 #include "stage/minimap_layout_port.h"
+#include "support/string_table_fixture.h"
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/list_popup_adapter.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/minimap_layout_adapter.h"
+#include "ui/events/messenger_window_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -181,8 +183,49 @@ TEST_F(MinimapDialogsTest, EachListOpensItsOwnMenuAndTheRowIsKept) {
     EXPECT_EQ(ListPopupRow(c.list), c.menu != nullptr ? row : -1);
     ++row;
   }
-  EXPECT_EQ(popups.ListEntryCount(71312), 0);
+  GetMessengerWindowState().FriendCount = 7;
+  EXPECT_EQ(popups.ListEntryCount(71312), 7) << "the friends of the last list";
+  EXPECT_EQ(popups.ListEntryCount(28014), 0);
   EXPECT_FALSE(popups.ListPopupAllowed(71503, u"Ann"));
+}
+
+// The messenger's friend list opens its menu on a right release only for exactly one selected
+// friend among those the last list counted; rows past the count do not take part.
+TEST_F(MinimapDialogsTest, RightReleasingOneSelectedFriendOpensTheMessengersFriendMenu) {
+  InstallUi();
+  test::StringTableFixture strings{{1044061}};
+  CGUIDialog* messenger = FindDialog(71300);
+  ASSERT_NE(messenger, nullptr);
+  CGUIListControl* friends = messenger->GetListControl(71312);
+  ASSERT_NE(friends, nullptr);
+  messenger->SetVisible(1);
+  friends->visible = 1;
+  for (const char16_t* name : {u"Ann", u"Bob", u"Cid"})
+    ASSERT_EQ(friends->AddRow(name, 0, 0, 1), S_OK);
+  const CGUIDialog& menu = GetMessengerDialogs().FriendMenuDialog;
+  struct Row {
+    int32_t count;
+    std::vector<int32_t> selected;
+    bool opens;
+  };
+  const Row rows[] = {{3, {1}, true}, {2, {1, 2}, true}, {0, {1}, false}, {3, {0, 1}, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.count);
+    GetMessengerWindowState().FriendCount = row.count;
+    for (int32_t i = 0; i < 3; ++i) friends->rows[static_cast<size_t>(i)]->selectedFlag = 0;
+    for (int32_t i : row.selected) friends->rows[static_cast<size_t>(i)]->selectedFlag = 1;
+    GetMessengerDialogs().FriendMenuDialog.SetVisible(0);
+    ClearRecentSystemMessages();
+    friends->HandleMouse(WM_RBUTTONUP, 0, 0, 0, 0);
+    EXPECT_EQ(menu.visible != 0, row.opens);
+    if (row.opens) {
+      EXPECT_EQ(ListPopupRow(71312), 1);
+      EXPECT_TRUE(RecentSystemMessages().empty());
+    } else {
+      ASSERT_EQ(RecentSystemMessages().size(), 1u);
+      EXPECT_EQ(RecentSystemMessages()[0].text, u"T1044061");
+    }
+  }
 }
 
 TEST_F(MinimapDialogsTest, ReleasingAFriendRowOpensTheMenuAtTheCursorAndKeepsTheRow) {

@@ -11,6 +11,7 @@
 
 #include "gui/gui_check_box.h"
 #include "gui/gui_radio_button.h"
+#include "stage/gui_dispatch_port.h"
 #include "support/string_table_fixture.h"
 #include "support/video_capture_port_fake.h"
 #include "ui/dialogs/game_dialog_table.h"
@@ -93,6 +94,21 @@ TEST_F(OptionsDialogCaseTest, CancelRightAfterOpeningRestoresAndSendsEverySwitch
       {218, 6}, {218, 5}, {218, 1}, {218, 3}, {218, 2}, {417, 0}, {417, 1}, {417, 2},
       {417, 3}, {417, 4}, {417, 5}, {417, 6}, {417, 7}, {417, 8}, {417, 9}};
   EXPECT_EQ(order, expected);
+}
+
+// Esc closes the window without its cancel button: the stage then asks ui to re-apply the
+// controls, which puts back what the opening saw, and to send the switches again.
+TEST_F(OptionsDialogCaseTest, EscsReapplyPutsTheControlsBackAsTheyWereAtTheOpening) {
+  Menu().SetVisible(1);
+  Click(Menu().GetButton(kSystemMenuGameSettingButton));
+  const bool switch3 = Options().GetCheckBox(kOptionsServerSwitch3Check)->checked != 0;
+  const bool option1 = Options().GetCheckBox(kOptionsFieldOption1Check)->checked != 0;
+  Tick(kOptionsServerSwitch3Check, !switch3);
+  Tick(kOptionsFieldOption1Check, !option1);
+  Options().SetVisible(0);
+  GetGuiDispatchPort().ApplyOptionControls();
+  EXPECT_EQ(Options().GetCheckBox(kOptionsServerSwitch3Check)->checked != 0, switch3);
+  EXPECT_EQ(Options().GetCheckBox(kOptionsFieldOption1Check)->checked != 0, option1);
 }
 
 TEST_F(OptionsDialogCaseTest, TheSaveAnswerWritesTheFileAndClosesTheDialogAndTheBox) {

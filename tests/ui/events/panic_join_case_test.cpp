@@ -28,6 +28,7 @@
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/events/guild_dialog_state.h"
 #include "ui/events/stage_leave_case.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -130,7 +131,16 @@ TEST_F(PanicJoinCaseTest, TheChannelButtonLeavesForTheReloginIntoChannelSix) {
   FieldEventState = 3;
   leave.trade_open = true;
   GetStageState().CurrentTheme = 1;
+  jProject project;
+  g_pProject = &project;
+  jObject bell;
+  bell.active = 1;
+  bell.SetVisible(1);
+  project.BellLetter = &bell;
   Click(Button(join, 70639));
+  g_pProject = nullptr;
+  EXPECT_EQ(bell.active, 0) << "a waiting letter bell stops running";
+  EXPECT_EQ(bell.IsVisible(), 1) << "only its running byte is cleared";
   EXPECT_FALSE(join.visible);
   EXPECT_EQ(GetStageState().TargetChannelNumber, 6);
   EXPECT_EQ(channels->selected, 5);
