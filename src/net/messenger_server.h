@@ -333,10 +333,10 @@ class CMessengerServer : public MyTcp {
   void UpdateDialogB(const uint8_t* record);
   void OnMasterNames(const uint8_t* record);
   // The two master counters (3922, kept): statics 71556 and 71557 of the messenger window, shown
-  // only while its radio 71306 is the checked one.
+  // only while its radio kMessengerFollowersTab is the checked one.
   void OnMasterCounters(const uint8_t* message, int32_t length);
   // The master value (3926): a negative one is refused with a notice, else kept and shown in
-  // static 71558.
+  // static kMessengerMasterValue.
   void OnMasterValue(const uint8_t* message, int32_t length);
   // The second master result (3931): only result 2 has a notice.
   void OnMasterResult2(const uint8_t* message, int32_t length);

@@ -14,6 +14,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "support/relayout_camera_port_fake.h"
@@ -89,7 +90,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
   Background(Add(18020), {{150, 40}});
   Background(Add(19200), {{60, 30}});  // hidden: does not push 18400
   Background(Add(11000), {{300, 400}});
-  Background(Add(71300), {{251, 401}});
+  Background(Add(kMessengerDialogId), {{251, 401}});
   Add(14000, 220, 50);
   Add(31000, 300, 120);
   Add(29201, 400, 300);
@@ -252,7 +253,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {14486, 400, 100},
       {71327, 400, 200},
       {36000, 400, 200},
-      {71418, 568, 396},
+      {kBlockNameDialogId, 568, 396},
       // centred
       {30016, 633, 359},
       {29508, 633, 359},
@@ -271,9 +272,9 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {37792, 633, 359},
       {37801, 633, 359},
       {37770, 633, 359},
-      {71569, 633, 359},
-      {71580, 633, 359},
-      {71585, 633, 359},
+      {kFollowerInviteDialogId, 633, 359},
+      {kChangeFeeRatioDialogId, 633, 359},
+      {kMasterInfoDialogId, 633, 359},
       {14714, 563, 304},
       {71322, 633, 359},
       {14464, 633, 359},
@@ -312,7 +313,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {28013, 1266, 180},
       {28015, 1266, 180},
       {28017, 1266, 180},
-      {71300, 558, 184},
+      {kMessengerDialogId, 558, 184},
       {14500, 420, 120},
       {16010, 533, 434},
       {60000, 433, 194},

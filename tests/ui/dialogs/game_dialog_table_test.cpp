@@ -1,6 +1,7 @@
 // The dialog table built headless: every row's dialog at its place, with its controls and the
 // sprites it names, at 1024 x 768.
 #include "ui/dialogs/game_dialog_table.h"
+#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The minimap and its popups as the build leaves them, the minimap's layout as the stage asks for
 // it, and which menu each list opens.
 #include "ui/dialogs/minimap_dialogs.h"
+#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -169,7 +170,7 @@ TEST_F(MinimapDialogsTest, EachListOpensItsOwnMenuAndTheRowIsKept) {
   } cases[] = {{28014, &m.MinimapFriendMenuDialog},
                {28016, &m.MinimapFriendMenuDialog},
                {28018, &m.MinimapAreaMenuDialog},
-               {71312, &GetMessengerDialogs().FriendMenuDialog},
+               {kMessengerFriendList, &GetMessengerDialogs().FriendMenuDialog},
                {71503, &GetChatRoomDialogs().ChatRoomMemberMenuDialog},
                {28007, nullptr},
                {71545, nullptr}};
@@ -181,7 +182,7 @@ TEST_F(MinimapDialogsTest, EachListOpensItsOwnMenuAndTheRowIsKept) {
     EXPECT_EQ(ListPopupRow(c.list), c.menu != nullptr ? row : -1);
     ++row;
   }
-  EXPECT_EQ(popups.ListEntryCount(71312), 0);
+  EXPECT_EQ(popups.ListEntryCount(kMessengerFriendList), 0);
   EXPECT_FALSE(popups.ListPopupAllowed(71503, u"Ann"));
 }
 

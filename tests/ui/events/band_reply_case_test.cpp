@@ -2,6 +2,7 @@
 // work start, leaving the tutorial, the cash-balance button, leaving the chat room, the stage's
 // warp replies and the rows that close the box around their handler.
 #include "ui/events/band_reply_case.h"
+#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -463,7 +464,7 @@ TEST_F(BandReplyCaseTest, TheNpcRepliesCloseBothDialogsAndSendTheirOneValue) {
 }
 
 TEST_F(BandReplyCaseTest, TheQuestChoiceAnswersByTheActivityStateAndTheYesHidesTheMessenger) {
-  CGUIDialog& messenger = Other(71300, true);
+  CGUIDialog& messenger = Other(kMessengerDialogId, true);
   MyStage stage;
   jObject_MyPlayer player;
   stage.LocalPlayer = &player;

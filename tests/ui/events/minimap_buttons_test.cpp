@@ -1,6 +1,7 @@
 // The minimap's size buttons and tabs, the name menus' whisper and letter buttons and the channel
 // change question's OK, pressed as the toolkit reports them.
 #include "ui/events/minimap_buttons.h"
+#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -434,12 +435,12 @@ TEST_F(NameMenuButtonsTest, LetterOpensTheLetterPageForTheNameAndClearsTheDraft)
   MessengerWindowState& draft = GetMessengerWindowState();
   draft.LetterRecipient.fill(7);
   draft.LetterBody.fill(7);
-  GetMessengerDialogs().MessengerDialog.id = 71300;
+  GetMessengerDialogs().MessengerDialog.id = kMessengerDialogId;
   OnGUIEvent(kGuiEventClicked, 28022, nullptr);
   EXPECT_FALSE(m.MinimapFriendMenuDialog.visible);
   ASSERT_EQ(letters.calls.size(), 1u);
   EXPECT_EQ(std::tuple(letters.calls[0].dialog, letters.calls[0].page, letters.calls[0].name),
-            std::tuple(71300u, 2, std::u16string(u"Ash")));
+            std::tuple(kMessengerDialogId, 2, std::u16string(u"Ash")));
   EXPECT_EQ(GetMessengerDialogs().MessengerDialog.focus, 1);
   EXPECT_EQ(std::count(draft.LetterRecipient.begin(), draft.LetterRecipient.end(), 0), 40);
   EXPECT_EQ(std::count(draft.LetterBody.begin(), draft.LetterBody.end(), 0), 1024);

@@ -1,5 +1,6 @@
 // The player popup's request buttons and the name menu's trade and party buttons.
 #include "ui/events/user_info_case.h"
+#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -315,7 +316,7 @@ TEST_F(UserInfoCaseTest, TheFriendRequestNeedsANamedPeerHereAndRoomInTheList) {
   EXPECT_TRUE(Requests().empty()) << "the peer stands on another map";
 
   slot.theme = 1;
-  CGUIListControl* friends = Window().GetListControl(71312);
+  CGUIListControl* friends = Window().GetListControl(kMessengerFriendList);
   ASSERT_NE(friends, nullptr);
   friends->AddRow(u"", 0xFFFFFFFF, 0, 1);
   friends->SetCellText(0, 1, u"rival");

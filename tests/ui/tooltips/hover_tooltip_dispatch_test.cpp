@@ -1,6 +1,7 @@
 // The hover pass over the control under the mouse: the text table, the placements, the locked
 // quick-slot cells, the experience text, the composite boxes and the tail hints.
 #include "ui/tooltips/hover_tooltip_dispatch.h"
+#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -322,11 +323,11 @@ TEST_F(HoverTooltipDispatchTest, TailHintInsideDialog70820EvenWithoutHover) {
 TEST_F(HoverTooltipDispatchTest, CouplePageHintsFollowTheStagesHoverSpots) {
   MyStage stage;
   g_pMyStage = &stage;
-  CGUIDialog& letters = Dialog(71300, 100, 100, 400, 300);
-  Static(letters, 71443, 200, 30);
-  Static(letters, 71432, 300, 30);
+  CGUIDialog& letters = Dialog(kMessengerDialogId, 100, 100, 400, 300);
+  Static(letters, kMessengerCoupleDateText, 200, 30);
+  Static(letters, kMessengerCoupleNumberText, 300, 30);
   CGUIRadioButton* tab = nullptr;
-  ASSERT_TRUE(letters.AddRadioButton(71307, 3, 10, 10, nullptr, 0, 0, 1, &tab));
+  ASSERT_TRUE(letters.AddRadioButton(kMessengerCoupleTab, 3, 10, 10, nullptr, 0, 0, 1, &tab));
   const MyStageMouseData& mouse = stage.MouseData();
   struct Spot {
     int32_t x, y;
@@ -400,9 +401,10 @@ TEST_F(HoverTooltipDispatchTest, PetNameBoxesNameTheOwnPetsOverTheirLabel) {
 }
 
 TEST_F(HoverTooltipDispatchTest, SearchRowsNameTheRowUnderTheMouseFromTheFirstVisibleRow) {
-  CGUIDialog& letters = Dialog(71300, 0, 0, 400, 400);
+  CGUIDialog& letters = Dialog(kMessengerDialogId, 0, 0, 400, 400);
   CGUIListControl* list = nullptr;
-  ASSERT_TRUE(letters.AddListControl(71455, 0, 0, 300, 200, 3, nullptr, 0, 0, &list));
+  ASSERT_TRUE(
+      letters.AddListControl(kMessengerRecruitFoundList, 0, 0, 300, 200, 3, nullptr, 0, 0, &list));
   CGUIStatic* row = Static(letters, 71470, 0, 0);  // the third visible row
   ClientCodePage = 1252;
   OwnMessenger& table = state_->Messenger();
@@ -657,7 +659,7 @@ TEST_F(HoverTooltipDispatchTest, CompositeBoxes) {
   EXPECT_EQ(CompositeOneLineText(70790), 1046036);
 
   // Title and text: the title at scale 1.0.
-  Hover(Static(other, 71589, 0, 0));
+  Hover(Static(other, kMasterInfoFee, 0, 0));
   ASSERT_EQ(Record().drawnBoxes.size(), 1u);
   const TooltipText* title = Find(Record().drawnBoxes[0], u"T1050968");
   ASSERT_NE(title, nullptr);
