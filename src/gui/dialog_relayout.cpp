@@ -9,6 +9,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
@@ -80,7 +81,8 @@ class Pass {
     if (CGUIDialog* miniMap = D(28000)) Place(miniMap, W - miniMap->width, 0);
     MiniMapFollowers();
     // Reads the guild messenger before it is centred again below.
-    if (CGUIDialog* guild = D(14714)) Place(D(71151), guild->x + guild->width, guild->y);
+    if (CGUIDialog* guild = D(kGuildMessengerDialogId))
+      Place(D(71151), guild->x + guild->width, guild->y);
     FixedPositions();
     CentredDialogs();
     OtherRules();
@@ -327,7 +329,8 @@ class Pass {
     if (const CGUIDialog* shop = D(27000)) Place(D(27006), shop->x, shop->y);
     Place(D(70513), W / 2, 200);
     Place(D(71356), W / 2, 300);
-    if (const CGUIDialog* guild = D(14714)) Place(D(14468), guild->x + 100, guild->y + 100);
+    if (const CGUIDialog* guild = D(kGuildMessengerDialogId))
+      Place(D(14468), guild->x + 100, guild->y + 100);
     if (const CGUIDialog* messenger = D(kMessengerDialogId))
       Place(D(14476), messenger->x + 100, messenger->y + 100);
     if (const CGUIDialog* box = D(31000))

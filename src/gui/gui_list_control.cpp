@@ -11,6 +11,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/gui_utilities.h"
+#include "gui/guild_messenger_ids.h"
 #include "gui/list_popup_port.h"
 #include "gui/list_rows.h"
 #include "gui/messenger_request_port.h"
@@ -39,8 +40,6 @@ int32_t& ListControlQuestionRow = g_GuiState.listControlQuestionRow;
 namespace {
 
 constexpr size_t kCellUnits = 255;  // a cell's 256-character field with its terminator
-constexpr uint32_t kSharedA = 14100;
-constexpr uint32_t kSharedB = 14102;
 
 // Lists that only draw: their rows take no clicks.
 bool DrawOnly(uint32_t id) {
@@ -80,23 +79,27 @@ bool CGUIListControl::SetColumnWidth(int32_t column, int32_t width) {
 }
 
 CGUIListControl* CGUIListControl::Partner() const {
-  if (dialog == nullptr || (id != kSharedA && id != kSharedB)) return nullptr;
-  return dialog->GetListControl(id == kSharedA ? kSharedB : kSharedA);
+  if (dialog == nullptr ||
+      (id != kGuildMessengerRelationList && id != kGuildMessengerSecondRelationList))
+    return nullptr;
+  return dialog->GetListControl(id == kGuildMessengerRelationList
+                                    ? kGuildMessengerSecondRelationList
+                                    : kGuildMessengerRelationList);
 }
 
 const CGUIScrollBar& CGUIListControl::PositionBar() const {
-  if (id == kSharedA)
+  if (id == kGuildMessengerRelationList)
     if (const CGUIListControl* b = Partner()) return b->scrollBar;
   return scrollBar;
 }
 
 void CGUIListControl::SyncSharedRange() {
-  if (id != kSharedA && id != kSharedB) {
+  if (id != kGuildMessengerRelationList && id != kGuildMessengerSecondRelationList) {
     scrollBar.SetTrackRange(0, GetRowCount());
     return;
   }
   CGUIListControl* other = Partner();
-  CGUIListControl* b = id == kSharedB ? this : other;
+  CGUIListControl* b = id == kGuildMessengerSecondRelationList ? this : other;
   if (b == nullptr) return;
   const int32_t larger = std::max(GetRowCount(), other != nullptr ? other->GetRowCount() : 0);
   b->scrollBar.SetTrackRange(0, larger);
@@ -286,7 +289,7 @@ bool CGUIListControl::RowShowsSelected(int32_t row) const {
 }
 
 bool CGUIListControl::HandleButtonDown(uint32_t message, int32_t py) {
-  const bool shared = id == kSharedA || id == kSharedB;
+  const bool shared = id == kGuildMessengerRelationList || id == kGuildMessengerSecondRelationList;
   std::u16string remembered;
   bool hasRemembered = false;
   if (shared) {

@@ -14,6 +14,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/gui_utilities.h"
+#include "gui/guild_messenger_ids.h"
 #include "gui/list_feature_port.h"
 #include "gui/messenger_window_ids.h"
 #include "platform/code_page.h"
@@ -103,16 +104,16 @@ CellLayout LayoutFor(uint32_t id) {
       l.mode = l.selectedMode = 0x10001;
       l.firstCellOnly = true;
       return l;
-    case 14100:
-    case 14102:
+    case kGuildMessengerRelationList:
+    case kGuildMessengerSecondRelationList:
       l.indent = 0;
       l.dy = 2;
       l.mode = l.selectedMode = 0x1001;
       l.widthsIncludeOwn = true;
       return l;
-    case 14099:
-    case 14101:
-    case 14951:
+    case kGuildMessengerMemberList:
+    case kGuildMessengerRequestList:
+    case kGuildMessengerAllianceList:
       l.dy = 2;
       l.mode = l.selectedMode = 0x1001;
       return l;

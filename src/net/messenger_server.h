@@ -209,7 +209,7 @@ class CMessengerServer : public MyTcp {
   // The guild messenger's lists, each from its parsed record: the members (3103, every
   // non-empty entry whatever the count) into lists 14099 and 28016, the join applicants (3105)
   // into list 14101 with a notice of their number for a grade of 8 or more, and the alliance's
-  // members (3319) into list 14951. Nothing while a list is missing.
+  // members (3319) into list kGuildMessengerAllianceList. Nothing while a list is missing.
   void OnGuildMemberList(const uint8_t* record, int32_t length);
   void OnGuildApplicantList(const uint8_t* record, int32_t length);
   void OnGuildMemberList2(const uint8_t* record, int32_t length);

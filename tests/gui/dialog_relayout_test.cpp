@@ -14,6 +14,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
@@ -95,7 +96,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
   Add(31000, 300, 120);
   Add(29201, 400, 300);
   Add(40000, 300, 200);
-  CGUIDialog* guild = Add(14714, 240, 160);
+  CGUIDialog* guild = Add(kGuildMessengerDialogId, 240, 160);
   guild->x = 10;
   guild->y = 20;
   CGUIDialog* chat = Add(20000, 400, 180);
@@ -275,7 +276,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {kFollowerInviteDialogId, 633, 359},
       {kChangeFeeRatioDialogId, 633, 359},
       {kMasterInfoDialogId, 633, 359},
-      {14714, 563, 304},
+      {kGuildMessengerDialogId, 563, 304},
       {71322, 633, 359},
       {14464, 633, 359},
       {29297, 633, 359},

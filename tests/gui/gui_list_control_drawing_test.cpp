@@ -1,6 +1,7 @@
 // The list control's per-list drawing, companions and record lists.
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
+#include "gui/guild_messenger_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui_test_support.h"
 #include "support/channel_change_port_fake.h"
@@ -119,7 +121,7 @@ TEST_F(ListControlDrawingTest, TheFormattedListsChooseTheirOwnColours) {
 }
 
 TEST_F(ListControlDrawingTest, TheSharedMemberListsPlaceACellAfterItsOwnWidth) {
-  for (uint32_t id : {5000u, 14100u}) {
+  for (uint32_t id : std::initializer_list<uint32_t>{5000, kGuildMessengerRelationList}) {
     SCOPED_TRACE(id);
     dialog_ = &Dialog(kMessengerDialogId, 0, 0, 800, 400);
     CGUIListControl* list = Add(id, 2);
@@ -130,7 +132,7 @@ TEST_F(ListControlDrawingTest, TheSharedMemberListsPlaceACellAfterItsOwnWidth) {
     list->Render();
     const auto drawn = Texts();
     ASSERT_EQ(drawn.size(), 2u);
-    EXPECT_EQ(drawn[1].left - drawn[0].left, id == 14100 ? 60.0f : 50.0f);
+    EXPECT_EQ(drawn[1].left - drawn[0].left, id == kGuildMessengerRelationList ? 60.0f : 50.0f);
     list->visible = 0;
   }
 }

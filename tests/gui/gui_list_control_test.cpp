@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gui/gui_test_support.h"
+#include "gui/guild_messenger_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "platform/system_info.h"
@@ -197,8 +198,8 @@ TEST_F(ListControlTest, TheWheelScrollsByTheSystemLineCount) {
 }
 
 TEST_F(ListControlTest, ADoubleClickOnTheGuildMemberListAsksForTheSelectedName) {
-  CGUIListControl* a = Add(14100, 0);
-  CGUIListControl* b = Add(14102, 0);
+  CGUIListControl* a = Add(kGuildMessengerRelationList, 0);
+  CGUIListControl* b = Add(kGuildMessengerSecondRelationList, 0);
   Fill(a, 2);
   Fill(b, 4);
   Fill(a, 1);

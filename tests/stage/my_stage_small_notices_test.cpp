@@ -1,7 +1,6 @@
 // The stage's small notices: the code notice, the counted dungeon text, the players' label flag
 // and the messenger window's state texts.
 #include "stage/my_stage_small_notices.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"

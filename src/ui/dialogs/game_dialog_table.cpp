@@ -2,6 +2,7 @@
 
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/guild_messenger_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "scripting/npc_dialog_buttons.h"
@@ -256,7 +257,7 @@ constexpr GameDialogRow kRows[] = {
     {71543, &BuildInviteNameDialog, []() -> CGUIDialog& { return Room().InviteNameDialog; }, kGame},
     {71490, &BuildCreateChatRoomDialog, []() -> CGUIDialog& { return Room().CreateChatRoomDialog; },
      kGame},
-    {14714, &BuildGuildMessengerDialog,
+    {kGuildMessengerDialogId, &BuildGuildMessengerDialog,
      []() -> CGUIDialog& { return Guild().GuildMessengerDialog; }, kGame},
     {71151, &BuildGuildBenefitsDialog, []() -> CGUIDialog& { return Guild().GuildBenefitsDialog; },
      kGame},

@@ -14,6 +14,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/guild_messenger_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "net/char_sel_server.h"
@@ -279,8 +280,10 @@ void TearDownForMove(bool tellChannelChange) {
     if (CGUIDialog* d = FindDialog(id)) d->RemoveAllControls();
   SweepDialogs();
   HideDialog(kMessengerDialogId);
-  if (CGUIDialog* guild = FindDialog(14714)) {
-    for (uint32_t id : {14099u, 14100u, 14102u, 14101u, 14951u})
+  if (CGUIDialog* guild = FindDialog(kGuildMessengerDialogId)) {
+    for (uint32_t id :
+         {kGuildMessengerMemberList, kGuildMessengerRelationList, kGuildMessengerSecondRelationList,
+          kGuildMessengerRequestList, kGuildMessengerAllianceList})
       if (CGUIListControl* list = guild->GetListControl(id)) list->RemoveAllRows();
   }
   EmptyChatList();

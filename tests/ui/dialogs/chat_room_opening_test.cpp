@@ -2,7 +2,6 @@
 // line stays only where no equal line stands among the first four, and the chosen friends are
 // invited with their names cut on a whole character.
 #include "ui/dialogs/chat_room_opening.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
+#include "gui/messenger_window_ids.h"
 #include "net/chat_room_port.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"

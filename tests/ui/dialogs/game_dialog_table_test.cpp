@@ -1,7 +1,6 @@
 // The dialog table built headless: every row's dialog at its place, with its controls and the
 // sprites it names, at 1024 x 768.
 #include "ui/dialogs/game_dialog_table.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +22,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "resources/ui_sprite_loaders.h"
 #include "support/string_table_fixture.h"

@@ -1,7 +1,6 @@
 // The guild messenger, the benefits window beside it, the donation box, the purchase log, the
 // relation request and the seven guild frames, built headless with the game dialogs.
 #include "ui/dialogs/guild_dialogs.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "support/string_table_fixture.h"

@@ -1,7 +1,6 @@
 // The minimap and its popups as the build leaves them, the minimap's layout as the stage asks for
 // it, and which menu each list opens.
 #include "ui/dialogs/minimap_dialogs.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_services.h"
 #include "gui/list_popup_port.h"
+#include "gui/messenger_window_ids.h"
 #include "platform/window_messages.h"
 #include "stage/minimap_layout_port.h"
 #include "ui/dialogs/chat_room_dialogs.h"

@@ -2,7 +2,6 @@
 // work start, leaving the tutorial, the cash-balance button, leaving the chat room, the stage's
 // warp replies and the rows that close the box around their handler.
 #include "ui/events/band_reply_case.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
+#include "gui/messenger_window_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"

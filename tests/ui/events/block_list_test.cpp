@@ -1,7 +1,6 @@
 // The block page of the messenger window, filled by the block list (3051) and changed by the
 // answers to a block (3053) and an unblock (3055) that the messenger hands to the dialog layer.
 #include "ui/events/block_list.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "net/messenger_port.h"
 #include "net/wire_bytes.h"
 #include "ui/ui_wiring.h"

@@ -2,12 +2,12 @@
 // slots, numbered buttons, beauty shop, event notices, gamble, user information, soul window,
 // messenger, look change) and the event exchange window's open flag that every close clears.
 #include "ui/events/dialog_close_features.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "stage/my_stage.h"

@@ -1,7 +1,6 @@
 // The friend list (3601) that the messenger hands to the installed dialog layer: its count, its
 // order by the sort tab, and the rows of the friend page and the small friend panel.
 #include "ui/events/friend_list.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "net/messenger_port.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"

@@ -1,7 +1,6 @@
 // The one callback of the in-game dialogs: its click sound, combo pre-dispatch, id remapping,
 // auto-hunt gate, case selection and common exit.
 #include "ui/events/gui_event_callback.h"
-#include "gui/messenger_window_ids.h"
 #include "ui/dialogs/system_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_state.h"
+#include "gui/messenger_window_ids.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/recording_sound_player.h"
 #include "support/scratch_dir.h"

@@ -1,7 +1,6 @@
 // The messenger window's letter buttons: delete all, delete one, answer, and the replies of
 // their attachment questions.
 #include "ui/events/messenger_letter_controls.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "messenger_case_fixture.h"
 #include "stage/my_stage_windows_data.h"

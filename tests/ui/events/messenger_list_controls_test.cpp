@@ -1,7 +1,6 @@
 // The messenger window's list buttons and the replies of their questions: the mentor, room,
 // member, friend and block lists, and the answers to the messenger connection's question.
 #include "ui/events/messenger_list_controls.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 
 #include "charselect/my_char_select.h"
 #include "gui/gui_list_control.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "messenger_case_fixture.h"
 #include "net/messenger_server.h"

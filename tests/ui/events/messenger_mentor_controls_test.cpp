@@ -1,7 +1,6 @@
 // The mentor pages' follower tab, the master window's graduate tab and the user information's
 // master button.
 #include "ui/events/messenger_mentor_controls.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "messenger_case_fixture.h"
 #include "net/messenger_records.h"
 #include "support/string_table_fixture.h"

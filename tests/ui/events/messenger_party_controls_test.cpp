@@ -1,7 +1,6 @@
 // The messenger window's party page: the leader's question about a member, the request by name
 // that answers it, and the request by member id.
 #include "ui/events/messenger_party_controls.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 
 #include "field/field_state.h"
 #include "gui/gui_list_control.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "messenger_case_fixture.h"
 #include "state/my_info_state.h"

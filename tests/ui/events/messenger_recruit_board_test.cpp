@@ -1,7 +1,6 @@
 // The messenger window's party recruitment board: its two forms, the cascaded place combo
 // boxes, the registration, the answer and the end of a registration.
 #include "ui/events/messenger_recruit_board.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "gui/gui_combo_box.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
+#include "gui/messenger_window_ids.h"
 #include "messenger_case_fixture.h"
 #include "net/messenger_server.h"
 #include "platform/format.h"

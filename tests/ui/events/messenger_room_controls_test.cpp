@@ -1,7 +1,6 @@
 // The messenger window's chat-room, invitation, block, follower, fee and letter buttons, and
 // the recruitment board's place guard.
 #include "ui/events/messenger_room_controls.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "messenger_case_fixture.h"
 #include "net/messenger_server.h"

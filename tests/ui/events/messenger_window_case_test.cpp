@@ -1,7 +1,6 @@
 // The messenger window's cases: the page tabs, the friend list's view and sort tabs, the letter,
 // chat-room, recruitment, block and mentor controls, the party leave and the replies.
 #include "ui/events/messenger_window_case.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +19,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "messenger_case_fixture.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"

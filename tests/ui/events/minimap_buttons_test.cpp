@@ -1,7 +1,6 @@
 // The minimap's size buttons and tabs, the name menus' whisper and letter buttons and the channel
 // change question's OK, pressed as the toolkit reports them.
 #include "ui/events/minimap_buttons.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "net/channel_server.h"
 #include "net/packet.h"

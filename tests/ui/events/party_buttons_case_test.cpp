@@ -1,6 +1,5 @@
 // The party option window's columns and rules and the member menu's leadership and kick buttons.
 #include "ui/events/party_buttons_case.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 #include "field/field_state.h"
 #include "gamedata/shared_records.h"
 #include "gui/gui_list_control.h"
+#include "gui/messenger_window_ids.h"
 #include "stage/stage_state.h"
 #include "state/own_party.h"
 #include "support/event_map_port_fake.h"

@@ -1,6 +1,5 @@
 // The player popup's request buttons and the name menu's trade and party buttons.
 #include "ui/events/user_info_case.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "messenger_case_fixture.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"

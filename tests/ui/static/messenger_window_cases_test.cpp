@@ -1,10 +1,10 @@
 // The messenger window's statics: the relation marks, the couple page's decorations, the letter's
 // colour and the status notice's place.
 #include "ui/static/messenger_window_cases.h"
-#include "gui/messenger_window_ids.h"
 
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
+#include "gui/messenger_window_ids.h"
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
 #include "state/own_messenger.h"

@@ -1,6 +1,5 @@
 // The shop and service windows' price figures, placed texts, title id and look change avatar.
 #include "ui/static/shop_service_window_cases.h"
-#include "gui/messenger_window_ids.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -9,6 +8,7 @@
 #include "core/app_globals.h"
 #include "core/launch_forms.h"
 #include "gui/gui_list_control.h"
+#include "gui/messenger_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
 #include "objects/player_object.h"

@@ -1,7 +1,6 @@
 // The hover pass over the control under the mouse: the text table, the placements, the locked
 // quick-slot cells, the experience text, the composite boxes and the tail hints.
 #include "ui/tooltips/hover_tooltip_dispatch.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +25,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/messenger_window_ids.h"
 #include "objects/musa_window.h"
 #include "objects/pet_object.h"
 #include "stage/my_stage.h"
