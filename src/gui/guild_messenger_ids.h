@@ -39,6 +39,7 @@ enum GuildMessengerControlId : uint32_t {
   kGuildMessengerWhisperButton = 14431,
   kGuildMessengerRankButton = 14432,
   kGuildMessengerRemoveButton = 14433,
+  kGuildMessengerMasterChangeButton = 37554,
   // The relation page: the two lists of related guilds and their buttons.
   kGuildMessengerRelationList = 14100,
   kGuildMessengerSecondRelationList = 14102,

@@ -139,7 +139,7 @@ void ForwardGuildHandler(uint32_t id, CGUIControl* control) {
       return OnNpcAllianceCreateButton();
     case 14925:
       return OnCastleOwnerInfo();
-    case 37554:
+    case kGuildMessengerMasterChangeButton:
       return OnGuildMasterQuestionButton();
     case kGuildRelationOkButton:
       return OnGuildRelationOk();

@@ -90,7 +90,7 @@ class GuildDialogCase final : public GuiEventHandler {
                                       14984,
                                       kGuildMessengerLeaveButton,
                                       kGuildMessengerLeaveYes,
-                                      37554,
+                                      kGuildMessengerMasterChangeButton,
                                       37651,
                                       37657,
                                       37659,

@@ -121,7 +121,8 @@ void OnGuildMembersPage(const CGUIControl* control) {
   AddGuildPageButton(window, kGuildMessengerWhisperButton, 90, 346, u"btn_GuildWhisper.spr");
   AddGuildPageButton(window, kGuildMessengerRankButton, 163, 346, u"btn_ClassEdit.spr");
   AddGuildPageButton(window, kGuildMessengerRemoveButton, 236, 346, u"btn_GuildPersonPurge.spr");
-  AddGuildPageButton(window, 37554, 309, 346, u"btn_GuildBossChanage.spr");
+  AddGuildPageButton(window, kGuildMessengerMasterChangeButton, 309, 346,
+                     u"btn_GuildBossChanage.spr");
 }
 
 void OnGuildInfoPage(const CGUIControl* control) {

@@ -302,7 +302,7 @@ TEST_F(GuildMessengerHandlersTest, TheMasterQuestionAboutOneselfIsRefusedWithout
   std::u16string own = u"walker";
   std::copy(own.begin(), own.end(), g_pMyInfoState->Character().characterName);
   MemberRow(u"Master", u"Walker");
-  ClickIn(Window14714(), 37554);
+  ClickIn(Window14714(), kGuildMessengerMasterChangeButton);
   EXPECT_EQ(LastBox(), u"T1051088");
   EXPECT_TRUE(Requests().empty());
 }
