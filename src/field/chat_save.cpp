@@ -18,6 +18,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/messenger_window_ids.h"
 #include "net/field_msg_header.h"
 #include "platform/code_page.h"
 #include "platform/file_io.h"
@@ -50,9 +51,9 @@ CGUIListBox* ListBox(uint32_t dialog_id, uint32_t list_id) {
 // The sender's name in the messenger's block lists (71416 and 71423 of dialog 71300).
 bool SenderBlocked(const std::u16string& name) {
   if (name.empty()) return false;
-  CGUIDialog* messenger = FindDialog(71300);
+  CGUIDialog* messenger = FindDialog(kMessengerDialogId);
   if (messenger == nullptr) return false;
-  for (const uint32_t id : {71416u, 71423u}) {
+  for (const uint32_t id : {kMessengerBlockList, kMessengerBlockSecondList}) {
     auto* list = static_cast<CGUIListControl*>(messenger->GetControl(id, kGuiListControl));
     if (list == nullptr) continue;
     for (int32_t i = 0; i < list->GetRowCount(); ++i) {

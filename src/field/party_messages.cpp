@@ -9,6 +9,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
@@ -37,8 +38,9 @@ void EndParty(bool left, int32_t text) {
       if (CGUIControl* c = party->GetControl(id, kGuiButton)) c->visible = 0;
     party->height = 36;
   }
-  if (CGUIDialog* messenger = FindDialog(71300))
-    if (auto* list = static_cast<CGUIListControl*>(messenger->GetControl(71338, kGuiListControl)))
+  if (CGUIDialog* messenger = FindDialog(kMessengerDialogId))
+    if (auto* list = static_cast<CGUIListControl*>(
+            messenger->GetControl(kMessengerPartyList, kGuiListControl)))
       list->RemoveAllRows();
   MainNoticeLines.AddLine(FormatW(u"%s", NetString(text)), 255, 50, 50, 1800);
 }

@@ -24,6 +24,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
@@ -356,8 +357,9 @@ void OnPartyResult749(const uint8_t* message, size_t available) {
         if (CGUIControl* c = party->GetControl(id, kGuiButton)) c->visible = 0;
       party->height = 36;
     }
-    if (CGUIDialog* messenger = FindDialog(71300))
-      if (auto* list = static_cast<CGUIListControl*>(messenger->GetControl(71338, kGuiListControl)))
+    if (CGUIDialog* messenger = FindDialog(kMessengerDialogId))
+      if (auto* list = static_cast<CGUIListControl*>(
+              messenger->GetControl(kMessengerPartyList, kGuiListControl)))
         list->RemoveAllRows();
   } else if (result == 2) {
     int32_t text = 0;

@@ -26,6 +26,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
@@ -157,9 +158,9 @@ void AnswerFriendCheck(uint8_t result) {
     Box(1010204);
     return;
   }
-  CGUIDialog* add = FindDialog(71418);
+  CGUIDialog* add = FindDialog(kBlockNameDialogId);
   auto* name_box =
-      add != nullptr ? ControlOf<CGUIIMEEditBox>(*add, 71420, kGuiIMEEditBox) : nullptr;
+      add != nullptr ? ControlOf<CGUIIMEEditBox>(*add, kBlockNameEdit, kGuiIMEEditBox) : nullptr;
   GetParcelDialogPort().ClearParcelNameCheckPending();
   uint8_t request[22] = {};
   PutLe16(request, 3052);

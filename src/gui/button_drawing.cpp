@@ -21,6 +21,7 @@
 #include "gui/item_rules_port.h"
 #include "gui/key_config_window_port.h"
 #include "gui/login_port.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/own_state_port.h"
 #include "gui/stage_flags_port.h"
 #include "platform/code_page.h"
@@ -689,17 +690,19 @@ bool FeatureButton(Drawn& w) {
     w.d.Refresh();
     return true;
   }
-  if (id == 71314 || id == 71315 || id == 71320 || id == 71321) {
-    if (ButtonVisibleIn(71300, id)) w.Frame(0);
+  if (id == kMessengerSortButtonA || id == kMessengerSortButtonB || id == kMessengerSortRadio4 ||
+      id == kMessengerSortRadio5) {
+    if (ButtonVisibleIn(kMessengerDialogId, id)) w.Frame(0);
     return true;
   }
-  if (In(id, 71468, 71474)) {
-    CGUIDialog* messenger = FindDialog(71300);
-    auto* list = messenger != nullptr
-                     ? static_cast<CGUIListControl*>(messenger->GetControl(71455, kGuiListControl))
-                     : nullptr;
+  if (In(id, kMessengerRecruitRowFirst, kMessengerRecruitRowLast)) {
+    CGUIDialog* messenger = FindDialog(kMessengerDialogId);
+    auto* list = messenger != nullptr ? static_cast<CGUIListControl*>(messenger->GetControl(
+                                            kMessengerRecruitFoundList, kGuiListControl))
+                                      : nullptr;
     if (list == nullptr || !list->visible) return true;
-    const int32_t row = list->scrollBar.position + static_cast<int32_t>(id - 71468);
+    const int32_t row =
+        list->scrollBar.position + static_cast<int32_t>(id - kMessengerRecruitRowFirst);
     if (row < 0 || GetOwnStatePort().MessengerRowCount(row) <= 0) {
       b.visible = 0;
       return true;
@@ -708,7 +711,7 @@ bool FeatureButton(Drawn& w) {
     w.Frame(StateFrame(b));
     return true;
   }
-  if (In(id, 71524, 71534)) {
+  if (In(id, kMessengerRoomLockFirst, kMessengerRoomLockLast)) {
     w.Frame(0);
     w.Frame(0);
     return true;

@@ -9,6 +9,8 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
+#include "gui/messenger_window_ids.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 
@@ -79,7 +81,8 @@ class Pass {
     if (CGUIDialog* miniMap = D(28000)) Place(miniMap, W - miniMap->width, 0);
     MiniMapFollowers();
     // Reads the guild messenger before it is centred again below.
-    if (CGUIDialog* guild = D(14714)) Place(D(71151), guild->x + guild->width, guild->y);
+    if (CGUIDialog* guild = D(kGuildMessengerDialogId))
+      Place(D(71151), guild->x + guild->width, guild->y);
     FixedPositions();
     CentredDialogs();
     OtherRules();
@@ -192,7 +195,7 @@ class Pass {
         {360, 60, {30043, 30059, 30052}},
         {400, 100, {14486}},
         {400, 200, {71327, 36000}},
-        {568, 396, {71418}},
+        {568, 396, {kBlockNameDialogId}},
     };
     for (const Fixed& f : kFixed)
       for (uint32_t id : f.ids) Place(D(id), f.x, f.y);
@@ -223,7 +226,7 @@ class Pass {
   }
 
   void OtherRules() {
-    if (CGUIDialog* messenger = D(71300)) {
+    if (CGUIDialog* messenger = D(kMessengerDialogId)) {
       const FrameSize bg = Background(messenger);
       Place(messenger, W / 2 - bg.w / 2, H / 2 - bg.h / 2);
     }
@@ -326,8 +329,9 @@ class Pass {
     if (const CGUIDialog* shop = D(27000)) Place(D(27006), shop->x, shop->y);
     Place(D(70513), W / 2, 200);
     Place(D(71356), W / 2, 300);
-    if (const CGUIDialog* guild = D(14714)) Place(D(14468), guild->x + 100, guild->y + 100);
-    if (const CGUIDialog* messenger = D(71300))
+    if (const CGUIDialog* guild = D(kGuildMessengerDialogId))
+      Place(D(14468), guild->x + 100, guild->y + 100);
+    if (const CGUIDialog* messenger = D(kMessengerDialogId))
       Place(D(14476), messenger->x + 100, messenger->y + 100);
     if (const CGUIDialog* box = D(31000))
       for (uint32_t id : {24301u, 24305u})

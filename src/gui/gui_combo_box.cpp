@@ -8,6 +8,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/item_rules_port.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/window_input_port.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
@@ -140,7 +141,7 @@ ComboStyle ComboStyleFor(uint32_t id) {
       s.buttonTopLeft = true;
       s.sx = 55;
       break;
-    case 71582:
+    case kChangeFeeRatioCombo:
       s.group = 6;
       s.bx = -11;
       s.by = -11;

@@ -13,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/ime_input_state.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
 #include "gui/text_check_port.h"
@@ -127,7 +128,7 @@ BoxLook LookOf(uint32_t id) {
     case 15307:
     case 15309:
       return {0, 0xC8FFFF00, 0xFFFFFFFF, 0xFFFFFFFF, kPlain};
-    case 71463:
+    case kMessengerRecruitTextEdit:
       return {0, 0xC8FFFF00, 0xFFFFFFFF, 0xFFF0F000, kOutlined};
     default:
       break;
@@ -327,7 +328,7 @@ void CGUIIMEEditBox::AdjustFirstVisible(uint32_t key) {
     case 15307:
     case 15309:
     case 24011:
-    case 71463:
+    case kMessengerRecruitTextEdit:
     case 71166:
       return;
     default:

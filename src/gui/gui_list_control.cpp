@@ -11,9 +11,11 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/gui_utilities.h"
+#include "gui/guild_messenger_ids.h"
 #include "gui/list_popup_port.h"
 #include "gui/list_rows.h"
 #include "gui/messenger_request_port.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/window_input_port.h"
 #include "platform/format.h"
@@ -38,8 +40,6 @@ int32_t& ListControlQuestionRow = g_GuiState.listControlQuestionRow;
 namespace {
 
 constexpr size_t kCellUnits = 255;  // a cell's 256-character field with its terminator
-constexpr uint32_t kSharedA = 14100;
-constexpr uint32_t kSharedB = 14102;
 
 // Lists that only draw: their rows take no clicks.
 bool DrawOnly(uint32_t id) {
@@ -79,23 +79,27 @@ bool CGUIListControl::SetColumnWidth(int32_t column, int32_t width) {
 }
 
 CGUIListControl* CGUIListControl::Partner() const {
-  if (dialog == nullptr || (id != kSharedA && id != kSharedB)) return nullptr;
-  return dialog->GetListControl(id == kSharedA ? kSharedB : kSharedA);
+  if (dialog == nullptr ||
+      (id != kGuildMessengerRelationList && id != kGuildMessengerSecondRelationList))
+    return nullptr;
+  return dialog->GetListControl(id == kGuildMessengerRelationList
+                                    ? kGuildMessengerSecondRelationList
+                                    : kGuildMessengerRelationList);
 }
 
 const CGUIScrollBar& CGUIListControl::PositionBar() const {
-  if (id == kSharedA)
+  if (id == kGuildMessengerRelationList)
     if (const CGUIListControl* b = Partner()) return b->scrollBar;
   return scrollBar;
 }
 
 void CGUIListControl::SyncSharedRange() {
-  if (id != kSharedA && id != kSharedB) {
+  if (id != kGuildMessengerRelationList && id != kGuildMessengerSecondRelationList) {
     scrollBar.SetTrackRange(0, GetRowCount());
     return;
   }
   CGUIListControl* other = Partner();
-  CGUIListControl* b = id == kSharedB ? this : other;
+  CGUIListControl* b = id == kGuildMessengerSecondRelationList ? this : other;
   if (b == nullptr) return;
   const int32_t larger = std::max(GetRowCount(), other != nullptr ? other->GetRowCount() : 0);
   b->scrollBar.SetTrackRange(0, larger);
@@ -271,7 +275,8 @@ int32_t CGUIListControl::RowAtPoint(int32_t py) const {
 bool CGUIListControl::RowShowsSelected(int32_t row) const {
   const ListControlRow* r = GetRow(row);
   if (r == nullptr) return false;
-  if (IsOneOf(id, {71312, 71416, 71423})) return r->selectedFlag != 0;
+  if (IsOneOf(id, {kMessengerFriendList, kMessengerBlockList, kMessengerBlockSecondList}))
+    return r->selectedFlag != 0;
   if (id == 70817 && row == 0) return true;
   if ((style & 1) == 0) return row == selected;
   if (dragging && selected != -1) {
@@ -284,7 +289,7 @@ bool CGUIListControl::RowShowsSelected(int32_t row) const {
 }
 
 bool CGUIListControl::HandleButtonDown(uint32_t message, int32_t py) {
-  const bool shared = id == kSharedA || id == kSharedB;
+  const bool shared = id == kGuildMessengerRelationList || id == kGuildMessengerSecondRelationList;
   std::u16string remembered;
   bool hasRemembered = false;
   if (shared) {
@@ -305,15 +310,17 @@ bool CGUIListControl::HandleButtonDown(uint32_t message, int32_t py) {
       GetMessengerRequestPort().RequestCharacterInfo(remembered);
     return true;
   }
-  if (id == 71312) rows[static_cast<size_t>(r)]->selectedFlag ^= 1;
-  if (id == 71416 || id == 71423) {
+  if (id == kMessengerFriendList) rows[static_cast<size_t>(r)]->selectedFlag ^= 1;
+  if (id == kMessengerBlockList || id == kMessengerBlockSecondList) {
     if (dialog != nullptr)
-      if (CGUIListControl* other = dialog->GetListControl(id == 71416 ? 71423 : 71416))
+      if (CGUIListControl* other = dialog->GetListControl(
+              id == kMessengerBlockList ? kMessengerBlockSecondList : kMessengerBlockList))
         for (auto& row : other->rows) row->selectedFlag = 0;
     for (auto& row : rows) row->selectedFlag = 0;
     rows[static_cast<size_t>(r)]->selectedFlag ^= 1;
   }
-  if (r == selected && !IsOneOf(id, {28014, 28016, 28018, 71349, 71355, 24342, 800101}))
+  if (r == selected && !IsOneOf(id, {28014, 28016, 28018, kMessengerReceivedLetterList,
+                                     kMessengerSentLetterList, 24342, 800101}))
     selected = -1;
   else
     selected = r;
@@ -323,13 +330,15 @@ bool CGUIListControl::HandleButtonDown(uint32_t message, int32_t py) {
   const bool control = keys.KeyHeld(VK_CONTROL);
   if (!shift) {
     if (selected == -1) {
-      if (id == 71455) clickedRow = -1;
+      if (id == kMessengerRecruitFoundList) clickedRow = -1;
       return true;
     }
     anchor = clickedRow = selected;
-    if (id == 71349 || id == 71355) {
+    if (id == kMessengerReceivedLetterList || id == kMessengerSentLetterList) {
       ListControlRow& row = *rows[static_cast<size_t>(selected)];
-      if (row.readFlag == 0) GetMessengerRequestPort().OpenLetter(row.key, id == 71349 ? 0 : 0x100);
+      if (row.readFlag == 0)
+        GetMessengerRequestPort().OpenLetter(row.key,
+                                             id == kMessengerReceivedLetterList ? 0 : 0x100);
       LetterDetailText = row.details.empty() ? std::u16string() : row.details[0];
     }
   }
@@ -366,7 +375,8 @@ bool CGUIListControl::HandleButtonUp() {
       rows[static_cast<size_t>(i)]->selectedFlag = flag;
     rows[static_cast<size_t>(selected)]->selectedFlag = flag;
   }
-  if ((id == 71349 || id == 71355) && GetRow(selected) != nullptr) {
+  if ((id == kMessengerReceivedLetterList || id == kMessengerSentLetterList) &&
+      GetRow(selected) != nullptr) {
     ListControlRow& row = *rows[static_cast<size_t>(selected)];
     row.readFlag = 1;
     LetterDetailText = row.details.empty() ? std::u16string() : row.details[0];
@@ -403,7 +413,7 @@ bool CGUIListControl::OpenPopup(int32_t x, int32_t y, int32_t row, bool centreVe
   if (popup == nullptr) return false;
   int32_t top = centreVertically ? y - popup->height / 2 : y;
   // The long lists' lower rows open their popup higher up.
-  if ((id == 28014 || id == 28016 || id == 71312) && row > 5) top -= 16 * (row - 5);
+  if ((id == 28014 || id == 28016 || id == kMessengerFriendList) && row > 5) top -= 16 * (row - 5);
   popup->SetLocation(x - popup->width / 2, top);
   popup->SetVisible(1);
   if (CGUIDialog* last = GUIManager.TopDialog()) last->OnFocusOut();
@@ -437,7 +447,7 @@ void CGUIListControl::AskChannelChange() {
 }
 
 void CGUIListControl::HandleRightButtonUp() {
-  if (id != 71312 || CurrentTheme() == 102 || rows.empty()) return;
+  if (id != kMessengerFriendList || CurrentTheme() == 102 || rows.empty()) return;
   const int32_t n = std::min(GetListPopupPort().ListEntryCount(id), GetRowCount());
   int32_t found = -1;
   int32_t flagged = 0;

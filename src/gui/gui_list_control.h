@@ -121,7 +121,7 @@ class CGUIListControl : public CGUIControl {
   bool OpenPopup(int32_t x, int32_t y, int32_t row, bool centreVertically);
   // 28007's release: the channel move question or the reason it is refused.
   void AskChannelChange();
-  // 71312's right-button release.
+  // kMessengerFriendList's right-button release.
   void HandleRightButtonUp();
   void SyncSharedRange();
   // The drawing of Render: the companions, the page size once, the rows or the records.

@@ -14,7 +14,9 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/gui_utilities.h"
+#include "gui/guild_messenger_ids.h"
 #include "gui/list_feature_port.h"
+#include "gui/messenger_window_ids.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
@@ -44,7 +46,8 @@ struct CellLayout {
 // The lists that draw every cell as a "%s" text without the indent.
 bool FormattedGroup(uint32_t id) {
   return IsOneOf(id, {70401, 24122, 24145, 70307, 24164, 24171, 70351, 24178, 49224, 49237, 70676,
-                      71312, 28014, 28016, 28018, 71416, 71423});
+                      kMessengerFriendList, 28014, 28016, 28018, kMessengerBlockList,
+                      kMessengerBlockSecondList});
 }
 
 CellLayout LayoutFor(uint32_t id) {
@@ -57,12 +60,12 @@ CellLayout LayoutFor(uint32_t id) {
     case 14982:
       l.indent = 38;
       return l;
-    case 71455:
+    case kMessengerRecruitFoundList:
       l.indent = -15;
       l.dy = -1;
       l.mode = l.selectedMode = 0x10001;
       return l;
-    case 71483:
+    case kMessengerRoomList:
       l.dy = -1;
       return l;
     case 71991:
@@ -72,10 +75,10 @@ CellLayout LayoutFor(uint32_t id) {
     case 71174:
       l.scaleFirstCell = true;
       return l;
-    case 71560:
-    case 71567:
-    case 71591:
-    case 71593:
+    case kMessengerFollowerList:
+    case kMessengerGraduateList:
+    case kMasterInfoFollowerList:
+    case kMasterInfoGraduateList:
       l.dy = 1 - 3;
       return l;
     case 71710:
@@ -101,21 +104,21 @@ CellLayout LayoutFor(uint32_t id) {
       l.mode = l.selectedMode = 0x10001;
       l.firstCellOnly = true;
       return l;
-    case 14100:
-    case 14102:
+    case kGuildMessengerRelationList:
+    case kGuildMessengerSecondRelationList:
       l.indent = 0;
       l.dy = 2;
       l.mode = l.selectedMode = 0x1001;
       l.widthsIncludeOwn = true;
       return l;
-    case 14099:
-    case 14101:
-    case 14951:
+    case kGuildMessengerMemberList:
+    case kGuildMessengerRequestList:
+    case kGuildMessengerAllianceList:
       l.dy = 2;
       l.mode = l.selectedMode = 0x1001;
       return l;
-    case 71349:
-    case 71355:
+    case kMessengerReceivedLetterList:
+    case kMessengerSentLetterList:
       l.indent = 0;
       l.dy = -2;
       l.mode = l.selectedMode = 1;
@@ -124,7 +127,7 @@ CellLayout LayoutFor(uint32_t id) {
       break;
   }
   if (!FormattedGroup(id)) return l;
-  if (IsOneOf(id, {70676, 71312, 28014, 28016, 28018})) {
+  if (IsOneOf(id, {70676, kMessengerFriendList, 28014, 28016, 28018})) {
     l.indent = 6;
     l.dy = -1;
     l.mode = 0x1001;
@@ -133,12 +136,12 @@ CellLayout LayoutFor(uint32_t id) {
     return l;
   }
   l.indent = 0;
-  l.dy = (id == 71416 || id == 71423) ? 0 : 8;
+  l.dy = (id == kMessengerBlockList || id == kMessengerBlockSecondList) ? 0 : 8;
   l.mode = l.selectedMode = 1;
   l.rowColourUnselected = IsOneOf(id, {24122, 70401, 24164, 24178});
-  l.selectedColour = (id == 24122 || id == 70401)   ? kYellow
-                     : (id == 71416 || id == 71423) ? 0xFFFF0000
-                                                    : kWhite;
+  l.selectedColour = (id == 24122 || id == 70401)                                     ? kYellow
+                     : (id == kMessengerBlockList || id == kMessengerBlockSecondList) ? 0xFFFF0000
+                                                                                      : kWhite;
   return l;
 }
 
@@ -150,7 +153,7 @@ struct CompanionSet {
   bool checkBoxes;
 };
 constexpr std::array<CompanionSet, 11> kCompanions = {{
-    {71402, 71403, 11, true},
+    {kMessengerCheckedList, kMessengerRowCheckFirst, 11, true},
     {70401, 70404, 4, false},
     {24122, 24116, 4, false},
     {49237, 49239, 4, false},
@@ -207,7 +210,9 @@ void CGUIListControl::ShowCompanionButtons() {
     int32_t count;
   };
   static constexpr Buttons kButtons[] = {
-      {71483, 71524, 11}, {71349, 71378, 10}, {71355, 71389, 10}};
+      {kMessengerRoomList, kMessengerRoomLockFirst, 11},
+      {kMessengerReceivedLetterList, kMessengerReceivedItemRowFirst, 10},
+      {kMessengerSentLetterList, kMessengerSentItemRowFirst, 10}};
   if (dialog == nullptr) return;
   for (const Buttons& b : kButtons) {
     if (b.list != id) continue;
@@ -223,10 +228,10 @@ void CGUIListControl::SizePageOnce() {
   if (id == 71082 || id == 71089) {
     flag = &g_GuiState.listControlOwnPageSizedOnce[0];
     withOffset = false;
-  } else if (id == 71349) {
+  } else if (id == kMessengerReceivedLetterList) {
     flag = &g_GuiState.listControlOwnPageSizedOnce[1];
     withOffset = false;
-  } else if (id == 71355) {
+  } else if (id == kMessengerSentLetterList) {
     flag = &g_GuiState.listControlOwnPageSizedOnce[2];
   }
   if (*flag) return;
@@ -239,7 +244,8 @@ void CGUIListControl::SizePageOnce() {
 
 void CGUIListControl::Render() {
   if (!visible) return;
-  SelectGuiFontSlot(IsOneOf(id, {71082, 71089, 71349, 71355}) ? 9 : 0);
+  SelectGuiFontSlot(
+      IsOneOf(id, {71082, 71089, kMessengerReceivedLetterList, kMessengerSentLetterList}) ? 9 : 0);
   UpdateCompanions();
   if (id == 71082 || id == 71089) {
     const GrowableArray<ListControlRecord*>& records = id == 71082 ? recordsA : recordsB;
@@ -270,9 +276,10 @@ void CGUIListControl::DrawRows() {
     const int32_t mode = feature.ListColourMode(id);
     layout.selectedColour = mode == 0 ? 0xFF0096FF : mode == 1 ? 0xFFFF9600 : kWhite;
   }
-  if (id == 71349 || id == 71355) feature.ListScrolled(id, scrollBar.position);
+  if (id == kMessengerReceivedLetterList || id == kMessengerSentLetterList)
+    feature.ListScrolled(id, scrollBar.position);
   ShowCompanionButtons();
-  const bool letters = id == 71349 || id == 71355;
+  const bool letters = id == kMessengerReceivedLetterList || id == kMessengerSentLetterList;
   const std::u16string marked = letters ? std::u16string(StringText(100010)) : std::u16string();
   const GuiServices& services = GetGuiServices();
   const bool channels = id == 28007;
@@ -305,11 +312,11 @@ void CGUIListControl::DrawRows() {
       uint32_t colour = shown ? layout.selectedColour : unselected;
       bool skip = false;
       if (letters) {
-        skip = k == 2 && (id == 71349 || !shown);
+        skip = k == 2 && (id == kMessengerReceivedLetterList || !shown);
         if (!shown)
-          colour = r.cells[k] == marked               ? 0xFF1C6BE3
-                   : (id == 71349 && r.readFlag == 0) ? 0xFFFF00FF
-                                                      : r.colour;
+          colour = r.cells[k] == marked                                      ? 0xFF1C6BE3
+                   : (id == kMessengerReceivedLetterList && r.readFlag == 0) ? 0xFFFF00FF
+                                                                             : r.colour;
       }
       const float scale = layout.scaleFirstCell && k == 0 ? 0.8f : 1.0f;
       if (renderer != nullptr && !skip && !hidden)

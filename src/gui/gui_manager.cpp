@@ -5,6 +5,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "platform/window_messages.h"
 
@@ -14,7 +15,6 @@ CGUIManager GUIManager;
 
 namespace {
 // The messenger's really selected menu entry (the hover preview unchecks the others).
-constexpr uint32_t kMessengerDialogId = 71300;
 }  // namespace
 
 CGUIDialog* FindDialog(uint32_t dialogId) {

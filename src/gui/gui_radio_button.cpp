@@ -7,6 +7,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "platform/window_messages.h"
 #include "tables/string_tbl.h"
@@ -46,11 +47,11 @@ bool CGUIRadioButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
         OnMouseEnter();
         frameIndex = 1;
       }
-      if (inside && id >= 71316 && id <= 71321) {
+      if (inside && id >= kMessengerSortRadio0 && id <= kMessengerSortRadio5) {
         OnMouseEnter();
         frameIndex = 1;
         MessengerMenuHoverId = static_cast<int32_t>(id);
-        if (CGUIDialog* messenger = FindDialog(71300))
+        if (CGUIDialog* messenger = FindDialog(kMessengerDialogId))
           if (CGUIRadioButton* entry = messenger->GetRadioButton(id)) entry->SetChecked(1, 0, 0);
       }
       return false;

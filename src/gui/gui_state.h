@@ -72,7 +72,9 @@ struct GuiState {
   uint8_t comboPageSizedOnce = 0;
   uint8_t listControlPageSizedOnce = 0;
   int32_t listControlQuestionRow = -1;
-  std::array<uint8_t, 3> listControlOwnPageSizedOnce{};  // 71082/71089, 71349, 71355
+  std::array<uint8_t, 3>
+      listControlOwnPageSizedOnce{};  // 71082/71089, kMessengerReceivedLetterList,
+                                      // kMessengerSentLetterList
   std::array<int32_t, 11> listControlCompanionPositions{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   std::array<uint8_t, 9> mcolPageSizedOnce{};
   int32_t listingPageNumber = 0;

@@ -12,6 +12,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/guild_messenger_ids.h"
 #include "gui/static_content_port.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
@@ -30,7 +31,7 @@ bool DrawsNothing(uint32_t controlId) {
     case 10046:
     case 11072:
     case 12119:
-    case 14455:
+    case kGuildMessengerMark:
     case 18650:
     case 36058:
     case 70033:

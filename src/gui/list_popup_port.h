@@ -18,7 +18,7 @@ class ListPopupPort {
   // Null when the list has no popup.
   virtual CGUIDialog* ListPopup(uint32_t listId) = 0;
   virtual void StoreListRow(uint32_t listId, int32_t row) = 0;
-  // The entries of list 71312 that a right click considers.
+  // The entries of list kMessengerFriendList that a right click considers.
   virtual int32_t ListEntryCount(uint32_t listId) = 0;
   // List 71503: the feature's mode is on and the row's name (cell 1) is not the one it keeps.
   virtual bool ListPopupAllowed(uint32_t listId, const std::u16string& name) = 0;

@@ -9,6 +9,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/guild_marks.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_server.h"
@@ -104,14 +105,15 @@ void CMessengerServer::OnAllianceLeaveResult(const uint8_t* message, int32_t len
     return;
   }
   if (result != 0) return;
-  CGUIDialog* guild = FindDialog(14714);
+  CGUIDialog* guild = FindDialog(kGuildMessengerDialogId);
   if (guild != nullptr && guild->visible) {
-    const CGUIRadioButton* page = guild->GetRadioButton(14500);
+    const CGUIRadioButton* page = guild->GetRadioButton(kGuildMessengerAllianceRadio);
     if (page != nullptr && page->checked != 0)
       if (CGUIControl* close = guild->GetControlById(1)) guild->SendEvent(0x0101, 1, close);
   }
   NetShowMessage(NetString(1051018));
-  if (CGUIListControl* members = ListOf(guild, 14951)) members->RemoveAllRows();
+  if (CGUIListControl* members = ListOf(guild, kGuildMessengerAllianceList))
+    members->RemoveAllRows();
   uint8_t state[24] = {};
   PutLe16(state, 3322);
   PutLe32(state + 4, static_cast<uint32_t>(MyGuildInfo.guildId));

@@ -10,6 +10,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/messenger_window_ids.h"
 #include "net/chat_room_state.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_server.h"
@@ -26,9 +27,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kRoomsWindow = 71300;
-constexpr uint32_t kRoomsList = 71483;
-constexpr uint32_t kRoomFirstLockButton = 71524;
 constexpr int32_t kRoomLockButtons = 11;
 constexpr uint32_t kRoomDialogId = 71542;
 constexpr uint32_t kRoomMemberList = 71503;
@@ -201,8 +199,8 @@ void CMessengerServer::OnRoomSystemLine(const uint8_t* message, int32_t length) 
 }
 
 void CMessengerServer::OnRoomList(const uint8_t* record, int32_t length) {
-  CGUIDialog* window = FindDialog(kRoomsWindow);
-  CGUIListControl* list = RoomListControl(kRoomsWindow, kRoomsList);
+  CGUIDialog* window = FindDialog(kMessengerDialogId);
+  CGUIListControl* list = RoomListControl(kMessengerDialogId, kMessengerRoomList);
   if (list == nullptr || record == nullptr || length < 8) return;
   list->RemoveAllRows();
   // Never more entries than the record's bytes hold, nor than the lock table keeps.
@@ -237,7 +235,7 @@ void CMessengerServer::OnRoomList(const uint8_t* record, int32_t length) {
   for (int32_t k = 0; k < kRoomLockButtons; ++k) {
     const int32_t row = list->scrollBar.position + k;
     const bool locked = row >= 0 && row < kChatRoomListEntries && s.lockTable[row] != 0;
-    SetRoomControlShown(*window, kRoomFirstLockButton + k, locked);
+    SetRoomControlShown(*window, kMessengerRoomLockFirst + k, locked);
   }
   list->visible = 1;
   list->UpdateRects();

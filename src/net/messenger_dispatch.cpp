@@ -10,6 +10,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "net/guild_mark_store_port.h"
 #include "net/login_state.h"
@@ -49,7 +50,6 @@ void Notice(int32_t text_id) {
   NetShowMessage(NetString(text_id));
 }
 
-constexpr uint32_t kMessengerWindow = 71300;
 constexpr uint32_t kCharacterViewDialog = 36000;
 
 // A narrow text field of a record as wide text, ending at the field's end without a terminator.
@@ -513,14 +513,14 @@ void CMessengerServer::OnGuildCreateResult(const uint8_t* message, int32_t lengt
 
 void CMessengerServer::OnWindowState(const uint8_t* message, int32_t length) {
   auto r = MessageRecord<32>(message, length);
-  CGUIDialog* window = FindDialog(kMessengerWindow);
+  CGUIDialog* window = FindDialog(kMessengerDialogId);
   auto show = [window](uint32_t control, uint8_t visible) {
     if (window != nullptr)
       if (CGUIControl* c = window->GetControlById(control)) c->visible = visible;
   };
   auto clear_text = [window] {
     if (window == nullptr) return;
-    auto* text = static_cast<CGUIStatic*>(window->GetControl(71467, kGuiStatic));
+    auto* text = static_cast<CGUIStatic*>(window->GetControl(kMessengerRecruitLine, kGuiStatic));
     if (text != nullptr && text->visible) text->SetTextNoResize(nullptr);
   };
   switch (r[2]) {
@@ -528,8 +528,8 @@ void CMessengerServer::OnWindowState(const uint8_t* message, int32_t length) {
       windowRequestDone = 0;
       windowSecondFlag = 0;
       windowState = 1;
-      show(71449, 1);
-      show(71475, 0);
+      show(kMessengerRecruitRegisterButton, 1);
+      show(kMessengerRecruitCancelButton, 0);
       WindowLine(1050917);
       clear_text();
       return;
@@ -566,22 +566,24 @@ void CMessengerServer::OnWindowTradeResult(const uint8_t* message, int32_t lengt
     case 0: {
       WindowLine(1050920);
       windowRequestDone = 1;
-      CGUIDialog* window = FindDialog(kMessengerWindow);
+      CGUIDialog* window = FindDialog(kMessengerDialogId);
       if (window == nullptr) return;
-      if (CGUIControl* c = window->GetControlById(71449)) c->visible = 0;
-      if (CGUIControl* c = window->GetControlById(71475)) c->visible = 1;
+      if (CGUIControl* c = window->GetControlById(kMessengerRecruitRegisterButton)) c->visible = 0;
+      if (CGUIControl* c = window->GetControlById(kMessengerRecruitCancelButton)) c->visible = 1;
       MessengerStagePort& stage = GetMessengerStagePort();
       const int32_t item = stage.WindowRequestItemId();
-      const auto* combo = static_cast<CGUIComboBox*>(window->GetControl(71459, kGuiComboBox));
+      const auto* combo =
+          static_cast<CGUIComboBox*>(window->GetControl(kMessengerRecruitSizeCombo, kGuiComboBox));
       const int32_t period = (combo != nullptr ? combo->selected : 0) + 2;
       // The server's text is joined as it stands; only the table's own text is a format.
       const std::u16string text = stage.ItemNameById(item) + u" : " + stage.ItemNameById2(item) +
                                   u" : " + NarrowField(r.data() + 8, 76 - 8) + u" " +
                                   FormatW(NetString(1050946), period);
-      auto* shown = static_cast<CGUIStatic*>(window->GetControl(71467, kGuiStatic));
+      auto* shown = static_cast<CGUIStatic*>(window->GetControl(kMessengerRecruitLine, kGuiStatic));
       if (window->visible && shown != nullptr && shown->visible)
         shown->SetTextNoResize(text.c_str());
-      if (CGUIIMEEditBox* edit = window->GetIMEEditBox(71463)) edit->buffer.Clear();
+      if (CGUIIMEEditBox* edit = window->GetIMEEditBox(kMessengerRecruitTextEdit))
+        edit->buffer.Clear();
       return;
     }
     case 1:

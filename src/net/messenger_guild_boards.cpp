@@ -8,6 +8,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
 #include "net/net_services.h"
@@ -20,7 +21,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kBoardGuildDialog = 14714;
 constexpr uint32_t kBoardRelationDialog = 37579;
 constexpr size_t kBoardTextUnits = 256;
 constexpr int32_t kBoardBoardTextBytes = 1280;
@@ -46,7 +46,7 @@ uint32_t BoardWord(const uint8_t* message, int32_t length, int32_t offset) {
 
 // The guild dialog while its tab radio exists and is the selected one.
 CGUIDialog* BoardGuildDialogOnTab(uint32_t radio) {
-  CGUIDialog* dialog = FindDialog(kBoardGuildDialog);
+  CGUIDialog* dialog = FindDialog(kGuildMessengerDialogId);
   if (dialog == nullptr) return nullptr;
   const CGUIRadioButton* tab = dialog->GetRadioButton(radio);
   return tab != nullptr && tab->checked != 0 ? dialog : nullptr;
@@ -78,18 +78,21 @@ void BoardNoticeByResult(const BoardResultText (&rows)[N], int32_t result) {
 }  // namespace
 
 void CMessengerServer::ShowGuildBoard(const uint8_t* message, int32_t length, bool second) {
-  CGUIDialog* dialog = BoardGuildDialogOnTab(second ? 14910 : 14410);
+  CGUIDialog* dialog =
+      BoardGuildDialogOnTab(second ? kGuildMessengerAllianceNoticeTab : kGuildMessengerNoticeTab);
   if (dialog == nullptr) return;
   auto& kept = second ? records_->board2 : records_->board;
   kept.fill(0);
   std::memcpy(kept.data(), message, std::min<size_t>(kept.size(), std::max(length, 0)));
   std::u16string text = BoardFieldText(message, length, 2, kBoardBoardTextBytes);
   if (text.empty()) text = NetString(1010046);
-  if (CGUIStatic* shown = dialog->GetStatic(second ? 14913 : 14413)) {
+  if (CGUIStatic* shown = dialog->GetStatic(second ? kGuildMessengerAllianceNoticeText
+                                                   : kGuildMessengerNoticeText)) {
     shown->width = 210;
     shown->SetTextNoResize(text.c_str());
   }
-  if (CGUIRadioButton* radio = dialog->GetRadioButton(second ? 14914 : 14471))
+  if (CGUIRadioButton* radio = dialog->GetRadioButton(
+          second ? kGuildMessengerAllianceNoticeRadioFirst : kGuildMessengerNoticeRadioFirst))
     radio->SetChecked(1, 1, 0);
   if (!second) boardValues[0] = 0;
 }
@@ -103,12 +106,14 @@ void CMessengerServer::OnGuildBoard2(const uint8_t* message, int32_t length) {
 }
 
 void CMessengerServer::OnGuildNameTable(const uint8_t* message, int32_t length) {
-  CGUIDialog* dialog = BoardGuildDialogOnTab(14930);
-  if (dialog == nullptr || dialog->GetStatic(14931) == nullptr) return;
+  CGUIDialog* dialog = BoardGuildDialogOnTab(kGuildMessengerAllianceGuildsTab);
+  if (dialog == nullptr || dialog->GetStatic(kGuildMessengerAllianceGuild1Name) == nullptr) return;
   static constexpr struct {
     int32_t offset;
     uint32_t control;
-  } kNames[] = {{2, 14931}, {62, 14932}, {22, 14934}, {82, 14935}, {42, 14937}, {102, 14938}};
+  } kNames[] = {{2, kGuildMessengerAllianceGuild1Name},  {62, kGuildMessengerAllianceGuild1Line},
+                {22, kGuildMessengerAllianceGuild2Name}, {82, kGuildMessengerAllianceGuild2Line},
+                {42, kGuildMessengerAllianceGuild3Name}, {102, kGuildMessengerAllianceGuild3Line}};
   for (const auto& n : kNames)
     if (CGUIStatic* shown = dialog->GetStatic(n.control))
       shown->SetTextNoResize(BoardFieldText(message, length, n.offset, kBoardNameBytes).c_str());

@@ -9,6 +9,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
 #include "net/my_guild_info.h"
 #include "net/net_services.h"
@@ -20,7 +21,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kGuildListsDialog = 14714;
 constexpr uint32_t kGuildListWhite = 0xFFFFFFFFu;
 constexpr uint32_t kGuildListGrey = 0xFF969696u;
 constexpr uint32_t kGuildListGreen = 0xFF96FF64u;
@@ -134,7 +134,7 @@ std::string CMessengerServer::FindGuildSecondName(uint32_t guild_id) const {
 }
 
 void CMessengerServer::OnGuildMemberList(const uint8_t* record, int32_t length) {
-  CGUIListControl* members = GuildListControl(kGuildListsDialog, 14099);
+  CGUIListControl* members = GuildListControl(kGuildMessengerDialogId, kGuildMessengerMemberList);
   CGUIListControl* small = GuildListControl(28015, 28016);
   if (members == nullptr || small == nullptr) return;
   members->RemoveAllRows();
@@ -155,7 +155,7 @@ void CMessengerServer::OnGuildMemberList(const uint8_t* record, int32_t length) 
 }
 
 void CMessengerServer::OnGuildApplicantList(const uint8_t* record, int32_t length) {
-  CGUIListControl* list = GuildListControl(kGuildListsDialog, 14101);
+  CGUIListControl* list = GuildListControl(kGuildMessengerDialogId, kGuildMessengerRequestList);
   if (list == nullptr) return;
   list->RemoveAllRows();
   int32_t rows = 0;
@@ -175,7 +175,7 @@ void CMessengerServer::OnGuildApplicantList(const uint8_t* record, int32_t lengt
 }
 
 void CMessengerServer::OnGuildMemberList2(const uint8_t* record, int32_t length) {
-  CGUIListControl* list = GuildListControl(kGuildListsDialog, 14951);
+  CGUIListControl* list = GuildListControl(kGuildMessengerDialogId, kGuildMessengerAllianceList);
   if (list == nullptr) return;
   list->RemoveAllRows();
   ForEachNamedEntry(record, length, kGuildMemberEntry, kGuildAllianceMembers,
@@ -187,8 +187,9 @@ void CMessengerServer::OnGuildMemberList2(const uint8_t* record, int32_t length)
 
 void CMessengerServer::OnRelatedGuildLists(const uint8_t* message, int32_t length) {
   if (message != nullptr) records_->relatedListsA = MessageRecord<164>(message, length);
-  CGUIListControl* lists[2] = {GuildListControl(kGuildListsDialog, 14100),
-                               GuildListControl(kGuildListsDialog, 14102)};
+  CGUIListControl* lists[2] = {
+      GuildListControl(kGuildMessengerDialogId, kGuildMessengerRelationList),
+      GuildListControl(kGuildMessengerDialogId, kGuildMessengerSecondRelationList)};
   if (lists[0] == nullptr || lists[1] == nullptr) return;
   const uint8_t* r = records_->relatedListsA.data();
   for (CGUIListControl* list : lists) list->RemoveAllRows();

@@ -9,6 +9,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/guild_mark_store_port.h"
 #include "net/guild_marks.h"
 #include "net/messenger_server.h"
@@ -52,8 +53,9 @@ bool ListedOnThisMap(uint32_t kind) {
 
 // The guild messenger's member lists emptied and the window hidden.
 void EmptyGuildWindows() {
-  if (CGUIListControl* members = MembershipList(14714, 14099)) members->RemoveAllRows();
-  if (CGUIDialog* window = FindDialog(14714)) window->SetVisible(0);
+  if (CGUIListControl* members = MembershipList(kGuildMessengerDialogId, kGuildMessengerMemberList))
+    members->RemoveAllRows();
+  if (CGUIDialog* window = FindDialog(kGuildMessengerDialogId)) window->SetVisible(0);
   if (CGUIListControl* small = MembershipList(28015, 28016)) {
     small->RemoveAllRows();
     small->UpdateRects();

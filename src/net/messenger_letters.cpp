@@ -9,6 +9,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "net/messenger_letters.h"
 #include "net/messenger_server.h"
 #include "net/messenger_stage_port.h"
@@ -19,7 +20,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kLetterWindow = 71300;
 constexpr int32_t kLetterEntries = 40;
 constexpr int32_t kLetterEntrySize = 538;
 // The id, the box and forty entries, with the message's one byte beyond them.
@@ -112,10 +112,12 @@ void CMessengerServer::OnLetterList(const uint8_t* bytes, int32_t length) {
   if (box > 1) return;
   MessengerStagePort& stage = GetMessengerStagePort();
   stage.ClearParcelSlots(box);
-  CGUIDialog* window = FindDialog(kLetterWindow);
-  auto* list = window != nullptr ? static_cast<CGUIListControl*>(window->GetControl(
-                                       box == 0 ? 71349 : 71355, kGuiListControl))
-                                 : nullptr;
+  CGUIDialog* window = FindDialog(kMessengerDialogId);
+  auto* list = window != nullptr
+                   ? static_cast<CGUIListControl*>(window->GetControl(
+                         box == 0 ? kMessengerReceivedLetterList : kMessengerSentLetterList,
+                         kGuiListControl))
+                   : nullptr;
   if (list == nullptr) return;
   list->RemoveAllRows();
   for (int32_t i = 0; i < kLetterEntries; ++i) {
@@ -140,7 +142,8 @@ void CMessengerServer::OnLetterList(const uint8_t* bytes, int32_t length) {
     // The date goes to row i, which is the row just added only while no entry was skipped.
     list->SetCellText(i, 1, date_text);
   }
-  const uint32_t first_button = box == 0 ? 71378 : 71389;
+  const uint32_t first_button =
+      box == 0 ? kMessengerReceivedItemRowFirst : kMessengerSentItemRowFirst;
   for (int32_t k = 0; k < kLetterButtons; ++k) {
     const int32_t slot = list->scrollBar.position + k;
     const bool used = slot >= 0 && slot < kLetterEntries && stage.ParcelSlotUsed(box, slot);

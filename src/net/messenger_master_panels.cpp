@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_server.h"
 #include "net/net_services.h"
@@ -86,11 +87,11 @@ void AddMasterInfoControls(CGUIDialog& d) {
   const jSpriteFrame* frame = SpriteSet::GetFrame(d.sprite, 0);
   const int32_t width = frame != nullptr && frame->image ? frame->image->width : 0;
   d.AddButton(71152, width - 30, 7, &GlobalSpriteTable()[kCloseDialogSlot], 0, 0, nullptr);
-  d.AddStatic(71586, 52, 95, nullptr, 0, 0, nullptr);
-  d.AddStatic(71587, 147, 95, nullptr, 0, 0, nullptr);
-  d.AddStatic(71588, 210, 49, nullptr, 0, 0, nullptr);
+  d.AddStatic(kMasterInfoFirstValue, 52, 95, nullptr, 0, 0, nullptr);
+  d.AddStatic(kMasterInfoName, 147, 95, nullptr, 0, 0, nullptr);
+  d.AddStatic(kMasterInfoSecondValue, 210, 49, nullptr, 0, 0, nullptr);
   CGUIStatic* fee = nullptr;
-  d.AddStatic(71589, 367, 44, nullptr, 0, 0, &fee);
+  d.AddStatic(kMasterInfoFee, 367, 44, nullptr, 0, 0, &fee);
   if (fee != nullptr) fee->SetSize(56, 17);
 }
 
@@ -108,13 +109,13 @@ std::array<uint8_t, N> MentorMessageRecord(const uint8_t* message, int32_t lengt
 void CMessengerServer::OnMasterCounters(const uint8_t* message, int32_t length) {
   records_->masterCounters = MentorMessageRecord<10>(message, length);
   const uint8_t* r = records_->masterCounters.data();
-  CGUIDialog* window = FindDialog(71300);
+  CGUIDialog* window = FindDialog(kMessengerDialogId);
   if (window == nullptr) return;
-  const uint8_t shown = MentorRadioChecked(*window, 71306) ? 1 : 0;
-  ShowMentorControl(*window, 71556, shown);
-  ShowMentorControl(*window, 71557, shown);
-  SetMentorText(MentorStaticOf(*window, 71556), MentorDecimal(GetLe32(r + 2)));
-  SetMentorText(MentorStaticOf(*window, 71557), MentorDecimal(GetLe32(r + 6)));
+  const uint8_t shown = MentorRadioChecked(*window, kMessengerFollowersTab) ? 1 : 0;
+  ShowMentorControl(*window, kMessengerMasterCounterA, shown);
+  ShowMentorControl(*window, kMessengerMasterCounterB, shown);
+  SetMentorText(MentorStaticOf(*window, kMessengerMasterCounterA), MentorDecimal(GetLe32(r + 2)));
+  SetMentorText(MentorStaticOf(*window, kMessengerMasterCounterB), MentorDecimal(GetLe32(r + 6)));
 }
 
 void CMessengerServer::OnMasterValue(const uint8_t* message, int32_t length) {
@@ -125,8 +126,8 @@ void CMessengerServer::OnMasterValue(const uint8_t* message, int32_t length) {
     return;
   }
   masterValue = static_cast<uint32_t>(value);
-  if (CGUIDialog* window = FindDialog(71300))
-    SetMentorText(MentorStaticOf(*window, 71558), MentorDecimal(masterValue));
+  if (CGUIDialog* window = FindDialog(kMessengerDialogId))
+    SetMentorText(MentorStaticOf(*window, kMessengerMasterValue), MentorDecimal(masterValue));
 }
 
 void CMessengerServer::OnMasterResult2(const uint8_t* message, int32_t length) {
@@ -157,14 +158,15 @@ void CMessengerServer::OnMasterResult(const uint8_t* message, int32_t length) {
 }
 
 void CMessengerServer::UpdateDialogA(const uint8_t* record) {
-  CGUIDialog* window = FindDialog(71300);
-  if (record == nullptr || window == nullptr || !MentorRadioChecked(*window, 71559)) return;
+  CGUIDialog* window = FindDialog(kMessengerDialogId);
+  if (record == nullptr || window == nullptr || !MentorRadioChecked(*window, kMessengerFollowerTab))
+    return;
   CGUIDialog& d = *window;
-  CGUIStatic* level = MentorFreshStatic(d, 71552, 57, 116);
-  CGUIStatic* name = MentorFreshStatic(d, 71553, 147, 116);
-  CGUIStatic* channel = MentorFreshStatic(d, 71554, 233, 116);
-  CGUIStatic* value = MentorFreshStatic(d, 71558, 385, 123);
-  CGUIStatic* points = MentorFreshStatic(d, 71551, 210, 70);
+  CGUIStatic* level = MentorFreshStatic(d, kMessengerMasterLevel, 57, 116);
+  CGUIStatic* name = MentorFreshStatic(d, kMessengerMasterName, 147, 116);
+  CGUIStatic* channel = MentorFreshStatic(d, kMessengerMasterChannel, 233, 116);
+  CGUIStatic* value = MentorFreshStatic(d, kMessengerMasterValue, 385, 123);
+  CGUIStatic* points = MentorFreshStatic(d, kMessengerMasterPoints, 210, 70);
   const std::u16string own = GetMessengerOwnStatePort().OwnCharacterName();
   int32_t role = 0;
   const std::u16string master = MentorRecordName(record + 2);
@@ -179,10 +181,13 @@ void CMessengerServer::UpdateDialogA(const uint8_t* record) {
     SetMentorText(value, MentorDecimal(masterValue));
     if (master == own) role = 1;
   }
-  for (uint32_t id = 71561; id <= 71565; ++id) ShowMentorControl(d, id, 0);
-  ShowMentorControl(d, 71567, 0);
-  auto* followers = dynamic_cast<CGUIListControl*>(d.GetControl(71560, kGuiListControl));
-  if (auto* graduates = dynamic_cast<CGUIListControl*>(d.GetControl(71567, kGuiListControl)))
+  for (uint32_t id = kMessengerFeeReceiveFirst; id <= kMessengerFeeReceiveLast; ++id)
+    ShowMentorControl(d, id, 0);
+  ShowMentorControl(d, kMessengerGraduateList, 0);
+  auto* followers =
+      dynamic_cast<CGUIListControl*>(d.GetControl(kMessengerFollowerList, kGuiListControl));
+  if (auto* graduates =
+          dynamic_cast<CGUIListControl*>(d.GetControl(kMessengerGraduateList, kGuiListControl)))
     graduates->RemoveAllRows();
   if (followers != nullptr) followers->RemoveAllRows();
   for (int32_t k = 0; k < kMentorFollowers && followers != nullptr; ++k) {
@@ -199,13 +204,13 @@ void CMessengerServer::UpdateDialogA(const uint8_t* record) {
     followers->SetCellText(row, 3, MentorDecimal(static_cast<int64_t>(amount)));
     if (follower == own) role = 2;
     if (GetLe32(e + 37) != 0 && role == 1)
-      ShowMentorControl(d, 71561 + static_cast<uint32_t>(k), 1);
+      ShowMentorControl(d, kMessengerFeeReceiveFirst + static_cast<uint32_t>(k), 1);
   }
   followerRole = role;
 }
 
 void CMessengerServer::UpdateDialogB(const uint8_t* record) {
-  CGUIDialog* found = FindDialog(71585);
+  CGUIDialog* found = FindDialog(kMasterInfoDialogId);
   if (record == nullptr || found == nullptr) return;
   CGUIDialog& d = *found;
   const std::u16string master = MentorRecordName(record + 2);
@@ -216,12 +221,13 @@ void CMessengerServer::UpdateDialogB(const uint8_t* record) {
     return;
   }
   AddMasterInfoControls(d);
-  SetMentorText(MentorStaticOf(d, 71586),
+  SetMentorText(MentorStaticOf(d, kMasterInfoFirstValue),
                 MentorDecimal(static_cast<int32_t>(GetLe32(record + 26))));
-  SetMentorText(MentorStaticOf(d, 71587), master);
-  SetMentorText(MentorStaticOf(d, 71588),
+  SetMentorText(MentorStaticOf(d, kMasterInfoName), master);
+  SetMentorText(MentorStaticOf(d, kMasterInfoSecondValue),
                 MentorDecimal(static_cast<int32_t>(GetLe32(record + 31))));
-  auto* names = dynamic_cast<CGUIListControl*>(d.GetControl(71591, kGuiListControl));
+  auto* names =
+      dynamic_cast<CGUIListControl*>(d.GetControl(kMasterInfoFollowerList, kGuiListControl));
   if (names == nullptr) return;
   names->RemoveAllRows();
   for (int32_t k = 0; k < kMentorFollowers; ++k) {
@@ -233,11 +239,13 @@ void CMessengerServer::UpdateDialogB(const uint8_t* record) {
 }
 
 void CMessengerServer::OnMasterNames(const uint8_t* record) {
-  CGUIDialog* found = FindDialog(71585);
-  if (record == nullptr || found == nullptr || !MentorRadioChecked(*found, 71592)) return;
+  CGUIDialog* found = FindDialog(kMasterInfoDialogId);
+  if (record == nullptr || found == nullptr || !MentorRadioChecked(*found, kMasterInfoGraduateTab))
+    return;
   CGUIDialog& d = *found;
   AddMasterInfoControls(d);
-  auto* names = dynamic_cast<CGUIListControl*>(d.GetControl(71593, kGuiListControl));
+  auto* names =
+      dynamic_cast<CGUIListControl*>(d.GetControl(kMasterInfoGraduateList, kGuiListControl));
   if (names == nullptr) return;
   names->RemoveAllRows();
   for (int32_t k = 0; k < 50; ++k) {

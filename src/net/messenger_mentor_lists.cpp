@@ -7,6 +7,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/messenger_window_ids.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
 
@@ -14,16 +15,19 @@ namespace vaelmoor {
 
 void ShowKeptGraduateList(const uint8_t* record, int32_t followerRole) {
   if (record == nullptr || GetLe32(record + 1002) != 0) return;
-  CGUIDialog* window = FindDialog(71300);
+  CGUIDialog* window = FindDialog(kMessengerDialogId);
   if (window == nullptr) return;
-  const auto* tab = dynamic_cast<CGUIRadioButton*>(window->GetControl(71566, kGuiRadioButton));
+  const auto* tab =
+      dynamic_cast<CGUIRadioButton*>(window->GetControl(kMessengerGraduateTab, kGuiRadioButton));
   if (tab == nullptr || tab->checked == 0) return;
-  auto* followers = static_cast<CGUIListControl*>(window->GetControl(71560, kGuiListControl));
-  auto* graduates = static_cast<CGUIListControl*>(window->GetControl(71567, kGuiListControl));
+  auto* followers =
+      static_cast<CGUIListControl*>(window->GetControl(kMessengerFollowerList, kGuiListControl));
+  auto* graduates =
+      static_cast<CGUIListControl*>(window->GetControl(kMessengerGraduateList, kGuiListControl));
   const bool room = followers == nullptr || followers->GetRowCount() < 5;
-  if (CGUIControl* invite = window->GetControlById(71568))
+  if (CGUIControl* invite = window->GetControlById(kMessengerFollowerInviteButton))
     invite->visible = followerRole == 0 || (followerRole == 1 && room) ? 1 : 0;
-  for (uint32_t id : {71573u, 71576u})
+  for (uint32_t id : {kMessengerFollowerConfirmButton, kMessengerFollowerLeaveButton})
     if (CGUIControl* c = window->GetControlById(id)) c->visible = 0;
   if (followers != nullptr) {
     followers->RemoveAllRows();

@@ -209,7 +209,7 @@ class CMessengerServer : public MyTcp {
   // The guild messenger's lists, each from its parsed record: the members (3103, every
   // non-empty entry whatever the count) into lists 14099 and 28016, the join applicants (3105)
   // into list 14101 with a notice of their number for a grade of 8 or more, and the alliance's
-  // members (3319) into list 14951. Nothing while a list is missing.
+  // members (3319) into list kGuildMessengerAllianceList. Nothing while a list is missing.
   void OnGuildMemberList(const uint8_t* record, int32_t length);
   void OnGuildApplicantList(const uint8_t* record, int32_t length);
   void OnGuildMemberList2(const uint8_t* record, int32_t length);
@@ -333,10 +333,10 @@ class CMessengerServer : public MyTcp {
   void UpdateDialogB(const uint8_t* record);
   void OnMasterNames(const uint8_t* record);
   // The two master counters (3922, kept): statics 71556 and 71557 of the messenger window, shown
-  // only while its radio 71306 is the checked one.
+  // only while its radio kMessengerFollowersTab is the checked one.
   void OnMasterCounters(const uint8_t* message, int32_t length);
   // The master value (3926): a negative one is refused with a notice, else kept and shown in
-  // static 71558.
+  // static kMessengerMasterValue.
   void OnMasterValue(const uint8_t* message, int32_t length);
   // The second master result (3931): only result 2 has a notice.
   void OnMasterResult2(const uint8_t* message, int32_t length);

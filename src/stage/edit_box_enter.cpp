@@ -19,6 +19,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/ime_input_state.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
@@ -227,7 +228,7 @@ void RunEditBoxEnter(CGUIIMEEditBox& box) {
     case 37065:
       PopupInput(box);
       return;
-    case 71346:
+    case kMessengerLetterTextEdit:
       IMEInputState.ClearComposition();
       return;
     default:

@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/ime_input_state.h"
+#include "gui/messenger_window_ids.h"
 #include "platform/virtual_keys.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
@@ -61,7 +62,7 @@ bool KeepsSearchBoxText(uint32_t key) {
 bool TextOverLimit(const CGUIIMEEditBox& box, uint32_t key, int32_t width, int32_t count) {
   switch (box.id) {
     case 24304:
-    case 71463:
+    case kMessengerRecruitTextEdit:
       return count > box.maxBytes;
     case 15106:
       EditOverLimit = 0;
@@ -151,7 +152,7 @@ void OnKeyDown(CGUIIMEEditBox& box, uint32_t, uint32_t key, uint32_t) {
       case 29282:
       case 71120:
       case 37065:
-      case 71346:
+      case kMessengerLetterTextEdit:
         RunEditBoxEnter(box);
         return;
       default:

@@ -16,7 +16,7 @@ void OnKeyDown(CGUIIMEEditBox& box, uint32_t message, uint32_t key, uint32_t lPa
 void ProcessChatCommand(CGUIIMEEditBox& box);
 
 // Enter in the other edit boxes that send what was typed: trade, chat room, omok, keeper game,
-// the key-battle quiz's answer, the message popup's input and box 71346.
+// the key-battle quiz's answer, the message popup's input and box kMessengerLetterTextEdit.
 void RunEditBoxEnter(CGUIIMEEditBox& box);
 
 }  // namespace vaelmoor

@@ -20,6 +20,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
@@ -137,7 +138,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case 71542:
       Ask(70364, 1043020);
       return PreClose::kClosedWithoutHiding;
-    case 71300:
+    case kMessengerDialogId:
       break;
     case 70826:
       break;

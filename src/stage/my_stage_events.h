@@ -67,7 +67,7 @@ void ClearEventLists(MyStage& stage);
 // row to look after is forgotten either way.
 void TakeSelectedListName(MyStage& stage, bool alsoWhisper);
 // MyStage::TakeLetterListName: the second text of row LetterRowIndex of the messenger's list
-// 71312 becomes LetterReplyName (unchanged without that row).
+// kMessengerFriendList becomes LetterReplyName (unchanged without that row).
 void TakeLetterListName(MyStage& stage);
 // MyStage::DrawBonusHint: the timed bonus's hint beside the pointer while its mark is hovered
 // (not over the auction windows), fading in and out.

@@ -18,6 +18,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_slider.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
@@ -411,10 +412,10 @@ void SendPendingFriendMemo(MyStage& stage, int8_t result) {
     PlainNotice(StringText(1010204));
     return;
   }
-  CGUIDialog* messenger = FindDialog(71300);
+  CGUIDialog* messenger = FindDialog(kMessengerDialogId);
   if (messenger == nullptr) return;
-  auto* to = dynamic_cast<CGUIIMEEditBox*>(messenger->GetControlById(71345));
-  auto* memo = dynamic_cast<CGUIIMEEditBox*>(messenger->GetControlById(71346));
+  auto* to = dynamic_cast<CGUIIMEEditBox*>(messenger->GetControlById(kMessengerLetterToEdit));
+  auto* memo = dynamic_cast<CGUIIMEEditBox*>(messenger->GetControlById(kMessengerLetterTextEdit));
   if (to == nullptr || memo == nullptr) return;
   const std::u16string recipient = to->buffer.text.substr(0, 40);
   const std::u16string text = memo->buffer.text.substr(0, 1024);

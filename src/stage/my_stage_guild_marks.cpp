@@ -7,6 +7,7 @@
 #include "gamedata/server_choice_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/guild_marks.h"
 #include "net/login_state.h"
 #include "net/messenger_records.h"
@@ -196,7 +197,8 @@ void ApplyImportedGuildMark(MyStage& stage, const GuildMarkPixels& mark) {
   if (marks.ReceivedGuildMark != nullptr)
     FillMarkImage(*marks.ReceivedGuildMark,
                   [&](int32_t x, int32_t y) { return ExpandMarkColour(mark[x * kSide + y]); });
-  if (CGUIDialog* guild = FindDialog(14714); guild != nullptr && guild->visible != 0)
+  if (CGUIDialog* guild = FindDialog(kGuildMessengerDialogId);
+      guild != nullptr && guild->visible != 0)
     guild->AddStatic(14485, 288, 278, nullptr, 0, 0, nullptr);
   if (!WriteFileAtomic(kPickedCopy, EncodeBmp24(MarkBitmap(mark))))
     PlatformLog("guild mark: the picked picture could not be written");

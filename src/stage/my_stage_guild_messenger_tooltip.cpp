@@ -10,6 +10,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
@@ -52,7 +53,7 @@ std::u16string ItemDescription(int32_t id) {
 }  // namespace
 
 void DrawGuildMessengerTooltip(MyStage& stage) {
-  CGUIDialog* window = FindDialog(14714);
+  CGUIDialog* window = FindDialog(kGuildMessengerDialogId);
   if (window == nullptr || window->visible == 0 || window->gameValues[0] != 0 ||
       GUIManager.TopDialog() != window)
     return;

@@ -16,6 +16,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
@@ -242,7 +243,10 @@ void SwapEditBoxFocus(MyStage& stage) {
     uint32_t dialog, first, second;
   };
   static constexpr Pair kPairs[] = {
-      {24201, 24204, 24205}, {71300, 71346, 71345}, {70100, 70121, 70120}, {15100, 15105, 15106}};
+      {24201, 24204, 24205},
+      {kMessengerDialogId, kMessengerLetterTextEdit, kMessengerLetterToEdit},
+      {70100, 70121, 70120},
+      {15100, 15105, 15106}};
   for (const Pair& p : kPairs) {
     CGUIDialog* dialog = FindDialog(p.dialog);
     if (dialog == nullptr || dialog->visible == 0 || GUIFocusControl == nullptr) continue;

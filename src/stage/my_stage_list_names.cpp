@@ -5,6 +5,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/messenger_window_ids.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
@@ -46,8 +47,9 @@ void TakeSelectedListName(MyStage& stage, bool alsoWhisper) {
 
 void TakeLetterListName(MyStage& stage) {
   MyStageEvents& events = stage.Events();
-  const CGUIDialog* messenger = FindDialog(71300);
-  const CGUIListControl* list = messenger != nullptr ? messenger->GetListControl(71312) : nullptr;
+  const CGUIDialog* messenger = FindDialog(kMessengerDialogId);
+  const CGUIListControl* list =
+      messenger != nullptr ? messenger->GetListControl(kMessengerFriendList) : nullptr;
   const ListControlRow* row = list != nullptr ? list->GetRow(events.LetterRowIndex) : nullptr;
   if (row != nullptr && row->cells.size() > 1) events.LetterReplyName = row->cells[1];
 }

@@ -11,6 +11,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "gui/window_input_port.h"
@@ -161,10 +162,10 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
 }
 
 void SetLetterHovers(MyStage& stage, int32_t x, int32_t y) {
-  const CGUIDialog* letters = FindDialog(71300);
+  const CGUIDialog* letters = FindDialog(kMessengerDialogId);
   if (letters == nullptr || letters->visible == 0) return;
-  const auto* tab =
-      dynamic_cast<const CGUIRadioButton*>(letters->GetControl(71307, kGuiRadioButton));
+  const auto* tab = dynamic_cast<const CGUIRadioButton*>(
+      letters->GetControl(kMessengerCoupleTab, kGuiRadioButton));
   if (tab == nullptr || tab->checked == 0) return;
   const auto spot = [&](uint32_t id, int32_t dx, int32_t w) -> uint8_t {
     const CGUIControl* beside = letters->GetControlById(id);
@@ -174,9 +175,9 @@ void SetLetterHovers(MyStage& stage, int32_t x, int32_t y) {
     return x >= left && x < left + w && y >= top && y < top + 15 ? 1 : 0;
   };
   MyStageMouseData& mouse = stage.MouseData();
-  mouse.LetterHoverA = spot(71443, 77, 81);
-  mouse.LetterHoverB = spot(71432, 70, 60);
-  mouse.LetterHoverC = spot(71443, 52, 10);
+  mouse.LetterHoverA = spot(kMessengerCoupleDateText, 77, 81);
+  mouse.LetterHoverB = spot(kMessengerCoupleNumberText, 70, 60);
+  mouse.LetterHoverC = spot(kMessengerCoupleDateText, 52, 10);
 }
 
 // Each HUD icon's hover flag from the hit rectangle its drawing keeps (the buff board hovers in

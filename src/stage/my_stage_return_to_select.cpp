@@ -13,6 +13,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
@@ -79,9 +80,12 @@ void TearDownWindows(MyStage& stage) {
   if (CGUIDialog* skill_buffs = FindDialog(32100)) skill_buffs->RemoveAllControls();
   ClearSlotRange(18609, 18611, 18620);
   ClearSlotRange(18621, 18622, 18648);
-  if (CGUIDialog* letters = FindDialog(71300)) {
-    for (uint32_t id : {71312u, 71338u, 71349u, 71355u}) EmptyList(*letters, id);
-    if (CGUIStatic* line = letters->GetStatic(71467)) line->SetTextNoResize(nullptr);
+  if (CGUIDialog* letters = FindDialog(kMessengerDialogId)) {
+    for (uint32_t id : {kMessengerFriendList, kMessengerPartyList, kMessengerReceivedLetterList,
+                        kMessengerSentLetterList})
+      EmptyList(*letters, id);
+    if (CGUIStatic* line = letters->GetStatic(kMessengerRecruitLine))
+      line->SetTextNoResize(nullptr);
     ClearParcelSlotsA(stage);
     ClearParcelSlotsB(stage);
     letters->SetVisible(0);

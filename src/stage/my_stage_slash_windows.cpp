@@ -8,6 +8,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "tables/string_tbl.h"
@@ -18,10 +19,6 @@ namespace {
 constexpr uint32_t kMapSearchDialog = 24337;
 constexpr uint32_t kMapSearchEdit = 24339;
 constexpr uint32_t kMapSearchResults = 24342;
-constexpr uint32_t kMessengerDialog = 71300;
-constexpr uint32_t kRoomSearchBox = 71484;
-constexpr uint32_t kRoomButtonsFirst = 71485;
-constexpr uint32_t kRoomButtonsLast = 71488;
 
 }  // namespace
 
@@ -45,13 +42,13 @@ void ToggleMapSearchWindow(MyStage& stage) {
 }
 
 void OpenChatRoomListPage(MyStage&) {
-  CGUIDialog* messenger = FindDialog(kMessengerDialog);
+  CGUIDialog* messenger = FindDialog(kMessengerDialogId);
   if (messenger == nullptr) return;
-  CGUIControl* searchBox = messenger->GetControlById(kRoomSearchBox);
+  CGUIControl* searchBox = messenger->GetControlById(kMessengerRoomSearchEdit);
   if (messenger->visible != 0 && searchBox != nullptr && searchBox->visible != 0) return;
   messenger->SetVisible(1);
   if (searchBox != nullptr) searchBox->visible = 1;
-  for (uint32_t id = kRoomButtonsFirst; id <= kRoomButtonsLast; ++id)
+  for (uint32_t id = kMessengerRoomSearchButton; id <= kMessengerRoomJoinButton; ++id)
     if (CGUIControl* button = messenger->GetControlById(id)) button->visible = 1;
 }
 

@@ -8,6 +8,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
@@ -99,20 +100,20 @@ void OnPlayerLabelFlag(MyStage& stage, const uint8_t* message, size_t size) {
 void OnMessengerNotice(MyStage& stage, const uint8_t* message, size_t size) {
   const uint32_t state = NoticeU32(message, size, 12);
   GetStageState().MessengerNoticeState = static_cast<uint16_t>(state);
-  CGUIDialog* window = FindDialog(71300);
+  CGUIDialog* window = FindDialog(kMessengerDialogId);
   switch (state) {
     case 0:
       if (window == nullptr) return;
-      SetNoticeText(*window, 71478, StringText(1140398));
-      SetNoticeText(*window, 71479, u"");
+      SetNoticeText(*window, kMessengerStatusNotice, StringText(1140398));
+      SetNoticeText(*window, kMessengerStatusTime, u"");
       return;
     case 1: {
       if (window != nullptr) {
         const LocalTime t = LocalTimeFromUnix(NoticeI32(message, size, 16));
         std::u16string when = FormatW(StringText(1074016), t.month, t.day, t.hour, t.minute);
         if (when.size() > 255) when.resize(255);
-        SetNoticeText(*window, 71478, StringText(1010186));
-        SetNoticeText(*window, 71479, when);
+        SetNoticeText(*window, kMessengerStatusNotice, StringText(1010186));
+        SetNoticeText(*window, kMessengerStatusTime, when);
       }
       if (stage.LocalPlayer != nullptr) stage.LocalPlayer->m_marks.elevated = 0;
       return;
@@ -120,13 +121,13 @@ void OnMessengerNotice(MyStage& stage, const uint8_t* message, size_t size) {
     case 2:
     case 3: {
       if (window == nullptr) return;
-      SetNoticeText(*window, 71478, StringText(1010135));
-      SetNoticeText(*window, 71479, u"");
-      CGUIButton* button = window->GetButton(71477);
+      SetNoticeText(*window, kMessengerStatusNotice, StringText(1010135));
+      SetNoticeText(*window, kMessengerStatusTime, u"");
+      CGUIButton* button = window->GetButton(kMessengerFieldRequestButton);
       if (button == nullptr) return;
       if (state == 3) {
         button->visible = 0;
-      } else if (const CGUIRadioButton* radio = window->GetRadioButton(71302);
+      } else if (const CGUIRadioButton* radio = window->GetRadioButton(kMessengerPartyTab);
                  radio != nullptr && radio->checked != 0) {
         button->visible = 1;
       }

@@ -20,6 +20,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
@@ -336,7 +337,8 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
     GetGuiDispatchPort().OpenKeyConfigDialog();
     return false;
   }
-  if (triggered(49)) return ClickDialogButton(stage, 71300, 71308), false;
+  if (triggered(49))
+    return ClickDialogButton(stage, kMessengerDialogId, kMessengerChatRoomsTab), false;
   if (in.WasKeyPressed(DIK_L) && Level() >= 1) {
     StageState& state = GetStageState();
     state.GmViewMode = (state.GmViewMode + 1) % 4;

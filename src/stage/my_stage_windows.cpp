@@ -20,6 +20,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "net/char_select_port.h"
 #include "net/field_msg_header.h"
@@ -120,35 +121,41 @@ void FillFollowNameFromLine(MyStage& stage, std::u16string_view line) {
 }
 
 void OpenLetterPage(MyStage& stage) {
-  CGUIDialog* window = FindDialog(71300);
+  CGUIDialog* window = FindDialog(kMessengerDialogId);
   if (window == nullptr) return;
   if (window->visible != 0 && window->gameValues[0] == 14) return;
   window->SetVisible(1);
   window->gameValues[0] = 14;
-  for (uint32_t id : {71301u, 71302u, 71303u, 71304u, 71307u})
+  for (uint32_t id : {kMessengerFriendsTab, kMessengerPartyTab, kMessengerLettersTab,
+                      kMessengerBlockTab, kMessengerCoupleTab})
     if (auto* radio = dynamic_cast<CGUIRadioButton*>(window->GetControl(id, kGuiRadioButton)))
       radio->SetChecked(0, 0, 0);
   auto hide = [window](uint32_t id) {
     if (CGUIControl* c = window->GetControlById(id)) c->visible = 0;
   };
-  for (uint32_t id : {71312u, 71338u, 71349u, 71355u, 71402u, 71416u, 71423u}) hide(id);
-  for (uint32_t id = 71431; id <= 71439; ++id) hide(id);
-  hide(71443);
+  for (uint32_t id : {kMessengerFriendList, kMessengerPartyList, kMessengerReceivedLetterList,
+                      kMessengerSentLetterList, kMessengerCheckedList, kMessengerBlockList,
+                      kMessengerBlockSecondList})
+    hide(id);
+  for (uint32_t id = kMessengerCouplePartnerName; id <= kMessengerCoupleChannelText; ++id) hide(id);
+  hide(kMessengerCoupleDateText);
   window->RemoveNonFixedControls();
-  window->AddButton(71486, 411, 58, nullptr, 0, 0, nullptr);
-  window->AddButton(71485, 224, 346, nullptr, 0, 0, nullptr);
-  window->AddButton(71487, 307, 346, nullptr, 0, 0, nullptr);
-  window->AddButton(71488, 379, 346, nullptr, 0, 0, nullptr);
+  window->AddButton(kMessengerRoomRefreshButton, 411, 58, nullptr, 0, 0, nullptr);
+  window->AddButton(kMessengerRoomSearchButton, 224, 346, nullptr, 0, 0, nullptr);
+  window->AddButton(kMessengerRoomCreateButton, 307, 346, nullptr, 0, 0, nullptr);
+  window->AddButton(kMessengerRoomJoinButton, 379, 346, nullptr, 0, 0, nullptr);
   CGUIIMEEditBox* box = nullptr;
-  if (window->AddIMEEditBox(71484, u"", 40, 200, 0, 0, 100, 20, 0, &box) && box != nullptr)
+  if (window->AddIMEEditBox(kMessengerRoomSearchEdit, u"", 40, 200, 0, 0, 100, 20, 0, &box) &&
+      box != nullptr)
     window->RequestFocus(box);
   for (uint32_t k = 0; k < 11; ++k) {
     CGUIButton* row = nullptr;
-    window->AddButton(71524 + k, 391, 82 + 22 * static_cast<int32_t>(k), nullptr, 0, 0, &row);
-    if (CGUIControl* c = window->GetControlById(71524 + k)) c->visible = 0;
+    window->AddButton(kMessengerRoomLockFirst + k, 391, 82 + 22 * static_cast<int32_t>(k), nullptr,
+                      0, 0, &row);
+    if (CGUIControl* c = window->GetControlById(kMessengerRoomLockFirst + k)) c->visible = 0;
   }
   const int32_t letters = GetStageState().LetterState;
-  if (CGUIControl* button = window->GetControlById(71307))
+  if (CGUIControl* button = window->GetControlById(kMessengerCoupleTab))
     button->visible = letters != 0 && letters != 1 ? 1 : 0;
   if (letters != 0 && letters != 1) {
     std::array<uint8_t, 12> request{};
@@ -160,12 +167,13 @@ void OpenLetterPage(MyStage& stage) {
   list[0] = 3214 & 0xFF;
   list[1] = 3214 >> 8;
   GetMessengerServer().SendCopyMsg<3214>(list.data());
-  for (uint32_t id : {71560u, 71567u})
+  for (uint32_t id : {kMessengerFollowerList, kMessengerGraduateList})
     if (auto* l = dynamic_cast<CGUIListControl*>(window->GetControl(id, kGuiListControl))) {
       l->RemoveAllRows();
       l->visible = 0;
     }
-  for (uint32_t id : {71556u, 71557u, 71561u, 71562u, 71563u, 71564u, 71565u}) hide(id);
+  for (uint32_t id : {kMessengerMasterCounterA, kMessengerMasterCounterB}) hide(id);
+  for (uint32_t id = kMessengerFeeReceiveFirst; id <= kMessengerFeeReceiveLast; ++id) hide(id);
 }
 
 void RebuildListRows() {

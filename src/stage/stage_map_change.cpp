@@ -5,6 +5,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/messenger_window_ids.h"
 #include "resources/effect_resources.h"
 #include "stage/encyclopedia.h"
 #include "stage/my_stage.h"
@@ -105,8 +106,8 @@ void StageMapChange::CloseMapDialogs() {
   CloseWhenVisible(71327);
   CloseWhenVisible(24100);
   CloseWhenVisible(36000);
-  if (IsDialogVisible(71300)) {
-    CloseWhenVisible(71300);
+  if (IsDialogVisible(kMessengerDialogId)) {
+    CloseWhenVisible(kMessengerDialogId);
     if (g_pEffectResources != nullptr)
       g_pEffectResources->ReleaseGroupSprites(kEffectGroupOfDialog71300);
   }

@@ -6,6 +6,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_messenger.h"
 #include "state/state_message_bytes.h"
@@ -27,8 +28,9 @@ constexpr int32_t kRowButtons = 7;
 
 void MyInfoState::OnMessengerList(const uint8_t* m, size_t size) {
   if (m == nullptr || size < kListBytes) return;
-  CGUIDialog* window = FindDialog(71300);
-  CGUIListControl* list = window != nullptr ? window->GetListControl(71455) : nullptr;
+  CGUIDialog* window = FindDialog(kMessengerDialogId);
+  CGUIListControl* list =
+      window != nullptr ? window->GetListControl(kMessengerRecruitFoundList) : nullptr;
   if (list == nullptr || list->visible == 0) return;
   list->RemoveAllRows();
   int32_t shown = 0;
@@ -57,7 +59,8 @@ void MyInfoState::OnMessengerList(const uint8_t* m, size_t size) {
   }
   const int32_t buttons = std::min(shown, kRowButtons);
   for (int32_t i = 0; i < buttons; ++i)
-    if (CGUIControl* button = window->GetControlById(71468 + static_cast<uint32_t>(i)))
+    if (CGUIControl* button =
+            window->GetControlById(kMessengerRecruitRowFirst + static_cast<uint32_t>(i)))
       button->visible = 1;
 }
 

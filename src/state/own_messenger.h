@@ -53,7 +53,7 @@ struct OwnMessenger {
   // The follower invitations the player may still send.
   int8_t mentorInviteAllowance = 0;
   // The relation pages: the two page flags, the named relation, the mark count of each row of
-  // list 71455 (a row past the end has none) and the page's own mark count.
+  // list kMessengerRecruitFoundList (a row past the end has none) and the page's own mark count.
   uint8_t relationFlagA = 0;
   uint8_t relationFlagB = 0;
   std::u16string relationName;

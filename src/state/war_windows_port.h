@@ -13,7 +13,7 @@ class WarWindowsPort {
  public:
   virtual ~WarWindowsPort() = default;
   // The party dialog and its recruit controls hidden, 50402 and 50403 disabled, its field 36,
-  // the rows of the party-search list 71338 removed.
+  // the rows of the party-search list kMessengerPartyList removed.
   virtual void CloseWarPartyWindows() = 0;
   virtual void SetGuildWarPair(const std::u16string& own, const std::u16string& other) = 0;
   virtual void AddGuildWarEntry(const std::u16string& own, const std::u16string& other,

@@ -12,6 +12,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
 #include "net/my_guild_info.h"
@@ -38,10 +39,12 @@ class GuildMessengerWindowTest : public ::testing::Test {
     ResetUiState();
     ClearRecentSystemMessages();
     CGUIDialog& w = Window();
-    w.id = 14714;
-    w.AddRadioButton(14400, 1, 10, 28, nullptr, 0, 1, 0, nullptr);
-    w.AddRadioButton(14500, 1, 71, 28, nullptr, 0, 1, 0, nullptr);
-    for (uint32_t id : {14099u, 14100u, 14101u, 14102u, 14951u}) {
+    w.id = kGuildMessengerDialogId;
+    w.AddRadioButton(kGuildMessengerGuildRadio, 1, 10, 28, nullptr, 0, 1, 0, nullptr);
+    w.AddRadioButton(kGuildMessengerAllianceRadio, 1, 71, 28, nullptr, 0, 1, 0, nullptr);
+    for (uint32_t id :
+         {kGuildMessengerMemberList, kGuildMessengerRelationList, kGuildMessengerRequestList,
+          kGuildMessengerSecondRelationList, kGuildMessengerAllianceList}) {
       CGUIListControl* list = nullptr;
       w.AddListControl(id, 0, 0, 100, 100, 4, nullptr, 0, 0, &list);
       list->visible = 1;
@@ -119,11 +122,11 @@ TEST_F(GuildMessengerWindowTest, TheGuildPageAsksWhileTheGuildNameIsMissingAndTo
   EXPECT_EQ(Window().visible, 1);
   EXPECT_EQ(Requests(), (std::vector<uint16_t>{3112, 3102}));
   EXPECT_EQ(GetStaticContentState().GuildMessengerPageNumber, 0);
-  EXPECT_TRUE(Checked(14400));
-  EXPECT_TRUE(Checked(14420));
-  EXPECT_FALSE(Checked(14410));
-  EXPECT_EQ(Window().GetListControl(14099)->visible, 0);
-  EXPECT_NE(Window().GetButton(14424), nullptr);
+  EXPECT_TRUE(Checked(kGuildMessengerGuildRadio));
+  EXPECT_TRUE(Checked(kGuildMessengerDataTab));
+  EXPECT_FALSE(Checked(kGuildMessengerNoticeTab));
+  EXPECT_EQ(Window().GetListControl(kGuildMessengerMemberList)->visible, 0);
+  EXPECT_NE(Window().GetButton(kGuildMessengerLeaveButton), nullptr);
   // Closing by the toggle sends nothing; with the name known the page asks nothing.
   ToggleMessengerWindow(Window(), 0, 1);
   EXPECT_EQ(Window().visible, 0);
@@ -143,11 +146,11 @@ TEST_F(GuildMessengerWindowTest, TheNoticePageAlwaysClearsTheNoticesAndAsksOnlyI
   EXPECT_EQ(board[2], 0);
   EXPECT_TRUE(Requests().empty());
   EXPECT_EQ(GetStaticContentState().GuildMessengerPageNumber, 5);
-  EXPECT_TRUE(Checked(14500));
-  EXPECT_TRUE(Checked(14910));
-  EXPECT_TRUE(Checked(14914));
-  ASSERT_NE(Window().GetStatic(14913), nullptr);
-  EXPECT_EQ(Window().GetStatic(14913)->width, 210);
+  EXPECT_TRUE(Checked(kGuildMessengerAllianceRadio));
+  EXPECT_TRUE(Checked(kGuildMessengerAllianceNoticeTab));
+  EXPECT_TRUE(Checked(kGuildMessengerAllianceNoticeRadioFirst));
+  ASSERT_NE(Window().GetStatic(kGuildMessengerAllianceNoticeText), nullptr);
+  EXPECT_EQ(Window().GetStatic(kGuildMessengerAllianceNoticeText)->width, 210);
 
   WithPlayer();
   MyGuildInfo.allianceCode = 2;
@@ -156,7 +159,9 @@ TEST_F(GuildMessengerWindowTest, TheNoticePageAlwaysClearsTheNoticesAndAsksOnlyI
   // The page's controls are made once, whatever the number of openings.
   int32_t tabs = 0;
   for (int32_t i = 0; i < Window().controls.GetSize(); ++i)
-    if (const CGUIControl* c = Window().controls.GetAt(i); c != nullptr && c->id == 14910) ++tabs;
+    if (const CGUIControl* c = Window().controls.GetAt(i);
+        c != nullptr && c->id == kGuildMessengerAllianceNoticeTab)
+      ++tabs;
   EXPECT_EQ(tabs, 1);
 }
 
@@ -166,7 +171,7 @@ TEST_F(GuildMessengerWindowTest, AnotherPageOnlyShowsTheWindow) {
   ToggleMessengerWindow(Window(), 3, 0);
   EXPECT_EQ(Window().visible, 1);
   EXPECT_TRUE(Requests().empty());
-  EXPECT_EQ(Window().GetListControl(14099)->visible, 1);
+  EXPECT_EQ(Window().GetListControl(kGuildMessengerMemberList)->visible, 1);
 }
 
 }  // namespace

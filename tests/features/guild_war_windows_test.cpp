@@ -10,6 +10,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/messenger_window_ids.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor::test {
@@ -27,9 +28,9 @@ class GuildWarWindowsTest : public FeaturesTest {
       party_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
       party_.GetControl(id, kGuiButton)->visible = 1;
     }
-    messenger_.id = 71300;
+    messenger_.id = kMessengerDialogId;
     CGUIListControl* rows = nullptr;
-    messenger_.AddListControl(71338, 0, 0, 100, 100, 3, nullptr, 0, 0, &rows);
+    messenger_.AddListControl(kMessengerPartyList, 0, 0, 100, 100, 3, nullptr, 0, 0, &rows);
     rows->AddRow(u"seeker", 0xFFFFFFFFu, 1, 0);
     chat_.id = 71542;
     chat_.visible = 1;
@@ -56,7 +57,8 @@ TEST_F(GuildWarWindowsTest, TheWarClosesThePartyWindowAndEmptiesThePartySearch) 
   EXPECT_EQ(party_.height, 36);
   for (uint32_t id : {50402u, 50403u}) EXPECT_EQ(party_.GetControl(id, kGuiButton)->visible, 0);
   EXPECT_EQ(
-      static_cast<CGUIListControl*>(messenger_.GetControl(71338, kGuiListControl))->GetRowCount(),
+      static_cast<CGUIListControl*>(messenger_.GetControl(kMessengerPartyList, kGuiListControl))
+          ->GetRowCount(),
       0);
 }
 

@@ -13,6 +13,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/messenger_window_ids.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
@@ -103,8 +104,8 @@ TEST_F(LetterWindowTest, AToggleOnTheOpenWindowOnlyClosesIt) {
   Page(1, 1);
   EXPECT_EQ(Window().visible, 1);
   EXPECT_EQ(MessengerPage(Window()), 1);
-  EXPECT_EQ(Shown(71338), 1);
-  EXPECT_EQ(Shown(71337), 1);
+  EXPECT_EQ(Shown(kMessengerPartyList), 1);
+  EXPECT_EQ(Shown(kMessengerPartyLeaveButton), 1);
   EXPECT_EQ(GetMessengerWindowState().LetterWindowStep, 1);
 }
 
@@ -112,26 +113,26 @@ TEST_F(LetterWindowTest, TheFriendsPageAsksForTheListOnlyWhenItWasNotShown) {
   Page(0);
   Page(0);
   EXPECT_EQ(Requests(), (std::vector<uint16_t>{3600}));
-  EXPECT_EQ(Shown(71312), 1);
-  EXPECT_EQ(Shown(71417), 1);
-  EXPECT_EQ(Window().GetControlById(71417)->x, 310);
+  EXPECT_EQ(Shown(kMessengerFriendList), 1);
+  EXPECT_EQ(Shown(kMessengerBlockFriendButton), 1);
+  EXPECT_EQ(Window().GetControlById(kMessengerBlockFriendButton)->x, 310);
   // Another page hides the friends' list and its buttons go with the non-fixed controls.
   Page(15);
-  EXPECT_EQ(Shown(71312), 0);
-  EXPECT_EQ(Shown(71417), 255);
-  EXPECT_EQ(Shown(71418), 1);
+  EXPECT_EQ(Shown(kMessengerFriendList), 0);
+  EXPECT_EQ(Shown(kMessengerBlockFriendButton), 255);
+  EXPECT_EQ(Shown(kMessengerBlockAddButton), 1);
 }
 
 TEST_F(LetterWindowTest, TheWritingPageTakesTheAddresseeAndPutsTheCaretInTheBody) {
   Page(2);
-  CGUIIMEEditBox* to = Window().GetIMEEditBox(71345);
+  CGUIIMEEditBox* to = Window().GetIMEEditBox(kMessengerLetterToEdit);
   ASSERT_NE(to, nullptr);
   EXPECT_EQ(GUIFocusControl, to);
   EXPECT_EQ(GetMessengerWindowState().LetterTextColour, 0xFF32FF32u);
 
   Page(2, 0, u"Ada");
-  to = Window().GetIMEEditBox(71345);
-  CGUIIMEEditBox* body = Window().GetIMEEditBox(71346);
+  to = Window().GetIMEEditBox(kMessengerLetterToEdit);
+  CGUIIMEEditBox* body = Window().GetIMEEditBox(kMessengerLetterTextEdit);
   ASSERT_NE(to, nullptr);
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(to->buffer.text, u"Ada");
@@ -140,7 +141,9 @@ TEST_F(LetterWindowTest, TheWritingPageTakesTheAddresseeAndPutsTheCaretInTheBody
   // The tabs of the page are kept, not made twice.
   int tabs = 0;
   for (int32_t i = 0; i < Window().controls.GetSize(); ++i)
-    if (CGUIControl* c = Window().controls.GetAt(i); c != nullptr && c->id == 71341) ++tabs;
+    if (CGUIControl* c = Window().controls.GetAt(i);
+        c != nullptr && c->id == kMessengerLetterWriteTab)
+      ++tabs;
   EXPECT_EQ(tabs, 1);
 }
 
@@ -165,12 +168,12 @@ TEST_F(LetterWindowTest, TheFollowersPageShowsTheButtonsOfTheRole) {
     Page(19);
     EXPECT_EQ(GetMessengerServer().followerRole, c.role);
     EXPECT_EQ(MessengerPage(Window()), 19);
-    EXPECT_EQ(Shown(71568), c.invite) << c.role;
-    EXPECT_EQ(Shown(71573), c.kick) << c.role;
-    EXPECT_EQ(Shown(71576), c.leave) << c.role;
-    EXPECT_EQ(Window().GetControlById(71579) != nullptr, c.fee) << c.role;
-    EXPECT_EQ(Shown(71560), 1);
-    EXPECT_EQ(Shown(71561), 0);
+    EXPECT_EQ(Shown(kMessengerFollowerInviteButton), c.invite) << c.role;
+    EXPECT_EQ(Shown(kMessengerFollowerConfirmButton), c.kick) << c.role;
+    EXPECT_EQ(Shown(kMessengerFollowerLeaveButton), c.leave) << c.role;
+    EXPECT_EQ(Window().GetControlById(kMessengerChangeFeeButton) != nullptr, c.fee) << c.role;
+    EXPECT_EQ(Shown(kMessengerFollowerList), 1);
+    EXPECT_EQ(Shown(kMessengerFeeReceiveFirst), 0);
   }
   // Without a chosen follower the page asks for both lists, every time.
   EXPECT_EQ(Requests(), (std::vector<uint16_t>{3923, 3923, 3923, 3923, 3923, 3923}));
@@ -186,9 +189,9 @@ TEST_F(LetterWindowTest, TheRecruitmentTabsKeepThePageOfBefore) {
   Page(15);
   Page(16);
   EXPECT_EQ(MessengerPage(Window()), 15);
-  EXPECT_EQ(Shown(71446), 1);
-  EXPECT_EQ(Shown(71418), 255);  // the block page's buttons are gone
-  EXPECT_EQ(Shown(71416), 1);    // its lists are not this page's to hide
+  EXPECT_EQ(Shown(kMessengerRecruitRegisterTab), 1);
+  EXPECT_EQ(Shown(kMessengerBlockAddButton), 255);  // the block page's buttons are gone
+  EXPECT_EQ(Shown(kMessengerBlockList), 1);         // its lists are not this page's to hide
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "field/trade_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_list_control.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
@@ -58,8 +59,9 @@ class PartyTableTest : public StageLinkTest {
     GetStaticContentState() = {};
     MyCharacterId = kOwn;
     InstallFeatures();
-    CGUIDialog& letters = AddDialog(71300);
-    ASSERT_TRUE(letters.AddListControl(71338, 0, 0, 300, 200, 4, nullptr, 0, 0, &rows_));
+    CGUIDialog& letters = AddDialog(kMessengerDialogId);
+    ASSERT_TRUE(
+        letters.AddListControl(kMessengerPartyList, 0, 0, 300, 200, 4, nullptr, 0, 0, &rows_));
     AddDialog(38000, false, 150, 10);
     CGUIDialog& options = AddDialog(50400, false);
     for (uint32_t id = 50401; id <= 50406; ++id) {

@@ -13,6 +13,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "support/board_game_port_fake.h"
 #include "support/field_own_state_port_fake.h"
 #include "support/notice_box_port_fake.h"
@@ -71,8 +72,9 @@ class NoticeMessagesTest : public FieldTest {
     ASSERT_TRUE(trade_dialog_.AddListBox(25010, 0, 0, 200, 100, nullptr, 0, 0, &trade_list_));
     board_dialog_.id = 29280;
     ASSERT_TRUE(board_dialog_.AddListBox(29283, 0, 0, 200, 100, nullptr, 0, 0, &board_list_));
-    messenger_.id = 71300;
-    ASSERT_TRUE(messenger_.AddListControl(71416, 0, 0, 200, 100, 1, nullptr, 0, 0, &blocked_));
+    messenger_.id = kMessengerDialogId;
+    ASSERT_TRUE(messenger_.AddListControl(kMessengerBlockList, 0, 0, 200, 100, 1, nullptr, 0, 0,
+                                          &blocked_));
     for (CGUIDialog* d : {&chat_dialog_, &trade_dialog_, &board_dialog_, &messenger_})
       GUIManager.dialogList.Add(d);
     std::filesystem::create_directory("UserData");

@@ -5,6 +5,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "support/notice_lines_record.h"
 #include "support/party_shop_port_fake.h"
 
@@ -39,8 +40,9 @@ class PartyMessagesTest : public FieldTest {
     recruit_a_->visible = recruit_b_->visible = 1;
     helper_.id = 38000;
     helper_.visible = 1;
-    messenger_.id = 71300;
-    ASSERT_TRUE(messenger_.AddListControl(71338, 0, 0, 200, 100, 1, nullptr, 0, 0, &members_));
+    messenger_.id = kMessengerDialogId;
+    ASSERT_TRUE(messenger_.AddListControl(kMessengerPartyList, 0, 0, 200, 100, 1, nullptr, 0, 0,
+                                          &members_));
     members_->AddRow(u"Mira", 0xFFFFFFFFu, 0, 0);
     for (CGUIDialog* d : {&party_window_, &helper_, &messenger_}) GUIManager.dialogList.Add(d);
   }

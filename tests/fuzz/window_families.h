@@ -15,6 +15,8 @@
 #include <span>
 #include <vector>
 
+#include "gui/messenger_window_ids.h"
+
 namespace vaelmoor::fuzz {
 
 enum class WindowLink : uint8_t { kField, kMessenger };
@@ -66,8 +68,9 @@ inline constexpr WindowMessage kPartyMessages[] = {
     {kM, 3601}, {kM, 3602}, {kM, 3603}, {kM, 3610}, {kM, 3915}, {kM, 3916}, {kM, 3918}, {kM, 3922},
     {kM, 3924}, {kM, 3926}, {kM, 3931}, {kM, 3934}, {kF, 416},  {kF, 939},  {kF, 256},  {kM, 3115},
     {kM, 3139}, {kM, 3143}, {kM, 3324}, {kM, 3919}, {kF, 567}};
-inline constexpr uint32_t kPartyWindows[] = {38000, 50400, 71300, 14461, 71151, 71173,
-                                             14714, 71585, 15300, 36000, 71327};
+inline constexpr uint32_t kPartyWindows[] = {38000, 50400, kMessengerDialogId,  14461, 71151,
+                                             71173, 14714, kMasterInfoDialogId, 15300, 36000,
+                                             71327};
 
 // The quests and the NPC dialog: the character information that refreshes the available
 // quests, the quest list and its goals, the quest timeout, the item quest's update, the NPC's

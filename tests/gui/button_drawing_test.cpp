@@ -1,5 +1,6 @@
 #include "gui/button_drawing.h"
 
+#include "gui/messenger_window_ids.h"
 #include "platform/format.h"
 #include "resources/text_cache.h"
 
@@ -433,11 +434,12 @@ TEST_F(ButtonDrawTest, HellButtonsCarryTheSelectionBoxAtTheirOffset) {
 }
 
 TEST_F(ButtonDrawTest, MessengerRowButtonsHideForEmptyRowsAndRowsPastTheData) {
-  CGUIDialog& messenger = At(71300);
+  CGUIDialog& messenger = At(kMessengerDialogId);
   CGUIListControl* list = nullptr;
-  ASSERT_TRUE(messenger.AddListControl(71455, 0, 0, 100, 100, 2, nullptr, 0, 0, &list));
+  ASSERT_TRUE(messenger.AddListControl(kMessengerRecruitFoundList, 0, 0, 100, 100, 2, nullptr, 0, 0,
+                                       &list));
   own_.messengerRows = {3, 0, 2};
-  CGUIButton& row0 = Button(messenger, 71468);
+  CGUIButton& row0 = Button(messenger, kMessengerRecruitRowFirst);
   CGUIButton& row1 = Button(messenger, 71469);
   EXPECT_EQ(Frame(row0), 0);
   EXPECT_TRUE(Frames(row1).empty());

@@ -14,6 +14,8 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
+#include "gui/messenger_window_ids.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "support/relayout_camera_port_fake.h"
@@ -89,12 +91,12 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
   Background(Add(18020), {{150, 40}});
   Background(Add(19200), {{60, 30}});  // hidden: does not push 18400
   Background(Add(11000), {{300, 400}});
-  Background(Add(71300), {{251, 401}});
+  Background(Add(kMessengerDialogId), {{251, 401}});
   Add(14000, 220, 50);
   Add(31000, 300, 120);
   Add(29201, 400, 300);
   Add(40000, 300, 200);
-  CGUIDialog* guild = Add(14714, 240, 160);
+  CGUIDialog* guild = Add(kGuildMessengerDialogId, 240, 160);
   guild->x = 10;
   guild->y = 20;
   CGUIDialog* chat = Add(20000, 400, 180);
@@ -252,7 +254,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {14486, 400, 100},
       {71327, 400, 200},
       {36000, 400, 200},
-      {71418, 568, 396},
+      {kBlockNameDialogId, 568, 396},
       // centred
       {30016, 633, 359},
       {29508, 633, 359},
@@ -271,10 +273,10 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {37792, 633, 359},
       {37801, 633, 359},
       {37770, 633, 359},
-      {71569, 633, 359},
-      {71580, 633, 359},
-      {71585, 633, 359},
-      {14714, 563, 304},
+      {kFollowerInviteDialogId, 633, 359},
+      {kChangeFeeRatioDialogId, 633, 359},
+      {kMasterInfoDialogId, 633, 359},
+      {kGuildMessengerDialogId, 563, 304},
       {71322, 633, 359},
       {14464, 633, 359},
       {29297, 633, 359},
@@ -312,7 +314,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {28013, 1266, 180},
       {28015, 1266, 180},
       {28017, 1266, 180},
-      {71300, 558, 184},
+      {kMessengerDialogId, 558, 184},
       {14500, 420, 120},
       {16010, 533, 434},
       {60000, 433, 194},

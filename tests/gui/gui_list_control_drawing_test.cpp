@@ -1,6 +1,7 @@
 // The list control's per-list drawing, companions and record lists.
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
+#include "gui/guild_messenger_ids.h"
+#include "gui/messenger_window_ids.h"
 #include "gui_test_support.h"
 #include "support/channel_change_port_fake.h"
 #include "support/list_feature_port_fake.h"
@@ -22,7 +25,7 @@ class ListControlDrawingTest : public test::GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    dialog_ = &Dialog(71300, 0, 0, 800, 400);
+    dialog_ = &Dialog(kMessengerDialogId, 0, 0, 800, 400);
     Renderer();
   }
   CGUIListControl* Add(uint32_t id, int32_t columns = 3) {
@@ -64,7 +67,7 @@ class ListControlDrawingTest : public test::GuiTest {
 
 TEST_F(ListControlDrawingTest, LetterRowsColourTheirCellsByReadStateAndHideTheThirdCell) {
   test::StringTableFixture strings({}, {{100010, "Guild"}});
-  CGUIListControl* list = Add(71349);
+  CGUIListControl* list = Add(kMessengerReceivedLetterList);
   ASSERT_EQ(list->AddRowWithDetail(u"Ann", u"detail", 1, 0, 1, 0xFF102030, 0), S_OK);
   ASSERT_EQ(list->SetCellText(0, 1, u"Guild"), S_OK);
   ASSERT_EQ(list->SetCellText(0, 2, u"date"), S_OK);
@@ -74,7 +77,7 @@ TEST_F(ListControlDrawingTest, LetterRowsColourTheirCellsByReadStateAndHideTheTh
   list->Render();
   EXPECT_EQ(Colours(Texts()), (std::vector<uint32_t>{0xFF102030, 0xFF1C6BE3}));
 
-  CGUIListControl* sent = Add(71355);
+  CGUIListControl* sent = Add(kMessengerSentLetterList);
   ASSERT_EQ(sent->AddRowWithDetail(u"Bo", u"", 2, 0, 1, 0xFF102030, 0), S_OK);
   ASSERT_EQ(sent->SetCellText(0, 1, u"to"), S_OK);
   ASSERT_EQ(sent->SetCellText(0, 2, u"date"), S_OK);
@@ -91,13 +94,18 @@ TEST_F(ListControlDrawingTest, TheFormattedListsChooseTheirOwnColours) {
     bool selected;
     uint32_t colour;
   } cases[] = {
-      {24122, false, 0xFF102030}, {24122, true, 0xFFFFFF00}, {24145, false, 0xFFFFFFFF},
-      {24145, true, 0xFFFFFFFF},  {71416, true, 0xFFFF0000}, {70676, false, 0xFFFFFFFF},
-      {70676, true, 0xFFFFFF00},  {5000, false, 0xFF102030},
+      {24122, false, 0xFF102030},
+      {24122, true, 0xFFFFFF00},
+      {24145, false, 0xFFFFFFFF},
+      {24145, true, 0xFFFFFFFF},
+      {kMessengerBlockList, true, 0xFFFF0000},
+      {70676, false, 0xFFFFFFFF},
+      {70676, true, 0xFFFFFF00},
+      {5000, false, 0xFF102030},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id * 10 + c.selected);
-    dialog_ = &Dialog(71300, 0, 0, 800, 400);
+    dialog_ = &Dialog(kMessengerDialogId, 0, 0, 800, 400);
     CGUIListControl* list = Add(c.id, 1);
     ASSERT_EQ(list->AddRow(u"x", 0xFF102030, 0, 1), S_OK);
     if (c.selected) {
@@ -113,9 +121,9 @@ TEST_F(ListControlDrawingTest, TheFormattedListsChooseTheirOwnColours) {
 }
 
 TEST_F(ListControlDrawingTest, TheSharedMemberListsPlaceACellAfterItsOwnWidth) {
-  for (uint32_t id : {5000u, 14100u}) {
+  for (uint32_t id : std::initializer_list<uint32_t>{5000, kGuildMessengerRelationList}) {
     SCOPED_TRACE(id);
-    dialog_ = &Dialog(71300, 0, 0, 800, 400);
+    dialog_ = &Dialog(kMessengerDialogId, 0, 0, 800, 400);
     CGUIListControl* list = Add(id, 2);
     list->SetColumnWidth(0, 50);
     list->SetColumnWidth(1, 60);
@@ -124,7 +132,7 @@ TEST_F(ListControlDrawingTest, TheSharedMemberListsPlaceACellAfterItsOwnWidth) {
     list->Render();
     const auto drawn = Texts();
     ASSERT_EQ(drawn.size(), 2u);
-    EXPECT_EQ(drawn[1].left - drawn[0].left, id == 14100 ? 60.0f : 50.0f);
+    EXPECT_EQ(drawn[1].left - drawn[0].left, id == kGuildMessengerRelationList ? 60.0f : 50.0f);
     list->visible = 0;
   }
 }
@@ -148,9 +156,9 @@ TEST_F(ListControlDrawingTest, CompanionsFollowTheRowsOnShowAndTakeTheirStateWhe
   list->Render();
   EXPECT_EQ(radios[1]->checked, 0);
 
-  CGUIListControl* boxes = Add(71402, 1);
+  CGUIListControl* boxes = Add(kMessengerCheckedList, 1);
   CGUICheckBox* box = nullptr;
-  ASSERT_TRUE(dialog_->AddCheckBox(71403, 0, 0, nullptr, 0, 0, 0, &box));
+  ASSERT_TRUE(dialog_->AddCheckBox(kMessengerRowCheckFirst, 0, 0, nullptr, 0, 0, 0, &box));
   ASSERT_EQ(boxes->AddRow(u"a", 0xFFFFFFFF, 0, 1), S_OK);
   boxes->Render();
   EXPECT_EQ(box->checked, 1);
@@ -233,8 +241,8 @@ TEST_F(ListControlDrawingTest, CompanionButtonsAndTheMarkedRowFollowTheFeature) 
   feature.rowFlags = {1};
   std::vector<CGUIButton*> buttons(3);
   for (uint32_t k = 0; k < 3; ++k)
-    ASSERT_TRUE(dialog_->AddButton(71524 + k, 0, 0, nullptr, 0, 0, &buttons[k]));
-  CGUIListControl* list = Add(71483, 1);
+    ASSERT_TRUE(dialog_->AddButton(kMessengerRoomLockFirst + k, 0, 0, nullptr, 0, 0, &buttons[k]));
+  CGUIListControl* list = Add(kMessengerRoomList, 1);
   ASSERT_EQ(list->AddRow(u"a", 0xFFFFFFFF, 0, 1), S_OK);
   list->Render();
   EXPECT_EQ(buttons[0]->visible, 0);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "gui/gui_test_support.h"
+#include "gui/guild_messenger_ids.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "platform/system_info.h"
 #include "platform/virtual_keys.h"
@@ -27,7 +29,7 @@ class ListControlTest : public test::GuiTest {
     GuiTest::SetUp();
     SetWindowInputPort(&input_);  // the toolkit reset put the null ports back
     SetMessengerRequestPort(&requests_);
-    dialog_ = &Dialog(71300, 0, 0, 400, 400);
+    dialog_ = &Dialog(kMessengerDialogId, 0, 0, 400, 400);
     list_ = Add(5000, 0);
   }
   CGUIListControl* Add(uint32_t id, uint32_t style) {
@@ -196,8 +198,8 @@ TEST_F(ListControlTest, TheWheelScrollsByTheSystemLineCount) {
 }
 
 TEST_F(ListControlTest, ADoubleClickOnTheGuildMemberListAsksForTheSelectedName) {
-  CGUIListControl* a = Add(14100, 0);
-  CGUIListControl* b = Add(14102, 0);
+  CGUIListControl* a = Add(kGuildMessengerRelationList, 0);
+  CGUIListControl* b = Add(kGuildMessengerSecondRelationList, 0);
   Fill(a, 2);
   Fill(b, 4);
   Fill(a, 1);
@@ -214,8 +216,8 @@ TEST_F(ListControlTest, ADoubleClickOnTheGuildMemberListAsksForTheSelectedName) 
 }
 
 TEST_F(ListControlTest, LetterRowsAskToOpenUnreadLettersAndPublishTheirDetail) {
-  CGUIListControl* received = Add(71349, 0);
-  CGUIListControl* second = Add(71355, 0);
+  CGUIListControl* received = Add(kMessengerReceivedLetterList, 0);
+  CGUIListControl* second = Add(kMessengerSentLetterList, 0);
   ASSERT_EQ(received->AddRowWithDetail(u"from", u"text one", 41, 0, 1, 0xFFFFFFFF, 0), S_OK);
   ASSERT_EQ(second->AddRowWithDetail(u"from", u"text two", 42, 0, 1, 0xFFFFFFFF, 0), S_OK);
   Click(received, 0);
@@ -371,9 +373,9 @@ TEST_F(ListPopupTest, TheNamedListOpensItsCentredPopupOnlyForAnotherName) {
 }
 
 TEST_F(ListPopupTest, ARightReleaseNeedsExactlyOneMarkedEntry) {
-  popups_.popups = {{71312, popup_}};
+  popups_.popups = {{kMessengerFriendList, popup_}};
   popups_.entryCount = 3;
-  CGUIListControl* list = Add(71312, 0);
+  CGUIListControl* list = Add(kMessengerFriendList, 0);
   Fill(list, 5);
   const struct {
     std::vector<int> marked;

@@ -8,6 +8,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
 #include "messenger_link_fixture.h"
 #include "net/my_guild_info.h"
 
@@ -34,9 +35,11 @@ class MessengerAlliancesTest : public test::MessengerLinkFixture {
       ASSERT_TRUE(info_.AddStatic(id, 0, 0, nullptr, 0, 0, nullptr));
     joins_.id = 14981;
     ASSERT_TRUE(joins_.AddListControl(14982, 0, 0, 200, 100, 2, nullptr, 0, 0, &joinList_));
-    guild_.id = 14714;
-    ASSERT_TRUE(guild_.AddListControl(14951, 0, 0, 200, 100, 2, nullptr, 0, 0, &members_));
-    ASSERT_TRUE(guild_.AddRadioButton(14500, 1, 0, 0, nullptr, 0, 0, 0, nullptr));
+    guild_.id = kGuildMessengerDialogId;
+    ASSERT_TRUE(guild_.AddListControl(kGuildMessengerAllianceList, 0, 0, 200, 100, 2, nullptr, 0, 0,
+                                      &members_));
+    ASSERT_TRUE(
+        guild_.AddRadioButton(kGuildMessengerAllianceRadio, 1, 0, 0, nullptr, 0, 0, 0, nullptr));
     ASSERT_TRUE(guild_.AddRadioButton(14501, 1, 0, 0, nullptr, 0, 0, 0, nullptr));
     for (CGUIDialog* d : {&directory_, &info_, &joins_, &guild_}) GUIManager.dialogList.Add(d);
   }

@@ -9,6 +9,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "messenger_link_fixture.h"
 #include "net/chat_room_state.h"
 #include "support/scratch_dir.h"
@@ -86,10 +87,11 @@ class MessengerChatRoomsTest : public test::MessengerLinkFixture {
     for (uint32_t id = 71506; id <= 71515; ++id)
       ASSERT_TRUE(room_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr));
     ASSERT_TRUE(room_.AddListBox(71545, 0, 0, 300, 100, nullptr, 0, 0, &talk_));
-    window_.id = 71300;
+    window_.id = kMessengerDialogId;
     window_.visible = 1;
-    ASSERT_TRUE(window_.AddListControl(71483, 0, 0, 400, 240, 4, nullptr, 0, 0, &rooms_));
-    for (uint32_t id = 71524; id <= 71534; ++id)
+    ASSERT_TRUE(
+        window_.AddListControl(kMessengerRoomList, 0, 0, 400, 240, 4, nullptr, 0, 0, &rooms_));
+    for (uint32_t id = kMessengerRoomLockFirst; id <= kMessengerRoomLockLast; ++id)
       ASSERT_TRUE(window_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr));
     GUIManager.dialogList.Add(&room_);
     GUIManager.dialogList.Add(&window_);
@@ -283,7 +285,8 @@ TEST_F(MessengerChatRoomsTest, RoomListStopsAtTheEndMarkerAndShowsEachRoom) {
   // The lock table follows the count, past the end marker too.
   EXPECT_EQ(g_ChatRoomState.lockTable[1], 1);
   EXPECT_EQ(g_ChatRoomState.lockTable[2], 1);
-  EXPECT_EQ(ShownButtons(window_, 71524, 71534), (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(ShownButtons(window_, kMessengerRoomLockFirst, kMessengerRoomLockLast),
+            (std::vector<uint32_t>{1, 2}));
   ASSERT_EQ(own_.roomLocks.size(), 500u);
   EXPECT_EQ(std::vector<uint8_t>(own_.roomLocks.begin(), own_.roomLocks.begin() + 5),
             (std::vector<uint8_t>{0, 1, 1, 0, 0}));
@@ -301,12 +304,13 @@ TEST_F(MessengerChatRoomsTest, ACountBeyondTheListIsBoundedByItsEntries) {
   EXPECT_EQ(g_ChatRoomState.lockTable[498], 1);
   EXPECT_EQ(g_ChatRoomState.lockTable[499], 0);
   // The list starts at its first row: the lock buttons show rows 0 to 10.
-  EXPECT_EQ(ShownButtons(window_, 71524, 71534), (std::vector<uint32_t>{0, 3, 6, 9}));
+  EXPECT_EQ(ShownButtons(window_, kMessengerRoomLockFirst, kMessengerRoomLockLast),
+            (std::vector<uint32_t>{0, 3, 6, 9}));
 
   // A shorter list clears the flags of the rows it no longer has.
   On(RoomList({{0, "Ann", "Only", 1, 4, 0}}, 1));
   EXPECT_EQ(g_ChatRoomState.lockTable[3], 0);
-  EXPECT_TRUE(ShownButtons(window_, 71524, 71534).empty());
+  EXPECT_TRUE(ShownButtons(window_, kMessengerRoomLockFirst, kMessengerRoomLockLast).empty());
 }
 
 TEST_F(MessengerChatRoomsTest, ALongTitleIsFittedWithAnEllipsis) {

@@ -14,6 +14,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "messenger_link_fixture.h"
 #include "net/login_state.h"
 #include "net/messenger_request_adapter.h"
@@ -425,16 +426,16 @@ namespace {
 using test::Line;
 using test::Msg;
 
-// The messenger window's item trade answers (dialog 71300).
+// The messenger window's item trade answers (dialog kMessengerDialogId).
 class MessengerWindowTest : public test::MessengerLinkFixture {
  protected:
   void SetUp() override {
     MessengerLinkFixture::SetUp();
-    window_.id = 71300;
+    window_.id = kMessengerDialogId;
     window_.visible = 1;
-    ASSERT_TRUE(window_.AddButton(71449, 0, 0, nullptr, 0, 1, &send_));
-    ASSERT_TRUE(window_.AddButton(71475, 0, 0, nullptr, 0, 1, &cancel_));
-    ASSERT_TRUE(window_.AddStatic(71467, 0, 0, nullptr, 0, 1, &text_));
+    ASSERT_TRUE(window_.AddButton(kMessengerRecruitRegisterButton, 0, 0, nullptr, 0, 1, &send_));
+    ASSERT_TRUE(window_.AddButton(kMessengerRecruitCancelButton, 0, 0, nullptr, 0, 1, &cancel_));
+    ASSERT_TRUE(window_.AddStatic(kMessengerRecruitLine, 0, 0, nullptr, 0, 1, &text_));
     text_->SetTextNoResize(u"offer");
     GUIManager.dialogList.Add(&window_);
   }
@@ -504,10 +505,12 @@ TEST_F(MessengerWindowTest, ATradeOnAnotherChannelAsksToMoveThere) {
 
 TEST_F(MessengerWindowTest, APlacedTradeShowsItsItemTheServerTextAndThePeriod) {
   CGUIComboBox* period = nullptr;
-  ASSERT_TRUE(window_.AddComboBox(71459, 0, 0, 80, 20, nullptr, 0, 0, &period));
+  ASSERT_TRUE(
+      window_.AddComboBox(kMessengerRecruitSizeCombo, 0, 0, 80, 20, nullptr, 0, 0, &period));
   period->selected = 1;
   CGUIIMEEditBox* price = nullptr;
-  ASSERT_TRUE(window_.AddIMEEditBox(71463, u"", 16, 100, 0, 0, 80, 20, 1, &price));
+  ASSERT_TRUE(
+      window_.AddIMEEditBox(kMessengerRecruitTextEdit, u"", 16, 100, 0, 0, 80, 20, 1, &price));
   price->buffer.SetText(u"250", 3);
   text_->visible = 1;
   cancel_->visible = 0;

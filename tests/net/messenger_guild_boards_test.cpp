@@ -8,6 +8,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
 #include "messenger_link_fixture.h"
 #include "net/net_state.h"
 
@@ -27,13 +28,17 @@ class MessengerGuildBoardsTest : public test::MessengerLinkFixture {
  protected:
   void SetUp() override {
     MessengerLinkFixture::SetUp();
-    guild_.id = 14714;
+    guild_.id = kGuildMessengerDialogId;
     guild_.visible = 1;
-    for (uint32_t id : {14410u, 14910u, 14930u})
+    for (uint32_t id : {kGuildMessengerNoticeTab, kGuildMessengerAllianceNoticeTab,
+                        kGuildMessengerAllianceGuildsTab})
       ASSERT_TRUE(guild_.AddRadioButton(id, 1, 0, 0, nullptr, 0, 0, 0, nullptr));
-    for (uint32_t id : {14471u, 14914u})
+    for (uint32_t id : {kGuildMessengerNoticeRadioFirst, kGuildMessengerAllianceNoticeRadioFirst})
       ASSERT_TRUE(guild_.AddRadioButton(id, 2, 0, 0, nullptr, 0, 0, 0, nullptr));
-    for (uint32_t id : {14413u, 14913u, 14931u, 14932u, 14934u, 14935u, 14937u, 14938u})
+    for (uint32_t id : {kGuildMessengerNoticeText, kGuildMessengerAllianceNoticeText,
+                        kGuildMessengerAllianceGuild1Name, kGuildMessengerAllianceGuild1Line,
+                        kGuildMessengerAllianceGuild2Name, kGuildMessengerAllianceGuild2Line,
+                        kGuildMessengerAllianceGuild3Name, kGuildMessengerAllianceGuild3Line})
       ASSERT_TRUE(guild_.AddStatic(id, 0, 0, nullptr, 0, 0, nullptr));
     GUIManager.dialogList.Add(&guild_);
     relation_.id = 37579;
@@ -67,29 +72,29 @@ class MessengerGuildBoardsTest : public test::MessengerLinkFixture {
 TEST_F(MessengerGuildBoardsTest, ABoardIsShownAndKeptOnlyWhileItsTabIsSelected) {
   link_.boardValues = {7, 9};
   On(Board(3117, "Muster at dawn"));
-  EXPECT_EQ(Text(14413), u"") << "tab not selected: dropped";
+  EXPECT_EQ(Text(kGuildMessengerNoticeText), u"") << "tab not selected: dropped";
   EXPECT_EQ(link_.Records().board[2], 0);
   EXPECT_EQ(link_.boardValues[0], 7u);
 
-  SelectTab(14410);
+  SelectTab(kGuildMessengerNoticeTab);
   On(Board(3117, "Muster at dawn"));
-  EXPECT_EQ(Text(14413), u"Muster at dawn");
-  EXPECT_EQ(guild_.GetStatic(14413)->width, 210);
-  EXPECT_EQ(guild_.GetRadioButton(14471)->checked, 1);
+  EXPECT_EQ(Text(kGuildMessengerNoticeText), u"Muster at dawn");
+  EXPECT_EQ(guild_.GetStatic(kGuildMessengerNoticeText)->width, 210);
+  EXPECT_EQ(guild_.GetRadioButton(kGuildMessengerNoticeRadioFirst)->checked, 1);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(link_.Records().board.data() + 2)),
             "Muster at dawn");
   EXPECT_EQ(link_.boardValues[0], 0u);
 
   On(Board(3117, ""));
-  EXPECT_EQ(Text(14413), u"T1010046");
+  EXPECT_EQ(Text(kGuildMessengerNoticeText), u"T1010046");
 
   // The second board: its own tab, static and radio; its value stays.
   On(Board(3311, "Allies"));
-  EXPECT_EQ(Text(14913), u"");
-  SelectTab(14910);
+  EXPECT_EQ(Text(kGuildMessengerAllianceNoticeText), u"");
+  SelectTab(kGuildMessengerAllianceNoticeTab);
   On(Board(3311, std::string(1280, 'a')));  // no terminator: cut to 256 characters
-  EXPECT_EQ(Text(14913), std::u16string(256, u'a'));
-  EXPECT_EQ(guild_.GetRadioButton(14914)->checked, 1);
+  EXPECT_EQ(Text(kGuildMessengerAllianceNoticeText), std::u16string(256, u'a'));
+  EXPECT_EQ(guild_.GetRadioButton(kGuildMessengerAllianceNoticeRadioFirst)->checked, 1);
   EXPECT_EQ(link_.Records().board2[1281], 'a');
   EXPECT_EQ(link_.boardValues[1], 9u);
 }
@@ -99,12 +104,13 @@ TEST_F(MessengerGuildBoardsTest, TheNameTableFillsItsSixStaticsInTheirOrder) {
   const char* names[] = {"Ana", "Ben", "Cal", "Dee", "Eve", "Fay"};
   for (int i = 0; i < 6; ++i) std::memcpy(m.data() + 2 + 20 * i, names[i], 3);
   On(m);
-  EXPECT_EQ(Text(14931), u"") << "tab not selected";
-  SelectTab(14930);
+  EXPECT_EQ(Text(kGuildMessengerAllianceGuild1Name), u"") << "tab not selected";
+  SelectTab(kGuildMessengerAllianceGuildsTab);
   On(m);
-  const std::pair<uint32_t, const char16_t*> shown[] = {{14931, u"Ana"}, {14934, u"Ben"},
-                                                        {14937, u"Cal"}, {14932, u"Dee"},
-                                                        {14935, u"Eve"}, {14938, u"Fay"}};
+  const std::pair<uint32_t, const char16_t*> shown[] = {
+      {kGuildMessengerAllianceGuild1Name, u"Ana"}, {kGuildMessengerAllianceGuild2Name, u"Ben"},
+      {kGuildMessengerAllianceGuild3Name, u"Cal"}, {kGuildMessengerAllianceGuild1Line, u"Dee"},
+      {kGuildMessengerAllianceGuild2Line, u"Eve"}, {kGuildMessengerAllianceGuild3Line, u"Fay"}};
   for (const auto& [id, text] : shown) EXPECT_EQ(Text(id), text) << id;
 }
 

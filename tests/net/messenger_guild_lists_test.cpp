@@ -9,6 +9,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/guild_messenger_ids.h"
 #include "messenger_link_fixture.h"
 #include "net/messenger_records.h"
 #include "net/my_guild_info.h"
@@ -40,8 +41,10 @@ class MessengerGuildListsTest : public test::MessengerLinkFixture {
  protected:
   void SetUp() override {
     MessengerLinkFixture::SetUp();
-    guild_.id = 14714;
-    for (uint32_t id : {14099u, 14100u, 14101u, 14102u, 14951u}) {
+    guild_.id = kGuildMessengerDialogId;
+    for (uint32_t id :
+         {kGuildMessengerMemberList, kGuildMessengerRelationList, kGuildMessengerRequestList,
+          kGuildMessengerSecondRelationList, kGuildMessengerAllianceList}) {
       CGUIListControl* list = nullptr;
       guild_.AddListControl(id, 0, 0, 100, 100, 4, nullptr, 0, 0, &list);
       lists_.push_back(list);
@@ -108,7 +111,7 @@ TEST_F(MessengerGuildListsTest, TheMemberListShowsEveryNamedEntryWhateverTheCoun
   const auto record = Members(3103, 3, 60, members);
   link_.OnGuildMemberList(record.data(), static_cast<int32_t>(record.size()));
 
-  const CGUIListControl& list = List(14099);
+  const CGUIListControl& list = List(kGuildMessengerMemberList);
   ASSERT_EQ(list.GetRowCount(), 59);
   EXPECT_EQ(FirstOf(Column(list, 0), 5),
             (std::vector<std::u16string>{u"S1051032", u"S1112026", u"S1051104", u"", u""}));
@@ -132,14 +135,14 @@ TEST_F(MessengerGuildListsTest, TheMemberListShowsEveryNamedEntryWhateverTheCoun
   small_.RemoveAllControls();
   const auto one = Members(3103, 1, 60, {{10, 1, "Solo", 1, 0}});
   link_.OnGuildMemberList(one.data(), static_cast<int32_t>(one.size()));
-  EXPECT_EQ(List(14099).GetRowCount(), 59);
+  EXPECT_EQ(List(kGuildMessengerMemberList).GetRowCount(), 59);
 }
 
 TEST_F(MessengerGuildListsTest, AShortMemberRecordFillsOnlyTheEntriesItHolds) {
   auto record = Members(3103, 60, 2, {{10, 1, "Ann", 1, 0}, {9, 2, "Bo", 1, 0}});
   record.resize(record.size() - 10);  // the second entry cut short
   link_.OnGuildMemberList(record.data(), static_cast<int32_t>(record.size()));
-  EXPECT_EQ(Column(List(14099), 2), std::vector<std::u16string>{u"Ann"});
+  EXPECT_EQ(Column(List(kGuildMessengerMemberList), 2), std::vector<std::u16string>{u"Ann"});
 }
 
 TEST_F(MessengerGuildListsTest, TheDispatcherParsesTheListsForTheirHandlers) {
@@ -147,7 +150,7 @@ TEST_F(MessengerGuildListsTest, TheDispatcherParsesTheListsForTheirHandlers) {
   PutLe32(m.data() + 4, 1);
   std::memcpy(m.data() + 16, "Cy", 2);
   On(m);
-  EXPECT_EQ(Column(List(14099), 2), std::vector<std::u16string>{u"Cy"});
+  EXPECT_EQ(Column(List(kGuildMessengerMemberList), 2), std::vector<std::u16string>{u"Cy"});
   EXPECT_TRUE(port_.ids.empty());
 }
 
@@ -164,7 +167,7 @@ TEST_F(MessengerGuildListsTest, ApplicantsAreListedAndCountedForAGradeOf8) {
       e[8] = static_cast<uint8_t>('a' + i % 26);
     }
     link_.OnGuildApplicantList(r.data(), static_cast<int32_t>(r.size()));
-    const CGUIListControl& list = List(14101);
+    const CGUIListControl& list = List(kGuildMessengerRequestList);
     EXPECT_EQ(Column(list, 0), (std::vector<std::u16string>{u"100", u"102", u"139"}));
     EXPECT_EQ(Column(list, 1), (std::vector<std::u16string>(3, u"NonData")));  // no job table
     EXPECT_EQ(Column(list, 2), (std::vector<std::u16string>{u"a", u"c", u"n"}));
@@ -177,7 +180,7 @@ TEST_F(MessengerGuildListsTest, ApplicantsAreListedAndCountedForAGradeOf8) {
   const size_t before = Messages().size();
   const auto none = Msg(3105, 8);
   link_.OnGuildApplicantList(none.data(), static_cast<int32_t>(none.size()));
-  EXPECT_EQ(List(14101).GetRowCount(), 0);
+  EXPECT_EQ(List(kGuildMessengerRequestList).GetRowCount(), 0);
   EXPECT_EQ(Messages().size(), before);
 }
 
@@ -189,7 +192,7 @@ TEST_F(MessengerGuildListsTest, TheAllianceListNamesEveryMemberRankAndTheFirstLe
                                {5, 4, "Mid", 1, 6},
                                {12, 5, "Odd", 1, 0}});
   link_.OnGuildMemberList2(record.data(), static_cast<int32_t>(record.size()));
-  const CGUIListControl& list = List(14951);
+  const CGUIListControl& list = List(kGuildMessengerAllianceList);
   EXPECT_EQ(Column(list, 0),
             (std::vector<std::u16string>{u"S1044054", u"S1051032", u"S1051104", u"S1051104", u""}));
   EXPECT_EQ(Column(list, 3), (std::vector<std::u16string>{u"1", u"S1150097", u"", u"7", u"1"}));
@@ -222,15 +225,16 @@ TEST_F(MessengerGuildListsTest, TheRelatedGuildsListOnlyGuildsWithBothNames) {
   PutLe32(m.data() + 12, 40);      // not in the directory: no row
   PutLe32(m.data() + 84 + 76, 9);  // the last slot of list B
   On(m);
-  EXPECT_EQ(Column(List(14100), 0), std::vector<std::u16string>{u"Ravens"});
-  EXPECT_EQ(Column(List(14100), 1), std::vector<std::u16string>{u"Black"});
-  EXPECT_EQ(Column(List(14102), 0), std::vector<std::u16string>{u"Bears"});
+  EXPECT_EQ(Column(List(kGuildMessengerRelationList), 0), std::vector<std::u16string>{u"Ravens"});
+  EXPECT_EQ(Column(List(kGuildMessengerRelationList), 1), std::vector<std::u16string>{u"Black"});
+  EXPECT_EQ(Column(List(kGuildMessengerSecondRelationList), 0),
+            std::vector<std::u16string>{u"Bears"});
   EXPECT_EQ(GetLe32(link_.Records().relatedListsA.data() + 160), 9u);
 
   // Drawn again from the kept lists.
-  List(14100).RemoveAllRows();
+  List(kGuildMessengerRelationList).RemoveAllRows();
   link_.OnRelatedGuildLists(nullptr, 0);
-  EXPECT_EQ(Column(List(14100), 0), std::vector<std::u16string>{u"Ravens"});
+  EXPECT_EQ(Column(List(kGuildMessengerRelationList), 0), std::vector<std::u16string>{u"Ravens"});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "messenger_link_fixture.h"
 #include "net/messenger_letters.h"
 
@@ -40,12 +41,14 @@ class MessengerLettersTest : public test::MessengerLinkFixture {
  protected:
   void SetUp() override {
     MessengerLinkFixture::SetUp();
-    window_.id = 71300;
+    window_.id = kMessengerDialogId;
     window_.visible = 1;
-    ASSERT_TRUE(window_.AddListControl(71349, 0, 0, 200, 100, 2, nullptr, 0, 0, &received_));
-    ASSERT_TRUE(window_.AddListControl(71355, 0, 0, 200, 100, 2, nullptr, 0, 0, &second_));
-    for (uint32_t id = 71378; id <= 71398; ++id)
-      if (id != 71388) {
+    ASSERT_TRUE(window_.AddListControl(kMessengerReceivedLetterList, 0, 0, 200, 100, 2, nullptr, 0,
+                                       0, &received_));
+    ASSERT_TRUE(window_.AddListControl(kMessengerSentLetterList, 0, 0, 200, 100, 2, nullptr, 0, 0,
+                                       &second_));
+    for (uint32_t id = kMessengerReceivedItemRowFirst; id <= 71398; ++id)
+      if (id != kMessengerReceivedItemRowLast) {
         ASSERT_TRUE(window_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr));
       }
     GUIManager.dialogList.Add(&window_);
@@ -164,11 +167,12 @@ TEST_F(MessengerLettersTest, AttachmentButtonsFollowTheParcelSlotsOfTheVisibleRo
   window_.GetControlById(71390)->visible = 1;
   On(LetterList(1, {{"Ann", "a"}}));
   std::vector<uint32_t> shown;
-  for (uint32_t id = 71389; id <= 71398; ++id)
+  for (uint32_t id = kMessengerSentItemRowFirst; id <= 71398; ++id)
     if (ButtonShown(id)) shown.push_back(id);
   EXPECT_EQ(shown, (std::vector<uint32_t>{71392, 71398}));
   EXPECT_EQ(stage_.usedAsked, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-  for (uint32_t id = 71378; id <= 71387; ++id) EXPECT_TRUE(ButtonShown(id)) << "box 0 untouched";
+  for (uint32_t id = kMessengerReceivedItemRowFirst; id <= 71387; ++id)
+    EXPECT_TRUE(ButtonShown(id)) << "box 0 untouched";
 }
 
 }  // namespace

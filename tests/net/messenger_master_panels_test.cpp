@@ -9,6 +9,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "messenger_link_fixture.h"
 #include "net/messenger_records.h"
@@ -24,21 +25,24 @@ class MessengerMasterPanelsTest : public test::MessengerLinkFixture {
   void SetUp() override {
     MessengerLinkFixture::SetUp();
     own_.name = u"Walker";
-    window_.id = 71300;
+    window_.id = kMessengerDialogId;
     window_.visible = 1;
-    window_.AddRadioButton(71559, 2, 0, 0, nullptr, 0, 1, 1, &follower_tab_);
-    window_.AddRadioButton(71566, 2, 0, 0, nullptr, 0, 1, 0, &graduate_tab_);
-    window_.AddListControl(71560, 0, 0, 100, 100, 4, nullptr, 0, 0, &followers_);
-    window_.AddListControl(71567, 0, 0, 100, 100, 2, nullptr, 0, 0, &graduates_);
-    for (uint32_t id = 71561; id <= 71565; ++id)
+    window_.AddRadioButton(kMessengerFollowerTab, 2, 0, 0, nullptr, 0, 1, 1, &follower_tab_);
+    window_.AddRadioButton(kMessengerGraduateTab, 2, 0, 0, nullptr, 0, 1, 0, &graduate_tab_);
+    window_.AddListControl(kMessengerFollowerList, 0, 0, 100, 100, 4, nullptr, 0, 0, &followers_);
+    window_.AddListControl(kMessengerGraduateList, 0, 0, 100, 100, 2, nullptr, 0, 0, &graduates_);
+    for (uint32_t id = kMessengerFeeReceiveFirst; id <= kMessengerFeeReceiveLast; ++id)
       window_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
-    for (uint32_t id : {71568u, 71573u, 71576u})
+    for (uint32_t id : {kMessengerFollowerInviteButton, kMessengerFollowerConfirmButton,
+                        kMessengerFollowerLeaveButton})
       window_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
-    master_.id = 71585;
+    master_.id = kMasterInfoDialogId;
     master_.visible = 1;
-    master_.AddListControl(71591, 0, 0, 100, 100, 2, nullptr, 0, 0, &master_names_);
-    master_.AddListControl(71593, 0, 0, 100, 100, 2, nullptr, 0, 0, &master_followers_);
-    master_.AddRadioButton(71592, 1, 0, 0, nullptr, 0, 1, 1, nullptr);
+    master_.AddListControl(kMasterInfoFollowerList, 0, 0, 100, 100, 2, nullptr, 0, 0,
+                           &master_names_);
+    master_.AddListControl(kMasterInfoGraduateList, 0, 0, 100, 100, 2, nullptr, 0, 0,
+                           &master_followers_);
+    master_.AddRadioButton(kMasterInfoGraduateTab, 1, 0, 0, nullptr, 0, 1, 1, nullptr);
     GUIManager.dialogList.Add(&window_);
     GUIManager.dialogList.Add(&master_);
   }
@@ -98,11 +102,11 @@ class MessengerMasterPanelsTest : public test::MessengerLinkFixture {
 TEST_F(MessengerMasterPanelsTest, TheOwnMasterSeesTheButtonsOfFollowersThatMayAct) {
   On(FollowerInfo("Walker", 2, {{"Ann", 30, 0, 1}, {"Bob", 31, -1, 0}, {"Cid", 32, 4, 1}}));
   EXPECT_EQ(link_.followerRole, 1);
-  EXPECT_EQ(Text(window_, 71552), u"61");
-  EXPECT_EQ(Text(window_, 71553), u"Walker");
-  EXPECT_EQ(Text(window_, 71554), u"3");
-  EXPECT_EQ(Text(window_, 71551), u"1234");
-  EXPECT_EQ(Text(window_, 71558), u"77");
+  EXPECT_EQ(Text(window_, kMessengerMasterLevel), u"61");
+  EXPECT_EQ(Text(window_, kMessengerMasterName), u"Walker");
+  EXPECT_EQ(Text(window_, kMessengerMasterChannel), u"3");
+  EXPECT_EQ(Text(window_, kMessengerMasterPoints), u"1234");
+  EXPECT_EQ(Text(window_, kMessengerMasterValue), u"77");
   EXPECT_EQ(link_.masterValue, 77u);
   EXPECT_EQ(Column(*followers_, 0), (std::vector<std::u16string>{u"30", u"31", u"32"}));
   EXPECT_EQ(Column(*followers_, 1), (std::vector<std::u16string>{u"Ann", u"Bob", u"Cid"}));
@@ -111,7 +115,7 @@ TEST_F(MessengerMasterPanelsTest, TheOwnMasterSeesTheButtonsOfFollowersThatMayAc
   EXPECT_EQ(followers_->GetRow(0)->cells[3], u"4294967301");
   const uint8_t shown[] = {1, 0, 1, 0, 0};
   for (uint32_t k = 0; k < 5; ++k)
-    EXPECT_EQ(window_.GetControlById(71561 + k)->visible, shown[k]) << k;
+    EXPECT_EQ(window_.GetControlById(kMessengerFeeReceiveFirst + k)->visible, shown[k]) << k;
   EXPECT_EQ(link_.Records().masterInfo[2], 'W') << "the record is kept for the page";
 }
 
@@ -119,12 +123,13 @@ TEST_F(MessengerMasterPanelsTest, AFollowerSeesNoButtonAndAnOfflineMasterIsGrey)
   On(FollowerInfo("Master", -1,
                   {{"Ann", 30, 0, 1}, {"Walker", 31, 0, 1}, {"", 0, 0, 1}, {"Dan", 33, 0, 1}}));
   EXPECT_EQ(link_.followerRole, 2);
-  EXPECT_EQ(Text(window_, 71554), NetString(1150097));
-  const auto* name = dynamic_cast<CGUIStatic*>(window_.GetControlById(71553));
+  EXPECT_EQ(Text(window_, kMessengerMasterChannel), NetString(1150097));
+  const auto* name = dynamic_cast<CGUIStatic*>(window_.GetControlById(kMessengerMasterName));
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->textColour, 0xFF646464u);
   EXPECT_EQ(followers_->GetRowCount(), 2) << "an empty name ends the list";
-  for (uint32_t id = 71561; id <= 71565; ++id) EXPECT_EQ(window_.GetControlById(id)->visible, 0);
+  for (uint32_t id = kMessengerFeeReceiveFirst; id <= kMessengerFeeReceiveLast; ++id)
+    EXPECT_EQ(window_.GetControlById(id)->visible, 0);
 
   // Another tab checked: the page is left alone.
   follower_tab_->checked = 0;
@@ -135,36 +140,37 @@ TEST_F(MessengerMasterPanelsTest, AFollowerSeesNoButtonAndAnOfflineMasterIsGrey)
 
 TEST_F(MessengerMasterPanelsTest, TheCountersShowOnlyOnTheirTabAndAreKept) {
   CGUIRadioButton* tab = nullptr;
-  window_.AddRadioButton(71306, 3, 0, 0, nullptr, 0, 1, 0, &tab);
-  for (uint32_t id : {71556u, 71557u}) window_.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
+  window_.AddRadioButton(kMessengerFollowersTab, 3, 0, 0, nullptr, 0, 1, 0, &tab);
+  for (uint32_t id : {kMessengerMasterCounterA, kMessengerMasterCounterB})
+    window_.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
   auto m = Msg(3922, 10);
   PutLe32(m.data() + 2, 12);
   PutLe32(m.data() + 6, 4000000000u);
   On(m);
-  EXPECT_EQ(window_.GetControlById(71556)->visible, 0);
-  EXPECT_EQ(window_.GetControlById(71557)->visible, 0);
-  EXPECT_EQ(Text(window_, 71556), u"12");
-  EXPECT_EQ(Text(window_, 71557), u"4000000000");
+  EXPECT_EQ(window_.GetControlById(kMessengerMasterCounterA)->visible, 0);
+  EXPECT_EQ(window_.GetControlById(kMessengerMasterCounterB)->visible, 0);
+  EXPECT_EQ(Text(window_, kMessengerMasterCounterA), u"12");
+  EXPECT_EQ(Text(window_, kMessengerMasterCounterB), u"4000000000");
   EXPECT_EQ(link_.Records().masterCounters[2], 12) << "the last one is kept";
   tab->checked = 1;
   On(m);
-  EXPECT_EQ(window_.GetControlById(71556)->visible, 1);
-  EXPECT_EQ(window_.GetControlById(71557)->visible, 1);
+  EXPECT_EQ(window_.GetControlById(kMessengerMasterCounterA)->visible, 1);
+  EXPECT_EQ(window_.GetControlById(kMessengerMasterCounterB)->visible, 1);
 }
 
 TEST_F(MessengerMasterPanelsTest, TheMasterValueIsShownUnlessNegative) {
-  window_.AddStatic(71558, 0, 0, nullptr, 0, 1, nullptr);
+  window_.AddStatic(kMessengerMasterValue, 0, 0, nullptr, 0, 1, nullptr);
   auto m = Msg(3926, 4);
   m[2] = 9;
   On(m);
   EXPECT_EQ(link_.masterValue, 9u);
-  EXPECT_EQ(Text(window_, 71558), u"9");
+  EXPECT_EQ(Text(window_, kMessengerMasterValue), u"9");
   EXPECT_TRUE(Shown().empty());
   m[2] = static_cast<uint8_t>(-3);
   On(m);
   EXPECT_EQ(Shown(), std::vector<std::u16string>{NetString(1050966)});
   EXPECT_EQ(link_.masterValue, 9u);
-  EXPECT_EQ(Text(window_, 71558), u"9");
+  EXPECT_EQ(Text(window_, kMessengerMasterValue), u"9");
 }
 
 TEST_F(MessengerMasterPanelsTest, OnlyTheSecondMasterResultTwoHasANotice) {
@@ -188,11 +194,11 @@ TEST_F(MessengerMasterPanelsTest, TheMasterInformationFillsTheMasterWindowOrHide
   PutName(m, 75, "Bob");
   PutName(m, 115, "Dan");  // after the empty third name
   On(m);
-  EXPECT_EQ(Text(master_, 71586), u"12");
-  EXPECT_EQ(Text(master_, 71587), u"Master");
-  EXPECT_EQ(Text(master_, 71588), u"34");
+  EXPECT_EQ(Text(master_, kMasterInfoFirstValue), u"12");
+  EXPECT_EQ(Text(master_, kMasterInfoName), u"Master");
+  EXPECT_EQ(Text(master_, kMasterInfoSecondValue), u"34");
   ASSERT_NE(master_.GetControlById(71152), nullptr);
-  EXPECT_EQ(master_.GetControlById(71589)->width, 56);
+  EXPECT_EQ(master_.GetControlById(kMasterInfoFee)->width, 56);
   EXPECT_EQ(Column(*master_names_, 1), (std::vector<std::u16string>{u"Ann", u"Bob"}));
   EXPECT_EQ(master_.visible, 1);
 
@@ -218,10 +224,11 @@ TEST_F(MessengerMasterPanelsTest, TheNameListsReadTwentyByteNamesIntoTheirSecond
   PutName(graduates, 42, "Eve");
   On(graduates);
   EXPECT_EQ(Column(*graduates_, 1), (std::vector<std::u16string>{u"Cid", u"Dan", u"Eve"}));
-  EXPECT_EQ(window_.GetControlById(71568)->visible, 0) << "a follower invites nobody";
+  EXPECT_EQ(window_.GetControlById(kMessengerFollowerInviteButton)->visible, 0)
+      << "a follower invites nobody";
   link_.followerRole = 0;
   On(graduates);
-  EXPECT_EQ(window_.GetControlById(71568)->visible, 1);
+  EXPECT_EQ(window_.GetControlById(kMessengerFollowerInviteButton)->visible, 1);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/ime_input_state.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -132,7 +133,7 @@ TEST_F(EditBoxKeyDownTest, TextOverItsLimitLosesTheCharacterBeforeTheCaret) {
   } cases[] = {
       {20001, 100, 40, 'A', u"abcde"},      {20001, 100, 48, 'A', u"abcdef"},
       {5001, 100, 40, 'A', u"abcde"},       {24304, 5, 8, 'A', u"abcde"},
-      {24304, 6, 8, 'A', u"abcdef"},        {71463, 5, 400, VK_LEFT, u"abcde"},
+      {24304, 6, 8, 'A', u"abcdef"},        {kMessengerRecruitTextEdit, 5, 400, VK_LEFT, u"abcde"},
       {15106, 100, 40, 'A', u"abcde"},      {15106, 100, 40, VK_LEFT, u"abcdef"},
       {15106, 100, 40, VK_BACK, u"abcdef"},
   };

@@ -16,6 +16,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/guild_marks.h"
 #include "net/login_state.h"
 #include "net/messenger_records.h"
@@ -236,7 +237,7 @@ TEST_F(GuildMarksTest, APickedPictureBecomesThePendingMarkAndTheTestCopy) {
   EXPECT_FALSE(DecodeGuildMarkPicture("junk.bmp"));
 
   CGUIDialog guild;
-  guild.id = 14714;
+  guild.id = kGuildMessengerDialogId;
   guild.visible = 1;
   GUIManager.dialogList.Add(&guild);
   ApplyImportedGuildMark(*stage_, *mark);

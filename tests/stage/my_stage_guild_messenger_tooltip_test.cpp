@@ -19,6 +19,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
 #include "platform/format.h"
 #include "resources/text_renderer.h"
@@ -94,7 +95,7 @@ class GuildMessengerTooltipTest : public StageTest {
     ASSERT_EQ(layout.width[18], 512);
     const std::u16string text = u"Sharp edge";
     for (size_t i = 0; i < text.size(); ++i) desc[2 * i] = static_cast<uint8_t>(text[i]);
-    window_ = &Dialog(14714, 100, 100);
+    window_ = &Dialog(kGuildMessengerDialogId, 100, 100);
   }
   void TearDown() override {
     GUIManager.dialogList.RemoveAll();

@@ -11,6 +11,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
+#include "gui/messenger_window_ids.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
@@ -48,8 +49,8 @@ class ListNamesTest : public StageTest {
 };
 
 TEST_F(ListNamesTest, TheLetterNameIsTheSecondTextOfTheActedOnRow) {
-  CGUIDialog& messenger = dialogs_.Add(71300, true);
-  AddList(messenger, 71312, {{u"row0", u"Arwen"}, {u"row1", u"Brom"}});
+  CGUIDialog& messenger = dialogs_.Add(kMessengerDialogId, true);
+  AddList(messenger, kMessengerFriendList, {{u"row0", u"Arwen"}, {u"row1", u"Brom"}});
   MyStageEvents& e = stage_->Events();
   e.LetterRowIndex = 1;
   TakeLetterListName(*stage_);

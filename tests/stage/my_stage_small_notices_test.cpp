@@ -13,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
@@ -144,15 +145,15 @@ TEST_F(SmallNoticesTest, TheLabelFlagReachesTheOwnPlayerOrEveryShownPlayerWithTh
 
 TEST_F(SmallNoticesTest, TheMessengerStatesSetTheirTextsAndTheButton) {
   CGUIDialog window;
-  window.id = 71300;
+  window.id = kMessengerDialogId;
   CGUIStatic* state = nullptr;
   CGUIStatic* when = nullptr;
   CGUIButton* button = nullptr;
   CGUIRadioButton* radio = nullptr;
-  ASSERT_TRUE(window.AddStatic(71478, 0, 0, nullptr, 0, 1, &state));
-  ASSERT_TRUE(window.AddStatic(71479, 0, 20, nullptr, 0, 1, &when));
-  ASSERT_TRUE(window.AddButton(71477, 0, 40, nullptr, 0, 1, &button));
-  ASSERT_TRUE(window.AddRadioButton(71302, 0, 0, 60, nullptr, 0, 1, 0, &radio));
+  ASSERT_TRUE(window.AddStatic(kMessengerStatusNotice, 0, 0, nullptr, 0, 1, &state));
+  ASSERT_TRUE(window.AddStatic(kMessengerStatusTime, 0, 20, nullptr, 0, 1, &when));
+  ASSERT_TRUE(window.AddButton(kMessengerFieldRequestButton, 0, 40, nullptr, 0, 1, &button));
+  ASSERT_TRUE(window.AddRadioButton(kMessengerPartyTab, 0, 0, 60, nullptr, 0, 1, 0, &radio));
   GUIManager.dialogList.Add(&window);
   jObject_MyPlayer own;
   own.m_marks.elevated = 1;

@@ -18,6 +18,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "objects/effect_object.h"
 #include "objects/item_object.h"
@@ -455,11 +456,13 @@ TEST_F(MyStageUpdateTest, TheChatTabKeySetsTheFilterBoxesFromTheNewTab) {
 TEST_F(MyStageUpdateTest, TheChatTabKeySwapsTheFocusOfTheMessengersEditBoxes) {
   LoadMap(1, 1);
   TestDialogs dialogs;
-  CGUIDialog& messenger = dialogs.Add(71300);
+  CGUIDialog& messenger = dialogs.Add(kMessengerDialogId);
   CGUIIMEEditBox* a = nullptr;
   CGUIIMEEditBox* b = nullptr;
-  ASSERT_TRUE(messenger.AddIMEEditBox(71346, nullptr, 20, 100, 0, 0, 100, 20, 1, &a));
-  ASSERT_TRUE(messenger.AddIMEEditBox(71345, nullptr, 20, 100, 0, 30, 100, 20, 1, &b));
+  ASSERT_TRUE(
+      messenger.AddIMEEditBox(kMessengerLetterTextEdit, nullptr, 20, 100, 0, 0, 100, 20, 1, &a));
+  ASSERT_TRUE(
+      messenger.AddIMEEditBox(kMessengerLetterToEdit, nullptr, 20, 100, 0, 30, 100, 20, 1, &b));
   GUIFocusControl = a;
   Keys({});
   Keys({DIK_TAB});

@@ -12,6 +12,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/messenger_window_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_messenger.h"
 #include "state/state_message_builder.h"
@@ -25,10 +26,10 @@ class MessengerListTest : public ::testing::Test {
  protected:
   MessengerListTest() {
     ClientCodePage = 949;
-    window_.id = 71300;
-    window_.AddListControl(71455, 0, 0, 300, 200, 3, nullptr, 0, 0, &list_);
+    window_.id = kMessengerDialogId;
+    window_.AddListControl(kMessengerRecruitFoundList, 0, 0, 300, 200, 3, nullptr, 0, 0, &list_);
     list_->visible = 1;
-    for (uint32_t id = 71468; id <= 71474; ++id) {
+    for (uint32_t id = kMessengerRecruitRowFirst; id <= kMessengerRecruitRowLast; ++id) {
       CGUIButton* b = nullptr;
       window_.AddButton(id, 0, 0, nullptr, 0, 1, &b);
       b->visible = 0;

@@ -20,6 +20,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/messenger_window_ids.h"
 #include "net/messenger_stage_port.h"
 #include "objects/my_player_object.h"
 #include "platform/wide_text.h"
@@ -122,18 +123,19 @@ class MenuQuestCasesTest : public test::UiCaseTest {
 };
 
 TEST_F(MenuQuestCasesTest, TheMessengerButtonOpensTheFriendsPageAndClosesIt) {
-  CGUIDialog* messenger = FindDialog(71300);
+  CGUIDialog* messenger = FindDialog(kMessengerDialogId);
   ASSERT_NE(messenger, nullptr);
   ASSERT_EQ(messenger->visible, 0);
   Press(Info(), kInfoInterchangeButton);
   EXPECT_EQ(messenger->visible, 1);
   EXPECT_EQ(messenger->focus, 1);
-  ASSERT_NE(messenger->GetControlById(71310), nullptr);
-  ASSERT_NE(messenger->GetRadioButton(71316), nullptr);
-  EXPECT_TRUE(messenger->GetRadioButton(71316)->checked) << "the first sort tab";
-  ASSERT_NE(messenger->GetControlById(71579), nullptr);
-  EXPECT_EQ(messenger->GetControlById(71579)->visible, 0) << "the mentor buttons wait";
-  EXPECT_TRUE(messenger->GetRadioButton(71301)->checked);
+  ASSERT_NE(messenger->GetControlById(kMessengerWhisperButton), nullptr);
+  ASSERT_NE(messenger->GetRadioButton(kMessengerSortRadio0), nullptr);
+  EXPECT_TRUE(messenger->GetRadioButton(kMessengerSortRadio0)->checked) << "the first sort tab";
+  ASSERT_NE(messenger->GetControlById(kMessengerChangeFeeButton), nullptr);
+  EXPECT_EQ(messenger->GetControlById(kMessengerChangeFeeButton)->visible, 0)
+      << "the mentor buttons wait";
+  EXPECT_TRUE(messenger->GetRadioButton(kMessengerFriendsTab)->checked);
   Press(Info(), kInfoInterchangeButton);
   EXPECT_EQ(messenger->visible, 0);
 }

@@ -10,6 +10,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "net/wire_bytes.h"
 #include "objects/player_equip_look.h"
@@ -32,7 +33,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kCoupleLetterWindow = 71300;
 constexpr int32_t kCoupleAvatarTypeId = 1001;
 constexpr size_t kCoupleNameBytes = 20;
 constexpr size_t kCoupleTextLimit = 64;
@@ -144,13 +144,13 @@ void CoupleSystem::OnCoupleInfo(const uint8_t* record, size_t size) {
     CoupleSetFigureBytes(*partnerAvatar, m[34], m + 36);
   }
   const std::u16string name = CoupleFieldName(m + 13, kCoupleNameBytes);
-  CGUIDialog* window = FindDialog(kCoupleLetterWindow);
-  CoupleSetStatic(window, 71431, name);
+  CGUIDialog* window = FindDialog(kMessengerDialogId);
+  CoupleSetStatic(window, kMessengerCouplePartnerName, name);
   partnerName.fill(u'\0');
   std::copy_n(name.begin(), std::min(name.size(), partnerName.size() - 1), partnerName.begin());
   SetPartnerAvatar(name, CoupleEquipAt(m, 44));
 
-  CoupleSetStatic(window, 71436,
+  CoupleSetStatic(window, kMessengerCoupleOtherName,
                   CoupleBounded(CoupleFieldName(m + 92, kCoupleNameBytes), kCoupleTextLimit));
   std::u16string attribute;
   switch (m[40]) {
@@ -169,25 +169,30 @@ void CoupleSystem::OnCoupleInfo(const uint8_t* record, size_t size) {
     default:
       break;
   }
-  CoupleSetStatic(window, 71435, CoupleBounded(attribute, kCoupleTextLimit));
+  CoupleSetStatic(window, kMessengerCoupleAttributeText,
+                  CoupleBounded(attribute, kCoupleTextLimit));
   std::u16string job;
   FormatJobGrowthName(job, m[36], m[37], m[38], m[39]);
-  CoupleSetStatic(window, 71434, CoupleBounded(job, kCoupleTextLimit));
-  CoupleSetStatic(window, 71433, FormatW(u"%d", static_cast<int16_t>(GetLe16(m + 34))));
-  CoupleSetStatic(window, 71443, CoupleTime(static_cast<int32_t>(GetLe32(m + 148)), false));
+  CoupleSetStatic(window, kMessengerCoupleJobText, CoupleBounded(job, kCoupleTextLimit));
+  CoupleSetStatic(window, kMessengerCoupleValueText,
+                  FormatW(u"%d", static_cast<int16_t>(GetLe16(m + 34))));
+  CoupleSetStatic(window, kMessengerCoupleDateText,
+                  CoupleTime(static_cast<int32_t>(GetLe32(m + 148)), false));
   const auto number = static_cast<int32_t>(GetLe32(m + 116));
-  CoupleSetStatic(window, 71432, FormatW(u"%d", number));
+  CoupleSetStatic(window, kMessengerCoupleNumberText, FormatW(u"%d", number));
   WeddingSystem* wedding = GetWeddingSystem();
   if (wedding != nullptr) wedding->coupleValue = number;
-  CoupleSetStatic(window, 71438, CoupleTime(static_cast<int32_t>(GetLe32(m + 124)), true));
+  CoupleSetStatic(window, kMessengerCoupleTimeText,
+                  CoupleTime(static_cast<int32_t>(GetLe32(m + 124)), true));
   const uint8_t channel = m[112];
   if (channel == 0) {
-    CoupleSetStatic(window, 71437, CoupleTime(static_cast<int32_t>(GetLe32(m + 128)), true));
-    CoupleSetStatic(window, 71439, CoupleString(1150031));
+    CoupleSetStatic(window, kMessengerCoupleStatusText,
+                    CoupleTime(static_cast<int32_t>(GetLe32(m + 128)), true));
+    CoupleSetStatic(window, kMessengerCoupleChannelText, CoupleString(1150031));
     if (wedding != nullptr) wedding->coupleFlag = 0;
   } else {
-    CoupleSetStatic(window, 71437, CoupleString(1041070));
-    CoupleSetStatic(window, 71439, FormatW(u"%d", channel));
+    CoupleSetStatic(window, kMessengerCoupleStatusText, CoupleString(1041070));
+    CoupleSetStatic(window, kMessengerCoupleChannelText, FormatW(u"%d", channel));
     if (wedding != nullptr) wedding->coupleFlag = 1;
   }
   CoupleReplaceParts(couplePageParts, {static_cast<int32_t>(GetLe32(m + 136)),

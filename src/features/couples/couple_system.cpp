@@ -12,6 +12,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
@@ -33,7 +34,6 @@ constexpr int32_t kCoupleNoticeLife = 1600;
 constexpr int32_t kCoupleCelebrationFrames = 400;
 constexpr int32_t kCoupleParticleLife = 1000;
 constexpr int32_t kCoupleRefusalCooldown = 2400;
-constexpr uint32_t kCoupleLetterWindow = 71300;
 constexpr size_t kCouplePlayerSlots = 250;
 
 struct CoupleCodeText {
@@ -217,7 +217,7 @@ void CoupleSystem::OnPartnerLetter(const uint8_t* record) {
   std::u16string text =
       FormatW(CoupleText(StringText(1041097)), t.year - 2000, t.month, t.day, t.hour, t.minute);
   if (text.size() > 511) text.resize(511);
-  if (CGUIDialog* letter = FindDialog(kCoupleLetterWindow))
+  if (CGUIDialog* letter = FindDialog(kMessengerDialogId))
     FillLetterWindow(*letter, CoupleText(partnerName.data()), text);
   MainNoticeLines.AddLine(StringText(1041081), 255, 50, 50, kCoupleNoticeLife);
 }

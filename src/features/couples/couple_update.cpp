@@ -9,6 +9,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -28,7 +29,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kFrameNoticeLife = 1600;
-constexpr uint32_t kFrameLetterWindow = 71300;
 constexpr int32_t kCoupleCelebrationKind = 1040;
 constexpr int32_t kCoupleCelebrationEffect = 2906;
 constexpr int32_t kCoupleTries = 7;
@@ -79,7 +79,7 @@ void CoupleSystem::Update() {
   for (int32_t* timer : {&requestCooldown, &replyCountdown, &particleLife})
     if (*timer > 0) --*timer;
   // 2.
-  if (CoupleVisible(kFrameLetterWindow) && partnerAvatar != nullptr) {
+  if (CoupleVisible(kMessengerDialogId) && partnerAvatar != nullptr) {
     for (auto& part : couplePageParts) CoupleStep(part.get());
     const jObject_MyPlayer* own = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
     if (own != nullptr && own->inUse != 0) CoupleStep(partnerAvatar.get());

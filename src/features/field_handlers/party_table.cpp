@@ -11,6 +11,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "platform/format.h"
 #include "resources/job_growth_text.h"
@@ -88,8 +89,9 @@ void ApplyOption(uint32_t button_id, uint32_t choice0, uint32_t choice1, uint32_
 }
 
 void Rebuild(const uint8_t* list) {
-  CGUIDialog* letters = FindDialog(71300);
-  CGUIListControl* rows = letters != nullptr ? letters->GetListControl(71338) : nullptr;
+  CGUIDialog* letters = FindDialog(kMessengerDialogId);
+  CGUIListControl* rows =
+      letters != nullptr ? letters->GetListControl(kMessengerPartyList) : nullptr;
   if (rows != nullptr) rows->RemoveAllRows();
   std::array<MemberEntry, 6> compact{};
   size_t filled = 0;

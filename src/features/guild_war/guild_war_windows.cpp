@@ -6,6 +6,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
@@ -31,8 +32,9 @@ void GuildWarWindows::CloseWarPartyWindows() {
       if (CGUIControl* button = party->GetControl(id, kGuiButton)) button->visible = 0;
     party->height = 36;
   }
-  if (CGUIDialog* messenger = FindDialog(71300))
-    if (auto* list = static_cast<CGUIListControl*>(messenger->GetControl(71338, kGuiListControl)))
+  if (CGUIDialog* messenger = FindDialog(kMessengerDialogId))
+    if (auto* list = static_cast<CGUIListControl*>(
+            messenger->GetControl(kMessengerPartyList, kGuiListControl)))
       list->RemoveAllRows();
 }
 

@@ -7,6 +7,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
 #include "net/my_guild_info.h"
 #include "stage/guild_messenger_cells.h"
@@ -26,21 +27,24 @@ struct GuildTabRadio {
   const char16_t* sprite;
 };
 
-constexpr GuildTabRadio kGuildTabs[] = {{14410, 101, u"radio_2a.spr"},
-                                        {14420, 17, u"radio_2b.spr"},
-                                        {14430, 185, u"radio_2c.spr"},
-                                        {14440, 269, u"radio_2d.spr"},
-                                        {14450, 353, u"radio_2e.spr"}};
-constexpr GuildTabRadio kAllianceTabs[] = {{14910, 17, u"radio_mes_4a.spr"},
-                                           {14930, 101, u"radio_mes_4b.spr"},
-                                           {14950, 185, u"radio_mes_4c.spr"}};
+constexpr GuildTabRadio kGuildTabs[] = {{kGuildMessengerNoticeTab, 101, u"radio_2a.spr"},
+                                        {kGuildMessengerDataTab, 17, u"radio_2b.spr"},
+                                        {kGuildMessengerMembersTab, 185, u"radio_2c.spr"},
+                                        {kGuildMessengerRelationsTab, 269, u"radio_2d.spr"},
+                                        {kGuildMessengerRequestsTab, 353, u"radio_2e.spr"}};
+constexpr GuildTabRadio kAllianceTabs[] = {
+    {kGuildMessengerAllianceNoticeTab, 17, u"radio_mes_4a.spr"},
+    {kGuildMessengerAllianceGuildsTab, 101, u"radio_mes_4b.spr"},
+    {kGuildMessengerAllianceListTab, 185, u"radio_mes_4c.spr"}};
 
 void CheckGuildTab(CGUIDialog& d, uint32_t id, uint8_t checked) {
   if (CGUIRadioButton* radio = d.GetRadioButton(id)) radio->SetChecked(checked, 1, 0);
 }
 
 void HideGuildWindowLists(CGUIDialog& d) {
-  for (uint32_t id : {14099u, 14100u, 14102u, 14101u, 14951u})
+  for (uint32_t id :
+       {kGuildMessengerMemberList, kGuildMessengerRelationList, kGuildMessengerSecondRelationList,
+        kGuildMessengerRequestList, kGuildMessengerAllianceList})
     if (CGUIListControl* list = d.GetListControl(id)) list->visible = 0;
 }
 
@@ -60,13 +64,16 @@ void LayOutGuildPage(CGUIDialog& d) {
     SendMessengerRequest<3102>(NewMessengerRequest<3102>());
   }
   GetStaticContentState().GuildMessengerPageNumber = 0;
-  CheckGuildTab(d, 14400, 1);
+  CheckGuildTab(d, kGuildMessengerGuildRadio, 1);
   HideGuildWindowLists(d);
-  d.RemoveNonFixedControlsExcept(14410, 14420, 14430, 14440, 14450);
-  MakeGuildTabs(d, kGuildTabs, 14420);
-  d.AddStatic(14423, 0, 0, nullptr, 0, 0, nullptr);
-  d.AddStatic(14455, 251, 114, nullptr, 0, 0, nullptr);
-  d.AddButton(14424, 200, 346, GuiSprite(u"btn_msg_guild_out.spr"), 0, 0, nullptr);
+  d.RemoveNonFixedControlsExcept(kGuildMessengerNoticeTab, kGuildMessengerDataTab,
+                                 kGuildMessengerMembersTab, kGuildMessengerRelationsTab,
+                                 kGuildMessengerRequestsTab);
+  MakeGuildTabs(d, kGuildTabs, kGuildMessengerDataTab);
+  d.AddStatic(kGuildMessengerDataText, 0, 0, nullptr, 0, 0, nullptr);
+  d.AddStatic(kGuildMessengerMark, 251, 114, nullptr, 0, 0, nullptr);
+  d.AddButton(kGuildMessengerLeaveButton, 200, 346, GuiSprite(u"btn_msg_guild_out.spr"), 0, 0,
+              nullptr);
   d.Refresh();
 }
 
@@ -77,26 +84,32 @@ void LayOutAllianceNoticePage(CGUIDialog& d) {
   if (player && MyGuildInfo.guildId != -1 && MyGuildInfo.allianceCode != -1)
     SendMessengerRequest<3310>(NewMessengerRequest<3310>());
   GetStaticContentState().GuildMessengerPageNumber = 5;
-  CheckGuildTab(d, 14500, 1);
+  CheckGuildTab(d, kGuildMessengerAllianceRadio, 1);
   HideGuildWindowLists(d);
-  d.RemoveNonFixedControlsExcept(14910, 14930, 14950, 14950, 14950);
+  d.RemoveNonFixedControlsExcept(kGuildMessengerAllianceNoticeTab, kGuildMessengerAllianceGuildsTab,
+                                 kGuildMessengerAllianceListTab, kGuildMessengerAllianceListTab,
+                                 kGuildMessengerAllianceListTab);
   CGUIStatic* notice = nullptr;
-  if (d.AddStatic(14913, 40, 100, nullptr, 0, 0, &notice) && notice != nullptr) {
+  if (d.AddStatic(kGuildMessengerAllianceNoticeText, 40, 100, nullptr, 0, 0, &notice) &&
+      notice != nullptr) {
     notice->width = 210;
     notice->SetTextNoResize(StringText(1010046));
   }
-  MakeGuildTabs(d, kAllianceTabs, 14910);
+  MakeGuildTabs(d, kAllianceTabs, kGuildMessengerAllianceNoticeTab);
   static constexpr const char16_t* kNumbers[] = {
       u"btn_Guild_Number_1.spr", u"btn_Guild_Number_2.spr", u"btn_Guild_Number_3.spr",
       u"btn_Guild_Number_4.spr", u"btn_Guild_Number_5.spr"};
   for (uint32_t k = 0; k < 5; ++k)
-    d.AddRadioButton(14914 + k, 10, 97 + 22 * static_cast<int32_t>(k), 309, GuiSprite(kNumbers[k]),
-                     0, 0, k == 0 ? 1 : 0, nullptr);
+    d.AddRadioButton(kGuildMessengerAllianceNoticeRadioFirst + k, 10,
+                     97 + 22 * static_cast<int32_t>(k), 309, GuiSprite(kNumbers[k]), 0, 0,
+                     k == 0 ? 1 : 0, nullptr);
   d.AddStatic(11006, 336, 160, nullptr, 0, 0, nullptr);
   d.AddStatic(11130, 340, 282, nullptr, 0, 0, nullptr);
-  d.AddStatic(14920, 361, 281, nullptr, 0, 0, nullptr);
-  d.AddButton(14911, 163, 346, GuiSprite(u"btn_NoticeAdd.spr"), 0, 0, nullptr);
-  d.AddButton(14912, 236, 346, GuiSprite(u"btn_NoticeDel.spr"), 0, 0, nullptr);
+  d.AddStatic(kGuildMessengerAllianceNoticeCount, 361, 281, nullptr, 0, 0, nullptr);
+  d.AddButton(kGuildMessengerAllianceNoticeAddButton, 163, 346, GuiSprite(u"btn_NoticeAdd.spr"), 0,
+              0, nullptr);
+  d.AddButton(kGuildMessengerAllianceNoticeDeleteButton, 236, 346, GuiSprite(u"btn_NoticeDel.spr"),
+              0, 0, nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -23,10 +24,16 @@ namespace {
 
 constexpr uint32_t kLetterColour = 0xFF32FF32;
 // The lists, statics and buttons that a page switch hides unless the page shows them.
-constexpr uint32_t kPageListIds[] = {71312, 71338, 71349, 71355, 71402,
-                                     71483, 71416, 71423, 71560, 71567};
-constexpr uint32_t kCoupleStatics[] = {71431, 71432, 71433, 71434, 71435,
-                                       71436, 71437, 71443, 71438, 71439};
+constexpr uint32_t kPageListIds[] = {kMessengerFriendList,         kMessengerPartyList,
+                                     kMessengerReceivedLetterList, kMessengerSentLetterList,
+                                     kMessengerCheckedList,        kMessengerRoomList,
+                                     kMessengerBlockList,          kMessengerBlockSecondList,
+                                     kMessengerFollowerList,       kMessengerGraduateList};
+constexpr uint32_t kCoupleStatics[] = {kMessengerCouplePartnerName,   kMessengerCoupleNumberText,
+                                       kMessengerCoupleValueText,     kMessengerCoupleJobText,
+                                       kMessengerCoupleAttributeText, kMessengerCoupleOtherName,
+                                       kMessengerCoupleStatusText,    kMessengerCoupleDateText,
+                                       kMessengerCoupleTimeText,      kMessengerCoupleChannelText};
 
 jSprite* Slot(int32_t slot) {
   return &GlobalSpriteTable()[static_cast<size_t>(slot)];
@@ -44,9 +51,10 @@ CGUIListControl* List(CGUIDialog& d, uint32_t id) {
 void HideOtherPages(CGUIDialog& d) {
   for (uint32_t id : kPageListIds) SetShown(d, id, 0);
   for (uint32_t id : kCoupleStatics) SetShown(d, id, 0);
-  for (uint32_t id : {71556u, 71557u}) SetShown(d, id, 0);
-  for (uint32_t id = 71561; id <= 71565; ++id) SetShown(d, id, 0);
-  for (uint32_t id : {71560u, 71567u})
+  for (uint32_t id : {kMessengerMasterCounterA, kMessengerMasterCounterB}) SetShown(d, id, 0);
+  for (uint32_t id = kMessengerFeeReceiveFirst; id <= kMessengerFeeReceiveLast; ++id)
+    SetShown(d, id, 0);
+  for (uint32_t id : {kMessengerFollowerList, kMessengerGraduateList})
     if (CGUIListControl* list = List(d, id)) list->RemoveAllRows();
 }
 
@@ -68,40 +76,42 @@ void SendIdOnly3600() {
 }
 
 void FriendsPage(CGUIDialog& d) {
-  CGUIListControl* friends = List(d, 71312);
+  CGUIListControl* friends = List(d, kMessengerFriendList);
   if (friends != nullptr && friends->visible == 0) {
     friends->RemoveAllRows();
     SendIdOnly3600();
   }
   MessengerPage(d) = 0;
   HideOtherPages(d);
-  SetShown(d, 71312, 1);
+  SetShown(d, kMessengerFriendList, 1);
   d.RemoveNonFixedControls();
-  d.AddButton(71310, 90, 346, Slot(49), 0, 0, nullptr);
-  d.AddButton(71311, 162, 346, Slot(51), 0, 0, nullptr);
-  d.AddButton(71328, 235, 346, Slot(689), 0, 0, nullptr);
-  d.AddButton(71417, 310, 346, Slot(692), 0, 0, nullptr);
-  d.AddButton(71313, 10, 330, Slot(68), 0, 0, nullptr);
+  d.AddButton(kMessengerWhisperButton, 90, 346, Slot(49), 0, 0, nullptr);
+  d.AddButton(kMessengerFriendDeleteButton, 162, 346, Slot(51), 0, 0, nullptr);
+  d.AddButton(kMessengerRoomCallButton, 235, 346, Slot(689), 0, 0, nullptr);
+  d.AddButton(kMessengerBlockFriendButton, 310, 346, Slot(692), 0, 0, nullptr);
+  d.AddButton(kMessengerFriendViewButton, 10, 330, Slot(68), 0, 0, nullptr);
   static constexpr int32_t kSortX[] = {25, 110, 230, 356};
   for (uint32_t k = 0; k < 4; ++k)
-    d.AddRadioButton(71316 + k, 2, kSortX[k], 63, Slot(71 + static_cast<int32_t>(k)), 0, 0,
-                     k == 0 ? 1 : 0, nullptr);
-  d.AddStatic(71329, 0, 0, nullptr, 0, 0, nullptr);
+    d.AddRadioButton(kMessengerSortRadio0 + k, 2, kSortX[k], 63, Slot(71 + static_cast<int32_t>(k)),
+                     0, 0, k == 0 ? 1 : 0, nullptr);
+  d.AddStatic(kMessengerRoomCallHelp, 0, 0, nullptr, 0, 0, nullptr);
 }
 
 void PartyPage(CGUIDialog& d) {
   MessengerPage(d) = 1;
-  CheckTab(d, 71302);
+  CheckTab(d, kMessengerPartyTab);
   HideOtherPages(d);
-  SetShown(d, 71338, 1);
+  SetShown(d, kMessengerPartyList, 1);
   d.RemoveNonFixedControls();
   struct Button {
     uint32_t id;
     int32_t x;
     int32_t slot;
   };
-  static constexpr Button kButtons[] = {
-      {71339, 94, 56}, {71340, 163, 57}, {71336, 236, 54}, {71337, 305, 55}};
+  static constexpr Button kButtons[] = {{kMessengerPartyAddButton, 94, 56},
+                                        {kMessengerPartyMemberButton, 163, 57},
+                                        {kMessengerPartyMemberByIdButton, 236, 54},
+                                        {kMessengerPartyLeaveButton, 305, 55}};
   const bool game_runs = GetEventMapPort().IsMinigameArmed();
   for (const Button& b : kButtons) {
     d.AddButton(b.id, b.x, 346, Slot(b.slot), 0, 0, nullptr);
@@ -112,24 +122,25 @@ void PartyPage(CGUIDialog& d) {
 
 void WritePage(CGUIDialog& d, const char16_t* name) {
   MessengerPage(d) = 2;
-  CheckTab(d, 71303);
+  CheckTab(d, kMessengerLettersTab);
   HideOtherPages(d);
-  d.RemoveNonFixedControlsExcept(71341, 71342, 71353, 0, 0);
-  AddRadioWhenMissing(d, 71341, 17, 57, 58, 1);
-  AddRadioWhenMissing(d, 71342, 101, 57, 59, 0);
-  AddRadioWhenMissing(d, 71353, 185, 57, 60, 0);
+  d.RemoveNonFixedControlsExcept(kMessengerLetterWriteTab, kMessengerReceivedLettersTab,
+                                 kMessengerSentLettersTab, 0, 0);
+  AddRadioWhenMissing(d, kMessengerLetterWriteTab, 17, 57, 58, 1);
+  AddRadioWhenMissing(d, kMessengerReceivedLettersTab, 101, 57, 59, 0);
+  AddRadioWhenMissing(d, kMessengerSentLettersTab, 185, 57, 60, 0);
   CGUIIMEEditBox* to = nullptr;
-  d.AddIMEEditBox(71345, nullptr, 13, 117, 99, 94, 191, 81, 0, &to);
+  d.AddIMEEditBox(kMessengerLetterToEdit, nullptr, 13, 117, 99, 94, 191, 81, 0, &to);
   if (to != nullptr) d.RequestFocus(to);
   CGUIIMEEditBox* body = nullptr;
-  d.AddIMEEditBox(71346, nullptr, 180, 1620, 39, 115, 368, 165, 0, &body);
+  d.AddIMEEditBox(kMessengerLetterTextEdit, nullptr, 180, 1620, 39, 115, 368, 165, 0, &body);
   if (body != nullptr) {
     body->multiLine = 1;
     body->lineSpacing = 15;
   }
   GetMessengerWindowState().LetterTextColour = kLetterColour;
-  d.AddButton(71343, 163, 346, Slot(63), 0, 0, nullptr);
-  d.AddButton(71344, 236, 346, Slot(64), 0, 0, nullptr);
+  d.AddButton(kMessengerLetterSendButton, 163, 346, Slot(63), 0, 0, nullptr);
+  d.AddButton(kMessengerLetterCancelButton, 236, 346, Slot(64), 0, 0, nullptr);
   if (name != nullptr && to != nullptr && body != nullptr) {
     std::u16string recipient(name);
     if (recipient.size() > 63) recipient.resize(63);
@@ -149,10 +160,10 @@ void CouplePage(CGUIDialog& d) {
   // relation the page has the one button, drawn without the system's sprite.
   constexpr int32_t kCoupleRelationKind = 0;
   if (kCoupleRelationKind == 3) {
-    d.AddButton(71430, 160, 346, nullptr, 0, 0, nullptr);
-    d.AddButton(71442, 241, 346, nullptr, 0, 0, nullptr);
+    d.AddButton(kMessengerCoupleButton, 160, 346, nullptr, 0, 0, nullptr);
+    d.AddButton(kMessengerCoupleMoveButton, 241, 346, nullptr, 0, 0, nullptr);
   } else {
-    d.AddButton(71430, 200, 346, nullptr, 0, 0, nullptr);
+    d.AddButton(kMessengerCoupleButton, 200, 346, nullptr, 0, 0, nullptr);
   }
   for (uint32_t id : kCoupleStatics) SetShown(d, id, 1);
 }
@@ -164,55 +175,65 @@ void BlockPage(CGUIDialog& d) {
   MessengerPage(d) = 15;
   HideOtherPages(d);
   d.RemoveNonFixedControls();
-  SetShown(d, 71416, 1);
-  SetShown(d, 71423, 1);
-  d.AddButton(71418, 164, 346, Slot(692), 0, 0, nullptr);
-  d.AddButton(71419, 235, 346, Slot(693), 0, 0, nullptr);
+  SetShown(d, kMessengerBlockList, 1);
+  SetShown(d, kMessengerBlockSecondList, 1);
+  d.AddButton(kMessengerBlockAddButton, 164, 346, Slot(692), 0, 0, nullptr);
+  d.AddButton(kMessengerBlockRemoveButton, 235, 346, Slot(693), 0, 0, nullptr);
   GetMessengerWindowState().LetterWindowStep = 1;
 }
 
 void RecruitTabsPage(CGUIDialog& d) {
-  for (uint32_t id : {71560u, 71567u, 71556u, 71557u}) SetShown(d, id, 0);
-  for (uint32_t id = 71561; id <= 71565; ++id) SetShown(d, id, 0);
-  d.RemoveNonFixedControlsExcept(71446, 71447, 71448, 0, 0);
-  AddRadioWhenMissing(d, 71446, 17, 57, 84, 1);
-  AddRadioWhenMissing(d, 71447, 101, 57, 85, 0);
-  AddRadioWhenMissing(d, 71448, 185, 57, 86, 0);
+  for (uint32_t id : {kMessengerFollowerList, kMessengerGraduateList, kMessengerMasterCounterA,
+                      kMessengerMasterCounterB})
+    SetShown(d, id, 0);
+  for (uint32_t id = kMessengerFeeReceiveFirst; id <= kMessengerFeeReceiveLast; ++id)
+    SetShown(d, id, 0);
+  d.RemoveNonFixedControlsExcept(kMessengerRecruitRegisterTab, kMessengerRecruitSearchTab,
+                                 kMessengerRecruitThirdTab, 0, 0);
+  AddRadioWhenMissing(d, kMessengerRecruitRegisterTab, 17, 57, 84, 1);
+  AddRadioWhenMissing(d, kMessengerRecruitSearchTab, 101, 57, 85, 0);
+  AddRadioWhenMissing(d, kMessengerRecruitThirdTab, 185, 57, 86, 0);
 }
 
 void AddFollowerButtonsWhenMissing(CGUIDialog& d) {
-  if (d.GetControlById(71568) != nullptr) return;
-  d.AddButton(71568, 126, 346, Slot(108), 0, 0, nullptr);
-  d.AddButton(71573, 199, 346, Slot(109), 0, 0, nullptr);
-  d.AddButton(71576, 272, 346, Slot(110), 0, 0, nullptr);
+  if (d.GetControlById(kMessengerFollowerInviteButton) != nullptr) return;
+  d.AddButton(kMessengerFollowerInviteButton, 126, 346, Slot(108), 0, 0, nullptr);
+  d.AddButton(kMessengerFollowerConfirmButton, 199, 346, Slot(109), 0, 0, nullptr);
+  d.AddButton(kMessengerFollowerLeaveButton, 272, 346, Slot(110), 0, 0, nullptr);
 }
 
 void FollowersPage(CGUIDialog& d) {
   MessengerPage(d) = 19;
   HideOtherPages(d);
-  CheckTab(d, 71306);
+  CheckTab(d, kMessengerFollowersTab);
   d.RemoveNonFixedControls();
-  for (uint32_t id : {71341u, 71342u, 71353u}) SetShown(d, id, 0);
-  if (d.GetControlById(71552) == nullptr) {
-    d.AddStatic(71552, 57, 116, nullptr, 0, 1, nullptr);
-    d.AddStatic(71553, 147, 116, nullptr, 0, 1, nullptr);
-    d.AddStatic(71554, 233, 116, nullptr, 0, 1, nullptr);
-    d.AddStatic(71558, 385, 123, nullptr, 0, 1, nullptr);
+  for (uint32_t id :
+       {kMessengerLetterWriteTab, kMessengerReceivedLettersTab, kMessengerSentLettersTab})
+    SetShown(d, id, 0);
+  if (d.GetControlById(kMessengerMasterLevel) == nullptr) {
+    d.AddStatic(kMessengerMasterLevel, 57, 116, nullptr, 0, 1, nullptr);
+    d.AddStatic(kMessengerMasterName, 147, 116, nullptr, 0, 1, nullptr);
+    d.AddStatic(kMessengerMasterChannel, 233, 116, nullptr, 0, 1, nullptr);
+    d.AddStatic(kMessengerMasterValue, 385, 123, nullptr, 0, 1, nullptr);
   }
-  if (d.GetControlById(71551) == nullptr) {
-    d.AddStatic(71551, 210, 70, nullptr, 0, 1, nullptr);
+  if (d.GetControlById(kMessengerMasterPoints) == nullptr) {
+    d.AddStatic(kMessengerMasterPoints, 210, 70, nullptr, 0, 1, nullptr);
     CGUIStatic* fee = nullptr;
-    d.AddStatic(71555, 367, 64, nullptr, 0, 1, &fee);
+    d.AddStatic(kMessengerMasterFee, 367, 64, nullptr, 0, 1, &fee);
     if (fee != nullptr) fee->SetSize(56, 17);
-    d.AddStatic(71556, 385, 91, nullptr, 0, 1, nullptr);
-    d.AddStatic(71557, 385, 107, nullptr, 0, 1, nullptr);
-    d.AddRadioButton(71559, 2, 26, 154, Slot(104), 0, 1, 0, nullptr);
-    d.AddRadioButton(71566, 2, 80, 154, Slot(105), 0, 1, 0, nullptr);
+    d.AddStatic(kMessengerMasterCounterA, 385, 91, nullptr, 0, 1, nullptr);
+    d.AddStatic(kMessengerMasterCounterB, 385, 107, nullptr, 0, 1, nullptr);
+    d.AddRadioButton(kMessengerFollowerTab, 2, 26, 154, Slot(104), 0, 1, 0, nullptr);
+    d.AddRadioButton(kMessengerGraduateTab, 2, 80, 154, Slot(105), 0, 1, 0, nullptr);
   }
   AddFollowerButtonsWhenMissing(d);
-  for (uint32_t id : {71568u, 71573u, 71576u, 71560u, 71567u}) SetShown(d, id, 0);
-  for (uint32_t id = 71561; id <= 71565; ++id) SetShown(d, id, 0);
-  CGUIListControl* followers = List(d, 71560);
+  for (uint32_t id :
+       {kMessengerFollowerInviteButton, kMessengerFollowerConfirmButton,
+        kMessengerFollowerLeaveButton, kMessengerFollowerList, kMessengerGraduateList})
+    SetShown(d, id, 0);
+  for (uint32_t id = kMessengerFeeReceiveFirst; id <= kMessengerFeeReceiveLast; ++id)
+    SetShown(d, id, 0);
+  CGUIListControl* followers = List(d, kMessengerFollowerList);
   if (followers != nullptr) followers->RemoveAllRows();
   if (GetMessengerWindowState().FollowerSelectionName.empty()) {
     for (uint32_t value : {1u, 2u}) {
@@ -222,36 +243,36 @@ void FollowersPage(CGUIDialog& d) {
       GetMessengerServer().SendMsg<3923>(m);
     }
   }
-  for (uint32_t id = 71551; id <= 71558; ++id) SetShown(d, id, 1);
-  SetShown(d, 71559, 1);
-  CheckTab(d, 71559);
-  SetShown(d, 71566, 1);
-  SetShown(d, 71560, 1);
+  for (uint32_t id = kMessengerMasterPoints; id <= kMessengerMasterValue; ++id) SetShown(d, id, 1);
+  SetShown(d, kMessengerFollowerTab, 1);
+  CheckTab(d, kMessengerFollowerTab);
+  SetShown(d, kMessengerGraduateTab, 1);
+  SetShown(d, kMessengerFollowerList, 1);
   GetMessengerServer().UpdateDialogA(GetMessengerServer().Records().masterInfo.data());
   AddFollowerButtonsWhenMissing(d);
   const bool room = followers == nullptr || followers->GetRowCount() < 5;
   switch (GetMessengerServer().followerRole) {
     case 1:
-      if (d.GetControlById(71579) == nullptr)
-        d.AddButton(71579, 357, 153, Slot(107), 0, 0, nullptr);
-      SetShown(d, 71568, room ? 1 : 0);
-      SetShown(d, 71573, 1);
-      SetShown(d, 71576, 0);
+      if (d.GetControlById(kMessengerChangeFeeButton) == nullptr)
+        d.AddButton(kMessengerChangeFeeButton, 357, 153, Slot(107), 0, 0, nullptr);
+      SetShown(d, kMessengerFollowerInviteButton, room ? 1 : 0);
+      SetShown(d, kMessengerFollowerConfirmButton, 1);
+      SetShown(d, kMessengerFollowerLeaveButton, 0);
       break;
     case 2:
-      SetShown(d, 71568, 0);
-      SetShown(d, 71573, 0);
-      SetShown(d, 71576, 1);
+      SetShown(d, kMessengerFollowerInviteButton, 0);
+      SetShown(d, kMessengerFollowerConfirmButton, 0);
+      SetShown(d, kMessengerFollowerLeaveButton, 1);
       break;
     case 0:
-      SetShown(d, 71568, room ? 1 : 0);
-      SetShown(d, 71573, 0);
-      SetShown(d, 71576, 0);
+      SetShown(d, kMessengerFollowerInviteButton, room ? 1 : 0);
+      SetShown(d, kMessengerFollowerConfirmButton, 0);
+      SetShown(d, kMessengerFollowerLeaveButton, 0);
       break;
     default:
       break;
   }
-  SetShown(d, 71560, 1);
+  SetShown(d, kMessengerFollowerList, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "net/messenger_server.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
@@ -67,7 +68,8 @@ void SendPendingInvitations() {
   UiState& ui = GetUiState();
   if (ui.ChatRoomInvitePending == 0) return;
   CGUIDialog& messenger = GetMessengerDialogs().MessengerDialog;
-  if (auto* friends = dynamic_cast<CGUIListControl*>(messenger.GetControl(71312, kGuiListControl)))
+  if (auto* friends = dynamic_cast<CGUIListControl*>(
+          messenger.GetControl(kMessengerFriendList, kGuiListControl)))
     for (int32_t r = 0; r < friends->GetRowCount(); ++r) {
       ListControlRow* row = friends->GetRow(r);
       if (row == nullptr || row->selectedFlag == 0) continue;

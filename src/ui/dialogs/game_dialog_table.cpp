@@ -2,6 +2,8 @@
 
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/guild_messenger_ids.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "ui/chat_dialogs.h"
@@ -255,7 +257,7 @@ constexpr GameDialogRow kRows[] = {
     {71543, &BuildInviteNameDialog, []() -> CGUIDialog& { return Room().InviteNameDialog; }, kGame},
     {71490, &BuildCreateChatRoomDialog, []() -> CGUIDialog& { return Room().CreateChatRoomDialog; },
      kGame},
-    {14714, &BuildGuildMessengerDialog,
+    {kGuildMessengerDialogId, &BuildGuildMessengerDialog,
      []() -> CGUIDialog& { return Guild().GuildMessengerDialog; }, kGame},
     {71151, &BuildGuildBenefitsDialog, []() -> CGUIDialog& { return Guild().GuildBenefitsDialog; },
      kGame},
@@ -267,16 +269,16 @@ constexpr GameDialogRow kRows[] = {
      []() -> CGUIDialog& { return Messenger().FriendMenuDialog; }, kGame},
     {800100, &BuildTitleNickNameDialog, []() -> CGUIDialog& { return Event().TitleNickNameDialog; },
      kGame},
-    {71300, &BuildMessengerDialog, []() -> CGUIDialog& { return Messenger().MessengerDialog; },
-     kGame},
-    {71569, &BuildFollowerInviteDialog,
+    {kMessengerDialogId, &BuildMessengerDialog,
+     []() -> CGUIDialog& { return Messenger().MessengerDialog; }, kGame},
+    {kFollowerInviteDialogId, &BuildFollowerInviteDialog,
      []() -> CGUIDialog& { return Messenger().FollowerInviteDialog; }, kGame},
-    {71580, &BuildChangeFeeRatioDialog,
+    {kChangeFeeRatioDialogId, &BuildChangeFeeRatioDialog,
      []() -> CGUIDialog& { return Messenger().ChangeFeeRatioDialog; }, kGame},
-    {71585, &BuildMasterInfoDialog, []() -> CGUIDialog& { return Messenger().MasterInfoDialog; },
-     kGame},
-    {71418, &BuildBlockNameDialog, []() -> CGUIDialog& { return Messenger().BlockNameDialog; },
-     kGame},
+    {kMasterInfoDialogId, &BuildMasterInfoDialog,
+     []() -> CGUIDialog& { return Messenger().MasterInfoDialog; }, kGame},
+    {kBlockNameDialogId, &BuildBlockNameDialog,
+     []() -> CGUIDialog& { return Messenger().BlockNameDialog; }, kGame},
     {kGuildRelationDialogId, &BuildGuildAddRelationDialog,
      []() -> CGUIDialog& { return Guild().GuildAddRelationDialog; }, kGame},
     {kGuildCreateDialogId, &BuildGuildCreateDialog,

@@ -10,6 +10,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/dialog_recipe.h"
@@ -76,19 +77,22 @@ GuildDialogs& GetGuildDialogs() {
 
 void BuildGuildMessengerDialog() {
   CGUIDialog& d = GetGuildDialogs().GuildMessengerDialog;
-  BeginGuildDialog(d, 14714, u"Dialog_GuildMessenger.spr");
+  BeginGuildDialog(d, kGuildMessengerDialogId, u"Dialog_GuildMessenger.spr");
   const int32_t W = d.width;
   d.captionHeight = 20;
   d.CenterOnScreen(0, 0);
   AddCloseButton(d);
-  AddGuildList(d, {14099, 55, 102, 376, 218, 4, 22, 2, {84, 112, 114}});
-  AddGuildList(d, {14100, 25, 124, 213, 196, 2, 22, 2, {35, 95}});
-  AddGuildList(d, {14102, 223, 124, 207, 196, 2, 22, 2, {35, 95}});
-  AddGuildList(d, {14101, 55, 99, 376, 221, 3, 22, 5, {82, 112}});
-  AddGuildList(d, {14951, 55, 102, 376, 218, 4, 22, 2, {84, 112, 114}});
-  d.AddRadioButton(14400, 1, 10, 28, GuiSprite(u"radio_1d.spr"), 0, 1, 1, nullptr);
-  d.AddRadioButton(14500, 1, 71, 28, GuiSprite(u"radio_1e.spr"), 0, 1, 0, nullptr);
-  d.AddButton(71150, W - 91, 28, GuiSprite(u"Btn_GuildBenefits.spr"), 0, 1, nullptr);
+  AddGuildList(d, {kGuildMessengerMemberList, 55, 102, 376, 218, 4, 22, 2, {84, 112, 114}});
+  AddGuildList(d, {kGuildMessengerRelationList, 25, 124, 213, 196, 2, 22, 2, {35, 95}});
+  AddGuildList(d, {kGuildMessengerSecondRelationList, 223, 124, 207, 196, 2, 22, 2, {35, 95}});
+  AddGuildList(d, {kGuildMessengerRequestList, 55, 99, 376, 221, 3, 22, 5, {82, 112}});
+  AddGuildList(d, {kGuildMessengerAllianceList, 55, 102, 376, 218, 4, 22, 2, {84, 112, 114}});
+  d.AddRadioButton(kGuildMessengerGuildRadio, 1, 10, 28, GuiSprite(u"radio_1d.spr"), 0, 1, 1,
+                   nullptr);
+  d.AddRadioButton(kGuildMessengerAllianceRadio, 1, 71, 28, GuiSprite(u"radio_1e.spr"), 0, 1, 0,
+                   nullptr);
+  d.AddButton(kGuildMessengerBenefitsButton, W - 91, 28, GuiSprite(u"Btn_GuildBenefits.spr"), 0, 1,
+              nullptr);
   FinishDialog(d);
 }
 

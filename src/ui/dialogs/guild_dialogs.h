@@ -1,8 +1,12 @@
 #pragma once
 
 #include "gui/gui_dialog.h"
+#include "gui/guild_messenger_ids.h"
 
 namespace vaelmoor {
+
+// The guild messenger's ids are named in gui/guild_messenger_ids.h (GuildMessengerControlId),
+// since gui and the messenger server's guild handlers reach them too.
 
 // The control ids of the guild's money donation box: its prompt, the amount, the whole-money,
 // OK and cancel buttons.
@@ -95,7 +99,7 @@ enum MinpaChangeControlId {
 // benefits purchase log (71173), the relation request (37579), and seven frames whose content
 // the code that opens them adds (14454, 14486, 14461, 14464, 14468, 14435, 14476). Main thread.
 struct GuildDialogs {
-  CGUIDialog GuildMessengerDialog;       // 14714
+  CGUIDialog GuildMessengerDialog;       // kGuildMessengerDialogId
   CGUIDialog GuildBenefitsDialog;        // 71151
   CGUIDialog GuildDonateDialog;          // kGuildDonateDialogId
   CGUIDialog GuildBenefitsBuyLogDialog;  // kGuildBuyLogDialogId

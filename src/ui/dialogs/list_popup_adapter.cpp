@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <tuple>
 
+#include "gui/messenger_window_ids.h"
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/minimap_dialogs.h"
@@ -12,7 +13,7 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kMenuLists[] = {28014, 28016, 28018, 71312, 71503};
+constexpr uint32_t kMenuLists[] = {28014, 28016, 28018, kMessengerFriendList, 71503};
 static_assert(std::size(kMenuLists) == std::tuple_size_v<decltype(UiState::ListPopupRows)>);
 
 int32_t* StoredRow(uint32_t listId) {
@@ -30,7 +31,7 @@ CGUIDialog* ListPopupAdapter::ListPopup(uint32_t listId) {
       return &GetMinimapDialogs().MinimapFriendMenuDialog;
     case 28018:
       return &GetMinimapDialogs().MinimapAreaMenuDialog;
-    case 71312:
+    case kMessengerFriendList:
       return &GetMessengerDialogs().FriendMenuDialog;
     case 71503:
       return &GetChatRoomDialogs().ChatRoomMemberMenuDialog;

@@ -7,6 +7,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
@@ -63,7 +64,7 @@ void BuildFriendMenuDialog() {
 
 void BuildMessengerDialog() {
   CGUIDialog& d = GetMessengerDialogs().MessengerDialog;
-  BeginDialog(d, 71300, GuiSprite(u"Dialog_Messenger.spr"));
+  BeginDialog(d, kMessengerDialogId, GuiSprite(u"Dialog_Messenger.spr"));
   d.captionHeight = 20;
   d.CenterOnScreen(0, 0);
   // The page tabs stand side by side, each overlapping its left neighbour a little.
@@ -74,69 +75,78 @@ void BuildMessengerDialog() {
   const int32_t i = GuiFileWidth(u"radio_1i.spr");
 
   AddCloseButton(d);
-  d.AddButton(71310, 90, 346, GuiSprite(u"btn_whisper.spr"), 0, 0, nullptr);
-  d.AddButton(71311, 162, 346, GuiSprite(u"btn_msg_fridel.spr"), 0, 0, nullptr);
-  d.AddButton(71328, 235, 346, GuiSprite(u"btn_msg_fricall_croom.spr"), 0, 0, nullptr);
-  d.AddStatic(71329, 0, 0, nullptr, 0, 0, nullptr);
-  d.AddButton(71313, 20, 346, GuiSprite(u"btn_exchange_flist.spr"), 0, 0, nullptr);
+  d.AddButton(kMessengerWhisperButton, 90, 346, GuiSprite(u"btn_whisper.spr"), 0, 0, nullptr);
+  d.AddButton(kMessengerFriendDeleteButton, 162, 346, GuiSprite(u"btn_msg_fridel.spr"), 0, 0,
+              nullptr);
+  d.AddButton(kMessengerRoomCallButton, 235, 346, GuiSprite(u"btn_msg_fricall_croom.spr"), 0, 0,
+              nullptr);
+  d.AddStatic(kMessengerRoomCallHelp, 0, 0, nullptr, 0, 0, nullptr);
+  d.AddButton(kMessengerFriendViewButton, 20, 346, GuiSprite(u"btn_exchange_flist.spr"), 0, 0,
+              nullptr);
   static constexpr const char16_t* kSorts[] = {u"radio_sort_1a.spr", u"radio_sort_1b.spr",
                                                u"radio_sort_1c.spr", u"radio_sort_1d.spr"};
   static constexpr int32_t kSortX[] = {25, 110, 230, 356};
   for (uint32_t k = 0; k < 4; ++k)
-    d.AddRadioButton(71316 + k, 2, kSortX[k], 63, GuiSprite(kSorts[k]), 0, 0, k == 0 ? 1 : 0,
-                     nullptr);
-  AddPageList(d, 71483, 20, 80, 411, 240, 4, 16, 22, 5, {108, 136, 88});
-  AddPageList(d, 71312, 28, 83, 404, 240, 4, 16, 22, 5, {92, 136, 104});
+    d.AddRadioButton(kMessengerSortRadio0 + k, 2, kSortX[k], 63, GuiSprite(kSorts[k]), 0, 0,
+                     k == 0 ? 1 : 0, nullptr);
+  AddPageList(d, kMessengerRoomList, 20, 80, 411, 240, 4, 16, 22, 5, {108, 136, 88});
+  AddPageList(d, kMessengerFriendList, 28, 83, 404, 240, 4, 16, 22, 5, {92, 136, 104});
   PumpOneMessage();
-  AddPageList(d, 71402, 62, 84, 146, 237, 1, 16, 22, 4, {});
+  AddPageList(d, kMessengerCheckedList, 62, 84, 146, 237, 1, 16, 22, 4, {});
   // The party list keeps the scroll bar width its constructor gave it.
-  AddPageList(d, 71338, 20, 82, 295, 244, 4, 0, 22, 4, {92, 137, 115});
-  AddPageList(d, 71349, 198, 105, 232, 217, 3, 16, 22, 5, {83});
-  AddPageList(d, 71355, 198, 105, 232, 217, 3, 16, 22, 5, {83});
-  d.AddRadioButton(71301, 1, 10, 28, GuiSprite(u"radio_1a.spr"), 0, 1, 1, nullptr);
-  d.AddRadioButton(71302, 1, a + 9, 28, GuiSprite(u"radio_1b.spr"), 0, 1, 0, nullptr);
-  d.AddRadioButton(71303, 1, a + b + 8, 28, GuiSprite(u"radio_1c.spr"), 0, 1, 0, nullptr);
+  AddPageList(d, kMessengerPartyList, 20, 82, 295, 244, 4, 0, 22, 4, {92, 137, 115});
+  AddPageList(d, kMessengerReceivedLetterList, 198, 105, 232, 217, 3, 16, 22, 5, {83});
+  AddPageList(d, kMessengerSentLetterList, 198, 105, 232, 217, 3, 16, 22, 5, {83});
+  d.AddRadioButton(kMessengerFriendsTab, 1, 10, 28, GuiSprite(u"radio_1a.spr"), 0, 1, 1, nullptr);
+  d.AddRadioButton(kMessengerPartyTab, 1, a + 9, 28, GuiSprite(u"radio_1b.spr"), 0, 1, 0, nullptr);
+  d.AddRadioButton(kMessengerLettersTab, 1, a + b + 8, 28, GuiSprite(u"radio_1c.spr"), 0, 1, 0,
+                   nullptr);
   PumpOneMessage();
-  d.AddRadioButton(71304, 1, a + b + c + 7, 28, GuiSprite(u"radio_1h.spr"), 0, 1, 0, nullptr);
-  AddPageList(d, 71416, 28, 103, 404, 240, 4, 16, 22, 5, {92});
-  AddPageList(d, 71423, 230, 103, 404, 240, 4, 16, 22, 5, {92});
+  d.AddRadioButton(kMessengerBlockTab, 1, a + b + c + 7, 28, GuiSprite(u"radio_1h.spr"), 0, 1, 0,
+                   nullptr);
+  AddPageList(d, kMessengerBlockList, 28, 103, 404, 240, 4, 16, 22, 5, {92});
+  AddPageList(d, kMessengerBlockSecondList, 230, 103, 404, 240, 4, 16, 22, 5, {92});
   // Two buttons on one place: the page code keeps the one of its page.
-  d.AddButton(71418, 164, 346, GuiSprite(u"btn_block_ok.spr"), 0, 0, nullptr);
-  d.AddButton(71419, 253, 346, GuiSprite(u"btn_block_cancle.spr"), 0, 0, nullptr);
-  d.AddButton(71417, 164, 346, GuiSprite(u"btn_block_ok.spr"), 0, 0, nullptr);
-  d.AddRadioButton(71307, 1, a + b + c + h + i + GuiFileWidth(u"radio_1f.spr") + 5, 28,
-                   GuiSprite(u"radio_1f.spr"), 0, 1, 0, nullptr);
+  d.AddButton(kMessengerBlockAddButton, 164, 346, GuiSprite(u"btn_block_ok.spr"), 0, 0, nullptr);
+  d.AddButton(kMessengerBlockRemoveButton, 253, 346, GuiSprite(u"btn_block_cancle.spr"), 0, 0,
+              nullptr);
+  d.AddButton(kMessengerBlockFriendButton, 164, 346, GuiSprite(u"btn_block_ok.spr"), 0, 0, nullptr);
+  d.AddRadioButton(kMessengerCoupleTab, 1, a + b + c + h + i + GuiFileWidth(u"radio_1f.spr") + 5,
+                   28, GuiSprite(u"radio_1f.spr"), 0, 1, 0, nullptr);
   struct Place {
     uint32_t id;
     int32_t x, y;
   };
-  static constexpr Place kCouple[] = {{71431, 120, 100}, {71432, 300, 30},  {71433, 140, 300},
-                                      {71434, 200, 300}, {71435, 140, 330}, {71436, 200, 330},
-                                      {71439, 250, 330}, {71443, 200, 30},  {71437, 140, 350},
-                                      {71438, 200, 350}};
+  static constexpr Place kCouple[] = {
+      {kMessengerCouplePartnerName, 120, 100},   {kMessengerCoupleNumberText, 300, 30},
+      {kMessengerCoupleValueText, 140, 300},     {kMessengerCoupleJobText, 200, 300},
+      {kMessengerCoupleAttributeText, 140, 330}, {kMessengerCoupleOtherName, 200, 330},
+      {kMessengerCoupleChannelText, 250, 330},   {kMessengerCoupleDateText, 200, 30},
+      {kMessengerCoupleStatusText, 140, 350},    {kMessengerCoupleTimeText, 200, 350}};
   for (const Place& p : kCouple) d.AddStatic(p.id, p.x, p.y, nullptr, 0, 1, nullptr);
   for (const Place& p : kCouple) HideControl(d, p.id, kGuiStatic);
-  d.AddRadioButton(71306, 1, a + b + c + h + 5, 28, GuiSprite(u"radio_1i.spr"), 0, 1, 0, nullptr);
-  d.AddRadioButton(71308, 1, a + b + c + h + i + 5, 28, GuiSprite(u"radio_1j.spr"), 0, 1, 0,
-                   nullptr);
-  d.AddStatic(71556, 385, 91, nullptr, 0, 1, nullptr);
-  d.AddStatic(71557, 385, 107, nullptr, 0, 1, nullptr);
-  HideControl(d, 71556, kGuiStatic);
-  HideControl(d, 71557, kGuiStatic);
-  AddPageList(d, 71560, 36, 196, 383, 120, 5, 16, 24, 5, {88, 85, 85});
+  d.AddRadioButton(kMessengerFollowersTab, 1, a + b + c + h + 5, 28, GuiSprite(u"radio_1i.spr"), 0,
+                   1, 0, nullptr);
+  d.AddRadioButton(kMessengerChatRoomsTab, 1, a + b + c + h + i + 5, 28, GuiSprite(u"radio_1j.spr"),
+                   0, 1, 0, nullptr);
+  d.AddStatic(kMessengerMasterCounterA, 385, 91, nullptr, 0, 1, nullptr);
+  d.AddStatic(kMessengerMasterCounterB, 385, 107, nullptr, 0, 1, nullptr);
+  HideControl(d, kMessengerMasterCounterA, kGuiStatic);
+  HideControl(d, kMessengerMasterCounterB, kGuiStatic);
+  AddPageList(d, kMessengerFollowerList, 36, 196, 383, 120, 5, 16, 24, 5, {88, 85, 85});
   for (uint32_t k = 0; k < 5; ++k)
-    d.AddButton(71561 + k, 371, 196 + 24 * static_cast<int32_t>(k),
+    d.AddButton(kMessengerFeeReceiveFirst + k, 371, 196 + 24 * static_cast<int32_t>(k),
                 GuiSprite(u"btn_FeeReceive.spr"), 0, 1, nullptr);
-  AddPageList(d, 71567, 36, 196, 383, 120, 5, 16, 24, 5, {85, 85, 85});
-  for (uint32_t k = 0; k < 5; ++k) HideControl(d, 71561 + k, kGuiButton);
-  d.AddButton(71579, 357, 153, GuiSprite(u"btn_ChangeFee.spr"), 0, 0, nullptr);
+  AddPageList(d, kMessengerGraduateList, 36, 196, 383, 120, 5, 16, 24, 5, {85, 85, 85});
+  for (uint32_t k = 0; k < 5; ++k) HideControl(d, kMessengerFeeReceiveFirst + k, kGuiButton);
+  d.AddButton(kMessengerChangeFeeButton, 357, 153, GuiSprite(u"btn_ChangeFee.spr"), 0, 0, nullptr);
   FinishDialog(d);
 }
 
 void BuildFollowerInviteDialog() {
   // Empty: the follower page's invite button adds its controls each time it opens the box.
   CGUIDialog& d = GetMessengerDialogs().FollowerInviteDialog;
-  BeginDialog(d, 71569, GuiSprite(u"Dialog_Message.spr"), 1);
+  BeginDialog(d, kFollowerInviteDialogId, GuiSprite(u"Dialog_Message.spr"), 1);
   d.captionHeight = 20;
   d.CenterOnScreen(0, 0);
   FinishDialog(d);
@@ -145,7 +155,7 @@ void BuildFollowerInviteDialog() {
 void BuildChangeFeeRatioDialog() {
   // Empty too: the change-fee button fills it when it opens it.
   CGUIDialog& d = GetMessengerDialogs().ChangeFeeRatioDialog;
-  BeginDialog(d, 71580, GuiSprite(u"dialog_ChangeRatio.spr"));
+  BeginDialog(d, kChangeFeeRatioDialogId, GuiSprite(u"dialog_ChangeRatio.spr"));
   d.height += 83;
   d.captionHeight = 20;
   d.CenterOnScreen(0, 0);
@@ -154,20 +164,20 @@ void BuildChangeFeeRatioDialog() {
 
 void BuildMasterInfoDialog() {
   CGUIDialog& d = GetMessengerDialogs().MasterInfoDialog;
-  BeginDialog(d, 71585, GuiSprite(u"dialog_MasterInfo.spr"));
+  BeginDialog(d, kMasterInfoDialogId, GuiSprite(u"dialog_MasterInfo.spr"));
   d.CenterOnScreen(0, 0);
   d.captionHeight = 20;
-  AddPageList(d, 71591, 36, 176, 383, 120, 2, 16, 24, 5, {88});
-  AddPageList(d, 71593, 36, 176, 383, 120, 2, 16, 24, 5, {88});
+  AddPageList(d, kMasterInfoFollowerList, 36, 176, 383, 120, 2, 16, 24, 5, {88});
+  AddPageList(d, kMasterInfoGraduateList, 36, 176, 383, 120, 2, 16, 24, 5, {88});
   FinishDialog(d);
 }
 
 void BuildBlockNameDialog() {
   CGUIDialog& d = GetMessengerDialogs().BlockNameDialog;
-  BeginDialog(d, 71418, GuiSprite(u"Dialog_Message.spr"), 1);
+  BeginDialog(d, kBlockNameDialogId, GuiSprite(u"Dialog_Message.spr"), 1);
   PlaceDialog(d, 568, 396);
   d.captionHeight = 20;
-  AddNameBox(d, 71422, 160200, 71420, 71421);
+  AddNameBox(d, kBlockNamePrompt, 160200, kBlockNameEdit, kBlockNameOkButton);
   FinishDialog(d);
 }
 

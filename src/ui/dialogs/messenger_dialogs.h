@@ -1,8 +1,12 @@
 #pragma once
 
 #include "gui/gui_dialog.h"
+#include "gui/messenger_window_ids.h"
 
 namespace vaelmoor {
+
+// The ids of the messenger window and its companions below are named in gui/messenger_window_ids.h
+// (MessengerControlId, ...), since gui, the messenger server and the stage reach them too.
 
 // The control ids of the menu on a friend: equipment view, letter, party request and guild
 // information, in their order from the top.
@@ -20,11 +24,11 @@ enum FriendMenuControlId {
 // block list's name box. Main thread.
 struct MessengerDialogs {
   CGUIDialog FriendMenuDialog;      // kFriendMenuDialogId
-  CGUIDialog MessengerDialog;       // 71300
-  CGUIDialog FollowerInviteDialog;  // 71569
-  CGUIDialog ChangeFeeRatioDialog;  // 71580
-  CGUIDialog MasterInfoDialog;      // 71585
-  CGUIDialog BlockNameDialog;       // 71418
+  CGUIDialog MessengerDialog;       // kMessengerDialogId
+  CGUIDialog FollowerInviteDialog;  // kFollowerInviteDialogId
+  CGUIDialog ChangeFeeRatioDialog;  // kChangeFeeRatioDialogId
+  CGUIDialog MasterInfoDialog;      // kMasterInfoDialogId
+  CGUIDialog BlockNameDialog;       // kBlockNameDialogId
 };
 
 MessengerDialogs& GetMessengerDialogs();

@@ -11,6 +11,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/own_state_port.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
@@ -162,7 +163,7 @@ void OnWhisperEventOk(uint32_t controlId) {
 }
 
 void OnQuestChoiceYes() {
-  HideBandDialogIfShown(71300);
+  HideBandDialogIfShown(kMessengerDialogId);
   SendQuestChoice(1);
 }
 

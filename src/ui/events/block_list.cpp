@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "gui/gui_list_control.h"
+#include "gui/messenger_window_ids.h"
 #include "platform/code_page.h"
 #include "ui/dialogs/messenger_dialogs.h"
 
@@ -43,7 +44,8 @@ struct BlockLists {
 
 BlockLists Lists() {
   CGUIDialog& window = GetMessengerDialogs().MessengerDialog;
-  return {window.GetListControl(71416), window.GetListControl(71423)};
+  return {window.GetListControl(kMessengerBlockList),
+          window.GetListControl(kMessengerBlockSecondList)};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/messenger_window_ids.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
@@ -107,7 +108,7 @@ void CloseMessenger() {
   s.FriendListView = 1;
   if (s.FriendListSortRepeat != 0) {
     s.FriendListSortRepeat = 0;
-    s.FriendListSortControl = 71316;
+    s.FriendListSortControl = kMessengerSortRadio0;
   }
   if (CGUIDialog* card = FindDialog(71322)) {
     CGUIDialog::ClearFocus();
@@ -174,7 +175,7 @@ void RunDialogCloseFeatureTail(CGUIDialog& d) {
       if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearItemBlock();
       ResetInvenListToTop(d, 71612);
       break;
-    case 71300:
+    case kMessengerDialogId:
       CloseMessenger();
       break;
     case 70928:

@@ -13,6 +13,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "net/guild_marks.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -114,9 +115,10 @@ int32_t StateTextId(uint8_t state) {
 }  // namespace
 
 void OnFriendList(const uint8_t* message, int32_t length) {
-  CGUIDialog* messenger = FindDialog(71300);
+  CGUIDialog* messenger = FindDialog(kMessengerDialogId);
   CGUIDialog* panel = FindDialog(28013);
-  CGUIListControl* list = messenger != nullptr ? messenger->GetListControl(71312) : nullptr;
+  CGUIListControl* list =
+      messenger != nullptr ? messenger->GetListControl(kMessengerFriendList) : nullptr;
   CGUIListControl* small = panel != nullptr ? panel->GetListControl(28014) : nullptr;
   if (list == nullptr || small == nullptr) return;
   list->RemoveAllRows();

@@ -1,5 +1,6 @@
 #include "ui/events/guild_benefits_case.h"
 
+#include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/guild_benefits_buttons.h"
@@ -10,7 +11,7 @@ namespace vaelmoor {
 
 bool GuildBenefitsCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 71150:
+    case kGuildMessengerBenefitsButton:
       OnGuildBenefitsButton();
       break;
     case 71155:

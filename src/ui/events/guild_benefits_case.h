@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/guild_messenger_ids.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -12,7 +13,7 @@ namespace vaelmoor {
 // Main thread.
 class GuildBenefitsCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {71150,
+  static constexpr uint32_t kIds[] = {kGuildMessengerBenefitsButton,
                                       71155,
                                       71156,
                                       71157,

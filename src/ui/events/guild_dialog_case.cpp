@@ -4,6 +4,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_state.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
 #include "ui/dialogs/alliance_battle_dialogs.h"
 #include "ui/dialogs/guild_dialogs.h"
@@ -21,8 +22,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kGuildSettingCheck = 14933;
-
 // The clicked button's mouse-over flag, which some rows clear around their handler.
 void Unhover(const GuiEvent& event) {
   if (event.control != nullptr) event.control->mouseOver = 0;
@@ -33,7 +32,7 @@ void UncheckGuildSetting(const GuiEvent& event) {
   CGUIDialog& dialog = event.control != nullptr && event.control->dialog != nullptr
                            ? *event.control->dialog
                            : GetGuildDialogs().GuildMessengerDialog;
-  if (CGUICheckBox* box = dialog.GetCheckBox(kGuildSettingCheck)) box->SetCheck(0);
+  if (CGUICheckBox* box = dialog.GetCheckBox(kGuildMessengerAllianceGuild1Box)) box->SetCheck(0);
 }
 
 void HideAllianceCreateDialog() {
@@ -55,47 +54,47 @@ void SendGuildWarExit() {
 // The rows that only call their handler.
 void ForwardGuildHandler(uint32_t id, CGUIControl* control) {
   switch (id) {
-    case 14400:
+    case kGuildMessengerGuildRadio:
       return OnGuildMessengerOpen();
-    case 14500:
+    case kGuildMessengerAllianceRadio:
       return OnAllianceRadio(control);
-    case 14410:
+    case kGuildMessengerNoticeTab:
       return OnGuildInfoTab();
     case kGuildNoticeSendButton:
       return OnGuildNoticeSend();
     case kGuildMailSendButton:
       return OnGuildMailSend();
-    case 14420:
+    case kGuildMessengerDataTab:
       return OnGuildDataTab();
-    case 14424:
+    case kGuildMessengerLeaveButton:
       return OnGuildLeaveAsk();
-    case 14430:
+    case kGuildMessengerMembersTab:
       return OnGuildMembersPage(control);
-    case 14431:
-    case 14451:
-    case 14952:
+    case kGuildMessengerWhisperButton:
+    case kGuildMessengerRequestWhisperButton:
+    case kGuildMessengerAllianceWhisperButton:
       return OnGuildWhisperButton(control);
-    case 14432:
+    case kGuildMessengerRankButton:
       return OnGuildRankDialogButton();
-    case 14433:
+    case kGuildMessengerRemoveButton:
       return OnGuildMemberRemoveButton(control);
-    case 14440:
+    case kGuildMessengerRelationsTab:
       return OnGuildInfoPage(control);
-    case 14446:
+    case kGuildMessengerRelationAddButton:
       return OnGuildRelationButton();
-    case 14447:
+    case kGuildMessengerRelationDeleteButton:
       return OnGuildListQuestionButton(control);
-    case 14444:
+    case kGuildMessengerWarDeclareButton:
       return OnGuildWarQuestionButton();
-    case 14445:
+    case kGuildMessengerWarCancelButton:
       return OnGuildInviteConfirmButton(control);
-    case 14450:
+    case kGuildMessengerRequestsTab:
       return OnGuildPageList(control);
-    case 14452:
+    case kGuildMessengerJoinAcceptButton:
       return OnGuildAnswerButton(1);
-    case 14453:
+    case kGuildMessengerJoinRejectButton:
       return OnGuildAnswerButton(0);
-    case 14456:
+    case kGuildMessengerMarkRegisterButton:
       return OnGuildMarkRegisterButton();
     case kGuildListViewButton:
       return OnGuildListViewButton();
@@ -103,24 +102,24 @@ void ForwardGuildHandler(uint32_t id, CGUIControl* control) {
       return OnGuildJoinRequestButton();
     case kMinpaChangeOkButton:
       return OnGuildRenameOk();
-    case 14910:
+    case kGuildMessengerAllianceNoticeTab:
       return OnAllianceNoticesPage(control);
-    case 14911:
+    case kGuildMessengerAllianceNoticeAddButton:
       return OnAllianceNoticeButton(control);
-    case 14912:
+    case kGuildMessengerAllianceNoticeDeleteButton:
       return OnAllianceNoticeDelete(control);
     case 14919:
       return OnNoticeEditSubmit();
-    case 14930:
+    case kGuildMessengerAllianceGuildsTab:
       return OnAllianceMembersPage(control);
-    case 14936:
-    case 14939:
+    case kGuildMessengerAllianceGuild2Box:
+    case kGuildMessengerAllianceGuild3Box:
       return OnAllianceGuildCheck(id);
-    case 14940:
+    case kGuildMessengerAllianceExpelButton:
       return OnAllianceExpelButton();
-    case 14941:
+    case kGuildMessengerAllianceLeaveButton:
       return OnAllianceLeaveButton();
-    case 14950:
+    case kGuildMessengerAllianceListTab:
       return OnAllianceListPage(control);
     case 14964:
       return OnAllianceCreateButton();
@@ -140,7 +139,7 @@ void ForwardGuildHandler(uint32_t id, CGUIControl* control) {
       return OnNpcAllianceCreateButton();
     case 14925:
       return OnCastleOwnerInfo();
-    case 37554:
+    case kGuildMessengerMasterChangeButton:
       return OnGuildMasterQuestionButton();
     case kGuildRelationOkButton:
       return OnGuildRelationOk();
@@ -179,7 +178,7 @@ bool GuildDialogCase::OnGuiEvent(GuiEvent& event) {
       rank = -1;
       HideOwnerDialog(control);
       return true;
-    case 14933:
+    case kGuildMessengerAllianceGuild1Box:
       UncheckGuildSetting(event);
       return true;
     case 14965:
@@ -200,19 +199,19 @@ bool GuildDialogCase::OnGuiEvent(GuiEvent& event) {
     case 14909:
       ShowTextBox(1060021, 37669);
       return true;
-    case 14412:
+    case kGuildMessengerNoticeDeleteButton:
       OnGuildNoticeDelete();
       Unhover(event);
       return true;
-    case 14411:
+    case kGuildMessengerNoticeAddButton:
       OnGuildNoticeButton();
       Unhover(event);
       return true;
-    case 14434:
+    case kGuildMessengerMailButton:
       OnGuildMailButton();
       Unhover(event);
       return true;
-    case 14457:
+    case kGuildMessengerMarkBrowseButton:
       OnGuildMarkBrowseButton();
       Unhover(event);
       return true;
@@ -245,7 +244,7 @@ bool GuildDialogCase::OnGuiEvent(GuiEvent& event) {
       GetAllianceBattleDialogs().AllianceCreateDialog.SetVisible(0);
       DismissOwnerBox(control);
       return true;
-    case 14426:
+    case kGuildMessengerLeaveYes:
       HideOwnerDialogResetHover(control);
       OnGuildLeaveButton();
       return true;
@@ -256,12 +255,13 @@ bool GuildDialogCase::OnGuiEvent(GuiEvent& event) {
     default:
       break;
   }
-  if (id >= 14471 && id <= 14475) {
-    OnGuildNoticeTab(static_cast<int32_t>(id - 14471));
+  if (id >= kGuildMessengerNoticeRadioFirst && id <= kGuildMessengerNoticeRadioLast) {
+    OnGuildNoticeTab(static_cast<int32_t>(id - kGuildMessengerNoticeRadioFirst));
     return true;
   }
-  if (id >= 14914 && id <= 14918) {
-    OnAllianceNoticeRadio(static_cast<int32_t>(id - 14914));
+  if (id >= kGuildMessengerAllianceNoticeRadioFirst &&
+      id <= kGuildMessengerAllianceNoticeRadioLast) {
+    OnAllianceNoticeRadio(static_cast<int32_t>(id - kGuildMessengerAllianceNoticeRadioFirst));
     return true;
   }
   ForwardGuildHandler(id, control);

@@ -10,6 +10,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
@@ -48,8 +49,8 @@ int32_t RankOfRankName(const std::u16string& name) {
 
 const ListControlRow* GuildSelectedRelationRow() {
   const CGUIDialog& window = GuildMessengerDialog();
-  if (const ListControlRow* row = GuildSelectedRow(window, 14100)) return row;
-  return GuildSelectedRow(window, 14102);
+  if (const ListControlRow* row = GuildSelectedRow(window, kGuildMessengerRelationList)) return row;
+  return GuildSelectedRow(window, kGuildMessengerSecondRelationList);
 }
 
 void AskGuildQuestion(int32_t text, const std::u16string& name, int32_t kind) {
@@ -62,10 +63,12 @@ void AskGuildQuestion(int32_t text, const std::u16string& name, int32_t kind) {
 
 void OnGuildWhisperButton(CGUIControl* control) {
   const uint32_t id = control != nullptr ? control->id : 0;
-  const uint32_t list = id == 14451 ? 14101 : id == 14952 ? 14951 : 14099;
+  const uint32_t list = id == kGuildMessengerRequestWhisperButton    ? kGuildMessengerRequestList
+                        : id == kGuildMessengerAllianceWhisperButton ? kGuildMessengerAllianceList
+                                                                     : kGuildMessengerMemberList;
   const ListControlRow* row = GuildSelectedRow(GuildMessengerDialog(), list);
   if (row == nullptr) {
-    if (id == 14952) ShowTextBox(1043031);
+    if (id == kGuildMessengerAllianceWhisperButton) ShowTextBox(1043031);
     return;
   }
   if (row->cells.size() < 3) return;
@@ -75,7 +78,7 @@ void OnGuildWhisperButton(CGUIControl* control) {
 
 void OnGuildRankDialogButton() {
   if (OwnGuildRank() != 10) return ShowTextBox(1051045);
-  const ListControlRow* row = GuildSelectedRow(GuildMessengerDialog(), 14099);
+  const ListControlRow* row = GuildSelectedRow(GuildMessengerDialog(), kGuildMessengerMemberList);
   if (row == nullptr) return NoSelectedMemberNotice();
   const std::u16string text = FormatW(StringText(1010012), GuildRowCell(*row, 2));
   CGUIDialog& rank = GetGuildDialogs().GuildRankDialog;
@@ -97,7 +100,7 @@ void OnGuildRankDialogButton() {
 void OnGuildRankApplyButton() {
   const int32_t choice = GetGuildDialogState().GuildRankChoice;
   if (choice == -1) return ShowTextBox(1010183);
-  const ListControlRow* row = GuildSelectedRow(GuildMessengerDialog(), 14099);
+  const ListControlRow* row = GuildSelectedRow(GuildMessengerDialog(), kGuildMessengerMemberList);
   if (row == nullptr) return NoSelectedMemberNotice();
   const std::u16string name = GuildRowCell(*row, 2);
   if (name.empty()) return;
@@ -113,7 +116,7 @@ void OnGuildMemberRemoveButton(CGUIControl* control) {
     return AddTextNotice(1060028, 255, 255, 255, 1000);
   const int32_t rank = OwnGuildRank();
   if (rank < 8 || rank > 10) return ReleaseGuildButton(control);
-  const ListControlRow* row = GuildSelectedRow(GuildMessengerDialog(), 14099);
+  const ListControlRow* row = GuildSelectedRow(GuildMessengerDialog(), kGuildMessengerMemberList);
   if (row == nullptr) return NoSelectedMemberNotice();
   if (rank <= RankOfRankName(GuildRowCell(*row, 0))) {
     ShowTextBox(1051015);
@@ -126,7 +129,7 @@ void OnGuildMemberRemoveButton(CGUIControl* control) {
 void OnGuildMasterQuestionButton() {
   if (OwnGuildWarState() != 0) return AddTextNotice(1051034, 255, 255, 255, 1000);
   if (OwnGuildRank() != 10) return ShowTextBox(1051045);
-  const ListControlRow* row = GuildSelectedRow(GuildMessengerDialog(), 14099);
+  const ListControlRow* row = GuildSelectedRow(GuildMessengerDialog(), kGuildMessengerMemberList);
   if (row == nullptr) return NoSelectedMemberNotice();
   const std::u16string name = GuildRowCell(*row, 2);
   if (name.empty()) return ShowTextBox(1051041);
@@ -171,7 +174,7 @@ void OnGuildAnswerButton(uint8_t answer) {
     if (GetMyCharSelect().GetChannelIndex() == 5) return ShowTextBox(1065129);
     if (OwnGuildWarState() == 2) return ShowTextBox(1061047);
   }
-  const ListControlRow* row = GuildSelectedRow(GuildMessengerDialog(), 14101);
+  const ListControlRow* row = GuildSelectedRow(GuildMessengerDialog(), kGuildMessengerRequestList);
   if (row == nullptr) return NoSelectedMemberNotice();
   auto m = NewMessengerRequest<3134>();
   PutCodePageField(m.data() + 2, 20, ClientCodePage, GuildRowCell(*row, 0));

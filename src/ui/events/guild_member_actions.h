@@ -18,7 +18,7 @@ void OnGuildMemberRemoveButton(CGUIControl* control);
 void OnGuildMasterQuestionButton();
 void OnGuildListQuestionButton(CGUIControl* control);
 void OnGuildWarQuestionButton();
-// Answer 1 (14452) or 0 (14453).
+// Answer 1 (kGuildMessengerJoinAcceptButton) or 0 (kGuildMessengerJoinRejectButton).
 void OnGuildAnswerButton(uint8_t answer);
 void OnGuildListViewButton();
 

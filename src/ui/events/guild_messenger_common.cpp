@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
 #include "net/my_guild_info.h"
 #include "net/wire_bytes.h"
@@ -64,7 +65,9 @@ int32_t& GuildMessengerPage() {
 }
 
 void HideGuildMessengerLists(CGUIDialog& window) {
-  for (uint32_t id : {14099u, 14100u, 14102u, 14101u, 14951u})
+  for (uint32_t id :
+       {kGuildMessengerMemberList, kGuildMessengerRelationList, kGuildMessengerSecondRelationList,
+        kGuildMessengerRequestList, kGuildMessengerAllianceList})
     if (CGUIListControl* list = window.GetListControl(id)) list->visible = 0;
 }
 

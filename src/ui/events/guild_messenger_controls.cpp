@@ -12,6 +12,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
 #include "gui/system_message.h"
 #include "net/guild_benefit_values.h"
 #include "net/messenger_server.h"
@@ -60,11 +61,16 @@ void ShowOnlyGuildList(CGUIDialog& window, uint32_t shown) {
 }
 
 void KeepGuildPageButtons(CGUIDialog& window) {
-  window.RemoveNonFixedControlsExcept(14410, 14420, 14430, 14440, 14450);
+  window.RemoveNonFixedControlsExcept(kGuildMessengerNoticeTab, kGuildMessengerDataTab,
+                                      kGuildMessengerMembersTab, kGuildMessengerRelationsTab,
+                                      kGuildMessengerRequestsTab);
 }
 
 void KeepAlliancePageButtons(CGUIDialog& window) {
-  window.RemoveNonFixedControlsExcept(14910, 14930, 14950, 14950, 14950);
+  window.RemoveNonFixedControlsExcept(
+      kGuildMessengerAllianceNoticeTab, kGuildMessengerAllianceGuildsTab,
+      kGuildMessengerAllianceListTab, kGuildMessengerAllianceListTab,
+      kGuildMessengerAllianceListTab);
 }
 
 std::u16string GuildStaticText(const CGUIDialog& dialog, uint32_t id) {
@@ -106,30 +112,33 @@ int32_t GuildFilledMemberNames() {
 
 void OnGuildMembersPage(const CGUIControl* control) {
   CGUIDialog& window = GuildMessengerDialog();
-  if (GuildListVisible(window, 14099)) return;
+  if (GuildListVisible(window, kGuildMessengerMemberList)) return;
   if (GuildOwnPlayerPresent() && OwnGuildId() != -1) SendGuildIdOnly<3102>();
   if (control == nullptr || control->dialog == nullptr) return;
   GuildMessengerPage() = 2;
-  ShowOnlyGuildList(window, 14099);
+  ShowOnlyGuildList(window, kGuildMessengerMemberList);
   KeepGuildPageButtons(window);
-  AddGuildPageButton(window, 14431, 90, 346, u"btn_GuildWhisper.spr");
-  AddGuildPageButton(window, 14432, 163, 346, u"btn_ClassEdit.spr");
-  AddGuildPageButton(window, 14433, 236, 346, u"btn_GuildPersonPurge.spr");
-  AddGuildPageButton(window, 37554, 309, 346, u"btn_GuildBossChanage.spr");
+  AddGuildPageButton(window, kGuildMessengerWhisperButton, 90, 346, u"btn_GuildWhisper.spr");
+  AddGuildPageButton(window, kGuildMessengerRankButton, 163, 346, u"btn_ClassEdit.spr");
+  AddGuildPageButton(window, kGuildMessengerRemoveButton, 236, 346, u"btn_GuildPersonPurge.spr");
+  AddGuildPageButton(window, kGuildMessengerMasterChangeButton, 309, 346,
+                     u"btn_GuildBossChanage.spr");
 }
 
 void OnGuildInfoPage(const CGUIControl* control) {
   CGUIDialog& window = GuildMessengerDialog();
-  if (GuildListVisible(window, 14100) || control == nullptr || control->dialog == nullptr) return;
+  if (GuildListVisible(window, kGuildMessengerRelationList) || control == nullptr ||
+      control->dialog == nullptr)
+    return;
   GuildMessengerPage() = 3;
   HideGuildMessengerLists(window);
-  for (uint32_t id : {14100u, 14102u})
+  for (uint32_t id : {kGuildMessengerRelationList, kGuildMessengerSecondRelationList})
     if (CGUIListControl* list = window.GetListControl(id)) list->visible = 1;
   KeepGuildPageButtons(window);
-  AddGuildPageButton(window, 14446, 73, 346, u"btn_GuildAdd.spr");
-  AddGuildPageButton(window, 14447, 150, 346, u"btn_GuildDel.spr");
-  AddGuildPageButton(window, 14444, 235, 346, u"btn_GuildWarSay.spr");
-  AddGuildPageButton(window, 14445, 312, 346, u"btn_GuildWarCancel.spr");
+  AddGuildPageButton(window, kGuildMessengerRelationAddButton, 73, 346, u"btn_GuildAdd.spr");
+  AddGuildPageButton(window, kGuildMessengerRelationDeleteButton, 150, 346, u"btn_GuildDel.spr");
+  AddGuildPageButton(window, kGuildMessengerWarDeclareButton, 235, 346, u"btn_GuildWarSay.spr");
+  AddGuildPageButton(window, kGuildMessengerWarCancelButton, 312, 346, u"btn_GuildWarCancel.spr");
   if (GuildOwnPlayerPresent() && OwnGuildId() != -1 &&
       ReadGuildInfoName(GetMessengerServer().guildInfo).empty())
     SendGuildIdOnly<3112>();
@@ -139,15 +148,16 @@ void OnGuildInfoPage(const CGUIControl* control) {
 
 void OnGuildPageList(const CGUIControl* control) {
   CGUIDialog& window = GuildMessengerDialog();
-  if (GuildListVisible(window, 14101)) return;
+  if (GuildListVisible(window, kGuildMessengerRequestList)) return;
   if (GuildOwnPlayerPresent() && OwnGuildId() != -1) SendGuildIdOnly<3104>();
   if (control == nullptr || control->dialog == nullptr) return;
   GuildMessengerPage() = 4;
-  ShowOnlyGuildList(window, 14101);
+  ShowOnlyGuildList(window, kGuildMessengerRequestList);
   KeepGuildPageButtons(window);
-  AddGuildPageButton(window, 14451, 127, 346, u"btn_GuildWhisper.spr");
-  AddGuildPageButton(window, 14452, 200, 346, u"btn_GuildJoinOK.spr");
-  AddGuildPageButton(window, 14453, 273, 346, u"btn_GuildJoinReject.spr");
+  AddGuildPageButton(window, kGuildMessengerRequestWhisperButton, 127, 346,
+                     u"btn_GuildWhisper.spr");
+  AddGuildPageButton(window, kGuildMessengerJoinAcceptButton, 200, 346, u"btn_GuildJoinOK.spr");
+  AddGuildPageButton(window, kGuildMessengerJoinRejectButton, 273, 346, u"btn_GuildJoinReject.spr");
 }
 
 void OnAllianceNoticesPage(const CGUIControl* control) {
@@ -155,9 +165,9 @@ void OnAllianceNoticesPage(const CGUIControl* control) {
   CGUIDialog& window = GuildMessengerDialog();
   HideGuildMessengerLists(window);
   GuildMessengerPage() = 5;
-  CheckGuildRadio(window, 14500, true);
+  CheckGuildRadio(window, kGuildMessengerAllianceRadio, true);
   KeepAlliancePageButtons(window);
-  if (CGUIStatic* notice = GuildPageStatic(window, 14913, 40, 100)) {
+  if (CGUIStatic* notice = GuildPageStatic(window, kGuildMessengerAllianceNoticeText, 40, 100)) {
     notice->width = 210;
     notice->SetTextNoResize(GuildNoticeOrPlaceholder(true, 0).c_str());
   }
@@ -165,13 +175,16 @@ void OnAllianceNoticesPage(const CGUIControl* control) {
       u"btn_Guild_Number_1.spr", u"btn_Guild_Number_2.spr", u"btn_Guild_Number_3.spr",
       u"btn_Guild_Number_4.spr", u"btn_Guild_Number_5.spr"};
   for (uint32_t k = 0; k < 5; ++k)
-    window.AddRadioButton(14914 + k, 10, 97, 309 + 22 * static_cast<int32_t>(k),
-                          GuiSprite(kNumbers[k]), 0, 0, k == 0 ? 1 : 0, nullptr);
+    window.AddRadioButton(kGuildMessengerAllianceNoticeRadioFirst + k, 10, 97,
+                          309 + 22 * static_cast<int32_t>(k), GuiSprite(kNumbers[k]), 0, 0,
+                          k == 0 ? 1 : 0, nullptr);
   GuildPageStatic(window, 11006, 336, 160);
   GuildPageStatic(window, 11130, 340, 282);
-  GuildPageStatic(window, 14920, 361, 281);
-  AddGuildPageButton(window, 14911, 163, 346, u"btn_NoticeAdd.spr");
-  AddGuildPageButton(window, 14912, 236, 346, u"btn_NoticeDel.spr");
+  GuildPageStatic(window, kGuildMessengerAllianceNoticeCount, 361, 281);
+  AddGuildPageButton(window, kGuildMessengerAllianceNoticeAddButton, 163, 346,
+                     u"btn_NoticeAdd.spr");
+  AddGuildPageButton(window, kGuildMessengerAllianceNoticeDeleteButton, 236, 346,
+                     u"btn_NoticeDel.spr");
 }
 
 void OnAllianceMembersPage(const CGUIControl* control) {
@@ -180,37 +193,44 @@ void OnAllianceMembersPage(const CGUIControl* control) {
   HideGuildMessengerLists(window);
   GuildMessengerPage() = 6;
   KeepAlliancePageButtons(window);
-  GuildPageStatic(window, 14931, 226, 127);
-  GuildPageStatic(window, 14932, 226, 148);
-  window.AddCheckBox(14933, 164, 94, GuiSprite(u"check_alliinfo.spr"), 0, 0, 0, nullptr);
-  GuildPageStatic(window, 14934, 121, 233);
-  GuildPageStatic(window, 14935, 121, 254);
-  window.AddCheckBox(14936, 59, 200, GuiSprite(u"check_alliinfo.spr"), 0, 0, 0, nullptr);
-  GuildPageStatic(window, 14937, 334, 233);
-  GuildPageStatic(window, 14938, 334, 254);
-  window.AddCheckBox(14939, 272, 200, GuiSprite(u"check_alliinfo.spr"), 0, 0, 0, nullptr);
-  AddGuildPageButton(window, 14940, 163, 346, u"btn_alliguildpurge.spr");
-  AddGuildPageButton(window, 14941, 236, 346, u"btn_alliout.spr");
+  GuildPageStatic(window, kGuildMessengerAllianceGuild1Name, 226, 127);
+  GuildPageStatic(window, kGuildMessengerAllianceGuild1Line, 226, 148);
+  window.AddCheckBox(kGuildMessengerAllianceGuild1Box, 164, 94, GuiSprite(u"check_alliinfo.spr"), 0,
+                     0, 0, nullptr);
+  GuildPageStatic(window, kGuildMessengerAllianceGuild2Name, 121, 233);
+  GuildPageStatic(window, kGuildMessengerAllianceGuild2Line, 121, 254);
+  window.AddCheckBox(kGuildMessengerAllianceGuild2Box, 59, 200, GuiSprite(u"check_alliinfo.spr"), 0,
+                     0, 0, nullptr);
+  GuildPageStatic(window, kGuildMessengerAllianceGuild3Name, 334, 233);
+  GuildPageStatic(window, kGuildMessengerAllianceGuild3Line, 334, 254);
+  window.AddCheckBox(kGuildMessengerAllianceGuild3Box, 272, 200, GuiSprite(u"check_alliinfo.spr"),
+                     0, 0, 0, nullptr);
+  AddGuildPageButton(window, kGuildMessengerAllianceExpelButton, 163, 346,
+                     u"btn_alliguildpurge.spr");
+  AddGuildPageButton(window, kGuildMessengerAllianceLeaveButton, 236, 346, u"btn_alliout.spr");
   SendGuildIdOnly<3312>();
 }
 
 void OnAllianceListPage(const CGUIControl* control) {
   CGUIDialog& window = GuildMessengerDialog();
-  if (GuildListVisible(window, 14951)) return;
+  if (GuildListVisible(window, kGuildMessengerAllianceList)) return;
   if (GuildOwnPlayerPresent() && OwnAllianceId() >= 0) SendGuildIdOnly<3318>();
   if (control == nullptr || control->dialog == nullptr) return;
   GuildMessengerPage() = 7;
-  ShowOnlyGuildList(window, 14951);
+  ShowOnlyGuildList(window, kGuildMessengerAllianceList);
   KeepAlliancePageButtons(window);
-  AddGuildPageButton(window, 14952, 200, 346, u"btn_GuildWhisper.spr");
+  AddGuildPageButton(window, kGuildMessengerAllianceWhisperButton, 200, 346,
+                     u"btn_GuildWhisper.spr");
 }
 
 void OnAllianceRadio(CGUIControl* control) {
   if (control == nullptr || control->dialog == nullptr) return;
   CGUIDialog& window = *control->dialog;
   if (OwnAllianceId() < 0) {
-    CheckGuildRadio(window, 14500, false);
-    CheckGuildRadio(window, GuildMessengerPage() <= 4 ? 14400 : 14500, true);
+    CheckGuildRadio(window, kGuildMessengerAllianceRadio, false);
+    CheckGuildRadio(
+        window,
+        GuildMessengerPage() <= 4 ? kGuildMessengerGuildRadio : kGuildMessengerAllianceRadio, true);
     return ShowTextBox(1051017);
   }
   GetGuildMessengerPort().ToggleMessengerWindow(window, 1, 0);
@@ -260,7 +280,8 @@ void OnAllianceNoticeDelete(CGUIControl* control) {
 }
 
 void OnAllianceNoticeRadio(int32_t index) {
-  if (CGUIStatic* notice = GuildPageStatic(GuildMessengerDialog(), 14913, 40, 100)) {
+  if (CGUIStatic* notice =
+          GuildPageStatic(GuildMessengerDialog(), kGuildMessengerAllianceNoticeText, 40, 100)) {
     notice->width = 210;
     notice->SetTextNoResize(GuildNoticeOrPlaceholder(true, index).c_str());
   }
@@ -287,11 +308,12 @@ void OnNoticeEditSubmit() {
 
 void OnAllianceGuildCheck(uint32_t controlId) {
   CGUIDialog& window = GuildMessengerDialog();
-  const bool first = controlId == 14936;
-  const uint32_t name_static = first ? 14934 : 14937;
-  const uint32_t twin = first ? 14939 : 14936;
+  const bool first = controlId == kGuildMessengerAllianceGuild2Box;
+  const uint32_t name_static =
+      first ? kGuildMessengerAllianceGuild2Name : kGuildMessengerAllianceGuild3Name;
+  const uint32_t twin = first ? kGuildMessengerAllianceGuild3Box : kGuildMessengerAllianceGuild2Box;
   if (AllianceMasterWithFlag(1) && !GuildStaticText(window, name_static).empty()) {
-    SetGuildBox(window, 14933, 0);
+    SetGuildBox(window, kGuildMessengerAllianceGuild1Box, 0);
     SetGuildBox(window, twin, 0);
     SetGuildBox(window, controlId, 1);
     return;
@@ -302,7 +324,8 @@ void OnAllianceGuildCheck(uint32_t controlId) {
 void OnAllianceExpelButton() {
   const CGUIDialog& window = GuildMessengerDialog();
   if (!AllianceMasterWithFlag(1)) return ShowTextBox(1051094);
-  if (!GuildBoxChecked(window, 14936) && !GuildBoxChecked(window, 14939))
+  if (!GuildBoxChecked(window, kGuildMessengerAllianceGuild2Box) &&
+      !GuildBoxChecked(window, kGuildMessengerAllianceGuild3Box))
     return ShowTextBox(1051081);
   if (OwnGuildWarState() < 2) return ShowTextBox(1051082, 37656);
   ShowTextBox(1060040);
@@ -312,12 +335,12 @@ void OnAllianceExpelConfirm() {
   if (!AllianceMasterWithFlag(1)) return ShowTextBox(1051094);
   const CGUIDialog& window = GuildMessengerDialog();
   std::u16string name;
-  if (GuildBoxChecked(window, 14933))
-    name = GuildStaticText(window, 14931);
-  else if (GuildBoxChecked(window, 14936))
-    name = GuildStaticText(window, 14934);
-  else if (GuildBoxChecked(window, 14939))
-    name = GuildStaticText(window, 14937);
+  if (GuildBoxChecked(window, kGuildMessengerAllianceGuild1Box))
+    name = GuildStaticText(window, kGuildMessengerAllianceGuild1Name);
+  else if (GuildBoxChecked(window, kGuildMessengerAllianceGuild2Box))
+    name = GuildStaticText(window, kGuildMessengerAllianceGuild2Name);
+  else if (GuildBoxChecked(window, kGuildMessengerAllianceGuild3Box))
+    name = GuildStaticText(window, kGuildMessengerAllianceGuild3Name);
   if (name.empty()) return;
   SendNameRequest<3314>(name);
 }

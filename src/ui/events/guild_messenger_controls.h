@@ -23,7 +23,7 @@ void OnGuildInviteConfirmButton(CGUIControl* control);
 void OnAllianceNoticeDelete(CGUIControl* control);
 void OnAllianceNoticeRadio(int32_t index);
 void OnNoticeEditSubmit();
-// 14936 or 14939.
+// kGuildMessengerAllianceGuild2Box or kGuildMessengerAllianceGuild3Box.
 void OnAllianceGuildCheck(uint32_t controlId);
 void OnAllianceExpelButton();
 void OnAllianceExpelConfirm();

@@ -9,6 +9,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
 #include "platform/code_page.h"
 #include "state/my_info_state.h"
@@ -76,8 +77,10 @@ void OnGuildInfoTab() {
   CGUIDialog& window = GuildMessengerDialog();
   GuildMessengerPage() = 1;
   HideGuildMessengerLists(window);
-  window.RemoveNonFixedControlsExcept(14410, 14420, 14430, 14440, 14450);
-  if (CGUIStatic* notice = GuildPageStatic(window, 14413, 40, 100)) {
+  window.RemoveNonFixedControlsExcept(kGuildMessengerNoticeTab, kGuildMessengerDataTab,
+                                      kGuildMessengerMembersTab, kGuildMessengerRelationsTab,
+                                      kGuildMessengerRequestsTab);
+  if (CGUIStatic* notice = GuildPageStatic(window, kGuildMessengerNoticeText, 40, 100)) {
     notice->width = 210;
     notice->SetTextNoResize(GuildNoticeOrPlaceholder(false, 0).c_str());
   }
@@ -85,16 +88,17 @@ void OnGuildInfoTab() {
       u"btn_Guild_Number_1.spr", u"btn_Guild_Number_2.spr", u"btn_Guild_Number_3.spr",
       u"btn_Guild_Number_4.spr", u"btn_Guild_Number_5.spr"};
   for (uint32_t k = 0; k < 5; ++k)
-    window.AddRadioButton(14471 + k, 11, 11, 97 + 22 * static_cast<int32_t>(k),
-                          GuiSprite(kNumbers[k]), 0, 0, k == 0 ? 1 : 0, nullptr);
+    window.AddRadioButton(kGuildMessengerNoticeRadioFirst + k, 11, 11,
+                          97 + 22 * static_cast<int32_t>(k), GuiSprite(kNumbers[k]), 0, 0,
+                          k == 0 ? 1 : 0, nullptr);
   GuildPageStatic(window, 11006, 336, 160);
   GuildPageStatic(window, 11200, 336, 160);
   GuildPageStatic(window, 11130, 340, 282);
-  AddGuildPageButton(window, 14456, 289, 94, u"");
-  AddGuildPageButton(window, 14457, 362, 94, u"");
-  AddGuildPageButton(window, 14434, 127, 346, u"btn_Guild_Mail.spr");
-  AddGuildPageButton(window, 14411, 200, 346, u"btn_NoticeAdd.spr");
-  AddGuildPageButton(window, 14412, 273, 346, u"btn_NoticeDel.spr");
+  AddGuildPageButton(window, kGuildMessengerMarkRegisterButton, 289, 94, u"");
+  AddGuildPageButton(window, kGuildMessengerMarkBrowseButton, 362, 94, u"");
+  AddGuildPageButton(window, kGuildMessengerMailButton, 127, 346, u"btn_Guild_Mail.spr");
+  AddGuildPageButton(window, kGuildMessengerNoticeAddButton, 200, 346, u"btn_NoticeAdd.spr");
+  AddGuildPageButton(window, kGuildMessengerNoticeDeleteButton, 273, 346, u"btn_NoticeDel.spr");
 }
 
 void OnGuildNoticeButton() {

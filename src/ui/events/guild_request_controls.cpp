@@ -12,6 +12,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/guild_marks.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -101,7 +102,8 @@ bool GuildAlreadyRelated(const std::u16string& name) {
 void OnGuildMessengerOpen() {
   CGUIDialog& window = GuildMessengerDialog();
   if (OwnGuildId() < 0) {
-    if (CGUIRadioButton* radio = window.GetRadioButton(14400)) radio->SetChecked(0, 1, 0);
+    if (CGUIRadioButton* radio = window.GetRadioButton(kGuildMessengerGuildRadio))
+      radio->SetChecked(0, 1, 0);
     return ShowTextBox(1051068);
   }
   GetGuildMessengerPort().ToggleMessengerWindow(window, 0, 0);
@@ -117,15 +119,18 @@ void OnGuildDataTab() {
   CGUIDialog& window = GuildMessengerDialog();
   GuildMessengerPage() = 0;
   HideGuildMessengerLists(window);
-  window.RemoveNonFixedControlsExcept(14410, 14420, 14430, 14440, 14450);
-  window.AddStatic(14423, 0, 0, nullptr, 0, 0, nullptr);
-  window.AddStatic(14455, 251, 114, nullptr, 0, 0, nullptr);
-  window.AddButton(14424, 200, 346, GuiSprite(u"btn_msg_guild_out.spr"), 0, 0, nullptr);
+  window.RemoveNonFixedControlsExcept(kGuildMessengerNoticeTab, kGuildMessengerDataTab,
+                                      kGuildMessengerMembersTab, kGuildMessengerRelationsTab,
+                                      kGuildMessengerRequestsTab);
+  window.AddStatic(kGuildMessengerDataText, 0, 0, nullptr, 0, 0, nullptr);
+  window.AddStatic(kGuildMessengerMark, 251, 114, nullptr, 0, 0, nullptr);
+  window.AddButton(kGuildMessengerLeaveButton, 200, 346, GuiSprite(u"btn_msg_guild_out.spr"), 0, 0,
+                   nullptr);
 }
 
 void OnGuildNoticeTab(int32_t index) {
   CGUIDialog& window = GuildMessengerDialog();
-  if (CGUIStatic* notice = GuildPageStatic(window, 14413, 100, 100)) {
+  if (CGUIStatic* notice = GuildPageStatic(window, kGuildMessengerNoticeText, 100, 100)) {
     notice->width = 210;
     notice->SetTextNoResize(GuildNoticeOrPlaceholder(false, index).c_str());
   }
@@ -155,7 +160,7 @@ void OnGuildMailSend() {
 }
 
 void OnGuildLeaveAsk() {
-  ShowTextBox(1051075, 14425);
+  ShowTextBox(1051075, kGuildMessengerLeaveQuestion);
 }
 
 void OnGuildRenameOk() {

@@ -16,6 +16,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/item_drag_state.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "objects/event_map_port.h"
@@ -50,7 +51,6 @@ constexpr uint32_t kInventoryWindow = 11000;
 constexpr uint32_t kSoulSkillWindow = 18029;
 constexpr uint32_t kDictionaryWindow = 50201;
 constexpr uint32_t kAppendixGameWindow = 29201;
-constexpr uint32_t kMessengerWindow = 71300;
 
 // A game master's preview of the special stage keeps every window closed.
 bool TutorialGuardRefuses() {
@@ -235,10 +235,12 @@ void InfoShowControl(CGUIDialog& dialog, uint32_t id, uint8_t shown) {
 
 // The mentor lists and their buttons stay hidden until their page opens.
 void InfoHideMentorControls(CGUIDialog& messenger) {
-  InfoHideAndEmptyList(messenger, 71560);
-  InfoHideAndEmptyList(messenger, 71567);
-  for (uint32_t id : {71556u, 71557u}) InfoShowControl(messenger, id, 0);
-  for (uint32_t id = 71561; id <= 71565; ++id) InfoShowControl(messenger, id, 0);
+  InfoHideAndEmptyList(messenger, kMessengerFollowerList);
+  InfoHideAndEmptyList(messenger, kMessengerGraduateList);
+  for (uint32_t id : {kMessengerMasterCounterA, kMessengerMasterCounterB})
+    InfoShowControl(messenger, id, 0);
+  for (uint32_t id = kMessengerFeeReceiveFirst; id <= kMessengerFeeReceiveLast; ++id)
+    InfoShowControl(messenger, id, 0);
 }
 
 // The friends page's buttons draw with the shared sprite slots of the messenger's pages.
@@ -253,12 +255,12 @@ void OnInfoMessengerButton() {
   if (TutorialGuardRefuses()) return;
   if (GetFeatureWindowPort().IsTraGrMap()) return AddTextNotice(1065264, 255, 0, 0, 1600);
   if (GetEventGamesPort().GambleOpen()) return;
-  CGUIDialog* messenger = FindDialog(kMessengerWindow);
+  CGUIDialog* messenger = FindDialog(kMessengerDialogId);
   if (messenger == nullptr) return;
   InfoResetFriendTable();
   if (messenger->visible == 0) {
-    if (auto* friends =
-            dynamic_cast<CGUIListControl*>(messenger->GetControl(71312, kGuiListControl)))
+    if (auto* friends = dynamic_cast<CGUIListControl*>(
+            messenger->GetControl(kMessengerFriendList, kGuiListControl)))
       friends->RemoveAllRows();
     SendMessengerRequest<3600>(NewMessengerRequest<3600>());
     InfoHideMentorControls(*messenger);
@@ -270,47 +272,62 @@ void OnInfoMessengerButton() {
   MessengerWindowState& s = GetMessengerWindowState();
   if (s.FriendListSortIndex != 0) {
     s.FriendListSortIndex = 0;
-    s.FriendListSortControl = 71316;
+    s.FriendListSortControl = kMessengerSortRadio0;
   }
   s.FriendListView = 1;
   CGUIDialog::ClearFocus();
   if (CGUIDialog* room = FindDialog(kFriendMenuDialogId)) room->SetVisible(0);
   if (!shown) return;
   TakeFocus(*messenger);
-  InfoShowControl(*messenger, 71312, 1);
-  for (uint32_t id : {71338u, 71349u, 71355u, 71402u, 71416u, 71423u, 71483u})
+  InfoShowControl(*messenger, kMessengerFriendList, 1);
+  for (uint32_t id :
+       {kMessengerPartyList, kMessengerReceivedLetterList, kMessengerSentLetterList,
+        kMessengerCheckedList, kMessengerBlockList, kMessengerBlockSecondList, kMessengerRoomList})
     InfoShowControl(*messenger, id, 0);
-  for (uint32_t id = 71431; id <= 71439; ++id) InfoShowControl(*messenger, id, 0);
-  InfoShowControl(*messenger, 71443, 0);
+  for (uint32_t id = kMessengerCouplePartnerName; id <= kMessengerCoupleChannelText; ++id)
+    InfoShowControl(*messenger, id, 0);
+  InfoShowControl(*messenger, kMessengerCoupleDateText, 0);
   messenger->RemoveNonFixedControlsExcept(0, 0, 0, 0, 0);
-  messenger->AddButton(71310, 90, 346, GuiSprite(u"btn_whisper.spr"), 0, 0, nullptr);
-  messenger->AddButton(71311, 162, 346, GuiSprite(u"btn_msg_fridel.spr"), 0, 0, nullptr);
-  messenger->AddButton(71328, 235, 346, GuiSprite(u"btn_msg_fricall_croom.spr"), 0, 0, nullptr);
-  messenger->AddButton(71417, 310, 346, InfoMessengerSprite(692), 0, 0, nullptr);
-  messenger->AddButton(71313, 10, 330, GuiSprite(u"btn_exchange_flist.spr"), 0, 0, nullptr);
+  messenger->AddButton(kMessengerWhisperButton, 90, 346, GuiSprite(u"btn_whisper.spr"), 0, 0,
+                       nullptr);
+  messenger->AddButton(kMessengerFriendDeleteButton, 162, 346, GuiSprite(u"btn_msg_fridel.spr"), 0,
+                       0, nullptr);
+  messenger->AddButton(kMessengerRoomCallButton, 235, 346, GuiSprite(u"btn_msg_fricall_croom.spr"),
+                       0, 0, nullptr);
+  messenger->AddButton(kMessengerBlockFriendButton, 310, 346, InfoMessengerSprite(692), 0, 0,
+                       nullptr);
+  messenger->AddButton(kMessengerFriendViewButton, 10, 330, GuiSprite(u"btn_exchange_flist.spr"), 0,
+                       0, nullptr);
   static constexpr int32_t kSortX[] = {25, 110, 230, 356};
   static constexpr const char16_t* kSorts[] = {u"radio_sort_1a.spr", u"radio_sort_1b.spr",
                                                u"radio_sort_1c.spr", u"radio_sort_1d.spr"};
   for (uint32_t k = 0; k < 4; ++k)
-    messenger->AddRadioButton(71316 + k, 2, kSortX[k], 63, GuiSprite(kSorts[k]), 0, 0,
-                              k == 0 ? 1 : 0, nullptr);
-  messenger->AddStatic(71329, 0, 0, nullptr, 0, 0, nullptr);
-  if (CGUIRadioButton* friends = messenger->GetRadioButton(71301)) friends->SetChecked(1, 1, 0);
+    messenger->AddRadioButton(kMessengerSortRadio0 + k, 2, kSortX[k], 63, GuiSprite(kSorts[k]), 0,
+                              0, k == 0 ? 1 : 0, nullptr);
+  messenger->AddStatic(kMessengerRoomCallHelp, 0, 0, nullptr, 0, 0, nullptr);
+  if (CGUIRadioButton* friends = messenger->GetRadioButton(kMessengerFriendsTab))
+    friends->SetChecked(1, 1, 0);
   const int32_t role = GetStageState().LetterState;
-  InfoShowControl(*messenger, 71307, role != 0 && role != 1 ? 1 : 0);
+  InfoShowControl(*messenger, kMessengerCoupleTab, role != 0 && role != 1 ? 1 : 0);
   if (role != 0 && role != 1) {
     auto m = NewUnnumberedFieldMessage<12>(530);
     GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
   }
   messenger->Refresh();
-  if (messenger->GetControlById(71579) == nullptr) {
-    messenger->AddButton(71579, 357, 153, GuiSprite(u"btn_ChangeFee.spr"), 0, 0, nullptr);
-    messenger->AddButton(71568, 126, 346, InfoMessengerSprite(108), 0, 0, nullptr);
-    messenger->AddButton(71573, 199, 346, InfoMessengerSprite(109), 0, 0, nullptr);
-    messenger->AddButton(71576, 272, 346, InfoMessengerSprite(110), 0, 0, nullptr);
+  if (messenger->GetControlById(kMessengerChangeFeeButton) == nullptr) {
+    messenger->AddButton(kMessengerChangeFeeButton, 357, 153, GuiSprite(u"btn_ChangeFee.spr"), 0, 0,
+                         nullptr);
+    messenger->AddButton(kMessengerFollowerInviteButton, 126, 346, InfoMessengerSprite(108), 0, 0,
+                         nullptr);
+    messenger->AddButton(kMessengerFollowerConfirmButton, 199, 346, InfoMessengerSprite(109), 0, 0,
+                         nullptr);
+    messenger->AddButton(kMessengerFollowerLeaveButton, 272, 346, InfoMessengerSprite(110), 0, 0,
+                         nullptr);
   }
   InfoHideMentorControls(*messenger);
-  for (uint32_t id : {71579u, 71568u, 71573u, 71576u}) InfoShowControl(*messenger, id, 0);
+  for (uint32_t id : {kMessengerChangeFeeButton, kMessengerFollowerInviteButton,
+                      kMessengerFollowerConfirmButton, kMessengerFollowerLeaveButton})
+    InfoShowControl(*messenger, id, 0);
 }
 
 // The windows under the captions window that give way to the cash shop.

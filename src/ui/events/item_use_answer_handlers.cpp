@@ -14,6 +14,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/guild_messenger_ids.h"
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
 #include "net/net_state.h"
@@ -174,8 +175,9 @@ void OnLevelRequestReply() {
 }
 
 void OnGuildMasterQuestionReply() {
-  CGUIDialog* guild = FindDialog(14714);
-  const CGUIListControl* list = guild != nullptr ? guild->GetListControl(14099) : nullptr;
+  CGUIDialog* guild = FindDialog(kGuildMessengerDialogId);
+  const CGUIListControl* list =
+      guild != nullptr ? guild->GetListControl(kGuildMessengerMemberList) : nullptr;
   const ListControlRow* row = list != nullptr ? list->GetRow(list->selected) : nullptr;
   if (row == nullptr) return ShowTextBox(1051041);
   if (row->cells.size() > 2 && !row->cells[2].empty()) {

@@ -8,6 +8,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
+#include "gui/messenger_window_ids.h"
 #include "net/wire_bytes.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
@@ -35,11 +36,13 @@ CGUIListControl* LetterList(uint32_t id) {
 
 // The shown letter list and its box kind: received first; null when neither is shown.
 CGUIListControl* ShownLetterList(uint8_t& box) {
-  if (CGUIListControl* received = LetterList(71349); received != nullptr && received->visible) {
+  if (CGUIListControl* received = LetterList(kMessengerReceivedLetterList);
+      received != nullptr && received->visible) {
     box = kReceivedBox;
     return received;
   }
-  if (CGUIListControl* sent = LetterList(71355); sent != nullptr && sent->visible) {
+  if (CGUIListControl* sent = LetterList(kMessengerSentLetterList);
+      sent != nullptr && sent->visible) {
     box = kSentBox;
     return sent;
   }
@@ -120,14 +123,15 @@ void OnLetterDeleteAllButton() {
   CGUIListControl* list = ShownLetterList(box);
   if (list == nullptr) return;
   if (AnyAttachmentSlotUsed()) {
-    ShowTextBox(1045005, 71363);
+    ShowTextBox(1045005, kMessengerLetterDeleteAllQuestion);
     return;
   }
   DeleteAllLetters(*list, box);
 }
 
 void OnLetterDeleteAllReply() {
-  if (CGUIListControl* list = LetterList(71349)) DeleteAllLetters(*list, kEveryBox);
+  if (CGUIListControl* list = LetterList(kMessengerReceivedLetterList))
+    DeleteAllLetters(*list, kEveryBox);
 }
 
 void OnLetterDeleteButton() {
@@ -139,7 +143,7 @@ void OnLetterDeleteButton() {
   if (const ListControlRow* row = list->GetRow(index)) {
     if (AttachmentSlotUsed(static_cast<size_t>(index))) {
       GetMessengerWindowState().SelectedLetterIndex = static_cast<int8_t>(index);
-      ShowTextBox(1044027, 71361);
+      ShowTextBox(1044027, kMessengerLetterDeleteQuestion);
       return;
     }
     if (HasSender(*row) && LetterNumber(*row) >= 0) {
@@ -165,7 +169,7 @@ void OnLetterDeleteReply() {
   PutLe32(m.data() + 4, static_cast<uint32_t>(static_cast<int32_t>(index)));
   SendMessengerRequest<3906>(m);
   s.SelectedLetterIndex = static_cast<int8_t>(index - 1);
-  if (CGUIListControl* list = LetterList(71349)) {
+  if (CGUIListControl* list = LetterList(kMessengerReceivedLetterList)) {
     if (list->GetRow(index) != nullptr) list->RemoveRow(index);
     for (int32_t k = 0; k < list->GetRowCount(); ++k) list->GetRow(k)->selectedFlag = 0;
   }
@@ -174,16 +178,17 @@ void OnLetterDeleteReply() {
 
 void OnLetterReplyButton() {
   CGUIDialog& d = Window();
-  CGUIListControl* received = LetterList(71349);
+  CGUIListControl* received = LetterList(kMessengerReceivedLetterList);
   if (received == nullptr) return;
   const ListControlRow* row = received->GetRow(received->GetNextSelectedIndex(-1));
   if (row == nullptr) return;
   const std::u16string sender = row->cells.empty() ? std::u16string() : row->cells[0];
   MessengerPage(d) = 2;
   HideMessengerPageLists(d);
-  d.RemoveNonFixedControlsExcept(71341, 71342, 71353, 71354, 0);
-  if (CGUIControl* answer = d.GetControlById(71354)) answer->visible = 0;
-  if (auto* write = dynamic_cast<CGUIRadioButton*>(d.GetControlById(71341)))
+  d.RemoveNonFixedControlsExcept(kMessengerLetterWriteTab, kMessengerReceivedLettersTab,
+                                 kMessengerSentLettersTab, kMessengerLetterReplyButton, 0);
+  if (CGUIControl* answer = d.GetControlById(kMessengerLetterReplyButton)) answer->visible = 0;
+  if (auto* write = dynamic_cast<CGUIRadioButton*>(d.GetControlById(kMessengerLetterWriteTab)))
     write->SetChecked(1, 1, 0);
   const LetterComposeBoxes boxes = AddLetterComposeControls(d);
   if (boxes.to != nullptr)

@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "platform/format.h"
@@ -75,8 +76,8 @@ void OpenLetterItem(const LetterItemTable& t, CGUIControl* control, uint32_t con
 
 void OnReceivedLetterItemRow(CGUIControl* control, uint32_t controlId) {
   MessengerWindowState& s = GetMessengerWindowState();
-  const LetterItemTable table{71349,
-                              71378,
+  const LetterItemTable table{kMessengerReceivedLetterList,
+                              kMessengerReceivedItemRowFirst,
                               71357,
                               71358,
                               u"btn_recv_item.spr",
@@ -88,8 +89,8 @@ void OnReceivedLetterItemRow(CGUIControl* control, uint32_t controlId) {
 
 void OnSentLetterItemRow(CGUIControl* control, uint32_t controlId) {
   MessengerWindowState& s = GetMessengerWindowState();
-  const LetterItemTable table{71355,
-                              71389,
+  const LetterItemTable table{kMessengerSentLetterList,
+                              kMessengerSentItemRowFirst,
                               71360,
                               37036,
                               u"btn_CloseDialog.spr",

@@ -8,7 +8,7 @@ class CGUIControl;
 
 // The row buttons beside the messenger window's letter lists: each opens the letter item dialog
 // (71356) on the item attached to its row's letter, received (71378-71388) or sent
-// (71389-71399). Main thread, inside a GUI event.
+// (kMessengerSentItemRowFirst-kMessengerSentItemRowLast). Main thread, inside a GUI event.
 void OnReceivedLetterItemRow(CGUIControl* control, uint32_t controlId);
 void OnSentLetterItemRow(CGUIControl* control, uint32_t controlId);
 

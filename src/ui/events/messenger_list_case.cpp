@@ -1,5 +1,6 @@
 #include "ui/events/messenger_list_case.h"
 
+#include "gui/messenger_window_ids.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/messenger_guild_replies.h"
 #include "ui/events/messenger_list_controls.h"
@@ -70,10 +71,10 @@ bool MessengerListCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       OnMessengerRequestCancel();
       return true;
-    case 71310:
+    case kMessengerWhisperButton:
       OnFriendWhisperButton();
       return true;
-    case 71311:
+    case kMessengerFriendDeleteButton:
       OnFriendSingleButton();
       return true;
     case kFriendMenuEquipInfoButton:
@@ -85,16 +86,16 @@ bool MessengerListCase::OnGuiEvent(GuiEvent& event) {
     case kFriendMenuGuildInfoButton:
       OnRowMenuThirdButton();
       return true;
-    case 71336:
+    case kMessengerPartyMemberByIdButton:
       OnPartyMemberByIdButton();
       return true;
-    case 71340:
+    case kMessengerPartyMemberButton:
       OnPartyMemberButton();
       return true;
-    case 71419:
+    case kMessengerBlockRemoveButton:
       OnPairedListRemoveButton();
       return true;
-    case 71425:
+    case kMessengerBlockFriendYes:
       HideOwnerDialogResetHover(event.control);
       OnPairedListAddReply();
       return true;
@@ -112,10 +113,10 @@ bool MessengerListCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       OnListEntryReply();
       return true;
-    case 71573:
+    case kMessengerFollowerConfirmButton:
       OnNameListConfirmButton();
       return true;
-    case 71575:
+    case kMessengerFollowerConfirmYes:
       OnNameListConfirmReply();
       HideOwnerDialog(event.control);
       return true;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/messenger_window_ids.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -27,24 +28,24 @@ class MessengerListCase final : public GuiEventHandler {
                                       37688,
                                       37965,
                                       37966,
-                                      71310,
-                                      71311,
+                                      kMessengerWhisperButton,
+                                      kMessengerFriendDeleteButton,
                                       kFriendMenuEquipInfoButton,
                                       kFriendMenuPartyButton,
                                       kFriendMenuGuildInfoButton,
-                                      71336,
-                                      71340,
-                                      71419,
-                                      71425,
+                                      kMessengerPartyMemberByIdButton,
+                                      kMessengerPartyMemberButton,
+                                      kMessengerBlockRemoveButton,
+                                      kMessengerBlockFriendYes,
                                       71517,
                                       71521,
                                       71523,
                                       71538,
-                                      71573,
-                                      71575};
+                                      kMessengerFollowerConfirmButton,
+                                      kMessengerFollowerConfirmYes};
   // The mentor list's row buttons.
-  static constexpr uint32_t kRowButtonsFirst = 71561;
-  static constexpr uint32_t kRowButtonsLast = 71565;
+  static constexpr uint32_t kRowButtonsFirst = kMessengerFeeReceiveFirst;
+  static constexpr uint32_t kRowButtonsLast = kMessengerFeeReceiveLast;
 
   bool OnGuiEvent(GuiEvent& event) override;
 };

@@ -7,6 +7,7 @@
 #include "core/code_page_fonts.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
+#include "gui/messenger_window_ids.h"
 #include "net/messenger_request_adapter.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
@@ -66,7 +67,7 @@ int32_t RoomNumberOf(std::u16string_view text) {
 // The name of the mentor list's selected row, or empty after its refusal box; nothing at all
 // when the selection names no row.
 bool SelectedMentorName(std::u16string& name) {
-  const CGUIListControl* list = MessengerListOf(71560);
+  const CGUIListControl* list = MessengerListOf(kMessengerFollowerList);
   if (list == nullptr || list->selected == -1) {
     ShowTextBox(1110073);
     return false;
@@ -95,12 +96,12 @@ const ListControlRow* SelectedOtherMember() {
 // The friend list's row the row menu opened on, with the per-row values kept for it; null when
 // the menu names no row of the list.
 const ListControlRow* RowMenuRow(int32_t& channel, int32_t& value_b) {
-  const int32_t row = ListPopupRow(71312);
+  const int32_t row = ListPopupRow(kMessengerFriendList);
   const MessengerWindowState& state = GetMessengerWindowState();
   const bool kept = row >= 0 && static_cast<size_t>(row) < kFriendListRows;
   channel = kept ? state.MessengerRowChannel[static_cast<size_t>(row)] : -1;
   value_b = kept ? state.MessengerRowValueB[static_cast<size_t>(row)] : -1;
-  return ListRowAt(MessengerListOf(71312), row);
+  return ListRowAt(MessengerListOf(kMessengerFriendList), row);
 }
 
 void HideRowMenu() {
@@ -117,12 +118,13 @@ int32_t CountMarkedRows(const CGUIListControl& list) {
 }  // namespace
 
 void OnMessengerRowButton(uint32_t controlId) {
-  if (controlId < 71561 || controlId > 71565) {
+  if (controlId < kMessengerFeeReceiveFirst || controlId > kMessengerFeeReceiveLast) {
     ShowTextBox(1110073);
     return;
   }
   const ListControlRow* row =
-      ListRowAt(MessengerListOf(71560), static_cast<int32_t>(controlId - 71561));
+      ListRowAt(MessengerListOf(kMessengerFollowerList),
+                static_cast<int32_t>(controlId - kMessengerFeeReceiveFirst));
   if (row == nullptr) return;
   const std::u16string name = RowCellText(*row, 1);
   if (name.empty()) {
@@ -138,7 +140,7 @@ void OnMessengerRowButton(uint32_t controlId) {
 void OnNameListConfirmButton() {
   std::u16string name;
   if (!SelectedMentorName(name)) return;
-  ShowReadyTextBox(FormatW(StringText(1050962), name), 71574);
+  ShowReadyTextBox(FormatW(StringText(1050962), name), kMessengerFollowerConfirmQuestion);
 }
 
 void OnNameListConfirmReply() {
@@ -151,7 +153,7 @@ void OnNameListConfirmReply() {
 }
 
 void OnListEntryReply() {
-  const CGUIListControl* list = MessengerListOf(71483);
+  const CGUIListControl* list = MessengerListOf(kMessengerRoomList);
   if (list == nullptr || list->selected == -1) return;
   const ListControlRow* row = list->GetRow(list->selected);
   if (row == nullptr) return;
@@ -184,7 +186,7 @@ void OnMemberListReplyB() {
 }
 
 void OnFriendSingleButton() {
-  CGUIListControl* list = MessengerListOf(71312);
+  CGUIListControl* list = MessengerListOf(kMessengerFriendList);
   const int32_t marked = list != nullptr ? CountMarkedRows(*list) : 0;
   if (marked == 0) {
     ShowTextBox(1044034);
@@ -205,7 +207,7 @@ void OnFriendSingleButton() {
 }
 
 void OnFriendWhisperButton() {
-  CGUIListControl* list = MessengerListOf(71312);
+  CGUIListControl* list = MessengerListOf(kMessengerFriendList);
   const int32_t marked = list != nullptr ? CountMarkedRows(*list) : 0;
   if (marked == 0) {
     ShowTextBox(1043033);
@@ -267,7 +269,7 @@ void OnRowMenuThirdButton() {
 }
 
 void OnPairedListRemoveButton() {
-  for (uint32_t id : {71416u, 71423u}) {
+  for (uint32_t id : {kMessengerBlockList, kMessengerBlockSecondList}) {
     const CGUIListControl* list = MessengerListOf(id);
     if (list == nullptr) continue;
     for (int32_t k = 0; k < list->GetRowCount(); ++k)
@@ -277,14 +279,14 @@ void OnPairedListRemoveButton() {
 }
 
 void OnPairedListAddReply() {
-  const CGUIListControl* first = MessengerListOf(71416);
-  const CGUIListControl* second = MessengerListOf(71423);
+  const CGUIListControl* first = MessengerListOf(kMessengerBlockList);
+  const CGUIListControl* second = MessengerListOf(kMessengerBlockSecondList);
   if (first != nullptr && second != nullptr && first->GetRowCount() == 10 &&
       second->GetRowCount() == 10) {
     ShowTextBox(1090128);
     return;
   }
-  const CGUIListControl* friends = MessengerListOf(71312);
+  const CGUIListControl* friends = MessengerListOf(kMessengerFriendList);
   if (friends == nullptr || friends->GetRowCount() == 0) {
     ShowTextBox(1022088);
     return;

@@ -12,13 +12,13 @@ namespace vaelmoor {
 void OnMessengerRowButton(uint32_t controlId);
 void OnNameListConfirmButton();
 void OnNameListConfirmReply();
-// The chat-room list 71483: the join reply for its selected room.
+// The chat-room list kMessengerRoomList: the join reply for its selected room.
 void OnListEntryReply();
 // The chat room's member list 71503: the kick question, its reply and the slot question's reply.
 void OnMemberListButton();
 void OnMemberListReply();
 void OnMemberListReplyB();
-// The friend list 71312: delete and whisper act on exactly one selected friend.
+// The friend list kMessengerFriendList: delete and whisper act on exactly one selected friend.
 void OnFriendSingleButton();
 void OnFriendWhisperButton();
 // The friend list's row menu 71322, for the row it opened on: the row's number request (3010),

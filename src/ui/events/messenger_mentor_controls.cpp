@@ -7,6 +7,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/messenger_window_ids.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -48,32 +49,38 @@ bool KeptMasterNamed() {
 
 void OnMentorFollowerTab() {
   CGUIDialog& d = GetMessengerDialogs().MessengerDialog;
-  for (uint32_t id : {71560u, 71567u, 71568u, 71573u, 71576u}) ShowMentorControl(d, id, 0);
-  for (uint32_t id = 71561; id <= 71565; ++id) ShowMentorControl(d, id, 0);
-  if (CGUIListControl* graduates = MentorList(d, 71567)) graduates->RemoveAllRows();
+  for (uint32_t id :
+       {kMessengerFollowerList, kMessengerGraduateList, kMessengerFollowerInviteButton,
+        kMessengerFollowerConfirmButton, kMessengerFollowerLeaveButton})
+    ShowMentorControl(d, id, 0);
+  for (uint32_t id = kMessengerFeeReceiveFirst; id <= kMessengerFeeReceiveLast; ++id)
+    ShowMentorControl(d, id, 0);
+  if (CGUIListControl* graduates = MentorList(d, kMessengerGraduateList))
+    graduates->RemoveAllRows();
   auto m = NewMessengerRequest<3923>();
   PutLe32(m.data() + 2, 1);
   SendMessengerRequest<3923>(m);
-  const CGUIListControl* followers = MentorList(d, 71560);
+  const CGUIListControl* followers = MentorList(d, kMessengerFollowerList);
   const uint8_t room = followers == nullptr || followers->GetRowCount() < kMostFollowers ? 1 : 0;
   switch (GetMessengerServer().followerRole) {
     case 0:
-      ShowMentorControl(d, 71568, room);
+      ShowMentorControl(d, kMessengerFollowerInviteButton, room);
       break;
     case 1:
-      if (d.GetControlById(71579) == nullptr)
-        d.AddButton(71579, 357, 153, GuiSprite(u"btn_ChangeFee.spr"), 0, 0, nullptr);
-      ShowMentorControl(d, 71568, room);
-      ShowMentorControl(d, 71573, 1);
+      if (d.GetControlById(kMessengerChangeFeeButton) == nullptr)
+        d.AddButton(kMessengerChangeFeeButton, 357, 153, GuiSprite(u"btn_ChangeFee.spr"), 0, 0,
+                    nullptr);
+      ShowMentorControl(d, kMessengerFollowerInviteButton, room);
+      ShowMentorControl(d, kMessengerFollowerConfirmButton, 1);
       break;
     case 2:
-      ShowMentorControl(d, 71576, 1);
+      ShowMentorControl(d, kMessengerFollowerLeaveButton, 1);
       break;
     default:
       break;
   }
   GetMessengerServer().UpdateDialogA(GetMessengerServer().Records().masterInfo.data());
-  ShowMentorControl(d, 71560, 1);
+  ShowMentorControl(d, kMessengerFollowerList, 1);
 }
 
 void OnMasterInfoButton() {
@@ -86,16 +93,18 @@ void OnMasterInfoButton() {
     AddTextNotice(1050982, 255, 50, 50, 1600);
     return;
   }
-  if (info.GetControlById(71590) == nullptr)
-    info.AddRadioButton(71590, 1, 26, 134, &GlobalSpriteTable()[kFollowerTabSlot], 0, 0, 0,
-                        nullptr);
-  if (info.GetControlById(71592) == nullptr)
-    info.AddRadioButton(71592, 1, 80, 134, &GlobalSpriteTable()[kGraduateTabSlot], 0, 0, 0,
-                        nullptr);
-  if (CGUIRadioButton* followers = info.GetRadioButton(71590)) followers->SetChecked(1, 1, 0);
+  if (info.GetControlById(kMasterInfoFollowerTab) == nullptr)
+    info.AddRadioButton(kMasterInfoFollowerTab, 1, 26, 134, &GlobalSpriteTable()[kFollowerTabSlot],
+                        0, 0, 0, nullptr);
+  if (info.GetControlById(kMasterInfoGraduateTab) == nullptr)
+    info.AddRadioButton(kMasterInfoGraduateTab, 1, 80, 134, &GlobalSpriteTable()[kGraduateTabSlot],
+                        0, 0, 0, nullptr);
+  if (CGUIRadioButton* followers = info.GetRadioButton(kMasterInfoFollowerTab))
+    followers->SetChecked(1, 1, 0);
   link.UpdateDialogB(link.Records().masterDetail.data());
-  if (CGUIListControl* graduates = MentorList(info, 71593)) graduates->RemoveAllRows();
-  ShowMentorControl(info, 71591, 1);
+  if (CGUIListControl* graduates = MentorList(info, kMasterInfoGraduateList))
+    graduates->RemoveAllRows();
+  ShowMentorControl(info, kMasterInfoFollowerList, 1);
   ShowMasterInfo(info);
 }
 
@@ -105,11 +114,11 @@ void OnMasterInfoGraduateTab() {
   if (!KeptMasterNamed()) return;
   CGUIDialog& info = GetMessengerDialogs().MasterInfoDialog;
   link.OnMasterNames(link.masterNames.data());
-  if (CGUIListControl* followers = MentorList(info, 71591)) {
+  if (CGUIListControl* followers = MentorList(info, kMasterInfoFollowerList)) {
     followers->RemoveAllRows();
     followers->visible = 0;
   }
-  ShowMentorControl(info, 71593, 1);
+  ShowMentorControl(info, kMasterInfoGraduateList, 1);
   ShowMasterInfo(info);
 }
 

@@ -14,6 +14,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
+#include "gui/messenger_window_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
@@ -100,7 +101,7 @@ void RefillCombo(CGUIComboBox* combo, bool with_every, const std::u16string* are
 }
 
 void RefillPartySizes() {
-  CGUIComboBox* sizes = Combo(71459);
+  CGUIComboBox* sizes = Combo(kMessengerRecruitSizeCombo);
   if (sizes == nullptr) return;
   sizes->RemoveAllItems();
   for (int32_t n = 2; n <= 6; ++n) sizes->AddItemWithData(FormatW(u"%d", n).c_str(), 0);
@@ -120,31 +121,44 @@ bool BoardUsable() {
 }  // namespace
 
 void OnRecruitRegisterFormButton() {
-  SetShown(71475, Registered() ? 1 : 0);
-  SetShown(71449, Registered() ? 0 : 1);
-  SetShown(71450, 1);
-  for (uint32_t id : {71451u, 71452u, 71453u}) SetShown(id, 0);
-  ShowAt(71465, 104, 268);
-  ShowAt(71467, 50, 293);
-  ShowAt(71466, 242, 262);
-  RefillCombo(Combo(71456), false, nullptr);
-  if (Window().visible != 0) RefillPlaces(71456, 71457, false);
-  for (uint32_t id : {71463u, 71476u, 71459u}) SetShown(id, 1);
+  SetShown(kMessengerRecruitCancelButton, Registered() ? 1 : 0);
+  SetShown(kMessengerRecruitRegisterButton, Registered() ? 0 : 1);
+  SetShown(kMessengerRecruitCloseButton, 1);
+  for (uint32_t id :
+       {kMessengerRecruitSearchButton, kMessengerRecruitResetButton, kMessengerRecruitAnswerButton})
+    SetShown(id, 0);
+  ShowAt(kMessengerRecruitRelationTexts, 104, 268);
+  ShowAt(kMessengerRecruitLine, 50, 293);
+  ShowAt(kMessengerRecruitRelationMarks, 242, 262);
+  RefillCombo(Combo(kMessengerRecruitAreaCombo), false, nullptr);
+  if (Window().visible != 0)
+    RefillPlaces(kMessengerRecruitAreaCombo, kMessengerRecruitPlaceCombo, false);
+  for (uint32_t id :
+       {kMessengerRecruitTextEdit, kMessengerRecruitOpenBox, kMessengerRecruitSizeCombo})
+    SetShown(id, 1);
   RefillPartySizes();
-  for (uint32_t id : {71460u, 71461u, 71455u}) SetShown(id, 0);
+  for (uint32_t id : {kMessengerRecruitSearchAreaCombo, kMessengerRecruitSearchPlaceCombo,
+                      kMessengerRecruitFoundList})
+    SetShown(id, 0);
 }
 
 void OnRecruitSearchFormButton() {
   CGUIDialog& d = Window();
-  for (uint32_t id : {71449u, 71475u, 71450u, 71456u, 71457u, 71467u, 71459u}) SetShown(id, 0);
-  for (uint32_t id : {71451u, 71452u, 71453u}) SetShown(id, 1);
-  ShowAt(71465, 75, 300);
-  ShowAt(71466, 242, 293);
-  SetShown(71460, 1);
-  RefillCombo(Combo(71460), true, nullptr);
-  SetShown(71461, 1);
-  RefillPlaces(71460, 71461, true);
-  if (CGUIListControl* found = d.GetListControl(71455)) {
+  for (uint32_t id :
+       {kMessengerRecruitRegisterButton, kMessengerRecruitCancelButton,
+        kMessengerRecruitCloseButton, kMessengerRecruitAreaCombo, kMessengerRecruitPlaceCombo,
+        kMessengerRecruitLine, kMessengerRecruitSizeCombo})
+    SetShown(id, 0);
+  for (uint32_t id :
+       {kMessengerRecruitSearchButton, kMessengerRecruitResetButton, kMessengerRecruitAnswerButton})
+    SetShown(id, 1);
+  ShowAt(kMessengerRecruitRelationTexts, 75, 300);
+  ShowAt(kMessengerRecruitRelationMarks, 242, 293);
+  SetShown(kMessengerRecruitSearchAreaCombo, 1);
+  RefillCombo(Combo(kMessengerRecruitSearchAreaCombo), true, nullptr);
+  SetShown(kMessengerRecruitSearchPlaceCombo, 1);
+  RefillPlaces(kMessengerRecruitSearchAreaCombo, kMessengerRecruitSearchPlaceCombo, true);
+  if (CGUIListControl* found = d.GetListControl(kMessengerRecruitFoundList)) {
     found->visible = 1;
     found->RemoveAllRows();
     found->selected = -1;
@@ -153,8 +167,8 @@ void OnRecruitSearchFormButton() {
   }
   d.Refresh();
   if (d.visible == 0) return;
-  const CGUIComboBox* area_combo = Combo(71460);
-  const CGUIComboBox* place_combo = Combo(71461);
+  const CGUIComboBox* area_combo = Combo(kMessengerRecruitSearchAreaCombo);
+  const CGUIComboBox* place_combo = Combo(kMessengerRecruitSearchPlaceCombo);
   const int32_t a = ComboShown(area_combo) ? area_combo->selected : -1;
   int32_t p = ComboShown(place_combo) ? place_combo->selected : -1;
   if (a > 0) ++p;
@@ -165,8 +179,8 @@ void OnRecruitSearchFormButton() {
 
 void OnRecruitAreaChanged() {
   CGUIDialog& d = Window();
-  if (d.visible != 0 && ComboShown(Combo(71456))) {
-    RefillPlaces(71456, 71457, false);
+  if (d.visible != 0 && ComboShown(Combo(kMessengerRecruitAreaCombo))) {
+    RefillPlaces(kMessengerRecruitAreaCombo, kMessengerRecruitPlaceCombo, false);
     RefillPartySizes();
   }
   d.Refresh();
@@ -174,12 +188,12 @@ void OnRecruitAreaChanged() {
 
 void OnRecruitPlaceChanged() {
   CGUIDialog& d = Window();
-  if (d.visible != 0 && ComboShown(Combo(71456))) RefillPartySizes();
+  if (d.visible != 0 && ComboShown(Combo(kMessengerRecruitAreaCombo))) RefillPartySizes();
   d.Refresh();
 }
 
 void OnRecruitSearchAreaChanged() {
-  RefillPlaces(71460, 71461, true);
+  RefillPlaces(kMessengerRecruitSearchAreaCombo, kMessengerRecruitSearchPlaceCombo, true);
   Window().Refresh();
 }
 
@@ -188,22 +202,23 @@ void OnRecruitRegisterButton() {
   if (Applied()) return WhiteNotice(1050983);
   if (!BoardUsable()) return;
   CGUIDialog& d = Window();
-  const CGUIIMEEditBox* edit = d.GetIMEEditBox(71463);
+  const CGUIIMEEditBox* edit = d.GetIMEEditBox(kMessengerRecruitTextEdit);
   const std::u16string text = edit != nullptr ? edit->buffer.text : std::u16string();
   if (text.empty()) return ShowTextBox(1010057);
   if (ContainsFilteredWord(text.c_str()) != 0) return ShowTextBox(1043030);
-  const CGUIComboBox* area = Combo(71456);
-  const CGUIComboBox* place = Combo(71457);
+  const CGUIComboBox* area = Combo(kMessengerRecruitAreaCombo);
+  const CGUIComboBox* place = Combo(kMessengerRecruitPlaceCombo);
   StageState& s = GetStageState();
   if (ComboShown(area) && area->selected >= 0 && ComboShown(place))
     s.RecruitPlaceIndex = MatchStringTblText(ChosenText(area), ChosenText(place));
-  const CGUIComboBox* sizes = Combo(71459);
+  const CGUIComboBox* sizes = Combo(kMessengerRecruitSizeCombo);
   const int32_t party_size = ComboShown(sizes) ? sizes->selected + 2 : -1;
   auto m = NewMessengerRequest<3800>();
   PutLe32(m.data() + 4, static_cast<uint32_t>(s.RecruitPlaceIndex));
   PutLe32(m.data() + 8, static_cast<uint32_t>(party_size));
   PutCodePageField(m.data() + 12, 64, ClientCodePage, text);
-  const auto* open = dynamic_cast<const CGUICheckBox*>(d.GetControl(71476, kGuiCheckBox));
+  const auto* open =
+      dynamic_cast<const CGUICheckBox*>(d.GetControl(kMessengerRecruitOpenBox, kGuiCheckBox));
   m[76] = open != nullptr && open->checked != 0 ? 1 : 0;
   SendMessengerRequest<3800>(m);
 }
@@ -216,7 +231,7 @@ void OnRecruitAnswerButton() {
       GetSystemDialogs().OptionsDialog.GetControl(kOptionsFieldOption2Check, kGuiCheckBox));
   if (allowed == nullptr || allowed->checked == 0) return WhiteNotice(1050903);
   CGUIDialog& d = Window();
-  const CGUIListControl* found = d.GetListControl(71455);
+  const CGUIListControl* found = d.GetListControl(kMessengerRecruitFoundList);
   if (d.visible == 0 || found == nullptr || found->visible == 0 || found->selected < 0 ||
       g_pMyInfoState == nullptr)
     return WhiteNotice(1050904);

@@ -13,6 +13,7 @@
 #include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
+#include "gui/messenger_window_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
@@ -64,25 +65,32 @@ void SendRecruitCancel() {
 void OnRecruitThirdTab() {
   CGUIDialog& d = Window();
   MessengerPage(d) = 18;
-  for (uint32_t id : {71451u, 71452u, 71449u, 71475u, 71450u, 71453u, 71465u, 71467u, 71466u,
-                      71456u, 71457u, 71459u, 71460u, 71461u})
+  for (uint32_t id :
+       {kMessengerRecruitSearchButton, kMessengerRecruitResetButton,
+        kMessengerRecruitRegisterButton, kMessengerRecruitCancelButton,
+        kMessengerRecruitCloseButton, kMessengerRecruitAnswerButton, kMessengerRecruitRelationTexts,
+        kMessengerRecruitLine, kMessengerRecruitRelationMarks, kMessengerRecruitAreaCombo,
+        kMessengerRecruitPlaceCombo, kMessengerRecruitSizeCombo, kMessengerRecruitSearchAreaCombo,
+        kMessengerRecruitSearchPlaceCombo})
     HideRecruit(d, id);
-  if (CGUIListControl* found = d.GetListControl(71455)) {
+  if (CGUIListControl* found = d.GetListControl(kMessengerRecruitFoundList)) {
     found->visible = 0;
     ClearFoundList(*found);
   }
-  for (uint32_t id = 71468; id <= 71474; ++id) HideRecruit(d, id);
+  for (uint32_t id = kMessengerRecruitRowFirst; id <= kMessengerRecruitRowLast; ++id)
+    HideRecruit(d, id);
   d.Refresh();
 }
 
 void OnRecruitSearchButton() {
   CGUIDialog& d = Window();
   if (d.visible == 0) return;
-  if (CGUIListControl* found = d.GetListControl(71455); found != nullptr && found->visible != 0)
+  if (CGUIListControl* found = d.GetListControl(kMessengerRecruitFoundList);
+      found != nullptr && found->visible != 0)
     ClearFoundList(*found);
   int32_t region = -1;
-  const CGUIComboBox* area = Combo(d, 71460);
-  const CGUIComboBox* place = Combo(d, 71461);
+  const CGUIComboBox* area = Combo(d, kMessengerRecruitSearchAreaCombo);
+  const CGUIComboBox* place = Combo(d, kMessengerRecruitSearchPlaceCombo);
   // Without a chosen place there is no place text to read: the search goes for every region.
   if (area != nullptr && area->visible != 0 && area->selected >= 0 && place != nullptr &&
       place->visible != 0 && place->selected >= 0)
@@ -96,9 +104,10 @@ void OnRecruitSearchButton() {
 void OnRecruitSearchReset() {
   CGUIDialog& d = Window();
   if (d.visible == 0) return;
-  if (CGUIListControl* found = d.GetListControl(71455); found != nullptr && found->visible != 0)
+  if (CGUIListControl* found = d.GetListControl(kMessengerRecruitFoundList);
+      found != nullptr && found->visible != 0)
     ClearFoundList(*found);
-  if (CGUIComboBox* area = Combo(d, 71460)) {
+  if (CGUIComboBox* area = Combo(d, kMessengerRecruitSearchAreaCombo)) {
     area->SetSelectedByIndex(0);
     d.SendEvent(kGuiEventComboSelection, 0, area);
   }
@@ -122,14 +131,15 @@ void OnMessengerFieldRequest() {
 void OnMessengerRowCheck(uint32_t controlId) {
   CGUIDialog& d = Window();
   const auto* box = dynamic_cast<CGUICheckBox*>(d.GetControl(controlId, kGuiCheckBox));
-  CGUIListControl* list = d.GetListControl(71402);
+  CGUIListControl* list = d.GetListControl(kMessengerCheckedList);
   if (box == nullptr || box->visible == 0 || list == nullptr) return;
-  const int32_t row = list->scrollBar.position + static_cast<int32_t>(controlId - 71403);
+  const int32_t row =
+      list->scrollBar.position + static_cast<int32_t>(controlId - kMessengerRowCheckFirst);
   if (ListControlRow* r = list->GetRow(row)) r->selectedFlag = box->checked;
 }
 
 void OnMentorLeaveButton() {
-  ShowTextBox(1050963, 71577);
+  ShowTextBox(1050963, kMessengerFollowerLeaveQuestion);
 }
 
 void OnMentorLeaveConfirm() {

@@ -1,5 +1,6 @@
 #include "ui/events/messenger_room_case.h"
 
+#include "gui/messenger_window_ids.h"
 #include "ui/events/messenger_mentor_controls.h"
 #include "ui/events/messenger_room_controls.h"
 
@@ -13,25 +14,25 @@ bool MessengerRoomCase::OnGuiEvent(GuiEvent& event) {
     case kFriendMenuLetterButton:
       OnFriendSendLetterButton();
       break;
-    case 71328:
+    case kMessengerRoomCallButton:
       OnChatRoomCallFriendsButton();
       break;
     case 71332:
       OnChatRoomInviteConfirm();
       break;
-    case 71339:
+    case kMessengerPartyAddButton:
       OnPartyAddButton();
       break;
-    case 71418:
+    case kMessengerBlockAddButton:
       OnBlockAddButton();
       break;
-    case 71430:
+    case kMessengerCoupleButton:
       OnCoupleButton();
       break;
-    case 71487:
+    case kMessengerRoomCreateButton:
       OnChatRoomCreateButton();
       break;
-    case 71488:
+    case kMessengerRoomJoinButton:
       OnChatRoomJoinButton();
       break;
     case 71501:
@@ -43,22 +44,22 @@ bool MessengerRoomCase::OnGuiEvent(GuiEvent& event) {
     case 71543:
       OnChatRoomInviteButton();
       break;
-    case 71568:
+    case kMessengerFollowerInviteButton:
       OnFollowerInviteButton();
       break;
-    case 71572:
+    case kFollowerInviteOkButton:
       OnFollowerInviteConfirm(event.control);
       break;
-    case 71559:
+    case kMessengerFollowerTab:
       OnMentorFollowerTab();
       break;
     case 71584:
       OnMasterInfoButton();
       break;
-    case 71592:
+    case kMasterInfoGraduateTab:
       OnMasterInfoGraduateTab();
       break;
-    default:  // 71579
+    default:  // kMessengerChangeFeeButton
       OnMentorChangeFeeButton();
       break;
   }

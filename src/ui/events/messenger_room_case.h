@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/messenger_window_ids.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -11,15 +12,24 @@ namespace vaelmoor {
 // mentor tabs with the user information's master button, each handed to its handler. Main thread.
 class MessengerRoomCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {29515, kFriendMenuLetterButton,
-                                      71328, 71332,
-                                      71339, 71418,
-                                      71487, 71488,
-                                      71501, 71504,
-                                      71543, 71568,
-                                      71572, 71579,
-                                      71430, 71559,
-                                      71584, 71592};
+  static constexpr uint32_t kIds[] = {29515,
+                                      kFriendMenuLetterButton,
+                                      kMessengerRoomCallButton,
+                                      71332,
+                                      kMessengerPartyAddButton,
+                                      kMessengerBlockAddButton,
+                                      kMessengerRoomCreateButton,
+                                      kMessengerRoomJoinButton,
+                                      71501,
+                                      71504,
+                                      71543,
+                                      kMessengerFollowerInviteButton,
+                                      kFollowerInviteOkButton,
+                                      kMessengerChangeFeeButton,
+                                      kMessengerCoupleButton,
+                                      kMessengerFollowerTab,
+                                      71584,
+                                      kMasterInfoGraduateTab};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -17,6 +17,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
@@ -161,7 +162,7 @@ void OnChatRoomCreateButton() {
 }
 
 void OnChatRoomCallFriendsButton() {
-  if (MarkedRows(Window().GetListControl(71312)) == 0) {
+  if (MarkedRows(Window().GetListControl(kMessengerFriendList)) == 0) {
     ShowTextBox(1044030);
     return;
   }
@@ -173,7 +174,7 @@ void OnChatRoomJoinButton() {
     ShowTextBox(1044020);
     return;
   }
-  const CGUIListControl* rooms = Window().GetListControl(71483);
+  const CGUIListControl* rooms = Window().GetListControl(kMessengerRoomList);
   const int32_t row = rooms != nullptr ? rooms->selected : -1;
   if (row < 0 || rooms->GetRow(row) == nullptr) {
     ShowTextBox(1044023);
@@ -290,8 +291,8 @@ void OnPartyAddConfirm() {
 }
 
 void OnBlockAddButton() {
-  const CGUIListControl* first = Window().GetListControl(71416);
-  const CGUIListControl* second = Window().GetListControl(71423);
+  const CGUIListControl* first = Window().GetListControl(kMessengerBlockList);
+  const CGUIListControl* second = Window().GetListControl(kMessengerBlockSecondList);
   if (first != nullptr && second != nullptr && first->GetRowCount() >= 10 &&
       second->GetRowCount() >= 10) {
     ShowTextBox(1090128);
@@ -305,14 +306,14 @@ void OnBlockAddButton() {
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   box.SetVisible(1);
   Window().focus = 1;
-  SetStaticText(box, 71422, StringText(1044057));
-  FocusEdit(box, 71420);
-  SetShown(box, 71421, 1);
+  SetStaticText(box, kBlockNamePrompt, StringText(1044057));
+  FocusEdit(box, kBlockNameEdit);
+  SetShown(box, kBlockNameOkButton, 1);
   box.Refresh();
 }
 
 void OnFollowerInviteButton() {
-  const CGUIListControl* followers = Window().GetListControl(71560);
+  const CGUIListControl* followers = Window().GetListControl(kMessengerFollowerList);
   if (followers != nullptr && followers->GetRowCount() >= kMostFollowers) {
     ShowTextBox(1050979);
     return;
@@ -323,21 +324,21 @@ void OnFollowerInviteButton() {
     return;
   }
   CGUIDialog& box = GetMessengerDialogs().FollowerInviteDialog;
-  if (box.GetControlById(71571) == nullptr) {
+  if (box.GetControlById(kFollowerInvitePrompt) == nullptr) {
     CGUIStatic* prompt = nullptr;
-    if (box.AddStatic(71571, 32, 18, nullptr, 0, 1, &prompt) && prompt != nullptr) {
+    if (box.AddStatic(kFollowerInvitePrompt, 32, 18, nullptr, 0, 1, &prompt) && prompt != nullptr) {
       prompt->width = 150;
       prompt->SetTextNoResize(StringText(1044029));
     }
-    box.AddIMEEditBox(71570, nullptr, 14, 126, 18, 61, 110, 20, 1, nullptr);
-    box.AddButton(71572, 108, 59, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
-    SetShown(box, 71572, 0);
+    box.AddIMEEditBox(kFollowerInviteNameEdit, nullptr, 14, 126, 18, 61, 110, 20, 1, nullptr);
+    box.AddButton(kFollowerInviteOkButton, 108, 59, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+    SetShown(box, kFollowerInviteOkButton, 0);
     box.AddButton(1, 150, 59, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
   }
   if (!ToggleWithFocus(box)) return;
-  SetStaticText(box, 71571, StringText(1050955));
-  FocusEdit(box, 71570);
-  SetShown(box, 71572, 1);
+  SetStaticText(box, kFollowerInvitePrompt, StringText(1050955));
+  FocusEdit(box, kFollowerInviteNameEdit);
+  SetShown(box, kFollowerInviteOkButton, 1);
   box.Refresh();
 }
 
@@ -354,42 +355,44 @@ void OnFollowerInviteConfirm(CGUIControl* control) {
     if (control->dialog != nullptr) control->dialog->SetVisible(0);
     control->mouseOver = 0;
   }
-  const std::u16string name = EditText(box, 71570, 128);
+  const std::u16string name = EditText(box, kFollowerInviteNameEdit, 128);
   if (SameNameIgnoringCase(name, OwnName())) {
     ShowTextBox(1010148);
   } else {
     GetMessengerServer().lastMasterRequestName = name;
     SendNameRequest<3919>(name);
-    ClearEdit(box, 71570);
+    ClearEdit(box, kFollowerInviteNameEdit);
   }
   box.SetVisible(0);
 }
 
 void OnMentorChangeFeeButton() {
   CGUIDialog& ratio = GetMessengerDialogs().ChangeFeeRatioDialog;
-  if (ratio.GetControlById(71583) == nullptr) {
-    ratio.AddButton(71583, 50, 116, GuiSprite(u"btn_ChangeRatioConfirm.spr"), 0, 1, nullptr);
+  if (ratio.GetControlById(kChangeFeeRatioConfirmButton) == nullptr) {
+    ratio.AddButton(kChangeFeeRatioConfirmButton, 50, 116, GuiSprite(u"btn_ChangeRatioConfirm.spr"),
+                    0, 1, nullptr);
     ratio.AddButton(1, 106, 116, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
     CGUIComboBox* fee = nullptr;
-    if (ratio.AddComboBox(71582, 10, 79, 184, 21, nullptr, 0, 1, &fee) && fee != nullptr) {
+    if (ratio.AddComboBox(kChangeFeeRatioCombo, 10, 79, 184, 21, nullptr, 0, 1, &fee) &&
+        fee != nullptr) {
       for (uint32_t k = 0; k <= 5; ++k)
         fee->AddItemWithData(FormatW(u"%d%%", static_cast<int32_t>(k)).c_str(), k);
       fee->visible = 1;
     }
     CGUIStatic* text = nullptr;
-    if (ratio.AddStatic(71581, 32, 30, nullptr, 0, 1, &text) && text != nullptr) {
+    if (ratio.AddStatic(kChangeFeeRatioText, 32, 30, nullptr, 0, 1, &text) && text != nullptr) {
       text->width = 140;
       text->SetTextNoResize(StringText(1050965));
     }
   }
   const bool shown = ToggleWithFocus(ratio);
-  SetShown(Window(), 71560, 1);
+  SetShown(Window(), kMessengerFollowerList, 1);
   if (shown) ratio.Refresh();
 }
 
 void OnFriendSendLetterButton() {
   GetMessengerDialogs().FriendMenuDialog.SetVisible(0);
-  const CGUIListControl* friends = Window().GetListControl(71312);
+  const CGUIListControl* friends = Window().GetListControl(kMessengerFriendList);
   std::u16string name;
   if (friends != nullptr) {
     if (const ListControlRow* row = friends->GetRow(friends->GetNextSelectedIndex(-1));

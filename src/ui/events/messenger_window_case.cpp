@@ -11,6 +11,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "objects/event_map_port.h"
 #include "stage/my_stage.h"
@@ -39,19 +40,19 @@ namespace {
 // The page each tab of the messenger window shows.
 int32_t TabPage(uint32_t id) {
   switch (id) {
-    case 71301:
+    case kMessengerFriendsTab:
       return 0;
-    case 71302:
+    case kMessengerPartyTab:
       return 1;
-    case 71303:
+    case kMessengerLettersTab:
       return 2;
-    case 71307:
+    case kMessengerCoupleTab:
       return 12;
-    case 71304:
+    case kMessengerBlockTab:
       return 15;
-    case 71306:
+    case kMessengerFollowersTab:
       return 19;
-    default:  // 71305
+    default:  // kMessengerRecruitTab
       return 16;
   }
 }
@@ -66,9 +67,9 @@ void OnRequest664() {
 void OnPageTab(GuiEvent& event) {
   if (event.control == nullptr || event.control->dialog == nullptr) return;
   GetLetterWindowPort().ToggleLetterWindow(*event.control->dialog, TabPage(event.id), 0, nullptr);
-  if (event.id == 71303) ClearLetterDraft();
+  if (event.id == kMessengerLettersTab) ClearLetterDraft();
   // The recruitment page opens on its registration form.
-  if (event.id == 71305) OnRecruitRegisterFormButton();
+  if (event.id == kMessengerRecruitTab) OnRecruitRegisterFormButton();
 }
 
 void OnFriendListViewButton() {
@@ -90,7 +91,7 @@ void AskBlock(int32_t kind, float a, float b) {
 void OnBlockNameReply(GuiEvent& event) {
   if (SystemMessageDialog.visible != 0) SystemMessageDialog.SetVisible(0);
   if (event.control == nullptr || event.control->dialog == nullptr) return;
-  const CGUIIMEEditBox* name = GetMessengerDialogs().BlockNameDialog.GetIMEEditBox(71420);
+  const CGUIIMEEditBox* name = GetMessengerDialogs().BlockNameDialog.GetIMEEditBox(kBlockNameEdit);
   SendNameQuery631(name != nullptr ? name->buffer.text.c_str() : u"");
 }
 
@@ -113,7 +114,8 @@ bool OnPartyLeave() {
       if (CGUIControl* button = party->GetControlById(id)) button->visible = 0;
     party->height = kPartyOptionShortHeight;
   }
-  if (CGUIListControl* members = GetMessengerDialogs().MessengerDialog.GetListControl(71338))
+  if (CGUIListControl* members =
+          GetMessengerDialogs().MessengerDialog.GetListControl(kMessengerPartyList))
     members->RemoveAllRows();
   return true;
 }
@@ -145,121 +147,121 @@ bool MessengerWindowCase::OnGuiEvent(GuiEvent& event) {
   if (id >= kRowChecksFirst && id <= kRowChecksLast) return OnMessengerRowCheck(id), true;
   if (id >= kRoomSlotsFirst && id <= kRoomSlotsLast) return OnChatRoomSlotButton(id), true;
   if (id >= kLetterItemRowsFirst && id <= kLetterItemRowsLast) {
-    if (id <= 71388)
+    if (id <= kMessengerReceivedItemRowLast)
       OnReceivedLetterItemRow(event.control, id);
     else
       OnSentLetterItemRow(event.control, id);
     return true;
   }
-  if (id >= 71316 && id <= 71321)
-    return OnFriendListSortTab(static_cast<int32_t>(id - 71316)), true;
+  if (id >= kMessengerSortRadio0 && id <= kMessengerSortRadio5)
+    return OnFriendListSortTab(static_cast<int32_t>(id - kMessengerSortRadio0)), true;
   switch (id) {
-    case 71301:
-    case 71302:
-    case 71303:
-    case 71304:
-    case 71305:
-    case 71306:
-    case 71307:
+    case kMessengerFriendsTab:
+    case kMessengerPartyTab:
+    case kMessengerLettersTab:
+    case kMessengerBlockTab:
+    case kMessengerRecruitTab:
+    case kMessengerFollowersTab:
+    case kMessengerCoupleTab:
       OnPageTab(event);
       return true;
-    case 71308:
-    case 71489:
+    case kMessengerChatRoomsTab:
+    case kMessengerRoomPageButton:
       OnChatRoomPageButton();
       return true;
-    case 71313:
+    case kMessengerFriendViewButton:
       OnFriendListViewButton();
       return true;
-    case 71341:
+    case kMessengerLetterWriteTab:
       OnLetterWriteTab();
       return true;
-    case 71342:
+    case kMessengerReceivedLettersTab:
       OnReceivedLettersTab();
       return true;
-    case 71353:
+    case kMessengerSentLettersTab:
       OnSentLettersTab();
       return true;
-    case 71343:
+    case kMessengerLetterSendButton:
       OnLetterSendButton();
       return true;
-    case 71344:
+    case kMessengerLetterCancelButton:
       OnLetterCancelButton();
       return true;
-    case 71347:
+    case kMessengerLetterDeleteAllButton:
       OnLetterDeleteAllButton();
       return true;
-    case 71348:
+    case kMessengerLetterDeleteButton:
       OnLetterDeleteButton();
       return true;
-    case 71354:
+    case kMessengerLetterReplyButton:
       OnLetterReplyButton();
       return true;
-    case 71362:
+    case kMessengerLetterDeleteYes:
       HideOwnerDialogResetHover(event.control);
       OnLetterDeleteReply();
       return true;
-    case 71364:
+    case kMessengerLetterDeleteAllYes:
       HideOwnerDialogResetHover(event.control);
       OnLetterDeleteAllReply();
       return true;
-    case 71421:
-      AskBlock(71426, 8.0f, 53.0f);
+    case kBlockNameOkButton:
+      AskBlock(kMessengerBlockNameQuestion, 8.0f, 53.0f);
       return true;
-    case 71417:
-      AskBlock(71424, 12.0f, 94.0f);
+    case kMessengerBlockFriendButton:
+      AskBlock(kMessengerBlockFriendQuestion, 12.0f, 94.0f);
       return true;
-    case 71427:
+    case kMessengerBlockNameYes:
       OnBlockNameReply(event);
       return true;
-    case 71442:
+    case kMessengerCoupleMoveButton:
       OnRequest664();
       return true;
-    case 71446:
+    case kMessengerRecruitRegisterTab:
       OnRecruitRegisterFormButton();
       return true;
-    case 71447:
+    case kMessengerRecruitSearchTab:
       OnRecruitSearchFormButton();
       return true;
-    case 71449:
+    case kMessengerRecruitRegisterButton:
       OnRecruitRegisterButton();
       return true;
-    case 71450:
+    case kMessengerRecruitCloseButton:
       OnRecruitCloseButton();
       return true;
-    case 71453:
+    case kMessengerRecruitAnswerButton:
       OnRecruitAnswerButton();
       return true;
-    case 71456:
+    case kMessengerRecruitAreaCombo:
       OnRecruitAreaChanged();
       return true;
-    case 71457:
+    case kMessengerRecruitPlaceCombo:
       OnRecruitPlaceChanged();
       return true;
-    case 71460:
+    case kMessengerRecruitSearchAreaCombo:
       OnRecruitSearchAreaChanged();
       return true;
-    case 71448:
+    case kMessengerRecruitThirdTab:
       OnRecruitThirdTab();
       return true;
-    case 71451:
+    case kMessengerRecruitSearchButton:
       OnRecruitSearchButton();
       return true;
-    case 71452:
+    case kMessengerRecruitResetButton:
       OnRecruitSearchReset();
       return true;
-    case 71461:
+    case kMessengerRecruitSearchPlaceCombo:
       OnRecruitSearchPlaceChanged();
       return true;
-    case 71475:
+    case kMessengerRecruitCancelButton:
       OnRecruitCancelButton();
       return true;
-    case 71477:
+    case kMessengerFieldRequestButton:
       OnMessengerFieldRequest();
       return true;
-    case 71485:
+    case kMessengerRoomSearchButton:
       OnChatRoomSearchButton();
       return true;
-    case 71486:
+    case kMessengerRoomRefreshButton:
       OnChatRoomRefreshButton();
       return true;
     case 71494:
@@ -294,23 +296,23 @@ bool MessengerWindowCase::OnGuiEvent(GuiEvent& event) {
     case 71541:
       OnChatRoomLeave(event);
       return true;
-    case 71566:
+    case kMessengerGraduateTab:
       OnGraduateTab();
       return true;
-    case 71576:
+    case kMessengerFollowerLeaveButton:
       OnMentorLeaveButton();
       return true;
-    case 71578:
+    case kMessengerFollowerLeaveYes:
       OnMentorLeaveConfirm();
       return DismissOwner(event);
-    case 71583:
+    case kChangeFeeRatioConfirmButton:
       OnChangeRatioConfirm();
       return true;
-    case 71590:
+    case kMasterInfoFollowerTab:
       OnFollowerTab();
       return true;
     case kPartyLeaveButton:
-    case 71337:
+    case kMessengerPartyLeaveButton:
       return OnPartyLeave();
     case 71358:
       OnLetterItemReceive();

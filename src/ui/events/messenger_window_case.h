@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/messenger_window_ids.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -17,54 +18,54 @@ class MessengerWindowCase final : public GuiEventHandler {
  public:
   // The ids of single cases; the row ranges follow.
   static constexpr uint32_t kIds[] = {kPartyLeaveButton,
-                                      71301,
-                                      71302,
-                                      71303,
-                                      71304,
-                                      71305,
-                                      71306,
-                                      71307,
-                                      71308,
-                                      71313,
-                                      71316,
-                                      71317,
-                                      71318,
-                                      71319,
-                                      71320,
-                                      71321,
-                                      71337,
-                                      71341,
-                                      71342,
-                                      71343,
-                                      71344,
-                                      71347,
-                                      71348,
-                                      71353,
-                                      71354,
+                                      kMessengerFriendsTab,
+                                      kMessengerPartyTab,
+                                      kMessengerLettersTab,
+                                      kMessengerBlockTab,
+                                      kMessengerRecruitTab,
+                                      kMessengerFollowersTab,
+                                      kMessengerCoupleTab,
+                                      kMessengerChatRoomsTab,
+                                      kMessengerFriendViewButton,
+                                      kMessengerSortRadio0,
+                                      kMessengerSortRadio1,
+                                      kMessengerSortRadio2,
+                                      kMessengerSortRadio3,
+                                      kMessengerSortRadio4,
+                                      kMessengerSortRadio5,
+                                      kMessengerPartyLeaveButton,
+                                      kMessengerLetterWriteTab,
+                                      kMessengerReceivedLettersTab,
+                                      kMessengerLetterSendButton,
+                                      kMessengerLetterCancelButton,
+                                      kMessengerLetterDeleteAllButton,
+                                      kMessengerLetterDeleteButton,
+                                      kMessengerSentLettersTab,
+                                      kMessengerLetterReplyButton,
                                       71358,
-                                      71362,
-                                      71364,
-                                      71417,
-                                      71421,
-                                      71427,
-                                      71442,
-                                      71446,
-                                      71447,
-                                      71449,
-                                      71450,
-                                      71453,
-                                      71456,
-                                      71457,
-                                      71460,
-                                      71448,
-                                      71451,
-                                      71452,
-                                      71461,
-                                      71475,
-                                      71477,
-                                      71485,
-                                      71486,
-                                      71489,
+                                      kMessengerLetterDeleteYes,
+                                      kMessengerLetterDeleteAllYes,
+                                      kMessengerBlockFriendButton,
+                                      kBlockNameOkButton,
+                                      kMessengerBlockNameYes,
+                                      kMessengerCoupleMoveButton,
+                                      kMessengerRecruitRegisterTab,
+                                      kMessengerRecruitSearchTab,
+                                      kMessengerRecruitRegisterButton,
+                                      kMessengerRecruitCloseButton,
+                                      kMessengerRecruitAnswerButton,
+                                      kMessengerRecruitAreaCombo,
+                                      kMessengerRecruitPlaceCombo,
+                                      kMessengerRecruitSearchAreaCombo,
+                                      kMessengerRecruitThirdTab,
+                                      kMessengerRecruitSearchButton,
+                                      kMessengerRecruitResetButton,
+                                      kMessengerRecruitSearchPlaceCombo,
+                                      kMessengerRecruitCancelButton,
+                                      kMessengerFieldRequestButton,
+                                      kMessengerRoomSearchButton,
+                                      kMessengerRoomRefreshButton,
+                                      kMessengerRoomPageButton,
                                       71494,
                                       71495,
                                       71496,
@@ -75,19 +76,19 @@ class MessengerWindowCase final : public GuiEventHandler {
                                       71535,
                                       71540,
                                       71541,
-                                      71566,
-                                      71576,
-                                      71578,
-                                      71583,
-                                      71590};
+                                      kMessengerGraduateTab,
+                                      kMessengerFollowerLeaveButton,
+                                      kMessengerFollowerLeaveYes,
+                                      kChangeFeeRatioConfirmButton,
+                                      kMasterInfoFollowerTab};
   // The letter list's row check boxes and the chat room's member slots.
-  static constexpr uint32_t kRowChecksFirst = 71403;
-  static constexpr uint32_t kRowChecksLast = 71413;
+  static constexpr uint32_t kRowChecksFirst = kMessengerRowCheckFirst;
+  static constexpr uint32_t kRowChecksLast = kMessengerRowCheckLast;
   static constexpr uint32_t kRoomSlotsFirst = 71506;
   static constexpr uint32_t kRoomSlotsLast = 71515;
   // The letter lists' item row buttons, received then sent.
-  static constexpr uint32_t kLetterItemRowsFirst = 71378;
-  static constexpr uint32_t kLetterItemRowsLast = 71399;
+  static constexpr uint32_t kLetterItemRowsFirst = kMessengerReceivedItemRowFirst;
+  static constexpr uint32_t kLetterItemRowsLast = kMessengerSentItemRowLast;
 
   bool OnGuiEvent(GuiEvent& event) override;
 };

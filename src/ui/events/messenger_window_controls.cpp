@@ -17,6 +17,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "net/guild_marks.h"
 #include "net/messenger_mentor_lists.h"
 #include "net/messenger_records.h"
@@ -49,7 +50,9 @@ namespace {
 constexpr uint32_t kLetterTextColour = 0xFF32FF32;
 constexpr int16_t kRoomListCooldown = 120;
 // The six page lists of the messenger window; a page shows its own and hides the others.
-constexpr uint32_t kPageLists[] = {71312, 71338, 71349, 71355, 71402, 71483};
+constexpr uint32_t kPageLists[] = {kMessengerFriendList,         kMessengerPartyList,
+                                   kMessengerReceivedLetterList, kMessengerSentLetterList,
+                                   kMessengerCheckedList,        kMessengerRoomList};
 
 std::u16string Decimal(int32_t value) {
   return FormatW(u"%d", value);
@@ -120,12 +123,16 @@ void ShowLetterList(uint32_t list, uint8_t box, int32_t page, uint32_t first_row
   MessengerPage(d) = page;
   HidePageLists(d);
   ShowControl(d, list, 1);
-  d.RemoveNonFixedControlsExcept(71341, 71342, 71353, 0, 0);
-  d.AddStatic(71351, 30, 150, nullptr, 0, 0, nullptr);
+  d.RemoveNonFixedControlsExcept(kMessengerLetterWriteTab, kMessengerReceivedLettersTab,
+                                 kMessengerSentLettersTab, 0, 0);
+  d.AddStatic(kMessengerLetterText, 30, 150, nullptr, 0, 0, nullptr);
   if (with_buttons) {
-    d.AddButton(71347, 65, 346, GuiSprite(u"btn_SelectAll.spr"), 0, 0, nullptr);
-    d.AddButton(71348, 179, 346, GuiSprite(u"btn_msg_del.spr"), 0, 0, nullptr);
-    d.AddButton(71354, 293, 346, GuiSprite(u"btn_msg_answer.spr"), 0, 0, nullptr);
+    d.AddButton(kMessengerLetterDeleteAllButton, 65, 346, GuiSprite(u"btn_SelectAll.spr"), 0, 0,
+                nullptr);
+    d.AddButton(kMessengerLetterDeleteButton, 179, 346, GuiSprite(u"btn_msg_del.spr"), 0, 0,
+                nullptr);
+    d.AddButton(kMessengerLetterReplyButton, 293, 346, GuiSprite(u"btn_msg_answer.spr"), 0, 0,
+                nullptr);
   }
   for (uint32_t k = 0; k < 10; ++k) {
     d.AddButton(first_row_button + k, 391, 107 + 22 * static_cast<int32_t>(k),
@@ -192,13 +199,15 @@ void OnChatRoomPageButton() {
 
 void ShowFriendListView(int32_t view) {
   CGUIDialog& d = Messenger();
-  CGUIListControl* list = d.GetListControl(71312);
+  CGUIListControl* list = d.GetListControl(kMessengerFriendList);
   if (list == nullptr) return;
   if (view == 1) {
-    d.AddRadioButton(71320, 2, 230, 63, GuiSprite(u"radio_sort_1e.spr"), 0, 0, 0, nullptr);
-    d.AddRadioButton(71321, 2, 356, 63, GuiSprite(u"radio_sort_1f.spr"), 0, 0, 0, nullptr);
+    d.AddRadioButton(kMessengerSortRadio4, 2, 230, 63, GuiSprite(u"radio_sort_1e.spr"), 0, 0, 0,
+                     nullptr);
+    d.AddRadioButton(kMessengerSortRadio5, 2, 356, 63, GuiSprite(u"radio_sort_1f.spr"), 0, 0, 0,
+                     nullptr);
   } else {
-    for (uint32_t id : {71320u, 71321u}) {
+    for (uint32_t id : {kMessengerSortRadio4, kMessengerSortRadio5}) {
       ShowControl(d, id, 0);
       d.RemoveControl(id);
     }
@@ -255,21 +264,23 @@ void OnFriendListSortTab(int32_t index) {
   } else {
     s.FriendListSortRepeat = 0;
     s.FriendListSortIndex = index;
-    s.FriendListSortControl = 71316 + static_cast<uint32_t>(index);
+    s.FriendListSortControl = kMessengerSortRadio0 + static_cast<uint32_t>(index);
   }
   SendMessengerRequest<3600>(NewMessengerRequest<3600>());
 }
 
 LetterComposeBoxes AddLetterComposeControls(CGUIDialog& d) {
   LetterComposeBoxes boxes;
-  d.AddIMEEditBox(71345, nullptr, 13, 117, 99, 94, 191, 81, 0, &boxes.to);
-  if (d.AddIMEEditBox(71346, nullptr, 180, 1620, 39, 115, 368, 165, 0, &boxes.text) &&
+  d.AddIMEEditBox(kMessengerLetterToEdit, nullptr, 13, 117, 99, 94, 191, 81, 0, &boxes.to);
+  if (d.AddIMEEditBox(kMessengerLetterTextEdit, nullptr, 180, 1620, 39, 115, 368, 165, 0,
+                      &boxes.text) &&
       boxes.text != nullptr) {
     boxes.text->multiLine = 1;
     boxes.text->lineSpacing = 15;
   }
-  d.AddButton(71343, 163, 346, GuiSprite(u"btn_msg_Send.spr"), 0, 0, nullptr);
-  d.AddButton(71344, 236, 346, GuiSprite(u"btn_msg_Cancel.spr"), 0, 0, nullptr);
+  d.AddButton(kMessengerLetterSendButton, 163, 346, GuiSprite(u"btn_msg_Send.spr"), 0, 0, nullptr);
+  d.AddButton(kMessengerLetterCancelButton, 236, 346, GuiSprite(u"btn_msg_Cancel.spr"), 0, 0,
+              nullptr);
   return boxes;
 }
 
@@ -281,7 +292,8 @@ void OnLetterWriteTab() {
   CGUIDialog& d = Messenger();
   MessengerPage(d) = 2;
   HidePageLists(d);
-  d.RemoveNonFixedControlsExcept(71341, 71342, 71353, 0, 0);
+  d.RemoveNonFixedControlsExcept(kMessengerLetterWriteTab, kMessengerReceivedLettersTab,
+                                 kMessengerSentLettersTab, 0, 0);
   const LetterComposeBoxes boxes = AddLetterComposeControls(d);
   if (boxes.to != nullptr) d.RequestFocus(boxes.to);
   State().LetterTextColour = kLetterTextColour;
@@ -289,17 +301,17 @@ void OnLetterWriteTab() {
 }
 
 void OnReceivedLettersTab() {
-  ShowLetterList(71349, 0, 3, 71378, true);
+  ShowLetterList(kMessengerReceivedLetterList, 0, 3, kMessengerReceivedItemRowFirst, true);
 }
 
 void OnSentLettersTab() {
-  ShowLetterList(71355, 1, 13, 71389, false);
+  ShowLetterList(kMessengerSentLetterList, 1, 13, kMessengerSentItemRowFirst, false);
 }
 
 void OnLetterSendButton() {
   CGUIDialog& d = Messenger();
-  const std::u16string to = EditBoxText(d, 71345, 20);
-  const std::u16string text = EditBoxText(d, 71346, 512);
+  const std::u16string to = EditBoxText(d, kMessengerLetterToEdit, 20);
+  const std::u16string text = EditBoxText(d, kMessengerLetterTextEdit, 512);
   if (text.empty()) return ShowTextBox(1010057);
   if (ContainsFilteredWord(text.c_str()) != 0) return ShowTextBox(1043030);
   const int result = ValidateName2(to.c_str(), true);
@@ -312,14 +324,14 @@ void OnLetterSendButton() {
 }
 
 void OnLetterCancelButton() {
-  ClearEditBox(Messenger(), 71345);
-  ClearEditBox(Messenger(), 71346);
+  ClearEditBox(Messenger(), kMessengerLetterToEdit);
+  ClearEditBox(Messenger(), kMessengerLetterTextEdit);
   State().LetterTextColour = kLetterTextColour;
 }
 
 void OnChatRoomSearchButton() {
   CGUIDialog& d = Messenger();
-  const CGUIIMEEditBox* box = d.GetIMEEditBox(71484);
+  const CGUIIMEEditBox* box = d.GetIMEEditBox(kMessengerRoomSearchEdit);
   if (box == nullptr) return ShowTextBox(1044010);
   if (State().ChatRoomListCooldown >= 1) return;
   SendSearchRequest(1, box->buffer.text);
@@ -416,17 +428,20 @@ void OnChatRoomMemberInfo() {
 
 void OnGraduateTab() {
   CGUIDialog& d = Messenger();
-  if (CGUIListControl* followers = d.GetListControl(71560)) {
+  if (CGUIListControl* followers = d.GetListControl(kMessengerFollowerList)) {
     followers->visible = 0;
     followers->RemoveAllRows();
   }
-  for (uint32_t id = 71561; id <= 71565; ++id) ShowControl(d, id, 0);
+  for (uint32_t id = kMessengerFeeReceiveFirst; id <= kMessengerFeeReceiveLast; ++id)
+    ShowControl(d, id, 0);
   auto m = NewMessengerRequest<3923>();
   PutLe32(m.data() + 2, 2);
   SendMessengerRequest<3923>(m);
-  for (uint32_t id : {71568u, 71573u, 71576u}) ShowControl(d, id, 0);
+  for (uint32_t id : {kMessengerFollowerInviteButton, kMessengerFollowerConfirmButton,
+                      kMessengerFollowerLeaveButton})
+    ShowControl(d, id, 0);
   ShowKeptGraduateList(GetMessengerServer().graduateList.data(), GetMessengerServer().followerRole);
-  ShowControl(d, 71567, 1);
+  ShowControl(d, kMessengerGraduateList, 1);
   d.Refresh();
 }
 
@@ -436,17 +451,18 @@ void OnFollowerTab() {
   if (link.Records().masterDetail[2] != 0) {
     link.UpdateDialogB(link.Records().masterDetail.data());
     CGUIDialog& info = GetMessengerDialogs().MasterInfoDialog;
-    if (CGUIListControl* graduates = info.GetListControl(71593)) {
+    if (CGUIListControl* graduates = info.GetListControl(kMasterInfoGraduateList)) {
       graduates->RemoveAllRows();
       graduates->visible = 0;
     }
-    ShowControl(info, 71591, 1);
+    ShowControl(info, kMasterInfoFollowerList, 1);
   }
 }
 
 void OnChangeRatioConfirm() {
   CGUIDialog& ratio = GetMessengerDialogs().ChangeFeeRatioDialog;
-  const auto* combo = dynamic_cast<CGUIComboBox*>(ratio.GetControl(71582, kGuiComboBox));
+  const auto* combo =
+      dynamic_cast<CGUIComboBox*>(ratio.GetControl(kChangeFeeRatioCombo, kGuiComboBox));
   auto m = NewMessengerRequest<3925>();
   PutLe32(m.data() + 2, static_cast<uint32_t>(combo != nullptr ? combo->selected : -1));
   SendMessengerRequest<3925>(m);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/messenger_window_ids.h"
+
 namespace vaelmoor {
 
 // The chat room the field server's invitation kept before it asked (reply 71540): room number,
@@ -30,9 +32,9 @@ constexpr std::array<int32_t, kFriendListRows> NoRowValues() {
 // letter being written, the chat-room form, list and slot choices and the pending name of the
 // messenger's question. Main thread.
 struct MessengerWindowState {
-  int32_t FriendListView = 1;  // 1 or 2: the view button 71313 shows next
+  int32_t FriendListView = 1;  // 1 or 2: the view button kMessengerFriendViewButton shows next
   int32_t FriendListSortIndex = 0;
-  uint32_t FriendListSortControl = 71316;
+  uint32_t FriendListSortControl = kMessengerSortRadio0;
   uint8_t FriendListSortRepeat = 0;
   // The friends of the last 3601 and, per row in its order, their channel and guild.
   int32_t FriendCount = 0;

@@ -20,6 +20,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/shop_state_port.h"
 #include "gui/shop_trade_state.h"
 #include "net/messenger_server.h"
@@ -373,8 +374,9 @@ NumberEntryEnd UseItemQuantity(std::u16string_view text) {
 }
 
 NumberEntryEnd SendMessengerRoomNumber(std::u16string_view text) {
-  CGUIDialog* messenger = FindDialog(71300);
-  CGUIListControl* list = messenger != nullptr ? messenger->GetListControl(71483) : nullptr;
+  CGUIDialog* messenger = FindDialog(kMessengerDialogId);
+  CGUIListControl* list =
+      messenger != nullptr ? messenger->GetListControl(kMessengerRoomList) : nullptr;
   const ListControlRow* row =
       list != nullptr && list->selected >= 0 ? list->GetRow(list->selected) : nullptr;
   if (row == nullptr) return End::kClose;

@@ -12,6 +12,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_list_control.h"
+#include "gui/messenger_window_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
 #include "platform/format.h"
@@ -119,7 +120,8 @@ void SendPartyRequestByName(const std::u16string& name) {
 
 // The name in the messenger's party list row that is selected; empty when none is.
 std::u16string SelectedMessengerPartyName() {
-  const CGUIListControl* rows = GetMessengerDialogs().MessengerDialog.GetListControl(71338);
+  const CGUIListControl* rows =
+      GetMessengerDialogs().MessengerDialog.GetListControl(kMessengerPartyList);
   if (rows == nullptr) return {};
   const int32_t row = rows->GetNextSelectedIndex(-1);
   const ListControlRow* selected = row >= 0 ? rows->GetRow(row) : nullptr;
@@ -206,7 +208,8 @@ void OnPartyLeaveReply() {
   ShowPartyOptionButton(kPartyExpShareButton, false);
   ShowPartyOptionButton(kPartyExpMoreButton, false);
   GetPartyDialogs().PartyOptionDialog.height = kPartyOptionShortHeight;
-  if (CGUIListControl* rows = GetMessengerDialogs().MessengerDialog.GetListControl(71338))
+  if (CGUIListControl* rows =
+          GetMessengerDialogs().MessengerDialog.GetListControl(kMessengerPartyList))
     rows->RemoveAllRows();
   hud.Reset();
   auto gone = NewFieldMessage<12>(159);

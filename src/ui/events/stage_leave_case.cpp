@@ -14,6 +14,8 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/guild_messenger_ids.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "net/char_sel_server.h"
 #include "net/messenger_server.h"
@@ -157,8 +159,9 @@ void RemoveBuffIcons(uint32_t dialogId, uint32_t first, uint32_t last) {
 void SweepDialogs() {
   RemoveBuffIcons(18609, 18611, 18620);
   RemoveBuffIcons(18621, 18622, 18648);
-  if (CGUIDialog* messenger = FindDialog(71300)) {
-    for (uint32_t id : {71312u, 71338u, 71349u, 71355u})
+  if (CGUIDialog* messenger = FindDialog(kMessengerDialogId)) {
+    for (uint32_t id : {kMessengerFriendList, kMessengerPartyList, kMessengerReceivedLetterList,
+                        kMessengerSentLetterList})
       if (CGUIListControl* list = messenger->GetListControl(id)) list->RemoveAllRows();
   }
 }
@@ -193,7 +196,7 @@ void FinishCharSelect(GuiEvent& event, bool battle) {
     ClearParcelSlotsA(*g_pMyStage);
     ClearParcelSlotsB(*g_pMyStage);
   }
-  HideDialog(71300);
+  HideDialog(kMessengerDialogId);
   if (battle) {
     EmptyChatList();
     SaveOptionData();
@@ -277,9 +280,11 @@ void TearDownForMove(bool tellChannelChange) {
   for (uint32_t id : {32100u, 32000u})
     if (CGUIDialog* d = FindDialog(id)) d->RemoveAllControls();
   SweepDialogs();
-  HideDialog(71300);
-  if (CGUIDialog* guild = FindDialog(14714)) {
-    for (uint32_t id : {14099u, 14100u, 14102u, 14101u, 14951u})
+  HideDialog(kMessengerDialogId);
+  if (CGUIDialog* guild = FindDialog(kGuildMessengerDialogId)) {
+    for (uint32_t id :
+         {kGuildMessengerMemberList, kGuildMessengerRelationList, kGuildMessengerSecondRelationList,
+          kGuildMessengerRequestList, kGuildMessengerAllianceList})
       if (CGUIListControl* list = guild->GetListControl(id)) list->RemoveAllRows();
   }
   EmptyChatList();

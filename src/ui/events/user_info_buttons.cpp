@@ -9,6 +9,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
+#include "gui/messenger_window_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/player_object.h"
 #include "stage/my_stage.h"
@@ -71,7 +72,8 @@ void OnPeerAddFriendButton(CGUIControl* control) {
   if (!IsPeerIndex(peer)) return;
   const CUserData& slot = PeerSlots()[static_cast<size_t>(peer)];
   if (slot.name.empty() || slot.theme != CurrentTheme() || slot.stage != CurrentStage()) return;
-  const CGUIListControl* friends = GetMessengerDialogs().MessengerDialog.GetListControl(71312);
+  const CGUIListControl* friends =
+      GetMessengerDialogs().MessengerDialog.GetListControl(kMessengerFriendList);
   if (friends != nullptr) {
     if (friends->GetRowCount() >= kMostFriends) return ShowTextBox(1044032);
     for (int32_t i = 0; i < friends->GetRowCount(); ++i) {

@@ -6,6 +6,7 @@
 #include "device/jdib16.h"
 #include "field/field_state.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
@@ -186,13 +187,13 @@ void GuildWindowTexts::Draw(CGUIStatic& control) {
   const ScreenPoint p = ControlPoint(control);
   const GuildWindowRecords& records = GetStaticContentState().guildRecords;
   switch (control.id) {
-    case 14423:
+    case kGuildMessengerDataText:
       return DrawOwnPanel(p);
     case kOtherGuildInfoPanel:
       return DrawOtherPanel(p);
     case 15301:
       return DrawRankingBoard(p);
-    case 14920:
+    case kGuildMessengerAllianceNoticeCount:
       SelectStaticFont(0);
       DrawGuildText(p.x, p.y, GuildTextField(GuildInfoRecord(), kInfoName), GuildFactionColour());
       return;
@@ -200,8 +201,8 @@ void GuildWindowTexts::Draw(CGUIStatic& control) {
       return DrawGuildMark(p, records.OwnGuildMarkImage);
     case kOtherGuildMark:
       return DrawGuildMark(p, records.ViewedGuildMarkImage);
-    case 14413:
-    case 14913:
+    case kGuildMessengerNoticeText:
+    case kGuildMessengerAllianceNoticeText:
     case kGuildRankText:
     case kGuildRankNotice:
       return DrawGuildNotice(control, p);

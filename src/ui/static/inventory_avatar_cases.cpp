@@ -6,6 +6,7 @@
 #include "device/jdib16.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -41,7 +42,7 @@ void DrawAt(jObject_Player& avatar, ScreenPoint p, uint8_t flag) {
 
 // The local player's guild mark on the guild messenger window's pages 1 and 5.
 void DrawGuildMark(const jObject_MyPlayer& player) {
-  CGUIDialog* window = ShownDialog(14714);
+  CGUIDialog* window = ShownDialog(kGuildMessengerDialogId);
   if (window == nullptr || window->GetStatic(14485) != nullptr) return;
   const int32_t page = GetStaticContentState().GuildMessengerPageNumber;
   if ((page != 1 && page != 5) || player.m_guildMark == nullptr) return;
@@ -71,7 +72,7 @@ void DrawAvatar(const CGUIStatic& control) {
 }
 
 void DrawMemberLine(const CGUIStatic& control) {
-  if (ShownDialog(14714) == nullptr) return;
+  if (ShownDialog(kGuildMessengerDialogId) == nullptr) return;
   SelectStaticFont(0);
   const ScreenPoint p = ControlPoint(control);
   const StaticContentState& ui = GetStaticContentState();

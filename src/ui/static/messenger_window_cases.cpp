@@ -8,6 +8,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/format.h"
@@ -29,7 +30,6 @@ namespace messenger_window {
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kLabel = 0xFFA5FEE0u;
 constexpr uint32_t kHelpGreen = 0xFF32FF32u;
-constexpr uint32_t kMessengerWindow = 71300;
 constexpr int32_t kMarkSlot = 92;
 constexpr int32_t kMarks = 6;
 constexpr size_t kRelationUnits = 32;
@@ -49,7 +49,7 @@ void DrawLabel(const CGUIStatic& control, int32_t dx, int32_t dy, uint32_t flags
 
 void DrawHelp(const CGUIStatic& control) {
   if (control.dialog == nullptr) return;
-  const CGUIButton* button = control.dialog->GetButton(71328);
+  const CGUIButton* button = control.dialog->GetButton(kMessengerRoomCallButton);
   CTextRenderer* r = StaticTextRenderer();
   if (button == nullptr || r == nullptr || !button->ContainsPoint(GuiMouse.x, GuiMouse.y)) return;
   SelectStaticFont(6);
@@ -81,7 +81,7 @@ void DrawAvatarAt(jObject_Player& avatar, int32_t x, int32_t y, uint8_t flag) {
 }
 
 void DrawCouplePage(const CGUIStatic& control) {
-  const CGUIDialog* window = ShownDialog(kMessengerWindow);
+  const CGUIDialog* window = ShownDialog(kMessengerDialogId);
   if (window == nullptr) return;
   StaticContentState& ui = GetStaticContentState();
   const CouplePageView& couple = ui.couple;
@@ -141,11 +141,11 @@ void DrawRelationTexts(const CGUIStatic& control) {
   SelectStaticFont(0);
   const ScreenPoint p = ControlPoint(control);
   char16_t text[kRelationUnits] = {};
-  if (TabChecked(control.dialog, 71446) && m.relationFlagB == 0) {
+  if (TabChecked(control.dialog, kMessengerRecruitRegisterTab) && m.relationFlagB == 0) {
     FormatToBufferW(text, kRelationUnits, StringText(m.relationFlagA == 1 ? 1050914 : 1050915));
     DrawStaticText(p.x, p.y, text, 0x1001, kLabel);
   }
-  if (TabChecked(control.dialog, 71447) && m.relationFlagA == 0) {
+  if (TabChecked(control.dialog, kMessengerRecruitSearchTab) && m.relationFlagA == 0) {
     if (m.relationFlagB == 1)
       FormatToBufferW(text, kRelationUnits, StringText(1050944),
                       std::u16string_view(m.relationName));
@@ -172,7 +172,7 @@ void DrawRelationMarks(const CGUIStatic& control) {
   if (s == nullptr || control.dialog == nullptr) return;
   const OwnMessenger& m = s->Messenger();
   const ScreenPoint p = ControlPoint(control);
-  const CGUIListControl* list = control.dialog->GetListControl(71455);
+  const CGUIListControl* list = control.dialog->GetListControl(kMessengerRecruitFoundList);
   if (list != nullptr && list->visible != 0) {
     const int32_t row = list->selected;
     if (row <= -1) return DrawMarks(p, 0);
@@ -182,7 +182,7 @@ void DrawRelationMarks(const CGUIStatic& control) {
     if (n > 0) DrawMarks(p, n);
     return;
   }
-  const CGUIRadioButton* tab = control.dialog->GetRadioButton(71446);
+  const CGUIRadioButton* tab = control.dialog->GetRadioButton(kMessengerRecruitRegisterTab);
   if (tab == nullptr || tab->visible == 0) return;
   DrawMarks(p, m.relationFlagA != 0 ? m.relationMarkCount : 0);
 }
@@ -217,62 +217,65 @@ void DrawPointsText(const CGUIStatic& control, uint32_t colour) {
 
 void MessengerWindowCases::Draw(CGUIStatic& control) {
   switch (control.id) {
-    case 71329:
+    case kMessengerRoomCallHelp:
       return messenger_window::DrawHelp(control);
-    case 71351:
+    case kMessengerLetterText:
       return messenger_window::DrawLetter(control);
-    case 71431:
+    case kMessengerCouplePartnerName:
       return messenger_window::DrawCouplePage(control);
-    case 71432:
+    case kMessengerCoupleNumberText:
       return messenger_window::DrawLabel(control, 100, 30);
-    case 71433:
+    case kMessengerCoupleValueText:
       return messenger_window::DrawLabel(control, -18, -63);
-    case 71434:
+    case kMessengerCoupleJobText:
       return messenger_window::DrawLabel(control, 49, -63);
-    case 71435:
+    case kMessengerCoupleAttributeText:
       return messenger_window::DrawLabel(control, -18, -66);
-    case 71436:
+    case kMessengerCoupleOtherName:
       return messenger_window::DrawLabel(control, 49, -66);
-    case 71437:
+    case kMessengerCoupleStatusText:
       return messenger_window::DrawLabel(control, 0, -46);
-    case 71438:
+    case kMessengerCoupleTimeText:
       return messenger_window::DrawLabel(control, 110, -46);
-    case 71439:
+    case kMessengerCoupleChannelText:
       return messenger_window::DrawLabel(control, 122, -92);
-    case 71443:
+    case kMessengerCoupleDateText:
       return messenger_window::DrawLabel(control, 120, 30);
-    case 71465:
+    case kMessengerRecruitRelationTexts:
       return messenger_window::DrawRelationTexts(control);
-    case 71466:
+    case kMessengerRecruitRelationMarks:
       return messenger_window::DrawRelationMarks(control);
-    case 71467:
+    case kMessengerRecruitLine:
       return messenger_window::DrawLabel(control, 0, 0, 0x1, messenger_window::kLabel);
-    case 71478:
+    case kMessengerStatusNotice:
       return messenger_window::DrawStatusNotice(control);
-    case 71479:
+    case kMessengerStatusTime:
       return messenger_window::DrawLabel(control, -25, 50, 0x1, messenger_window::kLabel);
-    case 71551: {
+    case kMessengerMasterPoints: {
       SelectStaticFont(6);
       const ScreenPoint p = ControlPoint(control);
       DrawStaticTextEx(p.x, p.y, 270.0f, 14.0f, messenger_window::OwnText(control), 0x11001,
                        messenger_window::kWhite);
       return;
     }
-    case 71552:
-    case 71553:
-    case 71554:
+    case kMessengerMasterLevel:
+    case kMessengerMasterName:
+    case kMessengerMasterChannel:
       return messenger_window::DrawPointsText(control, control.textColour);
     default:
-      return messenger_window::DrawPointsText(control, messenger_window::kWhite);  // 71556-71558
+      return messenger_window::DrawPointsText(
+          control, messenger_window::kWhite);  // kMessengerMasterCounterA-kMessengerMasterValue
   }
 }
 
 void MessengerWindowCases::Register(StaticCaseTable& table) {
-  for (uint32_t id : {71329u, 71351u, 71443u, 71478u, 71479u}) table.draws.Register(id, *this);
-  table.RegisterDraws(71431, 71439, *this);
-  table.RegisterDraws(71465, 71467, *this);
-  table.RegisterDraws(71551, 71554, *this);
-  table.RegisterDraws(71556, 71558, *this);
+  for (uint32_t id : {kMessengerRoomCallHelp, kMessengerLetterText, kMessengerCoupleDateText,
+                      kMessengerStatusNotice, kMessengerStatusTime})
+    table.draws.Register(id, *this);
+  table.RegisterDraws(kMessengerCouplePartnerName, kMessengerCoupleChannelText, *this);
+  table.RegisterDraws(kMessengerRecruitRelationTexts, kMessengerRecruitLine, *this);
+  table.RegisterDraws(kMessengerMasterPoints, kMessengerMasterChannel, *this);
+  table.RegisterDraws(kMessengerMasterCounterA, kMessengerMasterValue, *this);
 }
 
 }  // namespace vaelmoor

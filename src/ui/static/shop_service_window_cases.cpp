@@ -10,6 +10,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/format.h"
@@ -119,7 +120,7 @@ bool ShopInRange(uint32_t id, uint32_t first, uint32_t last) {
 bool ShopIsCentredRow(uint32_t id) {
   return ShopInRange(id, 71190, 71199) || ShopInRange(id, 71204, 71207) ||
          ShopInRange(id, 71213, 71216) || ShopInRange(id, 71224, 71229) ||
-         ShopInRange(id, 71586, 71589);
+         ShopInRange(id, kMasterInfoFirstValue, kMasterInfoFee);
 }
 
 }  // namespace
@@ -188,9 +189,9 @@ void ShopServiceWindowCases::Draw(CGUIStatic& control) {
     case 15103:
     case 15104:
     case 71334:
-    case 71422:
-    case 71571:
-    case 71581:
+    case kBlockNamePrompt:
+    case kFollowerInvitePrompt:
+    case kChangeFeeRatioText:
       return ShopDrawMessageText(control);
     case 70515:
     case 71359:
@@ -208,7 +209,7 @@ void ShopServiceWindowCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(71204, 71208, *this);
   table.RegisterDraws(71213, 71217, *this);
   table.RegisterDraws(71224, 71230, *this);
-  table.RegisterDraws(71586, 71589, *this);
+  table.RegisterDraws(kMasterInfoFirstValue, kMasterInfoFee, *this);
   table.RegisterDraws(800019, 800024, *this);
   table.RegisterDraws(800102, 800107, *this);
   for (uint32_t id :

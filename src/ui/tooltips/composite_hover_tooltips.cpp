@@ -13,6 +13,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/messenger_window_ids.h"
 #include "objects/musa_window.h"
 #include "objects/my_player_object.h"
 #include "platform/code_page.h"
@@ -41,9 +42,6 @@ constexpr uint32_t kStripBesideDialog = 19000;
 // The item ids of the description boxes are this plus the hover id.
 constexpr int32_t kHoverDescriptionItemBase = 8799824;
 // The letter window, its search result list and the first of its seven row statics.
-constexpr uint32_t kLetterWindow = 71300;
-constexpr uint32_t kSearchResultList = 71455;
-constexpr uint32_t kSearchRowFirst = 71468;
 
 }  // namespace
 
@@ -77,7 +75,7 @@ bool CompositeHoverTooltips::Draw(CItemTooltip& record, const CGUIControl& contr
     DrawHighlightStrip(record, id);
     return true;
   }
-  if (id == 71555 || id == 71589) {
+  if (id == kMessengerMasterFee || id == kMasterInfoFee) {
     DrawTitleAndTextBox(record);
     return true;
   }
@@ -93,7 +91,7 @@ bool CompositeHoverTooltips::Draw(CItemTooltip& record, const CGUIControl& contr
     DrawStatsBox(record);
     return true;
   }
-  if (id >= kSearchRowFirst && id < kSearchRowFirst + 7) {
+  if (id >= kMessengerRecruitRowFirst && id < kMessengerRecruitRowFirst + 7) {
     DrawSearchRowBox(record, control);
     return true;
   }
@@ -191,11 +189,12 @@ void CompositeHoverTooltips::DrawStatsBox(CItemTooltip& record) {
 
 void CompositeHoverTooltips::DrawSearchRowBox(CItemTooltip& record, const CGUIControl& control) {
   if (control.value == 0xFFFFFFFFu || g_pMyInfoState == nullptr) return;
-  const CGUIDialog* window = FindDialog(kLetterWindow);
+  const CGUIDialog* window = FindDialog(kMessengerDialogId);
   const CGUIListControl* list =
-      window != nullptr ? window->GetListControl(kSearchResultList) : nullptr;
+      window != nullptr ? window->GetListControl(kMessengerRecruitFoundList) : nullptr;
   if (list == nullptr) return;
-  const int32_t r = list->scrollBar.position + static_cast<int32_t>(control.id - kSearchRowFirst);
+  const int32_t r =
+      list->scrollBar.position + static_cast<int32_t>(control.id - kMessengerRecruitRowFirst);
   const OwnMessenger& table = g_pMyInfoState->Messenger();
   if (r < 0 || r >= static_cast<int32_t>(table.records36.size())) return;
   const size_t k = static_cast<size_t>(r);

@@ -18,6 +18,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "objects/musa_window.h"
 #include "objects/pet_object.h"
 #include "platform/code_page.h"
@@ -72,20 +73,34 @@ struct ConstantRow {
 
 // The rows whose text needs no state.
 constexpr ConstantRow kConstantRows[] = {
-    {10032, 120003, HoverPlacement::kBelow},    {10033, 120004, HoverPlacement::kBelow},
-    {10034, 120005, HoverPlacement::kBelow},    {10036, 120006, HoverPlacement::kBelow},
-    {10037, 120006, HoverPlacement::kBelow},    {10038, 120007, HoverPlacement::kBelow},
-    {10040, 120002, HoverPlacement::kBelow},    {10042, 120000, HoverPlacement::kBelow},
-    {10058, 120008, HoverPlacement::kControl},  {10059, 120009, HoverPlacement::kControl},
-    {10060, 120010, HoverPlacement::kControl},  {10061, 120010, HoverPlacement::kControl},
-    {10062, 120011, HoverPlacement::kControl},  {10106, 120001, HoverPlacement::kBelow},
-    {11035, 102042, HoverPlacement::kControl},  {12015, 160604, HoverPlacement::kBelow},
-    {12016, 160603, HoverPlacement::kBelow},    {18010, 151000, HoverPlacement::kBelow},
-    {18011, 151001, HoverPlacement::kBelow},    {18012, 151002, HoverPlacement::kBelow},
-    {18032, 160607, HoverPlacement::kBelow},    {18033, 160608, HoverPlacement::kBelow},
-    {18050, 160601, HoverPlacement::kBelow},    {18052, 160609, HoverPlacement::kBelow},
-    {19403, 1015251, HoverPlacement::kControl}, {71446, 1050922, HoverPlacement::kBelow},
-    {71447, 1050923, HoverPlacement::kBelow},   {71448, 1050924, HoverPlacement::kBelow},
+    {10032, 120003, HoverPlacement::kBelow},
+    {10033, 120004, HoverPlacement::kBelow},
+    {10034, 120005, HoverPlacement::kBelow},
+    {10036, 120006, HoverPlacement::kBelow},
+    {10037, 120006, HoverPlacement::kBelow},
+    {10038, 120007, HoverPlacement::kBelow},
+    {10040, 120002, HoverPlacement::kBelow},
+    {10042, 120000, HoverPlacement::kBelow},
+    {10058, 120008, HoverPlacement::kControl},
+    {10059, 120009, HoverPlacement::kControl},
+    {10060, 120010, HoverPlacement::kControl},
+    {10061, 120010, HoverPlacement::kControl},
+    {10062, 120011, HoverPlacement::kControl},
+    {10106, 120001, HoverPlacement::kBelow},
+    {11035, 102042, HoverPlacement::kControl},
+    {12015, 160604, HoverPlacement::kBelow},
+    {12016, 160603, HoverPlacement::kBelow},
+    {18010, 151000, HoverPlacement::kBelow},
+    {18011, 151001, HoverPlacement::kBelow},
+    {18012, 151002, HoverPlacement::kBelow},
+    {18032, 160607, HoverPlacement::kBelow},
+    {18033, 160608, HoverPlacement::kBelow},
+    {18050, 160601, HoverPlacement::kBelow},
+    {18052, 160609, HoverPlacement::kBelow},
+    {19403, 1015251, HoverPlacement::kControl},
+    {kMessengerRecruitRegisterTab, 1050922, HoverPlacement::kBelow},
+    {kMessengerRecruitSearchTab, 1050923, HoverPlacement::kBelow},
+    {kMessengerRecruitThirdTab, 1050924, HoverPlacement::kBelow},
 };
 
 // The storage's refresh button hints while its request cool-down is full.
@@ -476,9 +491,9 @@ void HoverTooltipDispatch::DrawTailHints(CItemTooltip& record) {
     }
   }
   // The couple page's hint spots, as the stage's mouse move marked them (CouplePageHover1-3).
-  const CGUIDialog* letters = FindDialog(71300);
+  const CGUIDialog* letters = FindDialog(kMessengerDialogId);
   if (g_pMyStage == nullptr || letters == nullptr || letters->visible == 0 ||
-      !RadioChecked(*letters, 71307))
+      !RadioChecked(*letters, kMessengerCoupleTab))
     return;
   const MyStageMouseData& mouse = g_pMyStage->MouseData();
   const auto hint = [&record](int32_t title, int32_t text) {

@@ -18,6 +18,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -41,10 +42,10 @@ class CoupleInfoTest : public test::FeaturesTest {
     std::u16string own = u"Alden";
     std::copy(own.begin(), own.end(), info_->Character().characterName);
     couple().Init();
-    letter_.id = 71300;
-    for (uint32_t id = 71431; id <= 71439; ++id)
+    letter_.id = kMessengerDialogId;
+    for (uint32_t id = kMessengerCouplePartnerName; id <= kMessengerCoupleChannelText; ++id)
       letter_.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
-    letter_.AddStatic(71443, 0, 0, nullptr, 0, 1, nullptr);
+    letter_.AddStatic(kMessengerCoupleDateText, 0, 0, nullptr, 0, 1, nullptr);
     GUIManager.dialogList.Add(&letter_);
   }
   void TearDown() override {
@@ -110,14 +111,14 @@ TEST_F(CoupleInfoTest, ThePartnersChannelChoosesItsTimeOrConnectedTexts) {
     SCOPED_TRACE(c.channel);
     const auto m = Info("Mira", c.channel, 0);
     couple().OnCoupleInfo(m.data(), m.size());
-    EXPECT_EQ(Text(71437), c.since);
-    EXPECT_EQ(Text(71439), c.where);
-    EXPECT_EQ(Text(71431), u"Mira");
-    EXPECT_EQ(Text(71433), u"42");
-    EXPECT_EQ(Text(71432), u"7");
-    EXPECT_EQ(Text(71435), u"T1021101");
-    EXPECT_EQ(Text(71438), Local(1700000000, "%y-%m-%d %H:%M"));
-    EXPECT_EQ(Text(71443), Local(1690000000, "%y-%m-%d"));
+    EXPECT_EQ(Text(kMessengerCoupleStatusText), c.since);
+    EXPECT_EQ(Text(kMessengerCoupleChannelText), c.where);
+    EXPECT_EQ(Text(kMessengerCouplePartnerName), u"Mira");
+    EXPECT_EQ(Text(kMessengerCoupleValueText), u"42");
+    EXPECT_EQ(Text(kMessengerCoupleNumberText), u"7");
+    EXPECT_EQ(Text(kMessengerCoupleAttributeText), u"T1021101");
+    EXPECT_EQ(Text(kMessengerCoupleTimeText), Local(1700000000, "%y-%m-%d %H:%M"));
+    EXPECT_EQ(Text(kMessengerCoupleDateText), Local(1690000000, "%y-%m-%d"));
     EXPECT_EQ(couple().relationKind, 1);
   }
 }
@@ -177,7 +178,7 @@ TEST_F(CoupleInfoTest, TheAttributeByteChoosesItsText) {
                         Case{2, u"T1021103"}, Case{5, u""}}) {
     const auto m = Info("Mira", 1, c.attribute);
     couple().OnCoupleInfo(m.data(), m.size());
-    EXPECT_EQ(Text(71435), c.text) << int{c.attribute};
+    EXPECT_EQ(Text(kMessengerCoupleAttributeText), c.text) << int{c.attribute};
   }
 }
 
@@ -198,7 +199,7 @@ TEST_F(CoupleInfoTest, ThePartnerAvatarIsNamedUnlessItIsTheOwnCharacter) {
   couple().OnCoupleInfo(m.data(), m.size());
   EXPECT_TRUE(avatar.name.Empty());
   EXPECT_EQ(avatar.inUse, 0);
-  EXPECT_EQ(Text(71431), u"ALDEN");
+  EXPECT_EQ(Text(kMessengerCouplePartnerName), u"ALDEN");
 }
 
 TEST_F(CoupleInfoTest, AFullTwentyBytePartnerNameIsReadWithinItsField) {
@@ -206,7 +207,7 @@ TEST_F(CoupleInfoTest, AFullTwentyBytePartnerNameIsReadWithinItsField) {
   auto m = Info(std::string(20, 'z'), 1, 0);
   m[33] = 'Q';  // the byte after the field is not part of the name
   couple().OnCoupleInfo(m.data(), m.size());
-  EXPECT_EQ(Text(71431), std::u16string(20, u'z'));
+  EXPECT_EQ(Text(kMessengerCouplePartnerName), std::u16string(20, u'z'));
 }
 
 TEST_F(CoupleInfoTest, PartIdsWithResourcesMakeDisplayedPartsAndZeroIdsMakeNone) {

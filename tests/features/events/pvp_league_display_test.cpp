@@ -12,6 +12,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/list_feature_port.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "ui/static/static_content_state.h"
@@ -137,7 +138,7 @@ TEST_F(PvpLeagueDisplayTest, TheScoreListFollowsTheActiveLeagueAndTheOwnTeam) {
     League().ownTeam = team;
     EXPECT_EQ(lists.ListColourMode(70817), team);
   }
-  EXPECT_EQ(lists.ListColourMode(71349), 0);
+  EXPECT_EQ(lists.ListColourMode(kMessengerReceivedLetterList), 0);
   League().active = 2;
   EXPECT_FALSE(lists.ListOptionOn(70817)) << "only 1 is active";
 }

@@ -14,6 +14,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
+#include "gui/messenger_window_ids.h"
 #include "net/chat_room_port.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"
@@ -79,7 +80,8 @@ class ChatRoomOpeningTest : public test::GameDialogBuildTest {
   }
   // Friend rows as the messenger fills them: the number first, the name in cell 1.
   static CGUIListControl& Friends(const std::vector<std::u16string>& names) {
-    CGUIListControl* list = GetMessengerDialogs().MessengerDialog.GetListControl(71312);
+    CGUIListControl* list =
+        GetMessengerDialogs().MessengerDialog.GetListControl(kMessengerFriendList);
     EXPECT_NE(list, nullptr);
     for (size_t k = 0; k < names.size(); ++k) {
       list->AddRow(std::u16string(u"1") + static_cast<char16_t>(u'0' + k), 0xFFFFFFFF, 0, 1);

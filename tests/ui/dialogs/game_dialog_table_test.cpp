@@ -22,6 +22,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "resources/ui_sprite_loaders.h"
 #include "support/string_table_fixture.h"

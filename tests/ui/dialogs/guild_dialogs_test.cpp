@@ -15,6 +15,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "support/string_table_fixture.h"
@@ -47,7 +48,8 @@ TEST_F(GuildDialogsTest, TheFourFollowTheChatRoomsAndTheRestTheMessengersCompani
   const uint32_t first[] = {71490, 14714, 71151, 71164, 71173, 71322};
   for (size_t i = 1; i < std::size(first); ++i)
     EXPECT_EQ(Row(first[i]), Row(first[i - 1]) + 1) << first[i];
-  const uint32_t second[] = {71418, 37579, 14454, 14486, 14461, 14464, 14468, 14435, 14476, 14000};
+  const uint32_t second[] = {
+      kBlockNameDialogId, 37579, 14454, 14486, 14461, 14464, 14468, 14435, 14476, 14000};
   for (size_t i = 1; i < std::size(second); ++i)
     EXPECT_EQ(Row(second[i]), Row(second[i - 1]) + 1) << second[i];
 }

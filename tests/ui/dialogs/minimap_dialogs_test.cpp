@@ -14,6 +14,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_services.h"
 #include "gui/list_popup_port.h"
+#include "gui/messenger_window_ids.h"
 #include "platform/window_messages.h"
 #include "stage/minimap_layout_port.h"
 #include "support/string_table_fixture.h"
@@ -171,7 +172,7 @@ TEST_F(MinimapDialogsTest, EachListOpensItsOwnMenuAndTheRowIsKept) {
   } cases[] = {{28014, &m.MinimapFriendMenuDialog},
                {28016, &m.MinimapFriendMenuDialog},
                {28018, &m.MinimapAreaMenuDialog},
-               {71312, &GetMessengerDialogs().FriendMenuDialog},
+               {kMessengerFriendList, &GetMessengerDialogs().FriendMenuDialog},
                {71503, &GetChatRoomDialogs().ChatRoomMemberMenuDialog},
                {28007, nullptr},
                {71545, nullptr}};
@@ -184,7 +185,7 @@ TEST_F(MinimapDialogsTest, EachListOpensItsOwnMenuAndTheRowIsKept) {
     ++row;
   }
   GetMessengerWindowState().FriendCount = 7;
-  EXPECT_EQ(popups.ListEntryCount(71312), 7) << "the friends of the last list";
+  EXPECT_EQ(popups.ListEntryCount(kMessengerFriendList), 7) << "the friends of the last list";
   EXPECT_EQ(popups.ListEntryCount(28014), 0);
   EXPECT_FALSE(popups.ListPopupAllowed(71503, u"Ann"));
 }

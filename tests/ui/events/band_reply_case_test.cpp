@@ -16,6 +16,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
+#include "gui/messenger_window_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
@@ -463,7 +464,7 @@ TEST_F(BandReplyCaseTest, TheNpcRepliesCloseBothDialogsAndSendTheirOneValue) {
 }
 
 TEST_F(BandReplyCaseTest, TheQuestChoiceAnswersByTheActivityStateAndTheYesHidesTheMessenger) {
-  CGUIDialog& messenger = Other(71300, true);
+  CGUIDialog& messenger = Other(kMessengerDialogId, true);
   MyStage stage;
   jObject_MyPlayer player;
   stage.LocalPlayer = &player;

@@ -12,6 +12,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "net/messenger_port.h"
 #include "net/wire_bytes.h"
 #include "ui/ui_wiring.h"
@@ -45,8 +46,12 @@ class BlockListTest : public test::GameDialogBuildTest {
     std::memcpy(m.data() + 8, name.data(), name.size());
     GetMessengerPort().Dispatch(id, m.data(), 28);
   }
-  static CGUIListControl& First() { return *FindDialog(71300)->GetListControl(71416); }
-  static CGUIListControl& Second() { return *FindDialog(71300)->GetListControl(71423); }
+  static CGUIListControl& First() {
+    return *FindDialog(kMessengerDialogId)->GetListControl(kMessengerBlockList);
+  }
+  static CGUIListControl& Second() {
+    return *FindDialog(kMessengerDialogId)->GetListControl(kMessengerBlockSecondList);
+  }
   static std::vector<std::u16string> Names(const CGUIListControl& list) {
     std::vector<std::u16string> names;
     for (int32_t r = 0; r < list.GetRowCount(); ++r) names.push_back(list.GetRow(r)->cells.at(0));
@@ -65,7 +70,7 @@ class BlockListTest : public test::GameDialogBuildTest {
 };
 
 TEST_F(BlockListTest, TheListFillsTheFirstColumnWithTheFirstTenAndTheSecondWithTheNextTen) {
-  ASSERT_NE(FindDialog(71300), nullptr);
+  ASSERT_NE(FindDialog(kMessengerDialogId), nullptr);
   SendList(Numbered(0, 25));
   EXPECT_EQ(Names(First()), Wide(Numbered(0, 10)));
   EXPECT_EQ(Names(Second()), Wide(Numbered(10, 20))) << "names 20-24 are not read";

@@ -12,6 +12,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gui/gui_list_control.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"
 #include "net/net_state.h"
@@ -356,10 +357,11 @@ TEST_F(BoxMessengerRepliesTest, TheLevelAndGuildMasterRepliesCheckBeforeTheyAsk)
   EXPECT_EQ(box_.gameValues[0], 0) << "dismissed";
 
   CGUIDialog guild;
-  guild.id = 14714;
+  guild.id = kGuildMessengerDialogId;
   GUIManager.dialogList.Add(&guild);
   CGUIListControl* members = nullptr;
-  ASSERT_TRUE(guild.AddListControl(14099, 0, 0, 200, 100, 3, nullptr, 0, 0, &members));
+  ASSERT_TRUE(
+      guild.AddListControl(kGuildMessengerMemberList, 0, 0, 200, 100, 3, nullptr, 0, 0, &members));
   members->AddRow(u"", 0xFFFFFFFF, 0, 0);
   members->SetCellText(0, 2, u"Walker");
   members->selected = -1;

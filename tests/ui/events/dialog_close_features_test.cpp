@@ -7,6 +7,7 @@
 
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "stage/my_stage.h"
@@ -299,22 +300,22 @@ TEST_F(DialogCloseFeaturesTest, TheMessengerStartsItsListOverAndHidesTheFriendCa
   MessengerWindowState& s = GetMessengerWindowState();
   s.FriendListView = 2;
   s.FriendListSortRepeat = 1;
-  s.FriendListSortControl = 71319;
+  s.FriendListSortControl = kMessengerSortRadio3;
   CGUIDialog card;
   card.id = 71322;
   card.SetVisible(1);
   GUIManager.dialogList.Add(&card);
-  ClosableFeatureDialog messenger(71300);
+  ClosableFeatureDialog messenger(kMessengerDialogId);
   Close(messenger.dialog);
   EXPECT_EQ(s.FriendListView, 1);
   EXPECT_EQ(s.FriendListSortRepeat, 0);
-  EXPECT_EQ(s.FriendListSortControl, 71316u);
+  EXPECT_EQ(s.FriendListSortControl, kMessengerSortRadio0);
   EXPECT_FALSE(card.visible);
 
   // A sort tab pressed once keeps its control.
-  s.FriendListSortControl = 71318;
+  s.FriendListSortControl = kMessengerSortRadio2;
   Close(messenger.dialog);
-  EXPECT_EQ(s.FriendListSortControl, 71318u);
+  EXPECT_EQ(s.FriendListSortControl, kMessengerSortRadio2);
 }
 
 TEST_F(DialogCloseFeaturesTest, TheLookChangeClosesEmpty) {

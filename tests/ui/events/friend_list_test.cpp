@@ -13,6 +13,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "net/messenger_port.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
@@ -70,7 +71,9 @@ class FriendListTest : public test::GameDialogBuildTest {
   static void Send(const std::vector<uint8_t>& m) {
     GetMessengerPort().Dispatch(3601, m.data(), static_cast<int32_t>(m.size()));
   }
-  static CGUIListControl& Page() { return *FindDialog(71300)->GetListControl(71312); }
+  static CGUIListControl& Page() {
+    return *FindDialog(kMessengerDialogId)->GetListControl(kMessengerFriendList);
+  }
   static CGUIListControl& Panel() { return *FindDialog(28013)->GetListControl(28014); }
   static std::vector<std::u16string> Column(const CGUIListControl& list, size_t column) {
     std::vector<std::u16string> cells;
@@ -84,7 +87,7 @@ class FriendListTest : public test::GameDialogBuildTest {
 };
 
 TEST_F(FriendListTest, TheChannelViewListsTheFriendsByValueWithTheirGuildsAndChannels) {
-  ASSERT_NE(FindDialog(71300), nullptr);
+  ASSERT_NE(FindDialog(kMessengerDialogId), nullptr);
   ASSERT_NE(FindDialog(28013), nullptr);
   // The third entry has no job class: it ends the count but is still listed, unsorted.
   Send(List({{"Al", 5, 7, 0, 3, 0}, {"Bo", 2, 0xFFFFFFFFu, -1, 3, 0}, {"Cy", 1, 9, 2, 0, 0}}));

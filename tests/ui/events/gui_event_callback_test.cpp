@@ -12,6 +12,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_state.h"
+#include "gui/messenger_window_ids.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/recording_sound_player.h"
 #include "support/scratch_dir.h"
@@ -101,14 +102,14 @@ TEST_F(GuiEventCallbackTest, ClickSoundsByDialogAndId) {
 
 TEST_F(GuiEventCallbackTest, AComboChangeRunsItsWorkAndThenTheCase) {
   RecordingCase combo;
-  GetGuiEventTable().comboChanges.Register(71582, combo);
-  GetGuiEventTable().cases.Register(71582, case_);
-  CGUIButton* b = Button(71582);
-  OnGUIEvent(kGuiEventComboSelection, 71582, b);
+  GetGuiEventTable().comboChanges.Register(kChangeFeeRatioCombo, combo);
+  GetGuiEventTable().cases.Register(kChangeFeeRatioCombo, case_);
+  CGUIButton* b = Button(kChangeFeeRatioCombo);
+  OnGUIEvent(kGuiEventComboSelection, kChangeFeeRatioCombo, b);
   ASSERT_EQ(combo.runs.size(), 1u);
   ASSERT_EQ(case_.runs.size(), 1u);
   EXPECT_EQ(case_.runs[0].first, static_cast<uint32_t>(kGuiEventComboSelection));
-  OnGUIEvent(kGuiEventClicked, 71582, b);
+  OnGUIEvent(kGuiEventClicked, kChangeFeeRatioCombo, b);
   EXPECT_EQ(combo.runs.size(), 1u) << "only a selection change";
   EXPECT_EQ(case_.runs.size(), 2u);
 }

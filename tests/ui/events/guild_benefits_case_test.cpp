@@ -16,6 +16,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
 #include "messenger_case_fixture.h"
 #include "net/guild_benefit_log.h"
 #include "net/guild_benefit_state.h"
@@ -345,14 +346,14 @@ TEST_F(GuildBenefitsCaseTest, TheDonationBoxTogglesAndTakesTheWhole64BitMoney) {
 
 TEST_F(GuildBenefitsCaseTest, TheBenefitsButtonPlacesBothWindowsSideBySideAndToggles) {
   CGUIDialog& messenger = GetGuildDialogs().GuildMessengerDialog;
-  messenger.id = 14714;
+  messenger.id = kGuildMessengerDialogId;
   messenger.width = 460;
   messenger.height = 360;
   messenger.visible = 1;
-  messenger.AddButton(71150, 0, 0, nullptr, 0, 1, nullptr);
+  messenger.AddButton(kGuildMessengerBenefitsButton, 0, 0, nullptr, 0, 1, nullptr);
   ClickId(Benefits(), 71157);
   BenefitsClockLongAgo();
-  ClickId(messenger, 71150);
+  ClickId(messenger, kGuildMessengerBenefitsButton);
   EXPECT_TRUE(Benefits().visible);
   EXPECT_EQ(Benefits().frameIndex, 0);
   EXPECT_EQ(messenger.x, GetScreenWidth() / 2 - (400 + 460) / 2);
@@ -360,7 +361,7 @@ TEST_F(GuildBenefitsCaseTest, TheBenefitsButtonPlacesBothWindowsSideBySideAndTog
   EXPECT_EQ(Benefits().x, messenger.x + 460);
   EXPECT_EQ(Benefits().y, messenger.y);
   EXPECT_EQ(RequestsOf(Requests(), 3914), 1u);
-  ClickId(messenger, 71150);
+  ClickId(messenger, kGuildMessengerBenefitsButton);
   EXPECT_FALSE(Benefits().visible);
 }
 

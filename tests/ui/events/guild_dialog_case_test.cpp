@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "gui/gui_check_box.h"
 #include "gui/gui_manager.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
@@ -81,14 +83,16 @@ class GuildDialogCaseTest : public test::UiCaseTest {
 };
 
 TEST_F(GuildDialogCaseTest, TheButtonsThatUnhoverClearTheFlag) {
-  for (uint32_t id : {14412u, 14411u, 14434u, 14457u, 14467u}) {
-    CGUIButton* b = Button(14714, id);
+  for (uint32_t id : std::initializer_list<uint32_t>{
+           kGuildMessengerNoticeDeleteButton, kGuildMessengerNoticeAddButton,
+           kGuildMessengerMailButton, kGuildMessengerMarkBrowseButton, 14467u}) {
+    CGUIButton* b = Button(kGuildMessengerDialogId, id);
     b->mouseOver = 1;
     Click(b);
     EXPECT_EQ(b->mouseOver, 0) << id;
   }
   // A plain row leaves the hover to the toolkit.
-  CGUIButton* tab = Button(14714, 14420);
+  CGUIButton* tab = Button(kGuildMessengerDialogId, kGuildMessengerDataTab);
   tab->mouseOver = 1;
   Click(tab);
   EXPECT_EQ(tab->mouseOver, 1);
@@ -131,7 +135,8 @@ TEST_F(GuildDialogCaseTest, TheRankRadiosChooseAndCancelForgetsTheChoiceBeforeHi
 
 TEST_F(GuildDialogCaseTest, ClickingTheSettingCheckBoxLeavesItUnchecked) {
   CGUICheckBox* box = nullptr;
-  ASSERT_TRUE(Dialog(14714).AddCheckBox(14933, 10, 10, nullptr, 0, 0, 0, &box));
+  ASSERT_TRUE(Dialog(kGuildMessengerDialogId)
+                  .AddCheckBox(kGuildMessengerAllianceGuild1Box, 10, 10, nullptr, 0, 0, 0, &box));
   box->SetCheck(1);  // as the toolkit ticks it before it reports the click
   Click(box);
   EXPECT_EQ(box->checked, 0);
@@ -144,7 +149,7 @@ TEST_F(GuildDialogCaseTest, TheAllianceCreateCancelDropsTheFocusAndHidesOnlyThat
   create.id = 14961;
   create.visible = 1;
   touched_.insert(&create);
-  CGUIDialog& messenger = Dialog(14714);
+  CGUIDialog& messenger = Dialog(kGuildMessengerDialogId);
   CGUIButton* cancel = nullptr;
   ASSERT_TRUE(create.AddButton(14965, 10, 10, nullptr, 0, 0, &cancel));
   GUIFocusControl = cancel;
@@ -183,7 +188,7 @@ TEST_F(GuildDialogCaseTest, TheWarRequestListViewAndExitButtonsSendTheirMessenge
 TEST_F(GuildDialogCaseTest, EveryIdIsTakenHereTheLeaveButtonAndItsAnswerIncluded) {
   for (uint32_t id : GuildDialogCase::kIds)
     EXPECT_NE(dynamic_cast<GuildDialogCase*>(GetGuiEventTable().CaseOf(id)), nullptr) << id;
-  for (uint32_t id : {14424u, 14426u})
+  for (uint32_t id : {kGuildMessengerLeaveButton, kGuildMessengerLeaveYes})
     EXPECT_NE(dynamic_cast<GuildDialogCase*>(GetGuiEventTable().CaseOf(id)), nullptr) << id;
 }
 

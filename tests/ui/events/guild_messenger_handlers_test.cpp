@@ -15,6 +15,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
 #include "gui/system_message.h"
 #include "messenger_case_fixture.h"
 #include "net/messenger_records.h"
@@ -47,9 +48,11 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(test::MessengerCaseTest::SetUp());
     CGUIDialog& w = Window14714();
-    w.id = 14714;
+    w.id = kGuildMessengerDialogId;
     w.visible = 1;
-    for (uint32_t id : {14099u, 14100u, 14101u, 14102u, 14951u})
+    for (uint32_t id :
+         {kGuildMessengerMemberList, kGuildMessengerRelationList, kGuildMessengerRequestList,
+          kGuildMessengerSecondRelationList, kGuildMessengerAllianceList})
       w.AddListControl(id, 0, 0, 100, 100, 4, nullptr, 0, 0, nullptr);
     CGUIDialog& editor = GetGuildDialogs().GuildNoticeSendDialog;
     editor.id = kGuildNoticeSendDialogId;
@@ -84,7 +87,7 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
   }
   // A row of the member list: rank name, number, name.
   static void MemberRow(const std::u16string& rank, const std::u16string& name) {
-    CGUIListControl* list = Window14714().GetListControl(14099);
+    CGUIListControl* list = Window14714().GetListControl(kGuildMessengerMemberList);
     list->AddRow(rank, 0xFFFFFFFFu, 0, 1);
     list->SetCellText(list->GetRowCount() - 1, 1, u"1");
     list->SetCellText(list->GetRowCount() - 1, 2, name);
@@ -116,7 +119,7 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
 TEST_F(GuildMessengerHandlersTest, TheMarkPickNeedsTheMasterAndWaitsForAnOpenSelection) {
   for (const auto& [guild, grade] : {std::pair{7, 9}, std::pair{-1, 10}, std::pair{-1, 9}}) {
     Guild(guild, grade);
-    ClickIn(Window14714(), 14457);
+    ClickIn(Window14714(), kGuildMessengerMarkBrowseButton);
     EXPECT_EQ(LastBox(), u"NonData") << guild << " " << grade;  // 1051037
     ASSERT_FALSE(RecentSystemMessages().empty());
     EXPECT_EQ(RecentSystemMessages().back().kind, 31102);
@@ -124,7 +127,7 @@ TEST_F(GuildMessengerHandlersTest, TheMarkPickNeedsTheMasterAndWaitsForAnOpenSel
     ClearRecentSystemMessages();
   }
   Guild(7, 10);
-  ClickIn(Window14714(), 14457);
+  ClickIn(Window14714(), kGuildMessengerMarkBrowseButton);
   EXPECT_TRUE(BoxTexts().empty());
   // The selection runs on the stage's worker; this platform's answers cancelled at once.
   EXPECT_TRUE(g_pMyStage->FileOpenThread().OwnsThread());
@@ -133,7 +136,7 @@ TEST_F(GuildMessengerHandlersTest, TheMarkPickNeedsTheMasterAndWaitsForAnOpenSel
   // While the file selection is open a second press does nothing, refused or not.
   FileDialogOpen.store(true);
   Guild(-1, -1);
-  ClickIn(Window14714(), 14457);
+  ClickIn(Window14714(), kGuildMessengerMarkBrowseButton);
   FileDialogOpen.store(false);
   EXPECT_TRUE(BoxTexts().empty());
 }
@@ -157,12 +160,12 @@ TEST_F(GuildMessengerHandlersTest, TheInformationPageListsTheKeptRelatedGuilds) 
   PutLe32(records.relatedListsA.data() + 4 + 4 * 7, 11);
   PutLe32(records.relatedListsA.data() + 4 + 4 * 8, 12);
   PutLe32(records.relatedListsA.data() + 84 + 4 * 19, 11);
-  Window14714().GetListControl(14100)->AddRow(u"stale", 0xFFFFFFFFu, 0, 1);
-  Window14714().GetListControl(14100)->visible = 0;  // another page is shown
-  ClickIn(Window14714(), 14440);
+  Window14714().GetListControl(kGuildMessengerRelationList)->AddRow(u"stale", 0xFFFFFFFFu, 0, 1);
+  Window14714().GetListControl(kGuildMessengerRelationList)->visible = 0;  // another page is shown
+  ClickIn(Window14714(), kGuildMessengerRelationsTab);
   GUIManager.dialogList.RemoveAll();
-  const CGUIListControl* a = Window14714().GetListControl(14100);
-  const CGUIListControl* b = Window14714().GetListControl(14102);
+  const CGUIListControl* a = Window14714().GetListControl(kGuildMessengerRelationList);
+  const CGUIListControl* b = Window14714().GetListControl(kGuildMessengerSecondRelationList);
   ASSERT_EQ(a->GetRowCount(), 2);
   EXPECT_EQ(a->GetRow(0)->GetColumn(0), u"Foxes");
   EXPECT_EQ(a->GetRow(0)->GetColumn(1), u"Den");
@@ -173,10 +176,10 @@ TEST_F(GuildMessengerHandlersTest, TheInformationPageListsTheKeptRelatedGuilds) 
 }
 
 TEST_F(GuildMessengerHandlersTest, TheLeaveButtonAsksAndItsAnswerRefusesInOrderOrSends3138) {
-  ClickIn(Window14714(), 14424);
+  ClickIn(Window14714(), kGuildMessengerLeaveButton);
   ASSERT_FALSE(RecentSystemMessages().empty());
   EXPECT_EQ(RecentSystemMessages().back().text, u"T1051075");
-  EXPECT_EQ(RecentSystemMessages().back().kind, 14425);
+  EXPECT_EQ(RecentSystemMessages().back().kind, kGuildMessengerLeaveQuestion);
 
   struct Case {
     int32_t mode, war, guild, rank, members;
@@ -194,7 +197,7 @@ TEST_F(GuildMessengerHandlersTest, TheLeaveButtonAsksAndItsAnswerRefusesInOrderO
     slots.fill(0);
     for (int32_t k = 0; k < c.members; ++k) slots[static_cast<size_t>(k) * 32 + 8] = 'A';
     SystemMessageDialog.visible = 1;
-    ClickIn(SystemMessageDialog, 14426);
+    ClickIn(SystemMessageDialog, kGuildMessengerLeaveYes);
     const auto sent = Requests();
     if (c.box == nullptr) {
       ASSERT_EQ(sent.size(), 1u);
@@ -248,13 +251,13 @@ TEST_F(GuildMessengerHandlersTest, ANoticeDeletedOnceIsNotDeletedAgain) {
   board[2 + 256 * 2] = 'N';
   ClickIn(Window14714(), 14473);  // shows notice 2
   EXPECT_EQ(GetGuildDialogState().SelectedGuildNotice, 2);
-  ClickIn(Window14714(), 14412);
+  ClickIn(Window14714(), kGuildMessengerNoticeDeleteButton);
   auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data()), 3120);
   EXPECT_EQ(GetLe32(sent[0].data() + 4), 2u);
   EXPECT_EQ(GetGuildDialogState().SelectedGuildNotice, -1);
-  ClickIn(Window14714(), 14412);
+  ClickIn(Window14714(), kGuildMessengerNoticeDeleteButton);
   EXPECT_TRUE(Requests().empty());
 }
 
@@ -270,10 +273,10 @@ TEST_F(GuildMessengerHandlersTest, AMemberIsRemovedOnlyByAHigherRankAndNeverDuri
     SCOPED_TRACE(testing::Message()
                  << c.own << " removes " << std::string(c.member_rank, c.member_rank + 1));
     ClearRecentSystemMessages();
-    Window14714().GetListControl(14099)->RemoveAllRows();
+    Window14714().GetListControl(kGuildMessengerMemberList)->RemoveAllRows();
     MemberRow(c.member_rank, u"Bram");
     Guild(7, c.own);
-    ClickIn(Window14714(), 14433);
+    ClickIn(Window14714(), kGuildMessengerRemoveButton);
     const auto sent = Requests();
     if (c.sent) {
       ASSERT_EQ(sent.size(), 1u);
@@ -287,7 +290,7 @@ TEST_F(GuildMessengerHandlersTest, AMemberIsRemovedOnlyByAHigherRankAndNeverDuri
   // During a guild war even the master gets only the white notice.
   GetStageState().GuildWarPhase = 1;
   Guild(7, 10);
-  ClickIn(Window14714(), 14433);
+  ClickIn(Window14714(), kGuildMessengerRemoveButton);
   EXPECT_TRUE(Requests().empty());
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1061024");
   EXPECT_EQ(std::get<1>(NewestNotice()), 255);
@@ -299,7 +302,7 @@ TEST_F(GuildMessengerHandlersTest, TheMasterQuestionAboutOneselfIsRefusedWithout
   std::u16string own = u"walker";
   std::copy(own.begin(), own.end(), g_pMyInfoState->Character().characterName);
   MemberRow(u"Master", u"Walker");
-  ClickIn(Window14714(), 37554);
+  ClickIn(Window14714(), kGuildMessengerMasterChangeButton);
   EXPECT_EQ(LastBox(), u"T1051088");
   EXPECT_TRUE(Requests().empty());
 }
@@ -307,9 +310,9 @@ TEST_F(GuildMessengerHandlersTest, TheMasterQuestionAboutOneselfIsRefusedWithout
 TEST_F(GuildMessengerHandlersTest, TheAllianceAnswersCheckTheRuleAgainAndSendTheirRequest) {
   CGUIDialog& w = Window14714();
   CGUIStatic* name = nullptr;
-  w.AddStatic(14934, 0, 0, nullptr, 0, 0, &name);
+  w.AddStatic(kGuildMessengerAllianceGuild2Name, 0, 0, nullptr, 0, 0, &name);
   name->SetTextNoResize(u"Ravens");
-  w.AddCheckBox(14936, 0, 0, nullptr, 0, 0, 1, nullptr);
+  w.AddCheckBox(kGuildMessengerAllianceGuild2Box, 0, 0, nullptr, 0, 0, 1, nullptr);
   struct Case {
     uint32_t reply;
     int32_t rank, alliance, leader;
@@ -373,11 +376,11 @@ TEST_F(GuildMessengerHandlersTest, TheCastleOwnerIsShownOnlyOnItsTwoThemes) {
 }
 
 TEST_F(GuildMessengerHandlersTest, TheGuildMarkTakesTheFirstStackAndItsAnswerSendsThePicture) {
-  ClickIn(Window14714(), 14456);
+  ClickIn(Window14714(), kGuildMessengerMarkRegisterButton);
   EXPECT_EQ(LastBox(), u"T1051028");
   GuildDialogState& guild = GetGuildDialogState();
   guild.GuildMarkLoaded = 1;
-  ClickIn(Window14714(), 14456);
+  ClickIn(Window14714(), kGuildMessengerMarkRegisterButton);
   EXPECT_EQ(LastBox(), u"T1051042");
   // A reply while no item was found sends nothing.
   SystemMessageDialog.visible = 1;
@@ -389,7 +392,7 @@ TEST_F(GuildMessengerHandlersTest, TheGuildMarkTakesTheFirstStackAndItsAnswerSen
     pocket3[cell].itemId = 8890039;
     pocket3[cell].Count = cell == 1 ? 0 : 2;  // an empty stack is passed over
   }
-  ClickIn(Window14714(), 14456);
+  ClickIn(Window14714(), kGuildMessengerMarkRegisterButton);
   EXPECT_EQ(RecentSystemMessages().back().kind, 37551);
   EXPECT_EQ(guild.GuildMarkItemCell, 2);
   guild.GuildMarkBlock[0] = 0x5A;
@@ -409,20 +412,20 @@ TEST_F(GuildMessengerHandlersTest, ARankEightMemberMayWriteTheMailButNotTheNotic
   CGUIDialog& mail = GetGuildDialogs().GuildMailDialog;
   CGUIDialog& notice = GetGuildDialogs().GuildNoticeSendDialog;
   Guild(7, 8);
-  ClickIn(Window14714(), 14411);
+  ClickIn(Window14714(), kGuildMessengerNoticeAddButton);
   EXPECT_EQ(LastBox(), u"T1051033");
   EXPECT_EQ(notice.visible, 0);
-  ClickIn(Window14714(), 14434);
+  ClickIn(Window14714(), kGuildMessengerMailButton);
   EXPECT_EQ(mail.visible, 1);
   ASSERT_NE(mail.GetIMEEditBox(kGuildMailEdit), nullptr);
   EXPECT_EQ(mail.GetIMEEditBox(kGuildMailEdit)->multiLine, 1);
   EXPECT_NE(mail.GetButton(kGuildMailSendButton), nullptr);
   // The second click closes it; a refusal while the notice editor is shown keeps it shown.
-  ClickIn(Window14714(), 14434);
+  ClickIn(Window14714(), kGuildMessengerMailButton);
   EXPECT_EQ(mail.visible, 0);
   mail.RemoveAllControls();
   notice.visible = 1;
-  ClickIn(Window14714(), 14411);
+  ClickIn(Window14714(), kGuildMessengerNoticeAddButton);
   EXPECT_EQ(notice.visible, 1);
 }
 
@@ -470,11 +473,11 @@ TEST_F(GuildMessengerHandlersTest, TheCastleWarListFindsTheOwnNameInEitherTable)
 TEST_F(GuildMessengerHandlersTest,
        TheAllianceNoticeDeleteWithNothingChosenDoesNothingForTheLeader) {
   Guild(7, 10, 3, 1);
-  ClickIn(Window14714(), 14912);
+  ClickIn(Window14714(), kGuildMessengerAllianceNoticeDeleteButton);
   EXPECT_TRUE(BoxTexts().empty());
   EXPECT_TRUE(Requests().empty());
   Guild(7, 10, 3, 0);
-  ClickIn(Window14714(), 14912);
+  ClickIn(Window14714(), kGuildMessengerAllianceNoticeDeleteButton);
   EXPECT_EQ(LastBox(), u"T1051091");
 }
 
@@ -523,9 +526,9 @@ TEST_F(GuildMessengerHandlersTest, TheDonationNeedsAPointAndSendsTheHeaderOnly94
 }
 
 TEST_F(GuildMessengerHandlersTest, TheAllianceListWhisperWithoutARowShowsItsBox) {
-  ClickIn(Window14714(), 14952);
+  ClickIn(Window14714(), kGuildMessengerAllianceWhisperButton);
   EXPECT_EQ(LastBox(), u"T1043031");
-  ClickIn(Window14714(), 14431);  // the member list's: nothing
+  ClickIn(Window14714(), kGuildMessengerWhisperButton);  // the member list's: nothing
   EXPECT_EQ(BoxTexts().size(), 1u);
 }
 
@@ -556,10 +559,10 @@ TEST_F(GuildMessengerHandlersTest, TheGuildWarListPageAddsItsQuestionBelowTheWor
 TEST_F(GuildMessengerHandlersTest, TheRankDialogAsksAboutTheMemberAndItsOkSendsTheChosenRank) {
   MemberRow(u"Elder", u"Bram");
   Guild(7, 9);
-  ClickIn(Window14714(), 14432);
+  ClickIn(Window14714(), kGuildMessengerRankButton);
   EXPECT_EQ(LastBox(), u"NonData");  // 1051045: only the master
   Guild(7, 10);
-  ClickIn(Window14714(), 14432);
+  ClickIn(Window14714(), kGuildMessengerRankButton);
   CGUIDialog& rank = GetGuildDialogs().GuildRankDialog;
   EXPECT_EQ(rank.visible, 1);
   for (uint32_t id : {14479u, 14480u, 14481u, 14482u, 14483u})
@@ -576,12 +579,12 @@ TEST_F(GuildMessengerHandlersTest, TheRankDialogAsksAboutTheMemberAndItsOkSendsT
 }
 
 TEST_F(GuildMessengerHandlersTest, ThePageListAnswersCarryTheSelectedNameAndTheAnswerByte) {
-  CGUIListControl* list = Window14714().GetListControl(14101);
+  CGUIListControl* list = Window14714().GetListControl(kGuildMessengerRequestList);
   list->AddRow(u"Crows", 0xFFFFFFFFu, 0, 1);
   list->selected = 0;
   Guild(7, 8);
-  ClickIn(Window14714(), 14452);
-  ClickIn(Window14714(), 14453);
+  ClickIn(Window14714(), kGuildMessengerJoinAcceptButton);
+  ClickIn(Window14714(), kGuildMessengerJoinRejectButton);
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 2u);
   for (size_t k = 0; k < 2; ++k) {
@@ -613,18 +616,21 @@ TEST_F(GuildMessengerHandlersTest, TheAllianceNoticeGoesOutWithHyphensOnlyFromTh
 
 TEST_F(GuildMessengerHandlersTest, TheAllianceGuildBoxesStayCheckedOnlyBesideAGuildName) {
   CGUIDialog& w = Window14714();
-  for (uint32_t id : {14933u, 14936u, 14939u}) w.AddCheckBox(id, 0, 0, nullptr, 0, 0, 1, nullptr);
+  for (uint32_t id : {kGuildMessengerAllianceGuild1Box, kGuildMessengerAllianceGuild2Box,
+                      kGuildMessengerAllianceGuild3Box})
+    w.AddCheckBox(id, 0, 0, nullptr, 0, 0, 1, nullptr);
   CGUIStatic* name = nullptr;
-  w.AddStatic(14934, 0, 0, nullptr, 0, 0, &name);
+  w.AddStatic(kGuildMessengerAllianceGuild2Name, 0, 0, nullptr, 0, 0, &name);
   Guild(7, 10, 3, 1);
-  ClickIn(w, 14936);
-  EXPECT_EQ(w.GetCheckBox(14936)->checked, 0) << "no guild name beside it";
+  ClickIn(w, kGuildMessengerAllianceGuild2Box);
+  EXPECT_EQ(w.GetCheckBox(kGuildMessengerAllianceGuild2Box)->checked, 0)
+      << "no guild name beside it";
   name->SetTextNoResize(u"Ravens");
-  w.GetCheckBox(14936)->SetCheck(1);
-  ClickIn(w, 14936);
-  EXPECT_EQ(w.GetCheckBox(14936)->checked, 1);
-  EXPECT_EQ(w.GetCheckBox(14933)->checked, 0);
-  EXPECT_EQ(w.GetCheckBox(14939)->checked, 0);
+  w.GetCheckBox(kGuildMessengerAllianceGuild2Box)->SetCheck(1);
+  ClickIn(w, kGuildMessengerAllianceGuild2Box);
+  EXPECT_EQ(w.GetCheckBox(kGuildMessengerAllianceGuild2Box)->checked, 1);
+  EXPECT_EQ(w.GetCheckBox(kGuildMessengerAllianceGuild1Box)->checked, 0);
+  EXPECT_EQ(w.GetCheckBox(kGuildMessengerAllianceGuild3Box)->checked, 0);
 }
 
 TEST_F(GuildMessengerHandlersTest, TheFoundingNameIsCheckedInOrderAndKeptForTheQuestion) {

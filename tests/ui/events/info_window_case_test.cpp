@@ -8,6 +8,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
+#include "gui/guild_messenger_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "support/feature_window_port_fake.h"
@@ -145,7 +146,7 @@ TEST_F(InfoWindowCaseTest, TheGuildButtonTogglesTheGuildMessengerButNotOnTheChao
   map.theme = 1;
   Press(29128);
   ASSERT_EQ(window.calls.size(), 1u);
-  EXPECT_EQ(window.calls[0].dialog, 14714u);
+  EXPECT_EQ(window.calls[0].dialog, kGuildMessengerDialogId);
   EXPECT_EQ(window.calls[0].page, 0);
   EXPECT_EQ(window.calls[0].toggle, 1);
   ClearRecentSystemMessages();

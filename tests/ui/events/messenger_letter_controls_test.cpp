@@ -10,6 +10,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "messenger_case_fixture.h"
 #include "stage/my_stage_windows_data.h"
@@ -27,8 +28,10 @@ class MessengerLetterControlsTest : public test::MessengerCaseTest {
     Received().visible = 1;
     Sent().visible = 0;
   }
-  static CGUIListControl& Received() { return *Window().GetListControl(71349); }
-  static CGUIListControl& Sent() { return *Window().GetListControl(71355); }
+  static CGUIListControl& Received() {
+    return *Window().GetListControl(kMessengerReceivedLetterList);
+  }
+  static CGUIListControl& Sent() { return *Window().GetListControl(kMessengerSentLetterList); }
   // A letter row: the sender in cell 0, the letter's number in the key.
   static void AddLetter(CGUIListControl& list, const std::u16string& sender, int32_t number) {
     list.AddRowWithDetail(sender, u"", static_cast<uint32_t>(number), 1, 0, 0xFFFFFFFFu, 0);
@@ -60,7 +63,7 @@ TEST_F(MessengerLetterControlsTest, DeleteAllRemovesEverySentRowWithOneRequestOf
   Received().visible = 0;
   Sent().visible = 1;
   GetMessengerWindowState().LetterBody[0] = 'x';
-  ClickIn(Window(), 71347);
+  ClickIn(Window(), kMessengerLetterDeleteAllButton);
   EXPECT_EQ(Senders(Sent()), std::vector<std::u16string>{u""});
   EXPECT_EQ(Sent().GetRow(0)->checkFlag, 0u);
   EXPECT_EQ(GetMessengerWindowState().LetterBody[0], 0);
@@ -73,11 +76,11 @@ TEST_F(MessengerLetterControlsTest, DeleteAllRemovesEverySentRowWithOneRequestOf
 
 TEST_F(MessengerLetterControlsTest, DeleteAllWithoutASenderOrAShownListSendsNothing) {
   AddLetter(Received(), u"", 1);
-  ClickIn(Window(), 71347);
+  ClickIn(Window(), kMessengerLetterDeleteAllButton);
   EXPECT_EQ(Received().GetRowCount(), 1);
   Received().visible = 0;
   AddLetter(Sent(), u"Ada", 2);
-  ClickIn(Window(), 71347);  // neither list shown
+  ClickIn(Window(), kMessengerLetterDeleteAllButton);  // neither list shown
   EXPECT_EQ(Sent().GetRowCount(), 1);
   EXPECT_TRUE(Requests().empty());
 }
@@ -86,11 +89,11 @@ TEST_F(MessengerLetterControlsTest, AnAttachmentAsksFirstAndTheReplyEmptiesTheRe
   AddLetter(Received(), u"Ada", 1);
   AddLetter(Received(), u"Bo", 2);
   Attach(39);
-  ClickIn(Window(), 71347);
+  ClickIn(Window(), kMessengerLetterDeleteAllButton);
   EXPECT_EQ(LastBox(), u"T1045005");
-  EXPECT_EQ(LastBoxKind(), 71363);
+  EXPECT_EQ(LastBoxKind(), kMessengerLetterDeleteAllQuestion);
   EXPECT_EQ(Received().GetRowCount(), 2);
-  ClickReply(71364);
+  ClickReply(kMessengerLetterDeleteAllYes);
   EXPECT_EQ(SystemMessageDialog.visible, 0);
   EXPECT_EQ(Received().GetRowCount(), 0);
   EXPECT_EQ(stage_->WindowsData().ParcelSlotsA[39].used, 0);
@@ -109,13 +112,13 @@ TEST_F(MessengerLetterControlsTest, DeleteOneSendsTheSelectedLettersNumberAndKee
   s.LetterBody[5] = 'x';
   for (int32_t row : {1, 2, -1}) {  // no number, no sender, no selection
     Received().selected = row;
-    ClickIn(Window(), 71348);
+    ClickIn(Window(), kMessengerLetterDeleteButton);
   }
   EXPECT_EQ(Received().GetRowCount(), 3);
   EXPECT_EQ(s.LetterRecipient[0], 7);
   Received().GetRow(2)->checkFlag = 1;
   Received().selected = 0;
-  ClickIn(Window(), 71348);
+  ClickIn(Window(), kMessengerLetterDeleteButton);
   EXPECT_EQ(Senders(Received()), (std::vector<std::u16string>{u"Bo", u""}));
   EXPECT_EQ(Received().GetRow(1)->checkFlag, 0u);
   // Only the first compose field and the body go.
@@ -136,12 +139,12 @@ TEST_F(MessengerLetterControlsTest, DeleteOneOfALetterWithAnAttachmentAsksAndThe
   Received().GetRow(0)->selectedFlag = 1;
   Attach(1);
   Received().selected = 1;
-  ClickIn(Window(), 71348);
+  ClickIn(Window(), kMessengerLetterDeleteButton);
   EXPECT_EQ(LastBox(), u"T1044027");
-  EXPECT_EQ(LastBoxKind(), 71361);
+  EXPECT_EQ(LastBoxKind(), kMessengerLetterDeleteQuestion);
   EXPECT_EQ(Received().GetRowCount(), 2);
   EXPECT_TRUE(Requests().empty());
-  ClickReply(71362);
+  ClickReply(kMessengerLetterDeleteYes);
   EXPECT_EQ(SystemMessageDialog.visible, 0);
   EXPECT_EQ(Senders(Received()), std::vector<std::u16string>{u"Ada"});
   EXPECT_EQ(Received().GetRow(0)->selectedFlag, 0);
@@ -154,27 +157,29 @@ TEST_F(MessengerLetterControlsTest, DeleteOneOfALetterWithAnAttachmentAsksAndThe
 }
 
 TEST_F(MessengerLetterControlsTest, TheAnswerButtonOpensTheComposePageAddressedToTheSender) {
-  ClickIn(Window(), 71354);  // no letter chosen: nothing
-  EXPECT_EQ(Window().GetControlById(71346), nullptr);
+  ClickIn(Window(), kMessengerLetterReplyButton);  // no letter chosen: nothing
+  EXPECT_EQ(Window().GetControlById(kMessengerLetterTextEdit), nullptr);
   OnReceivedLettersTab();
   AddLetter(Received(), u"Ada", 1);
   AddLetter(Received(), u"Bo", 2);
   Received().selected = 1;
-  Window().AddRadioButton(71341, 2, 17, 57, nullptr, 0, 0, 0, nullptr);
+  Window().AddRadioButton(kMessengerLetterWriteTab, 2, 17, 57, nullptr, 0, 0, 0, nullptr);
   GetMessengerWindowState().LetterBody[0] = 'x';
-  ClickIn(Window(), 71354);
+  ClickIn(Window(), kMessengerLetterReplyButton);
   EXPECT_EQ(MessengerPage(Window()), 2);
   EXPECT_EQ(Received().visible, 0);
-  ASSERT_NE(Window().GetControlById(71354), nullptr);
-  EXPECT_EQ(Window().GetControlById(71354)->visible, 0);
-  EXPECT_EQ(Window().GetControlById(71347), nullptr);
-  EXPECT_NE(dynamic_cast<CGUIRadioButton*>(Window().GetControlById(71341))->checked, 0);
-  const CGUIIMEEditBox* to = Window().GetIMEEditBox(71345);
+  ASSERT_NE(Window().GetControlById(kMessengerLetterReplyButton), nullptr);
+  EXPECT_EQ(Window().GetControlById(kMessengerLetterReplyButton)->visible, 0);
+  EXPECT_EQ(Window().GetControlById(kMessengerLetterDeleteAllButton), nullptr);
+  EXPECT_NE(
+      dynamic_cast<CGUIRadioButton*>(Window().GetControlById(kMessengerLetterWriteTab))->checked,
+      0);
+  const CGUIIMEEditBox* to = Window().GetIMEEditBox(kMessengerLetterToEdit);
   ASSERT_NE(to, nullptr);
   EXPECT_EQ(to->buffer.text, u"Bo");
-  ASSERT_NE(Window().GetIMEEditBox(71346), nullptr);
-  EXPECT_NE(Window().GetControlById(71343), nullptr);
-  EXPECT_NE(Window().GetControlById(71344), nullptr);
+  ASSERT_NE(Window().GetIMEEditBox(kMessengerLetterTextEdit), nullptr);
+  EXPECT_NE(Window().GetControlById(kMessengerLetterSendButton), nullptr);
+  EXPECT_NE(Window().GetControlById(kMessengerLetterCancelButton), nullptr);
   EXPECT_EQ(GetMessengerWindowState().LetterBody[0], 0);
 }
 

@@ -10,6 +10,7 @@
 
 #include "charselect/my_char_select.h"
 #include "gui/gui_list_control.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "messenger_case_fixture.h"
 #include "net/messenger_server.h"
@@ -64,17 +65,17 @@ class MessengerListControlsTest : public test::MessengerCaseTest {
 };
 
 TEST_F(MessengerListControlsTest, AMentorRowButtonSendsItsRowsNameOnlyWhenTheFieldHoldsItWhole) {
-  CGUIListControl& mentors = List(71560);
+  CGUIListControl& mentors = List(kMessengerFollowerList);
   AddNamedRow(mentors, u"1", u"Ada");
   AddNamedRow(mentors, u"2", u"");
   AddNamedRow(mentors, u"3", std::u16string(20, u'x'));
-  ClickIn(Window(), 71561);
+  ClickIn(Window(), kMessengerFeeReceiveFirst);
   EXPECT_TRUE(LastBox().empty());
   ClickIn(Window(), 71562);  // an empty name
   EXPECT_EQ(LastBox(), u"T1110073");
   ClearRecentSystemMessages();
-  ClickIn(Window(), 71563);  // 20 bytes: not sent cut
-  ClickIn(Window(), 71565);  // no such row
+  ClickIn(Window(), 71563);                     // 20 bytes: not sent cut
+  ClickIn(Window(), kMessengerFeeReceiveLast);  // no such row
   EXPECT_TRUE(LastBox().empty());
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
@@ -84,16 +85,16 @@ TEST_F(MessengerListControlsTest, AMentorRowButtonSendsItsRowsNameOnlyWhenTheFie
 }
 
 TEST_F(MessengerListControlsTest, TheMentorKickAsksWithTheNameAndItsReplySendsAndClosesTheBox) {
-  CGUIListControl& mentors = List(71560);
+  CGUIListControl& mentors = List(kMessengerFollowerList);
   AddNamedRow(mentors, u"1", u"Ada");
-  ClickIn(Window(), 71573);  // nothing selected
+  ClickIn(Window(), kMessengerFollowerConfirmButton);  // nothing selected
   EXPECT_EQ(LastBox(), u"T1110073");
   mentors.SelectRow(0);
-  ClickIn(Window(), 71573);
+  ClickIn(Window(), kMessengerFollowerConfirmButton);
   EXPECT_EQ(LastBox(), u"kick Ada?");
-  EXPECT_EQ(LastBoxKind(), 71574);
+  EXPECT_EQ(LastBoxKind(), kMessengerFollowerConfirmQuestion);
 
-  ClickReply(71575);
+  ClickReply(kMessengerFollowerConfirmYes);
   EXPECT_EQ(SystemMessageDialog.visible, 0);
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
@@ -104,7 +105,7 @@ TEST_F(MessengerListControlsTest, TheMentorKickAsksWithTheNameAndItsReplySendsAn
 }
 
 TEST_F(MessengerListControlsTest, TheRoomJoinReplyClosesTheBoxAndAsksForTheSelectedRoom) {
-  CGUIListControl& rooms = List(71483);
+  CGUIListControl& rooms = List(kMessengerRoomList);
   AddNamedRow(rooms, u"12", u"Tea room");
   ClickReply(71538);  // nothing selected: nothing sent
   rooms.SelectRow(0);
@@ -157,12 +158,12 @@ TEST_F(MessengerListControlsTest, TheFriendButtonsRefuseNoneOrSeveralWithTheirOw
     int marked;
     const char16_t* box;
   };
-  const Case cases[] = {{71311, 0, u"T1044034"},
-                        {71310, 0, u"T1043033"},
-                        {71311, 2, u"T1044033"},
-                        {71310, 2, u"T1043032"}};
+  const Case cases[] = {{kMessengerFriendDeleteButton, 0, u"T1044034"},
+                        {kMessengerWhisperButton, 0, u"T1043033"},
+                        {kMessengerFriendDeleteButton, 2, u"T1044033"},
+                        {kMessengerWhisperButton, 2, u"T1043032"}};
   for (const Case& c : cases) {
-    CGUIListControl& friends = List(71312);
+    CGUIListControl& friends = List(kMessengerFriendList);
     friends.RemoveAllRows();
     AddNamedRow(friends, u"1", u"Ada", c.marked > 0);
     AddNamedRow(friends, u"2", u"Bo", c.marked > 1);
@@ -173,33 +174,35 @@ TEST_F(MessengerListControlsTest, TheFriendButtonsRefuseNoneOrSeveralWithTheirOw
     EXPECT_EQ(LastBox(), c.box) << c.id << " " << c.marked;
     if (c.marked == 2) {
       // Delete keeps the marks and drops the rows' values; whisper drops the marks.
-      EXPECT_EQ(friends.GetRow(0)->selectedFlag, c.id == 71311 ? 1 : 0) << c.id;
-      EXPECT_EQ(friends.GetRow(1)->selectedFlag, c.id == 71311 ? 1 : 0) << c.id;
-      EXPECT_EQ(friends.GetRow(0)->value, c.id == 71311 ? 0u : 7u) << c.id;
+      EXPECT_EQ(friends.GetRow(0)->selectedFlag, c.id == kMessengerFriendDeleteButton ? 1 : 0)
+          << c.id;
+      EXPECT_EQ(friends.GetRow(1)->selectedFlag, c.id == kMessengerFriendDeleteButton ? 1 : 0)
+          << c.id;
+      EXPECT_EQ(friends.GetRow(0)->value, c.id == kMessengerFriendDeleteButton ? 0u : 7u) << c.id;
     }
   }
   EXPECT_TRUE(Requests().empty());
 }
 
 TEST_F(MessengerListControlsTest, OneMarkedFriendIsDeletedOrWhisperedTo) {
-  CGUIListControl& friends = List(71312);
+  CGUIListControl& friends = List(kMessengerFriendList);
   friends.style |= 1;  // the friend list marks several rows
   AddNamedRow(friends, u"1", u"Ada");
   AddNamedRow(friends, u"2", u"Bo", true);
-  ClickIn(Window(), 71311);
+  ClickIn(Window(), kMessengerFriendDeleteButton);
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data()), 3606);
   EXPECT_EQ(NameAt(sent[0], 2), "Bo");
 
-  ClickIn(Window(), 71310);
+  ClickIn(Window(), kMessengerWhisperButton);
   EXPECT_EQ(stage_->Chat().WhisperTarget, u"Bo");
   EXPECT_EQ(stage_->Chat().ChatTab, 3);
 }
 
 TEST_F(MessengerListControlsTest, TheBlockRemovalSendsEveryMarkedNameOfTheFirstListFirst) {
-  CGUIListControl& first = List(71416);
-  CGUIListControl& second = List(71423);
+  CGUIListControl& first = List(kMessengerBlockList);
+  CGUIListControl& second = List(kMessengerBlockSecondList);
   first.AddRow(u"Ada", 0xFFFFFFFFu, 0, 0);
   first.AddRow(u"Bo", 0xFFFFFFFFu, 0, 0);
   first.AddRow(u"Cy", 0xFFFFFFFFu, 0, 0);
@@ -207,7 +210,7 @@ TEST_F(MessengerListControlsTest, TheBlockRemovalSendsEveryMarkedNameOfTheFirstL
   first.GetRow(0)->selectedFlag = 1;
   first.GetRow(2)->selectedFlag = 1;
   second.GetRow(0)->selectedFlag = 1;
-  ClickIn(Window(), 71419);
+  ClickIn(Window(), kMessengerBlockRemoveButton);
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 3u);
   const char* names[] = {"Ada", "Cy", "Di"};
@@ -218,19 +221,19 @@ TEST_F(MessengerListControlsTest, TheBlockRemovalSendsEveryMarkedNameOfTheFirstL
 }
 
 TEST_F(MessengerListControlsTest, TheBlockAddReplyRefusesFullListsNoFriendsAndNoneMarked) {
-  CGUIListControl& friends = List(71312);
-  ClickReply(71425);
+  CGUIListControl& friends = List(kMessengerFriendList);
+  ClickReply(kMessengerBlockFriendYes);
   EXPECT_EQ(LastBox(), u"T1022088");
   AddNamedRow(friends, u"1", u"Ada");
   AddNamedRow(friends, u"2", u"Bo");
-  ClickReply(71425);
+  ClickReply(kMessengerBlockFriendYes);
   EXPECT_EQ(LastBox(), u"T1022087");
   friends.GetRow(1)->selectedFlag = 1;
-  ClickReply(71425);
+  ClickReply(kMessengerBlockFriendYes);
   EXPECT_EQ(SystemMessageDialog.visible, 0);
-  for (uint32_t id : {71416u, 71423u})
+  for (uint32_t id : {kMessengerBlockList, kMessengerBlockSecondList})
     for (int k = 0; k < 10; ++k) List(id).AddRow(u"n", 0xFFFFFFFFu, 0, 0);
-  ClickReply(71425);
+  ClickReply(kMessengerBlockFriendYes);
   EXPECT_EQ(LastBox(), u"T1090128");
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
@@ -253,13 +256,13 @@ TEST_F(MessengerListControlsTest, TheMessengerQuestionsRepliesAnswerZeroAndOneAn
   }
 }
 
-// The friend list's row menu 71322, opened on a row of list 71312.
+// The friend list's row menu 71322, opened on a row of list kMessengerFriendList.
 class MessengerRowMenuTest : public MessengerListControlsTest {
  protected:
   void SetUp() override {
     MessengerListControlsTest::SetUp();
-    AddNamedRow(List(71312), u"12", u"Ada");
-    AddNamedRow(List(71312), u"", u"Bo");
+    AddNamedRow(List(kMessengerFriendList), u"12", u"Ada");
+    AddNamedRow(List(kMessengerFriendList), u"", u"Bo");
     GetMessengerDialogs().FriendMenuDialog.visible = 1;
   }
   static void OpenOn(int32_t row) { GetUiState().ListPopupRows[3] = row; }

@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "messenger_case_fixture.h"
 #include "net/messenger_records.h"
 #include "support/string_table_fixture.h"
@@ -26,8 +27,9 @@ class MessengerMentorControlsTest : public test::MessengerCaseTest {
     ASSERT_NO_FATAL_FAILURE(MessengerCaseTest::SetUp());
     BuildMasterInfoDialog();
     Window().visible = 1;
-    Window().AddRadioButton(71559, 2, 26, 154, nullptr, 0, 0, 1, nullptr);
-    for (uint32_t id : {71568u, 71573u, 71576u})
+    Window().AddRadioButton(kMessengerFollowerTab, 2, 26, 154, nullptr, 0, 0, 1, nullptr);
+    for (uint32_t id : {kMessengerFollowerInviteButton, kMessengerFollowerConfirmButton,
+                        kMessengerFollowerLeaveButton})
       Window().AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
     GUIManager.dialogList.Add(&Window());
     GUIManager.dialogList.Add(&Master());
@@ -63,19 +65,20 @@ TEST_F(MessengerMentorControlsTest, TheFollowerTabAsksForFollowersAndRefillsTheP
   std::memcpy(info.data() + 2, "Boss", 4);
   std::memcpy(info.data() + 35, "Ann", 3);
   GetMessengerServer().followerRole = 1;
-  ClickIn(Window(), 71559);
+  ClickIn(Window(), kMessengerFollowerTab);
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 6u);
   EXPECT_EQ(GetLe16(sent[0].data()), 3923);
   EXPECT_EQ(GetLe32(sent[0].data() + 2), 1u);
-  EXPECT_NE(Window().GetControlById(71579), nullptr) << "the master's fee button";
-  EXPECT_EQ(Shown(Window(), 71573), 1);
-  EXPECT_EQ(Shown(Window(), 71560), 1);
-  EXPECT_EQ(Names(Window(), 71560), std::vector<std::u16string>{u"Ann"});
+  EXPECT_NE(Window().GetControlById(kMessengerChangeFeeButton), nullptr)
+      << "the master's fee button";
+  EXPECT_EQ(Shown(Window(), kMessengerFollowerConfirmButton), 1);
+  EXPECT_EQ(Shown(Window(), kMessengerFollowerList), 1);
+  EXPECT_EQ(Names(Window(), kMessengerFollowerList), std::vector<std::u16string>{u"Ann"});
   // The kept record does not name the own character: the role it gives is none.
   EXPECT_EQ(GetMessengerServer().followerRole, 0);
-  auto* master = dynamic_cast<CGUIStatic*>(Window().GetControlById(71553));
+  auto* master = dynamic_cast<CGUIStatic*>(Window().GetControlById(kMessengerMasterName));
   ASSERT_NE(master, nullptr);
   EXPECT_EQ(std::u16string(master->text), u"Boss");
 }
@@ -90,29 +93,31 @@ TEST_F(MessengerMentorControlsTest, TheMasterButtonAsksWithoutAMasterAndOpensWit
   std::memcpy(detail.data() + 55, "Ann", 3);
   ClickIn(Window(), 71584);
   EXPECT_EQ(Master().visible, 1);
-  CGUIRadioButton* followers = Master().GetRadioButton(71590);
+  CGUIRadioButton* followers = Master().GetRadioButton(kMasterInfoFollowerTab);
   ASSERT_NE(followers, nullptr);
   EXPECT_EQ(followers->checked, 1);
-  ASSERT_NE(Master().GetRadioButton(71592), nullptr);
-  EXPECT_EQ(Names(Master(), 71591), std::vector<std::u16string>{u"Ann"});
-  EXPECT_EQ(Shown(Master(), 71591), 1);
+  ASSERT_NE(Master().GetRadioButton(kMasterInfoGraduateTab), nullptr);
+  EXPECT_EQ(Names(Master(), kMasterInfoFollowerList), std::vector<std::u16string>{u"Ann"});
+  EXPECT_EQ(Shown(Master(), kMasterInfoFollowerList), 1);
 
   // The graduate tab lists the kept follower names in place of the followers.
   std::memcpy(GetMessengerServer().masterNames.data() + 2, "Cid", 3);
   std::memcpy(GetMessengerServer().masterNames.data() + 22, "Dan", 3);
   followers->checked = 0;
-  Master().GetRadioButton(71592)->checked = 1;
-  Click(Master().GetRadioButton(71592));
-  EXPECT_EQ(Names(Master(), 71593), (std::vector<std::u16string>{u"Cid", u"Dan"}));
-  EXPECT_EQ(Shown(Master(), 71593), 1);
-  EXPECT_EQ(Shown(Master(), 71591), 0);
+  Master().GetRadioButton(kMasterInfoGraduateTab)->checked = 1;
+  Click(Master().GetRadioButton(kMasterInfoGraduateTab));
+  EXPECT_EQ(Names(Master(), kMasterInfoGraduateList),
+            (std::vector<std::u16string>{u"Cid", u"Dan"}));
+  EXPECT_EQ(Shown(Master(), kMasterInfoGraduateList), 1);
+  EXPECT_EQ(Shown(Master(), kMasterInfoFollowerList), 0);
 
   // Back on the follower tab the kept master information fills the window again.
   std::memcpy(GetMessengerServer().Records().masterDetail.data() + 75, "Bob", 3);
   Click(followers);
-  EXPECT_EQ(Names(Master(), 71591), (std::vector<std::u16string>{u"Ann", u"Bob"}));
-  EXPECT_EQ(Shown(Master(), 71591), 1);
-  EXPECT_EQ(Shown(Master(), 71593), 0);
+  EXPECT_EQ(Names(Master(), kMasterInfoFollowerList),
+            (std::vector<std::u16string>{u"Ann", u"Bob"}));
+  EXPECT_EQ(Shown(Master(), kMasterInfoFollowerList), 1);
+  EXPECT_EQ(Shown(Master(), kMasterInfoGraduateList), 0);
 }
 
 }  // namespace

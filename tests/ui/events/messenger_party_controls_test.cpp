@@ -9,6 +9,7 @@
 
 #include "field/field_state.h"
 #include "gui/gui_list_control.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "messenger_case_fixture.h"
 #include "state/my_info_state.h"
@@ -41,7 +42,7 @@ class MessengerPartyControlsTest : public test::MessengerCaseTest {
     r.name.fill(0);
     name.copy(r.name.data(), name.size());
   }
-  static CGUIListControl& Members() { return *Window().GetListControl(71338); }
+  static CGUIListControl& Members() { return *Window().GetListControl(kMessengerPartyList); }
   // A party page row: its number, then the member's name.
   static void AddMemberRow(const std::u16string& name) {
     Members().AddRow(u"1", 0xFFFFFFFFu, 0, 0);
@@ -58,19 +59,19 @@ class MessengerPartyControlsTest : public test::MessengerCaseTest {
 
 TEST_F(MessengerPartyControlsTest, AMemberWhoDoesNotLeadIsRefusedWithEachButtonsOwnLine) {
   MyCharacterId = 41;
-  ClickIn(Window(), 71340);
+  ClickIn(Window(), kMessengerPartyMemberButton);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1050047");
-  ClickIn(Window(), 71336);
+  ClickIn(Window(), kMessengerPartyMemberByIdButton);
   EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(u"T1050029"), 255, 0, 0, 1600));
   EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(MessengerPartyControlsTest, TheLeadersQuestionNamesTheSelectedMemberAndItsReplySendsIt) {
-  ClickIn(Window(), 71340);  // nothing selected
+  ClickIn(Window(), kMessengerPartyMemberButton);  // nothing selected
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1050026");
   AddMemberRow(u"Bo");
   Members().SelectRow(0);
-  ClickIn(Window(), 71340);
+  ClickIn(Window(), kMessengerPartyMemberButton);
   const auto boxes = RecentSystemMessages();
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back().text, u"ask Bo?");
@@ -89,7 +90,7 @@ TEST_F(MessengerPartyControlsTest, TheLeadersQuestionNamesTheSelectedMemberAndIt
 TEST_F(MessengerPartyControlsTest, ANameOfTwoRecordsAsksByTheIdOfEach) {
   AddMemberRow(u"bo");
   Members().SelectRow(0);
-  ClickIn(Window(), 71336);
+  ClickIn(Window(), kMessengerPartyMemberByIdButton);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(Type(sent[0]), 160);
@@ -101,8 +102,8 @@ TEST_F(MessengerPartyControlsTest, ANameOfTwoRecordsAsksByTheIdOfEach) {
   map_.theme = 105;
   map_.stage = 12;
   ClearRecentSystemMessages();
-  ClickIn(Window(), 71336);
-  ClickIn(Window(), 71340);
+  ClickIn(Window(), kMessengerPartyMemberByIdButton);
+  ClickIn(Window(), kMessengerPartyMemberButton);
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(RecentSystemMessages().empty());
 }

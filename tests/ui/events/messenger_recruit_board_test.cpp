@@ -12,6 +12,7 @@
 #include "gui/gui_combo_box.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
+#include "gui/messenger_window_ids.h"
 #include "messenger_case_fixture.h"
 #include "net/messenger_server.h"
 #include "platform/format.h"
@@ -31,14 +32,20 @@ class MessengerRecruitBoardTest : public test::MessengerCaseTest {
     MessengerCaseTest::SetUp();
     CGUIDialog& d = Window();
     d.visible = 1;
-    for (uint32_t id : {71449u, 71450u, 71451u, 71452u, 71453u, 71475u})
+    for (uint32_t id : {kMessengerRecruitRegisterButton, kMessengerRecruitCloseButton,
+                        kMessengerRecruitSearchButton, kMessengerRecruitResetButton,
+                        kMessengerRecruitAnswerButton, kMessengerRecruitCancelButton})
       d.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
-    for (uint32_t id : {71456u, 71457u, 71459u, 71460u, 71461u})
+    for (uint32_t id :
+         {kMessengerRecruitAreaCombo, kMessengerRecruitPlaceCombo, kMessengerRecruitSizeCombo,
+          kMessengerRecruitSearchAreaCombo, kMessengerRecruitSearchPlaceCombo})
       d.AddComboBox(id, 0, 0, 50, 10, nullptr, 0, 0, nullptr);
-    for (uint32_t id : {71465u, 71466u, 71467u}) d.AddStatic(id, 0, 0, nullptr, 0, 0, nullptr);
-    d.AddIMEEditBox(71463, nullptr, 64, 300, 0, 0, 100, 16, 0, nullptr);
-    d.AddCheckBox(71476, 0, 0, nullptr, 0, 0, 0, nullptr);
-    d.AddListControl(71455, 0, 0, 50, 50, 3, nullptr, 0, 0, nullptr);
+    for (uint32_t id :
+         {kMessengerRecruitRelationTexts, kMessengerRecruitRelationMarks, kMessengerRecruitLine})
+      d.AddStatic(id, 0, 0, nullptr, 0, 0, nullptr);
+    d.AddIMEEditBox(kMessengerRecruitTextEdit, nullptr, 64, 300, 0, 0, 100, 16, 0, nullptr);
+    d.AddCheckBox(kMessengerRecruitOpenBox, 0, 0, nullptr, 0, 0, 0, nullptr);
+    d.AddListControl(kMessengerRecruitFoundList, 0, 0, 50, 50, 3, nullptr, 0, 0, nullptr);
     // Two runs of one area, a repeated place and an empty name.
     NameTable = {{0, 101, {u"North", u"Ford", u""}}, {0, 102, {u"North", u"Ford", u""}},
                  {0, 103, {u"North", u"Hill", u""}}, {0, 201, {u"South", u"Bay", u""}},
@@ -63,7 +70,9 @@ class MessengerRecruitBoardTest : public test::MessengerCaseTest {
   }
   static uint8_t Shown(uint32_t id) { return Window().GetControlById(id)->visible; }
   static void TypeAd(const std::u16string& text) {
-    Window().GetIMEEditBox(71463)->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
+    Window()
+        .GetIMEEditBox(kMessengerRecruitTextEdit)
+        ->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
   }
   static std::u16string Notice() { return std::get<0>(NewestNotice()); }
 
@@ -73,37 +82,42 @@ class MessengerRecruitBoardTest : public test::MessengerCaseTest {
 };
 
 TEST_F(MessengerRecruitBoardTest, TheRegistrationFormListsEachRunOfAnAreaAndItsPlaces) {
-  ClickIn(Window(), 71446);
-  EXPECT_EQ(Items(71456), (std::vector<std::u16string>{u"North", u"South", u"North"}));
-  EXPECT_EQ(Combo(71456).selected, 0);
-  EXPECT_EQ(Items(71457), (std::vector<std::u16string>{u"Ford", u"Hill", u"Mire"}));
-  EXPECT_EQ(Items(71459), (std::vector<std::u16string>{u"2", u"3", u"4", u"5", u"6"}));
-  EXPECT_EQ(Shown(71449), 1);
-  EXPECT_EQ(Shown(71475), 0);
-  EXPECT_EQ(Shown(71451), 0);
-  EXPECT_EQ(Shown(71460), 0);
-  EXPECT_EQ(Shown(71455), 0);
-  EXPECT_EQ(Window().GetControlById(71466)->x, 242);
-  Combo(71456).SetSelectedByIndex(1);
-  ClickIn(Window(), 71456);
-  EXPECT_EQ(Items(71457), std::vector<std::u16string>{u"Bay"});
+  ClickIn(Window(), kMessengerRecruitRegisterTab);
+  EXPECT_EQ(Items(kMessengerRecruitAreaCombo),
+            (std::vector<std::u16string>{u"North", u"South", u"North"}));
+  EXPECT_EQ(Combo(kMessengerRecruitAreaCombo).selected, 0);
+  EXPECT_EQ(Items(kMessengerRecruitPlaceCombo),
+            (std::vector<std::u16string>{u"Ford", u"Hill", u"Mire"}));
+  EXPECT_EQ(Items(kMessengerRecruitSizeCombo),
+            (std::vector<std::u16string>{u"2", u"3", u"4", u"5", u"6"}));
+  EXPECT_EQ(Shown(kMessengerRecruitRegisterButton), 1);
+  EXPECT_EQ(Shown(kMessengerRecruitCancelButton), 0);
+  EXPECT_EQ(Shown(kMessengerRecruitSearchButton), 0);
+  EXPECT_EQ(Shown(kMessengerRecruitSearchAreaCombo), 0);
+  EXPECT_EQ(Shown(kMessengerRecruitFoundList), 0);
+  EXPECT_EQ(Window().GetControlById(kMessengerRecruitRelationMarks)->x, 242);
+  Combo(kMessengerRecruitAreaCombo).SetSelectedByIndex(1);
+  ClickIn(Window(), kMessengerRecruitAreaCombo);
+  EXPECT_EQ(Items(kMessengerRecruitPlaceCombo), std::vector<std::u16string>{u"Bay"});
   GetMessengerServer().windowRequestDone = 1;
-  ClickIn(Window(), 71446);  // an own advertisement shows the cancel instead
-  EXPECT_EQ(Shown(71449), 0);
-  EXPECT_EQ(Shown(71475), 1);
+  ClickIn(Window(), kMessengerRecruitRegisterTab);  // an own advertisement shows the cancel instead
+  EXPECT_EQ(Shown(kMessengerRecruitRegisterButton), 0);
+  EXPECT_EQ(Shown(kMessengerRecruitCancelButton), 1);
 }
 
 TEST_F(MessengerRecruitBoardTest, TheSearchFormStartsWithAllAndSendsItsRegionCode) {
-  ClickIn(Window(), 71447);
-  EXPECT_EQ(Items(71460), (std::vector<std::u16string>{u"All", u"North", u"South", u"North"}));
-  EXPECT_EQ(Items(71461), std::vector<std::u16string>{u"All"});
-  EXPECT_EQ(Shown(71449), 0);
-  EXPECT_EQ(Shown(71453), 1);
-  EXPECT_EQ(Shown(71455), 1);
-  Combo(71460).SetSelectedByIndex(2);
-  ClickIn(Window(), 71460);
-  EXPECT_EQ(Items(71461), (std::vector<std::u16string>{u"All", u"Bay"}));
-  Combo(71461).SetSelectedByIndex(1);
+  ClickIn(Window(), kMessengerRecruitSearchTab);
+  EXPECT_EQ(Items(kMessengerRecruitSearchAreaCombo),
+            (std::vector<std::u16string>{u"All", u"North", u"South", u"North"}));
+  EXPECT_EQ(Items(kMessengerRecruitSearchPlaceCombo), std::vector<std::u16string>{u"All"});
+  EXPECT_EQ(Shown(kMessengerRecruitRegisterButton), 0);
+  EXPECT_EQ(Shown(kMessengerRecruitAnswerButton), 1);
+  EXPECT_EQ(Shown(kMessengerRecruitFoundList), 1);
+  Combo(kMessengerRecruitSearchAreaCombo).SetSelectedByIndex(2);
+  ClickIn(Window(), kMessengerRecruitSearchAreaCombo);
+  EXPECT_EQ(Items(kMessengerRecruitSearchPlaceCombo),
+            (std::vector<std::u16string>{u"All", u"Bay"}));
+  Combo(kMessengerRecruitSearchPlaceCombo).SetSelectedByIndex(1);
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data()), 3802);
@@ -111,24 +125,24 @@ TEST_F(MessengerRecruitBoardTest, TheSearchFormStartsWithAllAndSendsItsRegionCod
 }
 
 TEST_F(MessengerRecruitBoardTest, WithoutItsComboBoxesTheSearchAsksWithNoAreaAndNoPlace) {
-  Window().RemoveControl(71460);
-  Window().RemoveControl(71461);
-  ClickIn(Window(), 71447);
+  Window().RemoveControl(kMessengerRecruitSearchAreaCombo);
+  Window().RemoveControl(kMessengerRecruitSearchPlaceCombo);
+  ClickIn(Window(), kMessengerRecruitSearchTab);
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 4)), 10 * (1000 * -1 + -1));
 }
 
 TEST_F(MessengerRecruitBoardTest, RegisteringSendsThePlaceSizeTextAndOpenFlag) {
-  ClickIn(Window(), 71446);
+  ClickIn(Window(), kMessengerRecruitRegisterTab);
   TypeAd(u"");
-  ClickIn(Window(), 71449);
+  ClickIn(Window(), kMessengerRecruitRegisterButton);
   EXPECT_EQ(LastBox(), u"T1010057");
-  Combo(71457).SetSelectedByIndex(1);
-  Combo(71459).SetSelectedByIndex(3);
-  dynamic_cast<CGUICheckBox*>(Window().GetControlById(71476))->checked = 1;
+  Combo(kMessengerRecruitPlaceCombo).SetSelectedByIndex(1);
+  Combo(kMessengerRecruitSizeCombo).SetSelectedByIndex(3);
+  dynamic_cast<CGUICheckBox*>(Window().GetControlById(kMessengerRecruitOpenBox))->checked = 1;
   TypeAd(u"Ford run, need a healer");
-  ClickIn(Window(), 71449);
+  ClickIn(Window(), kMessengerRecruitRegisterButton);
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 80u);
@@ -144,22 +158,22 @@ TEST_F(MessengerRecruitBoardTest, RegisteringSendsThePlaceSizeTextAndOpenFlag) {
 TEST_F(MessengerRecruitBoardTest, RegisteringIsRefusedWhenAlreadyRegisteredAppliedOrInAParty) {
   TypeAd(u"ad");
   GetMessengerServer().windowRequestDone = 1;
-  ClickIn(Window(), 71449);
+  ClickIn(Window(), kMessengerRecruitRegisterButton);
   EXPECT_TRUE(Notice().empty());
   GetMessengerServer().windowRequestDone = 0;
   GetMessengerServer().windowSecondFlag = 1;
-  ClickIn(Window(), 71449);
+  ClickIn(Window(), kMessengerRecruitRegisterButton);
   EXPECT_EQ(Notice(), u"T1050983");
   GetMessengerServer().windowSecondFlag = 0;
   GetStageState().PartyActive = 1;
-  ClickIn(Window(), 71449);
+  ClickIn(Window(), kMessengerRecruitRegisterButton);
   EXPECT_EQ(Notice(), u"T1050906");
   EXPECT_TRUE(Requests().empty());
 }
 
 TEST_F(MessengerRecruitBoardTest, AnsweringNeedsTheOptionAChosenAdAndTheRequirementOnItsPlaces) {
   OwnMessenger& own = g_pMyInfoState->Messenger();
-  CGUIListControl& found = *Window().GetListControl(71455);
+  CGUIListControl& found = *Window().GetListControl(kMessengerRecruitFoundList);
   found.AddRow(u"North", 0xFFFFFFFFu, 0, 0);
   found.AddRow(u"North", 0xFFFFFFFFu, 0, 0);
   std::string ada = "Ada";
@@ -168,7 +182,7 @@ TEST_F(MessengerRecruitBoardTest, AnsweringNeedsTheOptionAChosenAdAndTheRequirem
   own.messengerIds[0] = 30031;
   own.records36[0].marks[0] = 2;
   own.recruitRequirement = 1;
-  ClickIn(Window(), 71453);
+  ClickIn(Window(), kMessengerRecruitAnswerButton);
   EXPECT_EQ(Notice(), u"T1050903");
   CGUIDialog& options = GetSystemDialogs().OptionsDialog;
   CGUICheckBox* allowed = nullptr;
@@ -176,13 +190,13 @@ TEST_F(MessengerRecruitBoardTest, AnsweringNeedsTheOptionAChosenAdAndTheRequirem
   ASSERT_NE(allowed, nullptr);
   allowed->checked = 1;
   found.selected = 1;  // a row without a name
-  ClickIn(Window(), 71453);
+  ClickIn(Window(), kMessengerRecruitAnswerButton);
   EXPECT_EQ(Notice(), u"T1050904");
   found.selected = 0;
-  ClickIn(Window(), 71453);
+  ClickIn(Window(), kMessengerRecruitAnswerButton);
   EXPECT_EQ(Notice(), u"T1050934");
   own.messengerIds[0] = 30052;  // past the places with a requirement
-  ClickIn(Window(), 71453);
+  ClickIn(Window(), kMessengerRecruitAnswerButton);
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data()), 3804);
@@ -190,25 +204,25 @@ TEST_F(MessengerRecruitBoardTest, AnsweringNeedsTheOptionAChosenAdAndTheRequirem
   EXPECT_EQ(std::u16string(GetMessengerWindowState().RecruitTargetName.data()), u"Ada");
   options.RemoveControl(kOptionsFieldOption2Check);
   GetMessengerServer().windowSecondFlag = 1;
-  ClickIn(Window(), 71453);
+  ClickIn(Window(), kMessengerRecruitAnswerButton);
   EXPECT_EQ(Notice(), u"T1050989");
   GetMessengerServer().windowSecondFlag = 0;
 }
 
 TEST_F(MessengerRecruitBoardTest, EndingARegistrationNeedsASecondMember) {
-  ClickIn(Window(), 71450);
+  ClickIn(Window(), kMessengerRecruitCloseButton);
   EXPECT_EQ(Notice(), u"T1050905");
   GetMessengerServer().windowSecondFlag = 1;
-  ClickIn(Window(), 71450);
+  ClickIn(Window(), kMessengerRecruitCloseButton);
   EXPECT_EQ(Notice(), u"T1050936");
   GetMessengerServer().windowSecondFlag = 0;
   GetMessengerServer().windowRequestDone = 1;
   GetMessengerServer().windowState = 1;
-  ClickIn(Window(), 71450);
+  ClickIn(Window(), kMessengerRecruitCloseButton);
   EXPECT_EQ(Notice(), u"T1050935");
   EXPECT_TRUE(Requests().empty());
   GetMessengerServer().windowState = 2;
-  ClickIn(Window(), 71450);
+  ClickIn(Window(), kMessengerRecruitCloseButton);
   EXPECT_EQ(Window().visible, 0);
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);

@@ -11,6 +11,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "messenger_case_fixture.h"
 #include "net/messenger_server.h"
@@ -82,11 +83,11 @@ class MessengerRoomControlsTest : public test::MessengerCaseTest {
 
 TEST_F(MessengerRoomControlsTest, TheRoomFormOpensForANewRoomOnlyWhileNoFormOrRoomIsOpen) {
   Room().visible = 1;
-  ClickIn(Window(), 71487);
+  ClickIn(Window(), kMessengerRoomCreateButton);
   EXPECT_EQ(Form().visible, 0);
   Room().visible = 0;
   Type(Form(), 71493, u"12");
-  ClickIn(Window(), 71487);
+  ClickIn(Window(), kMessengerRoomCreateButton);
   EXPECT_EQ(Form().visible, 1);
   EXPECT_EQ(Shown(Form(), 71491), 0);
   EXPECT_EQ(Shown(Form(), 71536), 1);
@@ -95,40 +96,40 @@ TEST_F(MessengerRoomControlsTest, TheRoomFormOpensForANewRoomOnlyWhileNoFormOrRo
   EXPECT_EQ(GetMessengerWindowState().ChatRoomFormMode, 1);
   EXPECT_EQ(GetMessengerWindowState().ChatRoomInviteFlag, 0);
   Form().GetStatic(71492)->SetTextNoResize(u"4");
-  ClickIn(Window(), 71487);  // the form is open already
+  ClickIn(Window(), kMessengerRoomCreateButton);  // the form is open already
   EXPECT_EQ(StaticText(Form(), 71492), u"4");
 }
 
 TEST_F(MessengerRoomControlsTest, CallingFriendsNeedsAChosenFriendAndInvitesThemWithTheRoom) {
-  CGUIListControl& friends = *Window().GetListControl(71312);
-  ClickIn(Window(), 71328);
+  CGUIListControl& friends = *Window().GetListControl(kMessengerFriendList);
+  ClickIn(Window(), kMessengerRoomCallButton);
   EXPECT_EQ(LastBox(), u"T1044030");
   EXPECT_EQ(Form().visible, 0);
   friends.AddRow(u"1", 0xFFFFFFFFu, 0, 0);
   friends.GetRow(0)->selectedFlag = 1;
-  ClickIn(Window(), 71328);
+  ClickIn(Window(), kMessengerRoomCallButton);
   EXPECT_EQ(Form().visible, 1);
   EXPECT_EQ(GetMessengerWindowState().ChatRoomInviteFlag, 1);
 }
 
 TEST_F(MessengerRoomControlsTest, JoiningAsksForAnOpenRoomAndTheWordForALockedOne) {
-  CGUIListControl& rooms = *Window().GetListControl(71483);
+  CGUIListControl& rooms = *Window().GetListControl(kMessengerRoomList);
   Room().visible = 1;
-  ClickIn(Window(), 71488);
+  ClickIn(Window(), kMessengerRoomJoinButton);
   EXPECT_EQ(LastBox(), u"T1044020");
   Room().visible = 0;
-  ClickIn(Window(), 71488);
+  ClickIn(Window(), kMessengerRoomJoinButton);
   EXPECT_EQ(LastBox(), u"T1044023");
   rooms.AddRow(u"1", 0xFFFFFFFFu, 0, 0);
   rooms.AddRow(u"2", 0xFFFFFFFFu, 0, 0);
   rooms.selected = 0;
-  ClickIn(Window(), 71488);
+  ClickIn(Window(), kMessengerRoomJoinButton);
   EXPECT_EQ(LastBox(), u"T1043018");
   EXPECT_EQ(LastBoxKind(), 71537);
   Own().chatRoomLocked[1] = 1;
   rooms.selected = 1;
   ClearRecentSystemMessages();
-  ClickIn(Window(), 71488);
+  ClickIn(Window(), kMessengerRoomJoinButton);
   EXPECT_TRUE(LastBox().empty());
   CGUIDialog& password = GetSystemDialogs().SecondSmallInputDialog;
   EXPECT_EQ(password.visible, 1);
@@ -179,7 +180,7 @@ TEST_F(MessengerRoomControlsTest, TheInviteBoxOpensUntilTheRoomIsFullAndItsNameL
 
 TEST_F(MessengerRoomControlsTest, ThePartyInvitationByNameRefusesTheOwnNameAndSendsOthers) {
   GetStageState().PartyActive = 0;
-  ClickIn(Window(), 71339);
+  ClickIn(Window(), kMessengerPartyAddButton);
   EXPECT_EQ(NameBox().visible, 1);
   EXPECT_EQ(StaticText(NameBox(), 71334), u"T1050048");
   EXPECT_EQ(Shown(NameBox(), 29515), 1);
@@ -200,48 +201,48 @@ TEST_F(MessengerRoomControlsTest, ThePartyInvitationByNameRefusesTheOwnNameAndSe
 }
 
 TEST_F(MessengerRoomControlsTest, TheBlockBoxRefusesTwoFullListsAndOtherwiseToggles) {
-  for (uint32_t id : {71416u, 71423u})
+  for (uint32_t id : {kMessengerBlockList, kMessengerBlockSecondList})
     for (int k = 0; k < 10; ++k) Window().GetListControl(id)->AddRow(u"n", 0xFFFFFFFFu, 0, 0);
-  ClickIn(Window(), 71418);
+  ClickIn(Window(), kMessengerBlockAddButton);
   EXPECT_EQ(LastBox(), u"T1090128");
-  Window().GetListControl(71423)->RemoveRow(0);
+  Window().GetListControl(kMessengerBlockSecondList)->RemoveRow(0);
   CGUIDialog& box = GetMessengerDialogs().BlockNameDialog;
-  ClickIn(Window(), 71418);
+  ClickIn(Window(), kMessengerBlockAddButton);
   EXPECT_EQ(box.visible, 1);
-  EXPECT_EQ(StaticText(box, 71422), u"T1044057");
-  ClickIn(Window(), 71418);
+  EXPECT_EQ(StaticText(box, kBlockNamePrompt), u"T1044057");
+  ClickIn(Window(), kMessengerBlockAddButton);
   EXPECT_EQ(box.visible, 0);
 }
 
 TEST_F(MessengerRoomControlsTest, TheFollowerInvitationRefusesAtFiveAndWithoutAllowance) {
-  CGUIListControl& followers = *Window().GetListControl(71560);
+  CGUIListControl& followers = *Window().GetListControl(kMessengerFollowerList);
   for (int k = 0; k < 5; ++k) followers.AddRow(u"f", 0xFFFFFFFFu, 0, 0);
-  ClickIn(Window(), 71568);
+  ClickIn(Window(), kMessengerFollowerInviteButton);
   EXPECT_EQ(LastBox(), u"T1050979");
   followers.RemoveRow(0);
-  ClickIn(Window(), 71568);
+  ClickIn(Window(), kMessengerFollowerInviteButton);
   EXPECT_EQ(LastBox(), u"T1050953");
   Own().mentorInviteAllowance = 1;
   CGUIDialog& box = GetMessengerDialogs().FollowerInviteDialog;
-  ClickIn(Window(), 71568);
+  ClickIn(Window(), kMessengerFollowerInviteButton);
   EXPECT_EQ(box.visible, 1);
-  EXPECT_EQ(StaticText(box, 71571), u"T1050955");
-  EXPECT_EQ(Shown(box, 71572), 1);
-  Type(box, 71570, u"walker");
-  Click(box.GetControlById(71572));
+  EXPECT_EQ(StaticText(box, kFollowerInvitePrompt), u"T1050955");
+  EXPECT_EQ(Shown(box, kFollowerInviteOkButton), 1);
+  Type(box, kFollowerInviteNameEdit, u"walker");
+  Click(box.GetControlById(kFollowerInviteOkButton));
   EXPECT_EQ(LastBox(), u"T1010148");
   EXPECT_EQ(box.visible, 0);
   EXPECT_TRUE(Requests().empty());
-  ClickIn(Window(), 71568);
-  Type(box, 71570, u"Ada");
+  ClickIn(Window(), kMessengerFollowerInviteButton);
+  Type(box, kFollowerInviteNameEdit, u"Ada");
   GetStageState().CurrentTheme = 101;
-  Click(box.GetControlById(71572));
+  Click(box.GetControlById(kFollowerInviteOkButton));
   EXPECT_EQ(box.visible, 1);  // nothing at all on theme 101
   GetStageState().CurrentTheme = 302;
-  Click(box.GetControlById(71572));
+  Click(box.GetControlById(kFollowerInviteOkButton));
   EXPECT_EQ(LastBox(), u"T1065207");
   GetStageState().CurrentTheme = 1;
-  Click(box.GetControlById(71572));
+  Click(box.GetControlById(kFollowerInviteOkButton));
   EXPECT_EQ(box.visible, 0);
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
@@ -253,22 +254,23 @@ TEST_F(MessengerRoomControlsTest, TheFollowerInvitationRefusesAtFiveAndWithoutAl
 
 TEST_F(MessengerRoomControlsTest, TheFeeButtonBuildsTheRatioDialogOnceAndToggles) {
   CGUIDialog& ratio = GetMessengerDialogs().ChangeFeeRatioDialog;
-  ClickIn(Window(), 71579);
+  ClickIn(Window(), kMessengerChangeFeeButton);
   EXPECT_EQ(ratio.visible, 1);
-  auto* fee = dynamic_cast<CGUIComboBox*>(ratio.GetControlById(71582));
+  auto* fee = dynamic_cast<CGUIComboBox*>(ratio.GetControlById(kChangeFeeRatioCombo));
   ASSERT_NE(fee, nullptr);
   ASSERT_EQ(fee->GetItemCount(), 6);
   EXPECT_EQ(std::u16string(fee->GetItem(5)->text), u"5%");
-  EXPECT_EQ(StaticText(ratio, 71581), u"T1050965");
-  EXPECT_NE(ratio.GetControlById(71583), nullptr);
-  ClickIn(Window(), 71579);
+  EXPECT_EQ(StaticText(ratio, kChangeFeeRatioText), u"T1050965");
+  EXPECT_NE(ratio.GetControlById(kChangeFeeRatioConfirmButton), nullptr);
+  ClickIn(Window(), kMessengerChangeFeeButton);
   EXPECT_EQ(ratio.visible, 0);
-  ClickIn(Window(), 71579);
-  EXPECT_EQ(dynamic_cast<CGUIComboBox*>(ratio.GetControlById(71582))->GetItemCount(), 6);
+  ClickIn(Window(), kMessengerChangeFeeButton);
+  EXPECT_EQ(dynamic_cast<CGUIComboBox*>(ratio.GetControlById(kChangeFeeRatioCombo))->GetItemCount(),
+            6);
 }
 
 TEST_F(MessengerRoomControlsTest, TheLetterToAFriendOpensTheComposePageAddressedToTheFriend) {
-  CGUIListControl& friends = *Window().GetListControl(71312);
+  CGUIListControl& friends = *Window().GetListControl(kMessengerFriendList);
   friends.AddRow(u"1", 0xFFFFFFFFu, 0, 0);
   friends.SetCellText(0, 1, u"Ada");
   friends.GetRow(0)->selectedFlag = 1;
@@ -278,7 +280,7 @@ TEST_F(MessengerRoomControlsTest, TheLetterToAFriendOpensTheComposePageAddressed
   ClickIn(GetMessengerDialogs().FriendMenuDialog, kFriendMenuLetterButton);
   EXPECT_EQ(GetMessengerDialogs().FriendMenuDialog.visible, 0);
   ASSERT_EQ(pages_.calls.size(), 1u);
-  EXPECT_EQ(pages_.calls[0].dialog, 71300u);
+  EXPECT_EQ(pages_.calls[0].dialog, kMessengerDialogId);
   EXPECT_EQ(pages_.calls[0].page, 2);
   EXPECT_EQ(pages_.calls[0].name, u"Ada");
   EXPECT_EQ(GetMessengerWindowState().LetterBody[0], 0);
@@ -358,14 +360,14 @@ TEST_F(MessengerRoomControlsTest, TheCoupleButtonOpensTheCoupleWindowUnlessThePl
     player_.ActionBlockCount = 0;
     player_.m_nModeCode = 0;
     c.make(player_);
-    ClickIn(Window(), 71430);
+    ClickIn(Window(), kMessengerCoupleButton);
     EXPECT_EQ(NewestNotice(), c.notice) << c.what;
   }
   EXPECT_EQ(couple.opened, 0);
   ResetStageState();
   g_pMyInfoState->Trade().tradeByte = 0;
   player_.ActionBlockCount = 0;
-  ClickIn(Window(), 71430);
+  ClickIn(Window(), kMessengerCoupleButton);
   EXPECT_EQ(couple.opened, 1);
   stage_->LocalPlayer = nullptr;
 }

@@ -19,6 +19,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "messenger_case_fixture.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"
@@ -77,21 +78,24 @@ TEST_F(MessengerWindowCaseTest, EachPageTabLaysOutItsPageAndTheLetterTabDropsThe
     uint32_t id;
     int32_t page;
   };
-  const Case cases[] = {{71301, 0},  {71302, 1},  {71303, 2}, {71307, 12},
-                        {71304, 15}, {71306, 19}, {71305, 16}};
+  const Case cases[] = {{kMessengerFriendsTab, 0}, {kMessengerPartyTab, 1},
+                        {kMessengerLettersTab, 2}, {kMessengerCoupleTab, 12},
+                        {kMessengerBlockTab, 15},  {kMessengerFollowersTab, 19},
+                        {kMessengerRecruitTab, 16}};
   for (const Case& c : cases) {
     GetMessengerWindowState().LetterBody[0] = 7;
     pages_.calls.clear();
     ClickIn(Window(), c.id);
     ASSERT_EQ(pages_.calls.size(), 1u) << c.id;
-    EXPECT_EQ(pages_.calls[0].dialog, 71300u);
+    EXPECT_EQ(pages_.calls[0].dialog, kMessengerDialogId);
     EXPECT_EQ(pages_.calls[0].page, c.page) << c.id;
     EXPECT_EQ(pages_.calls[0].toggle, 0);
-    EXPECT_EQ(GetMessengerWindowState().LetterBody[0], c.id == 71303 ? 0 : 7) << c.id;
+    EXPECT_EQ(GetMessengerWindowState().LetterBody[0], c.id == kMessengerLettersTab ? 0 : 7)
+        << c.id;
   }
   // Without a dialog nothing is laid out.
   pages_.calls.clear();
-  OnGUIEvent(kGuiEventClicked, 71301, nullptr);
+  OnGUIEvent(kGuiEventClicked, kMessengerFriendsTab, nullptr);
   EXPECT_TRUE(pages_.calls.empty());
 }
 
@@ -111,10 +115,10 @@ TEST_F(MessengerWindowCaseTest, TheFriendListViewButtonTwiceReturnsToItsViewWith
   put(0, "Ada", 12, 0, 1);
   put(2, "Bo", 0, -1, 7);
   GetMessengerServer().Records().friendList = list;
-  CGUIListControl* rows = Window().GetListControl(71312);
+  CGUIListControl* rows = Window().GetListControl(kMessengerFriendList);
   ASSERT_NE(rows, nullptr);
 
-  ClickIn(Window(), 71313);
+  ClickIn(Window(), kMessengerFriendViewButton);
   EXPECT_EQ(GetMessengerWindowState().FriendListView, 2);
   ASSERT_EQ(rows->GetRowCount(), 2);
   EXPECT_EQ(rows->GetRow(0)->cells[0], u"12");
@@ -123,9 +127,9 @@ TEST_F(MessengerWindowCaseTest, TheFriendListViewButtonTwiceReturnsToItsViewWith
   EXPECT_EQ(rows->GetRow(0)->colour, 0xFFFFFFFFu);
   EXPECT_EQ(rows->GetRow(1)->cells[3], u"T10178");
   EXPECT_EQ(rows->GetRow(1)->colour, 0xFF969696u);
-  EXPECT_NE(Window().GetRadioButton(71320), nullptr);
+  EXPECT_NE(Window().GetRadioButton(kMessengerSortRadio4), nullptr);
 
-  ClickIn(Window(), 71313);
+  ClickIn(Window(), kMessengerFriendViewButton);
   EXPECT_EQ(GetMessengerWindowState().FriendListView, 1);
   ASSERT_EQ(rows->GetRowCount(), 2);
   EXPECT_EQ(rows->GetRow(0)->cells[3], u"1");
@@ -134,13 +138,13 @@ TEST_F(MessengerWindowCaseTest, TheFriendListViewButtonTwiceReturnsToItsViewWith
 }
 
 TEST_F(MessengerWindowCaseTest, TheSameSortTabTwiceAsksTwiceAndTogglesItsRepeatFlag) {
-  ClickIn(Window(), 71318);
+  ClickIn(Window(), kMessengerSortRadio2);
   EXPECT_EQ(GetMessengerWindowState().FriendListSortIndex, 2);
-  EXPECT_EQ(GetMessengerWindowState().FriendListSortControl, 71318u);
+  EXPECT_EQ(GetMessengerWindowState().FriendListSortControl, kMessengerSortRadio2);
   EXPECT_EQ(GetMessengerWindowState().FriendListSortRepeat, 0);
-  ClickIn(Window(), 71318);
+  ClickIn(Window(), kMessengerSortRadio2);
   EXPECT_EQ(GetMessengerWindowState().FriendListSortRepeat, 1);
-  ClickIn(Window(), 71318);
+  ClickIn(Window(), kMessengerSortRadio2);
   EXPECT_EQ(GetMessengerWindowState().FriendListSortRepeat, 0);
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 3u);
@@ -202,18 +206,18 @@ TEST_F(MessengerWindowCaseTest,
 }
 
 TEST_F(MessengerWindowCaseTest, TheRoomListAsksOnlyOutsideItsCooldown) {
-  ClickIn(Window(), 71485);  // no search box
+  ClickIn(Window(), kMessengerRoomSearchButton);  // no search box
   EXPECT_EQ(LastBox(), u"T1044010");
-  SetEdit(Window(), 71484, u"cats");
+  SetEdit(Window(), kMessengerRoomSearchEdit, u"cats");
   GetMessengerWindowState().ChatRoomListCooldown = 1;
-  ClickIn(Window(), 71485);
-  ClickIn(Window(), 71486);
+  ClickIn(Window(), kMessengerRoomSearchButton);
+  ClickIn(Window(), kMessengerRoomRefreshButton);
   EXPECT_TRUE(Requests().empty());
   GetMessengerWindowState().ChatRoomListCooldown = 0;
-  ClickIn(Window(), 71485);
+  ClickIn(Window(), kMessengerRoomSearchButton);
   EXPECT_EQ(GetMessengerWindowState().ChatRoomListCooldown, 120);
   GetMessengerWindowState().ChatRoomListCooldown = 0;
-  ClickIn(Window(), 71486);
+  ClickIn(Window(), kMessengerRoomRefreshButton);
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(GetLe32(sent[0].data() + 4), 1u);
@@ -223,13 +227,13 @@ TEST_F(MessengerWindowCaseTest, TheRoomListAsksOnlyOutsideItsCooldown) {
 }
 
 TEST_F(MessengerWindowCaseTest, ALetterWithoutTextIsRefusedBeforeItsAddresseeIsAsked) {
-  ClickIn(Window(), 71341);
-  SetEdit(Window(), 71345, u"Adele");
-  ClickIn(Window(), 71343);
+  ClickIn(Window(), kMessengerLetterWriteTab);
+  SetEdit(Window(), kMessengerLetterToEdit, u"Adele");
+  ClickIn(Window(), kMessengerLetterSendButton);
   EXPECT_EQ(LastBox(), u"T1010057");
   EXPECT_TRUE(Sent().empty());
-  SetEdit(Window(), 71346, u"hello");
-  ClickIn(Window(), 71343);
+  SetEdit(Window(), kMessengerLetterTextEdit, u"hello");
+  ClickIn(Window(), kMessengerLetterSendButton);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 32u);
@@ -239,7 +243,7 @@ TEST_F(MessengerWindowCaseTest, ALetterWithoutTextIsRefusedBeforeItsAddresseeIsA
 
 TEST_F(MessengerWindowCaseTest, PartyLeaveOnTheEventMapsOnlyShowsTheWhiteLine) {
   GetStageState().CurrentTheme = 1011;
-  ClickIn(Window(), 71337);
+  ClickIn(Window(), kMessengerPartyLeaveButton);
   EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(u"T1050042"), 255, 255, 255, 1000));
   EXPECT_TRUE(Sent().empty());
 
@@ -252,7 +256,7 @@ TEST_F(MessengerWindowCaseTest, PartyLeaveOnTheEventMapsOnlyShowsTheWhiteLine) {
   GUIManager.dialogList.Add(&party);
   g_pMyInfoState->Party().inParty = 1;
   GetStageState().PartyActive = 1;
-  Window().GetListControl(71338)->AddRow(u"Bo", 0xFFFFFFFFu, 0, 0);
+  Window().GetListControl(kMessengerPartyList)->AddRow(u"Bo", 0xFFFFFFFFu, 0, 0);
   Click(party.GetButton(kPartyLeaveButton));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
@@ -262,16 +266,16 @@ TEST_F(MessengerWindowCaseTest, PartyLeaveOnTheEventMapsOnlyShowsTheWhiteLine) {
   EXPECT_EQ(party.height, 36);
   EXPECT_EQ(g_pMyInfoState->Party().inParty, 0);
   EXPECT_EQ(GetStageState().PartyActive, 0);
-  EXPECT_EQ(Window().GetListControl(71338)->GetRowCount(), 0);
+  EXPECT_EQ(Window().GetListControl(kMessengerPartyList)->GetRowCount(), 0);
   GUIManager.dialogList.RemoveAll();
 }
 
 TEST_F(MessengerWindowCaseTest, TheCoupleMoveButtonAsksWithItsHeaderExceptOnTheme101) {
   GetStageState().CurrentTheme = 101;
-  ClickIn(Window(), 71442);
+  ClickIn(Window(), kMessengerCoupleMoveButton);
   EXPECT_TRUE(Sent().empty());
   GetStageState().CurrentTheme = 100;
-  ClickIn(Window(), 71442);
+  ClickIn(Window(), kMessengerCoupleMoveButton);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 664);
@@ -279,18 +283,18 @@ TEST_F(MessengerWindowCaseTest, TheCoupleMoveButtonAsksWithItsHeaderExceptOnThem
 }
 
 TEST_F(MessengerWindowCaseTest, TheBlockQuestionsAskAndTheirReplySendsTheTypedName) {
-  ClickIn(GetMessengerDialogs().BlockNameDialog, 71421);
-  ClickIn(Window(), 71417);
+  ClickIn(GetMessengerDialogs().BlockNameDialog, kBlockNameOkButton);
+  ClickIn(Window(), kMessengerBlockFriendButton);
   const auto boxes = RecentSystemMessages();
   ASSERT_GE(boxes.size(), 2u);
-  EXPECT_EQ(boxes[boxes.size() - 2].kind, 71426);
-  EXPECT_EQ(boxes.back().kind, 71424);
+  EXPECT_EQ(boxes[boxes.size() - 2].kind, kMessengerBlockNameQuestion);
+  EXPECT_EQ(boxes.back().kind, kMessengerBlockFriendQuestion);
   EXPECT_EQ(boxes.back().text, u"T160201");
 
-  SetEdit(GetMessengerDialogs().BlockNameDialog, 71420, u"Rude");
+  SetEdit(GetMessengerDialogs().BlockNameDialog, kBlockNameEdit, u"Rude");
   SystemMessageDialog.visible = 1;
-  SystemMessageDialog.AddButton(71427, 0, 0, nullptr, 0, 0, nullptr);
-  Click(SystemMessageDialog.GetButton(71427));
+  SystemMessageDialog.AddButton(kMessengerBlockNameYes, 0, 0, nullptr, 0, 0, nullptr);
+  Click(SystemMessageDialog.GetButton(kMessengerBlockNameYes));
   EXPECT_EQ(SystemMessageDialog.visible, 0);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
@@ -301,14 +305,14 @@ TEST_F(MessengerWindowCaseTest, TheBlockQuestionsAskAndTheirReplySendsTheTypedNa
 TEST_F(MessengerWindowCaseTest, TheRecruitSearchSendsEveryRegionWithoutAChosenPlace) {
   Window().visible = 1;
   CGUIComboBox* area = nullptr;
-  Window().AddComboBox(71460, 0, 0, 50, 10, nullptr, 0, 0, &area);
+  Window().AddComboBox(kMessengerRecruitSearchAreaCombo, 0, 0, 50, 10, nullptr, 0, 0, &area);
   ASSERT_NE(area, nullptr);
   area->visible = 0;
-  ClickIn(Window(), 71451);
+  ClickIn(Window(), kMessengerRecruitSearchButton);
   // Cancelling without an own advertisement sends nothing.
-  ClickIn(Window(), 71475);
+  ClickIn(Window(), kMessengerRecruitCancelButton);
   GetMessengerServer().windowRequestDone = 1;
-  ClickIn(Window(), 71475);
+  ClickIn(Window(), kMessengerRecruitCancelButton);
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0], (std::vector<uint8_t>{0xDA, 0x0E, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
@@ -317,16 +321,16 @@ TEST_F(MessengerWindowCaseTest, TheRecruitSearchSendsEveryRegionWithoutAChosenPl
 
 TEST_F(MessengerWindowCaseTest, TheThirdRecruitTabSetsPage18AndEmptiesTheFoundList) {
   CGUIListControl* found = nullptr;
-  Window().AddListControl(71455, 0, 0, 50, 50, 2, nullptr, 0, 0, &found);
+  Window().AddListControl(kMessengerRecruitFoundList, 0, 0, 50, 50, 2, nullptr, 0, 0, &found);
   found->AddRow(u"ad", 0xFFFFFFFFu, 0, 0);
   found->selected = 0;
-  Window().AddButton(71451, 0, 0, nullptr, 0, 0, nullptr);
-  ClickIn(Window(), 71448);
+  Window().AddButton(kMessengerRecruitSearchButton, 0, 0, nullptr, 0, 0, nullptr);
+  ClickIn(Window(), kMessengerRecruitThirdTab);
   EXPECT_EQ(MessengerPage(Window()), 18);
   EXPECT_EQ(found->GetRowCount(), 0);
   EXPECT_EQ(found->selected, -1);
   EXPECT_EQ(found->visible, 0);
-  EXPECT_EQ(Window().GetControlById(71451)->visible, 0);
+  EXPECT_EQ(Window().GetControlById(kMessengerRecruitSearchButton)->visible, 0);
 }
 
 TEST_F(MessengerWindowCaseTest, ALetterItemIsReceivedOnlyIntoAPocketWithRoom) {
@@ -364,7 +368,7 @@ TEST_F(MessengerWindowCaseTest, ALetterItemIsReceivedOnlyIntoAPocketWithRoom) {
 TEST_F(MessengerWindowCaseTest, ALetterRowButtonOpensTheItemOfItsRowWithTheListScrolled) {
   BuildShoutItemSlotDialog2();
   CGUIDialog& item = GetParcelSearchDialogs().ShoutItemSlotDialog2;
-  CGUIListControl* received = Window().GetListControl(71349);
+  CGUIListControl* received = Window().GetListControl(kMessengerReceivedLetterList);
   ASSERT_NE(received, nullptr);
   received->scrollBar.position = 5;
   auto& entries = GetMessengerServer().Records().receivedLetterEntries;
@@ -379,7 +383,7 @@ TEST_F(MessengerWindowCaseTest, ALetterRowButtonOpensTheItemOfItsRowWithTheListS
   EXPECT_NE(item.GetControlById(71358), nullptr);
 
   // The sent list's button rebuilds the dialog; a row past its table shows an empty slot.
-  ClickIn(Window(), 71389);
+  ClickIn(Window(), kMessengerSentItemRowFirst);
   EXPECT_EQ(GetMessengerWindowState().ShownSentLetter, 0);
   EXPECT_EQ(item.GetControlById(71357), nullptr);
   EXPECT_EQ(item.GetControlById(71358), nullptr);
@@ -412,7 +416,7 @@ TEST_F(MessengerWindowCaseTest, TheChatRoomLeaveEmptiesTheRoomsLinesAndFlags) {
 }
 
 TEST_F(MessengerWindowCaseTest, TheLetterRowChecksMarkTheRowsFromTheFirstShown) {
-  CGUIListControl* rows = Window().GetListControl(71402);
+  CGUIListControl* rows = Window().GetListControl(kMessengerCheckedList);
   ASSERT_NE(rows, nullptr);
   for (int k = 0; k < 5; ++k) rows->AddRow(u"r", 0xFFFFFFFFu, 0, 0);
   rows->scrollBar.position = 2;

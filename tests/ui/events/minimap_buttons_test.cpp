@@ -16,6 +16,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "net/channel_server.h"
 #include "net/packet.h"
@@ -434,12 +435,12 @@ TEST_F(NameMenuButtonsTest, LetterOpensTheLetterPageForTheNameAndClearsTheDraft)
   MessengerWindowState& draft = GetMessengerWindowState();
   draft.LetterRecipient.fill(7);
   draft.LetterBody.fill(7);
-  GetMessengerDialogs().MessengerDialog.id = 71300;
+  GetMessengerDialogs().MessengerDialog.id = kMessengerDialogId;
   OnGUIEvent(kGuiEventClicked, 28022, nullptr);
   EXPECT_FALSE(m.MinimapFriendMenuDialog.visible);
   ASSERT_EQ(letters.calls.size(), 1u);
   EXPECT_EQ(std::tuple(letters.calls[0].dialog, letters.calls[0].page, letters.calls[0].name),
-            std::tuple(71300u, 2, std::u16string(u"Ash")));
+            std::tuple(kMessengerDialogId, 2, std::u16string(u"Ash")));
   EXPECT_EQ(GetMessengerDialogs().MessengerDialog.focus, 1);
   EXPECT_EQ(std::count(draft.LetterRecipient.begin(), draft.LetterRecipient.end(), 0), 40);
   EXPECT_EQ(std::count(draft.LetterBody.begin(), draft.LetterBody.end(), 0), 1024);

@@ -9,6 +9,7 @@
 #include "field/field_state.h"
 #include "gamedata/shared_records.h"
 #include "gui/gui_list_control.h"
+#include "gui/messenger_window_ids.h"
 #include "stage/stage_state.h"
 #include "state/own_party.h"
 #include "support/event_map_port_fake.h"
@@ -264,8 +265,8 @@ TEST_F(PartyButtonsCaseTest, TheLeadershipAnswerSendsTheRememberedOrTheSelectedN
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   Members(kButtonsOwnId);
   CGUIListControl* rows = nullptr;
-  ASSERT_TRUE(GetMessengerDialogs().MessengerDialog.AddListControl(71338, 0, 0, 300, 200, 4,
-                                                                   nullptr, 0, 0, &rows));
+  ASSERT_TRUE(GetMessengerDialogs().MessengerDialog.AddListControl(kMessengerPartyList, 0, 0, 300,
+                                                                   200, 4, nullptr, 0, 0, &rows));
   CGUIDialog box;
   CGUIButton yes(&box);
   yes.id = 50414;
@@ -328,8 +329,8 @@ TEST_F(PartyButtonsCaseTest, LeavingSends325EmptiesThePartyThenSends159) {
   Press(kPartyExpMenuButton);
   ASSERT_TRUE(Shown(kPartyExpShareButton));
   CGUIListControl* rows = nullptr;
-  ASSERT_TRUE(GetMessengerDialogs().MessengerDialog.AddListControl(71338, 0, 0, 300, 200, 4,
-                                                                   nullptr, 0, 0, &rows));
+  ASSERT_TRUE(GetMessengerDialogs().MessengerDialog.AddListControl(kMessengerPartyList, 0, 0, 300,
+                                                                   200, 4, nullptr, 0, 0, &rows));
   rows->AddRow(u"30", 0xFFFFFFFFu, 0, 0);
   ChooseFirstRow();
   GetUiState().Minigame.scoreSlots[3] = 12;

@@ -12,6 +12,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/messenger_window_ids.h"
 #include "messenger_case_fixture.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -315,7 +316,7 @@ TEST_F(UserInfoCaseTest, TheFriendRequestNeedsANamedPeerHereAndRoomInTheList) {
   EXPECT_TRUE(Requests().empty()) << "the peer stands on another map";
 
   slot.theme = 1;
-  CGUIListControl* friends = Window().GetListControl(71312);
+  CGUIListControl* friends = Window().GetListControl(kMessengerFriendList);
   ASSERT_NE(friends, nullptr);
   friends->AddRow(u"", 0xFFFFFFFF, 0, 1);
   friends->SetCellText(0, 1, u"rival");

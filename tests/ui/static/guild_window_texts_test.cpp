@@ -2,8 +2,10 @@
 #include "ui/static/guild_window_texts.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "field/field_state.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
 #include "state/own_character.h"
 #include "static_test_fixture.h"
@@ -19,7 +21,7 @@ class GuildWindowTextsTest : public StaticTest {
     GetMessengerServer().guildInfo.fill(0);
     ServerTexts = {};
     ParcelNotice.fill(0);
-    window_ = &Dialog(14714, 100, 50, 500, 400);
+    window_ = &Dialog(kGuildMessengerDialogId, 100, 50, 500, 400);
   }
   void TearDown() override {
     GetMessengerServer().guildInfo.fill(0);
@@ -48,10 +50,10 @@ TEST_F(GuildWindowTextsTest, WithoutAGuildThePanelDrawsNothingButTheNameStaticSt
   jSprite stone;
   MakeSprite(stone, {{8, 8}, {8, 8}}, &calls_, &releases_);
   Ui().sprites.guildStone = &stone;
-  CGUIStatic& panel = Static(*window_, 14423, 0, 0, nullptr);
+  CGUIStatic& panel = Static(*window_, kGuildMessengerDataText, 0, 0, nullptr);
   EXPECT_TRUE(DrawnTexts(panel).empty());
   EXPECT_TRUE(DrawsOf(stone).empty());
-  EXPECT_TRUE(Draw(Static(*window_, 14920, 0, 0, nullptr)));
+  EXPECT_TRUE(Draw(Static(*window_, kGuildMessengerAllianceNoticeCount, 0, 0, nullptr)));
 }
 
 TEST_F(GuildWindowTextsTest, TheStoneValuesShowTheirLowBytesSigned) {
@@ -59,7 +61,7 @@ TEST_F(GuildWindowTextsTest, TheStoneValuesShowTheirLowBytesSigned) {
   PutText(g, 28, "Lions");
   Put(g, 88, -1);
   ServerTexts.eventPeriod = {7, 300, 200, 5, 255, 128};
-  const auto drawn = DrawnTexts(Static(*window_, 14423, 0, 0, nullptr));
+  const auto drawn = DrawnTexts(Static(*window_, kGuildMessengerDataText, 0, 0, nullptr));
   // The last five runs are the stone values in their order.
   ASSERT_GE(drawn.size(), 5u);
   const std::vector<std::string> stones(drawn.end() - 5, drawn.end());
@@ -68,7 +70,7 @@ TEST_F(GuildWindowTextsTest, TheStoneValuesShowTheirLowBytesSigned) {
   // Text id -1 draws no string-table text.
   for (const std::string& t : drawn) EXPECT_EQ(t.rfind("T", 0), std::string::npos) << t;
   Put(g, 88, 1234);
-  const auto with_text = DrawnTexts(Static(*window_, 14423, 0, 0, nullptr));
+  const auto with_text = DrawnTexts(Static(*window_, kGuildMessengerDataText, 0, 0, nullptr));
   EXPECT_NE(std::find(with_text.begin(), with_text.end(), "T1234"), with_text.end());
 }
 
@@ -84,7 +86,7 @@ TEST_F(GuildWindowTextsTest, TheGuildNameTakesTheFactionColourAndStaysInItsField
   for (const Case& c : cases) {
     Own().Character().faction = c.faction;
     ClearDrawn();
-    Draw(Static(*window_, 14920, 10, 10, nullptr));
+    Draw(Static(*window_, kGuildMessengerAllianceNoticeCount, 10, 10, nullptr));
     const auto drawn = Texts();
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].text, "ABCDEFGHIJKLMNOPQRST");
@@ -138,11 +140,12 @@ TEST_F(GuildWindowTextsTest, TheRankingBoardDrawsTenRowsAndTheOwnGuildOnlyWithAG
 }
 
 TEST_F(GuildWindowTextsTest, NoticesAndSharedCaptionsDrawTheirOwnText) {
-  CGUIStatic& notice = Static(*window_, 14413, 0, 0, nullptr);
+  CGUIStatic& notice = Static(*window_, kGuildMessengerNoticeText, 0, 0, nullptr);
   EXPECT_TRUE(DrawnTexts(notice).empty());
   notice.SetTextNoResize(u"meet at noon");
   EXPECT_EQ(DrawnTexts(notice), (std::vector<std::string>{"meet at noon"}));
-  for (uint32_t id : {14931u, 14975u, 71608u, 71916u, 71983u}) {
+  for (uint32_t id : std::initializer_list<uint32_t>{kGuildMessengerAllianceGuild1Name, 14975,
+                                                     71608u, 71916u, 71983u}) {
     CGUIStatic& caption = Static(*window_, id, 0, 0, nullptr);
     caption.SetTextNoResize(u"cap");
     EXPECT_EQ(DrawnTexts(caption), (std::vector<std::string>{"cap"})) << id;

@@ -6,6 +6,7 @@
 #include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
+#include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
@@ -95,7 +96,7 @@ TEST_F(InventoryAvatarTest, TheOwnLookStandsAtTheControlAndIsDressedAgainWhenThe
 
 TEST_F(InventoryAvatarTest, SoulFormOutsideTheInventoryAndViewingWithoutItsAvatarDrawNothing) {
   MakeLocalPlayer();
-  CGUIDialog& messenger = Dialog(14714, 300, 100, 400, 300);
+  CGUIDialog& messenger = Dialog(kGuildMessengerDialogId, 300, 100, 400, 300);
   CGUIStatic& own = At(*inventory_, kInventoryAvatar);
   CGUIStatic& other = At(messenger, kInventoryAvatar);
   Draw(own);
@@ -132,7 +133,7 @@ TEST_F(InventoryAvatarTest, TheGuildMarkShowsOnTheMessengersPagesOneAndFiveFromE
   ASSERT_TRUE(player.m_guildMark->CreateTexture(nullptr, 8, 8, D3DFMT_A8R8G8B8, nullptr, 0));
   player.m_guildMark->textureWidth = player.m_guildMark->displayWidth = 8;
   player.m_guildMark->textureHeight = player.m_guildMark->displayHeight = 8;
-  CGUIDialog& messenger = Dialog(14714, 300, 100, 400, 300);
+  CGUIDialog& messenger = Dialog(kGuildMessengerDialogId, 300, 100, 400, 300);
   CGUIStatic& own = At(*inventory_, kInventoryAvatar);
   auto marks = [&] {
     int n = 0;
@@ -207,7 +208,7 @@ TEST_F(InventoryAvatarTest, TheMemberLineShowsTheGradeAndTheGuildNameInTheFactio
   EXPECT_EQ(MemberTagGrade(u"5x"), 5);
   EXPECT_EQ(MemberTagGrade(u""), 0);
   EXPECT_EQ(MemberTagGrade(u"_7"), 0);
-  CGUIDialog& messenger = Dialog(14714, 300, 100, 400, 300);
+  CGUIDialog& messenger = Dialog(kGuildMessengerDialogId, 300, 100, 400, 300);
   CGUIStatic& line = At(messenger, 11200);
   Ui().MessengerMemberTag = u"07_Rowan";
   auto& record = GetMessengerServer().guildInfo;

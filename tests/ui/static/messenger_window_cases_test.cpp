@@ -4,6 +4,7 @@
 
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
+#include "gui/messenger_window_ids.h"
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
 #include "state/own_messenger.h"
@@ -17,7 +18,7 @@ class MessengerWindowTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
-    window_ = &Dialog(71300, 100, 50, 400, 450);
+    window_ = &Dialog(kMessengerDialogId, 100, 50, 400, 450);
     MakeSprite(GlobalSpriteTable()[92], {{9, 9}, {11, 9}}, &calls_, &releases_);
   }
   void TearDown() override {
@@ -27,7 +28,8 @@ class MessengerWindowTest : public StaticTest {
   OwnMessenger& Messenger() { return Own().Messenger(); }
   CGUIListControl& List() {
     CGUIListControl* list = nullptr;
-    EXPECT_TRUE(window_->AddListControl(71455, 20, 80, 200, 150, 1, nullptr, 0, 0, &list));
+    EXPECT_TRUE(window_->AddListControl(kMessengerRecruitFoundList, 20, 80, 200, 150, 1, nullptr, 0,
+                                        0, &list));
     list->visible = 1;
     return *list;
   }
@@ -52,7 +54,7 @@ class MessengerWindowTest : public StaticTest {
 };
 
 TEST_F(MessengerWindowTest, RelationMarksFollowTheSelectedRowsCount) {
-  CGUIStatic& marks = Static(*window_, 71466, 242, 262, nullptr);
+  CGUIStatic& marks = Static(*window_, kMessengerRecruitRelationMarks, 242, 262, nullptr);
   CGUIListControl& list = List();
   Messenger().relationRowCounts = {6, 2, 4};
   list.selected = 2;
@@ -69,11 +71,11 @@ TEST_F(MessengerWindowTest, RelationMarksFollowTheSelectedRowsCount) {
 }
 
 TEST_F(MessengerWindowTest, RelationMarksWithoutTheListFollowThePagesCountAndFlag) {
-  CGUIStatic& marks = Static(*window_, 71466, 242, 262, nullptr);
+  CGUIStatic& marks = Static(*window_, kMessengerRecruitRelationMarks, 242, 262, nullptr);
   EXPECT_TRUE(MarkFrames(marks).empty()) << "no list and no tab";
   CGUIListControl& list = List();
   list.visible = 0;
-  CGUIRadioButton& tab = Tab(71446, 0);
+  CGUIRadioButton& tab = Tab(kMessengerRecruitRegisterTab, 0);
   Messenger().relationMarkCount = 3;
   EXPECT_EQ(MarkFrames(marks), (std::vector<int>(6, 0))) << "flag A clear";
   Messenger().relationFlagA = 1;
@@ -84,9 +86,9 @@ TEST_F(MessengerWindowTest, RelationMarksWithoutTheListFollowThePagesCountAndFla
 
 TEST_F(MessengerWindowTest, RelationTextsNeedTheirCheckedTabAndTheOtherFlagClear) {
   StringTableFixture texts({1050914, 1050915, 1050945}, {{1050944, "Bound to %s"}});
-  CGUIStatic& label = Static(*window_, 71465, 104, 268, nullptr);
-  CGUIRadioButton& first = Tab(71446, 1);
-  CGUIRadioButton& second = Tab(71447, 0);
+  CGUIStatic& label = Static(*window_, kMessengerRecruitRelationTexts, 104, 268, nullptr);
+  CGUIRadioButton& first = Tab(kMessengerRecruitRegisterTab, 1);
+  CGUIRadioButton& second = Tab(kMessengerRecruitSearchTab, 0);
   Messenger().relationFlagA = 1;
   ClearDrawn();
   Draw(label);
@@ -116,7 +118,7 @@ TEST_F(MessengerWindowTest, TheCouplePageDecoratesOnlyAChangingCouple) {
   Ui().couple.changeSprite = &change;
   Ui().couple.shadowSprite = &shadow;
   window_->visible = 1;
-  CGUIStatic& page = Static(*window_, 71431, 120, 100, nullptr);
+  CGUIStatic& page = Static(*window_, kMessengerCouplePartnerName, 120, 100, nullptr);
   auto frames = [&](const jSprite& sprite) {
     ClearDrawn();
     Draw(page);
@@ -144,7 +146,7 @@ TEST_F(MessengerWindowTest, TheCouplePageDecoratesOnlyAChangingCouple) {
 
 TEST_F(MessengerWindowTest, ALetterFromTheGameIsMagentaAndTheStatusNoticeMovesByMode) {
   StringTableFixture texts({}, {{100010, "Keeper"}});
-  CGUIStatic& letter = Static(*window_, 71351, 30, 150, nullptr);
+  CGUIStatic& letter = Static(*window_, kMessengerLetterText, 30, 150, nullptr);
   LetterDetailText = u"Welcome";
   GetStaticContentState().LetterSender = u"Keeper";
   ClearDrawn();
@@ -159,7 +161,7 @@ TEST_F(MessengerWindowTest, ALetterFromTheGameIsMagentaAndTheStatusNoticeMovesBy
   EXPECT_EQ(Texts()[0].colour, 0xFFFFFFFFu);
   LetterDetailText.clear();
 
-  CGUIStatic& status = Static(*window_, 71478, 200, 20, nullptr);
+  CGUIStatic& status = Static(*window_, kMessengerStatusNotice, 200, 20, nullptr);
   status.SetTextNoResize(u"Away");
   const struct {
     uint16_t mode;

@@ -2,11 +2,13 @@
 #include "ui/static/shop_service_window_cases.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "core/app_globals.h"
 #include "core/launch_forms.h"
 #include "gui/gui_list_control.h"
+#include "gui/messenger_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
 #include "objects/player_object.h"
@@ -114,9 +116,9 @@ TEST_F(ShopServiceWindowCasesTest, WithCode1012TheStandGoesUnderASecondCopyOfThe
 }
 
 TEST_F(ShopServiceWindowCasesTest, MessageTextsAndCaptionsDrawNothingWhenEmpty) {
-  CGUIDialog& message = Dialog(71418, 10, 20, 300, 200);
+  CGUIDialog& message = Dialog(kBlockNameDialogId, 10, 20, 300, 200);
   CGUIDialog& item = Dialog(70513, 200, 100, 300, 200);
-  for (uint32_t id : {15103u, 71422u}) {
+  for (uint32_t id : std::initializer_list<uint32_t>{15103, kBlockNamePrompt}) {
     CGUIStatic& text =
         Static(id == 15103 ? Dialog(15100, 10, 20, 300, 200) : message, id, 5, 6, nullptr);
     EXPECT_TRUE(Line(text).empty()) << id;
@@ -211,12 +213,13 @@ TEST_F(ShopServiceWindowCasesTest, PlacedTextsLandAtTheirRowsOffsetsAndScales) {
     int32_t dx, dy;
     int align;
     float scale;
-  } cases[] = {{70928, 70934, 0, 0, 0, 1.0f},     {800018, 800019, 0, 0, 0, 1.0f},
-               {71605, 71606, 100, 15, 1, 0.9f},  {75041, 75043, 5, 0, 0, 1.0f},
-               {71687, 71688, 5, 0, 0, 1.0f},     {71151, 71153, 0, 0, 2, 1.0f},
-               {71151, 71195, 0, 0, 1, 1.0f},     {71585, 71587, 0, 0, 1, 1.0f},
-               {71164, 71165, 0, 0, 0, 1.0f},     {800100, 800104, 0, 0, 1, 1.0f},
-               {70755, 70761, -55, 180, 1, 1.0f}, {71356, 71359, 40, 30, 1, 1.0f}};
+  } cases[] = {
+      {70928, 70934, 0, 0, 0, 1.0f},     {800018, 800019, 0, 0, 0, 1.0f},
+      {71605, 71606, 100, 15, 1, 0.9f},  {75041, 75043, 5, 0, 0, 1.0f},
+      {71687, 71688, 5, 0, 0, 1.0f},     {71151, 71153, 0, 0, 2, 1.0f},
+      {71151, 71195, 0, 0, 1, 1.0f},     {kMasterInfoDialogId, kMasterInfoName, 0, 0, 1, 1.0f},
+      {71164, 71165, 0, 0, 0, 1.0f},     {800100, 800104, 0, 0, 1, 1.0f},
+      {70755, 70761, -55, 180, 1, 1.0f}, {71356, 71359, 40, 30, 1, 1.0f}};
   for (const Case& c : cases) {
     CGUIDialog& d = Dialog(c.dialog, 300, 200, 400, 400);
     CGUIStatic& s = Static(d, c.id, 50, 60, nullptr);

@@ -25,6 +25,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/messenger_window_ids.h"
 #include "objects/musa_window.h"
 #include "objects/pet_object.h"
 #include "stage/my_stage.h"
@@ -323,11 +324,11 @@ TEST_F(HoverTooltipDispatchTest, TailHintInsideDialog70820EvenWithoutHover) {
 TEST_F(HoverTooltipDispatchTest, CouplePageHintsFollowTheStagesHoverSpots) {
   MyStage stage;
   g_pMyStage = &stage;
-  CGUIDialog& letters = Dialog(71300, 100, 100, 400, 300);
-  Static(letters, 71443, 200, 30);
-  Static(letters, 71432, 300, 30);
+  CGUIDialog& letters = Dialog(kMessengerDialogId, 100, 100, 400, 300);
+  Static(letters, kMessengerCoupleDateText, 200, 30);
+  Static(letters, kMessengerCoupleNumberText, 300, 30);
   CGUIRadioButton* tab = nullptr;
-  ASSERT_TRUE(letters.AddRadioButton(71307, 3, 10, 10, nullptr, 0, 0, 1, &tab));
+  ASSERT_TRUE(letters.AddRadioButton(kMessengerCoupleTab, 3, 10, 10, nullptr, 0, 0, 1, &tab));
   const MyStageMouseData& mouse = stage.MouseData();
   struct Spot {
     int32_t x, y;
@@ -401,9 +402,10 @@ TEST_F(HoverTooltipDispatchTest, PetNameBoxesNameTheOwnPetsOverTheirLabel) {
 }
 
 TEST_F(HoverTooltipDispatchTest, SearchRowsNameTheRowUnderTheMouseFromTheFirstVisibleRow) {
-  CGUIDialog& letters = Dialog(71300, 0, 0, 400, 400);
+  CGUIDialog& letters = Dialog(kMessengerDialogId, 0, 0, 400, 400);
   CGUIListControl* list = nullptr;
-  ASSERT_TRUE(letters.AddListControl(71455, 0, 0, 300, 200, 3, nullptr, 0, 0, &list));
+  ASSERT_TRUE(
+      letters.AddListControl(kMessengerRecruitFoundList, 0, 0, 300, 200, 3, nullptr, 0, 0, &list));
   CGUIStatic* row = Static(letters, 71470, 0, 0);  // the third visible row
   ClientCodePage = 1252;
   OwnMessenger& table = state_->Messenger();
@@ -658,7 +660,7 @@ TEST_F(HoverTooltipDispatchTest, CompositeBoxes) {
   EXPECT_EQ(CompositeOneLineText(kAuctionSearchSellerSortButton), 1046036);
 
   // Title and text: the title at scale 1.0.
-  Hover(Static(other, 71589, 0, 0));
+  Hover(Static(other, kMasterInfoFee, 0, 0));
   ASSERT_EQ(Record().drawnBoxes.size(), 1u);
   const TooltipText* title = Find(Record().drawnBoxes[0], u"T1050968");
   ASSERT_NE(title, nullptr);

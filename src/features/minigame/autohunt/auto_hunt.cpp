@@ -16,6 +16,8 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
+#include "gui/messenger_window_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/player_object.h"
@@ -731,12 +733,14 @@ void AutoHunt::OnRunningResult(const uint8_t* record, size_t size) {
   if (answer == 0 || answer == 2) return SetRunning(false);
   if (answer != 1) return;
   SetRunning(true);
-  constexpr std::array<uint32_t, 11> kFirst = {10000, 12000,  15335, 14500, 71300, 14714,
-                                               11000, 800100, 29201, 15000, 50201};
+  constexpr std::array<uint32_t, 11> kFirst = {
+      10000,  12000, 15335, 14500, kMessengerDialogId, kGuildMessengerDialogId, 11000,
+      800100, 29201, 15000, 50201};
   for (uint32_t id : kFirst)
     if (CGUIDialog* d = FindDialog(id); d != nullptr && d->visible != 0) d->SetVisible(0);
-  constexpr std::array<uint32_t, 14> kSecond = {17026, 24337, 24305, 24301, 29050, 29051, 29052,
-                                                29053, 25000, 24000, 71300, 18500, 18500, 19300};
+  constexpr std::array<uint32_t, 14> kSecond = {
+      17026, 24337, 24305, 24301, 29050, 29051, 29052, 29053, 25000, 24000, kMessengerDialogId,
+      18500, 18500, 19300};
   for (uint32_t id : kSecond)
     if (CGUIDialog* d = FindDialog(id); d != nullptr && d->visible != 0) d->SetVisible(0);
   HeldSlotContent.Clear();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "gui/gui_dialog.h"
+#include "gui/messenger_window_ids.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "ui/wedding_system_port.h"
@@ -35,8 +36,8 @@ enum WeddingControl : uint32_t {
   kWeddingFirstGiftRowStatic = 29548,
   kWeddingFirstPageButton = 29578,
   // The messenger's letter window and its send button, which the wedding date fills.
-  kLetterWindow = 71300,
-  kLetterSendButton = 71343,
+  kLetterWindow = kMessengerDialogId,
+  kLetterSendButton = kMessengerLetterSendButton,
 };
 
 // One gift as the gift list message carries it: two narrow names and the amount.

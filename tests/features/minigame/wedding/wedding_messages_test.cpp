@@ -23,6 +23,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
@@ -177,11 +178,11 @@ TEST_F(WeddingMessagesTest, TheWeddingDateGoesOutAsALetterToOneself) {
   std::copy(own.begin(), own.end(), info.Character().characterName);
   g_pMyInfoState = &info;
   CGUIDialog letter;
-  letter.id = 71300;
+  letter.id = kMessengerDialogId;
   letter.visible = 1;
   letter.callback = &RecordLetterEvent;
   CGUIRadioButton* radio = nullptr;
-  ASSERT_TRUE(letter.AddRadioButton(71307, 1, 0, 0, nullptr, 0, 0, 0, &radio));
+  ASSERT_TRUE(letter.AddRadioButton(kMessengerCoupleTab, 1, 0, 0, nullptr, 0, 0, 0, &radio));
   radio->visible = 1;
   GUIManager.dialogList.Add(&letter);
   LetterEvents().clear();
@@ -190,16 +191,17 @@ TEST_F(WeddingMessagesTest, TheWeddingDateGoesOutAsALetterToOneself) {
   PutLe32(m.data() + 12, 1);
   PutLe32(m.data() + 16, 1700000000u);
   W().OnWeddingDateResult(m.data(), m.size());
-  const CGUIIMEEditBox* to = letter.GetIMEEditBox(71345);
-  const CGUIIMEEditBox* body = letter.GetIMEEditBox(71346);
+  const CGUIIMEEditBox* to = letter.GetIMEEditBox(kMessengerLetterToEdit);
+  const CGUIIMEEditBox* body = letter.GetIMEEditBox(kMessengerLetterTextEdit);
   ASSERT_NE(to, nullptr);
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(to->buffer.text, own);
   EXPECT_EQ(body->buffer.text, std::u16string(MainNoticeLines.GetLine(0)))
       << "the date's text, as the notice shows it";
   EXPECT_EQ(body->multiLine, 1);
-  EXPECT_NE(letter.GetControlById(71343), nullptr);
-  EXPECT_EQ(LetterEvents(), (std::vector<std::pair<uint32_t, uint32_t>>{{0x0101, 71343}}));
+  EXPECT_NE(letter.GetControlById(kMessengerLetterSendButton), nullptr);
+  EXPECT_EQ(LetterEvents(),
+            (std::vector<std::pair<uint32_t, uint32_t>>{{0x0101, kMessengerLetterSendButton}}));
   EXPECT_EQ((std::tuple{radio->visible, letter.visible}), (std::tuple{uint8_t{0}, uint8_t{0}}));
   // Other results write no letter.
   LetterEvents().clear();
