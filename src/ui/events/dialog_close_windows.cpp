@@ -18,6 +18,7 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/dialog_close_features.h"
 #include "ui/events/exchange_shop_state.h"
@@ -37,7 +38,7 @@ void CloseChatRoomWindow(CGUIDialog& room) {
 }
 
 void ClosePanicNameEntry(CGUIDialog& entry) {
-  if (CGUIIMEEditBox* edit = entry.GetIMEEditBox(70595)) edit->buffer.Clear();
+  if (CGUIIMEEditBox* edit = entry.GetIMEEditBox(kPanicMessageEdit)) edit->buffer.Clear();
   PanicState& panic = GetPanicState();
   panic.PanicTargetCount = 0;
   panic.PanicTargets = PanicState::FreshPanicTargets();
@@ -94,7 +95,7 @@ bool RunDialogCloseWindowCleanups(CGUIDialog& d, CGUIControl* control) {
     case 71542:
       CloseChatRoomWindow(d);
       break;
-    case 70593:
+    case kPanicMessageDialogId:
       ClosePanicNameEntry(d);
       break;
     case 70755:

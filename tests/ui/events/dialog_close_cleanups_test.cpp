@@ -30,6 +30,7 @@
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/exchange_shop_state.h"
@@ -270,9 +271,9 @@ TEST_F(DialogCloseCleanupsTest, ClosingTheChatRoomForgetsItsLinesAndTheRoomFlag)
 }
 
 TEST_F(DialogCloseCleanupsTest, ClosingThePanicNameEntryEmptiesItAndResetsTheTargets) {
-  ClosableDialog entry(70593);
+  ClosableDialog entry(kPanicMessageDialogId);
   CGUIIMEEditBox* edit = nullptr;
-  entry.dialog.AddIMEEditBox(70595, u"", 56, 200, 0, 0, 200, 20, 1, &edit);
+  entry.dialog.AddIMEEditBox(kPanicMessageEdit, u"", 56, 200, 0, 0, 200, 20, 1, &edit);
   edit->buffer.text = u"raid";
   GetPanicState().PanicTargetCount = 3;
   GetPanicState().PanicTargets[2] = 77;

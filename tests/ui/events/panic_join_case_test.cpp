@@ -26,6 +26,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/minimap_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/guild_dialog_state.h"
 #include "ui/events/stage_leave_case.h"
 
@@ -126,11 +127,11 @@ TEST_F(PanicJoinCaseTest, TheChannelButtonLeavesForTheReloginIntoChannelSix) {
   ASSERT_TRUE(chat.AddListBox(kChatList, 0, 0, 100, 100, nullptr, 0, 0, &lines));
   lines->AddItem(u"hello", 0xFFFFFFFF, 0);
   CGUIDialog& shop = Other(15000, true);
-  CGUIDialog& join = Other(70635, true);
+  CGUIDialog& join = Other(kFactionWarJoinDialogId, true);
   FieldEventState = 3;
   leave.trade_open = true;
   GetStageState().CurrentTheme = 1;
-  Click(Button(join, 70639));
+  Click(Button(join, kFactionWarJoinChannelButton));
   EXPECT_FALSE(join.visible);
   EXPECT_EQ(GetStageState().TargetChannelNumber, 6);
   EXPECT_EQ(channels->selected, 5);
@@ -155,7 +156,7 @@ TEST_F(PanicJoinCaseTest, TheChannelButtonLeavesForTheReloginIntoChannelSix) {
 
 TEST_F(PanicJoinCaseTest, TheChannelButtonRefusesOnInstanceMapsAndWhileTheBoardWaits) {
   test::LeaveStagePortFake leave;
-  CGUIDialog& join = Other(70635, true);
+  CGUIDialog& join = Other(kFactionWarJoinDialogId, true);
   struct Row {
     int32_t theme;
     bool applied;
@@ -169,7 +170,7 @@ TEST_F(PanicJoinCaseTest, TheChannelButtonRefusesOnInstanceMapsAndWhileTheBoardW
     GetStageState().TargetChannelNumber = 2;
     GetGuildDialogState().RecruitApplied = row.applied ? 1 : 0;
     join.visible = 1;
-    Click(Button(join, 70639));
+    Click(Button(join, kFactionWarJoinChannelButton));
     EXPECT_FALSE(join.visible) << "the window goes first";
     EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(row.box)});
     EXPECT_EQ(GetStageState().TargetChannelNumber, 2);
@@ -185,7 +186,7 @@ class FateWarJoinTest : public PanicJoinCaseTest {
   void SetUp() override {
     PanicJoinCaseTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(ConnectField());
-    join_ = &Other(70635, true);
+    join_ = &Other(kFactionWarJoinDialogId, true);
     stage_.LocalPlayer = &player_;
     g_pMyStage = &stage_;
     war_.fate_state = 1;
@@ -203,7 +204,7 @@ class FateWarJoinTest : public PanicJoinCaseTest {
   }
   void Join() {
     join_->visible = 1;
-    Click(Button(*join_, 70640));
+    Click(Button(*join_, kFactionWarJoinButton));
   }
   std::vector<std::vector<uint8_t>> Joins() {
     std::vector<std::vector<uint8_t>> out;
@@ -334,8 +335,8 @@ TEST_F(PanicJoinCaseTest, TheLevelBandReplySendsTheBandOfTheLevelAndTheKindOfThe
 
 TEST_F(PanicJoinCaseTest, TheResurrectionButtonSendsTheBareRequest) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  CGUIDialog& d = Other(71070, true);
-  Click(Button(d, 71071));
+  CGUIDialog& d = Other(kYangyakResurrectionDialogId, true);
+  Click(Button(d, kYangyakResurrectionButton));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 925);
