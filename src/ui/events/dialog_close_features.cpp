@@ -15,6 +15,7 @@
 #include "state/own_display.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/look_change_apply.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/gamble_system_port.h"
@@ -153,7 +154,7 @@ void RunDialogCloseFeatureCleanups(CGUIDialog& d, uint32_t workingId) {
     case 70826:
       GetGambleSystemPort().ResetGamble();
       break;
-    case 36000:
+    case kUserInfoDialogId:
       if (g_pMyStage != nullptr) ResetDialog36000Fields(*g_pMyStage);
       break;
     case 18029:

@@ -22,6 +22,7 @@
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/events/service_reply_state.h"
 #include "ui/static/static_content_state.h"
@@ -231,7 +232,7 @@ TEST_F(DialogCloseFeaturesTest, TheGambleResetsAndTheUserInformationForgetsItsPl
 
   stage_.WindowsData().UserInfoTarget = 4711;
   stage_.WindowsData().UserInfoPending = 1;
-  ClosableFeatureDialog info(36000);
+  ClosableFeatureDialog info(kUserInfoDialogId);
   Close(info.dialog);
   EXPECT_EQ(stage_.WindowsData().UserInfoTarget, -1);
   EXPECT_EQ(stage_.WindowsData().UserInfoPending, 0);
