@@ -4,6 +4,7 @@
 
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -15,7 +16,7 @@ namespace vaelmoor {
 class DialogCloseCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {1,
-                                      18054,
+                                      kSoulSecondHelpButton,
                                       29517,
                                       29518,
                                       29519,

@@ -13,6 +13,7 @@
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/gui_event_table.h"
@@ -113,7 +114,7 @@ bool IsAutoHuntAllowedControl(uint32_t controlId) {
     case 17014:
     case kSystemMenuChannelSelectButton:
     case kSystemMenuGameEndButton:
-    case 18054:
+    case kSoulSecondHelpButton:
     case 29518:
     case 31002:
     case 31003:

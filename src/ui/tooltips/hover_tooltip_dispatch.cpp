@@ -31,6 +31,7 @@
 #include "state/own_pets.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/premium_beauty_shop_port.h"
 #include "ui/static/pet_window_cases.h"
 #include "ui/static/static_content_state.h"
@@ -62,7 +63,7 @@ constexpr uint32_t kLockedSlotHighlight = 0x96FFFFFF;
 constexpr uint32_t kQuestJournalDialog = 15335;
 constexpr uint32_t kQuestJournalText = 15341;
 // The soul-warrior window's side panel; while it shows, four of the window's hints are off.
-constexpr uint32_t kSoulPanelDialog = 18044;
+constexpr uint32_t kSoulPanelDialog = kSoulHelpDialogId;
 
 struct ConstantRow {
   uint32_t id;
@@ -72,20 +73,34 @@ struct ConstantRow {
 
 // The rows whose text needs no state.
 constexpr ConstantRow kConstantRows[] = {
-    {10032, 120003, HoverPlacement::kBelow},    {10033, 120004, HoverPlacement::kBelow},
-    {10034, 120005, HoverPlacement::kBelow},    {10036, 120006, HoverPlacement::kBelow},
-    {10037, 120006, HoverPlacement::kBelow},    {10038, 120007, HoverPlacement::kBelow},
-    {10040, 120002, HoverPlacement::kBelow},    {10042, 120000, HoverPlacement::kBelow},
-    {10058, 120008, HoverPlacement::kControl},  {10059, 120009, HoverPlacement::kControl},
-    {10060, 120010, HoverPlacement::kControl},  {10061, 120010, HoverPlacement::kControl},
-    {10062, 120011, HoverPlacement::kControl},  {10106, 120001, HoverPlacement::kBelow},
-    {11035, 102042, HoverPlacement::kControl},  {12015, 160604, HoverPlacement::kBelow},
-    {12016, 160603, HoverPlacement::kBelow},    {18010, 151000, HoverPlacement::kBelow},
-    {18011, 151001, HoverPlacement::kBelow},    {18012, 151002, HoverPlacement::kBelow},
-    {18032, 160607, HoverPlacement::kBelow},    {18033, 160608, HoverPlacement::kBelow},
-    {18050, 160601, HoverPlacement::kBelow},    {18052, 160609, HoverPlacement::kBelow},
-    {19403, 1015251, HoverPlacement::kControl}, {71446, 1050922, HoverPlacement::kBelow},
-    {71447, 1050923, HoverPlacement::kBelow},   {71448, 1050924, HoverPlacement::kBelow},
+    {10032, 120003, HoverPlacement::kBelow},
+    {10033, 120004, HoverPlacement::kBelow},
+    {10034, 120005, HoverPlacement::kBelow},
+    {10036, 120006, HoverPlacement::kBelow},
+    {10037, 120006, HoverPlacement::kBelow},
+    {10038, 120007, HoverPlacement::kBelow},
+    {10040, 120002, HoverPlacement::kBelow},
+    {10042, 120000, HoverPlacement::kBelow},
+    {10058, 120008, HoverPlacement::kControl},
+    {10059, 120009, HoverPlacement::kControl},
+    {10060, 120010, HoverPlacement::kControl},
+    {10061, 120010, HoverPlacement::kControl},
+    {10062, 120011, HoverPlacement::kControl},
+    {10106, 120001, HoverPlacement::kBelow},
+    {11035, 102042, HoverPlacement::kControl},
+    {12015, 160604, HoverPlacement::kBelow},
+    {12016, 160603, HoverPlacement::kBelow},
+    {18010, 151000, HoverPlacement::kBelow},
+    {18011, 151001, HoverPlacement::kBelow},
+    {18012, 151002, HoverPlacement::kBelow},
+    {kSoulLevel, 160607, HoverPlacement::kBelow},
+    {kSoulCounter, 160608, HoverPlacement::kBelow},
+    {kSoulTopHover, 160601, HoverPlacement::kBelow},
+    {kSoulMiddleHover, 160609, HoverPlacement::kBelow},
+    {19403, 1015251, HoverPlacement::kControl},
+    {71446, 1050922, HoverPlacement::kBelow},
+    {71447, 1050923, HoverPlacement::kBelow},
+    {71448, 1050924, HoverPlacement::kBelow},
 };
 
 // The storage's refresh button hints while its request cool-down is full.
@@ -93,9 +108,9 @@ constexpr int32_t kHoverRefreshCooldownFull = 200;
 
 // The soul window's hints that its side panel switches off.
 constexpr ConstantRow kSoulPanelRows[] = {
-    {18035, 160606, HoverPlacement::kBelow},
-    {18036, 160605, HoverPlacement::kBelow},
-    {18051, 160602, HoverPlacement::kBelow},
+    {kSoulFaction, 160606, HoverPlacement::kBelow},
+    {kSoulElement, 160605, HoverPlacement::kBelow},
+    {kSoulFormTopHover, 160602, HoverPlacement::kBelow},
 };
 
 const CGUIStatic* DialogStatic(uint32_t dialogId, uint32_t staticId) {
@@ -145,7 +160,7 @@ constexpr size_t kViewedSoulExp = 28728;
 constexpr size_t kViewedSoulExpSpan = 28732;
 constexpr size_t kViewedSoulTime = 28736;
 
-// 10035, 18025: how far the soul EXP is through its span.
+// 10035, kSoulExpBarHover: how far the soul EXP is through its span.
 HoverText SoulRatioText() {
   if (g_pMyInfoState == nullptr || g_pMyInfoState->loaded == 0) return {};
   const StaticContentState& ui = GetStaticContentState();
@@ -159,7 +174,7 @@ HoverText SoulRatioText() {
                    HoverPlacement::kBelow};
 }
 
-// 10039, 18024: the soul time left as hours and minutes.
+// 10039, kSoulPointBarHover: the soul time left as hours and minutes.
 HoverText SoulTimeText() {
   if (g_pMyInfoState == nullptr || g_pMyInfoState->loaded == 0) return {};
   const StaticContentState& ui = GetStaticContentState();
@@ -257,7 +272,7 @@ HoverText PetGaugeText(uint32_t id) {
   return chosen;
 }
 
-// 18021: the soul icon window takes the focus from the top dialog once, while none of the three
+// kSoulIcon: the soul icon window takes the focus from the top dialog once, while none of the three
 // windows that keep it is open. No tooltip.
 void ReleaseTopDialogFocus() {
   if (g_MusaWindow.MusaFocusReleased != 0) return;
@@ -268,7 +283,7 @@ void ReleaseTopDialogFocus() {
   g_MusaWindow.MusaFocusReleased = 1;
 }
 
-// 18034: the selected soul's name and how far it is through its level.
+// kSoulWindowExpBar: the selected soul's name and how far it is through its level.
 HoverText SelectedSoulText() {
   if (IsDialogVisible(kSoulPanelDialog) || g_MusaWindow.m_nSelectedSlot == -1) return {};
   const SoulSlot* slot = g_MusaWindow.SlotAt(g_MusaWindow.m_nSelectedSlot);
@@ -370,10 +385,10 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
     case kQuestJournalText:
       return LinkWordText();
     case 10035:
-    case 18025:
+    case kSoulExpBarHover:
       return SoulRatioText();
     case 10039:
-    case 18024:
+    case kSoulPointBarHover:
       return SoulTimeText();
     case 18407:
     case 19206:
@@ -394,7 +409,7 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
     case MusaWindow::kIcon:
       ReleaseTopDialogFocus();
       return {};
-    case 18034:
+    case kSoulWindowExpBar:
       return SelectedSoulText();
     case MusaWindow::kSlotGrid:
       if (!g_MusaWindow.IsAtLimit()) return {};
