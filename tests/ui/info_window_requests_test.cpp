@@ -12,6 +12,7 @@
 #include "support/guild_messenger_port_fake.h"
 #include "support/monster_dictionary_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/info_window_case.h"
 #include "ui_case_fixture.h"
@@ -26,7 +27,7 @@ class InfoWindowRequestsTest : public test::UiCaseTest {
     info_.visible = 1;
     for (CGUIDialog* d : {&dictionary_, &games_}) GUIManager.dialogList.Add(d);
     dictionary_.id = 50201;
-    games_.id = 29201;
+    games_.id = kMiniGameChoiceDialogId;
     GetStageState() = {};
   }
   void TearDown() override {

@@ -32,6 +32,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -50,7 +51,7 @@ constexpr uint32_t kCharacterWindow = 10000;
 constexpr uint32_t kInventoryWindow = 11000;
 constexpr uint32_t kSoulSkillWindow = kSoulWindowDialogId;
 constexpr uint32_t kDictionaryWindow = 50201;
-constexpr uint32_t kAppendixGameWindow = 29201;
+constexpr uint32_t kAppendixGameWindow = kMiniGameChoiceDialogId;
 constexpr uint32_t kMessengerWindow = 71300;
 
 // A game master's preview of the special stage keeps every window closed.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/message_box_answer.h"
 
@@ -34,9 +35,9 @@ MessageBoxReplyState& GetMessageBoxReplyState();
 // web-page quits and the inline request replies. Main thread.
 class MessageBoxReplyCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kCloseIds[] = {29205,
-                                           29210,
-                                           29211,
+  static constexpr uint32_t kCloseIds[] = {kMiniGameChoiceCancelButton,
+                                           kMiniGameRoomCancelButton,
+                                           kMiniGameChoiceCloseButton,
                                            29214,
                                            29217,
                                            29504,
