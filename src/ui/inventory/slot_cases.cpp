@@ -6,6 +6,7 @@
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/inventory/buff_icon_bars.h"
 #include "ui/inventory/card_album_cell.h"
@@ -42,7 +43,8 @@ constexpr std::array kCases = {
              &ParcelEntryLeftClick, &ParcelEntryRightClick, &ParcelEntryHover},
     SlotCase{kParcelPetCell, kParcelPetCell, &RenderParcelPetCell, &ParcelPetCellLeftClick, nullptr,
              nullptr},
-    SlotCase{15354, 15357, &RenderEventRewardCell, nullptr, nullptr, nullptr},
+    SlotCase{kQuestJournalRewardCell1, kQuestJournalRewardCell4, &RenderEventRewardCell, nullptr,
+             nullptr, nullptr},
     SlotCase{16032, 16035, &RenderItemQuestRewardCell, &ItemQuestRewardCellLeftClick, nullptr,
              &RewardChoiceHover},
     SlotCase{18013, 18013, &RenderCardAlbumCell, nullptr, nullptr, nullptr},

@@ -31,6 +31,7 @@
 #include "state/own_pets.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/premium_beauty_shop_port.h"
 #include "ui/static/pet_window_cases.h"
 #include "ui/static/static_content_state.h"
@@ -59,8 +60,8 @@ constexpr uint32_t kHoverLastQuickSlot = 19018;
 constexpr uint32_t kHoverSlotsPerRow = 6;
 constexpr uint32_t kLockedSlotHighlight = 0x96FFFFFF;
 // The quest journal and the static that shows a quest's text with its link words.
-constexpr uint32_t kQuestJournalDialog = 15335;
-constexpr uint32_t kQuestJournalText = 15341;
+constexpr uint32_t kQuestJournalDialog = kQuestJournalDialogId;
+constexpr uint32_t kQuestJournalText = kQuestJournalDescription;
 // The soul-warrior window's side panel; while it shows, four of the window's hints are off.
 constexpr uint32_t kSoulPanelDialog = 18044;
 
@@ -123,9 +124,10 @@ bool InterfaceShown() {
 
 // 16008: the help line of dialog 16000's second page, while its static holds text.
 HoverText PageHelpText() {
-  const CGUIDialog* dialog = FindDialog(16000);
-  if (dialog == nullptr || dialog->visible == 0 || !RadioChecked(*dialog, 16006)) return {};
-  const CGUIStatic* text = DialogStatic(16000, 16008);
+  const CGUIDialog* dialog = FindDialog(kQuestDialogId);
+  if (dialog == nullptr || dialog->visible == 0 || !RadioChecked(*dialog, kQuestAvailableTab))
+    return {};
+  const CGUIStatic* text = DialogStatic(kQuestDialogId, kQuestDescription);
   if (text == nullptr || text->text[0] == 0) return {};
   return Text(1015248, HoverPlacement::kBelow);
 }
@@ -174,7 +176,9 @@ HoverText SoulTimeText() {
 bool QuestTextShown() {
   const CGUIDialog* journal = FindDialog(kQuestJournalDialog);
   if (journal == nullptr || journal->visible == 0) return false;
-  if (!RadioChecked(*journal, 15337) && !RadioChecked(*journal, 15339)) return false;
+  if (!RadioChecked(*journal, kQuestJournalUnderWayTab) &&
+      !RadioChecked(*journal, kQuestJournalListTab))
+    return false;
   const CGUIStatic* text = DialogStatic(kQuestJournalDialog, kQuestJournalText);
   return text != nullptr && text->text[0] != 0;
 }
@@ -365,7 +369,7 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
   if (id >= kHoverFirstQuickSlot && id <= kHoverLastQuickSlot)
     return Text(1015080, HoverPlacement::kLockedSlot);
   switch (id) {
-    case 16008:
+    case kQuestDescription:
       return PageHelpText();
     case kQuestJournalText:
       return LinkWordText();

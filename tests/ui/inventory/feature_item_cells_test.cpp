@@ -26,6 +26,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/events/quest_window_state.h"
 #include "ui/inventory/equipment_cells.h"
@@ -217,7 +218,7 @@ TEST_F(FeatureItemCellsTest, QuestRewardsDrawTheirCountsFromTwoAndTheChoiceFrame
 TEST_F(FeatureItemCellsTest, ARewardClickChoosesAnItemAndMarksAnEmptyEntry) {
   GUIManager.dialogList.Add(&Npc());
   CGUIButton* done = nullptr;
-  Npc().AddButton(16014, 0, 0, nullptr, 0, 0, &done);
+  Npc().AddButton(kNpcSayCompleteButton, 0, 0, nullptr, 0, 0, &done);
   for (uint32_t k = 0; k < 4; ++k) ASSERT_TRUE(Npc().AddSlot(432 + k, 0, 0, 0, 34, 34, 1, nullptr));
   auto& rewards = GetScriptingState().QuestRewardSlots;
   rewards[0] = {kItem, -1, 1};
@@ -495,16 +496,16 @@ TEST_F(FeatureItemCellsTest, TheAuctionCellShowsItsCountFromTwo) {
 }
 
 TEST_F(FeatureItemCellsTest, JournalRewardsShowOnlyOnTheRunningAndFinishedPages) {
-  CGUIDialog& journal = Other(15335, true);
+  CGUIDialog& journal = Other(kQuestJournalDialogId, true);
   journal.x = 0;
   journal.y = 0;
   CGUIRadioButton* running = nullptr;
-  journal.AddRadioButton(15337, 4, 0, 0, nullptr, 0, 1, 0, &running);
-  journal.AddRadioButton(15338, 4, 0, 0, nullptr, 0, 1, 0, nullptr);
-  ASSERT_TRUE(journal.AddSlot(15354, 481, 350, 0, 35, 35, 1, nullptr));
-  ASSERT_TRUE(journal.AddSlot(15355, 523, 350, 0, 35, 35, 1, nullptr));
+  journal.AddRadioButton(kQuestJournalUnderWayTab, 4, 0, 0, nullptr, 0, 1, 0, &running);
+  journal.AddRadioButton(kQuestJournalCompletedTab, 4, 0, 0, nullptr, 0, 1, 0, nullptr);
+  ASSERT_TRUE(journal.AddSlot(kQuestJournalRewardCell1, 481, 350, 0, 35, 35, 1, nullptr));
+  ASSERT_TRUE(journal.AddSlot(kQuestJournalRewardCell2, 523, 350, 0, 35, 35, 1, nullptr));
   QuestTrees.rewardItems[1] = {kItem, 0, 4};
-  CGUISlot& second = *journal.GetSlot(15355);
+  CGUISlot& second = *journal.GetSlot(kQuestJournalRewardCell2);
   second.SetContent(kItem, 3, 0);
   RenderSlot(second);
   EXPECT_TRUE(DrawsOf(*icon_).empty());

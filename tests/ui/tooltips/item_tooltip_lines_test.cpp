@@ -37,6 +37,7 @@
 #include "state/own_trade.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/pocket_item_table_port.h"
 #include "ui/static/static_content_state.h"
@@ -700,10 +701,10 @@ TEST_F(ItemTooltipLinesTest, QuestTreeRewardsShowTheirItemUnlessASkillIsHovered)
   EXPECT_TRUE(Draw().empty());
 
   // The reward row of dialog 15335 names the entry of the slot index.
-  CGUIDialog& quests = Dialog(15335, 0, 0, 10, 10);
+  CGUIDialog& quests = Dialog(kQuestJournalDialogId, 0, 0, 10, 10);
   quests.visible = 1;
-  ASSERT_TRUE(quests.AddButton(15355, 0, 0, nullptr, 0, 0, nullptr));
-  GUIHoverControl = quests.GetButton(15355);
+  ASSERT_TRUE(quests.AddButton(kQuestJournalRewardCell2, 0, 0, nullptr, 0, 0, nullptr));
+  GUIHoverControl = quests.GetButton(kQuestJournalRewardCell2);
   HoverItemPos.kind = 40;
   HoverItemPos.index = 0;
   EXPECT_NE(Find(Draw(), u"Potion"), nullptr);
