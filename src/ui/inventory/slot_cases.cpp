@@ -5,6 +5,7 @@
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
@@ -62,7 +63,8 @@ constexpr std::array kCases = {
     SlotCase{30097, 30104, &RenderAutoHuntSkillCell, &AutoHuntSkillCellClick,
              &AutoHuntSkillCellRightClick, nullptr},
     SlotCase{32101, 32110, &RenderSkillBuffCell, nullptr, nullptr, nullptr},
-    SlotCase{37915, 37916, &RenderDungeonRewardCell, nullptr, nullptr, nullptr},
+    SlotCase{kHellDungeonFirstCell, kHellDungeonSecondCell, &RenderDungeonRewardCell, nullptr,
+             nullptr, nullptr},
     SlotCase{60006, 60191, nullptr, &KeyConfigLeftClick, &KeyConfigRightClick, nullptr},
     SlotCase{70206, 70206, &RenderEquipmentCell, &EquipmentCellLeftClick, nullptr, nullptr},
     SlotCase{70216, 70216, &RenderSoulEquipmentCell, &SoulEquipmentCellLeftClick, nullptr, nullptr},

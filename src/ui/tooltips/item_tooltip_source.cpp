@@ -33,6 +33,7 @@
 #include "state/own_trade.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
+#include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/inventory/feature_item_cells_drawing.h"
 #include "ui/inventory/item_process_window.h"
@@ -610,8 +611,8 @@ bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
 // The hell dungeon's reward cells: the item their slot names, read with its record's counter
 // and marks; an id without a record leaves the copy as it was. True when a cell was hovered.
 bool DungeonRewardItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
-  const CGUISlot* slot = HoveredSlot(37899, 37915);
-  if (slot == nullptr) slot = HoveredSlot(37899, 37916);
+  const CGUISlot* slot = HoveredSlot(kHellDungeonDialogId, kHellDungeonFirstCell);
+  if (slot == nullptr) slot = HoveredSlot(kHellDungeonDialogId, kHellDungeonSecondCell);
   if (slot == nullptr) return false;
   const int32_t id = slot->ContentId;
   // A field the record does not lay at the offset reads 0.

@@ -26,6 +26,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
+#include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/events/quest_window_state.h"
@@ -261,7 +262,7 @@ TEST_F(FeatureItemCellsTest, APocketInfoCellDrawsItsEntrysLockAndCountAndNothing
 }
 
 TEST_F(FeatureItemCellsTest, TheDungeonCellsDrawTheirItemBelowTheCentre) {
-  CGUISlot& cell = Cell(37899, 37915, 435, 231);
+  CGUISlot& cell = Cell(kHellDungeonDialogId, kHellDungeonFirstCell, 435, 231);
   cell.SetContent(kItem, -1, -1);
   RenderSlot(cell);
   const auto icons = DrawsOf(*icon_);
