@@ -7,6 +7,7 @@
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/hell_dungeon_table_buttons.h"
+#include "ui/dialogs/hud_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -84,7 +85,7 @@ void BuildEnergyBlastDialog() {
   // The whole panel is its drag band.
   d.captionHeight = GuiFrameHeight(panel, 0);
   // Just below the character panel, as far right as the soul-warrior window is wide.
-  PlaceDialog(d, BackgroundWidth(18020), BackgroundHeight(18000));
+  PlaceDialog(d, BackgroundWidth(18020), BackgroundHeight(kCharacterInfoDialogId));
   d.AddStatic(70822, 6, 5, nullptr, 0, 1, nullptr);
   d.AddStatic(70821, 5, 42, GuiSprite(u"toy_spexp.spr"), 0, 1, nullptr);
   if (CGUIControl* bar = d.GetControl(70821, kGuiStatic)) {
@@ -114,10 +115,10 @@ void BuildOrbSlotDialog() {
   BeginDialog(d, 18669, panel);
   d.captionHeight = GuiFrameHeight(panel, 0);
   // Fixed to the character panel's right edge, overlapping it by 2 pixels.
-  const CGUIDialog* info = FindDialog(18000);
+  const CGUIDialog* info = FindDialog(kCharacterInfoDialogId);
   const int32_t x = info != nullptr ? info->x : 0;
   const int32_t y = info != nullptr ? info->y : 0;
-  PlaceDialog(d, x + BackgroundWidth(18000) - 2, y);
+  PlaceDialog(d, x + BackgroundWidth(kCharacterInfoDialogId) - 2, y);
   d.AddSlot(18670, 1, 1, 0, 34, 34, 1, nullptr);
   d.SetVisible(1);
   FinishDialog(d);

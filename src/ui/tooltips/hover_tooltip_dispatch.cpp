@@ -31,6 +31,7 @@
 #include "state/own_pets.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/premium_beauty_shop_port.h"
 #include "ui/static/pet_window_cases.h"
@@ -54,9 +55,9 @@ constexpr int32_t kHoverFontSlot2 = 1;
 constexpr int32_t kHoverFontSlot6 = 5;
 constexpr int32_t kHoverFontSlot7 = 6;
 
-constexpr uint32_t kHoverQuickSlotDialog = 19000;
-constexpr uint32_t kHoverFirstQuickSlot = 19001;
-constexpr uint32_t kHoverLastQuickSlot = 19018;
+constexpr uint32_t kHoverQuickSlotDialog = kQuickSlotDialogId;
+constexpr uint32_t kHoverFirstQuickSlot = kQuickSlotFirstCell;
+constexpr uint32_t kHoverLastQuickSlot = kQuickSlotLastCell;
 constexpr uint32_t kHoverSlotsPerRow = 6;
 constexpr uint32_t kLockedSlotHighlight = 0x96FFFFFF;
 // The quest journal and the static that shows a quest's text with its link words.
@@ -73,20 +74,34 @@ struct ConstantRow {
 
 // The rows whose text needs no state.
 constexpr ConstantRow kConstantRows[] = {
-    {10032, 120003, HoverPlacement::kBelow},    {10033, 120004, HoverPlacement::kBelow},
-    {10034, 120005, HoverPlacement::kBelow},    {10036, 120006, HoverPlacement::kBelow},
-    {10037, 120006, HoverPlacement::kBelow},    {10038, 120007, HoverPlacement::kBelow},
-    {10040, 120002, HoverPlacement::kBelow},    {10042, 120000, HoverPlacement::kBelow},
-    {10058, 120008, HoverPlacement::kControl},  {10059, 120009, HoverPlacement::kControl},
-    {10060, 120010, HoverPlacement::kControl},  {10061, 120010, HoverPlacement::kControl},
-    {10062, 120011, HoverPlacement::kControl},  {10106, 120001, HoverPlacement::kBelow},
-    {11035, 102042, HoverPlacement::kControl},  {12015, 160604, HoverPlacement::kBelow},
-    {12016, 160603, HoverPlacement::kBelow},    {18010, 151000, HoverPlacement::kBelow},
-    {18011, 151001, HoverPlacement::kBelow},    {18012, 151002, HoverPlacement::kBelow},
-    {18032, 160607, HoverPlacement::kBelow},    {18033, 160608, HoverPlacement::kBelow},
-    {18050, 160601, HoverPlacement::kBelow},    {18052, 160609, HoverPlacement::kBelow},
-    {19403, 1015251, HoverPlacement::kControl}, {71446, 1050922, HoverPlacement::kBelow},
-    {71447, 1050923, HoverPlacement::kBelow},   {71448, 1050924, HoverPlacement::kBelow},
+    {10032, 120003, HoverPlacement::kBelow},
+    {10033, 120004, HoverPlacement::kBelow},
+    {10034, 120005, HoverPlacement::kBelow},
+    {10036, 120006, HoverPlacement::kBelow},
+    {10037, 120006, HoverPlacement::kBelow},
+    {10038, 120007, HoverPlacement::kBelow},
+    {10040, 120002, HoverPlacement::kBelow},
+    {10042, 120000, HoverPlacement::kBelow},
+    {10058, 120008, HoverPlacement::kControl},
+    {10059, 120009, HoverPlacement::kControl},
+    {10060, 120010, HoverPlacement::kControl},
+    {10061, 120010, HoverPlacement::kControl},
+    {10062, 120011, HoverPlacement::kControl},
+    {10106, 120001, HoverPlacement::kBelow},
+    {11035, 102042, HoverPlacement::kControl},
+    {12015, 160604, HoverPlacement::kBelow},
+    {12016, 160603, HoverPlacement::kBelow},
+    {kCharacterInfoHpHover, 151000, HoverPlacement::kBelow},
+    {kCharacterInfoSpHover, 151001, HoverPlacement::kBelow},
+    {kCharacterInfoExpHover, 151002, HoverPlacement::kBelow},
+    {18032, 160607, HoverPlacement::kBelow},
+    {18033, 160608, HoverPlacement::kBelow},
+    {18050, 160601, HoverPlacement::kBelow},
+    {18052, 160609, HoverPlacement::kBelow},
+    {19403, 1015251, HoverPlacement::kControl},
+    {71446, 1050922, HoverPlacement::kBelow},
+    {71447, 1050923, HoverPlacement::kBelow},
+    {71448, 1050924, HoverPlacement::kBelow},
 };
 
 // The storage's refresh button hints while its request cool-down is full.

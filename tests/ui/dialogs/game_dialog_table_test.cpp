@@ -76,8 +76,8 @@ TEST_F(GameDialogTableTest, RowsAreUniqueAndResolveToTheirDialogs) {
 TEST_F(GameDialogTableTest, HudDialogsStandAtTheirPlacesAt1024x768) {
   Build();
   EXPECT_EQ(BaseIds(),
-            (std::vector<uint32_t>{60000, 32100, 32000, 18609, 18621, 20000, 22100, 22000, 19000,
-                                   20150, 29000, 29050, 29051, 29052, 29053}));
+            (std::vector<uint32_t>{60000, 32100, 32000, 18609, 18621, 20000, 22100, 22000,
+                                   kQuickSlotDialogId, 20150, 29000, 29050, 29051, 29052, 29053}));
   const HudDialogs& hud = GetHudDialogs();
   EXPECT_FALSE(hud.SkillBuffBarDialog.visible);
   EXPECT_EQ(std::make_pair(hud.SkillBuffBarDialog.x, hud.SkillBuffBarDialog.y),
@@ -236,9 +236,32 @@ TEST_F(GameDialogTableTest, NpcAndQuestDialogsRegisterInBuildOrderWithTheJournal
 
 TEST_F(GameDialogTableTest, TheWindowsFromTheCharacterToTheMinimapRegisterInBuildOrder) {
   Build();
-  const std::vector<uint32_t> wanted = {
-      18000, 10000, 11000, 12000, 24100, 24201, 71542, 71519, 71543, 71490, 71322, 800100, 71300,
-      71569, 71580, 71585, 71418, 14000, 28000, 28013, 28015, 28017, 28019, 28020, 71605,  40000};
+  const std::vector<uint32_t> wanted = {kCharacterInfoDialogId,
+                                        10000,
+                                        11000,
+                                        12000,
+                                        24100,
+                                        24201,
+                                        71542,
+                                        71519,
+                                        71543,
+                                        71490,
+                                        71322,
+                                        800100,
+                                        71300,
+                                        71569,
+                                        71580,
+                                        71585,
+                                        71418,
+                                        14000,
+                                        28000,
+                                        28013,
+                                        28015,
+                                        28017,
+                                        28019,
+                                        28020,
+                                        71605,
+                                        40000};
   std::vector<uint32_t> order;
   for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i) {
     const uint32_t id = GUIManager.dialogList.GetAt(i)->id;

@@ -30,6 +30,7 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/static/static_drawing.h"
@@ -229,7 +230,7 @@ void AutoHunt::BuildDialogs() {
   BeginDialog(m, kAutoHuntMiniDialog, sprites_[kMiniBack].get());
   int32_t miniX = 0;
   int32_t miniY = 0;
-  if (const CGUIDialog* hud = FindDialog(18000)) {
+  if (const CGUIDialog* hud = FindDialog(kCharacterInfoDialogId)) {
     miniX = hud->x + FrameWidth(hud->sprite, hud->frameIndex);
     miniY = hud->y;
   }
