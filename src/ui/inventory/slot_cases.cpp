@@ -7,6 +7,7 @@
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/inventory/buff_icon_bars.h"
@@ -69,13 +70,14 @@ constexpr std::array kCases = {
     SlotCase{60006, 60191, nullptr, &KeyConfigLeftClick, &KeyConfigRightClick, nullptr},
     SlotCase{70206, 70206, &RenderEquipmentCell, &EquipmentCellLeftClick, nullptr, nullptr},
     SlotCase{70216, 70216, &RenderSoulEquipmentCell, &SoulEquipmentCellLeftClick, nullptr, nullptr},
-    SlotCase{70393, 70393, &RenderMixtureCell, &MixtureFirstCellLeftClick, nullptr,
+    SlotCase{kTorvaMixtureFirstCell, kTorvaMixtureFirstCell, &RenderMixtureCell,
+             &MixtureFirstCellLeftClick, nullptr, &SharedSlotHover},
+    SlotCase{kTorvaMixtureAdditiveCell, kTorvaMixtureAdditiveCell, &RenderMixtureCell,
+             &MixtureAdditiveCellLeftClick, nullptr, &SharedSlotHover},
+    SlotCase{kTorvaMixtureSecondCell, kTorvaMixtureSecondCell, &RenderMixtureCell,
+             &MixtureSecondCellLeftClick, nullptr, &SharedSlotHover},
+    SlotCase{kTorvaMixtureResultCell, kTorvaMixtureResultCell, &RenderMixtureCell, nullptr, nullptr,
              &SharedSlotHover},
-    SlotCase{70394, 70394, &RenderMixtureCell, &MixtureAdditiveCellLeftClick, nullptr,
-             &SharedSlotHover},
-    SlotCase{70395, 70395, &RenderMixtureCell, &MixtureSecondCellLeftClick, nullptr,
-             &SharedSlotHover},
-    SlotCase{70396, 70396, &RenderMixtureCell, nullptr, nullptr, &SharedSlotHover},
     SlotCase{70412, 70412, &RenderRepairEnchantCell, &RepairEnchantCellLeftClick, nullptr, nullptr},
     SlotCase{70440, 70440, &RenderEquipmentCell, &SoulResetCellLeftClick, nullptr, nullptr},
     SlotCase{70661, 70661, &RenderWhisperTokenCell, &WhisperTokenCellLeftClick, nullptr, nullptr},

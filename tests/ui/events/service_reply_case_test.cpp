@@ -578,8 +578,9 @@ TEST_F(ServiceReplyCaseTest, TheNpcWindowOptionsOpenTheirWindowEmptyBesideTheBag
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   inventory.width = 200;
   CGUIDialog& mixture = GetItemProcessingDialogs().TorvaMixtureDialog;
-  for (uint32_t id : {70393u, 70394u, 70395u}) mixture.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
-  mixture.GetSlot(70394)->SetContent(8920001, 3, 2);
+  for (uint32_t id : {kTorvaMixtureFirstCell, kTorvaMixtureAdditiveCell, kTorvaMixtureSecondCell})
+    mixture.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+  mixture.GetSlot(kTorvaMixtureAdditiveCell)->SetContent(8920001, 3, 2);
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   npc.id = 40000;
   CGUIButton* button = nullptr;
@@ -599,7 +600,7 @@ TEST_F(ServiceReplyCaseTest, TheNpcWindowOptionsOpenTheirWindowEmptyBesideTheBag
   EXPECT_EQ(npc.visible, 0);
   EXPECT_EQ(mixture.visible, 1);
   EXPECT_EQ(mixture.x, 300);
-  EXPECT_EQ(mixture.GetSlot(70394)->ContentId, -1);
+  EXPECT_EQ(mixture.GetSlot(kTorvaMixtureAdditiveCell)->ContentId, -1);
   EXPECT_EQ(inventory.visible, 1);
   EXPECT_EQ(inventory.x, 116);
   EXPECT_EQ(mixture.focus, 1);

@@ -27,6 +27,7 @@
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/hell_dungeon_dialogs.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/events/quest_window_state.h"
@@ -441,7 +442,7 @@ TEST_F(FeatureItemCellsTest, TheRepairEnchantCellTakesPockets1And2Only) {
 
 TEST_F(FeatureItemCellsTest, ALockedMixtureIngredientTurnsItsLockWhileItIsTheHeldItem) {
   GetResourcesState().item_icons[8610005].sprite = icon_.get();
-  CGUISlot& cell = Cell(70385, 70393, 30, 134);
+  CGUISlot& cell = Cell(kTorvaMixtureDialogId, kTorvaMixtureFirstCell, 30, 134);
   Put(2, 4, 8610005);
   g_pMyInfoState->Pockets().pockets[1][4].Locked = 1;
   cell.SetContent(8610005, 2, 4);
@@ -581,10 +582,10 @@ class MixtureCellsTest : public FeatureItemCellsTest {
  protected:
   void SetUp() override {
     FeatureItemCellsTest::SetUp();
-    first_ = &Cell(70385, 70393, 30, 134);
-    additive_ = &Cell(70385, 70394, 123, 171);
-    second_ = &Cell(70385, 70395, 30, 200);
-    result_ = &Cell(70385, 70396, 199, 172);
+    first_ = &Cell(kTorvaMixtureDialogId, kTorvaMixtureFirstCell, 30, 134);
+    additive_ = &Cell(kTorvaMixtureDialogId, kTorvaMixtureAdditiveCell, 123, 171);
+    second_ = &Cell(kTorvaMixtureDialogId, kTorvaMixtureSecondCell, 30, 200);
+    result_ = &Cell(kTorvaMixtureDialogId, kTorvaMixtureResultCell, 199, 172);
     test::ItemFileWriter file;
     file.Add(test::ItemRecordWriter(8, 8610005, u"S8"), 8);
     const auto bytes = file.Bytes();
