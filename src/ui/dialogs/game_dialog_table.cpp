@@ -191,7 +191,7 @@ constexpr GameDialogRow kRows[] = {
     {29501, &BuildChoiceDialog, []() -> CGUIDialog& { return Parcel().ChoiceDialog; }, kGame},
     {kFreeWarpDialogId, &BuildFreeWarpDialog, []() -> CGUIDialog& { return Warp().FreeWarpDialog; },
      kGame},
-    {50201, &BuildMonsterDictionaryDialog,
+    {kMonsterDictionaryDialogId, &BuildMonsterDictionaryDialog,
      []() -> CGUIDialog& { return Warp().MonsterDictionaryDialog; }, kGame},
     {35400, &BuildGuildCafeDialog, []() -> CGUIDialog& { return Warp().GuildCafeDialog; }, kGame},
     {50005, &BuildPetMiniGameResultDialog,
