@@ -173,7 +173,7 @@ constexpr GameDialogRow kRows[] = {
      []() -> CGUIDialog& { return Parcel().ShoutItemSlotDialog2; }, kGame},
     {70909, &BuildChaosWarResultDialog, []() -> CGUIDialog& { return War().ChaosWarResultDialog; },
      kGame},
-    {70642, &BuildFactionWarResultDialog,
+    {kFactionWarResultDialogId, &BuildFactionWarResultDialog,
      []() -> CGUIDialog& { return War().FactionWarResultDialog; }, kGame},
     {70635, &BuildFactionWarJoinDialog, []() -> CGUIDialog& { return War().FactionWarJoinDialog; },
      kGame},

@@ -84,21 +84,21 @@ void BuildChaosWarResultDialog() {
 
 void BuildFactionWarResultDialog() {
   CGUIDialog& d = WarDialogs().FactionWarResultDialog;
-  BeginWarDialog(d, 70642, u"Dialog_FB_ResultUi.spr", 20);
-  AddWarStatics(d, {{70643, 16, 44},
-                    {70644, 125, 192},
-                    {70645, 215, 192},
-                    {70646, 125, 212},
-                    {70647, 215, 212},
-                    {70648, 125, 232},
-                    {70649, 215, 232},
-                    {70650, 129, 291},
-                    {70651, 240, 291},
-                    {70652, 129, 311},
-                    {70653, 245, 311},
-                    {70655, 109, 369}});
+  BeginWarDialog(d, kFactionWarResultDialogId, u"Dialog_FB_ResultUi.spr", 20);
+  AddWarStatics(d, {{kFactionWarResultPicture, 16, 44},
+                    {kFactionWarResultFirstScores, 125, 192},
+                    {kFactionWarResultFirstScores + 1, 215, 192},
+                    {kFactionWarResultSecondScores, 125, 212},
+                    {kFactionWarResultSecondScores + 1, 215, 212},
+                    {kFactionWarResultTotals, 125, 232},
+                    {kFactionWarResultTotals + 1, 215, 232},
+                    {kFactionWarResultPoints, 129, 291},
+                    {kFactionWarResultOutcome, 240, 291},
+                    {kFactionWarResultBonus1, 129, 311},
+                    {kFactionWarResultBonus2, 245, 311},
+                    {kFactionWarResultNote, 109, 369}});
   AddCloseButton(d);
-  AddResultOk(d, 70654);
+  AddResultOk(d, kFactionWarResultOkButton);
   d.SetVisible(0);
   FinishDialog(d);
 }

@@ -7,6 +7,7 @@
 #include "ui/events/message_box_answer.h"
 
 #include "ui/dialogs/parcel_search_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -72,7 +73,7 @@ class MessageBoxReplyCase final : public GuiEventHandler {
                                            37858,
                                            70467,
                                            70641,
-                                           70654,
+                                           kFactionWarResultOkButton,
                                            70916,
                                            70952,
                                            70980,

@@ -15,6 +15,7 @@
 #include "resources/text_renderer.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 
@@ -218,8 +219,10 @@ bool EventDrawLotteryOrLeague(CGUIStatic& control) {
 void EventDrawResultWindows(CGUIStatic& control) {
   const uint32_t id = control.id;
   SelectStaticFont(0);
-  if (EventIn(id, 70644, 70649)) return EventFlushedText(control, 3, 5, 0x1001);
-  if (EventIn(id, 70650, 70653)) return EventFlushedText(control, 3, 4, 0x1001, 0xFFFFC000u);
+  if (EventIn(id, kFactionWarResultFirstScores, kFactionWarResultTotals + 1))
+    return EventFlushedText(control, 3, 5, 0x1001);
+  if (EventIn(id, kFactionWarResultPoints, kFactionWarResultBonus2))
+    return EventFlushedText(control, 3, 4, 0x1001, 0xFFFFC000u);
   if (EventIn(id, 70953, 70975)) return EventFlushedText(control, 0, 0, 0x1001);
   const ScreenPoint p = ControlPoint(control);
   const EventWindowFigures& f = EventFigures();
@@ -228,9 +231,9 @@ void EventDrawResultWindows(CGUIStatic& control) {
       return EventSlotFrame(control, kEventFbMessageSlot, 8);
     case 70638:
       return EventFlushedText(control, 1, 4, 0x1011);
-    case 70643:
+    case kFactionWarResultPicture:
       return EventSlotFrame(control, kEventFbResultSlot, 4);
-    case 70655:
+    case kFactionWarResultNote:
       EventNumber(p.x, p.y, f.FbResultNumbers[0], 0x1001);
       return EventNumber(p.x + 135, p.y, f.FbResultNumbers[1], 0x1001);
     case 70599:
@@ -295,7 +298,7 @@ void EventWindowCases::Draw(CGUIStatic& control) {
 
 void EventWindowCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(70599, 70601, *this);
-  table.RegisterDraws(70643, 70653, *this);
+  table.RegisterDraws(kFactionWarResultPicture, kFactionWarResultBonus2, *this);
   table.RegisterDraws(70804, 70806, *this);
   table.RegisterDraws(70813, 70816, *this);
   table.RegisterDraws(70821, 70825, *this);
@@ -308,7 +311,8 @@ void EventWindowCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(70953, 70975, *this);
   table.RegisterDraws(71072, 71073, *this);
   for (uint32_t id :
-       {70603u, 70636u, 70638u, 70655u, 70668u, 70675u, 70800u, 70830u, 70915u, 70947u})
+       std::initializer_list<uint32_t>{70603u, 70636u, 70638u, kFactionWarResultNote, 70668u,
+                                       70675u, 70800u, 70830u, 70915u, 70947u})
     table.draws.Register(id, *this);
 }
 

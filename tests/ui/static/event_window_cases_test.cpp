@@ -9,6 +9,7 @@
 #include "gamedata/item_id_rules.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor::test {
@@ -185,8 +186,10 @@ TEST_F(EventWindowCasesTest, FbFramesOutsideTheirRangeAndResultMarksBeyondLoseDr
     int32_t slot;
     int32_t frame;
     bool drawn;
-  } cases[] = {
-      {70636, 695, 7, true}, {70636, 695, 8, false}, {70643, 701, 3, true}, {70643, 701, 4, false}};
+  } cases[] = {{70636, 695, 7, true},
+               {70636, 695, 8, false},
+               {kFactionWarResultPicture, 701, 3, true},
+               {kFactionWarResultPicture, 701, 4, false}};
   for (const Case& c : cases) {
     jSprite& slot = SpriteSlot(c.slot);
     MakeSprite(slot, {{8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}},
@@ -258,7 +261,7 @@ TEST_F(EventWindowCasesTest, ThePanicAmountsUseTheFormatOfTheChannel) {
 TEST_F(EventWindowCasesTest, ResultNumbersAndPlacedTextsLandAtTheirOffsets) {
   Events().FbResultNumbers = {12, 345};
   Events().ChaosWarResultNumbers = {6, 7};
-  Draw(At(70655));
+  Draw(At(kFactionWarResultNote));
   Draw(At(70917));
   CGUIStatic& line = At(71072);
   line.SetTextNoResize(u"Rose");
@@ -292,13 +295,20 @@ TEST_F(EventWindowCasesTest, OwnTextsLandAtTheirRowsOffsets) {
     int32_t dx, dy;
     int align;
     uint32_t colour;
-  } cases[] = {{70839, 0, 0, 1, 0xFFFFFFFFu},     {70854, 0, 0, 0, 0xFFFFFFFFu},
-               {70855, 0, 0, 2, 0xFFFFFFFFu},     {70870, 0, 0, 0, 0xFFFFFFFFu},
-               {70804, 0, 0, 1, 0xFF0096FFu},     {70805, 0, 0, 1, 0xFFFFFFFFu},
-               {70800, 0, 0, 0, 0xFFFFFFFFu},     {70911, -30, -95, 1, 0xFFFFFFFFu},
-               {70913, -35, -75, 1, 0xFFFFFFFFu}, {70918, -20, -75, 1, 0xFFFFFFFFu},
-               {70950, 0, -8, 1, 0xFFFFFFFFu},    {70960, 0, 0, 1, 0xFFFFFFFFu},
-               {70646, 3, 5, 1, 0xFFFFFFFFu},     {70651, 3, 4, 1, 0xFFFFC000u},
+  } cases[] = {{70839, 0, 0, 1, 0xFFFFFFFFu},
+               {70854, 0, 0, 0, 0xFFFFFFFFu},
+               {70855, 0, 0, 2, 0xFFFFFFFFu},
+               {70870, 0, 0, 0, 0xFFFFFFFFu},
+               {70804, 0, 0, 1, 0xFF0096FFu},
+               {70805, 0, 0, 1, 0xFFFFFFFFu},
+               {70800, 0, 0, 0, 0xFFFFFFFFu},
+               {70911, -30, -95, 1, 0xFFFFFFFFu},
+               {70913, -35, -75, 1, 0xFFFFFFFFu},
+               {70918, -20, -75, 1, 0xFFFFFFFFu},
+               {70950, 0, -8, 1, 0xFFFFFFFFu},
+               {70960, 0, 0, 1, 0xFFFFFFFFu},
+               {kFactionWarResultSecondScores, 3, 5, 1, 0xFFFFFFFFu},
+               {kFactionWarResultOutcome, 3, 4, 1, 0xFFFFC000u},
                {70638, 1, 4, 1, 0xFFFFFFFFu}};
   for (const Case& c : cases) {
     CGUIStatic& s = At(c.id);

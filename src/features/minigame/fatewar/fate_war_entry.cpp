@@ -172,24 +172,25 @@ void FateWarStatus::ShowResult(const uint8_t* message, size_t size) {
   const auto winner = static_cast<uint8_t>(FieldAt(message, size, 16) & 0xFF);
   if (side >= 0) {
     const bool won = winner == side;
-    Picture(d, 70643, static_cast<uint32_t>(2 * side + (won ? 0 : 1)));
-    Text(d, 70650, won ? u"+3" : u"+1");
-    Text(d, 70651, StringText(won ? 1063079 : 1063080));
-    Shown(d, 70650, true);
-    Shown(d, 70651, true);
+    Picture(d, kFactionWarResultPicture, static_cast<uint32_t>(2 * side + (won ? 0 : 1)));
+    Text(d, kFactionWarResultPoints, won ? u"+3" : u"+1");
+    Text(d, kFactionWarResultOutcome, StringText(won ? 1063079 : 1063080));
+    Shown(d, kFactionWarResultPoints, true);
+    Shown(d, kFactionWarResultOutcome, true);
     if (won) {
-      Text(d, 70652, u"10%");
-      Text(d, 70653, u"20%");
+      Text(d, kFactionWarResultBonus1, u"10%");
+      Text(d, kFactionWarResultBonus2, u"20%");
     }
-    Shown(d, 70652, won);
-    Shown(d, 70653, won);
+    Shown(d, kFactionWarResultBonus1, won);
+    Shown(d, kFactionWarResultBonus2, won);
   }
-  Shown(d, 70655, true);
+  Shown(d, kFactionWarResultNote, true);
   for (size_t k = 0; k < 2; ++k) {
     const auto& z = zoneScores[k];
-    Text(d, 70644 + static_cast<uint32_t>(k), FormatW(u"%d", z[0] + z[1]));
-    Text(d, 70646 + static_cast<uint32_t>(k), FormatW(u"%d", z[2] + z[3]));
-    Text(d, 70648 + static_cast<uint32_t>(k), FormatW(u"%d", z[0] + z[1] + z[2] + z[3]));
+    Text(d, kFactionWarResultFirstScores + static_cast<uint32_t>(k), FormatW(u"%d", z[0] + z[1]));
+    Text(d, kFactionWarResultSecondScores + static_cast<uint32_t>(k), FormatW(u"%d", z[2] + z[3]));
+    Text(d, kFactionWarResultTotals + static_cast<uint32_t>(k),
+         FormatW(u"%d", z[0] + z[1] + z[2] + z[3]));
   }
   ShowFocused(d);
   ClearMembers();

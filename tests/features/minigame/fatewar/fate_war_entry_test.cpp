@@ -324,8 +324,8 @@ class FateWarResultTest : public FateWarEntryTest {
     CGUIDialog& d = Result();
     d.width = 320;
     d.height = 400;
-    for (uint32_t id = 70643; id <= 70655; ++id) {
-      if (id != 70654) {
+    for (uint32_t id = kFactionWarResultPicture; id <= kFactionWarResultNote; ++id) {
+      if (id != kFactionWarResultOkButton) {
         ASSERT_TRUE(d.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr));
       }
     }
@@ -366,23 +366,23 @@ TEST_F(FateWarResultTest, ThePlayersSideAndTheWinnerPickThePictureAndTheReward) 
     const auto m = Message(c.winner);
     War().ShowResult(m.data(), m.size());
     EXPECT_EQ(Result().visible, 1);
-    EXPECT_EQ(Result().GetStatic(70643)->frameIndex, c.picture);
-    EXPECT_EQ(TextOf(70650), c.won ? u"+3" : u"+1");
-    EXPECT_EQ(TextOf(70651), c.won ? u"T1063079" : u"T1063080");
-    EXPECT_EQ(Result().GetControlById(70652)->visible != 0, c.won);
-    EXPECT_EQ(Result().GetControlById(70653)->visible != 0, c.won);
+    EXPECT_EQ(Result().GetStatic(kFactionWarResultPicture)->frameIndex, c.picture);
+    EXPECT_EQ(TextOf(kFactionWarResultPoints), c.won ? u"+3" : u"+1");
+    EXPECT_EQ(TextOf(kFactionWarResultOutcome), c.won ? u"T1063079" : u"T1063080");
+    EXPECT_EQ(Result().GetControlById(kFactionWarResultBonus1)->visible != 0, c.won);
+    EXPECT_EQ(Result().GetControlById(kFactionWarResultBonus2)->visible != 0, c.won);
     if (c.won) {
-      EXPECT_EQ(TextOf(70653), u"20%");
+      EXPECT_EQ(TextOf(kFactionWarResultBonus2), u"20%");
     }
-    EXPECT_NE(Result().GetControlById(70655)->visible, 0);
+    EXPECT_NE(Result().GetControlById(kFactionWarResultNote)->visible, 0);
   }
   // Neither side: the picture and the reward texts stay as they were.
   Player(2, -1);
-  Result().GetStatic(70643)->frameIndex = 9;
+  Result().GetStatic(kFactionWarResultPicture)->frameIndex = 9;
   const auto m = Message(0);
   War().ShowResult(m.data(), m.size());
-  EXPECT_EQ(Result().GetStatic(70643)->frameIndex, 9u);
-  EXPECT_EQ(TextOf(70650), u"+1");
+  EXPECT_EQ(Result().GetStatic(kFactionWarResultPicture)->frameIndex, 9u);
+  EXPECT_EQ(TextOf(kFactionWarResultPoints), u"+1");
   EXPECT_EQ(Result().visible, 1);
 }
 
@@ -394,9 +394,10 @@ TEST_F(FateWarResultTest, ScoresSumByThemeAndTheMarksAreClearedAfterTheDialogOpe
   auto m = Message(1);
   m.resize(32);  // the second result value is cut off and reads 0
   War().ShowResult(m.data(), m.size());
-  const std::pair<uint32_t, const char16_t*> expected[] = {{70644, u"3"},  {70645, u"30"},
-                                                           {70646, u"7"},  {70647, u"70"},
-                                                           {70648, u"10"}, {70649, u"100"}};
+  const std::pair<uint32_t, const char16_t*> expected[] = {
+      {kFactionWarResultFirstScores, u"3"},  {kFactionWarResultFirstScores + 1, u"30"},
+      {kFactionWarResultSecondScores, u"7"}, {kFactionWarResultSecondScores + 1, u"70"},
+      {kFactionWarResultTotals, u"10"},      {kFactionWarResultTotals + 1, u"100"}};
   for (const auto& [id, text] : expected) {
     EXPECT_EQ(TextOf(id), text) << id;
   }
