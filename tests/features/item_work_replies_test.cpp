@@ -29,6 +29,7 @@
 #include "state/my_info_state.h"
 #include "state/own_display.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/mixture_handlers.h"
 #include "world/map_view.h"
@@ -394,9 +395,10 @@ class SlotDialogRepliesTest : public ItemWorkRepliesTest {
     ResetMixtureState();
     info_.loaded = 1;
     g_pMyInfoState = &info_;
-    mixture_.id = 70385;
+    mixture_.id = kTorvaMixtureDialogId;
     mixture_.visible = 1;
-    for (uint32_t id = 70393; id <= 70396; ++id) mixture_.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+    for (uint32_t id = kTorvaMixtureFirstCell; id <= kTorvaMixtureResultCell; ++id)
+      mixture_.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
     refine_.id = 71687;
     refine_.visible = 1;
     for (uint32_t id = 71689; id <= 71693; ++id) refine_.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
@@ -432,12 +434,12 @@ class SlotDialogRepliesTest : public ItemWorkRepliesTest {
 };
 
 TEST_F(SlotDialogRepliesTest, TheMixingsReplyPlacesTheMadeItemOnlyWhileItsMixingWasSent) {
-  FillSources(mixture_, 70393, 70395);
+  FillSources(mixture_, kTorvaMixtureFirstCell, kTorvaMixtureSecondCell);
   GetMixtureState().MixtureRunning = 1;
   GetMixtureState().MixtureProgress = 12;
   GetStageMessagesPort().OnStageMessage(466, Reply24(1, 8010020, 1, 6).data(), 24);
-  EXPECT_EQ(Content(mixture_, 70396), std::tuple(8010020, 1, 6));
-  for (uint32_t id = 70393; id <= 70395; ++id)
+  EXPECT_EQ(Content(mixture_, kTorvaMixtureResultCell), std::tuple(8010020, 1, 6));
+  for (uint32_t id = kTorvaMixtureFirstCell; id <= kTorvaMixtureSecondCell; ++id)
     EXPECT_EQ(Content(mixture_, id), std::tuple(-1, -1, -1)) << id;
   EXPECT_EQ(GetMixtureState().MixtureRunning, 0);
   EXPECT_EQ(GetMixtureState().MixtureProgress, 0u);
@@ -445,10 +447,10 @@ TEST_F(SlotDialogRepliesTest, TheMixingsReplyPlacesTheMadeItemOnlyWhileItsMixing
   EXPECT_EQ(Newest(), std::tuple(std::u16string(u"T1080136"), 255, 50, 50, 1600));
 
   // Without a mixing sent the slots stay; the failure is kept as the last result and told.
-  FillSources(mixture_, 70393, 70395);
+  FillSources(mixture_, kTorvaMixtureFirstCell, kTorvaMixtureSecondCell);
   GetStageMessagesPort().OnStageMessage(466, Reply24(0, 8010021, 2, 4).data(), 24);
-  EXPECT_EQ(Content(mixture_, 70393), std::tuple(8010001, 1, 3));
-  EXPECT_EQ(Content(mixture_, 70396), std::tuple(8010020, 1, 6));
+  EXPECT_EQ(Content(mixture_, kTorvaMixtureFirstCell), std::tuple(8010001, 1, 3));
+  EXPECT_EQ(Content(mixture_, kTorvaMixtureResultCell), std::tuple(8010020, 1, 6));
   const MixtureState& m = GetMixtureState();
   EXPECT_EQ(std::tuple(m.MixtureResultSet, m.MixtureResultItem, m.MixtureResultIndex),
             std::tuple(uint8_t{1}, 8010021, int8_t{4}));

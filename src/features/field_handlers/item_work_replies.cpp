@@ -22,6 +22,7 @@
 #include "state/my_info_state.h"
 #include "state/own_display.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/mixture_handlers.h"
 
@@ -29,7 +30,7 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kNoticeLife = 1000;
-constexpr uint32_t kMixtureDialog = 70385;
+constexpr uint32_t kMixtureDialog = kTorvaMixtureDialogId;
 constexpr uint32_t kRefineDialog = 71687;
 
 void RedNotice(const char16_t* text) {
@@ -293,8 +294,10 @@ void OnSlotDialogReply70385(MyStage&, const uint8_t* record) {
   MixtureState& mixing = GetMixtureState();
   CGUIDialog* dialog = FindDialog(kMixtureDialog);
   if (dialog != nullptr && dialog->visible != 0 && mixing.MixtureRunning != 0) {
-    if (CGUISlot* made = dialog->GetSlot(70396)) made->SetContent(item, pocket, index);
-    for (uint32_t id : {70393u, 70394u, 70395u}) EmptyDialogSlot(*dialog, id);
+    if (CGUISlot* made = dialog->GetSlot(kTorvaMixtureResultCell))
+      made->SetContent(item, pocket, index);
+    for (uint32_t id : {kTorvaMixtureFirstCell, kTorvaMixtureAdditiveCell, kTorvaMixtureSecondCell})
+      EmptyDialogSlot(*dialog, id);
     mixing.MixtureRunning = 0;
     mixing.MixtureProgress = 0;
     ClearSelectionWords();

@@ -9,6 +9,7 @@
 #include "resources/ui_sprite_loaders.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/hud_dialogs.h"
 
 namespace vaelmoor {
 
@@ -41,7 +42,7 @@ void AddSkillList(CGUIDialog& d, uint32_t id, int32_t x, int32_t y, int32_t w, i
 void BuildIconWindow(CGUIDialog& d) {
   BeginDialog(d, kSoulIconDialogId, Slot(595));
   d.captionHeight = static_cast<int16_t>(d.height);
-  const CGUIDialog* info = FindDialog(18000);
+  const CGUIDialog* info = FindDialog(kCharacterInfoDialogId);
   PlaceDialog(d, 0, info != nullptr ? GuiFrameHeight(info->sprite, 0) : 0);
   AddSizedStatic(d, kSoulIcon, 6, 6, 34, 34);
   AddSizedStatic(d, kSoulPointBar, 5, 42, 34, 6, Slot(596), 0, 0);

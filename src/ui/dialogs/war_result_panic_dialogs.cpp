@@ -85,18 +85,18 @@ void BuildChaosWarResultDialog() {
 void BuildFactionWarResultDialog() {
   CGUIDialog& d = WarDialogs().FactionWarResultDialog;
   BeginWarDialog(d, kFactionWarResultDialogId, u"Dialog_FB_ResultUi.spr", 20);
-  AddWarStatics(d, {{kFactionWarResultMark, 16, 44},
-                    {kFactionWarResultFirstRow, 125, 192},
-                    {70645, 215, 192},
-                    {kFactionWarResultSecondRow, 125, 212},
-                    {70647, 215, 212},
-                    {kFactionWarResultTotalRow, 125, 232},
-                    {kFactionWarResultLastCount, 215, 232},
+  AddWarStatics(d, {{kFactionWarResultPicture, 16, 44},
+                    {kFactionWarResultFirstScores, 125, 192},
+                    {kFactionWarResultFirstScores + 1, 215, 192},
+                    {kFactionWarResultSecondScores, 125, 212},
+                    {kFactionWarResultSecondScores + 1, 215, 212},
+                    {kFactionWarResultTotals, 125, 232},
+                    {kFactionWarResultTotals + 1, 215, 232},
                     {kFactionWarResultPoints, 129, 291},
-                    {kFactionWarResultPointsText, 240, 291},
-                    {kFactionWarResultFirstBonus, 129, 311},
-                    {kFactionWarResultSecondBonus, 245, 311},
-                    {kFactionWarResultNumbers, 109, 369}});
+                    {kFactionWarResultOutcome, 240, 291},
+                    {kFactionWarResultBonus1, 129, 311},
+                    {kFactionWarResultBonus2, 245, 311},
+                    {kFactionWarResultNote, 109, 369}});
   AddCloseButton(d);
   AddResultOk(d, kFactionWarResultOkButton);
   d.SetVisible(0);

@@ -4,6 +4,23 @@
 
 namespace vaelmoor {
 
+// The control ids of the faction war's result window: the outcome picture, three rows of scores
+// (the first two zones, the other two, the totals) with one column per side starting at the
+// row's id, the points, outcome and two bonus texts, the OK button and the closing line.
+enum FactionWarResultControlId {
+  kFactionWarResultDialogId = 70642,
+  kFactionWarResultPicture = 70643,
+  kFactionWarResultFirstScores = 70644,
+  kFactionWarResultSecondScores = 70646,
+  kFactionWarResultTotals = 70648,
+  kFactionWarResultPoints = 70650,
+  kFactionWarResultOutcome = 70651,
+  kFactionWarResultBonus1 = 70652,
+  kFactionWarResultBonus2 = 70653,
+  kFactionWarResultOkButton = 70654,
+  kFactionWarResultNote = 70655,
+};
+
 // The control ids of the war result and join windows: each dialog, then its controls.
 enum WarResultControlId {
   // The chaos war result: the win or lose mark, the two sides' figures in two rows, the share,
@@ -18,20 +35,6 @@ enum WarResultControlId {
   kChaosWarResultOkButton = 70916,
   kChaosWarResultNumbers = 70917,
   kChaosWarResultRank = 70918,
-  // The faction war result: the mark, three rows of the two sides' counts, the points and their
-  // text, the two bonuses, the OK button and the result numbers.
-  kFactionWarResultDialogId = 70642,
-  kFactionWarResultMark = 70643,
-  kFactionWarResultFirstRow = 70644,
-  kFactionWarResultSecondRow = 70646,
-  kFactionWarResultTotalRow = 70648,
-  kFactionWarResultLastCount = 70649,
-  kFactionWarResultPoints = 70650,
-  kFactionWarResultPointsText = 70651,
-  kFactionWarResultFirstBonus = 70652,
-  kFactionWarResultSecondBonus = 70653,
-  kFactionWarResultOkButton = 70654,
-  kFactionWarResultNumbers = 70655,
   // The faction war join window: the message, the time picture and figure, the channel move and
   // the join (one place) and cancel.
   kFactionWarJoinDialogId = 70635,

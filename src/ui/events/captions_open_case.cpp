@@ -26,6 +26,7 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -317,7 +318,7 @@ bool CaptionsOpenCase::OnGuiEvent(GuiEvent& event) {
     AddTextNotice(1010062, 255, 0, 0, 1600);
     return true;
   }
-  if (Visible(70385)) {
+  if (Visible(kTorvaMixtureDialogId)) {
     HideControlDialog(event.control);
     ShowTextBox(1080110);
     return true;

@@ -4,6 +4,7 @@
 
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
+#include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -27,9 +28,9 @@ class DialogCloseCase final : public GuiEventHandler {
                                       71090,
                                       71131,
                                       71143,
-                                      71152,
-                                      71171,
-                                      71175,
+                                      kGuildBenefitsCloseButton,
+                                      kGuildDonateCancelButton,
+                                      kGuildBuyLogCloseButton,
                                       71631,
                                       71644,
                                       71656,

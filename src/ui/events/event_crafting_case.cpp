@@ -121,19 +121,19 @@ bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
       if (event.control != nullptr && event.control->dialog != nullptr)
         OnEventTokenAmountConfirm(*event.control->dialog);
       return true;
-    case 70388:
+    case kTorvaMixtureStartButton:
       OnMixtureStartButton();
       return true;
-    case 70389:
+    case kTorvaMixtureCancelButton:
       OnMixtureClearButton();
       return true;
-    case 70390:
+    case kTorvaMixtureOutButton:
       OnMixtureCloseButton(event.control);
       return true;
-    case 70391:
+    case kTorvaMixtureMode0Check:
       OnMixtureModeA();
       return true;
-    case 70392:
+    case kTorvaMixtureMode1Check:
       OnMixtureModeB();
       return true;
     case 70402:

@@ -11,6 +11,7 @@
 #include "state/my_info_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/musa_window_dialogs.h"
@@ -32,9 +33,9 @@ void PlayClickSound(const CGUIControl& control) {
   // The monster dictionary's buttons play their own sounds.
   switch (control.id) {
     case 29106:
-    case 50211:
-    case 50212:
-    case 50213:
+    case kMonsterDictionaryCloseButton:
+    case kMonsterDictionaryPrevButton:
+    case kMonsterDictionaryNextButton:
       return;
     default:
       PlaySound2D(401, "sound/Ui_Effect/UI_buttonselect.wav", 0, 0);

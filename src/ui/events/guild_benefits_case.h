@@ -13,16 +13,16 @@ namespace vaelmoor {
 class GuildBenefitsCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {71150,
-                                      71155,
-                                      71156,
-                                      71157,
-                                      71158,
-                                      71159,
-                                      71160,
+                                      kGuildBenefitsDonationTab,
+                                      kGuildBenefitsRankTab,
+                                      kGuildBenefitsMemberTab,
+                                      kGuildBenefitsGreaterTab,
+                                      kGuildBenefitsBuffTab,
+                                      kGuildBenefitsMoneyDonateButton,
                                       kGuildDonateAllMoneyButton,
                                       kGuildDonateOkButton,
-                                      71170,
-                                      71172,
+                                      kGuildDonateYesButton,
+                                      kGuildBenefitsBuyLogButton,
                                       kGuildBuyLogPrevButton,
                                       kGuildBuyLogNextButton};
   bool OnGuiEvent(GuiEvent& event) override;

@@ -28,6 +28,7 @@
 #include "state/my_info_state.h"
 #include "state/ride_map_port.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
@@ -50,7 +51,7 @@ namespace {
 constexpr uint32_t kCharacterWindow = 10000;
 constexpr uint32_t kInventoryWindow = 11000;
 constexpr uint32_t kSoulSkillWindow = kSoulWindowDialogId;
-constexpr uint32_t kDictionaryWindow = 50201;
+constexpr uint32_t kDictionaryWindow = kMonsterDictionaryDialogId;
 constexpr uint32_t kAppendixGameWindow = kMiniGameChoiceDialogId;
 constexpr uint32_t kMessengerWindow = 71300;
 
@@ -170,8 +171,11 @@ struct DictionaryPage {
   int32_t first, last;
 };
 constexpr DictionaryPage kDictionaryPages[] = {
-    {50202, 0, 0},     {50203, 1, 30},    {50204, 31, 60},   {50205, 61, 90},  {50206, 91, 120},
-    {50207, 121, 150}, {50208, 151, 180}, {50209, 181, 200}, {50215, 700, 999}};
+    {kMonsterDictionaryTab0, 0, 0},     {kMonsterDictionaryTab1, 1, 30},
+    {kMonsterDictionaryTab2, 31, 60},   {kMonsterDictionaryTab3, 61, 90},
+    {kMonsterDictionaryTab4, 91, 120},  {kMonsterDictionaryTab5, 121, 150},
+    {kMonsterDictionaryTab6, 151, 180}, {kMonsterDictionaryTab7, 181, 200},
+    {kMonsterDictionaryTab8, 700, 999}};
 
 void OnInfoDictionaryButton() {
   if (TutorialGuardRefuses()) return;

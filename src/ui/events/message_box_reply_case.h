@@ -9,6 +9,7 @@
 #include "ui/events/message_box_answer.h"
 
 #include "ui/dialogs/parcel_search_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {

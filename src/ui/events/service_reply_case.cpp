@@ -9,6 +9,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
+#include "ui/dialogs/guild_dialogs.h"
 #include "ui/events/beauty_shop_buy.h"
 #include "ui/events/captions_start_case.h"
 #include "ui/events/case_helpers.h"
@@ -103,10 +104,10 @@ bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       OnKbQuizLeaveReply();
       return true;
-    case 71232:
-    case 71234:
-    case 71236:
-    case 71238:
+    case kGuildBenefitsRankBuyYesButton:
+    case kGuildBenefitsMemberBuyYesButton:
+    case kGuildBenefitsGreaterBuyYesButton:
+    case kGuildBenefitsBuffBuyYesButton:
       OnGuildBenefitBuy(event.id);
       HideOwnerAfterHandler(event, false);
       return true;

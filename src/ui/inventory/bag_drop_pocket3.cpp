@@ -11,6 +11,7 @@
 #include "objects/my_player_object.h"
 #include "stage/item_use_sends.h"
 #include "state/my_info_state.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/inventory/bag_slot_tests.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -159,7 +160,7 @@ bool BagDropWithinPocket3(CGUIInvenListBox& list) {
            {24305, {}, {24309}},
            {800000, {500009, 500008, 500069, 500002, 500011, 500010, 500061}, kAllProcessSlots},
            {800000, {500015}, {800003}},
-           {70385, {}, {70394}},
+           {kTorvaMixtureDialogId, {}, {kTorvaMixtureAdditiveCell}},
            {800000, {500013}, {800003}},
            {800000, {500012}, kAllProcessSlots},
            {800000, {500002}, {800001}}},
@@ -177,7 +178,7 @@ bool BagDropWithinPocket3(CGUIInvenListBox& list) {
                             {800000, {500015}, {800003}},
                             {800000, {500012}, kAllProcessSlots},
                             {70300, {}, {70305}},
-                            {70385, {}, {70394}},
+                            {kTorvaMixtureDialogId, {}, {kTorvaMixtureAdditiveCell}},
                             {24305, {}, {24309}},
                             {800000, {500013}, {800003}}},
                            false, held, cell);

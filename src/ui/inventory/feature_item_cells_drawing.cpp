@@ -13,6 +13,7 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
@@ -145,11 +146,11 @@ void RenderMixtureCell(CGUISlot& slot) {
   const ItemData r = BagRecord(slot.SourceList, slot.SourceIndex);
   if (slot.SourceIndex < 0 || r.itemId <= 0) return;
   const SlotPlace p = PlaceOf(slot);
-  if (slot.id == 70394) {
+  if (slot.id == kTorvaMixtureAdditiveCell) {
     DrawSlotItemIcon(r.itemId, p.cx, p.cy);
     return RecordCornerMark(slot, p, r, 3);
   }
-  if (slot.id == 70393) RareMark(p, r);
+  if (slot.id == kTorvaMixtureFirstCell) RareMark(p, r);
   DrawSlotItemIcon(r.itemId, p.cx, p.cy);
   const bool bagPocket = slot.SourceList == 1 || slot.SourceList == 2;
   if (r.Locked != 0) {
@@ -163,7 +164,7 @@ void RenderMixtureCell(CGUISlot& slot) {
     return RareMark(p, r);
   }
   if (!bagPocket) return;
-  if (slot.id == 70395 && r.itemId == 8849013 && slot.SourceList == 1) return;
+  if (slot.id == kTorvaMixtureSecondCell && r.itemId == 8849013 && slot.SourceList == 1) return;
   RareMark(p, r);
   RecordCornerMark(slot, p, r, slot.SourceList);
 }

@@ -22,6 +22,7 @@
 #include "state/own_limits.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
@@ -139,7 +140,8 @@ void PocketCooldown(int32_t itemId, int32_t x, int32_t y) {
 }
 
 bool ItemTargetOpen() {
-  return Visible(800000) || Visible(70385) || Visible(70928) || Visible(71687) || Visible(75041);
+  return Visible(800000) || Visible(kTorvaMixtureDialogId) || Visible(70928) || Visible(71687) ||
+         Visible(75041);
 }
 
 void DrawBag(CGUIInvenListBox& list) {

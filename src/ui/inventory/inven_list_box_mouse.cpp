@@ -14,6 +14,7 @@
 #include "platform/window_messages.h"
 #include "stage/my_stage.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/inventory/bag_click_routing.h"
 #include "ui/inventory/inven_list_box_double_click.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr uint32_t kBagList = 11007;
 constexpr uint32_t kBoxContentsList = 50527;
 // The dialogs that take an item from the bag by right click.
-constexpr uint32_t kItemTargets[] = {800000, 70385, 70928, 71687, 75041};
+constexpr uint32_t kItemTargets[] = {800000, kTorvaMixtureDialogId, 70928, 71687, 75041};
 
 bool AnyItemTargetOpen() {
   return std::any_of(std::begin(kItemTargets), std::end(kItemTargets),

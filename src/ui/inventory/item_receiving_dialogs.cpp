@@ -20,6 +20,7 @@
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_records.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_id_sets.h"
@@ -59,10 +60,10 @@ bool NotCombinable(int32_t id) {
 
 // ---- The combination dialog.
 
-constexpr uint32_t kFirstMaterial = 70393;
-constexpr uint32_t kCatalyst = 70394;
-constexpr uint32_t kSecondMaterial = 70395;
-constexpr uint32_t kResult = 70396;
+constexpr uint32_t kFirstMaterial = kTorvaMixtureFirstCell;
+constexpr uint32_t kCatalyst = kTorvaMixtureAdditiveCell;
+constexpr uint32_t kSecondMaterial = kTorvaMixtureSecondCell;
+constexpr uint32_t kResult = kTorvaMixtureResultCell;
 
 // A material's section (2, 8 or 5), 0 for other ids; 8849013 counts as section 2.
 int32_t MaterialSection(int32_t id) {
@@ -117,9 +118,9 @@ bool InCombinationRefusals(int32_t id) {
 
 // The material already placed: the first slot while filled, else the second.
 const CGUISlot* PlacedMaterial() {
-  const CGUISlot* first = DialogSlot(70385, kFirstMaterial);
+  const CGUISlot* first = DialogSlot(kTorvaMixtureDialogId, kFirstMaterial);
   if (SlotFilled(first)) return first;
-  const CGUISlot* second = DialogSlot(70385, kSecondMaterial);
+  const CGUISlot* second = DialogSlot(kTorvaMixtureDialogId, kSecondMaterial);
   return SlotFilled(second) ? second : nullptr;
 }
 
@@ -146,7 +147,7 @@ bool GenderFits(int32_t section, int32_t placedGender, int32_t gender) {
 bool MaterialAccepted(int32_t id, int32_t index, int32_t pocket) {
   const int32_t section = MaterialSection(id);
   if (section != SectionOfKind(CombineKind())) return false;
-  const CGUISlot* catalyst = DialogSlot(70385, kCatalyst);
+  const CGUISlot* catalyst = DialogSlot(kTorvaMixtureDialogId, kCatalyst);
   if (SlotFilled(catalyst) && catalyst->ContentId != CatalystOf(section)) return false;
   const int32_t bagPocket = GetItemPocket(id, pocket);
   if (bagPocket != (section == 2 ? 1 : 2) || !GoodGrade(section, MaterialGrade(id))) return false;
@@ -192,9 +193,9 @@ bool CombinationAccepts(int32_t itemId, int32_t index, int32_t pocket) {
 }
 
 void CombinationPlaces(int32_t itemId, int32_t index, int32_t pocket) {
-  CGUISlot* first = DialogSlot(70385, kFirstMaterial);
-  CGUISlot* second = DialogSlot(70385, kSecondMaterial);
-  CGUISlot* result = DialogSlot(70385, kResult);
+  CGUISlot* first = DialogSlot(kTorvaMixtureDialogId, kFirstMaterial);
+  CGUISlot* second = DialogSlot(kTorvaMixtureDialogId, kSecondMaterial);
+  CGUISlot* result = DialogSlot(kTorvaMixtureDialogId, kResult);
   const int32_t section = MaterialSection(itemId);
   CGUISlot* target = !SlotFilled(first) && !SlotFilled(second) ? first
                      : !SlotFilled(second)                     ? second
@@ -245,7 +246,7 @@ void CombinationPlaces(int32_t itemId, int32_t index, int32_t pocket) {
                         ? MaterialSection(placed->ContentId) == catalystSection && fromPocket3
                         : (itemId != 8844016 || fromPocket3);
   if (!fits) return;
-  if (CGUISlot* catalyst = DialogSlot(70385, kCatalyst))
+  if (CGUISlot* catalyst = DialogSlot(kTorvaMixtureDialogId, kCatalyst))
     catalyst->SetContent(itemId, pocket, index);
   EmptyDialogSlot(result);
 }

@@ -219,9 +219,9 @@ bool EventDrawLotteryOrLeague(CGUIStatic& control) {
 void EventDrawResultWindows(CGUIStatic& control) {
   const uint32_t id = control.id;
   SelectStaticFont(0);
-  if (EventIn(id, kFactionWarResultFirstRow, kFactionWarResultLastCount))
+  if (EventIn(id, kFactionWarResultFirstScores, kFactionWarResultTotals + 1))
     return EventFlushedText(control, 3, 5, 0x1001);
-  if (EventIn(id, kFactionWarResultPoints, kFactionWarResultSecondBonus))
+  if (EventIn(id, kFactionWarResultPoints, kFactionWarResultBonus2))
     return EventFlushedText(control, 3, 4, 0x1001, 0xFFFFC000u);
   if (EventIn(id, 70953, 70975)) return EventFlushedText(control, 0, 0, 0x1001);
   const ScreenPoint p = ControlPoint(control);
@@ -231,9 +231,9 @@ void EventDrawResultWindows(CGUIStatic& control) {
       return EventSlotFrame(control, kEventFbMessageSlot, 8);
     case kFactionWarJoinTime:
       return EventFlushedText(control, 1, 4, 0x1011);
-    case kFactionWarResultMark:
+    case kFactionWarResultPicture:
       return EventSlotFrame(control, kEventFbResultSlot, 4);
-    case kFactionWarResultNumbers:
+    case kFactionWarResultNote:
       EventNumber(p.x, p.y, f.FbResultNumbers[0], 0x1001);
       return EventNumber(p.x + 135, p.y, f.FbResultNumbers[1], 0x1001);
     case kPanicFirstHelp:
@@ -298,7 +298,7 @@ void EventWindowCases::Draw(CGUIStatic& control) {
 
 void EventWindowCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(kPanicFirstHelp, kPanicThirdHelp, *this);
-  table.RegisterDraws(kFactionWarResultMark, kFactionWarResultSecondBonus, *this);
+  table.RegisterDraws(kFactionWarResultPicture, kFactionWarResultBonus2, *this);
   table.RegisterDraws(70804, 70806, *this);
   table.RegisterDraws(70813, 70816, *this);
   table.RegisterDraws(70821, 70825, *this);
@@ -311,8 +311,8 @@ void EventWindowCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(70953, 70975, *this);
   table.RegisterDraws(kYangyakResurrectionCount, kYangyakResurrectionHelp, *this);
   for (uint32_t id : std::initializer_list<uint32_t>{
-           kPanicEffectAmounts, kFactionWarJoinMessage, kFactionWarJoinTime,
-           kFactionWarResultNumbers, 70668u, 70675u, 70800u, 70830u, kChaosWarResultShare, 70947u})
+           kPanicEffectAmounts, kFactionWarJoinMessage, kFactionWarJoinTime, kFactionWarResultNote,
+           70668u, 70675u, 70800u, 70830u, kChaosWarResultShare, 70947u})
     table.draws.Register(id, *this);
 }
 

@@ -117,8 +117,10 @@ bool ShopInRange(uint32_t id, uint32_t first, uint32_t last) {
 
 // The centred one-line texts of the guild benefits and master info windows.
 bool ShopIsCentredRow(uint32_t id) {
-  return ShopInRange(id, 71190, 71199) || ShopInRange(id, 71204, 71207) ||
-         ShopInRange(id, 71213, 71216) || ShopInRange(id, 71224, 71229) ||
+  return ShopInRange(id, kGuildBenefitsRankFirstLine, kGuildBenefitsRankLastLine) ||
+         ShopInRange(id, kGuildBenefitsMemberFirstLine, kGuildBenefitsMemberLastLine) ||
+         ShopInRange(id, kGuildBenefitsGreaterFirstLine, kGuildBenefitsGreaterLastLine) ||
+         ShopInRange(id, kGuildBenefitsBuffFirstLine, kGuildBenefitsBuffLastLine) ||
          ShopInRange(id, 71586, 71589);
 }
 
@@ -174,15 +176,15 @@ void ShopServiceWindowCases::Draw(CGUIStatic& control) {
     case 75049:
       SelectStaticFont(0);
       return ShopWrapped(control, 5, 0, 210, 16, 0x1001);
-    case 71153:
-    case 71154:
-    case 71179:
+    case kGuildBenefitsMoney:
+    case kGuildBenefitsFund:
+    case kGuildBenefitsFame:
       SelectStaticFont(6);
       return ShopOwnText(control, 0, 0, 0x110001);
     case kGuildDonatePrompt:
-    case 71208:
-    case 71217:
-    case 71230:
+    case kGuildBenefitsMemberFootnote:
+    case kGuildBenefitsGreaterFootnote:
+    case kGuildBenefitsBuffFootnote:
       SelectStaticFont(6);
       return ShopWrapped(control, 0, 0, 270, 14, 0x10001);
     case 15103:
@@ -204,16 +206,34 @@ void ShopServiceWindowCases::Draw(CGUIStatic& control) {
 
 void ShopServiceWindowCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(70747, 70750, *this);
-  table.RegisterDraws(71190, 71199, *this);
-  table.RegisterDraws(71204, 71208, *this);
-  table.RegisterDraws(71213, 71217, *this);
-  table.RegisterDraws(71224, 71230, *this);
+  table.RegisterDraws(kGuildBenefitsRankFirstLine, kGuildBenefitsRankLastLine, *this);
+  table.RegisterDraws(kGuildBenefitsMemberFirstLine, kGuildBenefitsMemberFootnote, *this);
+  table.RegisterDraws(kGuildBenefitsGreaterFirstLine, kGuildBenefitsGreaterFootnote, *this);
+  table.RegisterDraws(kGuildBenefitsBuffFirstLine, kGuildBenefitsBuffFootnote, *this);
   table.RegisterDraws(71586, 71589, *this);
   table.RegisterDraws(800019, 800024, *this);
   table.RegisterDraws(800102, 800107, *this);
-  for (uint32_t id :
-       {15103u, 15104u, 70515u, 70758u, 70761u, 70932u, 70934u, 71153u, 71154u, 71179u, 71334u,
-        71359u, 71422u, 71571u, 71581u, 71606u, 71688u, 75022u, 75043u, 75044u, 75049u})
+  for (uint32_t id : std::initializer_list<uint32_t>{15103u,
+                                                     15104u,
+                                                     70515u,
+                                                     70758u,
+                                                     70761u,
+                                                     70932u,
+                                                     70934u,
+                                                     kGuildBenefitsMoney,
+                                                     kGuildBenefitsFund,
+                                                     kGuildBenefitsFame,
+                                                     71334u,
+                                                     71359u,
+                                                     71422u,
+                                                     71571u,
+                                                     71581u,
+                                                     71606u,
+                                                     71688u,
+                                                     75022u,
+                                                     75043u,
+                                                     75044u,
+                                                     75049u})
     table.draws.Register(id, *this);
   table.draws.Register(kGuildDonatePrompt, *this);
 }

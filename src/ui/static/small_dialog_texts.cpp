@@ -166,7 +166,7 @@ void SmallDialogTexts::Draw(CGUIStatic& control) {
       return DrawFourOptionLine(control);
     case 50529:
       return DrawSelectBoxItemName(control);
-    case 50214:
+    case kMonsterDictionaryPage:
       GetMonsterDictionaryPort().DrawOpenPages();
       return;
     case 10025:
@@ -180,8 +180,9 @@ void SmallDialogTexts::Draw(CGUIStatic& control) {
 
 void SmallDialogTexts::Register(StaticCaseTable& table) {
   for (const FixedText& t : kFixedTexts) table.draws.Register(t.id, *this);
-  for (uint32_t id : std::initializer_list<uint32_t>{70398u, 70477u, 70478u, kPanicMessagePrompt,
-                                                     50529u, 50214u, 10025u, 10041u})
+  for (uint32_t id :
+       std::initializer_list<uint32_t>{70398u, 70477u, 70478u, kPanicMessagePrompt, 50529u,
+                                       kMonsterDictionaryPage, 10025u, 10041u})
     table.draws.Register(id, *this);
   table.RegisterDraws(kFreeWarpFirstLine, kFreeWarpLastLine, *this);
   table.RegisterDraws(50508, 50511, *this);

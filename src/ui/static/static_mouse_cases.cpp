@@ -204,7 +204,7 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
     OpenPartyMemberMenu(control, mouse);
     return false;
   }
-  if (mouse.message == 0x204 && (id == 15341 || id == kQuestDescription)) {
+  if (mouse.message == 0x204 && (id == kQuestJournalDescription || id == kQuestDescription)) {
     StaticContentState& ui = GetStaticContentState();
     if (ui.RouteGuideActive == 1) {
       ui.RouteGuideActive = 0;
@@ -238,7 +238,7 @@ void StaticMouseCases::Register(StaticCaseTable& table) {
   for (uint32_t id = kPartyMemberRowBackground;
        id <= kPartyMemberRowBackground + 4 * kPartyMemberRowStep; id += kPartyMemberRowStep)
     table.rightDowns.Register(id, *this);
-  for (uint32_t id : {15341u, uint32_t{kQuestDescription}, 19403u})
+  for (uint32_t id : {uint32_t{kQuestJournalDescription}, uint32_t{kQuestDescription}, 19403u})
     table.rightDowns.Register(id, *this);
 }
 

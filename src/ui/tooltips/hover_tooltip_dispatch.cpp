@@ -31,7 +31,9 @@
 #include "state/own_pets.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/musa_window_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/premium_beauty_shop_port.h"
 #include "ui/static/pet_window_cases.h"
 #include "ui/static/static_content_state.h"
@@ -54,14 +56,14 @@ constexpr int32_t kHoverFontSlot2 = 1;
 constexpr int32_t kHoverFontSlot6 = 5;
 constexpr int32_t kHoverFontSlot7 = 6;
 
-constexpr uint32_t kHoverQuickSlotDialog = 19000;
-constexpr uint32_t kHoverFirstQuickSlot = 19001;
-constexpr uint32_t kHoverLastQuickSlot = 19018;
+constexpr uint32_t kHoverQuickSlotDialog = kQuickSlotDialogId;
+constexpr uint32_t kHoverFirstQuickSlot = kQuickSlotFirstCell;
+constexpr uint32_t kHoverLastQuickSlot = kQuickSlotLastCell;
 constexpr uint32_t kHoverSlotsPerRow = 6;
 constexpr uint32_t kLockedSlotHighlight = 0x96FFFFFF;
 // The quest journal and the static that shows a quest's text with its link words.
-constexpr uint32_t kQuestJournalDialog = 15335;
-constexpr uint32_t kQuestJournalText = 15341;
+constexpr uint32_t kQuestJournalDialog = kQuestJournalDialogId;
+constexpr uint32_t kQuestJournalText = kQuestJournalDescription;
 // The soul-warrior window's side panel; while it shows, four of the window's hints are off.
 constexpr uint32_t kSoulPanelDialog = kSoulHelpDialogId;
 
@@ -90,9 +92,9 @@ constexpr ConstantRow kConstantRows[] = {
     {11035, 102042, HoverPlacement::kControl},
     {12015, 160604, HoverPlacement::kBelow},
     {12016, 160603, HoverPlacement::kBelow},
-    {18010, 151000, HoverPlacement::kBelow},
-    {18011, 151001, HoverPlacement::kBelow},
-    {18012, 151002, HoverPlacement::kBelow},
+    {kCharacterInfoHpHover, 151000, HoverPlacement::kBelow},
+    {kCharacterInfoSpHover, 151001, HoverPlacement::kBelow},
+    {kCharacterInfoExpHover, 151002, HoverPlacement::kBelow},
     {kSoulLevel, 160607, HoverPlacement::kBelow},
     {kSoulCounter, 160608, HoverPlacement::kBelow},
     {kSoulTopHover, 160601, HoverPlacement::kBelow},
@@ -138,9 +140,10 @@ bool InterfaceShown() {
 
 // 16008: the help line of dialog 16000's second page, while its static holds text.
 HoverText PageHelpText() {
-  const CGUIDialog* dialog = FindDialog(16000);
-  if (dialog == nullptr || dialog->visible == 0 || !RadioChecked(*dialog, 16006)) return {};
-  const CGUIStatic* text = DialogStatic(16000, 16008);
+  const CGUIDialog* dialog = FindDialog(kQuestDialogId);
+  if (dialog == nullptr || dialog->visible == 0 || !RadioChecked(*dialog, kQuestAvailableTab))
+    return {};
+  const CGUIStatic* text = DialogStatic(kQuestDialogId, kQuestDescription);
   if (text == nullptr || text->text[0] == 0) return {};
   return Text(1015248, HoverPlacement::kBelow);
 }
@@ -189,7 +192,9 @@ HoverText SoulTimeText() {
 bool QuestTextShown() {
   const CGUIDialog* journal = FindDialog(kQuestJournalDialog);
   if (journal == nullptr || journal->visible == 0) return false;
-  if (!RadioChecked(*journal, 15337) && !RadioChecked(*journal, 15339)) return false;
+  if (!RadioChecked(*journal, kQuestJournalUnderWayTab) &&
+      !RadioChecked(*journal, kQuestJournalListTab))
+    return false;
   const CGUIStatic* text = DialogStatic(kQuestJournalDialog, kQuestJournalText);
   return text != nullptr && text->text[0] != 0;
 }
@@ -380,7 +385,7 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
   if (id >= kHoverFirstQuickSlot && id <= kHoverLastQuickSlot)
     return Text(1015080, HoverPlacement::kLockedSlot);
   switch (id) {
-    case 16008:
+    case kQuestDescription:
       return PageHelpText();
     case kQuestJournalText:
       return LinkWordText();

@@ -33,6 +33,8 @@
 #include "state/own_trade.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
+#include "ui/dialogs/hell_dungeon_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/inventory/feature_item_cells_drawing.h"
 #include "ui/inventory/item_process_window.h"
 #include "ui/inventory/item_registration_rules.h"
@@ -337,8 +339,10 @@ bool ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   const CGUIControl* hover = GUIHoverControl;
   const uint32_t id = hover != nullptr ? hover->id : 0;
   const CGUIDialog* quest = FindDialog(24100);
-  const bool rewardRow = (IsDialogVisible(15335) && id >= 15354 && id <= 15357) ||
-                         (id == 15354 && quest != nullptr && quest->GetStatic(24220) != nullptr);
+  const bool rewardRow =
+      (IsDialogVisible(kQuestJournalDialogId) && id >= kQuestJournalRewardCell1 &&
+       id <= kQuestJournalRewardCell4) ||
+      (id == kQuestJournalRewardCell1 && quest != nullptr && quest->GetStatic(24220) != nullptr);
   if (rewardRow) {
     if (const int32_t item = QuestTreeRewardItem(call.slotIndex); item > 0) {
       call.item.itemId = item;
@@ -607,8 +611,8 @@ bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
 // The hell dungeon's reward cells: the item their slot names, read with its record's counter
 // and marks; an id without a record leaves the copy as it was. True when a cell was hovered.
 bool DungeonRewardItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
-  const CGUISlot* slot = HoveredSlot(37899, 37915);
-  if (slot == nullptr) slot = HoveredSlot(37899, 37916);
+  const CGUISlot* slot = HoveredSlot(kHellDungeonDialogId, kHellDungeonFirstCell);
+  if (slot == nullptr) slot = HoveredSlot(kHellDungeonDialogId, kHellDungeonSecondCell);
   if (slot == nullptr) return false;
   const int32_t id = slot->ContentId;
   // A field the record does not lay at the offset reads 0.

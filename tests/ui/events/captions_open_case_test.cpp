@@ -15,6 +15,7 @@
 #include "stage/my_stage_inven_panel_data.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/events/captions_open_table.h"
 #include "ui/events/gui_event_table.h"
 
@@ -130,7 +131,7 @@ TEST_F(CaptionsOpenCaseTest, ASecondPressWhileTheWindowIsOpenIsRefusedUnlessTheS
 }
 
 TEST_F(CaptionsOpenCaseTest, RefusalsComeInTheirOrderAndTheRemoteButtonsForgetTheTicketFirst) {
-  Other(70385, true);
+  Other(kTorvaMixtureDialogId, true);
   PressNpc(49090);
   EXPECT_EQ(BoxTexts().back(), StringText(1080110));
   EXPECT_FALSE(Captions().visible);

@@ -159,10 +159,11 @@ TEST_F(EventCraftingCaseTest, TheNpcWarpClosesTheNpcDialogAndSendsTheMoveUncheck
 }
 
 TEST_F(EventCraftingCaseTest, TheMixtureStartsOnlyWithAFreePlayerAndThreeUsableSources) {
-  CGUIDialog& d = Dialog(70385);
+  CGUIDialog& d = Dialog(kTorvaMixtureDialogId);
   CGUISlot* sources[3] = {};
-  for (uint32_t k = 0; k < 3; ++k) d.AddSlot(70393 + k, 0, 0, 0, 32, 32, 1, &sources[k]);
-  CGUIButton* start = Button(d, 70388);
+  for (uint32_t k = 0; k < 3; ++k)
+    d.AddSlot(kTorvaMixtureFirstCell + k, 0, 0, 0, 32, 32, 1, &sources[k]);
+  CGUIButton* start = Button(d, kTorvaMixtureStartButton);
   struct Row {
     int32_t pocket[3];
     int32_t cell[3];

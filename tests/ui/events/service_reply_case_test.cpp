@@ -31,6 +31,7 @@
 #include "support/property_inventory_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
+#include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
@@ -270,13 +271,13 @@ TEST_F(ServiceReplyCaseTest, TheGuildBenefitIsPaidFromFundOrMoneyAndBoughtByItsK
   uint8_t* money = GetMessengerServer().Records().guildBenefits.data() + 2;
   PutLe32(info + 8, 4);    // the guild level
   PutLe32(info + 12, 99);  // the fund
-  Reply(71232);
+  Reply(kGuildBenefitsRankBuyYesButton);
   EXPECT_TRUE(OfType(943).empty());
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1051156");
   EXPECT_FALSE(box_.visible);
 
   PutLe32(info + 12, 100);
-  Reply(71232);
+  Reply(kGuildBenefitsRankBuyYesButton);
   auto sent = OfType(943);
   ASSERT_EQ(sent.size(), 1u) << "a cost equal to the fund is accepted";
   EXPECT_EQ(sent[0].size(), 16u);
@@ -285,16 +286,16 @@ TEST_F(ServiceReplyCaseTest, TheGuildBenefitIsPaidFromFundOrMoneyAndBoughtByItsK
   g_GuildBenefitState.pendingKind3Index = 2;
   PutLe32(money, 4999999999u & 0xFFFFFFFFu);
   PutLe32(money + 4, 1);
-  Reply(71234);
+  Reply(kGuildBenefitsMemberBuyYesButton);
   EXPECT_TRUE(OfType(943).empty()) << "the money is compared in 64 bits";
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1071016");
   PutLe32(money, 5000000000u & 0xFFFFFFFFu);
-  Reply(71234);
+  Reply(kGuildBenefitsMemberBuyYesButton);
   sent = OfType(943);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 12u);
 
-  Reply(71236);
+  Reply(kGuildBenefitsGreaterBuyYesButton);
   EXPECT_TRUE(OfType(943).empty()) << "no record of kind 4";
 }
 
@@ -577,8 +578,9 @@ TEST_F(ServiceReplyCaseTest, TheNpcWindowOptionsOpenTheirWindowEmptyBesideTheBag
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   inventory.width = 200;
   CGUIDialog& mixture = GetItemProcessingDialogs().TorvaMixtureDialog;
-  for (uint32_t id : {70393u, 70394u, 70395u}) mixture.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
-  mixture.GetSlot(70394)->SetContent(8920001, 3, 2);
+  for (uint32_t id : {kTorvaMixtureFirstCell, kTorvaMixtureAdditiveCell, kTorvaMixtureSecondCell})
+    mixture.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+  mixture.GetSlot(kTorvaMixtureAdditiveCell)->SetContent(8920001, 3, 2);
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   npc.id = 40000;
   CGUIButton* button = nullptr;
@@ -598,7 +600,7 @@ TEST_F(ServiceReplyCaseTest, TheNpcWindowOptionsOpenTheirWindowEmptyBesideTheBag
   EXPECT_EQ(npc.visible, 0);
   EXPECT_EQ(mixture.visible, 1);
   EXPECT_EQ(mixture.x, 300);
-  EXPECT_EQ(mixture.GetSlot(70394)->ContentId, -1);
+  EXPECT_EQ(mixture.GetSlot(kTorvaMixtureAdditiveCell)->ContentId, -1);
   EXPECT_EQ(inventory.visible, 1);
   EXPECT_EQ(inventory.x, 116);
   EXPECT_EQ(mixture.focus, 1);

@@ -22,6 +22,7 @@
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_writer.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/inventory/item_receiving_windows.h"
 #include "ui/inventory/item_registration_rules.h"
 #include "ui_case_fixture.h"
@@ -63,8 +64,9 @@ class ItemReceivingDialogsTest : public UiCaseTest {
 };
 
 TEST_F(ItemReceivingDialogsTest, CombinationKind2TintsEverySection2Material) {
-  CGUIDialog& d = Open(70385);
-  for (uint32_t id : {70393u, 70394u, 70395u, 70396u})
+  CGUIDialog& d = Open(kTorvaMixtureDialogId);
+  for (uint32_t id : {kTorvaMixtureFirstCell, kTorvaMixtureAdditiveCell, kTorvaMixtureSecondCell,
+                      kTorvaMixtureResultCell})
     ASSERT_TRUE(d.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr));
   CombineKind() = 2;
   for (int32_t id : {9510001, 9550000, 9609998, 8849013}) {
@@ -75,7 +77,7 @@ TEST_F(ItemReceivingDialogsTest, CombinationKind2TintsEverySection2Material) {
   EXPECT_TRUE(IsItemAcceptedByOpenWindow(8844110, 0, 3));
   EXPECT_FALSE(IsItemAcceptedByOpenWindow(8844016, 0, 3));
   PlaceItemInOpenWindow(8844110, 4, 3);
-  EXPECT_EQ(d.GetSlot(70394)->ContentId, 8844110);
+  EXPECT_EQ(d.GetSlot(kTorvaMixtureAdditiveCell)->ContentId, 8844110);
 }
 
 TEST_F(ItemReceivingDialogsTest, CombinationRefusesASecondMaterialOfAnotherGrade) {
@@ -88,8 +90,9 @@ TEST_F(ItemReceivingDialogsTest, CombinationRefusesASecondMaterialOfAnotherGrade
   const auto bytes = file.Bytes();
   GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
   StringTableFixture strings{{1131016, 1130034}};
-  CGUIDialog& d = Open(70385);
-  for (uint32_t id : {70393u, 70394u, 70395u, 70396u})
+  CGUIDialog& d = Open(kTorvaMixtureDialogId);
+  for (uint32_t id : {kTorvaMixtureFirstCell, kTorvaMixtureAdditiveCell, kTorvaMixtureSecondCell,
+                      kTorvaMixtureResultCell})
     ASSERT_TRUE(d.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr));
   Put(1, 0, 9510011);
   Put(1, 1, 9510021);
@@ -97,17 +100,17 @@ TEST_F(ItemReceivingDialogsTest, CombinationRefusesASecondMaterialOfAnotherGrade
   CombineKind() = 0;
   EXPECT_TRUE(IsItemAcceptedByOpenWindow(9510011, 0, 1));
   PlaceItemInOpenWindow(9510011, 0, 1);
-  EXPECT_EQ(d.GetSlot(70393)->ContentId, 9510011);
+  EXPECT_EQ(d.GetSlot(kTorvaMixtureFirstCell)->ContentId, 9510011);
   EXPECT_FALSE(IsItemAcceptedByOpenWindow(9510011, 0, 1)) << "the same bag place";
   EXPECT_FALSE(IsItemAcceptedByOpenWindow(9510021, 1, 1)) << "another grade";
   PlaceItemInOpenWindow(9510021, 1, 1);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1131016") << "the placed material has grade 1";
-  EXPECT_LE(d.GetSlot(70395)->ContentId, 0);
+  EXPECT_LE(d.GetSlot(kTorvaMixtureSecondCell)->ContentId, 0);
   EXPECT_TRUE(IsItemAcceptedByOpenWindow(9510031, 2, 1));
-  d.GetSlot(70396)->SetContent(1, 1, 1);
+  d.GetSlot(kTorvaMixtureResultCell)->SetContent(1, 1, 1);
   PlaceItemInOpenWindow(9510031, 2, 1);
-  EXPECT_EQ(d.GetSlot(70395)->ContentId, 9510031);
-  EXPECT_LE(d.GetSlot(70396)->ContentId, 0) << "the result empties on every fill";
+  EXPECT_EQ(d.GetSlot(kTorvaMixtureSecondCell)->ContentId, 9510031);
+  EXPECT_LE(d.GetSlot(kTorvaMixtureResultCell)->ContentId, 0) << "the result empties on every fill";
   // A section 8 material conflicts with the placed section 2 pair.
   EXPECT_FALSE(IsItemAcceptedByOpenWindow(8610011, 3, 2));
 }

@@ -8,6 +8,7 @@
 
 #include "gui/caption_entry_list.h"
 #include "gui/gui_test_support.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(ItemReceivingWindowsTest, OtherReceivingDialogsInTheirOrder) {
     bool blocksPocket1;
     bool blocksPocket0;
   };
-  for (const Case& c : {Case{70385, ReceivingWindow::kCombination, true, false},
+  for (const Case& c : {Case{kTorvaMixtureDialogId, ReceivingWindow::kCombination, true, false},
                         Case{70928, ReceivingWindow::kDialog70928, true, true},
                         Case{24000, ReceivingWindow::kDialog24000, false, false},
                         Case{71687, ReceivingWindow::kRefine, true, true},

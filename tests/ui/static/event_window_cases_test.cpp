@@ -188,8 +188,8 @@ TEST_F(EventWindowCasesTest, FbFramesOutsideTheirRangeAndResultMarksBeyondLoseDr
     bool drawn;
   } cases[] = {{kFactionWarJoinMessage, 695, 7, true},
                {kFactionWarJoinMessage, 695, 8, false},
-               {kFactionWarResultMark, 701, 3, true},
-               {kFactionWarResultMark, 701, 4, false}};
+               {kFactionWarResultPicture, 701, 3, true},
+               {kFactionWarResultPicture, 701, 4, false}};
   for (const Case& c : cases) {
     jSprite& slot = SpriteSlot(c.slot);
     MakeSprite(slot, {{8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}},
@@ -261,7 +261,7 @@ TEST_F(EventWindowCasesTest, ThePanicAmountsUseTheFormatOfTheChannel) {
 TEST_F(EventWindowCasesTest, ResultNumbersAndPlacedTextsLandAtTheirOffsets) {
   Events().FbResultNumbers = {12, 345};
   Events().ChaosWarResultNumbers = {6, 7};
-  Draw(At(kFactionWarResultNumbers));
+  Draw(At(kFactionWarResultNote));
   Draw(At(kChaosWarResultNumbers));
   CGUIStatic& line = At(kYangyakResurrectionCount);
   line.SetTextNoResize(u"Rose");
@@ -307,8 +307,8 @@ TEST_F(EventWindowCasesTest, OwnTextsLandAtTheirRowsOffsets) {
                {kChaosWarResultRank, -20, -75, 1, 0xFFFFFFFFu},
                {70950, 0, -8, 1, 0xFFFFFFFFu},
                {70960, 0, 0, 1, 0xFFFFFFFFu},
-               {kFactionWarResultSecondRow, 3, 5, 1, 0xFFFFFFFFu},
-               {kFactionWarResultPointsText, 3, 4, 1, 0xFFFFC000u},
+               {kFactionWarResultSecondScores, 3, 5, 1, 0xFFFFFFFFu},
+               {kFactionWarResultOutcome, 3, 4, 1, 0xFFFFC000u},
                {kFactionWarJoinTime, 1, 4, 1, 0xFFFFFFFFu}};
   for (const Case& c : cases) {
     CGUIStatic& s = At(c.id);

@@ -13,6 +13,7 @@
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
+#include "ui/dialogs/guild_dialogs.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -211,12 +212,18 @@ TEST_F(ShopServiceWindowCasesTest, PlacedTextsLandAtTheirRowsOffsetsAndScales) {
     int32_t dx, dy;
     int align;
     float scale;
-  } cases[] = {{70928, 70934, 0, 0, 0, 1.0f},     {800018, 800019, 0, 0, 0, 1.0f},
-               {71605, 71606, 100, 15, 1, 0.9f},  {75041, 75043, 5, 0, 0, 1.0f},
-               {71687, 71688, 5, 0, 0, 1.0f},     {71151, 71153, 0, 0, 2, 1.0f},
-               {71151, 71195, 0, 0, 1, 1.0f},     {71585, 71587, 0, 0, 1, 1.0f},
-               {71164, 71165, 0, 0, 0, 1.0f},     {800100, 800104, 0, 0, 1, 1.0f},
-               {70755, 70761, -55, 180, 1, 1.0f}, {71356, 71359, 40, 30, 1, 1.0f}};
+  } cases[] = {{70928, 70934, 0, 0, 0, 1.0f},
+               {800018, 800019, 0, 0, 0, 1.0f},
+               {71605, 71606, 100, 15, 1, 0.9f},
+               {75041, 75043, 5, 0, 0, 1.0f},
+               {71687, 71688, 5, 0, 0, 1.0f},
+               {kGuildBenefitsDialogId, kGuildBenefitsMoney, 0, 0, 2, 1.0f},
+               {kGuildBenefitsDialogId, kGuildBenefitsRankFirstLine + 5, 0, 0, 1, 1.0f},
+               {71585, 71587, 0, 0, 1, 1.0f},
+               {kGuildDonateDialogId, kGuildDonatePrompt, 0, 0, 0, 1.0f},
+               {800100, 800104, 0, 0, 1, 1.0f},
+               {70755, 70761, -55, 180, 1, 1.0f},
+               {71356, 71359, 40, 30, 1, 1.0f}};
   for (const Case& c : cases) {
     CGUIDialog& d = Dialog(c.dialog, 300, 200, 400, 400);
     CGUIStatic& s = Static(d, c.id, 50, 60, nullptr);

@@ -147,7 +147,7 @@ TEST_F(SmallDialogTextsTest, TheSelectBoxNamesThePickedItemWhenItHasARecord) {
 
 TEST_F(SmallDialogTextsTest, TheMonsterDictionaryDrawsItsOwnPages) {
   MonsterDictionaryPortFake dictionary;
-  Drawn(50214);
+  Drawn(kMonsterDictionaryPage);
   EXPECT_EQ(dictionary.calls, (std::vector<std::string>{"draw"}));
 }
 

@@ -40,6 +40,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/musa_window_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/tooltips/composite_hover_tooltips.h"
 #include "ui/tooltips/item_tooltip.h"
@@ -563,11 +564,11 @@ TEST_F(HoverTooltipDispatchTest, PetBarsShowExperienceHitPointsAndGaugesOfTheOwn
 }
 
 TEST_F(HoverTooltipDispatchTest, TheQuestTextsLinkWordUnderTheMouseIsMarkedAndNamedToGameMasters) {
-  CGUIDialog& journal = Dialog(15335, 0, 0, 500, 400);
+  CGUIDialog& journal = Dialog(kQuestJournalDialogId, 0, 0, 500, 400);
   CGUIRadioButton* tab = nullptr;
-  ASSERT_TRUE(journal.AddRadioButton(15337, 3, 10, 10, nullptr, 0, 0, 1, &tab));
+  ASSERT_TRUE(journal.AddRadioButton(kQuestJournalUnderWayTab, 3, 10, 10, nullptr, 0, 0, 1, &tab));
   tab->checked = 1;
-  CGUIStatic* text = Static(journal, 15341, 20, 40);
+  CGUIStatic* text = Static(journal, kQuestJournalDescription, 20, 40);
   text->SetTextNoResize(u"Go to [Oak] now");
   Dialog(70820, 250, 150, 100, 100);  // its tail hint shows whenever the mouse is inside it
   QuestLinkSpan oak;

@@ -178,24 +178,24 @@ void FateWarStatus::ShowResult(const uint8_t* message, size_t size) {
   const auto winner = static_cast<uint8_t>(FieldAt(message, size, 16) & 0xFF);
   if (side >= 0) {
     const bool won = winner == side;
-    Picture(d, kFactionWarResultMark, static_cast<uint32_t>(2 * side + (won ? 0 : 1)));
+    Picture(d, kFactionWarResultPicture, static_cast<uint32_t>(2 * side + (won ? 0 : 1)));
     Text(d, kFactionWarResultPoints, won ? u"+3" : u"+1");
-    Text(d, kFactionWarResultPointsText, StringText(won ? 1063079 : 1063080));
+    Text(d, kFactionWarResultOutcome, StringText(won ? 1063079 : 1063080));
     Shown(d, kFactionWarResultPoints, true);
-    Shown(d, kFactionWarResultPointsText, true);
+    Shown(d, kFactionWarResultOutcome, true);
     if (won) {
-      Text(d, kFactionWarResultFirstBonus, u"10%");
-      Text(d, kFactionWarResultSecondBonus, u"20%");
+      Text(d, kFactionWarResultBonus1, u"10%");
+      Text(d, kFactionWarResultBonus2, u"20%");
     }
-    Shown(d, kFactionWarResultFirstBonus, won);
-    Shown(d, kFactionWarResultSecondBonus, won);
+    Shown(d, kFactionWarResultBonus1, won);
+    Shown(d, kFactionWarResultBonus2, won);
   }
-  Shown(d, kFactionWarResultNumbers, true);
+  Shown(d, kFactionWarResultNote, true);
   for (size_t k = 0; k < 2; ++k) {
     const auto& z = zoneScores[k];
-    Text(d, kFactionWarResultFirstRow + static_cast<uint32_t>(k), FormatW(u"%d", z[0] + z[1]));
-    Text(d, kFactionWarResultSecondRow + static_cast<uint32_t>(k), FormatW(u"%d", z[2] + z[3]));
-    Text(d, kFactionWarResultTotalRow + static_cast<uint32_t>(k),
+    Text(d, kFactionWarResultFirstScores + static_cast<uint32_t>(k), FormatW(u"%d", z[0] + z[1]));
+    Text(d, kFactionWarResultSecondScores + static_cast<uint32_t>(k), FormatW(u"%d", z[2] + z[3]));
+    Text(d, kFactionWarResultTotals + static_cast<uint32_t>(k),
          FormatW(u"%d", z[0] + z[1] + z[2] + z[3]));
   }
   ShowFocused(d);

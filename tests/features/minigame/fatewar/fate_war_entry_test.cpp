@@ -326,7 +326,7 @@ class FateWarResultTest : public FateWarEntryTest {
     CGUIDialog& d = Result();
     d.width = 320;
     d.height = 400;
-    for (uint32_t id = kFactionWarResultMark; id <= kFactionWarResultNumbers; ++id) {
+    for (uint32_t id = kFactionWarResultPicture; id <= kFactionWarResultNote; ++id) {
       if (id != kFactionWarResultOkButton) {
         ASSERT_TRUE(d.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr));
       }
@@ -368,22 +368,22 @@ TEST_F(FateWarResultTest, ThePlayersSideAndTheWinnerPickThePictureAndTheReward) 
     const auto m = Message(c.winner);
     War().ShowResult(m.data(), m.size());
     EXPECT_EQ(Result().visible, 1);
-    EXPECT_EQ(Result().GetStatic(kFactionWarResultMark)->frameIndex, c.picture);
+    EXPECT_EQ(Result().GetStatic(kFactionWarResultPicture)->frameIndex, c.picture);
     EXPECT_EQ(TextOf(kFactionWarResultPoints), c.won ? u"+3" : u"+1");
-    EXPECT_EQ(TextOf(kFactionWarResultPointsText), c.won ? u"T1063079" : u"T1063080");
-    EXPECT_EQ(Result().GetControlById(kFactionWarResultFirstBonus)->visible != 0, c.won);
-    EXPECT_EQ(Result().GetControlById(kFactionWarResultSecondBonus)->visible != 0, c.won);
+    EXPECT_EQ(TextOf(kFactionWarResultOutcome), c.won ? u"T1063079" : u"T1063080");
+    EXPECT_EQ(Result().GetControlById(kFactionWarResultBonus1)->visible != 0, c.won);
+    EXPECT_EQ(Result().GetControlById(kFactionWarResultBonus2)->visible != 0, c.won);
     if (c.won) {
-      EXPECT_EQ(TextOf(kFactionWarResultSecondBonus), u"20%");
+      EXPECT_EQ(TextOf(kFactionWarResultBonus2), u"20%");
     }
-    EXPECT_NE(Result().GetControlById(kFactionWarResultNumbers)->visible, 0);
+    EXPECT_NE(Result().GetControlById(kFactionWarResultNote)->visible, 0);
   }
   // Neither side: the picture and the reward texts stay as they were.
   Player(2, -1);
-  Result().GetStatic(kFactionWarResultMark)->frameIndex = 9;
+  Result().GetStatic(kFactionWarResultPicture)->frameIndex = 9;
   const auto m = Message(0);
   War().ShowResult(m.data(), m.size());
-  EXPECT_EQ(Result().GetStatic(kFactionWarResultMark)->frameIndex, 9u);
+  EXPECT_EQ(Result().GetStatic(kFactionWarResultPicture)->frameIndex, 9u);
   EXPECT_EQ(TextOf(kFactionWarResultPoints), u"+1");
   EXPECT_EQ(Result().visible, 1);
 }
@@ -397,9 +397,9 @@ TEST_F(FateWarResultTest, ScoresSumByThemeAndTheMarksAreClearedAfterTheDialogOpe
   m.resize(32);  // the second result value is cut off and reads 0
   War().ShowResult(m.data(), m.size());
   const std::pair<uint32_t, const char16_t*> expected[] = {
-      {kFactionWarResultFirstRow, u"3"},  {kFactionWarResultFirstRow + 1, u"30"},
-      {kFactionWarResultSecondRow, u"7"}, {kFactionWarResultSecondRow + 1, u"70"},
-      {kFactionWarResultTotalRow, u"10"}, {kFactionWarResultLastCount, u"100"}};
+      {kFactionWarResultFirstScores, u"3"},  {kFactionWarResultFirstScores + 1, u"30"},
+      {kFactionWarResultSecondScores, u"7"}, {kFactionWarResultSecondScores + 1, u"70"},
+      {kFactionWarResultTotals, u"10"},      {kFactionWarResultTotals + 1, u"100"}};
   for (const auto& [id, text] : expected) {
     EXPECT_EQ(TextOf(id), text) << id;
   }
