@@ -30,6 +30,7 @@
 #include "state/own_display.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/mixture_handlers.h"
 #include "world/map_view.h"
@@ -399,10 +400,11 @@ class SlotDialogRepliesTest : public ItemWorkRepliesTest {
     mixture_.visible = 1;
     for (uint32_t id = kTorvaMixtureFirstCell; id <= kTorvaMixtureResultCell; ++id)
       mixture_.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
-    refine_.id = 71687;
+    refine_.id = kEquipRefineDialogId;
     refine_.visible = 1;
-    for (uint32_t id = 71689; id <= 71693; ++id) refine_.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
-    for (uint32_t id : {71694u, 71695u, 71696u})
+    for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineResultCell; ++id)
+      refine_.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+    for (uint32_t id : {kEquipRefineStartButton, kEquipRefineClearButton, kEquipRefineCloseButton})
       refine_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
     GUIManager.dialogList.Add(&mixture_);
     GUIManager.dialogList.Add(&refine_);
@@ -471,12 +473,13 @@ TEST_F(SlotDialogRepliesTest, TheRefinesSuccessEmptiesItsSourcesAndStartsTheResu
     refine = EquipRefineState{};
     refine.basic = 1;
     refine.catalyst = 1;
-    FillSources(refine_, 71689, 71692);
-    for (uint32_t id : {71694u, 71695u, 71696u}) refine_.GetButton(id)->visible = 0;
+    FillSources(refine_, kEquipRefineEquipmentCell, kEquipRefineCatalystCell);
+    for (uint32_t id : {kEquipRefineStartButton, kEquipRefineClearButton, kEquipRefineCloseButton})
+      refine_.GetButton(id)->visible = 0;
     GetStageMessagesPort().OnStageMessage(964, Reply24(result, value, 2, 11).data(), 24);
-    for (uint32_t id = 71689; id <= 71692; ++id)
+    for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineCatalystCell; ++id)
       EXPECT_EQ(std::get<0>(Content(refine_, id)), done ? -1 : 8010001) << id;
-    for (uint32_t id : {71694u, 71695u, 71696u})
+    for (uint32_t id : {kEquipRefineStartButton, kEquipRefineClearButton, kEquipRefineCloseButton})
       EXPECT_EQ(refine_.GetButton(id)->visible, done ? 1 : 0) << id;
     EXPECT_EQ(refine.basic + refine.catalyst, done ? 0 : 2);
     EXPECT_EQ(refine.result, placed ? 1 : 0);
@@ -487,9 +490,9 @@ TEST_F(SlotDialogRepliesTest, TheRefinesSuccessEmptiesItsSourcesAndStartsTheResu
   }
   // A hidden dialog takes nothing.
   refine_.visible = 0;
-  FillSources(refine_, 71689, 71692);
+  FillSources(refine_, kEquipRefineEquipmentCell, kEquipRefineCatalystCell);
   GetStageMessagesPort().OnStageMessage(964, Reply24(1, 8010030, 2, 11).data(), 24);
-  EXPECT_EQ(std::get<0>(Content(refine_, 71689)), 8010001);
+  EXPECT_EQ(std::get<0>(Content(refine_, kEquipRefineEquipmentCell)), 8010001);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "state/own_display.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/mixture_handlers.h"
 
@@ -31,7 +32,7 @@ namespace {
 
 constexpr int32_t kNoticeLife = 1000;
 constexpr uint32_t kMixtureDialog = kTorvaMixtureDialogId;
-constexpr uint32_t kRefineDialog = 71687;
+constexpr uint32_t kRefineDialog = kEquipRefineDialogId;
 
 void RedNotice(const char16_t* text) {
   MainNoticeLines.AddLine(text, 255, 0, 0, kNoticeLife);
@@ -338,8 +339,9 @@ void OnSlotDialogReply71687(MyStage&, const uint8_t* record) {
   if (record == nullptr) return;
   CGUIDialog* dialog = FindDialog(kRefineDialog);
   if (dialog == nullptr || dialog->visible == 0 || ReplyResult(record) != 1) return;
-  for (uint32_t id = 71689; id <= 71692; ++id) EmptyDialogSlot(*dialog, id);
-  for (uint32_t id : {71694u, 71695u, 71696u})
+  for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineCatalystCell; ++id)
+    EmptyDialogSlot(*dialog, id);
+  for (uint32_t id : {kEquipRefineStartButton, kEquipRefineClearButton, kEquipRefineCloseButton})
     if (CGUIButton* button = dialog->GetButton(id)) button->visible = 1;
   if (g_pMyInfoState == nullptr) return;
   EquipRefineState& refine = g_pMyInfoState->Display().equipRefine;

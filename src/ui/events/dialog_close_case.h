@@ -5,6 +5,7 @@
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/guild_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -23,7 +24,7 @@ class DialogCloseCase final : public GuiEventHandler {
                                       29519,
                                       29520,
                                       kAuctionCloseButton,
-                                      70757,
+                                      kRecycleOffButton,
                                       71087,
                                       71090,
                                       71131,
@@ -38,7 +39,7 @@ class DialogCloseCase final : public GuiEventHandler {
                                       71669,
                                       71678,
                                       71681,
-                                      71696,
+                                      kEquipRefineCloseButton,
                                       71712,
                                       71723,
                                       71724,

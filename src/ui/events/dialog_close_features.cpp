@@ -15,6 +15,7 @@
 #include "state/own_display.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/look_change_apply.h"
@@ -36,7 +37,7 @@ void HideClosedCompanion(uint32_t id) {
 
 // The refine dialog gives its five items back and stops both of its effects.
 void CloseRefineDialog(CGUIDialog& refine) {
-  EmptyClosedSlotRange(refine, 71689, 71693);
+  EmptyClosedSlotRange(refine, kEquipRefineEquipmentCell, kEquipRefineResultCell);
   if (g_pMyInfoState == nullptr) return;
   EquipRefineState& state = g_pMyInfoState->Display().equipRefine;
   state.basic = 0;
@@ -133,7 +134,7 @@ void RunDialogCloseFeatureCleanups(CGUIDialog& d, uint32_t workingId) {
     case 71642:
       GetFeatureWindowPort().ReleaseBoardGameSprites();
       break;
-    case 71687:
+    case kEquipRefineDialogId:
       CloseRefineDialog(d);
       break;
     case 71987:
@@ -179,7 +180,7 @@ void RunDialogCloseFeatureTail(CGUIDialog& d) {
     case 71300:
       CloseMessenger();
       break;
-    case 70928:
+    case kLookChangeDialogId:
       CloseLookChangeWindow();
       break;
     default:

@@ -15,6 +15,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/stage_state.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -45,15 +46,16 @@ void ClosePanicNameEntry(CGUIDialog& entry) {
 }
 
 void CloseRecycleWindow(CGUIDialog& recycle) {
-  if (auto* combo = dynamic_cast<CGUIComboBox*>(recycle.GetControl(70760, kGuiComboBox)))
+  if (auto* combo =
+          dynamic_cast<CGUIComboBox*>(recycle.GetControl(kRecycleCategoryCombo, kGuiComboBox)))
     combo->RemoveAllItems();
-  if (CGUIListBoxMCol* list = recycle.GetListBoxMCol(70759)) {
+  if (CGUIListBoxMCol* list = recycle.GetListBoxMCol(kRecycleRecipeList)) {
     list->RemoveAllItemsB();
     list->RemoveAllItemsC();
   }
-  for (uint32_t id = 70762; id <= 70770; ++id)
+  for (uint32_t id = kRecycleFirstCell; id <= kRecycleLastCell; ++id)
     if (CGUISlot* slot = recycle.GetSlot(id)) slot->SetContentExFlag(-1, -1, -1, -1, 0);
-  if (CGUIStatic* text = recycle.GetStatic(70761)) text->SetTextNoResize(u"");
+  if (CGUIStatic* text = recycle.GetStatic(kRecycleItemName)) text->SetTextNoResize(u"");
   recycle.RemoveNonFixedControls();
 }
 
@@ -98,12 +100,12 @@ bool RunDialogCloseWindowCleanups(CGUIDialog& d, CGUIControl* control) {
     case kPanicMessageDialogId:
       ClosePanicNameEntry(d);
       break;
-    case 70755:
+    case kRecycleDialogId:
       CloseRecycleWindow(d);
       break;
-    case 50526:
+    case kSelectBoxDialogId:
       // The select box's item list starts from its top again with nothing chosen.
-      ResetInvenListToTop(d, 50527);
+      ResetInvenListToTop(d, kSelectBoxGrid);
       break;
     case kNpcDialogId:
       if (CGUIButton* complete = d.GetButton(kNpcSayCompleteButton)) complete->visible = 0;

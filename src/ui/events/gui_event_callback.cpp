@@ -73,13 +73,13 @@ void OnGUIEventPreActions(uint32_t controlId) {
     case 49010:
       mode = 1;
       break;
-    case 70894:
+    case kUnificationBarMaterialEnchantButton:
       mode = 2, withBar = true;
       break;
     case 49091:
       mode = 2;
       break;
-    case 70896:
+    case kUnificationBarAccessoryUpgradeButton:
       mode = 3, withBar = true;
       break;
     case 49042:

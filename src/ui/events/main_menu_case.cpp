@@ -27,6 +27,7 @@
 #include "tables/map_location_port.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -265,8 +266,8 @@ void OnSoulShopButton() {
 }
 
 void OnInfoWindowButton() {
-  if (MenuShown(71687) || MenuShown(kAuctionBuyDialogId) || MenuShown(kAuctionSellDialogId) ||
-      MenuShown(kAuctionSearchDialogId))
+  if (MenuShown(kEquipRefineDialogId) || MenuShown(kAuctionBuyDialogId) ||
+      MenuShown(kAuctionSellDialogId) || MenuShown(kAuctionSearchDialogId))
     return;
   const int32_t theme = CurrentTheme(), stage = CurrentStage();
   if (GetFeatureWindowPort().IsTraGrMap()) return AddTextNotice(1065264, 255, 175, 0, 1600);

@@ -11,6 +11,7 @@
 #include "state/own_display.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/captions_dialog.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -104,20 +105,20 @@ bool PanicJoinCase::OnGuiEvent(GuiEvent& event) {
       OnLevelBandConfirm();
       HideOwnerDialog(event.control);
       return true;
-    case 70892:
+    case kUnificationBarEnchantButton:
       // Only the active mode holds this one back, not a running item work.
       OpenRemoteServiceMode(500009, 30019, false);
       return true;
-    case 70893:
+    case kUnificationBarMaterialEquipButton:
       OpenRemoteServiceMode(500013, 30020, true);
       return true;
-    case 70894:
+    case kUnificationBarMaterialEnchantButton:
       OpenRemoteServiceMode(500012, 30021, true);
       return true;
-    case 70895:
+    case kUnificationBarEquipUpgradeButton:
       OpenNpcServiceMode(500010, 49038, 1012128);
       return true;
-    case 70896:
+    case kUnificationBarAccessoryUpgradeButton:
       OpenNpcServiceMode(500011, 49042, 1012129);
       return true;
     default:

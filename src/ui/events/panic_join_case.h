@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -25,11 +26,11 @@ class PanicJoinCase final : public GuiEventHandler {
                                       70607,
                                       kFactionWarJoinChannelButton,
                                       kFactionWarJoinButton,
-                                      70892,
-                                      70893,
-                                      70894,
-                                      70895,
-                                      70896,
+                                      kUnificationBarEnchantButton,
+                                      kUnificationBarMaterialEquipButton,
+                                      kUnificationBarMaterialEnchantButton,
+                                      kUnificationBarEquipUpgradeButton,
+                                      kUnificationBarAccessoryUpgradeButton,
                                       kYangyakResurrectionButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };

@@ -10,6 +10,7 @@
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "ui/dialogs/guild_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/beauty_shop_buy.h"
 #include "ui/events/captions_start_case.h"
 #include "ui/events/case_helpers.h"
@@ -87,10 +88,10 @@ bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       PrivateShopReply70925();
       return true;
-    case 70929:
+    case kLookChangeApplyButton:
       OnLookChangeApplyButton();
       return true;
-    case 70930:
+    case kLookChangeCloseButton:
       CloseLookChangeWindow();
       return true;
     case 71075:

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ui/dialogs/guild_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -19,8 +20,8 @@ class ServiceReplyCase final : public GuiEventHandler {
                                       70898,
                                       70903,
                                       70925,
-                                      70929,
-                                      70930,
+                                      kLookChangeApplyButton,
+                                      kLookChangeCloseButton,
                                       71075,
                                       71097,
                                       71147,

@@ -12,6 +12,7 @@
 #include "stage/item_use_sends.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/bag_slot_tests.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -149,7 +150,7 @@ bool BagDropWithinPocket3(CGUIInvenListBox& list) {
   MyInfoState* state = OwnState();
   if (CheckDraggedItemInSlots(static_cast<uint32_t>(cell), 0xFFFFFFFFu, 0)) return true;
   const ItemData target = BagRecord(3, cell);
-  if (Visible(50526) && target.itemId >= 8856001 && target.itemId <= 8856020) {
+  if (Visible(kSelectBoxDialogId) && target.itemId >= 8856001 && target.itemId <= 8856020) {
     HeldItemRef.Clear();
     Notice(1010062, 255, 50, 50, 1600);
     return false;

@@ -19,6 +19,7 @@
 #include "tables/map_location_port.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 
@@ -108,7 +109,7 @@ void OpenPocketListItem(int32_t cell) {
 }
 
 void OpenItemBoxContents(int32_t itemId, int32_t cell) {
-  CGUIDialog* box = FindDialog(50526);
+  CGUIDialog* box = FindDialog(kSelectBoxDialogId);
   if (box == nullptr || box->visible != 0) return;
   box->SetVisible(1);
   box->SetLocation(MouseX.load(), MouseY.load());

@@ -21,6 +21,7 @@
 #include "tables/table_catalogue.h"
 #include "tables/table_records.h"
 #include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_id_sets.h"
@@ -295,10 +296,10 @@ void CollectCandidates(int32_t group, int32_t lookId, std::vector<int32_t>& out)
 void Dialog70928Places(int32_t itemId, int32_t index, int32_t pocket) {
   const int32_t group = GetItemField18(itemId);
   if (itemId <= 0 || group == 0 || index < 0 || pocket != 1) return;
-  CGUIDialog* dialog = FindDialog(70928);
+  CGUIDialog* dialog = FindDialog(kLookChangeDialogId);
   if (dialog == nullptr) return;
-  if (CGUISlot* slot = dialog->GetSlot(70933)) slot->SetContent(itemId, pocket, index);
-  SetDialogStatic(70928, 70934, StringText(1074608));
+  if (CGUISlot* slot = dialog->GetSlot(kLookChangeCell)) slot->SetContent(itemId, pocket, index);
+  SetDialogStatic(kLookChangeDialogId, kLookChangeName, StringText(1074608));
   std::vector<int32_t>& candidates = ExchangeCandidates();
   candidates.clear();
   const int32_t lookId = BagRecord(pocket, index).LookItemId;
@@ -306,7 +307,8 @@ void Dialog70928Places(int32_t itemId, int32_t index, int32_t pocket) {
     CollectCandidates<0>(group, lookId, candidates);
   else if (IsWeaponId(itemId))
     CollectCandidates<1>(group, lookId, candidates);
-  auto* list = static_cast<CGUIInvenListBox*>(dialog->GetControl(70931, kGuiInvenListBox));
+  auto* list =
+      static_cast<CGUIInvenListBox*>(dialog->GetControl(kLookChangeList, kGuiInvenListBox));
   if (list == nullptr) return;
   const int32_t rows = static_cast<int32_t>((candidates.size() + 3) / 4);
   list->scrollBar.SetTrackRange(0, rows);
@@ -384,8 +386,8 @@ bool RefineAccepts(int32_t itemId, int32_t index, int32_t pocket) {
 }
 
 void RefinePlaces(int32_t itemId, int32_t index, int32_t pocket) {
-  CGUISlot* first = DialogSlot(71687, 71689);
-  CGUISlot* second = DialogSlot(71687, 71690);
+  CGUISlot* first = DialogSlot(kEquipRefineDialogId, kEquipRefineEquipmentCell);
+  CGUISlot* second = DialogSlot(kEquipRefineDialogId, kEquipRefineSecondEquipmentCell);
   RefineChoice& choice = GetRefineChoice();
   const bool armour = IsArmourId(itemId);
   const bool weapon = IsWeaponId(itemId);
@@ -415,8 +417,8 @@ void RefinePlaces(int32_t itemId, int32_t index, int32_t pocket) {
     }
   }
   const int32_t places = RefineMaterialPlaces(itemId);
-  CGUISlot* material1 = DialogSlot(71687, 71691);
-  CGUISlot* material2 = DialogSlot(71687, 71692);
+  CGUISlot* material1 = DialogSlot(kEquipRefineDialogId, kEquipRefineMaterialCell);
+  CGUISlot* material2 = DialogSlot(kEquipRefineDialogId, kEquipRefineCatalystCell);
   if ((places & 1) != 0 && material1 != nullptr && !SlotFilled(material1))
     material1->SetContent(itemId, pocket, index);
   if ((places & 2) != 0 && material2 != nullptr && !SlotFilled(material2))
@@ -441,16 +443,16 @@ bool GrowthAccepts(int32_t itemId, int32_t pocket) {
 }
 
 void GrowthPlaces(int32_t itemId, int32_t index, int32_t pocket) {
-  CGUISlot* equipment = DialogSlot(75041, 75042);
+  CGUISlot* equipment = DialogSlot(kUpgradeItemDialogId, kUpgradeItemCell);
   if (equipment == nullptr || SlotFilled(equipment)) return;
   equipment->SetContent(itemId, pocket, index);
   const char16_t* name = GetItemDatabase().GetItemName(itemId);
-  SetDialogStatic(75041, 75044, name != nullptr ? name : u"");
+  SetDialogStatic(kUpgradeItemDialogId, kUpgradeItemName, name != nullptr ? name : u"");
   const TB_UPGRADEITEM* record = GrowthOf(itemId);
   if (record == nullptr) return;
-  SetDialogStatic(75041, 75049, FormatW(u"%d", record->cost));
+  SetDialogStatic(kUpgradeItemDialogId, kUpgradeItemCost, FormatW(u"%d", record->cost));
   for (uint32_t k = 0; k < 4; ++k) {
-    CGUISlot* slot = DialogSlot(75041, 75045 + k);
+    CGUISlot* slot = DialogSlot(kUpgradeItemDialogId, kUpgradeItemFirstMaterial + k);
     if (slot == nullptr) continue;
     const TB_UPGRADEITEM::Material& m = record->materials[k];
     const bool enough = CountItemInPockets(m.itemId) >= m.count;

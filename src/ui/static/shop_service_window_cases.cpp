@@ -19,6 +19,7 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/guild_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/static/preview_avatars.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
@@ -138,16 +139,16 @@ void ShopServiceWindowCases::Draw(CGUIStatic& control) {
     return ShopWrapped(control, 0, 0, 300, 14, 0x11001);
   }
   switch (id) {
-    case 70758:
+    case kRecycleHelp:
       SelectStaticFont(0);
       control.SetTextNoResize(StringText(1080115));
       return ShopWrapped(control, -160, -50, 215, 15, 0x1);
-    case 70761:
+    case kRecycleItemName:
       SelectStaticFont(0);
       return ShopWrapped(control, -55, 180, control.width, 15, 0x1001);
-    case 70932:
+    case kLookChangeAvatar:
       return ShopDrawLookChangeAvatar(control);
-    case 70934:
+    case kLookChangeName:
     case 800019:
     case 800021:
     case 800023:
@@ -168,12 +169,12 @@ void ShopServiceWindowCases::Draw(CGUIStatic& control) {
     case 75022:
       SelectStaticFont(0);
       return ShopWrapped(control, 0, 0, 180, 15, 0x11001);
-    case 75043:
-    case 71688:
+    case kUpgradeItemIntro:
+    case kEquipRefineHelp:
       SelectStaticFont(0);
       return ShopWrapped(control, 5, 0, 210, 16, 0x1);
-    case 75044:
-    case 75049:
+    case kUpgradeItemName:
+    case kUpgradeItemCost:
       SelectStaticFont(0);
       return ShopWrapped(control, 5, 0, 210, 16, 0x1001);
     case kGuildBenefitsMoney:
@@ -216,10 +217,10 @@ void ShopServiceWindowCases::Register(StaticCaseTable& table) {
   for (uint32_t id : std::initializer_list<uint32_t>{15103u,
                                                      15104u,
                                                      70515u,
-                                                     70758u,
-                                                     70761u,
-                                                     70932u,
-                                                     70934u,
+                                                     kRecycleHelp,
+                                                     kRecycleItemName,
+                                                     kLookChangeAvatar,
+                                                     kLookChangeName,
                                                      kGuildBenefitsMoney,
                                                      kGuildBenefitsFund,
                                                      kGuildBenefitsFame,
@@ -229,11 +230,11 @@ void ShopServiceWindowCases::Register(StaticCaseTable& table) {
                                                      71571u,
                                                      71581u,
                                                      71606u,
-                                                     71688u,
+                                                     kEquipRefineHelp,
                                                      75022u,
-                                                     75043u,
-                                                     75044u,
-                                                     75049u})
+                                                     kUpgradeItemIntro,
+                                                     kUpgradeItemName,
+                                                     kUpgradeItemCost})
     table.draws.Register(id, *this);
   table.draws.Register(kGuildDonatePrompt, *this);
 }

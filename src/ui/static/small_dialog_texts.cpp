@@ -19,6 +19,7 @@
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/free_warp_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -164,7 +165,7 @@ void SmallDialogTexts::Draw(CGUIStatic& control) {
     case 50510:
     case 50511:
       return DrawFourOptionLine(control);
-    case 50529:
+    case kSelectBoxCaption:
       return DrawSelectBoxItemName(control);
     case kMonsterDictionaryPage:
       GetMonsterDictionaryPort().DrawOpenPages();
@@ -181,8 +182,8 @@ void SmallDialogTexts::Draw(CGUIStatic& control) {
 void SmallDialogTexts::Register(StaticCaseTable& table) {
   for (const FixedText& t : kFixedTexts) table.draws.Register(t.id, *this);
   for (uint32_t id :
-       std::initializer_list<uint32_t>{70398u, 70477u, 70478u, kPanicMessagePrompt, 50529u,
-                                       kMonsterDictionaryPage, 10025u, 10041u})
+       std::initializer_list<uint32_t>{70398u, 70477u, 70478u, kPanicMessagePrompt,
+                                       kSelectBoxCaption, kMonsterDictionaryPage, 10025u, 10041u})
     table.draws.Register(id, *this);
   table.RegisterDraws(kFreeWarpFirstLine, kFreeWarpLastLine, *this);
   table.RegisterDraws(50508, 50511, *this);

@@ -17,6 +17,7 @@
 #include "stage/my_stage_routes_data.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/static/static_content_state.h"
@@ -160,8 +161,8 @@ bool ScrollListByWheel(CGUIStatic& control, const StaticMouse& mouse) {
   uint32_t list_id = 0;
   if (d->id == kInventoryDialogId || d->id == kAuctionSellDialogId)
     list_id = kInventoryGrid;
-  else if (d->id == 50526)
-    list_id = 50527;
+  else if (d->id == kSelectBoxDialogId)
+    list_id = kSelectBoxGrid;
   else
     return false;
   const int32_t notches = static_cast<int16_t>((mouse.wParam >> 16) & 0xFFFF) / 120;

@@ -34,6 +34,7 @@
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/hell_dungeon_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/inventory/feature_item_cells_drawing.h"
 #include "ui/inventory/item_process_window.h"
@@ -681,7 +682,7 @@ bool LetterItem(ItemTooltipCall& call) {
 // The selection box's contents window lists its items as container kind 25. True when that
 // window is open and the kind is its own.
 bool SelectionBoxItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
-  if (!IsDialogVisible(50526) || call.containerKind != 25) return false;
+  if (!IsDialogVisible(kSelectBoxDialogId) || call.containerKind != 25) return false;
   const int32_t s = call.slotIndex;
   if (!InBand(s, 0, kItemBoxContentsSlots - 1)) return true;
   call.item.itemId = PocketItemRecords50526()[static_cast<size_t>(s)].itemId;
@@ -691,8 +692,9 @@ bool SelectionBoxItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
 
 // The growth window's cells: the item id word of the first hovered filled one.
 void GrowthCellItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
-  for (uint32_t id : {75042u, 75045u, 75046u, 75047u, 75048u}) {
-    const CGUISlot* slot = HoveredSlot(75041, id);
+  for (uint32_t id : std::initializer_list<uint32_t>{kUpgradeItemCell, kUpgradeItemFirstMaterial,
+                                                     75046u, 75047u, kUpgradeItemLastMaterial}) {
+    const CGUISlot* slot = HoveredSlot(kUpgradeItemDialogId, id);
     if (slot == nullptr || slot->ContentId <= 0) continue;
     call.item.itemId = slot->ContentId;
     tooltip.comparable = 1;

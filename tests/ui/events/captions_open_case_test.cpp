@@ -16,6 +16,7 @@
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/captions_open_table.h"
 #include "ui/events/gui_event_table.h"
 
@@ -124,7 +125,7 @@ TEST_F(CaptionsOpenCaseTest, ASecondPressWhileTheWindowIsOpenIsRefusedUnlessTheS
   EXPECT_EQ(std::get<2>(NewestNotice()), 0);
   EXPECT_FALSE(Npc().visible);
   EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500013});
-  Other(70891, true);
+  Other(kUnificationBarDialogId, true);
   PressNpc(49064);
   EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500008});
   EXPECT_FALSE(Shown(800004, kGuiSlot));
@@ -251,7 +252,7 @@ TEST_F(CaptionsOpenCaseTest, TheFishDonationAndTheLockButtonSendTheirMessages) {
   EXPECT_EQ(sent[0][13], 0xFF);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 0u);
   EXPECT_TRUE(Shown(800010, kGuiStatic));
-  Other(70891, true);
+  Other(kUnificationBarDialogId, true);
   PressNpc(49327);
   sent = Sent();
   ASSERT_EQ(sent.size(), 1u);

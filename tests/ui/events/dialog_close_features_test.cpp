@@ -22,6 +22,7 @@
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/messenger_window_state.h"
@@ -130,9 +131,10 @@ TEST_F(DialogCloseFeaturesTest, ClosingTheInventoryDressesItsPreviewAfreshNextTi
 }
 
 TEST_F(DialogCloseFeaturesTest, TheRefineAndRewardSlotDialogsGiveTheirItemsBack) {
-  ClosableFeatureDialog refine(71687);
+  ClosableFeatureDialog refine(kEquipRefineDialogId);
   std::vector<CGUISlot*> refine_slots;
-  for (uint32_t id = 71689; id <= 71693; ++id) refine_slots.push_back(refine.AddSlot(id));
+  for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineResultCell; ++id)
+    refine_slots.push_back(refine.AddSlot(id));
   EquipRefineState& effects = state_->Display().equipRefine;
   effects.basic = 1;
   effects.catalyst = 1;
@@ -320,10 +322,10 @@ TEST_F(DialogCloseFeaturesTest, TheMessengerStartsItsListOverAndHidesTheFriendCa
 }
 
 TEST_F(DialogCloseFeaturesTest, TheLookChangeClosesEmpty) {
-  ClosableFeatureDialog window(70928);
-  CGUISlot* slot = window.AddSlot(70933);
+  ClosableFeatureDialog window(kLookChangeDialogId);
+  CGUISlot* slot = window.AddSlot(kLookChangeCell);
   CGUIStatic* text = nullptr;
-  window.dialog.AddStatic(70934, 0, 0, nullptr, 0, 0, &text);
+  window.dialog.AddStatic(kLookChangeName, 0, 0, nullptr, 0, 0, &text);
   text->SetTextNoResize(u"12");
   GUIManager.dialogList.Add(&window.dialog);
   GetServiceReplyState().LookChangeCandidates = {1, 2, 3};

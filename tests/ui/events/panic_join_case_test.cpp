@@ -25,6 +25,7 @@
 #include "support/realm_war_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/guild_dialog_state.h"
@@ -40,7 +41,7 @@ class PanicJoinCaseTest : public test::CaptionsCaseTest {
     remote_ = &Other(30016, true);
     for (uint32_t id : {30019u, 30020u, 30021u})
       remote_->AddButton(id, 10, 10, nullptr, 0, 1, nullptr);
-    bar_ = &Other(70891, true);
+    bar_ = &Other(kUnificationBarDialogId, true);
   }
   CGUIButton* Button(CGUIDialog& d, uint32_t id) {
     CGUIButton* b = d.GetButton(id);
@@ -71,7 +72,9 @@ TEST_F(PanicJoinCaseTest, TheBarsButtonsOpenTheirModesThroughTheRemoteServiceBut
     uint32_t button;
     uint32_t mode;
   };
-  for (const Row& row : {Row{70892, 500009}, Row{70893, 500013}, Row{70894, 500012}}) {
+  for (const Row& row :
+       {Row{kUnificationBarEnchantButton, 500009}, Row{kUnificationBarMaterialEquipButton, 500013},
+        Row{kUnificationBarMaterialEnchantButton, 500012}}) {
     SCOPED_TRACE(row.button);
     Activate(500040);
     remote_->visible = 1;
@@ -83,20 +86,22 @@ TEST_F(PanicJoinCaseTest, TheBarsButtonsOpenTheirModesThroughTheRemoteServiceBut
 TEST_F(PanicJoinCaseTest, AnActiveModeOrARunningWorkRaisesNoClickButTheFirstIgnoresTheWork) {
   // The mode already open: nothing is raised, the remote window stays.
   Activate(500013);
-  PressBar(70893);
+  PressBar(kUnificationBarMaterialEquipButton);
   EXPECT_TRUE(remote_->visible);
   EXPECT_EQ(GetActiveListEntryId(), 500013u);
 
   SetItemWork(true);
   Activate(500040);
-  for (uint32_t button : {70893u, 70894u, 70895u, 70896u}) {
+  for (uint32_t button :
+       {kUnificationBarMaterialEquipButton, kUnificationBarMaterialEnchantButton,
+        kUnificationBarEquipUpgradeButton, kUnificationBarAccessoryUpgradeButton}) {
     PressBar(button);
     EXPECT_EQ(GetActiveListEntryId(), 500040u) << button;
     EXPECT_TRUE(remote_->visible) << button;
   }
   EXPECT_EQ(NpcButtons(49038) + NpcButtons(49042), 0);
   // 70892 tests only the active mode.
-  PressBar(70892);
+  PressBar(kUnificationBarEnchantButton);
   EXPECT_FALSE(remote_->visible);
 }
 
@@ -104,7 +109,8 @@ TEST_F(PanicJoinCaseTest, TheNpcModesAddTheirTextButtonOnEveryClickBeforeRaising
   struct Row {
     uint32_t button, opener, mode;
   };
-  for (const Row& row : {Row{70895, 49038, 500010}, Row{70896, 49042, 500011}}) {
+  for (const Row& row : {Row{kUnificationBarEquipUpgradeButton, 49038, 500010},
+                         Row{kUnificationBarAccessoryUpgradeButton, 49042, 500011}}) {
     SCOPED_TRACE(row.button);
     Activate(500040);
     const int32_t before = NpcButtons(row.opener);

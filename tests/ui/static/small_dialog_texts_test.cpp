@@ -16,6 +16,7 @@
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/free_warp_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -134,11 +135,11 @@ TEST_F(SmallDialogTextsTest, TheSelectBoxNamesThePickedItemWhenItHasARecord) {
   const auto bytes = file.Bytes();
   GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
   Inventory().SelectBoxItemId = 0;
-  EXPECT_TRUE(Drawn(50529).empty());
+  EXPECT_TRUE(Drawn(kSelectBoxCaption).empty());
   Inventory().SelectBoxItemId = 8850501;
-  EXPECT_TRUE(Drawn(50529).empty());
+  EXPECT_TRUE(Drawn(kSelectBoxCaption).empty());
   Inventory().SelectBoxItemId = kBox;
-  const auto drawn = Drawn(50529);
+  const auto drawn = Drawn(kSelectBoxCaption);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].text, "Chest");
   EXPECT_EQ(drawn[0].colour, 0xFFA5FEE0u);

@@ -38,6 +38,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/hell_dungeon_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/pocket_item_table_port.h"
@@ -778,7 +779,7 @@ TEST_F(ItemTooltipLinesTest, HoveredDungeonAndGrowthCellsReplaceTheItem) {
   reward->SetContent(7000001, -1, -1);
   EXPECT_NE(Find(Draw(), u"Coat"), nullptr) << "an id without a record leaves the copy";
 
-  CGUIDialog& growth = Dialog(75041, 0, 0, 200, 200);
+  CGUIDialog& growth = Dialog(kUpgradeItemDialogId, 0, 0, 200, 200);
   growth.visible = 1;
   ASSERT_TRUE(growth.AddSlot(75046, 0, 0, 0, 34, 34, 1, nullptr));
   CGUISlot* material = growth.GetSlot(75046);
@@ -875,7 +876,7 @@ TEST_F(ItemTooltipLinesTest, TheSelectionBoxWindowNamesItsListedItem) {
   HoverItemPos.kind = 25;
   HoverItemPos.index = 2;
   EXPECT_TRUE(Draw().empty()) << "the window is closed";
-  Dialog(50526, 0, 0, 100, 100);
+  Dialog(kSelectBoxDialogId, 0, 0, 100, 100);
   EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
   EXPECT_EQ(Tooltip().comparable, 1);
   HoverItemPos.index = 21;
