@@ -27,6 +27,7 @@
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -325,7 +326,7 @@ bool CaptionsOpenCase::OnGuiEvent(GuiEvent& event) {
     return true;
   }
   if (ForgetsUsedItem(id)) st.UsedItemRef.Clear();
-  if (Visible(70434) || Visible(70200)) {
+  if (Visible(kSoulInitDialogId) || Visible(kEnchantInitDialogId)) {
     AddTextNotice(1010062, 255, 0, 0, 1600);
     return true;
   }

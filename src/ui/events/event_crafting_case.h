@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -13,8 +14,8 @@ namespace vaelmoor {
 // their window (the cancels of instances A and B are the choice windows' own case). Main thread.
 class EventCraftingCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {70303,
-                                      70304,
+  static constexpr uint32_t kIds[] = {kChestnutStartButton,
+                                      kChestnutCancelButton,
                                       70311,
                                       70312,
                                       70313,
@@ -40,8 +41,8 @@ class EventCraftingCase final : public GuiEventHandler {
                                       70407,
                                       70413,
                                       70414,
-                                      70437,
-                                      70438,
+                                      kSoulInitOkButton,
+                                      kSoulInitCancelButton,
                                       70439,
                                       70445,
                                       70453,

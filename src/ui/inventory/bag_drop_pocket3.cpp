@@ -12,6 +12,7 @@
 #include "stage/item_use_sends.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/bag_slot_tests.h"
 #include "ui/inventory/inventory_actions.h"
@@ -157,7 +158,7 @@ bool BagDropWithinPocket3(CGUIInvenListBox& list) {
   }
   // The league roster belongs to the league-match feature, which keeps none yet.
   if (int r = RunSlotTests(
-          {{70300, {}, {70305}},
+          {{kChestnutDialogId, {}, {kChestnutFirstSlot}},
            {24305, {}, {24309}},
            {800000, {500009, 500008, 500069, 500002, 500011, 500010, 500061}, kAllProcessSlots},
            {800000, {500015}, {800003}},
@@ -178,7 +179,7 @@ bool BagDropWithinPocket3(CGUIInvenListBox& list) {
   if (int r = RunSlotTests({{800000, {500009, 500008, 500010, 500011, 500061}, kAllProcessSlots},
                             {800000, {500015}, {800003}},
                             {800000, {500012}, kAllProcessSlots},
-                            {70300, {}, {70305}},
+                            {kChestnutDialogId, {}, {kChestnutFirstSlot}},
                             {kTorvaMixtureDialogId, {}, {kTorvaMixtureAdditiveCell}},
                             {24305, {}, {24309}},
                             {800000, {500013}, {800003}}},

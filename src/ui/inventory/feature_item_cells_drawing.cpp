@@ -14,6 +14,7 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
@@ -126,7 +127,7 @@ void RenderEquipmentCell(CGUISlot& slot) {
   const int32_t pocket = GetItemPocket(slot.ContentId, -1);
   const bool shown = slot.SourceIndex >= 0 && r.itemId > 0;
   if (shown && pocket == 1) return Pocket1Marks(slot, p, r);
-  if (shown && pocket == 2 && slot.id == 70206) {
+  if (shown && pocket == 2 && slot.id == kEnchantInitSlot) {
     RareMark(p, r);
     DrawSlotItemIcon(r.itemId, p.cx, p.cy);
     UsableMark(p, r);

@@ -6,6 +6,7 @@
 #include "gui/gui_static.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor {
@@ -100,9 +101,9 @@ constexpr TableCaption kTableCaptions[] = {
 constexpr uint32_t kWrappedOwnTexts[] = {14907,
                                          27003,
                                          27007,
-                                         70201,
-                                         70211,
-                                         70301,
+                                         kEnchantInitExplanation,
+                                         kEnchantInit2Explanation,
+                                         kChestnutExplanation,
                                          70345,
                                          70367,
                                          70375,
@@ -112,7 +113,7 @@ constexpr uint32_t kWrappedOwnTexts[] = {14907,
                                          70417,
                                          70422,
                                          70427,
-                                         70435,
+                                         kSoulInitExplanation,
                                          70921,
                                          70942,
                                          71065,

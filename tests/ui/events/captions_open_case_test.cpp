@@ -16,6 +16,7 @@
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/captions_open_table.h"
 #include "ui/events/gui_event_table.h"
@@ -138,7 +139,7 @@ TEST_F(CaptionsOpenCaseTest, RefusalsComeInTheirOrderAndTheRemoteButtonsForgetTh
   EXPECT_FALSE(Captions().visible);
   others_.clear();
   GUIManager.dialogList.RemoveAll();
-  Other(70434, true);
+  Other(kSoulInitDialogId, true);
   St().UsedItemRef.Set(8844011, 3, 4);
   CGUIDialog& remote = Other(30016, true);
   CGUIButton* button = nullptr;

@@ -16,6 +16,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/events/item_slot_requests.h"
 #include "ui/events/mixture_handlers.h"
 #include "ui_case_fixture.h"
@@ -72,8 +73,8 @@ class ItemSlotDialogHandlersTest : public test::UiCaseTest {
 };
 
 TEST_F(ItemSlotDialogHandlersTest, TheSoulResetAsksOnlyForAPocketOneItemWithAProperty) {
-  CGUIDialog& soul = Dialog(70434);
-  CGUISlot* slot = AddSlot(soul, 70440, -1, -1, -1);
+  CGUIDialog& soul = Dialog(kSoulInitDialogId);
+  CGUISlot* slot = AddSlot(soul, kSoulInitSlot, -1, -1, -1);
   OnSoulInitButton();
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1073101));
   EXPECT_EQ(std::get<2>(NewestNotice()), 50);
@@ -135,9 +136,9 @@ TEST_F(ItemSlotDialogHandlersTest, TheSoulRepliesSendTheCaptionsSlotOnlyWhenThei
 }
 
 TEST_F(ItemSlotDialogHandlersTest, TheChestnutCountsAStackBelowAHundredAsRoom) {
-  CGUIDialog& chestnut = Dialog(70300);
+  CGUIDialog& chestnut = Dialog(kChestnutDialogId);
   CGUIButton* button = nullptr;
-  chestnut.AddButton(70303, 0, 0, nullptr, 0, 1, &button);
+  chestnut.AddButton(kChestnutStartButton, 0, 0, nullptr, 0, 1, &button);
   button->visible = 1;
   St().PendingItemPocket = 3;
   St().InventoryTargetCell = 12;
