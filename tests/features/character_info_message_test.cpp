@@ -15,6 +15,7 @@
 #include "objects/player_object.h"
 #include "platform/clipboard.h"
 #include "support/main_window_port_fake.h"
+#include "ui/dialogs/user_info_dialogs.h"
 #include "ui/static/static_content_state.h"
 
 namespace vaelmoor::test {
@@ -27,7 +28,7 @@ class CharacterInfoMessageTest : public FeaturesTest {
     InstallFeatures();
     SetClipboardText(u"before");
     CGUIStatic* mark = nullptr;
-    ASSERT_TRUE(popup_.AddStatic(36059, 0, 0, nullptr, 0, 1, &mark));
+    ASSERT_TRUE(popup_.AddStatic(kUserInfoHiddenMark, 0, 0, nullptr, 0, 1, &mark));
     mark_ = mark;
   }
   void TearDown() override {
@@ -50,7 +51,7 @@ class CharacterInfoMessageTest : public FeaturesTest {
 
   MainWindowPortFake window_;
   TestDialogs dialogs_;
-  CGUIDialog& popup_ = dialogs_.Add(36000, false, 200, 150);
+  CGUIDialog& popup_ = dialogs_.Add(kUserInfoDialogId, false, 200, 150);
   CGUIStatic* mark_ = nullptr;
 };
 
@@ -79,7 +80,7 @@ TEST_F(CharacterInfoMessageTest, ThePopupOpensBesideAShownCharacterWindow) {
   };
   for (const Case c : {Case{true, 420, 90}, Case{false, 400, 200}}) {
     dialogs_.Clear();
-    CGUIDialog& popup = dialogs_.Add(36000, false);
+    CGUIDialog& popup = dialogs_.Add(kUserInfoDialogId, false);
     CGUIDialog& character = dialogs_.Add(25000, c.shown);
     character.SetLocation(100, 90);
     Deliver(Info(0));
@@ -89,7 +90,7 @@ TEST_F(CharacterInfoMessageTest, ThePopupOpensBesideAShownCharacterWindow) {
 }
 
 TEST_F(CharacterInfoMessageTest, TheMessengersInformationWindowGivesWay) {
-  CGUIDialog& messenger = dialogs_.Add(71327, true);
+  CGUIDialog& messenger = dialogs_.Add(kMessengerUserInfoDialogId, true);
   CGUIStatic* loose = nullptr;
   CGUIStatic* fixed = nullptr;
   ASSERT_TRUE(messenger.AddStatic(71400, 0, 0, nullptr, 0, 0, &loose));

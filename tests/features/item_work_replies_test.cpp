@@ -29,6 +29,8 @@
 #include "state/my_info_state.h"
 #include "state/own_display.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/mixture_handlers.h"
 #include "world/map_view.h"
@@ -394,13 +396,15 @@ class SlotDialogRepliesTest : public ItemWorkRepliesTest {
     ResetMixtureState();
     info_.loaded = 1;
     g_pMyInfoState = &info_;
-    mixture_.id = 70385;
+    mixture_.id = kTorvaMixtureDialogId;
     mixture_.visible = 1;
-    for (uint32_t id = 70393; id <= 70396; ++id) mixture_.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
-    refine_.id = 71687;
+    for (uint32_t id = kTorvaMixtureFirstCell; id <= kTorvaMixtureResultCell; ++id)
+      mixture_.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+    refine_.id = kEquipRefineDialogId;
     refine_.visible = 1;
-    for (uint32_t id = 71689; id <= 71693; ++id) refine_.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
-    for (uint32_t id : {71694u, 71695u, 71696u})
+    for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineResultCell; ++id)
+      refine_.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+    for (uint32_t id : {kEquipRefineStartButton, kEquipRefineClearButton, kEquipRefineCloseButton})
       refine_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
     GUIManager.dialogList.Add(&mixture_);
     GUIManager.dialogList.Add(&refine_);
@@ -432,12 +436,12 @@ class SlotDialogRepliesTest : public ItemWorkRepliesTest {
 };
 
 TEST_F(SlotDialogRepliesTest, TheMixingsReplyPlacesTheMadeItemOnlyWhileItsMixingWasSent) {
-  FillSources(mixture_, 70393, 70395);
+  FillSources(mixture_, kTorvaMixtureFirstCell, kTorvaMixtureSecondCell);
   GetMixtureState().MixtureRunning = 1;
   GetMixtureState().MixtureProgress = 12;
   GetStageMessagesPort().OnStageMessage(466, Reply24(1, 8010020, 1, 6).data(), 24);
-  EXPECT_EQ(Content(mixture_, 70396), std::tuple(8010020, 1, 6));
-  for (uint32_t id = 70393; id <= 70395; ++id)
+  EXPECT_EQ(Content(mixture_, kTorvaMixtureResultCell), std::tuple(8010020, 1, 6));
+  for (uint32_t id = kTorvaMixtureFirstCell; id <= kTorvaMixtureSecondCell; ++id)
     EXPECT_EQ(Content(mixture_, id), std::tuple(-1, -1, -1)) << id;
   EXPECT_EQ(GetMixtureState().MixtureRunning, 0);
   EXPECT_EQ(GetMixtureState().MixtureProgress, 0u);
@@ -445,10 +449,10 @@ TEST_F(SlotDialogRepliesTest, TheMixingsReplyPlacesTheMadeItemOnlyWhileItsMixing
   EXPECT_EQ(Newest(), std::tuple(std::u16string(u"T1080136"), 255, 50, 50, 1600));
 
   // Without a mixing sent the slots stay; the failure is kept as the last result and told.
-  FillSources(mixture_, 70393, 70395);
+  FillSources(mixture_, kTorvaMixtureFirstCell, kTorvaMixtureSecondCell);
   GetStageMessagesPort().OnStageMessage(466, Reply24(0, 8010021, 2, 4).data(), 24);
-  EXPECT_EQ(Content(mixture_, 70393), std::tuple(8010001, 1, 3));
-  EXPECT_EQ(Content(mixture_, 70396), std::tuple(8010020, 1, 6));
+  EXPECT_EQ(Content(mixture_, kTorvaMixtureFirstCell), std::tuple(8010001, 1, 3));
+  EXPECT_EQ(Content(mixture_, kTorvaMixtureResultCell), std::tuple(8010020, 1, 6));
   const MixtureState& m = GetMixtureState();
   EXPECT_EQ(std::tuple(m.MixtureResultSet, m.MixtureResultItem, m.MixtureResultIndex),
             std::tuple(uint8_t{1}, 8010021, int8_t{4}));
@@ -469,12 +473,13 @@ TEST_F(SlotDialogRepliesTest, TheRefinesSuccessEmptiesItsSourcesAndStartsTheResu
     refine = EquipRefineState{};
     refine.basic = 1;
     refine.catalyst = 1;
-    FillSources(refine_, 71689, 71692);
-    for (uint32_t id : {71694u, 71695u, 71696u}) refine_.GetButton(id)->visible = 0;
+    FillSources(refine_, kEquipRefineEquipmentCell, kEquipRefineCatalystCell);
+    for (uint32_t id : {kEquipRefineStartButton, kEquipRefineClearButton, kEquipRefineCloseButton})
+      refine_.GetButton(id)->visible = 0;
     GetStageMessagesPort().OnStageMessage(964, Reply24(result, value, 2, 11).data(), 24);
-    for (uint32_t id = 71689; id <= 71692; ++id)
+    for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineCatalystCell; ++id)
       EXPECT_EQ(std::get<0>(Content(refine_, id)), done ? -1 : 8010001) << id;
-    for (uint32_t id : {71694u, 71695u, 71696u})
+    for (uint32_t id : {kEquipRefineStartButton, kEquipRefineClearButton, kEquipRefineCloseButton})
       EXPECT_EQ(refine_.GetButton(id)->visible, done ? 1 : 0) << id;
     EXPECT_EQ(refine.basic + refine.catalyst, done ? 0 : 2);
     EXPECT_EQ(refine.result, placed ? 1 : 0);
@@ -485,9 +490,9 @@ TEST_F(SlotDialogRepliesTest, TheRefinesSuccessEmptiesItsSourcesAndStartsTheResu
   }
   // A hidden dialog takes nothing.
   refine_.visible = 0;
-  FillSources(refine_, 71689, 71692);
+  FillSources(refine_, kEquipRefineEquipmentCell, kEquipRefineCatalystCell);
   GetStageMessagesPort().OnStageMessage(964, Reply24(1, 8010030, 2, 11).data(), 24);
-  EXPECT_EQ(std::get<0>(Content(refine_, 71689)), 8010001);
+  EXPECT_EQ(std::get<0>(Content(refine_, kEquipRefineEquipmentCell)), 8010001);
 }
 
 }  // namespace

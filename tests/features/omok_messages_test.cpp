@@ -20,6 +20,7 @@
 #include "stage/stage_state.h"
 #include "support/loopback_server.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -35,9 +36,9 @@ class OmokMessagesTest : public test::FeaturesTest {
     ASSERT_NE(own_, nullptr);
     own_->inUse = 1;
     PlacePlayer(6, kOmokOther, 40.0, 40.0, 1).name.Assign(u"Wren");
-    window_.id = 29223;
+    window_.id = kOmokDialogId;
     window_.visible = 0;
-    window_.AddListBox(29229, 0, 0, 212, 190, nullptr, 0, 0, nullptr);
+    window_.AddListBox(kOmokChatLines, 0, 0, 212, 190, nullptr, 0, 0, nullptr);
     GUIManager.dialogList.Add(&window_);
     ClearRecentSystemMessages();
     GetOmokGame().ResetOmokGame();

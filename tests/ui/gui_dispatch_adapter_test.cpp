@@ -36,14 +36,14 @@ class GuiDispatchAdapterTest : public test::UiCaseTest {
 
 TEST_F(GuiDispatchAdapterTest, EscClosesTheHellDungeonWindowOnItsFirstTab) {
   CGUIDialog& d = HellDungeon();
-  d.id = 37899;
-  d.AddRadioButton(37901, 10, 0, 0, nullptr, 0, 1, 0, nullptr);
-  d.AddRadioButton(37902, 11, 0, 0, nullptr, 0, 1, 1, nullptr);
+  d.id = kHellDungeonDialogId;
+  d.AddRadioButton(kHellDungeonScenarioTab, 10, 0, 0, nullptr, 0, 1, 0, nullptr);
+  d.AddRadioButton(kHellDungeonNormalTab, 11, 0, 0, nullptr, 0, 1, 1, nullptr);
   d.visible = 1;
   GUIManager.dialogList.Add(&d);
   GetGuiDispatchPort().CloseHellDungeonDialog();
   EXPECT_EQ(d.visible, 0);
-  EXPECT_TRUE(d.GetRadioButton(37901)->checked);
+  EXPECT_TRUE(d.GetRadioButton(kHellDungeonScenarioTab)->checked);
 }
 
 TEST_F(GuiDispatchAdapterTest, TheKeyWindowAndItsSortsGoToTheKeyConfiguration) {

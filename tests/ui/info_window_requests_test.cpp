@@ -12,6 +12,8 @@
 #include "support/guild_messenger_port_fake.h"
 #include "support/monster_dictionary_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/free_warp_dialogs.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/info_window_case.h"
 #include "ui_case_fixture.h"
@@ -25,8 +27,8 @@ class InfoWindowRequestsTest : public test::UiCaseTest {
     info_.id = 29100;
     info_.visible = 1;
     for (CGUIDialog* d : {&dictionary_, &games_}) GUIManager.dialogList.Add(d);
-    dictionary_.id = 50201;
-    games_.id = 29201;
+    dictionary_.id = kMonsterDictionaryDialogId;
+    games_.id = kMiniGameChoiceDialogId;
     GetStageState() = {};
   }
   void TearDown() override {
@@ -51,8 +53,8 @@ class InfoWindowRequestsTest : public test::UiCaseTest {
 
 TEST_F(InfoWindowRequestsTest, TheDictionaryOpensOnItsCheckedPagesAndResetsWhenItCloses) {
   CGUIRadioButton* radio = nullptr;
-  dictionary_.AddRadioButton(50204, 1, 0, 0, nullptr, 0, 1, 1, &radio);
-  dictionary_.AddRadioButton(50215, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
+  dictionary_.AddRadioButton(kMonsterDictionaryTab2, 1, 0, 0, nullptr, 0, 1, 1, &radio);
+  dictionary_.AddRadioButton(kMonsterDictionaryTab8, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
   Press(29106);
   EXPECT_EQ(dictionary_.visible, 1);
   EXPECT_EQ(dictionary_.focus, 1);

@@ -186,7 +186,7 @@ TEST_F(MenuQuestCasesTest, CashOfferButtonsOpenTheRecommendedItemsOnceUnlessAWor
   CGUIDialog& bar = GetItemWorkDialogs().UnificationBarDialog;
   ASSERT_EQ(offer.visible, 0);
   state_->Display().service.serviceBusy = 1;
-  OnGUIEvent(kGuiEventClicked, 70894, nullptr);
+  OnGUIEvent(kGuiEventClicked, kUnificationBarMaterialEnchantButton, nullptr);
   EXPECT_EQ(offer.visible, 0);
   EXPECT_EQ(bar.visible, 0);
   EXPECT_TRUE(SentTypes().empty());
@@ -194,7 +194,7 @@ TEST_F(MenuQuestCasesTest, CashOfferButtonsOpenTheRecommendedItemsOnceUnlessAWor
   OnGUIEvent(kGuiEventClicked, 49091, nullptr);
   EXPECT_EQ(offer.visible, 1);
   EXPECT_EQ(bar.visible, 0) << "the NPC's button opens no bar";
-  OnGUIEvent(kGuiEventClicked, 70894, nullptr);
+  OnGUIEvent(kGuiEventClicked, kUnificationBarMaterialEnchantButton, nullptr);
   EXPECT_EQ(bar.visible, 1);
   EXPECT_EQ(SentTypes(), std::vector<uint16_t>{229}) << "asked once, while it was hidden";
 }

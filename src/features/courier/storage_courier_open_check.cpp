@@ -27,6 +27,7 @@
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/leave_stage_port.h"
 #include "world/scene_project.h"
@@ -109,7 +110,7 @@ bool StorageCourier::CanOpen() {
   if (g_pMyInfoState != nullptr && g_pMyInfoState->MyInfoFlagA == 1) return CourierRefuse(1020048);
   if (CourierDialogShown(27000)) return CourierRefuse(1110009);
   if (CourierDialogShown(71542)) return CourierRefuse(1043014);
-  if (CourierDialogShown(70385)) return CourierRefuse(1080110);
+  if (CourierDialogShown(kTorvaMixtureDialogId)) return CourierRefuse(1080110);
   if (GetEventWindowsPort().DivinationActive()) return CourierRefuse(1033005);
   if (CourierDialogShown(35400)) return CourierRefuse(1051052);
   const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;

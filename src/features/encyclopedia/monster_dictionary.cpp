@@ -32,8 +32,8 @@ namespace {
 
 constexpr size_t kEntryShortText = 24;
 constexpr size_t kEntryLongText = 512;
-constexpr uint32_t kDictionaryPrev = 50212;
-constexpr uint32_t kDictionaryNext = 50213;
+constexpr uint32_t kDictionaryPrev = kMonsterDictionaryPrevButton;
+constexpr uint32_t kDictionaryNext = kMonsterDictionaryNextButton;
 
 // The field holds at most `size` units, the terminating zero included.
 std::u16string DictionaryFieldText(const char16_t* text, size_t size) {
@@ -181,8 +181,10 @@ struct DictionaryTabRange {
 };
 
 constexpr DictionaryTabRange kDictionaryTabRanges[] = {
-    {50203, 1, 30},    {50204, 31, 60},   {50205, 61, 90},   {50206, 91, 120},
-    {50207, 121, 150}, {50208, 151, 180}, {50209, 181, 200}, {50215, 700, 999}};
+    {kMonsterDictionaryTab1, 1, 30},    {kMonsterDictionaryTab2, 31, 60},
+    {kMonsterDictionaryTab3, 61, 90},   {kMonsterDictionaryTab4, 91, 120},
+    {kMonsterDictionaryTab5, 121, 150}, {kMonsterDictionaryTab6, 151, 180},
+    {kMonsterDictionaryTab7, 181, 200}, {kMonsterDictionaryTab8, 700, 999}};
 
 }  // namespace
 
@@ -490,7 +492,9 @@ void MonsterDictionary::ShowPage(int32_t first, int32_t last) {
 
 void MonsterDictionary::SelectTab(int32_t page) {
   CGUIDialog& window = DictionaryWindow();
-  for (uint32_t id : {50202u, 50203u, 50204u, 50205u, 50206u, 50207u, 50208u, 50209u, 50215u})
+  for (uint32_t id : {kMonsterDictionaryTab0, kMonsterDictionaryTab1, kMonsterDictionaryTab2,
+                      kMonsterDictionaryTab3, kMonsterDictionaryTab4, kMonsterDictionaryTab5,
+                      kMonsterDictionaryTab6, kMonsterDictionaryTab7, kMonsterDictionaryTab8})
     if (CGUIRadioButton* radio = window.GetRadioButton(id)) radio->SetChecked(0, 0, 0);
   for (const DictionaryTabRange& tab : kDictionaryTabRanges) {
     if (page < tab.first || page > tab.last) continue;

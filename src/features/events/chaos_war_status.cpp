@@ -70,17 +70,18 @@ void ChaosWarStatus::OnResult(const uint8_t* message, size_t size) {
   if (side == 0 || side == 1) {
     const bool win = winner == side;
     (win ? winPlaying : losePlaying) = 1;
-    if (CGUIStatic* mark = window.GetStatic(70910)) mark->value = win ? 0 : 1;
+    if (CGUIStatic* mark = window.GetStatic(kChaosWarResultMark)) mark->value = win ? 0 : 1;
   }
   if (!IsViewFlagOn()) ToggleViewFlagDialogs(false);
   resultValue = WarI32(message, 40);
   ownScore = WarI32(message, 36);
-  SetWarStaticText(window, 70911, FormatW(u"%d", WarI32(message, 16)), false);
-  SetWarStaticText(window, 70912, FormatW(u"%d", WarI32(message, 20)), false);
-  SetWarStaticText(window, 70913, FormatW(u"%d", WarI32(message, 24)), true);
-  SetWarStaticText(window, 70914, FormatW(u"%d", WarI32(message, 28)), true);
-  SetWarStaticText(window, 70915, FormatW(u"%d%%", WarI32(message, 32)), true);
-  SetWarStaticText(window, 70918, FormatW(u"%d%s", resultRank, StringText(1015569)), true);
+  SetWarStaticText(window, kChaosWarResultFirstLeft, FormatW(u"%d", WarI32(message, 16)), false);
+  SetWarStaticText(window, kChaosWarResultFirstRight, FormatW(u"%d", WarI32(message, 20)), false);
+  SetWarStaticText(window, kChaosWarResultSecondLeft, FormatW(u"%d", WarI32(message, 24)), true);
+  SetWarStaticText(window, kChaosWarResultSecondRight, FormatW(u"%d", WarI32(message, 28)), true);
+  SetWarStaticText(window, kChaosWarResultShare, FormatW(u"%d%%", WarI32(message, 32)), true);
+  SetWarStaticText(window, kChaosWarResultRank, FormatW(u"%d%s", resultRank, StringText(1015569)),
+                   true);
   window.CenterOnScreen(0, 0);
   window.SetVisible(1);
   CGUIDialog::ClearFocus();

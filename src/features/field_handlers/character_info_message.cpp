@@ -12,15 +12,16 @@
 #include "net/login_state.h"
 #include "objects/player_object.h"
 #include "platform/code_page.h"
+#include "ui/dialogs/user_info_dialogs.h"
 #include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kUserInfoDialog = 36000;
-constexpr uint32_t kUserInfoMark = 36059;
-constexpr uint32_t kMessengerUserInfoDialog = 71327;
+constexpr uint32_t kUserInfoDialog = kUserInfoDialogId;
+constexpr uint32_t kUserInfoMark = kUserInfoHiddenMark;
+constexpr uint32_t kMessengerUserInfoDialog = kMessengerUserInfoDialogId;
 constexpr uint32_t kCharacterDialog = 25000;
 constexpr size_t kClipboardPlace = 256;
 

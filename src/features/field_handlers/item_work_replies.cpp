@@ -22,6 +22,8 @@
 #include "state/my_info_state.h"
 #include "state/own_display.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/mixture_handlers.h"
 
@@ -29,8 +31,8 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kNoticeLife = 1000;
-constexpr uint32_t kMixtureDialog = 70385;
-constexpr uint32_t kRefineDialog = 71687;
+constexpr uint32_t kMixtureDialog = kTorvaMixtureDialogId;
+constexpr uint32_t kRefineDialog = kEquipRefineDialogId;
 
 void RedNotice(const char16_t* text) {
   MainNoticeLines.AddLine(text, 255, 0, 0, kNoticeLife);
@@ -293,8 +295,10 @@ void OnSlotDialogReply70385(MyStage&, const uint8_t* record) {
   MixtureState& mixing = GetMixtureState();
   CGUIDialog* dialog = FindDialog(kMixtureDialog);
   if (dialog != nullptr && dialog->visible != 0 && mixing.MixtureRunning != 0) {
-    if (CGUISlot* made = dialog->GetSlot(70396)) made->SetContent(item, pocket, index);
-    for (uint32_t id : {70393u, 70394u, 70395u}) EmptyDialogSlot(*dialog, id);
+    if (CGUISlot* made = dialog->GetSlot(kTorvaMixtureResultCell))
+      made->SetContent(item, pocket, index);
+    for (uint32_t id : {kTorvaMixtureFirstCell, kTorvaMixtureAdditiveCell, kTorvaMixtureSecondCell})
+      EmptyDialogSlot(*dialog, id);
     mixing.MixtureRunning = 0;
     mixing.MixtureProgress = 0;
     ClearSelectionWords();
@@ -335,8 +339,9 @@ void OnSlotDialogReply71687(MyStage&, const uint8_t* record) {
   if (record == nullptr) return;
   CGUIDialog* dialog = FindDialog(kRefineDialog);
   if (dialog == nullptr || dialog->visible == 0 || ReplyResult(record) != 1) return;
-  for (uint32_t id = 71689; id <= 71692; ++id) EmptyDialogSlot(*dialog, id);
-  for (uint32_t id : {71694u, 71695u, 71696u})
+  for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineCatalystCell; ++id)
+    EmptyDialogSlot(*dialog, id);
+  for (uint32_t id : {kEquipRefineStartButton, kEquipRefineClearButton, kEquipRefineCloseButton})
     if (CGUIButton* button = dialog->GetButton(id)) button->visible = 1;
   if (g_pMyInfoState == nullptr) return;
   EquipRefineState& refine = g_pMyInfoState->Display().equipRefine;

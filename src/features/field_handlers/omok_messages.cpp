@@ -28,15 +28,16 @@
 #include "stage/chat_history.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/events/minigame_room_buttons.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kOmokWindow = 29223;
-constexpr uint32_t kOmokChatList = 29229;
-constexpr uint32_t kOmokChatEdit = 29230;
+constexpr uint32_t kOmokWindow = kOmokDialogId;
+constexpr uint32_t kOmokChatList = kOmokChatLines;
+constexpr uint32_t kOmokChatEdit = kOmokChatInput;
 constexpr uint32_t kInviteQuestionButton = 29221;
 constexpr int32_t kInviteQuestionKind = 29220;
 constexpr int32_t kPlainBox = 31102;

@@ -6,6 +6,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 
 namespace vaelmoor {
 
@@ -21,8 +22,8 @@ int32_t BoardGameAdapter::Partner() {
 void BoardGameAdapter::EndWithPartnerGone() {
   OmokGame& omok = GetOmokGame();
   omok.CloseGame();
-  if (CGUIDialog* window = FindDialog(29223)) {
-    if (auto* list = static_cast<CGUIListBox*>(window->GetControl(29229, kGuiListBox))) {
+  if (CGUIDialog* window = FindDialog(kOmokDialogId)) {
+    if (auto* list = static_cast<CGUIListBox*>(window->GetControl(kOmokChatLines, kGuiListBox))) {
       if (list->GetItemCount() > 0) list->RemoveItem(0);
       list->UpdateRects();
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include "ui/dialogs/mini_game_dialogs.h"
 
 class jSprite;
 
@@ -38,8 +39,8 @@ class MinigameHud {
   static constexpr int32_t kDefaultTimeLimit = 7200;
   static constexpr int32_t kKeeperId = 99999999;
   static constexpr int32_t kKeeperPet = 9210031;
-  static constexpr uint32_t kResultDialog = 50005;
-  static constexpr uint32_t kResultList = 50007;
+  static constexpr uint32_t kResultDialog = kPetMiniGameResultDialogId;
+  static constexpr uint32_t kResultList = kPetMiniGameResultList;
 
   MinigameHud();
   ~MinigameHud();

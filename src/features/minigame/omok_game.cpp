@@ -19,6 +19,7 @@
 #include "stage/chat_history.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/minigame_room_buttons.h"
 #include "ui/static/omok_window_cases.h"
@@ -28,8 +29,8 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kOmokBoardWindow = 29223;
-constexpr uint32_t kOmokMessageList = 29229;
+constexpr uint32_t kOmokBoardWindow = kOmokDialogId;
+constexpr uint32_t kOmokMessageList = kOmokChatLines;
 constexpr uint32_t kOmokMessageColour = 0xFF00C800u;
 constexpr uint32_t kOmokCountDownTicks = 200;
 constexpr uint32_t kOmokStartTicks = 120;

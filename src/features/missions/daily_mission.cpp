@@ -19,6 +19,7 @@
 #include "tables/table_catalogue.h"
 #include "tables/table_classes.h"
 #include "tables/table_records.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -200,7 +201,7 @@ void DailyMission::OpenRewardDlg() {
   SpriteRect box{};
   const int32_t width = first != nullptr && first->GetRect(&box) ? box.right - box.left : 0;
   d->AddButton(1, width - 30, 7, GlobalSprite(kCloseDialogSlot), 0, 1, nullptr);
-  d->AddSlot(15354, 110, 203, 0, 42, 42, 1, nullptr);
+  d->AddSlot(kQuestJournalRewardCell1, 110, 203, 0, 42, 42, 1, nullptr);
   d->Refresh();
   QuestTrees.rewardItems.fill(QuestRewardItem{});
   QuestTrees.rewardItems[0].itemId = kTokenItem;

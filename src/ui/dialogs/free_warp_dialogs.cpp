@@ -48,7 +48,7 @@ void BuildFreeWarpDialog() {
 void BuildMonsterDictionaryDialog() {
   CGUIDialog& d = WarpDialogs().MonsterDictionaryDialog;
   jSprite* page = GuiSprite(u"mondic_main.spr");
-  BeginDialog(d, 50201, page);
+  BeginDialog(d, kMonsterDictionaryDialogId, page);
   // The whole window is its drag band.
   d.captionHeight = static_cast<int16_t>(GuiFrameHeight(page, 0));
   d.CenterOnScreen(0, 0);
@@ -56,19 +56,26 @@ void BuildMonsterDictionaryDialog() {
     uint32_t id;
     int32_t y;
     const char16_t* file;
-  } tabs[] = {{50202, 8, u"mondic_radio_00.spr"},   {50203, 48, u"mondic_radio_1a.spr"},
-              {50204, 87, u"mondic_radio_1b.spr"},  {50205, 127, u"mondic_radio_1c.spr"},
-              {50206, 167, u"mondic_radio_1d.spr"}, {50207, 207, u"mondic_radio_1e.spr"},
-              {50208, 247, u"mondic_radio_1f.spr"}, {50209, 287, u"mondic_radio_1g.spr"},
-              {50215, 327, u"mondic_radio_1I.spr"}};
+  } tabs[] = {{kMonsterDictionaryTab0, 8, u"mondic_radio_00.spr"},
+              {kMonsterDictionaryTab1, 48, u"mondic_radio_1a.spr"},
+              {kMonsterDictionaryTab2, 87, u"mondic_radio_1b.spr"},
+              {kMonsterDictionaryTab3, 127, u"mondic_radio_1c.spr"},
+              {kMonsterDictionaryTab4, 167, u"mondic_radio_1d.spr"},
+              {kMonsterDictionaryTab5, 207, u"mondic_radio_1e.spr"},
+              {kMonsterDictionaryTab6, 247, u"mondic_radio_1f.spr"},
+              {kMonsterDictionaryTab7, 287, u"mondic_radio_1g.spr"},
+              {kMonsterDictionaryTab8, 327, u"mondic_radio_1I.spr"}};
   for (const auto& t : tabs) d.AddRadioButton(t.id, 1, 8, t.y, GuiSprite(t.file), 0, 1, 0, nullptr);
-  d.AddButton(50211, d.width - 30, 7, GuiSprite(u"mondic_close.spr"), 0, 0, nullptr);
-  d.AddButton(50212, 138, d.height - 32, GuiSprite(u"mondic_btn_left.spr"), 0, 1, nullptr);
-  HideControl(d, 50212, kGuiButton);
-  d.AddButton(50213, 374, d.height - 32, GuiSprite(u"mondic_btn_right.spr"), 0, 1, nullptr);
-  HideControl(d, 50213, kGuiButton);
+  d.AddButton(kMonsterDictionaryCloseButton, d.width - 30, 7, GuiSprite(u"mondic_close.spr"), 0, 0,
+              nullptr);
+  d.AddButton(kMonsterDictionaryPrevButton, 138, d.height - 32, GuiSprite(u"mondic_btn_left.spr"),
+              0, 1, nullptr);
+  HideControl(d, kMonsterDictionaryPrevButton, kGuiButton);
+  d.AddButton(kMonsterDictionaryNextButton, 374, d.height - 32, GuiSprite(u"mondic_btn_right.spr"),
+              0, 1, nullptr);
+  HideControl(d, kMonsterDictionaryNextButton, kGuiButton);
   // The page the dictionary draws itself.
-  d.AddStatic(50214, 0, 0, nullptr, 0, 1, nullptr);
+  d.AddStatic(kMonsterDictionaryPage, 0, 0, nullptr, 0, 1, nullptr);
   d.SetVisible(0);
   FinishDialog(d);
 }

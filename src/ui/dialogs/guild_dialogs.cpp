@@ -98,13 +98,13 @@ void BuildGuildMessengerDialog() {
 
 void BuildGuildBenefitsDialog() {
   CGUIDialog& d = GetGuildDialogs().GuildBenefitsDialog;
-  BeginGuildDialog(d, 71151, u"Dialog_GuildBenefits.spr");
+  BeginGuildDialog(d, kGuildBenefitsDialogId, u"Dialog_GuildBenefits.spr");
   // Beside the guild messenger, which is centred already.
   const CGUIDialog& messenger = GetGuildDialogs().GuildMessengerDialog;
   PlaceDialog(d, messenger.x + GuiFileWidth(u"Dialog_GuildMessenger.spr"), messenger.y);
   d.captionHeight = 20;
   d.frameIndex = 0;
-  AddCloseButton(d, 71152);
+  AddCloseButton(d, kGuildBenefitsCloseButton);
   // Each tab overlaps the one to its left by a pixel.
   static constexpr const char16_t* kTabs[] = {
       u"radio_GuildBenefits1_Donate.spr", u"radio_GuildBenefits2_Rank.spr",
@@ -112,18 +112,23 @@ void BuildGuildBenefitsDialog() {
       u"radio_GuildBenefits5_Buff.spr"};
   int32_t tab_x = 11;
   for (uint32_t k = 0; k < 5; ++k) {
-    d.AddRadioButton(71155 + k, 0, tab_x, 106, GuiSprite(kTabs[k]), 0, 0, k == 0 ? 1 : 0, nullptr);
+    d.AddRadioButton(kGuildBenefitsDonationTab + k, 0, tab_x, 106, GuiSprite(kTabs[k]), 0, 0,
+                     k == 0 ? 1 : 0, nullptr);
     tab_x += GuiFileWidth(kTabs[k]) - 1;
   }
-  d.AddStatic(71179, 255, 173, nullptr, 0, 1, nullptr);
-  if (CGUIStatic* fame = d.GetStatic(71179)) fame->SetTextNoResize(u"0");
-  d.AddButton(71178, 270, 152, GuiSprite(u"Btn_GuildFameDonate.spr"), 0, 0, nullptr);
-  d.AddStatic(71153, 275, 47, nullptr, 0, 1, nullptr);
-  d.AddStatic(71154, 275, 70, nullptr, 0, 1, nullptr);
-  d.AddButton(71160, 30, 157, GuiSprite(u"Btn_GuildDonate.spr"), 0, 0, nullptr);
-  d.AddButton(71172, 99, 157, GuiSprite(u"Btn_GuildBenefitsBuyLog.spr"), 0, 0, nullptr);
+  d.AddStatic(kGuildBenefitsFame, 255, 173, nullptr, 0, 1, nullptr);
+  if (CGUIStatic* fame = d.GetStatic(kGuildBenefitsFame)) fame->SetTextNoResize(u"0");
+  d.AddButton(kGuildBenefitsFameDonateButton, 270, 152, GuiSprite(u"Btn_GuildFameDonate.spr"), 0, 0,
+              nullptr);
+  d.AddStatic(kGuildBenefitsMoney, 275, 47, nullptr, 0, 1, nullptr);
+  d.AddStatic(kGuildBenefitsFund, 275, 70, nullptr, 0, 1, nullptr);
+  d.AddButton(kGuildBenefitsMoneyDonateButton, 30, 157, GuiSprite(u"Btn_GuildDonate.spr"), 0, 0,
+              nullptr);
+  d.AddButton(kGuildBenefitsBuyLogButton, 99, 157, GuiSprite(u"Btn_GuildBenefitsBuyLog.spr"), 0, 0,
+              nullptr);
   CGUIListControl* log = nullptr;
-  if (d.AddListControl(71161, 35, 230, 376, 218, 4, nullptr, 0, 0, &log) && log != nullptr) {
+  if (d.AddListControl(kGuildBenefitsLog, 35, 230, 376, 218, 4, nullptr, 0, 0, &log) &&
+      log != nullptr) {
     log->visible = 0;
     log->scrollBarWidth = 16;
     log->margin = 10;
@@ -132,13 +137,17 @@ void BuildGuildBenefitsDialog() {
     int32_t column = 0;
     for (int32_t w : {60, 30, 113}) log->SetColumnWidth(column++, w);
   }
-  AddBenefitRows(d, 71180, 71190, 10, u"img_GuildGradeIcon.spr", 28, 260, 179, 25);
-  AddBenefitRows(d, 71200, 71204, 4, u"img_GuildMemberUPIcon.spr", 27, 220, 187, 41);
-  d.AddStatic(71208, 34, 360, nullptr, 0, 0, nullptr);
-  AddBenefitRows(d, 71209, 71213, 4, u"img_GuildGreaterBenefitsIcon.spr", 27, 220, 187, 41);
-  d.AddStatic(71217, 34, 360, nullptr, 0, 0, nullptr);
-  AddBenefitRows(d, 71218, 71224, 6, u"img_GuildBuffIcon.spr", 27, 260, 180, 27);
-  d.AddStatic(71230, 34, 360, nullptr, 0, 0, nullptr);
+  AddBenefitRows(d, kGuildBenefitsRankFirstIcon, kGuildBenefitsRankFirstLine, 10,
+                 u"img_GuildGradeIcon.spr", 28, 260, 179, 25);
+  AddBenefitRows(d, kGuildBenefitsMemberFirstIcon, kGuildBenefitsMemberFirstLine, 4,
+                 u"img_GuildMemberUPIcon.spr", 27, 220, 187, 41);
+  d.AddStatic(kGuildBenefitsMemberFootnote, 34, 360, nullptr, 0, 0, nullptr);
+  AddBenefitRows(d, kGuildBenefitsGreaterFirstIcon, kGuildBenefitsGreaterFirstLine, 4,
+                 u"img_GuildGreaterBenefitsIcon.spr", 27, 220, 187, 41);
+  d.AddStatic(kGuildBenefitsGreaterFootnote, 34, 360, nullptr, 0, 0, nullptr);
+  AddBenefitRows(d, kGuildBenefitsBuffFirstIcon, kGuildBenefitsBuffFirstLine, 6,
+                 u"img_GuildBuffIcon.spr", 27, 260, 180, 27);
+  d.AddStatic(kGuildBenefitsBuffFootnote, 34, 360, nullptr, 0, 0, nullptr);
   FinishDialog(d);
 }
 
@@ -181,7 +190,7 @@ void BuildGuildBenefitsBuyLogDialog() {
   FinishDialog(d);
   // The benefits come with the messenger's answer; the window opens on its donation tab.
   GetMessengerServer().SendMsg3914();
-  FillGuildBenefitsDialog(71155);
+  FillGuildBenefitsDialog(kGuildBenefitsDonationTab);
 }
 
 void BuildGuildAddRelationDialog() {

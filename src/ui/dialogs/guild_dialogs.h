@@ -8,6 +8,53 @@ namespace vaelmoor {
 // The guild messenger's ids are named in gui/guild_messenger_ids.h (GuildMessengerControlId),
 // since gui and the messenger server's guild handlers reach them too.
 
+// The control ids of the guild benefits window: its close button, the guild's money, fund and
+// fame, the five tabs, the donation tab's buttons and log, and per benefit tab its icons (frame
+// k each), their value lines from the first on and the footnote, with the buy question and yes.
+enum GuildBenefitsControlId {
+  kGuildBenefitsDialogId = 71151,
+  kGuildBenefitsCloseButton = 71152,
+  kGuildBenefitsMoney = 71153,
+  kGuildBenefitsFund = 71154,
+  kGuildBenefitsDonationTab = 71155,
+  kGuildBenefitsRankTab = 71156,
+  kGuildBenefitsMemberTab = 71157,
+  kGuildBenefitsGreaterTab = 71158,
+  kGuildBenefitsBuffTab = 71159,
+  kGuildBenefitsMoneyDonateButton = 71160,
+  kGuildBenefitsLog = 71161,
+  kGuildBenefitsBuyLogButton = 71172,
+  kGuildBenefitsFameDonateButton = 71178,
+  kGuildBenefitsFame = 71179,
+  kGuildBenefitsRankFirstIcon = 71180,
+  kGuildBenefitsRankLastIcon = 71189,
+  kGuildBenefitsRankFirstLine = 71190,
+  kGuildBenefitsRankLastLine = 71199,
+  kGuildBenefitsMemberFirstIcon = 71200,
+  kGuildBenefitsMemberLastIcon = 71203,
+  kGuildBenefitsMemberFirstLine = 71204,
+  kGuildBenefitsMemberLastLine = 71207,
+  kGuildBenefitsMemberFootnote = 71208,
+  kGuildBenefitsGreaterFirstIcon = 71209,
+  kGuildBenefitsGreaterLastIcon = 71212,
+  kGuildBenefitsGreaterFirstLine = 71213,
+  kGuildBenefitsGreaterLastLine = 71216,
+  kGuildBenefitsGreaterFootnote = 71217,
+  kGuildBenefitsBuffFirstIcon = 71218,
+  kGuildBenefitsBuffLastIcon = 71223,
+  kGuildBenefitsBuffFirstLine = 71224,
+  kGuildBenefitsBuffLastLine = 71229,
+  kGuildBenefitsBuffFootnote = 71230,
+  kGuildBenefitsRankBuyQuestion = 71231,
+  kGuildBenefitsRankBuyYesButton = 71232,
+  kGuildBenefitsMemberBuyQuestion = 71233,
+  kGuildBenefitsMemberBuyYesButton = 71234,
+  kGuildBenefitsGreaterBuyQuestion = 71235,
+  kGuildBenefitsGreaterBuyYesButton = 71236,
+  kGuildBenefitsBuffBuyQuestion = 71237,
+  kGuildBenefitsBuffBuyYesButton = 71238,
+};
+
 // The control ids of the guild's money donation box: its prompt, the amount, the whole-money,
 // OK and cancel buttons.
 enum GuildDonateControlId {
@@ -16,6 +63,9 @@ enum GuildDonateControlId {
   kGuildDonateAmountEdit = 71166,
   kGuildDonateAllMoneyButton = 71167,
   kGuildDonateOkButton = 71168,
+  // The question the OK asks about the amount, and its yes.
+  kGuildDonateQuestion = 71169,
+  kGuildDonateYesButton = 71170,
   kGuildDonateCancelButton = 71171,
 };
 
@@ -100,7 +150,7 @@ enum MinpaChangeControlId {
 // the code that opens them adds (14454, 14486, 14461, 14464, 14468, 14435, 14476). Main thread.
 struct GuildDialogs {
   CGUIDialog GuildMessengerDialog;       // kGuildMessengerDialogId
-  CGUIDialog GuildBenefitsDialog;        // 71151
+  CGUIDialog GuildBenefitsDialog;        // kGuildBenefitsDialogId
   CGUIDialog GuildDonateDialog;          // kGuildDonateDialogId
   CGUIDialog GuildBenefitsBuyLogDialog;  // kGuildBuyLogDialogId
   CGUIDialog GuildAddRelationDialog;     // kGuildRelationDialogId

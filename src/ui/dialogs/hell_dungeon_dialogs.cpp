@@ -7,6 +7,7 @@
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/hell_dungeon_table_buttons.h"
+#include "ui/dialogs/hud_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -33,21 +34,23 @@ HellDungeonDialogs& GetHellDungeonDialogs() {
 
 void BuildHellDungeonDialog() {
   CGUIDialog& d = D().HellDungeonDialog;
-  BeginDialog(d, 37899, GuiSprite(u"Dialog_Hell.spr"));
+  BeginDialog(d, kHellDungeonDialogId, GuiSprite(u"Dialog_Hell.spr"));
   d.captionHeight = 20;
   d.CenterOnScreen(0, 0);
   d.SetVisible(0);
-  d.AddButton(37918, 415, 295, GuiSprite(u"BTN_HELL_ENTER.spr"), 0, 1, nullptr);
-  d.AddButton(37900, 255, 357, GuiSprite(u"BTN_HELL_CLOSE.spr"), 0, 1, nullptr);
+  d.AddButton(kHellDungeonEnterButton, 415, 295, GuiSprite(u"BTN_HELL_ENTER.spr"), 0, 1, nullptr);
+  d.AddButton(kHellDungeonCloseButton, 255, 357, GuiSprite(u"BTN_HELL_CLOSE.spr"), 0, 1, nullptr);
   // The warp button shares the enter button's place; the mode handler shows one of them.
-  d.AddButton(37917, 415, 295, GuiSprite(u"BTN_HELL_WARP_STAGE.spr"), 0, 1, nullptr);
-  HideControl(d, 37917, kGuiButton);
+  d.AddButton(kHellDungeonWarpButton, 415, 295, GuiSprite(u"BTN_HELL_WARP_STAGE.spr"), 0, 1,
+              nullptr);
+  HideControl(d, kHellDungeonWarpButton, kGuiButton);
   struct Line {
     uint32_t id;
     int32_t y;
   };
   for (const Line& line :
-       {Line{37910, 42}, Line{37911, 42}, Line{37912, 64}, Line{37913, 64}, Line{37914, 86}}) {
+       {Line{kHellDungeonText1, 42}, Line{kHellDungeonText2, 42}, Line{kHellDungeonText3, 64},
+        Line{kHellDungeonText4, 64}, Line{kHellDungeonText5, 86}}) {
     d.AddStatic(line.id, 157, line.y, nullptr, 0, 1, nullptr);
     ResizeControl(d, line.id, kGuiStatic, 240, 15);
   }
@@ -60,15 +63,15 @@ void BuildHellDungeonDialog() {
   // Each mode tab has a group of its own, so the toolkit never unchecks one for another: the
   // mode handler sets all four itself.
   const Radio radios[] = {
-      {37905, 1, 127, 331, u"RADIO_HELL_1.spr", 1},
-      {37906, 1, 150, 331, u"RADIO_HELL_2.spr", 0},
-      {37907, 1, 172, 331, u"RADIO_HELL_3.spr", 0},
-      {37908, 1, 194, 331, u"RADIO_HELL_4.spr", 0},
-      {37909, 1, 216, 331, u"RADIO_HELL_5.spr", 0},
-      {37901, 10, 10, 28, u"RADIO_HELL_SCENARIO.spr", 1},
-      {37902, 11, 71, 28, u"RADIO_HELL_NORMAL.spr", 0},
-      {37903, 12, 132, 28, u"RADIO_HELL_SPECIAL.spr", 0},
-      {37904, 13, 193, 28, u"RADIO_HELL_STAGEWARP.spr", 0},
+      {kHellDungeonLevel1Radio, 1, 127, 331, u"RADIO_HELL_1.spr", 1},
+      {kHellDungeonLevel2Radio, 1, 150, 331, u"RADIO_HELL_2.spr", 0},
+      {kHellDungeonLevel3Radio, 1, 172, 331, u"RADIO_HELL_3.spr", 0},
+      {kHellDungeonLevel4Radio, 1, 194, 331, u"RADIO_HELL_4.spr", 0},
+      {kHellDungeonLevel5Radio, 1, 216, 331, u"RADIO_HELL_5.spr", 0},
+      {kHellDungeonScenarioTab, 10, 10, 28, u"RADIO_HELL_SCENARIO.spr", 1},
+      {kHellDungeonNormalTab, 11, 71, 28, u"RADIO_HELL_NORMAL.spr", 0},
+      {kHellDungeonSpecialTab, 12, 132, 28, u"RADIO_HELL_SPECIAL.spr", 0},
+      {kHellDungeonStageWarpTab, 13, 193, 28, u"RADIO_HELL_STAGEWARP.spr", 0},
   };
   for (const Radio& r : radios)
     d.AddRadioButton(r.id, r.group, r.x, r.y, GuiSprite(r.file), 0, 1, r.checked, nullptr);
@@ -82,7 +85,7 @@ void BuildEnergyBlastDialog() {
   // The whole panel is its drag band.
   d.captionHeight = GuiFrameHeight(panel, 0);
   // Just below the character panel, as far right as the soul-warrior window is wide.
-  PlaceDialog(d, BackgroundWidth(18020), BackgroundHeight(18000));
+  PlaceDialog(d, BackgroundWidth(18020), BackgroundHeight(kCharacterInfoDialogId));
   d.AddStatic(70822, 6, 5, nullptr, 0, 1, nullptr);
   d.AddStatic(70821, 5, 42, GuiSprite(u"toy_spexp.spr"), 0, 1, nullptr);
   if (CGUIControl* bar = d.GetControl(70821, kGuiStatic)) {
@@ -112,10 +115,10 @@ void BuildOrbSlotDialog() {
   BeginDialog(d, 18669, panel);
   d.captionHeight = GuiFrameHeight(panel, 0);
   // Fixed to the character panel's right edge, overlapping it by 2 pixels.
-  const CGUIDialog* info = FindDialog(18000);
+  const CGUIDialog* info = FindDialog(kCharacterInfoDialogId);
   const int32_t x = info != nullptr ? info->x : 0;
   const int32_t y = info != nullptr ? info->y : 0;
-  PlaceDialog(d, x + BackgroundWidth(18000) - 2, y);
+  PlaceDialog(d, x + BackgroundWidth(kCharacterInfoDialogId) - 2, y);
   d.AddSlot(18670, 1, 1, 0, 34, 34, 1, nullptr);
   d.SetVisible(1);
   FinishDialog(d);

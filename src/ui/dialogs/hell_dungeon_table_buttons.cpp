@@ -94,8 +94,8 @@ void LoadHellDungeonUI() {
       if (button != nullptr) button->visible = 0;
     }
   }
-  d.AddSlot(37915, 435, 231, 0, 34, 34, 1, nullptr);
-  d.AddSlot(37916, 483, 231, 0, 34, 34, 1, nullptr);
+  d.AddSlot(kHellDungeonFirstCell, 435, 231, 0, 34, 34, 1, nullptr);
+  d.AddSlot(kHellDungeonSecondCell, 483, 231, 0, 34, 34, 1, nullptr);
   FinishDialog(d);
 }
 

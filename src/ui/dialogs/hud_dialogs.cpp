@@ -140,7 +140,7 @@ void BuildExpBarDialog() {
 void BuildCharacterInfoDialog() {
   CGUIDialog& d = GetHudDialogs().CharacterInfoDialog;
   d.callback = &OnGUIEvent;
-  d.id = 18000;
+  d.id = kCharacterInfoDialogId;
   TakeBackground(d, u"Dialog_charinfo.spr");
   d.SetVisible(1);
   d.x = 0;
@@ -149,24 +149,26 @@ void BuildCharacterInfoDialog() {
   // The whole panel is its drag band.
   d.captionHeight = static_cast<int16_t>(d.height);
   AddSized(d, 11015, 5, 5, 34, 34);
-  AddGauge(d, 18001, 82, 5, 0, 173, 10);
-  d.AddStatic(18002, 235, 5, nullptr, 0, 0, nullptr);
-  AddGauge(d, 18003, 82, 19, 1, 173, 10);
-  d.AddStatic(18004, 235, 19, nullptr, 0, 0, nullptr);
-  AddGauge(d, 18005, 82, 34, 2, 173, 6);
-  d.AddStatic(18007, 62, 25, nullptr, 0, 0, nullptr);
-  AddSized(d, 18010, 79, 3, 160, 10);
-  AddSized(d, 18011, 79, 18, 160, 10);
-  AddSized(d, 18012, 79, 33, 160, 10);
-  d.AddSlot(18013, 250, 5, 0, 34, 40, 1, nullptr);
-  d.AddStatic(18014, 250, 58, nullptr, 0, 1, nullptr);
-  if (CGUIControl* album = d.GetControl(18014, kGuiStatic)) {
+  AddGauge(d, kCharacterInfoHpGauge, 82, 5, 0, 173, 10);
+  d.AddStatic(kCharacterInfoHpText, 235, 5, nullptr, 0, 0, nullptr);
+  AddGauge(d, kCharacterInfoSpGauge, 82, 19, 1, 173, 10);
+  d.AddStatic(kCharacterInfoSpText, 235, 19, nullptr, 0, 0, nullptr);
+  AddGauge(d, kCharacterInfoExpGauge, 82, 34, 2, 173, 6);
+  d.AddStatic(kCharacterInfoLevel, 62, 25, nullptr, 0, 0, nullptr);
+  AddSized(d, kCharacterInfoHpHover, 79, 3, 160, 10);
+  AddSized(d, kCharacterInfoSpHover, 79, 18, 160, 10);
+  AddSized(d, kCharacterInfoExpHover, 79, 33, 160, 10);
+  d.AddSlot(kCharacterInfoCardCell, 250, 5, 0, 34, 40, 1, nullptr);
+  d.AddStatic(kCharacterInfoAlbumStrip, 250, 58, nullptr, 0, 1, nullptr);
+  if (CGUIControl* album = d.GetControl(kCharacterInfoAlbumStrip, kGuiStatic)) {
     album->SetSize(34, 170);
     album->visible = 0;
   }
-  d.AddButton(18015, 182, 44, GuiSprite(u"btn_SeanceArrowUp.spr"), 0, 1, nullptr);
-  d.AddButton(18016, 252, 44, GuiSprite(u"btn_SeanceArrowDown.spr"), 0, 1, nullptr);
-  for (uint32_t id : {18015u, 18016u})
+  d.AddButton(kCharacterInfoAlbumUpButton, 182, 44, GuiSprite(u"btn_SeanceArrowUp.spr"), 0, 1,
+              nullptr);
+  d.AddButton(kCharacterInfoAlbumDownButton, 252, 44, GuiSprite(u"btn_SeanceArrowDown.spr"), 0, 1,
+              nullptr);
+  for (uint32_t id : {kCharacterInfoAlbumUpButton, kCharacterInfoAlbumDownButton})
     if (CGUIControl* arrow = d.GetControl(id, kGuiButton)) arrow->visible = 0;
   Register(d, false);
   PumpOneMessage();

@@ -56,24 +56,26 @@ void BuildNpcNumberEntryDialog() {
 
 void BuildTorvaMixtureDialog() {
   CGUIDialog& d = D().TorvaMixtureDialog;
-  BeginDialog(d, 70385, GuiSprite(u"Dialog_torva_mixture.spr"));
+  BeginDialog(d, kTorvaMixtureDialogId, GuiSprite(u"Dialog_torva_mixture.spr"));
   d.captionHeight = 20;
   PlaceDialog(d, 270, 150);
   // The close button carries the out button's id: both clicks reach the same case.
-  AddCloseButton(d, 70390);
-  AddWideStatic(d, 70386, 18, 45, 215, 300090);
-  AddWideStatic(d, 70387, 18, 278, 198, 300091);
-  d.AddButton(70388, 42, 346, GuiSprite(u"btn_torva_mixture.spr"), 0, 1, nullptr);
-  d.AddButton(70389, 101, 346, GuiSprite(u"btn_cancel2.spr"), 0, 1, nullptr);
-  d.AddButton(70390, 160, 346, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
-  d.AddCheckBox(70391, 54, 312, GuiSprite(u"check_1.spr"), 0, 1, 1, nullptr);
-  d.AddCheckBox(70392, 143, 312, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
+  AddCloseButton(d, kTorvaMixtureOutButton);
+  AddWideStatic(d, kTorvaMixtureText, 18, 45, 215, 300090);
+  AddWideStatic(d, kTorvaMixtureHint, 18, 278, 198, 300091);
+  d.AddButton(kTorvaMixtureStartButton, 42, 346, GuiSprite(u"btn_torva_mixture.spr"), 0, 1,
+              nullptr);
+  d.AddButton(kTorvaMixtureCancelButton, 101, 346, GuiSprite(u"btn_cancel2.spr"), 0, 1, nullptr);
+  d.AddButton(kTorvaMixtureOutButton, 160, 346, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
+  d.AddCheckBox(kTorvaMixtureMode0Check, 54, 312, GuiSprite(u"check_1.spr"), 0, 1, 1, nullptr);
+  d.AddCheckBox(kTorvaMixtureMode1Check, 143, 312, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
   struct Cell {
     uint32_t id;
     int32_t x, y;
   };
   for (const Cell& c :
-       {Cell{70393, 30, 134}, Cell{70394, 123, 171}, Cell{70395, 30, 200}, Cell{70396, 199, 172}})
+       {Cell{kTorvaMixtureFirstCell, 30, 134}, Cell{kTorvaMixtureAdditiveCell, 123, 171},
+        Cell{kTorvaMixtureSecondCell, 30, 200}, Cell{kTorvaMixtureResultCell, 199, 172}})
     d.AddSlot(c.id, c.x, c.y, 0, 34, 34, 1, nullptr);
   FinishDialog(d);
 }

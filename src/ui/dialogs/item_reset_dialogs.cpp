@@ -44,8 +44,9 @@ void BuildResetDialog(CGUIDialog& d, uint32_t id, const char16_t* background, ui
 }
 
 void AddFactionListButtons(CGUIDialog& d, int32_t add_x, int32_t cancel_x, int32_t y) {
-  d.AddButton(70328, add_x, y, GuiSprite(u"btn_Faction_Add.spr"), 0, 0, nullptr);
-  d.AddButton(70329, cancel_x, y, GuiSprite(u"btn_Faction_Cancel.spr"), 0, 0, nullptr);
+  d.AddButton(kFactionListAddButton, add_x, y, GuiSprite(u"btn_Faction_Add.spr"), 0, 0, nullptr);
+  d.AddButton(kFactionListCancelButton, cancel_x, y, GuiSprite(u"btn_Faction_Cancel.spr"), 0, 0,
+              nullptr);
 }
 
 }  // namespace
@@ -55,28 +56,31 @@ ItemResetDialogs& GetItemResetDialogs() {
 }
 
 void BuildEnchantInitDialog() {
-  BuildResetDialog(ResetDialogs().EnchantInitDialog, 70200, u"Dialog_Enchant_Init.spr", 70201);
+  BuildResetDialog(ResetDialogs().EnchantInitDialog, kEnchantInitDialogId,
+                   u"Dialog_Enchant_Init.spr", kEnchantInitExplanation);
 }
 
 void BuildEnchantInitDialog2() {
-  BuildResetDialog(ResetDialogs().EnchantInitDialog2, 70210, u"Dialog_Enchant_Init.spr", 70211);
+  BuildResetDialog(ResetDialogs().EnchantInitDialog2, kEnchantInit2DialogId,
+                   u"Dialog_Enchant_Init.spr", kEnchantInit2Explanation);
 }
 
 void BuildSoulInitDialog() {
   // Its ids skip one: explanation 70435, OK 70437, cancel 70438, slot 70440.
   CGUIDialog& d = ResetDialogs().SoulInitDialog;
-  BeginResetDialog(d, 70434, u"Dialog_Soul_Init.spr");
-  AddCloseButton(d, 70438);
-  AddResetExplanation(d, 70435, 47, 1074295);
-  d.AddButton(70437, 44, 346, GuiSprite(u"btn_Enchant_Init_Ok.spr"), 0, 1, nullptr);
-  d.AddButton(70438, 110, 346, GuiSprite(u"btn_Enchant_Init_Cancel.spr"), 0, 1, nullptr);
-  d.AddSlot(70440, 86, 202, 0, 34, 34, 1, nullptr);
+  BeginResetDialog(d, kSoulInitDialogId, u"Dialog_Soul_Init.spr");
+  AddCloseButton(d, kSoulInitCancelButton);
+  AddResetExplanation(d, kSoulInitExplanation, 47, 1074295);
+  d.AddButton(kSoulInitOkButton, 44, 346, GuiSprite(u"btn_Enchant_Init_Ok.spr"), 0, 1, nullptr);
+  d.AddButton(kSoulInitCancelButton, 110, 346, GuiSprite(u"btn_Enchant_Init_Cancel.spr"), 0, 1,
+              nullptr);
+  d.AddSlot(kSoulInitSlot, 86, 202, 0, 34, 34, 1, nullptr);
   FinishDialog(d);
 }
 
 void BuildFactionListDialog() {
   CGUIDialog& d = ResetDialogs().FactionListDialog;
-  BeginResetDialog(d, 70327, u"Dialog_Faction_List.spr");
+  BeginResetDialog(d, kFactionListDialogId, u"Dialog_Faction_List.spr");
   AddCloseButton(d);
   d.AddStatic(49052, 20, 20, nullptr, 0, 1, nullptr);
   CGUIListControl* list = nullptr;
@@ -95,13 +99,14 @@ void BuildFactionListDialog() {
 
 void BuildChestnutDialog() {
   CGUIDialog& d = ResetDialogs().ChestnutDialog;
-  BeginResetDialog(d, 70300, u"Dialog_Chestnut.spr");
-  AddCloseButton(d, 70304);
-  AddResetExplanation(d, 70301, 45, 1074146);
-  d.AddButton(70303, 47, 346, GuiSprite(u"btn_Chestnut_Start.spr"), 0, 1, nullptr);
-  d.AddButton(70304, 106, 346, GuiSprite(u"btn_Chestnut_Cancel.spr"), 0, 1, nullptr);
-  d.AddSlot(70305, 86, 169, 0, 34, 34, 1, nullptr);
-  d.AddSlot(70306, 86, 267, 0, 34, 34, 1, nullptr);
+  BeginResetDialog(d, kChestnutDialogId, u"Dialog_Chestnut.spr");
+  AddCloseButton(d, kChestnutCancelButton);
+  AddResetExplanation(d, kChestnutExplanation, 45, 1074146);
+  d.AddButton(kChestnutStartButton, 47, 346, GuiSprite(u"btn_Chestnut_Start.spr"), 0, 1, nullptr);
+  d.AddButton(kChestnutCancelButton, 106, 346, GuiSprite(u"btn_Chestnut_Cancel.spr"), 0, 1,
+              nullptr);
+  d.AddSlot(kChestnutFirstSlot, 86, 169, 0, 34, 34, 1, nullptr);
+  d.AddSlot(kChestnutSecondSlot, 86, 267, 0, 34, 34, 1, nullptr);
   FinishDialog(d);
 }
 

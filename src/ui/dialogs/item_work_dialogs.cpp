@@ -58,33 +58,34 @@ ItemWorkDialogs& GetItemWorkDialogs() {
 
 void BuildSelectBoxDialog() {
   CGUIDialog& d = D().SelectBoxDialog;
-  BeginDialog(d, 50526, GuiSprite(u"Dialog_SelectBox.spr"));
+  BeginDialog(d, kSelectBoxDialogId, GuiSprite(u"Dialog_SelectBox.spr"));
   // Placed by whoever shows it.
   d.SetVisible(0);
   d.captionHeight = 20;
   Button(d, 1, d.width - 15, 5, u"btn_SeleteBoxclose.spr");
-  Button(d, 50528, 46, 170, u"btn_SeleteBoxItemSend.spr");
-  Text(d, 50529, 77, 7);
-  Grid(d, 50527, 9, 28, 37, 3, 123);
+  Button(d, kSelectBoxSendButton, 46, 170, u"btn_SeleteBoxItemSend.spr");
+  Text(d, kSelectBoxCaption, 77, 7);
+  Grid(d, kSelectBoxGrid, 9, 28, 37, 3, 123);
   FinishDialog(d);
 }
 
 void BuildRecycleDialog() {
   CGUIDialog& d = D().RecycleDialog;
-  BeginDialog(d, 70755, GuiSprite(u"dialog_recycle_main.spr"));
+  BeginDialog(d, kRecycleDialogId, GuiSprite(u"dialog_recycle_main.spr"));
   const int32_t x = 400 - d.width / 2;
   PlaceDialog(d, x, 100);
   d.captionHeight = 20;
   AddCloseButton(d);
-  for (uint32_t id : {70758u, 70761u}) {
+  for (uint32_t id : {kRecycleHelp, kRecycleItemName}) {
     Text(d, id, x, 100);
     ResizeControl(d, id, kGuiStatic, 150, 16);
   }
-  d.AddComboBox(70760, 252, 48, 165, 18, nullptr, 0, 0, nullptr);
-  Button(d, 70756, 67, 319, u"btn_recycle_main_Ok.spr");
-  Button(d, 70757, 130, 319, u"btn_recycle_main_Off.spr");
+  d.AddComboBox(kRecycleCategoryCombo, 252, 48, 165, 18, nullptr, 0, 0, nullptr);
+  Button(d, kRecycleOkButton, 67, 319, u"btn_recycle_main_Ok.spr");
+  Button(d, kRecycleOffButton, 130, 319, u"btn_recycle_main_Off.spr");
   CGUIListBox* recipes = nullptr;
-  if (d.AddListBox(70759, 265, 80, 150, 250, nullptr, 0, 0, &recipes) && recipes != nullptr) {
+  if (d.AddListBox(kRecycleRecipeList, 265, 80, 150, 250, nullptr, 0, 0, &recipes) &&
+      recipes != nullptr) {
     recipes->scrollBarWidth = 16;
     recipes->rowHeight = 14;
     recipes->textOffsetX = 10;
@@ -95,70 +96,74 @@ void BuildRecycleDialog() {
   constexpr int32_t kRows[] = {152, 192, 230};
   for (uint32_t row = 0; row < 3; ++row)
     for (uint32_t column = 0; column < 3; ++column)
-      Slot(d, 70762 + 3 * row + column, kColumns[column], kRows[row], 32);
+      Slot(d, kRecycleFirstCell + 3 * row + column, kColumns[column], kRows[row], 32);
   FinishDialog(d);
 }
 
 void BuildUnificationBarDialog() {
   CGUIDialog& d = D().UnificationBarDialog;
-  BeginDialog(d, 70891, GuiSprite(u"dialog_UnificationBar_Enchant.spr"));
+  BeginDialog(d, kUnificationBarDialogId, GuiSprite(u"dialog_UnificationBar_Enchant.spr"));
   const CGUIDialog& window = CaptionsDialog();
   PlaceDialog(d, window.x, window.y + 373);
   const char16_t* buttons[] = {u"btn_UniBar_VaelEnchant.spr", u"btn_UniBar_MaterialEquip.spr",
                                u"btn_UniBar_MaterialEchant.spr", u"btn_UniBar_EquipUpgrade.spr",
                                u"btn_UniBar_AccessoryUpgrade.spr"};
   for (uint32_t k = 0; k < 5; ++k)
-    Button(d, 70892 + k, 12 + 46 * static_cast<int32_t>(k), 9, buttons[k]);
+    Button(d, kUnificationBarEnchantButton + k, 12 + 46 * static_cast<int32_t>(k), 9, buttons[k]);
   d.SetVisible(0);
   FinishDialog(d);
 }
 
 void BuildLookChangeDialog() {
   CGUIDialog& d = D().LookChangeDialog;
-  BeginDialog(d, 70928, GuiSprite(u"dialog_lookchange.spr"));
+  BeginDialog(d, kLookChangeDialogId, GuiSprite(u"dialog_lookchange.spr"));
   PlaceDialog(d, 300, 150);
   d.captionHeight = 20;
   AddCloseButton(d);
-  Button(d, 70929, 139, d.height - 34, u"btn_apply_lookchange.spr");
-  Button(d, 70930, 201, d.height - 34, u"btn_close_lookchange.spr");
+  Button(d, kLookChangeApplyButton, 139, d.height - 34, u"btn_apply_lookchange.spr");
+  Button(d, kLookChangeCloseButton, 201, d.height - 34, u"btn_close_lookchange.spr");
   // Narrower than its four columns: the scroll bar covers the last one.
-  Grid(d, 70931, 200, 150, 39, 4, 152);
-  Text(d, 70932, 30, 120, 0);
-  Slot(d, 70933, 271, 79, 32);
-  Text(d, 70934, 204, 314, 0);
+  Grid(d, kLookChangeList, 200, 150, 39, 4, 152);
+  Text(d, kLookChangeAvatar, 30, 120, 0);
+  Slot(d, kLookChangeCell, 271, 79, 32);
+  Text(d, kLookChangeName, 204, 314, 0);
   FinishDialog(d);
   GetFeatureDialogsPort().BuildInfinityDungeonDialogs();
 }
 
 void BuildEquipRefineDialog() {
   CGUIDialog& d = D().EquipRefineDialog;
-  BeginDialog(d, 71687, GuiSprite(u"Dialog_Equip_Refine.spr"));
+  BeginDialog(d, kEquipRefineDialogId, GuiSprite(u"Dialog_Equip_Refine.spr"));
   d.CenterOnScreen(0, 0);
   d.captionHeight = 20;
-  Text(d, 71688, 18, 43);
+  Text(d, kEquipRefineHelp, 18, 43);
   const struct {
     uint32_t id;
     int32_t x, y;
-  } slots[] = {
-      {71689, 66, 157}, {71690, 148, 157}, {71691, 106, 216}, {71692, 185, 216}, {71693, 106, 282}};
+  } slots[] = {{kEquipRefineEquipmentCell, 66, 157},
+               {kEquipRefineSecondEquipmentCell, 148, 157},
+               {kEquipRefineMaterialCell, 106, 216},
+               {kEquipRefineCatalystCell, 185, 216},
+               {kEquipRefineResultCell, 106, 282}};
   for (const auto& s : slots) Slot(d, s.id, s.x, s.y, 34);
-  WorkButtons(d, 71694, 39, 99, 159, 345);
+  WorkButtons(d, kEquipRefineStartButton, 39, 99, 159, 345);
   FinishDialog(d);
   GetFeatureDialogsPort().BuildTraGrEventDialogs();
 }
 
 void BuildUpgradeItemDialog() {
   CGUIDialog& d = D().UpgradeItemDialog;
-  BeginDialog(d, 75041, GuiSprite(u"Dialog_Upgrade_Item.spr"));
+  BeginDialog(d, kUpgradeItemDialogId, GuiSprite(u"Dialog_Upgrade_Item.spr"));
   d.captionHeight = 20;
-  Slot(d, 75042, 110, 146, 34);
+  Slot(d, kUpgradeItemCell, 110, 146, 34);
   CGUIStatic* intro = nullptr;
-  d.AddStatic(75043, 20, 45, nullptr, 0, 1, &intro);
+  d.AddStatic(kUpgradeItemIntro, 20, 45, nullptr, 0, 1, &intro);
   if (intro != nullptr) intro->SetTextNoResize(StringText(1083046));
-  Text(d, 75044, 126, 198);
-  for (uint32_t k = 0; k < 4; ++k) Slot(d, 75045 + k, 50 + 39 * static_cast<int32_t>(k), 238, 34);
-  Text(d, 75049, 126, 288);
-  WorkButtons(d, 75050, 43, 103, 162, 319);
+  Text(d, kUpgradeItemName, 126, 198);
+  for (uint32_t k = 0; k < 4; ++k)
+    Slot(d, kUpgradeItemFirstMaterial + k, 50 + 39 * static_cast<int32_t>(k), 238, 34);
+  Text(d, kUpgradeItemCost, 126, 288);
+  WorkButtons(d, kUpgradeItemStartButton, 43, 103, 162, 319);
   d.CenterOnScreen(0, 0);
   FinishDialog(d);
   FeatureDialogsPort& features = GetFeatureDialogsPort();

@@ -31,9 +31,10 @@ MiniGameDialogs& GetMiniGameDialogs() {
 
 void BuildPetMiniGameResultDialog() {
   CGUIDialog& d = MiniDialogs().PetMiniGameResultDialog;
-  BeginMiniDialog(d, 50005, u"Dialog_MiniGame_Pet_Result.spr", 0);
+  BeginMiniDialog(d, kPetMiniGameResultDialogId, u"Dialog_MiniGame_Pet_Result.spr", 0);
   CGUIListControl* list = nullptr;
-  if (d.AddListControl(50007, 68, 96, 240, 360, 4, nullptr, 0, 0, &list) && list != nullptr) {
+  if (d.AddListControl(kPetMiniGameResultList, 68, 96, 240, 360, 4, nullptr, 0, 0, &list) &&
+      list != nullptr) {
     list->visible = 0;
     list->scrollBarWidth = 16;
     list->margin = 10;
@@ -49,9 +50,10 @@ void BuildPetMiniGameResultDialog() {
 
 void BuildMiniGameChoiceDialog() {
   CGUIDialog& d = MiniDialogs().MiniGameChoiceDialog;
-  BeginMiniDialog(d, 29201, u"dialog_appendixgame.spr", 20);
+  BeginMiniDialog(d, kMiniGameChoiceDialogId, u"dialog_appendixgame.spr", 20);
   CGUIListControl* games = nullptr;
-  if (d.AddListControl(29202, 80, 40, 147, 88, 1, nullptr, 0, 0, &games) && games != nullptr) {
+  if (d.AddListControl(kMiniGameChoiceList, 80, 40, 147, 88, 1, nullptr, 0, 0, &games) &&
+      games != nullptr) {
     games->scrollBarWidth = 16;
     games->rowHeight = 22;
     games->textOffsetY = 2;
@@ -61,49 +63,54 @@ void BuildMiniGameChoiceDialog() {
     }
     games->UpdateRects();
   }
-  d.AddButton(29204, 50, 122, GuiSprite(u"btn_ok2.spr"), 0, 1, nullptr);
-  d.AddButton(29205, 106, 122, GuiSprite(u"btn_cancel22.spr"), 0, 1, nullptr);
-  AddCloseButton(d, 29211);
+  d.AddButton(kMiniGameChoiceOkButton, 50, 122, GuiSprite(u"btn_ok2.spr"), 0, 1, nullptr);
+  d.AddButton(kMiniGameChoiceCancelButton, 106, 122, GuiSprite(u"btn_cancel22.spr"), 0, 1, nullptr);
+  AddCloseButton(d, kMiniGameChoiceCloseButton);
   // Each is made checked, and the toolkit clears the group for the newest, so the last holds.
   jSprite* radio = GuiSprite(u"Radio_Setting.spr");
-  for (const auto& [id, y] : {std::pair{29203u, 42}, std::pair{29243u, 65}, std::pair{29246u, 88}})
+  for (const auto& [id, y] :
+       {std::pair{kMiniGameChoiceFirstRadio, 42}, std::pair{kMiniGameChoiceSecondRadio, 65},
+        std::pair{kMiniGameChoiceThirdRadio, 88}})
     d.AddRadioButton(id, 1, 17, y, radio, 0, 1, 1, nullptr);
   FinishDialog(d);
 }
 
 void BuildMiniGameRoomDialog() {
   CGUIDialog& d = MiniDialogs().MiniGameRoomDialog;
-  BeginDialog(d, 29206, GuiSprite(u"dialog_appendixgame_make.spr"));
+  BeginDialog(d, kMiniGameRoomDialogId, GuiSprite(u"dialog_appendixgame_make.spr"));
   // Where the choice window stands when centred, whatever this box's own size.
   const CGUIDialog& choice = MiniDialogs().MiniGameChoiceDialog;
   PlaceDialog(d, (GetScreenWidth() >> 1) - (choice.width >> 1),
               (GetScreenHeight() >> 1) - (choice.height >> 1));
-  d.AddStatic(29207, 12, 8, nullptr, 0, 1, nullptr);
-  d.AddIMEEditBox(29208, StringText(810001), 20, 140, 25, 35, 156, 12, 1, nullptr);
-  d.AddButton(29209, 49, 62, GuiSprite(u"btn_minigame_make.spr"), 0, 1, nullptr);
-  d.AddButton(29210, 109, 62, GuiSprite(u"btn_cancel22.spr"), 0, 1, nullptr);
+  d.AddStatic(kMiniGameRoomCaption, 12, 8, nullptr, 0, 1, nullptr);
+  d.AddIMEEditBox(kMiniGameRoomTitleEdit, StringText(810001), 20, 140, 25, 35, 156, 12, 1, nullptr);
+  d.AddButton(kMiniGameRoomMakeButton, 49, 62, GuiSprite(u"btn_minigame_make.spr"), 0, 1, nullptr);
+  d.AddButton(kMiniGameRoomCancelButton, 109, 62, GuiSprite(u"btn_cancel22.spr"), 0, 1, nullptr);
   FinishDialog(d);
 }
 
 void BuildOmokDialog() {
   CGUIDialog& d = MiniDialogs().OmokDialog;
-  BeginMiniDialog(d, 29223, u"dialog_omok_main.spr", 0);
+  BeginMiniDialog(d, kOmokDialogId, u"dialog_omok_main.spr", 0);
   const struct {
     uint32_t id;
     int32_t x, y;
-  } statics[] = {
-      {29225, 430, 58}, {29226, 437, 174}, {29227, 530, 58}, {29228, 537, 174}, {29232, 498, 38}};
+  } statics[] = {{kOmokFirstAvatar, 430, 58},
+                 {kOmokFirstName, 437, 174},
+                 {kOmokSecondAvatar, 530, 58},
+                 {kOmokSecondName, 537, 174},
+                 {kOmokTurnTimer, 498, 38}};
   for (const auto& s : statics) d.AddStatic(s.id, s.x, s.y, nullptr, 0, 1, nullptr);
-  d.AddStatic(29224, 13, 33, GuiSprite(u"dialog_omok_main.spr"), 0, 1, nullptr);
-  d.AddStatic(29235, 303, 12, nullptr, 0, 1, nullptr);
+  d.AddStatic(kOmokBoard, 13, 33, GuiSprite(u"dialog_omok_main.spr"), 0, 1, nullptr);
+  d.AddStatic(kOmokStatus, 303, 12, nullptr, 0, 1, nullptr);
   CGUIListBox* chat = nullptr;
-  if (d.AddListBox(29229, 430, 209, 212, 190, nullptr, 0, 0, &chat) && chat != nullptr) {
+  if (d.AddListBox(kOmokChatLines, 430, 209, 212, 190, nullptr, 0, 0, &chat) && chat != nullptr) {
     chat->scrollBarWidth = 16;
     chat->rowHeight = 16;
     chat->UpdateRects();
   }
-  d.AddIMEEditBox(29230, nullptr, 26, 234, 428, 408, 217, 12, 1, nullptr);
-  d.AddButton(29231, 588, 12, GuiSprite(u"btn_omok_exit.spr"), 0, 1, nullptr);
+  d.AddIMEEditBox(kOmokChatInput, nullptr, 26, 234, 428, 408, 217, 12, 1, nullptr);
+  d.AddButton(kOmokExitButton, 588, 12, GuiSprite(u"btn_omok_exit.spr"), 0, 1, nullptr);
   FinishDialog(d);
 }
 

@@ -9,6 +9,7 @@
 #include "resources/ui_sprite_loaders.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/hud_dialogs.h"
 
 namespace vaelmoor {
 
@@ -39,59 +40,61 @@ void AddSkillList(CGUIDialog& d, uint32_t id, int32_t x, int32_t y, int32_t w, i
 }
 
 void BuildIconWindow(CGUIDialog& d) {
-  BeginDialog(d, 18020, Slot(595));
+  BeginDialog(d, kSoulIconDialogId, Slot(595));
   d.captionHeight = static_cast<int16_t>(d.height);
-  const CGUIDialog* info = FindDialog(18000);
+  const CGUIDialog* info = FindDialog(kCharacterInfoDialogId);
   PlaceDialog(d, 0, info != nullptr ? GuiFrameHeight(info->sprite, 0) : 0);
-  AddSizedStatic(d, 18021, 6, 6, 34, 34);
-  AddSizedStatic(d, 18022, 5, 42, 34, 6, Slot(596), 0, 0);
-  AddSizedStatic(d, 18023, 5, 50, 34, 6, Slot(596), 1, 0);
-  AddSizedStatic(d, 18024, 5, 42, 34, 6, nullptr, 0, 0);
-  AddSizedStatic(d, 18025, 5, 50, 34, 6, nullptr, 0, 0);
-  AddSizedStatic(d, 18026, 6, 75, 0, 0, nullptr, 0, 0);
-  HideControl(d, 18026, kGuiStatic);
-  d.AddButton(18027, 41, 80, Slot(493), 0, 1, nullptr);
-  HideControl(d, 18027, kGuiButton);
-  d.AddButton(18028, 81, 80, Slot(494), 0, 1, nullptr);
-  HideControl(d, 18028, kGuiButton);
+  AddSizedStatic(d, kSoulIcon, 6, 6, 34, 34);
+  AddSizedStatic(d, kSoulPointBar, 5, 42, 34, 6, Slot(596), 0, 0);
+  AddSizedStatic(d, kSoulExpBar, 5, 50, 34, 6, Slot(596), 1, 0);
+  AddSizedStatic(d, kSoulPointBarHover, 5, 42, 34, 6, nullptr, 0, 0);
+  AddSizedStatic(d, kSoulExpBarHover, 5, 50, 34, 6, nullptr, 0, 0);
+  AddSizedStatic(d, kSoulList, 6, 75, 0, 0, nullptr, 0, 0);
+  HideControl(d, kSoulList, kGuiStatic);
+  d.AddButton(kSoulListUpButton, 41, 80, Slot(493), 0, 1, nullptr);
+  HideControl(d, kSoulListUpButton, kGuiButton);
+  d.AddButton(kSoulListDownButton, 81, 80, Slot(494), 0, 1, nullptr);
+  HideControl(d, kSoulListDownButton, kGuiButton);
   d.SetVisible(1);
   FinishDialog(d);
 }
 
 void BuildSoulWindow(CGUIDialog& d) {
-  BeginDialog(d, 18029, Slot(599));
+  BeginDialog(d, kSoulWindowDialogId, Slot(599));
   d.captionHeight = 40;
   PlaceDialog(d, 0, 0);
   const int32_t w = d.width;
-  AddSizedStatic(d, 18049, w - 18, 0, 112, 374, Slot(202));
-  HideControl(d, 18049, kGuiStatic);
+  AddSizedStatic(d, kSoulSkillPanel, w - 18, 0, 112, 374, Slot(202));
+  HideControl(d, kSoulSkillPanel, kGuiStatic);
   d.AddButton(1, w - 30, 7, Slot(239), 0, 1, nullptr);
   const struct {
     uint32_t id;
     int32_t x, y, w, h;
   } statics[] = {
-      {18030, 61, 73, 34, 34},   {18031, 78, 129, 74, 14},  {18032, 225, 119, 84, 16},
-      {18033, 225, 147, 84, 16}, {18034, 72, 175, 232, 11}, {18035, 225, 91, 84, 16},
-      {18036, 225, 57, 56, 16},  {18037, 83, 313, 0, 0},    {18038, 84, 215, 230, 78},
+      {kSoulBigIcon, 61, 73, 34, 34},        {kSoulName, 78, 129, 74, 14},
+      {kSoulLevel, 225, 119, 84, 16},        {kSoulCounter, 225, 147, 84, 16},
+      {kSoulWindowExpBar, 72, 175, 232, 11}, {kSoulFaction, 225, 91, 84, 16},
+      {kSoulElement, 225, 57, 56, 16},       {kSoulTip, 83, 313, 0, 0},
+      {kSoulSlotGrid, 84, 215, 230, 78},
   };
   for (const auto& s : statics) AddSizedStatic(d, s.id, s.x, s.y, s.w, s.h);
-  d.AddButton(18041, 23, 235, Slot(604), 0, 1, nullptr);
-  d.AddButton(18042, 23, 260, Slot(605), 0, 1, nullptr);
-  d.AddButton(18043, 17, 322, Slot(606), 0, 1, nullptr);
-  AddSizedStatic(d, 18039, 323, 40, 190, 320);
-  AddSkillList(d, 18040, 329, 128, 178, 40, 8, 6);
+  d.AddButton(kSoulEquipButton, 23, 235, Slot(604), 0, 1, nullptr);
+  d.AddButton(kSoulDeleteButton, 23, 260, Slot(605), 0, 1, nullptr);
+  d.AddButton(kSoulHelpButton, 17, 322, Slot(606), 0, 1, nullptr);
+  AddSizedStatic(d, kSoulSkillPage, 323, 40, 190, 320);
+  AddSkillList(d, kSoulSkillList, 329, 128, 178, 40, 8, 6);
   AddSkillList(d, 12012, 527, 46, 59, 45, 7, 16);
   HideControl(d, 12012, kGuiListBoxSCol);
-  AddSizedStatic(d, 18050, 381, 9, 75, 28);
-  AddSizedStatic(d, 18051, 518, 9, 75, 28);
-  HideControl(d, 18051, kGuiStatic);
-  AddSizedStatic(d, 18052, 156, 197, 43, 16);
+  AddSizedStatic(d, kSoulTopHover, 381, 9, 75, 28);
+  AddSizedStatic(d, kSoulFormTopHover, 518, 9, 75, 28);
+  HideControl(d, kSoulFormTopHover, kGuiStatic);
+  AddSizedStatic(d, kSoulMiddleHover, 156, 197, 43, 16);
   d.SetVisible(0);
   FinishDialog(d);
 }
 
 void BuildHelpWindows(CGUIDialog& help, CGUIDialog& help2) {
-  BeginDialog(help, 18044, Slot(602));
+  BeginDialog(help, kSoulHelpDialogId, Slot(602));
   help.captionHeight = 0;
   help.CenterOnScreen(0, 0);
   help.AddButton(1, help.width - 26, 7, Slot(239), 0, 1, nullptr);
@@ -99,11 +102,12 @@ void BuildHelpWindows(CGUIDialog& help, CGUIDialog& help2) {
   help.SetVisible(0);
   FinishDialog(help);
 
-  BeginDialog(help2, 18053, Slot(614), 1);
+  BeginDialog(help2, kSoulSecondHelpDialogId, Slot(614), 1);
   help2.captionHeight = 0;
   help2.CenterOnScreen(0, 0);
   help2.AddButton(1, help2.width - GuiFrameWidth(Slot(239), 0) - 10, 7, Slot(239), 0, 1, nullptr);
-  help2.AddButton(18054, 286, GuiFrameHeight(Slot(614), 1) - 32, Slot(603), 0, 1, nullptr);
+  help2.AddButton(kSoulSecondHelpButton, 286, GuiFrameHeight(Slot(614), 1) - 32, Slot(603), 0, 1,
+                  nullptr);
   help2.SetVisible(0);
   FinishDialog(help2);
 }

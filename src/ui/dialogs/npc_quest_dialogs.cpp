@@ -115,7 +115,7 @@ void BuildNpcSayDialog() {
 
 void BuildQuestJournalDialog() {
   CGUIDialog& d = GetNpcQuestDialogs().QuestJournalDialog;
-  Begin(d, 15335, QuestSprite(u"Dlg_Quest_Neo.spr"));
+  Begin(d, kQuestJournalDialogId, QuestSprite(u"Dlg_Quest_Neo.spr"));
   d.captionHeight = 20;
   d.x = 140;
   d.y = 160;
@@ -127,44 +127,52 @@ void BuildQuestJournalDialog() {
     int32_t x;
     const char16_t* file;
   };
-  static constexpr Tab kTabs[] = {{15339, 10, u"btn_NewQuestDlg_QuestList.spr"},
-                                  {15337, 86, u"btn_NewQuestDlg_ProcessingQuest.spr"},
-                                  {15338, 162, u"Btn_NewQuestDlg_CompleteQuest.spr"},
-                                  {15340, 238, u"btn_NewQuestDlg_LetterQuest.spr"}};
+  static constexpr Tab kTabs[] = {
+      {kQuestJournalListTab, 10, u"btn_NewQuestDlg_QuestList.spr"},
+      {kQuestJournalUnderWayTab, 86, u"btn_NewQuestDlg_ProcessingQuest.spr"},
+      {kQuestJournalCompletedTab, 162, u"Btn_NewQuestDlg_CompleteQuest.spr"},
+      {kQuestJournalLetterTab, 238, u"btn_NewQuestDlg_LetterQuest.spr"}};
   for (const Tab& t : kTabs)
-    d.AddRadioButton(t.id, 4, t.x, 32, QuestSprite(t.file), 0, 1, t.id == 15337 ? 1 : 0, nullptr);
-  d.AddButton(15353, 295, 417, QuestSprite(u"btn_NewQuestDlg_QuestCancel.spr"), 0, 0, nullptr);
-  d.AddStatic(15341, 360, 150, nullptr, 0, 1, nullptr);
-  Resize(d, 15341, kGuiStatic, 285, 100);
-  d.AddStatic(15342, 350, 82, nullptr, 0, 1, nullptr);
-  d.AddCheckBox(15343, 523, 38, QuestSprite(u"btn_QuestNeo_Radio.spr"), 0, 1, 1, nullptr);
-  d.AddCheckBox(15359, 378, 425, QuestSprite(u"btn_QuestNeo_Radio.spr"), 0, 1, 1, nullptr);
-  Hide(d, 15359, kGuiCheckBox);
-  d.AddStatic(15344, 335, 132, nullptr, 0, 1, nullptr);
-  Widen(d, 15344, w - 36);
-  d.AddStatic(15345, 335, 175, nullptr, 0, 1, nullptr);
-  Widen(d, 15345, w - 36);
-  d.AddStatic(15346, 335, 220, nullptr, 0, 1, nullptr);
-  Widen(d, 15346, w / 2 - 36);
-  d.AddStatic(15347, 335, 220, nullptr, 0, 1, nullptr);
-  Widen(d, 15347, w - 36);
-  d.AddStatic(15348, 335, 220, nullptr, 0, 1, nullptr);
-  Widen(d, 15348, w - 36);
+    d.AddRadioButton(t.id, 4, t.x, 32, QuestSprite(t.file), 0, 1,
+                     t.id == kQuestJournalUnderWayTab ? 1 : 0, nullptr);
+  d.AddButton(kQuestJournalGiveUpButton, 295, 417, QuestSprite(u"btn_NewQuestDlg_QuestCancel.spr"),
+              0, 0, nullptr);
+  d.AddStatic(kQuestJournalDescription, 360, 150, nullptr, 0, 1, nullptr);
+  Resize(d, kQuestJournalDescription, kGuiStatic, 285, 100);
+  d.AddStatic(kQuestJournalTitle, 350, 82, nullptr, 0, 1, nullptr);
+  d.AddCheckBox(kQuestJournalFilterCheck, 523, 38, QuestSprite(u"btn_QuestNeo_Radio.spr"), 0, 1, 1,
+                nullptr);
+  d.AddCheckBox(kQuestJournalOptionCheck, 378, 425, QuestSprite(u"btn_QuestNeo_Radio.spr"), 0, 1, 1,
+                nullptr);
+  Hide(d, kQuestJournalOptionCheck, kGuiCheckBox);
+  d.AddStatic(kQuestJournalHeading, 335, 132, nullptr, 0, 1, nullptr);
+  Widen(d, kQuestJournalHeading, w - 36);
+  d.AddStatic(kQuestJournalInfo, 335, 175, nullptr, 0, 1, nullptr);
+  Widen(d, kQuestJournalInfo, w - 36);
+  d.AddStatic(kQuestJournalMoney, 335, 220, nullptr, 0, 1, nullptr);
+  Widen(d, kQuestJournalMoney, w / 2 - 36);
+  d.AddStatic(kQuestJournalGoals, 335, 220, nullptr, 0, 1, nullptr);
+  Widen(d, kQuestJournalGoals, w - 36);
+  d.AddStatic(kQuestJournalHint, 335, 220, nullptr, 0, 1, nullptr);
+  Widen(d, kQuestJournalHint, w - 36);
   static constexpr const char16_t* kLetterButtons[] = {
       u"btn_LQuest_Accept.spr", u"btn_LQuest_Cancel.spr", u"btn_LQuest_Complete.spr"};
   for (uint32_t k = 0; k < 3; ++k) {
-    d.AddButton(15349 + k, 306, 422, QuestSprite(kLetterButtons[k]), 0, 0, nullptr);
-    Hide(d, 15349 + k, kGuiButton);
+    d.AddButton(kQuestJournalAcceptButton + k, 306, 422, QuestSprite(kLetterButtons[k]), 0, 0,
+                nullptr);
+    Hide(d, kQuestJournalAcceptButton + k, kGuiButton);
   }
   CGUIListBoxTree* tree = nullptr;
-  d.AddListBoxTree(15352, 17, 69, 319, 22, 15, &tree);
+  d.AddListBoxTree(kQuestJournalTree, 17, 69, 319, 22, 15, &tree);
   SetUpTree(tree);
   for (uint32_t k = 0; k < 4; ++k)
-    d.AddSlot(15354 + k, 481 + 42 * static_cast<int32_t>(k), 350, 0, 35, 35, 1, nullptr);
-  d.AddButton(24231, 466, 376, QuestSprite(u"btn_DailyMissionRewardDlg_Open.spr"), 0, 1, nullptr);
-  Hide(d, 24231, kGuiButton);
-  if (CGUIRadioButton* r = d.GetRadioButton(15337)) r->SetChecked(0, 1, 0);
-  if (CGUIRadioButton* r = d.GetRadioButton(15339)) r->SetChecked(1, 1, 0);
+    d.AddSlot(kQuestJournalRewardCell1 + k, 481 + 42 * static_cast<int32_t>(k), 350, 0, 35, 35, 1,
+              nullptr);
+  d.AddButton(kQuestJournalMissionRewardButton, 466, 376,
+              QuestSprite(u"btn_DailyMissionRewardDlg_Open.spr"), 0, 1, nullptr);
+  Hide(d, kQuestJournalMissionRewardButton, kGuiButton);
+  if (CGUIRadioButton* r = d.GetRadioButton(kQuestJournalUnderWayTab)) r->SetChecked(0, 1, 0);
+  if (CGUIRadioButton* r = d.GetRadioButton(kQuestJournalListTab)) r->SetChecked(1, 1, 0);
 }
 
 void BuildQuestDialog() {

@@ -4,6 +4,36 @@
 
 namespace vaelmoor {
 
+// The control ids of the quest journal: its four tabs, the quest tree, the description, title
+// and text lines of the chosen quest, the filter and option boxes, the give-up and letter-quest
+// buttons, the four reward cells and the daily mission's reward button.
+enum QuestJournalControlId {
+  kQuestJournalDialogId = 15335,
+  kQuestJournalUnderWayTab = 15337,
+  kQuestJournalCompletedTab = 15338,
+  kQuestJournalListTab = 15339,
+  kQuestJournalLetterTab = 15340,
+  kQuestJournalDescription = 15341,
+  kQuestJournalTitle = 15342,
+  kQuestJournalFilterCheck = 15343,
+  kQuestJournalHeading = 15344,
+  kQuestJournalInfo = 15345,
+  kQuestJournalMoney = 15346,
+  kQuestJournalGoals = 15347,
+  kQuestJournalHint = 15348,
+  kQuestJournalAcceptButton = 15349,
+  kQuestJournalRefuseButton = 15350,
+  kQuestJournalCompleteButton = 15351,
+  kQuestJournalTree = 15352,
+  kQuestJournalGiveUpButton = 15353,
+  kQuestJournalRewardCell1 = 15354,
+  kQuestJournalRewardCell2 = 15355,
+  kQuestJournalRewardCell3 = 15356,
+  kQuestJournalRewardCell4 = 15357,
+  kQuestJournalOptionCheck = 15359,
+  kQuestJournalMissionRewardButton = 24231,
+};
+
 // The control ids of the quest window: its four tabs (the quests one may start, those under
 // way, the completed ones and the level quests), the quest tree and description, the give-up
 // button and the level-quest panel's lines and buttons.
@@ -54,7 +84,7 @@ enum NpcSayControlId {
 // Main thread.
 struct NpcQuestDialogs {
   CGUIDialog NpcSayDialog;           // kNpcDialogId
-  CGUIDialog QuestJournalDialog;     // 15335
+  CGUIDialog QuestJournalDialog;     // kQuestJournalDialogId
   CGUIDialog QuestDialog;            // kQuestDialogId
   CGUIDialog QuestCallDialog;        // kQuestCallDialogId
   CGUIDialog QuestCallClosedDialog;  // kQuestCallClosedDialogId

@@ -6,6 +6,7 @@
 #include "gui/gui_manager.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/hud_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -56,11 +57,11 @@ PetToyDialogs& GetPetToyDialogs() {
 }
 
 int32_t PetStateBarY() {
-  return PetBackgroundHeight(18000);
+  return PetBackgroundHeight(kCharacterInfoDialogId);
 }
 
 int32_t PetWindowY() {
-  return PetBackgroundHeight(18000) + PetBackgroundHeight(18020);
+  return PetBackgroundHeight(kCharacterInfoDialogId) + PetBackgroundHeight(18020);
 }
 
 void BuildPetDialog() {

@@ -14,15 +14,27 @@ struct EquipCell {
   int32_t mx, my;  // in the messenger's window
 };
 
-// The equipment grid in creation order; 36058 is not made, and 36060 comes before the picture.
-constexpr EquipCell kUserEquipment[] = {
-    {36040, 203, 74, 113, 74},   {36041, 203, 112, 113, 112}, {36042, 278, 73, 189, 73},
-    {36043, 316, 73, 227, 73},   {36044, 241, 74, 151, 74},   {36045, 278, 113, 189, 113},
-    {36046, 241, 111, 151, 111}, {36047, 203, 32, 113, 32},   {36048, 203, 149, 113, 149},
-    {36049, 241, 149, 151, 149}, {36050, 279, 149, 189, 149}, {36051, 316, 32, 227, 32},
-    {36052, 279, 191, 189, 191}, {36053, 316, 191, 227, 191}, {36054, 241, 191, 151, 191},
-    {36055, 316, 112, 227, 112}, {36056, 316, 148, 227, 148}, {36057, 241, 32, 151, 32},
-    {36060, 279, 32, 189, 32}};
+// The equipment grid in creation order; 36058 is not made, and kUserInfoLastEquipment comes before
+// the picture.
+constexpr EquipCell kUserEquipment[] = {{kUserInfoFirstEquipment, 203, 74, 113, 74},
+                                        {36041, 203, 112, 113, 112},
+                                        {36042, 278, 73, 189, 73},
+                                        {36043, 316, 73, 227, 73},
+                                        {36044, 241, 74, 151, 74},
+                                        {36045, 278, 113, 189, 113},
+                                        {36046, 241, 111, 151, 111},
+                                        {36047, 203, 32, 113, 32},
+                                        {36048, 203, 149, 113, 149},
+                                        {36049, 241, 149, 151, 149},
+                                        {36050, 279, 149, 189, 149},
+                                        {36051, 316, 32, 227, 32},
+                                        {36052, 279, 191, 189, 191},
+                                        {36053, 316, 191, 227, 191},
+                                        {36054, 241, 191, 151, 191},
+                                        {36055, 316, 112, 227, 112},
+                                        {36056, 316, 148, 227, 148},
+                                        {36057, 241, 32, 151, 32},
+                                        {kUserInfoLastEquipment, 279, 32, 189, 32}};
 
 struct UserRequest {
   uint32_t id;
@@ -30,19 +42,22 @@ struct UserRequest {
 };
 
 // One column at x 110, 25 pixels apart from y 34.
-constexpr UserRequest kUserRequests[] = {
-    {36009, u"btn_friend_ask.spr"}, {36004, u"btn_whisperforward.spr"},
-    {36005, u"btn_trade_ask.spr"},  {36006, u"btn_party_ask.spr"},
-    {36007, u"btn_pvp_ask.spr"},    {36008, u"btn_guildinfo.spr"},
-    {36010, u"BTN_COUPLEINFO.spr"}, {71584, u"btn_MasterInfo.spr"}};
+constexpr UserRequest kUserRequests[] = {{kUserInfoFriendButton, u"btn_friend_ask.spr"},
+                                         {kUserInfoWhisperButton, u"btn_whisperforward.spr"},
+                                         {kUserInfoTradeButton, u"btn_trade_ask.spr"},
+                                         {kUserInfoPartyButton, u"btn_party_ask.spr"},
+                                         {kUserInfoMatchButton, u"btn_pvp_ask.spr"},
+                                         {kUserInfoGuildButton, u"btn_guildinfo.spr"},
+                                         {kUserInfoCoupleButton, u"BTN_COUPLEINFO.spr"},
+                                         {kUserInfoMasterButton, u"btn_MasterInfo.spr"}};
 
 void BuildUserInfoWindow(CGUIDialog& d, uint32_t id, const char16_t* background, bool messenger) {
   BeginDialog(d, id, GuiSprite(background));
   d.captionHeight = 20;
   PlaceDialog(d, 270, 150);
-  d.AddStatic(36001, 33, 73, nullptr, 0, 1, nullptr);
-  d.AddStatic(36002, 54, 179, nullptr, 0, 1, nullptr);
-  d.AddStatic(36011, 88, 183, nullptr, 0, 1, nullptr);
+  d.AddStatic(kUserInfoFigure, 33, 73, nullptr, 0, 1, nullptr);
+  d.AddStatic(kUserInfoNameLines, 54, 179, nullptr, 0, 1, nullptr);
+  d.AddStatic(kUserInfoCoupleMark, 88, 183, nullptr, 0, 1, nullptr);
   AddCloseButton(d);
   if (!messenger) {
     int32_t y = 34;
@@ -55,8 +70,8 @@ void BuildUserInfoWindow(CGUIDialog& d, uint32_t id, const char16_t* background,
     d.AddStatic(c.id, messenger ? c.mx : c.x, messenger ? c.my : c.y, nullptr, 0, 1, nullptr);
     ResizeControl(d, c.id, kGuiStatic, 37, 37);
   }
-  d.AddStatic(36059, messenger ? 91 : 180, 9, nullptr, 0, 1, nullptr);
-  ResizeControl(d, 36059, kGuiStatic, 155, 155);
+  d.AddStatic(kUserInfoHiddenMark, messenger ? 91 : 180, 9, nullptr, 0, 1, nullptr);
+  ResizeControl(d, kUserInfoHiddenMark, kGuiStatic, 155, 155);
   FinishDialog(d);
 }
 
@@ -67,11 +82,12 @@ UserInfoDialogs& GetUserInfoDialogs() {
 }
 
 void BuildUserInfoDialog() {
-  BuildUserInfoWindow(GetUserInfoDialogs().UserInfoDialog, 36000, u"Dialog_UserInfo.spr", false);
+  BuildUserInfoWindow(GetUserInfoDialogs().UserInfoDialog, kUserInfoDialogId,
+                      u"Dialog_UserInfo.spr", false);
 }
 
 void BuildMessengerUserInfoDialog() {
-  BuildUserInfoWindow(GetUserInfoDialogs().MessengerUserInfoDialog, 71327,
+  BuildUserInfoWindow(GetUserInfoDialogs().MessengerUserInfoDialog, kMessengerUserInfoDialogId,
                       u"dialog_mes_userinfo.spr", true);
 }
 

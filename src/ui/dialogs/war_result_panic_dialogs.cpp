@@ -66,17 +66,17 @@ WarResultPanicDialogs& GetWarResultPanicDialogs() {
 
 void BuildChaosWarResultDialog() {
   CGUIDialog& d = WarDialogs().ChaosWarResultDialog;
-  BeginWarDialog(d, 70909, u"Dialog_ChaosWar_Result.spr", 20);
-  AddWarStatics(d, {{70910, 16, 44},
-                    {70911, 125, 232},
-                    {70912, 215, 232},
-                    {70913, 129, 291},
-                    {70914, 240, 291},
-                    {70915, 205, 311},
-                    {70917, 109, 369},
-                    {70918, 109, 369}});
+  BeginWarDialog(d, kChaosWarResultDialogId, u"Dialog_ChaosWar_Result.spr", 20);
+  AddWarStatics(d, {{kChaosWarResultMark, 16, 44},
+                    {kChaosWarResultFirstLeft, 125, 232},
+                    {kChaosWarResultFirstRight, 215, 232},
+                    {kChaosWarResultSecondLeft, 129, 291},
+                    {kChaosWarResultSecondRight, 240, 291},
+                    {kChaosWarResultShare, 205, 311},
+                    {kChaosWarResultNumbers, 109, 369},
+                    {kChaosWarResultRank, 109, 369}});
   AddCloseButton(d);
-  AddResultOk(d, 70916);
+  AddResultOk(d, kChaosWarResultOkButton);
   d.SetVisible(0);
   FinishDialog(d);
   PumpOneMessage();
@@ -84,39 +84,39 @@ void BuildChaosWarResultDialog() {
 
 void BuildFactionWarResultDialog() {
   CGUIDialog& d = WarDialogs().FactionWarResultDialog;
-  BeginWarDialog(d, 70642, u"Dialog_FB_ResultUi.spr", 20);
-  AddWarStatics(d, {{70643, 16, 44},
-                    {70644, 125, 192},
-                    {70645, 215, 192},
-                    {70646, 125, 212},
-                    {70647, 215, 212},
-                    {70648, 125, 232},
-                    {70649, 215, 232},
-                    {70650, 129, 291},
-                    {70651, 240, 291},
-                    {70652, 129, 311},
-                    {70653, 245, 311},
-                    {70655, 109, 369}});
+  BeginWarDialog(d, kFactionWarResultDialogId, u"Dialog_FB_ResultUi.spr", 20);
+  AddWarStatics(d, {{kFactionWarResultPicture, 16, 44},
+                    {kFactionWarResultFirstScores, 125, 192},
+                    {kFactionWarResultFirstScores + 1, 215, 192},
+                    {kFactionWarResultSecondScores, 125, 212},
+                    {kFactionWarResultSecondScores + 1, 215, 212},
+                    {kFactionWarResultTotals, 125, 232},
+                    {kFactionWarResultTotals + 1, 215, 232},
+                    {kFactionWarResultPoints, 129, 291},
+                    {kFactionWarResultOutcome, 240, 291},
+                    {kFactionWarResultBonus1, 129, 311},
+                    {kFactionWarResultBonus2, 245, 311},
+                    {kFactionWarResultNote, 109, 369}});
   AddCloseButton(d);
-  AddResultOk(d, 70654);
+  AddResultOk(d, kFactionWarResultOkButton);
   d.SetVisible(0);
   FinishDialog(d);
 }
 
 void BuildFactionWarJoinDialog() {
   CGUIDialog& d = WarDialogs().FactionWarJoinDialog;
-  BeginWarDialog(d, 70635, u"Dialog_FB_iconJoinUi.spr", 20);
-  d.AddStatic(70636, 14, 44, nullptr, 0, 1, nullptr);
-  d.AddStatic(70637, MiddleX(d, u"Static_FB_Time.spr"), d.height - 90,
+  BeginWarDialog(d, kFactionWarJoinDialogId, u"Dialog_FB_iconJoinUi.spr", 20);
+  d.AddStatic(kFactionWarJoinMessage, 14, 44, nullptr, 0, 1, nullptr);
+  d.AddStatic(kFactionWarJoinTimePicture, MiddleX(d, u"Static_FB_Time.spr"), d.height - 90,
               GuiSprite(u"Static_FB_Time.spr"), 0, 1, nullptr);
-  d.AddStatic(70638, d.width / 2, d.height - 90, nullptr, 0, 1, nullptr);
+  d.AddStatic(kFactionWarJoinTime, d.width / 2, d.height - 90, nullptr, 0, 1, nullptr);
   AddCloseButton(d);
   // The channel move and the join share one place; the code that shows the window picks one.
-  d.AddButton(70639, MiddleX(d, u"BTN_FB_ChannelMove.spr", -35), d.height - 35,
-              GuiSprite(u"BTN_FB_ChannelMove.spr"), 0, 1, nullptr);
-  d.AddButton(70640, MiddleX(d, u"BTN_FB_JOin.spr", -35), d.height - 35,
+  d.AddButton(kFactionWarJoinChannelButton, MiddleX(d, u"BTN_FB_ChannelMove.spr", -35),
+              d.height - 35, GuiSprite(u"BTN_FB_ChannelMove.spr"), 0, 1, nullptr);
+  d.AddButton(kFactionWarJoinButton, MiddleX(d, u"BTN_FB_JOin.spr", -35), d.height - 35,
               GuiSprite(u"BTN_FB_JOin.spr"), 0, 1, nullptr);
-  d.AddButton(70641, MiddleX(d, u"BTN_FB_Cancel.spr", 35), d.height - 35,
+  d.AddButton(kFactionWarJoinCancelButton, MiddleX(d, u"BTN_FB_Cancel.spr", 35), d.height - 35,
               GuiSprite(u"BTN_FB_Cancel.spr"), 0, 1, nullptr);
   d.SetVisible(0);
   FinishDialog(d);
@@ -125,36 +125,41 @@ void BuildFactionWarJoinDialog() {
 void BuildFRResultDialog() {
   CGUIDialog& d = WarDialogs().FRResultDialog;
   // Left at (0, 0): the code that shows it places it.
-  BeginDialog(d, 24317, GuiSprite(u"Dialog_FRResult.spr"));
-  AddWarStatics(d, {{24318, 58, 97}, {24319, 116, 330}});
-  d.AddButton(24320, 120, 426, GuiSprite(u"btn_ok2.spr"), 0, 1, nullptr);
+  BeginDialog(d, kFRResultDialogId, GuiSprite(u"Dialog_FRResult.spr"));
+  AddWarStatics(d, {{kFRResultRanking, 58, 97}, {kFRResultFigures, 116, 330}});
+  d.AddButton(kFRResultOkButton, 120, 426, GuiSprite(u"btn_ok2.spr"), 0, 1, nullptr);
   d.SetVisible(0);
   FinishDialog(d);
 }
 
 void BuildEyeChangeDialog() {
-  BuildLookChangeWindow(WarDialogs().EyeChangeDialog, 37801, u"dialog_eyetrans.spr", 37802);
+  BuildLookChangeWindow(WarDialogs().EyeChangeDialog, kEyeChangeDialogId, u"dialog_eyetrans.spr",
+                        kEyeChangePreview);
 }
 
 void BuildHairChangeDialog() {
-  BuildLookChangeWindow(WarDialogs().HairChangeDialog, 37792, u"dialog_hairtrans.spr", 37793);
+  BuildLookChangeWindow(WarDialogs().HairChangeDialog, kHairChangeDialogId, u"dialog_hairtrans.spr",
+                        kHairChangePreview);
 }
 
 void BuildSexChangeDialog() {
   CGUIDialog& d = WarDialogs().SexChangeDialog;
-  BeginWarDialog(d, 37780, u"dialog_sextrans.spr", 0);
-  d.AddStatic(37781, 132, 151, nullptr, 0, 1, nullptr);
-  ResizeControl(d, 37781, kGuiStatic, 98, 117);
+  BeginWarDialog(d, kSexChangeDialogId, u"dialog_sextrans.spr", 0);
+  d.AddStatic(kSexChangePreview, 132, 151, nullptr, 0, 1, nullptr);
+  ResizeControl(d, kSexChangePreview, kGuiStatic, 98, 117);
   // Three choices, each a previous and a next arrow; the pairs are not quite level.
-  const WarPlace arrows[] = {{37782, 104, 181}, {37783, 224, 182}, {37784, 104, 207},
-                             {37785, 224, 206}, {37786, 104, 233}, {37787, 224, 233}};
+  const WarPlace arrows[] = {
+      {kSexChangeFacePrevButton, 104, 181}, {kSexChangeFaceNextButton, 224, 182},
+      {kSexChangeHairPrevButton, 104, 207}, {kSexChangeHairNextButton, 224, 206},
+      {kSexChangeBodyPrevButton, 104, 233}, {kSexChangeBodyNextButton, 224, 233}};
   for (const WarPlace& a : arrows) {
-    const char16_t* file = (a.id - 37782) % 2 == 0 ? u"CCharOtnL.spr" : u"CCharOtnR.spr";
+    const char16_t* file =
+        (a.id - kSexChangeFacePrevButton) % 2 == 0 ? u"CCharOtnL.spr" : u"CCharOtnR.spr";
     d.AddButton(a.id, a.x, a.y, GuiSprite(file), 0, 1, nullptr);
   }
-  d.AddStatic(37788, 170, 182, nullptr, 0, 1, nullptr);
-  d.AddButton(37789, 73, 279, GuiSprite(u"btn_dialog_start.spr"), 0, 1, nullptr);
-  d.AddButton(37790, 137, 279, GuiSprite(u"btn_Dialog_Cancel.spr"), 0, 1, nullptr);
+  d.AddStatic(kSexChangeItemNames, 170, 182, nullptr, 0, 1, nullptr);
+  d.AddButton(kSexChangeStartButton, 73, 279, GuiSprite(u"btn_dialog_start.spr"), 0, 1, nullptr);
+  d.AddButton(kSexChangeCancelButton, 137, 279, GuiSprite(u"btn_Dialog_Cancel.spr"), 0, 1, nullptr);
   d.SetVisible(0);
   FinishDialog(d);
   PumpOneMessage();
@@ -162,27 +167,29 @@ void BuildSexChangeDialog() {
 
 void BuildPanicDialog() {
   CGUIDialog& d = WarDialogs().PanicDialog;
-  BeginDialog(d, 70575, GuiSprite(u"dialog_panic.spr"));
+  BeginDialog(d, kPanicDialogId, GuiSprite(u"dialog_panic.spr"));
   d.captionHeight = 20;
   PlaceDialog(d, 250, 150);
-  d.AddButton(70577, 36, 61, GuiSprite(u"btn_panic1.spr"), 0, 1, nullptr);
-  d.AddButton(70579, 159, 61, GuiSprite(u"btn_panic3.spr"), 0, 1, nullptr);
-  d.AddButton(70580, 282, 61, GuiSprite(u"btn_panic4.spr"), 0, 1, nullptr);
-  d.AddCheckBox(70586, 255, 191, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
-  d.AddCheckBox(70587, 378, 191, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
-  AddWarStatics(d, {{70599, 36, 112}, {70600, 159, 112}, {70601, 282, 112}});
+  d.AddButton(kPanicFirstButton, 36, 61, GuiSprite(u"btn_panic1.spr"), 0, 1, nullptr);
+  d.AddButton(kPanicThirdButton, 159, 61, GuiSprite(u"btn_panic3.spr"), 0, 1, nullptr);
+  d.AddButton(kPanicFourthButton, 282, 61, GuiSprite(u"btn_panic4.spr"), 0, 1, nullptr);
+  d.AddCheckBox(kPanicFirstCheckBox, 255, 191, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
+  d.AddCheckBox(kPanicSecondCheckBox, 378, 191, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
+  AddWarStatics(
+      d, {{kPanicFirstHelp, 36, 112}, {kPanicSecondHelp, 159, 112}, {kPanicThirdHelp, 282, 112}});
   d.SetVisible(0);
   FinishDialog(d);
 }
 
 void BuildYangyakResurrectionDialog() {
   CGUIDialog& d = WarDialogs().YangyakResurrectionDialog;
-  BeginDialog(d, 71070, GuiSprite(u"Dialog_Yangyak_Resurrection.spr"));
+  BeginDialog(d, kYangyakResurrectionDialogId, GuiSprite(u"Dialog_Yangyak_Resurrection.spr"));
   PlaceDialog(d, 250, 150);
-  d.AddButton(71071, 41, 61, GuiSprite(u"btn_Yangyak_Resurrection.spr"), 0, 1, nullptr);
-  d.AddStatic(71073, 45, 112, nullptr, 0, 1, nullptr);
+  d.AddButton(kYangyakResurrectionButton, 41, 61, GuiSprite(u"btn_Yangyak_Resurrection.spr"), 0, 1,
+              nullptr);
+  d.AddStatic(kYangyakResurrectionHelp, 45, 112, nullptr, 0, 1, nullptr);
   CGUIStatic* count = nullptr;
-  if (d.AddStatic(71072, 150, 195, nullptr, 0, 1, &count) && count != nullptr)
+  if (d.AddStatic(kYangyakResurrectionCount, 150, 195, nullptr, 0, 1, &count) && count != nullptr)
     count->SetTextNoResize(u"0");
   d.SetVisible(0);
   FinishDialog(d);
@@ -190,20 +197,21 @@ void BuildYangyakResurrectionDialog() {
 
 void BuildPanicEffectDialog() {
   CGUIDialog& d = WarDialogs().PanicEffectDialog;
-  BeginDialog(d, 70576, GuiSprite(u"dialog_panic_effect.spr"));
+  BeginDialog(d, kPanicEffectDialogId, GuiSprite(u"dialog_panic_effect.spr"));
   d.captionHeight = 20;
   PlaceDialog(d, 250, 150);
-  d.AddStatic(70591, 18, 47, nullptr, 0, 1, nullptr);
-  SetWarStaticWidth(d, 70591, 168);
-  d.AddButton(70581, d.width / 2 - 24, d.height - 30, GuiSprite(u"btn_panic_effect.spr"), 0, 1,
-              nullptr);
+  d.AddStatic(kPanicEffectText, 18, 47, nullptr, 0, 1, nullptr);
+  SetWarStaticWidth(d, kPanicEffectText, 168);
+  d.AddButton(kPanicEffectPurchaseButton, d.width / 2 - 24, d.height - 30,
+              GuiSprite(u"btn_panic_effect.spr"), 0, 1, nullptr);
   jSprite* lock = GuiSprite(u"btn_panic_effect_lock.spr");
-  d.AddRadioButton(70588, 1, 22, 42, lock, 0, 1, 1, nullptr);
-  const uint32_t others[] = {70589, 70590, 70602};
+  d.AddRadioButton(kPanicEffectFirstRadio, 1, 22, 42, lock, 0, 1, 1, nullptr);
+  const uint32_t others[] = {kPanicEffectSecondRadio, kPanicEffectThirdRadio,
+                             kPanicEffectFourthRadio};
   for (int32_t k = 0; k < 3; ++k)
     d.AddRadioButton(others[k], 1, 22, 65 + 23 * k, lock, 0, 1, 0, nullptr);
-  AddCloseButton(d, 70598);
-  d.AddStatic(70603, 30, 142, nullptr, 0, 1, nullptr);
+  AddCloseButton(d, kPanicEffectCloseButton);
+  d.AddStatic(kPanicEffectAmounts, 30, 142, nullptr, 0, 1, nullptr);
   d.SetVisible(0);
   FinishDialog(d);
 }
@@ -211,12 +219,12 @@ void BuildPanicEffectDialog() {
 void BuildPanicMessageDialog() {
   CGUIDialog& d = WarDialogs().PanicMessageDialog;
   // Drawn and sized by frame 5 of the message box's picture.
-  BeginDialog(d, 70593, GuiSprite(u"Dialog_Message.spr"), 5);
+  BeginDialog(d, kPanicMessageDialogId, GuiSprite(u"Dialog_Message.spr"), 5);
   PlaceDialog(d, 350, 300);
-  d.AddStatic(70594, 10, 10, nullptr, 0, 1, nullptr);
-  SetWarStaticWidth(d, 70594, 134);
-  d.AddIMEEditBox(70595, nullptr, 20, 180, 28, 41, 147, 13, 1, nullptr);
-  d.AddButton(70592, 108, 59, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+  d.AddStatic(kPanicMessagePrompt, 10, 10, nullptr, 0, 1, nullptr);
+  SetWarStaticWidth(d, kPanicMessagePrompt, 134);
+  d.AddIMEEditBox(kPanicMessageEdit, nullptr, 20, 180, 28, 41, 147, 13, 1, nullptr);
+  d.AddButton(kPanicMessageOkButton, 108, 59, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
   d.AddButton(1, 150, 59, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
   d.SetVisible(0);
   FinishDialog(d);

@@ -1,6 +1,7 @@
 #include "ui/events/auction_combo_case.h"
 
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/auction_list_handlers.h"
 #include "ui/events/auction_tab_handlers.h"
 
@@ -11,7 +12,7 @@ bool AuctionComboCase::OnGuiEvent(GuiEvent& event) {
     case kAuctionBuyGroupCombo:
       OnGroupComboChanged();
       break;
-    case 70760:
+    case kRecycleCategoryCombo:
       OnRecycleCategoryChanged();
       break;
     default:

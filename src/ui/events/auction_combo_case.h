@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -12,13 +13,9 @@ namespace vaelmoor {
 // fee, and the recycle window's category combo rebuilds its filtered list. Main thread.
 class AuctionComboCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {kAuctionBuyGroupCombo,
-                                      kAuctionPeriodCombo,
-                                      kAuctionColourCombo,
-                                      kAuctionMaxCountCombo,
-                                      kAuctionFirstPlaceCombo,
-                                      kAuctionHighlightCombo,
-                                      70760};
+  static constexpr uint32_t kIds[] = {
+      kAuctionBuyGroupCombo,   kAuctionPeriodCombo,    kAuctionColourCombo,  kAuctionMaxCountCombo,
+      kAuctionFirstPlaceCombo, kAuctionHighlightCombo, kRecycleCategoryCombo};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -48,9 +48,10 @@ void TurnAuctionPage(CGUIDialog& dialog, uint32_t pageStatic, int32_t rowsPerPag
 // The recycle entry the OK button reads: the filtered view's selection unless the category combo
 // shows its first entry, which lists every received entry.
 MaterialListItem* SelectedRecycleEntry(CGUIDialog& recycle) {
-  auto* list = static_cast<CGUIListBox*>(recycle.GetControl(70759, kGuiListBox));
+  auto* list = static_cast<CGUIListBox*>(recycle.GetControl(kRecycleRecipeList, kGuiListBox));
   if (list == nullptr) return nullptr;
-  const auto* category = dynamic_cast<CGUIComboBox*>(recycle.GetControl(70760, kGuiComboBox));
+  const auto* category =
+      dynamic_cast<CGUIComboBox*>(recycle.GetControl(kRecycleCategoryCombo, kGuiComboBox));
   if (category != nullptr && category->selected != 0)
     return list->GetItemC(list->GetSelectedIndexC(-1));
   return list->GetItemB(list->GetSelectedIndexB(-1));
@@ -78,12 +79,13 @@ void OnRecycleRequest() {
 
 void OnRecycleCategoryChanged() {
   CGUIDialog& recycle = GetItemWorkDialogs().RecycleDialog;
-  for (uint32_t id = 70762; id <= 70770; ++id)
+  for (uint32_t id = kRecycleFirstCell; id <= kRecycleLastCell; ++id)
     if (CGUIControl* slot = recycle.GetControlById(id)) slot->value = 0xFFFFFFFFu;
-  if (CGUIStatic* name = recycle.GetStatic(70761)) name->SetTextNoResize(nullptr);
-  auto* list = static_cast<CGUIListBox*>(recycle.GetControl(70759, kGuiListBox));
+  if (CGUIStatic* name = recycle.GetStatic(kRecycleItemName)) name->SetTextNoResize(nullptr);
+  auto* list = static_cast<CGUIListBox*>(recycle.GetControl(kRecycleRecipeList, kGuiListBox));
   if (list != nullptr) list->RemoveAllItemsC();
-  const auto* category = dynamic_cast<CGUIComboBox*>(recycle.GetControl(70760, kGuiComboBox));
+  const auto* category =
+      dynamic_cast<CGUIComboBox*>(recycle.GetControl(kRecycleCategoryCombo, kGuiComboBox));
   if (category == nullptr || category->GetSelectedItem() == nullptr) return;
   if (list == nullptr || list->MaterialLists.GetSize() == 0) return;
   const uint32_t chosen = category->GetSelectedItem()->data;

@@ -5,6 +5,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/auction_list_handlers.h"
 #include "ui/events/auction_option_item_button.h"
 #include "ui/events/auction_search_handlers.h"
@@ -111,7 +112,7 @@ bool AuctionRecycleCase::OnGuiEvent(GuiEvent& event) {
     case kAuctionRegisterYesButton:
       OnAuctionRegisterReply();
       return true;
-    case 70756:
+    case kRecycleOkButton:
       OnRecycleRequest();
       return true;
     case kAuctionSearchPageRightButton:

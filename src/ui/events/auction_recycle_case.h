@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -37,7 +38,7 @@ class AuctionRecycleCase final : public GuiEventHandler {
                                       kAuctionSellPageLeftButton,
                                       kAuctionBuyYesButton,
                                       kAuctionRegisterYesButton,
-                                      70756,
+                                      kRecycleOkButton,
                                       kAuctionSearchPageRightButton,
                                       kAuctionSearchPageLeftButton,
                                       kAuctionSearchRowButton,

@@ -227,17 +227,18 @@ void OpenRecycleDialog() {
   recycle.SetVisible(1);
   recycle.SetLocation(300, 150);
   recycle.UpdateRect();
-  if (auto* list = static_cast<CGUIListBox*>(recycle.GetControl(70759, kGuiListBox))) {
+  if (auto* list = static_cast<CGUIListBox*>(recycle.GetControl(kRecycleRecipeList, kGuiListBox))) {
     list->GetSelectedIndexB(-2);
     list->GetSelectedIndexC(-2);
   }
-  SelectFirstAuctionEntry(recycle, 70760);
+  SelectFirstAuctionEntry(recycle, kRecycleCategoryCombo);
   recycle.Refresh();
   ResetInventorySideStrip();
   CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
   bag.SetVisible(0);
   bag.Refresh();
-  if (CGUIComboBox* groups = AuctionCombo(recycle, 70760)) FillAuctionGroupCombo(*groups);
+  if (CGUIComboBox* groups = AuctionCombo(recycle, kRecycleCategoryCombo))
+    FillAuctionGroupCombo(*groups);
 }
 
 }  // namespace vaelmoor

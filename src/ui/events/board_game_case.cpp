@@ -14,6 +14,7 @@
 #include "stage/my_stage_map.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/minigame_entry.h"
 #include "ui/events/minigame_room_buttons.h"
@@ -134,9 +135,9 @@ bool CloseOmokBoxAfter(GuiEvent& event) {
 
 void OpenRoomSetup(GuiEvent& event) {
   HideOwnerDialogResetHover(event.control);
-  CGUIDialog* room = FindDialog(29206);
+  CGUIDialog* room = FindDialog(kMiniGameRoomDialogId);
   if (room == nullptr) return;
-  if (CGUIStatic* caption = room->GetStatic(29207)) {
+  if (CGUIStatic* caption = room->GetStatic(kMiniGameRoomCaption)) {
     caption->SetTextNoResize(StringText(1030054));
     caption->visible = 0;
   }
@@ -208,7 +209,7 @@ void SetDelay(KeeperGamePort& game) {
 
 bool BoardGameCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 29231:
+    case kOmokExitButton:
       ShowTextBox(810000, 29233);
       return true;
     case 29234:
@@ -236,13 +237,13 @@ bool BoardGameCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       OnOmokInviteAnswer(event.id);
       return true;
-    case 29204:
+    case kMiniGameChoiceOkButton:
       OnMiniGameEntry();
       return true;
     case 29213:
       OpenRoomSetup(event);
       return true;
-    case 29209:
+    case kMiniGameRoomMakeButton:
       OnMinigameMakeButton();
       HideOwnerDialogResetHover(event.control);
       return true;

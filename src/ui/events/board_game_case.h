@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -17,9 +18,30 @@ void SetDelay(KeeperGamePort& game);
 // map's route answer and the game keeper window's buttons. Main thread.
 class BoardGameCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {29204, 29209, 29213, 29216, 29219, 29221, 29222, 29231,
-                                      29234, 29237, 29238, 29240, 29245, 29248, 29250, 29261,
-                                      29263, 29280, 29281, 29285, 29286, 29288, 29289, 29290};
+  static constexpr uint32_t kIds[] = {kMiniGameChoiceOkButton,
+                                      kMiniGameRoomMakeButton,
+                                      29213,
+                                      29216,
+                                      29219,
+                                      29221,
+                                      29222,
+                                      kOmokExitButton,
+                                      29234,
+                                      29237,
+                                      29238,
+                                      29240,
+                                      29245,
+                                      29248,
+                                      29250,
+                                      29261,
+                                      29263,
+                                      29280,
+                                      29281,
+                                      29285,
+                                      29286,
+                                      29288,
+                                      29289,
+                                      29290};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

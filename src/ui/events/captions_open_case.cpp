@@ -26,6 +26,9 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_reset_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -192,7 +195,7 @@ uint32_t TicketMode(int32_t item) {
 }
 
 void ShowSpritDialog(uint32_t id) {
-  CGUIDialog* d = FindDialog(70891);
+  CGUIDialog* d = FindDialog(kUnificationBarDialogId);
   if (d == nullptr) return;
   if (id == 30019 || d->visible == 0) d->SetVisible(1);
   d->focus = 1;
@@ -312,18 +315,18 @@ bool CaptionsOpenCase::OnGuiEvent(GuiEvent& event) {
     return true;
   }
   CGUIDialog& d = CaptionsDialog();
-  if (d.visible != 0 && !Visible(70891)) {
+  if (d.visible != 0 && !Visible(kUnificationBarDialogId)) {
     HideControlDialog(event.control);
     AddTextNotice(1010062, 255, 0, 0, 1600);
     return true;
   }
-  if (Visible(70385)) {
+  if (Visible(kTorvaMixtureDialogId)) {
     HideControlDialog(event.control);
     ShowTextBox(1080110);
     return true;
   }
   if (ForgetsUsedItem(id)) st.UsedItemRef.Clear();
-  if (Visible(70434) || Visible(70200)) {
+  if (Visible(kSoulInitDialogId) || Visible(kEnchantInitDialogId)) {
     AddTextNotice(1010062, 255, 0, 0, 1600);
     return true;
   }

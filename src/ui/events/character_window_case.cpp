@@ -17,6 +17,8 @@
 #include "tables/map_location_port.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/inventory_view_buttons.h"
@@ -140,11 +142,11 @@ bool Shown(uint32_t dialogId) {
 // shares with the sort requests.
 void RequestItemAdd() {
   const auto refuse = [](int32_t text) { AddTextNotice(text, 255, 255, 255, 1000); };
-  if (Shown(50526) || Shown(kParcelServiceDialogId) || Shown(800000) || Shown(15000))
+  if (Shown(kSelectBoxDialogId) || Shown(kParcelServiceDialogId) || Shown(800000) || Shown(15000))
     return refuse(1016008);
   if (g_pMyInfoState != nullptr && g_pMyInfoState->Pockets().moveBlock > 0) return refuse(1020007);
   if (CurrentTheme() == 102 && CurrentStage() >= 55 && CurrentStage() <= 64) return refuse(1074394);
-  if (Shown(70385)) return refuse(1074395);
+  if (Shown(kTorvaMixtureDialogId)) return refuse(1074395);
   if (HeldItemRef.itemId >= 1) return refuse(1074233);
   int32_t& cooldown = GetUiState().sortCooldown;
   if (cooldown > 0) return;

@@ -4,6 +4,9 @@
 
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
+#include "ui/dialogs/guild_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -15,20 +18,20 @@ namespace vaelmoor {
 class DialogCloseCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {1,
-                                      18054,
+                                      kSoulSecondHelpButton,
                                       29517,
                                       29518,
                                       29519,
                                       29520,
                                       kAuctionCloseButton,
-                                      70757,
+                                      kRecycleOffButton,
                                       71087,
                                       71090,
                                       71131,
                                       71143,
-                                      71152,
-                                      71171,
-                                      71175,
+                                      kGuildBenefitsCloseButton,
+                                      kGuildDonateCancelButton,
+                                      kGuildBuyLogCloseButton,
                                       71631,
                                       71644,
                                       71656,
@@ -36,7 +39,7 @@ class DialogCloseCase final : public GuiEventHandler {
                                       71669,
                                       71678,
                                       71681,
-                                      71696,
+                                      kEquipRefineCloseButton,
                                       71712,
                                       71723,
                                       71724,

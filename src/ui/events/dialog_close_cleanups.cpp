@@ -32,6 +32,7 @@
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/captions_state.h"
@@ -189,7 +190,7 @@ bool CloseItemService(CGUIDialog& service) {
     CloseRecommendedPanel();
     if (GetActiveListEntryId() == 500009) GetProtectCharmPort().ReleaseCharmSprites();
     mode.active = 0;
-    if (CGUIDialog* bar = FindDialog(70891); bar != nullptr && bar->visible != 0)
+    if (CGUIDialog* bar = FindDialog(kUnificationBarDialogId); bar != nullptr && bar->visible != 0)
       bar->SetVisible(0);
   }
   if (g_pMyInfoState != nullptr) {

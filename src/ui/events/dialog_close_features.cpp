@@ -16,6 +16,9 @@
 #include "state/own_display.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/musa_window_dialogs.h"
+#include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/look_change_apply.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/gamble_system_port.h"
@@ -35,7 +38,7 @@ void HideClosedCompanion(uint32_t id) {
 
 // The refine dialog gives its five items back and stops both of its effects.
 void CloseRefineDialog(CGUIDialog& refine) {
-  EmptyClosedSlotRange(refine, 71689, 71693);
+  EmptyClosedSlotRange(refine, kEquipRefineEquipmentCell, kEquipRefineResultCell);
   if (g_pMyInfoState == nullptr) return;
   EquipRefineState& state = g_pMyInfoState->Display().equipRefine;
   state.basic = 0;
@@ -84,13 +87,13 @@ void CloseSoulWindow() {
 void CloseSoulHelp(CGUIDialog& help, uint32_t workingId) {
   if (workingId != 1) return;
   help.SetVisible(0);
-  CGUIDialog* soul = FindDialog(18029);
+  CGUIDialog* soul = FindDialog(kSoulWindowDialogId);
   const jObject_MyPlayer* own = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
   if (soul != nullptr && soul->visible != 0 && own != nullptr && own->m_soulForm != 0) {
     CGUIDialog::ClearFocus();
     soul->focus = 0;
     GetUiState().SoulHelpOpen = 1;
-    if (CGUIControl* text = soul->GetControl(18049, kGuiStatic)) text->visible = 1;
+    if (CGUIControl* text = soul->GetControl(kSoulSkillPanel, kGuiStatic)) text->visible = 1;
     if (CGUIControl* list = soul->GetControlById(12012)) list->visible = 1;
     soul->width += GuiFrameWidth(help.sprite, 0) - 18;
     soul->UpdateRect();
@@ -132,7 +135,7 @@ void RunDialogCloseFeatureCleanups(CGUIDialog& d, uint32_t workingId) {
     case 71642:
       GetFeatureWindowPort().ReleaseBoardGameSprites();
       break;
-    case 71687:
+    case kEquipRefineDialogId:
       CloseRefineDialog(d);
       break;
     case 71987:
@@ -154,13 +157,13 @@ void RunDialogCloseFeatureCleanups(CGUIDialog& d, uint32_t workingId) {
     case 70826:
       GetGambleSystemPort().ResetGamble();
       break;
-    case 36000:
+    case kUserInfoDialogId:
       if (g_pMyStage != nullptr) ResetDialog36000Fields(*g_pMyStage);
       break;
-    case 18029:
+    case kSoulWindowDialogId:
       CloseSoulWindow();
       break;
-    case 18044:
+    case kSoulHelpDialogId:
       CloseSoulHelp(d, workingId);
       break;
     default:
@@ -178,7 +181,7 @@ void RunDialogCloseFeatureTail(CGUIDialog& d) {
     case kMessengerDialogId:
       CloseMessenger();
       break;
-    case 70928:
+    case kLookChangeDialogId:
       CloseLookChangeWindow();
       break;
     default:

@@ -15,9 +15,11 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/stage_state.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/dialog_close_features.h"
 #include "ui/events/exchange_shop_state.h"
@@ -37,22 +39,23 @@ void CloseChatRoomWindow(CGUIDialog& room) {
 }
 
 void ClosePanicNameEntry(CGUIDialog& entry) {
-  if (CGUIIMEEditBox* edit = entry.GetIMEEditBox(70595)) edit->buffer.Clear();
+  if (CGUIIMEEditBox* edit = entry.GetIMEEditBox(kPanicMessageEdit)) edit->buffer.Clear();
   PanicState& panic = GetPanicState();
   panic.PanicTargetCount = 0;
   panic.PanicTargets = PanicState::FreshPanicTargets();
 }
 
 void CloseRecycleWindow(CGUIDialog& recycle) {
-  if (auto* combo = dynamic_cast<CGUIComboBox*>(recycle.GetControl(70760, kGuiComboBox)))
+  if (auto* combo =
+          dynamic_cast<CGUIComboBox*>(recycle.GetControl(kRecycleCategoryCombo, kGuiComboBox)))
     combo->RemoveAllItems();
-  if (CGUIListBoxMCol* list = recycle.GetListBoxMCol(70759)) {
+  if (CGUIListBoxMCol* list = recycle.GetListBoxMCol(kRecycleRecipeList)) {
     list->RemoveAllItemsB();
     list->RemoveAllItemsC();
   }
-  for (uint32_t id = 70762; id <= 70770; ++id)
+  for (uint32_t id = kRecycleFirstCell; id <= kRecycleLastCell; ++id)
     if (CGUISlot* slot = recycle.GetSlot(id)) slot->SetContentExFlag(-1, -1, -1, -1, 0);
-  if (CGUIStatic* text = recycle.GetStatic(70761)) text->SetTextNoResize(u"");
+  if (CGUIStatic* text = recycle.GetStatic(kRecycleItemName)) text->SetTextNoResize(u"");
   recycle.RemoveNonFixedControls();
 }
 
@@ -94,15 +97,15 @@ bool RunDialogCloseWindowCleanups(CGUIDialog& d, CGUIControl* control) {
     case 71542:
       CloseChatRoomWindow(d);
       break;
-    case 70593:
+    case kPanicMessageDialogId:
       ClosePanicNameEntry(d);
       break;
-    case 70755:
+    case kRecycleDialogId:
       CloseRecycleWindow(d);
       break;
-    case 50526:
+    case kSelectBoxDialogId:
       // The select box's item list starts from its top again with nothing chosen.
-      ResetInvenListToTop(d, 50527);
+      ResetInvenListToTop(d, kSelectBoxGrid);
       break;
     case kNpcDialogId:
       if (CGUIButton* complete = d.GetButton(kNpcSayCompleteButton)) complete->visible = 0;

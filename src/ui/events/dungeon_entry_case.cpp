@@ -20,12 +20,13 @@
 #include "state/own_pockets.h"
 #include "tables/table_catalogue.h"
 #include "tables/typed_lookups.h"
+#include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kDungeonDialog = 37899;
+constexpr uint32_t kDungeonDialog = kHellDungeonDialogId;
 
 struct CodeRow {
   uint32_t reply;
@@ -81,11 +82,12 @@ void ShowDungeonEntryInfo(uint32_t id) {
   const TB_INDUNUIINFO* r = EntryRecord(static_cast<int32_t>(id));
   if (d == nullptr || r == nullptr || g_pIndunUiInfo == nullptr) return;
   for (uint32_t k = 0; k < 5; ++k)
-    if (CGUIStatic* text = d->GetStatic(37910 + k))
+    if (CGUIStatic* text = d->GetStatic(kHellDungeonText1 + k))
       text->SetTextNoResize(g_pIndunUiInfo->TextOf(r->szTexts15[k]));
   const size_t items[] = {37, 43};
   for (uint32_t k = 0; k < 2; ++k)
-    if (CGUISlot* slot = d->GetSlot(37915 + k)) slot->SetContent(RecordI32(*r, items[k]), -1, -1);
+    if (CGUISlot* slot = d->GetSlot(kHellDungeonFirstCell + k))
+      slot->SetContent(RecordI32(*r, items[k]), -1, -1);
 }
 
 void AskHellEntry(uint32_t id) {

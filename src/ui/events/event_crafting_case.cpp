@@ -8,6 +8,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/caption_input_handlers.h"
 #include "ui/events/case_helpers.h"
@@ -51,8 +52,8 @@ bool CloseWithSlot(GuiEvent& event, uint32_t dialogId, uint32_t slotId) {
 bool CloseChestnut(GuiEvent& event) {
   if (event.control == nullptr) return false;
   GetUiState().inventory.ChestnutPending = 0;
-  EmptyCraftingSlot(70300, 70305);
-  EmptyCraftingSlot(70300, 70306);
+  EmptyCraftingSlot(kChestnutDialogId, kChestnutFirstSlot);
+  EmptyCraftingSlot(kChestnutDialogId, kChestnutSecondSlot);
   CloseCraftingDialogOf(event.control);
   return true;
 }
@@ -81,10 +82,10 @@ void OnNpcWarp() {
 bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
   switch (id) {
-    case 70303:
+    case kChestnutStartButton:
       OnChestnutButton();
       return true;
-    case 70304:
+    case kChestnutCancelButton:
       return CloseChestnut(event);
     case 70311:
     case 70312:
@@ -121,19 +122,19 @@ bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
       if (event.control != nullptr && event.control->dialog != nullptr)
         OnEventTokenAmountConfirm(*event.control->dialog);
       return true;
-    case 70388:
+    case kTorvaMixtureStartButton:
       OnMixtureStartButton();
       return true;
-    case 70389:
+    case kTorvaMixtureCancelButton:
       OnMixtureClearButton();
       return true;
-    case 70390:
+    case kTorvaMixtureOutButton:
       OnMixtureCloseButton(event.control);
       return true;
-    case 70391:
+    case kTorvaMixtureMode0Check:
       OnMixtureModeA();
       return true;
-    case 70392:
+    case kTorvaMixtureMode1Check:
       OnMixtureModeB();
       return true;
     case 70402:
@@ -151,11 +152,11 @@ bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 70414:
       return CloseWithSlot(event, 70409, 70412);
-    case 70437:
+    case kSoulInitOkButton:
       OnSoulInitButton();
       return true;
-    case 70438:
-      return CloseWithSlot(event, 70434, 70440);
+    case kSoulInitCancelButton:
+      return CloseWithSlot(event, kSoulInitDialogId, kSoulInitSlot);
     case 70439:
       HideOwnerDialog(event.control);
       OnSoulInitReply();

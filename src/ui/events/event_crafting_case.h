@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -12,11 +14,48 @@ namespace vaelmoor {
 // their window (the cancels of instances A and B are the choice windows' own case). Main thread.
 class EventCraftingCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {70303, 70304, 70311, 70312, 70313, 70314, 70325, 70326, 70355,
-                                      70356, 70357, 70358, 70362, 70363, 70388, 70389, 70390, 70391,
-                                      70392, 70402, 70403, 70404, 70405, 70406, 70407, 70413, 70414,
-                                      70437, 70438, 70439, 70445, 70453, 70454, 70466, 70479, 70480,
-                                      70482, 70483, 70486, 70487, 70518, 70519};
+  static constexpr uint32_t kIds[] = {kChestnutStartButton,
+                                      kChestnutCancelButton,
+                                      70311,
+                                      70312,
+                                      70313,
+                                      70314,
+                                      70325,
+                                      70326,
+                                      70355,
+                                      70356,
+                                      70357,
+                                      70358,
+                                      70362,
+                                      70363,
+                                      kTorvaMixtureStartButton,
+                                      kTorvaMixtureCancelButton,
+                                      kTorvaMixtureOutButton,
+                                      kTorvaMixtureMode0Check,
+                                      kTorvaMixtureMode1Check,
+                                      70402,
+                                      70403,
+                                      70404,
+                                      70405,
+                                      70406,
+                                      70407,
+                                      70413,
+                                      70414,
+                                      kSoulInitOkButton,
+                                      kSoulInitCancelButton,
+                                      70439,
+                                      70445,
+                                      70453,
+                                      70454,
+                                      70466,
+                                      70479,
+                                      70480,
+                                      70482,
+                                      70483,
+                                      70486,
+                                      70487,
+                                      70518,
+                                      70519};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -77,13 +77,13 @@ bool EventShopCase::OnGuiEvent(GuiEvent& event) {
     case 75036:
       OnInvenExpandOkButton();
       return true;
-    case 75050:
+    case kUpgradeItemStartButton:
       OnItemUpgradeButton();
       return true;
-    case 75051:
+    case kUpgradeItemCancelButton:
       ResetItemCountWindow();
       return true;
-    case 75052:
+    case kUpgradeItemCloseButton:
     case 75053:
       ResetItemCountWindow();
       GetItemWorkDialogs().UpgradeItemDialog.SetVisible(0);

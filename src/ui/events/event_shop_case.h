@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -12,9 +13,26 @@ namespace vaelmoor {
 // window's start and reset buttons (75050-75053). Main thread.
 class EventShopCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {71638, 71666, 71671, 71616, 71609, 71610, 71611,
-                                      71613, 71614, 71625, 71626, 71627, 71628, 71629,
-                                      71630, 75036, 75050, 75051, 75052, 75053};
+  static constexpr uint32_t kIds[] = {71638,
+                                      71666,
+                                      71671,
+                                      71616,
+                                      71609,
+                                      71610,
+                                      71611,
+                                      71613,
+                                      71614,
+                                      71625,
+                                      71626,
+                                      71627,
+                                      71628,
+                                      71629,
+                                      71630,
+                                      75036,
+                                      kUpgradeItemStartButton,
+                                      kUpgradeItemCancelButton,
+                                      kUpgradeItemCloseButton,
+                                      75053};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -9,6 +9,7 @@
 #include "scripting/npc_dialog_buttons.h"
 #include "tables/string_tbl.h"
 #include "ui/daily_mission_reward_port.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/event_panel_buttons.h"
@@ -125,7 +126,7 @@ bool EventWindowCase::OnGuiEvent(GuiEvent& event) {
         reward.CloseRewardDlg();
         HideOwnerDialogResetHover(event.control);
         break;
-      case 24231:
+      case kQuestJournalMissionRewardButton:
         OnEventPanelToggle(event.control);
         break;
       case 24202:

@@ -11,6 +11,7 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/gamble_system_port.h"
@@ -18,8 +19,19 @@
 namespace vaelmoor {
 namespace {
 
-constexpr std::array<uint32_t, 13> kAlwaysOpen = {18000, 28000, 18400, 38000, 40000, 32000, 18020,
-                                                  19400, 29000, 29050, 29051, 29052, 29053};
+constexpr std::array<uint32_t, 13> kAlwaysOpen = {kCharacterInfoDialogId,
+                                                  28000,
+                                                  18400,
+                                                  38000,
+                                                  40000,
+                                                  32000,
+                                                  18020,
+                                                  19400,
+                                                  29000,
+                                                  29050,
+                                                  29051,
+                                                  29052,
+                                                  29053};
 constexpr std::array<uint32_t, 6> kAlsoOpenForClose = {19200, 18609, 18621, 16053, 16060, 70820};
 
 bool Listed(const uint32_t* first, const uint32_t* last, uint32_t id) {

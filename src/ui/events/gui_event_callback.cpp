@@ -11,8 +11,10 @@
 #include "state/my_info_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/gui_event_table.h"
@@ -31,9 +33,9 @@ void PlayClickSound(const CGUIControl& control) {
   // The monster dictionary's buttons play their own sounds.
   switch (control.id) {
     case 29106:
-    case 50211:
-    case 50212:
-    case 50213:
+    case kMonsterDictionaryCloseButton:
+    case kMonsterDictionaryPrevButton:
+    case kMonsterDictionaryNextButton:
       return;
     default:
       PlaySound2D(401, "sound/Ui_Effect/UI_buttonselect.wav", 0, 0);
@@ -71,13 +73,13 @@ void OnGUIEventPreActions(uint32_t controlId) {
     case 49010:
       mode = 1;
       break;
-    case 70894:
+    case kUnificationBarMaterialEnchantButton:
       mode = 2, withBar = true;
       break;
     case 49091:
       mode = 2;
       break;
-    case 70896:
+    case kUnificationBarAccessoryUpgradeButton:
       mode = 3, withBar = true;
       break;
     case 49042:
@@ -113,7 +115,7 @@ bool IsAutoHuntAllowedControl(uint32_t controlId) {
     case 17014:
     case kSystemMenuChannelSelectButton:
     case kSystemMenuGameEndButton:
-    case 18054:
+    case kSoulSecondHelpButton:
     case 29518:
     case 31002:
     case 31003:

@@ -5,6 +5,7 @@
 #include "net/guild_benefit_values.h"
 #include "net/wire_bytes.h"
 #include "tables/table_catalogue.h"
+#include "ui/dialogs/guild_dialogs.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
@@ -22,16 +23,16 @@ bool BenefitOf(uint32_t controlId, BenefitBuy& out) {
   // The benefit of the open question: the next level, or the one the window chose.
   const GuildBenefitState& owned = g_GuildBenefitState;
   switch (controlId) {
-    case 71232:
+    case kGuildBenefitsRankBuyYesButton:
       out = {2, GuildInfoLevel() + 1, false, 1051156};
       return true;
-    case 71234:
+    case kGuildBenefitsMemberBuyYesButton:
       out = {3, owned.pendingKind3Index, true, 1071016};
       return true;
-    case 71236:
+    case kGuildBenefitsGreaterBuyYesButton:
       out = {4, owned.pendingKind4Index, true, 1071016};
       return true;
-    case 71238:
+    case kGuildBenefitsBuffBuyYesButton:
       out = {5, owned.pendingKind5Index, false, 1051156};
       return true;
     default:

@@ -34,7 +34,7 @@ void OnGuildBenefitsButton() {
   CGUIDialog& benefits = guild.GuildBenefitsDialog;
   if (benefits.visible != 0) return CloseBenefitsDialog(benefits);
   GetMessengerServer().SendMsg3914();
-  FillGuildBenefitsDialog(71155);
+  FillGuildBenefitsDialog(kGuildBenefitsDonationTab);
   CGUIDialog& messenger = guild.GuildMessengerDialog;
   messenger.SetLocation(GetScreenWidth() / 2 - (benefits.width + messenger.width) / 2,
                         GetScreenHeight() / 2 - messenger.height / 2);

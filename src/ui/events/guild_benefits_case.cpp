@@ -2,6 +2,7 @@
 
 #include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
+#include "ui/dialogs/guild_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/guild_benefits_buttons.h"
 #include "ui/events/guild_benefits_buy_log.h"
@@ -14,17 +15,17 @@ bool GuildBenefitsCase::OnGuiEvent(GuiEvent& event) {
     case kGuildMessengerBenefitsButton:
       OnGuildBenefitsButton();
       break;
-    case 71155:
+    case kGuildBenefitsDonationTab:
       GetMessengerServer().SendMsg3914();
-      FillGuildBenefitsDialog(71155);
+      FillGuildBenefitsDialog(kGuildBenefitsDonationTab);
       break;
-    case 71156:
-    case 71157:
-    case 71158:
-    case 71159:
+    case kGuildBenefitsRankTab:
+    case kGuildBenefitsMemberTab:
+    case kGuildBenefitsGreaterTab:
+    case kGuildBenefitsBuffTab:
       FillGuildBenefitsDialog(event.id);
       break;
-    case 71160:
+    case kGuildBenefitsMoneyDonateButton:
       OnGuildDonateBoxButton();
       break;
     case kGuildDonateAllMoneyButton:
@@ -33,11 +34,11 @@ bool GuildBenefitsCase::OnGuiEvent(GuiEvent& event) {
     case kGuildDonateOkButton:
       OnGuildDonateButton();
       break;
-    case 71170:
+    case kGuildDonateYesButton:
       OnGuildDonateConfirm();
       HideOwnerDialog(event.control);
       break;
-    case 71172:
+    case kGuildBenefitsBuyLogButton:
       OnGuildBenefitsRefresh();
       break;
     case kGuildBuyLogPrevButton:

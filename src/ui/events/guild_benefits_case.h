@@ -13,19 +13,12 @@ namespace vaelmoor {
 // Main thread.
 class GuildBenefitsCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {kGuildMessengerBenefitsButton,
-                                      71155,
-                                      71156,
-                                      71157,
-                                      71158,
-                                      71159,
-                                      71160,
-                                      kGuildDonateAllMoneyButton,
-                                      kGuildDonateOkButton,
-                                      71170,
-                                      71172,
-                                      kGuildBuyLogPrevButton,
-                                      kGuildBuyLogNextButton};
+  static constexpr uint32_t kIds[] = {
+      kGuildMessengerBenefitsButton,   kGuildBenefitsDonationTab,  kGuildBenefitsRankTab,
+      kGuildBenefitsMemberTab,         kGuildBenefitsGreaterTab,   kGuildBenefitsBuffTab,
+      kGuildBenefitsMoneyDonateButton, kGuildDonateAllMoneyButton, kGuildDonateOkButton,
+      kGuildDonateYesButton,           kGuildBenefitsBuyLogButton, kGuildBuyLogPrevButton,
+      kGuildBuyLogNextButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -27,7 +27,7 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kDonationTab = 71155;
+constexpr uint32_t kDonationTab = kGuildBenefitsDonationTab;
 // The edit holds 12 characters; a longer text is no amount.
 constexpr int32_t kDonateEditUnits = 64;
 // The required guild level's place in a benefits record.
@@ -69,11 +69,12 @@ int32_t RequiredGuildLevel(const TB_GUILDBENEFITS& record) {
 void FillDonationTab(CGUIDialog& dialog) {
   if (auto* tab = static_cast<CGUIRadioButton*>(dialog.GetControl(kDonationTab, kGuiRadioButton)))
     tab->SetChecked(1, 1, 0);
-  for (uint32_t id : {71160u, 71172u, 71178u, 71179u})
+  for (uint32_t id : {kGuildBenefitsMoneyDonateButton, kGuildBenefitsBuyLogButton,
+                      kGuildBenefitsFameDonateButton, kGuildBenefitsFame})
     if (CGUIControl* c = BenefitsControl(dialog, id)) c->visible = 1;
   // The benefit information request.
   if (GetFieldServer().IsInField()) GetFieldServer().SendMsg947();
-  if (CGUIControl* list = dialog.GetControl(71161, kGuiListControl))
+  if (CGUIControl* list = dialog.GetControl(kGuildBenefitsLog, kGuiListControl))
     if (list->visible == 0) list->visible = 1;
 }
 
@@ -84,10 +85,10 @@ void FillRankTab(CGUIDialog& dialog, GuildbenefitsTbl& table, int32_t level) {
     if (record == nullptr) continue;
     const uint32_t k = static_cast<uint32_t>(n);
     const int32_t frame = level > n ? 20 + n : RequiredGuildLevel(*record) == level ? 10 + n : n;
-    SetBenefitFrame(dialog, 71180 + k, frame);
-    SetBenefitCost(dialog, 71190 + k, table.FindByPair(2, n + 1));
+    SetBenefitFrame(dialog, kGuildBenefitsRankFirstIcon + k, frame);
+    SetBenefitCost(dialog, kGuildBenefitsRankFirstLine + k, table.FindByPair(2, n + 1));
   }
-  ShowBenefitsRange(dialog, 71180, 71199);
+  ShowBenefitsRange(dialog, kGuildBenefitsRankFirstIcon, kGuildBenefitsRankLastLine);
 }
 
 // Kind 3: a chain bought in order; the bought ones, the next one and the others. A missing
@@ -103,12 +104,12 @@ void FillMembersTab(CGUIDialog& dialog, GuildbenefitsTbl& table, int32_t level) 
         frame = 8 + n;
       else if (level >= 1 && (v == g + 1 || (g <= 0 && n == 0)))
         frame = 4 + n;
-      SetBenefitFrame(dialog, 71200 + k, frame);
+      SetBenefitFrame(dialog, kGuildBenefitsMemberFirstIcon + k, frame);
     }
-    SetBenefitCost(dialog, 71204 + k, table.FindByPair(3, n + 1));
+    SetBenefitCost(dialog, kGuildBenefitsMemberFirstLine + k, table.FindByPair(3, n + 1));
   }
-  SetBenefitText(dialog, 71208, StringText(1051146));
-  ShowBenefitsRange(dialog, 71200, 71208);
+  SetBenefitText(dialog, kGuildBenefitsMemberFootnote, StringText(1051146));
+  ShowBenefitsRange(dialog, kGuildBenefitsMemberFirstIcon, kGuildBenefitsMemberFootnote);
 }
 
 // Kinds 4 and 5: the owned ones, the ones the guild level allows and the others.
@@ -120,12 +121,12 @@ void FillGreaterTab(CGUIDialog& dialog, GuildbenefitsTbl& table, int32_t level) 
       const int32_t frame = record->second == owned                ? 8 + n
                             : RequiredGuildLevel(*record) <= level ? 4 + n
                                                                    : n;
-      SetBenefitFrame(dialog, 71209 + k, frame);
+      SetBenefitFrame(dialog, kGuildBenefitsGreaterFirstIcon + k, frame);
     }
-    SetBenefitCost(dialog, 71213 + k, table.FindByPair(4, n + 1));
+    SetBenefitCost(dialog, kGuildBenefitsGreaterFirstLine + k, table.FindByPair(4, n + 1));
   }
-  SetBenefitText(dialog, 71217, StringText(1051147));
-  ShowBenefitsRange(dialog, 71209, 71217);
+  SetBenefitText(dialog, kGuildBenefitsGreaterFootnote, StringText(1051147));
+  ShowBenefitsRange(dialog, kGuildBenefitsGreaterFirstIcon, kGuildBenefitsGreaterFootnote);
 }
 
 void FillBuffTab(CGUIDialog& dialog, GuildbenefitsTbl& table, int32_t level) {
@@ -139,12 +140,12 @@ void FillBuffTab(CGUIDialog& dialog, GuildbenefitsTbl& table, int32_t level) {
         frame = 12 + n;
       else if (RequiredGuildLevel(*record) > level)
         frame = n;
-      SetBenefitFrame(dialog, 71218 + k, frame);
+      SetBenefitFrame(dialog, kGuildBenefitsBuffFirstIcon + k, frame);
     }
-    SetBenefitCost(dialog, 71224 + k, table.FindByPair(5, n + 1));
+    SetBenefitCost(dialog, kGuildBenefitsBuffFirstLine + k, table.FindByPair(5, n + 1));
   }
-  SetBenefitText(dialog, 71230, StringText(1051148));
-  ShowBenefitsRange(dialog, 71218, 71230);
+  SetBenefitText(dialog, kGuildBenefitsBuffFootnote, StringText(1051148));
+  ShowBenefitsRange(dialog, kGuildBenefitsBuffFirstIcon, kGuildBenefitsBuffFootnote);
 }
 
 int64_t OwnMoney() {
@@ -160,9 +161,10 @@ int64_t DonationAmount() {
 
 void FillGuildBenefitsDialog(uint32_t tabId) {
   CGUIDialog& dialog = BenefitsDialog();
-  for (uint32_t id = 71160; id <= 71230; ++id)
+  for (uint32_t id = kGuildBenefitsMoneyDonateButton; id <= kGuildBenefitsBuffFootnote; ++id)
     if (CGUIControl* c = BenefitsControl(dialog, id)) c->visible = 0;
-  SetBenefitCost(dialog, 71154, static_cast<uint64_t>(static_cast<int64_t>(GuildInfoFund())));
+  SetBenefitCost(dialog, kGuildBenefitsFund,
+                 static_cast<uint64_t>(static_cast<int64_t>(GuildInfoFund())));
   if (tabId < kDonationTab || tabId > kDonationTab + 4) return;
   const auto tab = static_cast<int32_t>(tabId - kDonationTab);
   GetGuildDialogState().GuildBenefitsTab = tab;
@@ -171,11 +173,11 @@ void FillGuildBenefitsDialog(uint32_t tabId) {
   GuildbenefitsTbl& table = CreateAndLoad(g_pGuildbenefitsTbl);
   const int32_t level = GuildInfoLevel();
   switch (tabId) {
-    case 71156:
+    case kGuildBenefitsRankTab:
       return FillRankTab(dialog, table, level);
-    case 71157:
+    case kGuildBenefitsMemberTab:
       return FillMembersTab(dialog, table, level);
-    case 71158:
+    case kGuildBenefitsGreaterTab:
       return FillGreaterTab(dialog, table, level);
     default:
       return FillBuffTab(dialog, table, level);
@@ -189,7 +191,7 @@ void OnGuildDonateButton() {
   const int64_t amount = DonationAmount();
   if (amount <= 0) return ShowTextBox(1051145);
   if (amount > OwnMoney()) return ShowTextBox(1071016);
-  ShowReadyTextBox(FormatW(StringText(1051166), amount), 71169);
+  ShowReadyTextBox(FormatW(StringText(1051166), amount), kGuildDonateQuestion);
 }
 
 void OnGuildDonateConfirm() {

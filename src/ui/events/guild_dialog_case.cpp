@@ -147,7 +147,7 @@ void ForwardGuildHandler(uint32_t id, CGUIControl* control) {
       return OnGuildRelationKindA();
     case kGuildRelationSecondKindBox:
       return OnGuildRelationKindB();
-    case 71178:
+    case kGuildBenefitsFameDonateButton:
       return OnGuildFameDonate();
     default:
       return;

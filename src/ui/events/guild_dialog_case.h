@@ -98,7 +98,7 @@ class GuildDialogCase final : public GuiEventHandler {
                                       kGuildRelationOkButton,
                                       kGuildRelationFirstKindBox,
                                       kGuildRelationSecondKindBox,
-                                      71178};
+                                      kGuildBenefitsFameDonateButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

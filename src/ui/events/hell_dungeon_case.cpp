@@ -5,6 +5,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "scripting/npc_dialog_buttons.h"
+#include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/hell_dungeon_entry_port.h"
@@ -13,12 +14,12 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kHellFirstTab = 37901;
-constexpr uint32_t kHellWarpTab = 37904;
-constexpr uint32_t kHellFirstPage = 37905;
+constexpr uint32_t kHellFirstTab = kHellDungeonScenarioTab;
+constexpr uint32_t kHellWarpTab = kHellDungeonStageWarpTab;
+constexpr uint32_t kHellFirstPage = kHellDungeonLevel1Radio;
 constexpr uint32_t kHellPages = 5;
-constexpr uint32_t kHellWarpButton = 37917;
-constexpr uint32_t kHellEnterButton = 37918;
+constexpr uint32_t kHellWarpButton = kHellDungeonWarpButton;
+constexpr uint32_t kHellEnterButton = kHellDungeonEnterButton;
 
 // False (with box 1100156) while no entry button was chosen.
 bool HasChosenHellEntry() {
@@ -41,7 +42,7 @@ void FinishHellEnterButton(GuiEvent& event, bool close_npc) {
 
 bool HellDungeonCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
-  if (id == 37900) {
+  if (id == kHellDungeonCloseButton) {
     CloseHellDungeonDialog();
     return true;
   }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/hell_dungeon_handlers.h"
 
@@ -11,8 +12,11 @@ namespace vaelmoor {
 // and the two enter buttons. Main thread.
 class HellDungeonCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {37900, 37901, 37902, 37903, 37904, 37905,
-                                      37906, 37907, 37908, 37909, 37917, 37918};
+  static constexpr uint32_t kIds[] = {
+      kHellDungeonCloseButton, kHellDungeonScenarioTab,  kHellDungeonNormalTab,
+      kHellDungeonSpecialTab,  kHellDungeonStageWarpTab, kHellDungeonLevel1Radio,
+      kHellDungeonLevel2Radio, kHellDungeonLevel3Radio,  kHellDungeonLevel4Radio,
+      kHellDungeonLevel5Radio, kHellDungeonWarpButton,   kHellDungeonEnterButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

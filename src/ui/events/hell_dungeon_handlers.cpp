@@ -14,14 +14,15 @@
 #include "state/own_character.h"
 #include "tables/table_catalogue.h"
 #include "tables/typed_lookups.h"
+#include "ui/dialogs/hell_dungeon_dialogs.h"
 
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kHellDungeonDialog = 37899;
-constexpr uint32_t kFirstTab = 37901;
-constexpr uint32_t kLastTab = 37904;
-constexpr uint32_t kFirstPage = 37905;
+constexpr uint32_t kHellDungeonDialog = kHellDungeonDialogId;
+constexpr uint32_t kFirstTab = kHellDungeonScenarioTab;
+constexpr uint32_t kLastTab = kHellDungeonStageWarpTab;
+constexpr uint32_t kFirstPage = kHellDungeonLevel1Radio;
 constexpr int32_t kPages = 5;
 constexpr int32_t kRowsPerPage = 4;
 
@@ -48,12 +49,12 @@ void ShowControl(CGUIDialog& d, uint32_t id, uint32_t type, uint8_t shown) {
 
 // The chosen entry's texts and slots go with every change of the shown rows.
 void ClearEntryTexts(CGUIDialog& d) {
-  for (uint32_t id = 37910; id <= 37914; ++id)
+  for (uint32_t id = kHellDungeonText1; id <= kHellDungeonText5; ++id)
     if (CGUIStatic* text = d.GetStatic(id)) text->SetTextNoResize(u"");
 }
 
 void ClearEntrySlots(CGUIDialog& d) {
-  for (uint32_t id : {37915u, 37916u})
+  for (uint32_t id : {kHellDungeonFirstCell, kHellDungeonSecondCell})
     if (CGUISlot* slot = d.GetSlot(id)) slot->SetContent(-1, -1, -1);
 }
 
@@ -110,8 +111,8 @@ void UpdateHellDungeonDialog(uint32_t tab) {
     if (count > kRowsPerPage * k)
       ShowControl(*d, kFirstPage + static_cast<uint32_t>(k), kGuiRadioButton, 1);
   SetRadio(*d, kFirstPage, count > 0 ? 1 : 0);
-  ShowControl(*d, 37917, kGuiButton, tab == kLastTab ? 1 : 0);
-  ShowControl(*d, 37918, kGuiButton, tab == kLastTab ? 0 : 1);
+  ShowControl(*d, kHellDungeonWarpButton, kGuiButton, tab == kLastTab ? 1 : 0);
+  ShowControl(*d, kHellDungeonEnterButton, kGuiButton, tab == kLastTab ? 0 : 1);
   ClearEntrySlots(*d);
   d->Refresh();
 }

@@ -29,10 +29,13 @@
 #include "state/my_info_state.h"
 #include "state/ride_map_port.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/mini_game_dialogs.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
@@ -48,9 +51,10 @@ namespace {
 
 constexpr uint32_t kCharacterWindow = 10000;
 constexpr uint32_t kInventoryWindow = 11000;
-constexpr uint32_t kSoulSkillWindow = 18029;
-constexpr uint32_t kDictionaryWindow = 50201;
-constexpr uint32_t kAppendixGameWindow = 29201;
+constexpr uint32_t kSoulSkillWindow = kSoulWindowDialogId;
+constexpr uint32_t kDictionaryWindow = kMonsterDictionaryDialogId;
+constexpr uint32_t kAppendixGameWindow = kMiniGameChoiceDialogId;
+constexpr uint32_t kMessengerWindow = kMessengerDialogId;
 
 // A game master's preview of the special stage keeps every window closed.
 bool TutorialGuardRefuses() {
@@ -168,8 +172,11 @@ struct DictionaryPage {
   int32_t first, last;
 };
 constexpr DictionaryPage kDictionaryPages[] = {
-    {50202, 0, 0},     {50203, 1, 30},    {50204, 31, 60},   {50205, 61, 90},  {50206, 91, 120},
-    {50207, 121, 150}, {50208, 151, 180}, {50209, 181, 200}, {50215, 700, 999}};
+    {kMonsterDictionaryTab0, 0, 0},     {kMonsterDictionaryTab1, 1, 30},
+    {kMonsterDictionaryTab2, 31, 60},   {kMonsterDictionaryTab3, 61, 90},
+    {kMonsterDictionaryTab4, 91, 120},  {kMonsterDictionaryTab5, 121, 150},
+    {kMonsterDictionaryTab6, 151, 180}, {kMonsterDictionaryTab7, 181, 200},
+    {kMonsterDictionaryTab8, 700, 999}};
 
 void OnInfoDictionaryButton() {
   if (TutorialGuardRefuses()) return;

@@ -34,10 +34,10 @@ void OnNpcItemCountButton(const CGUIControl* control) {
 
 void ResetItemCountWindow() {
   CGUIDialog& window = GetItemWorkDialogs().UpgradeItemDialog;
-  for (uint32_t id : {75044u, 75049u})
+  for (uint32_t id : {kUpgradeItemName, kUpgradeItemCost})
     if (CGUIStatic* text = window.GetStatic(id)) text->SetTextNoResize(u"");
-  if (CGUISlot* item = window.GetSlot(75042)) item->SetContent(-1, -1, -1);
-  for (uint32_t id = 75045; id <= 75048; ++id) {
+  if (CGUISlot* item = window.GetSlot(kUpgradeItemCell)) item->SetContent(-1, -1, -1);
+  for (uint32_t id = kUpgradeItemFirstMaterial; id <= kUpgradeItemLastMaterial; ++id) {
     if (CGUISlot* material = window.GetSlot(id)) {
       material->SourceList = -1;
       material->Amount = -1;

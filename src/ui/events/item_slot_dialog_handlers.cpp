@@ -10,6 +10,7 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/captions_dialog.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/item_slot_requests.h"
 
@@ -47,7 +48,7 @@ bool PocketTakes(int32_t pocket, int32_t itemId) {
 }  // namespace
 
 void OnSoulInitButton() {
-  const CGUISlot* slot = SlotOf(70434, 70440);
+  const CGUISlot* slot = SlotOf(kSoulInitDialogId, kSoulInitSlot);
   if (slot == nullptr || slot->ContentId <= 0) return SlotRedLine();
   if (slot->SourceList != 1 || g_pMyInfoState == nullptr) return;
   ItemData record{};
@@ -82,8 +83,8 @@ void OnCaptionSlotReplyC() {
 
 void OnChestnutButton() {
   if (!PocketTakes(3, 8890042) || !PocketTakes(4, 8980033)) return ShowTextBox(110021);
-  if (CGUIDialog* chestnut = FindDialog(70300))
-    if (CGUIButton* button = chestnut->GetButton(70303)) button->visible = 0;
+  if (CGUIDialog* chestnut = FindDialog(kChestnutDialogId))
+    if (CGUIButton* button = chestnut->GetButton(kChestnutStartButton)) button->visible = 0;
   const ItemSlotRequestState& st = GetItemSlotRequestState();
   auto m = NewUnnumberedFieldMessage<16>(332);
   m[12] = static_cast<uint8_t>(st.PendingItemPocket);

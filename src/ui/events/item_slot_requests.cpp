@@ -8,6 +8,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "ui/dialogs/captions_dialog.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
@@ -46,8 +47,8 @@ ItemSlotRequestState& GetItemSlotRequestState() {
 }
 
 void OnSlotItemCheckButton() {
-  CGUIDialog* window = FindDialog(70210);
-  const CGUISlot* slot = window != nullptr ? window->GetSlot(70216) : nullptr;
+  CGUIDialog* window = FindDialog(kEnchantInit2DialogId);
+  const CGUISlot* slot = window != nullptr ? window->GetSlot(kEnchantInit2Slot) : nullptr;
   if (slot == nullptr || slot->ContentId <= 0) {
     AddTextNotice(1073101, 255, 50, 50, 2000);
     return;

@@ -37,7 +37,7 @@ bool HoldsUpgradeMaterials(const TB_UPGRADEITEM& record) {
 void OnItemUpgradeButton() {
   if (g_pMyInfoState == nullptr) return;
   ServiceAnimation& upgrade = g_pMyInfoState->Display().service.request732B;
-  const CGUISlot* slot = GetItemWorkDialogs().UpgradeItemDialog.GetSlot(75042);
+  const CGUISlot* slot = GetItemWorkDialogs().UpgradeItemDialog.GetSlot(kUpgradeItemCell);
   if (slot == nullptr || slot->SourceIndex == -1 || slot->ContentId <= 0) {
     upgrade.start = 0;
     return ShowTextBox(1080113);

@@ -119,7 +119,8 @@ void PanelShowJournalButton(uint32_t id, uint8_t shown) {
 // 15349: the selected entry of the journal's tree is asked for (action 1).
 void OnQuestEntryRequest() {
   CGUIDialog& journal = GetNpcQuestDialogs().QuestJournalDialog;
-  auto* tree = dynamic_cast<CGUIListBoxTree*>(journal.GetControl(15352, kGuiListBoxTree));
+  auto* tree =
+      dynamic_cast<CGUIListBoxTree*>(journal.GetControl(kQuestJournalTree, kGuiListBoxTree));
   const ListBoxTreeRow* row = tree != nullptr ? tree->GetItem(tree->GetSelectedIndex(0)) : nullptr;
   const uint32_t entry = GetQuestWindowState().QuestEntrySelectedId;
   if (entry != 0 && row != nullptr && static_cast<int32_t>(row->data) >= 1)
@@ -132,9 +133,9 @@ void OnQuestEntryAction(uint32_t action) {
   const uint32_t entry = GetQuestWindowState().QuestEntryCurrentId;
   if (entry == 0) return;
   PanelSendEntryAction(action, entry);
-  PanelShowJournalButton(15349, 1);
-  PanelShowJournalButton(15350, 0);
-  if (action == 2) PanelShowJournalButton(15351, 0);
+  PanelShowJournalButton(kQuestJournalAcceptButton, 1);
+  PanelShowJournalButton(kQuestJournalRefuseButton, 0);
+  if (action == 2) PanelShowJournalButton(kQuestJournalCompleteButton, 0);
 }
 
 }  // namespace
@@ -309,10 +310,10 @@ bool QuestTabsCase::OnGuiEvent(GuiEvent& event) {
     case 16063:
       ClaimQuestItem();
       return true;
-    case 15349:
+    case kQuestJournalAcceptButton:
       OnQuestEntryRequest();
       return true;
-    case 15350:
+    case kQuestJournalRefuseButton:
       OnQuestEntryAction(3);
       return true;
     default:  // 15351

@@ -31,8 +31,13 @@ void ClaimQuestItem();
 // journal's three entry buttons.
 class QuestTabsCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {
-      15349, 15350, 15351, kQuestAvailableTab, kQuestLevelTab, kQuestLevelCompleteButton, 16063};
+  static constexpr uint32_t kIds[] = {kQuestJournalAcceptButton,
+                                      kQuestJournalRefuseButton,
+                                      kQuestJournalCompleteButton,
+                                      kQuestAvailableTab,
+                                      kQuestLevelTab,
+                                      kQuestLevelCompleteButton,
+                                      16063};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

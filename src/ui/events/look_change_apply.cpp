@@ -15,6 +15,7 @@
 #include "objects/player_equip_look.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/service_reply_state.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr int32_t kLookTicket = 8844118;
 
 CGUIInvenListBox* LookList(CGUIDialog& dialog) {
-  return static_cast<CGUIInvenListBox*>(dialog.GetControl(70931, kGuiInvenListBox));
+  return static_cast<CGUIInvenListBox*>(dialog.GetControl(kLookChangeList, kGuiInvenListBox));
 }
 
 int32_t FirstTicketSlot() {
@@ -46,9 +47,9 @@ PlayerEquipIds LookOf(const ItemRecord48Words& record) {
 }
 
 void OnLookChangeApplyButton() {
-  CGUIDialog* dialog = FindDialog(70928);
+  CGUIDialog* dialog = FindDialog(kLookChangeDialogId);
   if (dialog == nullptr || dialog->visible == 0) return;
-  const CGUISlot* slot = dialog->GetSlot(70933);
+  const CGUISlot* slot = dialog->GetSlot(kLookChangeCell);
   if (slot == nullptr || slot->ContentId <= 0) return ShowTextBox(210001);
   const CGUIInvenListBox* list = LookList(*dialog);
   const int32_t row = list != nullptr ? list->pressedCell : -1;
@@ -68,11 +69,11 @@ void OnLookChangeApplyButton() {
 }
 
 void CloseLookChangeWindow() {
-  CGUIDialog* dialog = FindDialog(70928);
+  CGUIDialog* dialog = FindDialog(kLookChangeDialogId);
   if (dialog == nullptr || dialog->visible == 0) return;
   dialog->SetVisible(0);
-  if (CGUISlot* slot = dialog->GetSlot(70933)) slot->SetContent(-1, -1, -1);
-  if (CGUIStatic* text = dialog->GetStatic(70934)) text->SetTextNoResize(u"");
+  if (CGUISlot* slot = dialog->GetSlot(kLookChangeCell)) slot->SetContent(-1, -1, -1);
+  if (CGUIStatic* text = dialog->GetStatic(kLookChangeName)) text->SetTextNoResize(u"");
   if (CGUIInvenListBox* list = LookList(*dialog)) list->pressedCell = -1;
   ServiceReplyState& state = GetServiceReplyState();
   state.LookChangeCandidates.clear();

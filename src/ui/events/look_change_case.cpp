@@ -16,6 +16,7 @@
 #include "state/own_pockets.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/battle_server_port.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/gui_event_callback.h"
@@ -168,7 +169,7 @@ void SendLookChange() {
   PutLe32(m.data() + 24, static_cast<uint32_t>(s.LookBodyItem));
   PutLe32(m.data() + 28, static_cast<uint32_t>(g == 1 ? g + 1 : g - 1));
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
-  HideLookDialog(37780);
+  HideLookDialog(kSexChangeDialogId);
 }
 
 void OnJewelChangeConfirm() {
@@ -189,8 +190,8 @@ void OnLookChangeApply() {
   m[13] = s.lookItemSlot;
   PutLe32(m.data() + 16, static_cast<uint32_t>(s.LookPreviewItem));
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
-  HideLookDialog(37801);
-  HideLookDialog(37792);
+  HideLookDialog(kEyeChangeDialogId);
+  HideLookDialog(kHairChangeDialogId);
 }
 
 bool LookChangeCase::OnGuiEvent(GuiEvent& event) {
@@ -206,7 +207,7 @@ bool LookChangeCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       OnAppearanceCouponConfirm(event.id);
       return true;
-    case 37789:
+    case kSexChangeStartButton:
       SendLookChange();
       return true;
     case 36016:
@@ -226,28 +227,28 @@ bool LookChangeCase::OnGuiEvent(GuiEvent& event) {
     case kJewelExchangeChangeButton:
       OnJewelChangeConfirm();
       return true;
-    case 37782:
-    case 37783:
+    case kSexChangeFacePrevButton:
+    case kSexChangeFaceNextButton:
       StepLookFace(step);
       return true;
-    case 37784:
-    case 37785:
+    case kSexChangeHairPrevButton:
+    case kSexChangeHairNextButton:
       StepLookHair(step);
       return true;
-    case 37786:
-    case 37787:
+    case kSexChangeBodyPrevButton:
+    case kSexChangeBodyNextButton:
       StepLookBody(step);
       return true;
-    case 37794:
-    case 37795:
+    case kHairChangePrevButton:
+    case kHairChangeNextButton:
       StepLookPreviewHair(step);
       return true;
-    case 37803:
-    case 37804:
-      StepLookPreviewFace(event.id == 37803 ? -1 : 1);
+    case kEyeChangePrevButton:
+    case kEyeChangeNextButton:
+      StepLookPreviewFace(event.id == kEyeChangePrevButton ? -1 : 1);
       return true;
-    case 37797:
-    case 37806:
+    case kHairChangeStartButton:
+    case kEyeChangeStartButton:
       OnLookChangeApply();
       return true;
     case 36023:

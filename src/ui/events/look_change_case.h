@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/dialogs/free_warp_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -57,7 +58,7 @@ void OnLookChangeApply();
 // kind (any other kind keeps them), every index 0.
 void SetDefaultLook();
 // Message 594 with the item position, the chosen hair, eyes and costume and the target kind
-// (the kind value + 1 for kind 1, - 1 otherwise); dialog 37780 closes.
+// (the kind value + 1 for kind 1, - 1 otherwise); dialog kSexChangeDialogId closes.
 void SendLookChange();
 // 35204: message 312 when the money reaches 101,000,000, else box 1071016.
 void OnJewelChangeConfirm();
@@ -67,20 +68,20 @@ void OnJewelChangeConfirm();
 class LookChangeCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {37779,
-                                      37782,
-                                      37783,
-                                      37784,
-                                      37785,
-                                      37786,
-                                      37787,
-                                      37789,
-                                      37794,
-                                      37795,
+                                      kSexChangeFacePrevButton,
+                                      kSexChangeFaceNextButton,
+                                      kSexChangeHairPrevButton,
+                                      kSexChangeHairNextButton,
+                                      kSexChangeBodyPrevButton,
+                                      kSexChangeBodyNextButton,
+                                      kSexChangeStartButton,
+                                      kHairChangePrevButton,
+                                      kHairChangeNextButton,
                                       37800,
-                                      37803,
-                                      37804,
-                                      37797,
-                                      37806,
+                                      kEyeChangePrevButton,
+                                      kEyeChangeNextButton,
+                                      kHairChangeStartButton,
+                                      kEyeChangeStartButton,
                                       37809,
                                       36016,
                                       36020,

@@ -18,6 +18,7 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/beauty_shop_rows.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
@@ -157,7 +158,7 @@ void OnAppearanceCouponConfirm(uint32_t controlId) {
       if (row.kind == 2 || row.kind == 0) AppendLook(second, row.item, kTabTwoCapacity);
     }
   }
-  ShowLookDialog(eyes ? 37801 : 37792);
+  ShowLookDialog(eyes ? kEyeChangeDialogId : kHairChangeDialogId);
 }
 
 void OnSexChangeConfirm() {
@@ -178,7 +179,7 @@ void OnSexChangeConfirm() {
       if (row.kind == 2 || row.kind == 0) AppendLook(lists.hair[1], row.item, kTabTwoCapacity);
     }
   }
-  ShowLookDialog(37780);
+  ShowLookDialog(kSexChangeDialogId);
 }
 
 }  // namespace vaelmoor

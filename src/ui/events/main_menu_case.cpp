@@ -26,6 +26,8 @@
 #include "state/own_trade.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -181,7 +183,7 @@ void MenuAskAboutHeldItem() {
     if (own->PlayerStateA == 1) return static_cast<void>(MenuRefuseAndDrop(1130063));
     if (MenuOwnRequestPending(*own)) return static_cast<void>(MenuRefuseAndDrop(1030058));
   }
-  if (MenuShown(70385)) return static_cast<void>(MenuRefuseAndDrop(1130022));
+  if (MenuShown(kTorvaMixtureDialogId)) return static_cast<void>(MenuRefuseAndDrop(1130022));
   if (MenuShown(800000)) {
     if (ModeActive(500013)) return static_cast<void>(MenuRefuseAndDrop(1082015));
     if (ModeActive(500012)) return static_cast<void>(MenuRefuseAndDrop(1016095));
@@ -229,7 +231,7 @@ void MenuAskAboutSoulShop() {
   const CGUIControl* restore = minimap != nullptr ? minimap->GetControlById(71504) : nullptr;
   if (MenuShown(71542) || (restore != nullptr && restore->visible != 0))
     return static_cast<void>(MenuRefuse(1043013));
-  if (MenuShown(70385)) return static_cast<void>(MenuRefuse(1080110));
+  if (MenuShown(kTorvaMixtureDialogId)) return static_cast<void>(MenuRefuse(1080110));
   if (GetEventWindowsPort().DivinationActive()) return static_cast<void>(MenuRefuse(1033004));
   const jObject_MyPlayer* second = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
   if (second != nullptr && second->PartnerStateByte != 0)
@@ -264,8 +266,8 @@ void OnSoulShopButton() {
 }
 
 void OnInfoWindowButton() {
-  if (MenuShown(71687) || MenuShown(kAuctionBuyDialogId) || MenuShown(kAuctionSellDialogId) ||
-      MenuShown(kAuctionSearchDialogId))
+  if (MenuShown(kEquipRefineDialogId) || MenuShown(kAuctionBuyDialogId) ||
+      MenuShown(kAuctionSellDialogId) || MenuShown(kAuctionSearchDialogId))
     return;
   const int32_t theme = CurrentTheme(), stage = CurrentStage();
   if (GetFeatureWindowPort().IsTraGrMap()) return AddTextNotice(1065264, 255, 175, 0, 1600);

@@ -19,6 +19,7 @@
 #include "objects/my_player_object.h"
 #include "platform/system_info.h"
 #include "stage/stage_state.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/box_item_replies.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
@@ -175,9 +176,9 @@ bool MessageBoxReplyCase::OnGuiEvent(GuiEvent& event) {
     case 29301:
     case 31002:
     case 37777:
-    case 37790:
-    case 37798:
-    case 37807:
+    case kSexChangeCancelButton:
+    case kHairChangeCancelButton:
+    case kEyeChangeCancelButton:
     case 24346:
     case 31003:
     case 37774:

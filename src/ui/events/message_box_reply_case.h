@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/dialogs/mini_game_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/message_box_answer.h"
 
 #include "ui/dialogs/parcel_search_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -33,9 +36,9 @@ MessageBoxReplyState& GetMessageBoxReplyState();
 // web-page quits and the inline request replies. Main thread.
 class MessageBoxReplyCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kCloseIds[] = {29205,
-                                           29210,
-                                           29211,
+  static constexpr uint32_t kCloseIds[] = {kMiniGameChoiceCancelButton,
+                                           kMiniGameRoomCancelButton,
+                                           kMiniGameChoiceCloseButton,
                                            29214,
                                            29217,
                                            29504,
@@ -71,19 +74,46 @@ class MessageBoxReplyCase final : public GuiEventHandler {
                                            37721,
                                            37858,
                                            70467,
-                                           70641,
-                                           70654,
-                                           70916,
+                                           kFactionWarJoinCancelButton,
+                                           kFactionWarResultOkButton,
+                                           kChaosWarResultOkButton,
                                            70952,
                                            70980,
                                            71148,
                                            71699};
   static constexpr uint32_t kDismissIds[] = {14978, 37652, 37662, 37665, 37668, 37671,
                                              37674, 37677, 37680, 37683, 37686, 37689};
-  static constexpr uint32_t kOtherIds[] = {37036, 29300, 29301, 31002, 37777, 37790, 37798, 37807,
-                                           24346, 31003, 37774, 31004, 37642, 30003, 38069, 37643,
-                                           37007, 37610, 37032, 37701, 37034, 37035, 37654, 37655,
-                                           37670, 37024, 37016, 37061, 37077, 37605, 37606};
+  static constexpr uint32_t kOtherIds[] = {37036,
+                                           29300,
+                                           29301,
+                                           31002,
+                                           37777,
+                                           kSexChangeCancelButton,
+                                           kHairChangeCancelButton,
+                                           kEyeChangeCancelButton,
+                                           24346,
+                                           31003,
+                                           37774,
+                                           31004,
+                                           37642,
+                                           30003,
+                                           38069,
+                                           37643,
+                                           37007,
+                                           37610,
+                                           37032,
+                                           37701,
+                                           37034,
+                                           37035,
+                                           37654,
+                                           37655,
+                                           37670,
+                                           37024,
+                                           37016,
+                                           37061,
+                                           37077,
+                                           37605,
+                                           37606};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

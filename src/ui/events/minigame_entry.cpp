@@ -11,6 +11,7 @@
 #include "objects/round_tenth.h"
 #include "stage/my_stage.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
@@ -47,13 +48,13 @@ void OnMiniGameEntry() {
     ShowTextBox(1030021);
     return;
   }
-  CGUIDialog* window = FindDialog(29201);
+  CGUIDialog* window = FindDialog(kMiniGameChoiceDialogId);
   if (window == nullptr) return;
-  if (EntryRadioChecked(*window, 29203)) {
+  if (EntryRadioChecked(*window, kMiniGameChoiceFirstRadio)) {
     ShowTextBox(1030056, 29212);
-  } else if (EntryRadioChecked(*window, 29243)) {
+  } else if (EntryRadioChecked(*window, kMiniGameChoiceSecondRadio)) {
     AskEntryWithMode(810002, 29244);
-  } else if (EntryRadioChecked(*window, 29246)) {
+  } else if (EntryRadioChecked(*window, kMiniGameChoiceThirdRadio)) {
     AskEntryWithMode(810003, 29247);
   } else {
     AddTextNotice(1030023, 255, 0, 0, 1000);
@@ -65,9 +66,9 @@ void OnMiniGameEntry() {
 }
 
 void OnMiniGameCreate(uint32_t) {
-  CGUIDialog* room = FindDialog(29206);
+  CGUIDialog* room = FindDialog(kMiniGameRoomDialogId);
   if (room == nullptr) return;
-  if (CGUIStatic* caption = room->GetStatic(29207)) {
+  if (CGUIStatic* caption = room->GetStatic(kMiniGameRoomCaption)) {
     caption->SetTextNoResize(StringText(1030074));
     caption->visible = 0;
   }

@@ -23,6 +23,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/omok_game_port.h"
 #include "world/scene_project.h"
@@ -30,8 +31,8 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kOmokWindow = 29223;
-constexpr uint32_t kRoomDialog = 29206;
+constexpr uint32_t kOmokWindow = kOmokDialogId;
+constexpr uint32_t kRoomDialog = kMiniGameRoomDialogId;
 constexpr int32_t kTitleUnits = 50;
 constexpr size_t kTitleBytes = 50;
 constexpr size_t kLineBytes = 200;
@@ -82,7 +83,7 @@ bool OwnOmokSeated() {
 void AddOmokResignLine(const std::u16string& line) {
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   if (renderer == nullptr) {
-    AddDialogListLine(kOmokWindow, 29229, line.c_str(), kOmokLineWhite);
+    AddDialogListLine(kOmokWindow, kOmokChatLines, line.c_str(), kOmokLineWhite);
     return;
   }
   int32_t start = 0;
@@ -92,7 +93,7 @@ void AddOmokResignLine(const std::u16string& line) {
         renderer->NextWrappedLine(line, piece, kResignWrapWidth, start, 1.0f, false);
     // A piece that consumes nothing ends the wrap rather than looping.
     if (next <= start) break;
-    AddDialogListLine(kOmokWindow, 29229, piece.c_str(), kOmokLineWhite);
+    AddDialogListLine(kOmokWindow, kOmokChatLines, piece.c_str(), kOmokLineWhite);
     start = next;
   }
 }
@@ -137,7 +138,7 @@ void SendOmokMessage(int32_t gameId, uint32_t command, const int32_t (&rest)[3],
 }
 
 void OnMinigameMakeButton() {
-  const std::u16string title = RoomEditText(kRoomDialog, 29208, kTitleUnits);
+  const std::u16string title = RoomEditText(kRoomDialog, kMiniGameRoomTitleEdit, kTitleUnits);
   if (SameRoomTitle(title, StringText(810001))) {
     ShowTextBox(810001);
     return;
@@ -150,7 +151,7 @@ void OnMinigameMakeButton() {
     AddTextNotice(1030022, 255, 0, 0, 1600);
     return;
   }
-  const std::u16string caption = RoomStaticText(kRoomDialog, 29207);
+  const std::u16string caption = RoomStaticText(kRoomDialog, kMiniGameRoomCaption);
   jObject_MyPlayer* player = RoomLocalPlayer();
   if (caption == StringText(1030054)) {
     if (!CanUseItemNow()) return;

@@ -8,12 +8,13 @@
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
 #include "state/inventory_pocket_queries.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kMixtureWindow = 70385;
+constexpr uint32_t kMixtureWindow = kTorvaMixtureDialogId;
 
 MixtureState& MixtureStateObject() {
   static MixtureState state;
@@ -23,7 +24,7 @@ MixtureState& MixtureStateObject() {
 void EmptyMixtureSlots(uint32_t last) {
   CGUIDialog* d = FindDialog(kMixtureWindow);
   if (d == nullptr) return;
-  for (uint32_t id = 70393; id <= last; ++id)
+  for (uint32_t id = kTorvaMixtureFirstCell; id <= last; ++id)
     if (CGUISlot* slot = d->GetSlot(id)) slot->SetContent(-1, -1, -1);
 }
 
@@ -64,8 +65,9 @@ void OnMixtureStartButton() {
   if (st.MixtureRunning != 0) return;
   const CGUIDialog* d = FindDialog(kMixtureWindow);
   if (d == nullptr) return;
-  if (!MixtureSourceValid(*d, 70393, 1, 2) || !MixtureSourceValid(*d, 70394, 3, 3) ||
-      !MixtureSourceValid(*d, 70395, 1, 3))
+  if (!MixtureSourceValid(*d, kTorvaMixtureFirstCell, 1, 2) ||
+      !MixtureSourceValid(*d, kTorvaMixtureAdditiveCell, 3, 3) ||
+      !MixtureSourceValid(*d, kTorvaMixtureSecondCell, 1, 3))
     return;
   st.MixtureRunning = 1;
   st.MixtureProgress = 0;
@@ -90,14 +92,14 @@ void ResetMixtureState() {
 
 void OnMixtureClearButton() {
   if (GetMixtureState().MixtureRunning != 0) return;
-  EmptyMixtureSlots(70395);
+  EmptyMixtureSlots(kTorvaMixtureSecondCell);
   ResetMixtureEffects();
 }
 
 void OnMixtureCloseButton(CGUIControl* control) {
   MixtureState& st = GetMixtureState();
   if (st.MixtureRunning != 0) return;
-  EmptyMixtureSlots(70396);
+  EmptyMixtureSlots(kTorvaMixtureResultCell);
   CGUIDialog::ClearFocus();
   if (control != nullptr) {
     control->mouseOver = 0;
@@ -108,11 +110,11 @@ void OnMixtureCloseButton(CGUIControl* control) {
 }
 
 void OnMixtureModeA() {
-  ChooseMixtureMode(70391, 70392, 0);
+  ChooseMixtureMode(kTorvaMixtureMode0Check, kTorvaMixtureMode1Check, 0);
 }
 
 void OnMixtureModeB() {
-  ChooseMixtureMode(70392, 70391, 1);
+  ChooseMixtureMode(kTorvaMixtureMode1Check, kTorvaMixtureMode0Check, 1);
 }
 
 }  // namespace vaelmoor

@@ -14,8 +14,11 @@ struct DictionaryTab {
 };
 
 constexpr DictionaryTab kDictionaryTabs[] = {
-    {50202, 0, 0},     {50203, 1, 30},    {50204, 31, 60},   {50205, 61, 90},  {50206, 91, 120},
-    {50207, 121, 150}, {50208, 151, 180}, {50209, 181, 200}, {50215, 700, 999}};
+    {kMonsterDictionaryTab0, 0, 0},     {kMonsterDictionaryTab1, 1, 30},
+    {kMonsterDictionaryTab2, 31, 60},   {kMonsterDictionaryTab3, 61, 90},
+    {kMonsterDictionaryTab4, 91, 120},  {kMonsterDictionaryTab5, 121, 150},
+    {kMonsterDictionaryTab6, 151, 180}, {kMonsterDictionaryTab7, 181, 200},
+    {kMonsterDictionaryTab8, 700, 999}};
 
 void CloseOrOpenDictionary() {
   CGUIDialog& window = GetFreeWarpDialogs().MonsterDictionaryDialog;
@@ -32,13 +35,13 @@ void CloseOrOpenDictionary() {
 bool MonsterDictionaryCase::OnGuiEvent(GuiEvent& event) {
   MonsterDictionaryPort& dictionary = GetMonsterDictionaryPort();
   switch (event.id) {
-    case 50211:
+    case kMonsterDictionaryCloseButton:
       CloseOrOpenDictionary();
       return true;
-    case 50212:
+    case kMonsterDictionaryPrevButton:
       dictionary.PrevPage();
       return true;
-    case 50213:
+    case kMonsterDictionaryNextButton:
       dictionary.NextPage();
       return true;
     default:

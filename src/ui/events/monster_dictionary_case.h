@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,8 +12,11 @@ namespace vaelmoor {
 // own sounds. Main thread.
 class MonsterDictionaryCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {50202, 50203, 50204, 50205, 50206, 50207,
-                                      50208, 50209, 50211, 50212, 50213, 50215};
+  static constexpr uint32_t kIds[] = {
+      kMonsterDictionaryTab0,       kMonsterDictionaryTab1,       kMonsterDictionaryTab2,
+      kMonsterDictionaryTab3,       kMonsterDictionaryTab4,       kMonsterDictionaryTab5,
+      kMonsterDictionaryTab6,       kMonsterDictionaryTab7,       kMonsterDictionaryCloseButton,
+      kMonsterDictionaryPrevButton, kMonsterDictionaryNextButton, kMonsterDictionaryTab8};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -17,6 +17,7 @@
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -69,7 +70,7 @@ const std::array<ItemData, kPocketSlots>* PocketRecords(size_t pocket) {
 }  // namespace
 
 void OnNpcTradeOpen() {
-  if (IsDialogVisible(800000) || IsDialogVisible(70385)) {
+  if (IsDialogVisible(800000) || IsDialogVisible(kTorvaMixtureDialogId)) {
     ShowTextBox(1010194);
     return;
   }

@@ -13,6 +13,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/item_slot_requests.h"
@@ -22,8 +23,8 @@ namespace {
 
 // 70203: the item placed in slot 70206 must carry an option or a head value to be asked about.
 bool CheckPlacedItemOptions() {
-  CGUIDialog* window = FindDialog(70200);
-  const CGUISlot* slot = window != nullptr ? window->GetSlot(70206) : nullptr;
+  CGUIDialog* window = FindDialog(kEnchantInitDialogId);
+  const CGUISlot* slot = window != nullptr ? window->GetSlot(kEnchantInitSlot) : nullptr;
   if (slot == nullptr || slot->ContentId <= 0) {
     AddTextNotice(1073101, 255, 50, 50, 2000);
     return false;
@@ -63,12 +64,12 @@ bool ClearPlacedItem(CGUIControl* control, uint32_t windowId, uint32_t slotId) {
 
 bool OptionCheckWindowsCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 70203:
+    case kEnchantInitOkButton:
       return CheckPlacedItemOptions();
-    case 70204:
-      return ClearPlacedItem(event.control, 70200, 70206);
-    case 70214:
-      return ClearPlacedItem(event.control, 70210, 70216);
+    case kEnchantInitCancelButton:
+      return ClearPlacedItem(event.control, kEnchantInitDialogId, kEnchantInitSlot);
+    case kEnchantInit2CancelButton:
+      return ClearPlacedItem(event.control, kEnchantInit2DialogId, kEnchantInit2Slot);
     case 70205:
       HideOwnerDialog(event.control);
       OnCaptionSlotReplyA();

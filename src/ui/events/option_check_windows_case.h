@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -10,7 +11,9 @@ namespace vaelmoor {
 // cleared, and the confirmed requests. Main thread.
 class OptionCheckWindowsCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {70203, 70204, 70214, 70205, 70215, 70213};
+  static constexpr uint32_t kIds[] = {
+      kEnchantInitOkButton, kEnchantInitCancelButton, kEnchantInit2CancelButton, 70205, 70215,
+      kEnchantInit2OkButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -23,6 +23,7 @@
 #include "state/my_info_state.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/panic_state.h"
@@ -30,10 +31,10 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kPanicWindow = 70575;
-constexpr uint32_t kPanicEffectWindow = 70576;
-constexpr uint32_t kResurrectionWindow = 71070;
-constexpr uint32_t kMessageEntryWindow = 70593;
+constexpr uint32_t kPanicWindow = kPanicDialogId;
+constexpr uint32_t kPanicEffectWindow = kPanicEffectDialogId;
+constexpr uint32_t kResurrectionWindow = kYangyakResurrectionDialogId;
+constexpr uint32_t kMessageEntryWindow = kPanicMessageDialogId;
 constexpr int32_t kEffectItem = 8890137;
 constexpr std::array<int32_t, 5> kPanicItems{8860111, 8890182, 8890192, 8890200, 8860112};
 // The two cash balances together must reach this for the effect window.
@@ -106,7 +107,7 @@ void HidePanicBox(uint32_t replyId) {
 
 CGUIIMEEditBox* MessageEntryEdit() {
   CGUIDialog* entry = FindDialog(kMessageEntryWindow);
-  return entry != nullptr ? entry->GetIMEEditBox(70595) : nullptr;
+  return entry != nullptr ? entry->GetIMEEditBox(kPanicMessageEdit) : nullptr;
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ void OnPanicButton1() {
 }
 
 void OnPanicButton3() {
-  if (PanicBoxChecked(70586)) return PanicRedLine(1073082);
+  if (PanicBoxChecked(kPanicFirstCheckBox)) return PanicRedLine(1073082);
   HidePanicWindow();
   const bool held = HoldsUnlockedPanicItem();
   if (held && FieldEventState != 2 && !IsListedMap()) return ShowTextBox(1073017, 37604);
@@ -131,7 +132,7 @@ void OnPanicButton4() {
   if (static_cast<int64_t>(cash.CashBalanceA) + cash.CashBalanceB < kEffectBalanceFloor)
     return PanicRedLine(1130025);
   if (RefusePanicMap()) return;
-  if (PanicBoxChecked(70587)) return PanicRedLine(1073082);
+  if (PanicBoxChecked(kPanicSecondCheckBox)) return PanicRedLine(1073082);
   SetDialogShown(kPanicEffectWindow, true);
   HidePanicWindow();
 }
@@ -147,7 +148,8 @@ void OnEffectPurchaseButton() {
     return PanicRedLine(1130025);
   uint8_t choice = 0;
   if (const CGUIDialog* effect = FindDialog(kPanicEffectWindow)) {
-    const uint32_t radios[] = {70588, 70589, 70590, 70602};
+    const uint32_t radios[] = {kPanicEffectFirstRadio, kPanicEffectSecondRadio,
+                               kPanicEffectThirdRadio, kPanicEffectFourthRadio};
     for (uint8_t k = 0; k < 4 && choice == 0; ++k)
       if (const CGUIRadioButton* r = effect->GetRadioButton(radios[k]); r && r->checked != 0)
         choice = static_cast<uint8_t>(k + 1);
@@ -183,7 +185,7 @@ void OnPanicMessageOk() {
   if (edit != nullptr) edit->buffer.Clear();
   CGUIDialog::ClearFocus();
   if (CGUIDialog* entry = FindDialog(kMessageEntryWindow)) {
-    if (CGUIButton* ok = entry->GetButton(70592)) ok->mouseOver = 0;
+    if (CGUIButton* ok = entry->GetButton(kPanicMessageOkButton)) ok->mouseOver = 0;
     entry->SetVisible(0);
   }
 }

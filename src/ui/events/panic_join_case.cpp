@@ -11,7 +11,9 @@
 #include "state/own_display.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/captions_dialog.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/fate_war_join.h"
 #include "ui/events/level_band_reply.h"
@@ -61,13 +63,13 @@ PanicState& GetPanicState() {
 
 bool PanicJoinCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 70577:
+    case kPanicFirstButton:
       OnPanicButton1();
       return true;
-    case 70579:
+    case kPanicThirdButton:
       OnPanicButton3();
       return true;
-    case 70580:
+    case kPanicFourthButton:
       OnPanicButton4();
       return true;
     case 70583:
@@ -76,26 +78,26 @@ bool PanicJoinCase::OnGuiEvent(GuiEvent& event) {
     case 70582:
       OnPanicBoxBack();
       return true;
-    case 70581:
+    case kPanicEffectPurchaseButton:
       OnEffectPurchaseButton();
       return true;
-    case 70598:
+    case kPanicEffectCloseButton:
       OnPanicEffectClose();
       return true;
-    case 70592:
+    case kPanicMessageOkButton:
       OnPanicMessageOk();
       return true;
     case 70597:
       OnPanicMessageConfirm();
       return true;
-    case 71071:
+    case kYangyakResurrectionButton:
       OnResurrectionButton();
       return true;
-    case 70639:
+    case kFactionWarJoinChannelButton:
       HideOwnerDialogResetHover(event.control);
       OnFateWarChannelButton();
       return true;
-    case 70640:
+    case kFactionWarJoinButton:
       OnFateWarJoinButton();
       HideOwnerDialogResetHover(event.control);
       return true;
@@ -103,20 +105,20 @@ bool PanicJoinCase::OnGuiEvent(GuiEvent& event) {
       OnLevelBandConfirm();
       HideOwnerDialog(event.control);
       return true;
-    case 70892:
+    case kUnificationBarEnchantButton:
       // Only the active mode holds this one back, not a running item work.
       OpenRemoteServiceMode(500009, 30019, false);
       return true;
-    case 70893:
+    case kUnificationBarMaterialEquipButton:
       OpenRemoteServiceMode(500013, 30020, true);
       return true;
-    case 70894:
+    case kUnificationBarMaterialEnchantButton:
       OpenRemoteServiceMode(500012, 30021, true);
       return true;
-    case 70895:
+    case kUnificationBarEquipUpgradeButton:
       OpenNpcServiceMode(500010, 49038, 1012128);
       return true;
-    case 70896:
+    case kUnificationBarAccessoryUpgradeButton:
       OpenNpcServiceMode(500011, 49042, 1012129);
       return true;
     default:

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -12,9 +14,24 @@ namespace vaelmoor {
 // control that opens each mode. Main thread.
 class PanicJoinCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {70577, 70579, 70580, 70581, 70582, 70583,
-                                      70592, 70597, 70598, 70607, 70639, 70640,
-                                      70892, 70893, 70894, 70895, 70896, 71071};
+  static constexpr uint32_t kIds[] = {kPanicFirstButton,
+                                      kPanicThirdButton,
+                                      kPanicFourthButton,
+                                      kPanicEffectPurchaseButton,
+                                      70582,
+                                      70583,
+                                      kPanicMessageOkButton,
+                                      70597,
+                                      kPanicEffectCloseButton,
+                                      70607,
+                                      kFactionWarJoinChannelButton,
+                                      kFactionWarJoinButton,
+                                      kUnificationBarEnchantButton,
+                                      kUnificationBarMaterialEquipButton,
+                                      kUnificationBarMaterialEnchantButton,
+                                      kUnificationBarEquipUpgradeButton,
+                                      kUnificationBarAccessoryUpgradeButton,
+                                      kYangyakResurrectionButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -30,9 +30,9 @@ bool Checked(CGUIDialog& journal, uint32_t id) {
 // The tree group the checked tab's quests go to: 1 in progress, 2 completed, 3 letters (none
 // added), 0 when the available tab or no tab is checked.
 uint32_t CheckedGroup(CGUIDialog& journal) {
-  if (Checked(journal, 15337)) return 1;
-  if (Checked(journal, 15338)) return 2;
-  if (Checked(journal, 15340)) return 3;
+  if (Checked(journal, kQuestJournalUnderWayTab)) return 1;
+  if (Checked(journal, kQuestJournalCompletedTab)) return 2;
+  if (Checked(journal, kQuestJournalLetterTab)) return 3;
   return 0;
 }
 
@@ -48,7 +48,8 @@ void AddCheckedTabQuests(CGUIDialog& journal, CGUIListBoxTree& tree) {
     if (!added) continue;
     // A quest the tab lists already keeps its one row.
     if (group != 3 && tree.FindNodeByData(group, q) == nullptr) AddQuestToQuestListTree(group, q);
-    EmptyStatics(journal, {15344, 15345, 15346, 15347, 15348});
+    EmptyStatics(journal, {kQuestJournalHeading, kQuestJournalInfo, kQuestJournalMoney,
+                           kQuestJournalGoals, kQuestJournalHint});
   }
 }
 
@@ -62,10 +63,11 @@ void QuestJournalLineAdapter::ToggleInformationWindow() {
 void QuestJournalLineAdapter::ToggleQuestJournal() {
   CGUIDialog& journal = GetNpcQuestDialogs().QuestJournalDialog;
   journal.SetVisible(journal.visible != 0 ? 0 : 1);
-  EmptyStatics(journal, {15341, 15342});
+  EmptyStatics(journal, {kQuestJournalDescription, kQuestJournalTitle});
   if (journal.visible == 0) return;
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
-  auto* tree = dynamic_cast<CGUIListBoxTree*>(journal.GetControl(15352, kGuiListBoxTree));
+  auto* tree =
+      dynamic_cast<CGUIListBoxTree*>(journal.GetControl(kQuestJournalTree, kGuiListBoxTree));
   if (tree == nullptr) return;
   AddCheckedTabQuests(journal, *tree);
   // Tab 0 is cleared before its category nodes are made, as every filler's caller does.

@@ -29,7 +29,8 @@ CGUIListBoxTree* EmptiedTree(CGUIDialog& dialog, uint32_t tree_id, uint32_t stat
 void RebuildQuestTrees() {
   GetQuestWindowState().QuestListSelectedQuest = -1;
   NpcQuestDialogs& dialogs = GetNpcQuestDialogs();
-  if (CGUIListBoxTree* journal = EmptiedTree(dialogs.QuestJournalDialog, 15352, 15341)) {
+  if (CGUIListBoxTree* journal =
+          EmptiedTree(dialogs.QuestJournalDialog, kQuestJournalTree, kQuestJournalDescription)) {
     for (uint32_t tab = 0; tab <= 3; ++tab) {
       InitQuestListGroupNodes(tab);
       FillQuestListTab(static_cast<int32_t>(tab));
@@ -37,7 +38,7 @@ void RebuildQuestTrees() {
     journal->RebuildRowsAlt();
     journal->UpdateRects();
   }
-  CGUIListBoxTree* window = EmptiedTree(dialogs.QuestDialog, 16007, 16008);
+  CGUIListBoxTree* window = EmptiedTree(dialogs.QuestDialog, kQuestTree, kQuestDescription);
   if (window == nullptr) return;
   for (uint32_t tab = 0; tab <= 2; ++tab) InitQuestTreeCategories(tab);
   if (g_pMyInfoState != nullptr) {

@@ -36,14 +36,15 @@ void Move(uint32_t id, int32_t x, int32_t y) {
 // Closes the side panel the tree's first row opens.
 void ClosePanel() {
   QuestTrees.pageZeroToggle = 0;
-  SetShown(24231, kGuiButton, false);
+  SetShown(kQuestJournalMissionRewardButton, kGuiButton, false);
 }
 
 // The common rebuild of tab t: its nodes cleared, its group nodes made and filled, then the
 // tree laid out at the position kept for the shown tab.
 void RebuildTab(uint32_t t) {
   ClosePanel();
-  auto* tree = dynamic_cast<CGUIListBoxTree*>(Journal().GetControl(15352, kGuiListBoxTree));
+  auto* tree =
+      dynamic_cast<CGUIListBoxTree*>(Journal().GetControl(kQuestJournalTree, kGuiListBoxTree));
   if (tree == nullptr) return;
   tree->ClearCategory(t);
   InitQuestListGroupNodes(t);
@@ -67,78 +68,88 @@ bool Checked(uint32_t id) {
 void OnQuestListTabAvailable() {
   ClosePanel();
   GetQuestWindowState().QuestListSelectedQuest = -1;
-  EmptyStatics({15341, 15344, 15345, 15346, 15347, 15348});
+  EmptyStatics({kQuestJournalDescription, kQuestJournalHeading, kQuestJournalInfo,
+                kQuestJournalMoney, kQuestJournalGoals, kQuestJournalHint});
   RebuildTab(0);
-  SetShown(15359, kGuiCheckBox, false);
-  for (uint32_t id : {15349u, 15350u, 15351u, 15353u}) SetShown(id, kGuiButton, false);
+  SetShown(kQuestJournalOptionCheck, kGuiCheckBox, false);
+  for (uint32_t id : {kQuestJournalAcceptButton, kQuestJournalRefuseButton,
+                      kQuestJournalCompleteButton, kQuestJournalGiveUpButton})
+    SetShown(id, kGuiButton, false);
   Journal().Refresh();
 }
 
 void OnQuestListTabInProgress() {
   ClosePanel();
-  Move(15354, 481, 350);
-  Move(15355, 523, 350);
+  Move(kQuestJournalRewardCell1, 481, 350);
+  Move(kQuestJournalRewardCell2, 523, 350);
   GetQuestWindowState().QuestListSelectedQuest = -1;
-  EmptyStatics({15341, 15344, 15345, 15346, 15347, 15348});
+  EmptyStatics({kQuestJournalDescription, kQuestJournalHeading, kQuestJournalInfo,
+                kQuestJournalMoney, kQuestJournalGoals, kQuestJournalHint});
   RebuildTab(1);
-  for (uint32_t id : {15349u, 15350u, 15351u}) SetShown(id, kGuiButton, false);
-  SetShown(15353, kGuiButton, true);
+  for (uint32_t id :
+       {kQuestJournalAcceptButton, kQuestJournalRefuseButton, kQuestJournalCompleteButton})
+    SetShown(id, kGuiButton, false);
+  SetShown(kQuestJournalGiveUpButton, kGuiButton, true);
   Journal().Refresh();
-  SetShown(15359, kGuiCheckBox, false);
+  SetShown(kQuestJournalOptionCheck, kGuiCheckBox, false);
 }
 
 void OnQuestListTabCompleted() {
   ClosePanel();
-  Move(15354, 481, 350);
-  Move(15355, 523, 350);
+  Move(kQuestJournalRewardCell1, 481, 350);
+  Move(kQuestJournalRewardCell2, 523, 350);
   GetQuestWindowState().QuestListSelectedQuest = -1;
   QuestTrees.rewardItems = {};
-  EmptyStatics({15341, 15342, 15344, 15345, 15346, 15347, 15348});
+  EmptyStatics({kQuestJournalDescription, kQuestJournalTitle, kQuestJournalHeading,
+                kQuestJournalInfo, kQuestJournalMoney, kQuestJournalGoals, kQuestJournalHint});
   RebuildTab(2);
-  for (uint32_t id : {15349u, 15350u, 15351u, 15353u}) SetShown(id, kGuiButton, false);
+  for (uint32_t id : {kQuestJournalAcceptButton, kQuestJournalRefuseButton,
+                      kQuestJournalCompleteButton, kQuestJournalGiveUpButton})
+    SetShown(id, kGuiButton, false);
   Journal().Refresh();
-  SetShown(15359, kGuiCheckBox, false);
+  SetShown(kQuestJournalOptionCheck, kGuiCheckBox, false);
 }
 
 void OnQuestListTabLetters() {
   ClosePanel();
   QuestWindowState& state = GetQuestWindowState();
   if (state.LetterQuestState <= 2) {
-    SetShown(15349, kGuiButton, state.LetterQuestState == 0);
-    SetShown(15350, kGuiButton, state.LetterQuestState == 1);
-    SetShown(15351, kGuiButton, state.LetterQuestState == 2);
+    SetShown(kQuestJournalAcceptButton, kGuiButton, state.LetterQuestState == 0);
+    SetShown(kQuestJournalRefuseButton, kGuiButton, state.LetterQuestState == 1);
+    SetShown(kQuestJournalCompleteButton, kGuiButton, state.LetterQuestState == 2);
   }
-  EmptyStatics({15345, 15346, 15347, 15348, 15341, 15342});
+  EmptyStatics({kQuestJournalInfo, kQuestJournalMoney, kQuestJournalGoals, kQuestJournalHint,
+                kQuestJournalDescription, kQuestJournalTitle});
   RebuildTab(3);
-  SetShown(15353, kGuiButton, false);
+  SetShown(kQuestJournalGiveUpButton, kGuiButton, false);
   Journal().Refresh();
   state.ChosenLetterQuest = 0;
-  SetShown(15359, kGuiCheckBox, true);
+  SetShown(kQuestJournalOptionCheck, kGuiCheckBox, true);
 }
 
 void RebuildCheckedQuestListTab() {
-  if (Checked(15337))
+  if (Checked(kQuestJournalUnderWayTab))
     OnQuestListTabInProgress();
-  else if (Checked(15338))
+  else if (Checked(kQuestJournalCompletedTab))
     OnQuestListTabCompleted();
-  else if (Checked(15339))
+  else if (Checked(kQuestJournalListTab))
     OnQuestListTabAvailable();
-  else if (Checked(15340))
+  else if (Checked(kQuestJournalLetterTab))
     OnQuestListTabLetters();
 }
 
 bool QuestListTabsCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 15339:
+    case kQuestJournalListTab:
       OnQuestListTabAvailable();
       return true;
-    case 15337:
+    case kQuestJournalUnderWayTab:
       OnQuestListTabInProgress();
       return true;
-    case 15338:
+    case kQuestJournalCompletedTab:
       OnQuestListTabCompleted();
       return true;
-    case 15340:
+    case kQuestJournalLetterTab:
       OnQuestListTabLetters();
       return true;
     default:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -10,7 +11,8 @@ namespace vaelmoor {
 // tree and resets the details, reward slots and buttons the tab does not use. Main thread.
 class QuestListTabsCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {15337, 15338, 15339, 15340};
+  static constexpr uint32_t kIds[] = {kQuestJournalUnderWayTab, kQuestJournalCompletedTab,
+                                      kQuestJournalListTab, kQuestJournalLetterTab};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

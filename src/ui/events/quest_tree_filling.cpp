@@ -22,7 +22,7 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kJournalTree = 15352;
+constexpr uint32_t kJournalTree = kQuestJournalTree;
 constexpr int32_t kFailedInsert = static_cast<int32_t>(0x80004005u);
 
 CGUIListBoxTree* TreeQuestTree() {

@@ -284,7 +284,8 @@ bool AsksBeforeGivingUp(int32_t q) {
 bool GiveUpSelected(bool questWindow) {
   NpcQuestDialogs& n = GetNpcQuestDialogs();
   CGUIDialog& owner = questWindow ? n.QuestDialog : n.QuestJournalDialog;
-  CGUIListBoxTree* tree = TreeOf(owner, questWindow ? kQuestTree : 15352);
+  CGUIListBoxTree* tree =
+      TreeOf(owner, questWindow ? uint32_t{kQuestTree} : uint32_t{kQuestJournalTree});
   ListBoxTreeRow* row = tree != nullptr ? tree->GetItem(tree->GetSelectedIndex(0)) : nullptr;
   if (row == nullptr) return true;
   const auto q = static_cast<int32_t>(row->data);
@@ -356,10 +357,11 @@ bool ShowProgressTab(GuiEvent& event, uint8_t state) {
 bool ToggleQuestJournal() {
   CGUIDialog& journal = GetNpcQuestDialogs().QuestJournalDialog;
   journal.SetVisible(journal.visible ? 0 : 1);
-  if (CGUIStatic* line = journal.GetStatic(15341)) line->SetTextNoResize(u"");
+  if (CGUIStatic* line = journal.GetStatic(kQuestJournalDescription)) line->SetTextNoResize(u"");
   CGUIDialog::ClearFocus();
   if (journal.visible == 0) return true;
-  for (uint32_t id : {15337u, 15338u, 15339u, 15340u}) {
+  for (uint32_t id : {kQuestJournalUnderWayTab, kQuestJournalCompletedTab, kQuestJournalListTab,
+                      kQuestJournalLetterTab}) {
     CGUIRadioButton* tab = journal.GetRadioButton(id);
     if (tab == nullptr || !tab->checked) continue;
     journal.SendEvent(kGuiEventClicked, 1, tab);
@@ -493,10 +495,10 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
       return CompleteNpcQuest();
     case 15336:
       return OpenJournalFromInformation();
-    case 15359: {
+    case kQuestJournalOptionCheck: {
       // The journal's option box: 2 while it is checked, 1 when not.
       const auto* box = dynamic_cast<const CGUICheckBox*>(
-          GetNpcQuestDialogs().QuestJournalDialog.GetControlById(15359));
+          GetNpcQuestDialogs().QuestJournalDialog.GetControlById(kQuestJournalOptionCheck));
       FieldMsg864 m;
       m.Init();
       m.SetU32(12, box != nullptr && box->checked ? 2 : 1);
@@ -509,7 +511,7 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
       return AcceptOfferedQuest(event);
     case kQuestGiveUpButton:
       return GiveUpSelected(true);
-    case 15353:
+    case kQuestJournalGiveUpButton:
       return GiveUpSelected(false);
     case kQuestUnderWayTab:
       return ShowProgressTab(event, 1);
@@ -519,9 +521,9 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
     case kQuestLevelCancelButton:
       ToggleLevelQuest(event.id == kQuestLevelAcceptButton);
       return true;
-    case 15343: {
+    case kQuestJournalFilterCheck: {
       CGUIDialog& journal = GetNpcQuestDialogs().QuestJournalDialog;
-      if (CGUIStatic* line = journal.GetStatic(15342)) line->SetTextNoResize(u"");
+      if (CGUIStatic* line = journal.GetStatic(kQuestJournalTitle)) line->SetTextNoResize(u"");
       QuestWindowState& s = GetQuestWindowState();
       s.QuestJournalFilter = s.QuestJournalFilter == 0 ? 1 : 0;
       RebuildCheckedQuestListTab();

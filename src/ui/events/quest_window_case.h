@@ -13,9 +13,9 @@ namespace vaelmoor {
 class QuestWindowCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {15336,
-                                      15343,
-                                      15353,
-                                      15359,
+                                      kQuestJournalFilterCheck,
+                                      kQuestJournalGiveUpButton,
+                                      kQuestJournalOptionCheck,
                                       kQuestGiveUpButton,
                                       kQuestUnderWayTab,
                                       kQuestCompletedTab,

@@ -1,5 +1,6 @@
 #include "ui/events/refine_dialog_case.h"
 
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/item_count_window.h"
 #include "ui/events/npc_window_options.h"
 #include "ui/events/refine_dialog_handlers.h"
@@ -20,10 +21,10 @@ bool RefineDialogCase::OnGuiEvent(GuiEvent& event) {
     case 49421:
       OnNpcItemCountButton(event.control);
       return true;
-    case 71694:
+    case kEquipRefineStartButton:
       OnRefineStart(event.control);
       return true;
-    case 71695:
+    case kEquipRefineClearButton:
       OnRefineClearButton();
       return true;
     case 71733:

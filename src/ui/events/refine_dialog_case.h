@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,7 +12,8 @@ namespace vaelmoor {
 // its Torva mixture and enchant repair options (49088, 49105). Main thread.
 class RefineDialogCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {49088, 49105, 49377, 49421, 71694, 71695, 71733};
+  static constexpr uint32_t kIds[] = {
+      49088, 49105, 49377, 49421, kEquipRefineStartButton, kEquipRefineClearButton, 71733};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -34,7 +34,7 @@ void OpenRefineDialog() {
   CGUIDialog& refine = GetItemWorkDialogs().EquipRefineDialog;
   if (refine.visible != 0) return;
   refine.SetVisible(1);
-  if (CGUIStatic* help = refine.GetStatic(71688)) {
+  if (CGUIStatic* help = refine.GetStatic(kEquipRefineHelp)) {
     help->SetTextNoResize(StringText(1083041));
     help->visible = 1;
   }
@@ -72,7 +72,7 @@ void OnNpcRefineButton(const CGUIControl* control) {
 
 void OnRefineClearButton() {
   CGUIDialog& refine = GetItemWorkDialogs().EquipRefineDialog;
-  for (uint32_t id = 71689; id <= 71693; ++id)
+  for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineResultCell; ++id)
     if (CGUISlot* slot = refine.GetSlot(id)) slot->SetContent(-1, -1, -1);
 }
 
@@ -80,12 +80,14 @@ void OnRefineStart(const CGUIControl* control) {
   if (control == nullptr || g_pMyInfoState == nullptr) return;
   EquipRefineState& refine = g_pMyInfoState->Display().equipRefine;
   if (refine.basic != 0 || refine.catalyst != 0) return;
-  if (control->id != 71694 && control->id != 71698) return;
-  if (!RefineSlotFilled(71689) || !RefineSlotFilled(71690)) return ShowTextBox(1083026);
-  if (!RefineSlotFilled(71691)) return ShowTextBox(1083043);
+  if (control->id != kEquipRefineStartButton && control->id != 71698) return;
+  if (!RefineSlotFilled(kEquipRefineEquipmentCell) ||
+      !RefineSlotFilled(kEquipRefineSecondEquipmentCell))
+    return ShowTextBox(1083026);
+  if (!RefineSlotFilled(kEquipRefineMaterialCell)) return ShowTextBox(1083043);
   jObject* effect = nullptr;
-  if (control->id == 71694) {
-    if (!RefineSlotFilled(71692)) return ShowTextBox(1083044, 71697);
+  if (control->id == kEquipRefineStartButton) {
+    if (!RefineSlotFilled(kEquipRefineCatalystCell)) return ShowTextBox(1083044, 71697);
     refine.catalyst = 1;
     effect = g_StateState.pictures.refineCatalyst;
   } else {
@@ -96,7 +98,8 @@ void OnRefineStart(const CGUIControl* control) {
     effect->SetFrame(0);
     effect->SetMotion(0);
   }
-  for (uint32_t id : {71694u, 71695u, 71696u}) HideRefineButton(id);
+  for (uint32_t id : {kEquipRefineStartButton, kEquipRefineClearButton, kEquipRefineCloseButton})
+    HideRefineButton(id);
   refine.running = 1;
 }
 

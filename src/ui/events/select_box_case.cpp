@@ -13,6 +13,7 @@
 #include "net/wire_bytes.h"
 #include "platform/format.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -20,8 +21,8 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kSelectBoxDialog = 50526;
-constexpr uint32_t kSelectBoxList = 50527;
+constexpr uint32_t kSelectBoxDialog = kSelectBoxDialogId;
+constexpr uint32_t kSelectBoxList = kSelectBoxGrid;
 constexpr int32_t kSelectBoxQuestion = 50531;
 
 CGUIInvenListBox* SelectBoxList() {
@@ -88,7 +89,7 @@ void OnSelectBoxOk() {
 }
 
 bool SelectBoxCase::OnGuiEvent(GuiEvent& event) {
-  if (event.id == 50528) {
+  if (event.id == kSelectBoxSendButton) {
     OnSelectedItemConfirmButton();
     return true;
   }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,7 +12,7 @@ namespace vaelmoor {
 // Main thread.
 class SelectBoxCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {50528, 50530};
+  static constexpr uint32_t kIds[] = {kSelectBoxSendButton, 50530};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -9,6 +9,8 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
+#include "ui/dialogs/guild_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/beauty_shop_buy.h"
 #include "ui/events/captions_start_case.h"
 #include "ui/events/case_helpers.h"
@@ -86,10 +88,10 @@ bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       PrivateShopReply70925();
       return true;
-    case 70929:
+    case kLookChangeApplyButton:
       OnLookChangeApplyButton();
       return true;
-    case 70930:
+    case kLookChangeCloseButton:
       CloseLookChangeWindow();
       return true;
     case 71075:
@@ -103,10 +105,10 @@ bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       OnKbQuizLeaveReply();
       return true;
-    case 71232:
-    case 71234:
-    case 71236:
-    case 71238:
+    case kGuildBenefitsRankBuyYesButton:
+    case kGuildBenefitsMemberBuyYesButton:
+    case kGuildBenefitsGreaterBuyYesButton:
+    case kGuildBenefitsBuffBuyYesButton:
       OnGuildBenefitBuy(event.id);
       HideOwnerAfterHandler(event, false);
       return true;

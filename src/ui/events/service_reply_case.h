@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/guild_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -13,9 +15,24 @@ namespace vaelmoor {
 // and close buttons. Main thread.
 class ServiceReplyCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {70877, 70890, 70898, 70903, 70925, 70929,
-                                      70930, 71075, 71097, 71147, 71232, 71234,
-                                      71236, 71238, 71618, 71698, 72011, 75039};
+  static constexpr uint32_t kIds[] = {70877,
+                                      70890,
+                                      70898,
+                                      70903,
+                                      70925,
+                                      kLookChangeApplyButton,
+                                      kLookChangeCloseButton,
+                                      71075,
+                                      71097,
+                                      71147,
+                                      kGuildBenefitsRankBuyYesButton,
+                                      kGuildBenefitsMemberBuyYesButton,
+                                      kGuildBenefitsGreaterBuyYesButton,
+                                      kGuildBenefitsBuffBuyYesButton,
+                                      71618,
+                                      71698,
+                                      72011,
+                                      75039};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

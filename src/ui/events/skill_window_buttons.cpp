@@ -24,6 +24,7 @@
 #include "state/state_state.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/events/band_reply_handlers.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/message_box_answer.h"
@@ -324,7 +325,7 @@ void OnSkillSpecialRowReply(int32_t rowButton) {
 }
 
 void OnSoulSkillTabButton(uint32_t controlId) {
-  if (CGUIDialog* soul = FindDialog(18029))
+  if (CGUIDialog* soul = FindDialog(kSoulWindowDialogId))
     FillSkillList(*soul, controlId == kSkillSoulTab5Button ? 5 : 6);
 }
 

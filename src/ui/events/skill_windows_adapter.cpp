@@ -8,11 +8,12 @@
 #include "stage/my_stage_buff_bars_data.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kSoulSkillWindow = 18029;
+constexpr uint32_t kSoulSkillWindow = kSoulWindowDialogId;
 
 // Window 1 is the skill window, window 2 the soul skill window.
 CGUIDialog* SkillWindow(int32_t window) {

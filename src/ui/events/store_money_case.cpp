@@ -32,6 +32,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/npc_search_handlers.h"
 #include "ui/events/number_entry_case.h"
@@ -336,7 +337,7 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       SendStatReset();
       return true;
-    case 24320:
+    case kFRResultOkButton:
       if (g_pMyStage != nullptr) ClearEventLists(*g_pMyStage);
       HideOwnerDialogResetHover(event.control);
       return true;

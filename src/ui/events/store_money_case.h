@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -32,7 +33,7 @@ class StoreMoneyCase final : public GuiEventHandler {
                                       24306,
                                       24307,
                                       24316,
-                                      24320,
+                                      kFRResultOkButton,
                                       24332,
                                       24335,
                                       24336,

@@ -1,5 +1,6 @@
 #include "ui/events/user_info_case.h"
 
+#include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/peer_request_buttons.h"
 #include "ui/events/user_info_buttons.h"
 
@@ -7,27 +8,27 @@ namespace vaelmoor {
 
 bool UserInfoCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 36004:
+    case kUserInfoWhisperButton:
       OnUserInfoWhisperButton(event.control);
       return true;
-    case 36005:
+    case kUserInfoTradeButton:
     case 28027:
       OnPeerTradeRequestButton(event.control, event.id);
       return true;
-    case 36006:
+    case kUserInfoPartyButton:
     case 28026:
       OnPeerPartyInviteButton(event.control, event.id);
       return true;
-    case 36007:
+    case kUserInfoMatchButton:
       OnPeerPvpRequestButton(event.control);
       return true;
-    case 36008:
+    case kUserInfoGuildButton:
       OnUserInfoMessengerButton();
       return true;
-    case 36009:
+    case kUserInfoFriendButton:
       OnPeerAddFriendButton(event.control);
       return true;
-    default:  // 36010
+    default:  // kUserInfoCoupleButton
       OnCoupleInfoButton();
       return true;
   }

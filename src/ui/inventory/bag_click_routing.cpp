@@ -9,6 +9,8 @@
 #include "platform/window_messages.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/feature_dialogs_port.h"
 #include "ui/inventory/bag_left_click.h"
 #include "ui/inventory/bag_right_click.h"
@@ -48,7 +50,8 @@ bool OutOfBounds(CGUIInvenListBox& list) {
 }
 
 bool ItemTargetOpen() {
-  return Visible(800000) || Visible(70385) || Visible(70928) || Visible(71687) || Visible(75041);
+  return Visible(800000) || Visible(kTorvaMixtureDialogId) || Visible(kLookChangeDialogId) ||
+         Visible(kEquipRefineDialogId) || Visible(kUpgradeItemDialogId);
 }
 
 // The CW_ATT window's dialog is in the table only while the window exists.

@@ -20,6 +20,7 @@
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/item_use_answer_handlers.h"
 #include "ui/events/message_box_answer.h"
@@ -66,7 +67,8 @@ bool SoulForm() {
 // Apply-ask: the clicked item becomes the pending item of the question, unless one of the
 // windows that hold items is open.
 void ApplyAsk(int32_t kind, int32_t id, int32_t cell, bool processOnly) {
-  if (Visible(800000) || Visible(70385) || (!processOnly && Visible(kParcelServiceDialogId)))
+  if (Visible(800000) || Visible(kTorvaMixtureDialogId) ||
+      (!processOnly && Visible(kParcelServiceDialogId)))
     return Box(1010194);
   if (kind == 70682) Inventory().Question70682Cell = cell;
   ItemDragRef& pending = Inventory().PendingItemRef;
@@ -184,7 +186,7 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
       In(id, 8844081, 8844084) || In(id, 8844091, 8844094))
     return ApplyAsk(28029, id, cell, false), true;
   if (id == 8844116) {
-    if (Visible(800000) || Visible(70385) || Visible(kParcelServiceDialogId))
+    if (Visible(800000) || Visible(kTorvaMixtureDialogId) || Visible(kParcelServiceDialogId))
       return Box(1010194), true;
     AskNamed(70879, 1073118, id);
     return true;

@@ -11,6 +11,9 @@
 #include "objects/my_player_object.h"
 #include "stage/item_use_sends.h"
 #include "state/my_info_state.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_reset_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/bag_slot_tests.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -148,18 +151,18 @@ bool BagDropWithinPocket3(CGUIInvenListBox& list) {
   MyInfoState* state = OwnState();
   if (CheckDraggedItemInSlots(static_cast<uint32_t>(cell), 0xFFFFFFFFu, 0)) return true;
   const ItemData target = BagRecord(3, cell);
-  if (Visible(50526) && target.itemId >= 8856001 && target.itemId <= 8856020) {
+  if (Visible(kSelectBoxDialogId) && target.itemId >= 8856001 && target.itemId <= 8856020) {
     HeldItemRef.Clear();
     Notice(1010062, 255, 50, 50, 1600);
     return false;
   }
   // The league roster belongs to the league-match feature, which keeps none yet.
   if (int r = RunSlotTests(
-          {{70300, {}, {70305}},
+          {{kChestnutDialogId, {}, {kChestnutFirstSlot}},
            {24305, {}, {24309}},
            {800000, {500009, 500008, 500069, 500002, 500011, 500010, 500061}, kAllProcessSlots},
            {800000, {500015}, {800003}},
-           {70385, {}, {70394}},
+           {kTorvaMixtureDialogId, {}, {kTorvaMixtureAdditiveCell}},
            {800000, {500013}, {800003}},
            {800000, {500012}, kAllProcessSlots},
            {800000, {500002}, {800001}}},
@@ -176,8 +179,8 @@ bool BagDropWithinPocket3(CGUIInvenListBox& list) {
   if (int r = RunSlotTests({{800000, {500009, 500008, 500010, 500011, 500061}, kAllProcessSlots},
                             {800000, {500015}, {800003}},
                             {800000, {500012}, kAllProcessSlots},
-                            {70300, {}, {70305}},
-                            {70385, {}, {70394}},
+                            {kChestnutDialogId, {}, {kChestnutFirstSlot}},
+                            {kTorvaMixtureDialogId, {}, {kTorvaMixtureAdditiveCell}},
                             {24305, {}, {24309}},
                             {800000, {500013}, {800003}}},
                            false, held, cell);

@@ -7,6 +7,7 @@
 #include "gui/item_drag_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/inventory/bag_slot_tests.h"
 #include "ui/inventory/inventory_actions.h"
 
@@ -16,28 +17,30 @@ namespace {
 int SourceTests(int32_t p, const ItemDragRef& held) {
   switch (p) {
     case 1:
-      return RunSlotTests({{800000, {500008, 500010, 500009, 500061}, kAllProcessSlots},
-                           {70385, {}, {70393, 70395}},
-                           {800000, {500014, 500021}, {800001}},
-                           {800000, {500018}, {800001}},
-                           {800000, {500022}, {800001}},
-                           {800000, {500019}, {800001}},
-                           {800000, {500015}, {800001, 800003, 800004}},
-                           {24305, {}, {24309}},
-                           {70409, {}, {70412}},
-                           {800000, {500013}, {800004}},
-                           {800000, {500012}, {800003}}},
-                          true, held, -1);
+      return RunSlotTests(
+          {{800000, {500008, 500010, 500009, 500061}, kAllProcessSlots},
+           {kTorvaMixtureDialogId, {}, {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell}},
+           {800000, {500014, 500021}, {800001}},
+           {800000, {500018}, {800001}},
+           {800000, {500022}, {800001}},
+           {800000, {500019}, {800001}},
+           {800000, {500015}, {800001, 800003, 800004}},
+           {24305, {}, {24309}},
+           {70409, {}, {70412}},
+           {800000, {500013}, {800004}},
+           {800000, {500012}, {800003}}},
+          true, held, -1);
     case 2:
-      return RunSlotTests({{800000, {500007}, {800001, 800002}},
-                           {800000, {500016}, {800001}},
-                           {70409, {}, {70412}},
-                           {800000, {500009, 500061}, kAllProcessSlots},
-                           {800000, {500013}, {800001}},
-                           {70385, {}, {70393, 70395}},
-                           {24305, {}, {24309}},
-                           {800000, {500011}, kAllProcessSlots}},
-                          true, held, -1);
+      return RunSlotTests(
+          {{800000, {500007}, {800001, 800002}},
+           {800000, {500016}, {800001}},
+           {70409, {}, {70412}},
+           {800000, {500009, 500061}, kAllProcessSlots},
+           {800000, {500013}, {800001}},
+           {kTorvaMixtureDialogId, {}, {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell}},
+           {24305, {}, {24309}},
+           {800000, {500011}, kAllProcessSlots}},
+          true, held, -1);
     default:
       return RunSlotTests({{800000,
                             {500001, 500002, 500069, 500003, 500008, 500010, 500012, 500011, 500016,
@@ -52,28 +55,30 @@ int SourceTests(int32_t p, const ItemDragRef& held) {
 int DestinationTests(int32_t p, const ItemDragRef& held, int32_t cell) {
   switch (p) {
     case 1:
-      return RunSlotTests({{800000, {500009, 500008, 500010, 500061}, kAllProcessSlots},
-                           {70409, {}, {70412}},
-                           {800000, {500018}, {800001}},
-                           {800000, {500022}, {800001}},
-                           {800000, {500019}, {800001}},
-                           {70385, {}, {70393, 70395}, 1080129},
-                           {800000, {500014, 500021}, {800001}},
-                           {800000, {500015}, {800001, 800003, 800004}},
-                           {24305, {}, {24309}},
-                           {800000, {500013}, {800004}, 1081004},
-                           {800000, {500012}, {800003}, 1074430}},
-                          false, held, cell);
+      return RunSlotTests(
+          {{800000, {500009, 500008, 500010, 500061}, kAllProcessSlots},
+           {70409, {}, {70412}},
+           {800000, {500018}, {800001}},
+           {800000, {500022}, {800001}},
+           {800000, {500019}, {800001}},
+           {kTorvaMixtureDialogId, {}, {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell}, 1080129},
+           {800000, {500014, 500021}, {800001}},
+           {800000, {500015}, {800001, 800003, 800004}},
+           {24305, {}, {24309}},
+           {800000, {500013}, {800004}, 1081004},
+           {800000, {500012}, {800003}, 1074430}},
+          false, held, cell);
     case 2:
-      return RunSlotTests({{70409, {}, {70412}},
-                           {800000, {500016}, {800001}},
-                           {800000, {500007}, {800001, 800002}},
-                           {800000, {500009, 500061}, kAllProcessSlots},
-                           {800000, {500011}, kAllProcessSlots},
-                           {70385, {}, {70393, 70395}, 1080129},
-                           {24305, {}, {24309}},
-                           {800000, {500013}, {800001}, 1082016}},
-                          false, held, cell);
+      return RunSlotTests(
+          {{70409, {}, {70412}},
+           {800000, {500016}, {800001}},
+           {800000, {500007}, {800001, 800002}},
+           {800000, {500009, 500061}, kAllProcessSlots},
+           {800000, {500011}, kAllProcessSlots},
+           {kTorvaMixtureDialogId, {}, {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell}, 1080129},
+           {24305, {}, {24309}},
+           {800000, {500013}, {800001}, 1082016}},
+          false, held, cell);
     default:
       return RunSlotTests({{800000,
                             {500001, 500002, 500003, 500008, 500010, 500012, 500011, 500016, 500018,

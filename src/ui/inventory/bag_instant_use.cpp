@@ -18,6 +18,8 @@
 #include "stage/my_stage_buff_bars_data.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/free_warp_dialogs.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 
@@ -47,7 +49,7 @@ int32_t TransformRefusal() {
   const bool serverWar = IsChaosServerWarStage(theme, stage);
   if (serverWar || IsChaosWarMap(theme, stage)) return serverWar ? 1065207 : 1065197;
   if (maps.IsInfinityDungeonMap()) return 1074285;
-  if (Visible(70385)) return 1074429;
+  if (Visible(kTorvaMixtureDialogId)) return 1074429;
   return 0;
 }
 
@@ -107,7 +109,7 @@ void OpenPocketListItem(int32_t cell) {
 }
 
 void OpenItemBoxContents(int32_t itemId, int32_t cell) {
-  CGUIDialog* box = FindDialog(50526);
+  CGUIDialog* box = FindDialog(kSelectBoxDialogId);
   if (box == nullptr || box->visible != 0) return;
   box->SetVisible(1);
   box->SetLocation(MouseX.load(), MouseY.load());

@@ -29,6 +29,7 @@
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/auction_tab_handlers.h"
@@ -239,7 +240,7 @@ bool BagRightClick(CGUIInvenListBox& list) {
   const ItemData r = BagRecord(pocket, cell);
   const int32_t id = r.itemId;
   const bool processOpen = Visible(800000);
-  if (pocket <= 2 && (processOpen || Visible(70385))) return false;
+  if (pocket <= 2 && (processOpen || Visible(kTorvaMixtureDialogId))) return false;
   if (pocket >= 3 && processOpen) return false;
 
   if (r.Locked != 0) {

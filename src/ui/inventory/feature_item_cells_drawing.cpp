@@ -13,6 +13,8 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
@@ -125,7 +127,7 @@ void RenderEquipmentCell(CGUISlot& slot) {
   const int32_t pocket = GetItemPocket(slot.ContentId, -1);
   const bool shown = slot.SourceIndex >= 0 && r.itemId > 0;
   if (shown && pocket == 1) return Pocket1Marks(slot, p, r);
-  if (shown && pocket == 2 && slot.id == 70206) {
+  if (shown && pocket == 2 && slot.id == kEnchantInitSlot) {
     RareMark(p, r);
     DrawSlotItemIcon(r.itemId, p.cx, p.cy);
     UsableMark(p, r);
@@ -145,11 +147,11 @@ void RenderMixtureCell(CGUISlot& slot) {
   const ItemData r = BagRecord(slot.SourceList, slot.SourceIndex);
   if (slot.SourceIndex < 0 || r.itemId <= 0) return;
   const SlotPlace p = PlaceOf(slot);
-  if (slot.id == 70394) {
+  if (slot.id == kTorvaMixtureAdditiveCell) {
     DrawSlotItemIcon(r.itemId, p.cx, p.cy);
     return RecordCornerMark(slot, p, r, 3);
   }
-  if (slot.id == 70393) RareMark(p, r);
+  if (slot.id == kTorvaMixtureFirstCell) RareMark(p, r);
   DrawSlotItemIcon(r.itemId, p.cx, p.cy);
   const bool bagPocket = slot.SourceList == 1 || slot.SourceList == 2;
   if (r.Locked != 0) {
@@ -163,7 +165,7 @@ void RenderMixtureCell(CGUISlot& slot) {
     return RareMark(p, r);
   }
   if (!bagPocket) return;
-  if (slot.id == 70395 && r.itemId == 8849013 && slot.SourceList == 1) return;
+  if (slot.id == kTorvaMixtureSecondCell && r.itemId == 8849013 && slot.SourceList == 1) return;
   RareMark(p, r);
   RecordCornerMark(slot, p, r, slot.SourceList);
 }

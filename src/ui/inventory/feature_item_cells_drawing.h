@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamedata/item_data.h"
+#include "ui/dialogs/item_work_dialogs.h"
 
 namespace vaelmoor {
 
@@ -15,8 +16,8 @@ void RenderMixtureCell(CGUISlot& slot);        // 70393-70396
 void RenderRepairEnchantCell(CGUISlot& slot);  // 70412
 void RenderWhisperTokenCell(CGUISlot& slot);   // 70661
 void RenderAuctionSellCell(CGUISlot& slot);    // 70721
-void RenderRecycleCell(CGUISlot& slot);        // 70762-70770
-void RenderLookChangeCell(CGUISlot& slot);     // 70933
+void RenderRecycleCell(CGUISlot& slot);        // kRecycleFirstCell-kRecycleLastCell
+void RenderLookChangeCell(CGUISlot& slot);     // kLookChangeCell
 void RenderEventExchangeCell(CGUISlot& slot);  // 71108-71114
 // The messenger letters' attached item (71357 received, 71360 sent), with the marks and count
 // of the letter entry shown.

@@ -18,6 +18,7 @@
 #include "platform/format.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/number_entry_case.h"
 #include "ui/events/service_reply_state.h"
@@ -181,7 +182,8 @@ void LookChangeSourceCellLeftClick(CGUISlot& slot) {
   TakeHeldItemInto(slot);
   CGUIDialog* window = slot.dialog;
   if (window != nullptr)
-    if (CGUIStatic* text = window->GetStatic(70934)) text->SetTextNoResize(StringText(1074608));
+    if (CGUIStatic* text = window->GetStatic(kLookChangeName))
+      text->SetTextNoResize(StringText(1074608));
   std::vector<int32_t>& candidates = GetServiceReplyState().LookChangeCandidates;
   candidates.clear();
   if (LookWeaponBand(slot.ContentId))
@@ -189,7 +191,8 @@ void LookChangeSourceCellLeftClick(CGUISlot& slot) {
   else if (LookArmourBand(slot.ContentId))
     CollectLookCandidates<1>(group, worn.LookItemId, candidates);
   if (candidates.empty() || window == nullptr) return;
-  auto* list = static_cast<CGUIInvenListBox*>(window->GetControl(70931, kGuiInvenListBox));
+  auto* list =
+      static_cast<CGUIInvenListBox*>(window->GetControl(kLookChangeList, kGuiInvenListBox));
   if (list == nullptr) return;
   const auto rows =
       static_cast<int32_t>((candidates.size() + kLookListPerRow - 1) / kLookListPerRow);

@@ -12,12 +12,13 @@
 #include "state/inventory_pocket_queries.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_records.h"
+#include "ui/dialogs/item_work_dialogs.h"
 
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kGrowthNameStatic = 75044;
-constexpr uint32_t kGrowthCostStatic = 75049;
+constexpr uint32_t kGrowthNameStatic = kUpgradeItemName;
+constexpr uint32_t kGrowthCostStatic = kUpgradeItemCost;
 constexpr int32_t kMaterialHeld = 255;
 constexpr int32_t kMaterialShort = 90;
 

@@ -20,6 +20,8 @@
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/inventory/inven_list_box_mouse.h"
 #include "ui/inventory/inventory_actions.h"
@@ -227,7 +229,8 @@ bool InvenListBoxDoubleClick(CGUIInvenListBox& list, int32_t x, int32_t y) {
   list.pressedCell = HitTestCell(list, x, y, false);
   const uint8_t tab = list.GetSelectedBagTab();
   if (list.dialog != nullptr && list.dialog->id == 11000 && tab < 5 &&
-      (Visible(800000) || Visible(70385) || Visible(71687) || Visible(75041))) {
+      (Visible(800000) || Visible(kTorvaMixtureDialogId) || Visible(kEquipRefineDialogId) ||
+       Visible(kUpgradeItemDialogId))) {
     const ItemData r = BagRecord(tab + 1, list.pressedCell);
     if (IsItemUseRefused(r.itemId, list.pressedCell, tab + 1)) return false;
   }

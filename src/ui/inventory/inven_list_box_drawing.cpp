@@ -22,6 +22,8 @@
 #include "state/own_limits.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
@@ -139,7 +141,8 @@ void PocketCooldown(int32_t itemId, int32_t x, int32_t y) {
 }
 
 bool ItemTargetOpen() {
-  return Visible(800000) || Visible(70385) || Visible(70928) || Visible(71687) || Visible(75041);
+  return Visible(800000) || Visible(kTorvaMixtureDialogId) || Visible(kLookChangeDialogId) ||
+         Visible(kEquipRefineDialogId) || Visible(kUpgradeItemDialogId);
 }
 
 void DrawBag(CGUIInvenListBox& list) {
@@ -351,7 +354,8 @@ int32_t BoxContentsCornerMark(const ItemData& r) {
 // The contents of the selection box (list 50527 of dialog 50526): a scrolled grid four pixels
 // apart, the pressed cell framed, counts at full size.
 void DrawBoxContents(CGUIInvenListBox& list) {
-  if (list.dialog == nullptr || list.dialog->id != 50526 || list.dialog->visible == 0) return;
+  if (list.dialog == nullptr || list.dialog->id != kSelectBoxDialogId || list.dialog->visible == 0)
+    return;
   const InventorySprites& sprites = GetInventorySprites();
   const auto& records = PocketItemRecords50526();
   const int32_t count = std::min(ItemBoxContentsCount(), kItemBoxContentsSlots);
@@ -403,7 +407,7 @@ void RenderInvenListBox(CGUIInvenListBox& list) {
     DrawWarehouse(list);
   else if (list.id == kTradeOwnGrid || list.id == kTradeOtherGrid)
     DrawTrade(list);
-  else if (list.id == 50527)
+  else if (list.id == kSelectBoxGrid)
     DrawBoxContents(list);
   const int32_t thumb = list.scrollBar.thumbRect.bottom - list.scrollBar.thumbRect.top;
   const int32_t bar = list.scrollBar.rcScreen.bottom - list.scrollBar.rcScreen.top;

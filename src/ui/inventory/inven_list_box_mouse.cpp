@@ -14,6 +14,8 @@
 #include "platform/window_messages.h"
 #include "stage/my_stage.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/inventory/bag_click_routing.h"
 #include "ui/inventory/inven_list_box_double_click.h"
@@ -30,9 +32,10 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kBagList = 11007;
-constexpr uint32_t kBoxContentsList = 50527;
+constexpr uint32_t kBoxContentsList = kSelectBoxGrid;
 // The dialogs that take an item from the bag by right click.
-constexpr uint32_t kItemTargets[] = {800000, 70385, 70928, 71687, 75041};
+constexpr uint32_t kItemTargets[] = {800000, kTorvaMixtureDialogId, kLookChangeDialogId,
+                                     kEquipRefineDialogId, kUpgradeItemDialogId};
 
 bool AnyItemTargetOpen() {
   return std::any_of(std::begin(kItemTargets), std::end(kItemTargets),
@@ -123,7 +126,7 @@ bool PassesPreChecks(CGUIInvenListBox& list, bool& result) {
     return false;
   }
   if (EmptyAuctionSellCell()) return true;
-  if (Visible(70928) && HeldItemRef.itemId == 8844118) {
+  if (Visible(kLookChangeDialogId) && HeldItemRef.itemId == 8844118) {
     Notice(1074334, 255, 50, 50, 1600);
     result = Refuse();
     return false;
@@ -147,7 +150,7 @@ void SetHover(CGUIInvenListBox& list) {
     case kBoxContentsList:
       // Only the cells the list holds name an item.
       if (cell >= list.scrollBar.position && cell < ItemBoxContentsCount())
-        HoverItemPos = ItemPos{25, static_cast<int16_t>(cell), 50527};
+        HoverItemPos = ItemPos{25, static_cast<int16_t>(cell), kSelectBoxGrid};
       else
         HoverItemPos.Clear();
       return;
@@ -169,7 +172,7 @@ bool Press(CGUIInvenListBox& list, uint32_t message) {
   if (list.id == kStorageGrid) return WarehouseGridPress(list, message);
   if (list.id == kTradeOwnGrid) return TradeOfferGridPress(list);
   if (list.id == 73950 || list.id == 70564) return RegistrationGridPress(list);
-  if (list.id == 70931) return ItemChoiceListPress(list);
+  if (list.id == kLookChangeList) return ItemChoiceListPress(list);
   if (list.id == 71612) return BeautyShopListPress(list);
   if (list.id != kBagList) return false;
   // A pocket item on the third tab shows its nine items beside the bag; the press goes on.

@@ -20,6 +20,8 @@
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_records.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_id_sets.h"
@@ -59,10 +61,10 @@ bool NotCombinable(int32_t id) {
 
 // ---- The combination dialog.
 
-constexpr uint32_t kFirstMaterial = 70393;
-constexpr uint32_t kCatalyst = 70394;
-constexpr uint32_t kSecondMaterial = 70395;
-constexpr uint32_t kResult = 70396;
+constexpr uint32_t kFirstMaterial = kTorvaMixtureFirstCell;
+constexpr uint32_t kCatalyst = kTorvaMixtureAdditiveCell;
+constexpr uint32_t kSecondMaterial = kTorvaMixtureSecondCell;
+constexpr uint32_t kResult = kTorvaMixtureResultCell;
 
 // A material's section (2, 8 or 5), 0 for other ids; 8849013 counts as section 2.
 int32_t MaterialSection(int32_t id) {
@@ -117,9 +119,9 @@ bool InCombinationRefusals(int32_t id) {
 
 // The material already placed: the first slot while filled, else the second.
 const CGUISlot* PlacedMaterial() {
-  const CGUISlot* first = DialogSlot(70385, kFirstMaterial);
+  const CGUISlot* first = DialogSlot(kTorvaMixtureDialogId, kFirstMaterial);
   if (SlotFilled(first)) return first;
-  const CGUISlot* second = DialogSlot(70385, kSecondMaterial);
+  const CGUISlot* second = DialogSlot(kTorvaMixtureDialogId, kSecondMaterial);
   return SlotFilled(second) ? second : nullptr;
 }
 
@@ -146,7 +148,7 @@ bool GenderFits(int32_t section, int32_t placedGender, int32_t gender) {
 bool MaterialAccepted(int32_t id, int32_t index, int32_t pocket) {
   const int32_t section = MaterialSection(id);
   if (section != SectionOfKind(CombineKind())) return false;
-  const CGUISlot* catalyst = DialogSlot(70385, kCatalyst);
+  const CGUISlot* catalyst = DialogSlot(kTorvaMixtureDialogId, kCatalyst);
   if (SlotFilled(catalyst) && catalyst->ContentId != CatalystOf(section)) return false;
   const int32_t bagPocket = GetItemPocket(id, pocket);
   if (bagPocket != (section == 2 ? 1 : 2) || !GoodGrade(section, MaterialGrade(id))) return false;
@@ -192,9 +194,9 @@ bool CombinationAccepts(int32_t itemId, int32_t index, int32_t pocket) {
 }
 
 void CombinationPlaces(int32_t itemId, int32_t index, int32_t pocket) {
-  CGUISlot* first = DialogSlot(70385, kFirstMaterial);
-  CGUISlot* second = DialogSlot(70385, kSecondMaterial);
-  CGUISlot* result = DialogSlot(70385, kResult);
+  CGUISlot* first = DialogSlot(kTorvaMixtureDialogId, kFirstMaterial);
+  CGUISlot* second = DialogSlot(kTorvaMixtureDialogId, kSecondMaterial);
+  CGUISlot* result = DialogSlot(kTorvaMixtureDialogId, kResult);
   const int32_t section = MaterialSection(itemId);
   CGUISlot* target = !SlotFilled(first) && !SlotFilled(second) ? first
                      : !SlotFilled(second)                     ? second
@@ -245,7 +247,7 @@ void CombinationPlaces(int32_t itemId, int32_t index, int32_t pocket) {
                         ? MaterialSection(placed->ContentId) == catalystSection && fromPocket3
                         : (itemId != 8844016 || fromPocket3);
   if (!fits) return;
-  if (CGUISlot* catalyst = DialogSlot(70385, kCatalyst))
+  if (CGUISlot* catalyst = DialogSlot(kTorvaMixtureDialogId, kCatalyst))
     catalyst->SetContent(itemId, pocket, index);
   EmptyDialogSlot(result);
 }
@@ -294,10 +296,10 @@ void CollectCandidates(int32_t group, int32_t lookId, std::vector<int32_t>& out)
 void Dialog70928Places(int32_t itemId, int32_t index, int32_t pocket) {
   const int32_t group = GetItemField18(itemId);
   if (itemId <= 0 || group == 0 || index < 0 || pocket != 1) return;
-  CGUIDialog* dialog = FindDialog(70928);
+  CGUIDialog* dialog = FindDialog(kLookChangeDialogId);
   if (dialog == nullptr) return;
-  if (CGUISlot* slot = dialog->GetSlot(70933)) slot->SetContent(itemId, pocket, index);
-  SetDialogStatic(70928, 70934, StringText(1074608));
+  if (CGUISlot* slot = dialog->GetSlot(kLookChangeCell)) slot->SetContent(itemId, pocket, index);
+  SetDialogStatic(kLookChangeDialogId, kLookChangeName, StringText(1074608));
   std::vector<int32_t>& candidates = ExchangeCandidates();
   candidates.clear();
   const int32_t lookId = BagRecord(pocket, index).LookItemId;
@@ -305,7 +307,8 @@ void Dialog70928Places(int32_t itemId, int32_t index, int32_t pocket) {
     CollectCandidates<0>(group, lookId, candidates);
   else if (IsWeaponId(itemId))
     CollectCandidates<1>(group, lookId, candidates);
-  auto* list = static_cast<CGUIInvenListBox*>(dialog->GetControl(70931, kGuiInvenListBox));
+  auto* list =
+      static_cast<CGUIInvenListBox*>(dialog->GetControl(kLookChangeList, kGuiInvenListBox));
   if (list == nullptr) return;
   const int32_t rows = static_cast<int32_t>((candidates.size() + 3) / 4);
   list->scrollBar.SetTrackRange(0, rows);
@@ -383,8 +386,8 @@ bool RefineAccepts(int32_t itemId, int32_t index, int32_t pocket) {
 }
 
 void RefinePlaces(int32_t itemId, int32_t index, int32_t pocket) {
-  CGUISlot* first = DialogSlot(71687, 71689);
-  CGUISlot* second = DialogSlot(71687, 71690);
+  CGUISlot* first = DialogSlot(kEquipRefineDialogId, kEquipRefineEquipmentCell);
+  CGUISlot* second = DialogSlot(kEquipRefineDialogId, kEquipRefineSecondEquipmentCell);
   RefineChoice& choice = GetRefineChoice();
   const bool armour = IsArmourId(itemId);
   const bool weapon = IsWeaponId(itemId);
@@ -414,8 +417,8 @@ void RefinePlaces(int32_t itemId, int32_t index, int32_t pocket) {
     }
   }
   const int32_t places = RefineMaterialPlaces(itemId);
-  CGUISlot* material1 = DialogSlot(71687, 71691);
-  CGUISlot* material2 = DialogSlot(71687, 71692);
+  CGUISlot* material1 = DialogSlot(kEquipRefineDialogId, kEquipRefineMaterialCell);
+  CGUISlot* material2 = DialogSlot(kEquipRefineDialogId, kEquipRefineCatalystCell);
   if ((places & 1) != 0 && material1 != nullptr && !SlotFilled(material1))
     material1->SetContent(itemId, pocket, index);
   if ((places & 2) != 0 && material2 != nullptr && !SlotFilled(material2))
@@ -440,16 +443,16 @@ bool GrowthAccepts(int32_t itemId, int32_t pocket) {
 }
 
 void GrowthPlaces(int32_t itemId, int32_t index, int32_t pocket) {
-  CGUISlot* equipment = DialogSlot(75041, 75042);
+  CGUISlot* equipment = DialogSlot(kUpgradeItemDialogId, kUpgradeItemCell);
   if (equipment == nullptr || SlotFilled(equipment)) return;
   equipment->SetContent(itemId, pocket, index);
   const char16_t* name = GetItemDatabase().GetItemName(itemId);
-  SetDialogStatic(75041, 75044, name != nullptr ? name : u"");
+  SetDialogStatic(kUpgradeItemDialogId, kUpgradeItemName, name != nullptr ? name : u"");
   const TB_UPGRADEITEM* record = GrowthOf(itemId);
   if (record == nullptr) return;
-  SetDialogStatic(75041, 75049, FormatW(u"%d", record->cost));
+  SetDialogStatic(kUpgradeItemDialogId, kUpgradeItemCost, FormatW(u"%d", record->cost));
   for (uint32_t k = 0; k < 4; ++k) {
-    CGUISlot* slot = DialogSlot(75041, 75045 + k);
+    CGUISlot* slot = DialogSlot(kUpgradeItemDialogId, kUpgradeItemFirstMaterial + k);
     if (slot == nullptr) continue;
     const TB_UPGRADEITEM::Material& m = record->materials[k];
     const bool enough = CountItemInPockets(m.itemId) >= m.count;

@@ -2,6 +2,8 @@
 
 #include "gui/caption_entry_list.h"
 #include "gui/gui_manager.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/item_receiving_dialogs.h"
 #include "ui/inventory/item_registration_rules.h"
 
@@ -55,11 +57,11 @@ bool WindowAccepts(ReceivingWindow window, uint32_t mode, int32_t itemId, int32_
 
 ReceivingWindow FindReceivingWindow() {
   if (IsDialogVisible(800000)) return ReceivingWindow::kItemRegister;
-  if (IsDialogVisible(70385)) return ReceivingWindow::kCombination;
-  if (IsDialogVisible(70928)) return ReceivingWindow::kDialog70928;
+  if (IsDialogVisible(kTorvaMixtureDialogId)) return ReceivingWindow::kCombination;
+  if (IsDialogVisible(kLookChangeDialogId)) return ReceivingWindow::kDialog70928;
   if (IsDialogVisible(24000)) return ReceivingWindow::kDialog24000;
-  if (IsDialogVisible(71687)) return ReceivingWindow::kRefine;
-  if (IsDialogVisible(75041)) return ReceivingWindow::kGrowth;
+  if (IsDialogVisible(kEquipRefineDialogId)) return ReceivingWindow::kRefine;
+  if (IsDialogVisible(kUpgradeItemDialogId)) return ReceivingWindow::kGrowth;
   if (IsDialogVisible(kCwAttDialog)) return ReceivingWindow::kCwAttDonation;
   return ReceivingWindow::kNone;
 }
@@ -78,9 +80,10 @@ bool IsInventoryItemBlocked(int32_t itemId, int32_t cell, int32_t pocket) {
     if (!InModes(mode) || BlocksNothing(mode) || !ValidPocket(pocket)) return false;
     return !IsItemAcceptedByOpenWindow(itemId, cell, pocket);
   }
-  if (IsDialogVisible(70385))
+  if (IsDialogVisible(kTorvaMixtureDialogId))
     return ValidPocket(pocket) && !IsItemAcceptedByOpenWindow(itemId, cell, pocket);
-  if (IsDialogVisible(70928) || IsDialogVisible(71687) || IsDialogVisible(75041))
+  if (IsDialogVisible(kLookChangeDialogId) || IsDialogVisible(kEquipRefineDialogId) ||
+      IsDialogVisible(kUpgradeItemDialogId))
     return !IsItemAcceptedByOpenWindow(itemId, cell, pocket);
   // Dialog 24000 and the donation screen never block.
   return false;
@@ -91,10 +94,10 @@ void PlaceItemInOpenWindow(int32_t itemId, int32_t cell, int32_t pocket) {
   const uint32_t mode = GetActiveListEntryId();
   if (InModes(mode))
     RegisterModePlaces(static_cast<int32_t>(mode), MakeRegisterItem(itemId, cell, pocket));
-  if (IsDialogVisible(70385)) return CombinationPlaces(itemId, cell, pocket);
-  if (IsDialogVisible(70928)) return Dialog70928Places(itemId, cell, pocket);
-  if (IsDialogVisible(71687)) return RefinePlaces(itemId, cell, pocket);
-  if (IsDialogVisible(75041)) GrowthPlaces(itemId, cell, pocket);
+  if (IsDialogVisible(kTorvaMixtureDialogId)) return CombinationPlaces(itemId, cell, pocket);
+  if (IsDialogVisible(kLookChangeDialogId)) return Dialog70928Places(itemId, cell, pocket);
+  if (IsDialogVisible(kEquipRefineDialogId)) return RefinePlaces(itemId, cell, pocket);
+  if (IsDialogVisible(kUpgradeItemDialogId)) GrowthPlaces(itemId, cell, pocket);
 }
 
 }  // namespace vaelmoor

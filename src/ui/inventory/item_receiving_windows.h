@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include "ui/dialogs/item_work_dialogs.h"
 
 namespace vaelmoor {
 
@@ -15,8 +16,8 @@ enum class ReceivingWindow : uint8_t {
   kCombination,   // 70385
   kDialog70928,
   kDialog24000,
-  kRefine,  // 71687
-  kGrowth,  // 75041
+  kRefine,  // kEquipRefineDialogId
+  kGrowth,  // kUpgradeItemDialogId
   // The CW_ATT window (71987): its dialog is in the table only while the window exists, and
   // shown only while it is open.
   kCwAttDonation,

@@ -7,6 +7,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/item_receiving_dialogs.h"
 
@@ -56,7 +57,8 @@ void Accept(CGUISlot& cell) {
   cell.SetContent(HeldItemRef.itemId, HeldItemRef.container, HeldItemRef.cell);
   HeldItemRef.Set(0, 0, 0);
   if (cell.dialog != nullptr)
-    if (CGUISlot* result = cell.dialog->GetSlot(70396)) result->SetContent(-1, -1, -1);
+    if (CGUISlot* result = cell.dialog->GetSlot(kTorvaMixtureResultCell))
+      result->SetContent(-1, -1, -1);
 }
 
 // Steps 1 to 5 of both ingredient cells; true when the click ends there.
@@ -80,7 +82,7 @@ bool IngredientRefused(int32_t other, bool first) {
 
 bool HoldsSection(const CGUIDialog* d, int section) {
   const ItemDatabase& items = GetItemDatabase();
-  for (uint32_t id : {70393u, 70395u}) {
+  for (uint32_t id : {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell}) {
     const int32_t item = CellItem(d, id);
     if ((section == 8 && items.FindSection8(item) != nullptr) ||
         (section == 2 && items.FindSection2(item) != nullptr) ||
@@ -117,7 +119,7 @@ MixPath PathOf(const CGUIDialog* d, int32_t held) {
   if (pocket == 1 && IsS2(held)) path = {2, 1, kAdditiveS2, 6};
   if (pocket == 2 && IsS8(held)) path = {8, 2, kAdditiveS8, 7};
   if (pocket == 2 && IsS5(held)) path = {5, 2, kAdditiveS5, 7};
-  const int32_t additive = CellItem(d, 70394);
+  const int32_t additive = CellItem(d, kTorvaMixtureAdditiveCell);
   if (path.section != 0 && additive > 0 && additive != path.additive) return MixPath{};
   return path;
 }
@@ -203,13 +205,17 @@ const CGUISlot* OtherCell(const CGUISlot& slot, uint32_t id) {
 }  // namespace
 
 void MixtureFirstCellLeftClick(CGUISlot& slot) {
-  if (HeldItemRef.itemId <= 0 || IngredientRefused(CellItem(slot.dialog, 70395), true)) return;
-  IngredientPath(slot, OtherCell(slot, 70395), true);
+  if (HeldItemRef.itemId <= 0 ||
+      IngredientRefused(CellItem(slot.dialog, kTorvaMixtureSecondCell), true))
+    return;
+  IngredientPath(slot, OtherCell(slot, kTorvaMixtureSecondCell), true);
 }
 
 void MixtureSecondCellLeftClick(CGUISlot& slot) {
-  if (HeldItemRef.itemId <= 0 || IngredientRefused(CellItem(slot.dialog, 70393), false)) return;
-  if (IngredientPath(slot, OtherCell(slot, 70393), false)) return;
+  if (HeldItemRef.itemId <= 0 ||
+      IngredientRefused(CellItem(slot.dialog, kTorvaMixtureFirstCell), false))
+    return;
+  if (IngredientPath(slot, OtherCell(slot, kTorvaMixtureFirstCell), false)) return;
   // The special ingredient goes in without the ingredient rules.
   if (HeldItemRef.itemId == kSpecialIngredient && HasInventoryRoomForItem(6)) Accept(slot);
 }

@@ -13,6 +13,7 @@
 #include "state/own_display.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_records.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 
 namespace vaelmoor {
@@ -75,7 +76,8 @@ void RefineEquipmentCell(CGUISlot& cell) {
     TakeHeldItemInto(cell);
     if (modes != nullptr) modes->armourMode = 1;
   }
-  CGUISlot* material = cell.dialog != nullptr ? cell.dialog->GetSlot(71690) : nullptr;
+  CGUISlot* material =
+      cell.dialog != nullptr ? cell.dialog->GetSlot(kEquipRefineSecondEquipmentCell) : nullptr;
   if (material != nullptr && material->ContentId != -1) material->SetContent(-1, -1, -1);
 }
 
@@ -89,7 +91,8 @@ void RefineMaterialEquipmentCell(CGUISlot& cell) {
     HeldItemRef.Clear();
     return;
   }
-  const CGUISlot* first = cell.dialog != nullptr ? cell.dialog->GetSlot(71689) : nullptr;
+  const CGUISlot* first =
+      cell.dialog != nullptr ? cell.dialog->GetSlot(kEquipRefineEquipmentCell) : nullptr;
   const int32_t firstItem = first != nullptr ? first->ContentId : -1;
   if (RefineLevel(id, weapon) != RefineLevel(firstItem, weapon)) {
     Box(1083042);
@@ -119,16 +122,16 @@ void RefineCellLeftClick(CGUISlot& slot) {
   // The cells only take an item the pointer holds.
   if (HeldItemRef.itemId < 1) return;
   switch (slot.id) {
-    case 71689:
+    case kEquipRefineEquipmentCell:
       RefineEquipmentCell(slot);
       break;
-    case 71690:
+    case kEquipRefineSecondEquipmentCell:
       RefineMaterialEquipmentCell(slot);
       break;
-    case 71691:
+    case kEquipRefineMaterialCell:
       RefineTableCell(slot, false);
       break;
-    case 71692:
+    case kEquipRefineCatalystCell:
       RefineTableCell(slot, true);
       break;
     default:

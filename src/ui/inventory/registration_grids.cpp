@@ -21,6 +21,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/service_reply_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -105,8 +106,8 @@ bool ItemChoiceListPress(CGUIInvenListBox& list) {
   }
   const int32_t id = candidates[static_cast<size_t>(cell)];
   if (id <= 0) return false;
-  if (CGUIDialog* window = FindDialog(70928))
-    if (CGUIStatic* name = window->GetStatic(70934)) {
+  if (CGUIDialog* window = FindDialog(kLookChangeDialogId))
+    if (CGUIStatic* name = window->GetStatic(kLookChangeName)) {
       const char16_t* text = GetItemDatabase().GetItemName(id);
       name->SetTextNoResize(text != nullptr ? text : u"");
     }

@@ -13,6 +13,7 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "scripting/scripting_state.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/quest_window_state.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/slot_drawing.h"
@@ -148,7 +149,7 @@ jSpriteFrame* ItemIconFrame(int32_t itemId) {
 void DrawDailyMissionReward(const CGUIDialog& daily) {
   if (jSprite* slot = GetInventorySprites().eventRewardSlot.get())
     slot->DrawFrame(0, daily.x + 110, daily.y + 202);
-  const CGUISlot* cell = daily.GetSlot(15354);
+  const CGUISlot* cell = daily.GetSlot(kQuestJournalRewardCell1);
   jSpriteFrame* icon = ItemIconFrame(8990157);
   if (cell == nullptr || icon == nullptr || icon->image == nullptr) return;
   const SlotPlace p = PlaceOf(*cell);
@@ -166,11 +167,12 @@ void RenderItemQuestRewardCell(CGUISlot&) {
 }
 
 void RenderEventRewardCell(CGUISlot& slot) {
-  CGUIDialog* journal = FindDialog(15335);
-  if (journal == nullptr || (!RadioChecked(*journal, 15337) && !RadioChecked(*journal, 15338)))
+  CGUIDialog* journal = FindDialog(kQuestJournalDialogId);
+  if (journal == nullptr || (!RadioChecked(*journal, kQuestJournalUnderWayTab) &&
+                             !RadioChecked(*journal, kQuestJournalCompletedTab)))
     return;
-  CGUISlot* first = journal->GetSlot(15354);
-  const int32_t k = static_cast<int32_t>(slot.id) - 15354;
+  CGUISlot* first = journal->GetSlot(kQuestJournalRewardCell1);
+  const int32_t k = static_cast<int32_t>(slot.id) - kQuestJournalRewardCell1;
   if (first == nullptr || k < 0 || k >= static_cast<int32_t>(kRewards)) return;
   const QuestRewardItem& e = QuestTrees.rewardItems[static_cast<size_t>(k)];
   if (e.itemId >= 0 && e.itemId <= 90000) {
@@ -206,7 +208,7 @@ void RenderEventRewardCell(CGUISlot& slot) {
 }
 
 void QuestRewardCellLeftClick(CGUISlot& slot) {
-  if (!RewardButtonShown(40000, 16014)) return;
+  if (!RewardButtonShown(40000, kNpcSayCompleteButton)) return;
   ChooseReward(GetScriptingState().QuestRewardSlots, static_cast<int32_t>(slot.id) - 432,
                [](QuestRewardSlot& e) -> int32_t& { return e.rewardId; });
 }

@@ -5,7 +5,10 @@
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/inventory/buff_icon_bars.h"
 #include "ui/inventory/card_album_cell.h"
@@ -42,10 +45,12 @@ constexpr std::array kCases = {
              &ParcelEntryLeftClick, &ParcelEntryRightClick, &ParcelEntryHover},
     SlotCase{kParcelPetCell, kParcelPetCell, &RenderParcelPetCell, &ParcelPetCellLeftClick, nullptr,
              nullptr},
-    SlotCase{15354, 15357, &RenderEventRewardCell, nullptr, nullptr, nullptr},
+    SlotCase{kQuestJournalRewardCell1, kQuestJournalRewardCell4, &RenderEventRewardCell, nullptr,
+             nullptr, nullptr},
     SlotCase{16032, 16035, &RenderItemQuestRewardCell, &ItemQuestRewardCellLeftClick, nullptr,
              &RewardChoiceHover},
-    SlotCase{18013, 18013, &RenderCardAlbumCell, nullptr, nullptr, nullptr},
+    SlotCase{kCharacterInfoCardCell, kCharacterInfoCardCell, &RenderCardAlbumCell, nullptr, nullptr,
+             nullptr},
     SlotCase{18409, 18409, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick, nullptr,
              &SharedSlotHover},
     SlotCase{18511, 18511, &RenderPetItemCell, nullptr, nullptr, nullptr},
@@ -60,17 +65,19 @@ constexpr std::array kCases = {
     SlotCase{30097, 30104, &RenderAutoHuntSkillCell, &AutoHuntSkillCellClick,
              &AutoHuntSkillCellRightClick, nullptr},
     SlotCase{32101, 32110, &RenderSkillBuffCell, nullptr, nullptr, nullptr},
-    SlotCase{37915, 37916, &RenderDungeonRewardCell, nullptr, nullptr, nullptr},
+    SlotCase{kHellDungeonFirstCell, kHellDungeonSecondCell, &RenderDungeonRewardCell, nullptr,
+             nullptr, nullptr},
     SlotCase{60006, 60191, nullptr, &KeyConfigLeftClick, &KeyConfigRightClick, nullptr},
     SlotCase{70206, 70206, &RenderEquipmentCell, &EquipmentCellLeftClick, nullptr, nullptr},
     SlotCase{70216, 70216, &RenderSoulEquipmentCell, &SoulEquipmentCellLeftClick, nullptr, nullptr},
-    SlotCase{70393, 70393, &RenderMixtureCell, &MixtureFirstCellLeftClick, nullptr,
+    SlotCase{kTorvaMixtureFirstCell, kTorvaMixtureFirstCell, &RenderMixtureCell,
+             &MixtureFirstCellLeftClick, nullptr, &SharedSlotHover},
+    SlotCase{kTorvaMixtureAdditiveCell, kTorvaMixtureAdditiveCell, &RenderMixtureCell,
+             &MixtureAdditiveCellLeftClick, nullptr, &SharedSlotHover},
+    SlotCase{kTorvaMixtureSecondCell, kTorvaMixtureSecondCell, &RenderMixtureCell,
+             &MixtureSecondCellLeftClick, nullptr, &SharedSlotHover},
+    SlotCase{kTorvaMixtureResultCell, kTorvaMixtureResultCell, &RenderMixtureCell, nullptr, nullptr,
              &SharedSlotHover},
-    SlotCase{70394, 70394, &RenderMixtureCell, &MixtureAdditiveCellLeftClick, nullptr,
-             &SharedSlotHover},
-    SlotCase{70395, 70395, &RenderMixtureCell, &MixtureSecondCellLeftClick, nullptr,
-             &SharedSlotHover},
-    SlotCase{70396, 70396, &RenderMixtureCell, nullptr, nullptr, &SharedSlotHover},
     SlotCase{70412, 70412, &RenderRepairEnchantCell, &RepairEnchantCellLeftClick, nullptr, nullptr},
     SlotCase{70440, 70440, &RenderEquipmentCell, &SoulResetCellLeftClick, nullptr, nullptr},
     SlotCase{70661, 70661, &RenderWhisperTokenCell, &WhisperTokenCellLeftClick, nullptr, nullptr},

@@ -9,6 +9,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -60,7 +61,10 @@ const InUseRow kInUse[] = {
      800000,
      {800001, 800003},
      true},
-    {[] { return Visible(70385); }, 70385, {70393, 70395}, false},
+    {[] { return Visible(kTorvaMixtureDialogId); },
+     kTorvaMixtureDialogId,
+     {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell},
+     false},
     {[] { return ItemProcessModes({500015}); }, 800000, {800001, 800003}, false},
     {[] { return ItemProcessModes({500013}); }, 800000, {800004}, false},
     {[] { return ItemProcessModes({500012}); }, 800000, {800003}, false},

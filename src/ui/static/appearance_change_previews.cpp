@@ -14,6 +14,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/look_change_case.h"
 #include "ui/static/preview_avatars.h"
 #include "ui/static/static_content_state.h"
@@ -134,16 +135,16 @@ void AppearanceChangePreviews::Draw(CGUIStatic& control) {
   const ScreenPoint p = ControlPoint(control);
   const LookChangeState& change = GetLookChangeState();
   switch (control.id) {
-    case 37793:
-    case 37802:
+    case kHairChangePreview:
+    case kEyeChangePreview:
       return DrawLookChange(control);
-    case 37781:
+    case kSexChangePreview:
       return DrawGenderChange(control);
-    case 37796:
-    case 37805:
+    case kHairChangeItemName:
+    case kEyeChangeItemName:
       DrawItemName(p.x, p.y + 40, change.LookPreviewItem);
       return FlushText();
-    case 37788:
+    case kSexChangeItemNames:
       DrawItemName(p.x, p.y, change.LookFaceItem);
       DrawItemName(p.x, p.y + 26, change.LookHairItem);
       DrawItemName(p.x, p.y + 52, change.LookBodyItem);
@@ -154,7 +155,8 @@ void AppearanceChangePreviews::Draw(CGUIStatic& control) {
 }
 
 void AppearanceChangePreviews::Register(StaticCaseTable& table) {
-  for (uint32_t id : {37781u, 37788u, 37793u, 37796u, 37802u, 37805u})
+  for (uint32_t id : {kSexChangePreview, kSexChangeItemNames, kHairChangePreview,
+                      kHairChangeItemName, kEyeChangePreview, kEyeChangeItemName})
     table.draws.Register(id, *this);
 }
 

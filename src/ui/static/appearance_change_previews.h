@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/static/static_case_table.h"
 
 namespace vaelmoor {
@@ -12,9 +13,10 @@ class MyInfoState;
 // The eleven item ids a look is dressed from, in the order of kLookSlots.
 using LookValues = std::array<int32_t, 11>;
 
-// The gender (37780), hair (37792) and eye (37801) change dialogs: the own figure dressed in the
-// candidate look for the one draw (the preview avatar wears the own body and look again before
-// the case ends) and the names of the items involved. Main thread.
+// The gender (kSexChangeDialogId), hair (kHairChangeDialogId) and eye (kEyeChangeDialogId) change
+// dialogs: the own figure dressed in the candidate look for the one draw (the preview avatar wears
+// the own body and look again before the case ends) and the names of the items involved. Main
+// thread.
 class AppearanceChangePreviews final : public StaticDrawCase {
  public:
   void Draw(CGUIStatic& control) override;

@@ -13,6 +13,7 @@
 #include "state/own_character.h"
 #include "state/own_stats.h"
 #include "ui/card_album_strip_port.h"
+#include "ui/dialogs/hud_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 
@@ -94,7 +95,7 @@ void DrawExpBar(CGUIStatic& control, const MyInfoState& s) {
 }  // namespace
 
 void CharacterHudCases::Draw(CGUIStatic& control) {
-  if (control.id == 18014) {
+  if (control.id == kCharacterInfoAlbumStrip) {
     GetCardAlbumStripPort().DrawHudStrip(control);
     return;
   }
@@ -102,22 +103,22 @@ void CharacterHudCases::Draw(CGUIStatic& control) {
   if (s == nullptr) return;
   const StaticContentState& ui = GetStaticContentState();
   switch (control.id) {
-    case 18001:
+    case kCharacterInfoHpGauge:
       DrawWarnedGauge(control, s->Stats().hp, s->Stats().maxHp, ui.HpWarningAlpha, 0xFF3232u);
       break;
-    case 18003:
+    case kCharacterInfoSpGauge:
       DrawWarnedGauge(control, s->Stats().mp, s->Stats().maxMp, ui.MpWarningAlpha, 0x3232FFu);
       break;
-    case 18005:
+    case kCharacterInfoExpGauge:
       DrawRideGauge(control, *s);
       break;
-    case 18002:
+    case kCharacterInfoHpText:
       DrawFigures(control, s->Stats().hp, s->Stats().maxHp);
       break;
-    case 18004:
+    case kCharacterInfoSpText:
       DrawFigures(control, s->Stats().mp, s->Stats().maxMp);
       break;
-    case 18007: {
+    case kCharacterInfoLevel: {
       char16_t text[8] = {};
       FormatToBufferW(text, 8, u"%d", s->Character().level);
       const ScreenPoint p = ControlPoint(control);
@@ -133,8 +134,10 @@ void CharacterHudCases::Draw(CGUIStatic& control) {
 }
 
 void CharacterHudCases::Register(StaticCaseTable& table) {
-  table.RegisterDraws(18001, 18005, *this);
-  for (uint32_t id : {18007u, 18014u, 20151u}) table.draws.Register(id, *this);
+  table.RegisterDraws(kCharacterInfoHpGauge, kCharacterInfoExpGauge, *this);
+  for (uint32_t id :
+       std::initializer_list<uint32_t>{kCharacterInfoLevel, kCharacterInfoAlbumStrip, 20151u})
+    table.draws.Register(id, *this);
 }
 
 }  // namespace vaelmoor

@@ -5,6 +5,8 @@
 
 #include "gui/gui_static.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor {
@@ -96,9 +98,32 @@ constexpr TableCaption kTableCaptions[] = {
     {29307, F::kWhiteDescription, 1140266},
 };
 
-constexpr uint32_t kWrappedOwnTexts[] = {
-    14907, 27003, 27007, 70201, 70211, 70301, 70345, 70367, 70375, 70379, 70386, 70387, 70417,
-    70422, 70427, 70435, 70921, 70942, 71065, 71078, 71093, 71603, 71622, 71640, 71665, 71673};
+constexpr uint32_t kWrappedOwnTexts[] = {14907,
+                                         27003,
+                                         27007,
+                                         kEnchantInitExplanation,
+                                         kEnchantInit2Explanation,
+                                         kChestnutExplanation,
+                                         70345,
+                                         70367,
+                                         70375,
+                                         70379,
+                                         kTorvaMixtureText,
+                                         kTorvaMixtureHint,
+                                         70417,
+                                         70422,
+                                         70427,
+                                         kSoulInitExplanation,
+                                         70921,
+                                         70942,
+                                         71065,
+                                         71078,
+                                         71093,
+                                         71603,
+                                         71622,
+                                         71640,
+                                         71665,
+                                         71673};
 
 const TableCaption* FindCaption(uint32_t id) {
   for (const TableCaption& c : kTableCaptions)

@@ -22,6 +22,7 @@
 #include "state/own_trade.h"
 #include "state/ride_map_port.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/static/static_drawing.h"
 #include "world/scene_project.h"
 
@@ -204,10 +205,11 @@ std::optional<EquipRefusal> RefuseBeforeSend() {
     }
   }
   const CGUIDialog* d70409 = ShownDialog(70409);
-  const CGUIDialog* d70385 = ShownDialog(70385);
+  const CGUIDialog* d70385 = ShownDialog(kTorvaMixtureDialogId);
   const CGUIDialog* d24305 = ShownDialog(24305);
   if ((d70409 != nullptr && SlotHoldsHeld(*d70409, 70412)) ||
-      (d70385 != nullptr && AnySlotHoldsHeld(*d70385, {70393, 70395})) ||
+      (d70385 != nullptr &&
+       AnySlotHoldsHeld(*d70385, {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell})) ||
       (d24305 != nullptr && SlotHoldsHeld(*d24305, 24309)))
     return Notice(1074335, 255, 50, 50, 1600, EquipRefusal::kStop);
   return std::nullopt;

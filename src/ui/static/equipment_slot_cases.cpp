@@ -16,6 +16,7 @@
 #include "state/my_info_state.h"
 #include "state/own_party.h"
 #include "state/own_pockets.h"
+#include "ui/dialogs/hud_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 
@@ -191,7 +192,7 @@ void DrawOwn(const CGUIStatic& control, const Member& m, const MyInfoState& s, S
     icon->DrawFrameEx2(0, p.x + 18, p.y + 18, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
   }
   DrawMark(m.ownMarks, id, ItemMarkState(item), p);
-  if (m.slot == 5 && control.dialog != nullptr && control.dialog->id == 18000)
+  if (m.slot == 5 && control.dialog != nullptr && control.dialog->id == kCharacterInfoDialogId)
     DrawHudExtras(control, s, item, p);
   if ((m.slot == 1 || m.slot == 21) && ItemLookChange(item) > 0) DrawLookMark(p);
   if (m.socketColumn >= 0) DrawSocketSteps(m, item, p);

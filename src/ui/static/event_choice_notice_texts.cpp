@@ -6,6 +6,7 @@
 #include "resources/text_renderer.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/guild_dialogs.h"
+#include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor {
@@ -36,8 +37,11 @@ struct HellLine {
   uint32_t id;
   int32_t dy;
 };
-constexpr HellLine kHellLines[] = {
-    {37910, 46}, {37911, 73}, {37912, 84}, {37913, 110}, {37914, 122}};
+constexpr HellLine kHellLines[] = {{kHellDungeonText1, 46},
+                                   {kHellDungeonText2, 73},
+                                   {kHellDungeonText3, 84},
+                                   {kHellDungeonText4, 110},
+                                   {kHellDungeonText5, 122}};
 
 void DrawEventNotice(const CGUIStatic& control, const EventNotice& n) {
   const ScreenPoint p = ControlPoint(control);

@@ -15,6 +15,7 @@
 #include "resources/text_renderer.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 
@@ -218,44 +219,46 @@ bool EventDrawLotteryOrLeague(CGUIStatic& control) {
 void EventDrawResultWindows(CGUIStatic& control) {
   const uint32_t id = control.id;
   SelectStaticFont(0);
-  if (EventIn(id, 70644, 70649)) return EventFlushedText(control, 3, 5, 0x1001);
-  if (EventIn(id, 70650, 70653)) return EventFlushedText(control, 3, 4, 0x1001, 0xFFFFC000u);
+  if (EventIn(id, kFactionWarResultFirstScores, kFactionWarResultTotals + 1))
+    return EventFlushedText(control, 3, 5, 0x1001);
+  if (EventIn(id, kFactionWarResultPoints, kFactionWarResultBonus2))
+    return EventFlushedText(control, 3, 4, 0x1001, 0xFFFFC000u);
   if (EventIn(id, 70953, 70975)) return EventFlushedText(control, 0, 0, 0x1001);
   const ScreenPoint p = ControlPoint(control);
   const EventWindowFigures& f = EventFigures();
   switch (id) {
-    case 70636:
+    case kFactionWarJoinMessage:
       return EventSlotFrame(control, kEventFbMessageSlot, 8);
-    case 70638:
+    case kFactionWarJoinTime:
       return EventFlushedText(control, 1, 4, 0x1011);
-    case 70643:
+    case kFactionWarResultPicture:
       return EventSlotFrame(control, kEventFbResultSlot, 4);
-    case 70655:
+    case kFactionWarResultNote:
       EventNumber(p.x, p.y, f.FbResultNumbers[0], 0x1001);
       return EventNumber(p.x + 135, p.y, f.FbResultNumbers[1], 0x1001);
-    case 70599:
+    case kPanicFirstHelp:
       return EventDrawHelpLines(control,
                                 {1015129, f.PanicHelpVariant != 0 ? 1015130 : 1015131, 1015132});
-    case 70600:
+    case kPanicSecondHelp:
       return EventDrawHelpLines(control, {1015133, 1015134});
-    case 70601:
+    case kPanicThirdHelp:
       return EventDrawHelpLines(control, {1015133, 1015134, 1015135, 1015136}, 0xFFFF6464u);
-    case 70603:
+    case kPanicEffectAmounts:
       return EventDrawPanicAmounts(control);
-    case 70910:
+    case kChaosWarResultMark:
       return EventDrawResultMark(control, kEventChaosWinSlot, kEventChaosLoseSlot, 95, 95, 2);
-    case 70911:
+    case kChaosWarResultFirstLeft:
       return EventFlushedText(control, -30, -95, 0x1001);
-    case 70912:
+    case kChaosWarResultFirstRight:
       return EventFlushedText(control, -10, -95, 0x1001);
-    case 70913:
+    case kChaosWarResultSecondLeft:
       return EventFlushedText(control, -35, -75, 0x1001);
-    case 70915:
+    case kChaosWarResultShare:
       return EventFlushedText(control, 0, -95, 0x1001);
-    case 70917:
+    case kChaosWarResultNumbers:
       EventNumber(p.x + 60, p.y - 75, f.ChaosWarResultNumbers[0], 0x1001);
       return EventNumber(p.x + 140, p.y - 75, f.ChaosWarResultNumbers[1], 0x1001);
-    case 70918:
+    case kChaosWarResultRank:
       return EventFlushedText(control, -20, -75, 0x1001);
     case 70947:
       return EventDrawResultMark(control, kEventCrossServerResultSlot, kEventCrossServerResultSlot,
@@ -263,9 +266,9 @@ void EventDrawResultWindows(CGUIStatic& control) {
     case 70950:
     case 70951:
       return EventFlushedText(control, 0, -8, 0x1001);
-    case 71072:
+    case kYangyakResurrectionCount:
       return EventOwnText(control, -20, -2, 0x1001);
-    case 71073:
+    case kYangyakResurrectionHelp:
       return EventDrawHelpLines(control, {1015129, 1015149});
     default:
       return;
@@ -294,21 +297,22 @@ void EventWindowCases::Draw(CGUIStatic& control) {
 }
 
 void EventWindowCases::Register(StaticCaseTable& table) {
-  table.RegisterDraws(70599, 70601, *this);
-  table.RegisterDraws(70643, 70653, *this);
+  table.RegisterDraws(kPanicFirstHelp, kPanicThirdHelp, *this);
+  table.RegisterDraws(kFactionWarResultPicture, kFactionWarResultBonus2, *this);
   table.RegisterDraws(70804, 70806, *this);
   table.RegisterDraws(70813, 70816, *this);
   table.RegisterDraws(70821, 70825, *this);
   table.RegisterDraws(70839, 70850, *this);
   table.RegisterDraws(70853, 70857, *this);
   table.RegisterDraws(70865, 70874, *this);
-  table.RegisterDraws(70910, 70913, *this);
-  table.RegisterDraws(70917, 70918, *this);
+  table.RegisterDraws(kChaosWarResultMark, kChaosWarResultSecondLeft, *this);
+  table.RegisterDraws(kChaosWarResultNumbers, kChaosWarResultRank, *this);
   table.RegisterDraws(70950, 70951, *this);
   table.RegisterDraws(70953, 70975, *this);
-  table.RegisterDraws(71072, 71073, *this);
-  for (uint32_t id :
-       {70603u, 70636u, 70638u, 70655u, 70668u, 70675u, 70800u, 70830u, 70915u, 70947u})
+  table.RegisterDraws(kYangyakResurrectionCount, kYangyakResurrectionHelp, *this);
+  for (uint32_t id : std::initializer_list<uint32_t>{
+           kPanicEffectAmounts, kFactionWarJoinMessage, kFactionWarJoinTime, kFactionWarResultNote,
+           70668u, 70675u, 70800u, 70830u, kChaosWarResultShare, 70947u})
     table.draws.Register(id, *this);
 }
 

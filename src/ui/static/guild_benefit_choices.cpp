@@ -70,33 +70,35 @@ void ChooseBenefit(uint32_t id) {
   if (!MayChooseBenefits()) return ShowTextBox(1051154);
   GuildBenefitState& state = g_GuildBenefitState;
   const int32_t level = GuildInfoLevel();
-  if (id <= 71189) {
-    if (static_cast<int32_t>(id - 71180) == level) ShowGuildBenefitConfirm(2, id, 71180, 71231);
+  if (id <= kGuildBenefitsRankLastIcon) {
+    if (static_cast<int32_t>(id - kGuildBenefitsRankFirstIcon) == level)
+      ShowGuildBenefitConfirm(2, id, kGuildBenefitsRankFirstIcon, kGuildBenefitsRankBuyQuestion);
     return;
   }
-  if (id <= 71203) {
-    const auto index = static_cast<int32_t>(id - 71199);
+  if (id <= kGuildBenefitsMemberLastIcon) {
+    const auto index = static_cast<int32_t>(id - kGuildBenefitsMemberFirstIcon) + 1;
     const TB_GUILDBENEFITS* record = CreateAndLoad(g_pGuildbenefitsTbl).FindByPairLoaded(3, index);
     if (record == nullptr || level < 1) return;
-    const bool next =
-        record->nID == state.kind3BenefitId + 1 || (state.kind3BenefitId <= 0 && id == 71200);
+    const bool next = record->nID == state.kind3BenefitId + 1 ||
+                      (state.kind3BenefitId <= 0 && id == kGuildBenefitsMemberFirstIcon);
     if (!next) return;
-    ShowGuildBenefitConfirm(3, id, 71200, 71233);
+    ShowGuildBenefitConfirm(3, id, kGuildBenefitsMemberFirstIcon, kGuildBenefitsMemberBuyQuestion);
     state.pendingKind3Index = index;
     return;
   }
-  if (id <= 71212) {
+  if (id <= kGuildBenefitsGreaterLastIcon) {
     if (state.kind4Index != 0) return ShowTextBox(1051160);
-    const auto index = static_cast<int32_t>(id - 71208);
+    const auto index = static_cast<int32_t>(id - kGuildBenefitsGreaterFirstIcon) + 1;
     if (Takeable(4, index, state.kind4Index, state.kind4Index) == nullptr) return;
-    ShowGuildBenefitConfirm(4, id, 71209, 71235);
+    ShowGuildBenefitConfirm(4, id, kGuildBenefitsGreaterFirstIcon,
+                            kGuildBenefitsGreaterBuyQuestion);
     state.pendingKind4Index = index;
     return;
   }
   if (state.kind5FirstIndex != 0 && state.kind5SecondIndex != 0) return ShowTextBox(1051160);
-  const auto index = static_cast<int32_t>(id - 71217);
+  const auto index = static_cast<int32_t>(id - kGuildBenefitsBuffFirstIcon) + 1;
   if (Takeable(5, index, state.kind5FirstIndex, state.kind5SecondIndex) == nullptr) return;
-  ShowGuildBenefitConfirm(5, id, 71218, 71237);
+  ShowGuildBenefitConfirm(5, id, kGuildBenefitsBuffFirstIcon, kGuildBenefitsBuffBuyQuestion);
   state.pendingKind5Index = index;
 }
 
@@ -125,9 +127,10 @@ std::u16string BenefitQuestion(int32_t kind, int32_t index) {
 
 void ShowGuildBenefitConfirm(int32_t kind, uint32_t id, uint32_t first, int32_t boxKind) {
   const int32_t owned = g_GuildBenefitState.kind5FirstIndex;
-  if (id >= 71218 && id <= 71223 && owned != 0) {
-    const auto owned_control = static_cast<uint32_t>(71217 + owned);
-    if (owned_control >= 71218 && (owned_control - 71218) / 2 == (id - 71218) / 2)
+  if (id >= kGuildBenefitsBuffFirstIcon && id <= kGuildBenefitsBuffLastIcon && owned != 0) {
+    const auto owned_control = static_cast<uint32_t>(kGuildBenefitsGreaterFootnote + owned);
+    if (owned_control >= kGuildBenefitsBuffFirstIcon &&
+        (owned_control - kGuildBenefitsBuffFirstIcon) / 2 == (id - kGuildBenefitsBuffFirstIcon) / 2)
       return ShowTextBox(1051161);
   }
   if (GetGuildDialogs().GuildBenefitsDialog.GetStatic(id) == nullptr) return;
@@ -140,8 +143,11 @@ bool GuildBenefitChoices::OnMouse(CGUIStatic& control, const StaticMouse&) {
 }
 
 void GuildBenefitChoices::Register(StaticCaseTable& table) {
-  for (auto [first, last] : {std::pair{71180u, 71189u}, std::pair{71200u, 71203u},
-                             std::pair{71209u, 71212u}, std::pair{71218u, 71223u}})
+  for (auto [first, last] :
+       {std::pair{kGuildBenefitsRankFirstIcon, kGuildBenefitsRankLastIcon},
+        std::pair{kGuildBenefitsMemberFirstIcon, kGuildBenefitsMemberLastIcon},
+        std::pair{kGuildBenefitsGreaterFirstIcon, kGuildBenefitsGreaterLastIcon},
+        std::pair{kGuildBenefitsBuffFirstIcon, kGuildBenefitsBuffLastIcon}})
     for (uint32_t id = first; id <= last; ++id) table.leftDowns.Register(id, *this);
 }
 

@@ -19,6 +19,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_overlays_data.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 
@@ -28,8 +29,8 @@ namespace {
 namespace musa_drawing {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr uint32_t kIconWindow = 18020;
-constexpr uint32_t kSoulWindow = 18029;
+constexpr uint32_t kIconWindow = kSoulIconDialogId;
+constexpr uint32_t kSoulWindow = kSoulWindowDialogId;
 constexpr int32_t kListBackSlot = 492;
 constexpr int32_t kSelectionSlot = 601;
 constexpr int32_t kEquippedMarkSlot = 608;
@@ -97,7 +98,7 @@ void DrawTip(const CGUIDialog& d) {
   int32_t x = 0;
   int32_t y = 0;
   CTextRenderer* text = StaticTextRenderer();
-  if (text == nullptr || !ControlCorner(d, 18037, &x, &y)) return;
+  if (text == nullptr || !ControlCorner(d, kSoulTip, &x, &y)) return;
   const std::u16string_view tip = StringText(SoulTipTextId(g_MusaWindow.m_nTipIndex));
   // Three lines or fewer sit a little lower.
   const int32_t height = text->CountWrappedLines(tip, 135, 15, 1.0f, nullptr, false) * 15;
@@ -111,22 +112,22 @@ void DrawSelectedSoul(const CGUIDialog& d) {
   const SoulDef* def = slot != nullptr ? w.FindSoulDef(slot->id) : nullptr;
   if (def == nullptr) return;
   const size_t nameLength = std::find(def->name, def->name + sizeof def->name, '\0') - def->name;
-  DrawValue(d, 18031, 0, 0,
+  DrawValue(d, kSoulName, 0, 0,
             MultiByteToWide(ClientCodePage, std::string_view(def->name, nameLength)));
-  DrawValue(d, 18032, 38, 2, Number(slot->level));
-  DrawValue(d, 18033, 38, 2, Number(w.m_nSoulCounter));
-  DrawValue(d, 18035, 38, 2, StringText(SoulFactionTextId(def->faction)));
-  DrawValue(d, 18036, 30, 2, StringText(SoulElementTextId(def->element)));
+  DrawValue(d, kSoulLevel, 38, 2, Number(slot->level));
+  DrawValue(d, kSoulCounter, 38, 2, Number(w.m_nSoulCounter));
+  DrawValue(d, kSoulFaction, 38, 2, StringText(SoulFactionTextId(def->faction)));
+  DrawValue(d, kSoulElement, 30, 2, StringText(SoulElementTextId(def->element)));
   int32_t x = 0;
   int32_t y = 0;
   jSprite* marks = g_pMyStage != nullptr ? g_pMyStage->OverlaysData().ThemeMarkSprite : nullptr;
-  if (marks != nullptr && ControlCorner(d, 18036, &x, &y))
+  if (marks != nullptr && ControlCorner(d, kSoulElement, &x, &y))
     marks->DrawFrame(def->element, x + 65, y + 5);
-  if (ControlCorner(d, 18034, &x, &y)) {
+  if (ControlCorner(d, kSoulWindowExpBar, &x, &y)) {
     const int32_t width = SoulWindowExpBarWidth(slot->exp, w.MaxExpOfLevel(slot->level));
     if (width > 0) SpriteSlot(kExpBarSlot).DrawFrameStretched(0, x, y, width, 12, 1, kWhite);
   }
-  if (ControlCorner(d, 18030, &x, &y)) {
+  if (ControlCorner(d, kSoulBigIcon, &x, &y)) {
     DrawIcon(slot->id, x, y, kWhite);
     jSprite* cover = GetStaticContentState().sprites.cooltime;
     if (cover != nullptr && w.m_nEquipRequestTime != 0 && w.m_nSelectedSlot == w.m_nEquippedSlot)

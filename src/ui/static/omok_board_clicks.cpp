@@ -13,6 +13,7 @@
 #include "stage/chat_history.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/omok_game_port.h"
 #include "ui/static/omok_window_cases.h"
@@ -22,8 +23,8 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kOmokBoardWindow = 29223;
-constexpr uint32_t kOmokResultList = 29229;
+constexpr uint32_t kOmokBoardWindow = kOmokDialogId;
+constexpr uint32_t kOmokResultList = kOmokChatLines;
 constexpr uint32_t kOmokResultColour = 0xFF00C800u;
 constexpr int32_t kOmokClickCell = 21;
 constexpr int32_t kOmokClickSpan = 398;
@@ -127,7 +128,7 @@ bool OmokBoardClicks::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
 }
 
 void OmokBoardClicks::Register(StaticCaseTable& table) {
-  table.leftUps.Register(29224, *this);
+  table.leftUps.Register(kOmokBoard, *this);
 }
 
 }  // namespace vaelmoor

@@ -8,6 +8,7 @@
 #include "objects/player_object.h"
 #include "resources/sprite.h"
 #include "stage/stage_state.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/omok_game_port.h"
 #include "ui/static/preview_avatars.h"
 #include "ui/static/static_content_state.h"
@@ -162,19 +163,19 @@ bool OmokLocalPlayerMoves(int32_t activeColour) {
 
 void OmokWindowCases::Draw(CGUIStatic& control) {
   switch (control.id) {
-    case 29224:
+    case kOmokBoard:
       return DrawOmokBoard(control);
-    case 29225:
+    case kOmokFirstAvatar:
       return DrawOmokLocalAvatar(control);
-    case 29226:
+    case kOmokFirstName:
       if (const jObject_MyPlayer* player = OmokLocalCharacter())
         DrawOmokName(control, 39, player->name.view());
       return;
-    case 29228:
+    case kOmokSecondName:
       return DrawOmokOpponentNames(control);
-    case 29232:
+    case kOmokTurnTimer:
       return DrawOmokMoveTimer(control);
-    case 29235:
+    case kOmokStatus:
       return DrawOmokFigure(control);
     default:
       return;
@@ -182,7 +183,8 @@ void OmokWindowCases::Draw(CGUIStatic& control) {
 }
 
 void OmokWindowCases::Register(StaticCaseTable& table) {
-  for (uint32_t id : {29224u, 29225u, 29226u, 29228u, 29232u, 29235u})
+  for (uint32_t id :
+       {kOmokBoard, kOmokFirstAvatar, kOmokFirstName, kOmokSecondName, kOmokTurnTimer, kOmokStatus})
     table.draws.Register(id, *this);
 }
 

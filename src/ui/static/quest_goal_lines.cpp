@@ -39,7 +39,8 @@ struct GoalWindow {
 };
 
 constexpr GoalWindow kQuestWindow{kQuestTree, kQuestUnderWayTab, kQuestCompletedTab, 150, false};
-constexpr GoalWindow kJournalWindow{15352, 15337, 15338, 160, true};
+constexpr GoalWindow kJournalWindow{kQuestJournalTree, kQuestJournalUnderWayTab,
+                                    kQuestJournalCompletedTab, 160, true};
 
 bool Checked(const CGUIDialog& d, uint32_t id) {
   const CGUIRadioButton* r = d.GetRadioButton(id);

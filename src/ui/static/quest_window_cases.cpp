@@ -87,10 +87,10 @@ void DrawCentred(jSprite* sprite, int32_t frame, ScreenPoint w, int32_t dx, int3
 void DrawJournalTabPictures(const CGUIStatic& control) {
   const CGUIDialog* d = control.dialog;
   const ScreenPoint w = Window(control);
-  if (Checked(d, 15337) || Checked(d, 15338)) {
+  if (Checked(d, kQuestJournalUnderWayTab) || Checked(d, kQuestJournalCompletedTab)) {
     DrawCentred(WindowSprite(2), 0, w, 495, 236);
     DrawCentred(WindowSprite(1), 0, w, 349, 262);
-  } else if (Checked(d, 15340)) {
+  } else if (Checked(d, kQuestJournalLetterTab)) {
     DrawCentred(WindowSprite(2), 1, w, 495, 236);
     DrawCentred(WindowSprite(22), 0, w, 413, 432);
     const int32_t mx = GuiMouse.x;
@@ -105,14 +105,16 @@ void DrawJournalTabPictures(const CGUIStatic& control) {
 }
 
 void DrawDescription(CGUIStatic& control) {
-  const bool journal = control.id == 15341;
+  const bool journal = control.id == kQuestJournalDescription;
   if (journal) {
     if (GetStaticContentState().DailyMissionViewShown != 0) return;
     DrawJournalTabPictures(control);
   }
   if (control.text[0] == 0) return;
   DrawWrapped(control, 0, 0, control.width, kWhite, journal);
-  if (Checked(control.dialog, journal ? 15339 : kQuestAvailableTab)) return;
+  if (Checked(control.dialog,
+              journal ? uint32_t{kQuestJournalListTab} : uint32_t{kQuestAvailableTab}))
+    return;
   if (journal)
     BuildJournalQuestGoalText(control);
   else
@@ -149,7 +151,7 @@ void DrawGoalLine(int32_t x, int32_t y, const char16_t* text) {
 // reached mark, and the complete button follows it.
 void DrawGoalPanel(CGUIStatic& control) {
   if (control.text[0] == 0) return;
-  const bool journal = control.id == 15347;
+  const bool journal = control.id == kQuestJournalGoals;
   StaticContentState& ui = GetStaticContentState();
   const bool second_paper = SecondPaperKind();
   DrawWrapped(control, 10, !journal && second_paper ? 105 : 125, control.width + 5, kPink);
@@ -195,7 +197,8 @@ void DrawGoalPanel(CGUIStatic& control) {
     }
   }
   if (control.dialog == nullptr) return;
-  if (CGUIButton* complete = control.dialog->GetButton(journal ? 15351 : kQuestLevelCompleteButton))
+  if (CGUIButton* complete = control.dialog->GetButton(
+          journal ? uint32_t{kQuestJournalCompleteButton} : uint32_t{kQuestLevelCompleteButton}))
     complete->visible = ui.QuestGoalReached == 1 && record != nullptr ? 1 : 0;
 }
 
@@ -204,10 +207,10 @@ void DrawTextBlock(CGUIStatic& control) {
   const ScreenPoint w = Window(control);
   switch (control.id) {
     case kQuestLevelTitle:
-    case 15344: {
-      if (control.id == 15344) SelectStaticFont(1);
+    case kQuestJournalHeading: {
+      if (control.id == kQuestJournalHeading) SelectStaticFont(1);
       DrawWrapped(control, 10, -50, control.width + 5, kWhite);
-      if (control.id == 15344) SelectStaticFont(0);
+      if (control.id == kQuestJournalHeading) SelectStaticFont(0);
       jSprite* paper = GetStaticContentState().sprites.questPaper;
       if (control.id == kQuestLevelTitle && paper != nullptr)
         paper->DrawFrame(0, w.x + 9, w.y + 53);
@@ -222,7 +225,7 @@ void DrawTextBlock(CGUIStatic& control) {
       DrawStateLine(control, 10, 90);
       DrawKindPaper(control, 0, 53, 263);
       break;
-    case 15345: {
+    case kQuestJournalInfo: {
       DrawWrapped(control, 10, -20, control.width - 20, kWhite);
       DrawStateLine(control, 26, 108);
       const int32_t level = AccountLevel.load();
@@ -236,10 +239,10 @@ void DrawTextBlock(CGUIStatic& control) {
       break;
     }
     case kQuestLevelMoney:
-    case 15346:
+    case kQuestJournalMoney:
       DrawWrapped(control, 10, 120, control.width + 5, kPink);
       break;
-    case 15348:
+    case kQuestJournalHint:
       DrawWrapped(control, 10, 0, control.width - 20, kPink);
       break;
     default:
@@ -252,14 +255,14 @@ void DrawTextBlock(CGUIStatic& control) {
 void QuestWindowCases::Draw(CGUIStatic& control) {
   switch (control.id) {
     case kQuestDescription:
-    case 15341:
+    case kQuestJournalDescription:
       DrawDescription(control);
       break;
-    case 15342:
+    case kQuestJournalTitle:
       DrawTitle(control);
       break;
     case kQuestLevelExp:
-    case 15347:
+    case kQuestJournalGoals:
       DrawGoalPanel(control);
       break;
     default:
@@ -269,8 +272,8 @@ void QuestWindowCases::Draw(CGUIStatic& control) {
 }
 
 void QuestWindowCases::Register(StaticCaseTable& table) {
-  table.RegisterDraws(15341, 15342, *this);
-  table.RegisterDraws(15344, 15348, *this);
+  table.RegisterDraws(kQuestJournalDescription, kQuestJournalTitle, *this);
+  table.RegisterDraws(kQuestJournalHeading, kQuestJournalHint, *this);
   table.RegisterDraws(kQuestLevelTitle, kQuestLevelHint, *this);
   table.draws.Register(kQuestDescription, *this);
 }

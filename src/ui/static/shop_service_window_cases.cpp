@@ -20,6 +20,7 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/guild_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/static/preview_avatars.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
@@ -118,8 +119,10 @@ bool ShopInRange(uint32_t id, uint32_t first, uint32_t last) {
 
 // The centred one-line texts of the guild benefits and master info windows.
 bool ShopIsCentredRow(uint32_t id) {
-  return ShopInRange(id, 71190, 71199) || ShopInRange(id, 71204, 71207) ||
-         ShopInRange(id, 71213, 71216) || ShopInRange(id, 71224, 71229) ||
+  return ShopInRange(id, kGuildBenefitsRankFirstLine, kGuildBenefitsRankLastLine) ||
+         ShopInRange(id, kGuildBenefitsMemberFirstLine, kGuildBenefitsMemberLastLine) ||
+         ShopInRange(id, kGuildBenefitsGreaterFirstLine, kGuildBenefitsGreaterLastLine) ||
+         ShopInRange(id, kGuildBenefitsBuffFirstLine, kGuildBenefitsBuffLastLine) ||
          ShopInRange(id, kMasterInfoFirstValue, kMasterInfoFee);
 }
 
@@ -137,16 +140,16 @@ void ShopServiceWindowCases::Draw(CGUIStatic& control) {
     return ShopWrapped(control, 0, 0, 300, 14, 0x11001);
   }
   switch (id) {
-    case 70758:
+    case kRecycleHelp:
       SelectStaticFont(0);
       control.SetTextNoResize(StringText(1080115));
       return ShopWrapped(control, -160, -50, 215, 15, 0x1);
-    case 70761:
+    case kRecycleItemName:
       SelectStaticFont(0);
       return ShopWrapped(control, -55, 180, control.width, 15, 0x1001);
-    case 70932:
+    case kLookChangeAvatar:
       return ShopDrawLookChangeAvatar(control);
-    case 70934:
+    case kLookChangeName:
     case 800019:
     case 800021:
     case 800023:
@@ -167,23 +170,23 @@ void ShopServiceWindowCases::Draw(CGUIStatic& control) {
     case 75022:
       SelectStaticFont(0);
       return ShopWrapped(control, 0, 0, 180, 15, 0x11001);
-    case 75043:
-    case 71688:
+    case kUpgradeItemIntro:
+    case kEquipRefineHelp:
       SelectStaticFont(0);
       return ShopWrapped(control, 5, 0, 210, 16, 0x1);
-    case 75044:
-    case 75049:
+    case kUpgradeItemName:
+    case kUpgradeItemCost:
       SelectStaticFont(0);
       return ShopWrapped(control, 5, 0, 210, 16, 0x1001);
-    case 71153:
-    case 71154:
-    case 71179:
+    case kGuildBenefitsMoney:
+    case kGuildBenefitsFund:
+    case kGuildBenefitsFame:
       SelectStaticFont(6);
       return ShopOwnText(control, 0, 0, 0x110001);
     case kGuildDonatePrompt:
-    case 71208:
-    case 71217:
-    case 71230:
+    case kGuildBenefitsMemberFootnote:
+    case kGuildBenefitsGreaterFootnote:
+    case kGuildBenefitsBuffFootnote:
       SelectStaticFont(6);
       return ShopWrapped(control, 0, 0, 270, 14, 0x10001);
     case 15103:
@@ -205,16 +208,34 @@ void ShopServiceWindowCases::Draw(CGUIStatic& control) {
 
 void ShopServiceWindowCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(70747, 70750, *this);
-  table.RegisterDraws(71190, 71199, *this);
-  table.RegisterDraws(71204, 71208, *this);
-  table.RegisterDraws(71213, 71217, *this);
-  table.RegisterDraws(71224, 71230, *this);
+  table.RegisterDraws(kGuildBenefitsRankFirstLine, kGuildBenefitsRankLastLine, *this);
+  table.RegisterDraws(kGuildBenefitsMemberFirstLine, kGuildBenefitsMemberFootnote, *this);
+  table.RegisterDraws(kGuildBenefitsGreaterFirstLine, kGuildBenefitsGreaterFootnote, *this);
+  table.RegisterDraws(kGuildBenefitsBuffFirstLine, kGuildBenefitsBuffFootnote, *this);
   table.RegisterDraws(kMasterInfoFirstValue, kMasterInfoFee, *this);
   table.RegisterDraws(800019, 800024, *this);
   table.RegisterDraws(800102, 800107, *this);
-  for (uint32_t id :
-       {15103u, 15104u, 70515u, 70758u, 70761u, 70932u, 70934u, 71153u, 71154u, 71179u, 71334u,
-        71359u, 71422u, 71571u, 71581u, 71606u, 71688u, 75022u, 75043u, 75044u, 75049u})
+  for (uint32_t id : std::initializer_list<uint32_t>{15103u,
+                                                     15104u,
+                                                     70515u,
+                                                     kRecycleHelp,
+                                                     kRecycleItemName,
+                                                     kLookChangeAvatar,
+                                                     kLookChangeName,
+                                                     kGuildBenefitsMoney,
+                                                     kGuildBenefitsFund,
+                                                     kGuildBenefitsFame,
+                                                     71334u,
+                                                     71359u,
+                                                     71422u,
+                                                     71571u,
+                                                     71581u,
+                                                     71606u,
+                                                     kEquipRefineHelp,
+                                                     75022u,
+                                                     kUpgradeItemIntro,
+                                                     kUpgradeItemName,
+                                                     kUpgradeItemCost})
     table.draws.Register(id, *this);
   table.draws.Register(kGuildDonatePrompt, *this);
 }

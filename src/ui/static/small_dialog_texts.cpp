@@ -19,6 +19,8 @@
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/free_warp_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/monster_dictionary_port.h"
@@ -152,7 +154,7 @@ void SmallDialogTexts::Draw(CGUIStatic& control) {
       return DrawTextEntryPictures(control, false);
     case 70478:
       return DrawTextEntryPictures(control, true);
-    case 70594:
+    case kPanicMessagePrompt:
       return DrawWrapped(p.x + 23, p.y + 7, 168, 14, 170903, 0xFFFFFFFFu);
     case kFreeWarpFirstLine:
     case kFreeWarpFirstLine + 1:
@@ -163,9 +165,9 @@ void SmallDialogTexts::Draw(CGUIStatic& control) {
     case 50510:
     case 50511:
       return DrawFourOptionLine(control);
-    case 50529:
+    case kSelectBoxCaption:
       return DrawSelectBoxItemName(control);
-    case 50214:
+    case kMonsterDictionaryPage:
       GetMonsterDictionaryPort().DrawOpenPages();
       return;
     case 10025:
@@ -179,7 +181,9 @@ void SmallDialogTexts::Draw(CGUIStatic& control) {
 
 void SmallDialogTexts::Register(StaticCaseTable& table) {
   for (const FixedText& t : kFixedTexts) table.draws.Register(t.id, *this);
-  for (uint32_t id : {70398u, 70477u, 70478u, 70594u, 50529u, 50214u, 10025u, 10041u})
+  for (uint32_t id :
+       std::initializer_list<uint32_t>{70398u, 70477u, 70478u, kPanicMessagePrompt,
+                                       kSelectBoxCaption, kMonsterDictionaryPage, 10025u, 10041u})
     table.draws.Register(id, *this);
   table.RegisterDraws(kFreeWarpFirstLine, kFreeWarpLastLine, *this);
   table.RegisterDraws(50508, 50511, *this);

@@ -13,6 +13,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/static/musa_window_drawing.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
@@ -110,16 +111,16 @@ uint32_t SoulTintColour(int32_t soulKind, int32_t alpha) {
 }
 
 void SoulWindowCases::Draw(CGUIStatic& control) {
-  if (control.id == 18021) return soul_window::DrawSelectedSoul(control);
+  if (control.id == kSoulIcon) return soul_window::DrawSelectedSoul(control);
   if (control.id == MusaWindow::kListControl) return MusaWindowDrawing::DrawSoulList(control);
   const MyInfoState* s = LoadedOwnState();
   if (control.sprite == nullptr || s == nullptr) return;
-  if (control.id == 18022) return soul_window::DrawSoulTime(control, *s);
+  if (control.id == kSoulPointBar) return soul_window::DrawSoulTime(control, *s);
   soul_window::DrawSoulExp(control, *s);
 }
 
 void SoulWindowCases::Register(StaticCaseTable& table) {
-  table.RegisterDraws(18021, 18023, *this);
+  table.RegisterDraws(kSoulIcon, kSoulExpBar, *this);
   table.RegisterDraws(MusaWindow::kListControl, MusaWindow::kListControl, *this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
+#include "ui/dialogs/user_info_dialogs.h"
 #include "ui/static/static_case_table.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
@@ -25,8 +26,11 @@ bool StaticContentAdapter::HandleMouse(CGUIStatic& control, uint32_t message, in
   bool result = false;
   if (StaticMouseCase* c = cases->Find(control.id)) result = c->OnMouse(control, mouse);
   if (message == 0x200) {
-    GetStaticContentState().InspectSlotHover =
-        control.id >= 36040 && control.id <= 36060 && ShownDialog(36000) != nullptr ? 1 : 0;
+    GetStaticContentState().InspectSlotHover = control.id >= kUserInfoFirstEquipment &&
+                                                       control.id <= kUserInfoLastEquipment &&
+                                                       ShownDialog(kUserInfoDialogId) != nullptr
+                                                   ? 1
+                                                   : 0;
   }
   return result;
 }

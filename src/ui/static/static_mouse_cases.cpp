@@ -17,6 +17,7 @@
 #include "stage/my_stage_routes_data.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/static/static_content_state.h"
@@ -160,8 +161,8 @@ bool ScrollListByWheel(CGUIStatic& control, const StaticMouse& mouse) {
   uint32_t list_id = 0;
   if (d->id == kInventoryDialogId || d->id == kAuctionSellDialogId)
     list_id = kInventoryGrid;
-  else if (d->id == 50526)
-    list_id = 50527;
+  else if (d->id == kSelectBoxDialogId)
+    list_id = kSelectBoxGrid;
   else
     return false;
   const int32_t notches = static_cast<int16_t>((mouse.wParam >> 16) & 0xFFFF) / 120;
@@ -204,7 +205,7 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
     OpenPartyMemberMenu(control, mouse);
     return false;
   }
-  if (mouse.message == 0x204 && (id == 15341 || id == kQuestDescription)) {
+  if (mouse.message == 0x204 && (id == kQuestJournalDescription || id == kQuestDescription)) {
     StaticContentState& ui = GetStaticContentState();
     if (ui.RouteGuideActive == 1) {
       ui.RouteGuideActive = 0;
@@ -238,7 +239,7 @@ void StaticMouseCases::Register(StaticCaseTable& table) {
   for (uint32_t id = kPartyMemberRowBackground;
        id <= kPartyMemberRowBackground + 4 * kPartyMemberRowStep; id += kPartyMemberRowStep)
     table.rightDowns.Register(id, *this);
-  for (uint32_t id : {15341u, uint32_t{kQuestDescription}, 19403u})
+  for (uint32_t id : {uint32_t{kQuestJournalDescription}, uint32_t{kQuestDescription}, 19403u})
     table.rightDowns.Register(id, *this);
 }
 

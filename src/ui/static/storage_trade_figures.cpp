@@ -16,6 +16,8 @@
 #include "state/own_stats.h"
 #include "state/own_trade.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/mini_game_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 
@@ -117,13 +119,13 @@ void StorageTradeFigures::Draw(CGUIStatic& control) {
     case 25002:
       SelectStaticFont(0);
       return DrawOwnText(control, 0x11001, 0xFFFFC800u);
-    case 29207:
+    case kMiniGameRoomCaption:
       return DrawOwnText(control, 0x10001, 0xFFFFFFFFu);
     case 24016:
       return DrawPageExpiry(control);
-    case 24318:
+    case kFRResultRanking:
       return DrawRankList(control);
-    case 24319:
+    case kFRResultFigures:
       return DrawBoardFigures(control);
     default:
       break;
@@ -155,7 +157,8 @@ void StorageTradeFigures::Draw(CGUIStatic& control) {
 }
 
 void StorageTradeFigures::Register(StaticCaseTable& table) {
-  for (uint32_t id : {24006u, 24016u, 24318u, 24319u, 24331u, 29207u})
+  for (uint32_t id : std::initializer_list<uint32_t>{
+           24006u, 24016u, kFRResultRanking, kFRResultFigures, 24331u, kMiniGameRoomCaption})
     table.draws.Register(id, *this);
   table.RegisterDraws(25001, 25004, *this);
 }

@@ -14,6 +14,7 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/user_info_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 
@@ -21,8 +22,8 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kUserInfoDialog = 36000;
-constexpr uint32_t kMessengerUserInfoDialog = 71327;
+constexpr uint32_t kUserInfoDialog = kUserInfoDialogId;
+constexpr uint32_t kMessengerUserInfoDialog = kMessengerUserInfoDialogId;
 constexpr uint32_t kUserWhite = 0xFFFFFFFFu;
 constexpr int32_t kSocketSprite = 676;
 constexpr int32_t kLookChangeSprite = 889;
@@ -61,7 +62,8 @@ struct ChosenRecord {
   uint32_t dialogId = 0;
 };
 
-// The first record while 71327 is hidden, the second while it shows; none for an empty slot.
+// The first record while kMessengerUserInfoDialogId is hidden, the second while it shows; none for
+// an empty slot.
 ChosenRecord ChooseRecord(size_t slot) {
   const auto& records = GetStaticContentState().InspectedEquipment;
   const bool messenger = MessengerViewShown();
@@ -211,15 +213,15 @@ void UserInfoCases::Draw(CGUIStatic& control) {
   if (const EquipStatic* e = FindEquipStatic(control.id)) return DrawEquipment(control, *e);
   const ScreenPoint p = ControlPoint(control);
   switch (control.id) {
-    case 36001:
+    case kUserInfoFigure:
       return DrawFigure(control);
-    case 36002:
+    case kUserInfoNameLines:
       return DrawNameLines(control);
     case 36003:
       return DrawSecondText(control);
-    case 36011:
+    case kUserInfoCoupleMark:
       return DrawCoupleMark(control);
-    case 36059:
+    case kUserInfoHiddenMark:
       SpriteSlot(kHideSprite).DrawFrame(0, p.x + 18, p.y + 18);
       return;
     default:
@@ -228,7 +230,9 @@ void UserInfoCases::Draw(CGUIStatic& control) {
 }
 
 void UserInfoCases::Register(StaticCaseTable& table) {
-  for (uint32_t id : {36001u, 36002u, 36003u, 36011u, 36059u}) table.draws.Register(id, *this);
+  for (uint32_t id : std::initializer_list<uint32_t>{kUserInfoFigure, kUserInfoNameLines, 36003u,
+                                                     kUserInfoCoupleMark, kUserInfoHiddenMark})
+    table.draws.Register(id, *this);
   for (const EquipStatic& e : kEquipStatics) table.draws.Register(e.id, *this);
 }
 

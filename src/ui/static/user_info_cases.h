@@ -4,10 +4,11 @@
 
 namespace vaelmoor {
 
-// The user information dialogs (36000 and the messenger's 71327, built with the same statics):
-// the inspected figure, name, level and job lines, second text, couple mark, the hide picture
-// and one icon per equipment slot with its socket and look-change marks. While 71327 shows, the
-// equipment statics of both dialogs show the messenger's record. Main thread.
+// The user information dialogs (kUserInfoDialogId and the messenger's kMessengerUserInfoDialogId,
+// built with the same statics): the inspected figure, name, level and job lines, second text,
+// couple mark, the hide picture and one icon per equipment slot with its socket and look-change
+// marks. While kMessengerUserInfoDialogId shows, the equipment statics of both dialogs show the
+// messenger's record. Main thread.
 class UserInfoCases final : public StaticDrawCase {
  public:
   void Draw(CGUIStatic& control) override;

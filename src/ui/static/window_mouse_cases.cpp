@@ -15,6 +15,7 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -99,9 +100,9 @@ void EnterTradeMoney() {
 bool WindowMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
   const uint32_t id = control.id;
   switch (id) {
-    case 18021:
-    case 18026:
-    case 18038:
+    case kSoulIcon:
+    case kSoulList:
+    case kSoulSlotGrid:
       ForwardToSoulWindow(control, mouse);
       break;
     case kPetBarIcon:
@@ -122,12 +123,12 @@ bool WindowMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
 }
 
 void WindowMouseCases::Register(StaticCaseTable& table) {
-  for (uint32_t id : {18021u, 18026u, 18038u}) {
+  for (uint32_t id : {kSoulIcon, kSoulList, kSoulSlotGrid}) {
     table.mouseMoves.Register(id, *this);
     table.leftUps.Register(id, *this);
   }
-  table.leftDoubles.Register(18038, *this);
-  for (uint32_t id : {18021u, 18038u}) table.rightUps.Register(id, *this);
+  table.leftDoubles.Register(kSoulSlotGrid, *this);
+  for (uint32_t id : {kSoulIcon, kSoulSlotGrid}) table.rightUps.Register(id, *this);
   for (uint32_t id : {18401u, 19201u}) table.leftUps.Register(id, *this);
   for (uint32_t id : {18501u, 19301u, uint32_t{kTradeOwnMoney}})
     table.leftDowns.Register(id, *this);

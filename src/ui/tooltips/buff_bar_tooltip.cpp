@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "platform/code_page.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 #include "ui/tooltips/item_tooltip_box.h"
@@ -50,7 +51,7 @@ void CItemTooltip::DrawBuffIconTooltip() {
   const int32_t my = TooltipMouseY();
   for (uint32_t id : {11000u, 12000u, 10000u, 71300u, 800000u})
     if (MouseInDialog(id, true, mx, my)) return;
-  if (MouseInDialog(15335, false, mx, my)) return;
+  if (MouseInDialog(kQuestJournalDialogId, false, mx, my)) return;
   const std::array<int32_t, 4>& rect = HoveredBuff.rect;
   if (mx < rect[0] || mx >= rect[2] || my < rect[1] || my >= rect[3]) {
     HoveredBuff.id = 0;

@@ -32,6 +32,9 @@
 #include "state/own_pets.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/hud_dialogs.h"
+#include "ui/dialogs/musa_window_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/premium_beauty_shop_port.h"
 #include "ui/static/pet_window_cases.h"
 #include "ui/static/static_content_state.h"
@@ -54,16 +57,16 @@ constexpr int32_t kHoverFontSlot2 = 1;
 constexpr int32_t kHoverFontSlot6 = 5;
 constexpr int32_t kHoverFontSlot7 = 6;
 
-constexpr uint32_t kHoverQuickSlotDialog = 19000;
-constexpr uint32_t kHoverFirstQuickSlot = 19001;
-constexpr uint32_t kHoverLastQuickSlot = 19018;
+constexpr uint32_t kHoverQuickSlotDialog = kQuickSlotDialogId;
+constexpr uint32_t kHoverFirstQuickSlot = kQuickSlotFirstCell;
+constexpr uint32_t kHoverLastQuickSlot = kQuickSlotLastCell;
 constexpr uint32_t kHoverSlotsPerRow = 6;
 constexpr uint32_t kLockedSlotHighlight = 0x96FFFFFF;
 // The quest journal and the static that shows a quest's text with its link words.
-constexpr uint32_t kQuestJournalDialog = 15335;
-constexpr uint32_t kQuestJournalText = 15341;
+constexpr uint32_t kQuestJournalDialog = kQuestJournalDialogId;
+constexpr uint32_t kQuestJournalText = kQuestJournalDescription;
 // The soul-warrior window's side panel; while it shows, four of the window's hints are off.
-constexpr uint32_t kSoulPanelDialog = 18044;
+constexpr uint32_t kSoulPanelDialog = kSoulHelpDialogId;
 
 struct ConstantRow {
   uint32_t id;
@@ -90,13 +93,13 @@ constexpr ConstantRow kConstantRows[] = {
     {11035, 102042, HoverPlacement::kControl},
     {12015, 160604, HoverPlacement::kBelow},
     {12016, 160603, HoverPlacement::kBelow},
-    {18010, 151000, HoverPlacement::kBelow},
-    {18011, 151001, HoverPlacement::kBelow},
-    {18012, 151002, HoverPlacement::kBelow},
-    {18032, 160607, HoverPlacement::kBelow},
-    {18033, 160608, HoverPlacement::kBelow},
-    {18050, 160601, HoverPlacement::kBelow},
-    {18052, 160609, HoverPlacement::kBelow},
+    {kCharacterInfoHpHover, 151000, HoverPlacement::kBelow},
+    {kCharacterInfoSpHover, 151001, HoverPlacement::kBelow},
+    {kCharacterInfoExpHover, 151002, HoverPlacement::kBelow},
+    {kSoulLevel, 160607, HoverPlacement::kBelow},
+    {kSoulCounter, 160608, HoverPlacement::kBelow},
+    {kSoulTopHover, 160601, HoverPlacement::kBelow},
+    {kSoulMiddleHover, 160609, HoverPlacement::kBelow},
     {19403, 1015251, HoverPlacement::kControl},
     {kMessengerRecruitRegisterTab, 1050922, HoverPlacement::kBelow},
     {kMessengerRecruitSearchTab, 1050923, HoverPlacement::kBelow},
@@ -108,9 +111,9 @@ constexpr int32_t kHoverRefreshCooldownFull = 200;
 
 // The soul window's hints that its side panel switches off.
 constexpr ConstantRow kSoulPanelRows[] = {
-    {18035, 160606, HoverPlacement::kBelow},
-    {18036, 160605, HoverPlacement::kBelow},
-    {18051, 160602, HoverPlacement::kBelow},
+    {kSoulFaction, 160606, HoverPlacement::kBelow},
+    {kSoulElement, 160605, HoverPlacement::kBelow},
+    {kSoulFormTopHover, 160602, HoverPlacement::kBelow},
 };
 
 const CGUIStatic* DialogStatic(uint32_t dialogId, uint32_t staticId) {
@@ -138,9 +141,10 @@ bool InterfaceShown() {
 
 // 16008: the help line of dialog 16000's second page, while its static holds text.
 HoverText PageHelpText() {
-  const CGUIDialog* dialog = FindDialog(16000);
-  if (dialog == nullptr || dialog->visible == 0 || !RadioChecked(*dialog, 16006)) return {};
-  const CGUIStatic* text = DialogStatic(16000, 16008);
+  const CGUIDialog* dialog = FindDialog(kQuestDialogId);
+  if (dialog == nullptr || dialog->visible == 0 || !RadioChecked(*dialog, kQuestAvailableTab))
+    return {};
+  const CGUIStatic* text = DialogStatic(kQuestDialogId, kQuestDescription);
   if (text == nullptr || text->text[0] == 0) return {};
   return Text(1015248, HoverPlacement::kBelow);
 }
@@ -160,7 +164,7 @@ constexpr size_t kViewedSoulExp = 28728;
 constexpr size_t kViewedSoulExpSpan = 28732;
 constexpr size_t kViewedSoulTime = 28736;
 
-// 10035, 18025: how far the soul EXP is through its span.
+// 10035, kSoulExpBarHover: how far the soul EXP is through its span.
 HoverText SoulRatioText() {
   if (g_pMyInfoState == nullptr || g_pMyInfoState->loaded == 0) return {};
   const StaticContentState& ui = GetStaticContentState();
@@ -174,7 +178,7 @@ HoverText SoulRatioText() {
                    HoverPlacement::kBelow};
 }
 
-// 10039, 18024: the soul time left as hours and minutes.
+// 10039, kSoulPointBarHover: the soul time left as hours and minutes.
 HoverText SoulTimeText() {
   if (g_pMyInfoState == nullptr || g_pMyInfoState->loaded == 0) return {};
   const StaticContentState& ui = GetStaticContentState();
@@ -189,7 +193,9 @@ HoverText SoulTimeText() {
 bool QuestTextShown() {
   const CGUIDialog* journal = FindDialog(kQuestJournalDialog);
   if (journal == nullptr || journal->visible == 0) return false;
-  if (!RadioChecked(*journal, 15337) && !RadioChecked(*journal, 15339)) return false;
+  if (!RadioChecked(*journal, kQuestJournalUnderWayTab) &&
+      !RadioChecked(*journal, kQuestJournalListTab))
+    return false;
   const CGUIStatic* text = DialogStatic(kQuestJournalDialog, kQuestJournalText);
   return text != nullptr && text->text[0] != 0;
 }
@@ -272,7 +278,7 @@ HoverText PetGaugeText(uint32_t id) {
   return chosen;
 }
 
-// 18021: the soul icon window takes the focus from the top dialog once, while none of the three
+// kSoulIcon: the soul icon window takes the focus from the top dialog once, while none of the three
 // windows that keep it is open. No tooltip.
 void ReleaseTopDialogFocus() {
   if (g_MusaWindow.MusaFocusReleased != 0) return;
@@ -283,7 +289,7 @@ void ReleaseTopDialogFocus() {
   g_MusaWindow.MusaFocusReleased = 1;
 }
 
-// 18034: the selected soul's name and how far it is through its level.
+// kSoulWindowExpBar: the selected soul's name and how far it is through its level.
 HoverText SelectedSoulText() {
   if (IsDialogVisible(kSoulPanelDialog) || g_MusaWindow.m_nSelectedSlot == -1) return {};
   const SoulSlot* slot = g_MusaWindow.SlotAt(g_MusaWindow.m_nSelectedSlot);
@@ -380,15 +386,15 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
   if (id >= kHoverFirstQuickSlot && id <= kHoverLastQuickSlot)
     return Text(1015080, HoverPlacement::kLockedSlot);
   switch (id) {
-    case 16008:
+    case kQuestDescription:
       return PageHelpText();
     case kQuestJournalText:
       return LinkWordText();
     case 10035:
-    case 18025:
+    case kSoulExpBarHover:
       return SoulRatioText();
     case 10039:
-    case 18024:
+    case kSoulPointBarHover:
       return SoulTimeText();
     case 18407:
     case 19206:
@@ -409,7 +415,7 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
     case MusaWindow::kIcon:
       ReleaseTopDialogFocus();
       return {};
-    case 18034:
+    case kSoulWindowExpBar:
       return SelectedSoulText();
     case MusaWindow::kSlotGrid:
       if (!g_MusaWindow.IsAtLimit()) return {};

@@ -33,6 +33,9 @@
 #include "state/own_trade.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
+#include "ui/dialogs/hell_dungeon_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/inventory/feature_item_cells_drawing.h"
 #include "ui/inventory/item_process_window.h"
 #include "ui/inventory/item_registration_rules.h"
@@ -337,8 +340,10 @@ bool ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   const CGUIControl* hover = GUIHoverControl;
   const uint32_t id = hover != nullptr ? hover->id : 0;
   const CGUIDialog* quest = FindDialog(24100);
-  const bool rewardRow = (IsDialogVisible(15335) && id >= 15354 && id <= 15357) ||
-                         (id == 15354 && quest != nullptr && quest->GetStatic(24220) != nullptr);
+  const bool rewardRow =
+      (IsDialogVisible(kQuestJournalDialogId) && id >= kQuestJournalRewardCell1 &&
+       id <= kQuestJournalRewardCell4) ||
+      (id == kQuestJournalRewardCell1 && quest != nullptr && quest->GetStatic(24220) != nullptr);
   if (rewardRow) {
     if (const int32_t item = QuestTreeRewardItem(call.slotIndex); item > 0) {
       call.item.itemId = item;
@@ -607,8 +612,8 @@ bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
 // The hell dungeon's reward cells: the item their slot names, read with its record's counter
 // and marks; an id without a record leaves the copy as it was. True when a cell was hovered.
 bool DungeonRewardItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
-  const CGUISlot* slot = HoveredSlot(37899, 37915);
-  if (slot == nullptr) slot = HoveredSlot(37899, 37916);
+  const CGUISlot* slot = HoveredSlot(kHellDungeonDialogId, kHellDungeonFirstCell);
+  if (slot == nullptr) slot = HoveredSlot(kHellDungeonDialogId, kHellDungeonSecondCell);
   if (slot == nullptr) return false;
   const int32_t id = slot->ContentId;
   // A field the record does not lay at the offset reads 0.
@@ -677,7 +682,7 @@ bool LetterItem(ItemTooltipCall& call) {
 // The selection box's contents window lists its items as container kind 25. True when that
 // window is open and the kind is its own.
 bool SelectionBoxItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
-  if (!IsDialogVisible(50526) || call.containerKind != 25) return false;
+  if (!IsDialogVisible(kSelectBoxDialogId) || call.containerKind != 25) return false;
   const int32_t s = call.slotIndex;
   if (!InBand(s, 0, kItemBoxContentsSlots - 1)) return true;
   call.item.itemId = PocketItemRecords50526()[static_cast<size_t>(s)].itemId;
@@ -687,8 +692,9 @@ bool SelectionBoxItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
 
 // The growth window's cells: the item id word of the first hovered filled one.
 void GrowthCellItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
-  for (uint32_t id : {75042u, 75045u, 75046u, 75047u, 75048u}) {
-    const CGUISlot* slot = HoveredSlot(75041, id);
+  for (uint32_t id : std::initializer_list<uint32_t>{kUpgradeItemCell, kUpgradeItemFirstMaterial,
+                                                     75046u, 75047u, kUpgradeItemLastMaterial}) {
+    const CGUISlot* slot = HoveredSlot(kUpgradeItemDialogId, id);
     if (slot == nullptr || slot->ContentId <= 0) continue;
     call.item.itemId = slot->ContentId;
     tooltip.comparable = 1;

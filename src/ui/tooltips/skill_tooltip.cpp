@@ -16,6 +16,7 @@
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_box.h"
 #include "ui/tooltips/item_tooltip_closing.h"
@@ -101,7 +102,7 @@ bool WeaponFits(int32_t weaponClass, const MyInfoState& own) {
 }
 
 bool LevelRadioSelected() {
-  const CGUIDialog* dialog = FindDialog(18029);
+  const CGUIDialog* dialog = FindDialog(kSoulWindowDialogId);
   if (dialog == nullptr) return false;
   for (uint32_t id : {12015u, 12016u}) {
     const CGUIRadioButton* radio = dialog->GetRadioButton(id);

@@ -107,8 +107,8 @@ class MonsterDictionaryTest : public test::ScratchDirTest {
   // The window shown with its two page buttons, as the game dialogs build it.
   void ShowWindow() {
     CGUIDialog& window = GetFreeWarpDialogs().MonsterDictionaryDialog;
-    ASSERT_TRUE(window.AddButton(50212, 0, 0, nullptr, 0, 1, nullptr));
-    ASSERT_TRUE(window.AddButton(50213, 0, 0, nullptr, 0, 1, nullptr));
+    ASSERT_TRUE(window.AddButton(kMonsterDictionaryPrevButton, 0, 0, nullptr, 0, 1, nullptr));
+    ASSERT_TRUE(window.AddButton(kMonsterDictionaryNextButton, 0, 0, nullptr, 0, 1, nullptr));
     window.visible = 1;
   }
   bool ButtonShown(uint32_t id) {
@@ -298,20 +298,20 @@ TEST_F(MonsterDictionaryTest, TabPagesTurnTwoAtATime) {
   EXPECT_EQ(dictionary().Slots[3], -1);
   EXPECT_EQ(dictionary().Cursor, 0);
   EXPECT_EQ(dictionary().PageButtons, 1);
-  EXPECT_TRUE(ButtonShown(50212));
-  EXPECT_TRUE(ButtonShown(50213));
+  EXPECT_TRUE(ButtonShown(kMonsterDictionaryPrevButton));
+  EXPECT_TRUE(ButtonShown(kMonsterDictionaryNextButton));
 
   dictionary().NextPage();
   EXPECT_EQ(dictionary().Cursor, 2);
   EXPECT_EQ(dictionary().PageButtons, 2);
-  EXPECT_FALSE(ButtonShown(50213));
+  EXPECT_FALSE(ButtonShown(kMonsterDictionaryNextButton));
   dictionary().NextPage();  // no page after it
   EXPECT_EQ(dictionary().Cursor, 2);
 
   dictionary().PrevPage();
   EXPECT_EQ(dictionary().Cursor, 0);
   EXPECT_EQ(dictionary().PageButtons, 1);
-  EXPECT_TRUE(ButtonShown(50213));
+  EXPECT_TRUE(ButtonShown(kMonsterDictionaryNextButton));
 }
 
 TEST_F(MonsterDictionaryTest, OneOrNoListedMonster) {
@@ -321,16 +321,16 @@ TEST_F(MonsterDictionaryTest, OneOrNoListedMonster) {
   ShowWindow();
   dictionary().ShowPage(1, 30);
   EXPECT_EQ(dictionary().PageButtons, 2);
-  EXPECT_TRUE(ButtonShown(50212));
-  EXPECT_FALSE(ButtonShown(50213));
+  EXPECT_TRUE(ButtonShown(kMonsterDictionaryPrevButton));
+  EXPECT_FALSE(ButtonShown(kMonsterDictionaryNextButton));
   dictionary().PrevPage();
   EXPECT_EQ(dictionary().Cursor, 0);
 
   dictionary().ShowPage(31, 60);
   EXPECT_EQ(dictionary().PageButtons, 0);
   EXPECT_EQ(dictionary().Slots[0], -1);
-  EXPECT_FALSE(ButtonShown(50212));
-  EXPECT_FALSE(ButtonShown(50213));
+  EXPECT_FALSE(ButtonShown(kMonsterDictionaryPrevButton));
+  EXPECT_FALSE(ButtonShown(kMonsterDictionaryNextButton));
   EXPECT_EQ(dictionary().RangeFrom, 31);
 }
 
@@ -351,7 +351,7 @@ TEST_F(MonsterDictionaryTest, SelectedMonsterOpensAtItsPair) {
   dictionary().ShowPage(1, 30);
   EXPECT_EQ(dictionary().Cursor, 4);
   EXPECT_EQ(dictionary().PageButtons, 2);
-  EXPECT_FALSE(ButtonShown(50213));
+  EXPECT_FALSE(ButtonShown(kMonsterDictionaryNextButton));
 }
 
 TEST_F(MonsterDictionaryTest, HiddenWindowShowsNoPage) {

@@ -151,7 +151,9 @@ TEST_F(ChaosWarStatusTest, ResultShowsTheMarkAndPictureOfTheOwnSide) {
   jObject_MyPlayer* own = g_pProject->CreateMyPlayer(&body, &motions, 1, 0, 0.0, 0.0, 1, 1, 1.0f);
   ASSERT_NE(own, nullptr);
   CGUIDialog& window = GetWarResultPanicDialogs().ChaosWarResultDialog;
-  for (uint32_t id : {70910u, 70911u, 70912u, 70913u, 70914u, 70915u, 70918u})
+  for (uint32_t id : {kChaosWarResultMark, kChaosWarResultFirstLeft, kChaosWarResultFirstRight,
+                      kChaosWarResultSecondLeft, kChaosWarResultSecondRight, kChaosWarResultShare,
+                      kChaosWarResultRank})
     ASSERT_TRUE(window.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr));
   War().punishIcon = std::make_unique<jObject>();
   War().punishIcon->active = 1;
@@ -166,7 +168,7 @@ TEST_F(ChaosWarStatusTest, ResultShowsTheMarkAndPictureOfTheOwnSide) {
   const Case cases[] = {{0, 1, 0, 1, 1}, {1, 1, 1, 0, 0}, {0, 0, 1, 0, 0}, {-1, 1, 0, 0, 7}};
   for (const Case& c : cases) {
     War().winPlaying = War().losePlaying = 0;
-    window.GetStatic(70910)->value = 7;
+    window.GetStatic(kChaosWarResultMark)->value = 7;
     own->m_sideByte = c.side;
     auto m = Message<44>(773);
     Put32(m, 12, c.winner);
@@ -177,15 +179,15 @@ TEST_F(ChaosWarStatusTest, ResultShowsTheMarkAndPictureOfTheOwnSide) {
     GetEventFeaturesPort().OnFeatureMessage(773, m.data(), m.size());
     EXPECT_EQ(War().winPlaying, c.win) << int(c.side) << c.winner;
     EXPECT_EQ(War().losePlaying, c.lose) << int(c.side) << c.winner;
-    EXPECT_EQ(window.GetStatic(70910)->value, c.mark) << int(c.side) << c.winner;
+    EXPECT_EQ(window.GetStatic(kChaosWarResultMark)->value, c.mark) << int(c.side) << c.winner;
   }
   EXPECT_EQ(War().ownScore, 900);
   EXPECT_EQ(War().resultValue, 12);
-  EXPECT_EQ(std::u16string(window.GetStatic(70911)->text), u"10");
-  EXPECT_EQ(std::u16string(window.GetStatic(70915)->text), u"64%");
-  EXPECT_EQ(std::u16string(window.GetStatic(70918)->text),
+  EXPECT_EQ(std::u16string(window.GetStatic(kChaosWarResultFirstLeft)->text), u"10");
+  EXPECT_EQ(std::u16string(window.GetStatic(kChaosWarResultShare)->text), u"64%");
+  EXPECT_EQ(std::u16string(window.GetStatic(kChaosWarResultRank)->text),
             u"2" + std::u16string(StringText(1015569)));
-  EXPECT_EQ(window.GetStatic(70918)->visible, 1);
+  EXPECT_EQ(window.GetStatic(kChaosWarResultRank)->visible, 1);
   EXPECT_EQ(window.visible, 1);
   EXPECT_EQ(War().punishList[3], -1);
   EXPECT_EQ(War().punishIcon->active, 0);

@@ -7,6 +7,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "qwkeeper/qwkeeper_test_fixture.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -45,10 +46,10 @@ TEST_F(BoardGameAdapterTest, TheEventMessagesOfTheGameReachIt) {
 
 TEST_F(BoardGameAdapterTest, ThePartnerLeavingClosesTheOmokWindowAndDropsItsFirstLine) {
   CGUIDialog window;
-  window.id = 29223;
+  window.id = kOmokDialogId;
   window.visible = 1;
   CGUIListBox* list = nullptr;
-  window.AddListBox(29229, 0, 0, 212, 190, nullptr, 0, 0, &list);
+  window.AddListBox(kOmokChatLines, 0, 0, 212, 190, nullptr, 0, 0, &list);
   ASSERT_NE(list, nullptr);
   list->AddItem(u"first", 0xFFFFFFFFu, 0);
   list->AddItem(u"second", 0xFFFFFFFFu, 0);

@@ -22,6 +22,7 @@
 #include "support/loopback_server.h"
 #include "support/recording_sound_player.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 #include "world/particle_manager.h"
 
 namespace vaelmoor {
@@ -44,9 +45,9 @@ class OmokGameTest : public test::FeaturesTest {
     me->m_omokFlag = 1;
     PlacePlayer(3, kOpponent, 50.0, 50.0, 1).name.Assign(u"Wren");
     GetStageState().OmokOpponentId = kOpponent;
-    window_.id = 29223;
+    window_.id = kOmokDialogId;
     window_.visible = 1;
-    window_.AddListBox(29229, 0, 0, 212, 190, nullptr, 0, 0, nullptr);
+    window_.AddListBox(kOmokChatLines, 0, 0, 212, 190, nullptr, 0, 0, nullptr);
     GUIManager.dialogList.Add(&window_);
     ClearRecentSystemMessages();
     sounds_ = std::make_unique<test::RecordingSoundPlayer>(std::initializer_list<std::string_view>{
@@ -70,7 +71,7 @@ class OmokGameTest : public test::FeaturesTest {
   }
   std::vector<std::u16string> Lines() {
     std::vector<std::u16string> out;
-    auto* list = static_cast<CGUIListBox*>(window_.GetControl(29229, kGuiListBox));
+    auto* list = static_cast<CGUIListBox*>(window_.GetControl(kOmokChatLines, kGuiListBox));
     for (int32_t i = 0; list != nullptr && i < list->GetItemCount(); ++i)
       out.emplace_back(list->GetItem(i)->text);
     return out;

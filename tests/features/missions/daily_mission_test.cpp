@@ -17,6 +17,7 @@
 #include "tables/table_catalogue.h"
 #include "tables/table_classes.h"
 #include "tables/tbl_file_writer.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -207,7 +208,7 @@ TEST_F(DailyMissionTest, TheRewardWindowShowsTheTokensAndCloses) {
   EXPECT_EQ(rewards_.visible, 1);
   for (uint32_t id : {24220u, 24221u, 24222u, 24223u, 24224u, 24233u})
     EXPECT_NE(rewards_.GetStatic(id), nullptr) << id;
-  EXPECT_NE(rewards_.GetSlot(15354), nullptr);
+  EXPECT_NE(rewards_.GetSlot(kQuestJournalRewardCell1), nullptr);
   EXPECT_EQ(QuestTrees.rewardItems[0].itemId, DailyMission::kTokenItem);
   GetDailyMission().UpdateTokenText();
   EXPECT_EQ(std::u16string(rewards_.GetStatic(24233)->text), u"12 ");

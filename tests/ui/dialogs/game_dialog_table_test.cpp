@@ -77,8 +77,8 @@ TEST_F(GameDialogTableTest, RowsAreUniqueAndResolveToTheirDialogs) {
 TEST_F(GameDialogTableTest, HudDialogsStandAtTheirPlacesAt1024x768) {
   Build();
   EXPECT_EQ(BaseIds(),
-            (std::vector<uint32_t>{60000, 32100, 32000, 18609, 18621, 20000, 22100, 22000, 19000,
-                                   20150, 29000, 29050, 29051, 29052, 29053}));
+            (std::vector<uint32_t>{60000, 32100, 32000, 18609, 18621, 20000, 22100, 22000,
+                                   kQuickSlotDialogId, 20150, 29000, 29050, 29051, 29052, 29053}));
   const HudDialogs& hud = GetHudDialogs();
   EXPECT_FALSE(hud.SkillBuffBarDialog.visible);
   EXPECT_EQ(std::make_pair(hud.SkillBuffBarDialog.x, hud.SkillBuffBarDialog.y),
@@ -217,16 +217,19 @@ TEST_F(GameDialogTableTest, NpcAndQuestDialogsRegisterInBuildOrderWithTheJournal
   std::vector<uint32_t> order;
   for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i) {
     const uint32_t id = GUIManager.dialogList.GetAt(i)->id;
-    for (uint32_t wanted : {40000u, 16000u, 15335u, 16053u, 16060u, 49082u, 49079u, 16011u, 16010u})
+    for (uint32_t wanted : std::initializer_list<uint32_t>{
+             40000u, kQuestDialogId, kQuestJournalDialogId, kQuestCallDialogId,
+             kQuestCallClosedDialogId, 49082u, 49079u, 16011u, 16010u})
       if (id == wanted) order.push_back(id);
   }
   EXPECT_EQ(order,
-            (std::vector<uint32_t>{40000, 16000, 15335, 16053, 16060, 49082, 49079, 16011, 16010}));
+            (std::vector<uint32_t>{40000, kQuestDialogId, kQuestJournalDialogId, kQuestCallDialogId,
+                                   kQuestCallClosedDialogId, 49082, 49079, 16011, 16010}));
   const NpcQuestDialogs& n = GetNpcQuestDialogs();
   // Tab 0 of the journal and tab 1 of the window end checked.
-  EXPECT_TRUE(n.QuestJournalDialog.GetRadioButton(15339)->checked);
-  EXPECT_FALSE(n.QuestJournalDialog.GetRadioButton(15337)->checked);
-  EXPECT_TRUE(n.QuestDialog.GetRadioButton(16002)->checked);
+  EXPECT_TRUE(n.QuestJournalDialog.GetRadioButton(kQuestJournalListTab)->checked);
+  EXPECT_FALSE(n.QuestJournalDialog.GetRadioButton(kQuestJournalUnderWayTab)->checked);
+  EXPECT_TRUE(n.QuestDialog.GetRadioButton(kQuestUnderWayTab)->checked);
   // The journal's pictures are quest sprite entries.
   EXPECT_EQ(n.QuestJournalDialog.sprite, QuestSprite(u"Dlg_Quest_Neo.spr"));
   EXPECT_EQ(n.QuestJournalDialog.width, Size(505).first);
@@ -234,9 +237,32 @@ TEST_F(GameDialogTableTest, NpcAndQuestDialogsRegisterInBuildOrderWithTheJournal
 
 TEST_F(GameDialogTableTest, TheWindowsFromTheCharacterToTheMinimapRegisterInBuildOrder) {
   Build();
-  const std::vector<uint32_t> wanted = {
-      18000, 10000, 11000, 12000, 24100, 24201, 71542, 71519, 71543, 71490, 71322, 800100, 71300,
-      71569, 71580, 71585, 71418, 14000, 28000, 28013, 28015, 28017, 28019, 28020, 71605,  40000};
+  const std::vector<uint32_t> wanted = {kCharacterInfoDialogId,
+                                        10000,
+                                        11000,
+                                        12000,
+                                        24100,
+                                        24201,
+                                        71542,
+                                        71519,
+                                        71543,
+                                        71490,
+                                        71322,
+                                        800100,
+                                        71300,
+                                        71569,
+                                        71580,
+                                        71585,
+                                        71418,
+                                        14000,
+                                        28000,
+                                        28013,
+                                        28015,
+                                        28017,
+                                        28019,
+                                        28020,
+                                        71605,
+                                        40000};
   std::vector<uint32_t> order;
   for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i) {
     const uint32_t id = GUIManager.dialogList.GetAt(i)->id;
@@ -262,8 +288,9 @@ TEST_F(GameDialogTableTest, NpcDialogAndRewardPanelShareTheRewardIdsAtTheirOwnPl
     int32_t npc_x, npc_y, reward_x, reward_y;
   };
   for (const Place& p :
-       {Place{16013, kGuiStatic, 40, 308, 52, 25}, Place{432, kGuiSlot, 24, 219, 53, 61},
-        Place{435, kGuiSlot, 65, 260, 178, 61}, Place{16014, kGuiButton, 252, 301, 106, 111}}) {
+       {Place{kNpcSayRewards, kGuiStatic, 40, 308, 52, 25}, Place{432, kGuiSlot, 24, 219, 53, 61},
+        Place{435, kGuiSlot, 65, 260, 178, 61},
+        Place{kNpcSayCompleteButton, kGuiButton, 252, 301, 106, 111}}) {
     SCOPED_TRACE(p.id);
     const CGUIControl* a = npc.GetControl(p.id, p.type);
     const CGUIControl* b = reward.GetControl(p.id, p.type);
@@ -272,8 +299,8 @@ TEST_F(GameDialogTableTest, NpcDialogAndRewardPanelShareTheRewardIdsAtTheirOwnPl
     EXPECT_EQ((std::pair{a->x, a->y}), (std::pair{p.npc_x, p.npc_y}));
     EXPECT_EQ((std::pair{b->x, b->y}), (std::pair{p.reward_x, p.reward_y}));
   }
-  EXPECT_FALSE(npc.GetControl(16014, kGuiButton)->visible);
-  EXPECT_TRUE(reward.GetControl(16014, kGuiButton)->visible);
+  EXPECT_FALSE(npc.GetControl(kNpcSayCompleteButton, kGuiButton)->visible);
+  EXPECT_TRUE(reward.GetControl(kNpcSayCompleteButton, kGuiButton)->visible);
   EXPECT_EQ(npc.GetStatic(49500)->width, npc.width - 170);
 }
 
@@ -307,26 +334,27 @@ TEST_F(GameDialogTableTest, SharedPlacesOfTheQuestWindowsAndTheRunRankingsTwoClo
   Build();
   const NpcQuestDialogs& n = GetNpcQuestDialogs();
   const CGUIDialog& j = n.QuestJournalDialog;
-  const CGUIControl* s46 = j.GetControlById(15346);
-  for (uint32_t id : {15347u, 15348u}) {
+  const CGUIControl* s46 = j.GetControlById(kQuestJournalMoney);
+  for (uint32_t id : {kQuestJournalGoals, kQuestJournalHint}) {
     const CGUIControl* c = j.GetControlById(id);
     EXPECT_EQ((std::pair{c->x, c->y}), (std::pair{s46->x, s46->y}));
     EXPECT_EQ(c->width, j.width - 36);
   }
   EXPECT_EQ(s46->width, j.width / 2 - 36);
-  for (uint32_t id : {15349u, 15350u, 15351u}) {
+  for (uint32_t id :
+       {kQuestJournalAcceptButton, kQuestJournalRefuseButton, kQuestJournalCompleteButton}) {
     const CGUIControl* c = j.GetControlById(id);
     EXPECT_EQ((std::pair{c->x, c->y}), (std::pair{306, 422}));
     EXPECT_FALSE(c->visible);
     EXPECT_FALSE(c->fixed);
   }
   const CGUIDialog& q = n.QuestDialog;
-  for (uint32_t id = 16045; id <= 16049; ++id) {
+  for (uint32_t id = kQuestLevelTitle; id <= kQuestLevelHint; ++id) {
     const CGUIControl* c = q.GetControlById(id);
     EXPECT_EQ((std::tuple{c->x, c->y, c->width}), (std::tuple{18, 125, q.width - 36}));
   }
-  EXPECT_EQ(q.GetButton(16050)->x, q.GetButton(16051)->x);
-  EXPECT_EQ(q.GetButton(16050)->y, q.GetButton(16051)->y);
+  EXPECT_EQ(q.GetButton(kQuestLevelAcceptButton)->x, q.GetButton(kQuestLevelCancelButton)->x);
+  EXPECT_EQ(q.GetButton(kQuestLevelAcceptButton)->y, q.GetButton(kQuestLevelCancelButton)->y);
   // The ranking's first 49081 is its close button.
   const CGUIDialog& runs = n.RunListDialog;
   const CGUIButton* close = runs.GetButton(49081);

@@ -94,11 +94,11 @@ class HellDungeonTableButtonsTest : public test::ScratchDirTest {
     return times == 1;
   }
   void ExpectSlots() const {
-    for (uint32_t id : {37915u, 37916u}) {
+    for (uint32_t id : {kHellDungeonFirstCell, kHellDungeonSecondCell}) {
       SCOPED_TRACE(id);
       const CGUIControl* slot = Window().GetControl(id, kGuiSlot);
       ASSERT_NE(slot, nullptr);
-      EXPECT_EQ(slot->x, id == 37915 ? 435 : 483);
+      EXPECT_EQ(slot->x, id == kHellDungeonFirstCell ? 435 : 483);
       EXPECT_EQ(slot->y, 231);
       EXPECT_EQ(slot->width, 34);
       EXPECT_EQ(slot->height, 34);
@@ -207,8 +207,8 @@ TEST_F(HellDungeonTableButtonsTest, PictureNamesThatLeaveTheFolderAreRefused) {
 TEST_F(HellDungeonTableButtonsTest, AnEmptyTableLeavesTheFixedControlsAndTheSlots) {
   Build({}, {});
   EXPECT_TRUE(boxes_.boxes().empty());
-  EXPECT_NE(Button(37918), nullptr);
-  EXPECT_NE(Window().GetControl(37901, kGuiRadioButton), nullptr);
+  EXPECT_NE(Button(kHellDungeonEnterButton), nullptr);
+  EXPECT_NE(Window().GetControl(kHellDungeonScenarioTab, kGuiRadioButton), nullptr);
   EXPECT_EQ(GetHellDungeonDialogs().TableButtonSprites.size(), 0u);
   ExpectSlots();
 }

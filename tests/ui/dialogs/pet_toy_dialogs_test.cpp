@@ -10,6 +10,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_manager.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(PetToyDialogsTest, TheBarsStandUnderTheCharacterPanelAndTheWindowsBelowTh
 
 TEST_F(PetToyDialogsTest, TheWindowsTakeTheSoulWindowsHeightWhenItExists) {
   CGUIDialog soul;
-  soul.id = 18020;
+  soul.id = kSoulIconDialogId;
   soul.sprite = GuiSprite(u"Dialog_JQV_Zuv.spr");
   GUIManager.dialogList.Add(&soul);
   BuildPetDialog();

@@ -10,6 +10,7 @@
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
 #include "support/musa_state_port_fake.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(SoulFormLayoutTest, LeavingSoulFormShowsTheFourthBonusOnlyWithThePanelOpe
 }
 
 TEST_F(SoulFormLayoutTest, SoulFormSwapsTheInventorySlotsAndWidensTheSoulWindow) {
-  CGUIDialog& soul = *FindDialog(18029);
+  CGUIDialog& soul = *FindDialog(kSoulWindowDialogId);
   const int32_t base = soul.width;
   ApplySoulFormLayout(1);
   EXPECT_FALSE(Shown(11000, 11008));
@@ -106,8 +107,8 @@ TEST_F(SoulFormLayoutTest, SoulFormSwapsTheInventorySlotsAndWidensTheSoulWindow)
     EXPECT_EQ(weapon->x, 13);
     EXPECT_EQ(weapon->y, 29);
   }
-  EXPECT_TRUE(Shown(18029, 18049));
-  EXPECT_TRUE(Shown(18029, 12012));
+  EXPECT_TRUE(Shown(kSoulWindowDialogId, kSoulSkillPanel));
+  EXPECT_TRUE(Shown(kSoulWindowDialogId, 12012));
   EXPECT_EQ(soul.width, base + GuiFileWidth(u"Dialog_JQV_Soul_Skill.spr") - 18);
   EXPECT_EQ(soul.GetControlById(1)->x, soul.width - 26);
 
@@ -118,7 +119,7 @@ TEST_F(SoulFormLayoutTest, SoulFormSwapsTheInventorySlotsAndWidensTheSoulWindow)
     EXPECT_EQ(weapon->x, 107);
     EXPECT_EQ(weapon->y, 191);
   }
-  EXPECT_FALSE(Shown(18029, 18049));
+  EXPECT_FALSE(Shown(kSoulWindowDialogId, kSoulSkillPanel));
   EXPECT_EQ(soul.width, base);
 }
 

@@ -50,11 +50,11 @@ class AuctionListHandlersTest : public test::UiCaseTest {
   }
   static CGUIListBox* RecycleList() {
     return static_cast<CGUIListBox*>(
-        GetItemWorkDialogs().RecycleDialog.GetControl(70759, kGuiListBox));
+        GetItemWorkDialogs().RecycleDialog.GetControl(kRecycleRecipeList, kGuiListBox));
   }
   static CGUIComboBox* RecycleCategory() {
     return dynamic_cast<CGUIComboBox*>(
-        GetItemWorkDialogs().RecycleDialog.GetControl(70760, kGuiComboBox));
+        GetItemWorkDialogs().RecycleDialog.GetControl(kRecycleCategoryCombo, kGuiComboBox));
   }
   // Listings whose keys are (100 + k, 200 + k) and whose item is a pocket-3 item.
   static void FillListings(CGUIListBoxMCol& list, int32_t count) {
@@ -328,16 +328,16 @@ TEST_F(AuctionListHandlersTest, TheRecycleRequestTakesTheShownViewsEntryWithEnou
 
   // Nothing selected.
   list->selected = -1;
-  Click(recycle.GetButton(70756));
+  Click(recycle.GetButton(kRecycleOkButton));
   EXPECT_EQ(BoxTexts().back(), StringText(1080101));
   // Entry 0 of every entry: short of its materials, then enough of them.
   list->selected = 0;
   held.heldCount = 1;
-  Click(recycle.GetButton(70756));
+  Click(recycle.GetButton(kRecycleOkButton));
   EXPECT_EQ(BoxTexts().size(), 2u);
   EXPECT_TRUE(OfType(762).empty());
   held.heldCount = 2;
-  Click(recycle.GetButton(70756));
+  Click(recycle.GetButton(kRecycleOkButton));
   auto sent = OfType(762);
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 16u);
@@ -345,12 +345,12 @@ TEST_F(AuctionListHandlersTest, TheRecycleRequestTakesTheShownViewsEntryWithEnou
   EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
   // An entry without materials is refused.
   list->selected = 2;
-  Click(recycle.GetButton(70756));
+  Click(recycle.GetButton(kRecycleOkButton));
   EXPECT_EQ(BoxTexts().size(), 3u);
   // Another category reads the filtered view: its first row is entry 1.
   category->selected = 1;
   list->selected = 0;
-  Click(recycle.GetButton(70756));
+  Click(recycle.GetButton(kRecycleOkButton));
   sent = OfType(762);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 701u);
@@ -383,14 +383,14 @@ TEST_F(AuctionListHandlersTest, ACategoryChoiceFiltersTheReceivedEntriesAndTheFi
     return ids;
   };
   recycle.GetControlById(70765)->value = 8000001;
-  recycle.GetStatic(70761)->SetTextNoResize(u"picked");
+  recycle.GetStatic(kRecycleItemName)->SetTextNoResize(u"picked");
 
   ASSERT_EQ(category->SetSelectedByIndex(1), S_OK);
   EXPECT_EQ(filtered(), (std::vector<uint32_t>{700, 702}));
   EXPECT_EQ(list->MaterialLists.GetSize(), 4) << "the received entries stay";
-  for (uint32_t id = 70762; id <= 70770; ++id)
+  for (uint32_t id = kRecycleFirstCell; id <= kRecycleLastCell; ++id)
     EXPECT_EQ(recycle.GetControlById(id)->value, 0xFFFFFFFFu) << id;
-  EXPECT_EQ(std::u16string(recycle.GetStatic(70761)->text), u"");
+  EXPECT_EQ(std::u16string(recycle.GetStatic(kRecycleItemName)->text), u"");
   ASSERT_EQ(category->SetSelectedByIndex(2), S_OK);
   EXPECT_EQ(filtered(), (std::vector<uint32_t>{701}));
   EXPECT_TRUE(OfType(766).empty()) << "another category asks nothing";

@@ -25,6 +25,7 @@
 #include "support/stage_event_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "support/world_map_route_port_fake.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -44,14 +45,14 @@ class BoardGameCaseTest : public test::UiCaseTest {
     MyCharacterId = 41;
     keeper_window_.id = 29250;
     keeper_window_.visible = 1;
-    omok_.id = 29223;
+    omok_.id = kOmokDialogId;
     omok_.visible = 1;
-    omok_.AddListBox(29229, 0, 0, 212, 190, nullptr, 0, 0, nullptr);
-    entry_.id = 29201;
+    omok_.AddListBox(kOmokChatLines, 0, 0, 212, 190, nullptr, 0, 0, nullptr);
+    entry_.id = kMiniGameChoiceDialogId;
     entry_.visible = 1;
-    room_.id = 29206;
-    room_.AddStatic(29207, 0, 0, nullptr, 0, 1, nullptr);
-    room_.AddIMEEditBox(29208, u"", 100, 0, 0, 0, 80, 16, 1, nullptr);
+    room_.id = kMiniGameRoomDialogId;
+    room_.AddStatic(kMiniGameRoomCaption, 0, 0, nullptr, 0, 1, nullptr);
+    room_.AddIMEEditBox(kMiniGameRoomTitleEdit, u"", 100, 0, 0, 0, 80, 16, 1, nullptr);
     box_.id = 31000;
     for (CGUIDialog* d : {&keeper_window_, &omok_, &entry_, &room_, &box_})
       GUIManager.dialogList.Add(d);
@@ -95,7 +96,7 @@ class BoardGameCaseTest : public test::UiCaseTest {
   }
   std::vector<std::u16string> OmokLines() const {
     std::vector<std::u16string> out;
-    const auto* list = static_cast<const CGUIListBox*>(omok_.GetControlById(29229));
+    const auto* list = static_cast<const CGUIListBox*>(omok_.GetControlById(kOmokChatLines));
     for (int32_t i = 0; i < list->GetItemCount(); ++i) out.emplace_back(list->GetItem(i)->text);
     return out;
   }
@@ -294,33 +295,33 @@ TEST_F(BoardGameCaseTest, TheOmokRepliesSendTheirActions) {
 }
 
 TEST_F(BoardGameCaseTest, TheRoomTitleEqualToThePlaceholderIsRefusedFirst) {
-  room_.GetIMEEditBox(29208)->buffer.SetText(u"t810001", 7);
-  Click(In(room_, 29209));
+  room_.GetIMEEditBox(kMiniGameRoomTitleEdit)->buffer.SetText(u"t810001", 7);
+  Click(In(room_, kMiniGameRoomMakeButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T810001"});
   EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(BoardGameCaseTest, TheEntryAsksTheCheckedGamesQuestionAndClosesTheWindow) {
-  Click(In(entry_, 29204));
+  Click(In(entry_, kMiniGameChoiceOkButton));
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1030023");
   EXPECT_EQ(entry_.visible, 1);
-  entry_.AddRadioButton(29203, 1, 0, 0, nullptr, 0, 0, 1, nullptr);
-  Click(In(entry_, 29204));
+  entry_.AddRadioButton(kMiniGameChoiceFirstRadio, 1, 0, 0, nullptr, 0, 0, 1, nullptr);
+  Click(In(entry_, kMiniGameChoiceOkButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1030056"});
   EXPECT_EQ(RecentSystemMessages().back().kind, 29212);
   EXPECT_EQ(entry_.visible, 0);
   player_->m_omokSeatA = 2;
   entry_.visible = 1;
   ClearRecentSystemMessages();
-  Click(In(entry_, 29204));
+  Click(In(entry_, kMiniGameChoiceOkButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1030021"});
 }
 
 TEST_F(BoardGameCaseTest, TheRoomQuestionOpensTheSetupWithItsCaptionHidden) {
   Click(Answer(29213));
   EXPECT_EQ(room_.visible, 1);
-  EXPECT_EQ(std::u16string(room_.GetStatic(29207)->text), u"T1030054");
-  EXPECT_EQ(room_.GetStatic(29207)->visible, 0);
+  EXPECT_EQ(std::u16string(room_.GetStatic(kMiniGameRoomCaption)->text), u"T1030054");
+  EXPECT_EQ(room_.GetStatic(kMiniGameRoomCaption)->visible, 0);
   EXPECT_EQ(box_.visible, 0);
 }
 

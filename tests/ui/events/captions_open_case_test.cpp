@@ -15,6 +15,9 @@
 #include "stage/my_stage_inven_panel_data.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_reset_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/captions_open_table.h"
 #include "ui/events/gui_event_table.h"
 
@@ -123,20 +126,20 @@ TEST_F(CaptionsOpenCaseTest, ASecondPressWhileTheWindowIsOpenIsRefusedUnlessTheS
   EXPECT_EQ(std::get<2>(NewestNotice()), 0);
   EXPECT_FALSE(Npc().visible);
   EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500013});
-  Other(70891, true);
+  Other(kUnificationBarDialogId, true);
   PressNpc(49064);
   EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500008});
   EXPECT_FALSE(Shown(800004, kGuiSlot));
 }
 
 TEST_F(CaptionsOpenCaseTest, RefusalsComeInTheirOrderAndTheRemoteButtonsForgetTheTicketFirst) {
-  Other(70385, true);
+  Other(kTorvaMixtureDialogId, true);
   PressNpc(49090);
   EXPECT_EQ(BoxTexts().back(), StringText(1080110));
   EXPECT_FALSE(Captions().visible);
   others_.clear();
   GUIManager.dialogList.RemoveAll();
-  Other(70434, true);
+  Other(kSoulInitDialogId, true);
   St().UsedItemRef.Set(8844011, 3, 4);
   CGUIDialog& remote = Other(30016, true);
   CGUIButton* button = nullptr;
@@ -250,7 +253,7 @@ TEST_F(CaptionsOpenCaseTest, TheFishDonationAndTheLockButtonSendTheirMessages) {
   EXPECT_EQ(sent[0][13], 0xFF);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 0u);
   EXPECT_TRUE(Shown(800010, kGuiStatic));
-  Other(70891, true);
+  Other(kUnificationBarDialogId, true);
   PressNpc(49327);
   sent = Sent();
   ASSERT_EQ(sent.size(), 1u);

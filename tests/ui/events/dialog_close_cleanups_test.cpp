@@ -27,9 +27,11 @@
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/exchange_shop_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/exchange_shop_state.h"
@@ -270,9 +272,9 @@ TEST_F(DialogCloseCleanupsTest, ClosingTheChatRoomForgetsItsLinesAndTheRoomFlag)
 }
 
 TEST_F(DialogCloseCleanupsTest, ClosingThePanicNameEntryEmptiesItAndResetsTheTargets) {
-  ClosableDialog entry(70593);
+  ClosableDialog entry(kPanicMessageDialogId);
   CGUIIMEEditBox* edit = nullptr;
-  entry.dialog.AddIMEEditBox(70595, u"", 56, 200, 0, 0, 200, 20, 1, &edit);
+  entry.dialog.AddIMEEditBox(kPanicMessageEdit, u"", 56, 200, 0, 0, 200, 20, 1, &edit);
   edit->buffer.text = u"raid";
   GetPanicState().PanicTargetCount = 3;
   GetPanicState().PanicTargets[2] = 77;
@@ -284,18 +286,18 @@ TEST_F(DialogCloseCleanupsTest, ClosingThePanicNameEntryEmptiesItAndResetsTheTar
 }
 
 TEST_F(DialogCloseCleanupsTest, ClosingTheRecycleWindowEmptiesItsSlotsTextAndRows) {
-  ClosableDialog recycle(70755);
-  for (uint32_t id : {70762u, 70770u}) {
+  ClosableDialog recycle(kRecycleDialogId);
+  for (uint32_t id : {kRecycleFirstCell, kRecycleLastCell}) {
     CGUISlot* slot = nullptr;
     recycle.dialog.AddSlot(id, 0, 0, 0, 34, 34, 1, &slot);
     slot->SetContentExFlag(8890065, 3, 4, 9, 1);
   }
   CGUIStatic* text = nullptr;
-  recycle.dialog.AddStatic(70761, 0, 0, nullptr, 0, 1, &text);
+  recycle.dialog.AddStatic(kRecycleItemName, 0, 0, nullptr, 0, 1, &text);
   text->SetTextNoResize(u"12");
   recycle.dialog.AddButton(99, 0, 0, nullptr, 0, 0, nullptr);
   Close(recycle.dialog);
-  for (uint32_t id : {70762u, 70770u}) {
+  for (uint32_t id : {kRecycleFirstCell, kRecycleLastCell}) {
     const CGUISlot* slot = recycle.dialog.GetSlot(id);
     EXPECT_EQ(slot->ContentId, -1) << id;
     EXPECT_EQ(slot->Marked, 0) << id;

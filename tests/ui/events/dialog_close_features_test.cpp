@@ -23,6 +23,9 @@
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/musa_window_dialogs.h"
+#include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/events/service_reply_state.h"
 #include "ui/static/static_content_state.h"
@@ -129,9 +132,10 @@ TEST_F(DialogCloseFeaturesTest, ClosingTheInventoryDressesItsPreviewAfreshNextTi
 }
 
 TEST_F(DialogCloseFeaturesTest, TheRefineAndRewardSlotDialogsGiveTheirItemsBack) {
-  ClosableFeatureDialog refine(71687);
+  ClosableFeatureDialog refine(kEquipRefineDialogId);
   std::vector<CGUISlot*> refine_slots;
-  for (uint32_t id = 71689; id <= 71693; ++id) refine_slots.push_back(refine.AddSlot(id));
+  for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineResultCell; ++id)
+    refine_slots.push_back(refine.AddSlot(id));
   EquipRefineState& effects = state_->Display().equipRefine;
   effects.basic = 1;
   effects.catalyst = 1;
@@ -232,7 +236,7 @@ TEST_F(DialogCloseFeaturesTest, TheGambleResetsAndTheUserInformationForgetsItsPl
 
   stage_.WindowsData().UserInfoTarget = 4711;
   stage_.WindowsData().UserInfoPending = 1;
-  ClosableFeatureDialog info(36000);
+  ClosableFeatureDialog info(kUserInfoDialogId);
   Close(info.dialog);
   EXPECT_EQ(stage_.WindowsData().UserInfoTarget, -1);
   EXPECT_EQ(stage_.WindowsData().UserInfoPending, 0);
@@ -245,7 +249,7 @@ TEST_F(DialogCloseFeaturesTest, TheSoulWindowDropsItsItemAndItsWait) {
   ui.SoulItemParts = {5, 6};
   ui.SoulWindowBusy = 1;
   ui.SoulWindowBusyValue = 18;
-  ClosableFeatureDialog soul(18029);
+  ClosableFeatureDialog soul(kSoulWindowDialogId);
   Close(soul.dialog);
   EXPECT_EQ(ui.SoulItemIndex, 0);
   EXPECT_EQ(ui.SoulItemParts, (std::array<int16_t, 2>{0, 0}));
@@ -259,19 +263,19 @@ TEST_F(DialogCloseFeaturesTest, TheSoulHelpFoldsBackIntoTheSoulWindowOnlyByItsBu
   own.m_soulForm = 1;
   stage_.LocalPlayer = &own;
   CGUIDialog soul;
-  soul.id = 18029;
+  soul.id = kSoulWindowDialogId;
   soul.width = 300;
   soul.AddButton(1, 270, 5, nullptr, 0, 1, nullptr);
   CGUIStatic* text = nullptr;
-  soul.AddStatic(18049, 0, 0, nullptr, 0, 0, &text);
+  soul.AddStatic(kSoulSkillPanel, 0, 0, nullptr, 0, 0, &text);
   text->visible = 0;
   soul.SetVisible(1);
   GUIManager.dialogList.Add(&soul);
-  ClosableFeatureDialog help(18044);
-  help.dialog.AddButton(18054, 0, 0, nullptr, 0, 1, nullptr);
+  ClosableFeatureDialog help(kSoulHelpDialogId);
+  help.dialog.AddButton(kSoulSecondHelpButton, 0, 0, nullptr, 0, 1, nullptr);
   GetStageState().NpcShopStateBytes = {1, 1};
 
-  Close(help.dialog, 18054);
+  Close(help.dialog, kSoulSecondHelpButton);
   EXPECT_FALSE(help.dialog.visible);
   EXPECT_EQ(soul.width, 300) << "another close id only closes the help";
   EXPECT_EQ(GetUiState().SoulHelpOpen, 0);
@@ -319,10 +323,10 @@ TEST_F(DialogCloseFeaturesTest, TheMessengerStartsItsListOverAndHidesTheFriendCa
 }
 
 TEST_F(DialogCloseFeaturesTest, TheLookChangeClosesEmpty) {
-  ClosableFeatureDialog window(70928);
-  CGUISlot* slot = window.AddSlot(70933);
+  ClosableFeatureDialog window(kLookChangeDialogId);
+  CGUISlot* slot = window.AddSlot(kLookChangeCell);
   CGUIStatic* text = nullptr;
-  window.dialog.AddStatic(70934, 0, 0, nullptr, 0, 0, &text);
+  window.dialog.AddStatic(kLookChangeName, 0, 0, nullptr, 0, 0, &text);
   text->SetTextNoResize(u"12");
   GUIManager.dialogList.Add(&window.dialog);
   GetServiceReplyState().LookChangeCandidates = {1, 2, 3};

@@ -22,6 +22,7 @@
 #include "support/ox_quiz_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/mixture_handlers.h"
 #include "ui/ui_state.h"
@@ -72,8 +73,10 @@ TEST_F(EventCraftingCaseTest, TheItemWindowsCloseButtonsEmptyTheirSlotsAndHideTh
     uint32_t dialog, close;
     std::vector<uint32_t> slots;
   };
-  for (const Row& row : {Row{70300, 70304, {70305, 70306}}, Row{70409, 70414, {70412}},
-                         Row{70434, 70438, {70440}}}) {
+  for (const Row& row :
+       {Row{kChestnutDialogId, kChestnutCancelButton, {kChestnutFirstSlot, kChestnutSecondSlot}},
+        Row{70409, 70414, {70412}},
+        Row{kSoulInitDialogId, kSoulInitCancelButton, {kSoulInitSlot}}}) {
     SCOPED_TRACE(row.close);
     CGUIDialog& d = Dialog(row.dialog);
     std::vector<CGUISlot*> slots;
@@ -86,12 +89,12 @@ TEST_F(EventCraftingCaseTest, TheItemWindowsCloseButtonsEmptyTheirSlotsAndHideTh
     EXPECT_EQ(close->mouseOver, 0);
     for (CGUISlot* slot : slots) EXPECT_EQ(slot->ContentId, -1);
     // Only the chestnut window waits for its items.
-    EXPECT_EQ(GetUiState().inventory.ChestnutPending, row.dialog == 70300 ? 0 : 1);
+    EXPECT_EQ(GetUiState().inventory.ChestnutPending, row.dialog == kChestnutDialogId ? 0 : 1);
   }
   // Without a control nothing is emptied.
-  CGUIDialog& chestnut = Dialog(70300);
-  CGUISlot* kept = FilledSlot(chestnut, 70305);
-  OnGUIEvent(kGuiEventClicked, 70304, nullptr);
+  CGUIDialog& chestnut = Dialog(kChestnutDialogId);
+  CGUISlot* kept = FilledSlot(chestnut, kChestnutFirstSlot);
+  OnGUIEvent(kGuiEventClicked, kChestnutCancelButton, nullptr);
   EXPECT_EQ(kept->ContentId, 8890065);
   EXPECT_TRUE(chestnut.visible);
 }
@@ -159,10 +162,11 @@ TEST_F(EventCraftingCaseTest, TheNpcWarpClosesTheNpcDialogAndSendsTheMoveUncheck
 }
 
 TEST_F(EventCraftingCaseTest, TheMixtureStartsOnlyWithAFreePlayerAndThreeUsableSources) {
-  CGUIDialog& d = Dialog(70385);
+  CGUIDialog& d = Dialog(kTorvaMixtureDialogId);
   CGUISlot* sources[3] = {};
-  for (uint32_t k = 0; k < 3; ++k) d.AddSlot(70393 + k, 0, 0, 0, 32, 32, 1, &sources[k]);
-  CGUIButton* start = Button(d, 70388);
+  for (uint32_t k = 0; k < 3; ++k)
+    d.AddSlot(kTorvaMixtureFirstCell + k, 0, 0, 0, 32, 32, 1, &sources[k]);
+  CGUIButton* start = Button(d, kTorvaMixtureStartButton);
   struct Row {
     int32_t pocket[3];
     int32_t cell[3];

@@ -24,6 +24,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/event_notice_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/event_panel_buttons.h"
 #include "ui_case_fixture.h"
@@ -135,17 +136,17 @@ TEST_F(EventWindowCaseTest, TheRewardOptionsOnlyRecordUntilTheRequest) {
 }
 
 TEST_F(EventWindowCaseTest, ThePanelToggleOpensTheRewardWindowAndClosesItOnTheSecondClick) {
-  quest_.id = 15335;
+  quest_.id = kQuestJournalDialogId;
   quest_.visible = 1;
   Button(events_, 24197);
-  Click(Button(quest_, 24231));
+  Click(Button(quest_, kQuestJournalMissionRewardButton));
   EXPECT_EQ(quest_.visible, 0);
   EXPECT_EQ(events_.controls.GetSize(), 0) << "the shared dialog is emptied";
   EXPECT_EQ(GetEventPanelState().SharedPanelContent, 700100u);
   EXPECT_EQ(reward_.calls, (std::vector<std::string>{"open flag 1", "open"}));
   reward_.calls.clear();
   quest_.visible = 1;
-  Click(Button(quest_, 24231));
+  Click(Button(quest_, kQuestJournalMissionRewardButton));
   EXPECT_EQ(reward_.calls, (std::vector<std::string>{"open flag 0", "close"}));
 }
 

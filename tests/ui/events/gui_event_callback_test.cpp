@@ -16,6 +16,7 @@
 #include "support/auto_hunt_port_fake.h"
 #include "support/recording_sound_player.h"
 #include "support/scratch_dir.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/dialog_close_case.h"
 #include "ui/events/gui_event_table.h"
@@ -81,8 +82,8 @@ TEST_F(GuiEventCallbackTest, ClickSoundsByDialogAndId) {
        {Case{21000, 29106, kGuiEventClicked, 406}, Case{21000, 7, kGuiEventClicked, 406},
         Case{kInventoryDialogId, 7, kGuiEventClicked, 401},
         Case{kInventoryDialogId, 29106, kGuiEventClicked, 0},
-        Case{kInventoryDialogId, 50211, kGuiEventClicked, 0},
-        Case{kInventoryDialogId, 50213, kGuiEventClicked, 0},
+        Case{kInventoryDialogId, kMonsterDictionaryCloseButton, kGuiEventClicked, 0},
+        Case{kInventoryDialogId, kMonsterDictionaryNextButton, kGuiEventClicked, 0},
         Case{kInventoryDialogId, 7, kGuiEventCheckChanged, 0}}) {
     SCOPED_TRACE(c.id);
     dialog_.id = c.dialog;

@@ -47,15 +47,20 @@ class GuildBenefitsCaseTest : public test::MessengerCaseTest {
     ASSERT_NO_FATAL_FAILURE(test::MessengerCaseTest::SetUp());
     g_pMyInfoState->loaded = 1;
     CGUIDialog& d = Benefits();
-    d.id = 71151;
+    d.id = kGuildBenefitsDialogId;
     d.width = 400;
     d.height = 300;
     for (uint32_t k = 0; k < 5; ++k)
-      d.AddRadioButton(71155 + k, 0, 0, 0, nullptr, 0, 0, k == 0 ? 1 : 0, nullptr);
-    for (uint32_t id : {71153u, 71154u, 71179u}) d.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
-    for (uint32_t id : {71160u, 71172u, 71178u}) d.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
-    d.AddListControl(71161, 0, 0, 100, 100, 4, nullptr, 0, 0, nullptr);
-    for (uint32_t id = 71180; id <= 71230; ++id) d.AddStatic(id, 0, 0, nullptr, 0, 0, nullptr);
+      d.AddRadioButton(kGuildBenefitsDonationTab + k, 0, 0, 0, nullptr, 0, 0, k == 0 ? 1 : 0,
+                       nullptr);
+    for (uint32_t id : {kGuildBenefitsMoney, kGuildBenefitsFund, kGuildBenefitsFame})
+      d.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
+    for (uint32_t id : {kGuildBenefitsMoneyDonateButton, kGuildBenefitsBuyLogButton,
+                        kGuildBenefitsFameDonateButton})
+      d.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
+    d.AddListControl(kGuildBenefitsLog, 0, 0, 100, 100, 4, nullptr, 0, 0, nullptr);
+    for (uint32_t id = kGuildBenefitsRankFirstIcon; id <= kGuildBenefitsBuffFootnote; ++id)
+      d.AddStatic(id, 0, 0, nullptr, 0, 0, nullptr);
     CGUIDialog& box = Donate();
     box.id = kGuildDonateDialogId;
     box.AddStatic(kGuildDonatePrompt, 0, 0, nullptr, 0, 1, nullptr);
@@ -65,7 +70,8 @@ class GuildBenefitsCaseTest : public test::MessengerCaseTest {
     CGUIDialog& log = GetGuildDialogs().GuildBenefitsBuyLogDialog;
     log.id = kGuildBuyLogDialogId;
     log.AddListControl(kGuildBuyLogList, 0, 0, 100, 100, 4, nullptr, 0, 0, nullptr);
-    for (uint32_t id : {71176u, 71177u}) log.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
+    for (uint32_t id : {kGuildBuyLogPrevButton, kGuildBuyLogNextButton})
+      log.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
   }
   void TearDown() override {
     GuildDialogs& g = GetGuildDialogs();
@@ -187,16 +193,21 @@ TEST_F(GuildBenefitsCaseTest, TheRankTabShowsTheReachedLevelsTheNextAndTheRest) 
          {2004, 2, 4, 1234567, 3},
          {2005, 2, 5, 5000, 4}});
   Guild(3, 0);
-  Benefits().GetStatic(71185)->frameIndex = 5;
-  ClickId(Benefits(), 71156);
+  Benefits().GetStatic(kGuildBenefitsRankFirstIcon + 5)->frameIndex = 5;
+  ClickId(Benefits(), kGuildBenefitsRankTab);
   EXPECT_EQ(Benefits().frameIndex, 1);
-  for (uint32_t n = 0; n < 3; ++n) EXPECT_EQ(Frame(71180 + n), static_cast<int32_t>(20 + n)) << n;
-  EXPECT_EQ(Frame(71183), 13) << "the benefit whose required level is the guild's";
-  EXPECT_EQ(Frame(71184), 4);
-  EXPECT_EQ(Text(Benefits(), 71193), u"1,234,567");
-  EXPECT_EQ(Frame(71185), 5) << "a missing record keeps its icon";
-  for (uint32_t id = 71180; id <= 71199; ++id) EXPECT_TRUE(Shown(Benefits(), id)) << id;
-  for (uint32_t id : {71160u, 71161u, 71172u, 71178u, 71200u, 71230u})
+  for (uint32_t n = 0; n < 3; ++n)
+    EXPECT_EQ(Frame(kGuildBenefitsRankFirstIcon + n), static_cast<int32_t>(20 + n)) << n;
+  EXPECT_EQ(Frame(kGuildBenefitsRankFirstIcon + 3), 13)
+      << "the benefit whose required level is the guild's";
+  EXPECT_EQ(Frame(kGuildBenefitsRankFirstIcon + 4), 4);
+  EXPECT_EQ(Text(Benefits(), kGuildBenefitsRankFirstLine + 3), u"1,234,567");
+  EXPECT_EQ(Frame(kGuildBenefitsRankFirstIcon + 5), 5) << "a missing record keeps its icon";
+  for (uint32_t id = kGuildBenefitsRankFirstIcon; id <= kGuildBenefitsRankLastLine; ++id)
+    EXPECT_TRUE(Shown(Benefits(), id)) << id;
+  for (uint32_t id :
+       {kGuildBenefitsMoneyDonateButton, kGuildBenefitsLog, kGuildBenefitsBuyLogButton,
+        kGuildBenefitsFameDonateButton, kGuildBenefitsMemberFirstIcon, kGuildBenefitsBuffFootnote})
     EXPECT_FALSE(Shown(Benefits(), id)) << id;
 }
 
@@ -210,14 +221,16 @@ TEST_F(GuildBenefitsCaseTest, TheMembersTabFollowsTheBoughtChain) {
                         Case{2, 3002, {8, 9, 6, 3}}, Case{0, 3002, {8, 9, 2, 3}}}) {
     Guild(c.level, 0);
     g_GuildBenefitState.kind3BenefitId = c.owned;
-    ClickId(Benefits(), 71157);
+    ClickId(Benefits(), kGuildBenefitsMemberTab);
     for (uint32_t n = 0; n < 4; ++n)
-      EXPECT_EQ(Frame(71200 + n), c.frames[n]) << c.level << " " << c.owned << " " << n;
+      EXPECT_EQ(Frame(kGuildBenefitsMemberFirstIcon + n), c.frames[n])
+          << c.level << " " << c.owned << " " << n;
   }
-  EXPECT_EQ(Text(Benefits(), 71207), u"40");
-  EXPECT_EQ(Text(Benefits(), 71208), u"T1051146");
-  for (uint32_t id = 71200; id <= 71208; ++id) EXPECT_TRUE(Shown(Benefits(), id)) << id;
-  EXPECT_FALSE(Shown(Benefits(), 71209));
+  EXPECT_EQ(Text(Benefits(), kGuildBenefitsMemberFirstLine + 3), u"40");
+  EXPECT_EQ(Text(Benefits(), kGuildBenefitsMemberFootnote), u"T1051146");
+  for (uint32_t id = kGuildBenefitsMemberFirstIcon; id <= kGuildBenefitsMemberFootnote; ++id)
+    EXPECT_TRUE(Shown(Benefits(), id)) << id;
+  EXPECT_FALSE(Shown(Benefits(), kGuildBenefitsGreaterFirstIcon));
 }
 
 TEST_F(GuildBenefitsCaseTest, TheGreaterAndBuffTabsMarkTheOwnedIndexesAndTheLevelsAllowed) {
@@ -233,41 +246,45 @@ TEST_F(GuildBenefitsCaseTest, TheGreaterAndBuffTabsMarkTheOwnedIndexesAndTheLeve
          {5006, 5, 6, 6, 9}});
   Guild(2, 0);
   g_GuildBenefitState.kind4Index = 2;
-  ClickId(Benefits(), 71158);
+  ClickId(Benefits(), kGuildBenefitsGreaterTab);
   EXPECT_EQ(Benefits().frameIndex, 3);
   const std::vector<int32_t> greater = {4, 9, 2, 7};
-  for (uint32_t n = 0; n < 4; ++n) EXPECT_EQ(Frame(71209 + n), greater[n]) << n;
-  EXPECT_EQ(Text(Benefits(), 71217), u"T1051147");
-  EXPECT_FALSE(Shown(Benefits(), 71218));
+  for (uint32_t n = 0; n < 4; ++n)
+    EXPECT_EQ(Frame(kGuildBenefitsGreaterFirstIcon + n), greater[n]) << n;
+  EXPECT_EQ(Text(Benefits(), kGuildBenefitsGreaterFootnote), u"T1051147");
+  EXPECT_FALSE(Shown(Benefits(), kGuildBenefitsBuffFirstIcon));
 
   g_GuildBenefitState.kind5FirstIndex = 2;
   g_GuildBenefitState.kind5SecondIndex = 5;
-  ClickId(Benefits(), 71159);
+  ClickId(Benefits(), kGuildBenefitsBuffTab);
   EXPECT_EQ(Benefits().frameIndex, 4);
   const std::vector<int32_t> buffs = {6, 13, 8, 3, 16, 5};
-  for (uint32_t n = 0; n < 6; ++n) EXPECT_EQ(Frame(71218 + n), buffs[n]) << n;
-  EXPECT_EQ(Text(Benefits(), 71229), u"6");
-  EXPECT_EQ(Text(Benefits(), 71230), u"T1051148");
-  EXPECT_FALSE(Shown(Benefits(), 71209)) << "the other tab's controls are hidden";
+  for (uint32_t n = 0; n < 6; ++n) EXPECT_EQ(Frame(kGuildBenefitsBuffFirstIcon + n), buffs[n]) << n;
+  EXPECT_EQ(Text(Benefits(), kGuildBenefitsBuffFirstLine + 5), u"6");
+  EXPECT_EQ(Text(Benefits(), kGuildBenefitsBuffFootnote), u"T1051148");
+  EXPECT_FALSE(Shown(Benefits(), kGuildBenefitsGreaterFirstIcon))
+      << "the other tab's controls are hidden";
 }
 
 TEST_F(GuildBenefitsCaseTest, TheDonationTabAsksForTheBenefitsAndShowsTheFund) {
   Guild(1, 1234567);
-  ClickId(Benefits(), 71157);
+  ClickId(Benefits(), kGuildBenefitsMemberTab);
   BenefitsClockLongAgo();
-  ClickId(Benefits(), 71155);
+  ClickId(Benefits(), kGuildBenefitsDonationTab);
   EXPECT_EQ(Benefits().frameIndex, 0);
-  EXPECT_EQ(Text(Benefits(), 71154), u"1,234,567");
-  EXPECT_EQ(Benefits().GetRadioButton(71155)->checked, 1);
-  for (uint32_t id : {71160u, 71161u, 71172u, 71178u, 71179u})
+  EXPECT_EQ(Text(Benefits(), kGuildBenefitsFund), u"1,234,567");
+  EXPECT_EQ(Benefits().GetRadioButton(kGuildBenefitsDonationTab)->checked, 1);
+  for (uint32_t id :
+       {kGuildBenefitsMoneyDonateButton, kGuildBenefitsLog, kGuildBenefitsBuyLogButton,
+        kGuildBenefitsFameDonateButton, kGuildBenefitsFame})
     EXPECT_TRUE(Shown(Benefits(), id)) << id;
-  EXPECT_FALSE(Shown(Benefits(), 71200));
+  EXPECT_FALSE(Shown(Benefits(), kGuildBenefitsMemberFirstIcon));
   EXPECT_EQ(FieldOfType(947).size(), 1u) << "the benefit information is asked in the field";
   EXPECT_EQ(RequestsOf(Requests(), 3914), 1u);
 
   GetFieldServer().SetInField(false);
   g_MessengerNoticeState.lastBenefitsRequest = TickCount();
-  ClickId(Benefits(), 71155);
+  ClickId(Benefits(), kGuildBenefitsDonationTab);
   EXPECT_TRUE(FieldOfType(947).empty());
   EXPECT_EQ(RequestsOf(Requests(), 3914), 0u) << "at most once per 100 ms";
 }
@@ -294,15 +311,15 @@ TEST_F(GuildBenefitsCaseTest, ADonationIsCheckedAgainstTheMoneyAndSentOnTheYes) 
   ClickId(Donate(), kGuildDonateOkButton);
   ASSERT_EQ(RecentSystemMessages().size(), 1u) << "the whole money may be given";
   EXPECT_EQ(RecentSystemMessages()[0].text, u"give 5000000000?");
-  EXPECT_EQ(RecentSystemMessages()[0].kind, 71169);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, kGuildDonateQuestion);
   EXPECT_TRUE(FieldOfType(945).empty()) << "nothing goes before the yes";
 
   CGUIDialog box;
   box.id = 31000;
   box.visible = 1;
-  box.AddButton(71170, 0, 0, nullptr, 0, 0, nullptr);
-  ClickId(Benefits(), 71157);
-  Click(box.GetButton(71170));
+  box.AddButton(kGuildDonateYesButton, 0, 0, nullptr, 0, 0, nullptr);
+  ClickId(Benefits(), kGuildBenefitsMemberTab);
+  Click(box.GetButton(kGuildDonateYesButton));
   const auto sent = FieldOfType(945);
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 20u);
@@ -317,30 +334,31 @@ TEST_F(GuildBenefitsCaseTest, AnAmountChangedWhileTheQuestionIsUpIsNotSent) {
   Money(100);
   CGUIDialog box;
   box.id = 31000;
-  box.AddButton(71170, 0, 0, nullptr, 0, 1, nullptr);  // fixed: it stays for the next
+  box.AddButton(kGuildDonateYesButton, 0, 0, nullptr, 0, 1,
+                nullptr);  // fixed: it stays for the next
   for (const char16_t* changed : {u"", u"101"}) {
     EnterAmount(changed);
     box.visible = 1;
-    Click(box.GetButton(71170));
+    Click(box.GetButton(kGuildDonateYesButton));
     EXPECT_TRUE(FieldOfType(945).empty()) << std::u16string(changed).size();
     EXPECT_FALSE(box.visible);
   }
   EnterAmount(u"100");
   box.visible = 1;
-  Click(box.GetButton(71170));
+  Click(box.GetButton(kGuildDonateYesButton));
   EXPECT_EQ(FieldOfType(945).size(), 1u);
 }
 
 TEST_F(GuildBenefitsCaseTest, TheDonationBoxTogglesAndTakesTheWhole64BitMoney) {
   EnterAmount(u"77");
-  ClickId(Benefits(), 71160);
+  ClickId(Benefits(), kGuildBenefitsMoneyDonateButton);
   EXPECT_TRUE(Donate().visible);
   EXPECT_EQ(Amount(), u"");
   EXPECT_EQ(Text(Donate(), kGuildDonatePrompt), u"T1051145");
   Money(4294967296LL + 5);
   ClickId(Donate(), kGuildDonateAllMoneyButton);
   EXPECT_EQ(Amount(), u"4294967301");
-  ClickId(Benefits(), 71160);
+  ClickId(Benefits(), kGuildBenefitsMoneyDonateButton);
   EXPECT_FALSE(Donate().visible);
 }
 
@@ -351,7 +369,7 @@ TEST_F(GuildBenefitsCaseTest, TheBenefitsButtonPlacesBothWindowsSideBySideAndTog
   messenger.height = 360;
   messenger.visible = 1;
   messenger.AddButton(kGuildMessengerBenefitsButton, 0, 0, nullptr, 0, 1, nullptr);
-  ClickId(Benefits(), 71157);
+  ClickId(Benefits(), kGuildBenefitsMemberTab);
   BenefitsClockLongAgo();
   ClickId(messenger, kGuildMessengerBenefitsButton);
   EXPECT_TRUE(Benefits().visible);
@@ -366,7 +384,7 @@ TEST_F(GuildBenefitsCaseTest, TheBenefitsButtonPlacesBothWindowsSideBySideAndTog
 }
 
 TEST_F(GuildBenefitsCaseTest, TheLogButtonAsksTheMessengerForThePurchaseLog) {
-  ClickId(Benefits(), 71172);
+  ClickId(Benefits(), kGuildBenefitsBuyLogButton);
   const auto requests = Requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].size(), 2u);

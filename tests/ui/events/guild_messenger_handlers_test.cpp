@@ -515,10 +515,10 @@ TEST_F(GuildMessengerHandlersTest, TheRelationRequestFindsTheNameWithoutRegardTo
 }
 
 TEST_F(GuildMessengerHandlersTest, TheDonationNeedsAPointAndSendsTheHeaderOnly949) {
-  ClickIn(Window14714(), 71178);
+  ClickIn(Window14714(), kGuildBenefitsFameDonateButton);
   EXPECT_EQ(LastBox(), u"T1051165");
   GetStageState().GuildBenefitValue = 1;
-  ClickIn(Window14714(), 71178);
+  ClickIn(Window14714(), kGuildBenefitsFameDonateButton);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].size(), 12u);
@@ -565,7 +565,8 @@ TEST_F(GuildMessengerHandlersTest, TheRankDialogAsksAboutTheMemberAndItsOkSendsT
   ClickIn(Window14714(), kGuildMessengerRankButton);
   CGUIDialog& rank = GetGuildDialogs().GuildRankDialog;
   EXPECT_EQ(rank.visible, 1);
-  for (uint32_t id : {14479u, 14480u, 14481u, 14482u, 14483u})
+  for (uint32_t id : {kGuildRank0Radio, kGuildRank8Radio, kGuildRank9Radio, kGuildRankOkButton,
+                      kGuildRankCancelButton})
     EXPECT_NE(rank.GetControlById(id), nullptr) << id;
   ClickIn(rank, kGuildRank8Radio);
   ClickIn(rank, kGuildRankOkButton);

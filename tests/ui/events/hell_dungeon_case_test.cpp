@@ -62,18 +62,19 @@ class HellDungeonCaseTest : public test::UiCaseTest {
 
     CGUIDialog& d = Window();
     d.RemoveAllControls();
-    d.id = 37899;
+    d.id = kHellDungeonDialogId;
     d.visible = 1;
-    d.AddButton(37900, 0, 0, nullptr, 0, 1, nullptr);
-    for (uint32_t id = 37901; id <= 37904; ++id)
-      d.AddRadioButton(id, 10, 0, 0, nullptr, 0, 1, id == 37901, nullptr);
-    for (uint32_t id = 37905; id <= 37909; ++id)
-      d.AddRadioButton(id, 1, 0, 0, nullptr, 0, 1, id == 37905, nullptr);
-    for (uint32_t id = 37910; id <= 37914; ++id) d.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
-    d.AddSlot(37915, 0, 0, 0, 34, 34, 1, nullptr);
-    d.AddSlot(37916, 0, 0, 0, 34, 34, 1, nullptr);
-    d.AddButton(37917, 0, 0, nullptr, 0, 1, nullptr);
-    d.AddButton(37918, 0, 0, nullptr, 0, 1, nullptr);
+    d.AddButton(kHellDungeonCloseButton, 0, 0, nullptr, 0, 1, nullptr);
+    for (uint32_t id = kHellDungeonScenarioTab; id <= kHellDungeonStageWarpTab; ++id)
+      d.AddRadioButton(id, 10, 0, 0, nullptr, 0, 1, id == kHellDungeonScenarioTab, nullptr);
+    for (uint32_t id = kHellDungeonLevel1Radio; id <= kHellDungeonLevel5Radio; ++id)
+      d.AddRadioButton(id, 1, 0, 0, nullptr, 0, 1, id == kHellDungeonLevel1Radio, nullptr);
+    for (uint32_t id = kHellDungeonText1; id <= kHellDungeonText5; ++id)
+      d.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
+    d.AddSlot(kHellDungeonFirstCell, 0, 0, 0, 34, 34, 1, nullptr);
+    d.AddSlot(kHellDungeonSecondCell, 0, 0, 0, 34, 34, 1, nullptr);
+    d.AddButton(kHellDungeonWarpButton, 0, 0, nullptr, 0, 1, nullptr);
+    d.AddButton(kHellDungeonEnterButton, 0, 0, nullptr, 0, 1, nullptr);
     for (const Row& row : kRows) {
       d.AddButton(row.button, 0, 0, nullptr, 0, 1, nullptr);
       Entry(row.button)->visible = 0;
@@ -95,8 +96,9 @@ class HellDungeonCaseTest : public test::UiCaseTest {
   static CGUIControl* Entry(uint32_t id) { return Window().GetControl(id, kGuiButton); }
   static CGUIRadioButton* Radio(uint32_t id) { return Window().GetRadioButton(id); }
   static void Press(uint32_t id) {
-    CGUIControl* c =
-        Window().GetControl(id, id >= 37901 && id <= 37909 ? kGuiRadioButton : kGuiButton);
+    CGUIControl* c = Window().GetControl(
+        id, id >= kHellDungeonScenarioTab && id <= kHellDungeonLevel5Radio ? kGuiRadioButton
+                                                                           : kGuiButton);
     Click(c);
   }
   // The entry buttons shown, in table order.
@@ -108,7 +110,7 @@ class HellDungeonCaseTest : public test::UiCaseTest {
   }
   static std::vector<uint32_t> PagesShown() {
     std::vector<uint32_t> ids;
-    for (uint32_t id = 37905; id <= 37909; ++id)
+    for (uint32_t id = kHellDungeonLevel1Radio; id <= kHellDungeonLevel5Radio; ++id)
       if (Radio(id)->visible) ids.push_back(id);
     return ids;
   }
@@ -127,46 +129,50 @@ TEST_F(HellDungeonCaseTest, ATabShowsItsFirstFourEntriesAPageRadioPerFourAndItsE
     std::vector<uint32_t> pages;
     bool warp;
   };
-  const Case cases[] = {{37902, {600, 601, 602, 603}, {37905, 37906, 37907, 37908, 37909}, false},
-                        {37901, {610, 612}, {37905}, false},
-                        {37903, {}, {}, false},
-                        {37904, {613}, {37905}, true}};
+  const Case cases[] = {{kHellDungeonNormalTab,
+                         {600, 601, 602, 603},
+                         {kHellDungeonLevel1Radio, kHellDungeonLevel2Radio, kHellDungeonLevel3Radio,
+                          kHellDungeonLevel4Radio, kHellDungeonLevel5Radio},
+                         false},
+                        {kHellDungeonScenarioTab, {610, 612}, {kHellDungeonLevel1Radio}, false},
+                        {kHellDungeonSpecialTab, {}, {}, false},
+                        {kHellDungeonStageWarpTab, {613}, {kHellDungeonLevel1Radio}, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tab);
-    Window().GetStatic(37910)->SetTextNoResize(u"chosen");
-    Window().GetSlot(37915)->SetContent(8871708, -1, -1);
+    Window().GetStatic(kHellDungeonText1)->SetTextNoResize(u"chosen");
+    Window().GetSlot(kHellDungeonFirstCell)->SetContent(8871708, -1, -1);
     Press(c.tab);
     EXPECT_EQ(Shown(), c.shown);
     EXPECT_EQ(PagesShown(), c.pages);
-    EXPECT_EQ(Radio(37905)->checked, c.shown.empty() ? 0 : 1);
-    for (uint32_t id = 37901; id <= 37904; ++id)
+    EXPECT_EQ(Radio(kHellDungeonLevel1Radio)->checked, c.shown.empty() ? 0 : 1);
+    for (uint32_t id = kHellDungeonScenarioTab; id <= kHellDungeonStageWarpTab; ++id)
       EXPECT_EQ(Radio(id)->checked, id == c.tab ? 1 : 0) << id;
-    EXPECT_EQ(Entry(37917)->visible, c.warp ? 1 : 0);
-    EXPECT_EQ(Entry(37918)->visible, c.warp ? 0 : 1);
-    EXPECT_EQ(std::u16string(Window().GetStatic(37910)->text), u"");
-    EXPECT_EQ(Window().GetSlot(37915)->ContentId, -1);
+    EXPECT_EQ(Entry(kHellDungeonWarpButton)->visible, c.warp ? 1 : 0);
+    EXPECT_EQ(Entry(kHellDungeonEnterButton)->visible, c.warp ? 0 : 1);
+    EXPECT_EQ(std::u16string(Window().GetStatic(kHellDungeonText1)->text), u"");
+    EXPECT_EQ(Window().GetSlot(kHellDungeonFirstCell)->ContentId, -1);
   }
 }
 
 TEST_F(HellDungeonCaseTest, PageOneToFiveShowTheirFourEntriesOfTheCheckedTab) {
-  Press(37902);
+  Press(kHellDungeonNormalTab);
   struct Case {
     uint32_t page;
     std::vector<uint32_t> shown;
   };
-  const Case cases[] = {{37906, {604, 605, 606, 607}},
-                        {37907, {608, 614, 615, 616}},
-                        {37905, {600, 601, 602, 603}},
-                        {37909, {621}},
-                        {37908, {617, 618, 619, 620}}};
+  const Case cases[] = {{kHellDungeonLevel2Radio, {604, 605, 606, 607}},
+                        {kHellDungeonLevel3Radio, {608, 614, 615, 616}},
+                        {kHellDungeonLevel1Radio, {600, 601, 602, 603}},
+                        {kHellDungeonLevel5Radio, {621}},
+                        {kHellDungeonLevel4Radio, {617, 618, 619, 620}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
     Press(c.page);
     EXPECT_EQ(Shown(), c.shown);
   }
   // Page 1 of the first tab's group.
-  Press(37901);
-  Press(37905);
+  Press(kHellDungeonScenarioTab);
+  Press(kHellDungeonLevel1Radio);
   EXPECT_EQ(Shown(), (std::vector<uint32_t>{610, 612}));
 }
 
@@ -174,24 +180,24 @@ TEST_F(HellDungeonCaseTest, TheEnterButtonDuringATradeOnlyShowsTheRefusal) {
   GetDungeonEntryState().SelectedDungeonEntry = 601;
   npc_.visible = 1;
   trade_.in_progress = true;
-  Press(37918);
+  Press(kHellDungeonEnterButton);
   EXPECT_EQ(BoxTexts(), (std::vector<std::u16string>{u"T1042022"}));
   EXPECT_TRUE(entries_.calls.empty());
   EXPECT_EQ(Window().visible, 1);
   EXPECT_EQ(npc_.visible, 1);
 
   trade_.in_progress = false;
-  Press(37902);
-  Press(37918);
+  Press(kHellDungeonNormalTab);
+  Press(kHellDungeonEnterButton);
   EXPECT_EQ(entries_.calls, (std::vector<std::string>{"enter 601"}));
   EXPECT_EQ(Window().visible, 0);
   EXPECT_EQ(npc_.visible, 0);
-  EXPECT_EQ(Radio(37901)->checked, 1) << "back on the first tab";
+  EXPECT_EQ(Radio(kHellDungeonScenarioTab)->checked, 1) << "back on the first tab";
   EXPECT_EQ(Shown(), (std::vector<uint32_t>{610, 612}));
 }
 
 TEST_F(HellDungeonCaseTest, EitherEnterButtonWithoutAChosenEntryAsksForOne) {
-  for (uint32_t id : {37918u, 37917u}) {
+  for (uint32_t id : {kHellDungeonEnterButton, kHellDungeonWarpButton}) {
     SCOPED_TRACE(id);
     ClearRecentSystemMessages();
     Window().visible = 1;
@@ -201,22 +207,22 @@ TEST_F(HellDungeonCaseTest, EitherEnterButtonWithoutAChosenEntryAsksForOne) {
     EXPECT_TRUE(entries_.calls.empty());
     EXPECT_EQ(Window().visible, 0);
     // Only the entry closes the NPC dialog.
-    EXPECT_EQ(npc_.visible, id == 37918 ? 0 : 1);
+    EXPECT_EQ(npc_.visible, id == kHellDungeonEnterButton ? 0 : 1);
   }
   GetDungeonEntryState().SelectedDungeonEntry = 613;
   Window().visible = 1;
-  Press(37917);
+  Press(kHellDungeonWarpButton);
   EXPECT_EQ(entries_.calls, (std::vector<std::string>{"warp 613"}));
 }
 
 TEST_F(HellDungeonCaseTest, TheCloseButtonHidesTheWindowOnItsFirstTab) {
-  Press(37904);
-  Press(37900);
+  Press(kHellDungeonStageWarpTab);
+  Press(kHellDungeonCloseButton);
   EXPECT_EQ(Window().visible, 0);
-  EXPECT_EQ(Radio(37901)->checked, 1);
-  EXPECT_EQ(Radio(37904)->checked, 0);
-  EXPECT_EQ(Entry(37918)->visible, 1);
-  EXPECT_EQ(Entry(37917)->visible, 0);
+  EXPECT_EQ(Radio(kHellDungeonScenarioTab)->checked, 1);
+  EXPECT_EQ(Radio(kHellDungeonStageWarpTab)->checked, 0);
+  EXPECT_EQ(Entry(kHellDungeonEnterButton)->visible, 1);
+  EXPECT_EQ(Entry(kHellDungeonWarpButton)->visible, 0);
 }
 
 }  // namespace

@@ -49,21 +49,21 @@ class HellDungeonHandlersTest : public test::UiCaseTest {
   void SetUp() override {
     Raised().clear();
     CGUIDialog& d = Window();
-    d.id = 37899;
-    for (uint32_t id = 37901; id <= 37904; ++id)
+    d.id = kHellDungeonDialogId;
+    for (uint32_t id = kHellDungeonScenarioTab; id <= kHellDungeonStageWarpTab; ++id)
       d.AddRadioButton(id, static_cast<int32_t>(id - 37891), 0, 0, nullptr, 0, 1, 0, nullptr);
-    for (uint32_t id = 37905; id <= 37909; ++id)
+    for (uint32_t id = kHellDungeonLevel1Radio; id <= kHellDungeonLevel5Radio; ++id)
       d.AddRadioButton(id, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
-    for (uint32_t id = 37910; id <= 37914; ++id) {
+    for (uint32_t id = kHellDungeonText1; id <= kHellDungeonText5; ++id) {
       CGUIStatic* s = nullptr;
       d.AddStatic(id, 0, 0, nullptr, 0, 1, &s);
       s->SetTextNoResize(u"old");
     }
-    d.AddSlot(37915, 435, 231, 0, 34, 34, 1, nullptr);
-    d.AddSlot(37916, 483, 231, 0, 34, 34, 1, nullptr);
-    d.GetSlot(37915)->SetContent(8991011, -1, -1);
-    d.AddButton(37917, 0, 0, nullptr, 0, 1, nullptr);
-    d.AddButton(37918, 0, 0, nullptr, 0, 1, nullptr);
+    d.AddSlot(kHellDungeonFirstCell, 435, 231, 0, 34, 34, 1, nullptr);
+    d.AddSlot(kHellDungeonSecondCell, 483, 231, 0, 34, 34, 1, nullptr);
+    d.GetSlot(kHellDungeonFirstCell)->SetContent(8991011, -1, -1);
+    d.AddButton(kHellDungeonWarpButton, 0, 0, nullptr, 0, 1, nullptr);
+    d.AddButton(kHellDungeonEnterButton, 0, 0, nullptr, 0, 1, nullptr);
     d.callback = &RecordRaised;
     GUIManager.dialogList.Add(&d);
     Npc().id = 40000;
@@ -117,7 +117,7 @@ class HellDungeonHandlersTest : public test::UiCaseTest {
   }
   static std::set<uint32_t> ShownPages() {
     std::set<uint32_t> shown;
-    for (uint32_t id = 37905; id <= 37909; ++id)
+    for (uint32_t id = kHellDungeonLevel1Radio; id <= kHellDungeonLevel5Radio; ++id)
       if (Window().GetRadioButton(id)->visible) shown.insert(id);
     return shown;
   }
@@ -127,16 +127,18 @@ class HellDungeonHandlersTest : public test::UiCaseTest {
 
 TEST_F(HellDungeonHandlersTest, ATabShowsItsGroupsFirstFourRowsAndOnePageRadioPerFour) {
   NineRowsOfGroupOne();
-  UpdateHellDungeonDialog(37902);
+  UpdateHellDungeonDialog(kHellDungeonNormalTab);
   EXPECT_EQ(ShownEntries(), (std::set<uint32_t>{38100, 38101, 38102, 38103}));
-  EXPECT_EQ(ShownPages(), (std::set<uint32_t>{37905, 37906, 37907}));
-  EXPECT_TRUE(Checked(37902));
-  EXPECT_FALSE(Checked(37901));
-  EXPECT_TRUE(Checked(37905));
-  EXPECT_TRUE(Shown(37918));
-  EXPECT_FALSE(Shown(37917));
-  EXPECT_EQ(Window().GetStatic(37910)->text[0], u'\0') << "the chosen entry's texts are emptied";
-  EXPECT_EQ(Window().GetSlot(37915)->ContentId, -1);
+  EXPECT_EQ(ShownPages(), (std::set<uint32_t>{kHellDungeonLevel1Radio, kHellDungeonLevel2Radio,
+                                              kHellDungeonLevel3Radio}));
+  EXPECT_TRUE(Checked(kHellDungeonNormalTab));
+  EXPECT_FALSE(Checked(kHellDungeonScenarioTab));
+  EXPECT_TRUE(Checked(kHellDungeonLevel1Radio));
+  EXPECT_TRUE(Shown(kHellDungeonEnterButton));
+  EXPECT_FALSE(Shown(kHellDungeonWarpButton));
+  EXPECT_EQ(Window().GetStatic(kHellDungeonText1)->text[0], u'\0')
+      << "the chosen entry's texts are emptied";
+  EXPECT_EQ(Window().GetSlot(kHellDungeonFirstCell)->ContentId, -1);
 
   OnHellDungeonPage(3);
   EXPECT_EQ(ShownEntries(), std::set<uint32_t>{38108}) << "the ninth row alone";
@@ -146,13 +148,13 @@ TEST_F(HellDungeonHandlersTest, ATabShowsItsGroupsFirstFourRowsAndOnePageRadioPe
 
 TEST_F(HellDungeonHandlersTest, ATabWithoutRowsShowsNoPageAndTheWarpTabItsOwnEnterButton) {
   NineRowsOfGroupOne();
-  UpdateHellDungeonDialog(37904);
+  UpdateHellDungeonDialog(kHellDungeonStageWarpTab);
   EXPECT_TRUE(ShownEntries().empty());
   EXPECT_TRUE(ShownPages().empty());
-  EXPECT_FALSE(Checked(37905));
-  EXPECT_TRUE(Shown(37917));
-  EXPECT_FALSE(Shown(37918));
-  UpdateHellDungeonDialog(37901);
+  EXPECT_FALSE(Checked(kHellDungeonLevel1Radio));
+  EXPECT_TRUE(Shown(kHellDungeonWarpButton));
+  EXPECT_FALSE(Shown(kHellDungeonEnterButton));
+  UpdateHellDungeonDialog(kHellDungeonScenarioTab);
   EXPECT_EQ(ShownEntries(), std::set<uint32_t>{38111});
 }
 
@@ -165,8 +167,8 @@ TEST_F(HellDungeonHandlersTest, ThePressedNpcButtonOpensTheFirstTabBelowLevel160
   Click(b);
   EXPECT_EQ(Window().visible, 1);
   EXPECT_EQ(Npc().visible, 0);
-  EXPECT_TRUE(Checked(37901));
-  EXPECT_TRUE(Checked(37905));
+  EXPECT_TRUE(Checked(kHellDungeonScenarioTab));
+  EXPECT_TRUE(Checked(kHellDungeonLevel1Radio));
   EXPECT_EQ(ShownEntries(), std::set<uint32_t>{38111});
   EXPECT_TRUE(Raised().empty());
 }
@@ -175,20 +177,22 @@ TEST_F(HellDungeonHandlersTest, FromLevel160TheWarpTabOpensWithItsSecondPageRais
   NineRowsOfGroupOne();
   state_->Character().level = 160;
   OpenHellDungeonDialog();
-  EXPECT_TRUE(Checked(37904));
-  EXPECT_TRUE(Checked(37906));
-  EXPECT_FALSE(Checked(37905));
-  EXPECT_EQ(ShownPages(), (std::set<uint32_t>{37905, 37906}));
-  EXPECT_EQ(Raised(), (std::vector<std::pair<uint32_t, uint32_t>>{{kGuiEventClicked, 37906}}));
+  EXPECT_TRUE(Checked(kHellDungeonStageWarpTab));
+  EXPECT_TRUE(Checked(kHellDungeonLevel2Radio));
+  EXPECT_FALSE(Checked(kHellDungeonLevel1Radio));
+  EXPECT_EQ(ShownPages(), (std::set<uint32_t>{kHellDungeonLevel1Radio, kHellDungeonLevel2Radio}));
+  EXPECT_EQ(
+      Raised(),
+      (std::vector<std::pair<uint32_t, uint32_t>>{{kGuiEventClicked, kHellDungeonLevel2Radio}}));
 }
 
 TEST_F(HellDungeonHandlersTest, TheCloseHidesTheWindowAndRefillsTheFirstTab) {
   NineRowsOfGroupOne();
-  UpdateHellDungeonDialog(37902);
+  UpdateHellDungeonDialog(kHellDungeonNormalTab);
   Window().visible = 1;
   CloseHellDungeonDialog();
   EXPECT_EQ(Window().visible, 0);
-  EXPECT_TRUE(Checked(37901));
+  EXPECT_TRUE(Checked(kHellDungeonScenarioTab));
   EXPECT_EQ(ShownEntries(), std::set<uint32_t>{38111});
 }
 

@@ -15,6 +15,8 @@
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/captions_dialog.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/events/item_slot_requests.h"
 #include "ui/events/mixture_handlers.h"
 #include "ui_case_fixture.h"
@@ -71,8 +73,8 @@ class ItemSlotDialogHandlersTest : public test::UiCaseTest {
 };
 
 TEST_F(ItemSlotDialogHandlersTest, TheSoulResetAsksOnlyForAPocketOneItemWithAProperty) {
-  CGUIDialog& soul = Dialog(70434);
-  CGUISlot* slot = AddSlot(soul, 70440, -1, -1, -1);
+  CGUIDialog& soul = Dialog(kSoulInitDialogId);
+  CGUISlot* slot = AddSlot(soul, kSoulInitSlot, -1, -1, -1);
   OnSoulInitButton();
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1073101));
   EXPECT_EQ(std::get<2>(NewestNotice()), 50);
@@ -134,9 +136,9 @@ TEST_F(ItemSlotDialogHandlersTest, TheSoulRepliesSendTheCaptionsSlotOnlyWhenThei
 }
 
 TEST_F(ItemSlotDialogHandlersTest, TheChestnutCountsAStackBelowAHundredAsRoom) {
-  CGUIDialog& chestnut = Dialog(70300);
+  CGUIDialog& chestnut = Dialog(kChestnutDialogId);
   CGUIButton* button = nullptr;
-  chestnut.AddButton(70303, 0, 0, nullptr, 0, 1, &button);
+  chestnut.AddButton(kChestnutStartButton, 0, 0, nullptr, 0, 1, &button);
   button->visible = 1;
   St().PendingItemPocket = 3;
   St().InventoryTargetCell = 12;
@@ -176,12 +178,14 @@ TEST_F(ItemSlotDialogHandlersTest, TheRepairIsSpacedByItsCountdownAndNeedsAValid
 }
 
 TEST_F(ItemSlotDialogHandlersTest, TheMixtureButtonsWaitForARunningMixing) {
-  CGUIDialog& mixture = Dialog(70385);
+  CGUIDialog& mixture = Dialog(kTorvaMixtureDialogId);
   std::vector<CGUISlot*> slots;
-  for (uint32_t id = 70393; id <= 70396; ++id) slots.push_back(AddSlot(mixture, id, 8010001, 1, 2));
+  for (uint32_t id = kTorvaMixtureFirstCell; id <= kTorvaMixtureResultCell; ++id)
+    slots.push_back(AddSlot(mixture, id, 8010001, 1, 2));
   CGUIButton* close = nullptr;
-  mixture.AddButton(70390, 0, 0, nullptr, 0, 1, &close);
-  for (uint32_t id : {70391u, 70392u}) mixture.AddCheckBox(id, 0, 0, nullptr, 0, 1, 0, nullptr);
+  mixture.AddButton(kTorvaMixtureOutButton, 0, 0, nullptr, 0, 1, &close);
+  for (uint32_t id : {kTorvaMixtureMode0Check, kTorvaMixtureMode1Check})
+    mixture.AddCheckBox(id, 0, 0, nullptr, 0, 1, 0, nullptr);
   MixtureState& st = GetMixtureState();
   st.MixtureMarkedCell = 6;
   st.MixtureRunning = 1;
@@ -190,15 +194,15 @@ TEST_F(ItemSlotDialogHandlersTest, TheMixtureButtonsWaitForARunningMixing) {
   OnMixtureModeB();
   EXPECT_EQ(slots[0]->ContentId, 8010001);
   EXPECT_TRUE(mixture.visible);
-  EXPECT_EQ(mixture.GetCheckBox(70392)->checked, 0);
+  EXPECT_EQ(mixture.GetCheckBox(kTorvaMixtureMode1Check)->checked, 0);
 
   st.MixtureRunning = 0;
   OnMixtureModeB();
-  EXPECT_EQ(mixture.GetCheckBox(70392)->checked, 1);
+  EXPECT_EQ(mixture.GetCheckBox(kTorvaMixtureMode1Check)->checked, 1);
   EXPECT_EQ(st.MixtureMode, 1);
   OnMixtureModeA();
-  EXPECT_EQ(mixture.GetCheckBox(70391)->checked, 1);
-  EXPECT_EQ(mixture.GetCheckBox(70392)->checked, 0);
+  EXPECT_EQ(mixture.GetCheckBox(kTorvaMixtureMode0Check)->checked, 1);
+  EXPECT_EQ(mixture.GetCheckBox(kTorvaMixtureMode1Check)->checked, 0);
   EXPECT_EQ(st.MixtureMode, 0);
 
   OnMixtureClearButton();

@@ -30,12 +30,15 @@ class ItemUpgradeButtonTest : public test::UiCaseTest {
     g_pMyInfoState->loaded = 1;
     CGUIDialog& w = Window();
     w.RemoveAllControls();
-    w.id = 75041;
+    w.id = kUpgradeItemDialogId;
     w.visible = 1;
-    for (uint32_t id : {75042u, 75045u, 75046u, 75047u, 75048u})
+    for (uint32_t id : std::initializer_list<uint32_t>{kUpgradeItemCell, kUpgradeItemFirstMaterial,
+                                                       75046u, 75047u, kUpgradeItemLastMaterial})
       ASSERT_TRUE(w.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr));
-    for (uint32_t id : {75044u, 75049u}) w.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
-    for (uint32_t id = 75050; id <= 75053; ++id) w.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
+    for (uint32_t id : {kUpgradeItemName, kUpgradeItemCost})
+      w.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
+    for (uint32_t id = kUpgradeItemStartButton; id <= 75053; ++id)
+      w.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
     // Upgrades 8010001 for 5000 money, two of 8990001 and one of 8990002; the middle pairs are
     // empty but for a count that must be ignored.
     WriteUpgrades({{1, 8010001, 0, 5000, 0, 0, 8990001, 2, 0, 99, 8990002, 1, 0, 0},
@@ -65,14 +68,16 @@ class ItemUpgradeButtonTest : public test::UiCaseTest {
     d.itemId = item;
     d.Count = count;
   }
-  static void PutInSlot(int32_t item) { Window().GetSlot(75042)->SetContent(item, 2, 3); }
+  static void PutInSlot(int32_t item) {
+    Window().GetSlot(kUpgradeItemCell)->SetContent(item, 2, 3);
+  }
   // Every upgrade condition met: the money, both materials and room in pocket 2.
   static void Enough() {
     g_pMyInfoState->Pockets().money = 5000;
     Put(1, 0, 8990001, 2);
     Put(1, 1, 8990002, 1);
   }
-  static void Press(uint32_t id = 75050) {
+  static void Press(uint32_t id = kUpgradeItemStartButton) {
     ClearRecentSystemMessages();
     Click(Window().GetButton(id));
   }
@@ -132,37 +137,38 @@ TEST_F(ItemUpgradeButtonTest, TheFirstRecordsCostsAreCheckedInOrderAtExactlyThei
 }
 
 TEST_F(ItemUpgradeButtonTest, TheCancelEmptiesTheWindowAndTheClosesAlsoHideIt) {
-  for (uint32_t id : {75051u, 75052u, 75053u}) {
+  for (uint32_t id :
+       std::initializer_list<uint32_t>{kUpgradeItemCancelButton, kUpgradeItemCloseButton, 75053u}) {
     SCOPED_TRACE(id);
     Window().visible = 1;
-    Window().GetStatic(75044)->SetTextNoResize(u"Sword");
-    Window().GetStatic(75049)->SetTextNoResize(u"5000");
+    Window().GetStatic(kUpgradeItemName)->SetTextNoResize(u"Sword");
+    Window().GetStatic(kUpgradeItemCost)->SetTextNoResize(u"5000");
     PutInSlot(8010001);
     Window().GetSlot(75046)->SetContentEx(8990001, 4, 2, 2);
     Press(id);
-    EXPECT_EQ(std::u16string(Window().GetStatic(75044)->text), u"");
-    EXPECT_EQ(std::u16string(Window().GetStatic(75049)->text), u"");
-    const CGUISlot* item = Window().GetSlot(75042);
+    EXPECT_EQ(std::u16string(Window().GetStatic(kUpgradeItemName)->text), u"");
+    EXPECT_EQ(std::u16string(Window().GetStatic(kUpgradeItemCost)->text), u"");
+    const CGUISlot* item = Window().GetSlot(kUpgradeItemCell);
     EXPECT_EQ(item->ContentId, -1);
     EXPECT_EQ(item->SourceList, -1);
     EXPECT_EQ(item->SourceIndex, -1);
     const CGUISlot* material = Window().GetSlot(75046);
     EXPECT_EQ(material->SourceList, -1);
     EXPECT_EQ(material->Amount, -1);
-    EXPECT_EQ(Window().visible, id == 75051 ? 1 : 0);
+    EXPECT_EQ(Window().visible, id == kUpgradeItemCancelButton ? 1 : 0);
   }
 }
 
 TEST_F(ItemUpgradeButtonTest, TheCommunityPanelAnswerEmptiesTheWindowThroughTheInstalledUi) {
-  Window().GetStatic(75044)->SetTextNoResize(u"Sword");
+  Window().GetStatic(kUpgradeItemName)->SetTextNoResize(u"Sword");
   PutInSlot(8010001);
   Window().GetSlot(75046)->SetContentEx(8990001, 4, 2, 2);
   uint8_t message[16] = {};
   message[4] = sizeof message;  // the header's length
   message[12] = 1;
   OnFieldMsg984(message, sizeof message);
-  EXPECT_EQ(std::u16string(Window().GetStatic(75044)->text), u"");
-  EXPECT_EQ(Window().GetSlot(75042)->ContentId, -1);
+  EXPECT_EQ(std::u16string(Window().GetStatic(kUpgradeItemName)->text), u"");
+  EXPECT_EQ(Window().GetSlot(kUpgradeItemCell)->ContentId, -1);
   EXPECT_EQ(Window().GetSlot(75046)->Amount, -1);
   EXPECT_EQ(Window().visible, 1) << "the window stays where it is";
 }

@@ -2,6 +2,7 @@
 // change's close.
 #include "ui/events/look_change_case.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,12 @@ class LookChangeCaseTest : public test::UiCaseTest {
     t.eyes[1] = {201, 202, 203};
     t.hair[0] = {301, 302, 303, 304};
     t.hair[1] = {401};
-    arrows_.id = 37780;
-    for (uint32_t id : {37782u, 37783u, 37784u, 37785u, 37786u, 37787u, 37794u, 37795u, 37803u,
-                        37804u, 37797u, 37806u})
+    arrows_.id = kSexChangeDialogId;
+    for (uint32_t id :
+         {kSexChangeFacePrevButton, kSexChangeFaceNextButton, kSexChangeHairPrevButton,
+          kSexChangeHairNextButton, kSexChangeBodyPrevButton, kSexChangeBodyNextButton,
+          kHairChangePrevButton, kHairChangeNextButton, kEyeChangePrevButton, kEyeChangeNextButton,
+          kHairChangeStartButton, kEyeChangeStartButton})
       arrows_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
   }
   void TearDown() override {
@@ -62,54 +66,54 @@ class LookChangeCaseTest : public test::UiCaseTest {
 
 TEST_F(LookChangeCaseTest, TheArrowsStopAtTheFirstAndTheLastEntry) {
   // Gender 1 steps through the gender-2 lists in the gender change.
-  Press(37782);
+  Press(kSexChangeFacePrevButton);
   EXPECT_EQ(S().LookFaceIndex, 0);
   EXPECT_EQ(S().LookFaceItem, 201);
-  Press(37783, 5);
+  Press(kSexChangeFaceNextButton, 5);
   EXPECT_EQ(S().LookFaceIndex, 2);
   EXPECT_EQ(S().LookFaceItem, 203);
-  Press(37782);
+  Press(kSexChangeFacePrevButton);
   EXPECT_EQ(S().LookFaceItem, 202);
-  Press(37785, 3);
+  Press(kSexChangeHairNextButton, 3);
   EXPECT_EQ(S().LookHairIndex, 0) << "a one-entry list";
   EXPECT_EQ(S().LookHairItem, 401);
   // The hair and eye changes use the own gender's lists and share one preview.
-  Press(37795, 9);
+  Press(kHairChangeNextButton, 9);
   EXPECT_EQ(S().LookPreviewIndex, 3);
   EXPECT_EQ(S().LookPreviewItem, 304);
-  Press(37794, 9);
+  Press(kHairChangePrevButton, 9);
   EXPECT_EQ(S().LookPreviewIndex, 0);
   EXPECT_EQ(S().LookPreviewItem, 301);
-  Press(37804, 4);
+  Press(kEyeChangeNextButton, 4);
   EXPECT_EQ(S().LookPreviewIndex, 1);
   EXPECT_EQ(S().LookPreviewItem, 102);
-  Press(37803);
+  Press(kEyeChangePrevButton);
   EXPECT_EQ(S().LookPreviewItem, 101);
 }
 
 TEST_F(LookChangeCaseTest, TheCostumeStepperStopsAtFourAndFollowsTheGender) {
-  Press(37787, 7);
+  Press(kSexChangeBodyNextButton, 7);
   EXPECT_EQ(S().LookBodyIndex, 4);
   EXPECT_EQ(S().LookBodyItem, 8160012);
-  Press(37786);
+  Press(kSexChangeBodyPrevButton);
   EXPECT_EQ(S().LookBodyItem, 8140012);
   g_pMyInfoState->Character().sex = 2;
-  Press(37786, 6);
+  Press(kSexChangeBodyPrevButton, 6);
   EXPECT_EQ(S().LookBodyIndex, 0);
   EXPECT_EQ(S().LookBodyItem, 8110011);
 }
 
 TEST_F(LookChangeCaseTest, AnotherGenderValueRefusesTheGenderChangeAndAnEmptyListChangesNothing) {
   g_pMyInfoState->Character().sex = 0;
-  Press(37783);
-  Press(37787);
+  Press(kSexChangeFaceNextButton);
+  Press(kSexChangeBodyNextButton);
   EXPECT_EQ(BoxTexts(), (std::vector<std::u16string>{u"T1074168", u"T1074168"}));
   EXPECT_EQ(S().LookFaceItem, 0);
   EXPECT_EQ(S().LookBodyItem, 0);
   g_pMyInfoState->Character().sex = 2;
   GetLookTables().eyes[1].clear();
   S().LookPreviewItem = 77;
-  Press(37804);
+  Press(kEyeChangeNextButton);
   EXPECT_EQ(S().LookPreviewItem, 77);
   EXPECT_EQ(S().LookPreviewIndex, 0);
 }
@@ -117,14 +121,14 @@ TEST_F(LookChangeCaseTest, AnotherGenderValueRefusesTheGenderChangeAndAnEmptyLis
 TEST_F(LookChangeCaseTest, TheApplySendsTheItemAndTheChoiceAndClosesBothDialogs) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   for (CGUIDialog* d : {&hair_, &eye_}) {
-    d->id = d == &hair_ ? 37792 : 37801;
+    d->id = d == &hair_ ? kHairChangeDialogId : kEyeChangeDialogId;
     d->visible = 1;
     GUIManager.dialogList.Add(d);
   }
   S().lookItemPocket = 5;
   S().lookItemSlot = 17;
-  Press(37795, 2);
-  Press(37797);
+  Press(kHairChangeNextButton, 2);
+  Press(kHairChangeStartButton);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 20u);

@@ -29,6 +29,7 @@
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_writer.h"
 #include "ui/dialogs/free_warp_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/look_change_case.h"
 #include "ui/events/name_edit_buttons.h"
@@ -57,9 +58,9 @@ class LookChangeOpenersTest : public test::UiCaseTest {
     map_.theme = 1;
     map_.stage = 3;
     for (CGUIDialog* d : {&gender_, &hair_, &eye_, &name_, &box_}) GUIManager.dialogList.Add(d);
-    gender_.id = 37780;
-    hair_.id = 37792;
-    eye_.id = 37801;
+    gender_.id = kSexChangeDialogId;
+    hair_.id = kHairChangeDialogId;
+    eye_.id = kEyeChangeDialogId;
     name_.id = 36018;
     box_.id = 31000;
   }
@@ -219,7 +220,7 @@ TEST_F(LookChangeOpenersTest, TheGenderApplySendsTheLookAndTheOtherKind) {
   GetLookChangeState().LookFaceItem = 22;
   GetLookChangeState().LookBodyItem = 33;
   gender_.visible = 1;
-  Click(In(gender_, 37789));
+  Click(In(gender_, kSexChangeStartButton));
   auto sent = SentOf(594);
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 32u);
@@ -230,7 +231,7 @@ TEST_F(LookChangeOpenersTest, TheGenderApplySendsTheLookAndTheOtherKind) {
   EXPECT_EQ(GetLe32(sent[0].data() + 28), 2u);
   EXPECT_EQ(gender_.visible, 0);
   g_pMyInfoState->Character().sex = 2;
-  Click(In(gender_, 37789));
+  Click(In(gender_, kSexChangeStartButton));
   sent = SentOf(594);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 28), 1u);

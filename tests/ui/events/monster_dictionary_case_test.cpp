@@ -44,7 +44,9 @@ class MonsterDictionaryCaseTest : public test::UiCaseTest {
 };
 
 TEST_F(MonsterDictionaryCaseTest, EachTabShowsItsRangeWithTheTabSound) {
-  for (uint32_t id : {50202u, 50203u, 50204u, 50205u, 50206u, 50207u, 50208u, 50209u, 50215u})
+  for (uint32_t id : {kMonsterDictionaryTab0, kMonsterDictionaryTab1, kMonsterDictionaryTab2,
+                      kMonsterDictionaryTab3, kMonsterDictionaryTab4, kMonsterDictionaryTab5,
+                      kMonsterDictionaryTab6, kMonsterDictionaryTab7, kMonsterDictionaryTab8})
     Press(id);
   EXPECT_EQ(
       dictionary_.calls,
@@ -56,8 +58,8 @@ TEST_F(MonsterDictionaryCaseTest, EachTabShowsItsRangeWithTheTabSound) {
 }
 
 TEST_F(MonsterDictionaryCaseTest, TheArrowsTurnThePageWithoutTheClickSound) {
-  Press(50212);
-  Press(50213);
+  Press(kMonsterDictionaryPrevButton);
+  Press(kMonsterDictionaryNextButton);
   EXPECT_EQ(dictionary_.calls, (std::vector<std::string>{"prev", "next"}));
   EXPECT_TRUE(SoundIds().empty()) << "the dictionary plays the turn itself";
 }
@@ -65,9 +67,9 @@ TEST_F(MonsterDictionaryCaseTest, TheArrowsTurnThePageWithoutTheClickSound) {
 TEST_F(MonsterDictionaryCaseTest, TheCloseButtonTogglesTheWindowAndAlwaysResetsTheSelection) {
   CGUIDialog& window = GetFreeWarpDialogs().MonsterDictionaryDialog;
   window.SetVisible(0);
-  Press(50211);
+  Press(kMonsterDictionaryCloseButton);
   EXPECT_TRUE(window.visible) << "a hidden window opens";
-  Press(50211);
+  Press(kMonsterDictionaryCloseButton);
   EXPECT_FALSE(window.visible);
   EXPECT_EQ(dictionary_.calls, (std::vector<std::string>{"clear", "reset", "clear", "reset"}));
   EXPECT_EQ(SoundIds(), (std::vector<int32_t>{497, 497}));

@@ -12,6 +12,7 @@
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/captions_dialog.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/events/item_slot_requests.h"
 
 namespace vaelmoor {
@@ -36,7 +37,7 @@ struct ListedSlotWindow {
 class OptionCheckWindowsCaseTest : public test::CashShopCaseTest {};
 
 TEST_F(OptionCheckWindowsCaseTest, TheOptionCheckAsksOnlyAboutAnItemWithOptionsOrAHeadValue) {
-  ListedSlotWindow window(70200, 70206, {70203});
+  ListedSlotWindow window(kEnchantInitDialogId, kEnchantInitSlot, {kEnchantInitOkButton});
   ItemData& item = state_->Pockets().pockets[1][4];
   const struct {
     const char* what;
@@ -63,8 +64,8 @@ TEST_F(OptionCheckWindowsCaseTest, TheOptionCheckAsksOnlyAboutAnItemWithOptionsO
     item.HeadValues[0] = row.tenFirst;
     item.OptionBytes[0] = row.twentyFirst;
     item.OptionBytes[19] = row.flag;
-    window.dialog.GetSlot(70206)->SetContent(kCloak, 2, 4);
-    Click(window.dialog.GetButton(70203));
+    window.dialog.GetSlot(kEnchantInitSlot)->SetContent(kCloak, 2, 4);
+    Click(window.dialog.GetButton(kEnchantInitOkButton));
     if (row.asks) {
       ASSERT_EQ(RecentSystemMessages().size(), 1u);
       EXPECT_EQ(RecentSystemMessages()[0].kind, 70209);
@@ -78,24 +79,25 @@ TEST_F(OptionCheckWindowsCaseTest, TheOptionCheckAsksOnlyAboutAnItemWithOptionsO
 }
 
 TEST_F(OptionCheckWindowsCaseTest, AnEmptySlotOrAnotherPocketIsNotAskedAbout) {
-  ListedSlotWindow window(70200, 70206, {70203});
-  Click(window.dialog.GetButton(70203));
+  ListedSlotWindow window(kEnchantInitDialogId, kEnchantInitSlot, {kEnchantInitOkButton});
+  Click(window.dialog.GetButton(kEnchantInitOkButton));
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1073101));
   MainNoticeLines = CNoticeLines{};
   state_->Pockets().pockets[2][0].HeadValue = 5;
-  window.dialog.GetSlot(70206)->SetContent(kCloak, 3, 0);
-  Click(window.dialog.GetButton(70203));
+  window.dialog.GetSlot(kEnchantInitSlot)->SetContent(kCloak, 3, 0);
+  Click(window.dialog.GetButton(kEnchantInitOkButton));
   EXPECT_TRUE(RecentSystemMessages().empty());
   EXPECT_EQ(MainNoticeLines.count, 0);
   // A slot index outside the pocket is not read.
-  window.dialog.GetSlot(70206)->SetContent(kCloak, 1, 500);
-  Click(window.dialog.GetButton(70203));
+  window.dialog.GetSlot(kEnchantInitSlot)->SetContent(kCloak, 1, 500);
+  Click(window.dialog.GetButton(kEnchantInitOkButton));
   EXPECT_TRUE(RecentSystemMessages().empty());
 }
 
 TEST_F(OptionCheckWindowsCaseTest, ClearEmptiesItsWindowsSlotAndHidesIt) {
   for (const auto& [dialog, slot, clear] :
-       {std::tuple{70200u, 70206u, 70204u}, std::tuple{70210u, 70216u, 70214u}}) {
+       {std::tuple{kEnchantInitDialogId, kEnchantInitSlot, kEnchantInitCancelButton},
+        std::tuple{kEnchantInit2DialogId, kEnchantInit2Slot, kEnchantInit2CancelButton}}) {
     SCOPED_TRACE(clear);
     ListedSlotWindow window(dialog, slot, {clear});
     window.dialog.GetSlot(slot)->SetContent(kCloak, 1, 2);
@@ -107,7 +109,7 @@ TEST_F(OptionCheckWindowsCaseTest, ClearEmptiesItsWindowsSlotAndHidesIt) {
 }
 
 TEST_F(OptionCheckWindowsCaseTest, TheSecondWindowsCheckAsksOnlyAboutAPocketOneItemAbove100) {
-  ListedSlotWindow window(70210, 70216, {70213});
+  ListedSlotWindow window(kEnchantInit2DialogId, kEnchantInit2Slot, {kEnchantInit2OkButton});
   ItemData& item = state_->Pockets().pockets[0][3];
   item.itemId = kCloak;
   const struct {
@@ -122,16 +124,16 @@ TEST_F(OptionCheckWindowsCaseTest, TheSecondWindowsCheckAsksOnlyAboutAPocketOneI
     MainNoticeLines = CNoticeLines{};
     item.OptionWords[2] = row.word;
     state_->Pockets().pockets[1][3] = item;
-    window.dialog.GetSlot(70216)->SetContent(kCloak, row.pocket, 3);
-    Click(window.dialog.GetButton(70213));
+    window.dialog.GetSlot(kEnchantInit2Slot)->SetContent(kCloak, row.pocket, 3);
+    Click(window.dialog.GetButton(kEnchantInit2OkButton));
     EXPECT_EQ(RecentSystemMessages().size(), row.asks ? 1u : 0u);
     if (row.asks) {
       EXPECT_EQ(RecentSystemMessages()[0].kind, 70218);
     }
     EXPECT_EQ(MainNoticeLines.count, row.notice ? 1 : 0);
   }
-  window.dialog.GetSlot(70216)->SetContent(-1, -1, -1);
-  Click(window.dialog.GetButton(70213));
+  window.dialog.GetSlot(kEnchantInit2Slot)->SetContent(-1, -1, -1);
+  Click(window.dialog.GetButton(kEnchantInit2OkButton));
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1073101)) << "an empty slot";
 }
 

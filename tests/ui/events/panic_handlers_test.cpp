@@ -20,6 +20,7 @@
 #include "state/own_pockets.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/cash_shop_state.h"
 #include "ui/events/panic_state.h"
 #include "ui_case_fixture.h"
@@ -33,15 +34,16 @@ class PanicHandlersTest : public test::UiCaseTest {
     state_->loaded = 1;
     map_.theme = 2;
     map_.stage = 1;
-    panic_ = &Dialog(70575, true);
-    for (uint32_t id : {70586u, 70587u}) panic_->AddCheckBox(id, 0, 0, nullptr, 0, 1, 0, nullptr);
-    effect_ = &Dialog(70576, false);
-    resurrection_ = &Dialog(71070, true);
+    panic_ = &Dialog(kPanicDialogId, true);
+    for (uint32_t id : {kPanicFirstCheckBox, kPanicSecondCheckBox})
+      panic_->AddCheckBox(id, 0, 0, nullptr, 0, 1, 0, nullptr);
+    effect_ = &Dialog(kPanicEffectDialogId, false);
+    resurrection_ = &Dialog(kYangyakResurrectionDialogId, true);
     box_ = &Dialog(31000, true);
     for (uint32_t id : {70582u, 70583u, 70597u}) box_->AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
-    entry_ = &Dialog(70593, true);
-    entry_->AddIMEEditBox(70595, u"", 56, 200, 0, 0, 200, 20, 1, &edit_);
-    entry_->AddButton(70592, 0, 0, nullptr, 0, 1, nullptr);
+    entry_ = &Dialog(kPanicMessageDialogId, true);
+    entry_->AddIMEEditBox(kPanicMessageEdit, u"", 56, 200, 0, 0, 200, 20, 1, &edit_);
+    entry_->AddButton(kPanicMessageOkButton, 0, 0, nullptr, 0, 1, nullptr);
   }
   void TearDown() override {
     GetItemDatabase() = ItemDatabase{};
@@ -84,7 +86,7 @@ class PanicHandlersTest : public test::UiCaseTest {
 };
 
 TEST_F(PanicHandlersTest, TheThirdButtonsCheckBoxOnlyTellsAndKeepsThePanicWindow) {
-  Check(70586, true);
+  Check(kPanicFirstCheckBox, true);
   PutPanicItem(5, 0);
   OnPanicButton3();
   EXPECT_EQ(NoticeText(), StringText(1073082));
@@ -143,12 +145,12 @@ TEST_F(PanicHandlersTest, TheFourthButtonNeedsSixHundredSixtyBeforeAnyMapCheck) 
 
   cash.CashBalanceB = 60;
   map_.theme = 2;
-  Check(70587, true);
+  Check(kPanicSecondCheckBox, true);
   OnPanicButton4();
   EXPECT_EQ(NoticeText(), StringText(1073082));
   EXPECT_FALSE(effect_->visible);
 
-  Check(70587, false);
+  Check(kPanicSecondCheckBox, false);
   OnPanicButton4();
   EXPECT_TRUE(effect_->visible);
   EXPECT_FALSE(panic_->visible);
@@ -216,9 +218,10 @@ TEST_F(PanicHandlersTest, TheEffectPurchaseSendsTheChosenEffectWithTheItemsName)
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   GetCashShopState().CashBalanceA = 660;
   effect_->visible = 1;
-  for (uint32_t id : {70588u, 70589u, 70590u, 70602u})
+  for (uint32_t id : {kPanicEffectFirstRadio, kPanicEffectSecondRadio, kPanicEffectThirdRadio,
+                      kPanicEffectFourthRadio})
     effect_->AddRadioButton(id, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
-  effect_->GetRadioButton(70590)->checked = 1;
+  effect_->GetRadioButton(kPanicEffectThirdRadio)->checked = 1;
   // Without the item's name nothing is sent: a plain box, GM accounts get the id.
   OnEffectPurchaseButton();
   EXPECT_EQ(BoxTexts().back(), u"Error Non Item");

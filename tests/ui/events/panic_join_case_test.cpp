@@ -25,7 +25,9 @@
 #include "support/realm_war_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/minimap_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/guild_dialog_state.h"
 #include "ui/events/stage_leave_case.h"
 #include "world/scene_project.h"
@@ -40,7 +42,7 @@ class PanicJoinCaseTest : public test::CaptionsCaseTest {
     remote_ = &Other(30016, true);
     for (uint32_t id : {30019u, 30020u, 30021u})
       remote_->AddButton(id, 10, 10, nullptr, 0, 1, nullptr);
-    bar_ = &Other(70891, true);
+    bar_ = &Other(kUnificationBarDialogId, true);
   }
   CGUIButton* Button(CGUIDialog& d, uint32_t id) {
     CGUIButton* b = d.GetButton(id);
@@ -71,7 +73,9 @@ TEST_F(PanicJoinCaseTest, TheBarsButtonsOpenTheirModesThroughTheRemoteServiceBut
     uint32_t button;
     uint32_t mode;
   };
-  for (const Row& row : {Row{70892, 500009}, Row{70893, 500013}, Row{70894, 500012}}) {
+  for (const Row& row :
+       {Row{kUnificationBarEnchantButton, 500009}, Row{kUnificationBarMaterialEquipButton, 500013},
+        Row{kUnificationBarMaterialEnchantButton, 500012}}) {
     SCOPED_TRACE(row.button);
     Activate(500040);
     remote_->visible = 1;
@@ -83,20 +87,22 @@ TEST_F(PanicJoinCaseTest, TheBarsButtonsOpenTheirModesThroughTheRemoteServiceBut
 TEST_F(PanicJoinCaseTest, AnActiveModeOrARunningWorkRaisesNoClickButTheFirstIgnoresTheWork) {
   // The mode already open: nothing is raised, the remote window stays.
   Activate(500013);
-  PressBar(70893);
+  PressBar(kUnificationBarMaterialEquipButton);
   EXPECT_TRUE(remote_->visible);
   EXPECT_EQ(GetActiveListEntryId(), 500013u);
 
   SetItemWork(true);
   Activate(500040);
-  for (uint32_t button : {70893u, 70894u, 70895u, 70896u}) {
+  for (uint32_t button :
+       {kUnificationBarMaterialEquipButton, kUnificationBarMaterialEnchantButton,
+        kUnificationBarEquipUpgradeButton, kUnificationBarAccessoryUpgradeButton}) {
     PressBar(button);
     EXPECT_EQ(GetActiveListEntryId(), 500040u) << button;
     EXPECT_TRUE(remote_->visible) << button;
   }
   EXPECT_EQ(NpcButtons(49038) + NpcButtons(49042), 0);
   // 70892 tests only the active mode.
-  PressBar(70892);
+  PressBar(kUnificationBarEnchantButton);
   EXPECT_FALSE(remote_->visible);
 }
 
@@ -104,7 +110,8 @@ TEST_F(PanicJoinCaseTest, TheNpcModesAddTheirTextButtonOnEveryClickBeforeRaising
   struct Row {
     uint32_t button, opener, mode;
   };
-  for (const Row& row : {Row{70895, 49038, 500010}, Row{70896, 49042, 500011}}) {
+  for (const Row& row : {Row{kUnificationBarEquipUpgradeButton, 49038, 500010},
+                         Row{kUnificationBarAccessoryUpgradeButton, 49042, 500011}}) {
     SCOPED_TRACE(row.button);
     Activate(500040);
     const int32_t before = NpcButtons(row.opener);
@@ -127,7 +134,7 @@ TEST_F(PanicJoinCaseTest, TheChannelButtonLeavesForTheReloginIntoChannelSix) {
   ASSERT_TRUE(chat.AddListBox(kChatList, 0, 0, 100, 100, nullptr, 0, 0, &lines));
   lines->AddItem(u"hello", 0xFFFFFFFF, 0);
   CGUIDialog& shop = Other(15000, true);
-  CGUIDialog& join = Other(70635, true);
+  CGUIDialog& join = Other(kFactionWarJoinDialogId, true);
   FieldEventState = 3;
   leave.trade_open = true;
   GetStageState().CurrentTheme = 1;
@@ -137,7 +144,7 @@ TEST_F(PanicJoinCaseTest, TheChannelButtonLeavesForTheReloginIntoChannelSix) {
   bell.active = 1;
   bell.SetVisible(1);
   project.BellLetter = &bell;
-  Click(Button(join, 70639));
+  Click(Button(join, kFactionWarJoinChannelButton));
   g_pProject = nullptr;
   EXPECT_EQ(bell.active, 0) << "a waiting letter bell stops running";
   EXPECT_EQ(bell.IsVisible(), 1) << "only its running byte is cleared";
@@ -165,7 +172,7 @@ TEST_F(PanicJoinCaseTest, TheChannelButtonLeavesForTheReloginIntoChannelSix) {
 
 TEST_F(PanicJoinCaseTest, TheChannelButtonRefusesOnInstanceMapsAndWhileTheBoardWaits) {
   test::LeaveStagePortFake leave;
-  CGUIDialog& join = Other(70635, true);
+  CGUIDialog& join = Other(kFactionWarJoinDialogId, true);
   struct Row {
     int32_t theme;
     bool applied;
@@ -179,7 +186,7 @@ TEST_F(PanicJoinCaseTest, TheChannelButtonRefusesOnInstanceMapsAndWhileTheBoardW
     GetStageState().TargetChannelNumber = 2;
     GetGuildDialogState().RecruitApplied = row.applied ? 1 : 0;
     join.visible = 1;
-    Click(Button(join, 70639));
+    Click(Button(join, kFactionWarJoinChannelButton));
     EXPECT_FALSE(join.visible) << "the window goes first";
     EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(row.box)});
     EXPECT_EQ(GetStageState().TargetChannelNumber, 2);
@@ -195,7 +202,7 @@ class FateWarJoinTest : public PanicJoinCaseTest {
   void SetUp() override {
     PanicJoinCaseTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(ConnectField());
-    join_ = &Other(70635, true);
+    join_ = &Other(kFactionWarJoinDialogId, true);
     stage_.LocalPlayer = &player_;
     g_pMyStage = &stage_;
     war_.fate_state = 1;
@@ -213,7 +220,7 @@ class FateWarJoinTest : public PanicJoinCaseTest {
   }
   void Join() {
     join_->visible = 1;
-    Click(Button(*join_, 70640));
+    Click(Button(*join_, kFactionWarJoinButton));
   }
   std::vector<std::vector<uint8_t>> Joins() {
     std::vector<std::vector<uint8_t>> out;
@@ -344,8 +351,8 @@ TEST_F(PanicJoinCaseTest, TheLevelBandReplySendsTheBandOfTheLevelAndTheKindOfThe
 
 TEST_F(PanicJoinCaseTest, TheResurrectionButtonSendsTheBareRequest) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  CGUIDialog& d = Other(71070, true);
-  Click(Button(d, 71071));
+  CGUIDialog& d = Other(kYangyakResurrectionDialogId, true);
+  Click(Button(d, kYangyakResurrectionButton));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 925);

@@ -44,7 +44,7 @@ class QuestJournalLineTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
     BuildQuestJournalDialog();
-    if (FindDialog(15335) == nullptr) GUIManager.dialogList.Add(&Journal());
+    if (FindDialog(kQuestJournalDialogId) == nullptr) GUIManager.dialogList.Add(&Journal());
     Journal().SetVisible(0);
     Info().SetVisible(0);
     SetQuestAreaNamesPort(&areas_);
@@ -87,7 +87,9 @@ class QuestJournalLineTest : public test::UiCaseTest {
       r.words[3] = categories[i];
     }
     lists.dialogCount = 3;
-    for (uint32_t id : {15341u, 15342u, 15344u, 15348u}) Journal().GetStatic(id)->SetText(u"x");
+    for (uint32_t id :
+         {kQuestJournalDescription, kQuestJournalTitle, kQuestJournalHeading, kQuestJournalHint})
+      Journal().GetStatic(id)->SetText(u"x");
   }
   void TearDown() override {
     AccountLevel = 0;
@@ -100,7 +102,7 @@ class QuestJournalLineTest : public test::UiCaseTest {
   static CGUIDialog& Journal() { return GetNpcQuestDialogs().QuestJournalDialog; }
   static CGUIDialog& Info() { return GetMenuDialogs().InformationWindowDialog; }
   static CGUIListBoxTree* Tree() {
-    return dynamic_cast<CGUIListBoxTree*>(Journal().GetControlById(15352));
+    return dynamic_cast<CGUIListBoxTree*>(Journal().GetControlById(kQuestJournalTree));
   }
   static std::u16string Text(uint32_t id) { return Journal().GetStatic(id)->text; }
   // Checks a tab without clicking it, after making its group nodes as its handler would.
@@ -128,11 +130,13 @@ class QuestJournalLineTest : public test::UiCaseTest {
 };
 
 TEST_F(QuestJournalLineTest, TheLineOpensTheJournalWithTheCheckedTabAndTheOfferedQuests) {
-  CheckTab(15337, 1);
+  CheckTab(kQuestJournalUnderWayTab, 1);
   EXPECT_FALSE(Line(u"//nq")) << "the chat box may close";
   EXPECT_TRUE(Journal().visible);
   EXPECT_TRUE(Info().visible) << "the information window flips with it";
-  for (uint32_t id : {15341u, 15342u, 15344u, 15348u}) EXPECT_EQ(Text(id), u"") << id;
+  for (uint32_t id :
+       {kQuestJournalDescription, kQuestJournalTitle, kQuestJournalHeading, kQuestJournalHint})
+    EXPECT_EQ(Text(id), u"") << id;
   EXPECT_EQ(Group(1, 2), (std::vector<uint32_t>{20})) << "group 3 is node 2; 194 is left out";
   EXPECT_EQ(Tree()->FindNodeByData(1, 21), nullptr) << "completed quests stay off tab 1";
   // Tab 0: the category nodes, the offered quests under the first node and their category's.
@@ -164,7 +168,7 @@ TEST_F(QuestJournalLineTest, TheLineOpensTheJournalWithTheCheckedTabAndTheOffere
 TEST_F(QuestJournalLineTest, TheQuestListRebuildsBothQuestTrees) {
   BuildQuestDialog();
   CGUIDialog& window = GetNpcQuestDialogs().QuestDialog;
-  auto* window_tree = dynamic_cast<CGUIListBoxTree*>(window.GetControlById(16007));
+  auto* window_tree = dynamic_cast<CGUIListBoxTree*>(window.GetControlById(kQuestTree));
   ASSERT_NE(window_tree, nullptr);
   // The quest window's tree finds the three quests by their quest list records (category 1).
   QuestArrays& lists = GetQuestArrays();
@@ -175,17 +179,17 @@ TEST_F(QuestJournalLineTest, TheQuestListRebuildsBothQuestTrees) {
     lists.dialogList.push_back(r);
   }
   lists.dialogCount = static_cast<int32_t>(lists.dialogList.size());
-  window.GetStatic(16008)->SetText(u"x");
+  window.GetStatic(kQuestDescription)->SetText(u"x");
   areas_.names.push_back(u"Dale");  // group 4's node
-  CheckTab(15337, 1);
+  CheckTab(kQuestJournalUnderWayTab, 1);
   Tree()->AddQuestNodeB(1, GetQuestWindowState().QuestListGroupNodes[1][2], 77, u"stale");
   GetQuestWindowState().QuestListSelectedQuest = 20;
 
   QuestTreeAdapter adapter;
   adapter.RebuildQuestTrees();
   EXPECT_EQ(GetQuestWindowState().QuestListSelectedQuest, -1);
-  EXPECT_EQ(Text(15341), u"");
-  EXPECT_EQ(std::u16string(window.GetStatic(16008)->text), u"");
+  EXPECT_EQ(Text(kQuestJournalDescription), u"");
+  EXPECT_EQ(std::u16string(window.GetStatic(kQuestDescription)->text), u"");
   EXPECT_EQ(Tree()->FindNodeByData(1, 77), nullptr) << "the old rows are gone";
   // The journal's tab fill hangs a quest of group g under group node g.
   EXPECT_EQ(Group(1, 3), (std::vector<uint32_t>{20}));
@@ -223,14 +227,16 @@ TEST_F(QuestJournalLineTest, EachTabAddsItsOwnStateAndEmptiesTheDetailsForWhatIt
     int32_t quest;  // the quest that goes to the tab's group, 0 none
     size_t group;   // its group node
     bool detailsEmptied;
-  } cases[] = {{15338, 2, 21, 3, true}, {15340, 3, 0, 0, true}, {15339, 0, 0, 0, false}};
+  } cases[] = {{kQuestJournalCompletedTab, 2, 21, 3, true},
+               {kQuestJournalLetterTab, 3, 0, 0, true},
+               {kQuestJournalListTab, 0, 0, 0, false}};
   for (const Case& c : cases) {
     Journal().SetVisible(0);
-    Journal().GetStatic(15344)->SetText(u"x");
+    Journal().GetStatic(kQuestJournalHeading)->SetText(u"x");
     CheckTab(c.radio, c.tab);
     EXPECT_FALSE(Line(u"//nq"));
     EXPECT_TRUE(Journal().visible) << c.radio;
-    EXPECT_EQ(Text(15344).empty(), c.detailsEmptied) << c.radio;
+    EXPECT_EQ(Text(kQuestJournalHeading).empty(), c.detailsEmptied) << c.radio;
     if (c.quest != 0) {
       EXPECT_EQ(Group(c.tab, c.group), (std::vector<uint32_t>{static_cast<uint32_t>(c.quest)}));
     }

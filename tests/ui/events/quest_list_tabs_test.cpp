@@ -43,7 +43,7 @@ class QuestListTabsTest : public test::UiCaseTest {
   void SetUp() override {
     BuildQuestJournalDialog();
     Journal().SetVisible(1);
-    if (FindDialog(15335) == nullptr) GUIManager.dialogList.Add(&Journal());
+    if (FindDialog(kQuestJournalDialogId) == nullptr) GUIManager.dialogList.Add(&Journal());
     for (int k = 0; k < 23; ++k) areas_.names.push_back(u"Area " + Digits(k));
     SetQuestAreaNamesPort(&areas_);
     state_->loaded = 1;
@@ -60,7 +60,7 @@ class QuestListTabsTest : public test::UiCaseTest {
   }
   static CGUIDialog& Journal() { return GetNpcQuestDialogs().QuestJournalDialog; }
   static CGUIListBoxTree* Tree() {
-    return dynamic_cast<CGUIListBoxTree*>(Journal().GetControlById(15352));
+    return dynamic_cast<CGUIListBoxTree*>(Journal().GetControlById(kQuestJournalTree));
   }
   // Quest table records that any level-50 character without a job may start.
   static void Table(std::initializer_list<TableQuest> quests) {
@@ -104,7 +104,7 @@ class QuestListTabsTest : public test::UiCaseTest {
 TEST_F(QuestListTabsTest, TheAvailableTabListsTheOfferedQuestsUnderTheirGroups) {
   Table({{10, 2}, {11, 101}, {12, 102}, {13, 103}, {14, 40}, {15, 2, 60}});
   state_->Quests().m_QuestData[16].state = 1;
-  Show(15339);
+  Show(kQuestJournalListTab);
   ASSERT_NE(Tree(), nullptr);
   EXPECT_EQ(Under(0, 2), (std::vector<uint32_t>{10}));
   EXPECT_EQ(Under(0, 20), (std::vector<uint32_t>{11})) << "group 101 has node 20";
@@ -117,7 +117,8 @@ TEST_F(QuestListTabsTest, TheAvailableTabListsTheOfferedQuestsUnderTheirGroups) 
   const std::vector<uint32_t> top = TopLevel(0);
   EXPECT_EQ(top.size(), 24u);
   EXPECT_EQ(std::u16string(Tree()->categories[0][1]->text), u"Area 0");
-  EXPECT_FALSE(Journal().GetButton(15353)->visible) << "no give-up on the available tab";
+  EXPECT_FALSE(Journal().GetButton(kQuestJournalGiveUpButton)->visible)
+      << "no give-up on the available tab";
 }
 
 TEST_F(QuestListTabsTest, TheInProgressTabStartsWithItsTitleAndListsQuestsInStateOne) {
@@ -125,7 +126,7 @@ TEST_F(QuestListTabsTest, TheInProgressTabStartsWithItsTitleAndListsQuestsInStat
   auto& progress = state_->Quests().m_QuestData;
   for (int32_t q : {20, 21, 22, 194, 1474}) progress[q].state = 1;
   progress[23].state = 2;
-  Show(15337);
+  Show(kQuestJournalUnderWayTab);
   EXPECT_EQ(Under(1, 3), (std::vector<uint32_t>{20}));
   // Quest 21's group has no node: it stands at the top level; 22 (group 103) is not listed.
   const std::vector<uint32_t> top = TopLevel(1);
@@ -138,7 +139,8 @@ TEST_F(QuestListTabsTest, TheInProgressTabStartsWithItsTitleAndListsQuestsInStat
   ASSERT_NE(title, nullptr);
   ASSERT_EQ(title->children.size(), 1u);
   EXPECT_EQ(title->children[0]->data, 1474u);
-  EXPECT_TRUE(Journal().GetButton(15353)->visible) << "the give-up shows while in progress";
+  EXPECT_TRUE(Journal().GetButton(kQuestJournalGiveUpButton)->visible)
+      << "the give-up shows while in progress";
   EXPECT_GT(Tree()->GetItemCount(), 0) << "the tab's rows were rebuilt";
 }
 
@@ -146,11 +148,11 @@ TEST_F(QuestListTabsTest, TheFilterHidesQuestsFarBelowThePlayerAndRebuildsTheChe
   Table({{30, 1, 29}, {31, 1, 30}, {32, 102, 29}, {1474, 1, 40}});
   auto& progress = state_->Quests().m_QuestData;
   for (int32_t q : {30, 31, 32, 1474}) progress[q].state = 2;
-  Show(15338);
+  Show(kQuestJournalCompletedTab);
   EXPECT_EQ(Under(2, 1), (std::vector<uint32_t>{30, 31}));
   EXPECT_EQ(Under(2, 21), (std::vector<uint32_t>{32}));
   EXPECT_EQ(Tree()->FindNodeByData(2, 1474), nullptr) << "1474 is never listed as completed";
-  auto* filter = dynamic_cast<CGUICheckBox*>(Journal().GetControlById(15343));
+  auto* filter = dynamic_cast<CGUICheckBox*>(Journal().GetControlById(kQuestJournalFilterCheck));
   ASSERT_NE(filter, nullptr);
   Click(filter);
   EXPECT_EQ(Under(2, 1), (std::vector<uint32_t>{31})) << "29 < 50 - 20 is hidden, 30 is not";
@@ -174,28 +176,31 @@ TEST_F(QuestListTabsTest, ASingleQuestGoesUnderItsGroupAndTheSkippedOnesNowhere)
 TEST_F(QuestListTabsTest, WithoutAreaNamesTheTabsHaveOnlyTheirTitle) {
   areas_.names.clear();
   Table({{50, 1}});
-  Show(15339);
+  Show(kQuestJournalListTab);
   EXPECT_EQ(TopLevel(0).size(), 1u);
   EXPECT_EQ(Tree()->FindNodeByData(0, 50), nullptr);
 }
 
 TEST_F(QuestListTabsTest, TheLettersTabShowsTheButtonOfTheLetterQuestsState) {
-  for (const auto& [state, shown] :
-       {std::pair<uint32_t, uint32_t>{0, 15349}, {1, 15350}, {2, 15351}}) {
+  for (const auto& [state, shown] : {std::pair<uint32_t, uint32_t>{0, kQuestJournalAcceptButton},
+                                     {1, kQuestJournalRefuseButton},
+                                     {2, kQuestJournalCompleteButton}}) {
     GetQuestWindowState().LetterQuestState = state;
     GetQuestWindowState().ChosenLetterQuest = 7;
-    Show(15340);
-    for (uint32_t id : {15349u, 15350u, 15351u})
+    Show(kQuestJournalLetterTab);
+    for (uint32_t id :
+         {kQuestJournalAcceptButton, kQuestJournalRefuseButton, kQuestJournalCompleteButton})
       EXPECT_EQ(Journal().GetButton(id)->visible != 0, id == shown) << state << " " << id;
     EXPECT_EQ(GetQuestWindowState().ChosenLetterQuest, 0u);
-    EXPECT_TRUE(Journal().GetControlById(15359)->visible);
+    EXPECT_TRUE(Journal().GetControlById(kQuestJournalOptionCheck)->visible);
   }
   // Another state leaves the buttons as they were.
   GetQuestWindowState().LetterQuestState = 3;
-  Show(15340);
-  EXPECT_TRUE(Journal().GetButton(15351)->visible);
-  Show(15339);
-  EXPECT_FALSE(Journal().GetControlById(15359)->visible) << "the available tab hides the box";
+  Show(kQuestJournalLetterTab);
+  EXPECT_TRUE(Journal().GetButton(kQuestJournalCompleteButton)->visible);
+  Show(kQuestJournalListTab);
+  EXPECT_FALSE(Journal().GetControlById(kQuestJournalOptionCheck)->visible)
+      << "the available tab hides the box";
 }
 
 }  // namespace

@@ -352,9 +352,9 @@ namespace {
 TEST_F(QuestWindowCaseTest, TheInformationWindowTogglesTheJournalAndRefillsItsCheckedTab) {
   BuildQuestJournalDialog();
   CGUIDialog& journal = GetNpcQuestDialogs().QuestJournalDialog;
-  journal.GetRadioButton(15338)->SetChecked(1, 1, 0);
+  journal.GetRadioButton(kQuestJournalCompletedTab)->SetChecked(1, 1, 0);
   // The completed tab's handler empties the detail static 15342 (the toggle itself does not).
-  CGUIStatic* detail = journal.GetStatic(15342);
+  CGUIStatic* detail = journal.GetStatic(kQuestJournalTitle);
   ASSERT_NE(detail, nullptr);
   detail->SetTextNoResize(u"detail");
   test::MapLocationPortFake map;
@@ -400,8 +400,8 @@ namespace {
 TEST_F(QuestWindowCaseTest, TheJournalsOptionBoxSendsItsState) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   BuildQuestJournalDialog();
-  auto* box =
-      dynamic_cast<CGUICheckBox*>(GetNpcQuestDialogs().QuestJournalDialog.GetControlById(15359));
+  auto* box = dynamic_cast<CGUICheckBox*>(
+      GetNpcQuestDialogs().QuestJournalDialog.GetControlById(kQuestJournalOptionCheck));
   ASSERT_NE(box, nullptr);
   box->SetCheck(1);
   Click(box);

@@ -42,25 +42,25 @@ TEST_F(RefineDialogHandlersTest, TheBagsButtonFoldsTheStripAndOpensTheDialogOnce
   inventory.AddStatic(11062, 0, 0, nullptr, 0, 1, nullptr);
   inventory.GetStatic(11062)->visible = 1;
   CGUIDialog& refine = GetItemWorkDialogs().EquipRefineDialog;
-  refine.id = 71687;
-  refine.AddStatic(71688, 0, 0, nullptr, 0, 1, nullptr);
-  refine.GetStatic(71688)->visible = 0;
+  refine.id = kEquipRefineDialogId;
+  refine.AddStatic(kEquipRefineHelp, 0, 0, nullptr, 0, 1, nullptr);
+  refine.GetStatic(kEquipRefineHelp)->visible = 0;
 
   Click(inventory.GetButton(71733));
   EXPECT_EQ(refine.visible, 1);
   EXPECT_EQ(refine.focus, 1);
-  EXPECT_EQ(std::u16string(refine.GetStatic(71688)->text), u"T1083041");
-  EXPECT_EQ(refine.GetStatic(71688)->visible, 1);
+  EXPECT_EQ(std::u16string(refine.GetStatic(kEquipRefineHelp)->text), u"T1083041");
+  EXPECT_EQ(refine.GetStatic(kEquipRefineHelp)->visible, 1);
   EXPECT_EQ(inventory.GetStatic(11062)->visible, 0);
   EXPECT_EQ(strip.InvenPanelSliding, 1);
   EXPECT_EQ(strip.InvenPanelPage, 0);
 
   // Open already: the help text and focus are left as they are.
-  refine.GetStatic(71688)->SetTextNoResize(u"kept");
+  refine.GetStatic(kEquipRefineHelp)->SetTextNoResize(u"kept");
   refine.focus = 0;
   Click(inventory.GetButton(71733));
   EXPECT_EQ(refine.visible, 1);
-  EXPECT_EQ(std::u16string(refine.GetStatic(71688)->text), u"kept");
+  EXPECT_EQ(std::u16string(refine.GetStatic(kEquipRefineHelp)->text), u"kept");
   EXPECT_EQ(refine.focus, 0);
 }
 

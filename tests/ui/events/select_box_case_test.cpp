@@ -57,7 +57,7 @@ class SelectBoxCaseTest : public test::UiCaseTest {
   }
   static CGUIDialog& Box() { return GetItemWorkDialogs().SelectBoxDialog; }
   static CGUIInvenListBox& List() {
-    return *static_cast<CGUIInvenListBox*>(Box().GetControl(50527, kGuiInvenListBox));
+    return *static_cast<CGUIInvenListBox*>(Box().GetControl(kSelectBoxGrid, kGuiInvenListBox));
   }
   // The yes-answer as the question box reports it; the box closes after.
   static void Answer(CGUIDialog& question) {
@@ -85,7 +85,7 @@ TEST_F(SelectBoxCaseTest, TheQuestionNamesTheChosenItemByItsBand) {
     SCOPED_TRACE(c.cell);
     ClearRecentSystemMessages();
     List().pressedCell = c.cell;
-    Click(Box().GetButton(50528));
+    Click(Box().GetButton(kSelectBoxSendButton));
     ASSERT_EQ(RecentSystemMessages().size(), 1u);
     EXPECT_EQ(RecentSystemMessages()[0].kind, 50531);
     EXPECT_EQ(RecentSystemMessages()[0].text, c.text);
@@ -97,13 +97,13 @@ TEST_F(SelectBoxCaseTest, NothingChosenIsToldAndAHiddenBoxAsksNothing) {
     SCOPED_TRACE(cell);
     ClearRecentSystemMessages();
     List().pressedCell = cell;
-    Click(Box().GetButton(50528));
+    Click(Box().GetButton(kSelectBoxSendButton));
     EXPECT_EQ(BoxTexts(), (std::vector<std::u16string>{u"T1110073"})) << "6 is an empty cell";
   }
   ClearRecentSystemMessages();
   List().pressedCell = 1;
   Box().SetVisible(0);
-  Click(Box().GetButton(50528));
+  Click(Box().GetButton(kSelectBoxSendButton));
   EXPECT_TRUE(RecentSystemMessages().empty());
 }
 

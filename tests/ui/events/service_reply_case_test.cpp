@@ -31,6 +31,7 @@
 #include "support/property_inventory_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
+#include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
@@ -270,13 +271,13 @@ TEST_F(ServiceReplyCaseTest, TheGuildBenefitIsPaidFromFundOrMoneyAndBoughtByItsK
   uint8_t* money = GetMessengerServer().Records().guildBenefits.data() + 2;
   PutLe32(info + 8, 4);    // the guild level
   PutLe32(info + 12, 99);  // the fund
-  Reply(71232);
+  Reply(kGuildBenefitsRankBuyYesButton);
   EXPECT_TRUE(OfType(943).empty());
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1051156");
   EXPECT_FALSE(box_.visible);
 
   PutLe32(info + 12, 100);
-  Reply(71232);
+  Reply(kGuildBenefitsRankBuyYesButton);
   auto sent = OfType(943);
   ASSERT_EQ(sent.size(), 1u) << "a cost equal to the fund is accepted";
   EXPECT_EQ(sent[0].size(), 16u);
@@ -285,16 +286,16 @@ TEST_F(ServiceReplyCaseTest, TheGuildBenefitIsPaidFromFundOrMoneyAndBoughtByItsK
   g_GuildBenefitState.pendingKind3Index = 2;
   PutLe32(money, 4999999999u & 0xFFFFFFFFu);
   PutLe32(money + 4, 1);
-  Reply(71234);
+  Reply(kGuildBenefitsMemberBuyYesButton);
   EXPECT_TRUE(OfType(943).empty()) << "the money is compared in 64 bits";
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1071016");
   PutLe32(money, 5000000000u & 0xFFFFFFFFu);
-  Reply(71234);
+  Reply(kGuildBenefitsMemberBuyYesButton);
   sent = OfType(943);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 12u);
 
-  Reply(71236);
+  Reply(kGuildBenefitsGreaterBuyYesButton);
   EXPECT_TRUE(OfType(943).empty()) << "no record of kind 4";
 }
 
@@ -342,22 +343,24 @@ TEST_F(ServiceReplyCaseTest, TheBeautyShopSendsTheKindEvenWhenTheCurrencyIsShort
 
 TEST_F(ServiceReplyCaseTest, TheRefineAsksForTheCatalystAndItsYesStartsTheBasicEffect) {
   CGUIDialog& refine = GetItemWorkDialogs().EquipRefineDialog;
-  refine.id = 71687;
+  refine.id = kEquipRefineDialogId;
   refine.visible = 1;
-  for (uint32_t id = 71689; id <= 71693; ++id) refine.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
-  for (uint32_t id = 71694; id <= 71696; ++id) refine.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
+  for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineResultCell; ++id)
+    refine.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+  for (uint32_t id = kEquipRefineStartButton; id <= kEquipRefineCloseButton; ++id)
+    refine.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
   EquipRefineState& state = g_pMyInfoState->Display().equipRefine;
 
-  Click(refine.GetButton(71694));
+  Click(refine.GetButton(kEquipRefineStartButton));
   ExpectOneBox(31102, u"T1083026");
-  refine.GetSlot(71689)->SetContent(8010011, 1, 0);
-  refine.GetSlot(71690)->SetContent(8920001, 3, 1);
+  refine.GetSlot(kEquipRefineEquipmentCell)->SetContent(8010011, 1, 0);
+  refine.GetSlot(kEquipRefineSecondEquipmentCell)->SetContent(8920001, 3, 1);
   ClearRecentSystemMessages();
-  Click(refine.GetButton(71694));
+  Click(refine.GetButton(kEquipRefineStartButton));
   ExpectOneBox(31102, u"T1083043");
-  refine.GetSlot(71691)->SetContent(8920002, 3, 2);
+  refine.GetSlot(kEquipRefineMaterialCell)->SetContent(8920002, 3, 2);
   ClearRecentSystemMessages();
-  Click(refine.GetButton(71694));
+  Click(refine.GetButton(kEquipRefineStartButton));
   ExpectOneBox(71697, u"T1083044");
   EXPECT_EQ(state.basic, 0);
 
@@ -365,17 +368,18 @@ TEST_F(ServiceReplyCaseTest, TheRefineAsksForTheCatalystAndItsYesStartsTheBasicE
   EXPECT_EQ(state.basic, 1);
   EXPECT_EQ(state.catalyst, 0);
   EXPECT_EQ(state.running, 1);
-  for (uint32_t id = 71694; id <= 71696; ++id) EXPECT_EQ(refine.GetButton(id)->visible, 0) << id;
+  for (uint32_t id = kEquipRefineStartButton; id <= kEquipRefineCloseButton; ++id)
+    EXPECT_EQ(refine.GetButton(id)->visible, 0) << id;
   EXPECT_FALSE(box_.visible);
 
-  refine.GetSlot(71692)->SetContent(8920003, 3, 3);
-  refine.GetButton(71694)->visible = 1;
+  refine.GetSlot(kEquipRefineCatalystCell)->SetContent(8920003, 3, 3);
+  refine.GetButton(kEquipRefineStartButton)->visible = 1;
   ClearRecentSystemMessages();
-  Click(refine.GetButton(71694));
+  Click(refine.GetButton(kEquipRefineStartButton));
   EXPECT_EQ(state.catalyst, 0) << "nothing while an effect plays";
   EXPECT_TRUE(Boxes().empty());
   state.basic = 0;
-  Click(refine.GetButton(71694));
+  Click(refine.GetButton(kEquipRefineStartButton));
   EXPECT_EQ(state.catalyst, 1) << "with a catalyst the effect starts at once";
 }
 
@@ -468,32 +472,32 @@ TEST_F(ServiceReplyCaseTest, ThePrivateShopReplyRefusesMoreThanAThousand) {
 
 TEST_F(ServiceReplyCaseTest, TheLookChangeNeedsItsTicketAndTheCloseRestoresThePlayer) {
   CGUIDialog look;
-  look.id = 70928;
+  look.id = kLookChangeDialogId;
   look.visible = 1;
   ListedDialog listed(look);
   CGUIInvenListBox* list = nullptr;
-  ASSERT_TRUE(look.AddInvenListBox(70931, 0, 0, 39, 39, 4, 4, &list));
-  look.AddSlot(70933, 0, 0, 0, 32, 32, 1, nullptr);
-  look.AddStatic(70934, 0, 0, nullptr, 0, 1, nullptr);
+  ASSERT_TRUE(look.AddInvenListBox(kLookChangeList, 0, 0, 39, 39, 4, 4, &list));
+  look.AddSlot(kLookChangeCell, 0, 0, 0, 32, 32, 1, nullptr);
+  look.AddStatic(kLookChangeName, 0, 0, nullptr, 0, 1, nullptr);
   GetServiceReplyState().LookChangeCandidates = {-1, 1950002};
 
-  OnGUIEvent(kGuiEventClicked, 70929, nullptr);
+  OnGUIEvent(kGuiEventClicked, kLookChangeApplyButton, nullptr);
   ExpectOneBox(31102, u"T210001");
 
-  look.GetSlot(70933)->SetContent(8010011, 1, 4);
+  look.GetSlot(kLookChangeCell)->SetContent(8010011, 1, 4);
   list->pressedCell = -1;
   ClearRecentSystemMessages();
-  OnGUIEvent(kGuiEventClicked, 70929, nullptr);
+  OnGUIEvent(kGuiEventClicked, kLookChangeApplyButton, nullptr);
   ExpectOneBox(31102, u"T1074608");
 
   list->pressedCell = 1;
   ClearRecentSystemMessages();
-  OnGUIEvent(kGuiEventClicked, 70929, nullptr);
+  OnGUIEvent(kGuiEventClicked, kLookChangeApplyButton, nullptr);
   ExpectOneBox(31102, u"T1074611");
 
   Put(3, 6, 8844118);
   ClearRecentSystemMessages();
-  OnGUIEvent(kGuiEventClicked, 70929, nullptr);
+  OnGUIEvent(kGuiEventClicked, kLookChangeApplyButton, nullptr);
   auto sent = OfType(921);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0][12], 6);
@@ -503,13 +507,13 @@ TEST_F(ServiceReplyCaseTest, TheLookChangeNeedsItsTicketAndTheCloseRestoresThePl
 
   list->pressedCell = 0;
   ClearRecentSystemMessages();
-  OnGUIEvent(kGuiEventClicked, 70929, nullptr);
+  OnGUIEvent(kGuiEventClicked, kLookChangeApplyButton, nullptr);
   EXPECT_TRUE(OfType(921).empty());
   ExpectOneBox(31102, u"T210001");
 
-  OnGUIEvent(kGuiEventClicked, 70930, nullptr);
+  OnGUIEvent(kGuiEventClicked, kLookChangeCloseButton, nullptr);
   EXPECT_EQ(look.visible, 0);
-  EXPECT_EQ(look.GetSlot(70933)->ContentId, -1);
+  EXPECT_EQ(look.GetSlot(kLookChangeCell)->ContentId, -1);
   EXPECT_EQ(list->pressedCell, -1);
   EXPECT_TRUE(GetServiceReplyState().LookChangeCandidates.empty());
 }
@@ -517,10 +521,11 @@ TEST_F(ServiceReplyCaseTest, TheLookChangeNeedsItsTicketAndTheCloseRestoresThePl
 TEST_F(ServiceReplyCaseTest, TheRefineOpensBesideTheBagAndItsClearEmptiesTheSlots) {
   test::StringTableFixture help{{1083041}};
   CGUIDialog& refine = GetItemWorkDialogs().EquipRefineDialog;
-  refine.id = 71687;
+  refine.id = kEquipRefineDialogId;
   refine.visible = 0;
-  refine.AddStatic(71688, 0, 0, nullptr, 0, 1, nullptr);
-  for (uint32_t id = 71689; id <= 71693; ++id) refine.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+  refine.AddStatic(kEquipRefineHelp, 0, 0, nullptr, 0, 1, nullptr);
+  for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineResultCell; ++id)
+    refine.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   inventory.visible = 0;
   inventory.width = 200;
@@ -531,7 +536,7 @@ TEST_F(ServiceReplyCaseTest, TheRefineOpensBesideTheBagAndItsClearEmptiesTheSlot
   npc.AddButton(49377, 0, 0, nullptr, 0, 0, &button);
   Click(button);
   EXPECT_EQ(refine.visible, 1);
-  EXPECT_EQ(std::u16string(refine.GetStatic(71688)->text), u"T1083041");
+  EXPECT_EQ(std::u16string(refine.GetStatic(kEquipRefineHelp)->text), u"T1083041");
   EXPECT_EQ(inventory.visible, 1);
   EXPECT_EQ(inventory.x, 95);
   EXPECT_EQ(inventory.y, 150);
@@ -543,9 +548,10 @@ TEST_F(ServiceReplyCaseTest, TheRefineOpensBesideTheBagAndItsClearEmptiesTheSlot
   EXPECT_EQ(npc.visible, 0) << "an open refine only closes the NPC dialog";
   EXPECT_EQ(inventory.x, 10);
 
-  refine.GetSlot(71690)->SetContent(8920001, 3, 1);
-  OnGUIEvent(kGuiEventClicked, 71695, nullptr);
-  for (uint32_t id = 71689; id <= 71693; ++id) EXPECT_EQ(refine.GetSlot(id)->ContentId, -1);
+  refine.GetSlot(kEquipRefineSecondEquipmentCell)->SetContent(8920001, 3, 1);
+  OnGUIEvent(kGuiEventClicked, kEquipRefineClearButton, nullptr);
+  for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineResultCell; ++id)
+    EXPECT_EQ(refine.GetSlot(id)->ContentId, -1);
   npc.RemoveAllControls();
   npc.visible = 0;
 }
@@ -577,8 +583,9 @@ TEST_F(ServiceReplyCaseTest, TheNpcWindowOptionsOpenTheirWindowEmptyBesideTheBag
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   inventory.width = 200;
   CGUIDialog& mixture = GetItemProcessingDialogs().TorvaMixtureDialog;
-  for (uint32_t id : {70393u, 70394u, 70395u}) mixture.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
-  mixture.GetSlot(70394)->SetContent(8920001, 3, 2);
+  for (uint32_t id : {kTorvaMixtureFirstCell, kTorvaMixtureAdditiveCell, kTorvaMixtureSecondCell})
+    mixture.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+  mixture.GetSlot(kTorvaMixtureAdditiveCell)->SetContent(8920001, 3, 2);
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   npc.id = 40000;
   CGUIButton* button = nullptr;
@@ -598,7 +605,7 @@ TEST_F(ServiceReplyCaseTest, TheNpcWindowOptionsOpenTheirWindowEmptyBesideTheBag
   EXPECT_EQ(npc.visible, 0);
   EXPECT_EQ(mixture.visible, 1);
   EXPECT_EQ(mixture.x, 300);
-  EXPECT_EQ(mixture.GetSlot(70394)->ContentId, -1);
+  EXPECT_EQ(mixture.GetSlot(kTorvaMixtureAdditiveCell)->ContentId, -1);
   EXPECT_EQ(inventory.visible, 1);
   EXPECT_EQ(inventory.x, 116);
   EXPECT_EQ(mixture.focus, 1);

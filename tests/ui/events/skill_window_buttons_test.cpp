@@ -26,6 +26,7 @@
 #include "state/state_state.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/events/message_box_reply_case.h"
 #include "ui/ui_state.h"
 #include "ui_case_fixture.h"
@@ -256,7 +257,7 @@ TEST_F(SkillWindowButtonsTest, TheToggleSwitchesTheRowsSkillOnOrOff) {
 
 TEST_F(SkillWindowButtonsTest, TheSoulWindowsTabsListTabsFiveAndSix) {
   CGUIDialog soul;
-  soul.id = 18029;
+  soul.id = kSoulWindowDialogId;
   soul.AddListBoxSCol(kSkillWindowList, 0, 0, 10, 10, 7, nullptr);
   GUIManager.dialogList.Add(&soul);
   state_->Skills().skillTab5[1].id = 51001;

@@ -119,7 +119,7 @@ TEST_F(UserInfoCaseTest, TheTradeRefusalsComeInTheirOrderAndSendNothing) {
     rules_.inventory_busy = 0;
     ClearRecentSystemMessages();
     row.set();
-    Press(36005);
+    Press(kUserInfoTradeButton);
     EXPECT_EQ(LastBox(), StringText(row.box)) << row.what;
     EXPECT_EQ(Popup().visible, 1) << row.what;
   }
@@ -129,17 +129,17 @@ TEST_F(UserInfoCaseTest, TheTradeRefusalsComeInTheirOrderAndSendNothing) {
   rules_.inventory_busy = 0;
   ClearRecentSystemMessages();
   location_.theme = 101;
-  Press(36005);
+  Press(kUserInfoTradeButton);
   location_.theme = 1;
   location_.stage = 75;
-  Press(36005);
+  Press(kUserInfoTradeButton);
   EXPECT_TRUE(BoxTexts().empty());
   EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(StringText(1042039)), 200, 0, 0, 1600));
   EXPECT_TRUE(OfType(146).empty());
 }
 
 TEST_F(UserInfoCaseTest, TheTradeRequestGoesForThePopupsPlayerAndClosesThePopup) {
-  Press(36005);
+  Press(kUserInfoTradeButton);
   const auto sent = OfType(146);
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 16u);
@@ -199,18 +199,18 @@ TEST_F(UserInfoCaseTest, ThePartyInvitationNeedsTheLeadAndRoomInTheParty) {
   MyCharacterId = 5;
   auto& members = GetStaticContentState().PartyMemberList;
   members[0].characterId = 6;
-  Press(36006);
+  Press(kUserInfoPartyButton);
   EXPECT_EQ(LastBox(), StringText(1050030));
   members[0].characterId = 5;
   for (auto& m : members) m.characterId = 10;
   members[0].characterId = 5;
-  Press(36006);
+  Press(kUserInfoPartyButton);
   EXPECT_EQ(LastBox(), StringText(1050008));
   EXPECT_TRUE(OfType(155).empty());
   EXPECT_EQ(Popup().visible, 1);
 
   members.back().characterId = -1;
-  Press(36006);
+  Press(kUserInfoPartyButton);
   const auto sent = OfType(155);
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 36u);
@@ -247,7 +247,7 @@ TEST_F(UserInfoCaseTest, TheMatchRequestTakesTenLevelsEitherWayAndNotEleven) {
     Popup().visible = 1;
     MainNoticeLines = CNoticeLines{};
     project_.GetPlayer(3)->m_marks.level = static_cast<uint8_t>(row.peer_level);
-    Press(36007);
+    Press(kUserInfoMatchButton);
     const auto sent = OfType(164);
     ASSERT_EQ(sent.size(), row.sent ? 1u : 0u) << row.peer_level;
     if (row.sent) {
@@ -264,22 +264,22 @@ TEST_F(UserInfoCaseTest, TheMatchRequestTakesTenLevelsEitherWayAndNotEleven) {
 
 TEST_F(UserInfoCaseTest, TheMatchRequestsOwnGatesRefuseOrStaySilent) {
   project_.GetPlayer(3)->m_acceptsPvpRequest = 0;
-  Press(36007);
+  Press(kUserInfoMatchButton);
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1065121));
   g_pMyInfoState->Character().pvpRequestAllowed = 0;
-  Press(36007);
+  Press(kUserInfoMatchButton);
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1065122));
   ClearRecentSystemMessages();
   MainNoticeLines = CNoticeLines{};
   stage_->MouseData().ContextPlayer = nullptr;
-  Press(36007);
+  Press(kUserInfoMatchButton);
   EXPECT_TRUE(BoxTexts().empty());
   EXPECT_EQ(MainNoticeLines.count, 0) << "without the popup's player nothing is said";
   EXPECT_TRUE(OfType(164).empty());
 }
 
 TEST_F(UserInfoCaseTest, TheWhisperButtonClosesThePopupAndWhispersToThePlayer) {
-  Press(36004);
+  Press(kUserInfoWhisperButton);
   EXPECT_EQ(Popup().visible, 0);
   EXPECT_EQ(stage_->Chat().ChatTab, 3);
   EXPECT_EQ(stage_->Chat().WhisperTarget, u"Rival");
@@ -287,18 +287,18 @@ TEST_F(UserInfoCaseTest, TheWhisperButtonClosesThePopupAndWhispersToThePlayer) {
   stage_->Chat().WhisperTarget.clear();
   stage_->MouseData().ContextPlayer = nullptr;
   Popup().visible = 1;
-  Press(36004);
+  Press(kUserInfoWhisperButton);
   EXPECT_EQ(Popup().visible, 1) << "no player, nothing happens";
   EXPECT_TRUE(stage_->Chat().WhisperTarget.empty());
 }
 
 TEST_F(UserInfoCaseTest, TheGuildInformationAsksTheMessengerForAGuildMemberOnly) {
   project_.GetPlayer(3)->m_guildId = -1;
-  Press(36008);
+  Press(kUserInfoGuildButton);
   EXPECT_EQ(LastBox(), StringText(1051069));
   EXPECT_TRUE(Requests().empty());
   project_.GetPlayer(3)->m_guildId = 7;
-  Press(36008);
+  Press(kUserInfoGuildButton);
   const auto requests = Requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(GetLe16(requests[0].data()), 3114);
@@ -311,7 +311,7 @@ TEST_F(UserInfoCaseTest, TheFriendRequestNeedsANamedPeerHereAndRoomInTheList) {
   slot.name = u"Rival";
   slot.theme = 2;
   slot.stage = 1;
-  Press(36009);
+  Press(kUserInfoFriendButton);
   EXPECT_EQ(Popup().visible, 0);
   EXPECT_TRUE(Requests().empty()) << "the peer stands on another map";
 
@@ -320,10 +320,10 @@ TEST_F(UserInfoCaseTest, TheFriendRequestNeedsANamedPeerHereAndRoomInTheList) {
   ASSERT_NE(friends, nullptr);
   friends->AddRow(u"", 0xFFFFFFFF, 0, 1);
   friends->SetCellText(0, 1, u"rival");
-  Press(36009);
+  Press(kUserInfoFriendButton);
   EXPECT_EQ(LastBox(), StringText(1044021));
   friends->RemoveAllRows();
-  Press(36009);
+  Press(kUserInfoFriendButton);
   const auto requests = Requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(GetLe16(requests[0].data()), 3602);
@@ -332,16 +332,16 @@ TEST_F(UserInfoCaseTest, TheFriendRequestNeedsANamedPeerHereAndRoomInTheList) {
   location_.theme = 301;
   location_.stage = 0;
   ClearRecentSystemMessages();
-  Press(36009);
+  Press(kUserInfoFriendButton);
   EXPECT_EQ(LastBox(), StringText(1065207));
   EXPECT_TRUE(Requests().empty());
 }
 
 TEST_F(UserInfoCaseTest, TheCoupleInformationAsksForThePopupsPlayer) {
-  Press(36010);
+  Press(kUserInfoCoupleButton);
   location_.theme = 305;
   location_.stage = 2;
-  Press(36010);
+  Press(kUserInfoCoupleButton);
   EXPECT_EQ(LastBox(), StringText(1065207));
   const auto sent = OfType(538);
   ASSERT_EQ(sent.size(), 1u);

@@ -34,6 +34,7 @@
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/message_box_answer.h"
 #include "ui/inventory/inventory_actions.h"
@@ -393,7 +394,7 @@ TEST_F(BagConsumablesTest, ASelectionBoxShowsItsContentsAtTheMouseAndKeepsItsCel
   }
   Put(3, 4, 8856002);
   Put(3, 5, 8856002);
-  CGUIDialog& box = Dialog(50526, 0, 0, 140, 200);
+  CGUIDialog& box = Dialog(kSelectBoxDialogId, 0, 0, 140, 200);
   box.visible = 0;
   MouseX = 210;
   MouseY = 145;

@@ -31,6 +31,7 @@
 #include "support/pack_file_builder.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/service_reply_state.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
@@ -126,7 +127,7 @@ TEST_F(BagPressChecksTest, RefusedPressesLetGoOfTheHeldItemWithTheirReason) {
        u"", u"T1022017", 8800011},
       {"the look change window holds its locked scroll",
        [&] {
-         Dialog(70928, 500, 500, 10, 10);
+         Dialog(kLookChangeDialogId, 500, 500, 10, 10);
          ShowTab(0);  // with a pocket shown the bag asks the item-use refusal instead
        },
        u"", u"T1074334", 8844118},
@@ -145,7 +146,7 @@ TEST_F(BagPressChecksTest, RefusedPressesLetGoOfTheHeldItemWithTheirReason) {
     // Put back what the case opened.
     SetItemRequestFlag(0);
     g_pMyStage = nullptr;
-    for (uint32_t id : {800000u, 70928u})
+    for (uint32_t id : std::initializer_list<uint32_t>{800000u, kLookChangeDialogId})
       if (CGUIDialog* d = FindDialog(id)) d->SetVisible(0);
   }
 }
@@ -250,10 +251,10 @@ TEST_F(BagPressChecksTest, ACandidateOfTheLookChangeListIsNamedAndTriedOn) {
   file.Add(test::ItemRecordWriter(1, 8110001, u"Robe"), 1);
   const auto bytes = file.Bytes();
   GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
-  CGUIDialog& window = Dialog(70928, 0, 0, 300, 300);
+  CGUIDialog& window = Dialog(kLookChangeDialogId, 0, 0, 300, 300);
   CGUIInvenListBox* list = nullptr;
-  ASSERT_TRUE(window.AddInvenListBox(70931, 10, 10, 37, 37, 4, 2, &list));
-  window.AddStatic(70934, 0, 250, nullptr, 0, 1, nullptr);
+  ASSERT_TRUE(window.AddInvenListBox(kLookChangeList, 10, 10, 37, 37, 4, 2, &list));
+  window.AddStatic(kLookChangeName, 0, 250, nullptr, 0, 1, nullptr);
   window.Refresh();
   GetServiceReplyState().LookChangeCandidates = {8010001, 8110001, 8999999, 0};
   stage_.LocalPlayer = &player_;
@@ -271,10 +272,10 @@ TEST_F(BagPressChecksTest, ACandidateOfTheLookChangeListIsNamedAndTriedOn) {
   const Case cases[] = {{0, u"Sword", true}, {1, u"Robe", true}, {2, u"", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
-    window.GetStatic(70934)->SetTextNoResize(u"");
+    window.GetStatic(kLookChangeName)->SetTextNoResize(u"");
     player_.Layer(kLayerEye).value = 77;  // reset whenever a look is applied
     EXPECT_FALSE(press(c.cell));
-    EXPECT_EQ(std::u16string(window.GetStatic(70934)->text), c.name);
+    EXPECT_EQ(std::u16string(window.GetStatic(kLookChangeName)->text), c.name);
     EXPECT_EQ(player_.Layer(kLayerEye).value == 77, !c.triedOn);
     EXPECT_EQ(list->pressedCell, c.cell);
   }

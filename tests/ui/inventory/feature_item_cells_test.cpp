@@ -26,6 +26,9 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
+#include "ui/dialogs/hell_dungeon_dialogs.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/events/quest_window_state.h"
 #include "ui/inventory/equipment_cells.h"
@@ -217,7 +220,7 @@ TEST_F(FeatureItemCellsTest, QuestRewardsDrawTheirCountsFromTwoAndTheChoiceFrame
 TEST_F(FeatureItemCellsTest, ARewardClickChoosesAnItemAndMarksAnEmptyEntry) {
   GUIManager.dialogList.Add(&Npc());
   CGUIButton* done = nullptr;
-  Npc().AddButton(16014, 0, 0, nullptr, 0, 0, &done);
+  Npc().AddButton(kNpcSayCompleteButton, 0, 0, nullptr, 0, 0, &done);
   for (uint32_t k = 0; k < 4; ++k) ASSERT_TRUE(Npc().AddSlot(432 + k, 0, 0, 0, 34, 34, 1, nullptr));
   auto& rewards = GetScriptingState().QuestRewardSlots;
   rewards[0] = {kItem, -1, 1};
@@ -260,7 +263,7 @@ TEST_F(FeatureItemCellsTest, APocketInfoCellDrawsItsEntrysLockAndCountAndNothing
 }
 
 TEST_F(FeatureItemCellsTest, TheDungeonCellsDrawTheirItemBelowTheCentre) {
-  CGUISlot& cell = Cell(37899, 37915, 435, 231);
+  CGUISlot& cell = Cell(kHellDungeonDialogId, kHellDungeonFirstCell, 435, 231);
   cell.SetContent(kItem, -1, -1);
   RenderSlot(cell);
   const auto icons = DrawsOf(*icon_);
@@ -439,7 +442,7 @@ TEST_F(FeatureItemCellsTest, TheRepairEnchantCellTakesPockets1And2Only) {
 
 TEST_F(FeatureItemCellsTest, ALockedMixtureIngredientTurnsItsLockWhileItIsTheHeldItem) {
   GetResourcesState().item_icons[8610005].sprite = icon_.get();
-  CGUISlot& cell = Cell(70385, 70393, 30, 134);
+  CGUISlot& cell = Cell(kTorvaMixtureDialogId, kTorvaMixtureFirstCell, 30, 134);
   Put(2, 4, 8610005);
   g_pMyInfoState->Pockets().pockets[1][4].Locked = 1;
   cell.SetContent(8610005, 2, 4);
@@ -495,16 +498,16 @@ TEST_F(FeatureItemCellsTest, TheAuctionCellShowsItsCountFromTwo) {
 }
 
 TEST_F(FeatureItemCellsTest, JournalRewardsShowOnlyOnTheRunningAndFinishedPages) {
-  CGUIDialog& journal = Other(15335, true);
+  CGUIDialog& journal = Other(kQuestJournalDialogId, true);
   journal.x = 0;
   journal.y = 0;
   CGUIRadioButton* running = nullptr;
-  journal.AddRadioButton(15337, 4, 0, 0, nullptr, 0, 1, 0, &running);
-  journal.AddRadioButton(15338, 4, 0, 0, nullptr, 0, 1, 0, nullptr);
-  ASSERT_TRUE(journal.AddSlot(15354, 481, 350, 0, 35, 35, 1, nullptr));
-  ASSERT_TRUE(journal.AddSlot(15355, 523, 350, 0, 35, 35, 1, nullptr));
+  journal.AddRadioButton(kQuestJournalUnderWayTab, 4, 0, 0, nullptr, 0, 1, 0, &running);
+  journal.AddRadioButton(kQuestJournalCompletedTab, 4, 0, 0, nullptr, 0, 1, 0, nullptr);
+  ASSERT_TRUE(journal.AddSlot(kQuestJournalRewardCell1, 481, 350, 0, 35, 35, 1, nullptr));
+  ASSERT_TRUE(journal.AddSlot(kQuestJournalRewardCell2, 523, 350, 0, 35, 35, 1, nullptr));
   QuestTrees.rewardItems[1] = {kItem, 0, 4};
-  CGUISlot& second = *journal.GetSlot(15355);
+  CGUISlot& second = *journal.GetSlot(kQuestJournalRewardCell2);
   second.SetContent(kItem, 3, 0);
   RenderSlot(second);
   EXPECT_TRUE(DrawsOf(*icon_).empty());
@@ -579,10 +582,10 @@ class MixtureCellsTest : public FeatureItemCellsTest {
  protected:
   void SetUp() override {
     FeatureItemCellsTest::SetUp();
-    first_ = &Cell(70385, 70393, 30, 134);
-    additive_ = &Cell(70385, 70394, 123, 171);
-    second_ = &Cell(70385, 70395, 30, 200);
-    result_ = &Cell(70385, 70396, 199, 172);
+    first_ = &Cell(kTorvaMixtureDialogId, kTorvaMixtureFirstCell, 30, 134);
+    additive_ = &Cell(kTorvaMixtureDialogId, kTorvaMixtureAdditiveCell, 123, 171);
+    second_ = &Cell(kTorvaMixtureDialogId, kTorvaMixtureSecondCell, 30, 200);
+    result_ = &Cell(kTorvaMixtureDialogId, kTorvaMixtureResultCell, 199, 172);
     test::ItemFileWriter file;
     file.Add(test::ItemRecordWriter(8, 8610005, u"S8"), 8);
     const auto bytes = file.Bytes();

@@ -39,10 +39,10 @@ class FeatureWindowCellsTest : public test::UiCaseTest {
     ASSERT_TRUE(whisper_.AddSlot(70661, 0, 0, 0, 34, 34, 1, nullptr));
     CGUIDialog& look = Look();
     look.RemoveAllControls();
-    look.id = 70928;
-    ASSERT_TRUE(look.AddSlot(70933, 0, 0, 0, 32, 32, 1, nullptr));
-    look.AddStatic(70934, 0, 0, nullptr, 0, 1, nullptr);
-    ASSERT_TRUE(look.AddInvenListBox(70931, 0, 0, 39, 39, 4, 4, nullptr));
+    look.id = kLookChangeDialogId;
+    ASSERT_TRUE(look.AddSlot(kLookChangeCell, 0, 0, 0, 32, 32, 1, nullptr));
+    look.AddStatic(kLookChangeName, 0, 0, nullptr, 0, 1, nullptr);
+    ASSERT_TRUE(look.AddInvenListBox(kLookChangeList, 0, 0, 39, 39, 4, 4, nullptr));
     test::ItemFileWriter file;
     // Look groups in field 18, levels in field 5, in table order.
     for (const auto& [id, group, level] :
@@ -103,7 +103,7 @@ TEST_F(FeatureWindowCellsTest, TheTokenCellTakesOnlyTheTokenAndRefusesOtherItems
 }
 
 TEST_F(FeatureWindowCellsTest, TheLookCellListsItsGroupsOtherLooksUpToTheFirstPastLevel185) {
-  CGUISlot& cell = *Look().GetSlot(70933);
+  CGUISlot& cell = *Look().GetSlot(kLookChangeCell);
   Hold(8010007, 1, 1);
   LeftClick(cell);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1074331"});
@@ -123,9 +123,10 @@ TEST_F(FeatureWindowCellsTest, TheLookCellListsItsGroupsOtherLooksUpToTheFirstPa
   LeftClick(cell);
   EXPECT_EQ(cell.ContentId, 8010001);
   EXPECT_EQ(cell.SourceIndex, 2);
-  EXPECT_EQ(std::u16string(Look().GetStatic(70934)->text), u"T1074608");
+  EXPECT_EQ(std::u16string(Look().GetStatic(kLookChangeName)->text), u"T1074608");
   EXPECT_EQ(GetServiceReplyState().LookChangeCandidates, (std::vector<int32_t>{8010001, 8010002}));
-  const auto* list = static_cast<CGUIInvenListBox*>(Look().GetControl(70931, kGuiInvenListBox));
+  const auto* list =
+      static_cast<CGUIInvenListBox*>(Look().GetControl(kLookChangeList, kGuiInvenListBox));
   EXPECT_EQ(list->scrollBar.end, 1);
   EXPECT_EQ(+HeldItemRef.itemId, -1);
 }

@@ -36,12 +36,14 @@ class GrowthSourceCellTest : public test::UiCaseTest {
     g_pMyInfoState->loaded = 1;
     CGUIDialog& w = Window();
     w.RemoveAllControls();
-    w.id = 75041;
+    w.id = kUpgradeItemDialogId;
     w.visible = 1;
-    for (uint32_t id : {75042u, 75045u, 75046u, 75047u, 75048u})
+    for (uint32_t id : std::initializer_list<uint32_t>{kUpgradeItemCell, kUpgradeItemFirstMaterial,
+                                                       75046u, 75047u, kUpgradeItemLastMaterial})
       ASSERT_TRUE(w.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr));
-    for (uint32_t id : {75044u, 75049u}) w.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
-    w.AddButton(75050, 0, 0, nullptr, 0, 1, nullptr);
+    for (uint32_t id : {kUpgradeItemName, kUpgradeItemCost})
+      w.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
+    w.AddButton(kUpgradeItemStartButton, 0, 0, nullptr, 0, 1, nullptr);
     test::ItemFileWriter file;
     file.Add(test::ItemRecordWriter(0, 8010001, u"Moor Blade"), 0);
     const auto bytes = file.Bytes();
@@ -77,7 +79,7 @@ class GrowthSourceCellTest : public test::UiCaseTest {
     d.itemId = item;
     d.Count = count;
   }
-  static void ClickCell() { HandleSlotMouse(Cell(75042), WM_LBUTTONDOWN, 0, 0, 0, 0); }
+  static void ClickCell() { HandleSlotMouse(Cell(kUpgradeItemCell), WM_LBUTTONDOWN, 0, 0, 0, 0); }
 };
 
 TEST_F(GrowthSourceCellTest, AHeldItemFillsTheEmptyCellWithItsCostAndMaterials) {
@@ -85,14 +87,14 @@ TEST_F(GrowthSourceCellTest, AHeldItemFillsTheEmptyCellWithItsCostAndMaterials) 
   Put(1, 4, 8010001, 1);
   HeldItemRef.Set(8010001, 1, 4);
   ClickCell();
-  EXPECT_EQ(Cell(75042).ContentId, 8010001);
-  EXPECT_EQ(Cell(75042).SourceList, 1);
-  EXPECT_EQ(Cell(75042).SourceIndex, 4);
-  EXPECT_EQ(Text(75044), u"Moor Blade");
-  EXPECT_EQ(Text(75049), u"700") << "the second record: the first asks for no material";
-  EXPECT_EQ(Cell(75045).ContentId, 8990001);
-  EXPECT_EQ(Cell(75045).Amount, 2);
-  EXPECT_EQ(Cell(75045).SourceList, 255);
+  EXPECT_EQ(Cell(kUpgradeItemCell).ContentId, 8010001);
+  EXPECT_EQ(Cell(kUpgradeItemCell).SourceList, 1);
+  EXPECT_EQ(Cell(kUpgradeItemCell).SourceIndex, 4);
+  EXPECT_EQ(Text(kUpgradeItemName), u"Moor Blade");
+  EXPECT_EQ(Text(kUpgradeItemCost), u"700") << "the second record: the first asks for no material";
+  EXPECT_EQ(Cell(kUpgradeItemFirstMaterial).ContentId, 8990001);
+  EXPECT_EQ(Cell(kUpgradeItemFirstMaterial).Amount, 2);
+  EXPECT_EQ(Cell(kUpgradeItemFirstMaterial).SourceList, 255);
   EXPECT_EQ(Cell(75046).ContentId, 8990002);
   EXPECT_EQ(Cell(75046).SourceList, 90) << "too few in the bag: darkened";
   EXPECT_EQ(+HeldItemRef.itemId, -1);
@@ -100,18 +102,18 @@ TEST_F(GrowthSourceCellTest, AHeldItemFillsTheEmptyCellWithItsCostAndMaterials) 
   // A filled cell takes nothing more and keeps the held item.
   HeldItemRef.Set(8010002, 1, 5);
   ClickCell();
-  EXPECT_EQ(Cell(75042).ContentId, 8010001);
+  EXPECT_EQ(Cell(kUpgradeItemCell).ContentId, 8010001);
   EXPECT_EQ(+HeldItemRef.itemId, 8010002);
 }
 
 TEST_F(GrowthSourceCellTest, AnEmptyHandDoesNothingAndAnItemWithoutGrowthIsStillPlaced) {
   ClickCell();
-  EXPECT_EQ(Cell(75042).ContentId, 0);
+  EXPECT_EQ(Cell(kUpgradeItemCell).ContentId, 0);
   HeldItemRef.Set(8020001, 1, 2);
   ClickCell();
-  EXPECT_EQ(Cell(75042).ContentId, 8020001);
-  EXPECT_EQ(Text(75049), u"");
-  EXPECT_EQ(Cell(75045).ContentId, 0);
+  EXPECT_EQ(Cell(kUpgradeItemCell).ContentId, 8020001);
+  EXPECT_EQ(Text(kUpgradeItemCost), u"");
+  EXPECT_EQ(Cell(kUpgradeItemFirstMaterial).ContentId, 0);
   EXPECT_EQ(+HeldItemRef.itemId, -1) << "let go also without a record";
 }
 
@@ -121,7 +123,7 @@ TEST_F(GrowthSourceCellTest, ThePlacedItemIsWhatTheUpgradeButtonStarts) {
   g_pMyInfoState->Pockets().money = 9;
   HeldItemRef.Set(8010001, 1, 4);
   ClickCell();
-  Click(Window().GetButton(75050));
+  Click(Window().GetButton(kUpgradeItemStartButton));
   EXPECT_EQ(g_pMyInfoState->Display().service.request732B.start, 1)
       << "the button uses the first record for the item, whose cost is 9";
 }

@@ -12,6 +12,7 @@
 #include "state/own_trade.h"
 #include "state/skill_data.h"
 #include "support/sized_sprite.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/cooldown_overlays.h"
 #include "ui/inventory/drag_icon_adapter.h"
 #include "ui/inventory/inventory_test_support.h"
@@ -219,9 +220,9 @@ namespace {
 TEST_F(InvenListBoxDrawingTest, TheSelectionBoxDrawsItsContentsFourPixelsApartAndScrolled) {
   GetInventorySprites().boxChoice = std::make_unique<jSprite>();
   test::MakeSprite(*GetInventorySprites().boxChoice, {{37, 37}}, &calls_, &releases_);
-  CGUIDialog& box = Dialog(50526, 200, 100, 140, 200);
+  CGUIDialog& box = Dialog(kSelectBoxDialogId, 200, 100, 140, 200);
   CGUIInvenListBox* list = nullptr;
-  ASSERT_TRUE(box.AddInvenListBox(50527, 9, 28, 37, 37, 3, 3, &list));
+  ASSERT_TRUE(box.AddInvenListBox(kSelectBoxGrid, 9, 28, 37, 37, 3, 3, &list));
   box.Refresh();
   for (int32_t item : {kA, kA, kA, kA, kB}) {
     SelectBoxRecord row;

@@ -14,6 +14,7 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/own_trade.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/number_entry_request.h"
 #include "ui/inventory/bag_left_click.h"
@@ -199,11 +200,11 @@ TEST_F(InventoryGridTest, TheBagHoverNamesOnlyUnlockedCells) {
 
 // The box-contents list names a cell only below its item count (none are kept yet).
 TEST_F(InventoryGridTest, TheBoxContentsListHoversOnlyBelowItsCount) {
-  CGUIDialog& box = Dialog(50526, 0, 0, 200, 200);
+  CGUIDialog& box = Dialog(kSelectBoxDialogId, 0, 0, 200, 200);
   CGUIInvenListBox* contents = nullptr;
-  ASSERT_TRUE(box.AddInvenListBox(50527, 9, 28, 37, 37, 3, 3, &contents));
+  ASSERT_TRUE(box.AddInvenListBox(kSelectBoxGrid, 9, 28, 37, 37, 3, 3, &contents));
   box.Refresh();
-  HoverItemPos = ItemPos{25, 4, 50527};
+  HoverItemPos = ItemPos{25, 4, kSelectBoxGrid};
   contents->HandleMouse(WM_MOUSEMOVE, contents->itemArea.left + 5, contents->itemArea.top + 5, 0,
                         0);
   EXPECT_EQ(contents->hoverCell, 0);

@@ -22,6 +22,8 @@
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_writer.h"
+#include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/item_receiving_windows.h"
 #include "ui/inventory/item_registration_rules.h"
 #include "ui_case_fixture.h"
@@ -63,8 +65,9 @@ class ItemReceivingDialogsTest : public UiCaseTest {
 };
 
 TEST_F(ItemReceivingDialogsTest, CombinationKind2TintsEverySection2Material) {
-  CGUIDialog& d = Open(70385);
-  for (uint32_t id : {70393u, 70394u, 70395u, 70396u})
+  CGUIDialog& d = Open(kTorvaMixtureDialogId);
+  for (uint32_t id : {kTorvaMixtureFirstCell, kTorvaMixtureAdditiveCell, kTorvaMixtureSecondCell,
+                      kTorvaMixtureResultCell})
     ASSERT_TRUE(d.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr));
   CombineKind() = 2;
   for (int32_t id : {9510001, 9550000, 9609998, 8849013}) {
@@ -75,7 +78,7 @@ TEST_F(ItemReceivingDialogsTest, CombinationKind2TintsEverySection2Material) {
   EXPECT_TRUE(IsItemAcceptedByOpenWindow(8844110, 0, 3));
   EXPECT_FALSE(IsItemAcceptedByOpenWindow(8844016, 0, 3));
   PlaceItemInOpenWindow(8844110, 4, 3);
-  EXPECT_EQ(d.GetSlot(70394)->ContentId, 8844110);
+  EXPECT_EQ(d.GetSlot(kTorvaMixtureAdditiveCell)->ContentId, 8844110);
 }
 
 TEST_F(ItemReceivingDialogsTest, CombinationRefusesASecondMaterialOfAnotherGrade) {
@@ -88,8 +91,9 @@ TEST_F(ItemReceivingDialogsTest, CombinationRefusesASecondMaterialOfAnotherGrade
   const auto bytes = file.Bytes();
   GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
   StringTableFixture strings{{1131016, 1130034}};
-  CGUIDialog& d = Open(70385);
-  for (uint32_t id : {70393u, 70394u, 70395u, 70396u})
+  CGUIDialog& d = Open(kTorvaMixtureDialogId);
+  for (uint32_t id : {kTorvaMixtureFirstCell, kTorvaMixtureAdditiveCell, kTorvaMixtureSecondCell,
+                      kTorvaMixtureResultCell})
     ASSERT_TRUE(d.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr));
   Put(1, 0, 9510011);
   Put(1, 1, 9510021);
@@ -97,17 +101,17 @@ TEST_F(ItemReceivingDialogsTest, CombinationRefusesASecondMaterialOfAnotherGrade
   CombineKind() = 0;
   EXPECT_TRUE(IsItemAcceptedByOpenWindow(9510011, 0, 1));
   PlaceItemInOpenWindow(9510011, 0, 1);
-  EXPECT_EQ(d.GetSlot(70393)->ContentId, 9510011);
+  EXPECT_EQ(d.GetSlot(kTorvaMixtureFirstCell)->ContentId, 9510011);
   EXPECT_FALSE(IsItemAcceptedByOpenWindow(9510011, 0, 1)) << "the same bag place";
   EXPECT_FALSE(IsItemAcceptedByOpenWindow(9510021, 1, 1)) << "another grade";
   PlaceItemInOpenWindow(9510021, 1, 1);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1131016") << "the placed material has grade 1";
-  EXPECT_LE(d.GetSlot(70395)->ContentId, 0);
+  EXPECT_LE(d.GetSlot(kTorvaMixtureSecondCell)->ContentId, 0);
   EXPECT_TRUE(IsItemAcceptedByOpenWindow(9510031, 2, 1));
-  d.GetSlot(70396)->SetContent(1, 1, 1);
+  d.GetSlot(kTorvaMixtureResultCell)->SetContent(1, 1, 1);
   PlaceItemInOpenWindow(9510031, 2, 1);
-  EXPECT_EQ(d.GetSlot(70395)->ContentId, 9510031);
-  EXPECT_LE(d.GetSlot(70396)->ContentId, 0) << "the result empties on every fill";
+  EXPECT_EQ(d.GetSlot(kTorvaMixtureSecondCell)->ContentId, 9510031);
+  EXPECT_LE(d.GetSlot(kTorvaMixtureResultCell)->ContentId, 0) << "the result empties on every fill";
   // A section 8 material conflicts with the placed section 2 pair.
   EXPECT_FALSE(IsItemAcceptedByOpenWindow(8610011, 3, 2));
 }
@@ -120,20 +124,21 @@ TEST_F(ItemReceivingDialogsTest, RefineMaterialsFillTheirSlotsBesideTheFirstPiec
   for (int i = 0; i < 10; ++i) table.U8(0);
   table.WriteChart("tb_EquipRefine.tbl");
   g_pEquipRefineTbl = std::make_unique<EquipRefineTbl>();
-  CGUIDialog& d = Open(71687);
-  for (uint32_t id = 71689; id <= 71692; ++id)
+  CGUIDialog& d = Open(kEquipRefineDialogId);
+  for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineCatalystCell; ++id)
     ASSERT_TRUE(d.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr));
-  d.GetSlot(71689)->SetContent(8010001, 1, 0);
+  d.GetSlot(kEquipRefineEquipmentCell)->SetContent(8010001, 1, 0);
   GetRefineChoice().RefineArmourChosen = 1;
   EXPECT_TRUE(IsItemAcceptedByOpenWindow(8990101, 3, 4));
   EXPECT_FALSE(IsItemAcceptedByOpenWindow(8990102, 3, 4)) << "no record names it";
   EXPECT_TRUE(IsInventoryItemBlocked(8990102, 3, 4));
   PlaceItemInOpenWindow(8990101, 3, 4);
-  EXPECT_EQ(d.GetSlot(71691)->ContentId, 8990101);
-  EXPECT_LE(d.GetSlot(71690)->ContentId, 0) << "the second piece's slot is left alone";
+  EXPECT_EQ(d.GetSlot(kEquipRefineMaterialCell)->ContentId, 8990101);
+  EXPECT_LE(d.GetSlot(kEquipRefineSecondEquipmentCell)->ContentId, 0)
+      << "the second piece's slot is left alone";
   PlaceItemInOpenWindow(8990201, 4, 4);
-  EXPECT_EQ(d.GetSlot(71692)->ContentId, 8990201);
-  EXPECT_LE(d.GetSlot(71690)->ContentId, 0);
+  EXPECT_EQ(d.GetSlot(kEquipRefineCatalystCell)->ContentId, 8990201);
+  EXPECT_LE(d.GetSlot(kEquipRefineSecondEquipmentCell)->ContentId, 0);
   g_pEquipRefineTbl.reset();
 }
 
@@ -148,14 +153,14 @@ TEST_F(ItemReceivingDialogsTest, Dialog70928ListsCandidatesFourToAScrollRow) {
   GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
   ASSERT_EQ(GetItemField18(8010001), group);
   Put(1, 0, 8010001);
-  CGUIDialog& d = Open(70928);
-  ASSERT_TRUE(d.AddSlot(70933, 0, 0, 0, 34, 34, 1, nullptr));
-  d.AddStatic(70934, 0, 0, nullptr, 0, 1, nullptr);
+  CGUIDialog& d = Open(kLookChangeDialogId);
+  ASSERT_TRUE(d.AddSlot(kLookChangeCell, 0, 0, 0, 34, 34, 1, nullptr));
+  d.AddStatic(kLookChangeName, 0, 0, nullptr, 0, 1, nullptr);
   CGUIInvenListBox* list = nullptr;
-  ASSERT_TRUE(d.AddInvenListBox(70931, 0, 0, 37, 37, 4, 2, &list));
+  ASSERT_TRUE(d.AddInvenListBox(kLookChangeList, 0, 0, 37, 37, 4, 2, &list));
   EXPECT_TRUE(IsItemAcceptedByOpenWindow(8010001, 0, 1));
   PlaceItemInOpenWindow(8010001, 0, 1);
-  EXPECT_EQ(d.GetSlot(70933)->ContentId, 8010001);
+  EXPECT_EQ(d.GetSlot(kLookChangeCell)->ContentId, 8010001);
   // The item itself shares the group: nine candidates besides it would be ten.
   EXPECT_EQ(ExchangeCandidates().size(), 10u);
   EXPECT_EQ(list->scrollBar.end, 3) << "ten candidates, four to a row";
@@ -178,19 +183,21 @@ TEST_F(ItemReceivingDialogsTest, GrowthDarkensAMaterialTheBagHoldsTooFewOf) {
   Put(2, 0, 8610011);
   Put(2, 1, 8990001, 3);
   Put(2, 2, 8990002, 2);
-  CGUIDialog& d = Open(75041);
-  for (uint32_t id : {75042u, 75045u, 75046u, 75047u, 75048u})
+  CGUIDialog& d = Open(kUpgradeItemDialogId);
+  for (uint32_t id : std::initializer_list<uint32_t>{kUpgradeItemCell, kUpgradeItemFirstMaterial,
+                                                     75046u, 75047u, kUpgradeItemLastMaterial})
     ASSERT_TRUE(d.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr));
-  for (uint32_t id : {75044u, 75049u}) d.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
+  for (uint32_t id : {kUpgradeItemName, kUpgradeItemCost})
+    d.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
   EXPECT_TRUE(IsItemAcceptedByOpenWindow(8610011, 0, 2));
   EXPECT_FALSE(IsItemAcceptedByOpenWindow(8610011, 0, 1)) << "pocket 2 only";
   EXPECT_FALSE(IsItemAcceptedByOpenWindow(8610012, 0, 2)) << "no growth record";
   PlaceItemInOpenWindow(8610011, 0, 2);
-  EXPECT_EQ(d.GetSlot(75042)->ContentId, 8610011);
-  EXPECT_EQ(std::u16string(d.GetStatic(75049)->text), u"42");
-  EXPECT_EQ(d.GetSlot(75045)->ContentId, 8990001);
-  EXPECT_EQ(d.GetSlot(75045)->SourceList, 90) << "3 of 5";
-  EXPECT_EQ(d.GetSlot(75045)->Amount, 5);
+  EXPECT_EQ(d.GetSlot(kUpgradeItemCell)->ContentId, 8610011);
+  EXPECT_EQ(std::u16string(d.GetStatic(kUpgradeItemCost)->text), u"42");
+  EXPECT_EQ(d.GetSlot(kUpgradeItemFirstMaterial)->ContentId, 8990001);
+  EXPECT_EQ(d.GetSlot(kUpgradeItemFirstMaterial)->SourceList, 90) << "3 of 5";
+  EXPECT_EQ(d.GetSlot(kUpgradeItemFirstMaterial)->Amount, 5);
   EXPECT_EQ(d.GetSlot(75046)->SourceList, 255) << "2 of 2";
 }
 

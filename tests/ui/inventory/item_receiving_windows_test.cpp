@@ -2,12 +2,14 @@
 // which items the bag must ignore.
 #include "ui/inventory/item_receiving_windows.h"
 
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/item_use_service.h"
 
 #include <gtest/gtest.h>
 
 #include "gui/caption_entry_list.h"
 #include "gui/gui_test_support.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -70,11 +72,11 @@ TEST_F(ItemReceivingWindowsTest, OtherReceivingDialogsInTheirOrder) {
     bool blocksPocket1;
     bool blocksPocket0;
   };
-  for (const Case& c : {Case{70385, ReceivingWindow::kCombination, true, false},
-                        Case{70928, ReceivingWindow::kDialog70928, true, true},
+  for (const Case& c : {Case{kTorvaMixtureDialogId, ReceivingWindow::kCombination, true, false},
+                        Case{kLookChangeDialogId, ReceivingWindow::kDialog70928, true, true},
                         Case{24000, ReceivingWindow::kDialog24000, false, false},
-                        Case{71687, ReceivingWindow::kRefine, true, true},
-                        Case{75041, ReceivingWindow::kGrowth, true, true}}) {
+                        Case{kEquipRefineDialogId, ReceivingWindow::kRefine, true, true},
+                        Case{kUpgradeItemDialogId, ReceivingWindow::kGrowth, true, true}}) {
     CGUIDialog& d = Open(c.dialog);
     EXPECT_EQ(FindReceivingWindow(), c.window) << c.dialog;
     EXPECT_EQ(IsItemUseRefused(8010001, 0, 1), c.blocksPocket1) << c.dialog;
@@ -95,16 +97,16 @@ TEST_F(ItemReceivingWindowsTest, TheOpenCwAttWindowTakesItsDonationItemsAndBlock
     EXPECT_EQ(IsItemUseAllowed(c.id, 0, 2), c.accepted) << c.id;
     EXPECT_FALSE(IsItemUseRefused(c.id, 0, 2)) << c.id;
   }
-  Open(75041);
+  Open(kUpgradeItemDialogId);
   EXPECT_EQ(FindReceivingWindow(), ReceivingWindow::kGrowth) << "the growth dialog comes first";
-  FindDialog(75041)->visible = 0;
+  FindDialog(kUpgradeItemDialogId)->visible = 0;
   window.visible = 0;
   EXPECT_EQ(FindReceivingWindow(), ReceivingWindow::kNone) << "a closed window takes nothing";
   EXPECT_FALSE(IsItemUseAllowed(8510011, 0, 2));
 }
 
 TEST_F(ItemReceivingWindowsTest, RegisterDialogComesFirstWhateverElseIsOpen) {
-  Open(71687);
+  Open(kEquipRefineDialogId);
   EXPECT_EQ(FindReceivingWindow(), ReceivingWindow::kRefine);
   Open(800000);
   Activate(500016);

@@ -26,6 +26,7 @@
 #include "support/tutorial_guide_port_fake.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
@@ -475,9 +476,9 @@ TEST_F(QuickSlotTest, CellsThatNameTheirItemSetTheHoveredItem) {
   EXPECT_EQ(HoverItemPos.owner, 8150000);
   EXPECT_EQ(orb.GetSlot(18670)->mouseOver, 1);
 
-  CGUIDialog& growth = Dialog(75041, 0, 0, 60, 60);
-  growth.AddSlot(75042, 0, 0, 0, 34, 34, 1, nullptr);
-  growth.GetSlot(75042)->HandleMouse(WM_MOUSEMOVE, 0, 0, 0, 0);
+  CGUIDialog& growth = Dialog(kUpgradeItemDialogId, 0, 0, 60, 60);
+  growth.AddSlot(kUpgradeItemCell, 0, 0, 0, 34, 34, 1, nullptr);
+  growth.GetSlot(kUpgradeItemCell)->HandleMouse(WM_MOUSEMOVE, 0, 0, 0, 0);
   EXPECT_EQ(HoverItemPos.index, 9) << "an empty growth cell names nothing";
 
   CGUIDialog& reward = Dialog(16010, 0, 0, 200, 60);

@@ -38,11 +38,12 @@ class RefineCellsTest : public test::UiCaseTest {
     g_pMyInfoState->loaded = 1;
     CGUIDialog& d = Refine();
     d.RemoveAllControls();
-    d.id = 71687;
+    d.id = kEquipRefineDialogId;
     d.visible = 1;
-    for (uint32_t id = 71689; id <= 71693; ++id)
+    for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineResultCell; ++id)
       ASSERT_TRUE(d.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr));
-    for (uint32_t id = 71689; id <= 71693; ++id) Cell(id).SetContent(-1, -1, -1);
+    for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineResultCell; ++id)
+      Cell(id).SetContent(-1, -1, -1);
     ASSERT_GT(RoleField(0, ItemRole::kKind2), 0);
     test::ItemFileWriter file;
     file.Add(Weapon(8010001, 40, 5), 0);
@@ -87,63 +88,66 @@ class RefineCellsTest : public test::UiCaseTest {
 };
 
 TEST_F(RefineCellsTest, TheFirstCellTakesARefinableWeaponOrAnyArmourAndEmptiesTheSecond) {
-  Cell(71690).SetContent(8010009, 1, 7);
+  Cell(kEquipRefineSecondEquipmentCell).SetContent(8010009, 1, 7);
   for (int32_t refused : {8010002, 8010003, 8010077}) {
     SCOPED_TRACE(refused);
-    Drop(71689, refused);
-    EXPECT_EQ(Cell(71689).ContentId, -1);
+    Drop(kEquipRefineEquipmentCell, refused);
+    EXPECT_EQ(Cell(kEquipRefineEquipmentCell).ContentId, -1);
     EXPECT_EQ(+HeldItemRef.itemId, -1) << "let go";
     EXPECT_TRUE(RecentSystemMessages().empty()) << "without a word";
-    EXPECT_EQ(Cell(71690).ContentId, 8010009) << "a refusal leaves the second cell";
+    EXPECT_EQ(Cell(kEquipRefineSecondEquipmentCell).ContentId, 8010009)
+        << "a refusal leaves the second cell";
   }
   g_pMyInfoState->Pockets().pockets[0][3].HeadValue = 1;
   g_pMyInfoState->Pockets().pockets[0][3].itemId = 8010001;
-  Drop(71689, 8010001);
-  EXPECT_EQ(Cell(71689).ContentId, -1) << "a weapon with a head value stays out";
+  Drop(kEquipRefineEquipmentCell, 8010001);
+  EXPECT_EQ(Cell(kEquipRefineEquipmentCell).ContentId, -1)
+      << "a weapon with a head value stays out";
   g_pMyInfoState->Pockets().pockets[0][3].HeadValue = 0;
 
-  Drop(71689, 8010001);
-  EXPECT_EQ(Cell(71689).ContentId, 8010001);
-  EXPECT_EQ(Cell(71689).SourceList, 1);
-  EXPECT_EQ(Cell(71689).SourceIndex, 3);
+  Drop(kEquipRefineEquipmentCell, 8010001);
+  EXPECT_EQ(Cell(kEquipRefineEquipmentCell).ContentId, 8010001);
+  EXPECT_EQ(Cell(kEquipRefineEquipmentCell).SourceList, 1);
+  EXPECT_EQ(Cell(kEquipRefineEquipmentCell).SourceIndex, 3);
   EXPECT_EQ(Modes().weaponMode, 1);
-  EXPECT_EQ(Cell(71690).ContentId, -1);
+  EXPECT_EQ(Cell(kEquipRefineSecondEquipmentCell).ContentId, -1);
   EXPECT_EQ(+HeldItemRef.itemId, -1);
 
-  Drop(71689, 8150001);
-  EXPECT_EQ(Cell(71689).ContentId, 8150001) << "armour needs no record";
+  Drop(kEquipRefineEquipmentCell, 8150001);
+  EXPECT_EQ(Cell(kEquipRefineEquipmentCell).ContentId, 8150001) << "armour needs no record";
   EXPECT_EQ(Modes().armourMode, 1);
   EXPECT_EQ(Modes().weaponMode, 1) << "the other kind's flag stays";
 }
 
 TEST_F(RefineCellsTest, TheSecondCellWantsTheFirstOnesKindAndLevel) {
-  Drop(71690, 8010005);
-  EXPECT_EQ(Cell(71690).ContentId, -1) << "nothing before the first cell took an item";
+  Drop(kEquipRefineSecondEquipmentCell, 8010005);
+  EXPECT_EQ(Cell(kEquipRefineSecondEquipmentCell).ContentId, -1)
+      << "nothing before the first cell took an item";
   EXPECT_EQ(+HeldItemRef.itemId, 8010005);
-  Drop(71689, 8010001);
-  Drop(71690, 8010004);
+  Drop(kEquipRefineEquipmentCell, 8010001);
+  Drop(kEquipRefineSecondEquipmentCell, 8010004);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1083042"});
   EXPECT_EQ(+HeldItemRef.itemId, -1);
-  Drop(71690, 8150001);
+  Drop(kEquipRefineSecondEquipmentCell, 8150001);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1083045"});
-  Drop(71690, 8010005);
+  Drop(kEquipRefineSecondEquipmentCell, 8010005);
   EXPECT_TRUE(RecentSystemMessages().empty());
-  EXPECT_EQ(Cell(71690).ContentId, 8010005);
+  EXPECT_EQ(Cell(kEquipRefineSecondEquipmentCell).ContentId, 8010005);
 }
 
 TEST_F(RefineCellsTest, TheThirdAndFourthCellsTakeOnlyWhatTheRefineTableNames) {
-  Drop(71691, 8990201);
-  EXPECT_EQ(Cell(71691).ContentId, -1) << "a catalyst is no material";
+  Drop(kEquipRefineMaterialCell, 8990201);
+  EXPECT_EQ(Cell(kEquipRefineMaterialCell).ContentId, -1) << "a catalyst is no material";
   EXPECT_EQ(+HeldItemRef.itemId, 8990201) << "kept in hand";
-  Drop(71692, 8990201);
-  EXPECT_EQ(Cell(71692).ContentId, 8990201);
-  Drop(71691, 8990101);
-  EXPECT_EQ(Cell(71691).ContentId, 8990101);
+  Drop(kEquipRefineCatalystCell, 8990201);
+  EXPECT_EQ(Cell(kEquipRefineCatalystCell).ContentId, 8990201);
+  Drop(kEquipRefineMaterialCell, 8990101);
+  EXPECT_EQ(Cell(kEquipRefineMaterialCell).ContentId, 8990101);
   EXPECT_EQ(+HeldItemRef.itemId, -1);
   // An empty hand changes nothing.
   HeldItemRef.Clear();
-  HandleSlotMouse(Cell(71689), WM_LBUTTONDOWN, 0, 0, 0, 0);
-  EXPECT_EQ(Cell(71689).ContentId, -1);
+  HandleSlotMouse(Cell(kEquipRefineEquipmentCell), WM_LBUTTONDOWN, 0, 0, 0, 0);
+  EXPECT_EQ(Cell(kEquipRefineEquipmentCell).ContentId, -1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "static_test_fixture.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/look_change_case.h"
 #include "world/scene_project.h"
 
@@ -71,10 +72,10 @@ TEST_F(AppearancePreviewTest, ThePreviewWearsItsOwnBodyAndLookAfterEveryFigure) 
   change.LookPreviewItem = 9010077;
   change.LookHairItem = 9010001;
   change.LookBodyItem = 8110002;
-  CGUIDialog& hair = Dialog(37792, 100, 50, 200, 200);
-  CGUIDialog& gender = Dialog(37780, 300, 50, 200, 200);
-  CGUIStatic& hair_figure = Static(hair, 37793, 20, 30, nullptr);
-  CGUIStatic& gender_figure = Static(gender, 37781, 20, 30, nullptr);
+  CGUIDialog& hair = Dialog(kHairChangeDialogId, 100, 50, 200, 200);
+  CGUIDialog& gender = Dialog(kSexChangeDialogId, 300, 50, 200, 200);
+  CGUIStatic& hair_figure = Static(hair, kHairChangePreview, 20, 30, nullptr);
+  CGUIStatic& gender_figure = Static(gender, kSexChangePreview, 20, 30, nullptr);
   Draw(hair_figure);
   const auto drawn = DrawsOf(body_);
   ASSERT_EQ(drawn.size(), 1u) << "the hair change keeps the own body";
@@ -89,10 +90,10 @@ TEST_F(AppearancePreviewTest, ThePreviewWearsItsOwnBodyAndLookAfterEveryFigure) 
 }
 
 TEST_F(AppearancePreviewTest, TheItemNamesSitUnderEachOther) {
-  CGUIDialog& gender = Dialog(37780, 300, 50, 200, 200);
+  CGUIDialog& gender = Dialog(kSexChangeDialogId, 300, 50, 200, 200);
   GetLookChangeState().LookFaceItem = 1;
   ClearDrawn();
-  EXPECT_TRUE(Draw(Static(gender, 37788, 20, 30, nullptr)));
+  EXPECT_TRUE(Draw(Static(gender, kSexChangeItemNames, 20, 30, nullptr)));
   EXPECT_TRUE(Texts().empty()) << "unnamed items give empty lines, and the case flushes";
 }
 

@@ -5,6 +5,7 @@
 #include "state/own_stats.h"
 #include "static_test_fixture.h"
 #include "support/auto_hunt_port_fake.h"
+#include "ui/dialogs/hud_dialogs.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor::test {
@@ -16,7 +17,10 @@ class CharacterHudTest : public StaticTest {
     StaticTest::SetUp();
     MakeSprite(gauge_, {{100, 10}, {100, 10}, {100, 6}}, &calls_, &releases_);
   }
-  CGUIStatic& Hp() { return Static(Dialog(18000, 10, 20, 300, 60), 18001, 82, 5, &gauge_, 0); }
+  CGUIStatic& Hp() {
+    return Static(Dialog(kCharacterInfoDialogId, 10, 20, 300, 60), kCharacterInfoHpGauge, 82, 5,
+                  &gauge_, 0);
+  }
   jSprite gauge_;
 };
 
@@ -54,7 +58,7 @@ TEST_F(CharacterHudTest, TheHpBackdropShowsAtAFifthAndTheGaugeItsPercent) {
 
 TEST_F(CharacterHudTest, NoHpDrawsNoGaugeButTheFiguresStillShowZero) {
   CGUIStatic& hp = Hp();
-  CGUIStatic& figures = Static(*hp.dialog, 18002, 235, 5, nullptr);
+  CGUIStatic& figures = Static(*hp.dialog, kCharacterInfoHpText, 235, 5, nullptr);
   Own().Stats().hp = 0;
   Own().Stats().maxHp = 100;
   Draw(hp);
@@ -67,7 +71,7 @@ TEST_F(CharacterHudTest, NoHpDrawsNoGaugeButTheFiguresStillShowZero) {
 
 TEST_F(CharacterHudTest, GameMastersOfLevelsOneAndTwoGetTheRedOrBlueBackdrop) {
   CGUIStatic& hp = Hp();
-  CGUIStatic& mp = Static(*hp.dialog, 18003, 82, 19, &gauge_, 1);
+  CGUIStatic& mp = Static(*hp.dialog, kCharacterInfoSpGauge, 82, 19, &gauge_, 1);
   Own().Stats().hp = Own().Stats().mp = 10;
   Own().Stats().maxHp = Own().Stats().maxMp = 100;
   Ui().HpWarningAlpha = Ui().MpWarningAlpha = 0x40;
@@ -91,7 +95,8 @@ TEST_F(CharacterHudTest, GameMastersOfLevelsOneAndTwoGetTheRedOrBlueBackdrop) {
 }
 
 TEST_F(CharacterHudTest, WithTheBotRunningTheFiguresCarryThePercent) {
-  CGUIStatic& figures = Static(Dialog(18000, 0, 0, 300, 60), 18002, 235, 5, nullptr);
+  CGUIStatic& figures =
+      Static(Dialog(kCharacterInfoDialogId, 0, 0, 300, 60), kCharacterInfoHpText, 235, 5, nullptr);
   Own().Stats().hp = 50;
   Own().Stats().maxHp = 200;
   AutoHuntPortFake bot;
@@ -119,7 +124,7 @@ TEST_F(CharacterHudTest, AGaugeOverAZeroMaximumDrawsNothingOfTheBar) {
 
 TEST_F(CharacterHudTest, NothingIsDrawnBeforeTheStateIsLoaded) {
   CGUIStatic& hp = Hp();
-  CGUIStatic& level = Static(*hp.dialog, 18007, 62, 25, nullptr);
+  CGUIStatic& level = Static(*hp.dialog, kCharacterInfoLevel, 62, 25, nullptr);
   Own().Stats().hp = 10;
   Own().Stats().maxHp = 100;
   Own().loaded = 0;
@@ -130,7 +135,8 @@ TEST_F(CharacterHudTest, NothingIsDrawnBeforeTheStateIsLoaded) {
 }
 
 TEST_F(CharacterHudTest, TheRideGaugeGlowsOnlyAtItsMaximum) {
-  CGUIStatic& ride = Static(Dialog(18000, 0, 0, 300, 60), 18005, 82, 34, &gauge_, 2);
+  CGUIStatic& ride = Static(Dialog(kCharacterInfoDialogId, 0, 0, 300, 60), kCharacterInfoExpGauge,
+                            82, 34, &gauge_, 2);
   Own().Stats().auxMax = 50;
   Ui().RideGlowAlpha = 0x10;
   Own().Stats().auxCurrent = 50;

@@ -3,6 +3,7 @@
 
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -74,7 +75,8 @@ TEST_F(ChoiceWindowTextsTest, TheItemSlotLayoutsOwnCaptionsStandInRows) {
 }
 
 TEST_F(ChoiceWindowTextsTest, AWrappedOwnTextDrawsNothingEmptyAndWrapsToTheControl) {
-  CGUIStatic& own = Static(Dialog(70200, 0, 0, 300, 200), 70201, 30, 40, nullptr);
+  CGUIStatic& own = Static(Dialog(kEnchantInitDialogId, 0, 0, 300, 200), kEnchantInitExplanation,
+                           30, 40, nullptr);
   own.SetSize(60, 30);
   Draw(own);
   EXPECT_TRUE(Texts().empty());

@@ -11,6 +11,7 @@
 #include "resources/ui_sprite_loaders.h"
 #include "state/own_pockets.h"
 #include "static_test_fixture.h"
+#include "ui/dialogs/hud_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -189,7 +190,7 @@ TEST_F(EquipmentSlotTest, ViewedRecordReadsStayInsideTheRecord) {
 }
 
 TEST_F(EquipmentSlotTest, SlotFiveOnTheHudGlowsAtFullChargeAndNotWithoutAMaximum) {
-  CGUIDialog& hud = Dialog(18000, 0, 0, 300, 60);
+  CGUIDialog& hud = Dialog(kCharacterInfoDialogId, 0, 0, 300, 60);
   CGUIStatic& five = Static(hud, 11015, 5, 5, nullptr);
   Equipment(5).itemId = kOrb;  // no section-7 record: no maximum
   Draw(five);

@@ -3,6 +3,7 @@
 
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/hell_dungeon_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -69,12 +70,12 @@ TEST_F(EventChoiceNoticeTextsTest, TheGuideTextsLeaveTheFontAloneWhenEmpty) {
 TEST_F(EventChoiceNoticeTextsTest, TheHellLinesDrawFarRightEachAtItsOwnDepth) {
   const int32_t depths[] = {46, 73, 84, 110, 122};
   for (uint32_t k = 0; k < 5; ++k) {
-    const auto drawn = Drawn(37910 + k, u"Hot");
+    const auto drawn = Drawn(kHellDungeonText1 + k, u"Hot");
     ASSERT_EQ(drawn.size(), 1u) << k;
     EXPECT_EQ(drawn[0].x, 120 + 310 - 12) << "centred";
     EXPECT_EQ(drawn[0].y, 80 + depths[k]);
   }
-  EXPECT_TRUE(Drawn(37911).empty());
+  EXPECT_TRUE(Drawn(kHellDungeonText2).empty());
 }
 
 TEST_F(EventChoiceNoticeTextsTest, TheBattleNoticesAndTheFollowingTextFlushThemselves) {

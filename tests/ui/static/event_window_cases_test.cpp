@@ -9,6 +9,7 @@
 #include "gamedata/item_id_rules.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor::test {
@@ -185,8 +186,10 @@ TEST_F(EventWindowCasesTest, FbFramesOutsideTheirRangeAndResultMarksBeyondLoseDr
     int32_t slot;
     int32_t frame;
     bool drawn;
-  } cases[] = {
-      {70636, 695, 7, true}, {70636, 695, 8, false}, {70643, 701, 3, true}, {70643, 701, 4, false}};
+  } cases[] = {{kFactionWarJoinMessage, 695, 7, true},
+               {kFactionWarJoinMessage, 695, 8, false},
+               {kFactionWarResultPicture, 701, 3, true},
+               {kFactionWarResultPicture, 701, 4, false}};
   for (const Case& c : cases) {
     jSprite& slot = SpriteSlot(c.slot);
     MakeSprite(slot, {{8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}},
@@ -205,7 +208,7 @@ TEST_F(EventWindowCasesTest, TheChaosWarMarkFollowsTheFrameIndex) {
   jSprite& lose = SpriteSlot(706);
   MakeSprite(win, {{30, 30}}, &calls_, &releases_);
   MakeSprite(lose, {{30, 30}}, &calls_, &releases_);
-  CGUIStatic& mark = At(70910, nullptr, 2);
+  CGUIStatic& mark = At(kChaosWarResultMark, nullptr, 2);
   Draw(mark);
   EXPECT_TRUE(calls_.empty());
   mark.frameIndex = 1;
@@ -223,7 +226,7 @@ TEST_F(EventWindowCasesTest, ThePanicHelpTakesItsVariantLineAndIsFlushed) {
   // Texts of different lengths tell the lines apart once drawn.
   StringTableFixture texts{{},
                            {{1015129, "a"}, {1015130, "bb"}, {1015131, "cccc"}, {1015132, "d"}}};
-  CGUIStatic& help = At(70599);
+  CGUIStatic& help = At(kPanicFirstHelp);
   for (auto [variant, width] : {std::pair{0, 32}, {1, 16}}) {
     Events().PanicHelpVariant = static_cast<uint8_t>(variant);
     Redraw(help);
@@ -239,7 +242,7 @@ TEST_F(EventWindowCasesTest, ThePanicAmountsUseTheFormatOfTheChannel) {
   StringTableFixture texts{
       {}, {{1015012, "Earn %s"}, {1130101, "Earned %s now"}, {1130050, "Cost %s"}}};
   Events().PanicAmounts = {1234, 5};
-  CGUIStatic& amounts = At(70603);
+  CGUIStatic& amounts = At(kPanicEffectAmounts);
   Redraw(amounts);
   auto first = Quads(0xFFA5FB29u);
   ASSERT_EQ(first.size(), 1u);
@@ -258,9 +261,9 @@ TEST_F(EventWindowCasesTest, ThePanicAmountsUseTheFormatOfTheChannel) {
 TEST_F(EventWindowCasesTest, ResultNumbersAndPlacedTextsLandAtTheirOffsets) {
   Events().FbResultNumbers = {12, 345};
   Events().ChaosWarResultNumbers = {6, 7};
-  Draw(At(70655));
-  Draw(At(70917));
-  CGUIStatic& line = At(71072);
+  Draw(At(kFactionWarResultNote));
+  Draw(At(kChaosWarResultNumbers));
+  CGUIStatic& line = At(kYangyakResurrectionCount);
   line.SetTextNoResize(u"Rose");
   Draw(line);
   const auto drawn = Texts();
@@ -292,14 +295,21 @@ TEST_F(EventWindowCasesTest, OwnTextsLandAtTheirRowsOffsets) {
     int32_t dx, dy;
     int align;
     uint32_t colour;
-  } cases[] = {{70839, 0, 0, 1, 0xFFFFFFFFu},     {70854, 0, 0, 0, 0xFFFFFFFFu},
-               {70855, 0, 0, 2, 0xFFFFFFFFu},     {70870, 0, 0, 0, 0xFFFFFFFFu},
-               {70804, 0, 0, 1, 0xFF0096FFu},     {70805, 0, 0, 1, 0xFFFFFFFFu},
-               {70800, 0, 0, 0, 0xFFFFFFFFu},     {70911, -30, -95, 1, 0xFFFFFFFFu},
-               {70913, -35, -75, 1, 0xFFFFFFFFu}, {70918, -20, -75, 1, 0xFFFFFFFFu},
-               {70950, 0, -8, 1, 0xFFFFFFFFu},    {70960, 0, 0, 1, 0xFFFFFFFFu},
-               {70646, 3, 5, 1, 0xFFFFFFFFu},     {70651, 3, 4, 1, 0xFFFFC000u},
-               {70638, 1, 4, 1, 0xFFFFFFFFu}};
+  } cases[] = {{70839, 0, 0, 1, 0xFFFFFFFFu},
+               {70854, 0, 0, 0, 0xFFFFFFFFu},
+               {70855, 0, 0, 2, 0xFFFFFFFFu},
+               {70870, 0, 0, 0, 0xFFFFFFFFu},
+               {70804, 0, 0, 1, 0xFF0096FFu},
+               {70805, 0, 0, 1, 0xFFFFFFFFu},
+               {70800, 0, 0, 0, 0xFFFFFFFFu},
+               {kChaosWarResultFirstLeft, -30, -95, 1, 0xFFFFFFFFu},
+               {kChaosWarResultSecondLeft, -35, -75, 1, 0xFFFFFFFFu},
+               {kChaosWarResultRank, -20, -75, 1, 0xFFFFFFFFu},
+               {70950, 0, -8, 1, 0xFFFFFFFFu},
+               {70960, 0, 0, 1, 0xFFFFFFFFu},
+               {kFactionWarResultSecondScores, 3, 5, 1, 0xFFFFFFFFu},
+               {kFactionWarResultOutcome, 3, 4, 1, 0xFFFFC000u},
+               {kFactionWarJoinTime, 1, 4, 1, 0xFFFFFFFFu}};
   for (const Case& c : cases) {
     CGUIStatic& s = At(c.id);
     s.width = 200;
@@ -321,7 +331,7 @@ TEST_F(EventWindowCasesTest, OwnTextsLandAtTheirRowsOffsets) {
       for (const DrawnQuad& q : quads) x = std::min(x, q.left);
     }
     // Bold glyphs are a pixel wider: the bold "AB" is centred on 18 pixels.
-    const float width = c.id == 70638 ? 18.0f : 16.0f;
+    const float width = c.id == kFactionWarJoinTime ? 18.0f : 16.0f;
     const float shift = c.align == 1 ? width / 2 : c.align == 2 ? width : 0.0f;
     EXPECT_NEAR(x + shift, 120 + c.dx, 1.0f) << c.id;
     EXPECT_NEAR(y, 80 + c.dy, 1.0f) << c.id;

@@ -40,8 +40,9 @@ class GuildBenefitChoicesTest : public test::StaticTest {
   void SetUp() override {
     test::StaticTest::SetUp();
     CGUIDialog& d = GetGuildDialogs().GuildBenefitsDialog;
-    d.id = 71151;
-    for (uint32_t id = 71180; id <= 71223; ++id) d.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
+    d.id = kGuildBenefitsDialogId;
+    for (uint32_t id = kGuildBenefitsRankFirstIcon; id <= kGuildBenefitsBuffFirstIcon + 5; ++id)
+      d.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
     const std::u16string name = u"Heath";
     std::copy(name.begin(), name.end(), Own().Character().characterName);
     Chooser(48, "Heath");
@@ -126,15 +127,17 @@ class GuildBenefitChoicesTest : public test::StaticTest {
 TEST_F(GuildBenefitChoicesTest, OnlyTheTwoNamesOfTheGuildInformationMayChoose) {
   Table({{2004, 2, 4, 0, 400000, 3}});
   Chooser(48, "Bram");
-  EXPECT_EQ(Press({71183, 71200, 71218}),
+  EXPECT_EQ(Press({kGuildBenefitsRankFirstIcon + 3, kGuildBenefitsMemberFirstIcon,
+                   kGuildBenefitsBuffFirstIcon}),
             (Boxes{{u"T1051154", 31102}, {u"T1051154", 31102}, {u"T1051154", 31102}}));
   Chooser(68, "Heath");
-  EXPECT_EQ(Press({71183}), (Boxes{{u"B2004 for 400,000 gold?", 71231}}));
+  EXPECT_EQ(Press({kGuildBenefitsRankFirstIcon + 3}),
+            (Boxes{{u"B2004 for 400,000 gold?", kGuildBenefitsRankBuyQuestion}}));
   // A character without a name does not match a guild information without names.
   Chooser(68, "");
   Chooser(48, "");
   Own().Character().characterName[0] = 0;
-  EXPECT_EQ(Press({71183}), (Boxes{{u"T1051154", 31102}}));
+  EXPECT_EQ(Press({kGuildBenefitsRankFirstIcon + 3}), (Boxes{{u"T1051154", 31102}}));
 }
 
 TEST_F(GuildBenefitChoicesTest, ANameTheCodePageCannotHoldNeverMatchesThroughItsQuestionMark) {
@@ -144,52 +147,67 @@ TEST_F(GuildBenefitChoicesTest, ANameTheCodePageCannotHoldNeverMatchesThroughIts
   std::copy(name.begin(), name.end(), Own().Character().characterName);
   Own().Character().characterName[name.size()] = 0;
   Chooser(48, "Heath?");
-  EXPECT_EQ(Press({71183}), (Boxes{{u"T1051154", 31102}}));
+  EXPECT_EQ(Press({kGuildBenefitsRankFirstIcon + 3}), (Boxes{{u"T1051154", 31102}}));
 }
 
 TEST_F(GuildBenefitChoicesTest, OnlyTheLevelStepAfterTheGuildsLevelIsOffered) {
   Table({{2003, 2, 3, 0, 300, 2}, {2004, 2, 4, 1, 1234567, 3}, {2005, 2, 5, 0, 500, 4}});
-  EXPECT_EQ(Press({71180, 71181, 71182, 71184, 71189}), Boxes{});
-  EXPECT_EQ(Press({71183}), (Boxes{{u"B2004 for 1,234,567 points?", 71231}}));
+  EXPECT_EQ(Press({kGuildBenefitsRankFirstIcon, kGuildBenefitsRankFirstIcon + 1,
+                   kGuildBenefitsRankFirstIcon + 2, kGuildBenefitsRankFirstIcon + 4,
+                   kGuildBenefitsRankFirstIcon + 9}),
+            Boxes{});
+  EXPECT_EQ(Press({kGuildBenefitsRankFirstIcon + 3}),
+            (Boxes{{u"B2004 for 1,234,567 points?", kGuildBenefitsRankBuyQuestion}}));
 }
 
 TEST_F(GuildBenefitChoicesTest, TheMemberStepsAreOfferedInOrder) {
   Table({{3001, 3, 1, 0, 10, 0}, {3002, 3, 2, 0, 20, 0}, {3003, 3, 3, 0, 30, 0}});
-  EXPECT_EQ(Press({71201, 71202}), Boxes{}) << "with none owned only the first";
-  EXPECT_EQ(Press({71200}), (Boxes{{u"B3001 for 10 gold?", 71233}}));
+  EXPECT_EQ(Press({kGuildBenefitsMemberFirstIcon + 1, kGuildBenefitsMemberFirstIcon + 2}), Boxes{})
+      << "with none owned only the first";
+  EXPECT_EQ(Press({kGuildBenefitsMemberFirstIcon}),
+            (Boxes{{u"B3001 for 10 gold?", kGuildBenefitsMemberBuyQuestion}}));
   EXPECT_EQ(g_GuildBenefitState.pendingKind3Index, 1);
   g_GuildBenefitState.kind3BenefitId = 3001;
-  EXPECT_EQ(Press({71200, 71202}), Boxes{});
-  EXPECT_EQ(Press({71201}), (Boxes{{u"B3002 for 20 gold?", 71233}}));
+  EXPECT_EQ(Press({kGuildBenefitsMemberFirstIcon, kGuildBenefitsMemberFirstIcon + 2}), Boxes{});
+  EXPECT_EQ(Press({kGuildBenefitsMemberFirstIcon + 1}),
+            (Boxes{{u"B3002 for 20 gold?", kGuildBenefitsMemberBuyQuestion}}));
   EXPECT_EQ(g_GuildBenefitState.pendingKind3Index, 2);
   Level(0);
-  EXPECT_EQ(Press({71201}), Boxes{}) << "a guild below level 1 has none";
+  EXPECT_EQ(Press({kGuildBenefitsMemberFirstIcon + 1}), Boxes{})
+      << "a guild below level 1 has none";
 }
 
 TEST_F(GuildBenefitChoicesTest, AGreaterBenefitNeedsItsLevelAndNoneOwned) {
   Table({{4001, 4, 1, 0, 1, 3}, {4002, 4, 2, 0, 2, 4}});
-  EXPECT_EQ(Press({71210, 71211}), Boxes{}) << "above the level, and no record";
-  EXPECT_EQ(Press({71209}), (Boxes{{u"B4001 for 1 gold?", 71235}}));
+  EXPECT_EQ(Press({kGuildBenefitsGreaterFirstIcon + 1, kGuildBenefitsGreaterFirstIcon + 2}),
+            Boxes{})
+      << "above the level, and no record";
+  EXPECT_EQ(Press({kGuildBenefitsGreaterFirstIcon}),
+            (Boxes{{u"B4001 for 1 gold?", kGuildBenefitsGreaterBuyQuestion}}));
   EXPECT_EQ(g_GuildBenefitState.pendingKind4Index, 1);
   g_GuildBenefitState.kind4Index = 2;
-  EXPECT_EQ(Press({71209}), (Boxes{{u"T1051160", 31102}}));
+  EXPECT_EQ(Press({kGuildBenefitsGreaterFirstIcon}), (Boxes{{u"T1051160", 31102}}));
 }
 
 TEST_F(GuildBenefitChoicesTest, ABuffOfAPairTheGuildHoldsOneOfIsRefused) {
   Table(
       {{5001, 5, 1, 0, 1, 1}, {5003, 5, 3, 0, 3, 1}, {5004, 5, 4, 0, 4, 1}, {5005, 5, 5, 0, 5, 1}});
   g_GuildBenefitState.kind5FirstIndex = 3;
-  EXPECT_EQ(Press({71221}), (Boxes{{u"T1051161", 31102}}));
-  EXPECT_EQ(Press({71222}), (Boxes{{u"B5005 for 5 gold?", 71237}}));
+  EXPECT_EQ(Press({kGuildBenefitsBuffFirstIcon + 3}), (Boxes{{u"T1051161", 31102}}));
+  EXPECT_EQ(Press({kGuildBenefitsBuffFirstIcon + 4}),
+            (Boxes{{u"B5005 for 5 gold?", kGuildBenefitsBuffBuyQuestion}}));
   EXPECT_EQ(g_GuildBenefitState.pendingKind5Index, 5);
-  EXPECT_EQ(Press({71220, 71219}), Boxes{}) << "the owned one, and one the table lacks";
+  EXPECT_EQ(Press({kGuildBenefitsBuffFirstIcon + 2, kGuildBenefitsBuffFirstIcon + 1}), Boxes{})
+      << "the owned one, and one the table lacks";
   g_GuildBenefitState.kind5SecondIndex = 5;
-  EXPECT_EQ(Press({71218, 71223}), (Boxes{{u"T1051160", 31102}, {u"T1051160", 31102}}));
+  EXPECT_EQ(Press({kGuildBenefitsBuffFirstIcon, kGuildBenefitsBuffFirstIcon + 5}),
+            (Boxes{{u"T1051160", 31102}, {u"T1051160", 31102}}));
 }
 
 TEST_F(GuildBenefitChoicesTest, ABenefitOfAnUnknownCurrencyAsksWithAnEmptyText) {
   Table({{2004, 2, 4, 7, 400, 3}});
-  EXPECT_EQ(Press({71183}), (Boxes{{u"", 71231}}));
+  EXPECT_EQ(Press({kGuildBenefitsRankFirstIcon + 3}),
+            (Boxes{{u"", kGuildBenefitsRankBuyQuestion}}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "resources/ui_sprite_loaders.h"
 #include "static_test_fixture.h"
 #include "support/musa_effect_port_fake.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -51,11 +52,11 @@ class MusaWindowDrawingTest : public StaticTest {
 };
 
 TEST_F(MusaWindowDrawingTest, TheSoulListDrawsItsEntriesBetweenTheArrowsAndPlacesTheButtons) {
-  CGUIDialog& icon = Dialog(18020, 100, 50, 46, 200);
-  CGUIStatic& list = Static(icon, 18026, 6, 75, nullptr);
+  CGUIDialog& icon = Dialog(kSoulIconDialogId, 100, 50, 46, 200);
+  CGUIStatic& list = Static(icon, kSoulList, 6, 75, nullptr);
   list.SetSize(34, 96);
-  CGUIStatic& up = Static(icon, 18027, 41, 80, nullptr);
-  CGUIStatic& down = Static(icon, 18028, 81, 80, nullptr);
+  CGUIStatic& up = Static(icon, kSoulListUpButton, 41, 80, nullptr);
+  CGUIStatic& down = Static(icon, kSoulListDownButton, 81, 80, nullptr);
   for (int32_t k = 0; k < 7; ++k) M().m_aSlot[static_cast<size_t>(k)] = {8843801 + k, 1, 0};
   M().m_anListEntry = {5, 6, 0, 0, 0};
   M().m_nListCount = 3;
@@ -91,10 +92,11 @@ class SoulWindowDrawingTest : public MusaWindowDrawingTest {
  protected:
   void SetUp() override {
     MusaWindowDrawingTest::SetUp();
-    window_ = &Dialog(18029, 10, 20, 600, 380);
-    Static(*window_, 18038, 84, 215, nullptr);
-    for (uint32_t id : {18030u, 18031u, 18032u, 18033u, 18034u, 18035u, 18036u, 18037u})
-      Static(*window_, id, 100, 100 + static_cast<int32_t>(id - 18030) * 20, nullptr);
+    window_ = &Dialog(kSoulWindowDialogId, 10, 20, 600, 380);
+    Static(*window_, kSoulSlotGrid, 84, 215, nullptr);
+    for (uint32_t id : {kSoulBigIcon, kSoulName, kSoulLevel, kSoulCounter, kSoulWindowExpBar,
+                        kSoulFaction, kSoulElement, kSoulTip})
+      Static(*window_, id, 100, 100 + static_cast<int32_t>(id - kSoulBigIcon) * 20, nullptr);
   }
   // The screen corner of grid cell i.
   static std::pair<int32_t, int32_t> Cell(int32_t i) {
@@ -148,7 +150,7 @@ TEST_F(SoulWindowDrawingTest, TheSelectedSoulShowsItsLevelCounterAndBigIcon) {
   const auto drawn = IconDraws();
   ASSERT_FALSE(drawn.empty());
   EXPECT_EQ(drawn.back().first, 1u);
-  EXPECT_EQ(drawn.back().second.x, 10 + 100) << "the big icon sits at 18030";
+  EXPECT_EQ(drawn.back().second.x, 10 + 100) << "the big icon sits at kSoulBigIcon";
 
   // Without a selection nothing of the soul is drawn.
   M().m_nSelectedSlot = -1;

@@ -16,6 +16,7 @@
 #include "stage/stage_state.h"
 #include "support/omok_game_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/static/static_case_table.h"
 #include "ui_case_fixture.h"
 #include "world/scene_project.h"
@@ -33,12 +34,12 @@ class OmokBoardClicksTest : public test::UiCaseTest {
     project_.GetMyPlayer()->m_omokSeatB = 0;
     MyCharacterId = 41;
     GetStageState().OmokOpponentId = 77;
-    omok_.id = 29223;
+    omok_.id = kOmokDialogId;
     omok_.visible = 1;
     omok_.x = 100;
     omok_.y = 50;
-    omok_.AddListBox(29229, 0, 0, 212, 190, nullptr, 0, 0, nullptr);
-    omok_.AddStatic(29224, 10, 20, nullptr, 0, 1, &board_);
+    omok_.AddListBox(kOmokChatLines, 0, 0, 212, 190, nullptr, 0, 0, nullptr);
+    omok_.AddStatic(kOmokBoard, 10, 20, nullptr, 0, 1, &board_);
     GUIManager.dialogList.Add(&omok_);
     game_.board = true;
     game_.hasWindow = true;
@@ -58,14 +59,14 @@ class OmokBoardClicksTest : public test::UiCaseTest {
   }
   // A release at P + (dx, dy).
   bool Release(int32_t dx, int32_t dy) {
-    StaticMouseCase* handler = GetStaticCaseTable().leftUps.Find(29224);
+    StaticMouseCase* handler = GetStaticCaseTable().leftUps.Find(kOmokBoard);
     EXPECT_NE(handler, nullptr);
     if (handler == nullptr) return true;
     return handler->OnMouse(*board_, StaticMouse{0x202, kPx + dx, kPy + dy, 0, 0});
   }
   std::vector<std::u16string> Lines() {
     std::vector<std::u16string> out;
-    auto* list = static_cast<CGUIListBox*>(omok_.GetControl(29229, kGuiListBox));
+    auto* list = static_cast<CGUIListBox*>(omok_.GetControl(kOmokChatLines, kGuiListBox));
     for (int32_t i = 0; list != nullptr && i < list->GetItemCount(); ++i)
       out.emplace_back(list->GetItem(i)->text);
     return out;

@@ -9,6 +9,7 @@
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
 #include "static_test_fixture.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -35,10 +36,10 @@ class OmokWindowCasesTest : public StaticTest {
     game_.window.digitSprite = &digits_;
     game_.window.timerFrameSprite = &timerFrame_;
     game_.window.figureDigitSprite = &figure_;
-    CGUIDialog& window = Dialog(29223, 100, 50, 700, 500);
-    board_ = &Static(window, 29224, 10, 20, nullptr);
-    timer_ = &Static(window, 29232, 400, 10, nullptr);
-    figureControl_ = &Static(window, 29235, 0, 0, nullptr);
+    CGUIDialog& window = Dialog(kOmokDialogId, 100, 50, 700, 500);
+    board_ = &Static(window, kOmokBoard, 10, 20, nullptr);
+    timer_ = &Static(window, kOmokTurnTimer, 400, 10, nullptr);
+    figureControl_ = &Static(window, kOmokStatus, 0, 0, nullptr);
     UpdateFrameCounter = 0;
   }
   void TearDown() override {

@@ -27,12 +27,14 @@ class QuestWindowTest : public StaticTest {
     StaticTest::SetUp();
     ScriptState = OpenSandboxedState();
     window_ = &Dialog(kQuestDialogId, 100, 50, 500, 500);
-    journal_ = &Dialog(15335, 20, 30, 600, 500);
+    journal_ = &Dialog(kQuestJournalDialogId, 20, 30, 600, 500);
     for (auto [dialog, tree, tabs] :
          {std::tuple{window_, uint32_t{kQuestTree},
                      std::array<uint32_t, 4>{kQuestAvailableTab, kQuestUnderWayTab,
                                              kQuestCompletedTab, kQuestLevelTab}},
-          std::tuple{journal_, 15352u, std::array<uint32_t, 4>{15339, 15337, 15338, 15340}}}) {
+          std::tuple{journal_, uint32_t{kQuestJournalTree},
+                     std::array<uint32_t, 4>{kQuestJournalListTab, kQuestJournalUnderWayTab,
+                                             kQuestJournalCompletedTab, kQuestJournalLetterTab}}}) {
       CGUIListBoxTree* t = nullptr;
       ASSERT_TRUE(dialog->AddListBoxTree(tree, 0, 0, 200, 20, 10, &t));
       trees_.push_back(t);
@@ -75,9 +77,10 @@ class QuestWindowTest : public StaticTest {
     trees_[window]->selected = 0;
   }
   void Tab(CGUIDialog& dialog, uint32_t id) {
-    for (uint32_t t :
-         std::initializer_list<uint32_t>{kQuestAvailableTab, kQuestUnderWayTab, kQuestCompletedTab,
-                                         kQuestLevelTab, 15339, 15337, 15338, 15340})
+    for (uint32_t t : std::initializer_list<uint32_t>{
+             kQuestAvailableTab, kQuestUnderWayTab, kQuestCompletedTab, kQuestLevelTab,
+             kQuestJournalListTab, kQuestJournalUnderWayTab, kQuestJournalCompletedTab,
+             kQuestJournalLetterTab})
       if (CGUIRadioButton* r = dialog.GetRadioButton(t)) r->checked = t == id ? 1 : 0;
   }
   void Hold(size_t slot, int32_t id, int16_t count) {
@@ -169,12 +172,12 @@ TEST_F(QuestWindowTest, AChargeItemCountsOnlyWhenTheFirstIsFullyCharged) {
 }
 
 TEST_F(QuestWindowTest, TheJournalFillsTwoColumnsAndHidesInTheDailyMissionView) {
-  CGUIStatic& text = Static(*journal_, 15341, 10, 20, nullptr);
+  CGUIStatic& text = Static(*journal_, kQuestJournalDescription, 10, 20, nullptr);
   text.SetTextNoResize(u"Journal");
   text.SetSize(300, 100);
   Goals(0, 0, {{8010001, 1}, {8010002, 1}, {8010003, 1}, {8010004, 1}, {8010005, 1}});
   Select(1, 7);
-  Tab(*journal_, 15337);
+  Tab(*journal_, kQuestJournalUnderWayTab);
   Draw(text);
   std::vector<std::pair<int32_t, int32_t>> at;
   for (const QueuedText& t : Texts())
@@ -221,7 +224,7 @@ TEST_F(QuestWindowTest, AKillGoalSetsTheMarkAndAShortItemGoalAfterItClearsItAndH
 }
 
 TEST_F(QuestWindowTest, TheTitleIsCutAtTheWidthThatReaches279) {
-  CGUIStatic& title = Static(*journal_, 15342, 10, 20, nullptr);
+  CGUIStatic& title = Static(*journal_, kQuestJournalTitle, 10, 20, nullptr);
   CTextRenderer& r = Renderer();
   const int32_t per = r.GetTextWidth(u"a");
   ASSERT_GT(per, 0);
@@ -258,7 +261,7 @@ TEST_F(QuestWindowTest, TextBlocksShowTheStateLineThePaperAndTheGameMasterLine) 
   ASSERT_EQ(DrawsOf(paper2).size(), 1u);
   EXPECT_EQ(DrawsOf(paper2)[0].first, 0);
   ClearDrawn();
-  CGUIStatic& journal_block = Static(*journal_, 15345, 10, 20, nullptr);
+  CGUIStatic& journal_block = Static(*journal_, kQuestJournalInfo, 10, 20, nullptr);
   journal_block.SetTextNoResize(u"Story");
   AccountLevel = 3;
   Draw(journal_block);
@@ -279,8 +282,8 @@ TEST_F(QuestWindowTest, TheLetterTabDrawsItsPicturesAndTooltipWithAnEmptyDescrip
   Ui().sprites.questWindow[1] = &goal;
   Ui().sprites.questWindow[2] = &side;
   Ui().sprites.questWindow[22] = &automatic;
-  CGUIStatic& text = Static(*journal_, 15341, 10, 20, nullptr);
-  Tab(*journal_, 15340);
+  CGUIStatic& text = Static(*journal_, kQuestJournalDescription, 10, 20, nullptr);
+  Tab(*journal_, kQuestJournalLetterTab);
   NoteMousePosition(20 + 380, 30 + 420);
   Draw(text);
   ASSERT_EQ(DrawsOf(side).size(), 1u);

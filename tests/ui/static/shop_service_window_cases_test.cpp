@@ -15,6 +15,8 @@
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
+#include "ui/dialogs/guild_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -148,7 +150,8 @@ TEST_F(ShopServiceWindowCasesTest, AnEmptyMessageLeavesTheCurrentFont) {
 
 TEST_F(ShopServiceWindowCasesTest, TheRecycleTextIsTakenFromTheStringTableEveryFrame) {
   StringTableFixture texts{{}, {{1080115, "Put it in"}}};
-  CGUIStatic& help = Static(Dialog(70755, 300, 200, 400, 300), 70758, 200, 100, nullptr);
+  CGUIStatic& help =
+      Static(Dialog(kRecycleDialogId, 300, 200, 400, 300), kRecycleHelp, 200, 100, nullptr);
   help.SetTextNoResize(u"stale");
   EXPECT_EQ(Line(help), (std::vector<std::string>{"Put it in"}));
   EXPECT_EQ(std::u16string(help.text), u"Put it in");
@@ -177,8 +180,8 @@ TEST_F(ShopServiceWindowCasesTest, OperatorsSeeTheSelectedTitlesId) {
 }
 
 TEST_F(ShopServiceWindowCasesTest, TheLookChangeAvatarStandsBelowTheControlOrTheSecondLookInSoul) {
-  CGUIDialog& window = Dialog(70928, 100, 50, 300, 400);
-  CGUIStatic& avatar = Static(window, 70932, 10, 20, nullptr);
+  CGUIDialog& window = Dialog(kLookChangeDialogId, 100, 50, 300, 400);
+  CGUIStatic& avatar = Static(window, kLookChangeAvatar, 10, 20, nullptr);
   Draw(avatar);
   EXPECT_TRUE(calls_.empty()) << "no local player";
   jProject project;
@@ -213,13 +216,18 @@ TEST_F(ShopServiceWindowCasesTest, PlacedTextsLandAtTheirRowsOffsetsAndScales) {
     int32_t dx, dy;
     int align;
     float scale;
-  } cases[] = {
-      {70928, 70934, 0, 0, 0, 1.0f},     {800018, 800019, 0, 0, 0, 1.0f},
-      {71605, 71606, 100, 15, 1, 0.9f},  {75041, 75043, 5, 0, 0, 1.0f},
-      {71687, 71688, 5, 0, 0, 1.0f},     {71151, 71153, 0, 0, 2, 1.0f},
-      {71151, 71195, 0, 0, 1, 1.0f},     {kMasterInfoDialogId, kMasterInfoName, 0, 0, 1, 1.0f},
-      {71164, 71165, 0, 0, 0, 1.0f},     {800100, 800104, 0, 0, 1, 1.0f},
-      {70755, 70761, -55, 180, 1, 1.0f}, {71356, 71359, 40, 30, 1, 1.0f}};
+  } cases[] = {{kLookChangeDialogId, kLookChangeName, 0, 0, 0, 1.0f},
+               {800018, 800019, 0, 0, 0, 1.0f},
+               {71605, 71606, 100, 15, 1, 0.9f},
+               {kUpgradeItemDialogId, kUpgradeItemIntro, 5, 0, 0, 1.0f},
+               {kEquipRefineDialogId, kEquipRefineHelp, 5, 0, 0, 1.0f},
+               {kGuildBenefitsDialogId, kGuildBenefitsMoney, 0, 0, 2, 1.0f},
+               {kGuildBenefitsDialogId, kGuildBenefitsRankFirstLine + 5, 0, 0, 1, 1.0f},
+               {kMasterInfoDialogId, kMasterInfoName, 0, 0, 1, 1.0f},
+               {kGuildDonateDialogId, kGuildDonatePrompt, 0, 0, 0, 1.0f},
+               {800100, 800104, 0, 0, 1, 1.0f},
+               {kRecycleDialogId, kRecycleItemName, -55, 180, 1, 1.0f},
+               {71356, 71359, 40, 30, 1, 1.0f}};
   for (const Case& c : cases) {
     CGUIDialog& d = Dialog(c.dialog, 300, 200, 400, 400);
     CGUIStatic& s = Static(d, c.id, 50, 60, nullptr);

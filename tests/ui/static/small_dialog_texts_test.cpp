@@ -16,6 +16,8 @@
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/free_warp_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 
@@ -45,10 +47,14 @@ TEST_F(SmallDialogTextsTest, TheFixedTextsStandInTheirPlaceAndColour) {
     const char* text;
     int32_t x, y;
     uint32_t colour;
-  } cases[] = {{70308, "T1111026", 120, 82, 0xFF00FF00u}, {70309, "T1032014", 120, 84, 0xFFFFFFFFu},
-               {70310, "T1032019", 120, 82, 0xFFFF0000u}, {70352, "T1140104", 120, 82, 0xFF00FF00u},
-               {70400, "T1074176", 120, 82, 0xFFFF0000u}, {70410, "T1010104", 120, 82, 0xFFFFFFFFu},
-               {70398, "T1015168", 118, 82, 0xFF00FF00u}, {70594, "T170903", 143, 87, 0xFFFFFFFFu}};
+  } cases[] = {{70308, "T1111026", 120, 82, 0xFF00FF00u},
+               {70309, "T1032014", 120, 84, 0xFFFFFFFFu},
+               {70310, "T1032019", 120, 82, 0xFFFF0000u},
+               {70352, "T1140104", 120, 82, 0xFF00FF00u},
+               {70400, "T1074176", 120, 82, 0xFFFF0000u},
+               {70410, "T1010104", 120, 82, 0xFFFFFFFFu},
+               {70398, "T1015168", 118, 82, 0xFF00FF00u},
+               {kPanicMessagePrompt, "T170903", 143, 87, 0xFFFFFFFFu}};
   for (const Case& c : cases) {
     const auto drawn = Drawn(c.id);
     ASSERT_EQ(drawn.size(), 1u) << c.id;
@@ -129,11 +135,11 @@ TEST_F(SmallDialogTextsTest, TheSelectBoxNamesThePickedItemWhenItHasARecord) {
   const auto bytes = file.Bytes();
   GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
   Inventory().SelectBoxItemId = 0;
-  EXPECT_TRUE(Drawn(50529).empty());
+  EXPECT_TRUE(Drawn(kSelectBoxCaption).empty());
   Inventory().SelectBoxItemId = 8850501;
-  EXPECT_TRUE(Drawn(50529).empty());
+  EXPECT_TRUE(Drawn(kSelectBoxCaption).empty());
   Inventory().SelectBoxItemId = kBox;
-  const auto drawn = Drawn(50529);
+  const auto drawn = Drawn(kSelectBoxCaption);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].text, "Chest");
   EXPECT_EQ(drawn[0].colour, 0xFFA5FEE0u);
@@ -142,7 +148,7 @@ TEST_F(SmallDialogTextsTest, TheSelectBoxNamesThePickedItemWhenItHasARecord) {
 
 TEST_F(SmallDialogTextsTest, TheMonsterDictionaryDrawsItsOwnPages) {
   MonsterDictionaryPortFake dictionary;
-  Drawn(50214);
+  Drawn(kMonsterDictionaryPage);
   EXPECT_EQ(dictionary.calls, (std::vector<std::string>{"draw"}));
 }
 

@@ -10,6 +10,7 @@
 #include "resources/resource_services.h"
 #include "state/own_character.h"
 #include "static_test_fixture.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -19,7 +20,7 @@ class SoulWindowTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
-    window_ = &Dialog(18020, 100, 50, 46, 90);
+    window_ = &Dialog(kSoulIconDialogId, 100, 50, 46, 90);
     MakeSprite(gauge_, {{100, 6}, {100, 6}}, &calls_, &releases_);
     g_pProject = &project_;
     MakeSprite(body_, {{10, 10}}, &calls_, &releases_);
@@ -40,7 +41,7 @@ class SoulWindowTest : public StaticTest {
   // The soul time gauge's clip width and the washes of one drawing.
   int32_t DrawTime(std::vector<uint32_t>* washes = nullptr) {
     ClearDrawn();
-    Draw(Static(*window_, 18022, 5, 42, &gauge_, 0));
+    Draw(Static(*window_, kSoulPointBar, 5, 42, &gauge_, 0));
     if (washes != nullptr) *washes = Washes();
     const auto drawn = DrawsOf(gauge_);
     return drawn.size() == 1u ? drawn[0].second.right : -1;
@@ -94,7 +95,7 @@ TEST_F(SoulWindowTest, TheExperienceGaugeIsClampedIntoTheFrame) {
   Own().Character().jqvValues[0] = 1300;
   Own().Character().jqvValues[1] = 1200;
   ClearDrawn();
-  Draw(Static(*window_, 18023, 5, 50, &gauge_, 1));
+  Draw(Static(*window_, kSoulExpBar, 5, 50, &gauge_, 1));
   const auto drawn = DrawsOf(gauge_);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].first, 1);
@@ -116,7 +117,7 @@ TEST_F(SoulWindowTest, TheEquippedSoulShowsItsIconCoverAndWashes) {
   w.m_bElementBonus = 1;
   w.m_nElementPulse = 0x80;
   w.m_nElementIconId = 9900003;
-  CGUIStatic& equipped = Static(*window_, 18021, 6, 6, nullptr);
+  CGUIStatic& equipped = Static(*window_, kSoulIcon, 6, 6, nullptr);
   ClearDrawn();
   Draw(equipped);
   ASSERT_EQ(DrawsOf(icon).size(), 1u);

@@ -4,6 +4,7 @@
 
 #include "state/own_character.h"
 #include "static_test_fixture.h"
+#include "ui/dialogs/hud_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -45,8 +46,8 @@ TEST_F(StaticFrameTest, TheTenEmptyIdsDrawNothingEvenWithASprite) {
 }
 
 TEST_F(StaticFrameTest, EachRenderFlushesTheTextItsCaseQueued) {
-  CGUIDialog& d = Dialog(18000, 0, 0, 300, 60);
-  CGUIStatic& level = Static(d, 18007, 62, 25, nullptr);
+  CGUIDialog& d = Dialog(kCharacterInfoDialogId, 0, 0, 300, 60);
+  CGUIStatic& level = Static(d, kCharacterInfoLevel, 62, 25, nullptr);
   Own().Character().level = 42;
   ASSERT_TRUE(Draw(level));
   EXPECT_GT(renderer_->QueueCount(), 0);
@@ -67,9 +68,9 @@ TEST_F(StaticFrameTest, NoIdHasTwoCasesAcrossTheInstalledFiles) {
    public:
     void Draw(CGUIStatic&) override {}
   } other;
-  EXPECT_FALSE(table.draws.Register(18001, other));
+  EXPECT_FALSE(table.draws.Register(kCharacterInfoHpGauge, other));
   EXPECT_TRUE(table.HasRefusals());
-  EXPECT_EQ(table.draws.Refused(), (std::vector<uint32_t>{18001}));
+  EXPECT_EQ(table.draws.Refused(), (std::vector<uint32_t>{kCharacterInfoHpGauge}));
 }
 
 }  // namespace

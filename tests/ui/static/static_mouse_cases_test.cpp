@@ -7,6 +7,7 @@
 #include "static_test_fixture.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
+#include "ui/dialogs/user_info_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(StaticMouseTest, ADisabledPageButtonStaysAtStateZeroButItsReleaseStillCli
 
 TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWithItsDialog) {
   CGUIDialog& inventory = Dialog(kInventoryDialogId, 0, 0, 300, 400);
-  CGUIDialog& inspect = Dialog(36000, 0, 0, 300, 400);
+  CGUIDialog& inspect = Dialog(kUserInfoDialogId, 0, 0, 300, 400);
   CGUIDialog& keeper = Dialog(29250, 0, 0, 300, 400);
   inspect.visible = 0;
   Ui().Pocket13Items[1] = 7300005;
@@ -52,7 +53,7 @@ TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWit
     std::tuple<int32_t, int32_t, int32_t> hovered;
   } cases[] = {{&inventory, 11009, {0, 3, kInventoryDialogId}},
                {&inventory, 11082, {0, 24, kInventoryDialogId}},
-               {&inspect, 36041, {0, 3, 36000}},
+               {&inspect, 36041, {0, 3, kUserInfoDialogId}},
                {&inventory, 11075, {13, 1, 7300005}},
                {&keeper, 29258, {0, 5, 29250}}};
   for (const Case& c : cases) {

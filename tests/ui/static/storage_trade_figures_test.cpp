@@ -12,6 +12,7 @@
 #include "state/own_trade.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -145,7 +146,7 @@ class ResultBoardTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
-    board_ = &Dialog(24317, 100, 50, 300, 300);
+    board_ = &Dialog(kFRResultDialogId, 100, 50, 300, 300);
   }
   static void Name(std::array<char16_t, 20>& slot, std::u16string_view text) {
     slot.fill(u'\0');
@@ -165,7 +166,7 @@ TEST_F(ResultBoardTest, TheRankListPutsNamesAndValuesInRowsAndTheHighlightsInThe
   Name(data.highlightName[0], u"Gold");
   Name(data.highlightName[1], u"Jade");
   Name(data.highlightName[2], u"Iris");
-  Draw(Static(*board_, 24318, 10, 20, nullptr));
+  Draw(Static(*board_, kFRResultRanking, 10, 20, nullptr));
   const auto drawn = Texts();
   // The five empty names draw nothing; their values still show.
   ASSERT_EQ(drawn.size(), 12u);
@@ -192,7 +193,7 @@ TEST_F(ResultBoardTest, TheExtraFigureChoosesTheTwoValueFormat) {
   ResultBoardRecord& data = Ui().ResultBoardData;
   data.mainValue = 12;
   data.secondValue = 7;
-  CGUIStatic& figures = Static(*board_, 24319, 10, 20, nullptr);
+  CGUIStatic& figures = Static(*board_, kFRResultFigures, 10, 20, nullptr);
   Draw(figures);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"12", "7"}));
   ClearDrawn();

@@ -14,6 +14,7 @@
 #include "state/preview_figure_port.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/user_info_dialogs.h"
 #include "ui/static/inspect_avatar_adapter.h"
 
 namespace vaelmoor::test {
@@ -32,8 +33,8 @@ class UserInfoTest : public StaticTest {
     MakeSprite(SpriteSlot(676), {{8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}}, &calls_,
                &releases_);
     MakeSprite(SpriteSlot(889), {{8, 8}}, &calls_, &releases_);
-    info_ = &Dialog(36000, 100, 50, 400, 300);
-    messenger_ = &Dialog(71327, 500, 50, 400, 300);
+    info_ = &Dialog(kUserInfoDialogId, 100, 50, 400, 300);
+    messenger_ = &Dialog(kMessengerUserInfoDialogId, 500, 50, 400, 300);
     messenger_->visible = 0;
   }
   void TearDown() override {
@@ -57,11 +58,11 @@ class UserInfoTest : public StaticTest {
 
 TEST_F(UserInfoTest, TheFirstRecordShowsWhileTheMessengerViewIsHiddenGreyedWhenMarked) {
   Slot(0, 9).itemId = kHelm;
-  auto drawn = DrawIn(*info_, 36040, icon_);
+  auto drawn = DrawIn(*info_, kUserInfoFirstEquipment, icon_);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].second.colour, 0xFFFFFFFFu);
   Slot(0, 9).greyed = 1;
-  drawn = DrawIn(*info_, 36040, icon_);
+  drawn = DrawIn(*info_, kUserInfoFirstEquipment, icon_);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].second.colour, 0xFF969696u);
 }
@@ -69,10 +70,11 @@ TEST_F(UserInfoTest, TheFirstRecordShowsWhileTheMessengerViewIsHiddenGreyedWhenM
 TEST_F(UserInfoTest, WhileTheMessengerViewShowsEveryEquipmentStaticShowsTheSecondRecord) {
   messenger_->visible = 1;
   Slot(0, 9).itemId = kHelm;
-  EXPECT_TRUE(DrawIn(*info_, 36040, icon_).empty()) << "slot 9 is empty in the second record";
+  EXPECT_TRUE(DrawIn(*info_, kUserInfoFirstEquipment, icon_).empty())
+      << "slot 9 is empty in the second record";
   Slot(1, 9).itemId = kRing;
-  EXPECT_EQ(DrawIn(*info_, 36040, icon_).size(), 1u);
-  EXPECT_EQ(DrawIn(*messenger_, 36040, icon_).size(), 1u);
+  EXPECT_EQ(DrawIn(*info_, kUserInfoFirstEquipment, icon_).size(), 1u);
+  EXPECT_EQ(DrawIn(*messenger_, kUserInfoFirstEquipment, icon_).size(), 1u);
   // Slot 20 reads the first record alone, slot 10 falls back to the first record's item.
   Slot(0, 20).itemId = kHelm;
   EXPECT_EQ(DrawIn(*messenger_, 36057, icon_).size(), 1u);
@@ -82,7 +84,8 @@ TEST_F(UserInfoTest, WhileTheMessengerViewShowsEveryEquipmentStaticShowsTheSecon
   Ui().InspectedEquipment[1].overrideItem = kRing;
   EXPECT_EQ(DrawIn(*messenger_, 36052, icon_).size(), 1u);
   messenger_->visible = 0;
-  EXPECT_TRUE(DrawIn(*info_, 36052, icon_).empty()) << "the second override needs 71327 shown";
+  EXPECT_TRUE(DrawIn(*info_, 36052, icon_).empty())
+      << "the second override needs kMessengerUserInfoDialogId shown";
 }
 
 TEST_F(UserInfoTest, TheHoveredSlotShowsItsSocketGroupAndTheLookChangeMarkStays) {
@@ -90,7 +93,7 @@ TEST_F(UserInfoTest, TheHoveredSlotShowsItsSocketGroupAndTheLookChangeMarkStays)
   Slot(0, 3).socketedId = 1230000;
   EXPECT_TRUE(DrawIn(*info_, 36041, SpriteSlot(676)).empty()) << "not hovered";
   ItemTooltipTarget.index = {0, 3};
-  ItemTooltipTarget.controlId = 36000;
+  ItemTooltipTarget.controlId = kUserInfoDialogId;
   auto marks = DrawIn(*info_, 36041, SpriteSlot(676));
   ASSERT_EQ(marks.size(), 1u);
   EXPECT_EQ(marks[0].first, 2);
@@ -110,12 +113,12 @@ TEST_F(UserInfoTest, WithoutAnInspectedPlayerTheFigureClosesTheDialogAndTheLines
   CGUIButton* close = nullptr;
   ASSERT_TRUE(info_->AddButton(1, 0, 0, nullptr, 0, 1, &close));
   Events().clear();
-  Draw(Static(*info_, 36001, 10, 20, nullptr));
+  Draw(Static(*info_, kUserInfoFigure, 10, 20, nullptr));
   ASSERT_EQ(Events().size(), 1u);
   EXPECT_EQ(Events()[0].code, 0x0101u);
   EXPECT_EQ(Events()[0].id, 1u);
   ClearDrawn();
-  Draw(Static(*info_, 36002, 10, 20, nullptr));
+  Draw(Static(*info_, kUserInfoNameLines, 10, 20, nullptr));
   Draw(Static(*info_, 36003, 10, 20, nullptr));
   EXPECT_TRUE(Texts().empty());
 }
@@ -136,7 +139,7 @@ TEST_F(UserInfoTest, TheMessengersAnswerDressesTheInspectedPlayerAndFillsBothRec
   EXPECT_EQ(Slot(1, 6).itemId, kHelm);
   EXPECT_EQ(Slot(0, 6).itemId, kHelm);
   ClearDrawn();
-  Draw(Static(*info_, 36002, 10, 20, nullptr));
+  Draw(Static(*info_, kUserInfoNameLines, 10, 20, nullptr));
   const auto lines = Texts();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].text, "Ayla");
@@ -170,7 +173,7 @@ TEST_F(UserInfoTest, FormThreeDrawsTheSubstituteSpriteByItsFrameRecord) {
   avatar.m_combat.formSprite = &substitute;
   avatar.m_combat.formMotionSet = motions.get();
   calls_.clear();
-  Draw(Static(*info_, 36001, 10, 20, nullptr));
+  Draw(Static(*info_, kUserInfoFigure, 10, 20, nullptr));
   const auto drawn = DrawsOf(substitute);
   ASSERT_EQ(drawn.size(), 1u);
   const MotionFrame* f = GetFrameRecord(MotionTable::GetMotion(motions.get(), 0), 0);
@@ -190,7 +193,7 @@ TEST_F(UserInfoTest, TheCoupleMarkFollowsTheCoupleState) {
   } cases[] = {{1, 2}, {2, 3}, {3, 3}, {0, -1}, {4, -1}};
   for (const Case& c : cases) {
     Ui().inspected.inspectedCoupleState = c.state;
-    const auto drawn = DrawIn(*info_, 36011, couple);
+    const auto drawn = DrawIn(*info_, kUserInfoCoupleMark, couple);
     if (c.frame < 0) {
       EXPECT_TRUE(drawn.empty()) << c.state;
       continue;

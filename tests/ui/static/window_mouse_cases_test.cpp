@@ -15,6 +15,7 @@
 #include "static_test_fixture.h"
 #include "support/feature_window_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -42,10 +43,10 @@ class WindowMouseTest : public StaticTest {
 };
 
 TEST_F(WindowMouseTest, TheSoulWindowsControlsReachItsOwnMouseHandlingForTheirMessages) {
-  CGUIDialog& soul = Dialog(18020, 0, 0, 200, 200);
-  CGUIStatic& list = Static(soul, 18021, 0, 0, nullptr);
-  CGUIStatic& strip = Static(soul, 18026, 0, 0, nullptr);
-  CGUIStatic& slots = Static(soul, 18038, 0, 0, nullptr);
+  CGUIDialog& soul = Dialog(kSoulIconDialogId, 0, 0, 200, 200);
+  CGUIStatic& list = Static(soul, kSoulIcon, 0, 0, nullptr);
+  CGUIStatic& strip = Static(soul, kSoulList, 0, 0, nullptr);
+  CGUIStatic& slots = Static(soul, kSoulSlotGrid, 0, 0, nullptr);
   for (uint32_t message : {0x200u, 0x202u, 0x205u, 0x203u, 0x201u}) {
     EXPECT_FALSE(Mouse(list, message));
     EXPECT_FALSE(Mouse(strip, message));
@@ -54,8 +55,9 @@ TEST_F(WindowMouseTest, TheSoulWindowsControlsReachItsOwnMouseHandlingForTheirMe
   std::vector<std::pair<int32_t, uint32_t>> calls;
   for (const auto& c : features_->musaCalls) calls.emplace_back(c.id, c.message);
   const std::vector<std::pair<int32_t, uint32_t>> expected = {
-      {18021, 0x200}, {18026, 0x200}, {18038, 0x200}, {18021, 0x202}, {18026, 0x202},
-      {18038, 0x202}, {18021, 0x205}, {18038, 0x205}, {18038, 0x203}};
+      {kSoulIcon, 0x200}, {kSoulList, 0x200},     {kSoulSlotGrid, 0x200},
+      {kSoulIcon, 0x202}, {kSoulList, 0x202},     {kSoulSlotGrid, 0x202},
+      {kSoulIcon, 0x205}, {kSoulSlotGrid, 0x205}, {kSoulSlotGrid, 0x203}};
   EXPECT_EQ(calls, expected);
 }
 

@@ -40,6 +40,8 @@
 #include "support/premium_beauty_shop_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/musa_window_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/tooltips/composite_hover_tooltips.h"
 #include "ui/tooltips/item_tooltip.h"
@@ -245,12 +247,12 @@ TEST_F(HoverTooltipDispatchTest, ControlBoxMovesLeftAtTheScreenEdge) {
 }
 
 TEST_F(HoverTooltipDispatchTest, ConditionsSilenceTheirRows) {
-  CGUIDialog& soul = Dialog(18020, 0, 0, 300, 300);
-  CGUIStatic* hint = Static(soul, 18035, 10, 10);
+  CGUIDialog& soul = Dialog(kSoulIconDialogId, 0, 0, 300, 300);
+  CGUIStatic* hint = Static(soul, kSoulFaction, 10, 10);
   Hover(hint);
   ASSERT_EQ(Record().drawnBoxes.size(), 1u);
   EXPECT_NE(Find(Record().drawnBoxes[0], u"T160606"), nullptr);
-  Dialog(18044, 0, 0, 50, 50);
+  Dialog(kSoulHelpDialogId, 0, 0, 50, 50);
   Hover(hint);
   EXPECT_TRUE(Record().drawnBoxes.empty());
 
@@ -451,7 +453,7 @@ TEST_F(HoverTooltipDispatchTest, SearchRowsNameTheRowUnderTheMouseFromTheFirstVi
 TEST_F(HoverTooltipDispatchTest, SoulBarsShowTheRatioAndTheTimeOfTheOwnOrTheViewedCharacter) {
   CGUIDialog& window = Dialog(10000, 0, 0, 400, 400);
   CGUIStatic* ratio = Static(window, 10035, 0, 0);
-  CGUIStatic* time = Static(window, 18024, 0, 20);
+  CGUIStatic* time = Static(window, kSoulPointBarHover, 0, 20);
   state_->Character().jqvValues = {30, 120, 7384};  // 2 h 3 min 4 s
   auto text = [&](CGUIStatic* control) -> std::u16string {
     Hover(control);
@@ -564,11 +566,11 @@ TEST_F(HoverTooltipDispatchTest, PetBarsShowExperienceHitPointsAndGaugesOfTheOwn
 }
 
 TEST_F(HoverTooltipDispatchTest, TheQuestTextsLinkWordUnderTheMouseIsMarkedAndNamedToGameMasters) {
-  CGUIDialog& journal = Dialog(15335, 0, 0, 500, 400);
+  CGUIDialog& journal = Dialog(kQuestJournalDialogId, 0, 0, 500, 400);
   CGUIRadioButton* tab = nullptr;
-  ASSERT_TRUE(journal.AddRadioButton(15337, 3, 10, 10, nullptr, 0, 0, 1, &tab));
+  ASSERT_TRUE(journal.AddRadioButton(kQuestJournalUnderWayTab, 3, 10, 10, nullptr, 0, 0, 1, &tab));
   tab->checked = 1;
-  CGUIStatic* text = Static(journal, 15341, 20, 40);
+  CGUIStatic* text = Static(journal, kQuestJournalDescription, 20, 40);
   text->SetTextNoResize(u"Go to [Oak] now");
   Dialog(70820, 250, 150, 100, 100);  // its tail hint shows whenever the mouse is inside it
   QuestLinkSpan oak;
@@ -694,8 +696,8 @@ namespace vaelmoor::test {
 namespace {
 
 TEST_F(HoverTooltipDispatchTest, SelectedSoulShowsItsNameAndClampedLevelProgress) {
-  CGUIDialog& window = Dialog(18029, 0, 0, 300, 300);
-  CGUIStatic* soul = Static(window, 18034, 10, 10);
+  CGUIDialog& window = Dialog(kSoulWindowDialogId, 0, 0, 300, 300);
+  CGUIStatic* soul = Static(window, kSoulWindowExpBar, 10, 10);
   SoulDef& def = g_MusaWindow.m_aDef[0];
   def.id = 8843802;
   std::snprintf(def.name, sizeof def.name, "Ember");
@@ -732,15 +734,15 @@ TEST_F(HoverTooltipDispatchTest, SelectedSoulShowsItsNameAndClampedLevelProgress
   Hover(soul);
   EXPECT_TRUE(Record().drawnBoxes.empty());
   g_MusaWindow.m_nSelectedSlot = 2;
-  Dialog(18044, 0, 0, 10, 10);
+  Dialog(kSoulHelpDialogId, 0, 0, 10, 10);
   Hover(soul);
   EXPECT_TRUE(Record().drawnBoxes.empty());
   ClientCodePage = 0;
 }
 
 TEST_F(HoverTooltipDispatchTest, SoulGridHintsOnlyWhenEverySlotIsFilled) {
-  CGUIDialog& window = Dialog(18029, 0, 0, 300, 300);
-  CGUIStatic* grid = Static(window, 18038, 10, 10);
+  CGUIDialog& window = Dialog(kSoulWindowDialogId, 0, 0, 300, 300);
+  CGUIStatic* grid = Static(window, kSoulSlotGrid, 10, 10);
   g_MusaWindow.m_nUsableSlots = 4;
   g_MusaWindow.m_nFilledSlots = 3;
   Hover(grid);
@@ -754,8 +756,8 @@ TEST_F(HoverTooltipDispatchTest, SoulGridHintsOnlyWhenEverySlotIsFilled) {
 
 TEST_F(HoverTooltipDispatchTest, SoulIconTakesTheTopDialogsFocusOnce) {
   CGUIDialog& top = Dialog(10000, 0, 0, 100, 100);
-  CGUIDialog& icon = Dialog(18020, 0, 0, 40, 40, false);
-  CGUIStatic* soulIcon = Static(icon, 18021, 0, 0);
+  CGUIDialog& icon = Dialog(kSoulIconDialogId, 0, 0, 40, 40, false);
+  CGUIStatic* soulIcon = Static(icon, kSoulIcon, 0, 0);
 
   // While one of the windows that keep the focus is open, nothing changes.
   CGUIDialog& keeper = Dialog(kAuctionSellDialogId, 0, 0, 10, 10);

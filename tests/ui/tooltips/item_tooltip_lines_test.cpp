@@ -37,6 +37,9 @@
 #include "state/own_trade.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/hell_dungeon_dialogs.h"
+#include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/pocket_item_table_port.h"
 #include "ui/static/static_content_state.h"
@@ -700,10 +703,10 @@ TEST_F(ItemTooltipLinesTest, QuestTreeRewardsShowTheirItemUnlessASkillIsHovered)
   EXPECT_TRUE(Draw().empty());
 
   // The reward row of dialog 15335 names the entry of the slot index.
-  CGUIDialog& quests = Dialog(15335, 0, 0, 10, 10);
+  CGUIDialog& quests = Dialog(kQuestJournalDialogId, 0, 0, 10, 10);
   quests.visible = 1;
-  ASSERT_TRUE(quests.AddButton(15355, 0, 0, nullptr, 0, 0, nullptr));
-  GUIHoverControl = quests.GetButton(15355);
+  ASSERT_TRUE(quests.AddButton(kQuestJournalRewardCell2, 0, 0, nullptr, 0, 0, nullptr));
+  GUIHoverControl = quests.GetButton(kQuestJournalRewardCell2);
   HoverItemPos.kind = 40;
   HoverItemPos.index = 0;
   EXPECT_NE(Find(Draw(), u"Potion"), nullptr);
@@ -764,10 +767,10 @@ TEST_F(ItemTooltipLinesTest, HoveredDungeonAndGrowthCellsReplaceTheItem) {
       .Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1);
   Load(file);
   Hover(8110001);
-  CGUIDialog& dungeon = Dialog(37899, 0, 0, 200, 200);
+  CGUIDialog& dungeon = Dialog(kHellDungeonDialogId, 0, 0, 200, 200);
   dungeon.visible = 1;
-  ASSERT_TRUE(dungeon.AddSlot(37915, 0, 0, 0, 34, 34, 1, nullptr));
-  CGUISlot* reward = dungeon.GetSlot(37915);
+  ASSERT_TRUE(dungeon.AddSlot(kHellDungeonFirstCell, 0, 0, 0, 34, 34, 1, nullptr));
+  CGUISlot* reward = dungeon.GetSlot(kHellDungeonFirstCell);
   reward->SetContent(8800011, -1, -1);
   EXPECT_NE(Find(Draw(), u"Coat"), nullptr) << "not hovered: the bag item";
   GUIHoverControl = reward;
@@ -776,7 +779,7 @@ TEST_F(ItemTooltipLinesTest, HoveredDungeonAndGrowthCellsReplaceTheItem) {
   reward->SetContent(7000001, -1, -1);
   EXPECT_NE(Find(Draw(), u"Coat"), nullptr) << "an id without a record leaves the copy";
 
-  CGUIDialog& growth = Dialog(75041, 0, 0, 200, 200);
+  CGUIDialog& growth = Dialog(kUpgradeItemDialogId, 0, 0, 200, 200);
   growth.visible = 1;
   ASSERT_TRUE(growth.AddSlot(75046, 0, 0, 0, 34, 34, 1, nullptr));
   CGUISlot* material = growth.GetSlot(75046);
@@ -873,7 +876,7 @@ TEST_F(ItemTooltipLinesTest, TheSelectionBoxWindowNamesItsListedItem) {
   HoverItemPos.kind = 25;
   HoverItemPos.index = 2;
   EXPECT_TRUE(Draw().empty()) << "the window is closed";
-  Dialog(50526, 0, 0, 100, 100);
+  Dialog(kSelectBoxDialogId, 0, 0, 100, 100);
   EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
   EXPECT_EQ(Tooltip().comparable, 1);
   HoverItemPos.index = 21;

@@ -32,6 +32,8 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/hud_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/static/static_drawing.h"
 #include "world/scene_project.h"
@@ -230,7 +232,7 @@ void AutoHunt::BuildDialogs() {
   BeginDialog(m, kAutoHuntMiniDialog, sprites_[kMiniBack].get());
   int32_t miniX = 0;
   int32_t miniY = 0;
-  if (const CGUIDialog* hud = FindDialog(18000)) {
+  if (const CGUIDialog* hud = FindDialog(kCharacterInfoDialogId)) {
     miniX = hud->x + FrameWidth(hud->sprite, hud->frameIndex);
     miniY = hud->y;
   }
@@ -733,9 +735,17 @@ void AutoHunt::OnRunningResult(const uint8_t* record, size_t size) {
   if (answer == 0 || answer == 2) return SetRunning(false);
   if (answer != 1) return;
   SetRunning(true);
-  constexpr std::array<uint32_t, 11> kFirst = {
-      10000,  12000, 15335, 14500, kMessengerDialogId, kGuildMessengerDialogId, 11000,
-      800100, 29201, 15000, 50201};
+  constexpr std::array<uint32_t, 11> kFirst = {10000,
+                                               12000,
+                                               kQuestJournalDialogId,
+                                               14500,
+                                               kMessengerDialogId,
+                                               kGuildMessengerDialogId,
+                                               11000,
+                                               800100,
+                                               29201,
+                                               15000,
+                                               50201};
   for (uint32_t id : kFirst)
     if (CGUIDialog* d = FindDialog(id); d != nullptr && d->visible != 0) d->SetVisible(0);
   constexpr std::array<uint32_t, 14> kSecond = {

@@ -68,35 +68,41 @@ int32_t FieldAt(const uint8_t* message, size_t size, size_t offset) {
 void FateWarStatus::FillEntryDialog(uint8_t faction, int8_t side, bool bandFullForm,
                                     bool numberText, bool iconPlacement) {
   CGUIDialog& d = GetWarResultPanicDialogs().FactionWarJoinDialog;
-  if (faction == 0) Picture(d, 70636, 0);
-  if (faction == 1) Picture(d, 70636, 2);
-  if (faction == 2 && (side == 0 || side == 1)) Picture(d, 70636, side == 0 ? 4 : 5);
-  Picture(d, 70637, 0);
-  for (const uint32_t id : {70637u, 70638u, 70639u, 70640u, 70641u}) Shown(d, id, true);
+  if (faction == 0) Picture(d, kFactionWarJoinMessage, 0);
+  if (faction == 1) Picture(d, kFactionWarJoinMessage, 2);
+  if (faction == 2 && (side == 0 || side == 1))
+    Picture(d, kFactionWarJoinMessage, side == 0 ? 4 : 5);
+  Picture(d, kFactionWarJoinTimePicture, 0);
+  for (const uint32_t id :
+       {kFactionWarJoinTimePicture, kFactionWarJoinTime, kFactionWarJoinChannelButton,
+        kFactionWarJoinButton, kFactionWarJoinCancelButton})
+    Shown(d, id, true);
   const bool warChannel = GetMyCharSelect().GetChannelIndex() == kWarChannel;
-  Shown(d, 70639, !warChannel);
-  Shown(d, 70640, warChannel);
+  Shown(d, kFactionWarJoinChannelButton, !warChannel);
+  Shown(d, kFactionWarJoinButton, warChannel);
   if (iconPlacement)
-    if (CGUIControl* close = d.GetControlById(70641)) {
+    if (CGUIControl* close = d.GetControlById(kFactionWarJoinCancelButton)) {
       close->x = d.width / 2 - FrameWidth(close->sprite, 0) / 2 + 35;
       close->y = d.height - 35;
     }
   if (bandFullForm && bandFull) {
-    Picture(d, 70636, faction == 0 ? 1 : faction == 1 ? 3 : 6);
-    Picture(d, 70637, 1);
-    for (const uint32_t id : {70638u, 70639u, 70640u}) Shown(d, id, false);
+    Picture(d, kFactionWarJoinMessage, faction == 0 ? 1 : faction == 1 ? 3 : 6);
+    Picture(d, kFactionWarJoinTimePicture, 1);
+    for (const uint32_t id :
+         {kFactionWarJoinTime, kFactionWarJoinChannelButton, kFactionWarJoinButton})
+      Shown(d, id, false);
     // Only the close button stays, centred at the bottom.
-    if (CGUIControl* close = d.GetControlById(70641)) {
+    if (CGUIControl* close = d.GetControlById(kFactionWarJoinCancelButton)) {
       close->x =
           d.width / 2 - FrameWidth(close->sprite, static_cast<int32_t>(close->frameIndex)) / 2;
       close->y = d.height - 35;
     }
   } else if ((warChannel && state == 1) || (!warChannel && state == 10)) {
-    Picture(d, 70637, 1);
-    Shown(d, 70638, false);
+    Picture(d, kFactionWarJoinTimePicture, 1);
+    Shown(d, kFactionWarJoinTime, false);
   }
   if (numberText)
-    if (CGUIStatic* number = d.GetStatic(70638))
+    if (CGUIStatic* number = d.GetStatic(kFactionWarJoinTime))
       number->SetTextNoResize(FormatW(u"%d", announcementNumber).c_str());
   ShowFocused(d);
 }
@@ -172,24 +178,25 @@ void FateWarStatus::ShowResult(const uint8_t* message, size_t size) {
   const auto winner = static_cast<uint8_t>(FieldAt(message, size, 16) & 0xFF);
   if (side >= 0) {
     const bool won = winner == side;
-    Picture(d, 70643, static_cast<uint32_t>(2 * side + (won ? 0 : 1)));
-    Text(d, 70650, won ? u"+3" : u"+1");
-    Text(d, 70651, StringText(won ? 1063079 : 1063080));
-    Shown(d, 70650, true);
-    Shown(d, 70651, true);
+    Picture(d, kFactionWarResultPicture, static_cast<uint32_t>(2 * side + (won ? 0 : 1)));
+    Text(d, kFactionWarResultPoints, won ? u"+3" : u"+1");
+    Text(d, kFactionWarResultOutcome, StringText(won ? 1063079 : 1063080));
+    Shown(d, kFactionWarResultPoints, true);
+    Shown(d, kFactionWarResultOutcome, true);
     if (won) {
-      Text(d, 70652, u"10%");
-      Text(d, 70653, u"20%");
+      Text(d, kFactionWarResultBonus1, u"10%");
+      Text(d, kFactionWarResultBonus2, u"20%");
     }
-    Shown(d, 70652, won);
-    Shown(d, 70653, won);
+    Shown(d, kFactionWarResultBonus1, won);
+    Shown(d, kFactionWarResultBonus2, won);
   }
-  Shown(d, 70655, true);
+  Shown(d, kFactionWarResultNote, true);
   for (size_t k = 0; k < 2; ++k) {
     const auto& z = zoneScores[k];
-    Text(d, 70644 + static_cast<uint32_t>(k), FormatW(u"%d", z[0] + z[1]));
-    Text(d, 70646 + static_cast<uint32_t>(k), FormatW(u"%d", z[2] + z[3]));
-    Text(d, 70648 + static_cast<uint32_t>(k), FormatW(u"%d", z[0] + z[1] + z[2] + z[3]));
+    Text(d, kFactionWarResultFirstScores + static_cast<uint32_t>(k), FormatW(u"%d", z[0] + z[1]));
+    Text(d, kFactionWarResultSecondScores + static_cast<uint32_t>(k), FormatW(u"%d", z[2] + z[3]));
+    Text(d, kFactionWarResultTotals + static_cast<uint32_t>(k),
+         FormatW(u"%d", z[0] + z[1] + z[2] + z[3]));
   }
   ShowFocused(d);
   ClearMembers();

@@ -2,6 +2,7 @@
 
 #include "features/minigame/seance/seance_card_album.h"
 #include "gui/gui_static.h"
+#include "ui/dialogs/hud_dialogs.h"
 
 namespace vaelmoor {
 
@@ -36,7 +37,7 @@ bool CardAlbumAdapter::CardAlbumMouse(uint32_t controlId, uint32_t message, uint
   SeanceCardAlbum& album = GetSeanceCardAlbum();
   // The HUD reports its own id after its control's handling: the album's control under the
   // mouse takes the message, the rest of the HUD counts as any other control.
-  if (controlId == 18000)
+  if (controlId == kCharacterInfoDialogId)
     if (const uint32_t hud = album.HudControlAt(x, y); hud != 0) controlId = hud;
   album.HandleMouse(controlId, message, x, y);
   return true;

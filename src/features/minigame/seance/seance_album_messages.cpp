@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "resources/ui_sprite_loaders.h"
 #include "state/my_info_state.h"
+#include "ui/dialogs/hud_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -130,7 +131,7 @@ void SeanceCardAlbum::OnEquipped(const uint8_t* record, size_t size) {
       CountdownTimer = TickCount();
     }
     if (Equipped[1].LevelCap < Equipped[1].Level) Equipped[1].LevelCap = Equipped[1].Level;
-    if (CGUIDialog* hud = FindDialog(18000)) {
+    if (CGUIDialog* hud = FindDialog(kCharacterInfoDialogId)) {
       const CGUIControl* slot = hud->GetControlById(kSeanceHudCardSlot);
       const CGUIControl* list = hud->GetControlById(kSeanceHudQuickList);
       // The tooltip follows the new card.

@@ -10,6 +10,7 @@
 #include "stage/stage_state.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/hud_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -167,7 +168,7 @@ void SeanceCardAlbum::BuildWindows() {
   FinishDialog(e);
 
   for (CGUIDialog* d : {&a, &m, &h, &e}) d->SetVisible(0);
-  if (CGUIDialog* hud = FindDialog(18000))
+  if (CGUIDialog* hud = FindDialog(kCharacterInfoDialogId))
     if (CGUIControl* slot = hud->GetControlById(kSeanceHudCardSlot)) slot->mouseOver = 0;
 }
 
@@ -279,7 +280,7 @@ void SeanceCardAlbum::CloseWindow(uint32_t control) {
     albumWindow.SetVisible(0);
     if (CGUIDialog* top = GUIManager.TopDialog()) {
       top->OnFocusOut();
-      if (CGUIDialog* hud = FindDialog(18000)) hud->focus = 1;
+      if (CGUIDialog* hud = FindDialog(kCharacterInfoDialogId)) hud->focus = 1;
     }
     return;
   }

@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "tables/etb_table.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/hud_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -136,7 +137,7 @@ void SeanceCardAlbum::ResetWindows() {
   CheckButton(albumWindow, kSeanceFirstPageButton);
   CheckButton(helpWindow, kSeanceHelpTab);
   for (CGUIDialog* d : {&albumWindow, &mixWindow, &helpWindow, &exchangeWindow}) d->SetVisible(0);
-  if (CGUIDialog* hud = FindDialog(18000)) {
+  if (CGUIDialog* hud = FindDialog(kCharacterInfoDialogId)) {
     if (CGUIControl* slot = hud->GetControlById(kSeanceHudCardSlot)) slot->mouseOver = 0;
     for (uint32_t id : {kSeanceHudQuickList, kSeanceHudQuickLeft, kSeanceHudQuickRight})
       ShowControl(hud, id, 0);

@@ -12,6 +12,7 @@
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/hud_dialogs.h"
 
 namespace vaelmoor {
 
@@ -34,10 +35,10 @@ enum SeanceAlbumControl : uint32_t {
   kSeanceMixWindow = 70553,
   kSeanceHelpWindow = 70556,
   kSeanceHelpTab = 70557,
-  kSeanceHudCardSlot = 18013,
-  kSeanceHudQuickList = 18014,
-  kSeanceHudQuickLeft = 18015,
-  kSeanceHudQuickRight = 18016,
+  kSeanceHudCardSlot = kCharacterInfoCardCell,
+  kSeanceHudQuickList = kCharacterInfoAlbumStrip,
+  kSeanceHudQuickLeft = kCharacterInfoAlbumUpButton,
+  kSeanceHudQuickRight = kCharacterInfoAlbumDownButton,
 };
 
 // One card in a slot; a slot is occupied when CardId is 1 or more.

@@ -19,6 +19,7 @@
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/hud_dialogs.h"
 #include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
@@ -133,7 +134,7 @@ bool SeanceCardAlbum::DrawHotkeyLabel() {
     ComputeHotkeyFrame();
     return true;
   }
-  CGUIDialog* hud = FindDialog(18000);
+  CGUIDialog* hud = FindDialog(kCharacterInfoDialogId);
   if (hud == nullptr) return true;
   const int32_t x = hud->x + GuiFrameWidth(hud->sprite, 0) - GuiFrameWidth(label, HotkeyFrame) - 6;
   label->DrawFrame(HotkeyFrame, x, hud->y + 27);
@@ -143,7 +144,7 @@ bool SeanceCardAlbum::DrawHotkeyLabel() {
 void SeanceCardAlbum::DrawCooldown(bool active, int32_t total, int32_t left) {
   jSprite* clock = GetStaticContentState().sprites.cooltime;
   const int32_t frame = CooldownFrame(total, left);
-  const CGUIDialog* hud = FindDialog(18000);
+  const CGUIDialog* hud = FindDialog(kCharacterInfoDialogId);
   const CGUIControl* slot = hud != nullptr ? hud->GetControlById(kSeanceHudCardSlot) : nullptr;
   if (clock == nullptr || !active || frame < 0) {
     // A total of 0 or less has no clock and ends the card's use like a run-out one.
@@ -156,7 +157,7 @@ void SeanceCardAlbum::DrawCooldown(bool active, int32_t total, int32_t left) {
 }
 
 void SeanceCardAlbum::DrawQuickList(const CGUIControl& list) {
-  CGUIDialog* hud = FindDialog(18000);
+  CGUIDialog* hud = FindDialog(kCharacterInfoDialogId);
   if (hud == nullptr) return;
   jSprite* back = &GlobalSpriteTable()[kArrowBackSprite];
   const int32_t lx = hud->x + list.x;
@@ -220,13 +221,13 @@ int32_t SeanceCardAlbum::PrevQuickSlot() const {
 }
 
 bool SeanceCardAlbum::QuickListShown() const {
-  const CGUIDialog* hud = FindDialog(18000);
+  const CGUIDialog* hud = FindDialog(kCharacterInfoDialogId);
   const CGUIControl* list = hud != nullptr ? hud->GetControlById(kSeanceHudQuickList) : nullptr;
   return list != nullptr && list->visible != 0;
 }
 
 void SeanceCardAlbum::ShowQuickList() {
-  CGUIDialog* hud = FindDialog(18000);
+  CGUIDialog* hud = FindDialog(kCharacterInfoDialogId);
   if (hud == nullptr) return;
   hud->height += QuickCount * kQuickRow + 28;
   hud->UpdateRect();
@@ -239,7 +240,7 @@ void SeanceCardAlbum::ShowQuickList() {
 }
 
 void SeanceCardAlbum::PlaceButtons() {
-  CGUIDialog* hud = FindDialog(18000);
+  CGUIDialog* hud = FindDialog(kCharacterInfoDialogId);
   if (hud == nullptr) return;
   if (jSpriteFrame* back = hud->sprite != nullptr ? hud->sprite->Frame(0) : nullptr) {
     SpriteRect box{};
@@ -319,7 +320,7 @@ int32_t SeanceCardAlbum::CooldownFrame(int32_t total, int32_t left) {
 }
 
 uint32_t SeanceCardAlbum::HudControlAt(int32_t mouseX, int32_t mouseY) const {
-  const CGUIDialog* hud = FindDialog(18000);
+  const CGUIDialog* hud = FindDialog(kCharacterInfoDialogId);
   if (hud == nullptr) return 0;
   for (uint32_t id = kSeanceHudCardSlot; id <= kSeanceHudQuickRight; ++id) {
     const CGUIControl* c = hud->GetControlById(id);
@@ -330,7 +331,7 @@ uint32_t SeanceCardAlbum::HudControlAt(int32_t mouseX, int32_t mouseY) const {
 
 bool SeanceCardAlbum::HandleHudMouse(uint32_t control, uint32_t message, int32_t mouseX,
                                      int32_t mouseY) {
-  CGUIDialog* hud = FindDialog(18000);
+  CGUIDialog* hud = FindDialog(kCharacterInfoDialogId);
   if (hud == nullptr) return false;
   if (message == kHudMouseMove) {
     if (control == kSeanceHudCardSlot) {

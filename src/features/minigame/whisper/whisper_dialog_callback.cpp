@@ -10,6 +10,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
@@ -76,8 +77,8 @@ bool WhisperDialogCallback::OnGuiEvent(GuiEvent& event) {
       CloseOwner(event.control);
       return true;
     case kWhisperChannelOkButton:
-      if (CGUIDialog* fateWar = GUIManager.DialogHoldingControl(70639))
-        if (CGUIButton* join = fateWar->GetButton(70639))
+      if (CGUIDialog* fateWar = GUIManager.DialogHoldingControl(kFactionWarJoinChannelButton))
+        if (CGUIButton* join = fateWar->GetButton(kFactionWarJoinChannelButton))
           fateWar->SendEvent(kGuiEventClicked, 1, join);
       return true;
     case kWhisperChannelCancelButton:

@@ -19,6 +19,7 @@
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/hud_dialogs.h"
 #include "ui/tooltips/hover_tooltip_dispatch.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/ui_state.h"
@@ -300,8 +301,10 @@ void WhisperOfMonsterEvent::DrawBattle() {
   DrawScoreBoard();
   DrawBanner();
   DrawBonusScore();
-  const int32_t hudHeight =
-      GuiFrameHeight(FindDialog(18000) != nullptr ? FindDialog(18000)->sprite : nullptr, 0);
+  const int32_t hudHeight = GuiFrameHeight(FindDialog(kCharacterInfoDialogId) != nullptr
+                                               ? FindDialog(kCharacterInfoDialogId)->sprite
+                                               : nullptr,
+                                           0);
   jSprite* cool = GuiSprite(u"cooltime.spr");
   if (IsLocalPlayerGuardian()) {
     jSprite* s = monsterSkillSprite.get();

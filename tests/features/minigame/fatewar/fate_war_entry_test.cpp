@@ -39,9 +39,11 @@ class FateWarEntryTest : public test::FeaturesTest {
     CGUIDialog& d = Dialog();
     d.width = 300;
     d.height = 200;
-    for (const uint32_t id : {70636u, 70637u, 70638u})
+    for (const uint32_t id :
+         {kFactionWarJoinMessage, kFactionWarJoinTimePicture, kFactionWarJoinTime})
       ASSERT_TRUE(d.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr));
-    for (const uint32_t id : {70639u, 70640u, 70641u})
+    for (const uint32_t id :
+         {kFactionWarJoinChannelButton, kFactionWarJoinButton, kFactionWarJoinCancelButton})
       ASSERT_TRUE(d.AddButton(id, 0, 0, nullptr, 0, 1, nullptr));
     ASSERT_NE(g_pProject->GetMyPlayer(), nullptr);
     g_pMyInfoState = info_.get();
@@ -82,17 +84,17 @@ TEST_F(FateWarEntryTest, TheFactionAndSidePickThePictureAndTheChannelTheButton) 
     Player(c.faction, c.side);
     GetMyCharSelect().SetChannelIndex(c.channel);
     War().OpenEntryDialog();
-    EXPECT_EQ(PictureOf(70636), c.picture) << int{c.faction};
-    EXPECT_EQ(PictureOf(70637), 0u);
-    EXPECT_EQ(ShownOf(70640), c.channel == 5);
-    EXPECT_EQ(ShownOf(70639), c.channel != 5);
-    EXPECT_TRUE(ShownOf(70638));
+    EXPECT_EQ(PictureOf(kFactionWarJoinMessage), c.picture) << int{c.faction};
+    EXPECT_EQ(PictureOf(kFactionWarJoinTimePicture), 0u);
+    EXPECT_EQ(ShownOf(kFactionWarJoinButton), c.channel == 5);
+    EXPECT_EQ(ShownOf(kFactionWarJoinChannelButton), c.channel != 5);
+    EXPECT_TRUE(ShownOf(kFactionWarJoinTime));
     EXPECT_EQ(Dialog().visible, 1);
   }
   // Faction 2 with another side byte keeps the picture it had.
   Player(2, -1);
   War().OpenEntryDialog();
-  EXPECT_EQ(PictureOf(70636), 5u);
+  EXPECT_EQ(PictureOf(kFactionWarJoinMessage), 5u);
 }
 
 TEST_F(FateWarEntryTest, ABandFullOfEntrantsShowsTheClosedPicturesAndOnlyTheCloseButton) {
@@ -100,21 +102,21 @@ TEST_F(FateWarEntryTest, ABandFullOfEntrantsShowsTheClosedPicturesAndOnlyTheClos
   War().SetState(3);
   War().bandFull = true;
   War().OpenEntryDialog();
-  EXPECT_EQ(PictureOf(70636), 3u);
-  EXPECT_EQ(PictureOf(70637), 1u);
-  EXPECT_FALSE(ShownOf(70638));
-  EXPECT_FALSE(ShownOf(70639));
-  EXPECT_FALSE(ShownOf(70640));
-  EXPECT_TRUE(ShownOf(70641));
-  EXPECT_EQ(Dialog().GetControlById(70641)->y, 200 - 35);
+  EXPECT_EQ(PictureOf(kFactionWarJoinMessage), 3u);
+  EXPECT_EQ(PictureOf(kFactionWarJoinTimePicture), 1u);
+  EXPECT_FALSE(ShownOf(kFactionWarJoinTime));
+  EXPECT_FALSE(ShownOf(kFactionWarJoinChannelButton));
+  EXPECT_FALSE(ShownOf(kFactionWarJoinButton));
+  EXPECT_TRUE(ShownOf(kFactionWarJoinCancelButton));
+  EXPECT_EQ(Dialog().GetControlById(kFactionWarJoinCancelButton)->y, 200 - 35);
 
   // The running war on the war channel closes it too, keeping the buttons.
   War().bandFull = false;
   War().SetState(1);
   War().OpenEntryDialog();
-  EXPECT_EQ(PictureOf(70637), 1u);
-  EXPECT_FALSE(ShownOf(70638));
-  EXPECT_TRUE(ShownOf(70640));
+  EXPECT_EQ(PictureOf(kFactionWarJoinTimePicture), 1u);
+  EXPECT_FALSE(ShownOf(kFactionWarJoinTime));
+  EXPECT_TRUE(ShownOf(kFactionWarJoinButton));
 }
 
 TEST_F(FateWarEntryTest, AnnouncementsRefreshOnlyAShownDialog) {
@@ -128,10 +130,10 @@ TEST_F(FateWarEntryTest, AnnouncementsRefreshOnlyAShownDialog) {
   EXPECT_EQ(Dialog().visible, 0);  // a hidden dialog stays hidden
 
   War().OpenEntryDialog();
-  EXPECT_EQ(std::u16string(Dialog().GetStatic(70638)->text), u"3");
+  EXPECT_EQ(std::u16string(Dialog().GetStatic(kFactionWarJoinTime)->text), u"3");
   PutLe32(m.data() + 12, 14);
   OnFateWarState(m.data(), m.size());
-  EXPECT_EQ(std::u16string(Dialog().GetStatic(70638)->text), u"4");
+  EXPECT_EQ(std::u16string(Dialog().GetStatic(kFactionWarJoinTime)->text), u"4");
   EXPECT_EQ(Dialog().visible, 1);
 }
 
@@ -179,8 +181,8 @@ TEST_F(FateWarEntryTest, TheWarsStartOpensTheDialogAfterTheDelayUnlessTheBandIsF
     EXPECT_EQ(War().delayedEntryPending, 0);
     EXPECT_EQ(Dialog().visible, c.opens ? 1 : 0) << c.sideOneEntrants;
     if (c.opens) {
-      EXPECT_EQ(PictureOf(70636), 5u);
-      EXPECT_EQ(PictureOf(70637), 1u);  // the running war's closed form
+      EXPECT_EQ(PictureOf(kFactionWarJoinMessage), 5u);
+      EXPECT_EQ(PictureOf(kFactionWarJoinTimePicture), 1u);  // the running war's closed form
     }
   }
   g_pMyInfoState->Character().level = 0;
@@ -219,7 +221,7 @@ TEST_F(FateWarEntryTest, TheEntryIconShowsTheFactionsOpenOrFullPictureOffTheWarM
 
 TEST_F(FateWarEntryTest, TheEntryIconOpensTheDialogWithTheCloseButtonBesideTheEntryButton) {
   auto buttons = test::FramesOfSize({{40, 20}, {60, 20}});
-  Dialog().GetControlById(70641)->sprite = buttons.get();
+  Dialog().GetControlById(kFactionWarJoinCancelButton)->sprite = buttons.get();
   Player(1, 0);
   struct Quiet {
     const char* name;
@@ -245,19 +247,19 @@ TEST_F(FateWarEntryTest, TheEntryIconOpensTheDialogWithTheCloseButtonBesideTheEn
   War().announcementNumber = 4;
   War().OnEntryIconClick();
   ASSERT_EQ(Dialog().visible, 1);
-  EXPECT_EQ(PictureOf(70636), 2u);
-  EXPECT_EQ(std::u16string(Dialog().GetStatic(70638)->text), u"4");
+  EXPECT_EQ(PictureOf(kFactionWarJoinMessage), 2u);
+  EXPECT_EQ(std::u16string(Dialog().GetStatic(kFactionWarJoinTime)->text), u"4");
   // Picture 0's width places it, whatever picture the button shows.
-  Dialog().GetControlById(70641)->frameIndex = 1;
+  Dialog().GetControlById(kFactionWarJoinCancelButton)->frameIndex = 1;
   War().OnEntryIconClick();
-  EXPECT_EQ(Dialog().GetControlById(70641)->x, 300 / 2 - 40 / 2 + 35);
-  EXPECT_EQ(Dialog().GetControlById(70641)->y, 200 - 35);
+  EXPECT_EQ(Dialog().GetControlById(kFactionWarJoinCancelButton)->x, 300 / 2 - 40 / 2 + 35);
+  EXPECT_EQ(Dialog().GetControlById(kFactionWarJoinCancelButton)->y, 200 - 35);
   // A full band centres it by its current picture instead.
   War().bandFull = true;
   War().OnEntryIconClick();
-  EXPECT_EQ(Dialog().GetControlById(70641)->x, 300 / 2 - 60 / 2);
-  EXPECT_FALSE(ShownOf(70640));
-  Dialog().GetControlById(70641)->sprite = nullptr;
+  EXPECT_EQ(Dialog().GetControlById(kFactionWarJoinCancelButton)->x, 300 / 2 - 60 / 2);
+  EXPECT_FALSE(ShownOf(kFactionWarJoinButton));
+  Dialog().GetControlById(kFactionWarJoinCancelButton)->sprite = nullptr;
 }
 
 TEST_F(FateWarEntryTest, TheStagesPressOpensTheDialogOnlyWhileThePointerIsOverTheIcon) {
@@ -324,8 +326,8 @@ class FateWarResultTest : public FateWarEntryTest {
     CGUIDialog& d = Result();
     d.width = 320;
     d.height = 400;
-    for (uint32_t id = 70643; id <= 70655; ++id) {
-      if (id != 70654) {
+    for (uint32_t id = kFactionWarResultPicture; id <= kFactionWarResultNote; ++id) {
+      if (id != kFactionWarResultOkButton) {
         ASSERT_TRUE(d.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr));
       }
     }
@@ -366,23 +368,23 @@ TEST_F(FateWarResultTest, ThePlayersSideAndTheWinnerPickThePictureAndTheReward) 
     const auto m = Message(c.winner);
     War().ShowResult(m.data(), m.size());
     EXPECT_EQ(Result().visible, 1);
-    EXPECT_EQ(Result().GetStatic(70643)->frameIndex, c.picture);
-    EXPECT_EQ(TextOf(70650), c.won ? u"+3" : u"+1");
-    EXPECT_EQ(TextOf(70651), c.won ? u"T1063079" : u"T1063080");
-    EXPECT_EQ(Result().GetControlById(70652)->visible != 0, c.won);
-    EXPECT_EQ(Result().GetControlById(70653)->visible != 0, c.won);
+    EXPECT_EQ(Result().GetStatic(kFactionWarResultPicture)->frameIndex, c.picture);
+    EXPECT_EQ(TextOf(kFactionWarResultPoints), c.won ? u"+3" : u"+1");
+    EXPECT_EQ(TextOf(kFactionWarResultOutcome), c.won ? u"T1063079" : u"T1063080");
+    EXPECT_EQ(Result().GetControlById(kFactionWarResultBonus1)->visible != 0, c.won);
+    EXPECT_EQ(Result().GetControlById(kFactionWarResultBonus2)->visible != 0, c.won);
     if (c.won) {
-      EXPECT_EQ(TextOf(70653), u"20%");
+      EXPECT_EQ(TextOf(kFactionWarResultBonus2), u"20%");
     }
-    EXPECT_NE(Result().GetControlById(70655)->visible, 0);
+    EXPECT_NE(Result().GetControlById(kFactionWarResultNote)->visible, 0);
   }
   // Neither side: the picture and the reward texts stay as they were.
   Player(2, -1);
-  Result().GetStatic(70643)->frameIndex = 9;
+  Result().GetStatic(kFactionWarResultPicture)->frameIndex = 9;
   const auto m = Message(0);
   War().ShowResult(m.data(), m.size());
-  EXPECT_EQ(Result().GetStatic(70643)->frameIndex, 9u);
-  EXPECT_EQ(TextOf(70650), u"+1");
+  EXPECT_EQ(Result().GetStatic(kFactionWarResultPicture)->frameIndex, 9u);
+  EXPECT_EQ(TextOf(kFactionWarResultPoints), u"+1");
   EXPECT_EQ(Result().visible, 1);
 }
 
@@ -394,9 +396,10 @@ TEST_F(FateWarResultTest, ScoresSumByThemeAndTheMarksAreClearedAfterTheDialogOpe
   auto m = Message(1);
   m.resize(32);  // the second result value is cut off and reads 0
   War().ShowResult(m.data(), m.size());
-  const std::pair<uint32_t, const char16_t*> expected[] = {{70644, u"3"},  {70645, u"30"},
-                                                           {70646, u"7"},  {70647, u"70"},
-                                                           {70648, u"10"}, {70649, u"100"}};
+  const std::pair<uint32_t, const char16_t*> expected[] = {
+      {kFactionWarResultFirstScores, u"3"},  {kFactionWarResultFirstScores + 1, u"30"},
+      {kFactionWarResultSecondScores, u"7"}, {kFactionWarResultSecondScores + 1, u"70"},
+      {kFactionWarResultTotals, u"10"},      {kFactionWarResultTotals + 1, u"100"}};
   for (const auto& [id, text] : expected) {
     EXPECT_EQ(TextOf(id), text) << id;
   }

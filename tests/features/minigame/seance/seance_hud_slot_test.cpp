@@ -16,6 +16,7 @@
 #include "stage/stage_state.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/hud_dialogs.h"
 #include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
@@ -33,7 +34,7 @@ class SeanceHudSlotTest : public test::UiCaseTest {
     saved_name_ = GetKeyConfig().KeyNames[5];
     for (auto& b : GetKeyConfig().KeyBindings) b.action = -1;
     for (auto& b : GetKeyConfig().KeypadBindings) b.action = -1;
-    hud_.id = 18000;
+    hud_.id = kCharacterInfoDialogId;
     hud_.x = 300;
     hud_.y = 500;
     hud_.AddStatic(kSeanceHudCardSlot, 10, 20, nullptr, 0, 1, nullptr);
