@@ -3,6 +3,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
+#include "scripting/item_quest_window.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/alliance_battle_dialogs.h"
@@ -424,7 +425,7 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {kLearnSkillDialogId, &BuildLearnSkillDialog,
      []() -> CGUIDialog& { return Service().LearnSkillDialog; }, kGame},
-    {16024, &BuildItemQuestDialog, &ItemQuestDialog, kGame},
+    {kItemQuestDialogId, &BuildItemQuestDialog, &ItemQuestDialog, kGame},
     {100001, &BuildTutorialInventoryDialog,
      []() -> CGUIDialog& { return Service().TutorialInventoryDialog; }, kGame},
     {100101, &BuildTutorialSkillDialog,
