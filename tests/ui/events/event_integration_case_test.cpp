@@ -196,13 +196,11 @@ TEST_F(EventIntegrationCaseTest, ARewardGradeNeedsItsSoulLevel) {
     int32_t soul;
     bool sends;
   };
-  const Case cases[] = {{kEventFirstGradeButton, 18, false},
-                        {kEventFirstGradeButton, 19, true},
-                        {kEventFirstGradeButton + 4, 98, false},
-                        {kEventFirstGradeButton + 4, 99, true},
-                        {kEventSecondRowGradeButton + 1, 128, false},
-                        {kEventLastGradeButton, 159, true},
-                        {kEventLastGradeButton, 158, false}};
+  const Case cases[] = {
+      {kEventFirstGradeButton, 18, false},          {kEventFirstGradeButton, 19, true},
+      {kEventFirstGradeButton + 4, 98, false},      {kEventFirstGradeButton + 4, 99, true},
+      {kEventSecondRowGradeButton + 1, 128, false}, {kEventLastGradeButton, 159, true},
+      {kEventLastGradeButton, 158, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.button << " " << c.soul);
     player_->m_soulLevel = c.soul;
