@@ -28,17 +28,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kItemQuestDialog = 16024;
-constexpr uint32_t kNameStatic = 16025;
-constexpr uint32_t kContentsStatic = 16026;
-constexpr uint32_t kInfoStatic = 16028;
-constexpr uint32_t kKillStatic = 16029;
-constexpr uint32_t kItemGoalStatic = 16030;
-constexpr uint32_t kAmountsStatic = 16031;
-constexpr uint32_t kFirstRewardSlot = 16032;
-constexpr uint32_t kAcceptButton = 16036;
-constexpr uint32_t kCancelButton = 16037;
-constexpr uint32_t kCompleteButton = 16038;
 constexpr int32_t kGoalX = 250;
 constexpr int32_t kGoalY = 137;
 constexpr size_t kContentsLimit = 1023;
@@ -94,7 +83,7 @@ int32_t FillKillGoal(CGUIDialog& dialog, const MyInfoState& state, int32_t quest
         entry != record->second.killMonster.end())
       kills = entry->second;
   // The monster dictionary's names are not loaded: the row names the monster by its id.
-  SetText(dialog, kKillStatic,
+  SetText(dialog, kItemQuestKillGoal,
           FormatW(u"[%s] %d / %d\n", FormatW(u"%d", monster), kills > need ? need : kills, need));
   return monster;
 }
@@ -110,7 +99,7 @@ void FillItemGoals(CGUIDialog& dialog, int32_t quest) {
     rows += FormatW(u"[%s] %d / %d\n", std::u16string(name != nullptr ? name : u""),
                     HeldItemCount(item), need);
   }
-  SetText(dialog, kItemGoalStatic, rows);
+  SetText(dialog, kItemQuestItemGoal, rows);
 }
 
 void FillAmounts(CGUIDialog& dialog, int32_t quest) {
@@ -119,7 +108,7 @@ void FillAmounts(CGUIDialog& dialog, int32_t quest) {
   const int32_t fame = QuestScriptInt("getRewardFame", quest);
   const int32_t mileage = QuestScriptInt("getRewardMileage", quest);
   const int32_t pvp = QuestScriptInt("getRewardPvpPoint", quest);
-  SetText(dialog, kAmountsStatic,
+  SetText(dialog, kItemQuestAmounts,
           FormatW(StringText(140002), money, pvp) + u"\n" +
               FormatW(StringText(140003), exp, fame, mileage));
 }
@@ -149,15 +138,15 @@ void UpdateUseItemQuestData(MyInfoState& state) {
   s.CompletionQuestId = quest;
   FillRewards(quest);
 
-  CGUIDialog* dialog = FindDialog(kItemQuestDialog);
+  CGUIDialog* dialog = FindDialog(kItemQuestDialogId);
   if (dialog == nullptr) return;
-  for (uint32_t id = kNameStatic; id <= kAmountsStatic; ++id) SetText(*dialog, id, u"");
-  for (uint32_t id : {kKillStatic, kItemGoalStatic})
+  for (uint32_t id = kItemQuestName; id <= kItemQuestAmounts; ++id) SetText(*dialog, id, u"");
+  for (uint32_t id : {kItemQuestKillGoal, kItemQuestItemGoal})
     if (CGUIControl* goal = dialog->GetControl(id, kGuiStatic)) {
       goal->SetX(kGoalX);
       goal->SetY(kGoalY);
     }
-  SetText(*dialog, kNameStatic, QuestScriptText("getName", quest));
+  SetText(*dialog, kItemQuestName, QuestScriptText("getName", quest));
   const std::vector<std::u16string> contents = QuestScriptTexts("getContents", quest);
   if (!contents.empty()) {
     std::u16string joined;
@@ -167,21 +156,21 @@ void UpdateUseItemQuestData(MyInfoState& state) {
         ShowSystemMessage(kContentsTooLong, 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
       return;
     }
-    SetText(*dialog, kContentsStatic, joined);
+    SetText(*dialog, kItemQuestContents, joined);
   }
   const std::vector<std::u16string> info = QuestScriptTexts("getInfo", quest);
-  if (!info.empty()) SetText(*dialog, kInfoStatic, info.front());
+  if (!info.empty()) SetText(*dialog, kItemQuestInfo, info.front());
   const int32_t monster = FillKillGoal(*dialog, state, quest);
   FillItemGoals(*dialog, quest);
   if (monster > 0) {
-    const CGUIControl* kill = dialog->GetControl(kKillStatic, kGuiStatic);
-    if (CGUIControl* items = dialog->GetControl(kItemGoalStatic, kGuiStatic); items && kill)
+    const CGUIControl* kill = dialog->GetControl(kItemQuestKillGoal, kGuiStatic);
+    if (CGUIControl* items = dialog->GetControl(kItemQuestItemGoal, kGuiStatic); items && kill)
       items->SetY(kill->y + 15);
   }
   // A slot without a reward is emptied, so no earlier quest's reward stays on view.
   for (size_t r = 0; r < kUseItemQuestRewards; ++r) {
     auto* slot = dynamic_cast<CGUISlot*>(
-        dialog->GetControl(kFirstRewardSlot + static_cast<uint32_t>(r), kGuiSlot));
+        dialog->GetControl(kItemQuestFirstRewardCell + static_cast<uint32_t>(r), kGuiSlot));
     if (slot == nullptr) continue;
     const int32_t reward = s.UseItemQuestReward[r].rewardId;
     if (reward > 0)
@@ -195,12 +184,12 @@ void UpdateUseItemQuestData(MyInfoState& state) {
 void UpdateUseItemQuestButtons(MyInfoState& state) {
   const int32_t quest = state.GetQuestRewards();
   if (quest == 0) return;
-  CGUIDialog* dialog = FindDialog(kItemQuestDialog);
+  CGUIDialog* dialog = FindDialog(kItemQuestDialogId);
   const auto buttons = [dialog](uint8_t accept, uint8_t cancel) {
     if (dialog == nullptr) return;
-    SetShown(*dialog, kAcceptButton, accept);
-    SetShown(*dialog, kCancelButton, cancel);
-    SetShown(*dialog, kCompleteButton, 0);
+    SetShown(*dialog, kItemQuestAcceptButton, accept);
+    SetShown(*dialog, kItemQuestCancelButton, cancel);
+    SetShown(*dialog, kItemQuestCompleteButton, 0);
   };
   // The record is looked up without making one.
   const auto& progress = state.Quests().m_QuestData;

@@ -19,6 +19,7 @@
 #include "objects/npc_object.h"
 #include "objects/seance_object.h"
 #include "platform/format.h"
+#include "scripting/item_quest_window.h"
 #include "scripting/lua_dispatcher.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "scripting/npc_script_registry.h"
@@ -39,8 +40,6 @@ constexpr uint16_t kDeliveryType = 126;
 constexpr uint16_t kDeliverySize = 24;
 constexpr size_t kRewardLineUnits = 64;  // 63 characters and the terminator
 constexpr uint32_t kQuestButtonId = 16014;
-constexpr uint32_t kItemQuestDialogId = 16024;
-constexpr uint32_t kItemQuestCompleteId = 16038;
 
 int32_t AskQuest(const char* function, int32_t quest) {
   int32_t value = 0;
@@ -176,7 +175,7 @@ int SetQuestState(lua_State* state) {
 // SET_QUEST_COMPLETE_USEQUESTITEM (-): the completion button of the item quest window.
 int SetQuestCompleteUseQuestItem(lua_State* state) {
   CheckScriptInt(state, -1);
-  ShowControl(kItemQuestDialogId, kItemQuestCompleteId);
+  ShowControl(kItemQuestDialogId, kItemQuestCompleteButton);
   GetScriptingState().QuestDialogPending = 1;
   return 0;
 }

@@ -57,15 +57,16 @@ class ItemQuestWindowTest : public test::ScriptingTest {
     ResetGuiState();
     SetOwnQuestScriptPort(&runner_);
     ASSERT_EQ(Run(kQuestScript), "");
-    dialog_.id = 16024;
+    dialog_.id = kItemQuestDialogId;
     dialog_.width = 470;
-    for (uint32_t id = 16025; id <= 16031; ++id)
+    for (uint32_t id = kItemQuestName; id <= kItemQuestAmounts; ++id)
       dialog_.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
-    dialog_.GetStatic(16029)->SetY(137);
-    dialog_.GetStatic(16030)->SetY(137);
+    dialog_.GetStatic(kItemQuestKillGoal)->SetY(137);
+    dialog_.GetStatic(kItemQuestItemGoal)->SetY(137);
     for (uint32_t k = 0; k < 4; ++k)
-      dialog_.AddSlot(16032 + k, 281 + 41 * static_cast<int32_t>(k), 251, 0, 34, 34, 1, nullptr);
-    for (uint32_t id : {16036u, 16037u, 16038u}) {
+      dialog_.AddSlot(kItemQuestFirstRewardCell + k, 281 + 41 * static_cast<int32_t>(k), 251, 0, 34,
+                      34, 1, nullptr);
+    for (uint32_t id : {kItemQuestAcceptButton, kItemQuestCancelButton, kItemQuestCompleteButton}) {
       CGUIButton* button = nullptr;
       dialog_.AddButton(id, 0, 0, nullptr, 0, 0, &button);
       button->visible = 0;
@@ -112,7 +113,7 @@ TEST_F(ItemQuestWindowTest, TheWindowShowsTheCarriedQuestsTextsGoalsAndRewards) 
   goal.itemId = kGoalItem;
   SetItemStackCount(goal, 4);
   GetScriptingState().ChosenRewardIndex = 2;
-  dialog_.GetStatic(16027)->SetTextNoResize(u"old line");
+  dialog_.GetStatic(kItemQuestTimeLine)->SetTextNoResize(u"old line");
 
   UpdateUseItemQuestData(*state_);
   const ScriptingState& s = GetScriptingState();
@@ -122,18 +123,19 @@ TEST_F(ItemQuestWindowTest, TheWindowShowsTheCarriedQuestsTextsGoalsAndRewards) 
   EXPECT_EQ(s.UseItemQuestReward[1].rewardId, 7001);
   EXPECT_EQ(s.UseItemQuestReward[1].rewardCount, 3);
   EXPECT_EQ(s.UseItemQuestReward[2].rewardCount, 4);
-  EXPECT_EQ(Text(16025), u"Lost Letter");
-  EXPECT_EQ(Text(16026), u"Find it.");
-  EXPECT_EQ(Text(16027), u"");
-  EXPECT_EQ(Text(16028), u"First");
-  EXPECT_EQ(Text(16029), u"[1000101] 5 / 5\n") << "kills above the goal show the goal";
-  EXPECT_EQ(Text(16030), u"[] 4 / 2\n") << "held items above the goal show the real number";
-  EXPECT_EQ(dialog_.GetStatic(16030)->y, 137 + 15);
-  EXPECT_EQ(Text(16031), u"100 gold 3 pvp\n50 exp 7 fame 2 miles");
-  EXPECT_EQ(SlotContent(16032), -1);
-  EXPECT_EQ(SlotContent(16033), 7001);
-  EXPECT_EQ(SlotContent(16034), 7002);
-  EXPECT_EQ(SlotContent(16035), -1);
+  EXPECT_EQ(Text(kItemQuestName), u"Lost Letter");
+  EXPECT_EQ(Text(kItemQuestContents), u"Find it.");
+  EXPECT_EQ(Text(kItemQuestTimeLine), u"");
+  EXPECT_EQ(Text(kItemQuestInfo), u"First");
+  EXPECT_EQ(Text(kItemQuestKillGoal), u"[1000101] 5 / 5\n") << "kills above the goal show the goal";
+  EXPECT_EQ(Text(kItemQuestItemGoal), u"[] 4 / 2\n")
+      << "held items above the goal show the real number";
+  EXPECT_EQ(dialog_.GetStatic(kItemQuestItemGoal)->y, 137 + 15);
+  EXPECT_EQ(Text(kItemQuestAmounts), u"100 gold 3 pvp\n50 exp 7 fame 2 miles");
+  EXPECT_EQ(SlotContent(kItemQuestFirstRewardCell), -1);
+  EXPECT_EQ(SlotContent(kItemQuestFirstRewardCell + 1), 7001);
+  EXPECT_EQ(SlotContent(kItemQuestFirstRewardCell + 2), 7002);
+  EXPECT_EQ(SlotContent(kItemQuestLastRewardCell), -1);
 }
 
 TEST_F(ItemQuestWindowTest, ASkillRewardTakesTheFirstSlotAndNoItemIsAsked) {
@@ -142,15 +144,16 @@ TEST_F(ItemQuestWindowTest, ASkillRewardTakesTheFirstSlotAndNoItemIsAsked) {
             "");
   Carry(kQuest);
   // An earlier quest's reward and goal place do not stay.
-  dynamic_cast<CGUISlot*>(dialog_.GetControlById(16033))->ContentId = 7777;
-  dialog_.GetStatic(16030)->SetY(152);
+  dynamic_cast<CGUISlot*>(dialog_.GetControlById(kItemQuestFirstRewardCell + 1))->ContentId = 7777;
+  dialog_.GetStatic(kItemQuestItemGoal)->SetY(152);
   UpdateUseItemQuestData(*state_);
   EXPECT_EQ(GetScriptingState().UseItemQuestReward[0].rewardId, 3301);
-  EXPECT_EQ(SlotContent(16032), 3301);
-  EXPECT_EQ(SlotContent(16033), -1);
+  EXPECT_EQ(SlotContent(kItemQuestFirstRewardCell), 3301);
+  EXPECT_EQ(SlotContent(kItemQuestFirstRewardCell + 1), -1);
   EXPECT_EQ(Asked("getRewardItem"), "0");
-  EXPECT_EQ(dialog_.GetStatic(16030)->y, 137) << "only item goals: 16030 stays at y 137";
-  EXPECT_EQ(Text(16029), u"");
+  EXPECT_EQ(dialog_.GetStatic(kItemQuestItemGoal)->y, 137)
+      << "only item goals: kItemQuestItemGoal stays at y 137";
+  EXPECT_EQ(Text(kItemQuestKillGoal), u"");
 }
 
 TEST_F(ItemQuestWindowTest, AtMostFourRewardItemsAreAsked) {
@@ -159,7 +162,7 @@ TEST_F(ItemQuestWindowTest, AtMostFourRewardItemsAreAsked) {
   UpdateUseItemQuestData(*state_);
   EXPECT_EQ(Eval("lastItem"), "4");
   EXPECT_EQ(GetScriptingState().UseItemQuestReward[3].rewardId, 4);
-  EXPECT_EQ(SlotContent(16035), 4);
+  EXPECT_EQ(SlotContent(kItemQuestLastRewardCell), 4);
 }
 
 TEST_F(ItemQuestWindowTest, ContentsTooLongStopTheFillAndTellOnlyGameMasters) {
@@ -173,9 +176,9 @@ TEST_F(ItemQuestWindowTest, ContentsTooLongStopTheFillAndTellOnlyGameMasters) {
     CloseSystemMessage();
     AccountLevel = level;
     UpdateUseItemQuestData(*state_);
-    EXPECT_EQ(Text(16025), u"Long");
-    EXPECT_EQ(Text(16026), u"");
-    EXPECT_EQ(Text(16028), u"") << "the rest of the window stays empty";
+    EXPECT_EQ(Text(kItemQuestName), u"Long");
+    EXPECT_EQ(Text(kItemQuestContents), u"");
+    EXPECT_EQ(Text(kItemQuestInfo), u"") << "the rest of the window stays empty";
     EXPECT_EQ(SystemMessageDialog.visible != 0, level == 2);
   }
   // 1023 characters still fit.
@@ -183,45 +186,45 @@ TEST_F(ItemQuestWindowTest, ContentsTooLongStopTheFillAndTellOnlyGameMasters) {
       Run(R"(Q[1901].contents = {string.rep("a", 500), string.rep("b", 500), "ccccccccccccccccccccccc"})"),
       "");
   UpdateUseItemQuestData(*state_);
-  EXPECT_EQ(Text(16026).size(), 1023u);
-  EXPECT_EQ(Text(16028), u"shown only after");
+  EXPECT_EQ(Text(kItemQuestContents).size(), 1023u);
+  EXPECT_EQ(Text(kItemQuestInfo), u"shown only after");
 }
 
 TEST_F(ItemQuestWindowTest, WithoutAQuestScrollNothingChanges) {
   ASSERT_EQ(Run(R"(Q[0] = {name = "none"})"), "");
   Carry(0);  // a scroll whose quest id is 0 carries no quest
   GetScriptingState().CompletionQuestId = 55;
-  dialog_.GetStatic(16025)->SetTextNoResize(u"kept");
+  dialog_.GetStatic(kItemQuestName)->SetTextNoResize(u"kept");
   UpdateUseItemQuestData(*state_);
   UpdateUseItemQuestButtons(*state_);
   EXPECT_EQ(GetScriptingState().CompletionQuestId, 55);
-  EXPECT_EQ(Text(16025), u"kept");
-  EXPECT_EQ(Shown(16036), 0);
+  EXPECT_EQ(Text(kItemQuestName), u"kept");
+  EXPECT_EQ(Shown(kItemQuestAcceptButton), 0);
   EXPECT_EQ(Asked("getName"), "0");
 }
 
 TEST_F(ItemQuestWindowTest, TheButtonsFollowTheQuestsState) {
   Carry(kQuest);
   // No record: the buttons stay as they are and no record is made.
-  dialog_.GetControlById(16038)->visible = 1;
+  dialog_.GetControlById(kItemQuestCompleteButton)->visible = 1;
   UpdateUseItemQuestButtons(*state_);
-  EXPECT_EQ(Shown(16038), 1);
+  EXPECT_EQ(Shown(kItemQuestCompleteButton), 1);
   EXPECT_EQ(state_->Quests().m_QuestData.count(kQuest), 0u);
   // Not taken: accept.
   state_->Quests().m_QuestData[kQuest].state = 0;
   UpdateUseItemQuestButtons(*state_);
-  EXPECT_EQ(Shown(16036), 1);
-  EXPECT_EQ(Shown(16037), 0);
-  EXPECT_EQ(Shown(16038), 0);
+  EXPECT_EQ(Shown(kItemQuestAcceptButton), 1);
+  EXPECT_EQ(Shown(kItemQuestCancelButton), 0);
+  EXPECT_EQ(Shown(kItemQuestCompleteButton), 0);
   // Done (any other state): unchanged.
   state_->Quests().m_QuestData[kQuest].state = 2;
   UpdateUseItemQuestButtons(*state_);
-  EXPECT_EQ(Shown(16036), 1);
+  EXPECT_EQ(Shown(kItemQuestAcceptButton), 1);
   // Under way: cancel, and the item quest NPC's words; a missing script still sets the buttons.
   state_->Quests().m_QuestData[kQuest].state = 1;
   UpdateUseItemQuestButtons(*state_);
-  EXPECT_EQ(Shown(16036), 0);
-  EXPECT_EQ(Shown(16037), 1);
+  EXPECT_EQ(Shown(kItemQuestAcceptButton), 0);
+  EXPECT_EQ(Shown(kItemQuestCancelButton), 1);
   EXPECT_EQ(Eval("said"), "nil");
   WriteScript("npc_300117.luc", "function npcsay(id) said = id end\n");
   UpdateUseItemQuestButtons(*state_);

@@ -5,6 +5,7 @@
 #include "gui/guild_messenger_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
+#include "scripting/item_quest_window.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/alliance_battle_dialogs.h"
@@ -434,7 +435,7 @@ constexpr GameDialogRow kRows[] = {
      kGame},
     {kLearnSkillDialogId, &BuildLearnSkillDialog,
      []() -> CGUIDialog& { return Service().LearnSkillDialog; }, kGame},
-    {16024, &BuildItemQuestDialog, &ItemQuestDialog, kGame},
+    {kItemQuestDialogId, &BuildItemQuestDialog, &ItemQuestDialog, kGame},
     {100001, &BuildTutorialInventoryDialog,
      []() -> CGUIDialog& { return Service().TutorialInventoryDialog; }, kGame},
     {100101, &BuildTutorialSkillDialog,

@@ -5,14 +5,13 @@
 #include "gui/gui_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "scripting/item_quest_window.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/events/gui_event_callback.h"
 
 namespace vaelmoor {
 namespace {
-
-constexpr uint32_t kItemQuestDialogId = 16024;
 
 void Widen(CGUIDialog& d, uint32_t id, int32_t w) {
   if (CGUIControl* c = d.GetControl(id, kGuiStatic)) c->width = w;
@@ -41,19 +40,24 @@ void BuildItemQuestDialog() {
     uint32_t id;
     int32_t x, y, width;
   };
-  const Text texts[] = {{16025, 124, 55, w / 2 - 35},  {16026, 20, 90, w / 2 - 35},
-                        {16027, 20, 317, w / 2},       {16028, 250, 60, w / 2 - 20},
-                        {16029, 250, 137, w / 2},      {16030, 250, 137, w / 2},
-                        {16031, 250, 213, w / 2 - 20}, {16043, 49, 292, w / 2}};
+  const Text texts[] = {
+      {kItemQuestName, 124, 55, w / 2 - 35},     {kItemQuestContents, 20, 90, w / 2 - 35},
+      {kItemQuestTimeLine, 20, 317, w / 2},      {kItemQuestInfo, 250, 60, w / 2 - 20},
+      {kItemQuestKillGoal, 250, 137, w / 2},     {kItemQuestItemGoal, 250, 137, w / 2},
+      {kItemQuestAmounts, 250, 213, w / 2 - 20}, {kItemQuestHint, 49, 292, w / 2}};
   for (const Text& t : texts) d.AddStatic(t.id, t.x, t.y, nullptr, 0, 1, nullptr);
   for (uint32_t k = 0; k < 4; ++k)
-    d.AddSlot(16032 + k, 281 + 41 * static_cast<int32_t>(k), 251, 0, 34, 34, 1, nullptr);
-  d.AddButton(16036, 293, 312, GuiSprite(u"btn_ItemQuest_Accept.spr"), 0, 0, nullptr);
-  d.AddButton(16037, 370, 312, GuiSprite(u"btn_ItemQuest_Cancel.spr"), 0, 0, nullptr);
-  d.AddButton(16038, 288, 339, GuiSprite(u"btn_ItemQuest_Complete.spr"), 0, 0, nullptr);
+    d.AddSlot(kItemQuestFirstRewardCell + k, 281 + 41 * static_cast<int32_t>(k), 251, 0, 34, 34, 1,
+              nullptr);
+  d.AddButton(kItemQuestAcceptButton, 293, 312, GuiSprite(u"btn_ItemQuest_Accept.spr"), 0, 0,
+              nullptr);
+  d.AddButton(kItemQuestCancelButton, 370, 312, GuiSprite(u"btn_ItemQuest_Cancel.spr"), 0, 0,
+              nullptr);
+  d.AddButton(kItemQuestCompleteButton, 288, 339, GuiSprite(u"btn_ItemQuest_Complete.spr"), 0, 0,
+              nullptr);
   for (const Text& t : texts) Widen(d, t.id, t.width);
-  if (CGUIStatic* hint = d.GetStatic(16043)) hint->SetText(StringText(1074489));
-  for (uint32_t id : {16036u, 16037u, 16038u})
+  if (CGUIStatic* hint = d.GetStatic(kItemQuestHint)) hint->SetText(StringText(1074489));
+  for (uint32_t id : {kItemQuestAcceptButton, kItemQuestCancelButton, kItemQuestCompleteButton})
     if (CGUIControl* c = d.GetControl(id, kGuiButton)) c->visible = 0;
   d.Refresh();
   GUIManager.dialogList.Add(&d);

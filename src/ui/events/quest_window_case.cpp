@@ -20,6 +20,7 @@
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
+#include "scripting/item_quest_window.h"
 #include "scripting/lua_dispatcher.h"
 #include "scripting/quest_progress.h"
 #include "scripting/script_state.h"
@@ -40,7 +41,7 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kItemQuestDialog = 16024;
+constexpr uint32_t kItemQuestDialog = kItemQuestDialogId;
 constexpr size_t kGoalRows = 4;
 
 void SendQuest(uint16_t type, int32_t quest, uint32_t reward = 0) {
@@ -480,16 +481,16 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
     case kQuestCallOpenButton:
       SwitchPanels(false);
       return true;
-    case 16036:
+    case kItemQuestAcceptButton:
       return TakeScrollQuest();
-    case 16037:
+    case kItemQuestCancelButton:
       ShowTextBox(1032020, 16041);
       return true;
     case 16042:
       return GiveUpScrollQuest(event);
     case 16040:
       return ScrollQuestAnswer(event);
-    case 16038:
+    case kItemQuestCompleteButton:
       return ReportCompletion(event);
     case kNpcSayCompleteButton:
       return CompleteNpcQuest();

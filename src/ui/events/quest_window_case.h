@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "scripting/item_quest_window.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -20,9 +21,9 @@ class QuestWindowCase final : public GuiEventHandler {
                                       kQuestUnderWayTab,
                                       kQuestCompletedTab,
                                       kNpcSayCompleteButton,
-                                      16036,
-                                      16037,
-                                      16038,
+                                      kItemQuestAcceptButton,
+                                      kItemQuestCancelButton,
+                                      kItemQuestCompleteButton,
                                       16040,
                                       16042,
                                       kQuestLevelAcceptButton,

@@ -12,6 +12,7 @@
 #include "gui/gui_radio_button.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
+#include "scripting/item_quest_window.h"
 #include "scripting/scripting_state.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/quest_window_state.h"
@@ -44,7 +45,7 @@ RewardList QuestRewards() {
 }
 
 RewardList ItemQuestRewards() {
-  RewardList list{{}, 16024, 16032, false};
+  RewardList list{{}, kItemQuestDialogId, kItemQuestFirstRewardCell, false};
   const auto& rewards = GetScriptingState().UseItemQuestReward;
   for (size_t i = 0; i < kRewards; ++i)
     list.entries[i] = {rewards[i].rewardId, rewards[i].rewardCount};
@@ -214,8 +215,9 @@ void QuestRewardCellLeftClick(CGUISlot& slot) {
 }
 
 void ItemQuestRewardCellLeftClick(CGUISlot& slot) {
-  if (!RewardButtonShown(16024, 16038)) return;
-  ChooseReward(GetScriptingState().UseItemQuestReward, static_cast<int32_t>(slot.id) - 16032,
+  if (!RewardButtonShown(kItemQuestDialogId, kItemQuestCompleteButton)) return;
+  ChooseReward(GetScriptingState().UseItemQuestReward,
+               static_cast<int32_t>(slot.id) - kItemQuestFirstRewardCell,
                [](UseItemQuestRewardEntry& e) -> int32_t& { return e.rewardId; });
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "scripting/item_quest_window.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/event_title_dialogs.h"
@@ -47,8 +48,8 @@ constexpr std::array kCases = {
              nullptr},
     SlotCase{kQuestJournalRewardCell1, kQuestJournalRewardCell4, &RenderEventRewardCell, nullptr,
              nullptr, nullptr},
-    SlotCase{16032, 16035, &RenderItemQuestRewardCell, &ItemQuestRewardCellLeftClick, nullptr,
-             &RewardChoiceHover},
+    SlotCase{kItemQuestFirstRewardCell, kItemQuestLastRewardCell, &RenderItemQuestRewardCell,
+             &ItemQuestRewardCellLeftClick, nullptr, &RewardChoiceHover},
     SlotCase{kCharacterInfoCardCell, kCharacterInfoCardCell, &RenderCardAlbumCell, nullptr, nullptr,
              nullptr},
     SlotCase{18409, 18409, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick, nullptr,

@@ -3,6 +3,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "scripting/item_quest_window.h"
 #include "scripting/scripting_state.h"
 #include "state/own_limits.h"
 #include "ui/dialogs/hud_dialogs.h"
@@ -56,11 +57,11 @@ void RewardChoiceHover(CGUISlot& slot) {
   // scripts keep.
   const bool quest = id >= 432 && id <= 435;
   HoverItemPos.kind = quest ? 27 : 28;
-  HoverItemPos.index = static_cast<int16_t>(id - (quest ? 432 : 16032));
+  HoverItemPos.index = static_cast<int16_t>(id - (quest ? 432 : kItemQuestFirstRewardCell));
   // Kind 27 reads its item from the third word; a word left by another cell would name that
   // cell's item, so the quest cells clear it and the tooltip takes their reward entry.
   if (quest) HoverItemPos.owner = -1;
-  if (id != 432 && id != 16032) return;
+  if (id != 432 && id != kItemQuestFirstRewardCell) return;
   const ScriptingState& scripts = GetScriptingState();
   const int32_t first =
       quest ? scripts.QuestRewardSlots[0].rewardId : scripts.UseItemQuestReward[0].rewardId;

@@ -7,6 +7,7 @@
 #include "gui/gui_static.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
+#include "scripting/item_quest_window.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "scripting/quest_progress.h"
 #include "scripting/scripting_state.h"
@@ -109,15 +110,15 @@ void DrawItemQuestText(const CGUIStatic& control) {
   const ScreenPoint p = ControlPoint(control);
   const float wrap = static_cast<float>(control.width);
   switch (control.id) {
-    case 16025:
+    case kItemQuestName:
       SelectStaticFont(2);
       DrawStaticText(p.x, p.y, control.text, 0x11001, kWhite, 0.85f);
       break;
-    case 16026:
+    case kItemQuestContents:
       SelectStaticFont(2);
       DrawStaticTextEx(p.x, p.y, wrap, 20.0f, control.text, 0x10001, kWhite, 0.7f);
       break;
-    case 16043:
+    case kItemQuestHint:
       SelectStaticFont(2);
       DrawStaticTextEx(p.x, p.y, wrap, 15.0f, control.text, 0x10001, kRed, 0.66f);
       break;
@@ -139,7 +140,7 @@ void QuestRewardCases::Draw(CGUIStatic& control) {
     case 16012:
       DrawDigitTimer(control);
       break;
-    case 16027:
+    case kItemQuestTimeLine:
       DrawTimeLine(control);
       break;
     default:
@@ -149,8 +150,9 @@ void QuestRewardCases::Draw(CGUIStatic& control) {
 }
 
 void QuestRewardCases::Register(StaticCaseTable& table) {
-  table.RegisterDraws(16025, 16031, *this);
-  for (uint32_t id : {16012u, uint32_t{kNpcSayRewards}, 16043u}) table.draws.Register(id, *this);
+  table.RegisterDraws(kItemQuestName, kItemQuestAmounts, *this);
+  for (uint32_t id : {16012u, uint32_t{kNpcSayRewards}, uint32_t{kItemQuestHint}})
+    table.draws.Register(id, *this);
 }
 
 }  // namespace vaelmoor

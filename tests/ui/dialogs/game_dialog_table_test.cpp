@@ -25,6 +25,7 @@
 #include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "resources/ui_sprite_loaders.h"
+#include "scripting/item_quest_window.h"
 #include "support/string_table_fixture.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/game_dialogs.h"
@@ -315,19 +316,20 @@ TEST_F(GameDialogTableTest, ItemQuestWindowIsCentredWithItsButtonsHidden) {
   EXPECT_EQ(d.captionHeight, 20);
   EXPECT_EQ(d.GetControl(1, kGuiButton)->x, w - 27);
   // The kill and item goal rows share one place; the widths follow the dialog's.
-  const CGUIControl* kill = d.GetControl(16029, kGuiStatic);
-  const CGUIControl* items = d.GetControl(16030, kGuiStatic);
+  const CGUIControl* kill = d.GetControl(kItemQuestKillGoal, kGuiStatic);
+  const CGUIControl* items = d.GetControl(kItemQuestItemGoal, kGuiStatic);
   EXPECT_EQ((std::pair{kill->x, kill->y}), (std::pair{items->x, items->y}));
-  EXPECT_EQ(d.GetStatic(16025)->width, w / 2 - 35);
-  EXPECT_EQ(d.GetStatic(16031)->width, w / 2 - 20);
-  EXPECT_EQ(std::u16string(d.GetStatic(16043)->text), u"T1074489");
-  EXPECT_EQ(d.GetControl(16035, kGuiSlot)->x, 404);
-  for (uint32_t id : {16036u, 16037u, 16038u}) {
+  EXPECT_EQ(d.GetStatic(kItemQuestName)->width, w / 2 - 35);
+  EXPECT_EQ(d.GetStatic(kItemQuestAmounts)->width, w / 2 - 20);
+  EXPECT_EQ(std::u16string(d.GetStatic(kItemQuestHint)->text), u"T1074489");
+  EXPECT_EQ(d.GetControl(kItemQuestLastRewardCell, kGuiSlot)->x, 404);
+  for (uint32_t id : {kItemQuestAcceptButton, kItemQuestCancelButton, kItemQuestCompleteButton}) {
     SCOPED_TRACE(id);
     EXPECT_FALSE(d.GetControl(id, kGuiButton)->visible);
     EXPECT_FALSE(d.GetControl(id, kGuiButton)->fixed);
   }
-  EXPECT_EQ(d.GetControl(16038, kGuiButton)->sprite, GuiSprite(u"btn_ItemQuest_Complete.spr"));
+  EXPECT_EQ(d.GetControl(kItemQuestCompleteButton, kGuiButton)->sprite,
+            GuiSprite(u"btn_ItemQuest_Complete.spr"));
 }
 
 TEST_F(GameDialogTableTest, SharedPlacesOfTheQuestWindowsAndTheRunRankingsTwoCloseButtons) {

@@ -9,6 +9,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/system_message.h"
+#include "scripting/item_quest_window.h"
 #include "scripting/scripting_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
@@ -38,9 +39,9 @@ class QuestWindowCaseTest : public test::UiCaseTest {
  protected:
   QuestWindowCaseTest() {
     EXPECT_EQ(Run(kScript), "");
-    report_.id = 16024;
+    report_.id = kItemQuestDialogId;
     report_.visible = 1;
-    report_.AddButton(16038, 10, 10, nullptr, 0, 1, &button_);
+    report_.AddButton(kItemQuestCompleteButton, 10, 10, nullptr, 0, 1, &button_);
   }
   void TearDown() override {
     report_.RemoveAllControls();

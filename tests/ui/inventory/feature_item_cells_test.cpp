@@ -21,6 +21,7 @@
 #include "net/messenger_server.h"
 #include "platform/window_messages.h"
 #include "resources/resource_services.h"
+#include "scripting/item_quest_window.h"
 #include "scripting/scripting_state.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
@@ -172,7 +173,7 @@ TEST_F(FeatureItemCellsTest, AQuestSkillRewardShowsOnlyOnTheFirstCell) {
 TEST_F(FeatureItemCellsTest, TheFirstRewardCellNamesASkillRewardForTheSkillTooltip) {
   ASSERT_TRUE(Npc().AddSlot(432, 10, 300, 0, 34, 34, 1, nullptr));
   ASSERT_TRUE(Npc().AddSlot(433, 50, 300, 0, 34, 34, 1, nullptr));
-  ASSERT_TRUE(Npc().AddSlot(16032, 90, 300, 0, 34, 34, 1, nullptr));
+  ASSERT_TRUE(Npc().AddSlot(kItemQuestFirstRewardCell, 90, 300, 0, 34, 34, 1, nullptr));
   GetScriptingState().QuestRewardSlots[0] = {12, -1, 1};
   GetScriptingState().UseItemQuestReward[0] = {kItem, 1};
   HoverContent.id = -1;
@@ -185,7 +186,7 @@ TEST_F(FeatureItemCellsTest, TheFirstRewardCellNamesASkillRewardForTheSkillToolt
   RewardChoiceHover(*Npc().GetSlot(432));
   EXPECT_EQ(HoverContent.id, 12);
   HoverContent.id = -1;
-  RewardChoiceHover(*Npc().GetSlot(16032));
+  RewardChoiceHover(*Npc().GetSlot(kItemQuestFirstRewardCell));
   EXPECT_EQ(HoverContent.id, -1) << "an item reward is no skill";
   EXPECT_EQ(HoverItemPos.kind, 28);
   GetScriptingState().QuestRewardSlots = {};

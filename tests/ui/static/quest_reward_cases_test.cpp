@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lua.h"
+#include "scripting/item_quest_window.h"
 #include "scripting/npc_script_runner.h"
 #include "scripting/script_loader.h"
 #include "scripting/script_state.h"
@@ -97,8 +98,8 @@ TEST_F(QuestRewardTest, TheTimeLineShowsTheClockOrTheCarriedQuestsLimit) {
   // The carried quest's rewards go to the scripting's one reward table.
   NpcScriptRunner runner;
   SetOwnQuestScriptPort(&runner);
-  CGUIDialog& item_quest = Dialog(16024, 10, 10, 200, 200);
-  CGUIStatic& line = Static(item_quest, 16027, 5, 5, nullptr);
+  CGUIDialog& item_quest = Dialog(kItemQuestDialogId, 10, 10, 200, 200);
+  CGUIStatic& line = Static(item_quest, kItemQuestTimeLine, 5, 5, nullptr);
   Draw(line);
   EXPECT_TRUE(Texts().empty()) << "no timed quest and no quest item";
   Ui().timedQuestId = 4;
