@@ -1372,7 +1372,7 @@ TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
   EXPECT_LT(icons->entries[static_cast<size_t>(basic)].iconFrame,
             static_cast<int32_t>(SkillIconFrames().size()));
   ASSERT_NE(icons->FindName(settings.field_basic_skill), nullptr);
-  EXPECT_EQ(std::u16string(icons->FindName(settings.field_basic_skill)), u"Moor Stride");
+  EXPECT_EQ(std::u16string(icons->FindName(settings.field_basic_skill)), u"Heath Rest");
   const SkillEntry* strike = GetSkillTable().Find(settings.field_quick_skill);
   ASSERT_NE(strike, nullptr);
   EXPECT_EQ(strike->value1, settings.new_character_job);

@@ -380,7 +380,7 @@ std::vector<WorldSkill> WorldSkills(const WorldSettings& settings) {
                   u"A ward of heather about the body."};
   aura.job = settings.new_character_job;
   // The basic tab's skill: one of the built-in basic ids, so the skill window draws its icon.
-  WorldSkill basic{settings.field_basic_skill, u"Moor Stride", 1.0f, u"A sure walk over the moor."};
+  WorldSkill basic{settings.field_basic_skill, u"Heath Rest", 1.0f, u"A rest among the heather."};
   basic.job = settings.new_character_job;
   return {{101, u"Mist Step", 1.5f, u"A quick step."}, strike, aura, basic};
 }
