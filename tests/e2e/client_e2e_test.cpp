@@ -1595,9 +1595,9 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
         if (const std::string missing = window_art_missing(opened, w.art); !missing.empty())
           art_missing += std::string(w.what) + ": " + missing + " (" + open_file + "); ";
       if (open_taken && std::string(w.key) == "d") {
-        // The skill window lists nothing until a tab is chosen (the character's skills are on
-        // no first tab): one click on its tab 4 radio, 28 pixels below tab 3 at the window's
-        // left, lists the strike, whose name is drawn in the name colour inside the list.
+        // The skill window opens on its basic tab, which lists the basic skill; one click on
+        // its tab 4 radio, 28 pixels below tab 3 at the window's left, lists the strike. A
+        // row's name is drawn in the name colour inside the list.
         int32_t left = -1, top = -1;
         const auto is = [&](int32_t x, int32_t y, Canvas::Colour c) {
           return x >= 0 && y >= 0 && x < opened.width && y < opened.height &&
@@ -1612,30 +1612,36 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
               top = y;
               break;
             }
-        int64_t names = 0;
+        // The name is drawn small, so its smoothed letters come near the name colour rather
+        // than on it; the window's ink and the white level stay far from it.
+        const auto name_pixels = [&](const WindowPicture& p) {
+          const Canvas::Colour kNameColour{255, 255, 155, 255};
+          int64_t n = 0;
+          for (int32_t y = top + 48; y < top + 48 + 84 && y < p.height; ++y)
+            for (int32_t x = left + 67; x < left + 249 && x < p.width; ++x) {
+              const Canvas::Colour c = p.At(x, y);
+              n += std::abs(c.r - kNameColour.r) <= 60 && std::abs(c.g - kNameColour.g) <= 60 &&
+                           std::abs(c.b - kNameColour.b) <= 60
+                       ? 1
+                       : 0;
+            }
+          return n;
+        };
+        int64_t names = 0, names_on_opening = 0;
         if (left >= 0) {
+          names_on_opening = name_pixels(opened);
           Click(client, choice.window, left + 16 + 22, top + 127 + 12);
           SleepMs(700);
-          if (shot("window-d-tab4.xwd")) {
-            // The name is drawn small, so its smoothed letters come near the name colour
-            // rather than on it; the window's ink and the white level stay far from it.
-            const Canvas::Colour kNameColour{255, 255, 155, 255};
-            const auto near_name = [&](Canvas::Colour p) {
-              return std::abs(p.r - kNameColour.r) <= 60 && std::abs(p.g - kNameColour.g) <= 60 &&
-                     std::abs(p.b - kNameColour.b) <= 60;
-            };
-            for (int32_t y = top + 48; y < top + 48 + 84 && y < picture.height; ++y)
-              for (int32_t x = left + 67; x < left + 249 && x < picture.width; ++x)
-                names += near_name(picture.At(x, y)) ? 1 : 0;
-          }
+          if (shot("window-d-tab4.xwd")) names = name_pixels(picture);
           // Back onto the map, so the key closes the window below.
           client.RunX({"xdotool", "mousemove", "--window", choice.window, "600", "300"}, nullptr,
                       5000);
         }
-        skill_rows = left >= 0 && names >= 20
+        skill_rows = left >= 0 && names >= 20 && names_on_opening >= 20
                          ? ""
                          : "window-d.xwd: skill window at " + std::to_string(left) + ", " +
-                               std::to_string(top) + ", " + std::to_string(names) + " name pixels";
+                               std::to_string(top) + ", " + std::to_string(names_on_opening) +
+                               " name pixels on opening, " + std::to_string(names) + " on tab 4";
       }
       PressKeys(client, choice.window, {w.key});
       SleepMs(600);

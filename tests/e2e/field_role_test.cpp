@@ -19,6 +19,7 @@
 #include "state/own_pockets.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
+#include "state/skill_window_port.h"
 #include "world/world_cash_shop.h"
 #include "world/world_shop.h"
 
@@ -841,6 +842,23 @@ TEST_F(FieldRoleSocketTest, RelayDatagramsAreRecordedAndTheRecordIsBounded) {
 namespace vaelmoor::world {
 namespace {
 
+// The skill window's tabs as the skill list builds them: the tab radios added and the one chosen.
+class TabRecordingSkillWindows final : public SkillWindowPort {
+ public:
+  void SwitchOffActiveSkills() override {}
+  void ShowSelectedSkillHud(int32_t) override {}
+  void ClearSkillWindows() override { tabs.clear(); }
+  void AddTabButton(int32_t, uint32_t id, int32_t, int32_t, bool selected) override {
+    tabs.push_back(id);
+    if (selected) checked = id;
+  }
+  void SendRadioChanged(uint32_t id) override { chosen = id; }
+  void RefreshSkillSlots() override {}
+  std::vector<uint32_t> tabs;
+  uint32_t checked = 0;
+  uint32_t chosen = 0;
+};
+
 // After the own appearance the role sends the character's information, gauges and items; the
 // client's own state takes them as the stage has entered.
 TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
@@ -850,6 +868,8 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   g_pMyInfoState = &state;
   StateFieldOwnState own;
   SetFieldOwnStatePort(&own);
+  TabRecordingSkillWindows skill_windows;
+  SetSkillWindowPort(&skill_windows);
   SetQuickSlotsPort(&GetQuickSlotBanks());
   FieldRoleServer role({0}, "", 60000, settings_, 0);
   Connect(role);
@@ -865,6 +885,7 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   const QuickSlotEntry cell = GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, 0);
   const QuickSlotEntry next = GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, 1);
   ResetUiState();
+  SetSkillWindowPort(nullptr);
   SetQuickSlotsPort(nullptr);
   SetFieldOwnStatePort(nullptr);
   g_pMyInfoState = nullptr;
@@ -911,6 +932,15 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
       state.GetSlot(settings_.field_aura_skill_tab, settings_.field_aura_skill_index);
   ASSERT_NE(aura, nullptr);
   EXPECT_EQ(aura->id, settings_.field_aura_skill);
+  // The basic tab holds the basic skill, so the skill window opens on that tab with its row:
+  // its radio is added checked and chosen, beside the class tab of the other two.
+  const SkillData* basic = state.GetSlot(0, settings_.field_basic_skill_index);
+  ASSERT_NE(basic, nullptr);
+  EXPECT_EQ(basic->id, settings_.field_basic_skill);
+  EXPECT_EQ(basic->level, settings_.field_basic_skill_level);
+  EXPECT_EQ(skill_windows.tabs, (std::vector<uint32_t>{12001, 12004}));
+  EXPECT_EQ(skill_windows.checked, 12001u);
+  EXPECT_EQ(skill_windows.chosen, 12001u) << "the window would open with no tab chosen";
   // They followed the own appearance.
   EXPECT_FALSE(stage_.appearances.empty());
 }

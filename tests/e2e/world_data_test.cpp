@@ -30,6 +30,7 @@
 #include "field/field_own_state_port.h"
 #include "gamedata/file_cipher.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_id_rules.h"
 #include "gamedata/skill_tables.h"
 #include "gamedata/startup_data.h"
 #include "gamedata/word_filter.h"
@@ -350,7 +351,8 @@ TEST(WorldArtTest, TheCheckBoxLeavesRoomForTheVolumeFigures) {
 
 // The road's windows' buttons and tabs show what they do: the character window's title change,
 // automatic spending and ten-point raise, the shop's buy-back switch, goods tab and way back, the
-// bag's sort button and its panel's page arrows, the quest journal's filter box. The ten-point
+// bag's sort button and its panel's page arrows, the quest journal's filter box, the skill
+// window's basic and class tabs (where the world's skills sit). The ten-point
 // raise sits 23 pixels left of the plus button in rows 20 pixels apart, so it must fit in that
 // room.
 TEST(WorldArtTest, TheRoadWindowsButtonsShowTheirLabels) {
@@ -360,7 +362,8 @@ TEST(WorldArtTest, TheRoadWindowsButtonsShowTheirLabels) {
       {"btn_Shop_Change.spr", "SHOP"},     {"tab_NpcShop_Category.spr", "GOODS"},
       {"btn_invenlineup.spr", "AZ"},       {"btn_inven_expert_left.spr", "<"},
       {"btn_inven_expert_right.spr", ">"}, {"btn_QuestNeo_Radio.spr", "FILTER"},
-      {"btn_RarOda.spr", "I/O"},           {"btn_RarOda_back.spr", "LNK"}};
+      {"btn_RarOda.spr", "I/O"},           {"btn_RarOda_back.spr", "LNK"},
+      {"radio_3a.spr", "BASIC"},           {"radio_3d.spr", "CLASS"}};
   // The label's pixels inside the one-pixel border: white on buttons, mist on boxes.
   auto inked = [](const world::Canvas& c, world::Canvas::Colour ink) {
     int n = 0;
@@ -444,6 +447,26 @@ TEST(WorldArtTest, TheBagsGiftAndTrashButtonsShowTheirPictograms) {
       EXPECT_GT(inked * 4, box) << "a speck";
       EXPECT_LT(inked * 5, box * 4) << "a solid block";
     }
+  }
+}
+
+// The bag's shut side panel shows only its right edge past the window, with its show button on
+// it: the button carries a grip across its middle rows in each look, so it reads as a handle
+// and not as the thumb of a scroll bar beside the bag.
+TEST(WorldArtTest, TheBagsSidePanelButtonIsAHandle) {
+  const std::optional<std::vector<world::Canvas>> art =
+      world::DialogArt("btn_inven_expert_show.spr");
+  ASSERT_TRUE(art.has_value());
+  ASSERT_EQ(art->size(), 4u) << "normal, hovered, pressed, disabled";
+  for (const world::Canvas& look : *art) {
+    ASSERT_EQ(look.width(), 16);
+    ASSERT_EQ(look.height(), 60);
+    int grip_rows = 0;
+    for (int y = 2; y + 2 < look.height(); ++y) {
+      const world::Canvas::Colour p = look.At(look.width() / 2, y);
+      grip_rows += p.r == world::kGold.r && p.g == world::kGold.g && p.b == world::kGold.b ? 1 : 0;
+    }
+    EXPECT_GE(grip_rows, 6) << "no grip drawn";
   }
 }
 
@@ -652,14 +675,20 @@ TEST_F(WorldDataTest, TheCharacterScreensShowWordsNotFileNames) {
     const char* shown;
   } cases[] = {{"Bttn_SelGroup_Joongwon.spr", "MOORLAND"},
                {"Bttn_SelGroup_Margyo.spr", "MISTVALE"},
-               {"ImgList_SelectJob_Boy.spr", "MOOR WANDERER"},
-               {"ImgList_SelectJob_Girl.spr", "MOOR WANDERER"},
+               {"ImgList_SelectJob_Boy.spr", "WANDERER BOY"},
+               {"ImgList_SelectJob_Girl.spr", "WANDERER GIRL"},
                {"ImgList_Job_Descript.spr", "WANDERER"},
                {"Bttn_Wp_Qw_1.spr", "STAFF"},
                {"Bttn_Wp_Warr_2.spr", "SWORD II"},
                {"Bttn_Wp_Ass2_1.spr", "CLAWS"},
                {"Bttn_Wp_Ass_1.spr", "KNIFE"}};
   for (const auto& c : cases) EXPECT_EQ(CharacterScreenLabel(c.file), c.shown) << c.file;
+  // The job panel's figure of the job a new character gets (the one the first group opens on)
+  // reads as the description does, not as its file's job.
+  const int32_t job = GetWorldSettings().new_character_job;
+  EXPECT_EQ(JobPreviewLabel(job), CharacterScreenLabel("ImgList_Job_Descript.spr"));
+  EXPECT_EQ(JobPreviewLabel(0), "WIZARD");
+  EXPECT_EQ(JobPreviewLabel(11), "");
   for (const std::string& name : CharacterScreenPictures()) {
     const std::string shown = CharacterScreenLabel(name);
     EXPECT_LE(shown.size(), CharacterScreenNameLabel(name).size()) << name;
@@ -670,6 +699,30 @@ TEST_F(WorldDataTest, TheCharacterScreensShowWordsNotFileNames) {
       EXPECT_NE(shown, CharacterScreenNameLabel(name)) << name;
     }
   }
+}
+
+// An open slot without a character shows its word over its grey figure, never crossed by it:
+// the list draws the word's picture centred at H - 275 and the mark the figure stands on
+// centred at H - 227, the figure in the scene after both.
+TEST_F(WorldDataTest, TheEmptySlotsWordSitsAboveItsFigure) {
+  const Canvas plate = EmptySlotPlate();
+  const std::optional<std::vector<Canvas>> mark = SelectScreenArt("PosMark_Char.spr");
+  ASSERT_TRUE(mark.has_value() && !mark->empty());
+  const Canvas figure = CharacterFigure(kEmptySlotBodyColour).front();
+  const int word_bottom = -275 - plate.height() / 2 + kEmptySlotWordHeight;
+  const int head_top = -227 - (*mark)[0].height() / 2 - figure.height();
+  EXPECT_LT(word_bottom, head_top);
+  bool word_drawn = false;
+  for (int y = 0; y < plate.height(); ++y)
+    for (int x = 0; x < plate.width(); ++x) {
+      const Canvas::Colour p = plate.At(x, y);
+      if (y >= kEmptySlotWordHeight) {
+        ASSERT_EQ(p.a, 0) << "the picture covers the figure at " << x << ", " << y;
+      } else {
+        word_drawn = word_drawn || (p.r == 92 && p.g == 92 && p.b == 104);
+      }
+    }
+  EXPECT_TRUE(word_drawn);
 }
 
 // A new character (its class, no growth step: 255 in each) has its job's name in the world's
@@ -1380,6 +1433,16 @@ TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
   EXPECT_EQ(std::u16string(step->description), u"A quick step.");
   // The character's strike: its job, cool-down, and the percentages and reach in rows 1 to 3.
   const WorldSettings& settings = GetWorldSettings();
+  // The basic tab's skill has a built-in icon, within the world's icon sprite, and the file's
+  // name: the skill window skips a row without an icon.
+  const auto icons = std::make_unique<BuiltinIdTable>();
+  icons->Fill();
+  const int32_t basic = icons->EntryIndex(settings.field_basic_skill);
+  ASSERT_GE(basic, 0) << "no built-in icon for the basic skill";
+  EXPECT_LT(icons->entries[static_cast<size_t>(basic)].iconFrame,
+            static_cast<int32_t>(SkillIconFrames().size()));
+  ASSERT_NE(icons->FindName(settings.field_basic_skill), nullptr);
+  EXPECT_EQ(std::u16string(icons->FindName(settings.field_basic_skill)), u"Heath Rest");
   const SkillEntry* strike = GetSkillTable().Find(settings.field_quick_skill);
   ASSERT_NE(strike, nullptr);
   EXPECT_EQ(strike->value1, settings.new_character_job);

@@ -365,9 +365,10 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
   PutLe32(gauges.data() + 16, static_cast<uint32_t>(settings.field_max_mp));
   // Items: the equipment and the pockets the bag starts with.
   std::vector<uint8_t> items = WorldBag(settings).ItemsMessage();
-  // The skill list (115): tab 0's two-byte ids from 12 with its levels from 32 and learned
-  // levels from 42, tab 1's two-byte ids from 52 with its levels from 92 and 112, tab 3's
-  // four-byte ids from 172 with its levels from 252 and 272. No bonus: both levels are equal.
+  // The skill list (115), the basic skill in tab 0: tab 0's two-byte ids from 12 with its levels
+  // from 32 and learned levels from 42, tab 1's two-byte ids from 52 with its levels from 92 and
+  // 112, tab 3's four-byte ids from 172 with its levels from 252 and 272. No bonus: both levels are
+  // equal.
   std::vector<uint8_t> skills = Message(115, 708);
   const auto learn = [&skills](int32_t id, uint8_t tab, size_t index, uint8_t level) {
     if (tab == 0 || tab == 1) {
@@ -380,6 +381,8 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
       skills[272 + index] = level;
     }
   };
+  learn(settings.field_basic_skill, 0, settings.field_basic_skill_index,
+        settings.field_basic_skill_level);
   learn(settings.field_quick_skill, settings.field_quick_skill_tab,
         settings.field_quick_skill_index, settings.field_quick_skill_level);
   learn(settings.field_aura_skill, settings.field_aura_skill_tab, settings.field_aura_skill_index,

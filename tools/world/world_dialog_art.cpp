@@ -106,15 +106,16 @@ constexpr Art kArts[] = {
     {"Img_Inven_Expend_Sel.spr", 90, 20, Look::kTrack, "", 0},
     {"Dialog_skill.spr", 272, 390, Look::kPanel, "SKILLS", 1},
     // the skill window's seven tab radios, 28 pixels apart at x 16, left of the list at x 67
-    {"radio_3a.spr", 44, 24, Look::kBox, "1", 0},
-    {"radio_3b.spr", 44, 24, Look::kBox, "2", 0},
-    {"radio_3c.spr", 44, 24, Look::kBox, "3", 0},
-    {"radio_3d.spr", 44, 24, Look::kBox, "4", 0},
-    {"radio_3e.spr", 44, 24, Look::kBox, "5", 0},
-    {"radio_3h.spr", 44, 24, Look::kBox, "8", 0},
-    {"radio_3g.spr", 44, 24, Look::kBox, "9", 0},
-    {"radio_3i.spr", 44, 24, Look::kBox, "6", 0},
-    {"radio_3j.spr", 44, 24, Look::kBox, "7", 0},
+    // (the basic tab, the class's tab where the world's class skills sit, the others by number)
+    {"radio_3a.spr", 44, 24, Look::kBox, "BASIC", 0},
+    {"radio_3b.spr", 44, 24, Look::kBox, "TAB 2", 0},
+    {"radio_3c.spr", 44, 24, Look::kBox, "TAB 3", 0},
+    {"radio_3d.spr", 44, 24, Look::kBox, "CLASS", 0},
+    {"radio_3e.spr", 44, 24, Look::kBox, "TAB 5", 0},
+    {"radio_3h.spr", 44, 24, Look::kBox, "TAB 8", 0},
+    {"radio_3g.spr", 44, 24, Look::kBox, "TAB 9", 0},
+    {"radio_3i.spr", 44, 24, Look::kBox, "TAB 6", 0},
+    {"radio_3j.spr", 44, 24, Look::kBox, "TAB 7", 0},
     {"btn_plus.spr", 16, 16, Look::kButton, "+", 0},
     {"btn_minus.spr", 16, 16, Look::kButton, "-", 0},
     // the character window's title change, its automatic spending of the points and the ten
@@ -864,6 +865,22 @@ std::vector<Canvas> InventoryFrames() {
           std::move(extended)};
 }
 
+// The bag's side panel, shut, lies under the window with only its right edge out, where its show
+// button sits: a pull handle with a grip of short bars (a plain button there reads as the thumb
+// of a scroll bar).
+std::vector<Canvas> SidePanelHandleFrames() {
+  std::vector<Canvas> frames;
+  for (const Canvas::Colour fill :
+       {kMoss, Canvas::Colour{78, 130, 94, 255}, Canvas::Colour{36, 62, 46, 255},
+        Canvas::Colour{90, 90, 90, 255}}) {
+    Canvas c(16, 60, fill);
+    c.Frame(0, 0, 16, 60, 1, kGold);
+    for (int y = 20; y <= 40; y += 5) c.FillRect(4, y, 8, 2, kGold);
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
 // The key window's page tabs: for each page (keys, keypad, gamepad) its selected look, then its
 // plain look; the window draws the plain ones side by side and the shown page's over them.
 std::vector<Canvas> KeyConfigTabFrames() {
@@ -1050,6 +1067,7 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "check_1.spr") return CheckBoxFrames();
   if (name == "dialog_minimap2.spr") return MinimapFrames();
   if (name == "Dialog_inven.spr") return InventoryFrames();
+  if (name == "btn_inven_expert_show.spr") return SidePanelHandleFrames();
   if (name == "Btn_KeyConfig_Tab.spr") return KeyConfigTabFrames();
   if (name == "Dialog_KeyConfig.spr") return KeyConfigWindowFrames();
   if (name == "Btn_GiftBox.spr") return PictogramButton(20, 20, GiftBox);

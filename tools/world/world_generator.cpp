@@ -381,7 +381,10 @@ std::vector<WorldSkill> WorldSkills(const WorldSettings& settings) {
   WorldSkill aura{settings.field_aura_skill, u"Heather Ward", settings.field_aura_skill_cool_down,
                   u"A ward of heather about the body."};
   aura.job = settings.new_character_job;
-  return {{101, u"Mist Step", 1.5f, u"A quick step."}, strike, aura};
+  // The basic tab's skill: one of the built-in basic ids, so the skill window draws its icon.
+  WorldSkill basic{settings.field_basic_skill, u"Heath Rest", 1.0f, u"A rest among the heather."};
+  basic.job = settings.new_character_job;
+  return {{101, u"Mist Step", 1.5f, u"A quick step."}, strike, aura, basic};
 }
 
 std::vector<Canvas> InterfaceArt(const std::string& name) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "world/world_field_map.h"
+#include "world/world_settings.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -22,6 +23,12 @@ constexpr Colour kStone{92, 92, 104, 255};
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
+}
+
+// The world's class as the job screens name it: the last word of its name ("WANDERER").
+std::string WorldClassLabel() {
+  const std::string name = Upper(kNewCharacterJobName);
+  return name.substr(name.rfind(' ') + 1);
 }
 
 void CentredText(Canvas& c, int cx, int y, std::string_view text, int scale, Colour ink) {
@@ -393,9 +400,9 @@ std::string PlayerLabel(const std::string& name, const std::string& label) {
   static const std::vector<std::pair<std::string, std::string>> kLabels = {
       {"Bttn_SelGroup_Joongwon.spr", "MOORLAND"},
       {"Bttn_SelGroup_Margyo.spr", "MISTVALE"},
-      {"ImgList_SelectJob_Boy.spr", Upper(kNewCharacterJobName)},
-      {"ImgList_SelectJob_Girl.spr", Upper(kNewCharacterJobName)},
-      {"ImgList_Job_Descript.spr", "WANDERER"}};
+      {"ImgList_SelectJob_Boy.spr", "WANDERER BOY"},
+      {"ImgList_SelectJob_Girl.spr", "WANDERER GIRL"},
+      {"ImgList_Job_Descript.spr", WorldClassLabel()}};
   static const std::vector<std::pair<std::string, std::string>> kWeapons = {
       {"Warr", "SWORD"}, {"Ass2", "CLAWS"}, {"Ass", "KNIFE"}, {"Bar", "AXE"},
       {"Ber", "MAUL"},   {"Rang", "BOW"},   {"Qw", "STAFF"},  {"Mg", "WAND"},
@@ -480,11 +487,7 @@ std::vector<Canvas> ChapterTwoArt(const std::string& name) {
     const std::string number = name.substr(name.rfind('_') + 1, 1);
     return SceneButton(40, 24, (name[5] == 'H' ? "HAIR " : "EYE ") + number, 1);
   }
-  if (name == "Img_SelChar_EmptySlot.spr") {
-    Canvas c = Panel(150, 40, kPanel, kGold, 2);
-    CentredText(c, 75, 13, "EMPTY", 2, kStone);
-    return {std::move(c)};
-  }
+  if (name == "Img_SelChar_EmptySlot.spr") return {EmptySlotPlate()};
   if (name == "Img_Dlg_ShowCharInfo.spr") {
     // Drawn round (518, 275): the name above its line, then the level and the job.
     Canvas c = Panel(250, 140, kPanel, kGold, 2);
@@ -660,16 +663,17 @@ std::vector<WorldFile> SelectScreenFiles() {
         {relative(motion), MotionFileBytes(motion, static_cast<int32_t>(frames.size()), 8)});
   }
 
-  // The job panel's figures, one per job, each a sprite and a motion of the same name.
-  for (const char* job : {"Wizard", "warrior", "assassin", "barbarian", "ranger", "spearman",
-                          "assassin2", "magi", "jenissary", "mamluk", "Berserker"}) {
-    const std::string name(job);
+  // The job panel's figures, one per job, each a sprite and a motion of the same name. The
+  // figure of the job a new character gets shows the world's class, as the description does.
+  for (int32_t job = 0; job < static_cast<int32_t>(JobPreviewNames().size()); ++job) {
+    const std::string name(JobPreviewNames()[static_cast<size_t>(job)]);
+    const std::string shown = JobPreviewLabel(job);
     std::vector<Canvas> frames;
     for (int lift = 0; lift < 2; ++lift) {
       Canvas c = Panel(120, 180, kPanel, kGold, 2);
       c.FillCircle(60, 50 - lift * 3, 22, kHeather);
       c.FillRect(40, 78 - lift * 3, 40, 70, kMoss);
-      CentredText(c, 60, 156, Upper(name).substr(0, 10), 2, kMist);
+      CentredText(c, 60, 156, shown.substr(0, 10), 2, kMist);
       frames.push_back(std::move(c));
     }
     const std::filesystem::path folder = "Image/Ui/Preview Job";
@@ -683,6 +687,30 @@ std::vector<WorldFile> SelectScreenFiles() {
   files.push_back({kTwoMotionSetFile, MotionSetBytes("2btn.mot", looks)});
   files.push_back({kThreeMotionSetFile, MotionSetBytes("3btn.mot", looks)});
   return files;
+}
+
+const std::array<const char*, 11>& JobPreviewNames() {
+  static const std::array<const char*, 11> names = {
+      "Wizard",    "warrior", "assassin",  "barbarian", "ranger",   "spearman",
+      "assassin2", "magi",    "jenissary", "mamluk",    "Berserker"};
+  return names;
+}
+
+std::string JobPreviewLabel(int32_t job) {
+  if (job < 0 || job >= static_cast<int32_t>(JobPreviewNames().size())) return {};
+  if (job == GetWorldSettings().new_character_job) return WorldClassLabel();
+  return Upper(JobPreviewNames()[static_cast<size_t>(job)]).substr(0, 10);
+}
+
+Canvas EmptySlotPlate() {
+  // Drawn centred 48 pixels above the centre of the slot's mark, where the empty slot's grey
+  // figure stands (80 pixels tall, feet on the mark): the word's plate sits in the picture's
+  // clear top, over the figure's head, so the figure never crosses the word.
+  Canvas c(kEmptySlotPlateWidth, kEmptySlotPlateHeight, Canvas::Colour{0, 0, 0, 0});
+  c.FillRect(0, 0, kEmptySlotPlateWidth, kEmptySlotWordHeight, kPanel);
+  c.Frame(0, 0, kEmptySlotPlateWidth, kEmptySlotWordHeight, 2, kGold);
+  CentredText(c, kEmptySlotPlateWidth / 2, 11, "EMPTY", 2, kStone);
+  return c;
 }
 
 std::string CharacterScreenLabel(const std::string& name) {

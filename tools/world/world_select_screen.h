@@ -44,6 +44,16 @@ bool SlotGroundCell(int32_t column, int32_t row);
 const std::vector<std::string>& CharacterScreenPictures();
 std::string CharacterScreenLabel(const std::string& name);
 std::string CharacterScreenNameLabel(const std::string& name);
+// The character list's picture of an open slot without a character: a clear picture with the
+// word's plate in its top kEmptySlotWordHeight rows.
+inline constexpr int kEmptySlotPlateWidth = 150;
+inline constexpr int kEmptySlotPlateHeight = 160;
+inline constexpr int kEmptySlotWordHeight = 34;
+Canvas EmptySlotPlate();
+// The job panel's preview figures by job index (their file names in "Image/Ui/Preview Job") and
+// the word each figure shows: the world's class on the figure of the new character's job.
+const std::array<const char*, 11>& JobPreviewNames();
+std::string JobPreviewLabel(int32_t job);
 
 // The four server names the string table holds (texts 101201..101204) and the screen's
 // server labels show.

@@ -104,6 +104,13 @@ struct WorldSettings {
   // The dress in equipment slot 1 (items 100 only: the appearance does not dress the figure, so
   // its pictures stay the body's), which the skills outside the basic ones ask for.
   int32_t field_dress = 8110001;
+  // The basic skill (tab 0, at the given index and level): with tab 0 holding a skill the skill
+  // window opens on that tab with its row listed, instead of with no tab chosen. A built-in
+  // basic id, so that the window has its icon: the rest (3), which acts only when used; the walk
+  // skill (1) is switched on by the stage's form change and changes the walk.
+  int32_t field_basic_skill = 3;
+  uint8_t field_basic_skill_index = 0;
+  uint8_t field_basic_skill_level = 1;
   // The skill the character has (tab 0 with two-byte ids or tab 3 with four-byte ids, at the
   // given index and level) and the quick-slot cell (row 0, column 0) that holds it: the
   // two-roll strike, whose cool-down (field_quick_skill_cool_down seconds) runs down while the
