@@ -27,6 +27,8 @@
 #include "support/scratch_dir.h"
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/game_dialogs.h"
+#include "world/map_view.h"
+#include "world/scene_project.h"
 #include "world/world_courier.h"
 #include "world/world_field_map.h"
 #include "world/world_generator.h"
@@ -153,8 +155,13 @@ TEST_F(FieldRoleCourierTest, TheDollDeliversTheStorageIconAndItsClickOpensTheSto
   EXPECT_TRUE(thrown) << "the doll never threw";
   EXPECT_EQ(courier_->Doll->inUse, 0) << "the doll walked off";
   EXPECT_EQ(courier_->Icon.inUse, 1);
-  EXPECT_NEAR(courier_->Icon.x, player_->GetX(), 1.0) << "the icon waits above the character";
-  EXPECT_LT(courier_->Icon.y, player_->GetY());
+  // The icon is drawn fixed to the screen: it waits over the figure's place on the scrolled view.
+  ASSERT_NE(g_pProject->GetMapView(), nullptr);
+  const Rect view = *g_pProject->GetMapView()->GetViewRect();
+  EXPECT_NEAR(courier_->Icon.x, player_->GetX() - view.left, 1.0)
+      << "the icon waits above the character";
+  EXPECT_LT(courier_->Icon.y, player_->GetY() - view.top);
+  EXPECT_GT(courier_->Icon.y, player_->GetY() - view.top - 80.0);
 
   ASSERT_FALSE(Shown(kCashStorageDialog));
   const Rect& box = courier_->Icon.hitBox;

@@ -297,6 +297,10 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
   // than the longest that the road's font fits there ("Rise again at the").
   for (int32_t id : {1015129, 1015130, 1015131, 1015132, 1015133, 1015134, 1015135, 1015136})
     EXPECT_LE(std::u16string(strings.GetString(id)).size(), 17u) << id;
+  // The courier's label box stands 50 pixels over its icon, which rides the own figure: on one
+  // tooltip line it stays above the figure's head, on two it covers it. The tooltip wraps at 150
+  // pixels, which the road's font fills with 26 characters ("arrived. Click to open it.").
+  EXPECT_LE(std::u16string(strings.GetString(1016091)).size(), 26u);
   // The boxes of the bag's trash can and of the skill rows' link buttons.
   for (int32_t id : {1075009, 1074377, 1015244})
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;

@@ -962,7 +962,7 @@ const std::vector<WorldText>& WorldTexts() {
       {1130014, "Never tell anyone your password."},
       {100070, "Please wait %d seconds."},
       // The storage courier's label over the icon it threw.
-      {1016091, "Your storage has arrived. Click to open it."},
+      {1016091, "Your storage is here."},
       // The guide's travel button to the hunting ground and its question.
       {1100159, "Travel to the hunting moor"},
       {1112004, "Travel to the hunting moor, where the auto-hunt may run?"},

@@ -32,6 +32,8 @@
 #include "state/my_info_state.h"
 #include "state/own_display.h"
 #include "tables/string_tbl.h"
+#include "world/map_view.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -54,6 +56,18 @@ constexpr int32_t kCourierLabelText = 1016091;
 
 jObject_MyPlayer* CourierOwnPlayer() {
   return g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+}
+
+// The doll and the icon are drawn fixed to the screen, so the own figure's place is taken on the
+// screen: its world position less the view's origin.
+void CourierOwnScreenPos(const jObject_MyPlayer& own, double& x, double& y) {
+  x = own.GetX();
+  y = own.GetY();
+  if (g_pProject == nullptr || !g_pProject->mapView) return;
+  if (const Rect* view = g_pProject->mapView->GetViewRect()) {
+    x -= view->left;
+    y -= view->top;
+  }
 }
 
 CGUIDialog* CourierVisibleDialog(uint32_t id) {
@@ -143,11 +157,13 @@ bool StorageCourier::MouseOnIcon(int32_t x, int32_t y) const {
 
 void StorageCourier::Update() {
   jObject_MyPlayer* own = CourierOwnPlayer();
+  double own_x = 0.0, own_y = 0.0;
+  if (own != nullptr) CourierOwnScreenPos(*own, own_x, own_y);
   if (Requested == 0 && own != nullptr) {
-    TargetX = static_cast<int32_t>(std::round(own->GetX()));
-    TargetY = static_cast<int32_t>(std::round(own->GetY()));
-    Icon.x = own->GetX() + 11.0;
-    Icon.y = own->GetY() - 45.0 - 1.0;
+    TargetX = static_cast<int32_t>(std::round(own_x));
+    TargetY = static_cast<int32_t>(std::round(own_y));
+    Icon.x = own_x + 11.0;
+    Icon.y = own_y - 45.0 - 1.0;
     uint8_t request[12] = {};
     WriteFieldMsgHeader(request, kCourierListRequest, sizeof(request), 0);
     GetFieldServer().SendPacket(request, sizeof(request));
@@ -233,8 +249,8 @@ void StorageCourier::Update() {
     }
   }
   if (Phase == 5 && own != nullptr) {
-    Icon.x = own->GetX();
-    Icon.y = own->GetY() - 45.0 + 5.0;
+    Icon.x = own_x;
+    Icon.y = own_y - 45.0 + 5.0;
   }
   if (Ready == 1 && Phase == 5) {
     if (MouseOnIcon(MouseX.load(), MouseY.load()) && !InputBlocked()) {

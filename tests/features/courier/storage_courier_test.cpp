@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -49,6 +50,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/events/captions_state.h"
 #include "world/field_role_server.h"
+#include "world/map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -193,6 +195,32 @@ TEST_F(StorageCourierTest, TheLabelFadesInInTenthsAndEndsExactlyAtOne) {
   Frames(1);
   EXPECT_DOUBLE_EQ(courier_.Icon.x, 520.0);
   EXPECT_DOUBLE_EQ(courier_.Icon.y, 300.0 - 45.0 + 5.0);
+}
+
+// The doll and the icon are drawn fixed to the screen: on a scrolled map they take the own
+// figure's place on the screen, not its world position.
+TEST_F(StorageCourierTest, OnAScrolledMapTheCourierTakesTheOwnFiguresScreenPlace) {
+  ASSERT_NE(g_pProject, nullptr);
+  std::unique_ptr<jMapView> kept = std::move(g_pProject->mapView);
+  g_pProject->mapView = std::make_unique<jMapView>();
+  g_pProject->mapView->cameraX = 128.0f;
+  g_pProject->mapView->cameraY = 96.0f;
+  own_.x = 640.0;
+  own_.y = 672.0;
+  courier_.EntryCount = 1;
+  Frames(1);
+  EXPECT_EQ(courier_.TargetX, 640 - 128);
+  EXPECT_EQ(courier_.TargetY, 672 - 96);
+  EXPECT_DOUBLE_EQ(courier_.Icon.x, 640.0 - 128.0 + 11.0);
+  EXPECT_DOUBLE_EQ(courier_.Icon.y, 672.0 - 96.0 - 46.0);
+  // Following in phase 5, after the view has moved on with the figure.
+  courier_.Phase = 5;
+  own_.x = 700.0;
+  g_pProject->mapView->cameraX = 188.0f;
+  Frames(1);
+  EXPECT_DOUBLE_EQ(courier_.Icon.x, 700.0 - 188.0);
+  EXPECT_DOUBLE_EQ(courier_.Icon.y, 672.0 - 96.0 - 40.0);
+  g_pProject->mapView = std::move(kept);
 }
 
 // The stage's courier step raises the display suppression in the view modes that hide it.
