@@ -55,7 +55,7 @@ inline constexpr int kChapterCount = 6;
 extern std::array<CMyChapter*, kChapterCount>& ChapterTable;
 
 // The machine's state. Written by the main thread and the connection thread without a lock,
-// hence atomics; every other Part moves the machine by storing into these.
+// hence atomics; every other step moves the machine by storing into these.
 extern std::atomic<int>& ChapterIndex;
 extern std::atomic<int>& ChapterPhase;
 extern std::atomic<int>& ScreenFadeAlpha;

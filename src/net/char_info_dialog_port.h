@@ -17,7 +17,7 @@ class CharInfoDialogPort {
 // Installed until the owner installs its own: the dialog sees nothing.
 class NullCharInfoDialogPort final : public CharInfoDialogPort {
  public:
-  // Waits for: what the character-info dialog does with the character list it takes (no Part
+  // Waits for: what the character-info dialog does with the character list it takes (nothing
   // gives the steps of CharacterInfoDialog::TakeCharList).
   void Take(const uint8_t*) override {}
 };

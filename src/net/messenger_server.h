@@ -248,7 +248,7 @@ class CMessengerServer : public MyTcp {
   void OnCastleState(const uint8_t* message, int32_t length);
   void OnCastleStatus(const uint8_t* message, int32_t length);
 
-  // Server notices of the log-in's Part: string-table notices and three plain results.
+  // Server notices of the log-in: string-table notices and three plain results.
   void OnStringNotice(const uint8_t* message, int32_t length);
   void OnResult3217(const uint8_t* message, int32_t length);
   void OnResult3219(const uint8_t* message, int32_t length);

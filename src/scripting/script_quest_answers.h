@@ -31,7 +31,7 @@ class ScriptQuestAnswers final : public QuestScriptPort {
   // The viewed-quest map, keyed by quest number (the quest id less 1); the count of new quests
   // drops when the entry was 0.
   void MarkQuestRead(int32_t questId) override;
-  // Waits for: the event page's quest list (no Part gives its entries or their source).
+  // Waits for: the event page's quest list (nothing gives its entries or their source).
   bool FindEventQuest(int32_t, EventQuestEntry*) override { return false; }
   // Waits for: the event page's quest list (see FindEventQuest).
   EventQuestStatus CurrentEventQuest() override { return {}; }

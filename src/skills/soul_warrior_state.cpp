@@ -119,7 +119,7 @@ void SoulWarriorState::SetSoulPoints(int32_t points) {
   if (g_pMyInfoState != nullptr) g_pMyInfoState->Character().jqvValues[2] = points;
 }
 
-// Waits for: the buffs that stop the drain (no Part names their values).
+// Waits for: the buffs that stop the drain (nothing names their values).
 bool SoulWarriorState::SoulDrainStopped() {
   return false;
 }

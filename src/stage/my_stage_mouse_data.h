@@ -62,7 +62,7 @@ void SendEventNpcRequest(MyStage& stage);
 void TalkToOwnSeance(MyStage& stage);
 // The tutorial NPC's speech bubble (the stage's timed text): text, 300 frames.
 void SetTutorialNpcSpeech(MyStage& stage, int32_t npcId, int32_t text);
-// Parts of the release: a whisper to a wedding partner, the key configuration tabs at the
+// The release's steps: a whisper to a wedding partner, the key configuration tabs at the
 // message's point, and the world-map panels at the stored mouse position.
 void StartWhisperFromRelease(MyStage& stage, const std::u16string& name, bool first);
 void ReleaseOnKeyConfigTabs(MyStage& stage, uint32_t lparam);

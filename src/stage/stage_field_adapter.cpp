@@ -69,7 +69,7 @@ void StageFieldAdapter::AddTutorialPlayer(int32_t index) {
 }
 
 // Waits for: the own player's class byte (the map-move refusal reads "a class byte of the own
-// player object"; the own player's Parts name no such byte).
+// player object"; the own player names no such byte).
 int32_t StageFieldAdapter::OwnPlayerClass() {
   return -1;
 }

@@ -51,7 +51,7 @@ void StageMapChange::BeginMapChange() {
   if (g_pMyStage != nullptr) CloseEncyclopedia(*g_pMyStage);
 }
 
-// Waits for: a feature that sets the world-event state word (its owner is left open and no piece
+// Waits for: a feature that sets the world-event state word (its owner is left open and nothing
 // writes it).
 int32_t StageMapChange::WorldEventState() {
   return 0;
@@ -68,7 +68,7 @@ void StageMapChange::SetTheme27Word(int32_t value) {
   GetStageState().TransitMode = static_cast<uint16_t>(value);
 }
 
-// Waits for: a reader of the faction-event flag (step 6 only keeps or clears it; no piece says
+// Waits for: a reader of the faction-event flag (step 6 only keeps or clears it; nothing says
 // what it holds back or which feature sets it).
 void StageMapChange::ClearFactionEventFlag() {}
 

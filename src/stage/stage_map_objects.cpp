@@ -66,8 +66,8 @@ void StageMapObjects::OnMapObjectMessage(uint32_t id, const uint8_t* record, siz
   OnCharacterLookChange(*g_pMyStage, message);
 }
 
-// Waits for: the cash shop's kept copy of the own pet fusion's 192-byte record (the cash shop's
-// Parts name no such copy and nothing reads it).
+// Waits for: the cash shop's kept copy of the own pet fusion's 192-byte record (the cash shop
+// names no such copy and nothing reads it).
 void StageMapObjects::KeepFusionRecord(const uint8_t*) {}
 
 }  // namespace vaelmoor

@@ -14,10 +14,10 @@ class StageOwnFrameHud final : public OwnFrameHudPort {
   int32_t HudGaugeFrameWidth(int32_t frame) override;
   int32_t ChargeIconFrameWidth() override;
   // Waits for: which stage value enables the experience sparks above 100 (named only as "a
-  // stage value"; no piece writes it).
+  // stage value"; nothing writes it).
   int32_t ExperienceSparkValue() override { return 0; }
   // Waits for: which stage value a masking special state's end clears (named only as "a stage
-  // value"; no piece sets or reads it otherwise).
+  // value"; nothing sets or reads it otherwise).
   void ClearMaskStageFlag() override {}
 };
 

@@ -51,7 +51,7 @@ uint8_t StagePetModeRules::FieldModeOverride() {
 }
 
 // Waits for: the players' combat-zone byte (the pet rules read it as "a byte of the player
-// object"; neither player class's Part names the byte or anything that sets it).
+// object"; neither player class names the byte or anything that sets it).
 bool StagePetModeRules::InCombatZone(const jObject&) {
   return false;
 }

@@ -25,7 +25,7 @@ int32_t StageRideMap::SelectedChannel() {
 }
 
 // Waits for: a writer of the ride check's global map-event flag (the check names it only as "a
-// global map-event flag"; no piece names the flag or what sets it).
+// global map-event flag"; nothing names the flag or what sets it).
 bool StageRideMap::MapEventFlag() {
   return false;
 }

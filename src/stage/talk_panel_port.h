@@ -30,7 +30,7 @@ struct TalkPanelView {
 
 // The talk panel of the wedding system, which the stage frame paints. Main thread, inside the
 // stage draw.
-// Implemented by: none yet, waiting for text no piece gives: no Part opens or fills the talk
+// Implemented by: none yet, waiting for what nothing defines: nothing opens or fills the talk
 // panel (features/ would answer).
 class TalkPanelPort {
  public:

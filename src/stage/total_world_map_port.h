@@ -4,7 +4,7 @@ namespace vaelmoor {
 
 // The whole-world map window, drawn by the stage frame while WorldMapStateB is non-zero. Main
 // thread, inside the stage draw.
-// Implemented by: none yet, waiting for text no piece gives: the whole-world map's drawing
+// Implemented by: none yet, waiting for what nothing defines: the whole-world map's drawing
 // steps (`MyStage::DrawTotalWorldMap` is only named; skills/ would answer).
 class TotalWorldMapPort {
  public:

@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The global event and costume flags the appearance rules read. Implemented by the stage and
 // the event features; main thread.
-// Implemented by: none yet, waiting for text no piece gives: the event, second event and
+// Implemented by: none yet, waiting for what nothing defines: the event, second event and
 // costume flags are named or set by no feature (features/ would answer).
 class AppearanceFlagsPort {
  public:

@@ -18,11 +18,11 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   // seconds have passed (TickCount), so a lost answer never blocks the requests for good.
   bool ItemRequestPending() override;
   void StartItemRequest(int32_t timer) override;
-  // Waits for: a writer of the counter that holds items 8871611..8871671 (no Part sets it).
+  // Waits for: a writer of the counter that holds items 8871611..8871671 (nothing sets it).
   int32_t ItemUseCounter() override { return 0; }
   bool CheckItemKind47Use(int32_t) override { return true; }
   int32_t PetId() override;
-  // Waits for: a writer of the flag the status message reports at byte 252 (no Part sets it).
+  // Waits for: a writer of the flag the status message reports at byte 252 (nothing sets it).
   bool StatusFlag() override { return false; }
   bool HoldsStatusItem() override;
   int32_t StatusValue() override { return 1; }
@@ -49,10 +49,10 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   int64_t Money() override;
   void SetHpSp(int32_t hp, int32_t sp) override;
   void FillHpSp() override;
-  // Waits for: the match handlers' match state (2 = in a match); no Part names the messages
+  // Waits for: the match handlers' match state (2 = in a match); nothing names the messages
   // that set it, and neither the state nor the battle match keeps one.
   int32_t MatchState() override { return 0; }
-  // Waits for: the second match state's writer (no Part names it).
+  // Waits for: the second match state's writer (nothing names it).
   int32_t SecondMatchState() override { return 0; }
   // Pet 0 is the pet worn in equipment slot 10, pet 1 the one in slot 15; each is set while its
   // slot holds an item, and its previous value is the growth value its pet state keeps.
@@ -69,7 +69,7 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   uint8_t JobGrowthByte() override;
   // The level byte; the entry allowance is not kept by the state yet.
   int32_t Level() override;
-  // Waits for: the entry-allowance byte's writer (no Part names the message that sets it).
+  // Waits for: the entry-allowance byte's writer (nothing names the message that sets it).
   int32_t EntryAllowance() override { return 0; }
   // The PvP points message 723 stored.
   int32_t Value723() override;
@@ -78,7 +78,7 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   void ShowTitle(const std::u16string& text, uint32_t a, uint32_t b) override;
   void UpdateUseItemQuestButtons() override;
   // Waits for: the steps of MyInfoState::AfterFieldMsg101 ("finish the own-info update" is all
-  // a Part says of it).
+  // that is said of it).
   void AfterOwnInfo() override {}
 
   // The answer of the request frees the flag; the timer counts down in the state's steps.

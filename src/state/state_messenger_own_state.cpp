@@ -38,7 +38,7 @@ int32_t StateMessengerOwnState::WarState() {
   return g_pMyInfoState != nullptr ? static_cast<int32_t>(g_pMyInfoState->War().warState) : 0;
 }
 
-// Waits for: which byte of the local player its per-frame update reads (no Part names it).
+// Waits for: which byte of the local player its per-frame update reads (nothing names it).
 void StateMessengerOwnState::SetLocalPlayerUpdateFlag() {}
 
 std::u16string StateMessengerOwnState::OwnCharacterName() {

@@ -52,7 +52,7 @@ int32_t StateOwnState::ExcludedSkillId() {
 }
 
 // Waits for: which of the special slots (codes 14, 19-22) the inventory's static 11089 shows;
-// no Part names the slot.
+// nothing names the slot.
 int32_t StateOwnState::SpecialSlotItemId() {
   return 0;
 }
@@ -120,12 +120,12 @@ uint8_t StateOwnState::ToggleRequirement(int32_t skillId) {
   return static_cast<uint8_t>(RecordListFindByte(skillId));
 }
 
-// Waits for: the toggle-skill capacity byte (read only; no message or Part writes it).
+// Waits for: the toggle-skill capacity byte (read only; no message writes it).
 uint8_t StateOwnState::ToggleCapacity() {
   return 0;
 }
 
-// Waits for: the selected toggle-skill row (read only; no message or Part writes it).
+// Waits for: the selected toggle-skill row (read only; no message writes it).
 int8_t StateOwnState::SelectedToggleRow() {
   return -1;
 }
@@ -134,8 +134,8 @@ int32_t StateOwnState::ToggleGaugeMaximum(int32_t skillId) {
   return RecordListFindLast(skillId);
 }
 
-// Waits for: the field message that sets the received skill view and its per-tab levels (no
-// Part names its id or layout).
+// Waits for: the field message that sets the received skill view and its per-tab levels (nothing
+// names its id or layout).
 bool StateOwnState::SkillViewReceived() {
   return false;
 }

@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The GUI toolkit's view of the own character state: item records, job, level, points, the
 // special pocket-4 items, the summoned pet, the party leader, the unseen quests, the messenger
-// rows, the toggle-skill list and the name. What no Part writes (the excluded skill, the special
+// rows, the toggle-skill list and the name. What nothing writes (the excluded skill, the special
 // slot, the toggle capacity and selected row, the received skill view) answers as the null twin
 // does; so does everything without a state.
 class StateOwnState final : public OwnStatePort {

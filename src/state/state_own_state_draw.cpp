@@ -7,7 +7,7 @@
 
 namespace vaelmoor {
 
-// Waits for: the field handler that writes the timed event's label and time (no Part names it).
+// Waits for: the field handler that writes the timed event's label and time (nothing names it).
 int32_t StateOwnStateDraw::EventTimerFrames() {
   return 0;
 }

@@ -36,12 +36,12 @@ int32_t StatePlayerOwnState::MyGuildSide() {
   return -1;
 }
 
-// Waits for: the field message that sets the special look flag (no Part names it).
+// Waits for: the field message that sets the special look flag (nothing names it).
 uint8_t StatePlayerOwnState::SpecialLookFlag() {
   return 0;
 }
 
-// Waits for: the internet-cafe type's place in the login reply (no Part gives it).
+// Waits for: the internet-cafe type's place in the login reply (nothing gives it).
 int32_t StatePlayerOwnState::PcBangType() {
   return 0;
 }
@@ -69,7 +69,7 @@ int32_t StatePlayerOwnState::HitPoints() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->Stats().hp : 0;
 }
 
-// Waits for: the field messages that set the skill-lock byte (no Part names them).
+// Waits for: the field messages that set the skill-lock byte (nothing names them).
 uint8_t StatePlayerOwnState::SkillLock() {
   return 0;
 }

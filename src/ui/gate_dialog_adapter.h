@@ -10,7 +10,7 @@ namespace vaelmoor {
 // (27008 of dialog 27006). Main thread.
 class GateDialogAdapter final : public GateDialogPort {
  public:
-  // Waits for: which two dialogs are the captured-input ones besides 800000 (no Part names them).
+  // Waits for: which two dialogs are the captured-input ones besides 800000 (nothing names them).
   bool CapturedInputDialogVisible() override { return false; }
   // Edit box 33002: limits 4 and 32, the text, the focus given and taken back at once.
   void FillCountEditBox(const std::u16string& text) override;
@@ -20,9 +20,9 @@ class GateDialogAdapter final : public GateDialogPort {
   void ClearDragSelection() override;
   // List 27008 emptied and its selection cleared.
   void ShopRepurchaseClosed() override;
-  // Waits for: the shop-closed and shop-busy bytes (no Part names their owner or a reader).
+  // Waits for: the shop-closed and shop-busy bytes (nothing names their owner or a reader).
   void ShopClosed() override {}
-  // Waits for: the fill of window 72997's item lists (no Part builds window 72997).
+  // Waits for: the fill of window 72997's item lists (nothing builds window 72997).
   void RefillItemLists() override {}
 };
 

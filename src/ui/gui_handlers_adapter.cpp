@@ -8,8 +8,8 @@ void GuiHandlersAdapter::CloseGameDialogs(int32_t value) {
   vaelmoor::CloseGameDialogs(static_cast<uint32_t>(value));
 }
 
-// Waits for: the fill of the upgrade dialog 70773 (a Part says only "fills it from the
-// inventory"; no Part gives its controls' contents).
+// Waits for: the fill of the upgrade dialog 70773 (all it is said to do is "fill it from the
+// inventory"; nothing gives its controls' contents).
 void GuiHandlersAdapter::OnInvenUpgradeDialog() {}
 
 }  // namespace vaelmoor

@@ -345,7 +345,7 @@ jObject_EquipNPC* jProject::CreatePlacedEquipNPC(ObjectPlacement* placement, int
   RegisterNpc(*npc, type.typeId, type.indexValue, npc->npcScriptPath);
 
   for (int32_t part = 0; part < jObject_EquipNPC::kResetPartCount; ++part) npc->ResetPart(part);
-  // Part values in the order of their file offsets 416, 408, 412, 420, 400, 404, 388, 392, 396,
+  // The part values in the order of their file offsets 416, 408, 412, 420, 400, 404, 388, 392, 396,
   // then one the file does not carry, then 424.
   const int32_t* v = type.partValues;
   const std::array<int32_t, 11> parts = {

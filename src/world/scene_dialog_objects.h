@@ -37,7 +37,7 @@ class SceneDialogObjects final : public DialogObjectsPort {
   // The type of the pet in pool A's first slot, 0 while that slot is free; false without a
   // scene.
   bool SummonedPetKind(int32_t* kind) override;
-  // Waits for: the slot-state message that sets the lock flag (no Part gives its id or layout).
+  // Waits for: the slot-state message that sets the lock flag (nothing gives its id or layout).
   int32_t SlotBlockFlag() override { return 0; }
   // Waits for: the slot-state message that sets the selection box mode (see SlotBlockFlag).
   int32_t SelectBoxMode() override { return 0; }

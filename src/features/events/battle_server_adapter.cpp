@@ -22,7 +22,7 @@ void BattleServerAdapter::BeginServerMove() {
   stage.TransferCountdown = kTransferUpdates;
   stage.TransferCountdownActive = 1;
   // Waits for: the messenger's effect object, whose active byte the move clears; the
-  // messenger's Part names no such object.
+  // messenger names no such object.
 }
 
 }  // namespace vaelmoor

@@ -10,7 +10,7 @@ namespace vaelmoor {
 // battle.
 class BattleServerAdapter final : public BattleServerPort {
  public:
-  // Waits for: the own state's two messenger room flags; no Part names their fields or the
+  // Waits for: the own state's two messenger room flags; nothing names their fields or the
   // messenger messages that set them.
   bool MessengerRoomFlagSet() override { return false; }
   // Waits for: a handler that sets the stage's battle-entry flag (none is named).

@@ -29,7 +29,7 @@ class EventWindowsAdapter final : public EventWindowsPort {
   // TraGrEvent::SetGold, then GetGold; 0 without the object.
   int32_t SetTraGrValue(int32_t value) override;
   // Waits for: jObject_Player's event value field (objects/); its int field is set by 1837 and
-  // read by no piece.
+  // read by nothing.
   void SetPlayersEventValue(int32_t id, int32_t value) override {
     rest_.SetPlayersEventValue(id, value);
   }

@@ -16,7 +16,7 @@ class FeatureWindowAdapter final : public FeatureWindowPort {
   // The cross-server war's state and its two windows.
   int32_t ChaosServerWarState() override;
   CGUIDialog* ChaosServerWarWindow(int32_t which) override;
-  // Waits for: the gamble result dialog; no piece gives its id or builds it.
+  // Waits for: the gamble result dialog; nothing gives its id or builds it.
   CGUIDialog* GambleResultDialog() override { return rest_.GambleResultDialog(); }
   // The gamble wheel's reset.
   void ResetGamble() override { GetGambleSystemPort().ResetGamble(); }
@@ -25,7 +25,7 @@ class FeatureWindowAdapter final : public FeatureWindowPort {
   // The premium beauty shop's window and its summon effect.
   CGUIDialog* SeanceSummonDialog() override;
   void DrawSeanceSummonEffect(int32_t x, int32_t y) override;
-  // Waits for: the event page's stamp count; no piece writes it.
+  // Waits for: the event page's stamp count; nothing writes it.
   void DrawEventStampMarks() override { rest_.DrawEventStampMarks(); }
   // The level-up event page's stamps, reward buttons and level.
   void DrawEventPageMarks() override;
@@ -42,7 +42,7 @@ class FeatureWindowAdapter final : public FeatureWindowPort {
   void ReleaseBoardGameSprites() override;
   // The stage's pressed-button mark: the dungeon entry last clicked.
   bool HellDungeonSelection(int32_t* selectedId) override;
-  // Waits for: the war-status icon's sprite; no piece loads it or names its file.
+  // Waits for: the war-status icon's sprite; nothing loads it or names its file.
   jSprite* WarStatusIconSprite() override { return rest_.WarStatusIconSprite(); }
   // The assistant's blink frame (0..2) and its automatic-charge flag (0 without one).
   int32_t AutoHuntRunFrame() override;

@@ -15,7 +15,7 @@ class ListFeatureAdapter final : public ListFeaturePort {
   bool ListOptionOn(uint32_t listId) override;
   int32_t ListColourMode(uint32_t listId) override;
   bool ListRowFlag(uint32_t listId, int32_t row) override;
-  // Waits for: the global the letter lists' scroll position is copied into; no piece names it
+  // Waits for: the global the letter lists' scroll position is copied into; nothing names it
   // or a reader.
   void ListScrolled(uint32_t listId, int32_t position) override {
     rest_.ListScrolled(listId, position);

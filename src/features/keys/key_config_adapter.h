@@ -11,7 +11,7 @@ namespace vaelmoor {
 class KeyConfigAdapter final : public KeyConfigPort {
  public:
   bool QuickSlotCellUsable(int32_t index) override;
-  // Waits for: a writer of ActionLockMode, the global the quick-slot refusal reads; no piece
+  // Waits for: a writer of ActionLockMode, the global the quick-slot refusal reads; nothing
   // sets it.
   int32_t ActionLockMode() override { return 0; }
   void OpenKeyConfigWindow() override;

@@ -14,11 +14,11 @@ class EventGamesAdapter final : public EventGamesPort {
   int32_t EquippedCardExtra(int32_t slot) override;
   // The whisper-of-monster event's phase.
   int32_t BattleMapState() override;
-  // Waits for: the battle map's team rule; no Part gives which battle bytes it refuses.
+  // Waits for: the battle map's team rule; nothing gives which battle bytes it refuses.
   bool IsBattleMapFriendlyHit(uint8_t, uint8_t, uint8_t) override { return false; }
   bool IsFateWarActiveHere() override;
   bool IsWhisperOfMonsterMap(int32_t theme, int32_t stage) override;
-  // Waits for: the board event that owns the piece's squares; no Part gives it.
+  // Waits for: the board event that owns the piece's squares; nothing gives it.
   void GetBoardPiecePos(int32_t*, int32_t*) override {}
 };
 

@@ -36,7 +36,7 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   void DrawSeanceAlbum() override;
   // The wedding's display characters: 0 the groom, 1 the bride.
   jObject_Player* WeddingPartner(int32_t partner) override;
-  // Waits for: the wedding's ring objects; the wedding names them but no Part makes them.
+  // Waits for: the wedding's ring objects; the wedding names them but nothing makes them.
   jObject* WeddingRing(int32_t) override { return nullptr; }
 };
 

@@ -10,7 +10,7 @@ class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
  public:
   // The screen effect's animation, while the holder exists.
   void UpdateScreenEffectHolder() override;
-  // Waits for: `BattleVersusWindow`; the stage names its update, no Part gives the window.
+  // Waits for: `BattleVersusWindow`; the stage names its update, nothing gives the window.
   void UpdateBattleVersus() override {}
   // The infinity dungeon's update while its state is above 0.
   void UpdateInfinityDungeon() override;
@@ -31,7 +31,7 @@ class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
   void UpdateKbQuizState() override;
   // The Chaos war's and the cross-server war's update steps.
   void UpdateWarStatusIcons() override;
-  // Waits for: `InfoBoard`; the stage names its two updates, no Part gives the board.
+  // Waits for: `InfoBoard`; the stage names its two updates, nothing gives the board.
   void UpdateInfoBoard() override {}
   // The NPC scene window's ceremony step.
   void UpdateNpcScene() override;

@@ -49,8 +49,8 @@ int32_t ListPopupAdapter::ListEntryCount(uint32_t listId) {
   return listId == 71312 ? GetMessengerWindowState().FriendCount : 0;
 }
 
-// Waits for: the chat room's mode flag and stored name that list 71503's popup tests (the Part
-// names neither).
+// Waits for: the chat room's mode flag and stored name that list 71503's popup tests (nothing
+// names either).
 bool ListPopupAdapter::ListPopupAllowed(uint32_t, const std::u16string&) {
   return false;
 }

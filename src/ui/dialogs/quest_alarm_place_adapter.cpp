@@ -6,7 +6,7 @@
 
 namespace vaelmoor {
 
-// Waits for: the "second global flag" that holds dialog 16053 hidden (no Part names it or a
+// Waits for: the "second global flag" that holds dialog 16053 hidden (nothing names it or a
 // writer).
 bool QuestAlarmPlaceAdapter::ViewFlagHold() {
   return false;

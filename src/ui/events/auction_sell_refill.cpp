@@ -8,7 +8,7 @@ void AuctionSellRefill::OnInvenExpandDialog() {
   RefillAuctionSellOptions();
 }
 
-// Waits for: InventoryMarkedItems, the inventory's list of marked entries; no piece says what
+// Waits for: InventoryMarkedItems, the inventory's list of marked entries; nothing says what
 // an entry holds or what adds one, so there is no list to empty.
 void AuctionSellRefill::ClearInventoryMarkedItems() {}
 

@@ -8,7 +8,7 @@ namespace vaelmoor {
 // or the entry request of its table rows, and the paid map move of the warp rows. The rows'
 // entry kind, ticket, dungeon value, map target and fee have no known place in the table's
 // record yet. Main thread.
-// Implemented by: none yet, waiting for text no piece gives: the hell dungeon's ticket item,
+// Implemented by: none yet, waiting for what nothing defines: the hell dungeon's ticket item,
 // the entries' codes for 679, the refusals' conditions, the warp fee and the target (ui/events
 // would answer).
 class HellDungeonEntryPort {

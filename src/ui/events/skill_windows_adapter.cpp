@@ -80,7 +80,7 @@ void SkillWindowsAdapter::SendRadioChanged(uint32_t id) {
 }
 
 // Waits for: the skill slot lists' refresh operation, which the skill list's step leaves to the
-// inventory services where no piece gives it; the rows draw from the skill records each frame
+// inventory services where nothing gives it; the rows draw from the skill records each frame
 // and the tab radio's event refills their ids.
 void SkillWindowsAdapter::RefreshSkillSlots() {}
 

@@ -137,7 +137,7 @@ void CompositeHoverTooltips::DrawItemDescriptionBox(CItemTooltip& record, uint32
 
 void CompositeHoverTooltips::DrawPetNameBox(CItemTooltip& record, uint32_t hoverId) {
   if (g_pMyInfoState == nullptr) return;
-  // The own pet's and the second pet's ids are those the stage spawns them by. No Part writes
+  // The own pet's and the second pet's ids are those the stage spawns them by. Nothing writes
   // an alternative pet id, so 18401 always names the own pet.
   const OwnPets& pets = g_pMyInfoState->Pets();
   const bool second = hoverId == 19201;

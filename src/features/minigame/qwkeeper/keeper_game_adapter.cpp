@@ -18,7 +18,7 @@ void KeeperGameAdapter::SetState(int32_t state) {
 }
 
 // Waits for: what writes the game keeper's selected entry (message 549's value); the game
-// keeper's Parts give only its -1 default.
+// keeper gives only its -1 default.
 int32_t KeeperGameAdapter::SelectedEntry() {
   return -1;
 }
