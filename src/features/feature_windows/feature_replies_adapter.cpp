@@ -1,6 +1,9 @@
 #include "features/feature_windows/feature_replies_adapter.h"
 
+#include <algorithm>
+
 #include "features/minigame/seance/seance_card_album.h"
+#include "features/minigame/wedding/wedding_system.h"
 
 namespace vaelmoor {
 
@@ -25,6 +28,14 @@ void FeatureRepliesAdapter::ClearCardAlbumSelection() {
 
 void FeatureRepliesAdapter::SendCardAlbumRequest() {
   GetSeanceCardAlbum().SendDiscard();
+}
+
+void FeatureRepliesAdapter::CloseWeddingGiftList() {
+  WeddingSystem* wedding = GetWeddingSystem();
+  if (wedding == nullptr) return;
+  if (wedding->giftListDialog.visible != 0) wedding->giftListDialog.SetVisible(0);
+  std::fill(wedding->gifts.begin(), wedding->gifts.begin() + WeddingSystem::kReceivedGifts,
+            WeddingGift{});
 }
 
 }  // namespace vaelmoor

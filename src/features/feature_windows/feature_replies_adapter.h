@@ -7,7 +7,7 @@
 namespace vaelmoor {
 
 // The feature objects the message box's replies and ui's buttons reach, each while it exists;
-// the wedding and the ceremony answer as the null port does.
+// the wedding service's count and the ceremony's answers wait (below).
 class FeatureRepliesAdapter final : public FeatureRepliesPort {
  public:
   // The quiz's leave permission, and the leave: state 0 and the permission gone.
@@ -18,9 +18,14 @@ class FeatureRepliesAdapter final : public FeatureRepliesPort {
   void SetCardAlbumMixing() override;
   void ClearCardAlbumSelection() override;
   void SendCardAlbumRequest() override;
+  // Waits for: the NPC service object's count and pending flag (the wedding system keeps no
+  // field that is named as either).
   int32_t WeddingServiceCount() override { return rest_.WeddingServiceCount(); }
   void SetWeddingServicePending() override { rest_.SetWeddingServicePending(); }
-  void CloseWeddingGiftList() override { rest_.CloseWeddingGiftList(); }
+  // The NPC service object's dialog and 54 records: the wedding's gift list and received gifts.
+  void CloseWeddingGiftList() override;
+  // Waits for: the ceremony's kept answer count and kept state (unnamed: nothing ties them to the
+  // ceremony window's answer fields).
   int32_t CeremonyAnswerCount(int32_t partner) override {
     return rest_.CeremonyAnswerCount(partner);
   }

@@ -8,6 +8,7 @@
 
 #include "../../../ui/ui_case_fixture.h"
 #include "core/code_page_fonts.h"
+#include "features/feature_windows/feature_replies_adapter.h"
 #include "features/features_state.h"
 #include "features/minigame/wedding/wedding_dialog_callback.h"
 #include "gui/gui_ime_edit_box.h"
@@ -138,6 +139,23 @@ TEST_F(WeddingSystemTest, CollectingGiftsClearsTheListAndSendsTheRole) {
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 0u) << "no own player: no role";
   EXPECT_EQ(W().gifts[0].guestName[0], 0);
   EXPECT_EQ(W().giftListDialog.visible, 0);
+}
+
+// The NPC's clear-service reply reaches the wedding through the installed replies adapter: the
+// gift list shuts and the 54 received gifts go, the rest of the table stays.
+TEST_F(WeddingSystemTest, TheNpcsClearServiceReplyShutsTheGiftListAndClearsTheReceivedGifts) {
+  Gift(0, "guest", 500);
+  Gift(WeddingSystem::kReceivedGifts - 1, "last", 70);
+  Gift(WeddingSystem::kReceivedGifts, "beyond", 9);
+  W().giftListDialog.SetVisible(1);
+  FeatureRepliesAdapter replies;
+  replies.CloseWeddingGiftList();
+  EXPECT_EQ(W().giftListDialog.visible, 0);
+  EXPECT_EQ(W().gifts[0].amount, 0);
+  EXPECT_EQ(W().gifts[WeddingSystem::kReceivedGifts - 1].guestName[0], 0);
+  EXPECT_EQ(W().gifts[WeddingSystem::kReceivedGifts].amount, 9) << "only the received gifts";
+  DestroyWeddingSystem();
+  replies.CloseWeddingGiftList();  // no wedding: nothing to close
 }
 
 TEST_F(WeddingSystemTest, EqualGiftAmountsKeepTheirOrder) {
