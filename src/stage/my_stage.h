@@ -184,6 +184,7 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // buff cancel).
   void PressHelperGuide(int32_t x, int32_t y);
   void PressScreenButtons(int32_t x, int32_t y);
+  void PressChatShowSwitch(int32_t x, int32_t y);
   std::unique_ptr<MyStageWindowsData> windows_;
   std::unique_ptr<MyStageMap> map_;
   std::unique_ptr<MyStageWarMaps> war_maps_;

@@ -7,7 +7,9 @@
 #include "field/storage_courier_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_gates.h"
+#include "gui/chat_window_port.h"
 #include "gui/feature_window_port.h"
+#include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
@@ -108,6 +110,7 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
       Visible(70773) == nullptr)
     PressLetterBell(g_pProject->BellLetter, x, y);
   PressScreenButtons(x, y);
+  PressChatShowSwitch(x, y);
   if (WindowsData().CashShopOpen == 0)
     GetStorageCourierPort().OnLButtonDown(message, wparam, lparam, x, y);
 }
@@ -210,6 +213,18 @@ void MyStage::PressHelperGuide(int32_t x, int32_t y) {
   MouseData().QuestTrackerHover = 0;
 }
 
+// The small switch at the chat tabs' right end: the always-shown option of box 22108.
+void MyStage::PressChatShowSwitch(int32_t x, int32_t y) {
+  CGUIDialog* tabs = FindDialog(22100);
+  if (tabs == nullptr || x < tabs->x + 364 || x >= tabs->x + 372 || y < tabs->y + 28 ||
+      y >= tabs->y + 38)
+    return;
+  CGUICheckBox* box = tabs->GetCheckBox(22108);
+  if (box == nullptr) return;
+  box->visible = box->visible != 0 ? 0 : 1;
+  GetChatWindowPort().SaveChatShowSwitch(box->visible != 0);
+}
+
 void MyStage::PressScreenButtons(int32_t x, int32_t y) {
   if (WindowsData().CashShopOpen != 0) return;
   const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
@@ -253,6 +268,11 @@ void RouteMouseToDialogs(MyStage& stage, ChapterWindow window, uint32_t message,
     return;
   for (uint32_t id : {31000u, 33000u, 15100u})
     if (Pass(Visible(id), window, message, wparam, lparam)) return;
+  if (FourChoiceDialog* panel = stage.WindowsData().AttachedPanel.get();
+      panel != nullptr && panel->dialog.visible != 0) {
+    panel->dialog.MsgProc(window, message, wparam, lparam);
+    return;
+  }
   if (stage.WindowsData().CashShopOpen == 0 && stage.WindowsData().SidePanelBusy == 0)
     GUIManager.DispatchMouse(window, message, wparam, lparam);
 }

@@ -61,8 +61,9 @@ class StageClickPort {
   // The wedding display: partner 0 or 1's target button is shown and under (x, y); its name.
   virtual bool WeddingTargetHit(int32_t partner, float x, float y) = 0;
   virtual std::u16string WeddingPartnerName(int32_t partner) = 0;
-  // A left press at (x, y) while partner 0 or 1 is shown: its target button shows pressed
-  // (motion 2, from hover) when the press hits it while `pressed` is set, else normal (motion 0).
+  // A left press at (x, y) while partner 0 or 1 exists and its target button is shown: the
+  // button shows pressed (motion 2, from hover) when the press hits it while `pressed` is set,
+  // else normal (motion 0).
   virtual void WeddingTargetPress(int32_t partner, float x, float y, bool pressed) = 0;
   // The chat window's filter preset (ApplyChatTabFilter).
   virtual void ApplyChatTabFilter(int32_t preset, int32_t tab, int32_t extra) = 0;

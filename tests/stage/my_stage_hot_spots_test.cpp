@@ -7,6 +7,7 @@
 #include "charselect/my_char_select.h"
 #include "core/screen_size.h"
 #include "gui/gui_button.h"
+#include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
@@ -33,6 +34,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "support/auto_hunt_port_fake.h"
+#include "support/chat_window_port_fake.h"
 #include "support/feature_window_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/stage_click_port_fake.h"
@@ -473,6 +475,33 @@ TEST_F(HotSpotTest, AWeddingTargetHitArmsTheWhisperAndTheNextPressShowsItPressed
   Press();
   EXPECT_FALSE(saw("wedding press 0")) << "not while the cash shop is open";
   EXPECT_EQ(stage_->MouseData().WeddingTargetPressed, 0);
+}
+
+// The switch spans (x + 364, y + 28) to (x + 372, y + 38) of the chat tabs, right and bottom
+// edges outside; each hit flips box 22108's shown state and saves it.
+TEST_F(HotSpotTest, TheChatShowSwitchFlipsTheBoxAndSavesIt) {
+  OnlyIcon(5);
+  stage_->HudData().HudIcons[5].rect = {};
+  ChatWindowPortFake chat;
+  auto tabs = std::make_unique<CGUIDialog>();
+  tabs->id = 22100;
+  tabs->x = 200;
+  tabs->y = 500;
+  CGUICheckBox* box = nullptr;
+  ASSERT_TRUE(tabs->AddCheckBox(22108, 0, 0, nullptr, 0, 0, 0, &box));
+  box->visible = 1;
+  GUIManager.dialogList.Add(tabs.get());
+  for (const auto& [x, y] : {std::pair{563, 528}, {572, 530}, {565, 538}, {570, 527}}) {
+    Press(x, y);
+    EXPECT_EQ(box->visible, 1) << x << "," << y;
+  }
+  EXPECT_TRUE(chat.savedSwitches.empty());
+  Press(564, 528);
+  EXPECT_EQ(box->visible, 0);
+  Press(571, 537);
+  EXPECT_EQ(box->visible, 1);
+  EXPECT_EQ(chat.savedSwitches, (std::vector<bool>{false, true}));
+  dialogs_.push_back(std::move(tabs));
 }
 
 }  // namespace

@@ -240,7 +240,7 @@ void StageClickAdapter::WeddingTargetPress(int32_t partner, float x, float y, bo
   if (wedding == nullptr || partner < 0 || partner > 1) return;
   const jObject_Player* marker = wedding->Partner(partner);
   jObject* button = wedding->targetButtons[static_cast<size_t>(partner)].get();
-  if (marker == nullptr || marker->visible == 0 || button == nullptr) return;
+  if (marker == nullptr || button == nullptr || button->visible == 0) return;
   if (pressed && wedding->TargetHit(partner, x, y)) {
     if (button->GetMotion() == 1) button->SetAction(2);
     return;
