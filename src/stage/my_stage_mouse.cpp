@@ -102,7 +102,8 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
              Pass(Visible(31000), window, message, wparam, lparam)) {
     return;
   }
-  if (WindowsData().CashShopOpen == 0 && GetStageClickPort().EventIconsLButtonDown(x, y)) return;
+  // The event boards take the press and the stage goes on with it.
+  if (WindowsData().CashShopOpen == 0) GetStageClickPort().EventIconsLButtonDown(x, y);
   GetStageClickPort().DivinationMouseDown(x, y);
   if (PressHudIcons(x, y)) return;
   PressHelperGuide(x, y);

@@ -227,6 +227,11 @@ TEST_F(HotSpotTest, AFactionZoneEventOrARunningGambleTakesNoPressAtAll) {
   Press();
   EXPECT_EQ(stage_->MouseData().LeftButtonHeld, 1);
   EXPECT_TRUE(Shown(30043));
+  // A war board that takes the press does not end it.
+  FindDialog(30043)->visible = 0;
+  features.war_icon_taken = true;
+  Press();
+  EXPECT_TRUE(Shown(30043));
 }
 
 TEST_F(HotSpotTest, TheLetterBellHidesOnAPressUnlessTheShopOrAnInventoryIsOpen) {
@@ -502,6 +507,35 @@ TEST_F(HotSpotTest, TheChatShowSwitchFlipsTheBoxAndSavesIt) {
   EXPECT_EQ(box->visible, 1);
   EXPECT_EQ(chat.savedSwitches, (std::vector<bool>{false, true}));
   dialogs_.push_back(std::move(tabs));
+}
+
+// The routing the releases share: the message box, 33000, 15100 and then the attached panel,
+// the first visible of them alone; else the GUI manager.
+TEST_F(HotSpotTest, TheRoutingGivesTheAttachedPanelTheMessageBeforeTheGuiManager) {
+  CGUIDialog under;
+  under.id = 12345;
+  under.visible = 1;
+  SetRect(under.rect, 0, 0, 400, 400);
+  GUIManager.dialogList.Add(&under);
+  stage_->WindowsData().AttachedPanel = std::make_unique<FourChoiceDialog>();
+  CGUIDialog& panel = stage_->WindowsData().AttachedPanel->dialog;
+  panel.visible = 1;
+  CGUIButton* choice = nullptr;
+  ASSERT_TRUE(panel.AddButton(1, 0, 0, nullptr, 0, 0, &choice));
+  SetRect(choice->rcScreen, 100, 100, 140, 140);
+  choice->visible = 1;
+  const auto at = static_cast<uint32_t>(MakeLParam(120, 120));
+  ActiveDialog = nullptr;
+  RouteMouseToDialogs(*stage_, nullptr, WM_LBUTTONDOWN, 1, at, 120, 120);
+  EXPECT_EQ(choice->pressed, 1);
+  EXPECT_EQ(ActiveDialog, nullptr) << "the GUI manager does not get it";
+  panel.visible = 0;
+  choice->pressed = 0;
+  RouteMouseToDialogs(*stage_, nullptr, WM_LBUTTONDOWN, 1, at, 120, 120);
+  EXPECT_EQ(choice->pressed, 0);
+  EXPECT_EQ(ActiveDialog, &under);
+  ActiveDialog = nullptr;
+  stage_->WindowsData().AttachedPanel.reset();
 }
 
 }  // namespace
