@@ -14,6 +14,9 @@ class ChatWindowPort {
   virtual void ResizeChatWindow(int32_t pixels) = 0;
   // The "show the chat window always" option (check box 22108).
   virtual bool ChatShowOption() = 0;
+  // The stage's chat-show switch turned the box's shown state to `shown`: kept in the saved
+  // options, and the settings file written.
+  virtual void SaveChatShowSwitch(bool shown) = 0;
   // The chat target mode 0..6.
   virtual uint8_t ChatTargetMode() = 0;
   // The stage's start: the filter boxes fully shown, the chat list's blank first line gone.
@@ -26,6 +29,7 @@ class NullChatWindowPort final : public ChatWindowPort {
  public:
   void ResizeChatWindow(int32_t) override {}
   bool ChatShowOption() override { return true; }
+  void SaveChatShowSwitch(bool) override {}
   uint8_t ChatTargetMode() override { return 0; }
   void ResetChatFade() override {}
 };

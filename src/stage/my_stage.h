@@ -180,6 +180,11 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The HUD hot spots of a left press; true when a row ends the press.
   bool PressHudIcons(int32_t x, int32_t y);
   void OpenEventWindow();
+  // The left press's helper-guide switch and its screen buttons (soul shop, wedding targets,
+  // buff cancel).
+  void PressHelperGuide(int32_t x, int32_t y);
+  void PressScreenButtons(int32_t x, int32_t y);
+  void PressChatShowSwitch(int32_t x, int32_t y);
   std::unique_ptr<MyStageWindowsData> windows_;
   std::unique_ptr<MyStageMap> map_;
   std::unique_ptr<MyStageWarMaps> war_maps_;

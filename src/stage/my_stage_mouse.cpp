@@ -1,3 +1,5 @@
+#include <array>
+
 #include "charselect/my_char_select.h"
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
@@ -5,7 +7,9 @@
 #include "field/storage_courier_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_gates.h"
+#include "gui/chat_window_port.h"
 #include "gui/feature_window_port.h"
+#include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
@@ -13,10 +17,15 @@
 #include "platform/clock.h"
 #include "platform/system_info.h"
 #include "resources/sprite.h"
+#include "stage/four_choice_dialog.h"
 #include "stage/letter_bell.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_arrival.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_helper_tips.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_notices.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
 #include "stage/stage_click_port.h"
@@ -24,6 +33,7 @@
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
+#include "world/object_hit_tests.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -65,11 +75,24 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
     // The message box takes a press alone.
     if (Pass(Visible(31000), window, message, wparam, lparam)) return;
     bool taken = false;
-    for (uint32_t id : {33000u, 70000u, 15100u, 60000u, 29223u, 71490u})
+    for (uint32_t id : {33000u, 70000u, 15100u})
       taken = Pass(Visible(id), window, message, wparam, lparam) || taken;
+    if (Map().FlashPlaying != 0) return;
+    for (uint32_t id : {60000u, 29223u, 71490u})
+      taken = Pass(Visible(id), window, message, wparam, lparam) || taken;
+    if (FourChoiceDialog* panel = WindowsData().AttachedPanel.get();
+        panel != nullptr && panel->dialog.visible != 0) {
+      panel->dialog.MsgProc(window, message, wparam, lparam);
+      taken = true;
+    }
+    taken = features.QWKeeperWindowsMouseDown(message, wparam, lparam) || taken;
     for (uint32_t id : {35400u, 29508u, 29510u, 29516u})
       taken = Pass(Visible(id), window, message, wparam, lparam) || taken;
     if (Pass(Visible(71642), window, message, wparam, lparam)) return;
+    if (features.SeanceAlbumShown()) {
+      features.SeanceAlbumMouseDown(message, wparam, lparam);
+      return;
+    }
     if (taken) return;
     if (WindowsData().CashShopOpen == 0 && WindowsData().SidePanelBusy == 0 &&
         WindowsData().WebPageStateA == 0 && WindowsData().WebPageStateB == 0 &&
@@ -79,12 +102,16 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
              Pass(Visible(31000), window, message, wparam, lparam)) {
     return;
   }
-  if (WindowsData().CashShopOpen == 0 && GetStageClickPort().EventIconsLButtonDown(x, y)) return;
+  // The event boards take the press and the stage goes on with it.
+  if (WindowsData().CashShopOpen == 0) GetStageClickPort().EventIconsLButtonDown(x, y);
   GetStageClickPort().DivinationMouseDown(x, y);
   if (PressHudIcons(x, y)) return;
+  PressHelperGuide(x, y);
   if (WindowsData().CashShopOpen == 0 && Visible(70712) == nullptr && Visible(70692) == nullptr &&
       Visible(70773) == nullptr)
     PressLetterBell(g_pProject->BellLetter, x, y);
+  PressScreenButtons(x, y);
+  PressChatShowSwitch(x, y);
   if (WindowsData().CashShopOpen == 0)
     GetStorageCourierPort().OnLButtonDown(message, wparam, lparam, x, y);
 }
@@ -162,6 +189,68 @@ bool MyStage::PressHudIcons(int32_t x, int32_t y) {
   return false;
 }
 
+// The helper guide switches its window: off with text 1011006; on with text 1011007, the last
+// tip forgotten so that the tips show again.
+void MyStage::PressHelperGuide(int32_t x, int32_t y) {
+  MyStageWorldMap& guide = WorldMap();
+  if (!guide.HelperObject || WindowsData().EncyclopediaOpen != 0 ||
+      WindowsData().KeyConfigOpen != 0 || WindowsData().CashShopOpen != 0 ||
+      Arrival().ArrivalDisplaySwitch != 0 || guide.WorldMapStateA != 0 || guide.WorldMapStateB != 0)
+    return;
+  const std::array<int32_t, 4>& box = guide.HelperBox;
+  if (x < box[0] || x >= box[2] || y < box[1] || y >= box[3]) return;
+  if (Visible(70712) != nullptr || Visible(70692) != nullptr || Visible(70773) != nullptr ||
+      GetAutoHuntPort().AutoHuntRunning())
+    return;
+  if (guide.HelperWindowOpen != 0) {
+    guide.HelperWindowOpen = 0;
+    ShowSystemMessage(StringText(1011006), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  } else {
+    guide.HelperWindowOpen = 1;
+    GetStageState().LastHelperTipId = -1;
+    ShowSystemMessage(StringText(1011007), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    CheckHelperTips(*this);
+  }
+  MouseData().QuestTrackerHover = 0;
+}
+
+// The small switch at the chat tabs' right end: the always-shown option of box 22108.
+void MyStage::PressChatShowSwitch(int32_t x, int32_t y) {
+  CGUIDialog* tabs = FindDialog(22100);
+  if (tabs == nullptr || x < tabs->x + 364 || x >= tabs->x + 372 || y < tabs->y + 28 ||
+      y >= tabs->y + 38)
+    return;
+  CGUICheckBox* box = tabs->GetCheckBox(22108);
+  if (box == nullptr) return;
+  box->visible = box->visible != 0 ? 0 : 1;
+  GetChatWindowPort().SaveChatShowSwitch(box->visible != 0);
+}
+
+void MyStage::PressScreenButtons(int32_t x, int32_t y) {
+  if (WindowsData().CashShopOpen != 0) return;
+  const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
+  const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  // The soul-shop button shows pressed from its hover face.
+  if (jObject* shop = g_pProject != nullptr ? g_pProject->ShopButtonObject : nullptr;
+      shop != nullptr && shop->IsVisible() != 0 && shop->GetMotion() == 1 &&
+      TestObjectBoxes(screen, shop, fx, fy))
+    shop->SetAction(2);
+  // Both wedding targets take their face from the press flag as it stood before this press;
+  // a hit on either arms the whisper that the release starts.
+  StageClickPort& features = GetStageClickPort();
+  const bool pressed = MouseData().WeddingTargetPressed != 0;
+  features.WeddingTargetPress(0, fx, fy, pressed);
+  features.WeddingTargetPress(1, fx, fy, pressed);
+  if (Notices().WeddingTargetsShown != 0 &&
+      (features.WeddingTargetHit(1, fx, fy) || features.WeddingTargetHit(0, fx, fy)))
+    MouseData().WeddingTargetPressed = 1;
+  // The buff bar's cancel button arms the cancel that the release carries out.
+  const jObject* cancel = BuffBarsData().BuffDeleteButton.get();
+  if (Visible(18621) != nullptr && cancel != nullptr && cancel->IsVisible() != 0 &&
+      TestObjectBoxes(screen, cancel, fx, fy))
+    MouseData().BuffDeletePressed = 1;
+}
+
 // The event window, centred 50 pixels above the middle of the screen. Its pages and their
 // buttons come with the window itself.
 void MyStage::OpenEventWindow() {
@@ -180,6 +269,11 @@ void RouteMouseToDialogs(MyStage& stage, ChapterWindow window, uint32_t message,
     return;
   for (uint32_t id : {31000u, 33000u, 15100u})
     if (Pass(Visible(id), window, message, wparam, lparam)) return;
+  if (FourChoiceDialog* panel = stage.WindowsData().AttachedPanel.get();
+      panel != nullptr && panel->dialog.visible != 0) {
+    panel->dialog.MsgProc(window, message, wparam, lparam);
+    return;
+  }
   if (stage.WindowsData().CashShopOpen == 0 && stage.WindowsData().SidePanelBusy == 0)
     GUIManager.DispatchMouse(window, message, wparam, lparam);
 }

@@ -15,7 +15,6 @@ class jObject_Player;
 struct MyStageMouseData {
   uint8_t LeftButtonHeld = 0;
   uint8_t WeddingTargetPressed = 0;
-  uint8_t BuffCancelPressed = 0;
   // Mouse move and right button.
   uint8_t FrameOverlayResizing = 0;
   float FrameOverlayWidth = 160.0f;
@@ -33,6 +32,7 @@ struct MyStageMouseData {
   int32_t ContextPlayerId = -1;
   jObject_Player* ContextPlayer = nullptr;
   uint32_t ChatFocusPending = 0;
+  // The buff bar's cancel button was pressed (BuffCancelPressed); the release clears it.
   uint8_t BuffDeletePressed = 0;
   int32_t ShopOwnerId = -1;
   jObject_Player* ShopOwner = nullptr;

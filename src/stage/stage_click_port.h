@@ -36,6 +36,9 @@ class StageClickPort {
   virtual bool SeanceAlbumShown() = 0;
   virtual void SeanceAlbumMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
   virtual void ToggleSeanceAlbum(int32_t id, int32_t mode) = 0;
+  // A left press while the album shows: its mix window when visible, else its help window when
+  // visible, else the album itself.
+  virtual void SeanceAlbumMouseDown(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
   // The cash shop inside the stage.
   virtual void CashShopMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
                                int32_t y) = 0;
@@ -45,6 +48,8 @@ class StageClickPort {
   // The QWKeeper game's visible windows (result, ranking, main) each take the release; true
   // when one did.
   virtual bool QWKeeperWindowsMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
+  // The same windows take a left press; true when one did.
+  virtual bool QWKeeperWindowsMouseDown(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
   // The event hooks at the end of the release, each only while its object is active.
   virtual bool PvpLeagueActive() = 0;
   virtual void PvpLeagueMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
@@ -56,6 +61,10 @@ class StageClickPort {
   // The wedding display: partner 0 or 1's target button is shown and under (x, y); its name.
   virtual bool WeddingTargetHit(int32_t partner, float x, float y) = 0;
   virtual std::u16string WeddingPartnerName(int32_t partner) = 0;
+  // A left press at (x, y) while partner 0 or 1 exists and its target button is shown: the
+  // button shows pressed (motion 2, from hover) when the press hits it while `pressed` is set,
+  // else normal (motion 0).
+  virtual void WeddingTargetPress(int32_t partner, float x, float y, bool pressed) = 0;
   // The chat window's filter preset (ApplyChatTabFilter).
   virtual void ApplyChatTabFilter(int32_t preset, int32_t tab, int32_t extra) = 0;
   // The lottery's pick grid takes the release while its main window is shown.
@@ -88,10 +97,12 @@ class NullStageClickPort final : public StageClickPort {
   bool SeanceAlbumShown() override { return false; }
   void SeanceAlbumMouseUp(uint32_t, uint32_t, uint32_t) override {}
   void ToggleSeanceAlbum(int32_t, int32_t) override {}
+  void SeanceAlbumMouseDown(uint32_t, uint32_t, uint32_t) override {}
   void CashShopMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
   bool SkillPopupShown() override { return false; }
   void SkillPopupMouseUp(uint32_t, uint32_t, uint32_t) override {}
   bool QWKeeperWindowsMouseUp(uint32_t, uint32_t, uint32_t) override { return false; }
+  bool QWKeeperWindowsMouseDown(uint32_t, uint32_t, uint32_t) override { return false; }
   bool PvpLeagueActive() override { return false; }
   void PvpLeagueMouseUp(uint32_t, uint32_t, uint32_t) override {}
   bool GtEventInputOn() override { return false; }
@@ -100,6 +111,7 @@ class NullStageClickPort final : public StageClickPort {
   void TraGrMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
   bool WeddingTargetHit(int32_t, float, float) override { return false; }
   std::u16string WeddingPartnerName(int32_t) override { return {}; }
+  void WeddingTargetPress(int32_t, float, float, bool) override {}
   void ApplyChatTabFilter(int32_t, int32_t, int32_t) override {}
   bool LotteryShown() override { return false; }
   void LotteryMouseUp(uint32_t, uint32_t, uint32_t) override {}

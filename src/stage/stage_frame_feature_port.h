@@ -20,6 +20,9 @@ class StageFrameFeaturePort {
   // Resets of the leave.
   virtual void ResetInfinityDungeon() = 0;
   virtual void ResetPvpLeagueMatch() = 0;
+  // A map change's answer while on the TraGr map: leaving for another theme closes the TraGr
+  // window and gives the hidden views and the minimap's size back.
+  virtual void LeaveTraGrMap(int32_t destination_theme) = 0;
   // Steps after the world: the KB quiz and the gamble system, the mini-game HUD (while its mode
   // and partner are set) and its countdown, the KB quiz's state, the war status icons and the
   // information board (while the cash shop is closed).
@@ -52,6 +55,7 @@ class NullStageFrameFeaturePort final : public StageFrameFeaturePort {
   void UpdateTraGrEvent() override {}
   void ResetInfinityDungeon() override {}
   void ResetPvpLeagueMatch() override {}
+  void LeaveTraGrMap(int32_t) override {}
   void UpdateKbQuiz() override {}
   void UpdateGambleSystem() override {}
   void UpdateMinigameHud() override {}

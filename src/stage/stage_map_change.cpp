@@ -11,6 +11,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_frame.h"
+#include "stage/stage_frame_feature_port.h"
 #include "stage/stage_state.h"
 #include "stage/warp_preparation.h"
 #include "state/my_info_state.h"
@@ -135,9 +136,10 @@ void StageMapChange::ResetMapBuffs() {
   for (int32_t id = 8871461; id <= 8871468; ++id) RemoveIcon(id);
 }
 
-// Waits for: the tail's stage byte and the NPC dialog's three state fields (named only by
-// role), and which dialog is "the theme dialog" whose existence the leave of theme 106 tests
-// and then hides (no id or owner is given), before the minimap's return to its medium size.
-void StageMapChange::EndMapChangeReply(int32_t) {}
+// The tail of both outcomes. The TraGr event's own window is the theme dialog it names.
+// Its stage byte and the NPC dialog's three state fields (named only by role) are left out.
+void StageMapChange::EndMapChangeReply(int32_t destination_theme) {
+  GetStageFrameFeaturePort().LeaveTraGrMap(destination_theme);
+}
 
 }  // namespace vaelmoor

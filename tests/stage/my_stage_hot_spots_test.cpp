@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "charselect/my_char_select.h"
 #include "core/screen_size.h"
+#include "gui/gui_button.h"
+#include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
@@ -14,16 +17,24 @@
 #include "platform/rect.h"
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
+#include "stage/four_choice_dialog.h"
 #include "stage/letter_bell.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_arrival.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_hud_data.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_notices.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "support/auto_hunt_port_fake.h"
+#include "support/chat_window_port_fake.h"
 #include "support/feature_window_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/stage_click_port_fake.h"
@@ -216,6 +227,11 @@ TEST_F(HotSpotTest, AFactionZoneEventOrARunningGambleTakesNoPressAtAll) {
   Press();
   EXPECT_EQ(stage_->MouseData().LeftButtonHeld, 1);
   EXPECT_TRUE(Shown(30043));
+  // A war board that takes the press does not end it.
+  FindDialog(30043)->visible = 0;
+  features.war_icon_taken = true;
+  Press();
+  EXPECT_TRUE(Shown(30043));
 }
 
 TEST_F(HotSpotTest, TheLetterBellHidesOnAPressUnlessTheShopOrAnInventoryIsOpen) {
@@ -245,6 +261,281 @@ TEST_F(HotSpotTest, TheLetterBellHidesOnAPressUnlessTheShopOrAnInventoryIsOpen) 
   Press(x, y);
   EXPECT_EQ(bell.IsVisible(), 0);
   g_pProject->BellLetter = nullptr;
+}
+
+// A screen button of three faces (normal, hover, pressed) whose one collision box covers its
+// 40 x 30 image; Centre() is a point on it.
+class ScreenButton {
+ public:
+  ScreenButton() {
+    motions_ =
+        MakeMotionSet({{u"normal", {Frame(2)}}, {u"hover", {Frame(2)}}, {u"pressed", {Frame(2)}}});
+    sprite_ = MakeSprite({{40, 30}}, &draws_);
+    jSpriteFrame& frame = sprite_->frames[0];
+    frame.boxCount = 1;
+    frame.boxes = std::make_unique<CollisionBox[]>(2);
+    frame.boxes[0] = CollisionBox{0, 40, 0, 30};
+    object.sprite = sprite_.get();
+    object.motionSet = motions_.get();
+    object.inUse = 1;
+    object.visible = 1;
+    object.SetPos(300.0, 200.0);
+  }
+  int32_t CentreX() { return (Box().left + Box().right) / 2; }
+  int32_t CentreY() { return (Box().top + Box().bottom) / 2; }
+  jObject object;
+
+ private:
+  Rect Box() {
+    Rect box{};
+    object.GetDrawBox(Rect{0, 0, GetScreenWidth(), GetScreenHeight()}, &box);
+    return box;
+  }
+  std::vector<DrawCall> draws_;
+  std::unique_ptr<jMotionSet> motions_;
+  std::unique_ptr<jSprite> sprite_;
+};
+
+TEST_F(HotSpotTest, TheAttachedPanelTheGameWindowsAndTheAlbumTakeThePressFromTheRest) {
+  OnlyIcon(5);
+  GetStageState().PvpEventOpen = 1;
+  GetStageState().PvpEventIconKind = 0;
+  CGUIDialog under;
+  under.id = 12345;
+  under.visible = 1;
+  SetRect(under.rect, 0, 0, 400, 400);
+  GUIManager.dialogList.Add(&under);
+  StageClickPortFake features;
+  stage_->WindowsData().AttachedPanel = std::make_unique<FourChoiceDialog>();
+  CGUIDialog& panel = stage_->WindowsData().AttachedPanel->dialog;
+  SetRect(panel.rect, 0, 0, 400, 400);
+  CGUIButton* choice = nullptr;
+  ASSERT_TRUE(panel.AddButton(1, 0, 0, nullptr, 0, 0, &choice));
+  SetRect(choice->rcScreen, 100, 100, 140, 140);
+  choice->visible = 1;
+  struct Case {
+    const char* name;
+    void (*set)(MyStage&, StageClickPortFake&, CGUIDialog&);
+    const char* call;  // what the fake saw, or "" for nothing beyond the event icons
+  };
+  for (const Case& c : {
+           Case{"a cut-scene plays",
+                [](MyStage&s, StageClickPortFake&, CGUIDialog&) { s.Map().FlashPlaying = 1; }, ""},
+           Case{"the attached panel shows",
+                [](MyStage&, StageClickPortFake&, CGUIDialog&p) { p.visible = 1; }, ""},
+           Case{"a game window shows",
+                [](MyStage&, StageClickPortFake&f, CGUIDialog&) { f.qwkeeper_window = true; },
+                "qwkeeper press"},
+           Case{"the album shows",
+                [](MyStage&, StageClickPortFake&f, CGUIDialog&) { f.album = true; }, "album press"},
+       }) {
+    SCOPED_TRACE(c.name);
+    c.set(*stage_, features, panel);
+    features.calls.clear();
+    ActiveDialog = nullptr;
+    Press();
+    EXPECT_EQ(ActiveDialog, nullptr) << "the GUI manager does not get it";
+    EXPECT_FALSE(Shown(30043)) << "nor do the HUD icons";
+    if (*c.call != 0) {
+      EXPECT_NE(std::find(features.calls.begin(), features.calls.end(), c.call),
+                features.calls.end());
+    }
+    stage_->Map().FlashPlaying = 0;
+    panel.visible = 0;
+    features.qwkeeper_window = false;
+    features.album = false;
+  }
+  EXPECT_EQ(choice->pressed, 1) << "the shown panel got the press";
+  choice->pressed = 0;
+  Press();
+  EXPECT_EQ(ActiveDialog, &under);
+  EXPECT_TRUE(Shown(30043));
+  EXPECT_EQ(choice->pressed, 0) << "a hidden panel gets nothing";
+  ActiveDialog = nullptr;
+  stage_->WindowsData().AttachedPanel.reset();
+}
+
+TEST_F(HotSpotTest, TheHelperGuideSwitchesItsWindowOffAndOn) {
+  StringTableFixture strings({1011006, 1011007});
+  OnlyIcon(5);
+  stage_->HudData().HudIcons[5].rect = {};
+  MyStageWorldMap& guide = stage_->WorldMap();
+  guide.HelperObject = std::make_unique<jObject>();
+  guide.HelperBox = {100, 100, 140, 140};
+  guide.HelperWindowOpen = 0;
+  GetStageState().LastHelperTipId = 7;
+  stage_->MouseData().QuestTrackerHover = 1;
+  Press();
+  EXPECT_EQ(guide.HelperWindowOpen, 1);
+  EXPECT_EQ(GetStageState().LastHelperTipId, -1) << "the tips show again";
+  EXPECT_EQ(stage_->MouseData().QuestTrackerHover, 0u);
+  Press();
+  EXPECT_EQ(guide.HelperWindowOpen, 0);
+  auto boxes = RecentSystemMessages();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, u"T1011007");
+  EXPECT_EQ(boxes[1].text, u"T1011006");
+  EXPECT_EQ(boxes[1].kind, 31102);
+
+  AutoHuntPortFake hunt;
+  struct Case {
+    const char* name;
+    void (*set)(MyStage&, AutoHuntPortFake&);
+  };
+  for (const Case& c : {
+           Case{"the arrival display runs",
+                [](MyStage&s, AutoHuntPortFake&) { s.Arrival().ArrivalDisplaySwitch = 1; }},
+           Case{"the key configuration is open",
+                [](MyStage&s, AutoHuntPortFake&) { s.WindowsData().KeyConfigOpen = 1; }},
+           Case{"a world map is open",
+                [](MyStage&s, AutoHuntPortFake&) { s.WorldMap().WorldMapStateB = 2; }},
+           Case{"an inventory is open",
+                [](MyStage&, AutoHuntPortFake&) { FindDialog(70712)->visible = 1; }},
+           Case{"the auto-hunt runs", [](MyStage&, AutoHuntPortFake&h) { h.running = true; }},
+           Case{"the press misses the box",
+                [](MyStage&s, AutoHuntPortFake&) {
+                  s.WorldMap().HelperBox = {100, 100, 120, 120};
+                }},
+       }) {
+    c.set(*stage_, hunt);
+    Press();
+    EXPECT_EQ(guide.HelperWindowOpen, 0) << c.name;
+    stage_->Arrival().ArrivalDisplaySwitch = 0;
+    stage_->WindowsData().KeyConfigOpen = 0;
+    stage_->WorldMap().WorldMapStateB = 0;
+    FindDialog(70712)->visible = 0;
+    hunt.running = false;
+    guide.HelperBox = {100, 100, 140, 140};
+  }
+  guide.HelperObject.reset();
+  Press();
+  EXPECT_EQ(guide.HelperWindowOpen, 0) << "no guide, no switch";
+}
+
+TEST_F(HotSpotTest, TheScreenButtonsShowOrArmTheirPress) {
+  OnlyIcon(5);
+  stage_->HudData().HudIcons[5].rect = {};
+  ScreenButton shop;
+  g_pProject->ShopButtonObject = &shop.object;
+  const int32_t x = shop.CentreX(), y = shop.CentreY();
+  shop.object.SetAction(0);
+  Press(x, y);
+  EXPECT_EQ(shop.object.GetMotion(), 0) << "only the hover face turns pressed";
+  shop.object.SetAction(1);
+  Press(x + 100, y);
+  EXPECT_EQ(shop.object.GetMotion(), 1) << "the press misses";
+  stage_->WindowsData().CashShopOpen = 1;
+  Press(x, y);
+  EXPECT_EQ(shop.object.GetMotion(), 1) << "not while the cash shop is open";
+  stage_->WindowsData().CashShopOpen = 0;
+  Press(x, y);
+  EXPECT_EQ(shop.object.GetMotion(), 2);
+  g_pProject->ShopButtonObject = nullptr;
+
+  // The buff bar's cancel button arms the release's cancel while the bar shows.
+  ScreenButton cancel;
+  stage_->BuffBarsData().BuffDeleteButton = std::make_unique<jObject>();
+  jObject& button = *stage_->BuffBarsData().BuffDeleteButton;
+  button.sprite = cancel.object.sprite;
+  button.motionSet = cancel.object.motionSet;
+  button.visible = 1;
+  button.SetPos(300.0, 200.0);
+  auto bar = std::make_unique<CGUIDialog>();
+  bar->id = 18621;
+  GUIManager.dialogList.Add(bar.get());
+  Press(x, y);
+  EXPECT_EQ(stage_->MouseData().BuffDeletePressed, 0) << "the bar is hidden";
+  bar->visible = 1;
+  Press(x + 100, y);
+  EXPECT_EQ(stage_->MouseData().BuffDeletePressed, 0) << "the press misses";
+  Press(x, y);
+  EXPECT_EQ(stage_->MouseData().BuffDeletePressed, 1);
+  stage_->BuffBarsData().BuffDeleteButton.reset();
+  dialogs_.push_back(std::move(bar));
+}
+
+TEST_F(HotSpotTest, AWeddingTargetHitArmsTheWhisperAndTheNextPressShowsItPressed) {
+  OnlyIcon(5);
+  stage_->HudData().HudIcons[5].rect = {};
+  StageClickPortFake features;
+  features.wedding_hits[1] = true;
+  Press();
+  EXPECT_EQ(stage_->MouseData().WeddingTargetPressed, 0) << "the targets are not shown";
+  stage_->Notices().WeddingTargetsShown = 1;
+  features.calls.clear();
+  Press();
+  EXPECT_EQ(stage_->MouseData().WeddingTargetPressed, 1);
+  auto saw = [&](const char* call) {
+    return std::find(features.calls.begin(), features.calls.end(), call) != features.calls.end();
+  };
+  EXPECT_TRUE(saw("wedding press 0"));
+  EXPECT_TRUE(saw("wedding press 1")) << "the faces take the flag from before the press";
+  features.calls.clear();
+  Press();
+  EXPECT_TRUE(saw("wedding press 0 pressed"));
+  EXPECT_TRUE(saw("wedding press 1 pressed"));
+  stage_->MouseData().WeddingTargetPressed = 0;
+  features.calls.clear();
+  stage_->WindowsData().CashShopOpen = 1;
+  Press();
+  EXPECT_FALSE(saw("wedding press 0")) << "not while the cash shop is open";
+  EXPECT_EQ(stage_->MouseData().WeddingTargetPressed, 0);
+}
+
+// The switch spans (x + 364, y + 28) to (x + 372, y + 38) of the chat tabs, right and bottom
+// edges outside; each hit flips box 22108's shown state and saves it.
+TEST_F(HotSpotTest, TheChatShowSwitchFlipsTheBoxAndSavesIt) {
+  OnlyIcon(5);
+  stage_->HudData().HudIcons[5].rect = {};
+  ChatWindowPortFake chat;
+  auto tabs = std::make_unique<CGUIDialog>();
+  tabs->id = 22100;
+  tabs->x = 200;
+  tabs->y = 500;
+  CGUICheckBox* box = nullptr;
+  ASSERT_TRUE(tabs->AddCheckBox(22108, 0, 0, nullptr, 0, 0, 0, &box));
+  box->visible = 1;
+  GUIManager.dialogList.Add(tabs.get());
+  for (const auto& [x, y] : {std::pair{563, 528}, {572, 530}, {565, 538}, {570, 527}}) {
+    Press(x, y);
+    EXPECT_EQ(box->visible, 1) << x << "," << y;
+  }
+  EXPECT_TRUE(chat.savedSwitches.empty());
+  Press(564, 528);
+  EXPECT_EQ(box->visible, 0);
+  Press(571, 537);
+  EXPECT_EQ(box->visible, 1);
+  EXPECT_EQ(chat.savedSwitches, (std::vector<bool>{false, true}));
+  dialogs_.push_back(std::move(tabs));
+}
+
+// The routing the releases share: the message box, 33000, 15100 and then the attached panel,
+// the first visible of them alone; else the GUI manager.
+TEST_F(HotSpotTest, TheRoutingGivesTheAttachedPanelTheMessageBeforeTheGuiManager) {
+  CGUIDialog under;
+  under.id = 12345;
+  under.visible = 1;
+  SetRect(under.rect, 0, 0, 400, 400);
+  GUIManager.dialogList.Add(&under);
+  stage_->WindowsData().AttachedPanel = std::make_unique<FourChoiceDialog>();
+  CGUIDialog& panel = stage_->WindowsData().AttachedPanel->dialog;
+  panel.visible = 1;
+  CGUIButton* choice = nullptr;
+  ASSERT_TRUE(panel.AddButton(1, 0, 0, nullptr, 0, 0, &choice));
+  SetRect(choice->rcScreen, 100, 100, 140, 140);
+  choice->visible = 1;
+  const auto at = static_cast<uint32_t>(MakeLParam(120, 120));
+  ActiveDialog = nullptr;
+  RouteMouseToDialogs(*stage_, nullptr, WM_LBUTTONDOWN, 1, at, 120, 120);
+  EXPECT_EQ(choice->pressed, 1);
+  EXPECT_EQ(ActiveDialog, nullptr) << "the GUI manager does not get it";
+  panel.visible = 0;
+  choice->pressed = 0;
+  RouteMouseToDialogs(*stage_, nullptr, WM_LBUTTONDOWN, 1, at, 120, 120);
+  EXPECT_EQ(choice->pressed, 0);
+  EXPECT_EQ(ActiveDialog, &under);
+  ActiveDialog = nullptr;
+  stage_->WindowsData().AttachedPanel.reset();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
 #include "support/quick_slots_port_fake.h"
+#include "support/stage_frame_feature_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -152,6 +153,17 @@ TEST_F(StageMapChangeTest, LeavingTheOverlayMapForStageTwelveTwoReleasesItsSprit
     EXPECT_EQ(stage_->Frame().OverlaySprite == nullptr, released) << stage;
   }
   stage_->Frame().OverlaySprite.reset();
+}
+
+// Both outcomes end by offering the destination to the TraGr event, which closes its window
+// when the player leaves its map.
+TEST_F(StageMapChangeTest, AcceptedAndRefusedRepliesOfferTheDestinationToTheTraGrEvent) {
+  StageFrameFeaturePortFake features;
+  GetStageState().CurrentTheme = 106;
+  GetStageState().CurrentStage = 1;
+  Reply(0, 7, 1);
+  Reply(1, 5, 1);
+  EXPECT_EQ(features.calls, (std::vector<std::string>{"tragr leave 7", "tragr leave 5"}));
 }
 
 }  // namespace

@@ -18,10 +18,12 @@ class ChatWindowPortFake final : public ChatWindowPort {
 
   void ResizeChatWindow(int32_t pixels) override { resizes.push_back(pixels); }
   bool ChatShowOption() override { return showOption; }
+  void SaveChatShowSwitch(bool shown) override { savedSwitches.push_back(shown); }
   uint8_t ChatTargetMode() override { return targetMode; }
   void ResetChatFade() override { ++fadeResets; }
 
   std::vector<int32_t> resizes;
+  std::vector<bool> savedSwitches;
   bool showOption = false;
   uint8_t targetMode = 0;
   int32_t fadeResets = 0;

@@ -33,6 +33,9 @@ class StageClickPortFake : public StageClickPort {
   void WhisperEventMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
   bool SeanceAlbumShown() override { return album; }
   void SeanceAlbumMouseUp(uint32_t, uint32_t, uint32_t) override { calls.push_back("album"); }
+  void SeanceAlbumMouseDown(uint32_t, uint32_t, uint32_t) override {
+    calls.push_back("album press");
+  }
   void ToggleSeanceAlbum(int32_t id, int32_t mode) override {
     calls.push_back("toggle album " + std::to_string(id) + " " + std::to_string(mode));
   }
@@ -42,6 +45,10 @@ class StageClickPortFake : public StageClickPort {
   bool SkillPopupShown() override { return false; }
   void SkillPopupMouseUp(uint32_t, uint32_t, uint32_t) override {}
   bool QWKeeperWindowsMouseUp(uint32_t, uint32_t, uint32_t) override { return false; }
+  bool QWKeeperWindowsMouseDown(uint32_t, uint32_t, uint32_t) override {
+    calls.push_back("qwkeeper press");
+    return qwkeeper_window;
+  }
   bool PvpLeagueActive() override { return pvp_league; }
   void PvpLeagueMouseUp(uint32_t, uint32_t, uint32_t) override { calls.push_back("pvp league"); }
   bool GtEventInputOn() override { return false; }
@@ -50,6 +57,9 @@ class StageClickPortFake : public StageClickPort {
   void TraGrMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
   bool WeddingTargetHit(int32_t partner, float, float) override {
     return partner < 2 && wedding_hits[partner];
+  }
+  void WeddingTargetPress(int32_t partner, float, float, bool pressed) override {
+    calls.push_back("wedding press " + std::to_string(partner) + (pressed ? " pressed" : ""));
   }
   std::u16string WeddingPartnerName(int32_t partner) override {
     return partner == 0 ? u"Ann" : u"Bo";
@@ -83,6 +93,7 @@ class StageClickPortFake : public StageClickPort {
   bool faction_ranking = false;
   bool wedding_hits[2] = {false, false};
   bool war_icon_taken = false;
+  bool qwkeeper_window = false;
   std::vector<std::string> calls;
 };
 

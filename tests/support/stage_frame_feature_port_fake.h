@@ -19,6 +19,9 @@ class StageFrameFeaturePortFake : public StageFrameFeaturePort {
   void UpdateTraGrEvent() override { calls.push_back("tragr"); }
   void ResetInfinityDungeon() override { calls.push_back("infinity dungeon reset"); }
   void ResetPvpLeagueMatch() override { calls.push_back("league reset"); }
+  void LeaveTraGrMap(int32_t theme) override {
+    calls.push_back("tragr leave " + std::to_string(theme));
+  }
   void UpdateKbQuiz() override { calls.push_back("kb quiz"); }
   void UpdateGambleSystem() override { calls.push_back("gamble"); }
   void UpdateMinigameHud() override { calls.push_back("minigame hud"); }

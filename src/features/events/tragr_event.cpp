@@ -226,6 +226,14 @@ void TraGrEvent::OnPhase(const uint8_t* message, size_t size) {
   }
 }
 
+void TraGrEvent::OnMapLeave(int32_t destination_theme) {
+  if (!IsTraGrMap() || destination_theme == 106) return;
+  if (!IsViewFlagOn()) ToggleViewFlagDialogs(false);
+  SetMinimapMode(2);
+  RefreshMinimap();
+  ShowTraGrDialog(kStoreDialog, 0);
+}
+
 void TraGrEvent::OnJoinAnswer(const uint8_t* message, size_t size) {
   if (size < 16) return;
   JoinAnswer = TraGrI32(message, 12);

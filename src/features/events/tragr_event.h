@@ -58,6 +58,9 @@ class TraGrEvent {
   // The yes of the join question.
   void OnJoinConfirmed();
   void OnStageUpdate();
+  // A map change's answer: on the TraGr map, leaving for another theme hides the store window,
+  // shows the views the event hid and gives the minimap its medium size.
+  void OnMapLeave(int32_t destination_theme);
   void Update();
   void ProcessGoldStoreKeys();
 

@@ -63,7 +63,10 @@ bool StageClickAdapter::GambleRunning() {
   return wheel != nullptr && wheel->active != 0;
 }
 
-bool StageClickAdapter::QWKeeperWindowsMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) {
+namespace {
+
+// Each visible game window takes the message: 2P, ranking, then 1P.
+bool PassToQWKeeperWindows(uint32_t message, uint32_t wparam, uint32_t lparam) {
   QWKeeperGame* game = GetQWKeeperGame();
   if (game == nullptr) return false;
   bool took = false;
@@ -74,6 +77,17 @@ bool StageClickAdapter::QWKeeperWindowsMouseUp(uint32_t message, uint32_t wparam
     took = true;
   }
   return took;
+}
+
+}  // namespace
+
+bool StageClickAdapter::QWKeeperWindowsMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) {
+  return PassToQWKeeperWindows(message, wparam, lparam);
+}
+
+bool StageClickAdapter::QWKeeperWindowsMouseDown(uint32_t message, uint32_t wparam,
+                                                 uint32_t lparam) {
+  return PassToQWKeeperWindows(message, wparam, lparam);
 }
 
 bool StageClickAdapter::GtEventInputOn() {
@@ -209,6 +223,29 @@ void StageClickAdapter::SeanceAlbumMouseUp(uint32_t message, uint32_t, uint32_t)
 bool StageClickAdapter::WeddingTargetHit(int32_t partner, float x, float y) {
   const WeddingSystem* wedding = GetWeddingSystem();
   return wedding != nullptr && wedding->TargetHit(partner, x, y);
+}
+
+void StageClickAdapter::SeanceAlbumMouseDown(uint32_t message, uint32_t wparam, uint32_t lparam) {
+  SeanceCardAlbum& album = GetSeanceCardAlbum();
+  CGUIDialog* window = &album.albumWindow;
+  if (album.mixWindow.visible != 0)
+    window = &album.mixWindow;
+  else if (album.helpWindow.visible != 0)
+    window = &album.helpWindow;
+  window->MsgProc(nullptr, message, wparam, lparam);
+}
+
+void StageClickAdapter::WeddingTargetPress(int32_t partner, float x, float y, bool pressed) {
+  WeddingSystem* wedding = GetWeddingSystem();
+  if (wedding == nullptr || partner < 0 || partner > 1) return;
+  const jObject_Player* marker = wedding->Partner(partner);
+  jObject* button = wedding->targetButtons[static_cast<size_t>(partner)].get();
+  if (marker == nullptr || button == nullptr || button->visible == 0) return;
+  if (pressed && wedding->TargetHit(partner, x, y)) {
+    if (button->GetMotion() == 1) button->SetAction(2);
+    return;
+  }
+  button->SetAction(0);
 }
 
 std::u16string StageClickAdapter::WeddingPartnerName(int32_t partner) {

@@ -30,6 +30,7 @@ class StageClickAdapter final : public StageClickPort {
   void SeanceAlbumMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
   // The NPC dialogue's exchange buttons (49215, 49216) open the album's exchange window.
   void ToggleSeanceAlbum(int32_t id, int32_t mode) override;
+  void SeanceAlbumMouseDown(uint32_t message, uint32_t wparam, uint32_t lparam) override;
   // The cash shop's left-button release.
   void CashShopMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
                        int32_t y) override;
@@ -38,6 +39,7 @@ class StageClickAdapter final : public StageClickPort {
   void SkillPopupMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
   // Each visible game window takes the release: 2P, ranking, then 1P.
   bool QWKeeperWindowsMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) override;
+  bool QWKeeperWindowsMouseDown(uint32_t message, uint32_t wparam, uint32_t lparam) override;
   bool PvpLeagueActive() override;
   // The league's entry icon (a release does nothing there).
   void PvpLeagueMouseUp(uint32_t message, uint32_t, uint32_t) override;
@@ -52,6 +54,7 @@ class StageClickAdapter final : public StageClickPort {
   bool WeddingTargetHit(int32_t partner, float x, float y) override;
   // The name of the wedding's display character 0 (groom) or 1 (bride); empty without it.
   std::u16string WeddingPartnerName(int32_t partner) override;
+  void WeddingTargetPress(int32_t partner, float x, float y, bool pressed) override;
   // The chat window's filter presets answer through the stage's GUI dispatch, their one owner.
   void ApplyChatTabFilter(int32_t preset, int32_t tab, int32_t extra) override;
   // The lottery's pick grid, while its main window shows.

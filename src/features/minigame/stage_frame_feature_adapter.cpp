@@ -94,4 +94,8 @@ void StageFrameFeatureAdapter::ResetPvpLeagueMatch() {
   GetPvpLeagueMatch().Reset();
 }
 
+void StageFrameFeatureAdapter::LeaveTraGrMap(int32_t destination_theme) {
+  if (TraGrEvent* event = GetTraGrEvent()) event->OnMapLeave(destination_theme);
+}
+
 }  // namespace vaelmoor

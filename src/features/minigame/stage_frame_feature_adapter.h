@@ -18,6 +18,7 @@ class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
   void UpdateTraGrEvent() override;
   void ResetInfinityDungeon() override;
   void ResetPvpLeagueMatch() override;
+  void LeaveTraGrMap(int32_t destination_theme) override;
   // The keyboard battle's countdown and confetti, while it exists.
   void UpdateKbQuiz() override;
   // The wheel's frame, while the preload has made it.

@@ -5,6 +5,8 @@
 #include "gui/gui_radio_button.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/chat_window.h"
+#include "ui/game_ui_settings.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 
@@ -16,6 +18,11 @@ bool ChatWindowAdapter::ChatShowOption() {
   // Shown until the box exists.
   const CGUICheckBox* box = GetChatDialogs().FilterBar().GetCheckBox(kChatAlwaysShownBox);
   return box == nullptr || box->checked != 0;
+}
+
+void ChatWindowAdapter::SaveChatShowSwitch(bool shown) {
+  GetUiState().ChatShowFlag = shown ? 1 : 0;
+  SaveGameUISettings();
 }
 
 uint8_t ChatWindowAdapter::ChatTargetMode() {

@@ -10,6 +10,7 @@ class ChatWindowAdapter final : public ChatWindowPort {
  public:
   void ResizeChatWindow(int32_t pixels) override;
   bool ChatShowOption() override;
+  void SaveChatShowSwitch(bool shown) override;
   uint8_t ChatTargetMode() override;
   void ResetChatFade() override;
 };

@@ -11,6 +11,7 @@
 #include "features/feature_windows/event_windows_adapter.h"
 #include "features/feature_windows/feature_window_adapter.h"
 #include "features/minigame/event_map_adapter.h"
+#include "features/minigame/stage_frame_feature_adapter.h"
 #include "field/event_window_messages.h"
 #include "field/event_windows_port.h"
 #include "gui/gui_static.h"
@@ -351,6 +352,31 @@ TEST_F(TraGrEventTest, PhasesApplyTheirRows) {
   Phase(-1);
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, StringText(1065241));
+}
+
+// A map change's answer on the TraGr map: leaving for another theme hides the store window and
+// shows the hidden quest views again; a change within theme 106 or away from it leaves all.
+TEST_F(TraGrEventTest, LeavingTheMapForAnotherThemeClosesTheStoreWindow) {
+  StageFrameFeatureAdapter frames;
+  CGUIDialog alarm;
+  alarm.id = 16053;
+  GUIManager.dialogList.Add(&alarm);
+  store_.SetVisible(1);
+  frames.LeaveTraGrMap(106);
+  EXPECT_EQ(store_.visible, 1) << "a change within the event's theme";
+  GetStageState().CurrentTheme = 1;
+  frames.LeaveTraGrMap(1);
+  EXPECT_EQ(store_.visible, 1) << "not on the TraGr map";
+  EXPECT_EQ(alarm.visible, 0);
+  GetStageState().CurrentTheme = 106;
+  frames.LeaveTraGrMap(1);
+  EXPECT_EQ(store_.visible, 0);
+  EXPECT_EQ(alarm.visible, 1) << "the hidden views show again";
+  ResetTraGrEvent();
+  store_.SetVisible(1);
+  frames.LeaveTraGrMap(1);
+  EXPECT_EQ(store_.visible, 1) << "without the event nothing happens";
+  GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&alarm));
 }
 
 // The join flow: only in phase 1; a second click while pending shows 1010146; answer 1 hides

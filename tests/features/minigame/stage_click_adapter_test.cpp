@@ -8,6 +8,7 @@
 
 #include "../features_test_fixture.h"
 #include "features/features_state.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "gui/gui_dialog.h"
 #include "platform/window_messages.h"
 #include "stage/four_choice_dialog.h"
@@ -43,6 +44,43 @@ TEST_F(SkillPopupTest, TheAttachedChoiceDialogIsThePopupThatTakesTheRelease) {
   EXPECT_EQ(GUIDialogDragging, 1) << "a hidden pop-up takes nothing";
   GUIDialogDragging = 0;
   panel.reset();
+}
+
+// A left press goes to the album's topmost window: the mix window, else the help window, else
+// the album itself.
+TEST(SeanceAlbumPressTest, ThePressGoesToTheTopmostAlbumWindow) {
+  SeanceCardAlbum& album = GetSeanceCardAlbum();
+  const std::array<CGUIDialog*, 3> windows = {&album.mixWindow, &album.helpWindow,
+                                              &album.albumWindow};
+  std::array<std::array<int32_t, 3>, 3> kept{};
+  for (size_t i = 0; i < 3; ++i)
+    kept[i] = {windows[i]->x, windows[i]->width, windows[i]->captionHeight};
+  StageClickAdapter clicks;
+  struct Case {
+    bool mix, help;
+    size_t target;
+  };
+  for (const Case& c : {Case{true, true, 0}, Case{false, true, 1}, Case{false, false, 2}}) {
+    album.mixWindow.visible = c.mix ? 1 : 0;
+    album.helpWindow.visible = c.help ? 1 : 0;
+    // Only the expected window's caption lies under the press, whose caption starts a drag.
+    for (size_t i = 0; i < 3; ++i) {
+      windows[i]->x = i == c.target ? 0 : 500;
+      windows[i]->y = 0;
+      windows[i]->width = 100;
+      windows[i]->captionHeight = 20;
+    }
+    GUIDialogDragging = 0;
+    clicks.SeanceAlbumMouseDown(WM_LBUTTONDOWN, 0, static_cast<uint32_t>(MakeLParam(10, 10)));
+    EXPECT_EQ(GUIDialogDragging, 1) << c.mix << c.help;
+  }
+  GUIDialogDragging = 0;
+  for (size_t i = 0; i < 3; ++i) {
+    windows[i]->x = kept[i][0];
+    windows[i]->width = kept[i][1];
+    windows[i]->captionHeight = static_cast<int16_t>(kept[i][2]);
+  }
+  album.mixWindow.visible = album.helpWindow.visible = 0;
 }
 
 // Clicks stop on the event's battle maps (themes 10 and 15, stages 21 to 28) while its state

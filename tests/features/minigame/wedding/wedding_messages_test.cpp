@@ -361,6 +361,30 @@ TEST_F(WeddingMessagesTest, TheWeddingStartMakesTheCoupleTheirTargetsAndKeepsThe
   EXPECT_FALSE(clicks.WeddingTargetHit(1, mid(0).first, mid(0).second));
   EXPECT_TRUE(clicks.WeddingTargetHit(1, mid(1).first, mid(1).second));
   EXPECT_FALSE(clicks.WeddingTargetHit(2, mid(1).first, mid(1).second));
+  // A stage press shows a hit button pressed from its hover face while the press flag stands,
+  // and every other press shows it normal.
+  jObject& groom = *W().targetButtons[0];
+  // The three faces of a screen button (the file's set above has one motion).
+  auto faces = test::MakeUniformMotionSet(3);
+  jMotionSet* kept = groom.motionSet;
+  groom.motionSet = faces.get();
+  groom.SetAction(1);
+  clicks.WeddingTargetPress(0, mid(0).first, mid(0).second, true);
+  EXPECT_EQ(groom.GetMotion(), 2);
+  groom.SetAction(1);
+  clicks.WeddingTargetPress(0, mid(1).first, mid(1).second, true);
+  EXPECT_EQ(groom.GetMotion(), 0) << "the press misses";
+  groom.SetAction(1);
+  clicks.WeddingTargetPress(0, mid(0).first, mid(0).second, false);
+  EXPECT_EQ(groom.GetMotion(), 0) << "the flag is not set";
+  clicks.WeddingTargetPress(0, mid(0).first, mid(0).second, true);
+  EXPECT_EQ(groom.GetMotion(), 0) << "only the hover face turns pressed";
+  groom.visible = 0;
+  groom.SetAction(1);
+  clicks.WeddingTargetPress(0, mid(1).first, mid(1).second, true);
+  EXPECT_EQ(groom.GetMotion(), 1) << "a hidden button is left alone";
+  groom.visible = 1;
+  groom.motionSet = kept;
   W().targetButtons[1]->visible = 0;
   EXPECT_FALSE(clicks.WeddingTargetHit(1, mid(1).first, mid(1).second)) << "a hidden button";
 
