@@ -152,6 +152,16 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // when the file is missing asks the messenger for it and returns false.
   bool LoadGuildMark(const char16_t* key);
   int32_t GetActState() const { return m_airState; }
+  // The look bytes and equipment ids of `other`, as a figure copied from it wears them.
+  void CopyLook(const jObject_Player& other) {
+    m_look0 = other.m_look0;
+    m_look1 = other.m_look1;
+    m_lookClass = other.m_lookClass;
+    m_look3 = other.m_look3;
+    m_look4 = other.m_look4;
+    m_look5 = other.m_look5;
+    m_equipIds = other.m_equipIds;
+  }
   void SetActState(int32_t state) { m_airState = state; }
   int32_t GetSkillStep() const { return m_actionStep; }
   void SetShotCount(int32_t count) { m_shotCount = count; }

@@ -85,13 +85,7 @@ void CopyToPartnerFigure(MyStage& stage, const jObject_Player& player) {
   figure->SetVisible(1);
   figure->SetMotion(0);
   figure->SetFrame(0);
-  figure->m_look0 = player.m_look0;
-  figure->m_look1 = player.m_look1;
-  figure->m_lookClass = player.m_lookClass;
-  figure->m_look3 = player.m_look3;
-  figure->m_look4 = player.m_look4;
-  figure->m_look5 = player.m_look5;
-  figure->m_equipIds = player.m_equipIds;
+  figure->CopyLook(player);
   ApplyPlayerEquipLook(stage, figure, StoredEquipIds(player));
   figure->ResetSoulDressPart();
   figure->ResetSoulEyePart();

@@ -81,13 +81,7 @@ void SummonOther(MyStage& stage, jObject_Player& p) {
   shadow->serverId = p.serverId;
   shadow->m_combat.duelFlag = p.m_combat.duelFlag;
   shadow->name = p.name;
-  shadow->m_look0 = p.m_look0;
-  shadow->m_look1 = p.m_look1;
-  shadow->m_lookClass = p.m_lookClass;
-  shadow->m_look3 = p.m_look3;
-  shadow->m_look4 = p.m_look4;
-  shadow->m_look5 = p.m_look5;
-  shadow->m_equipIds = p.m_equipIds;
+  shadow->CopyLook(p);
   ApplyPlayerEquipLook(stage, shadow, StoredEquipIds(p));
 }
 
