@@ -183,6 +183,7 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The left press's helper-guide switch and its screen buttons (soul shop, wedding targets,
   // buff cancel).
   void PressHelperGuide(int32_t x, int32_t y);
+  void PressHelperMarker(int32_t x, int32_t y);
   void PressScreenButtons(int32_t x, int32_t y);
   void PressChatShowSwitch(int32_t x, int32_t y);
   std::unique_ptr<MyStageWindowsData> windows_;

@@ -318,6 +318,18 @@ void CopyNoticeLinesToChat(MyStage&) {
   }
 }
 
+bool HelperMarkerRect(MyStage& stage, std::array<int32_t, 4>& rect) {
+  const jObject* marker = stage.WorldMap().HelperObject.get();
+  if (marker == nullptr) return false;
+  jSprite& sprite = GlobalSpriteTable()[kHelperMarkerSlot];
+  jSpriteFrame* frame = SpriteSet::GetFrame(&sprite, 0);
+  if (frame == nullptr || !frame->image) return false;
+  const auto x = static_cast<int32_t>(marker->x - 18.0);
+  const auto y = static_cast<int32_t>(marker->y - 60.0) + GetStorageCourierPort().DisplayOffset();
+  rect = {x, y, x + frame->image->displayWidth, y + frame->image->displayHeight};
+  return true;
+}
+
 void DrawHelperMarker(MyStage& stage) {
   const jObject* marker = stage.WorldMap().HelperObject.get();
   if (marker == nullptr) return;

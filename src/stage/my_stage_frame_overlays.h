@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 #include <vector>
 
@@ -63,6 +65,9 @@ void AdvanceScreenFlash(MyStage& stage);
 // The notice lines with new text go into the chat window in pieces of at most 560 px.
 void CopyNoticeLinesToChat(MyStage& stage);
 void DrawHelperMarker(MyStage& stage);
+// The helper marker's place above the helper figure: its left, top, right and bottom on the
+// screen; false without the figure or the marker's sprite.
+bool HelperMarkerRect(MyStage& stage, std::array<int32_t, 4>& rect);
 void DrawStageTitleBanner(MyStage& stage);
 void DrawKillCounters(MyStage& stage);
 void DrawReturnToSelectScreen(MyStage& stage);

@@ -17,11 +17,14 @@
 #include "platform/clock.h"
 #include "platform/system_info.h"
 #include "resources/sprite.h"
+#include "stage/event_marker_port.h"
 #include "stage/four_choice_dialog.h"
 #include "stage/letter_bell.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_arrival.h"
 #include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_event_window.h"
+#include "stage/my_stage_frame_overlays.h"
 #include "stage/my_stage_helper_tips.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_mouse_data.h"
@@ -33,6 +36,7 @@
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
+#include "tables/table_catalogue.h"
 #include "world/object_hit_tests.h"
 #include "world/scene_project.h"
 
@@ -112,6 +116,7 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
     PressLetterBell(g_pProject->BellLetter, x, y);
   PressScreenButtons(x, y);
   PressChatShowSwitch(x, y);
+  PressHelperMarker(x, y);
   if (WindowsData().CashShopOpen == 0)
     GetStorageCourierPort().OnLButtonDown(message, wparam, lparam, x, y);
 }
@@ -212,6 +217,23 @@ void MyStage::PressHelperGuide(int32_t x, int32_t y) {
     CheckHelperTips(*this);
   }
   MouseData().QuestTrackerHover = 0;
+}
+
+// The helper marker above the helper figure opens the event window centred and asks for the
+// pages of the events at its first place, the donation stone's among them.
+void MyStage::PressHelperMarker(int32_t x, int32_t y) {
+  std::array<int32_t, 4> rect{};
+  if (Visible(73001) != nullptr || !HelperMarkerRect(*this, rect)) return;
+  if (x < rect[0] || x >= rect[2] || y < rect[1] || y >= rect[3]) return;
+  if (GetAutoHuntPort().AutoHuntRunning()) return;
+  OpenCenteredDialog();
+  if (!g_pInterGrationEventUIInfoTbl) return;
+  constexpr uint32_t kDonationRecord = 73014;
+  for (const auto& [key, r] : g_pInterGrationEventUIInfoTbl->Records()) {
+    if (r->cells04[0] != 1 || r->nID < 0 || r->nID > 13) continue;
+    if (r->value == kDonationRecord) r->nID = 1;
+    if (r->nID == 1) GetEventMarkerPort().RequestEventPage(r->value);
+  }
 }
 
 // The small switch at the chat tabs' right end: the always-shown option of box 22108.

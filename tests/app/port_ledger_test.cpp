@@ -205,6 +205,7 @@
 #include "stage/drag_icon_port.h"
 #include "stage/dungeon_direction_port.h"
 #include "stage/effect_update_port.h"
+#include "stage/event_marker_port.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/frame_feature_draw_port.h"
 #include "stage/gift_pocket_candidates_port.h"
@@ -398,6 +399,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(EventFeaturesPort),
     LEDGER_PORT(EventGamesPort),
     LEDGER_PORT(EventMapPort),
+    LEDGER_PORT(EventMarkerPort),
     LEDGER_PORT(EventWindowsPort),
     LEDGER_PORT(FactionZoneEventPort),
     LEDGER_PORT(FateWarMarksPort),

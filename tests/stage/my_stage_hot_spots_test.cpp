@@ -16,12 +16,16 @@
 #include "objects/object_fixtures.h"
 #include "platform/rect.h"
 #include "platform/window_messages.h"
+#include "resources/recording_sprite_image.h"
 #include "resources/sprite.h"
+#include "resources/ui_sprite_loaders.h"
+#include "stage/event_marker_port.h"
 #include "stage/four_choice_dialog.h"
 #include "stage/letter_bell.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_arrival.h"
 #include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_event_window.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_mouse_data.h"
@@ -37,8 +41,11 @@
 #include "support/chat_window_port_fake.h"
 #include "support/feature_window_port_fake.h"
 #include "support/notice_lines_record.h"
+#include "support/scratch_dir.h"
 #include "support/stage_click_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "tables/table_catalogue.h"
+#include "tables/tbl_file_writer.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -410,6 +417,69 @@ TEST_F(HotSpotTest, TheHelperGuideSwitchesItsWindowOffAndOn) {
   guide.HelperObject.reset();
   Press();
   EXPECT_EQ(guide.HelperWindowOpen, 0) << "no guide, no switch";
+}
+
+// The event window's page requests the marker asks, by tab.
+class EventMarkerRecord final : public EventMarkerPort {
+ public:
+  EventMarkerRecord() { SetEventMarkerPort(this); }
+  ~EventMarkerRecord() override { SetEventMarkerPort(nullptr); }
+  void RequestEventPage(uint32_t tab) override { tabs.push_back(tab); }
+  std::vector<uint32_t> tabs;
+};
+
+// The helper marker stands 18 px left of and 60 px above the helper figure, as large as its
+// sprite's first frame; a press on it opens the event window and asks for the pages of the
+// events at the first place, the donation stone's (73014) always among them.
+TEST_F(HotSpotTest, TheHelperMarkerOpensTheEventWindowAndAsksForTheFirstPlacesPages) {
+  OnlyIcon(5);
+  stage_->HudData().HudIcons[5].rect = {};
+  TblFileWriter builder;
+  builder.Column(5, "nID").Column(1, "active").Column(5, "button");
+  struct Row {
+    uint32_t place;
+    uint8_t active;
+    uint32_t button;
+  };
+  for (const Row& r :
+       {Row{1, 1, 73005}, Row{2, 1, 73003}, Row{3, 1, 73014}, Row{4, 0, 73004}, Row{14, 1, 73012}})
+    builder.Record().U32(r.place).U8(r.active).U32(r.button);
+  builder.WriteChart("tb_IntergrationEventUiInfo.tbl");
+  g_pInterGrationEventUIInfoTbl = std::make_unique<InterGrationEventUIInfoTbl>();
+  ASSERT_TRUE(g_pInterGrationEventUIInfoTbl->Load());
+  jSprite& marker = GlobalSpriteTable()[1100];
+  std::vector<ImageDrawCall> calls;
+  int releases = 0;
+  marker.frameCount = 1;
+  marker.frames = std::make_unique<jSpriteFrame[]>(1);
+  auto image = std::make_unique<RecordingSpriteImage>(&calls, &releases);
+  image->displayWidth = 30;
+  image->displayHeight = 20;
+  marker.frames[0].image = std::move(image);
+  marker.imagesLoaded = 1;
+  MyStageWorldMap& guide = stage_->WorldMap();
+  guide.HelperObject = std::make_unique<jObject>();
+  guide.HelperObject->SetPos(318.0, 460.0);  // the marker: (300, 400) to (330, 420)
+  EventMarkerRecord requests;
+  AutoHuntPortFake hunt;
+  hunt.running = true;
+  Press(310, 410);
+  EXPECT_FALSE(Shown(73001)) << "the auto-hunt runs";
+  hunt.running = false;
+  Press(330, 410);
+  EXPECT_FALSE(Shown(73001)) << "right of the marker";
+  EXPECT_TRUE(requests.tabs.empty());
+  Press(300, 400);
+  EXPECT_TRUE(Shown(73001));
+  EXPECT_EQ(requests.tabs, (std::vector<uint32_t>{73005, 73014}))
+      << "the active events at place 1, and the donation stone's wherever it stands";
+  requests.tabs.clear();
+  Press(300, 400);
+  EXPECT_TRUE(requests.tabs.empty()) << "the window is open already";
+  guide.HelperObject.reset();
+  marker.frames.reset();
+  marker.frameCount = 0;
+  g_pInterGrationEventUIInfoTbl.reset();
 }
 
 TEST_F(HotSpotTest, TheScreenButtonsShowOrArmTheirPress) {

@@ -199,6 +199,16 @@ void ResetEventIntegrationWindow() {
     for (uint32_t tab : kIntegrationTabs) SetIntegrationVisible(*d, tab, 0);
 }
 
+void RequestEventIntegrationPage(uint32_t tab) {
+  for (size_t n = 0; n < kIntegrationTabs.size(); ++n) {
+    const IntegrationTab& t = IntegrationTabOf(n);
+    if (t.tab != tab) continue;
+    SendIntegrationRequest(t.request, t.numbered);
+    GetEventPanelState().EventPageRequested[t.requested] = 1;
+    return;
+  }
+}
+
 void OnEventTabFirst() {
   OnIntegrationTab(0);
 }

@@ -58,6 +58,9 @@ void OnEventQuestionButton();
 void OnEventQuestionReply();
 void OnEventReplyA();
 void OnEventReplyB();
+// The helper marker's request for the page of the tab `tab`: its header-only request and the
+// page's sent flag; another id asks nothing.
+void RequestEventIntegrationPage(uint32_t tab);
 // 73922: refused from a full gauge; otherwise the number entry asks for the donation count.
 void OnDonateStoneButton();
 

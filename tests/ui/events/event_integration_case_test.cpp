@@ -11,13 +11,16 @@
 #include "core/screen_size.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_static.h"
+#include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
+#include "stage/event_marker_port.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/event_marker_requests.h"
 #include "ui/events/event_panel_buttons.h"
 #include "ui/events/number_entry_request.h"
 #include "ui_case_fixture.h"
@@ -111,6 +114,35 @@ TEST_F(EventIntegrationCaseTest, EachTabOpensItsPageOnceWithItsRequestAndHighlig
     ClickId(t.tab);
     EXPECT_EQ(Sent().size(), t.tab == kEventDonationTab ? 1u : 0u);
   }
+}
+
+// The helper marker's requests go through the installed port: each tab's own request and sent
+// flag, the page itself left as it is; an id that is no tab asks nothing.
+TEST_F(EventIntegrationCaseTest, TheMarkersRequestsAskEachTabsPageAndMarkItSent) {
+  EventMarkerRequests requests;
+  SetEventMarkerPort(&requests);
+  const struct {
+    uint32_t tab;
+    uint16_t request;
+    bool numbered;
+    size_t requested;
+  } cases[] = {{kEventAttendanceTab, 956, false, 0},
+               {kEventDonationTab, 970, false, 3},
+               {kEventLevelUpTab, 977, true, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tab);
+    GetEventMarkerPort().RequestEventPage(c.tab);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Type(sent[0]), c.request);
+    EXPECT_EQ(sent[0].size(), 12u);
+    EXPECT_EQ(GetLe32(sent[0].data() + 8) != 0, c.numbered);
+    EXPECT_EQ(GetEventPanelState().EventPageRequested[c.requested], 1);
+  }
+  EXPECT_FALSE(D().visible) << "the marker opens the window itself";
+  GetEventMarkerPort().RequestEventPage(73999);
+  EXPECT_TRUE(Sent().empty());
+  SetEventMarkerPort(nullptr);
 }
 
 TEST_F(EventIntegrationCaseTest, TheWindowOpensFiftyPixelsAboveTheCentre) {
