@@ -318,14 +318,25 @@ void CopyNoticeLinesToChat(MyStage&) {
   }
 }
 
+namespace {
+
+// The marker's top left: 18 px left of and 60 px above the helper figure, shifted by the
+// courier's view offset.
+void HelperMarkerOrigin(const jObject& marker, int32_t& x, int32_t& y) {
+  x = static_cast<int32_t>(marker.x - 18.0);
+  y = static_cast<int32_t>(marker.y - 60.0) + GetStorageCourierPort().DisplayOffset();
+}
+
+}  // namespace
+
 bool HelperMarkerRect(MyStage& stage, std::array<int32_t, 4>& rect) {
   const jObject* marker = stage.WorldMap().HelperObject.get();
   if (marker == nullptr) return false;
   jSprite& sprite = GlobalSpriteTable()[kHelperMarkerSlot];
   jSpriteFrame* frame = SpriteSet::GetFrame(&sprite, 0);
   if (frame == nullptr || !frame->image) return false;
-  const auto x = static_cast<int32_t>(marker->x - 18.0);
-  const auto y = static_cast<int32_t>(marker->y - 60.0) + GetStorageCourierPort().DisplayOffset();
+  int32_t x = 0, y = 0;
+  HelperMarkerOrigin(*marker, x, y);
   rect = {x, y, x + frame->image->displayWidth, y + frame->image->displayHeight};
   return true;
 }
@@ -333,9 +344,8 @@ bool HelperMarkerRect(MyStage& stage, std::array<int32_t, 4>& rect) {
 void DrawHelperMarker(MyStage& stage) {
   const jObject* marker = stage.WorldMap().HelperObject.get();
   if (marker == nullptr) return;
-  const auto x = static_cast<int32_t>(marker->x - 18.0);
-  auto y = static_cast<int32_t>(marker->y - 60.0);
-  y += GetStorageCourierPort().DisplayOffset();
+  int32_t x = 0, y = 0;
+  HelperMarkerOrigin(*marker, x, y);
   jSprite& sprite = GlobalSpriteTable()[kHelperMarkerSlot];
   if (stage.MouseData().QuestMarkerHover == 0) {
     sprite.DrawFrame(0, x, y);
