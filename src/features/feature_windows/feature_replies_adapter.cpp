@@ -1,7 +1,5 @@
 #include "features/feature_windows/feature_replies_adapter.h"
 
-#include <algorithm>
-
 #include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/wedding/wedding_system.h"
 
@@ -34,8 +32,7 @@ void FeatureRepliesAdapter::CloseWeddingGiftList() {
   WeddingSystem* wedding = GetWeddingSystem();
   if (wedding == nullptr) return;
   if (wedding->giftListDialog.visible != 0) wedding->giftListDialog.SetVisible(0);
-  std::fill(wedding->gifts.begin(), wedding->gifts.begin() + WeddingSystem::kReceivedGifts,
-            WeddingGift{});
+  wedding->ClearReceivedGifts();
 }
 
 }  // namespace vaelmoor

@@ -84,7 +84,7 @@ bool WeddingDialogCallback::OnGuiEvent(GuiEvent& event) {
       auto m = NewFieldMessage<20>(656);
       PutLe32(m.data() + 16, static_cast<uint32_t>(OwnRole()));
       CloseDialog(w.giftListDialog, event.control);
-      std::fill(w.gifts.begin(), w.gifts.begin() + WeddingSystem::kReceivedGifts, WeddingGift{});
+      w.ClearReceivedGifts();
       SendWeddingMessage(m.data(), m.size());
       return true;
     }

@@ -278,6 +278,10 @@ void WeddingSystem::ShowGiftPageButtons() {
   }
 }
 
+void WeddingSystem::ClearReceivedGifts() {
+  std::fill(gifts.begin(), gifts.begin() + kReceivedGifts, WeddingGift{});
+}
+
 void WeddingSystem::SortGifts() {
   // A stable order: only a larger amount passes a smaller one.
   std::stable_sort(gifts.begin(), gifts.begin() + kReceivedGifts,

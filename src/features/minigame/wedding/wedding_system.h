@@ -76,6 +76,8 @@ class WeddingSystem {
   void ShowGiftPageButtons();
   // The received gifts by amount, largest first; equal amounts keep their order.
   void SortGifts();
+  // The received gifts emptied; the rest of the table stays.
+  void ClearReceivedGifts();
   // Message 0x028C of the five names typed into the card.
   std::array<uint8_t, kCardMessageBytes> CardMessage() const;
   // The server's wedding messages; each takes the message's local copy and ignores a null or
