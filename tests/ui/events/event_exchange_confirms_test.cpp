@@ -1,6 +1,7 @@
 // The event dialog's row radios and its token and reward confirms: the marked row follows the
 // list's scroll, the exchanges go for the chosen row or swap in the shortage static.
 #include "ui/events/event_exchange_confirms.h"
+#include "gui/event_notice_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ TEST_F(EventExchangeConfirmsTest, TheTokenExchangeSendsTheLastTokenCellOrShowsTh
 }
 
 TEST_F(EventExchangeConfirmsTest, TheRewardChoiceNeedsAllFourItemsOfItsRow) {
-  CGUIListControl* list = List(70307, 6);
+  CGUIListControl* list = List(kEventChoiceList, 6);
   CGUIStatic* info = Static(70309, false);
   CGUIStatic* shortage = Static(70310, true);
   // No row: the shortage.
