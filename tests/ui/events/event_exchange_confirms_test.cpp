@@ -2,6 +2,7 @@
 // list's scroll, the exchanges go for the chosen row or swap in the shortage static.
 #include "ui/events/event_exchange_confirms.h"
 #include "gui/event_notice_ids.h"
+#include "ui/dialogs/event_title_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,7 @@ TEST_F(EventExchangeConfirmsTest, TheRewardChoiceNeedsAllFourItemsOfItsRow) {
 }
 
 TEST_F(EventExchangeConfirmsTest, TheTokenAmountNeedsRoomForItsRewardThenTheTokens) {
-  CGUIListControl* list = List(24122, 7);
+  CGUIListControl* list = List(kEventList, 7);
   Static(24197, true);
   CGUIStatic* shortage = Static(24198, false);
   OnEventTokenAmountConfirm(dialog_);
