@@ -128,8 +128,8 @@ void OnEventPanelToggle(CGUIControl* control) {
 void OnWishMessageSend(CGUIControl* control) {
   if (control == nullptr || control->dialog == nullptr) return;
   CGUIDialog& d = *control->dialog;
-  const std::u16string title = ReadWishText(d, 24205, kWishTitleUnits);
-  const std::u16string text = ReadWishText(d, 24204, kWishTextUnits);
+  const std::u16string title = ReadWishText(d, kWishEventTitleEdit, kWishTitleUnits);
+  const std::u16string text = ReadWishText(d, kWishEventTextEdit, kWishTextUnits);
   if (title.empty()) {
     ShowTextBox(1010169);
     return;

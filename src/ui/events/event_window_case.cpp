@@ -50,7 +50,7 @@ void ClearWishTexts(CGUIControl* control) {
   for (uint32_t id : {24205u, 24204u})
     if (CGUIIMEEditBox* edit = control->dialog->GetIMEEditBox(id)) edit->buffer.Clear();
   CGUIDialog* wish = FindDialog(kWishEventDialogId);
-  CGUIIMEEditBox* title = wish != nullptr ? wish->GetIMEEditBox(24205) : nullptr;
+  CGUIIMEEditBox* title = wish != nullptr ? wish->GetIMEEditBox(kWishEventTitleEdit) : nullptr;
   if (title == nullptr) return;
   wish->RequestFocus(title);
   title->OnFocusIn();
@@ -132,10 +132,10 @@ bool EventWindowCase::OnGuiEvent(GuiEvent& event) {
       case kQuestJournalMissionRewardButton:
         OnEventPanelToggle(event.control);
         break;
-      case 24202:
+      case kWishEventSendButton:
         OnWishMessageSend(event.control);
         break;
-      case 24203:
+      case kWishEventClearButton:
         ClearWishTexts(event.control);
         break;
       case kPremiumCloseButton:

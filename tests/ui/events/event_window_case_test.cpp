@@ -356,18 +356,20 @@ TEST_F(EventWindowCaseTest, TheWishSendsItsTextsWithUnderscoresForTheMarks) {
   CGUIDialog& wish = Wish();
   wish.id = kWishEventDialogId;
   wish.visible = 1;
-  wish.AddIMEEditBox(24205, u"", 64, 0, 0, 0, 80, 16, 0, nullptr);
-  wish.AddIMEEditBox(24204, u"", 800, 0, 0, 0, 80, 16, 0, nullptr);
-  CGUIControl* send = Button(wish, 24202);
+  wish.AddIMEEditBox(kWishEventTitleEdit, u"", 64, 0, 0, 0, 80, 16, 0, nullptr);
+  wish.AddIMEEditBox(kWishEventTextEdit, u"", 800, 0, 0, 0, 80, 16, 0, nullptr);
+  CGUIControl* send = Button(wish, kWishEventSendButton);
   Click(send);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1010169"});
   const std::u16string title = u"it's \"a\\b\"";
-  wish.GetIMEEditBox(24205)->buffer.SetText(title.c_str(), static_cast<int32_t>(title.size()));
+  wish.GetIMEEditBox(kWishEventTitleEdit)
+      ->buffer.SetText(title.c_str(), static_cast<int32_t>(title.size()));
   ClearRecentSystemMessages();
   Click(send);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1140078"});
   const std::u16string text = u"'''";
-  wish.GetIMEEditBox(24204)->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
+  wish.GetIMEEditBox(kWishEventTextEdit)
+      ->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
   GetEventPanelState().PendingItemPocket = 3;
   GetEventPanelState().WishItemCell = 6;
   Click(send);
@@ -380,7 +382,7 @@ TEST_F(EventWindowCaseTest, TheWishSendsItsTextsWithUnderscoresForTheMarks) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 78)), "___");
   EXPECT_EQ(GetEventPanelState().WishItemCell, -1);
   EXPECT_EQ(wish.visible, 0);
-  EXPECT_EQ(wish.GetIMEEditBox(24205)->buffer.text, u"");
+  EXPECT_EQ(wish.GetIMEEditBox(kWishEventTitleEdit)->buffer.text, u"");
 }
 
 TEST_F(EventWindowCaseTest, TheWishClearButtonEmptiesBothTextsAndTheTitleTakesTheFocus) {
@@ -388,12 +390,12 @@ TEST_F(EventWindowCaseTest, TheWishClearButtonEmptiesBothTextsAndTheTitleTakesTh
   wish.id = kWishEventDialogId;
   wish.visible = 1;
   CGUIIMEEditBox* title = nullptr;
-  wish.AddIMEEditBox(24205, u"", 64, 0, 0, 0, 80, 16, 0, &title);
-  wish.AddIMEEditBox(24204, u"", 800, 0, 0, 0, 80, 16, 0, nullptr);
+  wish.AddIMEEditBox(kWishEventTitleEdit, u"", 64, 0, 0, 0, 80, 16, 0, &title);
+  wish.AddIMEEditBox(kWishEventTextEdit, u"", 800, 0, 0, 0, 80, 16, 0, nullptr);
   for (uint32_t id : {24205u, 24204u}) wish.GetIMEEditBox(id)->buffer.SetText(u"x", 1);
-  Click(Button(wish, 24203));
-  EXPECT_EQ(wish.GetIMEEditBox(24205)->buffer.text, u"");
-  EXPECT_EQ(wish.GetIMEEditBox(24204)->buffer.text, u"");
+  Click(Button(wish, kWishEventClearButton));
+  EXPECT_EQ(wish.GetIMEEditBox(kWishEventTitleEdit)->buffer.text, u"");
+  EXPECT_EQ(wish.GetIMEEditBox(kWishEventTextEdit)->buffer.text, u"");
   EXPECT_EQ(GUIFocusControl, title);
 }
 
