@@ -25,6 +25,7 @@
 #include "field/udp_client.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/text_routines.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
@@ -262,7 +263,7 @@ void OnMapChangeOrder(CFieldServer& link, const uint8_t* message, size_t availab
   link.SendMsg228(8);
 
   if (GetGuiRequestPort().PendingNameText().empty() && stage.StageMenuByte() == 2) {
-    if (CGUIDialog* dialog = FindDialog(70624)) {
+    if (CGUIDialog* dialog = FindDialog(kYangyakHelpDialogId)) {
       dialog->x = GetScreenWidth() / 2 - 360;
       dialog->y = GetScreenHeight() / 2 - 220;
       dialog->SetVisible(1);

@@ -17,6 +17,7 @@
 #include "field/shop_parcel_port.h"
 #include "field/storage_courier_port.h"
 #include "gamedata/item_data.h"
+#include "gui/alliance_battle_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
@@ -186,7 +187,7 @@ int64_t ParcelMoneyAmount(const std::u16string& text) {
 void OnParcelNotice(const uint8_t* message, size_t available) {
   const std::vector<uint8_t> record = LocalFieldRecord(416, 256, message, available);
   std::copy(record.begin(), record.end(), ParcelNotice.begin());
-  CGUIDialog* notice = FindDialog(15300);
+  CGUIDialog* notice = FindDialog(kSoulBoxRankingDialogId);
   if (notice == nullptr || notice->visible != 0) return;
   notice->SetVisible(1);
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();

@@ -10,6 +10,7 @@
 #include "field/map_objects_port.h"
 #include "field/peer_slots.h"
 #include "field/stage_messages_port.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
@@ -87,7 +88,7 @@ void OnAccountText(const std::vector<uint8_t>& record) {
   if (length == 0) return;
   std::memcpy(Text1043, text, length);
   Text1043[length] = 0;
-  if (CGUIDialog* dialog = FindDialog(29516)) {
+  if (CGUIDialog* dialog = FindDialog(kOrbrinEventDialogId)) {
     dialog->SetVisible(1);
     dialog->Refresh();
   }

@@ -7,6 +7,7 @@
 #include "gamedata/event_map_rules.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -332,7 +333,7 @@ void CloseTopDialogs() {
     if (std::find(kept.begin(), kept.end(), dialog) != kept.end()) continue;
     if (dialog->id == 50400 && keep50400 && dialog->visible) continue;
 
-    if (dialog->id == 71542 && dialog->visible) {
+    if (dialog->id == kChatRoomDialogId && dialog->visible) {
       dialog->SetVisible(0);
       if (CGUIDialog* miniMap = FindDialog(28000))
         if (CGUIButton* button = miniMap->GetButton(71504)) button->visible = 1;

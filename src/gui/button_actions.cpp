@@ -5,6 +5,7 @@
 
 #include "gui/card_album_port.h"
 #include "gui/chat_window_port.h"
+#include "gui/event_league_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/field_request_port.h"
 #include "gui/gui_button.h"
@@ -187,7 +188,7 @@ bool ButtonPressAction(CGUIButton& button) {
         button.countdownActive = 1;
       }
       return true;
-    case 71645:
+    case kYutNoriThrowButton:
       features.SetBoardGameThrowHeld();
       return true;
     default:
@@ -219,12 +220,12 @@ bool ButtonReleaseAction(CGUIButton& button, uint64_t wParam, int64_t lParam, bo
     features.ResetGamble();
     return true;
   }
-  if (id == 71645) {
+  if (id == kYutNoriThrowButton) {
     int32_t gauge = 0;
     int32_t target = 0;
     uint8_t hit = 0;
     if (features.BoardGamePositions(&gauge, &target)) {
-      CGUIDialog* board = FindDialog(71642);
+      CGUIDialog* board = FindDialog(kYutNoriBoardDialogId);
       const int64_t left = board != nullptr ? board->x : 0;
       const int64_t point = left + gauge + 576;
       hit = (point >= left + target && point <= left + target + 5) ? 1 : 0;

@@ -8,6 +8,8 @@
 #include "gui/caption_entry_list.h"
 #include "gui/chat_window_port.h"
 #include "gui/dialog_objects_port.h"
+#include "gui/event_league_ids.h"
+#include "gui/event_notice_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -460,10 +462,10 @@ bool PetAndHudButton(Drawn& w) {
     w.Frame(frame);
     return true;
   }
-  if (id == 29527) {
+  if (id == kHelperCloseButton) {
     double ax = 0.0;
     double ay = 0.0;
-    if (!ButtonVisibleIn(29526, id) || !stage.HelperAnchorPosition(&ax, &ay)) return true;
+    if (!ButtonVisibleIn(kHelperDialogId, id) || !stage.HelperAnchorPosition(&ax, &ay)) return true;
     w.b.SetX(static_cast<int32_t>(ax));
     w.b.SetY(static_cast<int32_t>(ay - 115.0));
     w.Frame(StateFrame(w.b), w.b.x, w.b.y);
@@ -716,7 +718,7 @@ bool FeatureButton(Drawn& w) {
     w.Frame(0);
     return true;
   }
-  if (In(id, 71613, 71615) || In(id, 71643, 71645)) {
+  if (In(id, 71613, 71615) || In(id, kYutNoriStartButton, kYutNoriThrowButton)) {
     w.Frame(StateFrame(b));
     w.d.Refresh();
     return true;

@@ -1,6 +1,9 @@
 #include "gui/dialog_relayout.h"
 
 #include "core/screen_size.h"
+#include "gui/chat_room_ids.h"
+#include "gui/event_league_ids.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
@@ -155,7 +158,8 @@ class Pass {
     Place(D(19200), jqv.w, info.h);
     Place(D(18400), jqv.w + (toy && toy->visible ? Background(toy).w : 0), info.h);
     for (uint32_t id : {18500u, 19300u, 38000u}) Place(D(id), 0, info.h + jqv.h);
-    Place(D(17047), 0, UiSize(u"Dialog_charinfo.spr").h + UiSize(u"Dialog_JQV_Zuv.spr").h);
+    Place(D(kVideoCaptureInfoDialogId), 0,
+          UiSize(u"Dialog_charinfo.spr").h + UiSize(u"Dialog_JQV_Zuv.spr").h);
     Place(D(70820), jqv.w, info.h);
     if (charInfo != nullptr) Place(D(18669), charInfo->x + info.w - 2, charInfo->y);
   }
@@ -232,7 +236,7 @@ class Pass {
     }
     Place(D(14500), Width(14000) + 200, 120);
     if (const CGUIDialog* npc = D(40000)) Place(D(16010), npc->x, npc->y + npc->height);
-    if (CGUIDialog* d = D(29516)) d->frameIndex = 1;
+    if (CGUIDialog* d = D(kOrbrinEventDialogId)) d->frameIndex = 1;
   }
 
   void KeyConfiguration() {
@@ -322,8 +326,9 @@ class Pass {
     if (CGUIDialog* d = D(24321)) Place(d, W / 2 - d->width / 2, H / 3);
     if (CGUIDialog* d = D(37775))
       Place(d, W / 2 - d->width / 2, H - UiSize(u"Dialog_MessageServer.spr").h);
-    Place(D(71543), W / 2, W / 2);
-    if (CGUIDialog* d = D(71519)) Place(d, GuiMouse.x - d->width / 2, GuiMouse.y - d->height / 2);
+    Place(D(kInviteNameDialogId), W / 2, W / 2);
+    if (CGUIDialog* d = D(kChatRoomMemberMenuDialogId))
+      Place(d, GuiMouse.x - d->width / 2, GuiMouse.y - d->height / 2);
     CashShopRules();
     Place(D(24000), Background(D(11000)).w + 270, 100);
     if (const CGUIDialog* shop = D(27000)) Place(D(27006), shop->x, shop->y);
@@ -343,7 +348,7 @@ class Pass {
       Place(D(29206), W / 2 - d29201->width / 2, H / 2 - d29201->height / 2);
     if (CGUIDialog* d = D(70563)) Place(d, W - 50 - d->width, H - 100 - d->height);
     if (const CGUIDialog* d70575 = D(70575)) Place(D(71070), d70575->x + 422, d70575->y);
-    Place(D(70624), W / 2 - 360, H / 2 - 220);
+    Place(D(kYangyakHelpDialogId), W / 2 - 360, H / 2 - 220);
     Place(Slot(kRelayoutCashBuy70000), W / 2 - UiSize(u"dialog_cash_buy.spr").w / 2, 100);
     Place(D(10050), W / 2 + 265, H / 2 + 26);
     // 800000 still stands at (300, 100) here; it moves on at the very end.
@@ -351,7 +356,8 @@ class Pass {
       Place(D(70891), captions->x, captions->y + 373);
       Place(D(800018), captions->x + captions->width, captions->y);
     }
-    if (CGUIDialog* d = D(71668)) Place(d, W / 2 - d->width / 2, H / 2 - d->height / 4);
+    if (CGUIDialog* d = D(kDonateStoneDialogId))
+      Place(d, W / 2 - d->width / 2, H / 2 - d->height / 4);
   }
 
   void CashShopRules() {

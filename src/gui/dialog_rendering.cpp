@@ -2,7 +2,10 @@
 
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "gui/chat_room_ids.h"
 #include "gui/dialog_overlays.h"
+#include "gui/event_league_ids.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
 #include "resources/sprite.h"
@@ -89,7 +92,7 @@ const RenderCase kCases[] = {
      5},
     {70755, kPlain, false, 0, 0, {70760}, {70760}, 5},
     {70773, kPlain, true, 0, 0, {70779}, {70779}, 5},
-    {71542, kPlain, false, 71500, 2, {71500}},
+    {kChatRoomDialogId, kPlain, false, kChatRoomTitle, 2, {kChatRoomTitle}},
     {18669, kPlain, false, 0, 0, {18670}, {18670}, 1},
     {18020, kPlain, false, 0, 0, {18021}, {18021}, 2},
     {18044, kPlain, false, 0, 0, {18044}},
@@ -97,7 +100,18 @@ const RenderCase kCases[] = {
     {800000, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderCaptionWindow},
     {18029, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderSoulWindow},
     {24100, kOpaque, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderEventDialog},
-    {29526, kOpaque, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderHelperBalloon},
+    {kHelperDialogId,
+     kOpaque,
+     false,
+     0,
+     0,
+     {},
+     {},
+     0,
+     false,
+     nullptr,
+     nullptr,
+     &RenderHelperBalloon},
     {30032, kOpaque, false, 0, 0, {}, {}, 0, false, nullptr, &DrawSkillLearningIcon},
     {16053, kFaded},
     {70811, kFaded},
@@ -105,8 +119,8 @@ const RenderCase kCases[] = {
     {12000, kWithOpacity, false, 0, 0, {}, {}, 0, false, &UpdateSkillSwitchButtons},
     {70978, kOpaque},
     {71018, kOpaque},
-    {71642, kOpaque},
-    {71668, kOpaque, false, 0, 0, {}, {}, 0, false, &DrawDonationOverlay},
+    {kYutNoriBoardDialogId, kOpaque},
+    {kDonateStoneDialogId, kOpaque, false, 0, 0, {}, {}, 0, false, &DrawDonationOverlay},
     {71070, kOpaque, false, 0, 0, {}, {}, 0, false, &FollowDialog70575},
     {70000, kWithOpacity, false, 0, 0, {70035}, {70035}, 0, true},
     {71654, kWithOpacity, false, 0, 0, {70035}},

@@ -4,6 +4,7 @@
 #include "core/app_globals.h"
 #include "gui/dialog_objects_port.h"
 #include "gui/dialog_overlays.h"
+#include "gui/event_notice_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -196,7 +197,7 @@ bool RenderHelperBalloon(CGUIDialog& d) {
 
   d.sprite->DrawFrameEx(d.frameIndex, Truncate(ax - 210), Truncate(ay - 120), 1, 1.0f, 0.0f,
                         0xFFFFFFFF, 0.0f, 0.0f);
-  d.RenderVisibleWithId(29527);
+  d.RenderVisibleWithId(kHelperCloseButton);
 
   const GuiServices& services = GetGuiServices();
   const uint8_t job = GetOwnStatePort().GetJobCode();

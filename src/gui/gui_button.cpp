@@ -5,6 +5,8 @@
 
 #include "gui/button_actions.h"
 #include "gui/button_drawing.h"
+#include "gui/chat_room_ids.h"
+#include "gui/event_league_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -128,12 +130,12 @@ void CGUIButton::RenderGeneral() {
       frameIndex = 0;
     sprite->DrawFrame(static_cast<int32_t>(frameIndex), px, py);
   }
-  if (id >= 71506 && id <= 71515 && dialog->width < 666) return;
+  if (id >= kChatRoomSlotFirst && id <= kChatRoomSlotLast && dialog->width < 666) return;
   if (text[0] == 0) return;
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   if (renderer == nullptr) return;
 
-  int32_t w = IsDialogVisible(71668) ? dialog->width - 50 : dialog->width - 160;
+  int32_t w = IsDialogVisible(kDonateStoneDialogId) ? dialog->width - 50 : dialog->width - 160;
   if (id == 49311 || id == 49312 || id == 49388 || id == 49389 || id == 49397 || id == 49398)
     w = dialog->width - 90;
 

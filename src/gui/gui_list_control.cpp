@@ -5,6 +5,7 @@
 #include <new>
 
 #include "gui/channel_change_port.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -388,7 +389,7 @@ bool CGUIListControl::HandleButtonUp() {
   if (id == 28018 && GetRow(selected) != nullptr &&
       !(theme == 102 && CurrentStage() >= 51 && CurrentStage() <= 64))
     OpenPopup(GuiMouse.x, GuiMouse.y, selected, false);
-  if (id == 71503 && theme != 102)
+  if (id == kChatRoomMemberList && theme != 102)
     if (const ListControlRow* row = GetRow(selected);
         row != nullptr &&
         GetListPopupPort().ListPopupAllowed(

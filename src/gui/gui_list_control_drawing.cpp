@@ -6,7 +6,9 @@
 #include <string>
 
 #include "core/chapter_machine.h"
+#include "gui/alliance_battle_ids.h"
 #include "gui/channel_change_port.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
@@ -56,8 +58,8 @@ CellLayout LayoutFor(uint32_t id) {
     case 14463:
       l.indent = 34;
       return l;
-    case 14967:
-    case 14982:
+    case kAllianceList:
+    case kJoinList:
       l.indent = 38;
       return l;
     case kMessengerRecruitFoundList:
@@ -294,11 +296,11 @@ void CGUIListControl::DrawRows() {
     if (background) sprite->DrawFrame(1, row.left, row.top);
     const bool usable =
         !channels || (channelStates.ChannelOpen(i) && channelStates.ChannelLoad(i) < 0.9);
-    if (id == 71503 && dialog != nullptr && dialog->width < 666) break;
+    if (id == kChatRoomMemberList && dialog != nullptr && dialog->width < 666) break;
     const ListControlRow& r = *rows[static_cast<size_t>(i)];
     const bool shown = RowShowsSelected(i) && !plain;
     const bool hidden = id == 70817 && shown && !feature.ListOptionOn(id);
-    if (id == 14967 && !shown && i == clickedRow) clickedRow = -1;
+    if (id == kAllianceList && !shown && i == clickedRow) clickedRow = -1;
     uint32_t unselected = layout.rowColourUnselected ? r.colour : kWhite;
     if (choosing && !usable) unselected = 0xFF646464;
     const uint32_t mode = shown ? layout.selectedMode : layout.mode;

@@ -1,6 +1,7 @@
 #include "gui/gui_manager.h"
 
 #include "gui/buff_cancel_port.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_block_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_radio_button.h"
@@ -227,8 +228,8 @@ void CGUIManager::PressOutsideDialogs(uint32_t message, int32_t px, int32_t py, 
     CGUIControl* opener = chat != nullptr ? chat->GetControlById(22001) : nullptr;
     if (opener == nullptr || !opener->ContainsPoint(px, py)) menu->SetVisible(0);
   }
-  if (CGUIDialog* balloon = FindDialog(29526); balloon != nullptr && balloon->visible) {
-    CGUIControl* button = balloon->GetControl(29527, kGuiButton);
+  if (CGUIDialog* balloon = FindDialog(kHelperDialogId); balloon != nullptr && balloon->visible) {
+    CGUIControl* button = balloon->GetControl(kHelperCloseButton, kGuiButton);
     if (button != nullptr && button->ContainsPoint(px, py))
       balloon->SendEvent(kGuiEventClicked, 1, button);
   }

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "gui/alliance_battle_ids.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -29,7 +31,7 @@ constexpr ArrowOffsets kArrowOffsets[] = {
     {11000, 1, 2, 1, 2},
     {12000, 1, 0, 3, 0},
     {14461, 3, 0, 2, 0},
-    {14966, 3, 0, 2, 0},
+    {kAllianceListDialogId, 3, 0, 2, 0},
     {15000, 0, 0, 3, 0},
     {27000, 0, 0, 3, 0},
     {kMessengerDialogId, 0, 0, 3, 0},
@@ -40,11 +42,11 @@ constexpr ArrowOffsets kArrowOffsets[] = {
     {24000, 1, 0, 1, 0},
     {25000, -2, 0, 0, 0},
     {28000, -2, 2, 2, 2},
-    {30052, 0, 2, 0, 2},
+    {kBattleVersusListDialogId, 0, 2, 0, 2},
     {50526, -2, 2, -10, 2},
     {70563, 1, 0, 2, 0},
     {70928, 3, -4, 2, -4},
-    {71542, -1, 0, -4, 0},
+    {kChatRoomDialogId, -1, 0, -4, 0},
     {71965, -61, 0, 0, 0},
 };
 
@@ -171,7 +173,7 @@ void CGUIScrollBar::UpdateRects() {
   }
   switch (owner) {
     case 11000:
-    case 30052:
+    case kBattleVersusListDialogId:
     case 50526:
     case 70563:
     case 71612:

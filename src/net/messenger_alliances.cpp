@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "gui/alliance_battle_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
@@ -61,7 +62,7 @@ void FocusList(CGUIListControl& list) {
 }  // namespace
 
 void CMessengerServer::OnAllianceDirectory(const uint8_t* record, int32_t length) {
-  CGUIDialog* dialog = OpenListWindow(14966);
+  CGUIDialog* dialog = OpenListWindow(kAllianceListDialogId);
   std::vector<uint8_t>& table = records_->allianceTable;
   const size_t room = table.size() / kAllianceRecordSize;
   const size_t held = length > 8 ? static_cast<size_t>(length - 8) / kAllianceRecordSize : 0;
@@ -69,7 +70,7 @@ void CMessengerServer::OnAllianceDirectory(const uint8_t* record, int32_t length
       length >= 8 ? std::min<size_t>({GetLe32(record + 4), room, held}) : size_t{0};
   if (count > 0) std::memcpy(table.data(), record + 8, count * kAllianceRecordSize);
   records_->allianceCount = static_cast<uint32_t>(count);
-  CGUIListControl* list = ListOf(dialog, 14967);
+  CGUIListControl* list = ListOf(dialog, kAllianceList);
   if (list == nullptr) return;
   list->RemoveAllRows();
   int32_t row = 0;
@@ -83,14 +84,14 @@ void CMessengerServer::OnAllianceDirectory(const uint8_t* record, int32_t length
 }
 
 void CMessengerServer::OnAllianceInfo(const uint8_t* message, int32_t length) {
-  CGUIDialog* dialog = FindDialog(14969);
+  CGUIDialog* dialog = FindDialog(kAllianceInfoDialogId);
   if (dialog == nullptr || dialog->visible) return;
-  OpenListWindow(14969);
+  OpenListWindow(kAllianceInfoDialogId);
   std::array<uint8_t, 148> r{};
   if (length > 0) std::memcpy(r.data(), message, std::min<size_t>(r.size(), length));
   for (int32_t g = 0; g < 3; ++g) {
     const uint8_t* entry = r.data() + 4 + g * kAllianceRecordSize;
-    const uint32_t first = 14970 + 2 * static_cast<uint32_t>(g);
+    const uint32_t first = kAllianceInfoFirstText + 2 * static_cast<uint32_t>(g);
     if (CGUIStatic* name = dialog->GetStatic(first))
       name->SetTextNoResize(AllianceText(entry + 4, kAllianceNameBytes).c_str());
     if (CGUIStatic* second = dialog->GetStatic(first + 1))
@@ -124,11 +125,11 @@ void CMessengerServer::OnAllianceLeaveResult(const uint8_t* message, int32_t len
 }
 
 void CMessengerServer::OnCastleWarJoinList(const uint8_t* message, int32_t length) {
-  CGUIDialog* dialog = OpenListWindow(14981);
+  CGUIDialog* dialog = OpenListWindow(kCwJoinListDialogId);
   auto& kept = records_->castleWarJoinList;  // castleWarJoinRecord
   kept.fill(0);
   if (length > 0) std::memcpy(kept.data(), message, std::min<size_t>(kept.size(), length));
-  CGUIListControl* list = ListOf(dialog, 14982);
+  CGUIListControl* list = ListOf(dialog, kJoinList);
   if (list == nullptr) return;
   list->RemoveAllRows();
   for (int32_t i = 0; i < kJoinListRows; ++i) {

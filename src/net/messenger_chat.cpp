@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "gui/chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr uint32_t kChatDialog = 20000;
 constexpr uint32_t kChatList = 20002;
-constexpr uint32_t kChatRoomDialog = 71542;
-constexpr uint32_t kChatRoomList = 71545;
 constexpr int32_t kNameBytes = 20;
 constexpr size_t kNameUnits = 20;
 
@@ -107,8 +106,8 @@ void CMessengerServer::OnMasterChat(const uint8_t* message, int32_t length) {
 void CMessengerServer::OnChatRoomOpenResult(const uint8_t* message, int32_t length) {
   const int32_t v = length >= 8 ? static_cast<int32_t>(GetLe32(message + 4)) : 0;
   if (v < 0) {
-    if (CGUIDialog* room = FindDialog(kChatRoomDialog))
-      if (auto* list = static_cast<CGUIListBox*>(room->GetControl(kChatRoomList, kGuiListBox)))
+    if (CGUIDialog* room = FindDialog(kChatRoomDialogId))
+      if (auto* list = static_cast<CGUIListBox*>(room->GetControl(kChatRoomLines, kGuiListBox)))
         list->RemoveAllItems();
     struct ErrorText {
       int32_t code;
@@ -171,7 +170,7 @@ void CMessengerServer::OnLetterNotice(const uint8_t* message, int32_t length) {
 }
 
 bool CMessengerServer::SendMyInfo() {
-  if (!DialogShown(kChatRoomDialog)) return false;
+  if (!DialogShown(kChatRoomDialogId)) return false;
   MessengerOwnStatePort& own = GetMessengerOwnStatePort();
   uint8_t info[28] = {};
   PutLe16(info, 3200);

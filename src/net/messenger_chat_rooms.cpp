@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "gui/chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
@@ -28,11 +29,7 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kRoomLockButtons = 11;
-constexpr uint32_t kRoomDialogId = 71542;
-constexpr uint32_t kRoomMemberList = 71503;
-constexpr uint32_t kRoomFirstMemberButton = 71506;
 constexpr int32_t kRoomMembers = 10;
-constexpr uint32_t kRoomConversation = 71545;
 constexpr uint32_t kRoomWhite = 0xFFFFFFFFu;
 constexpr uint32_t kRoomOwnLineColour = 0xFFFFDCAAu;
 
@@ -75,8 +72,8 @@ CGUIListControl* RoomListControl(uint32_t dialog, uint32_t list) {
 }
 
 CGUIListBox* RoomConversation() {
-  CGUIDialog* d = FindDialog(kRoomDialogId);
-  return d != nullptr ? static_cast<CGUIListBox*>(d->GetControl(kRoomConversation, kGuiListBox))
+  CGUIDialog* d = FindDialog(kChatRoomDialogId);
+  return d != nullptr ? static_cast<CGUIListBox*>(d->GetControl(kChatRoomLines, kGuiListBox))
                       : nullptr;
 }
 
@@ -109,13 +106,13 @@ std::u16string RoomSystemLineText(const std::array<uint8_t, 100>& r) {
 }  // namespace
 
 void CMessengerServer::OnRoomInfo(const uint8_t* message, int32_t length) {
-  CGUIDialog* dialog = FindDialog(kRoomDialogId);
-  CGUIListControl* list = RoomListControl(kRoomDialogId, kRoomMemberList);
+  CGUIDialog* dialog = FindDialog(kChatRoomDialogId);
+  CGUIListControl* list = RoomListControl(kChatRoomDialogId, kChatRoomMemberList);
   if (list == nullptr) return;
   const auto r = RoomRecord<kRoomInfoBytes>(message, length);
   list->RemoveAllRows();
   for (int32_t i = 0; i < kRoomMembers; ++i)
-    SetRoomControlShown(*dialog, kRoomFirstMemberButton + i, false);
+    SetRoomControlShown(*dialog, kChatRoomSlotFirst + i, false);
 
   int32_t members = 0;
   for (; members < kRoomMembers; ++members) {
@@ -140,7 +137,7 @@ void CMessengerServer::OnRoomInfo(const uint8_t* message, int32_t length) {
     for (int32_t i = 0; i < members; ++i) {
       const uint8_t* name = r.data() + 2 + i * kRoomMemberEntrySize + 1;
       if (std::memcmp(name, owner, kRoomNameBytes) != 0)
-        SetRoomControlShown(*dialog, kRoomFirstMemberButton + i, true);
+        SetRoomControlShown(*dialog, kChatRoomSlotFirst + i, true);
     }
     room.amOwner = 1;
   } else {
@@ -248,9 +245,9 @@ void CMessengerServer::OnRoomDeclined(const uint8_t* message, int32_t length) {
 }
 
 void CMessengerServer::OnRoomClosed() {
-  if (CGUIListControl* members = RoomListControl(kRoomDialogId, kRoomMemberList))
+  if (CGUIListControl* members = RoomListControl(kChatRoomDialogId, kChatRoomMemberList))
     members->RemoveAllRows();
-  if (CGUIDialog* dialog = FindDialog(kRoomDialogId)) dialog->SetVisible(0);
+  if (CGUIDialog* dialog = FindDialog(kChatRoomDialogId)) dialog->SetVisible(0);
   if (CGUIListBox* box = RoomConversation()) box->RemoveAllItems();
   GetMessengerStagePort().SetChatRoomInRoom(0);
   NetShowMessage(NetString(1043019));

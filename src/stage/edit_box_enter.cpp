@@ -12,6 +12,7 @@
 #include "field/field_state.h"
 #include "field/trade_port.h"
 #include "gamedata/word_filter.h"
+#include "gui/chat_room_ids.h"
 #include "gui/edit_text_buffer.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -110,7 +111,7 @@ void TradeChat(CGUIIMEEditBox& box) {
 }
 
 void AddRoomLine(const char16_t* text, uint32_t colour) {
-  AddDialogListLine(71542, 71545, text, colour);
+  AddDialogListLine(kChatRoomDialogId, kChatRoomLines, text, colour);
 }
 
 void RoomChat(CGUIIMEEditBox& box) {
@@ -213,7 +214,7 @@ void RunEditBoxEnter(CGUIIMEEditBox& box) {
     case 25011:
       TradeChat(box);
       return;
-    case 71548:
+    case kChatRoomInputEdit:
       RoomChat(box);
       return;
     case 29230:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/app_globals.h"
+#include "gui/chat_room_ids.h"
 #include "gui/edit_text_buffer.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -147,7 +148,7 @@ void OnKeyDown(CGUIIMEEditBox& box, uint32_t, uint32_t key, uint32_t) {
         ProcessChatCommand(box);
         return;
       case 25011:
-      case 71548:
+      case kChatRoomInputEdit:
       case 29230:
       case 29282:
       case 71120:

@@ -11,6 +11,8 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/item_gates.h"
+#include "gui/chat_room_ids.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
@@ -225,7 +227,7 @@ void OpenMallLoginPage(MyStage& stage, StageState& state) {
       stage.WindowsData().MallLoginState != 1)
     return;
   if (IsDialogVisible(31000)) return;
-  CGUIDialog* mall = FindDialog(29516);
+  CGUIDialog* mall = FindDialog(kOrbrinEventDialogId);
   if (mall == nullptr || mall->visible == 0 || GetStageClickPort().SkillPopupShown()) return;
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   mall->focus = 1;
@@ -316,7 +318,7 @@ void UpdateAfterWorldDialogs(MyStage& stage) {
   if (stage.Notices().ChatRoomMenuFrames >= 0) {
     --stage.Notices().ChatRoomMenuFrames;
     if (stage.Notices().ChatRoomMenuFrames == 0) {
-      if (CGUIDialog* menu = FindDialog(71519)) menu->SetVisible(0);
+      if (CGUIDialog* menu = FindDialog(kChatRoomMemberMenuDialogId)) menu->SetVisible(0);
     }
   }
   if (stage.InDun().InDunNoticeDelay >= 0 && --stage.InDun().InDunNoticeDelay == 0)

@@ -6,6 +6,7 @@
 #include "field/field_state.h"
 #include "field/storage_courier_port.h"
 #include "gamedata/item_id_rules.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -118,7 +119,7 @@ void FlushText() {
 bool CaptureOverlayOn() {
   if (!GetVideoCapturePort().IsCapturing()) return false;
   const CGUIDialog* setup = FindDialog(17026);
-  const CGUIDialog* panel = FindDialog(17047);
+  const CGUIDialog* panel = FindDialog(kVideoCaptureInfoDialogId);
   if (setup == nullptr || panel == nullptr || panel->visible == 0) return false;
   const CGUICheckBox* box = setup->GetCheckBox(17046);
   return box != nullptr && box->checked != 0;

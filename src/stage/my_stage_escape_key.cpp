@@ -11,6 +11,7 @@
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "field/field_server.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -135,7 +136,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case 50526:
       d.Refresh();
       break;
-    case 71542:
+    case kChatRoomDialogId:
       Ask(70364, 1043020);
       return PreClose::kClosedWithoutHiding;
     case kMessengerDialogId:

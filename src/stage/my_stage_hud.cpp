@@ -9,6 +9,7 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -228,7 +229,7 @@ void DrawHud(MyStage& stage) {
   }
   const bool service =
       s.ServiceEventFlags[0] != 0 || s.ServiceEventFlags[1] != 0 || s.ServiceEventFlags[2] != 0;
-  if (!shop_map && full && service && !IsDialogVisible(29516)) {
+  if (!shop_map && full && service && !IsDialogVisible(kOrbrinEventDialogId)) {
     DrawServiceEventIcon(stage);
     PulseServiceEventIcon(stage);
     DrawServiceEventTooltip(stage);
@@ -303,7 +304,7 @@ void DrawMinuteEventIcons(MyStage& stage) {
 
 void DrawMinuteEventTooltip(MyStage& stage) {
   if (stage.HudData().MinuteEventIcon.hover == 0 || stage.WindowsData().CashShopOpen != 0 ||
-      InventoryUpgradeOpen() || IsDialogVisible(29516) ||
+      InventoryUpgradeOpen() || IsDialogVisible(kOrbrinEventDialogId) ||
       stage.HudData().MinuteEventSprite == nullptr)
     return;
   const StageState& s = GetStageState();
@@ -323,7 +324,7 @@ void DrawMinuteEventTooltip(MyStage& stage) {
 }
 
 void DrawMallLoginDialog(MyStage& stage) {
-  CGUIDialog* mall = FindDialog(29516);
+  CGUIDialog* mall = FindDialog(kOrbrinEventDialogId);
   if (mall == nullptr || mall->visible == 0) return;
   mall->OnRender();
   if (stage.WindowsData().MallLoginState == 0)
@@ -537,7 +538,7 @@ void DrawPointGaugeTooltip(MyStage& stage) {
 }
 
 void ShowHelperBalloon(MyStage& stage, int32_t index, uint8_t show) {
-  CGUIDialog* balloon = FindDialog(29526);
+  CGUIDialog* balloon = FindDialog(kHelperDialogId);
   if (show != 1) {
     if (balloon != nullptr) balloon->SetVisible(0);
     return;

@@ -7,7 +7,10 @@
 #include "field/storage_courier_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_gates.h"
+#include "gui/alliance_battle_ids.h"
 #include "gui/chat_window_port.h"
+#include "gui/event_league_ids.h"
+#include "gui/event_notice_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
@@ -92,7 +95,7 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
     taken = features.QWKeeperWindowsMouseDown(message, wparam, lparam) || taken;
     for (uint32_t id : {35400u, 29508u, 29510u, 29516u})
       taken = Pass(Visible(id), window, message, wparam, lparam) || taken;
-    if (Pass(Visible(71642), window, message, wparam, lparam)) return;
+    if (Pass(Visible(kYutNoriBoardDialogId), window, message, wparam, lparam)) return;
     if (features.SeanceAlbumShown()) {
       features.SeanceAlbumMouseDown(message, wparam, lparam);
       return;
@@ -137,19 +140,20 @@ bool MyStage::PressHudIcons(int32_t x, int32_t y) {
   const int32_t channel = GetMyCharSelect().GetChannelIndex();
   // The two PvP-event icons open their entry windows.
   if (hit(5) && PvpEventIconOffered(*this, 0) && channel == 5 && inventories_hidden)
-    SetShown(30043, 1);
-  if (hit(6) && PvpEventIconOffered(*this, 1) && inventories_hidden) SetShown(30059, 1);
+    SetShown(kBattleRequestDialogId, 1);
+  if (hit(6) && PvpEventIconOffered(*this, 1) && inventories_hidden)
+    SetShown(kAllServerBattleRequestDialogId, 1);
   // The thirty-minute event's window.
   if (hit(7) && LoginKind == "1009" && WindowsData().WebPageStateB == 0 &&
       WindowsData().KeyConfigOpen == 0 && WindowsData().EncyclopediaOpen == 0 && box_hidden &&
       inventories_hidden)
-    SetShown(29508, 1);
+    SetShown(kThirtyEventDialogId, 1);
   // The donation-stone and tag icons open the event window.
   if (HudData().HudIconSprites[9] != nullptr && state.CurrentTheme != 0 &&
       WindowsData().CashShopOpen == 0) {
     if (auto_hunt) return true;
     if (inside(9) && WindowsData().KeyConfigOpen == 0 && WindowsData().EncyclopediaOpen == 0 &&
-        box_hidden && inventories_hidden && Visible(71668) == nullptr &&
+        box_hidden && inventories_hidden && Visible(kDonateStoneDialogId) == nullptr &&
         Visible(800000) == nullptr && !GetFeatureWindowPort().IsTraGrMap() &&
         Visible(73001) == nullptr)
       OpenEventWindow();

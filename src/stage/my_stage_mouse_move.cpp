@@ -7,6 +7,7 @@
 #include "core/screen_size.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "gui/event_league_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -120,7 +121,7 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
     for (uint32_t id : {35400u, 70135u, 29508u, 29510u, 29516u})
       Pass(Visible(id), window, message, wparam, lparam);
   }
-  Pass(Visible(71642), window, message, wparam, lparam);
+  Pass(Visible(kYutNoriBoardDialogId), window, message, wparam, lparam);
   if (WorldMap().WorldMapStateA == 2 &&
       Pass(Visible(kSystemMessageDialogId), window, message, wparam, lparam))
     return;

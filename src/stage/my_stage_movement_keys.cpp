@@ -10,6 +10,7 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
+#include "gui/alliance_battle_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
@@ -132,7 +133,7 @@ void CloseWindowsForWalking() {
     d->SetVisible(0);
     UnselectList(*d, list);
   }
-  HideIfShown(14961);
+  HideIfShown(kAllianceCreateDialogId);
 }
 
 // Field message 716: the player's position, as doubles.

@@ -4,6 +4,7 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "gui/event_league_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -178,7 +179,7 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
   Pass(70135, window, message, wparam, lparam);
   for (uint32_t id : {29508u, 29510u, 29516u})
     if (Pass(id, window, message, wparam, lparam)) world = false;
-  if (Pass(71642, window, message, wparam, lparam)) return;
+  if (Pass(kYutNoriBoardDialogId, window, message, wparam, lparam)) return;
   if (!world) return;
 
   // 11. The world objects and the normal routing, while both map panels are closed.

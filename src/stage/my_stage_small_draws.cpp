@@ -9,6 +9,7 @@
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
 #include "gamedata/item_gates.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -140,7 +141,7 @@ int32_t GuideArrowFrame(int32_t kind, int32_t frameCounter) {
 
 void DrawCaptureOverlay(MyStage& stage) {
   CTextRenderer* text = GetGuiServices().textRenderer;
-  CGUIDialog* panel = FindDialog(17047);
+  CGUIDialog* panel = FindDialog(kVideoCaptureInfoDialogId);
   if (text == nullptr || panel == nullptr) return;
   VideoCapturePort& capture = GetVideoCapturePort();
   SelectGuiFontSlot(kHintFont);

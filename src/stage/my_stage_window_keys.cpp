@@ -14,6 +14,7 @@
 #include "field/udp_client.h"
 #include "gamedata/event_map_rules.h"
 #include "gui/card_album_port.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -80,7 +81,7 @@ bool ProcessFactionZoneKeys(MyStage& stage) {
 bool ProcessChatSizeKeys(MyStage& stage) {
   cInputLayer& in = Input();
   if (!in.IsKeyDown(DIK_LCONTROL)) return false;
-  CGUIDialog* size = FindDialog(71542);
+  CGUIDialog* size = FindDialog(kChatRoomDialogId);
   CGUIDialog* minimap = FindDialog(28000);
   CGUIControl* button = minimap != nullptr ? minimap->GetControlById(71504) : nullptr;
   if (in.WasKeyPressed(DIK_1) && size != nullptr && button != nullptr) {
@@ -92,7 +93,7 @@ bool ProcessChatSizeKeys(MyStage& stage) {
     }
     if (size->visible == 0 && button->visible != 0) {
       size->SetVisible(1);
-      if (CGUIControl* box = size->GetControlById(71548)) box->OnFocusIn();
+      if (CGUIControl* box = size->GetControlById(kChatRoomInputEdit)) box->OnFocusIn();
       if (CGUIDialog* top = GUIManager.TopDialog()) top->Refresh();
       stage.WindowsData().ChatSizeEdit = 0;
       stage.WindowsData().ChatSizeShown = 0;
@@ -101,7 +102,7 @@ bool ProcessChatSizeKeys(MyStage& stage) {
     }
   }
   if (in.WasKeyPressed(DIK_2) && size != nullptr && size->visible != 0) {
-    if (CGUIControl* box = size->GetControlById(71548)) box->OnFocusIn();
+    if (CGUIControl* box = size->GetControlById(kChatRoomInputEdit)) box->OnFocusIn();
     size->Refresh();
     return true;
   }

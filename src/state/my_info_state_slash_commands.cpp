@@ -10,6 +10,7 @@
 #include "field/field_state.h"
 #include "gamedata/shared_records.h"
 #include "gamedata/word_filter.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
@@ -124,7 +125,8 @@ CGUIButton* ChatRoomButton() {
 void ChatRoomCommand(const std::u16string& title, const std::u16string& limit,
                      const std::u16string& password) {
   CGUIButton* roomButton = ChatRoomButton();
-  if (IsHidden(71490) && IsHidden(71542) && (roomButton == nullptr || roomButton->visible == 0)) {
+  if (IsHidden(71490) && IsHidden(kChatRoomDialogId) &&
+      (roomButton == nullptr || roomButton->visible == 0)) {
     if (title.empty()) {
       GetSlashStagePort().OpenChatRoomListPage();
     } else {

@@ -22,6 +22,7 @@
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/skill_tables.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
@@ -203,7 +204,7 @@ TEST_F(ActionResultsTest, TheFormsStateTakesTheResultAndEndsFreeExceptAfterZero)
 
 TEST_F(ActionResultsTest, FormResultTwoClearsTheKeptTextAndBothEditBoxes) {
   CGUIDialog form;
-  form.id = 36018;
+  form.id = kNameEditDialogId;
   for (uint32_t id : {36019u, 36021u})
     form.AddIMEEditBox(id, u"Rook", 20, 90, 0, 0, 80, 13, 1, nullptr);
   GUIManager.dialogList.Add(&form);

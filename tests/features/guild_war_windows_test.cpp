@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "features/features_test_fixture.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
@@ -32,11 +33,11 @@ class GuildWarWindowsTest : public FeaturesTest {
     CGUIListControl* rows = nullptr;
     messenger_.AddListControl(kMessengerPartyList, 0, 0, 100, 100, 3, nullptr, 0, 0, &rows);
     rows->AddRow(u"seeker", 0xFFFFFFFFu, 1, 0);
-    chat_.id = 71542;
+    chat_.id = kChatRoomDialogId;
     chat_.visible = 1;
     chat_.focus = 1;
     CGUIListBox* lines = nullptr;
-    chat_.AddListBox(71545, 0, 0, 100, 100, nullptr, 0, 0, &lines);
+    chat_.AddListBox(kChatRoomLines, 0, 0, 100, 100, nullptr, 0, 0, &lines);
     lines->AddItem(u"hello", 0xFFFFFFFFu, 0);
     for (CGUIDialog* d : {&party_, &messenger_, &chat_}) GUIManager.dialogList.Add(d);
   }
@@ -66,12 +67,14 @@ TEST_F(GuildWarWindowsTest, TheOpenChatWindowIsHiddenWithoutFocusAndEmptied) {
   windows_.CloseMessengerWindow();
   EXPECT_EQ(chat_.visible, 0);
   EXPECT_EQ(chat_.focus, 0);
-  EXPECT_EQ(static_cast<CGUIListBox*>(chat_.GetControl(71545, kGuiListBox))->GetItemCount(), 0);
+  EXPECT_EQ(
+      static_cast<CGUIListBox*>(chat_.GetControl(kChatRoomLines, kGuiListBox))->GetItemCount(), 0);
 
   // A closed window keeps its lines.
-  static_cast<CGUIListBox*>(chat_.GetControl(71545, kGuiListBox))->AddItem(u"x", 0, 0);
+  static_cast<CGUIListBox*>(chat_.GetControl(kChatRoomLines, kGuiListBox))->AddItem(u"x", 0, 0);
   windows_.CloseMessengerWindow();
-  EXPECT_EQ(static_cast<CGUIListBox*>(chat_.GetControl(71545, kGuiListBox))->GetItemCount(), 1);
+  EXPECT_EQ(
+      static_cast<CGUIListBox*>(chat_.GetControl(kChatRoomLines, kGuiListBox))->GetItemCount(), 1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/stage_messages.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_static.h"
@@ -68,7 +69,7 @@ class ReturnToCharSelectTest : public StageLinkTest {
   // The channel dialog, the minimap with its channel button, the system menu with its close
   // button and the charge window with its marks.
   void AddWindows(bool channel_shown, bool button_shown) {
-    AddDialog(71542, channel_shown);
+    AddDialog(kChatRoomDialogId, channel_shown);
     CGUIDialog& minimap = AddDialog(28000, true);
     CGUIButton* button = nullptr;
     ASSERT_TRUE(minimap.AddButton(71504, 0, 0, nullptr, 0, 0, &button));
@@ -107,7 +108,7 @@ TEST_F(ReturnToCharSelectTest, AnAskedReturnWaitsFourHundredAndTakesTheStageApar
   EXPECT_EQ(stage_->BusyCounter, 1);
   EXPECT_EQ(stage_->LeaveCountdown, 400);
   EXPECT_EQ(Remembered(), u"Wren");
-  EXPECT_FALSE(IsDialogVisible(71542));
+  EXPECT_FALSE(IsDialogVisible(kChatRoomDialogId));
   EXPECT_EQ(FindDialog(28000)->GetControlById(71504)->visible, 0);
   EXPECT_EQ(g_clicks, std::vector<uint32_t>{1}) << "the system menu's close button clicks";
   EXPECT_EQ(info_->Skills().selectionValues[2], 0);
@@ -174,7 +175,7 @@ TEST_F(ReturnToCharSelectTest, ARefusalOnlyShowsItsBoxAndKeepsTheRequest) {
   EXPECT_EQ(stage_->BusyCounter, 0);
   EXPECT_EQ(stage_->LeaveCountdown, 0);
   EXPECT_TRUE(GetFieldServer().IsActive());
-  EXPECT_TRUE(IsDialogVisible(71542));
+  EXPECT_TRUE(IsDialogVisible(kChatRoomDialogId));
   EXPECT_TRUE(g_clicks.empty());
   EXPECT_FALSE(std::filesystem::exists(QuestFile()));
 }

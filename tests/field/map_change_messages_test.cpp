@@ -17,6 +17,7 @@
 #include "field/field_own_state_port.h"
 #include "field_test_support.h"
 #include "gamedata/text_routines.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_manager.h"
 #include "net/messenger_server.h"
 
@@ -269,7 +270,7 @@ TEST_F(MapChangeMessagesTest, TheMenuByteOpensDialog70624UnlessANameIsPending) {
   Activate();
   GuiRequestPortFake requests;
   CGUIDialog menu;
-  menu.id = 70624;
+  menu.id = kYangyakHelpDialogId;
   GUIManager.dialogList.Add(&menu);
   stage_.menu_byte = 2;
   requests.pending_name = u"Walker";

@@ -2,6 +2,7 @@
 
 #include "core/code_page_fonts.h"
 #include "field_sender_test.h"
+#include "gui/alliance_battle_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
@@ -259,9 +260,9 @@ TEST_F(ShopParcelMessagesTest, ConsignmentAcknowledgementsAndTheirGmLines) {
 }
 
 TEST_F(ShopParcelMessagesTest, MemoRelayNoticeAndEntryList) {
-  // 416: the notice copy, and dialog 15300 shown with the focus.
+  // 416: the notice copy, and its dialog shown with the focus.
   CGUIDialog notice;
-  notice.id = 15300;
+  notice.id = kSoulBoxRankingDialogId;
   GUIManager.dialogList.Add(&notice);
   const auto parcel_notice = PlainMessage(416, 256);
   OnParcelNotice(parcel_notice.data(), parcel_notice.size());

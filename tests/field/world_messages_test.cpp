@@ -4,6 +4,7 @@
 
 #include "field/peer_slots.h"
 #include "field_sender_test.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
@@ -146,7 +147,7 @@ TEST_F(WorldMessagesTest, ThePositionQueryIsAnsweredWithoutAPet) {
 
 TEST_F(WorldMessagesTest, TheAccountTextAndTheLoadedMapGateTheirDialogs) {
   CGUIDialog ask;
-  ask.id = 29516;
+  ask.id = kOrbrinEventDialogId;
   GUIManager.dialogList.Add(&ask);
   auto empty = WordMessage(1043, 28, {});
   Receive(empty);

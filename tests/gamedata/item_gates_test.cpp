@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "gui/chat_room_ids.h"
 #include "net/net_services.h"
 #include "support/gate_notice_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -500,7 +501,7 @@ TEST_F(GateWorldTest, EscClosesOpenWindowsButKeepsTheHud) {
   chatButton->visible = 0;
   CGUIDialog* inventory = add(11000);
   CGUIDialog* menu = add(29000);
-  CGUIDialog* chatRoom = add(71542);
+  CGUIDialog* chatRoom = add(kChatRoomDialogId);
   CGUIDialog* loginNotice = add(123);
   CGUIDialog* gameInfo = add(50400);
   CGUIDialog* info = add(29100);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "gui/event_league_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
@@ -150,8 +151,8 @@ TEST_F(ButtonActionTest, ThePetButtonRefusesDuringTheCooldownAndAsksOtherwise) {
 }
 
 TEST_F(ButtonActionTest, TheBoardThrowHitsExactlyWithinTargetToTargetPlusFive) {
-  CGUIDialog& board = Dialog(71642, 100, 0, 400, 100);
-  Button(board, 71645);
+  CGUIDialog& board = Dialog(kYutNoriBoardDialogId, 100, 0, 400, 100);
+  Button(board, kYutNoriThrowButton);
   features_.boardGame = true;
   features_.boardTarget = 600;
   struct Case {

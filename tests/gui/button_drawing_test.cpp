@@ -1,5 +1,6 @@
 #include "gui/button_drawing.h"
 
+#include "gui/event_notice_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "platform/format.h"
 #include "resources/text_cache.h"
@@ -539,8 +540,8 @@ TEST_F(ButtonDrawTest, AutoHuntButtonsFadeWithTheirWindow) {
 }
 
 TEST_F(ButtonDrawTest, HelperBalloonButtonFollowsItsAnchorWithoutTheDialogsPlace) {
-  CGUIDialog& balloon = At(29526);
-  CGUIButton& b = Button(balloon, 29527);
+  CGUIDialog& balloon = At(kHelperDialogId);
+  CGUIButton& b = Button(balloon, kHelperCloseButton);
   EXPECT_TRUE(Frames(b).empty());  // no anchor
   stage_.hasAnchor = true;
   stage_.anchorX = 250.9;

@@ -7,6 +7,7 @@
 
 #include "core/app_globals.h"
 #include "gui/dialog_overlays.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
@@ -49,7 +50,7 @@ class OverlayTest : public test::ToolkitRulesTest {
   // The helper balloon with a background, switched on, anchored at (x, y).
   CGUIDialog& Balloon(double x, double y) {
     Frames(sprite_, 1, &calls_, &releases_);
-    CGUIDialog& d = At(29526);
+    CGUIDialog& d = At(kHelperDialogId);
     d.sprite = &sprite_;
     stage_.helperOn = true;
     stage_.hasAnchor = true;

@@ -1,4 +1,5 @@
 #include "gui/gui_list_control.h"
+#include "gui/chat_room_ids.h"
 
 #include <cstring>
 #include <string>
@@ -355,10 +356,10 @@ TEST_F(ListPopupTest, AReleaseOpensThePopupAtTheMouseRaisedForTheLowerRows) {
 }
 
 TEST_F(ListPopupTest, TheNamedListOpensItsCentredPopupOnlyForAnotherName) {
-  popups_.popups = {{71503, popup_}};
+  popups_.popups = {{kChatRoomMemberList, popup_}};
   popups_.allowed = true;
   popups_.keptName = u"Me";
-  CGUIListControl* list = Add(71503, 0);
+  CGUIListControl* list = Add(kChatRoomMemberList, 0);
   Fill(list, 2);
   ASSERT_EQ(list->SetCellText(0, 1, u"Me"), S_OK);
   ASSERT_EQ(list->SetCellText(1, 1, u"You"), S_OK);
@@ -369,7 +370,8 @@ TEST_F(ListPopupTest, TheNamedListOpensItsCentredPopupOnlyForAnotherName) {
   Release(list, 1);
   EXPECT_EQ(popup_->visible, 1);
   EXPECT_EQ(popup_->y, 280);
-  EXPECT_EQ(popups_.values, (std::vector<std::pair<uint32_t, int32_t>>{{71503, 400}}));
+  EXPECT_EQ(popups_.values,
+            (std::vector<std::pair<uint32_t, int32_t>>{{kChatRoomMemberList, 400}}));
 }
 
 TEST_F(ListPopupTest, ARightReleaseNeedsExactlyOneMarkedEntry) {

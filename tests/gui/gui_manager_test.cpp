@@ -1,4 +1,5 @@
 #include "gui/gui_manager.h"
+#include "gui/event_notice_ids.h"
 
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
@@ -156,9 +157,9 @@ TEST_F(ManagerTest, PressesOutsideEveryDialogCloseTheChatMenuAndReachTheBalloonB
   GUIManager.DispatchMouse(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, Pt(500, 500));
   EXPECT_EQ(menu.visible, 0);
 
-  CGUIDialog& balloon = Dialog(29526, 600, 600, 50, 50, false);
+  CGUIDialog& balloon = Dialog(kHelperDialogId, 600, 600, 50, 50, false);
   CGUIButton* go = nullptr;
-  balloon.AddButton(29527, 0, 0, nullptr, 0, 1, &go);
+  balloon.AddButton(kHelperCloseButton, 0, 0, nullptr, 0, 1, &go);
   go->SetSize(10, 10);
   balloon.Refresh();
   GUIManager.hudList.Add(&balloon);

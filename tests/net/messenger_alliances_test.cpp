@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/alliance_battle_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
@@ -28,13 +29,14 @@ class MessengerAlliancesTest : public test::MessengerLinkFixture {
   void SetUp() override {
     MessengerLinkFixture::SetUp();
     for (CGUIDialog* d : {&directory_, &info_, &joins_, &guild_}) d->visible = 0;
-    directory_.id = 14966;
-    ASSERT_TRUE(directory_.AddListControl(14967, 0, 0, 200, 100, 2, nullptr, 0, 0, &alliances_));
-    info_.id = 14969;
-    for (uint32_t id = 14970; id <= 14975; ++id)
+    directory_.id = kAllianceListDialogId;
+    ASSERT_TRUE(
+        directory_.AddListControl(kAllianceList, 0, 0, 200, 100, 2, nullptr, 0, 0, &alliances_));
+    info_.id = kAllianceInfoDialogId;
+    for (uint32_t id = kAllianceInfoFirstText; id <= kAllianceInfoLastText; ++id)
       ASSERT_TRUE(info_.AddStatic(id, 0, 0, nullptr, 0, 0, nullptr));
-    joins_.id = 14981;
-    ASSERT_TRUE(joins_.AddListControl(14982, 0, 0, 200, 100, 2, nullptr, 0, 0, &joinList_));
+    joins_.id = kCwJoinListDialogId;
+    ASSERT_TRUE(joins_.AddListControl(kJoinList, 0, 0, 200, 100, 2, nullptr, 0, 0, &joinList_));
     guild_.id = kGuildMessengerDialogId;
     ASSERT_TRUE(guild_.AddListControl(kGuildMessengerAllianceList, 0, 0, 200, 100, 2, nullptr, 0, 0,
                                       &members_));
@@ -98,10 +100,10 @@ TEST_F(MessengerAlliancesTest, AllianceInfoFillsTheHiddenWindowAndLeavesAShownOn
   EXPECT_EQ(info_.visible, 1);
   const char16_t* texts[] = {u"A1", u"a1", u"B1", u"b1", u"C1", u"c1"};
   for (uint32_t i = 0; i < 6; ++i)
-    EXPECT_EQ(std::u16string(info_.GetStatic(14970 + i)->text), texts[i]) << i;
+    EXPECT_EQ(std::u16string(info_.GetStatic(kAllianceInfoFirstText + i)->text), texts[i]) << i;
   PutAlliance(m.data() + 4, 1, "Z9", "z9");
   On(m);
-  EXPECT_EQ(std::u16string(info_.GetStatic(14970)->text), u"A1");
+  EXPECT_EQ(std::u16string(info_.GetStatic(kAllianceInfoFirstText)->text), u"A1");
 }
 
 TEST_F(MessengerAlliancesTest, TheCastleWarListAlwaysHasThirtyRowsWithTheSecondBlockFirst) {

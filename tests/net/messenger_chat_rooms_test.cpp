@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
@@ -75,18 +76,19 @@ std::vector<uint8_t> RoomList(const std::vector<Room>& rooms, uint32_t count) {
   return m;
 }
 
-// The room dialog 71542 (members 71503, buttons 71506-71515, conversation 71545) and the
+// The room dialog (its member list, the ten slot buttons and the conversation) and the
 // messenger window 71300 (room list 71483, lock buttons 71524-71534).
 class MessengerChatRoomsTest : public test::MessengerLinkFixture {
  protected:
   void SetUp() override {
     MessengerLinkFixture::SetUp();
-    room_.id = 71542;
+    room_.id = kChatRoomDialogId;
     room_.visible = 1;
-    ASSERT_TRUE(room_.AddListControl(71503, 0, 0, 200, 100, 3, nullptr, 0, 0, &members_));
-    for (uint32_t id = 71506; id <= 71515; ++id)
+    ASSERT_TRUE(
+        room_.AddListControl(kChatRoomMemberList, 0, 0, 200, 100, 3, nullptr, 0, 0, &members_));
+    for (uint32_t id = kChatRoomSlotFirst; id <= kChatRoomSlotLast; ++id)
       ASSERT_TRUE(room_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr));
-    ASSERT_TRUE(room_.AddListBox(71545, 0, 0, 300, 100, nullptr, 0, 0, &talk_));
+    ASSERT_TRUE(room_.AddListBox(kChatRoomLines, 0, 0, 300, 100, nullptr, 0, 0, &talk_));
     window_.id = kMessengerDialogId;
     window_.visible = 1;
     ASSERT_TRUE(
@@ -168,10 +170,11 @@ TEST_F(MessengerChatRoomsTest, OnlyTheOwnerSeesAButtonForEveryOtherMember) {
   };
   for (const auto& c : cases) {
     // A button left from an earlier room is hidden again.
-    for (uint32_t id = 71506; id <= 71515; ++id) room_.GetControlById(id)->visible = 1;
+    for (uint32_t id = kChatRoomSlotFirst; id <= kChatRoomSlotLast; ++id)
+      room_.GetControlById(id)->visible = 1;
     own_.name = c.own;
     On(RoomInfo(members, c.owner));
-    EXPECT_EQ(ShownButtons(room_, 71506, 71515), c.buttons) << c.owner;
+    EXPECT_EQ(ShownButtons(room_, kChatRoomSlotFirst, kChatRoomSlotLast), c.buttons) << c.owner;
     EXPECT_EQ(g_ChatRoomState.room.amOwner, c.amOwner) << c.owner;
     EXPECT_EQ(own_.roomOwner, c.amOwner) << c.owner;
   }

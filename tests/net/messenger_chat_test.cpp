@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
@@ -101,7 +102,7 @@ TEST_F(MessengerChatTest, WithoutTheChatListNothingIsShown) {
 
 TEST_F(MessengerChatTest, ARoomNumberOfZeroOpensTheRoomAndSendsTheOwnInformation) {
   CGUIDialog room;
-  room.id = 71542;
+  room.id = kChatRoomDialogId;
   room.visible = 1;
   GUIManager.dialogList.Add(&room);
   own_.name = u"Ann";
@@ -130,9 +131,9 @@ TEST_F(MessengerChatTest, ARoomNumberOfZeroOpensTheRoomAndSendsTheOwnInformation
 TEST_F(MessengerChatTest, RoomErrorsEmptyTheRoomListAndShowTheirText) {
   test::ChatRoomPortFake opened;
   CGUIDialog room;
-  room.id = 71542;
+  room.id = kChatRoomDialogId;
   CGUIListBox* rooms = nullptr;
-  ASSERT_TRUE(room.AddListBox(71545, 0, 0, 100, 100, nullptr, 0, 0, &rooms));
+  ASSERT_TRUE(room.AddListBox(kChatRoomLines, 0, 0, 100, 100, nullptr, 0, 0, &rooms));
   GUIManager.dialogList.Add(&room);
   const struct {
     int32_t code;

@@ -15,6 +15,7 @@
 #include "field/peer_slots.h"
 #include "field/trade_port.h"
 #include "gamedata/word_filter.h"
+#include "gui/chat_room_ids.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -245,8 +246,8 @@ TEST_F(EditBoxKeyDownTest, TradeAndKeeperChatSendTheirKindsWithTheOwnName) {
 
 TEST_F(EditBoxKeyDownTest, RoomChatKeepsMutedAndStayingLinesInTheBox) {
   StringTableFixture strings{{1043010, 1043041, 1015918, 1015919, 100310}};
-  CGUIIMEEditBox& room = Box(71542, 71548, 36, 324);
-  CGUIListBox& list = List(*room.dialog, 71545);
+  CGUIIMEEditBox& room = Box(kChatRoomDialogId, kChatRoomInputEdit, 36, 324);
+  CGUIListBox& list = List(*room.dialog, kChatRoomLines);
   Set(room, u"/\uBE60\uC5FC");
   room.firstVisible = 3;
   KeyDown(room, VK_RETURN);

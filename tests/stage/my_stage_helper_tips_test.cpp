@@ -1,6 +1,7 @@
 // Which help-say entries the helper window shows for the own character's level, job, map, skills
 // and items.
 #include "stage/my_stage_helper_tips.h"
+#include "gui/event_notice_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ class HelperTipsTest : public ::testing::Test {
     state_ = std::make_unique<MyInfoState>();
     g_pMyInfoState = state_.get();
     stage_ = std::make_unique<MyStage>();
-    helper_.id = 29526;
+    helper_.id = kHelperDialogId;
     GUIManager.dialogList.Add(&helper_);
     OwnCharacter& c = state_->Character();
     c.level = 20;

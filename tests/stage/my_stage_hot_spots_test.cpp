@@ -6,6 +6,7 @@
 
 #include "charselect/my_char_select.h"
 #include "core/screen_size.h"
+#include "gui/alliance_battle_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
@@ -108,17 +109,17 @@ TEST_F(HotSpotTest, ThePvpIconsOpenTheirEntryWindowsWhenTheEventOffersThem) {
   GetStageState().PvpEventOpen = 1;
   GetStageState().PvpEventIconKind = 0;
   Press();
-  EXPECT_TRUE(Shown(30043));
-  FindDialog(30043)->visible = 0;
+  EXPECT_TRUE(Shown(kBattleRequestDialogId));
+  FindDialog(kBattleRequestDialogId)->visible = 0;
   GetMyCharSelect().SetChannelIndex(4);
   Press();
-  EXPECT_FALSE(Shown(30043)) << "the first icon is for channel 5 only";
+  EXPECT_FALSE(Shown(kBattleRequestDialogId)) << "the first icon is for channel 5 only";
 
   stage_->HudData().HudIcons[6].rect = {120, 120, 100, 100, 140, 140};
   GetStageState().PvpEventIconKind = 1;
   Press();
-  EXPECT_TRUE(Shown(30059)) << "the second icon asks for no channel";
-  EXPECT_FALSE(Shown(30043)) << "the event offers one icon at a time";
+  EXPECT_TRUE(Shown(kAllServerBattleRequestDialogId)) << "the second icon asks for no channel";
+  EXPECT_FALSE(Shown(kBattleRequestDialogId)) << "the event offers one icon at a time";
 }
 
 TEST_F(HotSpotTest, ThePvpIconsStayShutForLowLevelsBattlesAndOpenInventories) {
@@ -141,7 +142,7 @@ TEST_F(HotSpotTest, ThePvpIconsStayShutForLowLevelsBattlesAndOpenInventories) {
        }) {
     c.set(*stage_, *info_);
     Press();
-    EXPECT_FALSE(Shown(30059)) << c.name;
+    EXPECT_FALSE(Shown(kAllServerBattleRequestDialogId)) << c.name;
     info_->Character().level = 60;
     stage_->War().BattleMatchOn = 0;
     stage_->WindowsData().CashShopOpen = 0;
@@ -150,7 +151,7 @@ TEST_F(HotSpotTest, ThePvpIconsStayShutForLowLevelsBattlesAndOpenInventories) {
     GetStageState().PvpEventOpen = 1;
   }
   Press();
-  EXPECT_TRUE(Shown(30059));
+  EXPECT_TRUE(Shown(kAllServerBattleRequestDialogId));
 }
 
 TEST_F(HotSpotTest, TheDonationAndTagIconsOpenTheEventWindowCentredAboveTheMiddle) {
@@ -228,17 +229,17 @@ TEST_F(HotSpotTest, AFactionZoneEventOrARunningGambleTakesNoPressAtAll) {
     features.gamble = !faction_zone;
     Press();
     EXPECT_EQ(stage_->MouseData().LeftButtonHeld, 0);
-    EXPECT_FALSE(Shown(30043));
+    EXPECT_FALSE(Shown(kBattleRequestDialogId));
   }
   features.gamble = false;
   Press();
   EXPECT_EQ(stage_->MouseData().LeftButtonHeld, 1);
-  EXPECT_TRUE(Shown(30043));
+  EXPECT_TRUE(Shown(kBattleRequestDialogId));
   // A war board that takes the press does not end it.
-  FindDialog(30043)->visible = 0;
+  FindDialog(kBattleRequestDialogId)->visible = 0;
   features.war_icon_taken = true;
   Press();
-  EXPECT_TRUE(Shown(30043));
+  EXPECT_TRUE(Shown(kBattleRequestDialogId));
 }
 
 TEST_F(HotSpotTest, TheLetterBellHidesOnAPressUnlessTheShopOrAnInventoryIsOpen) {
@@ -342,7 +343,7 @@ TEST_F(HotSpotTest, TheAttachedPanelTheGameWindowsAndTheAlbumTakeThePressFromThe
     ActiveDialog = nullptr;
     Press();
     EXPECT_EQ(ActiveDialog, nullptr) << "the GUI manager does not get it";
-    EXPECT_FALSE(Shown(30043)) << "nor do the HUD icons";
+    EXPECT_FALSE(Shown(kBattleRequestDialogId)) << "nor do the HUD icons";
     if (*c.call != 0) {
       EXPECT_NE(std::find(features.calls.begin(), features.calls.end(), c.call),
                 features.calls.end());
@@ -356,7 +357,7 @@ TEST_F(HotSpotTest, TheAttachedPanelTheGameWindowsAndTheAlbumTakeThePressFromThe
   choice->pressed = 0;
   Press();
   EXPECT_EQ(ActiveDialog, &under);
-  EXPECT_TRUE(Shown(30043));
+  EXPECT_TRUE(Shown(kBattleRequestDialogId));
   EXPECT_EQ(choice->pressed, 0) << "a hidden panel gets nothing";
   ActiveDialog = nullptr;
   stage_->WindowsData().AttachedPanel.reset();

@@ -12,6 +12,7 @@
 #include "charselect/my_char_select.h"
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
@@ -289,7 +290,7 @@ TEST_F(StageHudIconsTest, TheMallLoginDialogStepRunsWithoutTheIconSprites) {
   ASSERT_EQ(stage_->HudData().MinuteEventSprite, nullptr);
   ASSERT_EQ(stage_->HudData().WebEventButtonSprite, nullptr);
   CGUIDialog mall;
-  mall.id = 29516;
+  mall.id = kOrbrinEventDialogId;
   mall.visible = 1;
   GUIManager.dialogList.Add(&mall);
   GetMyCharSelect().SetChannelIndex(5);

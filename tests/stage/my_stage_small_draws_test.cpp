@@ -11,6 +11,7 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -197,7 +198,7 @@ TEST_F(SmallDrawTest, HintsAndCaptureTextAreDrawnInTheirColours) {
   text_device_.quads.clear();
   DrawCaptureOverlay(*stage_);
   EXPECT_TRUE(text_device_.quads.empty());
-  Dialog(17047, 50, 60, {});
+  Dialog(kVideoCaptureInfoDialogId, 50, 60, {});
   DrawCaptureOverlay(*stage_);
   EXPECT_EQ(Colours(), (std::set<uint32_t>{kOutline, 0xFFFF5F10u, 0xFFA5FB29u}));
 }

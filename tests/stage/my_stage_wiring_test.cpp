@@ -15,6 +15,7 @@
 #include "field/field_state.h"
 #include "gamedata/gamedata_test_files.h"
 #include "gamedata/startup_data.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
@@ -198,7 +199,7 @@ TEST_F(StageWiringTest, TheDataStartUpLoadsTheDungeonTextsAndThenTheNpcTexts) {
 
 TEST_F(StageWiringTest, TheMallLoginDialogOpensItsPageOnceNothingCoversIt) {
   CGUIDialog mall;
-  mall.id = 29516;
+  mall.id = kOrbrinEventDialogId;
   mall.x = 100;
   mall.y = 50;
   mall.visible = 1;
@@ -423,7 +424,7 @@ TEST_F(StageFrameWiringTest, TheCapturePanelNeedsACaptureItsOptionAndItsPanel) {
   CGUICheckBox* box = nullptr;
   setup.AddCheckBox(17046, 0, 0, nullptr, 0, 1, 0, &box);
   ASSERT_NE(box, nullptr);
-  CGUIDialog& panel = Dialog(17047, 50, 60);
+  CGUIDialog& panel = Dialog(kVideoCaptureInfoDialogId, 50, 60);
   constexpr uint32_t kFpsColour = 0xFFA5FB29u;
   struct Case {
     bool capturing;

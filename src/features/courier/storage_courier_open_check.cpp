@@ -10,6 +10,7 @@
 #include "gamedata/event_map_rules.h"
 #include "gamedata/gate_player_port.h"
 #include "gamedata/item_gates.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
@@ -109,7 +110,7 @@ bool StorageCourier::CanOpen() {
   if (GetLeaveStagePort().PairRecordSet()) return CourierRefuse(1030032);
   if (g_pMyInfoState != nullptr && g_pMyInfoState->MyInfoFlagA == 1) return CourierRefuse(1020048);
   if (CourierDialogShown(27000)) return CourierRefuse(1110009);
-  if (CourierDialogShown(71542)) return CourierRefuse(1043014);
+  if (CourierDialogShown(kChatRoomDialogId)) return CourierRefuse(1043014);
   if (CourierDialogShown(kTorvaMixtureDialogId)) return CourierRefuse(1080110);
   if (GetEventWindowsPort().DivinationActive()) return CourierRefuse(1033005);
   if (CourierDialogShown(35400)) return CourierRefuse(1051052);

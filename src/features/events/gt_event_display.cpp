@@ -14,6 +14,7 @@
 #include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
 #include "gui/channel_change_port.h"
+#include "gui/event_league_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
@@ -36,8 +37,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kGtEventChannel = 4;
-constexpr uint32_t kGtResultWindow = 71102;
-constexpr uint32_t kGtResultList = 71103;
 constexpr uint32_t kGtMouseMove = 0x0200;
 constexpr uint32_t kGtLeftDown = 0x0201;
 constexpr size_t kGtBoardRecords = 60;
@@ -165,7 +164,7 @@ void GtEvent::HandleMouse(uint32_t message) {
     ShowSystemMessage(StringText(1065220), 71098, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
     return;
   }
-  if (!GtDialogShown(kGtResultWindow) && !IsGtEventMap()) RequestStatus();
+  if (!GtDialogShown(kLeagueBattleRecordDialogId) && !IsGtEventMap()) RequestStatus();
 }
 
 void GtEvent::OnJoinQuestionOk() {
@@ -188,9 +187,9 @@ void GtEvent::DrawIconTooltip() {
   if (GetMyCharSelect().GetChannelIndex() != kGtEventChannel) {
     line(StringText(1065223), 0xFFFFFFFFu);
   } else {
-    const CGUIDialog* window = FindDialog(kGtResultWindow);
+    const CGUIDialog* window = FindDialog(kLeagueBattleRecordDialogId);
     const CGUIListControl* list =
-        window != nullptr ? window->GetListControl(kGtResultList) : nullptr;
+        window != nullptr ? window->GetListControl(kLeagueBattleRecordList) : nullptr;
     if (State != 1 && list != nullptr && list->GetRowCount() > 0)
       line(StringText(1065224), 0xFFFFFFFFu);
     else
@@ -312,8 +311,9 @@ void GtEvent::DrawScoreBoard() {
 
 void GtEvent::OnResultBoard(const uint8_t* message, size_t size) {
   if (size < 12 + kGtBoardRecords * kGtBoardRecordBytes) return;
-  CGUIDialog* window = FindDialog(kGtResultWindow);
-  CGUIListControl* list = window != nullptr ? window->GetListControl(kGtResultList) : nullptr;
+  CGUIDialog* window = FindDialog(kLeagueBattleRecordDialogId);
+  CGUIListControl* list =
+      window != nullptr ? window->GetListControl(kLeagueBattleRecordList) : nullptr;
   if (list != nullptr) list->RemoveAllRows();
   auto record = [&](size_t i) { return message + 12 + kGtBoardRecordBytes * i; };
   auto number = [&](size_t i) { return static_cast<int32_t>(GetLe32(record(i) + 172)); };

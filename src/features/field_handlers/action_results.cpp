@@ -7,6 +7,7 @@
 #include "features/npc_scene/ie_dialog.h"
 #include "field/timed_events_port.h"
 #include "gamedata/item_database.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
@@ -171,7 +172,7 @@ void OnFormResult36018(MyStage& stage, const FieldMsg355& m) {
     case 2:
       ResultBox(1074284);
       r.NameFormText = {};
-      if (CGUIDialog* form = FindDialog(36018))
+      if (CGUIDialog* form = FindDialog(kNameEditDialogId))
         for (uint32_t id : {36019u, 36021u})
           if (CGUIIMEEditBox* box = form->GetIMEEditBox(id)) box->buffer.Clear();
       break;

@@ -6,6 +6,7 @@
 #include "features/guild_war/guild_war_ui.h"
 #include "field/field_server.h"
 #include "field/stage_messages.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -27,7 +28,6 @@ constexpr int32_t kCharSelectLeave = 1;
 constexpr int32_t kQuitLeave = 2;
 constexpr int32_t kCharSelectFrames = 400;
 constexpr int32_t kQuitFrames = 120;
-constexpr uint32_t kChannelDialog = 71542;
 constexpr uint32_t kMinimapDialog = 28000;
 constexpr uint32_t kChannelButton = 71504;
 
@@ -42,7 +42,7 @@ void RememberCharacterName() {
   remembered.fill(0);
   const CGUIControl* button = ChannelButton();
   const bool channel_choice =
-      IsDialogVisible(kChannelDialog) || (button != nullptr && button->visible != 0);
+      IsDialogVisible(kChatRoomDialogId) || (button != nullptr && button->visible != 0);
   if (!channel_choice || g_pMyInfoState == nullptr) return;
   const char16_t* name = g_pMyInfoState->Character().characterName;
   // The own name may fill all 20 characters without a terminator.
@@ -63,7 +63,7 @@ void StartLeave(MyStage& stage) {
 }
 
 void CloseChannelChoice() {
-  if (CGUIDialog* channels = FindDialog(kChannelDialog)) channels->SetVisible(0);
+  if (CGUIDialog* channels = FindDialog(kChatRoomDialogId)) channels->SetVisible(0);
   if (CGUIControl* button = ChannelButton()) button->visible = 0;
 }
 

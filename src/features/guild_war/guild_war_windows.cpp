@@ -1,6 +1,7 @@
 #include "features/guild_war/guild_war_windows.h"
 
 #include "features/guild_war/guild_war_ui.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
@@ -39,11 +40,11 @@ void GuildWarWindows::CloseWarPartyWindows() {
 }
 
 void GuildWarWindows::CloseMessengerWindow() {
-  CGUIDialog* chat = FindDialog(71542);
+  CGUIDialog* chat = FindDialog(kChatRoomDialogId);
   if (chat == nullptr || chat->visible == 0) return;
   chat->focus = 0;
   chat->SetVisible(0);
-  if (auto* lines = static_cast<CGUIListBox*>(chat->GetControl(71545, kGuiListBox)))
+  if (auto* lines = static_cast<CGUIListBox*>(chat->GetControl(kChatRoomLines, kGuiListBox)))
     lines->RemoveAllItems();
 }
 

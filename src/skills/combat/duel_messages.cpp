@@ -7,6 +7,7 @@
 #include <string>
 
 #include "field/field_state.h"
+#include "gui/alliance_battle_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
@@ -30,7 +31,7 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kDuelRequestDialog = 40000;
-constexpr uint32_t kDuelClosedDialogs[] = {30043, 30059};
+constexpr uint32_t kDuelClosedDialogs[] = {kBattleRequestDialogId, kAllServerBattleRequestDialogId};
 constexpr int32_t kFramesPerSecond = 40;
 constexpr int32_t kOwnResultFrames = 600;
 constexpr int32_t kOtherResultFrames = 200;

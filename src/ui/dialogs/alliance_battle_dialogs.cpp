@@ -41,8 +41,8 @@ void BuildJoinList(CGUIDialog& d, uint32_t id, const char16_t* background, uint3
   AddCloseButton(d);
   d.AddButton(join, 36, 416, GuiSprite(u"btn_cw_joinok.spr"), 0, fixed, nullptr);
   d.AddButton(join + 1, 122, 416, GuiSprite(u"btn_cw_joincancel.spr"), 0, fixed, nullptr);
-  d.AddStatic(49052, 20, 20, nullptr, 0, 1, nullptr);
-  AddAllianceList(d, 14982, 93, 227);
+  d.AddStatic(kJoinListGameClock, 20, 20, nullptr, 0, 1, nullptr);
+  AddAllianceList(d, kJoinList, 93, 227);
   FinishDialog(d);
 }
 
@@ -68,86 +68,94 @@ AllianceBattleDialogs& GetAllianceBattleDialogs() {
 
 void BuildAllianceCreateDialog() {
   CGUIDialog& d = AllianceDialogs().AllianceCreateDialog;
-  BeginAllianceDialog(d, 14961, u"Dialog_AlliCreate.spr");
+  BeginAllianceDialog(d, kAllianceCreateDialogId, u"Dialog_AlliCreate.spr");
   AddCloseButton(d);
   CGUIStatic* text = nullptr;
-  if (d.AddStatic(14907, 24, 45, nullptr, 0, 1, &text) && text != nullptr) {
+  if (d.AddStatic(kAllianceCreateText, 24, 45, nullptr, 0, 1, &text) && text != nullptr) {
     text->width = 171;
     text->SetTextNoResize(StringText(1111057));
   }
-  d.AddIMEEditBox(14962, nullptr, 12, 108, 95, 247, 100, 15, 1, nullptr);
-  d.AddIMEEditBox(14963, nullptr, 12, 108, 95, 277, 100, 15, 1, nullptr);
-  d.AddButton(14964, 52, 347, GuiSprite(u"btn_allicreate_ok.spr"), 0, 1, nullptr);
-  d.AddButton(14965, 117, 347, GuiSprite(u"btn_allicreate_cancel.spr"), 0, 1, nullptr);
+  d.AddIMEEditBox(kAllianceCreateFirstNameEdit, nullptr, 12, 108, 95, 247, 100, 15, 1, nullptr);
+  d.AddIMEEditBox(kAllianceCreateSecondNameEdit, nullptr, 12, 108, 95, 277, 100, 15, 1, nullptr);
+  d.AddButton(kAllianceCreateOkButton, 52, 347, GuiSprite(u"btn_allicreate_ok.spr"), 0, 1, nullptr);
+  d.AddButton(kAllianceCreateCancelButton, 117, 347, GuiSprite(u"btn_allicreate_cancel.spr"), 0, 1,
+              nullptr);
   FinishDialog(d);
 }
 
 void BuildAllianceListDialog() {
   CGUIDialog& d = AllianceDialogs().AllianceListDialog;
-  BeginAllianceDialog(d, 14966, u"Dialog_AllAlliList.spr");
+  BeginAllianceDialog(d, kAllianceListDialogId, u"Dialog_AllAlliList.spr");
   AddCloseButton(d);
-  d.AddButton(14968, 79, 346, GuiSprite(u"btn_alliview.spr"), 0, 1, nullptr);
-  AddAllianceList(d, 14967, 71, 250);
+  d.AddButton(kAllianceListViewButton, 79, 346, GuiSprite(u"btn_alliview.spr"), 0, 1, nullptr);
+  AddAllianceList(d, kAllianceList, 71, 250);
   FinishDialog(d);
 }
 
 void BuildAllianceInfoDialog() {
   CGUIDialog& d = AllianceDialogs().AllianceInfoDialog;
-  BeginAllianceDialog(d, 14969, u"Dialog_AlliList.spr");
+  BeginAllianceDialog(d, kAllianceInfoDialogId, u"Dialog_AlliList.spr");
   const int32_t ys[] = {75, 96, 157, 178, 205, 226};
-  for (uint32_t k = 0; k < 6; ++k) d.AddStatic(14970 + k, 116, ys[k], nullptr, 0, 1, nullptr);
+  for (uint32_t k = 0; k < 6; ++k)
+    d.AddStatic(kAllianceInfoFirstText + k, 116, ys[k], nullptr, 0, 1, nullptr);
   AddCloseButton(d);
   FinishDialog(d);
 }
 
 void BuildCwProcDialog() {
   CGUIDialog& d = AllianceDialogs().CwProcDialog;
-  BeginAllianceDialog(d, 14976, u"dialog_cw_proc.spr");
+  BeginAllianceDialog(d, kCwProcDialogId, u"dialog_cw_proc.spr");
   AddCloseButton(d);
-  d.AddButton(14977, 50, 342, GuiSprite(u"btn_cw_proc_ok.spr"), 0, 1, nullptr);
-  d.AddButton(14978, 123, 342, GuiSprite(u"btn_cw_proc_cancel.spr"), 0, 1, nullptr);
+  d.AddButton(kCwProcOkButton, 50, 342, GuiSprite(u"btn_cw_proc_ok.spr"), 0, 1, nullptr);
+  d.AddButton(kCwProcCancelButton, 123, 342, GuiSprite(u"btn_cw_proc_cancel.spr"), 0, 1, nullptr);
   FinishDialog(d);
   PumpOneMessage();
 }
 
 void BuildCwJoinListDialog() {
-  BuildJoinList(AllianceDialogs().CwJoinListDialog, 14981, u"dialog_cw_joinlist.spr", 14983, 1);
+  BuildJoinList(AllianceDialogs().CwJoinListDialog, kCwJoinListDialogId, u"dialog_cw_joinlist.spr",
+                kCwJoinButton, 1);
 }
 
 void BuildSoulBoxRankingDialog() {
   CGUIDialog& d = AllianceDialogs().SoulBoxRankingDialog;
-  BeginAllianceDialog(d, 15300, u"dialog_soulboxranking.spr");
+  BeginAllianceDialog(d, kSoulBoxRankingDialogId, u"dialog_soulboxranking.spr");
   AddCloseButton(d);
-  d.AddStatic(15301, 95, 75, nullptr, 0, 1, nullptr);
+  d.AddStatic(kSoulBoxRankingBoard, 95, 75, nullptr, 0, 1, nullptr);
   FinishDialog(d);
 }
 
 void BuildPwJoinListDialog() {
   // Its join and cancel buttons are run-time controls with no case of their own.
-  BuildJoinList(AllianceDialogs().PwJoinListDialog, 14989, u"dialog_pw_joinlist.spr", 14990, 0);
+  BuildJoinList(AllianceDialogs().PwJoinListDialog, kPwJoinListDialogId, u"dialog_pw_joinlist.spr",
+                kPwJoinButton, 0);
 }
 
 void BuildBattleRequestDialog() {
-  BuildBattleRequest(AllianceDialogs().BattleRequestDialog, 30043, u"Dialog_Battle.spr", 30046,
-                     u"btn_Battle_Send_ok.spr", 30058, 30050);
+  BuildBattleRequest(AllianceDialogs().BattleRequestDialog, kBattleRequestDialogId,
+                     u"Dialog_Battle.spr", kBattleRequestSendButton, u"btn_Battle_Send_ok.spr",
+                     kBattleRequestPicture, kBattleRequestCloseButton);
 }
 
 void BuildAllServerBattleRequestDialog() {
-  BuildBattleRequest(AllianceDialogs().AllServerBattleRequestDialog, 30059,
-                     u"Dialog_AllServer_Battle.spr", 30062, u"btn_Battle_Send2_ok.spr", 30067,
-                     30066);
+  BuildBattleRequest(AllianceDialogs().AllServerBattleRequestDialog,
+                     kAllServerBattleRequestDialogId, u"Dialog_AllServer_Battle.spr",
+                     kAllServerBattleSendButton, u"btn_Battle_Send2_ok.spr",
+                     kAllServerBattlePicture, kAllServerBattleCloseButton);
 }
 
 void BuildBattleVersusListDialog() {
   CGUIDialog& d = AllianceDialogs().BattleVersusListDialog;
-  BeginDialog(d, 30052, GuiSprite(u"Dialog_Battle_versers.spr"));
+  BeginDialog(d, kBattleVersusListDialogId, GuiSprite(u"Dialog_Battle_versers.spr"));
   d.SetVisible(0);
   PlaceDialog(d, 360, 60);
   d.captionHeight = 20;
   AddCloseButton(d);
-  d.AddButton(30050, 217, 368, GuiSprite(u"btn_dialog_close.spr"), 0, 1, nullptr);
+  d.AddButton(kBattleVersusCloseButton, 217, 368, GuiSprite(u"btn_dialog_close.spr"), 0, 1,
+              nullptr);
   CGUIListControl* list = nullptr;
-  if (d.AddListControl(30054, 20, 115, 451, 228, 6, nullptr, 0, 0, &list) && list != nullptr) {
+  if (d.AddListControl(kBattleVersusList, 20, 115, 451, 228, 6, nullptr, 0, 0, &list) &&
+      list != nullptr) {
     list->scrollBarWidth = 18;
     list->margin = 1;
     list->rowHeight = 23;

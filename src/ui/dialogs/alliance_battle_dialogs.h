@@ -1,22 +1,26 @@
 #pragma once
 
+#include "gui/alliance_battle_ids.h"
 #include "gui/gui_dialog.h"
 
 namespace vaelmoor {
 
+// Their ids are named in gui/alliance_battle_ids.h (AllianceControlId, BattleRequestControlId),
+// since gui, the messenger server, the duel and the stage reach them too.
+
 // The alliance, application and join-list dialogs, the soul box ranking and the battle
 // request windows. Main thread.
 struct AllianceBattleDialogs {
-  CGUIDialog AllianceCreateDialog;          // 14961
-  CGUIDialog AllianceListDialog;            // 14966
-  CGUIDialog AllianceInfoDialog;            // 14969
-  CGUIDialog CwProcDialog;                  // 14976
-  CGUIDialog CwJoinListDialog;              // 14981
-  CGUIDialog SoulBoxRankingDialog;          // 15300
-  CGUIDialog PwJoinListDialog;              // 14989
-  CGUIDialog BattleRequestDialog;           // 30043
-  CGUIDialog AllServerBattleRequestDialog;  // 30059
-  CGUIDialog BattleVersusListDialog;        // 30052
+  CGUIDialog AllianceCreateDialog;          // kAllianceCreateDialogId
+  CGUIDialog AllianceListDialog;            // kAllianceListDialogId
+  CGUIDialog AllianceInfoDialog;            // kAllianceInfoDialogId
+  CGUIDialog CwProcDialog;                  // kCwProcDialogId
+  CGUIDialog CwJoinListDialog;              // kCwJoinListDialogId
+  CGUIDialog SoulBoxRankingDialog;          // kSoulBoxRankingDialogId
+  CGUIDialog PwJoinListDialog;              // kPwJoinListDialogId
+  CGUIDialog BattleRequestDialog;           // kBattleRequestDialogId
+  CGUIDialog AllServerBattleRequestDialog;  // kAllServerBattleRequestDialogId
+  CGUIDialog BattleVersusListDialog;        // kBattleVersusListDialogId
 };
 
 AllianceBattleDialogs& GetAllianceBattleDialogs();

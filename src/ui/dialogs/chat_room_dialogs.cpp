@@ -26,29 +26,30 @@ ChatRoomDialogs& GetChatRoomDialogs() {
 
 void BuildChatRoomDialog() {
   CGUIDialog& d = GetChatRoomDialogs().ChatRoomDialog;
-  BeginDialog(d, 71542, GuiSprite(u"Dialog_ChatRoom.spr"));
+  BeginDialog(d, kChatRoomDialogId, GuiSprite(u"Dialog_ChatRoom.spr"));
   const int32_t W = d.width;
   // The info button stands right of the background, inside the 24 extra pixels.
   d.width = W + 24;
   PlaceDialog(d, 224, 100);
   d.captionHeight = 20;
-  d.AddButton(71535, W - 30, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
-  d.AddButton(71518, W - 54, 18, GuiSprite(u"btn_chatroom_min.spr"), 0, 1, nullptr);
+  d.AddButton(kChatRoomCloseButton, W - 30, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
+  d.AddButton(kChatRoomMinimiseButton, W - 54, 18, GuiSprite(u"btn_chatroom_min.spr"), 0, 1,
+              nullptr);
   CGUIListBox* lines = nullptr;
-  if (d.AddListBox(71545, 5, 28, 333, 256, nullptr, 0, 0, &lines) && lines != nullptr) {
+  if (d.AddListBox(kChatRoomLines, 5, 28, 333, 256, nullptr, 0, 0, &lines) && lines != nullptr) {
     lines->scrollBarWidth = 16;
     lines->rowHeight = 16;
     lines->textOffsetX = 10;
     lines->textOffsetY = 4;
     lines->UpdateRects();
   }
-  d.AddIMEEditBox(71548, nullptr, 36, 324, 88, 296, 228, 14, 1, nullptr);
-  d.AddStatic(71500, 34, 0, nullptr, 0, 1, nullptr);
-  d.AddButton(71499, W, 0, GuiSprite(u"btn_chatroom_info.spr"), 0, 1, nullptr);
+  d.AddIMEEditBox(kChatRoomInputEdit, nullptr, 36, 324, 88, 296, 228, 14, 1, nullptr);
+  d.AddStatic(kChatRoomTitle, 34, 0, nullptr, 0, 1, nullptr);
+  d.AddButton(kChatRoomInfoButton, W, 0, GuiSprite(u"btn_chatroom_info.spr"), 0, 1, nullptr);
   // The member panel, right of the background; the info button shows it.
-  d.AddStatic(71502, 466, 38, nullptr, 0, 0, nullptr);
+  d.AddStatic(kChatRoomMemberPanel, 466, 38, nullptr, 0, 0, nullptr);
   CGUIListControl* members = nullptr;
-  if (d.AddListControl(71503, 353, 125, 284, 225, 4, nullptr, 0, 0, &members) &&
+  if (d.AddListControl(kChatRoomMemberList, 353, 125, 284, 225, 4, nullptr, 0, 0, &members) &&
       members != nullptr) {
     members->visible = 0;
     members->scrollBarWidth = 16;
@@ -60,39 +61,41 @@ void BuildChatRoomDialog() {
     members->SetColumnWidth(2, 56);
   }
   for (uint32_t k = 0; k < 10; ++k)
-    d.AddTextButton(71506 + k, 592, 129 + 22 * static_cast<int32_t>(k), StringText(1074365), 0,
-                    nullptr);
-  for (uint32_t k = 0; k < 10; ++k) HideControl(d, 71506 + k, kGuiButton);
+    d.AddTextButton(kChatRoomSlotFirst + k, 592, 129 + 22 * static_cast<int32_t>(k),
+                    StringText(1074365), 0, nullptr);
+  for (uint32_t k = 0; k < 10; ++k) HideControl(d, kChatRoomSlotFirst + k, kGuiButton);
   PumpOneMessage();
-  d.AddStatic(10025, 11, 308, nullptr, 0, 0, nullptr);
-  d.AddButton(71543, 117, 326, GuiSprite(u"btn_ChatRoomAsk.spr"), 0, 0, nullptr);
-  d.AddButton(71501, 177, 326, GuiSprite(u"btn_ChatRoomOption.spr"), 0, 0, nullptr);
-  d.AddStatic(10041, 0, 0, nullptr, 0, 0, nullptr);
+  d.AddStatic(kChatRoomNameText, 11, 308, nullptr, 0, 0, nullptr);
+  d.AddButton(kChatRoomInviteButton, 117, 326, GuiSprite(u"btn_ChatRoomAsk.spr"), 0, 0, nullptr);
+  d.AddButton(kChatRoomOptionButton, 177, 326, GuiSprite(u"btn_ChatRoomOption.spr"), 0, 0, nullptr);
+  d.AddStatic(kChatRoomTooltip, 0, 0, nullptr, 0, 0, nullptr);
   FinishDialog(d);
 }
 
 void BuildChatRoomMemberMenuDialog() {
   // No place until the member list shows it at the cursor.
   CGUIDialog& d = GetChatRoomDialogs().ChatRoomMemberMenuDialog;
-  BeginDialog(d, 71519, GuiSprite(u"Dialog_ChatRoomList_Menu.spr"));
-  d.AddButton(71520, 7, 7, GuiSprite(u"btn_ChatRoomList_charinfo.spr"), 0, 0, nullptr);
-  d.AddButton(71521, 7, 31, GuiSprite(u"btn_ChatRoomList_RM.spr"), 0, 0, nullptr);
+  BeginDialog(d, kChatRoomMemberMenuDialogId, GuiSprite(u"Dialog_ChatRoomList_Menu.spr"));
+  d.AddButton(kChatRoomMemberInfoButton, 7, 7, GuiSprite(u"btn_ChatRoomList_charinfo.spr"), 0, 0,
+              nullptr);
+  d.AddButton(kChatRoomMemberRemoveButton, 7, 31, GuiSprite(u"btn_ChatRoomList_RM.spr"), 0, 0,
+              nullptr);
   FinishDialog(d);
 }
 
 void BuildInviteNameDialog() {
   CGUIDialog& d = GetChatRoomDialogs().InviteNameDialog;
-  BeginDialog(d, 71543, GuiSprite(u"Dialog_Message.spr"), 1);
+  BeginDialog(d, kInviteNameDialogId, GuiSprite(u"Dialog_Message.spr"), 1);
   PlaceDialog(d, 568, 396);
   d.captionHeight = 20;
-  d.AddStatic(71334, 32, 18, nullptr, 0, 1, nullptr);
-  if (CGUIControl* prompt = d.GetControl(71334, kGuiStatic)) prompt->width = 150;
-  SetText(d, 71334, StringText(1044029));
-  d.AddIMEEditBox(71335, nullptr, 14, 126, 18, 61, 110, 20, 1, nullptr);
+  d.AddStatic(kInviteNamePrompt, 32, 18, nullptr, 0, 1, nullptr);
+  if (CGUIControl* prompt = d.GetControl(kInviteNamePrompt, kGuiStatic)) prompt->width = 150;
+  SetText(d, kInviteNamePrompt, StringText(1044029));
+  d.AddIMEEditBox(kInviteNameEdit, nullptr, 14, 126, 18, 61, 110, 20, 1, nullptr);
   // One place, two modes: the opener shows the OK of its mode.
-  d.AddButton(71332, 108, 59, GuiSprite(u"btn_ok.spr"), 0, 0, nullptr);
-  d.AddButton(29515, 108, 59, GuiSprite(u"btn_ok.spr"), 0, 0, nullptr);
-  HideControl(d, 29515, kGuiButton);
+  d.AddButton(kInviteNameRoomOkButton, 108, 59, GuiSprite(u"btn_ok.spr"), 0, 0, nullptr);
+  d.AddButton(kInviteNamePartyOkButton, 108, 59, GuiSprite(u"btn_ok.spr"), 0, 0, nullptr);
+  HideControl(d, kInviteNamePartyOkButton, kGuiButton);
   d.AddButton(1, 150, 59, GuiSprite(u"btn_Cancel.spr"), 0, 0, nullptr);
   FinishDialog(d);
 }

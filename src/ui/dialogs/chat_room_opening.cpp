@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gui/chat_room_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
@@ -29,24 +30,26 @@ constexpr size_t kFriendNameCell = 1;
 void OpenWide(MyStage& stage, CGUIDialog& room) {
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   room.focus = 1;
-  if (auto* input = dynamic_cast<CGUIIMEEditBox*>(room.GetControl(71548, kGuiIMEEditBox))) {
+  if (auto* input =
+          dynamic_cast<CGUIIMEEditBox*>(room.GetControl(kChatRoomInputEdit, kGuiIMEEditBox))) {
     room.RequestFocus(input);
     input->OnFocusIn();
   }
   stage.Chat().ChatRoomFlag = 1;
-  if (CGUIControl* panel = room.GetControl(71502, kGuiStatic)) panel->visible = 1;
-  if (CGUIControl* members = room.GetControl(71503, kGuiListControl)) members->visible = 1;
-  if (CGUIControl* title = room.GetControl(71500, kGuiStatic)) title->SetX(332);
+  if (CGUIControl* panel = room.GetControl(kChatRoomMemberPanel, kGuiStatic)) panel->visible = 1;
+  if (CGUIControl* members = room.GetControl(kChatRoomMemberList, kGuiListControl))
+    members->visible = 1;
+  if (CGUIControl* title = room.GetControl(kChatRoomTitle, kGuiStatic)) title->SetX(332);
   room.width = GuiFileWidth(u"Dialog_ChatRoom.spr") + 322;
   room.UpdateRect();
-  if (CGUIControl* info = room.GetControl(71499, kGuiButton)) info->SetX(643);
+  if (CGUIControl* info = room.GetControl(kChatRoomInfoButton, kGuiButton)) info->SetX(643);
   stage.Chat().ChatRoomFlags = {};
 }
 
 // The opening line goes in; it comes out again when one of the first four lines, itself
 // included, has its text, so it stays only in an empty list or after four other lines.
 void AddOpeningLine(CGUIDialog& room) {
-  auto* lines = dynamic_cast<CGUIListBox*>(room.GetControl(71545, kGuiListBox));
+  auto* lines = dynamic_cast<CGUIListBox*>(room.GetControl(kChatRoomLines, kGuiListBox));
   if (lines == nullptr) return;
   // A line that did not go in must not take an older one out with it.
   const bool added_line = !Failed(lines->AddItem(StringText(kOpeningText), kOpeningColour, 0));

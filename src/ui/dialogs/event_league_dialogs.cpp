@@ -87,21 +87,22 @@ EventLeagueDialogs& GetEventLeagueDialogs() {
 
 void BuildPvpPointExchangeThirdDialog() {
   CGUIDialog& d = D().PvpPointExchangeThirdDialog;
-  BeginDialog(d, 70919, Slot(kPvpPointThirdSlot), 1);
+  BeginDialog(d, kPvpPointThirdDialogId, Slot(kPvpPointThirdSlot), 1);
   d.captionHeight = 20;
   PlaceDialog(d, 300, 150);
   // The close button goes by the first frame's width, not by the second's the window takes.
-  AddShopControls(d, GuiFrameWidth(d.sprite, 0) - 30, kPvpPointThirdSlot, 70922, 70923, 198, 352,
-                  70921, 70920);
+  AddShopControls(d, GuiFrameWidth(d.sprite, 0) - 30, kPvpPointThirdSlot, kPvpPointThirdTradeButton,
+                  kPvpPointThirdExitButton, 198, 352, kPvpPointThirdHeading, kPvpPointThirdList);
 }
 
 void BuildLeagueBattleRecordDialog() {
   CGUIDialog& d = D().LeagueBattleRecordDialog;
-  BeginDialog(d, 71102, GuiSprite(u"Dialog_Battle_versers.spr"));
+  BeginDialog(d, kLeagueBattleRecordDialogId, GuiSprite(u"Dialog_Battle_versers.spr"));
   d.captionHeight = 20;
   d.CenterOnScreen(0, 0);
   CGUIListControl* list = nullptr;
-  if (d.AddListControl(71103, 27, 115, 444, 227, 6, nullptr, 0, 0, &list) && list != nullptr) {
+  if (d.AddListControl(kLeagueBattleRecordList, 27, 115, 444, 227, 6, nullptr, 0, 0, &list) &&
+      list != nullptr) {
     list->scrollBarWidth = 18;
     list->margin = 1;
     list->rowHeight = 23;
@@ -111,7 +112,8 @@ void BuildLeagueBattleRecordDialog() {
     for (int32_t c = 0; c < 5; ++c) list->SetColumnWidth(c, kWidths[c]);
   }
   AddCloseButton(d);
-  d.AddButton(71104, 217, 368, GuiSprite(u"btn_dialog_close.spr"), 0, 1, nullptr);
+  d.AddButton(kLeagueBattleRecordCloseButton, 217, 368, GuiSprite(u"btn_dialog_close.spr"), 0, 1,
+              nullptr);
   FinishDialog(d);
 }
 
@@ -140,54 +142,60 @@ void BuildRankingEventDialog() {
 }
 
 void BuildTradeShopThirdDialog() {
-  BuildTradeShop(D().TradeShopThirdDialog, 71637, kTradeShopThirdSlot, 71638, 71639, 71640, 71641);
+  BuildTradeShop(D().TradeShopThirdDialog, kTradeShopThirdDialogId, kTradeShopThirdSlot,
+                 kTradeShopThirdTradeButton, kTradeShopThirdExitButton, kTradeShopThirdHeading,
+                 kTradeShopThirdList);
 }
 
 void BuildTradeShopFourthDialog() {
-  BuildTradeShop(D().TradeShopFourthDialog, 71670, kTradeShopFourthSlot, 71671, 71672, 71673,
-                 71674);
+  BuildTradeShop(D().TradeShopFourthDialog, kTradeShopFourthDialogId, kTradeShopFourthSlot,
+                 kTradeShopFourthTradeButton, kTradeShopFourthExitButton, kTradeShopFourthHeading,
+                 kTradeShopFourthList);
 }
 
 void BuildYutNoriBoardDialog() {
   CGUIDialog& d = D().YutNoriBoardDialog;
-  BeginDialog(d, 71642, GuiSprite(u"Dialog_YutNoriBoard.spr"));
+  BeginDialog(d, kYutNoriBoardDialogId, GuiSprite(u"Dialog_YutNoriBoard.spr"));
   d.CenterOnScreen(0, 0);
   const int32_t w = GuiFrameWidth(d.sprite, 0);
-  d.AddButton(71644, w - 76, 14, GuiSprite(u"btn_omok_exit.spr"), 0, 1, nullptr);
-  d.AddButton(71651, w - 142, 14, GuiSprite(u"Btn_Rule.spr"), 0, 1, nullptr);
-  d.AddButton(71643, 330, 285, GuiSprite(u"Btn_YutNoriStart.spr"), 0, 1, nullptr);
-  HideControl(d, 71643, kGuiButton);
-  d.AddButton(71645, 586, 505, GuiSprite(u"Btn_YutThrow.spr"), 0, 1, nullptr);
-  HideControl(d, 71645, kGuiButton);
-  d.AddButton(71650, 369, 404, GuiSprite(u"Btn_OK_w66.spr"), 0, 1, nullptr);
-  HideControl(d, 71650, kGuiButton);
-  AddHiddenStatic(d, 71646, 672, 391);
-  AddHiddenStatic(d, 71647, 672, 412);
-  AddHiddenStatic(d, 71648, 330, 390);
-  AddHiddenStatic(d, 71649, 330, 400);
+  d.AddButton(kYutNoriExitButton, w - 76, 14, GuiSprite(u"btn_omok_exit.spr"), 0, 1, nullptr);
+  d.AddButton(kYutNoriRuleButton, w - 142, 14, GuiSprite(u"Btn_Rule.spr"), 0, 1, nullptr);
+  d.AddButton(kYutNoriStartButton, 330, 285, GuiSprite(u"Btn_YutNoriStart.spr"), 0, 1, nullptr);
+  HideControl(d, kYutNoriStartButton, kGuiButton);
+  d.AddButton(kYutNoriThrowButton, 586, 505, GuiSprite(u"Btn_YutThrow.spr"), 0, 1, nullptr);
+  HideControl(d, kYutNoriThrowButton, kGuiButton);
+  d.AddButton(kYutNoriOkButton, 369, 404, GuiSprite(u"Btn_OK_w66.spr"), 0, 1, nullptr);
+  HideControl(d, kYutNoriOkButton, kGuiButton);
+  AddHiddenStatic(d, kYutNoriServerCount, 672, 391);
+  AddHiddenStatic(d, kYutNoriStickCount, 672, 412);
+  AddHiddenStatic(d, kYutNoriResultNumber, 330, 390);
+  AddHiddenStatic(d, kYutNoriResultName, 330, 400);
   FinishDialog(d);
 }
 
 void BuildYutNoriRuleDialog() {
   CGUIDialog& d = D().YutNoriRuleDialog;
-  BeginDialog(d, 71652, GuiSprite(u"Dialog_YutNoriRule.spr"));
+  BeginDialog(d, kYutNoriRuleDialogId, GuiSprite(u"Dialog_YutNoriRule.spr"));
   d.CenterOnScreen(0, 0);
-  d.AddButton(71653, 366, 572, GuiSprite(u"Btn_OK_w66.spr"), 0, 1, nullptr);
+  d.AddButton(kYutNoriRuleOkButton, 366, 572, GuiSprite(u"Btn_OK_w66.spr"), 0, 1, nullptr);
   FinishDialog(d);
 }
 
 void BuildDonateStoneDialog() {
   CGUIDialog& d = D().DonateStoneDialog;
-  BeginDialog(d, 71668, GuiSprite(u"Dialog_DonateStone.spr"));
+  BeginDialog(d, kDonateStoneDialogId, GuiSprite(u"Dialog_DonateStone.spr"));
   // The window is 50 pixels taller than its picture and sits a quarter of its height above
   // the centre.
   d.height += 50;
   PlaceDialog(d, GetScreenWidth() / 2 - d.width / 2, GetScreenHeight() / 2 - d.height / 4);
   const int32_t first = TextWidth(1146318);
   const int32_t second = TextWidth(1146319);
-  d.AddTextButton(49402, d.width / 2 - first / 2, 130, StringText(1146318), 0, nullptr);
-  d.AddTextButton(49403, d.width / 2 - second / 2, 160, StringText(1146319), 0, nullptr);
-  d.AddButton(71669, d.width / 2 - 28, 284, GuiSprite(u"Btn_Close5616.spr"), 0, 1, nullptr);
+  d.AddTextButton(kDonateStoneFirstButton, d.width / 2 - first / 2, 130, StringText(1146318), 0,
+                  nullptr);
+  d.AddTextButton(kDonateStoneSecondButton, d.width / 2 - second / 2, 160, StringText(1146319), 0,
+                  nullptr);
+  d.AddButton(kDonateStoneCloseButton, d.width / 2 - 28, 284, GuiSprite(u"Btn_Close5616.spr"), 0, 1,
+              nullptr);
   FinishDialog(d);
 }
 

@@ -2,22 +2,26 @@
 
 #include <cstdint>
 
+#include "gui/event_league_ids.h"
 #include "gui/gui_dialog.h"
 
 namespace vaelmoor {
+
+// Their ids but the ranking event's are named in gui/event_league_ids.h (EventLeagueControlId),
+// since gui, the yut game, the gt_ event and the stage reach them too.
 
 // Windows of the time-limited events and the PvP league: three more exchange shops, the
 // league's battle record, the event ranking, the Yut Nori board with its rule sheet and the
 // stone-donation choice. All start hidden. Main thread.
 struct EventLeagueDialogs {
-  CGUIDialog PvpPointExchangeThirdDialog;  // 70919
-  CGUIDialog LeagueBattleRecordDialog;     // 71102
+  CGUIDialog PvpPointExchangeThirdDialog;  // kPvpPointThirdDialogId
+  CGUIDialog LeagueBattleRecordDialog;     // kLeagueBattleRecordDialogId
   CGUIDialog RankingEventDialog;           // 71624
-  CGUIDialog TradeShopThirdDialog;         // 71637
-  CGUIDialog TradeShopFourthDialog;        // 71670
-  CGUIDialog YutNoriBoardDialog;           // 71642
-  CGUIDialog YutNoriRuleDialog;            // 71652
-  CGUIDialog DonateStoneDialog;            // 71668
+  CGUIDialog TradeShopThirdDialog;         // kTradeShopThirdDialogId
+  CGUIDialog TradeShopFourthDialog;        // kTradeShopFourthDialogId
+  CGUIDialog YutNoriBoardDialog;           // kYutNoriBoardDialogId
+  CGUIDialog YutNoriRuleDialog;            // kYutNoriRuleDialogId
+  CGUIDialog DonateStoneDialog;            // kDonateStoneDialogId
 };
 
 EventLeagueDialogs& GetEventLeagueDialogs();

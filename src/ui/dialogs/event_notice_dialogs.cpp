@@ -23,7 +23,7 @@ EventNoticeDialogs& D() {
 // as placeholders that the opener replaces.
 void BuildEventChoice(CGUIDialog& d, uint32_t list_id, uint32_t ok_id, uint32_t cancel_id,
                       RelayoutSlot slot) {
-  BeginDialog(d, 24100, GuiSprite(u"Dialog_Event.spr"));
+  BeginDialog(d, kEventChoiceDialogId, GuiSprite(u"Dialog_Event.spr"));
   d.captionHeight = 20;
   PlaceDialog(d, 350, 100);
   CGUIListControl* list = nullptr;
@@ -46,37 +46,40 @@ EventNoticeDialogs& GetEventNoticeDialogs() {
 }
 
 void BuildEventChoiceDialog() {
-  BuildEventChoice(D().EventChoiceDialog, 70307, 70323, 70324, kRelayoutEvent24100Second);
+  BuildEventChoice(D().EventChoiceDialog, kEventChoiceList, kEventChoiceOkButton,
+                   kEventChoiceCancelButton, kRelayoutEvent24100Second);
 }
 
 void BuildNameEditDialog() {
   CGUIDialog& d = D().NameEditDialog;
-  BeginDialog(d, 36018, GuiSprite(u"Dailog_Name_Edit.spr"));
+  BeginDialog(d, kNameEditDialogId, GuiSprite(u"Dailog_Name_Edit.spr"));
   d.captionHeight = 20;
   PlaceDialog(d, 150, 90);
   // The pairs lie on top of each other; the opener lays them out again.
-  d.AddIMEEditBox(36019, u"", 3, 27, 90, 42, 85, 13, 1, nullptr);
-  d.AddIMEEditBox(36021, u"", 3, 27, 90, 42, 85, 13, 1, nullptr);
-  d.AddButton(36020, 62, 283, GuiSprite(u"btn_Name_check.spr"), 0, 0, nullptr);
-  d.AddButton(36022, 62, 283, GuiSprite(u"btn_ok.spr"), 0, 0, nullptr);
-  d.AddButton(36023, 107, 283, GuiSprite(u"btn_Cancel.spr"), 0, 0, nullptr);
+  d.AddIMEEditBox(kNameEditFirstEdit, u"", 3, 27, 90, 42, 85, 13, 1, nullptr);
+  d.AddIMEEditBox(kNameEditSecondEdit, u"", 3, 27, 90, 42, 85, 13, 1, nullptr);
+  d.AddButton(kNameEditCheckButton, 62, 283, GuiSprite(u"btn_Name_check.spr"), 0, 0, nullptr);
+  d.AddButton(kNameEditOkButton, 62, 283, GuiSprite(u"btn_ok.spr"), 0, 0, nullptr);
+  d.AddButton(kNameEditCancelButton, 107, 283, GuiSprite(u"btn_Cancel.spr"), 0, 0, nullptr);
   FinishDialog(d);
 }
 
 void BuildChainEffectGuideDialog() {
   CGUIDialog& d = D().ChainEffectGuideDialog;
-  BeginDialog(d, 29521, GuiSprite(u"guideCHAINEFFECT.spr"));
+  BeginDialog(d, kChainEffectGuideDialogId, GuiSprite(u"guideCHAINEFFECT.spr"));
   d.CenterOnScreen(0, 0);
   d.captionHeight = 0;
-  // The button and the first line share 29522; their type codes tell them apart.
-  d.AddButton(29522, 184, 240, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+  // The button and the first line share one id; their type codes tell them apart.
+  d.AddButton(kChainEffectGuideOkButton, 184, 240, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
   struct Line {
     uint32_t id;
     int32_t y;
     int32_t text;
   };
-  const Line lines[] = {
-      {29522, 20, 1090024}, {29523, 45, 1090023}, {29524, 110, 1090027}, {29525, 135, 1090026}};
+  const Line lines[] = {{kChainEffectGuideLine1, 20, 1090024},
+                        {kChainEffectGuideLine2, 45, 1090023},
+                        {kChainEffectGuideLine3, 110, 1090027},
+                        {kChainEffectGuideLine4, 135, 1090026}};
   for (const Line& line : lines) {
     CGUIStatic* s = nullptr;
     d.AddStatic(line.id, 35, line.y, nullptr, 0, 1, &s);
@@ -91,20 +94,21 @@ void BuildChainEffectGuideDialog() {
 
 void BuildPremiumWindowDialog() {
   CGUIDialog& d = D().PremiumWindowDialog;
-  BeginDialog(d, 24211, GuiSprite(u"Dailog_Premium_win.spr"));
+  BeginDialog(d, kPremiumDialogId, GuiSprite(u"Dailog_Premium_win.spr"));
   d.CenterOnScreen(0, 0);
   d.captionHeight = 20;
-  d.AddButton(24212, 283, 431, GuiSprite(u"Btn_Premium_win_off.spr"), 0, 0, nullptr);
+  d.AddButton(kPremiumCloseButton, 283, 431, GuiSprite(u"Btn_Premium_win_off.spr"), 0, 0, nullptr);
   FinishDialog(d);
 }
 
 void BuildEventChoiceSecondDialog() {
-  BuildEventChoice(D().EventChoiceSecondDialog, 70351, 70359, 70360, kRelayoutEvent24100Third);
+  BuildEventChoice(D().EventChoiceSecondDialog, kEventChoiceSecondList, kEventChoiceSecondOkButton,
+                   kEventChoiceSecondCancelButton, kRelayoutEvent24100Third);
 }
 
 void BuildThirtyEventDialog() {
   CGUIDialog& d = D().ThirtyEventDialog;
-  BeginDialog(d, 29508, GuiSprite(u"dailog_thirtyevent.spr"));
+  BeginDialog(d, kThirtyEventDialogId, GuiSprite(u"dailog_thirtyevent.spr"));
   d.CenterOnScreen(0, 0);
   d.AddButton(1, d.width / 2 - 32, d.height - 36, GuiSprite(u"btn_thirtyevent.spr"), 0, 1, nullptr);
   d.SetVisible(0);
@@ -113,7 +117,7 @@ void BuildThirtyEventDialog() {
 
 void BuildAttendanceEventDialog() {
   CGUIDialog& d = D().AttendanceEventDialog;
-  BeginDialog(d, 29510, GuiSprite(u"dialog_attendenceevent.spr"));
+  BeginDialog(d, kAttendanceEventDialogId, GuiSprite(u"dialog_attendenceevent.spr"));
   d.CenterOnScreen(0, 0);
   d.AddButton(1, d.width / 2 - 33, d.height - 31, GuiSprite(u"btn_attendenceevent.spr"), 0, 1,
               nullptr);
@@ -124,7 +128,7 @@ void BuildAttendanceEventDialog() {
 
 void BuildOrbrinEventDialog() {
   CGUIDialog& d = D().OrbrinEventDialog;
-  BeginDialog(d, 29516, GuiSprite(u"dailog_Orbrin_event.spr"));
+  BeginDialog(d, kOrbrinEventDialogId, GuiSprite(u"dailog_Orbrin_event.spr"));
   PlaceDialog(d, 0, 0);
   struct Button {
     uint32_t id;
@@ -132,10 +136,10 @@ void BuildOrbrinEventDialog() {
     const char16_t* sprite;
   };
   // An 800 x 600 pair and a 1024 x 768 pair; the banner's announcer shows the pair it needs.
-  const Button buttons[] = {{29519, 747, 563, u"btn_Orbrin_event800.spr"},
-                            {29520, 746, 4, u"btn_Orbrin_event_x800.spr"},
-                            {29517, 21, 734, u"btn_Orbrin_event.spr"},
-                            {29518, 955, 1, u"btn_Orbrin_event_x.spr"}};
+  const Button buttons[] = {{kOrbrinEventButton800, 747, 563, u"btn_Orbrin_event800.spr"},
+                            {kOrbrinEventCloseButton800, 746, 4, u"btn_Orbrin_event_x800.spr"},
+                            {kOrbrinEventButton, 21, 734, u"btn_Orbrin_event.spr"},
+                            {kOrbrinEventCloseButton, 955, 1, u"btn_Orbrin_event_x.spr"}};
   for (const Button& b : buttons) {
     d.AddButton(b.id, b.x, b.y, GuiSprite(b.sprite), 0, 1, nullptr);
     HideControl(d, b.id, kGuiButton);
@@ -146,17 +150,17 @@ void BuildOrbrinEventDialog() {
 
 void BuildHelperDialog() {
   CGUIDialog& d = D().HelperDialog;
-  BeginDialog(d, 29526, GuiSprite(u"dialog_helper.spr"));
+  BeginDialog(d, kHelperDialogId, GuiSprite(u"dialog_helper.spr"));
   d.captionHeight = 0;
-  d.AddButton(29527, d.width - 20, d.height - 20, GuiSprite(u"btn_helper_close.spr"), 0, 1,
-              nullptr);
+  d.AddButton(kHelperCloseButton, d.width - 20, d.height - 20, GuiSprite(u"btn_helper_close.spr"),
+              0, 1, nullptr);
   d.SetVisible(0);
   FinishDialog(d);
 }
 
 void BuildVideoCaptureInfoDialog() {
   CGUIDialog& d = D().VideoCaptureInfoDialog;
-  BeginDialog(d, 17047, GuiSprite(u"Dialog_AviInfo.spr"));
+  BeginDialog(d, kVideoCaptureInfoDialogId, GuiSprite(u"Dialog_AviInfo.spr"));
   d.captionHeight = 20;
   // Below the character panel, at the left screen edge.
   PlaceDialog(d, 0,
@@ -168,7 +172,7 @@ void BuildVideoCaptureInfoDialog() {
 
 void BuildYangyakHelpDialog() {
   CGUIDialog& d = D().YangyakHelpDialog;
-  BeginDialog(d, 70624, GuiSprite(u"yangyak_help.spr"));
+  BeginDialog(d, kYangyakHelpDialogId, GuiSprite(u"yangyak_help.spr"));
   AddCloseButton(d);
   PlaceDialog(d, (GetScreenWidth() >> 1) - 360, (GetScreenHeight() >> 1) - 220);
   FinishDialog(d);

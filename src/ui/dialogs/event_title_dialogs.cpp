@@ -25,25 +25,25 @@ EventTitleDialogs& GetEventTitleDialogs() {
 
 void BuildEventDialog() {
   CGUIDialog& d = GetEventTitleDialogs().EventDialog;
-  BeginDialog(d, 24100, GuiSprite(u"Dialog_Event.spr"));
+  BeginDialog(d, kEventDialogId, GuiSprite(u"Dialog_Event.spr"));
   PlaceDialog(d, 224, 100);
   d.captionHeight = 20;
   CGUIListControl* list = nullptr;
-  if (d.AddListControl(24122, 54, 73, 192, 104, 1, nullptr, 0, 0, &list) && list != nullptr) {
+  if (d.AddListControl(kEventList, 54, 73, 192, 104, 1, nullptr, 0, 0, &list) && list != nullptr) {
     list->scrollBarWidth = 16;
     list->rowHeight = 26;
     list->SetColumnWidth(0, 200);
   }
   AddCloseButton(d);
   // Placeholders: the handler that opens the window removes them with its other content.
-  d.AddButton(24102, 92, 282, GuiSprite(u"btn_ok.spr"), 0, 0, nullptr);
-  d.AddButton(24103, 137, 282, GuiSprite(u"btn_Cancel.spr"), 0, 0, nullptr);
+  d.AddButton(kEventOkButton, 92, 282, GuiSprite(u"btn_ok.spr"), 0, 0, nullptr);
+  d.AddButton(kEventCancelButton, 137, 282, GuiSprite(u"btn_Cancel.spr"), 0, 0, nullptr);
   FinishDialog(d);
 }
 
 void BuildWishEventDialog() {
   CGUIDialog& d = GetEventTitleDialogs().WishEventDialog;
-  BeginDialog(d, 24201, GuiSprite(u"Dialog_Wish_Event.spr"));
+  BeginDialog(d, kWishEventDialogId, GuiSprite(u"Dialog_Wish_Event.spr"));
   PlaceDialog(d, 150, 90);
   d.captionHeight = 20;
   AddCloseButton(d);

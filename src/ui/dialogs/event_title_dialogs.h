@@ -4,6 +4,21 @@
 
 namespace vaelmoor {
 
+// The control ids of the event window (one of the dialogs with id 24100) as it is built, before
+// the handlers that fill it put their own controls in, and of the wish-event window with its
+// send and clear buttons and its title and text boxes.
+enum EventDialogControlId {
+  kEventDialogId = 24100,
+  kEventList = 24122,
+  kEventOkButton = 24102,
+  kEventCancelButton = 24103,
+  kWishEventDialogId = 24201,
+  kWishEventSendButton = 24202,
+  kWishEventClearButton = 24203,
+  kWishEventTextEdit = 24204,
+  kWishEventTitleEdit = 24205,
+};
+
 // The control ids of the emoticon shortcut window: save, close, key configuration, and its seven
 // shortcut cells.
 enum EmoticonControlId {
@@ -20,8 +35,8 @@ enum EmoticonControlId {
 // title window with the shown titles of the title table, and the emoticon shortcut window.
 // Main thread.
 struct EventTitleDialogs {
-  CGUIDialog EventDialog;          // 24100
-  CGUIDialog WishEventDialog;      // 24201
+  CGUIDialog EventDialog;          // kEventDialogId
+  CGUIDialog WishEventDialog;      // kWishEventDialogId
   CGUIDialog TitleNickNameDialog;  // 800100
   CGUIDialog EmoticonDialog;       // kEmoticonDialogId
 };

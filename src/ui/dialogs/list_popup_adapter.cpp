@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <tuple>
 
+#include "gui/chat_room_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
@@ -13,7 +14,7 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kMenuLists[] = {28014, 28016, 28018, kMessengerFriendList, 71503};
+constexpr uint32_t kMenuLists[] = {28014, 28016, 28018, kMessengerFriendList, kChatRoomMemberList};
 static_assert(std::size(kMenuLists) == std::tuple_size_v<decltype(UiState::ListPopupRows)>);
 
 int32_t* StoredRow(uint32_t listId) {
@@ -33,7 +34,7 @@ CGUIDialog* ListPopupAdapter::ListPopup(uint32_t listId) {
       return &GetMinimapDialogs().MinimapAreaMenuDialog;
     case kMessengerFriendList:
       return &GetMessengerDialogs().FriendMenuDialog;
-    case 71503:
+    case kChatRoomMemberList:
       return &GetChatRoomDialogs().ChatRoomMemberMenuDialog;
     default:
       return nullptr;
@@ -49,13 +50,13 @@ int32_t ListPopupAdapter::ListEntryCount(uint32_t listId) {
   return listId == 71312 ? GetMessengerWindowState().FriendCount : 0;
 }
 
-// Waits for: the chat room's mode flag and stored name that list 71503's popup tests (nothing
+// Waits for: the chat room's mode flag and stored name that the member list's popup tests (nothing
 // names either).
 bool ListPopupAdapter::ListPopupAllowed(uint32_t, const std::u16string&) {
   return false;
 }
 
-// Waits for: the value list 71503's popup sets to 400 (unnamed).
+// Waits for: the value the member list's popup sets to 400 (unnamed).
 void ListPopupAdapter::SetListPopupValue(uint32_t, int32_t) {}
 
 int32_t ListPopupRow(uint32_t listId) {

@@ -1,6 +1,7 @@
 #include "ui/events/band_reply_case.h"
 
 #include "field/field_server.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -22,7 +23,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kChatRoomWindow = 71542;
 constexpr int32_t kCashBalanceAskAbove = 1100;
 
 // Hides the box but keeps the control, so the exit refreshes only a hidden dialog.
@@ -38,13 +38,13 @@ void LeaveChatRoom(GuiEvent& event) {
   SendChatRoomLeave();
   HideBandBoxKeepingControl(event.control);
   event.control = nullptr;
-  CGUIDialog* room = FindDialog(kChatRoomWindow);
+  CGUIDialog* room = FindDialog(kChatRoomDialogId);
   if (room == nullptr || room->visible == 0) return;
   GUIHoverControl = nullptr;
   CGUIDialog::ClearFocus();
   room->SetVisible(0);
   if (g_pMyStage != nullptr) g_pMyStage->Chat().ChatRoomFlags = {};
-  if (auto* lines = static_cast<CGUIListBox*>(room->GetControl(71545, kGuiListBox)))
+  if (auto* lines = static_cast<CGUIListBox*>(room->GetControl(kChatRoomLines, kGuiListBox)))
     lines->RemoveAllItems();
 }
 

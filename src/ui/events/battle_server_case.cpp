@@ -6,6 +6,7 @@
 #include "field/field_server.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_data.h"
+#include "gui/alliance_battle_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "state/my_info_state.h"
@@ -19,7 +20,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kBattleDialog = 30043;
 constexpr int32_t kWhiteNotice = 1050933;
 constexpr int32_t kSlot10Notice = 1113072;
 constexpr int32_t kBusyNotice = 1050010;
@@ -79,7 +79,7 @@ void ConfirmJoin(GuiEvent& event) {
   }
   if (!PassJoinChecks()) return;
   SendBattleRequest(true);
-  if (CGUIDialog* battle = FindDialog(kBattleDialog)) battle->SetVisible(0);
+  if (CGUIDialog* battle = FindDialog(kBattleRequestDialogId)) battle->SetVisible(0);
   HideOwnerDialog(event.control);
 }
 
@@ -161,7 +161,7 @@ int32_t ServerMoveRefusal() {
 
 bool BattleServerCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 30046:
+    case kBattleRequestSendButton:
       AskJoin();
       break;
     case 30045:
@@ -186,7 +186,7 @@ bool BattleServerCase::OnGuiEvent(GuiEvent& event) {
       SendBattleRequest(false);
       StartBattleLeave(event);
       break;
-    case 30062:
+    case kAllServerBattleSendButton:
       AskServerMove();
       break;
     case 30061:

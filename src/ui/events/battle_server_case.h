@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/alliance_battle_ids.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,8 +12,9 @@ namespace vaelmoor {
 // one battle request. Main thread.
 class BattleServerCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {30045, 30046, 30048, 30049, 30051, 30061,
-                                      30062, 30064, 30065, 30068, 30120};
+  static constexpr uint32_t kIds[] = {30045, kBattleRequestSendButton,   30048, 30049, 30051,
+                                      30061, kAllServerBattleSendButton, 30064, 30065, 30068,
+                                      30120};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

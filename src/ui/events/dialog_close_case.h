@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "gui/event_league_ids.h"
+#include "gui/event_notice_ids.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/guild_dialogs.h"
@@ -19,10 +21,10 @@ class DialogCloseCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {1,
                                       kSoulSecondHelpButton,
-                                      29517,
-                                      29518,
-                                      29519,
-                                      29520,
+                                      kOrbrinEventButton,
+                                      kOrbrinEventCloseButton,
+                                      kOrbrinEventButton800,
+                                      kOrbrinEventCloseButton800,
                                       kAuctionCloseButton,
                                       kRecycleOffButton,
                                       71087,
@@ -33,10 +35,10 @@ class DialogCloseCase final : public GuiEventHandler {
                                       kGuildDonateCancelButton,
                                       kGuildBuyLogCloseButton,
                                       71631,
-                                      71644,
+                                      kYutNoriExitButton,
                                       71656,
                                       71657,
-                                      71669,
+                                      kDonateStoneCloseButton,
                                       71678,
                                       71681,
                                       kEquipRefineCloseButton,

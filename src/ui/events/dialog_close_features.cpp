@@ -1,5 +1,7 @@
 #include "ui/events/dialog_close_features.h"
 
+#include "gui/event_league_ids.h"
+#include "gui/event_notice_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
@@ -132,7 +134,7 @@ void ResetInvenListToTop(CGUIDialog& dialog, uint32_t listId) {
 
 void RunDialogCloseFeatureCleanups(CGUIDialog& d, uint32_t workingId) {
   switch (d.id) {
-    case 71642:
+    case kYutNoriBoardDialogId:
       GetFeatureWindowPort().ReleaseBoardGameSprites();
       break;
     case kEquipRefineDialogId:
@@ -148,9 +150,9 @@ void RunDialogCloseFeatureCleanups(CGUIDialog& d, uint32_t workingId) {
       ForgetBeautyPreview();
       break;
     case 35400:
-    case 29508:
-    case 29510:
-    case 29516:
+    case kThirtyEventDialogId:
+    case kAttendanceEventDialogId:
+    case kOrbrinEventDialogId:
     case 30031:
       CloseEventNotices();
       break;

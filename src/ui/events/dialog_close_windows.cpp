@@ -1,5 +1,6 @@
 #include "ui/events/dialog_close_windows.h"
 
+#include "gui/chat_room_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
@@ -33,7 +34,7 @@ void CloseChatRoomWindow(CGUIDialog& room) {
   if (g_pMyStage != nullptr) g_pMyStage->Chat().ChatRoomFlag = 0;
   SendChatRoomLeave();
   room.SetVisible(room.visible != 0 ? 0 : 1);
-  if (auto* lines = static_cast<CGUIListBox*>(room.GetControl(71545, kGuiListBox)))
+  if (auto* lines = static_cast<CGUIListBox*>(room.GetControl(kChatRoomLines, kGuiListBox)))
     lines->RemoveAllItems();
   CGUIDialog::ClearFocus();
 }
@@ -94,7 +95,7 @@ bool RunDialogCloseWindowCleanups(CGUIDialog& d, CGUIControl* control) {
   switch (d.id) {
     case kNpcShopDialogId:
       return CloseNpcShop(d, control);
-    case 71542:
+    case kChatRoomDialogId:
       CloseChatRoomWindow(d);
       break;
     case kPanicMessageDialogId:

@@ -1,5 +1,6 @@
 #include "ui/events/event_choice_close_case.h"
 
+#include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
 #include "ui/dialogs/event_notice_dialogs.h"
 
@@ -7,7 +8,8 @@ namespace vaelmoor {
 
 bool EventChoiceCloseCase::OnGuiEvent(GuiEvent& event) {
   EventNoticeDialogs& dialogs = GetEventNoticeDialogs();
-  CGUIDialog& d = event.id == 70324 ? dialogs.EventChoiceDialog : dialogs.EventChoiceSecondDialog;
+  CGUIDialog& d = event.id == kEventChoiceCancelButton ? dialogs.EventChoiceDialog
+                                                       : dialogs.EventChoiceSecondDialog;
   if (d.visible == 0) return true;
   CGUIDialog::ClearFocus();
   d.SetVisible(0);

@@ -155,7 +155,7 @@ void OnEventExchangeConfirm(uint32_t controlId) {
     ShowTextBox(1016087);
     return;
   }
-  if (controlId == 24102) {
+  if (controlId == kEventOkButton) {
     ExchangeFromOneCell(d, *row, item, amount);
     return;
   }

@@ -4,12 +4,14 @@
 
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
+#include "ui/dialogs/event_title_dialogs.h"
 #include "ui/events/captions_start_rules.h"
 #include "ui/events/case_helpers.h"
 
@@ -62,7 +64,7 @@ void OnEventRewardChoiceConfirm(CGUIDialog& dialog) {
   constexpr std::array<int32_t, 6> kFourthItem{8980038, 8980037, 8980039,
                                                8980038, 8980037, 8980040};
   constexpr std::array<int32_t, 6> kReward{9519021, 9519023, 9519025, 9519026, 9519022, 9519024};
-  const int32_t row = FirstMarkedListRow(dialog, 70307, 6);
+  const int32_t row = FirstMarkedListRow(dialog, kEventChoiceList, 6);
   ShowInformation(dialog, 70309, 70310);
   const bool enough = row >= 0 && CountItemStacksInPocket(4, 8980034).total >= 1 &&
                       CountItemStacksInPocket(4, 8980035).total >= 50 &&
@@ -78,7 +80,7 @@ void OnEventTokenAmountConfirm(CGUIDialog& dialog) {
   constexpr std::array<int32_t, 7> kAmounts{10, 30, 50, 100, 200, 300, 400};
   // The pocket the reward of each row lands in.
   constexpr std::array<int32_t, 7> kRewardPocket{3, 3, 2, 2, 3, 2, 4};
-  const int32_t row = FirstMarkedListRow(dialog, 24122, 7);
+  const int32_t row = FirstMarkedListRow(dialog, kEventList, 7);
   ShowInformation(dialog, 24197, 24198);
   const PocketStacks tokens = CountItemStacksInPocket(3, 8890065);
   if (row < 0 || !PocketHasEmptySlot(kRewardPocket[static_cast<size_t>(row)]))

@@ -17,6 +17,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "state/inventory_pocket_queries.h"
 #include "ui/daily_mission_reward_port.h"
+#include "ui/dialogs/event_title_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_exchange_confirm.h"
 
@@ -70,7 +71,7 @@ void OnGuidePocketOk2() {
 
 void OnEventListOk() {
   CGUIDialog& d = EventsDialog();
-  const int32_t row = FirstMarkedListRow(d, 24122, 5);
+  const int32_t row = FirstMarkedListRow(d, kEventList, 5);
   if (d.visible != 0) {
     CGUIDialog::ClearFocus();
     d.SetVisible(0);
@@ -127,8 +128,8 @@ void OnEventPanelToggle(CGUIControl* control) {
 void OnWishMessageSend(CGUIControl* control) {
   if (control == nullptr || control->dialog == nullptr) return;
   CGUIDialog& d = *control->dialog;
-  const std::u16string title = ReadWishText(d, 24205, kWishTitleUnits);
-  const std::u16string text = ReadWishText(d, 24204, kWishTextUnits);
+  const std::u16string title = ReadWishText(d, kWishEventTitleEdit, kWishTitleUnits);
+  const std::u16string text = ReadWishText(d, kWishEventTextEdit, kWishTextUnits);
   if (title.empty()) {
     ShowTextBox(1010169);
     return;
@@ -147,7 +148,8 @@ void OnWishMessageSend(CGUIControl* control) {
   for (uint32_t id : {24205u, 24204u})
     if (CGUIIMEEditBox* edit = d.GetIMEEditBox(id)) edit->buffer.Clear();
   s.WishItemCell = -1;
-  if (CGUIDialog* wish = FindDialog(24201)) wish->SetVisible(wish->visible != 0 ? 0 : 1);
+  if (CGUIDialog* wish = FindDialog(kWishEventDialogId))
+    wish->SetVisible(wish->visible != 0 ? 0 : 1);
   CGUIDialog::ClearFocus();
 }
 

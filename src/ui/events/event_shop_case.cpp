@@ -1,5 +1,6 @@
 #include "ui/events/event_shop_case.h"
 
+#include "gui/event_league_ids.h"
 #include "gui/gui_dialog.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/beauty_preview_buttons.h"
@@ -30,10 +31,10 @@ bool OnBeautyShopNpcButton(GuiEvent& event) {
 
 bool EventShopCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 71638:
+    case kTradeShopThirdTradeButton:
       OnCurrencyShopBuyA();
       return true;
-    case 71671:
+    case kTradeShopFourthTradeButton:
       OnCurrencyShopBuyB();
       return true;
     case 71666:

@@ -2,20 +2,22 @@
 
 #include <cstdint>
 
+#include "gui/event_league_ids.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
 
-// The event shops' windows: the currency shops' buy buttons (71638, 71671, 71666), the beauty
-// shop's NPC button, tabs and preview buttons (71616, 71609-71611, 71613, 71614), the ranking
-// event's pages and tabs (71625-71630), the inventory expansion's OK (75036) and the item upgrade
-// window's start and reset buttons (75050-75053). Main thread.
+// The event shops' windows: the currency shops' buy buttons (kTradeShopThirdTradeButton,
+// kTradeShopFourthTradeButton, 71666), the beauty shop's NPC button, tabs and preview buttons
+// (71616, 71609-71611, 71613, 71614), the ranking event's pages and tabs (71625-71630), the
+// inventory expansion's OK (75036) and the item upgrade window's start and reset buttons
+// (75050-75053). Main thread.
 class EventShopCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {71638,
+  static constexpr uint32_t kIds[] = {kTradeShopThirdTradeButton,
                                       71666,
-                                      71671,
+                                      kTradeShopFourthTradeButton,
                                       71616,
                                       71609,
                                       71610,

@@ -1,5 +1,6 @@
 #include "ui/events/event_window_case.h"
 
+#include "gui/event_notice_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -9,6 +10,7 @@
 #include "scripting/npc_dialog_buttons.h"
 #include "tables/string_tbl.h"
 #include "ui/daily_mission_reward_port.h"
+#include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_exchange_confirm.h"
@@ -47,8 +49,8 @@ void ClearWishTexts(CGUIControl* control) {
   if (control == nullptr || control->dialog == nullptr) return;
   for (uint32_t id : {24205u, 24204u})
     if (CGUIIMEEditBox* edit = control->dialog->GetIMEEditBox(id)) edit->buffer.Clear();
-  CGUIDialog* wish = FindDialog(24201);
-  CGUIIMEEditBox* title = wish != nullptr ? wish->GetIMEEditBox(24205) : nullptr;
+  CGUIDialog* wish = FindDialog(kWishEventDialogId);
+  CGUIIMEEditBox* title = wish != nullptr ? wish->GetIMEEditBox(kWishEventTitleEdit) : nullptr;
   if (title == nullptr) return;
   wish->RequestFocus(title);
   title->OnFocusIn();
@@ -56,7 +58,8 @@ void ClearWishTexts(CGUIControl* control) {
 
 void ClosePremiumWindowDialog() {
   GUIHoverControl = nullptr;
-  if (CGUIDialog* premium = FindDialog(24211); premium != nullptr && premium->visible != 0) {
+  if (CGUIDialog* premium = FindDialog(kPremiumDialogId);
+      premium != nullptr && premium->visible != 0) {
     CGUIDialog::ClearFocus();
     premium->SetVisible(0);
   }
@@ -84,7 +87,7 @@ bool EventWindowCase::OnGuiEvent(GuiEvent& event) {
     reward.SetRewardChoice(static_cast<int32_t>(id) - 24226);
   } else {
     switch (id) {
-      case 24103:
+      case kEventCancelButton:
         CloseEventWindowDialog();
         break;
       case 24121:
@@ -129,13 +132,13 @@ bool EventWindowCase::OnGuiEvent(GuiEvent& event) {
       case kQuestJournalMissionRewardButton:
         OnEventPanelToggle(event.control);
         break;
-      case 24202:
+      case kWishEventSendButton:
         OnWishMessageSend(event.control);
         break;
-      case 24203:
+      case kWishEventClearButton:
         ClearWishTexts(event.control);
         break;
-      case 24212:
+      case kPremiumCloseButton:
         ClosePremiumWindowDialog();
         break;
       default:

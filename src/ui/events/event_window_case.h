@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "gui/event_notice_ids.h"
+#include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -12,8 +14,8 @@ namespace vaelmoor {
 // 24201 and the premium window 24211. Main thread.
 class EventWindowCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {24102,
-                                      24103,
+  static constexpr uint32_t kIds[] = {kEventOkButton,
+                                      kEventCancelButton,
                                       24104,
                                       24105,
                                       24106,
@@ -55,9 +57,9 @@ class EventWindowCase final : public GuiEventHandler {
                                       24182,
                                       24183,
                                       24184,
-                                      24202,
-                                      24203,
-                                      24212,
+                                      kWishEventSendButton,
+                                      kWishEventClearButton,
+                                      kPremiumCloseButton,
                                       24225,
                                       24226,
                                       24227,

@@ -8,6 +8,7 @@
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
+#include "gui/event_league_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -186,8 +187,8 @@ const PatternShop kPatternShops[] = {
                                              : RoomRule{};
      }},
     {70428, 70426, 0, {4300129}, 8980188, kCurrencyPocket, 1140375, &PvpPointRoom},
-    {70922,
-     70920,
+    {kPvpPointThirdTradeButton,
+     kPvpPointThirdList,
      0,
      {4214005},
      8890252,
@@ -344,13 +345,13 @@ void OnExchangeShopBuy(CGUIControl* button) {
 }
 
 void OnCurrencyShopBuyA() {
-  BuyFromCurrencyShop(GetEventLeagueDialogs().TradeShopThirdDialog, 71638, 71641, 8980243,
-                      &CurrencyShopAPocket);
+  BuyFromCurrencyShop(GetEventLeagueDialogs().TradeShopThirdDialog, kTradeShopThirdTradeButton,
+                      kTradeShopThirdList, 8980243, &CurrencyShopAPocket);
 }
 
 void OnCurrencyShopBuyB() {
-  BuyFromCurrencyShop(GetEventLeagueDialogs().TradeShopFourthDialog, 71671, 71674, 8980260,
-                      [](const ShopOffer&) { return 1; });
+  BuyFromCurrencyShop(GetEventLeagueDialogs().TradeShopFourthDialog, kTradeShopFourthTradeButton,
+                      kTradeShopFourthList, 8980260, [](const ShopOffer&) { return 1; });
 }
 
 void OnPvpPointShopBuy() {

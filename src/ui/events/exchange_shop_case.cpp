@@ -1,5 +1,6 @@
 #include "ui/events/exchange_shop_case.h"
 
+#include "gui/event_league_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -67,7 +68,7 @@ bool ExchangeShopCase::OnGuiEvent(GuiEvent& event) {
       return BuyExchangeAtOnce(event);
     case 70798:
       return BuyExchangeAtOnce(event);
-    case 70922:
+    case kPvpPointThirdTradeButton:
       return BuyExchangeAtOnce(event);
     case 70943:
       OnExchangeShopTradeClicked();

@@ -3,6 +3,7 @@
 #include "device/auto_hunt_port.h"
 #include "device/sound_front_ends.h"
 #include "field/field_server.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -116,7 +117,7 @@ bool IsAutoHuntAllowedControl(uint32_t controlId) {
     case kSystemMenuChannelSelectButton:
     case kSystemMenuGameEndButton:
     case kSoulSecondHelpButton:
-    case 29518:
+    case kOrbrinEventCloseButton:
     case 31002:
     case 31003:
     case 37036:

@@ -1,5 +1,6 @@
 #include "ui/events/guild_dialog_case.h"
 
+#include "gui/alliance_battle_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -121,15 +122,15 @@ void ForwardGuildHandler(uint32_t id, CGUIControl* control) {
       return OnAllianceLeaveButton();
     case kGuildMessengerAllianceListTab:
       return OnAllianceListPage(control);
-    case 14964:
+    case kAllianceCreateOkButton:
       return OnAllianceCreateButton();
-    case 14968:
+    case kAllianceListViewButton:
       return OnAllianceJoinRequest();
-    case 14977:
+    case kCwProcOkButton:
       return OnCastleWarApplyButton();
-    case 14983:
+    case kCwJoinButton:
       return OnCastleWarJoinButton();
-    case 14984:
+    case kCwJoinCancelButton:
       return OnCastleWarListButton();
     case 14901:
       return OnCastleWarProcButton(control);
@@ -181,7 +182,7 @@ bool GuildDialogCase::OnGuiEvent(GuiEvent& event) {
     case kGuildMessengerAllianceGuild1Box:
       UncheckGuildSetting(event);
       return true;
-    case 14965:
+    case kAllianceCreateCancelButton:
       HideAllianceCreateDialog();
       return true;
     case 14902:

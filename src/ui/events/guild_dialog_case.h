@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/alliance_battle_ids.h"
 #include "gui/guild_messenger_ids.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/events/gui_event_table.h"
@@ -82,12 +83,12 @@ class GuildDialogCase final : public GuiEventHandler {
                                       kGuildMessengerAllianceLeaveButton,
                                       kGuildMessengerAllianceListTab,
                                       kGuildMessengerAllianceWhisperButton,
-                                      14964,
-                                      14965,
-                                      14968,
-                                      14977,
-                                      14983,
-                                      14984,
+                                      kAllianceCreateOkButton,
+                                      kAllianceCreateCancelButton,
+                                      kAllianceListViewButton,
+                                      kCwProcOkButton,
+                                      kCwJoinButton,
+                                      kCwJoinCancelButton,
                                       kGuildMessengerLeaveButton,
                                       kGuildMessengerLeaveYes,
                                       kGuildMessengerMasterChangeButton,

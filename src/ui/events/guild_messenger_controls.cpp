@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/code_page_fonts.h"
+#include "gui/alliance_battle_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -359,16 +360,20 @@ void OnAllianceLeaveConfirm() {
 
 void OnAllianceCreateButton() {
   const CGUIDialog& create = GetAllianceBattleDialogs().AllianceCreateDialog;
-  const std::u16string first = GuildEditText(create, 14962, kAllianceNameUnits + 1);
-  const std::u16string second = GuildEditText(create, 14963, kAllianceNameUnits + 1);
+  const std::u16string first =
+      GuildEditText(create, kAllianceCreateFirstNameEdit, kAllianceNameUnits + 1);
+  const std::u16string second =
+      GuildEditText(create, kAllianceCreateSecondNameEdit, kAllianceNameUnits + 1);
   if (first.empty() || second.empty()) return ShowTextBox(1051061);
   ShowReadyTextBox(FormatW(StringText(1051005), first, second), 37650);
 }
 
 void OnAllianceCreateConfirm() {
   const CGUIDialog& create = GetAllianceBattleDialogs().AllianceCreateDialog;
-  const std::u16string first = GuildEditText(create, 14962, kAllianceNameUnits + 1);
-  const std::u16string second = GuildEditText(create, 14963, kAllianceNameUnits + 1);
+  const std::u16string first =
+      GuildEditText(create, kAllianceCreateFirstNameEdit, kAllianceNameUnits + 1);
+  const std::u16string second =
+      GuildEditText(create, kAllianceCreateSecondNameEdit, kAllianceNameUnits + 1);
   if (first.empty() || second.empty()) return;
   auto m = NewMessengerRequest<3300>();
   PutCodePageField(m.data() + 2, 20, ClientCodePage, first);
@@ -379,7 +384,7 @@ void OnAllianceCreateConfirm() {
 void OnAllianceJoinRequest() {
   const CGUIDialog& list_dialog = GetAllianceBattleDialogs().AllianceListDialog;
   if (list_dialog.visible == 0) return;
-  const CGUIListControl* list = list_dialog.GetListControl(14967);
+  const CGUIListControl* list = list_dialog.GetListControl(kAllianceList);
   if (list == nullptr) return;
   const int32_t row = list->GetNextSelectedIndex(-1);
   const MessengerRecords& records = GetMessengerServer().Records();

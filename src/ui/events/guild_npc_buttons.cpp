@@ -10,6 +10,7 @@
 #include "core/code_page_fonts.h"
 #include "field/party_port.h"
 #include "gamedata/name_validation.h"
+#include "gui/alliance_battle_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -94,9 +95,10 @@ void OnNpcAllianceCreateButton() {
   CGUIDialog& create = GetAllianceBattleDialogs().AllianceCreateDialog;
   if (create.visible != 0) return;
   ShowGuildDialogInFront(create);
-  ClearGuildEdit(create, 14962);
-  ClearGuildEdit(create, 14963);
-  if (CGUIIMEEditBox* first = create.GetIMEEditBox(14962)) create.RequestFocus(first);
+  ClearGuildEdit(create, kAllianceCreateFirstNameEdit);
+  ClearGuildEdit(create, kAllianceCreateSecondNameEdit);
+  if (CGUIIMEEditBox* first = create.GetIMEEditBox(kAllianceCreateFirstNameEdit))
+    create.RequestFocus(first);
 }
 
 void OnNpcAsk37684() {

@@ -1,9 +1,11 @@
 #include "ui/events/list_row_radios.h"
 
+#include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "ui/dialogs/event_title_dialogs.h"
 #include "ui/events/event_exchange_confirm.h"
 
 namespace vaelmoor {
@@ -29,7 +31,7 @@ void MarkRowByRadio(CGUIDialog& dialog, uint32_t firstRadio, uint32_t lastRadio,
 }
 
 void OnRowRadio24116(uint32_t controlId) {
-  MarkRowByRadio(EventsDialog(), 24116, 24119, 24122, controlId);
+  MarkRowByRadio(EventsDialog(), 24116, 24119, kEventList, controlId);
 }
 
 void OnRowRadio24146(uint32_t controlId) {
@@ -49,11 +51,11 @@ void OnRowRadio24179(uint32_t controlId) {
 }
 
 void OnRowRadio70311(CGUIDialog& dialog, uint32_t controlId) {
-  MarkRowByRadio(dialog, 70311, 70314, 70307, controlId);
+  MarkRowByRadio(dialog, 70311, 70314, kEventChoiceList, controlId);
 }
 
 void OnRowRadio70355(CGUIDialog& dialog, uint32_t controlId) {
-  MarkRowByRadio(dialog, 70355, 70358, 70351, controlId);
+  MarkRowByRadio(dialog, 70355, 70358, kEventChoiceSecondList, controlId);
 }
 
 void OnRowRadio29302(uint32_t controlId) {

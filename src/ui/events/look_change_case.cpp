@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "field/field_server.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -70,7 +71,7 @@ void HideLookDialog(uint32_t id) {
 }
 
 void ClearNameEditBoxes() {
-  CGUIDialog* d = FindDialog(36018);
+  CGUIDialog* d = FindDialog(kNameEditDialogId);
   if (d == nullptr) return;
   for (uint32_t id : {36019u, 36021u})
     if (CGUIIMEEditBox* edit = d->GetIMEEditBox(id)) edit->buffer.Clear();
@@ -213,10 +214,10 @@ bool LookChangeCase::OnGuiEvent(GuiEvent& event) {
     case 36016:
       OpenNameEditFromBox(event);
       return true;
-    case 36020:
+    case kNameEditCheckButton:
       if (event.control != nullptr && event.control->dialog != nullptr) OnNameCheckButton();
       return true;
-    case 36022:
+    case kNameEditOkButton:
       OnNameEditOkButton();
       return true;
     case 36025:
@@ -251,13 +252,13 @@ bool LookChangeCase::OnGuiEvent(GuiEvent& event) {
     case kEyeChangeStartButton:
       OnLookChangeApply();
       return true;
-    case 36023:
+    case kNameEditCancelButton:
       OnNameEditCancelButton();
       return true;
     case 36026:
       GetLookChangeState().NameEditPending = -1;
       ClearNameEditBoxes();
-      HideLookDialog(36018);
+      HideLookDialog(kNameEditDialogId);
       HideOwnerDialogResetHover(event.control);
       return true;
     case 36028:

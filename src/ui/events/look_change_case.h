@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gui/event_notice_ids.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/gui_event_table.h"
@@ -84,9 +85,9 @@ class LookChangeCase final : public GuiEventHandler {
                                       kEyeChangeStartButton,
                                       37809,
                                       36016,
-                                      36020,
-                                      36022,
-                                      36023,
+                                      kNameEditCheckButton,
+                                      kNameEditOkButton,
+                                      kNameEditCancelButton,
                                       36025,
                                       36026,
                                       36028,

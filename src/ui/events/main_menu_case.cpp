@@ -6,6 +6,7 @@
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
 #include "gui/card_album_port.h"
+#include "gui/chat_room_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
@@ -229,7 +230,7 @@ void MenuAskAboutSoulShop() {
   if (MenuShown(kNpcShopDialogId)) return static_cast<void>(MenuRefuse(1130043));
   const CGUIDialog* minimap = FindDialog(28000);
   const CGUIControl* restore = minimap != nullptr ? minimap->GetControlById(71504) : nullptr;
-  if (MenuShown(71542) || (restore != nullptr && restore->visible != 0))
+  if (MenuShown(kChatRoomDialogId) || (restore != nullptr && restore->visible != 0))
     return static_cast<void>(MenuRefuse(1043013));
   if (MenuShown(kTorvaMixtureDialogId)) return static_cast<void>(MenuRefuse(1080110));
   if (GetEventWindowsPort().DivinationActive()) return static_cast<void>(MenuRefuse(1033004));

@@ -1,5 +1,6 @@
 #include "ui/events/messenger_list_case.h"
 
+#include "gui/chat_room_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/messenger_guild_replies.h"
@@ -103,7 +104,7 @@ bool MessengerListCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       OnMemberListReplyB();
       return true;
-    case 71521:
+    case kChatRoomMemberRemoveButton:
       OnMemberListButton();
       return true;
     case 71523:

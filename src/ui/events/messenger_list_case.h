@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/chat_room_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/events/gui_event_table.h"
@@ -38,7 +39,7 @@ class MessengerListCase final : public GuiEventHandler {
                                       kMessengerBlockRemoveButton,
                                       kMessengerBlockFriendYes,
                                       71517,
-                                      71521,
+                                      kChatRoomMemberRemoveButton,
                                       71523,
                                       71538,
                                       kMessengerFollowerConfirmButton,

@@ -5,6 +5,7 @@
 
 #include "charselect/my_char_select.h"
 #include "core/code_page_fonts.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/messenger_window_ids.h"
@@ -35,7 +36,7 @@ CGUIListControl* MessengerListOf(uint32_t id) {
 }
 
 CGUIListControl* RoomMemberList() {
-  return GetChatRoomDialogs().ChatRoomDialog.GetListControl(71503);
+  return GetChatRoomDialogs().ChatRoomDialog.GetListControl(kChatRoomMemberList);
 }
 
 const ListControlRow* ListRowAt(const CGUIListControl* list, int32_t index) {

@@ -14,7 +14,7 @@ void OnNameListConfirmButton();
 void OnNameListConfirmReply();
 // The chat-room list kMessengerRoomList: the join reply for its selected room.
 void OnListEntryReply();
-// The chat room's member list 71503: the kick question, its reply and the slot question's reply.
+// The chat room's member list: the kick question, its reply and the slot question's reply.
 void OnMemberListButton();
 void OnMemberListReply();
 void OnMemberListReplyB();

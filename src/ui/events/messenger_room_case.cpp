@@ -1,5 +1,6 @@
 #include "ui/events/messenger_room_case.h"
 
+#include "gui/chat_room_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "ui/events/messenger_mentor_controls.h"
 #include "ui/events/messenger_room_controls.h"
@@ -8,7 +9,7 @@ namespace vaelmoor {
 
 bool MessengerRoomCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 29515:
+    case kInviteNamePartyOkButton:
       OnPartyAddConfirm();
       break;
     case kFriendMenuLetterButton:
@@ -17,7 +18,7 @@ bool MessengerRoomCase::OnGuiEvent(GuiEvent& event) {
     case kMessengerRoomCallButton:
       OnChatRoomCallFriendsButton();
       break;
-    case 71332:
+    case kInviteNameRoomOkButton:
       OnChatRoomInviteConfirm();
       break;
     case kMessengerPartyAddButton:
@@ -35,13 +36,13 @@ bool MessengerRoomCase::OnGuiEvent(GuiEvent& event) {
     case kMessengerRoomJoinButton:
       OnChatRoomJoinButton();
       break;
-    case 71501:
+    case kChatRoomOptionButton:
       OnChatRoomOptionButton();
       break;
     case 71504:
       OnChatRoomRestoreButton();
       break;
-    case 71543:
+    case kChatRoomInviteButton:
       OnChatRoomInviteButton();
       break;
     case kMessengerFollowerInviteButton:

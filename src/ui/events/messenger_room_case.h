@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/chat_room_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/events/gui_event_table.h"
@@ -12,17 +13,17 @@ namespace vaelmoor {
 // mentor tabs with the user information's master button, each handed to its handler. Main thread.
 class MessengerRoomCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {29515,
+  static constexpr uint32_t kIds[] = {kInviteNamePartyOkButton,
                                       kFriendMenuLetterButton,
                                       kMessengerRoomCallButton,
-                                      71332,
+                                      kInviteNameRoomOkButton,
                                       kMessengerPartyAddButton,
                                       kMessengerBlockAddButton,
                                       kMessengerRoomCreateButton,
                                       kMessengerRoomJoinButton,
-                                      71501,
+                                      kChatRoomOptionButton,
                                       71504,
-                                      71543,
+                                      kChatRoomInviteButton,
                                       kMessengerFollowerInviteButton,
                                       kFollowerInviteOkButton,
                                       kMessengerChangeFeeButton,

@@ -9,6 +9,7 @@
 #include "core/screen_size.h"
 #include "field/field_server.h"
 #include "gamedata/event_map_rules.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
@@ -149,8 +150,8 @@ void OpenRoomForm(uint8_t invite) {
 void OpenNameBox(int32_t prompt, uint32_t shown_ok, uint32_t hidden_ok) {
   CGUIDialog& box = NameBox();
   if (!ToggleWithFocus(box)) return;
-  SetStaticText(box, 71334, StringText(prompt));
-  FocusEdit(box, 71335);
+  SetStaticText(box, kInviteNamePrompt, StringText(prompt));
+  FocusEdit(box, kInviteNameEdit);
   SetShown(box, shown_ok, 1);
   SetShown(box, hidden_ok, 0);
 }
@@ -222,7 +223,7 @@ void OnChatRoomRestoreButton() {
   CGUIDialog& room = Room();
   if (room.visible != 0) return;
   ShowWithFocus(room);
-  FocusEdit(room, 71548);
+  FocusEdit(room, kChatRoomInputEdit);
   if (OwnMessenger* m = Messenger()) m->chatRoomUnread = 0;
   SetShown(GetMinimapDialogs().MinimapDialog, 71504, 0);
 }
@@ -236,12 +237,12 @@ void OnChatRoomInviteButton() {
       return;
     }
   }
-  OpenNameBox(1044029, 71332, 29515);
+  OpenNameBox(1044029, kInviteNameRoomOkButton, kInviteNamePartyOkButton);
 }
 
 void OnChatRoomInviteConfirm() {
   CGUIDialog& box = NameBox();
-  const std::u16string name = EditText(box, 71335, 40);
+  const std::u16string name = EditText(box, kInviteNameEdit, 40);
   // A player near by who already sits in a room is named first; the invitation goes anyway.
   if (g_pProject != nullptr) {
     for (int32_t k = 0; k < kWorldPlayerSlots; ++k) {
@@ -252,7 +253,7 @@ void OnChatRoomInviteConfirm() {
     }
   }
   SendNameRequest<3206>(name);
-  ClearEdit(box, 71335);
+  ClearEdit(box, kInviteNameEdit);
   box.SetVisible(0);
 }
 
@@ -272,12 +273,12 @@ void OnPartyAddButton() {
     box.SetVisible(0);
     return;
   }
-  OpenNameBox(1050048, 29515, 71332);
+  OpenNameBox(1050048, kInviteNamePartyOkButton, kInviteNameRoomOkButton);
 }
 
 void OnPartyAddConfirm() {
   CGUIDialog& box = NameBox();
-  const std::u16string name = FormatW(u"%s", EditText(box, 71335, 40));
+  const std::u16string name = FormatW(u"%s", EditText(box, kInviteNameEdit, 40));
   if (SameNameIgnoringCase(name, OwnName())) {
     ShowTextBox(1050044);
     return;
@@ -286,7 +287,7 @@ void OnPartyAddConfirm() {
   PutLe32(m.data() + 12, 0xFFFFFFFFu);
   PutCodePageField(m.data() + 16, 20, ClientCodePage, name);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
-  ClearEdit(box, 71335);
+  ClearEdit(box, kInviteNameEdit);
   box.SetVisible(0);
 }
 

@@ -5,6 +5,7 @@
 #include "field/field_server.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/shared_records.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -136,7 +137,7 @@ void OnChatRoomLeave(GuiEvent& event) {
   }
   if (g_pMyStage != nullptr) g_pMyStage->Chat().ChatRoomFlags = {};
   if (auto* lines = dynamic_cast<CGUIListBox*>(
-          GetChatRoomDialogs().ChatRoomDialog.GetControl(71545, kGuiListBox)))
+          GetChatRoomDialogs().ChatRoomDialog.GetControl(kChatRoomLines, kGuiListBox)))
     lines->RemoveAllItems();
 }
 
@@ -277,16 +278,16 @@ bool MessengerWindowCase::OnGuiEvent(GuiEvent& event) {
       GetUiState().ChatRoomInvitePending = 0;
       HideOwnerDialogResetHover(event.control);
       return true;
-    case 71499:
+    case kChatRoomInfoButton:
       OnChatRoomInfoToggle();
       return true;
-    case 71518:
+    case kChatRoomMinimiseButton:
       OnChatRoomMinimise();
       return true;
-    case 71520:
+    case kChatRoomMemberInfoButton:
       OnChatRoomMemberInfo();
       return true;
-    case 71535:
+    case kChatRoomCloseButton:
       OnChatRoomCloseButton();
       return true;
     case 71540:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/chat_room_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/events/gui_event_table.h"
@@ -70,10 +71,10 @@ class MessengerWindowCase final : public GuiEventHandler {
                                       71495,
                                       71496,
                                       71497,
-                                      71499,
-                                      71518,
-                                      71520,
-                                      71535,
+                                      kChatRoomInfoButton,
+                                      kChatRoomMinimiseButton,
+                                      kChatRoomMemberInfoButton,
+                                      kChatRoomCloseButton,
                                       71540,
                                       71541,
                                       kMessengerGraduateTab,
@@ -84,8 +85,8 @@ class MessengerWindowCase final : public GuiEventHandler {
   // The letter list's row check boxes and the chat room's member slots.
   static constexpr uint32_t kRowChecksFirst = kMessengerRowCheckFirst;
   static constexpr uint32_t kRowChecksLast = kMessengerRowCheckLast;
-  static constexpr uint32_t kRoomSlotsFirst = 71506;
-  static constexpr uint32_t kRoomSlotsLast = 71515;
+  static constexpr uint32_t kRoomSlotsFirst = kChatRoomSlotFirst;
+  static constexpr uint32_t kRoomSlotsLast = kChatRoomSlotLast;
   // The letter lists' item row buttons, received then sent.
   static constexpr uint32_t kLetterItemRowsFirst = kMessengerReceivedItemRowFirst;
   static constexpr uint32_t kLetterItemRowsLast = kMessengerSentItemRowLast;

@@ -10,6 +10,7 @@
 #include "gamedata/name_validation.h"
 #include "gamedata/text_routines.h"
 #include "gamedata/word_filter.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
@@ -403,7 +404,7 @@ void OnChatRoomCloseButton() {
 
 void OnChatRoomSlotButton(uint32_t controlId) {
   ShowTextBox(1044024, 71516);
-  State().ChatRoomSlotIndex = static_cast<uint8_t>(controlId - 71506);
+  State().ChatRoomSlotIndex = static_cast<uint8_t>(controlId - kChatRoomSlotFirst);
 }
 
 void OnChatRoomMinimise() {
@@ -418,8 +419,8 @@ void OnChatRoomInfoToggle() {
   MessengerWindowState& s = State();
   s.ChatRoomInfoShown = s.ChatRoomInfoShown != 0 ? 0 : 1;
   CGUIDialog& room = GetChatRoomDialogs().ChatRoomDialog;
-  ShowControl(room, 71502, s.ChatRoomInfoShown);
-  ShowControl(room, 71503, s.ChatRoomInfoShown);
+  ShowControl(room, kChatRoomMemberPanel, s.ChatRoomInfoShown);
+  ShowControl(room, kChatRoomMemberList, s.ChatRoomInfoShown);
 }
 
 void OnChatRoomMemberInfo() {

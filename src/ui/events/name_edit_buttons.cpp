@@ -5,6 +5,7 @@
 #include "core/code_page_fonts.h"
 #include "field/field_server.h"
 #include "gamedata/name_validation.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
@@ -16,12 +17,11 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kNameEditDialog = 36018;
 constexpr size_t kNameUnits = 19;  // 20 with the terminator
 constexpr size_t kNameFieldBytes = 20;
 
 CGUIDialog* NameEditDialog() {
-  return FindDialog(kNameEditDialog);
+  return FindDialog(kNameEditDialogId);
 }
 
 CGUIIMEEditBox* NameField(uint32_t id) {
@@ -59,18 +59,18 @@ void OnNameEditOpen() {
   d->SetVisible(1);
   d->RemoveAllControls();
   CGUIIMEEditBox* first = nullptr;
-  d->AddIMEEditBox(36019, u"", 12, 108, 30, 108, 120, 13, 0, &first);
+  d->AddIMEEditBox(kNameEditFirstEdit, u"", 12, 108, 30, 108, 120, 13, 0, &first);
   if (first != nullptr) d->RequestFocus(first);
-  d->AddIMEEditBox(36021, u"", 12, 108, 30, 149, 120, 13, 0, nullptr);
-  d->AddButton(36020, 180, 105, GuiSprite(u"btn_Name_check.spr"), 0, 0, nullptr);
-  d->AddButton(36022, 85, 180, GuiSprite(u"btn_ok.spr"), 0, 0, nullptr);
-  d->AddButton(36023, 128, 180, GuiSprite(u"btn_Cancel.spr"), 0, 0, nullptr);
+  d->AddIMEEditBox(kNameEditSecondEdit, u"", 12, 108, 30, 149, 120, 13, 0, nullptr);
+  d->AddButton(kNameEditCheckButton, 180, 105, GuiSprite(u"btn_Name_check.spr"), 0, 0, nullptr);
+  d->AddButton(kNameEditOkButton, 85, 180, GuiSprite(u"btn_ok.spr"), 0, 0, nullptr);
+  d->AddButton(kNameEditCancelButton, 128, 180, GuiSprite(u"btn_Cancel.spr"), 0, 0, nullptr);
   d->Refresh();
 }
 
 void OnNameCheckButton() {
   NameEditState& s = GetNameEditState();
-  const std::u16string name = NameFieldText(36019);
+  const std::u16string name = NameFieldText(kNameEditFirstEdit);
   s.PendingNewName = name;
   if (name.empty()) {
     ShowTextBox(1074172);
@@ -78,7 +78,7 @@ void OnNameCheckButton() {
   }
   const int result = ValidateName2(name.c_str(), true);
   if (result != 1) {
-    ClearNameField(36019);
+    ClearNameField(kNameEditFirstEdit);
     s.PendingNewName.clear();
     ShowTextBox(NameRefusalText(result));
     return;
@@ -95,7 +95,7 @@ void OnNameCheckButton() {
 
 void OnNameEditOkButton() {
   const NameEditState& s = GetNameEditState();
-  const std::u16string repeated = NameFieldText(36021);
+  const std::u16string repeated = NameFieldText(kNameEditSecondEdit);
   if (repeated != s.PendingNewName) {
     ShowTextBox(1010128);
   } else if (s.NameCheckState == 0) {
@@ -107,7 +107,7 @@ void OnNameEditOkButton() {
 
 void OnNameChangeConfirm(uint32_t boxValue) {
   NameEditState& s = GetNameEditState();
-  const std::u16string repeated = NameFieldText(36021);
+  const std::u16string repeated = NameFieldText(kNameEditSecondEdit);
   if (repeated == s.PendingNewName && (s.NameCheckState == 0 || s.NameCheckState == 1)) {
     auto m = NewUnnumberedFieldMessage<36>(356);
     PutCodePageField(m.data() + 12, kNameFieldBytes, ClientCodePage, repeated);
@@ -116,13 +116,13 @@ void OnNameChangeConfirm(uint32_t boxValue) {
   }
   s.NameCheckState = -1;
   s.PendingNewName.clear();
-  ClearNameField(36021);
+  ClearNameField(kNameEditSecondEdit);
   HideNameEditDialog();
 }
 
 void OnNameEditCancelButton() {
-  ClearNameField(36019);
-  ClearNameField(36021);
+  ClearNameField(kNameEditFirstEdit);
+  ClearNameField(kNameEditSecondEdit);
   HideNameEditDialog();
   CGUIDialog::ClearFocus();
   GetNameEditState().NameCheckState = -1;

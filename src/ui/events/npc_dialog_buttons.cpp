@@ -101,7 +101,7 @@ void OnNpcGuidePocket(bool second) {
                    GuiSprite(second ? u"radio_guide_pocket2.spr" : u"radio_guide_pocket.spr"), 0, 0,
                    1, nullptr);
   d.AddButton(second ? 24353 : 24350, 92, 282, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
-  d.AddButton(24103, 137, 282, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
+  d.AddButton(kEventCancelButton, 137, 282, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
   d.AddButton(1, GuiFileWidth(u"Dialog_Event.spr") - 30, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1,
               nullptr);
   GetEventExchangeState().EventMenuCode = 700009;

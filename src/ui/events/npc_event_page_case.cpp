@@ -80,7 +80,7 @@ bool ShowExchangePage(GuiEvent& event) {
   } else {
     AddExchangeList(d, rows);
   }
-  d.AddButton(24103, 137, 282, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
+  d.AddButton(kEventCancelButton, 137, 282, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
   d.AddButton(1, GuiFileWidth(u"Dialog_Event.spr") - 30, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1,
               nullptr);
   if (d.visible) d.Refresh();

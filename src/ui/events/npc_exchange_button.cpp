@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 
+#include "gui/event_league_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -43,7 +44,8 @@ ExchangeDialog DialogOfExchange(int32_t kind) {
     case 4200002:
       return Row(x.HellExchangeDialog, 70370, 70367, 1111032, 70368);
     case 4214005:
-      return Row(league.PvpPointExchangeThirdDialog, 70920, 70921, 1140409, 70922);
+      return Row(league.PvpPointExchangeThirdDialog, kPvpPointThirdList, kPvpPointThirdHeading,
+                 1140409, kPvpPointThirdTradeButton);
     case 4216007:
       return Row(x.SuyohwaTradeDialog, 70382, 70379, 1064033, 70380);
     case 4221014:
@@ -86,9 +88,11 @@ ExchangeDialog DialogOfExchange(int32_t kind) {
     case 4322003:
       return Row(x.ProtectExchangeDialog, 70416, 70417, 1015545, 70418);
     case 4323012:
-      return Row(league.TradeShopFourthDialog, 71674, 71673, 1065188, 71671);
+      return Row(league.TradeShopFourthDialog, kTradeShopFourthList, kTradeShopFourthHeading,
+                 1065188, kTradeShopFourthTradeButton);
     case 4391112:
-      return Row(league.TradeShopThirdDialog, 71641, 71640, 1032261, 71638);
+      return Row(league.TradeShopThirdDialog, kTradeShopThirdList, kTradeShopThirdHeading, 1032261,
+                 kTradeShopThirdTradeButton);
     default:
       return {};
   }

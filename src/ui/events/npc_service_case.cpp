@@ -4,6 +4,7 @@
 
 #include "charselect/my_char_select.h"
 #include "field/field_server.h"
+#include "gui/alliance_battle_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -201,7 +202,7 @@ bool NpcServiceCase::OnGuiEvent(GuiEvent& event) {
       OpenJewelEventDialog(event);
       return true;
     case 49065:
-      if (SoulboxChannel() && !IsDialogVisible(15300)) SendHeaderOnly(415);
+      if (SoulboxChannel() && !IsDialogVisible(kSoulBoxRankingDialogId)) SendHeaderOnly(415);
       return true;
     case 49066:
       if (!SoulboxChannel()) return true;

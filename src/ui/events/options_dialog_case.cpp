@@ -1,5 +1,6 @@
 #include "ui/events/options_dialog_case.h"
 
+#include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
@@ -14,8 +15,6 @@
 
 namespace vaelmoor {
 namespace {
-
-constexpr uint32_t kCaptureIndicator = 17047;
 
 void OpenOptions() {
   for (uint32_t menu : {uint32_t{kSystemMenuDialogId}, uint32_t{kSystemMenuSecondDialogId}}) {
@@ -53,7 +52,7 @@ void ChoosePreset(uint32_t id) {
 
 void ShowCaptureIndicator() {
   if (!GetVideoCapturePort().IsCapturing()) return;
-  if (CGUIDialog* indicator = FindDialog(kCaptureIndicator))
+  if (CGUIDialog* indicator = FindDialog(kVideoCaptureInfoDialogId))
     indicator->SetVisible(OptionBoxChecked(kOptionsCaptureIndicatorCheck) ? 1 : 0);
 }
 

@@ -3,6 +3,7 @@
 #include "core/screen_size.h"
 #include "device/render_device.h"
 #include "field/field_server.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
@@ -17,8 +18,6 @@
 
 namespace vaelmoor {
 namespace {
-
-constexpr uint32_t kChatRoomDialog = 71542;
 
 void SendField(uint16_t type, uint16_t a, uint16_t b) {
   auto m = NewFieldMessage<16>(type);
@@ -61,7 +60,7 @@ void SetServerOptionSwitch(uint16_t index, uint32_t id, bool tell_messenger) {
   else
     SetOptionSetting(OptionLineOfServerSwitch(index), checked ? 1 : 0);
   SendField(417, index, checked ? 1 : 0);
-  if (tell_messenger && IsDialogVisible(kChatRoomDialog)) GetMessengerServer().SendMyInfo();
+  if (tell_messenger && IsDialogVisible(kChatRoomDialogId)) GetMessengerServer().SendMyInfo();
 }
 
 void SetFieldOptionSwitch(uint16_t code, uint32_t id) {

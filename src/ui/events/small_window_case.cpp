@@ -5,6 +5,7 @@
 #include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -176,11 +177,11 @@ bool SmallWindowCase::OnGuiEvent(GuiEvent& event) {
     case 18608:
       CancelDeletion(event);
       break;
-    case 29522:
-      CloseIfVisible(29521);
+    case kChainEffectGuideOkButton:
+      CloseIfVisible(kChainEffectGuideDialogId);
       break;
-    case 29527:
-      CloseIfVisible(29526);
+    case kHelperCloseButton:
+      CloseIfVisible(kHelperDialogId);
       break;
     case 31008:
       HideOwnerDialogResetHover(event.control);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/event_notice_ids.h"
 #include "ui/dialogs/npc_service_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -17,8 +18,8 @@ class SmallWindowCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {18607,
                                       18608,
-                                      29522,
-                                      29527,
+                                      kChainEffectGuideOkButton,
+                                      kHelperCloseButton,
                                       31008,
                                       31009,
                                       31012,

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "field/field_server.h"
+#include "gui/event_league_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_control.h"
@@ -73,7 +74,7 @@ void OnYutRulesButton() {
     rules.CenterOnScreen(0, 0);
   }
   YutBoard().SetVisible(0);
-  if (CGUIButton* ok = rules.GetButton(71653)) ok->visible = 1;
+  if (CGUIButton* ok = rules.GetButton(kYutNoriRuleOkButton)) ok->visible = 1;
 }
 
 void OnYutRulesClose() {
@@ -94,8 +95,8 @@ void OnYutReadyButton() {
   const int32_t sticks = CountYutSticks();
   YutGamePort& yut = GetYutGamePort();
   yut.SetStarted();
-  SetYutControlShown(71643, 0);
-  if (sticks != 0) SetYutControlShown(71645, 1);
+  SetYutControlShown(kYutNoriStartButton, 0);
+  if (sticks != 0) SetYutControlShown(kYutNoriThrowButton, 1);
   for (uint32_t id : {71646u, 71647u, 71651u}) SetYutControlShown(id, 1);
   YutBoard().Refresh();
   yut.SetState(kYutStateReady);
@@ -115,7 +116,7 @@ void OnYutNewGame() {
   SendYutRequest();
   YutGamePort& yut = GetYutGamePort();
   yut.SetStarted();
-  SetYutControlShown(71643, 0);
+  SetYutControlShown(kYutNoriStartButton, 0);
   for (uint32_t id : {71645u, 71646u, 71647u}) SetYutControlShown(id, 1);
   for (uint32_t id : {71648u, 71649u, 71650u}) SetYutControlShown(id, 0);
   YutBoard().Refresh();
@@ -147,19 +148,19 @@ void OnChargeConfirm(CGUIControl* control) {
 
 bool YutBoardCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 71643:
+    case kYutNoriStartButton:
       OnYutReadyButton();
       return true;
-    case 71645:
+    case kYutNoriThrowButton:
       OnYutStartConfirm();
       return true;
-    case 71650:
+    case kYutNoriOkButton:
       OnYutNewGame();
       return true;
-    case 71651:
+    case kYutNoriRuleButton:
       OnYutRulesButton();
       return true;
-    case 71653:
+    case kYutNoriRuleOkButton:
       OnYutRulesClose();
       return true;
     case 71655:

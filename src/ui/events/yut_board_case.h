@@ -2,16 +2,26 @@
 
 #include <cstdint>
 
+#include "gui/event_league_ids.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
 
-// The yut board 71642 with its rule window 71652, and the coin-charge page's five amount boxes
-// with its confirm. Main thread.
+// The yut board kYutNoriBoardDialogId with its rule window kYutNoriRuleDialogId, and the
+// coin-charge page's five amount boxes with its confirm. Main thread.
 class YutBoardCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {71643, 71645, 71650, 71651, 71653, 71655,
-                                      71658, 71659, 71660, 71661, 71662};
+  static constexpr uint32_t kIds[] = {kYutNoriStartButton,
+                                      kYutNoriThrowButton,
+                                      kYutNoriOkButton,
+                                      kYutNoriRuleButton,
+                                      kYutNoriRuleOkButton,
+                                      71655,
+                                      71658,
+                                      71659,
+                                      71660,
+                                      71661,
+                                      71662};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

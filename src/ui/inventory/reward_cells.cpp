@@ -14,6 +14,7 @@
 #include "resources/sprite.h"
 #include "scripting/item_quest_window.h"
 #include "scripting/scripting_state.h"
+#include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/quest_window_state.h"
 #include "ui/inventory/inventory_sprites.h"
@@ -192,7 +193,7 @@ void RenderEventRewardCell(CGUISlot& slot) {
     }
     return;
   }
-  if (const CGUIDialog* daily = FindDialog(24100); daily != nullptr && daily->visible != 0)
+  if (const CGUIDialog* daily = FindDialog(kEventDialogId); daily != nullptr && daily->visible != 0)
     return DrawDailyMissionReward(*daily);
   if (e.itemId < 7000000 && (e.itemId < 1100000 || e.itemId > 1199999)) return;
   slot.SetContent(-1, -1, -1);

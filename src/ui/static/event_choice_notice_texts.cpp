@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "gui/alliance_battle_ids.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_static.h"
 #include "resources/text_renderer.h"
 #include "tables/string_tbl.h"
@@ -97,15 +99,15 @@ void EventChoiceNoticeTexts::Draw(CGUIStatic& control) {
     return;
   }
   switch (control.id) {
-    case 29522:
-    case 29524:
+    case kChainEffectGuideLine1:
+    case kChainEffectGuideLine3:
       return DrawGuideText(control, 2, 18);
-    case 29523:
-    case 29525:
+    case kChainEffectGuideLine2:
+    case kChainEffectGuideLine4:
       return DrawGuideText(control, 0, 15);
-    case 30058:
+    case kBattleRequestPicture:
       return DrawBattleNotice(control, 1065090);
-    case 30067:
+    case kAllServerBattlePicture:
       return DrawBattleNotice(control, 1065014);
     case kGuildRelationPrompt:
       SelectStaticFont(0);
@@ -123,7 +125,7 @@ void EventChoiceNoticeTexts::Register(StaticCaseTable& table) {
   for (const EventNotice& n : kEventNotices)
     if (n.id != 49225 || n.dy == 2) table.draws.Register(n.id, *this);
   for (const HellLine& line : kHellLines) table.draws.Register(line.id, *this);
-  table.RegisterDraws(29522, 29525, *this);
+  table.RegisterDraws(kChainEffectGuideLine1, kChainEffectGuideLine4, *this);
   for (uint32_t id : {30058u, 30067u, 37584u, 37772u}) table.draws.Register(id, *this);
 }
 

@@ -5,6 +5,7 @@
 
 #include "field/event_windows_port.h"
 #include "gui/button_drawing.h"
+#include "gui/event_league_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
 #include "objects/player_object.h"
@@ -275,16 +276,16 @@ void EventRankingWindowCases::Draw(CGUIStatic& control) {
       SelectStaticFont(0);
       if (WToI(control.text) > 0) RankOwnText(control, -20, 0, 0x11001);
       return;
-    case 71646:
+    case kYutNoriServerCount:
       SelectStaticFont(0);
       return RankOwnText(control, 30, -3, 0x1001);
-    case 71647:
+    case kYutNoriStickCount:
       SelectStaticFont(0);
       return RankOwnText(control, 30, -4, 0x1001);
-    case 71648:
+    case kYutNoriResultNumber:
       SelectStaticFont(0);
       return RankOwnText(control, 80, -96, 0x1001);
-    case 71649:
+    case kYutNoriResultName:
       SelectStaticFont(0);
       return RankOwnText(control, 100, -86, 0x1001);
     case 100024:
@@ -299,7 +300,7 @@ void EventRankingWindowCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(71126, 71130, *this);
   table.RegisterDraws(71133, 71142, *this);
   table.RegisterDraws(71635, 71636, *this);
-  table.RegisterDraws(71646, 71649, *this);
+  table.RegisterDraws(kYutNoriServerCount, kYutNoriResultName, *this);
   table.RegisterDraws(71702, 71709, *this);
   table.RegisterDraws(71714, 71721, *this);
   table.RegisterDraws(71906, 71911, *this);

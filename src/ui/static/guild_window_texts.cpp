@@ -5,6 +5,7 @@
 
 #include "device/jdib16.h"
 #include "field/field_state.h"
+#include "gui/alliance_battle_ids.h"
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
@@ -191,7 +192,7 @@ void GuildWindowTexts::Draw(CGUIStatic& control) {
       return DrawOwnPanel(p);
     case kOtherGuildInfoPanel:
       return DrawOtherPanel(p);
-    case 15301:
+    case kSoulBoxRankingBoard:
       return DrawRankingBoard(p);
     case kGuildMessengerAllianceNoticeCount:
       SelectStaticFont(0);
@@ -219,7 +220,7 @@ void GuildWindowTexts::Register(StaticCaseTable& table) {
        {14413u, 14423u, 14465u, 14477u, 14478u, 14484u, 14485u, 14913u, 14920u, 14931u,
         14932u, 14934u, 14935u, 14937u, 14938u, 15301u, 71607u, 71608u, 71982u, 71983u})
     table.draws.Register(id, *this);
-  table.RegisterDraws(14970, 14975, *this);
+  table.RegisterDraws(kAllianceInfoFirstText, kAllianceInfoLastText, *this);
   table.RegisterDraws(71915, 71917, *this);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/app_globals.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
@@ -153,10 +154,10 @@ void RecordChatRoomTexts::Draw(CGUIStatic& control) {
       return;
     case 71505:
       return DrawEmptyTitleCover(control);
-    case 71500:
+    case kChatRoomTitle:
       SpriteSlot(kChatRoomSpriteSlot).DrawFrame(1, p.x, p.y);
       return;
-    case 71502:
+    case kChatRoomMemberPanel:
       return DrawRoomInformation(control);
     case 22009:
       DrawStaticText(p.x, p.y, control.text, 0x11001, 0xFFFFFFFFu);

@@ -7,6 +7,7 @@
 #include "core/launch_forms.h"
 #include "gamedata/text_routines.h"
 #include "gui/button_drawing.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
@@ -191,7 +192,7 @@ void ShopServiceWindowCases::Draw(CGUIStatic& control) {
       return ShopWrapped(control, 0, 0, 270, 14, 0x10001);
     case 15103:
     case 15104:
-    case 71334:
+    case kInviteNamePrompt:
     case kBlockNamePrompt:
     case kFollowerInvitePrompt:
     case kChangeFeeRatioText:

@@ -5,6 +5,7 @@
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
@@ -32,7 +33,6 @@ namespace {
 
 constexpr int32_t kCaptionsSlot = 511;
 constexpr int32_t kDialogSlotsSlot = 512;
-constexpr uint32_t kChatRoomInfoButton = 71499;
 
 // A fixed wrapped text of the string table at P + (0, dy).
 struct FixedText {
@@ -170,9 +170,9 @@ void SmallDialogTexts::Draw(CGUIStatic& control) {
     case kMonsterDictionaryPage:
       GetMonsterDictionaryPort().DrawOpenPages();
       return;
-    case 10025:
+    case kChatRoomNameText:
       return DrawChatRoomName(control);
-    case 10041:
+    case kChatRoomTooltip:
       return DrawChatRoomTooltip(control);
     default:
       return;

@@ -33,6 +33,7 @@
 #include "state/own_trade.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
+#include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
@@ -339,7 +340,7 @@ bool ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   }
   const CGUIControl* hover = GUIHoverControl;
   const uint32_t id = hover != nullptr ? hover->id : 0;
-  const CGUIDialog* quest = FindDialog(24100);
+  const CGUIDialog* quest = FindDialog(kEventDialogId);
   const bool rewardRow =
       (IsDialogVisible(kQuestJournalDialogId) && id >= kQuestJournalRewardCell1 &&
        id <= kQuestJournalRewardCell4) ||

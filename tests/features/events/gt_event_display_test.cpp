@@ -14,6 +14,7 @@
 #include "features/events/gt_event.h"
 #include "features/features_wiring.h"
 #include "field/event_window_messages.h"
+#include "gui/event_league_ids.h"
 #include "gui/gui_list_control.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
@@ -180,9 +181,10 @@ TEST_F(GtEventDisplayTest, CountdownAndResultFollowTheElapsedTime) {
 }
 
 TEST_F(GtEventDisplayTest, ResultBoardFillsThirtyRowsWithBlanksForZero) {
-  CGUIDialog& window = dialogs_.Add(71102, false);
+  CGUIDialog& window = dialogs_.Add(kLeagueBattleRecordDialogId, false);
   CGUIListControl* list = nullptr;
-  ASSERT_TRUE(window.AddListControl(71103, 27, 115, 444, 227, 6, nullptr, 0, 0, &list));
+  ASSERT_TRUE(
+      window.AddListControl(kLeagueBattleRecordList, 27, 115, 444, 227, 6, nullptr, 0, 0, &list));
   std::vector<uint8_t> m(10572, 0);
   WriteFieldMsgHeader(m.data(), 937, 10572, 0);
   auto record = [&](size_t i) { return m.data() + 12 + 176 * i; };

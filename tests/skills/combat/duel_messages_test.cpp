@@ -1,4 +1,5 @@
 #include "skills/combat/duel_messages.h"
+#include "gui/alliance_battle_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ namespace {
 constexpr int32_t kDuelRival = 21;
 constexpr int32_t kDuelOther = 22;
 
-// The duel with its windows in the dialog list: the request 40000 and the two 30043 and 30059
+// The duel with its windows in the dialog list: the request 40000 and the two battle requests
 // it closes, all shown.
 class DuelMessagesTest : public PlayerCombatTest {
  protected:
@@ -34,8 +35,8 @@ class DuelMessagesTest : public PlayerCombatTest {
       GUIManager.dialogList.Add(d);
     }
     request_.id = 40000;
-    closed_a_.id = 30043;
-    closed_b_.id = 30059;
+    closed_a_.id = kBattleRequestDialogId;
+    closed_b_.id = kAllServerBattleRequestDialogId;
     ASSERT_TRUE(request_.AddButton(40001, 0, 0, nullptr, 0, 0, nullptr));
   }
   void TearDown() override {

@@ -2,6 +2,7 @@
 // line stays only where no equal line stands among the first four, and the chosen friends are
 // invited with their names cut on a whole character.
 #include "ui/dialogs/chat_room_opening.h"
+#include "gui/chat_room_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ class ChatRoomOpeningTest : public test::GameDialogBuildTest {
   }
   static CGUIDialog& Room() { return GetChatRoomDialogs().ChatRoomDialog; }
   static CGUIListBox& Lines() {
-    auto* lines = dynamic_cast<CGUIListBox*>(Room().GetControl(71545, kGuiListBox));
+    auto* lines = dynamic_cast<CGUIListBox*>(Room().GetControl(kChatRoomLines, kGuiListBox));
     EXPECT_NE(lines, nullptr);
     return *lines;
   }
@@ -105,11 +106,11 @@ TEST_F(ChatRoomOpeningTest, TheFirstConfirmationOpensTheRoomWideWithItsOpeningLi
   EXPECT_TRUE(Room().focus);
   EXPECT_EQ(Room().width, W + 322);
   EXPECT_EQ(Room().rect.right, Room().x + W + 322);
-  EXPECT_TRUE(Room().GetControl(71502, kGuiStatic)->visible);
-  EXPECT_TRUE(Room().GetControl(71503, kGuiListControl)->visible);
-  EXPECT_EQ(Room().GetControl(71500, kGuiStatic)->x, 332);
-  EXPECT_EQ(Room().GetControl(71499, kGuiButton)->x, 643);
-  EXPECT_TRUE(Room().GetControl(71548, kGuiIMEEditBox)->focus);
+  EXPECT_TRUE(Room().GetControl(kChatRoomMemberPanel, kGuiStatic)->visible);
+  EXPECT_TRUE(Room().GetControl(kChatRoomMemberList, kGuiListControl)->visible);
+  EXPECT_EQ(Room().GetControl(kChatRoomTitle, kGuiStatic)->x, 332);
+  EXPECT_EQ(Room().GetControl(kChatRoomInfoButton, kGuiButton)->x, 643);
+  EXPECT_TRUE(Room().GetControl(kChatRoomInputEdit, kGuiIMEEditBox)->focus);
   EXPECT_EQ(stage_->Chat().ChatRoomFlag, 1);
   EXPECT_EQ(stage_->Chat().ChatRoomFlags, (std::array<uint8_t, 2>{0, 0}));
   EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"T1043042"}));

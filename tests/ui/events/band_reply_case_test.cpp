@@ -2,6 +2,7 @@
 // work start, leaving the tutorial, the cash-balance button, leaving the chat room, the stage's
 // warp replies and the rows that close the box around their handler.
 #include "ui/events/band_reply_case.h"
+#include "gui/chat_room_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -164,9 +165,9 @@ TEST_F(BandReplyCaseTest, TheCashBalanceButtonAsksOnlyAboveElevenHundred) {
 TEST_F(BandReplyCaseTest, LeavingTheChatRoomClosesTheBoxAndTheShownRoomWithItsLines) {
   MyStage stage;
   g_pMyStage = &stage;
-  CGUIDialog& room = Other(71542, true);
+  CGUIDialog& room = Other(kChatRoomDialogId, true);
   CGUIListBox* lines = nullptr;
-  room.AddListBox(71545, 0, 0, 100, 100, nullptr, 0, 0, &lines);
+  room.AddListBox(kChatRoomLines, 0, 0, 100, 100, nullptr, 0, 0, &lines);
   ASSERT_NE(lines, nullptr);
   lines->AddItem(u"hello", 0xFFFFFFFF, 0);
   stage.Chat().ChatRoomFlags = {1, 1};

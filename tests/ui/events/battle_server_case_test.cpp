@@ -1,6 +1,7 @@
 // Joining and leaving the battle server, the move to the all-server battle and the NPC text
 // buttons that send one battle request.
 #include "ui/events/battle_server_case.h"
+#include "gui/alliance_battle_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST_F(BattleServerCaseTest, TheJoinButtonAsksOnlyBetweenLevels60And194) {
     ClearRecentSystemMessages();
     g_pMyInfoState->Character().level = row.level;
     battle_.entry_flag = row.entry_flag;
-    OnGUIEvent(kGuiEventClicked, 30046, nullptr);
+    OnGUIEvent(kGuiEventClicked, kBattleRequestSendButton, nullptr);
     const auto boxes = BoxTexts();
     if (row.box.empty()) {
       EXPECT_TRUE(boxes.empty()) << int(row.level);
@@ -112,7 +113,7 @@ TEST_F(BattleServerCaseTest, TheJoinConfirmRefusesInItsOrderThenSendsAndCloses) 
   EXPECT_EQ(SentJoinByte(), -1) << "nothing went out";
   g_pMyInfoState->Pockets().equipment[10].itemId = 0;
   CGUIDialog battle_dialog;
-  battle_dialog.id = 30043;
+  battle_dialog.id = kBattleRequestDialogId;
   battle_dialog.SetVisible(1);
   GUIManager.dialogList.Add(&battle_dialog);
   Press(30045);
@@ -230,7 +231,7 @@ TEST_F(BattleServerCaseTest, TheServerMoveRefusesInItsOrder) {
     battle_.entry_flag = false;
     ClearRecentSystemMessages();
     row.set(*this);
-    OnGUIEvent(kGuiEventClicked, 30062, nullptr);
+    OnGUIEvent(kGuiEventClicked, kAllServerBattleSendButton, nullptr);
     ASSERT_EQ(BoxTexts().size(), 1u) << row.what;
     EXPECT_EQ(BoxTexts()[0], row.box) << row.what;
     EXPECT_EQ(RecentSystemMessages()[0].kind, row.box == u"T1065013" ? 30060 : 31102) << row.what;

@@ -1,6 +1,7 @@
 // The shared close buttons' cleanups of the personal shop, the purchase windows, the auction
 // windows and the exchange shops, and the pay-kind reset of every close.
 #include "ui/events/dialog_close_cleanups.h"
+#include "gui/chat_room_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -260,9 +261,9 @@ TEST_F(DialogCloseCleanupsTest, ClosingTheChatRoomForgetsItsLinesAndTheRoomFlag)
   MyStage stage;
   g_pMyStage = &stage;
   stage.Chat().ChatRoomFlag = 1;
-  ClosableDialog room(71542);
+  ClosableDialog room(kChatRoomDialogId);
   CGUIListBox* lines = nullptr;
-  room.dialog.AddListBox(71545, 0, 0, 100, 100, nullptr, 0, 0, &lines);
+  room.dialog.AddListBox(kChatRoomLines, 0, 0, 100, 100, nullptr, 0, 0, &lines);
   lines->AddItem(u"line", 0xFFFFFFFF, 0);
   Close(room.dialog);
   EXPECT_FALSE(room.dialog.visible);

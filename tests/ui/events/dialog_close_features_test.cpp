@@ -2,6 +2,8 @@
 // slots, numbered buttons, beauty shop, event notices, gamble, user information, soul window,
 // messenger, look change) and the event exchange window's open flag that every close clears.
 #include "ui/events/dialog_close_features.h"
+#include "gui/event_league_ids.h"
+#include "gui/event_notice_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -159,10 +161,10 @@ TEST_F(DialogCloseFeaturesTest, TheRefineAndRewardSlotDialogsGiveTheirItemsBack)
 
 TEST_F(DialogCloseFeaturesTest, TheBoardGameLetsItsSpritesGoWithItsBoardOnly) {
   test::FeatureWindowPortFake features;
-  ClosableFeatureDialog board(71642);
+  ClosableFeatureDialog board(kYutNoriBoardDialogId);
   Close(board.dialog);
   EXPECT_EQ(features.boardSpriteReleases, 1);
-  ClosableFeatureDialog rules(71652);
+  ClosableFeatureDialog rules(kYutNoriRuleDialogId);
   Close(rules.dialog);
   EXPECT_EQ(features.boardSpriteReleases, 1);
 }
@@ -205,7 +207,7 @@ TEST_F(DialogCloseFeaturesTest, TheBeautyShopForgetsItsPreviewTurnAndListPlace) 
 
 TEST_F(DialogCloseFeaturesTest, AnEventNoticeClosesAllFourAndLetsTheirPagesGo) {
   CGUIDialog notices[3];
-  const uint32_t ids[] = {29508, 29510, 29516};
+  const uint32_t ids[] = {kThirtyEventDialogId, kAttendanceEventDialogId, kOrbrinEventDialogId};
   for (int i = 0; i < 3; ++i) {
     notices[i].id = ids[i];
     notices[i].SetVisible(1);

@@ -1,6 +1,7 @@
 // Dungeon entry codes, ticket questions and their use, the dungeon list, the hell entries, the
 // NPC ticket buttons and the shared close buttons.
 #include "ui/events/dungeon_entry_case.h"
+#include "gui/alliance_battle_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -146,10 +147,10 @@ TEST_F(DungeonEntryCaseTest, TheTicketTableKnowsItsNpcs) {
 
 TEST_F(DungeonEntryCaseTest, SharedCloseButtonsHideTheirDialog) {
   CGUIDialog d;
-  d.id = 30059;
+  d.id = kAllServerBattleRequestDialogId;
   d.visible = 1;
-  d.AddButton(30066, 0, 0, nullptr, 0, 1, nullptr);
-  Click(d.GetButton(30066));
+  d.AddButton(kAllServerBattleCloseButton, 0, 0, nullptr, 0, 1, nullptr);
+  Click(d.GetButton(kAllServerBattleCloseButton));
   EXPECT_FALSE(d.visible);
   d.visible = 1;
   d.AddButton(37027, 0, 0, nullptr, 0, 1, nullptr);

@@ -101,7 +101,7 @@ TEST_F(EventChoiceCaseTest, TheMarkPagesRadiosChooseTheRowBesideThemAndItsExchan
 TEST_F(EventChoiceCaseTest, TheSeaExchangeNeedsAFreeCellOfPocketThreeFirst) {
   Put(4, 0, 8919001, 60);
   ClickIn(Npc(), 49163);
-  ASSERT_NO_FATAL_FAILURE(MarkRow(24122, 0));
+  ASSERT_NO_FATAL_FAILURE(MarkRow(kEventList, 0));
   for (auto& cell : state_->Pockets().pockets[2]) cell.itemId = 8000001;
   ClickIn(Event(), 49165);
   EXPECT_EQ(LastBox().first, u"T1016087");
@@ -112,7 +112,7 @@ TEST_F(EventChoiceCaseTest, TheSeaExchangeNeedsAFreeCellOfPocketThreeFirst) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data() + 12), 130);
   EXPECT_EQ(GetLe32(sent[0].data() + 24), 50u);
-  ASSERT_NO_FATAL_FAILURE(MarkRow(24122, 1));
+  ASSERT_NO_FATAL_FAILURE(MarkRow(kEventList, 1));
   ClickIn(Event(), 49165);
   EXPECT_TRUE(Sent().empty()) << "60 are fewer than 100";
   EXPECT_TRUE(Event().GetStatic(24198)->visible);
@@ -121,13 +121,13 @@ TEST_F(EventChoiceCaseTest, TheSeaExchangeNeedsAFreeCellOfPocketThreeFirst) {
 
 TEST_F(EventChoiceCaseTest, TheSportsExchangeCountsEveryCellAgainstTheMarkedAmount) {
   // 14 in two cells against the row of 15.
-  Event().AddListControl(24122, 54, 73, 192, 104, 1, nullptr, 0, 0, nullptr);
-  CGUIListControl* list = Event().GetListControl(24122);
+  Event().AddListControl(kEventList, 54, 73, 192, 104, 1, nullptr, 0, 0, nullptr);
+  CGUIListControl* list = Event().GetListControl(kEventList);
   for (int i = 0; i < 5; ++i) list->AddRow(u"row", 0xFFFFFFFFu, 0, 1);
   Event().AddStatic(24197, 22, 180, nullptr, 0, 0, nullptr);
   Put(4, 1, 8980041, 7);
   Put(4, 9, 8980041, 7);
-  ASSERT_NO_FATAL_FAILURE(MarkRow(24122, 2));
+  ASSERT_NO_FATAL_FAILURE(MarkRow(kEventList, 2));
   ClickIn(Event(), 49071);
   EXPECT_TRUE(Sent().empty());
   ASSERT_NE(Event().GetStatic(24198), nullptr);
@@ -135,7 +135,7 @@ TEST_F(EventChoiceCaseTest, TheSportsExchangeCountsEveryCellAgainstTheMarkedAmou
   EXPECT_FALSE(Event().GetStatic(24197)->visible);
   // No marked row: amount 0 goes out even without the item, with pocket 255.
   state_->Pockets().pockets = {};
-  ASSERT_NO_FATAL_FAILURE(MarkRow(24122, -1));
+  ASSERT_NO_FATAL_FAILURE(MarkRow(kEventList, -1));
   ClickIn(Event(), 49071);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
@@ -148,9 +148,9 @@ TEST_F(EventChoiceCaseTest, TheSportsExchangeCountsEveryCellAgainstTheMarkedAmou
 TEST_F(EventChoiceCaseTest, TheSportsChoicePageAndItsHints) {
   ClickIn(Npc(), 49073);
   EXPECT_FALSE(Npc().visible);
-  ASSERT_NE(Event().GetListControl(24122), nullptr);
-  EXPECT_EQ(Event().GetListControl(24122)->GetRowCount(), 10);
-  EXPECT_EQ(Event().GetListControl(24122)->GetRow(0)->cells[0], u"T1110044");
+  ASSERT_NE(Event().GetListControl(kEventList), nullptr);
+  EXPECT_EQ(Event().GetListControl(kEventList)->GetRowCount(), 10);
+  EXPECT_EQ(Event().GetListControl(kEventList)->GetRow(0)->cells[0], u"T1110044");
   EXPECT_NE(Event().GetButton(49074), nullptr);
   EXPECT_EQ(GetEventExchangeState().EventExchangeItemId, 8980049u);
   Event().AddStatic(24199, 30, 186, nullptr, 0, 0, nullptr);

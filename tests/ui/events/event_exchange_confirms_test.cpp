@@ -1,6 +1,8 @@
 // The event dialog's row radios and its token and reward confirms: the marked row follows the
 // list's scroll, the exchanges go for the chosen row or swap in the shortage static.
 #include "ui/events/event_exchange_confirms.h"
+#include "gui/event_notice_ids.h"
+#include "ui/dialogs/event_title_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +98,7 @@ TEST_F(EventExchangeConfirmsTest, TheTokenExchangeSendsTheLastTokenCellOrShowsTh
 }
 
 TEST_F(EventExchangeConfirmsTest, TheRewardChoiceNeedsAllFourItemsOfItsRow) {
-  CGUIListControl* list = List(70307, 6);
+  CGUIListControl* list = List(kEventChoiceList, 6);
   CGUIStatic* info = Static(70309, false);
   CGUIStatic* shortage = Static(70310, true);
   // No row: the shortage.
@@ -122,7 +124,7 @@ TEST_F(EventExchangeConfirmsTest, TheRewardChoiceNeedsAllFourItemsOfItsRow) {
 }
 
 TEST_F(EventExchangeConfirmsTest, TheTokenAmountNeedsRoomForItsRewardThenTheTokens) {
-  CGUIListControl* list = List(24122, 7);
+  CGUIListControl* list = List(kEventList, 7);
   Static(24197, true);
   CGUIStatic* shortage = Static(24198, false);
   OnEventTokenAmountConfirm(dialog_);

@@ -2,6 +2,7 @@
 // statics, the radio columns beside the lists, the status line, the list and guide buttons, the
 // reward window's choice, request and close, the NPC text buttons, the wish and premium windows.
 #include "ui/events/event_window_case.h"
+#include "gui/event_notice_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +163,7 @@ TEST_F(EventWindowCaseTest, TheNpcRewardTextButtonLeavesOnlyTheNoticeText) {
 }
 
 TEST_F(EventWindowCaseTest, AListMenuSendsTheAmountOfTheFirstSelectedRowOrTheShortage) {
-  CGUIListControl* list = AddList(24122, 12);
+  CGUIListControl* list = AddList(kEventList, 12);
   AddStatic(24197, 0);
   AddStatic(24198, 1);
   list->GetRow(3)->selectedFlag = 1;
@@ -184,7 +185,7 @@ TEST_F(EventWindowCaseTest, AListMenuSendsTheAmountOfTheFirstSelectedRowOrTheSho
 }
 
 TEST_F(EventWindowCaseTest, AListMenuWithoutASelectedRowSendsAmountZero) {
-  AddList(24122, 5);
+  AddList(kEventList, 5);
   ClickEvent(24347);
   const auto sent = SentOf(216);
   ASSERT_EQ(sent.size(), 1u);
@@ -200,7 +201,7 @@ TEST_F(EventWindowCaseTest, TheFirstRadioMenuSendsTheFirstCellThatHoldsEnough) {
   Put(4, 1, 8990033, 9);
   Put(4, 3, 8990033, 15);
   Put(4, 5, 8990033, 40);
-  ClickEvent(24102);
+  ClickEvent(kEventOkButton);
   const auto sent = SentOf(216);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Exchange(sent[0]), std::make_tuple(1, 4, 5, 20)) << "kind 1 for item 8990033";
@@ -244,7 +245,7 @@ TEST_F(EventWindowCaseTest, TheGradeExchangeKeepsThePreviousItemWithoutARow) {
 }
 
 TEST_F(EventWindowCaseTest, ARowRadioMarksTheRowBesideItAfterTheScroll) {
-  CGUIListControl* list = AddList(24122, 10);
+  CGUIListControl* list = AddList(kEventList, 10);
   list->scrollBar.position = 3;
   for (uint32_t id = 24116; id <= 24119; ++id)
     events_.AddRadioButton(id, 1, 0, 0, nullptr, 0, 0, 0, nullptr);
@@ -269,14 +270,14 @@ TEST_F(EventWindowCaseTest, TheFirstRadiosCheckTheClickedOneInTheirGroup) {
 }
 
 TEST_F(EventWindowCaseTest, TheListOkHidesTheWindowAndSendsMinusOneWithoutARow) {
-  AddList(24122, 5);
+  AddList(kEventList, 5);
   ClickEvent(24312);
   EXPECT_EQ(events_.visible, 0);
   auto sent = SentOf(605);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 0xFFFFFFFFu);
   events_.visible = 1;
-  auto* list = static_cast<CGUIListControl*>(events_.GetControlById(24122));
+  auto* list = static_cast<CGUIListControl*>(events_.GetControlById(kEventList));
   ASSERT_NE(list, nullptr) << "the list is a fixed control";
   list->GetRow(2)->selectedFlag = 1;
   ClickEvent(24312);
@@ -353,20 +354,22 @@ TEST_F(EventWindowCaseTest, TheBagRewardAsksBothPocketsAndSendsOnlyWithRoomInBot
 
 TEST_F(EventWindowCaseTest, TheWishSendsItsTextsWithUnderscoresForTheMarks) {
   CGUIDialog& wish = Wish();
-  wish.id = 24201;
+  wish.id = kWishEventDialogId;
   wish.visible = 1;
-  wish.AddIMEEditBox(24205, u"", 64, 0, 0, 0, 80, 16, 0, nullptr);
-  wish.AddIMEEditBox(24204, u"", 800, 0, 0, 0, 80, 16, 0, nullptr);
-  CGUIControl* send = Button(wish, 24202);
+  wish.AddIMEEditBox(kWishEventTitleEdit, u"", 64, 0, 0, 0, 80, 16, 0, nullptr);
+  wish.AddIMEEditBox(kWishEventTextEdit, u"", 800, 0, 0, 0, 80, 16, 0, nullptr);
+  CGUIControl* send = Button(wish, kWishEventSendButton);
   Click(send);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1010169"});
   const std::u16string title = u"it's \"a\\b\"";
-  wish.GetIMEEditBox(24205)->buffer.SetText(title.c_str(), static_cast<int32_t>(title.size()));
+  wish.GetIMEEditBox(kWishEventTitleEdit)
+      ->buffer.SetText(title.c_str(), static_cast<int32_t>(title.size()));
   ClearRecentSystemMessages();
   Click(send);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1140078"});
   const std::u16string text = u"'''";
-  wish.GetIMEEditBox(24204)->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
+  wish.GetIMEEditBox(kWishEventTextEdit)
+      ->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
   GetEventPanelState().PendingItemPocket = 3;
   GetEventPanelState().WishItemCell = 6;
   Click(send);
@@ -379,27 +382,27 @@ TEST_F(EventWindowCaseTest, TheWishSendsItsTextsWithUnderscoresForTheMarks) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 78)), "___");
   EXPECT_EQ(GetEventPanelState().WishItemCell, -1);
   EXPECT_EQ(wish.visible, 0);
-  EXPECT_EQ(wish.GetIMEEditBox(24205)->buffer.text, u"");
+  EXPECT_EQ(wish.GetIMEEditBox(kWishEventTitleEdit)->buffer.text, u"");
 }
 
 TEST_F(EventWindowCaseTest, TheWishClearButtonEmptiesBothTextsAndTheTitleTakesTheFocus) {
   CGUIDialog& wish = Wish();
-  wish.id = 24201;
+  wish.id = kWishEventDialogId;
   wish.visible = 1;
   CGUIIMEEditBox* title = nullptr;
-  wish.AddIMEEditBox(24205, u"", 64, 0, 0, 0, 80, 16, 0, &title);
-  wish.AddIMEEditBox(24204, u"", 800, 0, 0, 0, 80, 16, 0, nullptr);
+  wish.AddIMEEditBox(kWishEventTitleEdit, u"", 64, 0, 0, 0, 80, 16, 0, &title);
+  wish.AddIMEEditBox(kWishEventTextEdit, u"", 800, 0, 0, 0, 80, 16, 0, nullptr);
   for (uint32_t id : {24205u, 24204u}) wish.GetIMEEditBox(id)->buffer.SetText(u"x", 1);
-  Click(Button(wish, 24203));
-  EXPECT_EQ(wish.GetIMEEditBox(24205)->buffer.text, u"");
-  EXPECT_EQ(wish.GetIMEEditBox(24204)->buffer.text, u"");
+  Click(Button(wish, kWishEventClearButton));
+  EXPECT_EQ(wish.GetIMEEditBox(kWishEventTitleEdit)->buffer.text, u"");
+  EXPECT_EQ(wish.GetIMEEditBox(kWishEventTextEdit)->buffer.text, u"");
   EXPECT_EQ(GUIFocusControl, title);
 }
 
 TEST_F(EventWindowCaseTest, ThePremiumCloseHidesTheWindowAndRemembersIt) {
-  Premium().id = 24211;
+  Premium().id = kPremiumDialogId;
   Premium().visible = 1;
-  Click(Button(Premium(), 24212));
+  Click(Button(Premium(), kPremiumCloseButton));
   EXPECT_EQ(Premium().visible, 0);
   EXPECT_EQ(GetEventPanelState().PremiumWindowDismissed, 1);
 }

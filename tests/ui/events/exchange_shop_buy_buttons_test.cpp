@@ -1,6 +1,7 @@
 // The exchange shops' purchases: the chosen cell, the currency counted by the shop id, the price
 // at exactly the held count, the target pocket's room, the bag tab turned and the trade sent.
 #include "ui/events/exchange_shop_buy_buttons.h"
+#include "gui/event_league_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,8 @@ TEST_F(ExchangeShopBuyButtonsTest, EachPatternShopSellsAtExactlyTheHeldCurrencyF
       {70423, 70421, 4300129, 8980205, 4, 8000104, 1015563, 4300129, 3, 110022, 11003},
       {71066, 71064, 4300138, 8980203, 4, 8855003, 1140397, 4300138, 3, 110022, 11003},
       {70428, 70426, 4300129, 8980188, 4, 8846122, 1140375, 4300129, 3, 110022, 11003},
-      {70922, 70920, 4214005, 8890252, 3, 7200997, 1064132, 4214005, 2, 110025, 11002},
+      {kPvpPointThirdTradeButton, kPvpPointThirdList, 4214005, 8890252, 3, 7200997, 1064132,
+       4214005, 2, 110025, 11002},
       {71601, 71604, 4300999, 8990207, 4, 8000105, 1140414, 4300999, 1, 110022, 0},
       {71094, 71092, 4314026, 8990165, 4, 8000106, 1140414, 4314026, 3, 110022, 11003},
   };
@@ -248,9 +250,9 @@ TEST_F(ExchangeShopBuyButtonsTest, TheSpecialExchangeShopNeedsRoomInEveryPocket)
 }
 
 TEST_F(ExchangeShopBuyButtonsTest, TheFirstCurrencyShopSendsItsTopCellsToBagTwo) {
-  CGUIButton* buy =
-      Shop(GetEventLeagueDialogs().TradeShopThirdDialog, 71638, 71641, 4391112, 8000500, 3);
-  CGUIListBoxMCol* list = buy->dialog->GetListBoxMCol(71641);
+  CGUIButton* buy = Shop(GetEventLeagueDialogs().TradeShopThirdDialog, kTradeShopThirdTradeButton,
+                         kTradeShopThirdList, 4391112, 8000500, 3);
+  CGUIListBoxMCol* list = buy->dialog->GetListBoxMCol(kTradeShopThirdList);
   list->AddItemValue(8000501, 2);
   list->AddItemValue(8000502, 2);
   GetInventoryDialogs().InventoryDialog.visible = 1;
@@ -287,8 +289,8 @@ TEST_F(ExchangeShopBuyButtonsTest, TheFirstCurrencyShopSendsItsTopCellsToBagTwo)
 }
 
 TEST_F(ExchangeShopBuyButtonsTest, TheSecondCurrencyShopAlwaysUsesBagOne) {
-  CGUIButton* buy =
-      Shop(GetEventLeagueDialogs().TradeShopFourthDialog, 71671, 71674, 4323012, 8000600, 4);
+  CGUIButton* buy = Shop(GetEventLeagueDialogs().TradeShopFourthDialog, kTradeShopFourthTradeButton,
+                         kTradeShopFourthList, 4323012, 8000600, 4);
   GetInventoryDialogs().InventoryDialog.visible = 1;
   Hold(4, 8980260, 4);
   FillPocket(1);

@@ -1,6 +1,7 @@
 // The guild messenger window, its sub-dialogs and the NPC dialog's guild-war and alliance
 // buttons: the cases that work here, and the rows that forward to the guild handlers.
 #include "ui/events/guild_dialog_case.h"
+#include "gui/alliance_battle_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -146,12 +147,12 @@ TEST_F(GuildDialogCaseTest, ClickingTheSettingCheckBoxLeavesItUnchecked) {
 
 TEST_F(GuildDialogCaseTest, TheAllianceCreateCancelDropsTheFocusAndHidesOnlyThatDialog) {
   CGUIDialog& create = GetAllianceBattleDialogs().AllianceCreateDialog;
-  create.id = 14961;
+  create.id = kAllianceCreateDialogId;
   create.visible = 1;
   touched_.insert(&create);
   CGUIDialog& messenger = Dialog(kGuildMessengerDialogId);
   CGUIButton* cancel = nullptr;
-  ASSERT_TRUE(create.AddButton(14965, 10, 10, nullptr, 0, 0, &cancel));
+  ASSERT_TRUE(create.AddButton(kAllianceCreateCancelButton, 10, 10, nullptr, 0, 0, &cancel));
   GUIFocusControl = cancel;
   Click(cancel);
   EXPECT_EQ(GUIFocusControl, nullptr);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "charselect/my_char_select.h"
+#include "gui/alliance_battle_ids.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
@@ -347,17 +348,17 @@ TEST_F(GuildMessengerHandlersTest, TheAllianceAnswersCheckTheRuleAgainAndSendThe
 
 TEST_F(GuildMessengerHandlersTest, TheAllianceCreationAsksWithBothNamesInTheCheckedFormat) {
   CGUIDialog& create = GetAllianceBattleDialogs().AllianceCreateDialog;
-  create.id = 14961;
+  create.id = kAllianceCreateDialogId;
   create.visible = 1;
   CGUIIMEEditBox* first = nullptr;
   CGUIIMEEditBox* second = nullptr;
-  create.AddIMEEditBox(14962, nullptr, 20, 108, 0, 0, 10, 10, 0, &first);
-  create.AddIMEEditBox(14963, nullptr, 20, 108, 0, 0, 10, 10, 0, &second);
+  create.AddIMEEditBox(kAllianceCreateFirstNameEdit, nullptr, 20, 108, 0, 0, 10, 10, 0, &first);
+  create.AddIMEEditBox(kAllianceCreateSecondNameEdit, nullptr, 20, 108, 0, 0, 10, 10, 0, &second);
   first->buffer.text = u"North";
-  ClickIn(create, 14964);
+  ClickIn(create, kAllianceCreateOkButton);
   EXPECT_EQ(LastBox(), u"T1051061");
   second->buffer.text = u"%s%n";  // a typed format is only text
-  ClickIn(create, 14964);
+  ClickIn(create, kAllianceCreateOkButton);
   EXPECT_EQ(LastBox(), u"Ally North with %s%n?");
   EXPECT_EQ(RecentSystemMessages().back().kind, 37650);
 }
@@ -459,13 +460,13 @@ TEST_F(GuildMessengerHandlersTest, TheCastleWarListFindsTheOwnNameInEitherTable)
   auto& entrants = GetMessengerServer().Records().castleWarJoinList;
   const std::u16string own = u"Walker";
   std::copy(own.begin(), own.end(), g_pMyInfoState->Character().characterName);
-  ClickIn(Window14714(), 14984);
+  ClickIn(Window14714(), kCwJoinCancelButton);
   EXPECT_EQ(LastBox(), u"T1060042");
   std::memcpy(entrants.data() + 2 + 3 * 20, "WALKER", 6);  // first table, entry 3
-  ClickIn(Window14714(), 14984);
+  ClickIn(Window14714(), kCwJoinCancelButton);
   EXPECT_EQ(LastBox(), u"T1060048");
   std::memcpy(entrants.data() + 2 + 600, "walker", 6);  // the leading entrant
-  ClickIn(Window14714(), 14984);
+  ClickIn(Window14714(), kCwJoinCancelButton);
   EXPECT_EQ(LastBox(), u"T1060047");
   EXPECT_EQ(RecentSystemMessages().back().kind, 37666);
 }

@@ -1,6 +1,7 @@
 // The look dialogs' steppers and apply, the name edit's cancel and box replies, and the jewel
 // change's close.
 #include "ui/events/look_change_case.h"
+#include "gui/event_notice_ids.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 
@@ -142,25 +143,25 @@ TEST_F(LookChangeCaseTest, TheApplySendsTheItemAndTheChoiceAndClosesBothDialogs)
 }
 
 TEST_F(LookChangeCaseTest, TheNameEditsRepliesClearAndTheLastStartsTheReturn) {
-  name_.id = 36018;
+  name_.id = kNameEditDialogId;
   name_.visible = 1;
-  name_.AddIMEEditBox(36019, u"ab", 20, 0, 0, 0, 80, 16, 1, nullptr);
-  name_.AddIMEEditBox(36021, u"cd", 20, 0, 0, 0, 80, 16, 1, nullptr);
-  name_.AddButton(36023, 0, 0, nullptr, 0, 1, nullptr);
+  name_.AddIMEEditBox(kNameEditFirstEdit, u"ab", 20, 0, 0, 0, 80, 16, 1, nullptr);
+  name_.AddIMEEditBox(kNameEditSecondEdit, u"cd", 20, 0, 0, 0, 80, 16, 1, nullptr);
+  name_.AddButton(kNameEditCancelButton, 0, 0, nullptr, 0, 1, nullptr);
   GUIManager.dialogList.Add(&name_);
   S().NameEditPending = 4;
   Click(Reply(36026));
   EXPECT_EQ(S().NameEditPending, -1);
   EXPECT_FALSE(name_.visible);
   EXPECT_FALSE(box_.visible);
-  EXPECT_EQ(name_.GetIMEEditBox(36019)->buffer.text, u"");
-  EXPECT_EQ(name_.GetIMEEditBox(36021)->buffer.text, u"");
+  EXPECT_EQ(name_.GetIMEEditBox(kNameEditFirstEdit)->buffer.text, u"");
+  EXPECT_EQ(name_.GetIMEEditBox(kNameEditSecondEdit)->buffer.text, u"");
 
   name_.visible = 1;
-  name_.GetIMEEditBox(36021)->buffer.SetText(u"x", 1);
-  Click(name_.GetButton(36023));
+  name_.GetIMEEditBox(kNameEditSecondEdit)->buffer.SetText(u"x", 1);
+  Click(name_.GetButton(kNameEditCancelButton));
   EXPECT_FALSE(name_.visible);
-  EXPECT_EQ(name_.GetIMEEditBox(36021)->buffer.text, u"");
+  EXPECT_EQ(name_.GetIMEEditBox(kNameEditSecondEdit)->buffer.text, u"");
 
   test::LeaveStagePortFake leave;
   menu_.id = kSystemMenuDialogId;

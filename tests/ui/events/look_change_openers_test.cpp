@@ -1,6 +1,7 @@
 // The look items' question replies with their refusals and the look lists they fill from the
 // beauty shop table, the gender change's apply, the name edit flow and the jewel change.
 #include "ui/events/look_change_openers.h"
+#include "gui/event_notice_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ class LookChangeOpenersTest : public test::UiCaseTest {
     gender_.id = kSexChangeDialogId;
     hair_.id = kHairChangeDialogId;
     eye_.id = kEyeChangeDialogId;
-    name_.id = 36018;
+    name_.id = kNameEditDialogId;
     box_.id = 31000;
   }
   void TearDown() override {
@@ -262,32 +263,32 @@ TEST_F(LookChangeOpenersTest, TheNameEditOpensAfreshUnlessAMessengerRequestWaits
   EXPECT_EQ(name_.GetControlById(99), nullptr) << "every control is removed";
   for (uint32_t id : {36019u, 36021u, 36020u, 36022u, 36023u})
     EXPECT_NE(name_.GetControlById(id), nullptr) << id;
-  EXPECT_EQ(GUIFocusControl, name_.GetControlById(36019));
-  EXPECT_EQ(name_.GetControlById(36019)->x, 30);
-  EXPECT_EQ(name_.GetControlById(36021)->y, 149);
+  EXPECT_EQ(GUIFocusControl, name_.GetControlById(kNameEditFirstEdit));
+  EXPECT_EQ(name_.GetControlById(kNameEditFirstEdit)->x, 30);
+  EXPECT_EQ(name_.GetControlById(kNameEditSecondEdit)->y, 149);
 }
 
 TEST_F(LookChangeOpenersTest, TheNameFlowChecksThenAsksThenSends) {
   Click(Reply(36016));
-  Click(In(name_, 36022));
+  Click(In(name_, kNameEditOkButton));
   EXPECT_EQ(BoxTexts().back(), u"T1074170") << "no check yet";
-  Click(In(name_, 36020));
+  Click(In(name_, kNameEditCheckButton));
   EXPECT_EQ(BoxTexts().back(), u"T1074172");
-  Enter(36019, u"Brannoch");
-  Click(In(name_, 36020));
+  Enter(kNameEditFirstEdit, u"Brannoch");
+  Click(In(name_, kNameEditCheckButton));
   auto sent = SentOf(354);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(NameAt(sent[0]), "Brannoch");
   EXPECT_EQ(GetNameEditState().NameCheckState, -2);
-  Click(In(name_, 36020));
+  Click(In(name_, kNameEditCheckButton));
   EXPECT_EQ(BoxTexts().back(), u"T1010215") << "the check still waits";
   EXPECT_TRUE(SentOf(354).empty());
   GetNameEditState().NameCheckState = 0;  // the server found it free
-  Enter(36021, u"Brannock");
-  Click(In(name_, 36022));
+  Enter(kNameEditSecondEdit, u"Brannock");
+  Click(In(name_, kNameEditOkButton));
   EXPECT_EQ(BoxTexts().back(), u"T1010128");
-  Enter(36021, u"Brannoch");
-  Click(In(name_, 36022));
+  Enter(kNameEditSecondEdit, u"Brannoch");
+  Click(In(name_, kNameEditOkButton));
   EXPECT_EQ(BoxTexts().back(), u"T1042042");
   EXPECT_EQ(RecentSystemMessages().back().kind, 36024);
   SystemMessageDialog.gameValues[0] = 77;
@@ -304,14 +305,14 @@ TEST_F(LookChangeOpenersTest, TheNameFlowChecksThenAsksThenSends) {
 
 TEST_F(LookChangeOpenersTest, TheConfirmationSendsNothingWhenTheNameChangedButStillResets) {
   Click(Reply(36016));
-  Enter(36019, u"Brannoch");
-  Click(In(name_, 36020));
+  Enter(kNameEditFirstEdit, u"Brannoch");
+  Click(In(name_, kNameEditCheckButton));
   GetNameEditState().NameCheckState = 0;
-  Enter(36021, u"Other");
+  Enter(kNameEditSecondEdit, u"Other");
   Click(Reply(36025));
   EXPECT_TRUE(SentOf(356).empty());
   EXPECT_EQ(GetNameEditState().NameCheckState, -1);
-  EXPECT_EQ(name_.GetIMEEditBox(36021)->buffer.text, u"");
+  EXPECT_EQ(name_.GetIMEEditBox(kNameEditSecondEdit)->buffer.text, u"");
   EXPECT_EQ(name_.visible, 0);
 }
 
@@ -319,8 +320,8 @@ TEST_F(LookChangeOpenersTest, ALongNameIsCutToNineteenBytesInTheCheck) {
   const uint32_t service = ServiceCodePage();
   SetServiceCodePage(949);
   Click(Reply(36016));
-  Enter(36019, u"\uAC00\uB098\uB2E4\uB77C\uB9C8\uBC14\uC0AC\uC544\uC790\uCC28");
-  Click(In(name_, 36020));
+  Enter(kNameEditFirstEdit, u"\uAC00\uB098\uB2E4\uB77C\uB9C8\uBC14\uC0AC\uC544\uC790\uCC28");
+  Click(In(name_, kNameEditCheckButton));
   const auto sent = SentOf(354);
   SetServiceCodePage(service);
   ASSERT_EQ(sent.size(), 1u);

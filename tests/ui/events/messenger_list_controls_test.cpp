@@ -1,6 +1,7 @@
 // The messenger window's list buttons and the replies of their questions: the mentor, room,
 // member, friend and block lists, and the answers to the messenger connection's question.
 #include "ui/events/messenger_list_controls.h"
+#include "gui/chat_room_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ class MessengerListControlsTest : public test::MessengerCaseTest {
     return *list;
   }
   static CGUIListControl& Members() {
-    return *GetChatRoomDialogs().ChatRoomDialog.GetListControl(71503);
+    return *GetChatRoomDialogs().ChatRoomDialog.GetListControl(kChatRoomMemberList);
   }
   // A row of two cells (a number or name, then a name), marked when asked.
   static void AddNamedRow(CGUIListControl& list, const std::u16string& first,
@@ -127,16 +128,18 @@ TEST_F(MessengerListControlsTest, TheMemberKickLeavesThePlayerAloneWhateverTheLe
   AddNamedRow(members, u"1", u"aDA", true);
   AddNamedRow(members, u"2", u"Bo", true);
   GetChatRoomDialogs().ChatRoomDialog.visible = 1;
-  ClickIn(GetChatRoomDialogs().ChatRoomMemberMenuDialog, 71521);  // the player: nothing
+  ClickIn(GetChatRoomDialogs().ChatRoomMemberMenuDialog,
+          kChatRoomMemberRemoveButton);  // the player: nothing
   ClickReply(71523);
   EXPECT_TRUE(LastBox().empty());
 
   GetMessengerWindowState().ChatRoomMemberIndex = 0;  // the next selected after the player
   GetChatRoomDialogs().ChatRoomDialog.visible = 0;
-  ClickIn(GetChatRoomDialogs().ChatRoomMemberMenuDialog, 71521);  // the room hidden: nothing
+  ClickIn(GetChatRoomDialogs().ChatRoomMemberMenuDialog,
+          kChatRoomMemberRemoveButton);  // the room hidden: nothing
   EXPECT_TRUE(LastBox().empty());
   GetChatRoomDialogs().ChatRoomDialog.visible = 1;
-  ClickIn(GetChatRoomDialogs().ChatRoomMemberMenuDialog, 71521);
+  ClickIn(GetChatRoomDialogs().ChatRoomMemberMenuDialog, kChatRoomMemberRemoveButton);
   EXPECT_EQ(LastBox(), u"out Bo?");
   EXPECT_EQ(LastBoxKind(), 71522);
   ClickReply(71523);

@@ -1,6 +1,7 @@
 // The messenger window's chat-room, invitation, block, follower, fee and letter buttons, and
 // the recruitment board's place guard.
 #include "ui/events/messenger_room_controls.h"
+#include "gui/chat_room_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -141,36 +142,36 @@ TEST_F(MessengerRoomControlsTest, JoiningAsksForAnOpenRoomAndTheWordForALockedOn
 
 TEST_F(MessengerRoomControlsTest, OnlyTheRoomsOwnerOpensItsOptionsWithTheTitle) {
   Room().visible = 1;
-  ClickIn(Room(), 71501);
+  ClickIn(Room(), kChatRoomOptionButton);
   EXPECT_EQ(LastBox(), u"T1043022");
   EXPECT_EQ(Form().visible, 0);
   Own().chatRoomOwner = 1;
   Own().chatRoomTitle = "Moor talk";
-  ClickIn(Room(), 71501);
+  ClickIn(Room(), kChatRoomOptionButton);
   EXPECT_EQ(Form().visible, 1);
   EXPECT_EQ(Form().GetIMEEditBox(71536)->buffer.text, u"Moor talk");
   EXPECT_EQ(Shown(Form(), 71536), 0);
   EXPECT_EQ(GetMessengerWindowState().ChatRoomFormMode, 0);
   ClearRecentSystemMessages();
-  ClickIn(Room(), 71501);  // the form is shown already
+  ClickIn(Room(), kChatRoomOptionButton);  // the form is shown already
   EXPECT_EQ(LastBox(), u"T1043022");
 }
 
 TEST_F(MessengerRoomControlsTest, TheInviteBoxOpensUntilTheRoomIsFullAndItsNameLeavesAnyway) {
   Own().chatRoomMembers = {u"Ada", u"Bo", u"Cy"};
-  ClickIn(Room(), 71543);
+  ClickIn(Room(), kChatRoomInviteButton);
   EXPECT_EQ(LastBox(), u"T1050039");
   EXPECT_EQ(NameBox().visible, 0);
   Own().chatRoomMembers[1].clear();
-  ClickIn(Room(), 71543);
+  ClickIn(Room(), kChatRoomInviteButton);
   EXPECT_EQ(NameBox().visible, 1);
-  EXPECT_EQ(StaticText(NameBox(), 71334), u"T1044029");
-  EXPECT_EQ(Shown(NameBox(), 71332), 1);
-  EXPECT_EQ(Shown(NameBox(), 29515), 0);
-  Type(NameBox(), 71335, u"Dee");
-  ClickIn(NameBox(), 71332);
+  EXPECT_EQ(StaticText(NameBox(), kInviteNamePrompt), u"T1044029");
+  EXPECT_EQ(Shown(NameBox(), kInviteNameRoomOkButton), 1);
+  EXPECT_EQ(Shown(NameBox(), kInviteNamePartyOkButton), 0);
+  Type(NameBox(), kInviteNameEdit, u"Dee");
+  ClickIn(NameBox(), kInviteNameRoomOkButton);
   EXPECT_EQ(NameBox().visible, 0);
-  EXPECT_TRUE(NameBox().GetIMEEditBox(71335)->buffer.text.empty());
+  EXPECT_TRUE(NameBox().GetIMEEditBox(kInviteNameEdit)->buffer.text.empty());
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data()), 3206);
@@ -182,15 +183,15 @@ TEST_F(MessengerRoomControlsTest, ThePartyInvitationByNameRefusesTheOwnNameAndSe
   GetStageState().PartyActive = 0;
   ClickIn(Window(), kMessengerPartyAddButton);
   EXPECT_EQ(NameBox().visible, 1);
-  EXPECT_EQ(StaticText(NameBox(), 71334), u"T1050048");
-  EXPECT_EQ(Shown(NameBox(), 29515), 1);
-  EXPECT_EQ(Shown(NameBox(), 71332), 0);
-  Type(NameBox(), 71335, u"WALKER");
-  ClickIn(NameBox(), 29515);
+  EXPECT_EQ(StaticText(NameBox(), kInviteNamePrompt), u"T1050048");
+  EXPECT_EQ(Shown(NameBox(), kInviteNamePartyOkButton), 1);
+  EXPECT_EQ(Shown(NameBox(), kInviteNameRoomOkButton), 0);
+  Type(NameBox(), kInviteNameEdit, u"WALKER");
+  ClickIn(NameBox(), kInviteNamePartyOkButton);
   EXPECT_EQ(LastBox(), u"T1050044");
   EXPECT_TRUE(Sent().empty());
-  Type(NameBox(), 71335, u"Ada");
-  ClickIn(NameBox(), 29515);
+  Type(NameBox(), kInviteNameEdit, u"Ada");
+  ClickIn(NameBox(), kInviteNamePartyOkButton);
   EXPECT_EQ(NameBox().visible, 0);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);

@@ -1,6 +1,7 @@
 // The messenger window's cases: the page tabs, the friend list's view and sort tabs, the letter,
 // chat-room, recruitment, block and mentor controls, the party leave and the replies.
 #include "ui/events/messenger_window_case.h"
+#include "gui/chat_room_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -400,7 +401,7 @@ TEST_F(MessengerWindowCaseTest, ALetterRowButtonOpensTheItemOfItsRowWithTheListS
 
 TEST_F(MessengerWindowCaseTest, TheChatRoomLeaveEmptiesTheRoomsLinesAndFlags) {
   CGUIListBox* lines = dynamic_cast<CGUIListBox*>(
-      GetChatRoomDialogs().ChatRoomDialog.GetControl(71545, kGuiListBox));
+      GetChatRoomDialogs().ChatRoomDialog.GetControl(kChatRoomLines, kGuiListBox));
   ASSERT_NE(lines, nullptr);
   lines->AddItem(u"hi", 0xFFFFFFFFu, 0);
   g_pMyInfoState->Messenger().messengerValues.fill(9);

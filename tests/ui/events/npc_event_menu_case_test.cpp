@@ -1,5 +1,6 @@
 // The NPC dialog's event buttons that fill an event dialog with an exchange menu.
 #include "ui/events/npc_event_menu_case.h"
+#include "gui/event_notice_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -76,14 +77,14 @@ constexpr uint32_t kUnchanged = 1;
 
 TEST_F(NpcEventMenuCaseTest, EachListMenuOpensAtItsCountAndShowsTheShortageOneBelow) {
   const ListMenuCase cases[] = {
-      {49316, 4, 8980148, 2, 24122, 24354, 24199, 24121, 700004},
-      {49283, 4, 8980101, 5, 24122, 24347, 24199, 24121, 700004},
-      {49163, 4, 8919001, 50, 24122, 49165, 24199, 24121, 700004},
-      {49033, 4, 8990049, 5, 24122, 24120, 24199, 24121, 700004},
+      {49316, 4, 8980148, 2, kEventList, 24354, 24199, 24121, 700004},
+      {49283, 4, 8980101, 5, kEventList, 24347, 24199, 24121, 700004},
+      {49163, 4, 8919001, 50, kEventList, 49165, 24199, 24121, 700004},
+      {49033, 4, 8990049, 5, kEventList, 24120, 24199, 24121, 700004},
       {49223, 4, 8990124, 1, 49224, 49230, 24199, 49231, 700006},
       {49089, 3, 8890102, 1, 70401, 70402, 70400, 0, 700001},
       {49204, 3, 8890102, 1, 70401, 70518, 70400, 0, 700002},
-      {49063, 3, 8890065, 10, 24122, 70363, 24199, 24121, kUnchanged},
+      {49063, 3, 8890065, 10, kEventList, 70363, 24199, 24121, kUnchanged},
       {49054, 4, 8980044, 30, 24164, 24169, 24199, 24170, 700000},
       {49087, 4, 8980050, 10, 24171, 24176, 24199, 24177, kUnchanged},
   };
@@ -108,7 +109,7 @@ TEST_F(NpcEventMenuCaseTest, EachListMenuOpensAtItsCountAndShowsTheShortageOneBe
       if (c.shortageButton != 0) {
         EXPECT_EQ(Event().GetButton(c.shortageButton) != nullptr, !open);
       }
-      EXPECT_NE(Event().GetButton(24103), nullptr);
+      EXPECT_NE(Event().GetButton(kEventCancelButton), nullptr);
       EXPECT_NE(Event().GetButton(1), nullptr);
       EXPECT_EQ(GetEventExchangeState().EventMenuCode, c.code);
     }
@@ -119,7 +120,7 @@ TEST_F(NpcEventMenuCaseTest, TheListStandsWithFourRadiosBesideItsFirstRows) {
   Put(4, 0, 8919001, 50);
   ClickNpc(49163);
   EXPECT_EQ(GetEventExchangeState().EventExchangeItemId, 8919001u);
-  const CGUIListControl* list = Event().GetListControl(24122);
+  const CGUIListControl* list = Event().GetListControl(kEventList);
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetRowCount(), 4);
   EXPECT_EQ(list->GetRow(0)->cells[0], u"T1110040");
@@ -159,10 +160,10 @@ TEST_F(NpcEventMenuCaseTest, TheHolidayDressMenuNeedsEveryCountAndOneOfTheLastFo
     ClickNpc(49043);
     EXPECT_TRUE(Second().visible);
     EXPECT_FALSE(Event().visible) << "the menu goes into the second event dialog";
-    EXPECT_EQ(Second().GetListControl(70307) != nullptr, row.open);
+    EXPECT_EQ(Second().GetListControl(kEventChoiceList) != nullptr, row.open);
     EXPECT_EQ(Second().GetButton(70326) != nullptr, !row.open);
     EXPECT_EQ(Shown(Second(), 70310), !row.open);
-    EXPECT_NE(Second().GetButton(70324), nullptr);
+    EXPECT_NE(Second().GetButton(kEventChoiceCancelButton), nullptr);
   }
 }
 
@@ -181,13 +182,13 @@ TEST_F(NpcEventMenuCaseTest, TheMarkMenuOpensWithAnyOneOfItsFourItems) {
 TEST_F(NpcEventMenuCaseTest, TheThirdDialogsListIsNarrowAndItsCloseButtonFixed) {
   Put(4, 0, 8980045, 10);
   ClickNpc(49060);
-  const CGUIListControl* list = Third().GetListControl(70351);
+  const CGUIListControl* list = Third().GetListControl(kEventChoiceSecondList);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->width, 130);
   ASSERT_NE(Third().GetButton(1), nullptr);
   EXPECT_EQ(Third().GetButton(1)->x, 174);
   EXPECT_NE(Third().GetButton(70361), nullptr);
-  EXPECT_NE(Third().GetButton(70360), nullptr);
+  EXPECT_NE(Third().GetButton(kEventChoiceSecondCancelButton), nullptr);
 }
 
 TEST_F(NpcEventMenuCaseTest, TheGuideListRefusesWhileItsItemIsWornAndShowsTheSecondSetCarried) {
@@ -236,7 +237,7 @@ TEST_F(NpcEventMenuCaseTest, TheReturningPlayersGiftOpensOnlyForAnOpenGrade) {
     } else {
       EXPECT_TRUE(BoxTexts().empty());
       EXPECT_FALSE(Npc().visible);
-      EXPECT_NE(Event().GetListControl(24122), nullptr);
+      EXPECT_NE(Event().GetListControl(kEventList), nullptr);
       EXPECT_NE(Event().GetButton(24312), nullptr);
       EXPECT_EQ(GetEventExchangeState().EventMenuCode, 700007u);
     }
@@ -257,7 +258,7 @@ TEST_F(NpcEventMenuCaseTest, WithoutAControlOnlyTheMenusThatCloseTheNpcDialogThe
   OnGUIEvent(kGuiEventClicked, 49316, nullptr);
   EXPECT_TRUE(Event().visible);
   EXPECT_FALSE(Npc().visible);
-  EXPECT_NE(Event().GetListControl(24122), nullptr);
+  EXPECT_NE(Event().GetListControl(kEventList), nullptr);
 }
 
 TEST_F(NpcEventMenuCaseTest, TheThreeOfOneKindMenusOpenAtTheirTotals) {
@@ -293,7 +294,7 @@ TEST_F(NpcEventMenuCaseTest, TheTenItemMenusJudgeEachCellAlone) {
   ClickNpc(49018);
   EXPECT_EQ(Event().GetRadioButton(24104), nullptr);
   EXPECT_TRUE(Shown(Event(), 24199));
-  EXPECT_NE(Event().GetButton(24102), nullptr);
+  EXPECT_NE(Event().GetButton(kEventOkButton), nullptr);
   EXPECT_EQ(Event().GetButton(1), nullptr);
   Put(4, 6, 8990035, 10);
   ClickNpc(49018);

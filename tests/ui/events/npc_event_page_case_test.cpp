@@ -83,7 +83,7 @@ TEST_F(NpcEventPageCaseTest, ExactlyTheListCountBuildsTheListPage) {
   EXPECT_EQ(Event().GetButton(24184), nullptr);
   ASSERT_NE(Event().GetStatic(24198), nullptr);
   EXPECT_FALSE(Event().GetStatic(24198)->visible);
-  EXPECT_NE(Event().GetButton(24103), nullptr);
+  EXPECT_NE(Event().GetButton(kEventCancelButton), nullptr);
   EXPECT_NE(Event().GetButton(1), nullptr);
 }
 
@@ -99,7 +99,7 @@ TEST_F(NpcEventPageCaseTest, OneShortOfTheListCountBuildsTheShortPage) {
   EXPECT_EQ(ok->y, 283);
   EXPECT_NE(Event().GetStatic(24199), nullptr);
   EXPECT_NE(Event().GetStatic(24101), nullptr);
-  EXPECT_NE(Event().GetButton(24103), nullptr);
+  EXPECT_NE(Event().GetButton(kEventCancelButton), nullptr);
 }
 
 TEST_F(NpcEventPageCaseTest, TheExchangePageWithoutADialogDoesNothing) {

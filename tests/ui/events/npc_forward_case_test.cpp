@@ -211,7 +211,7 @@ TEST_F(NpcForwardCaseTest, TheGuidePocketPagesRebuildTheEventDialog) {
     ASSERT_NE(radio, nullptr);
     EXPECT_NE(radio->checked, 0);
     EXPECT_NE(Event().GetButton(second ? 24353 : 24350), nullptr);
-    EXPECT_NE(Event().GetButton(24103), nullptr);
+    EXPECT_NE(Event().GetButton(kEventCancelButton), nullptr);
     EXPECT_EQ(GetEventExchangeState().EventMenuCode, 700009u);
   }
 }

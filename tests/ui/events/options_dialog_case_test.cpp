@@ -1,6 +1,7 @@
 // The options dialog's opening, pages, save question, cancel and capture settings, over the
 // system dialogs the table builds.
 #include "ui/events/options_dialog_case.h"
+#include "gui/event_notice_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +151,7 @@ TEST_F(OptionsDialogCaseTest, ThePresetRadiosStoreTheirValuesAndWarnDuringACaptu
 
 TEST_F(OptionsDialogCaseTest, TheIndicatorBoxActsOnlyWhileCapturing) {
   CGUIDialog indicator;
-  indicator.id = 17047;
+  indicator.id = kVideoCaptureInfoDialogId;
   GUIManager.dialogList.Add(&indicator);
   Tick(kOptionsCaptureIndicatorCheck, true);
   EXPECT_FALSE(indicator.visible);

@@ -1,5 +1,6 @@
 // The yut board's buttons with its rule window, and the coin-charge page's amount boxes.
 #include "ui/events/yut_board_case.h"
+#include "gui/event_league_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -73,17 +74,17 @@ class YutBoardCaseTest : public test::UiCaseTest {
 TEST_F(YutBoardCaseTest, TheReadyButtonOffersTheThrowOnlyWithASticksItem) {
   for (int16_t sticks : {0, 2}) {
     SCOPED_TRACE(sticks);
-    Board().GetControlById(71645)->visible = 0;
+    Board().GetControlById(kYutNoriThrowButton)->visible = 0;
     state_->Pockets().pockets[3][70] = {};
     // the last of the 72 cells counts too
     if (sticks != 0) Sticks(70, sticks);
-    Board().GetControlById(71643)->visible = 1;
-    Click(Board().GetControlById(71643));
-    EXPECT_FALSE(Shown(Board(), 71643));
-    EXPECT_EQ(Shown(Board(), 71645), sticks != 0);
-    EXPECT_TRUE(Shown(Board(), 71646));
-    EXPECT_TRUE(Shown(Board(), 71647));
-    EXPECT_TRUE(Shown(Board(), 71651));
+    Board().GetControlById(kYutNoriStartButton)->visible = 1;
+    Click(Board().GetControlById(kYutNoriStartButton));
+    EXPECT_FALSE(Shown(Board(), kYutNoriStartButton));
+    EXPECT_EQ(Shown(Board(), kYutNoriThrowButton), sticks != 0);
+    EXPECT_TRUE(Shown(Board(), kYutNoriServerCount));
+    EXPECT_TRUE(Shown(Board(), kYutNoriStickCount));
+    EXPECT_TRUE(Shown(Board(), kYutNoriRuleButton));
     EXPECT_EQ(yut_.state, 3);
     EXPECT_EQ(yut_.calls, std::vector<std::string>{"started"});
     yut_.calls.clear();
@@ -104,7 +105,7 @@ TEST_F(YutBoardCaseTest, TheThrowNeedsASticksItemOrAThrowEarned) {
     if (c.sticks != 0) Sticks(2, c.sticks);
     yut_.state = 3;
     yut_.second = c.second;
-    Click(Board().GetControlById(71645));
+    Click(Board().GetControlById(kYutNoriThrowButton));
     EXPECT_EQ(yut_.state, c.throws ? 9 : 3);
     EXPECT_EQ(BoxTexts(),
               c.throws ? std::vector<std::u16string>{} : std::vector<std::u16string>{u"T1140095"});
@@ -113,7 +114,7 @@ TEST_F(YutBoardCaseTest, TheThrowNeedsASticksItemOrAThrowEarned) {
 
 TEST_F(YutBoardCaseTest, ANewGameAsksTheServerResetsTheBoardAndStartsTheGame) {
   for (uint32_t id : {71648u, 71649u, 71650u, 71643u}) Board().GetControlById(id)->visible = 1;
-  Click(Board().GetControlById(71650));
+  Click(Board().GetControlById(kYutNoriOkButton));
   EXPECT_EQ(SentTypes(), std::vector<uint16_t>{698});
   for (uint32_t id : {71645u, 71646u, 71647u}) EXPECT_TRUE(Shown(Board(), id)) << id;
   for (uint32_t id : {71643u, 71648u, 71649u, 71650u}) EXPECT_FALSE(Shown(Board(), id)) << id;
@@ -122,14 +123,14 @@ TEST_F(YutBoardCaseTest, ANewGameAsksTheServerResetsTheBoardAndStartsTheGame) {
 
 TEST_F(YutBoardCaseTest, TheRulesReplaceTheBoardAndTheirOkBringsItBack) {
   Board().visible = 1;
-  Rules().GetControlById(71653)->visible = 0;
-  Click(Board().GetControlById(71651));
+  Rules().GetControlById(kYutNoriRuleOkButton)->visible = 0;
+  Click(Board().GetControlById(kYutNoriRuleButton));
   EXPECT_TRUE(Rules().visible);
   EXPECT_FALSE(Board().visible);
-  EXPECT_TRUE(Shown(Rules(), 71653));
+  EXPECT_TRUE(Shown(Rules(), kYutNoriRuleOkButton));
   // a game under way: the board comes back and nothing is asked
   yut_.state = 3;
-  Click(Rules().GetControlById(71653));
+  Click(Rules().GetControlById(kYutNoriRuleOkButton));
   EXPECT_FALSE(Rules().visible);
   EXPECT_TRUE(Board().visible);
   EXPECT_TRUE(SentTypes().empty());
@@ -139,7 +140,7 @@ TEST_F(YutBoardCaseTest, TheRulesReplaceTheBoardAndTheirOkBringsItBack) {
     SCOPED_TRACE(boardShown);
     Board().visible = boardShown ? 1 : 0;
     Rules().visible = 1;
-    Click(Rules().GetControlById(71653));
+    Click(Rules().GetControlById(kYutNoriRuleOkButton));
     EXPECT_FALSE(Rules().visible);
     EXPECT_EQ(Board().visible, boardShown ? 1 : 0);
     EXPECT_EQ(SentTypes(), std::vector<uint16_t>{698});

@@ -1,5 +1,7 @@
 // The event choice window's notices and the smaller dialogs' texts.
 #include "ui/static/event_choice_notice_texts.h"
+#include "gui/alliance_battle_ids.h"
+#include "gui/event_notice_ids.h"
 
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
@@ -59,8 +61,8 @@ TEST_F(EventChoiceNoticeTextsTest, TheThreeBlocksOfOneStaticStartAtTheirOwnDepth
 }
 
 TEST_F(EventChoiceNoticeTextsTest, TheGuideTextsLeaveTheFontAloneWhenEmpty) {
-  EXPECT_TRUE(Drawn(29522).empty());
-  const auto drawn = Drawn(29524, u"Chain");
+  EXPECT_TRUE(Drawn(kChainEffectGuideLine1).empty());
+  const auto drawn = Drawn(kChainEffectGuideLine3, u"Chain");
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].text, "Chain");
   EXPECT_EQ(drawn[0].x, 120);
@@ -86,7 +88,7 @@ TEST_F(EventChoiceNoticeTextsTest, TheBattleNoticesAndTheFollowingTextFlushThems
     ASSERT_FALSE(textDevice_.quads.empty()) << id;
   }
   textDevice_.quads.clear();
-  Drawn(30058);
+  Drawn(kBattleRequestPicture);
   ASSERT_FALSE(textDevice_.quads.empty());
   EXPECT_LT(textDevice_.quads[0].v[0].x, 20.0f) << "105 px left of P";
 }

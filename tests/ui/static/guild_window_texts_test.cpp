@@ -1,5 +1,6 @@
 // The guild windows' panels, marks, notices, ranking board and shared captions.
 #include "ui/static/guild_window_texts.h"
+#include "gui/alliance_battle_ids.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -114,10 +115,10 @@ TEST_F(GuildWindowTextsTest, TheOtherGuildsFactionPicksItsText) {
 }
 
 TEST_F(GuildWindowTextsTest, TheRankingBoardDrawsTenRowsAndTheOwnGuildOnlyWithAGuild) {
-  CGUIDialog& board = Dialog(15300, 0, 0, 300, 300);
+  CGUIDialog& board = Dialog(kSoulBoxRankingDialogId, 0, 0, 300, 300);
   for (int32_t r = 0; r < 10; ++r) Put(ParcelNotice, 12 + 4 * static_cast<size_t>(r), 100 - r);
   Put(ParcelNotice, 252, 42);
-  CGUIStatic& rows = Static(board, 15301, 10, 20, nullptr);
+  CGUIStatic& rows = Static(board, kSoulBoxRankingBoard, 10, 20, nullptr);
   ClearDrawn();
   Draw(rows);
   auto drawn = Texts();
@@ -144,8 +145,8 @@ TEST_F(GuildWindowTextsTest, NoticesAndSharedCaptionsDrawTheirOwnText) {
   EXPECT_TRUE(DrawnTexts(notice).empty());
   notice.SetTextNoResize(u"meet at noon");
   EXPECT_EQ(DrawnTexts(notice), (std::vector<std::string>{"meet at noon"}));
-  for (uint32_t id : std::initializer_list<uint32_t>{kGuildMessengerAllianceGuild1Name, 14975,
-                                                     71608u, 71916u, 71983u}) {
+  for (uint32_t id : std::initializer_list<uint32_t>{
+           kGuildMessengerAllianceGuild1Name, kAllianceInfoLastText, 71608u, 71916u, 71983u}) {
     CGUIStatic& caption = Static(*window_, id, 0, 0, nullptr);
     caption.SetTextNoResize(u"cap");
     EXPECT_EQ(DrawnTexts(caption), (std::vector<std::string>{"cap"})) << id;

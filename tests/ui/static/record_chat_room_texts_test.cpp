@@ -1,5 +1,6 @@
 // The record window's rows and counters, the chat room windows' texts and the name line.
 #include "ui/static/record_chat_room_texts.h"
+#include "gui/chat_room_ids.h"
 
 #include <cstring>
 
@@ -141,8 +142,8 @@ class ChatRoomInformationTest : public RecordChatRoomTextsTest {
     bool operator==(const Line&) const = default;
   };
   std::vector<Line> Lines(int32_t width) {
-    CGUIDialog& room = Dialog(71542, 0, 0, width, 400);
-    CGUIStatic& info = Static(room, 71502, 10, 10, nullptr);
+    CGUIDialog& room = Dialog(kChatRoomDialogId, 0, 0, width, 400);
+    CGUIStatic& info = Static(room, kChatRoomMemberPanel, 10, 10, nullptr);
     // The first draw loads the font's glyphs, which the title's fitting measures.
     Draw(info);
     textDevice_.quads.clear();

@@ -1,5 +1,6 @@
 // The shop and service windows' price figures, placed texts, title id and look change avatar.
 #include "ui/static/shop_service_window_cases.h"
+#include "gui/chat_room_ids.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -140,7 +141,8 @@ TEST_F(ShopServiceWindowCasesTest, AnEmptyMessageLeavesTheCurrentFont) {
   WriteTestFont("other.fnt");
   Renderer().SelectFont("other.fnt");
   jFont* current = Renderer().CurrentFont();
-  CGUIStatic& text = Static(Dialog(71543, 0, 0, 300, 200), 71334, 5, 6, nullptr);
+  CGUIStatic& text =
+      Static(Dialog(kInviteNameDialogId, 0, 0, 300, 200), kInviteNamePrompt, 5, 6, nullptr);
   Draw(text);
   EXPECT_EQ(Renderer().CurrentFont(), current);
   text.SetTextNoResize(u"Hello");

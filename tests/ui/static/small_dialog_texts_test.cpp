@@ -1,6 +1,7 @@
 // The small dialogs' fixed texts, numbered lines, item name, dictionary pages and the chat room
 // window's name line and tooltip.
 #include "ui/static/small_dialog_texts.h"
+#include "gui/chat_room_ids.h"
 
 #include "../../gamedata/gamedata_test_files.h"
 #include "../../support/monster_dictionary_port_fake.h"
@@ -153,11 +154,11 @@ TEST_F(SmallDialogTextsTest, TheMonsterDictionaryDrawsItsOwnPages) {
 }
 
 TEST_F(SmallDialogTextsTest, TheChatRoomTooltipShowsOnlyOverTheInfoButton) {
-  CGUIDialog& room = Dialog(71542, 0, 0, 700, 400);
+  CGUIDialog& room = Dialog(kChatRoomDialogId, 0, 0, 700, 400);
   CGUIButton* button = nullptr;
-  ASSERT_TRUE(room.AddButton(71499, 200, 100, nullptr, 0, 1, &button));
+  ASSERT_TRUE(room.AddButton(kChatRoomInfoButton, 200, 100, nullptr, 0, 1, &button));
   button->rcScreen = Rect{200, 100, 240, 120};
-  CGUIStatic& tip = Static(room, 10041, 0, 0, nullptr);
+  CGUIStatic& tip = Static(room, kChatRoomTooltip, 0, 0, nullptr);
   GuiMouse.x = 100;
   GuiMouse.y = 100;
   textDevice_.quads.clear();
@@ -173,8 +174,8 @@ TEST_F(SmallDialogTextsTest, TheChatRoomTooltipShowsOnlyOverTheInfoButton) {
 }
 
 TEST_F(SmallDialogTextsTest, TheChatRoomNameLineWaitsForTheLoadedState) {
-  CGUIDialog& room = Dialog(71542, 0, 0, 700, 400);
-  CGUIStatic& name = Static(room, 10025, 50, 50, nullptr);
+  CGUIDialog& room = Dialog(kChatRoomDialogId, 0, 0, 700, 400);
+  CGUIStatic& name = Static(room, kChatRoomNameText, 50, 50, nullptr);
   std::u16string(u"Mira").copy(Own().Character().characterName, 4);
   Own().loaded = 0;
   textDevice_.quads.clear();

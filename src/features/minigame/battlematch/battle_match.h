@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/alliance_battle_ids.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,8 +20,8 @@ class BattleMatch {
   static constexpr size_t kPairingBytes = 68;
   static constexpr size_t kResultBytes = 64;
   static constexpr size_t kMatchListBytes = 6156;
-  static constexpr uint32_t kMatchListDialog = 30052;
-  static constexpr uint32_t kMatchList = 30054;
+  static constexpr uint32_t kMatchListDialog = kBattleVersusListDialogId;
+  static constexpr uint32_t kMatchList = kBattleVersusList;
 
   void Reset();
   // 0x02A2 not passed: the names and values of the two duellists.

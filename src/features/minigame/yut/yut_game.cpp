@@ -1,6 +1,7 @@
 #include "features/minigame/yut/yut_game.h"
 
 #include <algorithm>
+#include "gui/event_league_ids.h"
 #include "platform/crt_random.h"
 
 #include "core/app_globals.h"
@@ -205,8 +206,8 @@ void YutGame::SetStickFaces() {
 }
 
 void YutGame::ShowCounts() {
-  SetYutNumber(71646, serverCount);
-  SetYutNumber(71647, CountStickItems());
+  SetYutNumber(kYutNoriServerCount, serverCount);
+  SetYutNumber(kYutNoriStickCount, CountStickItems());
 }
 
 void YutGame::Open(int32_t mode) {
@@ -222,16 +223,16 @@ void YutGame::Open(int32_t mode) {
   board.SetVisible(1);
   if (mode == 1) {
     board.frameIndex = 0;
-    ShowYutControl(71643, true);
-    ShowYutControl(71644, true);
+    ShowYutControl(kYutNoriStartButton, true);
+    ShowYutControl(kYutNoriExitButton, true);
     for (uint32_t id : {71645u, 71646u, 71647u, 71648u, 71649u, 71651u}) ShowYutControl(id, false);
   } else {
-    ShowYutControl(71645, held > 0);
+    ShowYutControl(kYutNoriThrowButton, held > 0);
     board.frameIndex = 1;
-    ShowYutControl(71643, false);
+    ShowYutControl(kYutNoriStartButton, false);
     for (uint32_t id : {71644u, 71646u, 71647u}) ShowYutControl(id, true);
-    ShowYutControl(71648, false);
-    ShowYutControl(71649, false);
+    ShowYutControl(kYutNoriResultNumber, false);
+    ShowYutControl(kYutNoriResultName, false);
   }
   board.Refresh();
 }
@@ -265,7 +266,7 @@ void YutGame::OnStateMessage(const uint8_t* record, size_t size) {
       } else {
         const int32_t held = CountStickItems();
         ShowCounts();
-        if (held == 0) ShowYutControl(71645, false);
+        if (held == 0) ShowYutControl(kYutNoriThrowButton, false);
         state = 11;
       }
       timer = 40;
@@ -287,12 +288,12 @@ void YutGame::OnRewardMessage(const uint8_t* record, size_t size) {
   if (record == nullptr || size < 20) return;
   CGUIDialog& board = YutBoardDialog();
   board.frameIndex = 2;
-  SetYutNumber(71648, YutField(record, size, 12));
+  SetYutNumber(kYutNoriResultNumber, YutField(record, size, 12));
   const char16_t* name = GetItemDatabase().GetItemName(YutField(record, size, 16));
-  if (CGUIStatic* s = board.GetStatic(71649)) s->SetText(name != nullptr ? name : u"");
+  if (CGUIStatic* s = board.GetStatic(kYutNoriResultName)) s->SetText(name != nullptr ? name : u"");
   for (uint32_t id : {71645u, 71647u, 71646u}) ShowYutControl(id, false);
   for (uint32_t id : {71648u, 71649u, 71650u}) ShowYutControl(id, true);
-  ShowYutControl(71651, false);
+  ShowYutControl(kYutNoriRuleButton, false);
   ResetYutBoardState();
 }
 
@@ -316,8 +317,8 @@ void YutGame::StepGauge() {
 }
 
 void YutGame::EnterNextThrow() {
-  ShowYutControl(71645, CountStickItems() > 0 || result == 4 || result == 5);
-  ShowYutControl(71644, true);
+  ShowYutControl(kYutNoriThrowButton, CountStickItems() > 0 || result == 4 || result == 5);
+  ShowYutControl(kYutNoriExitButton, true);
   switch (CrtRand() % 4) {
     case 1:
       target = 600;
@@ -349,7 +350,7 @@ void YutGame::Update() {
   };
   switch (state) {
     case 3:
-      ShowYutControl(71645, false);
+      ShowYutControl(kYutNoriThrowButton, false);
       horse = pendingHorse;
       items = pendingItems;
       if (fly_in(sticks[0], half_w - 20)) {
@@ -377,14 +378,14 @@ void YutGame::Update() {
       break;
     case 7:
       if (--timer <= 0) {
-        ShowYutControl(71645, CountStickItems() > 0);
+        ShowYutControl(kYutNoriThrowButton, CountStickItems() > 0);
         timer = 40;
         state = 8;
       }
       break;
     case 9: {
-      ShowYutControl(71645, false);
-      ShowYutControl(71644, false);
+      ShowYutControl(kYutNoriThrowButton, false);
+      ShowYutControl(kYutNoriExitButton, false);
       if (timer == 40) PlaySound2D(491, "sound/ETC/getting1.wav", 0, 0);
       if (timer > 0) timer -= 2;
       auto rise = [](YutStick& s) { s.y = std::max(s.y - 50, -200); };
@@ -407,7 +408,7 @@ void YutGame::Update() {
       if (timer <= 25) fall(sticks[0], timer == 25);
       if (timer <= 0) {
         timer = 160;
-        ShowYutControl(71645, false);
+        ShowYutControl(kYutNoriThrowButton, false);
         state = 12;
       }
       break;
@@ -481,7 +482,7 @@ void YutGame::Draw() {
     }
   }
   if (board.visible) {
-    const CGUIControl* button = board.GetControlById(71645);
+    const CGUIControl* button = board.GetControlById(kYutNoriThrowButton);
     CTextRenderer* r = GetGuiServices().textRenderer;
     if (button != nullptr && button->mouseOver != 0 && r != nullptr) {
       SelectGuiFontSlot(6);
