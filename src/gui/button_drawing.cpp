@@ -19,6 +19,7 @@
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_rules_port.h"
+#include "gui/item_work_ids.h"
 #include "gui/key_config_window_port.h"
 #include "gui/login_port.h"
 #include "gui/messenger_window_ids.h"
@@ -672,9 +673,10 @@ bool FeatureButton(Drawn& w) {
     w.Frame(StateFrame(b));
     return true;
   }
-  if (In(id, 70892, 70896)) {
+  if (In(id, kUnificationBarEnchantButton, kUnificationBarAccessoryUpgradeButton)) {
     static constexpr uint32_t kEntries[] = {500009, 500013, 500012, 500010, 500011};
-    w.Frame(GetActiveListEntryId() == kEntries[id - 70892] ? 1 : StateFrame(b));
+    w.Frame(GetActiveListEntryId() == kEntries[id - kUnificationBarEnchantButton] ? 1
+                                                                                  : StateFrame(b));
     return true;
   }
   if (id == 70979 || id == 71019) {

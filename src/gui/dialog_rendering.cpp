@@ -2,9 +2,11 @@
 
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/dialog_overlays.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
+#include "gui/item_work_ids.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 
@@ -61,8 +63,19 @@ const RenderCase kCases[] = {
     {28000, kPlain, false, 28003, 2, {28003, 71504}, {}, 0, false, nullptr, &DrawChatRoomButton},
     {71605, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, &DrawBeautyShopPreview},
     {800118, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, &DrawSummonWindowPreview},
-    {70891, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderCaptionFollower70891},
-    {800018,
+    {kUnificationBarDialogId,
+     kPlain,
+     false,
+     0,
+     0,
+     {},
+     {},
+     0,
+     false,
+     nullptr,
+     nullptr,
+     &RenderCaptionFollower70891},
+    {kRecommendCashDialogId,
      kPlain,
      false,
      0,
@@ -87,7 +100,7 @@ const RenderCase kCases[] = {
      {70724, 70726, 70728, 70730, 70732},
      {70724, 70726, 70728, 70730, 70732},
      5},
-    {70755, kPlain, false, 0, 0, {70760}, {70760}, 5},
+    {kRecycleDialogId, kPlain, false, 0, 0, {kRecycleCategoryCombo}, {kRecycleCategoryCombo}, 5},
     {70773, kPlain, true, 0, 0, {70779}, {70779}, 5},
     {71542, kPlain, false, 71500, 2, {71500}},
     {18669, kPlain, false, 0, 0, {18670}, {18670}, 1},

@@ -10,6 +10,7 @@
 #include "gui/gui_services.h"
 #include "gui/input_popup_port.h"
 #include "gui/interface_settings_port.h"
+#include "gui/item_processing_ids.h"
 #include "gui/login_port.h"
 #include "gui/system_message.h"
 #include "gui/tooltip_state.h"
@@ -63,7 +64,7 @@ bool MovesFreely(uint32_t d) {
     case 50501:
     case 70146:
     case 71654:
-    case 70563:
+    case kCashStorageDialogId:
       return true;
     default:
       return false;

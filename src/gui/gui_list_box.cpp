@@ -15,6 +15,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/item_work_ids.h"
 #include "gui/list_rows.h"
 #include "gui/own_state_port.h"
 #include "platform/system_info.h"
@@ -29,9 +30,9 @@ uint8_t& ListBoxPageSizedOnce = g_GuiState.listBoxPageSizedOnce;
 
 namespace {
 
-constexpr uint32_t kMaterialDialogId = 70755;
-constexpr uint32_t kMaterialComboId = 70760;
-constexpr uint32_t kMaterialNameStaticId = 70761;
+constexpr uint32_t kMaterialDialogId = kRecycleDialogId;
+constexpr uint32_t kMaterialComboId = kRecycleCategoryCombo;
+constexpr uint32_t kMaterialNameStaticId = kRecycleItemName;
 constexpr uint32_t kChatDialogId = 20000;
 constexpr uint32_t kChatBoxId = 20001;
 constexpr uint32_t kChatTargetStaticId = 22009;

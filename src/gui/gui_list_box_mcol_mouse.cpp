@@ -6,6 +6,7 @@
 #include <string>
 
 #include "device/sound_front_ends.h"
+#include "gui/exchange_shop_ids.h"
 #include "gui/field_request_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -470,7 +471,8 @@ bool CGUIListBoxMCol::Purchase() {
 }
 
 bool CGUIListBoxMCol::Sell() {
-  if (Visible(70344) || Visible(70366) || Visible(70378)) {
+  if (Visible(kBloodSeedExchangeDialogId) || Visible(kHellExchangeDialogId) ||
+      Visible(kSuyohwaTradeDialogId)) {
     HeldItemRef.Clear();
     return false;
   }

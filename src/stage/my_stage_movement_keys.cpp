@@ -10,6 +10,7 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
+#include "gui/exchange_shop_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
@@ -125,7 +126,9 @@ void CloseWindowsForWalking() {
   }
   HideIfShown(16010);
   static constexpr std::array<std::array<uint32_t, 2>, 3> kListWindows{
-      {{70344, 70348}, {70366, 70370}, {70378, 70382}}};
+      {{kBloodSeedExchangeDialogId, kBloodSeedExchangeList},
+       {kHellExchangeDialogId, kHellExchangeList},
+       {kSuyohwaTradeDialogId, kSuyohwaTradeList}}};
   for (const auto& [window, list] : kListWindows) {
     CGUIDialog* d = FindDialog(window);
     if (d == nullptr || d->visible == 0) continue;

@@ -14,6 +14,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
@@ -94,7 +95,7 @@ void TearDownWindows(MyStage& stage) {
   if (CGUIDialog* inventory = FindDialog(11000))
     if (CGUIRadioButton* first_bag = inventory->GetRadioButton(11001))
       inventory->SendEvent(0x0101, 1, first_bag);
-  if (IsDialogVisible(15000)) Hide(15000);
+  if (IsDialogVisible(kPersonalShopDialogId)) Hide(kPersonalShopDialogId);
   GetMessengerServer().ClearData();
   // The next character starts without this one's souls.
   g_MusaWindow.Reset();

@@ -1,10 +1,12 @@
 #include "stage/stage_map_change.h"
 
 #include "field/quick_slots_port.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "resources/effect_resources.h"
 #include "stage/encyclopedia.h"
@@ -118,8 +120,8 @@ void StageMapChange::CloseMapDialogs() {
       if (CGUISlot* slot = processing->GetSlot(id)) slot->SetContent(-1, -1, -1);
     if (processing->visible != 0) CloseDialog(*processing);
   }
-  HideWhenVisible(70891);
-  HideWhenVisible(800018);
+  HideWhenVisible(kUnificationBarDialogId);
+  HideWhenVisible(kRecommendCashDialogId);
   for (uint32_t id : {50301u, 14961u, 14989u, 70635u, 70366u, 70378u, 70415u, 25000u})
     CloseWhenVisible(id);
 }

@@ -11,6 +11,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/item_work_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -214,8 +215,9 @@ void MyInfoState::AnimateRequest732() {
     CreateRainbowSuccess();
     std::array<uint8_t, 16> m{};
     WriteFieldMsgHeader(m.data(), 983, 16, 0);
-    const CGUIDialog* box = FindDialog(75041);
-    m[12] = static_cast<uint8_t>(ServiceSlotIndex(box != nullptr ? box->GetSlot(75042) : nullptr));
+    const CGUIDialog* box = FindDialog(kUpgradeItemDialogId);
+    m[12] = static_cast<uint8_t>(
+        ServiceSlotIndex(box != nullptr ? box->GetSlot(kUpgradeItemCell) : nullptr));
     SendStateMessage(m.data(), 16);
     suction.start = 0;
     suction.frame = 1;

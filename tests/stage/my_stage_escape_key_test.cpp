@@ -8,6 +8,7 @@
 #include "core/screen_size.h"
 #include "field/stage_messages_port.h"
 #include "gui/gui_button.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "platform/input_keys.h"
 #include "stage/gui_dispatch_port.h"
@@ -177,7 +178,7 @@ TEST_F(EscapeKeyTest, WindowKeysClickTheInfoWindowsButtons) {
   Press({DIK_H});
   EXPECT_EQ(g_clicks, (std::vector<uint32_t>{29101, 29102, 29103, 29104, 29108}));
   // The personal shop refuses action 6 with a plain box and clicks nothing.
-  AddDialog(15000, true);
+  AddDialog(kPersonalShopDialogId, true);
   g_clicks.clear();
   Press({DIK_H});
   EXPECT_TRUE(g_clicks.empty());
@@ -237,7 +238,7 @@ TEST_F(EscapeKeyTest, EscWhileDownTogglesTheDeathWindow) {
 }
 
 TEST_F(EscapeKeyTest, ClosingThePersonalShopClosesItsStallOrItsSale) {
-  CGUIDialog& shop = AddDialog(15000, true);
+  CGUIDialog& shop = AddDialog(kPersonalShopDialogId, true);
   Press({DIK_ESCAPE});
   EXPECT_EQ(shop.visible, 0);
   EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{215}));

@@ -10,6 +10,7 @@
 
 #include "core/app_globals.h"
 #include "core/launch_forms.h"
+#include "gui/exchange_shop_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/shop_trade_state.h"
@@ -866,7 +867,9 @@ TEST_F(MovementKeysTest, WalkingClosesTheExchangeWindowsAndUnselectsTheirLists) 
   struct Window {
     uint32_t id, list;
   };
-  for (const Window w : {Window{70344, 70348}, Window{70366, 70370}, Window{70378, 70382}}) {
+  for (const Window w : {Window{kBloodSeedExchangeDialogId, kBloodSeedExchangeList},
+                         Window{kHellExchangeDialogId, kHellExchangeList},
+                         Window{kSuyohwaTradeDialogId, kSuyohwaTradeList}}) {
     CGUIDialog& d = AddDialog(w.id, true);
     CGUIListBoxMCol* list = nullptr;
     ASSERT_TRUE(d.AddListBoxMCol(w.list, 0, 0, 100, 20, 5, &list));

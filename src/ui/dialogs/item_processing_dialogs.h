@@ -1,8 +1,12 @@
 #pragma once
 
 #include "gui/gui_dialog.h"
+#include "gui/item_processing_ids.h"
 
 namespace vaelmoor {
+
+// The ids of the enchant repair, the number entry, the cash storage and the mix result are named
+// in gui/item_processing_ids.h (EnchantRepairControlId, ...), since gui reaches them too.
 
 // The control ids of the Torva mixture window: its two texts, the start, cancel and out buttons
 // (the close button carries the out button's id), the two mode boxes, the two material cells,
@@ -26,11 +30,11 @@ enum TorvaMixtureControlId {
 // repair, the NPC number entry (its opener makes its controls), the four-slot mixture, the cash
 // storage with its gift box and the high-grade mix result. Main thread.
 struct ItemProcessingDialogs {
-  CGUIDialog EnchantRepairDialog;  // 70409
-  CGUIDialog NumberEntryDialog;    // 70476
+  CGUIDialog EnchantRepairDialog;  // kEnchantRepairDialogId
+  CGUIDialog NumberEntryDialog;    // kNpcNumberEntryDialogId
   CGUIDialog TorvaMixtureDialog;   // kTorvaMixtureDialogId
-  CGUIDialog CashStorageDialog;    // 70563
-  CGUIDialog HighMixResultDialog;  // 19019
+  CGUIDialog CashStorageDialog;    // kCashStorageDialogId
+  CGUIDialog HighMixResultDialog;  // kHighMixResultDialogId
 };
 
 ItemProcessingDialogs& GetItemProcessingDialogs();

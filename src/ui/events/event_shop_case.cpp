@@ -36,7 +36,7 @@ bool EventShopCase::OnGuiEvent(GuiEvent& event) {
     case 71671:
       OnCurrencyShopBuyB();
       return true;
-    case 71666:
+    case kPvpPointExchangeSecondTradeButton:
       OnPvpPointShopBuy();
       return true;
     case 71616:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/exchange_shop_ids.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -14,7 +15,7 @@ namespace vaelmoor {
 class EventShopCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {71638,
-                                      71666,
+                                      kPvpPointExchangeSecondTradeButton,
                                       71671,
                                       71616,
                                       71609,

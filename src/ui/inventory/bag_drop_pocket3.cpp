@@ -8,6 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "gui/personal_shop_ids.h"
 #include "objects/my_player_object.h"
 #include "stage/item_use_sends.h"
 #include "state/my_info_state.h"
@@ -169,7 +170,7 @@ bool BagDropWithinPocket3(CGUIInvenListBox& list) {
           true, held, -1);
       r != 0)
     return r == 1;
-  if (Visible(15000) && ShopOfferHolds(3, cell, false)) {
+  if (Visible(kPersonalShopDialogId) && ShopOfferHolds(3, cell, false)) {
     ErrorSound();
     HeldItemRef.Clear();
     return true;

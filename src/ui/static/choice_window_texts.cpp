@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "gui/exchange_shop_ids.h"
 #include "gui/gui_static.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/item_processing_dialogs.h"
@@ -104,25 +105,25 @@ constexpr uint32_t kWrappedOwnTexts[] = {14907,
                                          kEnchantInitExplanation,
                                          kEnchantInit2Explanation,
                                          kChestnutExplanation,
-                                         70345,
-                                         70367,
-                                         70375,
-                                         70379,
+                                         kBloodSeedExchangeHeading,
+                                         kHellExchangeHeading,
+                                         kJungsuExchangeHeading,
+                                         kSuyohwaTradeHeading,
                                          kTorvaMixtureText,
                                          kTorvaMixtureHint,
-                                         70417,
-                                         70422,
-                                         70427,
+                                         kProtectExchangeHeading,
+                                         kEventExchangeShopHeading,
+                                         kPvpPointExchangeHeading,
                                          kSoulInitExplanation,
                                          70921,
-                                         70942,
-                                         71065,
-                                         71078,
-                                         71093,
-                                         71603,
+                                         kExchangeShopHeading,
+                                         kSeventhEventShopSecondHeading,
+                                         kSeventhEventShopHeading,
+                                         kTradeShopSecondHeading,
+                                         kTradeShopHeading,
                                          71622,
                                          71640,
-                                         71665,
+                                         kPvpPointExchangeSecondHeading,
                                          71673};
 
 const TableCaption* FindCaption(uint32_t id) {

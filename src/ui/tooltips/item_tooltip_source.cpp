@@ -12,6 +12,7 @@
 #include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
@@ -21,6 +22,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
+#include "gui/personal_shop_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "scripting/scripting_state.h"
@@ -370,9 +372,11 @@ void ShopEntryBytes(const PShopListItem& entry, size_t offset, void* to, size_t 
 
 // Kinds 10 and 11: the hovered row of the private shop's list 15004 or 15003.
 void ShopListItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t k) {
-  CGUIDialog* shop = FindDialog(15000);
+  CGUIDialog* shop = FindDialog(kPersonalShopDialogId);
   const CGUIListBoxPShop* list =
-      shop != nullptr ? shop->GetPShopListBox(k == 10 ? 15004 : 15003) : nullptr;
+      shop != nullptr
+          ? shop->GetPShopListBox(k == 10 ? kPersonalShopBrowseList : kPersonalShopSellList)
+          : nullptr;
   if (list == nullptr || list->hover < 0) return;
   const PShopListItem* entry = list->GetItem(list->hover);
   if (entry == nullptr) return;
@@ -574,7 +578,7 @@ bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
   }
   if (k == 24) {
     // The buy dialog (70000) shows the item the hover names, not the argument.
-    call.item.itemId = IsDialogVisible(70000) ? value : itemId;
+    call.item.itemId = IsDialogVisible(kCashBuyDialogId) ? value : itemId;
     call.item.ExpireTime = call.expiryArgument;
     return true;
   }

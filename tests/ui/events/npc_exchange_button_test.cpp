@@ -71,10 +71,10 @@ TEST_F(NpcExchangeButtonTest, TheExchangeOpensItsDialogBesideTheBagWithTheItemsI
   EXPECT_FALSE(Npc().visible);
   EXPECT_TRUE(hell.visible);
   EXPECT_EQ(hell.x, 300);
-  EXPECT_EQ(Items(hell, 70370),
+  EXPECT_EQ(Items(hell, kHellExchangeList),
             (std::vector<std::pair<int32_t, int32_t>>{{8990003, 2}, {8990150, 5}}));
-  EXPECT_EQ(std::u16string(hell.GetStatic(70367)->text), u"T1111032");
-  EXPECT_EQ(hell.GetButton(70368)->userValue1, 4200002u);
+  EXPECT_EQ(std::u16string(hell.GetStatic(kHellExchangeHeading)->text), u"T1111032");
+  EXPECT_EQ(hell.GetButton(kHellExchangeTradeButton)->userValue1, 4200002u);
   EXPECT_EQ(GetShopDialogs().NpcShopDialog.GetButton(27001)->userValue1, 0u);
   EXPECT_TRUE(GetInventoryDialogs().InventoryDialog.visible);
   EXPECT_EQ(GetInventoryDialogs().InventoryDialog.x, 16);
@@ -131,10 +131,10 @@ TEST_F(NpcExchangeButtonTest, TheTradeShopButtonsOpenTheExchangeShopOfAKnownTrad
     Press(button);
     EXPECT_FALSE(Npc().visible);
     EXPECT_TRUE(shop.visible);
-    EXPECT_EQ(Items(shop, 70941),
+    EXPECT_EQ(Items(shop, kExchangeShopList),
               (std::vector<std::pair<int32_t, int32_t>>{{8990020, 12}, {8990150, 30}}));
-    EXPECT_EQ(std::u16string(shop.GetStatic(70942)->text), u"T1140440");
-    EXPECT_EQ(shop.GetButton(70943)->userValue1, 4314003u);
+    EXPECT_EQ(std::u16string(shop.GetStatic(kExchangeShopHeading)->text), u"T1140440");
+    EXPECT_EQ(shop.GetButton(kExchangeShopTradeButton)->userValue1, 4314003u);
     EXPECT_EQ(GetShopDialogs().NpcShopDialog.GetButton(27001)->userValue1, 4314003u);
   }
   // An NPC on the map that keeps no trade shop: the NPC dialog closes, nothing opens.

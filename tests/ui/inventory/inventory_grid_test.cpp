@@ -9,6 +9,7 @@
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_list_box_pshop.h"
+#include "gui/item_processing_ids.h"
 #include "gui/system_message.h"
 #include "platform/system_info.h"
 #include "state/inventory_pocket_queries.h"
@@ -535,9 +536,9 @@ class RegistrationGridTest : public test::InventoryTest {
  protected:
   void SetUp() override {
     InventoryTest::SetUp();
-    window_ = &Dialog(70563, 300, 0, 260, 300);
-    ASSERT_TRUE(window_->AddInvenListBox(73950, 26, 34, 38, 38, 5, 6, &first_));
-    ASSERT_TRUE(window_->AddInvenListBox(70564, 26, 34, 40, 40, 5, 6, &second_));
+    window_ = &Dialog(kCashStorageDialogId, 300, 0, 260, 300);
+    ASSERT_TRUE(window_->AddInvenListBox(kCashStorageList, 26, 34, 38, 38, 5, 6, &first_));
+    ASSERT_TRUE(window_->AddInvenListBox(kCashStorageGiftList, 26, 34, 40, 40, 5, 6, &second_));
     window_->Refresh();
   }
   static void Press(CGUIInvenListBox* list) {

@@ -17,6 +17,7 @@
 #include "field/shout_record.h"
 #include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
+#include "gui/exchange_shop_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
@@ -26,6 +27,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "gui/personal_shop_ids.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -478,15 +480,15 @@ TEST_F(ItemTooltipLinesTest, PrivateShopRowsAndTheOrbCellNameTheirItem) {
   ItemFileWriter file;
   file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6).Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
   Load(file);
-  CGUIDialog& shop = Dialog(15000, 0, 0, 300, 300);
+  CGUIDialog& shop = Dialog(kPersonalShopDialogId, 0, 0, 300, 300);
   CGUIListBoxPShop* sold = nullptr;
-  ASSERT_TRUE(shop.AddListBoxPShop(15004, 0, 0, 140, 34, 4, 1, &sold));
+  ASSERT_TRUE(shop.AddListBoxPShop(kPersonalShopBrowseList, 0, 0, 140, 34, 4, 1, &sold));
   uint8_t record[kShopItemRecordSize] = {};
   PutLe32(record, 8800011);
   ASSERT_EQ(sold->AddItem(-1, -1, 0, 0, 0, record), S_OK);
   PutLe32(record, 8800012);
   ASSERT_EQ(sold->AddItem(-1, -1, 0, 0, 0, record), S_OK);
-  HoverItemPos = ItemPos{10, 1, 15000};
+  HoverItemPos = ItemPos{10, 1, kPersonalShopDialogId};
   sold->hover = 1;
   EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
   EXPECT_EQ(Tooltip().comparable, 1);
@@ -641,9 +643,9 @@ TEST_F(ItemTooltipLinesTest, HoveredTradeListCellNamesItsItemWithoutItsBytes) {
   file.Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1)
       .Add(ItemRecordWriter(7, 8510011, u"Orb").Field(4, 25).Field(5, 11), 7);
   Load(file);
-  CGUIDialog& market = Dialog(70344, 0, 0, 200, 200);
+  CGUIDialog& market = Dialog(kBloodSeedExchangeDialogId, 0, 0, 200, 200);
   CGUIListBoxMCol* list = nullptr;
-  ASSERT_TRUE(market.AddListBoxMCol(70348, 0, 0, 100, 20, 4, &list));
+  ASSERT_TRUE(market.AddListBoxMCol(kBloodSeedExchangeList, 0, 0, 100, 20, 4, &list));
   ASSERT_EQ(list->AddItem(8510011, 1, 0, 0), S_OK);
   ASSERT_EQ(list->AddItem(8110001, 1, 0, 0), S_OK);
   HoverItemPos.kind = 40;
