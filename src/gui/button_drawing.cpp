@@ -24,6 +24,7 @@
 #include "gui/login_port.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/own_state_port.h"
+#include "gui/shop_window_ids.h"
 #include "gui/stage_flags_port.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
@@ -479,7 +480,7 @@ bool ChatFadeActive() {
   if (CGUIControl* h = GUIHoverControl) {
     const uint32_t id = h->id;
     return In(id, 20002, 20008) || id == 20010 || id == 20012 || In(id, 22101, 22107) ||
-           id == 25010;
+           id == kTradeChatList;
   }
   return GuiMouseCaptured != 0;
 }

@@ -14,6 +14,7 @@
 #include "gui/item_processing_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/shop_window_ids.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 
@@ -328,8 +329,9 @@ class Pass {
     Place(D(71543), W / 2, W / 2);
     if (CGUIDialog* d = D(71519)) Place(d, GuiMouse.x - d->width / 2, GuiMouse.y - d->height / 2);
     CashShopRules();
-    Place(D(24000), Background(D(11000)).w + 270, 100);
-    if (const CGUIDialog* shop = D(27000)) Place(D(27006), shop->x, shop->y);
+    Place(D(kStorageDialogId), Background(D(11000)).w + 270, 100);
+    if (const CGUIDialog* shop = D(kNpcShopDialogId))
+      Place(D(kShopRepurchaseDialogId), shop->x, shop->y);
     Place(D(70513), W / 2, 200);
     Place(D(71356), W / 2, 300);
     if (const CGUIDialog* guild = D(kGuildMessengerDialogId))

@@ -18,6 +18,7 @@
 #include "gui/item_work_ids.h"
 #include "gui/list_rows.h"
 #include "gui/own_state_port.h"
+#include "gui/shop_window_ids.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
@@ -439,7 +440,7 @@ bool CGUIListBox::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t
 void CGUIListBox::Render() {
   if (!visible) return;
   CTextRenderer* renderer = GetGuiServices().textRenderer;
-  const bool outlined = (id >= 20002 && id <= 20008) || id == 25010 || id == 16056;
+  const bool outlined = (id >= 20002 && id <= 20008) || id == kTradeChatList || id == 16056;
   const uint32_t mode = TextDrawFlags::kDraw | (outlined ? TextDrawFlags::kOutline : 0u);
   const int32_t count = items.GetSize();
   const bool multiple = (style & 1) != 0;

@@ -11,6 +11,7 @@
 #include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/window_input_port.h"
 #include "platform/clock.h"
 #include "platform/window_messages.h"
@@ -34,14 +35,14 @@ constexpr ArrowOffsets kArrowOffsets[] = {
     {14461, 3, 0, 2, 0},
     {14966, 3, 0, 2, 0},
     {kPersonalShopDialogId, 0, 0, 3, 0},
-    {27000, 0, 0, 3, 0},
+    {kNpcShopDialogId, 0, 0, 3, 0},
     {kMessengerDialogId, 0, 0, 3, 0},
     {15335, 0, 0, -2, 0},
     {16000, 0, 0, 4, 0},
     {18029, 1, 0, 6, 0},
     {20000, 5, 3, 18, 3},
-    {24000, 1, 0, 1, 0},
-    {25000, -2, 0, 0, 0},
+    {kStorageDialogId, 1, 0, 1, 0},
+    {kTradeDialogId, -2, 0, 0, 0},
     {28000, -2, 2, 2, 2},
     {30052, 0, 2, 0, 2},
     {kSelectBoxDialogId, -2, 2, -10, 2},

@@ -15,6 +15,7 @@
 #include "gui/gui_services.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/item_processing_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/static_content_port.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
@@ -48,7 +49,7 @@ bool DrawsNothing(uint32_t controlId) {
 
 // The message boxes' text statics: the box draws its own message.
 bool IsMessageText(uint32_t controlId) {
-  return controlId == 31001 || controlId == 37001 || controlId == 37776;
+  return controlId == 31001 || controlId == kCashShopMessageText || controlId == 37776;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "gui/ime_input_state.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "platform/virtual_keys.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
@@ -147,7 +148,7 @@ void OnKeyDown(CGUIIMEEditBox& box, uint32_t, uint32_t key, uint32_t) {
       case kChatBox:
         ProcessChatCommand(box);
         return;
-      case 25011:
+      case kTradeChatInput:
       case 71548:
       case 29230:
       case 29282:

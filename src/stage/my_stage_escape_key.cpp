@@ -25,6 +25,7 @@
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "objects/my_player_object.h"
@@ -156,7 +157,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       ReleaseCapture();
       GetQuickBarPort().ClearDragReference();
       break;
-    case 24000:
+    case kStorageDialogId:
       stage.WindowsData().StoreWindowOpen = 0;
       break;
     case 40000:
@@ -169,16 +170,16 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case 16010:
       if (CGUIDialog* talk = FindDialog(40000)) talk->SetVisible(0);
       break;
-    case 27000:
-      Unselect(d, 27004);
+    case kNpcShopDialogId:
+      Unselect(d, kShopGoodsList);
       break;
-    case 27010:
-      Unselect(d, 27004);
+    case kPvpPointShopDialogId:
+      Unselect(d, kShopGoodsList);
       break;
-    case 27006:
-      Unselect(d, 27008);
-      if (CGUIDialog* shop = FindDialog(27000)) {
-        Unselect(*shop, 27004);
+    case kShopRepurchaseDialogId:
+      Unselect(d, kShopRepurchaseList);
+      if (CGUIDialog* shop = FindDialog(kNpcShopDialogId)) {
+        Unselect(*shop, kShopGoodsList);
         shop->SetVisible(0);
       }
       break;

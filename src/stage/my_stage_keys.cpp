@@ -19,6 +19,7 @@
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -63,7 +64,7 @@ constexpr uint16_t kEventHallStage = 2;
 constexpr uint16_t kEventHallX = 780;
 constexpr uint16_t kEventHallY = 370;
 constexpr size_t kMapMoveBytes = 28;
-constexpr uint32_t kTradeDialog = 25000;
+constexpr uint32_t kTradeDialog = kTradeDialogId;
 constexpr uint32_t kMessageText = 31001;
 constexpr int32_t kTradeRefusalText = 1016015;
 

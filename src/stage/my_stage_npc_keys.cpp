@@ -10,6 +10,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
@@ -139,7 +140,7 @@ bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player) {
   if (!Shown(40000)) {
     const bool box_now = SystemMessageDialog.visible != 0;
     if (stage.NpcTalk().NpcKeysActive != 0 && box_now) stage.NpcTalk().NpcHighlight = -1;
-    const bool other = box_now || Shown(27000) || Shown(800000) || Shown(70385);
+    const bool other = box_now || Shown(kNpcShopDialogId) || Shown(800000) || Shown(70385);
     if (!other) {
       stage.NpcTalk().NpcHighlightState = 1;
       stage.NpcTalk().NpcHighlight = kFirstAnswer;

@@ -15,6 +15,7 @@
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
@@ -75,7 +76,7 @@ void TearDownWindows(MyStage& stage) {
     GetFieldServer().SendPacket(cancel.data(), 12);
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetExchangeState();
     CGUIDialog::ClearFocus();
-    Hide(25000);
+    Hide(kTradeDialogId);
   }
   stage.WindowsData().ReturningToSelect = 1;
   if (CGUIDialog* skill_buffs = FindDialog(32100)) skill_buffs->RemoveAllControls();

@@ -23,6 +23,7 @@
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -349,8 +350,8 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
       state.SystemCursorShown = 1;
     return false;
   }
-  if (in.WasKeyPressed(DIK_T) && Shown(24000))
-    if (CGUIDialog* store = FindDialog(24000)) store->Refresh();
+  if (in.WasKeyPressed(DIK_T) && Shown(kStorageDialogId))
+    if (CGUIDialog* store = FindDialog(kStorageDialogId)) store->Refresh();
   return false;
 }
 

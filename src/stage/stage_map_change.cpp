@@ -8,6 +8,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/shop_window_ids.h"
 #include "resources/effect_resources.h"
 #include "stage/encyclopedia.h"
 #include "stage/my_stage.h"
@@ -102,7 +103,8 @@ void StageMapChange::CloseMapDialogs() {
     if (control != nullptr && control->visible != 0) control->visible = 0;
     CloseDialog(*npc);
   }
-  if (CGUIDialog* dialog = FindDialog(27000); dialog != nullptr && dialog->visible != 0) {
+  if (CGUIDialog* dialog = FindDialog(kNpcShopDialogId);
+      dialog != nullptr && dialog->visible != 0) {
     CGUIDialog::ClearFocus();
     dialog->SetVisible(0);
   }

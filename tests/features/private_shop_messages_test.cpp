@@ -19,6 +19,7 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -256,7 +257,7 @@ TEST_F(PrivateShopTest, TheNpcShopRefusesTheGoods) {
   GetStageState().CurrentStage = 55;
   stage_->MouseData().ShopOwnerId = kShopOwner;
   CGUIDialog npc_shop;
-  npc_shop.id = 27000;
+  npc_shop.id = kNpcShopDialogId;
   npc_shop.visible = 1;
   GUIManager.dialogList.Add(&npc_shop);
   GetPartyShopPort().OnPrivateShopContents(OwnerMessage(212, 1856, kShopOwner).data());

@@ -20,6 +20,7 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -179,7 +180,7 @@ TEST_F(SecondShopTest, GoodsElsewhereOrOfAnotherOwnerAreIgnoredAndTheNpcShopRefu
   EXPECT_EQ(shop_.visible, 0);
 
   CGUIDialog npc_shop;
-  npc_shop.id = 27000;
+  npc_shop.id = kNpcShopDialogId;
   npc_shop.visible = 1;
   GUIManager.dialogList.Add(&npc_shop);
   GetShopParcelPort().OnFieldMsg432(Goods(kOwner, "x").data());

@@ -26,6 +26,7 @@
 #include "gui/ime_input_state.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -173,7 +174,7 @@ TEST_F(EditBoxKeyDownTest, TypingPastTheRightEdgeMovesTheViewBySixOnlyWhereTheBo
   CGUIIMEEditBox& search =
       Box(kPersonalShopPriceDialogId, kPersonalShopPricePriceEdit, 100, 400, 100);
   Set(search, u"abcdefghi");
-  CGUIIMEEditBox& shout = Box(24301, 24304, 100, 400, 100);
+  CGUIIMEEditBox& shout = Box(kCashShoutDialogId, 24304, 100, 400, 100);
   Set(shout, u"abcdefghi");
   shout.multiLine = 1;  // the shout boxes never scroll sideways
   for (int i = 0; i < 3; ++i) {
@@ -196,7 +197,7 @@ TEST_F(EditBoxKeyDownTest, ArrowsInAnEmptyBoxCloseTheChatInputAndUpOrDownTakeThe
 
   // Up in a non-empty box of another window takes the focus from the chat dialog too; the
   // text stays.
-  CGUIIMEEditBox& trade = Box(25000, 25011, 40, 360);
+  CGUIIMEEditBox& trade = Box(kTradeDialogId, kTradeChatInput, 40, 360);
   Set(trade, u"deal");
   stage_->Chat().ChatInputActive = 1;
   stage_->Chat().ChatEnterArmed = 0;
@@ -218,7 +219,7 @@ TEST_F(EditBoxKeyDownTest, ArrowsInAnEmptyBoxCloseTheChatInputAndUpOrDownTakeThe
 }
 
 TEST_F(EditBoxKeyDownTest, TradeAndKeeperChatSendTheirKindsWithTheOwnName) {
-  CGUIIMEEditBox& trade = Box(25000, 25011, 40, 360);
+  CGUIIMEEditBox& trade = Box(kTradeDialogId, kTradeChatInput, 40, 360);
   Set(trade, u"deal?");
   IMEInputState.composition = u"x";
   TradePortFake no_trade;

@@ -9,6 +9,7 @@
 #include "field/stage_messages_port.h"
 #include "gui/gui_button.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "platform/input_keys.h"
 #include "stage/gui_dispatch_port.h"
@@ -112,7 +113,7 @@ TEST_F(EscapeKeyTest, InstanceThemesUseTheirOwnMenu) {
 
 TEST_F(EscapeKeyTest, EscClosesTheTopmostWindowFirst) {
   CGUIDialog& menu = AddDialog(17000);
-  CGUIDialog& shop = AddDialog(27000, true);
+  CGUIDialog& shop = AddDialog(kNpcShopDialogId, true);
   CGUIDialog& inventory = AddDialog(11000, true);
   Press({DIK_ESCAPE});
   EXPECT_EQ(inventory.visible, 0);
@@ -142,7 +143,7 @@ TEST_F(EscapeKeyTest, RulesBeforeTheWindowsTakeEsc) {
 
 TEST_F(EscapeKeyTest, ClosingAWindowAfterTheOptionsChangedSendsThem) {
   AddDialog(17026, true);
-  AddDialog(27000, true);
+  AddDialog(kNpcShopDialogId, true);
   stage_->WindowsData().OptionsChanged = 1;
   Press({DIK_ESCAPE});
   EXPECT_TRUE(dispatch_.calls.empty()) << "the options dialog is still shown";

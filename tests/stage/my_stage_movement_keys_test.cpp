@@ -14,6 +14,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/shop_trade_state.h"
+#include "gui/shop_window_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/object_fixtures.h"
 #include "platform/input_keys.h"
@@ -821,9 +822,9 @@ TEST_F(MovementKeysTest, TheBattleMapHasItsOwnJumpsAndSpeeds) {
 // 27000 along, empties both lists and forgets the pending purchase.
 TEST_F(MovementKeysTest, WalkingClosesTheShopWindows) {
   CGUIDialog& count = AddDialog(33000, true);
-  CGUIDialog& shop = AddDialog(27000, true);
+  CGUIDialog& shop = AddDialog(kNpcShopDialogId, true);
   CGUIListBoxMCol* shopList = nullptr;
-  ASSERT_TRUE(shop.AddListBoxMCol(27004, 0, 0, 100, 20, 5, &shopList));
+  ASSERT_TRUE(shop.AddListBoxMCol(kShopGoodsList, 0, 0, 100, 20, 5, &shopList));
   shopList->AddItem(5, 1, 0, 0);
   shopList->selected = 0;
   Idle();
@@ -833,9 +834,9 @@ TEST_F(MovementKeysTest, WalkingClosesTheShopWindows) {
   EXPECT_EQ(shopList->selected, -1);
   EXPECT_EQ(shopList->ItemPairRows.GetSize(), 1) << "the shop's list keeps its rows";
 
-  CGUIDialog& goods = AddDialog(27006, true);
+  CGUIDialog& goods = AddDialog(kShopRepurchaseDialogId, true);
   CGUIListBoxMCol* goodsList = nullptr;
-  ASSERT_TRUE(goods.AddListBoxMCol(27008, 0, 0, 100, 20, 5, &goodsList));
+  ASSERT_TRUE(goods.AddListBoxMCol(kShopRepurchaseList, 0, 0, 100, 20, 5, &goodsList));
   goodsList->AddItem(6, 1, 0, 0);
   count.visible = 1;
   ShopPurchase = {3, 8800001, 500};

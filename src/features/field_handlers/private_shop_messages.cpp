@@ -20,6 +20,7 @@
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -208,7 +209,8 @@ void OnPrivateShopGoods(MyStage& stage, const uint8_t* m) {
   const int32_t theme = state.CurrentTheme;
   const int32_t map = state.CurrentStage;
   if (!((map >= 51 && map <= 59) || (theme == 99 && (map == 1 || map == 2)))) return;
-  if (CGUIDialog* npc_shop = FindDialog(27000); npc_shop != nullptr && npc_shop->visible != 0) {
+  if (CGUIDialog* npc_shop = FindDialog(kNpcShopDialogId);
+      npc_shop != nullptr && npc_shop->visible != 0) {
     Box(1130042);
     return;
   }

@@ -12,6 +12,7 @@
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "platform/format.h"
 #include "resources/text_codec.h"
@@ -111,7 +112,8 @@ void RebuildShopSellerEx(MyStage&) {
 void OnPrivateShopGoodsEx(MyStage&, const FieldMsg432& m) {
   if (!IsShopMap() || g_pMyInfoState == nullptr) return;
   if (static_cast<int32_t>(m.U32(12)) != g_pMyInfoState->Trade().pshopViewedId) return;
-  if (CGUIDialog* npc_shop = FindDialog(27000); npc_shop != nullptr && npc_shop->visible != 0) {
+  if (CGUIDialog* npc_shop = FindDialog(kNpcShopDialogId);
+      npc_shop != nullptr && npc_shop->visible != 0) {
     ShowSystemMessage(StringText(1130042), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
     return;
   }

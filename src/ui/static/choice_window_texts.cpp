@@ -5,6 +5,7 @@
 
 #include "gui/exchange_shop_ids.h"
 #include "gui/gui_static.h"
+#include "gui/shop_window_ids.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_reset_dialogs.h"
@@ -100,8 +101,8 @@ constexpr TableCaption kTableCaptions[] = {
 };
 
 constexpr uint32_t kWrappedOwnTexts[] = {14907,
-                                         27003,
-                                         27007,
+                                         kShopTitle,
+                                         kShopRepurchaseTitle,
                                          kEnchantInitExplanation,
                                          kEnchantInit2Explanation,
                                          kChestnutExplanation,

@@ -23,6 +23,7 @@
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "scripting/scripting_state.h"
@@ -201,8 +202,8 @@ void CopyGoodsColumn(const MColItemPairRow& row, size_t c, ItemData& item) {
 
 // Step 8: the hovered column of the shop's goods list 27008 (dialog 27006).
 bool GoodsListItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
-  const CGUIDialog* d = FindDialog(27006);
-  const CGUIListBoxMCol* box = d != nullptr ? d->GetListBoxMCol(27008) : nullptr;
+  const CGUIDialog* d = FindDialog(kShopRepurchaseDialogId);
+  const CGUIListBoxMCol* box = d != nullptr ? d->GetListBoxMCol(kShopRepurchaseList) : nullptr;
   if (box == nullptr || box->hover < 0) return false;
   const MColItemPairRow* row = box->GetItem(box->hover);
   const int32_t c = box->hoverCell;
@@ -278,8 +279,8 @@ bool BeautyShopItem(CItemTooltip& tooltip, ItemTooltipCall& call, bool& draws) {
 // Step 9: the trade window's two grids, the own offer (25005) before the other's (25006); false
 // when neither is hovered under the mouse. `draws` false: an index outside the 12 entries.
 bool TradeGridItem(CItemTooltip& tooltip, ItemTooltipCall& call, bool& draws) {
-  if (!IsDialogVisible(25000) || g_pMyInfoState == nullptr) return false;
-  const CGUIDialog* trade = FindDialog(25000);
+  if (!IsDialogVisible(kTradeDialogId) || g_pMyInfoState == nullptr) return false;
+  const CGUIDialog* trade = FindDialog(kTradeDialogId);
   for (uint32_t id : {25005u, 25006u}) {
     const auto* grid = dynamic_cast<const CGUIInvenListBox*>(
         trade != nullptr ? trade->GetControlById(id) : nullptr);
@@ -291,7 +292,8 @@ bool TradeGridItem(CItemTooltip& tooltip, ItemTooltipCall& call, bool& draws) {
       return true;
     }
     const OwnTrade& offers = g_pMyInfoState->Trade();
-    call.item = (id == 25005 ? offers.tradeItemsA : offers.tradeItemsB)[static_cast<size_t>(index)];
+    call.item =
+        (id == kTradeOwnGrid ? offers.tradeItemsA : offers.tradeItemsB)[static_cast<size_t>(index)];
     if (call.item.itemId > 0) tooltip.comparable = 1;
     return true;
   }
@@ -313,7 +315,7 @@ bool ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   bool draws = true;
   if (BeautyShopItem(tooltip, call, draws)) return draws;
   int32_t listed = 0;
-  if (HoveredListItem(27000, 27004, listed)) {
+  if (HoveredListItem(kNpcShopDialogId, kShopGoodsList, listed)) {
     TradeListItem(tooltip, call, listed);
     return true;
   }
@@ -325,7 +327,7 @@ bool ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   if (AuctionListItem(tooltip, call, kAuctionBuyDialogId, kAuctionBuyList) ||
       AuctionListItem(tooltip, call, kAuctionSellDialogId, kAuctionSellList))
     return true;
-  if (HoveredListItem(27010, 27004, listed)) {
+  if (HoveredListItem(kPvpPointShopDialogId, kShopGoodsList, listed)) {
     TradeListItem(tooltip, call, listed);
     return true;
   }
