@@ -218,7 +218,8 @@ bool ItemDrop(int32_t x, int32_t y) {
     Notice(1065264, 255, 0, 0, 1600);
     return true;
   }
-  if (Visible(kEnchantRepairDialogId) || CaptionRefusesDrop() || Visible(70385) || Visible(24305)) {
+  if (Visible(kEnchantRepairDialogId) || CaptionRefusesDrop() || Visible(kTorvaMixtureDialogId) ||
+      Visible(24305)) {
     Notice(1074333, 255, 50, 50, 1600);
     HeldItemRef.Clear();
     return finish();

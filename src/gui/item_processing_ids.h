@@ -5,7 +5,8 @@
 namespace vaelmoor {
 
 // The control ids of the item processing windows, one enum per window. Here rather than beside
-// the builders because gui's statics, scroll bars, routing and drops reach these windows too.
+// the builders because gui's statics, scroll bars, routing and drops, the stage's keys and the
+// own state's services reach these windows too.
 
 // The enchant repair: its help line, its note, the item cell and the OK and no buttons.
 enum EnchantRepairControlId : uint32_t {
@@ -15,6 +16,24 @@ enum EnchantRepairControlId : uint32_t {
   kEnchantRepairCell = 70412,
   kEnchantRepairOkButton = 70413,
   kEnchantRepairNoButton = 70414,
+};
+
+// The control ids of the Torva mixture window: its two texts, the start, cancel and out buttons
+// (the close button carries the out button's id), the two mode boxes, the two material cells,
+// the additive cell and the result cell.
+enum TorvaMixtureControlId {
+  kTorvaMixtureDialogId = 70385,
+  kTorvaMixtureText = 70386,
+  kTorvaMixtureHint = 70387,
+  kTorvaMixtureStartButton = 70388,
+  kTorvaMixtureCancelButton = 70389,
+  kTorvaMixtureOutButton = 70390,
+  kTorvaMixtureMode0Check = 70391,
+  kTorvaMixtureMode1Check = 70392,
+  kTorvaMixtureFirstCell = 70393,
+  kTorvaMixtureAdditiveCell = 70394,
+  kTorvaMixtureSecondCell = 70395,
+  kTorvaMixtureResultCell = 70396,
 };
 
 // The NPC's number entry: its opener makes its controls.

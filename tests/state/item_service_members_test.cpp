@@ -12,6 +12,7 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_processing_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
@@ -359,13 +360,14 @@ TEST_F(ServiceMembersTest, Request729NamesTheFoodOnlyForTwoQualifyingPets) {
 // 465 works on its own window, sends once and keeps its option while no box is checked.
 TEST_F(ServiceMembersTest, Request465SendsOnceWithTheCheckedOption) {
   CGUIDialog other;
-  other.id = 70385;
+  other.id = kTorvaMixtureDialogId;
   CGUISlot* slots[3] = {};
-  for (uint32_t i = 0; i < 3; ++i) other.AddSlot(70393 + i, 0, 0, 0, 32, 32, 1, &slots[i]);
+  for (uint32_t i = 0; i < 3; ++i)
+    other.AddSlot(kTorvaMixtureFirstCell + i, 0, 0, 0, 32, 32, 1, &slots[i]);
   CGUICheckBox* keep = nullptr;
   CGUICheckBox* swap = nullptr;
-  other.AddCheckBox(70391, 0, 0, nullptr, 0, 1, 0, &keep);
-  other.AddCheckBox(70392, 0, 0, nullptr, 0, 1, 1, &swap);
+  other.AddCheckBox(kTorvaMixtureMode0Check, 0, 0, nullptr, 0, 1, 0, &keep);
+  other.AddCheckBox(kTorvaMixtureMode1Check, 0, 0, nullptr, 0, 1, 1, &swap);
   GUIManager.dialogList.Add(&other);
   SetSlotContent(slots[0], 8010001, 1, 5);
   SetSlotContent(slots[1], 8843001, 3, 2);
