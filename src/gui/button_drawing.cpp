@@ -6,6 +6,7 @@
 #include "core/code_page_fonts.h"
 #include "device/auto_hunt_port.h"
 #include "gui/caption_entry_list.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/chat_window_port.h"
 #include "gui/dialog_objects_port.h"
 #include "gui/feature_window_port.h"
@@ -670,7 +671,7 @@ bool FeatureButton(Drawn& w) {
     return true;
   }
   if (id == 70708 || id == 70709 || id == 70740 || id == 70741 || id == 70711 ||
-      In(id, 800028, 800030)) {
+      In(id, kRecommendCashFirstBuyButton, kRecommendCashThirdBuyButton)) {
     w.Frame(StateFrame(b));
     return true;
   }

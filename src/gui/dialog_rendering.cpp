@@ -121,7 +121,7 @@ const RenderCase kCases[] = {
     {71642, kOpaque},
     {71668, kOpaque, false, 0, 0, {}, {}, 0, false, &DrawDonationOverlay},
     {71070, kOpaque, false, 0, 0, {}, {}, 0, false, &FollowDialog70575},
-    {70000, kWithOpacity, false, 0, 0, {70035}, {70035}, 0, true},
+    {kCashBuyDialogId, kWithOpacity, false, 0, 0, {70035}, {70035}, 0, true},
     {71654, kWithOpacity, false, 0, 0, {70035}},
     {70100, kWithOpacity, false, 0, 0, {70036}, {70036}, 0, true},
     {73001, kWithOpacity, false, 0, 0, {}, {}, 0, false, nullptr, &DrawEventPageExtras},

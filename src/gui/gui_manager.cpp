@@ -61,7 +61,7 @@ void CGUIManager::BringToTop(int32_t position) {
 }
 
 bool CGUIManager::MayRise(const CGUIDialog* d) const {
-  if (IsDialogVisible(70692) || (IsDialogVisible(70712) && !IsDialogVisible(70000)))
+  if (IsDialogVisible(70692) || (IsDialogVisible(70712) && !IsDialogVisible(kCashBuyDialogId)))
     return d->id == 70712 || d->id == 70692;
   if (IsDialogVisible(70773)) return d->id == 70773;
   if (IsDialogVisible(70836) || IsDialogVisible(70852))
