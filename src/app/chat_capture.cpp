@@ -7,6 +7,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
+#include "gui/shop_window_ids.h"
 #include "stage/screenshot_companion.h"
 
 namespace vaelmoor {
@@ -14,8 +15,8 @@ namespace {
 
 constexpr uint32_t kChatDialog = 20000;
 constexpr uint32_t kChatList = 20002;
-constexpr uint32_t kTradeDialog = 25000;
-constexpr uint32_t kTradeList = 25010;
+constexpr uint32_t kTradeDialog = kTradeDialogId;
+constexpr uint32_t kTradeList = kTradeChatList;
 
 const CGUIListBox* ListOf(uint32_t dialogId, uint32_t controlId) {
   const CGUIDialog* dialog = FindDialog(dialogId);

@@ -19,6 +19,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/shop_window_ids.h"
 #include "net/field_msg_header.h"
 #include "platform/code_page.h"
 #include "platform/file_io.h"
@@ -146,7 +147,7 @@ void OnChatSave(const uint8_t* message, size_t available) {
   }
   if (kind == 4) {
     if (GetTradePort().TradePartnerIndex() == -1) return;
-    if (CGUIListBox* trade = ListBox(25000, 25010)) AddWrapped(*trade, line, 235);
+    if (CGUIListBox* trade = ListBox(kTradeDialogId, kTradeChatList)) AddWrapped(*trade, line, 235);
     AppendLogLine("tcs.gso", line);
     return;
   }

@@ -18,6 +18,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/item_work_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
@@ -243,8 +244,8 @@ void OnListingResult922(const uint8_t* message, size_t available) {
     return;
   }
   Box(1074609);
-  CGUIDialog* dialog = FindDialog(70928);
-  if (CGUISlot* slot = dialog != nullptr ? dialog->GetSlot(70933) : nullptr)
+  CGUIDialog* dialog = FindDialog(kLookChangeDialogId);
+  if (CGUISlot* slot = dialog != nullptr ? dialog->GetSlot(kLookChangeCell) : nullptr)
     slot->SetContent(-1, -1, -1);
   GetItemListingPort().ClearInventoryMarkedItems();
 }

@@ -17,6 +17,7 @@
 #include "gamedata/text_routines.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/personal_shop_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "net/net_state.h"
@@ -178,7 +179,7 @@ void OnMapChangeReply(CFieldServer& link, const uint8_t* message, size_t availab
       if (slots.Entry(QuickSlotsPort::kLive, i).itemId == -1)
         slots.SetEntry(QuickSlotsPort::kLive, i, slots.Entry(QuickSlotsPort::kBackup, i));
   }
-  if (IsDialogVisible(15000)) {
+  if (IsDialogVisible(kPersonalShopDialogId)) {
     SendHeaderOnly(link, 215);
     FieldMsg435 request;
     request.Init();

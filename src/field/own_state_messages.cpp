@@ -31,6 +31,7 @@
 #include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
+#include "gui/shop_window_ids.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/net_services.h"
@@ -106,7 +107,7 @@ void ApplyReviveRule(bool has_player, const ReviveRules& rules, int32_t theme, i
   if (rules.gtEventOnMap) return;
   if (war && countdown(120)) return;
   if (rules.infinityDungeonEnd && countdown(400)) return;
-  if (IsDialogVisible(25000)) {
+  if (IsDialogVisible(kTradeDialogId)) {
     FieldMsg150 cancel;
     cancel.Init();
     GetFieldServer().Send(cancel.data(), 12);

@@ -24,6 +24,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
@@ -380,7 +381,8 @@ void OnPartyResult749(const uint8_t* message, size_t available) {
         text = 110023;
         break;
       default:
-        if (CGUIDialog* d = FindDialog(50526); d != nullptr && d->visible != 0) d->SetVisible(0);
+        if (CGUIDialog* d = FindDialog(kSelectBoxDialogId); d != nullptr && d->visible != 0)
+          d->SetVisible(0);
         break;
     }
     if (text == 0) return;

@@ -20,6 +20,7 @@
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
@@ -149,7 +150,7 @@ void OnGmDiagnostics(const uint8_t* message, size_t available) {
   ServerTexts.gmDiagnostics = LocalFieldRecord(974, kDiagnosticsBytes, message, available);
   HoverItemPos.Clear();
   if (!IsGmDebugLevel()) return;
-  CGUIDialog* window = FindDialog(24000);
+  CGUIDialog* window = FindDialog(kStorageDialogId);
   if (window == nullptr) return;
   window->SetVisible(1);
   CGUIDialog::ClearFocus();
@@ -161,9 +162,9 @@ void OnGmDiagnostics(const uint8_t* message, size_t available) {
   window->RemoveNonFixedControls();
   const int32_t xs[] = {8, 41, 74, 107};
   for (uint32_t i = 0; i < 4; ++i)
-    window->AddRadioButton(24001 + i, 0, xs[i], 28, nullptr, 0, 0, 0, nullptr);
+    window->AddRadioButton(kStorageFirstTab + i, 0, xs[i], 28, nullptr, 0, 0, 0, nullptr);
   CGUIStatic* page = nullptr;
-  if (window->AddStatic(24006, 81, 357, nullptr, 0, 0, &page) && page != nullptr)
+  if (window->AddStatic(kStorageMoney, 81, 357, nullptr, 0, 0, &page) && page != nullptr)
     page->SetSize(93, 13);
   window->Refresh();
   ServerTexts.gmDiagnosticsOpen = 1;

@@ -15,6 +15,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
@@ -23,8 +24,8 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kTradeDialog = 25000;
-constexpr uint32_t kTradeLineList = 25010;
+constexpr uint32_t kTradeDialog = kTradeDialogId;
+constexpr uint32_t kTradeLineList = kTradeChatList;
 constexpr uint32_t kListBoxType = 9;
 constexpr uint32_t kMoneyDialog = 33000;
 constexpr size_t kTradeTextUnits = 255;  // a 256-unit buffer with its terminator

@@ -14,6 +14,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/shop_window_ids.h"
 #include "net/net_services.h"
 #include "platform/format.h"
 #include "tables/map_location_port.h"
@@ -340,7 +341,7 @@ void CloseTopDialogs() {
       stagePort.ChatRoomClosed();
       continue;
     }
-    if (dialog->id == 27006 && dialog->visible) {
+    if (dialog->id == kShopRepurchaseDialogId && dialog->visible) {
       dialog->SetVisible(0);
       dialog->focus = 0;
       dialogs.ShopRepurchaseClosed();

@@ -12,6 +12,7 @@
 #include "gamedata/server_choice_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/shop_window_ids.h"
 #include "platform/wide_text.h"
 #include "resources/motion_set.h"
 #include "tables/map_location_port.h"
@@ -20,7 +21,7 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kPendingDialogId = 27000;
+constexpr uint32_t kPendingDialogId = kNpcShopDialogId;
 constexpr uint32_t kQuestAlarmDialogId = 16053;
 constexpr uint32_t kSecondViewDialogId = 16060;
 

@@ -6,6 +6,7 @@
 #include "core/code_page_fonts.h"
 #include "device/auto_hunt_port.h"
 #include "gui/caption_entry_list.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/chat_window_port.h"
 #include "gui/dialog_objects_port.h"
 #include "gui/event_league_ids.h"
@@ -21,10 +22,12 @@
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_rules_port.h"
+#include "gui/item_work_ids.h"
 #include "gui/key_config_window_port.h"
 #include "gui/login_port.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/own_state_port.h"
+#include "gui/shop_window_ids.h"
 #include "gui/stage_flags_port.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
@@ -480,7 +483,7 @@ bool ChatFadeActive() {
   if (CGUIControl* h = GUIHoverControl) {
     const uint32_t id = h->id;
     return In(id, 20002, 20008) || id == 20010 || id == 20012 || In(id, 22101, 22107) ||
-           id == 25010;
+           id == kTradeChatList;
   }
   return GuiMouseCaptured != 0;
 }
@@ -670,13 +673,14 @@ bool FeatureButton(Drawn& w) {
     return true;
   }
   if (id == 70708 || id == 70709 || id == 70740 || id == 70741 || id == 70711 ||
-      In(id, 800028, 800030)) {
+      In(id, kRecommendCashFirstBuyButton, kRecommendCashThirdBuyButton)) {
     w.Frame(StateFrame(b));
     return true;
   }
-  if (In(id, 70892, 70896)) {
+  if (In(id, kUnificationBarEnchantButton, kUnificationBarAccessoryUpgradeButton)) {
     static constexpr uint32_t kEntries[] = {500009, 500013, 500012, 500010, 500011};
-    w.Frame(GetActiveListEntryId() == kEntries[id - 70892] ? 1 : StateFrame(b));
+    w.Frame(GetActiveListEntryId() == kEntries[id - kUnificationBarEnchantButton] ? 1
+                                                                                  : StateFrame(b));
     return true;
   }
   if (id == 70979 || id == 71019) {

@@ -1,6 +1,7 @@
 #include "gui/dialog_relayout.h"
 
 #include "core/screen_size.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
@@ -13,7 +14,10 @@
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/item_processing_ids.h"
+#include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/shop_window_ids.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 
@@ -330,8 +334,9 @@ class Pass {
     if (CGUIDialog* d = D(kChatRoomMemberMenuDialogId))
       Place(d, GuiMouse.x - d->width / 2, GuiMouse.y - d->height / 2);
     CashShopRules();
-    Place(D(24000), Background(D(11000)).w + 270, 100);
-    if (const CGUIDialog* shop = D(27000)) Place(D(27006), shop->x, shop->y);
+    Place(D(kStorageDialogId), Background(D(11000)).w + 270, 100);
+    if (const CGUIDialog* shop = D(kNpcShopDialogId))
+      Place(D(kShopRepurchaseDialogId), shop->x, shop->y);
     Place(D(70513), W / 2, 200);
     Place(D(71356), W / 2, 300);
     if (const CGUIDialog* guild = D(kGuildMessengerDialogId))
@@ -346,15 +351,15 @@ class Pass {
       Place(Slot(kRelayoutStacked), stackBase->x, stackBase->y);
     if (const CGUIDialog* d29201 = D(29201))
       Place(D(29206), W / 2 - d29201->width / 2, H / 2 - d29201->height / 2);
-    if (CGUIDialog* d = D(70563)) Place(d, W - 50 - d->width, H - 100 - d->height);
+    if (CGUIDialog* d = D(kCashStorageDialogId)) Place(d, W - 50 - d->width, H - 100 - d->height);
     if (const CGUIDialog* d70575 = D(70575)) Place(D(71070), d70575->x + 422, d70575->y);
     Place(D(kYangyakHelpDialogId), W / 2 - 360, H / 2 - 220);
     Place(Slot(kRelayoutCashBuy70000), W / 2 - UiSize(u"dialog_cash_buy.spr").w / 2, 100);
     Place(D(10050), W / 2 + 265, H / 2 + 26);
     // 800000 still stands at (300, 100) here; it moves on at the very end.
     if (const CGUIDialog* captions = D(800000)) {
-      Place(D(70891), captions->x, captions->y + 373);
-      Place(D(800018), captions->x + captions->width, captions->y);
+      Place(D(kUnificationBarDialogId), captions->x, captions->y + 373);
+      Place(D(kRecommendCashDialogId), captions->x + captions->width, captions->y);
     }
     if (CGUIDialog* d = D(kDonateStoneDialogId))
       Place(d, W / 2 - d->width / 2, H / 2 - d->height / 4);

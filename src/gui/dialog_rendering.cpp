@@ -2,12 +2,14 @@
 
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/dialog_overlays.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
+#include "gui/item_work_ids.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 
@@ -64,8 +66,19 @@ const RenderCase kCases[] = {
     {28000, kPlain, false, 28003, 2, {28003, 71504}, {}, 0, false, nullptr, &DrawChatRoomButton},
     {71605, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, &DrawBeautyShopPreview},
     {800118, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, &DrawSummonWindowPreview},
-    {70891, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderCaptionFollower70891},
-    {800018,
+    {kUnificationBarDialogId,
+     kPlain,
+     false,
+     0,
+     0,
+     {},
+     {},
+     0,
+     false,
+     nullptr,
+     nullptr,
+     &RenderCaptionFollower70891},
+    {kRecommendCashDialogId,
      kPlain,
      false,
      0,
@@ -90,7 +103,7 @@ const RenderCase kCases[] = {
      {70724, 70726, 70728, 70730, 70732},
      {70724, 70726, 70728, 70730, 70732},
      5},
-    {70755, kPlain, false, 0, 0, {70760}, {70760}, 5},
+    {kRecycleDialogId, kPlain, false, 0, 0, {kRecycleCategoryCombo}, {kRecycleCategoryCombo}, 5},
     {70773, kPlain, true, 0, 0, {70779}, {70779}, 5},
     {kChatRoomDialogId, kPlain, false, kChatRoomTitle, 2, {kChatRoomTitle}},
     {18669, kPlain, false, 0, 0, {18670}, {18670}, 1},
@@ -122,7 +135,7 @@ const RenderCase kCases[] = {
     {kYutNoriBoardDialogId, kOpaque},
     {kDonateStoneDialogId, kOpaque, false, 0, 0, {}, {}, 0, false, &DrawDonationOverlay},
     {71070, kOpaque, false, 0, 0, {}, {}, 0, false, &FollowDialog70575},
-    {70000, kWithOpacity, false, 0, 0, {70035}, {70035}, 0, true},
+    {kCashBuyDialogId, kWithOpacity, false, 0, 0, {70035}, {70035}, 0, true},
     {71654, kWithOpacity, false, 0, 0, {70035}},
     {70100, kWithOpacity, false, 0, 0, {70036}, {70036}, 0, true},
     {73001, kWithOpacity, false, 0, 0, {}, {}, 0, false, nullptr, &DrawEventPageExtras},

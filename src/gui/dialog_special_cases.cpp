@@ -15,10 +15,13 @@
 #include "gui/gui_static.h"
 #include "gui/input_popup_port.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_processing_ids.h"
 #include "gui/item_rules_port.h"
+#include "gui/item_work_ids.h"
 #include "gui/local_player_port.h"
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "platform/format.h"
 #include "platform/window_messages.h"
@@ -153,7 +156,8 @@ bool ItemDrop(int32_t x, int32_t y) {
   if (held.itemId <= 0) return false;
   const bool dropKind =
       held.container == 12 || held.container == 13 ||
-      (held.container < 6 && !Visible(33000) && !Visible(15100) && !Visible(15200));
+      (held.container < 6 && !Visible(33000) && !Visible(kPersonalShopPriceDialogId) &&
+       !Visible(kPersonalShopBuyDialogId));
   if (!dropKind) return false;
 
   const int32_t theme = CurrentTheme();
@@ -214,7 +218,8 @@ bool ItemDrop(int32_t x, int32_t y) {
     Notice(1065264, 255, 0, 0, 1600);
     return true;
   }
-  if (Visible(70409) || CaptionRefusesDrop() || Visible(70385) || Visible(24305)) {
+  if (Visible(kEnchantRepairDialogId) || CaptionRefusesDrop() || Visible(kTorvaMixtureDialogId) ||
+      Visible(24305)) {
     Notice(1074333, 255, 50, 50, 1600);
     HeldItemRef.Clear();
     return finish();
@@ -239,7 +244,7 @@ void HeldItemInside(CGUIDialog& dialog, int32_t x, int32_t y) {
     }
     return;
   }
-  if (id == 33000 || id == 15100) return;
+  if (id == 33000 || id == kPersonalShopPriceDialogId) return;
   DialogObjectsPort& objects = GetDialogObjectsPort();
   if (objects.UiEffectObjectExists() && CurrentTheme() != 77 &&
       !objects.UiEffectObjectOnScreen(x, y))
@@ -250,8 +255,8 @@ void HeldItemInside(CGUIDialog& dialog, int32_t x, int32_t y) {
 
 void SyncDialogLists(CGUIDialog& dialog, uint32_t message, int32_t x, int32_t y, uint64_t wParam,
                      int64_t lParam) {
-  if (CGUIDialog* d = FindDialog(70928); d != nullptr && d->visible)
-    if (CGUIInvenListBox* list = InvenList(d, 70931)) {
+  if (CGUIDialog* d = FindDialog(kLookChangeDialogId); d != nullptr && d->visible)
+    if (CGUIInvenListBox* list = InvenList(d, kLookChangeList)) {
       ScrollStrip(*list, 0, message, x, y, wParam, lParam);
       ResizeAndCap(*list, 160, list->rows * 39);
     }
@@ -261,8 +266,8 @@ void SyncDialogLists(CGUIDialog& dialog, uint32_t message, int32_t x, int32_t y,
         ScrollStrip(*list, 0, message, x, y, wParam, lParam);
         ExpandRule(dialog, *list, x, y);
       }
-  if (CGUIDialog* d = FindDialog(50526); d != nullptr && d->visible)
-    if (CGUIInvenListBox* list = InvenList(d, 50527)) {
+  if (CGUIDialog* d = FindDialog(kSelectBoxDialogId); d != nullptr && d->visible)
+    if (CGUIInvenListBox* list = InvenList(d, kSelectBoxGrid)) {
       ScrollStrip(*list, 10, message, x, y, wParam, lParam);
       list->heightCut = 0;
       list->SetSize(123, list->rows * kCellHeight);
@@ -277,8 +282,8 @@ void SyncDialogLists(CGUIDialog& dialog, uint32_t message, int32_t x, int32_t y,
       ScrollStrip(*list, 0, message, x, y, wParam, lParam);
       ResizeAndCap(*list, 158, list->rows * 38);
     }
-  if (CGUIDialog* d = FindDialog(70563); d != nullptr && d->visible)
-    if (CGUIInvenListBox* list = InvenList(d, 73950);
+  if (CGUIDialog* d = FindDialog(kCashStorageDialogId); d != nullptr && d->visible)
+    if (CGUIInvenListBox* list = InvenList(d, kCashStorageList);
         list != nullptr && list->visible && !(message == WM_LBUTTONDOWN && GUIDialogDragging)) {
       ScrollStrip(*list, 0, message, x, y, wParam, lParam);
       list->scrollBar.SetTrackRange(0, 16);
@@ -293,8 +298,8 @@ void ResizeListsInTail() {
         list->SetSize(226, list->rows * kCellHeight);
         list->heightCut = 0;
       }
-  if (CGUIDialog* d = FindDialog(50526); d != nullptr && d->visible)
-    if (CGUIInvenListBox* list = InvenList(d, 50527)) {
+  if (CGUIDialog* d = FindDialog(kSelectBoxDialogId); d != nullptr && d->visible)
+    if (CGUIInvenListBox* list = InvenList(d, kSelectBoxGrid)) {
       list->SetSize(123, list->rows * kCellHeight);
       list->heightCut = 0;
       list->scrollBar.UpdateRects();

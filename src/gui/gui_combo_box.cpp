@@ -8,6 +8,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/item_rules_port.h"
+#include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/window_input_port.h"
 #include "platform/system_info.h"
@@ -90,7 +91,7 @@ ComboStyle ComboStyleFor(uint32_t id) {
       wide(-8);
       s.hw = 0;
       break;
-    case 70760:
+    case kRecycleCategoryCombo:
       wide(-10);
       s.dw = s.dh = s.hw = 0;
       s.back = 0xC8000000;
@@ -166,7 +167,7 @@ bool UsesFirstFont(uint32_t id) {
     case 70728:
     case 70730:
     case 70732:
-    case 70760:
+    case kRecycleCategoryCombo:
     case 70779:
     case 800017:
       return true;

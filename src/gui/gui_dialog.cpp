@@ -16,6 +16,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_work_ids.h"
 #include "gui/notice_lines.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
@@ -595,7 +596,8 @@ bool CheckDraggedItemInSlots(uint32_t contentValue, uint32_t contentId, uint8_t 
       if (HeldItemRef.itemId < 0) continue;
       if (id == HeldItemRef.container && value == HeldItemRef.cell) return cancel(1074334);
       if (value == contentValue && id == HeldItemRef.container) return cancel(1010062);
-      if (HeldItemRef.itemId >= 8856000 && HeldItemRef.itemId <= 8856999 && IsDialogVisible(50526))
+      if (HeldItemRef.itemId >= 8856000 && HeldItemRef.itemId <= 8856999 &&
+          IsDialogVisible(kSelectBoxDialogId))
         return cancel(1010062);
     }
   }

@@ -1,6 +1,7 @@
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/dialog_special_cases.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -10,6 +11,7 @@
 #include "gui/gui_services.h"
 #include "gui/input_popup_port.h"
 #include "gui/interface_settings_port.h"
+#include "gui/item_processing_ids.h"
 #include "gui/login_port.h"
 #include "gui/system_message.h"
 #include "gui/tooltip_state.h"
@@ -57,13 +59,13 @@ bool DragDoesNotMove(uint32_t d) {
 bool MovesFreely(uint32_t d) {
   switch (d) {
     case 31000:
-    case 70000:
+    case kCashBuyDialogId:
     case 70100:
     case 70135:
     case 50501:
     case 70146:
     case 71654:
-    case 70563:
+    case kCashStorageDialogId:
       return true;
     default:
       return false;
@@ -155,7 +157,8 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
       if (message == WM_LBUTTONDOWN) {
         const bool blocking =
             IsDialogVisible(70712) || IsDialogVisible(70692) || IsDialogVisible(70773);
-        focus = (!blocking || (IsDialogVisible(33000) && IsDialogVisible(70000))) ? 1 : 0;
+        focus =
+            (!blocking || (IsDialogVisible(33000) && IsDialogVisible(kCashBuyDialogId))) ? 1 : 0;
       }
       if (GUIFocusControl != nullptr && GUIFocusControl->type == kGuiComboBox &&
           (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP ||

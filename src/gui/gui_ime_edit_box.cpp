@@ -16,6 +16,7 @@
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/text_check_port.h"
 #include "gui/window_input_port.h"
 #include "platform/clock.h"
@@ -86,7 +87,7 @@ bool IsEditingKey(uint32_t message, uint64_t key, bool withEnter, bool withHomeE
 // Box ids with a hint text shown while they are empty, and the hint's string id.
 int32_t HintTextOf(uint32_t id) {
   switch (id) {
-    case 15007:
+    case kPersonalShopTitleEdit:
       return 1040028;
     case 24339:
       return 160100;
@@ -321,7 +322,7 @@ void CGUIIMEEditBox::AdjustFirstVisible(uint32_t key) {
   if (w <= width - 40 || key == VK_LEFT || key == VK_RIGHT || key == VK_BACK || key == VK_DELETE)
     return;
   switch (id) {
-    case 15106:
+    case kPersonalShopPricePriceEdit:
     case 70722:
     case 70697:
     case 70698:

@@ -15,8 +15,10 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/item_work_ids.h"
 #include "gui/list_rows.h"
 #include "gui/own_state_port.h"
+#include "gui/shop_window_ids.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
@@ -29,9 +31,9 @@ uint8_t& ListBoxPageSizedOnce = g_GuiState.listBoxPageSizedOnce;
 
 namespace {
 
-constexpr uint32_t kMaterialDialogId = 70755;
-constexpr uint32_t kMaterialComboId = 70760;
-constexpr uint32_t kMaterialNameStaticId = 70761;
+constexpr uint32_t kMaterialDialogId = kRecycleDialogId;
+constexpr uint32_t kMaterialComboId = kRecycleCategoryCombo;
+constexpr uint32_t kMaterialNameStaticId = kRecycleItemName;
 constexpr uint32_t kChatDialogId = 20000;
 constexpr uint32_t kChatBoxId = 20001;
 constexpr uint32_t kChatTargetStaticId = 22009;
@@ -438,7 +440,7 @@ bool CGUIListBox::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t
 void CGUIListBox::Render() {
   if (!visible) return;
   CTextRenderer* renderer = GetGuiServices().textRenderer;
-  const bool outlined = (id >= 20002 && id <= 20008) || id == 25010 || id == 16056;
+  const bool outlined = (id >= 20002 && id <= 20008) || id == kTradeChatList || id == 16056;
   const uint32_t mode = TextDrawFlags::kDraw | (outlined ? TextDrawFlags::kOutline : 0u);
   const int32_t count = items.GetSize();
   const bool multiple = (style & 1) != 0;

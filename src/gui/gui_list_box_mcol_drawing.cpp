@@ -14,6 +14,7 @@
 #include "gui/gui_static.h"
 #include "gui/item_rules_port.h"
 #include "gui/shop_state_port.h"
+#include "gui/shop_window_ids.h"
 #include "gui/stage_flags_port.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
@@ -64,8 +65,8 @@ bool X100Item(int32_t itemId) {
 int32_t ShopNpcId() {
   for (uint32_t shop : {27000u, 27010u}) {
     CGUIDialog* d = FindDialog(shop);
-    if (d == nullptr || d->GetListBoxMCol(27004) == nullptr) continue;
-    const CGUIButton* button = d->GetButton(27001);
+    if (d == nullptr || d->GetListBoxMCol(kShopGoodsList) == nullptr) continue;
+    const CGUIButton* button = d->GetButton(kShopBuyButton);
     return button != nullptr ? button->userValue1 : 0;
   }
   return 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "device/sound_front_ends.h"
+#include "gui/exchange_shop_ids.h"
 #include "gui/field_request_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -22,6 +23,7 @@
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
 #include "gui/shop_state_port.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/tooltip_state.h"
 #include "platform/format.h"
@@ -68,7 +70,7 @@ bool Visible(uint32_t dialogId) {
 // The value word of button 27001 of a shop dialog; false without the dialog or the button.
 bool ShopButtonNpc(uint32_t dialogId, int32_t* npc) {
   CGUIDialog* d = FindDialog(dialogId);
-  const CGUIButton* button = d != nullptr ? d->GetButton(27001) : nullptr;
+  const CGUIButton* button = d != nullptr ? d->GetButton(kShopBuyButton) : nullptr;
   if (button == nullptr) return false;
   *npc = button->userValue1;
   return true;
@@ -374,11 +376,11 @@ bool CGUIListBoxMCol::Purchase() {
     StoreItemMatchRecord match;
     if (FindStoreItem(itemId, cellExtra, &match)) StoreItemMatch = match;
     bool discount = true;
-    if (Visible(27000)) {
-      if (!ShopButtonNpc(27000, &npc)) return false;
+    if (Visible(kNpcShopDialogId)) {
+      if (!ShopButtonNpc(kNpcShopDialogId, &npc)) return false;
       discount = npc != 4200004;
-    } else if (Visible(27010)) {
-      if (!ShopButtonNpc(27010, &npc)) return false;
+    } else if (Visible(kPvpPointShopDialogId)) {
+      if (!ShopButtonNpc(kPvpPointShopDialogId, &npc)) return false;
     } else {
       return false;
     }
@@ -389,7 +391,7 @@ bool CGUIListBoxMCol::Purchase() {
       price = shop.ApplyLevelDiscount(price, itemId);
     }
   } else {
-    if (!ShopButtonNpc(27006, &npc)) return false;
+    if (!ShopButtonNpc(kShopRepurchaseDialogId, &npc)) return false;
   }
   if (npc < 1) return false;
 
@@ -450,9 +452,9 @@ bool CGUIListBoxMCol::Purchase() {
     RedLine(1071016);
     return false;
   }
-  CGUIDialog* goodsWindow = FindDialog(27006);
+  CGUIDialog* goodsWindow = FindDialog(kShopRepurchaseDialogId);
   const CGUIListBoxMCol* goods =
-      goodsWindow != nullptr ? goodsWindow->GetListBoxMCol(27008) : nullptr;
+      goodsWindow != nullptr ? goodsWindow->GetListBoxMCol(kShopRepurchaseList) : nullptr;
   if (goods == nullptr || goods->selectedCell == kNoCell) return false;
   std::array<uint8_t, 20> m{};
   const auto put16 = [&m](size_t at, uint16_t v16) { std::memcpy(m.data() + at, &v16, 2); };
@@ -470,7 +472,8 @@ bool CGUIListBoxMCol::Purchase() {
 }
 
 bool CGUIListBoxMCol::Sell() {
-  if (Visible(70344) || Visible(70366) || Visible(70378)) {
+  if (Visible(kBloodSeedExchangeDialogId) || Visible(kHellExchangeDialogId) ||
+      Visible(kSuyohwaTradeDialogId)) {
     HeldItemRef.Clear();
     return false;
   }
@@ -484,7 +487,7 @@ bool CGUIListBoxMCol::Sell() {
   SaleItem = held;
   HeldItemRef.Clear();
   int32_t npc = 0;
-  ShopButtonNpc(ShopTradeMode == 1 ? 27000 : 27006, &npc);
+  ShopButtonNpc(ShopTradeMode == 1 ? kNpcShopDialogId : kShopRepurchaseDialogId, &npc);
   const int32_t itemId = held.itemId;
   ItemRulesPort& rules = GetItemRulesPort();
   const uint16_t stateWord = At<uint16_t>(record, 52);

@@ -15,6 +15,7 @@
 #include "gui/list_rows.h"
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/pshop_row_port.h"
 #include "gui/tooltip_state.h"
 #include "platform/format.h"
@@ -31,9 +32,9 @@ ShopChoiceRecord& ShopChoice = g_GuiState.shopChoice;
 
 namespace {
 
-constexpr uint32_t kShopDialogId = 15000;
-constexpr uint32_t kShopListId = 15003;
-constexpr uint32_t kPriceDialogId = 15100;
+constexpr uint32_t kShopDialogId = kPersonalShopDialogId;
+constexpr uint32_t kShopListId = kPersonalShopSellList;
+constexpr uint32_t kPriceDialogId = kPersonalShopPriceDialogId;
 // The shop-item record's text: at most 19 characters and its terminator.
 constexpr size_t kSummaryTextOffset = 96;
 constexpr size_t kSummaryTextBytes = 20;
@@ -173,9 +174,10 @@ bool CGUIListBoxPShop::PlaceHeldItem() {
   CGUIDialog* price = FindDialog(kPriceDialogId);
   if (price == nullptr) return true;
   price->SetVisible(1);
-  CGUIIMEEditBox* amount = price->GetIMEEditBox(15105);
+  CGUIIMEEditBox* amount = price->GetIMEEditBox(kPersonalShopPriceCountEdit);
   if (amount != nullptr) amount->buffer.Clear();
-  if (CGUIIMEEditBox* each = price->GetIMEEditBox(15106)) each->buffer.Clear();
+  if (CGUIIMEEditBox* each = price->GetIMEEditBox(kPersonalShopPricePriceEdit))
+    each->buffer.Clear();
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   CGUIDialog::ClearFocus();
   price->focus = 1;
@@ -243,12 +245,12 @@ bool CGUIListBoxPShop::HandleMouse(uint32_t message, int32_t px, int32_t py, uin
         return false;
       }
       const Rect cell = RowRect(row);
-      if (id == 15003 || id == 15004) {
-        const bool inside =
-            id == 15003 ? InSquare(px, py, cell, 34, 34) : InSquare(px, py, cell, 140, 34);
+      if (id == kPersonalShopSellList || id == kPersonalShopBrowseList) {
+        const bool inside = id == kPersonalShopSellList ? InSquare(px, py, cell, 34, 34)
+                                                        : InSquare(px, py, cell, 140, 34);
         hover = inside ? row : -1;
-        HoverItemPos = inside ? ItemPos{static_cast<int16_t>(id == 15003 ? 11 : 10),
-                                        static_cast<int16_t>(row), 15000}
+        HoverItemPos = inside ? ItemPos{static_cast<int16_t>(id == kPersonalShopSellList ? 11 : 10),
+                                        static_cast<int16_t>(row), kPersonalShopDialogId}
                               : ItemPos{-1, -1, -1};
       } else if (id == 12012 && InSquare(px, py, cell, 34, 34)) {
         hover = row;
@@ -264,7 +266,7 @@ bool CGUIListBoxPShop::HandleMouse(uint32_t message, int32_t px, int32_t py, uin
       if (!RowIsValid(row, count)) return false;
       if (message == WM_LBUTTONDBLCLK) return true;
       const Rect cell = RowRect(row);
-      const bool square = id == 12012 || id == 15003;
+      const bool square = id == 12012 || id == kPersonalShopSellList;
       if (square ? !InSquare(px, py, cell, 34, 34) : !PtInRect(cell, px, py)) return true;
       selected = row;
       if (id != kShopListId) return true;
@@ -295,7 +297,7 @@ void CGUIListBoxPShop::Render() {
       scrollBar.UpdateThumbRect();
     }
     Rect row{textRect.left, textRect.top, textRect.right, textRect.top + rowHeight};
-    const bool drawsRows = id == kShopListId || id == 15004;
+    const bool drawsRows = id == kShopListId || id == kPersonalShopBrowseList;
     PShopRowPort& port = GetPShopRowPort();
     for (int32_t i = scrollBar.position < 0 ? 0 : scrollBar.position;
          drawsRows && i < count && row.bottom <= textRect.bottom + inset + rows; ++i) {

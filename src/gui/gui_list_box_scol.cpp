@@ -8,6 +8,7 @@
 #include "device/render_device.h"
 #include "gui/button_drawing.h"
 #include "gui/card_album_port.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -35,7 +36,7 @@ namespace {
 constexpr uint32_t kItemRowsList = 70141;
 constexpr uint32_t kSkillList = 12012;
 constexpr uint32_t kMusaCellList = 18040;
-constexpr uint32_t kShopList = 70001;
+constexpr uint32_t kShopList = kCashBuyItemList;
 constexpr uint32_t kShopListB = 70101;
 
 void DrawRightAligned(CTextRenderer& renderer, int32_t right, int32_t y, const std::u16string& text,
@@ -163,7 +164,7 @@ bool CGUIListBoxSCol::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
         RowTooltipTarget.Clear();
         return false;
       }
-      if (id == 70001 || id == 70101) {
+      if (id == kCashBuyItemList || id == 70101) {
         const Rect r = RowRect(row);
         if (px >= r.left + 7 && px < r.left + 75 && py >= r.top + 6 && py < r.top + 74) hover = row;
         return true;

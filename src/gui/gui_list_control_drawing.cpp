@@ -7,6 +7,7 @@
 
 #include "core/chapter_machine.h"
 #include "gui/alliance_battle_ids.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/channel_change_port.h"
 #include "gui/chat_room_ids.h"
 #include "gui/gui_check_box.h"
@@ -90,7 +91,7 @@ CellLayout LayoutFor(uint32_t id) {
     case 800101:
       l.mode = l.selectedMode = 0x10001;
       return l;
-    case 70002:
+    case kCashBuyChoiceList:
       l.indent = -30;
       l.dy = 0;
       l.mode = l.selectedMode = 0x10001;
@@ -266,7 +267,7 @@ void CGUIListControl::Render() {
 
 void CGUIListControl::DrawRows() {
   ListFeaturePort& feature = GetListFeaturePort();
-  if (id == 70002 && !feature.ListOptionOn(id)) return;
+  if (id == kCashBuyChoiceList && !feature.ListOptionOn(id)) return;
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   // List 50007 shows plain text rows while its feature's flag is set.
   const bool plain = id == 50007 && feature.ListOptionOn(id);

@@ -1,11 +1,13 @@
 #include "gui/gui_manager.h"
 
 #include "gui/buff_cancel_port.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_block_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
+#include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "platform/window_messages.h"
@@ -60,7 +62,7 @@ void CGUIManager::BringToTop(int32_t position) {
 }
 
 bool CGUIManager::MayRise(const CGUIDialog* d) const {
-  if (IsDialogVisible(70692) || (IsDialogVisible(70712) && !IsDialogVisible(70000)))
+  if (IsDialogVisible(70692) || (IsDialogVisible(70712) && !IsDialogVisible(kCashBuyDialogId)))
     return d->id == 70712 || d->id == 70692;
   if (IsDialogVisible(70773)) return d->id == 70773;
   if (IsDialogVisible(70836) || IsDialogVisible(70852))
@@ -196,8 +198,10 @@ bool CGUIManager::DispatchMouse(void* window, uint32_t message, uint64_t wParam,
         ActiveDialog->MsgProc(window, message, wParam, lParam);
       CGUIDialog* active = ActiveDialog;
       if (active != nullptr && active->visible && active->focus && active->id == 800000) {
-        if (CGUIDialog* d = FindDialog(70891); d != nullptr && d->visible) d->focus = 1;
-        if (CGUIDialog* d = FindDialog(800018); d != nullptr && d->visible) d->focus = 1;
+        if (CGUIDialog* d = FindDialog(kUnificationBarDialogId); d != nullptr && d->visible)
+          d->focus = 1;
+        if (CGUIDialog* d = FindDialog(kRecommendCashDialogId); d != nullptr && d->visible)
+          d->focus = 1;
       }
       return false;
     }

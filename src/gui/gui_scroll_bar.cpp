@@ -9,7 +9,11 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
+#include "gui/item_processing_ids.h"
+#include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/window_input_port.h"
 #include "platform/clock.h"
 #include "platform/window_messages.h"
@@ -32,20 +36,20 @@ constexpr ArrowOffsets kArrowOffsets[] = {
     {12000, 1, 0, 3, 0},
     {14461, 3, 0, 2, 0},
     {kAllianceListDialogId, 3, 0, 2, 0},
-    {15000, 0, 0, 3, 0},
-    {27000, 0, 0, 3, 0},
+    {kPersonalShopDialogId, 0, 0, 3, 0},
+    {kNpcShopDialogId, 0, 0, 3, 0},
     {kMessengerDialogId, 0, 0, 3, 0},
     {15335, 0, 0, -2, 0},
     {16000, 0, 0, 4, 0},
     {18029, 1, 0, 6, 0},
     {20000, 5, 3, 18, 3},
-    {24000, 1, 0, 1, 0},
-    {25000, -2, 0, 0, 0},
+    {kStorageDialogId, 1, 0, 1, 0},
+    {kTradeDialogId, -2, 0, 0, 0},
     {28000, -2, 2, 2, 2},
     {kBattleVersusListDialogId, 0, 2, 0, 2},
-    {50526, -2, 2, -10, 2},
-    {70563, 1, 0, 2, 0},
-    {70928, 3, -4, 2, -4},
+    {kSelectBoxDialogId, -2, 2, -10, 2},
+    {kCashStorageDialogId, 1, 0, 2, 0},
+    {kLookChangeDialogId, 3, -4, 2, -4},
     {kChatRoomDialogId, -1, 0, -4, 0},
     {71965, -61, 0, 0, 0},
 };
@@ -174,8 +178,8 @@ void CGUIScrollBar::UpdateRects() {
   switch (owner) {
     case 11000:
     case kBattleVersusListDialogId:
-    case 50526:
-    case 70563:
+    case kSelectBoxDialogId:
+    case kCashStorageDialogId:
     case 71612:
       thumbRect.left = upButtonRect.left + upX - 1;
       thumbRect.right = upButtonRect.right + downX - 1;

@@ -8,11 +8,14 @@
 #include "core/code_page_fonts.h"
 #include "core/text_helpers.h"
 
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/item_processing_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/static_content_port.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
@@ -34,9 +37,9 @@ bool DrawsNothing(uint32_t controlId) {
     case kGuildMessengerMark:
     case 18650:
     case 36058:
-    case 70033:
+    case kCashBuyNote:
     case 70034:
-    case 70411:
+    case kEnchantRepairNote:
     case 70914:
       return true;
     default:
@@ -46,7 +49,7 @@ bool DrawsNothing(uint32_t controlId) {
 
 // The message boxes' text statics: the box draws its own message.
 bool IsMessageText(uint32_t controlId) {
-  return controlId == 31001 || controlId == 37001 || controlId == 37776;
+  return controlId == 31001 || controlId == kCashShopMessageText || controlId == 37776;
 }
 
 }  // namespace

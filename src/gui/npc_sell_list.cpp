@@ -9,6 +9,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/npc_sell_script_port.h"
+#include "gui/shop_window_ids.h"
 #include "gui/stage_flags_port.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
@@ -18,7 +19,7 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kNpcIdBase = 4000000;
-constexpr uint32_t kNpcShopDialog = 27000;
+constexpr uint32_t kNpcShopDialog = kNpcShopDialogId;
 constexpr uint32_t kInventoryDialog = 11000;
 
 }  // namespace
@@ -42,12 +43,12 @@ void OpenNpcSellList(int32_t npcId) {
 
   CGUIDialog* shop = FindDialog(kNpcShopDialog);
   if (shop == nullptr) return;
-  if (CGUIListBoxMCol* list = shop->GetListBoxMCol(27004)) {
+  if (CGUIListBoxMCol* list = shop->GetListBoxMCol(kShopGoodsList)) {
     list->RemoveAllItems();
     for (const auto& [key, value] : sellList) list->AddItemValue(key, value);
     list->UpdateRects();
   }
-  if (CGUIButton* buy = shop->GetButton(27001)) buy->userValue1 = npcId;
+  if (CGUIButton* buy = shop->GetButton(kShopBuyButton)) buy->userValue1 = npcId;
 
   shop->SetVisible(1);
   shop->SetLocation(300, 150);

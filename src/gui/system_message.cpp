@@ -19,6 +19,7 @@
 #include "gui/gui_static.h"
 #include "gui/key_config_window_port.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/personal_shop_ids.h"
 #include "platform/clock.h"
 #include "platform/message_queue.h"
 #include "platform/virtual_keys.h"
@@ -462,7 +463,8 @@ void ShowOnGuiThread(const char16_t* text, int32_t kind, uint8_t centre, int32_t
     if (CGUIIMEEditBox* edit = input->GetIMEEditBox(33002)) edit->buffer.Clear();
     if (CGUIButton* confirm = input->GetButton(33003)) confirm->userValue1 = 0;
   }
-  if (CGUIDialog* twoBoxes = FindDialog(15100); twoBoxes != nullptr && twoBoxes->visible) {
+  if (CGUIDialog* twoBoxes = FindDialog(kPersonalShopPriceDialogId);
+      twoBoxes != nullptr && twoBoxes->visible) {
     twoBoxes->SetVisible(0);
     CGUIDialog::ClearFocus();
   }

@@ -7,6 +7,7 @@
 #include "charselect/my_char_select.h"
 #include "core/launch_forms.h"
 #include "gamedata/item_database.h"
+#include "gui/exchange_shop_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "platform/format.h"
@@ -415,7 +416,7 @@ bool ListOf70798Shown() {
 }
 
 bool ShopDialogsShown(bool with_70373) {
-  return (with_70373 && IsDialogVisible(70373)) ||
+  return (with_70373 && IsDialogVisible(kJungsuExchangeDialogId)) ||
          AnyShown({70415, 70420, 70425, 70919, 71063, 27000, 27006});
 }
 

@@ -22,6 +22,7 @@
 #include "gui/ime_input_state.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
@@ -211,7 +212,7 @@ void ProcessChatCommand(CGUIIMEEditBox& box) {
 
 void RunEditBoxEnter(CGUIIMEEditBox& box) {
   switch (box.id) {
-    case 25011:
+    case kTradeChatInput:
       TradeChat(box);
       return;
     case kChatRoomInputEdit:

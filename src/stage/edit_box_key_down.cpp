@@ -14,6 +14,8 @@
 #include "gui/gui_services.h"
 #include "gui/ime_input_state.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "platform/virtual_keys.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
@@ -65,7 +67,7 @@ bool TextOverLimit(const CGUIIMEEditBox& box, uint32_t key, int32_t width, int32
     case 24304:
     case kMessengerRecruitTextEdit:
       return count > box.maxBytes;
-    case 15106:
+    case kPersonalShopPricePriceEdit:
       EditOverLimit = 0;
       return width > box.maxWidth && !KeepsSearchBoxText(key);
     default:
@@ -147,7 +149,7 @@ void OnKeyDown(CGUIIMEEditBox& box, uint32_t, uint32_t key, uint32_t) {
       case kChatBox:
         ProcessChatCommand(box);
         return;
-      case 25011:
+      case kTradeChatInput:
       case kChatRoomInputEdit:
       case 29230:
       case 29282:

@@ -19,6 +19,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/personal_shop_ids.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -140,9 +141,9 @@ void CheckPersonalShopPlace(const StageState& state, const jObject_MyPlayer* pla
   WriteFieldMsgHeader(close.data(), 209, 16, SendSerial.load());
   PutLe32(close.data() + 12, 0xFFFFFFFFu);
   GetFieldServer().SendPacket(close.data(), 16);
-  CGUIDialog* shop = FindDialog(15000);
+  CGUIDialog* shop = FindDialog(kPersonalShopDialogId);
   if (shop != nullptr) {
-    if (CGUIIMEEditBox* title = shop->GetIMEEditBox(15007)) title->buffer.Clear();
+    if (CGUIIMEEditBox* title = shop->GetIMEEditBox(kPersonalShopTitleEdit)) title->buffer.Clear();
   }
   if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
   if (shop != nullptr) {

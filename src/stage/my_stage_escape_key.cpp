@@ -11,6 +11,7 @@
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "field/field_server.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
@@ -21,8 +22,11 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "objects/my_player_object.h"
@@ -106,7 +110,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case 33000:
       EmptyEditBox(d, 33002);
       break;
-    case 15000: {
+    case kPersonalShopDialogId: {
       // The personal shop closes its stall (215) or, while the world holds the stall, its
       // sale (209).
       std::array<uint8_t, 16> m{};
@@ -114,13 +118,13 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
         WriteFieldMsgHeader(m.data(), 215, 12, 0);
         GetFieldServer().SendPacket(m.data(), 12);
       } else {
-        EmptyEditBox(d, 15007);
+        EmptyEditBox(d, kPersonalShopTitleEdit);
         WriteFieldMsgHeader(m.data(), 209, 16, 0);
         const int32_t none = -1;
         std::memcpy(m.data() + 12, &none, 4);
         GetFieldServer().SendPacket(m.data(), 16);
       }
-      EmptyEditBox(d, 15007);
+      EmptyEditBox(d, kPersonalShopTitleEdit);
       if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
       break;
     }
@@ -133,7 +137,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
         }
       }
       break;
-    case 50526:
+    case kSelectBoxDialogId:
       d.Refresh();
       break;
     case kChatRoomDialogId:
@@ -154,7 +158,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       ReleaseCapture();
       GetQuickBarPort().ClearDragReference();
       break;
-    case 24000:
+    case kStorageDialogId:
       stage.WindowsData().StoreWindowOpen = 0;
       break;
     case 40000:
@@ -167,16 +171,16 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case 16010:
       if (CGUIDialog* talk = FindDialog(40000)) talk->SetVisible(0);
       break;
-    case 27000:
-      Unselect(d, 27004);
+    case kNpcShopDialogId:
+      Unselect(d, kShopGoodsList);
       break;
-    case 27010:
-      Unselect(d, 27004);
+    case kPvpPointShopDialogId:
+      Unselect(d, kShopGoodsList);
       break;
-    case 27006:
-      Unselect(d, 27008);
-      if (CGUIDialog* shop = FindDialog(27000)) {
-        Unselect(*shop, 27004);
+    case kShopRepurchaseDialogId:
+      Unselect(d, kShopRepurchaseList);
+      if (CGUIDialog* shop = FindDialog(kNpcShopDialogId)) {
+        Unselect(*shop, kShopGoodsList);
         shop->SetVisible(0);
       }
       break;
@@ -192,13 +196,14 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case 37899:
       dispatch.CloseHellDungeonDialog();
       break;
-    case 70000:
-      if (CGUIListControl* rows = d.GetListControl(70002)) rows->RemoveAllRows();
-      if (CGUIControl* box = d.GetControlById(70003)) box->visible = 0;
+    case kCashBuyDialogId:
+      if (CGUIListControl* rows = d.GetListControl(kCashBuyChoiceList)) rows->RemoveAllRows();
+      if (CGUIControl* box = d.GetControlById(kCashBuyCheck)) box->visible = 0;
       break;
-    case 71687:
+    case kEquipRefineDialogId:
       CGUIDialog::ClearFocus();
-      for (uint32_t id = 71689; id <= 71693; ++id) EmptySlot(d, id);
+      for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineResultCell; ++id)
+        EmptySlot(d, id);
       break;
     case 70692:
       for (uint32_t id = 70694; id <= 70698; ++id) EmptyEditBox(d, id);
@@ -211,9 +216,9 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       EmptySlot(d, 70721);
       d.RemoveNonFixedControls();
       break;
-    case 70755:
-      for (uint32_t id = 70762; id <= 70770; ++id) EmptySlot(d, id);
-      EmptyStatic(d, 70761);
+    case kRecycleDialogId:
+      for (uint32_t id = kRecycleFirstCell; id <= kRecycleLastCell; ++id) EmptySlot(d, id);
+      EmptyStatic(d, kRecycleItemName);
       d.RemoveNonFixedControls();
       break;
     case 70773:
@@ -258,8 +263,8 @@ bool ProcessCashShopEscape(MyStage& stage, jObject_MyPlayer& player) {
     CGUIDialog* shop = FindDialog(id);
     if (shop == nullptr || shop->visible == 0) continue;
     CGUIDialog::ClearFocus();
-    if (CGUIListControl* rows = shop->GetListControl(70002)) rows->RemoveAllRows();
-    if (CGUIControl* box = shop->GetControlById(70003)) box->visible = 0;
+    if (CGUIListControl* rows = shop->GetListControl(kCashBuyChoiceList)) rows->RemoveAllRows();
+    if (CGUIControl* box = shop->GetControlById(kCashBuyCheck)) box->visible = 0;
     shop->SetVisible(0);
     ReleaseCapture();
     return true;
@@ -359,11 +364,11 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     return true;
   }
 
-  if (CGUIDialog* pick = FindDialog(75041); pick != nullptr && pick->visible != 0) {
-    EmptyStatic(*pick, 75044);
-    EmptyStatic(*pick, 75049);
-    EmptySlot(*pick, 75042);
-    for (uint32_t id = 75045; id <= 75048; ++id) {
+  if (CGUIDialog* pick = FindDialog(kUpgradeItemDialogId); pick != nullptr && pick->visible != 0) {
+    EmptyStatic(*pick, kUpgradeItemName);
+    EmptyStatic(*pick, kUpgradeItemCost);
+    EmptySlot(*pick, kUpgradeItemCell);
+    for (uint32_t id = kUpgradeItemFirstMaterial; id <= kUpgradeItemLastMaterial; ++id) {
       if (CGUISlot* slot = pick->GetSlot(id)) {
         slot->SourceList = -1;
         slot->SourceIndex = -1;
@@ -383,8 +388,8 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     if (pre == PreClose::kClose) {
       d->SetVisible(0);
       d->OnFocusOut();
-      if (CGUIDialog* bar = FindDialog(70891)) bar->SetVisible(0);
-      if (CGUIDialog* cash = FindDialog(800018)) cash->SetVisible(0);
+      if (CGUIDialog* bar = FindDialog(kUnificationBarDialogId)) bar->SetVisible(0);
+      if (CGUIDialog* cash = FindDialog(kRecommendCashDialogId)) cash->SetVisible(0);
     }
     closed = true;
   }

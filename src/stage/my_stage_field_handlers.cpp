@@ -20,6 +20,7 @@
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -157,18 +158,20 @@ void SetStageValue537(MyStage& stage, const uint8_t* message, size_t size) {
 // entries.
 void OnListWindow756(MyStage&, const uint8_t* message, size_t size) {
   if (size < static_cast<size_t>(kMColItemMessageBodySize)) return;
-  CGUIDialog* window = FindDialog(27006);
+  CGUIDialog* window = FindDialog(kShopRepurchaseDialogId);
   if (window == nullptr) return;
   window->SetVisible(1);
-  if (CGUIDialog* shop = FindDialog(27000)) shop->SetVisible(0);
-  if (auto* list = dynamic_cast<CGUIListBoxMCol*>(window->GetControl(27008, kGuiListBoxMCol))) {
+  if (CGUIDialog* shop = FindDialog(kNpcShopDialogId)) shop->SetVisible(0);
+  if (auto* list = dynamic_cast<CGUIListBoxMCol*>(
+          window->GetControl(kShopRepurchaseList, kGuiListBoxMCol))) {
     list->RemoveAllItems();
     for (uint32_t row = 0; row < 12; ++row) {
       list->AddItemFromMessage(row, message);
       list->UpdateRects();
     }
   }
-  if (CGUIStatic* caption = window->GetStatic(27007)) caption->SetText(StringText(1011057));
+  if (CGUIStatic* caption = window->GetStatic(kShopRepurchaseTitle))
+    caption->SetText(StringText(1011057));
   window->Refresh();
   if (CGUIDialog* inventory = FindDialog(11000)) inventory->Refresh();
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();

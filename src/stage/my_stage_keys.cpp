@@ -18,6 +18,8 @@
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -53,8 +55,8 @@ constexpr uint32_t kFirstFilterBox = 22101;  // box 22101 + i: chat channel i
 constexpr int32_t kPlainNoticeBox = 31102;
 constexpr int32_t kQuestionBox = 11037;
 constexpr uint32_t kQuestionYes = 11038;
-constexpr uint32_t kShopMessageDialog = 15100;
-constexpr uint32_t kShopMessageButton = 15101;
+constexpr uint32_t kShopMessageDialog = kPersonalShopPriceDialogId;
+constexpr uint32_t kShopMessageButton = kPersonalShopPriceOkButton;
 constexpr uint32_t kClickEvent = 0x0101;
 constexpr int32_t kEventHallQuestion = 37523;
 constexpr uint16_t kEventHallTheme = 77;
@@ -62,7 +64,7 @@ constexpr uint16_t kEventHallStage = 2;
 constexpr uint16_t kEventHallX = 780;
 constexpr uint16_t kEventHallY = 370;
 constexpr size_t kMapMoveBytes = 28;
-constexpr uint32_t kTradeDialog = 25000;
+constexpr uint32_t kTradeDialog = kTradeDialogId;
 constexpr uint32_t kMessageText = 31001;
 constexpr int32_t kTradeRefusalText = 1016015;
 
@@ -106,8 +108,8 @@ bool ProcessChatKeys(MyStage& stage, jObject_MyPlayer& player) {
       ClickControl(*shop, shop->GetControlById(kShopMessageButton));
     const bool editFocus = EditBoxFocused != 0;
     bool skipRest = false;
-    if (!Shown(33000) && !Shown(15100) && !Shown(15200) && GetStageState().CurrentTheme != 0 &&
-        !Shown(40000) && SystemMessageDialog.visible == 0) {
+    if (!Shown(33000) && !Shown(kPersonalShopPriceDialogId) && !Shown(kPersonalShopBuyDialogId) &&
+        GetStageState().CurrentTheme != 0 && !Shown(40000) && SystemMessageDialog.visible == 0) {
       if (player.moveSpeed > 0.0f) {
         MainNoticeLines.AddLine(StringText(1043012), 255, 50, 50, 1000);
       } else if (!editFocus && stage.Chat().ChatInputActive == 0) {
@@ -246,7 +248,7 @@ void SwapEditBoxFocus(MyStage& stage) {
       {24201, 24204, 24205},
       {kMessengerDialogId, kMessengerLetterTextEdit, kMessengerLetterToEdit},
       {70100, 70121, 70120},
-      {15100, 15105, 15106}};
+      {kPersonalShopPriceDialogId, kPersonalShopPriceCountEdit, kPersonalShopPricePriceEdit}};
   for (const Pair& p : kPairs) {
     CGUIDialog* dialog = FindDialog(p.dialog);
     if (dialog == nullptr || dialog->visible == 0 || GUIFocusControl == nullptr) continue;
@@ -255,9 +257,9 @@ void SwapEditBoxFocus(MyStage& stage) {
     CGUIControl* to = nullptr;
     // In the personal-shop message dialog the box that has the focus keeps it, renewed.
     if (GUIFocusControl == first)
-      to = p.dialog == 15100 ? first : second;
+      to = p.dialog == kPersonalShopPriceDialogId ? first : second;
     else if (GUIFocusControl == second)
-      to = p.dialog == 15100 ? second : first;
+      to = p.dialog == kPersonalShopPriceDialogId ? second : first;
     if (to == nullptr) continue;
     GUIFocusControl->OnFocusOut();
     GUIFocusControl = to;

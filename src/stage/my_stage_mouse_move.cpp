@@ -14,6 +14,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "gui/window_input_port.h"
 #include "net/messenger_server.h"
@@ -243,7 +244,7 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
   }
   MouseData().FrameOverlayResizing = 0;
   if (PassFirst({kSystemMessageDialogId, 33000u}, window, message, wparam, lparam)) return;
-  if (Pass(Visible(15100), window, message, wparam, lparam)) return;
+  if (Pass(Visible(kPersonalShopPriceDialogId), window, message, wparam, lparam)) return;
   RouteMouseToDialogs(*this, window, message, wparam, lparam, x, y);
 
   // Another player's profile (or, for a game master holding left Ctrl, the show command).
@@ -309,7 +310,7 @@ void MyStage::OnLButtonDblClk(ChapterWindow window, uint32_t message, uint32_t w
     return;
   // Dialogs only: neither the double click nor the wheel reaches the world.
   if (PassFirst({kSystemMessageDialogId, 71490u, 33000u}, window, message, wparam, lparam)) return;
-  const bool taken = Pass(Visible(15100), window, message, wparam, lparam);
+  const bool taken = Pass(Visible(kPersonalShopPriceDialogId), window, message, wparam, lparam);
   if (Pass(Visible(35400), window, message, wparam, lparam)) return;
   if (taken) return;
   if (WindowsData().CashShopOpen == 0 && WindowsData().SidePanelBusy == 0)

@@ -11,11 +11,13 @@
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
 #include "gui/alliance_battle_ids.h"
+#include "gui/exchange_shop_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/shop_window_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
@@ -108,12 +110,12 @@ void UnselectList(CGUIDialog& dialog, uint32_t list) {
 // The windows that walking closes. The shop windows drop the count dialog 33000 first; the
 // NPC dialogue's next button loses its hover mark whether or not the dialogue was shown.
 void CloseWindowsForWalking() {
-  if (CGUIDialog* shop = FindDialog(27000); shop != nullptr && shop->visible != 0) {
+  if (CGUIDialog* shop = FindDialog(kNpcShopDialogId); shop != nullptr && shop->visible != 0) {
     HideIfShown(33000);
     shop->SetVisible(0);
-    UnselectList(*shop, 27004);
+    UnselectList(*shop, kShopGoodsList);
   }
-  if (IsDialogVisible(27006)) HideIfShown(33000);
+  if (IsDialogVisible(kShopRepurchaseDialogId)) HideIfShown(33000);
   CloseShopChatWindows();
   for (const uint32_t id : {27010u, 24000u}) {
     if (!IsDialogVisible(id)) continue;
@@ -126,7 +128,9 @@ void CloseWindowsForWalking() {
   }
   HideIfShown(16010);
   static constexpr std::array<std::array<uint32_t, 2>, 3> kListWindows{
-      {{70344, 70348}, {70366, 70370}, {70378, 70382}}};
+      {{kBloodSeedExchangeDialogId, kBloodSeedExchangeList},
+       {kHellExchangeDialogId, kHellExchangeList},
+       {kSuyohwaTradeDialogId, kSuyohwaTradeList}}};
   for (const auto& [window, list] : kListWindows) {
     CGUIDialog* d = FindDialog(window);
     if (d == nullptr || d->visible == 0) continue;

@@ -10,6 +10,8 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/item_processing_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
@@ -52,7 +54,7 @@ bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player) {
 
   // 1. Talking to the NPC within reach.
   if (!npc_shown && !box_shown && stage.NpcTalk().NpcKeyUsed == 0 && talk &&
-      stage.NpcTalk().NpcTalkBlock == 0 && !Shown(800000) && !Shown(70385)) {
+      stage.NpcTalk().NpcTalkBlock == 0 && !Shown(800000) && !Shown(kTorvaMixtureDialogId)) {
     if (GetMyCharSelect().GetChannelIndex() == 0 &&
         IsEventNpcOfRound(stage.WorldData().HoverNpcId, stage.NpcTalk().EventNpcRound))
       SendEventNpcRequest(stage);
@@ -139,7 +141,8 @@ bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player) {
   if (!Shown(40000)) {
     const bool box_now = SystemMessageDialog.visible != 0;
     if (stage.NpcTalk().NpcKeysActive != 0 && box_now) stage.NpcTalk().NpcHighlight = -1;
-    const bool other = box_now || Shown(27000) || Shown(800000) || Shown(70385);
+    const bool other =
+        box_now || Shown(kNpcShopDialogId) || Shown(800000) || Shown(kTorvaMixtureDialogId);
     if (!other) {
       stage.NpcTalk().NpcHighlightState = 1;
       stage.NpcTalk().NpcHighlight = kFirstAnswer;

@@ -16,6 +16,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -43,8 +44,8 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kTradeDialog = 25000;
-constexpr uint32_t kShopWindow = 27000;
+constexpr uint32_t kTradeDialog = kTradeDialogId;
+constexpr uint32_t kShopWindow = kNpcShopDialogId;
 constexpr int32_t kMapMoveBytes = 28;
 constexpr int32_t kDefenceBytes = 60;
 

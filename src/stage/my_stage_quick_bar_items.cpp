@@ -28,6 +28,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/notice_lines.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -118,7 +119,7 @@ void ToggleShoutWindow(uint32_t id, int32_t slot) {
   if (!show) return;
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   w->RemoveAllControls();
-  const bool first = id == 24301;
+  const bool first = id == kCashShoutDialogId;
   CGUIIMEEditBox* box = nullptr;
   w->AddIMEEditBox(first ? 24304 : 24308, u"", 60, first ? 360 : 540, 24, 36, 180, 80, 0, &box);
   if (!first) w->AddSlot(24309, 227, 30, 0, 34, 34, 1, nullptr);
@@ -382,7 +383,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
   if (r.kind == 20) {
     if (state.MobKingNoticeFrames != 0) return endBox(1073047);
     state.ShoutItemId = c;
-    if (c == 8842001 || c == 8842002) ToggleShoutWindow(24301, s);
+    if (c == 8842001 || c == 8842002) ToggleShoutWindow(kCashShoutDialogId, s);
     if (InBand(c, 8842011, 8842013)) ToggleShoutWindow(24305, s);
     return Outcome::kRefill;
   }

@@ -19,6 +19,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "objects/event_map_port.h"
@@ -147,7 +148,7 @@ bool ProcessQuickSlotKeys(MyStage& stage, jObject_MyPlayer& player) {
     return false;
   }
   if (GetTradePort().TradeInProgress()) {
-    AddDialogListLine(25000, 25010, StringText(1042022), 0xFFFF0000u);
+    AddDialogListLine(kTradeDialogId, kTradeChatList, StringText(1042022), 0xFFFF0000u);
     return false;
   }
   if (row < 0 || row >= kQuickBarRows || cell < 0 || cell >= kQuickBarCells) return true;

@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/item_work_ids.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
@@ -20,9 +21,9 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kRecipeWindow = 70755;
-constexpr uint32_t kRecipeList = 70759;
-constexpr uint32_t kRecipeName = 70761;
+constexpr uint32_t kRecipeWindow = kRecycleDialogId;
+constexpr uint32_t kRecipeList = kRecycleRecipeList;
+constexpr uint32_t kRecipeName = kRecycleItemName;
 constexpr int32_t kFlagCount = 1000;
 constexpr int32_t kSkill33403 = 33403;
 
@@ -35,7 +36,7 @@ void OnRecipeList(MyStage&, const uint8_t* record, size_t size) {
   if (window == nullptr) return;
   auto* list = static_cast<CGUIListBox*>(window->GetControl(kRecipeList, kGuiListBox));
   if (list != nullptr) list->RemoveAllItemsB();
-  for (uint32_t id = 70762; id <= 70770; ++id)
+  for (uint32_t id = kRecycleFirstCell; id <= kRecycleLastCell; ++id)
     if (CGUIControl* slot = window->GetControlById(id)) slot->value = 0xFFFFFFFFu;
   if (CGUIStatic* name = window->GetStatic(kRecipeName)) name->SetTextNoResize(nullptr);
   if (list == nullptr || g_pRecycleTbl == nullptr) return;

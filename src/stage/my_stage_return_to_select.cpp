@@ -14,6 +14,8 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
@@ -74,7 +76,7 @@ void TearDownWindows(MyStage& stage) {
     GetFieldServer().SendPacket(cancel.data(), 12);
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetExchangeState();
     CGUIDialog::ClearFocus();
-    Hide(25000);
+    Hide(kTradeDialogId);
   }
   stage.WindowsData().ReturningToSelect = 1;
   if (CGUIDialog* skill_buffs = FindDialog(32100)) skill_buffs->RemoveAllControls();
@@ -94,7 +96,7 @@ void TearDownWindows(MyStage& stage) {
   if (CGUIDialog* inventory = FindDialog(11000))
     if (CGUIRadioButton* first_bag = inventory->GetRadioButton(11001))
       inventory->SendEvent(0x0101, 1, first_bag);
-  if (IsDialogVisible(15000)) Hide(15000);
+  if (IsDialogVisible(kPersonalShopDialogId)) Hide(kPersonalShopDialogId);
   GetMessengerServer().ClearData();
   // The next character starts without this one's souls.
   g_MusaWindow.Reset();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gamedata/item_database.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
@@ -13,6 +14,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/item_work_ids.h"
 #include "net/wire_bytes.h"
 #include "stage/my_stage.h"
 #include "tables/string_tbl.h"
@@ -20,15 +22,15 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kRewardWindow = 800018;
-constexpr uint32_t kFirstSlot = 800025;
-constexpr uint32_t kTakeButton = 800030;
+constexpr uint32_t kRewardWindow = kRecommendCashDialogId;
+constexpr uint32_t kFirstSlot = kRecommendCashFirstCell;
+constexpr uint32_t kTakeButton = kRecommendCashThirdBuyButton;
 // Name statics 800019, 800021, 800023; text statics 800020, 800022, 800024.
-constexpr uint32_t kFirstName = 800019;
+constexpr uint32_t kFirstName = kRecommendCashFirstName;
 constexpr int32_t kRewardCount = 9999;
-constexpr uint32_t kRecipeWindow = 70755;
-constexpr uint32_t kRecipeList = 70759;
-constexpr uint32_t kCategoryCombo = 70760;
+constexpr uint32_t kRecipeWindow = kRecycleDialogId;
+constexpr uint32_t kRecipeList = kRecycleRecipeList;
+constexpr uint32_t kCategoryCombo = kRecycleCategoryCombo;
 
 struct RewardKind {
   std::array<int32_t, 3> items;  // 0: no third reward

@@ -15,6 +15,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
+#include "gui/shop_window_ids.h"
 #include "objects/my_player_object.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
@@ -95,8 +96,8 @@ std::vector<HintBox> ButtonHintsAt(int32_t mx, int32_t my, int32_t inventoryCool
     if (MouseOn(inventory->GetControlById(11094), mx, my))
       hints.push_back(InventoryHint(110014, inventoryCooldown, mx, my));
   }
-  if (CGUIDialog* store = FindDialog(24000); Shown(store)) {
-    if (MouseOn(store->GetControlById(24007), mx, my))
+  if (CGUIDialog* store = FindDialog(kStorageDialogId); Shown(store)) {
+    if (MouseOn(store->GetControlById(kStorageLineUpButton), mx, my))
       hints.push_back(InventoryHint(110000, inventoryCooldown, mx, my));
   }
   if (CGUIDialog* anchor = FindDialog(18609); Shown(anchor)) {

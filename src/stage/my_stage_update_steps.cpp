@@ -8,6 +8,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/notice_lines.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
@@ -105,7 +106,7 @@ void AutoUseSeanceCard(MyStage& stage) {
     return;
   }
   if (g_pMyInfoState != nullptr && g_pMyInfoState->Trade().tradeMode > 0) {
-    AddDialogListLine(25000, 25010, StringText(1042022), 0xFFFF0000u);
+    AddDialogListLine(kTradeDialogId, kTradeChatList, StringText(1042022), 0xFFFF0000u);
     return;
   }
   if (state.CurrentTheme == 0) return;

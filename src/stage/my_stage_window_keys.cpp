@@ -23,6 +23,8 @@
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -268,7 +270,8 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
   }
   if (stage.WorldMap().WorldMapStateA != 0 && Level() == 0) return true;
   if (bool endPass = false; ProcessPartyShortcutKeys(stage, endPass)) return endPass;
-  if (!Shown(33000) && !Shown(15100) && !Shown(15200) && Shown(28000)) {
+  if (!Shown(33000) && !Shown(kPersonalShopPriceDialogId) && !Shown(kPersonalShopBuyDialogId) &&
+      Shown(28000)) {
     if (in.WasKeyPressed(DIK_SUBTRACT)) ClickDialogButton(stage, 28000, 28002);
     if (in.WasKeyPressed(DIK_ADD)) ClickDialogButton(stage, 28000, 28001);
   }
@@ -292,7 +295,7 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
   if (triggered(7)) return ClickDialogButton(stage, kInfoWindow, 29107), false;
   if (triggered(46)) return ClickDialogButton(stage, kInfoWindow, 29128), false;
   if (triggered(6) || triggered(62)) {
-    if (Shown(15000))
+    if (Shown(kPersonalShopDialogId))
       PlainBox(1074431);
     else
       ClickDialogButton(stage, kInfoWindow, triggered(6) ? 29108 : 29112);
@@ -348,8 +351,8 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
       state.SystemCursorShown = 1;
     return false;
   }
-  if (in.WasKeyPressed(DIK_T) && Shown(24000))
-    if (CGUIDialog* store = FindDialog(24000)) store->Refresh();
+  if (in.WasKeyPressed(DIK_T) && Shown(kStorageDialogId))
+    if (CGUIDialog* store = FindDialog(kStorageDialogId)) store->Refresh();
   return false;
 }
 

@@ -6,14 +6,15 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/shop_trade_state.h"
+#include "gui/shop_window_ids.h"
 
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kShopWindow = 27000;
-constexpr uint32_t kShopList = 27004;
-constexpr uint32_t kShopChat = 27006;
-constexpr uint32_t kShopChatList = 27008;
+constexpr uint32_t kShopWindow = kNpcShopDialogId;
+constexpr uint32_t kShopList = kShopGoodsList;
+constexpr uint32_t kShopChat = kShopRepurchaseDialogId;
+constexpr uint32_t kShopChatList = kShopRepurchaseList;
 constexpr uint32_t kCountDialog = 33000;
 
 // A shop window hidden with focus-out and its list emptied.

@@ -1,11 +1,14 @@
 #include "stage/stage_map_change.h"
 
 #include "field/quick_slots_port.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/shop_window_ids.h"
 #include "resources/effect_resources.h"
 #include "stage/encyclopedia.h"
 #include "stage/my_stage.h"
@@ -100,7 +103,8 @@ void StageMapChange::CloseMapDialogs() {
     if (control != nullptr && control->visible != 0) control->visible = 0;
     CloseDialog(*npc);
   }
-  if (CGUIDialog* dialog = FindDialog(27000); dialog != nullptr && dialog->visible != 0) {
+  if (CGUIDialog* dialog = FindDialog(kNpcShopDialogId);
+      dialog != nullptr && dialog->visible != 0) {
     CGUIDialog::ClearFocus();
     dialog->SetVisible(0);
   }
@@ -118,8 +122,8 @@ void StageMapChange::CloseMapDialogs() {
       if (CGUISlot* slot = processing->GetSlot(id)) slot->SetContent(-1, -1, -1);
     if (processing->visible != 0) CloseDialog(*processing);
   }
-  HideWhenVisible(70891);
-  HideWhenVisible(800018);
+  HideWhenVisible(kUnificationBarDialogId);
+  HideWhenVisible(kRecommendCashDialogId);
   for (uint32_t id : {50301u, 14961u, 14989u, 70635u, 70366u, 70378u, 70415u, 25000u})
     CloseWhenVisible(id);
 }

@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "state/dialog_state_port.h"
 #include "state/my_info_state.h"
@@ -140,9 +141,9 @@ bool HasSexJobLevelRule(int32_t section) {
          section == 21;
 }
 
-constexpr uint32_t kPocketDialogId = 24000;
-constexpr uint32_t kPocketTabFirst = 24001;
-constexpr uint32_t kPocketControl = 24006;
+constexpr uint32_t kPocketDialogId = kStorageDialogId;
+constexpr uint32_t kPocketTabFirst = kStorageFirstTab;
+constexpr uint32_t kPocketControl = kStorageMoney;
 
 // The dialog that holds the pocket tabs: dialog 24000, or whichever dialog holds control 24001.
 CGUIDialog* PocketDialog() {

@@ -6,6 +6,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/item_work_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/game_object.h"
@@ -22,8 +23,10 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kOpaque = 0xFFFFFFFFu;
-constexpr uint32_t kRefineDialog = 71687;
-constexpr std::array<uint32_t, 4> kRefineSlots = {71689, 71690, 71691, 71692};
+constexpr uint32_t kRefineDialog = kEquipRefineDialogId;
+constexpr std::array<uint32_t, 4> kRefineSlots = {
+    kEquipRefineEquipmentCell, kEquipRefineSecondEquipmentCell, kEquipRefineMaterialCell,
+    kEquipRefineCatalystCell};
 
 void DrawOpaque(jSprite* sprite, int32_t frame, int32_t x, int32_t y, uint32_t colour = kOpaque) {
   if (sprite != nullptr) sprite->DrawFrameEx(frame, x, y, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
@@ -135,7 +138,7 @@ void MyInfoState::DrawEquipRefine() {
   refine.resultCounter = 0;
   result->SetFrame(0);
   result->SetMotion(0);
-  SetSlotContent(dialog->GetSlot(71693), refine.resultItem, refine.resultPocket,
+  SetSlotContent(dialog->GetSlot(kEquipRefineResultCell), refine.resultItem, refine.resultPocket,
                  refine.resultIndex);
   refine.basic = 0;
   refine.catalyst = 0;

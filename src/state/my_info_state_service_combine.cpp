@@ -8,6 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/item_work_ids.h"
 #include "net/field_msg_header.h"
 #include "resources/resource_id_maps.h"
 #include "resources/ui_sprite_loaders.h"
@@ -192,7 +193,7 @@ void MyInfoState::AnimateRequest570() {
 
 void MyInfoState::UpdateResultEffects() {
   const CGUIDialog* window = FindDialog(kServiceWindow);
-  const CGUIDialog* box = FindDialog(75041);
+  const CGUIDialog* box = FindDialog(kUpgradeItemDialogId);
   constexpr std::array<uint32_t, 4> kFollows = {800001, 800001, 800002, 800003};
   for (size_t i = 0; i < kFollows.size(); ++i) {
     ServiceResultEffect& effect = g_StateState.serviceResultEffects[i];
@@ -202,7 +203,7 @@ void MyInfoState::UpdateResultEffects() {
     int32_t x = 0;
     int32_t y = 0;
     const bool placed = i == 0 && box != nullptr && box->visible != 0
-                            ? SlotPlace(box, 75042, 18, 15, x, y)
+                            ? SlotPlace(box, kUpgradeItemCell, 18, 15, x, y)
                             : SlotPlace(window, kFollows[i], 15, 15, x, y);
     if (!placed) continue;
     if (PlayResultObject(*effect.object, x, y)) effect = ServiceResultEffect{};

@@ -11,6 +11,8 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/item_processing_ids.h"
+#include "gui/item_work_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -124,20 +126,20 @@ void MyInfoState::AnimateRequest465() {
   stream.outZ = 0.2f;
   bool ended = false;
   if (!StreamFrame(member, stream, ended)) return;
-  CGUIDialog* window = FindDialog(70385);
+  CGUIDialog* window = FindDialog(kTorvaMixtureDialogId);
   auto slot = [window](uint32_t id) { return window != nullptr ? window->GetSlot(id) : nullptr; };
   if (ended) {
-    const CGUISlot* item = slot(70393);
-    const CGUISlot* stone = slot(70394);
-    const CGUISlot* charm = slot(70395);
+    const CGUISlot* item = slot(kTorvaMixtureFirstCell);
+    const CGUISlot* stone = slot(kTorvaMixtureAdditiveCell);
+    const CGUISlot* charm = slot(kTorvaMixtureSecondCell);
     const int32_t itemPocket = ServiceSlotPocket(item);
     const int32_t charmPocket = ServiceSlotPocket(charm);
     if (!ServiceSlotIndexInside(item, itemPocket) || !ServiceSlotIndexInside(charm, charmPocket) ||
         !(GetItemPocket(ServiceSlotId(stone), -1) == 3 ||
           ServiceSlotIndexInside(stone, ServiceSlotPocket(stone))))
       return;
-    const CGUICheckBox* keep = window->GetCheckBox(70391);
-    const CGUICheckBox* swap = window->GetCheckBox(70392);
+    const CGUICheckBox* keep = window->GetCheckBox(kTorvaMixtureMode0Check);
+    const CGUICheckBox* swap = window->GetCheckBox(kTorvaMixtureMode1Check);
     if (keep != nullptr && keep->checked != 0) {
       service.option465 = 0;
     } else if (swap != nullptr && swap->checked != 0) {
@@ -156,7 +158,7 @@ void MyInfoState::AnimateRequest465() {
   }
   float& budget = g_StateState.serviceBudgets.request465;
   if (member.frame == 0) {
-    const CGUISlot* item = slot(70393);
+    const CGUISlot* item = slot(kTorvaMixtureFirstCell);
     const int32_t pocket = GetItemPocket(ServiceSlotId(item), -1);
     if ((pocket == 1 || pocket == 2) && ServiceSlotIndexInside(item, pocket)) budget = 10.0f;
   }
@@ -214,8 +216,9 @@ void MyInfoState::AnimateRequest732() {
     CreateRainbowSuccess();
     std::array<uint8_t, 16> m{};
     WriteFieldMsgHeader(m.data(), 983, 16, 0);
-    const CGUIDialog* box = FindDialog(75041);
-    m[12] = static_cast<uint8_t>(ServiceSlotIndex(box != nullptr ? box->GetSlot(75042) : nullptr));
+    const CGUIDialog* box = FindDialog(kUpgradeItemDialogId);
+    m[12] = static_cast<uint8_t>(
+        ServiceSlotIndex(box != nullptr ? box->GetSlot(kUpgradeItemCell) : nullptr));
     SendStateMessage(m.data(), 16);
     suction.start = 0;
     suction.frame = 1;

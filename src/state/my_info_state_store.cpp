@@ -11,6 +11,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/shop_trade_state.h"
+#include "gui/shop_window_ids.h"
 #include "platform/format.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -27,7 +28,7 @@ constexpr size_t kItemAt = 10;
 constexpr size_t kDiscountAt = 24;
 constexpr int32_t kFixedStore = 10045;
 constexpr uint32_t kFixedStoreNpc = 4210002;
-constexpr uint32_t kStoreDialog = 27000;
+constexpr uint32_t kStoreDialog = kNpcShopDialogId;
 
 uint32_t Word(const uint8_t* bytes, size_t at) {
   uint32_t v = 0;
@@ -81,7 +82,7 @@ void MyInfoState::OpenFixedNpcStore() {
     std::memcpy(&theme, bytes + 12, 2);
     const uint8_t stage = bytes[14];
     if (theme == 0 && stage == 0) {
-      if (store == nullptr || store->GetControlById(27011) == nullptr) continue;
+      if (store == nullptr || store->GetControlById(kShopFirstTab) == nullptr) continue;
       config = row;
       break;
     }
@@ -93,22 +94,22 @@ void MyInfoState::OpenFixedNpcStore() {
     std::memcpy(&globals.tabs[0], bytes, 2);
     for (uint32_t k = 0; k < 5; ++k) {
       globals.tabs[k + 1] = bytes[16 + k];
-      if (CGUIControl* tab = store->GetControlById(27011 + k)) tab->visible = 0;
+      if (CGUIControl* tab = store->GetControlById(kShopFirstTab + k)) tab->visible = 0;
     }
     for (uint32_t k = 0; k < 5; ++k) {
       const uint8_t value = bytes[16 + k];
-      auto* tab = dynamic_cast<CGUIRadioButton*>(store->GetControlById(27011 + k));
+      auto* tab = dynamic_cast<CGUIRadioButton*>(store->GetControlById(kShopFirstTab + k));
       if (value == 0 || tab == nullptr) continue;
       tab->visible = 1;
       tab->value = value;
       tab->SetChecked(k == 0 ? 1 : 0, 1, 0);
     }
-    if (CGUIStatic* title = store->GetStatic(27003)) {
+    if (CGUIStatic* title = store->GetStatic(kShopTitle)) {
       const char16_t* text = lists.TextOf(config->szText);
       title->SetTextNoResize(FormatW(text != nullptr ? text : u"").c_str());
     }
   }
-  if (CGUIListBoxMCol* goods = store->GetListBoxMCol(27004)) {
+  if (CGUIListBoxMCol* goods = store->GetListBoxMCol(kShopGoodsList)) {
     goods->RemoveAllItems();
     for (const auto& [key, row] : CreateAndLoad(g_pNpcStoreItemTbl).Records()) {
       const auto* bytes = reinterpret_cast<const uint8_t*>(row);
@@ -121,7 +122,7 @@ void MyInfoState::OpenFixedNpcStore() {
     goods->UpdateRects();
   }
   // The window's shared button sprite stays the one the dialog was built with.
-  if (CGUIButton* buy = store->GetButton(27001)) buy->userValue1 = kFixedStoreNpc;
+  if (CGUIButton* buy = store->GetButton(kShopBuyButton)) buy->userValue1 = kFixedStoreNpc;
   store->SetVisible(1);
   store->SetLocation(300, 150);
   store->Refresh();

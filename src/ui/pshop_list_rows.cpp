@@ -13,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/tooltip_state.h"
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
@@ -27,9 +28,9 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kShopDialog = 15000;
-constexpr uint32_t kOwnShopList = 15003;
-constexpr uint32_t kVisitedList = 15004;
+constexpr uint32_t kShopDialog = kPersonalShopDialogId;
+constexpr uint32_t kOwnShopList = kPersonalShopSellList;
+constexpr uint32_t kVisitedList = kPersonalShopBrowseList;
 // Shared sprite slots: "rare_inven.spr", "Socket_Equip.spr", "PersonalShop_select.spr",
 // "img_lookchange_mark.spr".
 constexpr int32_t kRareSlot = 298;

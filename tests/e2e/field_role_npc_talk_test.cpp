@@ -16,6 +16,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "objects/npc_object.h"
 #include "platform/window_messages.h"
@@ -117,7 +118,7 @@ TEST_F(FieldRoleNpcTalkTest, AClickOnTheGuideOpensTheNpcDialogWithItsWordsAndBut
   npc_dialog->SendEvent(kGuiEventClicked, 1, storage_button);
   Frame({});
   EXPECT_EQ(npc_dialog->visible, 0);
-  const CGUIDialog* storage = GUIManager.FindDialog(24000);
+  const CGUIDialog* storage = GUIManager.FindDialog(kStorageDialogId);
   ASSERT_NE(storage, nullptr);
   EXPECT_NE(storage->visible, 0) << "the storage did not open";
   const CGUIDialog* inventory = GUIManager.FindDialog(11000);

@@ -14,6 +14,7 @@
 #include "field_role_fixture.h"
 #include "gamedata/sprite_path_lists.h"
 #include "gui/gui_dialog.h"
+#include "gui/item_processing_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/pet_object.h"
 #include "platform/window_messages.h"
@@ -37,9 +38,8 @@ namespace vaelmoor::world {
 namespace {
 
 constexpr uint16_t kCourierAsk = 0x01CB;
-constexpr uint32_t kCashStorageDialog = 70563;
-constexpr uint32_t kCashStorageList = 73950;
-constexpr uint32_t kGiftList = 70564;
+constexpr uint32_t kCashStorageDialog = kCashStorageDialogId;
+constexpr uint32_t kGiftList = kCashStorageGiftList;
 // The consumables' icon group of the loading chapter, which holds the courier's icon.
 constexpr int32_t kSpendIconGroup = 16;
 

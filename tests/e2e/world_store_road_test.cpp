@@ -15,6 +15,7 @@
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/shop_trade_state.h"
+#include "gui/shop_window_ids.h"
 #include "objects/npc_object.h"
 #include "platform/paths.h"
 #include "platform/window_messages.h"
@@ -91,9 +92,9 @@ TEST_F(WorldStoreRoadTest, TheGuidesStoreSellsThreeDraughtsThroughTheCountBox) {
   Click(store);
   ASSERT_TRUE(Shop().visible);
   EXPECT_FALSE(Npc().visible);
-  EXPECT_EQ(std::u16string(Shop().GetStatic(27003)->text), u"Moorside Wares");
+  EXPECT_EQ(std::u16string(Shop().GetStatic(kShopTitle)->text), u"Moorside Wares");
   // Tab 1 lists both goods in one row; the draught is the second entry.
-  CGUIListBoxMCol* goods = Shop().GetListBoxMCol(27004);
+  CGUIListBoxMCol* goods = Shop().GetListBoxMCol(kShopGoodsList);
   ASSERT_EQ(goods->ItemPairRows.GetSize(), 1);
   EXPECT_EQ(goods->GetItem(0)->itemId[0], kFieldStoreGoods[0].item);
   EXPECT_EQ(goods->GetItem(0)->itemId[1], kFieldStoreGoods[1].item);
@@ -103,7 +104,7 @@ TEST_F(WorldStoreRoadTest, TheGuidesStoreSellsThreeDraughtsThroughTheCountBox) {
   EXPECT_TRUE(goods->HandleMouse(WM_LBUTTONDOWN, x, y, 0, 0));
   EXPECT_EQ(goods->selected, 0);
   EXPECT_EQ(goods->selectedCell, 1);
-  Click(Shop().GetButton(27001));
+  Click(Shop().GetButton(kShopBuyButton));
   ASSERT_TRUE(Entry().visible) << "the draught stacks: the count box asks";
   CGUIIMEEditBox* edit = Entry().GetIMEEditBox(33002);
   edit->buffer.Clear();

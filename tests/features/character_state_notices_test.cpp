@@ -16,6 +16,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
@@ -178,7 +179,7 @@ class OwnKiteAndShopTest : public CharacterStateNoticesTest {
     own_->inUse = 1;
     own_->SetPos(300.0, 300.0);
     g_pMyInfoState = &info_;
-    shop_.id = 15000;
+    shop_.id = kPersonalShopDialogId;
     GUIManager.dialogList.Add(&shop_);
     ClearRecentSystemMessages();
     TopNoticeLines = CNoticeLines{};

@@ -18,6 +18,8 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -60,8 +62,8 @@ class PrivateShopTest : public FeaturesTest {
     g_pMyInfoState = info_.get();
     own_.serverId = kOwnId;
     stage_->LocalPlayer = &own_;
-    shop_.id = 15000;
-    shop_.AddIMEEditBox(15007, u"My shop", 20, 140, 26, 42, 188, 14, 1, nullptr);
+    shop_.id = kPersonalShopDialogId;
+    shop_.AddIMEEditBox(kPersonalShopTitleEdit, u"My shop", 20, 140, 26, 42, 188, 14, 1, nullptr);
     bag_.id = 11000;
     bag_.width = 200;
     GUIManager.dialogList.Add(&bag_);
@@ -104,13 +106,13 @@ TEST_F(PrivateShopTest, TheSetupShowsTheSellerLayoutWithItsEmptyEntries) {
   GetPartyShopPort().OnPrivateShopOpen(m.data());
   EXPECT_EQ(shop_.visible, 1);
   EXPECT_EQ(shop_.focus, 1);
-  EXPECT_TRUE(Shown(15001));
-  EXPECT_TRUE(Shown(15002));
-  EXPECT_TRUE(Shown(15007));
-  ASSERT_NE(List(15003), nullptr);
-  EXPECT_EQ(List(15003)->GetItemCount(), 4);
-  EXPECT_TRUE(List(15003)->GetItem(3)->IsFree());
-  EXPECT_EQ(StaticText(15009), u"0");
+  EXPECT_TRUE(Shown(kPersonalShopSellStartButton));
+  EXPECT_TRUE(Shown(kPersonalShopSellCancelButton));
+  EXPECT_TRUE(Shown(kPersonalShopTitleEdit));
+  ASSERT_NE(List(kPersonalShopSellList), nullptr);
+  EXPECT_EQ(List(kPersonalShopSellList)->GetItemCount(), 4);
+  EXPECT_TRUE(List(kPersonalShopSellList)->GetItem(3)->IsFree());
+  EXPECT_EQ(StaticText(kPersonalShopMoney), u"0");
   EXPECT_EQ(bag_.visible, 1);
   EXPECT_EQ(bag_.x, 116);
   EXPECT_EQ(bag_.y, 150);
@@ -127,8 +129,9 @@ TEST_F(PrivateShopTest, TheSetupRefusesAnOpenShopIgnoresNoEntriesAndHoldsFifteen
   GetPartyShopPort().OnPrivateShopOpen(OwnerMessage(206, 16, 0).data());
   EXPECT_EQ(shop_.visible, 0);
   GetPartyShopPort().OnPrivateShopOpen(OwnerMessage(206, 16, 5000000).data());
-  ASSERT_NE(List(15003), nullptr);
-  EXPECT_EQ(List(15003)->GetItemCount(), 15) << "a count past the list is held to 15";
+  ASSERT_NE(List(kPersonalShopSellList), nullptr);
+  EXPECT_EQ(List(kPersonalShopSellList)->GetItemCount(), 15)
+      << "a count past the list is held to 15";
 }
 
 TEST_F(PrivateShopTest, AnOpenedShopSignsItsOwnerAndOpensTheOwnShop) {
@@ -146,8 +149,8 @@ TEST_F(PrivateShopTest, AnOpenedShopSignsItsOwnerAndOpensTheOwnShop) {
   EXPECT_EQ(own_.m_marks.shopSignKind, 1);
   EXPECT_EQ(std::u16string(own_.m_marks.shopTitle.view()), u"Mine");
   EXPECT_EQ(PrivateShopState, 2);
-  EXPECT_FALSE(Shown(15001));
-  EXPECT_TRUE(Shown(15002));
+  EXPECT_FALSE(Shown(kPersonalShopSellStartButton));
+  EXPECT_TRUE(Shown(kPersonalShopSellCancelButton));
   EXPECT_FLOAT_EQ(own_.speed, 0.0f);
   EXPECT_EQ(GetStageState().PShopCooldown, 0);
 }
@@ -162,8 +165,8 @@ TEST_F(PrivateShopTest, AFailedOpeningTellsOrClosesTheOwnShop) {
   GetPartyShopPort().OnPrivateShopState(ShopOpened(kOwnId, -2).data());
   EXPECT_EQ(PrivateShopState, 0);
   EXPECT_EQ(shop_.visible, 0);
-  EXPECT_EQ(shop_.GetControlById(15003), nullptr);
-  EXPECT_EQ(shop_.GetIMEEditBox(15007)->buffer.GetLength(), 0);
+  EXPECT_EQ(shop_.GetControlById(kPersonalShopSellList), nullptr);
+  EXPECT_EQ(shop_.GetIMEEditBox(kPersonalShopTitleEdit)->buffer.GetLength(), 0);
   EXPECT_EQ(info_->Trade().tradeMarksB[0].a, -1);
 }
 
@@ -201,18 +204,18 @@ TEST_F(PrivateShopTest, TheSaleSetsQuantitiesReleasesMarkedQuickSlotsAndShowsThe
   PutLe32(m.data() + 20, 1);
   for (uint32_t i = 0; i < 15; ++i) PutLe32(m.data() + 28 + 20 * i, 10 + i);
   GetPartyShopPort().OnPrivateShopItems(m.data());
-  ASSERT_EQ(List(15003)->GetItemCount(), 3);
-  EXPECT_EQ(List(15003)->GetItem(2)->value, 12);
+  ASSERT_EQ(List(kPersonalShopSellList)->GetItemCount(), 3);
+  EXPECT_EQ(List(kPersonalShopSellList)->GetItem(2)->value, 12);
   EXPECT_EQ(+slots.banks[QuickSlotsPort::kLive][0].itemId, -1);
   EXPECT_EQ(+slots.banks[QuickSlotsPort::kLive][1].itemId, 8910000);
   EXPECT_EQ(+slots.banks[QuickSlotsPort::kSecondBar][5].itemId, -1);
-  EXPECT_EQ(StaticText(15009), u"4294967301");
+  EXPECT_EQ(StaticText(kPersonalShopMoney), u"4294967301");
 
   // Another seller's update, or a hidden window, changes nothing.
   auto other = OwnerMessage(210, 324, kShopOwner);
   PutLe32(other.data() + 28, 99);
   GetPartyShopPort().OnPrivateShopItems(other.data());
-  EXPECT_EQ(List(15003)->GetItem(0)->value, 10);
+  EXPECT_EQ(List(kPersonalShopSellList)->GetItem(0)->value, 10);
 }
 
 TEST_F(PrivateShopTest, GoodsShowOnlyOnShopMapsForTheRequestedOwner) {
@@ -237,24 +240,24 @@ TEST_F(PrivateShopTest, GoodsShowOnlyOnShopMapsForTheRequestedOwner) {
   GetPartyShopPort().OnPrivateShopContents(goods.data());
   EXPECT_EQ(shop_.visible, 1);
   EXPECT_EQ(GetStageState().VisitedShopOwnerId, kShopOwner);
-  ASSERT_NE(List(15004), nullptr);
-  EXPECT_EQ(List(15004)->GetItemCount(), 6) << "the small shop's six goods";
-  EXPECT_EQ(List(15004)->GetItem(5)->SummaryItemId(), 7005);
-  EXPECT_TRUE(Shown(15005));
-  EXPECT_TRUE(Shown(15006));
-  EXPECT_FALSE(Shown(15007));
-  EXPECT_EQ(StaticText(15008), u"Rook's");
+  ASSERT_NE(List(kPersonalShopBrowseList), nullptr);
+  EXPECT_EQ(List(kPersonalShopBrowseList)->GetItemCount(), 6) << "the small shop's six goods";
+  EXPECT_EQ(List(kPersonalShopBrowseList)->GetItem(5)->SummaryItemId(), 7005);
+  EXPECT_TRUE(Shown(kPersonalShopBuyButton));
+  EXPECT_TRUE(Shown(kPersonalShopOutButton));
+  EXPECT_FALSE(Shown(kPersonalShopTitleEdit));
+  EXPECT_EQ(StaticText(kPersonalShopBrowseTitle), u"Rook's");
 
   g_pProject->players[4].m_marks.shopSignKind = 2;
   GetPartyShopPort().OnPrivateShopContents(goods.data());
-  EXPECT_EQ(List(15004)->GetItemCount(), 15);
+  EXPECT_EQ(List(kPersonalShopBrowseList)->GetItemCount(), 15);
 }
 
 TEST_F(PrivateShopTest, TheNpcShopRefusesTheGoods) {
   GetStageState().CurrentStage = 55;
   stage_->MouseData().ShopOwnerId = kShopOwner;
   CGUIDialog npc_shop;
-  npc_shop.id = 27000;
+  npc_shop.id = kNpcShopDialogId;
   npc_shop.visible = 1;
   GUIManager.dialogList.Add(&npc_shop);
   GetPartyShopPort().OnPrivateShopContents(OwnerMessage(212, 1856, kShopOwner).data());

@@ -19,6 +19,8 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -38,8 +40,8 @@ class SecondShopTest : public FeaturesTest {
     ClearRecentSystemMessages();
     info_->loaded = 1;
     g_pMyInfoState = info_.get();
-    shop_.id = 15000;
-    shop_.AddIMEEditBox(15007, u"", 20, 140, 26, 42, 188, 14, 1, nullptr);
+    shop_.id = kPersonalShopDialogId;
+    shop_.AddIMEEditBox(kPersonalShopTitleEdit, u"", 20, 140, 26, 42, 188, 14, 1, nullptr);
     shop_.AddButton(1, 0, 0, nullptr, 0, 1, nullptr);
     bag_.id = 11000;
     bag_.width = 200;
@@ -130,18 +132,18 @@ TEST_F(SecondShopTest, TheSaleReportStoresRowsAndMoneyAndRebuildsTheSellerLayout
   EXPECT_EQ(std::get<4>(lines[0]), 1600);
   EXPECT_EQ(info_->Trade().pshopMoney, money);
   EXPECT_EQ(GetLe32(info_->Trade().msg421Table[14].data()), 5014u);
-  EXPECT_EQ(ListIds(15003), Ids5000());
-  EXPECT_EQ(StaticText(15009), u"12884901895") << "the money of this report";
-  EXPECT_TRUE(Shown(15001));
-  EXPECT_TRUE(Shown(15002));
+  EXPECT_EQ(ListIds(kPersonalShopSellList), Ids5000());
+  EXPECT_EQ(StaticText(kPersonalShopMoney), u"12884901895") << "the money of this report";
+  EXPECT_TRUE(Shown(kPersonalShopSellStartButton));
+  EXPECT_TRUE(Shown(kPersonalShopSellCancelButton));
   EXPECT_TRUE(Shown(1));
-  EXPECT_TRUE(Shown(15007));
+  EXPECT_TRUE(Shown(kPersonalShopTitleEdit));
   EXPECT_EQ(bag_.x, 116);
   EXPECT_EQ(bag_.y, 150);
 
   info_->Trade().StallState = 2;
   RebuildShopSellerEx(*stage_);
-  EXPECT_EQ(shop_.GetControlById(15001), nullptr) << "rebuilt from scratch";
+  EXPECT_EQ(shop_.GetControlById(kPersonalShopSellStartButton), nullptr) << "rebuilt from scratch";
   EXPECT_TRUE(Shown(15223));
   EXPECT_FALSE(Shown(1));
 }
@@ -150,7 +152,7 @@ TEST_F(SecondShopTest, AnotherSellersReportChangesNothing) {
   GetShopParcelPort().OnFieldMsg430(Sale(kOwnId + 1, 9).data());
   EXPECT_TRUE(Notices().empty());
   EXPECT_EQ(info_->Trade().pshopMoney, 0);
-  EXPECT_EQ(shop_.GetControlById(15003), nullptr);
+  EXPECT_EQ(shop_.GetControlById(kPersonalShopSellList), nullptr);
 }
 
 TEST_F(SecondShopTest, TheGoodsOfTheRequestedOwnerShowTheBuyerLayoutOnShopMaps) {
@@ -160,11 +162,11 @@ TEST_F(SecondShopTest, TheGoodsOfTheRequestedOwnerShowTheBuyerLayoutOnShopMaps) 
   GetShopParcelPort().OnFieldMsg432(Goods(kOwner, "Rook's wares").data());
   EXPECT_EQ(shop_.visible, 1);
   EXPECT_EQ(shop_.gameValues[0], 1);
-  EXPECT_EQ(ListIds(15004), Ids5000());
-  EXPECT_TRUE(Shown(15005));
-  EXPECT_TRUE(Shown(15006));
-  EXPECT_FALSE(Shown(15007));
-  EXPECT_EQ(StaticText(15008), u"Rook's wares");
+  EXPECT_EQ(ListIds(kPersonalShopBrowseList), Ids5000());
+  EXPECT_TRUE(Shown(kPersonalShopBuyButton));
+  EXPECT_TRUE(Shown(kPersonalShopOutButton));
+  EXPECT_FALSE(Shown(kPersonalShopTitleEdit));
+  EXPECT_EQ(StaticText(kPersonalShopBrowseTitle), u"Rook's wares");
 }
 
 TEST_F(SecondShopTest, GoodsElsewhereOrOfAnotherOwnerAreIgnoredAndTheNpcShopRefuses) {
@@ -178,7 +180,7 @@ TEST_F(SecondShopTest, GoodsElsewhereOrOfAnotherOwnerAreIgnoredAndTheNpcShopRefu
   EXPECT_EQ(shop_.visible, 0);
 
   CGUIDialog npc_shop;
-  npc_shop.id = 27000;
+  npc_shop.id = kNpcShopDialogId;
   npc_shop.visible = 1;
   GUIManager.dialogList.Add(&npc_shop);
   GetShopParcelPort().OnFieldMsg432(Goods(kOwner, "x").data());

@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/item_work_ids.h"
 #include "support/item_listing_port_fake.h"
 #include "support/stage_messages_port_fake.h"
 
@@ -53,8 +54,8 @@ class ItemListingMessagesTest : public FieldTest {
     ASSERT_TRUE(search_.AddStatic(70782, 0, 0, nullptr, 0, 1, &page_));
     ASSERT_TRUE(search_.AddComboBox(70779, 0, 0, 100, 20, nullptr, 0, 0, &combo_));
     ASSERT_TRUE(search_.AddListBoxMCol(70786, 0, 0, 200, 20, 10, &search_list_));
-    mark_.id = 70928;
-    ASSERT_TRUE(mark_.AddSlot(70933, 0, 0, 0, 32, 32, 0, &mark_slot_));
+    mark_.id = kLookChangeDialogId;
+    ASSERT_TRUE(mark_.AddSlot(kLookChangeCell, 0, 0, 0, 32, 32, 0, &mark_slot_));
     popup_.id = 31000;
     for (CGUIDialog* d : {&auction_, &results_, &search_, &mark_, &popup_})
       GUIManager.dialogList.Add(d);

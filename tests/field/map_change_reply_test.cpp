@@ -4,6 +4,7 @@
 #include "field_test_support.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/personal_shop_ids.h"
 #include "platform/crt_random.h"
 #include "support/field_own_player_port_fake.h"
 #include "support/field_own_state_port_fake.h"
@@ -197,7 +198,7 @@ TEST_F(MapChangeReplyTest, LeavingTheQuickSlotStageRestoresOnlyTheEmptiedEntries
 
 TEST_F(MapChangeReplyTest, AnOpenShopAndATradeAreClosedWithTheirMessages) {
   CGUIDialog shop;
-  shop.id = 15000;
+  shop.id = kPersonalShopDialogId;
   shop.visible = 1;
   GUIManager.dialogList.Add(&shop);
   trade_.in_progress = true;

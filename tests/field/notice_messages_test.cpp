@@ -14,6 +14,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/shop_window_ids.h"
 #include "support/board_game_port_fake.h"
 #include "support/field_own_state_port_fake.h"
 #include "support/notice_box_port_fake.h"
@@ -68,8 +69,9 @@ class NoticeMessagesTest : public FieldTest {
     ClientCodePage = 949;
     chat_dialog_.id = 20000;
     ASSERT_TRUE(chat_dialog_.AddListBox(20002, 0, 0, 300, 100, nullptr, 0, 0, &chat_list_));
-    trade_dialog_.id = 25000;
-    ASSERT_TRUE(trade_dialog_.AddListBox(25010, 0, 0, 200, 100, nullptr, 0, 0, &trade_list_));
+    trade_dialog_.id = kTradeDialogId;
+    ASSERT_TRUE(
+        trade_dialog_.AddListBox(kTradeChatList, 0, 0, 200, 100, nullptr, 0, 0, &trade_list_));
     board_dialog_.id = 29280;
     ASSERT_TRUE(board_dialog_.AddListBox(29283, 0, 0, 200, 100, nullptr, 0, 0, &board_list_));
     messenger_.id = kMessengerDialogId;

@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/shop_window_ids.h"
 #include "support/field_own_player_port_fake.h"
 #include "support/field_own_state_port_fake.h"
 #include "support/goal_item_route_port_fake.h"
@@ -186,7 +187,7 @@ TEST_F(OwnStateMessagesTest, TheFirstReviveRuleThatHoldsSetsTheCountdown) {
 
 TEST_F(OwnStateMessagesTest, DeathOnAnOrdinaryMapCancelsAnOpenTradeFirst) {
   CGUIDialog trade;
-  trade.id = 25000;
+  trade.id = kTradeDialogId;
   trade.visible = 1;
   GUIManager.dialogList.Add(&trade);
   HeldItemRef = {8000100, 3, 4};

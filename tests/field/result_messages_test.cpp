@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/item_work_ids.h"
 #include "support/notice_lines_record.h"
 #include "support/party_shop_port_fake.h"
 #include "support/result_messages_port_fake.h"
@@ -335,7 +336,7 @@ TEST_F(ResultMessagesTest, LeavingThePartyClearsItsWindowsOnlyInAParty) {
 
 TEST_F(ResultMessagesTest, AnUnknownPartyValueHidesTheRecruitWindow) {
   CGUIDialog recruit;
-  recruit.id = 50526;
+  recruit.id = kSelectBoxDialogId;
   recruit.SetVisible(1);
   GUIManager.dialogList.Add(&recruit);
   Run(&OnPartyResult749, WordMessage(749, 20, {2, 30}));

@@ -5,6 +5,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/shop_window_ids.h"
 #include "platform/clock.h"
 #include "support/notice_lines_record.h"
 #include "support/own_state_stage_port_fake.h"
@@ -192,7 +193,7 @@ TEST_F(ServerTextMessagesTest, EventTextsPeriodAndFixedResults) {
 
 TEST_F(ServerTextMessagesTest, DiagnosticsAreKeptAndOpenOnlyForDebugLevels) {
   CGUIDialog window;
-  window.id = 24000;
+  window.id = kStorageDialogId;
   GUIManager.dialogList.Add(&window);
   const auto block = PlainMessage(974, 29460);
   AccountLevel = 3;
@@ -203,9 +204,9 @@ TEST_F(ServerTextMessagesTest, DiagnosticsAreKeptAndOpenOnlyForDebugLevels) {
   OnGmDiagnostics(block.data(), block.size());
   EXPECT_EQ(window.visible, 1);
   EXPECT_EQ(window.y, 100);
-  EXPECT_NE(window.GetControl(24001, kGuiRadioButton), nullptr);
+  EXPECT_NE(window.GetControl(kStorageFirstTab, kGuiRadioButton), nullptr);
   EXPECT_NE(window.GetControl(24004, kGuiRadioButton), nullptr);
-  EXPECT_NE(window.GetControl(24006, kGuiStatic), nullptr);
+  EXPECT_NE(window.GetControl(kStorageMoney, kGuiStatic), nullptr);
   EXPECT_EQ(ServerTexts.gmDiagnosticsOpen, 1);
   AccountLevel = 0;
   GUIManager.dialogList.RemoveAll();

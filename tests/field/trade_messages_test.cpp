@@ -3,6 +3,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
+#include "gui/shop_window_ids.h"
 #include "support/field_own_player_port_fake.h"
 #include "support/quick_slots_port_fake.h"
 #include "support/trade_port_fake.h"
@@ -18,9 +19,9 @@ class TradeMessagesTest : public FieldTest {
     FieldTest::SetUp();
     SetTradePort(&trade_);
     ConnectTo(server_);
-    window_dialog_.id = 25000;
+    window_dialog_.id = kTradeDialogId;
     window_dialog_.visible = 1;
-    ASSERT_TRUE(window_dialog_.AddListBox(25010, 0, 0, 200, 100, nullptr, 0, 0, &lines_));
+    ASSERT_TRUE(window_dialog_.AddListBox(kTradeChatList, 0, 0, 200, 100, nullptr, 0, 0, &lines_));
     money_.id = 33000;
     GUIManager.dialogList.Add(&window_dialog_);
     GUIManager.dialogList.Add(&money_);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gui/chat_room_ids.h"
+#include "gui/shop_window_ids.h"
 #include "net/net_services.h"
 #include "support/gate_notice_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -537,7 +538,7 @@ TEST_F(GateWorldTest, EscClosesOpenWindowsButKeepsTheHud) {
 
 TEST_F(GateWorldTest, EscClosesTheRepurchaseWindowAndTheCountDialog) {
   CGUIDialog repurchase, count;
-  repurchase.id = 27006;
+  repurchase.id = kShopRepurchaseDialogId;
   repurchase.visible = repurchase.focus = 1;
   count.id = 33000;
   count.visible = 1;

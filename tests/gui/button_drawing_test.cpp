@@ -1,6 +1,7 @@
 #include "gui/button_drawing.h"
 
 #include "gui/event_notice_ids.h"
+#include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "platform/format.h"
 #include "resources/text_cache.h"
@@ -485,8 +486,8 @@ TEST_F(ButtonDrawTest, WarCountdownTooltipCountsDownEvery40Frames) {
 }
 
 TEST_F(ButtonDrawTest, EnchantBarButtonsLightForTheirCaptionEntry) {
-  CGUIDialog& d = At(70891);
-  CGUIButton& b = Button(d, 70893);
+  CGUIDialog& d = At(kUnificationBarDialogId);
+  CGUIButton& b = Button(d, kUnificationBarMaterialEquipButton);
   b.mouseOver = 1;
   EXPECT_EQ(Frame(b), 1);  // no active entry: the state frame
   b.mouseOver = 0;

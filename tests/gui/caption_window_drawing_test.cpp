@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "gui/caption_entry_list.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/dialog_overlays.h"
 #include "gui/gui_button.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_work_ids.h"
 #include "support/own_state_port_fake.h"
 
 namespace vaelmoor {
@@ -198,12 +200,12 @@ TEST_F(CaptionWindowTest, Caption70ClosesAfterOneDrawUnlessTheLastUsedItemIs8890
 }
 
 TEST_F(CaptionWindowTest, FollowersTakeTheirPlaceFromTheCaptionWindowEachDraw) {
-  CGUIDialog& under = Dialog(70891, 0, 0, 300, 60);
-  CGUIDialog& items = Dialog(800018, 0, 0, 120, 300);
+  CGUIDialog& under = Dialog(kUnificationBarDialogId, 0, 0, 300, 60);
+  CGUIDialog& items = Dialog(kRecommendCashDialogId, 0, 0, 120, 300);
   jSprite picture;
   test::MakeSprite(picture, {{4, 4}}, &calls_, &releases_);
   CGUIButton* b = nullptr;
-  ASSERT_TRUE(under.AddButton(70892, 7, 3, &picture, 0, 1, &b));
+  ASSERT_TRUE(under.AddButton(kUnificationBarEnchantButton, 7, 3, &picture, 0, 1, &b));
   Draw(under);
   EXPECT_EQ(under.x, kDialogX);
   EXPECT_EQ(under.y, kDialogY + 373);

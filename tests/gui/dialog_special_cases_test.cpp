@@ -12,6 +12,7 @@
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_work_ids.h"
 #include "support/card_album_port_fake.h"
 #include "support/dialog_objects_port_fake.h"
 #include "support/feature_window_port_fake.h"
@@ -275,9 +276,9 @@ TEST_F(ListSyncTest, HoveringTheBagButtonShortensTheInventoryListForItsRectangle
 
 TEST_F(ListSyncTest, TheGiftPocketListScrollsByItsItemCount) {
   test::FeatureWindowPortFake features;
-  CGUIDialog& pocket = Dialog(50526, 0, 0, 300, 400);
+  CGUIDialog& pocket = Dialog(kSelectBoxDialogId, 0, 0, 300, 400);
   CGUIInvenListBox* list = nullptr;
-  pocket.AddInvenListBox(50527, 10, 40, 37, 37, 3, 3, &list);
+  pocket.AddInvenListBox(kSelectBoxGrid, 10, 40, 37, 37, 3, 3, &list);
   for (auto [count, end] : {std::pair{12, 4}, std::pair{7, 2}, std::pair{9, 3}}) {
     features.pocketItems50526 = count;
     pocket.MsgProc(nullptr, WM_MOUSEMOVE, 0, test::Pt(250, 350));

@@ -9,6 +9,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/shop_window_ids.h"
 #include "resources/resource_services.h"
 #include "support/item_rules_port_fake.h"
 #include "support/shop_state_port_fake.h"
@@ -215,7 +216,7 @@ class ItemPairDrawingTest : public MColDrawingTest {
 TEST_F(ItemPairDrawingTest, EachFilledCellDrawsItsIconAndTheSelectedCellItsFrame) {
   test::MakeSprite(GlobalSpriteTable()[CGUIListBoxMCol::kShopSelectSlot], {{8, 8}}, &calls_,
                    &releases_);
-  CGUIListBoxMCol* list = List(27004, 4);
+  CGUIListBoxMCol* list = List(kShopGoodsList, 4);
   Row(list, kItem, kItem);
   Row(list, kItem, 0);
   list->selected = 0;
@@ -233,10 +234,10 @@ TEST_F(ItemPairDrawingTest, AmountsCountTheStackAndTheX100ShopDiscounts) {
   test::ShopStatePortFake shop;
   shop.levelDiscount = 1;
   CGUIDialog* d = nullptr;
-  CGUIListBoxMCol* list = List(27004, 4, &d);
-  d->id = 27000;
+  CGUIListBoxMCol* list = List(kShopGoodsList, 4, &d);
+  d->id = kNpcShopDialogId;
   CGUIButton* npc = nullptr;
-  ASSERT_TRUE(d->AddButton(27001, 0, 0, nullptr, 0, 1, &npc));
+  ASSERT_TRUE(d->AddButton(kShopBuyButton, 0, 0, nullptr, 0, 1, &npc));
   MColItemPairRow* row = Row(list, kItem, kItem);
   row->amount[0] = 10;
   row->amount[1] = 0x100000000LL + 10;  // only the low 32 bits count
@@ -268,7 +269,7 @@ TEST_F(ItemPairDrawingTest, AmountsCountTheStackAndTheX100ShopDiscounts) {
 TEST_F(ItemPairDrawingTest, LongNamesAreCutWhereTheyPassTheCellWidth) {
   Renderer();
   rules_.name = std::u16string(25, u'n');  // 200 pixels in the test font
-  CGUIListBoxMCol* list = List(27004, 4);
+  CGUIListBoxMCol* list = List(kShopGoodsList, 4);
   Row(list, 0, kItem);
   list->Render();
   // 15 characters make 120 + 15 > 130; with "..." 18 glyphs at scale 0.66.

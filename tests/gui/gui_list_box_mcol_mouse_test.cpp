@@ -11,6 +11,7 @@
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "gui/shop_trade_state.h"
+#include "gui/shop_window_ids.h"
 #include "gui/tooltip_state.h"
 #include "gui_test_support.h"
 #include "platform/system_info.h"
@@ -57,7 +58,7 @@ class MColMouseTest : public test::GuiTest {
   CGUIListBoxMCol* Shop(uint32_t dialogId, uint32_t listId, int32_t npc) {
     CGUIDialog& d = Dialog(dialogId, 0, 0, 800, 800);
     CGUIButton* button = nullptr;
-    EXPECT_TRUE(d.AddButton(27001, 700, 700, nullptr, 0, 0, &button));
+    EXPECT_TRUE(d.AddButton(kShopBuyButton, 700, 700, nullptr, 0, 0, &button));
     button->userValue1 = npc;
     CGUIListBoxMCol* list = nullptr;
     EXPECT_TRUE(d.AddListBoxMCol(listId, 50, 50, 300, 136, 2, &list));
@@ -106,7 +107,7 @@ class MColMouseTest : public test::GuiTest {
 };
 
 TEST_F(MColMouseTest, TheWheelScrollsByItsLinesAndUnusedMessagesAreRefused) {
-  CGUIListBoxMCol* list = Shop(27000, 27004, kShopNpc);
+  CGUIListBoxMCol* list = Shop(kNpcShopDialogId, kShopGoodsList, kShopNpc);
   for (int32_t i = 0; i < 40; ++i) list->AddItem(kG1Item, 1, 0, 0);
   list->scrollBar.position = 10;
   const int32_t lines = static_cast<int32_t>(GetWheelScrollLines());
@@ -152,7 +153,7 @@ TEST_F(MColMouseTest, ThePurchasePriceTakesTheFactionTenthAndThenTheLevelDiscoun
     shop_.discountSide = c.zoneSide;
     shop_.levelDiscount = c.levelDiscount;
     rules_.valuesC[kG1Item] = 5;
-    CGUIListBoxMCol* list = Shop(27000, 27004, c.npc);
+    CGUIListBoxMCol* list = Shop(kNpcShopDialogId, kShopGoodsList, c.npc);
     list->AddItem(kG1Item, 10, 0, 0);
     EXPECT_TRUE(DoubleClick(*list, 0));
     EXPECT_EQ(ShopPurchase.npcId, c.npc);
@@ -165,7 +166,7 @@ TEST_F(MColMouseTest, AFirstGroupPurchaseAsksTheCountInAnEmptiedPopup) {
   ShopTradeMode = 1;
   rules_.valuesC[kG1Item] = 5;
   edit_->buffer.SetText(u"99", 2);
-  CGUIListBoxMCol* list = Shop(27000, 27004, kShopNpc);
+  CGUIListBoxMCol* list = Shop(kNpcShopDialogId, kShopGoodsList, kShopNpc);
   list->AddItem(kG1Item, 10, 0, 0);
   ASSERT_TRUE(DoubleClick(*list, 0));
   EXPECT_TRUE(popupPort_.popup->visible);
@@ -187,7 +188,7 @@ TEST_F(MColMouseTest, AThirdGroupPurchaseKeepsTheTextLeftInTheBox) {
   constexpr int32_t kG3Item = 8800005;
   rules_.valuesC[kG3Item] = 5;
   edit_->buffer.SetText(u"4", 1);
-  CGUIListBoxMCol* list = Shop(27000, 27004, kShopNpc);
+  CGUIListBoxMCol* list = Shop(kNpcShopDialogId, kShopGoodsList, kShopNpc);
   list->AddItem(kG3Item, 10, 0, 0);
   ASSERT_TRUE(DoubleClick(*list, 0));
   EXPECT_EQ(edit_->buffer.text, u"41");
@@ -197,7 +198,7 @@ TEST_F(MColMouseTest, AThirdGroupPurchaseKeepsTheTextLeftInTheBox) {
 
 TEST_F(MColMouseTest, AnItemInNoGroupIsTakenButNothingIsAskedOrSent) {
   ShopTradeMode = 1;
-  CGUIListBoxMCol* list = Shop(27000, 27004, kShopNpc);
+  CGUIListBoxMCol* list = Shop(kNpcShopDialogId, kShopGoodsList, kShopNpc);
   list->AddItem(5000000, 10, 0, 0);
   EXPECT_TRUE(DoubleClick(*list, 0));
   EXPECT_EQ(ShopPurchase.itemId, 0);
@@ -210,7 +211,7 @@ TEST_F(MColMouseTest, WithoutRoomInThePocketTheNoRoomBoxShows) {
   ShopTradeMode = 1;
   rules_.pocket = 2;
   shop_.fullPockets = {2};
-  CGUIListBoxMCol* list = Shop(27000, 27004, kShopNpc);
+  CGUIListBoxMCol* list = Shop(kNpcShopDialogId, kShopGoodsList, kShopNpc);
   list->AddItem(kG1Item, 10, 0, 0);
   EXPECT_FALSE(DoubleClick(*list, 0));
   EXPECT_EQ(BoxKinds(), std::vector<int32_t>{11051});
@@ -219,7 +220,7 @@ TEST_F(MColMouseTest, WithoutRoomInThePocketTheNoRoomBoxShows) {
 
 TEST_F(MColMouseTest, TheTwoStepPurchaseArmsThenSendsAndTooLittleMoneyKeepsItArmed) {
   ShopTradeMode = 0;
-  CGUIListBoxMCol* list = Shop(27006, 27008, kShopNpc);
+  CGUIListBoxMCol* list = Shop(kShopRepurchaseDialogId, kShopRepurchaseList, kShopNpc);
   list->AddItem(9999, 1, 0, 0);
   list->AddItem(kG1Item, 500, 0, 0);  // row 0, right cell
   shop_.money = 499;
@@ -248,7 +249,7 @@ TEST_F(MColMouseTest, AnItemSoldOneAtATimeAsksTheBuyQuestionInstead) {
   ShopTradeMode = 0;
   rules_.valuesC[kG1Item] = 1;
   rules_.name = u"Herb";
-  CGUIListBoxMCol* list = Shop(27006, 27008, kShopNpc);
+  CGUIListBoxMCol* list = Shop(kShopRepurchaseDialogId, kShopRepurchaseList, kShopNpc);
   list->AddItem(kG1Item, 5, 0, 0);
   EXPECT_TRUE(DoubleClick(*list, 0));
   EXPECT_EQ(BoxKinds(), std::vector<int32_t>{72010});
@@ -257,7 +258,7 @@ TEST_F(MColMouseTest, AnItemSoldOneAtATimeAsksTheBuyQuestionInstead) {
 
 TEST_F(MColMouseTest, AnEmptyShopListNamesWhyNothingCanBeDone) {
   ShopTradeMode = 1;
-  CGUIListBoxMCol* list = Shop(27000, 27004, kShopNpc);
+  CGUIListBoxMCol* list = Shop(kNpcShopDialogId, kShopGoodsList, kShopNpc);
   EXPECT_FALSE(Press(*list, WM_LBUTTONDOWN, 0));
   EXPECT_EQ(LastBoxText(), u"T1074313");
 }
@@ -271,7 +272,8 @@ TEST_F(MColMouseTest, SellingAStackAsksItsCountInModeOneAndRefusesInModeZero) {
     popupPort_.popup->visible = 0;
     GUIManager.dialogList.RemoveAll();
     GUIManager.dialogList.Add(popupPort_.popup);
-    CGUIListBoxMCol* list = Shop(mode == 1 ? 27000 : 27006, 27004, kShopNpc);
+    CGUIListBoxMCol* list =
+        Shop(mode == 1 ? kNpcShopDialogId : kShopRepurchaseDialogId, kShopGoodsList, kShopNpc);
     list->AddItem(kG1Item, 5, 0, 0);
     edit_->buffer.Clear();
     HoldRecord(7000123, 3, 7);
@@ -301,7 +303,7 @@ TEST_F(MColMouseTest, SellingAStackAsksItsCountInModeOneAndRefusesInModeZero) {
 
 TEST_F(MColMouseTest, SaleRefusalsForLockedItemsAndExperienceBoxes) {
   ShopTradeMode = 1;
-  CGUIListBoxMCol* list = Shop(27000, 27004, kShopNpc);
+  CGUIListBoxMCol* list = Shop(kNpcShopDialogId, kShopGoodsList, kShopNpc);
   list->AddItem(kG1Item, 5, 0, 0);
 
   HoldRecord(7000123, 3, 1, 1);
@@ -318,7 +320,7 @@ TEST_F(MColMouseTest, SaleRefusalsForLockedItemsAndExperienceBoxes) {
 
 TEST_F(MColMouseTest, APetSoldToThePetNpcIsPricedFromItsListWithTheTenthRule) {
   ShopTradeMode = 1;
-  CGUIListBoxMCol* list = Shop(27000, 27004, 4214006);
+  CGUIListBoxMCol* list = Shop(kNpcShopDialogId, kShopGoodsList, 4214006);
   list->AddItem(kG1Item, 5, 0, 0);
   rules_.petStates[9230001] = 0;
   rules_.use2 = false;
@@ -336,7 +338,7 @@ TEST_F(MColMouseTest, APetSoldToThePetNpcIsPricedFromItsListWithTheTenthRule) {
 }
 
 TEST_F(MColMouseTest, AHoverOverTheItemCellsSetsOrClearsTheHoveredCell) {
-  CGUIListBoxMCol* list = Shop(27000, 27004, kShopNpc);
+  CGUIListBoxMCol* list = Shop(kNpcShopDialogId, kShopGoodsList, kShopNpc);
   list->AddItem(kG1Item, 5, 0, 0);
   list->AddItem(kG1Item, 5, 0, 0);
   const auto [x, y] = Cell(*list, 1);
@@ -367,7 +369,7 @@ TEST_F(MColMouseTest, ARewardHoverOutsideItsRectsKeepsTheRowButMarksTheListAsSou
 }
 
 TEST_F(MColMouseTest, AMoveAboveTheRowsScrollsUpOneRowAndSelectsTheNewFirst) {
-  CGUIListBoxMCol* list = Shop(27000, 27004, kShopNpc);
+  CGUIListBoxMCol* list = Shop(kNpcShopDialogId, kShopGoodsList, kShopNpc);
   for (int32_t i = 0; i < 40; ++i) list->AddItem(kG1Item, 1, 0, 0);
   list->scrollBar.position = 10;
   const int32_t y = list->textRect.top - 200;

@@ -9,6 +9,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/ime_input_state.h"
 #include "gui/item_drag_state.h"
+#include "gui/personal_shop_ids.h"
 #include "gui_test_support.h"
 #include "support/item_rules_port_fake.h"
 #include "support/notice_lines_record.h"
@@ -27,8 +28,8 @@ class PShopListTest : public test::GuiTest {
     GuiTest::SetUp();
     SetItemRulesPort(&rules_);
     SetOwnStatePort(&own_);
-    shop_ = &Dialog(15000, 0, 0, 400, 400);
-    ASSERT_TRUE(shop_->AddListBoxPShop(15003, 10, 10, 200, 34, 5, 1, &list_));
+    shop_ = &Dialog(kPersonalShopDialogId, 0, 0, 400, 400);
+    ASSERT_TRUE(shop_->AddListBoxPShop(kPersonalShopSellList, 10, 10, 200, 34, 5, 1, &list_));
     list_->scrollBarWidth = 16;
     shop_->Refresh();
     for (int i = 0; i < 5; ++i) ASSERT_EQ(list_->AddItem(-1, -1, 0, 0, 0, nullptr), S_OK);
@@ -101,12 +102,14 @@ TEST_F(PShopListTest, HeldItemsThatCannotGoInAreReleasedWithoutANotice) {
 }
 
 TEST_F(PShopListTest, AnAcceptedItemOpensThePriceDialogWithItsCount) {
-  CGUIDialog& price = Dialog(15100, 0, 0, 300, 200);
+  CGUIDialog& price = Dialog(kPersonalShopPriceDialogId, 0, 0, 300, 200);
   price.visible = 0;
   CGUIIMEEditBox* amount = nullptr;
   CGUIIMEEditBox* each = nullptr;
-  ASSERT_TRUE(price.AddIMEEditBox(15105, u"old", 10, 100, 0, 0, 80, 20, 1, &amount));
-  ASSERT_TRUE(price.AddIMEEditBox(15106, u"9", 10, 100, 0, 30, 80, 20, 1, &each));
+  ASSERT_TRUE(
+      price.AddIMEEditBox(kPersonalShopPriceCountEdit, u"old", 10, 100, 0, 0, 80, 20, 1, &amount));
+  ASSERT_TRUE(
+      price.AddIMEEditBox(kPersonalShopPricePriceEdit, u"9", 10, 100, 0, 30, 80, 20, 1, &each));
   own_.record[0] = 1;
   const int16_t stack = 12;
   std::memcpy(own_.record.data() + 40, &stack, 2);
@@ -148,7 +151,7 @@ TEST_F(PShopListTest, HoveringAnIconSquareNamesTheSlotForTheTooltip) {
   EXPECT_EQ(list_->hover, 1);
   EXPECT_EQ(HoverItemPos.kind, 11);
   EXPECT_EQ(HoverItemPos.index, 1);
-  EXPECT_EQ(HoverItemPos.owner, 15000);
+  EXPECT_EQ(HoverItemPos.owner, kPersonalShopDialogId);
   EXPECT_TRUE(list_->HandleMouse(WM_MOUSEMOVE, 100, 15 + 34, 0, Pt(100, 15 + 34)));
   EXPECT_EQ(list_->hover, -1);
   EXPECT_EQ(HoverItemPos.kind, -1);

@@ -1,4 +1,5 @@
 #include "gui/gui_list_box_scol.h"
+#include "gui/cash_buy_ids.h"
 
 #include <algorithm>
 #include <array>
@@ -301,7 +302,7 @@ class ShopRowsTest : public SpecialRowsTest {
 };
 
 TEST_F(ShopRowsTest, OnlyADiscountedPriceShowsTheSaleMark) {
-  CGUIListBoxSCol* list = List(70001);
+  CGUIListBoxSCol* list = List(kCashBuyItemList);
   ASSERT_EQ(Add(list, 1, 500, 500, 0), S_OK);
   list->Render();
   EXPECT_EQ(SaleMarks(), 0);
@@ -319,7 +320,7 @@ TEST_F(ShopRowsTest, TheNameMovesLeftForACountShown) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
     textDevice_.quads.clear();
-    CGUIListBoxSCol* list = List(70001);
+    CGUIListBoxSCol* list = List(kCashBuyItemList);
     ASSERT_EQ(Add(list, c.count, 500, 500, c.value3), S_OK);
     list->Render();
     const float centre = CentreOf(0xFFA5FB29);
@@ -330,7 +331,7 @@ TEST_F(ShopRowsTest, TheNameMovesLeftForACountShown) {
 }
 
 TEST_F(ShopRowsTest, TheShopTooltipNamesTheRowOnlyInsideItsIconSquare) {
-  CGUIListBoxSCol* list = List(70001);
+  CGUIListBoxSCol* list = List(kCashBuyItemList);
   ASSERT_EQ(Add(list, 1, 500, 400, 0), S_OK);
   const Rect row = list->RowRect(0);
   list->hover = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gui/gui_static.h"
+#include "gui/shop_window_ids.h"
 #include "gui_test_support.h"
 #include "support/chat_target_port_fake.h"
 #include "support/own_state_port_fake.h"
@@ -35,7 +36,7 @@ class TextListBoxTest : public test::GuiTest {
 };
 
 TEST_F(TextListBoxTest, ALogKeepsTheNewest101LinesAndItsSelectionFollows) {
-  CGUIListBox& log = List(25010);
+  CGUIListBox& log = List(kTradeChatList);
   for (int i = 0; i < 101; ++i)
     ASSERT_EQ(log.AddItem(std::u16string(1, static_cast<char16_t>(u'0' + i % 10)).c_str(), 0, i),
               S_OK);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/chapter_machine.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_list_control.h"
@@ -213,7 +214,7 @@ TEST_F(ListControlDrawingTest,
 TEST_F(ListControlDrawingTest, TheFeatureListsDrawOnlyWhileTheirOptionIsOn) {
   test::ListFeaturePortFake feature;
   CGUIListControl* always = Add(70817, 2);
-  CGUIListControl* gated = Add(70002, 2);
+  CGUIListControl* gated = Add(kCashBuyChoiceList, 2);
   for (CGUIListControl* list : {always, gated})
     for (int i = 0; i < 3; ++i) {
       ASSERT_EQ(list->AddRow(u"a", 0xFF102030, 0, 1), S_OK);
@@ -226,7 +227,7 @@ TEST_F(ListControlDrawingTest, TheFeatureListsDrawOnlyWhileTheirOptionIsOn) {
   gated->Render();
   EXPECT_TRUE(Texts().empty());
 
-  feature.options = {70817, 70002};
+  feature.options = {70817, kCashBuyChoiceList};
   feature.colourMode = 1;
   always->Render();
   const auto drawn = Colours(Texts());

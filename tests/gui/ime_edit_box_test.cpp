@@ -7,6 +7,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/ime_input_state.h"
+#include "gui/personal_shop_ids.h"
 #include "gui_test_support.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
@@ -242,7 +243,7 @@ TEST_F(EditBoxTest, HintTextsGoOnFocusAndComeBackWhenLeftEmpty) {
   test::StringTableFixture strings({}, {{1040028, "Search"}});
   CGUIDialog& d = Dialog(5000, 0, 0, 300, 100);
   CGUIIMEEditBox* box = nullptr;
-  ASSERT_TRUE(d.AddIMEEditBox(15007, u"search", 40, 200, 0, 0, 200, 20, 1, &box));
+  ASSERT_TRUE(d.AddIMEEditBox(kPersonalShopTitleEdit, u"search", 40, 200, 0, 0, 200, 20, 1, &box));
   d.RequestFocus(box);  // the hint is compared without case
   EXPECT_EQ(box->buffer.GetLength(), 0);
   EXPECT_EQ(ActiveEditBuffer, &box->buffer);

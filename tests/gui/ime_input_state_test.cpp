@@ -6,6 +6,7 @@
 
 #include "core/app_globals.h"
 #include "gui/edit_text_buffer.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "gui_test_support.h"
 #include "platform/clipboard.h"
@@ -146,7 +147,7 @@ TEST_F(ImeInputStateTest, ControlCharactersSelectCopyAndPasteOnlyForEditorAccoun
 }
 
 TEST_F(ImeInputStateTest, NumericBoxesTakeDigitsOnly) {
-  buffer_.ownerId = 15106;
+  buffer_.ownerId = kPersonalShopPricePriceEdit;
   Type(u"1a2");
   EXPECT_EQ(buffer_.text, u"12");
   EXPECT_EQ(CurrentMessageBoxKind, 31102);  // string 1010118 in the plain notice box

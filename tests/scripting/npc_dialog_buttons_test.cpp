@@ -1,4 +1,5 @@
 #include "scripting/npc_dialog_buttons.h"
+#include "gui/shop_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +140,7 @@ TEST_F(NpcDialogButtonsTest, ShopFlagsAndTheNewShopKindAreKeptForTheClickHandler
   EXPECT_EQ(Buttons()[0]->userValue1, 5);
   // An open shop keeps the kind and adds nothing.
   CGUIDialog shop;
-  shop.id = 27000;
+  shop.id = kNpcShopDialogId;
   shop.visible = 1;
   GUIManager.dialogList.Add(&shop);
   ASSERT_EQ(Run("ADD_NEW_SHOP_BTN(6, 9)\nADD_GABO_SHOP_BTN(1)"), "");

@@ -26,6 +26,8 @@
 #include "gui/gui_state.h"
 #include "gui/ime_input_state.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -132,11 +134,15 @@ TEST_F(EditBoxKeyDownTest, TextOverItsLimitLosesTheCharacterBeforeTheCaret) {
     uint32_t key;
     const char16_t* left;
   } cases[] = {
-      {20001, 100, 40, 'A', u"abcde"},      {20001, 100, 48, 'A', u"abcdef"},
-      {5001, 100, 40, 'A', u"abcde"},       {24304, 5, 8, 'A', u"abcde"},
-      {24304, 6, 8, 'A', u"abcdef"},        {kMessengerRecruitTextEdit, 5, 400, VK_LEFT, u"abcde"},
-      {15106, 100, 40, 'A', u"abcde"},      {15106, 100, 40, VK_LEFT, u"abcdef"},
-      {15106, 100, 40, VK_BACK, u"abcdef"},
+      {20001, 100, 40, 'A', u"abcde"},
+      {20001, 100, 48, 'A', u"abcdef"},
+      {5001, 100, 40, 'A', u"abcde"},
+      {24304, 5, 8, 'A', u"abcde"},
+      {24304, 6, 8, 'A', u"abcdef"},
+      {kMessengerRecruitTextEdit, 5, 400, VK_LEFT, u"abcde"},
+      {kPersonalShopPricePriceEdit, 100, 40, 'A', u"abcde"},
+      {kPersonalShopPricePriceEdit, 100, 40, VK_LEFT, u"abcdef"},
+      {kPersonalShopPricePriceEdit, 100, 40, VK_BACK, u"abcdef"},
   };
   for (const Case& c : cases) {
     CGUIIMEEditBox& box = Box(5000 + c.id, c.id, c.max_chars, c.max_width);
@@ -166,9 +172,10 @@ TEST_F(EditBoxKeyDownTest, TypingPastTheRightEdgeMovesTheViewBySixOnlyWhereTheBo
   EXPECT_EQ(box.firstVisible, 0) << "Home shows the start";
   EXPECT_EQ(box.buffer.caret, 0);
 
-  CGUIIMEEditBox& search = Box(15100, 15106, 100, 400, 100);
+  CGUIIMEEditBox& search =
+      Box(kPersonalShopPriceDialogId, kPersonalShopPricePriceEdit, 100, 400, 100);
   Set(search, u"abcdefghi");
-  CGUIIMEEditBox& shout = Box(24301, 24304, 100, 400, 100);
+  CGUIIMEEditBox& shout = Box(kCashShoutDialogId, 24304, 100, 400, 100);
   Set(shout, u"abcdefghi");
   shout.multiLine = 1;  // the shout boxes never scroll sideways
   for (int i = 0; i < 3; ++i) {
@@ -191,7 +198,7 @@ TEST_F(EditBoxKeyDownTest, ArrowsInAnEmptyBoxCloseTheChatInputAndUpOrDownTakeThe
 
   // Up in a non-empty box of another window takes the focus from the chat dialog too; the
   // text stays.
-  CGUIIMEEditBox& trade = Box(25000, 25011, 40, 360);
+  CGUIIMEEditBox& trade = Box(kTradeDialogId, kTradeChatInput, 40, 360);
   Set(trade, u"deal");
   stage_->Chat().ChatInputActive = 1;
   stage_->Chat().ChatEnterArmed = 0;
@@ -213,7 +220,7 @@ TEST_F(EditBoxKeyDownTest, ArrowsInAnEmptyBoxCloseTheChatInputAndUpOrDownTakeThe
 }
 
 TEST_F(EditBoxKeyDownTest, TradeAndKeeperChatSendTheirKindsWithTheOwnName) {
-  CGUIIMEEditBox& trade = Box(25000, 25011, 40, 360);
+  CGUIIMEEditBox& trade = Box(kTradeDialogId, kTradeChatInput, 40, 360);
   Set(trade, u"deal?");
   IMEInputState.composition = u"x";
   TradePortFake no_trade;

@@ -17,6 +17,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/personal_shop_ids.h"
 #include "net/channel_server.h"
 #include "net/messenger_stage_port.h"
 #include "net/wire_bytes.h"
@@ -188,7 +189,7 @@ TEST_F(AfterWorldTest, AnUnansweredOmokInvitationIsWithdrawnOnce) {
 
 TEST_F(AfterWorldTest, MovingMoreThanTenAwayClosesThePersonalShop) {
   LinkFieldServer(server_);
-  CGUIDialog& shop = Dialog(15000);
+  CGUIDialog& shop = Dialog(kPersonalShopDialogId);
   StageState& state = GetStageState();
   state.PersonalShopMode = 2;
   state.PersonalShopX = 300.0;

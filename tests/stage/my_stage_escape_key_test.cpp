@@ -8,6 +8,8 @@
 #include "core/screen_size.h"
 #include "field/stage_messages_port.h"
 #include "gui/gui_button.h"
+#include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "platform/input_keys.h"
 #include "stage/gui_dispatch_port.h"
@@ -111,7 +113,7 @@ TEST_F(EscapeKeyTest, InstanceThemesUseTheirOwnMenu) {
 
 TEST_F(EscapeKeyTest, EscClosesTheTopmostWindowFirst) {
   CGUIDialog& menu = AddDialog(17000);
-  CGUIDialog& shop = AddDialog(27000, true);
+  CGUIDialog& shop = AddDialog(kNpcShopDialogId, true);
   CGUIDialog& inventory = AddDialog(11000, true);
   Press({DIK_ESCAPE});
   EXPECT_EQ(inventory.visible, 0);
@@ -141,7 +143,7 @@ TEST_F(EscapeKeyTest, RulesBeforeTheWindowsTakeEsc) {
 
 TEST_F(EscapeKeyTest, ClosingAWindowAfterTheOptionsChangedSendsThem) {
   AddDialog(17026, true);
-  AddDialog(27000, true);
+  AddDialog(kNpcShopDialogId, true);
   stage_->WindowsData().OptionsChanged = 1;
   Press({DIK_ESCAPE});
   EXPECT_TRUE(dispatch_.calls.empty()) << "the options dialog is still shown";
@@ -177,7 +179,7 @@ TEST_F(EscapeKeyTest, WindowKeysClickTheInfoWindowsButtons) {
   Press({DIK_H});
   EXPECT_EQ(g_clicks, (std::vector<uint32_t>{29101, 29102, 29103, 29104, 29108}));
   // The personal shop refuses action 6 with a plain box and clicks nothing.
-  AddDialog(15000, true);
+  AddDialog(kPersonalShopDialogId, true);
   g_clicks.clear();
   Press({DIK_H});
   EXPECT_TRUE(g_clicks.empty());
@@ -237,7 +239,7 @@ TEST_F(EscapeKeyTest, EscWhileDownTogglesTheDeathWindow) {
 }
 
 TEST_F(EscapeKeyTest, ClosingThePersonalShopClosesItsStallOrItsSale) {
-  CGUIDialog& shop = AddDialog(15000, true);
+  CGUIDialog& shop = AddDialog(kPersonalShopDialogId, true);
   Press({DIK_ESCAPE});
   EXPECT_EQ(shop.visible, 0);
   EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{215}));

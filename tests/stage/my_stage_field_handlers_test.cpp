@@ -16,6 +16,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -83,11 +84,11 @@ class StageFieldHandlersTest : public StageTest {
 // row; an id below 1 adds nothing) and its caption, and gives it the focus.
 TEST_F(StageFieldHandlersTest, TheListWindowTakesTheShopsPlaceWithTheMessagesEntries) {
   TestDialogs dialogs;
-  CGUIDialog& shop = dialogs.Add(27000, true);
-  CGUIDialog& window = dialogs.Add(27006, false);
+  CGUIDialog& shop = dialogs.Add(kNpcShopDialogId, true);
+  CGUIDialog& window = dialogs.Add(kShopRepurchaseDialogId, false);
   CGUIListBoxMCol* list = nullptr;
-  ASSERT_TRUE(window.AddListBoxMCol(27008, 4, 91, 152, 42, 7, &list));
-  window.AddStatic(27007, 0, 0, nullptr, 0, 0, nullptr);
+  ASSERT_TRUE(window.AddListBoxMCol(kShopRepurchaseList, 4, 91, 152, 42, 7, &list));
+  window.AddStatic(kShopRepurchaseTitle, 0, 0, nullptr, 0, 0, nullptr);
   list->AddItemValue(5, 1);  // a stale row
   std::vector<uint8_t> m = Message(756, 1128, {{12, 7001}, {16, 7002}, {20, 0}, {24, 7004}});
   PutLe16(m.data() + 60, 3);        // entry 0's stack count
@@ -97,7 +98,7 @@ TEST_F(StageFieldHandlersTest, TheListWindowTakesTheShopsPlaceWithTheMessagesEnt
   EXPECT_EQ(shop.visible, 0);
   EXPECT_EQ(window.focus, 1);
   EXPECT_EQ(GetStageState().ListWindowOpen, 1);
-  EXPECT_EQ(std::u16string(window.GetStatic(27007)->text), u"T1011057");
+  EXPECT_EQ(std::u16string(window.GetStatic(kShopRepurchaseTitle)->text), u"T1011057");
   ASSERT_EQ(list->ItemPairRows.GetSize(), 2);
   EXPECT_EQ(list->GetItem(0)->itemId[0], 7001);
   EXPECT_EQ(list->GetItem(0)->stackCount[0], 3);
@@ -110,7 +111,7 @@ TEST_F(StageFieldHandlersTest, TheListWindowTakesTheShopsPlaceWithTheMessagesEnt
 // A short copy is refused before anything changes.
 TEST_F(StageFieldHandlersTest, AShortListWindowMessageIsRefused) {
   TestDialogs dialogs;
-  CGUIDialog& window = dialogs.Add(27006, false);
+  CGUIDialog& window = dialogs.Add(kShopRepurchaseDialogId, false);
   const std::vector<uint8_t> m = Message(756, 1128, {{12, 7001}});
   GetStageMessagesPort().OnStageMessage(756, m.data(), 100);
   EXPECT_EQ(window.visible, 0);

@@ -21,6 +21,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
@@ -251,7 +252,7 @@ TEST_F(StageFrameTest, TransitMapsHideEveryDialogAndMoveOnOnTheTwoHundredFirstUp
     SCOPED_TRACE(c.mode);
     ConnectField();
     CGUIDialog& experience = Dialog(20150);
-    CGUIDialog& shop = Dialog(15000);
+    CGUIDialog& shop = Dialog(kPersonalShopDialogId);
     CGUIDialog& minimap = Dialog(28000);
     jObject shopButton;
     shopButton.SetVisible(1);

@@ -8,6 +8,7 @@
 #include "device/render_device.h"
 #include "gui/gui_button.h"
 #include "gui/gui_static.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "platform/input_keys.h"
@@ -101,7 +102,7 @@ TEST_F(EnterAnswerTest, APlainNoticeClosesAndTheTradeNoticeFreesTheLastTradeRow)
       {"the trade window hidden", kTradeRefusal, false, 4, -1},
       {"another notice", 1016016, true, 4, -1},
   };
-  CGUIDialog& trade = AddDialog(25000);
+  CGUIDialog& trade = AddDialog(kTradeDialogId);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     trade.visible = c.tradeShown ? 1 : 0;
@@ -125,7 +126,7 @@ TEST_F(EnterAnswerTest, APlainNoticeClosesAndTheTradeNoticeFreesTheLastTradeRow)
 // While the chat box takes text neither box is answered by Enter: both stay open and nothing
 // is freed or sent.
 TEST_F(EnterAnswerTest, WhileTypingEnterLeavesBothBoxesOpen) {
-  AddDialog(25000, true);
+  AddDialog(kTradeDialogId, true);
   FillTradeRows(2);
   stage_->Chat().ChatInputActive = 1;
   ShowBox(31102, kTradeRefusal);

@@ -10,9 +10,11 @@
 
 #include "core/app_globals.h"
 #include "core/launch_forms.h"
+#include "gui/exchange_shop_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/shop_trade_state.h"
+#include "gui/shop_window_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/object_fixtures.h"
 #include "platform/input_keys.h"
@@ -820,9 +822,9 @@ TEST_F(MovementKeysTest, TheBattleMapHasItsOwnJumpsAndSpeeds) {
 // 27000 along, empties both lists and forgets the pending purchase.
 TEST_F(MovementKeysTest, WalkingClosesTheShopWindows) {
   CGUIDialog& count = AddDialog(33000, true);
-  CGUIDialog& shop = AddDialog(27000, true);
+  CGUIDialog& shop = AddDialog(kNpcShopDialogId, true);
   CGUIListBoxMCol* shopList = nullptr;
-  ASSERT_TRUE(shop.AddListBoxMCol(27004, 0, 0, 100, 20, 5, &shopList));
+  ASSERT_TRUE(shop.AddListBoxMCol(kShopGoodsList, 0, 0, 100, 20, 5, &shopList));
   shopList->AddItem(5, 1, 0, 0);
   shopList->selected = 0;
   Idle();
@@ -832,9 +834,9 @@ TEST_F(MovementKeysTest, WalkingClosesTheShopWindows) {
   EXPECT_EQ(shopList->selected, -1);
   EXPECT_EQ(shopList->ItemPairRows.GetSize(), 1) << "the shop's list keeps its rows";
 
-  CGUIDialog& goods = AddDialog(27006, true);
+  CGUIDialog& goods = AddDialog(kShopRepurchaseDialogId, true);
   CGUIListBoxMCol* goodsList = nullptr;
-  ASSERT_TRUE(goods.AddListBoxMCol(27008, 0, 0, 100, 20, 5, &goodsList));
+  ASSERT_TRUE(goods.AddListBoxMCol(kShopRepurchaseList, 0, 0, 100, 20, 5, &goodsList));
   goodsList->AddItem(6, 1, 0, 0);
   count.visible = 1;
   ShopPurchase = {3, 8800001, 500};
@@ -866,7 +868,9 @@ TEST_F(MovementKeysTest, WalkingClosesTheExchangeWindowsAndUnselectsTheirLists) 
   struct Window {
     uint32_t id, list;
   };
-  for (const Window w : {Window{70344, 70348}, Window{70366, 70370}, Window{70378, 70382}}) {
+  for (const Window w : {Window{kBloodSeedExchangeDialogId, kBloodSeedExchangeList},
+                         Window{kHellExchangeDialogId, kHellExchangeList},
+                         Window{kSuyohwaTradeDialogId, kSuyohwaTradeList}}) {
     CGUIDialog& d = AddDialog(w.id, true);
     CGUIListBoxMCol* list = nullptr;
     ASSERT_TRUE(d.AddListBoxMCol(w.list, 0, 0, 100, 20, 5, &list));

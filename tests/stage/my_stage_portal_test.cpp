@@ -19,6 +19,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/shop_trade_state.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -165,18 +166,18 @@ TEST_F(PortalTest, APortalIntoTheLoadedMapMovesThePlayerWithoutAMessage) {
 // purchase and the count dialog 33000.
 TEST_F(PortalTest, DownClosesTheShopWindowsFirst) {
   TestDialogs dialogs;
-  CGUIDialog& shop = dialogs.Add(27000);
+  CGUIDialog& shop = dialogs.Add(kNpcShopDialogId);
   CGUIListBoxMCol* shop_list = nullptr;
-  ASSERT_TRUE(shop.AddListBoxMCol(27004, 0, 0, 100, 20, 5, &shop_list));
+  ASSERT_TRUE(shop.AddListBoxMCol(kShopGoodsList, 0, 0, 100, 20, 5, &shop_list));
   shop_list->AddItem(5, 1, 0, 0);
   PressDown();
   EXPECT_EQ(shop.visible, 0);
   EXPECT_EQ(shop_list->ItemPairRows.GetSize(), 1) << "without the shop chat the list stays";
 
   shop.visible = 1;
-  CGUIDialog& chat = dialogs.Add(27006);
+  CGUIDialog& chat = dialogs.Add(kShopRepurchaseDialogId);
   CGUIListBoxMCol* chat_list = nullptr;
-  ASSERT_TRUE(chat.AddListBoxMCol(27008, 0, 0, 100, 20, 5, &chat_list));
+  ASSERT_TRUE(chat.AddListBoxMCol(kShopRepurchaseList, 0, 0, 100, 20, 5, &chat_list));
   chat_list->AddItem(6, 1, 0, 0);
   CGUIDialog& count = dialogs.Add(33000);
   ShopPurchase = {3, 8800001, 500};

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gui/gui_minor_controls.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "stage/gui_handlers_port.h"
 #include "stage/my_stage_actions.h"
@@ -167,7 +168,7 @@ TEST_F(QuickBarItemsTest, TheShoutItemOpensAndClosesItsWindow) {
   LoadItems({{8842001, 20}});
   Stack(3, 5, 8842001, 4);
   slots_.banks[0][0] = {8842001, 3, 5};
-  CGUIDialog& shout = AddDialog(24301);
+  CGUIDialog& shout = AddDialog(kCashShoutDialogId);
   Use(0, 0);
   EXPECT_EQ(shout.visible, 1);
   EXPECT_EQ(shout.gameValues[0], 5);

@@ -1,6 +1,8 @@
 // The reward choice window's kinds, the recipe window's refresh after message 763, the player
 // removal of message 31 and the stage's move-input test.
 #include "stage/my_stage_reward_choice.h"
+#include "gui/cash_buy_ids.h"
+#include "gui/item_work_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -34,17 +36,17 @@ class RewardChoiceTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
-    CGUIDialog& window = dialogs_.Add(800018);
-    for (uint32_t id = 800025; id <= 800027; ++id) {
-      window.AddSlot(id, 0, 0, 0, 32, 32, 0, &slots_[id - 800025]);
-      slots_[id - 800025]->SetContent(5, 5, 5);
+    CGUIDialog& window = dialogs_.Add(kRecommendCashDialogId);
+    for (uint32_t id = kRecommendCashFirstCell; id <= kRecommendCashThirdCell; ++id) {
+      window.AddSlot(id, 0, 0, 0, 32, 32, 0, &slots_[id - kRecommendCashFirstCell]);
+      slots_[id - kRecommendCashFirstCell]->SetContent(5, 5, 5);
     }
-    for (uint32_t id = 800019; id <= 800024; ++id) {
+    for (uint32_t id = kRecommendCashFirstName; id <= kRecommendCashThirdPrice; ++id) {
       CGUIStatic* text = nullptr;
       window.AddStatic(id, 0, 0, nullptr, 0, 0, &text);
       text->SetTextNoResize(u"old");
     }
-    window.AddButton(800030, 0, 0, nullptr, 0, 0, &take_);
+    window.AddButton(kRecommendCashThirdBuyButton, 0, 0, nullptr, 0, 0, &take_);
     take_->visible = 1;
     window_ = &window;
   }
@@ -76,7 +78,8 @@ TEST_F(RewardChoiceTest, EachKindFillsItsSlotsAndTextsAndOnlyKindOneOffersTheBut
       if (c.items[i] > 0) {
         EXPECT_EQ(slots_[i]->Amount, 9999) << c.kind << " slot " << i;
       }
-      EXPECT_EQ(Text(800020 + 2 * static_cast<uint32_t>(i)), c.texts[i]) << c.kind << " " << i;
+      EXPECT_EQ(Text(kRecommendCashFirstPrice + 2 * static_cast<uint32_t>(i)), c.texts[i])
+          << c.kind << " " << i;
     }
     EXPECT_EQ(take_->visible, c.button) << c.kind;
   }
@@ -87,21 +90,23 @@ TEST_F(RewardChoiceTest, AnUnknownKindClearsTheTextsAndClearingEmptiesTheSlots) 
   SetRewardChoiceTexts(*stage_, 1);
   SetRewardChoiceSlots(*stage_, 4);
   SetRewardChoiceTexts(*stage_, 4);
-  for (uint32_t id = 800019; id <= 800024; ++id) EXPECT_EQ(Text(id), u"") << id;
+  for (uint32_t id = kRecommendCashFirstName; id <= kRecommendCashThirdPrice; ++id)
+    EXPECT_EQ(Text(id), u"") << id;
   EXPECT_EQ(slots_[0]->ContentId, 8844028) << "an unknown kind leaves the slots";
   SetRewardChoiceTexts(*stage_, 2);
   ClearRewardChoiceSlots(*stage_);
   for (CGUISlot* slot : slots_) EXPECT_EQ(slot->ContentId, -1);
-  for (uint32_t id = 800019; id <= 800024; ++id) EXPECT_EQ(Text(id), u"") << id;
+  for (uint32_t id = kRecommendCashFirstName; id <= kRecommendCashThirdPrice; ++id)
+    EXPECT_EQ(Text(id), u"") << id;
 }
 
 class TreeRefreshTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
-    CGUIDialog& window = dialogs_.Add(70755);
-    window.AddListBox(70759, 0, 0, 200, 200, nullptr, 0, 0, &list_);
-    window.AddComboBox(70760, 0, 0, 100, 20, nullptr, 0, 0, &combo_);
+    CGUIDialog& window = dialogs_.Add(kRecycleDialogId);
+    window.AddListBox(kRecycleRecipeList, 0, 0, 200, 200, nullptr, 0, 0, &list_);
+    window.AddComboBox(kRecycleCategoryCombo, 0, 0, 100, 20, nullptr, 0, 0, &combo_);
     uint8_t record[75] = {};
     list_->AddMaterialList(record, 0xFFFFFFFFu, 0);
     list_->AddMaterialList(record, 0xFFFFFFFFu, 0);

@@ -18,6 +18,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
+#include "gui/shop_window_ids.h"
 #include "objects/my_player_object.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
@@ -117,7 +118,7 @@ class SmallDrawTest : public StageTest {
 
 TEST_F(SmallDrawTest, InventoryHintsShowTheWaitRoundedUpToWholeSeconds) {
   Dialog(11000, 100, 100, {{11053, 0}, {11094, 40}});
-  Dialog(24000, 500, 100, {{24007, 0}});
+  Dialog(kStorageDialogId, 500, 100, {{kStorageLineUpButton, 0}});
   struct Case {
     int32_t cooldown;
     const char16_t* text;

@@ -10,6 +10,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/item_work_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "stage/active_skill_rule.h"
@@ -122,16 +123,16 @@ TEST_F(SmallServicesTest, ResultList900TakesNoMoreRowsThanTheCountTheCapAndTheBy
 }
 
 TEST_F(SmallServicesTest, ARecipeListWithoutKnownRecipesEmptiesTheWindow) {
-  CGUIDialog& window = dialogs_.Add(70755, true, 400, 400);
+  CGUIDialog& window = dialogs_.Add(kRecycleDialogId, true, 400, 400);
   CGUIListBox* list = nullptr;
-  window.AddListBox(70759, 0, 0, 200, 200, nullptr, 0, 0, &list);
+  window.AddListBox(kRecycleRecipeList, 0, 0, 200, 200, nullptr, 0, 0, &list);
   ASSERT_NE(list, nullptr);
   uint8_t record[75] = {};
   list->AddMaterialList(record, 0xFFFFFFFFu, 0);
   CGUIStatic* name = nullptr;
-  window.AddStatic(70761, 0, 0, nullptr, 0, 0, &name);
+  window.AddStatic(kRecycleItemName, 0, 0, nullptr, 0, 0, &name);
   name->SetTextNoResize(u"old");
-  for (uint32_t id = 70762; id <= 70770; ++id) {
+  for (uint32_t id = kRecycleFirstCell; id <= kRecycleLastCell; ++id) {
     CGUIStatic* slot = nullptr;
     window.AddStatic(id, 0, 0, nullptr, 0, 0, &slot);
     slot->value = 5;
@@ -141,7 +142,7 @@ TEST_F(SmallServicesTest, ARecipeListWithoutKnownRecipesEmptiesTheWindow) {
   GetStageMessagesPort().OnStageMessage(765, m.data(), m.size());
   EXPECT_EQ(list->GetItemB(0), nullptr);
   EXPECT_EQ(std::u16string(name->text), u"");
-  for (uint32_t id = 70762; id <= 70770; ++id)
+  for (uint32_t id = kRecycleFirstCell; id <= kRecycleLastCell; ++id)
     EXPECT_EQ(static_cast<int32_t>(window.GetControlById(id)->value), -1) << id;
 }
 

@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/notice_lines.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
@@ -186,12 +187,12 @@ TEST_F(SeanceAutoUseTest, WithoutACardTheWhiteNoticeComesEveryFrame) {
 
 TEST_F(SeanceAutoUseTest, ATradeWritesToTheTradeWindowAndTheGatesStopEarly) {
   CGUIDialog trade;
-  trade.id = 25000;
-  trade.AddListBox(25010, 0, 0, 200, 100, nullptr, 0, 0, nullptr);
+  trade.id = kTradeDialogId;
+  trade.AddListBox(kTradeChatList, 0, 0, 200, 100, nullptr, 0, 0, nullptr);
   GUIManager.dialogList.Add(&trade);
   info_->Trade().tradeMode = 1;
   AutoUseSeanceCard(*stage_);
-  auto* lines = dynamic_cast<CGUIListBox*>(trade.GetControl(25010, 9));
+  auto* lines = dynamic_cast<CGUIListBox*>(trade.GetControl(kTradeChatList, 9));
   ASSERT_NE(lines, nullptr);
   ASSERT_EQ(lines->items.GetSize(), 1);
   EXPECT_EQ(std::u16string(lines->items.GetAt(0)->text), u"T1042022");

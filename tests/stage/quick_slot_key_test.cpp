@@ -10,6 +10,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/shop_window_ids.h"
 #include "objects/my_player_object.h"
 #include "platform/input_devices.h"
 #include "platform/input_keys.h"
@@ -210,9 +211,9 @@ TEST_F(QuickSlotStageTest, TheTutorialNotesItsKeysAndATradeKeepsTheBar) {
 
   StringTableFixture texts{{1042022}};
   CGUIDialog trade;
-  trade.id = 25000;
+  trade.id = kTradeDialogId;
   CGUIListBox* list = nullptr;
-  ASSERT_TRUE(trade.AddListBox(25010, 0, 0, 200, 100, nullptr, 0, 0, &list));
+  ASSERT_TRUE(trade.AddListBox(kTradeChatList, 0, 0, 200, 100, nullptr, 0, 0, &list));
   GUIManager.dialogList.Add(&trade);
   TradePortFake running;
   running.in_progress = true;

@@ -12,6 +12,7 @@
 #include "field/quick_slots_port.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_state.h"
+#include "gui/shop_window_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "resources/sprite.h"
@@ -63,9 +64,9 @@ TEST_F(StageMapChangeTest, TheMapsDialogsCloseAndOthersStay) {
   button->id = 16014;
   button->visible = 1;
   button->fixed = 1;  // one of the dialog's own controls: it outlives the close, hidden
-  CGUIDialog& trade = dialogs_.Add(25000);
+  CGUIDialog& trade = dialogs_.Add(kTradeDialogId);
   CGUIDialog& price = dialogs_.Add(14454);
-  CGUIDialog& chat = dialogs_.Add(27000);
+  CGUIDialog& chat = dialogs_.Add(kNpcShopDialogId);
   CGUIDialog& kept = dialogs_.Add(18621);
   Reply(1, 2, 3);
   EXPECT_EQ(npc.visible, 0);

@@ -11,6 +11,7 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/shop_trade_state.h"
+#include "gui/shop_window_ids.h"
 #include "platform/paths.h"
 #include "state/my_info_state.h"
 #include "state/state_state.h"
@@ -42,14 +43,14 @@ class FixedStoreTest : public ::testing::Test {
     ResetGuiState();
     ResetStateState();
     state_->OnStageEnter();
-    store_.id = 27000;
+    store_.id = kNpcShopDialogId;
     for (uint32_t k = 0; k < 5; ++k) {
-      store_.AddRadioButton(27011 + k, 7, 0, 0, nullptr, 0, 0, 0, &tabs_[k]);
+      store_.AddRadioButton(kShopFirstTab + k, 7, 0, 0, nullptr, 0, 0, 0, &tabs_[k]);
       tabs_[k]->visible = 1;
     }
-    store_.AddStatic(27003, 0, 0, nullptr, 0, 1, &title_);
-    store_.AddListBoxMCol(27004, 0, 0, 152, 42, 7, &goods_);
-    store_.AddTextButton(27001, 0, 0, u"", 1, &buy_);
+    store_.AddStatic(kShopTitle, 0, 0, nullptr, 0, 1, &title_);
+    store_.AddListBoxMCol(kShopGoodsList, 0, 0, 152, 42, 7, &goods_);
+    store_.AddTextButton(kShopBuyButton, 0, 0, u"", 1, &buy_);
     inventory_.id = 11000;
     inventory_.width = 200;
     GUIManager.dialogList.Add(&inventory_);

@@ -7,6 +7,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_state.h"
+#include "gui/item_work_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/game_object.h"
 #include "objects/my_player_object.h"
@@ -33,9 +34,10 @@ class EquipRefineTest : public ::testing::Test {
     ResetStateState();
     state_->OnStageEnter();
     SetStateSendLog(&sent_);
-    dialog_.id = 71687;
+    dialog_.id = kEquipRefineDialogId;
     dialog_.visible = 1;
-    for (uint32_t i = 0; i < 5; ++i) dialog_.AddSlot(71689 + i, 0, 0, 0, 32, 32, 1, &slots_[i]);
+    for (uint32_t i = 0; i < 5; ++i)
+      dialog_.AddSlot(kEquipRefineEquipmentCell + i, 0, 0, 0, 32, 32, 1, &slots_[i]);
     const int32_t items[4] = {8010001, 8010002, 8010003, 8849001};
     for (uint32_t i = 0; i < 4; ++i)
       SetSlotContent(slots_[i], items[i], i < 3 ? 1 : 3, static_cast<int32_t>(10 + i));

@@ -10,6 +10,7 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -263,7 +264,7 @@ TEST_F(ItemChecksTest, PocketDialogTogglesAndRebuildsItsTabsWhenShown) {
   other.visible = 1;
   other.focus = 1;
   CGUIDialog pocket;
-  pocket.id = 24000;
+  pocket.id = kStorageDialogId;
   CGUIStatic* kept = nullptr;
   pocket.AddStatic(24010, 0, 0, nullptr, 0, 1, &kept);
   GUIManager.dialogList.Add(&pocket);
@@ -272,9 +273,10 @@ TEST_F(ItemChecksTest, PocketDialogTogglesAndRebuildsItsTabsWhenShown) {
   EXPECT_EQ(pocket.visible, 1);
   EXPECT_EQ(pocket.width, 300);
   EXPECT_EQ(pocket.height, 150);
-  for (uint32_t id = 24001; id <= 24004; ++id) ASSERT_NE(pocket.GetRadioButton(id), nullptr) << id;
+  for (uint32_t id = kStorageFirstTab; id <= 24004; ++id)
+    ASSERT_NE(pocket.GetRadioButton(id), nullptr) << id;
   EXPECT_EQ(pocket.GetRadioButton(24003)->x, 74);
-  CGUIControl* wide = pocket.GetControlById(24006);
+  CGUIControl* wide = pocket.GetControlById(kStorageMoney);
   ASSERT_NE(wide, nullptr);
   EXPECT_EQ(wide->width, 93);
   EXPECT_EQ(wide->height, 13);
@@ -286,7 +288,7 @@ TEST_F(ItemChecksTest, PocketDialogTogglesAndRebuildsItsTabsWhenShown) {
   int32_t tabs = 0;
   for (int32_t i = 0; i < pocket.controls.GetSize(); ++i) {
     const CGUIControl* c = pocket.controls.GetAt(i);
-    if (c != nullptr && c->id >= 24001 && c->id <= 24004) ++tabs;
+    if (c != nullptr && c->id >= kStorageFirstTab && c->id <= 24004) ++tabs;
   }
   EXPECT_EQ(tabs, 4);
   GUIManager.dialogList.RemoveAll();

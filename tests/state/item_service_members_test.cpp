@@ -12,6 +12,8 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_processing_ids.h"
+#include "gui/item_work_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -358,13 +360,14 @@ TEST_F(ServiceMembersTest, Request729NamesTheFoodOnlyForTwoQualifyingPets) {
 // 465 works on its own window, sends once and keeps its option while no box is checked.
 TEST_F(ServiceMembersTest, Request465SendsOnceWithTheCheckedOption) {
   CGUIDialog other;
-  other.id = 70385;
+  other.id = kTorvaMixtureDialogId;
   CGUISlot* slots[3] = {};
-  for (uint32_t i = 0; i < 3; ++i) other.AddSlot(70393 + i, 0, 0, 0, 32, 32, 1, &slots[i]);
+  for (uint32_t i = 0; i < 3; ++i)
+    other.AddSlot(kTorvaMixtureFirstCell + i, 0, 0, 0, 32, 32, 1, &slots[i]);
   CGUICheckBox* keep = nullptr;
   CGUICheckBox* swap = nullptr;
-  other.AddCheckBox(70391, 0, 0, nullptr, 0, 1, 0, &keep);
-  other.AddCheckBox(70392, 0, 0, nullptr, 0, 1, 1, &swap);
+  other.AddCheckBox(kTorvaMixtureMode0Check, 0, 0, nullptr, 0, 1, 0, &keep);
+  other.AddCheckBox(kTorvaMixtureMode1Check, 0, 0, nullptr, 0, 1, 1, &swap);
   GUIManager.dialogList.Add(&other);
   SetSlotContent(slots[0], 8010001, 1, 5);
   SetSlotContent(slots[1], 8843001, 3, 2);
@@ -417,9 +420,9 @@ TEST_F(ServiceMembersTest, Request732WaitsForTheSuctionAtItsMoment) {
 // 732's suction part runs without the busy flag and sends 983 for the box's slot.
 TEST_F(ServiceMembersTest, Request732sSuctionSends983WithoutTheBusyFlag) {
   CGUIDialog box;
-  box.id = 75041;
+  box.id = kUpgradeItemDialogId;
   CGUISlot* slot = nullptr;
-  box.AddSlot(75042, 0, 0, 0, 32, 32, 1, &slot);
+  box.AddSlot(kUpgradeItemCell, 0, 0, 0, 32, 32, 1, &slot);
   GUIManager.dialogList.Add(&box);
   SetSlotContent(slot, 8010001, 1, 13);
   Service().request732B.start = 1;
@@ -484,11 +487,11 @@ TEST_F(ServiceMembersTest, AResultAnimationFollowsItsSlot) {
   window_.y = 200;
   Slot(800001)->SetLocation(10, 20);
   CGUIDialog box;
-  box.id = 75041;
+  box.id = kUpgradeItemDialogId;
   box.x = 300;
   box.y = 400;
   CGUISlot* boxSlot = nullptr;
-  box.AddSlot(75042, 5, 6, 0, 32, 32, 1, &boxSlot);
+  box.AddSlot(kUpgradeItemCell, 5, 6, 0, 32, 32, 1, &boxSlot);
   GUIManager.dialogList.Add(&box);
   ServiceResultEffect& effect = g_StateState.serviceResultEffects[0];
   effect.sprite = std::make_unique<jSprite>();

@@ -9,6 +9,7 @@
 #include "core/code_page_fonts.h"
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_ime_edit_box.h"
@@ -50,12 +51,12 @@ class CashShopCaseTest : public UiCaseTest {
     CashBuyDialogs& d = GetCashBuyDialogs();
     for (CGUIDialog* buy : {&d.CashBuyDialog, &d.AuctionChargeBuyDialog,
                             &d.ItemOperationCashBuyDialog, &d.RecommendCashBuyDialog}) {
-      buy->id = 70000;
-      buy->AddListBoxSCol(70001, 0, 0, 200, 16, 5, nullptr);
-      buy->AddListControl(70002, 0, 0, 200, 80, 2, nullptr, 0, 0, nullptr);
-      buy->AddCheckBox(70003, 0, 0, nullptr, 0, 1, 1, nullptr);
-      buy->AddButton(70010, 0, 0, nullptr, 0, 0, nullptr);
-      buy->AddButton(70011, 0, 0, nullptr, 0, 0, nullptr);
+      buy->id = kCashBuyDialogId;
+      buy->AddListBoxSCol(kCashBuyItemList, 0, 0, 200, 16, 5, nullptr);
+      buy->AddListControl(kCashBuyChoiceList, 0, 0, 200, 80, 2, nullptr, 0, 0, nullptr);
+      buy->AddCheckBox(kCashBuyCheck, 0, 0, nullptr, 0, 1, 1, nullptr);
+      buy->AddButton(kCashBuyOkButton, 0, 0, nullptr, 0, 0, nullptr);
+      buy->AddButton(kCashBuyCancelButton, 0, 0, nullptr, 0, 0, nullptr);
     }
     for (uint32_t id : {70030u, 70031u, 70032u})
       d.CashBuyDialog.AddStatic(id, 0, 0, nullptr, 0, 0, nullptr);
@@ -65,8 +66,8 @@ class CashShopCaseTest : public UiCaseTest {
     CGUIDialog& gift = d.CashGiftDialog;
     gift.id = 70100;
     gift.AddListBoxSCol(70101, 0, 0, 200, 16, 5, nullptr);
-    gift.AddListControl(70002, 0, 0, 200, 80, 2, nullptr, 0, 0, nullptr);
-    gift.AddCheckBox(70003, 0, 0, nullptr, 0, 1, 1, nullptr);
+    gift.AddListControl(kCashBuyChoiceList, 0, 0, 200, 80, 2, nullptr, 0, 0, nullptr);
+    gift.AddCheckBox(kCashBuyCheck, 0, 0, nullptr, 0, 1, 1, nullptr);
     for (uint32_t id : {70130u, 70131u, 70132u}) gift.AddStatic(id, 0, 0, nullptr, 0, 0, nullptr);
     gift.AddIMEEditBox(70120, u"", 20, 0, 0, 0, 120, 16, 1, nullptr);
     gift.AddIMEEditBox(70121, u"", 200, 0, 0, 0, 120, 16, 1, nullptr);

@@ -1,6 +1,7 @@
 // The item gates' count dialog, held item and buy-back list as the installed dialog layer
 // answers them.
 #include "ui/gate_dialog_adapter.h"
+#include "gui/shop_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -69,9 +70,9 @@ TEST_F(GateDialogAdapterTest, TheHeldItemIsLetGo) {
 }
 
 TEST_F(GateDialogAdapterTest, EscEmptiesTheBuyBackListAndClosesIt) {
-  CGUIDialog* back = FindDialog(27006);
+  CGUIDialog* back = FindDialog(kShopRepurchaseDialogId);
   ASSERT_NE(back, nullptr);
-  CGUIListBoxMCol* list = back->GetListBoxMCol(27008);
+  CGUIListBoxMCol* list = back->GetListBoxMCol(kShopRepurchaseList);
   ASSERT_NE(list, nullptr);
   list->AddItemValue(8810001, 3);
   list->selected = 0;

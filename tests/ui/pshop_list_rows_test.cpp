@@ -1,4 +1,5 @@
 #include "ui/pshop_list_rows.h"
+#include "gui/personal_shop_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -57,10 +58,12 @@ class PShopRowsTest : public test::GuiTest {
     GetGuiServices().markerSprite = &marker_;
     test::MakeSprite(GlobalSpriteTable()[769], {{140, 35}}, &calls_, &releases_);
     Renderer();
-    shop_ = &Dialog(15000, 0, 0, 400, 400);
-    ASSERT_TRUE(shop_->AddListBoxPShop(15003, 10, 10, 200, kRowHeight, 5, 1, &own_));
+    shop_ = &Dialog(kPersonalShopDialogId, 0, 0, 400, 400);
+    ASSERT_TRUE(
+        shop_->AddListBoxPShop(kPersonalShopSellList, 10, 10, 200, kRowHeight, 5, 1, &own_));
     visited_dialog_ = &Dialog(15010, 0, 0, 400, 400);
-    ASSERT_TRUE(visited_dialog_->AddListBoxPShop(15004, 10, 10, 200, kRowHeight, 5, 1, &visited_));
+    ASSERT_TRUE(visited_dialog_->AddListBoxPShop(kPersonalShopBrowseList, 10, 10, 200, kRowHeight,
+                                                 5, 1, &visited_));
     shop_->Refresh();
     visited_dialog_->Refresh();
     state_->loaded = 1;
@@ -232,7 +235,7 @@ TEST_F(PShopRowsTest, TheMarkedSlotIsShownEnlargedAndTheSocketMarkOnlyOnTheHover
     ASSERT_EQ(own_->AddItem(1, slot, 0, 0, 0, r.data()), S_OK);
   MarkedItemRef.Set(kRowItem, 1, 1);
   ItemTooltipTarget.index.second = 0;
-  ItemTooltipTarget.controlId = 15000;
+  ItemTooltipTarget.controlId = kPersonalShopDialogId;
   own_->Render();
   const int32_t top = own_->textRect.top;
   int enlarged = 0;

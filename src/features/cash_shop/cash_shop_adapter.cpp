@@ -7,6 +7,7 @@
 #include "features/cash_shop/cash_shop.h"
 #include "features/features_state.h"
 #include "field/cash_shop_catalogue.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_minor_controls.h"
@@ -32,8 +33,8 @@ Record Copied(const uint8_t* bytes) {
 }
 
 constexpr int32_t kFirstOfferItem = 8849040;
-constexpr uint32_t kFirstRecommendButton = 800028;
-constexpr uint32_t kFirstRecommendSlot = 800025;
+constexpr uint32_t kFirstRecommendButton = kRecommendCashFirstBuyButton;
+constexpr uint32_t kFirstRecommendSlot = kRecommendCashFirstCell;
 
 void SetFigure(CGUIDialog& d, uint32_t id, int32_t value) {
   if (CGUIStatic* s = d.GetStatic(id)) s->SetTextNoResize(FormatW(u"%d", value).c_str());
@@ -42,8 +43,8 @@ void SetFigure(CGUIDialog& d, uint32_t id, int32_t value) {
 // A purchase window outside the shop for one item, with its two price figures.
 void FillPurchaseWindow(CGUIDialog& d, int32_t item, int32_t price) {
   if (!ShowCashPurchaseWindow(d, item, price)) return;
-  SetFigure(d, 70750, price);
-  SetFigure(d, 70749, price);
+  SetFigure(d, kCashBuyPriceB, price);
+  SetFigure(d, kCashBuyPriceA, price);
   d.Refresh();
 }
 

@@ -7,6 +7,7 @@
 #include "features/features_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
@@ -55,7 +56,8 @@ void SetText(CGUIDialog& d, uint32_t id, const char16_t* text) {
 }
 
 void Uncheck(CGUIDialog& d) {
-  if (auto* box = static_cast<CGUICheckBox*>(d.GetControl(70003, kGuiCheckBox))) box->SetCheck(0);
+  if (auto* box = static_cast<CGUICheckBox*>(d.GetControl(kCashBuyCheck, kGuiCheckBox)))
+    box->SetCheck(0);
 }
 
 CGUIListBoxSCol* RowList(CGUIDialog& d, uint32_t id) {
@@ -133,20 +135,20 @@ int32_t CashShop::FindCouponKind(int32_t itemId) {
 void CashShop::BuildShopDialogs() {
   CashBuyDialogs& dialogs = GetCashBuyDialogs();
   CGUIDialog& buy = dialogs.CashBuyDialog;
-  BeginDialog(buy, 70000, GuiSprite(u"dialog_buy.spr"));
+  BeginDialog(buy, kCashBuyDialogId, GuiSprite(u"dialog_buy.spr"));
   buy.captionHeight = 20;
   PlaceDialog(buy, m_nX - buy.width / 2 + 400, m_nY + 100);
   AddCloseButton(buy);
   AddFigure(buy, 70030, 110, 296);
   AddFigure(buy, 70031, 110, 317);
   AddFigure(buy, 70032, 110, 347);
-  AddFigure(buy, 70004, 110, 50);
-  buy.AddStatic(70033, 18, 252, nullptr, 0, 0, nullptr);
-  buy.AddButton(70010, 76, 392, GuiSprite(u"btn_buy_ok.spr"), 0, 0, nullptr);
-  buy.AddButton(70011, 142, 392, GuiSprite(u"btn_buy_cancel.spr"), 0, 0, nullptr);
-  buy.AddListBoxSCol(70001, 20, 37, 247, 81, 3, nullptr);
-  buy.AddListControl(70002, 43, 144, 213, 80, 2, nullptr, 0, 0, nullptr);
-  buy.AddCheckBox(70003, 21, 241, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
+  AddFigure(buy, kCashBuyPeriodCaption, 110, 50);
+  buy.AddStatic(kCashBuyNote, 18, 252, nullptr, 0, 0, nullptr);
+  buy.AddButton(kCashBuyOkButton, 76, 392, GuiSprite(u"btn_buy_ok.spr"), 0, 0, nullptr);
+  buy.AddButton(kCashBuyCancelButton, 142, 392, GuiSprite(u"btn_buy_cancel.spr"), 0, 0, nullptr);
+  buy.AddListBoxSCol(kCashBuyItemList, 20, 37, 247, 81, 3, nullptr);
+  buy.AddListControl(kCashBuyChoiceList, 43, 144, 213, 80, 2, nullptr, 0, 0, nullptr);
+  buy.AddCheckBox(kCashBuyCheck, 21, 241, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
   FinishDialogOnce(buy);
   buy.SetVisible(0);
 
@@ -165,10 +167,10 @@ void CashShop::BuildShopDialogs() {
   gift.AddIMEEditBox(70120, u"", 12, 108, 99, 129, 115, 16, 0, nullptr);
   gift.AddIMEEditBox(70121, u"", 128, 1152, 29, 171, 213, 104, 0, nullptr);
   gift.AddListBoxSCol(70101, 20, 37, 244, 81, 1, nullptr);
-  gift.AddListControl(70002, 42, 267, 213, 80, 2, nullptr, 0, 0, nullptr);
-  AddFigure(gift, 70004, 110, 50);
-  gift.AddCheckBox(70003, 20, 364, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
-  HideControl(gift, 70003, kGuiCheckBox);
+  gift.AddListControl(kCashBuyChoiceList, 42, 267, 213, 80, 2, nullptr, 0, 0, nullptr);
+  AddFigure(gift, kCashBuyPeriodCaption, 110, 50);
+  gift.AddCheckBox(kCashBuyCheck, 20, 364, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
+  HideControl(gift, kCashBuyCheck, kGuiCheckBox);
   FinishDialogOnce(gift);
   gift.SetVisible(0);
 
@@ -215,7 +217,7 @@ CashShopSelectedEntry CashShop::LookUpCellEntry(int32_t cell) const {
 void CashShop::PrepareBuyDialog(int32_t cell) {
   CGUIDialog& d = GetCashBuyDialogs().CashBuyDialog;
   FeaturesState& state = GetFeaturesState();
-  if (CGUIListBoxSCol* list = RowList(d, 70001)) list->RemoveAllItems();
+  if (CGUIListBoxSCol* list = RowList(d, kCashBuyItemList)) list->RemoveAllItems();
   const int32_t partner = PartnerNumber();
   if (partner == 1011) return Notice(StringText(940023));
   if (partner == 1013) return Notice(kQuenbyNotice);
@@ -227,7 +229,7 @@ void CashShop::PrepareBuyDialog(int32_t cell) {
   CGUIDialog::ClearFocus();
   if (e.nItemId <= 0) return;
   d.focus = 1;
-  if (CGUIListBoxSCol* list = RowList(d, 70001))
+  if (CGUIListBoxSCol* list = RowList(d, kCashBuyItemList))
     list->AddTextItem(static_cast<uint32_t>(e.nItemId), GetItemDatabase().GetItemName(e.nItemId),
                       e.nPrice, e.nListPrice, e.wMark, e.nCount, e.nDays, e.nTime,
                       selected.mainIndex, selected.subIndex, selected.hitIndex);
@@ -315,7 +317,8 @@ void CashShop::PrepareBuyDialog(int32_t cell) {
   const int32_t second = PaidFrom(price, m_Msg243.m_nSecondCash);
   SetNumber(d, 70031, second);
   const int32_t rest = std::max(price - m_Msg243.m_nSecondCash, 0);
-  SetText(d, 70004, StringText(eventCoupon ? EventCouponPeriodText(id, e) : PeriodText(id, e)));
+  SetText(d, kCashBuyPeriodCaption,
+          StringText(eventCoupon ? EventCouponPeriodText(id, e) : PeriodText(id, e)));
   SetNumber(d, 70030, PaidFrom(rest, m_Msg243.m_nCash));
   m_bCashOnly = 0;
   SetNumber(d, 70032, price);
@@ -373,7 +376,7 @@ void CashShop::PrepareGiftDialog(int32_t cell) {
         }
         SetNumber(d, 70131, PaidFrom(price, m_Msg243.m_nSecondCash));
         const int32_t rest = std::max(price - m_Msg243.m_nSecondCash, 0);
-        SetText(d, 70004, StringText(PeriodText(id, e)));
+        SetText(d, kCashBuyPeriodCaption, StringText(PeriodText(id, e)));
         SetNumber(d, 70130, PaidFrom(rest, m_Msg243.m_nCash));
         m_bCashOnly = 0;
       }

@@ -13,6 +13,7 @@
 #include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "platform/crt_random.h"
@@ -52,7 +53,7 @@ CGUIDialog* ShownPurchaseWindow() {
   CashBuyDialogs& d = GetCashBuyDialogs();
   if (CGUIDialog* buy = Shown(d.CashBuyDialog)) return buy;
   if (CGUIDialog* gift = Shown(d.CashGiftDialog)) return gift;
-  return ShownById(37000);
+  return ShownById(kCashShopMessageDialogId);
 }
 
 bool InSlot(const ShopPosition& corner, int32_t x, int32_t y) {

@@ -5,6 +5,7 @@
 #include "features/cash_shop/shop_positions.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/cash_shop_state.h"
@@ -43,7 +44,7 @@ CGUIDialog* ShownPurchaseWindow() {
   CashBuyDialogs& d = GetCashBuyDialogs();
   if (CGUIDialog* buy = Shown(d.CashBuyDialog)) return buy;
   if (CGUIDialog* gift = Shown(d.CashGiftDialog)) return gift;
-  return ShownById(37000);
+  return ShownById(kCashShopMessageDialogId);
 }
 
 // The slot's box holds both of its ends.

@@ -4,6 +4,7 @@
 #include "features/cash_shop/cash_shop.h"
 #include "features/cash_shop/limited_edition.h"
 #include "gui/gui_manager.h"
+#include "gui/shop_window_ids.h"
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 
@@ -45,7 +46,7 @@ void CashShop::Update(int32_t mouseX, int32_t mouseY) {
 
   const CashBuyDialogs& dialogs = GetCashBuyDialogs();
   if (dialogs.CashBuyDialog.visible != 0 || dialogs.CashGiftDialog.visible != 0 ||
-      IsDialogVisible(37000) || IsDialogVisible(31000))
+      IsDialogVisible(kCashShopMessageDialogId) || IsDialogVisible(31000))
     return;
   if (dialogs.LimitedEditionDialog.visible != 0) {
     GetLimitedEdition().Update(mouseX, mouseY);

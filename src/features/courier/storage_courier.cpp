@@ -15,6 +15,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
+#include "gui/item_processing_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
@@ -39,12 +40,12 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kCourierStorageDialog = 70563;
-constexpr uint32_t kCourierStorageList = 73950;
-constexpr uint32_t kCourierGiftList = 70564;
-constexpr uint32_t kCourierStorageTab = 73951;
-constexpr uint32_t kCourierGiftTab = 73952;
-constexpr uint32_t kCourierRefreshButton = 73953;
+constexpr uint32_t kCourierStorageDialog = kCashStorageDialogId;
+constexpr uint32_t kCourierStorageList = kCashStorageList;
+constexpr uint32_t kCourierGiftList = kCashStorageGiftList;
+constexpr uint32_t kCourierStorageTab = kCashStorageTab;
+constexpr uint32_t kCourierGiftTab = kCashStorageGiftTab;
+constexpr uint32_t kCourierRefreshButton = kCashStorageRefreshButton;
 constexpr uint32_t kCourierInventoryDialog = 11000;
 constexpr uint32_t kCourierInventoryStorageButton = 11035;
 constexpr uint16_t kCourierListRequest = 0x01CB;

@@ -16,6 +16,7 @@
 #include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
@@ -109,7 +110,7 @@ bool StorageCourier::CanOpen() {
   if (HeldSlotContent.id > 0) return CourierRefuse(1090037);
   if (GetLeaveStagePort().PairRecordSet()) return CourierRefuse(1030032);
   if (g_pMyInfoState != nullptr && g_pMyInfoState->MyInfoFlagA == 1) return CourierRefuse(1020048);
-  if (CourierDialogShown(27000)) return CourierRefuse(1110009);
+  if (CourierDialogShown(kNpcShopDialogId)) return CourierRefuse(1110009);
   if (CourierDialogShown(kChatRoomDialogId)) return CourierRefuse(1043014);
   if (CourierDialogShown(kTorvaMixtureDialogId)) return CourierRefuse(1080110);
   if (GetEventWindowsPort().DivinationActive()) return CourierRefuse(1033005);

@@ -13,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
@@ -66,7 +67,7 @@ void LevelLine(const std::u16string& text) {
   MainNoticeLines.AddLine(text.c_str(), 50, 250, 50, 1600);
 }
 
-constexpr uint32_t kSecondShopWindow = 15000;
+constexpr uint32_t kSecondShopWindow = kPersonalShopDialogId;
 
 // The maps whose shops are shop NPCs standing for their sellers.
 bool ShopNpcMap() {

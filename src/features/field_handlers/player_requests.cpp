@@ -15,6 +15,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
@@ -71,7 +72,7 @@ bool TradeRefused(const MyStage& stage) {
              IsChaosServerWarLobby(state.CurrentTheme, state.CurrentStage)) {
     MainNoticeLines.AddLine(StringText(1065207), 255, 255, 255, 1000);
   } else if (stage.BusyCounter != 0 ||
-             AnyDialogShown({15000, kAuctionBuyDialogId, kAuctionSellDialogId})) {
+             AnyDialogShown({kPersonalShopDialogId, kAuctionBuyDialogId, kAuctionSellDialogId})) {
     Refuse(1042010);
   } else {
     return false;

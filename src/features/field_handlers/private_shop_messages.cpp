@@ -19,6 +19,8 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -37,7 +39,7 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kShopWindow = 15000;
+constexpr uint32_t kShopWindow = kPersonalShopDialogId;
 constexpr int32_t kMostEntries = 15;
 constexpr size_t kTitleAt = 20;
 constexpr size_t kTitleBytes = 40;
@@ -77,7 +79,8 @@ void AbandonShop(CGUIDialog* window) {
   close.Init();
   GetFieldServer().Send(close.data(), 16);
   if (window != nullptr)
-    if (CGUIIMEEditBox* title = window->GetIMEEditBox(15007)) title->buffer.Clear();
+    if (CGUIIMEEditBox* title = window->GetIMEEditBox(kPersonalShopTitleEdit))
+      title->buffer.Clear();
   if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
   PrivateShopState = 0;
   GUIHoverControl = nullptr;
@@ -103,17 +106,17 @@ void OnPrivateShopSetup(MyStage&, const uint8_t* m) {
   CGUIDialog::ClearFocus();
   window->gameValues[0] = window->gameValues[1] = 0;
   window->SetVisible(1);
-  AddShownShopButton(*window, 15001, 65, u"Btn_SellStart.spr");
-  AddShownShopButton(*window, 15002, 131, u"Btn_SellCancel.spr");
-  CGUIListBoxPShop* list = AddShopList(*window, 15003);
+  AddShownShopButton(*window, kPersonalShopSellStartButton, 65, u"Btn_SellStart.spr");
+  AddShownShopButton(*window, kPersonalShopSellCancelButton, 131, u"Btn_SellCancel.spr");
+  CGUIListBoxPShop* list = AddShopList(*window, kPersonalShopSellList);
   CGUIStatic* money = nullptr;
-  window->AddStatic(15009, 91, 321, nullptr, 0, 0, &money);
+  window->AddStatic(kPersonalShopMoney, 91, 321, nullptr, 0, 0, &money);
   if (money != nullptr) {
     money->width = 93;
     money->height = 13;
     money->SetTextNoResize(u"0");
   }
-  ShowShopControl(*window, 15007, 1);
+  ShowShopControl(*window, kPersonalShopTitleEdit, 1);
   if (list != nullptr)
     for (int32_t i = 0; i < count; ++i) list->AddItem(-1, -1, 0, 0, 0, nullptr);
   window->Refresh();
@@ -148,8 +151,8 @@ void OnPrivateShopOpened(MyStage& stage, const uint8_t* m) {
     own->m_marks.shopTitle.Assign(title);
     PrivateShopState = 2;
     if (window != nullptr) {
-      ShowShopControl(*window, 15001, 0);
-      ShowShopControl(*window, 15002, 1);
+      ShowShopControl(*window, kPersonalShopSellStartButton, 0);
+      ShowShopControl(*window, kPersonalShopSellCancelButton, 1);
     }
     SwitchOffActiveSkills(stage, 0);
     own->speed = 0.0f;
@@ -185,7 +188,7 @@ void OnPrivateShopClosed(MyStage& stage, const uint8_t* m) {
 void OnPrivateShopSale(MyStage&, const uint8_t* m) {
   CGUIDialog* window = FindDialog(kShopWindow);
   if (window == nullptr || window->visible == 0 || I32(m, 12) != MyCharacterId) return;
-  if (CGUIListBoxPShop* list = window->GetPShopListBox(15003))
+  if (CGUIListBoxPShop* list = window->GetPShopListBox(kPersonalShopSellList))
     for (int32_t i = 0; i < kMostEntries && i < list->GetItemCount(); ++i)
       if (PShopListItem* entry = list->GetItem(i))
         entry->value = I32(m, 28 + 20 * static_cast<size_t>(i));
@@ -197,7 +200,7 @@ void OnPrivateShopSale(MyStage&, const uint8_t* m) {
   }
   const auto money =
       static_cast<int64_t>((static_cast<uint64_t>(GetLe32(m + 20)) << 32) | GetLe32(m + 16));
-  if (auto* text = dynamic_cast<CGUIStatic*>(window->GetControlById(15009)))
+  if (auto* text = dynamic_cast<CGUIStatic*>(window->GetControlById(kPersonalShopMoney)))
     text->SetTextNoResize(Digits(money).c_str());
 }
 
@@ -206,7 +209,8 @@ void OnPrivateShopGoods(MyStage& stage, const uint8_t* m) {
   const int32_t theme = state.CurrentTheme;
   const int32_t map = state.CurrentStage;
   if (!((map >= 51 && map <= 59) || (theme == 99 && (map == 1 || map == 2)))) return;
-  if (CGUIDialog* npc_shop = FindDialog(27000); npc_shop != nullptr && npc_shop->visible != 0) {
+  if (CGUIDialog* npc_shop = FindDialog(kNpcShopDialogId);
+      npc_shop != nullptr && npc_shop->visible != 0) {
     Box(1130042);
     return;
   }
@@ -223,12 +227,12 @@ void OnPrivateShopGoods(MyStage& stage, const uint8_t* m) {
   CGUIDialog::ClearFocus();
   window->gameValues[0] = 0;
   window->SetVisible(1);
-  AddShownShopButton(*window, 15005, 65, u"btn_buy.spr");
-  AddShownShopButton(*window, 15006, 131, u"btn_out.spr");
-  CGUIListBoxPShop* list = AddShopList(*window, 15004);
-  ShowShopControl(*window, 15007, 0);
+  AddShownShopButton(*window, kPersonalShopBuyButton, 65, u"btn_buy.spr");
+  AddShownShopButton(*window, kPersonalShopOutButton, 131, u"btn_out.spr");
+  CGUIListBoxPShop* list = AddShopList(*window, kPersonalShopBrowseList);
+  ShowShopControl(*window, kPersonalShopTitleEdit, 0);
   CGUIStatic* title = nullptr;
-  window->AddStatic(15008, 25, 42, nullptr, 0, 0, &title);
+  window->AddStatic(kPersonalShopBrowseTitle, 25, 42, nullptr, 0, 0, &title);
   if (title != nullptr)
     title->SetTextNoResize(
         DecodeNameField(reinterpret_cast<const char*>(m + 16), kTitleBytes, kTitleChars).c_str());

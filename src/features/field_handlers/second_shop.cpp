@@ -11,6 +11,8 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "platform/format.h"
 #include "resources/text_codec.h"
@@ -24,7 +26,7 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kShopWindow = 15000;
+constexpr uint32_t kShopWindow = kPersonalShopDialogId;
 constexpr size_t kGoodsRows = 15;
 constexpr size_t kGoodsRowBytes = 128;
 constexpr size_t kTitleBytes = 40;
@@ -82,22 +84,22 @@ void RebuildShopSellerEx(MyStage&) {
   CGUIDialog::ClearFocus();
   ShowShopControl(*window, 1, 1);
   if (trade.StallState < 2) {
-    AddShownShopButton(*window, 15001, 65, u"Btn_SellStart.spr");
+    AddShownShopButton(*window, kPersonalShopSellStartButton, 65, u"Btn_SellStart.spr");
   } else {
     AddShownShopButton(*window, 15223, 65, u"btn_CommitShopOpen.spr");
     ShowShopControl(*window, 1, 0);
   }
-  AddShownShopButton(*window, 15002, 131, u"Btn_SellCancel.spr");
-  AddGoodsList(*window, 15003, trade.msg421Table[0].data());
+  AddShownShopButton(*window, kPersonalShopSellCancelButton, 131, u"Btn_SellCancel.spr");
+  AddGoodsList(*window, kPersonalShopSellList, trade.msg421Table[0].data());
   CGUIStatic* money = nullptr;
-  window->AddStatic(15009, 91, 321, nullptr, 0, 0, &money);
+  window->AddStatic(kPersonalShopMoney, 91, 321, nullptr, 0, 0, &money);
   if (money != nullptr) {
     money->width = 93;
     money->height = 13;
     const std::string digits = std::to_string(trade.pshopMoney);
     money->SetTextNoResize(std::u16string(digits.begin(), digits.end()).c_str());
   }
-  ShowShopControl(*window, 15007, 1);
+  ShowShopControl(*window, kPersonalShopTitleEdit, 1);
   RefreshTwice(*window);
   CGUIDialog* bag = FindDialog(11000);
   if (bag == nullptr || bag->visible == 0) return;
@@ -110,7 +112,8 @@ void RebuildShopSellerEx(MyStage&) {
 void OnPrivateShopGoodsEx(MyStage&, const FieldMsg432& m) {
   if (!IsShopMap() || g_pMyInfoState == nullptr) return;
   if (static_cast<int32_t>(m.U32(12)) != g_pMyInfoState->Trade().pshopViewedId) return;
-  if (CGUIDialog* npc_shop = FindDialog(27000); npc_shop != nullptr && npc_shop->visible != 0) {
+  if (CGUIDialog* npc_shop = FindDialog(kNpcShopDialogId);
+      npc_shop != nullptr && npc_shop->visible != 0) {
     ShowSystemMessage(StringText(1130042), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
     return;
   }
@@ -120,12 +123,12 @@ void OnPrivateShopGoodsEx(MyStage&, const FieldMsg432& m) {
   CGUIDialog::ClearFocus();
   window->gameValues[0] = 1;
   window->SetVisible(1);
-  AddShownShopButton(*window, 15005, 65, u"btn_buy.spr");
-  AddShownShopButton(*window, 15006, 131, u"btn_out.spr");
-  AddGoodsList(*window, 15004, m.data() + 56);
-  ShowShopControl(*window, 15007, 0);
+  AddShownShopButton(*window, kPersonalShopBuyButton, 65, u"btn_buy.spr");
+  AddShownShopButton(*window, kPersonalShopOutButton, 131, u"btn_out.spr");
+  AddGoodsList(*window, kPersonalShopBrowseList, m.data() + 56);
+  ShowShopControl(*window, kPersonalShopTitleEdit, 0);
   CGUIStatic* title = nullptr;
-  window->AddStatic(15008, 25, 42, nullptr, 0, 0, &title);
+  window->AddStatic(kPersonalShopBrowseTitle, 25, 42, nullptr, 0, 0, &title);
   if (title != nullptr)
     title->SetTextNoResize(
         DecodeNameField(reinterpret_cast<const char*>(m.data() + 16), kTitleBytes, kTitleChars)

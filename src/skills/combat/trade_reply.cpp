@@ -15,6 +15,7 @@
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/relayout_hud_port.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -32,12 +33,12 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kTradeWindow = 25000;
-constexpr uint32_t kOwnNameStatic = 25001;
-constexpr uint32_t kPartnerNameStatic = 25002;
-constexpr uint32_t kReadyButton = 25007;
-constexpr uint32_t kAcceptButton = 25008;
-constexpr uint32_t kTradeLines = 25010;
+constexpr uint32_t kTradeWindow = kTradeDialogId;
+constexpr uint32_t kOwnNameStatic = kTradeOwnName;
+constexpr uint32_t kPartnerNameStatic = kTradeOtherName;
+constexpr uint32_t kReadyButton = kTradeReadyButton;
+constexpr uint32_t kAcceptButton = kTradeOkButton;
+constexpr uint32_t kTradeLines = kTradeChatList;
 constexpr uint32_t kMoneyDialog = 33000;
 constexpr uint32_t kGmItemDialog = 24000;
 constexpr uint32_t kInventory = 11000;

@@ -23,34 +23,35 @@ void AddFigure(CGUIDialog& d, uint32_t id, int32_t x, int32_t y) {
 
 // The purchase layout, centred on an 800-pixel wide area whatever the screen.
 void BuildPurchaseLayout(CGUIDialog& d, const char16_t* background) {
-  BeginDialog(d, 70000, GuiSprite(background));
+  BeginDialog(d, kCashBuyDialogId, GuiSprite(background));
   d.captionHeight = 20;
   PlaceDialog(d, 400 - d.width / 2, 100);
   AddCloseButton(d);
-  AddFigure(d, 70748, 110, 303);
-  AddFigure(d, 70747, 110, 324);
-  AddFigure(d, 70750, 110, 352);
-  AddFigure(d, 70749, 110, 377);
-  AddFigure(d, 70004, 110, 50);
-  d.AddStatic(70033, 18, 253, nullptr, 0, 0, nullptr);
-  d.AddButton(70010, 76, 417, GuiSprite(u"btn_buy_ok.spr"), 0, 0, nullptr);
-  d.AddButton(70011, 142, 417, GuiSprite(u"btn_buy_cancel.spr"), 0, 0, nullptr);
+  AddFigure(d, kCashBuyBalanceB, 110, 303);
+  AddFigure(d, kCashBuyBalanceA, 110, 324);
+  AddFigure(d, kCashBuyPriceB, 110, 352);
+  AddFigure(d, kCashBuyPriceA, 110, 377);
+  AddFigure(d, kCashBuyPeriodCaption, 110, 50);
+  d.AddStatic(kCashBuyNote, 18, 253, nullptr, 0, 0, nullptr);
+  d.AddButton(kCashBuyOkButton, 76, 417, GuiSprite(u"btn_buy_ok.spr"), 0, 0, nullptr);
+  d.AddButton(kCashBuyCancelButton, 142, 417, GuiSprite(u"btn_buy_cancel.spr"), 0, 0, nullptr);
   CGUIListBoxSCol* about = nullptr;
-  if (d.AddListBoxSCol(70001, 22, 43, 247, 81, 1, &about) && about != nullptr) {
+  if (d.AddListBoxSCol(kCashBuyItemList, 22, 43, 247, 81, 1, &about) && about != nullptr) {
     about->scrollBarWidth = 16;
     about->border = 1;
     about->margin = 3;
     about->inset = 0;
   }
   CGUIListControl* list = nullptr;
-  if (d.AddListControl(70002, 41, 148, 213, 80, 2, nullptr, 0, 0, &list) && list != nullptr) {
+  if (d.AddListControl(kCashBuyChoiceList, 41, 148, 213, 80, 2, nullptr, 0, 0, &list) &&
+      list != nullptr) {
     list->scrollBarWidth = 16;
     list->margin = 9;
     list->rowHeight = 20;
     list->textOffsetY = 4;
   }
-  d.AddCheckBox(70003, 21, 247, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
-  HideControl(d, 70003, kGuiCheckBox);
+  d.AddCheckBox(kCashBuyCheck, 21, 247, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
+  HideControl(d, kCashBuyCheck, kGuiCheckBox);
   FinishDialog(d);
 }
 
@@ -71,7 +72,7 @@ void BuildItemOperationCashBuyDialog() {
 
 void BuildRecommendCashDialog() {
   CGUIDialog& d = GetCashBuyDialogs().RecommendCashDialog;
-  BeginDialog(d, 800018, GuiSprite(u"Recommend_Cash_Window.spr"));
+  BeginDialog(d, kRecommendCashDialogId, GuiSprite(u"Recommend_Cash_Window.spr"));
   d.captionHeight = 0;
   const CGUIDialog& service = CaptionsDialog();
   PlaceDialog(d, service.x + service.width, service.y);
@@ -85,15 +86,17 @@ void BuildRecommendCashDialog() {
       {53, 80, 87, 122}, {160, 182, 193, 229}, {267, 287, 301, 336}};
   for (uint32_t k = 0; k < 3; ++k) {
     CGUIStatic* s = nullptr;
-    if (d.AddStatic(800019 + 2 * k, 25, kEntries[k].nameY, nullptr, 0, 1, &s) && s != nullptr)
+    if (d.AddStatic(kRecommendCashFirstName + 2 * k, 25, kEntries[k].nameY, nullptr, 0, 1, &s) &&
+        s != nullptr)
       s->width = 240;
-    if (d.AddStatic(800020 + 2 * k, 88, kEntries[k].priceY, nullptr, 0, 1, &s) && s != nullptr)
+    if (d.AddStatic(kRecommendCashFirstPrice + 2 * k, 88, kEntries[k].priceY, nullptr, 0, 1, &s) &&
+        s != nullptr)
       s->width = 60;
   }
   for (uint32_t k = 0; k < 3; ++k)
-    d.AddSlot(800025 + k, 22, kEntries[k].slotY, 0, 34, 34, 1, nullptr);
+    d.AddSlot(kRecommendCashFirstCell + k, 22, kEntries[k].slotY, 0, 34, 34, 1, nullptr);
   for (uint32_t k = 0; k < 3; ++k)
-    d.AddButton(800028 + k, 37, kEntries[k].buttonY,
+    d.AddButton(kRecommendCashFirstBuyButton + k, 37, kEntries[k].buttonY,
                 &GlobalSpriteTable()[static_cast<size_t>(kRecommendBuyFirstSlot) + k], 0, 1,
                 nullptr);
   FinishDialog(d);

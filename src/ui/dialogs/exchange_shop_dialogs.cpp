@@ -58,88 +58,107 @@ ExchangeShopDialogs& GetExchangeShopDialogs() {
 }
 
 void BuildBloodSeedExchangeDialog() {
-  BuildShape(D().BloodSeedExchangeDialog, {{70344, 70346, 70347, 70345, 70348},
-                                           u"Dialog_BloodSeed.spr",
-                                           0,
-                                           205,
-                                           352,
-                                           kSharedTrade,
-                                           kSharedExit});
+  BuildShape(D().BloodSeedExchangeDialog,
+             {{kBloodSeedExchangeDialogId, kBloodSeedExchangeTradeButton,
+               kBloodSeedExchangeExitButton, kBloodSeedExchangeHeading, kBloodSeedExchangeList},
+              u"Dialog_BloodSeed.spr",
+              0,
+              205,
+              352,
+              kSharedTrade,
+              kSharedExit});
 }
 
 void BuildHellExchangeDialog() {
-  BuildShape(D().HellExchangeDialog, {{70366, 70368, 70369, 70367, 70370},
-                                      u"dialog_hell_exchange.spr",
-                                      0,
-                                      205,
-                                      352,
-                                      kSharedTrade,
-                                      kSharedExit});
+  BuildShape(D().HellExchangeDialog,
+             {{kHellExchangeDialogId, kHellExchangeTradeButton, kHellExchangeExitButton,
+               kHellExchangeHeading, kHellExchangeList},
+              u"dialog_hell_exchange.spr",
+              0,
+              205,
+              352,
+              kSharedTrade,
+              kSharedExit});
 }
 
 void BuildJungsuExchangeDialog() {
-  BuildShape(D().JungsuExchangeDialog, {{70373, 70376, 70377, 70375, 70374},
-                                        u"dialog_10jungsu.spr",
-                                        0,
-                                        205,
-                                        352,
-                                        kSharedTrade,
-                                        kSharedExit});
+  BuildShape(D().JungsuExchangeDialog,
+             {{kJungsuExchangeDialogId, kJungsuExchangeTradeButton, kJungsuExchangeExitButton,
+               kJungsuExchangeHeading, kJungsuExchangeList},
+              u"dialog_10jungsu.spr",
+              0,
+              205,
+              352,
+              kSharedTrade,
+              kSharedExit});
   PumpOneMessage();
 }
 
 void BuildProtectExchangeDialog() {
-  BuildShape(D().ProtectExchangeDialog, {{70415, 70418, 70419, 70417, 70416},
-                                         u"dialog_protect.spr",
-                                         0,
-                                         199,
-                                         351,
-                                         kSharedTrade,
-                                         kSharedExit});
+  BuildShape(D().ProtectExchangeDialog,
+             {{kProtectExchangeDialogId, kProtectExchangeTradeButton, kProtectExchangeExitButton,
+               kProtectExchangeHeading, kProtectExchangeList},
+              u"dialog_protect.spr",
+              0,
+              199,
+              351,
+              kSharedTrade,
+              kSharedExit});
 }
 
 void BuildPvpPointExchangeDialog() {
-  BuildShape(D().PvpPointExchangeDialog, {{70425, 70428, 70429, 70427, 70426},
-                                          u"Dialog_Shop_Pvppoint.spr",
-                                          1,
-                                          198,
-                                          352,
-                                          kEventTrade,
-                                          kEventExit});
+  BuildShape(D().PvpPointExchangeDialog,
+             {{kPvpPointExchangeDialogId, kPvpPointExchangeTradeButton, kPvpPointExchangeExitButton,
+               kPvpPointExchangeHeading, kPvpPointExchangeList},
+              u"Dialog_Shop_Pvppoint.spr",
+              1,
+              198,
+              352,
+              kEventTrade,
+              kEventExit});
 }
 
 void BuildPvpPointExchangeSecondDialog() {
-  BuildShape(D().PvpPointExchangeSecondDialog, {{71663, 71666, 71667, 71665, 71664},
-                                                u"Dialog_Shop_Pvppoint.spr",
-                                                1,
-                                                198,
-                                                352,
-                                                kEventTrade,
-                                                kEventExit});
+  BuildShape(D().PvpPointExchangeSecondDialog,
+             {{kPvpPointExchangeSecondDialogId, kPvpPointExchangeSecondTradeButton,
+               kPvpPointExchangeSecondExitButton, kPvpPointExchangeSecondHeading,
+               kPvpPointExchangeSecondList},
+              u"Dialog_Shop_Pvppoint.spr",
+              1,
+              198,
+              352,
+              kEventTrade,
+              kEventExit});
 }
 
 void BuildSeventhEventShopDialog() {
-  BuildShape(D().SeventhEventShopDialog, {{71076, 71079, 71080, 71078, 71077},
-                                          u"7th_Event_shop.spr",
-                                          0,
-                                          205,
-                                          352,
-                                          kEventTrade,
-                                          kEventExit});
+  BuildShape(D().SeventhEventShopDialog,
+             {{kSeventhEventShopDialogId, kSeventhEventShopTradeButton, kSeventhEventShopExitButton,
+               kSeventhEventShopHeading, kSeventhEventShopList},
+              u"7th_Event_shop.spr",
+              0,
+              205,
+              352,
+              kEventTrade,
+              kEventExit});
 }
 
 void BuildSeventhEventShopSecondDialog() {
-  BuildShape(D().SeventhEventShopSecondDialog, {{71063, 71066, 71067, 71065, 71064},
-                                                u"7th_Event_shop.spr",
-                                                0,
-                                                205,
-                                                352,
-                                                kEventTrade,
-                                                kEventExit});
+  BuildShape(D().SeventhEventShopSecondDialog,
+             {{kSeventhEventShopSecondDialogId, kSeventhEventShopSecondTradeButton,
+               kSeventhEventShopSecondExitButton, kSeventhEventShopSecondHeading,
+               kSeventhEventShopSecondList},
+              u"7th_Event_shop.spr",
+              0,
+              205,
+              352,
+              kEventTrade,
+              kEventExit});
 }
 
 void BuildTradeShopDialog() {
-  BuildShape(D().TradeShopDialog, {{71600, 71601, 71602, 71603, 71604},
+  BuildShape(D().TradeShopDialog, {{kTradeShopDialogId, kTradeShopTradeButton, kTradeShopExitButton,
+                                    kTradeShopHeading, kTradeShopList},
                                    u"Dialog_shop.spr",
                                    0,
                                    199,
@@ -149,44 +168,52 @@ void BuildTradeShopDialog() {
 }
 
 void BuildTradeShopSecondDialog() {
-  BuildShape(D().TradeShopSecondDialog, {{71091, 71094, 71095, 71093, 71092},
-                                         u"Dialog_shop.spr",
-                                         0,
-                                         199,
-                                         351,
-                                         kEventTrade,
-                                         kEventExit});
+  BuildShape(D().TradeShopSecondDialog,
+             {{kTradeShopSecondDialogId, kTradeShopSecondTradeButton, kTradeShopSecondExitButton,
+               kTradeShopSecondHeading, kTradeShopSecondList},
+              u"Dialog_shop.spr",
+              0,
+              199,
+              351,
+              kEventTrade,
+              kEventExit});
   BuildExchangeShop(8);
   BuildExchangeShop(12);
 }
 
 void BuildSuyohwaTradeDialog() {
-  BuildShape(D().SuyohwaTradeDialog, {{70378, 70380, 70381, 70379, 70382},
-                                      u"1000suyohwaTrade.spr",
-                                      0,
-                                      205,
-                                      352,
-                                      u"1000suyohwaBTN.spr",
-                                      u"1000suyohwaCloseBTN.spr"});
+  BuildShape(D().SuyohwaTradeDialog,
+             {{kSuyohwaTradeDialogId, kSuyohwaTradeTradeButton, kSuyohwaTradeExitButton,
+               kSuyohwaTradeHeading, kSuyohwaTradeList},
+              u"1000suyohwaTrade.spr",
+              0,
+              205,
+              352,
+              u"1000suyohwaBTN.spr",
+              u"1000suyohwaCloseBTN.spr"});
 }
 
 void BuildExchangeShop(int32_t kind) {
   if (kind == 8) {
-    BuildShape(D().EventExchangeShopDialog, {{70420, 70423, 70424, 70422, 70421},
-                                             u"7th_Event_shop.spr",
-                                             0,
-                                             205,
-                                             352,
-                                             kEventTrade,
-                                             kEventExit});
+    BuildShape(D().EventExchangeShopDialog,
+               {{kEventExchangeShopDialogId, kEventExchangeShopTradeButton,
+                 kEventExchangeShopExitButton, kEventExchangeShopHeading, kEventExchangeShopList},
+                u"7th_Event_shop.spr",
+                0,
+                205,
+                352,
+                kEventTrade,
+                kEventExit});
   } else if (kind >= 9 && kind <= 12) {
-    BuildShape(D().ExchangeShopDialog, {{70940, 70943, 70944, 70942, 70941},
-                                        u"7th_Event_shop.spr",
-                                        0,
-                                        205,
-                                        352,
-                                        kEventTrade,
-                                        kEventExit});
+    BuildShape(D().ExchangeShopDialog,
+               {{kExchangeShopDialogId, kExchangeShopTradeButton, kExchangeShopExitButton,
+                 kExchangeShopHeading, kExchangeShopList},
+                u"7th_Event_shop.spr",
+                0,
+                205,
+                352,
+                kEventTrade,
+                kEventExit});
   }
 }
 

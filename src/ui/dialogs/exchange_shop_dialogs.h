@@ -2,27 +2,31 @@
 
 #include <cstdint>
 
+#include "gui/exchange_shop_ids.h"
 #include "gui/gui_dialog.h"
 
 namespace vaelmoor {
 
+// The exchange shops' ids are named in gui/exchange_shop_ids.h (ExchangeShopControlId), since
+// gui, the stage and the NPC buttons' scripts reach them too.
+
 // The exchange shops an NPC opens: a heading, a two-column list of offers, a trade and an exit
 // button, all of one shape. Main thread.
 struct ExchangeShopDialogs {
-  CGUIDialog BloodSeedExchangeDialog;       // 70344
-  CGUIDialog HellExchangeDialog;            // 70366
-  CGUIDialog JungsuExchangeDialog;          // 70373
-  CGUIDialog ProtectExchangeDialog;         // 70415
-  CGUIDialog PvpPointExchangeDialog;        // 70425
-  CGUIDialog PvpPointExchangeSecondDialog;  // 71663
-  CGUIDialog SeventhEventShopDialog;        // 71076
-  CGUIDialog SeventhEventShopSecondDialog;  // 71063
-  CGUIDialog TradeShopDialog;               // 71600
-  CGUIDialog TradeShopSecondDialog;         // 71091
-  CGUIDialog SuyohwaTradeDialog;            // 70378
+  CGUIDialog BloodSeedExchangeDialog;       // kBloodSeedExchangeDialogId
+  CGUIDialog HellExchangeDialog;            // kHellExchangeDialogId
+  CGUIDialog JungsuExchangeDialog;          // kJungsuExchangeDialogId
+  CGUIDialog ProtectExchangeDialog;         // kProtectExchangeDialogId
+  CGUIDialog PvpPointExchangeDialog;        // kPvpPointExchangeDialogId
+  CGUIDialog PvpPointExchangeSecondDialog;  // kPvpPointExchangeSecondDialogId
+  CGUIDialog SeventhEventShopDialog;        // kSeventhEventShopDialogId
+  CGUIDialog SeventhEventShopSecondDialog;  // kSeventhEventShopSecondDialogId
+  CGUIDialog TradeShopDialog;               // kTradeShopDialogId
+  CGUIDialog TradeShopSecondDialog;         // kTradeShopSecondDialogId
+  CGUIDialog SuyohwaTradeDialog;            // kSuyohwaTradeDialogId
   // The exchange shop feature's two shops.
-  CGUIDialog EventExchangeShopDialog;  // 70420
-  CGUIDialog ExchangeShopDialog;       // 70940
+  CGUIDialog EventExchangeShopDialog;  // kEventExchangeShopDialogId
+  CGUIDialog ExchangeShopDialog;       // kExchangeShopDialogId
 };
 
 ExchangeShopDialogs& GetExchangeShopDialogs();
@@ -49,7 +53,8 @@ void BuildTradeShopDialog();
 // Then the exchange shop feature's builder with 8 and with 12.
 void BuildTradeShopSecondDialog();
 void BuildSuyohwaTradeDialog();
-// The feature's builder: 70420 for 8, 70940 for 9 to 12, nothing for other values.
+// The feature's builder: kEventExchangeShopDialogId for 8, kExchangeShopDialogId for 9 to 12,
+// nothing for other values.
 void BuildExchangeShop(int32_t kind);
 
 }  // namespace vaelmoor

@@ -34,21 +34,23 @@ ItemProcessingDialogs& GetItemProcessingDialogs() {
 
 void BuildEnchantRepairDialog() {
   CGUIDialog& d = D().EnchantRepairDialog;
-  BeginDialog(d, 70409, GuiSprite(u"dialog_repair_enchant.spr"));
+  BeginDialog(d, kEnchantRepairDialogId, GuiSprite(u"dialog_repair_enchant.spr"));
   d.captionHeight = 20;
   PlaceDialog(d, 250, 150);
   AddCloseButton(d);
-  AddWideStatic(d, 70410, 18, 47, 168, 0);
-  d.AddButton(70413, 44, 346, GuiSprite(u"btn_repair_enchant_ok.spr"), 0, 1, nullptr);
-  d.AddButton(70414, 110, 346, GuiSprite(u"btn_repair_enchant_no.spr"), 0, 1, nullptr);
-  AddWideStatic(d, 70411, 15, 303, 168, 0);
-  d.AddSlot(70412, 84, 223, 0, 34, 34, 1, nullptr);
+  AddWideStatic(d, kEnchantRepairHelp, 18, 47, 168, 0);
+  d.AddButton(kEnchantRepairOkButton, 44, 346, GuiSprite(u"btn_repair_enchant_ok.spr"), 0, 1,
+              nullptr);
+  d.AddButton(kEnchantRepairNoButton, 110, 346, GuiSprite(u"btn_repair_enchant_no.spr"), 0, 1,
+              nullptr);
+  AddWideStatic(d, kEnchantRepairNote, 15, 303, 168, 0);
+  d.AddSlot(kEnchantRepairCell, 84, 223, 0, 34, 34, 1, nullptr);
   FinishDialog(d);
 }
 
 void BuildNpcNumberEntryDialog() {
   CGUIDialog& d = D().NumberEntryDialog;
-  BeginDialog(d, 70476, GuiSprite(u"Dialog_Captions.spr"));
+  BeginDialog(d, kNpcNumberEntryDialogId, GuiSprite(u"Dialog_Captions.spr"));
   d.captionHeight = 20;
   PlaceDialog(d, 250, 150);
   FinishDialog(d);
@@ -82,20 +84,20 @@ void BuildTorvaMixtureDialog() {
 
 void BuildCashStorageDialog() {
   CGUIDialog& d = D().CashStorageDialog;
-  BeginDialog(d, 70563, GuiSprite(u"Dialog_CashStorage.spr"));
+  BeginDialog(d, kCashStorageDialogId, GuiSprite(u"Dialog_CashStorage.spr"));
   PlaceDialog(d, 0, 0);
   d.captionHeight = 25;
   d.AddButton(1, d.width - 33, 9, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
-  d.AddRadioButton(73951, 1, 10, 7, GuiSprite(u"tab_CashStorage.spr"), 0, 1, 1, nullptr);
-  d.AddRadioButton(73952, 1, 85, 7, GuiSprite(u"tab_GiftBox.spr"), 0, 0, 0, nullptr);
-  d.AddButton(73953, 215, 10, GuiSprite(u"btn_Refrash.spr"), 0, 1, nullptr);
+  d.AddRadioButton(kCashStorageTab, 1, 10, 7, GuiSprite(u"tab_CashStorage.spr"), 0, 1, 1, nullptr);
+  d.AddRadioButton(kCashStorageGiftTab, 1, 85, 7, GuiSprite(u"tab_GiftBox.spr"), 0, 0, 0, nullptr);
+  d.AddButton(kCashStorageRefreshButton, 215, 10, GuiSprite(u"btn_Refrash.spr"), 0, 1, nullptr);
   // Both grids share one place; the first tab click leaves one of them shown.
   CGUIInvenListBox* storage = nullptr;
-  if (d.AddInvenListBox(73950, 26, 34, 38, 38, 5, 6, &storage) && storage != nullptr) {
+  if (d.AddInvenListBox(kCashStorageList, 26, 34, 38, 38, 5, 6, &storage) && storage != nullptr) {
     storage->scrollBarWidth = 16;
     storage->width = 206;
   }
-  d.AddInvenListBox(70564, 26, 34, 40, 40, 5, 6, nullptr);
+  d.AddInvenListBox(kCashStorageGiftList, 26, 34, 40, 40, 5, 6, nullptr);
   FinishDialog(d);
 }
 
@@ -106,7 +108,7 @@ void BuildCashStorageWindow() {
 
 void BuildHighMixResultDialog() {
   CGUIDialog& d = D().HighMixResultDialog;
-  BeginDialog(d, 19019, GuiSprite(u"Dialog_HightMixAck.spr"));
+  BeginDialog(d, kHighMixResultDialogId, GuiSprite(u"Dialog_HightMixAck.spr"));
   d.CenterOnScreen(0, 0);
   d.captionHeight = 20;
   d.SetVisible(0);
@@ -115,8 +117,10 @@ void BuildHighMixResultDialog() {
     uint32_t id;
     int32_t x, y;
   };
-  const Cell cells[] = {{19020, 97, 42}, {19021, 157, 42}, {19026, 97, 64},  {19027, 157, 64},
-                        {19022, 97, 86}, {19023, 157, 86}, {19024, 97, 108}, {19025, 157, 108}};
+  const Cell cells[] = {{kHighMixResultRow0Left, 97, 42},  {kHighMixResultRow0Right, 157, 42},
+                        {kHighMixResultRow1Left, 97, 64},  {kHighMixResultRow1Right, 157, 64},
+                        {kHighMixResultRow2Left, 97, 86},  {kHighMixResultRow2Right, 157, 86},
+                        {kHighMixResultRow3Left, 97, 108}, {kHighMixResultRow3Right, 157, 108}};
   for (const Cell& c : cells) {
     d.AddStatic(c.id, c.x, c.y, nullptr, 0, 0, nullptr);
     ResizeControl(d, c.id, kGuiStatic, 37, 37);

@@ -1,36 +1,22 @@
 #pragma once
 
 #include "gui/gui_dialog.h"
+#include "gui/item_processing_ids.h"
 
 namespace vaelmoor {
 
-// The control ids of the Torva mixture window: its two texts, the start, cancel and out buttons
-// (the close button carries the out button's id), the two mode boxes, the two material cells,
-// the additive cell and the result cell.
-enum TorvaMixtureControlId {
-  kTorvaMixtureDialogId = 70385,
-  kTorvaMixtureText = 70386,
-  kTorvaMixtureHint = 70387,
-  kTorvaMixtureStartButton = 70388,
-  kTorvaMixtureCancelButton = 70389,
-  kTorvaMixtureOutButton = 70390,
-  kTorvaMixtureMode0Check = 70391,
-  kTorvaMixtureMode1Check = 70392,
-  kTorvaMixtureFirstCell = 70393,
-  kTorvaMixtureAdditiveCell = 70394,
-  kTorvaMixtureSecondCell = 70395,
-  kTorvaMixtureResultCell = 70396,
-};
+// The ids of these windows are named in gui/item_processing_ids.h (EnchantRepairControlId,
+// TorvaMixtureControlId, ...), since gui, the stage and the own state reach them too.
 
 // The item windows of the event and notice stretch of the game dialogs' build: the enchant
 // repair, the NPC number entry (its opener makes its controls), the four-slot mixture, the cash
 // storage with its gift box and the high-grade mix result. Main thread.
 struct ItemProcessingDialogs {
-  CGUIDialog EnchantRepairDialog;  // 70409
-  CGUIDialog NumberEntryDialog;    // 70476
+  CGUIDialog EnchantRepairDialog;  // kEnchantRepairDialogId
+  CGUIDialog NumberEntryDialog;    // kNpcNumberEntryDialogId
   CGUIDialog TorvaMixtureDialog;   // kTorvaMixtureDialogId
-  CGUIDialog CashStorageDialog;    // 70563
-  CGUIDialog HighMixResultDialog;  // 19019
+  CGUIDialog CashStorageDialog;    // kCashStorageDialogId
+  CGUIDialog HighMixResultDialog;  // kHighMixResultDialogId
 };
 
 ItemProcessingDialogs& GetItemProcessingDialogs();

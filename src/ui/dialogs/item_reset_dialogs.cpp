@@ -82,9 +82,10 @@ void BuildFactionListDialog() {
   CGUIDialog& d = ResetDialogs().FactionListDialog;
   BeginResetDialog(d, kFactionListDialogId, u"Dialog_Faction_List.spr");
   AddCloseButton(d);
-  d.AddStatic(49052, 20, 20, nullptr, 0, 1, nullptr);
+  d.AddStatic(kFactionListClock, 20, 20, nullptr, 0, 1, nullptr);
   CGUIListControl* list = nullptr;
-  if (d.AddListControl(49051, 41, 93, 171, 227, 2, nullptr, 0, 0, &list) && list != nullptr) {
+  if (d.AddListControl(kFactionListList, 41, 93, 171, 227, 2, nullptr, 0, 0, &list) &&
+      list != nullptr) {
     list->scrollBarWidth = 16;
     list->margin = 10;
     list->rowHeight = 23;
@@ -118,8 +119,8 @@ void ToggleFactionListDialog() {
   }
   d.RemoveNonFixedControls();
   // Made as a run-time control, so the next show replaces it rather than piling up copies.
-  d.AddStatic(49052, 20, 20, nullptr, 0, 0, nullptr);
-  if (CGUIControl* list = d.GetControl(49051, kGuiListControl)) list->visible = 1;
+  d.AddStatic(kFactionListClock, 20, 20, nullptr, 0, 0, nullptr);
+  if (CGUIControl* list = d.GetControl(kFactionListList, kGuiListControl)) list->visible = 1;
   AddFactionListButtons(d, 28, 114, 341);
   d.Refresh();
   d.SetVisible(1);

@@ -22,8 +22,11 @@ enum ItemResetControlId {
   kSoulInitOkButton = 70437,
   kSoulInitCancelButton = 70438,
   kSoulInitSlot = 70440,
-  // The faction list: add and cancel, made again each time it shows.
+  // The faction list: the game clock's line (the join lists carry the same id), the factions'
+  // list, and add and cancel, made again each time it shows.
   kFactionListDialogId = 70327,
+  kFactionListClock = 49052,
+  kFactionListList = 49051,
   kFactionListAddButton = 70328,
   kFactionListCancelButton = 70329,
   // The chestnut window: its explanation, start and cancel, and its two slots.

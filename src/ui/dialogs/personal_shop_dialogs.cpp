@@ -72,37 +72,39 @@ void BuildEmoticonListDialog() {
 
 void BuildPersonalShopDialog() {
   CGUIDialog& d = GetPersonalShopDialogs().PersonalShopDialog;
-  BeginDialog(d, 15000, GuiSprite(u"Dialog_personalshop.spr"));
+  BeginDialog(d, kPersonalShopDialogId, GuiSprite(u"Dialog_personalshop.spr"));
   d.captionHeight = 20;
   PlaceDialog(d, 300, 140);
   AddCloseButton(d);
-  d.AddIMEEditBox(15007, StringText(1040028), 22, 140, 26, 42, 188, 14, 1, nullptr);
-  HideControl(d, 15007, kGuiIMEEditBox);
+  d.AddIMEEditBox(kPersonalShopTitleEdit, StringText(1040028), 22, 140, 26, 42, 188, 14, 1,
+                  nullptr);
+  HideControl(d, kPersonalShopTitleEdit, kGuiIMEEditBox);
   FinishDialog(d);
 }
 
 void BuildPersonalShopPriceDialog() {
   CGUIDialog& d = GetPersonalShopDialogs().PersonalShopPriceDialog;
-  BeginDialog(d, 15100, GuiSprite(u"Dialog_PShopMsg.spr"));
+  BeginDialog(d, kPersonalShopPriceDialogId, GuiSprite(u"Dialog_PShopMsg.spr"));
   d.captionHeight = 20;
   PlaceDialog(d, 320, 140);
-  d.AddButton(15101, 113, 129, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
-  d.AddButton(15102, 155, 129, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
-  AddTextStatic(d, 15103, 31, 18, 156, 0, StringText(1074308));
-  d.AddIMEEditBox(15105, nullptr, 3, 27, 90, 42, 85, 13, 1, nullptr);
-  AddTextStatic(d, 15104, 31, 74, 156, 0, StringText(1040002));
-  d.AddIMEEditBox(15106, nullptr, 10, 100, 74, 98, 120, 13, 1, nullptr);
+  d.AddButton(kPersonalShopPriceOkButton, 113, 129, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+  d.AddButton(kPersonalShopPriceCancelButton, 155, 129, GuiSprite(u"btn_Cancel.spr"), 0, 1,
+              nullptr);
+  AddTextStatic(d, kPersonalShopPriceCountLabel, 31, 18, 156, 0, StringText(1074308));
+  d.AddIMEEditBox(kPersonalShopPriceCountEdit, nullptr, 3, 27, 90, 42, 85, 13, 1, nullptr);
+  AddTextStatic(d, kPersonalShopPricePriceLabel, 31, 74, 156, 0, StringText(1040002));
+  d.AddIMEEditBox(kPersonalShopPricePriceEdit, nullptr, 10, 100, 74, 98, 120, 13, 1, nullptr);
   FinishDialog(d);
 }
 
 void BuildPersonalShopBuyDialog() {
   CGUIDialog& d = GetPersonalShopDialogs().PersonalShopBuyDialog;
-  BeginDialog(d, 15200, GuiSprite(u"Dialog_Message.spr"), 1);
+  BeginDialog(d, kPersonalShopBuyDialogId, GuiSprite(u"Dialog_Message.spr"), 1);
   PlaceDialog(d, 350, 300);
-  AddTextStatic(d, 15201, 32, 25, 150, 0, StringText(1110006));
-  d.AddIMEEditBox(15202, nullptr, 4, 36, 19, 62, 100, 13, 1, nullptr);
-  d.AddButton(15203, 109, 59, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
-  d.AddButton(15204, 151, 59, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
+  AddTextStatic(d, kPersonalShopBuyText, 32, 25, 150, 0, StringText(1110006));
+  d.AddIMEEditBox(kPersonalShopBuyCountEdit, nullptr, 4, 36, 19, 62, 100, 13, 1, nullptr);
+  d.AddButton(kPersonalShopBuyOkButton, 109, 59, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+  d.AddButton(kPersonalShopBuyCancelButton, 151, 59, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
   FinishDialog(d);
 }
 

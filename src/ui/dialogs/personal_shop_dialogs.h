@@ -1,8 +1,12 @@
 #pragma once
 
 #include "gui/gui_dialog.h"
+#include "gui/personal_shop_ids.h"
 
 namespace vaelmoor {
+
+// The personal shop's ids are named in gui/personal_shop_ids.h (PersonalShopControlId), since
+// gui, the map change, the stage and the shop messages' handlers reach them too.
 
 // The control ids of the emoticon shortcut list: its default, OK (also the close button's id) and
 // key buttons, the edit check box, the four tab radios, the rows, the hidden shortcut edit box
@@ -25,9 +29,9 @@ enum EmoticonListControlId {
 // entry of a purchase from another player's shop. Main thread.
 struct PersonalShopDialogs {
   CGUIDialog EmoticonListDialog;       // kEmoticonListDialogId
-  CGUIDialog PersonalShopDialog;       // 15000
-  CGUIDialog PersonalShopPriceDialog;  // 15100
-  CGUIDialog PersonalShopBuyDialog;    // 15200
+  CGUIDialog PersonalShopDialog;       // kPersonalShopDialogId
+  CGUIDialog PersonalShopPriceDialog;  // kPersonalShopPriceDialogId
+  CGUIDialog PersonalShopBuyDialog;    // kPersonalShopBuyDialogId
 };
 
 PersonalShopDialogs& GetPersonalShopDialogs();

@@ -102,11 +102,11 @@ void BuildStorageDialog() {
   d.AddRadioButton(kStorageFirstTab, 6, 8, 28, GuiSprite(u"radio_6a.spr"), 0, 0, 1, nullptr);
   d.AddButton(kStorageLineUpButton, w - 27, 30, GuiSprite(u"btn_invenlineup.spr"), 0, 1, nullptr);
   d.AddInvenListBox(kStorageGrid, 10, 51, 37, 37, 5, 8, nullptr);
-  d.AddStatic(24006, 81, 417, nullptr, 0, 0, nullptr);
-  Resize(d, 24006, kGuiStatic, 93, 13);
+  d.AddStatic(kStorageMoney, 81, 417, nullptr, 0, 0, nullptr);
+  Resize(d, kStorageMoney, kGuiStatic, 93, 13);
   // Half the background width, computed in floating point and truncated.
-  d.AddStatic(24016, static_cast<int32_t>(static_cast<double>(w) * 0.5), 358, nullptr, 0, 1,
-              nullptr);
+  d.AddStatic(kStorageExpiry, static_cast<int32_t>(static_cast<double>(w) * 0.5), 358, nullptr, 0,
+              1, nullptr);
   d.AddButton(kStorageMoneyInButton, 40, 387, GuiSprite(u"btn_Money_In.spr"), 0, 1, nullptr);
   d.AddButton(kStorageMoneyOutButton, 113, 387, GuiSprite(u"btn_Money_Out.spr"), 0, 1, nullptr);
   d.AddButton(kStorageLockButton, 12, 355, GuiSprite(u"btn_Lock.spr"), 0, 1, nullptr);
@@ -201,17 +201,17 @@ void BuildTradeDialog() {
 
 void BuildCashShopMessageDialog() {
   CGUIDialog& d = GetShopDialogs().CashShopMessageDialog;
-  Begin(d, 37000, GuiSprite(u"Dialog_Message.spr"));
+  Begin(d, kCashShopMessageDialogId, GuiSprite(u"Dialog_Message.spr"));
   d.captionHeight = 0;
   d.CenterOnScreen(0, 0);
-  d.AddStatic(37001, 40, 18, nullptr, 0, 1, nullptr);
-  if (CGUIControl* c = d.GetControl(37001, kGuiStatic)) c->width = 138;
+  d.AddStatic(kCashShopMessageText, 40, 18, nullptr, 0, 1, nullptr);
+  if (CGUIControl* c = d.GetControl(kCashShopMessageText, kGuiStatic)) c->width = 138;
   Finish(d);
 }
 
 void BuildCashShoutDialog() {
   CGUIDialog& d = GetShopDialogs().CashShoutDialog;
-  Begin(d, 24301, GuiSprite(u"Dialog_Cash_Shout.spr"));
+  Begin(d, kCashShoutDialogId, GuiSprite(u"Dialog_Cash_Shout.spr"));
   // Centred by the message box's size at this moment, not by its own.
   PlaceAt(d, GetScreenWidth() / 2 - SystemMessageDialog.width / 2,
           GetScreenHeight() / 2 - SystemMessageDialog.height / 2);

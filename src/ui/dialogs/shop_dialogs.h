@@ -3,55 +3,13 @@
 #include <cstdint>
 
 #include "gui/gui_dialog.h"
+#include "gui/shop_window_ids.h"
 
 namespace vaelmoor {
 
-// The control ids of the NPC shop, its repurchase list and the PvP point shop. The buy and out
-// buttons, the title and the goods list carry one id in each shop dialog that has them.
-enum ShopControlId {
-  kNpcShopDialogId = 27000,
-  kShopBuyButton = 27001,
-  kShopOutButton = 27002,
-  kShopTitle = 27003,
-  kShopGoodsList = 27004,
-  kShopRepurchaseButton = 27005,
-  kShopRepurchaseDialogId = 27006,
-  kShopRepurchaseTitle = 27007,
-  kShopRepurchaseList = 27008,
-  kShopRepurchaseBackButton = 27009,
-  kPvpPointShopDialogId = 27010,
-  // The NPC shop's five category tabs, the first to the last.
-  kShopFirstTab = 27011,
-  kShopLastTab = 27015,
-};
-
-// The control ids of the item storage: its tabs, item grid, sort, money and lock buttons.
-enum StorageControlId {
-  kStorageDialogId = 24000,
-  // The first of the four tabs; the others follow it.
-  kStorageFirstTab = 24001,
-  kStorageGrid = 24005,
-  kStorageLineUpButton = 24007,
-  kStorageMoneyInButton = 24008,
-  kStorageMoneyOutButton = 24009,
-  kStorageLockButton = 24017,
-};
-
-// The control ids of the trade between two players: the own side left, the other's right.
-enum TradeControlId {
-  kTradeDialogId = 25000,
-  kTradeOwnName = 25001,
-  kTradeOtherName = 25002,
-  kTradeOwnMoney = 25003,
-  kTradeOtherMoney = 25004,
-  kTradeOwnGrid = 25005,
-  kTradeOtherGrid = 25006,
-  kTradeReadyButton = 25007,
-  kTradeOkButton = 25008,
-  kTradeCancelButton = 25009,
-  kTradeChatList = 25010,
-  kTradeChatInput = 25011,
-};
+// The shop windows' ids are named in gui/shop_window_ids.h (ShopControlId, StorageControlId,
+// TradeControlId, ...), since gui, the field and trade handlers, the own state and the stage
+// reach them too.
 
 // The dialogs in which items and money change hands: the beauty shop, the item storage, the NPC
 // shop with its repurchase list and the shop paid in PvP points, the trade between two players,
@@ -63,8 +21,8 @@ struct ShopDialogs {
   CGUIDialog ShopRepurchaseDialog;   // kShopRepurchaseDialogId
   CGUIDialog PvpPointShopDialog;     // kPvpPointShopDialogId
   CGUIDialog TradeDialog;            // kTradeDialogId
-  CGUIDialog CashShopMessageDialog;  // 37000
-  CGUIDialog CashShoutDialog;        // 24301
+  CGUIDialog CashShopMessageDialog;  // kCashShopMessageDialogId
+  CGUIDialog CashShoutDialog;        // kCashShoutDialogId
 };
 
 ShopDialogs& GetShopDialogs();

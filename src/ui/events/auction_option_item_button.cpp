@@ -1,5 +1,6 @@
 #include "ui/events/auction_option_item_button.h"
 
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_scol.h"
@@ -41,9 +42,11 @@ void OnAuctionOptionItemButton(uint32_t controlId) {
   if (!ShowCashPurchaseWindow(d, item, price)) return;
   const CashShopState& cash = GetCashShopState();
   const std::u16string shown = FormatW(u"%d", price);
-  SetOfferStatic(d, 70750, cash.CashBalanceA < cash.CashBalanceB ? shown : std::u16string());
-  SetOfferStatic(d, 70749, cash.CashBalanceA > cash.CashBalanceB ? shown : std::u16string());
-  SetOfferStatic(d, 70004, StringText(1015535));
+  SetOfferStatic(d, kCashBuyPriceB,
+                 cash.CashBalanceA < cash.CashBalanceB ? shown : std::u16string());
+  SetOfferStatic(d, kCashBuyPriceA,
+                 cash.CashBalanceA > cash.CashBalanceB ? shown : std::u16string());
+  SetOfferStatic(d, kCashBuyPeriodCaption, StringText(1015535));
   d.Refresh();
 }
 

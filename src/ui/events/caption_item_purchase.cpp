@@ -6,6 +6,7 @@
 #include "core/code_page_fonts.h"
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_minor_controls.h"
@@ -47,7 +48,7 @@ bool ItemStillInPlace(const CGUISlot& slot) {
 }  // namespace
 
 void SendCaptionItemForPurchase(CGUIDialog& buyDialog) {
-  CGUIListBoxSCol* rows = buyDialog.GetSColListBox(70001);
+  CGUIListBoxSCol* rows = buyDialog.GetSColListBox(kCashBuyItemList);
   const CGUISlot* slot = CaptionsDialog().GetSlot(800001);
   if (rows == nullptr || slot == nullptr) return;
   for (int32_t i = 0; i < rows->GetItemCount(); ++i) {

@@ -151,9 +151,9 @@ bool CaptionsClearCase::OnGuiEvent(GuiEvent& event) {
     case 800015:
       ClearSlots(event);
       break;
-    case 800028:
-    case 800029:
-    case 800030:
+    case kRecommendCashFirstBuyButton:
+    case kRecommendCashSecondBuyButton:
+    case kRecommendCashThirdBuyButton:
       OpenOffer(event.id);
       break;
     case 800108:

@@ -6,6 +6,7 @@
 #include "device/sound_player.h"
 #include "field/field_server.h"
 #include "gui/caption_entry_list.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -374,7 +375,8 @@ bool CaptionsOpenCase::OnGuiEvent(GuiEvent& event) {
   if ((row->notes & kNoteQuestionTitle) != 0) ids[0] = QuestionTitle();
   if ((row->notes & kNoteShowSprit) != 0) ShowSpritDialog(id);
   if ((row->notes & kNoteHide800018) != 0)
-    if (CGUIDialog* other = FindDialog(800018); other != nullptr && other->visible != 0)
+    if (CGUIDialog* other = FindDialog(kRecommendCashDialogId);
+        other != nullptr && other->visible != 0)
       other->SetVisible(0);
   uint32_t mode = row->mode;
   if ((row->notes & kNoteTicketMode) != 0) {

@@ -7,6 +7,7 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/text_routines.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_scol.h"
@@ -99,7 +100,7 @@ void LimitedEditionPurchase(CGUIDialog& shop, CGUIControl* control) {
 
 void ShopPurchase(CGUIDialog& shop, CGUIControl* control) {
   CashShopState& s = GetCashShopState();
-  CGUIListBoxSCol* list = shop.GetSColListBox(70001);
+  CGUIListBoxSCol* list = shop.GetSColListBox(kCashBuyItemList);
   const int32_t entries = list != nullptr ? list->GetItemCount() : 0;
   if (FreeCashStorageEntries() < entries) return ShowTextBox(1130078);
   uint16_t kind = shop.gameValues[kCashDialogModeValue] == 1 ? kPaySecond : kPayFirst;
@@ -126,14 +127,14 @@ void WarnAtBalance(const CGUIDialog& d) {
   const CashShopState& s = GetCashShopState();
   int32_t price = 0;
   int32_t balance = 0;
-  if (d.GetStatic(70750) != nullptr || d.GetStatic(70749) != nullptr) {
-    price = DiscountedCashPrice(StaticNumber(d, 70750));
+  if (d.GetStatic(kCashBuyPriceB) != nullptr || d.GetStatic(kCashBuyPriceA) != nullptr) {
+    price = DiscountedCashPrice(StaticNumber(d, kCashBuyPriceB));
     balance = s.CashBalanceB != 0 ? s.CashBalanceB : s.CashBalanceA;
     const int32_t kind = LoginKindNumber();
     if (IsCode1012()) {
       balance = s.CashBalanceA;
     } else if (kind == 1013 || kind == 1011) {
-      price = DiscountedCashPrice(StaticNumber(d, 70749));
+      price = DiscountedCashPrice(StaticNumber(d, kCashBuyPriceA));
       balance = s.CashBalanceA;
     }
   }
@@ -142,7 +143,7 @@ void WarnAtBalance(const CGUIDialog& d) {
 
 void BuyDialogAPurchase(CGUIDialog& d, CGUIControl* control) {
   WarnAtBalance(d);
-  if (CGUIListBoxSCol* list = d.GetSColListBox(70001)) {
+  if (CGUIListBoxSCol* list = d.GetSColListBox(kCashBuyItemList)) {
     for (int32_t i = 0; i < list->GetItemCount(); ++i) {
       const ListBoxSColItem* e = list->GetItem(i);
       if (e == nullptr || static_cast<int32_t>(e->data) <= 0) continue;
@@ -160,12 +161,12 @@ void BuyDialogBPurchase(CGUIDialog& d, CGUIControl* control) {
   WarnAtBalance(d);
   SendCaptionItemForPurchase(d);
   ResetCashPurchaseDialog(d, control);
-  if (CGUIListBoxSCol* list = d.GetSColListBox(70001)) list->RemoveAllItems();
+  if (CGUIListBoxSCol* list = d.GetSColListBox(kCashBuyItemList)) list->RemoveAllItems();
 }
 
 void RecommendedPurchase(CGUIDialog& d, CGUIControl* control) {
-  if (!PassesCashBalanceTest(DiscountedCashPrice(StaticNumber(d, 70750)))) return;
-  if (CGUIListBoxSCol* list = d.GetSColListBox(70001)) {
+  if (!PassesCashBalanceTest(DiscountedCashPrice(StaticNumber(d, kCashBuyPriceB)))) return;
+  if (CGUIListBoxSCol* list = d.GetSColListBox(kCashBuyItemList)) {
     for (int32_t i = 0; i < list->GetItemCount(); ++i) {
       const ListBoxSColItem* e = list->GetItem(i);
       if (e != nullptr && !SendEntryRequest(*e, kPayFirst, 0)) break;
@@ -215,10 +216,10 @@ void CancelCashPurchase(CGUIControl* control) {
 
 bool CashPurchaseCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 70010:
+    case kCashBuyOkButton:
       BuyCashItems(event.control);
       return true;
-    case 70011:
+    case kCashBuyCancelButton:
       CancelCashPurchase(event.control);
       return true;
     default:

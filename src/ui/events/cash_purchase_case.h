@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/cash_buy_ids.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,7 +12,7 @@ namespace vaelmoor {
 // shown, and the two partner buttons that do nothing. Main thread.
 class CashPurchaseCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {70010, 70011, 70147, 70150};
+  static constexpr uint32_t kIds[] = {kCashBuyOkButton, kCashBuyCancelButton, 70147, 70150};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/app_globals.h"
 #include "gamedata/item_database.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -81,8 +82,8 @@ std::optional<std::u16string> SaleItemNameOrBox(int32_t itemId, SaleNameError te
 void ResetCashPurchaseDialog(CGUIDialog& dialog, CGUIControl* control) {
   CGUIDialog::ClearFocus();
   if (control != nullptr) control->mouseOver = 0;
-  if (CGUICheckBox* check = dialog.GetCheckBox(70003)) check->SetCheck(0);
-  if (CGUIListControl* list = dialog.GetListControl(70002)) list->RemoveAllRows();
+  if (CGUICheckBox* check = dialog.GetCheckBox(kCashBuyCheck)) check->SetCheck(0);
+  if (CGUIListControl* list = dialog.GetListControl(kCashBuyChoiceList)) list->RemoveAllRows();
   dialog.SetVisible(0);
 }
 

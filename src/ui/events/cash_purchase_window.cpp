@@ -1,5 +1,6 @@
 #include "ui/events/cash_purchase_window.h"
 
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_scol.h"
@@ -18,10 +19,10 @@ void SetFigure(CGUIDialog& d, uint32_t id, int32_t value) {
 }  // namespace
 
 bool ShowCashPurchaseWindow(CGUIDialog& d, int32_t item, int32_t price) {
-  CGUIListBoxSCol* list = d.GetSColListBox(70001);
+  CGUIListBoxSCol* list = d.GetSColListBox(kCashBuyItemList);
   if (list != nullptr) list->RemoveAllItems();
   d.SetVisible(1);
-  if (CGUICheckBox* check = d.GetCheckBox(70003)) check->visible = 0;
+  if (CGUICheckBox* check = d.GetCheckBox(kCashBuyCheck)) check->visible = 0;
   CGUIDialog::ClearFocus();
   if (d.visible == 0) return false;
   d.focus = 1;
@@ -31,8 +32,8 @@ bool ShowCashPurchaseWindow(CGUIDialog& d, int32_t item, int32_t price) {
     list->AddTextItem(static_cast<uint32_t>(item), about != nullptr ? about : u"", price, price, 0,
                       1, 0, 0, -1, -1, -1);
   const CashShopState& cash = GetCashShopState();
-  SetFigure(d, 70747, cash.CashBalanceA);
-  SetFigure(d, 70748, cash.CashBalanceB);
+  SetFigure(d, kCashBuyBalanceA, cash.CashBalanceA);
+  SetFigure(d, kCashBuyBalanceB, cash.CashBalanceB);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/item_drag_state.h"
+#include "gui/personal_shop_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
@@ -142,7 +143,8 @@ bool Shown(uint32_t dialogId) {
 // shares with the sort requests.
 void RequestItemAdd() {
   const auto refuse = [](int32_t text) { AddTextNotice(text, 255, 255, 255, 1000); };
-  if (Shown(kSelectBoxDialogId) || Shown(kParcelServiceDialogId) || Shown(800000) || Shown(15000))
+  if (Shown(kSelectBoxDialogId) || Shown(kParcelServiceDialogId) || Shown(800000) ||
+      Shown(kPersonalShopDialogId))
     return refuse(1016008);
   if (g_pMyInfoState != nullptr && g_pMyInfoState->Pockets().moveBlock > 0) return refuse(1020007);
   if (CurrentTheme() == 102 && CurrentStage() >= 55 && CurrentStage() <= 64) return refuse(1074394);

@@ -6,6 +6,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/item_processing_ids.h"
 #include "objects/player_object.h"
 #include "stage/gui_dispatch_port.h"
 #include "state/my_info_state.h"
@@ -20,7 +21,7 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kInventoryDialog = 11000;
-constexpr uint32_t kClosedStorageDialog = 70563;
+constexpr uint32_t kClosedStorageDialog = kCashStorageDialogId;
 
 // The inventory closes at its narrow width, whatever page widened it, with its side strip
 // folding and its preview dressed afresh at the next opening.

@@ -5,6 +5,7 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gui/caption_entry_list.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_combo_box.h"
@@ -18,6 +19,7 @@
 #include "gui/gui_static.h"
 #include "gui/ime_input_state.h"
 #include "gui/item_drag_state.h"
+#include "gui/personal_shop_ids.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
@@ -80,7 +82,7 @@ bool ClosePersonalShop(CGUIDialog& shop) {
   }
   // The own shop being set up or open is closed on the server first.
   if (s.OwnShopMode > 0) {
-    EmptyEdit(shop, 15007);
+    EmptyEdit(shop, kPersonalShopTitleEdit);
     IMEInputState.ClearActiveText();
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
     FieldMsg209 close;
@@ -88,7 +90,7 @@ bool ClosePersonalShop(CGUIDialog& shop) {
     Send(close.data(), FieldMsg209::kSize);
     shop.RemoveNonFixedControls();
   }
-  if (CGUIIMEEditBox* title = shop.GetIMEEditBox(15007)) title->firstVisible = 0;
+  if (CGUIIMEEditBox* title = shop.GetIMEEditBox(kPersonalShopTitleEdit)) title->firstVisible = 0;
   s.OwnShopMode = 0;
   s.VisitedShopOwnerId = -1;
   FieldMsg215 leave;
@@ -99,7 +101,8 @@ bool ClosePersonalShop(CGUIDialog& shop) {
   leave_stall.Init();
   Send(leave_stall.data(), FieldMsg435::kSize);
   if (shop.gameValues[0] != 0 && s.ShopVisitState != 2) s.ShopVisitState = 0;
-  if (CGUIDialog* count = FindDialog(15200); count != nullptr && count->visible != 0) {
+  if (CGUIDialog* count = FindDialog(kPersonalShopBuyDialogId);
+      count != nullptr && count->visible != 0) {
     CGUIDialog::ClearFocus();
     count->SetVisible(0);
   }
@@ -148,8 +151,8 @@ void ResetAuctionSearch(CGUIDialog& d) {
 }
 
 void ResetCashBuy(CGUIDialog& d) {
-  if (CGUIListControl* list = d.GetListControl(70002)) list->RemoveAllRows();
-  if (CGUICheckBox* check = d.GetCheckBox(70003)) {
+  if (CGUIListControl* list = d.GetListControl(kCashBuyChoiceList)) list->RemoveAllRows();
+  if (CGUICheckBox* check = d.GetCheckBox(kCashBuyCheck)) {
     check->SetCheck(0);
     check->visible = 0;
   }
@@ -169,9 +172,10 @@ void CancelTrade(CGUIDialog& trade) {
 }
 
 void CloseRecommendedPanel() {
-  CGUIDialog* panel = FindDialog(800018);
+  CGUIDialog* panel = FindDialog(kRecommendCashDialogId);
   if (panel == nullptr || panel->visible == 0) return;
-  for (uint32_t id = 800025; id <= 800027; ++id) EmptySlot(*panel, id);
+  for (uint32_t id = kRecommendCashFirstCell; id <= kRecommendCashThirdCell; ++id)
+    EmptySlot(*panel, id);
   panel->SetVisible(0);
 }
 
@@ -230,7 +234,7 @@ bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control, uint32_t workin
       });
   if (d.id == kEventIntegrationDialogId) HideEventDialogPages();
   RunDialogCloseFeatureCleanups(d, workingId);
-  if (d.id == 15000 && !ClosePersonalShop(d)) return false;
+  if (d.id == kPersonalShopDialogId && !ClosePersonalShop(d)) return false;
   if (d.id == kTradeDialogId) CancelTrade(d);
   if (d.id == 800000 && !CloseItemService(d)) return false;
   if (d.id == kOptionsDialogId) {
@@ -244,7 +248,7 @@ bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control, uint32_t workin
   if (PocketFourHoldsPayKindItem()) GetCashShopState().CashPayKindOverride = 0;
   RunDialogCloseFeatureTail(d);
   switch (d.id) {
-    case 70000:
+    case kCashBuyDialogId:
       ResetCashBuy(d);
       break;
     case kAuctionBuyDialogId:

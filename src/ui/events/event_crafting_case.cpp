@@ -147,11 +147,11 @@ bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
       if (event.control == nullptr) return false;
       CloseCraftingDialogOf(event.control);
       return true;
-    case 70413:
+    case kEnchantRepairOkButton:
       OnRepairEnchantButton();
       return true;
-    case 70414:
-      return CloseWithSlot(event, 70409, 70412);
+    case kEnchantRepairNoButton:
+      return CloseWithSlot(event, kEnchantRepairDialogId, kEnchantRepairCell);
     case kSoulInitOkButton:
       OnSoulInitButton();
       return true;

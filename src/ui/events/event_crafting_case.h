@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/item_processing_ids.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/events/gui_event_table.h"
@@ -39,8 +40,8 @@ class EventCraftingCase final : public GuiEventHandler {
                                       70405,
                                       70406,
                                       70407,
-                                      70413,
-                                      70414,
+                                      kEnchantRepairOkButton,
+                                      kEnchantRepairNoButton,
                                       kSoulInitOkButton,
                                       kSoulInitCancelButton,
                                       70439,

@@ -37,7 +37,7 @@ bool EventShopCase::OnGuiEvent(GuiEvent& event) {
     case kTradeShopFourthTradeButton:
       OnCurrencyShopBuyB();
       return true;
-    case 71666:
+    case kPvpPointExchangeSecondTradeButton:
       OnPvpPointShopBuy();
       return true;
     case 71616:

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "gui/event_league_ids.h"
+#include "gui/exchange_shop_ids.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -16,7 +17,7 @@ namespace vaelmoor {
 class EventShopCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {kTradeShopThirdTradeButton,
-                                      71666,
+                                      kPvpPointExchangeSecondTradeButton,
                                       kTradeShopFourthTradeButton,
                                       71616,
                                       71609,

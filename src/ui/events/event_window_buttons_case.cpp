@@ -15,9 +15,9 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kEventIntegrationDialog = kEventIntegrationDialogId;
-constexpr uint32_t kCashStorageDialog = 70563;
-constexpr uint32_t kStorageList = 73950;
-constexpr uint32_t kGiftList = 70564;
+constexpr uint32_t kCashStorageDialog = kCashStorageDialogId;
+constexpr uint32_t kStorageList = kCashStorageList;
+constexpr uint32_t kGiftList = kCashStorageGiftList;
 
 uint32_t StaticNumber(const CGUIDialog& d, uint32_t id) {
   const CGUIStatic* s = d.GetStatic(id);
@@ -69,7 +69,7 @@ constexpr int32_t kCashRefreshCooldownFull = 200;
 
 void OnTimedRequestButton() {
   const CGUIDialog* d = FindDialog(kCashStorageDialog);
-  const CGUIRadioButton* gifts = d != nullptr ? d->GetRadioButton(73952) : nullptr;
+  const CGUIRadioButton* gifts = d != nullptr ? d->GetRadioButton(kCashStorageGiftTab) : nullptr;
   int32_t& cooldown = GetStageState().RequestCooldown;
   if (gifts == nullptr || !gifts->checked || cooldown != kCashRefreshCooldownFull) return;
   auto m = NewUnnumberedFieldMessage<12>(459);
@@ -81,13 +81,13 @@ bool EventWindowButtonsCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
     case kEventTagUpButton:
       return OnTagLevelUp();
-    case 73951:
+    case kCashStorageTab:
       ShowCashStorageTab(false);
       return true;
-    case 73952:
+    case kCashStorageGiftTab:
       ShowCashStorageTab(true);
       return true;
-    case 73953:
+    case kCashStorageRefreshButton:
       OnTimedRequestButton();
       return true;
     default:

@@ -135,8 +135,8 @@ RoomRule PvpPointRoom(int32_t item) {
 }
 
 const PatternShop kPatternShops[] = {
-    {70376,
-     70374,
+    {kJungsuExchangeTradeButton,
+     kJungsuExchangeList,
      4319002,
      {},
      8990145,
@@ -145,8 +145,8 @@ const PatternShop kPatternShops[] = {
      [](int32_t) {
        return RoomRule{2, 110021, kInventoryPocket2Tab};
      }},
-    {70418,
-     70416,
+    {kProtectExchangeTradeButton,
+     kProtectExchangeList,
      0,
      {4315007, 4315025, 4316003, 4316009, 4320001, 4322003},
      0,
@@ -165,8 +165,8 @@ const PatternShop kPatternShops[] = {
      [](int32_t) {
        return RoomRule{3, 110022, kInventoryPocket3Tab};
      }},
-    {70423,
-     70421,
+    {kEventExchangeShopTradeButton,
+     kEventExchangeShopList,
      0,
      {4300129},
      8980205,
@@ -175,8 +175,8 @@ const PatternShop kPatternShops[] = {
      [](int32_t) {
        return RoomRule{3, 110022, kInventoryPocket3Tab};
      }},
-    {71066,
-     71064,
+    {kSeventhEventShopSecondTradeButton,
+     kSeventhEventShopSecondList,
      0,
      {4300138},
      8980203,
@@ -186,7 +186,14 @@ const PatternShop kPatternShops[] = {
        return InBand(item, 8855001, 8855005) ? RoomRule{3, 110022, kInventoryPocket3Tab}
                                              : RoomRule{};
      }},
-    {70428, 70426, 0, {4300129}, 8980188, kCurrencyPocket, 1140375, &PvpPointRoom},
+    {kPvpPointExchangeTradeButton,
+     kPvpPointExchangeList,
+     0,
+     {4300129},
+     8980188,
+     kCurrencyPocket,
+     1140375,
+     &PvpPointRoom},
     {kPvpPointThirdTradeButton,
      kPvpPointThirdList,
      0,
@@ -198,9 +205,17 @@ const PatternShop kPatternShops[] = {
        return item == 7200997 ? RoomRule{2, 110025, kInventoryPocket2Tab}
                               : RoomRule{3, 110022, kInventoryPocket3Tab};
      }},
-    {71079, 71077, 0, {4300143}, 8980220, kCurrencyPocket, 1140414, &SeventhEventRoom, true},
-    {71601,
-     71604,
+    {kSeventhEventShopTradeButton,
+     kSeventhEventShopList,
+     0,
+     {4300143},
+     8980220,
+     kCurrencyPocket,
+     1140414,
+     &SeventhEventRoom,
+     true},
+    {kTradeShopTradeButton,
+     kTradeShopList,
      0,
      {},
      8990207,
@@ -219,8 +234,8 @@ const PatternShop kPatternShops[] = {
      [](int32_t) {
        return RoomRule{kEveryPocket, 0, kInventoryPocket1Tab};
      }},
-    {71094,
-     71092,
+    {kTradeShopSecondTradeButton,
+     kTradeShopSecondList,
      0,
      {4314024, 4314025, 4314026, 4314027, 4314034},
      8990165,
@@ -356,9 +371,9 @@ void OnCurrencyShopBuyB() {
 
 void OnPvpPointShopBuy() {
   CGUIDialog& shop = GetExchangeShopDialogs().PvpPointExchangeSecondDialog;
-  const ShopOffer offer = ChosenOffer(shop.GetListBoxMCol(71664));
+  const ShopOffer offer = ChosenOffer(shop.GetListBoxMCol(kPvpPointExchangeSecondList));
   if (!offer.chosen) return;
-  const int32_t kept = KeptShopId(shop, 71666);
+  const int32_t kept = KeptShopId(shop, kPvpPointExchangeSecondTradeButton);
   const int64_t held = kept == 4300129 ? CurrencyInPocket(kCurrencyPocket, 8980259) : 0;
   if (offer.price > held) return RefuseShortCurrency(1140480);
   if (!PocketHasRoom(1)) return ShowTextBox(110024);
@@ -368,7 +383,7 @@ void OnPvpPointShopBuy() {
 
 void OnBloodSeedBuyButton() {
   CGUIDialog& shop = GetExchangeShopDialogs().BloodSeedExchangeDialog;
-  const ShopOffer offer = ChosenOffer(ShopList(shop, 70348));
+  const ShopOffer offer = ChosenOffer(ShopList(shop, kBloodSeedExchangeList));
   if (!offer.chosen) return;
   if (offer.price > CurrencyInPocket(kCurrencyPocket, 8990067)) return RefuseShortCurrency(1074345);
   if (!PocketHasRoom(1)) return ShowTextBox(110021);
@@ -378,7 +393,7 @@ void OnBloodSeedBuyButton() {
 
 void OnExchangeShopBuyButton() {
   CGUIDialog& shop = GetExchangeShopDialogs().HellExchangeDialog;
-  const ShopOffer offer = ChosenOffer(ShopList(shop, 70370));
+  const ShopOffer offer = ChosenOffer(ShopList(shop, kHellExchangeList));
   if (!offer.chosen) return;
   if (offer.price > CurrencyInPocket(kCurrencyPocket, 8990109)) return RefuseShortCurrency(1073093);
   if (!PocketHasRoom(2) || !PocketHasRoom(3)) return ShowTextBox(110021);
@@ -393,8 +408,8 @@ void OnTradeShopBuyButton() {
   CGUIListBoxMCol* list = nullptr;
   if (npc != kSuyohwaNpc) {
     CGUIDialog& trade = GetExchangeShopDialogs().SuyohwaTradeDialog;
-    list = ShopList(trade, 70382);
-    const CGUIButton* confirm = trade.GetButton(70380);
+    list = ShopList(trade, kSuyohwaTradeList);
+    const CGUIButton* confirm = trade.GetButton(kSuyohwaTradeTradeButton);
     npc = confirm != nullptr ? confirm->userValue1 : 0;
     if (g_pMyStage != nullptr) g_pMyStage->MouseData().ShopNpcId = npc;
   } else if (CGUIDialog* shop = FindDialog(kNpcShopDialogId)) {
@@ -420,7 +435,7 @@ void OnTradeShopBuyButton() {
 
 void OnExchangeShopTradeClicked() {
   CGUIDialog& shop = GetExchangeShopDialogs().ExchangeShopDialog;
-  CGUIListBoxMCol* list = ShopList(shop, 70941);
+  CGUIListBoxMCol* list = ShopList(shop, kExchangeShopList);
   if (list == nullptr || list->GetSelectedIndex(-1) < 0) return;
   const MColItemPairRow* row = list->GetItem(list->GetSelectedIndex(-1));
   if (row == nullptr) return;
@@ -428,7 +443,7 @@ void OnExchangeShopTradeClicked() {
   const uint8_t cell = list->selectedCell < 2 ? list->selectedCell : 0;
   const int32_t item = row->itemId[cell];
   const int64_t price = static_cast<uint32_t>(row->amount[cell]);
-  const CGUIButton* trade = shop.GetButton(70943);
+  const CGUIButton* trade = shop.GetButton(kExchangeShopTradeButton);
   const int32_t npc = trade != nullptr ? trade->userValue1 : 0;
   int32_t pocket = 0;
   if (npc == 4314003) {

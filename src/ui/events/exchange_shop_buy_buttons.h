@@ -22,12 +22,14 @@ void OnExchangeShopBuy(CGUIControl* button);
 void OnCurrencyShopBuyA();
 void OnCurrencyShopBuyB();
 void OnPvpPointShopBuy();
-// The token shops' confirmations: the blood seed shop (70350), the hell exchange (70372) and
-// the trade shop (70384), which the NPC 4200004 also serves through the shop dialog 27000.
+// The token shops' confirmations: the blood seed shop (kBloodSeedExchangeConfirmYes), the hell
+// exchange (kHellExchangeConfirmYes) and the suyohwa trade (kSuyohwaTradeConfirmYes), which the
+// NPC 4200004 also serves through the shop dialog 27000.
 void OnBloodSeedBuyButton();
 void OnExchangeShopBuyButton();
 void OnTradeShopBuyButton();
-// The exchange shop window's trade button (70943): its NPC's currency and pocket rules.
+// The exchange shop window's trade button (kExchangeShopTradeButton): its NPC's currency and pocket
+// rules.
 void OnExchangeShopTradeClicked();
 
 }  // namespace vaelmoor

@@ -58,41 +58,41 @@ ExchangeShopState& GetExchangeShopState() {
 
 bool ExchangeShopCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 70376:
+    case kJungsuExchangeTradeButton:
       return BuyExchangeAtOnce(event);
-    case 70418:
+    case kProtectExchangeTradeButton:
       return BuyExchangeAtOnce(event);
-    case 70423:
+    case kEventExchangeShopTradeButton:
       return BuyExchangeAtOnce(event);
-    case 70428:
+    case kPvpPointExchangeTradeButton:
       return BuyExchangeAtOnce(event);
     case 70798:
       return BuyExchangeAtOnce(event);
     case kPvpPointThirdTradeButton:
       return BuyExchangeAtOnce(event);
-    case 70943:
+    case kExchangeShopTradeButton:
       OnExchangeShopTradeClicked();
       return true;
-    case 71066:
-    case 71079:
-    case 71094:
-    case 71601:
+    case kSeventhEventShopSecondTradeButton:
+    case kSeventhEventShopTradeButton:
+    case kTradeShopSecondTradeButton:
+    case kTradeShopTradeButton:
     case 71620:
       return BuyExchangeAtOnce(event);
-    case 70346:
-      ShowTextBox(kExchangeConfirmText, 70349);
+    case kBloodSeedExchangeTradeButton:
+      ShowTextBox(kExchangeConfirmText, kBloodSeedExchangeConfirmQuestion);
       return true;
-    case 70368:
-      ShowTextBox(kExchangeConfirmText, 70371);
+    case kHellExchangeTradeButton:
+      ShowTextBox(kExchangeConfirmText, kHellExchangeConfirmQuestion);
       return true;
-    case 70380:
-      ShowTextBox(kExchangeConfirmText, 70383);
+    case kSuyohwaTradeTradeButton:
+      ShowTextBox(kExchangeConfirmText, kSuyohwaTradeConfirmQuestion);
       return true;
-    case 70350:
+    case kBloodSeedExchangeConfirmYes:
       return ConfirmExchangePurchase(event, &OnBloodSeedBuyButton);
-    case 70372:
+    case kHellExchangeConfirmYes:
       return ConfirmExchangePurchase(event, &OnExchangeShopBuyButton);
-    case 70384: {
+    case kSuyohwaTradeConfirmYes: {
       ExchangeShopState& s = GetExchangeShopState();
       OnTradeShopBuyButton();
       if (event.control != nullptr && event.control->dialog != nullptr)
@@ -100,9 +100,9 @@ bool ExchangeShopCase::OnGuiEvent(GuiEvent& event) {
       s.TradePendingEntry = -1;
       return true;
     }
-    case 70347:
-    case 70369:
-    case 70381:
+    case kBloodSeedExchangeExitButton:
+    case kHellExchangeExitButton:
+    case kSuyohwaTradeExitButton:
       return CloseConfirmingShop(event);
     default:
       return true;

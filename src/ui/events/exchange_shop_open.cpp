@@ -45,13 +45,15 @@ void OpenExchangeShopDialog(CGUIControl* control) {
   const int32_t title = TradeShopTitle(npc);
   if (!rewards.empty() && title != 0) {
     CGUIDialog& shop = GetExchangeShopDialogs().ExchangeShopDialog;
-    if (auto* list = shop.GetListBoxMCol(70941)) {
+    if (auto* list = shop.GetListBoxMCol(kExchangeShopList)) {
       list->RemoveAllItems();
       for (const auto& [item, price] : rewards) list->AddItemValue(item, price);
       list->UpdateRects();
     }
-    if (CGUIStatic* heading = shop.GetStatic(70942)) heading->SetTextNoResize(StringText(title));
-    if (CGUIButton* trade = shop.GetButton(70943)) trade->userValue1 = static_cast<uint32_t>(npc);
+    if (CGUIStatic* heading = shop.GetStatic(kExchangeShopHeading))
+      heading->SetTextNoResize(StringText(title));
+    if (CGUIButton* trade = shop.GetButton(kExchangeShopTradeButton))
+      trade->userValue1 = static_cast<uint32_t>(npc);
     shop.SetVisible(1);
     shop.SetLocation(300, 150);
     shop.UpdateRect();

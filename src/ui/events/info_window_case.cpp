@@ -18,6 +18,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
@@ -347,7 +348,8 @@ constexpr uint32_t kCashShopYieldingModes[] = {
 void OnInfoCashShopButton() {
   if (TutorialGuardRefuses()) return;
   if (GetCashShopState().ShopStateByte == 2) return AddTextNotice(1040038, 200, 0, 0, 1600);
-  if (PrivateShopState != 0 || (Shown(15000) && GetStageState().PersonalShopMode == 1))
+  if (PrivateShopState != 0 ||
+      (Shown(kPersonalShopDialogId) && GetStageState().PersonalShopMode == 1))
     return AddTextNotice(1040026, 200, 0, 0, 1600);
   if (OwnActionBlockCount() > 0) return;
   const int32_t divination = GetHudEventPort().DivinationState();
@@ -382,7 +384,7 @@ void OnInfoRequestButton(uint32_t id) {
   if (id == kInfoHotKeyButton && TutorialGuardRefuses()) return;
   if (OwnActionBlockCount() > 0) return AddTextNotice(1022017, 200, 0, 0, 1600);
   if (GetCashShopState().ShopStateByte > 1 ||
-      (Shown(15000) && GetStageState().PersonalShopMode == 0))
+      (Shown(kPersonalShopDialogId) && GetStageState().PersonalShopMode == 0))
     return AddTextNotice(1040007, 200, 0, 0, 1600);
   if (OwnGuildWarState() >= 2) return AddTextNotice(1060035, 255, 0, 0, 1000);
   if (CaptionsModeHolds()) return AddTextNotice(1010179, 255, 0, 0, 1000);

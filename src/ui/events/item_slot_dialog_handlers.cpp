@@ -6,6 +6,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/item_processing_ids.h"
 #include "net/wire_bytes.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
@@ -93,7 +94,7 @@ void OnChestnutButton() {
 }
 
 void OnRepairEnchantButton() {
-  const CGUISlot* slot = SlotOf(70409, 70412);
+  const CGUISlot* slot = SlotOf(kEnchantRepairDialogId, kEnchantRepairCell);
   ItemSlotRequestState& st = GetItemSlotRequestState();
   if (slot == nullptr || slot->SourceIndex < 0 ||
       slot->SourceIndex >= GetPocketSlotCount(slot->SourceList) || st.RepairCooldown >= 1)

@@ -12,6 +12,7 @@
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
+#include "gui/shop_window_ids.h"
 #include "net/messenger_stage_port.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
@@ -128,7 +129,7 @@ bool MenuPassesCommonChecks() {
   if (GetCardAlbumPort().CardAlbumShown()) GetCardAlbumPort().CardAlbumMouse(70532, 0x202, 0, 0);
   MenuHideIfShown(30016);
   if (own != nullptr && own->m_soulForm != 0) return MenuRefuse(1020007);
-  if (CGUIDialog* boxes = FindDialog(37000); boxes != nullptr) {
+  if (CGUIDialog* boxes = FindDialog(kCashShopMessageDialogId); boxes != nullptr) {
     for (uint32_t id : {37003u, 37005u, 37007u, 37009u})
       if (boxes->GetControlById(id) != nullptr) {
         boxes->SetVisible(0);

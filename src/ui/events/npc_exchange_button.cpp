@@ -42,25 +42,33 @@ ExchangeDialog DialogOfExchange(int32_t kind) {
   const ScriptingState& s = GetScriptingState();
   switch (kind) {
     case 4200002:
-      return Row(x.HellExchangeDialog, 70370, 70367, 1111032, 70368);
+      return Row(x.HellExchangeDialog, kHellExchangeList, kHellExchangeHeading, 1111032,
+                 kHellExchangeTradeButton);
     case 4214005:
       return Row(league.PvpPointExchangeThirdDialog, kPvpPointThirdList, kPvpPointThirdHeading,
                  1140409, kPvpPointThirdTradeButton);
     case 4216007:
-      return Row(x.SuyohwaTradeDialog, 70382, 70379, 1064033, 70380);
+      return Row(x.SuyohwaTradeDialog, kSuyohwaTradeList, kSuyohwaTradeHeading, 1064033,
+                 kSuyohwaTradeTradeButton);
     case 4221014:
-      return Row(x.TradeShopDialog, 71604, 71603, 1032258, 71601);
+      return Row(x.TradeShopDialog, kTradeShopList, kTradeShopHeading, 1032258,
+                 kTradeShopTradeButton);
     case 4300129:
       // The script function that added the button tells the three shops of this NPC apart.
       if (s.GaboShopFlag != 0 && s.EightYearsShopFlag == 0)
-        return Row(x.PvpPointExchangeDialog, 70426, 70427, 1140374, 70428);
+        return Row(x.PvpPointExchangeDialog, kPvpPointExchangeList, kPvpPointExchangeHeading,
+                   1140374, kPvpPointExchangeTradeButton);
       if (s.LegendWeaponShopFlag != 0 && s.EightYearsShopFlag == 0 && s.GaboShopFlag == 0)
-        return Row(x.PvpPointExchangeSecondDialog, 71664, 71665, 1140478, 71666);
-      return Row(x.EventExchangeShopDialog, 70421, 70422, 1015540, 70423);
+        return Row(x.PvpPointExchangeSecondDialog, kPvpPointExchangeSecondList,
+                   kPvpPointExchangeSecondHeading, 1140478, kPvpPointExchangeSecondTradeButton);
+      return Row(x.EventExchangeShopDialog, kEventExchangeShopList, kEventExchangeShopHeading,
+                 1015540, kEventExchangeShopTradeButton);
     case 4300138:
-      return Row(x.SeventhEventShopSecondDialog, 71064, 71065, 1140396, 71066);
+      return Row(x.SeventhEventShopSecondDialog, kSeventhEventShopSecondList,
+                 kSeventhEventShopSecondHeading, 1140396, kSeventhEventShopSecondTradeButton);
     case 4300143:
-      return Row(x.SeventhEventShopDialog, 71077, 71078, 1140411, 71079);
+      return Row(x.SeventhEventShopDialog, kSeventhEventShopList, kSeventhEventShopHeading, 1140411,
+                 kSeventhEventShopTradeButton);
     case 4307001:
       if (CGUIDialog* d = GUIManager.DialogHoldingControl(71623))
         return Row(*d, 71623, 71622, 1140400, 71620);
@@ -70,23 +78,32 @@ ExchangeDialog DialogOfExchange(int32_t kind) {
     case 4314026:
     case 4314027:
     case 4314034:
-      return Row(x.TradeShopSecondDialog, 71092, 71093, 1032245, 71094);
+      return Row(x.TradeShopSecondDialog, kTradeShopSecondList, kTradeShopSecondHeading, 1032245,
+                 kTradeShopSecondTradeButton);
     case 4315007:
-      return Row(x.ProtectExchangeDialog, 70416, 70417, 1015539, 70418);
+      return Row(x.ProtectExchangeDialog, kProtectExchangeList, kProtectExchangeHeading, 1015539,
+                 kProtectExchangeTradeButton);
     case 4315023:
-      return Row(x.BloodSeedExchangeDialog, 70348, 70345, 1111086, 70346);
+      return Row(x.BloodSeedExchangeDialog, kBloodSeedExchangeList, kBloodSeedExchangeHeading,
+                 1111086, kBloodSeedExchangeTradeButton);
     case 4315025:
-      return Row(x.ProtectExchangeDialog, 70416, 70417, 1015541, 70418);
+      return Row(x.ProtectExchangeDialog, kProtectExchangeList, kProtectExchangeHeading, 1015541,
+                 kProtectExchangeTradeButton);
     case 4316003:
-      return Row(x.ProtectExchangeDialog, 70416, 70417, 1015542, 70418);
+      return Row(x.ProtectExchangeDialog, kProtectExchangeList, kProtectExchangeHeading, 1015542,
+                 kProtectExchangeTradeButton);
     case 4316009:
-      return Row(x.ProtectExchangeDialog, 70416, 70417, 1015543, 70418);
+      return Row(x.ProtectExchangeDialog, kProtectExchangeList, kProtectExchangeHeading, 1015543,
+                 kProtectExchangeTradeButton);
     case 4319002:
-      return Row(x.JungsuExchangeDialog, 70374, 70375, 1110054, 70376);
+      return Row(x.JungsuExchangeDialog, kJungsuExchangeList, kJungsuExchangeHeading, 1110054,
+                 kJungsuExchangeTradeButton);
     case 4320001:
-      return Row(x.ProtectExchangeDialog, 70416, 70417, 1015544, 70418);
+      return Row(x.ProtectExchangeDialog, kProtectExchangeList, kProtectExchangeHeading, 1015544,
+                 kProtectExchangeTradeButton);
     case 4322003:
-      return Row(x.ProtectExchangeDialog, 70416, 70417, 1015545, 70418);
+      return Row(x.ProtectExchangeDialog, kProtectExchangeList, kProtectExchangeHeading, 1015545,
+                 kProtectExchangeTradeButton);
     case 4323012:
       return Row(league.TradeShopFourthDialog, kTradeShopFourthList, kTradeShopFourthHeading,
                  1065188, kTradeShopFourthTradeButton);

@@ -7,6 +7,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/item_processing_ids.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/inventory/inventory_side_strip.h"
@@ -51,8 +52,8 @@ void OnNpcOpen70409Option(const CGUIControl* control) {
   if (control == nullptr || control->dialog == nullptr) return;
   CloseNpcPage(control);
   CGUIDialog& repair = GetItemProcessingDialogs().EnchantRepairDialog;
-  EmptyWindowSlot(repair, 70412);
-  if (CGUIControl* help = repair.GetControl(70410, kGuiStatic)) help->visible = 1;
+  EmptyWindowSlot(repair, kEnchantRepairCell);
+  if (CGUIControl* help = repair.GetControl(kEnchantRepairHelp, kGuiStatic)) help->visible = 1;
   ShowBesideBag(repair);
 }
 

@@ -20,6 +20,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_processing_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/shop_state_port.h"
 #include "gui/shop_trade_state.h"
@@ -438,8 +439,8 @@ void Cancel(GuiEvent& event) {
   if (CGUIIMEEditBox* edit = EntryEdit()) edit->buffer.Clear();
   if (CGUIButton* ok = Entry().GetButton(kCountBoxOkButton)) ok->userValue1 = 0;
   HeldSlotContent.Clear();
-  if (CGUIDialog* repair = FindDialog(70409))
-    if (CGUISlot* slot = repair->GetSlot(70412)) slot->SetContent(-1, -1, -1);
+  if (CGUIDialog* repair = FindDialog(kEnchantRepairDialogId))
+    if (CGUISlot* slot = repair->GetSlot(kEnchantRepairCell)) slot->SetContent(-1, -1, -1);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ void Send(const uint8_t* m, size_t size) {
 bool OpenSale(const std::u16string& title, const jObject_MyPlayer& me) {
   StageState& s = GetStageState();
   if (s.PShopCooldown > 0) return RedNotice(1010186), false;
-  CGUIListBoxPShop* list = Shop().GetPShopListBox(15003);
+  CGUIListBoxPShop* list = Shop().GetPShopListBox(kPersonalShopSellList);
   const int32_t rows = list != nullptr ? list->GetItemCount() : 0;
   if (rows > kShopRows) return false;
   int32_t filled = 0;
@@ -171,7 +171,7 @@ bool OpenStall(const std::u16string& title, const jObject_MyPlayer& me) {
     AddTextNotice(1040022, 200, 0, 0, 1600);
     return false;
   }
-  CGUIListBoxPShop* list = Shop().GetPShopListBox(15003);
+  CGUIListBoxPShop* list = Shop().GetPShopListBox(kPersonalShopSellList);
   const int32_t rows = list != nullptr ? list->GetItemCount() : 0;
   if (rows > kShopRows) return false;
   const int32_t limit = own->HasItemRange8950231() ? 15 : own->HasItemRange8950201() ? 12 : 6;
@@ -206,7 +206,7 @@ bool OpenShop() {
   if (s.CurrentTheme == 102) return RedNotice(1065042), false;
   if (s.OwnShopMode == 2) return RedNotice(1040038), false;
   if (!(s.ShopVisitState >= 2 && s.OwnShopMode != 1) && !PlaceAllowsShop(*me)) return false;
-  const std::u16string title = EditText(Shop(), 15007, kTitleUnits);
+  const std::u16string title = EditText(Shop(), kPersonalShopTitleEdit, kTitleUnits);
   if (WcsICmp(title, StringText(1040028)) == 0) return ShowTextBox(1040028), false;
   if (ContainsFilteredWord(title.c_str()) != 0) return ShowTextBox(1040029), false;
   return ShopMode() == 0 ? OpenSale(title, *me) : OpenStall(title, *me);
@@ -219,7 +219,7 @@ bool CloseShop() {
     FieldMsg209 m;
     m.Init();
     Send(m.data(), FieldMsg209::kSize);
-    EmptyEdit(Shop(), 15007);
+    EmptyEdit(Shop(), kPersonalShopTitleEdit);
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
   } else {
     FieldMsg429 m;
@@ -230,7 +230,7 @@ bool CloseShop() {
     s.ShopVisitState = 0;
     HeldItemRef.Clear();
   }
-  if (CGUIIMEEditBox* edit = Shop().GetIMEEditBox(15007)) edit->firstVisible = 0;
+  if (CGUIIMEEditBox* edit = Shop().GetIMEEditBox(kPersonalShopTitleEdit)) edit->firstVisible = 0;
   CGUIDialog::ClearFocus();
   Shop().SetVisible(0);
   if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearShopItemRecords();
@@ -241,8 +241,8 @@ void ClosePriceDialog() {
   CGUIDialog& d = Dialogs().PersonalShopPriceDialog;
   CGUIDialog::ClearFocus();
   d.SetVisible(0);
-  EmptyEdit(d, 15105);
-  EmptyEdit(d, 15106);
+  EmptyEdit(d, kPersonalShopPriceCountEdit);
+  EmptyEdit(d, kPersonalShopPricePriceEdit);
 }
 
 bool SaleItemRefused(const ItemData& record, int32_t count, int64_t price, bool invalid) {
@@ -259,7 +259,7 @@ bool SaleItemRefused(const ItemData& record, int32_t count, int64_t price, bool 
 
 // Puts the held item on the seller list in its first free row.
 void ListSaleItem(const ItemData& record, int32_t count, int64_t price) {
-  CGUIListBoxPShop* list = Shop().GetPShopListBox(15003);
+  CGUIListBoxPShop* list = Shop().GetPShopListBox(kPersonalShopSellList);
   if (list == nullptr) return;
   PShopListItem* free_row = nullptr;
   for (int32_t i = 0; i < list->GetItemCount() && free_row == nullptr; ++i)
@@ -289,7 +289,7 @@ void ListSaleItem(const ItemData& record, int32_t count, int64_t price) {
 
 void SendStallItem(const ItemData& record, int32_t count, int64_t price) {
   UnlinkFromQuickBars(HeldItemRef);
-  const CGUIListBoxPShop* list = Shop().GetPShopListBox(15003);
+  const CGUIListBoxPShop* list = Shop().GetPShopListBox(kPersonalShopSellList);
   FieldMsg423 m;
   m.Init();
   m.SetU16(12, static_cast<uint16_t>(HeldItemRef.container));
@@ -307,7 +307,7 @@ bool ConfirmSaleEntry() {
   if (Shop().visible == 0) return false;
   CGUIDialog& entry = Dialogs().PersonalShopPriceDialog;
   bool invalid = false;
-  const std::u16string count_text = EditText(entry, 15105, kTitleUnits);
+  const std::u16string count_text = EditText(entry, kPersonalShopPriceCountEdit, kTitleUnits);
   const int64_t count_value = ReadEnteredNumber(count_text);
   if (count_text.size() > 6 || count_value < 0) return false;
   int32_t count = 0;
@@ -317,7 +317,7 @@ bool ConfirmSaleEntry() {
   } else {
     count = static_cast<int32_t>(count_value);
   }
-  const std::u16string price_text = EditText(entry, 15106, kTitleUnits);
+  const std::u16string price_text = EditText(entry, kPersonalShopPricePriceEdit, kTitleUnits);
   int64_t price = ReadEnteredNumber(price_text);
   if (price < 1) return false;
   if (!StartsWithDigit(price_text)) {
@@ -349,7 +349,7 @@ bool Buy() {
     AddTextNotice(1040030, 200, 0, 0, 1600);
     return false;
   }
-  CGUIListBoxPShop* list = Shop().GetPShopListBox(15004);
+  CGUIListBoxPShop* list = Shop().GetPShopListBox(kPersonalShopBrowseList);
   const PShopListItem* row = nullptr;
   if (list != nullptr && list->selected >= 0) {
     list->SelectItem(list->selected);
@@ -361,7 +361,8 @@ bool Buy() {
   CGUIDialog& count = Dialogs().PersonalShopBuyDialog;
   count.SetVisible(1);
   count.focus = 1;
-  if (CGUIIMEEditBox* edit = count.GetIMEEditBox(15202)) count.RequestFocus(edit);
+  if (CGUIIMEEditBox* edit = count.GetIMEEditBox(kPersonalShopBuyCountEdit))
+    count.RequestFocus(edit);
   return true;
 }
 
@@ -390,13 +391,13 @@ void SendBrowsedShopPurchase(const PShopListItem& row, int64_t count) {
 
 bool ConfirmPurchase(GuiEvent& event) {
   if (Shop().visible == 0) return false;
-  const CGUIListBoxPShop* list = Shop().GetPShopListBox(15004);
+  const CGUIListBoxPShop* list = Shop().GetPShopListBox(kPersonalShopBrowseList);
   if (list == nullptr || list->selected < 0 || list->selected >= kShopRows) return false;
   const PShopListItem* row = list->GetItem(list->selected);
   if (row == nullptr) return false;
   CGUIDialog& entry = Dialogs().PersonalShopBuyDialog;
   // Checked before it becomes 16 bits: 65537 must not buy 1.
-  const int64_t count = ReadEnteredNumber(EditText(entry, 15202, 32));
+  const int64_t count = ReadEnteredNumber(EditText(entry, kPersonalShopBuyCountEdit, 32));
   if (count < 1 || count > kPShopMaxPurchase) return false;
   const int64_t money = g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
   // A product beyond 64 bits, or a negative price from the server, is refused like a dear one.
@@ -409,7 +410,7 @@ bool ConfirmPurchase(GuiEvent& event) {
   }
   SendBrowsedShopPurchase(*row, count);
   GUIHoverControl = nullptr;
-  EmptyEdit(entry, 15202);
+  EmptyEdit(entry, kPersonalShopBuyCountEdit);
   HideOwnerDialog(event.control);
   return true;
 }
@@ -447,28 +448,28 @@ void SetShopPosition(float x, float y) {
 
 bool PersonalShopCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 15001:
+    case kPersonalShopSellStartButton:
     case 15223:
       return OpenShop();
-    case 15002:
+    case kPersonalShopSellCancelButton:
       return CloseShop();
-    case 15101:
+    case kPersonalShopPriceOkButton:
       return ConfirmSaleEntry();
-    case 15102:
+    case kPersonalShopPriceCancelButton:
       GUIHoverControl = nullptr;
       ClosePriceDialog();
       HeldItemRef.Clear();
       return false;
-    case 15005:
+    case kPersonalShopBuyButton:
       return Buy();
-    case 15203:
+    case kPersonalShopBuyOkButton:
       return ConfirmPurchase(event);
-    case 15204:
+    case kPersonalShopBuyCancelButton:
       GUIHoverControl = nullptr;
       HideOwnerDialog(event.control);
-      EmptyEdit(Dialogs().PersonalShopBuyDialog, 15202);
+      EmptyEdit(Dialogs().PersonalShopBuyDialog, kPersonalShopBuyCountEdit);
       return true;
-    case 15006:
+    case kPersonalShopOutButton:
       return LeaveVisitedShop();
     default:
       return false;
@@ -476,16 +477,16 @@ bool PersonalShopCase::OnGuiEvent(GuiEvent& event) {
 }
 
 void PrivateShopReply70925() {
-  const CGUIListBoxPShop* list = Shop().GetPShopListBox(15004);
+  const CGUIListBoxPShop* list = Shop().GetPShopListBox(kPersonalShopBrowseList);
   if (list == nullptr || list->selected < 0 || list->selected >= kShopRows) return;
   const PShopListItem* row = list->GetItem(list->selected);
   if (row == nullptr) return;
   CGUIDialog& entry = Dialogs().PersonalShopBuyDialog;
-  const int64_t count = ReadEnteredNumber(EditText(entry, 15202, 32));
+  const int64_t count = ReadEnteredNumber(EditText(entry, kPersonalShopBuyCountEdit, 32));
   if (count > kPShopMaxPurchase) return;
   SendBrowsedShopPurchase(*row, count);
   GUIHoverControl = nullptr;
-  EmptyEdit(entry, 15202);
+  EmptyEdit(entry, kPersonalShopBuyCountEdit);
 }
 
 }  // namespace vaelmoor

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/personal_shop_ids.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -12,8 +13,10 @@ namespace vaelmoor {
 // (15006). Main thread.
 class PersonalShopCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {15001, 15002, 15005, 15006, 15101,
-                                      15102, 15203, 15204, 15223};
+  static constexpr uint32_t kIds[] = {
+      kPersonalShopSellStartButton, kPersonalShopSellCancelButton, kPersonalShopBuyButton,
+      kPersonalShopOutButton,       kPersonalShopPriceOkButton,    kPersonalShopPriceCancelButton,
+      kPersonalShopBuyOkButton,     kPersonalShopBuyCancelButton,  15223};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

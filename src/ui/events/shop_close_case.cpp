@@ -12,9 +12,9 @@ namespace vaelmoor {
 bool ShopCloseCase::OnGuiEvent(GuiEvent& event) {
   SaleItem.Set(0, 0, 0);
   ScriptingState& script = GetScriptingState();
-  if (event.id == 70424) script.EightYearsShopFlag = 0;
-  if (event.id == 70429) script.GaboShopFlag = 0;
-  if (event.id == 71667) script.LegendWeaponShopFlag = 0;
+  if (event.id == kEventExchangeShopExitButton) script.EightYearsShopFlag = 0;
+  if (event.id == kPvpPointExchangeExitButton) script.GaboShopFlag = 0;
+  if (event.id == kPvpPointExchangeSecondExitButton) script.LegendWeaponShopFlag = 0;
   if (CGUIDialog* entry = FindDialog(kCountBoxDialogId); entry != nullptr && entry->visible != 0) {
     GUIHoverControl = nullptr;
     CGUIDialog::ClearFocus();

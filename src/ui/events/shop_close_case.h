@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/exchange_shop_ids.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,8 +12,21 @@ namespace vaelmoor {
 // shop on the next click. Main thread.
 class ShopCloseCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {70377, 70419, 70424, 70429, 70799, 70923, 70944, 71067,
-                                      71080, 71095, 71602, 71621, 71639, 71667, 71672};
+  static constexpr uint32_t kIds[] = {kJungsuExchangeExitButton,
+                                      kProtectExchangeExitButton,
+                                      kEventExchangeShopExitButton,
+                                      kPvpPointExchangeExitButton,
+                                      70799,
+                                      70923,
+                                      kExchangeShopExitButton,
+                                      kSeventhEventShopSecondExitButton,
+                                      kSeventhEventShopExitButton,
+                                      kTradeShopSecondExitButton,
+                                      kTradeShopExitButton,
+                                      71621,
+                                      71639,
+                                      kPvpPointExchangeSecondExitButton,
+                                      71672};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -16,6 +16,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "net/char_sel_server.h"
 #include "net/messenger_server.h"
@@ -210,7 +211,7 @@ void FinishCharSelect(GuiEvent& event, bool battle) {
       if (CGUICheckBox* box = parcels->GetCheckBox(15359)) box->SetCheck(1);
     }
   }
-  HideDialog(15000);
+  HideDialog(kPersonalShopDialogId);
   GetMessengerServer().ClearData();
   if (!battle) WaitBeforeReply();
   HandLocalReply();
@@ -288,7 +289,7 @@ void TearDownForMove(bool tellChannelChange) {
       if (CGUIListControl* list = guild->GetListControl(id)) list->RemoveAllRows();
   }
   EmptyChatList();
-  HideDialog(15000);
+  HideDialog(kPersonalShopDialogId);
   GetMessengerServer().ClearData();
   ServerMoveRequested = 1;
   if (tellChannelChange) {

@@ -6,6 +6,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "gui/personal_shop_ids.h"
 #include "platform/window_messages.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/auction_dialogs.h"
@@ -108,7 +109,7 @@ bool RouteBagClick(CGUIInvenListBox& list, uint32_t message) {
 
   // The shop being set up; past its first two phases the donation window may take the item.
   bool donationTurn = true;
-  if (Visible(15000)) {
+  if (Visible(kPersonalShopDialogId)) {
     if (PrivateShopState == 0) {
       if (ShopOfferHolds(3, cell, false)) {
         ErrorSound();

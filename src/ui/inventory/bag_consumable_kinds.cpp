@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "objects/my_player_object.h"
 #include "platform/format.h"
@@ -112,7 +113,7 @@ bool NamedItem(int32_t id, int32_t cell, const ItemData& r, MyInfoState& state) 
 
 // Step 18: the further named items; false when none of them is the item.
 bool FurtherNamedItem(int32_t id, int32_t cell) {
-  const bool shop = Visible(15000);
+  const bool shop = Visible(kPersonalShopDialogId);
   const bool process = Visible(800000);
   InventoryState& inv = Inventory();
   StageState& stage = GetStageState();
@@ -191,7 +192,7 @@ void UsePocket3ItemKind(int32_t cell, const ItemData& r, int32_t kind, int32_t s
   MyInfoState* state = OwnState();
   if (state == nullptr) return;
   const int32_t id = r.itemId;
-  const bool shop = Visible(15000);
+  const bool shop = Visible(kPersonalShopDialogId);
   StageState& stage = GetStageState();
   InventoryState& inv = Inventory();
   // 1.

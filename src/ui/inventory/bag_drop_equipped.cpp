@@ -7,6 +7,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "gui/personal_shop_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "ui/inventory/inventory_actions.h"
@@ -134,7 +135,8 @@ bool Send(uint8_t fromCell, uint8_t pocket, uint8_t cell) {
 bool BagDropEquipped(CGUIInvenListBox& list) {
   const int32_t cell = list.pressedCell;
   const ItemDragRef held = HeldItemRef;
-  if (Visible(15000) && (ShopOfferHolds(1, cell, false) || ShopOfferHolds(2, cell, false))) {
+  if (Visible(kPersonalShopDialogId) &&
+      (ShopOfferHolds(1, cell, false) || ShopOfferHolds(2, cell, false))) {
     ErrorSound();
     HeldItemRef.Clear();
     return true;

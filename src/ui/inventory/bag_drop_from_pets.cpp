@@ -5,6 +5,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "gui/personal_shop_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
@@ -46,7 +47,7 @@ bool FromPocket5(CGUIInvenListBox& list, const ItemDragRef& held, int32_t cell) 
         SlotShows(800000, 800002, 5, held.cell, missing))
       return Taken();
   }
-  if (Visible(15000) && ShopOfferHolds(5, cell, false)) {
+  if (Visible(kPersonalShopDialogId) && ShopOfferHolds(5, cell, false)) {
     ErrorSound();
     HeldItemRef.Clear();
     return true;

@@ -11,6 +11,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/personal_shop_ids.h"
 #include "platform/format.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -114,7 +115,7 @@ bool Quantity(const ItemDragRef& held, int32_t cell) {
 bool BagDropFromWarehouse(CGUIInvenListBox& list) {
   const ItemDragRef held = HeldItemRef;
   const int32_t cell = list.pressedCell;
-  if (Visible(15000) && ShopOfferHolds(held.container, cell, false)) {
+  if (Visible(kPersonalShopDialogId) && ShopOfferHolds(held.container, cell, false)) {
     ErrorSound();
     HeldItemRef.Clear();
     return true;

@@ -8,6 +8,8 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "objects/my_player_object.h"
 #include "stage/item_use_sends.h"
 #include "state/my_info_state.h"
@@ -169,7 +171,7 @@ bool BagDropWithinPocket3(CGUIInvenListBox& list) {
           true, held, -1);
       r != 0)
     return r == 1;
-  if (Visible(15000) && ShopOfferHolds(3, cell, false)) {
+  if (Visible(kPersonalShopDialogId) && ShopOfferHolds(3, cell, false)) {
     ErrorSound();
     HeldItemRef.Clear();
     return true;
@@ -203,7 +205,8 @@ bool BagDropWithinPocket3(CGUIInvenListBox& list) {
   }
   // The special windows' refusals come before any quick-slot message, so a refused move
   // leaves the entries and the server's copy of them as they were.
-  if (((OneOf(h, {8842001, 8842002}) || OneOf(t, {8842001, 8842002})) && Visible(24301)) ||
+  if (((OneOf(h, {8842001, 8842002}) || OneOf(t, {8842001, 8842002})) &&
+       Visible(kCashShoutDialogId)) ||
       ((OneOf(h, {8842011, 8842012}) || OneOf(t, {8842011, 8842012})) && Visible(24305))) {
     Box(1010198);
     HeldItemRef.Clear();

@@ -5,6 +5,8 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_processing_ids.h"
+#include "gui/personal_shop_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "ui/dialogs/item_processing_dialogs.h"
@@ -26,7 +28,7 @@ int SourceTests(int32_t p, const ItemDragRef& held) {
            {800000, {500019}, {800001}},
            {800000, {500015}, {800001, 800003, 800004}},
            {24305, {}, {24309}},
-           {70409, {}, {70412}},
+           {kEnchantRepairDialogId, {}, {kEnchantRepairCell}},
            {800000, {500013}, {800004}},
            {800000, {500012}, {800003}}},
           true, held, -1);
@@ -34,7 +36,7 @@ int SourceTests(int32_t p, const ItemDragRef& held) {
       return RunSlotTests(
           {{800000, {500007}, {800001, 800002}},
            {800000, {500016}, {800001}},
-           {70409, {}, {70412}},
+           {kEnchantRepairDialogId, {}, {kEnchantRepairCell}},
            {800000, {500009, 500061}, kAllProcessSlots},
            {800000, {500013}, {800001}},
            {kTorvaMixtureDialogId, {}, {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell}},
@@ -57,7 +59,7 @@ int DestinationTests(int32_t p, const ItemDragRef& held, int32_t cell) {
     case 1:
       return RunSlotTests(
           {{800000, {500009, 500008, 500010, 500061}, kAllProcessSlots},
-           {70409, {}, {70412}},
+           {kEnchantRepairDialogId, {}, {kEnchantRepairCell}},
            {800000, {500018}, {800001}},
            {800000, {500022}, {800001}},
            {800000, {500019}, {800001}},
@@ -70,7 +72,7 @@ int DestinationTests(int32_t p, const ItemDragRef& held, int32_t cell) {
           false, held, cell);
     case 2:
       return RunSlotTests(
-          {{70409, {}, {70412}},
+          {{kEnchantRepairDialogId, {}, {kEnchantRepairCell}},
            {800000, {500016}, {800001}},
            {800000, {500007}, {800001, 800002}},
            {800000, {500009, 500061}, kAllProcessSlots},
@@ -104,7 +106,7 @@ bool BagDropWithinPocket(CGUIInvenListBox& list) {
   }
   if (CheckDraggedItemInSlots(static_cast<uint32_t>(cell), 0xFFFFFFFFu, 0)) return true;
   if (int r = SourceTests(p, held); r != 0) return r == 1;
-  const bool shopOpen = p == 4 ? ShopSettingUp() : Visible(15000);
+  const bool shopOpen = p == 4 ? ShopSettingUp() : Visible(kPersonalShopDialogId);
   if (shopOpen && ShopOfferHolds(p, cell, false)) {
     ErrorSound();
     HeldItemRef.Clear();

@@ -4,6 +4,7 @@
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "gui/shop_window_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "ui/dialogs/free_warp_dialogs.h"
@@ -45,7 +46,7 @@ bool BagPickUp(CGUIInvenListBox& list) {
       pick();
   } else if (k == 3 && Visible(kFreeWarpDialogId)) {
     Notice(1074128, 255, 0, 0, 1000);
-  } else if (k == 3 && Visible(24301)) {
+  } else if (k == 3 && Visible(kCashShoutDialogId)) {
     Notice(1074432, 255, 0, 0, 1000);
   } else if (Visible(24321)) {
     Notice(1131010, 255, 0, 0, 1000);

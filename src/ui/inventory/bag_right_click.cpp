@@ -15,6 +15,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
@@ -59,7 +60,7 @@ void AskUnlock(int32_t pocket, int32_t cell, int32_t text) {
 }
 
 void Locked(int32_t pocket, int32_t cell, const ItemData& r) {
-  if (Visible(15000)) {
+  if (Visible(kPersonalShopDialogId)) {
     Box(1040007);
     return;
   }
@@ -251,7 +252,7 @@ bool BagRightClick(CGUIInvenListBox& list) {
     Locked(pocket, cell, r);
     return false;
   }
-  if (Visible(15000)) {
+  if (Visible(kPersonalShopDialogId)) {
     Box(1040007);
     return false;
   }

@@ -3,6 +3,7 @@
 #include "gamedata/item_id_rules.h"
 #include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/shop_trade_state.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
@@ -29,7 +30,7 @@ int32_t HeldItemIconId(const ItemDragRef& held) {
 void DragIconAdapter::DrawDraggedIcon(int32_t mouse_x, int32_t mouse_y) {
   // The quantity box and dialog 15100 take the held item over while they are open.
   if (HeldItemRef.itemId > 0) {
-    if (!IsDialogVisible(33000) && !IsDialogVisible(15100))
+    if (!IsDialogVisible(33000) && !IsDialogVisible(kPersonalShopPriceDialogId))
       DrawSlotItemIcon(HeldItemIconId(HeldItemRef), mouse_x, mouse_y);
     return;
   }

@@ -12,6 +12,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_processing_ids.h"
 #include "objects/my_player_object.h"
 #include "platform/rect.h"
 #include "stage/stage_state.h"
@@ -235,8 +236,8 @@ bool InvenListBoxDoubleClick(CGUIInvenListBox& list, int32_t x, int32_t y) {
     if (IsItemUseRefused(r.itemId, list.pressedCell, tab + 1)) return false;
   }
   // The two window lists keep their entries in window states that have no owner yet.
-  if (list.id == 70564) return false;
-  if (list.id == 73950) return list.pressedCell < 0 || list.pressedCell >= 80;
+  if (list.id == kCashStorageGiftList) return false;
+  if (list.id == kCashStorageList) return list.pressedCell < 0 || list.pressedCell >= 80;
   if (list.id != 11007) return true;
   return BagDoubleClick(list);
 }

@@ -4,12 +4,14 @@
 
 #include "gamedata/item_box_contents.h"
 #include "gamedata/shared_lookups.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_processing_ids.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
 #include "stage/my_stage.h"
@@ -85,7 +87,7 @@ bool PassesPreChecks(CGUIInvenListBox& list, bool& result) {
   result = false;
   const uint8_t tab = list.GetSelectedBagTab();
   const bool bag = list.dialog != nullptr && list.dialog->id == 11000 && tab < 5;
-  if (Visible(70000)) return false;
+  if (Visible(kCashBuyDialogId)) return false;
   // A request of the item-process window still waits for its answer.
   if (Visible(800000) && GetItemRequestFlag() != 0 && AnyProcessCell()) {
     result = Refuse();
@@ -171,7 +173,8 @@ bool Press(CGUIInvenListBox& list, uint32_t message) {
   if (!PassesPreChecks(list, result)) return result;
   if (list.id == kStorageGrid) return WarehouseGridPress(list, message);
   if (list.id == kTradeOwnGrid) return TradeOfferGridPress(list);
-  if (list.id == 73950 || list.id == 70564) return RegistrationGridPress(list);
+  if (list.id == kCashStorageList || list.id == kCashStorageGiftList)
+    return RegistrationGridPress(list);
   if (list.id == kLookChangeList) return ItemChoiceListPress(list);
   if (list.id == 71612) return BeautyShopListPress(list);
   if (list.id != kBagList) return false;

@@ -19,6 +19,7 @@
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "platform/format.h"
 #include "state/my_info_state.h"
@@ -138,7 +139,7 @@ bool ShopOfferHolds(int32_t pocket, int32_t cell, bool stopAtFree) {
 }
 
 bool ShopSettingUp() {
-  return Visible(15000) && PrivateShopState == 0;
+  return Visible(kPersonalShopDialogId) && PrivateShopState == 0;
 }
 
 bool SlotShows(uint32_t dialogId, uint32_t slotId, int32_t container, int32_t cell, bool& missing) {

@@ -2,6 +2,7 @@
 
 #include "gui/caption_entry_list.h"
 #include "gui/gui_manager.h"
+#include "gui/shop_window_ids.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/item_receiving_dialogs.h"
@@ -59,7 +60,7 @@ ReceivingWindow FindReceivingWindow() {
   if (IsDialogVisible(800000)) return ReceivingWindow::kItemRegister;
   if (IsDialogVisible(kTorvaMixtureDialogId)) return ReceivingWindow::kCombination;
   if (IsDialogVisible(kLookChangeDialogId)) return ReceivingWindow::kDialog70928;
-  if (IsDialogVisible(24000)) return ReceivingWindow::kDialog24000;
+  if (IsDialogVisible(kStorageDialogId)) return ReceivingWindow::kDialog24000;
   if (IsDialogVisible(kEquipRefineDialogId)) return ReceivingWindow::kRefine;
   if (IsDialogVisible(kUpgradeItemDialogId)) return ReceivingWindow::kGrowth;
   if (IsDialogVisible(kCwAttDialog)) return ReceivingWindow::kCwAttDonation;

@@ -12,6 +12,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_processing_ids.h"
 #include "objects/pet_mode_rules_port.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
@@ -85,7 +86,7 @@ bool AskRegistration() {
 }  // namespace
 
 bool RegistrationGridPress(CGUIInvenListBox& list) {
-  if (list.id == 70564) {
+  if (list.id == kCashStorageGiftList) {
     if (HeldItemRef.itemId != -1 && HeldItemRef.itemId != 0) {
       list.pressedCell = -1;
       HeldItemRef.Clear();

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "gui/cash_buy_ids.h"
+#include "gui/item_processing_ids.h"
+#include "gui/item_work_ids.h"
 #include "scripting/item_quest_window.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
@@ -9,6 +12,7 @@
 #include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/inventory/buff_icon_bars.h"
@@ -69,8 +73,10 @@ constexpr std::array kCases = {
     SlotCase{kHellDungeonFirstCell, kHellDungeonSecondCell, &RenderDungeonRewardCell, nullptr,
              nullptr, nullptr},
     SlotCase{60006, 60191, nullptr, &KeyConfigLeftClick, &KeyConfigRightClick, nullptr},
-    SlotCase{70206, 70206, &RenderEquipmentCell, &EquipmentCellLeftClick, nullptr, nullptr},
-    SlotCase{70216, 70216, &RenderSoulEquipmentCell, &SoulEquipmentCellLeftClick, nullptr, nullptr},
+    SlotCase{kEnchantInitSlot, kEnchantInitSlot, &RenderEquipmentCell, &EquipmentCellLeftClick,
+             nullptr, nullptr},
+    SlotCase{kEnchantInit2Slot, kEnchantInit2Slot, &RenderSoulEquipmentCell,
+             &SoulEquipmentCellLeftClick, nullptr, nullptr},
     SlotCase{kTorvaMixtureFirstCell, kTorvaMixtureFirstCell, &RenderMixtureCell,
              &MixtureFirstCellLeftClick, nullptr, &SharedSlotHover},
     SlotCase{kTorvaMixtureAdditiveCell, kTorvaMixtureAdditiveCell, &RenderMixtureCell,
@@ -79,28 +85,35 @@ constexpr std::array kCases = {
              &MixtureSecondCellLeftClick, nullptr, &SharedSlotHover},
     SlotCase{kTorvaMixtureResultCell, kTorvaMixtureResultCell, &RenderMixtureCell, nullptr, nullptr,
              &SharedSlotHover},
-    SlotCase{70412, 70412, &RenderRepairEnchantCell, &RepairEnchantCellLeftClick, nullptr, nullptr},
-    SlotCase{70440, 70440, &RenderEquipmentCell, &SoulResetCellLeftClick, nullptr, nullptr},
+    SlotCase{kEnchantRepairCell, kEnchantRepairCell, &RenderRepairEnchantCell,
+             &RepairEnchantCellLeftClick, nullptr, nullptr},
+    SlotCase{kSoulInitSlot, kSoulInitSlot, &RenderEquipmentCell, &SoulResetCellLeftClick, nullptr,
+             nullptr},
     SlotCase{70661, 70661, &RenderWhisperTokenCell, &WhisperTokenCellLeftClick, nullptr, nullptr},
     SlotCase{kAuctionSellCell, kAuctionSellCell, &RenderAuctionSellCell, &AuctionSellCellLeftClick,
              nullptr, &CellItemHover},
-    SlotCase{70762, 70770, &RenderRecycleCell, nullptr, nullptr, &CellItemHover},
-    SlotCase{70933, 70933, &RenderLookChangeCell, &LookChangeSourceCellLeftClick, nullptr, nullptr},
+    SlotCase{kRecycleFirstCell, kRecycleLastCell, &RenderRecycleCell, nullptr, nullptr,
+             &CellItemHover},
+    SlotCase{kLookChangeCell, kLookChangeCell, &RenderLookChangeCell,
+             &LookChangeSourceCellLeftClick, nullptr, nullptr},
     SlotCase{kEventRewardCell1, kEventRewardCell7, &RenderEventExchangeCell, nullptr, nullptr,
              nullptr},
     SlotCase{71357, 71357, &RenderLetterItemCell, nullptr, nullptr, nullptr},
     SlotCase{71360, 71360, &RenderLetterItemCell, nullptr, nullptr, nullptr},
-    SlotCase{71689, 71693, &RenderRefineCell, &RefineCellLeftClick, nullptr, &CellItemHover},
+    SlotCase{kEquipRefineEquipmentCell, kEquipRefineResultCell, &RenderRefineCell,
+             &RefineCellLeftClick, nullptr, &CellItemHover},
     SlotCase{71901, 71905, &RenderGoldStoreCell, nullptr, nullptr, nullptr},
     SlotCase{71992, 72001, &RenderDonationCell, &DonationCellLeftClick, nullptr, nullptr},
     SlotCase{kEventTagCell1, kEventTagCell3, &RenderTagRewardCell, nullptr, nullptr,
              &ListedItemHover},
-    SlotCase{75042, 75042, &RenderUpgradeItemCell, &GrowthSourceCellLeftClick, nullptr,
-             &FilledCellHover},
-    SlotCase{75045, 75048, &RenderUpgradeMaterialCell, nullptr, nullptr, &FilledCellHover},
+    SlotCase{kUpgradeItemCell, kUpgradeItemCell, &RenderUpgradeItemCell, &GrowthSourceCellLeftClick,
+             nullptr, &FilledCellHover},
+    SlotCase{kUpgradeItemFirstMaterial, kUpgradeItemLastMaterial, &RenderUpgradeMaterialCell,
+             nullptr, nullptr, &FilledCellHover},
     SlotCase{800001, 800007, &RenderItemProcessCell, &ItemProcessCellLeftClick, nullptr,
              &SharedSlotHover},
-    SlotCase{800025, 800027, &RenderRecommendCell, &DropHeldCellLeftClick, nullptr, &CellItemHover},
+    SlotCase{kRecommendCashFirstCell, kRecommendCashThirdCell, &RenderRecommendCell,
+             &DropHeldCellLeftClick, nullptr, &CellItemHover},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/shop_window_ids.h"
 #include "platform/format.h"
 #include "platform/window_messages.h"
 #include "state/my_info_state.h"
@@ -152,7 +153,7 @@ bool Choose(CGUIInvenListBox& list, bool& result) {
       choose();
   } else if (k == 3 && Visible(kFreeWarpDialogId)) {
     Notice(1074128, 255, 0, 0, 1000);
-  } else if (k == 3 && Visible(24301)) {
+  } else if (k == 3 && Visible(kCashShoutDialogId)) {
     Notice(1074432, 255, 0, 0, 1000);
   } else if (Visible(24321)) {
     Notice(1131010, 255, 0, 0, 1000);

@@ -8,6 +8,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/item_processing_ids.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -52,7 +53,10 @@ const InUseRow kInUse[] = {
      800000,
      {800001, 800002, 800003, 800004, 800005, 800006, 800007},
      false},
-    {[] { return Visible(70409); }, 70409, {70412}, false},
+    {[] { return Visible(kEnchantRepairDialogId); },
+     kEnchantRepairDialogId,
+     {kEnchantRepairCell},
+     false},
     {[] { return Visible(24305); }, 24305, {24309}, false},
     {[] { return ItemProcessModes({500007}); }, 800000, {800001, 800002}, true},
     {[] {

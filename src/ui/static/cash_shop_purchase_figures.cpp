@@ -5,6 +5,7 @@
 
 #include "core/launch_forms.h"
 #include "gui/button_drawing.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
 #include "platform/wide_text.h"
@@ -19,7 +20,7 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kPurchaseDialog = 70000;
+constexpr uint32_t kPurchaseDialog = kCashBuyDialogId;
 constexpr uint32_t kGiftDialog = 70100;
 constexpr uint32_t kCashShadow = 0xFF212839u;
 constexpr uint32_t kCashGreen = 0xFFA5FB29u;
@@ -120,7 +121,7 @@ void CashShopPurchaseFigures::Draw(CGUIStatic& control) {
   CashShopBalancesPort& shop = GetCashShopBalancesPort();
   const ScreenPoint p = ControlPoint(control);
   switch (control.id) {
-    case 70004:
+    case kCashBuyPeriodCaption:
       return DrawCaption(control);
     case 70030:
       if (shop.DialogMode(kPurchaseDialog) == 1) return;

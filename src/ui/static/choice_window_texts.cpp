@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "gui/exchange_shop_ids.h"
 #include "gui/gui_static.h"
+#include "gui/shop_window_ids.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_reset_dialogs.h"
@@ -99,30 +101,30 @@ constexpr TableCaption kTableCaptions[] = {
 };
 
 constexpr uint32_t kWrappedOwnTexts[] = {14907,
-                                         27003,
-                                         27007,
+                                         kShopTitle,
+                                         kShopRepurchaseTitle,
                                          kEnchantInitExplanation,
                                          kEnchantInit2Explanation,
                                          kChestnutExplanation,
-                                         70345,
-                                         70367,
-                                         70375,
-                                         70379,
+                                         kBloodSeedExchangeHeading,
+                                         kHellExchangeHeading,
+                                         kJungsuExchangeHeading,
+                                         kSuyohwaTradeHeading,
                                          kTorvaMixtureText,
                                          kTorvaMixtureHint,
-                                         70417,
-                                         70422,
-                                         70427,
+                                         kProtectExchangeHeading,
+                                         kEventExchangeShopHeading,
+                                         kPvpPointExchangeHeading,
                                          kSoulInitExplanation,
                                          70921,
-                                         70942,
-                                         71065,
-                                         71078,
-                                         71093,
-                                         71603,
+                                         kExchangeShopHeading,
+                                         kSeventhEventShopSecondHeading,
+                                         kSeventhEventShopHeading,
+                                         kTradeShopSecondHeading,
+                                         kTradeShopHeading,
                                          71622,
                                          71640,
-                                         71665,
+                                         kPvpPointExchangeSecondHeading,
                                          71673};
 
 const TableCaption* FindCaption(uint32_t id) {

@@ -10,6 +10,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_processing_ids.h"
 #include "gui/notice_lines.h"
 #include "objects/my_player_object.h"
 #include "scripting/script_event_state_port.h"
@@ -204,10 +205,10 @@ std::optional<EquipRefusal> RefuseBeforeSend() {
       }
     }
   }
-  const CGUIDialog* d70409 = ShownDialog(70409);
+  const CGUIDialog* d70409 = ShownDialog(kEnchantRepairDialogId);
   const CGUIDialog* d70385 = ShownDialog(kTorvaMixtureDialogId);
   const CGUIDialog* d24305 = ShownDialog(24305);
-  if ((d70409 != nullptr && SlotHoldsHeld(*d70409, 70412)) ||
+  if ((d70409 != nullptr && SlotHoldsHeld(*d70409, kEnchantRepairCell)) ||
       (d70385 != nullptr &&
        AnySlotHoldsHeld(*d70385, {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell})) ||
       (d24305 != nullptr && SlotHoldsHeld(*d24305, 24309)))

@@ -6,6 +6,7 @@
 
 #include "gamedata/item_database.h"
 #include "gui/gui_static.h"
+#include "gui/item_processing_ids.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 
@@ -18,14 +19,14 @@ struct MixCell {
   uint32_t colour;
 };
 
-constexpr std::array<MixCell, 8> kMixCells = {{{19020, 0, 0xFFFFFFFFu},
-                                               {19021, 1, 0xFFFF0000u},
-                                               {19026, 2, 0xFFFFFFFFu},
-                                               {19027, 3, 0xFFFF0000u},
-                                               {19022, 4, 0xFFFFFFFFu},
-                                               {19023, 5, 0xFFFF0000u},
-                                               {19024, 6, 0xFFFFFFFFu},
-                                               {19025, 7, 0xFFFF0000u}}};
+constexpr std::array<MixCell, 8> kMixCells = {{{kHighMixResultRow0Left, 0, 0xFFFFFFFFu},
+                                               {kHighMixResultRow0Right, 1, 0xFFFF0000u},
+                                               {kHighMixResultRow1Left, 2, 0xFFFFFFFFu},
+                                               {kHighMixResultRow1Right, 3, 0xFFFF0000u},
+                                               {kHighMixResultRow2Left, 4, 0xFFFFFFFFu},
+                                               {kHighMixResultRow2Right, 5, 0xFFFF0000u},
+                                               {kHighMixResultRow3Left, 6, 0xFFFFFFFFu},
+                                               {kHighMixResultRow3Right, 7, 0xFFFF0000u}}};
 
 // A text of the fixed record up to its terminator; one without a terminator ends at the record.
 std::u16string_view FixedText(const std::array<char16_t, 20>& text) {
@@ -65,7 +66,7 @@ void MixResultTexts::Draw(CGUIStatic& control) {
 }
 
 void MixResultTexts::Register(StaticCaseTable& table) {
-  table.RegisterDraws(19020, 19027, *this);
+  table.RegisterDraws(kHighMixResultFirstText, kHighMixResultLastText, *this);
   for (uint32_t id : {18667u, 18668u, 19039u}) table.draws.Register(id, *this);
 }
 

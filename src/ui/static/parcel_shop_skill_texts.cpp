@@ -1,4 +1,5 @@
 #include "ui/static/parcel_shop_skill_texts.h"
+#include "gui/personal_shop_ids.h"
 #include "platform/wide_text.h"
 
 #include <cstring>
@@ -161,9 +162,9 @@ void ParcelShopSkillTexts::Draw(CGUIStatic& control) {
       return DrawSender(control);
     case kParcelReceivedText2:
       return DrawParcelMoney(control);
-    case 15009:
+    case kPersonalShopMoney:
       return DrawShopMoney(control);
-    case 15008:
+    case kPersonalShopBrowseTitle:
       if (control.text[0] == 0) return;
       SelectStaticFont(0);
       DrawStaticText(p.x, p.y, control.text, 0x10001, kParcelWhite);

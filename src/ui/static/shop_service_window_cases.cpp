@@ -7,11 +7,13 @@
 #include "core/launch_forms.h"
 #include "gamedata/text_routines.h"
 #include "gui/button_drawing.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/personal_shop_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/format.h"
@@ -56,17 +58,17 @@ void ShopWrapped(const CGUIStatic& control, int32_t dx, int32_t dy, int32_t wrap
 
 void ShopDrawPriceFigure(CGUIStatic& control) {
   const int32_t code = LaunchChannelCode();
-  if (control.id != 70749 && (code == 1013 || code == 1011)) return;
+  if (control.id != kCashBuyPriceA && (code == 1013 || code == 1011)) return;
   SelectStaticFont(3);
   CTextRenderer* r = StaticTextRenderer();
   if (r == nullptr) return;
-  const uint32_t colour = control.id <= 70748 ? kShopPriceYellow : kShopPriceGreen;
+  const uint32_t colour = control.id <= kCashBuyBalanceB ? kShopPriceYellow : kShopPriceGreen;
   const std::u16string figure = FormatNumberWithCommas(WToI(control.text)).substr(0, 31);
   const ScreenPoint p = ControlPoint(control);
   const int32_t x = p.x + 133 - r->GetTextWidth(figure);
   DrawStaticText(x, p.y + 1, figure, 0x1, colour);
   r->Flush();
-  if (control.id != 70748 || !IsCode1012()) return;
+  if (control.id != kCashBuyBalanceB || !IsCode1012()) return;
   // The stand goes under a second copy of the figure, which the common end draws.
   const CGUIDialog& first = GetCashBuyDialogs().AuctionChargeBuyDialog;
   SpriteSlot(kShopDisplayStandSlot).DrawFrame(0, first.x + 12, first.y + 298);
@@ -131,7 +133,7 @@ bool ShopIsCentredRow(uint32_t id) {
 
 void ShopServiceWindowCases::Draw(CGUIStatic& control) {
   const uint32_t id = control.id;
-  if (ShopInRange(id, 70747, 70750)) return ShopDrawPriceFigure(control);
+  if (ShopInRange(id, kCashBuyBalanceA, kCashBuyPriceB)) return ShopDrawPriceFigure(control);
   if (ShopIsCentredRow(id)) {
     SelectStaticFont(6);
     return ShopOwnText(control, 0, 0, 0x11001);
@@ -151,14 +153,14 @@ void ShopServiceWindowCases::Draw(CGUIStatic& control) {
     case kLookChangeAvatar:
       return ShopDrawLookChangeAvatar(control);
     case kLookChangeName:
-    case 800019:
-    case 800021:
-    case 800023:
+    case kRecommendCashFirstName:
+    case kRecommendCashSecondName:
+    case kRecommendCashThirdName:
       SelectStaticFont(0);
       return ShopOwnText(control, 0, 0, 0x10001);
-    case 800020:
-    case 800022:
-    case 800024:
+    case kRecommendCashFirstPrice:
+    case kRecommendCashSecondPrice:
+    case kRecommendCashThirdPrice:
       SelectStaticFont(0);
       return ShopWrapped(control, 0, 0, control.width - 5, 15, 0x1001, 0.9f);
     case 800102:
@@ -190,8 +192,8 @@ void ShopServiceWindowCases::Draw(CGUIStatic& control) {
     case kGuildBenefitsBuffFootnote:
       SelectStaticFont(6);
       return ShopWrapped(control, 0, 0, 270, 14, 0x10001);
-    case 15103:
-    case 15104:
+    case kPersonalShopPriceCountLabel:
+    case kPersonalShopPricePriceLabel:
     case kInviteNamePrompt:
     case kBlockNamePrompt:
     case kFollowerInvitePrompt:
@@ -208,13 +210,13 @@ void ShopServiceWindowCases::Draw(CGUIStatic& control) {
 }
 
 void ShopServiceWindowCases::Register(StaticCaseTable& table) {
-  table.RegisterDraws(70747, 70750, *this);
+  table.RegisterDraws(kCashBuyBalanceA, kCashBuyPriceB, *this);
   table.RegisterDraws(kGuildBenefitsRankFirstLine, kGuildBenefitsRankLastLine, *this);
   table.RegisterDraws(kGuildBenefitsMemberFirstLine, kGuildBenefitsMemberFootnote, *this);
   table.RegisterDraws(kGuildBenefitsGreaterFirstLine, kGuildBenefitsGreaterFootnote, *this);
   table.RegisterDraws(kGuildBenefitsBuffFirstLine, kGuildBenefitsBuffFootnote, *this);
   table.RegisterDraws(kMasterInfoFirstValue, kMasterInfoFee, *this);
-  table.RegisterDraws(800019, 800024, *this);
+  table.RegisterDraws(kRecommendCashFirstName, kRecommendCashThirdPrice, *this);
   table.RegisterDraws(800102, 800107, *this);
   for (uint32_t id : std::initializer_list<uint32_t>{15103u,
                                                      15104u,

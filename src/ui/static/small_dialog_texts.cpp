@@ -10,6 +10,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/item_processing_ids.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
@@ -44,12 +45,17 @@ struct FixedText {
   uint32_t colour;
 };
 constexpr FixedText kFixedTexts[] = {
-    {70308, 1111026, 2, 168, 14, 0xFF00FF00u}, {70309, 1032014, 4, 168, 16, 0xFFFFFFFFu},
-    {70310, 1032019, 2, 148, 16, 0xFFFF0000u}, {70352, 1140104, 2, 168, 14, 0xFF00FF00u},
-    {70353, 1140069, 4, 168, 16, 0xFFFFFFFFu}, {70354, 1140200, 2, 148, 16, 0xFFFF0000u},
-    {70399, 1074180, 2, 210, 16, 0xFFFFFFFFu}, {70400, 1074176, 2, 210, 16, 0xFFFF0000u},
-    {70408, 1074178, 2, 148, 16, 0xFFFF0000u}, {70520, 1074179, 2, 210, 16, 0xFFFFFFFFu},
-    {70410, 1010104, 2, 168, 14, 0xFFFFFFFFu},
+    {70308, 1111026, 2, 168, 14, 0xFF00FF00u},
+    {70309, 1032014, 4, 168, 16, 0xFFFFFFFFu},
+    {70310, 1032019, 2, 148, 16, 0xFFFF0000u},
+    {70352, 1140104, 2, 168, 14, 0xFF00FF00u},
+    {70353, 1140069, 4, 168, 16, 0xFFFFFFFFu},
+    {70354, 1140200, 2, 148, 16, 0xFFFF0000u},
+    {70399, 1074180, 2, 210, 16, 0xFFFFFFFFu},
+    {70400, 1074176, 2, 210, 16, 0xFFFF0000u},
+    {70408, 1074178, 2, 148, 16, 0xFFFF0000u},
+    {70520, 1074179, 2, 210, 16, 0xFFFFFFFFu},
+    {kEnchantRepairHelp, 1010104, 2, 168, 14, 0xFFFFFFFFu},
 };
 
 // A text of the string table as the cases copy it: at most 255 characters.

@@ -8,6 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/shop_window_ids.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "resources/text_renderer.h"
@@ -43,7 +44,8 @@ void DrawOwnText(CGUIStatic& control, uint32_t flags, uint32_t colour) {
 int32_t CheckedStoragePage(const CGUIStatic& control) {
   if (control.dialog == nullptr) return -1;
   for (int32_t page = 0; page < 4; ++page) {
-    const CGUIRadioButton* b = control.dialog->GetRadioButton(24001 + static_cast<uint32_t>(page));
+    const CGUIRadioButton* b =
+        control.dialog->GetRadioButton(kStorageFirstTab + static_cast<uint32_t>(page));
     if (b != nullptr && b->checked != 0) return page;
   }
   return -1;
@@ -115,13 +117,13 @@ void DrawBoardFigures(CGUIStatic& control) {
 
 void StorageTradeFigures::Draw(CGUIStatic& control) {
   switch (control.id) {
-    case 25001:
-    case 25002:
+    case kTradeOwnName:
+    case kTradeOtherName:
       SelectStaticFont(0);
       return DrawOwnText(control, 0x11001, 0xFFFFC800u);
     case kMiniGameRoomCaption:
       return DrawOwnText(control, 0x10001, 0xFFFFFFFFu);
-    case 24016:
+    case kStorageExpiry:
       return DrawPageExpiry(control);
     case kFRResultRanking:
       return DrawRankList(control);
@@ -133,16 +135,16 @@ void StorageTradeFigures::Draw(CGUIStatic& control) {
   MyInfoState* s = OwnState();
   if (s == nullptr) return;
   switch (control.id) {
-    case 24006:
+    case kStorageMoney:
       SelectStaticFont(0);
       DrawMoney(control, GetStaticContentState().AltStorageOpen != 0
                              ? GetStaticContentState().AltStorageMoney
                              : s->Pockets().storedMoney);
       SelectStaticFont(1);
       return;
-    case 25003:
+    case kTradeOwnMoney:
       return DrawMoney(control, static_cast<int32_t>(s->Trade().tradeMoneyA));
-    case 25004:
+    case kTradeOtherMoney:
       return DrawMoney(control, static_cast<int32_t>(s->Trade().tradeMoneyB));
     case 24331: {
       SelectStaticFont(0);
@@ -160,7 +162,7 @@ void StorageTradeFigures::Register(StaticCaseTable& table) {
   for (uint32_t id : std::initializer_list<uint32_t>{
            24006u, 24016u, kFRResultRanking, kFRResultFigures, 24331u, kMiniGameRoomCaption})
     table.draws.Register(id, *this);
-  table.RegisterDraws(25001, 25004, *this);
+  table.RegisterDraws(kTradeOwnName, kTradeOtherMoney, *this);
 }
 
 }  // namespace vaelmoor

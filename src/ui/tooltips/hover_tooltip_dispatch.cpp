@@ -18,6 +18,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/item_processing_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "objects/musa_window.h"
 #include "objects/pet_object.h"
@@ -427,7 +428,7 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
       if (static_cast<int8_t>(own.profileByte3) > 0 || own.job1 == 11) return {};
       return Text(110002, HoverPlacement::kControl);
     }
-    case 73953:
+    case kCashStorageRefreshButton:
       if (GetStageState().RequestCooldown != kHoverRefreshCooldownFull) return {};
       return Text(100073, HoverPlacement::kControl);
     default:

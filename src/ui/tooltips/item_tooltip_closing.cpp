@@ -13,6 +13,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
+#include "gui/shop_window_ids.h"
 #include "stage/stage_item_rules.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -41,7 +42,7 @@ std::tm ClosingLocalTime(int32_t seconds) {
 bool NpcShopOpen(uint32_t dialogId) {
   CGUIDialog* dialog = FindDialog(dialogId);
   if (dialog == nullptr || dialog->visible == 0) return false;
-  auto* list = static_cast<CGUIListBoxMCol*>(dialog->GetControl(27004, 14));
+  auto* list = static_cast<CGUIListBoxMCol*>(dialog->GetControl(kShopGoodsList, 14));
   return list == nullptr || static_cast<int16_t>(list->hover & 0xFFFF) < 0;
 }
 
@@ -128,8 +129,8 @@ void SellPriceLines(ItemTooltipCall& call, bool shopA, bool shopB) {
 void ShopBlock(ItemTooltipCall& call) {
   const ItemDatabase& items = GetItemDatabase();
   const int32_t id = call.itemId;
-  const bool shopA = NpcShopOpen(27000);
-  const bool shopB = NpcShopOpen(27010);
+  const bool shopA = NpcShopOpen(kNpcShopDialogId);
+  const bool shopB = NpcShopOpen(kPvpPointShopDialogId);
   if (items.CheckItemUse2(id) && items.GetItemClassCode(id) == 3) {
     call.Line(TooltipFormat(ClosingText(1015340)), 0x10000, 1.0f, kTipYellow);
     return;

@@ -12,6 +12,7 @@
 #include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
@@ -21,6 +22,8 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
+#include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "scripting/scripting_state.h"
@@ -200,8 +203,8 @@ void CopyGoodsColumn(const MColItemPairRow& row, size_t c, ItemData& item) {
 
 // Step 8: the hovered column of the shop's goods list 27008 (dialog 27006).
 bool GoodsListItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
-  const CGUIDialog* d = FindDialog(27006);
-  const CGUIListBoxMCol* box = d != nullptr ? d->GetListBoxMCol(27008) : nullptr;
+  const CGUIDialog* d = FindDialog(kShopRepurchaseDialogId);
+  const CGUIListBoxMCol* box = d != nullptr ? d->GetListBoxMCol(kShopRepurchaseList) : nullptr;
   if (box == nullptr || box->hover < 0) return false;
   const MColItemPairRow* row = box->GetItem(box->hover);
   const int32_t c = box->hoverCell;
@@ -277,8 +280,8 @@ bool BeautyShopItem(CItemTooltip& tooltip, ItemTooltipCall& call, bool& draws) {
 // Step 9: the trade window's two grids, the own offer (25005) before the other's (25006); false
 // when neither is hovered under the mouse. `draws` false: an index outside the 12 entries.
 bool TradeGridItem(CItemTooltip& tooltip, ItemTooltipCall& call, bool& draws) {
-  if (!IsDialogVisible(25000) || g_pMyInfoState == nullptr) return false;
-  const CGUIDialog* trade = FindDialog(25000);
+  if (!IsDialogVisible(kTradeDialogId) || g_pMyInfoState == nullptr) return false;
+  const CGUIDialog* trade = FindDialog(kTradeDialogId);
   for (uint32_t id : {25005u, 25006u}) {
     const auto* grid = dynamic_cast<const CGUIInvenListBox*>(
         trade != nullptr ? trade->GetControlById(id) : nullptr);
@@ -290,7 +293,8 @@ bool TradeGridItem(CItemTooltip& tooltip, ItemTooltipCall& call, bool& draws) {
       return true;
     }
     const OwnTrade& offers = g_pMyInfoState->Trade();
-    call.item = (id == 25005 ? offers.tradeItemsA : offers.tradeItemsB)[static_cast<size_t>(index)];
+    call.item =
+        (id == kTradeOwnGrid ? offers.tradeItemsA : offers.tradeItemsB)[static_cast<size_t>(index)];
     if (call.item.itemId > 0) tooltip.comparable = 1;
     return true;
   }
@@ -312,7 +316,7 @@ bool ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   bool draws = true;
   if (BeautyShopItem(tooltip, call, draws)) return draws;
   int32_t listed = 0;
-  if (HoveredListItem(27000, 27004, listed)) {
+  if (HoveredListItem(kNpcShopDialogId, kShopGoodsList, listed)) {
     TradeListItem(tooltip, call, listed);
     return true;
   }
@@ -324,7 +328,7 @@ bool ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   if (AuctionListItem(tooltip, call, kAuctionBuyDialogId, kAuctionBuyList) ||
       AuctionListItem(tooltip, call, kAuctionSellDialogId, kAuctionSellList))
     return true;
-  if (HoveredListItem(27010, 27004, listed)) {
+  if (HoveredListItem(kPvpPointShopDialogId, kShopGoodsList, listed)) {
     TradeListItem(tooltip, call, listed);
     return true;
   }
@@ -371,9 +375,11 @@ void ShopEntryBytes(const PShopListItem& entry, size_t offset, void* to, size_t 
 
 // Kinds 10 and 11: the hovered row of the private shop's list 15004 or 15003.
 void ShopListItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t k) {
-  CGUIDialog* shop = FindDialog(15000);
+  CGUIDialog* shop = FindDialog(kPersonalShopDialogId);
   const CGUIListBoxPShop* list =
-      shop != nullptr ? shop->GetPShopListBox(k == 10 ? 15004 : 15003) : nullptr;
+      shop != nullptr
+          ? shop->GetPShopListBox(k == 10 ? kPersonalShopBrowseList : kPersonalShopSellList)
+          : nullptr;
   if (list == nullptr || list->hover < 0) return;
   const PShopListItem* entry = list->GetItem(list->hover);
   if (entry == nullptr) return;
@@ -575,7 +581,7 @@ bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
   }
   if (k == 24) {
     // The buy dialog (70000) shows the item the hover names, not the argument.
-    call.item.itemId = IsDialogVisible(70000) ? value : itemId;
+    call.item.itemId = IsDialogVisible(kCashBuyDialogId) ? value : itemId;
     call.item.ExpireTime = call.expiryArgument;
     return true;
   }

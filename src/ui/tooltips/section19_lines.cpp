@@ -3,6 +3,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gui/gui_manager.h"
+#include "gui/shop_window_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
@@ -58,7 +59,8 @@ void AddSection19Lines(CItemTooltip& tooltip, ItemTooltipCall& call) {
       call.Value(TooltipFormat(u"%d %s", call.item.HeadValues[1] + 1, step));
     }
     call.Value(TooltipFormat(u"%s", RecordDescription(19, bytes)), kTipGreen);
-    if (!IsDialogVisible(27000)) call.Line(StringText(1015287), 0x11000, 1.0f, 0xFFFFFF3C);
+    if (!IsDialogVisible(kNpcShopDialogId))
+      call.Line(StringText(1015287), 0x11000, 1.0f, 0xFFFFFF3C);
   }
   SetNoComparison(tooltip, call, 1);
 }

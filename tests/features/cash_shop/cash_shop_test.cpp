@@ -24,6 +24,7 @@
 #include "gamedata/item_records.h"
 #include "gamedata/pet_data.h"
 #include "gui/button_drawing.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -783,7 +784,7 @@ TEST_F(CashShopDialogTest, BuySplitsThePriceOverTheBalances) {
     EXPECT_EQ(Text(d, 70032), FormatW(u"%d", c.price));
     EXPECT_EQ(shop_->m_bCashOnly, c.cash_only);
     EXPECT_EQ(Notices(), c.notices);
-    auto* list = static_cast<CGUIListBoxSCol*>(d.GetControl(70001, kGuiListBoxSCol));
+    auto* list = static_cast<CGUIListBoxSCol*>(d.GetControl(kCashBuyItemList, kGuiListBoxSCol));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetItemCount(), 1);
     EXPECT_EQ(static_cast<int32_t>(list->GetItem(0)->data), c.id);
@@ -841,7 +842,7 @@ TEST_F(CashShopDialogTest, BuyNoticesCouponsAndTheAccountQuestion) {
   }
   // The event coupon reads the time first: a timed entry with a section-6 record is timed.
   CGUIDialog& d = GetCashBuyDialogs().CashBuyDialog;
-  EXPECT_EQ(Text(d, 70004), u"T1015536");
+  EXPECT_EQ(Text(d, kCashBuyPeriodCaption), u"T1015536");
 }
 
 // An account whose list holds twelve characters.
@@ -909,7 +910,7 @@ TEST_F(CashShopDialogTest, BuyInTheMileageCategoryPaysFromTheMileage) {
   EXPECT_EQ(Text(d, 70031), u"120");
   EXPECT_EQ(Text(d, 70032), u"500");
   EXPECT_EQ(Text(d, 70030), u"");
-  EXPECT_EQ(Text(d, 70004), u"");
+  EXPECT_EQ(Text(d, kCashBuyPeriodCaption), u"");
   EXPECT_EQ(GetFeaturesState().ShopBuyMileage, 1);
 }
 
@@ -919,7 +920,7 @@ TEST_F(CashShopDialogTest, BuyOfAnEmptyCellOpensAnEmptyDialog) {
   shop_->PrepareBuyDialog(3);
   CGUIDialog& d = GetCashBuyDialogs().CashBuyDialog;
   EXPECT_EQ(d.visible, 1);
-  auto* list = static_cast<CGUIListBoxSCol*>(d.GetControl(70001, kGuiListBoxSCol));
+  auto* list = static_cast<CGUIListBoxSCol*>(d.GetControl(kCashBuyItemList, kGuiListBoxSCol));
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->GetItemCount(), 0);
   EXPECT_EQ(Text(d, 70032), u"");
@@ -943,7 +944,7 @@ TEST_F(CashShopDialogTest, GiftSplitsLikeTheBuyAndReadiesTheReceiver) {
   EXPECT_EQ(Text(d, 70131), u"300");
   EXPECT_EQ(Text(d, 70130), u"700");
   EXPECT_EQ(Text(d, 70132), u"1000");
-  EXPECT_EQ(Text(d, 70004), u"T1015536");
+  EXPECT_EQ(Text(d, kCashBuyPeriodCaption), u"T1015536");
   EXPECT_EQ(shop_->m_bCashOnly, 0);
   EXPECT_TRUE(to->buffer.text.empty());
   EXPECT_EQ(shop_->m_bReceiverChecked, 0);
@@ -1023,7 +1024,7 @@ TEST_F(CashShopDialogTest, ReopeningKeepsOneManagerEntryPerWindowAndTheButtonsWo
   EXPECT_EQ(Text(buy, 70031), u"300");
 
   // Its cancel button answers a click through the manager exactly once.
-  auto* cancel = buy.GetControl(70011, kGuiButton);
+  auto* cancel = buy.GetControl(kCashBuyCancelButton, kGuiButton);
   ASSERT_NE(cancel, nullptr);
   // No pictures here: the window and the button get the sizes their pictures would give.
   buy.width = 290;
@@ -1039,7 +1040,7 @@ TEST_F(CashShopDialogTest, ReopeningKeepsOneManagerEntryPerWindowAndTheButtonsWo
       static_cast<int64_t>((static_cast<uint32_t>(py) << 16) | static_cast<uint32_t>(px));
   GUIManager.DispatchMouse(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, at);
   GUIManager.DispatchMouse(nullptr, WM_LBUTTONUP, 0, at);
-  EXPECT_EQ(WindowEvents(), std::vector<uint32_t>{70011});
+  EXPECT_EQ(WindowEvents(), std::vector<uint32_t>{kCashBuyCancelButton});
   EXPECT_EQ(GUIManager.TopDialog(), &buy);
 }
 
@@ -1146,7 +1147,7 @@ TEST_F(CashShopOpenTest, FieldPortOpensTheShopWithTheReceivedCatalogue) {
   ASSERT_TRUE(balances.Balances().has_value());
   EXPECT_EQ(balances.Balances()->balance1, 700);
   EXPECT_EQ(balances.Balances()->balance2, 30);
-  EXPECT_EQ(balances.DialogMode(70000), 0);
+  EXPECT_EQ(balances.DialogMode(kCashBuyDialogId), 0);
   CashItemBuyAdapter prices;
   EXPECT_EQ(prices.CashShopPrice(8010042), 0);
   (*shop_->m_Catalogue)[1].WriteEntry(1181, 2, Item(8010043, 450));
@@ -1191,7 +1192,7 @@ TEST_F(CashShopTest, ServiceOffersFillTheirPurchaseWindowsWithTheShopPrice) {
   };
   auto rows = [](const CGUIDialog& d) {
     std::vector<uint32_t> ids;
-    if (const CGUIListBoxSCol* list = d.GetSColListBox(70001))
+    if (const CGUIListBoxSCol* list = d.GetSColListBox(kCashBuyItemList))
       for (int32_t i = 0; i < list->GetItemCount(); ++i) ids.push_back(list->GetItem(i)->data);
     return ids;
   };
@@ -1203,21 +1204,22 @@ TEST_F(CashShopTest, ServiceOffersFillTheirPurchaseWindowsWithTheShopPrice) {
   GetCashItemBuyPort().OpenCashItemBuyDialog(2);
   EXPECT_EQ(offer.visible, 1);
   EXPECT_EQ(rows(offer), (std::vector<uint32_t>{8849042})) << "the list is emptied first";
-  EXPECT_EQ(figure(offer, 70750), u"450");
-  EXPECT_EQ(figure(offer, 70747), u"5000");
-  EXPECT_EQ(figure(offer, 70748), u"300");
-  ASSERT_NE(offer.GetCheckBox(70003), nullptr);
-  EXPECT_EQ(offer.GetCheckBox(70003)->visible, 0);
+  EXPECT_EQ(figure(offer, kCashBuyPriceB), u"450");
+  EXPECT_EQ(figure(offer, kCashBuyBalanceA), u"5000");
+  EXPECT_EQ(figure(offer, kCashBuyBalanceB), u"300");
+  ASSERT_NE(offer.GetCheckBox(kCashBuyCheck), nullptr);
+  EXPECT_EQ(offer.GetCheckBox(kCashBuyCheck)->visible, 0);
 
   CGUIDialog& recommended = dialogs.RecommendCashBuyDialog;
-  dialogs.RecommendCashDialog.GetSlot(800026)->SetContent(8844102, 9999, -1);
-  GetCashItemBuyPort().OpenRecommendedCashItemBuy(800028, 1);  // an empty slot
+  dialogs.RecommendCashDialog.GetSlot(kRecommendCashSecondCell)->SetContent(8844102, 9999, -1);
+  GetCashItemBuyPort().OpenRecommendedCashItemBuy(kRecommendCashFirstBuyButton,
+                                                  1);          // an empty slot
   GetCashItemBuyPort().OpenRecommendedCashItemBuy(800031, 1);  // no such button
   EXPECT_EQ(recommended.visible, 0);
-  GetCashItemBuyPort().OpenRecommendedCashItemBuy(800029, 2);
+  GetCashItemBuyPort().OpenRecommendedCashItemBuy(kRecommendCashSecondBuyButton, 2);
   EXPECT_EQ(recommended.visible, 1);
   EXPECT_EQ(rows(recommended), (std::vector<uint32_t>{8844102}));
-  EXPECT_EQ(figure(recommended, 70750), u"120");
+  EXPECT_EQ(figure(recommended, kCashBuyPriceB), u"120");
 
   for (CGUIDialog* d : {&offer, &dialogs.RecommendCashDialog, &recommended}) {
     d->RemoveAllControls();

@@ -10,6 +10,7 @@
 
 #include "../../ui/cash_shop_case_fixture.h"
 #include "features/features_install.h"
+#include "gui/cash_buy_ids.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "platform/crt_random.h"
@@ -74,14 +75,14 @@ class LimitedEditionButtonsCaseTest : public test::CashShopCaseTest {
 
 TEST_F(LimitedEditionButtonsCaseTest, BuyCarriesThePackageIntoThePurchaseDialogWithItsPriceSplit) {
   CGUIDialog& shop = Dialogs().CashBuyDialog;
-  AddEntry(shop, 70001, kRing);
+  AddEntry(shop, kCashBuyItemList, kRing);
   shop.gameValues[kCashDialogModeValue] = 1;
   Click(Window(70139));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"Package Spring until 3-15 18:30"});
   EXPECT_EQ(shop.visible, 1);
   EXPECT_EQ(shop.focus, 1);
   EXPECT_EQ(shop.gameValues[kCashDialogModeValue], 0);
-  EXPECT_EQ(ListIds(shop, 70001), (std::vector<uint32_t>{kCloak, kBlade}));
+  EXPECT_EQ(ListIds(shop, kCashBuyItemList), (std::vector<uint32_t>{kCloak, kBlade}));
   EXPECT_EQ(StaticText(shop, 70031), u"300");
   EXPECT_EQ(StaticText(shop, 70030), u"100");
   EXPECT_EQ(StaticText(shop, 70032), u"500");

@@ -30,6 +30,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_processing_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
@@ -94,16 +95,16 @@ class StorageCourierTest : public test::FeaturesTest {
   }
   // A hidden storage window 70563 of 300 x 200 with its two tabs and two lists.
   CGUIDialog& StorageWindow() {
-    storage_.id = 70563;
+    storage_.id = kCashStorageDialogId;
     storage_.width = 300;
     storage_.height = 200;
     storage_.visible = 0;
-    storage_.AddRadioButton(73951, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
-    storage_.AddRadioButton(73952, 1, 20, 0, nullptr, 0, 1, 1, nullptr);
-    storage_.AddListBox(73950, 0, 20, 100, 100, nullptr, 0, 0, nullptr);
-    storage_.AddListBox(70564, 0, 20, 100, 100, nullptr, 0, 0, nullptr);
-    storage_.GetControlById(73950)->visible = 0;
-    storage_.GetControlById(70564)->visible = 1;
+    storage_.AddRadioButton(kCashStorageTab, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
+    storage_.AddRadioButton(kCashStorageGiftTab, 1, 20, 0, nullptr, 0, 1, 1, nullptr);
+    storage_.AddListBox(kCashStorageList, 0, 20, 100, 100, nullptr, 0, 0, nullptr);
+    storage_.AddListBox(kCashStorageGiftList, 0, 20, 100, 100, nullptr, 0, 0, nullptr);
+    storage_.GetControlById(kCashStorageList)->visible = 0;
+    storage_.GetControlById(kCashStorageGiftList)->visible = 1;
     GUIManager.dialogList.Add(&storage_);
     return storage_;
   }
@@ -333,10 +334,10 @@ TEST_F(StorageCourierTest, AClickOnTheReadyIconOpensTheStorageOnItsItemTab) {
   EXPECT_EQ(storage.visible, 0);
   courier_.OnLButtonDown(0, 0, 0, 120, 70);
   ASSERT_EQ(storage.visible, 1);
-  EXPECT_EQ(storage.GetRadioButton(73951)->checked, 1);
-  EXPECT_EQ(storage.GetRadioButton(73952)->checked, 0);
-  EXPECT_EQ(storage.GetControlById(73950)->visible, 1);
-  EXPECT_EQ(storage.GetControlById(70564)->visible, 0);
+  EXPECT_EQ(storage.GetRadioButton(kCashStorageTab)->checked, 1);
+  EXPECT_EQ(storage.GetRadioButton(kCashStorageGiftTab)->checked, 0);
+  EXPECT_EQ(storage.GetControlById(kCashStorageList)->visible, 1);
+  EXPECT_EQ(storage.GetControlById(kCashStorageGiftList)->visible, 0);
   EXPECT_EQ(storage.x, GetScreenWidth() - 50 - 300);
   EXPECT_EQ(storage.y, GetScreenHeight() - 100 - 200);
   EXPECT_EQ(storage.focus, 1);
@@ -377,14 +378,14 @@ TEST_F(StorageCourierTest, TheInventoryButtonOpensTheStorageWhileReadyOrWithoutE
   for (const Case& c : {Case{0, 1, 1, 0}, Case{0, 0, 1, 1}, Case{1, 1, 1, 1}, Case{1, 1, 10, 0}}) {
     SCOPED_TRACE(testing::Message() << int{c.ready} << " " << c.entries << " " << c.theme);
     storage.visible = 0;
-    storage.GetControlById(73950)->visible = 0;
+    storage.GetControlById(kCashStorageList)->visible = 0;
     GetStageState().CurrentTheme = c.theme;
     GetStageState().CurrentStage = 25;
     courier_.Ready = c.ready;
     courier_.EntryCount = c.entries;
     courier_.OpenFromInventory();
     EXPECT_EQ(storage.visible, c.opens);
-    EXPECT_EQ(storage.GetControlById(73950)->visible, c.opens);
+    EXPECT_EQ(storage.GetControlById(kCashStorageList)->visible, c.opens);
     if (c.opens != 0) {
       EXPECT_EQ(storage.x, GetScreenWidth() - 50 - 300);
       EXPECT_EQ(storage.y, GetScreenHeight() - 100 - 200);

@@ -1,4 +1,5 @@
 #include "skills/combat/trade_reply.h"
+#include "gui/shop_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +39,12 @@ class TradeReplyTest : public PlayerCombatTest {
     SetTradePort(&trade_);
     trade_.partner = kTradePartner;
     ClearRecentSystemMessages();
-    window_.id = 25000;
-    ASSERT_TRUE(window_.AddStatic(25001, 86, 41, nullptr, 0, 1, nullptr));
-    ASSERT_TRUE(window_.AddStatic(25002, 236, 41, nullptr, 0, 1, nullptr));
-    ASSERT_TRUE(window_.AddListBox(25010, 0, 0, 200, 100, nullptr, 0, 1, &lines_));
-    ASSERT_TRUE(window_.AddButton(25007, 77, 249, nullptr, 0, 0, nullptr));
-    ASSERT_TRUE(window_.AddButton(25008, 137, 249, nullptr, 0, 0, nullptr));
+    window_.id = kTradeDialogId;
+    ASSERT_TRUE(window_.AddStatic(kTradeOwnName, 86, 41, nullptr, 0, 1, nullptr));
+    ASSERT_TRUE(window_.AddStatic(kTradeOtherName, 236, 41, nullptr, 0, 1, nullptr));
+    ASSERT_TRUE(window_.AddListBox(kTradeChatList, 0, 0, 200, 100, nullptr, 0, 1, &lines_));
+    ASSERT_TRUE(window_.AddButton(kTradeReadyButton, 77, 249, nullptr, 0, 0, nullptr));
+    ASSERT_TRUE(window_.AddButton(kTradeOkButton, 137, 249, nullptr, 0, 0, nullptr));
     inventory_.id = 11000;
     inventory_.width = 200;
     money_.id = 33000;
@@ -127,10 +128,11 @@ TEST_F(TradeReplyTest, AnAcceptanceOpensTheWindowAndTellsTheServer) {
   EXPECT_EQ(money_.visible, 0);
   EXPECT_EQ(HeldSlotContent.id, -1);
   EXPECT_EQ(trade_.exchange_resets, 1);
-  EXPECT_NE(window_.GetButton(25007), nullptr);
-  EXPECT_EQ(window_.GetButton(25008), nullptr) << "the accept button waits for the second step";
-  EXPECT_EQ(std::u16string(window_.GetStatic(25001)->text), u"Walker");
-  EXPECT_EQ(std::u16string(window_.GetStatic(25002)->text), u"Mira");
+  EXPECT_NE(window_.GetButton(kTradeReadyButton), nullptr);
+  EXPECT_EQ(window_.GetButton(kTradeOkButton), nullptr)
+      << "the accept button waits for the second step";
+  EXPECT_EQ(std::u16string(window_.GetStatic(kTradeOwnName)->text), u"Walker");
+  EXPECT_EQ(std::u16string(window_.GetStatic(kTradeOtherName)->text), u"Mira");
   ASSERT_EQ(lines_->GetItemCount(), 3);
   EXPECT_EQ(std::u16string(lines_->GetItem(0)->text), u"Trade begins");
   EXPECT_EQ(std::u16string(lines_->GetItem(1)->text), u"Check the items");
@@ -149,8 +151,8 @@ TEST_F(TradeReplyTest, AnAcceptanceOpensTheWindowAndTellsTheServer) {
 
   // The partner's second step swaps the ready button for the accept button.
   Reply(2, kTradePartner);
-  EXPECT_EQ(window_.GetButton(25007), nullptr);
-  CGUIButton* accept = window_.GetButton(25008);
+  EXPECT_EQ(window_.GetButton(kTradeReadyButton), nullptr);
+  CGUIButton* accept = window_.GetButton(kTradeOkButton);
   ASSERT_NE(accept, nullptr);
   EXPECT_EQ(accept->x, 137);
   EXPECT_EQ(accept->y, 249);

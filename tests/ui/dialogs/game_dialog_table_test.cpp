@@ -1,6 +1,7 @@
 // The dialog table built headless: every row's dialog at its place, with its controls and the
 // sprites it names, at 1024 x 768.
 #include "ui/dialogs/game_dialog_table.h"
+#include "gui/cash_buy_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST_F(GameDialogTableTest, RowsAreUniqueAndResolveToTheirDialogs) {
   std::set<const CGUIDialog*> owners;
   for (const GameDialogRow& row : GameDialogTable()) {
     SCOPED_TRACE(row.id);
-    if (row.id != 24100 && row.id != 70000) {
+    if (row.id != 24100 && row.id != kCashBuyDialogId) {
       EXPECT_TRUE(ids.insert(row.id).second) << "twice";
     }
     CGUIDialog& d = row.owner();

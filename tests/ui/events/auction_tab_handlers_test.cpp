@@ -2,6 +2,7 @@
 // options, the messages it sends and the other window put away; and the option item buttons'
 // purchase dialog.
 #include "ui/events/auction_tab_handlers.h"
+#include "gui/cash_buy_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -272,7 +273,7 @@ TEST_F(AuctionTabHandlersTest, TheOptionItemButtonsOfferTheirItemWithBothBalance
   BuildAuctionChargeBuyDialog();
   CGUIDialog& offer = GetCashBuyDialogs().AuctionChargeBuyDialog;
   offer.visible = 0;
-  CGUIListBoxSCol* list = offer.GetSColListBox(70001);
+  CGUIListBoxSCol* list = offer.GetSColListBox(kCashBuyItemList);
   ASSERT_NE(list, nullptr);
   list->AddTextItem(1, u"stale", 0, 0, 0, 0, 0, 0, 0, 0, 0);
   CashShopState& cash = GetCashShopState();
@@ -296,11 +297,11 @@ TEST_F(AuctionTabHandlersTest, TheOptionItemButtonsOfferTheirItemWithBothBalance
     EXPECT_EQ(item->value2, 300);
     EXPECT_EQ(item->count, 1);
     EXPECT_EQ(item->value5, -1);
-    EXPECT_EQ(std::u16string(offer.GetStatic(70747)->text), FormatW(u"%d", row.a));
-    EXPECT_EQ(std::u16string(offer.GetStatic(70748)->text), FormatW(u"%d", row.b));
-    EXPECT_EQ(std::u16string(offer.GetStatic(70750)->text), row.shownLow);
-    EXPECT_EQ(std::u16string(offer.GetStatic(70749)->text), row.shownHigh);
-    EXPECT_EQ(std::u16string(offer.GetStatic(70004)->text), StringText(1015535));
+    EXPECT_EQ(std::u16string(offer.GetStatic(kCashBuyBalanceA)->text), FormatW(u"%d", row.a));
+    EXPECT_EQ(std::u16string(offer.GetStatic(kCashBuyBalanceB)->text), FormatW(u"%d", row.b));
+    EXPECT_EQ(std::u16string(offer.GetStatic(kCashBuyPriceB)->text), row.shownLow);
+    EXPECT_EQ(std::u16string(offer.GetStatic(kCashBuyPriceA)->text), row.shownHigh);
+    EXPECT_EQ(std::u16string(offer.GetStatic(kCashBuyPeriodCaption)->text), StringText(1015535));
   }
   // Each button its own item; an item the shop does not sell costs 0.
   Click(Sell().GetButton(kAuctionPeriodBuyButton));

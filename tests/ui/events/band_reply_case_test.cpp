@@ -3,6 +3,7 @@
 // warp replies and the rows that close the box around their handler.
 #include "ui/events/band_reply_case.h"
 #include "gui/chat_room_ids.h"
+#include "gui/exchange_shop_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ TEST_F(BandReplyCaseTest, LeavingTheTutorialTellsTheGuideTwiceBeforeTheWarpToTow
 }
 
 TEST_F(BandReplyCaseTest, TheCashBalanceButtonAsksOnlyAboveElevenHundred) {
-  CGUIDialog& shop = Other(70940, true);
+  CGUIDialog& shop = Other(kExchangeShopDialogId, true);
   CGUIButton* balance = nullptr;
   shop.AddButton(70828, 0, 0, nullptr, 0, 1, &balance);
   GetCashShopState().CashBalanceC = 1100;

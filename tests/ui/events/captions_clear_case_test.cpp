@@ -1,5 +1,6 @@
 // The item service window's clear and offer buttons and the title window's track buttons.
 #include "ui/events/captions_clear_case.h"
+#include "gui/cash_buy_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -135,15 +136,17 @@ TEST_F(CaptionsClearCaseTest, ModeTextsByTable) {
 TEST_F(CaptionsClearCaseTest, TheOfferButtonsOpenTheModesOffer) {
   test::CashItemBuyPortFake shop;
   Activate(500009);
-  Click(Captions().GetButton(800029));
+  Click(Captions().GetButton(kRecommendCashSecondBuyButton));
   Activate(500012);
-  Click(Captions().GetButton(800028));
+  Click(Captions().GetButton(kRecommendCashFirstBuyButton));
   Activate(500011);
-  Click(Captions().GetButton(800030));
+  Click(Captions().GetButton(kRecommendCashThirdBuyButton));
   Activate(500008);
-  Click(Captions().GetButton(800028));
+  Click(Captions().GetButton(kRecommendCashFirstBuyButton));
   EXPECT_EQ(shop.recommended,
-            (std::vector<std::pair<uint32_t, int32_t>>{{800029, 1}, {800028, 2}, {800030, 3}}));
+            (std::vector<std::pair<uint32_t, int32_t>>{{kRecommendCashSecondBuyButton, 1},
+                                                       {kRecommendCashFirstBuyButton, 2},
+                                                       {kRecommendCashThirdBuyButton, 3}}));
 }
 
 class TitleTrackTest : public test::UiCaseTest {

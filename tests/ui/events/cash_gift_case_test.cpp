@@ -1,6 +1,7 @@
 // The cash shop's gift dialog: the recipient's check, the cart gift with its payment kinds and
 // its stops, the limited-edition package's gift, the cancel and the web-page frame's close.
 #include "ui/events/cash_gift_case.h"
+#include "gui/cash_buy_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -212,12 +213,12 @@ TEST_F(CashGiftCaseTest, CancelEmptiesTheRecipientAndHidesTheGift) {
   OpenCart(u"10", {kCloak});
   SetRecipient(u"Mira");
   Cash().SelectedCashItemId = 3;
-  Gift().GetCheckBox(70003)->SetCheck(1);
+  Gift().GetCheckBox(kCashBuyCheck)->SetCheck(1);
   Click(Gift().GetButton(70111));
   EXPECT_EQ(Gift().visible, 0);
   EXPECT_EQ(Cash().SelectedCashItemId, 0);
   EXPECT_TRUE(Gift().GetIMEEditBox(70120)->buffer.text.empty());
-  EXPECT_EQ(Gift().GetCheckBox(70003)->checked, 0);
+  EXPECT_EQ(Gift().GetCheckBox(kCashBuyCheck)->checked, 0);
 }
 
 TEST_F(CashGiftCaseTest, TheWebPageFrameClosesOnlyWhileShown) {

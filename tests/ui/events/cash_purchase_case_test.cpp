@@ -2,6 +2,7 @@
 // the discount, the shop's cart with its payment kinds, the limited-edition package, the two
 // cash-item buy dialogs, the recommended items, and the cancels.
 #include "ui/events/cash_purchase_case.h"
+#include "gui/cash_buy_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +35,10 @@ class CashPurchaseCaseTest : public test::CashShopCaseTest {
   void OpenShop(const char16_t* price, std::initializer_list<int32_t> items) {
     Shop().SetVisible(1);
     SetStatic(Shop(), 70032, price);
-    Shop().GetSColListBox(70001)->RemoveAllItems();
-    for (int32_t item : items) AddEntry(Shop(), 70001, item, 1, 2, 3);
+    Shop().GetSColListBox(kCashBuyItemList)->RemoveAllItems();
+    for (int32_t item : items) AddEntry(Shop(), kCashBuyItemList, item, 1, 2, 3);
   }
-  void Buy(CGUIDialog& d) { Click(d.GetButton(70010)); }
+  void Buy(CGUIDialog& d) { Click(d.GetButton(kCashBuyOkButton)); }
   void HoldInPocketFour(int32_t item) { state_->Pockets().pockets[3][0].itemId = item; }
   std::vector<std::vector<uint8_t>> Sent231() {
     std::vector<std::vector<uint8_t>> out;
@@ -221,10 +222,10 @@ TEST_F(CashPurchaseCaseTest, ALimitedPackageWithoutASaleNameKeepsTheDialogOpen) 
 TEST_F(CashPurchaseCaseTest, TheFirstBuyDialogTellsAtTheBalanceAndStillSendsItsEntries) {
   CGUIDialog& buy = Dialogs().AuctionChargeBuyDialog;
   buy.SetVisible(1);
-  SetStatic(buy, 70750, u"300");
+  SetStatic(buy, kCashBuyPriceB, u"300");
   Cash().CashBalanceB = 300;
-  AddEntry(buy, 70001, kCloak, -1, -1, -1, u"가나다라마바사아자차카");
-  AddEntry(buy, 70001, 0);
+  AddEntry(buy, kCashBuyItemList, kCloak, -1, -1, -1, u"가나다라마바사아자차카");
+  AddEntry(buy, kCashBuyItemList, 0);
   Buy(buy);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1130069)});
   std::vector<std::vector<uint8_t>> sent;
@@ -265,10 +266,10 @@ TEST_F(CashPurchaseCaseTest, TheSecondBuyDialogHandsTheServiceItemOnForEachOffer
     for (uint32_t id : {800014u, 800015u, 800016u}) service.GetButton(id)->visible = 1;
     slot->SourceIndex = row.inPlace ? 4 : 5;
     buy.SetVisible(1);
-    AddEntry(buy, 70001, 8849041, -1, -1, -1, u"offer one");
-    AddEntry(buy, 70001, 0);
-    AddEntry(buy, 70001, 8849042);
-    AddEntry(buy, 70001, kCloak);
+    AddEntry(buy, kCashBuyItemList, 8849041, -1, -1, -1, u"offer one");
+    AddEntry(buy, kCashBuyItemList, 0);
+    AddEntry(buy, kCashBuyItemList, 8849042);
+    AddEntry(buy, kCashBuyItemList, kCloak);
     Cash().CashBalanceB = 10;
     Buy(buy);
     std::vector<uint32_t> kinds;
@@ -287,7 +288,7 @@ TEST_F(CashPurchaseCaseTest, TheSecondBuyDialogHandsTheServiceItemOnForEachOffer
     EXPECT_EQ(work.serviceMode, row.inPlace ? 9999 : 0);
     for (uint32_t id : {800014u, 800015u, 800016u})
       EXPECT_EQ(service.GetButton(id)->visible, row.inPlace ? 0 : 1) << id;
-    EXPECT_EQ(buy.GetSColListBox(70001)->GetItemCount(), 0);
+    EXPECT_EQ(buy.GetSColListBox(kCashBuyItemList)->GetItemCount(), 0);
     EXPECT_EQ(buy.visible, 0);
   }
   service.RemoveAllControls();
@@ -302,7 +303,7 @@ TEST_F(CashPurchaseCaseTest, TheOffersRowTextGoesInTheCodePage) {
   slot->SetContent(kCloak, 1, 0);
   CGUIDialog& buy = Dialogs().ItemOperationCashBuyDialog;
   buy.SetVisible(1);
-  AddEntry(buy, 70001, 8849042, -1, -1, -1, u"a very long offer text over twenty");
+  AddEntry(buy, kCashBuyItemList, 8849042, -1, -1, -1, u"a very long offer text over twenty");
   Cash().CashBalanceB = 10;
   Buy(buy);
   std::vector<std::vector<uint8_t>> sent;
@@ -318,11 +319,11 @@ TEST_F(CashPurchaseCaseTest, TheOffersRowTextGoesInTheCodePage) {
 TEST_F(CashPurchaseCaseTest, TheRecommendedItemsGoEveryOneWithTheFirstKindAndByte56Clear) {
   CGUIDialog& buy = Dialogs().RecommendCashBuyDialog;
   buy.SetVisible(1);
-  SetStatic(buy, 70750, u"10");
+  SetStatic(buy, kCashBuyPriceB, u"10");
   Cash().CashBalanceA = 10;
   Cash().CashPayKindOverride = 2;
-  AddEntry(buy, 70001, kCloak, 4, 5, 6);
-  AddEntry(buy, 70001, kBlade);
+  AddEntry(buy, kCashBuyItemList, kCloak, 4, 5, 6);
+  AddEntry(buy, kCashBuyItemList, kBlade);
   Buy(buy);
   const auto sent = Sent231();
   ASSERT_EQ(sent.size(), 2u);
@@ -348,18 +349,18 @@ TEST_F(CashPurchaseCaseTest, CancelForgetsTheChosenItemAndResetsTheShownDialog) 
   HoldInPocketFour(8980140);
   Cash().SelectedCashItemId = 5;
   OpenShop(u"1", {});
-  Shop().GetCheckBox(70003)->SetCheck(1);
-  Click(Shop().GetButton(70011));
+  Shop().GetCheckBox(kCashBuyCheck)->SetCheck(1);
+  Click(Shop().GetButton(kCashBuyCancelButton));
   EXPECT_EQ(Cash().CashPayKindOverride, 0) << "the pay-kind item sets the override";
   EXPECT_EQ(Cash().SelectedCashItemId, 0);
   EXPECT_EQ(Shop().visible, 0);
-  EXPECT_EQ(Shop().GetCheckBox(70003)->checked, 0);
+  EXPECT_EQ(Shop().GetCheckBox(kCashBuyCheck)->checked, 0);
 
   CGUIDialog& b = Dialogs().ItemOperationCashBuyDialog;
   b.SetVisible(1);
   Cash().SelectedCashItemId = 5;
   Cash().CashPayKindOverride = 7;
-  Click(b.GetButton(70011));
+  Click(b.GetButton(kCashBuyCancelButton));
   EXPECT_EQ(b.visible, 0);
   EXPECT_EQ(Cash().SelectedCashItemId, 0);
   EXPECT_EQ(Cash().CashPayKindOverride, 7) << "only the shop's own dialog looks at pocket 4";

@@ -1,7 +1,9 @@
 // The shared close buttons' cleanups of the personal shop, the purchase windows, the auction
 // windows and the exchange shops, and the pay-kind reset of every close.
 #include "ui/events/dialog_close_cleanups.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/chat_room_ids.h"
+#include "gui/personal_shop_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +78,7 @@ TEST_F(DialogCloseCleanupsTest, ClosingTheOwnOpenShopSendsItsCloseAndLeavesEvery
   BuildPersonalShopDialog();
   BuildPersonalShopBuyDialog();
   GetPersonalShopDialogs().PersonalShopBuyDialog.SetVisible(1);
-  Shop().AddButton(15001, 10, 10, nullptr, 0, 0, nullptr);
+  Shop().AddButton(kPersonalShopSellStartButton, 10, 10, nullptr, 0, 0, nullptr);
   Shop().gameValues[0] = 1;
   GetStageState().OwnShopMode = 2;
   GetStageState().VisitedShopOwnerId = 9;
@@ -91,8 +93,9 @@ TEST_F(DialogCloseCleanupsTest, ClosingTheOwnOpenShopSendsItsCloseAndLeavesEvery
   EXPECT_EQ(Type(sent[2]), 435);
   EXPECT_FALSE(Shop().visible);
   EXPECT_FALSE(GetPersonalShopDialogs().PersonalShopBuyDialog.visible);
-  EXPECT_EQ(Shop().GetButton(15001), nullptr) << "the shop's own controls go";
-  EXPECT_EQ(Shop().GetIMEEditBox(15007)->buffer.text, u"");
+  EXPECT_EQ(Shop().GetButton(kPersonalShopSellStartButton), nullptr)
+      << "the shop's own controls go";
+  EXPECT_EQ(Shop().GetIMEEditBox(kPersonalShopTitleEdit)->buffer.text, u"");
   EXPECT_EQ(GetStageState().OwnShopMode, 0);
   EXPECT_EQ(GetStageState().VisitedShopOwnerId, -1);
   EXPECT_EQ(GetStageState().VisitedShopNpcId, -1);
@@ -153,12 +156,12 @@ TEST_F(DialogCloseCleanupsTest, TheAuctionWindowsResetTheirFieldsAndPageCounts) 
 TEST_F(DialogCloseCleanupsTest, APurchaseWindowLosesItsRowsAndItsCheck) {
   BuildItemOperationCashBuyDialog();
   CGUIDialog& d = GetCashBuyDialogs().ItemOperationCashBuyDialog;
-  d.GetListControl(70002)->AddRow(u"row", 0xFFFFFFFFu, 0, 1);
-  CGUICheckBox* check = d.GetCheckBox(70003);
+  d.GetListControl(kCashBuyChoiceList)->AddRow(u"row", 0xFFFFFFFFu, 0, 1);
+  CGUICheckBox* check = d.GetCheckBox(kCashBuyCheck);
   check->SetCheck(1);
   check->visible = 1;
   Close(d);
-  EXPECT_EQ(d.GetListControl(70002)->GetRowCount(), 0);
+  EXPECT_EQ(d.GetListControl(kCashBuyChoiceList)->GetRowCount(), 0);
   EXPECT_FALSE(check->checked);
   EXPECT_FALSE(check->visible);
   EXPECT_FALSE(d.visible);
@@ -169,12 +172,13 @@ TEST_F(DialogCloseCleanupsTest, AnExchangeShopForgetsItsTradeState) {
   BuildBloodSeedExchangeDialog();
   CGUIDialog& jungsu = GetExchangeShopDialogs().JungsuExchangeDialog;
   CGUIDialog& blood = GetExchangeShopDialogs().BloodSeedExchangeDialog;
-  jungsu.GetButton(70376)->userValue1 = 4319002;
-  blood.GetButton(70346)->userValue1 = 7;
+  jungsu.GetButton(kJungsuExchangeTradeButton)->userValue1 = 4319002;
+  blood.GetButton(kBloodSeedExchangeTradeButton)->userValue1 = 7;
   Close(jungsu);
   Close(blood);
-  EXPECT_EQ(jungsu.GetButton(70376)->userValue1, 0);
-  EXPECT_EQ(blood.GetButton(70346)->userValue1, 7) << "not one of the shops whose state resets";
+  EXPECT_EQ(jungsu.GetButton(kJungsuExchangeTradeButton)->userValue1, 0);
+  EXPECT_EQ(blood.GetButton(kBloodSeedExchangeTradeButton)->userValue1, 7)
+      << "not one of the shops whose state resets";
 }
 
 TEST_F(DialogCloseCleanupsTest, ClosingTheTradeCallsItOffAndDropsItsOffers) {
@@ -202,7 +206,7 @@ TEST_F(DialogCloseCleanupsTest, TheItemServiceWindowStaysWhileItsWorkRunsAndElse
   BuildRecommendCashDialog();
   CGUIDialog& panel = GetCashBuyDialogs().RecommendCashDialog;
   panel.SetVisible(1);
-  panel.GetSlot(800026)->SetContent(7654321, 1, 1);
+  panel.GetSlot(kRecommendCashSecondCell)->SetContent(7654321, 1, 1);
   CaptionEntryList = {{500010, 0}, {500022, 1}};
   GetCaptionsState().UsedItemSlotPocket = 3;
   GetCaptionsState().UsedItemSlotIndex = 9;
@@ -217,7 +221,7 @@ TEST_F(DialogCloseCleanupsTest, TheItemServiceWindowStaysWhileItsWorkRunsAndElse
   EXPECT_EQ(CaptionEntryList[1].active, 0);
   EXPECT_EQ(service.GetSlot(800003)->ContentId, -1);
   EXPECT_FALSE(panel.visible);
-  EXPECT_EQ(panel.GetSlot(800026)->ContentId, -1);
+  EXPECT_EQ(panel.GetSlot(kRecommendCashSecondCell)->ContentId, -1);
   // The window's own item is forgot and the service display starts over.
   EXPECT_EQ(GetCaptionsState().UsedItemSlotPocket, -1);
   EXPECT_EQ(GetCaptionsState().UsedItemSlotIndex, -1);

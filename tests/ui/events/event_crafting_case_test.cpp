@@ -1,6 +1,7 @@
 // The event and crafting windows' buttons: the close buttons that empty their slots, the event
 // dialog's statics, the caption input's cancel, the NPC warp and the forwarding rows.
 #include "ui/events/event_crafting_case.h"
+#include "gui/item_processing_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST_F(EventCraftingCaseTest, TheItemWindowsCloseButtonsEmptyTheirSlotsAndHideTh
   };
   for (const Row& row :
        {Row{kChestnutDialogId, kChestnutCancelButton, {kChestnutFirstSlot, kChestnutSecondSlot}},
-        Row{70409, 70414, {70412}},
+        Row{kEnchantRepairDialogId, kEnchantRepairNoButton, {kEnchantRepairCell}},
         Row{kSoulInitDialogId, kSoulInitCancelButton, {kSoulInitSlot}}}) {
     SCOPED_TRACE(row.close);
     CGUIDialog& d = Dialog(row.dialog);
@@ -129,7 +130,7 @@ TEST_F(EventCraftingCaseTest, TheEventDialogShowsItsOwnInstancesStaticAndNeverHi
 
 TEST_F(EventCraftingCaseTest, TheCaptionInputsCancelEmptiesItsEditAndHidesTheWindow) {
   CGUIDialog& input = GetItemProcessingDialogs().NumberEntryDialog;
-  input.id = 70476;
+  input.id = kNpcNumberEntryDialogId;
   input.visible = 1;
   CGUIIMEEditBox* edit = nullptr;
   input.AddIMEEditBox(70481, u"", 10, 100, 0, 0, 100, 20, 1, &edit);
@@ -324,7 +325,7 @@ TEST_F(EventCraftingCaseTest, TheAmountWindowReplacesTheNpcDialogAndChecksTheTyp
   npc.id = 40000;
   npc.visible = 1;
   CGUIDialog& input = GetItemProcessingDialogs().NumberEntryDialog;
-  input.id = 70476;
+  input.id = kNpcNumberEntryDialogId;
   input.visible = 0;
   Click(Button(npc, 70483));
   EXPECT_FALSE(npc.visible);

@@ -1,6 +1,7 @@
 // The event-integration window's tag level button, the cash storage tabs and the inventory
 // expansion's cancel.
 #include "ui/events/event_window_buttons_case.h"
+#include "gui/item_processing_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,12 @@ class EventWindowButtonsCaseTest : public test::UiCaseTest {
     events_.AddStatic(kEventTagGauge, 0, 0, nullptr, 0, 1, &points_);
     events_.AddStatic(kEventTagArrow, 0, 0, nullptr, 0, 1, &level_);
     events_.AddButton(kEventTagUpButton, 0, 0, nullptr, 0, 1, nullptr);
-    storage_.id = 70563;
-    storage_.AddInvenListBox(73950, 26, 34, 38, 38, 5, 6, &storage_list_);
-    storage_.AddInvenListBox(70564, 26, 34, 40, 40, 5, 6, &gift_list_);
-    storage_.AddButton(73951, 0, 0, nullptr, 0, 1, nullptr);
-    storage_.AddRadioButton(73952, 1, 85, 7, nullptr, 0, 0, 0, &gift_tab_);
-    storage_.AddButton(73953, 0, 0, nullptr, 0, 1, nullptr);
+    storage_.id = kCashStorageDialogId;
+    storage_.AddInvenListBox(kCashStorageList, 26, 34, 38, 38, 5, 6, &storage_list_);
+    storage_.AddInvenListBox(kCashStorageGiftList, 26, 34, 40, 40, 5, 6, &gift_list_);
+    storage_.AddButton(kCashStorageTab, 0, 0, nullptr, 0, 1, nullptr);
+    storage_.AddRadioButton(kCashStorageGiftTab, 1, 85, 7, nullptr, 0, 0, 0, &gift_tab_);
+    storage_.AddButton(kCashStorageRefreshButton, 0, 0, nullptr, 0, 1, nullptr);
     expand_.id = 75021;
     expand_.AddButton(75037, 0, 0, nullptr, 0, 1, nullptr);
     for (CGUIDialog* d : {&events_, &storage_, &expand_}) GUIManager.dialogList.Add(d);
@@ -78,7 +79,7 @@ TEST_F(EventWindowButtonsCaseTest, TheCashStorageTabsSwapTheListsAndTheGiftTabRe
   EXPECT_EQ(gift_list_->visible, 1);
   EXPECT_EQ(storage_list_->pressedCell, -1);
   EXPECT_EQ(storage_list_->scrollBar.position, 0);
-  Click(storage_.GetButton(73951));
+  Click(storage_.GetButton(kCashStorageTab));
   EXPECT_EQ(storage_list_->visible, 1);
   EXPECT_EQ(gift_list_->visible, 0);
 }
@@ -100,7 +101,7 @@ TEST_F(EventWindowButtonsCaseTest, TheRefreshAsksForTheGiftsOnlyOnTheirTabWithTh
     SCOPED_TRACE(testing::Message() << int{c.giftTab} << " " << c.cooldown);
     gift_tab_->checked = c.giftTab;
     GetStageState().RequestCooldown = c.cooldown;
-    Click(storage_.GetButton(73953));
+    Click(storage_.GetButton(kCashStorageRefreshButton));
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), c.asks ? 1u : 0u);
     EXPECT_EQ(GetStageState().RequestCooldown, c.asks ? 0 : c.cooldown);

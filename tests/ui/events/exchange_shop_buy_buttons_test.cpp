@@ -130,16 +130,23 @@ TEST_F(ExchangeShopBuyButtonsTest, EachPatternShopSellsAtExactlyTheHeldCurrencyF
     uint32_t tab;
   };
   const Row kRows[] = {
-      {70376, 70374, 0, 8990145, 4, 8000101, 1110074, 4319002, 2, 110021, 11002},
-      {70418, 70416, 4316009, 8990204, 4, 8000102, 1015562, 4316009, 1, 110024, 0},
+      {kJungsuExchangeTradeButton, kJungsuExchangeList, 0, 8990145, 4, 8000101, 1110074, 4319002, 2,
+       110021, 11002},
+      {kProtectExchangeTradeButton, kProtectExchangeList, 4316009, 8990204, 4, 8000102, 1015562,
+       4316009, 1, 110024, 0},
       {70798, 70801, 4300129, 8980169, 4, 8000103, 1042011, 4300129, 3, 110022, 11003},
-      {70423, 70421, 4300129, 8980205, 4, 8000104, 1015563, 4300129, 3, 110022, 11003},
-      {71066, 71064, 4300138, 8980203, 4, 8855003, 1140397, 4300138, 3, 110022, 11003},
-      {70428, 70426, 4300129, 8980188, 4, 8846122, 1140375, 4300129, 3, 110022, 11003},
+      {kEventExchangeShopTradeButton, kEventExchangeShopList, 4300129, 8980205, 4, 8000104, 1015563,
+       4300129, 3, 110022, 11003},
+      {kSeventhEventShopSecondTradeButton, kSeventhEventShopSecondList, 4300138, 8980203, 4,
+       8855003, 1140397, 4300138, 3, 110022, 11003},
+      {kPvpPointExchangeTradeButton, kPvpPointExchangeList, 4300129, 8980188, 4, 8846122, 1140375,
+       4300129, 3, 110022, 11003},
       {kPvpPointThirdTradeButton, kPvpPointThirdList, 4214005, 8890252, 3, 7200997, 1064132,
        4214005, 2, 110025, 11002},
-      {71601, 71604, 4300999, 8990207, 4, 8000105, 1140414, 4300999, 1, 110022, 0},
-      {71094, 71092, 4314026, 8990165, 4, 8000106, 1140414, 4314026, 3, 110022, 11003},
+      {kTradeShopTradeButton, kTradeShopList, 4300999, 8990207, 4, 8000105, 1140414, 4300999, 1,
+       110022, 0},
+      {kTradeShopSecondTradeButton, kTradeShopSecondList, 4314026, 8990165, 4, 8000106, 1140414,
+       4314026, 3, 110022, 11003},
   };
   GetInventoryDialogs().InventoryDialog.visible = 1;
   for (const Row& row : kRows) {
@@ -174,7 +181,8 @@ TEST_F(ExchangeShopBuyButtonsTest, EachPatternShopSellsAtExactlyTheHeldCurrencyF
 }
 
 TEST_F(ExchangeShopBuyButtonsTest, AShopIdTheShopDoesNotNameCountsNoCurrencyAndNoCellBuysNothing) {
-  CGUIButton* buy = Shop(scratch_, 70423, 70421, 4300130, 8000104, 1);
+  CGUIButton* buy =
+      Shop(scratch_, kEventExchangeShopTradeButton, kEventExchangeShopList, 4300130, 8000104, 1);
   Hold(4, 8980205, 50);
   OnExchangeShopBuy(buy);
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1015563));
@@ -183,23 +191,23 @@ TEST_F(ExchangeShopBuyButtonsTest, AShopIdTheShopDoesNotNameCountsNoCurrencyAndN
   // No chosen cell: not even a notice.
   MainNoticeLines = CNoticeLines{};
   buy->userValue1 = 4300129;
-  scratch_.GetListBoxMCol(70421)->selectedCell = 0xFF;
+  scratch_.GetListBoxMCol(kEventExchangeShopList)->selectedCell = 0xFF;
   OnExchangeShopBuy(buy);
   EXPECT_EQ(MainNoticeLines.count, 0);
   EXPECT_TRUE(Trades().empty());
-  scratch_.GetListBoxMCol(70421)->selectedCell = 1;
+  scratch_.GetListBoxMCol(kEventExchangeShopList)->selectedCell = 1;
   OnExchangeShopBuy(buy);
   ASSERT_EQ(Trades().size(), 1u);
   // A button of no pattern shop does nothing.
   OnExchangeShopBuy(nullptr);
-  buy->id = 70424;
+  buy->id = kEventExchangeShopExitButton;
   OnExchangeShopBuy(buy);
   EXPECT_TRUE(Trades().empty());
 }
 
 TEST_F(ExchangeShopBuyButtonsTest, TheSeventhEventShopTurnsTheBagTabBeforeItJudgesTheRoom) {
-  CGUIButton* buy =
-      Shop(GetExchangeShopDialogs().SeventhEventShopDialog, 71079, 71077, 4300143, 8800859, 2);
+  CGUIButton* buy = Shop(GetExchangeShopDialogs().SeventhEventShopDialog,
+                         kSeventhEventShopTradeButton, kSeventhEventShopList, 4300143, 8800859, 2);
   GetInventoryDialogs().InventoryDialog.visible = 1;
   Hold(4, 8980220, 2);
   FillPocket(3);
@@ -210,12 +218,12 @@ TEST_F(ExchangeShopBuyButtonsTest, TheSeventhEventShopTurnsTheBagTabBeforeItJudg
   // 8980217-8980219 need room in pocket 4 and show its tab; other items need none.
   ClearRecentSystemMessages();
   TabClicks().clear();
-  buy->dialog->GetListBoxMCol(71077)->GetItem(0)->itemId[1] = 8980218;
+  buy->dialog->GetListBoxMCol(kSeventhEventShopList)->GetItem(0)->itemId[1] = 8980218;
   FillPocket(4);
   Click(buy);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(110026)});
   EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11004});
-  buy->dialog->GetListBoxMCol(71077)->GetItem(0)->itemId[1] = 8000107;
+  buy->dialog->GetListBoxMCol(kSeventhEventShopList)->GetItem(0)->itemId[1] = 8000107;
   TabClicks().clear();
   Click(buy);
   const auto sent = Trades();
@@ -305,8 +313,9 @@ TEST_F(ExchangeShopBuyButtonsTest, TheSecondCurrencyShopAlwaysUsesBagOne) {
 }
 
 TEST_F(ExchangeShopBuyButtonsTest, ThePvpPointShopCountsItsCurrencyOnlyForItsOwnShopId) {
-  CGUIButton* buy = Shop(GetExchangeShopDialogs().PvpPointExchangeSecondDialog, 71666, 71664,
-                         4300130, 8000700, 1);
+  CGUIButton* buy =
+      Shop(GetExchangeShopDialogs().PvpPointExchangeSecondDialog,
+           kPvpPointExchangeSecondTradeButton, kPvpPointExchangeSecondList, 4300130, 8000700, 1);
   GetInventoryDialogs().InventoryDialog.visible = 1;
   GetInventoryDialogs().InventoryDialog.GetRadioButton(11001)->checked = 0;
   Hold(4, 8980259, 30);
@@ -327,18 +336,19 @@ TEST_F(ExchangeShopBuyButtonsTest, ThePvpPointShopCountsItsCurrencyOnlyForItsOwn
 }
 
 TEST_F(ExchangeShopBuyButtonsTest, ThePvpPointShopAsksRoomOnlyForItsListedItems) {
-  CGUIButton* buy = Shop(scratch_, 70428, 70426, 4300129, 8800852, 1);
+  CGUIButton* buy =
+      Shop(scratch_, kPvpPointExchangeTradeButton, kPvpPointExchangeList, 4300129, 8800852, 1);
   Hold(4, 8980188, 9);
   FillPocket(3);
   FillPocket(2);
   OnExchangeShopBuy(buy);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(110022)});
   ClearRecentSystemMessages();
-  scratch_.GetListBoxMCol(70426)->GetItem(0)->itemId[1] = 8219022;
+  scratch_.GetListBoxMCol(kPvpPointExchangeList)->GetItem(0)->itemId[1] = 8219022;
   OnExchangeShopBuy(buy);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(110025)});
   ClearRecentSystemMessages();
-  scratch_.GetListBoxMCol(70426)->GetItem(0)->itemId[1] = 8000999;
+  scratch_.GetListBoxMCol(kPvpPointExchangeList)->GetItem(0)->itemId[1] = 8000999;
   OnExchangeShopBuy(buy);
   EXPECT_TRUE(RecentSystemMessages().empty());
   ASSERT_EQ(Trades().size(), 1u);
@@ -348,7 +358,8 @@ TEST_F(ExchangeShopBuyButtonsTest, TheTokenShopsSendTheirShopCodesAndTheHellExch
   ExchangeShopDialogs& shops = GetExchangeShopDialogs();
   GetInventoryDialogs().InventoryDialog.visible = 1;
   // Blood seed: tokens 8990067, pocket 1, the third value 1.
-  Shop(shops.BloodSeedExchangeDialog, 70346, 70348, 0, 8000200, 4);
+  Shop(shops.BloodSeedExchangeDialog, kBloodSeedExchangeTradeButton, kBloodSeedExchangeList, 0,
+       8000200, 4);
   Hold(4, 8990067, 3);
   OnBloodSeedBuyButton();
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1074345));
@@ -365,7 +376,7 @@ TEST_F(ExchangeShopBuyButtonsTest, TheTokenShopsSendTheirShopCodesAndTheHellExch
 
   // Hell exchange: a full pocket 2 refuses even for a pocket-3 item; bag tab by the item.
   ClearPockets();
-  Shop(shops.HellExchangeDialog, 70368, 70370, 0, 8309998, 6);
+  Shop(shops.HellExchangeDialog, kHellExchangeTradeButton, kHellExchangeList, 0, 8309998, 6);
   Hold(4, 8990109, 6);
   FillPocket(2);
   ClearRecentSystemMessages();
@@ -379,7 +390,7 @@ TEST_F(ExchangeShopBuyButtonsTest, TheTokenShopsSendTheirShopCodesAndTheHellExch
   EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11002});
   // The upper bound of a range is outside it.
   TabClicks().clear();
-  shops.HellExchangeDialog.GetListBoxMCol(70370)->GetItem(0)->itemId[1] = 7519999;
+  shops.HellExchangeDialog.GetListBoxMCol(kHellExchangeList)->GetItem(0)->itemId[1] = 7519999;
   OnExchangeShopBuyButton();
   EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11003});
 }
@@ -389,7 +400,7 @@ TEST_F(ExchangeShopBuyButtonsTest, TheTradeShopTakesItsNpcFromTheConfirmButtonUn
   MyStage stage;
   g_pMyStage = &stage;
   CGUIDialog& trade = shops.SuyohwaTradeDialog;
-  Shop(trade, 70380, 70382, 4200777, 8000300, 2);
+  Shop(trade, kSuyohwaTradeTradeButton, kSuyohwaTradeList, 4200777, 8000300, 2);
   Hold(4, 8990086, 2);
   OnTradeShopBuyButton();
   EXPECT_EQ(stage.MouseData().ShopNpcId, 4200777);
@@ -427,7 +438,8 @@ TEST_F(ExchangeShopBuyButtonsTest, TheTradeShopTakesItsNpcFromTheConfirmButtonUn
 
 TEST_F(ExchangeShopBuyButtonsTest, TheExchangeShopWindowChecksItsNpcsCurrencyAndPocket) {
   CGUIDialog& window = GetExchangeShopDialogs().ExchangeShopDialog;
-  CGUIButton* trade = Shop(window, 70943, 70941, 4300129, 8000400, 7);
+  CGUIButton* trade =
+      Shop(window, kExchangeShopTradeButton, kExchangeShopList, 4300129, 8000400, 7);
   GetInventoryDialogs().InventoryDialog.visible = 1;
   Hold(4, 8980292, 6);
   OnExchangeShopTradeClicked();
@@ -452,7 +464,7 @@ TEST_F(ExchangeShopBuyButtonsTest, TheExchangeShopWindowChecksItsNpcsCurrencyAnd
   sent = Trades();
   ASSERT_EQ(sent.size(), 1u);
   ExpectTrade(sent[0], 4999999, 8000400, 7);
-  window.GetListBoxMCol(70941)->selected = -1;
+  window.GetListBoxMCol(kExchangeShopList)->selected = -1;
   OnExchangeShopTradeClicked();
   EXPECT_TRUE(Trades().empty());
 }

@@ -85,7 +85,10 @@ TEST_F(ExchangeShopCaseTest, AConfirmingShopsBuyButtonOnlyAsksWithItsBoxKind) {
     uint32_t dialog;
     uint32_t button;
     int32_t kind;
-  } kRows[] = {{70344, 70346, 70349}, {70366, 70368, 70371}, {70378, 70380, 70383}};
+  } kRows[] = {{kBloodSeedExchangeDialogId, kBloodSeedExchangeTradeButton,
+                kBloodSeedExchangeConfirmQuestion},
+               {kHellExchangeDialogId, kHellExchangeTradeButton, kHellExchangeConfirmQuestion},
+               {kSuyohwaTradeDialogId, kSuyohwaTradeTradeButton, kSuyohwaTradeConfirmQuestion}};
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.button);
     ClearRecentSystemMessages();
@@ -102,26 +105,27 @@ TEST_F(ExchangeShopCaseTest, AConfirmingShopsBuyButtonOnlyAsksWithItsBoxKind) {
 
 TEST_F(ExchangeShopCaseTest, TheBoxsConfirmBuysThenHidesTheBoxButNotTheShop) {
   // Each shop's purchase runs: without tokens it ends in the shop's own notice.
-  CGUIDialog& blood = OfferingShop(GetExchangeShopDialogs().BloodSeedExchangeDialog, 70348);
-  CGUIDialog& hell = OfferingShop(GetExchangeShopDialogs().HellExchangeDialog, 70370);
-  ListedDialog box(31000, {70350, 70372});
-  Click(box.Button(70350));
+  CGUIDialog& blood =
+      OfferingShop(GetExchangeShopDialogs().BloodSeedExchangeDialog, kBloodSeedExchangeList);
+  CGUIDialog& hell = OfferingShop(GetExchangeShopDialogs().HellExchangeDialog, kHellExchangeList);
+  ListedDialog box(31000, {kBloodSeedExchangeConfirmYes, kHellExchangeConfirmYes});
+  Click(box.Button(kBloodSeedExchangeConfirmYes));
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1074345));
   EXPECT_EQ(box.dialog.visible, 0);
   EXPECT_EQ(blood.visible, 1);
 
   box.dialog.SetVisible(1);
-  Click(box.Button(70372));
+  Click(box.Button(kHellExchangeConfirmYes));
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1073093));
   EXPECT_EQ(box.dialog.visible, 0);
   EXPECT_EQ(hell.visible, 1);
 }
 
 TEST_F(ExchangeShopCaseTest, TheTradeConfirmBuysAndAlwaysForgetsThePendingEntry) {
-  ListedDialog box(31000, {70384});
-  OfferingShop(GetExchangeShopDialogs().SuyohwaTradeDialog, 70382);
+  ListedDialog box(31000, {kSuyohwaTradeConfirmYes});
+  OfferingShop(GetExchangeShopDialogs().SuyohwaTradeDialog, kSuyohwaTradeList);
   GetExchangeShopState().TradePendingEntry = 7;
-  Click(box.Button(70384));
+  Click(box.Button(kSuyohwaTradeConfirmYes));
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1064034));
   EXPECT_EQ(GetExchangeShopState().TradePendingEntry, -1);
   EXPECT_EQ(box.dialog.visible, 0);
@@ -129,7 +133,7 @@ TEST_F(ExchangeShopCaseTest, TheTradeConfirmBuysAndAlwaysForgetsThePendingEntry)
   // Without a control the purchase still runs, and the entry is still reset.
   MainNoticeLines = CNoticeLines{};
   GetExchangeShopState().TradePendingEntry = 3;
-  OnGUIEvent(kGuiEventClicked, 70384, nullptr);
+  OnGUIEvent(kGuiEventClicked, kSuyohwaTradeConfirmYes, nullptr);
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1064034));
   EXPECT_EQ(GetExchangeShopState().TradePendingEntry, -1);
 }
@@ -150,15 +154,15 @@ TEST_F(ExchangeShopCaseTest, ClosingAConfirmingShopForgetsTheListSelectionAndHid
 }
 
 TEST_F(ExchangeShopCaseTest, ClosingWhileTheCountEntryIsOpenClosesOnlyTheEntryFirst) {
-  ListedDialog shop(70344, {70347});
+  ListedDialog shop(kBloodSeedExchangeDialogId, {kBloodSeedExchangeExitButton});
   ListedDialog entry(kCountBoxDialogId, {kCountBoxOkButton});
   GUIHoverControl = entry.Button(kCountBoxOkButton);
-  Click(shop.Button(70347));
+  Click(shop.Button(kBloodSeedExchangeExitButton));
   EXPECT_EQ(entry.dialog.visible, 0);
   EXPECT_EQ(shop.dialog.visible, 1);
   EXPECT_EQ(GUIHoverControl, nullptr);
 
-  Click(shop.Button(70347));
+  Click(shop.Button(kBloodSeedExchangeExitButton));
   EXPECT_EQ(shop.dialog.visible, 0);
 }
 

@@ -1,6 +1,7 @@
 // The inventory's equipment views, additional slot, trash button and side strip offers, and the
 // character window's stat-reset buttons.
 #include "ui/events/inventory_view_buttons.h"
+#include "gui/shop_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -218,7 +219,7 @@ TEST_F(InventoryViewButtonsTest, TheSideStripButtonPutsTheShownStripAway) {
   EXPECT_TRUE(Shown(kInventoryConvenienceFirstEntry)) << "an item is held";
   HeldItemRef.Clear();
   CGUIDialog blocker;
-  blocker.id = 27000;
+  blocker.id = kNpcShopDialogId;
   blocker.visible = 1;
   GUIManager.dialogList.Add(&blocker);
   Press(Inventory(), kInventoryConvenienceShowButton);

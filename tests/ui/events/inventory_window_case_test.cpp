@@ -1,5 +1,6 @@
 // The inventory's and the skill window's own cases.
 #include "ui/events/inventory_window_case.h"
+#include "gui/item_processing_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST_F(InventoryWindowCaseTest, ClosingTheCashStorageSuspendsTheCouriersIcon) {
     uint32_t dialog;
     std::vector<std::string> calls;
   };
-  for (const Case& c : {Case{70563, {"suspend"}}, Case{70564, {}}}) {
+  for (const Case& c : {Case{kCashStorageDialogId, {"suspend"}}, Case{kCashStorageGiftList, {}}}) {
     courier.calls.clear();
     CGUIDialog d;
     d.id = c.dialog;

@@ -1,6 +1,7 @@
 // The item slot windows' handlers (the soul reset with its replies, the chestnut exchange, the
 // repair request) and the mixture window's clear, close and mode buttons.
 #include "ui/events/item_slot_dialog_handlers.h"
+#include "gui/item_processing_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -160,8 +161,8 @@ TEST_F(ItemSlotDialogHandlersTest, TheChestnutCountsAStackBelowAHundredAsRoom) {
 }
 
 TEST_F(ItemSlotDialogHandlersTest, TheRepairIsSpacedByItsCountdownAndNeedsAValidCell) {
-  CGUIDialog& repair = Dialog(70409);
-  CGUISlot* slot = AddSlot(repair, 70412, 8010001, 1, GetPocketSlotCount(1));
+  CGUIDialog& repair = Dialog(kEnchantRepairDialogId);
+  CGUISlot* slot = AddSlot(repair, kEnchantRepairCell, 8010001, 1, GetPocketSlotCount(1));
   OnRepairEnchantButton();
   slot->SetContent(8010001, 1, -1);
   OnRepairEnchantButton();

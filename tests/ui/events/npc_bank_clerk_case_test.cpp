@@ -1,5 +1,6 @@
 // The bank clerk's store button: the storage window and the inventory beside it.
 #include "ui/events/npc_bank_clerk_case.h"
+#include "gui/shop_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ class NpcBankClerkCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
     CGUIDialog& storage = GetShopDialogs().StorageDialog;
-    storage.id = 24000;
+    storage.id = kStorageDialogId;
     GUIManager.dialogList.Add(&storage);
     CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
     inventory.id = 11000;

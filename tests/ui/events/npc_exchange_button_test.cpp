@@ -1,5 +1,6 @@
 // The NPC dialog's exchange button: the script's exchange opens its dialog beside the bag.
 #include "ui/events/npc_exchange_button.h"
+#include "gui/shop_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -65,17 +66,17 @@ class NpcExchangeButtonTest : public test::UiCaseTest {
 
 TEST_F(NpcExchangeButtonTest, TheExchangeOpensItsDialogBesideTheBagWithTheItemsInOrder) {
   Exchange(4200002, "[8990150] = 5, [8990003] = 2");
-  GetShopDialogs().NpcShopDialog.GetButton(27001)->userValue1 = 4200001;
+  GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1 = 4200001;
   Press();
   CGUIDialog& hell = GetExchangeShopDialogs().HellExchangeDialog;
   EXPECT_FALSE(Npc().visible);
   EXPECT_TRUE(hell.visible);
   EXPECT_EQ(hell.x, 300);
-  EXPECT_EQ(Items(hell, 70370),
+  EXPECT_EQ(Items(hell, kHellExchangeList),
             (std::vector<std::pair<int32_t, int32_t>>{{8990003, 2}, {8990150, 5}}));
-  EXPECT_EQ(std::u16string(hell.GetStatic(70367)->text), u"T1111032");
-  EXPECT_EQ(hell.GetButton(70368)->userValue1, 4200002u);
-  EXPECT_EQ(GetShopDialogs().NpcShopDialog.GetButton(27001)->userValue1, 0u);
+  EXPECT_EQ(std::u16string(hell.GetStatic(kHellExchangeHeading)->text), u"T1111032");
+  EXPECT_EQ(hell.GetButton(kHellExchangeTradeButton)->userValue1, 4200002u);
+  EXPECT_EQ(GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1, 0u);
   EXPECT_TRUE(GetInventoryDialogs().InventoryDialog.visible);
   EXPECT_EQ(GetInventoryDialogs().InventoryDialog.x, 16);
 }
@@ -131,11 +132,11 @@ TEST_F(NpcExchangeButtonTest, TheTradeShopButtonsOpenTheExchangeShopOfAKnownTrad
     Press(button);
     EXPECT_FALSE(Npc().visible);
     EXPECT_TRUE(shop.visible);
-    EXPECT_EQ(Items(shop, 70941),
+    EXPECT_EQ(Items(shop, kExchangeShopList),
               (std::vector<std::pair<int32_t, int32_t>>{{8990020, 12}, {8990150, 30}}));
-    EXPECT_EQ(std::u16string(shop.GetStatic(70942)->text), u"T1140440");
-    EXPECT_EQ(shop.GetButton(70943)->userValue1, 4314003u);
-    EXPECT_EQ(GetShopDialogs().NpcShopDialog.GetButton(27001)->userValue1, 4314003u);
+    EXPECT_EQ(std::u16string(shop.GetStatic(kExchangeShopHeading)->text), u"T1140440");
+    EXPECT_EQ(shop.GetButton(kExchangeShopTradeButton)->userValue1, 4314003u);
+    EXPECT_EQ(GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1, 4314003u);
   }
   // An NPC on the map that keeps no trade shop: the NPC dialog closes, nothing opens.
   shop.visible = 0;
@@ -143,12 +144,12 @@ TEST_F(NpcExchangeButtonTest, TheTradeShopButtonsOpenTheExchangeShopOfAKnownTrad
   Press(49341);
   EXPECT_FALSE(Npc().visible);
   EXPECT_FALSE(shop.visible);
-  EXPECT_EQ(GetShopDialogs().NpcShopDialog.GetButton(27001)->userValue1, 4300200u);
+  EXPECT_EQ(GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1, 4300200u);
   // An NPC not on the map: the NPC dialog stays.
   Exchange(4314099, "[8990150] = 30");
   Press(49341);
   EXPECT_TRUE(Npc().visible);
-  EXPECT_EQ(GetShopDialogs().NpcShopDialog.GetButton(27001)->userValue1, 4300200u);
+  EXPECT_EQ(GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1, 4300200u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The NPC dialog's shop buttons: goods from the NPC script into the catalogue or the shop.
 #include "ui/events/npc_shop_tab_case.h"
+#include "gui/shop_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ class NpcShopTabTest : public test::UiCaseTest {
   }
   static std::vector<std::pair<int32_t, int64_t>> Goods(CGUIDialog& d) {
     std::vector<std::pair<int32_t, int64_t>> out;
-    const CGUIListBoxMCol* list = d.GetListBoxMCol(27004);
+    const CGUIListBoxMCol* list = d.GetListBoxMCol(kShopGoodsList);
     for (int32_t r = 0; list != nullptr && r < list->ItemPairRows.GetSize(); ++r)
       for (int side = 0; side < 2; ++side)
         if (list->GetItem(r)->itemId[side] != 0)
@@ -65,7 +66,7 @@ TEST_F(NpcShopTabTest, AWeaponTabListsTheGoodsInKeyOrderBesideTheInventory) {
   Press(49159);
   EXPECT_EQ(Goods(Catalogue()),
             (std::vector<std::pair<int32_t, int64_t>>{{1, 10}, {2, 20}, {3, 30}}));
-  EXPECT_EQ(std::u16string(Catalogue().GetStatic(27003)->text), u"T1110010");
+  EXPECT_EQ(std::u16string(Catalogue().GetStatic(kShopTitle)->text), u"T1110010");
   EXPECT_EQ(ShopDialogMode(Catalogue()), 0);
   EXPECT_FALSE(Npc().visible);
   EXPECT_TRUE(Catalogue().visible);
@@ -73,22 +74,22 @@ TEST_F(NpcShopTabTest, AWeaponTabListsTheGoodsInKeyOrderBesideTheInventory) {
   EXPECT_EQ((std::pair{Catalogue().x, Catalogue().y}), (std::pair{300, 150}));
   EXPECT_EQ(GetInventoryDialogs().InventoryDialog.x, 16);
   EXPECT_TRUE(GetInventoryDialogs().InventoryDialog.visible);
-  EXPECT_EQ(Catalogue().GetButton(27001)->userValue1, 4200001);
-  EXPECT_EQ(Shop().GetButton(27001)->userValue1, 4200001);
+  EXPECT_EQ(Catalogue().GetButton(kShopBuyButton)->userValue1, 4200001);
+  EXPECT_EQ(Shop().GetButton(kShopBuyButton)->userValue1, 4200001);
 }
 
 TEST_F(NpcShopTabTest, TheTitleAndModeFollowTheNpc) {
   ASSERT_EQ(Run("NPC = 4240006"), "");
   Press(49159);
-  EXPECT_EQ(std::u16string(Catalogue().GetStatic(27003)->text), u"T1112089");
+  EXPECT_EQ(std::u16string(Catalogue().GetStatic(kShopTitle)->text), u"T1112089");
   EXPECT_EQ(ShopDialogMode(Catalogue()), 1);
   // The pet tab has no title of that NPC: an empty title, the mode kept.
   Press(49162);
-  EXPECT_EQ(std::u16string(Catalogue().GetStatic(27003)->text), u"");
+  EXPECT_EQ(std::u16string(Catalogue().GetStatic(kShopTitle)->text), u"");
   EXPECT_EQ(ShopDialogMode(Catalogue()), 1);
   ASSERT_EQ(Run("NPC = 4100001"), "");
   Press(49159);
-  EXPECT_EQ(std::u16string(Catalogue().GetStatic(27003)->text), u"");
+  EXPECT_EQ(std::u16string(Catalogue().GetStatic(kShopTitle)->text), u"");
   EXPECT_EQ(ShopDialogMode(Catalogue()), 1);
 }
 
@@ -119,9 +120,9 @@ TEST_F(NpcShopTabTest, WithoutTheNpcObjectOrGoodsTheNpcDialogStays) {
 TEST_F(NpcShopTabTest, TheExchangeCounterOpensTheShopWithItsOwnButton) {
   Press(49179);
   EXPECT_EQ(Goods(Shop()), (std::vector<std::pair<int32_t, int64_t>>{{8990150, 5}}));
-  EXPECT_EQ(std::u16string(Shop().GetStatic(27003)->text), u"T1064133");
-  EXPECT_FALSE(Shop().GetButton(27005)->visible);
-  EXPECT_EQ(Shop().GetButton(27001)->sprite, GuiSprite(u"btn_BloodSeed_Exchange.spr"));
+  EXPECT_EQ(std::u16string(Shop().GetStatic(kShopTitle)->text), u"T1064133");
+  EXPECT_FALSE(Shop().GetButton(kShopRepurchaseButton)->visible);
+  EXPECT_EQ(Shop().GetButton(kShopBuyButton)->sprite, GuiSprite(u"btn_BloodSeed_Exchange.spr"));
   EXPECT_EQ(ShopDialogMode(Shop()), 2);
   EXPECT_TRUE(Shop().visible);
   EXPECT_FALSE(Npc().visible);

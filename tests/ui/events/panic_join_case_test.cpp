@@ -1,6 +1,7 @@
 // The panic, join and resurrection windows' buttons and the unification bar, whose buttons
 // switch the item service window's upgrade modes by raising a click on each mode's opener.
 #include "ui/events/panic_join_case.h"
+#include "gui/personal_shop_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,7 @@ TEST_F(PanicJoinCaseTest, TheChannelButtonLeavesForTheReloginIntoChannelSix) {
   CGUIListBox* lines = nullptr;
   ASSERT_TRUE(chat.AddListBox(kChatList, 0, 0, 100, 100, nullptr, 0, 0, &lines));
   lines->AddItem(u"hello", 0xFFFFFFFF, 0);
-  CGUIDialog& shop = Other(15000, true);
+  CGUIDialog& shop = Other(kPersonalShopDialogId, true);
   CGUIDialog& join = Other(kFactionWarJoinDialogId, true);
   FieldEventState = 3;
   leave.trade_open = true;

@@ -2,6 +2,7 @@
 // sale entry, buying from another player's shop, closing and leaving; the shop message's
 // initialiser.
 #include "ui/events/personal_shop_case.h"
+#include "gui/personal_shop_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,8 @@ class PersonalShopCaseTest : public test::UiCaseTest {
     state_->loaded = 1;
     Shop().SetVisible(1);
     Shop().gameValues[0] = 0;
-    Shop().AddListBoxPShop(15003, 10, 60, 200, 40, 6, 0, &seller_);
-    Shop().AddListBoxPShop(15004, 10, 60, 200, 40, 6, 0, &buyer_);
+    Shop().AddListBoxPShop(kPersonalShopSellList, 10, 60, 200, 40, 6, 0, &seller_);
+    Shop().AddListBoxPShop(kPersonalShopBrowseList, 10, 60, 200, 40, 6, 0, &buyer_);
     for (int i = 0; i < 15; ++i) seller_->AddItem(-1, -1, 0, 0, 0, nullptr);
     Title(u"Good swords");
   }
@@ -70,7 +71,9 @@ class PersonalShopCaseTest : public test::UiCaseTest {
   static CGUIDialog& Shop() { return GetPersonalShopDialogs().PersonalShopDialog; }
   static CGUIDialog& Entry() { return GetPersonalShopDialogs().PersonalShopPriceDialog; }
   static CGUIDialog& Count() { return GetPersonalShopDialogs().PersonalShopBuyDialog; }
-  static void Title(const std::u16string& text) { Shop().GetIMEEditBox(15007)->buffer.text = text; }
+  static void Title(const std::u16string& text) {
+    Shop().GetIMEEditBox(kPersonalShopTitleEdit)->buffer.text = text;
+  }
   static void Press(CGUIDialog& d, uint32_t id) { Click(d.GetButton(id)); }
   // The own-shop button of a shop's layout, as the opening handler adds it.
   void PressShop(uint32_t id) {
@@ -88,9 +91,9 @@ class PersonalShopCaseTest : public test::UiCaseTest {
   }
   void EnterSale(const std::u16string& count, const std::u16string& price) {
     Entry().SetVisible(1);
-    Entry().GetIMEEditBox(15105)->buffer.text = count;
-    Entry().GetIMEEditBox(15106)->buffer.text = price;
-    Press(Entry(), 15101);
+    Entry().GetIMEEditBox(kPersonalShopPriceCountEdit)->buffer.text = count;
+    Entry().GetIMEEditBox(kPersonalShopPricePriceEdit)->buffer.text = price;
+    Press(Entry(), kPersonalShopPriceOkButton);
   }
   // A row of another player's shop: its item, count on sale, price and row number.
   void OfferRow(int32_t itemId, int32_t count, int64_t price, int16_t row) {
@@ -102,8 +105,8 @@ class PersonalShopCaseTest : public test::UiCaseTest {
   }
   void Purchase(const std::u16string& count) {
     Count().SetVisible(1);
-    Count().GetIMEEditBox(15202)->buffer.text = count;
-    Press(Count(), 15203);
+    Count().GetIMEEditBox(kPersonalShopBuyCountEdit)->buffer.text = count;
+    Press(Count(), kPersonalShopBuyOkButton);
   }
   jObject_Player& OtherShop(double x, double y) {
     jObject_Player& p = project_->players[3];
@@ -159,7 +162,7 @@ TEST_F(PersonalShopCaseTest, AnInitialisedOpeningMessageHasFifteenEmptyRows) {
 TEST_F(PersonalShopCaseTest, OpeningSendsTheTitleTheFilledRowsAndTheOwnPlace) {
   PutOnSale(4, 1234567);
   ASSERT_EQ(state_->Trade().shopItemRecords[0].itemId, 1234567);
-  PressShop(15001);
+  PressShop(kPersonalShopSellStartButton);
   const auto sent = OfType(207);
   ASSERT_EQ(sent.size(), 1u);
   const auto& m = sent[0];
@@ -178,7 +181,7 @@ TEST_F(PersonalShopCaseTest, OpeningSendsTheTitleTheFilledRowsAndTheOwnPlace) {
   EXPECT_EQ(GetStageState().PersonalShopX, 500.0);
   EXPECT_EQ(GetStageState().PersonalShopY, 400.0);
   // While the cooldown runs the shop neither opens again nor closes.
-  PressShop(15002);
+  PressShop(kPersonalShopSellCancelButton);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1010186");
   EXPECT_EQ(std::get<1>(NewestNotice()), 255);
   EXPECT_TRUE(Shop().visible);
@@ -230,7 +233,7 @@ TEST_F(PersonalShopCaseTest, TitleAndPlaceRefusals) {
     ClearRecentSystemMessages();
     MainNoticeLines = CNoticeLines{};
     c.set();
-    PressShop(15001);
+    PressShop(kPersonalShopSellStartButton);
     EXPECT_TRUE(OfType(207).empty()) << c.what;
     if (c.box != nullptr) {
       ASSERT_EQ(BoxTexts().size(), 1u) << c.what;
@@ -245,7 +248,7 @@ TEST_F(PersonalShopCaseTest, TitleAndPlaceRefusals) {
 TEST_F(PersonalShopCaseTest, AShopFiftyPixelsBesideDoesNotStandInTheWay) {
   PutOnSale(0, 1234567);
   OtherShop(450.0, 559.0);
-  PressShop(15001);
+  PressShop(kPersonalShopSellStartButton);
   EXPECT_EQ(OfType(207).size(), 1u);
 }
 
@@ -261,13 +264,13 @@ TEST_F(PersonalShopCaseTest, AStallPriceAboveNineHundredMillionNeedsTheBigStallI
   std::memcpy(record + 20, &count, 2);
   std::memcpy(record + 24, &price, 8);
   seller_->InsertRecordItem(0, record);
-  PressShop(15001);
+  PressShop(kPersonalShopSellStartButton);
   EXPECT_TRUE(OfType(427).empty());
   ASSERT_EQ(BoxTexts().size(), 1u);
   EXPECT_EQ(BoxTexts()[0], u"T1040054");
 
   state_->Pockets().pockets[3][1].itemId = 8950232;
-  PressShop(15001);
+  PressShop(kPersonalShopSellStartButton);
   const auto sent = OfType(427);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 8996005u);
@@ -279,10 +282,10 @@ TEST_F(PersonalShopCaseTest, AStallPriceAboveNineHundredMillionNeedsTheBigStallI
 
 TEST_F(PersonalShopCaseTest, AStallWithoutItsItemOrWithoutGoodsIsRefused) {
   Shop().gameValues[0] = 1;
-  PressShop(15001);
+  PressShop(kPersonalShopSellStartButton);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1040022");
   state_->Pockets().pockets[3][0].itemId = 8996005;
-  PressShop(15001);
+  PressShop(kPersonalShopSellStartButton);
   ASSERT_EQ(BoxTexts().size(), 1u);
   EXPECT_EQ(BoxTexts()[0], u"T1074313");
   EXPECT_TRUE(OfType(427).empty());
@@ -307,7 +310,7 @@ TEST_F(PersonalShopCaseTest, SaleEntryCountChecks) {
   item.Count = 5;
   EnterSale(u"5", u"250");
   EXPECT_FALSE(Entry().visible);
-  EXPECT_EQ(Entry().GetIMEEditBox(15105)->buffer.text, u"");
+  EXPECT_EQ(Entry().GetIMEEditBox(kPersonalShopPriceCountEdit)->buffer.text, u"");
   EXPECT_EQ(+HeldItemRef.itemId, -1);
   const PShopListItem* row = seller_->GetItem(0);
   EXPECT_EQ(row->slotA, 2);
@@ -326,7 +329,7 @@ TEST_F(PersonalShopCaseTest, ABelowOnePriceEndsTheEntryAndCancelDropsIt) {
   EnterSale(u"2", u"0");
   EXPECT_TRUE(Entry().visible);
   EXPECT_TRUE(BoxTexts().empty());
-  Press(Entry(), 15102);
+  Press(Entry(), kPersonalShopPriceCancelButton);
   EXPECT_FALSE(Entry().visible);
   EXPECT_EQ(+HeldItemRef.itemId, -1);
 }
@@ -367,7 +370,7 @@ TEST_F(PersonalShopCaseTest, PurchaseCountsAndMoney) {
   EXPECT_EQ(GetLe16(sent[0].data() + 20), 6);
   EXPECT_EQ(GetLe16(sent[0].data() + 22), 3);
   EXPECT_FALSE(Count().visible);
-  EXPECT_EQ(Count().GetIMEEditBox(15202)->buffer.text, u"");
+  EXPECT_EQ(Count().GetIMEEditBox(kPersonalShopBuyCountEdit)->buffer.text, u"");
 }
 
 TEST_F(PersonalShopCaseTest, AStallPurchaseGoesToTheStallAndMoreThanOnSaleIsRefused) {
@@ -386,17 +389,17 @@ TEST_F(PersonalShopCaseTest, AStallPurchaseGoesToTheStallAndMoreThanOnSaleIsRefu
 }
 
 TEST_F(PersonalShopCaseTest, BuyingOpensTheCountUnlessThePlayerSellsOrNothingIsChosen) {
-  PressShop(15005);
+  PressShop(kPersonalShopBuyButton);
   ASSERT_EQ(BoxTexts().size(), 1u);
   EXPECT_EQ(BoxTexts()[0], u"T1110007");
   OfferRow(5550001, 2, 10, 1);
   buyer_->selected = 4;
   GetStageState().OwnShopMode = 2;
-  PressShop(15005);
+  PressShop(kPersonalShopBuyButton);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1040030");
   EXPECT_FALSE(Count().visible);
   GetStageState().OwnShopMode = 0;
-  PressShop(15005);
+  PressShop(kPersonalShopBuyButton);
   EXPECT_EQ(buyer_->selected, 0) << "kept within the list";
   EXPECT_TRUE(Count().visible);
   EXPECT_EQ(Count().focus, 1);
@@ -404,12 +407,12 @@ TEST_F(PersonalShopCaseTest, BuyingOpensTheCountUnlessThePlayerSellsOrNothingIsC
 
 TEST_F(PersonalShopCaseTest, ClosingTheOwnShopSendsItsCloseAndForgetsItsRecords) {
   PutOnSale(0, 1234567);
-  Shop().GetIMEEditBox(15007)->firstVisible = 6;
-  PressShop(15002);
+  Shop().GetIMEEditBox(kPersonalShopTitleEdit)->firstVisible = 6;
+  PressShop(kPersonalShopSellCancelButton);
   EXPECT_EQ(OfType(209).size(), 1u);
   EXPECT_FALSE(Shop().visible);
-  EXPECT_EQ(Shop().GetIMEEditBox(15007)->buffer.text, u"");
-  EXPECT_EQ(Shop().GetIMEEditBox(15007)->firstVisible, 0);
+  EXPECT_EQ(Shop().GetIMEEditBox(kPersonalShopTitleEdit)->buffer.text, u"");
+  EXPECT_EQ(Shop().GetIMEEditBox(kPersonalShopTitleEdit)->firstVisible, 0);
   EXPECT_EQ(+state_->Trade().shopItemRecords[0].itemId, 0);
   EXPECT_LT(state_->Trade().tradeMarksB[0].a, 0);
 }
@@ -418,7 +421,7 @@ TEST_F(PersonalShopCaseTest, ClosingAStallSendsTheOwnIndexAndEndsTheStall) {
   Shop().gameValues[0] = 1;
   GetStageState().ShopVisitState = 3;
   MyCharacterId = 4242;
-  PressShop(15002);
+  PressShop(kPersonalShopSellCancelButton);
   const auto sent = OfType(429);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 4242u);
@@ -431,7 +434,7 @@ TEST_F(PersonalShopCaseTest, LeavingABrowsedShopTellsItsOwnerAndTheStall) {
   GetStageState().VisitedShopOwnerId = 77;
   GetStageState().VisitedShopNpcId = 12;
   GetStageState().OwnShopMode = 1;
-  PressShop(15006);
+  PressShop(kPersonalShopOutButton);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(Type(sent[0]), 215);
@@ -440,7 +443,8 @@ TEST_F(PersonalShopCaseTest, LeavingABrowsedShopTellsItsOwnerAndTheStall) {
   EXPECT_EQ(GetStageState().VisitedShopNpcId, -1);
   EXPECT_EQ(GetStageState().OwnShopMode, 0);
   EXPECT_FALSE(Shop().visible);
-  EXPECT_EQ(Shop().GetPShopListBox(15004), nullptr) << "the shop's lists go with it";
+  EXPECT_EQ(Shop().GetPShopListBox(kPersonalShopBrowseList), nullptr)
+      << "the shop's lists go with it";
 }
 
 }  // namespace

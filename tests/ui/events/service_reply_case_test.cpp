@@ -1,6 +1,8 @@
 // The message box's replies that hand over to a service's handler, the two-item class check,
 // the CW_ATT replies and the look change dialog's buttons.
 #include "ui/events/service_reply_case.h"
+#include "gui/item_processing_ids.h"
+#include "gui/personal_shop_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -442,7 +444,7 @@ TEST_F(ServiceReplyCaseTest, ThePrivateShopReplyRefusesMoreThanAThousand) {
   CGUIDialog& shop = GetPersonalShopDialogs().PersonalShopDialog;
   shop.visible = 1;
   CGUIListBoxPShop* list = nullptr;
-  ASSERT_TRUE(shop.AddListBoxPShop(15004, 0, 0, 100, 20, 15, 1, &list));
+  ASSERT_TRUE(shop.AddListBoxPShop(kPersonalShopBrowseList, 0, 0, 100, 20, 15, 1, &list));
   const int32_t serial = 8863001;
   uint8_t record[kShopItemRecordSize] = {};
   std::memcpy(record, &serial, sizeof serial);
@@ -450,7 +452,7 @@ TEST_F(ServiceReplyCaseTest, ThePrivateShopReplyRefusesMoreThanAThousand) {
   list->selected = 0;
   CGUIDialog& count = GetPersonalShopDialogs().PersonalShopBuyDialog;
   CGUIIMEEditBox* edit = nullptr;
-  count.AddIMEEditBox(15202, u"", 32, 0, 0, 0, 80, 16, 1, &edit);
+  count.AddIMEEditBox(kPersonalShopBuyCountEdit, u"", 32, 0, 0, 0, 80, 16, 1, &edit);
   ASSERT_NE(edit, nullptr);
   GetStageState().VisitedShopOwnerId = 42;
 
@@ -611,14 +613,14 @@ TEST_F(ServiceReplyCaseTest, TheNpcWindowOptionsOpenTheirWindowEmptyBesideTheBag
   EXPECT_EQ(mixture.focus, 1);
 
   CGUIDialog& repair = GetItemProcessingDialogs().EnchantRepairDialog;
-  repair.AddSlot(70412, 0, 0, 0, 34, 34, 1, nullptr);
-  repair.GetSlot(70412)->SetContent(8010011, 1, 0);
+  repair.AddSlot(kEnchantRepairCell, 0, 0, 0, 34, 34, 1, nullptr);
+  repair.GetSlot(kEnchantRepairCell)->SetContent(8010011, 1, 0);
   npc.visible = 1;
   npc.AddButton(49105, 0, 0, nullptr, 0, 0, &button);
   Click(button);
   EXPECT_EQ(npc.visible, 0);
   EXPECT_EQ(repair.visible, 1);
-  EXPECT_EQ(repair.GetSlot(70412)->ContentId, -1);
+  EXPECT_EQ(repair.GetSlot(kEnchantRepairCell)->ContentId, -1);
   npc.RemoveAllControls();
   mixture.RemoveAllControls();
   repair.RemoveAllControls();

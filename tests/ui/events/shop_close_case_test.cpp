@@ -1,5 +1,6 @@
 // The shared close of the item and event shops.
 #include "ui/events/shop_close_case.h"
+#include "gui/exchange_shop_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 class ShopCloseCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
-    shop_.id = 70420;
+    shop_.id = kEventExchangeShopDialogId;
     shop_.visible = 1;
     for (uint32_t id : ShopCloseCase::kIds) shop_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
     entry_.id = kCountBoxDialogId;
@@ -39,7 +40,7 @@ class ShopCloseCaseTest : public test::UiCaseTest {
 TEST_F(ShopCloseCaseTest, AnOpenCountEntryClosesAloneAndTheNextClickClosesTheShop) {
   entry_.visible = 1;
   SaleItem.Set(8510012, 2, 4);
-  CGUIControl* close = shop_.GetButton(71080);
+  CGUIControl* close = shop_.GetButton(kSeventhEventShopExitButton);
   close->mouseOver = 1;
   GUIHoverControl = close;
   Click(close);
@@ -63,9 +64,9 @@ TEST_F(ShopCloseCaseTest, OnlyThreeClosesPutBackTheirOwnShopFlag) {
   };
   for (uint32_t id : ShopCloseCase::kIds) {
     Flags want{1, 1, 1};
-    if (id == 70424) want.eight_years = 0;
-    if (id == 70429) want.gabo = 0;
-    if (id == 71667) want.legend = 0;
+    if (id == kEventExchangeShopExitButton) want.eight_years = 0;
+    if (id == kPvpPointExchangeExitButton) want.gabo = 0;
+    if (id == kPvpPointExchangeSecondExitButton) want.legend = 0;
     RaiseFlags();
     shop_.visible = 1;
     Click(shop_.GetButton(id));

@@ -15,6 +15,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/shared_lookups.h"
 #include "gui/notice_lines.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -415,7 +416,7 @@ TEST_F(BagPressChecksTest, APressOnTheThirdTabShowsThePocketItemsWindowAndGoesOn
   Press(1, WM_LBUTTONDOWN);
   HeldItemRef.Clear();
   ShowTab(3);
-  Dialog(24000, 400, 0, 200, 400);
+  Dialog(kStorageDialogId, 400, 0, 200, 400);
   Press(1, WM_LBUTTONDOWN);
   EXPECT_EQ(table.shown.size(), 1u);
 }

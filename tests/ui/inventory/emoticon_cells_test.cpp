@@ -1,6 +1,7 @@
 // The emoticon shortcut cells: the middle frame of the emoticon, and a click that picks the
 // emoticon up or puts the held one in its place.
 #include "ui/inventory/emoticon_cells.h"
+#include "gui/cash_buy_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -62,12 +63,12 @@ TEST_F(EmoticonCellsTest, AClickPicksUpOrReplacesAndAnEmptyCellStaysEmpty) {
 
 TEST_F(EmoticonCellsTest, TheWindowsDropCellsOnlyLetTheHeldItemGo) {
   CGUIDialog d;
-  d.id = 800018;
-  ASSERT_TRUE(d.AddSlot(800026, 0, 0, 0, 34, 34, 1, nullptr));
+  d.id = kRecommendCashDialogId;
+  ASSERT_TRUE(d.AddSlot(kRecommendCashSecondCell, 0, 0, 0, 34, 34, 1, nullptr));
   HeldItemRef.Set(8010001, 1, 3);
-  HandleSlotMouse(*d.GetSlot(800026), WM_LBUTTONDOWN, 0, 0, 0, 0);
+  HandleSlotMouse(*d.GetSlot(kRecommendCashSecondCell), WM_LBUTTONDOWN, 0, 0, 0, 0);
   EXPECT_EQ(HeldItemRef.itemId, -1);
-  EXPECT_EQ(d.GetSlot(800026)->ContentId, 0) << "the cell takes nothing";
+  EXPECT_EQ(d.GetSlot(kRecommendCashSecondCell)->ContentId, 0) << "the cell takes nothing";
 }
 
 }  // namespace

@@ -11,12 +11,15 @@
 #include "../gamedata/gamedata_test_files.h"
 #include "captions_case_fixture.h"
 #include "gamedata/item_database.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_processing_ids.h"
+#include "gui/item_work_ids.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
 #include "platform/window_messages.h"
@@ -29,6 +32,7 @@
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/events/quest_window_state.h"
@@ -302,18 +306,18 @@ TEST_F(FeatureItemCellsTest, UpgradeMaterialsAreGreyByTheirBrightness) {
   for (const auto& [brightness, colour] : std::vector<std::pair<int32_t, uint32_t>>{
            {0, 0xFF000000u}, {255, 0xFFFFFFFFu}, {0x180, 0xFF808080u}}) {
     calls_.clear();
-    CGUISlot& cell = Cell(75041, 75045, 50, 238);
+    CGUISlot& cell = Cell(kUpgradeItemDialogId, kUpgradeItemFirstMaterial, 50, 238);
     cell.SetContentEx(kItem, brightness, -1, 3);
     RenderSlot(cell);
     const auto icons = DrawsOf(*icon_);
     ASSERT_EQ(icons.size(), 1u) << brightness;
     EXPECT_EQ(icons[0].colour, colour) << brightness;
-    FindDialog(75041)->RemoveAllControls();
+    FindDialog(kUpgradeItemDialogId)->RemoveAllControls();
   }
 }
 
 TEST_F(FeatureItemCellsTest, TheUpgradeCellDrawsTheProcessEffectAlsoWhenEmpty) {
-  CGUISlot& cell = Cell(75041, 75042, 110, 146);
+  CGUISlot& cell = Cell(kUpgradeItemDialogId, kUpgradeItemCell, 110, 146);
   RenderSlot(cell);
   EXPECT_TRUE(DrawsOf(*icon_).empty());
   EXPECT_EQ(effects_.calls, (std::vector<std::string>{"glow0@" + std::to_string(100 + 110 - 10) +
@@ -352,7 +356,7 @@ TEST_F(FeatureItemCellsTest, ATagCellIsActiveExactlyFromAFullProgress) {
 }
 
 TEST_F(FeatureItemCellsTest, ARecycleCellWithoutItsMarkIsDarkGrey) {
-  CGUISlot& cell = Cell(70755, 70762, 69, 152, 32);
+  CGUISlot& cell = Cell(kRecycleDialogId, kRecycleFirstCell, 69, 152, 32);
   cell.SetContent(kItem, 3, 0);
   RenderSlot(cell);
   cell.Marked = 1;
@@ -400,7 +404,7 @@ TEST_F(FeatureItemCellsTest, TheEquipmentRuleRefusesByLastDigitAndByItsNamedIds)
 }
 
 TEST_F(FeatureItemCellsTest, EquipmentCellsTakeTheHeldPieceOrLeaveEverythingAsItWas) {
-  CGUISlot& cell = Cell(70210, 70216, 86, 202);
+  CGUISlot& cell = Cell(kEnchantInit2DialogId, kEnchantInit2Slot, 86, 202);
   Put(1, 0, 8010006);
   Click(cell, 8010006, 1, 0);
   EXPECT_EQ(cell.ContentId, -1);
@@ -411,7 +415,7 @@ TEST_F(FeatureItemCellsTest, EquipmentCellsTakeTheHeldPieceOrLeaveEverythingAsIt
   EXPECT_EQ(cell.SourceIndex, 1);
   EXPECT_LE(HeldItemRef.itemId, 0);
 
-  CGUISlot& pieces = Cell(70200, 70206, 86, 202);
+  CGUISlot& pieces = Cell(kEnchantInitDialogId, kEnchantInitSlot, 86, 202);
   Put(2, 0, 8211013);
   Click(pieces, 8211013, 2, 0);
   EXPECT_EQ(pieces.ContentId, 8211013);
@@ -422,7 +426,7 @@ TEST_F(FeatureItemCellsTest, EquipmentCellsTakeTheHeldPieceOrLeaveEverythingAsIt
 }
 
 TEST_F(FeatureItemCellsTest, TheSoulResetCellTakesOnlyAPieceWithASoulOption) {
-  CGUISlot& cell = Cell(70434, 70440, 86, 202);
+  CGUISlot& cell = Cell(kSoulInitDialogId, kSoulInitSlot, 86, 202);
   Put(1, 2, 8010005);
   Click(cell, 8010005, 1, 2);
   EXPECT_EQ(cell.ContentId, -1);
@@ -432,7 +436,7 @@ TEST_F(FeatureItemCellsTest, TheSoulResetCellTakesOnlyAPieceWithASoulOption) {
 }
 
 TEST_F(FeatureItemCellsTest, TheRepairEnchantCellTakesPockets1And2Only) {
-  CGUISlot& cell = Cell(70409, 70412, 84, 223);
+  CGUISlot& cell = Cell(kEnchantRepairDialogId, kEnchantRepairCell, 84, 223);
   Put(3, 0, kItem);
   Click(cell, kItem, 3, 0);
   EXPECT_EQ(cell.ContentId, -1);
@@ -471,7 +475,7 @@ TEST_F(FeatureItemCellsTest, ALockedMixtureIngredientTurnsItsLockWhileItIsTheHel
 }
 
 TEST_F(FeatureItemCellsTest, TheRecommendedGoodsOfNoPocketDrawNoMarks) {
-  CGUISlot& cell = Cell(800018, 800025, 22, 87);
+  CGUISlot& cell = Cell(kRecommendCashDialogId, kRecommendCashFirstCell, 22, 87);
   cell.SetContent(kItem, 9999, -1);
   RenderSlot(cell);
   const auto icons = DrawsOf(*icon_);

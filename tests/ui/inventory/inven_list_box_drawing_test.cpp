@@ -1,5 +1,6 @@
 // The bag grid's drawing: icons, the held item, counts and the expansion button.
 #include "ui/inventory/inven_list_box_drawing.h"
+#include "gui/shop_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -191,11 +192,11 @@ namespace {
 TEST_F(InvenListBoxDrawingTest, TheTradeListsDrawEachSideAndCoverAClosedOne) {
   GetInventorySprites().white = std::make_unique<jSprite>();
   test::MakeSprite(*GetInventorySprites().white, {{8, 8}}, &calls_, &releases_);
-  CGUIDialog& trade = Dialog(25000, 300, 0, 300, 300);
+  CGUIDialog& trade = Dialog(kTradeDialogId, 300, 0, 300, 300);
   CGUIInvenListBox* own = nullptr;
   CGUIInvenListBox* partner = nullptr;
-  ASSERT_TRUE(trade.AddInvenListBox(25005, 33, 87, 37, 37, 3, 4, &own));
-  ASSERT_TRUE(trade.AddInvenListBox(25006, 183, 87, 37, 37, 3, 4, &partner));
+  ASSERT_TRUE(trade.AddInvenListBox(kTradeOwnGrid, 33, 87, 37, 37, 3, 4, &own));
+  ASSERT_TRUE(trade.AddInvenListBox(kTradeOtherGrid, 183, 87, 37, 37, 3, 4, &partner));
   trade.Refresh();
   state_->Trade().tradeItemsB[4].itemId = kB;
   state_->Trade().tradeByte = 2;

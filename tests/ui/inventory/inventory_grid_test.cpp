@@ -9,6 +9,8 @@
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_list_box_pshop.h"
+#include "gui/item_processing_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "platform/system_info.h"
 #include "state/inventory_pocket_queries.h"
@@ -303,7 +305,7 @@ class WarehouseGridTest : public test::InventoryTest {
   void SetUp() override {
     InventoryTest::SetUp();
     warehouse_ = &Warehouse(1);
-    ASSERT_TRUE(warehouse_->AddInvenListBox(24005, 10, 51, 37, 37, 5, 8, &grid_));
+    ASSERT_TRUE(warehouse_->AddInvenListBox(kStorageGrid, 10, 51, 37, 37, 5, 8, &grid_));
     warehouse_->Refresh();
     state_->Pockets().warehouseUnlock.fill(1);
   }
@@ -317,7 +319,7 @@ class WarehouseGridTest : public test::InventoryTest {
   }
   void CheckTab(int32_t tab) {
     for (uint32_t k = 0; k < 4; ++k)
-      warehouse_->GetRadioButton(24001 + k)->checked =
+      warehouse_->GetRadioButton(kStorageFirstTab + k)->checked =
           static_cast<uint8_t>(k == static_cast<uint32_t>(tab));
   }
   CGUIDialog* warehouse_ = nullptr;
@@ -473,8 +475,8 @@ class TradeOfferGridTest : public test::InventoryTest {
  protected:
   void SetUp() override {
     InventoryTest::SetUp();
-    trade_ = &Dialog(25000, 300, 0, 300, 300);
-    ASSERT_TRUE(trade_->AddInvenListBox(25005, 33, 87, 37, 37, 3, 4, &grid_));
+    trade_ = &Dialog(kTradeDialogId, 300, 0, 300, 300);
+    ASSERT_TRUE(trade_->AddInvenListBox(kTradeOwnGrid, 33, 87, 37, 37, 3, 4, &grid_));
     trade_->Refresh();
     state_->Trade().tradeMode = 1;
   }
@@ -535,9 +537,9 @@ class RegistrationGridTest : public test::InventoryTest {
  protected:
   void SetUp() override {
     InventoryTest::SetUp();
-    window_ = &Dialog(70563, 300, 0, 260, 300);
-    ASSERT_TRUE(window_->AddInvenListBox(73950, 26, 34, 38, 38, 5, 6, &first_));
-    ASSERT_TRUE(window_->AddInvenListBox(70564, 26, 34, 40, 40, 5, 6, &second_));
+    window_ = &Dialog(kCashStorageDialogId, 300, 0, 260, 300);
+    ASSERT_TRUE(window_->AddInvenListBox(kCashStorageList, 26, 34, 38, 38, 5, 6, &first_));
+    ASSERT_TRUE(window_->AddInvenListBox(kCashStorageGiftList, 26, 34, 40, 40, 5, 6, &second_));
     window_->Refresh();
   }
   static void Press(CGUIInvenListBox* list) {

@@ -21,6 +21,7 @@
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "gui/shop_window_ids.h"
 #include "net/field_msg_header.h"
 #include "platform/clock.h"
 #include "platform/window_messages.h"
@@ -117,10 +118,10 @@ class InventoryTest : public GuiTest {
   }
   // The warehouse window with its four tab radios, tab `checked` chosen.
   CGUIDialog& Warehouse(int32_t checked) {
-    CGUIDialog& w = Dialog(24000, 400, 0, 200, 400);
+    CGUIDialog& w = Dialog(kStorageDialogId, 400, 0, 200, 400);
     for (uint32_t k = 0; k < 4; ++k)
-      w.AddRadioButton(24001 + k, 6, 0, 0, nullptr, 0, 1, static_cast<int32_t>(k) == checked,
-                       nullptr);
+      w.AddRadioButton(kStorageFirstTab + k, 6, 0, 0, nullptr, 0, 1,
+                       static_cast<int32_t>(k) == checked, nullptr);
     return w;
   }
 

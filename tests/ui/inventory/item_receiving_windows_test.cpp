@@ -1,6 +1,7 @@
 // The receiving windows as the bag asks them: which window is in charge, which mode rules, and
 // which items the bag must ignore.
 #include "ui/inventory/item_receiving_windows.h"
+#include "gui/shop_window_ids.h"
 
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/item_use_service.h"
@@ -74,7 +75,7 @@ TEST_F(ItemReceivingWindowsTest, OtherReceivingDialogsInTheirOrder) {
   };
   for (const Case& c : {Case{kTorvaMixtureDialogId, ReceivingWindow::kCombination, true, false},
                         Case{kLookChangeDialogId, ReceivingWindow::kDialog70928, true, true},
-                        Case{24000, ReceivingWindow::kDialog24000, false, false},
+                        Case{kStorageDialogId, ReceivingWindow::kDialog24000, false, false},
                         Case{kEquipRefineDialogId, ReceivingWindow::kRefine, true, true},
                         Case{kUpgradeItemDialogId, ReceivingWindow::kGrowth, true, true}}) {
     CGUIDialog& d = Open(c.dialog);

@@ -10,6 +10,7 @@
 #include "field/field_server.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/gui_manager.h"
+#include "gui/item_processing_ids.h"
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "platform/clock.h"
@@ -248,7 +249,7 @@ TEST(SlotCasesTest, NoIdIsInTwoCases) {
   EXPECT_EQ(SharedSlotCaseId(twice), 20);
   ASSERT_NE(FindSlotCase(kQuickSlotFirstCell), nullptr);
   EXPECT_EQ(FindSlotCase(kQuickSlotFirstCell), FindSlotCase(kQuickSlotLastCell));
-  EXPECT_EQ(FindSlotCase(19019), nullptr);
+  EXPECT_EQ(FindSlotCase(kHighMixResultDialogId), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The cash shop's purchase and gift figures: shadowed numbers, the amount to pay and its
 // affordability, the captions.
 #include "ui/static/cash_shop_purchase_figures.h"
+#include "gui/cash_buy_ids.h"
 
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
@@ -19,7 +20,7 @@ class CashShopFiguresTest : public StaticTest {
   void SetUp() override {
     StaticTest::SetUp();
     ResetLaunchGlobals();
-    purchase_ = &Dialog(70000, 100, 50, 300, 300);
+    purchase_ = &Dialog(kCashBuyDialogId, 100, 50, 300, 300);
     gift_ = &Dialog(70100, 400, 50, 300, 300);
   }
   void TearDown() override {
@@ -178,7 +179,7 @@ TEST_F(CashShopFiguresTest, TheFiguresAreDrawnInFontSlot3AndLeaveSlot1Selected) 
 }
 
 TEST_F(CashShopFiguresTest, CaptionsSitUnderTheItem) {
-  CGUIStatic& caption = Figure(*purchase_, 70004, u"Hat");
+  CGUIStatic& caption = Figure(*purchase_, kCashBuyPeriodCaption, u"Hat");
   auto drawn = Shown(caption);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].x, 110);

@@ -1,5 +1,6 @@
 // The equipment clicks' refusals by the stage, the events, the caption window and other windows.
 #include "ui/static/equipment_click_refusals.h"
+#include "gui/item_processing_ids.h"
 
 #include <fstream>
 #include <string>
@@ -251,8 +252,8 @@ TEST_F(EquipRefusalTest, ATradeAndTheItemInAnotherWindowsSlotStopTheMoveBeforeIt
   EXPECT_TRUE(sent_.empty());
   CaptionEntryList.clear();
   caption.visible = 0;
-  CGUIDialog& mix = Dialog(70409, 0, 0, 200, 200);
-  CGUISlot& mixed = ItemSlot(mix, 70412);
+  CGUIDialog& mix = Dialog(kEnchantRepairDialogId, 0, 0, 200, 200);
+  CGUISlot& mixed = ItemSlot(mix, kEnchantRepairCell);
   mixed.SetContent(8610000, 1, 4);
   Hold(8610000);
   Press(11008);

@@ -1,5 +1,6 @@
 // The game clock line and the run timer's digits.
 #include "ui/static/game_clock_statics.h"
+#include "ui/dialogs/item_reset_dialogs.h"
 
 #include "field/field_state.h"
 #include "field/game_clock.h"
@@ -39,7 +40,7 @@ class GameClockStaticsTest : public StaticTest {
     clock.SetWord(24, 9);
     clock.SetWord(28, hour);
     clock.SetWord(32, 5);
-    CGUIDialog& list = Dialog(70327, 10, 10, 300, 300);
+    CGUIDialog& list = Dialog(kFactionListDialogId, 10, 10, 300, 300);
     CGUIStatic& line = Static(list, 49052, 20, 20, nullptr);
     ClearDrawn();
     Draw(line);

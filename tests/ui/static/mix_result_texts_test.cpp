@@ -1,5 +1,6 @@
 // The mix result texts, the pocket table title and the login messages.
 #include "ui/static/mix_result_texts.h"
+#include "gui/item_processing_ids.h"
 
 #include <algorithm>
 #include <string_view>
@@ -13,7 +14,7 @@ class MixResultTextsTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
-    mix_ = &Dialog(19019, 200, 100, 250, 170);
+    mix_ = &Dialog(kHighMixResultDialogId, 200, 100, 250, 170);
   }
   static void Put(size_t k, std::u16string_view text) {
     auto& slot = GetStaticContentState().MixResultTexts[k];
@@ -33,9 +34,10 @@ TEST_F(MixResultTextsTest, EachCellShowsItsOwnTextInItsColumnsColour) {
     uint32_t id;
     size_t text;
     uint32_t colour;
-  } cells[] = {{19020, 0, 0xFFFFFFFFu}, {19021, 1, 0xFFFF0000u}, {19026, 2, 0xFFFFFFFFu},
-               {19027, 3, 0xFFFF0000u}, {19022, 4, 0xFFFFFFFFu}, {19023, 5, 0xFFFF0000u},
-               {19024, 6, 0xFFFFFFFFu}, {19025, 7, 0xFFFF0000u}};
+  } cells[] = {{kHighMixResultRow0Left, 0, 0xFFFFFFFFu}, {kHighMixResultRow0Right, 1, 0xFFFF0000u},
+               {kHighMixResultRow1Left, 2, 0xFFFFFFFFu}, {kHighMixResultRow1Right, 3, 0xFFFF0000u},
+               {kHighMixResultRow2Left, 4, 0xFFFFFFFFu}, {kHighMixResultRow2Right, 5, 0xFFFF0000u},
+               {kHighMixResultRow3Left, 6, 0xFFFFFFFFu}, {kHighMixResultRow3Right, 7, 0xFFFF0000u}};
   for (size_t k = 0; k < 8; ++k) Put(k, std::u16string(1, static_cast<char16_t>(u'a' + k)));
   for (const auto& c : cells) {
     ClearDrawn();
@@ -48,7 +50,7 @@ TEST_F(MixResultTextsTest, EachCellShowsItsOwnTextInItsColumnsColour) {
 }
 
 TEST_F(MixResultTextsTest, AnEmptyTextDrawsNothingAndALongOneWrapsInsideTheCell) {
-  CGUIStatic& cell = Cell(19020, 97, 42);
+  CGUIStatic& cell = Cell(kHighMixResultRow0Left, 97, 42);
   Draw(cell);
   EXPECT_TRUE(Texts().empty());
   // Twenty characters with no terminator: 8-pixel glyphs wrap in the 37-pixel cell.

@@ -1,6 +1,7 @@
 // The parcel service's fee, sender, money and sent time with its mark; the personal shop's money
 // figure and title; the skill points.
 #include "ui/static/parcel_shop_skill_texts.h"
+#include "gui/personal_shop_ids.h"
 
 #include <cstring>
 
@@ -121,8 +122,8 @@ TEST_F(ParcelShopSkillTest, ATimeBefore1970DrawsNoSentTime) {
 }
 
 TEST_F(ParcelShopSkillTest, TheShopMoneyEndsTwoPixelsInsideTheRightEdge) {
-  CGUIDialog& shop = Dialog(15000, 200, 100, 300, 300);
-  CGUIStatic& money = Static(shop, 15009, 20, 30, nullptr);
+  CGUIDialog& shop = Dialog(kPersonalShopDialogId, 200, 100, 300, 300);
+  CGUIStatic& money = Static(shop, kPersonalShopMoney, 20, 30, nullptr);
   money.width = 120;
   struct Case {
     const char16_t* text;

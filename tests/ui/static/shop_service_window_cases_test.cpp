@@ -1,6 +1,8 @@
 // The shop and service windows' price figures, placed texts, title id and look change avatar.
 #include "ui/static/shop_service_window_cases.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/chat_room_ids.h"
+#include "gui/personal_shop_ids.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -28,7 +30,7 @@ class ShopServiceWindowCasesTest : public StaticTest {
   void SetUp() override {
     StaticTest::SetUp();
     ResetLaunchGlobals();
-    purchase_ = &Dialog(70000, 100, 50, 300, 400);
+    purchase_ = &Dialog(kCashBuyDialogId, 100, 50, 300, 400);
   }
   void TearDown() override {
     ResetLaunchGlobals();
@@ -72,11 +74,12 @@ TEST_F(ShopServiceWindowCasesTest, PriceFiguresEnd133PixelsRightAndHideForTwoCha
     uint32_t id;
     bool shown;
     uint32_t colour;
-  } cases[] = {{"", 70747, true, 0xFFFFFF64u},     {"", 70748, true, 0xFFFFFF64u},
-               {"", 70749, true, 0xFF96FF96u},     {"", 70750, true, 0xFF96FF96u},
-               {"1013", 70747, false, 0},          {"1013", 70748, false, 0},
-               {"1013", 70749, true, 0xFF96FF96u}, {"1013", 70750, false, 0},
-               {"1011", 70750, false, 0},          {"1011", 70749, true, 0xFF96FF96u}};
+  } cases[] = {
+      {"", kCashBuyBalanceA, true, 0xFFFFFF64u},   {"", kCashBuyBalanceB, true, 0xFFFFFF64u},
+      {"", kCashBuyPriceA, true, 0xFF96FF96u},     {"", kCashBuyPriceB, true, 0xFF96FF96u},
+      {"1013", kCashBuyBalanceA, false, 0},        {"1013", kCashBuyBalanceB, false, 0},
+      {"1013", kCashBuyPriceA, true, 0xFF96FF96u}, {"1013", kCashBuyPriceB, false, 0},
+      {"1011", kCashBuyPriceB, false, 0},          {"1011", kCashBuyPriceA, true, 0xFF96FF96u}};
   for (const Case& c : cases) {
     PartnerCode = c.code;
     CGUIStatic& price = Price(c.id, u"12345");
@@ -97,7 +100,7 @@ TEST_F(ShopServiceWindowCasesTest, PriceFiguresEnd133PixelsRightAndHideForTwoCha
 
 TEST_F(ShopServiceWindowCasesTest, ATextThatIsNoNumberShowsZero) {
   textDevice_.quads.clear();
-  Draw(Price(70749, u"free"));
+  Draw(Price(kCashBuyPriceA, u"free"));
   EXPECT_NEAR(LeftOf(0xFF96FF96u), 100 + 20 + 133 - 8, 1.0);
 }
 
@@ -106,24 +109,27 @@ TEST_F(ShopServiceWindowCasesTest, WithCode1012TheStandGoesUnderASecondCopyOfThe
   MakeSprite(stand, {{120, 40}}, &calls_, &releases_);
   GetCashBuyDialogs().AuctionChargeBuyDialog.SetLocation(300, 200);
   PartnerCode = "1012";
-  EXPECT_EQ(Line(Price(70748, u"990")), (std::vector<std::string>{"990"}));
+  EXPECT_EQ(Line(Price(kCashBuyBalanceB, u"990")), (std::vector<std::string>{"990"}));
   const auto draws = DrawsOf(stand);
   ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(draws[0].second.x, 312);
   EXPECT_EQ(draws[0].second.y, 498);
   // The other figures and other codes have no stand.
-  EXPECT_TRUE(Line(Price(70747, u"990")).empty());
+  EXPECT_TRUE(Line(Price(kCashBuyBalanceA, u"990")).empty());
   PartnerCode = "";
-  EXPECT_TRUE(Line(Price(70748, u"990")).empty());
+  EXPECT_TRUE(Line(Price(kCashBuyBalanceB, u"990")).empty());
   EXPECT_TRUE(DrawsOf(stand).empty());
 }
 
 TEST_F(ShopServiceWindowCasesTest, MessageTextsAndCaptionsDrawNothingWhenEmpty) {
   CGUIDialog& message = Dialog(kBlockNameDialogId, 10, 20, 300, 200);
   CGUIDialog& item = Dialog(70513, 200, 100, 300, 200);
-  for (uint32_t id : std::initializer_list<uint32_t>{15103, kBlockNamePrompt}) {
-    CGUIStatic& text =
-        Static(id == 15103 ? Dialog(15100, 10, 20, 300, 200) : message, id, 5, 6, nullptr);
+  for (uint32_t id :
+       std::initializer_list<uint32_t>{kPersonalShopPriceCountLabel, kBlockNamePrompt}) {
+    CGUIStatic& text = Static(id == kPersonalShopPriceCountLabel
+                                  ? Dialog(kPersonalShopPriceDialogId, 10, 20, 300, 200)
+                                  : message,
+                              id, 5, 6, nullptr);
     EXPECT_TRUE(Line(text).empty()) << id;
     text.SetTextNoResize(u"Sold out");
     EXPECT_EQ(Line(text), (std::vector<std::string>{"Sold out"})) << id;
@@ -219,7 +225,7 @@ TEST_F(ShopServiceWindowCasesTest, PlacedTextsLandAtTheirRowsOffsetsAndScales) {
     int align;
     float scale;
   } cases[] = {{kLookChangeDialogId, kLookChangeName, 0, 0, 0, 1.0f},
-               {800018, 800019, 0, 0, 0, 1.0f},
+               {kRecommendCashDialogId, kRecommendCashFirstName, 0, 0, 0, 1.0f},
                {71605, 71606, 100, 15, 1, 0.9f},
                {kUpgradeItemDialogId, kUpgradeItemIntro, 5, 0, 0, 1.0f},
                {kEquipRefineDialogId, kEquipRefineHelp, 5, 0, 0, 1.0f},

@@ -2,6 +2,7 @@
 // window's name line and tooltip.
 #include "ui/static/small_dialog_texts.h"
 #include "gui/chat_room_ids.h"
+#include "gui/item_processing_ids.h"
 
 #include "../../gamedata/gamedata_test_files.h"
 #include "../../support/monster_dictionary_port_fake.h"
@@ -53,7 +54,7 @@ TEST_F(SmallDialogTextsTest, TheFixedTextsStandInTheirPlaceAndColour) {
                {70310, "T1032019", 120, 82, 0xFFFF0000u},
                {70352, "T1140104", 120, 82, 0xFF00FF00u},
                {70400, "T1074176", 120, 82, 0xFFFF0000u},
-               {70410, "T1010104", 120, 82, 0xFFFFFFFFu},
+               {kEnchantRepairHelp, "T1010104", 120, 82, 0xFFFFFFFFu},
                {70398, "T1015168", 118, 82, 0xFF00FF00u},
                {kPanicMessagePrompt, "T170903", 143, 87, 0xFFFFFFFFu}};
   for (const Case& c : cases) {

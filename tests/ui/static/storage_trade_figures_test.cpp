@@ -1,5 +1,6 @@
 // The storage and trade dialogs' money figures, the traders' names and the stat points left.
 #include "ui/static/storage_trade_figures.h"
+#include "gui/shop_window_ids.h"
 
 #include <algorithm>
 #include <array>
@@ -21,8 +22,8 @@ class StorageTradeFiguresTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
-    storage_ = &Dialog(24000, 100, 50, 300, 400);
-    trade_ = &Dialog(25000, 400, 60, 300, 300);
+    storage_ = &Dialog(kStorageDialogId, 100, 50, 300, 400);
+    trade_ = &Dialog(kTradeDialogId, 400, 60, 300, 300);
   }
   CGUIStatic& Sized(CGUIDialog& d, uint32_t id, int32_t w) {
     CGUIStatic& s = Static(d, id, 20, 30, nullptr);
@@ -34,7 +35,7 @@ class StorageTradeFiguresTest : public StaticTest {
 };
 
 TEST_F(StorageTradeFiguresTest, TheStoredMoneyTakesItsAmountColourAndEndsInsideTheRightEdge) {
-  CGUIStatic& money = Sized(*storage_, 24006, 120);
+  CGUIStatic& money = Sized(*storage_, kStorageMoney, 120);
   struct Case {
     int64_t amount;
     const char* text;
@@ -61,9 +62,9 @@ TEST_F(StorageTradeFiguresTest, TheStoredMoneyTakesItsAmountColourAndEndsInsideT
 TEST_F(StorageTradeFiguresTest, EachTraderShowsItsOwnOfferAndName) {
   Own().Trade().tradeMoneyA = 1234;
   Own().Trade().tradeMoneyB = 250000;
-  Draw(Sized(*trade_, 25003, 100));
-  Draw(Sized(*trade_, 25004, 100));
-  CGUIStatic& name = Static(*trade_, 25001, 10, 10, nullptr);
+  Draw(Sized(*trade_, kTradeOwnMoney, 100));
+  Draw(Sized(*trade_, kTradeOtherMoney, 100));
+  CGUIStatic& name = Static(*trade_, kTradeOwnName, 10, 10, nullptr);
   name.SetTextNoResize(u"Walker");
   Draw(name);
   const auto drawn = Texts();
@@ -84,7 +85,7 @@ TEST_F(StorageTradeFiguresTest, TheStatPointsBecomeTheControlsText) {
 }
 
 TEST_F(StorageTradeFiguresTest, WhileTheSecondBlockIsOpenItsMoneyIsShown) {
-  CGUIStatic& money = Sized(*storage_, 24006, 120);
+  CGUIStatic& money = Sized(*storage_, kStorageMoney, 120);
   Own().Pockets().storedMoney = 5;
   Ui().AltStorageOpen = 1;
   Ui().AltStorageMoney = 777;
@@ -98,9 +99,9 @@ class StoragePageExpiryTest : public StorageTradeFiguresTest {
  protected:
   void SetUp() override {
     StorageTradeFiguresTest::SetUp();
-    for (uint32_t id = 24001; id <= 24004; ++id)
+    for (uint32_t id = kStorageFirstTab; id <= 24004; ++id)
       storage_->AddRadioButton(id, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
-    expiry_line_ = &Static(*storage_, 24016, 150, 20, nullptr);
+    expiry_line_ = &Static(*storage_, kStorageExpiry, 150, 20, nullptr);
     SetTestClock(0, LocalTime{}, kNow);
   }
   void TearDown() override {

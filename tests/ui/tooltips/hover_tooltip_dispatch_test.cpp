@@ -1,6 +1,8 @@
 // The hover pass over the control under the mouse: the text table, the placements, the locked
 // quick-slot cells, the experience text, the composite boxes and the tail hints.
 #include "ui/tooltips/hover_tooltip_dispatch.h"
+#include "gui/cash_buy_ids.h"
+#include "gui/item_processing_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -272,8 +274,8 @@ TEST_F(HoverTooltipDispatchTest, ConditionsSilenceTheirRows) {
   }
 
   // The storage's refresh hint waits for the full request cool-down.
-  CGUIDialog& storage = Dialog(70563, 0, 0, 300, 300);
-  CGUIStatic* refresh = Static(storage, 73953, 10, 40);
+  CGUIDialog& storage = Dialog(kCashStorageDialogId, 0, 0, 300, 300);
+  CGUIStatic* refresh = Static(storage, kCashStorageRefreshButton, 10, 40);
   GetStageState().RequestCooldown = 199;
   Hover(refresh);
   EXPECT_TRUE(Record().drawnBoxes.empty());
@@ -649,7 +651,7 @@ TEST_F(HoverTooltipDispatchTest, StatsBoxListsTheAttackRangesOfTheWornWeapons) {
 
 TEST_F(HoverTooltipDispatchTest, CompositeBoxes) {
   CGUIDialog& bar = Dialog(19000, 100, 500, 300, 60);
-  CGUIDialog& other = Dialog(70000, 0, 0, 300, 300);
+  CGUIDialog& other = Dialog(kCashBuyDialogId, 0, 0, 300, 300);
 
   // One-line box at (36, 0).
   Hover(Static(other, kAuctionBuyLevelSortButton, 0, 0));

@@ -17,6 +17,7 @@
 #include "field/shout_record.h"
 #include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
+#include "gui/exchange_shop_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
@@ -26,6 +27,8 @@
 #include "gui/gui_services.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -287,7 +290,7 @@ TEST_F(ItemTooltipLinesTest, UsableItemKindRowsPricesAndCounters) {
       .Add(ItemRecordWriter(6, 8880311, u"Free").Field(7, 1000), 6)
       .Add(ItemRecordWriter(6, 8800013, u"Battery").Field(4, 21).Field(5, 2000000), 6);
   Load(file);
-  Dialog(27010, 0, 0, 100, 100).visible = 1;  // the shop shows the sell price
+  Dialog(kPvpPointShopDialogId, 0, 0, 100, 100).visible = 1;  // the shop shows the sell price
 
   Hover(8800011);
   const auto& potion = Draw();
@@ -320,7 +323,7 @@ TEST_F(ItemTooltipLinesTest, CardPiecePetPocketAndSpecialPocketRows) {
       .Add(ItemRecordWriter(13, 8990112, u"Lock").Field(4, 77), 13)
       .Add(ItemRecordWriter(13, 8980097, u"Timer"), 13);
   Load(file);
-  Dialog(27010, 0, 0, 100, 100).visible = 1;
+  Dialog(kPvpPointShopDialogId, 0, 0, 100, 100).visible = 1;
 
   Hover(1100021);
   const auto& card = Draw();
@@ -478,15 +481,15 @@ TEST_F(ItemTooltipLinesTest, PrivateShopRowsAndTheOrbCellNameTheirItem) {
   ItemFileWriter file;
   file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6).Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
   Load(file);
-  CGUIDialog& shop = Dialog(15000, 0, 0, 300, 300);
+  CGUIDialog& shop = Dialog(kPersonalShopDialogId, 0, 0, 300, 300);
   CGUIListBoxPShop* sold = nullptr;
-  ASSERT_TRUE(shop.AddListBoxPShop(15004, 0, 0, 140, 34, 4, 1, &sold));
+  ASSERT_TRUE(shop.AddListBoxPShop(kPersonalShopBrowseList, 0, 0, 140, 34, 4, 1, &sold));
   uint8_t record[kShopItemRecordSize] = {};
   PutLe32(record, 8800011);
   ASSERT_EQ(sold->AddItem(-1, -1, 0, 0, 0, record), S_OK);
   PutLe32(record, 8800012);
   ASSERT_EQ(sold->AddItem(-1, -1, 0, 0, 0, record), S_OK);
-  HoverItemPos = ItemPos{10, 1, 15000};
+  HoverItemPos = ItemPos{10, 1, kPersonalShopDialogId};
   sold->hover = 1;
   EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
   EXPECT_EQ(Tooltip().comparable, 1);
@@ -641,9 +644,9 @@ TEST_F(ItemTooltipLinesTest, HoveredTradeListCellNamesItsItemWithoutItsBytes) {
   file.Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1)
       .Add(ItemRecordWriter(7, 8510011, u"Orb").Field(4, 25).Field(5, 11), 7);
   Load(file);
-  CGUIDialog& market = Dialog(70344, 0, 0, 200, 200);
+  CGUIDialog& market = Dialog(kBloodSeedExchangeDialogId, 0, 0, 200, 200);
   CGUIListBoxMCol* list = nullptr;
-  ASSERT_TRUE(market.AddListBoxMCol(70348, 0, 0, 100, 20, 4, &list));
+  ASSERT_TRUE(market.AddListBoxMCol(kBloodSeedExchangeList, 0, 0, 100, 20, 4, &list));
   ASSERT_EQ(list->AddItem(8510011, 1, 0, 0), S_OK);
   ASSERT_EQ(list->AddItem(8110001, 1, 0, 0), S_OK);
   HoverItemPos.kind = 40;
@@ -655,9 +658,9 @@ TEST_F(ItemTooltipLinesTest, HoveredTradeListCellNamesItsItemWithoutItsBytes) {
   EXPECT_TRUE(Draw().empty());
 
   // The trade window's list reads the gauge counter from the section-7 record.
-  CGUIDialog& trade = Dialog(27000, 0, 0, 200, 200);
+  CGUIDialog& trade = Dialog(kNpcShopDialogId, 0, 0, 200, 200);
   CGUIListBoxMCol* goods = nullptr;
-  ASSERT_TRUE(trade.AddListBoxMCol(27004, 0, 0, 100, 20, 4, &goods));
+  ASSERT_TRUE(trade.AddListBoxMCol(kShopGoodsList, 0, 0, 100, 20, 4, &goods));
   ASSERT_EQ(goods->AddItem(8510011, 1, 0, 0), S_OK);
   goods->hover = 0;
   goods->hoverCell = 0;
@@ -671,9 +674,9 @@ TEST_F(ItemTooltipLinesTest, TheShopsGoodsListNamesTheHoveredColumnsItem) {
   file.Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1)
       .Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
   Load(file);
-  CGUIDialog& shop = Dialog(27006, 0, 0, 200, 200);
+  CGUIDialog& shop = Dialog(kShopRepurchaseDialogId, 0, 0, 200, 200);
   CGUIListBoxMCol* goods = nullptr;
-  ASSERT_TRUE(shop.AddListBoxMCol(27008, 0, 0, 100, 20, 4, &goods));
+  ASSERT_TRUE(shop.AddListBoxMCol(kShopRepurchaseList, 0, 0, 100, 20, 4, &goods));
   ASSERT_EQ(goods->AddItem(8110001, 1, 0, 0), S_OK);
   ASSERT_EQ(goods->AddItem(8800012, 1, 0, 0), S_OK);
   HoverItemPos.kind = 40;
@@ -823,11 +826,11 @@ TEST_F(ItemTooltipLinesTest, TheTradeGridsShowTheirOffersAndAnIndexPastTwelveNot
   Load(file);
   state_->Trade().tradeItemsA[3].itemId = 8800011;
   state_->Trade().tradeItemsB[3].itemId = 8800012;
-  CGUIDialog& trade = Dialog(25000, 0, 0, 400, 400);
+  CGUIDialog& trade = Dialog(kTradeDialogId, 0, 0, 400, 400);
   CGUIInvenListBox* own = nullptr;
   CGUIInvenListBox* other = nullptr;
-  ASSERT_TRUE(trade.AddInvenListBox(25005, 0, 0, 38, 38, 4, 3, &own));
-  ASSERT_TRUE(trade.AddInvenListBox(25006, 200, 0, 38, 38, 4, 3, &other));
+  ASSERT_TRUE(trade.AddInvenListBox(kTradeOwnGrid, 0, 0, 38, 38, 4, 3, &own));
+  ASSERT_TRUE(trade.AddInvenListBox(kTradeOtherGrid, 200, 0, 38, 38, 4, 3, &other));
   own->UpdateRects();
   other->UpdateRects();
   ASSERT_TRUE(other->ContainsPoint(210, 10));

@@ -1,6 +1,7 @@
 // The item tooltip: the dispatch chain, the frame's guards, the name colours, the section-0 and
 // section-1 rows, the closing lines and the boxes with the comparison pass.
 #include "ui/tooltips/item_tooltip.h"
+#include "gui/shop_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -276,7 +277,7 @@ TEST_F(ItemTooltipTest, RedNameIdEndsWithItsWarningAndIsNeverCompared) {
 }
 
 TEST_F(ItemTooltipTest, SellPriceIsAHundredGradedAndAFifthOfThePriceOtherwise) {
-  CGUIDialog& shop = Dialog(27010, 0, 0, 100, 100);
+  CGUIDialog& shop = Dialog(kPvpPointShopDialogId, 0, 0, 100, 100);
   shop.visible = 1;
   Hover(kBlade);
   Draw();
