@@ -24,6 +24,7 @@
 #include "device/render_device.h"
 #include "device/sprite_image_texture_port.h"
 #include "features/encyclopedia/monster_dictionary.h"
+#include "features/keys/key_config.h"
 #include "features/minigame/pocket/pocket_item_table.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/worldmap/world_map_view.h"
@@ -39,6 +40,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
@@ -97,6 +99,7 @@
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/key_config_dialog.h"
 #include "ui/dialogs/quest_sprite_array.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 #include "world/field_role_server.h"
@@ -304,6 +307,24 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
   // The boxes of the bag's trash can and of the skill rows' link buttons.
   for (int32_t id : {1075009, 1074377, 1015244})
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
+  // The auto-hunt window: its ticket line and low-charge warning show on opening, its running
+  // lines, boxes and refusals as it is used.
+  for (int32_t id : {1046008, 111101, 111102, 111105, 111106, 111095, 111107, 111110, 111111,
+                     111112, 111116, 1010145, 1010141, 1022035, 1010080, 1016101})
+    EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
+  EXPECT_EQ(FormatW(strings.GetString(1046008), 12, 31, 18), u"Ticket until 12/31 18:00");
+  EXPECT_EQ(
+      FormatW(strings.GetString(111101), 2, std::u16string_view(u"05"), std::u16string_view(u"09")),
+      u"Level 2  05:09 left");
+  EXPECT_EQ(FormatW(strings.GetString(111102), 2, 40), u"Level 2  gain 40%");
+  // The games window's list of games, its questions and refusals, and the box that the HELP
+  // entry, the guild cafe and the alliance quest share; the stall's map refusal names the
+  // stall.
+  for (int32_t id : {1030054, 1074487, 1074488, 1030056, 810002, 810003, 1030023, 1030021, 1020007,
+                     1030074, 810001, 1010002})
+    EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
+  EXPECT_NE(std::u16string(strings.GetString(1040036)).find(u"stall"), std::u16string::npos);
+  EXPECT_EQ(std::u16string(strings.GetString(1010002)).find(u"alliance"), std::u16string::npos);
 }
 
 // The HUD's menu bar buttons carry their whole word: a label that does not fit its picture
@@ -335,6 +356,90 @@ TEST(WorldArtTest, TheMenuBarsButtonsShowTheirWholeWords) {
   }
 }
 
+// The menu bar's pop-up entries: the client draws each entry's key caption with its right edge
+// 34 pixels in and its top 22 pixels down, so the entry's word stands above that corner, whole.
+TEST(WorldArtTest, TheMenuEntriesLeaveTheirKeyCaptionsCornerFree) {
+  const std::pair<const char*, const char*> entries[] = {
+      {"btn_SubMenu_Char_Status_ReS3.spr", "STATUS"},
+      {"Btn_SubMenu_Char_AutoHunt_ReS3.spr", "HUNT"},
+      {"btn_SubMenu_Community_Friends_ReS3.spr", "FRIENDS"},
+      {"btn_SubMenu_Dictionary_Help_ReS3.spr", "HELP"},
+      {"btn_SubMenu_Dictionary_MinionAlbum_ReS3.spr", "ALBUM"},
+      {"btn_SubMenu_Setting_LogOut_ReS3.spr", "LOG OUT"}};
+  const std::vector<world::Canvas> captions = world::KeyCaptionFrames();
+  int widest = 0;
+  for (const world::Canvas& c : captions) widest = std::max(widest, c.width());
+  for (const auto& [name, label] : entries) {
+    SCOPED_TRACE(name);
+    const std::optional<std::vector<world::Canvas>> art = world::DialogArt(name);
+    ASSERT_TRUE(art.has_value() && art->size() == 4u);
+    for (const world::Canvas& look : *art) {
+      int inked = 0, in_corner = 0;
+      for (int y = 1; y + 1 < look.height(); ++y)
+        for (int x = 1; x + 1 < look.width(); ++x) {
+          const world::Canvas::Colour p = look.At(x, y);
+          const bool ink =
+              (p.r == 255 && p.g == 255 && p.b == 255) ||
+              (p.r == world::kMist.r && p.g == world::kMist.g && p.b == world::kMist.b);
+          inked += ink ? 1 : 0;
+          in_corner += ink && y >= 22 && x >= 34 - widest && x < 34 ? 1 : 0;
+        }
+      world::Canvas word(128, 16, world::Canvas::Colour{0, 0, 0, 255});
+      word.Text(0, 0, label, 2, world::kWhite);
+      int word_ink = 0;
+      for (int y = 0; y < word.height(); ++y)
+        for (int x = 0; x < word.width(); ++x) word_ink += word.At(x, y).r == 255 ? 1 : 0;
+      EXPECT_EQ(inked, word_ink) << "does not show " << label;
+      EXPECT_EQ(in_corner, 0);
+    }
+  }
+}
+
+// The key captions: one frame per key of the key table, each showing its key's caption (the
+// longest shortened) inside the 34 x 12 corner the quick slots and menu entries draw it into;
+// Tab's frame is empty.
+TEST(WorldArtTest, TheKeyCaptionsShowEachKeysCaption) {
+  const std::vector<world::Canvas> frames = world::KeyCaptionFrames();
+  ASSERT_EQ(frames.size(), static_cast<size_t>(KeyConfig::kKeys));
+  const KeyConfig& keys = GetKeyConfig();
+  auto gold_at = [](const world::Canvas& c, int x, int y) {
+    const world::Canvas::Colour p = c.At(x, y);
+    return p.r == world::kGold.r && p.g == world::kGold.g && p.b == world::kGold.b && p.a != 0;
+  };
+  for (size_t n = 0; n < frames.size(); ++n) {
+    const std::string caption = Utf16ToUtf8(keys.KeyNames[n]);
+    SCOPED_TRACE(caption);
+    const world::Canvas& f = frames[n];
+    EXPECT_LE(f.width(), 34);
+    EXPECT_LE(f.height(), 12);
+    int ink = 0;
+    for (int y = 0; y < f.height(); ++y)
+      for (int x = 0; x < f.width(); ++x) ink += gold_at(f, x, y) ? 1 : 0;
+    if (caption.empty()) {
+      EXPECT_EQ(ink, 0);
+      continue;
+    }
+    EXPECT_GT(ink, 0);
+    if (world::Canvas::TextWidth(caption, 1) + 3 > 34) continue;
+    // A caption that fits is drawn as itself, with no hollow box of a missing sign.
+    world::Canvas expected(f.width(), f.height(), world::Canvas::Colour{0, 0, 0, 255});
+    expected.Text(2, 2, caption, 1, world::kGold);
+    world::Canvas unknown(8, 8, world::Canvas::Colour{0, 0, 0, 255});
+    unknown.Text(0, 0, "\x01", 1, world::kGold);
+    for (char ch : caption) {
+      world::Canvas sign(8, 8, world::Canvas::Colour{0, 0, 0, 255});
+      sign.Text(0, 0, std::string(1, ch), 1, world::kGold);
+      bool same = true;
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) same = same && gold_at(sign, x, y) == gold_at(unknown, x, y);
+      EXPECT_FALSE(same) << "no glyph for " << ch;
+    }
+    for (int y = 1; y + 1 < f.height(); ++y)
+      for (int x = 1; x + 1 < f.width(); ++x)
+        ASSERT_EQ(gold_at(f, x, y), gold_at(expected, x, y)) << x << "," << y;
+  }
+}
+
 // The options' volume figures are centred 5 pixels into statics that start 17 pixels left of
 // their rows' check boxes: the check box keeps its 16 x 16 size and draws its box from 3 pixels
 // in, so "100" does not touch it.
@@ -361,13 +466,33 @@ TEST(WorldArtTest, TheCheckBoxLeavesRoomForTheVolumeFigures) {
 // room.
 TEST(WorldArtTest, TheRoadWindowsButtonsShowTheirLabels) {
   const std::pair<const char*, const char*> buttons[] = {
-      {"btn_Change30.spr", "TITLE"},       {"btn_auto.spr", "AUTO"},
-      {"btn_plus10.spr", "+10"},           {"btn_Repurchase_Change.spr", "BUY BACK"},
-      {"btn_Shop_Change.spr", "SHOP"},     {"tab_NpcShop_Category.spr", "GOODS"},
-      {"btn_invenlineup.spr", "AZ"},       {"btn_inven_expert_left.spr", "<"},
-      {"btn_inven_expert_right.spr", ">"}, {"btn_QuestNeo_Radio.spr", "FILTER"},
-      {"btn_RarOda.spr", "I/O"},           {"btn_RarOda_back.spr", "LNK"},
-      {"radio_3a.spr", "BASIC"},           {"radio_3d.spr", "CLASS"}};
+      {"btn_Change30.spr", "TITLE"},
+      {"btn_auto.spr", "AUTO"},
+      {"btn_plus10.spr", "+10"},
+      {"btn_Repurchase_Change.spr", "BUY BACK"},
+      {"btn_Shop_Change.spr", "SHOP"},
+      {"tab_NpcShop_Category.spr", "GOODS"},
+      {"btn_invenlineup.spr", "AZ"},
+      {"btn_inven_expert_left.spr", "<"},
+      {"btn_inven_expert_right.spr", ">"},
+      {"btn_QuestNeo_Radio.spr", "FILTER"},
+      {"btn_RarOda.spr", "I/O"},
+      {"btn_RarOda_back.spr", "LNK"},
+      {"radio_3a.spr", "BASIC"},
+      {"radio_3d.spr", "CLASS"},
+      // the guild window's page tabs and leave button, the title window's buttons
+      {"radio_2a.spr", "NOTICE"},
+      {"radio_2b.spr", "DATA"},
+      {"radio_2c.spr", "MEMBERS"},
+      {"radio_2d.spr", "RELATIONS"},
+      {"radio_2e.spr", "REQUESTS"},
+      {"radio_mes_4a.spr", "NOTICE"},
+      {"radio_mes_4b.spr", "GUILDS"},
+      {"radio_mes_4c.spr", "ALLIANCES"},
+      {"btn_msg_guild_out.spr", "LEAVE"},
+      {"btn_CloseBox.spr", "X"},
+      {"btn_Equip_68.spr", "EQUIP"},
+      {"btn_Clear_68.spr", "REMOVE"}};
   // The label's pixels inside the one-pixel border: white on buttons, mist on boxes.
   auto inked = [](const world::Canvas& c, world::Canvas::Colour ink) {
     int n = 0;
@@ -399,6 +524,9 @@ TEST(WorldArtTest, TheRoadWindowsButtonsShowTheirLabels) {
     return pixels;
   };
   for (const char* sign : {"+", "<", ">", "/"}) EXPECT_NE(drawn(sign), drawn("\x01")) << sign;
+  // The title window's close box stands 30 pixels from its right edge, where the points end 27
+  // pixels from it: a wider box would cover them.
+  EXPECT_LE((*world::DialogArt("btn_CloseBox.spr"))[0].width(), 16);
   const std::vector<world::Canvas> ten = *world::DialogArt("btn_plus10.spr");
   EXPECT_LE(ten[0].width(), 178 - 155);
   EXPECT_LE(ten[0].height(), 20);
@@ -570,6 +698,47 @@ TEST(WorldArtTest, TheSkillWindowsTabsHaveTheirPictures) {
 // The key window's six tab looks (selected, plain for each page) share one size, and the window's
 // own frame 4, whose size the stage's click on the tabs reads, is that size: the tabs drawn and
 // the tabs clicked lie in one place.
+// The key window's keyboard picture lies over the window's own key cells: frame 0, drawn from
+// (42, 299), outlines each keyboard key cell (60083 + key index) at its place, frame 1, drawn
+// from (289, 361), each keypad cell; the action icons fit a cell, one per action.
+TEST(WorldArtTest, TheKeyWindowsKeyboardPictureOutlinesItsKeyCells) {
+  ResetGuiState();
+  BuildKeyConfigDialog();
+  const CGUIDialog& window = KeyConfigDialog();
+  const std::optional<std::vector<world::Canvas>> print =
+      world::DialogArt("spr_KeyConfigPrint.spr");
+  ASSERT_TRUE(print.has_value());
+  ASSERT_EQ(print->size(), 2u);
+  auto outlined = [](const world::Canvas& c, int x, int y) {
+    const world::Canvas::Colour p = c.At(x, y);
+    return p.a != 0 && p.r == world::kMist.r && p.g == world::kMist.g && p.b == world::kMist.b;
+  };
+  struct Page {
+    uint32_t first, last;
+    int frame, ox, oy;
+  };
+  for (const Page& page : {Page{60083, 60151, 0, 42, 299}, Page{60154, 60163, 1, 289, 361}})
+    for (uint32_t id = page.first; id <= page.last; ++id) {
+      SCOPED_TRACE(id);
+      const CGUIControl* cell = window.GetControlById(id);
+      ASSERT_NE(cell, nullptr);
+      const world::Canvas& f = (*print)[static_cast<size_t>(page.frame)];
+      const int x = cell->x - page.ox, y = cell->y - page.oy;
+      EXPECT_TRUE(outlined(f, x + 1, y + 1) &&
+                  outlined(f, x + cell->width - 2, y + cell->height - 2));
+      EXPECT_FALSE(outlined(f, x + cell->width / 2, y + 10)) << "the icon's middle stays clear";
+    }
+  const std::optional<std::vector<world::Canvas>> actions =
+      world::DialogArt("spr_KeyConfigAction.spr");
+  ASSERT_TRUE(actions.has_value());
+  EXPECT_EQ(actions->size(), 67u);
+  for (const world::Canvas& icon : *actions) {
+    EXPECT_LE(icon.width(), 34);
+    EXPECT_LE(icon.height(), 37);
+  }
+  ResetGuiState();
+}
+
 TEST(WorldArtTest, TheKeyWindowsTabsAreDrawnWhereTheyAreClicked) {
   const std::optional<std::vector<world::Canvas>> tabs = world::DialogArt("Btn_KeyConfig_Tab.spr");
   const std::optional<std::vector<world::Canvas>> window = world::DialogArt("Dialog_KeyConfig.spr");
@@ -1004,6 +1173,15 @@ TEST(WorldArtTest, TheCardAlbumAndPocketTablePicturesHoldTheirFrames) {
       {"Dialog_SeanceCardHelp.spr", 3},  {"btn_BackGroundArrow.spr", 2}};
   for (const auto& [name, count] : frames)
     EXPECT_GE(world::InterfaceArt(name).size(), count) << name;
+  // The pin's shadow (frame 3) is drawn at each place's middle, 4 pixels down: a small mark, not
+  // a second card frame beside the place; the places' backing fits the 135 pixels between them;
+  // the equip frames leave the card drawn inside them seen.
+  const std::vector<Canvas> shadow = world::InterfaceArt("spr_Seance_Album_Shadow.spr");
+  EXPECT_LE(shadow[3].width(), 16);
+  EXPECT_LE(shadow[3].height(), 8);
+  EXPECT_LE(shadow[2].width() + 3, 135);
+  for (const Canvas& equip : world::InterfaceArt("spr_Seance_Album_Equip.spr"))
+    EXPECT_EQ(equip.At(equip.width() / 2, equip.height() / 2).a, 0);
   // The album's slots reach x 744 and y 549; the pocket window's nine cells 133 by 145.
   EXPECT_GE(world::InterfaceArt("Dialog_Seance_Album.spr")[0].width(), 744);
   EXPECT_GE(world::InterfaceArt("Dialog_Seance_Album.spr")[0].height(), 549);
@@ -1039,7 +1217,15 @@ TEST(WorldArtTest, TheCashShopsPicturesHoldTheirFramesAndPlaces) {
                         {"CashShopLimitedItemIcon.spr", 1, 1, 1},
                         {"inven_select.spr", 1, 36, 36},
                         {"rare_inven.spr", 1, 1, 1},
-                        {"Socket_Equip.spr", 7, 1, 1}};
+                        {"Socket_Equip.spr", 7, 1, 1},
+                        // behind the part previews, centred on (780, 205)
+                        {"CoupleView.spr", 1, 1, 1},
+                        // the limited-edition window: its list at (60, 90), 220 wide, and its
+                        // buttons' row at y 453; an empty row and the sold-out stamp
+                        {"CashShopLimitedItemMain.spr", 3, 280, 475},
+                        {"btn_buy_CashShopLimitedItem.spr", 3, 1, 1},
+                        {"btn_gift_CashShopLimitedItem.spr", 3, 1, 1},
+                        {"btn_close_CashShopLimitedItem.spr", 3, 1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_NE(std::find(names.begin(), names.end(), c.name), names.end());
@@ -2058,6 +2244,39 @@ TEST_F(WorldDataTest, FieldMapCarriesTheAnnouncedMonsterType) {
 
 // Every record a floating number can ask for is a digit (or the plus and the miss mark) on a
 // clear ground, not the labelled stand-in tile: a hit on the stage reads as its number.
+// The sparks that flash where a blow lands (2001 and 2002) are stars on a clear ground: neither
+// a lettered stand-in tile nor an opaque box over the struck figure.
+TEST_F(WorldDataTest, TheHitSparksAreStarsNotLetteredTiles) {
+  Generate(LaunchForm::kArea);
+  ReleaseEffectResources();
+  CreateEffectResources();
+  ASSERT_TRUE(
+      LoadSpriteIntoEx(40, u"./data/obj/effect/normal.csp", u"./data/obj/effect/normal.cmo", true));
+  ASSERT_TRUE(LoadSpriteIntoEx(41, u"./data/OBJ/effect/normal1.csp",
+                               u"./data/OBJ/effect/normal1.cmo", true));
+  for (int32_t id : {2001, 2002}) {
+    SCOPED_TRACE(id);
+    jSprite* sprite = LoadEffectSprite(id);
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(sprite->Frame(0), nullptr);
+    const SpriteImage* image = sprite->Frame(0)->image.get();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width, kHitSparkSize);
+    EXPECT_EQ(image->height, kHitSparkSize);
+    // The stand-in tile is an opaque 24 x 24 square: the spark's corners are clear and its
+    // middle is lit.
+    const Canvas spark = HitSpark();
+    EXPECT_EQ(spark.At(0, 0).a, 0);
+    EXPECT_EQ(spark.At(kHitSparkSize - 1, kHitSparkSize - 1).a, 0);
+    EXPECT_EQ(spark.At(kHitSparkSize / 2, kHitSparkSize / 2).a, 255);
+    int lit = 0;
+    for (int y = 0; y < kHitSparkSize; ++y)
+      for (int x = 0; x < kHitSparkSize; ++x) lit += spark.At(x, y).a != 0 ? 1 : 0;
+    EXPECT_LT(lit, kHitSparkSize * kHitSparkSize / 3);
+  }
+  ReleaseEffectResources();
+}
+
 TEST_F(WorldDataTest, TheFloatingNumbersAreDigitsForEveryKind) {
   Generate(LaunchForm::kArea);
   ReleaseEffectResources();

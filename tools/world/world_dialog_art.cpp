@@ -15,7 +15,9 @@ namespace {
 constexpr Canvas::Colour kPanel{20, 24, 40, 255};
 constexpr Canvas::Colour kBar{28, 34, 52, 255};
 
-enum class Look { kPanel, kButton, kBox, kTrack };
+// A menu entry is a button whose word stands in its upper half: the client draws the entry's
+// key caption into its lower left corner.
+enum class Look { kPanel, kButton, kBox, kTrack, kMenuEntry };
 
 struct Art {
   const char* name;
@@ -41,25 +43,25 @@ constexpr Art kArts[] = {
     {"btn_Menu_Main_Dictionary_ReS3.spr", 44, 43, Look::kButton, "BOOKS", 0},
     {"btn_Menu_Main_Setting_ReS3.spr", 44, 43, Look::kButton, "SETUP", 0},
     {"btn_soulshop_ReS3.spr", 50, 43, Look::kButton, "SHOP", 0},
-    {"btn_SubMenu_Char_Status_ReS3.spr", 96, 40, Look::kButton, "STATUS", 0},
-    {"btn_SubMenu_Char_Bag_ReS3.spr", 96, 40, Look::kButton, "BAG", 0},
-    {"btn_SubMenu_Char_Skill_ReS3.spr", 96, 40, Look::kButton, "SKILL", 0},
-    {"btn_SubMenu_Char_Quest_ReS3.spr", 96, 40, Look::kButton, "QUEST", 0},
-    {"btn_SubMenu_Char_Title_ReS3.spr", 96, 40, Look::kButton, "TITLE", 0},
-    {"Btn_SubMenu_Char_AutoHunt_ReS3.spr", 96, 40, Look::kButton, "HUNT", 0},
-    {"btn_SubMenu_Community_Friends_ReS3.spr", 96, 40, Look::kButton, "FRIENDS", 0},
-    {"btn_SubMenu_Community_Guilds_ReS3.spr", 96, 40, Look::kButton, "GUILDS", 0},
-    {"btn_SubMenu_Community_PersonalShop_ReS3.spr", 96, 40, Look::kButton, "STALL", 0},
-    {"btn_SubMenu_Community_Emoticon_ReS3.spr", 96, 40, Look::kButton, "EMOTE", 0},
-    {"btn_SubMenu_Community_MiniGame_ReS3.spr", 96, 40, Look::kButton, "GAMES", 0},
-    {"btn_SubMenu_Dictionary_MonDic_ReS3.spr", 96, 40, Look::kButton, "BEASTS", 0},
-    {"btn_SubMenu_Dictionary_MinionAlbum_ReS3.spr", 96, 40, Look::kButton, "ALBUM", 0},
-    {"btn_SubMenu_Dictionary_Help_ReS3.spr", 96, 40, Look::kButton, "HELP", 0},
-    {"btn_SubMenu_Dictionary_WorldMap_ReS3.spr", 96, 40, Look::kButton, "MAP", 0},
-    {"btn_SubMenu_Setting_GameSetting_ReS3.spr", 96, 40, Look::kButton, "OPTIONS", 0},
-    {"btn_SubMenu_Setting_KeySetting_ReS3.spr", 96, 40, Look::kButton, "KEYS", 0},
-    {"btn_SubMenu_Setting_LogOut_ReS3.spr", 96, 40, Look::kButton, "LOG OUT", 0},
-    {"btn_SubMenu_Setting_GameExit_ReS3.spr", 96, 40, Look::kButton, "EXIT", 0},
+    {"btn_SubMenu_Char_Status_ReS3.spr", 96, 40, Look::kMenuEntry, "STATUS", 0},
+    {"btn_SubMenu_Char_Bag_ReS3.spr", 96, 40, Look::kMenuEntry, "BAG", 0},
+    {"btn_SubMenu_Char_Skill_ReS3.spr", 96, 40, Look::kMenuEntry, "SKILL", 0},
+    {"btn_SubMenu_Char_Quest_ReS3.spr", 96, 40, Look::kMenuEntry, "QUEST", 0},
+    {"btn_SubMenu_Char_Title_ReS3.spr", 96, 40, Look::kMenuEntry, "TITLE", 0},
+    {"Btn_SubMenu_Char_AutoHunt_ReS3.spr", 96, 40, Look::kMenuEntry, "HUNT", 0},
+    {"btn_SubMenu_Community_Friends_ReS3.spr", 96, 40, Look::kMenuEntry, "FRIENDS", 0},
+    {"btn_SubMenu_Community_Guilds_ReS3.spr", 96, 40, Look::kMenuEntry, "GUILDS", 0},
+    {"btn_SubMenu_Community_PersonalShop_ReS3.spr", 96, 40, Look::kMenuEntry, "STALL", 0},
+    {"btn_SubMenu_Community_Emoticon_ReS3.spr", 96, 40, Look::kMenuEntry, "EMOTE", 0},
+    {"btn_SubMenu_Community_MiniGame_ReS3.spr", 96, 40, Look::kMenuEntry, "GAMES", 0},
+    {"btn_SubMenu_Dictionary_MonDic_ReS3.spr", 96, 40, Look::kMenuEntry, "BEASTS", 0},
+    {"btn_SubMenu_Dictionary_MinionAlbum_ReS3.spr", 96, 40, Look::kMenuEntry, "ALBUM", 0},
+    {"btn_SubMenu_Dictionary_Help_ReS3.spr", 96, 40, Look::kMenuEntry, "HELP", 0},
+    {"btn_SubMenu_Dictionary_WorldMap_ReS3.spr", 96, 40, Look::kMenuEntry, "MAP", 0},
+    {"btn_SubMenu_Setting_GameSetting_ReS3.spr", 96, 40, Look::kMenuEntry, "OPTIONS", 0},
+    {"btn_SubMenu_Setting_KeySetting_ReS3.spr", 96, 40, Look::kMenuEntry, "KEYS", 0},
+    {"btn_SubMenu_Setting_LogOut_ReS3.spr", 96, 40, Look::kMenuEntry, "LOG OUT", 0},
+    {"btn_SubMenu_Setting_GameExit_ReS3.spr", 96, 40, Look::kMenuEntry, "EXIT", 0},
     {"Dialog_info_Renewal.spr", 140, 266, Look::kPanel, "", 1},
     {"btn_info_char_Renewal.spr", 76, 16, Look::kButton, "CHAR", 0},
     {"btn_info_inven_Renewal.spr", 76, 16, Look::kButton, "BAG", 0},
@@ -192,6 +194,11 @@ constexpr Art kArts[] = {
     {"Dialog_Event.spr", 300, 310, Look::kPanel, "EVENT", 1},
     {"Dialog_Wish_Event.spr", 300, 220, Look::kPanel, "WISH", 1},
     {"Dialog_TitleNickName.spr", 345, 440, Look::kPanel, "TITLES", 1},
+    // its close box at (W - 30, 14), small enough to leave the points beside it readable, and
+    // its two 68-pixel buttons at the bottom
+    {"btn_CloseBox.spr", 16, 16, Look::kButton, "X", 0},
+    {"btn_Equip_68.spr", 68, 22, Look::kButton, "EQUIP", 0},
+    {"btn_Clear_68.spr", 68, 22, Look::kButton, "REMOVE", 0},
     {"Dialog_Emoticon.spr", 190, 380, Look::kPanel, "EMOTES", 1},
     {"Dialog_EmoticonList.spr", 340, 380, Look::kPanel, "SHORTCUTS", 1},
     // the shortcut window's four page tabs, 44 pixels apart
@@ -537,6 +544,16 @@ constexpr Art kArts[] = {
     {"Dialog_GuildMessenger.spr", 460, 360, Look::kPanel, "GUILD", 1},
     {"radio_1d.spr", 60, 22, Look::kBox, "MEMBERS", 0},
     {"radio_1e.spr", 60, 22, Look::kBox, "NOTICES", 0},
+    // the guild half's five page tabs (84 pixels apart from x 17) and the alliance half's three
+    {"radio_2a.spr", 80, 20, Look::kBox, "NOTICE", 0},
+    {"radio_2b.spr", 80, 20, Look::kBox, "DATA", 0},
+    {"radio_2c.spr", 80, 20, Look::kBox, "MEMBERS", 0},
+    {"radio_2d.spr", 80, 20, Look::kBox, "RELATIONS", 0},
+    {"radio_2e.spr", 80, 20, Look::kBox, "REQUESTS", 0},
+    {"radio_mes_4a.spr", 80, 20, Look::kBox, "NOTICE", 0},
+    {"radio_mes_4b.spr", 80, 20, Look::kBox, "GUILDS", 0},
+    {"radio_mes_4c.spr", 80, 20, Look::kBox, "ALLIANCES", 0},
+    {"btn_msg_guild_out.spr", 60, 22, Look::kButton, "LEAVE", 0},
     {"Btn_GuildBenefits.spr", 80, 22, Look::kButton, "BENEFITS", 0},
     {"Dialog_GuildBenefits.spr", 450, 470, Look::kPanel, "BENEFITS", 5},
     {"radio_GuildBenefits1_Donate.spr", 80, 24, Look::kBox, "DONATE", 0},
@@ -646,12 +663,10 @@ constexpr Art kArts[] = {
     {"radio_Seance_Album_Num5.spr", 16, 18, Look::kBox, "5", 0},
     {"radio_Seance_Album_Num6.spr", 16, 18, Look::kBox, "6", 0},
     {"spr_Seance_Album_Peg.spr", 24, 14, Look::kPanel, "", 1},
-    {"spr_Seance_Album_Shadow.spr", 126, 194, Look::kPanel, "", 4},
     {"spr_Seance_Card_Grade.spr", 12, 12, Look::kPanel, "", 11},
     {"tab_Seance_Album_Sub1.spr", 64, 24, Look::kBox, "TAB 1", 0},
     {"tab_Seance_Album_Sub2.spr", 64, 24, Look::kBox, "TAB 2", 0},
     {"btn_Seance_Album_Delete.spr", 25, 23, Look::kButton, "DEL", 0},
-    {"spr_Seance_Album_Equip.spr", 126, 194, Look::kPanel, "EQUIP", 4},
     {"Seance_Book_Mix_EF.spr", 30, 30, Look::kPanel, "", 5},
     {"spr_Seance_Album_Sort.spr", 130, 21, Look::kPanel, "", 2},
     {"btn_Seance_Album_Sort.spr", 20, 16, Look::kButton, "V", 0},
@@ -727,6 +742,16 @@ constexpr PanelLabel kPanelLabels[] = {
     {"Dialog_SetUp.spr", 70, 280, "SOUND"},
     {"Dialog_SetUp.spr", 70, 306, "MUSIC"},
     {"Dialog_SetUp.spr", 428, 332, "MUTE"},
+    // the title window: the points at the top right, and above the selected title's lines
+    // (its bonus at y 270, its texts at 330 and 410, its progress at 368)
+    {"Dialog_TitleNickName.spr", 240, 24, "POINTS"},
+    {"Dialog_TitleNickName.spr", 12, 256, "BONUS"},
+    {"Dialog_TitleNickName.spr", 12, 316, "ABOUT"},
+    {"Dialog_TitleNickName.spr", 228, 354, "PROGRESS"},
+    // the auto-hunt window's three potion thresholds, right of their radios
+    {"Dialog_AutoHunt_Main.spr", 277, 152, "75%"},
+    {"Dialog_AutoHunt_Main.spr", 327, 152, "50%"},
+    {"Dialog_AutoHunt_Main.spr", 377, 152, "25%"},
 };
 
 Canvas Labelled(int w, int h, Canvas::Colour fill, Canvas::Colour border, std::string_view label,
@@ -748,8 +773,23 @@ constexpr ButtonLook kButtonLooks[] = {{kMoss, kGold, kWhite},
                                        {{36, 62, 46, 255}, kGold, kMist},
                                        {{90, 90, 90, 255}, kMist, kMist}};
 
+// The entry's word at the small or large scale, 4 pixels below its top edge, so that it keeps
+// clear of the key caption the client draws from 22 pixels down.
+Canvas MenuEntry(int w, int h, const ButtonLook& l, std::string_view label) {
+  Canvas c = Labelled(w, h, l.fill, l.border, "", l.ink);
+  const int scale = Canvas::TextWidth(label, 2) + 4 <= w ? 2 : 1;
+  const int tw = Canvas::TextWidth(label, scale);
+  if (tw + 2 <= w) c.Text((w - tw) / 2, 4, label, scale, l.ink);
+  return c;
+}
+
 std::vector<Canvas> Draw(const Art& a) {
   switch (a.look) {
+    case Look::kMenuEntry: {
+      std::vector<Canvas> looks;
+      for (const ButtonLook& l : kButtonLooks) looks.push_back(MenuEntry(a.w, a.h, l, a.label));
+      return looks;
+    }
     case Look::kButton: {
       std::vector<Canvas> looks;
       for (const ButtonLook& l : kButtonLooks)
@@ -914,9 +954,6 @@ constexpr const char* kPlainArts[] = {"btn_JQV_CHAR_INFO.spr",
                                       "radio_jqv_Char_Info.spr",
                                       "radio_rarodaLink_char_info.spr",
                                       "btn_rarodaLink_buff_info.spr",
-                                      "btn_Equip_68.spr",
-                                      "btn_Clear_68.spr",
-                                      "btn_CloseBox.spr",
                                       "Btn_Emoticon_Keysetting.spr",
                                       "btn_ChatRoomAsk.spr",
                                       "btn_chatroom_info.spr",
@@ -1049,12 +1086,113 @@ Art PlainArt(const char* name) {
   return {name, 260, 200, Look::kPanel, "", 1};
 }
 
+// The card album's slot shadows: 0 a card's drop shadow (its width centres the pin's shadow),
+// 1 the equip places' backing and 2 the card places' backing (both drawn see-through, so an
+// empty place reads as a place), 3 the pin's shadow, drawn 4 pixels below the slot's top at its
+// middle.
+std::vector<Canvas> AlbumShadowFrames() {
+  constexpr Canvas::Colour kBacking{40, 48, 72, 255};
+  Canvas drop(126, 194, Canvas::Colour{0, 0, 0, 90});
+  Canvas equip(126, 194, kBacking);
+  Canvas card(120, 190, kBacking);
+  card.Frame(0, 0, 120, 190, 1, kMist);
+  Canvas pin(12, 6, Canvas::Colour{0, 0, 0, 0});
+  pin.FillRect(1, 1, 10, 4, Canvas::Colour{0, 0, 0, 140});
+  return {drop, equip, card, pin};
+}
+
+// The two equipped cards' frames, one per place: an outline round the card with its word above
+// it, clear inside so that the card drawn over it shows.
+std::vector<Canvas> AlbumEquipFrames() {
+  Canvas frame(126, 206, Canvas::Colour{0, 0, 0, 0});
+  frame.Frame(0, 10, 126, 196, 1, kGold);
+  frame.Text((126 - Canvas::TextWidth("EQUIP", 1)) / 2, 1, "EQUIP", 1, kGold);
+  return std::vector<Canvas>(4, frame);
+}
+
+// The key window's keyboard picture, drawn half see-through over the key cells: frame 0 from
+// (42, 299) of the window on the keyboard page, frame 1 from (289, 361) on the keypad page.
+// Each key is an outline just inside its cell with its caption at the bottom.
+struct KeyCell {
+  int x, y, w;
+  const char* caption;
+};
+
+void DrawKeyCells(Canvas& c, int ox, int oy, const std::vector<KeyCell>& cells) {
+  for (const KeyCell& k : cells) {
+    // A pixel inside the cell: the pictures start a pixel right of and below the first cells.
+    c.Frame(k.x - ox + 1, k.y - oy + 1, k.w - 2, 35, 1, kMist);
+    c.Text(k.x - ox + 2, k.y - oy + 28, k.caption, 1, kMist);
+  }
+}
+
+std::vector<Canvas> KeyConfigPrintFrames() {
+  std::vector<KeyCell> keys;
+  auto row = [&](int x, int y, std::initializer_list<const char*> captions) {
+    for (const char* caption : captions) {
+      keys.push_back({x, y, 34, caption});
+      x += 34;
+    }
+  };
+  // The cells of the key window's keyboard page, in the key table's rows.
+  row(109, 298, {"F1", "F2", "F3", "F4"});
+  row(262, 298, {"F5", "F6", "F7", "F8"});
+  row(41, 347, {"`", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "=", "\\"});
+  row(92, 385, {"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "[", "]"});
+  row(109, 422, {"A", "S", "D", "F", "G", "H", "J", "K", "L", ";", "'"});
+  row(68, 459, {"SHIFT"});
+  row(126, 459, {"Z", "X", "C", "V", "B", "N", "M", ",", ".", "/"});
+  row(492, 459, {"SHIFT"});
+  row(50, 496, {"CTRL"});
+  row(134, 496, {"ALT"});
+  keys.push_back({212, 496, 134, "SPACE"});
+  row(389, 496, {"ALT"});
+  row(508, 496, {"CTRL"});
+  row(568, 347, {"INS", "HOME", "PGUP"});
+  row(568, 385, {"DEL", "END", "PGDN"});
+  row(49, 385, {"TAB"});
+  Canvas keyboard(630, 236, Canvas::Colour{0, 0, 0, 0});
+  DrawKeyCells(keyboard, 42, 299, keys);
+  std::vector<KeyCell> pad;
+  const char* const digits[] = {"7", "8", "9", "4", "5", "6", "1", "2", "3"};
+  for (int i = 0; i < 9; ++i)
+    pad.push_back({288 + 34 * (i % 3), 360 + 37 * (i / 3), 34, digits[i]});
+  pad.push_back({305, 472, 34, "0"});
+  Canvas keypad(104, 150, Canvas::Colour{0, 0, 0, 0});
+  DrawKeyCells(keypad, 289, 361, pad);
+  return {keyboard, keypad};
+}
+
+// The actions' icons, frame n for action n: the menus' windows by their word, the quick slots
+// by their number, the other actions by theirs.
+std::vector<Canvas> KeyConfigActionFrames() {
+  const std::pair<int, const char*> named[] = {
+      {0, "STAT"}, {1, "BAG"},   {3, "QST"},   {4, "SKL"},   {5, "HUNT"}, {6, "GLD"}, {7, "STAL"},
+      {8, "GAME"}, {41, "HELP"}, {42, "ALBM"}, {46, "FRND"}, {61, "EMO"}, {65, "BST"}};
+  std::vector<Canvas> frames;
+  for (int action = 0; action <= 66; ++action) {
+    std::string label = action >= 14 && action <= 31 ? "Q" + std::to_string(action - 13)
+                                                     : "A" + std::to_string(action);
+    for (const auto& [n, word] : named)
+      if (n == action) label = word;
+    Canvas c(32, 32, kMoss);
+    c.Frame(0, 0, 32, 32, 1, kGold);
+    c.Text((32 - Canvas::TextWidth(label, 1)) / 2, 8, label, 1, kWhite);
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
 }  // namespace
 
 const std::vector<std::string>& DialogSpriteNames() {
   static const std::vector<std::string> names = [] {
-    std::vector<std::string> all = {"HpSpExp_ReS3.spr", "check_1.spr", "Btn_GiftBox.spr",
-                                    "GarBage.spr"};
+    std::vector<std::string> all = {"HpSpExp_ReS3.spr",
+                                    "check_1.spr",
+                                    "Btn_GiftBox.spr",
+                                    "GarBage.spr",
+                                    "spr_Seance_Album_Shadow.spr",
+                                    "spr_Seance_Album_Equip.spr"};
     for (const Art& a : kArts) all.emplace_back(a.name);
     for (const char* name : kPlainArts) all.emplace_back(name);
     return all;
@@ -1072,6 +1210,11 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "Dialog_KeyConfig.spr") return KeyConfigWindowFrames();
   if (name == "Btn_GiftBox.spr") return PictogramButton(20, 20, GiftBox);
   if (name == "GarBage.spr") return PictogramButton(16, 16, TrashCan);
+  if (name == "spr_ShortCutPrint.spr") return KeyCaptionFrames();
+  if (name == "spr_KeyConfigPrint.spr") return KeyConfigPrintFrames();
+  if (name == "spr_KeyConfigAction.spr") return KeyConfigActionFrames();
+  if (name == "spr_Seance_Album_Shadow.spr") return AlbumShadowFrames();
+  if (name == "spr_Seance_Album_Equip.spr") return AlbumEquipFrames();
   for (const Art& a : kArts) {
     if (name != a.name) continue;
     std::vector<Canvas> frames = Draw(a);
@@ -1083,6 +1226,32 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   for (const char* plain : kPlainArts)
     if (name == plain) return Draw(PlainArt(plain));
   return std::nullopt;
+}
+
+std::vector<Canvas> KeyCaptionFrames() {
+  // The captions in the key table's order; the longer names shortened to fit 34 pixels.
+  static constexpr const char* kCaptions[] = {
+      "F1",  "F2",   "F3",  "F4",   "F5",   "F6",  "F7",  "F8",   "`",     "1",     "2",   "3",
+      "4",   "5",    "6",   "7",    "8",    "9",   "0",   "-",    "=",     "\\",    "Q",   "W",
+      "E",   "R",    "T",   "Y",    "U",    "I",   "O",   "P",    "[",     "]",     "A",   "S",
+      "D",   "F",    "G",   "H",    "J",    "K",   "L",   ";",    "'",     "SHIFT", "Z",   "X",
+      "C",   "V",    "B",   "N",    "M",    ",",   ".",   "/",    "SHIFT", "CTRL",  "ALT", "SPACE",
+      "ALT", "CTRL", "INS", "HOME", "PGUP", "DEL", "END", "PGDN", ""};
+  std::vector<Canvas> frames;
+  for (const char* caption : kCaptions) {
+    const std::string_view text(caption);
+    // Tab has no caption: a frame the client finds but that shows nothing.
+    if (text.empty()) {
+      frames.emplace_back(1, 1, Canvas::Colour{0, 0, 0, 0});
+      continue;
+    }
+    const int w = Canvas::TextWidth(text, 1) + 3;
+    Canvas c(w, 11, Canvas::Colour{24, 28, 44, 220});
+    c.Frame(0, 0, w, 11, 1, kMist);
+    c.Text(2, 2, text, 1, kGold);
+    frames.push_back(std::move(c));
+  }
+  return frames;
 }
 
 std::vector<Canvas> SkillIconFrames() {

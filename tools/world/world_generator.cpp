@@ -749,6 +749,25 @@ const std::vector<WorldText>& WorldTexts() {
       {1051148, "A guild holds up to two buffs at a time."},
       {1051165, "The guild has no points to give."},
       {1051166, "Give %I64d to the guild fund?"},
+      // The auto-hunt window: its ticket's end (month, day, hour), the running lines (level
+      // with the minutes and seconds left, level with its gain), the low charge warning, and
+      // its boxes and refusals.
+      {1046008, "Ticket until %d/%d %d:00"},
+      {111101, "Level %d  %s:%s left"},
+      {111102, "Level %d  gain %d%%"},
+      {111105, "The charge is running low."},
+      {111106, "Stop the auto hunt first."},
+      {111095, "The window shrinks only while hunting."},
+      {111107, "The charge could not be bought."},
+      {111110, "The charge was filled."},
+      {111111, "The charge now refills by itself."},
+      {111112, "The charge no longer refills by itself."},
+      {111116, "An auto-hunt ticket is needed."},
+      {1010145, "The auto hunt is already running."},
+      {1010141, "No auto hunt on this map."},
+      {1022035, "Hold a weapon first."},
+      {1010080, "Wear a second piece first."},
+      {1016101, "Not enough MP or charge to start."},
       // The bag's trash can question, and the skill rows' link question and refusal.
       {1075009, "Throw the held item away?"},
       {1074377, "Link this skill to the second bar?"},
@@ -940,9 +959,22 @@ const std::vector<WorldText>& WorldTexts() {
       {1032017, "You have too many quests under way."},
       {1032006, "Finish the timed quest under way first."},
       {1052003, "This quest cannot be taken now."},
-      // The menu's soul-shop question and the cash shop's map refusal.
+      // The games window's three games, its questions and refusals.
+      {1030054, "Omok"},
+      {1074487, "Yut Nori"},
+      {1074488, "Board Game"},
+      {1030056, "Open an omok room?"},
+      {810002, "Open a yut nori room?"},
+      {810003, "Open a board game room?"},
+      {1030023, "Choose a game first."},
+      {1030021, "You are already seated at a game."},
+      {1020007, "You are in a game now."},
+      {1030074, "Room title"},
+      {810001, "Let's play!"},
+      // The menu's soul-shop question, and the stall's map refusal (the STALL entry and the
+      // stall's own opening both give it off the market maps).
       {190102, "Go to the soul shop?"},
-      {1040036, "The cash shop cannot be opened here."},
+      {1040036, "A stall can be set up only in the market."},
       // The cash shop's take-out question and its notices.
       {1016082, "Move this item to your inventory?"},
       {100011, "Buy the items one at a time."},
