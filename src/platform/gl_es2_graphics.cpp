@@ -791,7 +791,10 @@ class GlEs2Graphics final : public GraphicsDevice {
     if (pending_vertices_ + count > QuadBatch::kMaxVertices) DrawQueued();
     const ClipRect rect = FanRect();
     size_t target = pending_count_;
-    if (queued_for_ == key_version() && last_target_ + 1 == pending_count_ &&
+    // The newest batch takes the fan where it has its states: the states were not touched since
+    // its last fan, or they came back to its own (a texture of the same page, a state set again).
+    if (last_target_ + 1 == pending_count_ &&
+        (queued_for_ == key_version() || pending_[last_target_].batch.key() == key) &&
         pending_[last_target_].batch.HasRoomFor(static_cast<int>(count))) {
       target = last_target_;
     } else {

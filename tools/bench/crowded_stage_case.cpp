@@ -34,6 +34,7 @@
 #include "objects/player_object.h"
 #include "platform/gl_es2_graphics.h"
 #include "platform/gl_graphics.h"
+#include "platform/platform_settings.h"
 #include "platform/process_memory.h"
 #include "platform/quad_batch.h"
 #include "platform/rect.h"
@@ -346,6 +347,11 @@ bool RunCrowdedStageCase(const Options& o) {
   };
   if (!error.empty()) return fail("could not write the sample world");
 
+  if (!o.texture_pages) {
+    PlatformSettings settings = GetPlatformSettings();
+    settings.texture_page_max_side = 0;
+    SetPlatformSettings(settings);
+  }
   std::unique_ptr<PlatformWindow> window = CreateSdlWindow();
   if (!window || !window->Create("stage", 0, 0, GetScreenWidth(), GetScreenHeight(), true))
     return fail("no window");
