@@ -843,11 +843,14 @@ class GlEs2Graphics final : public GraphicsDevice {
     // Texel centres read alike under every filter and address mode: one sampler for all.
     page_key_.sampler = {TextureFilter::kPoint, TextureFilter::kPoint, TextureAddress::kClamp,
                          TextureAddress::kClamp};
-    const auto side = static_cast<float>(pages_.page_side());
-    fan_.Retexture(page_key_, static_cast<float>(texture.width) / side,
-                   static_cast<float>(texture.place.x) / side,
-                   static_cast<float>(texture.height) / side,
-                   static_cast<float>(texture.place.y) / side);
+    const GlTexture* page = textures_.Find(texture.page);
+    if (page == nullptr) return false;
+    const auto width = static_cast<float>(page->width);
+    const auto height = static_cast<float>(page->height);
+    fan_.Retexture(page_key_, static_cast<float>(texture.width) / width,
+                   static_cast<float>(texture.place.x) / width,
+                   static_cast<float>(texture.height) / height,
+                   static_cast<float>(texture.place.y) / height);
     return true;
   }
 
@@ -856,8 +859,9 @@ class GlEs2Graphics final : public GraphicsDevice {
     TexturePageAllocator::Place place;
     bool new_page = false;
     if (!pages_.Allocate(width, height, place, new_page)) return 0;
-    if (new_page && !OpenPage(place.page)) {
-      pages_.Free(place, width);
+    const int rows = place.y + height + TexturePageAllocator::kBorder;
+    if ((new_page && !OpenPage(place.page, rows)) || !GrowPage(place.page, rows)) {
+      ReleasePlace(place, width);
       return 0;
     }
     GlTexture texture;
@@ -879,22 +883,37 @@ class GlEs2Graphics final : public GraphicsDevice {
     return handle;
   }
 
+  // A page's texture is as tall as its shelves need (a power of two, at least kPageRows), so
+  // that a page holding a few textures takes little memory.
+  static constexpr int kPageRows = 64;
+  int PageRowsFor(int rows) const {
+    int height = kPageRows;
+    while (height < rows) height *= 2;
+    return std::min(height, pages_.page_side());
+  }
+
+  // A blank texture of the page's width and `height` rows, bound; 0 when it cannot be made.
+  GLuint MakePageTexture(int height) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    applied_.texture_valid = false;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pages_.page_side(), height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    if (glGetError() == GL_NO_ERROR) return id;
+    glDeleteTextures(1, &id);
+    return 0;
+  }
+
   // The page's texture, its texels undefined until places are written.
-  bool OpenPage(uint32_t number) {
-    const int side = pages_.page_side();
+  bool OpenPage(uint32_t number, int rows) {
     GlTexture page;
-    page.width = side;
-    page.height = side;
+    page.width = pages_.page_side();
+    page.height = PageRowsFor(rows);
     page.is_page = true;
     page.page_number = number;
-    glGenTextures(1, &page.id);
-    glBindTexture(GL_TEXTURE_2D, page.id);
-    applied_.texture_valid = false;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    if (glGetError() != GL_NO_ERROR) {
-      glDeleteTextures(1, &page.id);
-      return false;
-    }
+    page.id = MakePageTexture(page.height);
+    if (page.id == 0) return false;
     const TextureHandle handle = textures_.Add(page);
     if (handle == 0) {
       glDeleteTextures(1, &page.id);
@@ -903,6 +922,29 @@ class GlEs2Graphics final : public GraphicsDevice {
     if (page_handles_.size() <= number) page_handles_.resize(number + 1, 0);
     page_handles_[number] = handle;
     return true;
+  }
+
+  // Makes the page's texture at least `rows` tall, its texels kept. The draws queued with it
+  // go first: their texture coordinates are for its old height.
+  bool GrowPage(uint32_t number, int rows) {
+    if (number >= page_handles_.size()) return false;
+    GlTexture* page = textures_.Find(page_handles_[number]);
+    if (page == nullptr) return false;
+    if (page->height >= rows) return true;
+    if (Queues(*page)) Flush();
+    const int height = PageRowsFor(rows);
+    const GLuint id = MakePageTexture(height);
+    if (id == 0) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, copy_fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page->id, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, page->width, page->height);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    BindFramebuffer(current_target_);
+    glDeleteTextures(1, &page->id);
+    page->id = id;
+    page->height = height;
+    page->applied_valid = false;
+    return glGetError() == GL_NO_ERROR;
   }
 
   // Gives a place back; its page goes with its last texture.

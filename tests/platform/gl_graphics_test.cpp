@@ -959,6 +959,36 @@ TEST_F(GlGraphicsTest, SmallTexturesDrawnTexelForPixelShareACall) {
   EXPECT_EQ(Pixel(4, 50) & 0xFFFFFF, 0x0000FFu);
 }
 
+// A page that grows for a texture made mid-frame keeps its texels, and the draws queued before
+// still read what they were drawn with.
+TEST_F(GlGraphicsTest, APageGrownForANewTextureKeepsItsTexelsAndItsQueuedDraws) {
+  const uint8_t red[4] = {255, 0, 0, 255};
+  const TextureHandle first = g_->CreateTexture(2, 2);
+  ASSERT_TRUE(g_->UpdateTexture(first, 0, 0, 1, 1, red, 4));
+  g_->SetBlendEnabled(false);
+  g_->SetTextureFactor(0xFFFFFFFF);
+  g_->Clear(0, 1.0f);
+  g_->BindTexture(first);
+  TexturedRect(*g_, 0, 0, 2, 2, 0, 1, 0, 1);
+  // Taller than the rows a page starts with: its page grows.
+  std::vector<uint8_t> tall(4 * 120 * 4);
+  for (size_t i = 0; i < tall.size(); i += 4) {
+    tall[i + 2] = 255;
+    tall[i + 3] = 255;
+  }
+  const TextureHandle blue = g_->CreateTexture(4, 120);
+  ASSERT_TRUE(g_->UpdateTexture(blue, 0, 0, 4, 120, tall.data(), 16));
+  g_->BindTexture(blue);
+  TexturedRect(*g_, 10, 0, 4, 60, 0, 1, 0, 0.5f);
+  g_->BindTexture(first);
+  TexturedRect(*g_, 20, 0, 2, 2, 0, 1, 0, 1);
+  EXPECT_EQ(Pixel(0, 0) & 0xFFFFFF, 0xFF0000u) << "queued before the page grew";
+  EXPECT_EQ(Pixel(1, 1) & 0xFFFFFF, 0u);
+  EXPECT_EQ(Pixel(20, 0) & 0xFFFFFF, 0xFF0000u) << "drawn after";
+  EXPECT_EQ(Pixel(21, 1) & 0xFFFFFF, 0u);
+  for (const int y : {0, 30, 59}) EXPECT_EQ(Pixel(12, y) & 0xFFFFFF, 0x0000FFu) << "row " << y;
+}
+
 // A texture made where a deleted one was starts blank, as every new texture does.
 TEST_F(GlGraphicsTest, ATextureInADeletedOnesPlaceStartsBlank) {
   const TextureHandle gone = SeededTexture(*g_, 8, 8, 3);
