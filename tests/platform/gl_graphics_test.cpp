@@ -1006,7 +1006,7 @@ TEST_F(GlGraphicsTest, ATextureInADeletedOnesPlaceStartsBlank) {
             64);
 }
 
-// A frame of small textures drawn every way (texel for pixel, mirrored, parts of them, scaled
+// A frame of small textures drawn every way (texel for pixel, mirrored, halves of them, scaled
 // and filtered, repeated past their edges, blended) gives the pixels of the same frame where
 // every texture has one of its own, the first time and again once the scaled ones left their
 // pages; a texture made in between still reads its own texels.
@@ -1036,7 +1036,7 @@ TEST_F(GlGraphicsTest, SharedPagesGiveThePixelsOfTexturesOfTheirOwn) {
         d.w = static_cast<float>(tw), d.h = static_cast<float>(th), d.u0 = 0, d.u1 = 1, d.v0 = 0,
         d.v1 = 1;
         break;
-      case 2:  // mirrored, and part of the texture (whole texels)
+      case 2:  // mirrored, and the lower half of the texture (whole texels)
         d.w = static_cast<float>(tw), d.h = static_cast<float>(th - th / 2);
         d.u0 = 1, d.u1 = 0, d.v0 = static_cast<float>(th / 2) / static_cast<float>(th), d.v1 = 1;
         break;
