@@ -20,6 +20,7 @@
 #include "platform/present_pacer.h"
 #include "platform/program_binary_cache.h"
 #include "platform/quad_batch.h"
+#include "platform/texture_page_allocator.h"
 
 namespace vaelmoor {
 namespace {
@@ -276,6 +277,12 @@ struct GlTexture {
   // The upload round a closed batch last used it in: while that round waits, changing the
   // texture must wait for its draws.
   uint64_t queued_round = 0;
+  // A texture kept in a shared page (id 0): the page's handle and its place there.
+  TextureHandle page = 0;
+  TexturePageAllocator::Place place;
+  // A shared page: the pages' allocator knows it by this number.
+  bool is_page = false;
+  uint32_t page_number = 0;
 };
 
 // A rectangle of the target in clip space (x / w, y / w), grown by a quarter pixel each way (far
@@ -437,7 +444,11 @@ int32_t WindowRefreshHz(SDL_Window* window) {
 class GlEs2Graphics final : public GraphicsDevice {
  public:
   GlEs2Graphics(SDL_Window* window, SDL_GLContext context)
-      : window_(window), context_(context), pacer_(WindowRefreshHz(window)) {}
+      : window_(window),
+        context_(context),
+        pages_(GetPlatformSettings().texture_page_side,
+               GetPlatformSettings().texture_page_max_side),
+        pacer_(WindowRefreshHz(window)) {}
 
   ~GlEs2Graphics() override {
     if (context_ == nullptr) return;
@@ -453,6 +464,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     }
     for (GlProgram& program : programs_)
       if (program.id != 0) glDeleteProgram(program.id);
+    if (copy_fbo_ != 0) glDeleteFramebuffers(1, &copy_fbo_);
     if (vertex_shader_ != 0) glDeleteShader(vertex_shader_);
     SDL_GL_DeleteContext(context_);
   }
@@ -472,7 +484,17 @@ class GlEs2Graphics final : public GraphicsDevice {
     glEnableVertexAttribArray(2);
     set_size(width, height);
     ApplyViewport();
-    return glGetError() == GL_NO_ERROR;
+    if (glGetError() != GL_NO_ERROR) return false;
+    pages_usable_ = CanCopyOutOfPages();
+    return true;
+  }
+
+  void KeepTexturesApart() {
+    Flush();
+    pages_usable_ = false;
+    textures_.ForEach([this](GlTexture& texture) {
+      if (texture.page != 0) MoveOutOfPage(texture);
+    });
   }
 
  protected:
@@ -489,7 +511,17 @@ class GlEs2Graphics final : public GraphicsDevice {
     return max_size;
   }
 
+  // A small texture goes into a shared page, so that draws of several such textures share a
+  // call; it keeps a texture of its own when that fails.
   TextureHandle DoCreateTexture(int width, int height) override {
+    if (pages_usable_ && pages_.Takes(width, height)) {
+      const TextureHandle handle = CreatePagedTexture(width, height);
+      if (handle != 0) return handle;
+    }
+    return CreateOwnTexture(width, height);
+  }
+
+  TextureHandle CreateOwnTexture(int width, int height) {
     const int max_size = MaxTextureSize();
     if (width > max_size || height > max_size) return 0;
     GlTexture texture;
@@ -513,9 +545,10 @@ class GlEs2Graphics final : public GraphicsDevice {
   bool DoUpdateTexture(TextureHandle handle, int x, int y, int width, int height,
                        const uint8_t* rgba, int pitch) override {
     const GlTexture* texture = textures_.Find(handle);
-    if (texture == nullptr) return false;
+    if (texture == nullptr || texture->is_page) return false;
     // Draws queued with the old texels go first.
     if (Queues(*texture)) Flush();
+    if (texture->page != 0) return WritePaged(*texture, x, y, width, height, rgba, pitch);
     glBindTexture(GL_TEXTURE_2D, texture->id);
     applied_.texture_valid = false;
     if (pitch == width * 4) {
@@ -531,8 +564,15 @@ class GlEs2Graphics final : public GraphicsDevice {
 
   void DoDeleteTexture(TextureHandle handle) override {
     const GlTexture* texture = textures_.Find(handle);
-    if (texture == nullptr) return;
+    if (texture == nullptr || texture->is_page) return;
     if (Queues(*texture)) Flush();
+    if (texture->page != 0) {
+      const TexturePageAllocator::Place place = texture->place;
+      const int width = texture->width;
+      textures_.Remove(handle);
+      ReleasePlace(place, width);
+      return;
+    }
     glDeleteTextures(1, &texture->id);
     applied_.texture_valid = false;
     textures_.Remove(handle);
@@ -550,7 +590,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     GlTarget target;
     target.width = width;
     target.height = height;
-    target.colour = DoCreateTexture(width, height);
+    target.colour = CreateOwnTexture(width, height);
     if (target.colour == 0) return 0;
     glGenFramebuffers(1, &target.fbo);
     glGenRenderbuffers(1, &target.depth);
@@ -735,13 +775,26 @@ class GlEs2Graphics final : public GraphicsDevice {
   // Queues the fan in `fan_`: with the fans before it while the states stay; else in the
   // earliest recent batch of its states that no later batch's draws overlap, so that draws of
   // one texture apart from each other share a call; else in a batch of its own.
-  void PlaceFan(const BatchKey& key) {
+  void PlaceFan(const BatchKey& drawn_key) {
     if (fan_.empty()) return;
+    const BatchKey* placed_key = &drawn_key;
+    if (GlTexture* texture = PagedTexture(drawn_key.texture)) {
+      if (FanIntoPage(*texture, drawn_key)) {
+        placed_key = &page_key_;
+        texture->queued_round = upload_round_;
+      } else {
+        MoveOutOfPage(*texture);
+      }
+    }
+    const BatchKey& key = *placed_key;
     const auto count = fan_.vertices().size();
     if (pending_vertices_ + count > QuadBatch::kMaxVertices) DrawQueued();
     const ClipRect rect = FanRect();
     size_t target = pending_count_;
-    if (queued_for_ == key_version() && last_target_ + 1 == pending_count_ &&
+    // The newest batch takes the fan where it has its states: the states were not touched since
+    // its last fan, or they came back to its own (a texture of the same page, a state set again).
+    if (last_target_ + 1 == pending_count_ &&
+        (queued_for_ == key_version() || pending_[last_target_].batch.key() == key) &&
         pending_[last_target_].batch.HasRoomFor(static_cast<int>(count))) {
       target = last_target_;
     } else {
@@ -768,6 +821,221 @@ class GlEs2Graphics final : public GraphicsDevice {
     pending_vertices_ += count;
     last_target_ = target;
     queued_for_ = key_version();
+  }
+
+  // The texture when it lives in a page.
+  GlTexture* PagedTexture(TextureHandle handle) {
+    if (handle == 0) return nullptr;
+    GlTexture* texture = textures_.Find(handle);
+    return texture != nullptr && texture->page != 0 ? texture : nullptr;
+  }
+
+  // Moves the fan's texture coordinates into the texture's page where the fan reads its texels
+  // one to one inside the texture (each pixel centre on a texel centre, no address mode or filter
+  // reaching a neighbour), with `page_key_` the states it is drawn with there. False for any
+  // other fan: the texture must then be drawn from a texture of its own.
+  bool FanIntoPage(const GlTexture& texture, const BatchKey& key) {
+    for (const BatchVertex& v : fan_.vertices())
+      if (!(v.u >= 0.0f && v.u <= 1.0f && v.v >= 0.0f && v.v <= 1.0f)) return false;
+    if (!fan_.MapsTexelsOneToOne(texture.width, texture.height, batch_target_)) return false;
+    page_key_ = key;
+    page_key_.texture = texture.page;
+    // Texel centres read alike under every filter and address mode: one sampler for all.
+    page_key_.sampler = {TextureFilter::kPoint, TextureFilter::kPoint, TextureAddress::kClamp,
+                         TextureAddress::kClamp};
+    const GlTexture* page = textures_.Find(texture.page);
+    if (page == nullptr) return false;
+    const auto width = static_cast<float>(page->width);
+    const auto height = static_cast<float>(page->height);
+    fan_.Retexture(page_key_, static_cast<float>(texture.width) / width,
+                   static_cast<float>(texture.place.x) / width,
+                   static_cast<float>(texture.height) / height,
+                   static_cast<float>(texture.place.y) / height);
+    return true;
+  }
+
+  // A texture of `width` x `height` in a page; 0 when no page can take it.
+  TextureHandle CreatePagedTexture(int width, int height) {
+    TexturePageAllocator::Place place;
+    bool new_page = false;
+    if (!pages_.Allocate(width, height, place, new_page)) return 0;
+    const int rows = place.y + height + TexturePageAllocator::kBorder;
+    if ((new_page && !OpenPage(place.page, rows)) || !GrowPage(place.page, rows)) {
+      ReleasePlace(place, width);
+      return 0;
+    }
+    GlTexture texture;
+    texture.width = width;
+    texture.height = height;
+    texture.page = page_handles_[place.page];
+    texture.place = place;
+    const TextureHandle handle = textures_.Add(texture);
+    if (handle == 0) {
+      ReleasePlace(place, width);
+      return 0;
+    }
+    // Blank like a texture of its own, its border too. No queued draw reads a free place.
+    const int padded_width = width + 2 * TexturePageAllocator::kBorder;
+    const int padded_height = height + 2 * TexturePageAllocator::kBorder;
+    const std::vector<uint8_t> zero(static_cast<size_t>(padded_width) * padded_height * 4, 0);
+    WritePage(texture.page, place.x - TexturePageAllocator::kBorder,
+              place.y - TexturePageAllocator::kBorder, padded_width, padded_height, zero.data());
+    return handle;
+  }
+
+  // A page's texture is as tall as its shelves need (a power of two, at least kPageRows), so
+  // that a page holding a few textures takes little memory.
+  static constexpr int kPageRows = 64;
+  int PageRowsFor(int rows) const {
+    int height = kPageRows;
+    while (height < rows) height *= 2;
+    return std::min(height, pages_.page_side());
+  }
+
+  // A blank texture of the page's width and `height` rows, bound; 0 when it cannot be made.
+  GLuint MakePageTexture(int height) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    applied_.texture_valid = false;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pages_.page_side(), height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    if (glGetError() == GL_NO_ERROR) return id;
+    glDeleteTextures(1, &id);
+    return 0;
+  }
+
+  // The page's texture, its texels undefined until places are written.
+  bool OpenPage(uint32_t number, int rows) {
+    GlTexture page;
+    page.width = pages_.page_side();
+    page.height = PageRowsFor(rows);
+    page.is_page = true;
+    page.page_number = number;
+    page.id = MakePageTexture(page.height);
+    if (page.id == 0) return false;
+    const TextureHandle handle = textures_.Add(page);
+    if (handle == 0) {
+      glDeleteTextures(1, &page.id);
+      return false;
+    }
+    if (page_handles_.size() <= number) page_handles_.resize(number + 1, 0);
+    page_handles_[number] = handle;
+    return true;
+  }
+
+  // Makes the page's texture at least `rows` tall, its texels kept. The draws queued with it
+  // go first: their texture coordinates are for its old height.
+  bool GrowPage(uint32_t number, int rows) {
+    if (number >= page_handles_.size()) return false;
+    GlTexture* page = textures_.Find(page_handles_[number]);
+    if (page == nullptr) return false;
+    if (page->height >= rows) return true;
+    if (Queues(*page)) Flush();
+    const int height = PageRowsFor(rows);
+    const GLuint id = MakePageTexture(height);
+    if (id == 0) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, copy_fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page->id, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, page->width, page->height);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    BindFramebuffer(current_target_);
+    glDeleteTextures(1, &page->id);
+    page->id = id;
+    page->height = height;
+    page->applied_valid = false;
+    return glGetError() == GL_NO_ERROR;
+  }
+
+  // Gives a place back; its page goes with its last texture.
+  void ReleasePlace(const TexturePageAllocator::Place& place, int width) {
+    if (!pages_.Free(place, width) || place.page >= page_handles_.size()) return;
+    const TextureHandle handle = page_handles_[place.page];
+    page_handles_[place.page] = 0;
+    const GlTexture* page = textures_.Find(handle);
+    if (page == nullptr) return;
+    if (Queues(*page)) Flush();
+    glDeleteTextures(1, &page->id);
+    applied_.texture_valid = false;
+    textures_.Remove(handle);
+  }
+
+  bool WritePage(TextureHandle handle, int x, int y, int width, int height, const uint8_t* rgba) {
+    const GlTexture* page = textures_.Find(handle);
+    if (page == nullptr) return false;
+    glBindTexture(GL_TEXTURE_2D, page->id);
+    applied_.texture_valid = false;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return glGetError() == GL_NO_ERROR;
+  }
+
+  // Writes a block of a paged texture; where the block reaches the texture's edge, the edge
+  // texels are repeated into the border beside it, as clamping would read them.
+  bool WritePaged(const GlTexture& texture, int x, int y, int width, int height,
+                  const uint8_t* rgba, int pitch) {
+    constexpr int b = TexturePageAllocator::kBorder;
+    const int x0 = x == 0 ? -b : x, y0 = y == 0 ? -b : y;
+    const int x1 = x + width == texture.width ? x + width + b : x + width;
+    const int y1 = y + height == texture.height ? y + height + b : y + height;
+    const int out_width = x1 - x0, out_height = y1 - y0;
+    std::vector<uint8_t> block(static_cast<size_t>(out_width) * out_height * 4);
+    for (int row = 0; row < out_height; ++row) {
+      const int from_row = std::clamp(y0 + row, y, y + height - 1) - y;
+      const uint8_t* in = rgba + static_cast<size_t>(from_row) * pitch;
+      uint8_t* out = block.data() + static_cast<size_t>(row) * out_width * 4;
+      const int left = x - x0;
+      for (int col = 0; col < left; ++col) std::memcpy(out + col * 4, in, 4);
+      std::memcpy(out + left * 4, in, static_cast<size_t>(width) * 4);
+      for (int col = left + width; col < out_width; ++col)
+        std::memcpy(out + col * 4, in + (width - 1) * 4, 4);
+    }
+    return WritePage(texture.page, texture.place.x + x0, texture.place.y + y0, out_width,
+                     out_height, block.data());
+  }
+
+  // Whether a page's texels can be copied into a texture of their own (the page as a
+  // framebuffer's colour): without it no texture goes into a page.
+  bool CanCopyOutOfPages() {
+    GLuint probe = 0;
+    glGenTextures(1, &probe);
+    glBindTexture(GL_TEXTURE_2D, probe);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &copy_fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, copy_fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, probe, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    BindFramebuffer(current_target_);
+    glDeleteTextures(1, &probe);
+    applied_.texture_valid = false;
+    return glGetError() == GL_NO_ERROR && complete;
+  }
+
+  // Gives a paged texture a texture of its own, its texels copied from the page, for draws that
+  // read it otherwise than one to one. It keeps its handle.
+  void MoveOutOfPage(GlTexture& texture) {
+    // A queued draw reads the place, which a later texture may take.
+    if (Queues(texture)) Flush();
+    GLuint id = 0;
+    if (const GlTexture* page = textures_.Find(texture.page)) {
+      glBindFramebuffer(GL_FRAMEBUFFER, copy_fbo_);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page->id, 0);
+      glGenTextures(1, &id);
+      glBindTexture(GL_TEXTURE_2D, id);
+      glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.place.x, texture.place.y, texture.width,
+                       texture.height, 0);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+      BindFramebuffer(current_target_);
+      applied_.texture_valid = false;
+    }
+    const TexturePageAllocator::Place place = texture.place;
+    const int width = texture.width;
+    texture.id = id;
+    texture.page = 0;
+    texture.applied_valid = false;
+    // The last fan's batch was chosen for the texture in its page.
+    queued_for_ = kNoKeyVersion;
+    ReleasePlace(place, width);
   }
 
   const BatchTarget& CurrentBatchTarget() const { return batch_target_; }
@@ -1114,12 +1382,20 @@ class GlEs2Graphics final : public GraphicsDevice {
   size_t next_stream_ = 0;
   // The key of the current states and the state version it was made for; the version the
   // last fan was added under.
+  static constexpr uint64_t kNoKeyVersion = ~uint64_t{0};
   BatchKey key_;
   uint64_t key_made_for_ = 0;
   uint64_t queued_for_ = 0;
   BatchTarget batch_target_;
   AppliedState applied_;
   TextureTable textures_;
+  // The shared pages: their places, their handles by page number, the framebuffer that copies a
+  // texture out of one, and the states of the last fan moved into one.
+  TexturePageAllocator pages_;
+  std::vector<TextureHandle> page_handles_;
+  GLuint copy_fbo_ = 0;
+  bool pages_usable_ = false;
+  BatchKey page_key_;
   std::unordered_map<RenderTargetHandle, GlTarget> targets_;
   uint32_t next_handle_ = 1;
   RenderTargetHandle current_target_ = 0;
@@ -1136,6 +1412,13 @@ void RequestGlEs2Context() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+bool KeepTexturesApart(GraphicsDevice& device) {
+  auto* gl = dynamic_cast<GlEs2Graphics*>(&device);
+  if (gl == nullptr || !device.OnOwnerThread()) return false;
+  gl->KeepTexturesApart();
+  return true;
 }
 
 std::unique_ptr<GraphicsDevice> CreateGlEs2Graphics(void* native_window, int width, int height,

@@ -19,4 +19,9 @@ void RequestGlEs2Context();
 std::unique_ptr<GraphicsDevice> CreateGlEs2Graphics(void* native_window, int width, int height,
                                                     std::string* error);
 
+// Gives every texture the GL device keeps in a shared page one of its own, and every later
+// texture too: the benchmark draws a frame both ways and compares the pixels. False for another
+// kind of device or off its owner thread.
+bool KeepTexturesApart(GraphicsDevice& device);
+
 }  // namespace vaelmoor

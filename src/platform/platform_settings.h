@@ -18,6 +18,11 @@ struct PlatformSettings {
   // start needs no shader compiler. Written only where its folder exists (start-up makes
   // UserData; tests and tools mostly run without one); empty: no file.
   std::string program_cache_file = "UserData/gl_programs.bin";
+  // The GL device keeps textures up to texture_page_max_side on either side in shared pages of
+  // texture_page_side x texture_page_side texels (0: every texture has its own), so that draws
+  // of several small textures share a call.
+  int32_t texture_page_side = 1024;
+  int32_t texture_page_max_side = 128;
 };
 
 // Read by the image decoders on any thread; replaced only at start-up or by tests, before any

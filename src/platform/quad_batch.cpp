@@ -199,6 +199,16 @@ bool QuadBatch::MapsTexelsOneToOne(int texture_width, int texture_height,
   return true;
 }
 
+void QuadBatch::Retexture(const BatchKey& key, float u_scale, float u_offset, float v_scale,
+                          float v_offset) {
+  key_ = key;
+  for (size_t i = 0; i < vertex_count_; ++i) {
+    BatchVertex& v = vertices_[i];
+    v.u = v.u * u_scale + u_offset;
+    v.v = v.v * v_scale + v_offset;
+  }
+}
+
 void QuadBatch::AppendFan(const QuadBatch& fan) {
   if (fan.empty()) return;
   BatchVertex* out =

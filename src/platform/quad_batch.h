@@ -70,6 +70,9 @@ class QuadBatch {
   // A pre-transformed fan in screen pixels.
   void AddScreenFan(const BatchKey& key, const ScreenVertex* vertices, int count, uint32_t factor,
                     const BatchTarget& target);
+  // Gives the queued fans `key` (another texture holding the same texels elsewhere) and moves
+  // every texture coordinate there: u to u * u_scale + u_offset, v likewise.
+  void Retexture(const BatchKey& key, float u_scale, float u_offset, float v_scale, float v_offset);
   // Queues the one fan `fan` holds (made by AddQuadFan or AddScreenFan on an empty batch).
   void AppendFan(const QuadBatch& fan);
   void Clear();

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <set>
 #include <thread>
 
 #include "platform/file_io.h"
 #include "platform/gl_recording_graphics.h"
+#include "platform/platform_settings.h"
 #include "platform/platform_state.h"
 #include "platform/program_binary_cache.h"
 #include "platform/quad_batch.h"
@@ -885,6 +888,222 @@ TEST_F(GlGraphicsTest, DrawsNeedingOtherOperationsInOneFrameKeepTheirOwnPixels) 
   // The factor halves the texel (0x40, 0x20, 0x10) and the target (0x20, 0x40, 0x60) is added.
   ExpectNear(Pixel(2, 0), 0xFF606070, "added without the test");
   ExpectNear(Pixel(4, 0), 0xFF804020, "white texel");
+}
+
+// A texture of `width` x `height` whose texels come from `seed`, alpha 0, 128 and 255 among them.
+TextureHandle SeededTexture(GraphicsDevice& g, int width, int height, uint32_t seed) {
+  const TextureHandle t = g.CreateTexture(width, height);
+  std::vector<uint8_t> texels(static_cast<size_t>(width) * height * 4);
+  uint32_t x = seed * 2654435761u + 1;
+  for (size_t i = 0; i < texels.size(); ++i) {
+    x = x * 1103515245u + 12345u;
+    texels[i] = static_cast<uint8_t>(x >> 16);
+    if (i % 4 == 3) texels[i] = (x >> 8) % 5 == 0 ? 0 : (x >> 8) % 5 == 1 ? 128 : 255;
+  }
+  EXPECT_TRUE(g.UpdateTexture(t, 0, 0, width, height, texels.data(), width * 4));
+  return t;
+}
+
+// Pixels [x, x + w) x [y, y + h) reading u over [u0, u1] and v over [v0, v1].
+void TexturedRect(GraphicsDevice& g, float x, float y, float w, float h, float u0, float u1,
+                  float v0, float v1) {
+  const ScreenVertex v[4] = {{x - 0.5f, y - 0.5f, 0, 1, u0, v0},
+                             {x + w - 0.5f, y - 0.5f, 0, 1, u1, v0},
+                             {x + w - 0.5f, y + h - 0.5f, 0, 1, u1, v1},
+                             {x - 0.5f, y + h - 0.5f, 0, 1, u0, v1}};
+  g.DrawScreenFan(v, 4);
+}
+
+// Small textures drawn texel for pixel share one call whatever their order, each showing its
+// own texels; a texture changed between its draws gives each draw the texels it had then.
+TEST_F(GlGraphicsTest, SmallTexturesDrawnTexelForPixelShareACall) {
+  const uint8_t red[4] = {255, 0, 0, 255};
+  const uint8_t blue[4] = {0, 0, 255, 255};
+  std::vector<TextureHandle> solid;
+  for (int i = 0; i < 6; ++i) {
+    solid.push_back(g_->CreateTexture(3 + i, 2 + i));
+    const std::vector<uint8_t> texels(static_cast<size_t>(3 + i) * (2 + i) * 4,
+                                      static_cast<uint8_t>(40 * i + 20));
+    ASSERT_TRUE(g_->UpdateTexture(solid.back(), 0, 0, 3 + i, 2 + i, texels.data(), (3 + i) * 4));
+  }
+  const TextureHandle changed = g_->CreateTexture(1, 1);
+  ASSERT_TRUE(g_->UpdateTexture(changed, 0, 0, 1, 1, red, 4));
+  g_->SetBlendEnabled(false);
+  g_->SetTextureFactor(0xFFFFFFFF);
+  g_->Clear(0, 1.0f);
+  Pixel(0, 0);
+  const uint64_t before = g_->draw_calls();
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 6; ++i) {
+      g_->BindTexture(solid[static_cast<size_t>(round == 0 ? i : 5 - i)]);
+      const int k = round == 0 ? i : 5 - i;
+      // The second round mirrored.
+      TexturedRect(*g_, static_cast<float>(10 * k), static_cast<float>(20 * round),
+                   static_cast<float>(3 + k), static_cast<float>(2 + k), round == 0 ? 0.0f : 1.0f,
+                   round == 0 ? 1.0f : 0.0f, 0, 1);
+    }
+  }
+  g_->BindTexture(changed);
+  TexturedRect(*g_, 0, 50, 1, 1, 0, 1, 0, 1);
+  EXPECT_EQ(Pixel(0, 50) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(g_->draw_calls() - before, 1u) << "thirteen draws of seven textures";
+  TexturedRect(*g_, 2, 50, 1, 1, 0, 1, 0, 1);
+  ASSERT_TRUE(g_->UpdateTexture(changed, 0, 0, 1, 1, blue, 4));
+  TexturedRect(*g_, 4, 50, 1, 1, 0, 1, 0, 1);
+  for (int round = 0; round < 2; ++round)
+    for (int k = 0; k < 6; ++k) {
+      const uint32_t c = static_cast<uint32_t>(40 * k + 20);
+      EXPECT_EQ(Pixel(10 * k + 2, 20 * round + 1) & 0xFFFFFF, 0x010101u * c) << "texture " << k;
+    }
+  EXPECT_EQ(Pixel(2, 50) & 0xFFFFFF, 0xFF0000u) << "drawn before the change";
+  EXPECT_EQ(Pixel(4, 50) & 0xFFFFFF, 0x0000FFu);
+}
+
+// A page that grows for a texture made mid-frame keeps its texels, and the draws queued before
+// still read what they were drawn with.
+TEST_F(GlGraphicsTest, APageGrownForANewTextureKeepsItsTexelsAndItsQueuedDraws) {
+  const uint8_t red[4] = {255, 0, 0, 255};
+  const TextureHandle first = g_->CreateTexture(2, 2);
+  ASSERT_TRUE(g_->UpdateTexture(first, 0, 0, 1, 1, red, 4));
+  g_->SetBlendEnabled(false);
+  g_->SetTextureFactor(0xFFFFFFFF);
+  g_->Clear(0, 1.0f);
+  g_->BindTexture(first);
+  TexturedRect(*g_, 0, 0, 2, 2, 0, 1, 0, 1);
+  // Taller than the rows a page starts with: its page grows.
+  std::vector<uint8_t> tall(4 * 120 * 4);
+  for (size_t i = 0; i < tall.size(); i += 4) {
+    tall[i + 2] = 255;
+    tall[i + 3] = 255;
+  }
+  const TextureHandle blue = g_->CreateTexture(4, 120);
+  ASSERT_TRUE(g_->UpdateTexture(blue, 0, 0, 4, 120, tall.data(), 16));
+  g_->BindTexture(blue);
+  TexturedRect(*g_, 10, 0, 4, 60, 0, 1, 0, 0.5f);
+  g_->BindTexture(first);
+  TexturedRect(*g_, 20, 0, 2, 2, 0, 1, 0, 1);
+  EXPECT_EQ(Pixel(0, 0) & 0xFFFFFF, 0xFF0000u) << "queued before the page grew";
+  EXPECT_EQ(Pixel(1, 1) & 0xFFFFFF, 0u);
+  EXPECT_EQ(Pixel(20, 0) & 0xFFFFFF, 0xFF0000u) << "drawn after";
+  EXPECT_EQ(Pixel(21, 1) & 0xFFFFFF, 0u);
+  for (const int y : {0, 30, 59}) EXPECT_EQ(Pixel(12, y) & 0xFFFFFF, 0x0000FFu) << "row " << y;
+}
+
+// A texture made where a deleted one was starts blank, as every new texture does.
+TEST_F(GlGraphicsTest, ATextureInADeletedOnesPlaceStartsBlank) {
+  const TextureHandle gone = SeededTexture(*g_, 8, 8, 3);
+  g_->DeleteTexture(gone);
+  const TextureHandle blank = g_->CreateTexture(8, 8);
+  g_->SetBlendEnabled(false);
+  g_->SetTextureFactor(0xFFFFFFFF);
+  g_->Clear(0xFFFFFFFF, 1.0f);
+  g_->BindTexture(blank);
+  TexturedRect(*g_, 0, 0, 8, 8, 0, 1, 0, 1);
+  std::vector<uint32_t> pixels;
+  ASSERT_TRUE(g_->ReadPixels(0, 0, 8, 8, pixels));
+  EXPECT_EQ(std::count_if(pixels.begin(), pixels.end(),
+                          [](uint32_t argb) { return (argb & 0xFFFFFF) == 0; }),
+            64);
+}
+
+// A frame of small textures drawn every way (texel for pixel, mirrored, halves of them, scaled
+// and filtered, repeated past their edges, blended) gives the pixels of the same frame where
+// every texture has one of its own, the first time and again once the scaled ones left their
+// pages; a texture made in between still reads its own texels.
+TEST_F(GlGraphicsTest, SharedPagesGiveThePixelsOfTexturesOfTheirOwn) {
+  struct Draw {
+    size_t texture;
+    float x, y, w, h, u0, u1, v0, v1;
+    bool linear, wrap, blend;
+  };
+  constexpr int kTextures = 24;
+  std::mt19937 random(11);
+  std::vector<std::pair<int, int>> sizes;
+  for (int i = 0; i < kTextures; ++i)
+    sizes.emplace_back(1 + static_cast<int>(random() % 20), 1 + static_cast<int>(random() % 20));
+  std::vector<Draw> draws;
+  for (int i = 0; i < 120; ++i) {
+    Draw d{};
+    d.texture = random() % kTextures;
+    const auto [tw, th] = sizes[d.texture];
+    d.x = static_cast<float>(random() % 50);
+    d.y = static_cast<float>(random() % 50);
+    d.blend = random() % 2 == 0;
+    d.linear = random() % 2 == 0;
+    switch (random() % 5) {
+      case 0:
+      case 1:  // texel for pixel
+        d.w = static_cast<float>(tw), d.h = static_cast<float>(th), d.u0 = 0, d.u1 = 1, d.v0 = 0,
+        d.v1 = 1;
+        break;
+      case 2:  // mirrored, and the lower half of the texture (whole texels)
+        d.w = static_cast<float>(tw), d.h = static_cast<float>(th - th / 2);
+        d.u0 = 1, d.u1 = 0, d.v0 = static_cast<float>(th / 2) / static_cast<float>(th), d.v1 = 1;
+        break;
+      case 3:  // scaled
+        d.w = static_cast<float>(tw) * 1.7f + 1, d.h = static_cast<float>(th) * 0.6f + 1;
+        d.u0 = 0, d.u1 = 1, d.v0 = 0, d.v1 = 1;
+        break;
+      default:  // repeated past the edges
+        d.w = static_cast<float>(2 * tw), d.h = static_cast<float>(th), d.u0 = -0.5f, d.u1 = 1.5f,
+        d.v0 = 0, d.v1 = 1;
+        d.wrap = true;
+        break;
+    }
+    draws.push_back(d);
+  }
+  auto frame = [&](GraphicsDevice& g, std::vector<TextureHandle>& textures) {
+    if (textures.empty())
+      for (int i = 0; i < kTextures; ++i)
+        textures.push_back(SeededTexture(g, sizes[static_cast<size_t>(i)].first,
+                                         sizes[static_cast<size_t>(i)].second,
+                                         static_cast<uint32_t>(i)));
+    g.Clear(0xFF336699, 1.0f);
+    g.SetTextureFactor(0xFFFFFFFF);
+    g.SetAlphaTest(true, CompareFunc::kNotEqual, 0);
+    g.SetBlendFunc(BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha);
+    for (const Draw& d : draws) {
+      const TextureFilter f = d.linear ? TextureFilter::kLinear : TextureFilter::kPoint;
+      const TextureAddress a = d.wrap ? TextureAddress::kWrap : TextureAddress::kMirror;
+      g.SetSampler({f, f, a, a});
+      g.SetBlendEnabled(d.blend);
+      g.BindTexture(textures[d.texture]);
+      TexturedRect(g, d.x, d.y, d.w, d.h, d.u0, d.u1, d.v0, d.v1);
+    }
+    // Made after some textures left their pages: it may take a place one of them had.
+    const TextureHandle late = SeededTexture(g, 5, 4, 99);
+    g.BindTexture(late);
+    g.SetBlendEnabled(false);
+    TexturedRect(g, 58, 58, 5, 4, 0, 1, 0, 1);
+    std::vector<uint32_t> pixels;
+    EXPECT_TRUE(g.ReadPixels(0, 0, kSize, kSize, pixels));
+    g.DeleteTexture(late);
+    return pixels;
+  };
+  std::vector<TextureHandle> paged_textures;
+  const std::vector<uint32_t> first = frame(*g_, paged_textures);
+  const std::vector<uint32_t> again = frame(*g_, paged_textures);
+  g_.reset();
+  const PlatformSettings kept = GetPlatformSettings();
+  PlatformSettings own = kept;
+  own.texture_page_max_side = 0;
+  SetPlatformSettings(own);
+  std::string error;
+  g_ = window_->CreateGraphics(kSize, kSize, &error);
+  SetPlatformSettings(kept);
+  ASSERT_NE(g_, nullptr) << error;
+  std::vector<TextureHandle> own_textures;
+  const std::vector<uint32_t> expected = frame(*g_, own_textures);
+  ASSERT_EQ(first.size(), expected.size());
+  size_t first_differing = 0, again_differing = 0;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    first_differing += first[i] != expected[i] ? 1 : 0;
+    again_differing += again[i] != expected[i] ? 1 : 0;
+  }
+  EXPECT_EQ(first_differing, 0u);
+  EXPECT_EQ(again_differing, 0u);
+  EXPECT_GT(std::set<uint32_t>(expected.begin(), expected.end()).size(), 50u)
+      << "the frame shows many texels";
 }
 
 // Each start draws through programs the driver linked on an earlier one: none is compiled once

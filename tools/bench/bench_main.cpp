@@ -603,6 +603,8 @@ int main(int argc, char** argv) {
     } else if (a == "--crowd" && i + 1 < argc && std::atoi(argv[i + 1]) >= 1 &&
                std::atoi(argv[i + 1]) <= 4) {
       o.crowd_scale = std::atoi(argv[++i]);
+    } else if (a == "--no-texture-pages") {
+      o.texture_pages = false;
     } else if (a == "--case" && i + 1 < argc &&
                (std::strcmp(argv[i + 1], "receive") == 0 ||
                 std::strcmp(argv[i + 1], "sprites") == 0 || std::strcmp(argv[i + 1], "text") == 0 ||
@@ -610,9 +612,10 @@ int main(int argc, char** argv) {
                 std::strcmp(argv[i + 1], "stage") == 0)) {
       o.only = argv[++i];
     } else {
-      std::fprintf(stderr,
-                   "usage: vaelmoor_bench [--quick] [--repeat N] [--crowd 1-4] [--case "
-                   "receive|sprites|text|startup|idle|stage]\n");
+      std::fprintf(
+          stderr,
+          "usage: vaelmoor_bench [--quick] [--repeat N] [--crowd 1-4] [--no-texture-pages] "
+          "[--case receive|sprites|text|startup|idle|stage]\n");
       return 2;
     }
   }

@@ -32,7 +32,9 @@
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/player_object.h"
+#include "platform/gl_es2_graphics.h"
 #include "platform/gl_graphics.h"
+#include "platform/platform_settings.h"
 #include "platform/process_memory.h"
 #include "platform/quad_batch.h"
 #include "platform/rect.h"
@@ -345,6 +347,11 @@ bool RunCrowdedStageCase(const Options& o) {
   };
   if (!error.empty()) return fail("could not write the sample world");
 
+  if (!o.texture_pages) {
+    PlatformSettings settings = GetPlatformSettings();
+    settings.texture_page_max_side = 0;
+    SetPlatformSettings(settings);
+  }
   std::unique_ptr<PlatformWindow> window = CreateSdlWindow();
   if (!window || !window->Create("stage", 0, 0, GetScreenWidth(), GetScreenHeight(), true))
     return fail("no window");
@@ -515,6 +522,26 @@ bool RunCrowdedStageCase(const Options& o) {
   bare_gl.reset();
   own.MakeCurrent();
   g.SetBatchObserver(nullptr);
+  // The pixels the shared texture pages give: the last frame drawn again as it is, then with a
+  // texture of its own for every image (which the pages must not change).
+  auto frame_pixels = [&] {
+    std::vector<uint32_t> pixels;
+    draw();
+    g.ReadPixels(0, 0, GetScreenWidth(), GetScreenHeight(), pixels);
+    return pixels;
+  };
+  auto differing = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    size_t n = a.size() == b.size() ? 0 : std::max(a.size(), b.size());
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+    return n;
+  };
+  const std::vector<uint32_t> paged = frame_pixels();
+  const size_t again = differing(paged, frame_pixels());
+  if (!KeepTexturesApart(g)) return fail("not the GL device");
+  const size_t apart = differing(paged, frame_pixels());
+  std::printf("  pixels differing: the frame drawn again %zu, with a texture for each image %zu\n",
+              again, apart);
+  if (again == 0 && apart != 0) return fail("the shared texture pages changed pixels");
   heap.push_back({"the measured frames and the bare replay", HeapInUseBytes()});
   // What the bare replay's own context freed is no part of the client's memory: give it back.
   ReturnFreeHeap();
