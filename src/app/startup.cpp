@@ -48,6 +48,7 @@
 #include "platform/code_page.h"
 #include "platform/crt_random.h"
 #include "platform/gl_driver_preload.h"
+#include "platform/machine_facts.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/registry.h"
@@ -285,6 +286,10 @@ void StartUpRest() {
   ReadStartupFiles();
   MarkStartupStep("start-up files");
 
+  // The system report's file reads go on a thread of their own: SDL's video start below waits
+  // for the driver's preload to leave the dynamic loader, and the report's step then only takes
+  // what was read.
+  StartMachineFactsRead();
   // SDL's video start happens here, in the display probe.
   std::unique_ptr<PlatformWindow> display_probe = EnumerateDisplayModes();
   ResolutionIndex = 0;

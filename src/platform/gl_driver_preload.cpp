@@ -24,13 +24,8 @@ constexpr uint32_t kEglPlatformSurfacelessMesa = 0x31DD;
 GlDriverPreload::GlDriverPreload(std::string library) : library_name_(std::move(library)) {}
 
 // Does not end the display: at the process's end the driver's own exit handlers may already
-// have run, and the library stays open for the driver's sake. A next load not begun is dropped.
+// have run, and the library stays open for the driver's sake. Waits for the next load.
 GlDriverPreload::~GlDriverPreload() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    leaving_ = true;
-  }
-  driver_started_.notify_all();
   if (thread_.joinable()) thread_.join();
 }
 
@@ -51,13 +46,10 @@ bool GlDriverPreload::Start(std::function<void()> then) {
       driver_done_ = true;
     }
     driver_started_.notify_all();
-    // The next load waits for the window system's own: both would take the dynamic loader's
-    // lock, and the window system's is the one the start-up waits for.
-    std::unique_lock<std::mutex> lock(mutex_);
-    driver_started_.wait(lock, [this] { return ended_ || leaving_; });
-    const bool run_then = ended_;
-    lock.unlock();
-    if (run_then && then_) then_();
+    // The next load follows at once, while the main thread is in the window system's start,
+    // which after its first symbols mostly talks to the display: left until the window system
+    // held the driver, it took the dynamic loader from the window's and the device's steps.
+    if (then_) then_();
   });
   return true;
 }
@@ -91,16 +83,14 @@ GlDriverPreload::Result GlDriverPreload::Wait() {
 
 void GlDriverPreload::End() {
   Wait();
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (ended_) return;
+  ended_ = true;
   if (display_ != nullptr) {
     if (auto terminate = reinterpret_cast<EglTerminate>(dlsym(library_, "eglTerminate")))
       terminate(display_);
     display_ = nullptr;
   }
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    ended_ = true;
-  }
-  driver_started_.notify_all();
 }
 
 namespace {

@@ -24,15 +24,15 @@ class GlDriverPreload {
   GlDriverPreload(const GlDriverPreload&) = delete;
   GlDriverPreload& operator=(const GlDriverPreload&) = delete;
 
-  // Opens the EGL library here and starts the thread, which runs `then` once End has been
-  // called (not when the object goes first); false when the library is absent (then there is no
+  // Opens the EGL library here and starts the thread, which runs `then` right after the
+  // driver's start, whatever its result; false when the library is absent (then there is no
   // thread and `then` does not run) or the preload already started once.
   bool Start(std::function<void()> then = {});
   // Waits for the driver's start (not for `then`); its result (kNotStarted when Start never
   // ran).
   Result Wait();
-  // Waits, then ends the preload's display and lets `then` run. Safe to call more than once;
-  // the destructor only waits.
+  // Waits, then ends the preload's display (not waiting for `then`). Safe to call more than
+  // once; the destructor only waits for the thread.
   void End();
 
   // True once Start found the EGL library: the window system can then use EGL as well.
@@ -50,14 +50,13 @@ class GlDriverPreload {
   std::condition_variable driver_started_;
   bool driver_done_ = false;
   bool ended_ = false;
-  bool leaving_ = false;
   Result result_ = Result::kNotStarted;
   std::thread thread_;
 };
 
 // The process's one preload: started before the start-up's first step, on a display only
-// (headless runs draw through SDL's offscreen driver, which needs none of this). After the
-// driver it opens the sound's library, which the start-up needs next.
+// (headless runs draw through SDL's offscreen driver, which needs none of this). Right after the
+// driver it opens the sound's library, which the start-up needs a few steps later.
 void StartGlDriverPreload();
 // True when the preload found the EGL library: SDL then uses EGL on X11, which starts the driver
 // without the probe context of its GLX path.

@@ -9,8 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include "platform/system_info.h"
 
@@ -161,17 +164,65 @@ void ParseMemInfo(const std::string& meminfo, MachineFacts& facts) {
   }
 }
 
-MachineFacts ReadMachineFacts() {
+namespace {
+
+// Everything but SDL's displays and sound: files and system calls only, so any thread may read
+// it.
+MachineFacts ReadSystemFacts() {
   MachineFacts facts;
   ParseCpuInfo(ReadText("/proc/cpuinfo"), facts);
   facts.processorCount = ProcessorCount();
-  ReadDisplays(facts);
   ReadOs(facts);
   ParseMemInfo(ReadText("/proc/meminfo"), facts);
   ReadVirtualMemory(facts);
-  ReadSound(facts);
   ReadDevices(facts);
   ReadProcesses(facts);
+  return facts;
+}
+
+struct FactsAhead {
+  std::mutex mutex;
+  std::thread thread;
+  std::optional<MachineFacts> facts;
+  ~FactsAhead() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+FactsAhead& Ahead() {
+  static FactsAhead ahead;
+  return ahead;
+}
+
+}  // namespace
+
+void StartMachineFactsRead() {
+  FactsAhead& ahead = Ahead();
+  std::lock_guard<std::mutex> lock(ahead.mutex);
+  if (ahead.thread.joinable() || ahead.facts) return;
+  ahead.thread = std::thread([&ahead] {
+    MachineFacts facts = ReadSystemFacts();
+    std::lock_guard<std::mutex> done(ahead.mutex);
+    ahead.facts = std::move(facts);
+  });
+}
+
+MachineFacts ReadMachineFacts() {
+  FactsAhead& ahead = Ahead();
+  std::thread reading;
+  {
+    std::lock_guard<std::mutex> lock(ahead.mutex);
+    reading = std::move(ahead.thread);
+  }
+  if (reading.joinable()) reading.join();
+  std::optional<MachineFacts> read;
+  {
+    std::lock_guard<std::mutex> lock(ahead.mutex);
+    read.swap(ahead.facts);
+  }
+  MachineFacts facts = read ? std::move(*read) : ReadSystemFacts();
+  ReadDisplays(facts);
+  ReadSound(facts);
   return facts;
 }
 

@@ -2,7 +2,8 @@
 
 // What the system report tells about the machine, read on Linux from /proc, /sys, uname and
 // sysconf (the Windows registry, version, memory-status, wave-out, SetupAPI and process-snapshot
-// calls stand behind it). Values that cannot be read stay empty or 0. Main thread.
+// calls stand behind it). Values that cannot be read stay empty or 0. ReadMachineFacts: main
+// thread (SDL's displays and sound).
 
 #include <cstdint>
 #include <string>
@@ -39,6 +40,11 @@ struct MachineFacts {
 };
 
 MachineFacts ReadMachineFacts();
+
+// Begins reading the facts that need no SDL on a thread of their own, so that the next
+// ReadMachineFacts takes them instead of reading them then (the start-up begins it where its
+// main thread waits on SDL's video start). Any thread.
+void StartMachineFactsRead();
 
 // The parsing steps, on texts the tests give.
 void ParseCpuInfo(const std::string& cpuinfo, MachineFacts& facts);

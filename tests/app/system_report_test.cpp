@@ -2,7 +2,10 @@
 #include "app/system_report.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -215,6 +218,40 @@ TEST(MachineFactsTest, TheOwnProcessesAreListedAndOthersUsersAreNot) {
         << name << " of user " << uid;
   }
   EXPECT_GE(facts.processorCount, 1u);
+}
+
+bool Lists(const MachineFacts& facts, const std::string& name) {
+  return std::find(facts.processes.begin(), facts.processes.end(), name) != facts.processes.end();
+}
+
+TEST(MachineFactsTest, FactsReadAheadAreTheSameAndTakenOnlyOnce) {
+  const MachineFacts direct = ReadMachineFacts();
+  StartMachineFactsRead();
+  const MachineFacts ahead = ReadMachineFacts();
+  EXPECT_EQ(ahead.cpuName, direct.cpuName);
+  EXPECT_EQ(ahead.processorCount, direct.processorCount);
+  EXPECT_EQ(ahead.osName, direct.osName);
+  EXPECT_EQ(ahead.totalPhysicalBytes, direct.totalPhysicalBytes);
+  ASSERT_TRUE(ahead.processesRead);
+  EXPECT_TRUE(Lists(ahead, "app_tests"));
+  // A process that begins after the facts read ahead were taken is in the next read: that read
+  // does not hand out the old facts again.
+  const pid_t late = fork();
+  ASSERT_GE(late, 0);
+  if (late == 0) {
+    prctl(PR_SET_NAME, "vm-facts-late");
+    pause();
+    _exit(0);
+  }
+  bool listed = false;
+  for (int i = 0; i < 200 && !listed; ++i) {
+    listed = Lists(ReadMachineFacts(), "vm-facts-late");
+    if (!listed) usleep(5000);
+  }
+  kill(late, SIGKILL);
+  waitpid(late, nullptr, 0);
+  EXPECT_TRUE(listed);
+  EXPECT_FALSE(Lists(ahead, "vm-facts-late"));
 }
 
 }  // namespace

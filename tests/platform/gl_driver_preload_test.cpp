@@ -26,38 +26,39 @@ TEST(GlDriverPreloadTest, StartsTheDriverOnADisplayWithoutSurfacesAndEndsIt) {
   EXPECT_EQ(preload.Wait(), Result::kLoaded);
 }
 
-TEST(GlDriverPreloadTest, RunsTheNextLoadOnlyOnceTheWindowSystemsLoadIsDone) {
+TEST(GlDriverPreloadTest, RunsTheNextLoadRightAfterTheDriverWithoutHoldingUpTheWaitOrTheEnd) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
-  std::atomic<bool> began{false};
+  std::promise<void> begun;
+  std::future<void> began = begun.get_future();
   std::atomic<bool> ran{false};
   {
     GlDriverPreload preload;
     ASSERT_TRUE(preload.Start([&] {
-      began = true;
+      begun.set_value();
       released.wait();
       ran = true;
     }));
-    // The window system waits for the driver only, and the next load has not begun: it would
-    // compete with the window system's own for the dynamic loader.
+    // The next load begins without an End: the window system's start still runs then.
+    EXPECT_EQ(began.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    // Neither the wait for the driver nor its end waits for the next load.
     EXPECT_EQ(preload.Wait(), Result::kLoaded);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_FALSE(began.load());
     preload.End();
+    EXPECT_FALSE(ran.load());
     release.set_value();
   }
   // The preload's end waited for it.
   EXPECT_TRUE(ran.load());
 }
 
-TEST(GlDriverPreloadTest, ANextLoadNotBegunIsDroppedWhenThePreloadGoesFirst) {
+TEST(GlDriverPreloadTest, TheNextLoadRunsWhenThePreloadGoesWithoutAnEnd) {
   std::atomic<bool> ran{false};
   {
     GlDriverPreload preload;
     ASSERT_TRUE(preload.Start([&] { ran = true; }));
     EXPECT_EQ(preload.Wait(), Result::kLoaded);
   }
-  EXPECT_FALSE(ran.load());
+  EXPECT_TRUE(ran.load());
 }
 
 TEST(GlDriverPreloadTest, WithoutTheLibraryNothingStartsAndTheWindowSystemKeepsItsOwnPath) {
