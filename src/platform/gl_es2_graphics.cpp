@@ -1024,6 +1024,8 @@ class GlEs2Graphics final : public GraphicsDevice {
       glBindTexture(GL_TEXTURE_2D, id);
       glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.place.x, texture.place.y, texture.width,
                        texture.height, 0);
+      if (glGetError() != GL_NO_ERROR)
+        PlatformLog("graphics: a texture's texels could not be copied out of its page");
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
       BindFramebuffer(current_target_);
       applied_.texture_valid = false;
