@@ -280,9 +280,8 @@ struct GlTexture {
   // A texture kept in a shared page (id 0): the page's handle and its place there.
   TextureHandle page = 0;
   TexturePageAllocator::Place place;
-  // A shared page: the pages' allocator knows it by this number.
+  // A shared page, which only the device draws with.
   bool is_page = false;
-  uint32_t page_number = 0;
 };
 
 // A rectangle of the target in clip space (x / w, y / w), grown by a quarter pixel each way (far
@@ -911,7 +910,6 @@ class GlEs2Graphics final : public GraphicsDevice {
     page.width = pages_.page_side();
     page.height = PageRowsFor(rows);
     page.is_page = true;
-    page.page_number = number;
     page.id = MakePageTexture(page.height);
     if (page.id == 0) return false;
     const TextureHandle handle = textures_.Add(page);
@@ -1024,6 +1022,8 @@ class GlEs2Graphics final : public GraphicsDevice {
       glBindTexture(GL_TEXTURE_2D, id);
       glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.place.x, texture.place.y, texture.width,
                        texture.height, 0);
+      if (glGetError() != GL_NO_ERROR)
+        PlatformLog("graphics: a texture's texels could not be copied out of its page");
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
       BindFramebuffer(current_target_);
       applied_.texture_valid = false;

@@ -530,18 +530,27 @@ bool RunCrowdedStageCase(const Options& o) {
     g.ReadPixels(0, 0, GetScreenWidth(), GetScreenHeight(), pixels);
     return pixels;
   };
-  auto differing = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    size_t n = a.size() == b.size() ? 0 : std::max(a.size(), b.size());
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i] ? 1 : 0;
-    return n;
-  };
-  const std::vector<uint32_t> paged = frame_pixels();
-  const size_t again = differing(paged, frame_pixels());
+
+  // What the frame shows may move from draw to draw (a scrolling notice): the pixels that
+  // differ between three draws are left out of the comparison.
+  std::vector<std::vector<uint32_t>> paged;
+  for (int i = 0; i < 3; ++i) paged.push_back(frame_pixels());
   if (!KeepTexturesApart(g)) return fail("not the GL device");
-  const size_t apart = differing(paged, frame_pixels());
-  std::printf("  pixels differing: the frame drawn again %zu, with a texture for each image %zu\n",
-              again, apart);
-  if (again == 0 && apart != 0) return fail("the shared texture pages changed pixels");
+  const std::vector<uint32_t> apart = frame_pixels();
+  size_t moving = 0, changed = 0;
+  for (size_t i = 0; i < apart.size() && i < paged[0].size(); ++i) {
+    if (paged[0][i] != paged[1][i] || paged[1][i] != paged[2][i]) {
+      ++moving;
+    } else if (apart[i] != paged[2][i]) {
+      ++changed;
+    }
+  }
+  if (apart.size() != paged[0].size()) changed += std::max(apart.size(), paged[0].size());
+  std::printf(
+      "  pixels: %zu move from draw to draw (left out); with a texture for each image %zu "
+      "others differ\n",
+      moving, changed);
+  if (changed != 0) return fail("the shared texture pages changed pixels");
   heap.push_back({"the measured frames and the bare replay", HeapInUseBytes()});
   // What the bare replay's own context freed is no part of the client's memory: give it back.
   ReturnFreeHeap();
