@@ -20,12 +20,20 @@
 namespace vaelmoor {
 namespace {
 
+// Reads in small pieces up to `limit`: /proc files tell no size, and a buffer of the whole
+// limit would be touched (and kept by the reading thread's heap) for a few kilobytes of text.
 std::string ReadText(const std::filesystem::path& path, size_t limit = 1 << 20) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
-  std::string text(limit, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(limit));
-  text.resize(static_cast<size_t>(in.gcount()));
+  constexpr size_t kPiece = 16 << 10;
+  std::string text;
+  while (text.size() < limit) {
+    const size_t had = text.size();
+    text.resize(had + std::min(kPiece, limit - had));
+    in.read(text.data() + had, static_cast<std::streamsize>(text.size() - had));
+    text.resize(had + static_cast<size_t>(in.gcount()));
+    if (!in) break;
+  }
   return text;
 }
 
