@@ -24,6 +24,7 @@
 #include "device/render_device.h"
 #include "device/sprite_image_texture_port.h"
 #include "features/encyclopedia/monster_dictionary.h"
+#include "features/keys/key_config.h"
 #include "features/minigame/pocket/pocket_item_table.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/worldmap/world_map_view.h"
@@ -332,6 +333,90 @@ TEST(WorldArtTest, TheMenuBarsButtonsShowTheirWholeWords) {
     word.Text(0, 0, label, 1, world::kWhite);
     EXPECT_GT(white(word), 0) << label;
     EXPECT_EQ(white((*art)[0]), white(word)) << name << " does not show " << label;
+  }
+}
+
+// The menu bar's pop-up entries: the client draws each entry's key caption with its right edge
+// 34 pixels in and its top 22 pixels down, so the entry's word stands above that corner, whole.
+TEST(WorldArtTest, TheMenuEntriesLeaveTheirKeyCaptionsCornerFree) {
+  const std::pair<const char*, const char*> entries[] = {
+      {"btn_SubMenu_Char_Status_ReS3.spr", "STATUS"},
+      {"Btn_SubMenu_Char_AutoHunt_ReS3.spr", "HUNT"},
+      {"btn_SubMenu_Community_Friends_ReS3.spr", "FRIENDS"},
+      {"btn_SubMenu_Dictionary_Help_ReS3.spr", "HELP"},
+      {"btn_SubMenu_Dictionary_MinionAlbum_ReS3.spr", "ALBUM"},
+      {"btn_SubMenu_Setting_LogOut_ReS3.spr", "LOG OUT"}};
+  const std::vector<world::Canvas> captions = world::KeyCaptionFrames();
+  int widest = 0;
+  for (const world::Canvas& c : captions) widest = std::max(widest, c.width());
+  for (const auto& [name, label] : entries) {
+    SCOPED_TRACE(name);
+    const std::optional<std::vector<world::Canvas>> art = world::DialogArt(name);
+    ASSERT_TRUE(art.has_value() && art->size() == 4u);
+    for (const world::Canvas& look : *art) {
+      int inked = 0, in_corner = 0;
+      for (int y = 1; y + 1 < look.height(); ++y)
+        for (int x = 1; x + 1 < look.width(); ++x) {
+          const world::Canvas::Colour p = look.At(x, y);
+          const bool ink =
+              (p.r == 255 && p.g == 255 && p.b == 255) ||
+              (p.r == world::kMist.r && p.g == world::kMist.g && p.b == world::kMist.b);
+          inked += ink ? 1 : 0;
+          in_corner += ink && y >= 22 && x >= 34 - widest && x < 34 ? 1 : 0;
+        }
+      world::Canvas word(128, 16, world::Canvas::Colour{0, 0, 0, 255});
+      word.Text(0, 0, label, 2, world::kWhite);
+      int word_ink = 0;
+      for (int y = 0; y < word.height(); ++y)
+        for (int x = 0; x < word.width(); ++x) word_ink += word.At(x, y).r == 255 ? 1 : 0;
+      EXPECT_EQ(inked, word_ink) << "does not show " << label;
+      EXPECT_EQ(in_corner, 0);
+    }
+  }
+}
+
+// The key captions: one frame per key of the key table, each showing its key's caption (the
+// longest shortened) inside the 34 x 12 corner the quick slots and menu entries draw it into;
+// Tab's frame is empty.
+TEST(WorldArtTest, TheKeyCaptionsShowEachKeysCaption) {
+  const std::vector<world::Canvas> frames = world::KeyCaptionFrames();
+  ASSERT_EQ(frames.size(), static_cast<size_t>(KeyConfig::kKeys));
+  const KeyConfig& keys = GetKeyConfig();
+  auto gold_at = [](const world::Canvas& c, int x, int y) {
+    const world::Canvas::Colour p = c.At(x, y);
+    return p.r == world::kGold.r && p.g == world::kGold.g && p.b == world::kGold.b && p.a != 0;
+  };
+  for (size_t n = 0; n < frames.size(); ++n) {
+    const std::string caption = Utf16ToUtf8(keys.KeyNames[n]);
+    SCOPED_TRACE(caption);
+    const world::Canvas& f = frames[n];
+    EXPECT_LE(f.width(), 34);
+    EXPECT_LE(f.height(), 12);
+    int ink = 0;
+    for (int y = 0; y < f.height(); ++y)
+      for (int x = 0; x < f.width(); ++x) ink += gold_at(f, x, y) ? 1 : 0;
+    if (caption.empty()) {
+      EXPECT_EQ(ink, 0);
+      continue;
+    }
+    EXPECT_GT(ink, 0);
+    if (world::Canvas::TextWidth(caption, 1) + 3 > 34) continue;
+    // A caption that fits is drawn as itself, with no hollow box of a missing sign.
+    world::Canvas expected(f.width(), f.height(), world::Canvas::Colour{0, 0, 0, 255});
+    expected.Text(2, 2, caption, 1, world::kGold);
+    world::Canvas unknown(8, 8, world::Canvas::Colour{0, 0, 0, 255});
+    unknown.Text(0, 0, "\x01", 1, world::kGold);
+    for (char ch : caption) {
+      world::Canvas sign(8, 8, world::Canvas::Colour{0, 0, 0, 255});
+      sign.Text(0, 0, std::string(1, ch), 1, world::kGold);
+      bool same = true;
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) same = same && gold_at(sign, x, y) == gold_at(unknown, x, y);
+      EXPECT_FALSE(same) << "no glyph for " << ch;
+    }
+    for (int y = 1; y + 1 < f.height(); ++y)
+      for (int x = 1; x + 1 < f.width(); ++x)
+        ASSERT_EQ(gold_at(f, x, y), gold_at(expected, x, y)) << x << "," << y;
   }
 }
 
@@ -1039,7 +1124,15 @@ TEST(WorldArtTest, TheCashShopsPicturesHoldTheirFramesAndPlaces) {
                         {"CashShopLimitedItemIcon.spr", 1, 1, 1},
                         {"inven_select.spr", 1, 36, 36},
                         {"rare_inven.spr", 1, 1, 1},
-                        {"Socket_Equip.spr", 7, 1, 1}};
+                        {"Socket_Equip.spr", 7, 1, 1},
+                        // behind the part previews, centred on (780, 205)
+                        {"CoupleView.spr", 1, 1, 1},
+                        // the limited-edition window: its list at (60, 90), 220 wide, and its
+                        // buttons' row at y 453; an empty row and the sold-out stamp
+                        {"CashShopLimitedItemMain.spr", 3, 280, 475},
+                        {"btn_buy_CashShopLimitedItem.spr", 3, 1, 1},
+                        {"btn_gift_CashShopLimitedItem.spr", 3, 1, 1},
+                        {"btn_close_CashShopLimitedItem.spr", 3, 1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_NE(std::find(names.begin(), names.end(), c.name), names.end());

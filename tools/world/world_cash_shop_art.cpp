@@ -105,7 +105,10 @@ const std::vector<std::string>& CashShopSpriteNames() {
         "btn_scroll_down.spr", "cashshop_scrollbar.spr", "btn_checkid_ok.spr",
         "radio_cashinven.spr", "radio_giftinven.spr", "radio_cha.spr", "radio_equ.spr",
         "radio_abi.spr", "radio_pet.spr", "radio_tic.spr", "radio_bes.spr", "seance_Eunhon.spr",
-        "seance_Event.spr", "CashShopLimitedItemIcon.spr",
+        "seance_Event.spr", "CashShopLimitedItemIcon.spr", "CoupleView.spr",
+        // the limited-edition window
+        "CashShopLimitedItemMain.spr", "btn_buy_CashShopLimitedItem.spr",
+        "btn_gift_CashShopLimitedItem.spr", "btn_close_CashShopLimitedItem.spr",
         // the inventory's marks the storage list draws with
         "inven_select.spr", "rare_inven.spr", "Socket_Equip.spr"};
     for (const Tab& tab : kSubTabs)
@@ -156,6 +159,22 @@ std::optional<std::vector<Canvas>> CashShopArt(const std::string& name) {
   if (name == "seance_Event.spr") return std::vector<Canvas>{Box(20, 14, kGold, "EV", 1, kInk)};
   if (name == "CashShopLimitedItemIcon.spr")
     return std::vector<Canvas>{Box(80, 24, kHeather, "LIMITED")};
+  // The part previews' backdrop, drawn centred on (780, 205) behind the tried-on parts.
+  if (name == "CoupleView.spr") {
+    Canvas c(160, 200, kNight);
+    c.Frame(0, 0, 160, 200, 1, kGold);
+    return std::vector<Canvas>{c};
+  }
+  // The limited-edition window: its background (the package box at the top, the contents list
+  // at (60, 90), the buttons' row at y 453), an empty row and the sold-out stamp.
+  if (name == "CashShopLimitedItemMain.spr") {
+    Canvas back = Dialog(300, 485, "LIMITED");
+    back.Frame(56, 86, 228, 330, 1, kMist);
+    return std::vector<Canvas>{back, Box(220, 50, kCell), Box(120, 32, kHeather, "SOLD OUT")};
+  }
+  if (name == "btn_buy_CashShopLimitedItem.spr") return Looks(60, 22, "BUY");
+  if (name == "btn_gift_CashShopLimitedItem.spr") return Looks(60, 22, "GIFT");
+  if (name == "btn_close_CashShopLimitedItem.spr") return Looks(60, 22, "CLOSE");
   if (name == "inven_select.spr") {
     Canvas c(36, 36, Colour{0, 0, 0, 0});
     c.Frame(0, 0, 36, 36, 2, kGold);

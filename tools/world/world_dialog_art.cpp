@@ -15,7 +15,9 @@ namespace {
 constexpr Canvas::Colour kPanel{20, 24, 40, 255};
 constexpr Canvas::Colour kBar{28, 34, 52, 255};
 
-enum class Look { kPanel, kButton, kBox, kTrack };
+// A menu entry is a button whose word stands in its upper half: the client draws the entry's
+// key caption into its lower left corner.
+enum class Look { kPanel, kButton, kBox, kTrack, kMenuEntry };
 
 struct Art {
   const char* name;
@@ -41,25 +43,25 @@ constexpr Art kArts[] = {
     {"btn_Menu_Main_Dictionary_ReS3.spr", 44, 43, Look::kButton, "BOOKS", 0},
     {"btn_Menu_Main_Setting_ReS3.spr", 44, 43, Look::kButton, "SETUP", 0},
     {"btn_soulshop_ReS3.spr", 50, 43, Look::kButton, "SHOP", 0},
-    {"btn_SubMenu_Char_Status_ReS3.spr", 96, 40, Look::kButton, "STATUS", 0},
-    {"btn_SubMenu_Char_Bag_ReS3.spr", 96, 40, Look::kButton, "BAG", 0},
-    {"btn_SubMenu_Char_Skill_ReS3.spr", 96, 40, Look::kButton, "SKILL", 0},
-    {"btn_SubMenu_Char_Quest_ReS3.spr", 96, 40, Look::kButton, "QUEST", 0},
-    {"btn_SubMenu_Char_Title_ReS3.spr", 96, 40, Look::kButton, "TITLE", 0},
-    {"Btn_SubMenu_Char_AutoHunt_ReS3.spr", 96, 40, Look::kButton, "HUNT", 0},
-    {"btn_SubMenu_Community_Friends_ReS3.spr", 96, 40, Look::kButton, "FRIENDS", 0},
-    {"btn_SubMenu_Community_Guilds_ReS3.spr", 96, 40, Look::kButton, "GUILDS", 0},
-    {"btn_SubMenu_Community_PersonalShop_ReS3.spr", 96, 40, Look::kButton, "STALL", 0},
-    {"btn_SubMenu_Community_Emoticon_ReS3.spr", 96, 40, Look::kButton, "EMOTE", 0},
-    {"btn_SubMenu_Community_MiniGame_ReS3.spr", 96, 40, Look::kButton, "GAMES", 0},
-    {"btn_SubMenu_Dictionary_MonDic_ReS3.spr", 96, 40, Look::kButton, "BEASTS", 0},
-    {"btn_SubMenu_Dictionary_MinionAlbum_ReS3.spr", 96, 40, Look::kButton, "ALBUM", 0},
-    {"btn_SubMenu_Dictionary_Help_ReS3.spr", 96, 40, Look::kButton, "HELP", 0},
-    {"btn_SubMenu_Dictionary_WorldMap_ReS3.spr", 96, 40, Look::kButton, "MAP", 0},
-    {"btn_SubMenu_Setting_GameSetting_ReS3.spr", 96, 40, Look::kButton, "OPTIONS", 0},
-    {"btn_SubMenu_Setting_KeySetting_ReS3.spr", 96, 40, Look::kButton, "KEYS", 0},
-    {"btn_SubMenu_Setting_LogOut_ReS3.spr", 96, 40, Look::kButton, "LOG OUT", 0},
-    {"btn_SubMenu_Setting_GameExit_ReS3.spr", 96, 40, Look::kButton, "EXIT", 0},
+    {"btn_SubMenu_Char_Status_ReS3.spr", 96, 40, Look::kMenuEntry, "STATUS", 0},
+    {"btn_SubMenu_Char_Bag_ReS3.spr", 96, 40, Look::kMenuEntry, "BAG", 0},
+    {"btn_SubMenu_Char_Skill_ReS3.spr", 96, 40, Look::kMenuEntry, "SKILL", 0},
+    {"btn_SubMenu_Char_Quest_ReS3.spr", 96, 40, Look::kMenuEntry, "QUEST", 0},
+    {"btn_SubMenu_Char_Title_ReS3.spr", 96, 40, Look::kMenuEntry, "TITLE", 0},
+    {"Btn_SubMenu_Char_AutoHunt_ReS3.spr", 96, 40, Look::kMenuEntry, "HUNT", 0},
+    {"btn_SubMenu_Community_Friends_ReS3.spr", 96, 40, Look::kMenuEntry, "FRIENDS", 0},
+    {"btn_SubMenu_Community_Guilds_ReS3.spr", 96, 40, Look::kMenuEntry, "GUILDS", 0},
+    {"btn_SubMenu_Community_PersonalShop_ReS3.spr", 96, 40, Look::kMenuEntry, "STALL", 0},
+    {"btn_SubMenu_Community_Emoticon_ReS3.spr", 96, 40, Look::kMenuEntry, "EMOTE", 0},
+    {"btn_SubMenu_Community_MiniGame_ReS3.spr", 96, 40, Look::kMenuEntry, "GAMES", 0},
+    {"btn_SubMenu_Dictionary_MonDic_ReS3.spr", 96, 40, Look::kMenuEntry, "BEASTS", 0},
+    {"btn_SubMenu_Dictionary_MinionAlbum_ReS3.spr", 96, 40, Look::kMenuEntry, "ALBUM", 0},
+    {"btn_SubMenu_Dictionary_Help_ReS3.spr", 96, 40, Look::kMenuEntry, "HELP", 0},
+    {"btn_SubMenu_Dictionary_WorldMap_ReS3.spr", 96, 40, Look::kMenuEntry, "MAP", 0},
+    {"btn_SubMenu_Setting_GameSetting_ReS3.spr", 96, 40, Look::kMenuEntry, "OPTIONS", 0},
+    {"btn_SubMenu_Setting_KeySetting_ReS3.spr", 96, 40, Look::kMenuEntry, "KEYS", 0},
+    {"btn_SubMenu_Setting_LogOut_ReS3.spr", 96, 40, Look::kMenuEntry, "LOG OUT", 0},
+    {"btn_SubMenu_Setting_GameExit_ReS3.spr", 96, 40, Look::kMenuEntry, "EXIT", 0},
     {"Dialog_info_Renewal.spr", 140, 266, Look::kPanel, "", 1},
     {"btn_info_char_Renewal.spr", 76, 16, Look::kButton, "CHAR", 0},
     {"btn_info_inven_Renewal.spr", 76, 16, Look::kButton, "BAG", 0},
@@ -748,8 +750,23 @@ constexpr ButtonLook kButtonLooks[] = {{kMoss, kGold, kWhite},
                                        {{36, 62, 46, 255}, kGold, kMist},
                                        {{90, 90, 90, 255}, kMist, kMist}};
 
+// The entry's word at the small or large scale, 4 pixels below its top edge, so that it keeps
+// clear of the key caption the client draws from 22 pixels down.
+Canvas MenuEntry(int w, int h, const ButtonLook& l, std::string_view label) {
+  Canvas c = Labelled(w, h, l.fill, l.border, "", l.ink);
+  const int scale = Canvas::TextWidth(label, 2) + 4 <= w ? 2 : 1;
+  const int tw = Canvas::TextWidth(label, scale);
+  if (tw + 2 <= w) c.Text((w - tw) / 2, 4, label, scale, l.ink);
+  return c;
+}
+
 std::vector<Canvas> Draw(const Art& a) {
   switch (a.look) {
+    case Look::kMenuEntry: {
+      std::vector<Canvas> looks;
+      for (const ButtonLook& l : kButtonLooks) looks.push_back(MenuEntry(a.w, a.h, l, a.label));
+      return looks;
+    }
     case Look::kButton: {
       std::vector<Canvas> looks;
       for (const ButtonLook& l : kButtonLooks)
@@ -1072,6 +1089,7 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "Dialog_KeyConfig.spr") return KeyConfigWindowFrames();
   if (name == "Btn_GiftBox.spr") return PictogramButton(20, 20, GiftBox);
   if (name == "GarBage.spr") return PictogramButton(16, 16, TrashCan);
+  if (name == "spr_ShortCutPrint.spr") return KeyCaptionFrames();
   for (const Art& a : kArts) {
     if (name != a.name) continue;
     std::vector<Canvas> frames = Draw(a);
@@ -1083,6 +1101,32 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   for (const char* plain : kPlainArts)
     if (name == plain) return Draw(PlainArt(plain));
   return std::nullopt;
+}
+
+std::vector<Canvas> KeyCaptionFrames() {
+  // The captions in the key table's order; the longer names shortened to fit 34 pixels.
+  static constexpr const char* kCaptions[] = {
+      "F1",  "F2",   "F3",  "F4",   "F5",   "F6",  "F7",  "F8",   "`",     "1",     "2",   "3",
+      "4",   "5",    "6",   "7",    "8",    "9",   "0",   "-",    "=",     "\\",    "Q",   "W",
+      "E",   "R",    "T",   "Y",    "U",    "I",   "O",   "P",    "[",     "]",     "A",   "S",
+      "D",   "F",    "G",   "H",    "J",    "K",   "L",   ";",    "'",     "SHIFT", "Z",   "X",
+      "C",   "V",    "B",   "N",    "M",    ",",   ".",   "/",    "SHIFT", "CTRL",  "ALT", "SPACE",
+      "ALT", "CTRL", "INS", "HOME", "PGUP", "DEL", "END", "PGDN", ""};
+  std::vector<Canvas> frames;
+  for (const char* caption : kCaptions) {
+    const std::string_view text(caption);
+    // Tab has no caption: a frame the client finds but that shows nothing.
+    if (text.empty()) {
+      frames.emplace_back(1, 1, Canvas::Colour{0, 0, 0, 0});
+      continue;
+    }
+    const int w = Canvas::TextWidth(text, 1) + 3;
+    Canvas c(w, 11, Canvas::Colour{24, 28, 44, 220});
+    c.Frame(0, 0, w, 11, 1, kMist);
+    c.Text(2, 2, text, 1, kGold);
+    frames.push_back(std::move(c));
+  }
+  return frames;
 }
 
 std::vector<Canvas> SkillIconFrames() {

@@ -16,5 +16,8 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name);
 // The skill-icon sprite ("./Image/Icon/Icon_Skill.spr"): one small icon per frame that the
 // client's skill icon table indexes (0 to 539).
 std::vector<Canvas> SkillIconFrames();
+// The key captions ("spr_ShortCutPrint.spr"): frame n shows the key of key index n, small
+// enough for the corner of a quick slot or a menu entry that the client draws it into.
+std::vector<Canvas> KeyCaptionFrames();
 
 }  // namespace vaelmoor::world
