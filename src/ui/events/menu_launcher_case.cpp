@@ -18,8 +18,7 @@ std::array<CGUIDialog*, 4> Panels() {
           &m.SettingSubmenuDialog};
 }
 
-// The button an entry presses: (entry, button, its dialog). The title entry 29062 presses a
-// button of the character window, which no block builds yet, so it presses nothing.
+// The button an entry presses: (entry, button, its dialog).
 struct Press {
   uint32_t entry;
   uint32_t button;
@@ -32,8 +31,8 @@ CGUIDialog* InformationWindow() {
 CGUIDialog* SystemMenu() {
   return &GetSystemDialogs().SystemMenuDialog;
 }
-CGUIDialog* NoDialog() {
-  return nullptr;
+CGUIDialog* CharacterWindow() {
+  return &CharacterDialog();
 }
 
 constexpr Press kPresses[] = {
@@ -41,7 +40,7 @@ constexpr Press kPresses[] = {
     {kSubmenuBagButton, kInfoInventoryButton, &InformationWindow},
     {kSubmenuSkillButton, kInfoSkillButton, &InformationWindow},
     {kSubmenuQuestButton, 15336, &InformationWindow},
-    {kSubmenuTitleButton, kCharacterTitleButton, &NoDialog},
+    {kSubmenuTitleButton, kCharacterTitleButton, &CharacterWindow},
     {kSubmenuFriendsButton, kInfoInterchangeButton, &InformationWindow},
     {kSubmenuGuildsButton, kInfoGuildWindowButton, &InformationWindow},
     {kSubmenuPersonalShopButton, kInfoShopButton, &InformationWindow},

@@ -13,6 +13,7 @@
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
 #include "support/scratch_dir.h"
+#include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -85,7 +86,9 @@ TEST_F(MenuLauncherCaseTest, AnEntryHidesTheSubmenusThenPressesItsButton) {
   };
   MenuDialogs& m = GetMenuDialogs();
   SystemDialogs& s = GetSystemDialogs();
-  for (const Case& c : {Case{kMenuCommunityButton, kSubmenuGuildsButton, &m.CommunitySubmenuDialog,
+  for (const Case& c : {Case{kMenuCharacterButton, kSubmenuTitleButton, &m.CharacterSubmenuDialog,
+                             &CharacterDialog(), kCharacterTitleButton},
+                        Case{kMenuCommunityButton, kSubmenuGuildsButton, &m.CommunitySubmenuDialog,
                              &m.InformationWindowDialog, kInfoGuildWindowButton},
                         Case{kMenuCommunityButton, kSubmenuFriendsButton, &m.CommunitySubmenuDialog,
                              &m.InformationWindowDialog, kInfoInterchangeButton},

@@ -1,10 +1,13 @@
 #include "features/minigame/autohunt/auto_hunt_case.h"
 
 #include "features/minigame/autohunt/auto_hunt.h"
+#include "ui/events/menu_launcher_case.h"
 
 namespace vaelmoor {
 
 bool AutoHuntCase::OnGuiEvent(GuiEvent& event) {
+  // The menu entry closes the menu's pop-ups as every other entry does.
+  if (event.id == 29077) HideMenuPanels();
   AutoHunt* hunt = GetAutoHunt();
   if (hunt == nullptr) return true;
   switch (event.id) {

@@ -26,6 +26,7 @@
 #include "state/own_stats.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/menu_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -419,6 +420,15 @@ TEST_F(AutoHuntTest, TheMenuOpensTheWindowOnlyWhileBothDialogsAreHidden) {
   EXPECT_EQ(hunt_->mainDialog.visible, 1);
   Click(hunt_->miniDialog.GetButton(kAutoHuntMiniRestore));
   EXPECT_EQ(hunt_->miniDialog.visible, 0);
+}
+
+TEST_F(AutoHuntTest, TheMenuEntryHidesTheMenusPopUpsAsItOpensTheWindow) {
+  CGUIDialog& panel = GetMenuDialogs().CharacterSubmenuDialog;
+  panel.visible = 1;
+  hunt_->miniDialog.visible = 0;
+  OnGUIEvent(kGuiEventClicked, 29077, Main(kAutoHuntPlay));
+  EXPECT_EQ(panel.visible, 0);
+  EXPECT_EQ(hunt_->mainDialog.visible, 1);
 }
 
 TEST_F(AutoHuntTest, WhileRunningTheWindowFadesToAHundredAndClimbsToTwoFiftyUnderTheMouse) {
