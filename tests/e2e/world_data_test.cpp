@@ -305,6 +305,16 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
   // The boxes of the bag's trash can and of the skill rows' link buttons.
   for (int32_t id : {1075009, 1074377, 1015244})
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
+  // The auto-hunt window: its ticket line and low-charge warning show on opening, its running
+  // lines, boxes and refusals as it is used.
+  for (int32_t id : {1046008, 111101, 111102, 111105, 111106, 111095, 111107, 111110, 111111,
+                     111112, 111116, 1010145, 1010141, 1022035, 1010080, 1016101})
+    EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
+  EXPECT_EQ(FormatW(strings.GetString(1046008), 12, 31, 18), u"Ticket until 12/31 18:00");
+  EXPECT_EQ(
+      FormatW(strings.GetString(111101), 2, std::u16string_view(u"05"), std::u16string_view(u"09")),
+      u"Level 2  05:09 left");
+  EXPECT_EQ(FormatW(strings.GetString(111102), 2, 40), u"Level 2  gain 40%");
 }
 
 // The HUD's menu bar buttons carry their whole word: a label that does not fit its picture
@@ -2151,6 +2161,39 @@ TEST_F(WorldDataTest, FieldMapCarriesTheAnnouncedMonsterType) {
 
 // Every record a floating number can ask for is a digit (or the plus and the miss mark) on a
 // clear ground, not the labelled stand-in tile: a hit on the stage reads as its number.
+// The sparks that flash where a blow lands (2001 and 2002) are stars on a clear ground: neither
+// a lettered stand-in tile nor an opaque box over the struck figure.
+TEST_F(WorldDataTest, TheHitSparksAreStarsNotLetteredTiles) {
+  Generate(LaunchForm::kArea);
+  ReleaseEffectResources();
+  CreateEffectResources();
+  ASSERT_TRUE(
+      LoadSpriteIntoEx(40, u"./data/obj/effect/normal.csp", u"./data/obj/effect/normal.cmo", true));
+  ASSERT_TRUE(LoadSpriteIntoEx(41, u"./data/OBJ/effect/normal1.csp",
+                               u"./data/OBJ/effect/normal1.cmo", true));
+  for (int32_t id : {2001, 2002}) {
+    SCOPED_TRACE(id);
+    jSprite* sprite = LoadEffectSprite(id);
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(sprite->Frame(0), nullptr);
+    const SpriteImage* image = sprite->Frame(0)->image.get();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width, kHitSparkSize);
+    EXPECT_EQ(image->height, kHitSparkSize);
+    // The stand-in tile is an opaque 24 x 24 square: the spark's corners are clear and its
+    // middle is lit.
+    const Canvas spark = HitSpark();
+    EXPECT_EQ(spark.At(0, 0).a, 0);
+    EXPECT_EQ(spark.At(kHitSparkSize - 1, kHitSparkSize - 1).a, 0);
+    EXPECT_EQ(spark.At(kHitSparkSize / 2, kHitSparkSize / 2).a, 255);
+    int lit = 0;
+    for (int y = 0; y < kHitSparkSize; ++y)
+      for (int x = 0; x < kHitSparkSize; ++x) lit += spark.At(x, y).a != 0 ? 1 : 0;
+    EXPECT_LT(lit, kHitSparkSize * kHitSparkSize / 3);
+  }
+  ReleaseEffectResources();
+}
+
 TEST_F(WorldDataTest, TheFloatingNumbersAreDigitsForEveryKind) {
   Generate(LaunchForm::kArea);
   ReleaseEffectResources();

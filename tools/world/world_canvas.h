@@ -23,8 +23,8 @@ class Canvas {
   void FillRect(int x, int y, int w, int h, Colour c);
   void Frame(int x, int y, int w, int h, int thickness, Colour c);
   void FillCircle(int cx, int cy, int radius, Colour c);
-  // Letters A-Z (lower case drawn as capitals), digits and " .,:-!/'+<>`=\\[];": each cell is 6 x 8
-  // blocks of `scale` pixels. Other characters draw as a hollow box.
+  // Letters A-Z (lower case drawn as capitals), digits and " .,:-!/'+<>`=\\[];%": each cell is 6 x
+  // 8 blocks of `scale` pixels. Other characters draw as a hollow box.
   void Text(int x, int y, std::string_view text, int scale, Colour c);
   static int TextWidth(std::string_view text, int scale) {
     return static_cast<int>(text.size()) * 6 * scale;

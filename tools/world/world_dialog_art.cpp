@@ -539,6 +539,16 @@ constexpr Art kArts[] = {
     {"Dialog_GuildMessenger.spr", 460, 360, Look::kPanel, "GUILD", 1},
     {"radio_1d.spr", 60, 22, Look::kBox, "MEMBERS", 0},
     {"radio_1e.spr", 60, 22, Look::kBox, "NOTICES", 0},
+    // the guild half's five page tabs (84 pixels apart from x 17) and the alliance half's three
+    {"radio_2a.spr", 80, 20, Look::kBox, "NOTICE", 0},
+    {"radio_2b.spr", 80, 20, Look::kBox, "DATA", 0},
+    {"radio_2c.spr", 80, 20, Look::kBox, "MEMBERS", 0},
+    {"radio_2d.spr", 80, 20, Look::kBox, "RELATIONS", 0},
+    {"radio_2e.spr", 80, 20, Look::kBox, "REQUESTS", 0},
+    {"radio_mes_4a.spr", 80, 20, Look::kBox, "NOTICE", 0},
+    {"radio_mes_4b.spr", 80, 20, Look::kBox, "GUILDS", 0},
+    {"radio_mes_4c.spr", 80, 20, Look::kBox, "ALLIANCES", 0},
+    {"btn_msg_guild_out.spr", 60, 22, Look::kButton, "LEAVE", 0},
     {"Btn_GuildBenefits.spr", 80, 22, Look::kButton, "BENEFITS", 0},
     {"Dialog_GuildBenefits.spr", 450, 470, Look::kPanel, "BENEFITS", 5},
     {"radio_GuildBenefits1_Donate.spr", 80, 24, Look::kBox, "DONATE", 0},
@@ -729,6 +739,10 @@ constexpr PanelLabel kPanelLabels[] = {
     {"Dialog_SetUp.spr", 70, 280, "SOUND"},
     {"Dialog_SetUp.spr", 70, 306, "MUSIC"},
     {"Dialog_SetUp.spr", 428, 332, "MUTE"},
+    // the auto-hunt window's three potion thresholds, right of their radios
+    {"Dialog_AutoHunt_Main.spr", 277, 152, "75%"},
+    {"Dialog_AutoHunt_Main.spr", 327, 152, "50%"},
+    {"Dialog_AutoHunt_Main.spr", 377, 152, "25%"},
 };
 
 Canvas Labelled(int w, int h, Canvas::Colour fill, Canvas::Colour border, std::string_view label,

@@ -749,6 +749,25 @@ const std::vector<WorldText>& WorldTexts() {
       {1051148, "A guild holds up to two buffs at a time."},
       {1051165, "The guild has no points to give."},
       {1051166, "Give %I64d to the guild fund?"},
+      // The auto-hunt window: its ticket's end (month, day, hour), the running lines (level
+      // with the minutes and seconds left, level with its gain), the low charge warning, and
+      // its boxes and refusals.
+      {1046008, "Ticket until %d/%d %d:00"},
+      {111101, "Level %d  %s:%s left"},
+      {111102, "Level %d  gain %d%%"},
+      {111105, "The charge is running low."},
+      {111106, "Stop the auto hunt first."},
+      {111095, "The window shrinks only while hunting."},
+      {111107, "The charge could not be bought."},
+      {111110, "The charge was filled."},
+      {111111, "The charge now refills by itself."},
+      {111112, "The charge no longer refills by itself."},
+      {111116, "An auto-hunt ticket is needed."},
+      {1010145, "The auto hunt is already running."},
+      {1010141, "No auto hunt on this map."},
+      {1022035, "Hold a weapon first."},
+      {1010080, "Wear a second piece first."},
+      {1016101, "Not enough MP or charge to start."},
       // The bag's trash can question, and the skill rows' link question and refusal.
       {1075009, "Throw the held item away?"},
       {1074377, "Link this skill to the second bar?"},

@@ -71,9 +71,11 @@ std::vector<std::vector<uint8_t>> WorldGuildMessages() {
   PutLe32(info.data() + 4, 0xFFFFFFFFu);
   PutLe32(info.data() + 8, kWorldGuildLevel);
   PutLe32(info.data() + 12, kWorldGuildFund);
-  PutLe32(info.data() + 16, 0xFFFFFFFFu);
+  // The members line reads "5 / 30": the members and the places (count 2 and count 1); count
+  // 3 stands beside the name.
+  PutLe32(info.data() + 16, 30);
   PutLe32(info.data() + 20, 5);  // the notice line's first number
-  PutLe32(info.data() + 24, 0xFFFFFFFFu);
+  PutLe32(info.data() + 24, 1);
   PutGuildName(info.data() + 28, kWorldGuildName);
   PutLe32(info.data() + 88, 0xFFFFFFFFu);
 

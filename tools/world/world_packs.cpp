@@ -69,6 +69,26 @@ Canvas Tile(const std::string& label) {
   return c;
 }
 
+}  // namespace
+
+Canvas HitSpark() {
+  constexpr int n = kHitSparkSize;
+  Canvas c(n, n, kClear);
+  c.FillRect(2, n / 2 - 1, n - 4, 2, kHitSparkColour);
+  c.FillRect(n / 2 - 1, 2, 2, n - 4, kHitSparkColour);
+  for (int d = 6; d < n / 2 - 2; ++d)
+    for (int sx : {-1, 1})
+      for (int sy : {-1, 1}) c.FillRect(n / 2 + sx * d / 2, n / 2 + sy * d / 2, 1, 1, kGold);
+  c.FillCircle(n / 2, n / 2, 4, kHitSparkColour);
+  return c;
+}
+
+namespace {
+
+PackRecord SparkRecord(const std::string& name, uint32_t id) {
+  return {0, 0, {id}, SpriteFileBytes(name, {HitSpark()})};
+}
+
 PackRecord SpriteRecord(const std::string& name, std::vector<uint32_t> ids, uint16_t kind = 0,
                         uint16_t sub_kind = 0, bool boxed = false) {
   return {kind, sub_kind, std::move(ids), SpriteFileBytes(name, {Tile(name)}, boxed)};
@@ -313,9 +333,12 @@ std::vector<WorldFile> LoadingChapterFiles() {
       {"Seance_Attack", {8001}},
       {"sunshine", {1}},
       // Read by the system dialogs' set-up.
-      {"other", {101}},
-      {"normal1", {2002}}};
+      {"other", {101}}};
   for (const auto& [name, ids] : effects) PackPair(files, obj / "effect" / name, ids);
+  files.push_back(
+      {obj / "effect/normal1.csp", SpritePackBytes({SparkRecord("normal1_2002", 2002)})});
+  files.push_back(
+      {obj / "effect/normal1.cmo", MotionPackBytes({MotionRecord("normal1_2002", {2002})})});
   // The normal pack also holds the aura skill's aura, a ring about the figure.
   {
     const auto aura = static_cast<uint32_t>(GetWorldSettings().field_aura_effect);
@@ -323,7 +346,7 @@ std::vector<WorldFile> LoadingChapterFiles() {
     ring.FillCircle(kAuraEffectSize / 2, kAuraEffectSize / 2, kAuraEffectSize / 2 - 1,
                     kAuraEffectColour);
     ring.FillCircle(kAuraEffectSize / 2, kAuraEffectSize / 2, kAuraEffectSize / 2 - 4, kClear);
-    std::vector<PackRecord> sprites = {SpriteRecord("normal_2001", {2001}),
+    std::vector<PackRecord> sprites = {SparkRecord("normal_2001", 2001),
                                        {0, 0, {aura}, SpriteFileBytes("normal_aura", {ring})}};
     std::vector<PackRecord> motions = {MotionRecord("normal_2001", {2001}),
                                        MotionRecord("normal_aura", {aura})};

@@ -75,6 +75,11 @@ inline constexpr Canvas::Colour kStrikeEffectColour{255, 160, 0, 255};
 // The aura effect of the aura skill (in the normal effect pack): a ring about the figure.
 inline constexpr Canvas::Colour kAuraEffectColour{130, 100, 255, 255};
 inline constexpr int kAuraEffectSize = 96;
+// The hit sparks (2001 in the normal effect pack, 2002 in the second one) that flash where a
+// blow lands: a star of the spark's colour on a clear ground, no letters.
+inline constexpr Canvas::Colour kHitSparkColour{255, 244, 200, 255};
+inline constexpr int kHitSparkSize = 32;
+Canvas HitSpark();
 // The strike effects' box: centred on the character, it meets a monster a step (64 pixels)
 // ahead.
 inline constexpr int kStrikeWidth = 192;
