@@ -315,6 +315,14 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
       FormatW(strings.GetString(111101), 2, std::u16string_view(u"05"), std::u16string_view(u"09")),
       u"Level 2  05:09 left");
   EXPECT_EQ(FormatW(strings.GetString(111102), 2, 40), u"Level 2  gain 40%");
+  // The games window's list of games, its questions and refusals, and the box that the HELP
+  // entry, the guild cafe and the alliance quest share; the stall's map refusal names the
+  // stall.
+  for (int32_t id : {1030054, 1074487, 1074488, 1030056, 810002, 810003, 1030023, 1030021, 1020007,
+                     1030074, 810001, 1010002})
+    EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
+  EXPECT_NE(std::u16string(strings.GetString(1040036)).find(u"stall"), std::u16string::npos);
+  EXPECT_EQ(std::u16string(strings.GetString(1010002)).find(u"alliance"), std::u16string::npos);
 }
 
 // The HUD's menu bar buttons carry their whole word: a label that does not fit its picture
@@ -456,13 +464,33 @@ TEST(WorldArtTest, TheCheckBoxLeavesRoomForTheVolumeFigures) {
 // room.
 TEST(WorldArtTest, TheRoadWindowsButtonsShowTheirLabels) {
   const std::pair<const char*, const char*> buttons[] = {
-      {"btn_Change30.spr", "TITLE"},       {"btn_auto.spr", "AUTO"},
-      {"btn_plus10.spr", "+10"},           {"btn_Repurchase_Change.spr", "BUY BACK"},
-      {"btn_Shop_Change.spr", "SHOP"},     {"tab_NpcShop_Category.spr", "GOODS"},
-      {"btn_invenlineup.spr", "AZ"},       {"btn_inven_expert_left.spr", "<"},
-      {"btn_inven_expert_right.spr", ">"}, {"btn_QuestNeo_Radio.spr", "FILTER"},
-      {"btn_RarOda.spr", "I/O"},           {"btn_RarOda_back.spr", "LNK"},
-      {"radio_3a.spr", "BASIC"},           {"radio_3d.spr", "CLASS"}};
+      {"btn_Change30.spr", "TITLE"},
+      {"btn_auto.spr", "AUTO"},
+      {"btn_plus10.spr", "+10"},
+      {"btn_Repurchase_Change.spr", "BUY BACK"},
+      {"btn_Shop_Change.spr", "SHOP"},
+      {"tab_NpcShop_Category.spr", "GOODS"},
+      {"btn_invenlineup.spr", "AZ"},
+      {"btn_inven_expert_left.spr", "<"},
+      {"btn_inven_expert_right.spr", ">"},
+      {"btn_QuestNeo_Radio.spr", "FILTER"},
+      {"btn_RarOda.spr", "I/O"},
+      {"btn_RarOda_back.spr", "LNK"},
+      {"radio_3a.spr", "BASIC"},
+      {"radio_3d.spr", "CLASS"},
+      // the guild window's page tabs and leave button, the title window's buttons
+      {"radio_2a.spr", "NOTICE"},
+      {"radio_2b.spr", "DATA"},
+      {"radio_2c.spr", "MEMBERS"},
+      {"radio_2d.spr", "RELATIONS"},
+      {"radio_2e.spr", "REQUESTS"},
+      {"radio_mes_4a.spr", "NOTICE"},
+      {"radio_mes_4b.spr", "GUILDS"},
+      {"radio_mes_4c.spr", "ALLIANCES"},
+      {"btn_msg_guild_out.spr", "LEAVE"},
+      {"btn_CloseBox.spr", "X"},
+      {"btn_Equip_68.spr", "EQUIP"},
+      {"btn_Clear_68.spr", "REMOVE"}};
   // The label's pixels inside the one-pixel border: white on buttons, mist on boxes.
   auto inked = [](const world::Canvas& c, world::Canvas::Colour ink) {
     int n = 0;
@@ -494,6 +522,9 @@ TEST(WorldArtTest, TheRoadWindowsButtonsShowTheirLabels) {
     return pixels;
   };
   for (const char* sign : {"+", "<", ">", "/"}) EXPECT_NE(drawn(sign), drawn("\x01")) << sign;
+  // The title window's close box stands 30 pixels from its right edge, where the points end 27
+  // pixels from it: a wider box would cover them.
+  EXPECT_LE((*world::DialogArt("btn_CloseBox.spr"))[0].width(), 16);
   const std::vector<world::Canvas> ten = *world::DialogArt("btn_plus10.spr");
   EXPECT_LE(ten[0].width(), 178 - 155);
   EXPECT_LE(ten[0].height(), 20);

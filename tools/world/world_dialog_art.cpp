@@ -194,6 +194,11 @@ constexpr Art kArts[] = {
     {"Dialog_Event.spr", 300, 310, Look::kPanel, "EVENT", 1},
     {"Dialog_Wish_Event.spr", 300, 220, Look::kPanel, "WISH", 1},
     {"Dialog_TitleNickName.spr", 345, 440, Look::kPanel, "TITLES", 1},
+    // its close box at (W - 30, 14), small enough to leave the points beside it readable, and
+    // its two 68-pixel buttons at the bottom
+    {"btn_CloseBox.spr", 16, 16, Look::kButton, "X", 0},
+    {"btn_Equip_68.spr", 68, 22, Look::kButton, "EQUIP", 0},
+    {"btn_Clear_68.spr", 68, 22, Look::kButton, "REMOVE", 0},
     {"Dialog_Emoticon.spr", 190, 380, Look::kPanel, "EMOTES", 1},
     {"Dialog_EmoticonList.spr", 340, 380, Look::kPanel, "SHORTCUTS", 1},
     // the shortcut window's four page tabs, 44 pixels apart
@@ -739,6 +744,12 @@ constexpr PanelLabel kPanelLabels[] = {
     {"Dialog_SetUp.spr", 70, 280, "SOUND"},
     {"Dialog_SetUp.spr", 70, 306, "MUSIC"},
     {"Dialog_SetUp.spr", 428, 332, "MUTE"},
+    // the title window: the points at the top right, and above the selected title's lines
+    // (its bonus at y 270, its texts at 330 and 410, its progress at 368)
+    {"Dialog_TitleNickName.spr", 240, 24, "POINTS"},
+    {"Dialog_TitleNickName.spr", 12, 256, "BONUS"},
+    {"Dialog_TitleNickName.spr", 12, 316, "ABOUT"},
+    {"Dialog_TitleNickName.spr", 228, 354, "PROGRESS"},
     // the auto-hunt window's three potion thresholds, right of their radios
     {"Dialog_AutoHunt_Main.spr", 277, 152, "75%"},
     {"Dialog_AutoHunt_Main.spr", 327, 152, "50%"},
@@ -945,9 +956,6 @@ constexpr const char* kPlainArts[] = {"btn_JQV_CHAR_INFO.spr",
                                       "radio_jqv_Char_Info.spr",
                                       "radio_rarodaLink_char_info.spr",
                                       "btn_rarodaLink_buff_info.spr",
-                                      "btn_Equip_68.spr",
-                                      "btn_Clear_68.spr",
-                                      "btn_CloseBox.spr",
                                       "Btn_Emoticon_Keysetting.spr",
                                       "btn_ChatRoomAsk.spr",
                                       "btn_chatroom_info.spr",

@@ -91,11 +91,13 @@ inline constexpr const char* kFieldNpcStorageCaption = "Storage";
 inline constexpr int32_t kFieldNpcMendText = 1012127;
 inline constexpr const char* kFieldNpcMendCaption = "Stone mending";
 inline constexpr const char* kFieldMendTitle = "Mending with a stone";
-// And the alliance quest button (text 1012038), whose answer is a plain box (text 1010002).
+// And the alliance quest button (text 1012038), whose answer is a plain box (text 1010002). The
+// same box answers the menu's HELP entry, the guild cafe button and the guild creation, so its
+// line fits them all.
 inline constexpr int32_t kFieldNpcAllianceText = 1012038;
 inline constexpr const char* kFieldNpcAllianceCaption = "Alliance quests";
 inline constexpr int32_t kFieldAllianceQuestNotice = 1010002;
-inline constexpr const char* kFieldAllianceQuestLine = "No alliance quest is open now.";
+inline constexpr const char* kFieldAllianceQuestLine = "This is not open yet.";
 // And the equipment delivery button (text 1032055), which the guide's talk shows while the
 // field's first event state (sent on arrival) is 1 or 2; it opens the item-process window in
 // its delivery mode with these title and help texts.

@@ -959,9 +959,22 @@ const std::vector<WorldText>& WorldTexts() {
       {1032017, "You have too many quests under way."},
       {1032006, "Finish the timed quest under way first."},
       {1052003, "This quest cannot be taken now."},
-      // The menu's soul-shop question and the cash shop's map refusal.
+      // The games window's three games, its questions and refusals.
+      {1030054, "Omok"},
+      {1074487, "Yut Nori"},
+      {1074488, "Board Game"},
+      {1030056, "Open an omok room?"},
+      {810002, "Open a yut nori room?"},
+      {810003, "Open a board game room?"},
+      {1030023, "Choose a game first."},
+      {1030021, "You are already seated at a game."},
+      {1020007, "You are in a game now."},
+      {1030074, "Room title"},
+      {810001, "Let's play!"},
+      // The menu's soul-shop question, and the stall's map refusal (the STALL entry and the
+      // stall's own opening both give it off the market maps).
       {190102, "Go to the soul shop?"},
-      {1040036, "The cash shop cannot be opened here."},
+      {1040036, "A stall can be set up only in the market."},
       // The cash shop's take-out question and its notices.
       {1016082, "Move this item to your inventory?"},
       {100011, "Buy the items one at a time."},
