@@ -1130,6 +1130,15 @@ TEST(WorldArtTest, TheCardAlbumAndPocketTablePicturesHoldTheirFrames) {
       {"Dialog_SeanceCardHelp.spr", 3},  {"btn_BackGroundArrow.spr", 2}};
   for (const auto& [name, count] : frames)
     EXPECT_GE(world::InterfaceArt(name).size(), count) << name;
+  // The pin's shadow (frame 3) is drawn at each place's middle, 4 pixels down: a small mark, not
+  // a second card frame beside the place; the places' backing fits the 135 pixels between them;
+  // the equip frames leave the card drawn inside them seen.
+  const std::vector<Canvas> shadow = world::InterfaceArt("spr_Seance_Album_Shadow.spr");
+  EXPECT_LE(shadow[3].width(), 16);
+  EXPECT_LE(shadow[3].height(), 8);
+  EXPECT_LE(shadow[2].width() + 3, 135);
+  for (const Canvas& equip : world::InterfaceArt("spr_Seance_Album_Equip.spr"))
+    EXPECT_EQ(equip.At(equip.width() / 2, equip.height() / 2).a, 0);
   // The album's slots reach x 744 and y 549; the pocket window's nine cells 133 by 145.
   EXPECT_GE(world::InterfaceArt("Dialog_Seance_Album.spr")[0].width(), 744);
   EXPECT_GE(world::InterfaceArt("Dialog_Seance_Album.spr")[0].height(), 549);

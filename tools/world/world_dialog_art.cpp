@@ -663,12 +663,10 @@ constexpr Art kArts[] = {
     {"radio_Seance_Album_Num5.spr", 16, 18, Look::kBox, "5", 0},
     {"radio_Seance_Album_Num6.spr", 16, 18, Look::kBox, "6", 0},
     {"spr_Seance_Album_Peg.spr", 24, 14, Look::kPanel, "", 1},
-    {"spr_Seance_Album_Shadow.spr", 126, 194, Look::kPanel, "", 4},
     {"spr_Seance_Card_Grade.spr", 12, 12, Look::kPanel, "", 11},
     {"tab_Seance_Album_Sub1.spr", 64, 24, Look::kBox, "TAB 1", 0},
     {"tab_Seance_Album_Sub2.spr", 64, 24, Look::kBox, "TAB 2", 0},
     {"btn_Seance_Album_Delete.spr", 25, 23, Look::kButton, "DEL", 0},
-    {"spr_Seance_Album_Equip.spr", 126, 194, Look::kPanel, "EQUIP", 4},
     {"Seance_Book_Mix_EF.spr", 30, 30, Look::kPanel, "", 5},
     {"spr_Seance_Album_Sort.spr", 130, 21, Look::kPanel, "", 2},
     {"btn_Seance_Album_Sort.spr", 20, 16, Look::kButton, "V", 0},
@@ -1088,12 +1086,40 @@ Art PlainArt(const char* name) {
   return {name, 260, 200, Look::kPanel, "", 1};
 }
 
+// The card album's slot shadows: 0 a card's drop shadow (its width centres the pin's shadow),
+// 1 the equip places' backing and 2 the card places' backing (both drawn see-through, so an
+// empty place reads as a place), 3 the pin's shadow, drawn 4 pixels below the slot's top at its
+// middle.
+std::vector<Canvas> AlbumShadowFrames() {
+  constexpr Canvas::Colour kBacking{40, 48, 72, 255};
+  Canvas drop(126, 194, Canvas::Colour{0, 0, 0, 90});
+  Canvas equip(126, 194, kBacking);
+  Canvas card(120, 190, kBacking);
+  card.Frame(0, 0, 120, 190, 1, kMist);
+  Canvas pin(12, 6, Canvas::Colour{0, 0, 0, 0});
+  pin.FillRect(1, 1, 10, 4, Canvas::Colour{0, 0, 0, 140});
+  return {drop, equip, card, pin};
+}
+
+// The two equipped cards' frames, one per place: an outline round the card with its word above
+// it, clear inside so that the card drawn over it shows.
+std::vector<Canvas> AlbumEquipFrames() {
+  Canvas frame(126, 206, Canvas::Colour{0, 0, 0, 0});
+  frame.Frame(0, 10, 126, 196, 1, kGold);
+  frame.Text((126 - Canvas::TextWidth("EQUIP", 1)) / 2, 1, "EQUIP", 1, kGold);
+  return std::vector<Canvas>(4, frame);
+}
+
 }  // namespace
 
 const std::vector<std::string>& DialogSpriteNames() {
   static const std::vector<std::string> names = [] {
-    std::vector<std::string> all = {"HpSpExp_ReS3.spr", "check_1.spr", "Btn_GiftBox.spr",
-                                    "GarBage.spr"};
+    std::vector<std::string> all = {"HpSpExp_ReS3.spr",
+                                    "check_1.spr",
+                                    "Btn_GiftBox.spr",
+                                    "GarBage.spr",
+                                    "spr_Seance_Album_Shadow.spr",
+                                    "spr_Seance_Album_Equip.spr"};
     for (const Art& a : kArts) all.emplace_back(a.name);
     for (const char* name : kPlainArts) all.emplace_back(name);
     return all;
@@ -1112,6 +1138,8 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "Btn_GiftBox.spr") return PictogramButton(20, 20, GiftBox);
   if (name == "GarBage.spr") return PictogramButton(16, 16, TrashCan);
   if (name == "spr_ShortCutPrint.spr") return KeyCaptionFrames();
+  if (name == "spr_Seance_Album_Shadow.spr") return AlbumShadowFrames();
+  if (name == "spr_Seance_Album_Equip.spr") return AlbumEquipFrames();
   for (const Art& a : kArts) {
     if (name != a.name) continue;
     std::vector<Canvas> frames = Draw(a);
