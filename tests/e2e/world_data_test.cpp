@@ -40,6 +40,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
@@ -98,6 +99,7 @@
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/key_config_dialog.h"
 #include "ui/dialogs/quest_sprite_array.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 #include "world/field_role_server.h"
@@ -696,6 +698,47 @@ TEST(WorldArtTest, TheSkillWindowsTabsHaveTheirPictures) {
 // The key window's six tab looks (selected, plain for each page) share one size, and the window's
 // own frame 4, whose size the stage's click on the tabs reads, is that size: the tabs drawn and
 // the tabs clicked lie in one place.
+// The key window's keyboard picture lies over the window's own key cells: frame 0, drawn from
+// (42, 299), outlines each keyboard key cell (60083 + key index) at its place, frame 1, drawn
+// from (289, 361), each keypad cell; the action icons fit a cell, one per action.
+TEST(WorldArtTest, TheKeyWindowsKeyboardPictureOutlinesItsKeyCells) {
+  ResetGuiState();
+  BuildKeyConfigDialog();
+  const CGUIDialog& window = KeyConfigDialog();
+  const std::optional<std::vector<world::Canvas>> print =
+      world::DialogArt("spr_KeyConfigPrint.spr");
+  ASSERT_TRUE(print.has_value());
+  ASSERT_EQ(print->size(), 2u);
+  auto outlined = [](const world::Canvas& c, int x, int y) {
+    const world::Canvas::Colour p = c.At(x, y);
+    return p.a != 0 && p.r == world::kMist.r && p.g == world::kMist.g && p.b == world::kMist.b;
+  };
+  struct Page {
+    uint32_t first, last;
+    int frame, ox, oy;
+  };
+  for (const Page& page : {Page{60083, 60151, 0, 42, 299}, Page{60154, 60163, 1, 289, 361}})
+    for (uint32_t id = page.first; id <= page.last; ++id) {
+      SCOPED_TRACE(id);
+      const CGUIControl* cell = window.GetControlById(id);
+      ASSERT_NE(cell, nullptr);
+      const world::Canvas& f = (*print)[static_cast<size_t>(page.frame)];
+      const int x = cell->x - page.ox, y = cell->y - page.oy;
+      EXPECT_TRUE(outlined(f, x + 1, y + 1) &&
+                  outlined(f, x + cell->width - 2, y + cell->height - 2));
+      EXPECT_FALSE(outlined(f, x + cell->width / 2, y + 10)) << "the icon's middle stays clear";
+    }
+  const std::optional<std::vector<world::Canvas>> actions =
+      world::DialogArt("spr_KeyConfigAction.spr");
+  ASSERT_TRUE(actions.has_value());
+  EXPECT_EQ(actions->size(), 67u);
+  for (const world::Canvas& icon : *actions) {
+    EXPECT_LE(icon.width(), 34);
+    EXPECT_LE(icon.height(), 37);
+  }
+  ResetGuiState();
+}
+
 TEST(WorldArtTest, TheKeyWindowsTabsAreDrawnWhereTheyAreClicked) {
   const std::optional<std::vector<world::Canvas>> tabs = world::DialogArt("Btn_KeyConfig_Tab.spr");
   const std::optional<std::vector<world::Canvas>> window = world::DialogArt("Dialog_KeyConfig.spr");

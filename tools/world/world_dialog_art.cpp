@@ -1110,6 +1110,79 @@ std::vector<Canvas> AlbumEquipFrames() {
   return std::vector<Canvas>(4, frame);
 }
 
+// The key window's keyboard picture, drawn half see-through over the key cells: frame 0 from
+// (42, 299) of the window on the keyboard page, frame 1 from (289, 361) on the keypad page.
+// Each key is an outline just inside its cell with its caption at the bottom.
+struct KeyCell {
+  int x, y, w;
+  const char* caption;
+};
+
+void DrawKeyCells(Canvas& c, int ox, int oy, const std::vector<KeyCell>& cells) {
+  for (const KeyCell& k : cells) {
+    // A pixel inside the cell: the pictures start a pixel right of and below the first cells.
+    c.Frame(k.x - ox + 1, k.y - oy + 1, k.w - 2, 35, 1, kMist);
+    c.Text(k.x - ox + 2, k.y - oy + 28, k.caption, 1, kMist);
+  }
+}
+
+std::vector<Canvas> KeyConfigPrintFrames() {
+  std::vector<KeyCell> keys;
+  auto row = [&](int x, int y, std::initializer_list<const char*> captions) {
+    for (const char* caption : captions) {
+      keys.push_back({x, y, 34, caption});
+      x += 34;
+    }
+  };
+  // The cells of the key window's keyboard page, in the key table's rows.
+  row(109, 298, {"F1", "F2", "F3", "F4"});
+  row(262, 298, {"F5", "F6", "F7", "F8"});
+  row(41, 347, {"`", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "=", "\\"});
+  row(92, 385, {"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "[", "]"});
+  row(109, 422, {"A", "S", "D", "F", "G", "H", "J", "K", "L", ";", "'"});
+  row(68, 459, {"SHIFT"});
+  row(126, 459, {"Z", "X", "C", "V", "B", "N", "M", ",", ".", "/"});
+  row(492, 459, {"SHIFT"});
+  row(50, 496, {"CTRL"});
+  row(134, 496, {"ALT"});
+  keys.push_back({212, 496, 134, "SPACE"});
+  row(389, 496, {"ALT"});
+  row(508, 496, {"CTRL"});
+  row(568, 347, {"INS", "HOME", "PGUP"});
+  row(568, 385, {"DEL", "END", "PGDN"});
+  row(49, 385, {"TAB"});
+  Canvas keyboard(630, 236, Canvas::Colour{0, 0, 0, 0});
+  DrawKeyCells(keyboard, 42, 299, keys);
+  std::vector<KeyCell> pad;
+  const char* const digits[] = {"7", "8", "9", "4", "5", "6", "1", "2", "3"};
+  for (int i = 0; i < 9; ++i)
+    pad.push_back({288 + 34 * (i % 3), 360 + 37 * (i / 3), 34, digits[i]});
+  pad.push_back({305, 472, 34, "0"});
+  Canvas keypad(104, 150, Canvas::Colour{0, 0, 0, 0});
+  DrawKeyCells(keypad, 289, 361, pad);
+  return {keyboard, keypad};
+}
+
+// The actions' icons, frame n for action n: the menus' windows by their word, the quick slots
+// by their number, the other actions by theirs.
+std::vector<Canvas> KeyConfigActionFrames() {
+  const std::pair<int, const char*> named[] = {
+      {0, "STAT"}, {1, "BAG"},   {3, "QST"},   {4, "SKL"},   {5, "HUNT"}, {6, "GLD"}, {7, "STAL"},
+      {8, "GAME"}, {41, "HELP"}, {42, "ALBM"}, {46, "FRND"}, {61, "EMO"}, {65, "BST"}};
+  std::vector<Canvas> frames;
+  for (int action = 0; action <= 66; ++action) {
+    std::string label = action >= 14 && action <= 31 ? "Q" + std::to_string(action - 13)
+                                                     : "A" + std::to_string(action);
+    for (const auto& [n, word] : named)
+      if (n == action) label = word;
+    Canvas c(32, 32, kMoss);
+    c.Frame(0, 0, 32, 32, 1, kGold);
+    c.Text((32 - Canvas::TextWidth(label, 1)) / 2, 8, label, 1, kWhite);
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
 }  // namespace
 
 const std::vector<std::string>& DialogSpriteNames() {
@@ -1138,6 +1211,8 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "Btn_GiftBox.spr") return PictogramButton(20, 20, GiftBox);
   if (name == "GarBage.spr") return PictogramButton(16, 16, TrashCan);
   if (name == "spr_ShortCutPrint.spr") return KeyCaptionFrames();
+  if (name == "spr_KeyConfigPrint.spr") return KeyConfigPrintFrames();
+  if (name == "spr_KeyConfigAction.spr") return KeyConfigActionFrames();
   if (name == "spr_Seance_Album_Shadow.spr") return AlbumShadowFrames();
   if (name == "spr_Seance_Album_Equip.spr") return AlbumEquipFrames();
   for (const Art& a : kArts) {
