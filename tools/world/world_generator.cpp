@@ -959,6 +959,8 @@ const std::vector<WorldText>& WorldTexts() {
       {1032017, "You have too many quests under way."},
       {1032006, "Finish the timed quest under way first."},
       {1052003, "This quest cannot be taken now."},
+      // The key window's question on saving or closing.
+      {160400, "Save the key settings?"},
       // The games window's three games, its questions and refusals.
       {1030054, "Omok"},
       {1074487, "Yut Nori"},
