@@ -1218,7 +1218,7 @@ TEST(WorldArtTest, TheCashShopsPicturesHoldTheirFramesAndPlaces) {
                         {"inven_select.spr", 1, 36, 36},
                         {"rare_inven.spr", 1, 1, 1},
                         {"Socket_Equip.spr", 7, 1, 1},
-                        // behind the part previews, centred on (780, 205)
+                        // behind the try-on previews, centred on (780, 205)
                         {"CoupleView.spr", 1, 1, 1},
                         // the limited-edition window: its list at (60, 90), 220 wide, and its
                         // buttons' row at y 453; an empty row and the sold-out stamp

@@ -766,7 +766,7 @@ const std::vector<WorldText>& WorldTexts() {
       {1010145, "The auto hunt is already running."},
       {1010141, "No auto hunt on this map."},
       {1022035, "Hold a weapon first."},
-      {1010080, "Wear a second piece first."},
+      {1010080, "Equip a second item first."},
       {1016101, "Not enough MP or charge to start."},
       // The bag's trash can question, and the skill rows' link question and refusal.
       {1075009, "Throw the held item away?"},
