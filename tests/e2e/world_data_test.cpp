@@ -317,11 +317,11 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
       FormatW(strings.GetString(111101), 2, std::u16string_view(u"05"), std::u16string_view(u"09")),
       u"Level 2  05:09 left");
   EXPECT_EQ(FormatW(strings.GetString(111102), 2, 40), u"Level 2  gain 40%");
-  // The games window's list of games, its questions and refusals, and the box that the HELP
-  // entry, the guild cafe and the alliance quest share; the stall's map refusal names the
-  // stall.
+  // The games window's list of games, its questions and refusals, the box that the HELP entry,
+  // the guild cafe and the alliance quest share, and the key window's save question; the
+  // stall's map refusal names the stall.
   for (int32_t id : {1030054, 1074487, 1074488, 1030056, 810002, 810003, 1030023, 1030021, 1020007,
-                     1030074, 810001, 1010002})
+                     1030074, 810001, 1010002, 160400})
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
   EXPECT_NE(std::u16string(strings.GetString(1040036)).find(u"stall"), std::u16string::npos);
   EXPECT_EQ(std::u16string(strings.GetString(1010002)).find(u"alliance"), std::u16string::npos);
@@ -1218,7 +1218,7 @@ TEST(WorldArtTest, TheCashShopsPicturesHoldTheirFramesAndPlaces) {
                         {"inven_select.spr", 1, 36, 36},
                         {"rare_inven.spr", 1, 1, 1},
                         {"Socket_Equip.spr", 7, 1, 1},
-                        // behind the part previews, centred on (780, 205)
+                        // behind the try-on previews, centred on (780, 205)
                         {"CoupleView.spr", 1, 1, 1},
                         // the limited-edition window: its list at (60, 90), 220 wide, and its
                         // buttons' row at y 453; an empty row and the sold-out stamp

@@ -159,7 +159,7 @@ std::optional<std::vector<Canvas>> CashShopArt(const std::string& name) {
   if (name == "seance_Event.spr") return std::vector<Canvas>{Box(20, 14, kGold, "EV", 1, kInk)};
   if (name == "CashShopLimitedItemIcon.spr")
     return std::vector<Canvas>{Box(80, 24, kHeather, "LIMITED")};
-  // The part previews' backdrop, drawn centred on (780, 205) behind the tried-on parts.
+  // The try-on previews' backdrop, drawn centred on (780, 205) behind the tried-on clothes.
   if (name == "CoupleView.spr") {
     Canvas c(160, 200, kNight);
     c.Frame(0, 0, 160, 200, 1, kGold);

@@ -1166,9 +1166,10 @@ std::vector<Canvas> KeyConfigPrintFrames() {
 // The actions' icons, frame n for action n: the menus' windows by their word, the quick slots
 // by their number, the other actions by theirs.
 std::vector<Canvas> KeyConfigActionFrames() {
+  // The menu entries' actions, as the entries' key captions find them.
   const std::pair<int, const char*> named[] = {
-      {0, "STAT"}, {1, "BAG"},   {3, "QST"},   {4, "SKL"},   {5, "HUNT"}, {6, "GLD"}, {7, "STAL"},
-      {8, "GAME"}, {41, "HELP"}, {42, "ALBM"}, {46, "FRND"}, {61, "EMO"}, {65, "BST"}};
+      {0, "STAT"}, {1, "BAG"},  {3, "QST"},   {4, "SKL"},  {5, "FRND"},  {6, "STAL"}, {7, "EMO"},
+      {8, "BST"},  {41, "MAP"}, {42, "HELP"}, {46, "GLD"}, {61, "GAME"}, {65, "ALBM"}};
   std::vector<Canvas> frames;
   for (int action = 0; action <= 66; ++action) {
     std::string label = action >= 14 && action <= 31 ? "Q" + std::to_string(action - 13)

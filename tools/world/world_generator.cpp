@@ -766,7 +766,7 @@ const std::vector<WorldText>& WorldTexts() {
       {1010145, "The auto hunt is already running."},
       {1010141, "No auto hunt on this map."},
       {1022035, "Hold a weapon first."},
-      {1010080, "Wear a second piece first."},
+      {1010080, "Equip a second item first."},
       {1016101, "Not enough MP or charge to start."},
       // The bag's trash can question, and the skill rows' link question and refusal.
       {1075009, "Throw the held item away?"},
@@ -959,6 +959,8 @@ const std::vector<WorldText>& WorldTexts() {
       {1032017, "You have too many quests under way."},
       {1032006, "Finish the timed quest under way first."},
       {1052003, "This quest cannot be taken now."},
+      // The key window's question on saving or closing.
+      {160400, "Save the key settings?"},
       // The games window's three games, its questions and refusals.
       {1030054, "Omok"},
       {1074487, "Yut Nori"},
