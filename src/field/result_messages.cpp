@@ -26,6 +26,7 @@
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/party_window_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "platform/code_page.h"
@@ -350,10 +351,10 @@ void OnPartyResult749(const uint8_t* message, size_t available) {
   } else if (result == 1 && value == 1) {
     if (!GetPartyPort().InParty()) return;
     GetPartyShopPort().OnPartyEnded(true);
-    CGUIDialog* party = FindDialog(50400);
+    CGUIDialog* party = FindDialog(kPartyOptionDialogId);
     if (party != nullptr) {
       party->SetVisible(0);
-      for (const uint32_t id : {50402u, 50403u})
+      for (const uint32_t id : {kPartyExpShareButton, kPartyExpMoreButton})
         if (CGUIControl* c = party->GetControl(id, kGuiButton)) c->visible = 0;
       party->height = 36;
     }

@@ -13,6 +13,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/minimap_ids.h"
 #include "net/net_services.h"
 #include "platform/format.h"
 #include "tables/map_location_port.h"
@@ -334,7 +335,7 @@ void CloseTopDialogs() {
 
     if (dialog->id == 71542 && dialog->visible) {
       dialog->SetVisible(0);
-      if (CGUIDialog* miniMap = FindDialog(28000))
+      if (CGUIDialog* miniMap = FindDialog(kMinimapDialogId))
         if (CGUIButton* button = miniMap->GetButton(71504)) button->visible = 1;
       stagePort.ChatRoomClosed();
       continue;

@@ -5,7 +5,9 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "device/auto_hunt_port.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
+#include "gui/chat_ids.h"
 #include "gui/chat_window_port.h"
 #include "gui/dialog_objects_port.h"
 #include "gui/feature_window_port.h"
@@ -21,8 +23,11 @@
 #include "gui/item_rules_port.h"
 #include "gui/key_config_window_port.h"
 #include "gui/login_port.h"
+#include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/own_state_port.h"
+#include "gui/party_window_ids.h"
+#include "gui/ranking_event_ids.h"
 #include "gui/stage_flags_port.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
@@ -401,7 +406,8 @@ void MenuButtonTooltip() {
 
 int32_t KeyCaptionAction(uint32_t id) {
   static constexpr int32_t kCodes[] = {0, 1, 4, 3, -1000, 5, 46, 6, 7, 61, 8, 65, 42, 41};
-  if (In(id, 29058, 29071)) return kCodes[id - 29058];
+  if (In(id, kSubmenuStatusButton, kSubmenuWorldMapButton))
+    return kCodes[id - kSubmenuStatusButton];
   return -2;  // 29072 to 29075
 }
 
@@ -432,7 +438,7 @@ bool PetAndHudButton(Drawn& w) {
     }
     return false;  // the general path
   }
-  if (id == 29001) {
+  if (id == kMenuSoulShopButton) {
     w.Frame(stage.MenuCooldown() > 0 ? 0 : StateFrame(w.b));
     if (w.b.mouseOver && !stage.HudMarkerPresent()) {
       w.d.focus = 1;
@@ -440,7 +446,7 @@ bool PetAndHudButton(Drawn& w) {
     }
     return true;
   }
-  if (In(id, 29058, 29075)) {
+  if (In(id, kSubmenuStatusButton, kSubmenuGameExitButton)) {
     w.Frame(0);
     const int32_t code = KeyCaptionAction(id);
     if (code != -1000) {
@@ -477,8 +483,8 @@ bool PetAndHudButton(Drawn& w) {
 bool ChatFadeActive() {
   if (CGUIControl* h = GUIHoverControl) {
     const uint32_t id = h->id;
-    return In(id, 20002, 20008) || id == 20010 || id == 20012 || In(id, 22101, 22107) ||
-           id == 25010;
+    return In(id, kChatList, 20008) || id == kChatListFrame || id == kChatSizeHandle ||
+           In(id, kChatFilterFirstBox, kChatFilterLastBox) || id == 25010;
   }
   return GuiMouseCaptured != 0;
 }
@@ -509,7 +515,7 @@ bool HellSelectionOffset(uint32_t id, int32_t* dx, int32_t* dy) {
 
 bool ChatLoginHuntHellButton(Drawn& w) {
   const uint32_t id = w.b.id;
-  if (id == 20012) {
+  if (id == kChatSizeHandle) {
     if (GetChatWindowPort().ChatShowOption()) {
       ChatHandleAlpha = 180;
     } else {
@@ -524,7 +530,7 @@ bool ChatLoginHuntHellButton(Drawn& w) {
                               w.d.y + w.b.y + 10, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
     return true;
   }
-  if (id == 22001) {
+  if (id == kChatTargetButton) {
     const int32_t slot = ChatTargetSlot(GetChatWindowPort().ChatTargetMode());
     if (slot >= 0) w.b.sprite = &GlobalSpriteTable()[slot];
     w.Frame(StateFrame(w.b));
@@ -647,7 +653,7 @@ uint32_t EventPageStatic(uint32_t id) {
 bool FeatureButton(Drawn& w) {
   const uint32_t id = w.b.id;
   CGUIButton& b = w.b;
-  if (In(id, 50401, 50406)) {
+  if (In(id, kPartyExpMenuButton, kPartyLootFreeButton)) {
     OwnStatePort& own = GetOwnStatePort();
     const bool leader = own.InGroup() && own.GroupLeaderId() == GetStageFlagsPort().MyCharacterId();
     w.Frame(leader ? 0 : 1);
@@ -716,16 +722,16 @@ bool FeatureButton(Drawn& w) {
     w.Frame(0);
     return true;
   }
-  if (In(id, 71613, 71615) || In(id, 71643, 71645)) {
+  if (In(id, kBeautyShopWholePreviewButton, kBeautyShopChangeButton) || In(id, 71643, 71645)) {
     w.Frame(StateFrame(b));
     w.d.Refresh();
     return true;
   }
-  if (id == 71625) {
+  if (id == kRankingEventRewardPageButton) {
     w.Frame((w.d.frameIndex == 0 || w.d.frameIndex == 1) ? 1 : 0);
     return true;
   }
-  if (id == 71626) {
+  if (id == kRankingEventRankingPageButton) {
     w.Frame(w.d.frameIndex == 2 ? 1 : 0);
     return true;
   }

@@ -4,6 +4,7 @@
 
 #include "core/app_globals.h"
 #include "device/sound_front_ends.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/card_album_port.h"
 #include "gui/dialog_objects_port.h"
@@ -19,6 +20,7 @@
 #include "gui/local_player_port.h"
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
 #include "platform/format.h"
 #include "platform/window_messages.h"
@@ -193,7 +195,7 @@ bool ItemDrop(int32_t x, int32_t y) {
       return true;
     }
     const int32_t level = AccountLevel.load();
-    const bool refused = (level == 1 && Visible(24305)) ||
+    const bool refused = (level == 1 && Visible(kSanginShoutDialogId)) ||
                          (level != 1 && ((theme == 100 && (stage == 41 || stage == 42)) ||
                                          features.RuntimeQuestActive())) ||
                          (theme == 100 && stage == 42) || (theme == 110 && In(stage, 60, 68)) ||
@@ -214,7 +216,7 @@ bool ItemDrop(int32_t x, int32_t y) {
     Notice(1065264, 255, 0, 0, 1600);
     return true;
   }
-  if (Visible(70409) || CaptionRefusesDrop() || Visible(70385) || Visible(24305)) {
+  if (Visible(70409) || CaptionRefusesDrop() || Visible(70385) || Visible(kSanginShoutDialogId)) {
     Notice(1074333, 255, 50, 50, 1600);
     HeldItemRef.Clear();
     return finish();
@@ -272,8 +274,8 @@ void SyncDialogLists(CGUIDialog& dialog, uint32_t message, int32_t x, int32_t y,
       CapPage(*list);
       list->scrollBar.UpdateRects();
     }
-  if (CGUIDialog* d = FindDialog(71605); d != nullptr && d->visible)
-    if (CGUIInvenListBox* list = InvenList(d, 71612)) {
+  if (CGUIDialog* d = FindDialog(kBeautyShopDialogId); d != nullptr && d->visible)
+    if (CGUIInvenListBox* list = InvenList(d, kBeautyShopLooksList)) {
       ScrollStrip(*list, 0, message, x, y, wParam, lParam);
       ResizeAndCap(*list, 158, list->rows * 38);
     }

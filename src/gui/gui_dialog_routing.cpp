@@ -1,6 +1,7 @@
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
+#include "gui/chat_ids.h"
 #include "gui/dialog_special_cases.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -8,9 +9,12 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/input_popup_port.h"
 #include "gui/interface_settings_port.h"
 #include "gui/login_port.h"
+#include "gui/menu_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/tooltip_state.h"
 #include "platform/system_info.h"
@@ -35,18 +39,18 @@ bool IsKeyMessage(uint32_t m) {
 bool DragDoesNotMove(uint32_t d) {
   switch (d) {
     case 21000:
-    case 29000:
-    case 20000:
+    case kMainMenuBarDialogId:
+    case kChatWindowDialogId:
     case 19000:
     case 19100:
-    case 22100:
-    case 20150:
+    case kChatFilterBarDialogId:
+    case kExpBarDialogId:
     case 20100:
     case 20101:
-    case 29050:
-    case 29051:
-    case 29052:
-    case 29053:
+    case kCharacterSubmenuDialogId:
+    case kCommunitySubmenuDialogId:
+    case kDictionarySubmenuDialogId:
+    case kSettingSubmenuDialogId:
       return true;
     default:
       return false;
@@ -56,7 +60,7 @@ bool DragDoesNotMove(uint32_t d) {
 // Dialogs that move with the mouse without snapping.
 bool MovesFreely(uint32_t d) {
   switch (d) {
-    case 31000:
+    case kSystemMessageDialogId:
     case 70000:
     case 70100:
     case 70135:
@@ -115,7 +119,7 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
 
   // 2. Caption drag.
   if (message == WM_LBUTTONDOWN && px >= x && px < x + width && py >= y && py < y + captionHeight) {
-    if (id != 19400) {
+    if (id != kGameInfoTabDialogId) {
       GUIDialogDragging = 1;
     } else if (visible) {
       GUIDialogDragging = 1;
@@ -123,7 +127,8 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
     }
   } else if (message == WM_LBUTTONUP && GUIDialogDragging) {
     // The release ends the notice window's drag whichever dialog takes it.
-    if (EndDialogDrag() || id == 19400) GetInterfaceSettingsPort().SaveInterfaceSettings();
+    if (EndDialogDrag() || id == kGameInfoTabDialogId)
+      GetInterfaceSettingsPort().SaveInterfaceSettings();
   } else if (message == WM_MOUSEMOVE && GUIDialogDragging && !DragDoesNotMove(id)) {
     const int32_t dx = px - GuiMouse.previousX;
     const int32_t dy = py - GuiMouse.previousY;
@@ -148,9 +153,10 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
   // 3. Classify.
   if (IsMouseMessage(message)) {
     // 4. Mouse pre-steps.
-    const bool autoHuntBlocked = GetAutoHuntPort().AutoHuntRunning() &&
-                                 (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) &&
-                                 (id == 20000 || id == 19000 || id == 18000 || id == 18020);
+    const bool autoHuntBlocked =
+        GetAutoHuntPort().AutoHuntRunning() &&
+        (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) &&
+        (id == kChatWindowDialogId || id == 19000 || id == 18000 || id == 18020);
     if (!autoHuntBlocked) {
       if (message == WM_LBUTTONDOWN) {
         const bool blocking =

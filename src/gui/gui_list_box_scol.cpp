@@ -20,6 +20,7 @@
 #include "gui/musa_window_port.h"
 #include "gui/own_state_port.h"
 #include "gui/tooltip_state.h"
+#include "gui/tutorial_window_ids.h"
 #include "platform/format.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
@@ -43,7 +44,6 @@ void DrawRightAligned(CTextRenderer& renderer, int32_t right, int32_t y, const s
   renderer.DrawText(right - renderer.GetTextWidth(text), y, text, flags, 1.0f, colour, 255,
                     outline);
 }
-constexpr uint32_t kIconRowsList = 100102;
 
 void CopyItemText(ListBoxSColItem& item, const char16_t* text) {
   int32_t n = 0;
@@ -203,7 +203,7 @@ void CGUIListBoxSCol::DrawSpecialRow(int32_t index, const ListBoxSColItem& item,
     case kMusaCellList:
       DrawMusaCell(index, item, row);
       return;
-    case kIconRowsList:
+    case kTutorialSkillList:
       if (static_cast<int32_t>(item.data) >= 1)
         if (jSpriteFrame* frame =
                 GetItemRulesPort().BuiltinIconFrame(static_cast<int32_t>(item.data)))
@@ -427,7 +427,7 @@ void CGUIListBoxSCol::Render() {
     const bool shop = id == kShopList || id == kShopListB;
     const bool musa = id == kMusaCellList && GetMusaWindowPort().MusaFirstIndex() != -1;
     const bool drawsRows =
-        id == kItemRowsList || id == kIconRowsList || id == kSkillList || shop || musa;
+        id == kItemRowsList || id == kTutorialSkillList || id == kSkillList || shop || musa;
     for (int32_t i = scrollBar.position < 0 ? 0 : scrollBar.position;
          drawsRows && i < count && row.bottom <= textRect.bottom + inset + rows; ++i) {
       const ListBoxSColItem* item = items.GetAt(i);

@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 
+#include "gui/beauty_shop_ids.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "gui/window_input_port.h"
 #include "platform/clock.h"
 #include "platform/window_messages.h"
@@ -17,8 +20,6 @@
 namespace vaelmoor {
 
 namespace {
-
-constexpr uint32_t kChatDialogId = 20000;
 
 struct ArrowOffsets {
   uint32_t dialog;
@@ -36,10 +37,10 @@ constexpr ArrowOffsets kArrowOffsets[] = {
     {15335, 0, 0, -2, 0},
     {16000, 0, 0, 4, 0},
     {18029, 1, 0, 6, 0},
-    {20000, 5, 3, 18, 3},
+    {kChatWindowDialogId, 5, 3, 18, 3},
     {24000, 1, 0, 1, 0},
     {25000, -2, 0, 0, 0},
-    {28000, -2, 2, 2, 2},
+    {kMinimapDialogId, -2, 2, 2, 2},
     {30052, 0, 2, 0, 2},
     {50526, -2, 2, -10, 2},
     {70563, 1, 0, 2, 0},
@@ -56,7 +57,9 @@ int32_t FrameHeight(jSprite* image) {
 // The three list controls whose selection a click on this scroll bar's parts resets.
 constexpr struct {
   uint32_t dialog, list;
-} kResetLists[] = {{28013, 28014}, {28015, 28016}, {28017, 28018}};
+} kResetLists[] = {{kMinimapFriendListDialogId, kMinimapFriendList},
+                   {kMinimapGuildListDialogId, kMinimapGuildList},
+                   {kMinimapAreaListDialogId, kMinimapAreaList}};
 
 }  // namespace
 
@@ -73,7 +76,7 @@ uint32_t CGUIScrollBar::OwnerId() const {
 }
 
 jSprite* CGUIScrollBar::ActiveSprite() const {
-  return OwnerId() == kChatDialogId ? chatSprite : normalSprite;
+  return OwnerId() == kChatWindowDialogId ? chatSprite : normalSprite;
 }
 
 void CGUIScrollBar::SetTrackRange(int32_t newStart, int32_t newEnd) {
@@ -174,15 +177,15 @@ void CGUIScrollBar::UpdateRects() {
     case 30052:
     case 50526:
     case 70563:
-    case 71612:
+    case kBeautyShopLooksList:
       thumbRect.left = upButtonRect.left + upX - 1;
       thumbRect.right = upButtonRect.right + downX - 1;
       break;
-    case 20000:
+    case kChatWindowDialogId:
       thumbRect.left = upButtonRect.left + 1;
       thumbRect.right = upButtonRect.right - 5;
       break;
-    case 28000:
+    case kMinimapDialogId:
       thumbRect.left = upButtonRect.left + 10;
       thumbRect.right = upButtonRect.right - 5;
       break;
@@ -260,7 +263,7 @@ bool CGUIScrollBar::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64
           used = true;
         }
       }
-      if (used && OwnerId() == kChatDialogId) GuiMouseCaptured = 1;
+      if (used && OwnerId() == kChatWindowDialogId) GuiMouseCaptured = 1;
       return used;
     }
     case WM_LBUTTONUP: {
@@ -278,7 +281,7 @@ bool CGUIScrollBar::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64
         if (CGUIListControl* list = d->GetListControl(r.list)) list->selected = -1;
       }
       trackArrows();
-      if (OwnerId() == kChatDialogId) GuiMouseCaptured = 0;
+      if (OwnerId() == kChatWindowDialogId) GuiMouseCaptured = 0;
       return false;
     }
     default:

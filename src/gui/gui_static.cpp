@@ -14,6 +14,7 @@
 #include "gui/gui_services.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/static_content_port.h"
+#include "gui/system_dialog_ids.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
 #include "resources/text_codec.h"
@@ -46,7 +47,7 @@ bool DrawsNothing(uint32_t controlId) {
 
 // The message boxes' text statics: the box draws its own message.
 bool IsMessageText(uint32_t controlId) {
-  return controlId == 31001 || controlId == 37001 || controlId == 37776;
+  return controlId == 31001 || controlId == 37001 || controlId == kServerMessageText;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/app_globals.h"
+#include "gui/chat_ids.h"
 #include "gui/edit_text_buffer.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -13,6 +14,7 @@
 #include "gui/gui_services.h"
 #include "gui/ime_input_state.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/mini_game_ids.h"
 #include "platform/virtual_keys.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
@@ -21,8 +23,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kChatBox = 20001;
-constexpr uint32_t kChatDialog = 20000;
 constexpr size_t kReadCharacters = 2047;
 constexpr size_t kRightRuleCharacters = 1023;
 
@@ -77,7 +77,7 @@ bool CandidateListOpen() {
 }
 
 void ChatFocusOut() {
-  if (CGUIDialog* chat = FindDialog(kChatDialog)) chat->OnFocusOut();
+  if (CGUIDialog* chat = FindDialog(kChatWindowDialogId)) chat->OnFocusOut();
   if (g_pMyStage != nullptr) {
     g_pMyStage->Chat().ChatInputActive = 0;
     // The next Enter of the stage keys opens the box again at once.
@@ -125,7 +125,7 @@ void ScrollRule(CGUIIMEEditBox& box, uint32_t key, int32_t before_view) {
 }
 
 bool ActiveIsChatBox() {
-  return ActiveEditBuffer != nullptr && ActiveEditBuffer->ownerId == kChatBox;
+  return ActiveEditBuffer != nullptr && ActiveEditBuffer->ownerId == kChatInputLine;
 }
 
 }  // namespace
@@ -143,12 +143,12 @@ void OnKeyDown(CGUIIMEEditBox& box, uint32_t, uint32_t key, uint32_t) {
 
   if (key == VK_RETURN) {
     switch (box.id) {
-      case kChatBox:
+      case kChatInputLine:
         ProcessChatCommand(box);
         return;
       case 25011:
       case 71548:
-      case 29230:
+      case kOmokChatInput:
       case 29282:
       case 71120:
       case 37065:

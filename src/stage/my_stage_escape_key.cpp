@@ -11,6 +11,7 @@
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "field/field_server.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -20,8 +21,12 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/mini_game_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/quest_timer_ids.h"
+#include "gui/ranking_event_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "objects/my_player_object.h"
@@ -40,9 +45,6 @@
 
 namespace vaelmoor {
 namespace {
-
-constexpr uint32_t kMessageBox = 31000;
-constexpr uint32_t kInfoWindow = 29100;
 
 bool EscPressed() {
   const cInputLayer* input = cInputLayer::Instance();
@@ -158,12 +160,13 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       break;
     case 40000:
       if (CGUIControl* button = d.GetControlById(16014)) button->visible = 0;
-      if (CGUIDialog* reward = FindDialog(16010); reward != nullptr && reward->visible != 0) {
+      if (CGUIDialog* reward = FindDialog(kQuestRewardDialogId);
+          reward != nullptr && reward->visible != 0) {
         reward->SetVisible(0);
         CGUIDialog::ClearFocus();
       }
       break;
-    case 16010:
+    case kQuestRewardDialogId:
       if (CGUIDialog* talk = FindDialog(40000)) talk->SetVisible(0);
       break;
     case 27000:
@@ -298,12 +301,12 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
   }
   if (SystemMessageDialog.visible != 0 && stage.WindowsData().CashShopOpen == 0) {
     SystemMessageDialog.RemoveControl(37065);
-    if (CGUIDialog* chat = FindDialog(22000))
-      if (CGUIStatic* line = chat->GetStatic(22009)) line->SetTextNoResize(nullptr);
+    if (CGUIDialog* chat = FindDialog(kChatTargetMenuDialogId))
+      if (CGUIStatic* line = chat->GetStatic(kChatTargetCaption)) line->SetTextNoResize(nullptr);
     stage.Chat().ChatTab = 0;
     GetGuiDispatchPort().ApplyChatTabFilter(7, 7, 0);
-    if (CGUIDialog* chat = FindDialog(20000))
-      if (CGUIControl* list = chat->GetControlById(20002)) list->visible = 1;
+    if (CGUIDialog* chat = FindDialog(kChatWindowDialogId))
+      if (CGUIControl* list = chat->GetControlById(kChatList)) list->visible = 1;
     CloseSystemMessageBox();
     return true;
   }
@@ -332,8 +335,8 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     Ask(37545, 160400);
     return true;
   }
-  if (IsDialogVisible(29223)) {
-    Ask(29233, 810000);
+  if (IsDialogVisible(kOmokDialogId)) {
+    Ask(kOmokExitQuestion, 810000);
     return true;
   }
   if (player.GetModeCode() == 3) {
@@ -352,9 +355,11 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     Ask(37624, 1090064);
     return true;
   }
-  if (CGUIDialog* ranking = FindDialog(71624); ranking != nullptr && ranking->visible != 0) {
-    if (CGUIListControl* a = ranking->GetListControl(71632)) a->RemoveAllRows();
-    if (CGUIListControl* b = ranking->GetListControl(71634)) b->RemoveAllRows();
+  if (CGUIDialog* ranking = FindDialog(kRankingEventDialogId);
+      ranking != nullptr && ranking->visible != 0) {
+    if (CGUIListControl* a = ranking->GetListControl(kRankingEventPointRewardList))
+      a->RemoveAllRows();
+    if (CGUIListControl* b = ranking->GetListControl(kRankingEventRankingList)) b->RemoveAllRows();
     return true;
   }
 
@@ -388,7 +393,8 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     closed = true;
   }
   if (!closed) {
-    if (CGUIDialog* info = FindDialog(kInfoWindow); info != nullptr && info->visible != 0) {
+    if (CGUIDialog* info = FindDialog(kInformationWindowDialogId);
+        info != nullptr && info->visible != 0) {
       CGUIDialog::ClearFocus();
       info->SetVisible(0);
       closed = true;

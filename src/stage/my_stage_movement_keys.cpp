@@ -15,6 +15,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/quest_timer_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
@@ -123,7 +124,7 @@ void CloseWindowsForWalking() {
     if (npc->visible != 0) npc->SetVisible(0);
     if (CGUIControl* next = npc->GetControlById(16014)) next->mouseOver = 0;
   }
-  HideIfShown(16010);
+  HideIfShown(kQuestRewardDialogId);
   static constexpr std::array<std::array<uint32_t, 2>, 3> kListWindows{
       {{70344, 70348}, {70366, 70370}, {70378, 70382}}};
   for (const auto& [window, list] : kListWindows) {

@@ -27,7 +27,9 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -121,7 +123,7 @@ void ToggleShoutWindow(uint32_t id, int32_t slot) {
   const bool first = id == 24301;
   CGUIIMEEditBox* box = nullptr;
   w->AddIMEEditBox(first ? 24304 : 24308, u"", 60, first ? 360 : 540, 24, 36, 180, 80, 0, &box);
-  if (!first) w->AddSlot(24309, 227, 30, 0, 34, 34, 1, nullptr);
+  if (!first) w->AddSlot(kSanginShoutItemCell, 227, 30, 0, 34, 34, 1, nullptr);
   auto& sprites = GlobalSpriteTable();
   w->AddButton(first ? 24302 : 24306, first ? 143 : 183, 75, &sprites[61], 0, 0, nullptr);
   w->AddButton(first ? 24303 : 24307, first ? 185 : 225, 75, &sprites[62], 0, 0, nullptr);
@@ -162,11 +164,11 @@ struct StatusIcons {
 
 StatusIcons ScanStatusIcons() {
   StatusIcons icons;
-  CGUIDialog* bar = FindDialog(18621);
+  CGUIDialog* bar = FindDialog(kBuffBarDialogId);
   if (bar == nullptr) return icons;
   const int32_t n = bar->controls.GetSize();
   for (int32_t i = 0; i < n; ++i) {
-    CGUISlot* slot = bar->GetSlot(18622 + static_cast<uint32_t>(i));
+    CGUISlot* slot = bar->GetSlot(kBuffBarFirstCell + static_cast<uint32_t>(i));
     if (slot == nullptr) continue;
     const int32_t shown = slot->ContentId;
     if (shown == 8890011 && icons.a == nullptr) icons.a = slot;
@@ -177,7 +179,7 @@ StatusIcons ScanStatusIcons() {
 }
 
 void RemoveStatusIcon(CGUIControl* icon) {
-  CGUIDialog* bar = FindDialog(18621);
+  CGUIDialog* bar = FindDialog(kBuffBarDialogId);
   if (bar == nullptr || icon == nullptr) return;
   bar->RemoveControl(icon->id);
   bar->Refresh();
@@ -330,7 +332,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
   // 9.
   if (r.kind == 18) {
     if (r.subKind != 0) return endBox(1022054);
-    CGUIDialog* reset = FindDialog(24321);
+    CGUIDialog* reset = FindDialog(kAllStateDownDialogId);
     if (reset != nullptr) reset->SetVisible(1);
     if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
     g_pMyInfoState->ResetStatPoints();
@@ -383,7 +385,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     if (state.MobKingNoticeFrames != 0) return endBox(1073047);
     state.ShoutItemId = c;
     if (c == 8842001 || c == 8842002) ToggleShoutWindow(24301, s);
-    if (InBand(c, 8842011, 8842013)) ToggleShoutWindow(24305, s);
+    if (InBand(c, 8842011, 8842013)) ToggleShoutWindow(kSanginShoutDialogId, s);
     return Outcome::kRefill;
   }
   // 14.

@@ -14,6 +14,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
+#include "gui/hud_bar_ids.h"
 #include "objects/my_player_object.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
@@ -98,9 +99,10 @@ std::vector<HintBox> ButtonHintsAt(int32_t mx, int32_t my, int32_t inventoryCool
     if (MouseOn(store->GetControlById(24007), mx, my))
       hints.push_back(InventoryHint(110000, inventoryCooldown, mx, my));
   }
-  if (CGUIDialog* anchor = FindDialog(18609); Shown(anchor)) {
-    const CGUIControl* slot = anchor->GetControl(18611, kGuiSlot);
-    if (slot != nullptr && slot->visible == 0 && MouseOn(anchor->GetControlById(18610), mx, my))
+  if (CGUIDialog* anchor = FindDialog(kSkillIconStripDialogId); Shown(anchor)) {
+    const CGUIControl* slot = anchor->GetControl(kSkillIconStripFirstCell, kGuiSlot);
+    if (slot != nullptr && slot->visible == 0 &&
+        MouseOn(anchor->GetControlById(kSkillIconStripFoldBox), mx, my))
       hints.push_back(
           {{{TextOf(1015508), 0xFFB27869u, false}, {TextOf(1015509), 0xFFB27869u, false}},
            mx,
@@ -257,12 +259,12 @@ void GetFullScreenRect(MyStage& stage, Rect** rect) {
 }
 
 void PlaceBuffBar(MyStage& stage) {
-  CGUIDialog* bar = FindDialog(18621);
-  CGUIDialog* anchor = FindDialog(18609);
+  CGUIDialog* bar = FindDialog(kBuffBarDialogId);
+  CGUIDialog* anchor = FindDialog(kSkillIconStripDialogId);
   if (bar == nullptr || anchor == nullptr) return;
   const auto slot = [bar](int32_t k) -> const CGUISlot* {
     return static_cast<const CGUISlot*>(
-        bar->GetControl(18622 + static_cast<uint32_t>(k), kGuiSlot));
+        bar->GetControl(kBuffBarFirstCell + static_cast<uint32_t>(k), kGuiSlot));
   };
   const auto filled = [&slot](int32_t k) {
     const CGUISlot* s = slot(k);

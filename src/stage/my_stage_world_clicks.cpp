@@ -14,6 +14,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/look_change_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
@@ -182,7 +183,8 @@ void ReleaseOnWorldObjects(MyStage& stage) {
     }
   }
   // 6. An NPC with a dialogue.
-  const bool talk_windows = Shown(40000) || Shown(37780) || Shown(37792) || Shown(37801);
+  const bool talk_windows = Shown(40000) || Shown(kSexChangeDialogId) ||
+                            Shown(kHairChangeDialogId) || Shown(kEyeChangeDialogId);
   if (stage.WorldData().HoverNpcId > 0 && !talk_windows && !Shown(800000) && !Shown(70385) &&
       NpcIndex.count(stage.WorldData().HoverNpcId) != 0)
     OpenNpcConversation(stage, 0);

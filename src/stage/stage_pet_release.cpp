@@ -1,9 +1,11 @@
 #include "stage/stage_pet_release.h"
 
 #include "field/field_state.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/party_window_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/pet_object.h"
 #include "resources/sprite.h"
@@ -21,8 +23,6 @@ constexpr uint32_t kPetHudFirstWindow = 18400;
 constexpr uint32_t kPetHudDialog = 18500;
 constexpr uint32_t kPetHudSecondWindow = 19200;
 constexpr uint32_t kPetHudSecondMore = 19300;
-constexpr uint32_t kPetHudPartyWindow = 38000;
-constexpr uint32_t kPetHudChargeDialog = 70820;
 
 struct PetHudSize {
   int32_t w = 0;
@@ -55,14 +55,14 @@ void HidePetHud(uint32_t id) {
 // The party window at the left edge below the status panel.
 void PlacePartyWindow() {
   const CGUIDialog* panel = FindDialog(kPetHudStatusPanel);
-  MovePetHud(FindDialog(kPetHudPartyWindow), 0,
+  MovePetHud(FindDialog(kPartyMemberDialogId), 0,
              PetHudBackground(kPetHudCharInfo).h + (panel ? panel->height : 0));
 }
 
 // The first pet-window place: right of the status panel (and of the charge dialog's width, which
 // the stage keeps beside it), at the height of the character panel.
 void MoveToFirstPetPlace(CGUIDialog* d) {
-  MovePetHud(d, PetHudBackground(kPetHudStatusPanel).w + PetHudBackground(kPetHudChargeDialog).w,
+  MovePetHud(d, PetHudBackground(kPetHudStatusPanel).w + PetHudBackground(kEnergyBlastDialogId).w,
              PetHudBackground(kPetHudCharInfo).h);
 }
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gui/chat_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_expand_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "platform/format.h"
@@ -118,8 +120,8 @@ void MyInfoState::OnPocketExtension(const uint8_t* m, size_t size) {
     return;
   }
   const int32_t c = PocketCount(counts, selected);
-  if (CGUIDialog* gauge = FindDialog(75021))
-    if (CGUIControl* marker = gauge->GetControlById(75040)) {
+  if (CGUIDialog* gauge = FindDialog(kInventoryExpandDialogId))
+    if (CGUIControl* marker = gauge->GetControlById(kInventoryExpandMarker)) {
       marker->SetY(c * 23 + 155);
       marker->visible = c > 7 ? 0 : 1;
     }
@@ -214,9 +216,9 @@ void OnLocationReply(const uint8_t* m, size_t size) {
     text = FormatW(StringText(1044005), name, std::u16string_view(map));
   else
     text = FormatW(StringText(1044006), name);
-  CGUIDialog* chat = FindDialog(20000);
-  auto* list =
-      chat != nullptr ? static_cast<CGUIListBox*>(chat->GetControl(20002, kGuiListBox)) : nullptr;
+  CGUIDialog* chat = FindDialog(kChatWindowDialogId);
+  auto* list = chat != nullptr ? static_cast<CGUIListBox*>(chat->GetControl(kChatList, kGuiListBox))
+                               : nullptr;
   if (list == nullptr) return;
   if (list->GetItemCount() > 1 && list->GetItem(0) != nullptr && list->GetItem(0)->text[0] == 0)
     list->RemoveItem(0);

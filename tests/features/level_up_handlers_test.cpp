@@ -15,6 +15,8 @@
 #include "gui/gui_button.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
+#include "gui/parcel_search_ids.h"
+#include "gui/quest_timer_ids.h"
 #include "objects/effect_object.h"
 #include "objects/player_object.h"
 #include "platform/clock.h"
@@ -183,7 +185,7 @@ TEST_F(LevelUpHandlersTest, AnotherCharactersLevelUpReachesEverySlotWithItsId) {
 }
 
 TEST_F(LevelUpHandlersTest, NothingHappensWithoutTheMapViewAndThePetWindowCloses) {
-  CGUIDialog& pet = AddDialog(24321, true);
+  CGUIDialog& pet = AddDialog(kAllStateDownDialogId, true);
   OnLevelUp(*stage_, LevelUp(kOwnId, 12));
   EXPECT_EQ(pet.visible, 0);
   stage_->Notices().LevelUpGuidePending = 0;
@@ -205,9 +207,9 @@ TEST_F(LevelUpHandlersTest, TheLevelUpMessageArrivesThroughTheOwnStatePort) {
 TEST_F(LevelUpHandlersTest, BestTimesListTenRowsWithTheirTimes) {
   InstallFeatures();
   StringTableFixture format{{1140323}};
-  CGUIDialog& window = AddDialog(49079, false);
+  CGUIDialog& window = AddDialog(kRunListDialogId, false);
   CGUIListControl* list = nullptr;
-  ASSERT_TRUE(window.AddListControl(49080, 0, 0, 200, 200, 2, nullptr, 0, 0, &list));
+  ASSERT_TRUE(window.AddListControl(kRunListRows, 0, 0, 200, 200, 2, nullptr, 0, 0, &list));
   list->fixed = 1;
   list->visible = 0;
   CGUIButton* stale = nullptr;
@@ -235,7 +237,7 @@ TEST_F(LevelUpHandlersTest, BestTimesListTenRowsWithTheirTimes) {
   EXPECT_EQ(window.focus, 1);
   EXPECT_EQ(list->visible, 1);
   EXPECT_EQ(window.GetControlById(49099), nullptr) << "the non-fixed controls go";
-  EXPECT_NE(window.GetControlById(49081), nullptr);
+  EXPECT_NE(window.GetControlById(kRunListCloseButton), nullptr);
 }
 
 TEST_F(LevelUpHandlersTest, TheAcknowledgementStartsTheLockAndAFailureTellsOnlyGameMasters) {

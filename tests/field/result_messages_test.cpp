@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/party_window_ids.h"
 #include "support/notice_lines_record.h"
 #include "support/party_shop_port_fake.h"
 #include "support/result_messages_port_fake.h"
@@ -319,7 +320,7 @@ TEST_F(ResultMessagesTest, SideSlotsMapTheirPositionsAndDrawThePage) {
 
 TEST_F(ResultMessagesTest, LeavingThePartyClearsItsWindowsOnlyInAParty) {
   CGUIDialog party;
-  party.id = 50400;
+  party.id = kPartyOptionDialogId;
   party.SetVisible(1);
   party.height = 120;
   GUIManager.dialogList.Add(&party);

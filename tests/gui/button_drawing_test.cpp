@@ -11,6 +11,7 @@
 
 #include "core/app_globals.h"
 #include "gui/caption_entry_list.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_minor_controls.h"
@@ -18,6 +19,8 @@
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "gui/menu_ids.h"
+#include "gui/party_window_ids.h"
 #include "gui/toolkit_rules_test_support.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/chat_window_port_fake.h"
@@ -315,8 +318,8 @@ TEST_F(ButtonDrawTest, PetStateBarUnfoldsOnHoverAndFoldsOutsideBothRectangles) {
 TEST_F(ButtonDrawTest, MenuButtonTooltipShowsTheCooldownInSeconds) {
   test::StringTableFixture strings{{}, {{100070, "wait %d"}}};
   CTextRenderer& r = Renderer();
-  CGUIDialog& hud = At(29000);
-  CGUIButton& b = Button(hud, 29001);
+  CGUIDialog& hud = At(kMainMenuBarDialogId);
+  CGUIButton& b = Button(hud, kMenuSoulShopButton);
   b.mouseOver = 1;
   stage_.menuCooldown = 45;
   EXPECT_EQ(Frame(b), 0);
@@ -342,9 +345,9 @@ TEST_F(ButtonDrawTest, KeyCaptionsDrawTheBoundKeyRightAlignedAnd29062OnlyItsFram
   test::MakeSprite(keysPicture, {{10, 10}, {14, 12}}, &calls_, &releases_);
   keys_.keyPicture = &keysPicture;
   keys_.keyFrames = {{1, 1}, {-1000, 0}};
-  CGUIDialog& d = At(29050);
-  CGUIButton& bound = Button(d, 29059, 40, 8);
-  CGUIButton& none = Button(d, 29062);
+  CGUIDialog& d = At(kCharacterSubmenuDialogId);
+  CGUIButton& bound = Button(d, kSubmenuBagButton, 40, 8);
+  CGUIButton& none = Button(d, kSubmenuTitleButton);
   calls_.clear();
   bound.Render();
   ASSERT_EQ(calls_.size(), 2u);
@@ -359,8 +362,8 @@ TEST_F(ButtonDrawTest, KeyCaptionsDrawTheBoundKeyRightAlignedAnd29062OnlyItsFram
 }
 
 TEST_F(ButtonDrawTest, ChatHandleFadesByFivePerFrameBetweenZeroAnd180) {
-  CGUIDialog& chat = At(20000);
-  CGUIButton& handle = Button(chat, 20012);
+  CGUIDialog& chat = At(kChatWindowDialogId);
+  CGUIButton& handle = Button(chat, kChatSizeHandle);
   for (int i = 0; i < 40; ++i) handle.Render();
   EXPECT_EQ(ChatHandleAlpha, 0);
   calls_.clear();
@@ -368,7 +371,7 @@ TEST_F(ButtonDrawTest, ChatHandleFadesByFivePerFrameBetweenZeroAnd180) {
   ASSERT_EQ(calls_.size(), 2u);  // both ends
   EXPECT_EQ(calls_[0].colour, 0x00FFFFFFu);
   EXPECT_EQ(calls_[1].x, 100 + 300 + 10 - 22 - 5);
-  GUIHoverControl = chat.GetControl(20012, kGuiButton);
+  GUIHoverControl = chat.GetControl(kChatSizeHandle, kGuiButton);
   handle.Render();
   handle.Render();
   EXPECT_EQ(ChatHandleAlpha, 10);
@@ -381,8 +384,8 @@ TEST_F(ButtonDrawTest, ChatHandleFadesByFivePerFrameBetweenZeroAnd180) {
 
 TEST_F(ButtonDrawTest, ChatTargetButtonTakesThePictureOfItsModeAndMode7KeepsIt) {
   test::MakeSprite(GlobalSpriteTable()[14], {{30, 30}}, &calls_, &releases_);
-  CGUIDialog& chat = At(20000);
-  CGUIButton& b = Button(chat, 22001);
+  CGUIDialog& chat = At(kChatWindowDialogId);
+  CGUIButton& b = Button(chat, kChatTargetButton);
   chat_.targetMode = 2;
   b.Render();
   EXPECT_EQ(b.sprite, &GlobalSpriteTable()[14]);
@@ -404,7 +407,7 @@ TEST_F(ButtonDrawTest, HellBadgeRepeatsEvery82Frames) {
   jSprite icon;
   test::MakeSprite(icon, {{8, 8}, {9, 9}, {10, 10}}, &calls_, &releases_);
   features_.warIcon = &icon;
-  CGUIDialog& d = At(38000);
+  CGUIDialog& d = At(kPartyMemberDialogId);
   CGUIButton& b = Button(d, 38119);
   auto badge = [&] {
     calls_.clear();
@@ -421,7 +424,7 @@ TEST_F(ButtonDrawTest, HellBadgeRepeatsEvery82Frames) {
 
 TEST_F(ButtonDrawTest, HellButtonsCarryTheSelectionBoxAtTheirOffset) {
   test::MakeSprite(GlobalSpriteTable()[765], {{40, 40}}, &calls_, &releases_);
-  CGUIDialog& d = At(38000);
+  CGUIDialog& d = At(kPartyMemberDialogId);
   CGUIButton& b = Button(d, 38121);
   features_.hellSelection = true;
   features_.hellSelectedId = 38121;
@@ -496,8 +499,8 @@ TEST_F(ButtonDrawTest, EnchantBarButtonsLightForTheirCaptionEntry) {
 }
 
 TEST_F(ButtonDrawTest, GroupButtonsShowTheLeadersFrame) {
-  CGUIDialog& d = At(50400);
-  CGUIButton& b = Button(d, 50403);
+  CGUIDialog& d = At(kPartyOptionDialogId);
+  CGUIButton& b = Button(d, kPartyExpMoreButton);
   EXPECT_EQ(Frame(b), 1);
   own_.inGroup = true;
   own_.groupLeaderId = 9;
@@ -553,7 +556,7 @@ TEST_F(ButtonDrawTest, HelperBalloonButtonFollowsItsAnchorWithoutTheDialogsPlace
 }
 
 TEST_F(ButtonDrawTest, QuestButtonBlinksWhileEntriesAreUnseen) {
-  CGUIDialog& hud = At(29100);
+  CGUIDialog& hud = At(kInformationWindowDialogId);
   CGUIButton& b = Button(hud, 29109);
   UpdateFrameCounter = 45;
   EXPECT_EQ(Frame(b), 0);

@@ -12,6 +12,7 @@
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "gui/menu_ids.h"
 #include "support/card_album_port_fake.h"
 #include "support/dialog_objects_port_fake.h"
 #include "support/feature_window_port_fake.h"
@@ -224,7 +225,7 @@ TEST_F(ItemDropTest, SpecialItemsAreRefusedOnTheCrossServerWarMaps) {
 }
 
 TEST_F(ItemDropTest, APressOverTheHudDropsNothing) {
-  CGUIDialog& hud = Dialog(29000, 800, 600, 200, 200);
+  CGUIDialog& hud = Dialog(kMainMenuBarDialogId, 800, 600, 200, 200);
   hud.visible = 0;  // its rectangle counts whether shown or not
   Hold(1500, 3, 4);
   MarkedItemRef = ItemDragRef{9, 1, 1};

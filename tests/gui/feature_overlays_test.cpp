@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "core/app_globals.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/dialog_overlays.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/minimap_ids.h"
 #include "gui/toolkit_rules_test_support.h"
 
 namespace vaelmoor {
@@ -62,7 +64,7 @@ class OverlayTest : public test::ToolkitRulesTest {
 TEST_F(OverlayTest, ChatRoomButtonBlinksTintedOnlyWithBothFlagsAndCyclesItsFrames) {
   Frames(GlobalSpriteTable()[641], 3, &calls_, &releases_);
   Frames(sprite_, 1, &calls_, &releases_);
-  CGUIDialog& minimap = At(28000);
+  CGUIDialog& minimap = At(kMinimapDialogId);
   Button(minimap, 71504, 30, 40);
   struct Case {
     bool hidden, news;
@@ -368,7 +370,7 @@ TEST_F(OverlayTest, SoulWindowDrawsItsModeControlsLastAndItsContentAlways) {
 }
 
 TEST_F(OverlayTest, PreviewsAndTheSummonEffectSitByTheirDialogs) {
-  CGUIDialog& beauty = At(71605);
+  CGUIDialog& beauty = At(kBeautyShopDialogId);
   Render(beauty);
   EXPECT_EQ(objects_.beautyDraws, (std::vector<std::pair<int32_t, int32_t>>{{210, 500}}));
   CGUIDialog& summon = At(800118);

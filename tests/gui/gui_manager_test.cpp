@@ -1,10 +1,12 @@
 #include "gui/gui_manager.h"
 
+#include "gui/chat_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/tooltip_state.h"
 #include "support/buff_cancel_port_fake.h"
@@ -144,10 +146,10 @@ TEST_F(ManagerTest, BlockedGuiTakesEveryMouseMessage) {
 }
 
 TEST_F(ManagerTest, PressesOutsideEveryDialogCloseTheChatMenuAndReachTheBalloonButton) {
-  CGUIDialog& menu = Dialog(22000, 0, 0, 50, 50);
-  CGUIDialog& chat = Dialog(20000, 0, 300, 200, 100);
+  CGUIDialog& menu = Dialog(kChatTargetMenuDialogId, 0, 0, 50, 50);
+  CGUIDialog& chat = Dialog(kChatWindowDialogId, 0, 300, 200, 100);
   CGUIButton* opener = nullptr;
-  chat.AddButton(22001, 0, 0, nullptr, 0, 1, &opener);
+  chat.AddButton(kChatTargetButton, 0, 0, nullptr, 0, 1, &opener);
   opener->SetSize(20, 20);
   chat.Refresh();
   chat.visible = 0;  // so the press on the opener passes on
@@ -175,17 +177,19 @@ TEST_F(ManagerTest, PressesOutsideEveryDialogCloseTheChatMenuAndReachTheBalloonB
 TEST_F(ManagerTest, RightPressOnABuffCellOffersItsCancelButton) {
   test::BuffCancelPortFake buffCancel;
   std::vector<uint32_t>& offered = buffCancel.offered;
-  CGUIDialog& grid = Dialog(18621, 800, 400, 10, 10, false);
+  CGUIDialog& grid = Dialog(kBuffBarDialogId, 800, 400, 10, 10, false);
   GUIManager.hudList.Add(&grid);
   for (uint32_t id : {18622u, 18623u, 18634u, 18648u}) grid.AddSlot(id, 0, 0, 0, 1, 1, 1, nullptr);
   const struct {
     int32_t x, y;
     std::vector<uint32_t> expected;
   } cases[] = {
-      {800 + 3, 400, {18622}},  // column 0 is 30 wide: 803 .. 832
-      {800 + 32, 429, {18622}},     {800 + 33, 400, {}},
-      {800 + 3 - 32, 400, {18623}},                                // column 1: 771 .. 798
-      {800 + 31 - 32, 400, {}},     {800 + 3, 400 - 32, {18634}},  // row 1: 368 .. 395
+      {800 + 3, 400, {kBuffBarFirstCell}},  // column 0 is 30 wide: 803 .. 832
+      {800 + 32, 429, {kBuffBarFirstCell}},
+      {800 + 33, 400, {}},
+      {800 + 3 - 32, 400, {18623}},  // column 1: 771 .. 798
+      {800 + 31 - 32, 400, {}},
+      {800 + 3, 400 - 32, {18634}},  // row 1: 368 .. 395
       {800 + 3, 400 - 4, {}},
   };
   for (const auto& c : cases) {

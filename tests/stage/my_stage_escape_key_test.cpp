@@ -7,7 +7,13 @@
 #include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "field/stage_messages_port.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_button.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/menu_ids.h"
+#include "gui/minimap_ids.h"
+#include "gui/quest_timer_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "platform/input_keys.h"
 #include "stage/gui_dispatch_port.h"
@@ -84,8 +90,8 @@ class EscapeKeyTest : public StageLinkTest {
 
 TEST_F(EscapeKeyTest, WithNothingOpenEscShowsTheMenuAboveTheMiddleAndASecondHidesIt) {
   CGUIDialog& menu = AddDialog(17000, false, 200, 300);
-  CGUIDialog& hud = AddDialog(29000, true);
-  CGUIDialog& buffs = AddDialog(18621, true);
+  CGUIDialog& hud = AddDialog(kMainMenuBarDialogId, true);
+  CGUIDialog& buffs = AddDialog(kBuffBarDialogId, true);
   Press({DIK_ESCAPE});
   EXPECT_EQ(menu.visible, 1);
   EXPECT_EQ(menu.x, (GetScreenWidth() - 200) / 2);
@@ -169,13 +175,17 @@ TEST_F(EscapeKeyTest, TheEmoticonShortcutWaitsOneHundredTwentyUpdates) {
 }
 
 TEST_F(EscapeKeyTest, WindowKeysClickTheInfoWindowsButtons) {
-  WithButtons(29100, {29101, 29102, 29103, 29104, 29108});
+  WithButtons(kInformationWindowDialogId,
+              {kInfoCharacterButton, kInfoInventoryButton, kInfoSkillButton, kInfoInterchangeButton,
+               kInfoShopButton});
   Press({DIK_S});
   Press({DIK_I});
   Press({DIK_D});
   Press({DIK_F});
   Press({DIK_H});
-  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{29101, 29102, 29103, 29104, 29108}));
+  EXPECT_EQ(g_clicks,
+            (std::vector<uint32_t>{kInfoCharacterButton, kInfoInventoryButton, kInfoSkillButton,
+                                   kInfoInterchangeButton, kInfoShopButton}));
   // The personal shop refuses action 6 with a plain box and clicks nothing.
   AddDialog(15000, true);
   g_clicks.clear();
@@ -189,7 +199,7 @@ TEST_F(EscapeKeyTest, WindowKeysClickTheInfoWindowsButtons) {
     EXPECT_TRUE(g_clicks.empty());
   }
   Press({DIK_S});
-  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{29101}));
+  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{kInfoCharacterButton}));
   g_clicks.clear();
   // Typing keeps the window keys.
   stage_->Chat().ChatInputActive = 1;
@@ -198,10 +208,10 @@ TEST_F(EscapeKeyTest, WindowKeysClickTheInfoWindowsButtons) {
 }
 
 TEST_F(EscapeKeyTest, TheMinimapKeyTogglesItAndTheQuestTimeFollows) {
-  CGUIDialog& minimap = AddDialog(28000, false, 200, 150);
+  CGUIDialog& minimap = AddDialog(kMinimapDialogId, false, 200, 150);
   minimap.x = 700;
   minimap.y = 30;
-  CGUIDialog& quest = AddDialog(16011, true, 80, 40);
+  CGUIDialog& quest = AddDialog(kQuestTimeDialogId, true, 80, 40);
   Press({DIK_M});
   EXPECT_EQ(minimap.visible, 1);
   EXPECT_EQ(GUIManager.TopDialog(), &minimap) << "a shown minimap goes on top";
@@ -254,9 +264,9 @@ TEST_F(EscapeKeyTest, ClosingThePersonalShopClosesItsStallOrItsSale) {
 
 TEST_F(EscapeKeyTest, GameMasterKeysTraceSaveChatAndStepTheResolution) {
   StageState& state = GetStageState();
-  CGUIDialog& chat = AddDialog(20000, true);
+  CGUIDialog& chat = AddDialog(kChatWindowDialogId, true);
   chat.SetLocation(40, 10);
-  CGUIDialog& info = AddDialog(19400, true);
+  CGUIDialog& info = AddDialog(kGameInfoTabDialogId, true);
   info.SetLocation(5, 5);
   Press({DIK_F12});
   Press({DIK_PAUSE});
@@ -313,7 +323,7 @@ TEST_F(EscapeKeyTest, TheApostropheAsksForANameButNotOnTheEventMap) {
 
 TEST_F(EscapeKeyTest, WhisperOfMonsterMapsTakeTheMenuAndWindowKeys) {
   CGUIDialog& menu = AddDialog(17000);
-  CGUIDialog& info = WithButtons(29100, {29101});
+  CGUIDialog& info = WithButtons(kInformationWindowDialogId, {kInfoCharacterButton});
   {
     SceneEventStatePortFake events;
     EventMapPortFake maps;
@@ -330,7 +340,7 @@ TEST_F(EscapeKeyTest, WhisperOfMonsterMapsTakeTheMenuAndWindowKeys) {
     }
   }
   Press({DIK_S});
-  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{29101}));
+  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{kInfoCharacterButton}));
   Press({DIK_ESCAPE});
   EXPECT_EQ(info.visible, 0) << "elsewhere Esc closes the top window";
 }

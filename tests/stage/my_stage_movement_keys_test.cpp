@@ -12,6 +12,7 @@
 #include "core/launch_forms.h"
 #include "gui/gui_control.h"
 #include "gui/gui_list_box_mcol.h"
+#include "gui/quest_timer_ids.h"
 #include "gui/shop_trade_state.h"
 #include "net/wire_bytes.h"
 #include "objects/object_fixtures.h"
@@ -214,7 +215,7 @@ TEST_F(MovementKeysTest, StartingToWalkClosesTheDialogueAndTheRewardWindow) {
   npc.AddTextButton(16014, 0, 0, u"next", 0, nullptr);
   CGUIControl* next = npc.GetControlById(16014);
   ASSERT_NE(next, nullptr);
-  CGUIDialog& reward = AddDialog(16010, true);
+  CGUIDialog& reward = AddDialog(kQuestRewardDialogId, true);
 
   // Both arrows held stop the player and close nothing.
   next->mouseOver = 1;
@@ -772,7 +773,7 @@ TEST_F(MovementKeysTest, NoWalkingWhileBusy) {
          s.NpcText().NpcTextKind = 2;
        }},
   };
-  CGUIDialog& reward = AddDialog(16010);
+  CGUIDialog& reward = AddDialog(kQuestRewardDialogId);
   for (const Case& c : cases) {
     Idle();
     stage_->NpcText().NpcTextTimer = -1;

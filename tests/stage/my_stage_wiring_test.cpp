@@ -203,7 +203,7 @@ TEST_F(StageWiringTest, TheMallLoginDialogOpensItsPageOnceNothingCoversIt) {
   mall.y = 50;
   mall.visible = 1;
   CGUIDialog box;
-  box.id = 31000;
+  box.id = kSystemMessageDialogId;
   GUIManager.dialogList.Add(&mall);
   GUIManager.dialogList.Add(&box);
   struct Case {

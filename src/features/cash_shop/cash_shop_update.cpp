@@ -45,7 +45,7 @@ void CashShop::Update(int32_t mouseX, int32_t mouseY) {
 
   const CashBuyDialogs& dialogs = GetCashBuyDialogs();
   if (dialogs.CashBuyDialog.visible != 0 || dialogs.CashGiftDialog.visible != 0 ||
-      IsDialogVisible(37000) || IsDialogVisible(31000))
+      IsDialogVisible(37000) || IsDialogVisible(kSystemMessageDialogId))
     return;
   if (dialogs.LimitedEditionDialog.visible != 0) {
     GetLimitedEdition().Update(mouseX, mouseY);

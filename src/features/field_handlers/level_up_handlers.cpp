@@ -9,6 +9,8 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/parcel_search_ids.h"
+#include "gui/quest_timer_ids.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -101,7 +103,8 @@ bool IsGameMaster() {
 
 void OnLevelUp(MyStage& stage, const FieldMsg93& message) {
   if (!ItemSceneReady()) return;
-  if (CGUIDialog* pet_info = FindDialog(24321); pet_info != nullptr && pet_info->visible != 0)
+  if (CGUIDialog* pet_info = FindDialog(kAllStateDownDialogId);
+      pet_info != nullptr && pet_info->visible != 0)
     pet_info->SetVisible(0);
   const int32_t id = message.I32(12);
   const uint8_t level = message.U8(16);
@@ -145,8 +148,8 @@ void ShowBeginnerWindows(MyStage& stage) {
 void OnBestTimes(MyStage&, const FieldMsg450& message) {
   if (CGUIDialog* other = FindDialog(40000); other != nullptr && other->visible != 0)
     other->SetVisible(0);
-  CGUIDialog* window = FindDialog(49079);
-  CGUIListControl* list = window != nullptr ? window->GetListControl(49080) : nullptr;
+  CGUIDialog* window = FindDialog(kRunListDialogId);
+  CGUIListControl* list = window != nullptr ? window->GetListControl(kRunListRows) : nullptr;
   if (list == nullptr) return;
   list->RemoveAllRows();
   for (int32_t i = 0; i < 10; ++i) {
@@ -167,8 +170,8 @@ void OnBestTimes(MyStage&, const FieldMsg450& message) {
     window->UpdateRect();
     window->RemoveNonFixedControls();
     // A list that was not fixed went with the rest.
-    if (CGUIListControl* kept = window->GetListControl(49080)) kept->visible = 1;
-    window->AddButton(49081, 99, 341, nullptr, 0, 0, nullptr);
+    if (CGUIListControl* kept = window->GetListControl(kRunListRows)) kept->visible = 1;
+    window->AddButton(kRunListCloseButton, 99, 341, nullptr, 0, 0, nullptr);
   }
   window->Refresh();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/create_chat_room_ids.h"
 #include "gui/gui_dialog.h"
 
 namespace vaelmoor {
@@ -12,7 +13,7 @@ struct ChatRoomDialogs {
   CGUIDialog ChatRoomDialog;            // 71542
   CGUIDialog ChatRoomMemberMenuDialog;  // 71519
   CGUIDialog InviteNameDialog;          // 71543
-  CGUIDialog CreateChatRoomDialog;      // 71490
+  CGUIDialog CreateChatRoomDialog;      // kCreateChatRoomDialogId
 };
 
 ChatRoomDialogs& GetChatRoomDialogs();

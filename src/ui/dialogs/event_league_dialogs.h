@@ -3,8 +3,12 @@
 #include <cstdint>
 
 #include "gui/gui_dialog.h"
+#include "gui/ranking_event_ids.h"
 
 namespace vaelmoor {
+
+// The ranking event window's ids are named in gui/ranking_event_ids.h (RankingEventControlId),
+// since gui's drawing, the field and the stage reach them too.
 
 // Windows of the time-limited events and the PvP league: three more exchange shops, the
 // league's battle record, the event ranking, the Yut Nori board with its rule sheet and the
@@ -12,7 +16,7 @@ namespace vaelmoor {
 struct EventLeagueDialogs {
   CGUIDialog PvpPointExchangeThirdDialog;  // 70919
   CGUIDialog LeagueBattleRecordDialog;     // 71102
-  CGUIDialog RankingEventDialog;           // 71624
+  CGUIDialog RankingEventDialog;           // kRankingEventDialogId
   CGUIDialog TradeShopThirdDialog;         // 71637
   CGUIDialog TradeShopFourthDialog;        // 71670
   CGUIDialog YutNoriBoardDialog;           // 71642

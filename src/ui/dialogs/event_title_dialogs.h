@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/gui_dialog.h"
+#include "gui/title_nickname_ids.h"
 
 namespace vaelmoor {
 
@@ -22,7 +23,7 @@ enum EmoticonControlId {
 struct EventTitleDialogs {
   CGUIDialog EventDialog;          // 24100
   CGUIDialog WishEventDialog;      // 24201
-  CGUIDialog TitleNickNameDialog;  // 800100
+  CGUIDialog TitleNickNameDialog;  // kTitleNickNameDialogId
   CGUIDialog EmoticonDialog;       // kEmoticonDialogId
 };
 

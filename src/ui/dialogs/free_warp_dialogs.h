@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/gui_dialog.h"
+#include "gui/guild_cafe_ids.h"
 
 namespace vaelmoor {
 
@@ -51,7 +52,7 @@ enum JewelExchangeControlId {
 struct FreeWarpDialogs {
   CGUIDialog FreeWarpDialog;           // kFreeWarpDialogId
   CGUIDialog MonsterDictionaryDialog;  // kMonsterDictionaryDialogId
-  CGUIDialog GuildCafeDialog;          // 35400
+  CGUIDialog GuildCafeDialog;          // kGuildCafeDialogId
   CGUIDialog JewelExchangeDialog;      // kJewelExchangeDialogId
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "resources/sprite.h"
 
@@ -35,12 +36,15 @@ enum HellDungeonControlId {
   kHellDungeonEnterButton = 37918,
 };
 
+// The energy gauge and orb slot panels name their ids in gui/energy_orb_panel_ids.h, since the
+// skills, the own state and the stage reach them too.
+
 // The hell-dungeon entry window (finished by its table's buttons), the energy gauge panel and
 // the orb slot panel of the game dialogs' build. Main thread.
 struct HellDungeonDialogs {
   CGUIDialog HellDungeonDialog;  // kHellDungeonDialogId
-  CGUIDialog EnergyBlastDialog;  // 70820
-  CGUIDialog OrbSlotDialog;      // 18669
+  CGUIDialog EnergyBlastDialog;  // kEnergyBlastDialogId
+  CGUIDialog OrbSlotDialog;      // kOrbSlotDialogId
   // The table buttons' pictures, one per table record in key order; a new load replaces them.
   std::vector<std::unique_ptr<jSprite>> TableButtonSprites;
 };

@@ -3,8 +3,12 @@
 #include <cstdint>
 
 #include "gui/gui_dialog.h"
+#include "gui/hud_bar_ids.h"
 
 namespace vaelmoor {
+
+// The HUD bars' ids are named in gui/hud_bar_ids.h (HudBarControlId), since gui, the skills and
+// the stage reach them too.
 
 // The control ids of the character HUD: the hit-point, spirit-point and experience gauges with
 // their value texts and hover areas, the level, and the Seance album's card cell, strip and page
@@ -40,12 +44,12 @@ enum QuickSlotControlId {
 // strip with its fold toggle, the quick-slot bar, the experience bar and the character panel.
 // All but the character panel are HUD dialogs, drawn under every window. Main thread.
 struct HudDialogs {
-  CGUIDialog SkillBuffBarDialog;    // 32100
-  CGUIDialog IconBarDialog;         // 32000
-  CGUIDialog SkillIconStripDialog;  // 18609
-  CGUIDialog BuffBarDialog;         // 18621
+  CGUIDialog SkillBuffBarDialog;    // kSkillBuffBarDialogId
+  CGUIDialog IconBarDialog;         // kIconBarDialogId
+  CGUIDialog SkillIconStripDialog;  // kSkillIconStripDialogId
+  CGUIDialog BuffBarDialog;         // kBuffBarDialogId
   CGUIDialog QuickSlotDialog;       // kQuickSlotDialogId
-  CGUIDialog ExpBarDialog;          // 20150
+  CGUIDialog ExpBarDialog;          // kExpBarDialogId
   CGUIDialog CharacterInfoDialog;   // kCharacterInfoDialogId
 };
 

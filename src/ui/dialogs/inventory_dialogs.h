@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/gui_dialog.h"
+#include "gui/inventory_expand_ids.h"
 
 namespace vaelmoor {
 
@@ -64,12 +65,15 @@ enum SkillWindowControlId {
   kSkillLastRowButton = 12126,
 };
 
+// The bag-extension chooser names its ids in gui/inventory_expand_ids.h
+// (InventoryExpandControlId), since gui and the own state reach them too.
+
 // What the character carries and can do: the inventory with its bag tabs, item grid,
 // equipment slots and convenience panel, the bag-extension chooser it opens, and the skill
 // window. Main thread.
 struct InventoryDialogs {
   CGUIDialog InventoryDialog;        // kInventoryDialogId
-  CGUIDialog InventoryExpandDialog;  // 75021
+  CGUIDialog InventoryExpandDialog;  // kInventoryExpandDialogId
   CGUIDialog SkillDialog;            // kSkillDialogId
 };
 

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/minimap_dialogs.h"
@@ -13,7 +14,8 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kMenuLists[] = {28014, 28016, 28018, kMessengerFriendList, 71503};
+constexpr uint32_t kMenuLists[] = {kMinimapFriendList, kMinimapGuildList, kMinimapAreaList,
+                                   kMessengerFriendList, 71503};
 static_assert(std::size(kMenuLists) == std::tuple_size_v<decltype(UiState::ListPopupRows)>);
 
 int32_t* StoredRow(uint32_t listId) {
@@ -26,10 +28,10 @@ int32_t* StoredRow(uint32_t listId) {
 
 CGUIDialog* ListPopupAdapter::ListPopup(uint32_t listId) {
   switch (listId) {
-    case 28014:
-    case 28016:
+    case kMinimapFriendList:
+    case kMinimapGuildList:
       return &GetMinimapDialogs().MinimapFriendMenuDialog;
-    case 28018:
+    case kMinimapAreaList:
       return &GetMinimapDialogs().MinimapAreaMenuDialog;
     case kMessengerFriendList:
       return &GetMessengerDialogs().FriendMenuDialog;

@@ -2,9 +2,13 @@
 
 #include <cstdint>
 
+#include "gui/beauty_shop_ids.h"
 #include "gui/gui_dialog.h"
 
 namespace vaelmoor {
+
+// The beauty shop's ids are named in gui/beauty_shop_ids.h (BeautyShopControlId), since gui's
+// drawing and the stage's preview figure reach them too.
 
 // The control ids of the NPC shop, its repurchase list and the PvP point shop. The buy and out
 // buttons, the title and the goods list carry one id in each shop dialog that has them.
@@ -57,7 +61,7 @@ enum TradeControlId {
 // shop with its repurchase list and the shop paid in PvP points, the trade between two players,
 // and the cash shop's message popup and shout window. Main thread.
 struct ShopDialogs {
-  CGUIDialog BeautyShopDialog;       // 71605
+  CGUIDialog BeautyShopDialog;       // kBeautyShopDialogId
   CGUIDialog StorageDialog;          // kStorageDialogId
   CGUIDialog NpcShopDialog;          // kNpcShopDialogId
   CGUIDialog ShopRepurchaseDialog;   // kShopRepurchaseDialogId

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/title_nickname_ids.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -16,7 +17,8 @@ void OnTrackStopButton();
 // recommended cash offer, and the title window's two track buttons. Main thread.
 class CaptionsClearCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {800015, 800028, 800029, 800030, 800108, 800109};
+  static constexpr uint32_t kIds[] = {
+      800015, 800028, 800029, 800030, kTitleNickNameEquipButton, kTitleNickNameClearButton};
   static constexpr int32_t kTrackCooldown = 200;
   bool OnGuiEvent(GuiEvent& event) override;
 };

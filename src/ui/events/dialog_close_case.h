@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/ranking_event_ids.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/guild_dialogs.h"
@@ -32,7 +33,7 @@ class DialogCloseCase final : public GuiEventHandler {
                                       kGuildBenefitsCloseButton,
                                       kGuildDonateCancelButton,
                                       kGuildBuyLogCloseButton,
-                                      71631,
+                                      kRankingEventCloseButton,
                                       71644,
                                       71656,
                                       71657,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/inventory_expand_ids.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/events/gui_event_table.h"
 
@@ -11,7 +12,8 @@ namespace vaelmoor {
 // 73952) with its refresh (73953), and the inventory expansion's cancel (75037). Main thread.
 class EventWindowButtonsCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {kEventTagUpButton, 73951, 73952, 73953, 75037};
+  static constexpr uint32_t kIds[] = {kEventTagUpButton, 73951, 73952, 73953,
+                                      kInventoryExpandCancelButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -18,6 +18,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/remote_npc_service_ids.h"
 #include "gui/system_message.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
@@ -207,7 +208,8 @@ void OnInfoAppendixGameButton() {
   if (GetEventMapPort().ChaosWarState() == 1 && IsChaosWarMap(CurrentTheme(), CurrentStage()))
     return AddTextNotice(1065197, 255, 0, 0, 1600);
   if (IsInfinityDungeonMap()) return AddTextNotice(1074285, 255, 0, 0, 1600);
-  if (CGUIDialog* remote = FindDialog(30016); remote != nullptr && remote->visible)
+  if (CGUIDialog* remote = FindDialog(kRemoteNpcServiceDialogId);
+      remote != nullptr && remote->visible)
     remote->SetVisible(0);
   CGUIDialog* games = FindDialog(kAppendixGameWindow);
   if (games != nullptr && Toggle(*games)) TakeFocus(*games);
@@ -356,7 +358,8 @@ void OnInfoCashShopButton() {
   if (OwnGuildWarState() >= 2) return ShowTextBox(1060035);
   if (Shown(kNpcShopDialogId)) return ShowTextBox(1130042);
   if (CaptionsModeHolds()) return ShowTextBox(1010179);
-  if (CGUIDialog* remote = FindDialog(30016); remote != nullptr && remote->visible)
+  if (CGUIDialog* remote = FindDialog(kRemoteNpcServiceDialogId);
+      remote != nullptr && remote->visible)
     remote->SetVisible(0);
   if (SystemMessageDialog.visible != 0 && CurrentMessageBoxKind == 30027)
     SystemMessageDialog.SetVisible(0);

@@ -4,12 +4,14 @@
 
 #include "gamedata/item_box_contents.h"
 #include "gamedata/shared_lookups.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/item_drag_state.h"
+#include "gui/parcel_search_ids.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
 #include "stage/my_stage.h"
@@ -110,7 +112,7 @@ bool PassesPreChecks(CGUIInvenListBox& list, bool& result) {
     if (Visible(800000) && Inventory().PendingItemRef.itemId > 0 && OwnerTabThreeChecked(list))
       return true;
   }
-  if (Visible(37770)) {
+  if (Visible(kFollowingDialogId)) {
     Box(1010194);
     result = Refuse();
     return false;
@@ -173,7 +175,7 @@ bool Press(CGUIInvenListBox& list, uint32_t message) {
   if (list.id == kTradeOwnGrid) return TradeOfferGridPress(list);
   if (list.id == 73950 || list.id == 70564) return RegistrationGridPress(list);
   if (list.id == kLookChangeList) return ItemChoiceListPress(list);
-  if (list.id == 71612) return BeautyShopListPress(list);
+  if (list.id == kBeautyShopLooksList) return BeautyShopListPress(list);
   if (list.id != kBagList) return false;
   // A pocket item on the third tab shows its nine items beside the bag; the press goes on.
   if (message == WM_LBUTTONDOWN && !Visible(kStorageDialogId) && OwnerTabThreeChecked(list) &&

@@ -8,6 +8,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/parcel_search_ids.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -53,7 +54,10 @@ const InUseRow kInUse[] = {
      {800001, 800002, 800003, 800004, 800005, 800006, 800007},
      false},
     {[] { return Visible(70409); }, 70409, {70412}, false},
-    {[] { return Visible(24305); }, 24305, {24309}, false},
+    {[] { return Visible(kSanginShoutDialogId); },
+     kSanginShoutDialogId,
+     {kSanginShoutItemCell},
+     false},
     {[] { return ItemProcessModes({500007}); }, 800000, {800001, 800002}, true},
     {[] {
        return ItemProcessModes({500009, 500061});

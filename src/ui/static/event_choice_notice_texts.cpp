@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "gui/gui_static.h"
+#include "gui/parcel_search_ids.h"
 #include "resources/text_renderer.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/guild_dialogs.h"
@@ -110,7 +111,7 @@ void EventChoiceNoticeTexts::Draw(CGUIStatic& control) {
     case kGuildRelationPrompt:
       SelectStaticFont(0);
       return DrawOwnTextInFontHeight(control, 0x1);
-    case 37772:
+    case kFollowingLabel:
       DrawOwnTextInFontHeight(control, 0x10001);
       if (CTextRenderer* r = StaticTextRenderer()) r->Flush();
       return;

@@ -104,7 +104,7 @@ TEST_F(ExchangeShopCaseTest, TheBoxsConfirmBuysThenHidesTheBoxButNotTheShop) {
   // Each shop's purchase runs: without tokens it ends in the shop's own notice.
   CGUIDialog& blood = OfferingShop(GetExchangeShopDialogs().BloodSeedExchangeDialog, 70348);
   CGUIDialog& hell = OfferingShop(GetExchangeShopDialogs().HellExchangeDialog, 70370);
-  ListedDialog box(31000, {70350, 70372});
+  ListedDialog box(kSystemMessageDialogId, {70350, 70372});
   Click(box.Button(70350));
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1074345));
   EXPECT_EQ(box.dialog.visible, 0);
@@ -118,7 +118,7 @@ TEST_F(ExchangeShopCaseTest, TheBoxsConfirmBuysThenHidesTheBoxButNotTheShop) {
 }
 
 TEST_F(ExchangeShopCaseTest, TheTradeConfirmBuysAndAlwaysForgetsThePendingEntry) {
-  ListedDialog box(31000, {70384});
+  ListedDialog box(kSystemMessageDialogId, {70384});
   OfferingShop(GetExchangeShopDialogs().SuyohwaTradeDialog, 70382);
   GetExchangeShopState().TradePendingEntry = 7;
   Click(box.Button(70384));

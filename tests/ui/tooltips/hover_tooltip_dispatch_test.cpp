@@ -18,6 +18,8 @@
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
+#include "gui/chat_ids.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_list_control.h"
@@ -25,6 +27,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "objects/musa_window.h"
 #include "objects/pet_object.h"
@@ -187,8 +190,8 @@ TEST_F(HoverTooltipDispatchTest, ExperienceTextByExtendedLevel) {
 }
 
 TEST_F(HoverTooltipDispatchTest, ExperienceBoxBelowRightOnlyWithTheInterfaceShown) {
-  CGUIDialog& hud = Dialog(20000, 0, 0, 800, 100);
-  CGUIStatic* gauge = Static(hud, 20151, 40, 40);
+  CGUIDialog& hud = Dialog(kChatWindowDialogId, 0, 0, 800, 100);
+  CGUIStatic* gauge = Static(hud, kExpBarGauge, 40, 40);
   state_->Character().expA = 400;
   state_->Character().expB = 100;
   GetStageState().ExtendedLevel = 105;
@@ -306,7 +309,7 @@ TEST_F(HoverTooltipDispatchTest, ConditionsSilenceTheirRows) {
 }
 
 TEST_F(HoverTooltipDispatchTest, TailHintInsideDialog70820EvenWithoutHover) {
-  Dialog(70820, 250, 150, 100, 100);
+  Dialog(kEnergyBlastDialogId, 250, 150, 100, 100);
   GetStageState().CurrentTheme = 0;
   Hover(nullptr);
   ASSERT_EQ(Record().drawnBoxes.size(), 1u);
@@ -572,7 +575,8 @@ TEST_F(HoverTooltipDispatchTest, TheQuestTextsLinkWordUnderTheMouseIsMarkedAndNa
   tab->checked = 1;
   CGUIStatic* text = Static(journal, kQuestJournalDescription, 20, 40);
   text->SetTextNoResize(u"Go to [Oak] now");
-  Dialog(70820, 250, 150, 100, 100);  // its tail hint shows whenever the mouse is inside it
+  Dialog(kEnergyBlastDialogId, 250, 150, 100,
+         100);  // its tail hint shows whenever the mouse is inside it
   QuestLinkSpan oak;
   std::u16string_view(u"Oak").copy(oak.text, 3);
   oak.rect = Rect{290, 190, 320, 204};

@@ -1,6 +1,7 @@
 #include "features/minigame/autohunt/auto_hunt_case.h"
 
 #include "features/minigame/autohunt/auto_hunt.h"
+#include "gui/menu_ids.h"
 
 namespace vaelmoor {
 
@@ -8,7 +9,7 @@ bool AutoHuntCase::OnGuiEvent(GuiEvent& event) {
   AutoHunt* hunt = GetAutoHunt();
   if (hunt == nullptr) return true;
   switch (event.id) {
-    case 29077:
+    case kSubmenuAutoHuntButton:
       hunt->OpenFromMenu();
       break;
     case kAutoHuntSettingsTab:
