@@ -24,6 +24,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/party_window_ids.h"
@@ -129,7 +130,7 @@ void RedrawSideSlotPage(const std::array<SideSlotRecord, 20>& records,
                         const std::array<int8_t, 20>& map) {
   SideSlotsPort& slots = GetSideSlotsPort();
   const int32_t first = slots.SideSlotPage() * 4;
-  CGUIDialog* inventory = FindDialog(11000);
+  CGUIDialog* inventory = FindDialog(kInventoryDialogId);
   std::vector<SideSlotRecord> shown;
   std::vector<uint8_t> active;
   int32_t count = 0;

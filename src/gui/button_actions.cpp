@@ -16,6 +16,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_expand_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
 #include "gui/system_dialog_ids.h"
@@ -102,9 +103,9 @@ bool OpenBagExtensionChoices() {
   // and no tab name of its own.
   int8_t tab = -1;
   int8_t level = -1;
-  if (CGUIDialog* inventory = FindDialog(11000))
-    if (auto* list =
-            static_cast<CGUIInvenListBox*>(inventory->GetControl(11007, kGuiInvenListBox))) {
+  if (CGUIDialog* inventory = FindDialog(kInventoryDialogId))
+    if (auto* list = static_cast<CGUIInvenListBox*>(
+            inventory->GetControl(kInventoryGrid, kGuiInvenListBox))) {
       tab = static_cast<int8_t>(list->GetSelectedBagTab());
       level = list->GetPocketExtension(tab);
     }
@@ -202,7 +203,7 @@ bool ButtonReleaseAction(CGUIButton& button, uint64_t wParam, int64_t lParam, bo
   *raiseEvent = true;
   const uint32_t id = button.id;
   FeatureWindowPort& features = GetFeatureWindowPort();
-  if (id == 11048) {
+  if (id == kInventoryExtendButton) {
     *raiseEvent = false;
     OpenBagExtensionChoices();
     return true;

@@ -7,6 +7,7 @@
 #include "device/auto_hunt_port.h"
 #include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
+#include "gui/character_window_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/chat_window_port.h"
 #include "gui/dialog_objects_port.h"
@@ -19,6 +20,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_rules_port.h"
 #include "gui/key_config_window_port.h"
@@ -133,7 +135,7 @@ bool Pocket3HasItem(int32_t itemId) {
 OwnSkillRow SkillOfRow(const CGUIDialog& d, uint32_t id, uint32_t firstId, int32_t tab,
                        int32_t* rowOut) {
   int32_t first = 0;
-  if (auto* list = static_cast<CGUIListBoxSCol*>(d.GetControl(12012, kGuiListBoxSCol)))
+  if (auto* list = static_cast<CGUIListBoxSCol*>(d.GetControl(kSkillWindowList, kGuiListBoxSCol)))
     first = list->scrollBar.position;
   const int32_t row = first + static_cast<int32_t>(id - firstId);
   if (rowOut != nullptr) *rowOut = row;
@@ -161,20 +163,21 @@ void TwoLineTooltip(int32_t firstText, int32_t secondText, uint32_t secondColour
 bool CharacterWindowButton(Drawn& w) {
   const uint32_t id = w.b.id;
   OwnStatePort& own = GetOwnStatePort();
-  if (In(id, 10001, 10004) || In(id, 10052, 10055)) {
+  if (In(id, kCharacterFirstStatUpButton, kCharacterLastStatUpButton) ||
+      In(id, kCharacterFirstStatUp10Button, kCharacterLastStatUp10Button)) {
     w.Frame((own.StatPoints() == 0 || w.b.pressed) ? 2 : (w.b.mouseOver ? 1 : 0));
     return true;
   }
-  if (id == 10106) {
+  if (id == kCharacterAutoButton) {
     w.Frame((own.StatPoints() < 4 || w.b.pressed) ? 2 : (w.b.mouseOver ? 1 : 0));
     return true;
   }
-  if (In(id, 10101, 10104)) {
+  if (In(id, kCharacterFirstStatDownButton, kCharacterLastStatDownButton)) {
     const bool usable = Pocket3HasSection6(18, static_cast<int32_t>(id - 10100), 5);
     w.Frame(usable && !w.b.pressed ? (w.b.mouseOver ? 1 : 0) : 2);
     return true;
   }
-  if (id == 10063) {
+  if (id == kCharacterRarodaLinkBuffButton) {
     if (w.b.sprite != nullptr) w.b.sprite->DrawFrame(3, w.d.x + 15, w.y - 6);
     if (w.b.mouseOver) {
       GetFeatureWindowPort().DrawRarodaLinkBuffInfo(w.x + 140, w.y + 100);
@@ -189,7 +192,7 @@ bool CharacterWindowButton(Drawn& w) {
 
 bool InventoryButton(Drawn& w) {
   const uint32_t id = w.b.id;
-  if (id == 11036) {
+  if (id == kInventoryGarbageButton) {
     if (!w.b.pressed && !w.b.mouseOver)
       w.Frame(0, w.x + 2, w.y - 5);
     else
@@ -198,12 +201,12 @@ bool InventoryButton(Drawn& w) {
       TwoLineTooltip(110004, 110005, 0xFF43CEFF, w.x - 1 + 30, w.y - 2 + 30, true);
     return true;
   }
-  if (id == 11048) {
+  if (id == kInventoryExtendButton) {
     if (w.b.sprite != nullptr) w.b.sprite->DrawFrame(3, w.d.x + 15, w.y - 6);
     w.Frame(StateFrame(w.b));
     return true;
   }
-  if (In(id, 11085, 11088)) {
+  if (In(id, kInventoryRarodaButton, 11088)) {
     DialogObjectsPort& objects = GetDialogObjectsPort();
     const bool marked = objects.SelectBoxMode() == 2;
     const int32_t frame = w.b.pressed ? 2 : (marked ? 4 : (w.b.mouseOver ? 1 : 0));
@@ -220,9 +223,9 @@ bool SkillWindowButton(Drawn& w) {
   OwnStatePort& own = GetOwnStatePort();
   ItemRulesPort& items = GetItemRulesPort();
   const int32_t tab = CheckedSkillTab(w.d);
-  if (In(id, 12005, 12011)) {
+  if (In(id, kSkillFirstLevelUpButton, kSkillLastLevelUpButton)) {
     int32_t frame = own.SkillPoints() == 0 ? 2 : StateFrame(w.b);
-    const int32_t skill = SkillOfRow(w.d, id, 12005, tab, nullptr).skillId;
+    const int32_t skill = SkillOfRow(w.d, id, kSkillFirstLevelUpButton, tab, nullptr).skillId;
     if (skill == 0) frame = 2;
     if (tab == 1 && (In(skill, 90000, 99999) || skill == 5 || skill == own.ExcludedSkillId() ||
                      (skill >= 2010 && skill <= 3037)))
@@ -230,7 +233,7 @@ bool SkillWindowButton(Drawn& w) {
     w.Frame(frame);
     return true;
   }
-  if (In(id, 12105, 12111)) {
+  if (In(id, kSkillFirstResetButton, kSkillLastResetButton)) {
     bool hasItem = false;
     if (tab == 1)
       hasItem = Pocket3HasSection6(19, 1);
@@ -238,15 +241,15 @@ bool SkillWindowButton(Drawn& w) {
       hasItem = Pocket3HasSection6(19, 2) || Pocket3HasItem(8841019);
     else if (tab >= 4)
       hasItem = Pocket3HasItem(8841019);
-    const OwnSkillRow row = SkillOfRow(w.d, id, 12105, tab, nullptr);
+    const OwnSkillRow row = SkillOfRow(w.d, id, kSkillFirstResetButton, tab, nullptr);
     const bool usable = hasItem && row.skillId != 0 && row.skillId != -1 && row.level != 1;
     w.Frame(usable && !w.b.pressed ? (w.b.mouseOver ? 1 : 0) : 2);
     return true;
   }
-  if (In(id, 12112, 12118)) {
+  if (In(id, kSkillFirstToggleButton, kSkillLastToggleButton)) {
     if (tab != 2) return true;
     int32_t row = 0;
-    const int32_t skill = SkillOfRow(w.d, id, 12112, tab, &row).skillId;
+    const int32_t skill = SkillOfRow(w.d, id, kSkillFirstToggleButton, tab, &row).skillId;
     uint8_t toggle = 0;
     if (skill == -1 || !items.FindSkillToggleFlag(skill, &toggle) || toggle == 0 ||
         own.ToggleListContains(skill) || !own.ToggleListLookup(skill))
@@ -259,9 +262,9 @@ bool SkillWindowButton(Drawn& w) {
     w.Frame(frame);
     return true;
   }
-  if (In(id, 12120, 12126)) {
+  if (In(id, kSkillFirstRowButton, kSkillLastRowButton)) {
     if (tab != 2 || !Pocket3HasItem(8841016)) return true;
-    const int32_t skill = SkillOfRow(w.d, id, 12120, tab, nullptr).skillId;
+    const int32_t skill = SkillOfRow(w.d, id, kSkillFirstRowButton, tab, nullptr).skillId;
     uint8_t toggle = 0;
     // A toggle skill in the list shows its switch; every other row hides it (also a toggle skill
     // the list neither holds nor finds, and a skill without an information record).
@@ -746,7 +749,9 @@ bool FeatureButton(Drawn& w) {
 }  // namespace
 
 int32_t CheckedSkillTab(const CGUIDialog& d) {
-  static constexpr uint32_t kTabs[] = {12001, 12002, 12003, 12004, 12014, 12017, 12018};
+  static constexpr uint32_t kTabs[] = {kSkillTab0Radio, kSkillTab1Radio, kSkillTab2Radio,
+                                       kSkillTab3Radio, kSkillTab4Radio, kSkillTab11Radio,
+                                       kSkillTab12Radio};
   for (int32_t i = 0; i < 7; ++i)
     if (RadioChecked(d, kTabs[i])) return i + 1;
   return 0;

@@ -7,6 +7,7 @@
 #include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/card_album_port.h"
+#include "gui/character_window_ids.h"
 #include "gui/dialog_objects_port.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_button.h"
@@ -15,6 +16,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/input_popup_port.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_rules_port.h"
 #include "gui/local_player_port.h"
@@ -65,7 +67,7 @@ void ScrollStrip(CGUIInvenListBox& list, int32_t extra, uint32_t message, int32_
 // Rows 2 and 3: the inventory list shortens under the hovered control 11048 of the routing
 // dialog.
 void ExpandRule(CGUIDialog& routing, CGUIInvenListBox& list, int32_t x, int32_t y) {
-  CGUIControl* bag = routing.GetControlById(11048);
+  CGUIControl* bag = routing.GetControlById(kInventoryExtendButton);
   if (bag == nullptr || !bag->visible) {
     list.SetSize(226, list.rows * kCellHeight);
     list.UpdateRects();
@@ -233,10 +235,10 @@ bool ItemDrop(int32_t x, int32_t y) {
 // A left down inside the dialog on no control: what happens to the held item.
 void HeldItemInside(CGUIDialog& dialog, int32_t x, int32_t y) {
   const uint32_t id = dialog.id;
-  if (id == 11000 || id == 50512) {
+  if (id == kInventoryDialogId || id == 50512) {
     if (GUIFocusControl != nullptr) return;
     for (uint32_t owner : {11000u, 70712u}) {
-      CGUIInvenListBox* list = InvenList(FindDialog(owner), 11007);
+      CGUIInvenListBox* list = InvenList(FindDialog(owner), kInventoryGrid);
       if (list == nullptr || !list->scrollBar.dragging) HeldItemRef.Clear();
     }
     return;
@@ -259,7 +261,7 @@ void SyncDialogLists(CGUIDialog& dialog, uint32_t message, int32_t x, int32_t y,
     }
   for (uint32_t owner : {11000u, 70712u})
     if (CGUIDialog* d = FindDialog(owner); d != nullptr && d->visible)
-      if (CGUIInvenListBox* list = InvenList(d, 11007)) {
+      if (CGUIInvenListBox* list = InvenList(d, kInventoryGrid)) {
         ScrollStrip(*list, 0, message, x, y, wParam, lParam);
         ExpandRule(dialog, *list, x, y);
       }
@@ -291,7 +293,7 @@ void SyncDialogLists(CGUIDialog& dialog, uint32_t message, int32_t x, int32_t y,
 void ResizeListsInTail() {
   for (uint32_t owner : {11000u, 70712u})
     if (CGUIDialog* d = FindDialog(owner); d != nullptr && d->visible)
-      if (CGUIInvenListBox* list = InvenList(d, 11007)) {
+      if (CGUIInvenListBox* list = InvenList(d, kInventoryGrid)) {
         list->SetSize(226, list->rows * kCellHeight);
         list->heightCut = 0;
       }
@@ -331,7 +333,7 @@ void ForwardEmptyMove(CGUIDialog& dialog, int32_t x, int32_t y, uint64_t wParam,
                                              lParam);
   if (id == 70521 && album.CardAlbumShown())
     album.CardAlbumMouse(70521, WM_MOUSEMOVE, wParam, lParam);
-  if (id == 10000) {
+  if (id == kCharacterDialogId) {
     CGUIStatic* statics[4] = {};
     for (uint32_t i = 0; i < 4; ++i) {
       statics[i] = dialog.GetStatic(10026 + i);

@@ -11,6 +11,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_rules_port.h"
 #include "gui/local_player_port.h"
 #include "gui/own_state_port.h"
@@ -71,17 +72,17 @@ void DrawInventoryOverlay(CGUIDialog& d) {
   jSprite& inven = Slot(192);
   if (player.LocalPlayerModeFlag()) {
     Ex(&inven, 8, d.x + 116, d.y + 205, kInventoryMarkColour);
-    d.RenderNamed(11006, kGuiStatic);
+    d.RenderNamed(kInventoryAvatar, kGuiStatic);
     inven.DrawFrame(7, d.x + 10, d.y + 26);
     return;
   }
   Ex(&inven, 8, d.x + 28, d.y + 200, kInventoryMarkColour);
-  d.RenderNamed(11006, kGuiStatic);
+  d.RenderNamed(kInventoryAvatar, kGuiStatic);
   DialogObjectsPort& objects = GetDialogObjectsPort();
-  if (Checked(d, 11083)) {
+  if (Checked(d, kInventoryBasicSlotsTab)) {
     inven.DrawFrame(6, d.x + 104, d.y + 9);
     objects.SetSelectBoxObjectShown(0);
-  } else if (Checked(d, 11084)) {
+  } else if (Checked(d, kInventoryExtendedSlotsTab)) {
     inven.DrawFrame(11, d.x + 104, d.y + 9);
     if (objects.SlotBlockFlag() == 1) Ex(&Slot(782), 0, d.x + 106, d.y + 154, 0xFFFFFFFF);
     const int32_t special = GetOwnStatePort().SpecialSlotItemId();
@@ -105,11 +106,11 @@ void DrawDialog100001Overlay(CGUIDialog& d) {
 }
 
 void UpdateSkillSwitchButtons(CGUIDialog& d) {
-  if (!Checked(d, 12002)) return;
+  if (!Checked(d, kSkillTab1Radio)) return;
   OwnStatePort& own = GetOwnStatePort();
   ItemRulesPort& items = GetItemRulesPort();
   auto setButtons = [&d](uint8_t show) {
-    for (uint32_t id = 12120; id <= 12126; ++id)
+    for (uint32_t id = kSkillFirstRowButton; id <= kSkillLastRowButton; ++id)
       if (CGUIControl* c = d.GetControl(id, kGuiButton)) c->visible = show;
   };
   for (int32_t i = 0; i < kOwnPocketSlots; ++i) {
@@ -131,14 +132,15 @@ bool RenderSoulWindow(CGUIDialog& d) {
   const bool exists = player.LocalPlayerExists();
   const bool mode = exists && player.LocalPlayerModeFlag();
   if (exists) {
-    static constexpr uint32_t kModeControls[] = {18049, 12012, 12015, 12016, 1};
+    static constexpr uint32_t kModeControls[] = {18049, kSkillWindowList, kSkillSoulTab6Button,
+                                                 kSkillSoulTab5Button, 1};
     d.DrawControls(mode ? kModeControls : nullptr, mode ? 5 : 0);
   }
   if (mode && ControlVisible(d, 18049, kGuiStatic)) {
     d.RenderNamed(18049, kGuiStatic);
-    d.RenderNamed(12012, kGuiListBoxSCol);
-    d.RenderNamed(12015, kGuiRadioButton);
-    d.RenderNamed(12016, kGuiRadioButton);
+    d.RenderNamed(kSkillWindowList, kGuiListBoxSCol);
+    d.RenderNamed(kSkillSoulTab6Button, kGuiRadioButton);
+    d.RenderNamed(kSkillSoulTab5Button, kGuiRadioButton);
     d.RenderNamed(1, kGuiButton);
   }
   GetFeatureWindowPort().DrawSoulWindowContent();

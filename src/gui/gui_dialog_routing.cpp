@@ -12,6 +12,7 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/input_popup_port.h"
 #include "gui/interface_settings_port.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/login_port.h"
 #include "gui/menu_ids.h"
 #include "gui/system_dialog_ids.h"
@@ -208,11 +209,12 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
             }
           }
           if (ApplyEmptyLeftDownRules(*this, px, py, inside)) return false;
-          if (inside && !(id == 12000 && GUIFocusControl != nullptr)) RowTooltipTarget.Clear();
+          if (inside && !(id == kSkillDialogId && GUIFocusControl != nullptr))
+            RowTooltipTarget.Clear();
         } else if (message == WM_MOUSEMOVE) {
           ForwardEmptyMove(*this, px, py, wParam, lParam);
           if (inside) {
-            if (id == 11000 || id == 50512) {
+            if (id == kInventoryDialogId || id == 50512) {
               if (GUIFocusControl == nullptr) ItemTooltipTarget.Clear();
             } else {
               if (GUIHoverControl != nullptr && !GUIHoverControl->ContainsPoint(px, py))

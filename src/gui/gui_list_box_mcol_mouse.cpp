@@ -16,6 +16,7 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/input_popup_port.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_rules_port.h"
 #include "gui/list_rows.h"
@@ -402,8 +403,8 @@ bool CGUIListBoxMCol::Purchase() {
         kNoRoomNotice);
     return false;
   }
-  if (Visible(11000)) {
-    CGUIDialog* inventory = FindDialog(11000);
+  if (Visible(kInventoryDialogId)) {
+    CGUIDialog* inventory = FindDialog(kInventoryDialogId);
     CGUIRadioButton* tab = inventory->GetRadioButton(group->tab);
     if (tab != nullptr && !tab->checked) {
       inventory->SendEvent(0x0101, 1, tab);

@@ -13,6 +13,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_rules_port.h"
 #include "gui/list_rows.h"
@@ -34,7 +35,7 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kItemRowsList = 70141;
-constexpr uint32_t kSkillList = 12012;
+constexpr uint32_t kSkillList = kSkillWindowList;
 constexpr uint32_t kMusaCellList = 18040;
 constexpr uint32_t kShopList = 70001;
 constexpr uint32_t kShopListB = 70101;
@@ -232,7 +233,7 @@ void CGUIListBoxSCol::DrawSkillRow(int32_t index, const ListBoxSColItem& item, R
   if (renderer != nullptr && !GetLocalPlayerPort().LocalPlayerMusaForm())
     renderer->DrawText(left + 42, top + inset - 2, name, 0x10001, 0.66f, 0xFFFFFF9B, 255,
                        0xFF000000);
-  CGUIDialog* window = FindDialog(12000);
+  CGUIDialog* window = FindDialog(kSkillDialogId);
   const int32_t tab = window != nullptr ? CheckedSkillTab(*window) : 0;
   OwnStatePort& own = GetOwnStatePort();
   if (renderer != nullptr && tab > 0) {
@@ -271,9 +272,10 @@ void CGUIListBoxSCol::DrawSkillRow(int32_t index, const ListBoxSColItem& item, R
 }
 
 void CGUIListBoxSCol::DrawToggleGauge(int32_t index, const Rect& row) {
-  CGUIDialog* window = FindDialog(12000);
-  auto* gauge =
-      window != nullptr ? static_cast<CGUIStatic*>(window->GetControl(12119, kGuiStatic)) : nullptr;
+  CGUIDialog* window = FindDialog(kSkillDialogId);
+  auto* gauge = window != nullptr
+                    ? static_cast<CGUIStatic*>(window->GetControl(kSkillToggleBar, kGuiStatic))
+                    : nullptr;
   if (gauge == nullptr || !gauge->visible || gauge->sprite == nullptr) return;
   OwnStatePort& own = GetOwnStatePort();
   const OwnSkillRow record = own.SkillRow(2, index);

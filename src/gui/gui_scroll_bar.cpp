@@ -9,6 +9,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/window_input_port.h"
@@ -173,7 +174,7 @@ void CGUIScrollBar::UpdateRects() {
     OffsetRect(trackRect, 15, 0);
   }
   switch (owner) {
-    case 11000:
+    case kInventoryDialogId:
     case 30052:
     case 50526:
     case 70563:

@@ -13,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/static_content_port.h"
 #include "gui/system_dialog_ids.h"
 #include "platform/format.h"
@@ -31,7 +32,7 @@ bool DrawsNothing(uint32_t controlId) {
   switch (controlId) {
     case 10046:
     case 11072:
-    case 12119:
+    case kSkillToggleBar:
     case kGuildMessengerMark:
     case 18650:
     case 36058:

@@ -11,6 +11,7 @@
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "field/field_server.h"
+#include "gui/character_window_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
@@ -21,6 +22,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/mini_game_ids.h"
@@ -125,7 +127,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
       break;
     }
-    case 11000:
+    case kInventoryDialogId:
       if (CurrentMessageBoxKind == 11049 || CurrentMessageBoxKind == 75038) {
         if (stage.Chat().ChatInputActive == 0) {
           if (CGUIControl* ok = SystemMessageDialog.GetControlById(31003))
@@ -144,11 +146,11 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       break;
     case 70826:
       break;
-    case 10000:
+    case kCharacterDialogId:
       stage.WindowsData().CharacterWindowOpen = 0;
       ReleaseCapture();
       break;
-    case 12000:
+    case kSkillDialogId:
       stage.WindowsData().SkillWindowOpen = 0;
       if (stage.LocalPlayer != nullptr && stage.LocalPlayer->m_soulForm != 0)
         if (CGUIDialog* form = FindDialog(18029)) form->SetVisible(0);

@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/guild_cafe_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/key_config_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/minimap_ids.h"
@@ -95,7 +96,7 @@ void SendShowCommand(const jObject_Player& target) {
 void SetSidePanelPlace(MyStageWindowsData& data, int32_t x, int32_t y) {
   data.SidePanelHover = 0;
   data.SidePanelOnLeft = 0;
-  const CGUIDialog* inventory = FindDialog(11000);
+  const CGUIDialog* inventory = FindDialog(kInventoryDialogId);
   const CGUIControl* cell =
       inventory != nullptr ? inventory->GetControl(11025, kGuiStatic) : nullptr;
   if (cell == nullptr) return;

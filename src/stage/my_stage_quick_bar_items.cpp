@@ -28,6 +28,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
@@ -151,7 +152,7 @@ Outcome FreeWarpRule(int32_t slot) {
   if (CGUIDialog* warp = FindDialog(50301); warp != nullptr && warp->visible == 0)
     warp->SetVisible(1);
   RebuildListRows();
-  if (CGUIDialog* inventory = FindDialog(11000)) inventory->gameValues[0] = slot;
+  if (CGUIDialog* inventory = FindDialog(kInventoryDialogId)) inventory->gameValues[0] = slot;
   return Outcome::kRefill;
 }
 

@@ -15,6 +15,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/party_window_ids.h"
 #include "gui/quest_timer_ids.h"
@@ -95,7 +96,7 @@ void TearDownWindows(MyStage& stage) {
     letters->SetVisible(0);
   }
   if (CGUIDialog* chat = FindDialog(kChatWindowDialogId)) EmptyList(*chat, kChatList);
-  if (CGUIDialog* inventory = FindDialog(11000))
+  if (CGUIDialog* inventory = FindDialog(kInventoryDialogId))
     if (CGUIRadioButton* first_bag = inventory->GetRadioButton(11001))
       inventory->SendEvent(0x0101, 1, first_bag);
   if (IsDialogVisible(15000)) Hide(15000);

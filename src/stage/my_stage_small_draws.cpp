@@ -15,6 +15,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "objects/my_player_object.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
@@ -89,7 +90,7 @@ HintBox InventoryHint(int32_t idle_text, int32_t cooldown, int32_t mx, int32_t m
 
 std::vector<HintBox> ButtonHintsAt(int32_t mx, int32_t my, int32_t inventoryCooldown) {
   std::vector<HintBox> hints;
-  if (CGUIDialog* inventory = FindDialog(11000); Shown(inventory)) {
+  if (CGUIDialog* inventory = FindDialog(kInventoryDialogId); Shown(inventory)) {
     if (MouseOn(inventory->GetControlById(11053), mx, my))
       hints.push_back(InventoryHint(110000, inventoryCooldown, mx, my));
     if (MouseOn(inventory->GetControlById(11094), mx, my))

@@ -14,6 +14,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/look_change_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
@@ -151,9 +152,9 @@ void ReleaseOnWorldObjects(MyStage& stage) {
     }
   }
   // 2. The skill-window step of the tutorial.
-  if (stage.WorldData().HoverNpcId == 4314022 && !Shown(12000) &&
+  if (stage.WorldData().HoverNpcId == 4314022 && !Shown(kSkillDialogId) &&
       stage.Actions().TutorialStep == 7) {
-    CGUIDialog* skills = FindDialog(12000);
+    CGUIDialog* skills = FindDialog(kSkillDialogId);
     if (skills != nullptr) {
       skills->SetVisible(1);
       CGUIDialog::ClearFocus();

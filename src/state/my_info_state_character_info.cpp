@@ -14,6 +14,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/title_nickname_ids.h"
 #include "net/field_msg_header.h"
@@ -277,7 +278,7 @@ void MyInfoState::OnTab0Skill(const uint8_t* m, size_t size) {
   }
   Skills().msg578Index = static_cast<uint8_t>(k);
   if (GetPlayerFormPort().AlternateForm()) return;
-  CGUIDialog* window = FindDialog(12000);
+  CGUIDialog* window = FindDialog(kSkillDialogId);
   if (window == nullptr) return;
   const CGUIRadioButton* first = window->GetRadioButton(12001);
   if (first == nullptr || first->checked == 0) return;

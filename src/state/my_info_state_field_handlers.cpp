@@ -10,6 +10,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_expand_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "platform/format.h"
@@ -53,7 +54,8 @@ void SlotPick(MyInfoState& s, const uint8_t* m, int32_t pocket) {
   const uint8_t result = m[12];
   const int32_t slot = MsgI8(m, 13);
   CGUIDialog* exchange = FindDialog(800000);
-  const bool open = exchange != nullptr && exchange->visible != 0 && IsDialogVisible(11000);
+  const bool open =
+      exchange != nullptr && exchange->visible != 0 && IsDialogVisible(kInventoryDialogId);
   if (result != 1 || slot < 0 || slot >= kPocketSlots || !open) {
     Popup(pocket == 1 ? 1015215 : 1113083);
     return;
@@ -134,7 +136,7 @@ void MyInfoState::OnSkillMarker(const uint8_t* m, size_t size) {
   const uint8_t flag_a = m[16];
   const uint8_t flag_b = m[17];
   g.skillMarkerByte = flag_a;
-  if (CGUIDialog* window = FindDialog(12000))
+  if (CGUIDialog* window = FindDialog(kSkillDialogId))
     for (uint32_t id = 12112; id <= 12119; ++id)
       if (CGUIControl* control = window->GetControlById(id)) control->visible = flag_b != 0;
   for (size_t i = 0; i < Skills().skillTab1.size(); ++i) {

@@ -14,6 +14,7 @@
 #include "features/features_state.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/menu_ids.h"
 #include "state/inventory_pocket_queries.h"
@@ -111,7 +112,7 @@ TEST_F(CwAttButtonsCaseTest, TheDonationPageOpensTheBagThroughTheInfoWindowWhenH
   info.callback = &RecordInfoClick;
   info.AddButton(kInfoInventoryButton, 0, 0, nullptr, 0, 1, nullptr);
   CGUIDialog bag;
-  bag.id = 11000;
+  bag.id = kInventoryDialogId;
   GUIManager.dialogList.Add(&info);
   GUIManager.dialogList.Add(&bag);
   HoverItemPos.index = 4;

@@ -12,9 +12,11 @@
 #include "features/features_wiring.h"
 #include "field/own_state_stage_port.h"
 #include "field/stage_messages_port.h"
+#include "gui/character_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "objects/effect_object.h"
@@ -76,8 +78,8 @@ class LevelUpHandlersTest : public StageLinkTest {
   }
   // The status window 10000 with its four hint statics and the skill window 12000.
   void AddBeginnerWindows() {
-    AddDialog(12000);
-    CGUIDialog& status = AddDialog(10000);
+    AddDialog(kSkillDialogId);
+    CGUIDialog& status = AddDialog(kCharacterDialogId);
     for (uint32_t id = 10026; id <= 10029; ++id) {
       CGUIStatic* hint = nullptr;
       ASSERT_TRUE(status.AddStatic(id, 0, 0, nullptr, 0, 0, &hint));
@@ -126,10 +128,10 @@ TEST_F(LevelUpHandlersTest, ALevelTenShowsTheBeginnerWindowsFourHundredFramesLat
   info_->Character().level = 10;
   OnLevelUp(*stage_, LevelUp(kOwnId, 10));
   for (int frame = 0; frame < 399; ++frame) UpdateAfterWorldScene(*stage_);
-  EXPECT_FALSE(IsDialogVisible(12000)) << "one frame early";
+  EXPECT_FALSE(IsDialogVisible(kSkillDialogId)) << "one frame early";
   UpdateAfterWorldScene(*stage_);
-  CGUIDialog* skills = FindDialog(12000);
-  CGUIDialog* status = FindDialog(10000);
+  CGUIDialog* skills = FindDialog(kSkillDialogId);
+  CGUIDialog* status = FindDialog(kCharacterDialogId);
   EXPECT_TRUE(skills->visible);
   EXPECT_EQ(std::pair(skills->x, skills->y), std::pair(204, 50));
   EXPECT_TRUE(status->visible);
@@ -160,8 +162,8 @@ TEST_F(LevelUpHandlersTest, TheBeginnerWindowsStayShutOutsideTheirLevelsOrMap) {
     player_.m_soulForm = c.soul;
     stage_->Notices().LevelUpGuidePending = 1;
     ShowBeginnerWindows(*stage_);
-    EXPECT_EQ(IsDialogVisible(12000), c.skills) << c.level << " " << c.stage;
-    EXPECT_EQ(IsDialogVisible(10000), c.status) << c.level << " " << c.stage;
+    EXPECT_EQ(IsDialogVisible(kSkillDialogId), c.skills) << c.level << " " << c.stage;
+    EXPECT_EQ(IsDialogVisible(kCharacterDialogId), c.status) << c.level << " " << c.stage;
     EXPECT_EQ(stage_->Notices().LevelUpGuidePending, 0);
   }
 }

@@ -18,6 +18,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -62,7 +63,7 @@ class PrivateShopTest : public FeaturesTest {
     stage_->LocalPlayer = &own_;
     shop_.id = 15000;
     shop_.AddIMEEditBox(15007, u"My shop", 20, 140, 26, 42, 188, 14, 1, nullptr);
-    bag_.id = 11000;
+    bag_.id = kInventoryDialogId;
     bag_.width = 200;
     GUIManager.dialogList.Add(&bag_);
     GUIManager.dialogList.Add(&shop_);

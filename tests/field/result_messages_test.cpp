@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/party_window_ids.h"
 #include "support/notice_lines_record.h"
 #include "support/party_shop_port_fake.h"
@@ -275,7 +276,7 @@ TEST_F(ResultMessagesTest, TheRequestAnswerNamesTheKeptName) {
 
 TEST_F(ResultMessagesTest, SideSlotsMapTheirPositionsAndDrawThePage) {
   CGUIDialog inventory;
-  inventory.id = 11000;
+  inventory.id = kInventoryDialogId;
   std::array<CGUIStatic*, 4> pages{};
   for (uint32_t k = 0; k < 4; ++k)
     ASSERT_TRUE(inventory.AddStatic(11062 + k, 0, 0, nullptr, 0, 0, &pages[k]));

@@ -9,6 +9,7 @@
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "gui/inventory_expand_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "support/card_album_port_fake.h"
 #include "support/chat_window_port_fake.h"
@@ -247,7 +248,7 @@ class BagExtensionTest : public ButtonActionTest {
  protected:
   void SetUp() override {
     ButtonActionTest::SetUp();
-    inventory_ = &Dialog(11000, 0, 0, 300, 400);
+    inventory_ = &Dialog(kInventoryDialogId, 0, 0, 300, 400);
     inventory_->AddInvenListBox(11007, 10, 40, 37, 37, 6, 8, &list_);
     for (uint32_t id = 11001; id <= 11005; ++id)
       inventory_->AddRadioButton(id, 1, 0, 0, nullptr, 0, 1, 0, nullptr);

@@ -11,6 +11,7 @@
 
 #include "core/app_globals.h"
 #include "gui/caption_entry_list.h"
+#include "gui/character_window_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_list_box_scol.h"
@@ -18,6 +19,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/menu_ids.h"
 #include "gui/party_window_ids.h"
@@ -76,9 +78,9 @@ class ButtonDrawTest : public test::ToolkitRulesTest {
 };
 
 TEST_F(ButtonDrawTest, StatButtonsGreyWithoutPointsEvenWhenHovered) {
-  CGUIDialog& d = At(10000);
+  CGUIDialog& d = At(kCharacterDialogId);
   CGUIButton& stat = Button(d, 10003);
-  CGUIButton& four = Button(d, 10106);
+  CGUIButton& four = Button(d, kCharacterAutoButton);
   stat.mouseOver = four.mouseOver = 1;
   EXPECT_EQ(Frame(stat), 2);
   own_.statPoints = 3;
@@ -97,7 +99,7 @@ TEST_F(ButtonDrawTest, StatButtonsGreyWithoutPointsEvenWhenHovered) {
 }
 
 TEST_F(ButtonDrawTest, StatItemButtonsNeedTheirSection6ItemInPocket3) {
-  CGUIDialog& d = At(10000);
+  CGUIDialog& d = At(kCharacterDialogId);
   CGUIButton& b = Button(d, 10102);
   EXPECT_EQ(Frame(b), 2);
   items_.section6[8800100] = {18, 1};  // another subkind
@@ -114,7 +116,7 @@ TEST_F(ButtonDrawTest, StatItemButtonsNeedTheirSection6ItemInPocket3) {
 }
 
 TEST_F(ButtonDrawTest, SkillResetFollowsTheRowsSkillAndScrollsWithTheList) {
-  CGUIDialog& d = At(12000);
+  CGUIDialog& d = At(kSkillDialogId);
   Radio(d, 12001, true);  // tab 1
   CGUIListBoxSCol* list = nullptr;
   ASSERT_TRUE(d.AddListBoxSCol(12012, 0, 0, 100, 20, 7, &list));
@@ -137,7 +139,7 @@ TEST_F(ButtonDrawTest, SkillResetFollowsTheRowsSkillAndScrollsWithTheList) {
 }
 
 TEST_F(ButtonDrawTest, SkillLevelUpGreysTheFirstTabsExcludedSkills) {
-  CGUIDialog& d = At(12000);
+  CGUIDialog& d = At(kSkillDialogId);
   Radio(d, 12001, true);
   own_.skillPoints = 2;
   own_.excludedSkillId = 777;
@@ -159,7 +161,7 @@ TEST_F(ButtonDrawTest, SkillLevelUpGreysTheFirstTabsExcludedSkills) {
 }
 
 TEST_F(ButtonDrawTest, ToggleSkillSwitchShowsOnlyForAToggleSkillInTheList) {
-  CGUIDialog& d = At(12000);
+  CGUIDialog& d = At(kSkillDialogId);
   Radio(d, 12002, true);  // tab 2
   own_.skillTabs[2] = {{300, 1}, {301, 1}, {302, 1}};
   items_.skillToggles = {{300, 1}, {301, 1}, {302, 0}};
@@ -183,7 +185,7 @@ TEST_F(ButtonDrawTest, ToggleSkillSwitchShowsOnlyForAToggleSkillInTheList) {
 }
 
 TEST_F(ButtonDrawTest, ToggleSkillButtonsWantCapacityAndMarkTheSelectedRow) {
-  CGUIDialog& d = At(12000);
+  CGUIDialog& d = At(kSkillDialogId);
   Radio(d, 12002, true);
   own_.skillTabs[2] = {{400, 1}, {401, 1}};
   items_.skillToggles = {{400, 1}, {401, 1}};
@@ -203,7 +205,7 @@ TEST_F(ButtonDrawTest, ToggleSkillButtonsWantCapacityAndMarkTheSelectedRow) {
 
 TEST_F(ButtonDrawTest, BagButtonShowsItsTooltipOnlyWhenNothingIsDragged) {
   Renderer();
-  CGUIDialog& d = At(11000);
+  CGUIDialog& d = At(kInventoryDialogId);
   CGUIButton& b = Button(d, 11036);
   EXPECT_EQ(Frame(b), 0);
   EXPECT_EQ(calls_.back().x, 112);
@@ -224,7 +226,7 @@ TEST_F(ButtonDrawTest, TableTextsUsedAsFormatsPassTheCheckedFormatter) {
   // A text with stray conversions: nothing reads an argument that is not there.
   test::StringTableFixture strings{{}, {{110004, "50%% %s %d %n"}, {110005, "%s%s%s"}}};
   CTextRenderer& r = Renderer();
-  CGUIDialog& d = At(11000);
+  CGUIDialog& d = At(kInventoryDialogId);
   CGUIButton& b = Button(d, 11036);
   b.mouseOver = 1;
   Frame(b);

@@ -7,6 +7,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/minimap_ids.h"
 #include "platform/window_system.h"
 #include "support/dib_sprite_image.h"
@@ -142,7 +143,7 @@ TEST_F(RenderTest, FontSetsSelectBeforeDrawingAndRestoreSlotZeroAfter) {
     r.SelectFont("second.fnt");
     d.OnRender();
     SCOPED_TRACE(id);
-    if (id == 11000) {
+    if (id == kInventoryDialogId) {
       EXPECT_EQ(fontSeenByControls, second);  // set A draws with slot 1
     }
     if (id == 18400) {

@@ -13,6 +13,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/toolkit_rules_test_support.h"
 
@@ -101,7 +102,7 @@ TEST_F(OverlayTest, InventoryWithTheModeFlagShowsFrame7AndNeitherTabPictureNorSl
   jSprite& inven = GlobalSpriteTable()[192];
   Frames(inven, 12, &calls_, &releases_);
   Frames(GlobalSpriteTable()[782], 1, &calls_, &releases_);
-  CGUIDialog& d = At(11000);
+  CGUIDialog& d = At(kInventoryDialogId);
   Radio(d, 11084, true);
   objects_.slotBlock = 1;
   player_.modeFlag = true;
@@ -121,7 +122,7 @@ TEST_F(OverlayTest, InventorySpecialSlotTabShowsLockGradeBoxAndPlacesTheSelectio
   Frames(inven, 12, &calls_, &releases_);
   Frames(GlobalSpriteTable()[782], 1, &calls_, &releases_);
   Frames(GlobalSpriteTable()[783], 5, &calls_, &releases_);
-  CGUIDialog& d = At(11000);
+  CGUIDialog& d = At(kInventoryDialogId);
   Radio(d, 11084, true);
   objects_.slotBlock = 1;
   objects_.selectBoxMode = 2;
@@ -146,7 +147,7 @@ TEST_F(OverlayTest, InventorySpecialSlotTabShowsLockGradeBoxAndPlacesTheSelectio
 
 TEST_F(OverlayTest, SkillSwitchButtonsFollowTheSection6ItemsOfPocket3) {
   // The overlay step alone: the buttons' own drawing decides again per row afterwards.
-  CGUIDialog& d = At(12000);
+  CGUIDialog& d = At(kSkillDialogId);
   CGUIRadioButton& tab2 = Radio(d, 12002, true);
   for (uint32_t id = 12120; id <= 12126; ++id) Button(d, id);
   d.RemoveControl(12123);  // a missing one is skipped

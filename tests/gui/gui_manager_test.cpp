@@ -7,6 +7,7 @@
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/tooltip_state.h"
 #include "support/buff_cancel_port_fake.h"
@@ -117,7 +118,7 @@ TEST_F(ManagerTest, LeavingACellClearsTheHoveredItemAndContent) {
 TEST_F(ManagerTest, AStaticCellLeftOrFocusedOutClearsTheHoveredItem) {
   enum class Way { kMouseMovesOff, kDialogLosesTheFocus };
   for (const Way way : {Way::kMouseMovesOff, Way::kDialogLosesTheFocus}) {
-    CGUIDialog& bag = Dialog(11000, 0, 0, 200, 200);
+    CGUIDialog& bag = Dialog(kInventoryDialogId, 0, 0, 200, 200);
     CGUIStatic* cell = nullptr;
     ASSERT_TRUE(bag.AddStatic(11012, 10, 10, nullptr, 0, 1, &cell));
     cell->SetSize(36, 36);

@@ -10,6 +10,7 @@
 #include "gui/chat_ids.h"
 #include "gui/gui_button.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/menu_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/quest_timer_ids.h"
@@ -118,7 +119,7 @@ TEST_F(EscapeKeyTest, InstanceThemesUseTheirOwnMenu) {
 TEST_F(EscapeKeyTest, EscClosesTheTopmostWindowFirst) {
   CGUIDialog& menu = AddDialog(17000);
   CGUIDialog& shop = AddDialog(27000, true);
-  CGUIDialog& inventory = AddDialog(11000, true);
+  CGUIDialog& inventory = AddDialog(kInventoryDialogId, true);
   Press({DIK_ESCAPE});
   EXPECT_EQ(inventory.visible, 0);
   EXPECT_EQ(shop.visible, 1);
@@ -130,7 +131,7 @@ TEST_F(EscapeKeyTest, EscClosesTheTopmostWindowFirst) {
 }
 
 TEST_F(EscapeKeyTest, RulesBeforeTheWindowsTakeEsc) {
-  CGUIDialog& inventory = AddDialog(11000, true);
+  CGUIDialog& inventory = AddDialog(kInventoryDialogId, true);
   stage_->WindowsData().InterfaceMode = 2;
   Press({DIK_ESCAPE});
   EXPECT_EQ(stage_->WindowsData().InterfaceMode, -1);
@@ -233,7 +234,7 @@ TEST_F(EscapeKeyTest, TheMinimapKeyTogglesItAndTheQuestTimeFollows) {
 
 TEST_F(EscapeKeyTest, EscWhileDownTogglesTheDeathWindow) {
   CGUIDialog& death = AddDialog(70575);
-  CGUIDialog& inventory = AddDialog(11000, true);
+  CGUIDialog& inventory = AddDialog(kInventoryDialogId, true);
   player_.m_dead = 1;
   Press({DIK_ESCAPE});
   EXPECT_EQ(death.visible, 1);

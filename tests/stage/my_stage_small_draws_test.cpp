@@ -18,6 +18,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "objects/my_player_object.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
@@ -116,7 +117,7 @@ class SmallDrawTest : public StageTest {
 };
 
 TEST_F(SmallDrawTest, InventoryHintsShowTheWaitRoundedUpToWholeSeconds) {
-  Dialog(11000, 100, 100, {{11053, 0}, {11094, 40}});
+  Dialog(kInventoryDialogId, 100, 100, {{11053, 0}, {11094, 40}});
   Dialog(24000, 500, 100, {{24007, 0}});
   struct Case {
     int32_t cooldown;
@@ -141,7 +142,7 @@ TEST_F(SmallDrawTest, InventoryHintsShowTheWaitRoundedUpToWholeSeconds) {
   EXPECT_EQ(ButtonHintsAt(505, 105, 0).at(0).lines.at(0).text, u"T110000") << "the store";
   EXPECT_TRUE(ButtonHintsAt(125, 110, 0).empty()) << "between the buttons";
   EXPECT_TRUE(ButtonHintsAt(120, 110, 0).empty()) << "the right edge is outside";
-  FindDialog(11000)->visible = 0;
+  FindDialog(kInventoryDialogId)->visible = 0;
   EXPECT_TRUE(ButtonHintsAt(105, 110, 0).empty()) << "a hidden window hints nothing";
 }
 
@@ -182,7 +183,7 @@ TEST_F(SmallDrawTest, TheBuffAnchorHintNeedsItsSlotHiddenAndOtherRowsKeepTheirPl
 }
 
 TEST_F(SmallDrawTest, HintsAndCaptureTextAreDrawnInTheirColours) {
-  Dialog(11000, 100, 100, {{11053, 0}});
+  Dialog(kInventoryDialogId, 100, 100, {{11053, 0}});
   stage_->InvenPanelData().InventoryButtonCooldown = 80;
   MouseX = 105;
   MouseY = 105;

@@ -12,6 +12,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_state.h"
 #include "gui/inventory_expand_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/system_message.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -54,7 +55,7 @@ class FieldHandlersTest : public ::testing::Test {
 
 TEST_F(FieldHandlersTest, PocketExtensionSetsTheRangeAndTheGaugeOfThePocket) {
   CGUIDialog inventory;
-  inventory.id = 11000;
+  inventory.id = kInventoryDialogId;
   CGUIInvenListBox* list = nullptr;
   ASSERT_TRUE(inventory.AddInvenListBox(11007, 0, 0, 36, 36, 6, 4, &list));
   CGUIDialog gauge;
@@ -98,7 +99,7 @@ TEST_F(FieldHandlersTest, ASlotPickOutsideThePocketOrWithTheDialogClosedShowsIts
   exchange.id = 800000;
   exchange.visible = 1;
   CGUIDialog inventory;
-  inventory.id = 11000;
+  inventory.id = kInventoryDialogId;
   inventory.visible = 1;
   CGUISlot* first = nullptr;
   CGUISlot* picked = nullptr;

@@ -7,6 +7,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/menu_ids.h"
 #include "state/inventory_pocket_queries.h"
@@ -37,7 +38,7 @@ void OnCwAttNpcButton(CGUIControl*& control) {
 // that the items to give can be picked.
 void OnCwAttDonatePage(CwAttRanking& window) {
   window.ShowDonateTab();
-  const CGUIDialog* bag = FindDialog(11000);
+  const CGUIDialog* bag = FindDialog(kInventoryDialogId);
   if (bag != nullptr && bag->visible) return;
   GetUiState().inventory.InventoryOpenRequest = 1;
   if (CGUIDialog* info = FindDialog(kInformationWindowDialogId))

@@ -8,6 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/quest_timer_ids.h"
@@ -126,7 +127,7 @@ void ShowBeginnerWindows(MyStage& stage) {
   const StageState& state = GetStageState();
   const int32_t level = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().level : 0;
   if (level >= 3 && level <= 10 && !(state.CurrentTheme == 1 && state.CurrentStage == 96)) {
-    CGUIDialog* skills = FindDialog(12000);
+    CGUIDialog* skills = FindDialog(kSkillDialogId);
     if (skills != nullptr && skills->visible == 0 && stage.LocalPlayer != nullptr &&
         stage.LocalPlayer->m_soulForm == 0) {
       Place(*skills, 204, 50);

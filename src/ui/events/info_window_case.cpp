@@ -8,6 +8,7 @@
 #include "field/field_stage_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gui/caption_entry_list.h"
+#include "gui/character_window_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -50,7 +51,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kCharacterWindow = 10000;
 constexpr uint32_t kInventoryWindow = 11000;
 constexpr uint32_t kSoulSkillWindow = kSoulWindowDialogId;
 constexpr uint32_t kDictionaryWindow = kMonsterDictionaryDialogId;
@@ -101,7 +101,7 @@ void ClearDraggedSkillSlot() {
 
 void OnInfoCharacterButton() {
   if (TutorialGuardRefuses() || TraGrMapRefuses()) return;
-  CGUIDialog* window = FindDialog(kCharacterWindow);
+  CGUIDialog* window = FindDialog(kCharacterDialogId);
   if (window == nullptr) return;
   if (Toggle(*window)) {
     HideControls(*window, 10026, 10029, kGuiStatic);

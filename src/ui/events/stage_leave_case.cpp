@@ -16,6 +16,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/party_window_ids.h"
 #include "gui/quest_timer_ids.h"
@@ -204,7 +205,7 @@ void FinishCharSelect(GuiEvent& event, bool battle) {
     EmptyChatList();
     SaveOptionData();
   }
-  if (CGUIDialog* inventory = FindDialog(11000)) {
+  if (CGUIDialog* inventory = FindDialog(kInventoryDialogId)) {
     if (CGUIControl* first = inventory->GetRadioButton(11001))
       inventory->SendEvent(kGuiEventClicked, 1, first);
   }

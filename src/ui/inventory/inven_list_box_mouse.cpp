@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/parcel_search_ids.h"
 #include "platform/system_info.h"
@@ -86,7 +87,7 @@ bool EmptyAuctionSellCell() {
 bool PassesPreChecks(CGUIInvenListBox& list, bool& result) {
   result = false;
   const uint8_t tab = list.GetSelectedBagTab();
-  const bool bag = list.dialog != nullptr && list.dialog->id == 11000 && tab < 5;
+  const bool bag = list.dialog != nullptr && list.dialog->id == kInventoryDialogId && tab < 5;
   if (Visible(70000)) return false;
   // A request of the item-process window still waits for its answer.
   if (Visible(800000) && GetItemRequestFlag() != 0 && AnyProcessCell()) {

@@ -10,6 +10,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/inventory_expand_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -25,7 +26,7 @@ class InvenExpandOkTest : public test::UiCaseTest {
   void SetUp() override {
     g_pMyInfoState->loaded = 1;
     CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
-    inventory.id = 11000;
+    inventory.id = kInventoryDialogId;
     for (uint32_t tab = 11001; tab <= 11005; ++tab)
       inventory.AddRadioButton(tab, 1, 0, 0, nullptr, 0, 1, tab == 11003 ? 1 : 0, nullptr);
     ASSERT_TRUE(inventory.AddInvenListBox(11007, 0, 0, 37, 37, 6, 4, nullptr));

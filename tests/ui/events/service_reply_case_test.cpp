@@ -21,6 +21,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_expand_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/shop_trade_state.h"
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
@@ -74,7 +75,7 @@ class ServiceReplyCaseTest : public test::UiCaseTest {
     g_pMyInfoState->loaded = 1;
     GetStageState() = {};
     CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
-    inventory.id = 11000;
+    inventory.id = kInventoryDialogId;
     for (uint32_t tab = 11001; tab <= 11005; ++tab)
       inventory.AddRadioButton(tab, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
     ASSERT_TRUE(inventory.AddInvenListBox(11007, 0, 0, 37, 37, 6, 4, nullptr));

@@ -18,6 +18,7 @@
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
+#include "gui/character_window_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_check_box.h"
@@ -28,6 +29,7 @@
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "objects/musa_window.h"
 #include "objects/pet_object.h"
@@ -212,7 +214,7 @@ TEST_F(HoverTooltipDispatchTest, ExperienceBoxBelowRightOnlyWithTheInterfaceShow
 }
 
 TEST_F(HoverTooltipDispatchTest, PlacementsOfTheTable) {
-  CGUIDialog& dialog = Dialog(10000, 200, 100, 300, 300);
+  CGUIDialog& dialog = Dialog(kCharacterDialogId, 200, 100, 300, 300);
   CGUIStatic* below = Static(dialog, 10032, 20, 30);
   CGUIStatic* control = Static(dialog, 10058, 20, 30);
 
@@ -240,7 +242,7 @@ TEST_F(HoverTooltipDispatchTest, PlacementsOfTheTable) {
 TEST_F(HoverTooltipDispatchTest, ControlBoxMovesLeftAtTheScreenEdge) {
   Renderer();
   const int32_t screen = GetScreenWidth();
-  CGUIDialog& dialog = Dialog(10000, screen - 10, 100, 10, 300);
+  CGUIDialog& dialog = Dialog(kCharacterDialogId, screen - 10, 100, 10, 300);
   CGUIStatic* control = Static(dialog, 10058, 0, 30);
   Hover(control);
   ASSERT_EQ(Record().drawnBoxes.size(), 1u);
@@ -260,7 +262,7 @@ TEST_F(HoverTooltipDispatchTest, ConditionsSilenceTheirRows) {
   EXPECT_TRUE(Record().drawnBoxes.empty());
 
   // The growth hint shows before the second growth step, never for class 11.
-  CGUIDialog& bag = Dialog(11000, 0, 0, 300, 300);
+  CGUIDialog& bag = Dialog(kInventoryDialogId, 0, 0, 300, 300);
   CGUIStatic* growth = Static(bag, 11026, 10, 40);
   struct GrowthCase {
     uint8_t job, step;
@@ -454,7 +456,7 @@ TEST_F(HoverTooltipDispatchTest, SearchRowsNameTheRowUnderTheMouseFromTheFirstVi
 }
 
 TEST_F(HoverTooltipDispatchTest, SoulBarsShowTheRatioAndTheTimeOfTheOwnOrTheViewedCharacter) {
-  CGUIDialog& window = Dialog(10000, 0, 0, 400, 400);
+  CGUIDialog& window = Dialog(kCharacterDialogId, 0, 0, 400, 400);
   CGUIStatic* ratio = Static(window, 10035, 0, 0);
   CGUIStatic* time = Static(window, kSoulPointBarHover, 0, 20);
   state_->Character().jqvValues = {30, 120, 7384};  // 2 h 3 min 4 s
@@ -620,7 +622,7 @@ TEST_F(HoverTooltipDispatchTest, TheQuestTextsLinkWordUnderTheMouseIsMarkedAndNa
 }
 
 TEST_F(HoverTooltipDispatchTest, StatsBoxListsTheAttackRangesOfTheWornWeapons) {
-  CGUIDialog& window = Dialog(10000, 0, 0, 400, 400);
+  CGUIDialog& window = Dialog(kCharacterDialogId, 0, 0, 400, 400);
   CGUIStatic* stats = Static(window, 10045, 0, 0);
   state_->Character().profileByte3 = 1;
   state_->Combat().attack = {50, 40, 30, 30, 90, 70, 12, 12};
@@ -759,7 +761,7 @@ TEST_F(HoverTooltipDispatchTest, SoulGridHintsOnlyWhenEverySlotIsFilled) {
 }
 
 TEST_F(HoverTooltipDispatchTest, SoulIconTakesTheTopDialogsFocusOnce) {
-  CGUIDialog& top = Dialog(10000, 0, 0, 100, 100);
+  CGUIDialog& top = Dialog(kCharacterDialogId, 0, 0, 100, 100);
   CGUIDialog& icon = Dialog(kSoulIconDialogId, 0, 0, 40, 40, false);
   CGUIStatic* soulIcon = Static(icon, kSoulIcon, 0, 0);
 

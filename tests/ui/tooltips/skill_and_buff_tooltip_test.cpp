@@ -14,6 +14,7 @@
 #include "gamedata/skill_tables.h"
 #include "gui/gui_test_support.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
@@ -180,7 +181,7 @@ TEST_F(SkillAndBuffTooltipTest, LeavingTheEntryOrAnOpenInventoryHidesTheBuffTool
   const auto bytes = file.Bytes();
   GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
   HoverBuff(kTonicBuff);
-  CGUIDialog& inventory = Dialog(11000, 50, 50, 100, 100);
+  CGUIDialog& inventory = Dialog(kInventoryDialogId, 50, 50, 100, 100);
   inventory.visible = 1;
   Tooltip().DrawHoverTooltip();
   EXPECT_TRUE(Tooltip().drawnBoxes.empty());

@@ -17,6 +17,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/menu_ids.h"
 #include "net/field_msg_header.h"
@@ -233,7 +234,7 @@ TEST_F(AutoHuntTest, TheRunningAnswerStartsOnOneStopsOnZeroOrTwoAndIgnoresTheRes
 
 TEST_F(AutoHuntTest, StartingClosesTheListedWindowsAndDropsWhatTheMouseHeld) {
   CGUIDialog inventory;
-  inventory.id = 11000;
+  inventory.id = kInventoryDialogId;
   inventory.visible = 1;
   CGUIDialog other;
   other.id = 11001;
