@@ -25,6 +25,7 @@
 #include "field/udp_client.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/text_routines.h"
+#include "gui/character_hud_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -72,7 +73,7 @@ bool IsQuickSlotBackupArrival(int32_t theme, int32_t stage, int32_t x, int32_t y
 
 // Dialog 18000 takes the height of its sprite's first frame, then shows.
 void ShowHudBar() {
-  CGUIDialog* bar = FindDialog(18000);
+  CGUIDialog* bar = FindDialog(kCharacterInfoDialogId);
   if (bar == nullptr) return;
   if (bar->sprite != nullptr)
     if (jSpriteFrame* frame = bar->sprite->Frame(0); frame != nullptr && frame->image)
@@ -320,8 +321,8 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
     ShowDialog(kChatWindowDialogId, tutorial ? 0 : 1);
     ShowDialog(kChatFilterBarDialogId, tutorial ? 0 : 1);
     if (tutorial) {
-      if (CGUIDialog* bar = FindDialog(18000)) bar->height = 0;
-      ShowDialog(18000, 1);
+      if (CGUIDialog* bar = FindDialog(kCharacterInfoDialogId)) bar->height = 0;
+      ShowDialog(kCharacterInfoDialogId, 1);
     } else {
       CGUIDialog::ClearFocus();
       ShowHudBar();

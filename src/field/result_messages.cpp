@@ -25,6 +25,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/learn_skill_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/party_window_ids.h"
@@ -256,8 +257,8 @@ void OnSkillLearnResult(const uint8_t* message, size_t available) {
   const std::u16string name(skill->name, std::char_traits<char16_t>::length(skill->name));
   NetShowMessage(FormatW(NetString(1010014), name));
   if (GetResultMessagesPort().RefreshLearnableSkills() > 0) {
-    CGUIDialog* learning = FindDialog(30032);
-    if (auto* list = learning != nullptr ? learning->GetListControl(30035) : nullptr)
+    CGUIDialog* learning = FindDialog(kLearnSkillDialogId);
+    if (auto* list = learning != nullptr ? learning->GetListControl(kLearnSkillList) : nullptr)
       list->SelectRow(0);
   }
   RefreshLearnable(1);

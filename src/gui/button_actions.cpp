@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gui/card_album_port.h"
+#include "gui/character_hud_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/chat_window_port.h"
 #include "gui/feature_window_port.h"
@@ -66,8 +67,8 @@ bool InRange(uint32_t id, uint32_t low, uint32_t high) {
 
 bool IsCardAlbumReleaseId(uint32_t id) {
   switch (id) {
-    case 18015:
-    case 18016:
+    case kCharacterInfoAlbumUpButton:
+    case kCharacterInfoAlbumDownButton:
     case 70532:
     case 70534:
     case 70551:

@@ -7,6 +7,7 @@
 #include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/card_album_port.h"
+#include "gui/character_hud_ids.h"
 #include "gui/character_window_ids.h"
 #include "gui/dialog_objects_port.h"
 #include "gui/feature_window_port.h"
@@ -307,7 +308,8 @@ void ResizeListsInTail() {
 
 void ForwardAfterControlMouse(CGUIDialog& dialog, uint32_t message, uint64_t wParam,
                               int64_t lParam) {
-  if (dialog.id == 18000) GetCardAlbumPort().CardAlbumMouse(18000, message, wParam, lParam);
+  if (dialog.id == kCharacterInfoDialogId)
+    GetCardAlbumPort().CardAlbumMouse(kCharacterInfoDialogId, message, wParam, lParam);
 }
 
 bool TakeEmptyLeftDown(CGUIDialog& dialog, uint64_t wParam, int64_t lParam) {
@@ -327,7 +329,8 @@ bool ApplyEmptyLeftDownRules(CGUIDialog& dialog, int32_t x, int32_t y, bool insi
 void ForwardEmptyMove(CGUIDialog& dialog, int32_t x, int32_t y, uint64_t wParam, int64_t lParam) {
   CardAlbumPort& album = GetCardAlbumPort();
   const uint32_t id = dialog.id;
-  if (id == 18000) album.CardAlbumMouse(18000, WM_MOUSEMOVE, wParam, lParam);
+  if (id == kCharacterInfoDialogId)
+    album.CardAlbumMouse(kCharacterInfoDialogId, WM_MOUSEMOVE, wParam, lParam);
   if (id == 18020 || id == 18029 || Visible(18020))
     GetFeatureWindowPort().RefreshMusaWindow(static_cast<int32_t>(id), WM_MOUSEMOVE, wParam,
                                              lParam);

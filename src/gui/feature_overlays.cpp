@@ -13,6 +13,7 @@
 #include "gui/gui_services.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_rules_port.h"
+#include "gui/learn_skill_ids.h"
 #include "gui/local_player_port.h"
 #include "gui/own_state_port.h"
 #include "gui/stage_flags_port.h"
@@ -239,7 +240,7 @@ bool RenderHelperBalloon(CGUIDialog& d) {
 }
 
 void DrawSkillLearningIcon(CGUIDialog& d) {
-  auto* list = static_cast<CGUIListControl*>(d.GetControl(30035, kGuiListControl));
+  auto* list = static_cast<CGUIListControl*>(d.GetControl(kLearnSkillList, kGuiListControl));
   if (list == nullptr) return;
   const ListControlRow* row = list->GetRow(list->GetNextSelectedIndex(-1));
   // The id is the first i32 of the row's data; data too short to hold one has no icon.

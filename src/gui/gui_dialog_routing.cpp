@@ -1,6 +1,7 @@
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
+#include "gui/character_hud_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/dialog_special_cases.h"
 #include "gui/gui_button.h"
@@ -42,7 +43,7 @@ bool DragDoesNotMove(uint32_t d) {
     case 21000:
     case kMainMenuBarDialogId:
     case kChatWindowDialogId:
-    case 19000:
+    case kQuickSlotDialogId:
     case 19100:
     case kChatFilterBarDialogId:
     case kExpBarDialogId:
@@ -154,10 +155,10 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
   // 3. Classify.
   if (IsMouseMessage(message)) {
     // 4. Mouse pre-steps.
-    const bool autoHuntBlocked =
-        GetAutoHuntPort().AutoHuntRunning() &&
-        (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) &&
-        (id == kChatWindowDialogId || id == 19000 || id == 18000 || id == 18020);
+    const bool autoHuntBlocked = GetAutoHuntPort().AutoHuntRunning() &&
+                                 (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) &&
+                                 (id == kChatWindowDialogId || id == kQuickSlotDialogId ||
+                                  id == kCharacterInfoDialogId || id == 18020);
     if (!autoHuntBlocked) {
       if (message == WM_LBUTTONDOWN) {
         const bool blocking =

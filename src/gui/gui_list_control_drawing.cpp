@@ -15,6 +15,7 @@
 #include "gui/gui_state.h"
 #include "gui/gui_utilities.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/learn_skill_ids.h"
 #include "gui/list_feature_port.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/mini_game_ids.h"
@@ -101,7 +102,7 @@ CellLayout LayoutFor(uint32_t id) {
     case kMinimapChannelList:
       l.indent = 28;
       return l;
-    case 30035:
+    case kLearnSkillList:
       l.indent = 0;
       l.dy = 0;
       l.mode = l.selectedMode = 0x10001;

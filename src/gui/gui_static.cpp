@@ -14,6 +14,7 @@
 #include "gui/gui_services.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/learn_skill_ids.h"
 #include "gui/static_content_port.h"
 #include "gui/system_dialog_ids.h"
 #include "platform/format.h"
@@ -195,10 +196,10 @@ void CGUIStatic::Render() {
 void CGUIStatic::DrawRowDetail() {
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   SelectGuiFontSlot(0);
-  const CGUIDialog* learning = FindDialog(30032);
+  const CGUIDialog* learning = FindDialog(kLearnSkillDialogId);
   const auto* list =
       learning != nullptr
-          ? dynamic_cast<CGUIListControl*>(learning->GetControl(30035, kGuiListControl))
+          ? dynamic_cast<CGUIListControl*>(learning->GetControl(kLearnSkillList, kGuiListControl))
           : nullptr;
   const ListControlRow* row =
       list != nullptr ? list->GetRow(list->GetNextSelectedIndex(-1)) : nullptr;

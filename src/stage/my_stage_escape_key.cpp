@@ -22,6 +22,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/hell_dungeon_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
@@ -193,7 +194,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case 17026:
       stage.WindowsData().OptionsChanged = 1;
       break;
-    case 37899:
+    case kHellDungeonDialogId:
       dispatch.CloseHellDungeonDialog();
       break;
     case 70000:

@@ -23,6 +23,7 @@
 #include "gamedata/item_records.h"
 #include "gamedata/shared_lookups.h"
 #include "gui/channel_change_port.h"
+#include "gui/free_warp_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
@@ -149,7 +150,7 @@ Outcome FreeWarpRule(int32_t slot) {
     Box(31102, 1010190);
     return Outcome::kEnd;
   }
-  if (CGUIDialog* warp = FindDialog(50301); warp != nullptr && warp->visible == 0)
+  if (CGUIDialog* warp = FindDialog(kFreeWarpDialogId); warp != nullptr && warp->visible == 0)
     warp->SetVisible(1);
   RebuildListRows();
   if (CGUIDialog* inventory = FindDialog(kInventoryDialogId)) inventory->gameValues[0] = slot;

@@ -4,6 +4,7 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "gui/character_hud_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -114,8 +115,8 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
   if (CGUIControl* hover = GUIHoverControl;
       hover != nullptr && state.CurrentTheme != 0 && !features.IEDialogShown() &&
       Visible(70692) == nullptr && Visible(70712) == nullptr && Visible(70773) == nullptr &&
-      hover->id >= 19001 && hover->id <= 19018 &&
-      !keys.QuickSlotCellUsable(static_cast<int32_t>(hover->id) - 19001)) {
+      hover->id >= kQuickSlotFirstCell && hover->id <= kQuickSlotLastCell &&
+      !keys.QuickSlotCellUsable(static_cast<int32_t>(hover->id) - kQuickSlotFirstCell)) {
     if (keys.ActionLockMode() == 1)
       MainNoticeLines.AddLine(StringText(1041004), 255, 175, 0, 1600);
     else

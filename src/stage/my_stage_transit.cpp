@@ -4,6 +4,7 @@
 #include <array>
 
 #include "field/field_server.h"
+#include "gui/character_hud_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
@@ -83,7 +84,7 @@ void HideHudForTransit(StageState& state) {
       HideIfVisible(id);
     state.HudRestoreMain = 1;
   }
-  if (HideIfVisible(19000)) state.HudRestoreMain = 1;
+  if (HideIfVisible(kQuickSlotDialogId)) state.HudRestoreMain = 1;
   if (HideIfVisible(kSkillIconStripDialogId)) HideIfVisible(kBuffBarDialogId);
   for (const Restorable& r : kRestorable) {
     CGUIDialog* dialog = FindDialog(r.id);
@@ -146,7 +147,7 @@ void RestoreToyBar(StageState& state) {
 void RestoreHud(StageState& state) {
   state.HudHiddenForTransit = 0;
   if (state.HudRestoreMain == 1) {
-    Show(19000);
+    Show(kQuickSlotDialogId);
     Show(kMainMenuBarDialogId);
     RestoreToyBar(state);
     state.HudRestoreMain = 0;

@@ -12,6 +12,7 @@
 #include "gamedata/server_choice_port.h"
 #include "gamedata/word_filter.h"
 #include "gui/channel_change_port.h"
+#include "gui/free_warp_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
@@ -183,12 +184,12 @@ void OpenLetterPage(MyStage& stage) {
 void RebuildListRows() {
   StageState& state = GetStageState();
   state.FreeWarpSelection = 65535;
-  CGUIDialog* window = FindDialog(50301);
+  CGUIDialog* window = FindDialog(kFreeWarpDialogId);
   if (window == nullptr) return;
   window->RemoveNonFixedControls();
   for (int32_t i = 0; i < state.FreeWarpCount && i < 64; ++i)
-    window->AddRadioButton(50305 + static_cast<uint32_t>(i), 1, 17, 42 + 23 * i, nullptr, 0, 0, 0,
-                           nullptr);
+    window->AddRadioButton(kFreeWarpFirstRadio + static_cast<uint32_t>(i), 1, 17, 42 + 23 * i,
+                           nullptr, 0, 0, 0, nullptr);
   window->Refresh();
 }
 

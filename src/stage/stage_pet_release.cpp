@@ -1,6 +1,7 @@
 #include "stage/stage_pet_release.h"
 
 #include "field/field_state.h"
+#include "gui/character_hud_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -17,7 +18,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kPetHudCharInfo = 18000;
 constexpr uint32_t kPetHudStatusPanel = 18020;
 constexpr uint32_t kPetHudFirstWindow = 18400;
 constexpr uint32_t kPetHudDialog = 18500;
@@ -56,14 +56,14 @@ void HidePetHud(uint32_t id) {
 void PlacePartyWindow() {
   const CGUIDialog* panel = FindDialog(kPetHudStatusPanel);
   MovePetHud(FindDialog(kPartyMemberDialogId), 0,
-             PetHudBackground(kPetHudCharInfo).h + (panel ? panel->height : 0));
+             PetHudBackground(kCharacterInfoDialogId).h + (panel ? panel->height : 0));
 }
 
 // The first pet-window place: right of the status panel (and of the charge dialog's width, which
 // the stage keeps beside it), at the height of the character panel.
 void MoveToFirstPetPlace(CGUIDialog* d) {
   MovePetHud(d, PetHudBackground(kPetHudStatusPanel).w + PetHudBackground(kEnergyBlastDialogId).w,
-             PetHudBackground(kPetHudCharInfo).h);
+             PetHudBackground(kCharacterInfoDialogId).h);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gui/caption_entry_list.h"
+#include "gui/character_hud_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -404,7 +405,7 @@ void MyInfoState::UpdateSlotSparkles() {
     if (!ChargePercent(*item, percent, maximum)) continue;
     const auto p = static_cast<int32_t>(static_cast<double>(ItemUseCount(*item)) /
                                         static_cast<double>(maximum) * 50.0);
-    const CGUIDialog* hud = FindDialog(18000);
+    const CGUIDialog* hud = FindDialog(kCharacterInfoDialogId);
     if (p > 0 && p <= 50 && hud != nullptr && std::rand() % (51 - p) == 0)
       EmitItemSparkle(manager, 9900004, std::rand() % 24 + hud->x + 8,
                       std::rand() % 24 + hud->y + 8);

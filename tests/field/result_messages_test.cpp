@@ -13,6 +13,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/learn_skill_ids.h"
 #include "gui/party_window_ids.h"
 #include "support/notice_lines_record.h"
 #include "support/party_shop_port_fake.h"
@@ -247,9 +248,9 @@ TEST_F(ResultMessagesTest, APaymentNoticeNeedsAnAmountAndAName) {
 
 TEST_F(ResultMessagesTest, TheSkillLearningResultAlwaysRefreshes) {
   CGUIDialog learning;
-  learning.id = 30032;
+  learning.id = kLearnSkillDialogId;
   CGUIListControl* list = nullptr;
-  ASSERT_TRUE(learning.AddListControl(30035, 0, 0, 100, 100, 1, nullptr, 0, 0, &list));
+  ASSERT_TRUE(learning.AddListControl(kLearnSkillList, 0, 0, 100, 100, 1, nullptr, 0, 0, &list));
   for (int i = 0; i < 3; ++i) list->AddRow(u"row", 0xFFFFFFFFu, 0, 0);
   GUIManager.dialogList.Add(&learning);
   Run(&OnSkillLearnResult, WordMessage(604, 20, {1, 10101}));  // not in the table

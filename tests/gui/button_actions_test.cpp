@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "gui/character_hud_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
@@ -175,16 +176,16 @@ TEST_F(ButtonActionTest, TheBoardThrowHitsExactlyWithinTargetToTargetPlusFive) {
 
 TEST_F(ButtonActionTest, CardAlbumReleasesGoToTheAlbumWithoutAClick) {
   test::CardAlbumPortFake album;
-  CGUIDialog& d = Dialog(18000, 0, 0, 200, 200);
-  Button(d, 18015);
+  CGUIDialog& d = Dialog(kCharacterInfoDialogId, 0, 0, 200, 200);
+  Button(d, kCharacterInfoAlbumUpButton);
   Button(d, 70553, 50, 10);
   Click(d, 15, 15);
   // The dialog's own forwards of the press and the release, and the release itself.
   ASSERT_EQ(album.calls.size(), 3u);
-  EXPECT_EQ(album.calls[0].id, 18000u);
-  EXPECT_EQ(album.calls[1].id, 18015u);
+  EXPECT_EQ(album.calls[0].id, kCharacterInfoDialogId);
+  EXPECT_EQ(album.calls[1].id, kCharacterInfoAlbumUpButton);
   EXPECT_EQ(album.calls[1].message, static_cast<uint32_t>(WM_LBUTTONUP));
-  EXPECT_EQ(album.calls[2].id, 18000u);
+  EXPECT_EQ(album.calls[2].id, kCharacterInfoDialogId);
   EXPECT_TRUE(Events().empty());
   Click(d, 55, 15);  // 70553 is no album control
   ASSERT_EQ(Events().size(), 1u);

@@ -14,6 +14,7 @@
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/learn_skill_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/toolkit_rules_test_support.h"
 
@@ -297,9 +298,9 @@ TEST_F(OverlayTest, SkillLearningShowsTheSelectedRowsIcon) {
   jSprite icons;
   Frames(icons, 2, &calls_, &releases_);
   items_.icons[3101] = &icons.frames[1];
-  CGUIDialog& d = At(30032);
+  CGUIDialog& d = At(kLearnSkillDialogId);
   CGUIListControl* list = nullptr;
-  ASSERT_TRUE(d.AddListControl(30035, 0, 0, 100, 100, 2, nullptr, 0, 0, &list));
+  ASSERT_TRUE(d.AddListControl(kLearnSkillList, 0, 0, 100, 100, 2, nullptr, 0, 0, &list));
   list->AddRow(u"first", 0xFFFFFFFF, 0, 1);
   list->AddRow(u"second", 0xFFFFFFFF, 0, 1);
   list->GetRow(1)->userData = {0x1D, 0x0C, 0, 0};  // 3101

@@ -1,5 +1,6 @@
 #include "gui/gui_manager.h"
 
+#include "gui/character_hud_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
@@ -99,7 +100,7 @@ TEST_F(ManagerTest, ACoveredControlOfALowerDialogGetsNoHoverAndRadiosNever) {
 TEST_F(ManagerTest, LeavingACellClearsTheHoveredItemAndContent) {
   CGUIDialog& bar = Dialog(100, 0, 0, 200, 200);
   CGUISlot* cell = nullptr;
-  bar.AddSlot(19001, 10, 10, 0, 30, 30, 1, &cell);
+  bar.AddSlot(kQuickSlotFirstCell, 10, 10, 0, 30, 30, 1, &cell);
   bar.Refresh();
   GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, Pt(20, 20));
   ASSERT_EQ(GUIHoverControl, cell);

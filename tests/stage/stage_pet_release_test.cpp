@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "field/field_state.h"
+#include "gui/character_hud_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -40,7 +41,7 @@ class StagePetReleaseTest : public StageTest {
     backgrounds_.push_back(FramesOfSize({{200, 90}}));
     backgrounds_.push_back(FramesOfSize({{160, 40}}));
     backgrounds_.push_back(FramesOfSize({{30, 12}}));
-    Add(18000, backgrounds_[0].get(), 1);
+    Add(kCharacterInfoDialogId, backgrounds_[0].get(), 1);
     Add(18020, backgrounds_[1].get(), 1).height = 45;
     Add(kEnergyBlastDialogId, backgrounds_[2].get(), 0);
     for (uint32_t id : {18400u, 18500u, 19200u, 19300u, 38000u}) Add(id, nullptr, 1);

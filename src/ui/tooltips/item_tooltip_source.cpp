@@ -13,6 +13,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gui/beauty_shop_ids.h"
+#include "gui/character_hud_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -756,7 +757,7 @@ bool MarketListCoversTheMouse() {
   if (!IsDialogVisible(kAuctionBuyDialogId) && !IsDialogVisible(kAuctionSellDialogId) &&
       !IsDialogVisible(kAuctionSearchDialogId))
     return false;
-  const CGUIDialog* dialog = FindDialog(19000);
+  const CGUIDialog* dialog = FindDialog(kQuickSlotDialogId);
   if (dialog == nullptr) return false;
   const int32_t mx = GuiMouse.x;
   const int32_t my = GuiMouse.y;

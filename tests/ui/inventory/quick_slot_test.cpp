@@ -9,6 +9,7 @@
 #include "../../field/field_test_support.h"
 #include "field/field_server.h"
 #include "gamedata/item_id_rules.h"
+#include "gui/character_hud_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
@@ -380,7 +381,7 @@ TEST_F(QuickSlotTest, TheCellsDrawTheirKeysCaptionAtTheirRightEdge) {
     int32_t x, y;
   };
   for (const Case& c : {Case{bar_, 19002, 2, 100 + 43 + 34 - 14, 600 + 43 + 22},
-                        Case{bar_, 19001, 1, 100 + 6 + 34 - 12, 600 + 43 + 22},
+                        Case{bar_, kQuickSlotFirstCell, 1, 100 + 6 + 34 - 12, 600 + 43 + 22},
                         Case{pet_, 18409, 0, 81 + 34 - 10, 5 + 22}, Case{bar_, 19003, -1, 0, 0}}) {
     SCOPED_TRACE(c.cell);
     calls_.clear();

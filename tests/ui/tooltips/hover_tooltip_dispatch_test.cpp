@@ -18,6 +18,7 @@
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
+#include "gui/character_hud_ids.h"
 #include "gui/character_window_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/energy_orb_panel_ids.h"
@@ -126,11 +127,11 @@ class HoverTooltipDispatchTest : public GuiTest {
 };
 
 TEST_F(HoverTooltipDispatchTest, LockedQuickSlotShowsHighlightTitleAndHint) {
-  CGUIDialog& bar = Dialog(19000, 100, 500, 300, 60);
+  CGUIDialog& bar = Dialog(kQuickSlotDialogId, 100, 500, 300, 60);
   CGUISlot* first = nullptr;
   CGUISlot* second_row = nullptr;
-  ASSERT_TRUE(bar.AddSlot(19001, 10, 12, 0, 34, 34, 0, &first));
-  ASSERT_TRUE(bar.AddSlot(19007, 10, 50, 0, 34, 34, 0, &second_row));
+  ASSERT_TRUE(bar.AddSlot(kQuickSlotFirstCell, 10, 12, 0, 34, 34, 0, &first));
+  ASSERT_TRUE(bar.AddSlot(kQuickSlotTopRowFirstCell, 10, 50, 0, 34, 34, 0, &second_row));
   GetUiState().SlotOpenTable[0] = 0;
   GetUiState().SlotOpenTable[6] = 0;
 
@@ -169,9 +170,9 @@ TEST_F(HoverTooltipDispatchTest, LockedQuickSlotShowsHighlightTitleAndHint) {
 }
 
 TEST_F(HoverTooltipDispatchTest, QuickSlotsStartOpen) {
-  CGUIDialog& bar = Dialog(19000, 100, 500, 300, 60);
+  CGUIDialog& bar = Dialog(kQuickSlotDialogId, 100, 500, 300, 60);
   CGUISlot* slot = nullptr;
-  ASSERT_TRUE(bar.AddSlot(19018, 10, 12, 0, 34, 34, 0, &slot));
+  ASSERT_TRUE(bar.AddSlot(kQuickSlotLastCell, 10, 12, 0, 34, 34, 0, &slot));
   Hover(slot);
   EXPECT_TRUE(Record().drawnBoxes.empty());
 }
@@ -654,7 +655,7 @@ TEST_F(HoverTooltipDispatchTest, StatsBoxListsTheAttackRangesOfTheWornWeapons) {
 }
 
 TEST_F(HoverTooltipDispatchTest, CompositeBoxes) {
-  CGUIDialog& bar = Dialog(19000, 100, 500, 300, 60);
+  CGUIDialog& bar = Dialog(kQuickSlotDialogId, 100, 500, 300, 60);
   CGUIDialog& other = Dialog(70000, 0, 0, 300, 300);
 
   // One-line box at (36, 0).

@@ -11,6 +11,7 @@
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
 #include "gui/energy_orb_panel_ids.h"
+#include "gui/free_warp_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -748,7 +749,7 @@ void AutoHunt::OnRunningResult(const uint8_t* record, size_t size) {
                                                kTitleNickNameDialogId,
                                                kMiniGameChoiceDialogId,
                                                15000,
-                                               50201};
+                                               kMonsterDictionaryDialogId};
   for (uint32_t id : kFirst)
     if (CGUIDialog* d = FindDialog(id); d != nullptr && d->visible != 0) d->SetVisible(0);
   constexpr std::array<uint32_t, 14> kSecond = {
