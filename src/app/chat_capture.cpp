@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/launch_forms.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
@@ -13,8 +14,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kChatDialog = 20000;
-constexpr uint32_t kChatList = 20002;
 constexpr uint32_t kTradeDialog = kTradeDialogId;
 constexpr uint32_t kTradeList = kTradeChatList;
 
@@ -40,7 +39,7 @@ std::u16string JoinListBoxLines(const CGUIListBox* list) {
 }
 
 void CaptureChatForReport(std::u16string_view imagePath) {
-  const std::u16string chat = JoinListBoxLines(ListOf(kChatDialog, kChatList));
+  const std::u16string chat = JoinListBoxLines(ListOf(kChatWindowDialogId, kChatList));
   const std::u16string trade = JoinListBoxLines(ListOf(kTradeDialog, kTradeList));
   WriteScreenshotCompanion(imagePath, chat, u"", u"", u"", trade, u"", LoginAccountId);
 }

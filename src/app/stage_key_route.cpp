@@ -1,5 +1,6 @@
 #include "app/stage_key_route.h"
 
+#include "gui/chat_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
@@ -10,8 +11,6 @@
 namespace vaelmoor {
 
 namespace {
-
-constexpr uint32_t kChatDialog = 20000;
 
 bool Offer(CGUIDialog* dialog, uint32_t message, uint64_t wparam, int64_t lparam) {
   return dialog != nullptr && dialog->MsgProc(nullptr, message, wparam, lparam);
@@ -26,7 +25,7 @@ void RouteStageKeys(uint32_t message, uint64_t wparam, int64_t lparam) {
   if (top != nullptr && top->visible && top != &SystemMessageDialog &&
       Offer(top, message, wparam, lparam))
     return;
-  CGUIDialog* chat = FindDialog(kChatDialog);
+  CGUIDialog* chat = FindDialog(kChatWindowDialogId);
   if (chat != nullptr && chat != top && Offer(chat, message, wparam, lparam)) return;
   // The stage's key pass answers the popup's Enter; the same press is not answered twice.
   if (wparam == VK_RETURN && (message == WM_KEYDOWN || message == WM_CHAR)) return;

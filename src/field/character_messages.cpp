@@ -24,6 +24,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
@@ -134,7 +135,7 @@ void OnInspection(const uint8_t* message, size_t available) {
   if (GetCharacterStatePort().InspectionBlocked() || (level != 1 && level != 2)) return;
   GetCharacterStatePort().ShowInspection();
   // The inventory draws the inspected items now; its own requests stay quiet meanwhile.
-  if (IsDialogVisible(11000)) FieldSendBlocked = 1;
+  if (IsDialogVisible(kInventoryDialogId)) FieldSendBlocked = 1;
 }
 
 // 316: as many 20-byte records as the size word holds, at most 300 and never past what

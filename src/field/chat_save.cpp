@@ -12,6 +12,7 @@
 #include "field/peer_slots.h"
 #include "field/trade_port.h"
 #include "gamedata/word_filter.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
@@ -140,7 +141,7 @@ void OnChatSave(const uint8_t* message, size_t available) {
     return;
   }
   if (kind == 0 || kind == 3) stage.ShowSpeechBubble(own, static_cast<int32_t>(sender), text);
-  CGUIListBox* chat = ListBox(20000, 20002);
+  CGUIListBox* chat = ListBox(kChatWindowDialogId, kChatList);
   if (chat != nullptr) {
     DropEmptyFirstRow(*chat);
     if (kind > 0) DropEmptyFirstRow(*chat);

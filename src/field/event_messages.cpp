@@ -20,6 +20,7 @@
 #include "gamedata/event_map_rules.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/minimap_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "platform/code_page.h"
@@ -66,7 +67,7 @@ std::u16string Name20(const std::vector<uint8_t>& r, size_t at) {
 
 // The height of the minimap's current background image; 0 without one.
 int32_t MinimapImageHeight() {
-  const CGUIDialog* minimap = FindDialog(28000);
+  const CGUIDialog* minimap = FindDialog(kMinimapDialogId);
   jSpriteFrame* frame = minimap != nullptr && minimap->sprite != nullptr
                             ? minimap->sprite->Frame(static_cast<int32_t>(minimap->frameIndex))
                             : nullptr;

@@ -9,6 +9,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "net/field_msg_header.h"
 #include "platform/format.h"
 
@@ -173,7 +174,7 @@ void OnFieldMsg2060(const uint8_t* message, size_t available) {
   else if (close)
     close = events.FinishDivination();
   if (!close) return;
-  if (CGUIDialog* inventory = FindDialog(11000)) {
+  if (CGUIDialog* inventory = FindDialog(kInventoryDialogId)) {
     inventory->SetVisible(0);
     inventory->OnFocusOut();
   }

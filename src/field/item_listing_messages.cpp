@@ -210,7 +210,7 @@ void OnListingSearch(const uint8_t* message, size_t available) {
     Box(1074586);
     return;
   }
-  if (CGUIDialog* box = FindDialog(31000); Visible(box)) box->SetVisible(0);
+  if (CGUIDialog* box = FindDialog(kSystemMessageDialogId); Visible(box)) box->SetVisible(0);
   // The filler holds the count to the 200 rows and to the bytes received.
   GetStageMessagesPort().OnStageMessage(900, r.data(), std::min(available, r.size()));
 }

@@ -25,9 +25,12 @@
 #include "field/udp_client.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/text_routines.h"
+#include "gui/character_hud_ids.h"
+#include "gui/chat_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
 #include "net/messenger_server.h"
 #include "net/my_tcp.h"
@@ -71,7 +74,7 @@ bool IsQuickSlotBackupArrival(int32_t theme, int32_t stage, int32_t x, int32_t y
 
 // Dialog 18000 takes the height of its sprite's first frame, then shows.
 void ShowHudBar() {
-  CGUIDialog* bar = FindDialog(18000);
+  CGUIDialog* bar = FindDialog(kCharacterInfoDialogId);
   if (bar == nullptr) return;
   if (bar->sprite != nullptr)
     if (jSpriteFrame* frame = bar->sprite->Frame(0); frame != nullptr && frame->image)
@@ -220,7 +223,7 @@ void OnMapChangeOrder(CFieldServer& link, const uint8_t* message, size_t availab
   if (IsQuickSlotBackupArrival(theme, map_stage, x, y)) GetMapChangePort().BackupQuickSlots();
   if (GetFieldOwnStatePort().Level() < 10 && CurrentTheme() == 44 && CurrentStage() == 1)
     ServerNoticeLines.AddLine(NetString(1100098), 50, 255, 50, 1800);
-  ShowDialog(28000, 1);
+  ShowDialog(kMinimapDialogId, 1);
   CGUIDialog::ClearFocus();
   if (theme == -1 && map_stage == -1) {
     CrtSrand(TickCount());
@@ -247,8 +250,8 @@ void OnMapChangeOrder(CFieldServer& link, const uint8_t* message, size_t availab
   stage.SetWarpTarget(theme, map_stage, x, y);
   stage.ChangeMap(theme, map_stage, x, y);
 
-  ShowDialog(20000, 1);
-  ShowDialog(22100, 1);
+  ShowDialog(kChatWindowDialogId, 1);
+  ShowDialog(kChatFilterBarDialogId, 1);
   CGUIDialog::ClearFocus();
   GetOwnStateStagePort().UpdateQuestTracker();
   ShowHudBar();
@@ -300,7 +303,7 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
     ToggleViewFlagDialogs(false);
 
   if (index == MyCharacterId) {
-    if (IsDialogVisible(31000)) ShowDialog(31000, 0);
+    if (IsDialogVisible(kSystemMessageDialogId)) ShowDialog(kSystemMessageDialogId, 0);
     const int32_t from_theme = CurrentTheme();
     const bool request = stage.ArrivalDisplayRequested();
     if ((request || (theme != from_theme && stage.StageKeyFlag())) && theme <= 1000 &&
@@ -316,11 +319,11 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
     FillPeerFromAppearance(r);
     stage.ClearMapChangePending();
     const bool tutorial = theme == 0;
-    ShowDialog(20000, tutorial ? 0 : 1);
-    ShowDialog(22100, tutorial ? 0 : 1);
+    ShowDialog(kChatWindowDialogId, tutorial ? 0 : 1);
+    ShowDialog(kChatFilterBarDialogId, tutorial ? 0 : 1);
     if (tutorial) {
-      if (CGUIDialog* bar = FindDialog(18000)) bar->height = 0;
-      ShowDialog(18000, 1);
+      if (CGUIDialog* bar = FindDialog(kCharacterInfoDialogId)) bar->height = 0;
+      ShowDialog(kCharacterInfoDialogId, 1);
     } else {
       CGUIDialog::ClearFocus();
       ShowHudBar();

@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/party_window_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "platform/format.h"
@@ -31,10 +32,10 @@ void HideDialog(uint32_t id) {
 void EndParty(bool left, int32_t text) {
   if (!GetPartyPort().InParty()) return;
   GetPartyShopPort().OnPartyEnded(left);
-  HideDialog(38000);
-  HideDialog(50400);
-  if (CGUIDialog* party = FindDialog(50400)) {
-    for (const uint32_t id : {50402u, 50403u})
+  HideDialog(kPartyMemberDialogId);
+  HideDialog(kPartyOptionDialogId);
+  if (CGUIDialog* party = FindDialog(kPartyOptionDialogId)) {
+    for (const uint32_t id : {kPartyExpShareButton, kPartyExpMoreButton})
       if (CGUIControl* c = party->GetControl(id, kGuiButton)) c->visible = 0;
     party->height = 36;
   }

@@ -14,6 +14,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
@@ -23,14 +24,12 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kRenameDialog = 18600;
-
 int32_t I32(const std::vector<uint8_t>& r, size_t at) {
   return static_cast<int32_t>(GetLe32(r.data() + at));
 }
 
 void HideRenameDialog() {
-  if (CGUIDialog* dialog = FindDialog(kRenameDialog)) dialog->SetVisible(0);
+  if (CGUIDialog* dialog = FindDialog(kSmallInputDialogId)) dialog->SetVisible(0);
 }
 
 // The carry sounds play from the own player towards the spot it faces.

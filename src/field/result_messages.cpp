@@ -24,9 +24,12 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_work_ids.h"
+#include "gui/learn_skill_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/party_window_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "platform/code_page.h"
@@ -129,7 +132,7 @@ void RedrawSideSlotPage(const std::array<SideSlotRecord, 20>& records,
                         const std::array<int8_t, 20>& map) {
   SideSlotsPort& slots = GetSideSlotsPort();
   const int32_t first = slots.SideSlotPage() * 4;
-  CGUIDialog* inventory = FindDialog(11000);
+  CGUIDialog* inventory = FindDialog(kInventoryDialogId);
   std::vector<SideSlotRecord> shown;
   std::vector<uint8_t> active;
   int32_t count = 0;
@@ -255,8 +258,8 @@ void OnSkillLearnResult(const uint8_t* message, size_t available) {
   const std::u16string name(skill->name, std::char_traits<char16_t>::length(skill->name));
   NetShowMessage(FormatW(NetString(1010014), name));
   if (GetResultMessagesPort().RefreshLearnableSkills() > 0) {
-    CGUIDialog* learning = FindDialog(30032);
-    if (auto* list = learning != nullptr ? learning->GetListControl(30035) : nullptr)
+    CGUIDialog* learning = FindDialog(kLearnSkillDialogId);
+    if (auto* list = learning != nullptr ? learning->GetListControl(kLearnSkillList) : nullptr)
       list->SelectRow(0);
   }
   RefreshLearnable(1);
@@ -351,10 +354,10 @@ void OnPartyResult749(const uint8_t* message, size_t available) {
   } else if (result == 1 && value == 1) {
     if (!GetPartyPort().InParty()) return;
     GetPartyShopPort().OnPartyEnded(true);
-    CGUIDialog* party = FindDialog(50400);
+    CGUIDialog* party = FindDialog(kPartyOptionDialogId);
     if (party != nullptr) {
       party->SetVisible(0);
-      for (const uint32_t id : {50402u, 50403u})
+      for (const uint32_t id : {kPartyExpShareButton, kPartyExpMoreButton})
         if (CGUIControl* c = party->GetControl(id, kGuiButton)) c->visible = 0;
       party->height = 36;
     }

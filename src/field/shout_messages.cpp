@@ -12,6 +12,7 @@
 #include "field/notice_chat_port.h"
 #include "field/shout_record.h"
 #include "field/shout_stage_port.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
@@ -93,8 +94,8 @@ void OnMobKingNotice(const uint8_t* message, size_t available) {
   for (const std::u16string& piece :
        WrapTextPieces(GetGuiServices().textRenderer, line, kChatWidth))
     GetNoticeChatPort().AddChatLine(chat_kind, piece);
-  if (CGUIDialog* chat = FindDialog(20000))
-    if (auto* list = static_cast<CGUIListBox*>(chat->GetControl(20002, kGuiListBox)))
+  if (CGUIDialog* chat = FindDialog(kChatWindowDialogId))
+    if (auto* list = static_cast<CGUIListBox*>(chat->GetControl(kChatList, kGuiListBox)))
       list->scrollBar.ScrollToEnd();
 }
 

@@ -12,6 +12,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/quest_timer_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
@@ -106,11 +107,11 @@ void OnStageMessage(uint32_t id, const uint8_t* message, size_t available, bool&
     case 448:
       if (!LongEnough(448, available, 16)) return;
       port.SetWindowValue(static_cast<int32_t>(GetLe32(message + 12)), 2);
-      ShowWithFocus(49082);
+      ShowWithFocus(kRunTimeDialogId);
       break;
     case 451:
       port.SetWindowValue(-1, 0);
-      if (CGUIDialog* dialog = FindDialog(49082)) dialog->SetVisible(0);
+      if (CGUIDialog* dialog = FindDialog(kRunTimeDialogId)) dialog->SetVisible(0);
       break;
     case 758:
       OnWindow758(message, available);

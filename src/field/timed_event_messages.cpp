@@ -62,7 +62,7 @@ void OnMinigameState(const uint8_t* message, size_t available) {
   const auto r = LocalFieldRecord(320, 20, message, available);
   const int32_t state = I32(r, 12);
   const int32_t value = I32(r, 16);
-  HideWithFocusOut(31000);
+  HideWithFocusOut(kSystemMessageDialogId);
   HideWithFocusOut(40000);
   if (state < 0 && value < 0) {
     MainNoticeLines.AddLine(NetString(1030031), 255, 50, 50, 1600);

@@ -16,6 +16,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "gui/ranking_event_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "net/stage_port.h"
@@ -106,15 +107,16 @@ void OnWorldMessage(CFieldServer& link, uint32_t id, const uint8_t* message, siz
   switch (id) {
     case 838: {
       const auto record = LocalFieldRecord(838, 24, message, available);
-      CGUIDialog* dialog = FindDialog(71624);
-      SetStaticNumber(dialog, 71635, u"%d", I32(record, 12));
-      SetStaticNumber(dialog, 71636, u"%d", I32(record, 16));
+      CGUIDialog* dialog = FindDialog(kRankingEventDialogId);
+      SetStaticNumber(dialog, kRankingEventOwnScore, u"%d", I32(record, 12));
+      SetStaticNumber(dialog, kRankingEventOwnPlace, u"%d", I32(record, 16));
       Value838 = static_cast<uint16_t>(GetLe32(record.data() + 20));
       break;
     }
     case 840: {
       const auto record = LocalFieldRecord(840, 972, message, available);
-      FillRanking(FindDialog(71624), 71634, record, 12, 30, false);
+      FillRanking(FindDialog(kRankingEventDialogId), kRankingEventRankingList, record, 12, 30,
+                  false);
       break;
     }
     case 841:

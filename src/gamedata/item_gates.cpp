@@ -14,6 +14,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/minimap_ids.h"
 #include "gui/shop_window_ids.h"
 #include "net/net_services.h"
 #include "platform/format.h"
@@ -336,7 +337,7 @@ void CloseTopDialogs() {
 
     if (dialog->id == kChatRoomDialogId && dialog->visible) {
       dialog->SetVisible(0);
-      if (CGUIDialog* miniMap = FindDialog(28000))
+      if (CGUIDialog* miniMap = FindDialog(kMinimapDialogId))
         if (CGUIButton* button = miniMap->GetButton(71504)) button->visible = 1;
       stagePort.ChatRoomClosed();
       continue;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "gui/card_album_port.h"
+#include "gui/character_hud_ids.h"
+#include "gui/chat_ids.h"
 #include "gui/chat_window_port.h"
 #include "gui/event_league_ids.h"
 #include "gui/feature_window_port.h"
@@ -15,8 +17,11 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_expand_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "platform/format.h"
 #include "platform/window_messages.h"
@@ -63,8 +68,8 @@ bool InRange(uint32_t id, uint32_t low, uint32_t high) {
 
 bool IsCardAlbumReleaseId(uint32_t id) {
   switch (id) {
-    case 18015:
-    case 18016:
+    case kCharacterInfoAlbumUpButton:
+    case kCharacterInfoAlbumDownButton:
     case 70532:
     case 70534:
     case 70551:
@@ -88,9 +93,9 @@ bool OpenBagExtensionChoices() {
     MainNoticeLines.AddLine(StringText(1010141), 255, 0, 0, 1600);
     return false;
   }
-  CGUIDialog* choices = FindDialog(75021);
+  CGUIDialog* choices = FindDialog(kInventoryExpandDialogId);
   if (choices != nullptr)
-    for (uint32_t id = 75023; id <= 75035; ++id)
+    for (uint32_t id = kInventoryExpandFirstOption; id <= kInventoryExpandLastOption; ++id)
       if (CGUIRadioButton* radio = choices->GetRadioButton(id)) {
         radio->visible = 0;
         radio->SetChecked(false, true, 0);
@@ -100,9 +105,9 @@ bool OpenBagExtensionChoices() {
   // and no tab name of its own.
   int8_t tab = -1;
   int8_t level = -1;
-  if (CGUIDialog* inventory = FindDialog(11000))
-    if (auto* list =
-            static_cast<CGUIInvenListBox*>(inventory->GetControl(11007, kGuiInvenListBox))) {
+  if (CGUIDialog* inventory = FindDialog(kInventoryDialogId))
+    if (auto* list = static_cast<CGUIInvenListBox*>(
+            inventory->GetControl(kInventoryGrid, kGuiInvenListBox))) {
       tab = static_cast<int8_t>(list->GetSelectedBagTab());
       level = list->GetPocketExtension(tab);
     }
@@ -112,19 +117,19 @@ bool OpenBagExtensionChoices() {
     if (CGUIRadioButton* radio = choices->GetRadioButton(id)) radio->visible = 1;
   };
   if (level >= 0 && level <= 4) {
-    show(75023 + level);
+    show(kInventoryExpandFirstOption + level);
     show(75028 + level);
   } else if (level >= 5 && level <= 7) {
     show(75033 + (level - 5));
   }
-  if (CGUIStatic* label = choices->GetStatic(75022)) {
+  if (CGUIStatic* label = choices->GetStatic(kInventoryExpandLabel)) {
     // The table's text is a format: it passes the checked formatter with its one argument.
     const char16_t* tabName = tab >= 0 ? StringText(110900 + tab) : u"";
     char16_t buffer[256] = {};
     FormatToBufferW(buffer, 256, StringText(110012), tabName);
     label->SetTextNoResize(buffer);
   }
-  if (CGUIStatic* marker = choices->GetStatic(75040)) {
+  if (CGUIStatic* marker = choices->GetStatic(kInventoryExpandMarker)) {
     marker->SetLocation(marker->x, level * 23 + 155);
     marker->visible = level <= 7 ? 1 : 0;
   }
@@ -150,12 +155,12 @@ std::array<uint8_t, kChaosWarWindowRequestSize> BuildChaosWarWindowRequest(uint3
 bool ButtonPressAction(CGUIButton& button) {
   FeatureWindowPort& features = GetFeatureWindowPort();
   switch (button.id) {
-    case 20012:
+    case kChatSizeHandle:
       ChatResizeDragActive = 1;
       GuiMouseCaptured = 1;
       return true;
-    case 22001:
-      if (CGUIDialog* target = FindDialog(22000)) {
+    case kChatTargetButton:
+      if (CGUIDialog* target = FindDialog(kChatTargetMenuDialogId)) {
         target->RequestFocus(&button);
         target->focus = 1;
       }
@@ -200,7 +205,7 @@ bool ButtonReleaseAction(CGUIButton& button, uint64_t wParam, int64_t lParam, bo
   *raiseEvent = true;
   const uint32_t id = button.id;
   FeatureWindowPort& features = GetFeatureWindowPort();
-  if (id == 11048) {
+  if (id == kInventoryExtendButton) {
     *raiseEvent = false;
     OpenBagExtensionChoices();
     return true;
@@ -239,13 +244,13 @@ bool ButtonReleaseAction(CGUIButton& button, uint64_t wParam, int64_t lParam, bo
 void ChatResizeStep(CGUIButton& button) {
   (void)button;
   ChatResizeAccumulator += GuiMouse.previousY - GuiMouse.y;
-  CGUIDialog* chat = FindDialog(20000);
-  if (CGUIDialog* top = FindDialog(19400); top != nullptr && chat != nullptr) {
+  CGUIDialog* chat = FindDialog(kChatWindowDialogId);
+  if (CGUIDialog* top = FindDialog(kGameInfoTabDialogId); top != nullptr && chat != nullptr) {
     if (top->y < 10 && chat->y - top->height - top->y < 10 && ChatResizeAccumulator > 0) return;
   }
   int32_t rowHeight = 0;
   if (chat != nullptr)
-    if (auto* list = static_cast<CGUIListBox*>(chat->GetControl(20002, kGuiListBox)))
+    if (auto* list = static_cast<CGUIListBox*>(chat->GetControl(kChatList, kGuiListBox)))
       rowHeight = list->rowHeight;
   int32_t step = 0;
   if (rowHeight > 0 && std::abs(ChatResizeAccumulator) > rowHeight)

@@ -5,8 +5,11 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "device/auto_hunt_port.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/character_window_ids.h"
+#include "gui/chat_ids.h"
 #include "gui/chat_window_port.h"
 #include "gui/dialog_objects_port.h"
 #include "gui/event_league_ids.h"
@@ -20,13 +23,17 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_rules_port.h"
 #include "gui/item_work_ids.h"
 #include "gui/key_config_window_port.h"
 #include "gui/login_port.h"
+#include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/own_state_port.h"
+#include "gui/party_window_ids.h"
+#include "gui/ranking_event_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/stage_flags_port.h"
 #include "platform/code_page.h"
@@ -133,7 +140,7 @@ bool Pocket3HasItem(int32_t itemId) {
 OwnSkillRow SkillOfRow(const CGUIDialog& d, uint32_t id, uint32_t firstId, int32_t tab,
                        int32_t* rowOut) {
   int32_t first = 0;
-  if (auto* list = static_cast<CGUIListBoxSCol*>(d.GetControl(12012, kGuiListBoxSCol)))
+  if (auto* list = static_cast<CGUIListBoxSCol*>(d.GetControl(kSkillWindowList, kGuiListBoxSCol)))
     first = list->scrollBar.position;
   const int32_t row = first + static_cast<int32_t>(id - firstId);
   if (rowOut != nullptr) *rowOut = row;
@@ -161,20 +168,21 @@ void TwoLineTooltip(int32_t firstText, int32_t secondText, uint32_t secondColour
 bool CharacterWindowButton(Drawn& w) {
   const uint32_t id = w.b.id;
   OwnStatePort& own = GetOwnStatePort();
-  if (In(id, 10001, 10004) || In(id, 10052, 10055)) {
+  if (In(id, kCharacterFirstStatUpButton, kCharacterLastStatUpButton) ||
+      In(id, kCharacterFirstStatUp10Button, kCharacterLastStatUp10Button)) {
     w.Frame((own.StatPoints() == 0 || w.b.pressed) ? 2 : (w.b.mouseOver ? 1 : 0));
     return true;
   }
-  if (id == 10106) {
+  if (id == kCharacterAutoButton) {
     w.Frame((own.StatPoints() < 4 || w.b.pressed) ? 2 : (w.b.mouseOver ? 1 : 0));
     return true;
   }
-  if (In(id, 10101, 10104)) {
+  if (In(id, kCharacterFirstStatDownButton, kCharacterLastStatDownButton)) {
     const bool usable = Pocket3HasSection6(18, static_cast<int32_t>(id - 10100), 5);
     w.Frame(usable && !w.b.pressed ? (w.b.mouseOver ? 1 : 0) : 2);
     return true;
   }
-  if (id == 10063) {
+  if (id == kCharacterRarodaLinkBuffButton) {
     if (w.b.sprite != nullptr) w.b.sprite->DrawFrame(3, w.d.x + 15, w.y - 6);
     if (w.b.mouseOver) {
       GetFeatureWindowPort().DrawRarodaLinkBuffInfo(w.x + 140, w.y + 100);
@@ -189,7 +197,7 @@ bool CharacterWindowButton(Drawn& w) {
 
 bool InventoryButton(Drawn& w) {
   const uint32_t id = w.b.id;
-  if (id == 11036) {
+  if (id == kInventoryGarbageButton) {
     if (!w.b.pressed && !w.b.mouseOver)
       w.Frame(0, w.x + 2, w.y - 5);
     else
@@ -198,12 +206,12 @@ bool InventoryButton(Drawn& w) {
       TwoLineTooltip(110004, 110005, 0xFF43CEFF, w.x - 1 + 30, w.y - 2 + 30, true);
     return true;
   }
-  if (id == 11048) {
+  if (id == kInventoryExtendButton) {
     if (w.b.sprite != nullptr) w.b.sprite->DrawFrame(3, w.d.x + 15, w.y - 6);
     w.Frame(StateFrame(w.b));
     return true;
   }
-  if (In(id, 11085, 11088)) {
+  if (In(id, kInventoryRarodaButton, 11088)) {
     DialogObjectsPort& objects = GetDialogObjectsPort();
     const bool marked = objects.SelectBoxMode() == 2;
     const int32_t frame = w.b.pressed ? 2 : (marked ? 4 : (w.b.mouseOver ? 1 : 0));
@@ -220,9 +228,9 @@ bool SkillWindowButton(Drawn& w) {
   OwnStatePort& own = GetOwnStatePort();
   ItemRulesPort& items = GetItemRulesPort();
   const int32_t tab = CheckedSkillTab(w.d);
-  if (In(id, 12005, 12011)) {
+  if (In(id, kSkillFirstLevelUpButton, kSkillLastLevelUpButton)) {
     int32_t frame = own.SkillPoints() == 0 ? 2 : StateFrame(w.b);
-    const int32_t skill = SkillOfRow(w.d, id, 12005, tab, nullptr).skillId;
+    const int32_t skill = SkillOfRow(w.d, id, kSkillFirstLevelUpButton, tab, nullptr).skillId;
     if (skill == 0) frame = 2;
     if (tab == 1 && (In(skill, 90000, 99999) || skill == 5 || skill == own.ExcludedSkillId() ||
                      (skill >= 2010 && skill <= 3037)))
@@ -230,7 +238,7 @@ bool SkillWindowButton(Drawn& w) {
     w.Frame(frame);
     return true;
   }
-  if (In(id, 12105, 12111)) {
+  if (In(id, kSkillFirstResetButton, kSkillLastResetButton)) {
     bool hasItem = false;
     if (tab == 1)
       hasItem = Pocket3HasSection6(19, 1);
@@ -238,15 +246,15 @@ bool SkillWindowButton(Drawn& w) {
       hasItem = Pocket3HasSection6(19, 2) || Pocket3HasItem(8841019);
     else if (tab >= 4)
       hasItem = Pocket3HasItem(8841019);
-    const OwnSkillRow row = SkillOfRow(w.d, id, 12105, tab, nullptr);
+    const OwnSkillRow row = SkillOfRow(w.d, id, kSkillFirstResetButton, tab, nullptr);
     const bool usable = hasItem && row.skillId != 0 && row.skillId != -1 && row.level != 1;
     w.Frame(usable && !w.b.pressed ? (w.b.mouseOver ? 1 : 0) : 2);
     return true;
   }
-  if (In(id, 12112, 12118)) {
+  if (In(id, kSkillFirstToggleButton, kSkillLastToggleButton)) {
     if (tab != 2) return true;
     int32_t row = 0;
-    const int32_t skill = SkillOfRow(w.d, id, 12112, tab, &row).skillId;
+    const int32_t skill = SkillOfRow(w.d, id, kSkillFirstToggleButton, tab, &row).skillId;
     uint8_t toggle = 0;
     if (skill == -1 || !items.FindSkillToggleFlag(skill, &toggle) || toggle == 0 ||
         own.ToggleListContains(skill) || !own.ToggleListLookup(skill))
@@ -259,9 +267,9 @@ bool SkillWindowButton(Drawn& w) {
     w.Frame(frame);
     return true;
   }
-  if (In(id, 12120, 12126)) {
+  if (In(id, kSkillFirstRowButton, kSkillLastRowButton)) {
     if (tab != 2 || !Pocket3HasItem(8841016)) return true;
-    const int32_t skill = SkillOfRow(w.d, id, 12120, tab, nullptr).skillId;
+    const int32_t skill = SkillOfRow(w.d, id, kSkillFirstRowButton, tab, nullptr).skillId;
     uint8_t toggle = 0;
     // A toggle skill in the list shows its switch; every other row hides it (also a toggle skill
     // the list neither holds nor finds, and a skill without an information record).
@@ -406,7 +414,8 @@ void MenuButtonTooltip() {
 
 int32_t KeyCaptionAction(uint32_t id) {
   static constexpr int32_t kCodes[] = {0, 1, 4, 3, -1000, 5, 46, 6, 7, 61, 8, 65, 42, 41};
-  if (In(id, 29058, 29071)) return kCodes[id - 29058];
+  if (In(id, kSubmenuStatusButton, kSubmenuWorldMapButton))
+    return kCodes[id - kSubmenuStatusButton];
   return -2;  // 29072 to 29075
 }
 
@@ -437,7 +446,7 @@ bool PetAndHudButton(Drawn& w) {
     }
     return false;  // the general path
   }
-  if (id == 29001) {
+  if (id == kMenuSoulShopButton) {
     w.Frame(stage.MenuCooldown() > 0 ? 0 : StateFrame(w.b));
     if (w.b.mouseOver && !stage.HudMarkerPresent()) {
       w.d.focus = 1;
@@ -445,7 +454,7 @@ bool PetAndHudButton(Drawn& w) {
     }
     return true;
   }
-  if (In(id, 29058, 29075)) {
+  if (In(id, kSubmenuStatusButton, kSubmenuGameExitButton)) {
     w.Frame(0);
     const int32_t code = KeyCaptionAction(id);
     if (code != -1000) {
@@ -482,8 +491,8 @@ bool PetAndHudButton(Drawn& w) {
 bool ChatFadeActive() {
   if (CGUIControl* h = GUIHoverControl) {
     const uint32_t id = h->id;
-    return In(id, 20002, 20008) || id == 20010 || id == 20012 || In(id, 22101, 22107) ||
-           id == kTradeChatList;
+    return In(id, kChatList, 20008) || id == kChatListFrame || id == kChatSizeHandle ||
+           In(id, kChatFilterFirstBox, kChatFilterLastBox) || id == kTradeChatList;
   }
   return GuiMouseCaptured != 0;
 }
@@ -514,7 +523,7 @@ bool HellSelectionOffset(uint32_t id, int32_t* dx, int32_t* dy) {
 
 bool ChatLoginHuntHellButton(Drawn& w) {
   const uint32_t id = w.b.id;
-  if (id == 20012) {
+  if (id == kChatSizeHandle) {
     if (GetChatWindowPort().ChatShowOption()) {
       ChatHandleAlpha = 180;
     } else {
@@ -529,7 +538,7 @@ bool ChatLoginHuntHellButton(Drawn& w) {
                               w.d.y + w.b.y + 10, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
     return true;
   }
-  if (id == 22001) {
+  if (id == kChatTargetButton) {
     const int32_t slot = ChatTargetSlot(GetChatWindowPort().ChatTargetMode());
     if (slot >= 0) w.b.sprite = &GlobalSpriteTable()[slot];
     w.Frame(StateFrame(w.b));
@@ -652,7 +661,7 @@ uint32_t EventPageStatic(uint32_t id) {
 bool FeatureButton(Drawn& w) {
   const uint32_t id = w.b.id;
   CGUIButton& b = w.b;
-  if (In(id, 50401, 50406)) {
+  if (In(id, kPartyExpMenuButton, kPartyLootFreeButton)) {
     OwnStatePort& own = GetOwnStatePort();
     const bool leader = own.InGroup() && own.GroupLeaderId() == GetStageFlagsPort().MyCharacterId();
     w.Frame(leader ? 0 : 1);
@@ -722,16 +731,17 @@ bool FeatureButton(Drawn& w) {
     w.Frame(0);
     return true;
   }
-  if (In(id, 71613, 71615) || In(id, kYutNoriStartButton, kYutNoriThrowButton)) {
+  if (In(id, kBeautyShopWholePreviewButton, kBeautyShopChangeButton) ||
+      In(id, kYutNoriStartButton, kYutNoriThrowButton)) {
     w.Frame(StateFrame(b));
     w.d.Refresh();
     return true;
   }
-  if (id == 71625) {
+  if (id == kRankingEventRewardPageButton) {
     w.Frame((w.d.frameIndex == 0 || w.d.frameIndex == 1) ? 1 : 0);
     return true;
   }
-  if (id == 71626) {
+  if (id == kRankingEventRankingPageButton) {
     w.Frame(w.d.frameIndex == 2 ? 1 : 0);
     return true;
   }
@@ -746,7 +756,9 @@ bool FeatureButton(Drawn& w) {
 }  // namespace
 
 int32_t CheckedSkillTab(const CGUIDialog& d) {
-  static constexpr uint32_t kTabs[] = {12001, 12002, 12003, 12004, 12014, 12017, 12018};
+  static constexpr uint32_t kTabs[] = {kSkillTab0Radio, kSkillTab1Radio, kSkillTab2Radio,
+                                       kSkillTab3Radio, kSkillTab4Radio, kSkillTab11Radio,
+                                       kSkillTab12Radio};
   for (int32_t i = 0; i < 7; ++i)
     if (RadioChecked(d, kTabs[i])) return i + 1;
   return 0;

@@ -4,6 +4,7 @@
 #include "gui/gift_pocket_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/inventory_window_ids.h"
 
 namespace vaelmoor {
 
@@ -107,7 +108,7 @@ void CGUIDialog::SnapToEdges(int32_t, int32_t mouseY, int32_t dx, int32_t dy) {
   }
 
   // 3. A free drag while the inventory is open closes the gift pocket's content.
-  if (!snappedX && !snappedY && (dx != 0 || dy != 0) && IsDialogVisible(11000)) {
+  if (!snappedX && !snappedY && (dx != 0 || dy != 0) && IsDialogVisible(kInventoryDialogId)) {
     if (CGUIDialog* pocket = GetGiftPocketPort().GiftPocketDialog();
         pocket != nullptr && pocket->visible)
       pocket->SetVisible(0);

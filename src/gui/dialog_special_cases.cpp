@@ -4,8 +4,11 @@
 
 #include "core/app_globals.h"
 #include "device/sound_front_ends.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/card_album_port.h"
+#include "gui/character_hud_ids.h"
+#include "gui/character_window_ids.h"
 #include "gui/dialog_objects_port.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_button.h"
@@ -14,6 +17,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/input_popup_port.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
 #include "gui/item_rules_port.h"
@@ -21,6 +25,7 @@
 #include "gui/local_player_port.h"
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "platform/format.h"
@@ -66,7 +71,7 @@ void ScrollStrip(CGUIInvenListBox& list, int32_t extra, uint32_t message, int32_
 // Rows 2 and 3: the inventory list shortens under the hovered control 11048 of the routing
 // dialog.
 void ExpandRule(CGUIDialog& routing, CGUIInvenListBox& list, int32_t x, int32_t y) {
-  CGUIControl* bag = routing.GetControlById(11048);
+  CGUIControl* bag = routing.GetControlById(kInventoryExtendButton);
   if (bag == nullptr || !bag->visible) {
     list.SetSize(226, list.rows * kCellHeight);
     list.UpdateRects();
@@ -197,7 +202,7 @@ bool ItemDrop(int32_t x, int32_t y) {
       return true;
     }
     const int32_t level = AccountLevel.load();
-    const bool refused = (level == 1 && Visible(24305)) ||
+    const bool refused = (level == 1 && Visible(kSanginShoutDialogId)) ||
                          (level != 1 && ((theme == 100 && (stage == 41 || stage == 42)) ||
                                          features.RuntimeQuestActive())) ||
                          (theme == 100 && stage == 42) || (theme == 110 && In(stage, 60, 68)) ||
@@ -219,7 +224,7 @@ bool ItemDrop(int32_t x, int32_t y) {
     return true;
   }
   if (Visible(kEnchantRepairDialogId) || CaptionRefusesDrop() || Visible(kTorvaMixtureDialogId) ||
-      Visible(24305)) {
+      Visible(kSanginShoutDialogId)) {
     Notice(1074333, 255, 50, 50, 1600);
     HeldItemRef.Clear();
     return finish();
@@ -236,10 +241,10 @@ bool ItemDrop(int32_t x, int32_t y) {
 // A left down inside the dialog on no control: what happens to the held item.
 void HeldItemInside(CGUIDialog& dialog, int32_t x, int32_t y) {
   const uint32_t id = dialog.id;
-  if (id == 11000 || id == 50512) {
+  if (id == kInventoryDialogId || id == 50512) {
     if (GUIFocusControl != nullptr) return;
     for (uint32_t owner : {11000u, 70712u}) {
-      CGUIInvenListBox* list = InvenList(FindDialog(owner), 11007);
+      CGUIInvenListBox* list = InvenList(FindDialog(owner), kInventoryGrid);
       if (list == nullptr || !list->scrollBar.dragging) HeldItemRef.Clear();
     }
     return;
@@ -262,7 +267,7 @@ void SyncDialogLists(CGUIDialog& dialog, uint32_t message, int32_t x, int32_t y,
     }
   for (uint32_t owner : {11000u, 70712u})
     if (CGUIDialog* d = FindDialog(owner); d != nullptr && d->visible)
-      if (CGUIInvenListBox* list = InvenList(d, 11007)) {
+      if (CGUIInvenListBox* list = InvenList(d, kInventoryGrid)) {
         ScrollStrip(*list, 0, message, x, y, wParam, lParam);
         ExpandRule(dialog, *list, x, y);
       }
@@ -277,8 +282,8 @@ void SyncDialogLists(CGUIDialog& dialog, uint32_t message, int32_t x, int32_t y,
       CapPage(*list);
       list->scrollBar.UpdateRects();
     }
-  if (CGUIDialog* d = FindDialog(71605); d != nullptr && d->visible)
-    if (CGUIInvenListBox* list = InvenList(d, 71612)) {
+  if (CGUIDialog* d = FindDialog(kBeautyShopDialogId); d != nullptr && d->visible)
+    if (CGUIInvenListBox* list = InvenList(d, kBeautyShopLooksList)) {
       ScrollStrip(*list, 0, message, x, y, wParam, lParam);
       ResizeAndCap(*list, 158, list->rows * 38);
     }
@@ -294,7 +299,7 @@ void SyncDialogLists(CGUIDialog& dialog, uint32_t message, int32_t x, int32_t y,
 void ResizeListsInTail() {
   for (uint32_t owner : {11000u, 70712u})
     if (CGUIDialog* d = FindDialog(owner); d != nullptr && d->visible)
-      if (CGUIInvenListBox* list = InvenList(d, 11007)) {
+      if (CGUIInvenListBox* list = InvenList(d, kInventoryGrid)) {
         list->SetSize(226, list->rows * kCellHeight);
         list->heightCut = 0;
       }
@@ -308,7 +313,8 @@ void ResizeListsInTail() {
 
 void ForwardAfterControlMouse(CGUIDialog& dialog, uint32_t message, uint64_t wParam,
                               int64_t lParam) {
-  if (dialog.id == 18000) GetCardAlbumPort().CardAlbumMouse(18000, message, wParam, lParam);
+  if (dialog.id == kCharacterInfoDialogId)
+    GetCardAlbumPort().CardAlbumMouse(kCharacterInfoDialogId, message, wParam, lParam);
 }
 
 bool TakeEmptyLeftDown(CGUIDialog& dialog, uint64_t wParam, int64_t lParam) {
@@ -328,13 +334,14 @@ bool ApplyEmptyLeftDownRules(CGUIDialog& dialog, int32_t x, int32_t y, bool insi
 void ForwardEmptyMove(CGUIDialog& dialog, int32_t x, int32_t y, uint64_t wParam, int64_t lParam) {
   CardAlbumPort& album = GetCardAlbumPort();
   const uint32_t id = dialog.id;
-  if (id == 18000) album.CardAlbumMouse(18000, WM_MOUSEMOVE, wParam, lParam);
+  if (id == kCharacterInfoDialogId)
+    album.CardAlbumMouse(kCharacterInfoDialogId, WM_MOUSEMOVE, wParam, lParam);
   if (id == 18020 || id == 18029 || Visible(18020))
     GetFeatureWindowPort().RefreshMusaWindow(static_cast<int32_t>(id), WM_MOUSEMOVE, wParam,
                                              lParam);
   if (id == 70521 && album.CardAlbumShown())
     album.CardAlbumMouse(70521, WM_MOUSEMOVE, wParam, lParam);
-  if (id == 10000) {
+  if (id == kCharacterDialogId) {
     CGUIStatic* statics[4] = {};
     for (uint32_t i = 0; i < 4; ++i) {
       statics[i] = dialog.GetStatic(10026 + i);

@@ -12,7 +12,9 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_rules_port.h"
+#include "gui/learn_skill_ids.h"
 #include "gui/local_player_port.h"
 #include "gui/own_state_port.h"
 #include "gui/stage_flags_port.h"
@@ -72,17 +74,17 @@ void DrawInventoryOverlay(CGUIDialog& d) {
   jSprite& inven = Slot(192);
   if (player.LocalPlayerModeFlag()) {
     Ex(&inven, 8, d.x + 116, d.y + 205, kInventoryMarkColour);
-    d.RenderNamed(11006, kGuiStatic);
+    d.RenderNamed(kInventoryAvatar, kGuiStatic);
     inven.DrawFrame(7, d.x + 10, d.y + 26);
     return;
   }
   Ex(&inven, 8, d.x + 28, d.y + 200, kInventoryMarkColour);
-  d.RenderNamed(11006, kGuiStatic);
+  d.RenderNamed(kInventoryAvatar, kGuiStatic);
   DialogObjectsPort& objects = GetDialogObjectsPort();
-  if (Checked(d, 11083)) {
+  if (Checked(d, kInventoryBasicSlotsTab)) {
     inven.DrawFrame(6, d.x + 104, d.y + 9);
     objects.SetSelectBoxObjectShown(0);
-  } else if (Checked(d, 11084)) {
+  } else if (Checked(d, kInventoryExtendedSlotsTab)) {
     inven.DrawFrame(11, d.x + 104, d.y + 9);
     if (objects.SlotBlockFlag() == 1) Ex(&Slot(782), 0, d.x + 106, d.y + 154, 0xFFFFFFFF);
     const int32_t special = GetOwnStatePort().SpecialSlotItemId();
@@ -106,11 +108,11 @@ void DrawDialog100001Overlay(CGUIDialog& d) {
 }
 
 void UpdateSkillSwitchButtons(CGUIDialog& d) {
-  if (!Checked(d, 12002)) return;
+  if (!Checked(d, kSkillTab1Radio)) return;
   OwnStatePort& own = GetOwnStatePort();
   ItemRulesPort& items = GetItemRulesPort();
   auto setButtons = [&d](uint8_t show) {
-    for (uint32_t id = 12120; id <= 12126; ++id)
+    for (uint32_t id = kSkillFirstRowButton; id <= kSkillLastRowButton; ++id)
       if (CGUIControl* c = d.GetControl(id, kGuiButton)) c->visible = show;
   };
   for (int32_t i = 0; i < kOwnPocketSlots; ++i) {
@@ -132,14 +134,15 @@ bool RenderSoulWindow(CGUIDialog& d) {
   const bool exists = player.LocalPlayerExists();
   const bool mode = exists && player.LocalPlayerModeFlag();
   if (exists) {
-    static constexpr uint32_t kModeControls[] = {18049, 12012, 12015, 12016, 1};
+    static constexpr uint32_t kModeControls[] = {18049, kSkillWindowList, kSkillSoulTab6Button,
+                                                 kSkillSoulTab5Button, 1};
     d.DrawControls(mode ? kModeControls : nullptr, mode ? 5 : 0);
   }
   if (mode && ControlVisible(d, 18049, kGuiStatic)) {
     d.RenderNamed(18049, kGuiStatic);
-    d.RenderNamed(12012, kGuiListBoxSCol);
-    d.RenderNamed(12015, kGuiRadioButton);
-    d.RenderNamed(12016, kGuiRadioButton);
+    d.RenderNamed(kSkillWindowList, kGuiListBoxSCol);
+    d.RenderNamed(kSkillSoulTab6Button, kGuiRadioButton);
+    d.RenderNamed(kSkillSoulTab5Button, kGuiRadioButton);
     d.RenderNamed(1, kGuiButton);
   }
   GetFeatureWindowPort().DrawSoulWindowContent();
@@ -238,7 +241,7 @@ bool RenderHelperBalloon(CGUIDialog& d) {
 }
 
 void DrawSkillLearningIcon(CGUIDialog& d) {
-  auto* list = static_cast<CGUIListControl*>(d.GetControl(30035, kGuiListControl));
+  auto* list = static_cast<CGUIListControl*>(d.GetControl(kLearnSkillList, kGuiListControl));
   if (list == nullptr) return;
   const ListControlRow* row = list->GetRow(list->GetNextSelectedIndex(-1));
   // The id is the first i32 of the row's data; data too short to hold one has no icon.

@@ -5,11 +5,13 @@
 
 #include "gui/button_actions.h"
 #include "gui/button_drawing.h"
+#include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/menu_ids.h"
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
@@ -18,7 +20,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kMenuButtonId = 29001;
 constexpr uint32_t kYellow = 0xFFFFFF00;
 constexpr uint32_t kGreen = 0xFF32FF00;
 
@@ -79,11 +80,11 @@ bool CGUIButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t 
       }
       if (!pressed && !ChatResizeDragActive) {
         OnMouseEnter();
-        if (id == kMenuButtonId) MenuButtonHovered = 1;
+        if (id == kMenuSoulShopButton) MenuButtonHovered = 1;
         return true;
       }
       // Pressed, or the chat resize drag: the resize handle's step belongs to its press action.
-      if (id == 20012) ChatResizeStep(*this);
+      if (id == kChatSizeHandle) ChatResizeStep(*this);
       return false;
     }
     case WM_LBUTTONDOWN:

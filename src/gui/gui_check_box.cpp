@@ -1,9 +1,11 @@
 #include "gui/gui_check_box.h"
 
+#include "gui/chat_ids.h"
 #include "gui/chat_tab_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/item_operation_port.h"
 #include "gui/local_player_port.h"
 #include "gui/system_message.h"
@@ -62,7 +64,7 @@ bool CGUICheckBox::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_
       if (!ContainsPoint(px, py)) return false;
       if (GetItemOperationPort().ItemOperationBusy()) return false;
       pressed = 1;
-      if (!focus && id != 18610 && dialog != nullptr) dialog->RequestFocus(this);
+      if (!focus && id != kSkillIconStripFoldBox && dialog != nullptr) dialog->RequestFocus(this);
       SetCheckedInternal(checked ? 0 : 1, 1);
       if (dialog != nullptr) dialog->SendEvent(kGuiEventCheckChanged, 1, this);
       if (id == 70586 || id == 70587) {
@@ -70,7 +72,7 @@ bool CGUICheckBox::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_
           if (CGUIControl* b = d->GetControl(id == 70586 ? 70579 : 70580, kGuiButton))
             b->visible = checked ? 0 : 1;
       }
-      if (id >= 22101 && id <= 22105) GuiMouseCaptured = 1;
+      if (id >= kChatFilterFirstBox && id <= 22105) GuiMouseCaptured = 1;
       return true;
     case WM_LBUTTONUP:
       if (!pressed) return false;
@@ -84,16 +86,16 @@ bool CGUICheckBox::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_
 
 void CGUICheckBox::Render() {
   if (sprite == nullptr || dialog == nullptr) return;
-  const bool hoverCounts = dialog->id == 22000 || (id >= 70526 && id <= 70531);
+  const bool hoverCounts = dialog->id == kChatTargetMenuDialogId || (id >= 70526 && id <= 70531);
   frameIndex = (checked || (hoverCounts && mouseOver)) ? 1 : 0;
   const uint8_t target = checked ? 229 : 178;
   const int32_t px = dialog->x + x;
   const int32_t py = dialog->y + y;
-  if (id >= 22101 && id <= 22107) {
+  if (id >= kChatFilterFirstBox && id <= kChatFilterLastBox) {
     const uint32_t alpha = GetChatTabPort().ChatTabAlpha(id, target);
     sprite->DrawFrameEx(static_cast<int32_t>(frameIndex), px, py, 1, 1.0f, 0.0f,
                         (alpha << 24) | 0xFFFFFF, 0.0f, 0.0f);
-  } else if (id == 22108) {
+  } else if (id == kChatAlwaysShownBox) {
     sprite->DrawFrameEx(3, px, py, 1, 1.0f, 0.0f, 0xFFFFFFFF, 0.0f, 0.0f);
   } else if (id == 30084 || id == 30085 || (id >= 30094 && id <= 30096)) {
     sprite->DrawFrameEx(static_cast<int32_t>(frameIndex), px, py, 1, 1.0f, 0.0f,

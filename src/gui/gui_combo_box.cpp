@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "gui/create_chat_room_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
@@ -147,7 +148,7 @@ ComboStyle ComboStyleFor(uint32_t id) {
       s.bx = -11;
       s.by = -11;
       break;
-    case 71491:
+    case kCreateChatRoomKindCombo:
       s.sx = 81;
       s.sy = -3;
       break;

@@ -15,6 +15,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_work_ids.h"
 #include "gui/notice_lines.h"
@@ -35,7 +36,8 @@ const SpriteImage* FrameImage(jSprite* image, int32_t frame) {
 
 // Removing these ids leaves the keyboard focus alone (the buff cells and the quick-slot row).
 bool KeepsFocusOnRemoval(uint32_t controlId) {
-  return (controlId >= 18622 && controlId <= 18648) || (controlId >= 32101 && controlId <= 32110);
+  return (controlId >= kBuffBarFirstCell && controlId <= kBuffBarLastCell) ||
+         (controlId >= kSkillBuffBarFirstCell && controlId <= kSkillBuffBarLastCell);
 }
 
 // The y of a message popup button by the popup's background frame; -1 keeps the asked y.

@@ -2,6 +2,8 @@
 #include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/character_hud_ids.h"
+#include "gui/chat_ids.h"
 #include "gui/dialog_special_cases.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -9,10 +11,14 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/input_popup_port.h"
 #include "gui/interface_settings_port.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
 #include "gui/login_port.h"
+#include "gui/menu_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/tooltip_state.h"
 #include "platform/system_info.h"
@@ -37,18 +43,18 @@ bool IsKeyMessage(uint32_t m) {
 bool DragDoesNotMove(uint32_t d) {
   switch (d) {
     case 21000:
-    case 29000:
-    case 20000:
-    case 19000:
+    case kMainMenuBarDialogId:
+    case kChatWindowDialogId:
+    case kQuickSlotDialogId:
     case 19100:
-    case 22100:
-    case 20150:
+    case kChatFilterBarDialogId:
+    case kExpBarDialogId:
     case 20100:
     case 20101:
-    case 29050:
-    case 29051:
-    case 29052:
-    case 29053:
+    case kCharacterSubmenuDialogId:
+    case kCommunitySubmenuDialogId:
+    case kDictionarySubmenuDialogId:
+    case kSettingSubmenuDialogId:
       return true;
     default:
       return false;
@@ -58,7 +64,7 @@ bool DragDoesNotMove(uint32_t d) {
 // Dialogs that move with the mouse without snapping.
 bool MovesFreely(uint32_t d) {
   switch (d) {
-    case 31000:
+    case kSystemMessageDialogId:
     case kCashBuyDialogId:
     case 70100:
     case 70135:
@@ -117,7 +123,7 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
 
   // 2. Caption drag.
   if (message == WM_LBUTTONDOWN && px >= x && px < x + width && py >= y && py < y + captionHeight) {
-    if (id != 19400) {
+    if (id != kGameInfoTabDialogId) {
       GUIDialogDragging = 1;
     } else if (visible) {
       GUIDialogDragging = 1;
@@ -125,7 +131,8 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
     }
   } else if (message == WM_LBUTTONUP && GUIDialogDragging) {
     // The release ends the notice window's drag whichever dialog takes it.
-    if (EndDialogDrag() || id == 19400) GetInterfaceSettingsPort().SaveInterfaceSettings();
+    if (EndDialogDrag() || id == kGameInfoTabDialogId)
+      GetInterfaceSettingsPort().SaveInterfaceSettings();
   } else if (message == WM_MOUSEMOVE && GUIDialogDragging && !DragDoesNotMove(id)) {
     const int32_t dx = px - GuiMouse.previousX;
     const int32_t dy = py - GuiMouse.previousY;
@@ -152,7 +159,8 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
     // 4. Mouse pre-steps.
     const bool autoHuntBlocked = GetAutoHuntPort().AutoHuntRunning() &&
                                  (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) &&
-                                 (id == 20000 || id == 19000 || id == 18000 || id == 18020);
+                                 (id == kChatWindowDialogId || id == kQuickSlotDialogId ||
+                                  id == kCharacterInfoDialogId || id == 18020);
     if (!autoHuntBlocked) {
       if (message == WM_LBUTTONDOWN) {
         const bool blocking =
@@ -205,11 +213,12 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
             }
           }
           if (ApplyEmptyLeftDownRules(*this, px, py, inside)) return false;
-          if (inside && !(id == 12000 && GUIFocusControl != nullptr)) RowTooltipTarget.Clear();
+          if (inside && !(id == kSkillDialogId && GUIFocusControl != nullptr))
+            RowTooltipTarget.Clear();
         } else if (message == WM_MOUSEMOVE) {
           ForwardEmptyMove(*this, px, py, wParam, lParam);
           if (inside) {
-            if (id == 11000 || id == 50512) {
+            if (id == kInventoryDialogId || id == 50512) {
               if (GUIFocusControl == nullptr) ItemTooltipTarget.Clear();
             } else {
               if (GUIHoverControl != nullptr && !GUIHoverControl->ContainsPoint(px, py))

@@ -6,6 +6,7 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "device/auto_hunt_port.h"
+#include "gui/chat_ids.h"
 #include "gui/chat_target_port.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/gui_dialog.h"
@@ -14,9 +15,12 @@
 #include "gui/gui_services.h"
 #include "gui/ime_input_state.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/mini_game_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/text_check_port.h"
 #include "gui/window_input_port.h"
 #include "platform/clock.h"
@@ -37,7 +41,6 @@ constexpr uint32_t kNameDialogId = 30010;
 constexpr uint32_t kNumberDialogId = 33000;
 constexpr uint32_t kAccountBoxId = 30004;
 constexpr uint32_t kPasswordBoxId = 30005;
-constexpr uint32_t kChatBoxId = 20001;
 constexpr uint32_t kEmoticonEditorId = 14800;
 // The login and name boxes take characters while their text is below this many bytes.
 constexpr int32_t kLoginBoxBytes = 12;
@@ -89,9 +92,9 @@ int32_t HintTextOf(uint32_t id) {
   switch (id) {
     case kPersonalShopTitleEdit:
       return 1040028;
-    case 24339:
+    case kNpcSearchNameEdit:
       return 160100;
-    case 29208:
+    case kMiniGameRoomTitleEdit:
       return 810001;
     case 71120:
       return 1010057;
@@ -121,11 +124,11 @@ BoxLook LookOf(uint32_t id) {
     case 18666:
       return {2, 0xFFFFFF00, 0, 0xFFFFFFFF, kOutlined};
     case 30011:
-    case 18602:
+    case kSmallInputEntry:
       return {0, 0xFFFFFF00, 0, 0xFFFFFFFF, kPlain};
     case 14800:
       return {3, 0xC80000FF, 0xFFFFFFFF, 0xFFFFFFFF, kOutlined};
-    case 20001:
+    case kChatInputLine:
     case 15307:
     case 15309:
       return {0, 0xC8FFFF00, 0xFFFFFFFF, 0xFFFFFFFF, kPlain};
@@ -328,7 +331,7 @@ void CGUIIMEEditBox::AdjustFirstVisible(uint32_t key) {
     case 70698:
     case 15307:
     case 15309:
-    case 24011:
+    case kMoneyInOutEntry:
     case kMessengerRecruitTextEdit:
     case 71166:
       return;
@@ -348,7 +351,7 @@ bool CGUIIMEEditBox::HandleMouse(uint32_t message, int32_t, int32_t, uint64_t, i
 
 void CGUIIMEEditBox::OnFocusIn() {
   EditBoxFocused = 1;
-  if (id == kChatBoxId) {
+  if (id == kChatInputLine) {
     if (GetAutoHuntPort().AutoHuntRunning()) return;
     if (GetChatTargetPort().ChatInputRefusedHere()) {
       GetChatTargetPort().SetChatInputModes(0, 0);
@@ -397,12 +400,12 @@ void CGUIIMEEditBox::OnFocusOut() {
   const bool wasFocused = focus != 0;
   CGUIControl::OnFocusOut();
   EditBoxFocused = 0;
-  if (id == kChatBoxId) GetChatTargetPort().SetChatInputModes(0, 1);
-  if ((id == 15007 || id == 24339) && buffer.GetLength() == 0) {
+  if (id == kChatInputLine) GetChatTargetPort().SetChatInputModes(0, 1);
+  if ((id == 15007 || id == kNpcSearchNameEdit) && buffer.GetLength() == 0) {
     IMEInputState.ClearComposition();
     const std::u16string hint = StringText(HintTextOf(id));
     buffer.SetText(hint.data(), static_cast<int32_t>(hint.size()));
-  } else if (id == 29208 && buffer.GetLength() == 0) {
+  } else if (id == kMiniGameRoomTitleEdit && buffer.GetLength() == 0) {
     const std::u16string hint = StringText(810001);
     buffer.SetText(hint.data(), static_cast<int32_t>(hint.size()));
   }

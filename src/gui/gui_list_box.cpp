@@ -5,6 +5,7 @@
 #include <cwctype>
 #include <new>
 
+#include "gui/chat_ids.h"
 #include "gui/chat_target_port.h"
 #include "gui/follow_window_port.h"
 #include "gui/gui_codes.h"
@@ -18,6 +19,7 @@
 #include "gui/item_work_ids.h"
 #include "gui/list_rows.h"
 #include "gui/own_state_port.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/shop_window_ids.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
@@ -34,11 +36,7 @@ namespace {
 constexpr uint32_t kMaterialDialogId = kRecycleDialogId;
 constexpr uint32_t kMaterialComboId = kRecycleCategoryCombo;
 constexpr uint32_t kMaterialNameStaticId = kRecycleItemName;
-constexpr uint32_t kChatDialogId = 20000;
-constexpr uint32_t kChatBoxId = 20001;
-constexpr uint32_t kChatTargetStaticId = 22009;
 constexpr uint32_t kUnpickableListId = 16056;
-constexpr uint32_t kFollowDialogId = 37770;
 constexpr uint32_t kHighlight = 0xFFFFFF00;
 
 ListBoxTextItem* NewTextItem(const char16_t* text, uint32_t colour, uint32_t data) {
@@ -65,7 +63,7 @@ int32_t MaterialComboIndex() {
 }
 
 bool IsChatLog(uint32_t id) {
-  return id >= 20002 && id <= 20007;
+  return id >= kChatList && id <= 20007;
 }
 
 bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
@@ -338,16 +336,16 @@ bool CGUIListBox::DoubleClick(int32_t line) {
   if (static_cast<int32_t>(name.size()) > kChatNameMax) name.resize(kChatNameMax);
   if (!GetChatTargetPort().TakeChatTarget(name)) return true;
   GetChatTargetPort().SetChatInputModes(3, 1);
-  CGUIDialog* chat = FindDialog(kChatDialogId);
+  CGUIDialog* chat = FindDialog(kChatWindowDialogId);
   if (chat == nullptr) return true;
-  if (CGUIStatic* shown = chat->GetStatic(kChatTargetStaticId)) {
+  if (CGUIStatic* shown = chat->GetStatic(kChatTargetCaption)) {
     std::u16string fitted = name;
     if (CTextRenderer* renderer = GetGuiServices().textRenderer)
       while (!fitted.empty() && renderer->GetTextWidth(fitted) > 76) fitted.pop_back();
     shown->SetTextNoResize(fitted.c_str());
   }
   chat->focus = 1;
-  if (CGUIIMEEditBox* box = chat->GetIMEEditBox(kChatBoxId)) chat->RequestFocus(box);
+  if (CGUIIMEEditBox* box = chat->GetIMEEditBox(kChatInputLine)) chat->RequestFocus(box);
   return true;
 }
 
@@ -404,7 +402,7 @@ bool CGUIListBox::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t
         if (message != WM_LBUTTONDOWN) return DoubleClick(line);
         const bool taken = ButtonDown(line, wParam);
         // A clicked line names the character for the follow window while it is open.
-        if (const CGUIDialog* follow = FindDialog(kFollowDialogId);
+        if (const CGUIDialog* follow = FindDialog(kFollowingDialogId);
             follow != nullptr && follow->visible != 0)
           GetFollowWindowPort().FillFollowNameFromLine(items.GetAt(line)->text);
         return taken;
@@ -440,7 +438,7 @@ bool CGUIListBox::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t
 void CGUIListBox::Render() {
   if (!visible) return;
   CTextRenderer* renderer = GetGuiServices().textRenderer;
-  const bool outlined = (id >= 20002 && id <= 20008) || id == kTradeChatList || id == 16056;
+  const bool outlined = (id >= kChatList && id <= 20008) || id == kTradeChatList || id == 16056;
   const uint32_t mode = TextDrawFlags::kDraw | (outlined ? TextDrawFlags::kOutline : 0u);
   const int32_t count = items.GetSize();
   const bool multiple = (style & 1) != 0;

@@ -13,6 +13,7 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/item_rules_port.h"
+#include "gui/ranking_event_ids.h"
 #include "gui/shop_state_port.h"
 #include "gui/shop_window_ids.h"
 #include "gui/stage_flags_port.h"
@@ -167,7 +168,7 @@ void CGUIListBoxMCol::Render() {
     case 70786:
       DrawNamedListings();
       break;
-    case 71634:
+    case kRankingEventRankingList:
     case 71679:
       DrawRankTable(id == 71679);
       break;
@@ -190,10 +191,10 @@ void CGUIListBoxMCol::Render() {
     case 14701:
       if (!DrawEmoticons()) return;  // without its check box: not even the scroll bar
       break;
-    case 71632:
+    case kRankingEventPointRewardList:
       DrawRewardLines();
       break;
-    case 71633:
+    case kRankingEventRankRewardList:
       DrawTierRewards();
       break;
     default:

@@ -17,11 +17,13 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/input_popup_port.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_rules_port.h"
 #include "gui/list_rows.h"
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
+#include "gui/ranking_event_ids.h"
 #include "gui/shop_state_port.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
@@ -284,9 +286,9 @@ bool CGUIListBoxMCol::Click(uint32_t message, int32_t px, int32_t py) {
       return SelectListing(Listings.GetSize(), px, py);
     case 70786:
       return SelectListing(NamedListings.GetSize(), px, py);
-    case 71632:
-    case 71633:
-    case 71634:
+    case kRankingEventPointRewardList:
+    case kRankingEventRankRewardList:
+    case kRankingEventRankingList:
     case 71679:
     case 71682:
     case 73936:
@@ -403,8 +405,8 @@ bool CGUIListBoxMCol::Purchase() {
         kNoRoomNotice);
     return false;
   }
-  if (Visible(11000)) {
-    CGUIDialog* inventory = FindDialog(11000);
+  if (Visible(kInventoryDialogId)) {
+    CGUIDialog* inventory = FindDialog(kInventoryDialogId);
     CGUIRadioButton* tab = inventory->GetRadioButton(group->tab);
     if (tab != nullptr && !tab->checked) {
       inventory->SendEvent(0x0101, 1, tab);
@@ -617,13 +619,13 @@ bool CGUIListBoxMCol::HoverMove(int32_t px, int32_t py) {
     return false;
   }
   if (onPage && RewardLines.GetSize() > 0 && r <= RewardLines.GetSize() + 1) {
-    if (id == 71632) {
+    if (id == kRankingEventPointRewardList) {
       const int32_t top = RowTop(r);
       if (InRect(px, py, left + 72, top, left + 108, top + 34)) {
         hoverAt(r, 0);
         fromList();
       }
-    } else if (id == 71633) {
+    } else if (id == kRankingEventRankRewardList) {
       static constexpr std::array<std::array<int32_t, 2>, 8> kSpans = {
           {{0, 34}, {0, 34}, {15, 49}, {16, 50}, {32, 66}, {33, 67}, {48, 82}, {64, 98}}};
       for (int32_t k = 0; k < 8; ++k) {

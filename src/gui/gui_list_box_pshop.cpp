@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_rules_port.h"
 #include "gui/list_rows.h"
@@ -252,7 +253,7 @@ bool CGUIListBoxPShop::HandleMouse(uint32_t message, int32_t px, int32_t py, uin
         HoverItemPos = inside ? ItemPos{static_cast<int16_t>(id == kPersonalShopSellList ? 11 : 10),
                                         static_cast<int16_t>(row), kPersonalShopDialogId}
                               : ItemPos{-1, -1, -1};
-      } else if (id == 12012 && InSquare(px, py, cell, 34, 34)) {
+      } else if (id == kSkillWindowList && InSquare(px, py, cell, 34, 34)) {
         hover = row;
       } else {
         HeldSlotContent.Clear();
@@ -266,7 +267,7 @@ bool CGUIListBoxPShop::HandleMouse(uint32_t message, int32_t px, int32_t py, uin
       if (!RowIsValid(row, count)) return false;
       if (message == WM_LBUTTONDBLCLK) return true;
       const Rect cell = RowRect(row);
-      const bool square = id == 12012 || id == kPersonalShopSellList;
+      const bool square = id == kSkillWindowList || id == kPersonalShopSellList;
       if (square ? !InSquare(px, py, cell, 34, 34) : !PtInRect(cell, px, py)) return true;
       selected = row;
       if (id != kShopListId) return true;

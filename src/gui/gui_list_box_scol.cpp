@@ -14,6 +14,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_rules_port.h"
 #include "gui/list_rows.h"
@@ -21,6 +22,7 @@
 #include "gui/musa_window_port.h"
 #include "gui/own_state_port.h"
 #include "gui/tooltip_state.h"
+#include "gui/tutorial_window_ids.h"
 #include "platform/format.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
@@ -34,7 +36,7 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kItemRowsList = 70141;
-constexpr uint32_t kSkillList = 12012;
+constexpr uint32_t kSkillList = kSkillWindowList;
 constexpr uint32_t kMusaCellList = 18040;
 constexpr uint32_t kShopList = kCashBuyItemList;
 constexpr uint32_t kShopListB = 70101;
@@ -44,7 +46,6 @@ void DrawRightAligned(CTextRenderer& renderer, int32_t right, int32_t y, const s
   renderer.DrawText(right - renderer.GetTextWidth(text), y, text, flags, 1.0f, colour, 255,
                     outline);
 }
-constexpr uint32_t kIconRowsList = 100102;
 
 void CopyItemText(ListBoxSColItem& item, const char16_t* text) {
   int32_t n = 0;
@@ -204,7 +205,7 @@ void CGUIListBoxSCol::DrawSpecialRow(int32_t index, const ListBoxSColItem& item,
     case kMusaCellList:
       DrawMusaCell(index, item, row);
       return;
-    case kIconRowsList:
+    case kTutorialSkillList:
       if (static_cast<int32_t>(item.data) >= 1)
         if (jSpriteFrame* frame =
                 GetItemRulesPort().BuiltinIconFrame(static_cast<int32_t>(item.data)))
@@ -233,7 +234,7 @@ void CGUIListBoxSCol::DrawSkillRow(int32_t index, const ListBoxSColItem& item, R
   if (renderer != nullptr && !GetLocalPlayerPort().LocalPlayerMusaForm())
     renderer->DrawText(left + 42, top + inset - 2, name, 0x10001, 0.66f, 0xFFFFFF9B, 255,
                        0xFF000000);
-  CGUIDialog* window = FindDialog(12000);
+  CGUIDialog* window = FindDialog(kSkillDialogId);
   const int32_t tab = window != nullptr ? CheckedSkillTab(*window) : 0;
   OwnStatePort& own = GetOwnStatePort();
   if (renderer != nullptr && tab > 0) {
@@ -272,9 +273,10 @@ void CGUIListBoxSCol::DrawSkillRow(int32_t index, const ListBoxSColItem& item, R
 }
 
 void CGUIListBoxSCol::DrawToggleGauge(int32_t index, const Rect& row) {
-  CGUIDialog* window = FindDialog(12000);
-  auto* gauge =
-      window != nullptr ? static_cast<CGUIStatic*>(window->GetControl(12119, kGuiStatic)) : nullptr;
+  CGUIDialog* window = FindDialog(kSkillDialogId);
+  auto* gauge = window != nullptr
+                    ? static_cast<CGUIStatic*>(window->GetControl(kSkillToggleBar, kGuiStatic))
+                    : nullptr;
   if (gauge == nullptr || !gauge->visible || gauge->sprite == nullptr) return;
   OwnStatePort& own = GetOwnStatePort();
   const OwnSkillRow record = own.SkillRow(2, index);
@@ -428,7 +430,7 @@ void CGUIListBoxSCol::Render() {
     const bool shop = id == kShopList || id == kShopListB;
     const bool musa = id == kMusaCellList && GetMusaWindowPort().MusaFirstIndex() != -1;
     const bool drawsRows =
-        id == kItemRowsList || id == kIconRowsList || id == kSkillList || shop || musa;
+        id == kItemRowsList || id == kTutorialSkillList || id == kSkillList || shop || musa;
     for (int32_t i = scrollBar.position < 0 ? 0 : scrollBar.position;
          drawsRows && i < count && row.bottom <= textRect.bottom + inset + rows; ++i) {
       const ListBoxSColItem* item = items.GetAt(i);

@@ -17,7 +17,10 @@
 #include "gui/list_rows.h"
 #include "gui/messenger_request_port.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
+#include "gui/title_nickname_ids.h"
 #include "gui/window_input_port.h"
 #include "platform/format.h"
 #include "platform/system_info.h"
@@ -305,9 +308,9 @@ bool CGUIListControl::HandleButtonDown(uint32_t message, int32_t py) {
   int32_t r = RowAtPoint(py);
   const CGUIScrollBar& bar = PositionBar();
   if (r < bar.position || r >= GetRowCount() || r > bar.position + bar.pageSize) return false;
-  if (id != 800101) dragging = 1;
+  if (id != kTitleNickNameList) dragging = 1;
   if (message == WM_LBUTTONDBLCLK) {
-    if (id != 800101 && shared && hasRemembered)
+    if (id != kTitleNickNameList && shared && hasRemembered)
       GetMessengerRequestPort().RequestCharacterInfo(remembered);
     return true;
   }
@@ -320,8 +323,9 @@ bool CGUIListControl::HandleButtonDown(uint32_t message, int32_t py) {
     for (auto& row : rows) row->selectedFlag = 0;
     rows[static_cast<size_t>(r)]->selectedFlag ^= 1;
   }
-  if (r == selected && !IsOneOf(id, {28014, 28016, 28018, kMessengerReceivedLetterList,
-                                     kMessengerSentLetterList, 24342, 800101}))
+  if (r == selected && !IsOneOf(id, {kMinimapFriendList, kMinimapGuildList, kMinimapAreaList,
+                                     kMessengerReceivedLetterList, kMessengerSentLetterList,
+                                     kNpcSearchResultList, kTitleNickNameList}))
     selected = -1;
   else
     selected = r;
@@ -383,10 +387,11 @@ bool CGUIListControl::HandleButtonUp() {
     LetterDetailText = row.details.empty() ? std::u16string() : row.details[0];
   }
   const int32_t theme = CurrentTheme();
-  if (id == 28007) AskChannelChange();
-  if ((id == 28014 || id == 28016) && theme != 102 && GetRow(selected) != nullptr)
+  if (id == kMinimapChannelList) AskChannelChange();
+  if ((id == kMinimapFriendList || id == kMinimapGuildList) && theme != 102 &&
+      GetRow(selected) != nullptr)
     OpenPopup(GuiMouse.x, GuiMouse.y, selected, false);
-  if (id == 28018 && GetRow(selected) != nullptr &&
+  if (id == kMinimapAreaList && GetRow(selected) != nullptr &&
       !(theme == 102 && CurrentStage() >= 51 && CurrentStage() <= 64))
     OpenPopup(GuiMouse.x, GuiMouse.y, selected, false);
   if (id == kChatRoomMemberList && theme != 102)
@@ -396,11 +401,12 @@ bool CGUIListControl::HandleButtonUp() {
             id, row->cells.size() > 1 ? row->cells[1] : std::u16string()) &&
         OpenPopup(GuiMouse.x, GuiMouse.y, selected, true))
       GetListPopupPort().SetListPopupValue(id, 400);
-  if (id == 24342 && theme != 102) {
+  if (id == kNpcSearchResultList && theme != 102) {
     Rect area = rcScreen;
     area.right -= 16;
     if (PtInRect(area, GuiMouse.x, GuiMouse.y)) {
-      ShowSystemMessage(StringText(1100132), 24343, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+      ShowSystemMessage(StringText(1100132), kNpcSearchRouteQuestion, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                        0xFFFFFFFF);
       ListControlQuestionRow = selected;
       return true;
     }
@@ -414,7 +420,9 @@ bool CGUIListControl::OpenPopup(int32_t x, int32_t y, int32_t row, bool centreVe
   if (popup == nullptr) return false;
   int32_t top = centreVertically ? y - popup->height / 2 : y;
   // The long lists' lower rows open their popup higher up.
-  if ((id == 28014 || id == 28016 || id == kMessengerFriendList) && row > 5) top -= 16 * (row - 5);
+  if ((id == kMinimapFriendList || id == kMinimapGuildList || id == kMessengerFriendList) &&
+      row > 5)
+    top -= 16 * (row - 5);
   popup->SetLocation(x - popup->width / 2, top);
   popup->SetVisible(1);
   if (CGUIDialog* last = GUIManager.TopDialog()) last->OnFocusOut();
@@ -443,8 +451,8 @@ void CGUIListControl::AskChannelChange() {
   if (channels.ModeKeepsChannel()) return refuse(1074285);
   if (channels.ChannelLoad(selected) >= 0.9) return refuse(150003);
   channels.SetChannelChangeTarget(selected + 1);
-  ShowSystemMessage(FormatW(StringText(100035), selected + 1).c_str(), 28008, 1, 0, 0, 0, 0, 8.0f,
-                    53.0f, 0xFFFFFFFF);
+  ShowSystemMessage(FormatW(StringText(100035), selected + 1).c_str(), kMinimapChannelQuestion, 1,
+                    0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
 }
 
 void CGUIListControl::HandleRightButtonUp() {

@@ -18,8 +18,12 @@
 #include "gui/gui_state.h"
 #include "gui/gui_utilities.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/learn_skill_ids.h"
 #include "gui/list_feature_port.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/mini_game_ids.h"
+#include "gui/minimap_ids.h"
+#include "gui/title_nickname_ids.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
@@ -49,8 +53,8 @@ struct CellLayout {
 // The lists that draw every cell as a "%s" text without the indent.
 bool FormattedGroup(uint32_t id) {
   return IsOneOf(id, {70401, 24122, 24145, 70307, 24164, 24171, 70351, 24178, 49224, 49237, 70676,
-                      kMessengerFriendList, 28014, 28016, 28018, kMessengerBlockList,
-                      kMessengerBlockSecondList});
+                      kMessengerFriendList, kMinimapFriendList, kMinimapGuildList, kMinimapAreaList,
+                      kMessengerBlockList, kMessengerBlockSecondList});
 }
 
 CellLayout LayoutFor(uint32_t id) {
@@ -88,7 +92,7 @@ CellLayout LayoutFor(uint32_t id) {
     case 71722:
       l.dy = 1 - 19;
       return l;
-    case 800101:
+    case kTitleNickNameList:
       l.mode = l.selectedMode = 0x10001;
       return l;
     case kCashBuyChoiceList:
@@ -98,10 +102,10 @@ CellLayout LayoutFor(uint32_t id) {
       l.firstCellOnly = true;
       l.scaleFirstCell = true;
       return l;
-    case 28007:
+    case kMinimapChannelList:
       l.indent = 28;
       return l;
-    case 30035:
+    case kLearnSkillList:
       l.indent = 0;
       l.dy = 0;
       l.mode = l.selectedMode = 0x10001;
@@ -130,7 +134,8 @@ CellLayout LayoutFor(uint32_t id) {
       break;
   }
   if (!FormattedGroup(id)) return l;
-  if (IsOneOf(id, {70676, kMessengerFriendList, 28014, 28016, 28018})) {
+  if (IsOneOf(id, {70676, kMessengerFriendList, kMinimapFriendList, kMinimapGuildList,
+                   kMinimapAreaList})) {
     l.indent = 6;
     l.dy = -1;
     l.mode = 0x1001;
@@ -270,7 +275,7 @@ void CGUIListControl::DrawRows() {
   if (id == kCashBuyChoiceList && !feature.ListOptionOn(id)) return;
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   // List 50007 shows plain text rows while its feature's flag is set.
-  const bool plain = id == 50007 && feature.ListOptionOn(id);
+  const bool plain = id == kPetMiniGameResultList && feature.ListOptionOn(id);
   const bool background = sprite != nullptr && sprite->frameCount >= 2 && !plain;
   CellLayout layout = LayoutFor(id);
   if (plain) layout.mode = layout.selectedMode = 0x1001;
@@ -285,7 +290,7 @@ void CGUIListControl::DrawRows() {
   const bool letters = id == kMessengerReceivedLetterList || id == kMessengerSentLetterList;
   const std::u16string marked = letters ? std::u16string(StringText(100010)) : std::u16string();
   const GuiServices& services = GetGuiServices();
-  const bool channels = id == 28007;
+  const bool channels = id == kMinimapChannelList;
   const bool choosing = channels && ChapterIndex.load() == kChapterCharacterList;
   ChannelChangePort& channelStates = GetChannelChangePort();
   if (channels && services.channelPanelSprite != nullptr && dialog != nullptr)
@@ -326,7 +331,7 @@ void CGUIListControl::DrawRows() {
         renderer->DrawText(x, y, r.cells[k], mode, scale, colour, 0xFF, 0xFF000000);
       if (!layout.widthsIncludeOwn && k < columnWidths.size()) x += columnWidths[k];
     }
-    if (id == 800101 && i == markedRow && services.markerSprite != nullptr)
+    if (id == kTitleNickNameList && i == markedRow && services.markerSprite != nullptr)
       services.markerSprite->DrawFrame(0, firstX + 230, y - 3);
     if (channels && services.channelLoadSprite != nullptr)
       services.channelLoadSprite->DrawFrame(usable ? 1 : 0, rcScreen.left,

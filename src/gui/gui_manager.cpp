@@ -2,11 +2,13 @@
 
 #include "gui/buff_cancel_port.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/chat_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_block_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
@@ -226,10 +228,10 @@ bool CGUIManager::DispatchMouse(void* window, uint32_t message, uint64_t wParam,
 // whatever lies over it, and a right press on a buff cell offers its cancel button.
 void CGUIManager::PressOutsideDialogs(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
                                       int64_t lParam) {
-  if (CGUIDialog* menu = FindDialog(22000);
+  if (CGUIDialog* menu = FindDialog(kChatTargetMenuDialogId);
       menu != nullptr && menu->visible && !PtInRect(menu->rect, px, py)) {
-    CGUIDialog* chat = FindDialog(20000);
-    CGUIControl* opener = chat != nullptr ? chat->GetControlById(22001) : nullptr;
+    CGUIDialog* chat = FindDialog(kChatWindowDialogId);
+    CGUIControl* opener = chat != nullptr ? chat->GetControlById(kChatTargetButton) : nullptr;
     if (opener == nullptr || !opener->ContainsPoint(px, py)) menu->SetVisible(0);
   }
   if (CGUIDialog* balloon = FindDialog(kHelperDialogId); balloon != nullptr && balloon->visible) {
@@ -237,28 +239,28 @@ void CGUIManager::PressOutsideDialogs(uint32_t message, int32_t px, int32_t py, 
     if (button != nullptr && button->ContainsPoint(px, py))
       balloon->SendEvent(kGuiEventClicked, 1, button);
   }
-  if (message != WM_RBUTTONDOWN || !IsDialogVisible(18621)) return;
+  if (message != WM_RBUTTONDOWN || !IsDialogVisible(kBuffBarDialogId)) return;
   const int32_t mx = GuiMouse.x, my = GuiMouse.y;
-  if (CGUIDialog* buffs = FindDialog(18609)) {
+  if (CGUIDialog* buffs = FindDialog(kSkillIconStripDialogId)) {
     for (int32_t k = 0; k < buffs->controls.GetSize(); ++k) {
       if (buffs->controls.GetAt(k) == nullptr) continue;
       const Rect cell{buffs->x + 5 - 32 * k, buffs->y, buffs->x + 37 - 32 * k, buffs->y + 30};
       if (PtInRect(cell, mx, my)) buffs->MsgProc(nullptr, WM_RBUTTONDOWN, wParam, lParam);
     }
   }
-  CGUIDialog* grid = FindDialog(18621);
+  CGUIDialog* grid = FindDialog(kBuffBarDialogId);
   if (grid == nullptr) return;
   uint32_t lastHit = 0;
-  for (uint32_t controlId = 18622; controlId <= 18648; ++controlId) {
+  for (uint32_t controlId = kBuffBarFirstCell; controlId <= kBuffBarLastCell; ++controlId) {
     if (grid->GetControl(controlId, kGuiSlot) == nullptr) continue;
-    const int32_t n = static_cast<int32_t>(controlId - 18622);
+    const int32_t n = static_cast<int32_t>(controlId - kBuffBarFirstCell);
     const int32_t column = n % 12, row = n / 12;
     const int32_t left = column == 0 ? grid->x + 3 : grid->x + 3 - 32 * column;
     const int32_t right = column == 0 ? grid->x + 33 : grid->x + 31 - 32 * column;
     const int32_t top = row == 0 ? grid->y : grid->y - 32 * row;
     const int32_t bottom = row == 0 ? grid->y + 30 : grid->y - 32 * row + 28;
     if (!PtInRect(Rect{left, top, right, bottom}, mx, my)) continue;
-    if (controlId == 18648) {
+    if (controlId == kBuffBarLastCell) {
       GetBuffCancelPort().ShowBuffCancelButton(controlId, mx, my);
       return;
     }

@@ -3,6 +3,7 @@
 #include "device/auto_hunt_port.h"
 #include "device/sound_front_ends.h"
 #include "gui/card_album_port.h"
+#include "gui/free_warp_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -72,7 +73,8 @@ bool CGUIRadioButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
       checked = 1;
       const uint32_t myId = id;
       if (dialog != nullptr) dialog->SendEvent(kGuiEventRadioChanged, 1, this);
-      if (!((myId >= 50202 && myId <= 50209) || myId == 50215))
+      if (!((myId >= kMonsterDictionaryTab0 && myId <= kMonsterDictionaryTab7) ||
+            myId == kMonsterDictionaryTab8))
         PlaySound2D(401, "sound/Ui_Effect/UI_buttonselect.wav", 0, 0);
       return true;
     }

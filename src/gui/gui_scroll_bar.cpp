@@ -3,15 +3,19 @@
 #include <cstdlib>
 
 #include "gui/alliance_battle_ids.h"
+#include "gui/beauty_shop_ids.h"
+#include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/window_input_port.h"
@@ -23,8 +27,6 @@
 namespace vaelmoor {
 
 namespace {
-
-constexpr uint32_t kChatDialogId = 20000;
 
 struct ArrowOffsets {
   uint32_t dialog;
@@ -42,10 +44,10 @@ constexpr ArrowOffsets kArrowOffsets[] = {
     {15335, 0, 0, -2, 0},
     {16000, 0, 0, 4, 0},
     {18029, 1, 0, 6, 0},
-    {20000, 5, 3, 18, 3},
+    {kChatWindowDialogId, 5, 3, 18, 3},
     {kStorageDialogId, 1, 0, 1, 0},
     {kTradeDialogId, -2, 0, 0, 0},
-    {28000, -2, 2, 2, 2},
+    {kMinimapDialogId, -2, 2, 2, 2},
     {kBattleVersusListDialogId, 0, 2, 0, 2},
     {kSelectBoxDialogId, -2, 2, -10, 2},
     {kCashStorageDialogId, 1, 0, 2, 0},
@@ -62,7 +64,9 @@ int32_t FrameHeight(jSprite* image) {
 // The three list controls whose selection a click on this scroll bar's parts resets.
 constexpr struct {
   uint32_t dialog, list;
-} kResetLists[] = {{28013, 28014}, {28015, 28016}, {28017, 28018}};
+} kResetLists[] = {{kMinimapFriendListDialogId, kMinimapFriendList},
+                   {kMinimapGuildListDialogId, kMinimapGuildList},
+                   {kMinimapAreaListDialogId, kMinimapAreaList}};
 
 }  // namespace
 
@@ -79,7 +83,7 @@ uint32_t CGUIScrollBar::OwnerId() const {
 }
 
 jSprite* CGUIScrollBar::ActiveSprite() const {
-  return OwnerId() == kChatDialogId ? chatSprite : normalSprite;
+  return OwnerId() == kChatWindowDialogId ? chatSprite : normalSprite;
 }
 
 void CGUIScrollBar::SetTrackRange(int32_t newStart, int32_t newEnd) {
@@ -176,19 +180,19 @@ void CGUIScrollBar::UpdateRects() {
     OffsetRect(trackRect, 15, 0);
   }
   switch (owner) {
-    case 11000:
+    case kInventoryDialogId:
     case kBattleVersusListDialogId:
     case kSelectBoxDialogId:
     case kCashStorageDialogId:
-    case 71612:
+    case kBeautyShopLooksList:
       thumbRect.left = upButtonRect.left + upX - 1;
       thumbRect.right = upButtonRect.right + downX - 1;
       break;
-    case 20000:
+    case kChatWindowDialogId:
       thumbRect.left = upButtonRect.left + 1;
       thumbRect.right = upButtonRect.right - 5;
       break;
-    case 28000:
+    case kMinimapDialogId:
       thumbRect.left = upButtonRect.left + 10;
       thumbRect.right = upButtonRect.right - 5;
       break;
@@ -266,7 +270,7 @@ bool CGUIScrollBar::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64
           used = true;
         }
       }
-      if (used && OwnerId() == kChatDialogId) GuiMouseCaptured = 1;
+      if (used && OwnerId() == kChatWindowDialogId) GuiMouseCaptured = 1;
       return used;
     }
     case WM_LBUTTONUP: {
@@ -284,7 +288,7 @@ bool CGUIScrollBar::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64
         if (CGUIListControl* list = d->GetListControl(r.list)) list->selected = -1;
       }
       trackArrows();
-      if (OwnerId() == kChatDialogId) GuiMouseCaptured = 0;
+      if (OwnerId() == kChatWindowDialogId) GuiMouseCaptured = 0;
       return false;
     }
     default:

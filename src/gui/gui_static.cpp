@@ -14,9 +14,12 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
+#include "gui/learn_skill_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/static_content_port.h"
+#include "gui/system_dialog_ids.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
 #include "resources/text_codec.h"
@@ -33,7 +36,7 @@ bool DrawsNothing(uint32_t controlId) {
   switch (controlId) {
     case 10046:
     case 11072:
-    case 12119:
+    case kSkillToggleBar:
     case kGuildMessengerMark:
     case 18650:
     case 36058:
@@ -49,7 +52,7 @@ bool DrawsNothing(uint32_t controlId) {
 
 // The message boxes' text statics: the box draws its own message.
 bool IsMessageText(uint32_t controlId) {
-  return controlId == 31001 || controlId == kCashShopMessageText || controlId == 37776;
+  return controlId == 31001 || controlId == kCashShopMessageText || controlId == kServerMessageText;
 }
 
 }  // namespace
@@ -196,10 +199,10 @@ void CGUIStatic::Render() {
 void CGUIStatic::DrawRowDetail() {
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   SelectGuiFontSlot(0);
-  const CGUIDialog* learning = FindDialog(30032);
+  const CGUIDialog* learning = FindDialog(kLearnSkillDialogId);
   const auto* list =
       learning != nullptr
-          ? dynamic_cast<CGUIListControl*>(learning->GetControl(30035, kGuiListControl))
+          ? dynamic_cast<CGUIListControl*>(learning->GetControl(kLearnSkillList, kGuiListControl))
           : nullptr;
   const ListControlRow* row =
       list != nullptr ? list->GetRow(list->GetNextSelectedIndex(-1)) : nullptr;

@@ -7,6 +7,7 @@
 #include "gui/edit_text_buffer.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/text_check_port.h"
 #include "gui/window_input_port.h"
@@ -250,7 +251,7 @@ void CIMEInputState::OnComposition(void* hwnd, uint64_t wParam, int64_t lParam) 
     return;
   }
   UpdateOverLimit(*activeBuffer);
-  if ((owner == 24011 || owner == 33002) && !digit) return;
+  if ((owner == kMoneyInOutEntry || owner == 33002) && !digit) return;
   const auto flags = static_cast<uint64_t>(lParam);
   if ((flags & GCS_COMPSTR) != 0 &&
       static_cast<int32_t>(composition.size()) < kCompositionMaxCharacters)
@@ -357,7 +358,7 @@ void CIMEInputState::OnChar(uint64_t character) {
     ShowNotice(kNotDigitText);
     return;
   }
-  if ((owner == 24011 || owner == 33002) && !IsDigit(w)) return;
+  if ((owner == kMoneyInOutEntry || owner == 33002) && !IsDigit(w)) return;
   UpdateOverLimit(b);
   const bool refusedPunctuation =
       w == u' ' || w == u'#' || w == u'$' || w == u'*' || w == u'-' || w == 161 || w == 163;

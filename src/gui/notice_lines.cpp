@@ -8,6 +8,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
+#include "gui/system_dialog_ids.h"
 #include "platform/format.h"
 #include "resources/text_renderer.h"
 
@@ -19,7 +20,6 @@ CNoticeLines& BannerNoticeLines = g_GuiState.bannerNoticeLines;
 
 namespace {
 
-constexpr uint32_t kNoticeDialogId = 19400;
 constexpr int32_t kWrapLife = 1600;
 constexpr int32_t kOpaqueLife = 768;
 
@@ -61,7 +61,7 @@ void CNoticeLines::Push(std::u16string_view text, uint32_t r, uint32_t g, uint32
 
 int32_t CNoticeLines::AddLine(std::u16string_view text, uint32_t r, uint32_t g, uint32_t b,
                               int32_t lifetime) {
-  CGUIDialog* notice = FindDialog(kNoticeDialogId);
+  CGUIDialog* notice = FindDialog(kGameInfoTabDialogId);
   if (notice != nullptr && notice->y < 10) notice->focus = 1;
   Push(text, r, g, b, lifetime);
   // Measured as stored: a longer text was cut to the slot.

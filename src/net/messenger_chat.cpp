@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
@@ -26,8 +27,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kChatDialog = 20000;
-constexpr uint32_t kChatList = 20002;
 constexpr int32_t kNameBytes = 20;
 constexpr size_t kNameUnits = 20;
 
@@ -70,7 +69,7 @@ void ShowChatLine(const ChatChannel& channel, const uint8_t* message, int32_t le
   const std::u16string line =
       FormatW(u"%s : %s", std::u16string_view(name), std::u16string_view(text));
 
-  CGUIDialog* chat = FindDialog(kChatDialog);
+  CGUIDialog* chat = FindDialog(kChatWindowDialogId);
   auto* list = chat != nullptr ? static_cast<CGUIListBox*>(chat->GetControl(kChatList, kGuiListBox))
                                : nullptr;
   if (list == nullptr) return;

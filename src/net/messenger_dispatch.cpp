@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
 #include "net/guild_mark_store_port.h"
 #include "net/login_state.h"
@@ -546,7 +547,7 @@ void CMessengerServer::OnWindowState(const uint8_t* message, int32_t length) {
             MultiByteToWide(ServiceCodePage(), reinterpret_cast<const char*>(r.data() + 3));
         NetShowMessage(FormatW(NetString(1050937), std::u16string_view(name),
                                static_cast<int32_t>(channel + 1)),
-                       28008);
+                       kMinimapChannelQuestion);
         own.SetChannelMoveTarget(channel + 1);
         StageReentryStep = 1;
       }

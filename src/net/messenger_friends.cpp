@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "gui/chat_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
@@ -26,8 +27,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kFriendChatDialog = 20000;
-constexpr uint32_t kFriendChatList = 20002;
 constexpr int32_t kFriendNameBytes = 20;
 constexpr int32_t kFriendWhisperTextBytes = 200;
 constexpr int32_t kFriendWhisperBytes = 222;
@@ -54,8 +53,8 @@ std::u16string FriendFieldName(const uint8_t* message, int32_t length) {
 }
 
 CGUIListBox* FriendChatList() {
-  CGUIDialog* chat = FindDialog(kFriendChatDialog);
-  return chat != nullptr ? static_cast<CGUIListBox*>(chat->GetControl(kFriendChatList, kGuiListBox))
+  CGUIDialog* chat = FindDialog(kChatWindowDialogId);
+  return chat != nullptr ? static_cast<CGUIListBox*>(chat->GetControl(kChatList, kGuiListBox))
                          : nullptr;
 }
 

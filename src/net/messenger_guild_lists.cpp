@@ -10,6 +10,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/minimap_ids.h"
 #include "net/messenger_server.h"
 #include "net/my_guild_info.h"
 #include "net/net_services.h"
@@ -135,7 +136,7 @@ std::string CMessengerServer::FindGuildSecondName(uint32_t guild_id) const {
 
 void CMessengerServer::OnGuildMemberList(const uint8_t* record, int32_t length) {
   CGUIListControl* members = GuildListControl(kGuildMessengerDialogId, kGuildMessengerMemberList);
-  CGUIListControl* small = GuildListControl(28015, 28016);
+  CGUIListControl* small = GuildListControl(kMinimapGuildListDialogId, kMinimapGuildList);
   if (members == nullptr || small == nullptr) return;
   members->RemoveAllRows();
   small->RemoveAllRows();

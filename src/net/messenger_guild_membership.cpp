@@ -10,6 +10,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/minimap_ids.h"
 #include "net/guild_mark_store_port.h"
 #include "net/guild_marks.h"
 #include "net/messenger_server.h"
@@ -56,7 +57,7 @@ void EmptyGuildWindows() {
   if (CGUIListControl* members = MembershipList(kGuildMessengerDialogId, kGuildMessengerMemberList))
     members->RemoveAllRows();
   if (CGUIDialog* window = FindDialog(kGuildMessengerDialogId)) window->SetVisible(0);
-  if (CGUIListControl* small = MembershipList(28015, 28016)) {
+  if (CGUIListControl* small = MembershipList(kMinimapGuildListDialogId, kMinimapGuildList)) {
     small->RemoveAllRows();
     small->UpdateRects();
   }

@@ -2,6 +2,7 @@
 
 #include "core/app_globals.h"
 #include "device/sound_front_ends.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
@@ -14,9 +15,6 @@
 
 namespace vaelmoor {
 namespace {
-
-constexpr uint32_t kChargeDialog = 70820;
-constexpr uint32_t kFirstChargeMark = 70823;
 
 // The plain skill action: act state 2, the action step, kinds A and B, relay kind 2, the target
 // count and the pending skill; the use is performed.
@@ -86,9 +84,10 @@ void ChargeStrike(SkillCase& c) {
     SkillNotice(160007, 255, 0, 0, 1500);
     return;
   }
-  if (CGUIDialog* dialog = FindDialog(kChargeDialog)) {
+  if (CGUIDialog* dialog = FindDialog(kEnergyBlastDialogId)) {
     for (int32_t i = 0; i < charges; ++i)
-      if (CGUIStatic* mark = dialog->GetStatic(kFirstChargeMark + static_cast<uint32_t>(i)))
+      if (CGUIStatic* mark =
+              dialog->GetStatic(kEnergyBlastFirstChargeMark + static_cast<uint32_t>(i)))
         mark->visible = 0;
   }
   if (!IsReady(c, Readiness::kR)) return;

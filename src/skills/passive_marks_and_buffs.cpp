@@ -7,6 +7,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/hud_bar_ids.h"
 #include "skills/job_line_steps.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
@@ -16,9 +17,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kPassivePanel = 18609;
-constexpr uint32_t kFirstPassiveSlot = 18611;
-constexpr uint32_t kLastPassiveSlot = 18616;
 constexpr double kTicksPerSecond = 40.0;
 
 constexpr std::array<int32_t, 20> kPassiveMarks{1,     114,   40001, 21103, 21203, 21303, 21403,
@@ -37,9 +35,9 @@ bool In(const std::array<int32_t, N>& ids, int32_t id) {
 }
 
 void PassiveMark(SkillCase& c) {
-  CGUIDialog* panel = FindDialog(kPassivePanel);
+  CGUIDialog* panel = FindDialog(kSkillIconStripDialogId);
   if (panel == nullptr) return;
-  for (uint32_t id = kFirstPassiveSlot; id <= kLastPassiveSlot; ++id) {
+  for (uint32_t id = kSkillIconStripFirstCell; id <= kSkillIconStripLastDrawnCell; ++id) {
     const CGUISlot* slot = panel->GetSlot(id);
     if (slot == nullptr || slot->ContentId != c.id()) continue;
     ToggleSkillFromBar(c.stage, static_cast<int32_t>(id));

@@ -10,6 +10,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/hud_bar_ids.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "skills/event_games_port.h"
@@ -32,12 +33,7 @@ namespace {
 
 constexpr double kFramesPerSecond = 40.0;
 constexpr int32_t kRunAura = 1;
-constexpr uint32_t kBuffBar = 18621;
-constexpr uint32_t kBuffIcons = 18622;
-constexpr uint32_t kSkillBuffBar = 32100;
-constexpr uint32_t kSkillBuffIcons = 32101;
-constexpr uint32_t kPassiveList = 18609;
-constexpr uint32_t kPassiveIcons = 18610;
+constexpr uint32_t kPassiveIcons = kSkillIconStripFoldBox;
 constexpr int32_t kRunAuraOffAlpha = 100;
 
 enum class Handling : uint8_t {
@@ -220,8 +216,9 @@ class TimerPass {
     Visit(info_.Skills().skillTab3, {kTab3});
     Visit(info_.Skills().skillTab11, {kTab11});
     Visit(info_.Skills().skillTab12, {kTab12});
-    IconPass(kBuffBar, kBuffIcons, stage_.BuffBarsData().BuffTimes, true);
-    IconPass(kSkillBuffBar, kSkillBuffIcons, stage_.BuffBarsData().SkillBuffTimes, false);
+    IconPass(kBuffBarDialogId, kBuffBarFirstCell, stage_.BuffBarsData().BuffTimes, true);
+    IconPass(kSkillBuffBarDialogId, kSkillBuffBarFirstCell, stage_.BuffBarsData().SkillBuffTimes,
+             false);
     Visit(info_.Skills().skillTab4, {kTab4});
     if (!IsTransformed(player_)) return;
     Visit(info_.Skills().skillTab5, {kTab5});
@@ -342,7 +339,7 @@ class TimerPass {
   }
 
   void DimPassiveIcon(int32_t id) {
-    const CGUIDialog* list = FindDialog(kPassiveList);
+    const CGUIDialog* list = FindDialog(kSkillIconStripDialogId);
     if (list == nullptr) return;
     for (size_t n = 0; n < stage_.BuffBarsData().AreaBuffAlpha.size(); ++n) {
       const CGUISlot* slot = list->GetSlot(kPassiveIcons + static_cast<uint32_t>(n));

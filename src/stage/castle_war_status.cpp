@@ -10,6 +10,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/minimap_ids.h"
 #include "objects/game_object.h"
 #include "platform/clock.h"
 #include "platform/rect.h"
@@ -24,7 +25,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kCwMainHud = 28000;
 constexpr uint32_t kCwWhite = 0xFFFFFFFFu;
 constexpr uint32_t kCwYellow = 0xFFFFFF00u;
 constexpr uint32_t kCwRed = 0xFFFF0000u;
@@ -222,7 +222,7 @@ void CastleWarStatus::DrawMarkers(uint8_t flag) {
 
 void CastleWarStatus::DrawHud(uint8_t flag) {
   if (GetStageState().CastleWarState < 2) return;
-  const CGUIDialog* hud = FindDialog(kCwMainHud);
+  const CGUIDialog* hud = FindDialog(kMinimapDialogId);
   const int32_t x = hud != nullptr ? hud->x : 0, y = hud != nullptr ? hud->y : 0;
   const int32_t wd = hud != nullptr ? hud->width : 0, hd = hud != nullptr ? hud->height : 0;
   DrawGates(x + 17, y + hd + 18);

@@ -1,5 +1,6 @@
 #include "stage/chat_history.h"
 
+#include "gui/chat_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -13,22 +14,17 @@ ChatHistory* g_pChatHistory = nullptr;
 
 namespace {
 
-constexpr uint32_t kChatDialog = 20000;
-constexpr uint32_t kChatList = 20002;
-constexpr uint32_t kFilterDialog = 22100;
-constexpr uint32_t kFirstFilterBox = 22101;
-
 CGUIListBox* ChatList() {
-  CGUIDialog* dialog = FindDialog(kChatDialog);
+  CGUIDialog* dialog = FindDialog(kChatWindowDialogId);
   return dialog != nullptr ? static_cast<CGUIListBox*>(dialog->GetControl(kChatList, kGuiListBox))
                            : nullptr;
 }
 
 bool TabShown(int32_t tab) {
-  CGUIDialog* dialog = FindDialog(kFilterDialog);
+  CGUIDialog* dialog = FindDialog(kChatFilterBarDialogId);
   if (dialog == nullptr) return false;
   const auto* box = static_cast<CGUICheckBox*>(
-      dialog->GetControl(kFirstFilterBox + static_cast<uint32_t>(tab), kGuiCheckBox));
+      dialog->GetControl(kChatFilterFirstBox + static_cast<uint32_t>(tab), kGuiCheckBox));
   return box != nullptr && box->checked != 0;
 }
 
@@ -95,7 +91,7 @@ void AddChatLine(ChatHistory* history, int32_t kind, std::u16string_view text) {
 }
 
 void AddChatListLine(const char16_t* text, uint32_t colour) {
-  AddDialogListLine(kChatDialog, kChatList, text, colour);
+  AddDialogListLine(kChatWindowDialogId, kChatList, text, colour);
 }
 
 void AddDialogListLine(uint32_t dialogId, uint32_t listId, const char16_t* text, uint32_t colour) {

@@ -12,6 +12,7 @@
 #include "field/field_state.h"
 #include "field/trade_port.h"
 #include "gamedata/word_filter.h"
+#include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/edit_text_buffer.h"
 #include "gui/gui_codes.h"
@@ -21,6 +22,7 @@
 #include "gui/gui_services.h"
 #include "gui/ime_input_state.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/mini_game_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
@@ -46,7 +48,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kChatDialog = 20000;
 constexpr size_t kChatCharacters = 100;
 constexpr size_t kLineBytes = 199;
 constexpr size_t kNameBytes = 19;
@@ -162,11 +163,11 @@ void OmokChat(CGUIIMEEditBox& box) {
       const int32_t next =
           renderer->NextWrappedLine(shown, piece, kOmokWrapWidth, start, 1.0f, false);
       if (next <= start) break;
-      AddDialogListLine(29223, 29229, piece.c_str(), kWhite);
+      AddDialogListLine(kOmokDialogId, kOmokChatLines, piece.c_str(), kWhite);
       start = next;
     }
   } else {
-    AddDialogListLine(29223, 29229, shown.c_str(), kWhite);
+    AddDialogListLine(kOmokDialogId, kOmokChatLines, shown.c_str(), kWhite);
   }
   GetFieldServer().SendPacket(m.data(), kOmokBytes);
   ClearLine(box);
@@ -205,7 +206,7 @@ void ProcessChatCommand(CGUIIMEEditBox& box) {
     return;
   }
   IMEInputState.ClearActiveText();
-  if (CGUIDialog* chat = FindDialog(kChatDialog)) chat->OnFocusOut();
+  if (CGUIDialog* chat = FindDialog(kChatWindowDialogId)) chat->OnFocusOut();
   stage.Chat().ChatInputActive = 0;
   stage.Chat().ChatEnterArmed = 0;
 }
@@ -218,7 +219,7 @@ void RunEditBoxEnter(CGUIIMEEditBox& box) {
     case kChatRoomInputEdit:
       RoomChat(box);
       return;
-    case 29230:
+    case kOmokChatInput:
       OmokChat(box);
       return;
     case 29282:

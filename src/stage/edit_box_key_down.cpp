@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/app_globals.h"
+#include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/edit_text_buffer.h"
 #include "gui/gui_dialog.h"
@@ -14,6 +15,7 @@
 #include "gui/gui_services.h"
 #include "gui/ime_input_state.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/mini_game_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
 #include "platform/virtual_keys.h"
@@ -24,8 +26,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kChatBox = 20001;
-constexpr uint32_t kChatDialog = 20000;
 constexpr size_t kReadCharacters = 2047;
 constexpr size_t kRightRuleCharacters = 1023;
 
@@ -80,7 +80,7 @@ bool CandidateListOpen() {
 }
 
 void ChatFocusOut() {
-  if (CGUIDialog* chat = FindDialog(kChatDialog)) chat->OnFocusOut();
+  if (CGUIDialog* chat = FindDialog(kChatWindowDialogId)) chat->OnFocusOut();
   if (g_pMyStage != nullptr) {
     g_pMyStage->Chat().ChatInputActive = 0;
     // The next Enter of the stage keys opens the box again at once.
@@ -128,7 +128,7 @@ void ScrollRule(CGUIIMEEditBox& box, uint32_t key, int32_t before_view) {
 }
 
 bool ActiveIsChatBox() {
-  return ActiveEditBuffer != nullptr && ActiveEditBuffer->ownerId == kChatBox;
+  return ActiveEditBuffer != nullptr && ActiveEditBuffer->ownerId == kChatInputLine;
 }
 
 }  // namespace
@@ -146,12 +146,12 @@ void OnKeyDown(CGUIIMEEditBox& box, uint32_t, uint32_t key, uint32_t) {
 
   if (key == VK_RETURN) {
     switch (box.id) {
-      case kChatBox:
+      case kChatInputLine:
         ProcessChatCommand(box);
         return;
       case kTradeChatInput:
       case kChatRoomInputEdit:
-      case 29230:
+      case kOmokChatInput:
       case 29282:
       case 71120:
       case 37065:

@@ -9,6 +9,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/learn_skill_ids.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
@@ -89,8 +90,8 @@ bool ModeTabHolds(const OwnSkills& skills, int32_t mode, int32_t skill) {
 }  // namespace
 
 int32_t FillLearnableSkillList(MyStage& stage) {
-  CGUIDialog* learning = FindDialog(30032);
-  CGUIListControl* list = learning != nullptr ? learning->GetListControl(30035) : nullptr;
+  CGUIDialog* learning = FindDialog(kLearnSkillDialogId);
+  CGUIListControl* list = learning != nullptr ? learning->GetListControl(kLearnSkillList) : nullptr;
   if (list == nullptr) return 0;
   for (auto& row : list->rows) row->userData.clear();
   list->RemoveAllRows();

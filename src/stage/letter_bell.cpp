@@ -5,6 +5,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/menu_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "objects/game_object.h"
@@ -15,8 +16,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kLetterWindow = 71300;
-constexpr uint32_t kInfoWindow = 29100;
-constexpr uint32_t kInfoMessengerButton = 29104;
 
 Rect Screen() {
   return Rect{0, 0, GetScreenWidth(), GetScreenHeight()};
@@ -92,9 +91,9 @@ bool PressLetterBell(jObject* bell, int32_t x, int32_t y) {
   GetMessengerServer().SendMsg<3900>(request);
   CGUIDialog* letters = FindDialog(kLetterWindow);
   if (letters == nullptr || letters->visible == 0) {
-    CGUIDialog* info = FindDialog(kInfoWindow);
+    CGUIDialog* info = FindDialog(kInformationWindowDialogId);
     if (CGUIControl* button =
-            info != nullptr ? info->GetControlById(kInfoMessengerButton) : nullptr)
+            info != nullptr ? info->GetControlById(kInfoInterchangeButton) : nullptr)
       info->SendEvent(kGuiEventClicked, 1, button);
   }
   CGUIDialog::ClearFocus();

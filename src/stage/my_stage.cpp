@@ -19,6 +19,7 @@
 #include "gui/chat_window_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/login_state.h"
@@ -186,7 +187,7 @@ void MyStage::ComputeIconAreas() {
     if (kIconSprites[i] != nullptr && !sprite) LoadUISprite(sprite, kIconSprites[i]);
     if (i == 5 || i == 6) {
       // The two PvP icons sit beside the map-info dialog whatever their sprites.
-      const CGUIDialog* info = FindDialog(28000);
+      const CGUIDialog* info = FindDialog(kMinimapDialogId);
       const int32_t x = info != nullptr ? info->x : 0;
       const int32_t y = info != nullptr ? info->y : 0;
       r = {1, 119, x + 151, y + 199, x + 181, y + 239};

@@ -12,10 +12,13 @@
 #include "field/trade_port.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_id_rules.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/mini_game_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
@@ -205,7 +208,7 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
     CurrentMessageBoxKind = -1;
   }
   if (CurrentMessageBoxKind == 37607 && SystemMessageDialog.visible != 0) return true;
-  if (Shown(29206) || Shown(71605)) {
+  if (Shown(kMiniGameRoomDialogId) || Shown(kBeautyShopDialogId)) {
     Refuse(1010179);
     return true;
   }
@@ -360,23 +363,27 @@ bool PickUpNearby(MyStage& my_stage, jObject_MyPlayer& player, bool pickUpKey) {
 }
 
 void ToggleBuffBars(MyStage& stage) {
-  if (CGUIDialog* panel = FindDialog(18609); panel != nullptr && panel->visible != 0) {
+  if (CGUIDialog* panel = FindDialog(kSkillIconStripDialogId);
+      panel != nullptr && panel->visible != 0) {
     int32_t count = 0;
     bool hide = false;
-    for (uint32_t id = 18611; CGUIControl* slot = panel->GetControlById(id); ++id) {
+    for (uint32_t id = kSkillIconStripFirstCell; CGUIControl* slot = panel->GetControlById(id);
+         ++id) {
       if (count == 0) hide = slot->visible != 0;
       slot->visible = hide ? 0 : 1;
       ++count;
     }
     panel->height = hide ? 32 : count * 32;
-    if (auto* box = static_cast<CGUICheckBox*>(panel->GetControl(18610, kGuiCheckBox)))
+    if (auto* box =
+            static_cast<CGUICheckBox*>(panel->GetControl(kSkillIconStripFoldBox, kGuiCheckBox)))
       box->checked = box->checked != 0 ? 0 : 1;
-    if (CGUIDialog* skillBar = FindDialog(32100)) skillBar->SetVisible(hide ? 1 : 0);
+    if (CGUIDialog* skillBar = FindDialog(kSkillBuffBarDialogId))
+      skillBar->SetVisible(hide ? 1 : 0);
   }
-  if (CGUIDialog* bar = FindDialog(18621)) {
+  if (CGUIDialog* bar = FindDialog(kBuffBarDialogId)) {
     const uint8_t show = bar->visible != 0 ? 0 : 1;
     bar->SetVisible(show);
-    for (uint32_t id = 18622; CGUIControl* icon = bar->GetControlById(id); ++id)
+    for (uint32_t id = kBuffBarFirstCell; CGUIControl* icon = bar->GetControlById(id); ++id)
       icon->visible = show;
   }
 }

@@ -11,6 +11,7 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/item_gates.h"
+#include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
@@ -18,7 +19,10 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/mini_game_ids.h"
+#include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/party_window_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
@@ -71,7 +75,7 @@ void CloseMessageBox(CGUIDialog& box) {
 
 // The first button of the box that has an automatic action decides, once the timer is 0.
 void MessageBoxAutoAction(StageState& state) {
-  CGUIDialog* box = FindDialog(31000);
+  CGUIDialog* box = FindDialog(kSystemMessageDialogId);
   if (box == nullptr || box->visible == 0 || state.MessageBoxTimer != 0) return;
   for (uint32_t id : {37005u, 37009u, 37007u, 37593u, 37003u, 71540u, 31012u}) {
     CGUIControl* control = box->GetControlById(id);
@@ -89,7 +93,7 @@ void MessageBoxAutoAction(StageState& state) {
 
 // Behind a web page or the cash shop a box without control 37858 closes when its timer ends.
 void CloseBoxBehindWebPage(const MyStage& stage, StageState& state) {
-  CGUIDialog* box = FindDialog(31000);
+  CGUIDialog* box = FindDialog(kSystemMessageDialogId);
   if (box == nullptr || box->visible == 0 || state.MessageBoxTimer != 0) return;
   if (!WebWindowOrCashShopOpen(stage) || box->GetControlById(37858) != nullptr) return;
   CloseMessageBox(*box);
@@ -99,7 +103,7 @@ void CloseBoxBehindWebPage(const MyStage& stage, StageState& state) {
 // The messenger request left unanswered for 10 seconds is dropped: its box closes and the
 // server is told.
 void ExpireMessengerRequest(StageState& state) {
-  CGUIDialog* box = FindDialog(31000);
+  CGUIDialog* box = FindDialog(kSystemMessageDialogId);
   if (box == nullptr || box->visible == 0) return;
   if (state.MessengerRequestKind != 37653 || state.MessengerRequestTime == 0) return;
   if (TickCount() - state.MessengerRequestTime <= 10000u) return;
@@ -116,9 +120,9 @@ void ExpireMessengerRequest(StageState& state) {
 void ExpireOmokInvitation(StageState& state, const jObject_MyPlayer* player) {
   if (state.MessageBoxTimer != 0 || player == nullptr) return;
   if (player->m_omokSeatA == -1 || player->m_omokSeatB == -1 || player->m_omokFlag == 0) return;
-  if (IsDialogVisible(29223)) return;
+  if (IsDialogVisible(kOmokDialogId)) return;
   state.MessageBoxTimer = -1;
-  if (CGUIDialog* box = FindDialog(31000)) {
+  if (CGUIDialog* box = FindDialog(kSystemMessageDialogId)) {
     if (CGUIControl* button = box->GetControlById(29222)) box->SendEvent(0x0101, 1, button);
   }
   if (state.OmokPartnerId == -1) return;
@@ -154,8 +158,9 @@ void CheckPersonalShopPlace(const StageState& state, const jObject_MyPlayer* pla
 
 // The chat restriction's notice in the chat list, once per refused line.
 void NotifyChatBan(MyStage& stage) {
-  CGUIDialog* chat = FindDialog(20000);
-  auto* list = chat != nullptr ? static_cast<CGUIListBox*>(chat->GetControl(20002, 9)) : nullptr;
+  CGUIDialog* chat = FindDialog(kChatWindowDialogId);
+  auto* list =
+      chat != nullptr ? static_cast<CGUIListBox*>(chat->GetControl(kChatList, 9)) : nullptr;
   if (list == nullptr) return;
   if (list->GetItemCount() > 1 && list->GetItem(0) != nullptr && list->GetItem(0)->text[0] == 0)
     list->RemoveItem(0);
@@ -176,16 +181,16 @@ void NotifyChatBan(MyStage& stage) {
 // The minimap's channel list closes once the mouse is off both the list and its button, with
 // the current channel selected again.
 void CloseChannelListOffMouse() {
-  CGUIDialog* minimap = FindDialog(28000);
+  CGUIDialog* minimap = FindDialog(kMinimapDialogId);
   if (minimap == nullptr) return;
-  CGUIControl* list = minimap->GetControlById(28007);
+  CGUIControl* list = minimap->GetControlById(kMinimapChannelList);
   if (list == nullptr || list->visible == 0) return;
   const int32_t x = MouseX.load();
   const int32_t y = MouseY.load();
-  const CGUIControl* button = minimap->GetControlById(28006);
+  const CGUIControl* button = minimap->GetControlById(kMinimapChannelLabel);
   if (list->ContainsPoint(x, y) || (button != nullptr && button->ContainsPoint(x, y))) return;
   list->visible = 0;
-  if (CGUIListControl* rows = minimap->GetListControl(28007))
+  if (CGUIListControl* rows = minimap->GetListControl(kMinimapChannelList))
     rows->SelectRow(GetMyCharSelect().GetChannelIndex());
 }
 
@@ -227,7 +232,7 @@ void OpenMallLoginPage(MyStage& stage, StageState& state) {
   if (stage.WindowsData().KeyConfigOpen != 0 || stage.WindowsData().EncyclopediaOpen != 0 ||
       stage.WindowsData().MallLoginState != 1)
     return;
-  if (IsDialogVisible(31000)) return;
+  if (IsDialogVisible(kSystemMessageDialogId)) return;
   CGUIDialog* mall = FindDialog(kOrbrinEventDialogId);
   if (mall == nullptr || mall->visible == 0 || GetStageClickPort().SkillPopupShown()) return;
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
@@ -275,8 +280,9 @@ void UpdateAfterWorldDialogs(MyStage& stage) {
   events.UpdateOmokGame();
   events.UpdateQWKeeperGame();
 
-  if (CGUIDialog* options = FindDialog(50400); options != nullptr && options->visible != 0) {
-    if (const CGUIDialog* minimap = FindDialog(28000)) {
+  if (CGUIDialog* options = FindDialog(kPartyOptionDialogId);
+      options != nullptr && options->visible != 0) {
+    if (const CGUIDialog* minimap = FindDialog(kMinimapDialogId)) {
       options->SetLocation(minimap->x - 100, minimap->y + 55);
       options->UpdateRect();
       options->Refresh();

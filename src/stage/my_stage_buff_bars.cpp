@@ -5,6 +5,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/hud_bar_ids.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
@@ -13,14 +14,10 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kBuffBar = 18621;
-constexpr uint32_t kBuffBase = 18622;
 constexpr int32_t kBuffLimit = 27;
-constexpr uint32_t kSkillBar = 32100;
 constexpr uint32_t kSkillBase = 32101;
 constexpr int32_t kSkillLimit = 10;
-constexpr uint32_t kAreaBar = 18609;
-constexpr uint32_t kAreaBase = 18610;
+constexpr uint32_t kAreaBase = kSkillIconStripFoldBox;
 constexpr int32_t kIconSize = 24;
 
 uint32_t SlotValue(const CGUIControl* control) {
@@ -74,14 +71,14 @@ bool IsActiveBuff(int32_t id) {
 }  // namespace
 
 void AddBuffIcon(MyStage& stage, int32_t id, int32_t duration) {
-  CGUIDialog* bar = FindDialog(kBuffBar);
+  CGUIDialog* bar = FindDialog(kBuffBarDialogId);
   if (bar == nullptr) return;
-  RemoveIcons(*bar, kBuffBase, id, &stage.BuffBarsData().BuffTimes,
+  RemoveIcons(*bar, kBuffBarFirstCell, id, &stage.BuffBarsData().BuffTimes,
               &stage.BuffBarsData().BuffTotals);
   // The bar holds 27 icons: a further distinct id is refused.
   const int32_t count = bar->controls.GetSize();
   if (count >= kBuffLimit) return;
-  if (!AppendIcon(*bar, kBuffBase + static_cast<uint32_t>(count), 0, id)) return;
+  if (!AppendIcon(*bar, kBuffBarFirstCell + static_cast<uint32_t>(count), 0, id)) return;
   const int32_t n = bar->controls.GetSize();
   bar->width = kIconSize * n;
   stage.BuffBarsData().BuffTimes[static_cast<size_t>(n)] = duration;
@@ -93,20 +90,20 @@ void AddBuffIcon(MyStage& stage, int32_t id, int32_t duration) {
 }
 
 void RelayoutBuffBar(MyStage& stage) {
-  CGUIDialog* bar = FindDialog(kBuffBar);
+  CGUIDialog* bar = FindDialog(kBuffBarDialogId);
   if (bar == nullptr) return;
   for (int32_t p = 0; p < bar->controls.GetSize(); ++p) {
     CGUIControl* c = bar->controls.GetAt(p);
     if (c == nullptr) continue;
     const int32_t row = p / 12;
     const int32_t y = row == 0 ? 32 : row == 1 ? 0 : -32;
-    Place(*c, kBuffBase + static_cast<uint32_t>(p), 4 - 32 * (p % 12), y);
+    Place(*c, kBuffBarFirstCell + static_cast<uint32_t>(p), 4 - 32 * (p % 12), y);
   }
 }
 
 void RemoveBuffIcon(MyStage& stage, int32_t id) {
-  if (CGUIDialog* bar = FindDialog(kBuffBar)) {
-    RemoveIcons(*bar, kBuffBase, id, &stage.BuffBarsData().BuffTimes,
+  if (CGUIDialog* bar = FindDialog(kBuffBarDialogId)) {
+    RemoveIcons(*bar, kBuffBarFirstCell, id, &stage.BuffBarsData().BuffTimes,
                 &stage.BuffBarsData().BuffTotals);
     bar->width = kIconSize * bar->controls.GetSize();
     RelayoutBuffBar(stage);
@@ -119,24 +116,24 @@ void RemoveBuffIcon(MyStage& stage, int32_t id) {
 }
 
 int32_t BuffIconCount(MyStage& stage) {
-  CGUIDialog* bar = FindDialog(kBuffBar);
+  CGUIDialog* bar = FindDialog(kBuffBarDialogId);
   return bar != nullptr ? bar->controls.GetSize() : 0;
 }
 
 uint32_t BuffIconAt(MyStage& stage, int32_t index) {
-  CGUIDialog* bar = FindDialog(kBuffBar);
+  CGUIDialog* bar = FindDialog(kBuffBarDialogId);
   if (bar == nullptr || index < 0 || index >= bar->controls.GetSize()) return 0;
-  return SlotValue(bar->GetControlById(kBuffBase + static_cast<uint32_t>(index)));
+  return SlotValue(bar->GetControlById(kBuffBarFirstCell + static_cast<uint32_t>(index)));
 }
 
 void DeleteBuffIconControl(MyStage& stage, int32_t index) {
-  CGUIDialog* bar = FindDialog(kBuffBar);
+  CGUIDialog* bar = FindDialog(kBuffBarDialogId);
   if (bar == nullptr || index < 0 || index >= bar->controls.GetSize()) return;
-  bar->RemoveControl(kBuffBase + static_cast<uint32_t>(index));
+  bar->RemoveControl(kBuffBarFirstCell + static_cast<uint32_t>(index));
 }
 
 void AddSkillBuffIcon(MyStage& stage, int32_t id, int32_t duration) {
-  CGUIDialog* bar = FindDialog(kSkillBar);
+  CGUIDialog* bar = FindDialog(kSkillBuffBarDialogId);
   if (bar == nullptr) return;
   RemoveIcons(*bar, kSkillBase, id, &stage.BuffBarsData().SkillBuffTimes,
               &stage.BuffBarsData().SkillBuffTotals);
@@ -165,7 +162,7 @@ void AddSkillBuffIcon(MyStage& stage, int32_t id, int32_t duration) {
 }
 
 void RemoveSkillBuffIcon(MyStage& stage, int32_t id) {
-  CGUIDialog* bar = FindDialog(kSkillBar);
+  CGUIDialog* bar = FindDialog(kSkillBuffBarDialogId);
   if (bar == nullptr || bar->controls.GetSize() == 0) return;
   RemoveIcons(*bar, kSkillBase, id, &stage.BuffBarsData().SkillBuffTimes,
               &stage.BuffBarsData().SkillBuffTotals);
@@ -217,7 +214,7 @@ void LayOutAreaBar(CGUIDialog& bar, MyStage& stage, bool alphas) {
 }  // namespace
 
 void AddAreaBuffIcon(MyStage& stage, int32_t id) {
-  CGUIDialog* bar = FindDialog(kAreaBar);
+  CGUIDialog* bar = FindDialog(kSkillIconStripDialogId);
   if (bar == nullptr) return;
   RemoveIcons<1>(*bar, kAreaBase, id, nullptr);
   const int32_t count = bar->controls.GetSize();
@@ -230,7 +227,7 @@ void AddAreaBuffIcon(MyStage& stage, int32_t id) {
 }
 
 void RemoveAreaBuffIcon(MyStage& stage, int32_t id) {
-  CGUIDialog* bar = FindDialog(kAreaBar);
+  CGUIDialog* bar = FindDialog(kSkillIconStripDialogId);
   if (bar == nullptr || bar->controls.GetSize() == 0) return;
   RemoveIcons<1>(*bar, kAreaBase, id, nullptr);
   bar->width = 32 * bar->controls.GetSize();
@@ -239,7 +236,7 @@ void RemoveAreaBuffIcon(MyStage& stage, int32_t id) {
 
 bool IsSkillIconShown(const MyStage& stage, int32_t id) {
   if (GetSkillTable().Find(id) == nullptr) return false;
-  for (uint32_t bar_id : {kAreaBar, kBuffBar}) {
+  for (uint32_t bar_id : {kSkillIconStripDialogId, kBuffBarDialogId}) {
     const CGUIDialog* bar = FindDialog(bar_id);
     if (bar == nullptr) continue;
     for (int32_t p = 0; p < bar->controls.GetSize(); ++p)

@@ -11,6 +11,7 @@
 #include "field/peer_slots.h"
 #include "field/udp_client.h"
 #include "gamedata/word_filter.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
@@ -112,9 +113,9 @@ bool ProcessBannedLine(MyStage& stage, std::u16string_view line) {
     char16_t until[64] = {};
     FormatDateText(static_cast<int32_t>(stage.Chat().ChatBanUntil), until, 64);
     const std::u16string notice = FormatW(u"%s %s", until, StringText(1044028));
-    CGUIDialog* chat = FindDialog(20000);
+    CGUIDialog* chat = FindDialog(kChatWindowDialogId);
     if (auto* list = chat != nullptr
-                         ? static_cast<CGUIListBox*>(chat->GetControl(20002, kGuiListBox))
+                         ? static_cast<CGUIListBox*>(chat->GetControl(kChatList, kGuiListBox))
                          : nullptr)
       list->AddItem(notice.c_str(), kRed, 0);
   }

@@ -11,6 +11,8 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/menu_ids.h"
+#include "gui/mini_game_ids.h"
 #include "gui/system_message.h"
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
@@ -105,7 +107,9 @@ bool PassesEffectFilter(const jObject_Effect& effect, const Rect& view, bool vie
 }
 
 // The menu bar and its four sub-menus.
-constexpr std::initializer_list<uint32_t> kMenuBar = {29000u, 29050u, 29051u, 29052u, 29053u};
+constexpr std::initializer_list<uint32_t> kMenuBar = {
+    kMainMenuBarDialogId, kCharacterSubmenuDialogId, kCommunitySubmenuDialogId,
+    kDictionarySubmenuDialogId, kSettingSubmenuDialogId};
 
 void RenderDialogs(std::initializer_list<uint32_t> ids) {
   for (uint32_t id : ids)
@@ -257,7 +261,8 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   const bool hud =
       stage.WindowsData().CashShopOpen == 0 && state.HudHidden == 0 && state.GmViewMode != 3;
   if (hud && stage.WindowsData().ModalScreenMode == -1) courier.DrawWorld();
-  if (IsDialogVisible(29000) && stage.WindowsData().ModalScreenMode == -1) RenderDialogs(kMenuBar);
+  if (IsDialogVisible(kMainMenuBarDialogId) && stage.WindowsData().ModalScreenMode == -1)
+    RenderDialogs(kMenuBar);
   // The helper guide is part of the screen under the windows: a window opened over the right
   // edge hides it. Its tooltip is drawn with the overlays, after the windows.
   if (stage.WindowsData().ReturnToSelectMode <= 0 && stage.WorldMap().HelperObject &&
@@ -330,7 +335,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   if (stage.WindowsData().KeyConfigOpen != 0) GetKeyConfigPort().DrawKeyConfigWindow();
   if (events.IsOmokOpen()) {
     events.DrawOmokBoard();
-    if (CGUIDialog* board = FindDialog(29223)) board->OnRender();
+    if (CGUIDialog* board = FindDialog(kOmokDialogId)) board->OnRender();
     events.DrawOmokStones();
   }
   events.DrawQWKeeperGame();

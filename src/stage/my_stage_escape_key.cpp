@@ -12,6 +12,8 @@
 #include "device/input_layer.h"
 #include "field/field_server.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/character_window_ids.h"
+#include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
@@ -22,10 +24,16 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/hell_dungeon_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_work_ids.h"
+#include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/mini_game_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/quest_timer_ids.h"
+#include "gui/ranking_event_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
@@ -45,9 +53,6 @@
 
 namespace vaelmoor {
 namespace {
-
-constexpr uint32_t kMessageBox = 31000;
-constexpr uint32_t kInfoWindow = 29100;
 
 bool EscPressed() {
   const cInputLayer* input = cInputLayer::Instance();
@@ -128,7 +133,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
       break;
     }
-    case 11000:
+    case kInventoryDialogId:
       if (CurrentMessageBoxKind == 11049 || CurrentMessageBoxKind == 75038) {
         if (stage.Chat().ChatInputActive == 0) {
           if (CGUIControl* ok = SystemMessageDialog.GetControlById(31003))
@@ -147,11 +152,11 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       break;
     case 70826:
       break;
-    case 10000:
+    case kCharacterDialogId:
       stage.WindowsData().CharacterWindowOpen = 0;
       ReleaseCapture();
       break;
-    case 12000:
+    case kSkillDialogId:
       stage.WindowsData().SkillWindowOpen = 0;
       if (stage.LocalPlayer != nullptr && stage.LocalPlayer->m_soulForm != 0)
         if (CGUIDialog* form = FindDialog(18029)) form->SetVisible(0);
@@ -163,12 +168,13 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       break;
     case 40000:
       if (CGUIControl* button = d.GetControlById(16014)) button->visible = 0;
-      if (CGUIDialog* reward = FindDialog(16010); reward != nullptr && reward->visible != 0) {
+      if (CGUIDialog* reward = FindDialog(kQuestRewardDialogId);
+          reward != nullptr && reward->visible != 0) {
         reward->SetVisible(0);
         CGUIDialog::ClearFocus();
       }
       break;
-    case 16010:
+    case kQuestRewardDialogId:
       if (CGUIDialog* talk = FindDialog(40000)) talk->SetVisible(0);
       break;
     case kNpcShopDialogId:
@@ -193,7 +199,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case 17026:
       stage.WindowsData().OptionsChanged = 1;
       break;
-    case 37899:
+    case kHellDungeonDialogId:
       dispatch.CloseHellDungeonDialog();
       break;
     case kCashBuyDialogId:
@@ -304,12 +310,12 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
   }
   if (SystemMessageDialog.visible != 0 && stage.WindowsData().CashShopOpen == 0) {
     SystemMessageDialog.RemoveControl(37065);
-    if (CGUIDialog* chat = FindDialog(22000))
-      if (CGUIStatic* line = chat->GetStatic(22009)) line->SetTextNoResize(nullptr);
+    if (CGUIDialog* chat = FindDialog(kChatTargetMenuDialogId))
+      if (CGUIStatic* line = chat->GetStatic(kChatTargetCaption)) line->SetTextNoResize(nullptr);
     stage.Chat().ChatTab = 0;
     GetGuiDispatchPort().ApplyChatTabFilter(7, 7, 0);
-    if (CGUIDialog* chat = FindDialog(20000))
-      if (CGUIControl* list = chat->GetControlById(20002)) list->visible = 1;
+    if (CGUIDialog* chat = FindDialog(kChatWindowDialogId))
+      if (CGUIControl* list = chat->GetControlById(kChatList)) list->visible = 1;
     CloseSystemMessageBox();
     return true;
   }
@@ -338,8 +344,8 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     Ask(37545, 160400);
     return true;
   }
-  if (IsDialogVisible(29223)) {
-    Ask(29233, 810000);
+  if (IsDialogVisible(kOmokDialogId)) {
+    Ask(kOmokExitQuestion, 810000);
     return true;
   }
   if (player.GetModeCode() == 3) {
@@ -358,9 +364,11 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     Ask(37624, 1090064);
     return true;
   }
-  if (CGUIDialog* ranking = FindDialog(71624); ranking != nullptr && ranking->visible != 0) {
-    if (CGUIListControl* a = ranking->GetListControl(71632)) a->RemoveAllRows();
-    if (CGUIListControl* b = ranking->GetListControl(71634)) b->RemoveAllRows();
+  if (CGUIDialog* ranking = FindDialog(kRankingEventDialogId);
+      ranking != nullptr && ranking->visible != 0) {
+    if (CGUIListControl* a = ranking->GetListControl(kRankingEventPointRewardList))
+      a->RemoveAllRows();
+    if (CGUIListControl* b = ranking->GetListControl(kRankingEventRankingList)) b->RemoveAllRows();
     return true;
   }
 
@@ -394,7 +402,8 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     closed = true;
   }
   if (!closed) {
-    if (CGUIDialog* info = FindDialog(kInfoWindow); info != nullptr && info->visible != 0) {
+    if (CGUIDialog* info = FindDialog(kInformationWindowDialogId);
+        info != nullptr && info->visible != 0) {
       CGUIDialog::ClearFocus();
       info->SetVisible(0);
       closed = true;

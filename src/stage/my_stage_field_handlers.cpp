@@ -18,6 +18,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_slider.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/shop_window_ids.h"
@@ -173,7 +174,7 @@ void OnListWindow756(MyStage&, const uint8_t* message, size_t size) {
   if (CGUIStatic* caption = window->GetStatic(kShopRepurchaseTitle))
     caption->SetText(StringText(1011057));
   window->Refresh();
-  if (CGUIDialog* inventory = FindDialog(11000)) inventory->Refresh();
+  if (CGUIDialog* inventory = FindDialog(kInventoryDialogId)) inventory->Refresh();
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   window->focus = 1;
   GetStageState().ListWindowOpen = 1;

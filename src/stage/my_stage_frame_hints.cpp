@@ -13,6 +13,10 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/menu_ids.h"
+#include "gui/minimap_ids.h"
+#include "gui/party_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/clock.h"
@@ -133,7 +137,7 @@ bool DrawWeddingShout(MyStage& stage) {
 
 void DrawBuffHighlight(MyStage& stage) {
   MyStageBuffBarsData& b = stage.BuffBarsData();
-  const CGUIDialog* bar = FindDialog(18621);
+  const CGUIDialog* bar = FindDialog(kBuffBarDialogId);
   jObject* button = b.BuffDeleteButton.get();
   if (bar == nullptr || bar->visible == 0 || button == nullptr ||
       stage.WindowsData().CashShopOpen != 0 || b.BuffDeleteArmed == 0)
@@ -149,8 +153,8 @@ void DrawBuffHighlight(MyStage& stage) {
 }
 
 void DrawMoneySlotTooltip(MyStage& stage) {
-  const CGUIDialog* bar = FindDialog(29000);
-  const CGUIControl* slot = bar != nullptr ? bar->GetControlById(29005) : nullptr;
+  const CGUIDialog* bar = FindDialog(kMainMenuBarDialogId);
+  const CGUIControl* slot = bar != nullptr ? bar->GetControlById(kMenuSoulShopEffect) : nullptr;
   if (slot == nullptr || slot->mouseOver == 0) return;
   for (uint32_t id : {70692u, 70712u, 70773u})
     if (IsDialogVisible(id)) return;
@@ -170,18 +174,22 @@ void DrawMoneySlotTooltip(MyStage& stage) {
 }
 
 int32_t Dialog50400HintKind() {
-  const CGUIDialog* d = FindDialog(50400);
+  const CGUIDialog* d = FindDialog(kPartyOptionDialogId);
   if (d == nullptr || d->visible == 0) return -1;
   int32_t k = -1;
   // Later controls win.
-  if (Hovered(*d, 50401))
-    k = SpriteIsSlot(*d, 50401, 423) ? 0 : SpriteIsSlot(*d, 50401, 422) ? 1 : k;
-  if (Hovered(*d, 50403)) k = 0;
-  if (Hovered(*d, 50402)) k = 1;
-  if (Hovered(*d, 50404))
-    k = SpriteIsSlot(*d, 50404, 424) ? 2 : SpriteIsSlot(*d, 50404, 425) ? 3 : k;
-  if (Hovered(*d, 50405)) k = 2;
-  if (Hovered(*d, 50406)) k = 3;
+  if (Hovered(*d, kPartyExpMenuButton))
+    k = SpriteIsSlot(*d, kPartyExpMenuButton, 423)   ? 0
+        : SpriteIsSlot(*d, kPartyExpMenuButton, 422) ? 1
+                                                     : k;
+  if (Hovered(*d, kPartyExpMoreButton)) k = 0;
+  if (Hovered(*d, kPartyExpShareButton)) k = 1;
+  if (Hovered(*d, kPartyLootMenuButton))
+    k = SpriteIsSlot(*d, kPartyLootMenuButton, 424)   ? 2
+        : SpriteIsSlot(*d, kPartyLootMenuButton, 425) ? 3
+                                                      : k;
+  if (Hovered(*d, kPartyLootBasicButton)) k = 2;
+  if (Hovered(*d, kPartyLootFreeButton)) k = 3;
   return k;
 }
 
@@ -272,14 +280,14 @@ void FadeCutScenePicture(MyStage& stage) {
 }
 
 void DrawHudHints(MyStage& stage) {
-  const CGUIDialog* hud = FindDialog(28000);
+  const CGUIDialog* hud = FindDialog(kMinimapDialogId);
   const MyStageOverlaysData& o = stage.OverlaysData();
   if (hud == nullptr || hud->visible == 0 || stage.WindowsData().CashShopOpen != 0 ||
       stage.WindowsData().ReturnToSelectMode > 0 || GetStageState().PersonalShopMode != 0 ||
       o.HudHintsBlocked != 0)
     return;
   if (o.HudHintOn != 0) GreenTooltip(150000);
-  if (Hovered(*hud, 28098)) GreenTooltip(150004);
+  if (Hovered(*hud, kMinimapQuestHelperTab)) GreenTooltip(150004);
 }
 
 void DrawPvpIndexTexts(MyStage& stage) {

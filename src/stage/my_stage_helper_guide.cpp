@@ -8,6 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/hud_bar_ids.h"
 #include "objects/game_object.h"
 #include "platform/format.h"
 #include "resources/motion_set.h"
@@ -38,7 +39,7 @@ bool FrameSize(jSprite* sprite, int32_t frame, int32_t& w, int32_t& h) {
 // The buff rows the buff bar shows, from its slot controls (0 while the panel is collapsed).
 int32_t ShownBuffRows(uint8_t expanded) {
   if (expanded == 0) return 0;
-  const CGUIDialog* bar = FindDialog(18621);
+  const CGUIDialog* bar = FindDialog(kBuffBarDialogId);
   if (bar == nullptr) return 0;
   auto value = [bar](uint32_t id) {
     const auto* slot = dynamic_cast<const CGUISlot*>(bar->GetControl(id, kGuiSlot));
@@ -46,7 +47,8 @@ int32_t ShownBuffRows(uint8_t expanded) {
   };
   if (bar->GetControl(18646, kGuiSlot) != nullptr) return value(18643) > 0 ? 3 : 0;
   if (bar->GetControl(18634, kGuiSlot) != nullptr) return value(18629) > 0 ? 2 : 0;
-  if (bar->GetControl(18622, kGuiSlot) != nullptr) return value(18622) > 0 ? 1 : 0;
+  if (bar->GetControl(kBuffBarFirstCell, kGuiSlot) != nullptr)
+    return value(kBuffBarFirstCell) > 0 ? 1 : 0;
   return 0;
 }
 
@@ -103,7 +105,7 @@ void UpdateHelperGuide(MyStage& stage) {
     if (const int32_t entry = HelperEntry(kind); entry >= 0)
       stage.WorldMap().HelperObject->sprite =
           stage.WorldMap().HelperSprites[static_cast<size_t>(entry)].get();
-    const CGUIDialog* panel = FindDialog(18609);
+    const CGUIDialog* panel = FindDialog(kSkillIconStripDialogId);
     const int32_t bar_top = panel != nullptr ? panel->y : 0;
     stage.WorldMap().HelperY =
         bar_top - 20 - 32 * ShownBuffRows(stage.WorldMap().BuffPanelExpanded);

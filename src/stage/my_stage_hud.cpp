@@ -13,6 +13,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/minimap_ids.h"
 #include "gui/system_message.h"
 #include "objects/game_object.h"
 #include "platform/clock.h"
@@ -399,7 +400,7 @@ bool PvpEventIconShown(const MyStage& stage, uint32_t kind, bool channel_test) {
 
 // The icon sits at its offset from the minimap dialog; its hit box is fixed, not the sprite's.
 void DrawPvpIcon(HudIconRecord& icon, jSprite* sprite) {
-  const CGUIDialog* minimap = FindDialog(28000);
+  const CGUIDialog* minimap = FindDialog(kMinimapDialogId);
   const int32_t x = (minimap != nullptr ? minimap->x : 0) + icon.rect.centreX;
   const int32_t y = (minimap != nullptr ? minimap->y : 0) + icon.rect.centreY;
   icon.rect.left = x + 150;

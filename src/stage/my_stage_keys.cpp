@@ -8,6 +8,7 @@
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "field/field_server.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -45,13 +46,8 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kChatEditBox = 20001;
-constexpr uint32_t kChatList = 20002;
-constexpr uint32_t kChatTarget = 22009;
 constexpr int kActionChatTab = 43;
-constexpr uint32_t kChatDialog = 20000;
-constexpr uint32_t kChatFilterBar = 22100;
-constexpr uint32_t kFirstFilterBox = 22101;  // box 22101 + i: chat channel i
+constexpr uint32_t kFirstFilterBox = kChatFilterFirstBox;  // box 22101 + i: chat channel i
 constexpr int32_t kPlainNoticeBox = 31102;
 constexpr int32_t kQuestionBox = 11037;
 constexpr uint32_t kQuestionYes = 11038;
@@ -114,9 +110,9 @@ bool ProcessChatKeys(MyStage& stage, jObject_MyPlayer& player) {
         MainNoticeLines.AddLine(StringText(1043012), 255, 50, 50, 1000);
       } else if (!editFocus && stage.Chat().ChatInputActive == 0) {
         if (stage.Chat().ChatEnterArmed != 0) {
-          CGUIDialog* chat = FindDialog(kChatDialog);
+          CGUIDialog* chat = FindDialog(kChatWindowDialogId);
           CGUIControl* box =
-              chat != nullptr ? chat->GetControl(kChatEditBox, kGuiIMEEditBox) : nullptr;
+              chat != nullptr ? chat->GetControl(kChatInputLine, kGuiIMEEditBox) : nullptr;
           if (chat != nullptr) chat->Refresh();
           if (box != nullptr) {
             GUIFocusControl = box;
@@ -152,8 +148,9 @@ bool ProcessChatKeys(MyStage& stage, jObject_MyPlayer& player) {
     ShowChatTabFilters(stage);
     SwapEditBoxFocus(stage);
     if (stage.Chat().ChatTab != 3)
-      if (CGUIDialog* chat = FindDialog(kChatDialog))
-        if (auto* target = static_cast<CGUIStatic*>(chat->GetControl(kChatTarget, kGuiStatic)))
+      if (CGUIDialog* chat = FindDialog(kChatWindowDialogId))
+        if (auto* target =
+                static_cast<CGUIStatic*>(chat->GetControl(kChatTargetCaption, kGuiStatic)))
           target->SetText(nullptr);
   }
   return false;
@@ -217,8 +214,8 @@ void AnswerEventHallQuestion(MyStage& stage, jObject_MyPlayer& player) {
 }
 
 void ShowChatTabFilters(MyStage& stage) {
-  CGUIDialog* bar = FindDialog(kChatFilterBar);
-  CGUIDialog* chat = FindDialog(kChatDialog);
+  CGUIDialog* bar = FindDialog(kChatFilterBarDialogId);
+  CGUIDialog* chat = FindDialog(kChatWindowDialogId);
   CGUIControl* list = chat != nullptr ? chat->GetControl(kChatList, kGuiListBox) : nullptr;
   const auto box = [&](int32_t channel) {
     return bar != nullptr ? static_cast<CGUICheckBox*>(bar->GetControl(
@@ -280,7 +277,7 @@ void ProcessStageKeys(MyStage& stage, jObject_MyPlayer* player) {
   }
   // A game master typing in the chat box keeps every key but Esc for the box.
   if (IsEditorAccount() && !input->WasKeyPressed(DIK_ESCAPE) && EditBoxFocused != 0 &&
-      GUIFocusControl != nullptr && GUIFocusControl->id == kChatEditBox)
+      GUIFocusControl != nullptr && GUIFocusControl->id == kChatInputLine)
     return;
   if (ProcessFactionZoneKeys(stage) || ProcessChatSizeKeys(stage) ||
       ProcessDownStateKeys(stage, *player))

@@ -7,11 +7,14 @@
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "device/render_device.h"
+#include "gui/chat_ids.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/minimap_ids.h"
 #include "gui/system_message.h"
 #include "net/channel_server.h"
 #include "net/login_state.h"
@@ -107,8 +110,9 @@ bool SwitchToBaseResolution(MyStage& stage) {
 void ReturnToCharSelect(MyStage& stage) {
   StageState& state = GetStageState();
   LeaveToBaseResolution(stage);
-  if (CGUIDialog* chat = FindDialog(20000)) {
-    if (auto* list = static_cast<CGUIListBox*>(chat->GetControl(20002, 9))) list->RemoveAllItems();
+  if (CGUIDialog* chat = FindDialog(kChatWindowDialogId)) {
+    if (auto* list = static_cast<CGUIListBox*>(chat->GetControl(kChatList, 9)))
+      list->RemoveAllItems();
   }
   if (g_pMyInfoState != nullptr) g_pMyInfoState->OnStageEnter();
 
@@ -135,11 +139,11 @@ void ReturnToCharSelect(MyStage& stage) {
   state.PendingRequestB = 0;
   state.PendingRequestValue = 0;
 
-  EmptyListControl(28013, 28014);
-  EmptyListControl(28015, 28016);
-  EmptyListControl(28017, 28018);
-  HideDialog(28019);
-  HideDialog(28020);
+  EmptyListControl(kMinimapFriendListDialogId, kMinimapFriendList);
+  EmptyListControl(kMinimapGuildListDialogId, kMinimapGuildList);
+  EmptyListControl(kMinimapAreaListDialogId, kMinimapAreaList);
+  HideDialog(kMinimapFriendMenuDialogId);
+  HideDialog(kMinimapAreaMenuDialogId);
 
   stage.Pvp().ReleaseSprites();
   for (CastleWarStatus& record : stage.War().CastleWarRecords) record.Release();
@@ -161,8 +165,8 @@ void ReturnToCharSelect(MyStage& stage) {
 
   if (ServerMoveRequested.load() != 0) LoginAgainForChannelMove();
 
-  if (CGUIDialog* orb = FindDialog(18669)) {
-    if (CGUISlot* slot = orb->GetSlot(18670)) {
+  if (CGUIDialog* orb = FindDialog(kOrbSlotDialogId)) {
+    if (CGUISlot* slot = orb->GetSlot(kOrbSlotCell)) {
       slot->SetContent(-1, -1, -1);
     }
   }

@@ -6,6 +6,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
@@ -28,9 +29,10 @@ struct NameListWindow {
 
 void TakeSelectedListName(MyStage& stage, bool alsoWhisper) {
   MyStageEvents& events = stage.Events();
-  const NameListWindow windows[] = {{FindDialog(28017), 28018, 1},
-                                    {GUIManager.DialogHoldingControl(28014), 28014, 0},
-                                    {FindDialog(28015), 28016, 0}};
+  const NameListWindow windows[] = {
+      {FindDialog(kMinimapAreaListDialogId), kMinimapAreaList, 1},
+      {GUIManager.DialogHoldingControl(kMinimapFriendList), kMinimapFriendList, 0},
+      {FindDialog(kMinimapGuildListDialogId), kMinimapGuildList, 0}};
   for (const NameListWindow& w : windows) {
     if (w.dialog == nullptr || w.dialog->visible == 0) continue;
     auto* list = dynamic_cast<CGUIListControl*>(w.dialog->GetControlById(w.list));

@@ -7,8 +7,11 @@
 #include "field/field_state.h"
 #include "field/peer_slots.h"
 #include "field/udp_client.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/minimap_ids.h"
+#include "gui/party_window_ids.h"
 #include "gui/system_message.h"
 #include "objects/npc_object.h"
 #include "platform/clock.h"
@@ -203,9 +206,9 @@ bool IsShown(uint32_t id) {
 void ReconfigureHud(int32_t t, int32_t s, int32_t pt, int32_t ps, bool cash_shop_open) {
   auto in = [](int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; };
   if (t == 35 && s != 1)
-    SetShown(28000, 0);
+    SetShown(kMinimapDialogId, 0);
   else if (pt == 35)
-    SetShown(28000, 1);
+    SetShown(kMinimapDialogId, 1);
   const bool raid_a = t == 35 && in(s, 2, 3);
   const bool raid_b = t == 23 && in(s, 16, 17);
   if (t == 35 && s == 2 && !in(ps, 2, 3)) {
@@ -213,7 +216,7 @@ void ReconfigureHud(int32_t t, int32_t s, int32_t pt, int32_t ps, bool cash_shop
   } else if (pt == 35 && in(ps, 2, 3) && !raid_a) {
     // The first raid's displays stop.
   } else if (t == 23 && s == 16 && !in(ps, 16, 17)) {
-    SetShown(28000, 0);
+    SetShown(kMinimapDialogId, 0);
   } else if (t == 1941) {
     for (uint32_t id : {28000u, 16053u, 16060u}) SetShown(id, 0);
   } else if (t == 105 && in(s, 11, 20)) {
@@ -221,19 +224,19 @@ void ReconfigureHud(int32_t t, int32_t s, int32_t pt, int32_t ps, bool cash_shop
                         27010u, 70820u, 18669u})
       SetShown(id, 0);
   } else if (t == 105) {
-    SetShown(28000, 1);
+    SetShown(kMinimapDialogId, 1);
     SetShown(18020, 1);
     if (!IsShown(16053)) {
       SetShown(16053, 1);
       SetShown(16060, 0);
     }
-    SetShown(70820, 1);
-    SetShown(18669, 1);
+    SetShown(kEnergyBlastDialogId, 1);
+    SetShown(kOrbSlotDialogId, 1);
   } else if (t == 106) {
     SetShown(16053, 0);
     SetShown(16060, 0);
   } else if (pt == 23 && in(ps, 16, 17) && !raid_b) {
-    SetShown(28000, 1);
+    SetShown(kMinimapDialogId, 1);
   } else if (!IsShown(16053) && !cash_shop_open) {
     if (t == 61 || t == 1941) {
       SetShown(16053, 0);
@@ -243,7 +246,7 @@ void ReconfigureHud(int32_t t, int32_t s, int32_t pt, int32_t ps, bool cash_shop
     }
     FillQuestProgressList();
   } else if (!raid_a && !raid_b) {
-    SetShown(28000, 1);
+    SetShown(kMinimapDialogId, 1);
   }
 }
 
@@ -310,14 +313,14 @@ void MyStage::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
   CreateMapChangeTables();
   if (Map().MapChangePending != 0) return;
   if (g_pProject == nullptr) return;
-  if (CGUIDialog* d38000 = FindDialog(38000)) {
+  if (CGUIDialog* d38000 = FindDialog(kPartyMemberDialogId)) {
     const CGUIDialog* d18020 = FindDialog(18020);
     d38000->x = 0;
     d38000->y = d18020 != nullptr ? d18020->height : 0;
     d38000->UpdateRect();
   }
   for (uint32_t id : {18400u, 18500u, 19200u, 19300u}) SetShown(id, 0);
-  SetShown(18669, 1);
+  SetShown(kOrbSlotDialogId, 1);
 
   Map().MapChangePending = 1;
   Map().StageTitleOn = 0;

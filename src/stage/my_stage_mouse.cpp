@@ -8,6 +8,7 @@
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_gates.h"
 #include "gui/alliance_battle_ids.h"
+#include "gui/chat_ids.h"
 #include "gui/chat_window_port.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
@@ -15,6 +16,7 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "platform/clock.h"
@@ -47,7 +49,7 @@ namespace vaelmoor {
 namespace {
 
 CGUIDialog* Visible(uint32_t id) {
-  CGUIDialog* dialog = id == 31000 ? &SystemMessageDialog : FindDialog(id);
+  CGUIDialog* dialog = id == kSystemMessageDialogId ? &SystemMessageDialog : FindDialog(id);
   return dialog != nullptr && dialog->visible != 0 ? dialog : nullptr;
 }
 
@@ -80,7 +82,7 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
     if (WindowsData().CashShopOpen != 0)
       GetStageFrameCashShopPort().CashShopLButtonDown(window, message, wparam, lparam, x, y);
     // The message box takes a press alone.
-    if (Pass(Visible(31000), window, message, wparam, lparam)) return;
+    if (Pass(Visible(kSystemMessageDialogId), window, message, wparam, lparam)) return;
     bool taken = false;
     for (uint32_t id : {33000u, 70000u, 15100u})
       taken = Pass(Visible(id), window, message, wparam, lparam) || taken;
@@ -106,7 +108,7 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
         WindowsData().WebPageStateC == 0 && WindowsData().EncyclopediaOpen == 0)
       GUIManager.DispatchMouse(window, message, wparam, lparam);
   } else if (WorldMap().WorldMapStateA == 2 &&
-             Pass(Visible(31000), window, message, wparam, lparam)) {
+             Pass(Visible(kSystemMessageDialogId), window, message, wparam, lparam)) {
     return;
   }
   // The event boards take the press and the stage goes on with it.
@@ -128,7 +130,7 @@ bool MyStage::PressHudIcons(int32_t x, int32_t y) {
   const StageState& state = GetStageState();
   const bool inventories_hidden =
       Visible(70712) == nullptr && Visible(70692) == nullptr && Visible(70773) == nullptr;
-  const bool box_hidden = Visible(31000) == nullptr;
+  const bool box_hidden = Visible(kSystemMessageDialogId) == nullptr;
   const bool auto_hunt = GetAutoHuntPort().AutoHuntRunning();
   auto inside = [&](size_t record) {
     const EventIconRect& r = HudData().HudIcons[record].rect;
@@ -242,11 +244,11 @@ void MyStage::PressHelperMarker(int32_t x, int32_t y) {
 
 // The small switch at the chat tabs' right end: the always-shown option of box 22108.
 void MyStage::PressChatShowSwitch(int32_t x, int32_t y) {
-  CGUIDialog* tabs = FindDialog(22100);
+  CGUIDialog* tabs = FindDialog(kChatFilterBarDialogId);
   if (tabs == nullptr || x < tabs->x + 364 || x >= tabs->x + 372 || y < tabs->y + 28 ||
       y >= tabs->y + 38)
     return;
-  CGUICheckBox* box = tabs->GetCheckBox(22108);
+  CGUICheckBox* box = tabs->GetCheckBox(kChatAlwaysShownBox);
   if (box == nullptr) return;
   box->visible = box->visible != 0 ? 0 : 1;
   GetChatWindowPort().SaveChatShowSwitch(box->visible != 0);
@@ -272,7 +274,7 @@ void MyStage::PressScreenButtons(int32_t x, int32_t y) {
     MouseData().WeddingTargetPressed = 1;
   // The buff bar's cancel button arms the cancel that the release carries out.
   const jObject* cancel = BuffBarsData().BuffDeleteButton.get();
-  if (Visible(18621) != nullptr && cancel != nullptr && cancel->IsVisible() != 0 &&
+  if (Visible(kBuffBarDialogId) != nullptr && cancel != nullptr && cancel->IsVisible() != 0 &&
       TestObjectBoxes(screen, cancel, fx, fy))
     MouseData().BuffDeletePressed = 1;
 }
@@ -293,7 +295,7 @@ void RouteMouseToDialogs(MyStage& stage, ChapterWindow window, uint32_t message,
   if (GetStageClickPort().FactionZoneBlocksClicks()) return;
   if (stage.WindowsData().ModalScreenMode >= 0 || stage.WindowsData().ReturnToSelectMode > 0)
     return;
-  for (uint32_t id : {31000u, 33000u, 15100u})
+  for (uint32_t id : {kSystemMessageDialogId, 33000u, 15100u})
     if (Pass(Visible(id), window, message, wparam, lparam)) return;
   if (FourChoiceDialog* panel = stage.WindowsData().AttachedPanel.get();
       panel != nullptr && panel->dialog.visible != 0) {

@@ -12,10 +12,16 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/guild_cafe_ids.h"
+#include "gui/inventory_window_ids.h"
+#include "gui/key_config_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/quest_timer_ids.h"
 #include "gui/system_message.h"
+#include "gui/title_nickname_ids.h"
 #include "gui/window_input_port.h"
 #include "net/messenger_server.h"
 #include "objects/my_player_object.h"
@@ -92,7 +98,7 @@ void SendShowCommand(const jObject_Player& target) {
 void SetSidePanelPlace(MyStageWindowsData& data, int32_t x, int32_t y) {
   data.SidePanelHover = 0;
   data.SidePanelOnLeft = 0;
-  const CGUIDialog* inventory = FindDialog(11000);
+  const CGUIDialog* inventory = FindDialog(kInventoryDialogId);
   const CGUIControl* cell =
       inventory != nullptr ? inventory->GetControl(11025, kGuiStatic) : nullptr;
   if (cell == nullptr) return;
@@ -112,7 +118,7 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
   if (WorldMap().WorldMapStateA == 0) {
     if (PassFirst({kSystemMessageDialogId, 33000u, 15100u}, window, message, wparam, lparam))
       return;
-    if (!Pass(Visible(60000), window, message, wparam, lparam)) {
+    if (!Pass(Visible(kKeyConfigDialogId), window, message, wparam, lparam)) {
       if (PassFirst({29223u, 71490u}, window, message, wparam, lparam)) return;
       if (Map().FlashPlaying != 0) return;
     }
@@ -146,14 +152,14 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
   MouseData().LastMouseY = y;
 
   // The docked dialogs keep to their anchors.
-  CGUIDialog* map_info = FindDialog(28000);
-  if (CGUIDialog* docked = Visible(16011); docked != nullptr && map_info != nullptr) {
+  CGUIDialog* map_info = FindDialog(kMinimapDialogId);
+  if (CGUIDialog* docked = Visible(kQuestTimeDialogId); docked != nullptr && map_info != nullptr) {
     docked->x = map_info->x + map_info->width - docked->width;
     docked->y = map_info->visible != 0 ? map_info->y + map_info->height : 0;
     docked->UpdateRect();
   }
   CGUIDialog* npc = Visible(40000);
-  if (CGUIDialog* below = Visible(16010); below != nullptr && npc != nullptr) {
+  if (CGUIDialog* below = Visible(kQuestRewardDialogId); below != nullptr && npc != nullptr) {
     below->x = npc->x;
     below->y = npc->y + npc->height;
     below->UpdateRect();
@@ -311,13 +317,13 @@ void MyStage::OnLButtonDblClk(ChapterWindow window, uint32_t message, uint32_t w
   // Dialogs only: neither the double click nor the wheel reaches the world.
   if (PassFirst({kSystemMessageDialogId, 71490u, 33000u}, window, message, wparam, lparam)) return;
   const bool taken = Pass(Visible(kPersonalShopPriceDialogId), window, message, wparam, lparam);
-  if (Pass(Visible(35400), window, message, wparam, lparam)) return;
+  if (Pass(Visible(kGuildCafeDialogId), window, message, wparam, lparam)) return;
   if (taken) return;
   if (WindowsData().CashShopOpen == 0 && WindowsData().SidePanelBusy == 0)
     GUIManager.DispatchMouse(window, message, wparam, lparam);
   if (WindowsData().CashShopOpen != 0)
     GetStageFrameCashShopPort().CashShopLButtonDblClk(window, message, wparam, lparam, x, y);
-  Pass(Visible(800100), window, message, wparam, lparam);
+  Pass(Visible(kTitleNickNameDialogId), window, message, wparam, lparam);
 }
 
 }  // namespace vaelmoor

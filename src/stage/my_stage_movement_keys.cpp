@@ -17,6 +17,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/quest_timer_ids.h"
 #include "gui/shop_window_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/event_map_port.h"
@@ -126,7 +127,7 @@ void CloseWindowsForWalking() {
     if (npc->visible != 0) npc->SetVisible(0);
     if (CGUIControl* next = npc->GetControlById(16014)) next->mouseOver = 0;
   }
-  HideIfShown(16010);
+  HideIfShown(kQuestRewardDialogId);
   static constexpr std::array<std::array<uint32_t, 2>, 3> kListWindows{
       {{kBloodSeedExchangeDialogId, kBloodSeedExchangeList},
        {kHellExchangeDialogId, kHellExchangeList},

@@ -10,6 +10,7 @@
 #include "gamedata/item_data.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/gui_manager.h"
+#include "gui/party_window_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "stage/my_stage.h"
@@ -20,7 +21,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kPartyWindow = 38000;
 constexpr int32_t kFirstShortcutAction = 51;
 constexpr int32_t kShortcutCount = 5;
 
@@ -47,7 +47,7 @@ void SendPartyItemUse(const PartyRow& row) {
 
 bool ProcessPartyShortcutKeys(MyStage& stage, bool& endPass) {
   endPass = false;
-  if (!IsDialogVisible(kPartyWindow)) return false;
+  if (!IsDialogVisible(kPartyMemberDialogId)) return false;
   cInputLayer& in = *cInputLayer::Instance();
   int32_t n = 0;
   while (n < kShortcutCount && !in.IsActionTriggered(kFirstShortcutAction + n)) ++n;

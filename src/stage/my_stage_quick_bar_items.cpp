@@ -23,11 +23,15 @@
 #include "gamedata/item_records.h"
 #include "gamedata/shared_lookups.h"
 #include "gui/channel_change_port.h"
+#include "gui/free_warp_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
@@ -122,7 +126,7 @@ void ToggleShoutWindow(uint32_t id, int32_t slot) {
   const bool first = id == kCashShoutDialogId;
   CGUIIMEEditBox* box = nullptr;
   w->AddIMEEditBox(first ? 24304 : 24308, u"", 60, first ? 360 : 540, 24, 36, 180, 80, 0, &box);
-  if (!first) w->AddSlot(24309, 227, 30, 0, 34, 34, 1, nullptr);
+  if (!first) w->AddSlot(kSanginShoutItemCell, 227, 30, 0, 34, 34, 1, nullptr);
   auto& sprites = GlobalSpriteTable();
   w->AddButton(first ? 24302 : 24306, first ? 143 : 183, 75, &sprites[61], 0, 0, nullptr);
   w->AddButton(first ? 24303 : 24307, first ? 185 : 225, 75, &sprites[62], 0, 0, nullptr);
@@ -147,10 +151,10 @@ Outcome FreeWarpRule(int32_t slot) {
     Box(31102, 1010190);
     return Outcome::kEnd;
   }
-  if (CGUIDialog* warp = FindDialog(50301); warp != nullptr && warp->visible == 0)
+  if (CGUIDialog* warp = FindDialog(kFreeWarpDialogId); warp != nullptr && warp->visible == 0)
     warp->SetVisible(1);
   RebuildListRows();
-  if (CGUIDialog* inventory = FindDialog(11000)) inventory->gameValues[0] = slot;
+  if (CGUIDialog* inventory = FindDialog(kInventoryDialogId)) inventory->gameValues[0] = slot;
   return Outcome::kRefill;
 }
 
@@ -163,11 +167,11 @@ struct StatusIcons {
 
 StatusIcons ScanStatusIcons() {
   StatusIcons icons;
-  CGUIDialog* bar = FindDialog(18621);
+  CGUIDialog* bar = FindDialog(kBuffBarDialogId);
   if (bar == nullptr) return icons;
   const int32_t n = bar->controls.GetSize();
   for (int32_t i = 0; i < n; ++i) {
-    CGUISlot* slot = bar->GetSlot(18622 + static_cast<uint32_t>(i));
+    CGUISlot* slot = bar->GetSlot(kBuffBarFirstCell + static_cast<uint32_t>(i));
     if (slot == nullptr) continue;
     const int32_t shown = slot->ContentId;
     if (shown == 8890011 && icons.a == nullptr) icons.a = slot;
@@ -178,7 +182,7 @@ StatusIcons ScanStatusIcons() {
 }
 
 void RemoveStatusIcon(CGUIControl* icon) {
-  CGUIDialog* bar = FindDialog(18621);
+  CGUIDialog* bar = FindDialog(kBuffBarDialogId);
   if (bar == nullptr || icon == nullptr) return;
   bar->RemoveControl(icon->id);
   bar->Refresh();
@@ -331,7 +335,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
   // 9.
   if (r.kind == 18) {
     if (r.subKind != 0) return endBox(1022054);
-    CGUIDialog* reset = FindDialog(24321);
+    CGUIDialog* reset = FindDialog(kAllStateDownDialogId);
     if (reset != nullptr) reset->SetVisible(1);
     if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
     g_pMyInfoState->ResetStatPoints();
@@ -384,7 +388,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     if (state.MobKingNoticeFrames != 0) return endBox(1073047);
     state.ShoutItemId = c;
     if (c == 8842001 || c == 8842002) ToggleShoutWindow(kCashShoutDialogId, s);
-    if (InBand(c, 8842011, 8842013)) ToggleShoutWindow(24305, s);
+    if (InBand(c, 8842011, 8842013)) ToggleShoutWindow(kSanginShoutDialogId, s);
     return Outcome::kRefill;
   }
   // 14.

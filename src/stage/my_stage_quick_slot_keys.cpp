@@ -20,6 +20,7 @@
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "objects/event_map_port.h"
@@ -247,9 +248,9 @@ bool PetCombineMarked(const MyStage& stage) {
 }
 
 void OpenInputItemDialog(MyStage& stage, int32_t itemId) {
-  CGUIDialog* dialog = FindDialog(18600);
+  CGUIDialog* dialog = FindDialog(kSmallInputDialogId);
   if (dialog == nullptr) return;
-  auto* box = static_cast<CGUIIMEEditBox*>(dialog->GetControl(18602, kGuiIMEEditBox));
+  auto* box = static_cast<CGUIIMEEditBox*>(dialog->GetControl(kSmallInputEntry, kGuiIMEEditBox));
   if (box != nullptr) box->buffer.Clear();
   int32_t last = -1;
   const int32_t slots = GetPocketSlotCount(5);
@@ -259,7 +260,7 @@ void OpenInputItemDialog(MyStage& stage, int32_t itemId) {
       last = i;
   dialog->gameValues[0] = last;
   CGUIDialog::ClearFocus();
-  if (auto* text = static_cast<CGUIStatic*>(dialog->GetControl(18601, kGuiStatic)))
+  if (auto* text = static_cast<CGUIStatic*>(dialog->GetControl(kSmallInputPrompt, kGuiStatic)))
     text->SetTextNoResize(StringText(itemId == 7820501 ? 1113058 : 1074481));
   dialog->SetVisible(1);
   if (box != nullptr) {

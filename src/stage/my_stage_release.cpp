@@ -4,6 +4,8 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "gui/character_hud_ids.h"
+#include "gui/chat_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -14,6 +16,9 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/guild_cafe_ids.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/key_config_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "objects/game_object.h"
@@ -69,7 +74,7 @@ void ShowRange(CGUIDialog& dialog, uint32_t first, uint32_t last, uint8_t show) 
 // The key configuration window's layout for its tab mode.
 void LayOutKeyConfig(CGUIDialog& dialog, int32_t mode) {
   const uint8_t normal = mode == 2 ? 0 : 1;
-  for (uint32_t id = 60001; id <= 60004; ++id)
+  for (uint32_t id = kKeyConfigSaveButton; id <= kKeyConfigDefaultsButton; ++id)
     if (CGUIControl* c = dialog.GetControlById(id)) c->SetY(normal != 0 ? 260 : 136);
   ShowRange(dialog, 60006, 60013, normal);
   ShowRange(dialog, 60021, 60028, normal);
@@ -111,8 +116,8 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
   if (CGUIControl* hover = GUIHoverControl;
       hover != nullptr && state.CurrentTheme != 0 && !features.IEDialogShown() &&
       Visible(70692) == nullptr && Visible(70712) == nullptr && Visible(70773) == nullptr &&
-      hover->id >= 19001 && hover->id <= 19018 &&
-      !keys.QuickSlotCellUsable(static_cast<int32_t>(hover->id) - 19001)) {
+      hover->id >= kQuickSlotFirstCell && hover->id <= kQuickSlotLastCell &&
+      !keys.QuickSlotCellUsable(static_cast<int32_t>(hover->id) - kQuickSlotFirstCell)) {
     if (keys.ActionLockMode() == 1)
       MainNoticeLines.AddLine(StringText(1041004), 255, 175, 0, 1600);
     else
@@ -132,9 +137,9 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
     StartWhisperFromRelease(*this, features.WeddingPartnerName(partner), partner == 0);
   }
   // 8. The buff delete button over a buff icon.
-  if (CGUIDialog* bar = Visible(18621); bar != nullptr && BuffBarsData().BuffDeleteControlId > 0 &&
-                                        BuffBarsData().BuffDeleteButton &&
-                                        BuffBarsData().BuffDeleteButton->visible != 0) {
+  if (CGUIDialog* bar = Visible(kBuffBarDialogId);
+      bar != nullptr && BuffBarsData().BuffDeleteControlId > 0 && BuffBarsData().BuffDeleteButton &&
+      BuffBarsData().BuffDeleteButton->visible != 0) {
     auto* slot = dynamic_cast<CGUISlot*>(
         bar->GetControl(static_cast<uint32_t>(BuffBarsData().BuffDeleteControlId), kGuiSlot));
     const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
@@ -175,7 +180,7 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
   for (uint32_t id : {33000u, 70000u, 70692u, 70712u, 70773u, 15100u, 60000u, 29223u, 71490u})
     if (Pass(id, window, message, wparam, lparam)) world = false;
   if (features.QWKeeperWindowsMouseUp(message, wparam, lparam)) world = false;
-  if (Pass(35400, window, message, wparam, lparam)) world = false;
+  if (Pass(kGuildCafeDialogId, window, message, wparam, lparam)) world = false;
   Pass(70135, window, message, wparam, lparam);
   for (uint32_t id : {29508u, 29510u, 29516u})
     if (Pass(id, window, message, wparam, lparam)) world = false;
@@ -205,9 +210,9 @@ void StartWhisperFromRelease(MyStage& stage, const std::u16string& name, bool fi
     renderer->NextWrappedLine(name, line, 76, 0, 1.0f, false);
     shown = line;
   }
-  CGUIDialog* chat = FindDialog(20000);
+  CGUIDialog* chat = FindDialog(kChatWindowDialogId);
   if (chat != nullptr)
-    if (auto* label = dynamic_cast<CGUIStatic*>(chat->GetControlById(22009)))
+    if (auto* label = dynamic_cast<CGUIStatic*>(chat->GetControlById(kChatTargetCaption)))
       label->SetTextNoResize(shown.c_str());
   stage.Chat().ChatTab = 3;
   stage.Chat().WhisperTarget = shown;
@@ -219,7 +224,7 @@ void StartWhisperFromRelease(MyStage& stage, const std::u16string& name, bool fi
   if (first)
     if (CGUIControl* list = chat->GetControlById(20008)) list->visible = 0;
   chat->focus = 1;
-  if (CGUIControl* box = chat->GetControl(20001, kGuiIMEEditBox)) {
+  if (CGUIControl* box = chat->GetControl(kChatInputLine, kGuiIMEEditBox)) {
     chat->RequestFocus(box);
     box->OnFocusIn();
   }
@@ -227,7 +232,7 @@ void StartWhisperFromRelease(MyStage& stage, const std::u16string& name, bool fi
 }
 
 void ReleaseOnKeyConfigTabs(MyStage& stage, uint32_t lparam) {
-  CGUIDialog* dialog = FindDialog(60000);
+  CGUIDialog* dialog = FindDialog(kKeyConfigDialogId);
   KeyConfigPort& keys = GetKeyConfigPort();
   int32_t w = 0, h = 0;
   if (dialog == nullptr || !FrameSize(dialog->sprite, 4, w, h)) return;

@@ -7,14 +7,19 @@
 #include "core/client_log.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/party_window_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/quest_timer_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
@@ -65,9 +70,9 @@ void EmptyList(CGUIDialog& dialog, uint32_t id) {
 }
 
 void TearDownWindows(MyStage& stage) {
-  if (CGUIDialog* hint = FindDialog(50400)) {
+  if (CGUIDialog* hint = FindDialog(kPartyOptionDialogId)) {
     hint->SetVisible(0);
-    for (uint32_t id : {50402u, 50403u})
+    for (uint32_t id : {kPartyExpShareButton, kPartyExpMoreButton})
       if (CGUIControl* c = hint->GetControlById(id)) c->visible = 0;
   }
   if (stage.BusyCounter > 0) {
@@ -79,9 +84,9 @@ void TearDownWindows(MyStage& stage) {
     Hide(kTradeDialogId);
   }
   stage.WindowsData().ReturningToSelect = 1;
-  if (CGUIDialog* skill_buffs = FindDialog(32100)) skill_buffs->RemoveAllControls();
-  ClearSlotRange(18609, 18611, 18620);
-  ClearSlotRange(18621, 18622, 18648);
+  if (CGUIDialog* skill_buffs = FindDialog(kSkillBuffBarDialogId)) skill_buffs->RemoveAllControls();
+  ClearSlotRange(kSkillIconStripDialogId, kSkillIconStripFirstCell, kSkillIconStripLastCell);
+  ClearSlotRange(kBuffBarDialogId, kBuffBarFirstCell, kBuffBarLastCell);
   if (CGUIDialog* letters = FindDialog(kMessengerDialogId)) {
     for (uint32_t id : {kMessengerFriendList, kMessengerPartyList, kMessengerReceivedLetterList,
                         kMessengerSentLetterList})
@@ -92,8 +97,8 @@ void TearDownWindows(MyStage& stage) {
     ClearParcelSlotsB(stage);
     letters->SetVisible(0);
   }
-  if (CGUIDialog* chat = FindDialog(20000)) EmptyList(*chat, 20002);
-  if (CGUIDialog* inventory = FindDialog(11000))
+  if (CGUIDialog* chat = FindDialog(kChatWindowDialogId)) EmptyList(*chat, kChatList);
+  if (CGUIDialog* inventory = FindDialog(kInventoryDialogId))
     if (CGUIRadioButton* first_bag = inventory->GetRadioButton(11001))
       inventory->SendEvent(0x0101, 1, first_bag);
   if (IsDialogVisible(kPersonalShopDialogId)) Hide(kPersonalShopDialogId);
@@ -114,10 +119,10 @@ std::array<uint8_t, 16> ReturnToSelectReply() {
 void OnGoToCharacterSelect(MyStage& stage, const uint8_t*, size_t) {
   MyStageWindowsData& windows = stage.WindowsData();
   StageState& state = GetStageState();
-  if (CGUIDialog* run_time = FindDialog(49082);
+  if (CGUIDialog* run_time = FindDialog(kRunTimeDialogId);
       (run_time != nullptr && run_time->visible != 0) || windows.RunTimeRequestCount > 0) {
     CGUIDialog::ClearFocus();
-    Hide(49082);
+    Hide(kRunTimeDialogId);
     windows.RunTimeRequestCount = 0;
     windows.RunTimeRequestId = -1;
   }

@@ -11,6 +11,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
 #include "platform/wide_text.h"
 #include "scripting/quest_table.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr size_t kNpcNameUnits = 63;
 constexpr size_t kKeywordUnits = 31;
-constexpr uint32_t kNpcSearchWindow = 24337;
-constexpr uint32_t kNpcSearchList = 24342;
 constexpr uint32_t kQuestWindow = 16000;
 constexpr uint32_t kQuestListWindow = 15335;
 
@@ -114,9 +113,10 @@ void SetRouteTarget(MyStage& my_stage, const WorldMapRecord* record, uint8_t wit
 
 void RouteToSearchResult(MyStage& stage) {
   if (stage.RoutesData().SearchRowPending < 0) return;
-  CGUIDialog* window = FindDialog(kNpcSearchWindow);
+  CGUIDialog* window = FindDialog(kNpcSearchDialogId);
   if (window == nullptr) return;
-  auto* list = dynamic_cast<CGUIListControl*>(window->GetControl(kNpcSearchList, kGuiListControl));
+  auto* list =
+      dynamic_cast<CGUIListControl*>(window->GetControl(kNpcSearchResultList, kGuiListControl));
   if (list == nullptr) return;
   const ListControlRow* row = list->GetRow(list->selected);
   if (row == nullptr || row->cells.size() < 2) return;
@@ -138,11 +138,10 @@ void RouteToSearchResult(MyStage& stage) {
 }
 
 void SearchNpcsByText(MyStage&, std::u16string_view text) {
-  CGUIDialog* window = FindDialog(kNpcSearchWindow);
-  auto* list =
-      window != nullptr
-          ? dynamic_cast<CGUIListControl*>(window->GetControl(kNpcSearchList, kGuiListControl))
-          : nullptr;
+  CGUIDialog* window = FindDialog(kNpcSearchDialogId);
+  auto* list = window != nullptr ? dynamic_cast<CGUIListControl*>(
+                                       window->GetControl(kNpcSearchResultList, kGuiListControl))
+                                 : nullptr;
   if (list != nullptr) list->RemoveAllRows();
   int32_t found = 0;
   WorldMapRecordsPort& records = GetWorldMapRecordsPort();

@@ -9,21 +9,16 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/parcel_search_ids.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
-namespace {
-
-constexpr uint32_t kMapSearchDialog = 24337;
-constexpr uint32_t kMapSearchEdit = 24339;
-constexpr uint32_t kMapSearchResults = 24342;
-
-}  // namespace
+namespace {}  // namespace
 
 void ToggleMapSearchWindow(MyStage& stage) {
-  CGUIDialog* search = FindDialog(kMapSearchDialog);
+  CGUIDialog* search = FindDialog(kNpcSearchDialogId);
   if (search == nullptr) return;
   if (search->visible != 0) {
     search->SetVisible(0);
@@ -31,13 +26,14 @@ void ToggleMapSearchWindow(MyStage& stage) {
   }
   search->SetVisible(1);
   if (auto* edit =
-          static_cast<CGUIIMEEditBox*>(search->GetControl(kMapSearchEdit, kGuiIMEEditBox))) {
+          static_cast<CGUIIMEEditBox*>(search->GetControl(kNpcSearchNameEdit, kGuiIMEEditBox))) {
     const std::u16string& stored = stage.Chat().MapSearchText;
     const std::u16string text = stored.empty() ? std::u16string(StringText(160100)) : stored;
     edit->buffer.Clear();
     edit->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
   }
-  if (auto* results = static_cast<CGUIListBox*>(search->GetControl(kMapSearchResults, kGuiListBox)))
+  if (auto* results =
+          static_cast<CGUIListBox*>(search->GetControl(kNpcSearchResultList, kGuiListBox)))
     results->RemoveAllItems();
 }
 

@@ -17,6 +17,8 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/minimap_ids.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
 #include "objects/player_object.h"
 #include "stage/minimap_layout_port.h"
@@ -82,8 +84,9 @@ void BringForward(CGUIDialog& popup) {
   popup.focus = 1;
 }
 
-constexpr uint32_t kAreaPopups[] = {28013, 28015, 28017};
-constexpr uint32_t kSidePopups[] = {28019, 28020};
+constexpr uint32_t kAreaPopups[] = {kMinimapFriendListDialogId, kMinimapGuildListDialogId,
+                                    kMinimapAreaListDialogId};
+constexpr uint32_t kSidePopups[] = {kMinimapFriendMenuDialogId, kMinimapAreaMenuDialogId};
 
 }  // namespace
 
@@ -112,9 +115,10 @@ void CancelBuffByIcon(MyStage& stage, int32_t skillId) {
 }
 
 void SearchWorldMapNames(MyStage& stage, std::u16string_view text) {
-  CGUIDialog* window = FindDialog(24337);
+  CGUIDialog* window = FindDialog(kNpcSearchDialogId);
   if (window == nullptr) return;
-  auto* list = dynamic_cast<CGUIListControl*>(window->GetControl(24342, kGuiListControl));
+  auto* list =
+      dynamic_cast<CGUIListControl*>(window->GetControl(kNpcSearchResultList, kGuiListControl));
   if (list == nullptr) return;
   list->RemoveAllRows();
   WorldMapRecordsPort& records = GetWorldMapRecordsPort();
@@ -135,16 +139,17 @@ void SearchWorldMapNames(MyStage& stage, std::u16string_view text) {
 }
 
 void ToggleFollowWindow(MyStage& stage) {
-  CGUIDialog* window = FindDialog(37770);
+  CGUIDialog* window = FindDialog(kFollowingDialogId);
   if (window == nullptr) return;
   window->SetVisible(window->visible != 0 ? 0 : 1);
   CGUIDialog::ClearFocus();
   if (window->visible == 0) return;
-  if (auto* caption = dynamic_cast<CGUIStatic*>(window->GetControl(37772, kGuiStatic)))
+  if (auto* caption = dynamic_cast<CGUIStatic*>(window->GetControl(kFollowingLabel, kGuiStatic)))
     caption->SetText(StringText(1015499));
   if (CGUIDialog* top = GUIManager.TopDialog(); top != nullptr && top != window) top->OnFocusOut();
   window->focus = 1;
-  if (auto* box = dynamic_cast<CGUIIMEEditBox*>(window->GetControl(37771, kGuiIMEEditBox))) {
+  if (auto* box =
+          dynamic_cast<CGUIIMEEditBox*>(window->GetControl(kFollowingNameEdit, kGuiIMEEditBox))) {
     box->buffer.Clear();
     window->RequestFocus(box);
     box->OnFocusIn();
@@ -152,11 +157,11 @@ void ToggleFollowWindow(MyStage& stage) {
 }
 
 void UpdateMinimapPopups(MyStage& stage) {
-  CGUIDialog* minimap = FindDialog(28000);
+  CGUIDialog* minimap = FindDialog(kMinimapDialogId);
   if (minimap == nullptr) return;
   const int32_t mx = MouseX.load();
   const int32_t my = MouseY.load();
-  const CGUIControl* button = minimap->GetControlById(28012);
+  const CGUIControl* button = minimap->GetControlById(kMinimapAreaTab);
   const bool onButton = button != nullptr && button->ContainsPoint(mx, my);
   std::vector<CGUIDialog*> left;
   for (uint32_t id : kAreaPopups)

@@ -15,6 +15,8 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/shop_window_ids.h"
 #include "objects/my_player_object.h"
 #include "platform/code_page.h"
@@ -90,7 +92,7 @@ HintBox InventoryHint(int32_t idle_text, int32_t cooldown, int32_t mx, int32_t m
 
 std::vector<HintBox> ButtonHintsAt(int32_t mx, int32_t my, int32_t inventoryCooldown) {
   std::vector<HintBox> hints;
-  if (CGUIDialog* inventory = FindDialog(11000); Shown(inventory)) {
+  if (CGUIDialog* inventory = FindDialog(kInventoryDialogId); Shown(inventory)) {
     if (MouseOn(inventory->GetControlById(11053), mx, my))
       hints.push_back(InventoryHint(110000, inventoryCooldown, mx, my));
     if (MouseOn(inventory->GetControlById(11094), mx, my))
@@ -100,9 +102,10 @@ std::vector<HintBox> ButtonHintsAt(int32_t mx, int32_t my, int32_t inventoryCool
     if (MouseOn(store->GetControlById(kStorageLineUpButton), mx, my))
       hints.push_back(InventoryHint(110000, inventoryCooldown, mx, my));
   }
-  if (CGUIDialog* anchor = FindDialog(18609); Shown(anchor)) {
-    const CGUIControl* slot = anchor->GetControl(18611, kGuiSlot);
-    if (slot != nullptr && slot->visible == 0 && MouseOn(anchor->GetControlById(18610), mx, my))
+  if (CGUIDialog* anchor = FindDialog(kSkillIconStripDialogId); Shown(anchor)) {
+    const CGUIControl* slot = anchor->GetControl(kSkillIconStripFirstCell, kGuiSlot);
+    if (slot != nullptr && slot->visible == 0 &&
+        MouseOn(anchor->GetControlById(kSkillIconStripFoldBox), mx, my))
       hints.push_back(
           {{{TextOf(1015508), 0xFFB27869u, false}, {TextOf(1015509), 0xFFB27869u, false}},
            mx,
@@ -259,12 +262,12 @@ void GetFullScreenRect(MyStage& stage, Rect** rect) {
 }
 
 void PlaceBuffBar(MyStage& stage) {
-  CGUIDialog* bar = FindDialog(18621);
-  CGUIDialog* anchor = FindDialog(18609);
+  CGUIDialog* bar = FindDialog(kBuffBarDialogId);
+  CGUIDialog* anchor = FindDialog(kSkillIconStripDialogId);
   if (bar == nullptr || anchor == nullptr) return;
   const auto slot = [bar](int32_t k) -> const CGUISlot* {
     return static_cast<const CGUISlot*>(
-        bar->GetControl(18622 + static_cast<uint32_t>(k), kGuiSlot));
+        bar->GetControl(kBuffBarFirstCell + static_cast<uint32_t>(k), kGuiSlot));
   };
   const auto filled = [&slot](int32_t k) {
     const CGUISlot* s = slot(k);

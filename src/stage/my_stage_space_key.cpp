@@ -13,6 +13,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/remote_npc_service_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "objects/event_map_port.h"
@@ -124,7 +125,7 @@ bool ProcessSpaceKey(MyStage& my_stage, jObject_MyPlayer& player) {
   }
   if (plan.request != 0) {
     if (kind != SpaceKeyKind::kEventItem) {
-      HideWhenShown(30016);
+      HideWhenShown(kRemoteNpcServiceDialogId);
       if (CurrentMessageBoxKind == 30027) {
         SystemMessageDialog.SetVisible(0);
         CurrentMessageBoxKind = -1;

@@ -7,6 +7,7 @@
 #include "core/screen_size.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "gui/minimap_ids.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "objects/effect_object.h"
@@ -36,7 +37,7 @@ namespace {
 // 59 minutes at 40 frames a second.
 constexpr uint32_t kPlayHourFrames = 141600;
 constexpr int32_t kRequestCooldownFull = 200;
-constexpr int32_t kResourceResetFrames = 28000;
+constexpr int32_t kResourceResetFrames = kMinimapDialogId;
 constexpr uint32_t kAckLockMs = 15000;
 constexpr int32_t kAckLockSteps = 60;
 

@@ -10,6 +10,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/title_nickname_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -30,10 +31,6 @@ constexpr size_t kProgressAt = 412;
 constexpr size_t kPointsAt = 2012;
 // Status bytes 12..411 and progress values 412..2011: 400 title keys at most.
 constexpr int32_t kMaxTitleKeys = 400;
-constexpr uint32_t kTitleWindow = 800100;
-constexpr uint32_t kTitleList = 800101;
-constexpr uint32_t kPointsStatic = 800102;
-constexpr uint32_t kProgressStatic = 800105;
 constexpr uint32_t kNotHeldColour = 0xFF7F7F7F;
 constexpr std::array<uint32_t, 7> kGradeColours{0xFFFFFFFF, 0xFF00A2E8, 0xFF22B14C, 0xFFFFC90E,
                                                 0xFFFF0000, 0xFFA349A4, 0xFFFC18EB};
@@ -74,8 +71,8 @@ void OnTitleList(MyStage&, const uint8_t* record, size_t size) {
   if (record == nullptr || size < kTitleListBytes) return;
   std::vector<TitleRow>& rows = GetStageState().TitleRows;
   rows.clear();
-  CGUIDialog* window = FindDialog(kTitleWindow);
-  CGUIListControl* list = window != nullptr ? window->GetListControl(kTitleList) : nullptr;
+  CGUIDialog* window = FindDialog(kTitleNickNameDialogId);
+  CGUIListControl* list = window != nullptr ? window->GetListControl(kTitleNickNameList) : nullptr;
   TitleNicknameTbl* titles = g_pTitleNicknameTbl.get();
   if (titles != nullptr) {
     const int32_t n = std::min(titles->RecordCount(), kMaxTitleKeys);
@@ -106,14 +103,14 @@ void OnTitleList(MyStage&, const uint8_t* record, size_t size) {
     const TitleRow& chosen = rows[static_cast<size_t>(list->selected)];
     const TB_TITLENICKNAME* title = titles->Find(chosen.key);
     if (title != nullptr && title->cells08[0] != 0) {
-      SetStatic(window, kProgressStatic,
+      SetStatic(window, kTitleNickNameProgress,
                 chosen.progress <= -1
                     ? std::u16string(StringText(1010135))
                     : FormatW(u"%d / %d", chosen.progress, TitleMaxProgress(*title)));
     }
   }
   GetStageState().TitlePoints = GetLe32(record + kPointsAt);
-  SetStatic(window, kPointsStatic,
+  SetStatic(window, kTitleNickNamePoints,
             FormatNumberWithCommas(static_cast<int64_t>(GetStageState().TitlePoints)));
 }
 

@@ -12,6 +12,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/hud_bar_ids.h"
 #include "objects/game_object.h"
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
@@ -30,9 +31,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kRecordsPerTab = 10;
-constexpr uint32_t kToggleBar = 18609;
-constexpr uint32_t kBuffBar = 18621;
-constexpr uint32_t kBuffBase = 18622;
 
 // The area skills the soul form switches (tab 2).
 constexpr int32_t kSoulAreaSkills[] = {21103, 22103, 21203, 22203, 21303, 22303,
@@ -194,26 +192,28 @@ void ApplySoulFormSkills(MyStage& stage, int32_t) {
       }
     }
   }
-  CGUIDialog* bar = FindDialog(kBuffBar);
+  CGUIDialog* bar = FindDialog(kBuffBarDialogId);
   if (bar == nullptr) return;
   bar->SetVisible(1);
   const int32_t count = bar->controls.GetSize();
   for (int32_t p = 0; p < count; ++p)
-    if (CGUIControl* icon = bar->GetControlById(kBuffBase + static_cast<uint32_t>(p)))
+    if (CGUIControl* icon = bar->GetControlById(kBuffBarFirstCell + static_cast<uint32_t>(p)))
       icon->visible = 1;
 }
 
 void ToggleSkillFromBar(MyStage& stage, int32_t controlId) {
   int32_t skillId = 0;
-  if (const CGUIDialog* bar = FindDialog(kToggleBar))
+  if (const CGUIDialog* bar = FindDialog(kSkillIconStripDialogId))
     if (const CGUISlot* icon = bar->GetSlot(static_cast<uint32_t>(controlId)))
       skillId = icon->ContentId;
   const int32_t selected = g_pMyInfoState != nullptr ? g_pMyInfoState->selectedSkillId() : 0;
   stage.BuffBarsData().ToggleFromClick =
       skillId == selected && stage.BuffBarsData().SlotClickPending == 1 ? 1 : 0;
   ToggleSkillById(stage, skillId);
-  if (controlId >= 18611 && controlId <= 18616) {
-    int32_t& alpha = stage.BuffBarsData().OwnToggleBarAlpha[static_cast<size_t>(controlId - 18611)];
+  if (controlId >= kSkillIconStripFirstCell && controlId <= kSkillIconStripLastDrawnCell) {
+    int32_t& alpha =
+        stage.BuffBarsData()
+            .OwnToggleBarAlpha[static_cast<size_t>(controlId - kSkillIconStripFirstCell)];
     alpha = alpha == 100 ? 255 : 100;
   }
 }
@@ -262,7 +262,7 @@ void ToggleSkillById(MyStage& stage, int32_t skillId) {
 void ShowBuffDeleteButton(MyStage& stage, int32_t controlId, int32_t x, int32_t y) {
   if (controlId < 0) return;
   if (controlId > 0) stage.BuffBarsData().BuffDeleteControlId = controlId;
-  if (const CGUIDialog* bar = FindDialog(kBuffBar))
+  if (const CGUIDialog* bar = FindDialog(kBuffBarDialogId))
     if (const CGUISlot* icon = bar->GetSlot(static_cast<uint32_t>(controlId))) {
       const int32_t id = icon->ContentId;
       if (!IsCancellableBuff(id) || GetSkillTable().Find(id) == nullptr) return;

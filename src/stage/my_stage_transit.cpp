@@ -4,8 +4,16 @@
 #include <array>
 
 #include "field/field_server.h"
+#include "gui/character_hud_ids.h"
+#include "gui/chat_ids.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/menu_ids.h"
+#include "gui/minimap_ids.h"
+#include "gui/party_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/event_map_port.h"
 #include "objects/game_object.h"
@@ -59,31 +67,33 @@ struct Restorable {
   uint8_t StageState::*flag;
 };
 constexpr std::array<Restorable, 7> kRestorable = {{
-    {32100, &StageState::HudRestoreSkillBuffBar},
-    {28000, &StageState::HudRestoreMinimap},
-    {20000, &StageState::HudRestoreChat},
-    {38000, &StageState::HudRestoreParty},
-    {50400, &StageState::HudRestorePartyOptions},
-    {22100, &StageState::HudRestoreChatTabs},
+    {kSkillBuffBarDialogId, &StageState::HudRestoreSkillBuffBar},
+    {kMinimapDialogId, &StageState::HudRestoreMinimap},
+    {kChatWindowDialogId, &StageState::HudRestoreChat},
+    {kPartyMemberDialogId, &StageState::HudRestoreParty},
+    {kPartyOptionDialogId, &StageState::HudRestorePartyOptions},
+    {kChatFilterBarDialogId, &StageState::HudRestoreChatTabs},
     {18020, &StageState::HudRestoreSoulWarrior},
 }};
 
 void HideHudForTransit(StageState& state) {
   state.HudHiddenForTransit = 1;
-  if (IsDialogVisible(29000)) {
-    for (uint32_t id : {29000u, 29050u, 29051u, 29052u, 29053u}) HideIfVisible(id);
+  if (IsDialogVisible(kMainMenuBarDialogId)) {
+    for (uint32_t id : {kMainMenuBarDialogId, kCharacterSubmenuDialogId, kCommunitySubmenuDialogId,
+                        kDictionarySubmenuDialogId, kSettingSubmenuDialogId})
+      HideIfVisible(id);
     state.HudRestoreMain = 1;
   }
-  if (HideIfVisible(19000)) state.HudRestoreMain = 1;
-  if (HideIfVisible(18609)) HideIfVisible(18621);
+  if (HideIfVisible(kQuickSlotDialogId)) state.HudRestoreMain = 1;
+  if (HideIfVisible(kSkillIconStripDialogId)) HideIfVisible(kBuffBarDialogId);
   for (const Restorable& r : kRestorable) {
     CGUIDialog* dialog = FindDialog(r.id);
     if (dialog == nullptr || dialog->visible == 0) continue;
-    if (r.id == 20000) dialog->ClearFocus();
+    if (r.id == kChatWindowDialogId) dialog->ClearFocus();
     dialog->SetVisible(0);
     state.*r.flag = 1;
   }
-  HideIfVisible(20150);
+  HideIfVisible(kExpBarDialogId);
   // The HUD's soul-shop button object: the menu face and the reminder read its own byte.
   if (jObject* shop = SoulShopButton(); shop != nullptr && shop->IsVisible() != 0)
     shop->SetVisible(0);
@@ -119,8 +129,8 @@ void RestoreToyBar(StageState& state) {
   for (const SkillData& record : g_pMyInfoState->Skills().skillTab0) {
     if (record.id != 8 && record.id != 9 && record.id != 10) continue;
     state.SelectedSpecialSkill = record.id;
-    ShowIfHidden(70820);
-    state.ToyBarWidth = DialogWidth(70820);
+    ShowIfHidden(kEnergyBlastDialogId);
+    state.ToyBarWidth = DialogWidth(kEnergyBlastDialogId);
     const int32_t soul = DialogWidth(18020);
     CGUIDialog* toyState = FindDialog(19200);
     CGUIDialog* petState = FindDialog(18400);
@@ -137,8 +147,8 @@ void RestoreToyBar(StageState& state) {
 void RestoreHud(StageState& state) {
   state.HudHiddenForTransit = 0;
   if (state.HudRestoreMain == 1) {
-    Show(19000);
-    Show(29000);
+    Show(kQuickSlotDialogId);
+    Show(kMainMenuBarDialogId);
     RestoreToyBar(state);
     state.HudRestoreMain = 0;
   }
@@ -147,16 +157,16 @@ void RestoreHud(StageState& state) {
     Show(r.id);
     state.*r.flag = 0;
   }
-  ShowIfHidden(20150);
+  ShowIfHidden(kExpBarDialogId);
   if (jObject* shop = SoulShopButton();
       shop != nullptr && state.CurrentTheme > 0 && shop->IsVisible() == 0)
     shop->SetVisible(1);
-  ShowIfHidden(19400);
+  ShowIfHidden(kGameInfoTabDialogId);
   if (!GetEventMapPort().IsWhisperOfMonsterBattleMap(state.CurrentTheme, state.CurrentStage)) {
-    CGUIDialog* buffPanel = FindDialog(18609);
+    CGUIDialog* buffPanel = FindDialog(kSkillIconStripDialogId);
     if (buffPanel != nullptr && buffPanel->visible == 0) {
       buffPanel->SetVisible(1);
-      Show(18621);
+      Show(kBuffBarDialogId);
     }
   }
 }

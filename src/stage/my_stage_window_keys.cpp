@@ -14,6 +14,7 @@
 #include "field/udp_client.h"
 #include "gamedata/event_map_rules.h"
 #include "gui/card_album_port.h"
+#include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
@@ -21,10 +22,14 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/quest_timer_ids.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -46,7 +51,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kInfoWindow = 29100;
 constexpr int32_t kEmoticonWait = 120;
 
 cInputLayer& Input() {
@@ -84,7 +88,7 @@ bool ProcessChatSizeKeys(MyStage& stage) {
   cInputLayer& in = Input();
   if (!in.IsKeyDown(DIK_LCONTROL)) return false;
   CGUIDialog* size = FindDialog(kChatRoomDialogId);
-  CGUIDialog* minimap = FindDialog(28000);
+  CGUIDialog* minimap = FindDialog(kMinimapDialogId);
   CGUIControl* button = minimap != nullptr ? minimap->GetControlById(71504) : nullptr;
   if (in.WasKeyPressed(DIK_1) && size != nullptr && button != nullptr) {
     if (size->visible != 0 && button->visible == 0) {
@@ -203,8 +207,8 @@ bool ProcessMapKeys(MyStage& stage, jObject_MyPlayer&) {
   if ((Level() == 1 || Level() == 2) && !in.IsKeyDown(DIK_LCONTROL) && in.WasKeyPressed(DIK_F10)) {
     ResolutionIndex = ResolutionIndex >= 4 ? 0 : ResolutionIndex + 1;
     ApplyResolution();
-    if (CGUIDialog* info = FindDialog(19400)) {
-      const CGUIDialog* chat = FindDialog(20000);
+    if (CGUIDialog* info = FindDialog(kGameInfoTabDialogId)) {
+      const CGUIDialog* chat = FindDialog(kChatWindowDialogId);
       info->SetLocation(chat != nullptr ? chat->x : info->x, GetScreenHeight() - 205);
       info->Refresh();
     }
@@ -271,53 +275,61 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
   if (stage.WorldMap().WorldMapStateA != 0 && Level() == 0) return true;
   if (bool endPass = false; ProcessPartyShortcutKeys(stage, endPass)) return endPass;
   if (!Shown(33000) && !Shown(kPersonalShopPriceDialogId) && !Shown(kPersonalShopBuyDialogId) &&
-      Shown(28000)) {
-    if (in.WasKeyPressed(DIK_SUBTRACT)) ClickDialogButton(stage, 28000, 28002);
-    if (in.WasKeyPressed(DIK_ADD)) ClickDialogButton(stage, 28000, 28001);
+      Shown(kMinimapDialogId)) {
+    if (in.WasKeyPressed(DIK_SUBTRACT))
+      ClickDialogButton(stage, kMinimapDialogId, kMinimapShrinkButton);
+    if (in.WasKeyPressed(DIK_ADD))
+      ClickDialogButton(stage, kMinimapDialogId, kMinimapEnlargeButton);
   }
   if (GetCardAlbumPort().CardAlbumShown()) return true;
   if (triggered(56) && Shown(18400)) return ClickDialogButton(stage, 18400, 18401), false;
   if (triggered(0)) {
-    ClickDialogButton(stage, kInfoWindow, 29101);
+    ClickDialogButton(stage, kInformationWindowDialogId, kInfoCharacterButton);
     GuiMouseCaptured = 0;
     return false;
   }
   if (triggered(1)) {
-    ClickDialogButton(stage, kInfoWindow, 29102);
+    ClickDialogButton(stage, kInformationWindowDialogId, kInfoInventoryButton);
     return false;
   }
   if (triggered(4)) {
-    ClickDialogButton(stage, kInfoWindow, 29103);
+    ClickDialogButton(stage, kInformationWindowDialogId, kInfoSkillButton);
     GuiMouseCaptured = 0;
     return false;
   }
-  if (triggered(5) || triggered(45)) return ClickDialogButton(stage, kInfoWindow, 29104), false;
-  if (triggered(7)) return ClickDialogButton(stage, kInfoWindow, 29107), false;
-  if (triggered(46)) return ClickDialogButton(stage, kInfoWindow, 29128), false;
+  if (triggered(5) || triggered(45))
+    return ClickDialogButton(stage, kInformationWindowDialogId, kInfoInterchangeButton), false;
+  if (triggered(7))
+    return ClickDialogButton(stage, kInformationWindowDialogId, kInfoEmoticonButton), false;
+  if (triggered(46))
+    return ClickDialogButton(stage, kInformationWindowDialogId, kInfoGuildWindowButton), false;
   if (triggered(6) || triggered(62)) {
     if (Shown(kPersonalShopDialogId))
       PlainBox(1074431);
     else
-      ClickDialogButton(stage, kInfoWindow, triggered(6) ? 29108 : 29112);
+      ClickDialogButton(stage, kInformationWindowDialogId,
+                        triggered(6) ? kInfoShopButton : kInfoHotKeyButton);
     return false;
   }
   if (triggered(65)) {
     if (GetStageState().CurrentTheme == 106)
       MainNoticeLines.AddLine(StringText(1065264), 255, 0, 0, 1600);
     else
-      ClickDialogButton(stage, kInfoWindow, 29124);
+      ClickDialogButton(stage, kInformationWindowDialogId, kInfoSeanceAlbumButton);
     return false;
   }
-  if (triggered(3)) return ClickDialogButton(stage, kInfoWindow, 15336), false;
+  if (triggered(3)) return ClickDialogButton(stage, kInformationWindowDialogId, 15336), false;
   if (in.WasKeyPressed(DIK_F11) || in.WasKeyPressed(DIK_F10)) return false;
   if (triggered(50) && SystemMessageDialog.visible == 0)
-    return ClickDialogButton(stage, kInfoWindow, 29105), false;
-  if (triggered(8)) return ClickDialogButton(stage, kInfoWindow, 29106), false;
-  if (triggered(61)) return ClickDialogButton(stage, kInfoWindow, 29111), false;
+    return ClickDialogButton(stage, kInformationWindowDialogId, kInfoGuildCafeButton), false;
+  if (triggered(8))
+    return ClickDialogButton(stage, kInformationWindowDialogId, kInfoMonsterInfoButton), false;
+  if (triggered(61))
+    return ClickDialogButton(stage, kInformationWindowDialogId, kInfoAppendixGameButton), false;
   if (triggered(2) && GetStageState().CurrentTheme != 0) {
     if (GetAutoHuntPort().AutoHuntRunning()) return true;
     if (GetStageState().CurrentTheme == 1941 || GetEventMapPort().IsGtEventMap()) return true;
-    if (CGUIDialog* minimap = FindDialog(28000)) {
+    if (CGUIDialog* minimap = FindDialog(kMinimapDialogId)) {
       const bool show = minimap->visible == 0;
       minimap->SetVisible(show ? 1 : 0);
       CGUIDialog::ClearFocus();
@@ -331,7 +343,8 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
         }
         minimap->Refresh();
       }
-      if (CGUIDialog* quest = FindDialog(16011); quest != nullptr && quest->visible != 0)
+      if (CGUIDialog* quest = FindDialog(kQuestTimeDialogId);
+          quest != nullptr && quest->visible != 0)
         quest->SetLocation(minimap->x + minimap->width - quest->width,
                            show ? minimap->y + minimap->height : minimap->y);
     }
@@ -363,8 +376,8 @@ void ProcessLateKeys(MyStage& stage) {
   if ((Level() == 1 || Level() == 2) && in.IsKeyDown(DIK_LCONTROL)) {
     if (in.WasKeyPressed(DIK_F10)) {
       state.HudHidden = state.HudHidden ? 0 : 1;
-      if (CGUIDialog* hud = FindDialog(29000)) hud->SetVisible(hud->visible ? 0 : 1);
-      for (uint32_t id = 29050; id <= 29053; ++id)
+      if (CGUIDialog* hud = FindDialog(kMainMenuBarDialogId)) hud->SetVisible(hud->visible ? 0 : 1);
+      for (uint32_t id = kCharacterSubmenuDialogId; id <= kSettingSubmenuDialogId; ++id)
         if (CGUIDialog* d = FindDialog(id)) d->SetVisible(0);
     }
     if (in.WasKeyPressed(DIK_F12)) state.GmDebugView = state.GmDebugView ? 0 : 1;

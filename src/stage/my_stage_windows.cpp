@@ -12,6 +12,7 @@
 #include "gamedata/server_choice_port.h"
 #include "gamedata/word_filter.h"
 #include "gui/channel_change_port.h"
+#include "gui/free_warp_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
@@ -21,6 +22,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
 #include "net/char_select_port.h"
 #include "net/field_msg_header.h"
@@ -63,26 +65,29 @@ WebWindowLayout CreationLayout(const StageState& s) {
 }  // namespace
 
 void ToggleNpcSearchWindow(MyStage& stage) {
-  CGUIDialog* window = FindDialog(24337);
+  CGUIDialog* window = FindDialog(kNpcSearchDialogId);
   if (window == nullptr) return;
   window->SetVisible(window->visible != 0 ? 0 : 1);
   if (window->visible == 0) return;
-  if (auto* box = dynamic_cast<CGUIIMEEditBox*>(window->GetControl(24339, kGuiIMEEditBox))) {
+  if (auto* box =
+          dynamic_cast<CGUIIMEEditBox*>(window->GetControl(kNpcSearchNameEdit, kGuiIMEEditBox))) {
     box->buffer.Clear();
     const std::u16string text = stage.WindowsData().NpcSearchText.empty()
                                     ? StringText(160100)
                                     : stage.WindowsData().NpcSearchText;
     box->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
   }
-  if (auto* list = dynamic_cast<CGUIListControl*>(window->GetControl(24342, kGuiListControl)))
+  if (auto* list =
+          dynamic_cast<CGUIListControl*>(window->GetControl(kNpcSearchResultList, kGuiListControl)))
     list->RemoveAllRows();
 }
 
 void SubmitFollowName(MyStage& stage) {
-  CGUIDialog* window = FindDialog(37770);
+  CGUIDialog* window = FindDialog(kFollowingDialogId);
   if (window == nullptr) return;
   std::u16string name;
-  if (auto* box = dynamic_cast<CGUIIMEEditBox*>(window->GetControl(37771, kGuiIMEEditBox)))
+  if (auto* box =
+          dynamic_cast<CGUIIMEEditBox*>(window->GetControl(kFollowingNameEdit, kGuiIMEEditBox)))
     name = box->buffer.text.substr(0, 19);
   CGUIDialog::ClearFocus();
   window->RemoveControl(37065);
@@ -107,9 +112,9 @@ void SubmitFollowName(MyStage& stage) {
 }
 
 void FillFollowNameFromLine(MyStage& stage, std::u16string_view line) {
-  CGUIDialog* window = FindDialog(37770);
+  CGUIDialog* window = FindDialog(kFollowingDialogId);
   if (window == nullptr || window->visible == 0) return;
-  auto* box = dynamic_cast<CGUIIMEEditBox*>(window->GetControl(37771, kGuiIMEEditBox));
+  auto* box = dynamic_cast<CGUIIMEEditBox*>(window->GetControl(kFollowingNameEdit, kGuiIMEEditBox));
   if (box == nullptr) return;
   // "%s : %s": the name is the part before the first ':' without the space before it.
   std::u16string name;
@@ -179,12 +184,12 @@ void OpenLetterPage(MyStage& stage) {
 void RebuildListRows() {
   StageState& state = GetStageState();
   state.FreeWarpSelection = 65535;
-  CGUIDialog* window = FindDialog(50301);
+  CGUIDialog* window = FindDialog(kFreeWarpDialogId);
   if (window == nullptr) return;
   window->RemoveNonFixedControls();
   for (int32_t i = 0; i < state.FreeWarpCount && i < 64; ++i)
-    window->AddRadioButton(50305 + static_cast<uint32_t>(i), 1, 17, 42 + 23 * i, nullptr, 0, 0, 0,
-                           nullptr);
+    window->AddRadioButton(kFreeWarpFirstRadio + static_cast<uint32_t>(i), 1, 17, 42 + 23 * i,
+                           nullptr, 0, 0, 0, nullptr);
   window->Refresh();
 }
 

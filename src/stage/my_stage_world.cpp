@@ -5,6 +5,7 @@
 #include "device/sound_front_ends.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/system_dialog_ids.h"
 #include "objects/effect_object.h"
 #include "objects/equip_npc_object.h"
 #include "objects/instant_item_object.h"
@@ -64,7 +65,7 @@ int32_t CastleWarGaugeIndex(int32_t kind, int32_t stage) {
 bool DialogCovers(int32_t x, int32_t y) {
   for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i) {
     const CGUIDialog* dialog = GUIManager.dialogList.GetAt(i);
-    if (dialog == nullptr || dialog->visible == 0 || dialog->id == 19400) continue;
+    if (dialog == nullptr || dialog->visible == 0 || dialog->id == kGameInfoTabDialogId) continue;
     if (x >= dialog->x && x < dialog->x + dialog->width && y >= dialog->y &&
         y < dialog->y + dialog->height)
       return true;

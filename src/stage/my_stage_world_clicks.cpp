@@ -14,7 +14,9 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
+#include "gui/look_change_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
@@ -151,9 +153,9 @@ void ReleaseOnWorldObjects(MyStage& stage) {
     }
   }
   // 2. The skill-window step of the tutorial.
-  if (stage.WorldData().HoverNpcId == 4314022 && !Shown(12000) &&
+  if (stage.WorldData().HoverNpcId == 4314022 && !Shown(kSkillDialogId) &&
       stage.Actions().TutorialStep == 7) {
-    CGUIDialog* skills = FindDialog(12000);
+    CGUIDialog* skills = FindDialog(kSkillDialogId);
     if (skills != nullptr) {
       skills->SetVisible(1);
       CGUIDialog::ClearFocus();
@@ -183,7 +185,8 @@ void ReleaseOnWorldObjects(MyStage& stage) {
     }
   }
   // 6. An NPC with a dialogue.
-  const bool talk_windows = Shown(40000) || Shown(37780) || Shown(37792) || Shown(37801);
+  const bool talk_windows = Shown(40000) || Shown(kSexChangeDialogId) ||
+                            Shown(kHairChangeDialogId) || Shown(kEyeChangeDialogId);
   if (stage.WorldData().HoverNpcId > 0 && !talk_windows && !Shown(800000) &&
       !Shown(kTorvaMixtureDialogId) && NpcIndex.count(stage.WorldData().HoverNpcId) != 0)
     OpenNpcConversation(stage, 0);

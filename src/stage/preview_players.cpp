@@ -1,5 +1,6 @@
 #include "stage/preview_players.h"
 
+#include "gui/beauty_shop_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "objects/objects_state.h"
@@ -17,7 +18,6 @@ namespace {
 PreviewPlayers g_previewPlayers;
 
 constexpr int32_t kPreviewKind = 1001;
-constexpr uint32_t kBeautyShopDialog = 71605;
 
 void DressBeautyFigureIn(const std::array<int32_t, 11>& parts) {
   jObject_Player* figure = BeautyPreviewCharacter();
@@ -119,7 +119,7 @@ void DressBeautyPreviewCharacter() {
 }
 
 void RedressBeautyPreviewCharacter() {
-  const CGUIDialog* shop = FindDialog(kBeautyShopDialog);
+  const CGUIDialog* shop = FindDialog(kBeautyShopDialogId);
   if (shop == nullptr || shop->visible == 0) return;
   const StageState& s = GetStageState();
   std::array<int32_t, 11> parts = s.BeautyPreviewParts;

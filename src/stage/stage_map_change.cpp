@@ -7,7 +7,9 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_work_ids.h"
+#include "gui/key_config_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/shop_window_ids.h"
 #include "resources/effect_resources.h"
 #include "stage/encyclopedia.h"
@@ -83,9 +85,10 @@ void StageMapChange::BackupQuickSlots() {
 
 // The client's own click on the quick bar's bank switch.
 void StageMapChange::ClickQuickSlotSwitch() {
-  CGUIDialog* bar = FindDialog(60000);
+  CGUIDialog* bar = FindDialog(kKeyConfigDialogId);
   if (bar == nullptr) return;
-  if (CGUIControl* button = bar->GetControlById(60003)) bar->SendEvent(kGuiEventClicked, 0, button);
+  if (CGUIControl* button = bar->GetControlById(kKeyConfigClearButton))
+    bar->SendEvent(kGuiEventClicked, 0, button);
 }
 
 // The shop's own values are its owner's; here the shop goes with its price dialog.
@@ -116,7 +119,7 @@ void StageMapChange::CloseMapDialogs() {
     if (g_pEffectResources != nullptr)
       g_pEffectResources->ReleaseGroupSprites(kEffectGroupOfDialog71300);
   }
-  CloseWhenVisible(70513);
+  CloseWhenVisible(kShoutItemSlotDialogId);
   if (CGUIDialog* processing = FindDialog(800000)) {
     for (uint32_t id : {800001u, 800002u, 800003u})
       if (CGUISlot* slot = processing->GetSlot(id)) slot->SetContent(-1, -1, -1);

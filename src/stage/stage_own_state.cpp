@@ -12,6 +12,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/quest_tree_port.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
@@ -105,7 +106,7 @@ void StageOwnState::OnTorchLight(const uint8_t*) {}
 
 void StageOwnState::AfterMapBuffs() {
   if (g_pMyStage == nullptr) return;
-  if (CGUIDialog* bar = FindDialog(18609)) {
+  if (CGUIDialog* bar = FindDialog(kSkillIconStripDialogId)) {
     for (int32_t p = bar->controls.GetSize() - 1; p >= 0; --p) {
       const CGUIControl* icon = bar->controls.GetAt(p);
       if (icon != nullptr && icon->type == kGuiSlot) bar->RemoveControl(icon->id);

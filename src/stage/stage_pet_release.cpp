@@ -1,9 +1,12 @@
 #include "stage/stage_pet_release.h"
 
 #include "field/field_state.h"
+#include "gui/character_hud_ids.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/party_window_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/pet_object.h"
 #include "resources/sprite.h"
@@ -15,14 +18,11 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kPetHudCharInfo = 18000;
 constexpr uint32_t kPetHudStatusPanel = 18020;
 constexpr uint32_t kPetHudFirstWindow = 18400;
 constexpr uint32_t kPetHudDialog = 18500;
 constexpr uint32_t kPetHudSecondWindow = 19200;
 constexpr uint32_t kPetHudSecondMore = 19300;
-constexpr uint32_t kPetHudPartyWindow = 38000;
-constexpr uint32_t kPetHudChargeDialog = 70820;
 
 struct PetHudSize {
   int32_t w = 0;
@@ -55,15 +55,15 @@ void HidePetHud(uint32_t id) {
 // The party window at the left edge below the status panel.
 void PlacePartyWindow() {
   const CGUIDialog* panel = FindDialog(kPetHudStatusPanel);
-  MovePetHud(FindDialog(kPetHudPartyWindow), 0,
-             PetHudBackground(kPetHudCharInfo).h + (panel ? panel->height : 0));
+  MovePetHud(FindDialog(kPartyMemberDialogId), 0,
+             PetHudBackground(kCharacterInfoDialogId).h + (panel ? panel->height : 0));
 }
 
 // The first pet-window place: right of the status panel (and of the charge dialog's width, which
 // the stage keeps beside it), at the height of the character panel.
 void MoveToFirstPetPlace(CGUIDialog* d) {
-  MovePetHud(d, PetHudBackground(kPetHudStatusPanel).w + PetHudBackground(kPetHudChargeDialog).w,
-             PetHudBackground(kPetHudCharInfo).h);
+  MovePetHud(d, PetHudBackground(kPetHudStatusPanel).w + PetHudBackground(kEnergyBlastDialogId).w,
+             PetHudBackground(kCharacterInfoDialogId).h);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/tutorial_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "stage/dialog_file_open.h"
@@ -61,7 +62,7 @@ bool IsSpecialStage() {
 }
 
 bool IsSpecialStageDialogOpen() {
-  return (Shown(100001) || Shown(100101)) && IsSpecialStage();
+  return (Shown(kTutorialInventoryDialogId) || Shown(kTutorialSkillDialogId)) && IsSpecialStage();
 }
 
 bool IsInstanceTheme(int32_t theme) {

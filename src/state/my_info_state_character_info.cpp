@@ -5,6 +5,7 @@
 #include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
@@ -13,7 +14,9 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/title_nickname_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_state.h"
 #include "objects/my_player_object.h"
@@ -140,8 +143,8 @@ void MyInfoState::OnCharacterInfo(const uint8_t* m, size_t size) {
   Character().pvpLPoint = MsgI32(m, 188);
   for (size_t i = 0; i < 4; ++i) Character().pvpValues[i] = MsgI32(m, 192 + 4 * i);
   Character().selectedTitle = MsgI32(m, 212);
-  if (CGUIDialog* titles = FindDialog(800100))
-    if (CGUIListControl* list = titles->GetListControl(800101)) {
+  if (CGUIDialog* titles = FindDialog(kTitleNickNameDialogId))
+    if (CGUIListControl* list = titles->GetListControl(kTitleNickNameList)) {
       // A title number that no row carries selects no row.
       int32_t row = -1;
       for (int32_t i = 0; i < list->GetRowCount(); ++i)
@@ -275,7 +278,7 @@ void MyInfoState::OnTab0Skill(const uint8_t* m, size_t size) {
   }
   Skills().msg578Index = static_cast<uint8_t>(k);
   if (GetPlayerFormPort().AlternateForm()) return;
-  CGUIDialog* window = FindDialog(12000);
+  CGUIDialog* window = FindDialog(kSkillDialogId);
   if (window == nullptr) return;
   const CGUIRadioButton* first = window->GetRadioButton(12001);
   if (first == nullptr || first->checked == 0) return;
@@ -292,8 +295,8 @@ void MyInfoState::OnConsumableSlot(const uint8_t* m, size_t size) {
   if (!Usable(*this, m, size, 20)) return;
   const int32_t id = MsgI32(m, 12);
   Stats().timedValue = MsgI32(m, 16);
-  CGUIDialog* dialog = FindDialog(18669);
-  CGUISlot* slot = dialog != nullptr ? dialog->GetSlot(18670) : nullptr;
+  CGUIDialog* dialog = FindDialog(kOrbSlotDialogId);
+  CGUISlot* slot = dialog != nullptr ? dialog->GetSlot(kOrbSlotCell) : nullptr;
   if (id == 0) {
     SetSlotContent(slot, -1, -1, -1);
     if (HeldSlotContent.id > 0) HeldSlotContent.Clear();

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gui/chat_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_expand_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "platform/format.h"
@@ -51,7 +54,8 @@ void SlotPick(MyInfoState& s, const uint8_t* m, int32_t pocket) {
   const uint8_t result = m[12];
   const int32_t slot = MsgI8(m, 13);
   CGUIDialog* exchange = FindDialog(800000);
-  const bool open = exchange != nullptr && exchange->visible != 0 && IsDialogVisible(11000);
+  const bool open =
+      exchange != nullptr && exchange->visible != 0 && IsDialogVisible(kInventoryDialogId);
   if (result != 1 || slot < 0 || slot >= kPocketSlots || !open) {
     Popup(pocket == 1 ? 1015215 : 1113083);
     return;
@@ -118,8 +122,8 @@ void MyInfoState::OnPocketExtension(const uint8_t* m, size_t size) {
     return;
   }
   const int32_t c = PocketCount(counts, selected);
-  if (CGUIDialog* gauge = FindDialog(75021))
-    if (CGUIControl* marker = gauge->GetControlById(75040)) {
+  if (CGUIDialog* gauge = FindDialog(kInventoryExpandDialogId))
+    if (CGUIControl* marker = gauge->GetControlById(kInventoryExpandMarker)) {
       marker->SetY(c * 23 + 155);
       marker->visible = c > 7 ? 0 : 1;
     }
@@ -132,7 +136,7 @@ void MyInfoState::OnSkillMarker(const uint8_t* m, size_t size) {
   const uint8_t flag_a = m[16];
   const uint8_t flag_b = m[17];
   g.skillMarkerByte = flag_a;
-  if (CGUIDialog* window = FindDialog(12000))
+  if (CGUIDialog* window = FindDialog(kSkillDialogId))
     for (uint32_t id = 12112; id <= 12119; ++id)
       if (CGUIControl* control = window->GetControlById(id)) control->visible = flag_b != 0;
   for (size_t i = 0; i < Skills().skillTab1.size(); ++i) {
@@ -214,9 +218,9 @@ void OnLocationReply(const uint8_t* m, size_t size) {
     text = FormatW(StringText(1044005), name, std::u16string_view(map));
   else
     text = FormatW(StringText(1044006), name);
-  CGUIDialog* chat = FindDialog(20000);
-  auto* list =
-      chat != nullptr ? static_cast<CGUIListBox*>(chat->GetControl(20002, kGuiListBox)) : nullptr;
+  CGUIDialog* chat = FindDialog(kChatWindowDialogId);
+  auto* list = chat != nullptr ? static_cast<CGUIListBox*>(chat->GetControl(kChatList, kGuiListBox))
+                               : nullptr;
   if (list == nullptr) return;
   if (list->GetItemCount() > 1 && list->GetItem(0) != nullptr && list->GetItem(0)->text[0] == 0)
     list->RemoveItem(0);

@@ -8,10 +8,13 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gui/caption_entry_list.h"
+#include "gui/character_hud_ids.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/notice_lines.h"
+#include "gui/quest_timer_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -402,14 +405,14 @@ void MyInfoState::UpdateSlotSparkles() {
     if (!ChargePercent(*item, percent, maximum)) continue;
     const auto p = static_cast<int32_t>(static_cast<double>(ItemUseCount(*item)) /
                                         static_cast<double>(maximum) * 50.0);
-    const CGUIDialog* hud = FindDialog(18000);
+    const CGUIDialog* hud = FindDialog(kCharacterInfoDialogId);
     if (p > 0 && p <= 50 && hud != nullptr && std::rand() % (51 - p) == 0)
       EmitItemSparkle(manager, 9900004, std::rand() % 24 + hud->x + 8,
                       std::rand() % 24 + hud->y + 8);
   }
   if (!GetEventMapPort().IsGtEventMap()) {
-    const CGUIDialog* bar = FindDialog(18669);
-    const CGUISlot* slot = bar != nullptr ? bar->GetSlot(18670) : nullptr;
+    const CGUIDialog* bar = FindDialog(kOrbSlotDialogId);
+    const CGUISlot* slot = bar != nullptr ? bar->GetSlot(kOrbSlotCell) : nullptr;
     const auto id = slot != nullptr ? slot->ContentId : 0;
     const auto* record = id > 0 ? GetItemDatabase().FindSection6(id) : nullptr;
     const uint32_t most = record != nullptr ? ItemRecordWordAt(6, record->bytes, 72) : 0;
@@ -445,10 +448,11 @@ void MyInfoState::UpdateHudSparkles() {
     }
   }
   if (Skills().chargeGainedFlag != 0) {
-    const CGUIDialog* bar = FindDialog(70820);
-    const CGUIControl* icon =
-        bar != nullptr ? bar->GetControlById(static_cast<uint32_t>(70822 + skillChargeCount()))
-                       : nullptr;
+    const CGUIDialog* bar = FindDialog(kEnergyBlastDialogId);
+    const CGUIControl* icon = bar != nullptr
+                                  ? bar->GetControlById(static_cast<uint32_t>(
+                                        kEnergyBlastFirstChargeMark - 1 + skillChargeCount()))
+                                  : nullptr;
     if (icon != nullptr) {
       if (ParticleManager* m = managers[6].get())
         m->Emit(1067, LoadEffectSprite(126), GetEffectSprite(126), 0,
@@ -494,7 +498,7 @@ void MyInfoState::UpdateDelayedRequest() {
   PutLe16(m + 12, static_cast<uint16_t>(d.targetMark));
   SendStateMessage(m, sizeof(m));
   ClearTargetMarks();
-  if (CGUIDialog* dialog = FindDialog(16011)) dialog->SetVisible(0);
+  if (CGUIDialog* dialog = FindDialog(kQuestTimeDialogId)) dialog->SetVisible(0);
 }
 
 }  // namespace vaelmoor

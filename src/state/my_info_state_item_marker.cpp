@@ -2,6 +2,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/inventory_window_ids.h"
 #include "resources/sprite.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
@@ -9,8 +10,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kInventoryDialogId = 11000;
-constexpr uint32_t kInventoryListId = 11007;
 constexpr int32_t kVisibleCells = 24;
 constexpr int32_t kCellColumns = 6;
 constexpr int32_t kCellPitch = 37;
@@ -43,7 +42,7 @@ void MyInfoState::DrawLastItemCursor() {
     return;
   int32_t selected_tab = -1;
   int32_t first_visible = 0;
-  if (auto* list = dynamic_cast<CGUIInvenListBox*>(inventory->GetControlById(kInventoryListId))) {
+  if (auto* list = dynamic_cast<CGUIInvenListBox*>(inventory->GetControlById(kInventoryGrid))) {
     const uint8_t bag = list->GetSelectedBagTab();
     if (bag != 255) selected_tab = bag + 1;
     // The list scrolls by rows of cells.

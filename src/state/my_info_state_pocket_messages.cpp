@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "state/item_arrays.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -211,7 +212,7 @@ void MyInfoState::SetPocket3(const uint8_t* m, size_t size) {
   // Item 8846066 opens the inventory on its pocket-3 tab.
   for (const ItemData& item : pocket) {
     if (item.itemId != 8846066) continue;
-    CGUIDialog* inventory = FindDialog(11000);
+    CGUIDialog* inventory = FindDialog(kInventoryDialogId);
     if (inventory == nullptr || inventory->visible != 0) continue;
     inventory->SetVisible(1);
     if (CGUIRadioButton* tab = inventory->GetRadioButton(11003)) tab->SetChecked(1, 1, 0);

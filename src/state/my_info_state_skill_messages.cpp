@@ -6,6 +6,7 @@
 #include "field/quick_slots_port.h"
 #include "gamedata/item_database.h"
 #include "gamedata/skill_tables.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
@@ -44,12 +45,14 @@ void HitEffectAt(const jObject& player, int32_t kind) {
 }
 
 void ShowCharges(int32_t count) {
-  CGUIDialog* dialog = FindDialog(70820);
+  CGUIDialog* dialog = FindDialog(kEnergyBlastDialogId);
   if (dialog == nullptr) return;
-  for (uint32_t id = 70823; id <= 70825; ++id)
+  for (uint32_t id = kEnergyBlastFirstChargeMark; id <= kEnergyBlastLastChargeMark; ++id)
     if (CGUIControl* c = dialog->GetControlById(id)) c->visible = 0;
   for (int32_t i = 0; i < count && i < 3; ++i)
-    if (CGUIControl* c = dialog->GetControlById(70823 + static_cast<uint32_t>(i))) c->visible = 1;
+    if (CGUIControl* c =
+            dialog->GetControlById(kEnergyBlastFirstChargeMark + static_cast<uint32_t>(i)))
+      c->visible = 1;
 }
 
 }  // namespace
@@ -154,7 +157,7 @@ void MyInfoState::OnSkillCharges(const uint8_t* m, size_t size) {
 void MyInfoState::ResetSkillCharges() {
   Skills().selectionValues[2] = Skills().selectionValues[3] = Skills().selectionValues[4] = 0;
   ShowCharges(0);
-  if (CGUIDialog* dialog = FindDialog(70820)) dialog->SetVisible(0);
+  if (CGUIDialog* dialog = FindDialog(kEnergyBlastDialogId)) dialog->SetVisible(0);
 }
 
 void MyInfoState::OnItemBuffValue(const uint8_t* m, size_t size) {

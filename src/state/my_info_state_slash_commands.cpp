@@ -10,7 +10,9 @@
 #include "field/field_state.h"
 #include "gamedata/shared_records.h"
 #include "gamedata/word_filter.h"
+#include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
+#include "gui/create_chat_room_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
@@ -19,7 +21,9 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
@@ -49,10 +53,6 @@ constexpr size_t kSystemLineBytes = 199;
 constexpr size_t kWhisperTargetChars = 39;
 constexpr int32_t kPartnerWidth = 76;
 constexpr size_t kPartnerChars = 19;
-constexpr uint32_t kChatFilterDialog = 22100;
-constexpr uint32_t kChatDialog = 20000;
-constexpr uint32_t kChatList = 20002;
-constexpr uint32_t kPartnerStatic = 22009;
 
 bool Is(std::u16string_view word, int32_t text) {
   return WcsICmp(word, StringText(text)) == 0;
@@ -83,23 +83,23 @@ std::array<uint8_t, 22> NameMessage(uint16_t id, std::u16string_view name) {
 
 // Box `only` of the chat filter dialog checked, the other four cleared; false when it is missing.
 bool CheckOnly(uint32_t only) {
-  CGUIDialog* filters = FindDialog(kChatFilterDialog);
+  CGUIDialog* filters = FindDialog(kChatFilterBarDialogId);
   if (filters == nullptr || filters->GetCheckBox(only) == nullptr) return false;
-  for (uint32_t id = 22101; id <= 22105; ++id)
+  for (uint32_t id = kChatFilterFirstBox; id <= 22105; ++id)
     if (CGUICheckBox* box = filters->GetCheckBox(id))
       box->SetCheckedInternal(id == only ? 1 : 0, 0);
   return true;
 }
 
 void ShowChatList(bool shown) {
-  CGUIDialog* chat = FindDialog(kChatDialog);
+  CGUIDialog* chat = FindDialog(kChatWindowDialogId);
   if (CGUIControl* list = chat != nullptr ? chat->GetControl(kChatList, kGuiListBox) : nullptr)
     list->visible = shown ? 1 : 0;
 }
 
 void SetPartner(const char16_t* text) {
-  CGUIDialog* chat = FindDialog(kChatDialog);
-  if (CGUIStatic* partner = chat != nullptr ? chat->GetStatic(kPartnerStatic) : nullptr)
+  CGUIDialog* chat = FindDialog(kChatWindowDialogId);
+  if (CGUIStatic* partner = chat != nullptr ? chat->GetStatic(kChatTargetCaption) : nullptr)
     partner->SetTextNoResize(text);
 }
 
@@ -117,7 +117,7 @@ bool IsHidden(uint32_t dialogId) {
 }
 
 CGUIButton* ChatRoomButton() {
-  CGUIDialog* minimap = FindDialog(28000);
+  CGUIDialog* minimap = FindDialog(kMinimapDialogId);
   return minimap != nullptr ? minimap->GetButton(71504) : nullptr;
 }
 
@@ -125,7 +125,7 @@ CGUIButton* ChatRoomButton() {
 void ChatRoomCommand(const std::u16string& title, const std::u16string& limit,
                      const std::u16string& password) {
   CGUIButton* roomButton = ChatRoomButton();
-  if (IsHidden(71490) && IsHidden(kChatRoomDialogId) &&
+  if (IsHidden(kCreateChatRoomDialogId) && IsHidden(kChatRoomDialogId) &&
       (roomButton == nullptr || roomButton->visible == 0)) {
     if (title.empty()) {
       GetSlashStagePort().OpenChatRoomListPage();
@@ -146,7 +146,7 @@ void ChatRoomCommand(const std::u16string& title, const std::u16string& limit,
     }
   }
   if (roomButton != nullptr && roomButton->visible != 0)
-    FindDialog(28000)->SendEvent(kGuiEventClicked, 1, roomButton);
+    FindDialog(kMinimapDialogId)->SendEvent(kGuiEventClicked, 1, roomButton);
 }
 
 void LeaveParty() {
@@ -285,12 +285,12 @@ void MyInfoState::ProcessSlashCommand(std::u16string_view line) {
   if (Is(command, 1015908)) SwitchChannel(1, 22102, false);
   if (Is(command, 1015909)) SwitchChannel(4, 22105, false);
   if (Is(command, 1015921)) return;
-  if (Is(command, 1015910)) SwitchChannel(0, 22101, true);
+  if (Is(command, 1015910)) SwitchChannel(0, kChatFilterFirstBox, true);
   if (Is(command, 1015911)) {
-    CGUIDialog* filters = FindDialog(kChatFilterDialog);
-    if (filters != nullptr && filters->GetCheckBox(22101) != nullptr) {
+    CGUIDialog* filters = FindDialog(kChatFilterBarDialogId);
+    if (filters != nullptr && filters->GetCheckBox(kChatFilterFirstBox) != nullptr) {
       stage.SetChatSendChannel(0);
-      for (uint32_t id = 22101; id <= 22105; ++id)
+      for (uint32_t id = kChatFilterFirstBox; id <= 22105; ++id)
         if (CGUICheckBox* box = filters->GetCheckBox(id)) box->SetCheckedInternal(1, 0);
       ShowChatList(true);
       SetPartner(u"");
@@ -300,8 +300,8 @@ void MyInfoState::ProcessSlashCommand(std::u16string_view line) {
   if (Is(command, 1015912) || Is(command, 1015913)) Whisper(name, words[2]);
   if (Is(command, 1015914)) {
     stage.ToggleMapSearchWindow(name);
-    CGUIDialog* search = FindDialog(24337);
-    if (CGUIButton* button = search != nullptr ? search->GetButton(24340) : nullptr)
+    CGUIDialog* search = FindDialog(kNpcSearchDialogId);
+    if (CGUIButton* button = search != nullptr ? search->GetButton(kNpcSearchOkButton) : nullptr)
       search->SendEvent(kGuiEventClicked, 1, button);
   }
   if (Is(command, 1015915)) {

@@ -2,21 +2,20 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/parcel_search_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_stats.h"
 
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kStatDownDialogId = 24321;
-constexpr uint32_t kFirstStatBox = 24327;
-constexpr uint32_t kTotalStatic = 24331;
 constexpr int32_t kStats = 4;
 
 // Writes "0" into edit box 24327 + k of the stat-down dialog (when it exists).
 void ZeroStatBox(CGUIDialog* dialog, int32_t k) {
   if (dialog == nullptr) return;
-  if (CGUIIMEEditBox* box = dialog->GetIMEEditBox(kFirstStatBox + static_cast<uint32_t>(k))) {
+  if (CGUIIMEEditBox* box =
+          dialog->GetIMEEditBox(kAllStateDownFirstStatEntry + static_cast<uint32_t>(k))) {
     box->buffer.Clear();
     box->buffer.SetText(u"0", 1);
   }
@@ -32,7 +31,7 @@ void MyInfoState::ResetStatPoints() {
         Stats().baseStats[static_cast<size_t>(k)] - Stats().statusValuesB[static_cast<size_t>(k)];
   }
   Stats().statAdds[kStats] = static_cast<int16_t>(total - 12 + Stats().statPoints);
-  CGUIDialog* dialog = FindDialog(kStatDownDialogId);
+  CGUIDialog* dialog = FindDialog(kAllStateDownDialogId);
   for (int32_t k = 0; k < kStats; ++k) ZeroStatBox(dialog, k);
 }
 
@@ -45,14 +44,14 @@ void MyInfoState::ApplyStatDown(int32_t a, int32_t b, int32_t c, int32_t d) {
   for (int32_t k = 0; k < kStats; ++k) {
     total = static_cast<int16_t>(total - Stats().statAdds[static_cast<size_t>(k)]);
     if (total >= 0) continue;
-    CGUIDialog* dialog = FindDialog(kStatDownDialogId);
+    CGUIDialog* dialog = FindDialog(kAllStateDownDialogId);
     for (int32_t later = k; later < kStats; ++later) {
       Stats().statAdds[static_cast<size_t>(later)] = 0;
       ZeroStatBox(dialog, later);
     }
     total = 0;
     if (dialog != nullptr)
-      if (CGUIStatic* shown = dialog->GetStatic(kTotalStatic)) shown->SetText(u"0");
+      if (CGUIStatic* shown = dialog->GetStatic(kAllStateDownTotal)) shown->SetText(u"0");
     return;
   }
 }

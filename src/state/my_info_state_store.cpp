@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/shop_trade_state.h"
 #include "gui/shop_window_ids.h"
 #include "platform/format.h"
@@ -126,7 +127,7 @@ void MyInfoState::OpenFixedNpcStore() {
   store->SetVisible(1);
   store->SetLocation(300, 150);
   store->Refresh();
-  if (CGUIDialog* inventory = FindDialog(11000)) {
+  if (CGUIDialog* inventory = FindDialog(kInventoryDialogId)) {
     inventory->SetVisible(1);
     inventory->SetLocation(316 - inventory->width, 150);
     inventory->Refresh();

@@ -3,6 +3,7 @@
 #include "core/message_pump.h"
 #include "core/process_owned.h"
 #include "core/screen_size.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -143,9 +144,14 @@ void ChatDialogs::Build() {
     uint32_t id;
     int32_t x, y, slot;
   };
-  static constexpr Box kBoxes[] = {
-      {22101, 3, 20, 447},   {22104, 53, 20, 448},  {22103, 103, 20, 449},  {22102, 153, 20, 450},
-      {22105, 203, 20, 451}, {22106, 253, 20, 113}, {22107, 303, 20, 1087}, {22108, 365, 27, 4}};
+  static constexpr Box kBoxes[] = {{kChatFilterFirstBox, 3, 20, 447},
+                                   {22104, 53, 20, 448},
+                                   {22103, 103, 20, 449},
+                                   {22102, 153, 20, 450},
+                                   {22105, 203, 20, 451},
+                                   {22106, 253, 20, 113},
+                                   {kChatFilterLastBox, 303, 20, 1087},
+                                   {kChatAlwaysShownBox, 365, 27, 4}};
   for (const Box& b : kBoxes) f.AddCheckBox(b.id, b.x, b.y, Slot(b.slot), 0, 1, 1, nullptr);
   f.SetLocation(w.x, w.y);
   f.UpdateRect();
@@ -162,11 +168,13 @@ void ChatDialogs::Build() {
     uint32_t id;
     int32_t y, slot;
   };
-  static constexpr Target kTargets[] = {{22008, 3, 453}, {22006, 19, 111}, {22005, 35, 12},
-                                        {22002, 52, 8},  {22003, 67, 9},   {22004, 83, 10},
-                                        {22007, 99, 11}};
+  static constexpr Target kTargets[] = {{kChatTargetTab6, 3, 453}, {kChatTargetTab5, 19, 111},
+                                        {kChatTargetTab4, 35, 12}, {kChatTargetTab1, 52, 8},
+                                        {kChatTargetTab2, 67, 9},  {kChatTargetWhisper, 83, 10},
+                                        {kChatTargetAll, 99, 11}};
   for (const Target& t : kTargets)
-    m.AddRadioButton(t.id, 200, 3, t.y, Slot(t.slot), 0, 0, t.id == 22007 ? 1 : 0, nullptr);
+    m.AddRadioButton(t.id, 200, 3, t.y, Slot(t.slot), 0, 0, t.id == kChatTargetAll ? 1 : 0,
+                     nullptr);
   const CGUIControl* targetButton = w.GetControlById(kChatTargetButton);
   m.SetLocation(targetButton != nullptr ? targetButton->x : 6,
                 screenHeight + 10 - BackgroundHeight() - m.height);
@@ -200,8 +208,8 @@ void ChatDialogs::ResetLayout() {
     PlaceCaptionRow(w);
     w.SetLocation(w.x, GetScreenHeight() - w.height);
     w.UpdateRect();
-    if (g_filterBar.GetControlById(22101) != nullptr) {
-      for (uint32_t id = 22101; id <= 22107; ++id)
+    if (g_filterBar.GetControlById(kChatFilterFirstBox) != nullptr) {
+      for (uint32_t id = kChatFilterFirstBox; id <= kChatFilterLastBox; ++id)
         if (CGUIControl* box = g_filterBar.GetControlById(id)) box->visible = 1;
       g_filterBar.SetLocation(g_filterBar.x, w.y);
       g_filterBar.UpdateRect();
@@ -291,7 +299,7 @@ void ChatDialogs::DropLeadingBlankChatLine(int32_t listId) {
   CGUIDialog& window = Window();
   auto* list =
       dynamic_cast<CGUIListBox*>(window.GetControl(static_cast<uint32_t>(listId), kGuiListBox));
-  auto* chat = dynamic_cast<CGUIListBox*>(window.GetControl(20002, kGuiListBox));
+  auto* chat = dynamic_cast<CGUIListBox*>(window.GetControl(kChatList, kGuiListBox));
   if (list == nullptr || chat == nullptr || chat->GetItemCount() <= 1) return;
   const ListBoxTextItem* first = list->GetItem(0);
   if (first != nullptr && first->text[0] == u'\0') list->RemoveItem(0);

@@ -2,35 +2,14 @@
 
 #include <cstdint>
 
+#include "gui/chat_ids.h"
+
 namespace vaelmoor {
 
 class CGUIDialog;
 
-// The control ids of the chat area's three dialogs.
-enum ChatControlId {
-  kChatWindowDialogId = 20000,
-  kChatInputLine = 20001,
-  kChatList = 20002,
-  kChatInputBack = 20009,
-  kChatListFrame = 20010,
-  kChatSizeHandle = 20012,
-  // The target menu's radio buttons, each for one chat tab (the whisper is tab 3, all is 0).
-  kChatTargetMenuDialogId = 22000,
-  kChatTargetButton = 22001,
-  kChatTargetTab1 = 22002,
-  kChatTargetTab2 = 22003,
-  kChatTargetWhisper = 22004,
-  kChatTargetTab4 = 22005,
-  kChatTargetTab5 = 22006,
-  kChatTargetAll = 22007,
-  kChatTargetTab6 = 22008,
-  kChatTargetCaption = 22009,
-  // The filter bar: one box per chat channel, then the "always shown" box.
-  kChatFilterBarDialogId = 22100,
-  kChatFilterFirstBox = 22101,
-  kChatFilterLastBox = 22107,
-  kChatAlwaysShownBox = 22108,
-};
+// The chat area's ids are named in gui/chat_ids.h (ChatControlId), since gui's lists and
+// buttons, the messenger link, the field and the stage reach them too.
 
 // The chat area of the stage: the chat window 20000 (list 20002, input line 20001, target
 // button 22001, size handle 20012), the filter bar 22100 and the target menu 22000. Built once

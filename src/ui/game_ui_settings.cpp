@@ -17,6 +17,8 @@
 #include "stage/my_stage_chat.h"
 #include "ui/ui_state.h"
 
+#include "gui/chat_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "ui/chat_dialogs.h"
 
 namespace vaelmoor {
@@ -51,12 +53,12 @@ constexpr std::array<const char*, 14> kChatSizeKeys = {
 // The saved chat layout: the edit box beside the chat static and the saved count of empty lines
 // at the top of the chat list (at most 44; more gives 4).
 void ApplySavedChatLayout(int32_t listLines) {
-  CGUIDialog* chat = FindDialog(20000);
+  CGUIDialog* chat = FindDialog(kChatWindowDialogId);
   if (chat == nullptr) return;
-  CGUIControl* edit = chat->GetControlById(20001);
-  const CGUIControl* anchor = chat->GetControlById(20009);
+  CGUIControl* edit = chat->GetControlById(kChatInputLine);
+  const CGUIControl* anchor = chat->GetControlById(kChatInputBack);
   if (edit != nullptr && anchor != nullptr) edit->SetLocation(anchor->x + 87, anchor->y + 5);
-  auto* lines = static_cast<CGUIListBox*>(chat->GetControl(20002, kGuiListBox));
+  auto* lines = static_cast<CGUIListBox*>(chat->GetControl(kChatList, kGuiListBox));
   const int32_t n = listLines > kMostInsertedLines ? kInsertedLinesWhenMore : listLines;
   if (lines != nullptr) {
     for (int32_t i = 0; i < n; ++i) lines->InsertItem(0, u"", 0, 0);
@@ -65,7 +67,7 @@ void ApplySavedChatLayout(int32_t listLines) {
   }
   if (edit != nullptr) edit->UpdateRects();
   chat->Refresh();
-  if (CGUIDialog* show = FindDialog(22100)) show->Refresh();
+  if (CGUIDialog* show = FindDialog(kChatFilterBarDialogId)) show->Refresh();
 }
 
 }  // namespace
@@ -89,7 +91,7 @@ GameUISettings LoadGameUISettings(int32_t screenHeight) {
     ui.SavedScreenWidth = sizes[13];
     ApplySavedChatLayout(sizes[12]);
   }
-  if (const CGUIDialog* panel = FindDialog(19400)) {
+  if (const CGUIDialog* panel = FindDialog(kGameInfoTabDialogId)) {
     const int32_t w = GetScreenWidth();
     if (ui.SavedPanelPosX < 0)
       ui.SavedPanelPosX = 0;
@@ -100,12 +102,13 @@ GameUISettings LoadGameUISettings(int32_t screenHeight) {
     else if (ui.SavedPanelPosY + panel->height > screenHeight)
       ui.SavedPanelPosY = screenHeight - panel->height - 20;
   }
-  if (CGUIDialog* show = FindDialog(22100)) {
+  if (CGUIDialog* show = FindDialog(kChatFilterBarDialogId)) {
     const MyStageChat defaults;
     const auto& presets = g_pMyStage != nullptr ? g_pMyStage->Chat().ChatTabFilterPresets
                                                 : defaults.ChatTabFilterPresets;
     for (uint32_t k = 0; k < 6; ++k)
-      if (CGUICheckBox* box = show->GetCheckBox(22101 + k)) box->SetCheck(presets[0][k]);
+      if (CGUICheckBox* box = show->GetCheckBox(kChatFilterFirstBox + k))
+        box->SetCheck(presets[0][k]);
   }
   return {ui.SavedPanelPosX, ui.SavedPanelPosY, ui.ChatShowFlag};
 }
@@ -113,7 +116,7 @@ GameUISettings LoadGameUISettings(int32_t screenHeight) {
 void SaveGameUISettings() {
   IniFile file;
   file.Load(kSettingsFile);
-  const CGUIDialog* panel = FindDialog(19400);
+  const CGUIDialog* panel = FindDialog(kGameInfoTabDialogId);
   file.Set("GameInfo", "PosX", Number(panel != nullptr ? panel->x : 0));
   file.Set("GameInfo", "PosY", Number(panel != nullptr ? panel->y : 0));
 

@@ -20,6 +20,7 @@
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/timers/runtime_quest_dialog.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/system_message.h"
@@ -263,7 +264,7 @@ int FileSteps(const std::string& last = {}) {
 }
 
 constexpr uint32_t kTickMessage = 0x0400 + 77;
-constexpr int32_t kChatDialogId = 20000;
+constexpr int32_t kChatDialogId = kChatWindowDialogId;
 
 // The loading chapter with its picture in the interface folder and the preload's files in the
 // test's folder. Each window message the preload lets through takes 10 ms and posts the next,

@@ -21,6 +21,7 @@
 #include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/link_buff/raroda_link_buff_info.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/system_message.h"
@@ -171,14 +172,14 @@ TEST_F(ProcessObjectsTest, TheInstallersWindowsAndTheDialogsGoWithTheGameWindowS
   BuildDialogPass(DialogPass::kGame);
   GUIManager.dialogList.Add(&AdRaidRankWindow()->dialog);
   EXPECT_GT(GetProcessOwnedObjects().Names().size(), 30u);
-  EXPECT_NE(FindDialog(20000), nullptr);
+  EXPECT_NE(FindDialog(kChatWindowDialogId), nullptr);
   ReleaseProcessObject(ProcessObject::kGameWindows);
   EXPECT_TRUE(GetProcessOwnedObjects().Names().empty());
   EXPECT_EQ(AdRaidRankWindow(), nullptr);
   EXPECT_EQ(TheCwAttRanking(), nullptr);
   EXPECT_EQ(GUIManager.dialogList.GetSize(), 0);
   EXPECT_EQ(GUIManager.hudList.GetSize(), 0);
-  EXPECT_EQ(FindDialog(20000), nullptr);
+  EXPECT_EQ(FindDialog(kChatWindowDialogId), nullptr);
   ResetUiState();
   SystemMessageDialog.RemoveAllControls();
   ResetGuiState();

@@ -28,6 +28,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_state.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/stage_port.h"
@@ -310,7 +311,7 @@ class SkillPresenceTest : public FeaturesTest {
     ResetGuiState();
     info_->loaded = 1;
     g_pMyInfoState = info_.get();
-    buffs_.id = 18621;
+    buffs_.id = kBuffBarDialogId;
     GUIManager.dialogList.Add(&buffs_);
     std::vector<uint8_t> file;
     AddSkillField(file, u"3");

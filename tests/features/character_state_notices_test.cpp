@@ -16,6 +16,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
@@ -135,7 +136,7 @@ TEST_F(CharacterStateNoticesTest, LevelAnnouncementOfTheOwnCharacter) {
   test::StringTableFixture texts{{1021035, 1022033},
                                  {{1022049, "B%d"}, {1090042, "A%d"}, {1090125, "%d/%d"}}};
   CGUIDialog hint;
-  hint.id = 24321;
+  hint.id = kAllStateDownDialogId;
   hint.visible = 1;
   GUIManager.dialogList.Add(&hint);
   std::vector<uint8_t> m = Record(28, {static_cast<uint32_t>(kOwnId), 7, 9, 2});

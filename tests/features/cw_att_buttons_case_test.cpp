@@ -14,7 +14,9 @@
 #include "features/features_state.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/menu_ids.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -62,7 +64,7 @@ class CwAttButtonsCaseTest : public test::UiCaseTest {
 
   // A button of the message box whose question the window asked, clicked.
   void Reply(uint32_t id) {
-    box_.id = 31000;
+    box_.id = kSystemMessageDialogId;
     box_.visible = 1;
     box_.RemoveControl(id);
     box_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
@@ -106,18 +108,18 @@ TEST_F(CwAttButtonsCaseTest, TheNpcButtonClosesTheNpcDialogAndOpensTheWindowWhen
 
 TEST_F(CwAttButtonsCaseTest, TheDonationPageOpensTheBagThroughTheInfoWindowWhenHidden) {
   CGUIDialog info;
-  info.id = 29100;
+  info.id = kInformationWindowDialogId;
   info.callback = &RecordInfoClick;
-  info.AddButton(29102, 0, 0, nullptr, 0, 1, nullptr);
+  info.AddButton(kInfoInventoryButton, 0, 0, nullptr, 0, 1, nullptr);
   CGUIDialog bag;
-  bag.id = 11000;
+  bag.id = kInventoryDialogId;
   GUIManager.dialogList.Add(&info);
   GUIManager.dialogList.Add(&bag);
   HoverItemPos.index = 4;
   Press(71989);
   EXPECT_TRUE(Shown(72002));
   EXPECT_EQ(GetUiState().inventory.InventoryOpenRequest, 1);
-  EXPECT_EQ(RaisedInfoClicks(), std::vector<uint32_t>{29102});
+  EXPECT_EQ(RaisedInfoClicks(), std::vector<uint32_t>{kInfoInventoryButton});
   EXPECT_EQ(HoverItemPos.index, -1);
   // with the bag shown only the page changes
   GetUiState().inventory.InventoryOpenRequest = 0;

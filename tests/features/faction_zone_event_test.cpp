@@ -11,6 +11,7 @@
 #include "features/features_wiring.h"
 #include "field/party_port.h"
 #include "field/trade_port.h"
+#include "gui/minimap_ids.h"
 #include "net/wire_bytes.h"
 #include "platform/crt_random.h"
 #include "scripting/scripting_state.h"
@@ -30,7 +31,7 @@ class FactionZoneEventTest : public StageLinkTest {
     StageLinkTest::SetUp();
     ResetFeaturesState();
     InstallFeatures();
-    AddDialog(28000, false);
+    AddDialog(kMinimapDialogId, false);
   }
   void TearDown() override {
     SetStageFrameDialogPort(nullptr);
@@ -134,7 +135,7 @@ TEST_F(FactionZoneEventTest, TheEndOnTheOwnSidesMapCountsTheResultAndMovesHome) 
   EXPECT_EQ(Event().Progress, -1);
   EXPECT_EQ(Event().Shown, 0);
   EXPECT_EQ(stage_->WindowsData().InterfaceMode, -1);
-  EXPECT_TRUE(IsDialogVisible(28000));
+  EXPECT_TRUE(IsDialogVisible(kMinimapDialogId));
   const auto moves = Moves();
   ASSERT_EQ(moves.size(), 1u);
   EXPECT_EQ(moves[0], (std::array<uint16_t, 5>{10, 1, 3400, 1000, 0x01A6}));
@@ -187,7 +188,7 @@ TEST_F(FactionZoneEventTest, AnotherThemeGivesNoNoticeAndNoMove) {
   Event().Update(-1, 1);
   EXPECT_EQ(MainNoticeLines.count, 0);
   EXPECT_EQ(Event().ResultCount, 0);
-  EXPECT_TRUE(IsDialogVisible(28000)) << "the minimap shows in every case";
+  EXPECT_TRUE(IsDialogVisible(kMinimapDialogId)) << "the minimap shows in every case";
   // Side 0 on theme 15 is not its own theme: the notice, but no move.
   OnMap(15, 25);
   Event().Update(0, 1);

@@ -50,7 +50,7 @@ TEST_F(FactionZoneReplyCaseTest, TheAnswerEndsThePartResetsTheEventAndClosesTheB
   zone.OwnerSide = 0;
   CrtSrand(1);
   CGUIDialog box;
-  box.id = 31000;
+  box.id = kSystemMessageDialogId;
   box.visible = 1;
   box.AddButton(FactionZoneReplyCase::kId, 0, 0, nullptr, 0, 0, nullptr);
   OnGUIEvent(kGuiEventClicked, FactionZoneReplyCase::kId, box.GetButton(FactionZoneReplyCase::kId));

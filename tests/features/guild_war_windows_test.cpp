@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/party_window_ids.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor::test {
@@ -22,10 +23,10 @@ class GuildWarWindowsTest : public FeaturesTest {
   void SetUp() override {
     FeaturesTest::SetUp();
     ResetGuiState();
-    party_.id = 50400;
+    party_.id = kPartyOptionDialogId;
     party_.visible = 1;
     party_.height = 200;
-    for (uint32_t id : {50402u, 50403u}) {
+    for (uint32_t id : {kPartyExpShareButton, kPartyExpMoreButton}) {
       party_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
       party_.GetControl(id, kGuiButton)->visible = 1;
     }
@@ -56,7 +57,8 @@ TEST_F(GuildWarWindowsTest, TheWarClosesThePartyWindowAndEmptiesThePartySearch) 
   EXPECT_EQ(GetStageState().PartyActive, 0);
   EXPECT_EQ(party_.visible, 0);
   EXPECT_EQ(party_.height, 36);
-  for (uint32_t id : {50402u, 50403u}) EXPECT_EQ(party_.GetControl(id, kGuiButton)->visible, 0);
+  for (uint32_t id : {kPartyExpShareButton, kPartyExpMoreButton})
+    EXPECT_EQ(party_.GetControl(id, kGuiButton)->visible, 0);
   EXPECT_EQ(
       static_cast<CGUIListControl*>(messenger_.GetControl(kMessengerPartyList, kGuiListControl))
           ->GetRowCount(),

@@ -12,9 +12,13 @@
 #include "features/features_wiring.h"
 #include "field/own_state_stage_port.h"
 #include "field/stage_messages_port.h"
+#include "gui/character_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
+#include "gui/parcel_search_ids.h"
+#include "gui/quest_timer_ids.h"
 #include "objects/effect_object.h"
 #include "objects/player_object.h"
 #include "platform/clock.h"
@@ -74,8 +78,8 @@ class LevelUpHandlersTest : public StageLinkTest {
   }
   // The status window 10000 with its four hint statics and the skill window 12000.
   void AddBeginnerWindows() {
-    AddDialog(12000);
-    CGUIDialog& status = AddDialog(10000);
+    AddDialog(kSkillDialogId);
+    CGUIDialog& status = AddDialog(kCharacterDialogId);
     for (uint32_t id = 10026; id <= 10029; ++id) {
       CGUIStatic* hint = nullptr;
       ASSERT_TRUE(status.AddStatic(id, 0, 0, nullptr, 0, 0, &hint));
@@ -124,10 +128,10 @@ TEST_F(LevelUpHandlersTest, ALevelTenShowsTheBeginnerWindowsFourHundredFramesLat
   info_->Character().level = 10;
   OnLevelUp(*stage_, LevelUp(kOwnId, 10));
   for (int frame = 0; frame < 399; ++frame) UpdateAfterWorldScene(*stage_);
-  EXPECT_FALSE(IsDialogVisible(12000)) << "one frame early";
+  EXPECT_FALSE(IsDialogVisible(kSkillDialogId)) << "one frame early";
   UpdateAfterWorldScene(*stage_);
-  CGUIDialog* skills = FindDialog(12000);
-  CGUIDialog* status = FindDialog(10000);
+  CGUIDialog* skills = FindDialog(kSkillDialogId);
+  CGUIDialog* status = FindDialog(kCharacterDialogId);
   EXPECT_TRUE(skills->visible);
   EXPECT_EQ(std::pair(skills->x, skills->y), std::pair(204, 50));
   EXPECT_TRUE(status->visible);
@@ -158,8 +162,8 @@ TEST_F(LevelUpHandlersTest, TheBeginnerWindowsStayShutOutsideTheirLevelsOrMap) {
     player_.m_soulForm = c.soul;
     stage_->Notices().LevelUpGuidePending = 1;
     ShowBeginnerWindows(*stage_);
-    EXPECT_EQ(IsDialogVisible(12000), c.skills) << c.level << " " << c.stage;
-    EXPECT_EQ(IsDialogVisible(10000), c.status) << c.level << " " << c.stage;
+    EXPECT_EQ(IsDialogVisible(kSkillDialogId), c.skills) << c.level << " " << c.stage;
+    EXPECT_EQ(IsDialogVisible(kCharacterDialogId), c.status) << c.level << " " << c.stage;
     EXPECT_EQ(stage_->Notices().LevelUpGuidePending, 0);
   }
 }
@@ -183,7 +187,7 @@ TEST_F(LevelUpHandlersTest, AnotherCharactersLevelUpReachesEverySlotWithItsId) {
 }
 
 TEST_F(LevelUpHandlersTest, NothingHappensWithoutTheMapViewAndThePetWindowCloses) {
-  CGUIDialog& pet = AddDialog(24321, true);
+  CGUIDialog& pet = AddDialog(kAllStateDownDialogId, true);
   OnLevelUp(*stage_, LevelUp(kOwnId, 12));
   EXPECT_EQ(pet.visible, 0);
   stage_->Notices().LevelUpGuidePending = 0;
@@ -205,9 +209,9 @@ TEST_F(LevelUpHandlersTest, TheLevelUpMessageArrivesThroughTheOwnStatePort) {
 TEST_F(LevelUpHandlersTest, BestTimesListTenRowsWithTheirTimes) {
   InstallFeatures();
   StringTableFixture format{{1140323}};
-  CGUIDialog& window = AddDialog(49079, false);
+  CGUIDialog& window = AddDialog(kRunListDialogId, false);
   CGUIListControl* list = nullptr;
-  ASSERT_TRUE(window.AddListControl(49080, 0, 0, 200, 200, 2, nullptr, 0, 0, &list));
+  ASSERT_TRUE(window.AddListControl(kRunListRows, 0, 0, 200, 200, 2, nullptr, 0, 0, &list));
   list->fixed = 1;
   list->visible = 0;
   CGUIButton* stale = nullptr;
@@ -235,7 +239,7 @@ TEST_F(LevelUpHandlersTest, BestTimesListTenRowsWithTheirTimes) {
   EXPECT_EQ(window.focus, 1);
   EXPECT_EQ(list->visible, 1);
   EXPECT_EQ(window.GetControlById(49099), nullptr) << "the non-fixed controls go";
-  EXPECT_NE(window.GetControlById(49081), nullptr);
+  EXPECT_NE(window.GetControlById(kRunListCloseButton), nullptr);
 }
 
 TEST_F(LevelUpHandlersTest, TheAcknowledgementStartsTheLockAndAFailureTellsOnlyGameMasters) {

@@ -20,6 +20,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/party_window_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "resources/sprite.h"
@@ -62,12 +63,12 @@ class PartyTableTest : public StageLinkTest {
     CGUIDialog& letters = AddDialog(kMessengerDialogId);
     ASSERT_TRUE(
         letters.AddListControl(kMessengerPartyList, 0, 0, 300, 200, 4, nullptr, 0, 0, &rows_));
-    AddDialog(38000, false, 150, 10);
-    CGUIDialog& options = AddDialog(50400, false);
-    for (uint32_t id = 50401; id <= 50406; ++id) {
+    AddDialog(kPartyMemberDialogId, false, 150, 10);
+    CGUIDialog& options = AddDialog(kPartyOptionDialogId, false);
+    for (uint32_t id = kPartyExpMenuButton; id <= kPartyLootFreeButton; ++id) {
       CGUIButton* button = nullptr;
       ASSERT_TRUE(options.AddButton(id, 0, 0, nullptr, 0, 0, &button));
-      button->sprite = &images_[id - 50401];
+      button->sprite = &images_[id - kPartyExpMenuButton];
     }
   }
   void TearDown() override {
@@ -90,8 +91,10 @@ class PartyTableTest : public StageLinkTest {
     m.Init();
     return m;
   }
-  jSprite* Image(uint32_t id) { return &images_[id - 50401]; }
-  jSprite* ButtonImage(uint32_t id) { return FindDialog(50400)->GetButton(id)->sprite; }
+  jSprite* Image(uint32_t id) { return &images_[id - kPartyExpMenuButton]; }
+  jSprite* ButtonImage(uint32_t id) {
+    return FindDialog(kPartyOptionDialogId)->GetButton(id)->sprite;
+  }
   std::array<jSprite, 6> images_{};
   CGUIListControl* rows_ = nullptr;
   StringTableFixture texts_{{1050004, 1050005, 1050054, 1050055, 1010085, 1065199}};
@@ -125,8 +128,8 @@ TEST_F(PartyTableTest, MembersInEntriesZeroTwoAndFiveFillTheFirstThreeRecords) {
   EXPECT_EQ(rows_->GetRow(1)->cells[0], u"25");
   EXPECT_EQ(rows_->GetRow(1)->cells[1], u"Ada");
   EXPECT_EQ(rows_->GetRow(1)->cells[2], u"guild");
-  EXPECT_EQ(FindDialog(38000)->height, 96);
-  EXPECT_FALSE(IsDialogVisible(38000)) << "the refresh does not open the window";
+  EXPECT_EQ(FindDialog(kPartyMemberDialogId)->height, 96);
+  EXPECT_FALSE(IsDialogVisible(kPartyMemberDialogId)) << "the refresh does not open the window";
 }
 
 TEST_F(PartyTableTest, ThePartysEndClearsBothPartyFlags) {
@@ -209,9 +212,9 @@ TEST_F(PartyTableTest, AListOfTheOwnCharacterAloneGivesOneRowAndNoHeight) {
   GetStageState().PendingPartyPeer = 8;
   FeatureMessage(157, m.data(), FieldMsg157::kBytes);
   EXPECT_EQ(rows_->GetRowCount(), 1);
-  EXPECT_EQ(FindDialog(38000)->height, 0);
-  EXPECT_TRUE(IsDialogVisible(38000));
-  EXPECT_TRUE(IsDialogVisible(50400));
+  EXPECT_EQ(FindDialog(kPartyMemberDialogId)->height, 0);
+  EXPECT_TRUE(IsDialogVisible(kPartyMemberDialogId));
+  EXPECT_TRUE(IsDialogVisible(kPartyOptionDialogId));
   EXPECT_EQ(GetStageState().PendingPartyPeer, -1) << "the own character leads the list";
 }
 
@@ -235,19 +238,19 @@ TEST_F(PartyTableTest, AnOptionChangeShowsItsNoticeUnlessTheOpenWindowAlreadySho
     GetStageMessagesPort().OnStageMessage(418, m.data(), m.size());
   };
   option_a(1);
-  EXPECT_EQ(ButtonImage(50401), Image(50403));
+  EXPECT_EQ(ButtonImage(kPartyExpMenuButton), Image(kPartyExpMoreButton));
   EXPECT_EQ(Notices(), std::vector<int32_t>{1050004}) << "the window was closed";
-  ASSERT_TRUE(IsDialogVisible(50400));
+  ASSERT_TRUE(IsDialogVisible(kPartyOptionDialogId));
   option_a(1);
   EXPECT_TRUE(Notices().empty()) << "open, and the image stayed";
-  FindDialog(50400)->SetVisible(0);
+  FindDialog(kPartyOptionDialogId)->SetVisible(0);
   option_a(1);
   EXPECT_EQ(Notices(), std::vector<int32_t>{1050004}) << "closed again";
   option_a(0);
-  EXPECT_EQ(ButtonImage(50401), Image(50402));
+  EXPECT_EQ(ButtonImage(kPartyExpMenuButton), Image(kPartyExpShareButton));
   EXPECT_EQ(Notices(), std::vector<int32_t>{1050005});
   option_a(2);
-  EXPECT_EQ(ButtonImage(50401), Image(50402)) << "2 is no value";
+  EXPECT_EQ(ButtonImage(kPartyExpMenuButton), Image(kPartyExpShareButton)) << "2 is no value";
   EXPECT_TRUE(Notices().empty());
   EXPECT_EQ(GetFeaturesState().Party.list.U32(492), 2u) << "the word is stored all the same";
 }
@@ -258,10 +261,10 @@ TEST_F(PartyTableTest, OptionBArrivesAsASignedByte) {
   m[12] = 0xFF;
   GetStageMessagesPort().OnStageMessage(924, m.data(), m.size());
   EXPECT_EQ(GetFeaturesState().Party.list.I32(496), -1);
-  EXPECT_EQ(ButtonImage(50404), Image(50404)) << "-1 is no value";
+  EXPECT_EQ(ButtonImage(kPartyLootMenuButton), Image(kPartyLootMenuButton)) << "-1 is no value";
   m[12] = 1;
   GetStageMessagesPort().OnStageMessage(924, m.data(), m.size());
-  EXPECT_EQ(ButtonImage(50404), Image(50406));
+  EXPECT_EQ(ButtonImage(kPartyLootMenuButton), Image(kPartyLootFreeButton));
   EXPECT_EQ(Notices(), std::vector<int32_t>{1050055});
 }
 

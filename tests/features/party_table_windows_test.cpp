@@ -14,6 +14,7 @@
 #include "field/trade_port.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_manager.h"
+#include "gui/party_window_ids.h"
 #include "net/wire_bytes.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
@@ -86,7 +87,7 @@ class PartyTableWindowsTest : public StageLinkTest {
 TEST_F(PartyTableWindowsTest, TheWorldsMemberListShowsTheRivalInTheBuiltPartyWindow) {
   SendList();
   CGUIDialog& list = Party().PartyMemberDialog;
-  EXPECT_EQ(FindDialog(38000), &list);
+  EXPECT_EQ(FindDialog(kPartyMemberDialogId), &list);
   EXPECT_TRUE(list.visible);
   EXPECT_EQ(list.height, 48) << "one other member";
   EXPECT_TRUE(Party().PartyOptionDialog.visible);
@@ -104,7 +105,7 @@ TEST_F(PartyTableWindowsTest, TheWorldsMemberListShowsTheRivalInTheBuiltPartyWin
   EXPECT_EQ(rival.sp, 30);
   EXPECT_EQ(Records()[1].characterId, kPanelOwnId);
   EXPECT_EQ(Records()[2].characterId, -1);
-  for (uint32_t id = 38011; id <= 38015; ++id) {
+  for (uint32_t id = kPartyMemberRowBackground; id <= kPartyMemberRowItemCell; ++id) {
     const CGUIControl* c = list.GetControl(id, kGuiStatic);
     ASSERT_NE(c, nullptr) << id;
     EXPECT_TRUE(c->visible) << id;
@@ -131,7 +132,7 @@ TEST_F(PartyTableWindowsTest, ThePartysEndEmptiesTheRecordsAndALeaveClosesTheMen
     SendList();
     ASSERT_EQ(GetStageState().PartyActive, 1);
     Party().PartyMenuDialog.SetVisible(1);
-    for (uint32_t id = 50408; id <= 50411; ++id)
+    for (uint32_t id = kPartyMenuPicture; id <= kPartyLeaveButton; ++id)
       Party().PartyMenuDialog.GetControlById(id)->visible = 1;
     GetPartyShopPort().OnPartyEnded(left);
     EXPECT_EQ(GetStageState().PartyActive, 0);
@@ -141,7 +142,7 @@ TEST_F(PartyTableWindowsTest, ThePartysEndEmptiesTheRecordsAndALeaveClosesTheMen
       EXPECT_EQ(PanelRecordName(r), u"");
     }
     EXPECT_EQ(Party().PartyMenuDialog.visible != 0, !left);
-    EXPECT_EQ(Party().PartyMenuDialog.GetControlById(50411)->visible != 0, !left);
+    EXPECT_EQ(Party().PartyMenuDialog.GetControlById(kPartyLeaveButton)->visible != 0, !left);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
@@ -64,7 +65,7 @@ class PrivateShopTest : public FeaturesTest {
     stage_->LocalPlayer = &own_;
     shop_.id = kPersonalShopDialogId;
     shop_.AddIMEEditBox(kPersonalShopTitleEdit, u"My shop", 20, 140, 26, 42, 188, 14, 1, nullptr);
-    bag_.id = 11000;
+    bag_.id = kInventoryDialogId;
     bag_.width = 200;
     GUIManager.dialogList.Add(&bag_);
     GUIManager.dialogList.Add(&shop_);

@@ -17,9 +17,11 @@
 #include "field/field_state.h"
 #include "field/stage_messages.h"
 #include "gui/chat_room_ids.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_static.h"
+#include "gui/minimap_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "scripting/quest_messages.h"
@@ -70,7 +72,7 @@ class ReturnToCharSelectTest : public StageLinkTest {
   // button and the charge window with its marks.
   void AddWindows(bool channel_shown, bool button_shown) {
     AddDialog(kChatRoomDialogId, channel_shown);
-    CGUIDialog& minimap = AddDialog(28000, true);
+    CGUIDialog& minimap = AddDialog(kMinimapDialogId, true);
     CGUIButton* button = nullptr;
     ASSERT_TRUE(minimap.AddButton(71504, 0, 0, nullptr, 0, 0, &button));
     button->visible = button_shown ? 1 : 0;
@@ -78,8 +80,8 @@ class ReturnToCharSelectTest : public StageLinkTest {
     menu.callback = &RecordClick;
     CGUIButton* close = nullptr;
     ASSERT_TRUE(menu.AddButton(1, 0, 0, nullptr, 0, 0, &close));
-    CGUIDialog& charges = AddDialog(70820, true);
-    for (uint32_t id = 70823; id <= 70825; ++id) {
+    CGUIDialog& charges = AddDialog(kEnergyBlastDialogId, true);
+    for (uint32_t id = kEnergyBlastFirstChargeMark; id <= kEnergyBlastLastChargeMark; ++id) {
       CGUIStatic* mark = nullptr;
       ASSERT_TRUE(charges.AddStatic(id, 0, 0, nullptr, 0, 0, &mark));
       mark->visible = 1;
@@ -109,14 +111,14 @@ TEST_F(ReturnToCharSelectTest, AnAskedReturnWaitsFourHundredAndTakesTheStageApar
   EXPECT_EQ(stage_->LeaveCountdown, 400);
   EXPECT_EQ(Remembered(), u"Wren");
   EXPECT_FALSE(IsDialogVisible(kChatRoomDialogId));
-  EXPECT_EQ(FindDialog(28000)->GetControlById(71504)->visible, 0);
+  EXPECT_EQ(FindDialog(kMinimapDialogId)->GetControlById(71504)->visible, 0);
   EXPECT_EQ(g_clicks, std::vector<uint32_t>{1}) << "the system menu's close button clicks";
   EXPECT_EQ(info_->Skills().selectionValues[2], 0);
   EXPECT_EQ(info_->Skills().selectionValues[3], 0);
   EXPECT_EQ(info_->Skills().selectionValues[4], 0);
-  EXPECT_FALSE(IsDialogVisible(70820));
-  for (uint32_t id = 70823; id <= 70825; ++id)
-    EXPECT_EQ(FindDialog(70820)->GetControlById(id)->visible, 0) << id;
+  EXPECT_FALSE(IsDialogVisible(kEnergyBlastDialogId));
+  for (uint32_t id = kEnergyBlastFirstChargeMark; id <= kEnergyBlastLastChargeMark; ++id)
+    EXPECT_EQ(FindDialog(kEnergyBlastDialogId)->GetControlById(id)->visible, 0) << id;
   EXPECT_FALSE(GetFieldServer().IsActive());
   EXPECT_EQ(SendSerial.load(), 1u);
   EXPECT_EQ(Window758.message[20], 0) << "the 758 buffer is built again";

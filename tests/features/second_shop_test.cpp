@@ -19,6 +19,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
@@ -43,7 +44,7 @@ class SecondShopTest : public FeaturesTest {
     shop_.id = kPersonalShopDialogId;
     shop_.AddIMEEditBox(kPersonalShopTitleEdit, u"", 20, 140, 26, 42, 188, 14, 1, nullptr);
     shop_.AddButton(1, 0, 0, nullptr, 0, 1, nullptr);
-    bag_.id = 11000;
+    bag_.id = kInventoryDialogId;
     bag_.width = 200;
     GUIManager.dialogList.Add(&shop_);
     GUIManager.dialogList.Add(&bag_);

@@ -21,6 +21,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_state.h"
+#include "gui/hud_bar_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
@@ -93,8 +94,8 @@ class SkillAuraTest : public FeaturesTest {
     stage_->LocalPlayer = &own_;
     other_ = &PlacePlayer(3, kOther, 500, 300, 1);
     ASSERT_NO_FATAL_FAILURE(LoadAuraEffects());
-    buffs_.id = 18621;
-    skills_.id = 32100;
+    buffs_.id = kBuffBarDialogId;
+    skills_.id = kSkillBuffBarDialogId;
     for (CGUIDialog* d : {&buffs_, &skills_}) GUIManager.dialogList.Add(d);
   }
   void TearDown() override {

@@ -7,6 +7,7 @@
 #include "gamedata/item_data.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/inventory_window_ids.h"
 #include "support/character_state_port_fake.h"
 #include "support/field_own_player_port_fake.h"
 #include "support/field_own_state_port_fake.h"
@@ -151,7 +152,7 @@ TEST_F(CharacterMessagesTest, TheTimedModeTextCountsMinutesAndSeconds) {
 
 TEST_F(CharacterMessagesTest, TheInspectionIsKeptForAllButOpenedOnlyForGameMasters) {
   CGUIDialog inventory;
-  inventory.id = 11000;
+  inventory.id = kInventoryDialogId;
   inventory.visible = 1;
   GUIManager.dialogList.Add(&inventory);
   auto record = PlainMessage(256, 30820);

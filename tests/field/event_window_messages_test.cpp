@@ -4,6 +4,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "support/event_windows_port_fake.h"
 
 namespace vaelmoor::test {
@@ -102,7 +103,7 @@ TEST_F(EventWindowMessagesTest, TheCharacterEventValueGoesToTheOwnPlayerOrTheOth
 
 TEST_F(EventWindowMessagesTest, TheDivinationClosesTheInventoryWhenAsked) {
   CGUIDialog inventory;
-  inventory.id = 11000;
+  inventory.id = kInventoryDialogId;
   GUIManager.dialogList.Add(&inventory);
   struct Case {
     bool active, result, finish;

@@ -56,7 +56,7 @@ class ItemListingMessagesTest : public FieldTest {
     ASSERT_TRUE(search_.AddListBoxMCol(70786, 0, 0, 200, 20, 10, &search_list_));
     mark_.id = kLookChangeDialogId;
     ASSERT_TRUE(mark_.AddSlot(kLookChangeCell, 0, 0, 0, 32, 32, 0, &mark_slot_));
-    popup_.id = 31000;
+    popup_.id = kSystemMessageDialogId;
     for (CGUIDialog* d : {&auction_, &results_, &search_, &mark_, &popup_})
       GUIManager.dialogList.Add(d);
   }

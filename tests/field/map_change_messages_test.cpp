@@ -407,7 +407,7 @@ TEST_F(MapChangeMessagesTest, TheOwnArrivalClosesTheMessagePopupAndDialog15302) 
   Activate();
   MyCharacterId = 9;
   CGUIDialog popup, timer, other;
-  popup.id = 31000;
+  popup.id = kSystemMessageDialogId;
   timer.id = 15302;
   other.id = 31001;
   for (CGUIDialog* d : {&popup, &timer, &other}) {

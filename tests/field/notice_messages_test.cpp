@@ -9,6 +9,7 @@
 #include "field/own_state_stage_port.h"
 #include "field/trade_port.h"
 #include "field_test_support.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
@@ -67,8 +68,8 @@ class NoticeMessagesTest : public FieldTest {
     SetBoardGamePort(&board_);
     MyCharacterId = 7;
     ClientCodePage = 949;
-    chat_dialog_.id = 20000;
-    ASSERT_TRUE(chat_dialog_.AddListBox(20002, 0, 0, 300, 100, nullptr, 0, 0, &chat_list_));
+    chat_dialog_.id = kChatWindowDialogId;
+    ASSERT_TRUE(chat_dialog_.AddListBox(kChatList, 0, 0, 300, 100, nullptr, 0, 0, &chat_list_));
     trade_dialog_.id = kTradeDialogId;
     ASSERT_TRUE(
         trade_dialog_.AddListBox(kTradeChatList, 0, 0, 200, 100, nullptr, 0, 0, &trade_list_));

@@ -6,6 +6,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/party_window_ids.h"
 #include "support/notice_lines_record.h"
 #include "support/party_shop_port_fake.h"
 
@@ -32,13 +33,13 @@ class PartyMessagesTest : public FieldTest {
  protected:
   void SetUp() override {
     FieldTest::SetUp();
-    party_window_.id = 50400;
+    party_window_.id = kPartyOptionDialogId;
     party_window_.visible = 1;
     party_window_.height = 200;
-    ASSERT_TRUE(party_window_.AddButton(50402, 0, 0, nullptr, 0, 0, &recruit_a_));
-    ASSERT_TRUE(party_window_.AddButton(50403, 0, 0, nullptr, 0, 0, &recruit_b_));
+    ASSERT_TRUE(party_window_.AddButton(kPartyExpShareButton, 0, 0, nullptr, 0, 0, &recruit_a_));
+    ASSERT_TRUE(party_window_.AddButton(kPartyExpMoreButton, 0, 0, nullptr, 0, 0, &recruit_b_));
     recruit_a_->visible = recruit_b_->visible = 1;
-    helper_.id = 38000;
+    helper_.id = kPartyMemberDialogId;
     helper_.visible = 1;
     messenger_.id = kMessengerDialogId;
     ASSERT_TRUE(messenger_.AddListControl(kMessengerPartyList, 0, 0, 200, 100, 1, nullptr, 0, 0,

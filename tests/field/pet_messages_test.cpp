@@ -4,6 +4,7 @@
 #include "field_test_support.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/system_dialog_ids.h"
 #include "support/notice_lines_record.h"
 #include "support/pet_messages_port_fake.h"
 
@@ -29,7 +30,7 @@ class PetMessagesTest : public FieldTest {
     FieldTest::SetUp();
     MyCharacterId = kOwn;
     ClientCodePage = 949;
-    rename_.id = 18600;
+    rename_.id = kSmallInputDialogId;
     rename_.SetVisible(1);
     GUIManager.dialogList.Add(&rename_);
   }

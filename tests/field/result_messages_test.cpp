@@ -12,7 +12,10 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_work_ids.h"
+#include "gui/learn_skill_ids.h"
+#include "gui/party_window_ids.h"
 #include "support/notice_lines_record.h"
 #include "support/party_shop_port_fake.h"
 #include "support/result_messages_port_fake.h"
@@ -246,9 +249,9 @@ TEST_F(ResultMessagesTest, APaymentNoticeNeedsAnAmountAndAName) {
 
 TEST_F(ResultMessagesTest, TheSkillLearningResultAlwaysRefreshes) {
   CGUIDialog learning;
-  learning.id = 30032;
+  learning.id = kLearnSkillDialogId;
   CGUIListControl* list = nullptr;
-  ASSERT_TRUE(learning.AddListControl(30035, 0, 0, 100, 100, 1, nullptr, 0, 0, &list));
+  ASSERT_TRUE(learning.AddListControl(kLearnSkillList, 0, 0, 100, 100, 1, nullptr, 0, 0, &list));
   for (int i = 0; i < 3; ++i) list->AddRow(u"row", 0xFFFFFFFFu, 0, 0);
   GUIManager.dialogList.Add(&learning);
   Run(&OnSkillLearnResult, WordMessage(604, 20, {1, 10101}));  // not in the table
@@ -275,7 +278,7 @@ TEST_F(ResultMessagesTest, TheRequestAnswerNamesTheKeptName) {
 
 TEST_F(ResultMessagesTest, SideSlotsMapTheirPositionsAndDrawThePage) {
   CGUIDialog inventory;
-  inventory.id = 11000;
+  inventory.id = kInventoryDialogId;
   std::array<CGUIStatic*, 4> pages{};
   for (uint32_t k = 0; k < 4; ++k)
     ASSERT_TRUE(inventory.AddStatic(11062 + k, 0, 0, nullptr, 0, 0, &pages[k]));
@@ -320,7 +323,7 @@ TEST_F(ResultMessagesTest, SideSlotsMapTheirPositionsAndDrawThePage) {
 
 TEST_F(ResultMessagesTest, LeavingThePartyClearsItsWindowsOnlyInAParty) {
   CGUIDialog party;
-  party.id = 50400;
+  party.id = kPartyOptionDialogId;
   party.SetVisible(1);
   party.height = 120;
   GUIManager.dialogList.Add(&party);

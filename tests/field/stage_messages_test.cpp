@@ -4,6 +4,7 @@
 #include "field_test_support.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/quest_timer_ids.h"
 #include "support/field_own_state_port_fake.h"
 #include "support/stage_messages_port_fake.h"
 
@@ -113,7 +114,7 @@ TEST_F(StageMessagesTest, TheTimedWindowResetsBelowLevel11AndOnTheExcludedMaps) 
 
 TEST_F(StageMessagesTest, TheWindowValueOpensAndClosesItsDialog) {
   CGUIDialog window;
-  window.id = 49082;
+  window.id = kRunTimeDialogId;
   GUIManager.dialogList.Add(&window);
   std::vector<uint8_t> open(16);
   WriteFieldMsgHeader(open.data(), 448, 16, 0);

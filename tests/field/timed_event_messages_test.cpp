@@ -24,7 +24,7 @@ class TimedEventMessagesTest : public FieldTest {
       d->SetVisible(1);
       GUIManager.dialogList.Add(d);
     }
-    popup_.id = 31000;
+    popup_.id = kSystemMessageDialogId;
     npc_.id = 40000;
   }
   void TearDown() override {

@@ -9,6 +9,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/ranking_event_ids.h"
 #include "support/map_objects_port_fake.h"
 #include "support/stage_messages_port_fake.h"
 
@@ -46,13 +47,13 @@ class WorldMessagesTest : public FieldCheckedSenderTest {
 
 TEST_F(WorldMessagesTest, RankingsKeepOnlyTheirUsedRecordsInOrder) {
   CGUIDialog board;
-  board.id = 71624;
+  board.id = kRankingEventDialogId;
   CGUIListBoxMCol* ranks = nullptr;
-  ASSERT_TRUE(board.AddListBoxMCol(71634, 0, 0, 200, 20, 10, &ranks));
+  ASSERT_TRUE(board.AddListBoxMCol(kRankingEventRankingList, 0, 0, 200, 20, 10, &ranks));
   CGUIStatic* a = nullptr;
   CGUIStatic* b = nullptr;
-  ASSERT_TRUE(board.AddStatic(71635, 0, 0, nullptr, 0, 0, &a));
-  ASSERT_TRUE(board.AddStatic(71636, 0, 0, nullptr, 0, 0, &b));
+  ASSERT_TRUE(board.AddStatic(kRankingEventOwnScore, 0, 0, nullptr, 0, 0, &a));
+  ASSERT_TRUE(board.AddStatic(kRankingEventOwnPlace, 0, 0, nullptr, 0, 0, &b));
   GUIManager.dialogList.Add(&board);
   auto m = WordMessage(840, 972, {});
   PutRanking(m, 30, {3});

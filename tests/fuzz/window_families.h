@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+#include "gui/inventory_expand_ids.h"
 #include "gui/messenger_window_ids.h"
 
 namespace vaelmoor::fuzz {
@@ -42,7 +43,7 @@ inline constexpr WindowMessage kBagMessages[] = {
     {kF, 100}, {kF, 102}, {kF, 103}, {kF, 104}, {kF, 105}, {kF, 106}, {kF, 107}, {kF, 135},
     {kF, 169}, {kF, 170}, {kF, 171}, {kF, 283}, {kF, 624}, {kF, 641}, {kF, 725}, {kF, 730},
     {kF, 741}, {kF, 794}, {kF, 77},  {kF, 74},  {kF, 81},  {kF, 770}};
-inline constexpr uint32_t kBagWindows[] = {11000, 24000, 19000, 75021, 800000};
+inline constexpr uint32_t kBagWindows[] = {11000, 24000, 19000, kInventoryExpandDialogId, 800000};
 
 // The shops, the exchanges and the auction: the player trade, the private shops, the
 // consignment shop, the cash shop's replies and catalogue, the item listings, the messenger's

@@ -58,6 +58,9 @@ TEST(ItemGatesTest, NoticesUseTheStringTableAndTheirForms) {
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/menu_ids.h"
+#include "gui/minimap_ids.h"
+#include "gui/party_window_ids.h"
 #include "support/gate_dialog_port_fake.h"
 #include "support/gate_item_port_fake.h"
 #include "support/gate_own_state_port_fake.h"
@@ -496,16 +499,16 @@ TEST_F(GateWorldTest, EscClosesOpenWindowsButKeepsTheHud) {
     GUIManager.dialogList.Add(dialogs.back().get());
     return dialogs.back().get();
   };
-  CGUIDialog* miniMap = add(28000);
+  CGUIDialog* miniMap = add(kMinimapDialogId);
   CGUIButton* chatButton = nullptr;
   ASSERT_TRUE(miniMap->AddButton(71504, 0, 0, nullptr, 0, 1, &chatButton));
   chatButton->visible = 0;
   CGUIDialog* inventory = add(11000);
-  CGUIDialog* menu = add(29000);
+  CGUIDialog* menu = add(kMainMenuBarDialogId);
   CGUIDialog* chatRoom = add(kChatRoomDialogId);
   CGUIDialog* loginNotice = add(123);
-  CGUIDialog* gameInfo = add(50400);
-  CGUIDialog* info = add(29100);
+  CGUIDialog* gameInfo = add(kPartyOptionDialogId);
+  CGUIDialog* info = add(kInformationWindowDialogId);
   own.keep50400 = true;
   const int& chatClosed = stage_port.chat_room_closes;
   stage_port.kept = {loginNotice};

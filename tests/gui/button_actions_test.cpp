@@ -2,12 +2,17 @@
 
 #include <vector>
 
+#include "gui/character_hud_ids.h"
+#include "gui/chat_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/inventory_expand_ids.h"
+#include "gui/inventory_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "support/card_album_port_fake.h"
 #include "support/chat_window_port_fake.h"
 #include "support/feature_window_port_fake.h"
@@ -172,16 +177,16 @@ TEST_F(ButtonActionTest, TheBoardThrowHitsExactlyWithinTargetToTargetPlusFive) {
 
 TEST_F(ButtonActionTest, CardAlbumReleasesGoToTheAlbumWithoutAClick) {
   test::CardAlbumPortFake album;
-  CGUIDialog& d = Dialog(18000, 0, 0, 200, 200);
-  Button(d, 18015);
+  CGUIDialog& d = Dialog(kCharacterInfoDialogId, 0, 0, 200, 200);
+  Button(d, kCharacterInfoAlbumUpButton);
   Button(d, 70553, 50, 10);
   Click(d, 15, 15);
   // The dialog's own forwards of the press and the release, and the release itself.
   ASSERT_EQ(album.calls.size(), 3u);
-  EXPECT_EQ(album.calls[0].id, 18000u);
-  EXPECT_EQ(album.calls[1].id, 18015u);
+  EXPECT_EQ(album.calls[0].id, kCharacterInfoDialogId);
+  EXPECT_EQ(album.calls[1].id, kCharacterInfoAlbumUpButton);
   EXPECT_EQ(album.calls[1].message, static_cast<uint32_t>(WM_LBUTTONUP));
-  EXPECT_EQ(album.calls[2].id, 18000u);
+  EXPECT_EQ(album.calls[2].id, kCharacterInfoDialogId);
   EXPECT_TRUE(Events().empty());
   Click(d, 55, 15);  // 70553 is no album control
   ASSERT_EQ(Events().size(), 1u);
@@ -200,11 +205,11 @@ TEST_F(ButtonActionTest, SoulWarriorReleasesRefreshTheWindowAndClick) {
 
 TEST_F(ButtonActionTest, DraggingTheChatHandleResizesByWholeRowsAndKeepsTheRest) {
   test::ChatWindowPortFake chat;
-  CGUIDialog& window = Dialog(20000, 0, 300, 300, 200);
+  CGUIDialog& window = Dialog(kChatWindowDialogId, 0, 300, 300, 200);
   CGUIListBox* list = nullptr;
-  window.AddListBox(20002, 0, 20, 200, 100, nullptr, 0, 0, &list);
+  window.AddListBox(kChatList, 0, 20, 200, 100, nullptr, 0, 0, &list);
   list->rowHeight = 16;
-  CGUIButton& handle = Button(window, 20012, 0, 0);
+  CGUIButton& handle = Button(window, kChatSizeHandle, 0, 0);
   NoteMousePosition(5, 305);
   Press(window, 5, 305);
   EXPECT_EQ(ChatResizeDragActive, 1);
@@ -221,12 +226,12 @@ TEST_F(ButtonActionTest, DraggingTheChatHandleResizesByWholeRowsAndKeepsTheRest)
 
 TEST_F(ButtonActionTest, TheChatWindowDockedUnderTheTopBarCannotGrowButShrinks) {
   test::ChatWindowPortFake chat;
-  Dialog(19400, 0, 0, 300, 100);
-  CGUIDialog& window = Dialog(20000, 0, 105, 300, 200);
+  Dialog(kGameInfoTabDialogId, 0, 0, 300, 100);
+  CGUIDialog& window = Dialog(kChatWindowDialogId, 0, 105, 300, 200);
   CGUIListBox* list = nullptr;
-  window.AddListBox(20002, 0, 20, 200, 100, nullptr, 0, 0, &list);
+  window.AddListBox(kChatList, 0, 20, 200, 100, nullptr, 0, 0, &list);
   list->rowHeight = 10;
-  CGUIButton& handle = Button(window, 20012, 0, 0);
+  CGUIButton& handle = Button(window, kChatSizeHandle, 0, 0);
   NoteMousePosition(5, 110);
   Press(window, 5, 110);
   NoteMousePosition(5, 80);
@@ -245,21 +250,21 @@ class BagExtensionTest : public ButtonActionTest {
  protected:
   void SetUp() override {
     ButtonActionTest::SetUp();
-    inventory_ = &Dialog(11000, 0, 0, 300, 400);
+    inventory_ = &Dialog(kInventoryDialogId, 0, 0, 300, 400);
     inventory_->AddInvenListBox(11007, 10, 40, 37, 37, 6, 8, &list_);
     for (uint32_t id = 11001; id <= 11005; ++id)
       inventory_->AddRadioButton(id, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
     Button(*inventory_, 11048, 100, 10);
-    choices_ = &Dialog(75021, 400, 0, 200, 400);
+    choices_ = &Dialog(kInventoryExpandDialogId, 400, 0, 200, 400);
     choices_->visible = 0;
-    for (uint32_t id = 75023; id <= 75035; ++id)
+    for (uint32_t id = kInventoryExpandFirstOption; id <= kInventoryExpandLastOption; ++id)
       choices_->AddRadioButton(id, 2, 0, 0, nullptr, 0, 1, 1, nullptr);
-    choices_->AddStatic(75022, 0, 0, nullptr, 0, 1, nullptr);
-    choices_->AddStatic(75040, 5, 0, nullptr, 0, 1, nullptr);
+    choices_->AddStatic(kInventoryExpandLabel, 0, 0, nullptr, 0, 1, nullptr);
+    choices_->AddStatic(kInventoryExpandMarker, 5, 0, nullptr, 0, 1, nullptr);
   }
   std::vector<uint32_t> Shown() const {
     std::vector<uint32_t> shown;
-    for (uint32_t id = 75023; id <= 75035; ++id)
+    for (uint32_t id = kInventoryExpandFirstOption; id <= kInventoryExpandLastOption; ++id)
       if (choices_->GetRadioButton(id)->visible) shown.push_back(id);
     return shown;
   }
@@ -277,12 +282,13 @@ TEST_F(BagExtensionTest, TheLevelOfTheCheckedTabChoosesTheChoicesAndTheTextForma
   EXPECT_EQ(choices_->visible, 1);
   EXPECT_EQ(choices_->focus, 1);
   EXPECT_EQ(Shown(), (std::vector<uint32_t>{75026, 75031}));
-  for (uint32_t id = 75023; id <= 75035; ++id) EXPECT_EQ(choices_->GetRadioButton(id)->checked, 0);
+  for (uint32_t id = kInventoryExpandFirstOption; id <= kInventoryExpandLastOption; ++id)
+    EXPECT_EQ(choices_->GetRadioButton(id)->checked, 0);
   // The table's text is a format: the tab's name fills %s, the conversions without an argument
   // print as they are.
-  EXPECT_EQ(std::u16string(choices_->GetStatic(75022)->text), u"bag T110902 %d %n");
-  EXPECT_EQ(choices_->GetStatic(75040)->y, 3 * 23 + 155);
-  EXPECT_EQ(choices_->GetStatic(75040)->visible, 1);
+  EXPECT_EQ(std::u16string(choices_->GetStatic(kInventoryExpandLabel)->text), u"bag T110902 %d %n");
+  EXPECT_EQ(choices_->GetStatic(kInventoryExpandMarker)->y, 3 * 23 + 155);
+  EXPECT_EQ(choices_->GetStatic(kInventoryExpandMarker)->visible, 1);
 
   list_->SetPocketExtension(2, 6);
   Click(*inventory_, 105, 15);  // toggles the window away again
@@ -293,8 +299,8 @@ TEST_F(BagExtensionTest, TheLevelOfTheCheckedTabChoosesTheChoicesAndTheTextForma
 TEST_F(BagExtensionTest, NoCheckedTabReadsAsTabMinusOneWithoutLevelOrName) {
   Click(*inventory_, 105, 15);
   EXPECT_TRUE(Shown().empty());
-  EXPECT_EQ(std::u16string(choices_->GetStatic(75022)->text), u"bag  %d %n");
-  EXPECT_EQ(choices_->GetStatic(75040)->y, -23 + 155);
+  EXPECT_EQ(std::u16string(choices_->GetStatic(kInventoryExpandLabel)->text), u"bag  %d %n");
+  EXPECT_EQ(choices_->GetStatic(kInventoryExpandMarker)->y, -23 + 155);
   EXPECT_EQ(list_->GetPocketExtension(-1), -1);
   EXPECT_EQ(list_->GetPocketExtension(9), -1);
 }

@@ -13,13 +13,18 @@
 
 #include "core/app_globals.h"
 #include "gui/caption_entry_list.h"
+#include "gui/character_window_ids.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/menu_ids.h"
+#include "gui/party_window_ids.h"
 #include "gui/toolkit_rules_test_support.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/chat_window_port_fake.h"
@@ -75,9 +80,9 @@ class ButtonDrawTest : public test::ToolkitRulesTest {
 };
 
 TEST_F(ButtonDrawTest, StatButtonsGreyWithoutPointsEvenWhenHovered) {
-  CGUIDialog& d = At(10000);
+  CGUIDialog& d = At(kCharacterDialogId);
   CGUIButton& stat = Button(d, 10003);
-  CGUIButton& four = Button(d, 10106);
+  CGUIButton& four = Button(d, kCharacterAutoButton);
   stat.mouseOver = four.mouseOver = 1;
   EXPECT_EQ(Frame(stat), 2);
   own_.statPoints = 3;
@@ -96,7 +101,7 @@ TEST_F(ButtonDrawTest, StatButtonsGreyWithoutPointsEvenWhenHovered) {
 }
 
 TEST_F(ButtonDrawTest, StatItemButtonsNeedTheirSection6ItemInPocket3) {
-  CGUIDialog& d = At(10000);
+  CGUIDialog& d = At(kCharacterDialogId);
   CGUIButton& b = Button(d, 10102);
   EXPECT_EQ(Frame(b), 2);
   items_.section6[8800100] = {18, 1};  // another subkind
@@ -113,7 +118,7 @@ TEST_F(ButtonDrawTest, StatItemButtonsNeedTheirSection6ItemInPocket3) {
 }
 
 TEST_F(ButtonDrawTest, SkillResetFollowsTheRowsSkillAndScrollsWithTheList) {
-  CGUIDialog& d = At(12000);
+  CGUIDialog& d = At(kSkillDialogId);
   Radio(d, 12001, true);  // tab 1
   CGUIListBoxSCol* list = nullptr;
   ASSERT_TRUE(d.AddListBoxSCol(12012, 0, 0, 100, 20, 7, &list));
@@ -136,7 +141,7 @@ TEST_F(ButtonDrawTest, SkillResetFollowsTheRowsSkillAndScrollsWithTheList) {
 }
 
 TEST_F(ButtonDrawTest, SkillLevelUpGreysTheFirstTabsExcludedSkills) {
-  CGUIDialog& d = At(12000);
+  CGUIDialog& d = At(kSkillDialogId);
   Radio(d, 12001, true);
   own_.skillPoints = 2;
   own_.excludedSkillId = 777;
@@ -158,7 +163,7 @@ TEST_F(ButtonDrawTest, SkillLevelUpGreysTheFirstTabsExcludedSkills) {
 }
 
 TEST_F(ButtonDrawTest, ToggleSkillSwitchShowsOnlyForAToggleSkillInTheList) {
-  CGUIDialog& d = At(12000);
+  CGUIDialog& d = At(kSkillDialogId);
   Radio(d, 12002, true);  // tab 2
   own_.skillTabs[2] = {{300, 1}, {301, 1}, {302, 1}};
   items_.skillToggles = {{300, 1}, {301, 1}, {302, 0}};
@@ -182,7 +187,7 @@ TEST_F(ButtonDrawTest, ToggleSkillSwitchShowsOnlyForAToggleSkillInTheList) {
 }
 
 TEST_F(ButtonDrawTest, ToggleSkillButtonsWantCapacityAndMarkTheSelectedRow) {
-  CGUIDialog& d = At(12000);
+  CGUIDialog& d = At(kSkillDialogId);
   Radio(d, 12002, true);
   own_.skillTabs[2] = {{400, 1}, {401, 1}};
   items_.skillToggles = {{400, 1}, {401, 1}};
@@ -202,7 +207,7 @@ TEST_F(ButtonDrawTest, ToggleSkillButtonsWantCapacityAndMarkTheSelectedRow) {
 
 TEST_F(ButtonDrawTest, BagButtonShowsItsTooltipOnlyWhenNothingIsDragged) {
   Renderer();
-  CGUIDialog& d = At(11000);
+  CGUIDialog& d = At(kInventoryDialogId);
   CGUIButton& b = Button(d, 11036);
   EXPECT_EQ(Frame(b), 0);
   EXPECT_EQ(calls_.back().x, 112);
@@ -223,7 +228,7 @@ TEST_F(ButtonDrawTest, TableTextsUsedAsFormatsPassTheCheckedFormatter) {
   // A text with stray conversions: nothing reads an argument that is not there.
   test::StringTableFixture strings{{}, {{110004, "50%% %s %d %n"}, {110005, "%s%s%s"}}};
   CTextRenderer& r = Renderer();
-  CGUIDialog& d = At(11000);
+  CGUIDialog& d = At(kInventoryDialogId);
   CGUIButton& b = Button(d, 11036);
   b.mouseOver = 1;
   Frame(b);
@@ -317,8 +322,8 @@ TEST_F(ButtonDrawTest, PetStateBarUnfoldsOnHoverAndFoldsOutsideBothRectangles) {
 TEST_F(ButtonDrawTest, MenuButtonTooltipShowsTheCooldownInSeconds) {
   test::StringTableFixture strings{{}, {{100070, "wait %d"}}};
   CTextRenderer& r = Renderer();
-  CGUIDialog& hud = At(29000);
-  CGUIButton& b = Button(hud, 29001);
+  CGUIDialog& hud = At(kMainMenuBarDialogId);
+  CGUIButton& b = Button(hud, kMenuSoulShopButton);
   b.mouseOver = 1;
   stage_.menuCooldown = 45;
   EXPECT_EQ(Frame(b), 0);
@@ -344,9 +349,9 @@ TEST_F(ButtonDrawTest, KeyCaptionsDrawTheBoundKeyRightAlignedAnd29062OnlyItsFram
   test::MakeSprite(keysPicture, {{10, 10}, {14, 12}}, &calls_, &releases_);
   keys_.keyPicture = &keysPicture;
   keys_.keyFrames = {{1, 1}, {-1000, 0}};
-  CGUIDialog& d = At(29050);
-  CGUIButton& bound = Button(d, 29059, 40, 8);
-  CGUIButton& none = Button(d, 29062);
+  CGUIDialog& d = At(kCharacterSubmenuDialogId);
+  CGUIButton& bound = Button(d, kSubmenuBagButton, 40, 8);
+  CGUIButton& none = Button(d, kSubmenuTitleButton);
   calls_.clear();
   bound.Render();
   ASSERT_EQ(calls_.size(), 2u);
@@ -361,8 +366,8 @@ TEST_F(ButtonDrawTest, KeyCaptionsDrawTheBoundKeyRightAlignedAnd29062OnlyItsFram
 }
 
 TEST_F(ButtonDrawTest, ChatHandleFadesByFivePerFrameBetweenZeroAnd180) {
-  CGUIDialog& chat = At(20000);
-  CGUIButton& handle = Button(chat, 20012);
+  CGUIDialog& chat = At(kChatWindowDialogId);
+  CGUIButton& handle = Button(chat, kChatSizeHandle);
   for (int i = 0; i < 40; ++i) handle.Render();
   EXPECT_EQ(ChatHandleAlpha, 0);
   calls_.clear();
@@ -370,7 +375,7 @@ TEST_F(ButtonDrawTest, ChatHandleFadesByFivePerFrameBetweenZeroAnd180) {
   ASSERT_EQ(calls_.size(), 2u);  // both ends
   EXPECT_EQ(calls_[0].colour, 0x00FFFFFFu);
   EXPECT_EQ(calls_[1].x, 100 + 300 + 10 - 22 - 5);
-  GUIHoverControl = chat.GetControl(20012, kGuiButton);
+  GUIHoverControl = chat.GetControl(kChatSizeHandle, kGuiButton);
   handle.Render();
   handle.Render();
   EXPECT_EQ(ChatHandleAlpha, 10);
@@ -383,8 +388,8 @@ TEST_F(ButtonDrawTest, ChatHandleFadesByFivePerFrameBetweenZeroAnd180) {
 
 TEST_F(ButtonDrawTest, ChatTargetButtonTakesThePictureOfItsModeAndMode7KeepsIt) {
   test::MakeSprite(GlobalSpriteTable()[14], {{30, 30}}, &calls_, &releases_);
-  CGUIDialog& chat = At(20000);
-  CGUIButton& b = Button(chat, 22001);
+  CGUIDialog& chat = At(kChatWindowDialogId);
+  CGUIButton& b = Button(chat, kChatTargetButton);
   chat_.targetMode = 2;
   b.Render();
   EXPECT_EQ(b.sprite, &GlobalSpriteTable()[14]);
@@ -406,7 +411,7 @@ TEST_F(ButtonDrawTest, HellBadgeRepeatsEvery82Frames) {
   jSprite icon;
   test::MakeSprite(icon, {{8, 8}, {9, 9}, {10, 10}}, &calls_, &releases_);
   features_.warIcon = &icon;
-  CGUIDialog& d = At(38000);
+  CGUIDialog& d = At(kPartyMemberDialogId);
   CGUIButton& b = Button(d, 38119);
   auto badge = [&] {
     calls_.clear();
@@ -423,7 +428,7 @@ TEST_F(ButtonDrawTest, HellBadgeRepeatsEvery82Frames) {
 
 TEST_F(ButtonDrawTest, HellButtonsCarryTheSelectionBoxAtTheirOffset) {
   test::MakeSprite(GlobalSpriteTable()[765], {{40, 40}}, &calls_, &releases_);
-  CGUIDialog& d = At(38000);
+  CGUIDialog& d = At(kPartyMemberDialogId);
   CGUIButton& b = Button(d, 38121);
   features_.hellSelection = true;
   features_.hellSelectedId = 38121;
@@ -498,8 +503,8 @@ TEST_F(ButtonDrawTest, EnchantBarButtonsLightForTheirCaptionEntry) {
 }
 
 TEST_F(ButtonDrawTest, GroupButtonsShowTheLeadersFrame) {
-  CGUIDialog& d = At(50400);
-  CGUIButton& b = Button(d, 50403);
+  CGUIDialog& d = At(kPartyOptionDialogId);
+  CGUIButton& b = Button(d, kPartyExpMoreButton);
   EXPECT_EQ(Frame(b), 1);
   own_.inGroup = true;
   own_.groupLeaderId = 9;
@@ -555,7 +560,7 @@ TEST_F(ButtonDrawTest, HelperBalloonButtonFollowsItsAnchorWithoutTheDialogsPlace
 }
 
 TEST_F(ButtonDrawTest, QuestButtonBlinksWhileEntriesAreUnseen) {
-  CGUIDialog& hud = At(29100);
+  CGUIDialog& hud = At(kInformationWindowDialogId);
   CGUIButton& b = Button(hud, 29109);
   UpdateFrameCounter = 45;
   EXPECT_EQ(Frame(b), 0);

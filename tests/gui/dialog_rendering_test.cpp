@@ -7,6 +7,8 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/inventory_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "platform/window_system.h"
 #include "support/dib_sprite_image.h"
 #include "support/static_content_port_fake.h"
@@ -79,10 +81,10 @@ TEST_F(RenderTest, CaseDialogsMoveTheirNamedControlsAndDimTheScreen) {
   test::MakeSprite(fill, {{1, 1}}, &calls_, &releases_);
   GetGuiServices().fillSprite = &fill;
 
-  CGUIDialog& minimap = Dialog(28000, 0, 0, 100, 80);
+  CGUIDialog& minimap = Dialog(kMinimapDialogId, 0, 0, 100, 80);
   minimap.sprite = &background_;
   order_ = {background_.frames[0].image.get()};
-  Static(minimap, 28003, pictures_[0]);  // drawn before the background
+  Static(minimap, kMinimapView, pictures_[0]);  // drawn before the background
   Static(minimap, 28010, pictures_[1]);
   Static(minimap, 71504, pictures_[2]);  // its own drawing belongs to the overlays
   minimap.OnRender();
@@ -141,7 +143,7 @@ TEST_F(RenderTest, FontSetsSelectBeforeDrawingAndRestoreSlotZeroAfter) {
     r.SelectFont("second.fnt");
     d.OnRender();
     SCOPED_TRACE(id);
-    if (id == 11000) {
+    if (id == kInventoryDialogId) {
       EXPECT_EQ(fontSeenByControls, second);  // set A draws with slot 1
     }
     if (id == 18400) {

@@ -1,4 +1,6 @@
+#include "gui/chat_ids.h"
 #include "gui/gui_test_support.h"
+#include "gui/system_dialog_ids.h"
 
 namespace vaelmoor {
 namespace {
@@ -96,7 +98,7 @@ TEST_F(SnapTest, CaptionHeightZeroNeverStartsADragAndSomeDialogsNeverMove) {
   still.MsgProc(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, Pt(110, 105));
   EXPECT_EQ(GUIDialogDragging, 0);
 
-  CGUIDialog& chat = Dialog(20000, 100, 100, 100, 80);
+  CGUIDialog& chat = Dialog(kChatWindowDialogId, 100, 100, 100, 80);
   chat.captionHeight = 20;
   chat.MsgProc(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, Pt(110, 105));
   ASSERT_EQ(GUIDialogDragging, 1);
@@ -108,7 +110,7 @@ TEST_F(SnapTest, CaptionHeightZeroNeverStartsADragAndSomeDialogsNeverMove) {
 }
 
 TEST_F(SnapTest, AReleaseAnotherDialogTakesOrADialogOpeningEndsTheNoticeWindowsDrag) {
-  CGUIDialog& notice = Dialog(19400, 0, 500, 400, 100);
+  CGUIDialog& notice = Dialog(kGameInfoTabDialogId, 0, 500, 400, 100);
   notice.captionHeight = 100;
   CGUIDialog& other = Dialog(502, 600, 100, 100, 80);
   Grab(notice, 50, 550);

@@ -7,12 +7,15 @@
 
 #include "core/app_globals.h"
 #include "gui/caption_entry_list.h"
+#include "gui/character_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_work_ids.h"
+#include "gui/menu_ids.h"
 #include "support/card_album_port_fake.h"
 #include "support/dialog_objects_port_fake.h"
 #include "support/feature_window_port_fake.h"
@@ -225,7 +228,7 @@ TEST_F(ItemDropTest, SpecialItemsAreRefusedOnTheCrossServerWarMaps) {
 }
 
 TEST_F(ItemDropTest, APressOverTheHudDropsNothing) {
-  CGUIDialog& hud = Dialog(29000, 800, 600, 200, 200);
+  CGUIDialog& hud = Dialog(kMainMenuBarDialogId, 800, 600, 200, 200);
   hud.visible = 0;  // its rectangle counts whether shown or not
   Hold(1500, 3, 4);
   MarkedItemRef = ItemDragRef{9, 1, 1};
@@ -253,7 +256,7 @@ TEST_F(ItemDropTest, InsideADialogTheHeldItemFollowsTheEffectObjectTest) {
 class ListSyncTest : public test::GuiTest {};
 
 TEST_F(ListSyncTest, HoveringTheBagButtonShortensTheInventoryListForItsRectangleOnly) {
-  CGUIDialog& inventory = Dialog(11000, 100, 100, 300, 400);
+  CGUIDialog& inventory = Dialog(kInventoryDialogId, 100, 100, 300, 400);
   CGUIInvenListBox* list = nullptr;
   inventory.AddInvenListBox(11007, 10, 40, 37, 37, 6, 8, &list);
   list->scrollBarWidth = 16;
@@ -312,7 +315,7 @@ TEST_F(ListSyncTest, CardAlbumAndSoulWarriorForwards) {
 }
 
 TEST_F(ListSyncTest, TheCharacterWindowShowsTheStaticUnderTheMouseOnly) {
-  CGUIDialog& d = Dialog(10000, 100, 100, 300, 300);
+  CGUIDialog& d = Dialog(kCharacterDialogId, 100, 100, 300, 300);
   for (uint32_t i = 0; i < 4; ++i) d.AddStatic(10026 + i, 10, 10 + 20 * i, nullptr, 0, 1, nullptr);
   d.MsgProc(nullptr, WM_MOUSEMOVE, 0, test::Pt(120, 135));
   for (uint32_t i = 0; i < 4; ++i) EXPECT_EQ(d.GetStatic(10026 + i)->visible, i == 1 ? 1 : 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/app_globals.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/dialog_overlays.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_button.h"
@@ -13,6 +14,9 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/inventory_window_ids.h"
+#include "gui/learn_skill_ids.h"
+#include "gui/minimap_ids.h"
 #include "gui/toolkit_rules_test_support.h"
 
 namespace vaelmoor {
@@ -63,7 +67,7 @@ class OverlayTest : public test::ToolkitRulesTest {
 TEST_F(OverlayTest, ChatRoomButtonBlinksTintedOnlyWithBothFlagsAndCyclesItsFrames) {
   Frames(GlobalSpriteTable()[641], 3, &calls_, &releases_);
   Frames(sprite_, 1, &calls_, &releases_);
-  CGUIDialog& minimap = At(28000);
+  CGUIDialog& minimap = At(kMinimapDialogId);
   Button(minimap, 71504, 30, 40);
   struct Case {
     bool hidden, news;
@@ -100,7 +104,7 @@ TEST_F(OverlayTest, InventoryWithTheModeFlagShowsFrame7AndNeitherTabPictureNorSl
   jSprite& inven = GlobalSpriteTable()[192];
   Frames(inven, 12, &calls_, &releases_);
   Frames(GlobalSpriteTable()[782], 1, &calls_, &releases_);
-  CGUIDialog& d = At(11000);
+  CGUIDialog& d = At(kInventoryDialogId);
   Radio(d, 11084, true);
   objects_.slotBlock = 1;
   player_.modeFlag = true;
@@ -120,7 +124,7 @@ TEST_F(OverlayTest, InventorySpecialSlotTabShowsLockGradeBoxAndPlacesTheSelectio
   Frames(inven, 12, &calls_, &releases_);
   Frames(GlobalSpriteTable()[782], 1, &calls_, &releases_);
   Frames(GlobalSpriteTable()[783], 5, &calls_, &releases_);
-  CGUIDialog& d = At(11000);
+  CGUIDialog& d = At(kInventoryDialogId);
   Radio(d, 11084, true);
   objects_.slotBlock = 1;
   objects_.selectBoxMode = 2;
@@ -145,7 +149,7 @@ TEST_F(OverlayTest, InventorySpecialSlotTabShowsLockGradeBoxAndPlacesTheSelectio
 
 TEST_F(OverlayTest, SkillSwitchButtonsFollowTheSection6ItemsOfPocket3) {
   // The overlay step alone: the buttons' own drawing decides again per row afterwards.
-  CGUIDialog& d = At(12000);
+  CGUIDialog& d = At(kSkillDialogId);
   CGUIRadioButton& tab2 = Radio(d, 12002, true);
   for (uint32_t id = 12120; id <= 12126; ++id) Button(d, id);
   d.RemoveControl(12123);  // a missing one is skipped
@@ -295,9 +299,9 @@ TEST_F(OverlayTest, SkillLearningShowsTheSelectedRowsIcon) {
   jSprite icons;
   Frames(icons, 2, &calls_, &releases_);
   items_.icons[3101] = &icons.frames[1];
-  CGUIDialog& d = At(30032);
+  CGUIDialog& d = At(kLearnSkillDialogId);
   CGUIListControl* list = nullptr;
-  ASSERT_TRUE(d.AddListControl(30035, 0, 0, 100, 100, 2, nullptr, 0, 0, &list));
+  ASSERT_TRUE(d.AddListControl(kLearnSkillList, 0, 0, 100, 100, 2, nullptr, 0, 0, &list));
   list->AddRow(u"first", 0xFFFFFFFF, 0, 1);
   list->AddRow(u"second", 0xFFFFFFFF, 0, 1);
   list->GetRow(1)->userData = {0x1D, 0x0C, 0, 0};  // 3101
@@ -369,7 +373,7 @@ TEST_F(OverlayTest, SoulWindowDrawsItsModeControlsLastAndItsContentAlways) {
 }
 
 TEST_F(OverlayTest, PreviewsAndTheSummonEffectSitByTheirDialogs) {
-  CGUIDialog& beauty = At(71605);
+  CGUIDialog& beauty = At(kBeautyShopDialogId);
   Render(beauty);
   EXPECT_EQ(objects_.beautyDraws, (std::vector<std::pair<int32_t, int32_t>>{{210, 500}}));
   CGUIDialog& summon = At(800118);

@@ -1,5 +1,6 @@
 #include "gui/gui_check_box.h"
 
+#include "gui/chat_ids.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_test_support.h"
 #include "support/item_operation_port_fake.h"
@@ -108,10 +109,10 @@ TEST_F(CheckBoxTest, RadioSetCheckedClearsTheGroupOnlyWhenAsked) {
 }
 
 TEST_F(CheckBoxTest, HoverGroupOfTheChatTargetsUnchecksAllAndDrawsTheHoveredEntryLit) {
-  CGUIDialog& chatTargets = Dialog(22000, 0, 0, 200, 200);
+  CGUIDialog& chatTargets = Dialog(kChatTargetMenuDialogId, 0, 0, 200, 200);
   CGUIRadioButton *a = nullptr, *b = nullptr;
-  chatTargets.AddRadioButton(22002, 200, 0, 0, &image_, 0, 1, 1, &a);
-  chatTargets.AddRadioButton(22003, 200, 0, 30, &image_, 0, 1, 0, &b);
+  chatTargets.AddRadioButton(kChatTargetTab1, 200, 0, 0, &image_, 0, 1, 1, &a);
+  chatTargets.AddRadioButton(kChatTargetTab2, 200, 0, 30, &image_, 0, 1, 0, &b);
   chatTargets.Refresh();
   EXPECT_FALSE(b->HandleMouse(WM_MOUSEMOVE, 5, 35, 0, Pt(5, 35)));
   EXPECT_EQ(a->checked, 0);

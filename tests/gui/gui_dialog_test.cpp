@@ -8,6 +8,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/notice_lines.h"
 #include "support/feature_window_port_fake.h"
 
@@ -134,8 +135,14 @@ TEST_F(DialogTest, RemovingAControlTakesTheFocusExceptForTheBuffAndSlotRows) {
   struct Case {
     uint32_t removed;
     bool focusKept;
-  } cases[] = {{500, false},  {18622, true}, {18648, true},  {18649, false},
-               {32101, true}, {32110, true}, {32111, false}, {18621, false}};
+  } cases[] = {{500, false},
+               {kBuffBarFirstCell, true},
+               {kBuffBarLastCell, true},
+               {18649, false},
+               {32101, true},
+               {32110, true},
+               {32111, false},
+               {kBuffBarDialogId, false}};
   for (const Case& c : cases) {
     CGUIDialog& owner = Dialog(100, 0, 0, 300, 200);
     CGUIDialog& other = Dialog(101, 0, 0, 300, 200);
@@ -354,7 +361,7 @@ TEST_F(DialogTest, HandlersThatEmptyTheDialogOrRemoveTheButtonEarlyLeaveNothingD
 }
 
 TEST_F(DialogTest, ASlotAlreadyShowingTheHeldItemDropsItWithANotice) {
-  CGUIDialog& quick = Dialog(32100, 0, 0, 100, 100);
+  CGUIDialog& quick = Dialog(kSkillBuffBarDialogId, 0, 0, 100, 100);
   Dialog(999, 0, 0, 10, 10);  // the top dialog is not searched
   CGUISlot* slot = nullptr;
   quick.AddSlot(32101, 0, 0, 0, 10, 10, 1, &slot);

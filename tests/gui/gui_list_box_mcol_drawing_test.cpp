@@ -9,6 +9,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/ranking_event_ids.h"
 #include "gui/shop_window_ids.h"
 #include "resources/resource_services.h"
 #include "support/item_rules_port_fake.h"
@@ -290,7 +291,7 @@ TEST_F(RewardDrawingTest, RewardLinesMarkTheFirstLinesAndTiersTakeTheirPlaces) {
   stage.rewardMarks = 2;
   test::MakeSprite(GlobalSpriteTable()[CGUIListBoxMCol::kAchieveMarkSlot], {{8, 8}}, &calls_,
                    &releases_);
-  CGUIListBoxMCol* lines = List(71632, 5);
+  CGUIListBoxMCol* lines = List(kRankingEventPointRewardList, 5);
   for (int i = 0; i < 3; ++i) {
     auto* e = new MColRewardLine();
     e->itemId = kItem;
@@ -304,7 +305,7 @@ TEST_F(RewardDrawingTest, RewardLinesMarkTheFirstLinesAndTiersTakeTheirPlaces) {
   EXPECT_EQ(IconDraws(), 3);
 
   calls_.clear();
-  CGUIListBoxMCol* tiers = List(71633, 5);
+  CGUIListBoxMCol* tiers = List(kRankingEventRankRewardList, 5);
   for (int i = 0; i < 10; ++i) {
     auto* e = new MColRewardLine();
     e->itemId = kItem;

@@ -10,6 +10,7 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "gui/ranking_event_ids.h"
 #include "gui/shop_trade_state.h"
 #include "gui/shop_window_ids.h"
 #include "gui/tooltip_state.h"
@@ -122,9 +123,9 @@ TEST_F(MColMouseTest, TheWheelScrollsByItsLinesAndUnusedMessagesAreRefused) {
 }
 
 TEST_F(MColMouseTest, ListsWithoutClickHandlingTakeTheClickAndChangeNothing) {
-  CGUIDialog& d = Dialog(71624, 0, 0, 800, 800);
+  CGUIDialog& d = Dialog(kRankingEventDialogId, 0, 0, 800, 800);
   CGUIListBoxMCol* list = nullptr;
-  ASSERT_TRUE(d.AddListBoxMCol(71634, 50, 50, 300, 136, 2, &list));
+  ASSERT_TRUE(d.AddListBoxMCol(kRankingEventRankingList, 50, 50, 300, 136, 2, &list));
   d.Refresh();
   list->AddItem(kG1Item, 10, 0, 0);
   EXPECT_TRUE(Press(*list, WM_LBUTTONDOWN, 0));
@@ -351,9 +352,9 @@ TEST_F(MColMouseTest, AHoverOverTheItemCellsSetsOrClearsTheHoveredCell) {
 }
 
 TEST_F(MColMouseTest, ARewardHoverOutsideItsRectsKeepsTheRowButMarksTheListAsSource) {
-  CGUIDialog& d = Dialog(71624, 0, 0, 800, 800);
+  CGUIDialog& d = Dialog(kRankingEventDialogId, 0, 0, 800, 800);
   CGUIListBoxMCol* list = nullptr;
-  ASSERT_TRUE(d.AddListBoxMCol(71633, 50, 50, 300, 34, 8, &list));
+  ASSERT_TRUE(d.AddListBoxMCol(kRankingEventRankRewardList, 50, 50, 300, 34, 8, &list));
   d.Refresh();
   const std::array<uint8_t, kMColRewardRecordSize> record{};
   for (int i = 0; i < 3; ++i) ASSERT_EQ(list->AddRewardLine(0, record.data()), S_OK);

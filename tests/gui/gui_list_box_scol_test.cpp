@@ -11,6 +11,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/musa_window_port.h"
 #include "gui/own_state_port.h"
@@ -362,7 +363,7 @@ class SkillRowsTest : public SpecialRowsTest {
     test::MakeSprite(icon_, {{10, 10}}, &calls_, &releases_);
     test::MakeSprite(gaugeSprite_, {{100, 8}, {100, 8}}, &calls_, &releases_);
     rules_.icons[kSkill] = &icon_.frames[0];
-    window_ = &Dialog(12000, 0, 0, 400, 400);
+    window_ = &Dialog(kSkillDialogId, 0, 0, 400, 400);
     for (uint32_t tab : {12001u, 12002u})
       ASSERT_TRUE(window_->AddRadioButton(tab, 1, 0, 0, nullptr, 0, 0, 0, &tabs_[tab - 12001]));
     ASSERT_TRUE(window_->AddStatic(12119, 0, 0, &gaugeSprite_, 0, 0, &gauge_));

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "gui/chat_ids.h"
 #include "gui/gui_static.h"
 #include "gui/shop_window_ids.h"
 #include "gui_test_support.h"
@@ -108,8 +109,8 @@ class ChatListTest : public TextListBoxTest {
  protected:
   void SetUp() override {
     TextListBoxTest::SetUp();
-    chat_ = &Dialog(20000, 0, 400, 300, 200);
-    ASSERT_TRUE(chat_->AddStatic(22009, 0, 0, nullptr, 0, 1, &target_));
+    chat_ = &Dialog(kChatWindowDialogId, 0, 400, 300, 200);
+    ASSERT_TRUE(chat_->AddStatic(kChatTargetCaption, 0, 0, nullptr, 0, 1, &target_));
     own_.ownName = u"Me";
     SetOwnStatePort(&own_);  // the toolkit reset put the null one back
   }
@@ -125,7 +126,7 @@ class ChatListTest : public TextListBoxTest {
 };
 
 TEST_F(ChatListTest, ADoubleClickOnAChatLinePicksItsNameWithoutTheTag) {
-  CGUIListBox& list = List(20002);
+  CGUIListBox& list = List(kChatList);
   DoubleClick(list, u"[Guild]Alice : hello");
   ASSERT_EQ(targets_.targets.size(), 1u);
   EXPECT_EQ(targets_.targets[0], u"Alice");

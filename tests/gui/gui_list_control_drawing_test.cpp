@@ -14,6 +14,8 @@
 #include "gui/gui_radio_button.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
+#include "gui/title_nickname_ids.h"
 #include "gui_test_support.h"
 #include "support/channel_change_port_fake.h"
 #include "support/list_feature_port_fake.h"
@@ -192,7 +194,7 @@ TEST_F(ListControlDrawingTest,
   jSprite marks;
   test::MakeSprite(marks, {{8, 8}, {8, 8}}, &calls_, &releases_);
   GetGuiServices().channelLoadSprite = &marks;
-  CGUIListControl* list = Add(28007, 1);
+  CGUIListControl* list = Add(kMinimapChannelList, 1);
   for (int i = 0; i < 3; ++i) ASSERT_EQ(list->AddRow(u"ch", 0xFF102030, 0, 1), S_OK);
   for (int chapter : {kChapterStage, kChapterCharacterList}) {
     SCOPED_TRACE(chapter);
@@ -253,7 +255,7 @@ TEST_F(ListControlDrawingTest, CompanionButtonsAndTheMarkedRowFollowTheFeature) 
   jSprite marker;
   test::MakeSprite(marker, {{8, 8}}, &calls_, &releases_);
   GetGuiServices().markerSprite = &marker;
-  CGUIListControl* items = Add(800101, 1);
+  CGUIListControl* items = Add(kTitleNickNameList, 1);
   for (int i = 0; i < 3; ++i) ASSERT_EQ(items->AddRow(u"x", 0xFFFFFFFF, 0, 1), S_OK);
   items->markedRow = 2;
   calls_.clear();

@@ -7,6 +7,8 @@
 #include "gui/gui_test_support.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
 #include "platform/system_info.h"
 #include "platform/virtual_keys.h"
@@ -139,7 +141,7 @@ TEST_F(ListControlTest, ASecondClickDeselectsExceptOnTheListsThatKeepTheirRow) {
   Release(list_, 1);
   EXPECT_TRUE(Click(list_, 1));
   EXPECT_EQ(list_->selected, -1);
-  CGUIListControl* keeps = Add(28014, 0);
+  CGUIListControl* keeps = Add(kMinimapFriendList, 0);
   Fill(keeps, 3);
   Click(keeps, 2);
   Release(keeps, 2);
@@ -283,7 +285,7 @@ TEST_F(ListControlTest, RenderDrawsTheVisibleRowsFromTheScrollPosition) {
 
 TEST_F(ListControlTest, AReleaseOnTheQuestionListAsksAboutTheRowExceptAtItsRightEdge) {
   test::MapLocationPortFake location;
-  CGUIListControl* list = Add(24342, 0);
+  CGUIListControl* list = Add(kNpcSearchResultList, 0);
   Fill(list, 3);
   const struct {
     int32_t mouseX;
@@ -303,7 +305,7 @@ TEST_F(ListControlTest, AReleaseOnTheQuestionListAsksAboutTheRowExceptAtItsRight
     const auto boxes = RecentSystemMessages();
     EXPECT_EQ(boxes.size(), c.asked ? 1u : 0u);
     if (c.asked) {
-      EXPECT_EQ(boxes[0].kind, 24343);
+      EXPECT_EQ(boxes[0].kind, kNpcSearchRouteQuestion);
     }
     EXPECT_EQ(ListControlQuestionRow, c.asked ? 1 : -1);
   }
@@ -330,7 +332,10 @@ TEST_F(ListPopupTest, AReleaseOpensThePopupAtTheMouseRaisedForTheLowerRows) {
     uint32_t id;
     int32_t row;
     int32_t top;
-  } cases[] = {{28014, 2, 300}, {28014, 7, 268}, {28016, 6, 284}, {28018, 7, 300}};
+  } cases[] = {{kMinimapFriendList, 2, 300},
+               {kMinimapFriendList, 7, 268},
+               {kMinimapGuildList, 6, 284},
+               {kMinimapAreaList, 7, 300}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id * 10 + c.row);
     popup_->visible = 0;
@@ -348,7 +353,7 @@ TEST_F(ListPopupTest, AReleaseOpensThePopupAtTheMouseRaisedForTheLowerRows) {
   }
   location_.theme = 102;
   popup_->visible = 0;
-  CGUIListControl* list = Add(28014, 0);
+  CGUIListControl* list = Add(kMinimapFriendList, 0);
   Fill(list, 3);
   list->selected = 1;
   Release(list, 0);
@@ -400,7 +405,7 @@ TEST_F(ListControlTest, TheChannelListAsksToMoveOrSaysWhyNot) {
       {1065009, 150002, 150003, 1150067, 1063026, 1065197, 1065207, 1074285, 1065046},
       {{100035, "Move to %d?"}});
   test::MapLocationPortFake location;
-  CGUIListControl* list = Add(28007, 0);
+  CGUIListControl* list = Add(kMinimapChannelList, 0);
   Fill(list, 3);
   using Setup = void (*)(test::ChannelChangePortFake&, test::MapLocationPortFake&);
   const struct {
@@ -408,7 +413,7 @@ TEST_F(ListControlTest, TheChannelListAsksToMoveOrSaysWhyNot) {
     const char16_t* text;
     int32_t kind;
   } cases[] = {
-      {[](auto&, auto&) {}, u"Move to 2?", 28008},
+      {[](auto&, auto&) {}, u"Move to 2?", kMinimapChannelQuestion},
       {[](auto& c, auto&) { c.whisperMap = true; }, u"T1065009", 31102},
       {[](auto& c, auto&) { c.currentChannel = 1; }, u"T150002", 31102},
       {[](auto& c, auto&) { c.closed = {1}; }, u"T150003", 31102},
@@ -440,7 +445,8 @@ TEST_F(ListControlTest, TheChannelListAsksToMoveOrSaysWhyNot) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, c.text);
     EXPECT_EQ(boxes[0].kind, c.kind);
-    EXPECT_EQ(channels.targets, c.kind == 28008 ? std::vector<int32_t>{2} : std::vector<int32_t>{});
+    EXPECT_EQ(channels.targets,
+              c.kind == kMinimapChannelQuestion ? std::vector<int32_t>{2} : std::vector<int32_t>{});
   }
 }
 

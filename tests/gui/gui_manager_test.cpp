@@ -1,11 +1,15 @@
 #include "gui/gui_manager.h"
 #include "gui/event_notice_ids.h"
 
+#include "gui/character_hud_ids.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/tooltip_state.h"
 #include "support/buff_cancel_port_fake.h"
@@ -97,7 +101,7 @@ TEST_F(ManagerTest, ACoveredControlOfALowerDialogGetsNoHoverAndRadiosNever) {
 TEST_F(ManagerTest, LeavingACellClearsTheHoveredItemAndContent) {
   CGUIDialog& bar = Dialog(100, 0, 0, 200, 200);
   CGUISlot* cell = nullptr;
-  bar.AddSlot(19001, 10, 10, 0, 30, 30, 1, &cell);
+  bar.AddSlot(kQuickSlotFirstCell, 10, 10, 0, 30, 30, 1, &cell);
   bar.Refresh();
   GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, Pt(20, 20));
   ASSERT_EQ(GUIHoverControl, cell);
@@ -116,7 +120,7 @@ TEST_F(ManagerTest, LeavingACellClearsTheHoveredItemAndContent) {
 TEST_F(ManagerTest, AStaticCellLeftOrFocusedOutClearsTheHoveredItem) {
   enum class Way { kMouseMovesOff, kDialogLosesTheFocus };
   for (const Way way : {Way::kMouseMovesOff, Way::kDialogLosesTheFocus}) {
-    CGUIDialog& bag = Dialog(11000, 0, 0, 200, 200);
+    CGUIDialog& bag = Dialog(kInventoryDialogId, 0, 0, 200, 200);
     CGUIStatic* cell = nullptr;
     ASSERT_TRUE(bag.AddStatic(11012, 10, 10, nullptr, 0, 1, &cell));
     cell->SetSize(36, 36);
@@ -145,10 +149,10 @@ TEST_F(ManagerTest, BlockedGuiTakesEveryMouseMessage) {
 }
 
 TEST_F(ManagerTest, PressesOutsideEveryDialogCloseTheChatMenuAndReachTheBalloonButton) {
-  CGUIDialog& menu = Dialog(22000, 0, 0, 50, 50);
-  CGUIDialog& chat = Dialog(20000, 0, 300, 200, 100);
+  CGUIDialog& menu = Dialog(kChatTargetMenuDialogId, 0, 0, 50, 50);
+  CGUIDialog& chat = Dialog(kChatWindowDialogId, 0, 300, 200, 100);
   CGUIButton* opener = nullptr;
-  chat.AddButton(22001, 0, 0, nullptr, 0, 1, &opener);
+  chat.AddButton(kChatTargetButton, 0, 0, nullptr, 0, 1, &opener);
   opener->SetSize(20, 20);
   chat.Refresh();
   chat.visible = 0;  // so the press on the opener passes on
@@ -176,17 +180,19 @@ TEST_F(ManagerTest, PressesOutsideEveryDialogCloseTheChatMenuAndReachTheBalloonB
 TEST_F(ManagerTest, RightPressOnABuffCellOffersItsCancelButton) {
   test::BuffCancelPortFake buffCancel;
   std::vector<uint32_t>& offered = buffCancel.offered;
-  CGUIDialog& grid = Dialog(18621, 800, 400, 10, 10, false);
+  CGUIDialog& grid = Dialog(kBuffBarDialogId, 800, 400, 10, 10, false);
   GUIManager.hudList.Add(&grid);
   for (uint32_t id : {18622u, 18623u, 18634u, 18648u}) grid.AddSlot(id, 0, 0, 0, 1, 1, 1, nullptr);
   const struct {
     int32_t x, y;
     std::vector<uint32_t> expected;
   } cases[] = {
-      {800 + 3, 400, {18622}},  // column 0 is 30 wide: 803 .. 832
-      {800 + 32, 429, {18622}},     {800 + 33, 400, {}},
-      {800 + 3 - 32, 400, {18623}},                                // column 1: 771 .. 798
-      {800 + 31 - 32, 400, {}},     {800 + 3, 400 - 32, {18634}},  // row 1: 368 .. 395
+      {800 + 3, 400, {kBuffBarFirstCell}},  // column 0 is 30 wide: 803 .. 832
+      {800 + 32, 429, {kBuffBarFirstCell}},
+      {800 + 33, 400, {}},
+      {800 + 3 - 32, 400, {18623}},  // column 1: 771 .. 798
+      {800 + 31 - 32, 400, {}},
+      {800 + 3, 400 - 32, {18634}},  // row 1: 368 .. 395
       {800 + 3, 400 - 4, {}},
   };
   for (const auto& c : cases) {

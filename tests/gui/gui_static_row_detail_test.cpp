@@ -7,6 +7,7 @@
 
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
+#include "gui/learn_skill_ids.h"
 #include "gui_test_support.h"
 #include "resources/text_renderer.h"
 #include "tables/table_records.h"
@@ -19,8 +20,9 @@ class RowDetailTest : public GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     Renderer();
-    learning_ = &Dialog(30032, 40, 60, 300, 300);
-    ASSERT_TRUE(learning_->AddListControl(30035, 14, 34, 216, 150, 1, nullptr, 0, 0, &list_));
+    learning_ = &Dialog(kLearnSkillDialogId, 40, 60, 300, 300);
+    ASSERT_TRUE(
+        learning_->AddListControl(kLearnSkillList, 14, 34, 216, 150, 1, nullptr, 0, 0, &list_));
   }
   CGUIStatic& Detail(uint32_t id) {
     CGUIStatic* s = nullptr;

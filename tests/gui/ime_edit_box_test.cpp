@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/app_globals.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/ime_input_state.h"
@@ -256,9 +257,9 @@ TEST_F(EditBoxTest, HintTextsGoOnFocusAndComeBackWhenLeftEmpty) {
 TEST_F(EditBoxTest, TheChatBoxTakesNoFocusOnMonsterWhisperMaps) {
   test::ChatTargetPortFake chat;
   chat.refusedHere = true;
-  CGUIDialog& d = Dialog(20000, 0, 0, 300, 100);
+  CGUIDialog& d = Dialog(kChatWindowDialogId, 0, 0, 300, 100);
   CGUIIMEEditBox* box = nullptr;
-  ASSERT_TRUE(d.AddIMEEditBox(20001, nullptr, 40, 200, 0, 0, 200, 20, 1, &box));
+  ASSERT_TRUE(d.AddIMEEditBox(kChatInputLine, nullptr, 40, 200, 0, 0, 200, 20, 1, &box));
   d.RequestFocus(box);
   EXPECT_EQ(ActiveEditBuffer, nullptr);
   ASSERT_EQ(chat.modes.size(), 1u);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/app_globals.h"
+#include "gui/system_dialog_ids.h"
 #include "gui_test_support.h"
 #include "support/notice_lines_record.h"
 
@@ -26,7 +27,7 @@ class NoticeLinesTest : public test::GuiTest {
 };
 
 TEST_F(NoticeLinesTest, ALineAsWideAsTheNoticeDialogLessTenKeepsAnEmptySecondRow) {
-  Dialog(19400, 0, 300, 200, 100);
+  Dialog(kGameInfoTabDialogId, 0, 300, 200, 100);
   EXPECT_EQ(MainNoticeLines.AddLine(std::u16string(23, u'a'), 1, 2, 3, 1600), 184);
   EXPECT_EQ(MainNoticeLines.count, 1);
   EXPECT_EQ(MainNoticeLines.AddLine(std::u16string(24, u'b'), 255, 50, 50, 900), 0);
@@ -46,7 +47,7 @@ TEST_F(NoticeLinesTest, ALineAsWideAsTheNoticeDialogLessTenKeepsAnEmptySecondRow
 }
 
 TEST_F(NoticeLinesTest, TheNoticeDialogHighUpIsBroughtToTheTop) {
-  CGUIDialog& notice = Dialog(19400, 0, 5, 400, 100);
+  CGUIDialog& notice = Dialog(kGameInfoTabDialogId, 0, 5, 400, 100);
   notice.focus = 0;
   MainNoticeLines.AddLine(u"x", 0, 0, 0, 1600);
   EXPECT_EQ(notice.focus, 1);

@@ -7,6 +7,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_test_support.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/shop_window_ids.h"
 #include "support/npc_sell_script_port_fake.h"
 #include "support/scoped_resource_config.h"
@@ -29,7 +30,7 @@ class NpcSellListTest : public test::GuiTest {
     shop_->visible = 0;
     ASSERT_TRUE(shop_->AddListBoxMCol(kShopGoodsList, 10, 10, 180, 30, 5, &list_));
     ASSERT_TRUE(shop_->AddButton(kShopBuyButton, 10, 250, nullptr, 0, 1, &buy_));
-    inventory_ = &Dialog(11000, 600, 400, 240, 320);
+    inventory_ = &Dialog(kInventoryDialogId, 600, 400, 240, 320);
     inventory_->visible = 0;
     top_ = &Dialog(5555, 0, 0, 10, 10);
     top_->focus = 1;

@@ -14,6 +14,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/inventory_expand_ids.h"
 #include "platform/clock.h"
 #include "platform/message_queue.h"
 #include "platform/virtual_keys.h"
@@ -120,7 +121,11 @@ TEST_F(PopupTest, EachKindShowsItsButtonsFrameAndSize) {
       {31103, 0, 0, 140, {{31004, 150, 59, ok}}},
       {31115, 0, 0, 140, {{31002, 150, 100, ok}}},
       {38068, 0, 0, 140, {{38069, 150, 59, ok}}},
-      {75038, 0, 3, 140, {{75039, 108, 59, ok}, {31003, 150, 59, cancel}}},
+      {kInventoryExpandQuestion,
+       0,
+       3,
+       140,
+       {{kInventoryExpandYes, 108, 59, ok}, {31003, 150, 59, cancel}}},
       {72010, 0, 3, 140, {{72011, 108, 59, ok}, {31003, 150, 59, cancel}}},
       {10115, 0, 3, 140, {{10116, 108, 59, ok}, {37036, 150, 59, cancel}}},
       {37709, 0, 3, 140, {{37710, 108, 59, ok}, {37046, 150, 59, cancel}}},
@@ -216,7 +221,7 @@ TEST_F(PopupTest, Kind31103WritesItsTwoLinesToTheClientLog) {
 }
 
 TEST_F(PopupTest, KindsTheTablesDoNotListKeepTheLastFrameAndShowNoButton) {
-  Show(75038);
+  Show(kInventoryExpandQuestion);
   Show(12345);
   EXPECT_EQ(SystemMessageDialog.frameIndex, 3);
   EXPECT_EQ(SystemMessageDialog.width, 203);
@@ -225,7 +230,7 @@ TEST_F(PopupTest, KindsTheTablesDoNotListKeepTheLastFrameAndShowNoButton) {
 }
 
 TEST_F(PopupTest, ANewMessageReplacesTheButtonsOfTheLast) {
-  Show(75038);
+  Show(kInventoryExpandQuestion);
   Show(31102);
   const auto got = Buttons();
   ASSERT_EQ(got.size(), 1u);
@@ -296,10 +301,10 @@ TEST_F(PopupTest, TallTextTakesTheTallFrameAndMovesTheButtonsDown) {
   EXPECT_EQ(SystemMessageDialog.frameIndex, 4);
   EXPECT_EQ(SystemMessageDialog.GetButton(31002)->y, 100);
   const std::u16string fourLines = words(12);
-  Show(75038, fourLines.c_str());
+  Show(kInventoryExpandQuestion, fourLines.c_str());
   EXPECT_GT(SystemMessageDialog.moreValues[1], 48);
   EXPECT_EQ(SystemMessageDialog.frameIndex, 7);
-  EXPECT_EQ(SystemMessageDialog.GetButton(75039)->y, 100);
+  EXPECT_EQ(SystemMessageDialog.GetButton(kInventoryExpandYes)->y, 100);
   EXPECT_EQ(SystemMessageDialog.GetButton(31003)->y, 100);
   ClientCodePage = savedCodePage;
 }
@@ -509,8 +514,8 @@ TEST_F(PopupTest, OkClosesTheNoticeAndTheExitAnswersEndTheClient) {
     QuitFlag = false;
   }
   // A question's own answers belong to their features.
-  Show(75038);
-  EXPECT_FALSE(AnswerSystemMessageButton(75039));
+  Show(kInventoryExpandQuestion);
+  EXPECT_FALSE(AnswerSystemMessageButton(kInventoryExpandYes));
   EXPECT_TRUE(SystemMessageDialog.visible);
 }
 
@@ -526,13 +531,13 @@ TEST_F(PopupTest, EnterAnswersTheShownPopupOnceByItsKeyDown) {
   ASSERT_EQ(test::Events().size(), 1u);
   EXPECT_EQ(test::Events()[0].id, 31002u) << "a notice's OK";
   // A question without 31002: its first button, at most once in 500 ms.
-  Show(75038);
+  Show(kInventoryExpandQuestion);
   test::Events().clear();
   PopupKeyConfirmTime = TickCount() - 1000;
   EXPECT_TRUE(SystemMessageTakesEnter(WM_KEYDOWN, VK_RETURN));
   EXPECT_TRUE(SystemMessageTakesEnter(WM_KEYDOWN, VK_RETURN));
   ASSERT_EQ(test::Events().size(), 1u);
-  EXPECT_EQ(test::Events()[0].id, 75039u);
+  EXPECT_EQ(test::Events()[0].id, kInventoryExpandYes);
 }
 
 }  // namespace

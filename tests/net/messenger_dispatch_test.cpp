@@ -15,6 +15,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "messenger_link_fixture.h"
 #include "net/login_state.h"
 #include "net/messenger_request_adapter.h"
@@ -498,7 +499,7 @@ TEST_F(MessengerWindowTest, ATradeOnAnotherChannelAsksToMoveThere) {
   On(State(0, 4));
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text, u"Move to Cy on 5?");
-  EXPECT_EQ(Messages()[0].kind, 28008);
+  EXPECT_EQ(Messages()[0].kind, kMinimapChannelQuestion);
   EXPECT_EQ(own_.channelMoveTarget, 5u);
   EXPECT_EQ(StageReentryStep.load(), 1);
 }

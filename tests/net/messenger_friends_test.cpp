@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/chat_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
@@ -30,9 +31,9 @@ class MessengerFriendsTest : public test::MessengerLinkFixture {
   void SetUp() override {
     MessengerLinkFixture::SetUp();
     SetTextCheckPort(&filter_);
-    chat_.id = 20000;
+    chat_.id = kChatWindowDialogId;
     chat_.visible = 1;
-    ASSERT_TRUE(chat_.AddListBox(20002, 0, 0, 300, 100, nullptr, 0, 0, &list_));
+    ASSERT_TRUE(chat_.AddListBox(kChatList, 0, 0, 300, 100, nullptr, 0, 0, &list_));
     GUIManager.dialogList.Add(&chat_);
   }
   void TearDown() override {

@@ -10,6 +10,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/minimap_ids.h"
 #include "messenger_link_fixture.h"
 #include "net/messenger_records.h"
 #include "net/my_guild_info.h"
@@ -49,8 +50,8 @@ class MessengerGuildListsTest : public test::MessengerLinkFixture {
       guild_.AddListControl(id, 0, 0, 100, 100, 4, nullptr, 0, 0, &list);
       lists_.push_back(list);
     }
-    small_.id = 28015;
-    small_.AddListControl(28016, 0, 0, 100, 100, 2, nullptr, 0, 0, &small_list_);
+    small_.id = kMinimapGuildListDialogId;
+    small_.AddListControl(kMinimapGuildList, 0, 0, 100, 100, 2, nullptr, 0, 0, &small_list_);
     GUIManager.dialogList.Add(&guild_);
     GUIManager.dialogList.Add(&small_);
   }

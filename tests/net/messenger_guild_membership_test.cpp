@@ -8,6 +8,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/minimap_ids.h"
 #include "messenger_link_fixture.h"
 #include "net/guild_mark_store_port.h"
 #include "net/my_guild_info.h"
@@ -49,8 +50,8 @@ class MessengerGuildMembershipTest : public test::MessengerLinkFixture {
     window_.id = kGuildMessengerDialogId;
     window_.visible = 1;
     window_.AddListControl(kGuildMessengerMemberList, 0, 0, 100, 100, 4, nullptr, 0, 0, &members_);
-    small_.id = 28015;
-    small_.AddListControl(28016, 0, 0, 100, 100, 2, nullptr, 0, 0, &small_list_);
+    small_.id = kMinimapGuildListDialogId;
+    small_.AddListControl(kMinimapGuildList, 0, 0, 100, 100, 2, nullptr, 0, 0, &small_list_);
     for (CGUIDialog* d : {&list_dialog_, &card_, &window_, &small_}) GUIManager.dialogList.Add(d);
   }
   void TearDown() override {

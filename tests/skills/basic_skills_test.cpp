@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
@@ -24,9 +25,10 @@ class BasicSkillsTest : public SkillCaseTest {
  protected:
   // The charge dialog with its three marks shown.
   void AddChargeDialog() {
-    charges_.id = 70820;
+    charges_.id = kEnergyBlastDialogId;
     for (uint32_t i = 0; i < 3; ++i) {
-      ASSERT_TRUE(charges_.AddStatic(70823 + i, 0, 0, nullptr, 0, 0, &marks_[i]));
+      ASSERT_TRUE(
+          charges_.AddStatic(kEnergyBlastFirstChargeMark + i, 0, 0, nullptr, 0, 0, &marks_[i]));
       marks_[i]->visible = 1;
     }
     GUIManager.dialogList.Add(&charges_);

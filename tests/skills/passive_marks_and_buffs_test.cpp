@@ -7,6 +7,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/hud_bar_ids.h"
 #include "skill_case_fixture.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "state/own_skills.h"
@@ -25,8 +26,8 @@ class PassiveMarksAndBuffsTest : public SkillCaseTest {
     SkillCaseTest::SetUp();
     g_pProject->mapView = std::make_unique<jMapView>();
     g_pProject->mapView->worldRect = Rect{0, 0, 2000, 640};
-    buffBar_.id = 18621;
-    skillBar_.id = 32100;
+    buffBar_.id = kBuffBarDialogId;
+    skillBar_.id = kSkillBuffBarDialogId;
     GUIManager.dialogList.Add(&buffBar_);
     GUIManager.dialogList.Add(&skillBar_);
     record_.coolDown = 2.0f;
@@ -147,11 +148,11 @@ TEST_F(PassiveMarksAndBuffsTest, GroupFiveModeOneIsRefusedWithTheLinesText) {
 
 TEST_F(PassiveMarksAndBuffsTest, PassiveMarkStartsNoCoolDownAndIsNeverPerformed) {
   CGUIDialog panel;
-  panel.id = 18609;
+  panel.id = kSkillIconStripDialogId;
   for (uint32_t id : {18611u, 18612u, 18613u}) {
     CGUISlot* slot = nullptr;
     ASSERT_TRUE(panel.AddSlot(id, 0, 0, 0, 32, 32, 0, &slot));
-    slot->ContentId = id == 18611 ? 40001 : 21103;
+    slot->ContentId = id == kSkillIconStripFirstCell ? 40001 : 21103;
   }
   GUIManager.dialogList.Add(&panel);
   SkillCase c = Case(21103);

@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
+#include "gui/hud_bar_ids.h"
 #include "skills/skill_case.h"
 #include "skills/skills_settings.h"
 #include "skills/skills_state.h"
@@ -43,9 +44,9 @@ class SkillTimersTest : public SkillsTest {
     info_->Stats().mp = 100;
     GetStageState().CurrentTheme = 1;
     GetStageState().CurrentStage = 1;
-    buffBar_.id = 18621;
-    skillBar_.id = 32100;
-    passive_.id = 18609;
+    buffBar_.id = kBuffBarDialogId;
+    skillBar_.id = kSkillBuffBarDialogId;
+    passive_.id = kSkillIconStripDialogId;
     GUIManager.dialogList.Add(&buffBar_);
     GUIManager.dialogList.Add(&skillBar_);
     GUIManager.dialogList.Add(&passive_);
@@ -245,8 +246,9 @@ TEST_F(RunningAuraTest, TooLittleManaSwitchesItOffAtZeroMana) {
   ShowIcons(1, 0);
   stage_->BuffBarsData().BuffTimes[1] = stage_->BuffBarsData().SkillBuffTimes[1] = 99;
   CGUISlot* icon = nullptr;
-  ASSERT_TRUE(passive_.AddSlot(18610, 0, 0, 0, 24, 24, 0, &icon));  // the check box's place
-  ASSERT_TRUE(passive_.AddSlot(18611, 0, 0, 0, 24, 24, 0, &icon));
+  ASSERT_TRUE(passive_.AddSlot(kSkillIconStripFoldBox, 0, 0, 0, 24, 24, 0,
+                               &icon));  // the check box's place
+  ASSERT_TRUE(passive_.AddSlot(kSkillIconStripFirstCell, 0, 0, 0, 24, 24, 0, &icon));
   icon->ContentId = 1;
   stage_->BuffBarsData().AreaBuffAlpha[1] = 255;
   for (const int32_t mana : {30, 12}) {

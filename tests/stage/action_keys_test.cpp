@@ -15,6 +15,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/hud_bar_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/instant_item_object.h"
 #include "objects/item_object.h"
@@ -265,21 +266,21 @@ TEST_F(ActionKeysTest, MoneyInReachIsAskedForWithThePlayersPosition) {
 
 TEST_F(ActionKeysTest, TheBuffBarKeyFoldsThePanelAndSwitchesTheStatusBar) {
   CGUIDialog panel, bar;
-  panel.id = 18609;
+  panel.id = kSkillIconStripDialogId;
   panel.visible = 1;
-  bar.id = 18621;
+  bar.id = kBuffBarDialogId;
   bar.visible = 1;
   CGUIStatic* slot = nullptr;
-  for (uint32_t id = 18611; id <= 18613; ++id)
+  for (uint32_t id = kSkillIconStripFirstCell; id <= 18613; ++id)
     ASSERT_TRUE(panel.AddStatic(id, 0, 0, nullptr, 0, 0, &slot));
   CGUICheckBox* box = nullptr;
-  ASSERT_TRUE(panel.AddCheckBox(18610, 0, 0, nullptr, 0, 0, 1, &box));
+  ASSERT_TRUE(panel.AddCheckBox(kSkillIconStripFoldBox, 0, 0, nullptr, 0, 0, 1, &box));
   CGUIStatic* icon = nullptr;
-  ASSERT_TRUE(bar.AddStatic(18622, 0, 0, nullptr, 0, 0, &icon));
+  ASSERT_TRUE(bar.AddStatic(kBuffBarFirstCell, 0, 0, nullptr, 0, 0, &icon));
   GUIManager.dialogList.Add(&panel);
   GUIManager.dialogList.Add(&bar);
   Press({DIK_F9});
-  EXPECT_EQ(panel.GetControlById(18611)->visible, 0);
+  EXPECT_EQ(panel.GetControlById(kSkillIconStripFirstCell)->visible, 0);
   EXPECT_EQ(panel.GetControlById(18613)->visible, 0);
   EXPECT_EQ(panel.height, 32);
   EXPECT_EQ(box->checked, 0);

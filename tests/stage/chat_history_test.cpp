@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "gui/chat_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
@@ -21,15 +22,15 @@ class ChatHistoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGuiState();
-    chat_.id = 20000;
-    filter_.id = 22100;
+    chat_.id = kChatWindowDialogId;
+    filter_.id = kChatFilterBarDialogId;
     list_ = new CGUIListBox(&chat_);
     chat_.AddControl(list_);
-    list_->id = 20002;
+    list_->id = kChatList;
     for (uint32_t i = 0; i < 7; ++i) {
       boxes_[i] = new CGUICheckBox(&filter_);
       filter_.AddControl(boxes_[i]);
-      boxes_[i]->id = 22101 + i;
+      boxes_[i]->id = kChatFilterFirstBox + i;
       boxes_[i]->checked = 1;
     }
     GUIManager.dialogList.Add(&chat_);

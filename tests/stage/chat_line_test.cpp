@@ -10,6 +10,7 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/word_filter.h"
+#include "gui/chat_ids.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -76,8 +77,8 @@ TEST_F(ChatLineTest, EnterInTheChatBoxSendsTheLineAsFieldChat) {
   jObject_MyPlayer player;
   stage_->LocalPlayer = &player;
   CGUIIMEEditBox box(nullptr);
-  box.id = 20001;
-  box.buffer.ownerId = 20001;
+  box.id = kChatInputLine;
+  box.buffer.ownerId = kChatInputLine;
   box.buffer.SetText(u"hello there", 11);
   ActiveEditBuffer = &box.buffer;
   GetEditBoxKeyPort().OnKeyDown(box, 0x0100, 13, 0);
@@ -322,9 +323,9 @@ TEST_F(ChatLineTest, ASecondEmoticonWithinTheWaitIsSentAsChatOnly) {
 TEST_F(ChatLineTest, AQuotedLineIsAWhisperThroughTheMessenger) {
   StringTableFixture strings{{1044055, 1044056}};
   TestDialogs dialogs;
-  CGUIDialog& chat = dialogs.Add(20000);
+  CGUIDialog& chat = dialogs.Add(kChatWindowDialogId);
   CGUIListBox* lines = nullptr;
-  ASSERT_TRUE(chat.AddListBox(20002, 0, 0, 300, 100, nullptr, 0, 0, &lines));
+  ASSERT_TRUE(chat.AddListBox(kChatList, 0, 0, 300, 100, nullptr, 0, 0, &lines));
   LoopbackServer messenger;
   ASSERT_TRUE(messenger.ok());
   SetUpLinkCiphers();

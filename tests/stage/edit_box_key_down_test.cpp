@@ -15,6 +15,7 @@
 #include "field/peer_slots.h"
 #include "field/trade_port.h"
 #include "gamedata/word_filter.h"
+#include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/gui_button.h"
@@ -26,6 +27,7 @@
 #include "gui/gui_state.h"
 #include "gui/ime_input_state.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/mini_game_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
@@ -134,8 +136,8 @@ TEST_F(EditBoxKeyDownTest, TextOverItsLimitLosesTheCharacterBeforeTheCaret) {
     uint32_t key;
     const char16_t* left;
   } cases[] = {
-      {20001, 100, 40, 'A', u"abcde"},
-      {20001, 100, 48, 'A', u"abcdef"},
+      {kChatInputLine, 100, 40, 'A', u"abcde"},
+      {kChatInputLine, 100, 48, 'A', u"abcdef"},
       {5001, 100, 40, 'A', u"abcde"},
       {24304, 5, 8, 'A', u"abcde"},
       {24304, 6, 8, 'A', u"abcdef"},
@@ -187,7 +189,7 @@ TEST_F(EditBoxKeyDownTest, TypingPastTheRightEdgeMovesTheViewBySixOnlyWhereTheBo
 }
 
 TEST_F(EditBoxKeyDownTest, ArrowsInAnEmptyBoxCloseTheChatInputAndUpOrDownTakeTheChatFocus) {
-  CGUIIMEEditBox& chat = Box(20000, 20001, 100, 360);
+  CGUIIMEEditBox& chat = Box(kChatWindowDialogId, kChatInputLine, 100, 360);
   stage_->Chat().ChatInputActive = 1;
   stage_->Chat().ChatEnterArmed = 0;
   KeyDown(chat, VK_LEFT);
@@ -304,8 +306,8 @@ TEST_F(EditBoxKeyDownTest, OmokLinesAreFilteredShownInPiecesAndSentWhole) {
   jObject_MyPlayer player;
   player.name.Assign(u"Wren");
   stage_->LocalPlayer = &player;
-  CGUIIMEEditBox& omok = Box(29223, 29230, 26, 234);
-  CGUIListBox& list = List(*omok.dialog, 29229);
+  CGUIIMEEditBox& omok = Box(kOmokDialogId, kOmokChatInput, 26, 234);
+  CGUIListBox& list = List(*omok.dialog, kOmokChatLines);
   Set(omok, u"so bad");
   KeyDown(omok, VK_RETURN);
   EXPECT_EQ(omok.buffer.text, u"so bad") << "a filtered line stays and is neither shown nor sent";

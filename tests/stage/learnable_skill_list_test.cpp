@@ -15,6 +15,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/learn_skill_ids.h"
 #include "platform/wide_text.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
@@ -48,8 +49,9 @@ class LearnableSkillListTest : public test::ScratchDirTest {
     state_ = std::make_unique<MyInfoState>();
     g_pMyInfoState = state_.get();
     stage_ = std::make_unique<MyStage>();
-    learning_.id = 30032;
-    ASSERT_TRUE(learning_.AddListControl(30035, 14, 34, 216, 150, 1, nullptr, 0, 0, &list_));
+    learning_.id = kLearnSkillDialogId;
+    ASSERT_TRUE(
+        learning_.AddListControl(kLearnSkillList, 14, 34, 216, 150, 1, nullptr, 0, 0, &list_));
     GUIManager.dialogList.Add(&learning_);
     // A knight (job 3) with sub-job 2 and every advancement, level 30.
     OwnCharacter& c = state_->Character();

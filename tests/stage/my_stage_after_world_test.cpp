@@ -12,6 +12,7 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/notice_chat_port.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
@@ -90,7 +91,7 @@ class AfterWorldTest : public StageTest {
 };
 
 TEST_F(AfterWorldTest, TheMessageBoxClicksItsFirstAutomaticButtonOnceWhenItsTimerEnds) {
-  CGUIDialog& box = Dialog(31000);
+  CGUIDialog& box = Dialog(kSystemMessageDialogId);
   CGUIButton* button = nullptr;
   ASSERT_TRUE(box.AddButton(37003, 0, 0, nullptr, 0, 0, &button));
   ASSERT_TRUE(box.AddButton(37009, 0, 0, nullptr, 0, 0, &button));
@@ -111,7 +112,7 @@ TEST_F(AfterWorldTest, TheMessageBoxClicksItsFirstAutomaticButtonOnceWhenItsTime
 // The field's popup countdown and the messenger's answer countdown are both the box timer:
 // set through the installed stage, it presses the box's automatic button when it runs out.
 TEST_F(AfterWorldTest, ThePopupAndAnswerCountdownsSetTheBoxTimer) {
-  CGUIDialog& box = Dialog(31000);
+  CGUIDialog& box = Dialog(kSystemMessageDialogId);
   CGUIButton* button = nullptr;
   ASSERT_TRUE(box.AddButton(37005, 0, 0, nullptr, 0, 0, &button));
   StageState& state = GetStageState();
@@ -133,7 +134,7 @@ TEST_F(AfterWorldTest, ThePopupAndAnswerCountdownsSetTheBoxTimer) {
 // Behind a web window or the cash shop the box closes when its timer ends, unless it holds
 // control 37858; without either it stays.
 TEST_F(AfterWorldTest, BehindAWebWindowOrTheCashShopTheBoxClosesAtTheEndOfItsTimer) {
-  CGUIDialog& box = Dialog(31000);
+  CGUIDialog& box = Dialog(kSystemMessageDialogId);
   StageState& state = GetStageState();
   const struct {
     uint32_t web;
@@ -162,7 +163,7 @@ TEST_F(AfterWorldTest, BehindAWebWindowOrTheCashShopTheBoxClosesAtTheEndOfItsTim
 TEST_F(AfterWorldTest, AnUnansweredOmokInvitationIsWithdrawnOnce) {
   LinkFieldServer(server_);
   MyCharacterId = 31;
-  CGUIDialog& box = Dialog(31000);
+  CGUIDialog& box = Dialog(kSystemMessageDialogId);
   CGUIButton* button = nullptr;
   ASSERT_TRUE(box.AddButton(29222, 0, 0, nullptr, 0, 0, &button));
   StageState& state = GetStageState();
@@ -251,9 +252,9 @@ TEST_F(AfterWorldTest, TheSlotPulseClimbsByThreeAndFallsByTwo) {
 
 TEST_F(AfterWorldTest, TheChatRestrictionNoticeIsAddedOnceInRed) {
   StringTableFixture strings({1043006, 1043036, 1043007});
-  CGUIDialog& chat = Dialog(20000);
+  CGUIDialog& chat = Dialog(kChatWindowDialogId);
   CGUIListBox* list = nullptr;
-  ASSERT_TRUE(chat.AddListBox(20002, 0, 0, 300, 100, nullptr, 0, 0, &list));
+  ASSERT_TRUE(chat.AddListBox(kChatList, 0, 0, 300, 100, nullptr, 0, 0, &list));
   stage_->Chat().ChatBanNotified = 1;
   stage_->Chat().ChatBanState = 2;
   stage_->Chat().ChatBanUntil = 0xFFFFFFFFu;

@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_state.h"
+#include "gui/hud_bar_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/player_skill_file.h"
 #include "stage/my_stage_buff_bars_data.h"
@@ -37,12 +38,12 @@ class BuffBarTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
-    buffs_.id = 18621;
-    skills_.id = 32100;
-    area_.id = 18609;
+    buffs_.id = kBuffBarDialogId;
+    skills_.id = kSkillBuffBarDialogId;
+    area_.id = kSkillIconStripDialogId;
     auto* box = new CGUICheckBox(&area_);
     area_.AddControl(box);
-    box->id = 18610;
+    box->id = kSkillIconStripFoldBox;
     for (CGUIDialog* d : {&buffs_, &skills_, &area_}) GUIManager.dialogList.Add(d);
   }
   void TearDown() override {
@@ -81,7 +82,8 @@ TEST_F(BuffBarTest, ABuffAddedTwiceKeepsOneIconAtTheEndWithTheSecondDuration) {
   AddBuffIcon(*stage_, 100, 50);
   AddBuffIcon(*stage_, 200, 60);
   GetOwnStateStagePort().AddBuffIcons(100, 70);  // the own state's buff messages
-  EXPECT_EQ(Icons(buffs_), (std::vector<Icon>{{18622, 200, 4, 32}, {18623, 100, -28, 32}}));
+  EXPECT_EQ(Icons(buffs_),
+            (std::vector<Icon>{{kBuffBarFirstCell, 200, 4, 32}, {18623, 100, -28, 32}}));
   EXPECT_EQ(stage_->BuffBarsData().BuffTimes[1], 60);
   EXPECT_EQ(stage_->BuffBarsData().BuffTimes[2], 70);
   EXPECT_EQ(buffs_.width, 48);
@@ -113,7 +115,7 @@ TEST_F(BuffBarTest, RemovingTheFirstOfThreeKeepsTheOthersTimes) {
   AddBuffIcon(*stage_, 2, 20);
   AddBuffIcon(*stage_, 3, 30);
   GetOwnStateStagePort().RemoveBuffIcons(1);
-  EXPECT_EQ(Icons(buffs_), (std::vector<Icon>{{18622, 2, 4, 32}, {18623, 3, -28, 32}}));
+  EXPECT_EQ(Icons(buffs_), (std::vector<Icon>{{kBuffBarFirstCell, 2, 4, 32}, {18623, 3, -28, 32}}));
   EXPECT_EQ(stage_->BuffBarsData().BuffTimes[1], 20);
   EXPECT_EQ(stage_->BuffBarsData().BuffTimes[2], 30);
   EXPECT_EQ(buffs_.width, 48);
@@ -130,7 +132,7 @@ TEST_F(BuffBarTest, TheRowsFillFromTheBottomAndTheTwentyEighthBuffIsRefused) {
   EXPECT_EQ(icons[11], (Icon{18633, 12, 4 - 32 * 11, 32}));
   EXPECT_EQ(icons[12], (Icon{18634, 13, 4, 0})) << "the 13th opens the second row";
   EXPECT_EQ(icons[24], (Icon{18646, 25, 4, -32})) << "the 25th opens the third";
-  EXPECT_EQ(icons[26], (Icon{18648, 27, 4 - 64, -32}));
+  EXPECT_EQ(icons[26], (Icon{kBuffBarLastCell, 27, 4 - 64, -32}));
   EXPECT_EQ(stage_->BuffBarsData().BuffTimes[27], 1027);
   // A further distinct id has no room; a shown one still moves to the end.
   AddBuffIcon(*stage_, 28, 5);
@@ -230,15 +232,17 @@ TEST_F(BuffBarTest, TheAreaBarKeepsItsBoxFirstAndDimsTheSwitchedOffSelection) {
   MakeLocalPlayer();
   AddAreaBuffIcon(*stage_, 600);
   AddAreaBuffIcon(*stage_, 601);
-  EXPECT_EQ(Icons(area_),
-            (std::vector<Icon>{{18610, 0, 2, 0}, {18611, 600, -27, 0}, {18612, 601, -59, 0}}));
+  EXPECT_EQ(Icons(area_), (std::vector<Icon>{{kSkillIconStripFoldBox, 0, 2, 0},
+                                             {kSkillIconStripFirstCell, 600, -27, 0},
+                                             {18612, 601, -59, 0}}));
   EXPECT_EQ(static_cast<CGUICheckBox*>(area_.controls.GetAt(0))->checked, 1);
   EXPECT_EQ(stage_->BuffBarsData().AreaBarActive, 1);
   EXPECT_EQ(area_.width, 96);
   EXPECT_EQ(stage_->BuffBarsData().AreaBuffAlpha[1], 255);
   EXPECT_EQ(stage_->BuffBarsData().AreaBuffAlpha[2], 100);
   RemoveAreaBuffIcon(*stage_, 600);
-  EXPECT_EQ(Icons(area_), (std::vector<Icon>{{18610, 0, 2, 0}, {18611, 601, -27, 0}}));
+  EXPECT_EQ(Icons(area_), (std::vector<Icon>{{kSkillIconStripFoldBox, 0, 2, 0},
+                                             {kSkillIconStripFirstCell, 601, -27, 0}}));
   EXPECT_EQ(area_.width, 64);
 }
 

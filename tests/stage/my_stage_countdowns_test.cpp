@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/notice_lines.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
@@ -279,7 +280,7 @@ class InvenPanelTest : public StageTest {
     StageTest::SetUp();
     ResetGuiState();
     GUIManager.dialogList.RemoveAll();
-    window_.id = 11000;
+    window_.id = kInventoryDialogId;
     window_.sprite = window_sprite_.get();
     window_.width = kW0 + kWB;
     window_.AddStatic(11058, kWB - kW9 + kW0 - 1, 0, nullptr, 0, 1, nullptr);

@@ -7,9 +7,16 @@
 #include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "field/stage_messages_port.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_button.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
+#include "gui/menu_ids.h"
+#include "gui/minimap_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/quest_timer_ids.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "platform/input_keys.h"
 #include "stage/gui_dispatch_port.h"
@@ -86,8 +93,8 @@ class EscapeKeyTest : public StageLinkTest {
 
 TEST_F(EscapeKeyTest, WithNothingOpenEscShowsTheMenuAboveTheMiddleAndASecondHidesIt) {
   CGUIDialog& menu = AddDialog(17000, false, 200, 300);
-  CGUIDialog& hud = AddDialog(29000, true);
-  CGUIDialog& buffs = AddDialog(18621, true);
+  CGUIDialog& hud = AddDialog(kMainMenuBarDialogId, true);
+  CGUIDialog& buffs = AddDialog(kBuffBarDialogId, true);
   Press({DIK_ESCAPE});
   EXPECT_EQ(menu.visible, 1);
   EXPECT_EQ(menu.x, (GetScreenWidth() - 200) / 2);
@@ -114,7 +121,7 @@ TEST_F(EscapeKeyTest, InstanceThemesUseTheirOwnMenu) {
 TEST_F(EscapeKeyTest, EscClosesTheTopmostWindowFirst) {
   CGUIDialog& menu = AddDialog(17000);
   CGUIDialog& shop = AddDialog(kNpcShopDialogId, true);
-  CGUIDialog& inventory = AddDialog(11000, true);
+  CGUIDialog& inventory = AddDialog(kInventoryDialogId, true);
   Press({DIK_ESCAPE});
   EXPECT_EQ(inventory.visible, 0);
   EXPECT_EQ(shop.visible, 1);
@@ -126,7 +133,7 @@ TEST_F(EscapeKeyTest, EscClosesTheTopmostWindowFirst) {
 }
 
 TEST_F(EscapeKeyTest, RulesBeforeTheWindowsTakeEsc) {
-  CGUIDialog& inventory = AddDialog(11000, true);
+  CGUIDialog& inventory = AddDialog(kInventoryDialogId, true);
   stage_->WindowsData().InterfaceMode = 2;
   Press({DIK_ESCAPE});
   EXPECT_EQ(stage_->WindowsData().InterfaceMode, -1);
@@ -171,13 +178,17 @@ TEST_F(EscapeKeyTest, TheEmoticonShortcutWaitsOneHundredTwentyUpdates) {
 }
 
 TEST_F(EscapeKeyTest, WindowKeysClickTheInfoWindowsButtons) {
-  WithButtons(29100, {29101, 29102, 29103, 29104, 29108});
+  WithButtons(kInformationWindowDialogId,
+              {kInfoCharacterButton, kInfoInventoryButton, kInfoSkillButton, kInfoInterchangeButton,
+               kInfoShopButton});
   Press({DIK_S});
   Press({DIK_I});
   Press({DIK_D});
   Press({DIK_F});
   Press({DIK_H});
-  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{29101, 29102, 29103, 29104, 29108}));
+  EXPECT_EQ(g_clicks,
+            (std::vector<uint32_t>{kInfoCharacterButton, kInfoInventoryButton, kInfoSkillButton,
+                                   kInfoInterchangeButton, kInfoShopButton}));
   // The personal shop refuses action 6 with a plain box and clicks nothing.
   AddDialog(kPersonalShopDialogId, true);
   g_clicks.clear();
@@ -191,7 +202,7 @@ TEST_F(EscapeKeyTest, WindowKeysClickTheInfoWindowsButtons) {
     EXPECT_TRUE(g_clicks.empty());
   }
   Press({DIK_S});
-  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{29101}));
+  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{kInfoCharacterButton}));
   g_clicks.clear();
   // Typing keeps the window keys.
   stage_->Chat().ChatInputActive = 1;
@@ -200,10 +211,10 @@ TEST_F(EscapeKeyTest, WindowKeysClickTheInfoWindowsButtons) {
 }
 
 TEST_F(EscapeKeyTest, TheMinimapKeyTogglesItAndTheQuestTimeFollows) {
-  CGUIDialog& minimap = AddDialog(28000, false, 200, 150);
+  CGUIDialog& minimap = AddDialog(kMinimapDialogId, false, 200, 150);
   minimap.x = 700;
   minimap.y = 30;
-  CGUIDialog& quest = AddDialog(16011, true, 80, 40);
+  CGUIDialog& quest = AddDialog(kQuestTimeDialogId, true, 80, 40);
   Press({DIK_M});
   EXPECT_EQ(minimap.visible, 1);
   EXPECT_EQ(GUIManager.TopDialog(), &minimap) << "a shown minimap goes on top";
@@ -225,7 +236,7 @@ TEST_F(EscapeKeyTest, TheMinimapKeyTogglesItAndTheQuestTimeFollows) {
 
 TEST_F(EscapeKeyTest, EscWhileDownTogglesTheDeathWindow) {
   CGUIDialog& death = AddDialog(70575);
-  CGUIDialog& inventory = AddDialog(11000, true);
+  CGUIDialog& inventory = AddDialog(kInventoryDialogId, true);
   player_.m_dead = 1;
   Press({DIK_ESCAPE});
   EXPECT_EQ(death.visible, 1);
@@ -256,9 +267,9 @@ TEST_F(EscapeKeyTest, ClosingThePersonalShopClosesItsStallOrItsSale) {
 
 TEST_F(EscapeKeyTest, GameMasterKeysTraceSaveChatAndStepTheResolution) {
   StageState& state = GetStageState();
-  CGUIDialog& chat = AddDialog(20000, true);
+  CGUIDialog& chat = AddDialog(kChatWindowDialogId, true);
   chat.SetLocation(40, 10);
-  CGUIDialog& info = AddDialog(19400, true);
+  CGUIDialog& info = AddDialog(kGameInfoTabDialogId, true);
   info.SetLocation(5, 5);
   Press({DIK_F12});
   Press({DIK_PAUSE});
@@ -315,7 +326,7 @@ TEST_F(EscapeKeyTest, TheApostropheAsksForANameButNotOnTheEventMap) {
 
 TEST_F(EscapeKeyTest, WhisperOfMonsterMapsTakeTheMenuAndWindowKeys) {
   CGUIDialog& menu = AddDialog(17000);
-  CGUIDialog& info = WithButtons(29100, {29101});
+  CGUIDialog& info = WithButtons(kInformationWindowDialogId, {kInfoCharacterButton});
   {
     SceneEventStatePortFake events;
     EventMapPortFake maps;
@@ -332,7 +343,7 @@ TEST_F(EscapeKeyTest, WhisperOfMonsterMapsTakeTheMenuAndWindowKeys) {
     }
   }
   Press({DIK_S});
-  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{29101}));
+  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{kInfoCharacterButton}));
   Press({DIK_ESCAPE});
   EXPECT_EQ(info.visible, 0) << "elsewhere Esc closes the top window";
 }

@@ -17,6 +17,10 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/menu_ids.h"
+#include "gui/minimap_ids.h"
+#include "gui/party_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "resources/text_renderer.h"
@@ -89,10 +93,10 @@ class FrameHintTest : public StageTest {
 
 TEST_F(FrameHintTest, Dialog50400HintsComeFromTheHoveredControlTheLaterOneWinning) {
   EXPECT_EQ(Dialog50400HintKind(), -1) << "no dialog";
-  CGUIDialog& d = dialogs_.Add(50400, true, 300, 100);
-  CGUIButton* first = AddButton(d, 50401);
-  CGUIButton* pick = AddButton(d, 50404);
-  CGUIButton* last = AddButton(d, 50406);
+  CGUIDialog& d = dialogs_.Add(kPartyOptionDialogId, true, 300, 100);
+  CGUIButton* first = AddButton(d, kPartyExpMenuButton);
+  CGUIButton* pick = AddButton(d, kPartyLootMenuButton);
+  CGUIButton* last = AddButton(d, kPartyLootFreeButton);
   EXPECT_EQ(Dialog50400HintKind(), -1) << "nothing hovered";
   first->mouseOver = 1;
   EXPECT_EQ(Dialog50400HintKind(), -1) << "a first control of another sprite";
@@ -117,8 +121,8 @@ TEST_F(FrameHintTest, Dialog50400HintsComeFromTheHoveredControlTheLaterOneWinnin
 }
 
 TEST_F(FrameHintTest, TheHudHintsShowOverAShownHudUnlessBlocked) {
-  CGUIDialog& hud = dialogs_.Add(28000, true, 300, 100);
-  CGUIButton* button = AddButton(hud, 28098);
+  CGUIDialog& hud = dialogs_.Add(kMinimapDialogId, true, 300, 100);
+  CGUIButton* button = AddButton(hud, kMinimapQuestHelperTab);
   DrawHudHints(*stage_);
   EXPECT_FALSE(Colours().contains(0xFF32FA32u)) << "no hint on, nothing hovered";
   stage_->OverlaysData().HudHintOn = 1;
@@ -143,8 +147,8 @@ TEST_F(FrameHintTest, TheHudHintsShowOverAShownHudUnlessBlocked) {
 }
 
 TEST_F(FrameHintTest, TheMoneySlotShowsTheWaitWhileItRunsElseTheMoneyAndItsLine) {
-  CGUIDialog& bar = dialogs_.Add(29000, true, 300, 100);
-  CGUIButton* slot = AddButton(bar, 29005);
+  CGUIDialog& bar = dialogs_.Add(kMainMenuBarDialogId, true, 300, 100);
+  CGUIButton* slot = AddButton(bar, kMenuSoulShopEffect);
   DrawMoneySlotTooltip(*stage_);
   EXPECT_TRUE(Colours().empty()) << "not hovered";
   slot->mouseOver = 1;
@@ -210,13 +214,13 @@ TEST_F(FrameHintTest, TheWeddingShoutDrawsItsPanelTwiceAndEndsTheFrameOnTheme101
 }
 
 TEST_F(FrameHintTest, TheBuffHighlightDisarmsOnceItsBuffIconIsGone) {
-  CGUIDialog& bar = dialogs_.Add(18621, true, 300, 100);
+  CGUIDialog& bar = dialogs_.Add(kBuffBarDialogId, true, 300, 100);
   CGUISlot* icon = nullptr;
-  bar.AddSlot(18622, 0, 0, 0, 32, 32, 0, &icon);
+  bar.AddSlot(kBuffBarFirstCell, 0, 0, 0, 32, 32, 0, &icon);
   MyStageBuffBarsData& b = stage_->BuffBarsData();
   b.BuffDeleteButton = std::make_unique<jObject>();
   b.BuffDeleteButton->visible = 1;
-  b.BuffDeleteControlId = 18622;
+  b.BuffDeleteControlId = kBuffBarFirstCell;
   b.BuffDeleteArmed = 1;
   DrawBuffHighlight(*stage_);
   EXPECT_EQ(b.BuffDeleteArmed, 1) << "its icon is there";

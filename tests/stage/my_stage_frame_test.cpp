@@ -17,10 +17,15 @@
 #include "core/stage_entry_port.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "gui/chat_ids.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/minimap_ids.h"
+#include "gui/party_window_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "net/channel_server.h"
@@ -151,11 +156,11 @@ TEST_F(StageFrameTest, AQuitReplyQuitsAfterOneTwentyUpdatesAndLeavesPetLinks) {
 }
 
 TEST_F(StageFrameTest, ABaseResolutionReturnKeepsTheSavedIndexAndEmptiesTheChat) {
-  CGUIDialog& chat = Dialog(20000);
+  CGUIDialog& chat = Dialog(kChatWindowDialogId);
   CGUIListBox* lines = nullptr;
-  ASSERT_TRUE(chat.AddListBox(20002, 0, 0, 300, 100, nullptr, 0, 0, &lines));
+  ASSERT_TRUE(chat.AddListBox(kChatList, 0, 0, 300, 100, nullptr, 0, 0, &lines));
   lines->AddItem(u"hello", 0xFFFFFFFFu, 0);
-  CGUIDialog& popup = Dialog(28019);
+  CGUIDialog& popup = Dialog(kMinimapFriendMenuDialogId);
   GetStageState().CoinEventValue = 9;
   GetStageState().SlotPickMarker = 3;
   stage_->Frame().SavedResolutionIndex = 3;
@@ -225,7 +230,7 @@ TEST_F(StageFrameTest, TheToyBarComesBackWithTheSpecialSkillAndLaysOutTheBarsAft
   MyInfoState info;
   info.Skills().skillTab0[4].id = 9;
   g_pMyInfoState = &info;
-  CGUIDialog& toy = Dialog(70820);
+  CGUIDialog& toy = Dialog(kEnergyBlastDialogId);
   toy.visible = 0;
   toy.width = 120;
   Dialog(18020).width = 50;
@@ -251,9 +256,9 @@ TEST_F(StageFrameTest, TransitMapsHideEveryDialogAndMoveOnOnTheTwoHundredFirstUp
   for (const Case c : {Case{1, 27, 0, 450, 580}, Case{2, 3, 1, 450, 800}}) {
     SCOPED_TRACE(c.mode);
     ConnectField();
-    CGUIDialog& experience = Dialog(20150);
+    CGUIDialog& experience = Dialog(kExpBarDialogId);
     CGUIDialog& shop = Dialog(kPersonalShopDialogId);
-    CGUIDialog& minimap = Dialog(28000);
+    CGUIDialog& minimap = Dialog(kMinimapDialogId);
     jObject shopButton;
     shopButton.SetVisible(1);
     g_pProject->ShopButtonObject = &shopButton;
@@ -318,9 +323,9 @@ TEST_F(StageFrameTest, TransitMapsHideTheSoulShopButtonAndAThemedMapShowsIt) {
 }
 
 TEST_F(StageFrameTest, ADialogHiddenBeforeTheTransitMapStaysHidden) {
-  CGUIDialog& party = Dialog(38000);
+  CGUIDialog& party = Dialog(kPartyMemberDialogId);
   party.visible = 0;
-  CGUIDialog& experience = Dialog(20150);
+  CGUIDialog& experience = Dialog(kExpBarDialogId);
   experience.visible = 0;
   GetStageState().TransitMode = 1;
   UpdateTransitMaps(*stage_);

@@ -7,10 +7,12 @@
 #include "charselect/my_char_select.h"
 #include "core/screen_size.h"
 #include "gui/alliance_battle_ids.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "objects/game_object.h"
@@ -512,7 +514,7 @@ TEST_F(HotSpotTest, TheScreenButtonsShowOrArmTheirPress) {
   button.visible = 1;
   button.SetPos(300.0, 200.0);
   auto bar = std::make_unique<CGUIDialog>();
-  bar->id = 18621;
+  bar->id = kBuffBarDialogId;
   GUIManager.dialogList.Add(bar.get());
   Press(x, y);
   EXPECT_EQ(stage_->MouseData().BuffDeletePressed, 0) << "the bar is hidden";
@@ -560,11 +562,11 @@ TEST_F(HotSpotTest, TheChatShowSwitchFlipsTheBoxAndSavesIt) {
   stage_->HudData().HudIcons[5].rect = {};
   ChatWindowPortFake chat;
   auto tabs = std::make_unique<CGUIDialog>();
-  tabs->id = 22100;
+  tabs->id = kChatFilterBarDialogId;
   tabs->x = 200;
   tabs->y = 500;
   CGUICheckBox* box = nullptr;
-  ASSERT_TRUE(tabs->AddCheckBox(22108, 0, 0, nullptr, 0, 0, 0, &box));
+  ASSERT_TRUE(tabs->AddCheckBox(kChatAlwaysShownBox, 0, 0, nullptr, 0, 0, 0, &box));
   box->visible = 1;
   GUIManager.dialogList.Add(tabs.get());
   for (const auto& [x, y] : {std::pair{563, 528}, {572, 530}, {565, 538}, {570, 527}}) {

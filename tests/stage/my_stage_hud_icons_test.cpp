@@ -16,6 +16,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/minimap_ids.h"
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
@@ -58,7 +59,7 @@ class StageHudIconsTest : public StageTest {
     StageTest::SetUp();
     ResetGuiState();
     GUIManager.dialogList.RemoveAll();
-    minimap_.id = 28000;
+    minimap_.id = kMinimapDialogId;
     minimap_.x = 700;
     minimap_.y = 10;
     GUIManager.dialogList.Add(&minimap_);

@@ -21,6 +21,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_state.h"
+#include "gui/hud_bar_ids.h"
 #include "objects/game_object.h"
 #include "platform/message_box.h"
 #include "platform/system_info.h"
@@ -137,10 +138,10 @@ TEST_F(StageHudTest, PlacedDonateAndCoinIconsKeepTheirSlotsCounting) {
 
 TEST_F(StageHudTest, HelperGuideStandsAboveTheShownBuffRows) {
   CGUIDialog panel;
-  panel.id = 18609;
+  panel.id = kSkillIconStripDialogId;
   panel.y = 600;
   CGUIDialog bar;
-  bar.id = 18621;
+  bar.id = kBuffBarDialogId;
   GUIManager.dialogList.Add(&panel);
   GUIManager.dialogList.Add(&bar);
   for (uint32_t id : {18622u, 18629u, 18634u, 18643u, 18646u}) {

@@ -12,6 +12,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
@@ -61,10 +62,11 @@ TEST_F(ListNamesTest, TheLetterNameIsTheSecondTextOfTheActedOnRow) {
 }
 
 TEST_F(ListNamesTest, TheFirstShownListWindowGivesTheSelectedName) {
-  CGUIDialog& area = dialogs_.Add(28017, false);
-  CGUIListControl* area_list = AddList(area, 28018, {{u"a", u"AreaName"}});
-  CGUIDialog& near = dialogs_.Add(28015, true);
-  CGUIListControl* near_list = AddList(near, 28016, {{u"Near0", u"x"}, {u"Near1", u"y"}});
+  CGUIDialog& area = dialogs_.Add(kMinimapAreaListDialogId, false);
+  CGUIListControl* area_list = AddList(area, kMinimapAreaList, {{u"a", u"AreaName"}});
+  CGUIDialog& near = dialogs_.Add(kMinimapGuildListDialogId, true);
+  CGUIListControl* near_list =
+      AddList(near, kMinimapGuildList, {{u"Near0", u"x"}, {u"Near1", u"y"}});
   near_list->SelectRow(1);
   area_list->SelectRow(0);
   MyStageEvents& e = stage_->Events();

@@ -13,6 +13,7 @@
 #include "gui/exchange_shop_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_list_box_mcol.h"
+#include "gui/quest_timer_ids.h"
 #include "gui/shop_trade_state.h"
 #include "gui/shop_window_ids.h"
 #include "net/wire_bytes.h"
@@ -216,7 +217,7 @@ TEST_F(MovementKeysTest, StartingToWalkClosesTheDialogueAndTheRewardWindow) {
   npc.AddTextButton(16014, 0, 0, u"next", 0, nullptr);
   CGUIControl* next = npc.GetControlById(16014);
   ASSERT_NE(next, nullptr);
-  CGUIDialog& reward = AddDialog(16010, true);
+  CGUIDialog& reward = AddDialog(kQuestRewardDialogId, true);
 
   // Both arrows held stop the player and close nothing.
   next->mouseOver = 1;
@@ -774,7 +775,7 @@ TEST_F(MovementKeysTest, NoWalkingWhileBusy) {
          s.NpcText().NpcTextKind = 2;
        }},
   };
-  CGUIDialog& reward = AddDialog(16010);
+  CGUIDialog& reward = AddDialog(kQuestRewardDialogId);
   for (const Case& c : cases) {
     Idle();
     stage_->NpcText().NpcTextTimer = -1;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gui/gui_minor_controls.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "stage/gui_handlers_port.h"
@@ -195,17 +196,17 @@ TEST_F(QuickBarItemsTest, TheSecondTorchTakesTheFirstOnesIconAway) {
   LoadItems({{8890021, 1}});
   Stack(3, 2, 8890021, 3);
   slots_.banks[0][0] = {8890021, 3, 2};
-  CGUIDialog& bar = AddDialog(18621, true);
+  CGUIDialog& bar = AddDialog(kBuffBarDialogId, true);
   CGUISlot* icon = nullptr;
-  ASSERT_TRUE(bar.AddSlot(18622, 0, 0, 0, 24, 24, 0, &icon));
+  ASSERT_TRUE(bar.AddSlot(kBuffBarFirstCell, 0, 0, 0, 24, 24, 0, &icon));
   icon->ContentId = 8890011;
   Use(0, 0);
-  EXPECT_EQ(bar.GetControlById(18622), nullptr);
+  EXPECT_EQ(bar.GetControlById(kBuffBarFirstCell), nullptr);
   EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{111}));
   // With the second one shown the first is refused in green.
   LoadItems({{8890011, 1}});
   CGUISlot* second = nullptr;
-  ASSERT_TRUE(bar.AddSlot(18622, 0, 0, 0, 24, 24, 0, &second));
+  ASSERT_TRUE(bar.AddSlot(kBuffBarFirstCell, 0, 0, 0, 24, 24, 0, &second));
   second->ContentId = 8890021;
   slots_.banks[0][1] = {8890011, 3, 2};
   EXPECT_TRUE(Use(0, 1));

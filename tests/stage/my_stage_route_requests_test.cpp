@@ -15,6 +15,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/notice_lines.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/quest_route_port.h"
 #include "scripting/quest_table.h"
 #include "stage/my_stage.h"
@@ -60,10 +61,10 @@ class RouteRequestTest : public StageTest {
   // The NPC search window with rows (NPC, map) and the row selected.
   CGUIListControl& SearchWindow(const std::vector<std::pair<std::u16string, std::u16string>>& rows,
                                 int32_t selected) {
-    CGUIDialog& window = AddDialog(24337, true);
+    CGUIDialog& window = AddDialog(kNpcSearchDialogId, true);
     auto* list = new CGUIListControl(&window);
     window.AddControl(list);
-    list->id = 24342;
+    list->id = kNpcSearchResultList;
     list->SetColumnCount(2);
     for (const auto& [npc, map] : rows) {
       list->AddRow(npc, 0xFFFFFFFFu, 0, 0);
@@ -127,7 +128,7 @@ TEST_F(RouteRequestTest, TheConfirmedSearchRowRoutesToItsNpcsMap) {
   // The second NPC list holds the name in other letter case; the row's text is copied.
   EXPECT_EQ(stage_->RoutesData().NpcTargetName, u"captain sol");
   EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 1);
-  EXPECT_EQ(FindDialog(24337)->visible, 0);
+  EXPECT_EQ(FindDialog(kNpcSearchDialogId)->visible, 0);
   EXPECT_EQ(NextHop(), (Pair{2, 1}));
 }
 
@@ -160,7 +161,7 @@ TEST_F(RouteRequestTest, TheSearchRowDoesNothingWithoutAPendingRowAMapOrASelecti
     RouteToSearchResult(*stage_);
     EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 0) << c.what;
     EXPECT_EQ(TargetMap(), (Pair{-1, -1})) << c.what;
-    EXPECT_EQ(FindDialog(24337)->visible, 1) << c.what;
+    EXPECT_EQ(FindDialog(kNpcSearchDialogId)->visible, 1) << c.what;
   }
   EXPECT_EQ(stage_->RoutesData().SearchRowPending, 0);
 }

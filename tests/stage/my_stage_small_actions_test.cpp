@@ -13,6 +13,9 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/minimap_ids.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/player_object.h"
@@ -35,7 +38,7 @@ class CancelBuffTest : public StageLinkTest {
  protected:
   void SetUp() override {
     StageLinkTest::SetUp();
-    AddDialog(18621, true);
+    AddDialog(kBuffBarDialogId, true);
   }
   void TearDown() override {
     GetSkillTable().Clear();
@@ -117,10 +120,10 @@ class SearchAndFollowTest : public StageLinkTest {
     ClearRecentSystemMessages();
   }
   CGUIListControl& SearchList() {
-    CGUIDialog& window = AddDialog(24337, true);
+    CGUIDialog& window = AddDialog(kNpcSearchDialogId, true);
     auto* list = new CGUIListControl(&window);
     window.AddControl(list);
-    list->id = 24342;
+    list->id = kNpcSearchResultList;
     list->SetColumnCount(2);
     return *list;
   }
@@ -165,11 +168,12 @@ TEST_F(SearchAndFollowTest, ASearchWithoutAHitShowsItsBox) {
 TEST_F(SearchAndFollowTest, TheFollowWindowOpensWithAnEmptyFocusedNameBoxAndCloses) {
   CGUIDialog& other = AddDialog(100, true);
   other.focus = 1;
-  CGUIDialog& window = AddDialog(37770, false);
+  CGUIDialog& window = AddDialog(kFollowingDialogId, false);
   CGUIStatic* caption = nullptr;
   CGUIIMEEditBox* box = nullptr;
-  ASSERT_TRUE(window.AddStatic(37772, 0, 0, nullptr, 0, 1, &caption));
-  ASSERT_TRUE(window.AddIMEEditBox(37771, u"old name", 20, 100, 0, 20, 100, 20, 1, &box));
+  ASSERT_TRUE(window.AddStatic(kFollowingLabel, 0, 0, nullptr, 0, 1, &caption));
+  ASSERT_TRUE(
+      window.AddIMEEditBox(kFollowingNameEdit, u"old name", 20, 100, 0, 20, 100, 20, 1, &box));
   ToggleFollowWindow(*stage_);
   EXPECT_EQ(window.visible, 1);
   EXPECT_EQ(std::u16string(caption->text), u"T1015499");
@@ -185,12 +189,15 @@ class MinimapPopupTest : public StageLinkTest {
  protected:
   void SetUp() override {
     StageLinkTest::SetUp();
-    minimap_ = &AddDialog(28000, true, 160, 120);
+    minimap_ = &AddDialog(kMinimapDialogId, true, 160, 120);
     minimap_->x = 800;
     minimap_->y = 30;
-    ASSERT_TRUE(minimap_->AddButton(28012, 10, 10, nullptr, 0, 1, &button_));
+    ASSERT_TRUE(minimap_->AddButton(kMinimapAreaTab, 10, 10, nullptr, 0, 1, &button_));
     button_->rcScreen = Rect{810, 40, 830, 60};
-    for (uint32_t id : {28013u, 28015u, 28017u, 28019u, 28020u}) AddDialog(id, false, 100, 80);
+    for (uint32_t id :
+         {kMinimapFriendListDialogId, kMinimapGuildListDialogId, kMinimapAreaListDialogId,
+          kMinimapFriendMenuDialogId, kMinimapAreaMenuDialogId})
+      AddDialog(id, false, 100, 80);
   }
   void TearDown() override {
     MouseX = 0;
@@ -213,16 +220,16 @@ class MinimapPopupTest : public StageLinkTest {
 };
 
 TEST_F(MinimapPopupTest, APopupTheCursorLeftIsHiddenWithTheSideWindows) {
-  Show(28015, 860, 150);
-  Show(28017, 0, 0);
-  Show(28019, 500, 500);
-  Show(28020, 600, 600);
+  Show(kMinimapGuildListDialogId, 860, 150);
+  Show(kMinimapAreaListDialogId, 0, 0);
+  Show(kMinimapFriendMenuDialogId, 500, 500);
+  Show(kMinimapAreaMenuDialogId, 600, 600);
   Mouse(870, 160);  // inside 28015, outside 28017
   UpdateMinimapPopups(*stage_);
-  EXPECT_EQ(D(28015).visible, 1);
-  EXPECT_EQ(D(28017).visible, 0);
-  EXPECT_EQ(D(28019).visible, 0);
-  EXPECT_EQ(D(28020).visible, 0);
+  EXPECT_EQ(D(kMinimapGuildListDialogId).visible, 1);
+  EXPECT_EQ(D(kMinimapAreaListDialogId).visible, 0);
+  EXPECT_EQ(D(kMinimapFriendMenuDialogId).visible, 0);
+  EXPECT_EQ(D(kMinimapAreaMenuDialogId).visible, 0);
 }
 
 TEST_F(MinimapPopupTest, OnTheAreaButtonTheFirstShownPopupSitsAtTheMinimapsCorner) {
@@ -234,33 +241,33 @@ TEST_F(MinimapPopupTest, OnTheAreaButtonTheFirstShownPopupSitsAtTheMinimapsCorne
   const Case cases[] = {{0, 860, 150}, {1, 900, 180}, {2, 1000, 170}};
   for (const Case& c : cases) {
     layout_.mode = c.mode;
-    Show(28013, 0, 0);
-    Show(28017, 5, 5);
+    Show(kMinimapFriendListDialogId, 0, 0);
+    Show(kMinimapAreaListDialogId, 5, 5);
     Mouse(815, 45);
     ASSERT_TRUE(button_->ContainsPoint(MouseX, MouseY));
     UpdateMinimapPopups(*stage_);
-    EXPECT_EQ(D(28013).visible, 1) << c.mode;
-    EXPECT_EQ(D(28013).x, c.x) << c.mode;
-    EXPECT_EQ(D(28013).y, c.y) << c.mode;
-    EXPECT_EQ(D(28017).x, 5) << c.mode;  // only the first shown one moves
+    EXPECT_EQ(D(kMinimapFriendListDialogId).visible, 1) << c.mode;
+    EXPECT_EQ(D(kMinimapFriendListDialogId).x, c.x) << c.mode;
+    EXPECT_EQ(D(kMinimapFriendListDialogId).y, c.y) << c.mode;
+    EXPECT_EQ(D(kMinimapAreaListDialogId).x, 5) << c.mode;  // only the first shown one moves
   }
 }
 
 TEST_F(MinimapPopupTest, TheLargeMinimapBringsThePopupUnderTheCursorForward) {
   layout_.mode = 2;
-  Show(28013, 1000, 170);
-  Show(28019, 50, 50);
+  Show(kMinimapFriendListDialogId, 1000, 170);
+  Show(kMinimapFriendMenuDialogId, 50, 50);
   AddDialog(999, true).focus = 1;  // the top dialog
   Mouse(1010, 180);
   UpdateMinimapPopups(*stage_);
-  EXPECT_EQ(D(28013).focus, 1);
-  EXPECT_EQ(D(28013).visible, 1);
+  EXPECT_EQ(D(kMinimapFriendListDialogId).focus, 1);
+  EXPECT_EQ(D(kMinimapFriendListDialogId).visible, 1);
   // Over a side window the area pop-up is left alone and the side window comes forward.
-  D(28013).focus = 0;
-  Show(28019, 1005, 175);
+  D(kMinimapFriendListDialogId).focus = 0;
+  Show(kMinimapFriendMenuDialogId, 1005, 175);
   UpdateMinimapPopups(*stage_);
-  EXPECT_EQ(D(28013).focus, 0);
-  EXPECT_EQ(D(28019).focus, 1);
+  EXPECT_EQ(D(kMinimapFriendListDialogId).focus, 0);
+  EXPECT_EQ(D(kMinimapFriendMenuDialogId).focus, 1);
 }
 
 class NameCycleTest : public StageLinkTest {

@@ -18,6 +18,8 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/shop_window_ids.h"
 #include "objects/my_player_object.h"
 #include "resources/text_renderer.h"
@@ -117,7 +119,7 @@ class SmallDrawTest : public StageTest {
 };
 
 TEST_F(SmallDrawTest, InventoryHintsShowTheWaitRoundedUpToWholeSeconds) {
-  Dialog(11000, 100, 100, {{11053, 0}, {11094, 40}});
+  Dialog(kInventoryDialogId, 100, 100, {{11053, 0}, {11094, 40}});
   Dialog(kStorageDialogId, 500, 100, {{kStorageLineUpButton, 0}});
   struct Case {
     int32_t cooldown;
@@ -142,14 +144,14 @@ TEST_F(SmallDrawTest, InventoryHintsShowTheWaitRoundedUpToWholeSeconds) {
   EXPECT_EQ(ButtonHintsAt(505, 105, 0).at(0).lines.at(0).text, u"T110000") << "the store";
   EXPECT_TRUE(ButtonHintsAt(125, 110, 0).empty()) << "between the buttons";
   EXPECT_TRUE(ButtonHintsAt(120, 110, 0).empty()) << "the right edge is outside";
-  FindDialog(11000)->visible = 0;
+  FindDialog(kInventoryDialogId)->visible = 0;
   EXPECT_TRUE(ButtonHintsAt(105, 110, 0).empty()) << "a hidden window hints nothing";
 }
 
 TEST_F(SmallDrawTest, TheBuffAnchorHintNeedsItsSlotHiddenAndOtherRowsKeepTheirPlaces) {
-  CGUIDialog& anchor = Dialog(18609, 0, 0, {{18610, 0}});
+  CGUIDialog& anchor = Dialog(kSkillIconStripDialogId, 0, 0, {{kSkillIconStripFoldBox, 0}});
   CGUISlot* slot = nullptr;
-  anchor.AddSlot(18611, 100, 0, 1, 20, 20, 1, &slot);
+  anchor.AddSlot(kSkillIconStripFirstCell, 100, 0, 1, 20, 20, 1, &slot);
   slot->visible = 1;
   EXPECT_TRUE(ButtonHintsAt(5, 5, 0).empty());
   slot->visible = 0;
@@ -163,7 +165,7 @@ TEST_F(SmallDrawTest, TheBuffAnchorHintNeedsItsSlotHiddenAndOtherRowsKeepTheirPl
   EXPECT_EQ(hints[0].x, 5);
   EXPECT_EQ(hints[0].y, -5);
   EXPECT_EQ(hints[0].penShift, -3);
-  anchor.RemoveControl(18611);
+  anchor.RemoveControl(kSkillIconStripFirstCell);
   EXPECT_TRUE(ButtonHintsAt(5, 5, 0).empty()) << "no slot 18611";
 
   Dialog(70575, 0, 200, {{70580, 0}, {70579, 30}, {70577, 60}});
@@ -183,7 +185,7 @@ TEST_F(SmallDrawTest, TheBuffAnchorHintNeedsItsSlotHiddenAndOtherRowsKeepTheirPl
 }
 
 TEST_F(SmallDrawTest, HintsAndCaptureTextAreDrawnInTheirColours) {
-  Dialog(11000, 100, 100, {{11053, 0}});
+  Dialog(kInventoryDialogId, 100, 100, {{11053, 0}});
   stage_->InvenPanelData().InventoryButtonCooldown = 80;
   MouseX = 105;
   MouseY = 105;
@@ -398,11 +400,11 @@ TEST_F(SmallDrawTest, TheBuffBarStandsAboveItsAnchorOrBelowWhenThereIsNoRoom) {
   for (const Case& c : cases) {
     GUIManager.dialogList.RemoveAll();
     dialogs_.Clear();
-    CGUIDialog& anchor = Dialog(18609, 300, c.anchor_y, {});
-    CGUIDialog& bar = Dialog(18621, 0, 777, {});
+    CGUIDialog& anchor = Dialog(kSkillIconStripDialogId, 300, c.anchor_y, {});
+    CGUIDialog& bar = Dialog(kBuffBarDialogId, 0, 777, {});
     for (int32_t k = 0; k < c.slots; ++k) {
       CGUISlot* slot = nullptr;
-      bar.AddSlot(18622 + static_cast<uint32_t>(k), 24 * k, 0, 0, 24, 24, 0, &slot);
+      bar.AddSlot(kBuffBarFirstCell + static_cast<uint32_t>(k), 24 * k, 0, 0, 24, 24, 0, &slot);
       for (int32_t f : c.filled)
         if (f == k) slot->ContentId = 5;
     }

@@ -22,8 +22,10 @@
 #include "core/launch_forms.h"
 #include "device/jdib16.h"
 #include "field/field_state.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/minimap_ids.h"
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
 #include "objects/effect_object.h"
@@ -158,7 +160,7 @@ TEST_F(MyStageTest, TheFreshParticleManagerIsTakenOverOnlyByTheMainThread) {
 
 TEST_F(MyStageTest, ThePvpIconsSitBesideTheMapInfoDialog) {
   CGUIDialog info;
-  info.id = 28000;
+  info.id = kMinimapDialogId;
   info.x = 10;
   info.y = 20;
   GUIManager.dialogList.Add(&info);
@@ -215,7 +217,7 @@ TEST_F(MyStageTest, TheHudWindowsFollowTheMapsRules) {
       {1, 1, 3, 1, 1, {1, 1, 1, 1}},
   };
   std::array<CGUIDialog, 4> dialogs;
-  const std::array<uint32_t, 4> ids = {28000, 16053, 16060, 22000};
+  const std::array<uint32_t, 4> ids = {kMinimapDialogId, 16053, 16060, kChatTargetMenuDialogId};
   for (size_t i = 0; i < dialogs.size(); ++i) {
     dialogs[i].id = ids[i];
     GUIManager.dialogList.Add(&dialogs[i]);

@@ -13,6 +13,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
+#include "gui/title_nickname_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -47,11 +48,12 @@ class TitleListTest : public StageTest {
                 {3, 0, "Hidden", 1, 1},
                 {2, 1, "Beetle Bane", 9, 50},
                 {5, 1, "Far", 1, 1}});
-    CGUIDialog& window = dialogs_.Add(800100);
-    ASSERT_TRUE(window.AddListControl(800101, 0, 0, 300, 180, 4, nullptr, 0, 0, &list_));
+    CGUIDialog& window = dialogs_.Add(kTitleNickNameDialogId);
+    ASSERT_TRUE(
+        window.AddListControl(kTitleNickNameList, 0, 0, 300, 180, 4, nullptr, 0, 0, &list_));
     for (int i = 0; i < 3; ++i) list_->AddRow(u"row", 0xFF7F7F7F, 0, 1);
-    window.AddStatic(800102, 0, 0, nullptr, 0, 1, nullptr);
-    window.AddStatic(800105, 0, 20, nullptr, 0, 1, nullptr);
+    window.AddStatic(kTitleNickNamePoints, 0, 0, nullptr, 0, 1, nullptr);
+    window.AddStatic(kTitleNickNameProgress, 0, 20, nullptr, 0, 1, nullptr);
   }
   void TearDown() override {
     dialogs_.Clear();
@@ -87,7 +89,7 @@ class TitleListTest : public StageTest {
     return m;
   }
   std::u16string StaticText(uint32_t id) const {
-    const CGUIStatic* s = FindDialog(800100)->GetStatic(id);
+    const CGUIStatic* s = FindDialog(kTitleNickNameDialogId)->GetStatic(id);
     return s != nullptr ? std::u16string(s->text) : u"";
   }
 
@@ -120,20 +122,20 @@ TEST_F(TitleListTest, ShownTitlesBecomeRowsColouredByGradeWhileHeld) {
     EXPECT_EQ(list_->GetRow(static_cast<int32_t>(i))->colour, expected[i].colour);
   }
   EXPECT_EQ(GetStageState().TitlePoints, 1234567u);
-  EXPECT_EQ(StaticText(800102), u"1,234,567");
-  EXPECT_EQ(StaticText(800105), u"") << "no row selected";
+  EXPECT_EQ(StaticText(kTitleNickNamePoints), u"1,234,567");
+  EXPECT_EQ(StaticText(kTitleNickNameProgress), u"") << "no row selected";
 }
 
 TEST_F(TitleListTest, TheSelectedTitleShowsItsProgressOrCompleteAndANewListReplacesTheRows) {
   list_->selected = 0;
   auto m = List({{0, '1', 4}, {2, '1', -1}}, 0);
   OnTitleList(*stage_, m.data(), m.size());
-  EXPECT_EQ(StaticText(800105), u"4 / 10");
+  EXPECT_EQ(StaticText(kTitleNickNameProgress), u"4 / 10");
   list_->selected = 2;
   OnTitleList(*stage_, m.data(), m.size());
   EXPECT_EQ(GetStageState().TitleRows.size(), 3u) << "emptied before it fills";
-  EXPECT_EQ(StaticText(800105), u"complete");
-  EXPECT_EQ(StaticText(800102), u"0");
+  EXPECT_EQ(StaticText(kTitleNickNameProgress), u"complete");
+  EXPECT_EQ(StaticText(kTitleNickNamePoints), u"0");
   // A held grade-4 title turns grey when it is no longer held.
   m = List({{0, 0, 4}}, 0);
   OnTitleList(*stage_, m.data(), m.size());

@@ -6,6 +6,7 @@
 #include "gamedata/gate_stage_port.h"
 #include "gui/buff_cancel_port.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/hud_bar_ids.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage_link_fixture.h"
 #include "state/own_skills.h"
@@ -90,8 +91,8 @@ TEST_F(ToggledSkillsTest, InTheSoulFormOnlyKnownSoulSkillsAreSwitchedOff) {
 }
 
 TEST_F(ToggledSkillsTest, TheSoulFormSwitchesTheNormalSkillsOffAndItsOwnOnAndBack) {
-  Bar(18609, 18610, {});
-  Bar(18621, 18622, {5000, 5001}).GetControlById(18623)->visible = 0;
+  Bar(kSkillIconStripDialogId, kSkillIconStripFoldBox, {});
+  Bar(kBuffBarDialogId, kBuffBarFirstCell, {5000, 5001}).GetControlById(18623)->visible = 0;
   const int32_t area[17] = {21103, 22103, 21203, 22203, 21303, 22303, 21403, 22403, 21503,
                             22503, 23203, 23303, 23503, 21603, 22603, 23103, 23403};
   // Ten records a tab: the area skills fill tab 2, the rest are checked by index.
@@ -107,7 +108,8 @@ TEST_F(ToggledSkillsTest, TheSoulFormSwitchesTheNormalSkillsOffAndItsOwnOnAndBac
   EXPECT_EQ(stage_->BuffBarsData().OwnBasicSkillOn, 0);
   EXPECT_EQ(info_->Skills().skillTab6[2].on, 1);
   EXPECT_TRUE(IsSkillIconShown(*stage_, 114) || GetSkillTable().Find(114) == nullptr);
-  EXPECT_EQ(FindDialog(18621)->GetControlById(18623)->visible, 1) << "every buff icon shown";
+  EXPECT_EQ(FindDialog(kBuffBarDialogId)->GetControlById(18623)->visible, 1)
+      << "every buff icon shown";
   EXPECT_TRUE(Switches().empty()) << "entering sends nothing";
 
   stage_->BuffBarsData().OwnSoulFormActive = 0;
@@ -121,12 +123,12 @@ TEST_F(ToggledSkillsTest, TheSoulFormSwitchesTheNormalSkillsOffAndItsOwnOnAndBac
 }
 
 TEST_F(ToggledSkillsTest, ClickingAToggleBarIconFlipsItsAlpha) {
-  Bar(18609, 18610, {900, 21103, 40001});
+  Bar(kSkillIconStripDialogId, kSkillIconStripFoldBox, {900, 21103, 40001});
   Put(info_->Skills().skillTab2, 0, 21103, 0);
-  ToggleSkillFromBar(*stage_, 18611);
+  ToggleSkillFromBar(*stage_, kSkillIconStripFirstCell);
   EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[0], 100);
   EXPECT_EQ(info_->Skills().skillTab2[0].on, 1);
-  ToggleSkillFromBar(*stage_, 18611);
+  ToggleSkillFromBar(*stage_, kSkillIconStripFirstCell);
   EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[0], 255);
   EXPECT_EQ(info_->Skills().skillTab2[0].on, 0);
   ToggleSkillFromBar(*stage_, 18612);
@@ -134,7 +136,7 @@ TEST_F(ToggledSkillsTest, ClickingAToggleBarIconFlipsItsAlpha) {
   EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[1], 255);
   ToggleSkillFromBar(*stage_, 18612);
   EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[1], 100);
-  ToggleSkillFromBar(*stage_, 18610);
+  ToggleSkillFromBar(*stage_, kSkillIconStripFoldBox);
   EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha,
             (std::array<int32_t, 6>{255, 100, 255, 255, 255, 255}))
       << "control 18610 keeps its alpha";
@@ -149,19 +151,19 @@ TEST_F(ToggledSkillsTest, TheBasicSkillIsToldWithItsQuickSlotPlace) {
 }
 
 TEST_F(ToggledSkillsTest, ANonCancellableBuffShowsNoButtonButKeepsTheIcon) {
-  Bar(18621, 18622, {5000});
-  ShowBuffDeleteButton(*stage_, 18622, 300, 200);
-  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteControlId, 18622);
+  Bar(kBuffBarDialogId, kBuffBarFirstCell, {5000});
+  ShowBuffDeleteButton(*stage_, kBuffBarFirstCell, 300, 200);
+  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteControlId, kBuffBarFirstCell);
   EXPECT_EQ(stage_->BuffBarsData().BuffDeleteArmed, 0);
   EXPECT_EQ(stage_->BuffBarsData().BuffDeleteButton, nullptr);
   ShowBuffDeleteButton(*stage_, -4, 300, 200);
-  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteControlId, 18622);
+  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteControlId, kBuffBarFirstCell);
 }
 
 TEST_F(ToggledSkillsTest, MissingButtonFilesStillArmTheButtonAndMakeNoObject) {
-  Bar(18621, 18622, {10107});
+  Bar(kBuffBarDialogId, kBuffBarFirstCell, {10107});
   LoadSkills({{10107, 1}});
-  ShowBuffDeleteButton(*stage_, 18622, 300, 200);
+  ShowBuffDeleteButton(*stage_, kBuffBarFirstCell, 300, 200);
   EXPECT_EQ(stage_->BuffBarsData().BuffDeleteArmed, 1);
   EXPECT_EQ(stage_->BuffBarsData().BuffDeleteButton, nullptr);
 }
@@ -169,15 +171,15 @@ TEST_F(ToggledSkillsTest, MissingButtonFilesStillArmTheButtonAndMakeNoObject) {
 TEST_F(ToggledSkillsTest, TheStageAnswersTheSkillListTheBuffBarAndTheItemGates) {
   InstallStage();  // the link fixture's gui reset took the buff bar's port back out
   // After the skill list (115) the toggle bar's icons go and the skills that are on come back.
-  CGUIDialog& toggles = Bar(18609, 18610, {900, 901});
+  CGUIDialog& toggles = Bar(kSkillIconStripDialogId, kSkillIconStripFoldBox, {900, 901});
   Put(info_->Skills().skillTab2, 0, 21103, 1);
   GetOwnStateStagePort().AfterMapBuffs();
   ASSERT_EQ(toggles.controls.GetSize(), 1);
-  EXPECT_EQ(toggles.GetSlot(18610)->ContentId, 21103);
+  EXPECT_EQ(toggles.GetSlot(kSkillIconStripFoldBox)->ContentId, 21103);
 
-  Bar(18621, 18622, {5000});
-  GetBuffCancelPort().ShowBuffCancelButton(18622, 10, 10);
-  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteControlId, 18622);
+  Bar(kBuffBarDialogId, kBuffBarFirstCell, {5000});
+  GetBuffCancelPort().ShowBuffCancelButton(kBuffBarFirstCell, 10, 10);
+  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteControlId, kBuffBarFirstCell);
 
   Put(info_->Skills().skillTab2, 3, 21104, 1);
   GetGateStagePort().SwitchOffActiveSkills(0);
@@ -195,8 +197,8 @@ TEST_F(ToggledSkillsTest, TheItemGatesSeeTheTimedQuestRunThroughTheFeatureWindow
 }
 
 TEST_F(ToggledSkillsTest, TheLastSevenAreaSkillsFollowTheSoulFormTooAndTheSwitchOffListDoesNot) {
-  Bar(18609, 18610, {});
-  Bar(18621, 18622, {});
+  Bar(kSkillIconStripDialogId, kSkillIconStripFoldBox, {});
+  Bar(kBuffBarDialogId, kBuffBarFirstCell, {});
   // The ids the ten-record test above cannot reach, and a skill of the switch-off list.
   const int32_t area[7] = {23203, 23303, 23503, 21603, 22603, 23103, 23403};
   for (int32_t i = 0; i < 7; ++i) Put(info_->Skills().skillTab2, i, area[i], 1);
@@ -213,9 +215,9 @@ TEST_F(ToggledSkillsTest, TheLastSevenAreaSkillsFollowTheSoulFormTooAndTheSwitch
 }
 
 TEST_F(ToggledSkillsTest, EachIconFrom18611To18616DimsOnTheFirstClickAndRestoresOnTheSecond) {
-  Bar(18609, 18610, {900, 901, 902, 903, 904, 905, 906});
-  for (uint32_t id = 18611; id <= 18616; ++id) {
-    const size_t i = id - 18611;
+  Bar(kSkillIconStripDialogId, kSkillIconStripFoldBox, {900, 901, 902, 903, 904, 905, 906});
+  for (uint32_t id = kSkillIconStripFirstCell; id <= kSkillIconStripLastDrawnCell; ++id) {
+    const size_t i = id - kSkillIconStripFirstCell;
     ToggleSkillFromBar(*stage_, static_cast<int32_t>(id));
     EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[i], 100) << id;
     ToggleSkillFromBar(*stage_, static_cast<int32_t>(id));

@@ -11,6 +11,7 @@
 #include "device/input_layer.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -183,7 +184,7 @@ TEST_F(MyStageUpdateTest, TheKeyPassGates) {
 TEST_F(MyStageUpdateTest, AGameMasterTypingInTheChatBoxKeepsTheKeysForTheBox) {
   LoadMap(1, 1);
   CGUIControl box(nullptr);
-  box.id = 20001;
+  box.id = kChatInputLine;
   GUIFocusControl = &box;
   EditBoxFocused = 1;
   AccountLevel = 1;
@@ -416,19 +417,19 @@ TEST_F(MyStageUpdateTest, EnterClosesAPlainNoticeBeforeItOpensTheChat) {
 TEST_F(MyStageUpdateTest, TheChatTabKeySetsTheFilterBoxesFromTheNewTab) {
   LoadMap(1, 1);
   TestDialogs dialogs;
-  CGUIDialog& chat = dialogs.Add(20000);
+  CGUIDialog& chat = dialogs.Add(kChatWindowDialogId);
   CGUIListBox* list = nullptr;
-  ASSERT_TRUE(chat.AddListBox(20002, 0, 0, 100, 45, nullptr, 0, 0, &list));
+  ASSERT_TRUE(chat.AddListBox(kChatList, 0, 0, 100, 45, nullptr, 0, 0, &list));
   list->visible = 0;
   CGUIStatic* caption = nullptr;
-  ASSERT_TRUE(chat.AddStatic(22009, 0, 0, nullptr, 0, 0, &caption));
+  ASSERT_TRUE(chat.AddStatic(kChatTargetCaption, 0, 0, nullptr, 0, 0, &caption));
   caption->SetText(u"Rival");
-  CGUIDialog& bar = dialogs.Add(22100);
-  for (uint32_t id = 22101; id <= 22107; ++id)
+  CGUIDialog& bar = dialogs.Add(kChatFilterBarDialogId);
+  for (uint32_t id = kChatFilterFirstBox; id <= kChatFilterLastBox; ++id)
     ASSERT_TRUE(bar.AddCheckBox(id, 0, 0, nullptr, 0, 1, 1, nullptr));
   const auto ticked = [&] {
     std::vector<uint32_t> on;
-    for (uint32_t id = 22101; id <= 22107; ++id)
+    for (uint32_t id = kChatFilterFirstBox; id <= kChatFilterLastBox; ++id)
       if (static_cast<CGUICheckBox*>(bar.GetControl(id, kGuiCheckBox))->checked != 0)
         on.push_back(id);
     return on;
@@ -438,7 +439,9 @@ TEST_F(MyStageUpdateTest, TheChatTabKeySetsTheFilterBoxesFromTheNewTab) {
     std::vector<uint32_t> ticked;
   };
   const std::vector<Case> cases = {
-      {0, 2, {22103}}, {2, 1, {22102}}, {6, 0, {22101, 22102, 22103, 22104, 22105, 22106, 22107}}};
+      {0, 2, {22103}},
+      {2, 1, {22102}},
+      {6, 0, {kChatFilterFirstBox, 22102, 22103, 22104, 22105, 22106, kChatFilterLastBox}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
     stage_->Chat().ChatTab = c.from;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/chat_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -12,6 +13,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
 #include "platform/window_messages.h"
 #include "stage/my_stage.h"
@@ -28,8 +30,8 @@ class StageWindowsTest : public StageTest {
     ResetGuiState();
     GUIManager.dialogList.RemoveAll();
     ClearRecentSystemMessages();
-    follow_.id = 37770;
-    follow_.AddIMEEditBox(37771, u"", 30, 200, 0, 0, 100, 20, 1, &follow_box_);
+    follow_.id = kFollowingDialogId;
+    follow_.AddIMEEditBox(kFollowingNameEdit, u"", 30, 200, 0, 0, 100, 20, 1, &follow_box_);
     GUIManager.dialogList.Add(&follow_);
   }
   void TearDown() override {
@@ -82,9 +84,9 @@ TEST_F(StageWindowsTest, AChatLineGivesTheFollowWindowItsName) {
 
 TEST_F(StageWindowsTest, ClickingAChatLineFillsTheOpenFollowWindow) {
   CGUIDialog chat;
-  chat.id = 20000;
+  chat.id = kChatWindowDialogId;
   CGUIListBox* lines = nullptr;
-  ASSERT_TRUE(chat.AddListBox(20002, 10, 10, 200, 100, nullptr, 0, 0, &lines));
+  ASSERT_TRUE(chat.AddListBox(kChatList, 10, 10, 200, 100, nullptr, 0, 0, &lines));
   lines->rowHeight = 20;
   chat.Refresh();
   lines->AddItem(u"Tom : hello", 0xFFFFFFFFu, 0);
@@ -108,9 +110,9 @@ TEST_F(StageWindowsTest, ClickingAChatLineFillsTheOpenFollowWindow) {
 
 TEST_F(StageWindowsTest, TheSearchWindowOpensWithTheLastTextOrTheHint) {
   CGUIDialog search;
-  search.id = 24337;
+  search.id = kNpcSearchDialogId;
   CGUIIMEEditBox* box = nullptr;
-  search.AddIMEEditBox(24339, u"", 60, 200, 0, 0, 100, 20, 1, &box);
+  search.AddIMEEditBox(kNpcSearchNameEdit, u"", 60, 200, 0, 0, 100, 20, 1, &box);
   GUIManager.dialogList.Add(&search);
   ASSERT_NE(box, nullptr);
   ToggleNpcSearchWindow(*stage_);

@@ -22,6 +22,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
+#include "gui/inventory_window_ids.h"
 #include "objects/my_player_object.h"
 #include "platform/message_box.h"
 #include "platform/system_info.h"
@@ -204,7 +205,7 @@ TEST_F(StageWiringTest, TheMallLoginDialogOpensItsPageOnceNothingCoversIt) {
   mall.y = 50;
   mall.visible = 1;
   CGUIDialog box;
-  box.id = 31000;
+  box.id = kSystemMessageDialogId;
   GUIManager.dialogList.Add(&mall);
   GUIManager.dialogList.Add(&box);
   struct Case {
@@ -443,7 +444,7 @@ TEST_F(StageFrameWiringTest, TheCapturePanelNeedsACaptureItsOptionAndItsPanel) {
 }
 
 TEST_F(StageFrameWiringTest, TheButtonHintsShowUnderTheMouse) {
-  CGUIDialog& inventory = Dialog(11000, 100, 100);
+  CGUIDialog& inventory = Dialog(kInventoryDialogId, 100, 100);
   CGUIButton* button = nullptr;
   inventory.AddButton(11053, 0, 0, nullptr, 0, 1, &button);
   button->SetSize(20, 20);

@@ -7,6 +7,7 @@
 
 #include "field/field_state.h"
 #include "gamedata/keyed_tables.h"
+#include "gui/party_window_ids.h"
 #include "platform/clock.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage_chat.h"
@@ -29,7 +30,7 @@ class PartyShortcutKeysTest : public StageLinkTest {
     LoadItems({{kPotion, 1}, {8840101, 1}, {8840102, 1}, {8800000, 1}, {8800200, 1}});
     ItemCooldownTable() = {Row(kPotion, 30, 2), Row(8840101, 10, 3), Row(8840102, 10, 4),
                            Row(8800000, 10, 5), Row(8800200, 10, 0)};
-    AddDialog(38000, true);  // the party window
+    AddDialog(kPartyMemberDialogId, true);  // the party window
     StageState& s = GetStageState();
     s.PartyActive = 1;
     // The own row sits second: keypad 2 is the member of the third row.
@@ -150,11 +151,11 @@ TEST_F(PartyShortcutKeysTest, TheMessageNeedsThePartyAndTheRowsUses) {
 }
 
 TEST_F(PartyShortcutKeysTest, NothingWhileThePartyWindowIsClosedOrTheChatTypes) {
-  FindDialog(38000)->visible = 0;
+  FindDialog(kPartyMemberDialogId)->visible = 0;
   Press({DIK_NUMPAD1});
   EXPECT_TRUE(PartyUses().empty());
   EXPECT_EQ(GetStageState().ItemCooldownStart[2], 0);
-  FindDialog(38000)->visible = 1;
+  FindDialog(kPartyMemberDialogId)->visible = 1;
   stage_->Chat().ChatInputActive = 1;
   Press({DIK_NUMPAD1});
   EXPECT_TRUE(PartyUses().empty());

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "gui/beauty_shop_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "objects/objects_state.h"
@@ -112,7 +113,7 @@ TEST_F(PreviewPlayersTest, TheResourceResetDressesTheShownShopsFigureAgain) {
   jObject_Player* figure = BeautyPreviewCharacter();
   ASSERT_NE(figure, nullptr);
   CGUIDialog shop;
-  shop.id = 71605;
+  shop.id = kBeautyShopDialogId;
   GUIManager.dialogList.Add(&shop);
   StageState& s = GetStageState();
   s.BeautyPreviewParts = {-1, -1, -1, -1, kHair, kHat, -1, -1, -1, -1, -1};

@@ -8,6 +8,7 @@
 #include "charselect/my_char_select.h"
 #include "device/auto_hunt_port.h"
 #include "gui/gui_list_control.h"
+#include "gui/minimap_ids.h"
 #include "gui/system_message.h"
 #include "platform/window_messages.h"
 #include "stage_test_fixture.h"
@@ -25,8 +26,9 @@ class StageChannelChangeTest : public StageTest {
     select.SetServerIndex(2);
     select.SetChannelIndex(0);
     for (int32_t c = 0; c < 3; ++c) Channel(c, 1, 10, 100);
-    CGUIDialog& dialog = dialogs_.Add(28000, true, 400, 400);
-    ASSERT_TRUE(dialog.AddListControl(28007, 10, 10, 200, 100, 2, nullptr, 0, 0, &list_));
+    CGUIDialog& dialog = dialogs_.Add(kMinimapDialogId, true, 400, 400);
+    ASSERT_TRUE(
+        dialog.AddListControl(kMinimapChannelList, 10, 10, 200, 100, 2, nullptr, 0, 0, &list_));
     list_->rowHeight = 20;
     list_->scrollBarWidth = 16;
     list_->UpdateRects();

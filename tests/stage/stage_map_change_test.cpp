@@ -12,6 +12,7 @@
 #include "field/quick_slots_port.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_state.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/shop_window_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -67,7 +68,7 @@ TEST_F(StageMapChangeTest, TheMapsDialogsCloseAndOthersStay) {
   CGUIDialog& trade = dialogs_.Add(kTradeDialogId);
   CGUIDialog& price = dialogs_.Add(14454);
   CGUIDialog& chat = dialogs_.Add(kNpcShopDialogId);
-  CGUIDialog& kept = dialogs_.Add(18621);
+  CGUIDialog& kept = dialogs_.Add(kBuffBarDialogId);
   Reply(1, 2, 3);
   EXPECT_EQ(npc.visible, 0);
   EXPECT_EQ(button->visible, 0);
@@ -79,7 +80,7 @@ TEST_F(StageMapChangeTest, TheMapsDialogsCloseAndOthersStay) {
 }
 
 TEST_F(StageMapChangeTest, TheMapBuffsAndTheirIconsGo) {
-  CGUIDialog& bar = dialogs_.Add(18621);
+  CGUIDialog& bar = dialogs_.Add(kBuffBarDialogId);
   for (int32_t id : {8871411, 8871451, 8871413, 8871465, 8871468, 4000})
     AddBuffIcon(*stage_, id, 90);
   ASSERT_EQ(bar.controls.GetSize(), 6);

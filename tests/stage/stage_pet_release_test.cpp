@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "field/field_state.h"
+#include "gui/character_hud_ids.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/party_window_ids.h"
 #include "objects/objects_state.h"
 #include "objects/pet_mode_rules_port.h"
 #include "objects/pet_object.h"
@@ -38,9 +41,9 @@ class StagePetReleaseTest : public StageTest {
     backgrounds_.push_back(FramesOfSize({{200, 90}}));
     backgrounds_.push_back(FramesOfSize({{160, 40}}));
     backgrounds_.push_back(FramesOfSize({{30, 12}}));
-    Add(18000, backgrounds_[0].get(), 1);
+    Add(kCharacterInfoDialogId, backgrounds_[0].get(), 1);
     Add(18020, backgrounds_[1].get(), 1).height = 45;
-    Add(70820, backgrounds_[2].get(), 0);
+    Add(kEnergyBlastDialogId, backgrounds_[2].get(), 0);
     for (uint32_t id : {18400u, 18500u, 19200u, 19300u, 38000u}) Add(id, nullptr, 1);
     for (CGUIDialog& d : dialogs_) {
       d.x = 777;
@@ -86,8 +89,8 @@ TEST_F(StagePetReleaseTest, OwnPoolAPetClosesItsWindowAndMovesTheSecondIntoTheFi
   ReleaseOwnerPet(kOwn);
   EXPECT_EQ(pet.inUse, 0);
   // The party window: left edge, below the character panel and the status panel.
-  EXPECT_EQ(D(38000).x, 0);
-  EXPECT_EQ(D(38000).y, 90 + 45);
+  EXPECT_EQ(D(kPartyMemberDialogId).x, 0);
+  EXPECT_EQ(D(kPartyMemberDialogId).y, 90 + 45);
   EXPECT_EQ(D(18400).visible, 0);
   // The second pet's window: right of the status panel and the charge dialog's width.
   EXPECT_EQ(D(19200).x, 160 + 30);
@@ -119,8 +122,8 @@ TEST_F(StagePetReleaseTest, OwnPoolBPetHidesTheSecondWindowsAndMovesTheFirstBack
   EXPECT_EQ(a.inUse, 1) << "pool A keeps its pet";
   EXPECT_EQ(D(18400).x, 160 + 30);
   EXPECT_EQ(D(18400).y, 90);
-  EXPECT_EQ(D(38000).x, 0);
-  EXPECT_EQ(D(38000).y, 135);
+  EXPECT_EQ(D(kPartyMemberDialogId).x, 0);
+  EXPECT_EQ(D(kPartyMemberDialogId).y, 135);
   EXPECT_EQ(D(19200).visible, 0);
   EXPECT_EQ(D(19300).visible, 0);
   EXPECT_EQ(D(18400).visible, 1);
@@ -139,7 +142,7 @@ TEST_F(StagePetReleaseTest, AnotherCharactersPetOrNoPetTouchesNoWindow) {
   ReleaseOwnerPetB(kOwn);
   for (const CGUIDialog& d : dialogs_) {
     EXPECT_EQ(d.x, 777) << d.id;
-    EXPECT_EQ(d.visible, d.id == 70820 ? 0 : 1) << d.id;
+    EXPECT_EQ(d.visible, d.id == kEnergyBlastDialogId ? 0 : 1) << d.id;
   }
   other.Reset();
 }

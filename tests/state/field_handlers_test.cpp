@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "core/code_page_fonts.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_state.h"
+#include "gui/inventory_expand_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/system_message.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -52,13 +55,13 @@ class FieldHandlersTest : public ::testing::Test {
 
 TEST_F(FieldHandlersTest, PocketExtensionSetsTheRangeAndTheGaugeOfThePocket) {
   CGUIDialog inventory;
-  inventory.id = 11000;
+  inventory.id = kInventoryDialogId;
   CGUIInvenListBox* list = nullptr;
   ASSERT_TRUE(inventory.AddInvenListBox(11007, 0, 0, 36, 36, 6, 4, &list));
   CGUIDialog gauge;
-  gauge.id = 75021;
+  gauge.id = kInventoryExpandDialogId;
   CGUIStatic* marker = nullptr;
-  ASSERT_TRUE(gauge.AddStatic(75040, 0, 0, nullptr, 0, 1, &marker));
+  ASSERT_TRUE(gauge.AddStatic(kInventoryExpandMarker, 0, 0, nullptr, 0, 1, &marker));
   GUIManager.dialogList.Add(&inventory);
   GUIManager.dialogList.Add(&gauge);
 
@@ -96,7 +99,7 @@ TEST_F(FieldHandlersTest, ASlotPickOutsideThePocketOrWithTheDialogClosedShowsIts
   exchange.id = 800000;
   exchange.visible = 1;
   CGUIDialog inventory;
-  inventory.id = 11000;
+  inventory.id = kInventoryDialogId;
   inventory.visible = 1;
   CGUISlot* first = nullptr;
   CGUISlot* picked = nullptr;
@@ -119,9 +122,9 @@ TEST_F(FieldHandlersTest, ASlotPickOutsideThePocketOrWithTheDialogClosedShowsIts
 
 TEST_F(FieldHandlersTest, LocationReplyWithoutAMapNameNamesOnlyTheCharacter) {
   CGUIDialog chat;
-  chat.id = 20000;
+  chat.id = kChatWindowDialogId;
   CGUIListBox* list = nullptr;
-  ASSERT_TRUE(chat.AddListBox(20002, 0, 0, 200, 100, nullptr, 0, 0, &list));
+  ASSERT_TRUE(chat.AddListBox(kChatList, 0, 0, 200, 100, nullptr, 0, 0, &list));
   GUIManager.dialogList.Add(&chat);
   OnLocationReply(StateMessage(700, 44).Text(12, "Mira").I32(32, 0).I32(36, 10).I32(40, 5).data(),
                   44);

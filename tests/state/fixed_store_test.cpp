@@ -10,6 +10,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/shop_trade_state.h"
 #include "gui/shop_window_ids.h"
 #include "platform/paths.h"
@@ -51,7 +52,7 @@ class FixedStoreTest : public ::testing::Test {
     store_.AddStatic(kShopTitle, 0, 0, nullptr, 0, 1, &title_);
     store_.AddListBoxMCol(kShopGoodsList, 0, 0, 152, 42, 7, &goods_);
     store_.AddTextButton(kShopBuyButton, 0, 0, u"", 1, &buy_);
-    inventory_.id = 11000;
+    inventory_.id = kInventoryDialogId;
     inventory_.width = 200;
     GUIManager.dialogList.Add(&inventory_);
     GUIManager.dialogList.Add(&store_);

@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
+#include "gui/inventory_window_ids.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -231,7 +232,7 @@ TEST_F(PocketMessagesTest, PocketFourKeepsTheGmFlagAndGivesUpAnEmptiedAvatarItem
 
 TEST_F(PocketMessagesTest, Item8846066OpensTheInventoryOnItsPocketThreeTab) {
   CGUIDialog inventory;
-  inventory.id = 11000;
+  inventory.id = kInventoryDialogId;
   CGUIRadioButton* tab = nullptr;
   ASSERT_TRUE(inventory.AddRadioButton(11003, 1, 0, 0, nullptr, 0, 1, 0, &tab));
   GUIManager.dialogList.Add(&inventory);

@@ -6,6 +6,7 @@
 
 #include "field/field_state.h"
 #include "gamedata/gamedata_state.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
@@ -48,9 +49,10 @@ class SkillMessagesTest : public ::testing::Test {
 
 TEST_F(SkillMessagesTest, ChargesShowTheirIconsAndMarkAGain) {
   CGUIDialog charges;
-  charges.id = 70820;
+  charges.id = kEnergyBlastDialogId;
   CGUIStatic* icons[3] = {};
-  for (uint32_t i = 0; i < 3; ++i) charges.AddStatic(70823 + i, 0, 0, nullptr, 0, 1, &icons[i]);
+  for (uint32_t i = 0; i < 3; ++i)
+    charges.AddStatic(kEnergyBlastFirstChargeMark + i, 0, 0, nullptr, 0, 1, &icons[i]);
   GUIManager.dialogList.Add(&charges);
   for (CGUIStatic* icon : icons) icon->visible = 1;
   const auto send = [&](int32_t count) {

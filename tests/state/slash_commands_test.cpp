@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gamedata/gamedata_state.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -58,11 +59,11 @@ class SlashCommandsTest : public ::testing::Test {
   }
   // The chat filter dialog with its five boxes and the chat dialog's partner static.
   void WithChatDialogs() {
-    filters_.id = 22100;
-    for (uint32_t id = 22101; id <= 22105; ++id)
+    filters_.id = kChatFilterBarDialogId;
+    for (uint32_t id = kChatFilterFirstBox; id <= 22105; ++id)
       ASSERT_TRUE(filters_.AddCheckBox(id, 0, 0, nullptr, 0, 1, 0, nullptr));
-    chat_.id = 20000;
-    ASSERT_TRUE(chat_.AddStatic(22009, 0, 0, nullptr, 0, 1, nullptr));
+    chat_.id = kChatWindowDialogId;
+    ASSERT_TRUE(chat_.AddStatic(kChatTargetCaption, 0, 0, nullptr, 0, 1, nullptr));
     GUIManager.dialogList.Add(&filters_);
     GUIManager.dialogList.Add(&chat_);
   }
@@ -124,7 +125,7 @@ TEST_F(SlashCommandsTest, ChannelWordsCheckOnlyTheirBox) {
   EXPECT_EQ(Checked(22103), 0);
   state_->ProcessSlashCommand(u"/all");
   EXPECT_EQ(stage_.channel, 0);
-  for (uint32_t id = 22101; id <= 22105; ++id) EXPECT_EQ(Checked(id), 1) << id;
+  for (uint32_t id = kChatFilterFirstBox; id <= 22105; ++id) EXPECT_EQ(Checked(id), 1) << id;
 }
 
 TEST_F(SlashCommandsTest, AWhisperWithoutTextOnlyNamesThePartner) {
@@ -132,7 +133,7 @@ TEST_F(SlashCommandsTest, AWhisperWithoutTextOnlyNamesThePartner) {
   state_->ProcessSlashCommand(u"/w Bob");
   EXPECT_EQ(stage_.channel, 3);
   EXPECT_EQ(stage_.whisper, u"Bob");
-  EXPECT_EQ(std::u16string(chat_.GetStatic(22009)->text), u"Bob");
+  EXPECT_EQ(std::u16string(chat_.GetStatic(kChatTargetCaption)->text), u"Bob");
   EXPECT_TRUE(sent_.empty());
   state_->ProcessSlashCommand(u"/whisper Bob  hello there");
   ASSERT_EQ(SentIds(), std::vector<uint16_t>{3632});

@@ -9,6 +9,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/parcel_search_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_stats.h"
 
@@ -19,11 +20,11 @@ class StatDownTest : public ::testing::Test {
  protected:
   StatDownTest() {
     state_->OnStageEnter();
-    dialog_.id = 24321;
-    for (uint32_t id = 24327; id <= 24330; ++id)
+    dialog_.id = kAllStateDownDialogId;
+    for (uint32_t id = kAllStateDownFirstStatEntry; id <= 24330; ++id)
       dialog_.AddIMEEditBox(id, u"7", 8, 100, 0, 0, 40, 12, 0, nullptr);
-    dialog_.AddStatic(24331, 0, 0, nullptr, 0, 0, nullptr);
-    dialog_.GetStatic(24331)->SetText(u"9");
+    dialog_.AddStatic(kAllStateDownTotal, 0, 0, nullptr, 0, 0, nullptr);
+    dialog_.GetStatic(kAllStateDownTotal)->SetText(u"9");
     GUIManager.dialogList.Add(&dialog_);
   }
   void TearDown() override {
@@ -32,7 +33,7 @@ class StatDownTest : public ::testing::Test {
   }
 
   std::u16string Box(uint32_t id) { return dialog_.GetIMEEditBox(id)->buffer.text; }
-  std::u16string Total() { return dialog_.GetStatic(24331)->text; }
+  std::u16string Total() { return dialog_.GetStatic(kAllStateDownTotal)->text; }
   std::array<int16_t, 4> Values() {
     return {state_->Stats().statAdds[0], state_->Stats().statAdds[1], state_->Stats().statAdds[2],
             state_->Stats().statAdds[3]};
@@ -51,7 +52,7 @@ TEST_F(StatDownTest, ResetGivesThreesAndTheTotalOfStatsLessBonusesAndZeroesTheBo
   s.ResetStatPoints();
   EXPECT_EQ(Values(), (std::array<int16_t, 4>{3, 3, 3, 3}));
   EXPECT_EQ(s.Stats().statAdds[4], 100 - 10 - 12 + 7);
-  for (uint32_t id = 24327; id <= 24330; ++id) EXPECT_EQ(Box(id), u"0") << id;
+  for (uint32_t id = kAllStateDownFirstStatEntry; id <= 24330; ++id) EXPECT_EQ(Box(id), u"0") << id;
 }
 
 TEST_F(StatDownTest, ValuesAreCutWhereTheTotalRunsOut) {
@@ -70,13 +71,15 @@ TEST_F(StatDownTest, ValuesAreCutWhereTheTotalRunsOut) {
       {{1, 1, 1, 1}, {1, 1, 1, 1}, 6, {u"7", u"7", u"7", u"7"}, u"9"},
   };
   for (const Case& c : cases) {
-    for (uint32_t id = 24327; id <= 24330; ++id) dialog_.GetIMEEditBox(id)->buffer.SetText(u"7", 1);
-    dialog_.GetStatic(24331)->SetText(u"9");
+    for (uint32_t id = kAllStateDownFirstStatEntry; id <= 24330; ++id)
+      dialog_.GetIMEEditBox(id)->buffer.SetText(u"7", 1);
+    dialog_.GetStatic(kAllStateDownTotal)->SetText(u"9");
     s.Stats().statAdds[4] = 10;
     s.ApplyStatDown(c.entries[0], c.entries[1], c.entries[2], c.entries[3]);
     EXPECT_EQ(Values(), c.values) << c.entries[0];
     EXPECT_EQ(s.Stats().statAdds[4], c.total) << c.entries[0];
-    for (uint32_t k = 0; k < 4; ++k) EXPECT_EQ(Box(24327 + k), c.boxes[k]) << c.entries[0];
+    for (uint32_t k = 0; k < 4; ++k)
+      EXPECT_EQ(Box(kAllStateDownFirstStatEntry + k), c.boxes[k]) << c.entries[0];
     EXPECT_EQ(Total(), c.shown) << c.entries[0];
   }
   // A negative total leaves everything as it was.

@@ -13,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/state_inventory.h"
@@ -42,7 +43,7 @@ class CaptionsCaseTest : public UiCaseTest {
     npc.AddStatic(49500, 20, 40, nullptr, 0, 1, nullptr);
     npc.visible = 1;
     CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
-    inventory.id = 11000;
+    inventory.id = kInventoryDialogId;
     inventory.width = kInventoryWidth;
     inventory.AddRadioButton(11083, 2, 10, 10, nullptr, 0, 1, 0, nullptr);
     inventory.AddRadioButton(11084, 2, 40, 10, nullptr, 0, 1, 1, nullptr);

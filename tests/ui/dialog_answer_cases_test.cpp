@@ -21,6 +21,7 @@
 #include "support/stage_skill_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "support/text_check_port_fake.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/beginner_warp_case.h"
 #include "ui/events/encyclopedia_button_case.h"
 #include "ui/events/npc_count_exchange_case.h"
@@ -53,7 +54,7 @@ class DialogAnswerCasesTest : public test::UiCaseTest {
     UiCaseTest::TearDown();
   }
   CGUIControl* BoxButton(uint32_t id) {
-    box_.id = 31000;
+    box_.id = kSystemMessageDialogId;
     box_.visible = 1;
     box_.RemoveControl(id);
     box_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
@@ -177,12 +178,12 @@ class NoticeEntryTest : public DialogAnswerCasesTest {
  protected:
   void SetUp() override {
     DialogAnswerCasesTest::SetUp();
-    notice_.id = 30012;
+    notice_.id = kNoticeEntryDialogId;
     notice_.visible = 1;
     notice_.gameValues[0] = 0x1234;
-    notice_.AddIMEEditBox(30015, u"", 64, 0, 0, 0, 160, 80, 1, nullptr);
-    notice_.AddButton(30013, 0, 0, nullptr, 0, 1, nullptr);
-    notice_.AddButton(30014, 0, 0, nullptr, 0, 1, nullptr);
+    notice_.AddIMEEditBox(kNoticeEntryText, u"", 64, 0, 0, 0, 160, 80, 1, nullptr);
+    notice_.AddButton(kNoticeEntryApplyButton, 0, 0, nullptr, 0, 1, nullptr);
+    notice_.AddButton(kNoticeEntryCancelButton, 0, 0, nullptr, 0, 1, nullptr);
     listed_ = std::make_unique<Listed>(notice_);
   }
   void TearDown() override {
@@ -190,7 +191,8 @@ class NoticeEntryTest : public DialogAnswerCasesTest {
     DialogAnswerCasesTest::TearDown();
   }
   void Enter(const std::u16string& text) {
-    notice_.GetIMEEditBox(30015)->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
+    notice_.GetIMEEditBox(kNoticeEntryText)
+        ->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
   }
   CGUIDialog notice_;
   std::unique_ptr<Listed> listed_;
@@ -200,14 +202,14 @@ class NoticeEntryTest : public DialogAnswerCasesTest {
 TEST_F(NoticeEntryTest, ThirtyOneCharactersGoThirtyTwoAreRefused) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   Enter(std::u16string(32, u'a'));
-  Click(notice_.GetButton(30013));
+  Click(notice_.GetButton(kNoticeEntryApplyButton));
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1010147");
   EXPECT_EQ(std::get<1>(NewestNotice()), 250);
   EXPECT_TRUE(notice_.visible) << "the dialog stays after a refusal";
 
   Enter(std::u16string(31, u'b'));
-  Click(notice_.GetButton(30013));
+  Click(notice_.GetButton(kNoticeEntryApplyButton));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data() + 2), 543);
@@ -222,17 +224,17 @@ TEST_F(NoticeEntryTest, ThirtyOneCharactersGoThirtyTwoAreRefused) {
 
 TEST_F(NoticeEntryTest, EmptyAndFilteredTextsAreRefusedAndDeclineSendsEmpty) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  Click(notice_.GetButton(30013));
+  Click(notice_.GetButton(kNoticeEntryApplyButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1010057"});
   words_.filteredWord = u"bad";
   Enter(u"so bad");
-  Click(notice_.GetButton(30013));
+  Click(notice_.GetButton(kNoticeEntryApplyButton));
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1043030");
   EXPECT_EQ(std::get<4>(NewestNotice()), 1600);
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(notice_.visible);
 
-  Click(notice_.GetButton(30014));
+  Click(notice_.GetButton(kNoticeEntryCancelButton));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data() + 2), 543);
@@ -242,19 +244,19 @@ TEST_F(NoticeEntryTest, EmptyAndFilteredTextsAreRefusedAndDeclineSendsEmpty) {
 
 TEST_F(DialogAnswerCasesTest, TheEventWindowKeepsTheFirstSelectedRowAndNoneChangesNothing) {
   CGUIDialog event;
-  event.id = 29297;
+  event.id = kEvent2DialogId;
   CGUIListControl* list = nullptr;
-  ASSERT_TRUE(event.AddListControl(29298, 0, 0, 200, 100, 1, nullptr, 0, 0, &list));
+  ASSERT_TRUE(event.AddListControl(kEvent2ChoiceList, 0, 0, 200, 100, 1, nullptr, 0, 0, &list));
   for (int i = 0; i < 4; ++i) list->AddRow(u"row", 0xffffffff, 0, 1);
-  event.AddButton(29299, 0, 0, nullptr, 0, 1, nullptr);
+  event.AddButton(kEvent2OkButton, 0, 0, nullptr, 0, 1, nullptr);
   Listed listed(event);
   g_pMyInfoState->Character().event2Choice = 3;
   GetUiState().EventShotChoice = -1;
-  Click(event.GetButton(29299));
+  Click(event.GetButton(kEvent2OkButton));
   EXPECT_EQ(g_pMyInfoState->Character().event2Choice, 3) << "no row selected";
   EXPECT_EQ(GetUiState().EventShotChoice, -1);
   list->SelectRow(2);
-  Click(event.GetButton(29299));
+  Click(event.GetButton(kEvent2OkButton));
   EXPECT_EQ(g_pMyInfoState->Character().event2Choice, 2);
   EXPECT_EQ(GetUiState().EventShotChoice, 2) << "the screenshot's choice";
 }

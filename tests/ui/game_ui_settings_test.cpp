@@ -20,6 +20,8 @@
 #include "support/scratch_dir.h"
 #include "ui/ui_state.h"
 
+#include "gui/chat_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "ui/chat_dialogs.h"
 #include "ui/ui_wiring.h"
 
@@ -57,7 +59,7 @@ class GameUiSettingsTest : public test::GameDialogBuildTest {
 };
 
 TEST_F(GameUiSettingsTest, TheInstalledSaveWritesThePanelTheChatAndThePresets) {
-  CGUIDialog* panel = FindDialog(19400);
+  CGUIDialog* panel = FindDialog(kGameInfoTabDialogId);
   CGUIDialog* chat = FindDialog(kChatWindowDialogId);
   CGUIDialog* show = FindDialog(kChatFilterBarDialogId);
   ASSERT_NE(panel, nullptr);
@@ -96,7 +98,7 @@ TEST_F(GameUiSettingsTest, TheInstalledSaveWritesThePanelTheChatAndThePresets) {
 
 // The re-layout after a resolution change places the panel where the port's read says.
 TEST_F(GameUiSettingsTest, TheSavedPanelPlaceIsReadBackThroughTheRelayoutPort) {
-  CGUIDialog* panel = FindDialog(19400);
+  CGUIDialog* panel = FindDialog(kGameInfoTabDialogId);
   ASSERT_NE(panel, nullptr);
   panel->x = 37;
   panel->y = 411;
@@ -111,7 +113,7 @@ TEST_F(GameUiSettingsTest, TheSavedPanelPlaceIsReadBackThroughTheRelayoutPort) {
 }
 
 TEST_F(GameUiSettingsTest, ThePanelPlaceIsClampedToTheScreen) {
-  CGUIDialog* panel = FindDialog(19400);
+  CGUIDialog* panel = FindDialog(kGameInfoTabDialogId);
   ASSERT_NE(panel, nullptr);
   const int32_t w = GetScreenWidth();
   const int32_t h = GetScreenHeight();
@@ -161,9 +163,9 @@ TEST_F(GameUiSettingsTest, AMissingFileOrAnotherVersionOnlyPutsThePanelBack) {
 }
 
 TEST_F(GameUiSettingsTest, EveryChatSizeSavedPutsBackTheChatsEmptyLinesAtMost44) {
-  CGUIDialog* chat = FindDialog(20000);
+  CGUIDialog* chat = FindDialog(kChatWindowDialogId);
   ASSERT_NE(chat, nullptr);
-  auto* lines = static_cast<CGUIListBox*>(chat->GetControl(20002, kGuiListBox));
+  auto* lines = static_cast<CGUIListBox*>(chat->GetControl(kChatList, kGuiListBox));
   ASSERT_NE(lines, nullptr);
   Write("UIVersion", "Version", "1.1");
   struct Case {
@@ -191,10 +193,10 @@ TEST_F(GameUiSettingsTest, EveryChatSizeSavedPutsBackTheChatsEmptyLinesAtMost44)
 }
 
 TEST_F(GameUiSettingsTest, TheChatTabBoxesTakeTheFirstPresetWithoutAnEvent) {
-  CGUIDialog* show = FindDialog(22100);
+  CGUIDialog* show = FindDialog(kChatFilterBarDialogId);
   ASSERT_NE(show, nullptr);
   std::vector<CGUICheckBox*> boxes;
-  for (uint32_t id = 22101; id <= 22106; ++id) {
+  for (uint32_t id = kChatFilterFirstBox; id <= 22106; ++id) {
     boxes.push_back(show->GetCheckBox(id));
     ASSERT_NE(boxes.back(), nullptr) << id;
     boxes.back()->checked = 0;

@@ -6,6 +6,7 @@
 
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/menu_ids.h"
 #include "gui/system_message.h"
 #include "stage/stage_state.h"
 #include "support/feature_window_port_fake.h"
@@ -24,7 +25,7 @@ namespace {
 class InfoWindowRequestsTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
-    info_.id = 29100;
+    info_.id = kInformationWindowDialogId;
     info_.visible = 1;
     for (CGUIDialog* d : {&dictionary_, &games_}) GUIManager.dialogList.Add(d);
     dictionary_.id = kMonsterDictionaryDialogId;
@@ -55,37 +56,37 @@ TEST_F(InfoWindowRequestsTest, TheDictionaryOpensOnItsCheckedPagesAndResetsWhenI
   CGUIRadioButton* radio = nullptr;
   dictionary_.AddRadioButton(kMonsterDictionaryTab2, 1, 0, 0, nullptr, 0, 1, 1, &radio);
   dictionary_.AddRadioButton(kMonsterDictionaryTab8, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
-  Press(29106);
+  Press(kInfoMonsterInfoButton);
   EXPECT_EQ(dictionary_.visible, 1);
   EXPECT_EQ(dictionary_.focus, 1);
   EXPECT_EQ(pages_.calls, (std::vector<std::string>{"clear", "load", "show 31 60"}));
   pages_.calls.clear();
-  Press(29106);
+  Press(kInfoMonsterInfoButton);
   EXPECT_EQ(dictionary_.visible, 0);
   EXPECT_EQ(pages_.calls, (std::vector<std::string>{"clear", "reset"}));
 }
 
 TEST_F(InfoWindowRequestsTest, TheMiniGameWindowTogglesUnlessTheEventMapKeepsItShut) {
-  Press(29111);
+  Press(kInfoAppendixGameButton);
   EXPECT_EQ(games_.visible, 1);
-  Press(29111);
+  Press(kInfoAppendixGameButton);
   EXPECT_EQ(games_.visible, 0);
   features_.traGrMap = true;
-  Press(29111);
+  Press(kInfoAppendixGameButton);
   EXPECT_EQ(games_.visible, 0);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1065264");
 }
 
 TEST_F(InfoWindowRequestsTest, TheRequestButtonSendsItsRequestUnlessTheShopHoldsThePlayer) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  Press(29112);
+  Press(kInfoHotKeyButton);
   auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 425);
   EXPECT_EQ(sent[0].size(), 12u);
 
   GetCashShopState().ShopStateByte = 2;
-  Press(29112);
+  Press(kInfoHotKeyButton);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(u"T1040007"), 200, 0, 0, 1600));
   GetCashShopState().ShopStateByte = 0;
@@ -103,13 +104,13 @@ TEST_F(InfoWindowRequestsTest, TheRequestButtonSendsItsRequestUnlessTheShopHolds
 
 TEST_F(InfoWindowRequestsTest, TheGuildButtonTogglesTheGuildMessengerOnTheEventMapWithoutItsFlag) {
   test::GuildMessengerPortFake window;
-  Press(29128);
+  Press(kInfoGuildWindowButton);
   ASSERT_EQ(window.calls.size(), 1u);
   EXPECT_EQ(window.calls[0].page, 0);
   EXPECT_EQ(window.calls[0].toggle, 1);
   // Theme 106 refuses only while its event flag is set, which nothing sets yet.
   features_.traGrMap = true;
-  Press(29128);
+  Press(kInfoGuildWindowButton);
   EXPECT_EQ(window.calls.size(), 2u);
 }
 

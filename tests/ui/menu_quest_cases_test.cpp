@@ -21,6 +21,7 @@
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "net/messenger_stage_port.h"
 #include "objects/my_player_object.h"
 #include "platform/wide_text.h"
@@ -474,7 +475,7 @@ TEST_F(SoulShopButtonTest, WithoutAnItemEachStateOfThePlayerRefusesWithItsBox) {
       {"block state", [](auto& t) { t.own_.ActionBlockState = 3; }, u"T1100158"},
       {"chat room kept small",
        [](auto&) {
-         CGUIDialog* minimap = FindDialog(28000);
+         CGUIDialog* minimap = FindDialog(kMinimapDialogId);
          ASSERT_NE(minimap, nullptr);
          ASSERT_NE(minimap->GetControlById(71504), nullptr);
          minimap->GetControlById(71504)->visible = 1;
@@ -510,7 +511,7 @@ TEST_F(SoulShopButtonTest, WithoutAnItemEachStateOfThePlayerRefusesWithItsBox) {
     GetStageState().FishingStateB = 0;
     info_.MyInfoFlagA = 0;
     info_.Display().service.serviceBusy = 0;
-    if (CGUIDialog* minimap = FindDialog(28000); minimap != nullptr)
+    if (CGUIDialog* minimap = FindDialog(kMinimapDialogId); minimap != nullptr)
       if (CGUIControl* restore = minimap->GetControlById(71504)) restore->visible = 0;
     if (CGUIDialog* window = FindDialog(800000)) window->visible = 0;
     CaptionEntryList.clear();

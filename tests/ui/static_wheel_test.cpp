@@ -1,6 +1,7 @@
 // The wheel over the inventory scrolls its list by the system's wheel lines.
 #include "gui/gui_list_box_base.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/inventory_window_ids.h"
 #include "platform/system_info.h"
 #include "static_test_fixture.h"
 
@@ -16,7 +17,7 @@ class StaticWheelTest : public StaticTest {
 };
 
 TEST_F(StaticWheelTest, TheInventoryListMovesAgainstTheWheelByItsLines) {
-  CGUIDialog& inventory = Dialog(11000, 0, 0, 300, 400);
+  CGUIDialog& inventory = Dialog(kInventoryDialogId, 0, 0, 300, 400);
   CGUIInvenListBox* list = nullptr;
   ASSERT_TRUE(inventory.AddInvenListBox(11007, 10, 10, 37, 37, 6, 4, &list));
   list->scrollBar.SetTrackRange(0, 100);
@@ -30,7 +31,7 @@ TEST_F(StaticWheelTest, TheInventoryListMovesAgainstTheWheelByItsLines) {
     EXPECT_TRUE(port.HandleMouse(slot, 0x20A, 0, 0, w, 0)) << wheel;
     EXPECT_EQ(list->scrollBar.position, position) << wheel;
   }
-  CGUIDialog& other = Dialog(12000, 0, 0, 100, 100);
+  CGUIDialog& other = Dialog(kSkillDialogId, 0, 0, 100, 100);
   CGUIStatic& elsewhere = Static(other, 12001, 0, 0, nullptr);
   EXPECT_FALSE(port.HandleMouse(elsewhere, 0x20A, 0, 0, 120u << 16, 0));
 }

@@ -46,7 +46,7 @@ void CashShop::Update(int32_t mouseX, int32_t mouseY) {
 
   const CashBuyDialogs& dialogs = GetCashBuyDialogs();
   if (dialogs.CashBuyDialog.visible != 0 || dialogs.CashGiftDialog.visible != 0 ||
-      IsDialogVisible(kCashShopMessageDialogId) || IsDialogVisible(31000))
+      IsDialogVisible(kCashShopMessageDialogId) || IsDialogVisible(kSystemMessageDialogId))
     return;
   if (dialogs.LimitedEditionDialog.visible != 0) {
     GetLimitedEdition().Update(mouseX, mouseY);

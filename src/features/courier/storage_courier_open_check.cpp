@@ -14,6 +14,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
+#include "gui/guild_cafe_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/shop_window_ids.h"
@@ -114,7 +115,7 @@ bool StorageCourier::CanOpen() {
   if (CourierDialogShown(kChatRoomDialogId)) return CourierRefuse(1043014);
   if (CourierDialogShown(kTorvaMixtureDialogId)) return CourierRefuse(1080110);
   if (GetEventWindowsPort().DivinationActive()) return CourierRefuse(1033005);
-  if (CourierDialogShown(35400)) return CourierRefuse(1051052);
+  if (CourierDialogShown(kGuildCafeDialogId)) return CourierRefuse(1051052);
   const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
   if (player != nullptr) {
     for (uint8_t pending : player->m_actionStateBytes)

@@ -7,7 +7,9 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/menu_ids.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "ui/events/case_helpers.h"
@@ -36,11 +38,12 @@ void OnCwAttNpcButton(CGUIControl*& control) {
 // that the items to give can be picked.
 void OnCwAttDonatePage(CwAttRanking& window) {
   window.ShowDonateTab();
-  const CGUIDialog* bag = FindDialog(11000);
+  const CGUIDialog* bag = FindDialog(kInventoryDialogId);
   if (bag != nullptr && bag->visible) return;
   GetUiState().inventory.InventoryOpenRequest = 1;
-  if (CGUIDialog* info = FindDialog(29100))
-    if (CGUIButton* open = info->GetButton(29102)) info->SendEvent(kGuiEventClicked, 1, open);
+  if (CGUIDialog* info = FindDialog(kInformationWindowDialogId))
+    if (CGUIButton* open = info->GetButton(kInfoInventoryButton))
+      info->SendEvent(kGuiEventClicked, 1, open);
   HoverItemPos.Clear();
   SelectBagTab(11002);
 }

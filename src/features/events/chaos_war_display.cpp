@@ -16,6 +16,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "objects/my_player_object.h"
@@ -64,7 +65,7 @@ void ChaosWarTopLeft(jSprite* sprite, int32_t frame, int32_t x, int32_t y,
 
 // The height of the minimap dialog, where the right-hand HUD column starts.
 int32_t ChaosWarMinimapHeight() {
-  const CGUIDialog* minimap = FindDialog(28000);
+  const CGUIDialog* minimap = FindDialog(kMinimapDialogId);
   return minimap != nullptr ? minimap->height : 0;
 }
 
@@ -363,8 +364,8 @@ void ChaosWarStatus::OnIconClick() {
   if (state <= 0 || ChaosWarTheme77() || ChaosWarMapHere()) return;
   if (GetMyCharSelect().GetChannelIndex() == kChaosWarChannel) return ChaosWarBox(1065192, 70907);
   GetChannelChangePort().SetChannelChangeTarget(6);
-  ShowSystemMessage(FormatW(StringText(100035), 6).c_str(), 28008, 1, 0, 0, 0, 0, 8.0f, 53.0f,
-                    0xFFFFFFFFu);
+  ShowSystemMessage(FormatW(StringText(100035), 6).c_str(), kMinimapChannelQuestion, 1, 0, 0, 0, 0,
+                    8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 }  // namespace vaelmoor

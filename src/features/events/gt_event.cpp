@@ -12,6 +12,7 @@
 #include "field/field_server.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
@@ -49,7 +50,7 @@ bool OnCashShopMap() {
 }
 
 int32_t MinimapFrameWidth() {
-  CGUIDialog* minimap = FindDialog(28000);
+  CGUIDialog* minimap = FindDialog(kMinimapDialogId);
   jSprite* background = minimap != nullptr ? minimap->sprite : nullptr;
   jSpriteFrame* frame = background != nullptr ? background->Frame(0) : nullptr;
   SpriteRect box{};

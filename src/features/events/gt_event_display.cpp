@@ -19,6 +19,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/minimap_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -61,12 +62,12 @@ void GtFontSlot(CTextRenderer& text, size_t slot) {
 }
 
 bool GtDialogShown(uint32_t id) {
-  const CGUIDialog* dialog = id == 31000 ? &SystemMessageDialog : FindDialog(id);
+  const CGUIDialog* dialog = id == kSystemMessageDialogId ? &SystemMessageDialog : FindDialog(id);
   return dialog != nullptr && dialog->visible != 0;
 }
 
 int32_t GtMinimapBackgroundWidth() {
-  CGUIDialog* minimap = FindDialog(28000);
+  CGUIDialog* minimap = FindDialog(kMinimapDialogId);
   jSpriteFrame* frame = minimap != nullptr ? SpriteSet::GetFrame(minimap->sprite, 0) : nullptr;
   SpriteRect box{};
   return frame != nullptr && frame->GetRect(&box) ? box.right - box.left : 0;
@@ -134,8 +135,9 @@ void GtEvent::DrawIcon() {
 void GtEvent::HandleMouse(uint32_t message) {
   if (IsHidden()) return;
   const bool blocked = !IconObject || IconObject->IsVisible() == 0 || CurrentTheme() == 77 ||
-                       GtDialogShown(31000) || GtDialogShown(kAuctionBuyDialogId) ||
-                       GtDialogShown(kAuctionSellDialogId) || GtDialogShown(70000);
+                       GtDialogShown(kSystemMessageDialogId) ||
+                       GtDialogShown(kAuctionBuyDialogId) || GtDialogShown(kAuctionSellDialogId) ||
+                       GtDialogShown(70000);
   const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
   auto hit = [&] {
     return IconObject && TestObjectBoxes(screen, IconObject.get(), static_cast<float>(MouseX),
@@ -156,7 +158,8 @@ void GtEvent::HandleMouse(uint32_t message) {
       GetChannelChangePort().SetChannelChangeTarget(5);
       std::u16string question = FormatW(StringText(100035), 5);
       if (question.size() > 255) question.resize(255);
-      ShowSystemMessage(question.c_str(), 28008, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+      ShowSystemMessage(question.c_str(), kMinimapChannelQuestion, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                        0xFFFFFFFFu);
       return;
     }
     if (GetStageState().PartyActive == 0) return GtPlainBox(1050033);
@@ -173,8 +176,8 @@ void GtEvent::OnJoinQuestionOk() {
 }
 
 void GtEvent::DrawIconTooltip() {
-  if (IsGtEventMap() || Hover == 0 || (State == 1 && Elapsed < 1000) || GtDialogShown(31000) ||
-      !IconObject || IconObject->IsVisible() == 0)
+  if (IsGtEventMap() || Hover == 0 || (State == 1 && Elapsed < 1000) ||
+      GtDialogShown(kSystemMessageDialogId) || !IconObject || IconObject->IsVisible() == 0)
     return;
   CTextRenderer* text = GetGuiServices().textRenderer;
   if (text == nullptr) return;

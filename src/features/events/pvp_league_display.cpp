@@ -13,6 +13,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/minimap_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "platform/format.h"
@@ -47,7 +48,7 @@ int32_t LeagueFrameHeight(jSprite* sprite, int32_t frame) {
 }
 
 bool LeagueDialogShown(uint32_t id) {
-  const CGUIDialog* dialog = id == 31000 ? &SystemMessageDialog : FindDialog(id);
+  const CGUIDialog* dialog = id == kSystemMessageDialogId ? &SystemMessageDialog : FindDialog(id);
   return dialog != nullptr && dialog->visible != 0;
 }
 
@@ -87,7 +88,7 @@ void PvpLeagueMatch::LoadSprites() {
 
 void PvpLeagueMatch::CreateIconObject() {
   if (!entryIconSprite || !joinIconSprite || !iconMotion) return;
-  CGUIDialog* minimap = FindDialog(28000);
+  CGUIDialog* minimap = FindDialog(kMinimapDialogId);
   const int32_t minimapWidth = minimap != nullptr ? LeagueFrameWidth(minimap->sprite, 0) : 0;
   iconObject = MakeEventObject(entryIconSprite.get(), iconMotion.get(),
                                GetScreenWidth() - 150 - minimapWidth, 130, 1);
@@ -195,7 +196,7 @@ bool PvpLeagueMatch::IsIconBlocked() const {
 void PvpLeagueMatch::OnIconMouse(uint32_t message) {
   if (IsGtEventMapCopy()) return;
   if (message != kLeagueMouseMove && message != kLeagueLeftDown) return;
-  if (!iconObject || CurrentTheme() == 77 || LeagueDialogShown(31000) ||
+  if (!iconObject || CurrentTheme() == 77 || LeagueDialogShown(kSystemMessageDialogId) ||
       LeagueDialogShown(kAuctionBuyDialogId) || LeagueDialogShown(kAuctionSellDialogId) ||
       LeagueDialogShown(70000) || iconInUse == 0 || IsIconBlocked())
     return;
@@ -213,7 +214,7 @@ void PvpLeagueMatch::OnIconMouse(uint32_t message) {
 void PvpLeagueMatch::OnIconPress() {
   if (GetMyCharSelect().GetChannelIndex() != kLeagueChannel) {
     GetChannelChangePort().SetChannelChangeTarget(6);
-    return LeagueQuestion(FormatW(StringText(100035), 6), 28008);
+    return LeagueQuestion(FormatW(StringText(100035), 6), kMinimapChannelQuestion);
   }
   if (joinKind == 0) return LeagueQuestion(StringText(1065170), 70809);
   if (joinKind == 1) return LeagueQuestion(StringText(1065181), 70885);

@@ -15,6 +15,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "objects/my_player_object.h"
@@ -289,8 +290,8 @@ void TraGrEvent::OnJoinIconMouse(uint32_t message, float x, float y) {
   if (FindFreeSlotInPocket(4) < 0) return TraGrBox(1065265, 31102);
   if (GetMyCharSelect().GetChannelIndex() == kTraGrChannel) return TraGrBox(1065268, 71912);
   GetChannelChangePort().SetChannelChangeTarget(6);
-  ShowSystemMessage(FormatW(StringText(100035), 6).c_str(), 28008, 1, 0, 0, 0, 0, 8.0f, 53.0f,
-                    0xFFFFFFFFu);
+  ShowSystemMessage(FormatW(StringText(100035), 6).c_str(), kMinimapChannelQuestion, 1, 0, 0, 0, 0,
+                    8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 }  // namespace vaelmoor

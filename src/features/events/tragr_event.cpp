@@ -14,6 +14,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
@@ -37,7 +38,6 @@ constexpr int kLeftCtrl = 29;
 constexpr uint32_t kStoreDialog = 71900;
 constexpr uint32_t kResultDialog = 71914;
 constexpr uint32_t kGoldStatic = 71911;
-constexpr uint32_t kMinimapDialog = 28000;
 
 std::unique_ptr<TraGrEvent>& TraGrInstance() {
   return ProcessOwned<std::unique_ptr<TraGrEvent>, struct TraGrEventSlot>();
@@ -103,14 +103,14 @@ void SetGoldStatic(const std::u16string& text) {
 }
 
 void SetMinimapMode(int32_t mode) {
-  if (CGUIDialog* minimap = FindDialog(kMinimapDialog)) {
+  if (CGUIDialog* minimap = FindDialog(kMinimapDialogId)) {
     minimap->frameIndex = mode;
     LayoutMinimapDialog();
   }
 }
 
 void RefreshMinimap() {
-  if (CGUIDialog* minimap = FindDialog(kMinimapDialog)) minimap->Refresh();
+  if (CGUIDialog* minimap = FindDialog(kMinimapDialogId)) minimap->Refresh();
 }
 
 // The maps whose minimap keeps its own size when the event clears.

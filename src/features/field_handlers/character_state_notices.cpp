@@ -13,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
@@ -198,7 +199,8 @@ void CharacterStateNotices::OnPrivateShopClosedEx(const uint8_t* record) {
 void CharacterStateNotices::OnLevelEffectNotice(const uint8_t* message, size_t available) {
   std::array<uint8_t, kLevelEffectBytes> m{};
   std::memcpy(m.data(), message, std::min(available, m.size()));
-  if (CGUIDialog* shown = FindDialog(24321); shown != nullptr && shown->visible != 0)
+  if (CGUIDialog* shown = FindDialog(kAllStateDownDialogId);
+      shown != nullptr && shown->visible != 0)
     shown->visible = 0;
   if (!SceneLoaded() || g_pMyStage == nullptr) return;
   MyStage& stage = *g_pMyStage;

@@ -4,6 +4,7 @@
 #include "field/field_state.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
@@ -88,7 +89,7 @@ void OwnFishing(jObject_MyPlayer& own, int32_t value, int8_t stage) {
     own.m_nIconLift = 0;
     if (value == -1) {
       Box(1120020);
-      if (CGUIDialog* bag = FindDialog(11000))
+      if (CGUIDialog* bag = FindDialog(kInventoryDialogId))
         if (CGUIControl* list = bag->GetControlById(11007)) bag->SendEvent(0x0701, 1, list);
     } else if (value == -2) {
       Box(1120023);

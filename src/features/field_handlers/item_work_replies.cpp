@@ -15,6 +15,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/notice_lines.h"
 #include "net/wire_bytes.h"
 #include "platform/format.h"
@@ -99,7 +100,7 @@ bool WindowModeActive(uint32_t mode) {
 
 // The inventory shows the bag of its radio before the made item is placed.
 void ShowBag(uint32_t radio) {
-  CGUIDialog* bag = FindDialog(11000);
+  CGUIDialog* bag = FindDialog(kInventoryDialogId);
   if (bag == nullptr || bag->visible == 0) return;
   CGUIRadioButton* button = bag->GetRadioButton(radio);
   if (button == nullptr || button->checked != 0) return;

@@ -8,7 +8,10 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/parcel_search_ids.h"
+#include "gui/quest_timer_ids.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -101,7 +104,8 @@ bool IsGameMaster() {
 
 void OnLevelUp(MyStage& stage, const FieldMsg93& message) {
   if (!ItemSceneReady()) return;
-  if (CGUIDialog* pet_info = FindDialog(24321); pet_info != nullptr && pet_info->visible != 0)
+  if (CGUIDialog* pet_info = FindDialog(kAllStateDownDialogId);
+      pet_info != nullptr && pet_info->visible != 0)
     pet_info->SetVisible(0);
   const int32_t id = message.I32(12);
   const uint8_t level = message.U8(16);
@@ -123,7 +127,7 @@ void ShowBeginnerWindows(MyStage& stage) {
   const StageState& state = GetStageState();
   const int32_t level = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().level : 0;
   if (level >= 3 && level <= 10 && !(state.CurrentTheme == 1 && state.CurrentStage == 96)) {
-    CGUIDialog* skills = FindDialog(12000);
+    CGUIDialog* skills = FindDialog(kSkillDialogId);
     if (skills != nullptr && skills->visible == 0 && stage.LocalPlayer != nullptr &&
         stage.LocalPlayer->m_soulForm == 0) {
       Place(*skills, 204, 50);
@@ -145,8 +149,8 @@ void ShowBeginnerWindows(MyStage& stage) {
 void OnBestTimes(MyStage&, const FieldMsg450& message) {
   if (CGUIDialog* other = FindDialog(40000); other != nullptr && other->visible != 0)
     other->SetVisible(0);
-  CGUIDialog* window = FindDialog(49079);
-  CGUIListControl* list = window != nullptr ? window->GetListControl(49080) : nullptr;
+  CGUIDialog* window = FindDialog(kRunListDialogId);
+  CGUIListControl* list = window != nullptr ? window->GetListControl(kRunListRows) : nullptr;
   if (list == nullptr) return;
   list->RemoveAllRows();
   for (int32_t i = 0; i < 10; ++i) {
@@ -167,8 +171,8 @@ void OnBestTimes(MyStage&, const FieldMsg450& message) {
     window->UpdateRect();
     window->RemoveNonFixedControls();
     // A list that was not fixed went with the rest.
-    if (CGUIListControl* kept = window->GetListControl(49080)) kept->visible = 1;
-    window->AddButton(49081, 99, 341, nullptr, 0, 0, nullptr);
+    if (CGUIListControl* kept = window->GetListControl(kRunListRows)) kept->visible = 1;
+    window->AddButton(kRunListCloseButton, 99, 341, nullptr, 0, 0, nullptr);
   }
   window->Refresh();
 }

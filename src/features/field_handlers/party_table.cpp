@@ -13,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/party_window_ids.h"
 #include "platform/format.h"
 #include "resources/job_growth_text.h"
 #include "stage/my_stage.h"
@@ -37,7 +38,6 @@ void SetInParty(uint8_t in) {
 constexpr size_t kEntries = 12;
 constexpr size_t kEntryBytes = 80;
 constexpr int32_t kMemberHeight = 48;
-constexpr uint32_t kOptionsDialog = 50400;
 
 // One member entry of a list, read at `at` (the entry's first byte).
 struct MemberEntry {
@@ -78,7 +78,7 @@ std::string Dotted(const std::array<uint8_t, 4>& a) {
 // the options window is open and the image stayed.
 void ApplyOption(uint32_t button_id, uint32_t choice0, uint32_t choice1, uint32_t value,
                  int32_t text0, int32_t text1) {
-  CGUIDialog* options = FindDialog(kOptionsDialog);
+  CGUIDialog* options = FindDialog(kPartyOptionDialogId);
   CGUIButton* button = options != nullptr ? options->GetButton(button_id) : nullptr;
   if (button == nullptr || value > 1) return;
   jSprite* before = button->sprite;
@@ -128,7 +128,7 @@ void Rebuild(const uint8_t* list) {
     r.firstAddress = Dotted(e.first);
     r.secondAddress = Dotted(e.other);
   }
-  if (CGUIDialog* window = FindDialog(38000)) {
+  if (CGUIDialog* window = FindDialog(kPartyMemberDialogId)) {
     window->height = others * kMemberHeight;
     window->Refresh();
   }
@@ -168,10 +168,14 @@ PartyState::PartyState() {
 
 void OnPartyList(MyStage&, const FieldMsg157& list, uint32_t id) {
   if (!ItemSceneReady()) return;
-  if (id == 418 || id == 157) ApplyOption(50401, 50402, 50403, list.U32(492), 1050005, 1050004);
-  if (id == 924 || id == 157) ApplyOption(50404, 50405, 50406, list.U32(496), 1050054, 1050055);
-  ShowIfHidden(38000);
-  ShowIfHidden(kOptionsDialog);
+  if (id == 418 || id == 157)
+    ApplyOption(kPartyExpMenuButton, kPartyExpShareButton, kPartyExpMoreButton, list.U32(492),
+                1050005, 1050004);
+  if (id == 924 || id == 157)
+    ApplyOption(kPartyLootMenuButton, kPartyLootBasicButton, kPartyLootFreeButton, list.U32(496),
+                1050054, 1050055);
+  ShowIfHidden(kPartyMemberDialogId);
+  ShowIfHidden(kPartyOptionDialogId);
   Rebuild(list.data());
 }
 

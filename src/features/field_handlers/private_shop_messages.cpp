@@ -18,6 +18,7 @@
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
@@ -121,7 +122,7 @@ void OnPrivateShopSetup(MyStage&, const uint8_t* m) {
     for (int32_t i = 0; i < count; ++i) list->AddItem(-1, -1, 0, 0, 0, nullptr);
   window->Refresh();
   window->Refresh();
-  if (CGUIDialog* bag = FindDialog(11000)) {
+  if (CGUIDialog* bag = FindDialog(kInventoryDialogId)) {
     bag->SetVisible(1);
     bag->x = 316 - bag->width;
     bag->y = 150;

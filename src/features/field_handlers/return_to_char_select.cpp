@@ -10,6 +10,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/minimap_ids.h"
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
 #include "scripting/quest_messages.h"
@@ -28,11 +29,10 @@ constexpr int32_t kCharSelectLeave = 1;
 constexpr int32_t kQuitLeave = 2;
 constexpr int32_t kCharSelectFrames = 400;
 constexpr int32_t kQuitFrames = 120;
-constexpr uint32_t kMinimapDialog = 28000;
 constexpr uint32_t kChannelButton = 71504;
 
 CGUIControl* ChannelButton() {
-  CGUIDialog* minimap = FindDialog(kMinimapDialog);
+  CGUIDialog* minimap = FindDialog(kMinimapDialogId);
   return minimap != nullptr ? minimap->GetControlById(kChannelButton) : nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
@@ -101,7 +102,7 @@ void RebuildShopSellerEx(MyStage&) {
   }
   ShowShopControl(*window, kPersonalShopTitleEdit, 1);
   RefreshTwice(*window);
-  CGUIDialog* bag = FindDialog(11000);
+  CGUIDialog* bag = FindDialog(kInventoryDialogId);
   if (bag == nullptr || bag->visible == 0) return;
   bag->x = 316 - bag->width;
   bag->y = 150;

@@ -8,6 +8,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/party_window_ids.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
@@ -27,9 +28,9 @@ void GuildWarWindows::AddGuildWarEntry(const std::u16string& own, const std::u16
 void GuildWarWindows::CloseWarPartyWindows() {
   // The own state has cleared its party flag; the stage's says the same.
   GetStageState().PartyActive = 0;
-  if (CGUIDialog* party = FindDialog(50400)) {
+  if (CGUIDialog* party = FindDialog(kPartyOptionDialogId)) {
     party->SetVisible(0);
-    for (const uint32_t id : {50402u, 50403u})
+    for (const uint32_t id : {kPartyExpShareButton, kPartyExpMoreButton})
       if (CGUIControl* button = party->GetControl(id, kGuiButton)) button->visible = 0;
     party->height = 36;
   }

@@ -8,6 +8,7 @@
 #include "gamedata/text_routines.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/minimap_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/object_pool_port.h"
 #include "platform/format.h"
@@ -168,7 +169,7 @@ void InfinityDungeon1PUI::DrawStageTimePanel() {
   if (IsViewFlagOn()) ToggleViewFlagDialogs(true);
   const SpriteRect box = InfDunFrameBox(stageTimeSprite.get());
   const int32_t x0 = GetScreenWidth() - (box.right - box.left);
-  const CGUIDialog* minimap = FindDialog(28000);
+  const CGUIDialog* minimap = FindDialog(kMinimapDialogId);
   const int32_t y0 = minimap != nullptr ? minimap->height : 0;
   InfDunTopLeft(stageTimeSprite.get(), 0, x0, y0);
   const int32_t m = stageSeconds / 60;

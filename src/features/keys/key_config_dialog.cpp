@@ -62,7 +62,7 @@ void KeyConfigDialog::Open() {
   if (GetAutoHuntPort().AutoHuntRunning()) return;
   for (uint32_t id : {17000u, 17051u})
     if (CGUIDialog* d = FindDialog(id); d != nullptr && d->visible != 0) d->SetVisible(0);
-  CGUIDialog* window = FindDialog(kKeyConfigDialog);
+  CGUIDialog* window = FindDialog(kKeyConfigDialogId);
   WindowOpenFlag() = 1;
   if (window != nullptr) window->SetVisible(1);
   KeyConfig& keys = GetKeyConfig();
@@ -83,7 +83,7 @@ void KeyConfigDialog::Open() {
 }
 
 void KeyConfigDialog::Close() {
-  CGUIDialog* window = FindDialog(kKeyConfigDialog);
+  CGUIDialog* window = FindDialog(kKeyConfigDialogId);
   if (window == nullptr || window->visible == 0) return;
   WindowOpenFlag() = 0;
   window->SetVisible(0);
@@ -94,7 +94,7 @@ void KeyConfigDialog::Close() {
 
 void KeyConfigDialog::Draw() {
   FillRect(0, 0, GetScreenWidth(), GetScreenHeight(), 0x96000000u);
-  CGUIDialog* window = FindDialog(kKeyConfigDialog);
+  CGUIDialog* window = FindDialog(kKeyConfigDialogId);
   if (window == nullptr) return;
   KeyConfig& keys = GetKeyConfig();
   DrawPageTabs(*window, keys.Page);

@@ -2,27 +2,16 @@
 
 #include <cstdint>
 
-namespace vaelmoor {
+#include "gui/key_config_ids.h"
 
-// The key configuration window (dialog 60000) over the one KeyConfig: its opening, closing and
-// drawing. Main thread.
-enum KeyConfigControl : uint32_t {
-  kKeyConfigDialog = 60000,
-  kKeyConfigSaveButton = 60001,
-  kKeyConfigCancelButton = 60002,
-  kKeyConfigClearButton = 60003,
-  kKeyConfigDefaultsButton = 60004,
-  kKeyConfigCloseButton = 60005,
-  kKeyConfigFirstKeyCell = 60083,
-  kKeyConfigSpaceKeyCell = 60142,
-  kKeyConfigFirstKeypadCell = 60154,
-  kKeyConfigFirstGamepadCell = 60174,
-};
+namespace vaelmoor {
 
 // The window's page tabs, a shared UI sprite: frames 0 and 1 the keyboard tab selected and
 // plain, 2 and 3 the keypad's, 4 and 5 the gamepad's.
 inline constexpr char16_t kKeyConfigTabSpriteFile[] = u"Btn_KeyConfig_Tab.spr";
 
+// The key configuration window (dialog kKeyConfigDialogId, its ids in gui/key_config_ids.h)
+// over the one KeyConfig: its opening, closing and drawing. Main thread.
 class KeyConfigDialog {
  public:
   static void Open();

@@ -19,6 +19,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/party_window_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
@@ -47,7 +48,6 @@ namespace {
 constexpr int32_t kFramesPerSecond = 40;
 constexpr int32_t kScenePlayers = 250;
 constexpr int32_t kResultFrames = 280;
-constexpr uint32_t kPartyDialog = 38000;
 
 bool OnGameStage(int32_t theme, int32_t stage) {
   return theme == 100 && stage >= 10 && stage <= 29;
@@ -476,7 +476,7 @@ void MinigameHud::DrawScores() {
   if (text == nullptr) return;
   const int32_t w = GetScreenWidth();
   const Rect* view = CameraView();
-  const CGUIDialog* party = FindDialog(kPartyDialog);
+  const CGUIDialog* party = FindDialog(kPartyMemberDialogId);
   text->Flush();
   text->SelectFont(std::string(FontSlotText(FontFiles[1])));
   const int32_t own = FindOwnSlot();

@@ -5,6 +5,7 @@
 #include "core/process_owned.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
@@ -21,8 +22,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kChatWindow = 20000;
-constexpr uint32_t kChatList = 20002;
 constexpr int32_t kChatWrapWidth = 371;
 constexpr uint32_t kChatColour = 0xFFFFFF00u;
 constexpr size_t kKeyParts = 4;
@@ -150,7 +149,7 @@ void NoticeBox::ScrollStep() {
 void NoticeBox::EchoToChat() const {
   if (Index < 0 || static_cast<size_t>(Index) >= Messages.size()) return;
   const std::u16string line = Cut(Messages[static_cast<size_t>(Index)], kChatLineUnits);
-  CGUIDialog* chat = FindDialog(kChatWindow);
+  CGUIDialog* chat = FindDialog(kChatWindowDialogId);
   auto* list = chat != nullptr ? static_cast<CGUIListBox*>(chat->GetControl(kChatList, kGuiListBox))
                                : nullptr;
   if (list == nullptr) return;

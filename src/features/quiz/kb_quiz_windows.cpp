@@ -18,6 +18,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
@@ -283,7 +284,7 @@ void KbQuizEvent::Draw() {
     jSprite* panel = sprites[kTimePanel].get();
     jSprite* digits = sprites[kTimeDigits].get();
     const int32_t x0 = GetScreenWidth() - QuizFrameWidth(panel);
-    const CGUIDialog* minimap = FindDialog(28000);
+    const CGUIDialog* minimap = FindDialog(kMinimapDialogId);
     const int32_t y0 = minimap != nullptr ? minimap->height : 0;
     if (panel != nullptr) panel->DrawFrameEx(0, x0, y0, 1, 1.0f, 0.0f, 0xC0FFFFFFu, 0.0f, 0.0f);
     const int32_t s = CountdownSeconds();

@@ -134,7 +134,8 @@ int32_t FactionRankDialog::RowOfEntry(int32_t entry) const {
 
 void FactionRankDialog::Update() {
   if (!IsOpen()) return;
-  if (const CGUIDialog* box = FindDialog(31000); box != nullptr && box->visible) return;
+  if (const CGUIDialog* box = FindDialog(kSystemMessageDialogId); box != nullptr && box->visible)
+    return;
   PlaceButtons();
   const FactionPoint c = ScreenCentre();
   const FactionPoint m = FactionMouse();

@@ -17,6 +17,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "objects/effect_object.h"
@@ -247,11 +248,11 @@ void SwitchOffBasicSkill(MyStage& stage) {
 
 // The buff icons of the skills the skill-buff bar's slot controls hold.
 void RemoveBarBuffIcons(MyStage& stage) {
-  CGUIDialog* bar = FindDialog(32100);
+  CGUIDialog* bar = FindDialog(kSkillBuffBarDialogId);
   if (bar == nullptr) return;
   for (int32_t i = 0; i < bar->controls.GetSize(); ++i) {
     CGUIControl* control = bar->controls.GetAt(i);
-    if (control == nullptr || control->id < 32101) continue;
+    if (control == nullptr || control->id < kSkillBuffBarFirstCell) continue;
     const auto skill = static_cast<int32_t>(control->value);
     if (skill == 0) continue;
     RemoveSkillBuffIcon(stage, skill);

@@ -1,22 +1,12 @@
 #pragma once
 
+#include "gui/character_window_ids.h"
 #include "gui/gui_dialog.h"
 
 namespace vaelmoor {
 
-// The control ids of the character window's buttons and page tabs. Each stat row has a button
-// of each run, the four rows in their order.
-enum CharacterControlId {
-  kCharacterDialogId = 10000,
-  kCharacterFirstStatUpButton = 10001,
-  kCharacterFirstStatUp10Button = 10052,
-  kCharacterFirstStatDownButton = 10101,
-  kCharacterAutoButton = 10106,
-  kCharacterTitleButton = 10047,
-  kCharacterInfoPageTab = 10031,
-  kCharacterRarodaLinkPageTab = 10057,
-  kCharacterRarodaLinkBuffButton = 10063,
-};
+// The character window's ids are named in gui/character_window_ids.h (CharacterControlId),
+// since gui's buttons and special cases and the stage's Esc reach them too.
 
 // The character window (kCharacterDialogId): the name, job and values that the static renderer
 // draws into its statics by id, the buttons that raise and lower the four base stats, and the two

@@ -102,11 +102,12 @@ void BuildInviteNameDialog() {
 
 void BuildCreateChatRoomDialog() {
   CGUIDialog& d = GetChatRoomDialogs().CreateChatRoomDialog;
-  BeginDialog(d, 71490, GuiSprite(u"Dialog_CreateCRoom.spr"));
+  BeginDialog(d, kCreateChatRoomDialogId, GuiSprite(u"Dialog_CreateCRoom.spr"));
   d.height += 25;
   d.CenterOnScreen(0, 0);
   CGUIComboBox* kind = nullptr;
-  if (d.AddComboBox(71491, 23, 25, 171, 18, nullptr, 0, 0, &kind) && kind != nullptr) {
+  if (d.AddComboBox(kCreateChatRoomKindCombo, 23, 25, 171, 18, nullptr, 0, 0, &kind) &&
+      kind != nullptr) {
     kind->fixed = 1;
     kind->UpdateRects();
     kind->visible = 1;
@@ -114,17 +115,20 @@ void BuildCreateChatRoomDialog() {
       kind->AddItemWithData(StringText(1074366 + static_cast<int32_t>(k)), k);
   }
   // The title box shares the combo box's place; the openers show the one they need.
-  d.AddIMEEditBox(71536, StringText(810001), 32, 100, 26, 27, 168, 16, 1, nullptr);
-  HideControl(d, 71491, kGuiComboBox);
-  HideControl(d, 71536, kGuiIMEEditBox);
-  d.AddStatic(71505, 74, 78, nullptr, 0, 1, nullptr);
-  d.AddStatic(71492, 117, 59, nullptr, 0, 1, nullptr);
-  SetText(d, 71492, u"4");
-  d.AddIMEEditBox(71493, nullptr, 4, 36, 80, 79, 112, 16, 1, nullptr);
-  d.AddButton(71494, 162, 58, GuiSprite(u"btn_minimap_plus.spr"), 0, 1, nullptr);
-  d.AddButton(71495, 179, 58, GuiSprite(u"btn_minimap_minus.spr"), 0, 1, nullptr);
-  d.AddButton(71496, 69, 115, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
-  d.AddButton(71497, 111, 115, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
+  d.AddIMEEditBox(kCreateChatRoomTitleBox, StringText(810001), 32, 100, 26, 27, 168, 16, 1,
+                  nullptr);
+  HideControl(d, kCreateChatRoomKindCombo, kGuiComboBox);
+  HideControl(d, kCreateChatRoomTitleBox, kGuiIMEEditBox);
+  d.AddStatic(kCreateChatRoomPasswordCover, 74, 78, nullptr, 0, 1, nullptr);
+  d.AddStatic(kCreateChatRoomMemberCount, 117, 59, nullptr, 0, 1, nullptr);
+  SetText(d, kCreateChatRoomMemberCount, u"4");
+  d.AddIMEEditBox(kCreateChatRoomPasswordBox, nullptr, 4, 36, 80, 79, 112, 16, 1, nullptr);
+  d.AddButton(kCreateChatRoomCountPlusButton, 162, 58, GuiSprite(u"btn_minimap_plus.spr"), 0, 1,
+              nullptr);
+  d.AddButton(kCreateChatRoomCountMinusButton, 179, 58, GuiSprite(u"btn_minimap_minus.spr"), 0, 1,
+              nullptr);
+  d.AddButton(kCreateChatRoomOkButton, 69, 115, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+  d.AddButton(kCreateChatRoomCancelButton, 111, 115, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
   FinishDialog(d);
 }
 

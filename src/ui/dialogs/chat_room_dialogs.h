@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/chat_room_ids.h"
+#include "gui/create_chat_room_ids.h"
 #include "gui/gui_dialog.h"
 
 namespace vaelmoor {
@@ -16,7 +17,7 @@ struct ChatRoomDialogs {
   CGUIDialog ChatRoomDialog;            // kChatRoomDialogId
   CGUIDialog ChatRoomMemberMenuDialog;  // kChatRoomMemberMenuDialogId
   CGUIDialog InviteNameDialog;          // kInviteNameDialogId
-  CGUIDialog CreateChatRoomDialog;      // 71490
+  CGUIDialog CreateChatRoomDialog;      // kCreateChatRoomDialogId
 };
 
 ChatRoomDialogs& GetChatRoomDialogs();

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "gui/chat_ids.h"
+
 namespace vaelmoor {
 
 // The chat window's fade and channel filters: one fade value per filter box (22101 to 22107,
@@ -10,8 +12,8 @@ namespace vaelmoor {
 // when it is not. Main thread.
 class ChatWindow {
  public:
-  static constexpr int32_t kFirstBox = 22101;
-  static constexpr int32_t kLastBox = 22107;
+  static constexpr int32_t kFirstBox = kChatFilterFirstBox;
+  static constexpr int32_t kLastBox = kChatFilterLastBox;
 
   // The stage's start: every box fully shown.
   void ResetFade();

@@ -119,25 +119,34 @@ void BuildLeagueBattleRecordDialog() {
 
 void BuildRankingEventDialog() {
   CGUIDialog& d = D().RankingEventDialog;
-  BeginDialog(d, 71624, GuiSprite(u"dialog_Ranking_Event.spr"));
+  BeginDialog(d, kRankingEventDialogId, GuiSprite(u"dialog_Ranking_Event.spr"));
   d.captionHeight = 20;
   PlaceDialog(d, 250, 150);
-  AddRankingList(d, 71632, 5, 7);
-  AddRankingList(d, 71633, 0, 7);
-  AddRankingList(d, 71634, 3, 3);
-  HideControl(d, 71634, kGuiListBoxMCol);
-  d.AddButton(71631, 200, 565, GuiSprite(u"btn_Ranking_Close.spr"), 0, 1, nullptr);
-  d.AddButton(71625, 10, 43, GuiSprite(u"radio_Event_Reward.spr"), 0, 1, nullptr);
-  d.AddButton(71626, 100, 43, GuiSprite(u"radio_Event_Ranking.spr"), 0, 1, nullptr);
-  d.AddRadioButton(71627, 1, 20, 135, GuiSprite(u"radio_Reward_Point.spr"), 0, 1, 0, nullptr);
-  d.AddRadioButton(71628, 1, 20, 180, GuiSprite(u"radio_Reward_Ranking.spr"), 0, 1, 0, nullptr);
-  d.AddRadioButton(71629, 1, 20, 135, GuiSprite(u"radio_Ranking_No1.spr"), 0, 1, 0, nullptr);
-  HideControl(d, 71629, kGuiRadioButton);
-  d.AddRadioButton(71630, 1, 20, 180, GuiSprite(u"radio_Ranking_CutLine.spr"), 0, 1, 0, nullptr);
-  HideControl(d, 71630, kGuiRadioButton);
+  AddRankingList(d, kRankingEventPointRewardList, 5, 7);
+  AddRankingList(d, kRankingEventRankRewardList, 0, 7);
+  AddRankingList(d, kRankingEventRankingList, 3, 3);
+  HideControl(d, kRankingEventRankingList, kGuiListBoxMCol);
+  d.AddButton(kRankingEventCloseButton, 200, 565, GuiSprite(u"btn_Ranking_Close.spr"), 0, 1,
+              nullptr);
+  d.AddButton(kRankingEventRewardPageButton, 10, 43, GuiSprite(u"radio_Event_Reward.spr"), 0, 1,
+              nullptr);
+  d.AddButton(kRankingEventRankingPageButton, 100, 43, GuiSprite(u"radio_Event_Ranking.spr"), 0, 1,
+              nullptr);
+  d.AddRadioButton(kRankingEventPointRewardTab, 1, 20, 135, GuiSprite(u"radio_Reward_Point.spr"), 0,
+                   1, 0, nullptr);
+  d.AddRadioButton(kRankingEventRankRewardTab, 1, 20, 180, GuiSprite(u"radio_Reward_Ranking.spr"),
+                   0, 1, 0, nullptr);
+  d.AddRadioButton(kRankingEventFirstRankTab, 1, 20, 135, GuiSprite(u"radio_Ranking_No1.spr"), 0, 1,
+                   0, nullptr);
+  HideControl(d, kRankingEventFirstRankTab, kGuiRadioButton);
+  d.AddRadioButton(kRankingEventCutLineTab, 1, 20, 180, GuiSprite(u"radio_Ranking_CutLine.spr"), 0,
+                   1, 0, nullptr);
+  HideControl(d, kRankingEventCutLineTab, kGuiRadioButton);
   CGUIStatic* s = nullptr;
-  if (d.AddStatic(71635, 420, 27, nullptr, 0, 1, &s) && s != nullptr) s->SetTextNoResize(u"");
-  if (d.AddStatic(71636, 420, 48, nullptr, 0, 1, &s) && s != nullptr) s->SetTextNoResize(u"");
+  if (d.AddStatic(kRankingEventOwnScore, 420, 27, nullptr, 0, 1, &s) && s != nullptr)
+    s->SetTextNoResize(u"");
+  if (d.AddStatic(kRankingEventOwnPlace, 420, 48, nullptr, 0, 1, &s) && s != nullptr)
+    s->SetTextNoResize(u"");
   FinishDialog(d);
 }
 

@@ -4,11 +4,15 @@
 
 #include "gui/event_league_ids.h"
 #include "gui/gui_dialog.h"
+#include "gui/ranking_event_ids.h"
 
 namespace vaelmoor {
 
 // Their ids but the ranking event's are named in gui/event_league_ids.h (EventLeagueControlId),
 // since gui, the yut game, the gt_ event and the stage reach them too.
+
+// The ranking event window's ids are named in gui/ranking_event_ids.h (RankingEventControlId),
+// since gui's drawing, the field and the stage reach them too.
 
 // Windows of the time-limited events and the PvP league: three more exchange shops, the
 // league's battle record, the event ranking, the Yut Nori board with its rule sheet and the
@@ -16,7 +20,7 @@ namespace vaelmoor {
 struct EventLeagueDialogs {
   CGUIDialog PvpPointExchangeThirdDialog;  // kPvpPointThirdDialogId
   CGUIDialog LeagueBattleRecordDialog;     // kLeagueBattleRecordDialogId
-  CGUIDialog RankingEventDialog;           // 71624
+  CGUIDialog RankingEventDialog;           // kRankingEventDialogId
   CGUIDialog TradeShopThirdDialog;         // kTradeShopThirdDialogId
   CGUIDialog TradeShopFourthDialog;        // kTradeShopFourthDialogId
   CGUIDialog YutNoriBoardDialog;           // kYutNoriBoardDialogId

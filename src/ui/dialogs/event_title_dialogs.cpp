@@ -52,13 +52,14 @@ void BuildWishEventDialog() {
 
 void BuildTitleNickNameDialog() {
   CGUIDialog& d = GetEventTitleDialogs().TitleNickNameDialog;
-  BeginDialog(d, 800100, GuiSprite(u"Dialog_TitleNickName.spr"));
+  BeginDialog(d, kTitleNickNameDialogId, GuiSprite(u"Dialog_TitleNickName.spr"));
   d.captionHeight = 20;
   d.CenterOnScreen(0, 0);
   const int32_t half = d.width / 2;
   const int32_t h = d.height;
   CGUIListControl* list = nullptr;
-  if (d.AddListControl(800101, 3, 42, 339, 184, 4, nullptr, 0, 0, &list) && list != nullptr) {
+  if (d.AddListControl(kTitleNickNameList, 3, 42, 339, 184, 4, nullptr, 0, 0, &list) &&
+      list != nullptr) {
     list->visible = 0;
     list->scrollBarWidth = 16;
     list->margin = 9;
@@ -66,25 +67,28 @@ void BuildTitleNickNameDialog() {
     list->textOffsetY = 5;
     list->SetColumnWidth(0, 92);
   }
-  d.AddStatic(800102, 318, 57, nullptr, 0, 1, nullptr);
-  SetText(d, 800102, u"0");
-  d.AddStatic(800103, half, 270, nullptr, 0, 1, nullptr);
-  d.AddStatic(800104, half, 330, nullptr, 0, 1, nullptr);
-  d.AddStatic(800105, half + 80, 368, nullptr, 0, 1, nullptr);
-  d.AddStatic(800106, half - 50, 368, nullptr, 0, 1, nullptr);
-  d.AddStatic(800107, half, 410, nullptr, 0, 1, nullptr);
+  d.AddStatic(kTitleNickNamePoints, 318, 57, nullptr, 0, 1, nullptr);
+  SetText(d, kTitleNickNamePoints, u"0");
+  d.AddStatic(kTitleNickNameBonusText, half, 270, nullptr, 0, 1, nullptr);
+  d.AddStatic(kTitleNickNameFirstItemText, half, 330, nullptr, 0, 1, nullptr);
+  d.AddStatic(kTitleNickNameProgress, half + 80, 368, nullptr, 0, 1, nullptr);
+  d.AddStatic(kTitleNickNameItemNumber, half - 50, 368, nullptr, 0, 1, nullptr);
+  d.AddStatic(kTitleNickNameSecondItemText, half, 410, nullptr, 0, 1, nullptr);
   d.AddButton(1, d.width - 30, 14, GuiSprite(u"btn_CloseBox.spr"), 0, 1, nullptr);
-  d.AddButton(800108, half - 71, h - 33, GuiSprite(u"btn_Equip_68.spr"), 0, 1, nullptr);
-  HideControl(d, 800108, kGuiButton);
-  d.AddButton(800109, half + 4, h - 33, GuiSprite(u"btn_Clear_68.spr"), 0, 1, nullptr);
-  HideControl(d, 800109, kGuiButton);
-  for (uint32_t id = 800103; id <= 800107; ++id) SetText(d, id, u"-");
+  d.AddButton(kTitleNickNameEquipButton, half - 71, h - 33, GuiSprite(u"btn_Equip_68.spr"), 0, 1,
+              nullptr);
+  HideControl(d, kTitleNickNameEquipButton, kGuiButton);
+  d.AddButton(kTitleNickNameClearButton, half + 4, h - 33, GuiSprite(u"btn_Clear_68.spr"), 0, 1,
+              nullptr);
+  HideControl(d, kTitleNickNameClearButton, kGuiButton);
+  for (uint32_t id = kTitleNickNameBonusText; id <= kTitleNickNameSecondItemText; ++id)
+    SetText(d, id, u"-");
   FinishDialog(d);
   FillTitleNickNameList(d);
 }
 
 void FillTitleNickNameList(CGUIDialog& d) {
-  auto* list = dynamic_cast<CGUIListControl*>(d.GetControl(800101, kGuiListControl));
+  auto* list = dynamic_cast<CGUIListControl*>(d.GetControl(kTitleNickNameList, kGuiListControl));
   if (list == nullptr || g_pTitleNicknameTbl == nullptr) return;
   TitleNicknameTbl& titles = *g_pTitleNicknameTbl;
   // The count before any load: keys at or above it are never looked up.

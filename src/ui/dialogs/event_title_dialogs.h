@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/gui_dialog.h"
+#include "gui/title_nickname_ids.h"
 
 namespace vaelmoor {
 
@@ -37,7 +38,7 @@ enum EmoticonControlId {
 struct EventTitleDialogs {
   CGUIDialog EventDialog;          // kEventDialogId
   CGUIDialog WishEventDialog;      // kWishEventDialogId
-  CGUIDialog TitleNickNameDialog;  // 800100
+  CGUIDialog TitleNickNameDialog;  // kTitleNickNameDialogId
   CGUIDialog EmoticonDialog;       // kEmoticonDialogId
 };
 

@@ -82,7 +82,7 @@ void BuildMonsterDictionaryDialog() {
 
 void BuildGuildCafeDialog() {
   CGUIDialog& d = WarpDialogs().GuildCafeDialog;
-  BeginDialog(d, 35400, GuiSprite(u"Dialog_GuildCafe.spr"));
+  BeginDialog(d, kGuildCafeDialogId, GuiSprite(u"Dialog_GuildCafe.spr"));
   d.CenterOnScreen(0, 0);
   AddCloseButton(d);
   FinishDialog(d);

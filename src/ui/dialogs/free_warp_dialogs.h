@@ -1,40 +1,13 @@
 #pragma once
 
+#include "gui/free_warp_ids.h"
 #include "gui/gui_dialog.h"
+#include "gui/guild_cafe_ids.h"
 
 namespace vaelmoor {
 
-// The control ids of the monster dictionary: its nine tabs (the first for every level, then one
-// per level band, top to bottom), the close and page buttons and the page it draws itself.
-enum MonsterDictionaryControlId {
-  kMonsterDictionaryDialogId = 50201,
-  kMonsterDictionaryTab0 = 50202,
-  kMonsterDictionaryTab1 = 50203,
-  kMonsterDictionaryTab2 = 50204,
-  kMonsterDictionaryTab3 = 50205,
-  kMonsterDictionaryTab4 = 50206,
-  kMonsterDictionaryTab5 = 50207,
-  kMonsterDictionaryTab6 = 50208,
-  kMonsterDictionaryTab7 = 50209,
-  kMonsterDictionaryCloseButton = 50211,
-  kMonsterDictionaryPrevButton = 50212,
-  kMonsterDictionaryNextButton = 50213,
-  kMonsterDictionaryPage = 50214,
-  kMonsterDictionaryTab8 = 50215,
-};
-
-// The control ids of the free-warp window: save, delete and go, the three destination radios the
-// stage makes at run time, and the three saved places' lines.
-enum FreeWarpControlId {
-  kFreeWarpDialogId = 50301,
-  kFreeWarpSaveButton = 50302,
-  kFreeWarpDeleteButton = 50303,
-  kFreeWarpGoButton = 50304,
-  kFreeWarpFirstRadio = 50305,
-  kFreeWarpLastRadio = 50307,
-  kFreeWarpFirstLine = 50308,
-  kFreeWarpLastLine = 50310,
-};
+// The monster dictionary's and the free-warp window's ids are named in gui/free_warp_ids.h, since
+// gui's radio buttons and the stage's windows reach them too.
 
 // The control ids of the jewel exchange window: its three explanations (one shown, by the NPC
 // that opens it), the change and cancel buttons.
@@ -51,7 +24,7 @@ enum JewelExchangeControlId {
 struct FreeWarpDialogs {
   CGUIDialog FreeWarpDialog;           // kFreeWarpDialogId
   CGUIDialog MonsterDictionaryDialog;  // kMonsterDictionaryDialogId
-  CGUIDialog GuildCafeDialog;          // 35400
+  CGUIDialog GuildCafeDialog;          // kGuildCafeDialogId
   CGUIDialog JewelExchangeDialog;      // kJewelExchangeDialogId
 };
 

@@ -81,14 +81,14 @@ void BuildHellDungeonDialog() {
 void BuildEnergyBlastDialog() {
   CGUIDialog& d = D().EnergyBlastDialog;
   jSprite* panel = GuiSprite(u"dialog_EnergyBlast.spr");
-  BeginDialog(d, 70820, panel);
+  BeginDialog(d, kEnergyBlastDialogId, panel);
   // The whole panel is its drag band.
   d.captionHeight = GuiFrameHeight(panel, 0);
   // Just below the character panel, as far right as the soul-warrior window is wide.
   PlaceDialog(d, BackgroundWidth(18020), BackgroundHeight(kCharacterInfoDialogId));
-  d.AddStatic(70822, 6, 5, nullptr, 0, 1, nullptr);
-  d.AddStatic(70821, 5, 42, GuiSprite(u"toy_spexp.spr"), 0, 1, nullptr);
-  if (CGUIControl* bar = d.GetControl(70821, kGuiStatic)) {
+  d.AddStatic(kEnergyBlastIcon, 6, 5, nullptr, 0, 1, nullptr);
+  d.AddStatic(kEnergyBlastGauge, 5, 42, GuiSprite(u"toy_spexp.spr"), 0, 1, nullptr);
+  if (CGUIControl* bar = d.GetControl(kEnergyBlastGauge, kGuiStatic)) {
     bar->frameIndex = 0;
     bar->SetSize(GuiFrameWidth(panel, 0), 6);
     bar->UpdateRects();
@@ -98,7 +98,9 @@ void BuildEnergyBlastDialog() {
     uint32_t id;
     int32_t x;
   };
-  for (const Mark& m : {Mark{70823, 7}, Mark{70824, 18}, Mark{70825, 29}}) {
+  for (const Mark& m :
+       {Mark{kEnergyBlastFirstChargeMark, 7}, Mark{kEnergyBlastSecondChargeMark, 18},
+        Mark{kEnergyBlastLastChargeMark, 29}}) {
     d.AddStatic(m.id, m.x, 50, panel, 0, 1, nullptr);
     if (CGUIControl* mark = d.GetControl(m.id, kGuiStatic)) {
       mark->frameIndex = 1;
@@ -112,14 +114,14 @@ void BuildEnergyBlastDialog() {
 void BuildOrbSlotDialog() {
   CGUIDialog& d = D().OrbSlotDialog;
   jSprite* panel = GuiSprite(u"Dialog_Orb.spr");
-  BeginDialog(d, 18669, panel);
+  BeginDialog(d, kOrbSlotDialogId, panel);
   d.captionHeight = GuiFrameHeight(panel, 0);
   // Fixed to the character panel's right edge, overlapping it by 2 pixels.
   const CGUIDialog* info = FindDialog(kCharacterInfoDialogId);
   const int32_t x = info != nullptr ? info->x : 0;
   const int32_t y = info != nullptr ? info->y : 0;
   PlaceDialog(d, x + BackgroundWidth(kCharacterInfoDialogId) - 2, y);
-  d.AddSlot(18670, 1, 1, 0, 34, 34, 1, nullptr);
+  d.AddSlot(kOrbSlotCell, 1, 1, 0, 34, 34, 1, nullptr);
   d.SetVisible(1);
   FinishDialog(d);
 }

@@ -54,7 +54,7 @@ HudDialogs& GetHudDialogs() {
 void BuildSkillBuffBarDialog() {
   CGUIDialog& d = GetHudDialogs().SkillBuffBarDialog;
   d.callback = &OnGUIEvent;
-  d.id = 32100;
+  d.id = kSkillBuffBarDialogId;
   d.width = 0;
   d.height = 24;
   d.SetVisible(0);
@@ -67,7 +67,7 @@ void BuildSkillBuffBarDialog() {
 void BuildIconBarDialog() {
   CGUIDialog& d = GetHudDialogs().IconBarDialog;
   d.callback = &OnGUIEvent;
-  d.id = 32000;
+  d.id = kIconBarDialogId;
   d.width = 0;
   d.height = 24;
   d.SetVisible(1);
@@ -80,21 +80,21 @@ void BuildIconBarDialog() {
 void BuildSkillIconStripDialog() {
   CGUIDialog& d = GetHudDialogs().SkillIconStripDialog;
   d.callback = &OnGUIEvent;
-  d.id = 18609;
+  d.id = kSkillIconStripDialogId;
   d.width = 32;
   d.height = 24;
   d.x = 500;
   d.y = GetScreenHeight() - 300;
   d.UpdateRect();
   d.SetVisible(1);
-  d.AddCheckBox(18610, 0, -3, GuiSprite(u"Toggle_btn.spr"), 0, 1, 1, nullptr);
+  d.AddCheckBox(kSkillIconStripFoldBox, 0, -3, GuiSprite(u"Toggle_btn.spr"), 0, 1, 1, nullptr);
   Register(d, true);
 }
 
 void BuildBuffBarDialog() {
   CGUIDialog& d = GetHudDialogs().BuffBarDialog;
   d.callback = &OnGUIEvent;
-  d.id = 18621;
+  d.id = kBuffBarDialogId;
   d.width = 0;
   d.height = 0;
   d.SetVisible(1);
@@ -125,10 +125,10 @@ void BuildQuickSlotDialog() {
 void BuildExpBarDialog() {
   CGUIDialog& d = GetHudDialogs().ExpBarDialog;
   d.callback = &OnGUIEvent;
-  d.id = 20150;
+  d.id = kExpBarDialogId;
   TakeBackground(d, u"Dialog_Exp_ReS3.spr");
-  AddGauge(d, 20151, 0, 0, 4, GuiFrameWidth(d.sprite, 0), 6);
-  if (CGUIControl* gauge = d.GetControl(20151, kGuiStatic)) gauge->UpdateRects();
+  AddGauge(d, kExpBarGauge, 0, 0, 4, GuiFrameWidth(d.sprite, 0), 6);
+  if (CGUIControl* gauge = d.GetControl(kExpBarGauge, kGuiStatic)) gauge->UpdateRects();
   d.SetVisible(1);
   d.y = GetScreenHeight() + 2 - d.height;
   d.x = CentredX(d.width);

@@ -175,7 +175,7 @@ void BuildInventoryDialog() {
 void BuildInventoryExpandDialog() {
   CGUIDialog& d = GetInventoryDialogs().InventoryExpandDialog;
   d.callback = &OnGUIEvent;
-  d.id = 75021;
+  d.id = kInventoryExpandDialogId;
   d.sprite = GuiSprite(u"Dialog_Inven_Expend.spr");
   const int32_t W = GuiFrameWidth(d.sprite, 0);
   const int32_t H = GuiFrameHeight(d.sprite, 0);
@@ -185,12 +185,14 @@ void BuildInventoryExpandDialog() {
   d.y = static_cast<int32_t>(GetScreenHeight() * 0.5 - H * 0.5);
   d.UpdateRect();
   d.SetVisible(0);
-  d.AddButton(75036, 92, H - 31, GuiSprite(u"btn_ok2.spr"), 0, 0, nullptr);
-  d.AddButton(75037, 148, H - 31, GuiSprite(u"btn_cancel22.spr"), 0, 0, nullptr);
-  d.AddStatic(75022, W / 2, 55, nullptr, 0, 1, nullptr);
-  d.AddStatic(75040, 19, 155, GuiSprite(u"Img_Inven_Expend_Sel.spr"), 0, 1, nullptr);
+  d.AddButton(kInventoryExpandOkButton, 92, H - 31, GuiSprite(u"btn_ok2.spr"), 0, 0, nullptr);
+  d.AddButton(kInventoryExpandCancelButton, 148, H - 31, GuiSprite(u"btn_cancel22.spr"), 0, 0,
+              nullptr);
+  d.AddStatic(kInventoryExpandLabel, W / 2, 55, nullptr, 0, 1, nullptr);
+  d.AddStatic(kInventoryExpandMarker, 19, 155, GuiSprite(u"Img_Inven_Expend_Sel.spr"), 0, 1,
+              nullptr);
   for (uint32_t k = 0; k < 13; ++k) {
-    const uint32_t id = 75023 + k;
+    const uint32_t id = kInventoryExpandFirstOption + k;
     const int32_t column = k < 5 ? 0 : 1;
     const int32_t row = static_cast<int32_t>(column == 0 ? k : k - 5);
     CGUIRadioButton* option = nullptr;

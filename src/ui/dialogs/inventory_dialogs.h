@@ -1,75 +1,24 @@
 #pragma once
 
 #include "gui/gui_dialog.h"
+#include "gui/inventory_expand_ids.h"
+#include "gui/inventory_window_ids.h"
 
 namespace vaelmoor {
 
-// The control ids of the inventory window. The equipment slots keep their numbers: each is a row
-// of the equipment slot table in ui/static/static_mouse_cases.cpp.
-enum InventoryControlId {
-  kInventoryDialogId = 11000,
-  // The five bag tabs, one per pocket.
-  kInventoryPocket1Tab = 11001,
-  kInventoryPocket2Tab = 11002,
-  kInventoryPocket3Tab = 11003,
-  kInventoryPocket4Tab = 11004,
-  kInventoryPocket5Tab = 11005,
-  kInventoryAvatar = 11006,
-  kInventoryGrid = 11007,
-  kInventoryLastItemCursor = 11027,
-  kInventoryGiftBoxButton = 11035,
-  kInventoryGarbageButton = 11036,
-  kInventoryExtendButton = 11048,
-  kInventoryLineUpButton = 11053,
-  // The convenience panel: its anchor, its show button, its page buttons and four entries.
-  kInventoryConvenienceAnchor = 11058,
-  kInventoryConvenienceShowButton = 11059,
-  kInventoryConvenienceLeftButton = 11060,
-  kInventoryConvenienceRightButton = 11061,
-  kInventoryConvenienceFirstEntry = 11062,
-  kInventoryConvenienceLastEntry = 11065,
-  // The basic and the extended equipment slot pages.
-  kInventoryBasicSlotsTab = 11083,
-  kInventoryExtendedSlotsTab = 11084,
-  kInventoryRarodaButton = 11085,
-  kInventoryPocket15Cell = 11089,
-  kInventoryRarodaGauge = 11093,
-  kInventoryItemAddButton = 11094,
-};
+// The inventory and skill windows' ids are named in gui/inventory_window_ids.h
+// (InventoryControlId, SkillWindowControlId), since gui's lists and buttons, the field, the
+// skills and the stage reach them too.
 
-// The control ids of the skill window. Each tab radio is named for the tab code it lists; the
-// row buttons come in columns of seven, one per visible row of the skill list. The soul window's
-// two skill tabs (12015, 12016) are handled with the skill window's buttons.
-enum SkillWindowControlId {
-  kSkillDialogId = 12000,
-  kSkillTab0Radio = 12001,
-  kSkillTab1Radio = 12002,
-  kSkillTab2Radio = 12003,
-  kSkillTab3Radio = 12004,
-  kSkillFirstLevelUpButton = 12005,
-  kSkillLastLevelUpButton = 12011,
-  kSkillWindowList = 12012,
-  kSkillPoints = 12013,
-  kSkillTab4Radio = 12014,
-  kSkillSoulTab6Button = 12015,
-  kSkillSoulTab5Button = 12016,
-  kSkillTab11Radio = 12017,
-  kSkillTab12Radio = 12018,
-  kSkillFirstResetButton = 12105,
-  kSkillLastResetButton = 12111,
-  kSkillFirstToggleButton = 12112,
-  kSkillLastToggleButton = 12118,
-  kSkillToggleBar = 12119,
-  kSkillFirstRowButton = 12120,
-  kSkillLastRowButton = 12126,
-};
+// The bag-extension chooser names its ids in gui/inventory_expand_ids.h
+// (InventoryExpandControlId), since gui and the own state reach them too.
 
 // What the character carries and can do: the inventory with its bag tabs, item grid,
 // equipment slots and convenience panel, the bag-extension chooser it opens, and the skill
 // window. Main thread.
 struct InventoryDialogs {
   CGUIDialog InventoryDialog;        // kInventoryDialogId
-  CGUIDialog InventoryExpandDialog;  // 75021
+  CGUIDialog InventoryExpandDialog;  // kInventoryExpandDialogId
   CGUIDialog SkillDialog;            // kSkillDialogId
 };
 

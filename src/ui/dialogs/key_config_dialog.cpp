@@ -62,7 +62,7 @@ CGUIDialog& KeyConfigDialog() {
 void BuildKeyConfigDialog() {
   CGUIDialog& d = KeyConfigDialog();
   d.callback = &OnGUIEvent;
-  d.id = 60000;
+  d.id = kKeyConfigDialogId;
   d.sprite = GuiSprite(u"Dialog_KeyConfig.spr");
   d.width = GuiFrameWidth(d.sprite, 0);
   d.height = GuiFrameHeight(d.sprite, 0);
@@ -71,15 +71,15 @@ void BuildKeyConfigDialog() {
     int32_t x, y;
     const char16_t* file;
   };
-  static constexpr Button kButtons[] = {{60001, 135, 260, u"btn_KeySave.spr"},
-                                        {60002, 251, 260, u"btn_KeyCancel.spr"},
-                                        {60003, 367, 260, u"btn_KeyAllDelete.spr"},
-                                        {60004, 483, 260, u"btn_KeyBase.spr"},
-                                        {60005, 684, 10, u"btn_KeyClose.spr"}};
+  static constexpr Button kButtons[] = {{kKeyConfigSaveButton, 135, 260, u"btn_KeySave.spr"},
+                                        {kKeyConfigCancelButton, 251, 260, u"btn_KeyCancel.spr"},
+                                        {kKeyConfigClearButton, 367, 260, u"btn_KeyAllDelete.spr"},
+                                        {kKeyConfigDefaultsButton, 483, 260, u"btn_KeyBase.spr"},
+                                        {kKeyConfigCloseButton, 684, 10, u"btn_KeyClose.spr"}};
   for (const Button& b : kButtons) d.AddButton(b.id, b.x, b.y, GuiSprite(b.file), 0, 0, nullptr);
   for (const CellRow& row : kActionRows) AddRow(d, row);
   for (const CellRow& row : kKeyRows) AddRow(d, row);
-  d.AddSlot(60142, 212, 496, 0, 134, kCellH, 0, nullptr);
+  d.AddSlot(kKeyConfigSpaceKeyCell, 212, 496, 0, 134, kCellH, 0, nullptr);
   for (const CellRow& row : kKeyRowsAfterSpace) AddRow(d, row);
   // The keypad: a 3 x 3 block and one cell below it.
   for (uint32_t i = 0; i < 9; ++i)

@@ -5,6 +5,7 @@
 
 #include "gui/chat_room_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/minimap_dialogs.h"
@@ -14,7 +15,8 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kMenuLists[] = {28014, 28016, 28018, kMessengerFriendList, kChatRoomMemberList};
+constexpr uint32_t kMenuLists[] = {kMinimapFriendList, kMinimapGuildList, kMinimapAreaList,
+                                   kMessengerFriendList, kChatRoomMemberList};
 static_assert(std::size(kMenuLists) == std::tuple_size_v<decltype(UiState::ListPopupRows)>);
 
 int32_t* StoredRow(uint32_t listId) {
@@ -27,10 +29,10 @@ int32_t* StoredRow(uint32_t listId) {
 
 CGUIDialog* ListPopupAdapter::ListPopup(uint32_t listId) {
   switch (listId) {
-    case 28014:
-    case 28016:
+    case kMinimapFriendList:
+    case kMinimapGuildList:
       return &GetMinimapDialogs().MinimapFriendMenuDialog;
-    case 28018:
+    case kMinimapAreaList:
       return &GetMinimapDialogs().MinimapAreaMenuDialog;
     case kMessengerFriendList:
       return &GetMessengerDialogs().FriendMenuDialog;

@@ -5,6 +5,7 @@
 #include "core/screen_size.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_list_control.h"
+#include "gui/minimap_ids.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
 
@@ -58,7 +59,7 @@ void BuildMinimapDialog() {
   // The map area is drawn before the other controls; buttons and tabs are not fixed.
   d.AddStatic(kMinimapView, 7, 27, nullptr, 0, 0, nullptr);
   ResizeControl(d, kMinimapView, kGuiStatic, 218, 130);
-  d.AddStatic(28004, 89, 12, nullptr, 0, 1, nullptr);
+  d.AddStatic(kMinimapNameLine, 89, 12, nullptr, 0, 1, nullptr);
   d.AddStatic(kMinimapChannelLabel, 150, 12, nullptr, 0, 1, nullptr);
   ResizeControl(d, kMinimapChannelLabel, kGuiStatic, 47, 17);
   d.AddButton(kMinimapShrinkButton, 10, 11, GuiSprite(u"btn_minimap_minus.spr"), 0, 0, nullptr);
@@ -84,24 +85,25 @@ void BuildMinimapDialog() {
 
 void BuildMinimapFriendListDialog() {
   CGUIDialog& d = GetMinimapDialogs().MinimapFriendListDialog;
-  BeginListPopup(d, 28013, u"Dialog_MFriend.spr");
-  AddNameList(d, 28014);
+  BeginListPopup(d, kMinimapFriendListDialogId, u"Dialog_MFriend.spr");
+  AddNameList(d, kMinimapFriendList);
   FinishListPopup(d);
   PumpOneMessage();
 }
 
 void BuildMinimapGuildListDialog() {
   CGUIDialog& d = GetMinimapDialogs().MinimapGuildListDialog;
-  BeginListPopup(d, 28015, u"Dialog_MFriend.spr");
-  AddNameList(d, 28016);
+  BeginListPopup(d, kMinimapGuildListDialogId, u"Dialog_MFriend.spr");
+  AddNameList(d, kMinimapGuildList);
   FinishListPopup(d);
 }
 
 void BuildMinimapAreaListDialog() {
   CGUIDialog& d = GetMinimapDialogs().MinimapAreaListDialog;
-  BeginListPopup(d, 28017, u"Dialog_MArea.spr");
+  BeginListPopup(d, kMinimapAreaListDialogId, u"Dialog_MArea.spr");
   CGUIListControl* list = nullptr;
-  if (d.AddListControl(28018, 11, 10, 262, 196, 3, nullptr, 0, 0, &list) && list != nullptr) {
+  if (d.AddListControl(kMinimapAreaList, 11, 10, 262, 196, 3, nullptr, 0, 0, &list) &&
+      list != nullptr) {
     list->scrollBarWidth = 16;
     list->margin = 10;
     list->textOffsetX = 3;
@@ -115,18 +117,18 @@ void BuildMinimapAreaListDialog() {
 
 void BuildMinimapFriendMenuDialog() {
   CGUIDialog& d = GetMinimapDialogs().MinimapFriendMenuDialog;
-  BeginDialog(d, 28019, GuiSprite(u"char_info.spr"));
+  BeginDialog(d, kMinimapFriendMenuDialogId, GuiSprite(u"char_info.spr"));
   // The list that opens it moves it to the cursor.
   PlaceDialog(d, GetScreenWidth() / 2, GetScreenHeight() / 2);
-  AddMenuButtons(d, 28021, u"btn_letter.spr", u"btn_chat.spr");
+  AddMenuButtons(d, kMinimapFriendWhisperButton, u"btn_letter.spr", u"btn_chat.spr");
   FinishDialog(d);
 }
 
 void BuildMinimapAreaMenuDialog() {
   // No place: it stays at (0, 0) until the area list moves it to the cursor.
   CGUIDialog& d = GetMinimapDialogs().MinimapAreaMenuDialog;
-  BeginDialog(d, 28020, GuiSprite(u"char_info.spr"));
-  AddMenuButtons(d, 28025, u"btn_groupAdd.spr", u"btn_tradeAdd.spr");
+  BeginDialog(d, kMinimapAreaMenuDialogId, GuiSprite(u"char_info.spr"));
+  AddMenuButtons(d, kMinimapAreaWhisperButton, u"btn_groupAdd.spr", u"btn_tradeAdd.spr");
   FinishDialog(d);
 }
 

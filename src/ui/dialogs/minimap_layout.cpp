@@ -6,6 +6,8 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/minimap_ids.h"
+#include "gui/quest_timer_ids.h"
 #include "resources/sprite.h"
 #include "stage/stage_state.h"
 #include "ui/dialogs/gui_sprite_table.h"
@@ -78,7 +80,7 @@ void ApplyMinimapLargeLayout(CGUIDialog& d) {
   SizeMinimapControl(d, kMinimapView, 518, 406);
   MoveMinimapControlX(d, kMinimapChannelLabel, 450);
   MoveMinimapControlX(d, kMinimapChannelList, 445);
-  MoveMinimapControlX(d, 28004, 226);
+  MoveMinimapControlX(d, kMinimapNameLine, 226);
   if (d.x + d.width > screen) {
     d.x = screen - d.width;
     d.UpdateRect();
@@ -102,7 +104,7 @@ void MoveMinimapFollowers(const CGUIDialog& minimap) {
     call->UpdateRect();
     call->Refresh();
   }
-  if (CGUIDialog* timer = FindDialog(16011); timer != nullptr && timer->visible != 0) {
+  if (CGUIDialog* timer = FindDialog(kQuestTimeDialogId); timer != nullptr && timer->visible != 0) {
     timer->x = minimap.x + minimap.width - timer->width;
     timer->y = minimap.visible != 0 ? minimap.y + minimap.height : 0;
     timer->UpdateRect();
@@ -118,7 +120,7 @@ void LayoutMinimapDialog() {
     const bool atRightEdge = d.x + d.width >= screen;
     ApplyMinimapMediumLayout(d);
     MoveMinimapControlX(d, kMinimapChannelList, 144);
-    MoveMinimapControlX(d, 28004, 89);
+    MoveMinimapControlX(d, kMinimapNameLine, 89);
     MoveMinimapControlX(d, kMinimapChannelLabel, 150);
     if (atRightEdge) {
       d.x = screen - d.width;

@@ -10,6 +10,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/minimap_ids.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
@@ -18,8 +19,6 @@
 
 namespace vaelmoor {
 namespace {
-
-constexpr uint32_t kMinimapDialog = 28000;
 
 // The common first steps: callback, id, background and its frame-0 size.
 void Begin(CGUIDialog& d, uint32_t id, jSprite* background) {
@@ -69,7 +68,7 @@ void SetUpTree(CGUIListBoxTree* tree) {
 
 // Below the minimap: its place plus its size, or the screen's top-left without a minimap.
 void PlaceBelowMinimap(CGUIDialog& d) {
-  const CGUIDialog* minimap = FindDialog(kMinimapDialog);
+  const CGUIDialog* minimap = FindDialog(kMinimapDialogId);
   d.x = minimap != nullptr ? minimap->x + minimap->width - d.width : 0;
   d.y = minimap != nullptr ? minimap->y + minimap->height : 0;
   d.UpdateRect();
@@ -82,7 +81,7 @@ NpcQuestDialogs& GetNpcQuestDialogs() {
 }
 
 void PlaceQuestCallPanel(CGUIDialog& panel) {
-  const CGUIDialog* minimap = FindDialog(kMinimapDialog);
+  const CGUIDialog* minimap = FindDialog(kMinimapDialogId);
   panel.x = GetScreenWidth() - panel.width;
   panel.y = minimap != nullptr ? GuiFrameHeight(minimap->sprite, minimap->frameIndex) : 0;
   panel.UpdateRect();
@@ -246,22 +245,23 @@ void BuildQuestCallClosedDialog() {
 
 void BuildRunTimeDialog() {
   CGUIDialog& d = GetNpcQuestDialogs().RunTimeDialog;
-  Begin(d, 49082, GuiSprite(u"dialog_RunTime.spr"));
+  Begin(d, kRunTimeDialogId, GuiSprite(u"dialog_RunTime.spr"));
   PlaceBelowMinimap(d);
-  d.AddStatic(49083, 30, 30, nullptr, 0, 1, nullptr);
+  d.AddStatic(kRunTimeTimer, 30, 30, nullptr, 0, 1, nullptr);
   Finish(d);
 }
 
 void BuildRunListDialog() {
   CGUIDialog& d = GetNpcQuestDialogs().RunListDialog;
-  Begin(d, 49079, GuiSprite(u"Dialog_RunList.spr"));
+  Begin(d, kRunListDialogId, GuiSprite(u"Dialog_RunList.spr"));
   d.captionHeight = 20;
   d.x = 250;
   d.y = 150;
   d.UpdateRect();
-  AddClose(d, 49081);
+  AddClose(d, kRunListCloseButton);
   CGUIListControl* list = nullptr;
-  if (d.AddListControl(49080, 62, 92, 184, 232, 2, nullptr, 0, 0, &list) && list != nullptr) {
+  if (d.AddListControl(kRunListRows, 62, 92, 184, 232, 2, nullptr, 0, 0, &list) &&
+      list != nullptr) {
     list->scrollBarWidth = 16;
     list->margin = 10;
     list->rowHeight = 23;
@@ -270,22 +270,22 @@ void BuildRunListDialog() {
     list->SetColumnWidth(0, 82);
     list->SetColumnWidth(1, 120);
   }
-  d.AddButton(49081, 70, 341, GuiSprite(u"Btn_Notify_Send.spr"), 0, 0, nullptr);
+  d.AddButton(kRunListCloseButton, 70, 341, GuiSprite(u"Btn_Notify_Send.spr"), 0, 0, nullptr);
   Finish(d);
 }
 
 void BuildQuestTimeDialog() {
   CGUIDialog& d = GetNpcQuestDialogs().QuestTimeDialog;
-  Begin(d, 16011, GuiSprite(u"Dialog_QuestTime.spr"));
+  Begin(d, kQuestTimeDialogId, GuiSprite(u"Dialog_QuestTime.spr"));
   PlaceBelowMinimap(d);
-  d.AddStatic(16012, 30, 30, nullptr, 0, 1, nullptr);
+  d.AddStatic(kQuestTimeTimer, 30, 30, nullptr, 0, 1, nullptr);
   Finish(d);
 }
 
 void BuildQuestRewardDialog() {
   NpcQuestDialogs& all = GetNpcQuestDialogs();
   CGUIDialog& d = all.QuestRewardDialog;
-  Begin(d, 16010, GuiSprite(u"Dialog_QuestReward.spr"));
+  Begin(d, kQuestRewardDialogId, GuiSprite(u"Dialog_QuestReward.spr"));
   d.x = all.NpcSayDialog.x;
   d.y = all.NpcSayDialog.y + all.NpcSayDialog.height;
   d.UpdateRect();

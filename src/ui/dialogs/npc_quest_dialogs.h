@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/gui_dialog.h"
+#include "gui/quest_timer_ids.h"
 
 namespace vaelmoor {
 
@@ -78,6 +79,9 @@ enum NpcSayControlId {
   kNpcSayByeButton = 49188,
 };
 
+// The run and quest timer windows name their ids in gui/quest_timer_ids.h (QuestTimerControlId),
+// since the field, the own state and the stage reach them too.
+
 // The dialogs through which the player talks to NPCs and follows quests: the NPC dialog with
 // its reward area, the quest journal and the quest window, the available-quest panel in its
 // open and collapsed forms, the run timer and ranking, and the quest time and reward panels.
@@ -88,10 +92,10 @@ struct NpcQuestDialogs {
   CGUIDialog QuestDialog;            // kQuestDialogId
   CGUIDialog QuestCallDialog;        // kQuestCallDialogId
   CGUIDialog QuestCallClosedDialog;  // kQuestCallClosedDialogId
-  CGUIDialog RunTimeDialog;          // 49082
-  CGUIDialog RunListDialog;          // 49079
-  CGUIDialog QuestTimeDialog;        // 16011
-  CGUIDialog QuestRewardDialog;      // 16010
+  CGUIDialog RunTimeDialog;          // kRunTimeDialogId
+  CGUIDialog RunListDialog;          // kRunListDialogId
+  CGUIDialog QuestTimeDialog;        // kQuestTimeDialogId
+  CGUIDialog QuestRewardDialog;      // kQuestRewardDialogId
 };
 
 NpcQuestDialogs& GetNpcQuestDialogs();

@@ -25,10 +25,10 @@ NpcServiceDialogs& GetNpcServiceDialogs() {
 
 void BuildRemoteNpcServiceDialog() {
   CGUIDialog& d = GetNpcServiceDialogs().RemoteNpcServiceDialog;
-  BeginDialog(d, 30016, GuiSprite(u"Dialog_Remote_NPCService.spr"));
+  BeginDialog(d, kRemoteNpcServiceDialogId, GuiSprite(u"Dialog_Remote_NPCService.spr"));
   d.CenterOnScreen(0, 0);
   d.captionHeight = 20;
-  AddCloseButton(d, 30017, 9);
+  AddCloseButton(d, kRemoteNpcServiceCloseButton, 9);
   struct Entry {
     uint32_t id;
     int32_t y;
@@ -36,11 +36,15 @@ void BuildRemoteNpcServiceDialog() {
   };
   // 28 pixels apart, 29 between the enchant and donation entries.
   static constexpr Entry kEntries[] = {
-      {30018, 38, u"btn_D_R_NPCS_Move_Sprit.spr"},  {30019, 66, u"btn_D_R_NPCS_Mix_Sprit.spr"},
-      {30020, 94, u"btn_D_R_NPCS_Equip_Sprit.spr"}, {30021, 122, u"btn_D_R_NPCS_Enchant_Sprit.spr"},
-      {30022, 151, u"btn_D_R_NPCS_Donation.spr"},   {30023, 179, u"btn_D_R_NPCS_Purification.spr"},
-      {30024, 207, u"btn_D_R_NPCS_Rare_Open.spr"},  {30025, 235, u"btn_D_R_NPCS_Rare_Mix.spr"},
-      {30026, 263, u"btn_D_R_NPCS_Warper.spr"}};
+      {kRemoteNpcServiceMoveSpiritButton, 38, u"btn_D_R_NPCS_Move_Sprit.spr"},
+      {kRemoteNpcServiceMixSpiritButton, 66, u"btn_D_R_NPCS_Mix_Sprit.spr"},
+      {kRemoteNpcServiceEquipSpiritButton, 94, u"btn_D_R_NPCS_Equip_Sprit.spr"},
+      {kRemoteNpcServiceEnchantSpiritButton, 122, u"btn_D_R_NPCS_Enchant_Sprit.spr"},
+      {kRemoteNpcServiceDonationButton, 151, u"btn_D_R_NPCS_Donation.spr"},
+      {kRemoteNpcServicePurificationButton, 179, u"btn_D_R_NPCS_Purification.spr"},
+      {kRemoteNpcServiceRareOpenButton, 207, u"btn_D_R_NPCS_Rare_Open.spr"},
+      {kRemoteNpcServiceRareMixButton, 235, u"btn_D_R_NPCS_Rare_Mix.spr"},
+      {kRemoteNpcServiceWarperButton, 263, u"btn_D_R_NPCS_Warper.spr"}};
   for (const Entry& e : kEntries) {
     d.AddButton(e.id, 21, e.y, GuiSprite(e.file), 0, 1, nullptr);
     ResizeControl(d, e.id, kGuiButton, 124, 24);
@@ -87,23 +91,23 @@ void BuildLearnSkillDialog() {
 
 void BuildTutorialInventoryDialog() {
   CGUIDialog& d = GetNpcServiceDialogs().TutorialInventoryDialog;
-  BeginDialog(d, 100001, GuiSprite(u"Dialog_inven.spr"));
+  BeginDialog(d, kTutorialInventoryDialogId, GuiSprite(u"Dialog_inven.spr"));
   // Wider than its background; the close button follows the background.
   const int32_t W = d.width;
   d.width = W + 15;
   d.captionHeight = 0;
   d.AddButton(1, W - 30, 9, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
-  d.AddStatic(100024, 30, 86, nullptr, 0, 0, nullptr);
+  d.AddStatic(kTutorialInventoryFigure, 30, 86, nullptr, 0, 0, nullptr);
   CGUIInvenListBox* grid = nullptr;
-  if (d.AddInvenListBox(100002, 10, 204, 37, 37, 6, 4, &grid) && grid != nullptr) {
+  if (d.AddInvenListBox(kTutorialInventoryGrid, 10, 204, 37, 37, 6, 4, &grid) && grid != nullptr) {
     grid->border = 0;
     grid->scrollBarWidth = 16;
   }
   static constexpr const char16_t* kTabs[] = {u"radio_5a.spr", u"radio_5b.spr", u"radio_5c.spr",
                                               u"radio_5d.spr", u"radio_5e.spr"};
   for (uint32_t k = 0; k < 5; ++k)
-    d.AddRadioButton(100003 + k, 5, 9 + 37 * static_cast<int32_t>(k), 183, GuiSprite(kTabs[k]), 0,
-                     1, k == 0 ? 1 : 0, nullptr);
+    d.AddRadioButton(kTutorialInventoryFirstTab + k, 5, 9 + 37 * static_cast<int32_t>(k), 183,
+                     GuiSprite(kTabs[k]), 0, 1, k == 0 ? 1 : 0, nullptr);
   struct Cell {
     int32_t x, y;
   };
@@ -112,10 +116,11 @@ void BuildTutorialInventoryDialog() {
                                     {172, 105}, {94, 144}, {125, 358}, {211, 105}, {133, 144},
                                     {133, 27},  {133, 66}, {94, 66},   {211, 66},  {172, 144}};
   for (uint32_t k = 0; k < 15; ++k)
-    d.AddStatic(100008 + k, kCells[k].x, kCells[k].y, nullptr, 0, 0, nullptr);
+    d.AddStatic(kTutorialInventoryFirstEquipCell + k, kCells[k].x, kCells[k].y, nullptr, 0, 0,
+                nullptr);
   for (uint32_t k = 0; k < 15; ++k) {
-    const uint32_t id = 100008 + k;
-    if (id == 100015)
+    const uint32_t id = kTutorialInventoryFirstEquipCell + k;
+    if (id == kTutorialInventoryMoneyLine)
       ResizeControl(d, id, kGuiStatic, 96, 13);
     else
       ResizeControl(d, id, kGuiStatic, 37, 37);
@@ -125,11 +130,11 @@ void BuildTutorialInventoryDialog() {
 
 void BuildTutorialSkillDialog() {
   CGUIDialog& d = GetNpcServiceDialogs().TutorialSkillDialog;
-  BeginDialog(d, 100101, GuiSprite(u"Dialog_skill.spr"));
+  BeginDialog(d, kTutorialSkillDialogId, GuiSprite(u"Dialog_skill.spr"));
   d.captionHeight = 0;
   AddCloseButton(d);
   CGUIListBoxSCol* list = nullptr;
-  if (d.AddListBoxSCol(100102, 67, 48, 182, 42, 7, &list) && list != nullptr) {
+  if (d.AddListBoxSCol(kTutorialSkillList, 67, 48, 182, 42, 7, &list) && list != nullptr) {
     list->scrollBarWidth = 16;
     list->border = 1;
     list->margin = 3;

@@ -1,27 +1,28 @@
 #pragma once
 
 #include "gui/gui_dialog.h"
+#include "gui/learn_skill_ids.h"
+#include "gui/remote_npc_service_ids.h"
+#include "gui/tutorial_window_ids.h"
 
 namespace vaelmoor {
 
-// The control ids of the skill learning window: the learn button, the close button (the second
-// button beside the learn button has its id too) and the list of learnable skills.
-enum LearnSkillControlId {
-  kLearnSkillDialogId = 30032,
-  kLearnSkillLearnButton = 30033,
-  kLearnSkillCloseButton = 30034,
-  kLearnSkillList = 30035,
-};
+// The remote NPC service menu's ids are named in gui/remote_npc_service_ids.h
+// (RemoteNpcServiceControlId) and the tutorial windows' in gui/tutorial_window_ids.h, since the
+// stage reaches them too.
+
+// The skill learning window's ids are named in gui/learn_skill_ids.h (LearnSkillControlId), since
+// gui's list drawing, the field's results and the stage's skill list reach them too.
 
 // The remote NPC service menu (30016) with the embedded web page's host registered after it,
 // the skill learning window (30032) and the tutorial's own copies of the inventory (100001)
 // and skill (100101) windows, which the tutorial guide places and shows. Main thread.
 struct NpcServiceDialogs {
-  CGUIDialog RemoteNpcServiceDialog;   // 30016
+  CGUIDialog RemoteNpcServiceDialog;   // kRemoteNpcServiceDialogId
   CGUIDialog WebPageHostDialog;        // no id, no background, no controls
   CGUIDialog LearnSkillDialog;         // kLearnSkillDialogId
-  CGUIDialog TutorialInventoryDialog;  // 100001
-  CGUIDialog TutorialSkillDialog;      // 100101
+  CGUIDialog TutorialInventoryDialog;  // kTutorialInventoryDialogId
+  CGUIDialog TutorialSkillDialog;      // kTutorialSkillDialogId
 };
 
 NpcServiceDialogs& GetNpcServiceDialogs();

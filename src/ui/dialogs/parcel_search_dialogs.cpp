@@ -95,7 +95,7 @@ void BuildParcelServiceDialog() {
 void BuildParcelDeleteConfirmDialog() {
   CGUIDialog& d = GetParcelSearchDialogs().ParcelDeleteConfirmDialog;
   jSprite* background = GuiSprite(u"Dialog_Message.spr");
-  BeginDialog(d, 33005, background);
+  BeginDialog(d, kParcelDeleteConfirmDialogId, background);
   Centre(d);
   d.captionHeight = 20;
   // Drawn with frame 3 at the size of frame 1.
@@ -104,29 +104,32 @@ void BuildParcelDeleteConfirmDialog() {
   d.height = GuiFrameHeight(background, 1);
   PlaceDialog(d, 350, 300);
   CGUIStatic* prompt = nullptr;
-  if (d.AddStatic(33001, 34, 27, nullptr, 0, 1, &prompt) && prompt != nullptr) {
+  if (d.AddStatic(kParcelDeleteConfirmPrompt, 34, 27, nullptr, 0, 1, &prompt) &&
+      prompt != nullptr) {
     prompt->SetSize(150, prompt->height);
     prompt->SetTextNoResize(StringText(1010092));
   }
-  d.AddButton(33006, 107, 59, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
-  d.AddButton(33007, 148, 59, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
+  d.AddButton(kParcelDeleteConfirmOkButton, 107, 59, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+  d.AddButton(kParcelDeleteConfirmCancelButton, 148, 59, GuiSprite(u"btn_Cancel.spr"), 0, 1,
+              nullptr);
   FinishDialog(d);
   PumpOneMessage();
 }
 
 void BuildNpcSearchDialog() {
   CGUIDialog& d = GetParcelSearchDialogs().NpcSearchDialog;
-  BeginDialog(d, 24337, GuiSprite(u"Dialog_SearchNPC.spr"));
+  BeginDialog(d, kNpcSearchDialogId, GuiSprite(u"Dialog_SearchNPC.spr"));
   Centre(d);
   d.captionHeight = 30;
-  AddClose(d, 24346);
+  AddClose(d, kNpcSearchCloseButton);
   CGUIIMEEditBox* name = nullptr;
-  d.AddIMEEditBox(24339, nullptr, 20, 200, 23, 44, 200, 16, 1, &name);
+  d.AddIMEEditBox(kNpcSearchNameEdit, nullptr, 20, 200, 23, 44, 200, 16, 1, &name);
   if (name != nullptr) name->buffer.Clear();
-  d.AddButton(24340, 194, 44, GuiSprite(u"btn_searchOK.spr"), 0, 1, nullptr);
-  d.AddButton(24341, 234, 44, GuiSprite(u"btn_searchSTOP.spr"), 0, 1, nullptr);
+  d.AddButton(kNpcSearchOkButton, 194, 44, GuiSprite(u"btn_searchOK.spr"), 0, 1, nullptr);
+  d.AddButton(kNpcSearchStopButton, 234, 44, GuiSprite(u"btn_searchSTOP.spr"), 0, 1, nullptr);
   CGUIListControl* found = nullptr;
-  if (d.AddListControl(24342, 55, 64, 214, 101, 2, nullptr, 0, 0, &found) && found != nullptr) {
+  if (d.AddListControl(kNpcSearchResultList, 55, 64, 214, 101, 2, nullptr, 0, 0, &found) &&
+      found != nullptr) {
     found->scrollBarWidth = 16;
     found->margin = 10;
     found->rowHeight = 20;
@@ -137,30 +140,31 @@ void BuildNpcSearchDialog() {
 
 void BuildAllStateDownDialog() {
   CGUIDialog& d = GetParcelSearchDialogs().AllStateDownDialog;
-  BeginDialog(d, 24321, GuiSprite(u"Dialog_AllStateDown.spr"));
+  BeginDialog(d, kAllStateDownDialogId, GuiSprite(u"Dialog_AllStateDown.spr"));
   PlaceDialog(d, GetScreenWidth() / 2 - d.width / 2, GetScreenHeight() / 3);
-  d.AddStatic(24322, 10, 10, nullptr, 0, 1, nullptr);
+  d.AddStatic(kAllStateDownTitle, 10, 10, nullptr, 0, 1, nullptr);
   for (uint32_t k = 0; k < 4; ++k)
-    d.AddStatic(24323 + k, 10, 80 + 20 * static_cast<int32_t>(k), nullptr, 0, 1, nullptr);
+    d.AddStatic(kAllStateDownFirstStatName + k, 10, 80 + 20 * static_cast<int32_t>(k), nullptr, 0,
+                1, nullptr);
   for (uint32_t k = 0; k < 4; ++k) {
     CGUIIMEEditBox* points = nullptr;
-    d.AddIMEEditBox(24327 + k, nullptr, 4, 36, 106, 140 + 22 * static_cast<int32_t>(k), 80, 20, 1,
-                    &points);
+    d.AddIMEEditBox(kAllStateDownFirstStatEntry + k, nullptr, 4, 36, 106,
+                    140 + 22 * static_cast<int32_t>(k), 80, 20, 1, &points);
     if (points != nullptr) points->buffer.Clear();
   }
-  d.AddStatic(24331, 128, 229, nullptr, 0, 1, nullptr);
-  d.AddButton(24332, 65, 262, GuiSprite(u"btn_ok2.spr"), 0, 1, nullptr);
-  d.AddButton(24333, 121, 262, GuiSprite(u"btn_cancel22.spr"), 0, 1, nullptr);
+  d.AddStatic(kAllStateDownTotal, 128, 229, nullptr, 0, 1, nullptr);
+  d.AddButton(kAllStateDownOkButton, 65, 262, GuiSprite(u"btn_ok2.spr"), 0, 1, nullptr);
+  d.AddButton(kAllStateDownCancelButton, 121, 262, GuiSprite(u"btn_cancel22.spr"), 0, 1, nullptr);
   FinishDialog(d);
 }
 
 void BuildEvent2Dialog() {
   CGUIDialog& d = GetParcelSearchDialogs().Event2Dialog;
-  BeginDialog(d, 29297, GuiSprite(u"Dialog_Event2.spr"));
+  BeginDialog(d, kEvent2DialogId, GuiSprite(u"Dialog_Event2.spr"));
   d.captionHeight = 20;
   Centre(d);
   CGUIListControl* choices = nullptr;
-  if (d.AddListControl(29298, 100, 81, 192, 104, 1, nullptr, 0, 0, &choices) &&
+  if (d.AddListControl(kEvent2ChoiceList, 100, 81, 192, 104, 1, nullptr, 0, 0, &choices) &&
       choices != nullptr) {
     choices->scrollBarWidth = 16;
     choices->rowHeight = 26;
@@ -168,50 +172,51 @@ void BuildEvent2Dialog() {
     AddTwoRows(*choices, 1074372, 1074373);
     if (ListControlRow* first = choices->GetRow(0)) first->selectedFlag = 1;
   }
-  d.AddStatic(29306, 30, 49, nullptr, 0, 1, nullptr);
-  d.AddStatic(29307, 22, 180, nullptr, 0, 1, nullptr);
+  d.AddStatic(kEvent2Title, 30, 49, nullptr, 0, 1, nullptr);
+  d.AddStatic(kEvent2Text, 22, 180, nullptr, 0, 1, nullptr);
   if (choices != nullptr) choices->UpdateRects();
-  d.AddButton(29299, 92, 282, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
-  d.AddButton(29300, 137, 282, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
+  d.AddButton(kEvent2OkButton, 92, 282, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+  d.AddButton(kEvent2CancelButton, 137, 282, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
   // Placed by the first event window's background, not its own.
-  d.AddButton(29301, GuiFileWidth(u"Dialog_Event.spr") - 30, 7, GuiSprite(u"btn_CloseDialog.spr"),
-              0, 1, nullptr);
-  d.AddRadioButton(29302, 1, 30, 81, GuiSprite(u"Radio_Setting.spr"), 0, 1, 1, nullptr);
-  d.AddRadioButton(29303, 1, 30, 107, GuiSprite(u"Radio_Setting.spr"), 0, 1, 0, nullptr);
+  d.AddButton(kEvent2CloseButton, GuiFileWidth(u"Dialog_Event.spr") - 30, 7,
+              GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
+  d.AddRadioButton(kEvent2FirstRadio, 1, 30, 81, GuiSprite(u"Radio_Setting.spr"), 0, 1, 1, nullptr);
+  d.AddRadioButton(kEvent2SecondRadio, 1, 30, 107, GuiSprite(u"Radio_Setting.spr"), 0, 1, 0,
+                   nullptr);
   FinishDialog(d);
 }
 
 void BuildFollowingDialog() {
   CGUIDialog& d = GetParcelSearchDialogs().FollowingDialog;
-  BeginDialog(d, 37770, GuiSprite(u"Dialog_Following.spr"));
+  BeginDialog(d, kFollowingDialogId, GuiSprite(u"Dialog_Following.spr"));
   Centre(d);
   CGUIStatic* label = nullptr;
-  if (d.AddStatic(37772, 30, 16, nullptr, 0, 1, &label) && label != nullptr)
+  if (d.AddStatic(kFollowingLabel, 30, 16, nullptr, 0, 1, &label) && label != nullptr)
     label->SetSize(140, label->height);
   CGUIIMEEditBox* name = nullptr;
-  d.AddIMEEditBox(37771, nullptr, 12, 108, 20, 61, 110, 20, 1, &name);
-  d.AddButton(37773, 108, 59, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
-  d.AddButton(37774, 150, 59, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
+  d.AddIMEEditBox(kFollowingNameEdit, nullptr, 12, 108, 20, 61, 110, 20, 1, &name);
+  d.AddButton(kFollowingOkButton, 108, 59, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+  d.AddButton(kFollowingCancelButton, 150, 59, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
   EmptyAndFocus(d, name);
   FinishDialog(d);
 }
 
 void BuildNoticeDialog() {
   CGUIDialog& d = GetParcelSearchDialogs().NoticeDialog;
-  BeginDialog(d, 30012, GuiSprite(u"Dialog_Notice.spr"));
+  BeginDialog(d, kNoticeEntryDialogId, GuiSprite(u"Dialog_Notice.spr"));
   Centre(d);
   CGUIIMEEditBox* text = nullptr;
-  d.AddIMEEditBox(30015, nullptr, 26, 234, 35, 35, 160, 80, 1, &text);
+  d.AddIMEEditBox(kNoticeEntryText, nullptr, 26, 234, 35, 35, 160, 80, 1, &text);
   if (text != nullptr) text->multiLine = 1;
-  d.AddButton(30013, 142, 74, GuiSprite(u"btn_apply.spr"), 0, 1, nullptr);
-  d.AddButton(30014, 184, 74, GuiSprite(u"btn_apply_no.spr"), 0, 1, nullptr);
+  d.AddButton(kNoticeEntryApplyButton, 142, 74, GuiSprite(u"btn_apply.spr"), 0, 1, nullptr);
+  d.AddButton(kNoticeEntryCancelButton, 184, 74, GuiSprite(u"btn_apply_no.spr"), 0, 1, nullptr);
   EmptyAndFocus(d, text);
   FinishDialog(d);
 }
 
 void BuildSanginShoutDialog() {
   CGUIDialog& d = GetParcelSearchDialogs().SanginShoutDialog;
-  BeginDialog(d, 24305, GuiSprite(u"Dialog_Cash_SanginShout.spr"));
+  BeginDialog(d, kSanginShoutDialogId, GuiSprite(u"Dialog_Cash_SanginShout.spr"));
   d.captionHeight = 20;
   // Centred by the message box's size as it stands when the build runs.
   PlaceDialog(d, GetScreenWidth() / 2 - SystemMessageDialog.width / 2,
@@ -221,36 +226,38 @@ void BuildSanginShoutDialog() {
 
 void BuildShoutItemSlotDialog() {
   CGUIDialog& d = GetParcelSearchDialogs().ShoutItemSlotDialog;
-  BeginDialog(d, 70513, GuiSprite(u"dialog_Shout_ItemSlot.spr"));
+  BeginDialog(d, kShoutItemSlotDialogId, GuiSprite(u"dialog_Shout_ItemSlot.spr"));
   d.captionHeight = 20;
   FinishDialog(d);
 }
 
 void BuildShoutItemSlotDialog2() {
   CGUIDialog& d = GetParcelSearchDialogs().ShoutItemSlotDialog2;
-  BeginDialog(d, 71356, GuiSprite(u"dialog_Shout_ItemSlot.spr"));
+  BeginDialog(d, kShoutItemSlotSecondDialogId, GuiSprite(u"dialog_Shout_ItemSlot.spr"));
   d.captionHeight = 20;
   FinishDialog(d);
 }
 
 void BuildChoiceDialog() {
   CGUIDialog& d = GetParcelSearchDialogs().ChoiceDialog;
-  BeginDialog(d, 29501, GuiSprite(u"Dialog_Choice.spr"));
+  BeginDialog(d, kChoiceDialogId, GuiSprite(u"Dialog_Choice.spr"));
   d.captionHeight = 20;
   Centre(d);
   CGUIListControl* choices = nullptr;
-  if (d.AddListControl(29502, 70, 40, 147, 64, 1, nullptr, 0, 0, &choices) && choices != nullptr) {
+  if (d.AddListControl(kChoiceList, 70, 40, 147, 64, 1, nullptr, 0, 0, &choices) &&
+      choices != nullptr) {
     choices->scrollBarWidth = 16;
     choices->rowHeight = 22;
     choices->SetColumnWidth(0, 0);
     AddTwoRows(*choices, 1074527, 1074528);
     choices->UpdateRects();
   }
-  d.AddButton(29503, 50, 122, GuiSprite(u"btn_ok2.spr"), 0, 1, nullptr);
-  d.AddButton(29504, 106, 122, GuiSprite(u"btn_cancel22.spr"), 0, 1, nullptr);
-  AddClose(d, 29505);
-  d.AddRadioButton(29506, 1, 17, 42, GuiSprite(u"Radio_Setting.spr"), 0, 1, 1, nullptr);
-  d.AddRadioButton(29507, 1, 17, 65, GuiSprite(u"Radio_Setting.spr"), 0, 1, 0, nullptr);
+  d.AddButton(kChoiceOkButton, 50, 122, GuiSprite(u"btn_ok2.spr"), 0, 1, nullptr);
+  d.AddButton(kChoiceCancelButton, 106, 122, GuiSprite(u"btn_cancel22.spr"), 0, 1, nullptr);
+  AddClose(d, kChoiceCloseButton);
+  d.AddRadioButton(kChoiceFirstRadio, 1, 17, 42, GuiSprite(u"Radio_Setting.spr"), 0, 1, 1, nullptr);
+  d.AddRadioButton(kChoiceSecondRadio, 1, 17, 65, GuiSprite(u"Radio_Setting.spr"), 0, 1, 0,
+                   nullptr);
   FinishDialog(d);
 }
 

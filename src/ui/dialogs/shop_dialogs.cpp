@@ -73,20 +73,22 @@ ShopDialogs& GetShopDialogs() {
 
 void BuildBeautyShopDialog() {
   CGUIDialog& d = GetShopDialogs().BeautyShopDialog;
-  Begin(d, 71605, GuiSprite(u"dialog_BeautyShop.spr"));
+  Begin(d, kBeautyShopDialogId, GuiSprite(u"dialog_BeautyShop.spr"));
   PlaceAt(d, GetScreenWidth() / 2 - d.width / 2, GetScreenHeight() / 2 - d.height / 2 - 50);
   AddClose(d, GuiFrameWidth(d.sprite, 0) - 27);
-  d.AddStatic(71606, 8, 32, nullptr, 0, 1, nullptr);
-  d.AddStatic(71607, 280, 295, nullptr, 0, 1, nullptr);
-  d.AddStatic(71608, 330, 318, nullptr, 0, 1, nullptr);
-  d.AddRadioButton(71609, 3, 195, 28, GuiSprite(u"radio_Eye.spr"), 0, 1, 1, nullptr);
-  d.AddRadioButton(71610, 3, 256, 28, GuiSprite(u"radio_Hair.spr"), 0, 1, 0, nullptr);
-  d.AddRadioButton(71611, 3, 317, 28, GuiSprite(u"radio_skin.spr"), 0, 1, 0, nullptr);
-  d.AddButton(71613, 113, 352, GuiSprite(u"btn_Reset.spr"), 0, 1, nullptr);
-  d.AddButton(71614, 172, 352, GuiSprite(u"btn_Equip_Clear.spr"), 0, 1, nullptr);
-  d.AddButton(71615, 229, 352, GuiSprite(u"btn_ChangeOk.spr"), 0, 1, nullptr);
+  d.AddStatic(kBeautyShopGuideText, 8, 32, nullptr, 0, 1, nullptr);
+  d.AddStatic(kBeautyShopLookName, 280, 295, nullptr, 0, 1, nullptr);
+  d.AddStatic(kBeautyShopLookPrice, 330, 318, nullptr, 0, 1, nullptr);
+  d.AddRadioButton(kBeautyShopEyesTab, 3, 195, 28, GuiSprite(u"radio_Eye.spr"), 0, 1, 1, nullptr);
+  d.AddRadioButton(kBeautyShopHairTab, 3, 256, 28, GuiSprite(u"radio_Hair.spr"), 0, 1, 0, nullptr);
+  d.AddRadioButton(kBeautyShopSkinTab, 3, 317, 28, GuiSprite(u"radio_skin.spr"), 0, 1, 0, nullptr);
+  d.AddButton(kBeautyShopWholePreviewButton, 113, 352, GuiSprite(u"btn_Reset.spr"), 0, 1, nullptr);
+  d.AddButton(kBeautyShopPartPreviewButton, 172, 352, GuiSprite(u"btn_Equip_Clear.spr"), 0, 1,
+              nullptr);
+  d.AddButton(kBeautyShopChangeButton, 229, 352, GuiSprite(u"btn_ChangeOk.spr"), 0, 1, nullptr);
   CGUIInvenListBox* styles = nullptr;
-  if (d.AddInvenListBox(71612, 198, 56, 38, 38, 4, 6, &styles) && styles != nullptr) {
+  if (d.AddInvenListBox(kBeautyShopLooksList, 198, 56, 38, 38, 4, 6, &styles) &&
+      styles != nullptr) {
     styles->scrollBarWidth = 16;
     styles->width = 158;
   }

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 
+#include "gui/beauty_shop_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/shop_window_ids.h"
 
 namespace vaelmoor {
+
+// The beauty shop's ids are named in gui/beauty_shop_ids.h (BeautyShopControlId), since gui's
+// drawing and the stage's preview figure reach them too.
 
 // The shop windows' ids are named in gui/shop_window_ids.h (ShopControlId, StorageControlId,
 // TradeControlId, ...), since gui, the field and trade handlers, the own state and the stage
@@ -15,7 +19,7 @@ namespace vaelmoor {
 // shop with its repurchase list and the shop paid in PvP points, the trade between two players,
 // and the cash shop's message popup and shout window. Main thread.
 struct ShopDialogs {
-  CGUIDialog BeautyShopDialog;       // 71605
+  CGUIDialog BeautyShopDialog;       // kBeautyShopDialogId
   CGUIDialog StorageDialog;          // kStorageDialogId
   CGUIDialog NpcShopDialog;          // kNpcShopDialogId
   CGUIDialog ShopRepurchaseDialog;   // kShopRepurchaseDialogId

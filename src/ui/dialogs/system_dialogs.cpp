@@ -272,11 +272,11 @@ void BuildOptionsDialog() {
 
 void BuildServerMessageDialog() {
   CGUIDialog& d = GetSystemDialogs().ServerMessageDialog;
-  Begin(d, 37775, u"Dialog_MessageServer.spr", 0);
+  Begin(d, kServerMessageDialogId, u"Dialog_MessageServer.spr", 0);
   PlaceAt(d, GetScreenWidth() / 2 - d.width / 2, GetScreenHeight() - d.height);
-  d.AddStatic(37776, 30, 16, nullptr, 0, 1, nullptr);
-  SetWidth(d, 37776, 140);
-  d.AddButton(37777, 149, 101, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+  d.AddStatic(kServerMessageText, 30, 16, nullptr, 0, 1, nullptr);
+  SetWidth(d, kServerMessageText, 140);
+  d.AddButton(kServerMessageOkButton, 149, 101, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
   Finish(d);
 }
 
@@ -289,10 +289,10 @@ void BuildMessageBoxDialog() {
 
 void BuildSmallInputDialog() {
   CGUIDialog& d = GetSystemDialogs().SmallInputDialog;
-  BuildShortEntry(d, 18600, 18601, 131);
+  BuildShortEntry(d, kSmallInputDialogId, kSmallInputPrompt, 131);
   // The OK case acts only while the button carries this tag.
-  for (uint32_t id : {18603u, 18604u})
-    if (CGUIButton* b = d.GetButton(id)) b->userValue1 = 18605;
+  for (uint32_t id : {kSmallInputOkButton, kSmallInputCancelButton})
+    if (CGUIButton* b = d.GetButton(id)) b->userValue1 = kSmallInputNameTag;
   Finish(d);
 }
 
@@ -304,32 +304,32 @@ void BuildSecondSmallInputDialog() {
 
 void BuildMoneyInOutDialog() {
   CGUIDialog& d = GetSystemDialogs().MoneyInOutDialog;
-  Begin(d, 24010, u"Dialog_Money_InOut.spr", 0);
+  Begin(d, kMoneyInOutDialogId, u"Dialog_Money_InOut.spr", 0);
   PlaceAt(d, 350, 300);
-  d.AddStatic(24012, 34, 27, nullptr, 0, 1, nullptr);
-  SetWidth(d, 24012, 150);
+  d.AddStatic(kMoneyInOutPrompt, 34, 27, nullptr, 0, 1, nullptr);
+  SetWidth(d, kMoneyInOutPrompt, 150);
   PumpOneMessage();
-  d.AddIMEEditBox(24011, nullptr, 12, 108, 22, 68, 120, 13, 1, nullptr);
-  d.AddButton(24013, 25, 90, GuiSprite(u"btn_Money_All.spr"), 0, 1, nullptr);
-  d.AddButton(24014, 89, 90, GuiSprite(u"btn_OK_w42.spr"), 0, 1, nullptr);
-  d.AddButton(24015, 138, 90, GuiSprite(u"btn_Cancel_w42.spr"), 0, 1, nullptr);
+  d.AddIMEEditBox(kMoneyInOutEntry, nullptr, 12, 108, 22, 68, 120, 13, 1, nullptr);
+  d.AddButton(kMoneyInOutAllButton, 25, 90, GuiSprite(u"btn_Money_All.spr"), 0, 1, nullptr);
+  d.AddButton(kMoneyInOutOkButton, 89, 90, GuiSprite(u"btn_OK_w42.spr"), 0, 1, nullptr);
+  d.AddButton(kMoneyInOutCancelButton, 138, 90, GuiSprite(u"btn_Cancel_w42.spr"), 0, 1, nullptr);
   Finish(d);
 }
 
 void BuildGameInfoTabDialog() {
   CGUIDialog& d = GetSystemDialogs().GameInfoTabDialog;
   d.callback = &OnGUIEvent;
-  d.id = 19400;
+  d.id = kGameInfoTabDialogId;
   d.sprite = nullptr;
   d.width = GuiFileWidth(u"Dialog_Chat_ReS3.spr") - 30;
   d.height = 111;
   PlaceAt(d, 0, GetScreenHeight() - 250);
   d.SetVisible(1);
   d.captionHeight = 111;
-  d.AddStatic(19403, 2, 0, GuiSprite(u"Static_GameInfoTab.spr"), 0, 0, nullptr);
-  if (CGUIControl* tab = d.GetControl(19403, kGuiStatic)) tab->UpdateRects();
-  d.AddStatic(19401, 0, 15, GuiSprite(u"white.spr"), 0, 0, nullptr);
-  if (CGUIControl* area = d.GetControl(19401, kGuiStatic)) {
+  d.AddStatic(kGameInfoTabFoldTab, 2, 0, GuiSprite(u"Static_GameInfoTab.spr"), 0, 0, nullptr);
+  if (CGUIControl* tab = d.GetControl(kGameInfoTabFoldTab, kGuiStatic)) tab->UpdateRects();
+  d.AddStatic(kGameInfoTabPanel, 0, 15, GuiSprite(u"white.spr"), 0, 0, nullptr);
+  if (CGUIControl* area = d.GetControl(kGameInfoTabPanel, kGuiStatic)) {
     area->SetSize(d.width, 85);
     area->UpdateRects();
   }

@@ -4,9 +4,13 @@
 #include <cstdint>
 
 #include "gui/gui_dialog.h"
+#include "gui/system_dialog_ids.h"
 #include "objects/game_object.h"
 
 namespace vaelmoor {
+
+// The server message, short input, money entry and game-information panel name their ids in
+// gui/system_dialog_ids.h, since gui, the field and the stage reach them too.
 
 // The control ids of the options window: its three tabs (game, graphics, video capture), OK and
 // cancel; the game options (the field server's options 1-3, 5 and 6, the server switches 0-9,
@@ -99,11 +103,11 @@ struct SystemDialogs {
   CGUIDialog SystemMenuDialog;                    // kSystemMenuDialogId
   CGUIDialog SystemMenuDialogB;                   // kSystemMenuSecondDialogId
   CGUIDialog OptionsDialog;                       // kOptionsDialogId
-  CGUIDialog ServerMessageDialog;                 // 37775
-  CGUIDialog SmallInputDialog;                    // 18600
+  CGUIDialog ServerMessageDialog;                 // kServerMessageDialogId
+  CGUIDialog SmallInputDialog;                    // kSmallInputDialogId
   CGUIDialog SecondSmallInputDialog;              // kCountBoxDialogId
-  CGUIDialog MoneyInOutDialog;                    // 24010
-  CGUIDialog GameInfoTabDialog;                   // 19400
+  CGUIDialog MoneyInOutDialog;                    // kMoneyInOutDialogId
+  CGUIDialog GameInfoTabDialog;                   // kGameInfoTabDialogId
   std::array<jObject, 4> SharedEffectAnimations;  // effects 2241, 2250, 2747, 2759
 };
 

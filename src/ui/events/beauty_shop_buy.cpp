@@ -5,6 +5,7 @@
 
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -33,11 +34,10 @@ uint8_t LookKind(int32_t itemId) {
 }  // namespace
 
 void OnBeautyShopBuy() {
-  CGUIDialog* shop = FindDialog(71605);
-  const auto* list =
-      shop != nullptr
-          ? static_cast<const CGUIInvenListBox*>(shop->GetControl(71612, kGuiInvenListBox))
-          : nullptr;
+  CGUIDialog* shop = FindDialog(kBeautyShopDialogId);
+  const auto* list = shop != nullptr ? static_cast<const CGUIInvenListBox*>(
+                                           shop->GetControl(kBeautyShopLooksList, kGuiInvenListBox))
+                                     : nullptr;
   const int32_t row = list != nullptr ? list->pressedCell : -1;
   if (row < 0 || g_pMyInfoState == nullptr) return ShowTextBox(1074608);
   const auto& offers = g_pMyInfoState->Pockets().itemAreaB;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "gui/beauty_shop_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
@@ -24,7 +25,7 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kBeautyTabRadioBase = 71608;
+constexpr uint32_t kBeautyTabRadioBase = kBeautyShopEyesTab - 1;
 constexpr int32_t kBeautyLooksPerRow = 4;
 
 CGUIDialog& BeautyShop() {
@@ -73,12 +74,14 @@ void FillBeautyShopList(int32_t tab, int32_t currentItem) {
   g_pMyInfoState->ClearItemBlock();
   auto& looks = g_pMyInfoState->Pockets().itemAreaB;
   CGUIDialog& shop = BeautyShop();
-  for (uint32_t id = 71609; id <= 71611; ++id) CheckBeautyTab(shop, id, false);
+  for (uint32_t id = kBeautyShopEyesTab; id <= kBeautyShopSkinTab; ++id)
+    CheckBeautyTab(shop, id, false);
   CheckBeautyTab(shop, kBeautyTabRadioBase + static_cast<uint32_t>(tab), true);
-  auto* list = static_cast<CGUIInvenListBox*>(shop.GetControl(71612, kGuiInvenListBox));
+  auto* list =
+      static_cast<CGUIInvenListBox*>(shop.GetControl(kBeautyShopLooksList, kGuiInvenListBox));
   if (list != nullptr) list->pressedCell = -1;
-  EmptyBeautyPrice(shop, 71607);
-  EmptyBeautyPrice(shop, 71608);
+  EmptyBeautyPrice(shop, kBeautyShopLookName);
+  EmptyBeautyPrice(shop, kBeautyShopLookPrice);
   const jObject_MyPlayer* player = BeautyLocalPlayer();
   const uint32_t kind = player != nullptr ? player->m_characterKind : 0;
   size_t n = 0;
@@ -117,10 +120,11 @@ void OnBeautyShopTab3() {
 void OpenBeautyShop() {
   CGUIDialog& shop = BeautyShop();
   shop.SetVisible(1);
-  if (CGUIStatic* text = shop.GetStatic(71606)) text->SetTextNoResize(StringText(1074616));
-  CheckBeautyTab(shop, 71609, true);
-  CheckBeautyTab(shop, 71610, false);
-  CheckBeautyTab(shop, 71611, false);
+  if (CGUIStatic* text = shop.GetStatic(kBeautyShopGuideText))
+    text->SetTextNoResize(StringText(1074616));
+  CheckBeautyTab(shop, kBeautyShopEyesTab, true);
+  CheckBeautyTab(shop, kBeautyShopHairTab, false);
+  CheckBeautyTab(shop, kBeautyShopSkinTab, false);
   StageState& s = GetStageState();
   s.BeautyPreviewLook = WornBeautyLook();
   std::copy_n(s.BeautyPreviewLook.begin(), s.BeautyPreviewParts.size(),
@@ -141,18 +145,19 @@ void RefreshBeautyShopLooks() {
     const CGUIRadioButton* radio = shop.GetRadioButton(id);
     return radio != nullptr && radio->checked != 0;
   };
-  if (checked(71609))
+  if (checked(kBeautyShopEyesTab))
     OnBeautyShopTab1();
-  else if (checked(71610))
+  else if (checked(kBeautyShopHairTab))
     OnBeautyShopTab2();
-  else if (checked(71611))
+  else if (checked(kBeautyShopSkinTab))
     OnBeautyShopTab3();
   StageState& s = GetStageState();
   s.BeautyPreviewLook = WornBeautyLook();
   PrepareBeautyPreviewCharacter(BodyLook());
   CopyBeautyPreviewParts(s.BeautyPreviewPartial != 0);
   s.BeautySavedPreviewLook = s.BeautyPreviewLook;
-  if (auto* list = static_cast<CGUIInvenListBox*>(shop.GetControl(71612, kGuiInvenListBox)))
+  if (auto* list =
+          static_cast<CGUIInvenListBox*>(shop.GetControl(kBeautyShopLooksList, kGuiInvenListBox)))
     list->pressedCell = -1;
 }
 

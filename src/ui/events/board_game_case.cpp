@@ -7,6 +7,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/mini_game_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/format.h"
@@ -210,9 +211,9 @@ void SetDelay(KeeperGamePort& game) {
 bool BoardGameCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
     case kOmokExitButton:
-      ShowTextBox(810000, 29233);
+      ShowTextBox(810000, kOmokExitQuestion);
       return true;
-    case 29234:
+    case kOmokExitYes:
       HideOwnerDialogResetHover(event.control);
       OnOmokResignButton();
       return true;

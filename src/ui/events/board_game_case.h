@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/mini_game_ids.h"
 #include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -26,7 +27,7 @@ class BoardGameCase final : public GuiEventHandler {
                                       29221,
                                       29222,
                                       kOmokExitButton,
-                                      29234,
+                                      kOmokExitYes,
                                       29237,
                                       29238,
                                       29240,

@@ -9,6 +9,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/title_nickname_ids.h"
 #include "net/wire_bytes.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -23,7 +24,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kCaptionsDialog = 800000;
-constexpr uint32_t kTitleWindow = 800100;
 constexpr uint32_t kTitleStatic = 800009;
 constexpr uint32_t kCaptionStatic = 800010;
 constexpr uint32_t kHelpStatic = 800013;
@@ -107,7 +107,7 @@ void OpenOffer(uint32_t buttonId) {
 }
 
 void ShowTrackButton(uint32_t id, bool shown) {
-  CGUIDialog* d = FindDialog(kTitleWindow);
+  CGUIDialog* d = FindDialog(kTitleNickNameDialogId);
   if (CGUIButton* b = d != nullptr ? d->GetButton(id) : nullptr) b->visible = shown ? 1 : 0;
 }
 
@@ -118,8 +118,8 @@ void Track(bool start) {
     AddTextNotice(1010156, 255, 0, 0, 1600);
     return;
   }
-  CGUIDialog* d = FindDialog(kTitleWindow);
-  CGUIListControl* list = d != nullptr ? d->GetListControl(800101) : nullptr;
+  CGUIDialog* d = FindDialog(kTitleNickNameDialogId);
+  CGUIListControl* list = d != nullptr ? d->GetListControl(kTitleNickNameList) : nullptr;
   const int32_t row = list != nullptr ? list->selected : -1;
   const auto& rows = GetStageState().TitleRows;
   if (row < 0 || rows.empty()) return;
@@ -131,8 +131,8 @@ void Track(bool start) {
       GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
     }
   }
-  ShowTrackButton(800109, start);
-  ShowTrackButton(800108, !start);
+  ShowTrackButton(kTitleNickNameClearButton, start);
+  ShowTrackButton(kTitleNickNameEquipButton, !start);
   cooldown = CaptionsClearCase::kTrackCooldown;
 }
 
@@ -156,10 +156,10 @@ bool CaptionsClearCase::OnGuiEvent(GuiEvent& event) {
     case kRecommendCashThirdBuyButton:
       OpenOffer(event.id);
       break;
-    case 800108:
+    case kTitleNickNameEquipButton:
       OnTrackStartButton();
       break;
-    case 800109:
+    case kTitleNickNameClearButton:
       OnTrackStopButton();
       break;
     default:

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "gui/cash_buy_ids.h"
+#include "gui/title_nickname_ids.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -21,8 +22,8 @@ class CaptionsClearCase final : public GuiEventHandler {
                                       kRecommendCashFirstBuyButton,
                                       kRecommendCashSecondBuyButton,
                                       kRecommendCashThirdBuyButton,
-                                      800108,
-                                      800109};
+                                      kTitleNickNameEquipButton,
+                                      kTitleNickNameClearButton};
   static constexpr int32_t kTrackCooldown = 200;
   bool OnGuiEvent(GuiEvent& event) override;
 };

@@ -14,6 +14,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/remote_npc_service_ids.h"
 #include "platform/format.h"
 #include "resources/ui_sprite_loaders.h"
 #include "scripting/npc_dialog_buttons.h"
@@ -88,7 +89,8 @@ bool Visible(uint32_t dialogId) {
 }
 
 bool ForgetsUsedItem(uint32_t id) {
-  return (id >= 30018 && id <= 30025) || id == 49010 || id == 49042 || id == 49091;
+  return (id >= kRemoteNpcServiceMoveSpiritButton && id <= kRemoteNpcServiceRareMixButton) ||
+         id == 49010 || id == 49042 || id == 49091;
 }
 
 // The five event boxes must all lie in pocket 4; without one the NPC says so.
@@ -198,7 +200,7 @@ uint32_t TicketMode(int32_t item) {
 void ShowSpritDialog(uint32_t id) {
   CGUIDialog* d = FindDialog(kUnificationBarDialogId);
   if (d == nullptr) return;
-  if (id == 30019 || d->visible == 0) d->SetVisible(1);
+  if (id == kRemoteNpcServiceMixSpiritButton || d->visible == 0) d->SetVisible(1);
   d->focus = 1;
   d->Refresh();
 }

@@ -9,8 +9,10 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_expand_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/title_nickname_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
@@ -30,8 +32,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kTitleWindow = 800100;
-constexpr uint32_t kInventoryExpansion = 75021;
 constexpr int32_t kAutoQuestion = 10115;
 
 int32_t StatPoints() {
@@ -86,7 +86,7 @@ void AskAutoDistribution() {
 }
 
 void ToggleTitleWindow() {
-  CGUIDialog* title = FindDialog(kTitleWindow);
+  CGUIDialog* title = FindDialog(kTitleNickNameDialogId);
   if (title == nullptr) return;
   if (title->visible == 0) {
     if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
@@ -103,7 +103,7 @@ void SelectInventoryTab(uint32_t id) {
   CGUIDialog::ClearFocus();
   if (CGUIRadioButton* tab = inventory.GetRadioButton(id)) tab->SetChecked(1, 1, 0);
   if (CGUIControl* list = inventory.GetControlById(kInventoryGrid)) list->UpdateRects();
-  if (CGUIDialog* expansion = FindDialog(kInventoryExpansion)) expansion->SetVisible(0);
+  if (CGUIDialog* expansion = FindDialog(kInventoryExpandDialogId)) expansion->SetVisible(0);
 }
 
 // The checked bag tab of the inventory (0 to 4); -1 when none is.

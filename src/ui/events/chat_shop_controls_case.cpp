@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/minimap_ids.h"
 #include "gui/shop_trade_state.h"
 #include "gui/system_message.h"
 #include "objects/event_map_port.h"
@@ -212,22 +213,22 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
     case kMinimapNpcSearchTab:
       OnMinimapNpcSearchTab();
       return true;
-    case 28011:
+    case kMinimapGuildButton:
       OnMinimapGuildButton();
       return true;
-    case 28009:
+    case kMinimapChannelYes:
       HideOwnerDialogResetHover(event.control);
       OnChannelChangeConfirm();
       return true;
-    case 28021:
-    case 28025:
+    case kMinimapFriendWhisperButton:
+    case kMinimapAreaWhisperButton:
       OnNotifyWhisperButton();
       return true;
-    case 28022:
+    case kMinimapFriendLetterButton:
       OnNotifyLetterButton();
       return true;
-    case 28023:
-      if (CGUIDialog* note = FindDialog(28019)) note->SetVisible(0);
+    case kMinimapFriendChatButton:
+      if (CGUIDialog* note = FindDialog(kMinimapFriendMenuDialogId)) note->SetVisible(0);
       ShowTextBox(100011);
       return true;
     default:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/minimap_ids.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -38,12 +39,12 @@ class ChatShopControlsCase final : public GuiEventHandler {
                                       kMinimapEnlargeButton,
                                       kMinimapShrinkButton,
                                       kMinimapWorldMapButton,
-                                      28009,
-                                      28011,
-                                      28021,
-                                      28022,
-                                      28023,
-                                      28025,
+                                      kMinimapChannelYes,
+                                      kMinimapGuildButton,
+                                      kMinimapFriendWhisperButton,
+                                      kMinimapFriendLetterButton,
+                                      kMinimapFriendChatButton,
+                                      kMinimapAreaWhisperButton,
                                       kMinimapQuestHelperTab,
                                       kMinimapNpcSearchTab};
   bool OnGuiEvent(GuiEvent& event) override;

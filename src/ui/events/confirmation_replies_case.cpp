@@ -5,6 +5,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/system_dialog_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "stage/item_use_sends.h"
@@ -34,7 +35,7 @@ bool StopSteering(GuiEvent& event) {
 
 // 37577: message 302 carries the signed low byte of the value the money dialog's OK button holds.
 void SendPetSale() {
-  const CGUIButton* ok = GetSystemDialogs().MoneyInOutDialog.GetButton(24014);
+  const CGUIButton* ok = GetSystemDialogs().MoneyInOutDialog.GetButton(kMoneyInOutOkButton);
   const int8_t stored = static_cast<int8_t>(ok != nullptr ? ok->userValue1 & 0xFF : 0);
   auto m = NewUnnumberedFieldMessage<16>(302);
   PutLe32(m.data() + 12, static_cast<uint32_t>(static_cast<int32_t>(stored)));

@@ -4,6 +4,7 @@
 
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
+#include "gui/ranking_event_ids.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/guild_dialogs.h"
@@ -34,7 +35,7 @@ class DialogCloseCase final : public GuiEventHandler {
                                       kGuildBenefitsCloseButton,
                                       kGuildDonateCancelButton,
                                       kGuildBuyLogCloseButton,
-                                      71631,
+                                      kRankingEventCloseButton,
                                       kYutNoriExitButton,
                                       71656,
                                       71657,

@@ -20,6 +20,7 @@
 #include "gui/ime_input_state.h"
 #include "gui/item_drag_state.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/ranking_event_ids.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
@@ -226,8 +227,8 @@ bool PocketFourHoldsPayKindItem() {
 
 bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control, uint32_t workingId) {
   ClearOpenFlag(d.id);
-  if (d.id == 71624)
-    for (uint32_t id : {71632u, 71634u})
+  if (d.id == kRankingEventDialogId)
+    for (uint32_t id : {kRankingEventPointRewardList, kRankingEventRankingList})
       ClearList(d, id, [](CGUIListBoxMCol& l) {
         l.RemoveAllItemsD();
         l.RemoveAllItemsE();

@@ -1,5 +1,6 @@
 #include "ui/events/dialog_close_features.h"
 
+#include "gui/beauty_shop_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/feature_window_port.h"
@@ -9,6 +10,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/guild_cafe_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
@@ -146,10 +148,10 @@ void RunDialogCloseFeatureCleanups(CGUIDialog& d, uint32_t workingId) {
     case 71919:
       CloseNumberedButtons(d);
       break;
-    case 71605:
+    case kBeautyShopDialogId:
       ForgetBeautyPreview();
       break;
-    case 35400:
+    case kGuildCafeDialogId:
     case kThirtyEventDialogId:
     case kAttendanceEventDialogId:
     case kOrbrinEventDialogId:
@@ -175,10 +177,10 @@ void RunDialogCloseFeatureCleanups(CGUIDialog& d, uint32_t workingId) {
 
 void RunDialogCloseFeatureTail(CGUIDialog& d) {
   switch (d.id) {
-    case 71605:
+    case kBeautyShopDialogId:
       GetStageState().BeautyPreviewRotation = {};
       if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearItemBlock();
-      ResetInvenListToTop(d, 71612);
+      ResetInvenListToTop(d, kBeautyShopLooksList);
       break;
     case kMessengerDialogId:
       CloseMessenger();

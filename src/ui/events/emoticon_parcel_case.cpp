@@ -34,7 +34,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kParcelDialog = kParcelServiceDialogId;
-constexpr uint32_t kParcelDeleteConfirm = 33005;
 constexpr int32_t kRoomlessParcelItem = 9800006;
 
 std::u16string_view PlayerName() {
@@ -133,7 +132,7 @@ void FillParcelRecipientCombo() {
 
 void OpenParcelConfirmation() {
   if (static_cast<int16_t>(GetParcelPageState().SelectedReceivedParcel) < 0) return;
-  CGUIDialog* confirm = FindDialog(kParcelDeleteConfirm);
+  CGUIDialog* confirm = FindDialog(kParcelDeleteConfirmDialogId);
   if (confirm == nullptr) return;
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   confirm->SetVisible(1);

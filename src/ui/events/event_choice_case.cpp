@@ -7,6 +7,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
+#include "gui/quest_timer_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "stage/item_use_sends.h"
@@ -96,11 +97,12 @@ bool EventChoiceCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       SendRunUserMessage(447);
       return true;
-    case 49079:
+    case kRunListNpcButton:
       SendRunUserMessage(449);
       return true;
-    case 49081:
-      if (CGUIDialog* list = GUIManager.FindDialog(49079); list != nullptr && list->visible) {
+    case kRunListCloseButton:
+      if (CGUIDialog* list = GUIManager.FindDialog(kRunListDialogId);
+          list != nullptr && list->visible) {
         CGUIDialog::ClearFocus();
         list->SetVisible(0);
       }

@@ -1,7 +1,10 @@
 #include "ui/events/event_shop_case.h"
 
+#include "gui/beauty_shop_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/gui_dialog.h"
+#include "gui/inventory_expand_ids.h"
+#include "gui/ranking_event_ids.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/beauty_preview_buttons.h"
 #include "ui/events/beauty_shop_tabs.h"
@@ -40,42 +43,42 @@ bool EventShopCase::OnGuiEvent(GuiEvent& event) {
     case kPvpPointExchangeSecondTradeButton:
       OnPvpPointShopBuy();
       return true;
-    case 71616:
+    case kBeautyShopNpcButton:
       return OnBeautyShopNpcButton(event);
-    case 71609:
+    case kBeautyShopEyesTab:
       OnBeautyShopTab1();
       return true;
-    case 71610:
+    case kBeautyShopHairTab:
       OnBeautyShopTab2();
       return true;
-    case 71611:
+    case kBeautyShopSkinTab:
       OnBeautyShopTab3();
       return true;
-    case 71613:
+    case kBeautyShopWholePreviewButton:
       OnPreviewRestoreButton();
       return true;
-    case 71614:
+    case kBeautyShopPartPreviewButton:
       OnPreviewPartialButton();
       return true;
-    case 71625:
+    case kRankingEventRewardPageButton:
       OnRankingEventPageOne();
       return true;
-    case 71626:
+    case kRankingEventRankingPageButton:
       OnRankingEventOpen();
       return true;
-    case 71627:
+    case kRankingEventPointRewardTab:
       OnRankingEventRewardTab1();
       return true;
-    case 71628:
+    case kRankingEventRankRewardTab:
       OnRankingEventRewardTab2();
       return true;
-    case 71629:
+    case kRankingEventFirstRankTab:
       OnRankingPage1();
       return true;
-    case 71630:
+    case kRankingEventCutLineTab:
       OnRankingPage2();
       return true;
-    case 75036:
+    case kInventoryExpandOkButton:
       OnInvenExpandOkButton();
       return true;
     case kUpgradeItemStartButton:

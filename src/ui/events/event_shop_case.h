@@ -2,8 +2,11 @@
 
 #include <cstdint>
 
+#include "gui/beauty_shop_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/exchange_shop_ids.h"
+#include "gui/inventory_expand_ids.h"
+#include "gui/ranking_event_ids.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -19,19 +22,19 @@ class EventShopCase final : public GuiEventHandler {
   static constexpr uint32_t kIds[] = {kTradeShopThirdTradeButton,
                                       kPvpPointExchangeSecondTradeButton,
                                       kTradeShopFourthTradeButton,
-                                      71616,
-                                      71609,
-                                      71610,
-                                      71611,
-                                      71613,
-                                      71614,
-                                      71625,
-                                      71626,
-                                      71627,
-                                      71628,
-                                      71629,
-                                      71630,
-                                      75036,
+                                      kBeautyShopNpcButton,
+                                      kBeautyShopEyesTab,
+                                      kBeautyShopHairTab,
+                                      kBeautyShopSkinTab,
+                                      kBeautyShopWholePreviewButton,
+                                      kBeautyShopPartPreviewButton,
+                                      kRankingEventRewardPageButton,
+                                      kRankingEventRankingPageButton,
+                                      kRankingEventPointRewardTab,
+                                      kRankingEventRankRewardTab,
+                                      kRankingEventFirstRankTab,
+                                      kRankingEventCutLineTab,
+                                      kInventoryExpandOkButton,
                                       kUpgradeItemStartButton,
                                       kUpgradeItemCancelButton,
                                       kUpgradeItemCloseButton,

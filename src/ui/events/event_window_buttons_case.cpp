@@ -7,6 +7,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_expand_ids.h"
 #include "stage/stage_state.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/events/case_helpers.h"
@@ -91,7 +92,7 @@ bool EventWindowButtonsCase::OnGuiEvent(GuiEvent& event) {
       OnTimedRequestButton();
       return true;
     default:
-      if (CGUIDialog* expand = FindDialog(75021)) expand->SetVisible(0);
+      if (CGUIDialog* expand = FindDialog(kInventoryExpandDialogId)) expand->SetVisible(0);
       return true;
   }
 }

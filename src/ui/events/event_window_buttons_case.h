@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/inventory_expand_ids.h"
 #include "gui/item_processing_ids.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/events/gui_event_table.h"
@@ -13,7 +14,7 @@ namespace vaelmoor {
 class EventWindowButtonsCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {kEventTagUpButton, kCashStorageTab, kCashStorageGiftTab,
-                                      kCashStorageRefreshButton, 75037};
+                                      kCashStorageRefreshButton, kInventoryExpandCancelButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -14,6 +14,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "net/guild_marks.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -116,10 +117,10 @@ int32_t StateTextId(uint8_t state) {
 
 void OnFriendList(const uint8_t* message, int32_t length) {
   CGUIDialog* messenger = FindDialog(kMessengerDialogId);
-  CGUIDialog* panel = FindDialog(28013);
+  CGUIDialog* panel = FindDialog(kMinimapFriendListDialogId);
   CGUIListControl* list =
       messenger != nullptr ? messenger->GetListControl(kMessengerFriendList) : nullptr;
-  CGUIListControl* small = panel != nullptr ? panel->GetListControl(28014) : nullptr;
+  CGUIListControl* small = panel != nullptr ? panel->GetListControl(kMinimapFriendList) : nullptr;
   if (list == nullptr || small == nullptr) return;
   list->RemoveAllRows();
   small->RemoveAllRows();

@@ -5,9 +5,14 @@
 #include <cstdint>
 
 #include "gamedata/item_gates.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/menu_ids.h"
+#include "gui/minimap_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -20,19 +25,20 @@ namespace vaelmoor {
 namespace {
 
 constexpr std::array<uint32_t, 13> kAlwaysOpen = {kCharacterInfoDialogId,
-                                                  28000,
+                                                  kMinimapDialogId,
                                                   18400,
                                                   38000,
                                                   40000,
-                                                  32000,
+                                                  kIconBarDialogId,
                                                   18020,
-                                                  19400,
-                                                  29000,
-                                                  29050,
-                                                  29051,
-                                                  29052,
-                                                  29053};
-constexpr std::array<uint32_t, 6> kAlsoOpenForClose = {19200, 18609, 18621, 16053, 16060, 70820};
+                                                  kGameInfoTabDialogId,
+                                                  kMainMenuBarDialogId,
+                                                  kCharacterSubmenuDialogId,
+                                                  kCommunitySubmenuDialogId,
+                                                  kDictionarySubmenuDialogId,
+                                                  kSettingSubmenuDialogId};
+constexpr std::array<uint32_t, 6> kAlsoOpenForClose = {
+    19200, kSkillIconStripDialogId, kBuffBarDialogId, 16053, 16060, kEnergyBlastDialogId};
 
 bool Listed(const uint32_t* first, const uint32_t* last, uint32_t id) {
   return std::find(first, last, id) != last;

@@ -7,6 +7,8 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/menu_ids.h"
+#include "gui/remote_npc_service_ids.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_reward_choice.h"
 #include "state/my_info_state.h"
@@ -33,7 +35,7 @@ void PlayClickSound(const CGUIControl& control) {
   }
   // The monster dictionary's buttons play their own sounds.
   switch (control.id) {
-    case 29106:
+    case kInfoMonsterInfoButton:
     case kMonsterDictionaryCloseButton:
     case kMonsterDictionaryPrevButton:
     case kMonsterDictionaryNextButton:
@@ -68,7 +70,7 @@ void OnGUIEventPreActions(uint32_t controlId) {
   int32_t mode = 0;
   bool withBar = false;
   switch (controlId) {
-    case 30019:
+    case kRemoteNpcServiceMixSpiritButton:
       mode = 1, withBar = true;
       break;
     case 49010:

@@ -8,6 +8,7 @@
 #include "field/field_stage_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gui/caption_entry_list.h"
+#include "gui/character_window_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -19,6 +20,7 @@
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/remote_npc_service_ids.h"
 #include "gui/system_message.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
@@ -50,7 +52,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kCharacterWindow = 10000;
 constexpr uint32_t kInventoryWindow = 11000;
 constexpr uint32_t kSoulSkillWindow = kSoulWindowDialogId;
 constexpr uint32_t kDictionaryWindow = kMonsterDictionaryDialogId;
@@ -101,7 +102,7 @@ void ClearDraggedSkillSlot() {
 
 void OnInfoCharacterButton() {
   if (TutorialGuardRefuses() || TraGrMapRefuses()) return;
-  CGUIDialog* window = FindDialog(kCharacterWindow);
+  CGUIDialog* window = FindDialog(kCharacterDialogId);
   if (window == nullptr) return;
   if (Toggle(*window)) {
     HideControls(*window, 10026, 10029, kGuiStatic);
@@ -208,7 +209,8 @@ void OnInfoAppendixGameButton() {
   if (GetEventMapPort().ChaosWarState() == 1 && IsChaosWarMap(CurrentTheme(), CurrentStage()))
     return AddTextNotice(1065197, 255, 0, 0, 1600);
   if (IsInfinityDungeonMap()) return AddTextNotice(1074285, 255, 0, 0, 1600);
-  if (CGUIDialog* remote = FindDialog(30016); remote != nullptr && remote->visible)
+  if (CGUIDialog* remote = FindDialog(kRemoteNpcServiceDialogId);
+      remote != nullptr && remote->visible)
     remote->SetVisible(0);
   CGUIDialog* games = FindDialog(kAppendixGameWindow);
   if (games != nullptr && Toggle(*games)) TakeFocus(*games);
@@ -358,7 +360,8 @@ void OnInfoCashShopButton() {
   if (OwnGuildWarState() >= 2) return ShowTextBox(1060035);
   if (Shown(kNpcShopDialogId)) return ShowTextBox(1130042);
   if (CaptionsModeHolds()) return ShowTextBox(1010179);
-  if (CGUIDialog* remote = FindDialog(30016); remote != nullptr && remote->visible)
+  if (CGUIDialog* remote = FindDialog(kRemoteNpcServiceDialogId);
+      remote != nullptr && remote->visible)
     remote->SetVisible(0);
   if (SystemMessageDialog.visible != 0 && CurrentMessageBoxKind == 30027)
     SystemMessageDialog.SetVisible(0);

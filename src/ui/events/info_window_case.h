@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/menu_ids.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -17,8 +18,18 @@ namespace vaelmoor {
 // thread.
 class InfoWindowCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {15222, 29101, 29102, 29103, 29104, 29105,
-                                      29106, 29107, 29108, 29111, 29112, 29128};
+  static constexpr uint32_t kIds[] = {15222,
+                                      kInfoCharacterButton,
+                                      kInfoInventoryButton,
+                                      kInfoSkillButton,
+                                      kInfoInterchangeButton,
+                                      kInfoGuildCafeButton,
+                                      kInfoMonsterInfoButton,
+                                      kInfoEmoticonButton,
+                                      kInfoShopButton,
+                                      kInfoAppendixGameButton,
+                                      kInfoHotKeyButton,
+                                      kInfoGuildWindowButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_expand_ids.h"
 #include "gui/item_drag_state.h"
 #include "platform/format.h"
 #include "state/inventory_pocket_queries.h"
@@ -29,7 +30,6 @@ struct ExpansionOption {
   const char16_t* priceText;
 };
 
-constexpr uint32_t kFirstExpansionRadio = 75023;
 constexpr ExpansionOption kExpansionOptions[] = {
     {1500000, 0, u"1,500,000"},   {6000000, 0, u"6,000,000"},     {17000000, 0, u"17,000,000"},
     {49000000, 0, u"49,000,000"}, {100000000, 0, u"100,000,000"}, {1, 8990113, nullptr},
@@ -42,7 +42,7 @@ constexpr size_t kExpansionQuestionUnits = 255;
 int32_t ChosenExpansionOption(CGUIDialog& d) {
   for (int32_t i = 0; i < static_cast<int32_t>(std::size(kExpansionOptions)); ++i) {
     const CGUIRadioButton* radio =
-        d.GetRadioButton(kFirstExpansionRadio + static_cast<uint32_t>(i));
+        d.GetRadioButton(kInventoryExpandFirstOption + static_cast<uint32_t>(i));
     if (radio != nullptr && radio->visible != 0 && radio->checked != 0) return i;
   }
   return -1;
@@ -84,7 +84,7 @@ void OnInvenExpandOkButton() {
           : FormatW(NameOr(StringText(format)), bagName, NameOr(GetItemName(option.item)),
                     static_cast<int32_t>(option.price));
   if (question.size() > kExpansionQuestionUnits) question.resize(kExpansionQuestionUnits);
-  ShowReadyTextBox(question, 75038);
+  ShowReadyTextBox(question, kInventoryExpandQuestion);
 }
 
 void OnInvenExpandReply() {
@@ -96,7 +96,7 @@ void OnInvenExpandReply() {
   const int32_t choice = g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().expansionChoice : -1;
   m[13] = static_cast<uint8_t>(choice);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
-  if (CGUIDialog* expansion = FindDialog(75021)) expansion->SetVisible(0);
+  if (CGUIDialog* expansion = FindDialog(kInventoryExpandDialogId)) expansion->SetVisible(0);
 }
 
 }  // namespace vaelmoor

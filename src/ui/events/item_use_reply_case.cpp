@@ -4,6 +4,7 @@
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_radio_button.h"
@@ -142,8 +143,8 @@ bool ItemUseReplyCase::OnGuiEvent(GuiEvent& event) {
       return RequestDestination(event);
     case 71240:
       return Dismiss(event);
-    case 71615:
-      Ask(71617, 1074618);
+    case kBeautyShopChangeButton:
+      Ask(kBeautyShopBuyQuestion, 1074618);
       return true;
     case kEventTagOpenButton:
       Ask(kEventTagOpenQuestion, 1146374);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "gui/beauty_shop_ids.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/events/gui_event_table.h"
 
@@ -20,9 +21,21 @@ PendingMoveRequestState& GetPendingMoveRequest();
 // buttons of other windows that raise such questions. Main thread.
 class ItemUseReplyCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {70829, 70832, 70833, 70835, 70883,
-                                      70884, 70886, 70888, 70900, 70904,
-                                      70906, 71069, 71240, 71615, kEventTagOpenButton};
+  static constexpr uint32_t kIds[] = {70829,
+                                      70832,
+                                      70833,
+                                      70835,
+                                      70883,
+                                      70884,
+                                      70886,
+                                      70888,
+                                      70900,
+                                      70904,
+                                      70906,
+                                      71069,
+                                      71240,
+                                      kBeautyShopChangeButton,
+                                      kEventTagOpenButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/events/key_config_buttons_case.h"
 
+#include "gui/key_config_ids.h"
 #include "stage/key_config_port.h"
 #include "ui/events/case_helpers.h"
 
@@ -48,16 +49,16 @@ void OnKeyConfigClose() {
 
 bool KeyConfigButtonsCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 60001:
+    case kKeyConfigSaveButton:
       OnKeyConfigSave();
       break;
-    case 60002:
+    case kKeyConfigCancelButton:
       OnKeyConfigCancel();
       break;
-    case 60003:
+    case kKeyConfigClearButton:
       OnKeyConfigClearAll();
       break;
-    case 60004:
+    case kKeyConfigDefaultsButton:
       OnKeyConfigDefaults();
       break;
     default:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/key_config_ids.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,7 +12,9 @@ namespace vaelmoor {
 // bindings, clear empties the page and the base button loads the defaults. Main thread.
 class KeyConfigButtonsCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {60001, 60002, 60003, 60004, 60005};
+  static constexpr uint32_t kIds[] = {kKeyConfigSaveButton, kKeyConfigCancelButton,
+                                      kKeyConfigClearButton, kKeyConfigDefaultsButton,
+                                      kKeyConfigCloseButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

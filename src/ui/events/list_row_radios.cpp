@@ -6,6 +6,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/event_exchange_confirm.h"
 
 namespace vaelmoor {
@@ -59,8 +60,8 @@ void OnRowRadio70355(CGUIDialog& dialog, uint32_t controlId) {
 }
 
 void OnRowRadio29302(uint32_t controlId) {
-  if (CGUIDialog* second = FindDialog(29297))
-    MarkRowByRadio(*second, 29302, 29303, 29298, controlId);
+  if (CGUIDialog* second = FindDialog(kEvent2DialogId))
+    MarkRowByRadio(*second, kEvent2FirstRadio, kEvent2SecondRadio, kEvent2ChoiceList, controlId);
 }
 
 void OnRowRadio70404(CGUIDialog& dialog, uint32_t controlId) {

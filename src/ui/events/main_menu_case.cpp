@@ -11,7 +11,10 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
+#include "gui/guild_cafe_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/minimap_ids.h"
+#include "gui/remote_npc_service_ids.h"
 #include "gui/shop_window_ids.h"
 #include "net/messenger_stage_port.h"
 #include "objects/event_map_port.h"
@@ -127,7 +130,7 @@ bool MenuPassesCommonChecks() {
   if (own != nullptr && own->ActionBlockCount > 0) return false;
   // A release on the album's close button closes it.
   if (GetCardAlbumPort().CardAlbumShown()) GetCardAlbumPort().CardAlbumMouse(70532, 0x202, 0, 0);
-  MenuHideIfShown(30016);
+  MenuHideIfShown(kRemoteNpcServiceDialogId);
   if (own != nullptr && own->m_soulForm != 0) return MenuRefuse(1020007);
   if (CGUIDialog* boxes = FindDialog(kCashShopMessageDialogId); boxes != nullptr) {
     for (uint32_t id : {37003u, 37005u, 37007u, 37009u})
@@ -229,7 +232,7 @@ void MenuAskAboutSoulShop() {
     return static_cast<void>(MenuRefuse(1020048));
   if (own != nullptr && own->ActionBlockState == 3) return static_cast<void>(MenuRefuse(1100158));
   if (MenuShown(kNpcShopDialogId)) return static_cast<void>(MenuRefuse(1130043));
-  const CGUIDialog* minimap = FindDialog(28000);
+  const CGUIDialog* minimap = FindDialog(kMinimapDialogId);
   const CGUIControl* restore = minimap != nullptr ? minimap->GetControlById(71504) : nullptr;
   if (MenuShown(kChatRoomDialogId) || (restore != nullptr && restore->visible != 0))
     return static_cast<void>(MenuRefuse(1043013));
@@ -239,7 +242,7 @@ void MenuAskAboutSoulShop() {
   if (second != nullptr && second->PartnerStateByte != 0)
     return static_cast<void>(MenuRefuse(1100080));
   if (GetPetModeRulesPort().IsFactionZoneEventMap(0)) return static_cast<void>(MenuRefuse(1130017));
-  if (MenuShown(35400)) return static_cast<void>(MenuRefuse(1051051));
+  if (MenuShown(kGuildCafeDialogId)) return static_cast<void>(MenuRefuse(1051051));
   if (own != nullptr && MenuOwnRequestPending(*own)) return static_cast<void>(MenuRefuse(1030058));
   if (own != nullptr && MenuOwnActivityOn(*own)) return static_cast<void>(MenuRefuse(1090110));
   if (GetEventMapPort().IsWhisperOfMonsterBattleMap(theme, stage) ||

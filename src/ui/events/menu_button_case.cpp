@@ -2,6 +2,7 @@
 
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/menu_ids.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -21,7 +22,8 @@ bool MenuButtonCase::OnGuiEvent(GuiEvent&) {
   }
   MenuButtonState& s = GetMenuButtonState();
   if (s.HideSuppress == 0) {
-    if (CGUIDialog* info = FindDialog(29100)) info->SetVisible(info->visible ? 0 : 1);
+    if (CGUIDialog* info = FindDialog(kInformationWindowDialogId))
+      info->SetVisible(info->visible ? 0 : 1);
   } else {
     s.HideSuppress = 0;
   }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/menu_ids.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -18,7 +19,7 @@ MenuButtonState& GetMenuButtonState();
 // thread.
 class MenuButtonCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kId = 29110;
+  static constexpr uint32_t kId = kInfoSettingButton;
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -13,12 +13,15 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/parcel_search_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/system_info.h"
 #include "stage/stage_state.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/box_item_replies.h"
 #include "ui/events/case_helpers.h"
@@ -172,16 +175,16 @@ bool MessageBoxReplyCase::OnGuiEvent(GuiEvent& event) {
     case 37036:
       GUIHoverControl = nullptr;
       return Dismiss(event);
-    case 29300:
-    case 29301:
+    case kEvent2CancelButton:
+    case kEvent2CloseButton:
     case 31002:
-    case 37777:
+    case kServerMessageOkButton:
     case kSexChangeCancelButton:
     case kHairChangeCancelButton:
     case kEyeChangeCancelButton:
-    case 24346:
+    case kNpcSearchCloseButton:
     case 31003:
-    case 37774:
+    case kFollowingCancelButton:
       Close(event);
       return true;
     case 31004:

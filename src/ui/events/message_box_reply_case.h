@@ -8,6 +8,8 @@
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/message_box_answer.h"
 
+#include "gui/parcel_search_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/gui_event_table.h"
@@ -41,8 +43,8 @@ class MessageBoxReplyCase final : public GuiEventHandler {
                                            kMiniGameChoiceCloseButton,
                                            29214,
                                            29217,
-                                           29504,
-                                           29505,
+                                           kChoiceCancelButton,
+                                           kChoiceCloseButton,
                                            37013,
                                            37017,
                                            37029,
@@ -58,7 +60,7 @@ class MessageBoxReplyCase final : public GuiEventHandler {
                                            kParcelCloseButton,
                                            kParcelCancelButton,
                                            19029,
-                                           24333,
+                                           kAllStateDownCancelButton,
                                            29318,
                                            29514,
                                            31005,
@@ -84,16 +86,16 @@ class MessageBoxReplyCase final : public GuiEventHandler {
   static constexpr uint32_t kDismissIds[] = {14978, 37652, 37662, 37665, 37668, 37671,
                                              37674, 37677, 37680, 37683, 37686, 37689};
   static constexpr uint32_t kOtherIds[] = {37036,
-                                           29300,
-                                           29301,
+                                           kEvent2CancelButton,
+                                           kEvent2CloseButton,
                                            31002,
-                                           37777,
+                                           kServerMessageOkButton,
                                            kSexChangeCancelButton,
                                            kHairChangeCancelButton,
                                            kEyeChangeCancelButton,
-                                           24346,
+                                           kNpcSearchCloseButton,
                                            31003,
-                                           37774,
+                                           kFollowingCancelButton,
                                            31004,
                                            37642,
                                            30003,

@@ -10,6 +10,7 @@
 #include "field/field_server.h"
 #include "gamedata/event_map_rules.h"
 #include "gui/chat_room_ids.h"
+#include "gui/create_chat_room_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
@@ -136,11 +137,11 @@ void OpenRoomForm(uint8_t invite) {
   CGUIDialog& form = RoomForm();
   if (form.visible != 0 || Room().visible != 0) return;
   ShowWithFocus(form);
-  SetShown(form, 71491, 0);
-  SetShown(form, 71536, 1);
-  ClearEdit(form, 71536);
-  ClearEdit(form, 71493);
-  SetStaticText(form, 71492, u"10");
+  SetShown(form, kCreateChatRoomKindCombo, 0);
+  SetShown(form, kCreateChatRoomTitleBox, 1);
+  ClearEdit(form, kCreateChatRoomTitleBox);
+  ClearEdit(form, kCreateChatRoomPasswordBox);
+  SetStaticText(form, kCreateChatRoomMemberCount, u"10");
   MessengerWindowState& s = GetMessengerWindowState();
   s.ChatRoomFormMode = 1;
   s.ChatRoomInviteFlag = invite;
@@ -210,8 +211,8 @@ void OnChatRoomOptionButton() {
     return;
   }
   ShowWithFocus(form);
-  SetShown(form, 71491, 0);
-  if (CGUIIMEEditBox* title = form.GetIMEEditBox(71536)) {
+  SetShown(form, kCreateChatRoomKindCombo, 0);
+  if (CGUIIMEEditBox* title = form.GetIMEEditBox(kCreateChatRoomTitleBox)) {
     const std::u16string text = MultiByteToWide(ClientCodePage, m->chatRoomTitle);
     title->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
     title->visible = 0;

@@ -6,6 +6,7 @@
 #include "gamedata/event_map_rules.h"
 #include "gamedata/shared_records.h"
 #include "gui/chat_room_ids.h"
+#include "gui/create_chat_room_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -265,16 +266,16 @@ bool MessengerWindowCase::OnGuiEvent(GuiEvent& event) {
     case kMessengerRoomRefreshButton:
       OnChatRoomRefreshButton();
       return true;
-    case 71494:
+    case kCreateChatRoomCountPlusButton:
       OnChatRoomCountPlus();
       return true;
-    case 71495:
+    case kCreateChatRoomCountMinusButton:
       OnChatRoomCountMinus();
       return true;
-    case 71496:
+    case kCreateChatRoomOkButton:
       OnCreateChatRoomOk();
       return true;
-    case 71497:
+    case kCreateChatRoomCancelButton:
       GetUiState().ChatRoomInvitePending = 0;
       HideOwnerDialogResetHover(event.control);
       return true;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "gui/chat_room_ids.h"
+#include "gui/create_chat_room_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/events/gui_event_table.h"
@@ -67,10 +68,10 @@ class MessengerWindowCase final : public GuiEventHandler {
                                       kMessengerRoomSearchButton,
                                       kMessengerRoomRefreshButton,
                                       kMessengerRoomPageButton,
-                                      71494,
-                                      71495,
-                                      71496,
-                                      71497,
+                                      kCreateChatRoomCountPlusButton,
+                                      kCreateChatRoomCountMinusButton,
+                                      kCreateChatRoomOkButton,
+                                      kCreateChatRoomCancelButton,
                                       kChatRoomInfoButton,
                                       kChatRoomMinimiseButton,
                                       kChatRoomMemberInfoButton,

@@ -11,6 +11,7 @@
 #include "gamedata/text_routines.h"
 #include "gamedata/word_filter.h"
 #include "gui/chat_room_ids.h"
+#include "gui/create_chat_room_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
@@ -92,7 +93,7 @@ std::u16string NarrowFieldText(const uint8_t* field, size_t width) {
 
 // The member count of the room form's static 71492 (2 to 10).
 int32_t RoomCount(CGUIDialog& form) {
-  const CGUIStatic* count = form.GetStatic(71492);
+  const CGUIStatic* count = form.GetStatic(kCreateChatRoomMemberCount);
   if (count == nullptr) return 2;
   int32_t value = 0;
   for (char16_t c : std::u16string(count->text)) {
@@ -102,7 +103,7 @@ int32_t RoomCount(CGUIDialog& form) {
   return value;
 }
 void SetRoomCount(CGUIDialog& form, int32_t value) {
-  if (CGUIStatic* count = form.GetStatic(71492)) {
+  if (CGUIStatic* count = form.GetStatic(kCreateChatRoomMemberCount)) {
     const std::u16string text = Decimal(value);
     count->SetTextNoResize(text.c_str());
   }
@@ -152,9 +153,9 @@ void SendSearchRequest(uint32_t kind, std::u16string_view text) {
 
 // The room form's digit text: empty, or digits only (else the box is emptied and refused).
 bool ReadRoomDigits(CGUIDialog& form, std::u16string& digits) {
-  digits = EditBoxText(form, 71493, 16);
+  digits = EditBoxText(form, kCreateChatRoomPasswordBox, 16);
   if (!digits.empty() && !IsDigitsOnly(digits.c_str())) {
-    ClearEditBox(form, 71493);
+    ClearEditBox(form, kCreateChatRoomPasswordBox);
     ShowTextBox(1010087);
     return false;
   }
@@ -366,15 +367,16 @@ void OnCreateChatRoomOk() {
     auto m = NewMessengerRequest<3216>();
     PutLe32(m.data() + 4, static_cast<uint32_t>(count));
     PutCodePageField(m.data() + 8, 4, ClientCodePage, digits);
-    PutCodePageField(m.data() + 12, 64, ClientCodePage, EditBoxText(form, 71536, 64));
+    PutCodePageField(m.data() + 12, 64, ClientCodePage,
+                     EditBoxText(form, kCreateChatRoomTitleBox, 64));
     SendMessengerRequest<3216>(m);
   } else {
     auto m = NewMessengerRequest<3204>();
     PutLe32(m.data() + 4, 0xFFFFFFFFu);
     PutLe32(m.data() + 8, static_cast<uint32_t>(count));
     PutCodePageField(m.data() + 12, 4, ClientCodePage, digits);
-    if (form.GetIMEEditBox(71536) != nullptr) {
-      const std::u16string title = EditBoxText(form, 71536, 64);
+    if (form.GetIMEEditBox(kCreateChatRoomTitleBox) != nullptr) {
+      const std::u16string title = EditBoxText(form, kCreateChatRoomTitleBox, 64);
       if (ContainsFilteredWord(title.c_str()) != 0) return ShowTextBox(1030041);
       if (WideToMultiByte(ClientCodePage, title).empty()) return ShowTextBox(1030043);
       PutCodePageField(m.data() + 16, 64, ClientCodePage, title);

@@ -12,6 +12,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/system_dialog_ids.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
 #include "state/inventory_pocket_queries.h"
@@ -24,8 +25,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kTicketNameDialog = 18600;
-constexpr uint32_t kTicketNameTag = 18605;
 constexpr int32_t kTicketNameCharacters = 20;
 constexpr int32_t kTicketNameWidth = 180;
 // The name field of message 257 is 20 bytes, NUL included.
@@ -53,12 +52,13 @@ int32_t LastTicketSlot(int32_t item) {
 void OpenTicketNameDialog(GuiEvent& event, const NameTicket& ticket) {
   HideOwnerDialogResetHover(event.control);
   GetNameTicketState().NameTicketSlot = LastTicketSlot(ticket.item);
-  CGUIDialog* d = FindDialog(kTicketNameDialog);
+  CGUIDialog* d = FindDialog(kSmallInputDialogId);
   if (d == nullptr) return;
-  CGUIIMEEditBox* edit = d->GetIMEEditBox(18602);
+  CGUIIMEEditBox* edit = d->GetIMEEditBox(kSmallInputEntry);
   if (edit != nullptr) edit->buffer.Clear();
   CGUIDialog::ClearFocus();
-  if (CGUIStatic* text = d->GetStatic(18601)) text->SetTextNoResize(StringText(ticket.text));
+  if (CGUIStatic* text = d->GetStatic(kSmallInputPrompt))
+    text->SetTextNoResize(StringText(ticket.text));
   d->SetVisible(1);
   if (edit == nullptr) return;
   edit->maxBytes = kTicketNameCharacters;
@@ -86,9 +86,9 @@ int32_t TicketNameRefusal(int result) {
 
 void SendTicketName(GuiEvent& event) {
   const auto* ok = dynamic_cast<const CGUIButton*>(event.control);
-  if (ok == nullptr || ok->userValue1 != kTicketNameTag) return;
-  CGUIDialog* d = FindDialog(kTicketNameDialog);
-  CGUIIMEEditBox* edit = d != nullptr ? d->GetIMEEditBox(18602) : nullptr;
+  if (ok == nullptr || ok->userValue1 != kSmallInputNameTag) return;
+  CGUIDialog* d = FindDialog(kSmallInputDialogId);
+  CGUIIMEEditBox* edit = d != nullptr ? d->GetIMEEditBox(kSmallInputEntry) : nullptr;
   if (edit == nullptr) return;
   const std::u16string name = edit->buffer.text.substr(0, kTicketReadCharacters);
   const int result = ValidateName2(name.c_str(), true);
@@ -145,11 +145,11 @@ bool NameTicketCase::OnGuiEvent(GuiEvent& event) {
       return true;
     }
   }
-  if (event.id == 18603) {
+  if (event.id == kSmallInputOkButton) {
     SendTicketName(event);
-  } else if (event.id == 18604) {
+  } else if (event.id == kSmallInputCancelButton) {
     CGUIDialog::ClearFocus();
-    if (CGUIDialog* d = FindDialog(kTicketNameDialog)) d->SetVisible(0);
+    if (CGUIDialog* d = FindDialog(kSmallInputDialogId)) d->SetVisible(0);
   }
   return true;
 }

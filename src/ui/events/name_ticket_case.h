@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/system_dialog_ids.h"
 #include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -19,7 +20,7 @@ NameTicketState& GetNameTicketState();
 // dialog's OK (message 257) and cancel. Main thread.
 class NameTicketCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {18518, 18520, 18603, 18604};
+  static constexpr uint32_t kIds[] = {18518, 18520, kSmallInputOkButton, kSmallInputCancelButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

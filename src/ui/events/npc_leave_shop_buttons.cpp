@@ -7,6 +7,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
+#include "gui/minimap_ids.h"
 #include "gui/npc_sell_list.h"
 #include "gui/system_message.h"
 #include "platform/format.h"
@@ -21,7 +22,7 @@ constexpr uint32_t kRankingList = 71679;
 
 void AskLeaveFor(int32_t channel) {
   GetChannelChangePort().SetChannelChangeTarget(channel);
-  ShowReadyTextBox(FormatW(StringText(100035), channel), 28008);
+  ShowReadyTextBox(FormatW(StringText(100035), channel), kMinimapChannelQuestion);
 }
 
 }  // namespace

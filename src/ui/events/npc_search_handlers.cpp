@@ -7,6 +7,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
+#include "gui/parcel_search_ids.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
 #include "ui/events/case_helpers.h"
@@ -14,16 +15,15 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kNpcSearchWindow = 24337;
-constexpr uint32_t kNpcSearchEdit = 24339;
 constexpr size_t kSearchUnits = 47;
 
 }  // namespace
 
 void OnNpcSearchButton() {
   std::array<char16_t, kSearchUnits + 1> typed{};
-  const CGUIDialog* window = FindDialog(kNpcSearchWindow);
-  const CGUIIMEEditBox* edit = window != nullptr ? window->GetIMEEditBox(kNpcSearchEdit) : nullptr;
+  const CGUIDialog* window = FindDialog(kNpcSearchDialogId);
+  const CGUIIMEEditBox* edit =
+      window != nullptr ? window->GetIMEEditBox(kNpcSearchNameEdit) : nullptr;
   if (edit != nullptr)
     edit->buffer.GetTextW(typed.data(), static_cast<int32_t>(typed.size()), ClientCodePage, 0);
   const std::u16string text(typed.data());

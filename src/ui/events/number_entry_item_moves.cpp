@@ -15,6 +15,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/system_dialog_ids.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
@@ -279,10 +280,10 @@ End WithdrawFromStore(int64_t number) {
         CGUIDialog::ClearFocus();
         money.SetVisible(0);
       }
-      if (CGUIButton* ok = money.GetButton(24014)) {
+      if (CGUIButton* ok = money.GetButton(kMoneyInOutOkButton)) {
         ok->userValue1 = 0;
-        if (CGUIButton* all = money.GetButton(24013)) all->userValue1 = 0;
-        if (CGUIIMEEditBox* edit = money.GetIMEEditBox(24011)) edit->buffer.Clear();
+        if (CGUIButton* all = money.GetButton(kMoneyInOutAllButton)) all->userValue1 = 0;
+        if (CGUIIMEEditBox* edit = money.GetIMEEditBox(kMoneyInOutEntry)) edit->buffer.Clear();
       }
       return End::kStay;
     }

@@ -99,7 +99,7 @@ bool RefusePanicMap() {
 // Hides the message box of the reply and clears the reply button's hover.
 void HidePanicBox(uint32_t replyId) {
   CGUIDialog::ClearFocus();
-  if (CGUIDialog* box = FindDialog(31000)) {
+  if (CGUIDialog* box = FindDialog(kSystemMessageDialogId)) {
     if (CGUIButton* reply = box->GetButton(replyId)) reply->mouseOver = 0;
     box->SetVisible(0);
   }

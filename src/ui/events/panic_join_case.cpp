@@ -6,6 +6,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/remote_npc_service_ids.h"
 #include "state/item_service_state.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
@@ -23,8 +24,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kRemoteServiceDialog = 30016;
-
 bool UnificationWorkRuns() {
   return g_pMyInfoState != nullptr && g_pMyInfoState->Display().service.serviceBusy != 0;
 }
@@ -36,7 +35,7 @@ void RaiseModeOpener(CGUIButton* opener) {
 
 void OpenRemoteServiceMode(uint32_t mode, uint32_t opener, bool heldByWork) {
   if (GetActiveListEntryId() == mode || (heldByWork && UnificationWorkRuns())) return;
-  if (CGUIDialog* remote = FindDialog(kRemoteServiceDialog))
+  if (CGUIDialog* remote = FindDialog(kRemoteNpcServiceDialogId))
     RaiseModeOpener(remote->GetButton(opener));
 }
 
@@ -107,13 +106,13 @@ bool PanicJoinCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case kUnificationBarEnchantButton:
       // Only the active mode holds this one back, not a running item work.
-      OpenRemoteServiceMode(500009, 30019, false);
+      OpenRemoteServiceMode(500009, kRemoteNpcServiceMixSpiritButton, false);
       return true;
     case kUnificationBarMaterialEquipButton:
-      OpenRemoteServiceMode(500013, 30020, true);
+      OpenRemoteServiceMode(500013, kRemoteNpcServiceEquipSpiritButton, true);
       return true;
     case kUnificationBarMaterialEnchantButton:
-      OpenRemoteServiceMode(500012, 30021, true);
+      OpenRemoteServiceMode(500012, kRemoteNpcServiceEnchantSpiritButton, true);
       return true;
     case kUnificationBarEquipUpgradeButton:
       OpenNpcServiceMode(500010, 49038, 1012128);

@@ -5,6 +5,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/parcel_page_layout.h"
 
 namespace vaelmoor {
@@ -39,7 +40,7 @@ void OnParcelDecline(CGUIControl* control) {
 }  // namespace
 
 bool ParcelConfirmCase::OnGuiEvent(GuiEvent& event) {
-  if (event.id == 33006)
+  if (event.id == kParcelDeleteConfirmOkButton)
     OnParcelAccept(event.control);
   else
     OnParcelDecline(event.control);

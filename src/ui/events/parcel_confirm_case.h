@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,7 +12,8 @@ namespace vaelmoor {
 // nothing; both close the confirmation. Main thread.
 class ParcelConfirmCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {33006, 33007};
+  static constexpr uint32_t kIds[] = {kParcelDeleteConfirmOkButton,
+                                      kParcelDeleteConfirmCancelButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -13,6 +13,8 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/minimap_ids.h"
+#include "gui/remote_npc_service_ids.h"
 #include "net/messenger_stage_port.h"
 #include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
@@ -234,7 +236,7 @@ bool PvpStateRefused(int32_t theme, int32_t stage) {
 
 void OnPeerTradeRequestButton(CGUIControl* control, uint32_t controlId) {
   if (TradeRefused(CurrentTheme(), CurrentStage())) return;
-  if (!TakeTarget(controlId, 28027)) return;
+  if (!TakeTarget(controlId, kMinimapAreaTradeButton)) return;
   auto m = NewFieldMessage<16>(146);
   SendTargetMessage(m);
   GetUiState().LastTradeRequestTarget = PeerTargetId();
@@ -243,7 +245,7 @@ void OnPeerTradeRequestButton(CGUIControl* control, uint32_t controlId) {
 
 void OnPeerPartyInviteButton(CGUIControl* control, uint32_t controlId) {
   if (PartyInviteRefused(CurrentTheme(), CurrentStage())) return;
-  if (!TakeTarget(controlId, 28026)) return;
+  if (!TakeTarget(controlId, kMinimapAreaPartyButton)) return;
   if (PartyFullOrLedByAnother()) return;
   FieldMsg155 m = FieldMsg155{}.Init();
   m.SetU32(12, static_cast<uint32_t>(PeerTargetId()));
@@ -257,7 +259,8 @@ void OnPeerPvpRequestButton(CGUIControl* control) {
   const int32_t theme = CurrentTheme();
   const int32_t stage = CurrentStage();
   if (PvpWarRefused(theme, stage) || PvpStateRefused(theme, stage)) return;
-  if (CGUIDialog* request = FindDialog(30016); request != nullptr && request->visible != 0)
+  if (CGUIDialog* request = FindDialog(kRemoteNpcServiceDialogId);
+      request != nullptr && request->visible != 0)
     request->SetVisible(0);
   auto m = NewUnnumberedFieldMessage<16>(164);
   SendTargetMessage(m);

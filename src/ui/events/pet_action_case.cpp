@@ -10,6 +10,8 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/menu_ids.h"
 #include "objects/event_map_port.h"
 #include "objects/pet_object.h"
 #include "stage/my_stage.h"
@@ -151,11 +153,12 @@ void OnPetModeCheckBox() {
 }
 
 void OnBuffBarToggle() {
-  CGUIDialog* panel = FindDialog(18609);
+  CGUIDialog* panel = FindDialog(kSkillIconStripDialogId);
   if (panel == nullptr || panel->visible == 0) return;
   int32_t count = 0;
   bool fold = false;
-  for (uint32_t id = 18611; CGUIControl* icon = panel->GetControlById(id); ++id) {
+  for (uint32_t id = kSkillIconStripFirstCell; CGUIControl* icon = panel->GetControlById(id);
+       ++id) {
     if (count == 0) fold = icon->visible != 0;
     icon->visible = fold ? 0 : 1;
     ++count;
@@ -164,16 +167,17 @@ void OnBuffBarToggle() {
     panel->width = fold ? 32 : count * 32;
     panel->UpdateRect();
   }
-  if (CGUIDialog* bar = FindDialog(18621)) {
+  if (CGUIDialog* bar = FindDialog(kBuffBarDialogId)) {
     const uint8_t show = bar->visible != 0 ? 0 : 1;
     bar->SetVisible(show);
-    for (uint32_t id = 18622; CGUIControl* icon = bar->GetControlById(id); ++id)
+    for (uint32_t id = kBuffBarFirstCell; CGUIControl* icon = bar->GetControlById(id); ++id)
       icon->visible = show;
   }
-  const CGUIControl* first = panel->GetControlById(18611);
-  if (CGUIDialog* skill_bar = FindDialog(32100))
+  const CGUIControl* first = panel->GetControlById(kSkillIconStripFirstCell);
+  if (CGUIDialog* skill_bar = FindDialog(kSkillBuffBarDialogId))
     skill_bar->SetVisible(first != nullptr && first->visible == 0 ? 1 : 0);
-  if (CGUIDialog* info = FindDialog(29100); info != nullptr && info->visible != 0) {
+  if (CGUIDialog* info = FindDialog(kInformationWindowDialogId);
+      info != nullptr && info->visible != 0) {
     info->focus = 1;
     info->Refresh();
   }
@@ -204,7 +208,7 @@ bool PetActionCase::OnGuiEvent(GuiEvent& event) {
       // The call button keeps its hover look.
       if (event.id == kPetCallButton) return true;
       break;
-    case 18610:
+    case kSkillIconStripFoldBox:
       OnBuffBarToggle();
       return true;
     default:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/hud_bar_ids.h"
 #include "stage/pet_mode_button_port.h"
 #include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/events/gui_event_table.h"
@@ -41,11 +42,10 @@ class PetModeButton final : public PetModeButtonPort {
 // the buff bars' fold. Main thread.
 class PetActionCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {kPetBarGetItemButton, kPetBarCallButton,
-                                      kPetBarGuardButton,   kPetBarBothButton,
-                                      kPetModeCheckBox,     kPetGetItemButton,
-                                      kPetCallButton,       kPetGuardButton,
-                                      kPetBothButton,       18610};
+  static constexpr uint32_t kIds[] = {kPetBarGetItemButton,  kPetBarCallButton, kPetBarGuardButton,
+                                      kPetBarBothButton,     kPetModeCheckBox,  kPetGetItemButton,
+                                      kPetCallButton,        kPetGuardButton,   kPetBothButton,
+                                      kSkillIconStripFoldBox};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -5,6 +5,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_radio_button.h"
+#include "gui/ranking_event_ids.h"
 #include "net/wire_bytes.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_records.h"
@@ -45,16 +46,16 @@ void AddRankingRewards(CGUIDialog& d, uint32_t listId, int16_t group) {
 
 void ApplyRankingPageOneLayout(CGUIDialog& d) {
   d.gameValues[kRankingPageValue] = 0;
-  SetRankingControlShown(d, 71626, true);
-  SetRankingControlShown(d, 71629, false);
-  SetRankingControlShown(d, 71630, false);
-  SetRankingControlShown(d, 71633, false);
-  SetRankingControlShown(d, 71634, false);
-  SetRankingControlShown(d, 71632, true);
-  SetRankingControlShown(d, 71627, true);
-  SetRankingControlShown(d, 71628, true);
-  SetRankingRadio(d, 71627, true);
-  SetRankingRadio(d, 71628, false);
+  SetRankingControlShown(d, kRankingEventRankingPageButton, true);
+  SetRankingControlShown(d, kRankingEventFirstRankTab, false);
+  SetRankingControlShown(d, kRankingEventCutLineTab, false);
+  SetRankingControlShown(d, kRankingEventRankRewardList, false);
+  SetRankingControlShown(d, kRankingEventRankingList, false);
+  SetRankingControlShown(d, kRankingEventPointRewardList, true);
+  SetRankingControlShown(d, kRankingEventPointRewardTab, true);
+  SetRankingControlShown(d, kRankingEventRankRewardTab, true);
+  SetRankingRadio(d, kRankingEventPointRewardTab, true);
+  SetRankingRadio(d, kRankingEventRankRewardTab, false);
 }
 
 void SendRankingPageRequest(uint32_t page) {
@@ -70,14 +71,15 @@ CGUIDialog& RankingDialog() {
 void ShowRewardTab(bool second) {
   CGUIDialog& dialog = RankingDialog();
   CGUIDialog* d = &dialog;
-  EmptyRewardList(*d, 71632);
-  EmptyRewardList(*d, 71633);
-  SetRankingControlShown(*d, 71633, second);
-  SetRankingControlShown(*d, 71632, !second);
-  SetRankingRadio(*d, second ? 71628 : 71627, true);
-  SetRankingRadio(*d, second ? 71627 : 71628, false);
-  SetRankingControlShown(*d, 71626, true);
-  AddRankingRewards(*d, second ? 71633 : 71632, second ? kSecondRewardGroup : kFirstRewardGroup);
+  EmptyRewardList(*d, kRankingEventPointRewardList);
+  EmptyRewardList(*d, kRankingEventRankRewardList);
+  SetRankingControlShown(*d, kRankingEventRankRewardList, second);
+  SetRankingControlShown(*d, kRankingEventPointRewardList, !second);
+  SetRankingRadio(*d, second ? kRankingEventRankRewardTab : kRankingEventPointRewardTab, true);
+  SetRankingRadio(*d, second ? kRankingEventPointRewardTab : kRankingEventRankRewardTab, false);
+  SetRankingControlShown(*d, kRankingEventRankingPageButton, true);
+  AddRankingRewards(*d, second ? kRankingEventRankRewardList : kRankingEventPointRewardList,
+                    second ? kSecondRewardGroup : kFirstRewardGroup);
   d->Refresh();
 }
 
@@ -85,18 +87,18 @@ void ShowRewardTab(bool second) {
 
 void OnRankingEventOpen() {
   CGUIDialog& d = RankingDialog();
-  EmptyRewardList(d, 71632);
-  EmptyRewardList(d, 71633);
-  SetRankingControlShown(d, 71632, false);
-  SetRankingControlShown(d, 71633, false);
-  SetRankingControlShown(d, 71634, true);
+  EmptyRewardList(d, kRankingEventPointRewardList);
+  EmptyRewardList(d, kRankingEventRankRewardList);
+  SetRankingControlShown(d, kRankingEventPointRewardList, false);
+  SetRankingControlShown(d, kRankingEventRankRewardList, false);
+  SetRankingControlShown(d, kRankingEventRankingList, true);
   d.gameValues[kRankingPageValue] = 2;
-  SetRankingControlShown(d, 71627, false);
-  SetRankingControlShown(d, 71628, false);
-  SetRankingControlShown(d, 71629, true);
-  SetRankingControlShown(d, 71630, true);
-  SetRankingRadio(d, 71629, true);
-  SetRankingRadio(d, 71630, false);
+  SetRankingControlShown(d, kRankingEventPointRewardTab, false);
+  SetRankingControlShown(d, kRankingEventRankRewardTab, false);
+  SetRankingControlShown(d, kRankingEventFirstRankTab, true);
+  SetRankingControlShown(d, kRankingEventCutLineTab, true);
+  SetRankingRadio(d, kRankingEventFirstRankTab, true);
+  SetRankingRadio(d, kRankingEventCutLineTab, false);
   SendRankingPageRequest(1);
 }
 
@@ -111,12 +113,13 @@ void OnRankingPage2() {
 void OnRankingEventPageOne() {
   CGUIDialog& dialog = RankingDialog();
   CGUIDialog* d = &dialog;
-  if (CGUIListBoxMCol* ranking = d->GetListBoxMCol(71634)) ranking->RemoveAllItemsE();
-  SetRankingControlShown(*d, 71634, false);
+  if (CGUIListBoxMCol* ranking = d->GetListBoxMCol(kRankingEventRankingList))
+    ranking->RemoveAllItemsE();
+  SetRankingControlShown(*d, kRankingEventRankingList, false);
   d->SetVisible(1);
   ApplyRankingPageOneLayout(*d);
   // Not emptied first: the page-2 button empties it when it leaves page 1.
-  AddRankingRewards(*d, 71632, kFirstRewardGroup);
+  AddRankingRewards(*d, kRankingEventPointRewardList, kFirstRewardGroup);
   d->Refresh();
 }
 

@@ -8,6 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_radio_button.h"
+#include "gui/ranking_event_ids.h"
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/event_league_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -29,11 +30,15 @@ void CheckRankingRadio(CGUIDialog& d, uint32_t id, bool checked) {
 
 void ApplyPageOneLayout(CGUIDialog& d) {
   d.gameValues[kRankingPageValue] = 0;
-  ShowRankingControl(d, 71626, 1);
-  for (uint32_t id : {71629u, 71630u, 71633u, 71634u}) ShowRankingControl(d, id, 0);
-  for (uint32_t id : {71632u, 71627u, 71628u}) ShowRankingControl(d, id, 1);
-  CheckRankingRadio(d, 71627, true);
-  CheckRankingRadio(d, 71628, false);
+  ShowRankingControl(d, kRankingEventRankingPageButton, 1);
+  for (uint32_t id : {kRankingEventFirstRankTab, kRankingEventCutLineTab,
+                      kRankingEventRankRewardList, kRankingEventRankingList})
+    ShowRankingControl(d, id, 0);
+  for (uint32_t id :
+       {kRankingEventPointRewardList, kRankingEventPointRewardTab, kRankingEventRankRewardTab})
+    ShowRankingControl(d, id, 1);
+  CheckRankingRadio(d, kRankingEventPointRewardTab, true);
+  CheckRankingRadio(d, kRankingEventRankRewardTab, false);
 }
 
 // Every table row of the reward group, by its position in the walk.
@@ -52,13 +57,13 @@ void AddRewardGroupRows(CGUIListBoxMCol& list, int16_t group) {
 
 void OpenRankingEventDialog() {
   CGUIDialog& d = GetEventLeagueDialogs().RankingEventDialog;
-  for (uint32_t id : {71632u, 71633u})
+  for (uint32_t id : {kRankingEventPointRewardList, kRankingEventRankRewardList})
     if (CGUIListBoxMCol* list = d.GetListBoxMCol(id);
         list != nullptr && list->GetItemD(0) != nullptr)
       list->RemoveAllItemsD();
   d.SetVisible(1);
   ApplyPageOneLayout(d);
-  if (CGUIListBoxMCol* rewards = d.GetListBoxMCol(71632)) {
+  if (CGUIListBoxMCol* rewards = d.GetListBoxMCol(kRankingEventPointRewardList)) {
     AddRewardGroupRows(*rewards, kFirstRewardGroup);
     rewards->UpdateRects();
   }

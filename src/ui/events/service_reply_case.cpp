@@ -2,9 +2,11 @@
 
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/inventory_expand_ids.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -112,7 +114,7 @@ bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
       OnGuildBenefitBuy(event.id);
       HideOwnerAfterHandler(event, false);
       return true;
-    case 71618:
+    case kBeautyShopBuyYes:
       HideOwnerDialog(event.control);
       OnBeautyShopBuy();
       return true;
@@ -124,7 +126,7 @@ bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
       OnRequest965Confirm();
       HideOwnerAfterHandler(event, false);
       return true;
-    case 75039:
+    case kInventoryExpandYes:
       OnInvenExpandReply();
       HideOwnerAfterHandler(event, false);
       return true;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "gui/beauty_shop_ids.h"
+#include "gui/inventory_expand_ids.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/gui_event_table.h"
@@ -29,10 +31,10 @@ class ServiceReplyCase final : public GuiEventHandler {
                                       kGuildBenefitsMemberBuyYesButton,
                                       kGuildBenefitsGreaterBuyYesButton,
                                       kGuildBenefitsBuffBuyYesButton,
-                                      71618,
+                                      kBeautyShopBuyYes,
                                       71698,
                                       72011,
-                                      75039};
+                                      kInventoryExpandYes};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -11,6 +11,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/parcel_search_ids.h"
 #include "objects/my_player_object.h"
 #include "platform/format.h"
 #include "stage/chat_line.h"
@@ -42,7 +43,8 @@ struct ShoutWindow {
 
 const ShoutWindow kCashShout = {24304, 0, [](int32_t id) { return id == 8842001; },
                                 [](int32_t id) { return id == 8842001 || id == 8842002; }};
-const ShoutWindow kSanginShout = {24308, 24309, [](int32_t id) { return id == 8842011; },
+const ShoutWindow kSanginShout = {24308, kSanginShoutItemCell,
+                                  [](int32_t id) { return id == 8842011; },
                                   [](int32_t id) { return id >= 8842011 && id <= 8842013; }};
 
 bool RefusedByChatBan() {

@@ -10,6 +10,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/remote_npc_service_ids.h"
 #include "gui/system_message.h"
 #include "stage/item_use_sends.h"
 #include "stage/my_stage.h"
@@ -93,7 +94,7 @@ bool OnWhisperNameConfirm() {
 
 bool SingleAnswerCases::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 30026:
+    case kRemoteNpcServiceWarperButton:
       OnRemoteNpcServiceButton();
       return true;
     case 37066:

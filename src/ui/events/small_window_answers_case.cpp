@@ -17,6 +17,7 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/map_move_request.h"
 #include "ui/ui_state.h"
@@ -24,14 +25,13 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kNoticeDialog = 30012;
 constexpr size_t kNoticeBufferUnits = 48;
 constexpr size_t kNoticeTextLimit = 32;
 constexpr size_t kNoticeTextBytes = 27;
 
 void ChooseEventRow() {
-  CGUIDialog* d = FindDialog(29297);
-  CGUIListControl* list = d != nullptr ? d->GetListControl(29298) : nullptr;
+  CGUIDialog* d = FindDialog(kEvent2DialogId);
+  CGUIListControl* list = d != nullptr ? d->GetListControl(kEvent2ChoiceList) : nullptr;
   if (list == nullptr) return;
   const int32_t row = list->GetNextSelectedIndex(-1);
   if (row < 0 || row >= 4) return;
@@ -46,7 +46,7 @@ void SendNotice(const std::u16string& text) {
   auto m = NewFieldMessage<44>(543);
   const std::string narrow = EncodeText(text, kNoticeTextBytes);
   for (size_t i = 0; i < narrow.size(); ++i) m[12 + i] = static_cast<uint8_t>(narrow[i]);
-  const CGUIDialog* d = FindDialog(kNoticeDialog);
+  const CGUIDialog* d = FindDialog(kNoticeEntryDialogId);
   PutLe16(m.data() + 42, static_cast<uint16_t>(d != nullptr ? d->gameValues[0] : 0));
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
@@ -69,8 +69,8 @@ void SendDeletionAnswer(uint32_t flag) {
 }  // namespace
 
 bool OnNoticeApply() {
-  CGUIDialog* d = FindDialog(kNoticeDialog);
-  const CGUIIMEEditBox* edit = d != nullptr ? d->GetIMEEditBox(30015) : nullptr;
+  CGUIDialog* d = FindDialog(kNoticeEntryDialogId);
+  const CGUIIMEEditBox* edit = d != nullptr ? d->GetIMEEditBox(kNoticeEntryText) : nullptr;
   std::u16string text = edit != nullptr ? edit->buffer.text : std::u16string();
   // The text is read into a fixed buffer: one that does not fit reads as empty.
   if (text.size() >= kNoticeBufferUnits) text.clear();
@@ -96,13 +96,13 @@ void OnNoticeDecline() {
 
 bool SmallWindowAnswersCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 29299:
+    case kEvent2OkButton:
       ChooseEventRow();
       break;
-    case 30013:
+    case kNoticeEntryApplyButton:
       if (OnNoticeApply()) HideOwnerDialogResetHover(event.control);
       break;
-    case 30014:
+    case kNoticeEntryCancelButton:
       HideOwnerDialogResetHover(event.control);
       OnNoticeDecline();
       break;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -18,7 +19,8 @@ void OnNoticeDecline();
 // confirm or cancel a deletion (31007, 31011). Main thread.
 class SmallWindowAnswersCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {29299, 30013, 30014, 31006, 31007, 31011};
+  static constexpr uint32_t kIds[] = {
+      kEvent2OkButton, kNoticeEntryApplyButton, kNoticeEntryCancelButton, 31006, 31007, 31011};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

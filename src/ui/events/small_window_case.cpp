@@ -12,6 +12,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/system_dialog_ids.h"
 #include "net/login_state.h"
 #include "net/wire_bytes.h"
 #include "objects/musa_window.h"
@@ -19,6 +20,7 @@
 #include "stage/item_use_sends.h"
 #include "state/emoticon_cheat_table.h"
 #include "ui/dialogs/npc_service_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/list_row_radios.h"
@@ -33,11 +35,10 @@ namespace vaelmoor {
 namespace {
 
 constexpr size_t kDeleteCheckUnits = 48;
-constexpr uint32_t kChoiceWindow = 29501;
 
 void CheckDeletion(GuiEvent& event) {
   if (event.control == nullptr || event.control->dialog == nullptr) return;
-  CGUIIMEEditBox* edit = event.control->dialog->GetIMEEditBox(18602);
+  CGUIIMEEditBox* edit = event.control->dialog->GetIMEEditBox(kSmallInputEntry);
   std::u16string typed = edit != nullptr ? edit->buffer.text : std::u16string();
   if (typed.size() > kDeleteCheckUnits) typed.resize(kDeleteCheckUnits);
   if (WcsICmp(typed, RememberedLoginId()) == 0) {
@@ -51,7 +52,8 @@ void CheckDeletion(GuiEvent& event) {
 
 void CancelDeletion(GuiEvent& event) {
   if (event.control != nullptr && event.control->dialog != nullptr) {
-    if (CGUIIMEEditBox* edit = event.control->dialog->GetIMEEditBox(18602)) edit->buffer.Clear();
+    if (CGUIIMEEditBox* edit = event.control->dialog->GetIMEEditBox(kSmallInputEntry))
+      edit->buffer.Clear();
   }
   HideOwnerDialogResetHover(event.control);
 }
@@ -144,15 +146,15 @@ void CloseSkillList() {
 
 // 29503: the choice window's OK moves to the place of its checked radio and closes the window.
 void WarpToChoice(GuiEvent& event) {
-  CGUIDialog* choice = FindDialog(kChoiceWindow);
+  CGUIDialog* choice = FindDialog(kChoiceDialogId);
   const auto checked = [&](uint32_t id) {
     const CGUIRadioButton* r = choice != nullptr ? choice->GetRadioButton(id) : nullptr;
     return r != nullptr && r->checked != 0;
   };
   MapMove m = NewMapMove();
-  if (checked(29506)) {
+  if (checked(kChoiceFirstRadio)) {
     TargetThroughPending(m, 1, 1, 2611, 1144);
-  } else if (checked(29507)) {
+  } else if (checked(kChoiceSecondRadio)) {
     TargetThroughPending(m, 42, 2, 1114, 608);
   } else {
     AddTextNotice(1010105, 255, 0, 0, 1000);
@@ -202,8 +204,8 @@ bool SmallWindowCase::OnGuiEvent(GuiEvent& event) {
     case 18046:
       AnswerSoulQuestion(event, true);
       break;
-    case 29302:
-    case 29303:
+    case kEvent2FirstRadio:
+    case kEvent2SecondRadio:
       OnRowRadio29302(event.id);
       break;
     case 29513:
@@ -238,7 +240,7 @@ bool SmallWindowCase::OnGuiEvent(GuiEvent& event) {
     case kLearnSkillCloseButton:
       CloseSkillList();
       break;
-    case 29503:
+    case kChoiceOkButton:
       WarpToChoice(event);
       break;
     case 31010:

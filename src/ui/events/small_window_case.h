@@ -5,6 +5,7 @@
 
 #include "gui/event_notice_ids.h"
 #include "ui/dialogs/npc_service_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -29,11 +30,11 @@ class SmallWindowCase final : public GuiEventHandler {
                                       kLearnSkillLearnButton,
                                       kLearnSkillCloseButton,
                                       31010,
-                                      29503,
+                                      kChoiceOkButton,
                                       19041,
                                       29309,
-                                      29302,
-                                      29303,
+                                      kEvent2FirstRadio,
+                                      kEvent2SecondRadio,
                                       29513};
   bool OnGuiEvent(GuiEvent& event) override;
 };

@@ -15,8 +15,12 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/party_window_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/quest_timer_ids.h"
 #include "gui/system_message.h"
 #include "net/char_sel_server.h"
 #include "net/messenger_server.h"
@@ -81,7 +85,7 @@ void GiveUpTimedQuest() {
     PutLe16(m.data() + 12, static_cast<uint16_t>(quest.TimedQuestId));
     GetFieldServer().SendMsg123(m.data());
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearTargetMarks();
-    HideDialog(16011);
+    HideDialog(kQuestTimeDialogId);
   }
   CGUIDialog::ClearFocus();
   SystemMessageDialog.SetVisible(0);
@@ -158,8 +162,8 @@ void RemoveBuffIcons(uint32_t dialogId, uint32_t first, uint32_t last) {
 }
 
 void SweepDialogs() {
-  RemoveBuffIcons(18609, 18611, 18620);
-  RemoveBuffIcons(18621, 18622, 18648);
+  RemoveBuffIcons(kSkillIconStripDialogId, kSkillIconStripFirstCell, kSkillIconStripLastCell);
+  RemoveBuffIcons(kBuffBarDialogId, kBuffBarFirstCell, kBuffBarLastCell);
   if (CGUIDialog* messenger = FindDialog(kMessengerDialogId)) {
     for (uint32_t id : {kMessengerFriendList, kMessengerPartyList, kMessengerReceivedLetterList,
                         kMessengerSentLetterList})
@@ -179,14 +183,14 @@ void WaitBeforeReply() {
 // or close the box, and ends with the two flags.
 void FinishCharSelect(GuiEvent& event, bool battle) {
   LeaveFlowState& flags = GetLeaveFlowState();
-  if (CGUIDialog* d = FindDialog(50400)) {
+  if (CGUIDialog* d = FindDialog(kPartyOptionDialogId)) {
     d->SetVisible(0);
-    for (uint32_t id : {50402u, 50403u})
+    for (uint32_t id : {kPartyExpShareButton, kPartyExpMoreButton})
       if (CGUIControl* b = d->GetButton(id)) b->visible = 0;
   }
   CancelTrade();
   flags.LeaveStageFlag = 1;
-  if (CGUIDialog* icons = FindDialog(32100)) icons->RemoveAllControls();
+  if (CGUIDialog* icons = FindDialog(kSkillBuffBarDialogId)) icons->RemoveAllControls();
   if (event.control != nullptr && event.control->dialog != nullptr) {
     CGUIDialog::ClearFocus();
     event.control->mouseOver = 0;
@@ -202,7 +206,7 @@ void FinishCharSelect(GuiEvent& event, bool battle) {
     EmptyChatList();
     SaveOptionData();
   }
-  if (CGUIDialog* inventory = FindDialog(11000)) {
+  if (CGUIDialog* inventory = FindDialog(kInventoryDialogId)) {
     if (CGUIControl* first = inventory->GetRadioButton(11001))
       inventory->SendEvent(kGuiEventClicked, 1, first);
   }
@@ -251,7 +255,7 @@ void StartCharSelect(GuiEvent& event, bool battle) {
     port.StopWhisperOfMonsterEffect();
   }
   StopCapture();
-  if (CGUIDialog* runtime = FindDialog(49082); runtime != nullptr && runtime->visible) {
+  if (CGUIDialog* runtime = FindDialog(kRunTimeDialogId); runtime != nullptr && runtime->visible) {
     CGUIDialog::ClearFocus();
     runtime->SetVisible(0);
   }
@@ -278,7 +282,7 @@ void TearDownForMove(bool tellChannelChange) {
   port.LeaveFactionZone();
   CancelTrade();
   GetLeaveFlowState().LeaveStageFlag = 1;
-  for (uint32_t id : {32100u, 32000u})
+  for (uint32_t id : {kSkillBuffBarDialogId, kIconBarDialogId})
     if (CGUIDialog* d = FindDialog(id)) d->RemoveAllControls();
   SweepDialogs();
   HideDialog(kMessengerDialogId);

@@ -16,7 +16,9 @@
 #include "gui/gui_radio_button.h"
 #include "gui/ime_input_state.h"
 #include "gui/item_drag_state.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/shop_trade_state.h"
+#include "gui/system_dialog_ids.h"
 #include "net/wire_bytes.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
@@ -85,12 +87,12 @@ void OpenMoneyDialog(bool deposit) {
   CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   const int32_t mode = deposit ? 8 : 9;
-  if (CGUIButton* ok = money.GetButton(24014)) ok->userValue1 = mode;
-  if (CGUIButton* all = money.GetButton(24013)) all->userValue1 = mode;
-  if (CGUIStatic* prompt = money.GetStatic(24012))
+  if (CGUIButton* ok = money.GetButton(kMoneyInOutOkButton)) ok->userValue1 = mode;
+  if (CGUIButton* all = money.GetButton(kMoneyInOutAllButton)) all->userValue1 = mode;
+  if (CGUIStatic* prompt = money.GetStatic(kMoneyInOutPrompt))
     prompt->SetTextNoResize(StringText(deposit ? 1016012 : 1016064));
   money.SetVisible(1);
-  if (CGUIIMEEditBox* edit = money.GetIMEEditBox(24011)) {
+  if (CGUIIMEEditBox* edit = money.GetIMEEditBox(kMoneyInOutEntry)) {
     edit->buffer.Clear();
     money.RequestFocus(edit);
   }
@@ -119,7 +121,7 @@ void EnterAllMoney(const CGUIControl* button) {
     if (mode == 8) amount = g_pMyInfoState->Pockets().money;
     if (mode == 9) amount = g_pMyInfoState->Pockets().storedMoney;
   }
-  if (CGUIIMEEditBox* edit = money.GetIMEEditBox(24011)) {
+  if (CGUIIMEEditBox* edit = money.GetIMEEditBox(kMoneyInOutEntry)) {
     const std::u16string text = FormatW(u"%I64d", amount);
     edit->buffer.Clear();
     edit->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
@@ -132,7 +134,7 @@ constexpr int64_t kMoneyCeiling = 100000000000;
 
 // 24014: the typed amount moves between the purse and the storage when both sides allow it.
 void ConfirmMoneyMove(const CGUIControl* button) {
-  const CGUIIMEEditBox* edit = GetSystemDialogs().MoneyInOutDialog.GetIMEEditBox(24011);
+  const CGUIIMEEditBox* edit = GetSystemDialogs().MoneyInOutDialog.GetIMEEditBox(kMoneyInOutEntry);
   const int64_t amount = edit != nullptr ? ReadEnteredNumber(edit->buffer.text) : 0;
   const int32_t mode = MoneyMode(button);
   if (g_pMyInfoState != nullptr && (mode == 8 || mode == 9)) {
@@ -214,12 +216,12 @@ void ExpandStoreTab() {
 // 24332: the four numbers typed into the stat-down dialog become its working values, and the
 // player is asked to confirm (24335 sends them). A box holding anything but digits stops it.
 void AcceptStatDown() {
-  CGUIDialog* dialog = FindDialog(24321);
+  CGUIDialog* dialog = FindDialog(kAllStateDownDialogId);
   if (dialog == nullptr || g_pMyInfoState == nullptr) return;
   constexpr size_t kBoxUnits = 63;  // a 64-character buffer with its terminator
   int32_t values[4] = {};
   for (uint32_t k = 0; k < 4; ++k) {
-    const CGUIIMEEditBox* box = dialog->GetIMEEditBox(24327 + k);
+    const CGUIIMEEditBox* box = dialog->GetIMEEditBox(kAllStateDownFirstStatEntry + k);
     std::u16string text = box != nullptr ? box->buffer.text : std::u16string();
     if (text.size() > kBoxUnits) text.clear();
     if (!IsDigitsOnly(text.c_str())) return ShowTextBox(1010117);
@@ -230,7 +232,7 @@ void AcceptStatDown() {
 }
 
 void SendStatReset() {
-  CGUIDialog* reset = FindDialog(24321);
+  CGUIDialog* reset = FindDialog(kAllStateDownDialogId);
   FieldMsg692 m;
   m.Init();
   if (reset != nullptr) m.SetU8(12, static_cast<uint8_t>(reset->gameValues[0]));
@@ -244,12 +246,12 @@ void SendStatReset() {
 }
 
 void ClearNpcSearch() {
-  if (CGUIDialog* search = FindDialog(24337)) {
-    if (CGUIIMEEditBox* edit = search->GetIMEEditBox(24339)) {
+  if (CGUIDialog* search = FindDialog(kNpcSearchDialogId)) {
+    if (CGUIIMEEditBox* edit = search->GetIMEEditBox(kNpcSearchNameEdit)) {
       edit->buffer.Clear();
       search->RequestFocus(edit);
     }
-    if (CGUIListControl* list = search->GetListControl(24342)) list->RemoveAllRows();
+    if (CGUIListControl* list = search->GetListControl(kNpcSearchResultList)) list->RemoveAllRows();
   }
   ListControlQuestionRow = -1;
 }
@@ -280,14 +282,14 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
     case kStorageMoneyOutButton:
       OpenMoneyDialog(event.id == kStorageMoneyInButton);
       return true;
-    case 24013:
+    case kMoneyInOutAllButton:
       EnterAllMoney(event.control);
       return true;
-    case 24014:
+    case kMoneyInOutOkButton:
       ConfirmMoneyMove(event.control);
       CloseMoneyDialog(event);
       return true;
-    case 24015:
+    case kMoneyInOutCancelButton:
       HeldItemRef.Clear();
       SaleItem.Clear();
       GetNumberEntryState().HeldStoreItem.Clear();
@@ -300,7 +302,7 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
     case 24302:
       OnShoutSend(event.control);
       return true;
-    case 24340:
+    case kNpcSearchOkButton:
       OnNpcSearchButton();
       return true;
     case 24344:
@@ -322,7 +324,7 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialog(event.control);
       ExpandStoreTab();
       return true;
-    case 24332:
+    case kAllStateDownOkButton:
       AcceptStatDown();
       return true;
     case 24316: {
@@ -341,7 +343,7 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
       if (g_pMyStage != nullptr) ClearEventLists(*g_pMyStage);
       HideOwnerDialogResetHover(event.control);
       return true;
-    case 24341:
+    case kNpcSearchStopButton:
       ClearNpcSearch();
       return true;
     case 24345:

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "gui/parcel_search_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/gui_event_table.h"
@@ -22,9 +24,9 @@ class StoreMoneyCase final : public GuiEventHandler {
                                       kStorageLineUpButton,
                                       kStorageMoneyInButton,
                                       kStorageMoneyOutButton,
-                                      24013,
-                                      24014,
-                                      24015,
+                                      kMoneyInOutAllButton,
+                                      kMoneyInOutOkButton,
+                                      kMoneyInOutCancelButton,
                                       kStorageLockButton,
                                       24019,
                                       24020,
@@ -34,11 +36,11 @@ class StoreMoneyCase final : public GuiEventHandler {
                                       24307,
                                       24316,
                                       kFRResultOkButton,
-                                      24332,
+                                      kAllStateDownOkButton,
                                       24335,
                                       24336,
-                                      24340,
-                                      24341,
+                                      kNpcSearchOkButton,
+                                      kNpcSearchStopButton,
                                       24344,
                                       24345};
   bool OnGuiEvent(GuiEvent& event) override;

@@ -1,5 +1,6 @@
 #include "ui/events/user_info_case.h"
 
+#include "gui/minimap_ids.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/peer_request_buttons.h"
 #include "ui/events/user_info_buttons.h"
@@ -12,11 +13,11 @@ bool UserInfoCase::OnGuiEvent(GuiEvent& event) {
       OnUserInfoWhisperButton(event.control);
       return true;
     case kUserInfoTradeButton:
-    case 28027:
+    case kMinimapAreaTradeButton:
       OnPeerTradeRequestButton(event.control, event.id);
       return true;
     case kUserInfoPartyButton:
-    case 28026:
+    case kMinimapAreaPartyButton:
       OnPeerPartyInviteButton(event.control, event.id);
       return true;
     case kUserInfoMatchButton:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/minimap_ids.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -11,15 +12,10 @@ namespace vaelmoor {
 // menu's trade and party buttons (28027, 28026), each calling its handler. Main thread.
 class UserInfoCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {kUserInfoWhisperButton,
-                                      kUserInfoTradeButton,
-                                      kUserInfoPartyButton,
-                                      kUserInfoMatchButton,
-                                      kUserInfoGuildButton,
-                                      kUserInfoFriendButton,
-                                      kUserInfoCoupleButton,
-                                      28026,
-                                      28027};
+  static constexpr uint32_t kIds[] = {
+      kUserInfoWhisperButton, kUserInfoTradeButton,    kUserInfoPartyButton,
+      kUserInfoMatchButton,   kUserInfoGuildButton,    kUserInfoFriendButton,
+      kUserInfoCoupleButton,  kMinimapAreaPartyButton, kMinimapAreaTradeButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

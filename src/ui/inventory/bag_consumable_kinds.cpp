@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "objects/my_player_object.h"
@@ -222,7 +223,7 @@ void UsePocket3ItemKind(int32_t cell, const ItemData& r, int32_t kind, int32_t s
   if (!shop && kind == 18 && sub != 0) return Box(1022054);
   if (!shop && kind == 19 && sub != 0) return Box(1090046);
   if (!shop && kind == 18) {
-    CGUIDialog* reset = FindDialog(24321);
+    CGUIDialog* reset = FindDialog(kAllStateDownDialogId);
     if (reset != nullptr) reset->SetVisible(1);
     if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
     if (reset != nullptr) reset->focus = 1;

@@ -12,6 +12,7 @@
 #include "gui/feature_window_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/item_drag_state.h"
+#include "gui/parcel_search_ids.h"
 #include "objects/pet_mode_rules_port.h"
 #include "platform/clock.h"
 #include "platform/crt_random.h"
@@ -198,9 +199,9 @@ bool UsePocket3Item(int32_t cell, const ItemData& record) {
   const int32_t theme = CurrentTheme(), stage = CurrentStage();
   const Consumable s = ReadConsumable(id);
   // 1. The item already waits in the shout window.
-  if (Visible(24305)) {
+  if (Visible(kSanginShoutDialogId)) {
     bool missing = false;
-    if (SlotShows(24305, 24309, 3, cell, missing) || missing) {
+    if (SlotShows(kSanginShoutDialogId, kSanginShoutItemCell, 3, cell, missing) || missing) {
       if (!missing) {
         HeldItemRef.Clear();
         Notice(1010195, 255, 0, 0, 1000);

@@ -5,6 +5,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -53,7 +54,9 @@ bool FromPocket5(CGUIInvenListBox& list, const ItemDragRef& held, int32_t cell) 
     return true;
   }
   bool missing = false;
-  if (Visible(24305) && SlotShows(24305, 24309, 5, held.cell, missing)) return Taken();
+  if (Visible(kSanginShoutDialogId) &&
+      SlotShows(kSanginShoutDialogId, kSanginShoutItemCell, 5, held.cell, missing))
+    return Taken();
   if (cell == -1) return false;
   if (CheckDraggedItemInSlots(static_cast<uint32_t>(cell), 0xFFFFFFFFu, 0)) return true;
   if (Visible(800000)) {
@@ -64,7 +67,9 @@ bool FromPocket5(CGUIInvenListBox& list, const ItemDragRef& held, int32_t cell) 
         (SlotCellIs(800000, 800001, cell, missing) || SlotCellIs(800000, 800002, cell, missing)))
       return Taken();
   }
-  if (Visible(24305) && SlotCellIs(24305, 24309, cell, missing)) return Taken();
+  if (Visible(kSanginShoutDialogId) &&
+      SlotCellIs(kSanginShoutDialogId, kSanginShoutItemCell, cell, missing))
+    return Taken();
   if (!BagTabIs(list, 5) || cell == held.cell) {
     HeldItemRef.Clear();
     return false;

@@ -10,6 +10,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/personal_shop_ids.h"
 #include "platform/format.h"
@@ -82,8 +83,9 @@ bool Send(CGUIInvenListBox&, const ItemDragRef& held, int32_t cell) {
   }
   Inventory().QuantityCell = static_cast<uint8_t>(cell);
   int32_t bagTab = -1;
-  if (const CGUIDialog* receiving = ActiveDialog; receiving != nullptr && receiving->id == 11000)
-    if (CGUIDialog* bag = FindDialog(11000))
+  if (const CGUIDialog* receiving = ActiveDialog;
+      receiving != nullptr && receiving->id == kInventoryDialogId)
+    if (CGUIDialog* bag = FindDialog(kInventoryDialogId))
       for (int32_t p = 1; p <= 5 && bagTab < 0; ++p)
         if (CGUIRadioButton* radio = bag->GetRadioButton(11000 + static_cast<uint32_t>(p));
             radio != nullptr && radio->checked)

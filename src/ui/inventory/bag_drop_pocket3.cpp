@@ -8,6 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
 #include "objects/my_player_object.h"
@@ -161,7 +162,7 @@ bool BagDropWithinPocket3(CGUIInvenListBox& list) {
   // The league roster belongs to the league-match feature, which keeps none yet.
   if (int r = RunSlotTests(
           {{kChestnutDialogId, {}, {kChestnutFirstSlot}},
-           {24305, {}, {24309}},
+           {kSanginShoutDialogId, {}, {kSanginShoutItemCell}},
            {800000, {500009, 500008, 500069, 500002, 500011, 500010, 500061}, kAllProcessSlots},
            {800000, {500015}, {800003}},
            {kTorvaMixtureDialogId, {}, {kTorvaMixtureAdditiveCell}},
@@ -183,7 +184,7 @@ bool BagDropWithinPocket3(CGUIInvenListBox& list) {
                             {800000, {500012}, kAllProcessSlots},
                             {kChestnutDialogId, {}, {kChestnutFirstSlot}},
                             {kTorvaMixtureDialogId, {}, {kTorvaMixtureAdditiveCell}},
-                            {24305, {}, {24309}},
+                            {kSanginShoutDialogId, {}, {kSanginShoutItemCell}},
                             {800000, {500013}, {800003}}},
                            false, held, cell);
       r != 0)
@@ -207,12 +208,13 @@ bool BagDropWithinPocket3(CGUIInvenListBox& list) {
   // leaves the entries and the server's copy of them as they were.
   if (((OneOf(h, {8842001, 8842002}) || OneOf(t, {8842001, 8842002})) &&
        Visible(kCashShoutDialogId)) ||
-      ((OneOf(h, {8842011, 8842012}) || OneOf(t, {8842011, 8842012})) && Visible(24305))) {
+      ((OneOf(h, {8842011, 8842012}) || OneOf(t, {8842011, 8842012})) &&
+       Visible(kSanginShoutDialogId))) {
     Box(1010198);
     HeldItemRef.Clear();
     return false;
   }
-  if (Visible(24321)) {
+  if (Visible(kAllStateDownDialogId)) {
     Notice(1131010, 255, 0, 0, 1000);
     HeldItemRef.Clear();
     return false;

@@ -2,10 +2,12 @@
 
 #include <initializer_list>
 
+#include "gui/create_chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -27,7 +29,7 @@ int SourceTests(int32_t p, const ItemDragRef& held) {
            {800000, {500022}, {800001}},
            {800000, {500019}, {800001}},
            {800000, {500015}, {800001, 800003, 800004}},
-           {24305, {}, {24309}},
+           {kSanginShoutDialogId, {}, {kSanginShoutItemCell}},
            {kEnchantRepairDialogId, {}, {kEnchantRepairCell}},
            {800000, {500013}, {800004}},
            {800000, {500012}, {800003}}},
@@ -40,7 +42,7 @@ int SourceTests(int32_t p, const ItemDragRef& held) {
            {800000, {500009, 500061}, kAllProcessSlots},
            {800000, {500013}, {800001}},
            {kTorvaMixtureDialogId, {}, {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell}},
-           {24305, {}, {24309}},
+           {kSanginShoutDialogId, {}, {kSanginShoutItemCell}},
            {800000, {500011}, kAllProcessSlots}},
           true, held, -1);
     default:
@@ -66,7 +68,7 @@ int DestinationTests(int32_t p, const ItemDragRef& held, int32_t cell) {
            {kTorvaMixtureDialogId, {}, {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell}, 1080129},
            {800000, {500014, 500021}, {800001}},
            {800000, {500015}, {800001, 800003, 800004}},
-           {24305, {}, {24309}},
+           {kSanginShoutDialogId, {}, {kSanginShoutItemCell}},
            {800000, {500013}, {800004}, 1081004},
            {800000, {500012}, {800003}, 1074430}},
           false, held, cell);
@@ -78,7 +80,7 @@ int DestinationTests(int32_t p, const ItemDragRef& held, int32_t cell) {
            {800000, {500009, 500061}, kAllProcessSlots},
            {800000, {500011}, kAllProcessSlots},
            {kTorvaMixtureDialogId, {}, {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell}, 1080129},
-           {24305, {}, {24309}},
+           {kSanginShoutDialogId, {}, {kSanginShoutItemCell}},
            {800000, {500013}, {800001}, 1082016}},
           false, held, cell);
     default:
@@ -88,7 +90,7 @@ int DestinationTests(int32_t p, const ItemDragRef& held, int32_t cell) {
                             kAllProcessSlots},
                            {800000, {500013}, {800002}},
                            {800000, {500015}, {800002}},
-                           {24305, {}, {24309}}},
+                           {kSanginShoutDialogId, {}, {kSanginShoutItemCell}}},
                           false, held, cell);
   }
 }
@@ -99,7 +101,7 @@ bool BagDropWithinPocket(CGUIInvenListBox& list) {
   const ItemDragRef held = HeldItemRef;
   const int32_t p = held.container;
   const int32_t cell = list.pressedCell;
-  if (p == 4 && Visible(71490)) {
+  if (p == 4 && Visible(kCreateChatRoomDialogId)) {
     Notice(1010194, 255, 50, 50, 1000);
     HeldItemRef.Clear();
     return true;
@@ -114,12 +116,13 @@ bool BagDropWithinPocket(CGUIInvenListBox& list) {
   }
   if (p == 4) {
     bool missing = false;
-    if (Visible(24305) && SlotShows(24305, 24309, held.container, held.cell, missing)) {
+    if (Visible(kSanginShoutDialogId) &&
+        SlotShows(kSanginShoutDialogId, kSanginShoutItemCell, held.container, held.cell, missing)) {
       HeldItemRef.Clear();
       Notice(1074334, 255, 50, 50, 1600);
       return true;
     }
-    if (Visible(24305) && missing) return false;
+    if (Visible(kSanginShoutDialogId) && missing) return false;
   }
   if (cell == -1) return false;
   if (CheckDraggedItemInSlots(static_cast<uint32_t>(cell), 0xFFFFFFFFu, 0)) return true;

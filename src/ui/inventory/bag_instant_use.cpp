@@ -12,6 +12,7 @@
 #include "gamedata/item_id_rules.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/inventory_window_ids.h"
 #include "objects/pet_mode_rules_port.h"
 #include "stage/item_use_sends.h"
 #include "stage/my_stage.h"
@@ -101,7 +102,7 @@ void OpenPocketListItem(int32_t cell) {
     return;
   }
   if (CGUIDialog* list = FindDialog(kFreeWarpDialogId); list != nullptr && list->visible == 0) {
-    if (CGUIDialog* bag = FindDialog(11000)) bag->OnFocusOut();
+    if (CGUIDialog* bag = FindDialog(kInventoryDialogId)) bag->OnFocusOut();
     list->SetVisible(1);
     list->focus = 1;
   }

@@ -7,6 +7,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/own_limits.h"
@@ -28,7 +29,7 @@ void ReturnShopItem(int32_t cell) {
   const ItemDragRef item = inv.ShopListDragRef;
   const int32_t pocket = item.container;
   if (pocket >= 1 && pocket <= 5)
-    if (CGUIDialog* bag = FindDialog(11000))
+    if (CGUIDialog* bag = FindDialog(kInventoryDialogId))
       if (CGUIRadioButton* radio = bag->GetRadioButton(11000 + static_cast<uint32_t>(pocket)))
         bag->SendEvent(kGuiEventClicked, 1, radio);
   const int32_t slots = std::min(GetPocketSlotCount(pocket), kPocketSlots);

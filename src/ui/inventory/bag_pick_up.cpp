@@ -1,9 +1,11 @@
 #include "ui/inventory/bag_pick_up.h"
 
+#include "gui/create_chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/shop_window_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -26,7 +28,7 @@ bool BagPickUp(CGUIInvenListBox& list) {
     return false;
   }
   if (HeldSlotContent.id > 0) HeldSlotContent = SlotDragRef{0, 0, 0};
-  if (k == 4 && Visible(71490)) {
+  if (k == 4 && Visible(kCreateChatRoomDialogId)) {
     Notice(1010194, 255, 50, 50, 1000);
     HeldItemRef.Clear();
     return false;
@@ -48,7 +50,7 @@ bool BagPickUp(CGUIInvenListBox& list) {
     Notice(1074128, 255, 0, 0, 1000);
   } else if (k == 3 && Visible(kCashShoutDialogId)) {
     Notice(1074432, 255, 0, 0, 1000);
-  } else if (Visible(24321)) {
+  } else if (Visible(kAllStateDownDialogId)) {
     Notice(1131010, 255, 0, 0, 1000);
   } else if (k == 5 && state != nullptr && cell == state->Pockets().SummonedPetCell) {
     return false;

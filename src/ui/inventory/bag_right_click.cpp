@@ -16,6 +16,8 @@
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/remote_npc_service_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
@@ -103,13 +105,14 @@ bool SoulForm() {
 
 // The input window (18600) opened for a pocket-5 cell with its prompt.
 void OpenInputWindow(int32_t cell, int32_t prompt) {
-  CGUIDialog* input = FindDialog(18600);
+  CGUIDialog* input = FindDialog(kSmallInputDialogId);
   if (input == nullptr) return;
-  CGUIIMEEditBox* edit = input->GetIMEEditBox(18602);
+  CGUIIMEEditBox* edit = input->GetIMEEditBox(kSmallInputEntry);
   if (edit != nullptr) edit->buffer.Clear();
   input->gameValues[0] = cell;
   CGUIDialog::ClearFocus();
-  if (CGUIStatic* text = input->GetStatic(18601)) text->SetTextNoResize(StringText(prompt));
+  if (CGUIStatic* text = input->GetStatic(kSmallInputPrompt))
+    text->SetTextNoResize(StringText(prompt));
   input->SetVisible(1);
   if (edit != nullptr) {
     edit->maxBytes = 12;
@@ -210,7 +213,7 @@ void Pocket4(int32_t cell, int32_t id) {
     if (theme == 101 || theme == 102 || (theme == 100 && stage == 42))
       return Notice(1010195, 255, 0, 0, 1000);
     if (Visible(kParcelServiceDialogId)) return Box(1010194);
-    if (CGUIDialog* window = FindDialog(30016)) window->SetVisible(1);
+    if (CGUIDialog* window = FindDialog(kRemoteNpcServiceDialogId)) window->SetVisible(1);
     return;
   }
   if (id > 8996000 && id < 8996999) {

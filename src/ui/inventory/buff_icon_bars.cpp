@@ -7,6 +7,7 @@
 #include "gamedata/item_id_rules.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/hud_bar_ids.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
@@ -24,12 +25,12 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr int32_t kFirstPassiveIcon = 18611;
-constexpr int32_t kLastPassiveIcon = 18616;
-constexpr int32_t kFirstBuffCell = 18622;
-constexpr int32_t kLastBuffCell = 18648;
-constexpr int32_t kFirstSkillBuffCell = 32101;
-constexpr int32_t kLastSkillBuffCell = 32110;
+constexpr int32_t kFirstPassiveIcon = kSkillIconStripFirstCell;
+constexpr int32_t kLastPassiveIcon = kSkillIconStripLastDrawnCell;
+constexpr int32_t kFirstBuffCell = kBuffBarFirstCell;
+constexpr int32_t kLastBuffCell = kBuffBarLastCell;
+constexpr int32_t kFirstSkillBuffCell = kSkillBuffBarFirstCell;
+constexpr int32_t kLastSkillBuffCell = kSkillBuffBarLastCell;
 
 // The stage keeps the times by bar position + 1.
 int32_t BuffCellTime(int32_t cellId) {

@@ -11,6 +11,7 @@
 #include "gui/feature_window_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
 #include "objects/my_player_object.h"
@@ -229,7 +230,7 @@ bool InvenListBoxDoubleClick(CGUIInvenListBox& list, int32_t x, int32_t y) {
   }
   list.pressedCell = HitTestCell(list, x, y, false);
   const uint8_t tab = list.GetSelectedBagTab();
-  if (list.dialog != nullptr && list.dialog->id == 11000 && tab < 5 &&
+  if (list.dialog != nullptr && list.dialog->id == kInventoryDialogId && tab < 5 &&
       (Visible(800000) || Visible(kTorvaMixtureDialogId) || Visible(kEquipRefineDialogId) ||
        Visible(kUpgradeItemDialogId))) {
     const ItemData r = BagRecord(tab + 1, list.pressedCell);

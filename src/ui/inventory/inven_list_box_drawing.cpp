@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -159,7 +160,7 @@ void DrawBag(CGUIInvenListBox& list) {
       list.scrollBar.position * list.cellHeight > 0 ? list.scrollBar.position : 0;
   const InventorySprites& sprites = GetInventorySprites();
   const bool targets = ItemTargetOpen();
-  const bool warehouseAndBag = Visible(kStorageDialogId) && Visible(11000);
+  const bool warehouseAndBag = Visible(kStorageDialogId) && Visible(kInventoryDialogId);
   const auto& pocket = state->Pockets().pockets[static_cast<size_t>(tab)];
   int32_t drawn = 0;
   for (int32_t index = first; index < end && drawn < shownCells; ++index, ++drawn) {
@@ -208,7 +209,7 @@ void DrawBag(CGUIInvenListBox& list) {
     if (n >= 3) DrawCount(r.Count, x + 1, y + 1);
     if (const int32_t mark = CornerMark(r); mark != 0) DrawMini(mark, x + 23, y + 23);
     if (n <= 2 && HoverItemPos.kind == n && HoverItemPos.index == index &&
-        HoverItemPos.owner == 11000 && r.OptionWords[0] > 0 && sprites.socket)
+        HoverItemPos.owner == kInventoryDialogId && r.OptionWords[0] > 0 && sprites.socket)
       sprites.socket->DrawFrameCentered(
           ClassifyItemIdRange(static_cast<uint32_t>(r.OptionWords[0])), x + list.cellWidth / 2,
           y + list.cellHeight / 2);
@@ -219,8 +220,8 @@ void DrawBag(CGUIInvenListBox& list) {
       sprites.lookMark->DrawFrame(0, x + 23, y + 23);
     if (n == 3) PocketCooldown(r.itemId, x, y);
   }
-  if (CGUIDialog* bag = FindDialog(11000))
-    if (CGUIButton* expand = bag->GetButton(11048))
+  if (CGUIDialog* bag = FindDialog(kInventoryDialogId))
+    if (CGUIButton* expand = bag->GetButton(kInventoryExtendButton))
       expand->visible = list.scrollBar.position > extension && extension < 8 ? 1 : 0;
 }
 
@@ -401,7 +402,7 @@ void RenderInvenListBox(CGUIInvenListBox& list) {
     list.scrollBar.Cap();
     list.scrollBar.UpdateThumbRect();
   }
-  if (list.id == 11007)
+  if (list.id == kInventoryGrid)
     DrawBag(list);
   else if (list.id == kStorageGrid)
     DrawWarehouse(list);

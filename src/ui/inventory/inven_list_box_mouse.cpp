@@ -4,14 +4,17 @@
 
 #include "gamedata/item_box_contents.h"
 #include "gamedata/shared_lookups.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
+#include "gui/parcel_search_ids.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
 #include "stage/my_stage.h"
@@ -86,7 +89,7 @@ bool EmptyAuctionSellCell() {
 bool PassesPreChecks(CGUIInvenListBox& list, bool& result) {
   result = false;
   const uint8_t tab = list.GetSelectedBagTab();
-  const bool bag = list.dialog != nullptr && list.dialog->id == 11000 && tab < 5;
+  const bool bag = list.dialog != nullptr && list.dialog->id == kInventoryDialogId && tab < 5;
   if (Visible(kCashBuyDialogId)) return false;
   // A request of the item-process window still waits for its answer.
   if (Visible(800000) && GetItemRequestFlag() != 0 && AnyProcessCell()) {
@@ -112,7 +115,7 @@ bool PassesPreChecks(CGUIInvenListBox& list, bool& result) {
     if (Visible(800000) && Inventory().PendingItemRef.itemId > 0 && OwnerTabThreeChecked(list))
       return true;
   }
-  if (Visible(37770)) {
+  if (Visible(kFollowingDialogId)) {
     Box(1010194);
     result = Refuse();
     return false;
@@ -176,7 +179,7 @@ bool Press(CGUIInvenListBox& list, uint32_t message) {
   if (list.id == kCashStorageList || list.id == kCashStorageGiftList)
     return RegistrationGridPress(list);
   if (list.id == kLookChangeList) return ItemChoiceListPress(list);
-  if (list.id == 71612) return BeautyShopListPress(list);
+  if (list.id == kBeautyShopLooksList) return BeautyShopListPress(list);
   if (list.id != kBagList) return false;
   // A pocket item on the third tab shows its nine items beside the bag; the press goes on.
   if (message == WM_LBUTTONDOWN && !Visible(kStorageDialogId) && OwnerTabThreeChecked(list) &&

@@ -17,6 +17,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/personal_shop_ids.h"
@@ -170,7 +171,7 @@ void SwitchBagTab(CGUIInvenListBox& list, int32_t pocket) {
 }
 
 void SelectBagTab(uint32_t radioId) {
-  if (CGUIDialog* bag = FindDialog(11000))
+  if (CGUIDialog* bag = FindDialog(kInventoryDialogId))
     if (CGUIRadioButton* radio = bag->GetRadioButton(radioId))
       bag->SendEvent(kGuiEventClicked, 1, radio);
 }

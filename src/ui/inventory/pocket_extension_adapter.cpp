@@ -3,12 +3,13 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/inventory_window_ids.h"
 
 namespace vaelmoor {
 
 int32_t PocketExtensionAdapter::ExtensionCount(int32_t pocket) {
   if (pocket < 1 || pocket > CGUIInvenListBox::kPocketCount) return -1;
-  CGUIDialog* bag = FindDialog(11000);
+  CGUIDialog* bag = FindDialog(kInventoryDialogId);
   auto* list = bag != nullptr
                    ? static_cast<CGUIInvenListBox*>(bag->GetControl(11007, kGuiInvenListBox))
                    : nullptr;

@@ -6,6 +6,7 @@
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
@@ -138,12 +139,12 @@ bool BeautyShopListPress(CGUIInvenListBox& list) {
   }
   ItemData& record = state->Pockets().itemAreaB[static_cast<size_t>(cell)];
   const int32_t id = record.itemId;
-  if (CGUIDialog* shop = FindDialog(71605)) {
-    if (CGUIStatic* name = shop->GetStatic(71607)) {
+  if (CGUIDialog* shop = FindDialog(kBeautyShopDialogId)) {
+    if (CGUIStatic* name = shop->GetStatic(kBeautyShopLookName)) {
       const char16_t* text = GetItemDatabase().GetItemName(id);
       name->SetTextNoResize(text != nullptr ? text : u"");
     }
-    if (CGUIStatic* count = shop->GetStatic(71608))
+    if (CGUIStatic* count = shop->GetStatic(kBeautyShopLookPrice))
       count->SetTextNoResize(FormatW(u"%d", static_cast<int32_t>(record.Count)).c_str());
   }
   record.ValueA = cell;

@@ -3,6 +3,7 @@
 #include "gamedata/item_database.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "gui/parcel_search_ids.h"
 #include "resources/sprite.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
@@ -28,7 +29,7 @@ void RenderShoutItemCell(CGUISlot& slot) {
     sprites.property->DrawFrame(r.OptionBytes[15] - 1, p.left + 1, p.top + 1);
   }
   if (HoverItemPos.kind == slot.SourceList && HoverItemPos.index == slot.SourceIndex &&
-      HoverItemPos.owner == 24305)
+      HoverItemPos.owner == kSanginShoutDialogId)
     DrawSlotGemMark(p, r);
   if (r.LookItemId > 0 && sprites.lookMark) sprites.lookMark->DrawFrame(0, p.left + 23, p.top + 23);
 }

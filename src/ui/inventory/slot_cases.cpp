@@ -3,8 +3,11 @@
 #include <array>
 
 #include "gui/cash_buy_ids.h"
+#include "gui/energy_orb_panel_ids.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/item_processing_ids.h"
 #include "gui/item_work_ids.h"
+#include "gui/parcel_search_ids.h"
 #include "scripting/item_quest_window.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
@@ -59,17 +62,20 @@ constexpr std::array kCases = {
     SlotCase{18409, 18409, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick, nullptr,
              &SharedSlotHover},
     SlotCase{18511, 18511, &RenderPetItemCell, nullptr, nullptr, nullptr},
-    SlotCase{18611, 18616, &RenderPassiveSkillIcon, nullptr, nullptr, &SkillIconHover},
-    SlotCase{18622, 18648, &RenderBuffBarCell, nullptr, nullptr, nullptr},
-    SlotCase{18670, 18670, &RenderOrbCell, &OrbCellLeftClick, nullptr, &CellItemHover},
+    SlotCase{kSkillIconStripFirstCell, kSkillIconStripLastDrawnCell, &RenderPassiveSkillIcon,
+             nullptr, nullptr, &SkillIconHover},
+    SlotCase{kBuffBarFirstCell, kBuffBarLastCell, &RenderBuffBarCell, nullptr, nullptr, nullptr},
+    SlotCase{kOrbSlotCell, kOrbSlotCell, &RenderOrbCell, &OrbCellLeftClick, nullptr,
+             &CellItemHover},
     SlotCase{kQuickSlotFirstCell, kQuickSlotLastCell, &RenderQuickSlotBarCell,
              &QuickSlotBarLeftClick, nullptr, &SharedSlotHover},
     SlotCase{19030, 19038, &RenderPocketInfoCell, nullptr, nullptr, nullptr},
-    SlotCase{24309, 24309, &RenderShoutItemCell, &ShoutItemCellLeftClick, nullptr,
-             &SharedSlotHover},
+    SlotCase{kSanginShoutItemCell, kSanginShoutItemCell, &RenderShoutItemCell,
+             &ShoutItemCellLeftClick, nullptr, &SharedSlotHover},
     SlotCase{30097, 30104, &RenderAutoHuntSkillCell, &AutoHuntSkillCellClick,
              &AutoHuntSkillCellRightClick, nullptr},
-    SlotCase{32101, 32110, &RenderSkillBuffCell, nullptr, nullptr, nullptr},
+    SlotCase{kSkillBuffBarFirstCell, kSkillBuffBarLastCell, &RenderSkillBuffCell, nullptr, nullptr,
+             nullptr},
     SlotCase{kHellDungeonFirstCell, kHellDungeonSecondCell, &RenderDungeonRewardCell, nullptr,
              nullptr, nullptr},
     SlotCase{60006, 60191, nullptr, &KeyConfigLeftClick, &KeyConfigRightClick, nullptr},

@@ -1,5 +1,6 @@
 #include "ui/inventory/slot_hover.h"
 
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
@@ -72,7 +73,7 @@ void CellItemHover(CGUISlot& slot) {
   HoverItemPos.kind = static_cast<int16_t>(slot.SourceList);
   HoverItemPos.index = static_cast<int16_t>(slot.SourceIndex);
   HoverItemPos.owner = slot.ContentId;
-  if (slot.id == 18670) slot.mouseOver = 1;
+  if (slot.id == kOrbSlotCell) slot.mouseOver = 1;
 }
 
 void FilledCellHover(CGUISlot& slot) {

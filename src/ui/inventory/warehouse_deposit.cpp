@@ -4,12 +4,14 @@
 
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_database.h"
+#include "gui/create_chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/shop_window_ids.h"
 #include "platform/format.h"
 #include "platform/window_messages.h"
@@ -133,7 +135,7 @@ bool Choose(CGUIInvenListBox& list, bool& result) {
   }
   if (HeldSlotContent.id > 0) HeldSlotContent = SlotDragRef{0, 0, 0};
   const MyInfoState* state = OwnState();
-  if (k == 4 && Visible(71490)) {
+  if (k == 4 && Visible(kCreateChatRoomDialogId)) {
     Notice(1010194, 255, 50, 50, 1000);
     ClearChoice();
     result = false;
@@ -155,7 +157,7 @@ bool Choose(CGUIInvenListBox& list, bool& result) {
     Notice(1074128, 255, 0, 0, 1000);
   } else if (k == 3 && Visible(kCashShoutDialogId)) {
     Notice(1074432, 255, 0, 0, 1000);
-  } else if (Visible(24321)) {
+  } else if (Visible(kAllStateDownDialogId)) {
     Notice(1131010, 255, 0, 0, 1000);
   } else if (k == 5 && state != nullptr && cell == state->Pockets().SummonedPetCell) {
   } else {

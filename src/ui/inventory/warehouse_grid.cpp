@@ -8,6 +8,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "platform/format.h"
 #include "platform/window_messages.h"
@@ -54,7 +55,7 @@ int32_t PocketFullText(int32_t pocket) {
 // The checked bag tab 1-5 when the press came to the warehouse window, else -1.
 int32_t ReceivingBagTab() {
   if (ActiveDialog == nullptr || ActiveDialog->id != kStorageDialogId) return -1;
-  CGUIDialog* bag = FindDialog(11000);
+  CGUIDialog* bag = FindDialog(kInventoryDialogId);
   for (int32_t p = 1; p <= 5 && bag != nullptr; ++p)
     if (CGUIRadioButton* radio = bag->GetRadioButton(11000 + static_cast<uint32_t>(p));
         radio != nullptr && radio->checked)

@@ -9,6 +9,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/item_processing_ids.h"
+#include "gui/parcel_search_ids.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -57,7 +58,10 @@ const InUseRow kInUse[] = {
      kEnchantRepairDialogId,
      {kEnchantRepairCell},
      false},
-    {[] { return Visible(24305); }, 24305, {24309}, false},
+    {[] { return Visible(kSanginShoutDialogId); },
+     kSanginShoutDialogId,
+     {kSanginShoutItemCell},
+     false},
     {[] { return ItemProcessModes({500007}); }, 800000, {800001, 800002}, true},
     {[] {
        return ItemProcessModes({500009, 500061});

@@ -6,6 +6,7 @@
 #include "device/auto_hunt_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
+#include "gui/hud_bar_ids.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
@@ -125,7 +126,7 @@ void CharacterHudCases::Draw(CGUIStatic& control) {
       DrawStaticText(p.x, p.y, text, 0x11001, 0xFFFFFFFFu);
       break;
     }
-    case 20151:
+    case kExpBarGauge:
       DrawExpBar(control, *s);
       break;
     default:
@@ -136,7 +137,7 @@ void CharacterHudCases::Draw(CGUIStatic& control) {
 void CharacterHudCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(kCharacterInfoHpGauge, kCharacterInfoExpGauge, *this);
   for (uint32_t id :
-       std::initializer_list<uint32_t>{kCharacterInfoLevel, kCharacterInfoAlbumStrip, 20151u})
+       std::initializer_list<uint32_t>{kCharacterInfoLevel, kCharacterInfoAlbumStrip, kExpBarGauge})
     table.draws.Register(id, *this);
 }
 

@@ -9,6 +9,7 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_reset_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor {
@@ -96,8 +97,8 @@ constexpr TableCaption kTableCaptions[] = {
     {24314, F::kWideDescription, 1140264},
     {24349, F::kGuideDescription, 1140262},
     {24352, F::kGuideDescription, 1140263},
-    {29306, F::kGreenLeft, 1015139},
-    {29307, F::kWhiteDescription, 1140266},
+    {kEvent2Title, F::kGreenLeft, 1015139},
+    {kEvent2Text, F::kWhiteDescription, 1140266},
 };
 
 constexpr uint32_t kWrappedOwnTexts[] = {14907,

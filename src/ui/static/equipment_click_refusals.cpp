@@ -12,6 +12,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/parcel_search_ids.h"
 #include "objects/my_player_object.h"
 #include "scripting/script_event_state_port.h"
 #include "skills/feature_events_port.h"
@@ -113,7 +114,8 @@ std::optional<EquipRefusal> RefuseBeforePickUp(const MyInfoState& s) {
   const StageState& stage = GetStageState();
   if (GetFeatureWindowPort().RuntimeQuestActive())
     return Notice(1010195, 255, 50, 50, 1600, EquipRefusal::kStop);
-  if (ShownDialog(24321) != nullptr) return Notice(1131010, 255, 0, 0, 1000, EquipRefusal::kStop);
+  if (ShownDialog(kAllStateDownDialogId) != nullptr)
+    return Notice(1131010, 255, 0, 0, 1000, EquipRefusal::kStop);
   if (stage.CurrentTheme == 100 && stage.CurrentStage == 42)
     return Notice(1010195, 255, 50, 50, 1000, EquipRefusal::kStop);
   if (const jObject_MyPlayer* player = LocalPlayer();
@@ -207,11 +209,11 @@ std::optional<EquipRefusal> RefuseBeforeSend() {
   }
   const CGUIDialog* d70409 = ShownDialog(kEnchantRepairDialogId);
   const CGUIDialog* d70385 = ShownDialog(kTorvaMixtureDialogId);
-  const CGUIDialog* d24305 = ShownDialog(24305);
+  const CGUIDialog* d24305 = ShownDialog(kSanginShoutDialogId);
   if ((d70409 != nullptr && SlotHoldsHeld(*d70409, kEnchantRepairCell)) ||
       (d70385 != nullptr &&
        AnySlotHoldsHeld(*d70385, {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell})) ||
-      (d24305 != nullptr && SlotHoldsHeld(*d24305, 24309)))
+      (d24305 != nullptr && SlotHoldsHeld(*d24305, kSanginShoutItemCell)))
     return Notice(1074335, 255, 50, 50, 1600, EquipRefusal::kStop);
   return std::nullopt;
 }

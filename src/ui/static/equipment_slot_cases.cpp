@@ -9,6 +9,7 @@
 #include "gamedata/shared_lookups.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/tooltip_state.h"
 #include "resources/resource_id_maps.h"
@@ -160,7 +161,7 @@ void DrawSocketSteps(const Member& m, const ItemData& item, ScreenPoint p) {
     if (socketed > 0) SpriteSlot(676).DrawFrameCentered(group, p.x + 18, p.y + 18);
   }
   if (ItemTooltipTarget.index.first == 0 && ItemTooltipTarget.index.second == m.slot &&
-      ItemTooltipTarget.controlId == 11000 && socketed > 0)
+      ItemTooltipTarget.controlId == kInventoryDialogId && socketed > 0)
     SpriteSlot(676).DrawFrameCentered(group, p.x + 18, p.y + 18);
 }
 

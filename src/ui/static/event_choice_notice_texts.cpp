@@ -5,6 +5,7 @@
 #include "gui/alliance_battle_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_static.h"
+#include "gui/parcel_search_ids.h"
 #include "resources/text_renderer.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/guild_dialogs.h"
@@ -112,7 +113,7 @@ void EventChoiceNoticeTexts::Draw(CGUIStatic& control) {
     case kGuildRelationPrompt:
       SelectStaticFont(0);
       return DrawOwnTextInFontHeight(control, 0x1);
-    case 37772:
+    case kFollowingLabel:
       DrawOwnTextInFontHeight(control, 0x10001);
       if (CTextRenderer* r = StaticTextRenderer()) r->Flush();
       return;

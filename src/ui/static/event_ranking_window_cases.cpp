@@ -8,6 +8,8 @@
 #include "gui/event_league_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
+#include "gui/ranking_event_ids.h"
+#include "gui/tutorial_window_ids.h"
 #include "objects/player_object.h"
 #include "platform/format.h"
 #include "platform/wide_text.h"
@@ -163,7 +165,7 @@ void RankDrawSpecialAvatar(const CGUIStatic& control) {
 // The equipment position each special-stage icon shows; -1 for an id without one.
 int32_t RankSpecialEquipmentPosition(uint32_t id) {
   switch (id) {
-    case 100008:
+    case kTutorialInventoryFirstEquipCell:
       return 6;
     case 100009:
       return 3;
@@ -187,7 +189,7 @@ int32_t RankSpecialEquipmentPosition(uint32_t id) {
       return 12;
     case 100021:
       return 13;
-    case 100022:
+    case kTutorialInventoryLastEquipCell:
       return 15;
     default:
       return -1;
@@ -251,7 +253,8 @@ void EventRankingWindowCases::Draw(CGUIStatic& control) {
   if (RankDrawRankTexts(control)) return;
   const uint32_t id = control.id;
   if (RankIn(id, 800125, 800134)) return RankDrawSignedNumber(control);
-  if (RankIn(id, 100008, 100022)) return RankDrawSpecialEquipment(control);
+  if (RankIn(id, kTutorialInventoryFirstEquipCell, kTutorialInventoryLastEquipCell))
+    return RankDrawSpecialEquipment(control);
   switch (id) {
     case 71122:
       return RankDrawQuizDigitsA(control);
@@ -270,9 +273,9 @@ void EventRankingWindowCases::Draw(CGUIStatic& control) {
       return RankDrawDonateBar(control);
     case kEventTagGauge:
       return RankDrawPointGauge(control);
-    case 71635:
+    case kRankingEventOwnScore:
       return RankDrawRankingFigure(control);
-    case 71636:
+    case kRankingEventOwnPlace:
       SelectStaticFont(0);
       if (WToI(control.text) > 0) RankOwnText(control, -20, 0, 0x11001);
       return;
@@ -288,7 +291,7 @@ void EventRankingWindowCases::Draw(CGUIStatic& control) {
     case kYutNoriResultName:
       SelectStaticFont(0);
       return RankOwnText(control, 100, -86, 0x1001);
-    case 100024:
+    case kTutorialInventoryFigure:
       return RankDrawSpecialAvatar(control);
     default:
       return;
@@ -299,20 +302,20 @@ void EventRankingWindowCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(71122, 71124, *this);
   table.RegisterDraws(71126, 71130, *this);
   table.RegisterDraws(71133, 71142, *this);
-  table.RegisterDraws(71635, 71636, *this);
+  table.RegisterDraws(kRankingEventOwnScore, kRankingEventOwnPlace, *this);
   table.RegisterDraws(kYutNoriServerCount, kYutNoriResultName, *this);
   table.RegisterDraws(71702, 71709, *this);
   table.RegisterDraws(71714, 71721, *this);
   table.RegisterDraws(71906, 71911, *this);
   table.RegisterDraws(kEventDonationProgress, kEventDonationDate, *this);
-  table.RegisterDraws(100008, 100014, *this);
+  table.RegisterDraws(kTutorialInventoryFirstEquipCell, 100014, *this);
   table.RegisterDraws(100016, 100019, *this);
-  table.RegisterDraws(100021, 100022, *this);
+  table.RegisterDraws(100021, kTutorialInventoryLastEquipCell, *this);
   table.RegisterDraws(800125, 800134, *this);
   table.RegisterDraws(800136, 800138, *this);
-  for (uint32_t id :
-       std::initializer_list<uint32_t>{71086u, kEventComebackDate, 71732u, kEventDonationCount,
-                                       kEventLevel, kEventTagGauge, 100024u, 800122u})
+  for (uint32_t id : std::initializer_list<uint32_t>{
+           71086u, kEventComebackDate, 71732u, kEventDonationCount, kEventLevel, kEventTagGauge,
+           kTutorialInventoryFigure, 800122u})
     table.draws.Register(id, *this);
 }
 

@@ -7,6 +7,7 @@
 #include "gamedata/item_id_rules.h"
 #include "gamedata/text_routines.h"
 #include "gui/button_drawing.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
 #include "objects/game_object.h"
@@ -279,13 +280,13 @@ void EventDrawResultWindows(CGUIStatic& control) {
 
 void EventWindowCases::Draw(CGUIStatic& control) {
   switch (control.id) {
-    case 70821:
+    case kEnergyBlastGauge:
       return EventDrawEnergyGauge(control);
-    case 70822:
+    case kEnergyBlastIcon:
       return EventDrawEnergyIcon(control);
-    case 70823:
-    case 70824:
-    case 70825:
+    case kEnergyBlastFirstChargeMark:
+    case kEnergyBlastSecondChargeMark:
+    case kEnergyBlastLastChargeMark:
       return EventDrawChargeMark(control);
     case 70668:
     case 70675:
@@ -301,7 +302,7 @@ void EventWindowCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(kFactionWarResultPicture, kFactionWarResultBonus2, *this);
   table.RegisterDraws(70804, 70806, *this);
   table.RegisterDraws(70813, 70816, *this);
-  table.RegisterDraws(70821, 70825, *this);
+  table.RegisterDraws(kEnergyBlastGauge, kEnergyBlastLastChargeMark, *this);
   table.RegisterDraws(70839, 70850, *this);
   table.RegisterDraws(70853, 70857, *this);
   table.RegisterDraws(70865, 70874, *this);

@@ -4,6 +4,7 @@
 #include "field/game_clock.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
+#include "gui/quest_timer_ids.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
 #include "state/my_info_state.h"
@@ -59,12 +60,12 @@ void DrawRunTimer(const CGUIStatic& control) {
 
 void GameClockStatics::Draw(CGUIStatic& control) {
   if (control.id == 49052) return DrawGameClock(control);
-  if (control.id == 49083) return DrawRunTimer(control);
+  if (control.id == kRunTimeTimer) return DrawRunTimer(control);
 }
 
 void GameClockStatics::Register(StaticCaseTable& table) {
   table.draws.Register(49052, *this);
-  table.draws.Register(49083, *this);
+  table.draws.Register(kRunTimeTimer, *this);
 }
 
 }  // namespace vaelmoor

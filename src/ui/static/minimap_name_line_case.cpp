@@ -5,6 +5,7 @@
 
 #include "gamedata/startup_data.h"
 #include "gui/gui_static.h"
+#include "gui/minimap_ids.h"
 #include "resources/text_renderer.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
@@ -70,7 +71,7 @@ void MinimapNameLineCase::Draw(CGUIStatic& control) {
 }
 
 void MinimapNameLineCase::Register(StaticCaseTable& table) {
-  table.draws.Register(28004, *this);
+  table.draws.Register(kMinimapNameLine, *this);
 }
 
 }  // namespace vaelmoor

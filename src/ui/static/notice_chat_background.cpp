@@ -8,6 +8,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "gui/system_dialog_ids.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "stage/stage_state.h"
@@ -22,21 +23,20 @@ namespace vaelmoor {
 namespace {
 namespace notice_chat {
 
-constexpr uint32_t kNoticeTab = 19403;
-constexpr uint32_t kNoticePanel = 19401;
 constexpr int32_t kFullAlpha = 180;
 constexpr int32_t kFadeStep = 5;
 
 bool NoticeHovered() {
   const CGUIControl* hovered = GUIHoverControl;
-  return hovered != nullptr && (hovered->id == kNoticeTab || hovered->id == kNoticePanel);
+  return hovered != nullptr &&
+         (hovered->id == kGameInfoTabFoldTab || hovered->id == kGameInfoTabPanel);
 }
 
 void DrawTab(CGUIStatic& tab) {
   uint32_t colour = 0x00FFFFFFu;
   if (GUIDialog19400Dragging != 0 || NoticeHovered()) colour = 0xFFFFFFFFu;
   CGUIControl* panel =
-      tab.dialog != nullptr ? tab.dialog->GetControl(kNoticePanel, kGuiStatic) : nullptr;
+      tab.dialog != nullptr ? tab.dialog->GetControl(kGameInfoTabPanel, kGuiStatic) : nullptr;
   StaticContentState& ui = GetStaticContentState();
   if (ui.NoticeTabToggleRequest != 0) {
     if (panel != nullptr) panel->visible = panel->visible != 0 ? 0 : 1;
@@ -73,7 +73,7 @@ void DrawPanel(CGUIStatic& panel) {
   if (d == nullptr) return;
   const uint32_t colour =
       NoticeHovered() || GUIDialog19400Dragging != 0 ? 0x96000000u : 0x00000000u;
-  const CGUIControl* tab = d->GetControl(kNoticeTab, kGuiStatic);
+  const CGUIControl* tab = d->GetControl(kGameInfoTabFoldTab, kGuiStatic);
   const int32_t tabHeight = tab != nullptr ? tab->height : 0;
   if (panel.sprite != nullptr) {
     const ScreenPoint p = ControlPoint(panel);
@@ -128,9 +128,9 @@ int32_t NextChatBackgroundAlpha(int32_t alpha, bool chatShown, bool hovered) {
 
 void NoticeChatBackground::Draw(CGUIStatic& control) {
   switch (control.id) {
-    case notice_chat::kNoticeTab:
+    case kGameInfoTabFoldTab:
       return notice_chat::DrawTab(control);
-    case notice_chat::kNoticePanel:
+    case kGameInfoTabPanel:
       return notice_chat::DrawPanel(control);
     case kChatListFrame:
       return notice_chat::DrawChatBackground(control);

@@ -5,6 +5,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/quest_timer_ids.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
 #include "scripting/item_quest_window.h"
@@ -137,7 +138,7 @@ void QuestRewardCases::Draw(CGUIStatic& control) {
     case kNpcSayRewards:
       DrawRewards(control);
       break;
-    case 16012:
+    case kQuestTimeTimer:
       DrawDigitTimer(control);
       break;
     case kItemQuestTimeLine:
@@ -151,7 +152,8 @@ void QuestRewardCases::Draw(CGUIStatic& control) {
 
 void QuestRewardCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(kItemQuestName, kItemQuestAmounts, *this);
-  for (uint32_t id : {16012u, uint32_t{kNpcSayRewards}, uint32_t{kItemQuestHint}})
+  for (uint32_t id :
+       {uint32_t{kQuestTimeTimer}, uint32_t{kNpcSayRewards}, uint32_t{kItemQuestHint}})
     table.draws.Register(id, *this);
 }
 

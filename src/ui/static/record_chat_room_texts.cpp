@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "core/app_globals.h"
+#include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
+#include "gui/create_chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
@@ -29,8 +31,6 @@ namespace {
 
 constexpr int32_t kRecordDigitSlot = 717;
 constexpr int32_t kChatRoomSpriteSlot = 95;
-constexpr uint32_t kCreateRoomWindow = 71490;
-constexpr uint32_t kCreateRoomTitleBox = 71493;
 
 // The offset of a record window row's text from P, by its column's first id.
 struct RecordColumn {
@@ -79,8 +79,8 @@ void DrawRecordRow(CGUIStatic& control, const RecordColumn& column) {
 }
 
 void DrawEmptyTitleCover(const CGUIStatic& control) {
-  CGUIDialog* form = FindDialog(kCreateRoomWindow);
-  CGUIIMEEditBox* box = form != nullptr ? form->GetIMEEditBox(kCreateRoomTitleBox) : nullptr;
+  CGUIDialog* form = FindDialog(kCreateChatRoomDialogId);
+  CGUIIMEEditBox* box = form != nullptr ? form->GetIMEEditBox(kCreateChatRoomPasswordBox) : nullptr;
   if (box == nullptr || GUIFocusControl == box || box->buffer.GetLength() != 0) return;
   const ScreenPoint p = ControlPoint(control);
   FillRect(p.x, p.y, 119, 16, 0xFFC8C8C8u);
@@ -148,18 +148,18 @@ void DrawOwnName(const CGUIStatic& control) {
 void RecordChatRoomTexts::Draw(CGUIStatic& control) {
   const ScreenPoint p = ControlPoint(control);
   switch (control.id) {
-    case 71492:
+    case kCreateChatRoomMemberCount:
       SelectStaticFont(0);
       DrawStaticText(p.x, p.y, control.text, 0x1, 0xFFFFFFFFu);
       return;
-    case 71505:
+    case kCreateChatRoomPasswordCover:
       return DrawEmptyTitleCover(control);
     case kChatRoomTitle:
       SpriteSlot(kChatRoomSpriteSlot).DrawFrame(1, p.x, p.y);
       return;
     case kChatRoomMemberPanel:
       return DrawRoomInformation(control);
-    case 22009:
+    case kChatTargetCaption:
       DrawStaticText(p.x, p.y, control.text, 0x11001, 0xFFFFFFFFu);
       return;
     case 71676:

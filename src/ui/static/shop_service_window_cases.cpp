@@ -6,14 +6,17 @@
 #include "core/app_globals.h"
 #include "core/launch_forms.h"
 #include "gamedata/text_routines.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/button_drawing.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_expand_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/title_nickname_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/format.h"
@@ -98,7 +101,7 @@ void ShopDrawTitleId(const CGUIStatic& control) {
   const int32_t level = AccountLevel.load();
   if (level != 1 && level != 2) return;
   const CGUIListControl* list =
-      control.dialog != nullptr ? control.dialog->GetListControl(800101) : nullptr;
+      control.dialog != nullptr ? control.dialog->GetListControl(kTitleNickNameList) : nullptr;
   if (list == nullptr) return;
   const int32_t row = list->GetNextSelectedIndex(-1);
   const auto& titles = GetStaticContentState().OwnedTitleList;
@@ -138,7 +141,7 @@ void ShopServiceWindowCases::Draw(CGUIStatic& control) {
     SelectStaticFont(6);
     return ShopOwnText(control, 0, 0, 0x11001);
   }
-  if (ShopInRange(id, 800103, 800107)) {
+  if (ShopInRange(id, kTitleNickNameBonusText, kTitleNickNameSecondItemText)) {
     SelectStaticFont(6);
     return ShopWrapped(control, 0, 0, 300, 14, 0x11001);
   }
@@ -163,14 +166,14 @@ void ShopServiceWindowCases::Draw(CGUIStatic& control) {
     case kRecommendCashThirdPrice:
       SelectStaticFont(0);
       return ShopWrapped(control, 0, 0, control.width - 5, 15, 0x1001, 0.9f);
-    case 800102:
+    case kTitleNickNamePoints:
       SelectStaticFont(6);
       ShopWrapped(control, 0, -40, 300, 10, 0x110001);
       return ShopDrawTitleId(control);
-    case 71606:
+    case kBeautyShopGuideText:
       SelectStaticFont(0);
       return ShopWrapped(control, 100, 15, 130, 15, 0x11001, 0.9f);
-    case 75022:
+    case kInventoryExpandLabel:
       SelectStaticFont(0);
       return ShopWrapped(control, 0, 0, 180, 15, 0x11001);
     case kUpgradeItemIntro:
@@ -217,7 +220,7 @@ void ShopServiceWindowCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(kGuildBenefitsBuffFirstLine, kGuildBenefitsBuffFootnote, *this);
   table.RegisterDraws(kMasterInfoFirstValue, kMasterInfoFee, *this);
   table.RegisterDraws(kRecommendCashFirstName, kRecommendCashThirdPrice, *this);
-  table.RegisterDraws(800102, 800107, *this);
+  table.RegisterDraws(kTitleNickNamePoints, kTitleNickNameSecondItemText, *this);
   for (uint32_t id : std::initializer_list<uint32_t>{15103u,
                                                      15104u,
                                                      70515u,
@@ -233,9 +236,9 @@ void ShopServiceWindowCases::Register(StaticCaseTable& table) {
                                                      71422u,
                                                      71571u,
                                                      71581u,
-                                                     71606u,
+                                                     kBeautyShopGuideText,
                                                      kEquipRefineHelp,
-                                                     75022u,
+                                                     kInventoryExpandLabel,
                                                      kUpgradeItemIntro,
                                                      kUpgradeItemName,
                                                      kUpgradeItemCost})

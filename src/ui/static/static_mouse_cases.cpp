@@ -11,6 +11,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/tooltip_state.h"
 #include "platform/system_info.h"
 #include "stage/my_stage.h"
@@ -214,7 +215,8 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
     }
     return false;
   }
-  if (mouse.message == 0x204 && id == 19403) GetStaticContentState().NoticeTabToggleRequest = 1;
+  if (mouse.message == 0x204 && id == kGameInfoTabFoldTab)
+    GetStaticContentState().NoticeTabToggleRequest = 1;
   return false;
 }
 
@@ -239,7 +241,8 @@ void StaticMouseCases::Register(StaticCaseTable& table) {
   for (uint32_t id = kPartyMemberRowBackground;
        id <= kPartyMemberRowBackground + 4 * kPartyMemberRowStep; id += kPartyMemberRowStep)
     table.rightDowns.Register(id, *this);
-  for (uint32_t id : {uint32_t{kQuestJournalDescription}, uint32_t{kQuestDescription}, 19403u})
+  for (uint32_t id : {uint32_t{kQuestJournalDescription}, uint32_t{kQuestDescription},
+                      uint32_t{kGameInfoTabFoldTab}})
     table.rightDowns.Register(id, *this);
 }
 

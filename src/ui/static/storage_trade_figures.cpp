@@ -8,6 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/shop_window_ids.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -146,7 +147,7 @@ void StorageTradeFigures::Draw(CGUIStatic& control) {
       return DrawMoney(control, static_cast<int32_t>(s->Trade().tradeMoneyA));
     case kTradeOtherMoney:
       return DrawMoney(control, static_cast<int32_t>(s->Trade().tradeMoneyB));
-    case 24331: {
+    case kAllStateDownTotal: {
       SelectStaticFont(0);
       char16_t text[16] = {};
       FormatToBufferW(text, 16, u"%d", static_cast<int16_t>(s->Stats().statPoints));
@@ -159,8 +160,9 @@ void StorageTradeFigures::Draw(CGUIStatic& control) {
 }
 
 void StorageTradeFigures::Register(StaticCaseTable& table) {
-  for (uint32_t id : std::initializer_list<uint32_t>{
-           24006u, 24016u, kFRResultRanking, kFRResultFigures, 24331u, kMiniGameRoomCaption})
+  for (uint32_t id :
+       std::initializer_list<uint32_t>{24006u, 24016u, kFRResultRanking, kFRResultFigures,
+                                       kAllStateDownTotal, kMiniGameRoomCaption})
     table.draws.Register(id, *this);
   table.RegisterDraws(kTradeOwnName, kTradeOtherMoney, *this);
 }

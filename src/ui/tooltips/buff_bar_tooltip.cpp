@@ -8,6 +8,7 @@
 #include "gamedata/skill_tables.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/hud_bar_ids.h"
 #include "platform/code_page.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
@@ -46,7 +47,7 @@ void MinutesRow(ItemTooltipCall& call, int32_t ticks) {
 }  // namespace
 
 void CItemTooltip::DrawBuffIconTooltip() {
-  if (!IsDialogVisible(18621)) return;
+  if (!IsDialogVisible(kBuffBarDialogId)) return;
   const int32_t mx = TooltipMouseX();
   const int32_t my = TooltipMouseY();
   for (uint32_t id : {11000u, 12000u, 10000u, 71300u, 800000u})

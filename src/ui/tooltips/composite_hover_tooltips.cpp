@@ -8,6 +8,7 @@
 #include "core/code_page_fonts.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
+#include "gui/character_hud_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
@@ -38,7 +39,6 @@ namespace vaelmoor {
 namespace {
 
 // The quick-slot dialog the highlight strips stand beside.
-constexpr uint32_t kStripBesideDialog = 19000;
 // The item ids of the description boxes are this plus the hover id.
 constexpr int32_t kHoverDescriptionItemBase = 8799824;
 // The letter window, its search result list and the first of its seven row statics.
@@ -107,7 +107,7 @@ void CompositeHoverTooltips::DrawOneLineBox(CItemTooltip& record, int32_t textId
 }
 
 void CompositeHoverTooltips::DrawHighlightStrip(CItemTooltip& record, uint32_t hoverId) {
-  const CGUIDialog* bar = FindDialog(kStripBesideDialog);
+  const CGUIDialog* bar = FindDialog(kQuickSlotDialogId);
   if (bar == nullptr) return;
   const int32_t x = hoverId == 20102 ? bar->x + bar->width + 1 : 0;
   const int32_t y = bar->y + (hoverId == 20102 ? 7 : 5);

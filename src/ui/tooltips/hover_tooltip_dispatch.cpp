@@ -10,6 +10,7 @@
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -18,6 +19,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/item_processing_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "objects/musa_window.h"
@@ -411,7 +413,7 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
       chosen.emptyStatic = id;
       return chosen;
     }
-    case 20151:
+    case kExpBarGauge:
       return ExperienceText();
     case MusaWindow::kIcon:
       ReleaseTopDialogFocus();
@@ -486,7 +488,7 @@ void HoverTooltipDispatch::Place(CItemTooltip& record, const CGUIControl& contro
 }
 
 void HoverTooltipDispatch::DrawTailHints(CItemTooltip& record) {
-  const CGUIDialog* board = FindDialog(70820);
+  const CGUIDialog* board = FindDialog(kEnergyBlastDialogId);
   if (board != nullptr && board->visible != 0) {
     const int32_t mx = TooltipMouseX(), my = TooltipMouseY();
     if (mx >= board->x && mx < board->x + board->width && my >= board->y &&

@@ -12,7 +12,10 @@
 #include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/character_hud_ids.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
@@ -22,6 +25,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
 #include "net/messenger_server.h"
@@ -261,10 +265,10 @@ bool AuctionListItem(CItemTooltip& tooltip, ItemTooltipCall& call, uint32_t dial
 // Step 1: the beauty shop's looks list, filled into the own state's 200-entry item block; false
 // when not hovered under the mouse. `draws` false: an entry past the block.
 bool BeautyShopItem(CItemTooltip& tooltip, ItemTooltipCall& call, bool& draws) {
-  if (!IsDialogVisible(71605) || g_pMyInfoState == nullptr) return false;
-  const CGUIDialog* shop = FindDialog(71605);
+  if (!IsDialogVisible(kBeautyShopDialogId) || g_pMyInfoState == nullptr) return false;
+  const CGUIDialog* shop = FindDialog(kBeautyShopDialogId);
   const auto* list = dynamic_cast<const CGUIInvenListBox*>(
-      shop != nullptr ? shop->GetControlById(71612) : nullptr);
+      shop != nullptr ? shop->GetControlById(kBeautyShopLooksList) : nullptr);
   if (list == nullptr || list->hoverCell < 0 || !list->ContainsPoint(GuiMouse.x, GuiMouse.y))
     return false;
   const auto& looks = g_pMyInfoState->Pockets().itemAreaB;
@@ -390,8 +394,8 @@ void ShopListItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t k) {
 
 // Kind 12: the orb window's cell names the item; its charge is the one the own state keeps.
 void OrbCellItem(ItemTooltipCall& call) {
-  const CGUIDialog* orb = FindDialog(18669);
-  const CGUISlot* slot = orb != nullptr ? orb->GetSlot(18670) : nullptr;
+  const CGUIDialog* orb = FindDialog(kOrbSlotDialogId);
+  const CGUISlot* slot = orb != nullptr ? orb->GetSlot(kOrbSlotCell) : nullptr;
   if (slot == nullptr) return;
   call.item.itemId = slot->ContentId;
   if (g_pMyInfoState != nullptr) call.item.ValueA = g_pMyInfoState->Stats().timedValue;
@@ -648,7 +652,7 @@ bool DungeonRewardItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
 
 // The shout panel's item cell (71538 of dialog 70513): the item attached to the shout.
 void ShoutPanelItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
-  if (HoveredSlot(70513, 71538) == nullptr) return;
+  if (HoveredSlot(kShoutItemSlotDialogId, 71538) == nullptr) return;
   const ShoutRecord& r = g_ShoutRecord;
   ItemData& item = call.item;
   item.itemId = r.itemId;
@@ -674,12 +678,12 @@ void ShoutPanelItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
 // The letter item window's cells: the item of the letter shown, received or sent. True when
 // one was hovered, which skips the overlays of the other windows.
 bool LetterItem(ItemTooltipCall& call) {
-  if (!IsDialogVisible(71356)) return false;
-  if (HoveredSlot(71356, 71357) != nullptr) {
+  if (!IsDialogVisible(kShoutItemSlotSecondDialogId)) return false;
+  if (HoveredSlot(kShoutItemSlotSecondDialogId, 71357) != nullptr) {
     call.item = ShownLetterItem(true);
     return true;
   }
-  if (HoveredSlot(71356, 71360) != nullptr) {
+  if (HoveredSlot(kShoutItemSlotSecondDialogId, 71360) != nullptr) {
     call.item = ShownLetterItem(false);
     return true;
   }
@@ -760,7 +764,7 @@ bool MarketListCoversTheMouse() {
   if (!IsDialogVisible(kAuctionBuyDialogId) && !IsDialogVisible(kAuctionSellDialogId) &&
       !IsDialogVisible(kAuctionSearchDialogId))
     return false;
-  const CGUIDialog* dialog = FindDialog(19000);
+  const CGUIDialog* dialog = FindDialog(kQuickSlotDialogId);
   if (dialog == nullptr) return false;
   const int32_t mx = GuiMouse.x;
   const int32_t my = GuiMouse.y;

@@ -6,6 +6,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gui/button_drawing.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_control.h"
 #include "gui/item_drag_state.h"
 #include "state/my_info_state.h"
@@ -92,7 +93,7 @@ void UsableCounterRows(ItemTooltipCall& call, int32_t frame, int32_t label, int3
 
 bool UsableOrbCellHovered() {
   const CGUIControl* hover = GUIHoverControl;
-  return hover != nullptr && hover->id == 18670;
+  return hover != nullptr && hover->id == kOrbSlotCell;
 }
 
 void UsableKindRows(ItemTooltipCall& call, int32_t kind, int32_t value, float duration) {

@@ -132,7 +132,7 @@ TEST_F(LimitedEditionButtonsCaseTest, WithoutAChosenPackageBuyAndGiftOnlyRefuse)
 TEST_F(LimitedEditionButtonsCaseTest, TheDrawReplyShowsARandomPackageUnlessTheSaleIsOver) {
   // The box's reply buttons go with it, so each answer is a fresh box.
   CGUIDialog box;
-  box.id = 31000;
+  box.id = kSystemMessageDialogId;
   const auto answer = [&box, this] {
     box.AddButton(37618, 0, 0, nullptr, 0, 0, nullptr);
     box.SetVisible(1);

@@ -29,6 +29,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
+#include "gui/guild_cafe_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
 #include "gui/notice_lines.h"
@@ -445,7 +446,7 @@ TEST_F(StorageCourierTest, TheOpenCheckRefusesInItsOrder) {
       {"faction zone map", 10, 25, 0, 0, 0, 0, u"T1063038"},
       {"guild war", 1, 5, 0, 0, 2, 0, u"T1061057"},
       {"window 27000", 1, 5, 0, 0, 0, 27000, u"T1110009"},
-      {"window 35400", 1, 5, 0, 0, 0, 35400, u"T1051052"},
+      {"window 35400", 1, 5, 0, 0, 0, kGuildCafeDialogId, u"T1051052"},
       {"kb quiz", 100, 43, 0, 0, 0, 0, u"T1032249"},
   };
   for (const Case& c : cases) {

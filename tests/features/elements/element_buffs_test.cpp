@@ -4,6 +4,7 @@
 
 #include "elements_test_fixture.h"
 #include "field/field_message_registry.h"
+#include "gui/hud_bar_ids.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "support/player_report_sink_fake.h"
 
@@ -14,7 +15,7 @@ class ElementBuffsTest : public ElementsTest {
  protected:
   void SetUp() override {
     ElementsTest::SetUp();
-    dialogs_.Add(18621);
+    dialogs_.Add(kBuffBarDialogId);
     AddBuffItem(8872011, 1.0f);
     AddBuffItem(8872021, 2.5f);
     AddBuffItem(8872031, 3.0f);

@@ -15,6 +15,7 @@
 #include "features/events/chaos_war_status.h"
 #include "features/features_wiring.h"
 #include "gui/gui_manager.h"
+#include "gui/minimap_ids.h"
 #include "gui/system_message.h"
 #include "objects/my_player_object.h"
 #include "state/my_info_state.h"
@@ -177,7 +178,7 @@ TEST_F(ChaosWarDisplayTest, ClickFlowAsksTheEntryOrTheChannelMove) {
   GetMyCharSelect().SetChannelIndex(2);
   War().OnIconClick();
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
-  EXPECT_EQ(RecentSystemMessages()[0].kind, 28008);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, kMinimapChannelQuestion);
   EXPECT_EQ(channels.targets, std::vector<int32_t>{6});
 
   struct Refusal {

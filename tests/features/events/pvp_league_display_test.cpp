@@ -13,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "gui/list_feature_port.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "ui/static/static_content_state.h"
@@ -53,7 +54,11 @@ TEST_F(PvpLeagueDisplayTest, PressAsksTheMoveOffTheLeagueChannelAndTheJoinOrLeav
     int32_t channel, joinKind;
     int32_t kind;  // 0: no box
   };
-  const Case cases[] = {{2, 0, 28008}, {2, 1, 28008}, {5, 0, 70809}, {5, 1, 70885}, {5, 2, 0}};
+  const Case cases[] = {{2, 0, kMinimapChannelQuestion},
+                        {2, 1, kMinimapChannelQuestion},
+                        {5, 0, 70809},
+                        {5, 1, 70885},
+                        {5, 2, 0}};
   for (const Case& c : cases) {
     ClearRecentSystemMessages();
     channels.targets.clear();
@@ -66,7 +71,8 @@ TEST_F(PvpLeagueDisplayTest, PressAsksTheMoveOffTheLeagueChannelAndTheJoinOrLeav
     }
     ASSERT_EQ(RecentSystemMessages().size(), 1u) << c.channel << " " << c.joinKind;
     EXPECT_EQ(RecentSystemMessages()[0].kind, c.kind);
-    EXPECT_EQ(channels.targets, c.kind == 28008 ? std::vector<int32_t>{6} : std::vector<int32_t>{});
+    EXPECT_EQ(channels.targets,
+              c.kind == kMinimapChannelQuestion ? std::vector<int32_t>{6} : std::vector<int32_t>{});
   }
   EXPECT_EQ(RecentSystemMessages().size(), 0u);
 }

@@ -12,6 +12,7 @@
 #include "features/events/tragr_event.h"
 #include "features/features_wiring.h"
 #include "gui/gui_manager.h"
+#include "gui/minimap_ids.h"
 #include "gui/system_message.h"
 #include "objects/my_player_object.h"
 #include "state/my_info_state.h"
@@ -139,7 +140,7 @@ TEST_F(TraGrDisplayTest, ReleaseOnTheIconAsksTheJoinOnItsChannelAndTheMoveElsewh
   GetMyCharSelect().SetChannelIndex(1);
   tragr_->OnJoinIconMouse(0x0202, 0, 0);
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
-  EXPECT_EQ(RecentSystemMessages()[0].kind, 28008);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, kMinimapChannelQuestion);
   EXPECT_EQ(channels.targets, std::vector<int32_t>{6});
   // A pending join refuses first; outside phase 1 or off the icon nothing.
   ClearRecentSystemMessages();

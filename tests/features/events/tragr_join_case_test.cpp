@@ -27,7 +27,7 @@ class TraGrJoinCaseTest : public test::UiCaseTest {
   }
   // The question's box with its yes button, clicked.
   void Yes() {
-    box_.id = 31000;
+    box_.id = kSystemMessageDialogId;
     box_.visible = 1;
     box_.RemoveControl(71913);
     box_.AddButton(71913, 0, 0, nullptr, 0, 0, nullptr);

@@ -301,7 +301,7 @@ TEST_F(KeyConfigTest, TheBindingPortAddressesPalettesAndKeys) {
 
 TEST_F(KeyConfigTest, TheWindowHidesOtherPagesCellsOnlyAtItsFirstOpening) {
   test::TestDialogs dialogs;
-  CGUIDialog& window = dialogs.Add(kKeyConfigDialog, false);
+  CGUIDialog& window = dialogs.Add(kKeyConfigDialogId, false);
   for (uint32_t id : {60154u, 60163u, 60069u, 60185u, 60083u})
     ASSERT_TRUE(window.AddSlot(id, 0, 0, 1, 10, 10, 1, nullptr));
   CGUIDialog& options = dialogs.Add(17000, true);
@@ -334,7 +334,7 @@ TEST_F(KeyConfigTest, TheWindowHidesOtherPagesCellsOnlyAtItsFirstOpening) {
 // then the shown page's selected look over its own; the gamepad page is shown from page 2 up.
 TEST_F(KeyConfigTest, TheDrawShowsThePlainTabsAndTheShownPagesSelectedTab) {
   test::TestDialogs dialogs;
-  CGUIDialog& window = dialogs.Add(kKeyConfigDialog, true);
+  CGUIDialog& window = dialogs.Add(kKeyConfigDialogId, true);
   window.x = 100;
   window.y = 200;
   const int32_t slot = GuiSpriteSlot(kKeyConfigTabSpriteFile);

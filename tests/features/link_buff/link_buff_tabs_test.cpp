@@ -9,6 +9,7 @@
 
 #include "../features_test_fixture.h"
 #include "features/link_buff/raroda_link_buff_info.h"
+#include "gui/character_window_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -41,7 +42,7 @@ class LinkBuffTabsTest : public test::FeaturesTest {
     background.frames = std::move(sized->frames);
     background.imagesLoaded = 1;
     BuildCharacterDialog();
-    ASSERT_EQ(FindDialog(10000), &CharacterDialog());
+    ASSERT_EQ(FindDialog(kCharacterDialogId), &CharacterDialog());
     ASSERT_EQ(Window().width, kBackground);
     // The window as a new session leaves it: the panel closed, the basic page chosen.
     ResetSoulFormLayout();

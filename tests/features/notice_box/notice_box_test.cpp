@@ -8,6 +8,7 @@
 #include "core/screen_size.h"
 #include "features/feature_windows/relayout_feature_adapter.h"
 #include "features/notice_box/notice_box_adapter.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
@@ -30,8 +31,8 @@ class NoticeBoxTest : public ScratchDirTest {
   void SetUp() override {
     GetNoticeBox().ReleaseSprites();
     GetNoticeBox() = {};
-    chat_.id = 20000;
-    ASSERT_TRUE(chat_.AddListBox(20002, 0, 0, 300, 100, nullptr, 0, 0, &list_));
+    chat_.id = kChatWindowDialogId;
+    ASSERT_TRUE(chat_.AddListBox(kChatList, 0, 0, 300, 100, nullptr, 0, 0, &list_));
     GUIManager.dialogList.Add(&chat_);
   }
   void TearDown() override {

@@ -4,6 +4,7 @@
 
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/hud_bar_ids.h"
 #include "skills/combat/combat_messages.h"
 #include "skills/combat/player_combat_fixture.h"
 #include "stage/my_stage_buff_bars_data.h"
@@ -25,7 +26,7 @@ class PlayerShadowMessageTest : public PlayerCombatTest {
     PlayerCombatTest::SetUp();
     SetShadowOwnStatePort(&own_state_);
     own_->sprite = &body_;
-    buff_bar_.id = 18621;
+    buff_bar_.id = kBuffBarDialogId;
     GUIManager.dialogList.Add(&buff_bar_);
   }
   void TearDown() override {

@@ -7,6 +7,7 @@
 #include "gamedata/startup_data.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/item_drag_state.h"
 #include "objects/objects_state.h"
 #include "skills/combat/combat_messages.h"
@@ -42,7 +43,7 @@ class SpecialModesTest : public PlayerCombatTest {
     avatar_.motionSet = character_motions_.get();
     avatar_.sprite = &own_body_;
     OwnAvatarA = &avatar_;
-    buff_bar_.id = 18621;
+    buff_bar_.id = kBuffBarDialogId;
     GUIManager.dialogList.Add(&buff_bar_);
   }
   void TearDown() override {

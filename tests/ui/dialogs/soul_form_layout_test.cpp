@@ -5,6 +5,7 @@
 #include "dialog_build_fixture.h"
 #include "gui/gui_control.h"
 #include "gui/gui_manager.h"
+#include "gui/inventory_window_ids.h"
 #include "objects/musa_state_port.h"
 #include "objects/musa_window.h"
 #include "objects/my_player_object.h"
@@ -100,9 +101,9 @@ TEST_F(SoulFormLayoutTest, SoulFormSwapsTheInventorySlotsAndWidensTheSoulWindow)
   CGUIDialog& soul = *FindDialog(kSoulWindowDialogId);
   const int32_t base = soul.width;
   ApplySoulFormLayout(1);
-  EXPECT_FALSE(Shown(11000, 11008));
-  EXPECT_TRUE(Shown(11000, 11046));
-  const CGUIControl* weapon = FindDialog(11000)->GetControlById(11020);
+  EXPECT_FALSE(Shown(kInventoryDialogId, 11008));
+  EXPECT_TRUE(Shown(kInventoryDialogId, 11046));
+  const CGUIControl* weapon = FindDialog(kInventoryDialogId)->GetControlById(11020);
   if (weapon != nullptr) {
     EXPECT_EQ(weapon->x, 13);
     EXPECT_EQ(weapon->y, 29);
@@ -113,8 +114,8 @@ TEST_F(SoulFormLayoutTest, SoulFormSwapsTheInventorySlotsAndWidensTheSoulWindow)
   EXPECT_EQ(soul.GetControlById(1)->x, soul.width - 26);
 
   ApplySoulFormLayout(0);
-  EXPECT_TRUE(Shown(11000, 11008));
-  EXPECT_FALSE(Shown(11000, 11046));
+  EXPECT_TRUE(Shown(kInventoryDialogId, 11008));
+  EXPECT_FALSE(Shown(kInventoryDialogId, 11046));
   if (weapon != nullptr) {
     EXPECT_EQ(weapon->x, 107);
     EXPECT_EQ(weapon->y, 191);

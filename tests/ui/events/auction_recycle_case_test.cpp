@@ -100,7 +100,7 @@ TEST_F(AuctionRecycleCaseTest, RegisteringTheSearchItemGoesByItsPocket) {
 TEST_F(AuctionRecycleCaseTest, TheReplyOf70791ShowsTheSearchWindowAndKeepsTheBox) {
   Search().id = kAuctionSearchDialogId;
   CGUIDialog box;
-  box.id = 31000;
+  box.id = kSystemMessageDialogId;
   box.visible = 1;
   Click(Button(box, kAuctionShowSearchYesButton));
   EXPECT_TRUE(Search().visible);

@@ -18,6 +18,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
+#include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
@@ -58,7 +59,7 @@ class BandReplyCaseTest : public test::CaptionsCaseTest {
   }
   // The message box, shown, holding the reply button.
   CGUIButton* Reply(uint32_t id) {
-    if (box_ == nullptr) box_ = &Other(31000, true);
+    if (box_ == nullptr) box_ = &Other(kSystemMessageDialogId, true);
     box_->visible = 1;
     CGUIButton* b = box_->GetButton(id);
     if (b == nullptr) box_->AddButton(id, 108, 59, nullptr, 0, 1, &b);
@@ -497,7 +498,7 @@ TEST_F(BandReplyCaseTest, TheQuestChoiceAnswersByTheActivityStateAndTheYesHidesT
 
 TEST_F(BandReplyCaseTest, TheLeagueYesHidesTheWindowsAndWaitsWhileTheWaitingDialogShows) {
   test::StringTableFixture texts{{1065145}};
-  CGUIDialog& info = Other(29100, true);
+  CGUIDialog& info = Other(kInformationWindowDialogId, true);
   CGUIDialog& exit = Other(17051, true);
   CGUIDialog& menu = Other(17000, true);
   CGUIDialog& waiting = Other(70802, true);

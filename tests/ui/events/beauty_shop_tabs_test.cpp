@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "gui/beauty_shop_ids.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
@@ -49,15 +50,17 @@ class BeautyShopTabsTest : public test::UiCaseTest {
     g_pMyStage = stage_.get();
     CGUIDialog& shop = Shop();
     shop.RemoveAllControls();
-    shop.id = 71605;
-    for (uint32_t id : {71606u, 71607u, 71608u}) shop.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
-    for (uint32_t id : {71609u, 71610u, 71611u})
+    shop.id = kBeautyShopDialogId;
+    for (uint32_t id : {kBeautyShopGuideText, kBeautyShopLookName, kBeautyShopLookPrice})
+      shop.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
+    for (uint32_t id : {kBeautyShopEyesTab, kBeautyShopHairTab, kBeautyShopSkinTab})
       shop.AddRadioButton(id, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
-    ASSERT_TRUE(shop.AddInvenListBox(71612, 0, 0, 38, 38, 4, 6, nullptr));
-    for (uint32_t id : {71613u, 71614u}) shop.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
+    ASSERT_TRUE(shop.AddInvenListBox(kBeautyShopLooksList, 0, 0, 38, 38, 4, 6, nullptr));
+    for (uint32_t id : {kBeautyShopWholePreviewButton, kBeautyShopPartPreviewButton})
+      shop.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
     npc_.id = 40000;
     npc_.visible = 1;
-    npc_.AddButton(71616, 0, 0, nullptr, 0, 1, nullptr);
+    npc_.AddButton(kBeautyShopNpcButton, 0, 0, nullptr, 0, 1, nullptr);
     auto& worn = g_pMyInfoState->Pockets().equipment;
     worn[8].itemId = 9100002;  // the eyes worn
     worn[7].itemId = 9000002;  // the hair worn
@@ -86,7 +89,8 @@ class BeautyShopTabsTest : public test::UiCaseTest {
   }
   static CGUIDialog& Shop() { return GetShopDialogs().BeautyShopDialog; }
   static CGUIInvenListBox& List() {
-    return *static_cast<CGUIInvenListBox*>(Shop().GetControl(71612, kGuiInvenListBox));
+    return *static_cast<CGUIInvenListBox*>(
+        Shop().GetControl(kBeautyShopLooksList, kGuiInvenListBox));
   }
   static uint8_t Checked(uint32_t id) { return Shop().GetRadioButton(id)->checked; }
   // The table's rows: key, item, tab, kind, enabled, four bytes, count, two bytes.
@@ -125,27 +129,27 @@ class BeautyShopTabsTest : public test::UiCaseTest {
 };
 
 TEST_F(BeautyShopTabsTest, EachTabListsWhatFitsTheCharacterButNeverWhatItWears) {
-  Shop().GetStatic(71607)->SetTextNoResize(u"100");
+  Shop().GetStatic(kBeautyShopLookName)->SetTextNoResize(u"100");
   List().pressedCell = 2;
-  Click(Shop().GetRadioButton(71609));
+  Click(Shop().GetRadioButton(kBeautyShopEyesTab));
   EXPECT_EQ(Listed(), (std::vector<int32_t>{9100001, 9100006})) << "not worn, kind 1, offered";
   const ItemData& first = g_pMyInfoState->Pockets().itemAreaB[1];
   EXPECT_EQ(+first.Count, 7);
   EXPECT_EQ(first.ValueA, -1);
   EXPECT_EQ(List().pressedCell, -1);
-  EXPECT_EQ(std::u16string(Shop().GetStatic(71607)->text), u"");
-  EXPECT_EQ(Checked(71609), 1);
+  EXPECT_EQ(std::u16string(Shop().GetStatic(kBeautyShopLookName)->text), u"");
+  EXPECT_EQ(Checked(kBeautyShopEyesTab), 1);
 
   // Tab 2 also offers the looks of kind 0.
-  Click(Shop().GetRadioButton(71610));
+  Click(Shop().GetRadioButton(kBeautyShopHairTab));
   EXPECT_EQ(Listed(), std::vector<int32_t>{9000001});
-  EXPECT_EQ(Checked(71610), 1);
-  EXPECT_EQ(Checked(71609), 0);
+  EXPECT_EQ(Checked(kBeautyShopHairTab), 1);
+  EXPECT_EQ(Checked(kBeautyShopEyesTab), 0);
 
   // Tab 3 leaves out the body look.
-  Click(Shop().GetRadioButton(71611));
+  Click(Shop().GetRadioButton(kBeautyShopSkinTab));
   EXPECT_EQ(Listed(), std::vector<int32_t>{9300004});
-  EXPECT_EQ(Checked(71611), 1);
+  EXPECT_EQ(Checked(kBeautyShopSkinTab), 1);
 }
 
 TEST_F(BeautyShopTabsTest, TheScrollRangeCountsRowsOfFourAndAnEmptyTabKeepsIt) {
@@ -173,16 +177,16 @@ TEST_F(BeautyShopTabsTest, TheNpcButtonOpensTheShopWithThePreviewOfTheWornLookUn
   worn[1].itemId = 8000001;
   worn[20].itemId = 8700001;
   GetServiceReplyState().BeautyShopBusy = 1;
-  Click(npc_.GetButton(71616));
+  Click(npc_.GetButton(kBeautyShopNpcButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1020037"});
   EXPECT_EQ(npc_.visible, 1);
   EXPECT_EQ(Shop().visible, 0);
 
   GetServiceReplyState().BeautyShopBusy = 0;
-  Click(npc_.GetButton(71616));
+  Click(npc_.GetButton(kBeautyShopNpcButton));
   EXPECT_EQ(npc_.visible, 0);
   EXPECT_EQ(Shop().visible, 1);
-  EXPECT_EQ(std::u16string(Shop().GetStatic(71606)->text), u"T1074616");
+  EXPECT_EQ(std::u16string(Shop().GetStatic(kBeautyShopGuideText)->text), u"T1074616");
   const StageState& s = GetStageState();
   const std::array<int32_t, 12> look = {7000009, 8000001, 0, 0, 9000002, 0,
                                         9100002, 0,       0, 0, 8700001, 0};
@@ -190,7 +194,7 @@ TEST_F(BeautyShopTabsTest, TheNpcButtonOpensTheShopWithThePreviewOfTheWornLookUn
   EXPECT_EQ(s.BeautySavedPreviewLook, look);
   EXPECT_EQ(s.BeautyPreviewParts[0], 7000009);
   EXPECT_EQ(Listed(), (std::vector<int32_t>{9100001, 9100006})) << "opened on tab 1";
-  EXPECT_EQ(Checked(71609), 1);
+  EXPECT_EQ(Checked(kBeautyShopEyesTab), 1);
 }
 
 TEST_F(BeautyShopTabsTest, ThePartialPreviewKeepsOnlyHairAndEyesAndTheRestoreBringsAllBack) {
@@ -199,14 +203,14 @@ TEST_F(BeautyShopTabsTest, ThePartialPreviewKeepsOnlyHairAndEyesAndTheRestoreBri
   OpenBeautyShop();
   StageState& s = GetStageState();
   s.BeautyPreviewRotation = {3, 4};
-  Click(Shop().GetButton(71614));
+  Click(Shop().GetButton(kBeautyShopPartPreviewButton));
   const std::array<int32_t, 11> partial = {-1, -1, -1, -1, 9000002, -1, 9100002, -1, -1, -1, -1};
   EXPECT_EQ(s.BeautyPreviewParts, partial);
   EXPECT_EQ(s.BeautyPreviewPartial, 1);
   EXPECT_EQ(s.BeautyPreviewRotation, (std::array<int32_t, 2>{0, 0}));
 
   s.BeautyPreviewRotation = {5, 6};
-  Click(Shop().GetButton(71613));
+  Click(Shop().GetButton(kBeautyShopWholePreviewButton));
   const std::array<int32_t, 11> whole = {0, 8000001, 0, 0, 9000002, 0, 9100002, 0, 0, 0, 0};
   EXPECT_EQ(s.BeautyPreviewParts, whole);
   EXPECT_EQ(s.BeautyPreviewPartial, 0);
@@ -223,7 +227,7 @@ TEST_F(BeautyShopTabsTest, TheRefreshRefillsTheChosenTabAndDressesThePreviewAgai
   worn[7].itemId = 9000001;  // the new hair
   GetStageState().BeautyPreviewPartial = 1;
   RefreshBeautyShopLooks();
-  EXPECT_EQ(Checked(71610), 1);
+  EXPECT_EQ(Checked(kBeautyShopHairTab), 1);
   EXPECT_EQ(Listed(), (std::vector<int32_t>{9000002})) << "the fitting looks but the worn one";
   EXPECT_EQ(List().pressedCell, -1);
   const StageState& s = GetStageState();
@@ -236,7 +240,7 @@ TEST_F(BeautyShopTabsTest, TheRefreshRefillsTheChosenTabAndDressesThePreviewAgai
   worn[8].itemId = 9100001;  // the new eyes
   OnBeautyShopTab1();
   RefreshBeautyShopLooks();
-  EXPECT_EQ(Checked(71609), 1);
+  EXPECT_EQ(Checked(kBeautyShopEyesTab), 1);
   EXPECT_EQ(Listed(), (std::vector<int32_t>{9100002, 9100006}));
   EXPECT_EQ(s.BeautyPreviewParts[6], 9100001);
   EXPECT_EQ(s.BeautyPreviewParts[0], 0) << "the whole look";
@@ -254,7 +258,7 @@ TEST_F(BeautyShopTabsTest, OpeningShowsTheFigureOnTheOwnBodyAndTheButtonsPutItBa
   EXPECT_EQ(figure->active, 1);
   EXPECT_EQ(figure->visible, 1);
   EXPECT_EQ(figure->sprite, LoadAvatarPart(9300003));
-  for (uint32_t button : {71613u, 71614u}) {
+  for (uint32_t button : {kBeautyShopWholePreviewButton, kBeautyShopPartPreviewButton}) {
     jSprite skin;
     figure->sprite = &skin;
     Click(Shop().GetButton(button));

@@ -16,6 +16,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/mini_game_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
@@ -53,7 +54,7 @@ class BoardGameCaseTest : public test::UiCaseTest {
     room_.id = kMiniGameRoomDialogId;
     room_.AddStatic(kMiniGameRoomCaption, 0, 0, nullptr, 0, 1, nullptr);
     room_.AddIMEEditBox(kMiniGameRoomTitleEdit, u"", 100, 0, 0, 0, 80, 16, 1, nullptr);
-    box_.id = 31000;
+    box_.id = kSystemMessageDialogId;
     for (CGUIDialog* d : {&keeper_window_, &omok_, &entry_, &room_, &box_})
       GUIManager.dialogList.Add(d);
   }
@@ -241,7 +242,7 @@ TEST_F(BoardGameCaseTest, TheNextTurnOnlyFromStateTwoAndNothingWithoutAKeeper) {
 TEST_F(BoardGameCaseTest, TheResignAddsEveryWrappedPieceAndSendsOneLine) {
   omok_game_.phase = 2;
   stage_events_.board_game_room = 88;
-  Click(Answer(29234));
+  Click(Answer(kOmokExitYes));
   const auto lines = OmokLines();
   ASSERT_GE(lines.size(), 2u) << "the long line wraps at 180 pixels";
   std::u16string joined;

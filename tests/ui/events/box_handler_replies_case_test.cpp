@@ -61,7 +61,7 @@ class BoxHandlerRepliesCaseTest : public test::UiCaseTest {
   }
   // The reply's button in a shown box that keeps `value`.
   void Reply(uint32_t id, int32_t value = 0) {
-    box_.id = 31000;
+    box_.id = kSystemMessageDialogId;
     box_.visible = 1;
     box_.gameValues[0] = value;
     box_.RemoveControl(id);

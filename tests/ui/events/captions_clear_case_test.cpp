@@ -10,6 +10,7 @@
 #include "captions_case_fixture.h"
 #include "gui/gui_list_control.h"
 #include "gui/item_drag_state.h"
+#include "gui/title_nickname_ids.h"
 #include "stage/stage_state.h"
 #include "state/own_character.h"
 #include "state/own_display.h"
@@ -152,12 +153,12 @@ TEST_F(CaptionsClearCaseTest, TheOfferButtonsOpenTheModesOffer) {
 class TitleTrackTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
-    titles_.id = 800100;
+    titles_.id = kTitleNickNameDialogId;
     titles_.visible = 1;
-    titles_.AddListControl(800101, 0, 0, 300, 180, 4, nullptr, 0, 0, &list_);
+    titles_.AddListControl(kTitleNickNameList, 0, 0, 300, 180, 4, nullptr, 0, 0, &list_);
     for (int i = 0; i < 2; ++i) list_->AddRow(u"title", 0xffffffff, 0, 1);
-    titles_.AddButton(800108, 0, 0, nullptr, 0, 1, nullptr);
-    titles_.AddButton(800109, 0, 0, nullptr, 0, 1, nullptr);
+    titles_.AddButton(kTitleNickNameEquipButton, 0, 0, nullptr, 0, 1, nullptr);
+    titles_.AddButton(kTitleNickNameClearButton, 0, 0, nullptr, 0, 1, nullptr);
     GUIManager.dialogList.Add(&titles_);
     TitleRow held;
     held.status = '1';
@@ -187,33 +188,33 @@ class TitleTrackTest : public test::UiCaseTest {
 TEST_F(TitleTrackTest, StartSendsTheHeldTitleThenTheCooldownRefusesBoth) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   list_->selected = 0;
-  Click(titles_.GetButton(800108));
+  Click(titles_.GetButton(kTitleNickNameEquipButton));
   EXPECT_EQ(Requests(), std::vector<uint32_t>{17});
-  EXPECT_TRUE(titles_.GetButton(800109)->visible);
-  EXPECT_FALSE(titles_.GetButton(800108)->visible);
+  EXPECT_TRUE(titles_.GetButton(kTitleNickNameClearButton)->visible);
+  EXPECT_FALSE(titles_.GetButton(kTitleNickNameEquipButton)->visible);
   EXPECT_EQ(g_pMyInfoState->Character().guiValue, 200);
-  Click(titles_.GetButton(800109));
+  Click(titles_.GetButton(kTitleNickNameClearButton));
   EXPECT_TRUE(Requests().empty());
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1010156");
   g_pMyInfoState->Character().guiValue = 0;
-  Click(titles_.GetButton(800109));
+  Click(titles_.GetButton(kTitleNickNameClearButton));
   EXPECT_EQ(Requests(), std::vector<uint32_t>{0xFFFFFFFFu});
-  EXPECT_TRUE(titles_.GetButton(800108)->visible);
+  EXPECT_TRUE(titles_.GetButton(kTitleNickNameEquipButton)->visible);
 }
 
 TEST_F(TitleTrackTest, ATitleNotHeldSendsNothingAndNoRowDoesNothing) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  Click(titles_.GetButton(800108));
+  Click(titles_.GetButton(kTitleNickNameEquipButton));
   EXPECT_EQ(g_pMyInfoState->Character().guiValue, 0) << "no row selected";
   list_->selected = 1;
-  Click(titles_.GetButton(800108));
+  Click(titles_.GetButton(kTitleNickNameEquipButton));
   EXPECT_TRUE(Requests().empty());
   EXPECT_EQ(g_pMyInfoState->Character().guiValue, 200);
   // A row past the entries the server listed reads no entry.
   g_pMyInfoState->Character().guiValue = 0;
   list_->AddRow(u"late", 0xffffffff, 0, 1);
   list_->selected = 2;
-  Click(titles_.GetButton(800109));
+  Click(titles_.GetButton(kTitleNickNameClearButton));
   EXPECT_TRUE(Requests().empty());
 }
 

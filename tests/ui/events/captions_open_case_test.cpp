@@ -10,6 +10,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_radio_button.h"
+#include "gui/remote_npc_service_ids.h"
 #include "net/wire_bytes.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_inven_panel_data.h"
@@ -65,9 +66,9 @@ TEST_F(CaptionsOpenCaseTest, TheTableHoldsEveryIdOnceWithABuiltModeAndEveryIdHas
 }
 
 TEST_F(CaptionsOpenCaseTest, TheSoulEquipButtonOpensItsModeWithFiveSlotsAndFourCaptions) {
-  CGUIDialog& remote = Other(30016, true);
+  CGUIDialog& remote = Other(kRemoteNpcServiceDialogId, true);
   CGUIButton* button = nullptr;
-  remote.AddButton(30020, 10, 10, nullptr, 0, 1, &button);
+  remote.AddButton(kRemoteNpcServiceEquipSpiritButton, 10, 10, nullptr, 0, 1, &button);
   FindCaptionsMode(500040)->active = 1;
   Click(button);
   EXPECT_FALSE(remote.visible);
@@ -141,9 +142,9 @@ TEST_F(CaptionsOpenCaseTest, RefusalsComeInTheirOrderAndTheRemoteButtonsForgetTh
   GUIManager.dialogList.RemoveAll();
   Other(kSoulInitDialogId, true);
   St().UsedItemRef.Set(8844011, 3, 4);
-  CGUIDialog& remote = Other(30016, true);
+  CGUIDialog& remote = Other(kRemoteNpcServiceDialogId, true);
   CGUIButton* button = nullptr;
-  remote.AddButton(30018, 10, 10, nullptr, 0, 1, &button);
+  remote.AddButton(kRemoteNpcServiceMoveSpiritButton, 10, 10, nullptr, 0, 1, &button);
   FindCaptionsMode(500007)->active = 1;
   Click(button);
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1010062));

@@ -210,7 +210,7 @@ TEST_F(CaptionsUpgradeModesTest, TheSpecialTicketsYesStartsTheEnchantPastItsQues
   EXPECT_EQ(asked.back().kind, 71096);
 
   CGUIDialog box;
-  box.id = 31000;
+  box.id = kSystemMessageDialogId;
   box.visible = 1;
   box.AddButton(71097, 0, 0, nullptr, 0, 0, nullptr);
   Click(box.GetButton(71097));

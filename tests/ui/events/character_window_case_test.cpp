@@ -11,6 +11,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/item_drag_state.h"
 #include "gui/system_message.h"
+#include "gui/title_nickname_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_stats.h"
@@ -103,7 +104,7 @@ TEST_F(CharacterWindowCaseTest, TheAutomaticDistributionAsksInTheClassesWordsAnd
 
 TEST_F(CharacterWindowCaseTest, TheTitleButtonTogglesTheTitleWindow) {
   CGUIDialog title;
-  title.id = 800100;
+  title.id = kTitleNickNameDialogId;
   GUIManager.dialogList.Add(&title);
   Click(Button(kCharacterTitleButton));
   EXPECT_TRUE(title.visible);

@@ -6,6 +6,7 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "gui/gui_button.h"
+#include "gui/system_dialog_ids.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
@@ -25,7 +26,7 @@ namespace {
 
 class ConfirmationRepliesCaseTest : public test::UiCaseTest {
  protected:
-  void SetUp() override { box_.id = 31000; }
+  void SetUp() override { box_.id = kSystemMessageDialogId; }
   void TearDown() override {
     g_pMyStage = nullptr;
     UiCaseTest::TearDown();
@@ -106,13 +107,13 @@ TEST_F(ConfirmationRepliesCaseTest, TheCashShopRequestGoesAsTheShopPreparedIt) {
 TEST_F(ConfirmationRepliesCaseTest, ThePetSaleSendsTheMoneyButtonsStoredByteSignExtended) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
-  money.AddButton(24014, 0, 0, nullptr, 0, 0, nullptr);
+  money.AddButton(kMoneyInOutOkButton, 0, 0, nullptr, 0, 0, nullptr);
   struct Row {
     int32_t stored;
     int32_t sent;
   };
   for (const Row row : {Row{9, 9}, Row{0x1FE, -2}}) {
-    money.GetButton(24014)->userValue1 = row.stored;
+    money.GetButton(kMoneyInOutOkButton)->userValue1 = row.stored;
     Press(37577);
     EXPECT_EQ(box_.visible, 0);
     const auto sent = Sent();
@@ -121,7 +122,7 @@ TEST_F(ConfirmationRepliesCaseTest, ThePetSaleSendsTheMoneyButtonsStoredByteSign
     ASSERT_EQ(sent[0].size(), 16u);
     EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 12)), row.sent) << row.stored;
   }
-  money.RemoveControl(24014);
+  money.RemoveControl(kMoneyInOutOkButton);
 }
 
 class WarpItemConfirmTest : public ConfirmationRepliesCaseTest {

@@ -16,6 +16,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_windows_data.h"
@@ -236,7 +237,7 @@ TEST_F(DialogCloseCleanupsTest, TheCharacterSkillAndStoreWindowsClearTheirOpenFl
   MyStageWindowsData& w = stage.WindowsData();
   w.CharacterWindowOpen = w.SkillWindowOpen = w.StoreWindowOpen = 1;
   CGUIDialog skill;
-  skill.id = 12000;
+  skill.id = kSkillDialogId;
   skill.AddButton(1, 0, 0, nullptr, 0, 1, nullptr);
   Close(skill);
   EXPECT_EQ(w.SkillWindowOpen, 0);

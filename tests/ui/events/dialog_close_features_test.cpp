@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/beauty_shop_ids.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/guild_cafe_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -186,9 +188,9 @@ TEST_F(DialogCloseFeaturesTest, TheNumberedButtonsHideAndEachKeepsItsNumber) {
 }
 
 TEST_F(DialogCloseFeaturesTest, TheBeautyShopForgetsItsPreviewTurnAndListPlace) {
-  ClosableFeatureDialog shop(71605);
+  ClosableFeatureDialog shop(kBeautyShopDialogId);
   CGUIInvenListBox* looks = nullptr;
-  shop.dialog.AddInvenListBox(71612, 0, 0, 34, 34, 4, 2, &looks);
+  shop.dialog.AddInvenListBox(kBeautyShopLooksList, 0, 0, 34, 34, 4, 2, &looks);
   ASSERT_NE(looks, nullptr);
   looks->pressedCell = 5;
   looks->scrollBar.position = 3;
@@ -219,7 +221,7 @@ TEST_F(DialogCloseFeaturesTest, AnEventNoticeClosesAllFourAndLetsTheirPagesGo) {
   w.WebPageStateC = 3;
   w.WebWindow = 1;
   w.MallLoginState = 4;
-  ClosableFeatureDialog cafe(35400);
+  ClosableFeatureDialog cafe(kGuildCafeDialogId);
   Close(cafe.dialog);
   for (const CGUIDialog& d : notices) EXPECT_FALSE(d.visible) << d.id;
   EXPECT_EQ(w.WebPageStateA, 0);

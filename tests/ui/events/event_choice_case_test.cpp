@@ -8,6 +8,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/quest_timer_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
@@ -175,7 +176,7 @@ TEST_F(EventChoiceCaseTest, TheRunUserStartIsKeptBeforeItsChecks) {
   ClickIn(Npc(), 49076);
   EXPECT_EQ(g_StateState.RunUserStarted, 1) << "set also when it refuses";
   EXPECT_EQ(LastBox().first, u"T1022030") << "no player who may use an item";
-  ClickIn(Npc(), 49079);
+  ClickIn(Npc(), kRunListDialogId);
   ClickIn(Npc(), 49078);
   EXPECT_FALSE(Npc().visible);
   const auto sent = Sent();
@@ -187,7 +188,7 @@ TEST_F(EventChoiceCaseTest, TheRunUserStartIsKeptBeforeItsChecks) {
 
 TEST_F(EventChoiceCaseTest, TheEmblemMoveWaitsForTheMoveLock) {
   CGUIDialog box;
-  box.id = 31000;
+  box.id = kSystemMessageDialogId;
   box.visible = 1;
   GetStaticContentState().PendingEmblemEquip = {3, 7, 0, 16, 0};
   HeldItemRef.Set(8100001, 3, 7);
@@ -212,7 +213,7 @@ TEST_F(EventChoiceCaseTest, TheEmblemMoveWaitsForTheMoveLock) {
 
 TEST_F(EventChoiceCaseTest, ThePocketThreeUseSendsTheAskedCell) {
   CGUIDialog box;
-  box.id = 31000;
+  box.id = kSystemMessageDialogId;
   box.visible = 1;
   ItemData asked{};
   asked.itemId = 8855003;

@@ -265,7 +265,7 @@ TEST_F(EventCraftingCaseTest, TheOxQuizButtonsSendTheTypedQuestionWithTheirAnswe
 TEST_F(EventCraftingCaseTest, TheOxQuizLeaveReplyLeavesOnlyAJoinedQuizAndHidesTheBox) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   test::OxQuizPortFake quiz;
-  CGUIDialog& box = Dialog(31000);
+  CGUIDialog& box = Dialog(kSystemMessageDialogId);
   for (bool joined : {false, true}) {
     SCOPED_TRACE(joined);
     quiz.joined = joined;

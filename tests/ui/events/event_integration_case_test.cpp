@@ -273,7 +273,7 @@ TEST_F(EventIntegrationCaseTest, TheAttendanceQuestionsYesClaimsHidesTheButtonAn
   EXPECT_EQ(RecentSystemMessages()[0].text, u"T1146307");
   EXPECT_EQ(RecentSystemMessages()[0].kind, kEventAttendQuestion);
   CGUIDialog box;
-  box.id = 31000;
+  box.id = kSystemMessageDialogId;
   CGUIButton* yes = nullptr;
   box.AddButton(kEventAttendYesButton, 0, 0, nullptr, 0, 0, &yes);
   box.visible = 1;
@@ -289,7 +289,7 @@ TEST_F(EventIntegrationCaseTest, TheTagRepliesSendAndDismissTheirBox) {
        {std::pair{kEventTagUpYesButton, 868}, std::pair{kEventTagOpenYesButton, 869}}) {
     SCOPED_TRACE(reply);
     CGUIDialog box;
-    box.id = 31000;
+    box.id = kSystemMessageDialogId;
     box.gameValues[0] = 7;
     CGUIButton* yes = nullptr;
     box.AddButton(reply, 0, 0, nullptr, 0, 0, &yes);

@@ -8,6 +8,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_expand_ids.h"
 #include "stage/stage_state.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/event_integration_dialog.h"
@@ -29,8 +30,8 @@ class EventWindowButtonsCaseTest : public test::UiCaseTest {
     storage_.AddButton(kCashStorageTab, 0, 0, nullptr, 0, 1, nullptr);
     storage_.AddRadioButton(kCashStorageGiftTab, 1, 85, 7, nullptr, 0, 0, 0, &gift_tab_);
     storage_.AddButton(kCashStorageRefreshButton, 0, 0, nullptr, 0, 1, nullptr);
-    expand_.id = 75021;
-    expand_.AddButton(75037, 0, 0, nullptr, 0, 1, nullptr);
+    expand_.id = kInventoryExpandDialogId;
+    expand_.AddButton(kInventoryExpandCancelButton, 0, 0, nullptr, 0, 1, nullptr);
     for (CGUIDialog* d : {&events_, &storage_, &expand_}) GUIManager.dialogList.Add(d);
   }
   void TearDown() override {
@@ -86,7 +87,7 @@ TEST_F(EventWindowButtonsCaseTest, TheCashStorageTabsSwapTheListsAndTheGiftTabRe
 
 TEST_F(EventWindowButtonsCaseTest, TheExpansionCancelHidesItsDialog) {
   expand_.visible = 1;
-  Click(expand_.GetButton(75037));
+  Click(expand_.GetButton(kInventoryExpandCancelButton));
   EXPECT_EQ(expand_.visible, 0);
 }
 

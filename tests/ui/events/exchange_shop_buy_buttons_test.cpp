@@ -12,6 +12,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "net/wire_bytes.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_mouse_data.h"
@@ -45,7 +46,7 @@ class ExchangeShopBuyButtonsTest : public test::UiCaseTest {
     state_->loaded = 1;
     TabClicks().clear();
     CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
-    inventory.id = 11000;
+    inventory.id = kInventoryDialogId;
     inventory.callback = &RecordTabClick;
     for (uint32_t tab = 11001; tab <= 11005; ++tab)
       inventory.AddRadioButton(tab, 1, 0, 0, nullptr, 0, 1, tab == 11001 ? 1 : 0, nullptr);

@@ -108,7 +108,7 @@ TEST_F(ExchangeShopCaseTest, TheBoxsConfirmBuysThenHidesTheBoxButNotTheShop) {
   CGUIDialog& blood =
       OfferingShop(GetExchangeShopDialogs().BloodSeedExchangeDialog, kBloodSeedExchangeList);
   CGUIDialog& hell = OfferingShop(GetExchangeShopDialogs().HellExchangeDialog, kHellExchangeList);
-  ListedDialog box(31000, {kBloodSeedExchangeConfirmYes, kHellExchangeConfirmYes});
+  ListedDialog box(kSystemMessageDialogId, {kBloodSeedExchangeConfirmYes, kHellExchangeConfirmYes});
   Click(box.Button(kBloodSeedExchangeConfirmYes));
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1074345));
   EXPECT_EQ(box.dialog.visible, 0);
@@ -122,7 +122,7 @@ TEST_F(ExchangeShopCaseTest, TheBoxsConfirmBuysThenHidesTheBoxButNotTheShop) {
 }
 
 TEST_F(ExchangeShopCaseTest, TheTradeConfirmBuysAndAlwaysForgetsThePendingEntry) {
-  ListedDialog box(31000, {kSuyohwaTradeConfirmYes});
+  ListedDialog box(kSystemMessageDialogId, {kSuyohwaTradeConfirmYes});
   OfferingShop(GetExchangeShopDialogs().SuyohwaTradeDialog, kSuyohwaTradeList);
   GetExchangeShopState().TradePendingEntry = 7;
   Click(box.Button(kSuyohwaTradeConfirmYes));

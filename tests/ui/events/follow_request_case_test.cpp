@@ -7,6 +7,7 @@
 
 #include "core/code_page_fonts.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/parcel_search_ids.h"
 #include "stage/my_stage.h"
 #include "ui_case_fixture.h"
 
@@ -18,9 +19,9 @@ class FollowRequestCaseTest : public test::UiCaseTest {
   void SetUp() override {
     saved_code_page_ = ClientCodePage;
     ClientCodePage = 949;
-    follow_.id = 37770;
-    follow_.AddIMEEditBox(37771, u"", 30, 200, 0, 0, 100, 20, 1, &name_);
-    follow_.AddButton(37773, 108, 59, nullptr, 0, 1, nullptr);
+    follow_.id = kFollowingDialogId;
+    follow_.AddIMEEditBox(kFollowingNameEdit, u"", 30, 200, 0, 0, 100, 20, 1, &name_);
+    follow_.AddButton(kFollowingOkButton, 108, 59, nullptr, 0, 1, nullptr);
     GUIManager.dialogList.Add(&follow_);
   }
   void TearDown() override {
@@ -40,7 +41,7 @@ TEST_F(FollowRequestCaseTest, TheFollowOkSendsTheNameAndClosesTheDialog) {
   g_pMyStage = &stage;
   follow_.visible = 1;
   name_->buffer.SetText(u"Walker", 6);
-  Click(follow_.GetButton(37773));
+  Click(follow_.GetButton(kFollowingOkButton));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 593);

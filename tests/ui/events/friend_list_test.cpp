@@ -14,6 +14,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "net/messenger_port.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
@@ -74,7 +75,9 @@ class FriendListTest : public test::GameDialogBuildTest {
   static CGUIListControl& Page() {
     return *FindDialog(kMessengerDialogId)->GetListControl(kMessengerFriendList);
   }
-  static CGUIListControl& Panel() { return *FindDialog(28013)->GetListControl(28014); }
+  static CGUIListControl& Panel() {
+    return *FindDialog(kMinimapFriendListDialogId)->GetListControl(kMinimapFriendList);
+  }
   static std::vector<std::u16string> Column(const CGUIListControl& list, size_t column) {
     std::vector<std::u16string> cells;
     for (int32_t r = 0; r < list.GetRowCount(); ++r)
@@ -88,7 +91,7 @@ class FriendListTest : public test::GameDialogBuildTest {
 
 TEST_F(FriendListTest, TheChannelViewListsTheFriendsByValueWithTheirGuildsAndChannels) {
   ASSERT_NE(FindDialog(kMessengerDialogId), nullptr);
-  ASSERT_NE(FindDialog(28013), nullptr);
+  ASSERT_NE(FindDialog(kMinimapFriendListDialogId), nullptr);
   // The third entry has no job class: it ends the count but is still listed, unsorted.
   Send(List({{"Al", 5, 7, 0, 3, 0}, {"Bo", 2, 0xFFFFFFFFu, -1, 3, 0}, {"Cy", 1, 9, 2, 0, 0}}));
   EXPECT_EQ(GetMessengerWindowState().FriendCount, 2);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gamedata/inventory_port.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_button.h"
 #include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
@@ -72,7 +73,7 @@ TEST_F(GambleDialogsCaseTest, TheCloseKeepsItsOwnDialogsAndTheModeButtonsHideThe
   ClickNpc(49203);
   EXPECT_EQ(Shown(12345)->visible, 0);
   EXPECT_EQ(Shown(19200)->visible, 1);
-  EXPECT_EQ(Shown(70820)->visible, 1);
+  EXPECT_EQ(Shown(kEnergyBlastDialogId)->visible, 1);
   EXPECT_EQ(GetNpcQuestDialogs().NpcSayDialog.visible, 0) << "hidden after the walk";
   EXPECT_EQ(gamble_.calls, (std::vector<std::string>{"reset", "mode 20", "step 0", "open",
                                                      "source 49203", "ticket"}));
@@ -81,7 +82,7 @@ TEST_F(GambleDialogsCaseTest, TheCloseKeepsItsOwnDialogsAndTheModeButtonsHideThe
   GetNpcQuestDialogs().NpcSayDialog.visible = 1;
   ClickNpc(49192);
   EXPECT_EQ(Shown(19200)->visible, 0);
-  EXPECT_EQ(Shown(70820)->visible, 0);
+  EXPECT_EQ(Shown(kEnergyBlastDialogId)->visible, 0);
   EXPECT_EQ(gamble_.calls, (std::vector<std::string>{"reset", "mode 21", "open"}));
 }
 

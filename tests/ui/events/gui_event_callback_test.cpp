@@ -12,6 +12,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_state.h"
+#include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/recording_sound_player.h"
@@ -79,9 +80,9 @@ TEST_F(GuiEventCallbackTest, ClickSoundsByDialogAndId) {
     int32_t sound;  // 0: none
   };
   for (const Case& c :
-       {Case{21000, 29106, kGuiEventClicked, 406}, Case{21000, 7, kGuiEventClicked, 406},
-        Case{kInventoryDialogId, 7, kGuiEventClicked, 401},
-        Case{kInventoryDialogId, 29106, kGuiEventClicked, 0},
+       {Case{21000, kInfoMonsterInfoButton, kGuiEventClicked, 406},
+        Case{21000, 7, kGuiEventClicked, 406}, Case{kInventoryDialogId, 7, kGuiEventClicked, 401},
+        Case{kInventoryDialogId, kInfoMonsterInfoButton, kGuiEventClicked, 0},
         Case{kInventoryDialogId, kMonsterDictionaryCloseButton, kGuiEventClicked, 0},
         Case{kInventoryDialogId, kMonsterDictionaryNextButton, kGuiEventClicked, 0},
         Case{kInventoryDialogId, 7, kGuiEventCheckChanged, 0}}) {
@@ -174,12 +175,12 @@ TEST_F(GuiEventCallbackTest, CommonExitRefreshesOnlyAVisibleDialogStillHoldingTh
 }
 
 TEST_F(GuiEventCallbackTest, ConvenienceStaticsStandForTheirEntries) {
-  GetGuiEventTable().cases.Register(29102, case_);
+  GetGuiEventTable().cases.Register(kInfoInventoryButton, case_);
   RecordingCase shifted;
   GetGuiEventTable().cases.Register(11068, shifted);
   UiState& ui = GetUiState();
-  ui.ConvenientFunctionPage[0].bytes[4] = 29102 & 0xFF;
-  ui.ConvenientFunctionPage[0].bytes[5] = 29102 >> 8;
+  ui.ConvenientFunctionPage[0].bytes[4] = kInfoInventoryButton & 0xFF;
+  ui.ConvenientFunctionPage[0].bytes[5] = kInfoInventoryButton >> 8;
   ui.ConvenientFunctionPage[2].bytes[4] = 1;
   ui.ConvenientFunctionEnabled[0] = 1;
   OnGUIEvent(kGuiEventClicked, kInventoryConvenienceFirstEntry,

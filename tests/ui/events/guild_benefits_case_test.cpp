@@ -315,7 +315,7 @@ TEST_F(GuildBenefitsCaseTest, ADonationIsCheckedAgainstTheMoneyAndSentOnTheYes) 
   EXPECT_TRUE(FieldOfType(945).empty()) << "nothing goes before the yes";
 
   CGUIDialog box;
-  box.id = 31000;
+  box.id = kSystemMessageDialogId;
   box.visible = 1;
   box.AddButton(kGuildDonateYesButton, 0, 0, nullptr, 0, 0, nullptr);
   ClickId(Benefits(), kGuildBenefitsMemberTab);
@@ -333,7 +333,7 @@ TEST_F(GuildBenefitsCaseTest, ADonationIsCheckedAgainstTheMoneyAndSentOnTheYes) 
 TEST_F(GuildBenefitsCaseTest, AnAmountChangedWhileTheQuestionIsUpIsNotSent) {
   Money(100);
   CGUIDialog box;
-  box.id = 31000;
+  box.id = kSystemMessageDialogId;
   box.AddButton(kGuildDonateYesButton, 0, 0, nullptr, 0, 1,
                 nullptr);  // fixed: it stays for the next
   for (const char16_t* changed : {u"", u"101"}) {

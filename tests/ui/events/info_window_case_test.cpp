@@ -9,6 +9,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/menu_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "support/feature_window_port_fake.h"
@@ -57,8 +58,9 @@ TEST_F(InfoWindowCaseTest, EachButtonOpensItsWindowWithTheFocusAndClosesItAgain)
     CGUIDialog* window;
   };
   InventoryDialogs& inv = GetInventoryDialogs();
-  for (const Case& c : {Case{29101, &CharacterDialog()}, Case{29102, &inv.InventoryDialog},
-                        Case{29103, &inv.SkillDialog}}) {
+  for (const Case& c : {Case{kInfoCharacterButton, &CharacterDialog()},
+                        Case{kInfoInventoryButton, &inv.InventoryDialog},
+                        Case{kInfoSkillButton, &inv.SkillDialog}}) {
     SCOPED_TRACE(c.button);
     ASSERT_EQ(c.window->visible, 0);
     c.window->focus = 0;
@@ -78,11 +80,11 @@ TEST_F(InfoWindowCaseTest, OpeningTheInventoryShowsTheBasicEquipmentAndClosingKe
   ASSERT_NE(extended, nullptr);
   extended->SetChecked(1, 1, 0);
   const int32_t width = bag.width;
-  Press(29102);
+  Press(kInfoInventoryButton);
   EXPECT_EQ(basic->checked, 1);
   EXPECT_EQ(extended->checked, 0);
   bag.width += 40;  // an opened offer panel widens it
-  Press(29102);
+  Press(kInfoInventoryButton);
   EXPECT_EQ(bag.width, width);
 }
 
@@ -91,7 +93,7 @@ TEST_F(InfoWindowCaseTest, TheSkillButtonHidesTheRowButtons) {
   CGUIControl* row = skills.GetControl(12120, kGuiButton);
   ASSERT_NE(row, nullptr);
   row->visible = 1;
-  Press(29103);
+  Press(kInfoSkillButton);
   EXPECT_EQ(skills.visible, 1);
   EXPECT_EQ(row->visible, 0);
 }
@@ -102,11 +104,11 @@ TEST_F(InfoWindowCaseTest, TheEventMapRefusesButOnItsFirstStage) {
   test::MapLocationPortFake map;
   map.stage = 2;
   CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
-  Press(29102);
+  Press(kInfoInventoryButton);
   EXPECT_EQ(bag.visible, 0);
   EXPECT_GT(MainNoticeLines.GetLineLife(0), 0) << "no refusal notice";
   map.stage = 1;
-  Press(29102);
+  Press(kInfoInventoryButton);
   EXPECT_EQ(bag.visible, 1);
 }
 
@@ -119,7 +121,7 @@ namespace {
 TEST_F(InfoWindowCaseTest, TheInformationButtonShowsItsNoticeBox) {
   test::StringTableFixture strings({1010002});
   ClearRecentSystemMessages();
-  OnGUIEvent(kGuiEventClicked, 29105, nullptr);
+  OnGUIEvent(kGuiEventClicked, kInfoGuildCafeButton, nullptr);
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"T1010002");
   EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
@@ -139,12 +141,12 @@ TEST_F(InfoWindowCaseTest, TheGuildButtonTogglesTheGuildMessengerButNotOnTheChao
   map.theme = 301;
   map.stage = 0;
   ClearRecentSystemMessages();
-  Press(29128);
+  Press(kInfoGuildWindowButton);
   EXPECT_TRUE(window.calls.empty());
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"T1065207");
   map.theme = 1;
-  Press(29128);
+  Press(kInfoGuildWindowButton);
   ASSERT_EQ(window.calls.size(), 1u);
   EXPECT_EQ(window.calls[0].dialog, kGuildMessengerDialogId);
   EXPECT_EQ(window.calls[0].page, 0);

@@ -9,6 +9,8 @@
 
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_expand_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -24,14 +26,14 @@ class InvenExpandOkTest : public test::UiCaseTest {
   void SetUp() override {
     g_pMyInfoState->loaded = 1;
     CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
-    inventory.id = 11000;
+    inventory.id = kInventoryDialogId;
     for (uint32_t tab = 11001; tab <= 11005; ++tab)
       inventory.AddRadioButton(tab, 1, 0, 0, nullptr, 0, 1, tab == 11003 ? 1 : 0, nullptr);
     ASSERT_TRUE(inventory.AddInvenListBox(11007, 0, 0, 37, 37, 6, 4, nullptr));
     CGUIDialog& expansion = Expansion();
-    expansion.id = 75021;
-    for (uint32_t id = 75023; id <= 75036; ++id) {
-      if (id == 75036) {
+    expansion.id = kInventoryExpandDialogId;
+    for (uint32_t id = kInventoryExpandFirstOption; id <= kInventoryExpandOkButton; ++id) {
+      if (id == kInventoryExpandOkButton) {
         expansion.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
       } else {
         expansion.AddRadioButton(id, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
@@ -47,12 +49,12 @@ class InvenExpandOkTest : public test::UiCaseTest {
   }
   static CGUIDialog& Expansion() { return GetInventoryDialogs().InventoryExpandDialog; }
   static void Choose(uint32_t radio) {
-    for (uint32_t id = 75023; id <= 75035; ++id)
+    for (uint32_t id = kInventoryExpandFirstOption; id <= kInventoryExpandLastOption; ++id)
       Expansion().GetRadioButton(id)->checked = id == radio ? 1 : 0;
   }
   static void PressOk() {
     ClearRecentSystemMessages();
-    Click(Expansion().GetButton(75036));
+    Click(Expansion().GetButton(kInventoryExpandOkButton));
   }
   static int32_t Choice() { return g_pMyInfoState->Pockets().expansionChoice; }
   static void ExpectBox(int32_t kind, const std::u16string& text) {
@@ -87,7 +89,7 @@ TEST_F(InvenExpandOkTest, NoShownCheckedOptionIsRefusedAndForgetsTheLastChoice) 
 }
 
 TEST_F(InvenExpandOkTest, AMoneyOptionAsksAtExactlyItsPriceNamingTheSelectedBag) {
-  Choose(75023);
+  Choose(kInventoryExpandFirstOption);
   g_pMyInfoState->Pockets().money = 1499999;
   PressOk();
   ExpectBox(31102, u"T1016101");
@@ -96,7 +98,7 @@ TEST_F(InvenExpandOkTest, AMoneyOptionAsksAtExactlyItsPriceNamingTheSelectedBag)
   g_pMyInfoState->Pockets().money = 1500000;
   HeldItemRef.Set(8000001, 2, 5);
   PressOk();
-  ExpectBox(75038, u"Bag3 needs 1,500,000");
+  ExpectBox(kInventoryExpandQuestion, u"Bag3 needs 1,500,000");
   EXPECT_EQ(Choice(), 0);
   EXPECT_EQ(+HeldItemRef.itemId, -1) << "the held item is let go";
 }
@@ -111,7 +113,7 @@ TEST_F(InvenExpandOkTest, AnItemOptionCountsEveryStackOfItsItemInPocketFour) {
 
   Hold(7, 8990114, 2);
   PressOk();
-  ExpectBox(75038, u"Bag3 needs  x3");
+  ExpectBox(kInventoryExpandQuestion, u"Bag3 needs  x3");
   EXPECT_EQ(Choice(), 11);
 }
 

@@ -12,6 +12,7 @@
 #include "gamedata/gamedata_state.h"
 #include "gui/gui_button.h"
 #include "gui/gui_manager.h"
+#include "gui/hud_bar_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
@@ -43,9 +44,9 @@ class ItemUseReply37609Test : public test::UiCaseTest {
     state_->Pockets().pockets[2][4] = test::StateItem(8890060);
     state_->Pockets().pockets[2][5] = test::StateItem(8890177);
     Inventory().RightClickPocket = 3;
-    bar_.id = 18621;
+    bar_.id = kBuffBarDialogId;
     GUIManager.dialogList.Add(&bar_);
-    box_.id = 31000;
+    box_.id = kSystemMessageDialogId;
     box_.visible = 1;
     box_.AddButton(37609, 10, 10, nullptr, 0, 0, nullptr);
     GUIManager.dialogList.Add(&box_);

@@ -11,6 +11,7 @@
 #include "../gamedata/gamedata_test_files.h"
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/gui_radio_button.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -52,7 +53,7 @@ class ItemUseReplyCaseTest : public test::UiCaseTest {
     test::UiCaseTest::TearDown();
   }
   void Reply(uint32_t id) {
-    box_.id = 31000;
+    box_.id = kSystemMessageDialogId;
     box_.visible = 1;
     box_.RemoveControl(id);
     box_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
@@ -258,7 +259,7 @@ TEST_F(ItemUseReplyCaseTest, TheWindowButtonsAskTheirQuestions) {
     int32_t kind;
     std::u16string text;
   };
-  for (const Row& r : {Row{71615, 71617, u"T1074618"},
+  for (const Row& r : {Row{kBeautyShopChangeButton, kBeautyShopBuyQuestion, u"T1074618"},
                        Row{kEventTagOpenButton, kEventTagOpenQuestion, u"T1146374"}}) {
     ClearRecentSystemMessages();
     Reply(r.button);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/key_config_ids.h"
 #include "support/key_config_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui_case_fixture.h"
@@ -29,9 +30,11 @@ TEST_F(KeyConfigButtonsCaseTest, EachButtonSortsThePendingGroupOfItsPageFirst) {
     int32_t box;  // 0: none
   };
   const Case cases[] = {
-      {60001, 0, {"sort action 4"}, 37544},    {60002, 1, {"sort action 4", "reload"}, 0},
-      {60003, 2, {"sort 4", "clear page"}, 0}, {60004, 3, {"sort 4", "defaults"}, 0},
-      {60005, 2, {"sort 4"}, 37545},
+      {kKeyConfigSaveButton, 0, {"sort action 4"}, 37544},
+      {kKeyConfigCancelButton, 1, {"sort action 4", "reload"}, 0},
+      {kKeyConfigClearButton, 2, {"sort 4", "clear page"}, 0},
+      {kKeyConfigDefaultsButton, 3, {"sort 4", "defaults"}, 0},
+      {kKeyConfigCloseButton, 2, {"sort 4"}, 37545},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
@@ -53,7 +56,7 @@ TEST_F(KeyConfigButtonsCaseTest, EachButtonSortsThePendingGroupOfItsPageFirst) {
 }
 
 TEST_F(KeyConfigButtonsCaseTest, WithNoPendingGroupNothingIsSorted) {
-  Press(60004);
+  Press(kKeyConfigDefaultsButton);
   EXPECT_EQ(keys_.calls, (std::vector<std::string>{"defaults"}));
 }
 

@@ -51,7 +51,7 @@ class LookChangeCaseTest : public test::UiCaseTest {
     for (int i = 0; i < times; ++i) Click(arrows_.GetButton(id));
   }
   CGUIControl* Reply(uint32_t id) {
-    box_.id = 31000;
+    box_.id = kSystemMessageDialogId;
     box_.visible = 1;
     box_.RemoveControl(id);
     box_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);

@@ -63,7 +63,7 @@ class LookChangeOpenersTest : public test::UiCaseTest {
     hair_.id = kHairChangeDialogId;
     eye_.id = kEyeChangeDialogId;
     name_.id = kNameEditDialogId;
-    box_.id = 31000;
+    box_.id = kSystemMessageDialogId;
   }
   void TearDown() override {
     for (CGUIDialog* d : {&gender_, &hair_, &eye_, &name_, &box_})

@@ -11,6 +11,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/system_message.h"
 #include "support/scratch_dir.h"
 #include "ui/dialogs/character_dialog.h"
@@ -121,7 +122,7 @@ TEST_F(MenuLauncherCaseTest, TheCharacterSubmenuOpensTheInventoryThroughTheInfor
   MenuDialogs& m = GetMenuDialogs();
   Click(m.MainMenuBarDialog, kMenuCharacterButton);
   Click(m.CharacterSubmenuDialog, kSubmenuBagButton);
-  EXPECT_EQ(FindDialog(11000)->visible, 1);
+  EXPECT_EQ(FindDialog(kInventoryDialogId)->visible, 1);
 }
 
 }  // namespace

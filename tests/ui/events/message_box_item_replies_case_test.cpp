@@ -38,7 +38,7 @@ class MessageBoxItemRepliesTest : public test::UiCaseTest {
     UiCaseTest::TearDown();
   }
   void Reply(uint32_t id) {
-    box_.id = 31000;
+    box_.id = kSystemMessageDialogId;
     box_.visible = 1;
     box_.RemoveControl(id);
     box_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/create_chat_room_ids.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
@@ -87,18 +88,18 @@ TEST_F(MessengerRoomControlsTest, TheRoomFormOpensForANewRoomOnlyWhileNoFormOrRo
   ClickIn(Window(), kMessengerRoomCreateButton);
   EXPECT_EQ(Form().visible, 0);
   Room().visible = 0;
-  Type(Form(), 71493, u"12");
+  Type(Form(), kCreateChatRoomPasswordBox, u"12");
   ClickIn(Window(), kMessengerRoomCreateButton);
   EXPECT_EQ(Form().visible, 1);
-  EXPECT_EQ(Shown(Form(), 71491), 0);
-  EXPECT_EQ(Shown(Form(), 71536), 1);
-  EXPECT_EQ(StaticText(Form(), 71492), u"10");
-  EXPECT_TRUE(Form().GetIMEEditBox(71493)->buffer.text.empty());
+  EXPECT_EQ(Shown(Form(), kCreateChatRoomKindCombo), 0);
+  EXPECT_EQ(Shown(Form(), kCreateChatRoomTitleBox), 1);
+  EXPECT_EQ(StaticText(Form(), kCreateChatRoomMemberCount), u"10");
+  EXPECT_TRUE(Form().GetIMEEditBox(kCreateChatRoomPasswordBox)->buffer.text.empty());
   EXPECT_EQ(GetMessengerWindowState().ChatRoomFormMode, 1);
   EXPECT_EQ(GetMessengerWindowState().ChatRoomInviteFlag, 0);
-  Form().GetStatic(71492)->SetTextNoResize(u"4");
+  Form().GetStatic(kCreateChatRoomMemberCount)->SetTextNoResize(u"4");
   ClickIn(Window(), kMessengerRoomCreateButton);  // the form is open already
-  EXPECT_EQ(StaticText(Form(), 71492), u"4");
+  EXPECT_EQ(StaticText(Form(), kCreateChatRoomMemberCount), u"4");
 }
 
 TEST_F(MessengerRoomControlsTest, CallingFriendsNeedsAChosenFriendAndInvitesThemWithTheRoom) {
@@ -149,8 +150,8 @@ TEST_F(MessengerRoomControlsTest, OnlyTheRoomsOwnerOpensItsOptionsWithTheTitle) 
   Own().chatRoomTitle = "Moor talk";
   ClickIn(Room(), kChatRoomOptionButton);
   EXPECT_EQ(Form().visible, 1);
-  EXPECT_EQ(Form().GetIMEEditBox(71536)->buffer.text, u"Moor talk");
-  EXPECT_EQ(Shown(Form(), 71536), 0);
+  EXPECT_EQ(Form().GetIMEEditBox(kCreateChatRoomTitleBox)->buffer.text, u"Moor talk");
+  EXPECT_EQ(Shown(Form(), kCreateChatRoomTitleBox), 0);
   EXPECT_EQ(GetMessengerWindowState().ChatRoomFormMode, 0);
   ClearRecentSystemMessages();
   ClickIn(Room(), kChatRoomOptionButton);  // the form is shown already

@@ -12,6 +12,7 @@
 
 #include "core/code_page_fonts.h"
 #include "gamedata/item_database.h"
+#include "gui/create_chat_room_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_ime_edit_box.h"
@@ -21,6 +22,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/parcel_search_ids.h"
 #include "messenger_case_fixture.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"
@@ -154,29 +156,29 @@ TEST_F(MessengerWindowCaseTest, TheSameSortTabTwiceAsksTwiceAndTogglesItsRepeatF
 
 TEST_F(MessengerWindowCaseTest, TheRoomSizeStaysWithinTwoAndTen) {
   Form().visible = 1;
-  for (int k = 0; k < 8; ++k) ClickIn(Form(), 71494);
-  EXPECT_EQ(StaticText(Form(), 71492), u"10");
-  for (int k = 0; k < 12; ++k) ClickIn(Form(), 71495);
-  EXPECT_EQ(StaticText(Form(), 71492), u"2");
+  for (int k = 0; k < 8; ++k) ClickIn(Form(), kCreateChatRoomCountPlusButton);
+  EXPECT_EQ(StaticText(Form(), kCreateChatRoomMemberCount), u"10");
+  for (int k = 0; k < 12; ++k) ClickIn(Form(), kCreateChatRoomCountMinusButton);
+  EXPECT_EQ(StaticText(Form(), kCreateChatRoomMemberCount), u"2");
   // Hidden, the form changes nothing.
   Form().visible = 0;
-  ClickIn(Form(), 71494);
-  EXPECT_EQ(StaticText(Form(), 71492), u"2");
+  ClickIn(Form(), kCreateChatRoomCountPlusButton);
+  EXPECT_EQ(StaticText(Form(), kCreateChatRoomMemberCount), u"2");
 }
 
 TEST_F(MessengerWindowCaseTest,
        TheRoomFormRefusesADigitTextWithALetterAndSendsTheRequestOfItsMode) {
   Form().visible = 1;
-  SetEdit(Form(), 71493, u"12a");
-  ClickIn(Form(), 71496);
-  EXPECT_EQ(Form().GetIMEEditBox(71493)->buffer.text, u"");
+  SetEdit(Form(), kCreateChatRoomPasswordBox, u"12a");
+  ClickIn(Form(), kCreateChatRoomOkButton);
+  EXPECT_EQ(Form().GetIMEEditBox(kCreateChatRoomPasswordBox)->buffer.text, u"");
   EXPECT_EQ(LastBox(), u"T1010087");
   EXPECT_TRUE(Requests().empty());
   EXPECT_EQ(Form().visible, 1);
 
   // A new room (flag clear): 3216 with the count, the empty digit text and the title.
-  SetEdit(Form(), 71536, u"Tea");
-  ClickIn(Form(), 71496);
+  SetEdit(Form(), kCreateChatRoomTitleBox, u"Tea");
+  ClickIn(Form(), kCreateChatRoomOkButton);
   auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 76u);
@@ -189,13 +191,13 @@ TEST_F(MessengerWindowCaseTest,
   // The room given (flag set): 3204 numbered -1, refused for an empty title.
   GetMessengerWindowState().ChatRoomRequestFlag = 1;
   Form().visible = 1;
-  SetEdit(Form(), 71493, u"42");
-  SetEdit(Form(), 71536, u"");
-  ClickIn(Form(), 71496);
+  SetEdit(Form(), kCreateChatRoomPasswordBox, u"42");
+  SetEdit(Form(), kCreateChatRoomTitleBox, u"");
+  ClickIn(Form(), kCreateChatRoomOkButton);
   EXPECT_EQ(LastBox(), u"T1030043");
   EXPECT_TRUE(Requests().empty());
-  SetEdit(Form(), 71536, u"Room");
-  ClickIn(Form(), 71496);
+  SetEdit(Form(), kCreateChatRoomTitleBox, u"Room");
+  ClickIn(Form(), kCreateChatRoomOkButton);
   sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 80u);
@@ -347,7 +349,7 @@ TEST_F(MessengerWindowCaseTest, ALetterItemIsReceivedOnlyIntoAPocketWithRoom) {
   cells[4].itemId = 0;
   g_pMyInfoState->Pockets().ReservedPetCell = 4;
   CGUIDialog letter;
-  letter.id = 71356;
+  letter.id = kShoutItemSlotSecondDialogId;
   auto click = [&letter] {
     letter.visible = 1;
     letter.AddButton(71358, 0, 0, nullptr, 0, 0, nullptr);

@@ -17,6 +17,9 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
+#include "gui/parcel_search_ids.h"
+#include "gui/quest_timer_ids.h"
 #include "gui/system_message.h"
 #include "net/channel_server.h"
 #include "net/packet.h"
@@ -74,7 +77,7 @@ class MinimapButtonsTest : public test::UiCaseTest {
     BuildMinimapAreaMenuDialog();
     call_ = &Other(kQuestCallDialogId, false, 100, 60);
     tab_ = &Other(kQuestCallClosedDialogId, false, 30, 20);
-    timer_ = &Other(16011, false, 90, 30);
+    timer_ = &Other(kQuestTimeDialogId, false, 90, 30);
     g_pMyStage = &stage_;
   }
   void TearDown() override {
@@ -145,9 +148,9 @@ TEST_F(MinimapButtonsTest, ShrinkingGoesLargeToMediumToSmallAndStaysSmall) {
   EXPECT_EQ(At(kMinimapEnlargeButton), std::pair(178, 142));
   EXPECT_EQ(std::tuple(At(kMinimapAreaTab), At(kMinimapNpcSearchTab), At(kMinimapQuestHelperTab)),
             std::tuple(std::pair(137, 138), std::pair(101, 138), std::pair(62, 138)));
-  EXPECT_EQ(
-      std::tuple(At(kMinimapChannelList).first, At(28004).first, At(kMinimapChannelLabel).first),
-      std::tuple(144, 89, 150));
+  EXPECT_EQ(std::tuple(At(kMinimapChannelList).first, At(kMinimapNameLine).first,
+                       At(kMinimapChannelLabel).first),
+            std::tuple(144, 89, 150));
   for (int press = 0; press < 2; ++press) {
     SCOPED_TRACE(press);
     Press(kMinimapShrinkButton);
@@ -192,9 +195,9 @@ TEST_F(MinimapButtonsTest, EnlargingGoesSmallToMediumToLargeAndStaysLarge) {
     EXPECT_EQ(At(kMinimapShrinkButton), std::pair(490, 418));
     EXPECT_EQ(At(kMinimapEnlargeButton), std::pair(478, 418));
     EXPECT_EQ(SizeOf(kMinimapView), std::pair(518, 406));
-    EXPECT_EQ(
-        std::tuple(At(kMinimapChannelLabel).first, At(kMinimapChannelList).first, At(28004).first),
-        std::tuple(450, 445, 226));
+    EXPECT_EQ(std::tuple(At(kMinimapChannelLabel).first, At(kMinimapChannelList).first,
+                         At(kMinimapNameLine).first),
+              std::tuple(450, 445, 226));
     EXPECT_EQ(std::tuple(At(kMinimapAreaTab), At(kMinimapNpcSearchTab), At(kMinimapQuestHelperTab)),
               std::tuple(std::pair(437, 414), std::pair(401, 414), std::pair(362, 414)));
   }
@@ -290,7 +293,7 @@ TEST_F(MinimapButtonsTest, TheNpcSearchTabTogglesTheSearchButRefusesOnSomeMaps) 
   test::FeatureWindowPortFake features;
   test::SceneEventStatePortFake events;
   test::EventMapPortFake maps;
-  CGUIDialog& search = Other(24337, false);
+  CGUIDialog& search = Other(kNpcSearchDialogId, false);
   struct Row {
     const char* name;
     int32_t theme;
@@ -322,11 +325,11 @@ TEST_F(MinimapButtonsTest, TheGuildButtonRefusesOnWhisperMapsAndWithoutAGuild) {
   maps.whisper_battle = true;
   MainNoticeLines = CNoticeLines{};
   ClearRecentSystemMessages();
-  OnGUIEvent(kGuiEventClicked, 28011, nullptr);
+  OnGUIEvent(kGuiEventClicked, kMinimapGuildButton, nullptr);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1010141");
   EXPECT_TRUE(RecentSystemMessages().empty());
   maps.whisper_battle = false;
-  OnGUIEvent(kGuiEventClicked, 28011, nullptr);
+  OnGUIEvent(kGuiEventClicked, kMinimapGuildButton, nullptr);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1051068"}) << "no guild";
 }
 
@@ -375,8 +378,8 @@ class NameMenuButtonsTest : public MinimapButtonsTest {
   void SetUp() override {
     MinimapButtonsTest::SetUp();
     MinimapDialogs& m = GetMinimapDialogs();
-    CGUIListControl* friends = m.MinimapFriendListDialog.GetListControl(28014);
-    CGUIListControl* area = m.MinimapAreaListDialog.GetListControl(28018);
+    CGUIListControl* friends = m.MinimapFriendListDialog.GetListControl(kMinimapFriendList);
+    CGUIListControl* area = m.MinimapAreaListDialog.GetListControl(kMinimapAreaList);
     ASSERT_NE(friends, nullptr);
     ASSERT_NE(area, nullptr);
     for (const char16_t* name : {u"Wren", u"Ash"}) {
@@ -404,8 +407,8 @@ TEST_F(NameMenuButtonsTest, WhisperTakesTheShownListsNameAndClosesBothMenus) {
     uint32_t button;
     const char16_t* name;
   };
-  for (const Row& row : {Row{&m.MinimapFriendListDialog, 28021, u"Ash"},
-                         Row{&m.MinimapAreaListDialog, 28025, u"Rook"}}) {
+  for (const Row& row : {Row{&m.MinimapFriendListDialog, kMinimapFriendWhisperButton, u"Ash"},
+                         Row{&m.MinimapAreaListDialog, kMinimapAreaWhisperButton, u"Rook"}}) {
     SCOPED_TRACE(row.button);
     m.MinimapFriendListDialog.visible = 0;
     row.list->visible = 1;
@@ -436,7 +439,7 @@ TEST_F(NameMenuButtonsTest, LetterOpensTheLetterPageForTheNameAndClearsTheDraft)
   draft.LetterRecipient.fill(7);
   draft.LetterBody.fill(7);
   GetMessengerDialogs().MessengerDialog.id = kMessengerDialogId;
-  OnGUIEvent(kGuiEventClicked, 28022, nullptr);
+  OnGUIEvent(kGuiEventClicked, kMinimapFriendLetterButton, nullptr);
   EXPECT_FALSE(m.MinimapFriendMenuDialog.visible);
   ASSERT_EQ(letters.calls.size(), 1u);
   EXPECT_EQ(std::tuple(letters.calls[0].dialog, letters.calls[0].page, letters.calls[0].name),
@@ -448,7 +451,7 @@ TEST_F(NameMenuButtonsTest, LetterOpensTheLetterPageForTheNameAndClearsTheDraft)
   // With no list shown nothing is taken.
   m.MinimapFriendListDialog.visible = 0;
   stage_.Events().LetterTargetName = u"kept";
-  OnGUIEvent(kGuiEventClicked, 28022, nullptr);
+  OnGUIEvent(kGuiEventClicked, kMinimapFriendLetterButton, nullptr);
   EXPECT_EQ(letters.calls.back().name, u"kept");
   GetMessengerWindowState() = {};
   GetMessengerDialogs().MessengerDialog.id = 0;
@@ -498,7 +501,8 @@ class ChannelChangeConfirmTest : public MinimapButtonsTest {
     const int32_t x = list_->x + 5 + Map().x, y = list_->y + 3 + Map().y;
     list_->HandleMouse(WM_LBUTTONUP, x, y, 0, MakeLParam(x, y));
     const auto boxes = RecentSystemMessages();
-    return boxes.size() == 1 && boxes[0].kind == 28008 ? boxes[0].text : std::u16string();
+    return boxes.size() == 1 && boxes[0].kind == kMinimapChannelQuestion ? boxes[0].text
+                                                                         : std::u16string();
   }
 
   StageChannelChange channels_;
@@ -513,7 +517,7 @@ TEST_F(ChannelChangeConfirmTest, OkTearsTheStageDownTellsTheServerAndReLogsIntoT
   SetTestClock(5000, LocalTime{});
   ASSERT_EQ(AskFor(2), u"Move to 3?");
   EXPECT_EQ(GetStageState().TargetChannelNumber, 3);
-  CGUIButton* ok = SystemMessageDialog.GetButton(28009);
+  CGUIButton* ok = SystemMessageDialog.GetButton(kMinimapChannelYes);
   ASSERT_NE(ok, nullptr) << "the question's OK";
   list_->SelectRow(0);
   Click(ok);
@@ -564,7 +568,7 @@ TEST_F(ChannelChangeConfirmTest, TheRecruitmentBoardRefusesAfterTheGtEventLetGo)
     leave.calls.clear();
     ASSERT_EQ(AskFor(4), u"Move to 5?");
     ClearRecentSystemMessages();
-    Click(SystemMessageDialog.GetButton(28009));
+    Click(SystemMessageDialog.GetButton(kMinimapChannelYes));
     EXPECT_EQ(leave.calls, std::vector<std::string>{"gt"});
     EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1050933"});
     EXPECT_EQ(ServerMoveRequested.load(), 0);

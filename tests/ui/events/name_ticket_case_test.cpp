@@ -12,6 +12,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/system_dialog_ids.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -27,14 +28,14 @@ class NameTicketCaseTest : public test::UiCaseTest {
   void SetUp() override {
     saved_code_page_ = ClientCodePage;
     ClientCodePage = 949;
-    name_.id = 18600;
-    name_.AddStatic(18601, 0, 0, nullptr, 0, 1, nullptr);
-    name_.AddIMEEditBox(18602, u"", 48, 0, 0, 0, 80, 16, 1, nullptr);
-    name_.AddButton(18603, 0, 0, nullptr, 0, 1, nullptr);
-    name_.AddButton(18604, 0, 0, nullptr, 0, 1, nullptr);
-    name_.GetButton(18603)->userValue1 = 18605;
+    name_.id = kSmallInputDialogId;
+    name_.AddStatic(kSmallInputPrompt, 0, 0, nullptr, 0, 1, nullptr);
+    name_.AddIMEEditBox(kSmallInputEntry, u"", 48, 0, 0, 0, 80, 16, 1, nullptr);
+    name_.AddButton(kSmallInputOkButton, 0, 0, nullptr, 0, 1, nullptr);
+    name_.AddButton(kSmallInputCancelButton, 0, 0, nullptr, 0, 1, nullptr);
+    name_.GetButton(kSmallInputOkButton)->userValue1 = kSmallInputNameTag;
     GUIManager.dialogList.Add(&name_);
-    box_.id = 31000;
+    box_.id = kSystemMessageDialogId;
     box_.visible = 1;
     GUIManager.dialogList.Add(&box_);
   }
@@ -52,7 +53,7 @@ class NameTicketCaseTest : public test::UiCaseTest {
     box_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
     return box_.GetButton(id);
   }
-  CGUIIMEEditBox& Edit() { return *name_.GetIMEEditBox(18602); }
+  CGUIIMEEditBox& Edit() { return *name_.GetIMEEditBox(kSmallInputEntry); }
   static ItemData& Pocket5(int32_t slot) {
     return g_pMyInfoState->Pockets().pockets[4][static_cast<size_t>(slot)];
   }
@@ -75,7 +76,7 @@ TEST_F(NameTicketCaseTest, AConfirmedTicketOpensTheEmptiedNameDialogWithItsText)
   EXPECT_FALSE(box_.visible) << "the question closes";
   EXPECT_TRUE(name_.visible);
   EXPECT_EQ(name_.focus, 1);
-  EXPECT_EQ(std::u16string(name_.GetStatic(18601)->text), u"T1074376");
+  EXPECT_EQ(std::u16string(name_.GetStatic(kSmallInputPrompt)->text), u"T1074376");
   EXPECT_EQ(Edit().buffer.text, u"");
   EXPECT_EQ(Edit().maxBytes, 20);
   EXPECT_EQ(Edit().maxWidth, 180);
@@ -88,7 +89,7 @@ TEST_F(NameTicketCaseTest, TwoTicketsGiveTheLaterSlotAndNoneGivesMinusOne) {
   Pocket5(11).itemId = 7849001;  // the other kind does not count
   Click(Answer(18518));
   EXPECT_EQ(GetNameTicketState().NameTicketSlot, 9);
-  EXPECT_EQ(std::u16string(name_.GetStatic(18601)->text), u"T1113058");
+  EXPECT_EQ(std::u16string(name_.GetStatic(kSmallInputPrompt)->text), u"T1113058");
   Pocket5(2).itemId = 0;
   Pocket5(9).itemId = 0;
   Click(Answer(18518));
@@ -101,7 +102,7 @@ TEST_F(NameTicketCaseTest, OkSendsTheNameAndTheTicketSlotAndCloses) {
   Pocket5(7).itemId = 7820501;
   Click(Answer(18518));
   Enter(u"NewHero");
-  Click(name_.GetButton(18603));
+  Click(name_.GetButton(kSmallInputOkButton));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   const std::vector<uint8_t>& m = sent[0];
@@ -132,14 +133,14 @@ TEST_F(NameTicketCaseTest, RefusedNamesKeepTheDialogOpenWithTheirBoxes) {
     SCOPED_TRACE(std::string(c.name.begin(), c.name.end()));
     ClearRecentSystemMessages();
     Enter(c.name);
-    Click(name_.GetButton(18603));
+    Click(name_.GetButton(kSmallInputOkButton));
     EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{c.box});
     EXPECT_TRUE(name_.visible);
     EXPECT_EQ(Edit().buffer.text, c.name);
   }
   // 19 bytes fit.
   Enter(u"abcdefghijklmnopqrs");
-  Click(name_.GetButton(18603));
+  Click(name_.GetButton(kSmallInputOkButton));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 12)), "abcdefghijklmnopqrs");
@@ -148,12 +149,12 @@ TEST_F(NameTicketCaseTest, RefusedNamesKeepTheDialogOpenWithTheirBoxes) {
 TEST_F(NameTicketCaseTest, OkWithoutItsTagDoesNothingAndCancelCloses) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   Click(Answer(18518));
-  name_.GetButton(18603)->userValue1 = 0;
+  name_.GetButton(kSmallInputOkButton)->userValue1 = 0;
   Enter(u"NewHero");
-  Click(name_.GetButton(18603));
+  Click(name_.GetButton(kSmallInputOkButton));
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(name_.visible);
-  Click(name_.GetButton(18604));
+  Click(name_.GetButton(kSmallInputCancelButton));
   EXPECT_FALSE(name_.visible);
   EXPECT_TRUE(Sent().empty());
 }

@@ -7,6 +7,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -22,7 +23,7 @@ class NpcBankClerkCaseTest : public test::UiCaseTest {
     storage.id = kStorageDialogId;
     GUIManager.dialogList.Add(&storage);
     CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
-    inventory.id = 11000;
+    inventory.id = kInventoryDialogId;
     inventory.width = 216;
     inventory.AddRadioButton(11083, 2, 10, 10, nullptr, 0, 1, 0, nullptr);
     inventory.AddRadioButton(11084, 2, 40, 10, nullptr, 0, 1, 1, nullptr);

@@ -23,6 +23,8 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/minimap_ids.h"
+#include "gui/ranking_event_ids.h"
 #include "net/wire_bytes.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_inven_panel_data.h"
@@ -258,9 +260,11 @@ TEST_F(NpcForwardCaseTest, TheMarkMenuCheckShowsTheShortageOnlyWithoutAnyOfItsIt
 
 TEST_F(NpcForwardCaseTest, TheLeaveQuestionsFormatTheirChannel) {
   ClickNpc(49348);
-  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"leave for 10?", 28008}));
+  EXPECT_EQ(LastBox(),
+            (std::pair<std::u16string, int32_t>{u"leave for 10?", kMinimapChannelQuestion}));
   ClickNpc(49349);
-  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"leave for 1?", 28008}));
+  EXPECT_EQ(LastBox(),
+            (std::pair<std::u16string, int32_t>{u"leave for 1?", kMinimapChannelQuestion}));
 }
 
 TEST_F(NpcForwardCaseTest, TheQuestionsAndNoticesOfSingleButtons) {
@@ -502,7 +506,7 @@ TEST_F(NpcForwardCaseTest, TheRankingEventOpensOnItsFirstRewardsOnceAndAsksForIt
   EXPECT_FALSE(Npc().visible);
   EXPECT_TRUE(ranking.visible);
   EXPECT_EQ(ranking.gameValues[0], 0) << "page 1";
-  CGUIListBoxMCol* rewards = ranking.GetListBoxMCol(71632);
+  CGUIListBoxMCol* rewards = ranking.GetListBoxMCol(kRankingEventPointRewardList);
   ASSERT_NE(rewards, nullptr);
   std::vector<uint32_t> items_shown;
   for (int32_t i = 0; rewards->GetItemD(i) != nullptr; ++i)
@@ -510,9 +514,9 @@ TEST_F(NpcForwardCaseTest, TheRankingEventOpensOnItsFirstRewardsOnceAndAsksForIt
   EXPECT_EQ(items_shown, (std::vector<uint32_t>{8890001, 8890003}));
   EXPECT_EQ(std::u16string(rewards->GetItemD(1)->rewardText), u"Gem X 5");
   EXPECT_TRUE(rewards->visible);
-  EXPECT_FALSE(ranking.GetControlById(71634)->visible);
-  EXPECT_TRUE(ranking.GetRadioButton(71627)->checked);
-  EXPECT_FALSE(ranking.GetRadioButton(71628)->checked);
+  EXPECT_FALSE(ranking.GetControlById(kRankingEventRankingList)->visible);
+  EXPECT_TRUE(ranking.GetRadioButton(kRankingEventPointRewardTab)->checked);
+  EXPECT_FALSE(ranking.GetRadioButton(kRankingEventRankRewardTab)->checked);
   size_t asked = 0;
   for (const auto& m : Sent())
     if (Type(m) == 837 && m.size() == 12) ++asked;

@@ -12,6 +12,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
@@ -31,7 +32,7 @@ class NpcSearchHandlersTest : public test::UiCaseTest {
     BuildNpcSearchDialog();
     Window().visible = 1;
     GUIManager.dialogList.Add(&Window());
-    Window().AddButton(24340, 10, 10, nullptr, 0, 0, nullptr);
+    Window().AddButton(kNpcSearchOkButton, 10, 10, nullptr, 0, 0, nullptr);
     g_pMyStage = &stage_;
     records_.records = {
         test::MapRecord(u"Moor Field", 3, 4, {u"Marta", u"Bob"}, {u"Mattis"}),
@@ -48,11 +49,14 @@ class NpcSearchHandlersTest : public test::UiCaseTest {
   }
   static CGUIDialog& Window() { return GetParcelSearchDialogs().NpcSearchDialog; }
   static CGUIListControl& List() {
-    return *dynamic_cast<CGUIListControl*>(Window().GetControl(24342, kGuiListControl));
+    return *dynamic_cast<CGUIListControl*>(
+        Window().GetControl(kNpcSearchResultList, kGuiListControl));
   }
   static void Search(const std::u16string& text) {
-    Window().GetIMEEditBox(24339)->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
-    Click(Window().GetButton(24340));
+    Window()
+        .GetIMEEditBox(kNpcSearchNameEdit)
+        ->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
+    Click(Window().GetButton(kNpcSearchOkButton));
   }
   std::vector<std::u16string> Rows() {
     std::vector<std::u16string> rows;

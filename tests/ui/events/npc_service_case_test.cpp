@@ -34,7 +34,7 @@ class NpcServiceCaseTest : public test::UiCaseTest {
     CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
     npc.id = 40000;
     npc.visible = 1;
-    box_.id = 31000;
+    box_.id = kSystemMessageDialogId;
     box_.visible = 1;
   }
   void TearDown() override {

@@ -20,7 +20,7 @@ class NpcWarpCaseTest : public test::UiCaseTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
     AccountState = 0;
-    box_.id = 31000;
+    box_.id = kSystemMessageDialogId;
     box_.visible = 1;
     GetNpcQuestDialogs().NpcSayDialog.visible = 1;
   }

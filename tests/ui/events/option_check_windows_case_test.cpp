@@ -141,7 +141,7 @@ TEST_F(OptionCheckWindowsCaseTest, TheConfirmedRequestsGoOnlyWhileTheirWindowsFl
   CGUIDialog& service = CaptionsDialog();
   service.AddSlot(800001, 0, 0, 0, 34, 34, 1, nullptr);
   service.GetSlot(800001)->SetContent(kCloak, 1, 6);
-  ListedSlotWindow box(31000, 1, {70205});
+  ListedSlotWindow box(kSystemMessageDialogId, 1, {70205});
   Click(box.dialog.GetButton(70205));
   EXPECT_EQ(box.dialog.visible, 0) << "the question goes before the request";
   EXPECT_EQ(BoxTexts().back(), StringText(1010188)) << "the window's flag is clear";

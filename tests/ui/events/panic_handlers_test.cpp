@@ -39,7 +39,7 @@ class PanicHandlersTest : public test::UiCaseTest {
       panic_->AddCheckBox(id, 0, 0, nullptr, 0, 1, 0, nullptr);
     effect_ = &Dialog(kPanicEffectDialogId, false);
     resurrection_ = &Dialog(kYangyakResurrectionDialogId, true);
-    box_ = &Dialog(31000, true);
+    box_ = &Dialog(kSystemMessageDialogId, true);
     for (uint32_t id : {70582u, 70583u, 70597u}) box_->AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
     entry_ = &Dialog(kPanicMessageDialogId, true);
     entry_->AddIMEEditBox(kPanicMessageEdit, u"", 56, 200, 0, 0, 200, 20, 1, &edit_);

@@ -14,6 +14,7 @@
 #include "field/field_state.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
+#include "gui/remote_npc_service_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -40,8 +41,9 @@ class PanicJoinCaseTest : public test::CaptionsCaseTest {
  protected:
   void SetUp() override {
     test::CaptionsCaseTest::SetUp();
-    remote_ = &Other(30016, true);
-    for (uint32_t id : {30019u, 30020u, 30021u})
+    remote_ = &Other(kRemoteNpcServiceDialogId, true);
+    for (uint32_t id : {kRemoteNpcServiceMixSpiritButton, kRemoteNpcServiceEquipSpiritButton,
+                        kRemoteNpcServiceEnchantSpiritButton})
       remote_->AddButton(id, 10, 10, nullptr, 0, 1, nullptr);
     bar_ = &Other(kUnificationBarDialogId, true);
   }
@@ -336,7 +338,7 @@ TEST_F(PanicJoinCaseTest, TheLevelBandReplySendsTheBandOfTheLevelAndTheKindOfThe
     g_pMyInfoState->Character().level = row.level;
     g_pMyInfoState->Character().MyInfoFlagB = row.own;
     player.PlayerFlagD = row.playerFlag;
-    CGUIDialog& box = Other(31000, true);
+    CGUIDialog& box = Other(kSystemMessageDialogId, true);
     Click(Button(box, 70607));
     EXPECT_FALSE(box.visible);
     const auto sent = Sent();

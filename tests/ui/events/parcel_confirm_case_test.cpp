@@ -13,9 +13,9 @@ namespace {
 class ParcelConfirmCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
-    confirm_.id = 33005;
-    confirm_.AddButton(33006, 107, 59, nullptr, 0, 1, nullptr);
-    confirm_.AddButton(33007, 148, 59, nullptr, 0, 1, nullptr);
+    confirm_.id = kParcelDeleteConfirmDialogId;
+    confirm_.AddButton(kParcelDeleteConfirmOkButton, 107, 59, nullptr, 0, 1, nullptr);
+    confirm_.AddButton(kParcelDeleteConfirmCancelButton, 148, 59, nullptr, 0, 1, nullptr);
     other_.id = kParcelServiceDialogId;
     GUIManager.dialogList.Add(&confirm_);
     GUIManager.dialogList.Add(&other_);
@@ -37,7 +37,7 @@ TEST_F(ParcelConfirmCaseTest, OkSendsTheChosenParcelAndWithoutOneOnlyCloses) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   GetParcelPageState().SelectedReceivedParcel = 3;
   Open();
-  Click(confirm_.GetButton(33006));
+  Click(confirm_.GetButton(kParcelDeleteConfirmOkButton));
   auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 721);
@@ -51,7 +51,7 @@ TEST_F(ParcelConfirmCaseTest, OkSendsTheChosenParcelAndWithoutOneOnlyCloses) {
   for (uint16_t none : {uint16_t{0xFFFF}, uint16_t{0x8000}}) {
     GetParcelPageState().SelectedReceivedParcel = none;
     Open();
-    Click(confirm_.GetButton(33006));
+    Click(confirm_.GetButton(kParcelDeleteConfirmOkButton));
     EXPECT_TRUE(Sent().empty()) << none;
     EXPECT_EQ(confirm_.visible, 0) << none;
     EXPECT_EQ(confirm_.focus, 0) << none;
@@ -62,7 +62,7 @@ TEST_F(ParcelConfirmCaseTest, CancelSendsNothingAndTheTopDialogLosesItsFocus) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   GetParcelPageState().SelectedReceivedParcel = 2;
   Open();
-  Click(confirm_.GetButton(33007));
+  Click(confirm_.GetButton(kParcelDeleteConfirmCancelButton));
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(confirm_.visible, 0);
   EXPECT_EQ(confirm_.focus, 0);

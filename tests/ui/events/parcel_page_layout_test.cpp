@@ -289,7 +289,7 @@ TEST_F(ParcelPageTest, ThePetTabOffersEveryNamedPetButTheOwnCharacters) {
 
 TEST_F(ParcelPageTest, TheDeleteButtonAsksOnlyForAChosenParcel) {
   CGUIDialog confirm;
-  confirm.id = 33005;
+  confirm.id = kParcelDeleteConfirmDialogId;
   GUIManager.dialogList.Add(&confirm);
   Click(parcel_.GetButton(kParcelDeleteButton));
   EXPECT_FALSE(confirm.visible);

@@ -13,6 +13,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
 #include "gui/gui_check_box.h"
+#include "gui/hud_bar_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "stage/pet_mode_button_port.h"
@@ -246,29 +247,33 @@ TEST_F(PetActionCaseTest, TheModeCheckBoxRefusesInModeTwoAndAppliesTheStoredActi
 }
 
 TEST_F(PetActionCaseTest, TheFoldHidesTheIconsAndTheBuffBarAndShowsTheSkillBarThenUndoes) {
-  panel_.id = 18609;
+  panel_.id = kSkillIconStripDialogId;
   panel_.visible = 1;
-  panel_.AddCheckBox(18610, 0, 0, nullptr, 0, 1, 1, nullptr);
-  for (uint32_t id = 18611; id <= 18613; ++id) panel_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
-  buffs_.id = 18621;
+  panel_.AddCheckBox(kSkillIconStripFoldBox, 0, 0, nullptr, 0, 1, 1, nullptr);
+  for (uint32_t id = kSkillIconStripFirstCell; id <= 18613; ++id)
+    panel_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
+  buffs_.id = kBuffBarDialogId;
   buffs_.visible = 1;
-  for (uint32_t id = 18622; id <= 18623; ++id) buffs_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
-  skill_bar_.id = 32100;
+  for (uint32_t id = kBuffBarFirstCell; id <= 18623; ++id)
+    buffs_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
+  skill_bar_.id = kSkillBuffBarDialogId;
   for (CGUIDialog* d : {&panel_, &buffs_, &skill_bar_}) GUIManager.dialogList.Add(d);
-  Click(panel_.GetControlById(18610));
-  for (uint32_t id = 18611; id <= 18613; ++id) EXPECT_EQ(panel_.GetControlById(id)->visible, 0);
+  Click(panel_.GetControlById(kSkillIconStripFoldBox));
+  for (uint32_t id = kSkillIconStripFirstCell; id <= 18613; ++id)
+    EXPECT_EQ(panel_.GetControlById(id)->visible, 0);
   EXPECT_EQ(panel_.width, 32);
   EXPECT_EQ(buffs_.visible, 0);
   EXPECT_EQ(buffs_.GetControlById(18623)->visible, 0);
   EXPECT_EQ(skill_bar_.visible, 1);
-  Click(panel_.GetControlById(18610));
-  for (uint32_t id = 18611; id <= 18613; ++id) EXPECT_EQ(panel_.GetControlById(id)->visible, 1);
+  Click(panel_.GetControlById(kSkillIconStripFoldBox));
+  for (uint32_t id = kSkillIconStripFirstCell; id <= 18613; ++id)
+    EXPECT_EQ(panel_.GetControlById(id)->visible, 1);
   EXPECT_EQ(panel_.width, 96);
   EXPECT_EQ(buffs_.visible, 1);
-  EXPECT_EQ(buffs_.GetControlById(18622)->visible, 1);
+  EXPECT_EQ(buffs_.GetControlById(kBuffBarFirstCell)->visible, 1);
   EXPECT_EQ(skill_bar_.visible, 0);
   panel_.visible = 0;
-  Click(panel_.GetControlById(18610));
+  Click(panel_.GetControlById(kSkillIconStripFoldBox));
   EXPECT_EQ(buffs_.visible, 1) << "nothing while the panel is hidden";
 }
 

@@ -65,7 +65,7 @@ TEST_F(PremiumBeautyShopCaseTest, TheWindowsControlsForwardToItsOperations) {
 
 TEST_F(PremiumBeautyShopCaseTest, TheConfirmationTakesTheBoxAndItsButtonsDownBeforeApplying) {
   CGUIDialog box;
-  box.id = 31000;
+  box.id = kSystemMessageDialogId;
   box.gameValues[0] = 800141;
   box.AddStatic(31001, 0, 0, nullptr, 0, 1, nullptr);
   box.AddButton(800142, 0, 0, nullptr, 0, 0, nullptr);

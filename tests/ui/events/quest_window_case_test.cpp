@@ -8,6 +8,7 @@
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/menu_ids.h"
 #include "gui/system_message.h"
 #include "scripting/item_quest_window.h"
 #include "scripting/scripting_state.h"
@@ -361,7 +362,7 @@ TEST_F(QuestWindowCaseTest, TheInformationWindowTogglesTheJournalAndRefillsItsCh
   test::MapLocationPortFake map;
   test::FeatureWindowPortFake features;
   CGUIDialog info;
-  info.id = 29100;
+  info.id = kInformationWindowDialogId;
   info.visible = 1;
   CGUIButton* quests = nullptr;
   CGUIButton* journalButton = nullptr;

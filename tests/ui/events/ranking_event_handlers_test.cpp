@@ -9,6 +9,7 @@
 
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_radio_button.h"
+#include "gui/ranking_event_ids.h"
 #include "net/wire_bytes.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_writer.h"
@@ -30,13 +31,15 @@ class RankingEventHandlersTest : public test::UiCaseTest {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
     CGUIDialog& d = Dialog();
     d.RemoveAllControls();
-    d.id = 71624;
-    for (uint32_t id : {71632u, 71633u, 71634u})
+    d.id = kRankingEventDialogId;
+    for (uint32_t id :
+         {kRankingEventPointRewardList, kRankingEventRankRewardList, kRankingEventRankingList})
       ASSERT_TRUE(d.AddListBoxMCol(id, 0, 0, 151, 39, 10, nullptr));
-    for (uint32_t id : {71625u, 71626u}) d.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
-    for (uint32_t id = 71627; id <= 71630; ++id)
+    for (uint32_t id : {kRankingEventRewardPageButton, kRankingEventRankingPageButton})
+      d.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
+    for (uint32_t id = kRankingEventPointRewardTab; id <= kRankingEventCutLineTab; ++id)
       d.AddRadioButton(id, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
-    Click(71625);  // registered and harmless without a table
+    Click(kRankingEventRewardPageButton);  // registered and harmless without a table
     Sent();
     WriteRewards({{1, 100, 8000001}, {2, 200, 8000002}, {3, 300, 8000003}, {4, 100, 8000004}});
   }
@@ -92,59 +95,66 @@ class RankingEventHandlersTest : public test::UiCaseTest {
 };
 
 TEST_F(RankingEventHandlersTest, EachRewardTabShowsOnlyItsGroupOnceInKeyOrder) {
-  Click(71627);
-  Click(71627);
-  EXPECT_EQ(Items(71632), (std::vector<uint32_t>{8000001, 8000004})) << "emptied before filling";
-  EXPECT_TRUE(Items(71633).empty());
-  EXPECT_EQ(Shown(71632), 1);
-  EXPECT_EQ(Shown(71633), 0);
-  EXPECT_EQ(Checked(71627), 1);
-  EXPECT_EQ(Checked(71628), 0);
+  Click(kRankingEventPointRewardTab);
+  Click(kRankingEventPointRewardTab);
+  EXPECT_EQ(Items(kRankingEventPointRewardList), (std::vector<uint32_t>{8000001, 8000004}))
+      << "emptied before filling";
+  EXPECT_TRUE(Items(kRankingEventRankRewardList).empty());
+  EXPECT_EQ(Shown(kRankingEventPointRewardList), 1);
+  EXPECT_EQ(Shown(kRankingEventRankRewardList), 0);
+  EXPECT_EQ(Checked(kRankingEventPointRewardTab), 1);
+  EXPECT_EQ(Checked(kRankingEventRankRewardTab), 0);
 
-  Click(71628);
-  EXPECT_TRUE(Items(71632).empty());
-  EXPECT_EQ(Items(71633), (std::vector<uint32_t>{8000002})) << "group 300 never shows";
-  EXPECT_EQ(Shown(71632), 0);
-  EXPECT_EQ(Shown(71633), 1);
-  EXPECT_EQ(Checked(71627), 0);
-  EXPECT_EQ(Checked(71628), 1);
-  EXPECT_EQ(Shown(71626), 1);
+  Click(kRankingEventRankRewardTab);
+  EXPECT_TRUE(Items(kRankingEventPointRewardList).empty());
+  EXPECT_EQ(Items(kRankingEventRankRewardList), (std::vector<uint32_t>{8000002}))
+      << "group 300 never shows";
+  EXPECT_EQ(Shown(kRankingEventPointRewardList), 0);
+  EXPECT_EQ(Shown(kRankingEventRankRewardList), 1);
+  EXPECT_EQ(Checked(kRankingEventPointRewardTab), 0);
+  EXPECT_EQ(Checked(kRankingEventRankRewardTab), 1);
+  EXPECT_EQ(Shown(kRankingEventRankingPageButton), 1);
   EXPECT_TRUE(RequestedPages().empty()) << "the reward tabs ask nothing";
 }
 
 TEST_F(RankingEventHandlersTest, ThePageTwoButtonAsksTheFirstPageAndItsTabsAskTheirOwn) {
-  Click(71627);
-  Click(71626);
-  EXPECT_TRUE(Items(71632).empty());
-  EXPECT_EQ(Shown(71632), 0);
-  EXPECT_EQ(Shown(71633), 0);
-  EXPECT_EQ(Shown(71634), 1);
-  EXPECT_EQ(Shown(71627), 0);
-  EXPECT_EQ(Shown(71628), 0);
-  EXPECT_EQ(Shown(71629), 1);
-  EXPECT_EQ(Checked(71629), 1);
-  EXPECT_EQ(Checked(71630), 0);
+  Click(kRankingEventPointRewardTab);
+  Click(kRankingEventRankingPageButton);
+  EXPECT_TRUE(Items(kRankingEventPointRewardList).empty());
+  EXPECT_EQ(Shown(kRankingEventPointRewardList), 0);
+  EXPECT_EQ(Shown(kRankingEventRankRewardList), 0);
+  EXPECT_EQ(Shown(kRankingEventRankingList), 1);
+  EXPECT_EQ(Shown(kRankingEventPointRewardTab), 0);
+  EXPECT_EQ(Shown(kRankingEventRankRewardTab), 0);
+  EXPECT_EQ(Shown(kRankingEventFirstRankTab), 1);
+  EXPECT_EQ(Checked(kRankingEventFirstRankTab), 1);
+  EXPECT_EQ(Checked(kRankingEventCutLineTab), 0);
   EXPECT_EQ(Dialog().gameValues[kRankingPageValue], 2);
   EXPECT_EQ(RequestedPages(), std::vector<uint32_t>{1});
 
-  Click(71630);
-  Click(71629);
+  Click(kRankingEventCutLineTab);
+  Click(kRankingEventFirstRankTab);
   EXPECT_EQ(RequestedPages(), (std::vector<uint32_t>{2, 1}));
 }
 
 TEST_F(RankingEventHandlersTest, BackToPageOneEmptiesTheRankingAndShowsTheFirstTabSendingNothing) {
-  Click(71626);
-  ASSERT_EQ(List(71634).AddRankEntry(0, std::vector<uint8_t>(32, 1).data()), S_OK);
+  Click(kRankingEventRankingPageButton);
+  ASSERT_EQ(List(kRankingEventRankingList).AddRankEntry(0, std::vector<uint8_t>(32, 1).data()),
+            S_OK);
   Sent();
-  Click(71625);
-  EXPECT_EQ(List(71634).RankEntries.GetSize(), 0);
+  Click(kRankingEventRewardPageButton);
+  EXPECT_EQ(List(kRankingEventRankingList).RankEntries.GetSize(), 0);
   EXPECT_EQ(Dialog().visible, 1);
   EXPECT_EQ(Dialog().gameValues[kRankingPageValue], 0);
-  for (uint32_t id : {71626u, 71632u, 71627u, 71628u}) EXPECT_EQ(Shown(id), 1) << id;
-  for (uint32_t id : {71629u, 71630u, 71633u, 71634u}) EXPECT_EQ(Shown(id), 0) << id;
-  EXPECT_EQ(Checked(71627), 1);
-  EXPECT_EQ(Checked(71628), 0);
-  EXPECT_EQ(Items(71632), (std::vector<uint32_t>{8000001, 8000004}));
+  for (uint32_t id : {kRankingEventRankingPageButton, kRankingEventPointRewardList,
+                      kRankingEventPointRewardTab, kRankingEventRankRewardTab})
+    EXPECT_EQ(Shown(id), 1) << id;
+  for (uint32_t id : {kRankingEventFirstRankTab, kRankingEventCutLineTab,
+                      kRankingEventRankRewardList, kRankingEventRankingList})
+    EXPECT_EQ(Shown(id), 0) << id;
+  EXPECT_EQ(Checked(kRankingEventPointRewardTab), 1);
+  EXPECT_EQ(Checked(kRankingEventRankRewardTab), 0);
+  EXPECT_EQ(Items(kRankingEventPointRewardList), (std::vector<uint32_t>{8000001, 8000004}));
   EXPECT_TRUE(RequestedPages().empty());
 }
 

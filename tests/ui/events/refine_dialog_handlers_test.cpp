@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_inven_panel_data.h"
 #include "support/string_table_fixture.h"
@@ -36,7 +37,7 @@ TEST_F(RefineDialogHandlersTest, TheBagsButtonFoldsTheStripAndOpensTheDialogOnce
   strip.InvenPanelOpen = 1;
   strip.InvenPanelPage = 2;
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
-  inventory.id = 11000;
+  inventory.id = kInventoryDialogId;
   inventory.visible = 1;
   inventory.AddButton(71733, 0, 0, nullptr, 0, 1, nullptr);
   inventory.AddStatic(11062, 0, 0, nullptr, 0, 1, nullptr);

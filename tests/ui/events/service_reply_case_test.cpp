@@ -14,6 +14,7 @@
 #include "../gamedata/gamedata_test_files.h"
 #include "../tables/tbl_file_builder.h"
 #include "gamedata/item_database.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/gui_button.h"
 #include "gui/gui_ime_edit_box.h"
@@ -21,6 +22,8 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_expand_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/shop_trade_state.h"
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
@@ -74,7 +77,7 @@ class ServiceReplyCaseTest : public test::UiCaseTest {
     g_pMyInfoState->loaded = 1;
     GetStageState() = {};
     CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
-    inventory.id = 11000;
+    inventory.id = kInventoryDialogId;
     for (uint32_t tab = 11001; tab <= 11005; ++tab)
       inventory.AddRadioButton(tab, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
     ASSERT_TRUE(inventory.AddInvenListBox(11007, 0, 0, 37, 37, 6, 4, nullptr));
@@ -94,7 +97,7 @@ class ServiceReplyCaseTest : public test::UiCaseTest {
     test::UiCaseTest::TearDown();
   }
   void Reply(uint32_t id) {
-    box_.id = 31000;
+    box_.id = kSystemMessageDialogId;
     box_.visible = 1;
     box_.RemoveControl(id);
     box_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
@@ -303,10 +306,10 @@ TEST_F(ServiceReplyCaseTest, TheGuildBenefitIsPaidFromFundOrMoneyAndBoughtByItsK
 
 TEST_F(ServiceReplyCaseTest, TheBeautyShopSendsTheKindEvenWhenTheCurrencyIsShort) {
   CGUIDialog shop;
-  shop.id = 71605;
+  shop.id = kBeautyShopDialogId;
   ListedDialog listed(shop);
   CGUIInvenListBox* looks = nullptr;
-  ASSERT_TRUE(shop.AddInvenListBox(71612, 0, 0, 38, 38, 4, 6, &looks));
+  ASSERT_TRUE(shop.AddInvenListBox(kBeautyShopLooksList, 0, 0, 38, 38, 4, 6, &looks));
   test::ItemFileWriter file;
   file.Add(test::ItemRecordWriter(9, 9010001, u"Hair"), 9);
   const auto bytes = file.Bytes();
@@ -317,20 +320,20 @@ TEST_F(ServiceReplyCaseTest, TheBeautyShopSendsTheKindEvenWhenTheCurrencyIsShort
   g_pMyInfoState->Pockets().itemAreaB[0] = offer;
 
   looks->pressedCell = -1;
-  Reply(71618);
+  Reply(kBeautyShopBuyYes);
   ExpectOneBox(31102, u"T1074608");
   EXPECT_FALSE(box_.visible);
 
   looks->pressedCell = 0;
   Put(4, 2, 8990168, 2);
-  Reply(71618);
+  Reply(kBeautyShopBuyYes);
   auto sent = OfType(950);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 0u) << "two of three: item 0";
   EXPECT_EQ(sent[0][20], 2) << "a section-9 look";
 
   Put(4, 3, 8990168, 1);
-  Reply(71618);
+  Reply(kBeautyShopBuyYes);
   sent = OfType(950);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 9010001u);
@@ -338,7 +341,7 @@ TEST_F(ServiceReplyCaseTest, TheBeautyShopSendsTheKindEvenWhenTheCurrencyIsShort
   ClearRecentSystemMessages();
   offer.itemId = 8010001;
   g_pMyInfoState->Pockets().itemAreaB[0] = offer;
-  Reply(71618);
+  Reply(kBeautyShopBuyYes);
   EXPECT_TRUE(OfType(950).empty());
   ExpectOneBox(31102, u"T1074617");
 }
@@ -387,12 +390,12 @@ TEST_F(ServiceReplyCaseTest, TheRefineAsksForTheCatalystAndItsYesStartsTheBasicE
 
 TEST_F(ServiceReplyCaseTest, TheExpansionSendsTheTabSelectedWhenAnswered) {
   CGUIDialog expansion;
-  expansion.id = 75021;
+  expansion.id = kInventoryExpandDialogId;
   expansion.visible = 1;
   ListedDialog listed(expansion);
   g_pMyInfoState->Pockets().expansionChoice = 6;
   CheckTab(11002);
-  Reply(75039);
+  Reply(kInventoryExpandYes);
   const auto sent = OfType(1850);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].size(), 16u);

@@ -12,6 +12,7 @@
 #include "gamedata/word_filter.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/parcel_search_ids.h"
 #include "net/wire_bytes.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
@@ -34,7 +35,7 @@ class ShoutSendHandlersTest : public test::UiCaseTest {
     Cash().AddIMEEditBox(24304, nullptr, 200, 200, 10, 30, 200, 16, 0, nullptr);
     Cash().AddButton(24302, 10, 60, nullptr, 0, 0, nullptr);
     Sangin().AddIMEEditBox(24308, nullptr, 200, 200, 10, 30, 200, 16, 0, nullptr);
-    Sangin().AddSlot(24309, 10, 50, 0, 32, 32, 0, nullptr);
+    Sangin().AddSlot(kSanginShoutItemCell, 10, 50, 0, 32, 32, 0, nullptr);
     Sangin().AddButton(24306, 10, 90, nullptr, 0, 0, nullptr);
     BuildChatFilterListFrom({"blade"});
     g_pMyStage = &stage_;
@@ -171,7 +172,7 @@ TEST_F(ShoutSendHandlersTest, TheSlotShoutNeedsItsItemAndSendsItsCell) {
   for (const Case& c : {Case{8842011, 250}, Case{8842012, 378}, Case{8842013, 378}}) {
     SCOPED_TRACE(c.item);
     Open(Sangin(), c.item, 1);
-    Sangin().GetSlot(24309)->SetContent(c.item, 3, 7);
+    Sangin().GetSlot(kSanginShoutItemCell)->SetContent(c.item, 3, 7);
     Enter(Sangin(), 24308, u"over here");
     Click(Sangin().GetButton(24306));
     const auto sent = Shouts();

@@ -13,6 +13,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/system_dialog_ids.h"
 #include "objects/musa_window.h"
 #include "state/emoticon_cheat_table.h"
 #include "state/my_info_state.h"
@@ -20,6 +21,7 @@
 #include "state/state_inventory.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/npc_service_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/inventory/bag_consumable_questions.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -33,9 +35,9 @@ class SmallWindowCaseTest : public test::UiCaseTest {
   void SetUp() override {
     saved_login_ = LoginAccountId;
     LoginAccountId = u"Hero01";
-    select_.id = 18600;
+    select_.id = kSmallInputDialogId;
     select_.visible = 1;
-    select_.AddIMEEditBox(18602, u"", 48, 0, 0, 0, 80, 16, 1, nullptr);
+    select_.AddIMEEditBox(kSmallInputEntry, u"", 48, 0, 0, 0, 80, 16, 1, nullptr);
     select_.AddButton(18607, 0, 0, nullptr, 0, 1, nullptr);
     select_.AddButton(18608, 0, 0, nullptr, 0, 1, nullptr);
   }
@@ -44,9 +46,9 @@ class SmallWindowCaseTest : public test::UiCaseTest {
     GetEmoticonCheatTable().ClearAll();
     UiCaseTest::TearDown();
   }
-  CGUIIMEEditBox& Edit() { return *select_.GetIMEEditBox(18602); }
+  CGUIIMEEditBox& Edit() { return *select_.GetIMEEditBox(kSmallInputEntry); }
   CGUIControl* ReplyButton(uint32_t id) {
-    box_.id = 31000;
+    box_.id = kSystemMessageDialogId;
     box_.visible = 1;
     box_.RemoveControl(id);
     box_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
@@ -157,15 +159,15 @@ TEST_F(SmallWindowCaseTest, TheInventorysItemAnswersUseTheCellItKept) {
 
 TEST_F(SmallWindowCaseTest, TheSecondEventWindowsRadiosMarkTheRowBesideThem) {
   CGUIDialog second;
-  second.id = 29297;
+  second.id = kEvent2DialogId;
   second.visible = 1;
   CGUIListControl* list = nullptr;
-  ASSERT_TRUE(second.AddListControl(29298, 0, 0, 100, 60, 1, nullptr, 0, 0, &list));
+  ASSERT_TRUE(second.AddListControl(kEvent2ChoiceList, 0, 0, 100, 60, 1, nullptr, 0, 0, &list));
   for (const char16_t* row : {u"a", u"b", u"c"}) list->AddRow(row, 0xFFFFFFFFu, 0, 0);
   list->scrollBar.position = 1;
   CGUIRadioButton* radios[2] = {};
   for (uint32_t k = 0; k < 2; ++k)
-    second.AddRadioButton(29302 + k, 5, 0, 0, nullptr, 0, 1, 0, &radios[k]);
+    second.AddRadioButton(kEvent2FirstRadio + k, 5, 0, 0, nullptr, 0, 1, 0, &radios[k]);
   GUIManager.dialogList.Add(&second);
   radios[1]->SetChecked(1, 1, 0);
   Click(radios[1]);
@@ -225,15 +227,15 @@ TEST_F(SmallWindowCaseTest, TheChoiceWindowMovesToItsCheckedPlace) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   test::StringTableFixture strings({1010105});
   CGUIDialog choice;
-  choice.id = 29501;
+  choice.id = kChoiceDialogId;
   choice.visible = 1;
   CGUIRadioButton* first = nullptr;
   CGUIRadioButton* second = nullptr;
-  ASSERT_TRUE(choice.AddRadioButton(29506, 1, 0, 0, nullptr, 0, 1, 0, &first));
-  ASSERT_TRUE(choice.AddRadioButton(29507, 1, 0, 20, nullptr, 0, 1, 0, &second));
-  choice.AddButton(29503, 0, 40, nullptr, 0, 1, nullptr);
+  ASSERT_TRUE(choice.AddRadioButton(kChoiceFirstRadio, 1, 0, 0, nullptr, 0, 1, 0, &first));
+  ASSERT_TRUE(choice.AddRadioButton(kChoiceSecondRadio, 1, 0, 20, nullptr, 0, 1, 0, &second));
+  choice.AddButton(kChoiceOkButton, 0, 40, nullptr, 0, 1, nullptr);
   GUIManager.dialogList.Add(&choice);
-  Click(choice.GetButton(29503));
+  Click(choice.GetButton(kChoiceOkButton));
   EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(u"T1010105"), 255, 0, 0, 1000))
       << "neither checked: red, for a second";
   EXPECT_TRUE(Sent().empty());
@@ -245,7 +247,7 @@ TEST_F(SmallWindowCaseTest, TheChoiceWindowMovesToItsCheckedPlace) {
   for (const Row& row : {Row{first, 1, 1, 2611, 1144}, Row{second, 42, 2, 1114, 608}}) {
     choice.visible = 1;
     row.radio->SetChecked(1, 1, 0);
-    Click(choice.GetButton(29503));
+    Click(choice.GetButton(kChoiceOkButton));
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u) << row.theme;
     EXPECT_EQ(Type(sent[0]), 133);

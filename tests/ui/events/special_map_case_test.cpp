@@ -33,7 +33,7 @@ class SpecialMapCaseTest : public test::UiCaseTest {
     player_->y = 300.5;
     GetStageState().CurrentTheme = 3;
     GetStageState().CurrentStage = 4;
-    box_.id = 31000;
+    box_.id = kSystemMessageDialogId;
   }
   void TearDown() override {
     g_pMyStage = nullptr;

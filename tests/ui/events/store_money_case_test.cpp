@@ -12,6 +12,8 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/parcel_search_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -84,16 +86,16 @@ TEST_F(StoreMoneyCaseTest, TheExpansionQuestionGoesThroughTheFormatter) {
 
 TEST_F(StoreMoneyCaseTest, TheMoneyButtonsOpenTheMoneyDialogInTheirModeAndCancelClosesIt) {
   CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
-  money.GetIMEEditBox(24011)->buffer.text = u"55";
+  money.GetIMEEditBox(kMoneyInOutEntry)->buffer.text = u"55";
   Click(Storage().GetButton(kStorageMoneyOutButton));
   EXPECT_TRUE(money.visible);
-  EXPECT_EQ(money.GetButton(24014)->userValue1, 9);
-  EXPECT_EQ(money.GetButton(24013)->userValue1, 9);
-  EXPECT_EQ(std::u16string(money.GetStatic(24012)->text), u"T1016064");
-  EXPECT_EQ(money.GetIMEEditBox(24011)->buffer.text, u"");
+  EXPECT_EQ(money.GetButton(kMoneyInOutOkButton)->userValue1, 9);
+  EXPECT_EQ(money.GetButton(kMoneyInOutAllButton)->userValue1, 9);
+  EXPECT_EQ(std::u16string(money.GetStatic(kMoneyInOutPrompt)->text), u"T1016064");
+  EXPECT_EQ(money.GetIMEEditBox(kMoneyInOutEntry)->buffer.text, u"");
   Click(Storage().GetButton(kStorageMoneyInButton));
-  EXPECT_EQ(money.GetButton(24014)->userValue1, 8);
-  Click(money.GetButton(24015));
+  EXPECT_EQ(money.GetButton(kMoneyInOutOkButton)->userValue1, 8);
+  Click(money.GetButton(kMoneyInOutCancelButton));
   EXPECT_FALSE(money.visible);
 }
 
@@ -118,8 +120,8 @@ TEST_F(StoreMoneyCaseTest, AllEntersThePurseOrTheStoredMoneyByTheDialogsMode) {
   for (const auto& [open, text] : {std::pair{kStorageMoneyInButton, u"1234"},
                                    std::pair{kStorageMoneyOutButton, u"987654321012"}}) {
     Click(Storage().GetButton(open));
-    Click(money.GetButton(24013));
-    EXPECT_EQ(money.GetIMEEditBox(24011)->buffer.text, std::u16string(text)) << open;
+    Click(money.GetButton(kMoneyInOutAllButton));
+    EXPECT_EQ(money.GetIMEEditBox(kMoneyInOutEntry)->buffer.text, std::u16string(text)) << open;
   }
 }
 
@@ -143,10 +145,10 @@ TEST_F(StoreMoneyCaseTest, TheMoneyMoveStaysBelowTheCeilingAndWithinItsSource) {
   for (const Row& r : rows) {
     MainNoticeLines = CNoticeLines{};
     Click(Storage().GetButton(r.open));
-    CGUIIMEEditBox* edit = money.GetIMEEditBox(24011);
+    CGUIIMEEditBox* edit = money.GetIMEEditBox(kMoneyInOutEntry);
     edit->buffer.SetText(r.typed.c_str(), static_cast<int32_t>(r.typed.size()));
     HeldItemRef.Set(8800001, 1, 2);
-    Click(money.GetButton(24014));
+    Click(money.GetButton(kMoneyInOutOkButton));
     const auto sent = Sent();
     EXPECT_EQ(money.visible, 0) << "the dialog closes in every case";
     EXPECT_EQ(+HeldItemRef.itemId, -1);
@@ -191,7 +193,7 @@ TEST_F(StoreMoneyCaseTest, TheStatResetAnswerSendsTheFiveWordsAndHidesTheDialog)
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   state_->loaded = 1;
   CGUIDialog reset;
-  reset.id = 24321;
+  reset.id = kAllStateDownDialogId;
   reset.gameValues[0] = 7;
   reset.visible = 1;
   GUIManager.dialogList.Add(&reset);
@@ -214,13 +216,13 @@ TEST_F(StoreMoneyCaseTest, TheStatDownOkTakesFourNumbersAndAsks) {
   state_->Stats().baseStats = {20, 20, 20, 20};
   state_->Stats().statAdds = {3, 3, 3, 3, 50};
   CGUIDialog down;
-  down.id = 24321;
+  down.id = kAllStateDownDialogId;
   down.visible = 1;
   CGUIButton* ok = nullptr;
-  down.AddButton(24332, 0, 0, nullptr, 0, 1, &ok);
+  down.AddButton(kAllStateDownOkButton, 0, 0, nullptr, 0, 1, &ok);
   std::array<CGUIIMEEditBox*, 4> boxes{};
   for (uint32_t k = 0; k < 4; ++k)
-    down.AddIMEEditBox(24327 + k, u"", 60, 0, 0, 0, 40, 16, 1, &boxes[k]);
+    down.AddIMEEditBox(kAllStateDownFirstStatEntry + k, u"", 60, 0, 0, 0, 40, 16, 1, &boxes[k]);
   GUIManager.dialogList.Add(&down);
   const auto type = [&](std::initializer_list<std::u16string> texts) {
     size_t k = 0;

@@ -13,6 +13,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "messenger_case_fixture.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -155,11 +156,11 @@ TEST_F(UserInfoCaseTest, TheMenusTradeFindsTheNamedPlayerOrKeepsThePopupsOne) {
   other.serverId = 77;
   other.name.Assign(u"Walker");
   stage_->Events().LetterTargetName = u"wALKER";
-  Press(28027);
+  Press(kMinimapAreaTradeButton);
   stage_->Events().LetterTargetName = u"Nobody";
-  Press(28027);
+  Press(kMinimapAreaTradeButton);
   stage_->MouseData().ContextPlayerId = -1;
-  Press(28027);
+  Press(kMinimapAreaTradeButton);
   const auto sent = OfType(146);
   ASSERT_EQ(sent.size(), 2u) << "no target left, nothing is sent";
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 77u);
@@ -172,10 +173,10 @@ TEST_F(UserInfoCaseTest, TheMenuTakesTheSelectedNameOfTheShownAreaList) {
   other.serverId = 77;
   other.name.Assign(u"Walker");
   CGUIDialog area;
-  area.id = 28017;
+  area.id = kMinimapAreaListDialogId;
   area.visible = 1;
   CGUIListControl* list = nullptr;
-  ASSERT_TRUE(area.AddListControl(28018, 0, 0, 100, 100, 3, nullptr, 0, 0, &list));
+  ASSERT_TRUE(area.AddListControl(kMinimapAreaList, 0, 0, 100, 100, 3, nullptr, 0, 0, &list));
   ASSERT_NE(list, nullptr);
   // The area list picks one row; its second text is the name.
   list->AddRow(u"11", 0xFFFFFFFF, 0, 1);
@@ -185,7 +186,7 @@ TEST_F(UserInfoCaseTest, TheMenuTakesTheSelectedNameOfTheShownAreaList) {
   list->selected = 1;
   GUIManager.dialogList.Add(&area);
   stage_->Events().ListPickIndex = 0;
-  Press(28027);
+  Press(kMinimapAreaTradeButton);
   GUIManager.dialogList.RemoveAll();
   EXPECT_EQ(stage_->Events().LetterTargetName, u"Walker");
   EXPECT_EQ(stage_->Events().ListPickIndex, -1);
@@ -222,18 +223,18 @@ TEST_F(UserInfoCaseTest, ThePartyInvitationNeedsTheLeadAndRoomInTheParty) {
 
 TEST_F(UserInfoCaseTest, TheMenusPartyInvitationLeavesTheMenuOpenWithoutThePopup) {
   CGUIDialog menu;
-  menu.id = 28020;
+  menu.id = kMinimapAreaMenuDialogId;
   menu.visible = 1;
-  menu.AddButton(28026, 0, 0, nullptr, 0, 0, nullptr);
+  menu.AddButton(kMinimapAreaPartyButton, 0, 0, nullptr, 0, 0, nullptr);
   Popup().visible = 0;
-  Click(menu.GetButton(28026));
+  Click(menu.GetButton(kMinimapAreaPartyButton));
   EXPECT_EQ(OfType(155).size(), 1u);
   EXPECT_EQ(menu.visible, 1);
   events_.gt_enabled = true;
   events_.gt_event = true;
   location_.theme = 105;
   location_.stage = 12;
-  Click(menu.GetButton(28026));
+  Click(menu.GetButton(kMinimapAreaPartyButton));
   EXPECT_EQ(LastBox(), StringText(1065233));
   EXPECT_TRUE(OfType(155).empty());
 }

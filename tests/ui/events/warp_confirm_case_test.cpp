@@ -19,7 +19,7 @@ class WarpConfirmCaseTest : public test::UiCaseTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
     AccountState = 0;
-    box_.id = 31000;
+    box_.id = kSystemMessageDialogId;
     box_.visible = 1;
   }
   void TearDown() override {

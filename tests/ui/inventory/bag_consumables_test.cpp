@@ -18,6 +18,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/notice_lines.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -464,7 +465,7 @@ TEST_F(BagConsumablesTest, AnOpenItemTargetDialogRefusesTheBagPressWithItsBox) {
     uint32_t dialog;
     const char16_t* box;
   };
-  for (const Case& c : {Case{37770, u"T1010194"}, Case{14486, u"T1074410"}}) {
+  for (const Case& c : {Case{kFollowingDialogId, u"T1010194"}, Case{14486, u"T1074410"}}) {
     SCOPED_TRACE(c.dialog);
     ClearRecentSystemMessages();
     CGUIDialog& target = Dialog(c.dialog, 500, 500, 10, 10);

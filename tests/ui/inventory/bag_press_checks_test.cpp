@@ -14,6 +14,7 @@
 #include "gamedata/gamedata_test_files.h"
 #include "gamedata/item_database.h"
 #include "gamedata/shared_lookups.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
@@ -295,11 +296,11 @@ TEST_F(BagPressChecksTest, ABeautyShopLookIsNamedAndTriedOnThePreview) {
   file.Add(test::ItemRecordWriter(10, kHair, u"Long hair"), 10);
   const auto bytes = file.Bytes();
   GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
-  CGUIDialog& shop = Dialog(71605, 0, 0, 400, 400);
+  CGUIDialog& shop = Dialog(kBeautyShopDialogId, 0, 0, 400, 400);
   CGUIInvenListBox* list = nullptr;
-  ASSERT_TRUE(shop.AddInvenListBox(71612, 10, 10, 38, 38, 4, 6, &list));
-  shop.AddStatic(71607, 0, 300, nullptr, 0, 1, nullptr);
-  shop.AddStatic(71608, 0, 320, nullptr, 0, 1, nullptr);
+  ASSERT_TRUE(shop.AddInvenListBox(kBeautyShopLooksList, 10, 10, 38, 38, 4, 6, &list));
+  shop.AddStatic(kBeautyShopLookName, 0, 300, nullptr, 0, 1, nullptr);
+  shop.AddStatic(kBeautyShopLookPrice, 0, 320, nullptr, 0, 1, nullptr);
   shop.Refresh();
   auto& looks = state_->Pockets().itemAreaB;
   looks[0].itemId = kHair, looks[0].Count = 12;
@@ -314,15 +315,15 @@ TEST_F(BagPressChecksTest, ABeautyShopLookIsNamedAndTriedOnThePreview) {
   using Parts = std::array<int32_t, 11>;
 
   EXPECT_FALSE(press(0));
-  EXPECT_EQ(std::u16string(shop.GetStatic(71607)->text), u"Long hair");
-  EXPECT_EQ(std::u16string(shop.GetStatic(71608)->text), u"12");
+  EXPECT_EQ(std::u16string(shop.GetStatic(kBeautyShopLookName)->text), u"Long hair");
+  EXPECT_EQ(std::u16string(shop.GetStatic(kBeautyShopLookPrice)->text), u"12");
   EXPECT_EQ(looks[0].ValueA, 0);
   EXPECT_EQ(s.BeautyPreviewParts, (Parts{100, 101, 102, 103, 104, 105, kHair, -1, -1, 109, 110}));
   EXPECT_EQ(s.PreviewSection10Id, kHair);
   EXPECT_EQ(s.PickedSection10Id, kHair);
 
   EXPECT_FALSE(press(1));
-  EXPECT_EQ(std::u16string(shop.GetStatic(71607)->text), u"Grey eyes");
+  EXPECT_EQ(std::u16string(shop.GetStatic(kBeautyShopLookName)->text), u"Grey eyes");
   EXPECT_EQ(looks[1].ValueA, 1);
   EXPECT_EQ(s.BeautyPreviewParts, (Parts{100, 101, 102, 103, kEyes, -1, kHair, -1, -1, 109, 110}));
   EXPECT_EQ(s.PickedSection9Id, kEyes);
@@ -366,9 +367,9 @@ TEST_F(BagPressChecksTest, ATriedLookDressesTheBeautyShopFigure) {
   file.Add(test::ItemRecordWriter(24, kSkin, u"Pale skin"), 24);
   const auto bytes = file.Bytes();
   GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
-  CGUIDialog& shop = Dialog(71605, 0, 0, 400, 400);
+  CGUIDialog& shop = Dialog(kBeautyShopDialogId, 0, 0, 400, 400);
   CGUIInvenListBox* list = nullptr;
-  ASSERT_TRUE(shop.AddInvenListBox(71612, 10, 10, 38, 38, 4, 6, &list));
+  ASSERT_TRUE(shop.AddInvenListBox(kBeautyShopLooksList, 10, 10, 38, 38, 4, 6, &list));
   shop.Refresh();
   auto& looks = state_->Pockets().itemAreaB;
   looks[0].itemId = kHairLook, looks[0].Count = 1;

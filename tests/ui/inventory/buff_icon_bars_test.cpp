@@ -5,6 +5,7 @@
 
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/hud_bar_ids.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "support/sized_sprite.h"
@@ -35,7 +36,7 @@ TEST(BuffIconBarsTest, TheSkillBuffBarShowsACellOnlyBelow200) {
 }
 
 TEST(BuffIconBarsTest, HoverRectanglesReachFurtherInTheFirstColumnAndRow) {
-  const BuffHoverRect first = BuffCellHoverRect(18622, 500, 100);
+  const BuffHoverRect first = BuffCellHoverRect(kBuffBarFirstCell, 500, 100);
   EXPECT_EQ(first.left, 503);
   EXPECT_EQ(first.right - first.left, 30);
   EXPECT_EQ(first.bottom - first.top, 30);
@@ -43,11 +44,11 @@ TEST(BuffIconBarsTest, HoverRectanglesReachFurtherInTheFirstColumnAndRow) {
   EXPECT_EQ(second.left, 471) << "one column to the left";
   EXPECT_EQ(second.right - second.left, 28);
   EXPECT_EQ(second.bottom - second.top, 30);
-  const BuffHoverRect row1 = BuffCellHoverRect(18622 + 12, 500, 100);
+  const BuffHoverRect row1 = BuffCellHoverRect(kBuffBarFirstCell + 12, 500, 100);
   EXPECT_EQ(row1.top, 68) << "rows grow upward, 32 apart";
   EXPECT_EQ(row1.right - row1.left, 30);
   EXPECT_EQ(row1.bottom - row1.top, 28);
-  const BuffHoverRect last = BuffCellHoverRect(18648, 500, 100);
+  const BuffHoverRect last = BuffCellHoverRect(kBuffBarLastCell, 500, 100);
   EXPECT_EQ(last.top, 36) << "the 27th icon sits in the third row";
   EXPECT_EQ(last.left, 503 - 32 * 2);
   // Left and top inside, right and bottom outside.
@@ -61,9 +62,11 @@ TEST(BuffIconBarsTest, EachBarDrawsItsOwnCellsAndASeventhPassiveIconNothing) {
     int32_t cell;
     void (*render)(CGUISlot&);
   };
-  for (const Case& c : {Case{18611, &RenderPassiveSkillIcon}, Case{18616, &RenderPassiveSkillIcon},
-                        Case{18622, &RenderBuffBarCell}, Case{18648, &RenderBuffBarCell},
-                        Case{32101, &RenderSkillBuffCell}, Case{32110, &RenderSkillBuffCell}}) {
+  for (const Case& c :
+       {Case{kSkillIconStripFirstCell, &RenderPassiveSkillIcon},
+        Case{kSkillIconStripLastDrawnCell, &RenderPassiveSkillIcon},
+        Case{kBuffBarFirstCell, &RenderBuffBarCell}, Case{kBuffBarLastCell, &RenderBuffBarCell},
+        Case{32101, &RenderSkillBuffCell}, Case{32110, &RenderSkillBuffCell}}) {
     const SlotCase* found = FindSlotCase(c.cell);
     ASSERT_NE(found, nullptr) << c.cell;
     EXPECT_EQ(found->render, c.render) << c.cell;
@@ -83,7 +86,7 @@ TEST_F(BuffSweepTest, SkillBuffSweepsRunFromTheDurationTheBuffStartedWith) {
   std::vector<test::ImageDrawCall> calls;
   GetInventorySprites().coolTime =
       test::FramesOfSize(std::vector<std::pair<int, int>>(60, {20, 20}), &calls);
-  CGUIDialog& bar = Dialog(32100, 600, 50, 100, 30);
+  CGUIDialog& bar = Dialog(kSkillBuffBarDialogId, 600, 50, 100, 30);
   AddSkillBuffIcon(stage, 11201, 120);
   AddSkillBuffIcon(stage, 11202, 180);
   ASSERT_NE(bar.GetSlot(32102), nullptr);
@@ -107,7 +110,7 @@ TEST_F(BuffSweepTest, SkillBuffSweepsRunFromTheDurationTheBuffStartedWith) {
   EXPECT_EQ(frameOf(32101), -1) << "a finished sweep draws nothing";
 
   // The buff bar keeps its totals the same way.
-  Dialog(18621, 300, 100, 300, 40);
+  Dialog(kBuffBarDialogId, 300, 100, 300, 40);
   AddBuffIcon(stage, 8800011, 400);
   EXPECT_EQ(stage.BuffBarsData().BuffTotals[1], 400);
   EXPECT_EQ(stage.BuffBarsData().BuffTimes[1], 400);

@@ -12,6 +12,7 @@
 #include "captions_case_fixture.h"
 #include "gamedata/item_database.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_minor_controls.h"
@@ -20,6 +21,8 @@
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
 #include "gui/item_work_ids.h"
+#include "gui/parcel_search_ids.h"
+#include "gui/quest_timer_ids.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
 #include "platform/window_messages.h"
@@ -210,7 +213,7 @@ TEST_F(FeatureItemCellsTest, QuestRewardsDrawTheirCountsFromTwoAndTheChoiceFrame
   rewards[1] = {kItem, -1, 2};
   GetScriptingState().ChosenRewardIndex = 1;
   // A second dialog showing the cells draws them at dialog 40000's places.
-  CGUISlot& shown = Cell(16010, 433, 0, 0);
+  CGUISlot& shown = Cell(kQuestRewardDialogId, 433, 0, 0);
   RenderSlot(shown);
   const auto icons = DrawsOf(*icon_);
   ASSERT_EQ(icons.size(), 2u);
@@ -374,7 +377,7 @@ TEST_F(FeatureItemCellsTest, TheExchangeAmountMovesLeftByItsDigitsUpToFour) {
 }
 
 TEST_F(FeatureItemCellsTest, TheOrbCellNeedsTheItemsRecordAndThenShowsTheCursor) {
-  CGUISlot& cell = Cell(18669, 18670, 1, 1);
+  CGUISlot& cell = Cell(kOrbSlotDialogId, kOrbSlotCell, 1, 1);
   cell.SetContent(kItem, 3, 0);
   RenderSlot(cell);  // no section-6 record for the item
   EXPECT_TRUE(DrawsOf(*icon_).empty());
@@ -540,7 +543,7 @@ TEST_F(FeatureItemCellsTest, TheShoutCellShowsThePetsLookAndItsGemOnlyUnderTheMo
   GetResourcesState().item_icons[9210777].sprite = look.get();
   GetInventorySprites().socket =
       test::FramesOfSize(std::vector<std::pair<int, int>>(8, {5, 5}), &calls_);
-  CGUISlot& cell = Cell(24305, 24309, 20, 20);
+  CGUISlot& cell = Cell(kSanginShoutDialogId, kSanginShoutItemCell, 20, 20);
   Put(5, 3, 9210005);
   g_pMyInfoState->Pockets().pockets[4][3].OptionWords[0] = 1220005;  // a gem of frame 1
   cell.SetContent(9210005, 5, 3);
@@ -552,7 +555,7 @@ TEST_F(FeatureItemCellsTest, TheShoutCellShowsThePetsLookAndItsGemOnlyUnderTheMo
   EXPECT_TRUE(DrawsOf(*GetInventorySprites().socket).empty());
   calls_.clear();
   g_pMyInfoState->Pockets().pocket5Extra[3][0] = 9210777;
-  HoverItemPos.owner = 24305;
+  HoverItemPos.owner = kSanginShoutDialogId;
   RenderSlot(cell);
   EXPECT_TRUE(DrawsOf(*icon_).empty());
   EXPECT_EQ(DrawsOf(*look).size(), 1u);

@@ -5,6 +5,7 @@
 
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "stage/gui_dispatch_port.h"
 #include "support/dialog_objects_port_fake.h"
 #include "ui/dialogs/inventory_dialogs.h"
@@ -23,7 +24,7 @@ class InventoryPageResetTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
     CGUIDialog& inventory = Inventory();
-    inventory.id = 11000;
+    inventory.id = kInventoryDialogId;
     inventory.AddRadioButton(11083, 2, 10, 10, nullptr, 0, 1, 0, nullptr);
     inventory.AddRadioButton(11084, 2, 40, 10, nullptr, 0, 1, 0, nullptr);
     for (uint32_t id : kSecondPage) inventory.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);

@@ -20,6 +20,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/shop_window_ids.h"
 #include "net/field_msg_header.h"
@@ -53,7 +54,7 @@ class InventoryTest : public GuiTest {
     state_->loaded = 1;
     g_pMyInfoState = state_.get();
     SetItemRequestFlag(0);  // a move a test sends leaves it set
-    bag_ = &Dialog(11000, 0, 0, 300, 500);
+    bag_ = &Dialog(kInventoryDialogId, 0, 0, 300, 500);
     for (uint32_t k = 0; k < 5; ++k)
       bag_->AddRadioButton(11001 + k, 5, 0, 0, nullptr, 0, 1, k == 0 ? 1 : 0, nullptr);
     bag_->AddButton(11048, 0, 0, nullptr, 0, 1, nullptr);

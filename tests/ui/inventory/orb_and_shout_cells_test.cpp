@@ -8,8 +8,10 @@
 #include "captions_case_fixture.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "gui/parcel_search_ids.h"
 #include "platform/window_messages.h"
 #include "support/field_request_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -23,12 +25,12 @@ class OrbAndShoutCellsTest : public test::CaptionsCaseTest {
   void SetUp() override {
     CaptionsCaseTest::SetUp();
     g_pMyInfoState->loaded = 1;
-    CGUIDialog& orb = Other(18669, true);
-    ASSERT_TRUE(orb.AddSlot(18670, 1, 1, 0, 34, 34, 1, nullptr));
-    CGUIDialog& shout = Other(24305, true);
-    ASSERT_TRUE(shout.AddSlot(24309, 0, 0, 0, 34, 34, 1, nullptr));
-    orb_ = orb.GetSlot(18670);
-    shout_ = shout.GetSlot(24309);
+    CGUIDialog& orb = Other(kOrbSlotDialogId, true);
+    ASSERT_TRUE(orb.AddSlot(kOrbSlotCell, 1, 1, 0, 34, 34, 1, nullptr));
+    CGUIDialog& shout = Other(kSanginShoutDialogId, true);
+    ASSERT_TRUE(shout.AddSlot(kSanginShoutItemCell, 0, 0, 0, 34, 34, 1, nullptr));
+    orb_ = orb.GetSlot(kOrbSlotCell);
+    shout_ = shout.GetSlot(kSanginShoutItemCell);
     orb_->SetContent(-1, -1, -1);
     shout_->SetContent(-1, -1, -1);
     const int kind = GetItemSectionLayout(6).roleField[static_cast<size_t>(ItemRole::kKind)];

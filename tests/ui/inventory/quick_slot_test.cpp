@@ -9,9 +9,13 @@
 #include "../../field/field_test_support.h"
 #include "field/field_server.h"
 #include "gamedata/item_id_rules.h"
+#include "gui/character_hud_ids.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_manager.h"
 #include "gui/item_processing_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/parcel_search_ids.h"
+#include "gui/quest_timer_ids.h"
 #include "net/field_msg_header.h"
 #include "platform/clock.h"
 #include "resources/resource_services.h"
@@ -292,7 +296,7 @@ TEST_F(Pocket3DropTest, TheEntryOnTheClickedStackFollowsOnlyWhenThatStackIsFull)
 
 TEST_F(Pocket3DropTest, TheStatResetWindowRefusesTheMoveBeforeAnyQuickSlotMessage) {
   test::StringTableFixture texts({1131010});
-  Dialog(24321, 0, 0, 10, 10);
+  Dialog(kAllStateDownDialogId, 0, 0, 10, 10);
   Drop(30);
   EXPECT_TRUE(Sent().empty()) << "no 168";
   EXPECT_TRUE(sent_.sent.empty()) << "no 108";
@@ -317,9 +321,9 @@ TEST_F(QuickSlotTest, TheShoutCellDrawsItsItemAndItsGemOnlyUnderTheMouse) {
   GetInventorySprites().socket = std::make_unique<jSprite>();
   test::MakeSprite(*GetInventorySprites().socket, {{8, 8}, {8, 8}, {8, 8}, {8, 8}}, &calls_,
                    &releases_);
-  CGUIDialog& shout = Dialog(24305, 0, 0, 300, 120);
-  shout.AddSlot(24309, 227, 30, 0, 34, 34, 1, nullptr);
-  CGUISlot* cell = shout.GetSlot(24309);
+  CGUIDialog& shout = Dialog(kSanginShoutDialogId, 0, 0, 300, 120);
+  shout.AddSlot(kSanginShoutItemCell, 227, 30, 0, 34, 34, 1, nullptr);
+  CGUISlot* cell = shout.GetSlot(kSanginShoutItemCell);
   Put(1, 4, 8150000);
   Cell(1, 4).OptionWords[0] = 1220001;  // a gem of the second group
   cell->SetContent(8150000, 1, 4);
@@ -327,7 +331,7 @@ TEST_F(QuickSlotTest, TheShoutCellDrawsItsItemAndItsGemOnlyUnderTheMouse) {
   EXPECT_EQ(calls_.size(), 1u) << "the icon alone";
   calls_.clear();
   cell->HandleMouse(WM_MOUSEMOVE, 0, 0, 0, 0);
-  EXPECT_EQ(HoverItemPos.owner, 24305);
+  EXPECT_EQ(HoverItemPos.owner, kSanginShoutDialogId);
   cell->Render();
   EXPECT_EQ(calls_.size(), 2u) << "the icon and its gem";
   cell->SetContent(-1, -1, -1);
@@ -378,7 +382,7 @@ TEST_F(QuickSlotTest, TheCellsDrawTheirKeysCaptionAtTheirRightEdge) {
     int32_t x, y;
   };
   for (const Case& c : {Case{bar_, 19002, 2, 100 + 43 + 34 - 14, 600 + 43 + 22},
-                        Case{bar_, 19001, 1, 100 + 6 + 34 - 12, 600 + 43 + 22},
+                        Case{bar_, kQuickSlotFirstCell, 1, 100 + 6 + 34 - 12, 600 + 43 + 22},
                         Case{pet_, 18409, 0, 81 + 34 - 10, 5 + 22}, Case{bar_, 19003, -1, 0, 0}}) {
     SCOPED_TRACE(c.cell);
     calls_.clear();
@@ -468,21 +472,21 @@ namespace {
 
 // The hover of the cells that name their item by their own words, and of the reward choices.
 TEST_F(QuickSlotTest, CellsThatNameTheirItemSetTheHoveredItem) {
-  CGUIDialog& orb = Dialog(18669, 0, 0, 60, 60);
-  orb.AddSlot(18670, 0, 0, 0, 34, 34, 1, nullptr);
-  orb.GetSlot(18670)->SetContent(8150000, 1, 9);
-  orb.GetSlot(18670)->HandleMouse(WM_MOUSEMOVE, 0, 0, 0, 0);
+  CGUIDialog& orb = Dialog(kOrbSlotDialogId, 0, 0, 60, 60);
+  orb.AddSlot(kOrbSlotCell, 0, 0, 0, 34, 34, 1, nullptr);
+  orb.GetSlot(kOrbSlotCell)->SetContent(8150000, 1, 9);
+  orb.GetSlot(kOrbSlotCell)->HandleMouse(WM_MOUSEMOVE, 0, 0, 0, 0);
   EXPECT_EQ(HoverItemPos.kind, 1);
   EXPECT_EQ(HoverItemPos.index, 9);
   EXPECT_EQ(HoverItemPos.owner, 8150000);
-  EXPECT_EQ(orb.GetSlot(18670)->mouseOver, 1);
+  EXPECT_EQ(orb.GetSlot(kOrbSlotCell)->mouseOver, 1);
 
   CGUIDialog& growth = Dialog(kUpgradeItemDialogId, 0, 0, 60, 60);
   growth.AddSlot(kUpgradeItemCell, 0, 0, 0, 34, 34, 1, nullptr);
   growth.GetSlot(kUpgradeItemCell)->HandleMouse(WM_MOUSEMOVE, 0, 0, 0, 0);
   EXPECT_EQ(HoverItemPos.index, 9) << "an empty growth cell names nothing";
 
-  CGUIDialog& reward = Dialog(16010, 0, 0, 200, 60);
+  CGUIDialog& reward = Dialog(kQuestRewardDialogId, 0, 0, 200, 60);
   reward.AddSlot(434, 0, 0, 0, 34, 34, 1, nullptr);
   reward.GetSlot(434)->HandleMouse(WM_MOUSEMOVE, 0, 0, 0, 0);
   EXPECT_EQ(HoverItemPos.kind, 27);

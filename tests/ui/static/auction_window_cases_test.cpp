@@ -3,6 +3,7 @@
 
 #include "field/field_state.h"
 #include "gui/gui_list_box_mcol.h"
+#include "gui/inventory_window_ids.h"
 #include "resources/resource_services.h"
 #include "state/own_pockets.h"
 #include "static_test_fixture.h"
@@ -16,7 +17,7 @@ class AuctionWindowCasesTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
-    inventory_ = &Dialog(11000, 100, 50, 300, 400);
+    inventory_ = &Dialog(kInventoryDialogId, 100, 50, 300, 400);
     buy_ = &Dialog(kAuctionBuyDialogId, 10, 20, 600, 400);
     sell_ = &Dialog(kAuctionSellDialogId, 30, 40, 600, 400);
     search_ = &Dialog(kAuctionSearchDialogId, 50, 60, 600, 400);

@@ -1,6 +1,7 @@
 // The character HUD's gauges, figures and level, and the experience bar.
 #include "ui/static/character_hud_cases.h"
 
+#include "gui/hud_bar_ids.h"
 #include "state/own_character.h"
 #include "state/own_stats.h"
 #include "static_test_fixture.h"
@@ -155,7 +156,7 @@ TEST_F(CharacterHudTest, TheExperienceBarStretchesAndTheBoostedBackgroundCycles)
   MakeSprite(
       exp, {{4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}},
       &calls_, &releases_);
-  CGUIStatic& bar = Static(Dialog(20150, 0, 700, 311, 20), 20151, 0, 0, &exp, 4);
+  CGUIStatic& bar = Static(Dialog(kExpBarDialogId, 0, 700, 311, 20), kExpBarGauge, 0, 0, &exp, 4);
   Own().Character().expA = 1000;  // span
   Own().Character().expB = 500;
   Draw(bar);
@@ -181,7 +182,7 @@ TEST_F(CharacterHudTest, TheExperienceBarIsAtMostFullWhateverTheServerSays) {
   MakeSprite(
       exp, {{4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}},
       &calls_, &releases_);
-  CGUIStatic& bar = Static(Dialog(20150, 0, 700, 311, 20), 20151, 0, 0, &exp, 4);
+  CGUIStatic& bar = Static(Dialog(kExpBarDialogId, 0, 700, 311, 20), kExpBarGauge, 0, 0, &exp, 4);
   // Far more experience than the span, and a negative span: full at most, empty at least.
   const struct {
     int64_t span, exp;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "gui/character_window_ids.h"
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
 #include "state/own_character.h"
@@ -21,7 +22,7 @@ class CharacterPageTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
-    window_ = &Dialog(10000, 100, 50, 300, 400);
+    window_ = &Dialog(kCharacterDialogId, 100, 50, 300, 400);
   }
   CGUIStatic& Row(uint32_t id) { return Static(*window_, id, 20, 30, nullptr); }
   std::vector<std::pair<std::string, uint32_t>> Drawn() const {

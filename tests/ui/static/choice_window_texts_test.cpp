@@ -4,6 +4,7 @@
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/item_reset_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(ChoiceWindowTextsTest, EachCaptionTakesItsTextPlaceAndColourFromItsForm) 
                {24110, "T1012001", 0, 2, 0xFF00FF00u},
                {24195, "T1120004", 0, 2, 0xFFFFFFFFu},
                {24349, "T1140262", 0, -4, 0xFFFFFFFFu},
-               {29306, "T1015139", -2, 2, 0xFF00FF00u}};
+               {kEvent2Title, "T1015139", -2, 2, 0xFF00FF00u}};
   for (const auto& c : cases) {
     ClearDrawn();
     Draw(Static(*choice_, c.id, 10, 20, nullptr));

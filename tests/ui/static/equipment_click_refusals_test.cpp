@@ -7,6 +7,7 @@
 
 #include "gui/caption_entry_list.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "objects/my_player_object.h"
@@ -35,7 +36,7 @@ class EquipRefusalTest : public StaticTest {
       std::ofstream(file, std::ios::binary) << std::string(64, 'x');
     SetStateSendLog(&sent_);
     BuildSystemMessageDialog(&RecordEvent);
-    inventory_ = &Dialog(11000, 100, 50, 300, 400);
+    inventory_ = &Dialog(kInventoryDialogId, 100, 50, 300, 400);
     // After the toolkit's reset, which puts the null ports back.
     features_ = std::make_unique<FeatureWindowPortFake>();
     events_ = std::make_unique<FeatureEventsPortFake>();

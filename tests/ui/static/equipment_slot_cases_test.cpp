@@ -6,6 +6,7 @@
 #include "core/code_page_fonts.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/tooltip_state.h"
 #include "resources/resource_services.h"
 #include "resources/ui_sprite_loaders.h"
@@ -39,7 +40,7 @@ class EquipmentSlotTest : public StaticTest {
     for (int32_t id : {kOrb, kBlade, 8610000, 1210000})
       GetResourcesState().item_icons[id].sprite = &icon_;
     Ui().sprites.miniIcon = &marks_;
-    inventory_ = &Dialog(11000, 100, 50, 300, 400);
+    inventory_ = &Dialog(kInventoryDialogId, 100, 50, 300, 400);
   }
   void TearDown() override {
     GetItemDatabase() = ItemDatabase{};

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "gamedata/keyed_tables.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "state/own_character.h"
@@ -24,7 +25,7 @@ class EquipmentClickTest : public StaticTest {
       std::ofstream(file, std::ios::binary) << std::string(64, 'x');
     SetStateSendLog(&sent_);
     BuildSystemMessageDialog(&RecordEvent);
-    inventory_ = &Dialog(11000, 100, 50, 300, 400);
+    inventory_ = &Dialog(kInventoryDialogId, 100, 50, 300, 400);
     SendSerial = 0x01020304;
   }
   void TearDown() override {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "field/event_windows_port.h"
+#include "gui/ranking_event_ids.h"
+#include "gui/tutorial_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
 #include "objects/player_object.h"
@@ -155,8 +157,8 @@ TEST_F(EventRankingWindowCasesTest, RankingTextsDrawOnlyWhenNotEmpty) {
 }
 
 TEST_F(EventRankingWindowCasesTest, TheRankingFigureIsCommaGroupedAndHiddenAtZero) {
-  CGUIStatic& figure = At(71635);
-  CGUIStatic& count = At(71636);
+  CGUIStatic& figure = At(kRankingEventOwnScore);
+  CGUIStatic& count = At(kRankingEventOwnPlace);
   figure.SetTextNoResize(u"1234567");
   count.SetTextNoResize(u"0");
   Draw(figure);
@@ -227,7 +229,7 @@ TEST_F(EventRankingWindowCasesTest, TheSpecialStageShowsItsEquipmentByPositionAn
   jSprite icon;
   MakeSprite(icon, {{32, 32}}, &calls_, &releases_);
   GetResourcesState().item_icons[8010005].sprite = &icon;
-  CGUIDialog& inventory = Dialog(100001, 100, 50, 300, 400);
+  CGUIDialog& inventory = Dialog(kTutorialInventoryDialogId, 100, 50, 300, 400);
   CGUIStatic& slot = Static(inventory, 100013, 20, 30, nullptr);
   Draw(slot);
   EXPECT_TRUE(calls_.empty()) << "outside the special stage";
@@ -245,7 +247,7 @@ TEST_F(EventRankingWindowCasesTest, TheSpecialStageShowsItsEquipmentByPositionAn
   Draw(Static(inventory, 100012, 60, 30, nullptr));
   EXPECT_TRUE(calls_.empty()) << "position 1 is empty";
 
-  CGUIStatic& avatar = Static(inventory, 100024, 10, 20, nullptr);
+  CGUIStatic& avatar = Static(inventory, kTutorialInventoryFigure, 10, 20, nullptr);
   Draw(avatar);
   EXPECT_TRUE(calls_.empty()) << "no avatar";
   jProject project;
@@ -284,11 +286,11 @@ TEST_F(EventRankingWindowCasesTest, OwnTextsLandAtTheirRowsOffsets) {
                {800137, 0, 0, 1},      {kEventComebackDate, 0, 0, 1},
                {kEventLevel, 0, 0, 1}, {71646, 30, -3, 1},
                {71647, 30, -4, 1},     {71648, 80, -96, 1},
-               {71649, 100, -86, 1},   {71636, -20, 0, 1}};
+               {71649, 100, -86, 1},   {kRankingEventOwnPlace, -20, 0, 1}};
   for (const Case& c : cases) {
     CGUIStatic& s = At(c.id);
     s.width = 200;
-    s.SetTextNoResize(c.id == 71636 ? u"12" : u"AB");
+    s.SetTextNoResize(c.id == kRankingEventOwnPlace ? u"12" : u"AB");
     ClearDrawn();
     Draw(s);
     const auto drawn = Texts();

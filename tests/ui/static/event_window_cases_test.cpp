@@ -7,6 +7,7 @@
 
 #include "core/launch_forms.h"
 #include "gamedata/item_id_rules.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
@@ -112,7 +113,7 @@ TEST_F(EventWindowCasesTest, TheJoinedMarkShowsOnlyWhileJoined) {
 }
 
 TEST_F(EventWindowCasesTest, TheEnergyGaugeIsTruncatedToWholePixelsOf34) {
-  CGUIStatic& gauge = At(70821, &frame_);
+  CGUIStatic& gauge = At(kEnergyBlastGauge, &frame_);
   for (auto [value, width] : {std::pair{50, 17}, {99, 33}, {100, 34}, {0, 0}}) {
     Events().energyBlastGauge = value;
     Redraw(gauge);
@@ -130,7 +131,7 @@ TEST_F(EventWindowCasesTest, TheEnergyIconIsGreyWithoutChargesAndMissingWithoutA
   table.iconSprite = &icons;
   table.entries[0].skillId = 4200;
   table.entries[0].iconFrame = 1;
-  CGUIStatic& icon = At(70822);
+  CGUIStatic& icon = At(kEnergyBlastIcon);
   Events().energyBlastIconId = 4201;
   Draw(icon);
   EXPECT_TRUE(DrawsOf(icons).empty()) << "no record";
@@ -148,7 +149,7 @@ TEST_F(EventWindowCasesTest, TheEnergyIconIsGreyWithoutChargesAndMissingWithoutA
 
 TEST_F(EventWindowCasesTest, ChargeMarksFadeWithTheBlastAlpha) {
   Events().energyBlastAlpha = 0x80;
-  Draw(At(70824, &frame_));
+  Draw(At(kEnergyBlastSecondChargeMark, &frame_));
   const auto draws = DrawsOf(frame_);
   ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(draws[0].first, 1);

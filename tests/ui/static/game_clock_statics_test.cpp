@@ -4,6 +4,7 @@
 
 #include "field/field_state.h"
 #include "field/game_clock.h"
+#include "gui/quest_timer_ids.h"
 #include "state/own_quests.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
@@ -15,7 +16,7 @@ class GameClockStaticsTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
-    window_ = &Dialog(49082, 100, 50, 200, 100);
+    window_ = &Dialog(kRunTimeDialogId, 100, 50, 200, 100);
     MakeSprite(digits_,
                {{8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}},
                &calls_, &releases_);
@@ -27,7 +28,7 @@ class GameClockStaticsTest : public StaticTest {
   }
   std::vector<int> TimerDigits(int32_t ticks) {
     Own().Quests().runQuestTicks = ticks;
-    CGUIStatic& timer = Static(*window_, 49083, 30, 30, nullptr);
+    CGUIStatic& timer = Static(*window_, kRunTimeTimer, 30, 30, nullptr);
     ClearDrawn();
     Draw(timer);
     std::vector<int> out;

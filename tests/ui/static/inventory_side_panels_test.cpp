@@ -6,6 +6,7 @@
 
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
+#include "gui/inventory_window_ids.h"
 #include "platform/clock.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
@@ -31,7 +32,7 @@ class InventorySidePanelsTest : public StaticTest {
     Ui().sprites.emblem = &emblem_;
     Ui().sprites.premiumTick = &ticks_;
     // Texts past the screen's right edge are not drawn: the panels open right of x 783.
-    inventory_ = &Dialog(11000, 500, 100, 300, 420);
+    inventory_ = &Dialog(kInventoryDialogId, 500, 100, 300, 420);
     slot_ = &Static(*inventory_, 11025, 146, 191, nullptr);
     premium_ = &Static(*inventory_, 11020, 107, 191, nullptr);
   }

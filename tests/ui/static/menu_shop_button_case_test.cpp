@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "gui/menu_ids.h"
 #include "objects/game_object.h"
 #include "objects/object_fixtures.h"
 #include "stage/my_stage.h"
@@ -25,7 +26,7 @@ class MenuShopButtonCaseTest : public StaticTest {
     button_.SetVisible(1);
     g_pProject = &project_;
     g_pMyStage = &stage_;
-    CGUIDialog& bar = Dialog(29000, 300, 500, 400, 43);
+    CGUIDialog& bar = Dialog(kMainMenuBarDialogId, 300, 500, 400, 43);
     face_control_ = &Static(bar, kMenuSoulShopEffect, 200, 20, nullptr);
   }
   void TearDown() override {

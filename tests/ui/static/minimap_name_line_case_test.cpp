@@ -4,6 +4,7 @@
 #include "../../tables/record_file_writer.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/startup_data.h"
+#include "gui/minimap_ids.h"
 #include "platform/wide_text.h"
 #include "stage/stage_state.h"
 #include "static_test_fixture.h"
@@ -44,7 +45,7 @@ class MinimapNameLineTest : public StaticTest {
     GetGameDataState().theme_values[3] = 1;
     GetGameDataState().theme_values[4] = 6;
     GetGameDataState().theme_values[5] = 9;
-    line_ = &Static(Dialog(28000, 100, 10, 200, 40), 28004, 89, 12, nullptr);
+    line_ = &Static(Dialog(kMinimapDialogId, 100, 10, 200, 40), kMinimapNameLine, 89, 12, nullptr);
   }
   void TearDown() override {
     g_pMapTbl.reset();

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "gui/chat_ids.h"
 #include "gui/gui_list_box.h"
 #include "gui/notice_lines.h"
+#include "gui/system_dialog_ids.h"
 #include "resources/sprite.h"
 #include "stage/stage_state.h"
 #include "static_test_fixture.h"
@@ -18,10 +20,10 @@ class NoticeChatBackgroundTest : public StaticTest {
     StaticTest::SetUp();
     MakeSprite(tabSprite_, {{60, 15}}, &calls_, &releases_);
     MakeSprite(panelSprite_, {{1, 1}}, &calls_, &releases_);
-    notice_ = &Dialog(19400, 0, 518, 290, 111);
-    tab_ = &Static(*notice_, 19403, 2, 0, &tabSprite_);
+    notice_ = &Dialog(kGameInfoTabDialogId, 0, 518, 290, 111);
+    tab_ = &Static(*notice_, kGameInfoTabFoldTab, 2, 0, &tabSprite_);
     tab_->SetSize(60, 15);
-    panel_ = &Static(*notice_, 19401, 0, 15, &panelSprite_);
+    panel_ = &Static(*notice_, kGameInfoTabPanel, 0, 15, &panelSprite_);
     panel_->SetSize(290, 85);
     panel_->visible = 1;
     MainNoticeLines = CNoticeLines{};
@@ -119,11 +121,11 @@ TEST_F(NoticeChatBackgroundTest, TheChatBackgroundFadesInThirtySixFramesWithoutT
 
   jSprite chat;
   MakeSprite(chat, {{4, 10}, {300, 6}, {300, 6}}, &calls_, &releases_);
-  CGUIDialog& dialog = Dialog(20000, 0, 600, 300, 150);
+  CGUIDialog& dialog = Dialog(kChatWindowDialogId, 0, 600, 300, 150);
   CGUIListBox* list = nullptr;
-  ASSERT_TRUE(dialog.AddListBox(20002, 0, 20, 300, 100, nullptr, 0, 0, &list));
+  ASSERT_TRUE(dialog.AddListBox(kChatList, 0, 20, 300, 100, nullptr, 0, 0, &list));
   list->scrollBar.pageSize = 6;
-  CGUIStatic& background = Static(dialog, 20010, 0, 20, &chat);
+  CGUIStatic& background = Static(dialog, kChatListFrame, 0, 20, &chat);
   background.SetSize(300, 100);
   GetUiState().ChatShowFlag = 0;
   ClearDrawn();
@@ -139,8 +141,8 @@ TEST_F(NoticeChatBackgroundTest, TheChatBackgroundFadesInThirtySixFramesWithoutT
 TEST_F(NoticeChatBackgroundTest, TheStripsMarkHidesOnlyWhileAHandlerHoldsTheFocus) {
   jSprite strip;
   MakeSprite(strip, {{300, 20}, {8, 8}}, &calls_, &releases_);
-  CGUIDialog& dialog = Dialog(20000, 0, 600, 300, 150);
-  CGUIStatic& bottom = Static(dialog, 20009, 0, 120, &strip);
+  CGUIDialog& dialog = Dialog(kChatWindowDialogId, 0, 600, 300, 150);
+  CGUIStatic& bottom = Static(dialog, kChatInputBack, 0, 120, &strip);
   auto frames = [&] {
     ClearDrawn();
     Draw(bottom);

@@ -8,6 +8,7 @@
 #include "core/code_page_fonts.h"
 #include "field/field_state.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/inventory_window_ids.h"
 #include "platform/clock.h"
 #include "resources/ui_sprite_loaders.h"
 #include "state/own_pockets.h"
@@ -144,7 +145,7 @@ TEST_F(ParcelShopSkillTest, TheShopMoneyEndsTwoPixelsInsideTheRightEdge) {
 }
 
 TEST_F(ParcelShopSkillTest, TheSkillPointsAreCentredOnTheStatic) {
-  CGUIDialog& skills = Dialog(12000, 0, 0, 300, 300);
+  CGUIDialog& skills = Dialog(kSkillDialogId, 0, 0, 300, 300);
   CGUIStatic& points = Static(skills, 12013, 50, 60, nullptr);
   points.width = 40;
   Own().Stats().skillPoints = 12;

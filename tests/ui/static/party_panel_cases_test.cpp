@@ -3,6 +3,7 @@
 
 #include "field/field_state.h"
 #include "gamedata/keyed_tables.h"
+#include "gui/party_window_ids.h"
 #include "resources/resource_services.h"
 #include "stage/stage_state.h"
 #include "state/own_party.h"
@@ -50,7 +51,7 @@ TEST_F(PartyPanelTest, RowsSkipThePlayerAndRow0CarriesTheLeaderMarkOfAnotherLead
   Member(1, 500, u"Me");
   Member(2, 300, u"Third");
   Own().Party().inParty = 1;
-  CGUIStatic& name0 = Static(*panel_, 38012, 30, 5, nullptr);
+  CGUIStatic& name0 = Static(*panel_, kPartyMemberRowName, 30, 5, nullptr);
   CGUIStatic& name1 = Static(*panel_, 38022, 30, 45, nullptr);
   CGUIStatic& name2 = Static(*panel_, 38032, 30, 85, nullptr);
   Draw(name0);
@@ -67,7 +68,7 @@ TEST_F(PartyPanelTest, RowsSkipThePlayerAndRow0CarriesTheLeaderMarkOfAnotherLead
 
 TEST_F(PartyPanelTest, GaugesShowTheShareOfTheirMaximum) {
   Member(0, 100, u"Lead");
-  CGUIStatic& hp = Static(*panel_, 38013, 30, 20, &gauge_);
+  CGUIStatic& hp = Static(*panel_, kPartyMemberRowHpGauge, 30, 20, &gauge_);
   PartyMemberRecord& m = Ui().PartyMemberList[0];
   m.maxHp = 90;
   for (auto [current, percent] : {std::pair{30, 33}, std::pair{90, 100}}) {
@@ -84,7 +85,7 @@ TEST_F(PartyPanelTest, GaugesShowTheShareOfTheirMaximum) {
 
 TEST_F(PartyPanelTest, TheItemCellShowsCountHeldLookCooldownsAndTheRowNumber) {
   Member(0, 100, u"Lead");
-  CGUIStatic& cell = Static(*panel_, 38015, 150, 5, nullptr);
+  CGUIStatic& cell = Static(*panel_, kPartyMemberRowItemCell, 150, 5, nullptr);
   PartyMemberRecord& m = Ui().PartyMemberList[0];
   m.itemPocket = 3;
   m.itemSlot = 4;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "gui/quest_timer_ids.h"
 #include "lua.h"
 #include "scripting/item_quest_window.h"
 #include "scripting/npc_script_runner.h"
@@ -52,7 +53,7 @@ class QuestRewardTest : public StaticTest {
 };
 
 TEST_F(QuestRewardTest, RewardFiguresAreAskedAlwaysAndDrawnForAQuestAtTheNpcDialog) {
-  CGUIDialog& reward_window = Dialog(16010, 0, 0, 200, 200);
+  CGUIDialog& reward_window = Dialog(kQuestRewardDialogId, 0, 0, 200, 200);
   CGUIStatic& figures = Static(reward_window, kNpcSayRewards, 40, 50, nullptr);
   figures.SetSize(200, 20);
   GetScriptingState().RewardQuestId = -1;
@@ -78,8 +79,8 @@ TEST_F(QuestRewardTest, TheDigitTimerDrawsHoursMinutesAndSecondsFrames) {
              {{8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}},
              &calls_, &releases_);
   Ui().sprites.questNumber = &digits;
-  CGUIDialog& clock = Dialog(16011, 300, 40, 150, 60);
-  CGUIStatic& timer = Static(clock, 16012, 0, 0, nullptr);
+  CGUIDialog& clock = Dialog(kQuestTimeDialogId, 300, 40, 150, 60);
+  CGUIStatic& timer = Static(clock, kQuestTimeTimer, 0, 0, nullptr);
   Draw(timer);
   EXPECT_TRUE(calls_.empty()) << "no time left";
   Ui().timedQuestTicksLeft = 3600;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "gui/create_chat_room_ids.h"
 #include "gui/gui_ime_edit_box.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
@@ -102,8 +103,8 @@ TEST_F(RecordChatRoomTextsTest, TheCountersShowTwoDigitsOnlyAboveNineAtTheDialog
 }
 
 TEST_F(RecordChatRoomTextsTest, TheTitleCoverShowsOnlyOverAnEmptyUnfocusedBox) {
-  CGUIDialog& form = Dialog(71490, 50, 50, 300, 200);
-  CGUIStatic& cover = Static(form, 71505, 10, 20, nullptr);
+  CGUIDialog& form = Dialog(kCreateChatRoomDialogId, 50, 50, 300, 200);
+  CGUIStatic& cover = Static(form, kCreateChatRoomPasswordCover, 10, 20, nullptr);
   const auto covers = [&] {
     ClearDrawn();
     Draw(cover);
@@ -111,7 +112,7 @@ TEST_F(RecordChatRoomTextsTest, TheTitleCoverShowsOnlyOverAnEmptyUnfocusedBox) {
   };
   EXPECT_TRUE(covers().empty()) << "no title box";
   CGUIIMEEditBox* box = nullptr;
-  ASSERT_TRUE(form.AddIMEEditBox(71493, u"", 48, 0, 10, 20, 119, 16, 1, &box));
+  ASSERT_TRUE(form.AddIMEEditBox(kCreateChatRoomPasswordBox, u"", 48, 0, 10, 20, 119, 16, 1, &box));
   const auto shown = covers();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].second.colour, 0xFFC8C8C8u);

@@ -10,8 +10,11 @@
 
 #include "core/app_globals.h"
 #include "core/launch_forms.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/gui_list_control.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/parcel_search_ids.h"
+#include "gui/title_nickname_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
 #include "objects/player_object.h"
@@ -123,7 +126,7 @@ TEST_F(ShopServiceWindowCasesTest, WithCode1012TheStandGoesUnderASecondCopyOfThe
 
 TEST_F(ShopServiceWindowCasesTest, MessageTextsAndCaptionsDrawNothingWhenEmpty) {
   CGUIDialog& message = Dialog(kBlockNameDialogId, 10, 20, 300, 200);
-  CGUIDialog& item = Dialog(70513, 200, 100, 300, 200);
+  CGUIDialog& item = Dialog(kShoutItemSlotDialogId, 200, 100, 300, 200);
   for (uint32_t id :
        std::initializer_list<uint32_t>{kPersonalShopPriceCountLabel, kBlockNamePrompt}) {
     CGUIStatic& text = Static(id == kPersonalShopPriceCountLabel
@@ -168,15 +171,15 @@ TEST_F(ShopServiceWindowCasesTest, TheRecycleTextIsTakenFromTheStringTableEveryF
 }
 
 TEST_F(ShopServiceWindowCasesTest, OperatorsSeeTheSelectedTitlesId) {
-  CGUIDialog& window = Dialog(800100, 100, 100, 400, 400);
+  CGUIDialog& window = Dialog(kTitleNickNameDialogId, 100, 100, 400, 400);
   CGUIListControl* list = nullptr;
-  ASSERT_TRUE(window.AddListControl(800101, 0, 0, 200, 200, 2, nullptr, 0, 0, &list));
+  ASSERT_TRUE(window.AddListControl(kTitleNickNameList, 0, 0, 200, 200, 2, nullptr, 0, 0, &list));
   for (int32_t id : {4, 9, 17}) {
     Ui().OwnedTitleList.push_back(OwnedTitle{id, u"t", 1});
     list->AddRow(u"t", 0xFFFFFFFFu, 0, 0);
   }
   list->SelectRow(2);
-  CGUIStatic& title = Static(window, 800102, 200, 100, nullptr);
+  CGUIStatic& title = Static(window, kTitleNickNamePoints, 200, 100, nullptr);
   title.SetTextNoResize(u"Hero");
   AccountLevel = 3;
   EXPECT_EQ(Line(title), (std::vector<std::string>{"Hero"}));
@@ -226,16 +229,16 @@ TEST_F(ShopServiceWindowCasesTest, PlacedTextsLandAtTheirRowsOffsetsAndScales) {
     float scale;
   } cases[] = {{kLookChangeDialogId, kLookChangeName, 0, 0, 0, 1.0f},
                {kRecommendCashDialogId, kRecommendCashFirstName, 0, 0, 0, 1.0f},
-               {71605, 71606, 100, 15, 1, 0.9f},
+               {kBeautyShopDialogId, kBeautyShopGuideText, 100, 15, 1, 0.9f},
                {kUpgradeItemDialogId, kUpgradeItemIntro, 5, 0, 0, 1.0f},
                {kEquipRefineDialogId, kEquipRefineHelp, 5, 0, 0, 1.0f},
                {kGuildBenefitsDialogId, kGuildBenefitsMoney, 0, 0, 2, 1.0f},
                {kGuildBenefitsDialogId, kGuildBenefitsRankFirstLine + 5, 0, 0, 1, 1.0f},
                {kMasterInfoDialogId, kMasterInfoName, 0, 0, 1, 1.0f},
                {kGuildDonateDialogId, kGuildDonatePrompt, 0, 0, 0, 1.0f},
-               {800100, 800104, 0, 0, 1, 1.0f},
+               {kTitleNickNameDialogId, kTitleNickNameFirstItemText, 0, 0, 1, 1.0f},
                {kRecycleDialogId, kRecycleItemName, -55, 180, 1, 1.0f},
-               {71356, 71359, 40, 30, 1, 1.0f}};
+               {kShoutItemSlotSecondDialogId, 71359, 40, 30, 1, 1.0f}};
   for (const Case& c : cases) {
     CGUIDialog& d = Dialog(c.dialog, 300, 200, 400, 400);
     CGUIStatic& s = Static(d, c.id, 50, 60, nullptr);

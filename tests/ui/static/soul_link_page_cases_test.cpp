@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "gui/character_window_ids.h"
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
 #include "state/own_character.h"
@@ -20,7 +21,7 @@ class SoulLinkPageTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
-    window_ = &Dialog(10000, 100, 50, 300, 400);
+    window_ = &Dialog(kCharacterDialogId, 100, 50, 300, 400);
     MakeSprite(GlobalSpriteTable()[598], {{56, 12}, {56, 12}, {56, 12}}, &calls_, &releases_);
     MakeSprite(GlobalSpriteTable()[244], {{300, 40}, {300, 40}, {300, 40}}, &calls_, &releases_);
     MakeSprite(GlobalSpriteTable()[597], {{300, 40}, {300, 40}, {300, 40}}, &calls_, &releases_);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "gui/gui_radio_button.h"
+#include "gui/parcel_search_ids.h"
 #include "platform/clock.h"
 #include "state/own_pockets.h"
 #include "state/own_stats.h"
@@ -77,7 +78,8 @@ TEST_F(StorageTradeFiguresTest, EachTraderShowsItsOwnOfferAndName) {
 }
 
 TEST_F(StorageTradeFiguresTest, TheStatPointsBecomeTheControlsText) {
-  CGUIStatic& points = Static(Dialog(24321, 0, 0, 200, 200), 24331, 40, 40, nullptr);
+  CGUIStatic& points =
+      Static(Dialog(kAllStateDownDialogId, 0, 0, 200, 200), kAllStateDownTotal, 40, 40, nullptr);
   Own().Stats().statPoints = 17;
   Draw(points);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"17"}));

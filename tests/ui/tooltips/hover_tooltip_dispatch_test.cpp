@@ -20,6 +20,10 @@
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
+#include "gui/character_hud_ids.h"
+#include "gui/character_window_ids.h"
+#include "gui/chat_ids.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_list_control.h"
@@ -27,6 +31,8 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "objects/musa_window.h"
 #include "objects/pet_object.h"
@@ -123,11 +129,11 @@ class HoverTooltipDispatchTest : public GuiTest {
 };
 
 TEST_F(HoverTooltipDispatchTest, LockedQuickSlotShowsHighlightTitleAndHint) {
-  CGUIDialog& bar = Dialog(19000, 100, 500, 300, 60);
+  CGUIDialog& bar = Dialog(kQuickSlotDialogId, 100, 500, 300, 60);
   CGUISlot* first = nullptr;
   CGUISlot* second_row = nullptr;
-  ASSERT_TRUE(bar.AddSlot(19001, 10, 12, 0, 34, 34, 0, &first));
-  ASSERT_TRUE(bar.AddSlot(19007, 10, 50, 0, 34, 34, 0, &second_row));
+  ASSERT_TRUE(bar.AddSlot(kQuickSlotFirstCell, 10, 12, 0, 34, 34, 0, &first));
+  ASSERT_TRUE(bar.AddSlot(kQuickSlotTopRowFirstCell, 10, 50, 0, 34, 34, 0, &second_row));
   GetUiState().SlotOpenTable[0] = 0;
   GetUiState().SlotOpenTable[6] = 0;
 
@@ -166,9 +172,9 @@ TEST_F(HoverTooltipDispatchTest, LockedQuickSlotShowsHighlightTitleAndHint) {
 }
 
 TEST_F(HoverTooltipDispatchTest, QuickSlotsStartOpen) {
-  CGUIDialog& bar = Dialog(19000, 100, 500, 300, 60);
+  CGUIDialog& bar = Dialog(kQuickSlotDialogId, 100, 500, 300, 60);
   CGUISlot* slot = nullptr;
-  ASSERT_TRUE(bar.AddSlot(19018, 10, 12, 0, 34, 34, 0, &slot));
+  ASSERT_TRUE(bar.AddSlot(kQuickSlotLastCell, 10, 12, 0, 34, 34, 0, &slot));
   Hover(slot);
   EXPECT_TRUE(Record().drawnBoxes.empty());
 }
@@ -189,8 +195,8 @@ TEST_F(HoverTooltipDispatchTest, ExperienceTextByExtendedLevel) {
 }
 
 TEST_F(HoverTooltipDispatchTest, ExperienceBoxBelowRightOnlyWithTheInterfaceShown) {
-  CGUIDialog& hud = Dialog(20000, 0, 0, 800, 100);
-  CGUIStatic* gauge = Static(hud, 20151, 40, 40);
+  CGUIDialog& hud = Dialog(kChatWindowDialogId, 0, 0, 800, 100);
+  CGUIStatic* gauge = Static(hud, kExpBarGauge, 40, 40);
   state_->Character().expA = 400;
   state_->Character().expB = 100;
   GetStageState().ExtendedLevel = 105;
@@ -211,7 +217,7 @@ TEST_F(HoverTooltipDispatchTest, ExperienceBoxBelowRightOnlyWithTheInterfaceShow
 }
 
 TEST_F(HoverTooltipDispatchTest, PlacementsOfTheTable) {
-  CGUIDialog& dialog = Dialog(10000, 200, 100, 300, 300);
+  CGUIDialog& dialog = Dialog(kCharacterDialogId, 200, 100, 300, 300);
   CGUIStatic* below = Static(dialog, 10032, 20, 30);
   CGUIStatic* control = Static(dialog, 10058, 20, 30);
 
@@ -239,7 +245,7 @@ TEST_F(HoverTooltipDispatchTest, PlacementsOfTheTable) {
 TEST_F(HoverTooltipDispatchTest, ControlBoxMovesLeftAtTheScreenEdge) {
   Renderer();
   const int32_t screen = GetScreenWidth();
-  CGUIDialog& dialog = Dialog(10000, screen - 10, 100, 10, 300);
+  CGUIDialog& dialog = Dialog(kCharacterDialogId, screen - 10, 100, 10, 300);
   CGUIStatic* control = Static(dialog, 10058, 0, 30);
   Hover(control);
   ASSERT_EQ(Record().drawnBoxes.size(), 1u);
@@ -259,7 +265,7 @@ TEST_F(HoverTooltipDispatchTest, ConditionsSilenceTheirRows) {
   EXPECT_TRUE(Record().drawnBoxes.empty());
 
   // The growth hint shows before the second growth step, never for class 11.
-  CGUIDialog& bag = Dialog(11000, 0, 0, 300, 300);
+  CGUIDialog& bag = Dialog(kInventoryDialogId, 0, 0, 300, 300);
   CGUIStatic* growth = Static(bag, 11026, 10, 40);
   struct GrowthCase {
     uint8_t job, step;
@@ -308,7 +314,7 @@ TEST_F(HoverTooltipDispatchTest, ConditionsSilenceTheirRows) {
 }
 
 TEST_F(HoverTooltipDispatchTest, TailHintInsideDialog70820EvenWithoutHover) {
-  Dialog(70820, 250, 150, 100, 100);
+  Dialog(kEnergyBlastDialogId, 250, 150, 100, 100);
   GetStageState().CurrentTheme = 0;
   Hover(nullptr);
   ASSERT_EQ(Record().drawnBoxes.size(), 1u);
@@ -453,7 +459,7 @@ TEST_F(HoverTooltipDispatchTest, SearchRowsNameTheRowUnderTheMouseFromTheFirstVi
 }
 
 TEST_F(HoverTooltipDispatchTest, SoulBarsShowTheRatioAndTheTimeOfTheOwnOrTheViewedCharacter) {
-  CGUIDialog& window = Dialog(10000, 0, 0, 400, 400);
+  CGUIDialog& window = Dialog(kCharacterDialogId, 0, 0, 400, 400);
   CGUIStatic* ratio = Static(window, 10035, 0, 0);
   CGUIStatic* time = Static(window, kSoulPointBarHover, 0, 20);
   state_->Character().jqvValues = {30, 120, 7384};  // 2 h 3 min 4 s
@@ -574,7 +580,8 @@ TEST_F(HoverTooltipDispatchTest, TheQuestTextsLinkWordUnderTheMouseIsMarkedAndNa
   tab->checked = 1;
   CGUIStatic* text = Static(journal, kQuestJournalDescription, 20, 40);
   text->SetTextNoResize(u"Go to [Oak] now");
-  Dialog(70820, 250, 150, 100, 100);  // its tail hint shows whenever the mouse is inside it
+  Dialog(kEnergyBlastDialogId, 250, 150, 100,
+         100);  // its tail hint shows whenever the mouse is inside it
   QuestLinkSpan oak;
   std::u16string_view(u"Oak").copy(oak.text, 3);
   oak.rect = Rect{290, 190, 320, 204};
@@ -618,7 +625,7 @@ TEST_F(HoverTooltipDispatchTest, TheQuestTextsLinkWordUnderTheMouseIsMarkedAndNa
 }
 
 TEST_F(HoverTooltipDispatchTest, StatsBoxListsTheAttackRangesOfTheWornWeapons) {
-  CGUIDialog& window = Dialog(10000, 0, 0, 400, 400);
+  CGUIDialog& window = Dialog(kCharacterDialogId, 0, 0, 400, 400);
   CGUIStatic* stats = Static(window, 10045, 0, 0);
   state_->Character().profileByte3 = 1;
   state_->Combat().attack = {50, 40, 30, 30, 90, 70, 12, 12};
@@ -650,7 +657,7 @@ TEST_F(HoverTooltipDispatchTest, StatsBoxListsTheAttackRangesOfTheWornWeapons) {
 }
 
 TEST_F(HoverTooltipDispatchTest, CompositeBoxes) {
-  CGUIDialog& bar = Dialog(19000, 100, 500, 300, 60);
+  CGUIDialog& bar = Dialog(kQuickSlotDialogId, 100, 500, 300, 60);
   CGUIDialog& other = Dialog(kCashBuyDialogId, 0, 0, 300, 300);
 
   // One-line box at (36, 0).
@@ -757,7 +764,7 @@ TEST_F(HoverTooltipDispatchTest, SoulGridHintsOnlyWhenEverySlotIsFilled) {
 }
 
 TEST_F(HoverTooltipDispatchTest, SoulIconTakesTheTopDialogsFocusOnce) {
-  CGUIDialog& top = Dialog(10000, 0, 0, 100, 100);
+  CGUIDialog& top = Dialog(kCharacterDialogId, 0, 0, 100, 100);
   CGUIDialog& icon = Dialog(kSoulIconDialogId, 0, 0, 40, 40, false);
   CGUIStatic* soulIcon = Static(icon, kSoulIcon, 0, 0);
 

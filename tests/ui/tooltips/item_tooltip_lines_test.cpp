@@ -17,6 +17,8 @@
 #include "field/shout_record.h"
 #include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
+#include "gui/beauty_shop_ids.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/exchange_shop_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -27,6 +29,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
 #include "net/messenger_records.h"
@@ -502,12 +505,12 @@ TEST_F(ItemTooltipLinesTest, PrivateShopRowsAndTheOrbCellNameTheirItem) {
   EXPECT_TRUE(Draw().empty());
 
   // Kind 12: the orb window's cell.
-  CGUIDialog& orb = Dialog(18669, 0, 0, 50, 50);
-  ASSERT_TRUE(orb.AddSlot(18670, 1, 1, 0, 34, 34, 1, nullptr));
-  orb.GetSlot(18670)->ContentId = 8800012;
+  CGUIDialog& orb = Dialog(kOrbSlotDialogId, 0, 0, 50, 50);
+  ASSERT_TRUE(orb.AddSlot(kOrbSlotCell, 1, 1, 0, 34, 34, 1, nullptr));
+  orb.GetSlot(kOrbSlotCell)->ContentId = 8800012;
   HoverItemPos = ItemPos{12, 0, 8800012};
   EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
-  orb.GetSlot(18670)->ContentId = -1;
+  orb.GetSlot(kOrbSlotCell)->ContentId = -1;
   EXPECT_TRUE(Draw().empty()) << "an empty cell";
 }
 
@@ -806,7 +809,7 @@ TEST_F(ItemTooltipLinesTest, TheLetterItemCellShowsTheItemOfTheLetterShown) {
   second.itemId = 8800012;
   std::memcpy(entries.data() + MessengerRecords::kLetterEntrySize, &second, sizeof(ItemData));
   GetMessengerWindowState().ShownSentLetter = 1;
-  CGUIDialog& letter = Dialog(71356, 0, 0, 100, 100);
+  CGUIDialog& letter = Dialog(kShoutItemSlotSecondDialogId, 0, 0, 100, 100);
   ASSERT_TRUE(letter.AddSlot(71360, 0, 0, 0, 34, 34, 1, nullptr));
   GUIHoverControl = letter.GetSlot(71360);
   GUIHoverControl->mouseOver = 1;
@@ -853,9 +856,9 @@ TEST_F(ItemTooltipLinesTest, TheBeautyShopListShowsItsLookUnderTheMouse) {
   file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6);
   Load(file);
   state_->Pockets().itemAreaB[5].itemId = 8800011;
-  CGUIDialog& shop = Dialog(71605, 0, 0, 400, 400);
+  CGUIDialog& shop = Dialog(kBeautyShopDialogId, 0, 0, 400, 400);
   CGUIInvenListBox* looks = nullptr;
-  ASSERT_TRUE(shop.AddInvenListBox(71612, 0, 0, 38, 38, 4, 6, &looks));
+  ASSERT_TRUE(shop.AddInvenListBox(kBeautyShopLooksList, 0, 0, 38, 38, 4, 6, &looks));
   looks->UpdateRects();
   GuiMouse.x = 10;
   GuiMouse.y = 10;
@@ -1081,7 +1084,7 @@ TEST_F(ItemTooltipLinesTest, TheShoutPanelsCellShowsTheShoutsAttachedItem) {
   shout.itemValues384 = {1, 2, 3, 4, 5, 6, 7, 8};
   state_->Pockets().pockets[0][0].itemId = 8110001;
   HoverItemPos = ItemPos{1, 0, -1};
-  CGUIDialog& panel = Dialog(70513, 0, 0, 200, 150);
+  CGUIDialog& panel = Dialog(kShoutItemSlotDialogId, 0, 0, 200, 150);
   ASSERT_TRUE(panel.AddSlot(71538, 53, 23, 0, 32, 32, 1, nullptr));
   CGUISlot* cell = panel.GetSlot(71538);
   CItemTooltip tooltip;

@@ -16,6 +16,7 @@
 #include "device/input_layer.h"
 #include "gamedata/item_database.h"
 #include "gamedata/keyed_tables.h"
+#include "gui/character_hud_ids.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
 #include "stage/hover_tooltip_port.h"
@@ -232,7 +233,7 @@ TEST_F(ItemTooltipTest, EmptyCellsAndCellsOutsideTheirPocketDrawNothing) {
 
 TEST_F(ItemTooltipTest, AnOpenMarketListHidesTheTooltipOverDialog19000) {
   Hover(kBlade);
-  Dialog(19000, 0, 0, 200, 200);
+  Dialog(kQuickSlotDialogId, 0, 0, 200, 200);
   GuiMouse.x = 50;
   GuiMouse.y = 50;
   Draw();

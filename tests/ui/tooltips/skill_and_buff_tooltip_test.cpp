@@ -13,6 +13,8 @@
 #include "gamedata/item_id_rules.h"
 #include "gamedata/skill_tables.h"
 #include "gui/gui_test_support.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
@@ -119,9 +121,9 @@ class SkillAndBuffTooltipTest : public GuiTest {
   }
   // The buff bar shown, the mouse over its entry for `id`.
   void HoverBuff(uint32_t id) {
-    Dialog(18621, 0, 0, 300, 40).visible = 1;
+    Dialog(kBuffBarDialogId, 0, 0, 300, 40).visible = 1;
     Tooltip().HoveredBuff.id = id;
-    Tooltip().HoveredBuffCell = 18622;
+    Tooltip().HoveredBuffCell = kBuffBarFirstCell;
     Tooltip().HoveredBuff.rect = {90, 90, 120, 120};
   }
 
@@ -179,7 +181,7 @@ TEST_F(SkillAndBuffTooltipTest, LeavingTheEntryOrAnOpenInventoryHidesTheBuffTool
   const auto bytes = file.Bytes();
   GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
   HoverBuff(kTonicBuff);
-  CGUIDialog& inventory = Dialog(11000, 50, 50, 100, 100);
+  CGUIDialog& inventory = Dialog(kInventoryDialogId, 50, 50, 100, 100);
   inventory.visible = 1;
   Tooltip().DrawHoverTooltip();
   EXPECT_TRUE(Tooltip().drawnBoxes.empty());
@@ -198,20 +200,20 @@ TEST_F(SkillAndBuffTooltipTest, TheBuffBarCellUnderTheMouseGivesTheTooltipItsEnt
       .Add(ItemRecordWriter(6, kSealBuff, u"Seal"), 6);
   const auto bytes = file.Bytes();
   GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
-  CGUIDialog& bar = Dialog(18621, 300, 100, 300, 40);
+  CGUIDialog& bar = Dialog(kBuffBarDialogId, 300, 100, 300, 40);
   bar.visible = 1;
-  ASSERT_TRUE(bar.AddSlot(18622, 4, 32, 0, 24, 24, 1, nullptr));
+  ASSERT_TRUE(bar.AddSlot(kBuffBarFirstCell, 4, 32, 0, 24, 24, 1, nullptr));
   ASSERT_TRUE(bar.AddSlot(18623, -28, 32, 0, 24, 24, 1, nullptr));
-  bar.GetSlot(18622)->ContentId = kTonicBuff;
+  bar.GetSlot(kBuffBarFirstCell)->ContentId = kTonicBuff;
   bar.GetSlot(18623)->ContentId = kSealBuff;
   MouseX.store(310);
   MouseY.store(110);
   RenderBuffBarCell(*bar.GetSlot(18623));
   EXPECT_EQ(Tooltip().HoveredBuffCell, 0u) << "the mouse is not over the second cell";
-  RenderBuffBarCell(*bar.GetSlot(18622));
+  RenderBuffBarCell(*bar.GetSlot(kBuffBarFirstCell));
   EXPECT_EQ(Tooltip().HoveredBuff.id, static_cast<uint32_t>(kTonicBuff));
   EXPECT_EQ(Tooltip().HoveredBuff.rect, (std::array<int32_t, 4>{303, 100, 333, 130}));
-  EXPECT_EQ(Tooltip().HoveredBuffCell, 18622u);
+  EXPECT_EQ(Tooltip().HoveredBuffCell, kBuffBarFirstCell);
   Tooltip().DrawHoverTooltip();
   ASSERT_FALSE(Tooltip().drawnBoxes.empty());
   EXPECT_NE(Find(Box(), u"Tonic"), nullptr);
@@ -220,7 +222,7 @@ TEST_F(SkillAndBuffTooltipTest, TheBuffBarCellUnderTheMouseGivesTheTooltipItsEnt
   Tooltip().drawnBoxes.clear();
   MouseX.store(271 + 28);
   RenderBuffBarCell(*bar.GetSlot(18623));
-  EXPECT_EQ(Tooltip().HoveredBuffCell, 18622u);
+  EXPECT_EQ(Tooltip().HoveredBuffCell, kBuffBarFirstCell);
   MouseX.store(271);
   RenderBuffBarCell(*bar.GetSlot(18623));
   EXPECT_EQ(Tooltip().HoveredBuff.id, static_cast<uint32_t>(kSealBuff));
@@ -230,7 +232,7 @@ TEST_F(SkillAndBuffTooltipTest, TheBuffBarCellUnderTheMouseGivesTheTooltipItsEnt
 
   // Off the bar the cells leave the entry and the tooltip clears it.
   MouseX.store(10);
-  RenderBuffBarCell(*bar.GetSlot(18622));
+  RenderBuffBarCell(*bar.GetSlot(kBuffBarFirstCell));
   Tooltip().DrawHoverTooltip();
   EXPECT_EQ(Tooltip().HoveredBuff.id, 0u);
   EXPECT_EQ(Tooltip().HoveredBuffCell, 0u);
@@ -284,10 +286,10 @@ TEST_F(SkillAndBuffTooltipTest, ItemBuffSweepsRunOnTheirTimersAndRecordDurations
   timers[0] = 1800;
 
   // Whatever the cell shows, the active buff value is 8843231's timer.
-  CGUIDialog& bar = Dialog(18621, 300, 100, 300, 40);
-  ASSERT_TRUE(bar.AddSlot(18622, 4, 32, 0, 24, 24, 1, nullptr));
-  bar.GetSlot(18622)->ContentId = kTonicBuff;
-  RenderBuffBarCell(*bar.GetSlot(18622));
+  CGUIDialog& bar = Dialog(kBuffBarDialogId, 300, 100, 300, 40);
+  ASSERT_TRUE(bar.AddSlot(kBuffBarFirstCell, 4, 32, 0, 24, 24, 1, nullptr));
+  bar.GetSlot(kBuffBarFirstCell)->ContentId = kTonicBuff;
+  RenderBuffBarCell(*bar.GetSlot(kBuffBarFirstCell));
   EXPECT_EQ(Inventory().ActiveBuffItemId, kTonicBuff);
   EXPECT_EQ(Inventory().ActiveBuffValue, 700);
 }

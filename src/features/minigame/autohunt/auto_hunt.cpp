@@ -10,6 +10,8 @@
 #include "device/input_layer.h"
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
+#include "gui/energy_orb_panel_ids.h"
+#include "gui/free_warp_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -18,6 +20,8 @@
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/mini_game_ids.h"
+#include "gui/title_nickname_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/player_object.h"
@@ -236,8 +240,8 @@ void AutoHunt::BuildDialogs() {
     miniX = hud->x + FrameWidth(hud->sprite, hud->frameIndex);
     miniY = hud->y;
   }
-  if (const CGUIDialog* orb = FindDialog(18669))
-    if (const CGUIControl* slot = orb->GetControlById(18670)) miniX += slot->width;
+  if (const CGUIDialog* orb = FindDialog(kOrbSlotDialogId))
+    if (const CGUIControl* slot = orb->GetControlById(kOrbSlotCell)) miniX += slot->width;
   m.SetLocation(miniX + 8, miniY);
   m.AddButton(kAutoHuntMiniToggle, 44, 5, sprites_[kMiniOnOff].get(), 0, 1, nullptr);
   m.AddButton(kAutoHuntMiniRestore, 250, 5, sprites_[kMiniMainButton].get(), 0, 1, nullptr);
@@ -742,10 +746,10 @@ void AutoHunt::OnRunningResult(const uint8_t* record, size_t size) {
                                                kMessengerDialogId,
                                                kGuildMessengerDialogId,
                                                11000,
-                                               800100,
-                                               29201,
+                                               kTitleNickNameDialogId,
+                                               kMiniGameChoiceDialogId,
                                                15000,
-                                               50201};
+                                               kMonsterDictionaryDialogId};
   for (uint32_t id : kFirst)
     if (CGUIDialog* d = FindDialog(id); d != nullptr && d->visible != 0) d->SetVisible(0);
   constexpr std::array<uint32_t, 14> kSecond = {

@@ -1,6 +1,7 @@
 #include "features/minigame/autohunt/auto_hunt_case.h"
 
 #include "features/minigame/autohunt/auto_hunt.h"
+#include "gui/menu_ids.h"
 #include "ui/events/menu_launcher_case.h"
 
 namespace vaelmoor {
@@ -11,7 +12,7 @@ bool AutoHuntCase::OnGuiEvent(GuiEvent& event) {
   AutoHunt* hunt = GetAutoHunt();
   if (hunt == nullptr) return true;
   switch (event.id) {
-    case 29077:
+    case kSubmenuAutoHuntButton:
       hunt->OpenFromMenu();
       break;
     case kAutoHuntSettingsTab:

@@ -14,6 +14,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/minimap_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/format.h"
@@ -34,7 +35,7 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr int32_t kDirectionBarStart = 158;
-constexpr int32_t kCornerDialog = 28000;
+constexpr int32_t kCornerDialog = kMinimapDialogId;
 
 // A centred draw: mode 1, no rotation.
 void Centred(jSprite* sprite, int32_t frame, int32_t x, int32_t y, uint32_t colour = kWhite,

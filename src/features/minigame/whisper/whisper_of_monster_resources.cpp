@@ -13,6 +13,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/inventory_window_ids.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/stage_state.h"
 #include "ui/dialogs/dialog_recipe.h"
@@ -328,7 +329,7 @@ void WhisperOfMonsterEvent::OnLButtonUp(int32_t, int32_t) {
     join->SetVisible(1);
     join->CenterOnScreen(0, 0);
     join->Refresh();
-    if (CGUIDialog* bag = FindDialog(11000)) {
+    if (CGUIDialog* bag = FindDialog(kInventoryDialogId)) {
       bag->SetVisible(1);
       if (CGUIButton* page = bag->GetButton(11004)) bag->SendEvent(0x0101, 1, page);
       bag->SetLocation(join->x - join->width - 10, join->y - join->height + 105);

@@ -17,7 +17,9 @@
 #include "gui/gui_button.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/menu_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
@@ -27,6 +29,7 @@
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/menu_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -160,7 +163,7 @@ TEST_F(AutoHuntTest, TheInfoMessageFillsGaugeLevelTimeOptionAndSlots) {
     SCOPED_TRACE(c.level);
     Bytes m = Reply(1855, 100, {{12, 250000}, {16, 40}, {20, 50}, {92, c.level}}, {{24, 1}});
     PutLe32(m.data() + 96, c.seconds);
-    PutLe32(m.data() + 28 + 8 * 3, 30012);
+    PutLe32(m.data() + 28 + 8 * 3, kNoticeEntryDialogId);
     PutLe16(m.data() + 28 + 8 * 3 + 4, 3);
     PutLe16(m.data() + 28 + 8 * 3 + 6, 7);
     hunt_->OnInfo(m.data(), m.size());
@@ -175,7 +178,7 @@ TEST_F(AutoHuntTest, TheInfoMessageFillsGaugeLevelTimeOptionAndSlots) {
     EXPECT_EQ(Main(kAutoHuntAutoCharge)->frameIndex, 3u);
     EXPECT_EQ(hunt_->mainDialog.GetRadioButton(kAutoHuntOption50)->checked, 1);
     EXPECT_EQ(hunt_->mainDialog.GetRadioButton(kAutoHuntOption75)->checked, 0);
-    EXPECT_EQ(hunt_->GetSkillSlotId(3), 30012);
+    EXPECT_EQ(hunt_->GetSkillSlotId(3), kNoticeEntryDialogId);
     AutoHuntSkillRef slot;
     hunt_->GetSkillSlot(slot, 3);
     EXPECT_EQ(slot.tab, 3);
@@ -232,14 +235,14 @@ TEST_F(AutoHuntTest, TheRunningAnswerStartsOnOneStopsOnZeroOrTwoAndIgnoresTheRes
 
 TEST_F(AutoHuntTest, StartingClosesTheListedWindowsAndDropsWhatTheMouseHeld) {
   CGUIDialog inventory;
-  inventory.id = 11000;
+  inventory.id = kInventoryDialogId;
   inventory.visible = 1;
   CGUIDialog other;
   other.id = 11001;
   other.visible = 1;
   GUIManager.dialogList.Add(&inventory);
   GUIManager.dialogList.Add(&other);
-  HeldSlotContent = SlotDragRef{30012, 3, 7};
+  HeldSlotContent = SlotDragRef{kNoticeEntryDialogId, 3, 7};
   HeldItemRef.Set(1110001, 1, 4);
   hunt_->skillRotation = 4;
   Running(1);
@@ -331,11 +334,11 @@ TEST_F(AutoHuntTest, TheSettingsRequestsCarryTheirValues) {
 TEST_F(AutoHuntTest, DraggingASkillToAnotherSlotEmptiesTheFirstThenSetsTheSecond) {
   // The window's cells reach the slots through the port.
   AutoHuntPort& cells = GetAutoHuntPort();
-  hunt_->SetSkillSlot(2, 30012, 3, 7);
-  EXPECT_EQ(cells.SkillSlotId(2), 30012);
+  hunt_->SetSkillSlot(2, kNoticeEntryDialogId, 3, 7);
+  EXPECT_EQ(cells.SkillSlotId(2), kNoticeEntryDialogId);
   EXPECT_EQ(cells.SkillSlotId(8), -1);
   cells.OnSkillSlotClick(2, false);
-  EXPECT_EQ(HeldSlotContent.id, 30012);
+  EXPECT_EQ(HeldSlotContent.id, kNoticeEntryDialogId);
   EXPECT_EQ(hunt_->GetDragSlot(), 2);
   EXPECT_LE(cells.SkillSlotId(2), 0) << "the slot is cleared locally";
   EXPECT_TRUE(Sent().empty());
@@ -354,15 +357,15 @@ TEST_F(AutoHuntTest, DraggingASkillToAnotherSlotEmptiesTheFirstThenSetsTheSecond
 
 TEST_F(AutoHuntTest, ADropOnAnOccupiedSlotLeavesThePushedOutSkillOnTheMouse) {
   hunt_->SetSkillSlot(4, 20001, 1, 2);
-  HeldSlotContent = SlotDragRef{30012, 3, 7};
+  HeldSlotContent = SlotDragRef{kNoticeEntryDialogId, 3, 7};
   hunt_->OnSlotClick(4, false);
   AutoHuntSlotSkill displaced;
   hunt_->GetDisplacedSkill(displaced);
   EXPECT_EQ(displaced.id, 20001);
   EXPECT_EQ(displaced.slot, 4);
-  const Bytes m = Reply(1863, 24, {{12, 30012}, {16, 3 | (7 << 16)}, {20, 4}});
+  const Bytes m = Reply(1863, 24, {{12, kNoticeEntryDialogId}, {16, 3 | (7 << 16)}, {20, 4}});
   hunt_->OnSkillSlotResult(m.data(), m.size());
-  EXPECT_EQ(hunt_->GetSkillSlotId(4), 30012);
+  EXPECT_EQ(hunt_->GetSkillSlotId(4), kNoticeEntryDialogId);
   EXPECT_EQ(HeldSlotContent.id, 20001);
   EXPECT_EQ(HeldSlotContent.first, 1);
   EXPECT_EQ(HeldSlotContent.second, 2);
@@ -375,7 +378,7 @@ TEST_F(AutoHuntTest, ADropOnAnOccupiedSlotLeavesThePushedOutSkillOnTheMouse) {
 }
 
 TEST_F(AutoHuntTest, ARightClickOnTheStageOffTheSlotsEmptiesTheDraggedSlotOnTheServer) {
-  hunt_->SetSkillSlot(1, 30012, 3, 7);
+  hunt_->SetSkillSlot(1, kNoticeEntryDialogId, 3, 7);
   hunt_->OnSlotClick(1, false);
   Main(kAutoHuntFirstSkillSlot + 6)->mouseOver = 1;
   hunt_->OnStageRightButton();
@@ -413,10 +416,10 @@ TEST_F(AutoHuntTest, TheGuidePagesStepWithinFourAndThePageTabsSwapTheControls) {
 TEST_F(AutoHuntTest, TheMenuOpensTheWindowOnlyWhileBothDialogsAreHidden) {
   ASSERT_EQ(hunt_->miniDialog.visible, 1) << "the bar shows after the build";
   ASSERT_EQ(hunt_->mainDialog.visible, 0);
-  OnGUIEvent(kGuiEventClicked, 29077, Main(kAutoHuntPlay));
+  OnGUIEvent(kGuiEventClicked, kSubmenuAutoHuntButton, Main(kAutoHuntPlay));
   EXPECT_EQ(hunt_->mainDialog.visible, 0);
   hunt_->miniDialog.visible = 0;
-  OnGUIEvent(kGuiEventClicked, 29077, Main(kAutoHuntPlay));
+  OnGUIEvent(kGuiEventClicked, kSubmenuAutoHuntButton, Main(kAutoHuntPlay));
   EXPECT_EQ(hunt_->mainDialog.visible, 1);
   Click(hunt_->miniDialog.GetButton(kAutoHuntMiniRestore));
   EXPECT_EQ(hunt_->miniDialog.visible, 0);

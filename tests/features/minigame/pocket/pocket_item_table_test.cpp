@@ -11,6 +11,7 @@
 #include "features/minigame/pocket/pocket_item_table_adapter.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/inventory_window_ids.h"
 #include "net/wire_bytes.h"
 #include "tables/table_records.h"
 
@@ -90,7 +91,7 @@ TEST_F(PocketItemTableTest, FindKnowsOnlyPocketsAndTheCellsReadTheShownOne) {
 
 TEST_F(PocketItemTableTest, TheWindowSitsRightOfTheInventoryUnlessTheScreenEndsThere) {
   CGUIDialog bag;
-  bag.id = 11000;
+  bag.id = kInventoryDialogId;
   bag.width = 300;
   bag.height = 400;
   GUIManager.dialogList.Add(&bag);
