@@ -20,7 +20,7 @@
 namespace vaelmoor {
 namespace {
 
-// Reads in small pieces up to `limit`: /proc files tell no size, and a buffer of the whole
+// Reads in small chunks up to `limit`: /proc files tell no size, and a buffer of the whole
 // limit would be touched (and kept by the reading thread's heap) for a few kilobytes of text.
 std::string ReadText(const std::filesystem::path& path, size_t limit = 1 << 20) {
   std::ifstream in(path, std::ios::binary);
