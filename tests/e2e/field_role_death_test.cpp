@@ -18,9 +18,11 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
+#include "objects/effect_object.h"
 #include "platform/virtual_keys.h"
 #include "scripting/npc_script_registry.h"
 #include "scripting/scripting_state.h"
+#include "skills/hit_messages.h"
 #include "stage/my_stage_map.h"
 #include "state/own_stats.h"
 #include "tables/string_tbl.h"
@@ -163,6 +165,32 @@ TEST_F(FieldRoleFallLineTest, TheFallLinesBlowFellsTheCharacterAtOnce) {
   EXPECT_FALSE(Frames([&] { return Shown(kFallenWindow); }, 200));
   Settle();
   EXPECT_EQ(Count(70), 1u);
+}
+
+// A beetle killed before the line stands again to strike the felling blow.
+TEST_F(FieldRoleFallLineTest, TheFallLineBringsAKilledBeetleBackToStrike) {
+  jObject_Monster* monster = FindMonster();
+  ASSERT_NE(monster, nullptr);
+  jObject_Effect strike;
+  strike.SetPos(monster->GetX() + 10.0, monster->GetY() - 20.0);
+  HitReportSource source;
+  source.startX = strike.GetX();
+  source.monsterKey = monster->monsterKey;
+  source.castSerial = 0;
+  FieldMsg69 report = HitMessages::HitReport(strike, *monster, source);
+  GetFieldServer().SendFixed52(report.data());
+  ASSERT_TRUE(Frames(
+      [&] {
+        const jObject_Monster* m = FindMonster();
+        return m == nullptr || m->inUse == 0;
+      },
+      1500))
+      << "the killed beetle stays on the map";
+  ASSERT_NO_FATAL_FAILURE(SayLine(settings_.field_fall_chat));
+  ASSERT_TRUE(Frames([&] { return Shown(kFallenWindow); }, 3000))
+      << "no fallen window; the beetle " << (FindMonster() != nullptr ? "stands" : "is gone");
+  EXPECT_EQ(Count(70), 1u) << "one blow fells";
+  EXPECT_EQ(info_.Stats().hp, 0);
 }
 
 // The fall line's blow finds the character wherever it stands on the floor: a walk that ran on

@@ -669,9 +669,15 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           open = SendRecordedTogether(peer, connection, KnockBackHit(settings_));
         } else if (!settings_.field_fall_chat.empty() && line == settings_.field_fall_chat) {
           felling = !down;
-          if (monster_hp > 0 && !down) {
+          if (!down) {
+            // A beetle killed before the line stands again, whole, to strike.
+            if (monster_hp <= 0) {
+              monster_hp = settings_.field_monster_hp;
+              open = SendRecorded(peer, connection, MonsterList(settings_));
+            }
             last_attack = TickCount();
-            open = SendRecorded(peer, connection, FellingBlow(settings_, monster_hp, own_x_));
+            open =
+                open && SendRecorded(peer, connection, FellingBlow(settings_, monster_hp, own_x_));
           }
         } else if (!line.empty() && (line == settings_.field_aura_on_chat ||
                                      line == settings_.field_aura_off_chat)) {
