@@ -3131,10 +3131,18 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   bool fall_line_sent = false, fallen = false, fallen_shown = false, rise_asked = false,
        rise_sent = false, risen = false;
   int32_t start_mid = -1, walked_mid = -1, hp_before_fall = -1, hp_after_rise = -1, risen_mid = -1;
-  // The HP gauge in the character panel at the top left: the width of its red.
+  // The HP gauge in the character panel at the top left: the width of its red, in the panel's
+  // rows alone (the beetle's label draws its HP line in the same red further down).
   auto hp_gauge = [](const WindowPicture& p) {
-    const Figure bar = ColourBox(p, Canvas::Colour{200, 50, 50, 255}, 0, 400);
-    return bar.found && bar.bottom < 100 ? bar.right - bar.left + 1 : 0;
+    const Canvas::Colour red{200, 50, 50, 255};
+    int32_t left = -1, right = -1;
+    for (int32_t y = 0; y < std::min(p.height, 100); ++y)
+      for (int32_t x = 0; x < std::min(p.width, 400); ++x)
+        if (p.Near(p.At(x, y), red)) {
+          left = left < 0 ? x : std::min(left, x);
+          right = std::max(right, x);
+        }
+    return left < 0 ? 0 : right - left + 1;
   };
   // The fallen window stands at (250, 150), its RISE 36, 61 into it; the question in the middle.
   const Canvas rise_art = InterfaceArt("btn_panic1.spr")[0];
@@ -3383,8 +3391,9 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(risen) << "the character did not stand at the start point (x " << start_mid
                      << ") with full HP: x " << risen_mid << ", HP gauge " << hp_after_rise
                      << " px (risen.xwd)";
-  EXPECT_LT(hp_before_fall, 100)
-      << "the stage again began with the HP gauge full (stage-again.xwd)";
+  EXPECT_TRUE(hp_before_fall > 0 && hp_before_fall < 100)
+      << "the stage again began without its low HP gauge: " << hp_before_fall
+      << " px (stage-again.xwd)";
   EXPECT_TRUE(return_line_sent) << "the field role never answered the return line (790)";
   EXPECT_TRUE(channels_by_line) << "the return line did not bring back the channel list "
                                    "(channels-after-line.xwd)";
