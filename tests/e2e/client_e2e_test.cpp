@@ -3123,6 +3123,102 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         },
         30000);
   }
+  // The fall and the rise: the world's fall line makes the beetle's next blow fell the
+  // character; the role sends the own death (72), the fallen window shows, and its RISE, a real
+  // click, asks first; the question's yes sends the map move (133) that the role takes as the
+  // revive, and the character stands at the start point again with its HP gauge full (the
+  // arrival on the stage again gave it the world's low HP).
+  bool fall_line_sent = false, fallen = false, fallen_shown = false, rise_asked = false,
+       rise_sent = false, risen = false;
+  int32_t start_mid = -1, walked_mid = -1, hp_before_fall = -1, hp_after_rise = -1, risen_mid = -1;
+  // The HP gauge in the character panel at the top left: the width of its red, in the panel's
+  // rows alone (the beetle's label draws its HP line in the same red further down).
+  auto hp_gauge = [](const WindowPicture& p) {
+    const Canvas::Colour red{200, 50, 50, 255};
+    int32_t left = -1, right = -1;
+    for (int32_t y = 0; y < std::min(p.height, 100); ++y)
+      for (int32_t x = 0; x < std::min(p.width, 400); ++x)
+        if (p.Near(p.At(x, y), red)) {
+          left = left < 0 ? x : std::min(left, x);
+          right = std::max(right, x);
+        }
+    return left < 0 ? 0 : right - left + 1;
+  };
+  // The fallen window stands at (250, 150), its RISE 36, 61 into it; the question in the middle.
+  const Canvas rise_art = InterfaceArt("btn_panic1.spr")[0];
+  const Canvas yes_art = InterfaceArt("btn_ok.spr")[0];
+  int32_t rise_x = 0, rise_y = 0, yes_x = 0, yes_y = 0;
+  if (stage_again) {
+    start_mid = own_mid(picture);
+    hp_before_fall = hp_gauge(picture);
+    // To the beetle: the fall line's blow strikes where the walk stopped, on whichever side of
+    // the beetle a late picture let it run on to.
+    walk_until(
+        "Left",
+        [&](const WindowPicture& p) {
+          const Figure own = OwnFigure(p);
+          const Figure beetle = ColourBox(p, kFieldMonsterColour);
+          return own.found && beetle.found && own.left - beetle.right <= 24;
+        },
+        8000);
+    walked_mid = own_mid(picture);
+    auto deaths = [&] { return sent_of(72).size(); };
+    const size_t deaths_before = deaths();
+    for (int attempt = 0; attempt < 4 && !fall_line_sent && !client.ended(); ++attempt) {
+      if (attempt % 2 == 0) PressKeys(client, window, {"Return"});
+      PressKeys(client, window, KeysOf(settings.field_fall_chat));
+      PressKeys(client, window, {"Return"});
+      fall_line_sent = client.WaitUntil(
+          [&] {
+            for (const ReceivedMessage& m : field_record.Lines())
+              if (!m.sent && m.connection != 0 && m.payload.size() >= 240 &&
+                  GetLe16(m.payload.data() + 2) == 23 &&
+                  std::string(reinterpret_cast<const char*>(m.payload.data() + 40)) ==
+                      settings.field_fall_chat)
+                return true;
+            return false;
+          },
+          5000);
+    }
+    fallen = fall_line_sent && client.WaitUntil([&] { return deaths() > deaths_before; }, 10000);
+  }
+  if (fallen) {
+    fallen_shown = client.WaitUntil(
+        [&] {
+          return shot("fallen.xwd", picture) &&
+                 FindArt(picture, rise_art, 276, 183, 396, 283, 0.8, rise_x, rise_y);
+        },
+        10000);
+  }
+  if (fallen_shown) {
+    Click(client, window, rise_x, rise_y);
+    rise_asked = client.WaitUntil(
+        [&] {
+          return shot("rise-question.xwd", picture) &&
+                 !FindArt(picture, rise_art, 276, 183, 396, 283, 0.8, rise_x, rise_y) &&
+                 FindArt(picture, yes_art, 362, 300, 662, 468, 0.8, yes_x, yes_y);
+        },
+        5000);
+  }
+  if (rise_asked) {
+    const size_t moves = field_record.Count(133), arrivals = field_record.Count(29);
+    Click(client, window, yes_x, yes_y);
+    rise_sent = client.WaitUntil(
+        [&] { return field_record.Count(133) > moves && field_record.Count(29) > arrivals; },
+        20000);
+  }
+  if (rise_sent) {
+    risen = client.WaitUntil(
+        [&] {
+          if (!shot("risen.xwd", picture)) return false;
+          risen_mid = own_mid(picture);
+          hp_after_rise = hp_gauge(picture);
+          return risen_mid >= 0 && ColourShare(picture, kSkyColour) > 0.3 &&
+                 std::abs(risen_mid - start_mid) <= 12 && hp_after_rise >= 160;
+        },
+        20000);
+  }
+
   // The world's return line: its 790 takes the character back to the channel list too.
   // A stage drawn again may not take the chat line yet: the line is typed again until the
   // field role has it (790 is its answer).
@@ -3163,7 +3259,8 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       "%d, closed %d | party: picked %d, asked %d, accepted %d, shown %d | quest: offered %d, "
       "paged %d, taken %d, under way %d, kill counted %d, finished %d, done %d, paid %d | journal "
       "%d, group %d, quest %d, closed %d | by the menu: channels "
-      "%d, list %d, entered %d, drawn %d | by the line: "
+      "%d, list %d, entered %d, drawn %d | fall: line %d, fallen %d, shown %d, asked %d, rise "
+      "sent %d, risen %d (at %d, walked from %d to %d, HP gauge %d then %d) | by the line: "
       "channels %d | %u pictures, %u ms each\n",
       choice.asked, channel_reached, creation.emblem_missing.empty(), stage_drawn,
       reached_platform_side, on_platform, after_jump.x, after_jump.y, drawn_on_platform,
@@ -3176,8 +3273,9 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       options_closed, loot_picked, invitation_asked, invitation_accepted, party_shown,
       quest_offered, quest_paged, quest_taken, quest_under_way, kill_counted, quest_finished,
       quest_done, reward_paid, journal_shown, journal_group_drawn, journal_quest_drawn,
-      journal_closed, channels_by_menu, list_again, entered_again, stage_again, channels_by_line,
-      shots, shots == 0 ? 0u : shot_ms / shots);
+      journal_closed, channels_by_menu, list_again, entered_again, stage_again, fall_line_sent,
+      fallen, fallen_shown, rise_asked, rise_sent, risen, risen_mid, start_mid, walked_mid,
+      hp_before_fall, hp_after_rise, channels_by_line, shots, shots == 0 ? 0u : shot_ms / shots);
   // The road to the stage.
   ASSERT_TRUE(choice.asked) << "the typed login did not reach the server list";
   ASSERT_EQ(choice.channel_panel_missing, "") << "channel-panel.xwd";
@@ -3284,6 +3382,18 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
                              "(list-again.xwd)";
   EXPECT_TRUE(entered_again) << "START from the list again did not enter the stage again";
   EXPECT_TRUE(stage_again) << "the stage was not drawn again (stage-again.xwd)";
+  // The fall and the rise.
+  EXPECT_TRUE(fall_line_sent) << "the fall line never reached the field role";
+  EXPECT_TRUE(fallen) << "the fall line's blow brought no own death (72)";
+  EXPECT_TRUE(fallen_shown) << "the fallen window's RISE is not drawn (fallen.xwd)";
+  EXPECT_TRUE(rise_asked) << "RISE showed no question with its yes (rise-question.xwd)";
+  EXPECT_TRUE(rise_sent) << "the question's yes sent no map move (133) and arrival (29)";
+  EXPECT_TRUE(risen) << "the character did not stand at the start point (x " << start_mid
+                     << ") with full HP: x " << risen_mid << ", HP gauge " << hp_after_rise
+                     << " px (risen.xwd)";
+  EXPECT_TRUE(hp_before_fall > 0 && hp_before_fall < 100)
+      << "the stage again began without its low HP gauge: " << hp_before_fall
+      << " px (stage-again.xwd)";
   EXPECT_TRUE(return_line_sent) << "the field role never answered the return line (790)";
   EXPECT_TRUE(channels_by_line) << "the return line did not bring back the channel list "
                                    "(channels-after-line.xwd)";

@@ -3,6 +3,8 @@
 // character's window, and its rise button's question answered by the role's revive.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,8 +18,11 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
+#include "objects/effect_object.h"
+#include "platform/virtual_keys.h"
 #include "scripting/npc_script_registry.h"
 #include "scripting/scripting_state.h"
+#include "skills/hit_messages.h"
 #include "stage/my_stage_map.h"
 #include "state/own_stats.h"
 #include "tables/string_tbl.h"
@@ -63,6 +68,26 @@ class FieldRoleDeathTest : public FieldRoleStageTest {
     ASSERT_NE(button->visible, 0) << button_id;
     dialog->SendEvent(kGuiEventClicked, 1, button);
   }
+  // After the question's yes: the map change runs through the chapter's phases, as the main
+  // loop steps them, until the character stands again with its HP restored.
+  void Rise() {
+    bool rose = false;
+    for (int i = 0; i < 3000 && !rose; ++i) {
+      if (ChapterPhase != 4) {
+        ChapterPhaseStep();
+        if (SocketPendingBytes(GetFieldServer().GetSocket()) > 0) GetFieldServer().OnReceive();
+      } else {
+        Frame({});
+      }
+      SleepMs(2);
+      rose = ChapterPhase == 4 && info_.Stats().hp == settings_.field_max_hp &&
+             g_pMyStage->LocalPlayer != nullptr;
+    }
+    ASSERT_TRUE(rose) << "the character did not rise with its HP: HP " << info_.Stats().hp
+                      << ", arrivals " << Count(29) << ", map changing "
+                      << int{g_pMyStage->Map().MapChangePending} << ", phase " << ChapterPhase;
+    player_ = g_pMyStage->LocalPlayer;
+  }
   // The sum of the HP the client reported lost so far.
   int64_t ReportedDamage() const {
     int64_t sum = 0;
@@ -100,23 +125,7 @@ TEST_F(FieldRoleDeathTest, TheBeetlesBlowsKillAndTheRiseButtonRevivesAtTheStartP
   EXPECT_FALSE(Shown(kFallenWindow));
   Click(kMessageBox, kMessageBoxYes);
   ASSERT_TRUE(Frames([&] { return Count(133) > 0; }, 200)) << "the yes sent no map move";
-  // The map change runs through the chapter's phases, as the main loop steps them.
-  bool rose = false;
-  for (int i = 0; i < 3000 && !rose; ++i) {
-    if (ChapterPhase != 4) {
-      ChapterPhaseStep();
-      if (SocketPendingBytes(GetFieldServer().GetSocket()) > 0) GetFieldServer().OnReceive();
-    } else {
-      Frame({});
-    }
-    SleepMs(2);
-    rose = ChapterPhase == 4 && info_.Stats().hp == settings_.field_max_hp &&
-           g_pMyStage->LocalPlayer != nullptr;
-  }
-  ASSERT_TRUE(rose) << "the character did not rise with its HP: HP " << info_.Stats().hp
-                    << ", arrivals " << Count(29) << ", map changing "
-                    << int{g_pMyStage->Map().MapChangePending} << ", phase " << ChapterPhase;
-  player_ = g_pMyStage->LocalPlayer;
+  ASSERT_NO_FATAL_FAILURE(Rise());
   EXPECT_NEAR(player_->GetX(), settings_.start_x, 40.0) << "not back at the start point";
   EXPECT_FALSE(Shown(kFallenWindow));
 }
@@ -156,6 +165,82 @@ TEST_F(FieldRoleFallLineTest, TheFallLinesBlowFellsTheCharacterAtOnce) {
   EXPECT_FALSE(Frames([&] { return Shown(kFallenWindow); }, 200));
   Settle();
   EXPECT_EQ(Count(70), 1u);
+}
+
+// A beetle killed before the line stands again to strike the felling blow.
+TEST_F(FieldRoleFallLineTest, TheFallLineBringsAKilledBeetleBackToStrike) {
+  jObject_Monster* monster = FindMonster();
+  ASSERT_NE(monster, nullptr);
+  jObject_Effect strike;
+  strike.SetPos(monster->GetX() + 10.0, monster->GetY() - 20.0);
+  HitReportSource source;
+  source.startX = strike.GetX();
+  source.monsterKey = monster->monsterKey;
+  source.castSerial = 0;
+  FieldMsg69 report = HitMessages::HitReport(strike, *monster, source);
+  GetFieldServer().SendFixed52(report.data());
+  ASSERT_TRUE(Frames(
+      [&] {
+        const jObject_Monster* m = FindMonster();
+        return m == nullptr || m->inUse == 0;
+      },
+      1500))
+      << "the killed beetle stays on the map";
+  ASSERT_NO_FATAL_FAILURE(SayLine(settings_.field_fall_chat));
+  ASSERT_TRUE(Frames([&] { return Shown(kFallenWindow); }, 3000))
+      << "no fallen window; the beetle " << (FindMonster() != nullptr ? "stands" : "is gone");
+  EXPECT_EQ(Count(70), 1u) << "one blow fells";
+  EXPECT_EQ(info_.Stats().hp, 0);
+}
+
+// The fall line's blow finds the character wherever it stands on the floor: a walk that ran on
+// past the beetle, which the road's walk can on a slow machine, leaves the character behind the
+// beetle's back, where none of its blows reaches.
+class FieldRoleFallLineAwayTest : public FieldRoleFallLineTest {
+ protected:
+  void ChooseSettings() override {
+    FieldRoleFallLineTest::ChooseSettings();
+    settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + 240);
+  }
+  // The own character's last move (39) the relay has, its x; none: -1.
+  double RelayedX() const {
+    double x = -1.0;
+    for (const ReceivedMessage& m : role_->Messages())
+      if (m.connection == 0 && m.payload.size() == 48 && GetLe16(m.payload.data() + 2) == 39 &&
+          GetLe32(m.payload.data() + 12) == settings_.field_character_index)
+        x = std::bit_cast<float>(GetLe32(m.payload.data() + 16));
+    return x;
+  }
+};
+
+TEST_F(FieldRoleFallLineAwayTest, TheFallLinesBlowReachesTheCharacterWhereverItStands) {
+  // Where it arrived, far right of the beetle, and then behind it after a walk left past it.
+  const double behind = settings_.field_monster_x - 120.0;
+  for (const bool walk_past : {false, true}) {
+    SCOPED_TRACE(walk_past ? "walked past the beetle" : "where it arrived");
+    if (walk_past) {
+      // The walk left past the beetle, and the stop.
+      for (int i = 0; i < 3000 && player_->GetX() > behind; ++i) {
+        Frame({DIK_LEFT});
+        SleepMs(2);
+      }
+      ASSERT_LE(player_->GetX(), behind) << "the walk left did not get past the beetle";
+      ASSERT_TRUE(Frames([&] { return std::abs(RelayedX() - player_->GetX()) < 2.0; }, 500))
+          << "the relay never heard where the walk stopped: " << RelayedX();
+    }
+    const size_t reports = Count(70);
+    ASSERT_NO_FATAL_FAILURE(SayLine(settings_.field_fall_chat));
+    ASSERT_TRUE(Frames([&] { return Shown(kFallenWindow); }, 3000))
+        << "no fallen window at x " << player_->GetX() << "; the beetle at "
+        << (FindMonster() != nullptr ? FindMonster()->GetX() : -1.0);
+    EXPECT_EQ(Count(70), reports + 1) << "one blow fells";
+    EXPECT_EQ(info_.Stats().hp, 0);
+    if (walk_past) break;
+    // The rise: the question's yes and the map move back to the start point.
+    ASSERT_NO_FATAL_FAILURE(Click(kFallenWindow, kRiseButton));
+    ASSERT_NO_FATAL_FAILURE(Click(kMessageBox, kMessageBoxYes));
+    ASSERT_NO_FATAL_FAILURE(Rise());
+  }
 }
 
 }  // namespace

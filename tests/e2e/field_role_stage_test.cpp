@@ -542,10 +542,17 @@ TEST_F(FieldRoleStageKeysTest, TheMonstersSwipeEndsWithItsMotion) {
   EXPECT_TRUE(Frames([&] { return swipes() == 0; }, 40)) << "the swipe outlives its motion";
 }
 
-// The particle groups the scene holds (a damage number is one).
-int32_t ParticleGroups() {
+// The floating numbers' particle groups the scene holds: one group per digit or mark, each of
+// the number behaviour's kind, which nothing else emits.
+int32_t NumberGroups() {
+  constexpr int32_t kNumberKind = 1002;
   int32_t n = 0;
-  for (int32_t layer = 0; layer < kParticleLayers; ++layer) n += SceneParticles->GroupCount(layer);
+  for (int32_t layer = 0; layer < kParticleLayers; ++layer) {
+    CList<tagPARTICLELIST*>& groups = SceneParticles->Layer(layer);
+    groups.ResetCursor();
+    while (const tagPARTICLELIST* group = groups.GetNext())
+      if (group->count > 0 && group->particles[0].kind == kNumberKind) ++n;
+  }
   return n;
 }
 
@@ -561,25 +568,34 @@ TEST_F(FieldRoleStageKeysTest, TheBasicAttackSendsAHitReportNamingTheMonster) {
   ASSERT_TRUE(Land());
   ASSERT_LT(player_->GetDirection(), 0) << "the player faces left";
   SystemMessageDialog.visible = 0;
+  // The world answers the hit with the monster's damage, shown as a number, and its death. The
+  // answer can come in the very frame that sees the report recorded, so the numbers are watched
+  // from before the press on.
+  const int32_t numbers_before = NumberGroups();
+  int32_t most_numbers = numbers_before;
+  auto watch = [&] { most_numbers = std::max(most_numbers, NumberGroups()); };
   Frame({DIK_SPACE});
+  watch();
   ASSERT_NE(player_->GetSkillStep(), 0) << "Space started no basic attack";
-  ASSERT_TRUE(Frames([&] { return Count(0x0045) > 0; }, 200))
+  ASSERT_TRUE(Frames(
+      [&] {
+        watch();
+        return Count(0x0045) > 0;
+      },
+      200))
       << "the basic attack sent no hit report";
   const std::vector<uint8_t> report = Recorded(0x0045)[0];
   ASSERT_EQ(report.size(), 52u);
   EXPECT_EQ(static_cast<int16_t>(GetLe16(report.data() + 14)), settings_.field_monster_id);
-  // The world answers the hit with the monster's damage, shown as a number, and its death.
-  const int32_t groups_before = ParticleGroups();
-  int32_t most_groups = groups_before;
   EXPECT_TRUE(Frames(
       [&] {
-        most_groups = std::max(most_groups, ParticleGroups());
+        watch();
         const jObject_Monster* m = FindMonster();
         return m == nullptr || (m->hp == 0 && m->GetMotion() == 4);
       },
       300))
       << "the answer to the basic attack's hit did not kill the monster";
-  EXPECT_GT(most_groups, groups_before) << "no damage number was shown";
+  EXPECT_GT(most_numbers, numbers_before) << "no damage number was shown";
 }
 
 // A hit report naming the monster, as the client's hit pass builds it for an effect of the
@@ -590,7 +606,7 @@ TEST_F(FieldRoleStageKeysTest, TheRolesHitAndDeathShowOnTheMonster) {
   Enter();
   jObject_Monster* monster = FindMonster();
   ASSERT_NE(monster, nullptr);
-  const int32_t groups_before = ParticleGroups();
+  const int32_t numbers_before = NumberGroups();
 
   jObject_Effect strike;
   strike.SetPos(monster->GetX() + 10.0, monster->GetY() - 20.0);
@@ -605,15 +621,15 @@ TEST_F(FieldRoleStageKeysTest, TheRolesHitAndDeathShowOnTheMonster) {
   EXPECT_EQ(static_cast<int16_t>(GetLe16(Recorded(0x0045)[0].data() + 14)),
             settings_.field_monster_id);
 
-  int32_t most_groups = groups_before;
+  int32_t most_numbers = numbers_before;
   const bool died = Frames(
       [&] {
-        most_groups = std::max(most_groups, ParticleGroups());
+        most_numbers = std::max(most_numbers, NumberGroups());
         const jObject_Monster* m = FindMonster();
         return m == nullptr || (m->hp == 0 && m->GetMotion() == 4);
       },
       300);
-  EXPECT_GT(most_groups, groups_before) << "no damage number was shown";
+  EXPECT_GT(most_numbers, numbers_before) << "no damage number was shown";
   EXPECT_TRUE(died) << "the monster did not die";
   // The dead monster fades out and leaves the map.
   const bool gone = Frames(

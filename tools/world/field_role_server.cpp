@@ -3,6 +3,8 @@
 #include <liblzf/lzf.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -204,6 +206,18 @@ std::vector<uint8_t> FieldRoleServer::MonsterAction(const WorldSettings& s, uint
   // The number shows over the monster's middle.
   PutLe16(m.data() + 88, static_cast<uint16_t>(s.field_monster_x));
   PutLe16(m.data() + 90, static_cast<uint16_t>(MonsterY() - 20));
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::FellingBlow(const WorldSettings& s, int32_t hp,
+                                                  int32_t own_x) {
+  const bool from_left = own_x >= kFellingReach;
+  const int32_t x = from_left ? own_x - kFellingReach : own_x + kFellingReach;
+  std::vector<uint8_t> m =
+      MonsterAction(s, kMonsterAttack, 0, hp, static_cast<int32_t>(s.field_character_index));
+  m[24] = from_left ? 1 : 0xFF;
+  PutLe16(m.data() + 32, static_cast<uint16_t>(x));
+  PutLe16(m.data() + 88, static_cast<uint16_t>(x));
   return m;
 }
 
@@ -557,13 +571,19 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
       } else if (type == kArrivalType && arrived) {
         // A later arrival, after a map move: the own appearance on that map; the shop map's
         // catalogue goes before it, as the shop copies it when it opens.
+        own_x_ = here.start_x;
         if (here.map_theme == kCashShopTheme)
           open = SendRecorded(peer, connection, CashShopCatalogueMessage());
         open = open && SendRecorded(peer, connection, OwnAppearance(here, name));
-        // The hunting ground has the sample map's beetle again, for the bot to hunt.
-        if (here.map_theme == kHuntingGroundTheme) {
+        // The hunting ground has the sample map's beetle again, for the bot to hunt. Back on the
+        // sample map (a rise, or the way back from the shop) the map change has taken the living
+        // beetle off the client's map: it comes again, whole.
+        const bool home =
+            here.map_theme == settings_.map_theme && here.map_stage == settings_.map_stage;
+        if (here.map_theme == kHuntingGroundTheme || (home && monster_hp > 0)) {
           open = open && SendRecorded(peer, connection, MonsterList(settings_));
           monster_hp = settings_.field_monster_hp;
+          last_attack = TickCount();
         }
         if (revived) {
           revived = false;
@@ -580,6 +600,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         }
       } else if (type == kArrivalType) {
         arrived = true;
+        own_x_ = settings_.start_x;
         open = SendRecorded(peer, connection, OwnAppearance(settings_, name));
         open = open && SendRecorded(peer, connection, OtherCharacters(settings_));
         open = open && SendRecorded(peer, connection, OtherCharacterInfo(settings_));
@@ -648,12 +669,15 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           open = SendRecordedTogether(peer, connection, KnockBackHit(settings_));
         } else if (!settings_.field_fall_chat.empty() && line == settings_.field_fall_chat) {
           felling = !down;
-          if (monster_hp > 0 && !down) {
+          if (!down) {
+            // A beetle killed before the line stands again, whole, to strike.
+            if (monster_hp <= 0) {
+              monster_hp = settings_.field_monster_hp;
+              open = SendRecorded(peer, connection, MonsterList(settings_));
+            }
             last_attack = TickCount();
             open =
-                SendRecorded(peer, connection,
-                             MonsterAction(settings_, kMonsterAttack, 0, monster_hp,
-                                           static_cast<int32_t>(settings_.field_character_index)));
+                open && SendRecorded(peer, connection, FellingBlow(settings_, monster_hp, own_x_));
           }
         } else if (!line.empty() && (line == settings_.field_aura_on_chat ||
                                      line == settings_.field_aura_off_chat)) {
@@ -988,6 +1012,21 @@ bool FieldRoleServer::IsOwnSkillReport(const WorldSettings& settings, const uint
          static_cast<int32_t>(GetLe32(datagram + skill_at)) == settings.field_quick_skill;
 }
 
+std::optional<int32_t> FieldRoleServer::OwnMoveX(const WorldSettings& settings,
+                                                 const uint8_t* datagram, size_t size) {
+  constexpr uint16_t kMoveType = 39;
+  constexpr uint16_t kMoveBytes = 48;
+  if (datagram == nullptr || size < kMoveBytes) return std::nullopt;
+  const FieldMsgHeader h = ReadFieldMsgHeader(datagram);
+  if (h.check != FieldMsgCheck(h.marker, h.type, h.size) || h.type != kMoveType ||
+      h.size != kMoveBytes || GetLe32(datagram + 12) != settings.field_character_index)
+    return std::nullopt;
+  // The blow's place is a 16-bit word: a position outside it (or no number) is no place.
+  const float x = std::bit_cast<float>(GetLe32(datagram + 16));
+  if (!std::isfinite(x) || x < 0.0f || x > 65535.0f) return std::nullopt;
+  return static_cast<int32_t>(x);
+}
+
 void FieldRoleServer::ServeRelay() {
   const uint32_t start = TickCount();
   std::vector<uint8_t> buffer(kMaxDatagram);
@@ -1024,6 +1063,8 @@ void FieldRoleServer::ServeRelay() {
     }
     record_.Add(
         {0, n >= kFieldMsgHeaderSize, std::vector<uint8_t>(buffer.begin(), buffer.begin() + n)});
+    if (const std::optional<int32_t> x = OwnMoveX(settings_, buffer.data(), static_cast<size_t>(n)))
+      own_x_ = *x;
     if (settings_.relay_echoes_own_skill &&
         IsOwnSkillReport(settings_, buffer.data(), static_cast<size_t>(n)))
       UdpSendTo(relay_, buffer.data(), n, from);

@@ -121,6 +121,11 @@ class FieldRoleServer {
   // at 36) or PlayerSkill (49, at least 24 bytes, the skill in use at 20) whose sender at 12 is
   // the own character.
   static bool IsOwnSkillReport(const WorldSettings& settings, const uint8_t* datagram, size_t size);
+  // The x of a relay datagram that is the own character's well-framed move (39, 48 bytes, the
+  // sender at 12, x as a float at 16); nothing for any other datagram or an x off the map's
+  // 16-bit range.
+  static std::optional<int32_t> OwnMoveX(const WorldSettings& settings, const uint8_t* datagram,
+                                         size_t size);
   // The answer to the storage courier's request 0x01CB: the 30-entry list 0x01CC (1092 bytes)
   // with one entry, the quest reward item.
   static std::vector<uint8_t> StorageList();
@@ -140,6 +145,11 @@ class FieldRoleServer {
   // attack, the character it goes for.
   static std::vector<uint8_t> MonsterAction(const WorldSettings& settings, uint8_t kind,
                                             int32_t damage, int32_t hp, int32_t target);
+  // The fall line's blow: the monster's attack from kFellingReach left of the character's x,
+  // facing it (or from its right, facing left, where the map's left edge leaves no room), so
+  // that the swipe meets the character and not the monster's own touch.
+  static std::vector<uint8_t> FellingBlow(const WorldSettings& settings, int32_t hp, int32_t own_x);
+  static constexpr int32_t kFellingReach = 64;
   static constexpr uint8_t kMonsterAttack = 3;
   static constexpr uint8_t kMonsterHit = 6;
   static constexpr uint8_t kMonsterDeath = 9;
@@ -212,6 +222,9 @@ class FieldRoleServer {
   std::atomic<bool> stop_{false};
   std::atomic<bool> finished_{false};
   std::atomic<int32_t> open_links_{0};
+  // Where the own character stands on the floor: its arrival point, then each of its moves (39)
+  // the relay hears. The fall line's blow strikes there.
+  std::atomic<int32_t> own_x_{0};
   MessageRecord record_;
   std::thread worker_;
   std::thread relay_worker_;

@@ -181,8 +181,9 @@ struct WorldSettings {
   std::string field_knock_chat = "strike me";
   int32_t field_knock_damage = 40;
   // A chat line of exactly this text makes the monster's next blow fell the own character: the
-  // monster strikes at once, and the field role takes that blow's damage report (70) as all of
-  // the character's HP, so the own death (72) follows without the long wait of blows.
+  // monster strikes at once, a step in front of where the character last stood on the floor, and
+  // the field role takes that blow's damage report (70) as all of the character's HP, so the own
+  // death (72) follows without the long wait of blows.
   std::string field_fall_chat = "let me fall";
   // Every other chat line is echoed and answered with this announcement (message 17, kind 1),
   // which the client shows on its server notice lines.
