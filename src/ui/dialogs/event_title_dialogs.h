@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/gui_dialog.h"
+#include "ui/dialogs/event_page_ids.h"
 
 namespace vaelmoor {
 
