@@ -182,19 +182,23 @@ void DailyMission::OpenRewardDlg() {
   ShowPanel = 0;
   CGUIDialog* d = FindDialog(kRewardDialog);
   if (d == nullptr) return;
-  const std::pair<uint32_t, int32_t> texts[] = {
-      {24220, 1120116}, {24221, 1120117}, {24222, 1120118}, {24223, 1120119}, {24224, 1120120}};
+  const std::pair<uint32_t, int32_t> texts[] = {{kMissionRewardTitle, 1120116},
+                                                {kMissionRewardTierCaption1, 1120117},
+                                                {kMissionRewardTierCaption2, 1120118},
+                                                {kMissionRewardTierCaption3, 1120119},
+                                                {kMissionRewardTierCaption4, 1120120}};
   for (const auto& [id, text] : texts) {
     CGUIStatic* s = nullptr;
-    d->AddStatic(id, 27, id == 24220 ? 49 : 55, nullptr, 0, 1, &s);
+    d->AddStatic(id, 27, id == kMissionRewardTitle ? 49 : 55, nullptr, 0, 1, &s);
     if (s != nullptr) s->SetText(StringText(text));
   }
-  const uint32_t radios[] = {24227, 24228, 24229, 24230};
+  const uint32_t radios[] = {kMissionRewardRadio1, kMissionRewardRadio2, kMissionRewardRadio3,
+                             kMissionRewardRadio4};
   for (size_t i = 0; i < 4; ++i)
     d->AddRadioButton(radios[i], 1, 30, 81 + 25 * static_cast<int32_t>(i), GlobalSprite(234), 0, 1,
                       0, nullptr);
-  d->AddButton(24225, 92, 282, GlobalSprite(261), 0, 1, nullptr);
-  d->AddButton(24226, 137, 282, GlobalSprite(62), 0, 1, nullptr);
+  d->AddButton(kMissionRewardRequestButton, 92, 282, GlobalSprite(261), 0, 1, nullptr);
+  d->AddButton(kMissionRewardCloseButton, 137, 282, GlobalSprite(62), 0, 1, nullptr);
   d->AddStatic(kTokenStatic, 115, 208, nullptr, 0, 1, nullptr);
   jSprite* background = GlobalSprite(181);
   const jSpriteFrame* first = background->Frame(0);

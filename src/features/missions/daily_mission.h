@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/dialogs/event_page_ids.h"
+
 namespace vaelmoor {
 
 struct TB_DAYMISSION;
@@ -15,7 +17,7 @@ class DailyMission {
  public:
   static constexpr int32_t kTokenItem = 8990157;
   static constexpr uint32_t kRewardDialog = 24100;
-  static constexpr uint32_t kTokenStatic = 24233;
+  static constexpr uint32_t kTokenStatic = kMissionRewardTokenCount;
 
   DailyMission();
   // The message back to its template and every field cleared; Frame -1.

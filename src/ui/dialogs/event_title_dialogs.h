@@ -2,6 +2,7 @@
 
 #include "gui/gui_dialog.h"
 #include "gui/title_nickname_ids.h"
+#include "ui/dialogs/event_page_ids.h"
 
 namespace vaelmoor {
 

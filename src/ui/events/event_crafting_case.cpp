@@ -87,17 +87,17 @@ bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case kChestnutCancelButton:
       return CloseChestnut(event);
-    case 70311:
-    case 70312:
-    case 70313:
-    case 70314:
+    case kHolidayDressRadio1:
+    case kHolidayDressRadio2:
+    case kHolidayDressRadio3:
+    case kHolidayDressRadio4:
       if (event.control != nullptr && event.control->dialog != nullptr)
         OnRowRadio70311(*event.control->dialog, id);
       return true;
-    case 70355:
-    case 70356:
-    case 70357:
-    case 70358:
+    case kGoldPigRadio1:
+    case kGoldPigRadio2:
+    case kGoldPigRadio3:
+    case kGoldPigRadio4:
       if (event.control != nullptr && event.control->dialog != nullptr)
         OnRowRadio70355(*event.control->dialog, id);
       return true;
@@ -108,17 +108,17 @@ bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
       if (event.control != nullptr && event.control->dialog != nullptr)
         OnRowRadio70404(*event.control->dialog, id);
       return true;
-    case 70325:
+    case kHolidayDressApplyButton:
       if (event.control != nullptr && event.control->dialog != nullptr)
         OnEventRewardChoiceConfirm(*event.control->dialog);
       return true;
-    case 70326:
-      ShowInstanceStatic(event.control, 70310);
+    case kHolidayDressShortageButton:
+      ShowInstanceStatic(event.control, kHolidayDressShortageLine);
       return true;
-    case 70362:
-      ShowInstanceStatic(event.control, 70354);
+    case kGoldPigShortageButton:
+      ShowInstanceStatic(event.control, kGoldPigShortageLine);
       return true;
-    case 70363:
+    case kCandyPageApplyButton:
       if (event.control != nullptr && event.control->dialog != nullptr)
         OnEventTokenAmountConfirm(*event.control->dialog);
       return true;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "gui/item_processing_ids.h"
+#include "ui/dialogs/event_page_ids.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/events/gui_event_table.h"
@@ -17,18 +18,18 @@ class EventCraftingCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {kChestnutStartButton,
                                       kChestnutCancelButton,
-                                      70311,
-                                      70312,
-                                      70313,
-                                      70314,
-                                      70325,
-                                      70326,
-                                      70355,
-                                      70356,
-                                      70357,
-                                      70358,
-                                      70362,
-                                      70363,
+                                      kHolidayDressRadio1,
+                                      kHolidayDressRadio2,
+                                      kHolidayDressRadio3,
+                                      kHolidayDressRadio4,
+                                      kHolidayDressApplyButton,
+                                      kHolidayDressShortageButton,
+                                      kGoldPigRadio1,
+                                      kGoldPigRadio2,
+                                      kGoldPigRadio3,
+                                      kGoldPigRadio4,
+                                      kGoldPigShortageButton,
+                                      kCandyPageApplyButton,
                                       kTorvaMixtureStartButton,
                                       kTorvaMixtureCancelButton,
                                       kTorvaMixtureOutButton,

@@ -16,9 +16,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kShortageStatic = 24198;
-constexpr uint32_t kNoItemStatic = 24199;
-constexpr uint32_t kGradeShortageStatic = 24194;
 constexpr int32_t kEventPocket = 4;
 constexpr uint32_t kCurrentItem = 0;
 // The mark menu's four items, one per row.
@@ -38,30 +35,118 @@ struct ExchangeRow {
 };
 
 constexpr ExchangeRow kExchangeRows[] = {
-    {24102, 24104, true, {10, 20, 30, 40, 50}, 5, kCurrentItem, 2, 24197, 0},
-    {24123, 24135, true, {10, 45, 80}, 3, kCurrentItem, 4, 24196, 0},
-    {24124, 24138, true, {8, 36, 64}, 3, kCurrentItem, 4, 24196, 0},
-    {24125, 24141, true, {5, 22, 40}, 3, kCurrentItem, 4, 24196, 0},
-    {24155, 24151, true, {1, 5, 10, 50}, 4, kCurrentItem, 5, 24160, 0},
-    {24120,
-     24122,
+    {kEventOkButton,
+     kEventPageARadio1,
+     true,
+     {10, 20, 30, 40, 50},
+     5,
+     kCurrentItem,
+     2,
+     kEventPageInfoLine,
+     0},
+    {kEventPageEApplyButton,
+     kEventPageERadio1,
+     true,
+     {10, 45, 80},
+     3,
+     kCurrentItem,
+     4,
+     kEventPageEfgInfoLine,
+     0},
+    {kEventPageFApplyButton,
+     kEventPageFRadio1,
+     true,
+     {8, 36, 64},
+     3,
+     kCurrentItem,
+     4,
+     kEventPageEfgInfoLine,
+     0},
+    {kEventPageGApplyButton,
+     kEventPageGRadio1,
+     true,
+     {5, 22, 40},
+     3,
+     kCurrentItem,
+     4,
+     kEventPageEfgInfoLine,
+     0},
+    {kShoesPageApplyButton,
+     kShoesPageRadio1,
+     true,
+     {1, 5, 10, 50},
+     4,
+     kCurrentItem,
+     5,
+     kShoesPageInfoLine,
+     0},
+    {kEventPageDApplyButton,
+     kEventList,
      false,
      {5, 8, 12, 20, 30, 40, 50, 60, 100, 200, 300, 500},
      12,
      8990049,
      3,
-     24197,
+     kEventPageInfoLine,
      0},
-    {24354, 24122, false, {2, 5, 15, 25, 35}, 5, 8980148, 191, 49172, 0},
-    {24347, 24122, false, {10, 20, 50, 100, 200}, 5, 8980101, 21, 24197, 0},
-    {24169, 24164, false, {30, 50, 55, 70, 80, 100}, 6, 8980044, 5, 24197, 2},
-    {24183, 24178, false, {150, 175, 200, 250, 777}, 5, 8980060, 5, 24197, 2},
-    {24176, 24171, false, {10, 30, 50, 70, 100}, 5, 8980050, 7, 24197, 5},
+    {kExchangePage49316ApplyButton,
+     kEventList,
+     false,
+     {2, 5, 15, 25, 35},
+     5,
+     8980148,
+     191,
+     49172,
+     0},
+    {kExchangePage49283ApplyButton,
+     kEventList,
+     false,
+     {10, 20, 50, 100, 200},
+     5,
+     8980101,
+     21,
+     kEventPageInfoLine,
+     0},
+    {kEventPageJApplyButton,
+     kEventPageJList,
+     false,
+     {30, 50, 55, 70, 80, 100},
+     6,
+     8980044,
+     5,
+     kEventPageInfoLine,
+     2},
+    {kExchangePageApplyButton,
+     kExchangePageList,
+     false,
+     {150, 175, 200, 250, 777},
+     5,
+     8980060,
+     5,
+     kEventPageInfoLine,
+     2},
+    {kEventPageTApplyButton,
+     kEventPageTList,
+     false,
+     {10, 30, 50, 70, 100},
+     5,
+     8980050,
+     7,
+     kEventPageInfoLine,
+     5},
     {49243, 49237, false, {1, 1, 1, 1}, 4, kItemByRow, 9, 49238, 0},
-    {49165, 24122, false, {50, 100, 200, 300}, 4, 8919001, 130, 49166, 0},
+    {49165, kEventList, false, {50, 100, 200, 300}, 4, 8919001, 130, 49166, 0},
     {49230, 49224, false, {1, 4, 14, 24}, 4, 8990124, 8, 49225, 0},
-    {49071, 24122, false, {10, 13, 15, 17, 20}, 5, 8980041, 6, 24197, 0},
-    {49074, 24122, false, {10, 11, 13, 14, 15, 16, 17, 18, 19, 20}, 10, 8980049, 6, 24197, 0},
+    {49071, kEventList, false, {10, 13, 15, 17, 20}, 5, 8980041, 6, kEventPageInfoLine, 0},
+    {49074,
+     kEventList,
+     false,
+     {10, 11, 13, 14, 15, 16, 17, 18, 19, 20},
+     10,
+     8980049,
+     6,
+     kEventPageInfoLine,
+     0},
 };
 
 constexpr uint32_t kGradeItems[20] = {8920911, 8920921, 8920811, 8920821, 8920711, 8920721, 8920611,
@@ -92,8 +177,8 @@ void SendEventExchange(uint16_t kind, uint8_t pocket, uint8_t cell, int32_t amou
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
-// 24102 sends the first cell of the item that holds at least 10 and at least the amount; every
-// cell before it that holds too few shows the shortage static.
+// kEventOkButton sends the first cell of the item that holds at least 10 and at least the amount;
+// every cell before it that holds too few shows the shortage static.
 void ExchangeFromOneCell(CGUIDialog& d, const ExchangeRow& row, uint32_t item, int32_t amount) {
   if (g_pMyInfoState == nullptr) return;
   const auto& cells = g_pMyInfoState->Pockets().pockets[kEventPocket - 1];
@@ -107,7 +192,7 @@ void ExchangeFromOneCell(CGUIDialog& d, const ExchangeRow& row, uint32_t item, i
       return;
     }
     SetEventControlShown(d, row.info, 0);
-    ShowAddedEventStatic(d, kShortageStatic);
+    ShowAddedEventStatic(d, kEventPageShortageLine);
   }
 }
 
@@ -139,10 +224,10 @@ void OnEventExchangeConfirm(uint32_t controlId) {
   }
   const int32_t marked = row->radios ? -1 : FirstMarkedListRow(d, row->choice, row->count);
   if (marked >= 0) amount = row->amounts[marked];
-  const bool grade_menu = controlId == 24155;
+  const bool shoes_page = controlId == kShoesPageApplyButton;
   if (IsEventControlHidden(d, row->info)) {
     SetEventControlShown(d, row->info, 1);
-    SetEventControlShown(d, grade_menu ? kGradeShortageStatic : kShortageStatic, 0);
+    SetEventControlShown(d, shoes_page ? kShoesPageShortageLine : kEventPageShortageLine, 0);
   }
   EventExchangeState& s = GetEventExchangeState();
   if (row->item == kItemByRow)
@@ -162,7 +247,7 @@ void OnEventExchangeConfirm(uint32_t controlId) {
   const PocketStacks count = CountItemStacksInPocket(kEventPocket, static_cast<int32_t>(item));
   if (count.total < amount) {
     SetEventControlShown(d, row->info, 0);
-    ShowAddedEventStatic(d, grade_menu ? kGradeShortageStatic : kShortageStatic);
+    ShowAddedEventStatic(d, shoes_page ? kShoesPageShortageLine : kEventPageShortageLine);
     return;
   }
   if (row->roomPocket != 0 && !HasInventoryRoomForItem(row->roomPocket)) return;
@@ -186,17 +271,17 @@ void OnEventFourItemCheck() {
 void OnEventGradeExchangeConfirm() {
   CGUIDialog& d = EventsDialog();
   EventExchangeState& s = GetEventExchangeState();
-  if (const int32_t r = FirstMarkedListRow(d, 24145, 20); r >= 0)
+  if (const int32_t r = FirstMarkedListRow(d, kEventPageHList, 20); r >= 0)
     s.EventExchangeItemId = kGradeItems[r];
-  if (IsEventControlHidden(d, 24195)) {
-    SetEventControlShown(d, 24195, 1);
-    SetEventControlShown(d, kShortageStatic, 0);
+  if (IsEventControlHidden(d, kEventPageHInfoLine)) {
+    SetEventControlShown(d, kEventPageHInfoLine, 1);
+    SetEventControlShown(d, kEventPageShortageLine, 0);
   }
   const PocketStacks count =
       CountItemStacksInPocket(kEventPocket, static_cast<int32_t>(s.EventExchangeItemId));
   if (count.total < 100) {
-    SetEventControlShown(d, 24195, 0);
-    SetEventControlShown(d, kShortageStatic, 1);
+    SetEventControlShown(d, kEventPageHInfoLine, 0);
+    SetEventControlShown(d, kEventPageShortageLine, 1);
     return;
   }
   auto m = NewUnnumberedFieldMessage<24>(307);
@@ -208,10 +293,10 @@ void OnEventGradeExchangeConfirm() {
 
 void OnEventShortageButton() {
   CGUIDialog& d = EventsDialog();
-  if (d.GetControlById(kShortageStatic) == nullptr)
-    d.AddStatic(kShortageStatic, 30, 186, nullptr, 0, 0, nullptr);
-  SetEventControlShown(d, kNoItemStatic, 0);
-  SetEventControlShown(d, kShortageStatic, 1);
+  if (d.GetControlById(kEventPageShortageLine) == nullptr)
+    d.AddStatic(kEventPageShortageLine, 30, 186, nullptr, 0, 0, nullptr);
+  SetEventControlShown(d, kEventPageTooFewLine, 0);
+  SetEventControlShown(d, kEventPageShortageLine, 1);
 }
 
 }  // namespace vaelmoor

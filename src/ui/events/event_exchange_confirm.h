@@ -23,17 +23,17 @@ EventExchangeState& GetEventExchangeState();
 // The events dialog 24100 that holds list 24122 and the exchange menus.
 CGUIDialog& EventsDialog();
 
-// The confirm buttons of the exchange menus (24102, 24120, 24123-24125, 24155, 24169, 24176,
-// 24183, 24347, 24354, 49071, 49074, 49165, 49230, 49243): the chosen amount of the event item from
+// The apply buttons of the exchange pages (kEventOkButton, the pages' apply buttons and 49071,
+// 49074, 49165, 49230, 49243): the chosen amount of the event item from
 // pocket 4 in message 216, or the shortage static when the player holds too few. Other ids do
 // nothing.
 void OnEventExchangeConfirm(uint32_t controlId);
 // 49244: the mark menu's shortage static when none of its four items is held, else 49245.
 void OnEventFourItemCheck();
-// 24150: the grade item of the chosen row, at least 100 of it, in message 307.
+// kEventPageHApplyButton: the grade item of the chosen row, at least 100 of it, in message 307.
 void OnEventGradeExchangeConfirm();
-// 24121, 24170, 24177, 24184: the shortage static 24198 (added at (30, 186) when missing) in
-// place of static 24199.
+// The shortage buttons: kEventPageShortageLine (added at (30, 186) when missing) in place of
+// kEventPageTooFewLine.
 void OnEventShortageButton();
 
 }  // namespace vaelmoor

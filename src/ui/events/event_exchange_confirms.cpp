@@ -65,12 +65,12 @@ void OnEventRewardChoiceConfirm(CGUIDialog& dialog) {
                                                8980038, 8980037, 8980040};
   constexpr std::array<int32_t, 6> kReward{9519021, 9519023, 9519025, 9519026, 9519022, 9519024};
   const int32_t row = FirstMarkedListRow(dialog, kEventChoiceList, 6);
-  ShowInformation(dialog, 70309, 70310);
+  ShowInformation(dialog, kHolidayDressInfoLine, kHolidayDressShortageLine);
   const bool enough = row >= 0 && CountItemStacksInPocket(4, 8980034).total >= 1 &&
                       CountItemStacksInPocket(4, 8980035).total >= 50 &&
                       CountItemStacksInPocket(4, 8980036).total >= 1 &&
                       CountItemStacksInPocket(4, kFourthItem[static_cast<size_t>(row)]).total >= 10;
-  if (!enough) return ShowShortage(dialog, 70309, 70310);
+  if (!enough) return ShowShortage(dialog, kHolidayDressInfoLine, kHolidayDressShortageLine);
   auto m = NewUnnumberedFieldMessage<16>(334);
   PutLe32(m.data() + 12, static_cast<uint32_t>(kReward[static_cast<size_t>(row)]));
   SendExchange(m.data(), m.size());
@@ -81,12 +81,13 @@ void OnEventTokenAmountConfirm(CGUIDialog& dialog) {
   // The pocket the reward of each row lands in.
   constexpr std::array<int32_t, 7> kRewardPocket{3, 3, 2, 2, 3, 2, 4};
   const int32_t row = FirstMarkedListRow(dialog, kEventList, 7);
-  ShowInformation(dialog, 24197, 24198);
+  ShowInformation(dialog, kEventPageInfoLine, kEventPageShortageLine);
   const PocketStacks tokens = CountItemStacksInPocket(3, 8890065);
   if (row < 0 || !PocketHasEmptySlot(kRewardPocket[static_cast<size_t>(row)]))
     return ShowTextBox(110021);
   const int32_t amount = kAmounts[static_cast<size_t>(row)];
-  if (tokens.total < amount) return ShowShortage(dialog, 24197, 24198);
+  if (tokens.total < amount)
+    return ShowShortage(dialog, kEventPageInfoLine, kEventPageShortageLine);
   auto m = NewUnnumberedFieldMessage<24>(392);
   PutLe32(m.data() + 12, static_cast<uint32_t>(amount));
   PutLe32(m.data() + 16, static_cast<uint32_t>(tokens.firstCell));

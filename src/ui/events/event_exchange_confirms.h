@@ -12,9 +12,9 @@ class CGUIDialog;
 // thread.
 // 70402 and 70518: tokens 8890102 of pocket 3 for the NPC's row.
 void OnNpcTokenExchangeConfirm(CGUIDialog& dialog, uint32_t controlId);
-// 70325: the reward of the chosen row for the four event items of pocket 4.
+// kHolidayDressApplyButton: the reward of the chosen row for the four event items of pocket 4.
 void OnEventRewardChoiceConfirm(CGUIDialog& dialog);
-// 70363: the chosen amount of tokens 8890065 of pocket 3.
+// kCandyPageApplyButton: the chosen amount of tokens 8890065 of pocket 3.
 void OnEventTokenAmountConfirm(CGUIDialog& dialog);
 
 }  // namespace vaelmoor

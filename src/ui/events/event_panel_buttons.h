@@ -25,17 +25,19 @@ struct EventPanelState {
 
 EventPanelState& GetEventPanelState();
 
-// 24350 and 24353: message 473 with 1 or 2 when pocket 3 has a free cell, else box 110021.
+// kGuidePocketAOkButton and kGuidePocketBOkButton: message 473 with 1 or 2 when pocket 3 has a free
+// cell, else box 110021.
 void OnGuidePocketOk1();
 void OnGuidePocketOk2();
-// 24312: hides the events dialog and sends message 605 with the first selected of rows 0-4 of
-// list 24122, or -1.
+// kReturningGiftOkButton: hides the events dialog and sends message 605 with the first selected
+// of rows 0-4 of list kEventList, or -1.
 void OnEventListOk();
-// 24311 of the box of kind 24310: the encyclopedia follows the stage's open flag: created on its
-// home page when the flag is set and none exists, deleted (with its web window) when it is clear.
+// kEncyclopediaToggleYesButton of the box of kind 24310: the encyclopedia follows the stage's open
+// flag: created on its home page when the flag is set and none exists, deleted (with its web
+// window) when it is clear.
 void OnEncyclopediaToggleConfirm();
-// 24161: message 363 only when pockets 3 and 1 both have a free cell (each full one shows its
-// box).
+// kMobileEventBagRewardButton: message 363 only when pockets 3 and 1 both have a free cell (each
+// full one shows its box).
 void OnEventBagRewardButton();
 // 24231 of the quest dialog: hides that dialog, empties dialog 24100 and opens the daily
 // missions' reward window in it, or closes the window when it was open.

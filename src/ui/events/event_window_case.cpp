@@ -37,7 +37,7 @@ void CheckEventWindowRadio(uint32_t id) {
     radio->SetChecked(1, 1, 0);
 }
 
-// 24162: the NPC's text buttons go and its text becomes the reward notice.
+// kMobileEventNoticeButton: the NPC's text buttons go and its text becomes the reward notice.
 void ReplaceNpcRewardText(CGUIControl* control) {
   if (control == nullptr || control->dialog == nullptr) return;
   CGUIDialog& npc = *control->dialog;
@@ -71,60 +71,60 @@ void ClosePremiumWindowDialog() {
 bool EventWindowCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
   DailyMissionRewardPort& reward = GetDailyMissionRewardPort();
-  if (InEventIdRange(id, 24104, 24109)) {
+  if (InEventIdRange(id, kEventPageARadio1, kEventPageARadio6)) {
     CheckEventWindowRadio(id);
-  } else if (InEventIdRange(id, 24116, 24119)) {
+  } else if (InEventIdRange(id, kEventListRadio1, kEventListRadio4)) {
     OnRowRadio24116(id);
-  } else if (InEventIdRange(id, 24146, 24149)) {
+  } else if (InEventIdRange(id, kEventPageHRadio1, kEventPageHRadio4)) {
     OnRowRadio24146(id);
-  } else if (InEventIdRange(id, 24165, 24168)) {
+  } else if (InEventIdRange(id, kEventPageJRadio1, kEventPageJRadio4)) {
     OnRowRadio24165(id);
-  } else if (InEventIdRange(id, 24172, 24175)) {
+  } else if (InEventIdRange(id, kEventPageTRadio1, kEventPageTRadio4)) {
     OnRowRadio24172(id);
-  } else if (InEventIdRange(id, 24179, 24182)) {
+  } else if (InEventIdRange(id, kExchangePageRadio1, kExchangePageRadio4)) {
     OnRowRadio24179(id);
-  } else if (InEventIdRange(id, 24227, 24230)) {
-    reward.SetRewardChoice(static_cast<int32_t>(id) - 24226);
+  } else if (InEventIdRange(id, kMissionRewardRadio1, kMissionRewardRadio4)) {
+    reward.SetRewardChoice(static_cast<int32_t>(id - kMissionRewardRadio1) + 1);
   } else {
     switch (id) {
       case kEventCancelButton:
         CloseEventWindowDialog();
         break;
-      case 24121:
-      case 24170:
-      case 24177:
-      case 24184:
+      case kEventListShortageButton:
+      case kEventPageJShortageButton:
+      case kEventPageTShortageButton:
+      case kExchangePageShortageButton:
         OnEventShortageButton();
         break;
-      case 24150:
+      case kEventPageHApplyButton:
         OnEventGradeExchangeConfirm();
         break;
-      case 24311:
+      case kEncyclopediaToggleYesButton:
         HideOwnerDialogResetHover(event.control);
         OnEncyclopediaToggleConfirm();
         break;
-      case 24312:
+      case kReturningGiftOkButton:
         OnEventListOk();
         break;
-      case 24350:
+      case kGuidePocketAOkButton:
         HideOwnerDialogResetHover(event.control);
         OnGuidePocketOk1();
         break;
-      case 24353:
+      case kGuidePocketBOkButton:
         HideOwnerDialogResetHover(event.control);
         OnGuidePocketOk2();
         break;
-      case 24161:
+      case kMobileEventBagRewardButton:
         if (event.control != nullptr && event.control->dialog != nullptr) OnEventBagRewardButton();
         break;
-      case 24162:
+      case kMobileEventNoticeButton:
         ReplaceNpcRewardText(event.control);
         return false;
-      case 24225:
+      case kMissionRewardRequestButton:
         reward.RequestReward();
         break;
-      case 24226:
-      case 24232:
+      case kMissionRewardCloseButton:
+      case kMissionRewardSecondCloseButton:
         reward.SetRewardDlgOpen(false);
         reward.CloseRewardDlg();
         HideOwnerDialogResetHover(event.control);

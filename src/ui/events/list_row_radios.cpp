@@ -32,31 +32,32 @@ void MarkRowByRadio(CGUIDialog& dialog, uint32_t firstRadio, uint32_t lastRadio,
 }
 
 void OnRowRadio24116(uint32_t controlId) {
-  MarkRowByRadio(EventsDialog(), 24116, 24119, kEventList, controlId);
+  MarkRowByRadio(EventsDialog(), kEventListRadio1, kEventListRadio4, kEventList, controlId);
 }
 
 void OnRowRadio24146(uint32_t controlId) {
-  MarkRowByRadio(EventsDialog(), 24146, 24149, 24145, controlId);
+  MarkRowByRadio(EventsDialog(), kEventPageHRadio1, kEventPageHRadio4, kEventPageHList, controlId);
 }
 
 void OnRowRadio24165(uint32_t controlId) {
-  MarkRowByRadio(EventsDialog(), 24165, 24168, 24164, controlId);
+  MarkRowByRadio(EventsDialog(), kEventPageJRadio1, kEventPageJRadio4, kEventPageJList, controlId);
 }
 
 void OnRowRadio24172(uint32_t controlId) {
-  MarkRowByRadio(EventsDialog(), 24172, 24175, 24171, controlId);
+  MarkRowByRadio(EventsDialog(), kEventPageTRadio1, kEventPageTRadio4, kEventPageTList, controlId);
 }
 
 void OnRowRadio24179(uint32_t controlId) {
-  MarkRowByRadio(EventsDialog(), 24179, 24182, 24178, controlId);
+  MarkRowByRadio(EventsDialog(), kExchangePageRadio1, kExchangePageRadio4, kExchangePageList,
+                 controlId);
 }
 
 void OnRowRadio70311(CGUIDialog& dialog, uint32_t controlId) {
-  MarkRowByRadio(dialog, 70311, 70314, kEventChoiceList, controlId);
+  MarkRowByRadio(dialog, kHolidayDressRadio1, kHolidayDressRadio4, kEventChoiceList, controlId);
 }
 
 void OnRowRadio70355(CGUIDialog& dialog, uint32_t controlId) {
-  MarkRowByRadio(dialog, 70355, 70358, kEventChoiceSecondList, controlId);
+  MarkRowByRadio(dialog, kGoldPigRadio1, kGoldPigRadio4, kEventChoiceSecondList, controlId);
 }
 
 void OnRowRadio29302(uint32_t controlId) {

@@ -12,7 +12,8 @@ class CGUIDialog;
 void MarkRowByRadio(CGUIDialog& dialog, uint32_t firstRadio, uint32_t lastRadio, uint32_t list,
                     uint32_t clicked);
 
-// The events dialog's radio columns beside lists 24122, 24145, 24164, 24171 and 24178.
+// The events dialog's radio columns beside lists kEventList, kEventPageHList, kEventPageJList,
+// kEventPageTList and kExchangePageList.
 void OnRowRadio24116(uint32_t controlId);
 void OnRowRadio24146(uint32_t controlId);
 void OnRowRadio24165(uint32_t controlId);

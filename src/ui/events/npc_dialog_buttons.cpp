@@ -95,12 +95,13 @@ void OnNpcGuidePocket(bool second) {
   CGUIDialog::ClearFocus();
   d.SetVisible(1);
   d.RemoveAllControls();
-  d.AddStatic(second ? 24351 : 24348, 30, 49, nullptr, 0, 0, nullptr);
-  d.AddStatic(second ? 24352 : 24349, 30, 82, nullptr, 0, 0, nullptr);
-  d.AddRadioButton(24135, 1, 75, 184,
+  d.AddStatic(second ? kGuidePocketBTitle : kGuidePocketATitle, 30, 49, nullptr, 0, 0, nullptr);
+  d.AddStatic(second ? kGuidePocketBText : kGuidePocketAText, 30, 82, nullptr, 0, 0, nullptr);
+  d.AddRadioButton(kGuidePocketRadio, 1, 75, 184,
                    GuiSprite(second ? u"radio_guide_pocket2.spr" : u"radio_guide_pocket.spr"), 0, 0,
                    1, nullptr);
-  d.AddButton(second ? 24353 : 24350, 92, 282, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+  d.AddButton(second ? kGuidePocketBOkButton : kGuidePocketAOkButton, 92, 282,
+              GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
   d.AddButton(kEventCancelButton, 137, 282, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
   d.AddButton(1, GuiFileWidth(u"Dialog_Event.spr") - 30, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1,
               nullptr);
@@ -175,7 +176,7 @@ void OnNpcGuideListConfirm() {
   if (const auto* cells = PocketRecords(1))
     for (const ItemData& cell : *cells)
       for (int32_t item : kGuideItems) carried = carried || cell.itemId == item;
-  int32_t row = FirstMarkedListRow(GetEventTitleDialogs().EventDialog, 24145, 10);
+  int32_t row = FirstMarkedListRow(GetEventTitleDialogs().EventDialog, kEventPageHList, 10);
   if (carried) row += 10;
   SendWord(605, static_cast<uint32_t>(row));
 }

@@ -36,27 +36,27 @@ void AddRadio(CGUIDialog& d, uint32_t id, int32_t y, bool checked) {
 // The five choices of the exchange list, one per row; the radios stand beside the first four.
 void AddExchangeList(CGUIDialog& d, const std::array<std::u16string, 5>& rows) {
   CGUIListControl* list = nullptr;
-  d.AddListControl(24178, 54, 73, 192, 104, 1, nullptr, 0, 0, &list);
+  d.AddListControl(kExchangePageList, 54, 73, 192, 104, 1, nullptr, 0, 0, &list);
   if (list != nullptr) {
     list->scrollBarWidth = 16;
     list->rowHeight = 26;
     list->SetColumnWidth(0, 200);
     list->AddRow(rows[0], 0xFFFFFFFFu, 0, 1);
   }
-  AddRadio(d, 24179, 81, true);
+  AddRadio(d, kExchangePageRadio1, 81, true);
   if (list != nullptr) list->SelectRow(0);
-  AddRadio(d, 24180, 107, false);
-  AddRadio(d, 24181, 133, false);
-  AddRadio(d, 24182, 159, false);
+  AddRadio(d, kExchangePageRadio2, 107, false);
+  AddRadio(d, kExchangePageRadio3, 133, false);
+  AddRadio(d, kExchangePageRadio4, 159, false);
   if (list != nullptr) {
     for (size_t i = 1; i < rows.size(); ++i) list->AddRow(rows[i], 0xFFFFFFFFu, 0, 1);
     list->UpdateRects();
   }
-  d.AddStatic(24197, 22, 180, nullptr, 0, 0, nullptr);
+  d.AddStatic(kEventPageInfoLine, 22, 180, nullptr, 0, 0, nullptr);
   CGUIStatic* hidden = nullptr;
-  d.AddStatic(24198, 30, 186, nullptr, 0, 0, &hidden);
+  d.AddStatic(kEventPageShortageLine, 30, 186, nullptr, 0, 0, &hidden);
   if (hidden != nullptr) hidden->visible = 0;
-  d.AddButton(24183, 92, 282, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+  d.AddButton(kExchangePageApplyButton, 92, 282, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
 }
 
 bool ShowExchangePage(GuiEvent& event) {
@@ -71,12 +71,12 @@ bool ShowExchangePage(GuiEvent& event) {
   CGUIDialog& d = GetEventTitleDialogs().EventDialog;
   d.SetVisible(1);
   d.RemoveAllControls();
-  d.AddStatic(24101, 30, 49, nullptr, 0, 0, nullptr);
+  d.AddStatic(kEventPageTitle, 30, 49, nullptr, 0, 0, nullptr);
   GetEventExchangeState().EventExchangeItemId = NpcEventPageCase::kExchangeItem;
   if (CountItemStacksInPocket(kPocket, NpcEventPageCase::kExchangeItem).total <
       NpcEventPageCase::kListCount) {
-    d.AddStatic(24199, 30, 186, nullptr, 0, 0, nullptr);
-    d.AddButton(24184, 92, 283, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+    d.AddStatic(kEventPageTooFewLine, 30, 186, nullptr, 0, 0, nullptr);
+    d.AddButton(kExchangePageShortageButton, 92, 283, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
   } else {
     AddExchangeList(d, rows);
   }

@@ -21,6 +21,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/event_page_ids.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -94,8 +95,8 @@ bool ShowMobileEventPage(GuiEvent& event) {
     y = NpcTextHeightBottom(*say) + 15;
   else if (last != nullptr)
     y = last->y + 15;
-  npc.AddTextButton(24161, 20, y, StringText(1012050), 0, nullptr);
-  npc.AddTextButton(24162, 20, y + 20, StringText(1012051), 0, nullptr);
+  npc.AddTextButton(kMobileEventBagRewardButton, 20, y, StringText(1012050), 0, nullptr);
+  npc.AddTextButton(kMobileEventNoticeButton, 20, y + 20, StringText(1012051), 0, nullptr);
   npc.Refresh();
   return false;
 }

@@ -7,6 +7,7 @@
 #include "gui/gui_static.h"
 #include "gui/shop_window_ids.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/event_page_ids.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
@@ -63,40 +64,40 @@ struct TableCaption {
 
 using F = CaptionForm;
 constexpr TableCaption kTableCaptions[] = {
-    {24101, F::kGreenLeft, 1010076},
-    {24110, F::kGreen, 1012001},
-    {24111, F::kGreen, 1012005},
-    {24112, F::kGreen, 1012007},
-    {24113, F::kGreen, 1012009},
-    {24114, F::kGreen, 1012013},
-    {24126, F::kGreen, 1012002},
-    {24127, F::kGreen, 1012011},
-    {24128, F::kGreen, 1012018},
-    {24129, F::kGreen, 1012017},
-    {24130, F::kGreen, 1012008},
-    {24131, F::kGreen, 1012016},
-    {24132, F::kGreen, 1012012},
-    {24133, F::kGreen, 1012006},
-    {24134, F::kGreen, 1012010},
-    {24156, F::kGreen, 1012004},
-    {24157, F::kGreen, 1012015},
-    {24158, F::kGreen, 1012003},
-    {24159, F::kGreen, 1012014},
-    {24144, F::kGreenLeft, 1120033},
-    {24313, F::kGreenLeft, 1140269},
-    {24200, F::kGreenLeft, 1042012},
-    {24348, F::kWhiteLeft, 1140270},
-    {24351, F::kWhiteLeft, 1140271},
-    {24194, F::kRedDescription, 1110001},
-    {24198, F::kRedDescription, 1042011},
-    {24199, F::kRedDescription, 1042011},
-    {24195, F::kWhiteDescription, 1120004},
-    {24196, F::kWhiteDescription, 1010216},
-    {24197, F::kWhiteDescription, 1010075},
-    {24160, F::kWhiteDescription, 1032018},
-    {24314, F::kWideDescription, 1140264},
-    {24349, F::kGuideDescription, 1140262},
-    {24352, F::kGuideDescription, 1140263},
+    {kEventPageTitle, F::kGreenLeft, 1010076},
+    {kEventPageALabel1, F::kGreen, 1012001},
+    {kEventPageALabel2, F::kGreen, 1012005},
+    {kEventPageALabel3, F::kGreen, 1012007},
+    {kEventPageALabel4, F::kGreen, 1012009},
+    {kEventPageALabel5, F::kGreen, 1012013},
+    {kEventPageELabel1, F::kGreen, 1012002},
+    {kEventPageELabel2, F::kGreen, 1012011},
+    {kEventPageELabel3, F::kGreen, 1012018},
+    {kEventPageFLabel1, F::kGreen, 1012017},
+    {kEventPageFLabel2, F::kGreen, 1012008},
+    {kEventPageFLabel3, F::kGreen, 1012016},
+    {kEventPageGLabel1, F::kGreen, 1012012},
+    {kEventPageGLabel2, F::kGreen, 1012006},
+    {kEventPageGLabel3, F::kGreen, 1012010},
+    {kShoesPageLabel1, F::kGreen, 1012004},
+    {kShoesPageLabel2, F::kGreen, 1012015},
+    {kShoesPageLabel3, F::kGreen, 1012003},
+    {kShoesPageLabel4, F::kGreen, 1012014},
+    {kEventPageHTitle, F::kGreenLeft, 1120033},
+    {kReturningGiftTitle, F::kGreenLeft, 1140269},
+    {kEventPageNoItemLine, F::kGreenLeft, 1042012},
+    {kGuidePocketATitle, F::kWhiteLeft, 1140270},
+    {kGuidePocketBTitle, F::kWhiteLeft, 1140271},
+    {kShoesPageShortageLine, F::kRedDescription, 1110001},
+    {kEventPageShortageLine, F::kRedDescription, 1042011},
+    {kEventPageTooFewLine, F::kRedDescription, 1042011},
+    {kEventPageHInfoLine, F::kWhiteDescription, 1120004},
+    {kEventPageEfgInfoLine, F::kWhiteDescription, 1010216},
+    {kEventPageInfoLine, F::kWhiteDescription, 1010075},
+    {kShoesPageInfoLine, F::kWhiteDescription, 1032018},
+    {kReturningGiftText, F::kWideDescription, 1140264},
+    {kGuidePocketAText, F::kGuideDescription, 1140262},
+    {kGuidePocketBText, F::kGuideDescription, 1140263},
     {kEvent2Title, F::kGreenLeft, 1015139},
     {kEvent2Text, F::kWhiteDescription, 1140266},
 };
@@ -146,20 +147,21 @@ void DrawCaption(const CGUIStatic& control, const TableCaption& caption) {
     DrawStaticText(p.x + style.dx, p.y + style.dy, text, style.flags, style.colour);
 }
 
-// 24220, 24221-24224 and 24233: the control's own text in its own font, place and scale.
+// The reward window's title, tier captions and token count: the control's own text in its own font,
+// place and scale.
 void DrawOwnCaption(const CGUIStatic& control) {
   const ScreenPoint p = ControlPoint(control);
-  if (control.id == 24233) {
+  if (control.id == kMissionRewardTokenCount) {
     SelectStaticFont(7);
     DrawStaticText(p.x, p.y, control.text, 0x10001, 0xFFFFFFFFu, 0.54f);
     return;
   }
   SelectStaticFont(0);
-  if (control.id == 24220) {
+  if (control.id == kMissionRewardTitle) {
     DrawStaticText(p.x, p.y + 2, control.text, 0x10001, 0xFFFFFFFFu);
     return;
   }
-  const auto row = static_cast<int32_t>(control.id - 24221);
+  const auto row = static_cast<int32_t>(control.id - kMissionRewardTierCaption1);
   DrawStaticText(p.x + 25, p.y + 27 + 25 * row, control.text, 0x10001, 0xFFFFFFFFu);
 }
 
@@ -176,14 +178,16 @@ void DrawWrappedOwnText(const CGUIStatic& control) {
 void ChoiceWindowTexts::Draw(CGUIStatic& control) {
   const uint32_t id = control.id;
   if (const TableCaption* caption = FindCaption(id)) return DrawCaption(control, *caption);
-  if ((id >= 24220 && id <= 24224) || id == 24233) return DrawOwnCaption(control);
+  if ((id >= kMissionRewardTitle && id <= kMissionRewardTierCaption4) ||
+      id == kMissionRewardTokenCount)
+    return DrawOwnCaption(control);
   DrawWrappedOwnText(control);
 }
 
 void ChoiceWindowTexts::Register(StaticCaseTable& table) {
   for (const TableCaption& c : kTableCaptions) table.draws.Register(c.id, *this);
-  table.RegisterDraws(24220, 24224, *this);
-  table.draws.Register(24233, *this);
+  table.RegisterDraws(kMissionRewardTitle, kMissionRewardTierCaption4, *this);
+  table.draws.Register(kMissionRewardTokenCount, *this);
   for (uint32_t id : kWrappedOwnTexts) table.draws.Register(id, *this);
 }
 

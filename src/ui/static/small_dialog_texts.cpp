@@ -20,6 +20,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/event_page_ids.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
@@ -45,12 +46,12 @@ struct FixedText {
   uint32_t colour;
 };
 constexpr FixedText kFixedTexts[] = {
-    {70308, 1111026, 2, 168, 14, 0xFF00FF00u},
-    {70309, 1032014, 4, 168, 16, 0xFFFFFFFFu},
-    {70310, 1032019, 2, 148, 16, 0xFFFF0000u},
-    {70352, 1140104, 2, 168, 14, 0xFF00FF00u},
-    {70353, 1140069, 4, 168, 16, 0xFFFFFFFFu},
-    {70354, 1140200, 2, 148, 16, 0xFFFF0000u},
+    {kHolidayDressTitle, 1111026, 2, 168, 14, 0xFF00FF00u},
+    {kHolidayDressInfoLine, 1032014, 4, 168, 16, 0xFFFFFFFFu},
+    {kHolidayDressShortageLine, 1032019, 2, 148, 16, 0xFFFF0000u},
+    {kGoldPigTitle, 1140104, 2, 168, 14, 0xFF00FF00u},
+    {kGoldPigInfoLine, 1140069, 4, 168, 16, 0xFFFFFFFFu},
+    {kGoldPigShortageLine, 1140200, 2, 148, 16, 0xFFFF0000u},
     {70399, 1074180, 2, 210, 16, 0xFFFFFFFFu},
     {70400, 1074176, 2, 210, 16, 0xFFFF0000u},
     {70408, 1074178, 2, 148, 16, 0xFFFF0000u},

@@ -349,10 +349,10 @@ bool ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   const CGUIControl* hover = GUIHoverControl;
   const uint32_t id = hover != nullptr ? hover->id : 0;
   const CGUIDialog* quest = FindDialog(kEventDialogId);
-  const bool rewardRow =
-      (IsDialogVisible(kQuestJournalDialogId) && id >= kQuestJournalRewardCell1 &&
-       id <= kQuestJournalRewardCell4) ||
-      (id == kQuestJournalRewardCell1 && quest != nullptr && quest->GetStatic(24220) != nullptr);
+  const bool rewardRow = (IsDialogVisible(kQuestJournalDialogId) &&
+                          id >= kQuestJournalRewardCell1 && id <= kQuestJournalRewardCell4) ||
+                         (id == kQuestJournalRewardCell1 && quest != nullptr &&
+                          quest->GetStatic(kMissionRewardTitle) != nullptr);
   if (rewardRow) {
     if (const int32_t item = QuestTreeRewardItem(call.slotIndex); item > 0) {
       call.item.itemId = item;

@@ -206,12 +206,14 @@ TEST_F(DailyMissionTest, TheRewardWindowShowsTheTokensAndCloses) {
   GetDailyMission().OpenRewardDlg();
   EXPECT_EQ(GetDailyMission().ShowPanel, 0);
   EXPECT_EQ(rewards_.visible, 1);
-  for (uint32_t id : {24220u, 24221u, 24222u, 24223u, 24224u, 24233u})
+  for (uint32_t id :
+       {kMissionRewardTitle, kMissionRewardTierCaption1, kMissionRewardTierCaption2,
+        kMissionRewardTierCaption3, kMissionRewardTierCaption4, kMissionRewardTokenCount})
     EXPECT_NE(rewards_.GetStatic(id), nullptr) << id;
   EXPECT_NE(rewards_.GetSlot(kQuestJournalRewardCell1), nullptr);
   EXPECT_EQ(QuestTrees.rewardItems[0].itemId, DailyMission::kTokenItem);
   GetDailyMission().UpdateTokenText();
-  EXPECT_EQ(std::u16string(rewards_.GetStatic(24233)->text), u"12 ");
+  EXPECT_EQ(std::u16string(rewards_.GetStatic(kMissionRewardTokenCount)->text), u"12 ");
   GetDailyMission().CloseRewardDlg();
   EXPECT_EQ(rewards_.visible, 0);
   // Reset: the message back to its template, the frame -1.

@@ -116,7 +116,7 @@ TEST_F(EventChoiceCaseTest, TheSeaExchangeNeedsAFreeCellOfPocketThreeFirst) {
   ASSERT_NO_FATAL_FAILURE(MarkRow(kEventList, 1));
   ClickIn(Event(), 49165);
   EXPECT_TRUE(Sent().empty()) << "60 are fewer than 100";
-  EXPECT_TRUE(Event().GetStatic(24198)->visible);
+  EXPECT_TRUE(Event().GetStatic(kEventPageShortageLine)->visible);
   EXPECT_FALSE(Event().GetStatic(49166)->visible);
 }
 
@@ -125,15 +125,15 @@ TEST_F(EventChoiceCaseTest, TheSportsExchangeCountsEveryCellAgainstTheMarkedAmou
   Event().AddListControl(kEventList, 54, 73, 192, 104, 1, nullptr, 0, 0, nullptr);
   CGUIListControl* list = Event().GetListControl(kEventList);
   for (int i = 0; i < 5; ++i) list->AddRow(u"row", 0xFFFFFFFFu, 0, 1);
-  Event().AddStatic(24197, 22, 180, nullptr, 0, 0, nullptr);
+  Event().AddStatic(kEventPageInfoLine, 22, 180, nullptr, 0, 0, nullptr);
   Put(4, 1, 8980041, 7);
   Put(4, 9, 8980041, 7);
   ASSERT_NO_FATAL_FAILURE(MarkRow(kEventList, 2));
   ClickIn(Event(), 49071);
   EXPECT_TRUE(Sent().empty());
-  ASSERT_NE(Event().GetStatic(24198), nullptr);
-  EXPECT_TRUE(Event().GetStatic(24198)->visible);
-  EXPECT_FALSE(Event().GetStatic(24197)->visible);
+  ASSERT_NE(Event().GetStatic(kEventPageShortageLine), nullptr);
+  EXPECT_TRUE(Event().GetStatic(kEventPageShortageLine)->visible);
+  EXPECT_FALSE(Event().GetStatic(kEventPageInfoLine)->visible);
   // No marked row: amount 0 goes out even without the item, with pocket 255.
   state_->Pockets().pockets = {};
   ASSERT_NO_FATAL_FAILURE(MarkRow(kEventList, -1));
@@ -143,7 +143,7 @@ TEST_F(EventChoiceCaseTest, TheSportsExchangeCountsEveryCellAgainstTheMarkedAmou
   EXPECT_EQ(GetLe16(sent[0].data() + 12), 6);
   EXPECT_EQ(sent[0][14], 255);
   EXPECT_EQ(GetLe32(sent[0].data() + 24), 0u);
-  EXPECT_TRUE(Event().GetStatic(24197)->visible) << "the information line comes back";
+  EXPECT_TRUE(Event().GetStatic(kEventPageInfoLine)->visible) << "the information line comes back";
 }
 
 TEST_F(EventChoiceCaseTest, TheSportsChoicePageAndItsHints) {
@@ -154,14 +154,14 @@ TEST_F(EventChoiceCaseTest, TheSportsChoicePageAndItsHints) {
   EXPECT_EQ(Event().GetListControl(kEventList)->GetRow(0)->cells[0], u"T1110044");
   EXPECT_NE(Event().GetButton(49074), nullptr);
   EXPECT_EQ(GetEventExchangeState().EventExchangeItemId, 8980049u);
-  Event().AddStatic(24199, 30, 186, nullptr, 0, 0, nullptr);
+  Event().AddStatic(kEventPageTooFewLine, 30, 186, nullptr, 0, 0, nullptr);
   for (uint32_t hint : {49072u, 49075u, 49231u}) {
     SCOPED_TRACE(hint);
-    Event().GetStatic(24198)->visible = 0;
-    Event().GetStatic(24199)->visible = 1;
+    Event().GetStatic(kEventPageShortageLine)->visible = 0;
+    Event().GetStatic(kEventPageTooFewLine)->visible = 1;
     ClickIn(Event(), hint);
-    EXPECT_TRUE(Event().GetStatic(24198)->visible);
-    EXPECT_FALSE(Event().GetStatic(24199)->visible);
+    EXPECT_TRUE(Event().GetStatic(kEventPageShortageLine)->visible);
+    EXPECT_FALSE(Event().GetStatic(kEventPageTooFewLine)->visible);
   }
 }
 

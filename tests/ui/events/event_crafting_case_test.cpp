@@ -106,16 +106,16 @@ TEST_F(EventCraftingCaseTest, TheEventDialogShowsItsOwnInstancesStaticAndNeverHi
   CGUIDialog& b = Dialog(24100);
   CGUIStatic* a_static = nullptr;
   CGUIStatic* b_static = nullptr;
-  a.AddStatic(70354, 0, 0, nullptr, 0, 1, &a_static);
-  b.AddStatic(70310, 0, 0, nullptr, 0, 1, &b_static);
+  a.AddStatic(kGoldPigShortageLine, 0, 0, nullptr, 0, 1, &a_static);
+  b.AddStatic(kHolidayDressShortageLine, 0, 0, nullptr, 0, 1, &b_static);
   a_static->visible = 0;
   b_static->visible = 0;
-  Click(Button(b, 70326));
+  Click(Button(b, kHolidayDressShortageButton));
   EXPECT_TRUE(b_static->visible);
   EXPECT_FALSE(a_static->visible);
-  Click(Button(a, 70362));
+  Click(Button(a, kGoldPigShortageButton));
   EXPECT_TRUE(a_static->visible);
-  Click(Button(a, 70362));
+  Click(Button(a, kGoldPigShortageButton));
   EXPECT_TRUE(a_static->visible);
 
   // Instance C's two closes hide their own instance only.

@@ -99,8 +99,8 @@ TEST_F(EventExchangeConfirmsTest, TheTokenExchangeSendsTheLastTokenCellOrShowsTh
 
 TEST_F(EventExchangeConfirmsTest, TheRewardChoiceNeedsAllFourItemsOfItsRow) {
   CGUIListControl* list = List(kEventChoiceList, 6);
-  CGUIStatic* info = Static(70309, false);
-  CGUIStatic* shortage = Static(70310, true);
+  CGUIStatic* info = Static(kHolidayDressInfoLine, false);
+  CGUIStatic* shortage = Static(kHolidayDressShortageLine, true);
   // No row: the shortage.
   OnEventRewardChoiceConfirm(dialog_);
   EXPECT_FALSE(info->visible);
@@ -125,8 +125,8 @@ TEST_F(EventExchangeConfirmsTest, TheRewardChoiceNeedsAllFourItemsOfItsRow) {
 
 TEST_F(EventExchangeConfirmsTest, TheTokenAmountNeedsRoomForItsRewardThenTheTokens) {
   CGUIListControl* list = List(kEventList, 7);
-  Static(24197, true);
-  CGUIStatic* shortage = Static(24198, false);
+  Static(kEventPageInfoLine, true);
+  CGUIStatic* shortage = Static(kEventPageShortageLine, false);
   OnEventTokenAmountConfirm(dialog_);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(110021)});
 

@@ -104,34 +104,37 @@ class EventWindowCaseTest : public test::UiCaseTest {
 };
 
 TEST_F(EventWindowCaseTest, TheStatusLineIsAddedOnceAndTakesThePlaceOfTheNoItemLine) {
-  AddStatic(24199, 1);
-  ClickEvent(24121);
-  ClickEvent(24121);
+  AddStatic(kEventPageTooFewLine, 1);
+  ClickEvent(kEventListShortageButton);
+  ClickEvent(kEventListShortageButton);
   int32_t added = 0;
   for (int32_t i = 0; i < events_.controls.GetSize(); ++i)
-    if (events_.controls.GetAt(i)->id == 24198) ++added;
+    if (events_.controls.GetAt(i)->id == kEventPageShortageLine) ++added;
   EXPECT_EQ(added, 1);
-  EXPECT_EQ(Static(24198)->visible, 1);
-  EXPECT_EQ(Static(24199)->visible, 0);
-  EXPECT_EQ(Static(24198)->x, 30);
-  EXPECT_EQ(Static(24198)->y, 186);
-  for (uint32_t id : {24170u, 24177u, 24184u}) {
-    Static(24198)->visible = 0;
+  EXPECT_EQ(Static(kEventPageShortageLine)->visible, 1);
+  EXPECT_EQ(Static(kEventPageTooFewLine)->visible, 0);
+  EXPECT_EQ(Static(kEventPageShortageLine)->x, 30);
+  EXPECT_EQ(Static(kEventPageShortageLine)->y, 186);
+  for (uint32_t id :
+       {kEventPageJShortageButton, kEventPageTShortageButton, kExchangePageShortageButton}) {
+    Static(kEventPageShortageLine)->visible = 0;
     ClickEvent(id);
-    EXPECT_EQ(Static(24198)->visible, 1) << id;
+    EXPECT_EQ(Static(kEventPageShortageLine)->visible, 1) << id;
   }
 }
 
 TEST_F(EventWindowCaseTest, TheRewardOptionsOnlyRecordUntilTheRequest) {
-  for (uint32_t id : {24228u, 24230u, 24227u, 24229u}) ClickEvent(id);
+  for (uint32_t id :
+       {kMissionRewardRadio2, kMissionRewardRadio4, kMissionRewardRadio1, kMissionRewardRadio3})
+    ClickEvent(id);
   EXPECT_EQ(reward_.calls,
             (std::vector<std::string>{"choice 2", "choice 4", "choice 1", "choice 3"}));
   EXPECT_TRUE(SentOf(216).empty());
-  ClickEvent(24225);
+  ClickEvent(kMissionRewardRequestButton);
   EXPECT_EQ(reward_.calls.back(), "request 3");
   reward_.calls.clear();
   reward_.open = true;
-  Click(Button(events_, 24226));
+  Click(Button(events_, kMissionRewardCloseButton));
   EXPECT_EQ(reward_.calls, (std::vector<std::string>{"open flag 0", "close"}));
   EXPECT_EQ(events_.visible, 0) << "the owner dialog closes";
 }
@@ -139,7 +142,7 @@ TEST_F(EventWindowCaseTest, TheRewardOptionsOnlyRecordUntilTheRequest) {
 TEST_F(EventWindowCaseTest, ThePanelToggleOpensTheRewardWindowAndClosesItOnTheSecondClick) {
   quest_.id = kQuestJournalDialogId;
   quest_.visible = 1;
-  Button(events_, 24197);
+  Button(events_, kEventPageInfoLine);
   Click(Button(quest_, kQuestJournalMissionRewardButton));
   EXPECT_EQ(quest_.visible, 0);
   EXPECT_EQ(events_.controls.GetSize(), 0) << "the shared dialog is emptied";
@@ -154,39 +157,39 @@ TEST_F(EventWindowCaseTest, ThePanelToggleOpensTheRewardWindowAndClosesItOnTheSe
 TEST_F(EventWindowCaseTest, TheNpcRewardTextButtonLeavesOnlyTheNoticeText) {
   npc_.id = 40000;
   npc_.AddStatic(49500, 0, 0, nullptr, 0, 1, nullptr);
-  npc_.AddTextButton(24161, 0, 0, u"a", 0, nullptr);
-  npc_.AddTextButton(24162, 0, 0, u"b", 0, nullptr);
-  Click(npc_.GetControlById(24162));
-  EXPECT_EQ(npc_.GetControlById(24161), nullptr);
-  EXPECT_EQ(npc_.GetControlById(24162), nullptr);
+  npc_.AddTextButton(kMobileEventBagRewardButton, 0, 0, u"a", 0, nullptr);
+  npc_.AddTextButton(kMobileEventNoticeButton, 0, 0, u"b", 0, nullptr);
+  Click(npc_.GetControlById(kMobileEventNoticeButton));
+  EXPECT_EQ(npc_.GetControlById(kMobileEventBagRewardButton), nullptr);
+  EXPECT_EQ(npc_.GetControlById(kMobileEventNoticeButton), nullptr);
   EXPECT_EQ(std::u16string(npc_.GetStatic(49500)->text), u"T1140204");
 }
 
 TEST_F(EventWindowCaseTest, AListMenuSendsTheAmountOfTheFirstSelectedRowOrTheShortage) {
   CGUIListControl* list = AddList(kEventList, 12);
-  AddStatic(24197, 0);
-  AddStatic(24198, 1);
+  AddStatic(kEventPageInfoLine, 0);
+  AddStatic(kEventPageShortageLine, 1);
   list->GetRow(3)->selectedFlag = 1;
   list->GetRow(5)->selectedFlag = 1;
   Put(4, 2, 8990049, 12);
   Put(4, 6, 8990049, 8);
-  ClickEvent(24120);
+  ClickEvent(kEventPageDApplyButton);
   const auto sent = SentOf(216);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Exchange(sent[0]), std::make_tuple(3, 4, 2, 20));
   EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u) << "serial 0";
-  EXPECT_EQ(Static(24197)->visible, 1);
-  EXPECT_EQ(Static(24198)->visible, 0);
+  EXPECT_EQ(Static(kEventPageInfoLine)->visible, 1);
+  EXPECT_EQ(Static(kEventPageShortageLine)->visible, 0);
   Put(4, 6, 8990049, 7);
-  ClickEvent(24120);
+  ClickEvent(kEventPageDApplyButton);
   EXPECT_TRUE(SentOf(216).empty());
-  EXPECT_EQ(Static(24197)->visible, 0);
-  EXPECT_EQ(Static(24198)->visible, 1);
+  EXPECT_EQ(Static(kEventPageInfoLine)->visible, 0);
+  EXPECT_EQ(Static(kEventPageShortageLine)->visible, 1);
 }
 
 TEST_F(EventWindowCaseTest, AListMenuWithoutASelectedRowSendsAmountZero) {
   AddList(kEventList, 5);
-  ClickEvent(24347);
+  ClickEvent(kExchangePage49283ApplyButton);
   const auto sent = SentOf(216);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Exchange(sent[0]), std::make_tuple(21, 0xFF, 0, 0));
@@ -195,9 +198,9 @@ TEST_F(EventWindowCaseTest, AListMenuWithoutASelectedRowSendsAmountZero) {
 
 TEST_F(EventWindowCaseTest, TheFirstRadioMenuSendsTheFirstCellThatHoldsEnough) {
   GetEventExchangeState().EventExchangeItemId = 8990033;
-  for (uint32_t id = 24104; id <= 24108; ++id)
-    events_.AddRadioButton(id, 1, 0, 0, nullptr, 0, 0, id == 24105 ? 1 : 0, nullptr);
-  AddStatic(24197, 1);
+  for (uint32_t id = kEventPageARadio1; id <= kEventPageARadio5; ++id)
+    events_.AddRadioButton(id, 1, 0, 0, nullptr, 0, 0, id == kEventPageARadio2 ? 1 : 0, nullptr);
+  AddStatic(kEventPageInfoLine, 1);
   Put(4, 1, 8990033, 9);
   Put(4, 3, 8990033, 15);
   Put(4, 5, 8990033, 40);
@@ -205,73 +208,74 @@ TEST_F(EventWindowCaseTest, TheFirstRadioMenuSendsTheFirstCellThatHoldsEnough) {
   const auto sent = SentOf(216);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Exchange(sent[0]), std::make_tuple(1, 4, 5, 20)) << "kind 1 for item 8990033";
-  EXPECT_EQ(Static(24197)->visible, 0) << "the short cells showed the shortage";
-  ASSERT_NE(Static(24198), nullptr);
-  EXPECT_EQ(Static(24198)->visible, 1);
+  EXPECT_EQ(Static(kEventPageInfoLine)->visible, 0) << "the short cells showed the shortage";
+  ASSERT_NE(Static(kEventPageShortageLine), nullptr);
+  EXPECT_EQ(Static(kEventPageShortageLine)->visible, 1);
 }
 
 TEST_F(EventWindowCaseTest, ARadioMenuWithAMissingRadioEndsAtOnce) {
   GetEventExchangeState().EventExchangeItemId = 8970001;
-  events_.AddRadioButton(24135, 1, 0, 0, nullptr, 0, 0, 1, nullptr);
-  events_.AddRadioButton(24137, 1, 0, 0, nullptr, 0, 0, 0, nullptr);
-  AddStatic(24196, 0);
+  events_.AddRadioButton(kEventPageERadio1, 1, 0, 0, nullptr, 0, 0, 1, nullptr);
+  events_.AddRadioButton(kEventPageERadio3, 1, 0, 0, nullptr, 0, 0, 0, nullptr);
+  AddStatic(kEventPageEfgInfoLine, 0);
   Put(4, 0, 8970001, 50);
-  ClickEvent(24123);
+  ClickEvent(kEventPageEApplyButton);
   EXPECT_TRUE(SentOf(216).empty());
-  EXPECT_EQ(Static(24196)->visible, 0);
-  events_.AddRadioButton(24136, 1, 0, 0, nullptr, 0, 0, 0, nullptr);
-  ClickEvent(24123);
+  EXPECT_EQ(Static(kEventPageEfgInfoLine)->visible, 0);
+  events_.AddRadioButton(kEventPageERadio2, 1, 0, 0, nullptr, 0, 0, 0, nullptr);
+  ClickEvent(kEventPageEApplyButton);
   const auto sent = SentOf(216);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Exchange(sent[0]), std::make_tuple(4, 4, 0, 10));
 }
 
 TEST_F(EventWindowCaseTest, TheGradeExchangeKeepsThePreviousItemWithoutARow) {
-  AddList(24145, 20);
-  AddStatic(24195, 1);
+  AddList(kEventPageHList, 20);
+  AddStatic(kEventPageHInfoLine, 1);
   GetEventExchangeState().EventExchangeItemId = 8920321;
   Put(4, 4, 8920321, 60);
   Put(4, 9, 8920321, 40);
-  ClickEvent(24150);
+  ClickEvent(kEventPageHApplyButton);
   auto sent = SentOf(307);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 4u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 4u);
   EXPECT_EQ(GetLe32(sent[0].data() + 20), 8920321u);
-  static_cast<CGUIListControl*>(events_.GetControlById(24145))->GetRow(0)->selectedFlag = 1;
-  ClickEvent(24150);
+  static_cast<CGUIListControl*>(events_.GetControlById(kEventPageHList))->GetRow(0)->selectedFlag =
+      1;
+  ClickEvent(kEventPageHApplyButton);
   EXPECT_TRUE(SentOf(307).empty()) << "row 0 asks for 8920911, which the player lacks";
-  EXPECT_EQ(Static(24195)->visible, 0);
+  EXPECT_EQ(Static(kEventPageHInfoLine)->visible, 0);
 }
 
 TEST_F(EventWindowCaseTest, ARowRadioMarksTheRowBesideItAfterTheScroll) {
   CGUIListControl* list = AddList(kEventList, 10);
   list->scrollBar.position = 3;
-  for (uint32_t id = 24116; id <= 24119; ++id)
+  for (uint32_t id = kEventListRadio1; id <= kEventListRadio4; ++id)
     events_.AddRadioButton(id, 1, 0, 0, nullptr, 0, 0, 0, nullptr);
   list->GetRow(0)->selectedFlag = 1;
-  auto* clicked = static_cast<CGUIRadioButton*>(events_.GetControlById(24118));
+  auto* clicked = static_cast<CGUIRadioButton*>(events_.GetControlById(kEventListRadio3));
   clicked->checked = 1;
   Click(clicked);
   for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(list->GetRow(i)->selectedFlag, i == 5 ? 1 : 0) << i;
-  auto* hidden = static_cast<CGUIRadioButton*>(events_.GetControlById(24119));
+  auto* hidden = static_cast<CGUIRadioButton*>(events_.GetControlById(kEventListRadio4));
   hidden->visible = 0;
   Click(hidden);
   EXPECT_EQ(list->GetRow(5)->selectedFlag, 1) << "a hidden radio changes nothing";
 }
 
 TEST_F(EventWindowCaseTest, TheFirstRadiosCheckTheClickedOneInTheirGroup) {
-  for (uint32_t id = 24104; id <= 24109; ++id)
-    events_.AddRadioButton(id, 1, 0, 0, nullptr, 0, 0, id == 24104 ? 1 : 0, nullptr);
-  ClickEvent(24107);
-  for (uint32_t id = 24104; id <= 24109; ++id)
+  for (uint32_t id = kEventPageARadio1; id <= kEventPageARadio6; ++id)
+    events_.AddRadioButton(id, 1, 0, 0, nullptr, 0, 0, id == kEventPageARadio1 ? 1 : 0, nullptr);
+  ClickEvent(kEventPageARadio4);
+  for (uint32_t id = kEventPageARadio1; id <= kEventPageARadio6; ++id)
     EXPECT_EQ(static_cast<CGUIRadioButton*>(events_.GetControlById(id))->checked,
-              id == 24107 ? 1 : 0);
+              id == kEventPageARadio4 ? 1 : 0);
 }
 
 TEST_F(EventWindowCaseTest, TheListOkHidesTheWindowAndSendsMinusOneWithoutARow) {
   AddList(kEventList, 5);
-  ClickEvent(24312);
+  ClickEvent(kReturningGiftOkButton);
   EXPECT_EQ(events_.visible, 0);
   auto sent = SentOf(605);
   ASSERT_EQ(sent.size(), 1u);
@@ -280,7 +284,7 @@ TEST_F(EventWindowCaseTest, TheListOkHidesTheWindowAndSendsMinusOneWithoutARow) 
   auto* list = static_cast<CGUIListControl*>(events_.GetControlById(kEventList));
   ASSERT_NE(list, nullptr) << "the list is a fixed control";
   list->GetRow(2)->selectedFlag = 1;
-  ClickEvent(24312);
+  ClickEvent(kReturningGiftOkButton);
   sent = SentOf(605);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 2u);
@@ -295,7 +299,7 @@ TEST_F(EventWindowCaseTest, TheEncyclopediaConfirmFollowsTheStagesOpenFlag) {
   GUIManager.dialogList.Add(&box);
   auto confirm = [&] {
     box.visible = 1;
-    Click(Button(box, 24311));
+    Click(Button(box, kEncyclopediaToggleYesButton));
     EXPECT_EQ(box.visible, 0) << "the box closes first";
   };
 
@@ -326,12 +330,12 @@ TEST_F(EventWindowCaseTest, TheEncyclopediaConfirmFollowsTheStagesOpenFlag) {
 
 TEST_F(EventWindowCaseTest, TheGuidePocketButtonsNeedAFreeCellInPocketThree) {
   Fill(3);
-  ClickEvent(24350);
+  ClickEvent(kGuidePocketAOkButton);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T110021"});
   EXPECT_TRUE(SentOf(473).empty());
   Cell(3, 7).itemId = 0;
   events_.visible = 1;
-  ClickEvent(24353);
+  ClickEvent(kGuidePocketBOkButton);
   EXPECT_EQ(events_.visible, 0);
   const auto sent = SentOf(473);
   ASSERT_EQ(sent.size(), 1u);
@@ -340,14 +344,14 @@ TEST_F(EventWindowCaseTest, TheGuidePocketButtonsNeedAFreeCellInPocketThree) {
 
 TEST_F(EventWindowCaseTest, TheBagRewardAsksBothPocketsAndSendsOnlyWithRoomInBoth) {
   npc_.id = 40000;
-  npc_.AddTextButton(24161, 0, 0, u"a", 0, nullptr);
+  npc_.AddTextButton(kMobileEventBagRewardButton, 0, 0, u"a", 0, nullptr);
   Fill(1);
-  Click(npc_.GetControlById(24161));
+  Click(npc_.GetControlById(kMobileEventBagRewardButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T110021"});
   EXPECT_TRUE(SentOf(363).empty());
   Cell(1, 0).itemId = 0;
   ClearRecentSystemMessages();
-  Click(npc_.GetControlById(24161));
+  Click(npc_.GetControlById(kMobileEventBagRewardButton));
   EXPECT_TRUE(BoxTexts().empty());
   EXPECT_EQ(SentOf(363).size(), 1u);
 }

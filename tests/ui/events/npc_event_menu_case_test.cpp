@@ -77,16 +77,23 @@ constexpr uint32_t kUnchanged = 1;
 
 TEST_F(NpcEventMenuCaseTest, EachListMenuOpensAtItsCountAndShowsTheShortageOneBelow) {
   const ListMenuCase cases[] = {
-      {49316, 4, 8980148, 2, kEventList, 24354, 24199, 24121, 700004},
-      {49283, 4, 8980101, 5, kEventList, 24347, 24199, 24121, 700004},
-      {49163, 4, 8919001, 50, kEventList, 49165, 24199, 24121, 700004},
-      {49033, 4, 8990049, 5, kEventList, 24120, 24199, 24121, 700004},
-      {49223, 4, 8990124, 1, 49224, 49230, 24199, 49231, 700006},
+      {49316, 4, 8980148, 2, kEventList, kExchangePage49316ApplyButton, kEventPageTooFewLine,
+       kEventListShortageButton, 700004},
+      {49283, 4, 8980101, 5, kEventList, kExchangePage49283ApplyButton, kEventPageTooFewLine,
+       kEventListShortageButton, 700004},
+      {49163, 4, 8919001, 50, kEventList, 49165, kEventPageTooFewLine, kEventListShortageButton,
+       700004},
+      {49033, 4, 8990049, 5, kEventList, kEventPageDApplyButton, kEventPageTooFewLine,
+       kEventListShortageButton, 700004},
+      {49223, 4, 8990124, 1, 49224, 49230, kEventPageTooFewLine, 49231, 700006},
       {49089, 3, 8890102, 1, 70401, 70402, 70400, 0, 700001},
       {49204, 3, 8890102, 1, 70401, 70518, 70400, 0, 700002},
-      {49063, 3, 8890065, 10, kEventList, 70363, 24199, 24121, kUnchanged},
-      {49054, 4, 8980044, 30, 24164, 24169, 24199, 24170, 700000},
-      {49087, 4, 8980050, 10, 24171, 24176, 24199, 24177, kUnchanged},
+      {49063, 3, 8890065, 10, kEventList, kCandyPageApplyButton, kEventPageTooFewLine,
+       kEventListShortageButton, kUnchanged},
+      {49054, 4, 8980044, 30, kEventPageJList, kEventPageJApplyButton, kEventPageTooFewLine,
+       kEventPageJShortageButton, 700000},
+      {49087, 4, 8980050, 10, kEventPageTList, kEventPageTApplyButton, kEventPageTooFewLine,
+       kEventPageTShortageButton, kUnchanged},
   };
   for (const ListMenuCase& c : cases) {
     for (const int16_t count : {static_cast<int16_t>(c.enough - 1), c.enough}) {
@@ -127,17 +134,17 @@ TEST_F(NpcEventMenuCaseTest, TheListStandsWithFourRadiosBesideItsFirstRows) {
   EXPECT_EQ(list->GetRow(1)->cells[0], u"T1110042");
   EXPECT_EQ(list->selected, 0);
   EXPECT_EQ(list->rowHeight, 26);
-  for (uint32_t id = 24116; id <= 24119; ++id) {
+  for (uint32_t id = kEventListRadio1; id <= kEventListRadio4; ++id) {
     SCOPED_TRACE(id);
     const CGUIRadioButton* r = Event().GetRadioButton(id);
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->checked != 0, id == 24116u);
+    EXPECT_EQ(r->checked != 0, id == kEventListRadio1);
     EXPECT_EQ(r->x, 30);
-    EXPECT_EQ(r->y, 81 + static_cast<int32_t>(id - 24116) * 26);
+    EXPECT_EQ(r->y, 81 + static_cast<int32_t>(id - kEventListRadio1) * 26);
   }
   EXPECT_TRUE(Shown(Event(), 49166));
-  ASSERT_NE(Event().GetStatic(24198), nullptr);
-  EXPECT_FALSE(Shown(Event(), 24198));
+  ASSERT_NE(Event().GetStatic(kEventPageShortageLine), nullptr);
+  EXPECT_FALSE(Shown(Event(), kEventPageShortageLine));
   EXPECT_NE(Event().GetStatic(49164), nullptr);
 }
 
@@ -161,8 +168,8 @@ TEST_F(NpcEventMenuCaseTest, TheHolidayDressMenuNeedsEveryCountAndOneOfTheLastFo
     EXPECT_TRUE(Second().visible);
     EXPECT_FALSE(Event().visible) << "the menu goes into the second event dialog";
     EXPECT_EQ(Second().GetListControl(kEventChoiceList) != nullptr, row.open);
-    EXPECT_EQ(Second().GetButton(70326) != nullptr, !row.open);
-    EXPECT_EQ(Shown(Second(), 70310), !row.open);
+    EXPECT_EQ(Second().GetButton(kHolidayDressShortageButton) != nullptr, !row.open);
+    EXPECT_EQ(Shown(Second(), kHolidayDressShortageLine), !row.open);
     EXPECT_NE(Second().GetButton(kEventChoiceCancelButton), nullptr);
   }
 }
@@ -187,7 +194,7 @@ TEST_F(NpcEventMenuCaseTest, TheThirdDialogsListIsNarrowAndItsCloseButtonFixed) 
   EXPECT_EQ(list->width, 130);
   ASSERT_NE(Third().GetButton(1), nullptr);
   EXPECT_EQ(Third().GetButton(1)->x, 174);
-  EXPECT_NE(Third().GetButton(70361), nullptr);
+  EXPECT_NE(Third().GetButton(kGoldPigApplyButton), nullptr);
   EXPECT_NE(Third().GetButton(kEventChoiceSecondCancelButton), nullptr);
 }
 
@@ -199,16 +206,16 @@ TEST_F(NpcEventMenuCaseTest, TheGuideListRefusesWhileItsItemIsWornAndShowsTheSec
   EXPECT_FALSE(Event().visible);
   state_->Pockets().equipment[4].itemId = 0;
   ClickNpc(49270);
-  ASSERT_NE(Event().GetListControl(24145), nullptr);
-  EXPECT_EQ(Event().GetListControl(24145)->GetRow(0)->cells[0], u"T1140210");
-  EXPECT_EQ(Event().GetListControl(24145)->GetRowCount(), 10);
+  ASSERT_NE(Event().GetListControl(kEventPageHList), nullptr);
+  EXPECT_EQ(Event().GetListControl(kEventPageHList)->GetRow(0)->cells[0], u"T1140210");
+  EXPECT_EQ(Event().GetListControl(kEventPageHList)->GetRowCount(), 10);
   const CGUIStatic* frame = Event().GetStatic(49273);
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->width, 216);
   EXPECT_EQ(frame->height, 82);
   Put(1, 30, 7940051, 1);
   ClickNpc(49270);
-  EXPECT_EQ(Event().GetListControl(24145)->GetRow(0)->cells[0], u"T1140220");
+  EXPECT_EQ(Event().GetListControl(kEventPageHList)->GetRow(0)->cells[0], u"T1140220");
 }
 
 TEST_F(NpcEventMenuCaseTest, TheReturningPlayersGiftOpensOnlyForAnOpenGrade) {
@@ -238,7 +245,7 @@ TEST_F(NpcEventMenuCaseTest, TheReturningPlayersGiftOpensOnlyForAnOpenGrade) {
       EXPECT_TRUE(BoxTexts().empty());
       EXPECT_FALSE(Npc().visible);
       EXPECT_NE(Event().GetListControl(kEventList), nullptr);
-      EXPECT_NE(Event().GetButton(24312), nullptr);
+      EXPECT_NE(Event().GetButton(kReturningGiftOkButton), nullptr);
       EXPECT_EQ(GetEventExchangeState().EventMenuCode, 700007u);
     }
   }
@@ -269,8 +276,9 @@ TEST_F(NpcEventMenuCaseTest, TheThreeOfOneKindMenusOpenAtTheirTotals) {
     uint32_t firstRadio;
     uint32_t confirm;
   };
-  for (const Row& r : {Row{49034, 8970001, 10, 24135, 24123}, Row{49035, 8970003, 8, 24138, 24124},
-                       Row{49036, 8970004, 5, 24141, 24125}}) {
+  for (const Row& r : {Row{49034, 8970001, 10, kEventPageERadio1, kEventPageEApplyButton},
+                       Row{49035, 8970003, 8, kEventPageFRadio1, kEventPageFApplyButton},
+                       Row{49036, 8970004, 5, kEventPageGRadio1, kEventPageGApplyButton}}) {
     for (const int16_t count : {static_cast<int16_t>(r.enough - 1), r.enough}) {
       SCOPED_TRACE(testing::Message() << r.button << " with " << count);
       state_->Pockets().pockets = {};
@@ -280,7 +288,7 @@ TEST_F(NpcEventMenuCaseTest, TheThreeOfOneKindMenusOpenAtTheirTotals) {
       const bool open = count >= r.enough;
       EXPECT_EQ(GetEventExchangeState().EventExchangeItemId, static_cast<uint32_t>(r.item));
       EXPECT_EQ(Event().GetRadioButton(r.firstRadio + 2) != nullptr, open);
-      EXPECT_EQ(Event().GetStatic(24199) != nullptr, !open);
+      EXPECT_EQ(Event().GetStatic(kEventPageTooFewLine) != nullptr, !open);
       EXPECT_NE(Event().GetButton(r.confirm), nullptr) << "the confirm button stands in both";
       EXPECT_EQ(GetEventExchangeState().EventMenuCode, 700003u);
     }
@@ -292,31 +300,31 @@ TEST_F(NpcEventMenuCaseTest, TheTenItemMenusJudgeEachCellAlone) {
   Put(4, 1, 8990035, 9);
   Put(4, 4, 8990035, 9);
   ClickNpc(49018);
-  EXPECT_EQ(Event().GetRadioButton(24104), nullptr);
-  EXPECT_TRUE(Shown(Event(), 24199));
+  EXPECT_EQ(Event().GetRadioButton(kEventPageARadio1), nullptr);
+  EXPECT_TRUE(Shown(Event(), kEventPageTooFewLine));
   EXPECT_NE(Event().GetButton(kEventOkButton), nullptr);
   EXPECT_EQ(Event().GetButton(1), nullptr);
   Put(4, 6, 8990035, 10);
   ClickNpc(49018);
-  ASSERT_NE(Event().GetRadioButton(24104), nullptr);
-  EXPECT_TRUE(Event().GetRadioButton(24104)->checked != 0);
-  EXPECT_NE(Event().GetRadioButton(24108), nullptr);
-  EXPECT_TRUE(Shown(Event(), 24197));
+  ASSERT_NE(Event().GetRadioButton(kEventPageARadio1), nullptr);
+  EXPECT_TRUE(Event().GetRadioButton(kEventPageARadio1)->checked != 0);
+  EXPECT_NE(Event().GetRadioButton(kEventPageARadio5), nullptr);
+  EXPECT_TRUE(Shown(Event(), kEventPageInfoLine));
   ClickNpc(49024);
   EXPECT_EQ(GetEventExchangeState().EventExchangeItemId, 8990033u);
-  EXPECT_TRUE(Shown(Event(), 24200)) << "none of item 8990033 at all";
-  EXPECT_EQ(Event().GetRadioButton(24104), nullptr);
+  EXPECT_TRUE(Shown(Event(), kEventPageNoItemLine)) << "none of item 8990033 at all";
+  EXPECT_EQ(Event().GetRadioButton(kEventPageARadio1), nullptr);
 }
 
 TEST_F(NpcEventMenuCaseTest, TheShoesMenuAddsItsShortageLineHidden) {
   ClickNpc(49041);
-  EXPECT_TRUE(Shown(Event(), 24194));
-  EXPECT_EQ(Event().GetRadioButton(24151), nullptr);
+  EXPECT_TRUE(Shown(Event(), kShoesPageShortageLine));
+  EXPECT_EQ(Event().GetRadioButton(kShoesPageRadio1), nullptr);
   Put(4, 0, 8990056, 1);
   ClickNpc(49041);
-  EXPECT_NE(Event().GetRadioButton(24154), nullptr);
-  ASSERT_NE(Event().GetStatic(24194), nullptr);
-  EXPECT_FALSE(Shown(Event(), 24194));
+  EXPECT_NE(Event().GetRadioButton(kShoesPageRadio4), nullptr);
+  ASSERT_NE(Event().GetStatic(kShoesPageShortageLine), nullptr);
+  EXPECT_FALSE(Shown(Event(), kShoesPageShortageLine));
   ASSERT_NE(Event().GetButton(1), nullptr);
   EXPECT_EQ(Event().GetButton(1)->x, 174);
 }

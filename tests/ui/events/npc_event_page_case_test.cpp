@@ -27,7 +27,7 @@ class NpcEventPageCaseTest : public test::UiCaseTest {
     npc.AddStatic(49500, 20, 40, nullptr, 0, 1, &say_);
     npc.visible = 1;
     Event().id = 24100;
-    Event().AddButton(24150, 1, 1, nullptr, 0, 0, nullptr);
+    Event().AddButton(kEventPageHApplyButton, 1, 1, nullptr, 0, 0, nullptr);
   }
   void TearDown() override {
     Npc().RemoveAllControls();
@@ -64,25 +64,27 @@ TEST_F(NpcEventPageCaseTest, ExactlyTheListCountBuildsTheListPage) {
   EXPECT_TRUE(Event().visible);
   EXPECT_EQ(GetEventExchangeState().EventExchangeItemId,
             static_cast<uint32_t>(NpcEventPageCase::kExchangeItem));
-  EXPECT_EQ(Event().GetButton(24150), nullptr) << "the dialog is rebuilt from scratch";
-  CGUIListControl* list = Event().GetListControl(24178);
+  EXPECT_EQ(Event().GetButton(kEventPageHApplyButton), nullptr)
+      << "the dialog is rebuilt from scratch";
+  CGUIListControl* list = Event().GetListControl(kExchangePageList);
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetRowCount(), 5);
   EXPECT_EQ(list->GetRow(0)->cells[0], u"T1110067");
   EXPECT_EQ(list->GetRow(2)->cells[0], u"T1110066");
   EXPECT_EQ(list->selected, 0);
   EXPECT_EQ(list->rowHeight, 26);
-  for (uint32_t id : {24179u, 24180u, 24181u, 24182u}) {
+  for (uint32_t id :
+       {kExchangePageRadio1, kExchangePageRadio2, kExchangePageRadio3, kExchangePageRadio4}) {
     SCOPED_TRACE(id);
     const CGUIRadioButton* r = Event().GetRadioButton(id);
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->checked != 0, id == 24179u);
-    EXPECT_EQ(r->y - 81, static_cast<int32_t>(id - 24179u) * 26);
+    EXPECT_EQ(r->checked != 0, id == kExchangePageRadio1);
+    EXPECT_EQ(r->y - 81, static_cast<int32_t>(id - kExchangePageRadio1) * 26);
   }
-  EXPECT_NE(Event().GetButton(24183), nullptr);
-  EXPECT_EQ(Event().GetButton(24184), nullptr);
-  ASSERT_NE(Event().GetStatic(24198), nullptr);
-  EXPECT_FALSE(Event().GetStatic(24198)->visible);
+  EXPECT_NE(Event().GetButton(kExchangePageApplyButton), nullptr);
+  EXPECT_EQ(Event().GetButton(kExchangePageShortageButton), nullptr);
+  ASSERT_NE(Event().GetStatic(kEventPageShortageLine), nullptr);
+  EXPECT_FALSE(Event().GetStatic(kEventPageShortageLine)->visible);
   EXPECT_NE(Event().GetButton(kEventCancelButton), nullptr);
   EXPECT_NE(Event().GetButton(1), nullptr);
 }
@@ -91,14 +93,14 @@ TEST_F(NpcEventPageCaseTest, OneShortOfTheListCountBuildsTheShortPage) {
   Stacks(100, 49);
   ClickNpc(NpcEventPageCase::kExchangePage);
   EXPECT_TRUE(Event().visible);
-  EXPECT_EQ(Event().GetListControl(24178), nullptr);
-  EXPECT_EQ(Event().GetRadioButton(24179), nullptr);
-  const CGUIButton* ok = Event().GetButton(24184);
+  EXPECT_EQ(Event().GetListControl(kExchangePageList), nullptr);
+  EXPECT_EQ(Event().GetRadioButton(kExchangePageRadio1), nullptr);
+  const CGUIButton* ok = Event().GetButton(kExchangePageShortageButton);
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(ok->x, 92);
   EXPECT_EQ(ok->y, 283);
-  EXPECT_NE(Event().GetStatic(24199), nullptr);
-  EXPECT_NE(Event().GetStatic(24101), nullptr);
+  EXPECT_NE(Event().GetStatic(kEventPageTooFewLine), nullptr);
+  EXPECT_NE(Event().GetStatic(kEventPageTitle), nullptr);
   EXPECT_NE(Event().GetButton(kEventCancelButton), nullptr);
 }
 
@@ -106,7 +108,7 @@ TEST_F(NpcEventPageCaseTest, TheExchangePageWithoutADialogDoesNothing) {
   Stacks(100, 50);
   OnGUIEvent(kGuiEventClicked, NpcEventPageCase::kExchangePage, nullptr);
   EXPECT_FALSE(Event().visible);
-  EXPECT_NE(Event().GetButton(24150), nullptr);
+  EXPECT_NE(Event().GetButton(kEventPageHApplyButton), nullptr);
 }
 
 TEST_F(NpcEventPageCaseTest, TheTalkRestartWithoutItsNpcOnlyClearsTheSayText) {

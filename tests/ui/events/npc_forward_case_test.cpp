@@ -137,7 +137,7 @@ TEST_F(NpcForwardCaseTest, TheGuideListSendsItsRowAndTenMoreForACarriedGuideItem
     SCOPED_TRACE(testing::Message() << row.marked << " " << row.carried);
     state_->Pockets().pockets = {};
     if (row.carried) Put(1, 60, 8070051, 1);
-    ASSERT_NO_FATAL_FAILURE(MarkList(24145, 20, row.marked));
+    ASSERT_NO_FATAL_FAILURE(MarkList(kEventPageHList, 20, row.marked));
     ClickNpc(49281);
     EXPECT_FALSE(Npc().visible);
     const auto sent = Sent();
@@ -206,13 +206,13 @@ TEST_F(NpcForwardCaseTest, TheGuidePocketPagesRebuildTheEventDialog) {
     EXPECT_FALSE(Npc().visible);
     EXPECT_TRUE(Event().visible);
     EXPECT_EQ(Event().GetButton(24999), nullptr);
-    EXPECT_NE(Event().GetStatic(second ? 24351 : 24348), nullptr);
-    EXPECT_NE(Event().GetStatic(second ? 24352 : 24349), nullptr);
-    EXPECT_EQ(Event().GetStatic(second ? 24348 : 24351), nullptr);
-    const CGUIRadioButton* radio = Event().GetRadioButton(24135);
+    EXPECT_NE(Event().GetStatic(second ? kGuidePocketBTitle : kGuidePocketATitle), nullptr);
+    EXPECT_NE(Event().GetStatic(second ? kGuidePocketBText : kGuidePocketAText), nullptr);
+    EXPECT_EQ(Event().GetStatic(second ? kGuidePocketATitle : kGuidePocketBTitle), nullptr);
+    const CGUIRadioButton* radio = Event().GetRadioButton(kGuidePocketRadio);
     ASSERT_NE(radio, nullptr);
     EXPECT_NE(radio->checked, 0);
-    EXPECT_NE(Event().GetButton(second ? 24353 : 24350), nullptr);
+    EXPECT_NE(Event().GetButton(second ? kGuidePocketBOkButton : kGuidePocketAOkButton), nullptr);
     EXPECT_NE(Event().GetButton(kEventCancelButton), nullptr);
     EXPECT_EQ(GetEventExchangeState().EventMenuCode, 700009u);
   }
@@ -224,7 +224,7 @@ TEST_F(NpcForwardCaseTest, TheMarkMenuExchangesTheItemOfItsRow) {
   ClickNpc(49243);
   EXPECT_EQ(GetEventExchangeState().EventExchangeItemId, 8990113u);
   EXPECT_TRUE(Sent().empty()) << "none of the row's item is held";
-  EXPECT_NE(Event().GetStatic(24198), nullptr);
+  EXPECT_NE(Event().GetStatic(kEventPageShortageLine), nullptr);
   Put(4, 6, 8990113, 1);
   ClickNpc(49243);
   auto sent = Sent();
@@ -244,14 +244,14 @@ TEST_F(NpcForwardCaseTest, TheMarkMenuExchangesTheItemOfItsRow) {
 }
 
 TEST_F(NpcForwardCaseTest, TheMarkMenuCheckShowsTheShortageOnlyWithoutAnyOfItsItems) {
-  Event().AddStatic(24199, 30, 186, nullptr, 0, 0, nullptr);
+  Event().AddStatic(kEventPageTooFewLine, 30, 186, nullptr, 0, 0, nullptr);
   CGUIStatic* ready = nullptr;
   Event().AddStatic(49245, 30, 186, nullptr, 0, 0, &ready);
   ready->visible = 0;
   ClickNpc(49244);
-  ASSERT_NE(Event().GetStatic(24198), nullptr);
-  EXPECT_TRUE(Event().GetStatic(24198)->visible);
-  EXPECT_FALSE(Event().GetStatic(24199)->visible);
+  ASSERT_NE(Event().GetStatic(kEventPageShortageLine), nullptr);
+  EXPECT_TRUE(Event().GetStatic(kEventPageShortageLine)->visible);
+  EXPECT_FALSE(Event().GetStatic(kEventPageTooFewLine)->visible);
   EXPECT_FALSE(ready->visible);
   Put(4, 0, 8990114, 1);
   ClickNpc(49244);

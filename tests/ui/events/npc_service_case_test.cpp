@@ -18,6 +18,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/event_page_ids.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/npc_service_state.h"
@@ -199,8 +200,8 @@ TEST_F(NpcServiceCaseTest, TheMobileEventPageFollowsTheSayTextOrTheLastControl) 
   say->width = 205;
   ClickNpc(49053);
   EXPECT_EQ(std::u16string(say->text), u"T1140099");
-  const CGUIButton* first = npc.GetButton(24161);
-  const CGUIButton* second = npc.GetButton(24162);
+  const CGUIButton* first = npc.GetButton(kMobileEventBagRewardButton);
+  const CGUIButton* second = npc.GetButton(kMobileEventNoticeButton);
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   const int32_t height =
@@ -213,7 +214,7 @@ TEST_F(NpcServiceCaseTest, TheMobileEventPageFollowsTheSayTextOrTheLastControl) 
   // A fixed control after the text sets the place.
   npc.AddButton(49188, 300, 120, nullptr, 0, 1, nullptr);
   ClickNpc(49053);
-  EXPECT_EQ(npc.GetButton(24161)->y, 135);
+  EXPECT_EQ(npc.GetButton(kMobileEventBagRewardButton)->y, 135);
 }
 
 TEST_F(NpcServiceCaseTest, TheTowerEscapeKeepsTheDialogOpenWithItsText) {

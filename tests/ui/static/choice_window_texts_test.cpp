@@ -3,6 +3,7 @@
 
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/event_page_ids.h"
 #include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 
@@ -27,10 +28,10 @@ TEST_F(ChoiceWindowTextsTest, EachCaptionTakesItsTextPlaceAndColourFromItsForm) 
     int32_t dx;
     int32_t dy;
     uint32_t colour;
-  } cases[] = {{24101, "T1010076", -2, 2, 0xFF00FF00u},
-               {24110, "T1012001", 0, 2, 0xFF00FF00u},
-               {24195, "T1120004", 0, 2, 0xFFFFFFFFu},
-               {24349, "T1140262", 0, -4, 0xFFFFFFFFu},
+  } cases[] = {{kEventPageTitle, "T1010076", -2, 2, 0xFF00FF00u},
+               {kEventPageALabel1, "T1012001", 0, 2, 0xFF00FF00u},
+               {kEventPageHInfoLine, "T1120004", 0, 2, 0xFFFFFFFFu},
+               {kGuidePocketAText, "T1140262", 0, -4, 0xFFFFFFFFu},
                {kEvent2Title, "T1015139", -2, 2, 0xFF00FF00u}};
   for (const auto& c : cases) {
     ClearDrawn();
@@ -45,7 +46,7 @@ TEST_F(ChoiceWindowTextsTest, EachCaptionTakesItsTextPlaceAndColourFromItsForm) 
 }
 
 TEST_F(ChoiceWindowTextsTest, ARedDescriptionWrapsAt148PixelsWithItsPercentShown) {
-  Draw(Static(*choice_, 24198, 10, 20, nullptr));
+  Draw(Static(*choice_, kEventPageShortageLine, 10, 20, nullptr));
   const auto drawn = Texts();
   // 8-pixel glyphs: 35 characters need more than one 148-pixel line.
   ASSERT_GE(drawn.size(), 2u);
@@ -57,7 +58,7 @@ TEST_F(ChoiceWindowTextsTest, ARedDescriptionWrapsAt148PixelsWithItsPercentShown
 }
 
 TEST_F(ChoiceWindowTextsTest, TheItemSlotLayoutsOwnCaptionsStandInRows) {
-  for (uint32_t id : {24221u, 24224u}) {
+  for (uint32_t id : {kMissionRewardTierCaption1, kMissionRewardTierCaption4}) {
     ClearDrawn();
     CGUIStatic& caption = Static(*choice_, id, 10, 20, nullptr);
     caption.SetTextNoResize(u"pick");
@@ -65,10 +66,10 @@ TEST_F(ChoiceWindowTextsTest, TheItemSlotLayoutsOwnCaptionsStandInRows) {
     const auto drawn = Texts();
     ASSERT_EQ(drawn.size(), 1u) << id;
     EXPECT_EQ(drawn[0].x, 110 + 25);
-    EXPECT_EQ(drawn[0].y, 70 + 27 + 25 * static_cast<int32_t>(id - 24221));
+    EXPECT_EQ(drawn[0].y, 70 + 27 + 25 * static_cast<int32_t>(id - kMissionRewardTierCaption1));
   }
   ClearDrawn();
-  CGUIStatic& small = Static(*choice_, 24233, 10, 20, nullptr);
+  CGUIStatic& small = Static(*choice_, kMissionRewardTokenCount, 10, 20, nullptr);
   small.SetTextNoResize(u"x");
   Draw(small);
   ASSERT_EQ(Texts().size(), 1u);

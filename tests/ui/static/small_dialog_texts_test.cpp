@@ -17,6 +17,7 @@
 #include "state/own_character.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/event_page_ids.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
@@ -49,10 +50,10 @@ TEST_F(SmallDialogTextsTest, TheFixedTextsStandInTheirPlaceAndColour) {
     const char* text;
     int32_t x, y;
     uint32_t colour;
-  } cases[] = {{70308, "T1111026", 120, 82, 0xFF00FF00u},
-               {70309, "T1032014", 120, 84, 0xFFFFFFFFu},
-               {70310, "T1032019", 120, 82, 0xFFFF0000u},
-               {70352, "T1140104", 120, 82, 0xFF00FF00u},
+  } cases[] = {{kHolidayDressTitle, "T1111026", 120, 82, 0xFF00FF00u},
+               {kHolidayDressInfoLine, "T1032014", 120, 84, 0xFFFFFFFFu},
+               {kHolidayDressShortageLine, "T1032019", 120, 82, 0xFFFF0000u},
+               {kGoldPigTitle, "T1140104", 120, 82, 0xFF00FF00u},
                {70400, "T1074176", 120, 82, 0xFFFF0000u},
                {kEnchantRepairHelp, "T1010104", 120, 82, 0xFFFFFFFFu},
                {70398, "T1015168", 118, 82, 0xFF00FF00u},
@@ -69,7 +70,7 @@ TEST_F(SmallDialogTextsTest, TheFixedTextsStandInTheirPlaceAndColour) {
 
 TEST_F(SmallDialogTextsTest, ATableTextIsCutTo255Characters) {
   StringTableFixture longer{{}, {{1032014, std::string(300, 'a')}}};
-  const auto drawn = Drawn(70309);
+  const auto drawn = Drawn(kHolidayDressInfoLine);
   size_t total = 0;
   for (const QueuedText& t : drawn) total += t.text.size();
   EXPECT_EQ(total, 255u);
