@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app_globals.h"
+#include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_list_box_scol.h"
@@ -13,7 +14,9 @@
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
+#include "resources/resource_test_files.h"
 #include "stage/stage_state.h"
+#include "support/scoped_resource_path_table.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 
 namespace vaelmoor {
@@ -100,6 +103,28 @@ TEST_F(LimitedEditionTest, TheBuildMakesTheWindowAndShowsItWhileAPackageIsLeft) 
   for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i)
     if (GUIManager.dialogList.GetAt(i) == &d) ++listed;
   EXPECT_EQ(listed, 1) << "a second build does not list the window twice";
+}
+
+TEST_F(LimitedEditionTest, ASecondBuildKeepsTheSpritesTheWindowAndItsButtonsDraw) {
+  const std::vector<std::string> files = {
+      "CashShopLimitedItemMain.spr", "btn_buy_CashShopLimitedItem.spr",
+      "btn_gift_CashShopLimitedItem.spr", "btn_close_CashShopLimitedItem.spr"};
+  test::ScopedResourcePathTable paths(files, "Main");
+  for (const std::string& name : files) test::WriteTestSprite("zKorea/Ui/Main/" + name, name);
+  CLimitedEdition& window = GetLimitedEdition();
+  window.Build();
+  ASSERT_NE(window.WindowSprite(), nullptr) << "the test's sprite files did not load";
+  CGUIDialog& d = GetCashBuyDialogs().LimitedEditionDialog;
+  const auto* close = dynamic_cast<const CGUIButton*>(d.GetControlById(1));
+  ASSERT_NE(close, nullptr);
+  const jSprite* close_face = close->sprite;
+  window.Build();
+  EXPECT_EQ(d.sprite, window.WindowSprite()) << "the window would draw a freed sprite";
+  EXPECT_EQ(close->sprite, close_face);
+  window.ReleaseSprites();
+  EXPECT_EQ(window.WindowSprite(), nullptr);
+  window.Build();
+  EXPECT_EQ(d.sprite, window.WindowSprite()) << "a build after the release loads them again";
 }
 
 TEST_F(LimitedEditionTest, ThePackageChosenInTheBoxIsFoundByItsItemId) {

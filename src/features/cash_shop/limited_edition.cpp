@@ -47,10 +47,13 @@ CLimitedEdition& GetLimitedEdition() {
 
 void CLimitedEdition::Build() {
   pager_.Load();
-  main_ = LoadUISpriteNew(u"CashShopLimitedItemMain.spr", false);
-  buy_ = LoadUISpriteNew(u"btn_buy_CashShopLimitedItem.spr", false);
-  gift_ = LoadUISpriteNew(u"btn_gift_CashShopLimitedItem.spr", false);
-  close_ = LoadUISpriteNew(u"btn_close_CashShopLimitedItem.spr", false);
+  // A build while built keeps the sprites: the window and its buttons still point at them.
+  if (main_ == nullptr) {
+    main_ = LoadUISpriteNew(u"CashShopLimitedItemMain.spr", false);
+    buy_ = LoadUISpriteNew(u"btn_buy_CashShopLimitedItem.spr", false);
+    gift_ = LoadUISpriteNew(u"btn_gift_CashShopLimitedItem.spr", false);
+    close_ = LoadUISpriteNew(u"btn_close_CashShopLimitedItem.spr", false);
+  }
   CGUIDialog& d = LimitedEditionWindow();
   if (d.controls.GetSize() == 0) {
     BeginDialog(d, 70138, main_.get());

@@ -31,6 +31,8 @@ class CLimitedEdition {
   // Drops the sprites and the dialog's controls.
   void ReleaseSprites();
   bool Built() const { return built_ != 0; }
+  // The window's background sprite while held (tests).
+  const jSprite* WindowSprite() const { return main_.get(); }
 
   // The package whose item id is the data of box 70142's selected entry, or null.
   const ItemSlotRecord* FindSelectedRecord() const;
