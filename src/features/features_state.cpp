@@ -12,6 +12,7 @@
 #include "features/events/tragr_event.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
+#include "features/keys/key_config.h"
 #include "features/link_buff/raroda_link_buff_info.h"
 #include "features/lottery/lottery_dialog.h"
 #include "features/minigame/battlematch/battle_match.h"
@@ -44,6 +45,9 @@ void ResetFeaturesState() {
   GetFeaturesState() = {};
   GetGuildWarUI().Reset();
   GetLimitedEdition().ReleaseSprites();
+  // The key captions stay loaded from the first stage on: a later stage on a new device must
+  // load them again rather than draw the old device's pictures.
+  GetKeyConfig().ShortcutPrintSprite.reset();
   ResetInfDunDisplay();
   ResetInfDunPartyDisplay();
   ReleaseAdRaidRankWindow();

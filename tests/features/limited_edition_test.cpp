@@ -127,6 +127,18 @@ TEST_F(LimitedEditionTest, ASecondBuildKeepsTheSpritesTheWindowAndItsButtonsDraw
   EXPECT_EQ(d.sprite, window.WindowSprite()) << "a build after the release loads them again";
 }
 
+// The window's background is the main picture, which the release frees: the window keeps no
+// pointer to it, so the next release's hide does not reach freed memory.
+TEST_F(LimitedEditionTest, TheReleaseLeavesTheWindowWithoutItsFreedBackground) {
+  CLimitedEdition& window = GetLimitedEdition();
+  window.Build();
+  CGUIDialog& d = GetCashBuyDialogs().LimitedEditionDialog;
+  jSprite background;
+  d.sprite = &background;
+  window.ReleaseSprites();
+  EXPECT_EQ(d.sprite, nullptr);
+}
+
 TEST_F(LimitedEditionTest, ThePackageChosenInTheBoxIsFoundByItsItemId) {
   CLimitedEdition& window = GetLimitedEdition();
   EXPECT_EQ(window.FindSelectedRecord(), nullptr) << "no window";

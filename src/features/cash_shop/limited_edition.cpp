@@ -84,6 +84,8 @@ void CLimitedEdition::ReleaseSprites() {
   pager_.Release();
   LimitedEditionWindow().RemoveAllControls();
   LimitedEditionWindow().SetVisible(0);
+  // The window's background is the main picture freed below: a later hide must not reach it.
+  LimitedEditionWindow().sprite = nullptr;
   buy_.reset();
   gift_.reset();
   close_.reset();
