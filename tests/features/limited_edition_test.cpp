@@ -17,6 +17,7 @@
 #include "resources/resource_test_files.h"
 #include "stage/stage_state.h"
 #include "support/scoped_resource_path_table.h"
+#include "support/scratch_dir.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 
 namespace vaelmoor {
@@ -106,6 +107,7 @@ TEST_F(LimitedEditionTest, TheBuildMakesTheWindowAndShowsItWhileAPackageIsLeft) 
 }
 
 TEST_F(LimitedEditionTest, ASecondBuildKeepsTheSpritesTheWindowAndItsButtonsDraw) {
+  test::ScratchDir scratch;
   const std::vector<std::string> files = {
       "CashShopLimitedItemMain.spr", "btn_buy_CashShopLimitedItem.spr",
       "btn_gift_CashShopLimitedItem.spr", "btn_close_CashShopLimitedItem.spr"};
