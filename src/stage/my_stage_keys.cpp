@@ -61,7 +61,7 @@ constexpr uint16_t kEventHallX = 780;
 constexpr uint16_t kEventHallY = 370;
 constexpr size_t kMapMoveBytes = 28;
 constexpr uint32_t kTradeDialog = kTradeDialogId;
-constexpr uint32_t kMessageText = 31001;
+constexpr uint32_t kMessageText = kSystemMessageText;
 constexpr int32_t kTradeRefusalText = 1016015;
 
 void ClickControl(CGUIDialog& dialog, CGUIControl* control) {

@@ -185,15 +185,15 @@ bool SmallWindowCase::OnGuiEvent(GuiEvent& event) {
     case kHelperCloseButton:
       CloseIfVisible(kHelperDialogId);
       break;
-    case 31008:
+    case kSystemMessageEmoticonResetYesButton:
       HideOwnerDialogResetHover(event.control);
       ResetEmoticonShortcuts();
       break;
-    case 31009:
+    case kSystemMessageEventMapButton:
       HideOwnerDialogResetHover(event.control);
       MoveToEventMap();
       break;
-    case 31012: {
+    case kSystemMessageServerQuestionYesButton: {
       FieldMsg823 m;
       m.Init();
       m.SetU8(12, 1);
@@ -243,7 +243,7 @@ bool SmallWindowCase::OnGuiEvent(GuiEvent& event) {
     case kChoiceOkButton:
       WarpToChoice(event);
       break;
-    case 31010:
+    case kSystemMessageStartGameYesButton:
       HideOwnerDialog(event.control);
       GetMyCharSelect().StartGame();
       break;

@@ -238,7 +238,8 @@ void WhisperOfMonsterEvent::OnEventState(const uint8_t* message, size_t size) {
         HideIfVisible(resultDialog.get());
         HideIfVisible(hostResultDialog.get());
         if (CGUIDialog* box = FindDialog(kSystemMessageDialogId); box != nullptr && box->visible)
-          if (CGUIButton* ok = box->GetButton(31003)) box->SendEvent(kGuiEventClicked, 1, ok);
+          if (CGUIButton* ok = box->GetButton(kSystemMessageNoButton))
+            box->SendEvent(kGuiEventClicked, 1, ok);
         MainNoticeLines.AddLine(StringText(1065003), 0, 255, 0, 1600);
       }
       return;
