@@ -25,6 +25,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/hell_dungeon_ids.h"
+#include "gui/inventory_expand_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/menu_ids.h"
@@ -134,7 +135,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       break;
     }
     case kInventoryDialogId:
-      if (CurrentMessageBoxKind == 11049 || CurrentMessageBoxKind == 75038) {
+      if (CurrentMessageBoxKind == 11049 || CurrentMessageBoxKind == kInventoryExpandQuestion) {
         if (stage.Chat().ChatInputActive == 0) {
           if (CGUIControl* ok = SystemMessageDialog.GetControlById(kSystemMessageNoButton))
             SystemMessageDialog.SendEvent(kGuiEventClicked, 1, ok);
