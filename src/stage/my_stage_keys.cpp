@@ -48,7 +48,7 @@ namespace {
 
 constexpr int kActionChatTab = 43;
 constexpr uint32_t kFirstFilterBox = kChatFilterFirstBox;  // box 22101 + i: chat channel i
-constexpr int32_t kPlainNoticeBox = 31102;
+constexpr int32_t kPlainNoticeBox = kPlainNoticeKind;
 constexpr int32_t kQuestionBox = 11037;
 constexpr uint32_t kQuestionYes = 11038;
 constexpr uint32_t kShopMessageDialog = kPersonalShopPriceDialogId;

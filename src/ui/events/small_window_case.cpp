@@ -13,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/system_dialog_ids.h"
+#include "gui/system_message_ids.h"
 #include "net/login_state.h"
 #include "net/wire_bytes.h"
 #include "objects/musa_window.h"
@@ -42,7 +43,7 @@ void CheckDeletion(GuiEvent& event) {
   std::u16string typed = edit != nullptr ? edit->buffer.text : std::u16string();
   if (typed.size() > kDeleteCheckUnits) typed.resize(kDeleteCheckUnits);
   if (WcsICmp(typed, RememberedLoginId()) == 0) {
-    ShowTextBox(1022094, 31106);
+    ShowTextBox(1022094, kDeleteQuestionKind);
     if (edit != nullptr) edit->buffer.Clear();
     HideOwnerDialogResetHover(event.control);
     return;

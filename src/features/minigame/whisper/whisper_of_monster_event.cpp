@@ -40,7 +40,7 @@
 namespace vaelmoor {
 namespace {
 
-constexpr int32_t kPlainNotice = 31102;
+constexpr int32_t kPlainNotice = kPlainNoticeKind;
 constexpr int32_t kPooledPlayers = 250;
 constexpr int32_t kHitTimer = 200;
 // The guardian's aura effect and its start sound.
