@@ -294,7 +294,7 @@ bool MyCharSelect::CharListPanelDoubleClick(jObject*) {
       ChapterPhase = 6;
       return true;
     }
-    Message(109017, 31116);
+    Message(109017, kStartGameQuestionKind);
     return false;
   }
   return false;
@@ -357,7 +357,7 @@ bool MyCharSelect::OnDeleteDialogEvent(uint32_t controlId) {
       }
       if (edit != nullptr) edit->buffer.Clear();
       hide();
-      Message(1022094, 31106);
+      Message(1022094, kDeleteQuestionKind);
       return true;
     }
     case kDeleteDialogCancelId:

@@ -446,7 +446,7 @@ void MyCharSelect::CancelDeletionClick(int32_t x, int32_t y) {
   if (pending_delete_slot_ < 1 || pending_delete_slot_ > 12)
     pending_delete_slot_ = selected_slot_ + 1;
   PlaySound2D(547, kClickSound, 0, 0);
-  Message(109016, 31117);
+  Message(109016, kCancelDeletionQuestionKind);
 }
 
 void MyCharSelect::FirstClickPass(jObject* object) {
@@ -479,7 +479,7 @@ void MyCharSelect::FirstClickPass(jObject* object) {
       } else if (selected_slot_ < 0) {
         Message(1150076);
       } else if (GetCharacterListPort().SelectedLockValue() >= 1) {
-        Message(109017, 31116);
+        Message(109017, kStartGameQuestionKind);
       } else {
         GetCharacterListPort().StartGame();
       }

@@ -12,6 +12,7 @@
 #include "charselect/channel_table.h"
 #include "core/chapter_machine.h"
 #include "gui/gui_dialog.h"
+#include "gui/system_message_ids.h"
 #include "net/char_select_messages.h"
 #include "net/thread.h"
 
@@ -74,8 +75,8 @@ inline constexpr int32_t kDeleteDialogPlainHeight = 95;
 inline constexpr uint32_t kDeleteDialogEditId = 18602;
 inline constexpr uint32_t kDeleteDialogOkId = 18607;
 inline constexpr uint32_t kDeleteDialogCancelId = 18608;
-inline constexpr uint32_t kDeleteConfirmId = 31007;
-inline constexpr uint32_t kCancelDeletionConfirmId = 31011;
+inline constexpr uint32_t kDeleteConfirmId = kSystemMessageDeleteYesButton;
+inline constexpr uint32_t kCancelDeletionConfirmId = kSystemMessageCancelDeletionYesButton;
 
 // Open slots of the list (entries 0..11 whose slot-open byte is 1), recounted after every change.
 extern int32_t CharSlotCount;
@@ -543,7 +544,7 @@ class MyCharSelect : public CMyChapter, public Thread {
 // The buttons of the select screen's dialogs and popups that the chapter answers itself: a
 // notice's OK (31002) and the delete dialog with its two questions, in chapters 2 and 3. True when
 // the click was taken. Main thread.
-inline constexpr uint32_t kNoticeOkId = 31002;
+inline constexpr uint32_t kNoticeOkId = kSystemMessageOkButton;
 bool OnCharSelectGUIEvent(uint32_t eventCode, uint32_t controlId);
 
 // The one character-select chapter, made on first use.

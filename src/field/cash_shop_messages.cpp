@@ -135,7 +135,7 @@ void OnCashShopPurchaseResult(const uint8_t* message, size_t available) {
       ShopBox(1130075);
       return;
     default:
-      ShopBox(1010171, 31115);
+      ShopBox(1010171, kLowNoticeKind);
       return;
   }
 }

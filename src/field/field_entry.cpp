@@ -13,6 +13,7 @@
 #include "field/party_port.h"
 #include "field/peer_slots.h"
 #include "field/udp_client.h"
+#include "gui/system_message_ids.h"
 #include "net/login_state.h"
 #include "net/my_tcp.h"
 #include "net/net_ciphers.h"
@@ -53,7 +54,7 @@ void OnFieldEntry(CFieldServer& link, const uint8_t* message, size_t available, 
   OwnPublicIpText = FormatA("%d.%d.%d.%d", m[28], m[29], m[30], m[31]);
 
   if (ServerBuildNumber != entry_port.ClientBuildNumber()) {
-    NetShowMessage(FormatW(NetString(1150002), -1000), 31103);
+    NetShowMessage(FormatW(NetString(1150002), -1000), kQuitNoticeKind);
     return;
   }
   if (LoginAccountId.empty() || entry_port.MyCharacterName().empty()) return;
@@ -64,7 +65,7 @@ void OnFieldEntry(CFieldServer& link, const uint8_t* message, size_t available, 
     return;
   }
   if (LaunchLineRefresh.load() != 0 && ParseLaunchParameters(LaunchLine) < 0) {
-    NetShowMessage(NetString(1150063), 31103);
+    NetShowMessage(NetString(1150063), kQuitNoticeKind);
     return;
   }
   SleepMs(150);

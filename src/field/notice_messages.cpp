@@ -134,7 +134,7 @@ void OnServerNotice(const uint8_t* message, size_t available) {
   const std::u16string text = Wide(NarrowField(record, 13, 127));
   switch (kind) {
     case 5:
-      NetShowMessage(text, 31103);
+      NetShowMessage(text, kQuitNoticeKind);
       GetMainWindowClosePort().StartExitCountdown(600);
       return;
     case 4:
@@ -172,9 +172,9 @@ void OnSystemMessage(const uint8_t* message, size_t available) {
     }
   }
   if (EqualsTextNoCase(text, 1150032)) {
-    NetShowMessage(NetString(1150032), 31103);
+    NetShowMessage(NetString(1150032), kQuitNoticeKind);
   } else if (EqualsTextNoCase(text, 1150029)) {
-    NetShowMessage(FormatW(NetString(1150002), -1002), 31103);
+    NetShowMessage(FormatW(NetString(1150002), -1002), kQuitNoticeKind);
   } else if (EqualsTextNoCase(text, 100200)) {
     ShowSystemMessage(text.c_str(), 31102, 0, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
   } else {

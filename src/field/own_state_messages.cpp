@@ -32,6 +32,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/net_services.h"
@@ -93,7 +94,7 @@ void ApplyReviveRule(bool has_player, const ReviveRules& rules, int32_t theme, i
   if (own.SecondMatchState() >= 2 && countdown(120)) return;
   if ((theme == 10 && stage_here >= 60 && stage_here <= 69) ||
       (theme == 110 && stage_here >= 60 && stage_here <= 68)) {
-    NetShowMessage(NetString(1065051), 31113);
+    NetShowMessage(NetString(1065051), kMoveBackNoticeKind);
     return;
   }
   if ((theme == 100 && stage_here == 40) || (theme == 102 && stage_here >= 1 && stage_here <= 32))

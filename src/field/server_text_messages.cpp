@@ -193,7 +193,7 @@ void OnServerText(const uint8_t* message, size_t available) {
         ServerTexts.serverTextBuffer = result;
         return;
       }
-      Box(result, kind == 8 ? 31118 : 31102);
+      Box(result, kind == 8 ? kServerQuestionKind : kPlainNoticeKind);
       if (kind == 8 && IsInfinityDungeonMap()) {
         stage.SetStageWaitCounter(600);
       } else if (kind != 8 && stage.WebWindowOrStageModePending()) {
@@ -258,7 +258,7 @@ void OnServerCode(const uint8_t* message, size_t available) {
       text = NetString(100032);
       break;
   }
-  Box(FormatW(u"%s[code:%d]", text, code), 31103);
+  Box(FormatW(u"%s[code:%d]", text, code), kQuitNoticeKind);
 }
 
 }  // namespace vaelmoor

@@ -14,6 +14,7 @@
 #include "gamedata/item_data.h"
 #include "gamedata/shared_lookups.h"
 #include "gui/caption_entry_list.h"
+#include "gui/system_message_ids.h"
 
 namespace vaelmoor {
 
@@ -22,7 +23,6 @@ class CGUIDialog;
 // The gates tell the player why they refuse through GateNoticePort (gate_notice_port.h), with
 // texts from the string table.
 
-inline constexpr uint32_t kPlainNoticeKind = 31102;
 inline constexpr uint32_t kQuestionNoticeKind = 11037;
 
 // ShowSystemMessage with the string-table text of `text_id` and the given kind.

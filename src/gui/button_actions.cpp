@@ -118,9 +118,9 @@ bool OpenBagExtensionChoices() {
   };
   if (level >= 0 && level <= 4) {
     show(kInventoryExpandFirstOption + level);
-    show(75028 + level);
+    show(kInventoryExpandFirstItemOption + level);
   } else if (level >= 5 && level <= 7) {
-    show(75033 + (level - 5));
+    show(kInventoryExpandFirstMultiItemOption + (level - 5));
   }
   if (CGUIStatic* label = choices->GetStatic(kInventoryExpandLabel)) {
     // The table's text is a format: it passes the checked formatter with its one argument.

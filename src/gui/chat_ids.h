@@ -22,9 +22,15 @@ enum ChatControlId {
   kChatTargetAll = 22007,
   kChatTargetTab6 = 22008,
   kChatTargetCaption = 22009,
-  // The filter bar: one box per chat channel, then the "always shown" box.
+  // The filter bar: one box per chat channel, then the "always shown" box. The first box is the
+  // normal chat.
   kChatFilterBarDialogId = 22100,
   kChatFilterFirstBox = 22101,
+  kChatFilterGuildBox = 22102,
+  kChatFilterPartyBox = 22103,
+  kChatFilterWhisperBox = 22104,
+  kChatFilterAllianceBox = 22105,
+  kChatFilterTab5Box = 22106,
   kChatFilterLastBox = 22107,
   kChatAlwaysShownBox = 22108,
 };

@@ -2,6 +2,7 @@
 
 #include "core/screen_size.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
@@ -123,7 +124,8 @@ class Pass {
     }
     LayoutChatWindow();
     if (CGUIDialog* target = D(22100))
-      if (CGUICheckBox* box = target->GetCheckBox(22108)) box->visible = settings.chatShow;
+      if (CGUICheckBox* box = target->GetCheckBox(kChatAlwaysShownBox))
+        box->visible = settings.chatShow;
     if (CGUIDialog* menu = D(29000)) {
       menu->width = 235;
       menu->height = 43;

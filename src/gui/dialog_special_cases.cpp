@@ -344,7 +344,7 @@ void ForwardEmptyMove(CGUIDialog& dialog, int32_t x, int32_t y, uint64_t wParam,
   if (id == kCharacterDialogId) {
     CGUIStatic* statics[4] = {};
     for (uint32_t i = 0; i < 4; ++i) {
-      statics[i] = dialog.GetStatic(10026 + i);
+      statics[i] = dialog.GetStatic(kCharacterFirstStatTip + i);
       if (statics[i] != nullptr) statics[i]->visible = 0;
     }
     for (CGUIStatic* s : statics) {

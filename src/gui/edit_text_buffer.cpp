@@ -17,7 +17,7 @@ namespace {
 
 // The character the game's servers reserve; pasted text holding it is refused.
 constexpr char16_t kBadCode = 0xE812;
-constexpr uint32_t kNoticeKind = 31102;
+constexpr uint32_t kNoticeKind = kPlainNoticeKind;
 
 bool ShiftHeld() {
   return GetWindowInputPort().KeyHeld(VK_SHIFT);

@@ -72,7 +72,7 @@ bool CGUICheckBox::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_
           if (CGUIControl* b = d->GetControl(id == 70586 ? 70579 : 70580, kGuiButton))
             b->visible = checked ? 0 : 1;
       }
-      if (id >= kChatFilterFirstBox && id <= 22105) GuiMouseCaptured = 1;
+      if (id >= kChatFilterFirstBox && id <= kChatFilterAllianceBox) GuiMouseCaptured = 1;
       return true;
     case WM_LBUTTONUP:
       if (!pressed) return false;

@@ -39,7 +39,7 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr int32_t kPlainNotice = 31102;
+constexpr int32_t kPlainNotice = kPlainNoticeKind;
 constexpr int32_t kNoRoomNotice = 11051;
 constexpr int32_t kBuyQuestion = 72010;
 constexpr int32_t kPetSaleQuestion = 37576;

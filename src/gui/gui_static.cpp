@@ -20,6 +20,7 @@
 #include "gui/shop_window_ids.h"
 #include "gui/static_content_port.h"
 #include "gui/system_dialog_ids.h"
+#include "gui/system_message_ids.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
 #include "resources/text_codec.h"
@@ -52,7 +53,8 @@ bool DrawsNothing(uint32_t controlId) {
 
 // The message boxes' text statics: the box draws its own message.
 bool IsMessageText(uint32_t controlId) {
-  return controlId == 31001 || controlId == kCashShopMessageText || controlId == kServerMessageText;
+  return controlId == kSystemMessageText || controlId == kCashShopMessageText ||
+         controlId == kServerMessageText;
 }
 
 }  // namespace

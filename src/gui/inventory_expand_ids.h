@@ -9,6 +9,10 @@ enum InventoryExpandControlId {
   kInventoryExpandDialogId = 75021,
   kInventoryExpandLabel = 75022,
   kInventoryExpandFirstOption = 75023,
+  // Bags 0-4 offer a money option and, from here, a one-item option each; bags 5-7 offer only
+  // the several-item options from the second mark on.
+  kInventoryExpandFirstItemOption = 75028,
+  kInventoryExpandFirstMultiItemOption = 75033,
   kInventoryExpandLastOption = 75035,
   kInventoryExpandOkButton = 75036,
   kInventoryExpandCancelButton = 75037,

@@ -34,7 +34,7 @@ CGUIDialog SystemMessageDialog;
 
 namespace {
 
-constexpr uint32_t kTextStaticId = 31001;
+constexpr uint32_t kTextStaticId = kSystemMessageText;
 constexpr uint32_t kInputPopupId = 33000;
 // The tallest text the short frames (styles 0 and 3) hold; a taller one takes styles 4 and 7.
 constexpr int32_t kShortFrameTextHeight = 48;
@@ -164,33 +164,34 @@ bool InTable(const int32_t (&table)[N], int32_t kind) {
 std::optional<KindLayout> LayoutOf(int32_t kind, uint8_t single) {
   const uint32_t k1 = static_cast<uint32_t>(kind) + 1;
   // Notices with one affirmative button.
-  if (In(kind, {11051, 11052, 31102, 31107, 31108})) return Notice(31002);
-  if (kind == 31103) return Notice(31004);
-  if (kind == 31104) return Notice(31005);
-  if (kind == 31110) return Notice(31009);
-  if (kind == 31113) return Notice(31006);
-  if (kind == 31115) return Notice(31002, 100);
+  if (In(kind, {11051, 11052, kPlainNoticeKind, kNoticeKind31107, kNoticeKind31108}))
+    return Notice(kSystemMessageOkButton);
+  if (kind == kQuitNoticeKind) return Notice(kSystemMessageQuitButton);
+  if (kind == kCloseNoticeKind) return Notice(kSystemMessageCloseButton);
+  if (kind == kEventMapNoticeKind) return Notice(kSystemMessageEventMapButton);
+  if (kind == kMoveBackNoticeKind) return Notice(kSystemMessageMoveBackButton);
+  if (kind == kLowNoticeKind) return Notice(kSystemMessageOkButton, 100);
   if (In(kind, {36027, 70335})) return Notice(36028);
   if (kind == 37641) return Notice(37642);
   if (kind == 38068) return Notice(38069);
   if (kind == 70585) return Notice(70582);
   if (kind == 70596) return Notice(70597);
   // Questions.
-  if (InTable(kSecond31003, kind)) return Question(k1, 31003);
+  if (InTable(kSecond31003, kind)) return Question(k1, kSystemMessageNoButton);
   if (InTable(kSecond37036, kind)) return Question(k1, 37036);
   if (InTable(kSecond37046, kind)) return Question(k1, 37046);
   if (InTable(kSecondPlus2, kind)) return Question(k1, k1 + 1);
   for (const Pair& p : kExplicitPairs)
     if (p.kind == kind) return Question(p.first, p.second);
-  if (kind == 31105) {
-    if (!single) return Question(31006, 70582);
-    KindLayout k = Notice(31006);
+  if (kind == kMoveBackQuestionKind) {
+    if (!single) return Question(kSystemMessageMoveBackButton, 70582);
+    KindLayout k = Notice(kSystemMessageMoveBackButton);
     k.style = 3;
     return k;
   }
   if (In(kind, {38060, 49258, 49260})) return Question(k1, 37036, 100);
   if (kind == 50531) {
-    KindLayout k = Question(50530, 31003);
+    KindLayout k = Question(50530, kSystemMessageNoButton);
     k.staticWidth = 160;
     return k;
   }
@@ -205,25 +206,27 @@ std::optional<KindLayout> LayoutOf(int32_t kind, uint8_t single) {
     k.buttons[1] = {k1 + 1, 148, 57, Face::kNo};
     return k;
   }
-  if (kind == 70897) return Question(70898, 31003);
+  if (kind == 70897) return Question(70898, kSystemMessageNoButton);
   if (kind == kMessengerFollowerConfirmQuestion)
-    return Question(kMessengerFollowerConfirmYes, 31003);
+    return Question(kMessengerFollowerConfirmYes, kSystemMessageNoButton);
   // Kinds with their own frame.
   KindLayout k;
   switch (kind) {
-    case 31106:
+    case kDeleteQuestionKind:
     case 70876:
-      k.staticWidth = kind == 31106 ? 210 : 220;
+      k.staticWidth = kind == kDeleteQuestionKind ? 210 : 220;
       k.style = 12;
       k.buttonCount = 2;
-      k.buttons[0] = {kind == 31106 ? 31007u : 70877u, 168, 110, Face::kOk};
-      k.buttons[1] = {31003, 210, 110, Face::kCancel};
+      k.buttons[0] = {
+          kind == kDeleteQuestionKind ? uint32_t{kSystemMessageDeleteYesButton} : 70877u, 168, 110,
+          Face::kOk};
+      k.buttons[1] = {kSystemMessageNoButton, 210, 110, Face::kCancel};
       return k;
     case 75020:
       k.staticWidth = 220;
       k.style = 14;
       k.buttonCount = 1;
-      k.buttons[0] = {31004, 210, 110, Face::kOk};
+      k.buttons[0] = {kSystemMessageQuitButton, 210, 110, Face::kOk};
       return k;
     case 37617:
       k.style = 6;
@@ -371,10 +374,10 @@ void CloseSystemMessage() {
 
 bool AnswerSystemMessageButton(uint32_t controlId) {
   switch (controlId) {
-    case 31002:
+    case kSystemMessageOkButton:
       CloseSystemMessage();
       return true;
-    case 31004:
+    case kSystemMessageQuitButton:
     case 37642: {
       const bool shown = SystemMessageDialog.visible != 0;
       CloseSystemMessage();
@@ -389,7 +392,7 @@ bool AnswerSystemMessageButton(uint32_t controlId) {
 bool ConfirmSystemMessageByKey() {
   CGUIDialog& popup = SystemMessageDialog;
   if (!popup.visible) return false;
-  if (CGUIControl* ok = popup.GetControlById(31002)) {
+  if (CGUIControl* ok = popup.GetControlById(kSystemMessageOkButton)) {
     popup.SendEvent(kGuiEventClicked, 1, ok);
     return true;
   }

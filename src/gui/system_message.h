@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "gui/gui_dialog.h"
+#include "gui/system_message_ids.h"
 
 namespace vaelmoor {
 
-// The one message popup (dialog 31000): notices, questions and errors. Built hidden at start-up
+// The one message popup (dialog 31000): notices, questions and errors. Its control ids and
+// kinds are named in gui/system_message_ids.h. Built hidden at start-up
 // by the system dialog builder (BuildSystemMessageDialog) and never destroyed; not in the
 // manager's lists: the frame draws it last and offers it the mouse first. Main thread.
 extern CGUIDialog SystemMessageDialog;

@@ -5,6 +5,7 @@
 
 #include "core/chapter_machine.h"
 #include "core/launch_forms.h"
+#include "gui/system_message_ids.h"
 #include "net/channel_server.h"
 #include "net/char_select_port.h"
 #include "net/frame_pacing_port.h"
@@ -183,17 +184,17 @@ void CChannelServer::OnLoginAck(const uint8_t* payload, int32_t length) {
       NetShowMessage(u"VPN not Allowed.", 37641);
       break;
     case 39:
-      NetShowMessage(NetString(10000103), 31103);
+      NetShowMessage(NetString(10000103), kQuitNoticeKind);
       break;
     case 40:
     case 42:
-      NetShowMessage(NetString(10000106), 31103);
+      NetShowMessage(NetString(10000106), kQuitNoticeKind);
       break;
     case 41:
-      NetShowMessage(NetString(10000105), 31103);
+      NetShowMessage(NetString(10000105), kQuitNoticeKind);
       break;
     case 43:
-      NetShowMessage(NetString(10000107), 31103);
+      NetShowMessage(NetString(10000107), kQuitNoticeKind);
       break;
     default:
       NetShowMessage(FormatW(NetString(1151001), static_cast<int32_t>(result)), 37641);
@@ -266,7 +267,7 @@ void CChannelServer::OnServerAck(const uint8_t* payload, int32_t length) {
         break;
       case 4:
         Disconnect();
-        NetShowMessage(NetString(1150052), 31103);
+        NetShowMessage(NetString(1150052), kQuitNoticeKind);
         break;
       case 23:
         ChapterIndex = kChapterServerList;
@@ -274,12 +275,12 @@ void CChannelServer::OnServerAck(const uint8_t* payload, int32_t length) {
         return;
       case 40:
         Disconnect();
-        NetShowMessage(NetString(10000106), 31103);
+        NetShowMessage(NetString(10000106), kQuitNoticeKind);
         break;
       default:
         Disconnect();
         NetShowMessage(FormatW(u"%s[%d]", NetString(100032), static_cast<int32_t>(result) + 200),
-                       31103);
+                       kQuitNoticeKind);
         break;
     }
   }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/chapter_machine.h"
+#include "gui/system_message_ids.h"
 #include "net/char_info_dialog_port.h"
 #include "net/char_select_messages.h"
 #include "net/char_select_port.h"
@@ -141,7 +142,7 @@ void CCharSelServer::OnCharList(const uint8_t* message) {
     if (result == -2) text = 1150053;
     if (result == -10) {
       text = 1150064;
-      kind = 31103;
+      kind = kQuitNoticeKind;
     }
     NetShowMessage(NetString(text), kind);
     ChapterIndex = kChapterServerList;

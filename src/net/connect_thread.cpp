@@ -4,6 +4,7 @@
 
 #include "core/chapter_machine.h"
 #include "core/launch_forms.h"
+#include "gui/system_message_ids.h"
 #include "net/castle_war_tick_port.h"
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
@@ -100,7 +101,7 @@ void CConnectThread::Relogin() {
   }
   if (!connected) {
     const int32_t text = channel_.GetState() == kTcpSocketFailed ? 1150010 : 1150066;
-    NetShowMessage(NetString(text), 31103);
+    NetShowMessage(NetString(text), kQuitNoticeKind);
     ChapterPhase = 2;
     return;
   }
@@ -130,7 +131,7 @@ void CConnectThread::ConnectCharacterSelect() {
   }
   NetLog(FormatA("Connect to Character - %s[%s]", CharSelServerAddress, CharSelServerPort));
   if (LaunchLineRefresh.load() != 0 && ParseLaunchParameters(LaunchLine) < 0) {
-    NetShowMessage(NetString(1150063), 31103);
+    NetShowMessage(NetString(1150063), kQuitNoticeKind);
     return;
   }
   // The list request carries the account's id text, as the character selection reads it.

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "net/net_settings.h"
@@ -127,7 +128,7 @@ int32_t MyTcp::Recv() {
   const int32_t got = ReadPending(scratch);
   if (got < 0) return -1;
   if (got > 0 && AppendRecv(scratch, got) == 0) {
-    NetShowMessage(u"shit return !", 31104);
+    NetShowMessage(u"shit return !", kCloseNoticeKind);
     ResetRecv();
   }
   return got;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "gui/character_window_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -63,15 +64,15 @@ bool MayApplyPage() {
 // The main page's stat lines: one line gives way to the soul-point bar in soul form.
 void ToggleMainPage(CGUIDialog& d, bool soul) {
   if (soul) {
-    Show(d, {10022, 10037}, 0);
-    MoveY(d, 10023, 338);
-    MoveY(d, 10038, 338);
-    Show(d, {10039}, 1);
+    Show(d, {kCharacterSecondAttackText, kCharacterFourthSoulBonusText}, 0);
+    MoveY(d, kCharacterDefenceText, 338);
+    MoveY(d, kCharacterFifthSoulBonusText, 338);
+    Show(d, {kCharacterSoulPointBar}, 1);
   } else {
-    MoveY(d, 10023, 358);
-    MoveY(d, 10038, 358);
-    Show(d, {10022, 10037}, 1);
-    Show(d, {10039}, 0);
+    MoveY(d, kCharacterDefenceText, 358);
+    MoveY(d, kCharacterFifthSoulBonusText, 358);
+    Show(d, {kCharacterSecondAttackText, kCharacterFourthSoulBonusText}, 1);
+    Show(d, {kCharacterSoulPointBar}, 0);
   }
 }
 
@@ -124,11 +125,11 @@ void ApplySoulFormLayout(uint8_t on) {
   if (CGUIDialog* ch = FindDialog(kCharacter)) {
     ch->sprite = &GlobalSpriteTable()[on != 0 ? kSoulCharBackground : kCharBackground];
     if (on == 0) {
-      MoveY(*ch, 10023, 358);
-      MoveY(*ch, 10038, 358);
-      Show(*ch, {10022}, 1);
-      Show(*ch, {10037}, g_CharSidePanel.open);
-      Show(*ch, {10039}, 0);
+      MoveY(*ch, kCharacterDefenceText, 358);
+      MoveY(*ch, kCharacterFifthSoulBonusText, 358);
+      Show(*ch, {kCharacterSecondAttackText}, 1);
+      Show(*ch, {kCharacterFourthSoulBonusText}, g_CharSidePanel.open);
+      Show(*ch, {kCharacterSoulPointBar}, 0);
       ch->Refresh();
     }
   }
@@ -153,30 +154,34 @@ void ResetSoulFormLayout() {
   CGUIDialog* ch = FindDialog(kCharacter);
   if (ch == nullptr) return;
   const int32_t w = FrameWidth(ch->sprite, 0);
-  if (CGUIControl* tab = ch->GetControlById(10030)) tab->SetX(w - 90);
+  if (CGUIControl* tab = ch->GetControlById(kCharacterPanelTab)) tab->SetX(w - 90);
   // Both page tabs go back with the tab: they slide together.
   for (uint32_t id : {10031u, 10057u})
     if (CGUIControl* radio = ch->GetControlById(id)) radio->SetX(w);
   ch->width = w;
   ch->UpdateRect();
-  MoveY(*ch, 10023, 358);
-  MoveY(*ch, 10038, 358);
-  Show(*ch, {10022}, 1);
-  Show(*ch, {10039, 10040}, 0);
-  ShowRange(*ch, 10032, 10038, 0);
+  MoveY(*ch, kCharacterDefenceText, 358);
+  MoveY(*ch, kCharacterFifthSoulBonusText, 358);
+  Show(*ch, {kCharacterSecondAttackText}, 1);
+  Show(*ch, {kCharacterSoulPointBar, kCharacterSoulPageHoverArea}, 0);
+  ShowRange(*ch, kCharacterSoulLevelText, kCharacterFifthSoulBonusText, 0);
   ch->Refresh();
 }
 
 void RefreshSoulCharPage() {
   CGUIDialog* ch = FindDialog(kCharacter);
   if (ch == nullptr || !MayApplyPage()) return;
-  ShowRange(*ch, 10058, 10062, 0);
+  ShowRange(*ch, kCharacterFirstLinkValueText, kCharacterFifthLinkValueText, 0);
   ToggleMainPage(*ch, Me()->m_soulForm != 0);
   if (g_CharSidePanel.open != 0) {
-    Show(*ch, {10032, 10033, 10034, 10035, 10036, 10038, 10040}, 1);
+    Show(*ch,
+         {kCharacterSoulLevelText, kCharacterFirstSoulBonusText, kCharacterSecondSoulBonusText,
+          kCharacterSoulExpBar, kCharacterThirdSoulBonusText, kCharacterFifthSoulBonusText,
+          kCharacterSoulPageHoverArea},
+         1);
   } else {
-    ShowRange(*ch, 10032, 10038, 0);
-    Show(*ch, {10040}, 0);
+    ShowRange(*ch, kCharacterSoulLevelText, kCharacterFifthSoulBonusText, 0);
+    Show(*ch, {kCharacterSoulPageHoverArea}, 0);
   }
 }
 
@@ -184,23 +189,26 @@ void ShowRarodaLinkCharPage() {
   CGUIDialog* ch = FindDialog(kCharacter);
   if (ch == nullptr || !MayApplyPage()) return;
   const bool soul = Me()->m_soulForm != 0;
-  ShowRange(*ch, 10032, 10038, 0);
-  Show(*ch, {10040}, 0);
+  ShowRange(*ch, kCharacterSoulLevelText, kCharacterFifthSoulBonusText, 0);
+  Show(*ch, {kCharacterSoulPageHoverArea}, 0);
   if (g_CharSidePanel.open != 0) {
     ToggleMainPage(*ch, soul);
-    Show(*ch, {10037}, 0);
+    Show(*ch, {kCharacterFourthSoulBonusText}, 0);
     if (soul) {
-      Show(*ch, {10061}, 0);
-      MoveY(*ch, 10062, 338);
+      Show(*ch, {kCharacterFourthLinkValueText}, 0);
+      MoveY(*ch, kCharacterFifthLinkValueText, 338);
     } else {
-      MoveY(*ch, 10062, 358);
-      Show(*ch, {10061}, 1);
+      MoveY(*ch, kCharacterFifthLinkValueText, 358);
+      Show(*ch, {kCharacterFourthLinkValueText}, 1);
     }
-    Show(*ch, {10058, 10059, 10060, 10062}, 1);
-    if (Checked(*ch, 10057)) Show(*ch, {10063}, 1);
+    Show(*ch,
+         {kCharacterFirstLinkValueText, kCharacterSecondLinkValueText, kCharacterThirdLinkValueText,
+          kCharacterFifthLinkValueText},
+         1);
+    if (Checked(*ch, kCharacterRarodaLinkPageTab)) Show(*ch, {kCharacterRarodaLinkBuffButton}, 1);
   } else {
-    MoveY(*ch, 10062, soul ? 338 : 358);
-    ShowRange(*ch, 10058, 10063, 0);
+    MoveY(*ch, kCharacterFifthLinkValueText, soul ? 338 : 358);
+    ShowRange(*ch, kCharacterFirstLinkValueText, kCharacterRarodaLinkBuffButton, 0);
   }
 }
 
@@ -208,7 +216,7 @@ void SlideSoulPage() {
   CharSidePanel& panel = g_CharSidePanel;
   if (panel.sliding == 0) return;
   CGUIDialog* window = FindDialog(kCharacter);
-  CGUIControl* tab = window != nullptr ? window->GetControlById(10030) : nullptr;
+  CGUIControl* tab = window != nullptr ? window->GetControlById(kCharacterPanelTab) : nullptr;
   if (tab == nullptr) return;
   const int32_t w = FrameWidth(window->sprite, 0);
   const int32_t x = tab->x;

@@ -24,6 +24,7 @@
 #include "gui/notice_lines.h"
 #include "gui/party_window_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -81,7 +82,7 @@ void MessageBoxAutoAction(StageState& state) {
     CGUIControl* control = box->GetControlById(id);
     if (control == nullptr) continue;
     state.MessageBoxTimer = -1;
-    if (id == 31012) {
+    if (id == kSystemMessageServerQuestionYesButton) {
       CloseMessageBox(*box);
     } else {
       CGUIControl* button = id == 71540 ? box->GetControlById(71541) : control;

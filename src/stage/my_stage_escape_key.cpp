@@ -25,6 +25,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/hell_dungeon_ids.h"
+#include "gui/inventory_expand_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/menu_ids.h"
@@ -134,9 +135,9 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       break;
     }
     case kInventoryDialogId:
-      if (CurrentMessageBoxKind == 11049 || CurrentMessageBoxKind == 75038) {
+      if (CurrentMessageBoxKind == 11049 || CurrentMessageBoxKind == kInventoryExpandQuestion) {
         if (stage.Chat().ChatInputActive == 0) {
-          if (CGUIControl* ok = SystemMessageDialog.GetControlById(31003))
+          if (CGUIControl* ok = SystemMessageDialog.GetControlById(kSystemMessageNoButton))
             SystemMessageDialog.SendEvent(kGuiEventClicked, 1, ok);
           return PreClose::kEndPass;
         }
@@ -282,7 +283,7 @@ bool ProcessEscapeQuestions(MyStage& stage) {
   // The quizzes' and the runtime quest's leave questions come with their features; the message
   // box that shows text 1140164 swallows the pet keys.
   if (SystemMessageDialog.visible != 0) {
-    const CGUIStatic* text = SystemMessageDialog.GetStatic(31001);
+    const CGUIStatic* text = SystemMessageDialog.GetStatic(kSystemMessageText);
     const cInputLayer* input = cInputLayer::Instance();
     if (text != nullptr && input != nullptr &&
         std::u16string_view(text->text) == std::u16string_view(StringText(1140164)) &&

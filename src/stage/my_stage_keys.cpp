@@ -48,7 +48,7 @@ namespace {
 
 constexpr int kActionChatTab = 43;
 constexpr uint32_t kFirstFilterBox = kChatFilterFirstBox;  // box 22101 + i: chat channel i
-constexpr int32_t kPlainNoticeBox = 31102;
+constexpr int32_t kPlainNoticeBox = kPlainNoticeKind;
 constexpr int32_t kQuestionBox = 11037;
 constexpr uint32_t kQuestionYes = 11038;
 constexpr uint32_t kShopMessageDialog = kPersonalShopPriceDialogId;
@@ -61,7 +61,7 @@ constexpr uint16_t kEventHallX = 780;
 constexpr uint16_t kEventHallY = 370;
 constexpr size_t kMapMoveBytes = 28;
 constexpr uint32_t kTradeDialog = kTradeDialogId;
-constexpr uint32_t kMessageText = 31001;
+constexpr uint32_t kMessageText = kSystemMessageText;
 constexpr int32_t kTradeRefusalText = 1016015;
 
 void ClickControl(CGUIDialog& dialog, CGUIControl* control) {

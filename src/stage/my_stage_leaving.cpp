@@ -66,7 +66,7 @@ void LoginAgainForChannelMove() {
   if (channel.Connect(0, 100, LoginServerAddress, LoginServerPort) == 0) {
     const int32_t text = channel.GetState() == kTcpSocketFailed ? 1150010 : 1150066;
     const std::u16string message = StringText(text);
-    ShowSystemMessage(message.c_str(), 31103, 1, 0, 0, 0, 1, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(message.c_str(), kQuitNoticeKind, 1, 0, 0, 0, 1, 8.0f, 53.0f, 0xFFFFFFFFu);
     ChapterPhase = 2;
     return;
   }

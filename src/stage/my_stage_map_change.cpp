@@ -51,7 +51,7 @@ void SetShown(uint32_t id, uint8_t on) {
 // A failed load: the box titled "Error" with its code, then the string-table text 1150014.
 void ShowLoadFailure(const char16_t* code) {
   ShowMessageBox(code, u"Error", MB_OK);
-  ShowSystemMessage(StringText(1150014), 31103, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(StringText(1150014), kQuitNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 void WarmUpNpcs() {
@@ -118,7 +118,8 @@ bool MyStage::LoadOnlineMap(int32_t theme, int32_t stage, int32_t x, int32_t y) 
   }
   WarmUpNpcs();
   if (AccountLevel.load() < 1 && (g_pProject->theme != theme || g_pProject->stage != stage))
-    ShowSystemMessage(StringText(1150079), 31103, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(StringText(1150079), kQuitNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFFu);
   LocalPlayer = nullptr;
   if (SceneParticles != nullptr) SceneParticles->Clear();
   PlaceCamera(x, y);
@@ -160,7 +161,8 @@ bool MyStage::LoadTutorialMap(int32_t stage, int32_t x, int32_t y) {
   }
   WarmUpNpcs();
   if (AccountLevel.load() < 1 && (g_pProject->theme != 0 || g_pProject->stage != stage)) {
-    ShowSystemMessage(StringText(1150079), 31103, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(StringText(1150079), kQuitNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFFu);
     return false;
   }
   LocalPlayer = nullptr;
@@ -336,7 +338,8 @@ void MyStage::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
       if (g_pProject != nullptr) g_pProject->minimapMaskSprite = Map().DarkMaskSprite.get();
     } else {
       ShowMessageBox(u"Error5", u"Error", MB_OK);
-      ShowSystemMessage(StringText(1150014), 31103, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+      ShowSystemMessage(StringText(1150014), kQuitNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                        0xFFFFFFFFu);
       // Left pending, the screen would stay black until another appearance arrives.
       Map().MapChangePending = 0;
       return;

@@ -72,7 +72,7 @@ bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player) {
       stage.NpcTalk().NpcKeyUsed = 1;
       stage.NpcTalk().NpcKeyTime = now;
       const int32_t count = SystemMessageDialog.controls.GetSize();
-      if (CGUIControl* ok = SystemMessageDialog.GetControlById(31002)) {
+      if (CGUIControl* ok = SystemMessageDialog.GetControlById(kSystemMessageOkButton)) {
         Click(SystemMessageDialog, ok);
       } else if (now - state.BoxKeyTime >= 500 && count >= 2) {
         Click(SystemMessageDialog, SystemMessageDialog.controls.GetAt(count - 2));

@@ -343,7 +343,7 @@ bool MyInfoState::UpdateMask() {
   auto load = [&d] {
     if (d.maskSprite != nullptr || LoadUISprite(d.maskSprite, u"mask.spr")) return true;
     d.maskSprite.reset();
-    ShowSystemMessage(StringText(1150014), 31103, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+    ShowSystemMessage(StringText(1150014), kQuitNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
     return false;
   };
   if (state != 0) {

@@ -85,7 +85,7 @@ std::array<uint8_t, 22> NameMessage(uint16_t id, std::u16string_view name) {
 bool CheckOnly(uint32_t only) {
   CGUIDialog* filters = FindDialog(kChatFilterBarDialogId);
   if (filters == nullptr || filters->GetCheckBox(only) == nullptr) return false;
-  for (uint32_t id = kChatFilterFirstBox; id <= 22105; ++id)
+  for (uint32_t id = kChatFilterFirstBox; id <= kChatFilterAllianceBox; ++id)
     if (CGUICheckBox* box = filters->GetCheckBox(id))
       box->SetCheckedInternal(id == only ? 1 : 0, 0);
   return true;
@@ -169,7 +169,7 @@ std::u16string PartnerLine(const std::u16string& name) {
 
 void Whisper(const std::u16string& name, const std::u16string& text) {
   if (name.empty()) return;
-  if (CheckOnly(22104)) GetSlashStagePort().SetChatSendChannel(3);
+  if (CheckOnly(kChatFilterWhisperBox)) GetSlashStagePort().SetChatSendChannel(3);
   GetSlashStagePort().SetWhisperTarget(name.substr(0, kWhisperTargetChars));
   SetPartner(PartnerLine(name).c_str());
   if (text.empty()) return;
@@ -281,16 +281,16 @@ void MyInfoState::ProcessSlashCommand(std::u16string_view line) {
     if (events.PvpLeagueOnBattleMap() || events.IsGtEventMap()) return;
     LeaveParty();
   }
-  if (Is(command, 1015907)) SwitchChannel(2, 22103, false);
-  if (Is(command, 1015908)) SwitchChannel(1, 22102, false);
-  if (Is(command, 1015909)) SwitchChannel(4, 22105, false);
+  if (Is(command, 1015907)) SwitchChannel(2, kChatFilterPartyBox, false);
+  if (Is(command, 1015908)) SwitchChannel(1, kChatFilterGuildBox, false);
+  if (Is(command, 1015909)) SwitchChannel(4, kChatFilterAllianceBox, false);
   if (Is(command, 1015921)) return;
   if (Is(command, 1015910)) SwitchChannel(0, kChatFilterFirstBox, true);
   if (Is(command, 1015911)) {
     CGUIDialog* filters = FindDialog(kChatFilterBarDialogId);
     if (filters != nullptr && filters->GetCheckBox(kChatFilterFirstBox) != nullptr) {
       stage.SetChatSendChannel(0);
-      for (uint32_t id = kChatFilterFirstBox; id <= 22105; ++id)
+      for (uint32_t id = kChatFilterFirstBox; id <= kChatFilterAllianceBox; ++id)
         if (CGUICheckBox* box = filters->GetCheckBox(id)) box->SetCheckedInternal(1, 0);
       ShowChatList(true);
       SetPartner(u"");

@@ -144,14 +144,11 @@ void ChatDialogs::Build() {
     uint32_t id;
     int32_t x, y, slot;
   };
-  static constexpr Box kBoxes[] = {{kChatFilterFirstBox, 3, 20, 447},
-                                   {22104, 53, 20, 448},
-                                   {22103, 103, 20, 449},
-                                   {22102, 153, 20, 450},
-                                   {22105, 203, 20, 451},
-                                   {22106, 253, 20, 113},
-                                   {kChatFilterLastBox, 303, 20, 1087},
-                                   {kChatAlwaysShownBox, 365, 27, 4}};
+  static constexpr Box kBoxes[] = {
+      {kChatFilterFirstBox, 3, 20, 447},      {kChatFilterWhisperBox, 53, 20, 448},
+      {kChatFilterPartyBox, 103, 20, 449},    {kChatFilterGuildBox, 153, 20, 450},
+      {kChatFilterAllianceBox, 203, 20, 451}, {kChatFilterTab5Box, 253, 20, 113},
+      {kChatFilterLastBox, 303, 20, 1087},    {kChatAlwaysShownBox, 365, 27, 4}};
   for (const Box& b : kBoxes) f.AddCheckBox(b.id, b.x, b.y, Slot(b.slot), 0, 1, 1, nullptr);
   f.SetLocation(w.x, w.y);
   f.UpdateRect();

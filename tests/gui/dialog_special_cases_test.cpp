@@ -316,11 +316,13 @@ TEST_F(ListSyncTest, CardAlbumAndSoulWarriorForwards) {
 
 TEST_F(ListSyncTest, TheCharacterWindowShowsTheStaticUnderTheMouseOnly) {
   CGUIDialog& d = Dialog(kCharacterDialogId, 100, 100, 300, 300);
-  for (uint32_t i = 0; i < 4; ++i) d.AddStatic(10026 + i, 10, 10 + 20 * i, nullptr, 0, 1, nullptr);
+  for (uint32_t i = 0; i < 4; ++i)
+    d.AddStatic(kCharacterFirstStatTip + i, 10, 10 + 20 * i, nullptr, 0, 1, nullptr);
   d.MsgProc(nullptr, WM_MOUSEMOVE, 0, test::Pt(120, 135));
-  for (uint32_t i = 0; i < 4; ++i) EXPECT_EQ(d.GetStatic(10026 + i)->visible, i == 1 ? 1 : 0);
+  for (uint32_t i = 0; i < 4; ++i)
+    EXPECT_EQ(d.GetStatic(kCharacterFirstStatTip + i)->visible, i == 1 ? 1 : 0);
   d.MsgProc(nullptr, WM_MOUSEMOVE, 0, test::Pt(250, 250));
-  for (uint32_t i = 0; i < 4; ++i) EXPECT_EQ(d.GetStatic(10026 + i)->visible, 0);
+  for (uint32_t i = 0; i < 4; ++i) EXPECT_EQ(d.GetStatic(kCharacterFirstStatTip + i)->visible, 0);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ class EnterAnswerTest : public StageLinkTest {
     ShowSystemMessage(StringText(text), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
   }
   static std::u16string BoxText() {
-    const CGUIStatic* text = SystemMessageDialog.GetStatic(31001);
+    const CGUIStatic* text = SystemMessageDialog.GetStatic(kSystemMessageText);
     return text != nullptr ? std::u16string(text->text) : std::u16string();
   }
   static bool BoxOpen(int32_t kind) {
@@ -107,7 +107,7 @@ TEST_F(EnterAnswerTest, APlainNoticeClosesAndTheTradeNoticeFreesTheLastTradeRow)
     SCOPED_TRACE(c.name);
     trade.visible = c.tradeShown ? 1 : 0;
     FillTradeRows(c.index);
-    ShowBox(31102, c.text);
+    ShowBox(kPlainNoticeKind, c.text);
     ASSERT_EQ(BoxText(), StringText(c.text));
     Enter();
     EXPECT_EQ(SystemMessageDialog.visible, 0);
@@ -129,9 +129,9 @@ TEST_F(EnterAnswerTest, WhileTypingEnterLeavesBothBoxesOpen) {
   AddDialog(kTradeDialogId, true);
   FillTradeRows(2);
   stage_->Chat().ChatInputActive = 1;
-  ShowBox(31102, kTradeRefusal);
+  ShowBox(kPlainNoticeKind, kTradeRefusal);
   Enter();
-  EXPECT_TRUE(BoxOpen(31102));
+  EXPECT_TRUE(BoxOpen(kPlainNoticeKind));
   EXPECT_EQ(FreeTradeRows(), 0);
   ShowBox(37523, 37523);
   Enter();
@@ -268,7 +268,7 @@ TEST_F(EnterAnswerTest, TheEventHallAnswerIsRefusedWhileThePlayerCannotGo) {
       EXPECT_TRUE(NoticeRecords().empty());
     }
     if (c.box != 0) {
-      EXPECT_TRUE(BoxOpen(31102));
+      EXPECT_TRUE(BoxOpen(kPlainNoticeKind));
       EXPECT_EQ(BoxText(), StringText(c.box));
     }
     EXPECT_EQ(stage_->Chat().ChatInputActive, 0);

@@ -439,9 +439,12 @@ TEST_F(MyStageUpdateTest, TheChatTabKeySetsTheFilterBoxesFromTheNewTab) {
     std::vector<uint32_t> ticked;
   };
   const std::vector<Case> cases = {
-      {0, 2, {22103}},
-      {2, 1, {22102}},
-      {6, 0, {kChatFilterFirstBox, 22102, 22103, 22104, 22105, 22106, kChatFilterLastBox}}};
+      {0, 2, {kChatFilterPartyBox}},
+      {2, 1, {kChatFilterGuildBox}},
+      {6,
+       0,
+       {kChatFilterFirstBox, kChatFilterGuildBox, kChatFilterPartyBox, kChatFilterWhisperBox,
+        kChatFilterAllianceBox, kChatFilterTab5Box, kChatFilterLastBox}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
     stage_->Chat().ChatTab = c.from;

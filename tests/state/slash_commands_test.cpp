@@ -60,7 +60,7 @@ class SlashCommandsTest : public ::testing::Test {
   // The chat filter dialog with its five boxes and the chat dialog's partner static.
   void WithChatDialogs() {
     filters_.id = kChatFilterBarDialogId;
-    for (uint32_t id = kChatFilterFirstBox; id <= 22105; ++id)
+    for (uint32_t id = kChatFilterFirstBox; id <= kChatFilterAllianceBox; ++id)
       ASSERT_TRUE(filters_.AddCheckBox(id, 0, 0, nullptr, 0, 1, 0, nullptr));
     chat_.id = kChatWindowDialogId;
     ASSERT_TRUE(chat_.AddStatic(kChatTargetCaption, 0, 0, nullptr, 0, 1, nullptr));
@@ -111,21 +111,22 @@ TEST_F(SlashCommandsTest, Theme102AndTheEventMapsIgnoreEveryLine) {
   state_->ProcessSlashCommand(u"/p");
   EXPECT_EQ(stage_.escapes, 0);
   EXPECT_EQ(stage_.channel, -1);
-  EXPECT_EQ(Checked(22103), 0);
+  EXPECT_EQ(Checked(kChatFilterPartyBox), 0);
 }
 
 TEST_F(SlashCommandsTest, ChannelWordsCheckOnlyTheirBox) {
   WithChatDialogs();
   state_->ProcessSlashCommand(u"/p");
   EXPECT_EQ(stage_.channel, 2);
-  EXPECT_EQ(Checked(22103), 1);
+  EXPECT_EQ(Checked(kChatFilterPartyBox), 1);
   state_->ProcessSlashCommand(u"/G");
   EXPECT_EQ(stage_.channel, 1);
-  EXPECT_EQ(Checked(22102), 1);
-  EXPECT_EQ(Checked(22103), 0);
+  EXPECT_EQ(Checked(kChatFilterGuildBox), 1);
+  EXPECT_EQ(Checked(kChatFilterPartyBox), 0);
   state_->ProcessSlashCommand(u"/all");
   EXPECT_EQ(stage_.channel, 0);
-  for (uint32_t id = kChatFilterFirstBox; id <= 22105; ++id) EXPECT_EQ(Checked(id), 1) << id;
+  for (uint32_t id = kChatFilterFirstBox; id <= kChatFilterAllianceBox; ++id)
+    EXPECT_EQ(Checked(id), 1) << id;
 }
 
 TEST_F(SlashCommandsTest, AWhisperWithoutTextOnlyNamesThePartner) {

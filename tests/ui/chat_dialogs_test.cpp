@@ -99,7 +99,8 @@ TEST_F(ChatDialogsTest, TheFilterBarLiesOverTheWindowAndTheTargetMenuWaitsHidden
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->visible, 1);
   EXPECT_EQ(bar->y, window.y);
-  for (uint32_t id = 22101; id <= 22108; ++id) EXPECT_NE(bar->GetControlById(id), nullptr) << id;
+  for (uint32_t id = kChatFilterFirstBox; id <= kChatAlwaysShownBox; ++id)
+    EXPECT_NE(bar->GetControlById(id), nullptr) << id;
   const CGUIDialog* menu = FindDialog(22000);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->visible, 0);

@@ -44,7 +44,7 @@ TEST_F(ChatTargetAdapterTest, APickedNameBecomesTheWhisperTargetWithTheWhisperFi
   ASSERT_TRUE(chat.TakeChatTarget(u"Ann"));
   EXPECT_EQ(stage_->Chat().WhisperTarget, u"Ann");
   for (uint32_t id = kChatFilterFirstBox; id <= kChatFilterLastBox; ++id)
-    EXPECT_EQ(BoxChecked(id), id == 22104) << id;
+    EXPECT_EQ(BoxChecked(id), id == kChatFilterWhisperBox) << id;
   g_pMyStage = nullptr;
   EXPECT_FALSE(chat.TakeChatTarget(u"Bob")) << "no stage takes no target";
   EXPECT_EQ(stage_->Chat().WhisperTarget, u"Ann");

@@ -10,6 +10,7 @@
 #include "charselect/my_char_select.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
+#include "gui/system_message_ids.h"
 #include "net/char_sel_server.h"
 #include "stage/stage_state.h"
 #include "state/own_character.h"
@@ -264,7 +265,7 @@ TEST_F(DialogAnswerCasesTest, TheEventWindowKeepsTheFirstSelectedRowAndNoneChang
 TEST_F(DialogAnswerCasesTest, TheMoveBackGoesToTheReturnPointAndEndsThePendingReturn) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   GetStageState().MoveBackPoint = {12, 3, 640, 480, 7};
-  Click(BoxButton(31006));
+  Click(BoxButton(kSystemMessageMoveBackButton));
   EXPECT_EQ(Moves(), (std::vector<std::array<uint32_t, 5>>{{12, 3, 640, 480, 1}}));
   EXPECT_EQ(GetStageState().MoveBackPoint.PendingReturn, -1);
   EXPECT_FALSE(box_.visible);
@@ -281,9 +282,9 @@ TEST_F(DialogAnswerCasesTest, TheDeletionAnswersSendMessage14WithTheirFlag) {
   ASSERT_TRUE(select_server.ok());
   ASSERT_EQ(GetCharSelServer().Connect(0, 100, "127.0.0.1", select_server.port_text()), 1);
   ASSERT_TRUE(select_server.WaitAccepted(1));
-  Click(BoxButton(31007));
+  Click(BoxButton(kSystemMessageDeleteYesButton));
   EXPECT_FALSE(box_.visible);
-  Click(BoxButton(31011));
+  Click(BoxButton(kSystemMessageCancelDeletionYesButton));
   ASSERT_TRUE(select_server.WaitReceived(40));
   const std::vector<uint8_t> bytes = select_server.received();
   ASSERT_EQ(bytes.size(), 40u);

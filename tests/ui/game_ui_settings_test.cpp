@@ -196,7 +196,7 @@ TEST_F(GameUiSettingsTest, TheChatTabBoxesTakeTheFirstPresetWithoutAnEvent) {
   CGUIDialog* show = FindDialog(kChatFilterBarDialogId);
   ASSERT_NE(show, nullptr);
   std::vector<CGUICheckBox*> boxes;
-  for (uint32_t id = kChatFilterFirstBox; id <= 22106; ++id) {
+  for (uint32_t id = kChatFilterFirstBox; id <= kChatFilterTab5Box; ++id) {
     boxes.push_back(show->GetCheckBox(id));
     ASSERT_NE(boxes.back(), nullptr) << id;
     boxes.back()->checked = 0;

@@ -37,7 +37,7 @@ namespace {
 
 constexpr int32_t kDialogNoticeLife = 1600;
 constexpr int32_t kCoupleReplyFrames = 400;
-constexpr uint32_t kCoupleMessageBoxKind = 31102;
+constexpr uint32_t kCoupleMessageBoxKind = kPlainNoticeKind;
 constexpr uint32_t kCoupleBagListId = 11007;
 
 uint32_t CoupleOnCoupleDialogEvent(uint32_t event, uint32_t controlId, CGUIControl* control) {

@@ -39,7 +39,7 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr int32_t kCourierRefusalBoxKind = 31102;
+constexpr int32_t kCourierRefusalBoxKind = kPlainNoticeKind;
 
 bool CourierRefuseWith(const std::u16string& text) {
   ShowSystemMessage(text.c_str(), kCourierRefusalBoxKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);

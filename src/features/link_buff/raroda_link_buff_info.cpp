@@ -48,7 +48,7 @@ void ShowIds(CGUIDialog& d, uint32_t first, uint32_t last, uint8_t shown) {
 }
 
 void HideLinkPage(CGUIDialog& d) {
-  ShowIds(d, 10058, 10062, 0);
+  ShowIds(d, kCharacterFirstLinkValueText, kCharacterFifthLinkValueText, 0);
   ShowIds(d, kCharacterRarodaLinkBuffButton, kCharacterRarodaLinkBuffButton, 0);
 }
 
@@ -146,8 +146,8 @@ void RarodaLinkBuffInfo::OnLinkTabClicked() {
   const bool closing = g_CharSidePanel.open != 0;
   StartPanelSlide(*d);
   if (closing) {
-    ShowIds(*d, 10032, 10038, 0);
-    ShowIds(*d, 10040, 10040, 0);
+    ShowIds(*d, kCharacterSoulLevelText, kCharacterFifthSoulBonusText, 0);
+    ShowIds(*d, kCharacterSoulPageHoverArea, kCharacterSoulPageHoverArea, 0);
     HideLinkPage(*d);
   }
   d->Refresh();
@@ -162,9 +162,9 @@ void RarodaLinkBuffInfo::OnBasicTabClicked() {
     const bool closing = g_CharSidePanel.open != 0;
     StartPanelSlide(*d);
     if (closing) {
-      ShowIds(*d, 10032, 10038, 0);
-      ShowIds(*d, 10040, 10040, 0);
-      if (PlayerSoulFlag()) ShowIds(*d, 10039, 10039, 1);
+      ShowIds(*d, kCharacterSoulLevelText, kCharacterFifthSoulBonusText, 0);
+      ShowIds(*d, kCharacterSoulPageHoverArea, kCharacterSoulPageHoverArea, 0);
+      if (PlayerSoulFlag()) ShowIds(*d, kCharacterSoulPointBar, kCharacterSoulPointBar, 1);
     }
     d->Refresh();
   }

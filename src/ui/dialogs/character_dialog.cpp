@@ -19,18 +19,29 @@ struct Sized {
 };
 
 // The value column of both pages; the character page's sit where the linked-buff page's do.
-constexpr Sized kValueColumn[] = {
-    {10032, 231, 103, 56, 16}, {10033, 231, 143, 56, 16}, {10034, 231, 163, 56, 16},
-    {10036, 231, 318, 56, 16}, {10037, 231, 338, 56, 16}, {10038, 231, 358, 56, 16},
-    {10040, 231, 45, 56, 16},  {10035, 231, 199, 56, 12}, {10039, 57, 355, 155, 16},
-    {10058, 231, 143, 56, 16}, {10059, 231, 163, 56, 16}, {10060, 231, 318, 56, 16},
-    {10061, 231, 338, 56, 16}, {10062, 231, 358, 56, 16}};
+constexpr Sized kValueColumn[] = {{kCharacterSoulLevelText, 231, 103, 56, 16},
+                                  {kCharacterFirstSoulBonusText, 231, 143, 56, 16},
+                                  {kCharacterSecondSoulBonusText, 231, 163, 56, 16},
+                                  {kCharacterThirdSoulBonusText, 231, 318, 56, 16},
+                                  {kCharacterFourthSoulBonusText, 231, 338, 56, 16},
+                                  {kCharacterFifthSoulBonusText, 231, 358, 56, 16},
+                                  {kCharacterSoulPageHoverArea, 231, 45, 56, 16},
+                                  {kCharacterSoulExpBar, 231, 199, 56, 12},
+                                  {kCharacterSoulPointBar, 57, 355, 155, 16},
+                                  {kCharacterFirstLinkValueText, 231, 143, 56, 16},
+                                  {kCharacterSecondLinkValueText, 231, 163, 56, 16},
+                                  {kCharacterThirdLinkValueText, 231, 318, 56, 16},
+                                  {kCharacterFourthLinkValueText, 231, 338, 56, 16},
+                                  {kCharacterFifthLinkValueText, 231, 358, 56, 16}};
 
 // The statics the renderer fills, in creation order (between the stat buttons and 10042).
-constexpr Place kFirstTexts[] = {{10005, 74, 43},   {10006, 74, 63},   {10007, 72, 103},
-                                 {10008, 140, 103}, {10009, 64, 123},  {10010, 170, 143},
-                                 {10011, 96, 143},  {10012, 170, 163}, {10013, 96, 163},
-                                 {10015, 131, 183}, {10016, 75, 203}};
+constexpr Place kFirstTexts[] = {
+    {kCharacterNameText, 74, 43},     {kCharacterSecondNameText, 74, 63},
+    {kCharacterLevelText, 72, 103},   {kCharacterJobNameText, 140, 103},
+    {kCharacterJobLineText, 64, 123}, {kCharacterMaxHpText, 170, 143},
+    {kCharacterHpText, 96, 143},      {kCharacterMaxMpText, 170, 163},
+    {kCharacterMpText, 96, 163},      {kCharacterExpText, 131, 183},
+    {kCharacterFameText, 75, 203}};
 
 }  // namespace
 
@@ -46,7 +57,7 @@ void BuildCharacterDialog() {
   const int32_t w = d.width;
 
   // The page tabs hang outside the right edge.
-  d.AddStatic(10030, w - 90, 0, nullptr, 0, 1, nullptr);
+  d.AddStatic(kCharacterPanelTab, w - 90, 0, nullptr, 0, 1, nullptr);
   CGUIRadioButton* page = nullptr;
   if (d.AddRadioButton(kCharacterInfoPageTab, 0, w, 0, GuiSprite(u"radio_jqv_Char_Info.spr"), 0, 1,
                        0, &page) &&
@@ -77,23 +88,26 @@ void BuildCharacterDialog() {
                 GuiSprite(u"btn_plus10.spr"), 0, 0, nullptr);
 
   for (const Place& p : kFirstTexts) d.AddStatic(p.id, p.x, p.y, nullptr, 0, 0, nullptr);
-  d.AddStatic(10042, 100, 203, nullptr, 0, 0, nullptr);
-  ResizeControl(d, 10042, kGuiStatic, 110, 16);
+  d.AddStatic(kCharacterPvpScoreText, 100, 203, nullptr, 0, 0, nullptr);
+  ResizeControl(d, kCharacterPvpScoreText, kGuiStatic, 110, 16);
   for (uint32_t k = 0; k < 4; ++k)
-    d.AddStatic(10017 + k, 64, 238 + 20 * static_cast<int32_t>(k), nullptr, 0, 0, nullptr);
-  d.AddStatic(10021, 64, 318, nullptr, 0, 0, nullptr);
-  d.AddStatic(10022, 64, 338, nullptr, 0, 0, nullptr);
-  d.AddStatic(10045, 56, 314, nullptr, 0, 0, nullptr);
-  ResizeControl(d, 10045, kGuiStatic, 156, 38);
-  d.AddStatic(10023, 64, 358, nullptr, 0, 0, nullptr);
-  d.AddStatic(10024, 153, 381, nullptr, 0, 0, nullptr);
+    d.AddStatic(kCharacterFirstStatText + k, 64, 238 + 20 * static_cast<int32_t>(k), nullptr, 0, 0,
+                nullptr);
+  d.AddStatic(kCharacterFirstAttackText, 64, 318, nullptr, 0, 0, nullptr);
+  d.AddStatic(kCharacterSecondAttackText, 64, 338, nullptr, 0, 0, nullptr);
+  d.AddStatic(kCharacterAttackRangesArea, 56, 314, nullptr, 0, 0, nullptr);
+  ResizeControl(d, kCharacterAttackRangesArea, kGuiStatic, 156, 38);
+  d.AddStatic(kCharacterDefenceText, 64, 358, nullptr, 0, 0, nullptr);
+  d.AddStatic(kCharacterStatPointsText, 153, 381, nullptr, 0, 0, nullptr);
   for (uint32_t k = 0; k < 4; ++k)
-    d.AddStatic(10026 + k, 16, 235 + 20 * static_cast<int32_t>(k), nullptr, 0, 0, nullptr);
+    d.AddStatic(kCharacterFirstStatTip + k, 16, 235 + 20 * static_cast<int32_t>(k), nullptr, 0, 0,
+                nullptr);
 
   // The character page's values wait for the page handlers; the linked-buff page's stay shown.
-  for (uint32_t id = 10032; id <= 10040; ++id) HideControl(d, id, kGuiStatic);
+  for (uint32_t id = kCharacterSoulLevelText; id <= kCharacterSoulPageHoverArea; ++id)
+    HideControl(d, id, kGuiStatic);
   d.AddButton(kCharacterTitleButton, 180, 81, GuiSprite(u"btn_Change30.spr"), 0, 0, nullptr);
-  d.AddStatic(10048, 116, 122, nullptr, 0, 0, nullptr);
+  d.AddStatic(kCharacterTitleText, 116, 122, nullptr, 0, 0, nullptr);
   FinishDialog(d);
 }
 

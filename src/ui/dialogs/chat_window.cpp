@@ -16,7 +16,9 @@ namespace vaelmoor {
 namespace {
 
 // The boxes' left-to-right order.
-constexpr int32_t kBoxOrder[] = {22101, 22104, 22103, 22102, 22105, 22106, 22107};
+constexpr int32_t kBoxOrder[] = {kChatFilterFirstBox, kChatFilterWhisperBox,  kChatFilterPartyBox,
+                                 kChatFilterGuildBox, kChatFilterAllianceBox, kChatFilterTab5Box,
+                                 kChatFilterLastBox};
 constexpr int32_t kFadeStep = 5;
 
 }  // namespace

@@ -180,7 +180,7 @@ bool EmoticonParcelCase::OnGuiEvent(GuiEvent& event) {
       if (!SystemMessageDialog.visible) GetKeyConfigPort().OpenKeyConfigWindow();
       return true;
     case kEmoticonListDefaultButton:
-      ShowTextBox(160300, 31109);
+      ShowTextBox(160300, kEmoticonResetQuestionKind);
       return true;
     case kEmoticonListKeyButton:
       ToggleEmoticonWindow();

@@ -9,6 +9,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/menu_ids.h"
 #include "gui/remote_npc_service_ids.h"
+#include "gui/system_message_ids.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_reward_choice.h"
 #include "state/my_info_state.h"
@@ -120,8 +121,8 @@ bool IsAutoHuntAllowedControl(uint32_t controlId) {
     case kSystemMenuGameEndButton:
     case kSoulSecondHelpButton:
     case kOrbrinEventCloseButton:
-    case 31002:
-    case 31003:
+    case kSystemMessageOkButton:
+    case kSystemMessageNoButton:
     case 37036:
     case kEventIntegrationCloseButton:
       return true;

@@ -105,7 +105,7 @@ void OnInfoCharacterButton() {
   CGUIDialog* window = FindDialog(kCharacterDialogId);
   if (window == nullptr) return;
   if (Toggle(*window)) {
-    HideControls(*window, 10026, 10029, kGuiStatic);
+    HideControls(*window, kCharacterFirstStatTip, kCharacterFourthStatTip, kGuiStatic);
     TakeFocus(*window);
   }
 }

@@ -177,17 +177,17 @@ bool MessageBoxReplyCase::OnGuiEvent(GuiEvent& event) {
       return Dismiss(event);
     case kEvent2CancelButton:
     case kEvent2CloseButton:
-    case 31002:
+    case kSystemMessageOkButton:
     case kServerMessageOkButton:
     case kSexChangeCancelButton:
     case kHairChangeCancelButton:
     case kEyeChangeCancelButton:
     case kNpcSearchCloseButton:
-    case 31003:
+    case kSystemMessageNoButton:
     case kFollowingCancelButton:
       Close(event);
       return true;
-    case 31004:
+    case kSystemMessageQuitButton:
     case 37642:
       if (Close(event)) SetQuitFlag(true);
       return true;

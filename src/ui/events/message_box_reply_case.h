@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gui/system_message_ids.h"
 #include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/message_box_answer.h"
@@ -63,7 +64,7 @@ class MessageBoxReplyCase final : public GuiEventHandler {
                                            kAllStateDownCancelButton,
                                            29318,
                                            29514,
-                                           31005,
+                                           kSystemMessageCloseButton,
                                            37025,
                                            37048,
                                            37050,
@@ -88,15 +89,15 @@ class MessageBoxReplyCase final : public GuiEventHandler {
   static constexpr uint32_t kOtherIds[] = {37036,
                                            kEvent2CancelButton,
                                            kEvent2CloseButton,
-                                           31002,
+                                           kSystemMessageOkButton,
                                            kServerMessageOkButton,
                                            kSexChangeCancelButton,
                                            kHairChangeCancelButton,
                                            kEyeChangeCancelButton,
                                            kNpcSearchCloseButton,
-                                           31003,
+                                           kSystemMessageNoButton,
                                            kFollowingCancelButton,
-                                           31004,
+                                           kSystemMessageQuitButton,
                                            37642,
                                            30003,
                                            38069,

@@ -17,6 +17,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/system_message_ids.h"
 #include "platform/format.h"
 #include "resources/text_codec.h"
 #include "state/inventory_pocket_queries.h"
@@ -113,7 +114,7 @@ CGUIIMEEditBox* MessageEntryEdit() {
 }  // namespace
 
 void OnPanicButton1() {
-  ShowTextBox(1062002, 31105);
+  ShowTextBox(1062002, kMoveBackQuestionKind);
   HidePanicWindow();
 }
 

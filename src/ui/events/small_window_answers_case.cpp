@@ -106,14 +106,14 @@ bool SmallWindowAnswersCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       OnNoticeDecline();
       break;
-    case 31006:
+    case kSystemMessageMoveBackButton:
       MoveBack(event);
       break;
-    case 31007:
+    case kSystemMessageDeleteYesButton:
       HideOwnerDialogResetHover(event.control);
       SendDeletionAnswer(0);
       break;
-    case 31011:
+    case kSystemMessageCancelDeletionYesButton:
       HideOwnerDialog(event.control);
       SendDeletionAnswer(1);
       break;

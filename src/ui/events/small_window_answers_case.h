@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/system_message_ids.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -19,8 +20,12 @@ void OnNoticeDecline();
 // confirm or cancel a deletion (31007, 31011). Main thread.
 class SmallWindowAnswersCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {
-      kEvent2OkButton, kNoticeEntryApplyButton, kNoticeEntryCancelButton, 31006, 31007, 31011};
+  static constexpr uint32_t kIds[] = {kEvent2OkButton,
+                                      kNoticeEntryApplyButton,
+                                      kNoticeEntryCancelButton,
+                                      kSystemMessageMoveBackButton,
+                                      kSystemMessageDeleteYesButton,
+                                      kSystemMessageCancelDeletionYesButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -13,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/system_dialog_ids.h"
+#include "gui/system_message_ids.h"
 #include "net/login_state.h"
 #include "net/wire_bytes.h"
 #include "objects/musa_window.h"
@@ -42,7 +43,7 @@ void CheckDeletion(GuiEvent& event) {
   std::u16string typed = edit != nullptr ? edit->buffer.text : std::u16string();
   if (typed.size() > kDeleteCheckUnits) typed.resize(kDeleteCheckUnits);
   if (WcsICmp(typed, RememberedLoginId()) == 0) {
-    ShowTextBox(1022094, 31106);
+    ShowTextBox(1022094, kDeleteQuestionKind);
     if (edit != nullptr) edit->buffer.Clear();
     HideOwnerDialogResetHover(event.control);
     return;
@@ -185,15 +186,15 @@ bool SmallWindowCase::OnGuiEvent(GuiEvent& event) {
     case kHelperCloseButton:
       CloseIfVisible(kHelperDialogId);
       break;
-    case 31008:
+    case kSystemMessageEmoticonResetYesButton:
       HideOwnerDialogResetHover(event.control);
       ResetEmoticonShortcuts();
       break;
-    case 31009:
+    case kSystemMessageEventMapButton:
       HideOwnerDialogResetHover(event.control);
       MoveToEventMap();
       break;
-    case 31012: {
+    case kSystemMessageServerQuestionYesButton: {
       FieldMsg823 m;
       m.Init();
       m.SetU8(12, 1);
@@ -243,7 +244,7 @@ bool SmallWindowCase::OnGuiEvent(GuiEvent& event) {
     case kChoiceOkButton:
       WarpToChoice(event);
       break;
-    case 31010:
+    case kSystemMessageStartGameYesButton:
       HideOwnerDialog(event.control);
       GetMyCharSelect().StartGame();
       break;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gui/event_notice_ids.h"
+#include "gui/system_message_ids.h"
 #include "ui/dialogs/npc_service_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/gui_event_table.h"
@@ -21,15 +22,15 @@ class SmallWindowCase final : public GuiEventHandler {
                                       18608,
                                       kChainEffectGuideOkButton,
                                       kHelperCloseButton,
-                                      31008,
-                                      31009,
-                                      31012,
+                                      kSystemMessageEmoticonResetYesButton,
+                                      kSystemMessageEventMapButton,
+                                      kSystemMessageServerQuestionYesButton,
                                       18046,
                                       18048,
                                       30028,
                                       kLearnSkillLearnButton,
                                       kLearnSkillCloseButton,
-                                      31010,
+                                      kSystemMessageStartGameYesButton,
                                       kChoiceOkButton,
                                       19041,
                                       29309,

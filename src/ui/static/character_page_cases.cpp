@@ -6,6 +6,7 @@
 
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
+#include "gui/character_window_ids.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "objects/my_player_object.h"
@@ -74,7 +75,7 @@ void SignedBonus(int32_t x, int32_t y, int64_t value, bool plusWhenPositive, uin
 }
 
 void DrawStat(const CGUIStatic& control, const MyInfoState& s) {
-  const size_t k = control.id - 10017;
+  const size_t k = control.id - kCharacterFirstStatText;
   const ScreenPoint p = ControlPoint(control);
   if (Viewing()) {
     const int32_t w = Number(p.x, p.y, Viewed().I16(kViewedStats + 2 * k), 0x10001, kWhite);
@@ -84,12 +85,12 @@ void DrawStat(const CGUIStatic& control, const MyInfoState& s) {
   }
   const int32_t w = Number(p.x, p.y, s.Stats().baseStats[k], 0x10001, kWhite);
   const int16_t bonus = s.Stats().statusValuesB[k];
-  if (control.id == 10018 ? bonus > 0 : bonus != 0)
+  if (control.id == kCharacterSecondStatText ? bonus > 0 : bonus != 0)
     SignedBonus(p.x + w + 3, p.y, bonus, bonus > 0, kRed);
 }
 
 void DrawAttack(const CGUIStatic& control, const MyInfoState& s) {
-  const bool first = control.id == 10021;
+  const bool first = control.id == kCharacterFirstAttackText;
   const ScreenPoint p = ControlPoint(control);
   const bool viewing = Viewing();
   if (first) {
@@ -229,7 +230,7 @@ void DrawTooltip(uint32_t id) {
   constexpr int32_t kTexts[] = {1090140, 1090137, 1090142, 1090136};
   SelectStaticFont(6);
   r->penY -= 4;
-  r->AddLine(StringText(kTexts[id - 10026]), 0x10000, 1.0f, 0xFF00FF00, true);
+  r->AddLine(StringText(kTexts[id - kCharacterFirstStatTip]), 0x10000, 1.0f, 0xFF00FF00, true);
   r->FlushAsTooltip(GuiMouse.x, GuiMouse.y + 30, false, false, false);
   SelectStaticFont(0);
 }
@@ -271,21 +272,21 @@ void CharacterPageCases::Draw(CGUIStatic& control) {
   const ScreenPoint p = ControlPoint(control);
   const bool soul_page = GetStaticContentState().SoulCharPageShown != 0;
   switch (control.id) {
-    case 10005:
-    case 10006: {
+    case kCharacterNameText:
+    case kCharacterSecondNameText: {
       if (LoadedOwnState() == nullptr) return;
-      if (control.id == 10005) SelectStaticFont(0);
-      const bool name = control.id == 10005;
+      if (control.id == kCharacterNameText) SelectStaticFont(0);
+      const bool name = control.id == kCharacterNameText;
       const std::u16string text =
           viewing ? v.Text(name ? 12 : 32, 20)
                   : std::u16string(name ? s.Character().characterName : s.Character().secondText);
       Text(p.x + 60, p.y, text, 0x11001, kWhite);
       break;
     }
-    case 10007:
+    case kCharacterLevelText:
       Number(p.x, p.y, viewing ? v.U8(53) : s.Character().level, 0x11001, kWhite);
       break;
-    case 10008: {
+    case kCharacterJobNameText: {
       std::u16string text;
       if (viewing)
         FormatJobGrowthName(text, v.U8(54), v.U8(55), v.U8(56), v.U8(57));
@@ -295,26 +296,26 @@ void CharacterPageCases::Draw(CGUIStatic& control) {
       Text(p.x + 28, p.y, text, 0x11001, kWhite);
       break;
     }
-    case 10009:
+    case kCharacterJobLineText:
       DrawJobLine(control, s);
       break;
-    case 10010:
+    case kCharacterMaxHpText:
       Number(p.x, p.y, viewing ? v.U32(64) : static_cast<uint32_t>(s.Stats().maxHp), 0x11001,
              kWhite);
       break;
-    case 10011:
+    case kCharacterHpText:
       Number(p.x, p.y, viewing ? v.U32(68) : static_cast<uint32_t>(s.Stats().hp), 0x11001, kWhite);
       break;
-    case 10012:
+    case kCharacterMaxMpText:
       // The viewed figure is the record's own maximum: the own MP bonuses are not the viewed
       // character's.
       Number(p.x, p.y, viewing ? v.U32(72) : static_cast<uint32_t>(s.Stats().maxMp), 0x11001,
              kWhite);
       break;
-    case 10013:
+    case kCharacterMpText:
       Number(p.x, p.y, viewing ? v.U32(76) : static_cast<uint32_t>(s.Stats().mp), 0x11001, kWhite);
       break;
-    case 10015: {
+    case kCharacterExpText: {
       const double span = static_cast<double>(viewing ? v.I64(80) : s.Character().expA);
       const double exp = static_cast<double>(viewing ? v.I64(88) : s.Character().expB);
       const double percent = span != 0.0 && exp != 0.0 ? 100.0 / (span / exp) : 0.0;
@@ -323,11 +324,11 @@ void CharacterPageCases::Draw(CGUIStatic& control) {
       Text(p.x - 20, p.y, text, 0x11001, kWhite);
       break;
     }
-    case 10016:
+    case kCharacterFameText:
       Number(p.x, p.y, viewing ? v.U32(96) : static_cast<uint32_t>(s.Character().fame), 0x11001,
              kWhite);
       break;
-    case 10042: {
+    case kCharacterPvpScoreText: {
       int64_t score = 0;
       if (viewing) {
         score = v.U32(28888);
@@ -339,29 +340,29 @@ void CharacterPageCases::Draw(CGUIStatic& control) {
       Text(p.x + 91, p.y, u"10000", 0x11001, kWhite);
       break;
     }
-    case 10017:
-    case 10018:
-    case 10019:
-    case 10020:
+    case kCharacterFirstStatText:
+    case kCharacterSecondStatText:
+    case kCharacterThirdStatText:
+    case kCharacterFourthStatText:
       DrawStat(control, s);
       break;
-    case 10021:
-    case 10022:
+    case kCharacterFirstAttackText:
+    case kCharacterSecondAttackText:
       if (!soul_page) DrawAttack(control, s);
       break;
-    case 10023:
+    case kCharacterDefenceText:
       if (!soul_page) DrawDefence(control, s);
       break;
-    case 10024:
+    case kCharacterStatPointsText:
       Number(p.x - 45, p.y, viewing ? v.U16(156) : s.Stats().statPoints, 0x11001, kWhite);
       break;
-    case 10048:
+    case kCharacterTitleText:
       DrawTitle(control, s);
       break;
-    case 10026:
-    case 10027:
-    case 10028:
-    case 10029:
+    case kCharacterFirstStatTip:
+    case kCharacterSecondStatTip:
+    case kCharacterThirdStatTip:
+    case kCharacterFourthStatTip:
       DrawTooltip(control.id);
       break;
     default:
@@ -370,9 +371,9 @@ void CharacterPageCases::Draw(CGUIStatic& control) {
 }
 
 void CharacterPageCases::Register(StaticCaseTable& table) {
-  table.RegisterDraws(10005, 10013, *this);
-  table.RegisterDraws(10015, 10024, *this);
-  table.RegisterDraws(10026, 10029, *this);
+  table.RegisterDraws(kCharacterNameText, kCharacterMpText, *this);
+  table.RegisterDraws(kCharacterExpText, kCharacterStatPointsText, *this);
+  table.RegisterDraws(kCharacterFirstStatTip, kCharacterFourthStatTip, *this);
   for (uint32_t id : {10042u, 10048u}) table.draws.Register(id, *this);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gamedata/item_gates.h"
+#include "gui/character_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
 #include "objects/my_player_object.h"
@@ -63,7 +64,7 @@ bool BonusShown(uint32_t id, const MyInfoState& s) {
   if (InSoulForm()) return true;
   const uint8_t job = s.Character().job1;
   const bool three_or_eight = job == 3 || job == 8;
-  return id == 10036 ? !three_or_eight : three_or_eight;
+  return id == kCharacterThirdSoulBonusText ? !three_or_eight : three_or_eight;
 }
 
 void DrawSoulExpBar(const CGUIStatic& control, const MyInfoState& s) {
@@ -116,42 +117,45 @@ void SoulLinkPageCases::Draw(CGUIStatic& control) {
   const bool soul_page = GetStaticContentState().SoulCharPageShown != 0;
   const uint32_t id = control.id;
   switch (id) {
-    case 10030:
+    case kCharacterPanelTab:
       DrawHeader(control);
       break;
-    case 10032:
+    case kCharacterSoulLevelText:
       if (LocalPlayer() != nullptr)
         Figure(control, u"%d", Viewing() ? Viewed().I16(kViewedSoulLevel) : s.Character().jqvLevel);
       break;
-    case 10033:
-    case 10034:
-      if (!soul_page) Figure(control, u"+%d", SoulBonus(s, id - 10033));
+    case kCharacterFirstSoulBonusText:
+    case kCharacterSecondSoulBonusText:
+      if (!soul_page) Figure(control, u"+%d", SoulBonus(s, id - kCharacterFirstSoulBonusText));
       break;
-    case 10036:
-    case 10037:
-      if (!soul_page && BonusShown(id, s)) Figure(control, u"+%d", SoulBonus(s, id - 10034));
+    case kCharacterThirdSoulBonusText:
+    case kCharacterFourthSoulBonusText:
+      if (!soul_page && BonusShown(id, s))
+        Figure(control, u"+%d", SoulBonus(s, id - kCharacterSecondSoulBonusText));
       break;
-    case 10038:
+    case kCharacterFifthSoulBonusText:
       if (!soul_page) Figure(control, u"+%d", SoulBonus(s, 4));
       break;
-    case 10035:
+    case kCharacterSoulExpBar:
       DrawSoulExpBar(control, s);
       break;
-    case 10039:
+    case kCharacterSoulPointBar:
       DrawSoulTimeBar(control, s);
       break;
     default:
       // The link bonuses give way to the soul form's own values.
-      if (!soul_page && !InSoulForm() && id >= 10058 && id <= 10062)
-        Figure(control, u"+%d", GetStaticContentState().LinkBuffValues[id - 10058]);
+      if (!soul_page && !InSoulForm() && id >= kCharacterFirstLinkValueText &&
+          id <= kCharacterFifthLinkValueText)
+        Figure(control, u"+%d",
+               GetStaticContentState().LinkBuffValues[id - kCharacterFirstLinkValueText]);
       break;
   }
 }
 
 void SoulLinkPageCases::Register(StaticCaseTable& table) {
-  table.draws.Register(10030, *this);
-  table.RegisterDraws(10032, 10039, *this);
-  table.RegisterDraws(10058, 10062, *this);
+  table.draws.Register(kCharacterPanelTab, *this);
+  table.RegisterDraws(kCharacterSoulLevelText, kCharacterSoulPointBar, *this);
+  table.RegisterDraws(kCharacterFirstLinkValueText, kCharacterFifthLinkValueText, *this);
 }
 
 }  // namespace vaelmoor

@@ -9,6 +9,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
 #include "gui/character_hud_ids.h"
+#include "gui/character_window_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
@@ -87,7 +88,7 @@ bool CompositeHoverTooltips::Draw(CItemTooltip& record, const CGUIControl& contr
     DrawPetNameBox(record, id);
     return true;
   }
-  if (id == 10045) {
+  if (id == kCharacterAttackRangesArea) {
     DrawStatsBox(record);
     return true;
   }

@@ -10,6 +10,7 @@
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
+#include "gui/character_window_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
@@ -393,10 +394,10 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
       return PageHelpText();
     case kQuestJournalText:
       return LinkWordText();
-    case 10035:
+    case kCharacterSoulExpBar:
     case kSoulExpBarHover:
       return SoulRatioText();
-    case 10039:
+    case kCharacterSoulPointBar:
     case kSoulPointBarHover:
       return SoulTimeText();
     case 18407:

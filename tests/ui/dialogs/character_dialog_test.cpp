@@ -26,8 +26,8 @@ TEST_F(CharacterDialogTest, ThePageTabsStandRightOfTheWindowWithTheCharacterPage
   const CGUIDialog& d = CharacterDialog();
   EXPECT_EQ(std::pair(d.x, d.y), std::pair(200, 40));
   EXPECT_FALSE(d.visible);
-  const CGUIRadioButton* own = d.GetRadioButton(10031);
-  const CGUIRadioButton* linked = d.GetRadioButton(10057);
+  const CGUIRadioButton* own = d.GetRadioButton(kCharacterInfoPageTab);
+  const CGUIRadioButton* linked = d.GetRadioButton(kCharacterRarodaLinkPageTab);
   ASSERT_NE(own, nullptr);
   ASSERT_NE(linked, nullptr);
   EXPECT_TRUE(own->checked);
@@ -45,7 +45,8 @@ TEST_F(CharacterDialogTest, ThePageTabsStandRightOfTheWindowWithTheCharacterPage
 
 TEST_F(CharacterDialogTest, TheTwoPagesShareTheirPlacesAndOnlyTheLinkedBuffPageIsShown) {
   const CGUIDialog& d = CharacterDialog();
-  for (uint32_t id = 10032; id <= 10040; ++id) EXPECT_FALSE(d.GetStatic(id)->visible) << id;
+  for (uint32_t id = kCharacterSoulLevelText; id <= kCharacterSoulPageHoverArea; ++id)
+    EXPECT_FALSE(d.GetStatic(id)->visible) << id;
   const std::pair<uint32_t, uint32_t> shared[] = {
       {10033, 10058}, {10034, 10059}, {10036, 10060}, {10037, 10061}, {10038, 10062}};
   for (auto [own, linked] : shared) {
@@ -55,8 +56,10 @@ TEST_F(CharacterDialogTest, TheTwoPagesShareTheirPlacesAndOnlyTheLinkedBuffPageI
     EXPECT_EQ(std::pair(a->x, a->y), std::pair(b->x, b->y)) << own;
     EXPECT_EQ(std::pair(b->width, b->height), std::pair(56, 16)) << linked;
   }
-  EXPECT_EQ(std::pair(d.GetStatic(10039)->width, d.GetStatic(10039)->height), std::pair(155, 16));
-  EXPECT_EQ(d.GetStatic(10045)->width, 156);
+  EXPECT_EQ(std::pair(d.GetStatic(kCharacterSoulPointBar)->width,
+                      d.GetStatic(kCharacterSoulPointBar)->height),
+            std::pair(155, 16));
+  EXPECT_EQ(d.GetStatic(kCharacterAttackRangesArea)->width, 156);
 }
 
 TEST_F(CharacterDialogTest, EachStatButtonRunStepsTwentyPixelsPerStat) {

@@ -69,11 +69,11 @@ TEST_F(ChatWindowTest, FilterBoxesFadeInToTheirMaximumAndOutToNothing) {
   EXPECT_EQ(w.FadeFilterBox(kChatFilterFirstBox, 178), 178);
   EXPECT_EQ(w.FadeFilterBox(kChatFilterFirstBox, 178), 178);
   // Other boxes keep their own values; an id outside the bar reads 0 and changes nothing.
-  EXPECT_EQ(w.FadeValue(22104), 229);
+  EXPECT_EQ(w.FadeValue(kChatFilterWhisperBox), 229);
   EXPECT_EQ(w.FadeFilterBox(kChatAlwaysShownBox, 229), 0);
   // The installed port draws with the fade.
   GUIHoverControl = nullptr;
-  EXPECT_EQ(GetChatTabPort().ChatTabAlpha(22104, 229), 224);
+  EXPECT_EQ(GetChatTabPort().ChatTabAlpha(kChatFilterWhisperBox, 229), 224);
 }
 
 TEST_F(ChatWindowTest, AHeldChatControlCountsAsHoveredOnlyWithoutAHoveredControl) {
@@ -104,17 +104,17 @@ TEST_F(ChatWindowTest, AHeldChatControlCountsAsHoveredOnlyWithoutAHoveredControl
 TEST_F(ChatWindowTest, TheFilterBoxesToggleTheCurrentModesRowButNeverItsOwnChannel) {
   auto& presets = stage_->Chat().ChatTabFilterPresets;
   stage_->Chat().ChatTab = 0;
-  Toggle(Box(22102));
+  Toggle(Box(kChatFilterGuildBox));
   EXPECT_EQ(presets[0][1], 0);
-  EXPECT_FALSE(Box(22102)->checked);
-  Toggle(Box(22102));
+  EXPECT_FALSE(Box(kChatFilterGuildBox)->checked);
+  Toggle(Box(kChatFilterGuildBox));
   EXPECT_EQ(presets[0][1], 1);
   // Whisper mode: its own box stays on and checked; another channel toggles.
   stage_->Chat().ChatTab = 3;
-  Toggle(Box(22104));
+  Toggle(Box(kChatFilterWhisperBox));
   EXPECT_EQ(presets[3][3], 1);
-  EXPECT_TRUE(Box(22104)->checked);
-  Toggle(Box(22103));
+  EXPECT_TRUE(Box(kChatFilterWhisperBox)->checked);
+  Toggle(Box(kChatFilterPartyBox));
   EXPECT_EQ(presets[3][2], 1);
   Toggle(Box(kChatFilterLastBox));
   EXPECT_EQ(presets[3][6], 1);
@@ -165,7 +165,7 @@ TEST_F(ChatWindowTest, TheTargetButtonTogglesTheMenuAndATargetSetsTheMode) {
   Click(party);
   EXPECT_EQ(stage_->Chat().ChatTab, 2);
   EXPECT_FALSE(menu.visible);
-  EXPECT_TRUE(Box(22103)->checked);
+  EXPECT_TRUE(Box(kChatFilterPartyBox)->checked);
   EXPECT_FALSE(Box(kChatFilterFirstBox)->checked);
   // The whisper target asks for the name.
   Click(menu.GetControlById(kChatTargetWhisper));

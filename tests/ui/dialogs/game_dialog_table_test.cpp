@@ -174,7 +174,8 @@ TEST_F(GameDialogTableTest, InventoryWindows) {
   }
   EXPECT_EQ(checked, (std::vector<uint32_t>{11001, 11083}));
   const CGUIDialog& expand = GetInventoryDialogs().InventoryExpandDialog;
-  for (uint32_t id = 75023; id <= 75035; ++id) EXPECT_FALSE(expand.GetRadioButton(id)->checked);
+  for (uint32_t id = kInventoryExpandFirstOption; id <= kInventoryExpandLastOption; ++id)
+    EXPECT_FALSE(expand.GetRadioButton(id)->checked);
   EXPECT_EQ(GetInventoryDialogs().SkillDialog.GetControlById(12001), nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog_build_fixture.h"
+#include "gui/character_window_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_manager.h"
 #include "gui/inventory_window_ids.h"
@@ -51,50 +52,52 @@ TEST_F(SoulFormLayoutTest, ALinkPageOpenInSoulFormKeepsItsValuesAndHidesTheFourt
   player_.m_soulForm = 1;
   ShowRarodaLinkCharPage();
   for (uint32_t id : {10058u, 10059u, 10060u, 10062u}) EXPECT_TRUE(Shown(10000, id)) << id;
-  EXPECT_FALSE(Shown(10000, 10061));
-  EXPECT_EQ(Y(10000, 10062), 338);
-  EXPECT_FALSE(Shown(10000, 10037)) << "the link page never shows the fourth soul bonus";
-  EXPECT_TRUE(Shown(10000, 10039)) << "the soul-point bar takes the stat line";
-  for (uint32_t id = 10032; id <= 10038; ++id) EXPECT_FALSE(Shown(10000, id)) << id;
+  EXPECT_FALSE(Shown(10000, kCharacterFourthLinkValueText));
+  EXPECT_EQ(Y(10000, kCharacterFifthLinkValueText), 338);
+  EXPECT_FALSE(Shown(10000, kCharacterFourthSoulBonusText))
+      << "the link page never shows the fourth soul bonus";
+  EXPECT_TRUE(Shown(10000, kCharacterSoulPointBar)) << "the soul-point bar takes the stat line";
+  for (uint32_t id = kCharacterSoulLevelText; id <= kCharacterFifthSoulBonusText; ++id)
+    EXPECT_FALSE(Shown(10000, id)) << id;
 
   player_.m_soulForm = 0;
   ShowRarodaLinkCharPage();
-  EXPECT_TRUE(Shown(10000, 10061));
-  EXPECT_EQ(Y(10000, 10062), 358);
-  EXPECT_FALSE(Shown(10000, 10039));
+  EXPECT_TRUE(Shown(10000, kCharacterFourthLinkValueText));
+  EXPECT_EQ(Y(10000, kCharacterFifthLinkValueText), 358);
+  EXPECT_FALSE(Shown(10000, kCharacterSoulPointBar));
 }
 
 TEST_F(SoulFormLayoutTest, NothingChangesWhileTheOpenPanelStillSlides) {
   g_CharSidePanel.open = 1;
   g_CharSidePanel.sliding = 1;
   player_.m_soulForm = 1;
-  const bool before = Shown(10000, 10022);
+  const bool before = Shown(10000, kCharacterSecondAttackText);
   RefreshSoulCharPage();
   ShowRarodaLinkCharPage();
-  EXPECT_EQ(Shown(10000, 10022), before);
+  EXPECT_EQ(Shown(10000, kCharacterSecondAttackText), before);
   g_CharSidePanel.sliding = 0;
   RefreshSoulCharPage();
-  EXPECT_FALSE(Shown(10000, 10022));
+  EXPECT_FALSE(Shown(10000, kCharacterSecondAttackText));
   for (uint32_t id : {10032u, 10033u, 10034u, 10035u, 10036u, 10038u, 10040u})
     EXPECT_TRUE(Shown(10000, id)) << id;
-  EXPECT_FALSE(Shown(10000, 10037));
-  EXPECT_EQ(Y(10000, 10038), 338);
+  EXPECT_FALSE(Shown(10000, kCharacterFourthSoulBonusText));
+  EXPECT_EQ(Y(10000, kCharacterFifthSoulBonusText), 338);
 
   state_.player = nullptr;
   g_CharSidePanel.open = 0;
   RefreshSoulCharPage();
-  EXPECT_TRUE(Shown(10000, 10032)) << "no local player: nothing applied";
+  EXPECT_TRUE(Shown(10000, kCharacterSoulLevelText)) << "no local player: nothing applied";
 }
 
 TEST_F(SoulFormLayoutTest, LeavingSoulFormShowsTheFourthBonusOnlyWithThePanelOpen) {
-  Char().GetControlById(10037)->visible = 0;
+  Char().GetControlById(kCharacterFourthSoulBonusText)->visible = 0;
   ApplySoulFormLayout(0);
-  EXPECT_FALSE(Shown(10000, 10037));
+  EXPECT_FALSE(Shown(10000, kCharacterFourthSoulBonusText));
   g_CharSidePanel.open = 1;
   ApplySoulFormLayout(0);
-  EXPECT_TRUE(Shown(10000, 10037));
-  EXPECT_TRUE(Shown(10000, 10022));
-  EXPECT_FALSE(Shown(10000, 10039));
+  EXPECT_TRUE(Shown(10000, kCharacterFourthSoulBonusText));
+  EXPECT_TRUE(Shown(10000, kCharacterSecondAttackText));
+  EXPECT_FALSE(Shown(10000, kCharacterSoulPointBar));
 }
 
 TEST_F(SoulFormLayoutTest, SoulFormSwapsTheInventorySlotsAndWidensTheSoulWindow) {
@@ -134,17 +137,19 @@ TEST_F(SoulFormLayoutTest, ANewSessionClosesThePanelWithNoSoulValuesShown) {
     Char().GetControlById(id)->SetX(Char().GetControlById(id)->x + 68);
   g_MusaWindow.Reset();
   const int32_t w = GuiFrameWidth(Char().sprite, 0);
-  EXPECT_EQ(Char().GetControlById(10030)->x, w - 90);
-  EXPECT_EQ(Char().GetControlById(10031)->x, w);
-  EXPECT_EQ(Char().GetControlById(10057)->x, w) << "the page tabs go back together";
+  EXPECT_EQ(Char().GetControlById(kCharacterPanelTab)->x, w - 90);
+  EXPECT_EQ(Char().GetControlById(kCharacterInfoPageTab)->x, w);
+  EXPECT_EQ(Char().GetControlById(kCharacterRarodaLinkPageTab)->x, w)
+      << "the page tabs go back together";
   EXPECT_EQ(g_CharSidePanel.open, 0);
   EXPECT_EQ(g_CharSidePanel.linkPage, 0);
-  for (uint32_t id = 10032; id <= 10038; ++id) EXPECT_FALSE(Shown(10000, id)) << id;
-  EXPECT_FALSE(Shown(10000, 10040));
-  EXPECT_FALSE(Shown(10000, 10039));
-  EXPECT_TRUE(Shown(10000, 10022));
+  for (uint32_t id = kCharacterSoulLevelText; id <= kCharacterFifthSoulBonusText; ++id)
+    EXPECT_FALSE(Shown(10000, id)) << id;
+  EXPECT_FALSE(Shown(10000, kCharacterSoulPageHoverArea));
+  EXPECT_FALSE(Shown(10000, kCharacterSoulPointBar));
+  EXPECT_TRUE(Shown(10000, kCharacterSecondAttackText));
   EXPECT_EQ(Char().width, GuiFrameWidth(Char().sprite, 0));
-  EXPECT_EQ(Y(10000, 10023), 358);
+  EXPECT_EQ(Y(10000, kCharacterDefenceText), 358);
 }
 
 }  // namespace

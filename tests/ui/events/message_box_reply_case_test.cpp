@@ -75,7 +75,7 @@ TEST_F(MessageBoxReplyCaseTest, ADismissWithoutAControlDoesNothingElse) {
 }
 
 TEST_F(MessageBoxReplyCaseTest, TheQuitButtonsEndTheClientOnlyWhenTheyClosedTheBox) {
-  OnGUIEvent(kGuiEventClicked, 31004, nullptr);
+  OnGUIEvent(kGuiEventClicked, kSystemMessageQuitButton, nullptr);
   EXPECT_FALSE(IsQuitRequested());
   Click(Open(37642));
   EXPECT_TRUE(IsQuitRequested());

@@ -14,6 +14,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/system_dialog_ids.h"
+#include "gui/system_message_ids.h"
 #include "objects/musa_window.h"
 #include "state/emoticon_cheat_table.h"
 #include "state/my_info_state.h"
@@ -65,14 +66,14 @@ TEST_F(SmallWindowCaseTest, TheDeletionCheckIgnoresCaseButNotALongerText) {
   Edit().buffer.SetText(u"hero01x", 7);
   Click(select_.GetButton(18607));
   ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1010192"});
-  EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, kPlainNoticeKind);
   EXPECT_EQ(Edit().buffer.text, u"hero01x") << "the typed text is kept";
   EXPECT_TRUE(select_.visible);
   ClearRecentSystemMessages();
   Edit().buffer.SetText(u"HERO01", 6);
   Click(select_.GetButton(18607));
   ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1022094"});
-  EXPECT_EQ(RecentSystemMessages()[0].kind, 31106);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, kDeleteQuestionKind);
   EXPECT_EQ(Edit().buffer.text, u"");
   EXPECT_FALSE(select_.visible);
 }
@@ -86,7 +87,7 @@ TEST_F(SmallWindowCaseTest, TheCancelEmptiesTheEntryAndCloses) {
 
 TEST_F(SmallWindowCaseTest, TheEventMapAnswerGoesTo23Stage1WhereverThePlayerIs) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  Click(ReplyButton(31009));
+  Click(ReplyButton(kSystemMessageEventMapButton));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 133);
@@ -95,7 +96,7 @@ TEST_F(SmallWindowCaseTest, TheEventMapAnswerGoesTo23Stage1WhereverThePlayerIs) 
   EXPECT_EQ(GetLe16(sent[0].data() + 16), 1340);
   EXPECT_EQ(GetLe16(sent[0].data() + 18), 1040);
   EXPECT_FALSE(box_.visible);
-  Click(ReplyButton(31012));
+  Click(ReplyButton(kSystemMessageServerQuestionYesButton));
   const auto confirm = Sent();
   ASSERT_EQ(confirm.size(), 1u);
   EXPECT_EQ(Type(confirm[0]), 823);
@@ -212,7 +213,7 @@ TEST_F(SmallWindowCaseTest, TheSkillListLearnsTheSelectedRowOrRefuses) {
 
 TEST_F(SmallWindowCaseTest, TheShortcutResetEmptiesEveryList) {
   GetEmoticonCheatTable().Add(1, EmoticonCheat(3, u"hi"));
-  Click(ReplyButton(31008));
+  Click(ReplyButton(kSystemMessageEmoticonResetYesButton));
   EXPECT_TRUE(GetEmoticonCheatTable().List(1).empty());
   EXPECT_FALSE(box_.visible);
 }

@@ -39,7 +39,7 @@ class CharacterPageTest : public StaticTest {
 TEST_F(CharacterPageTest, AttackRangesTakeTheBandOfTheirMinimumAndTheBonusesTheirSign) {
   Own().Combat().attack[2] = 1200;
   Own().Combat().attack[3] = 1200;
-  CGUIStatic& attack2 = Row(10022);
+  CGUIStatic& attack2 = Row(kCharacterSecondAttackText);
   Draw(attack2);
   EXPECT_EQ(Drawn(), (std::vector<std::pair<std::string, uint32_t>>{{"1200", 0xFF9CCF00}}));
   ClearDrawn();
@@ -78,7 +78,7 @@ TEST_F(CharacterPageTest, AttackRangesTakeTheBandOfTheirMinimumAndTheBonusesThei
 }
 
 TEST_F(CharacterPageTest, TheFirstAttackNeedsTheLocalPlayerAndAWeapon) {
-  CGUIStatic& attack1 = Row(10021);
+  CGUIStatic& attack1 = Row(kCharacterFirstAttackText);
   Own().Combat().attack[0] = 1200;
   Own().Combat().attack[1] = 1350;
   Draw(attack1);
@@ -104,7 +104,7 @@ TEST_F(CharacterPageTest, TheFirstAttackNeedsTheLocalPlayerAndAWeapon) {
 }
 
 TEST_F(CharacterPageTest, TheOwnScoreIsClampedAndKeptTheViewedOneDrawnAsItIs) {
-  CGUIStatic& score = Row(10042);
+  CGUIStatic& score = Row(kCharacterPvpScoreText);
   Own().Character().pvpPoint = 12000;
   Draw(score);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"10000", "10000"}));
@@ -126,12 +126,12 @@ TEST_F(CharacterPageTest, StatBonusesShowByTheirSignOwnAndViewed) {
   Own().Stats().baseStats = {10, 20, 30, 40};
   Own().Stats().statusValuesB[0] = -3;
   Own().Stats().statusValuesB[1] = -3;
-  CGUIStatic& stat1 = Row(10017);
+  CGUIStatic& stat1 = Row(kCharacterFirstStatText);
   Draw(stat1);
   EXPECT_EQ(Drawn(), (std::vector<std::pair<std::string, uint32_t>>{{"10", 0xFFFFFFFF},
                                                                     {"-3", 0xFFFF0000}}));
   ClearDrawn();
-  CGUIStatic& stat2 = Static(*window_, 10018, 20, 60, nullptr);
+  CGUIStatic& stat2 = Static(*window_, kCharacterSecondStatText, 20, 60, nullptr);
   Draw(stat2);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"20"})) << "stat 2 shows no minus";
   ClearDrawn();
@@ -145,10 +145,10 @@ TEST_F(CharacterPageTest, StatBonusesShowByTheirSignOwnAndViewed) {
 TEST_F(CharacterPageTest, ExperienceTitleAndDefenceRows) {
   Own().Character().expA = 2000;
   Own().Character().expB = 500;
-  Draw(Row(10015));
+  Draw(Row(kCharacterExpText));
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"25.00 %"}));
   ClearDrawn();
-  CGUIStatic& title = Static(*window_, 10048, 20, 90, nullptr);
+  CGUIStatic& title = Static(*window_, kCharacterTitleText, 20, 90, nullptr);
   Own().Character().selectedTitle = -1;
   Draw(title);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"T1022205"}));
@@ -162,7 +162,7 @@ TEST_F(CharacterPageTest, ExperienceTitleAndDefenceRows) {
   Ui().OwnedTitleList[1].acquired = '0';
   Draw(title);
   EXPECT_TRUE(Texts().empty());
-  CGUIStatic& defence = Static(*window_, 10023, 20, 120, nullptr);
+  CGUIStatic& defence = Static(*window_, kCharacterDefenceText, 20, 120, nullptr);
   Own().Combat().combatValue = 800;
   Draw(defence);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"800"})) << "B = 0: the value alone";

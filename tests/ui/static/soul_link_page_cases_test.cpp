@@ -57,7 +57,7 @@ TEST_F(SoulLinkPageTest, TheSoulExperienceBarIsTheRatioOf56PixelsClampedAndNoneF
     EXPECT_EQ(SoulExpBarWidth(c.exp, c.span), c.width) << c.exp << "/" << c.span;
   Own().Character().jqvValues = {300, 1200, 0};
   Ui().SoulCharPageShown = 1;  // the bar stays on the soul page
-  Draw(Row(10035));
+  Draw(Row(kCharacterSoulExpBar));
   auto drawn = DrawsOf(GlobalSpriteTable()[598]);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].first, 1);
@@ -68,12 +68,12 @@ TEST_F(SoulLinkPageTest, TheSoulExperienceBarIsTheRatioOf56PixelsClampedAndNoneF
   EXPECT_EQ(drawn[0].second.bottom, 12);
   calls_.clear();
   Own().Character().jqvValues = {-1, 1200, 0};
-  Draw(Row(10035));
+  Draw(Row(kCharacterSoulExpBar));
   EXPECT_TRUE(DrawsOf(GlobalSpriteTable()[598]).empty());
   Ui().ViewingOtherPlayer = 1;
   PutViewed32(28728, 600);
   PutViewed32(28732, 1200);
-  Draw(Row(10035));
+  Draw(Row(kCharacterSoulExpBar));
   drawn = DrawsOf(GlobalSpriteTable()[598]);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].second.right, 28) << "the viewed record's pair";
@@ -94,7 +94,7 @@ TEST_F(SoulLinkPageTest, TheSoulTimeBarScalesBySlot18AndTheHighLevelAndHidesOnTh
   gate.own.statusByte = 200;
   Own().Character().jqvValues = {0, 1, 900};
   Own().Pockets().equipment[18].itemId = 8699001;
-  CGUIStatic& bar = Row(10039, 2);
+  CGUIStatic& bar = Row(kCharacterSoulPointBar, 2);
   Draw(bar);
   auto drawn = DrawsOf(GlobalSpriteTable()[598]);
   ASSERT_EQ(drawn.size(), 1u);
@@ -126,12 +126,12 @@ TEST_F(SoulLinkPageTest, BonusThreeOrFourTakesTheSharedPlaceByClassAndSoulFormSh
                         Case{5, false, true, false}, Case{3, true, true, true}}) {
     Own().Character().job1 = c.job;
     player.m_soulForm = c.soul ? 1 : 0;
-    Draw(Row(10036));
+    Draw(Row(kCharacterThirdSoulBonusText));
     EXPECT_EQ(TextStrings(),
               c.shows10036 ? std::vector<std::string>{"+3"} : std::vector<std::string>{})
         << int(c.job) << c.soul;
     ClearDrawn();
-    Draw(Row(10037));
+    Draw(Row(kCharacterFourthSoulBonusText));
     EXPECT_EQ(TextStrings(),
               c.shows10037 ? std::vector<std::string>{"+4"} : std::vector<std::string>{})
         << int(c.job) << c.soul;
@@ -139,7 +139,7 @@ TEST_F(SoulLinkPageTest, BonusThreeOrFourTakesTheSharedPlaceByClassAndSoulFormSh
   }
   g_pProject = nullptr;
   Own().Character().job1 = 5;
-  Draw(Row(10036));
+  Draw(Row(kCharacterThirdSoulBonusText));
   EXPECT_EQ(TextStrings(), std::vector<std::string>{"+3"}) << "no scene player: not soul form";
 }
 
@@ -147,7 +147,7 @@ TEST_F(SoulLinkPageTest, TheColumnAndLinkBuffsDrawCentredAndTheSoulPageHidesAllB
   Own().Stats().statusValues = {7, 8, 9, 10, 11};
   Own().Character().jqvLevel = 42;
   Ui().LinkBuffValues = {1, 2, 3, 4, -5};
-  Draw(Row(10032));
+  Draw(Row(kCharacterSoulLevelText));
   EXPECT_TRUE(Texts().empty()) << "no local player: no soul level";
   MakeLocalPlayer();
   for (auto [id, shown] :
@@ -166,15 +166,15 @@ TEST_F(SoulLinkPageTest, TheColumnAndLinkBuffsDrawCentredAndTheSoulPageHidesAllB
     Draw(Row(id));
     EXPECT_TRUE(Texts().empty()) << id;
   }
-  Draw(Row(10032));
+  Draw(Row(kCharacterSoulLevelText));
   EXPECT_EQ(TextStrings(), std::vector<std::string>{"42"});
   ClearDrawn();
   Ui().SoulCharPageShown = 0;
   Ui().ViewingOtherPlayer = 1;
   PutViewed16(28724, 77);
   PutViewed32(28704, 100000);
-  Draw(Row(10032));
-  Draw(Row(10033));
+  Draw(Row(kCharacterSoulLevelText));
+  Draw(Row(kCharacterFirstSoulBonusText));
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"77", "+100000"}));
 }
 
@@ -182,15 +182,17 @@ TEST_F(SoulLinkPageTest, TheLinkBonusesDrawNothingInSoulForm) {
   Ui().LinkBuffValues = {1, 2, 3, 4, 5};
   jObject_MyPlayer& me = MakeLocalPlayer();
   me.m_soulForm = 1;
-  for (uint32_t id = 10058; id <= 10062; ++id) Draw(Row(id));
+  for (uint32_t id = kCharacterFirstLinkValueText; id <= kCharacterFifthLinkValueText; ++id)
+    Draw(Row(id));
   EXPECT_TRUE(Texts().empty());
   me.m_soulForm = 0;
-  for (uint32_t id = 10058; id <= 10062; ++id) Draw(Row(id));
+  for (uint32_t id = kCharacterFirstLinkValueText; id <= kCharacterFifthLinkValueText; ++id)
+    Draw(Row(id));
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"+1", "+2", "+3", "+4", "+5"}));
 }
 
 TEST_F(SoulLinkPageTest, TheHeaderTakesThePageFrameAndTheSoulBackgroundInSoulForm) {
-  CGUIStatic& header = Static(*window_, 10030, 20, 30, nullptr);
+  CGUIStatic& header = Static(*window_, kCharacterPanelTab, 20, 30, nullptr);
   Draw(header);
   auto drawn = DrawsOf(GlobalSpriteTable()[244]);
   ASSERT_EQ(drawn.size(), 1u);

@@ -218,8 +218,8 @@ TEST_F(HoverTooltipDispatchTest, ExperienceBoxBelowRightOnlyWithTheInterfaceShow
 
 TEST_F(HoverTooltipDispatchTest, PlacementsOfTheTable) {
   CGUIDialog& dialog = Dialog(kCharacterDialogId, 200, 100, 300, 300);
-  CGUIStatic* below = Static(dialog, 10032, 20, 30);
-  CGUIStatic* control = Static(dialog, 10058, 20, 30);
+  CGUIStatic* below = Static(dialog, kCharacterSoulLevelText, 20, 30);
+  CGUIStatic* control = Static(dialog, kCharacterFirstLinkValueText, 20, 30);
 
   Hover(below);
   ASSERT_EQ(Record().drawnBoxes.size(), 1u);
@@ -246,7 +246,7 @@ TEST_F(HoverTooltipDispatchTest, ControlBoxMovesLeftAtTheScreenEdge) {
   Renderer();
   const int32_t screen = GetScreenWidth();
   CGUIDialog& dialog = Dialog(kCharacterDialogId, screen - 10, 100, 10, 300);
-  CGUIStatic* control = Static(dialog, 10058, 0, 30);
+  CGUIStatic* control = Static(dialog, kCharacterFirstLinkValueText, 0, 30);
   Hover(control);
   ASSERT_EQ(Record().drawnBoxes.size(), 1u);
   // "T120008": 7 glyphs of 8 pixels, 0.74 of it truncated.
@@ -460,7 +460,7 @@ TEST_F(HoverTooltipDispatchTest, SearchRowsNameTheRowUnderTheMouseFromTheFirstVi
 
 TEST_F(HoverTooltipDispatchTest, SoulBarsShowTheRatioAndTheTimeOfTheOwnOrTheViewedCharacter) {
   CGUIDialog& window = Dialog(kCharacterDialogId, 0, 0, 400, 400);
-  CGUIStatic* ratio = Static(window, 10035, 0, 0);
+  CGUIStatic* ratio = Static(window, kCharacterSoulExpBar, 0, 0);
   CGUIStatic* time = Static(window, kSoulPointBarHover, 0, 20);
   state_->Character().jqvValues = {30, 120, 7384};  // 2 h 3 min 4 s
   auto text = [&](CGUIStatic* control) -> std::u16string {
@@ -626,7 +626,7 @@ TEST_F(HoverTooltipDispatchTest, TheQuestTextsLinkWordUnderTheMouseIsMarkedAndNa
 
 TEST_F(HoverTooltipDispatchTest, StatsBoxListsTheAttackRangesOfTheWornWeapons) {
   CGUIDialog& window = Dialog(kCharacterDialogId, 0, 0, 400, 400);
-  CGUIStatic* stats = Static(window, 10045, 0, 0);
+  CGUIStatic* stats = Static(window, kCharacterAttackRangesArea, 0, 0);
   state_->Character().profileByte3 = 1;
   state_->Combat().attack = {50, 40, 30, 30, 90, 70, 12, 12};
   state_->Pockets().equipment[0].itemId = 8010001;

@@ -40,7 +40,7 @@
 namespace vaelmoor {
 namespace {
 
-constexpr int32_t kPlainNotice = 31102;
+constexpr int32_t kPlainNotice = kPlainNoticeKind;
 constexpr int32_t kPooledPlayers = 250;
 constexpr int32_t kHitTimer = 200;
 // The guardian's aura effect and its start sound.
@@ -238,7 +238,8 @@ void WhisperOfMonsterEvent::OnEventState(const uint8_t* message, size_t size) {
         HideIfVisible(resultDialog.get());
         HideIfVisible(hostResultDialog.get());
         if (CGUIDialog* box = FindDialog(kSystemMessageDialogId); box != nullptr && box->visible)
-          if (CGUIButton* ok = box->GetButton(31003)) box->SendEvent(kGuiEventClicked, 1, ok);
+          if (CGUIButton* ok = box->GetButton(kSystemMessageNoButton))
+            box->SendEvent(kGuiEventClicked, 1, ok);
         MainNoticeLines.AddLine(StringText(1065003), 0, 255, 0, 1600);
       }
       return;
