@@ -16,6 +16,11 @@ enum InventoryControlId {
   kInventoryPocket5Tab = 11005,
   kInventoryAvatar = 11006,
   kInventoryGrid = 11007,
+  // The money figure, shared in place with the auction windows' own.
+  kInventoryMoney = 11017,
+  // The premium panel beside the bag, and slot 16's cell, which the emblem panel follows.
+  kInventoryPremiumPanel = 11020,
+  kInventorySlot16Cell = 11025,
   kInventoryLastItemCursor = 11027,
   kInventoryGiftBoxButton = 11035,
   kInventoryGarbageButton = 11036,
@@ -28,13 +33,25 @@ enum InventoryControlId {
   kInventoryConvenienceRightButton = 11061,
   kInventoryConvenienceFirstEntry = 11062,
   kInventoryConvenienceLastEntry = 11065,
+  // A click on an entry stands for its offer (entry + 4); the buy answer closes the question.
+  kInventoryConvenienceFirstOffer = 11066,
+  kInventoryConvenienceLastOffer = 11069,
+  kInventoryConvenienceBuyAnswer = 11070,
+  // The extended page's cells: the first seven preview the appearance items.
+  kInventoryFirstExtendedCell = 11074,
+  kInventoryLastPreviewCell = 11080,
+  kInventoryLastExtendedCell = 11081,
   // The basic and the extended equipment slot pages.
   kInventoryBasicSlotsTab = 11083,
   kInventoryExtendedSlotsTab = 11084,
   kInventoryRarodaButton = 11085,
+  // The Raroda buttons' drawing covers 11085 to this one.
+  kInventoryLastRarodaButton = 11088,
   kInventoryPocket15Cell = 11089,
   kInventoryRarodaGauge = 11093,
   kInventoryItemAddButton = 11094,
+  // The member grade and guild name under the avatar.
+  kInventoryGuildName = 11200,
 };
 
 // The control ids of the skill window. Each tab radio is named for the tab code it lists; the
