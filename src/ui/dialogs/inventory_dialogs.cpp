@@ -106,21 +106,21 @@ void BuildInventoryDialog() {
   for (const Place& p : kFirst) AddSlotStatic(d, p.id, p.x, p.y);
   PumpOneMessage();
   AddSlotStatic(d, 11015, 224, 29);
-  d.AddStatic(11017, 44, 412, nullptr, 0, 0, nullptr);
-  Resize(d, 11017, kGuiStatic, 96, 13);
+  d.AddStatic(kInventoryMoney, 44, 412, nullptr, 0, 0, nullptr);
+  Resize(d, kInventoryMoney, kGuiStatic, 96, 13);
   static constexpr Place kSecond[] = {{11014, 185, 149}, {11016, 185, 191}, {11010, 107, 70},
                                       {11019, 146, 70},  {11022, 224, 71},  {11023, 146, 110},
                                       {11024, 224, 191}};
   for (const Place& p : kSecond) AddSlotStatic(d, p.id, p.x, p.y);
-  d.AddStatic(11027, 0, 0, nullptr, 0, 0, nullptr);
+  d.AddStatic(kInventoryLastItemCursor, 0, 0, nullptr, 0, 0, nullptr);
   static constexpr Place kHidden[] = {{11046, 13, 67}, {11082, 224, 186}, {11047, 223, 67}};
   for (const Place& p : kHidden) {
     AddSlotStatic(d, p.id, p.x, p.y);
     Hide(d, p.id, kGuiStatic);
   }
-  AddSlotStatic(d, 11025, 146, 191);
-  d.AddStatic(11020, 107, 191, nullptr, 0, 0, nullptr);
-  Hide(d, 11020, kGuiStatic);
+  AddSlotStatic(d, kInventorySlot16Cell, 146, 191);
+  d.AddStatic(kInventoryPremiumPanel, 107, 191, nullptr, 0, 0, nullptr);
+  Hide(d, kInventoryPremiumPanel, kGuiStatic);
   static constexpr Place kLast[] = {{11056, 146, 29}, {11054, 224, 110}, {11055, 224, 149}};
   for (const Place& p : kLast) AddSlotStatic(d, p.id, p.x, p.y);
 

@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/tooltip_state.h"
@@ -186,8 +187,8 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
     if (const int32_t slot = EquipmentSlotOfControl(id); slot >= 0) {
       SetHoveredSlot(0, slot,
                      control.dialog != nullptr ? static_cast<int32_t>(control.dialog->id) : -1);
-    } else if (id >= 11074 && id <= 11080) {
-      const int32_t k = static_cast<int32_t>(id - 11074);
+    } else if (id >= kInventoryFirstExtendedCell && id <= kInventoryLastPreviewCell) {
+      const int32_t k = static_cast<int32_t>(id - kInventoryFirstExtendedCell);
       SetHoveredSlot(13, k, GetStaticContentState().Pocket13Items[static_cast<size_t>(k)]);
     } else if (id == kInventoryPocket15Cell) {
       SetHoveredSlot(15, 0, GetStaticContentState().Pocket15Item);
@@ -230,7 +231,8 @@ void StaticMouseCases::Register(StaticCaseTable& table) {
     table.mouseMoves.Register(s.inventory, *this);
     if (s.inspect != 0) table.mouseMoves.Register(s.inspect, *this);
   }
-  for (uint32_t id = 11074; id <= 11080; ++id) table.mouseMoves.Register(id, *this);
+  for (uint32_t id = kInventoryFirstExtendedCell; id <= kInventoryLastPreviewCell; ++id)
+    table.mouseMoves.Register(id, *this);
   table.mouseMoves.Register(kInventoryPocket15Cell, *this);
   table.mouseMoves.Register(29258, *this);
   for (uint32_t id = kPartyMemberRowItemCell;
