@@ -115,7 +115,7 @@ TEST_F(EquipmentClickTest, AnItemFromAnotherPocketIsDroppedAndNothingSent) {
 TEST_F(EquipmentClickTest, AnEmblemOnAnEmptySlotSixteenAsksFirst) {
   HeldItemRef = ItemDragRef{8100000, 1, 3};
   Own().Pockets().pockets[0][3].itemId = 8100000;
-  EXPECT_FALSE(Press(11025));
+  EXPECT_FALSE(Press(kInventorySlot16Cell));
   EXPECT_TRUE(sent_.empty()) << "nothing sent before the answer";
   EXPECT_EQ(SystemMessageDialog.visible, 1);
   EXPECT_EQ(CurrentMessageBoxKind, 38059);
