@@ -27,9 +27,12 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kBasicViewStatics[] = {11008, 11009, 11010, 11011, 11012, 11013, 11014,
-                                          11015, 11016, 11018, 11019, 11022, 11023, 11024,
-                                          11025, 11026, 11054, 11055, 11056};
+constexpr uint32_t kBasicViewStatics[] = {
+    kInventorySlot6Cell,  kInventorySlot3Cell,  kInventorySlot9Cell,  kInventorySlot2Cell,
+    kInventorySlot0Cell,  kInventorySlot1Cell,  kInventorySlot4Cell,  kInventorySlot5Cell,
+    kInventorySlot10Cell, kInventorySlot11Cell, kInventorySlot12Cell, kInventorySlot14Cell,
+    kInventorySlot13Cell, kInventorySlot15Cell, kInventorySlot16Cell, kInventorySlot21Cell,
+    kInventorySlot19Cell, kInventorySlot22Cell, kInventorySlot20Cell};
 constexpr uint32_t kFirstExpandedStatic = kInventoryFirstExtendedCell;
 constexpr uint32_t kLastExpandedStatic = kInventoryLastExtendedCell;
 
