@@ -23,7 +23,7 @@ TEST_F(StaticWheelTest, TheInventoryListMovesAgainstTheWheelByItsLines) {
   list->scrollBar.SetTrackRange(0, 100);
   list->scrollBar.SetPageSize(4);
   list->scrollBar.SetPosition(50);
-  CGUIStatic& slot = Static(inventory, 11008, 0, 0, nullptr);
+  CGUIStatic& slot = Static(inventory, kInventorySlot6Cell, 0, 0, nullptr);
   SetWheelScrollLines(3);
   StaticContentPort& port = GetStaticContentPort();
   for (auto [wheel, position] : {std::pair{120, 47}, std::pair{-240, 53}, std::pair{60, 53}}) {

@@ -76,8 +76,8 @@ class InventoryViewButtonsTest : public test::UiCaseTest {
 
 TEST_F(InventoryViewButtonsTest, TheTwoViewsSwapTheirStaticsAndTheSlotFollowsItsState) {
   Press(Inventory(), kInventoryExtendedSlotsTab);
-  EXPECT_FALSE(Shown(11008));
-  EXPECT_FALSE(Shown(11056));
+  EXPECT_FALSE(Shown(kInventorySlot6Cell));
+  EXPECT_FALSE(Shown(kInventorySlot20Cell));
   EXPECT_FALSE(Shown(kInventoryPremiumPanel));
   EXPECT_TRUE(Shown(kInventoryFirstExtendedCell));
   EXPECT_TRUE(Shown(kInventoryLastExtendedCell));
@@ -92,8 +92,8 @@ TEST_F(InventoryViewButtonsTest, TheTwoViewsSwapTheirStaticsAndTheSlotFollowsIts
   EXPECT_FALSE(Shown(kInventoryRarodaButton));
 
   Press(Inventory(), kInventoryBasicSlotsTab);
-  EXPECT_TRUE(Shown(11008));
-  EXPECT_TRUE(Shown(11056));
+  EXPECT_TRUE(Shown(kInventorySlot6Cell));
+  EXPECT_TRUE(Shown(kInventorySlot20Cell));
   EXPECT_FALSE(Shown(kInventoryPremiumPanel)) << "the way back leaves it hidden";
   for (uint32_t id : {11074u, 11081u, uint32_t{kInventoryPocket15Cell},
                       uint32_t{kInventoryRarodaButton}, uint32_t{kInventoryRarodaGauge}})

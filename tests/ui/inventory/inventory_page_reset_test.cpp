@@ -16,9 +16,12 @@ namespace {
 
 constexpr uint32_t kSecondPage[] = {11074, 11075, 11076, 11077, 11078, 11079,
                                     11080, 11081, 11089, 11085, 11093};
-constexpr uint32_t kItemPage[] = {11008, 11009, 11012, 11011, 11013, 11018, 11014,
-                                  11010, 11019, 11023, 11022, 11015, 11055, 11025,
-                                  11054, 11026, 11056, 11016, 11024};
+constexpr uint32_t kItemPage[] = {
+    kInventorySlot6Cell,  kInventorySlot3Cell,  kInventorySlot0Cell,  kInventorySlot2Cell,
+    kInventorySlot1Cell,  kInventorySlot11Cell, kInventorySlot4Cell,  kInventorySlot9Cell,
+    kInventorySlot12Cell, kInventorySlot13Cell, kInventorySlot14Cell, kInventorySlot5Cell,
+    kInventorySlot22Cell, kInventorySlot16Cell, kInventorySlot19Cell, kInventorySlot21Cell,
+    kInventorySlot20Cell, kInventorySlot10Cell, kInventorySlot15Cell};
 
 class InventoryPageResetTest : public test::UiCaseTest {
  protected:
@@ -61,12 +64,12 @@ TEST_F(InventoryPageResetTest, TheSecondPageGoesBackToTheItemPage) {
 TEST_F(InventoryPageResetTest, OnTheItemPageNothingChanges) {
   Inventory().GetRadioButton(kInventoryBasicSlotsTab)->SetChecked(1, 1, 0);
   Inventory().GetControlById(kInventoryFirstExtendedCell)->visible = 1;
-  Inventory().GetControlById(11008)->visible = 0;
+  Inventory().GetControlById(kInventorySlot6Cell)->visible = 0;
   objects_.selectBoxShown = 1;
   UpdateInventoryControls();
   EXPECT_TRUE(Inventory().GetRadioButton(kInventoryBasicSlotsTab)->checked);
   EXPECT_TRUE(Inventory().GetControlById(kInventoryFirstExtendedCell)->visible);
-  EXPECT_FALSE(Inventory().GetControlById(11008)->visible);
+  EXPECT_FALSE(Inventory().GetControlById(kInventorySlot6Cell)->visible);
   EXPECT_EQ(objects_.selectBoxShown, 1);
 }
 

@@ -52,8 +52,8 @@ TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWit
     CGUIDialog* dialog;
     uint32_t id;
     std::tuple<int32_t, int32_t, int32_t> hovered;
-  } cases[] = {{&inventory, 11009, {0, 3, kInventoryDialogId}},
-               {&inventory, 11082, {0, 24, kInventoryDialogId}},
+  } cases[] = {{&inventory, kInventorySlot3Cell, {0, 3, kInventoryDialogId}},
+               {&inventory, kInventorySlot24Cell, {0, 24, kInventoryDialogId}},
                {&inspect, 36041, {0, 3, kUserInfoDialogId}},
                {&inventory, 11075, {13, 1, 7300005}},
                {&keeper, 29258, {0, 5, 29250}}};
