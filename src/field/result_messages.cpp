@@ -142,7 +142,8 @@ void RedrawSideSlotPage(const std::array<SideSlotRecord, 20>& records,
     if (k < first || k > first + 3 || shown.size() >= 4) continue;
     const uint8_t on = r.Position() < map.size() && map[r.Position()] >= 0 ? 1 : 0;
     if (CGUIStatic* s = inventory != nullptr
-                            ? inventory->GetStatic(11062 + static_cast<uint32_t>(shown.size()))
+                            ? inventory->GetStatic(kInventoryConvenienceFirstEntry +
+                                                   static_cast<uint32_t>(shown.size()))
                             : nullptr) {
       s->value = r.DisplayValue();
       s->visible = 1;

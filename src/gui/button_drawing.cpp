@@ -211,7 +211,7 @@ bool InventoryButton(Drawn& w) {
     w.Frame(StateFrame(w.b));
     return true;
   }
-  if (In(id, kInventoryRarodaButton, 11088)) {
+  if (In(id, kInventoryRarodaButton, kInventoryLastRarodaButton)) {
     DialogObjectsPort& objects = GetDialogObjectsPort();
     const bool marked = objects.SelectBoxMode() == 2;
     const int32_t frame = w.b.pressed ? 2 : (marked ? 4 : (w.b.mouseOver ? 1 : 0));

@@ -7,6 +7,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/window_input_port.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
@@ -80,7 +81,7 @@ bool CGUIInvenListBox::OnInit() {
 uint8_t CGUIInvenListBox::GetSelectedBagTab() const {
   if (dialog == nullptr || (dialog->id != 11000 && dialog->id != 70712)) return 255;
   for (uint8_t tab = 0; tab < 5; ++tab)
-    if (CGUIRadioButton* radio = dialog->GetRadioButton(11001 + tab);
+    if (CGUIRadioButton* radio = dialog->GetRadioButton(kInventoryPocket1Tab + tab);
         radio != nullptr && radio->checked)
       return tab;
   return 255;

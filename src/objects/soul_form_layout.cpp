@@ -7,6 +7,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "objects/musa_state_port.h"
 #include "objects/my_player_object.h"
 #include "resources/sprite.h"
@@ -18,7 +19,7 @@ CharSidePanel g_CharSidePanel;
 
 namespace {
 
-constexpr uint32_t kInventory = 11000;
+constexpr uint32_t kInventory = kInventoryDialogId;
 constexpr uint32_t kCharacter = 10000;
 constexpr uint32_t kSoulWindow = 18029;
 constexpr size_t kSoulCharBackground = 597;
@@ -79,41 +80,51 @@ void ToggleMainPage(CGUIDialog& d, bool soul) {
 void LayOutInventory(CGUIDialog& inv, bool on) {
   if (on) {
     Show(inv,
-         {11008, 11009, 11012, 11011, 11013, 11014, 11010, 11019, 11023, 11022, 11055, 11054, 11026,
-          11083, 11084},
+         {kInventorySlot6Cell, kInventorySlot3Cell, kInventorySlot0Cell, kInventorySlot2Cell,
+          kInventorySlot1Cell, kInventorySlot4Cell, kInventorySlot9Cell, kInventorySlot12Cell,
+          kInventorySlot13Cell, kInventorySlot14Cell, kInventorySlot22Cell, kInventorySlot19Cell,
+          kInventorySlot21Cell, kInventoryBasicSlotsTab, kInventoryExtendedSlotsTab},
          0);
-    if (Checked(inv, 11084)) {
-      ShowRange(inv, 11074, 11081, 0);
-      Show(inv, {11089, 11085, 11093}, 0);
-      if (auto* r = dynamic_cast<CGUIRadioButton*>(inv.GetControlById(11084))) r->checked = 0;
-      if (auto* r = dynamic_cast<CGUIRadioButton*>(inv.GetControlById(11083))) r->checked = 1;
-      Show(inv, {11018, 11056, 11016, 11024, 11025, 11015}, 1);
+    if (Checked(inv, kInventoryExtendedSlotsTab)) {
+      ShowRange(inv, kInventoryFirstExtendedCell, kInventoryLastExtendedCell, 0);
+      Show(inv, {kInventoryPocket15Cell, kInventoryRarodaButton, kInventoryRarodaGauge}, 0);
+      if (auto* r = dynamic_cast<CGUIRadioButton*>(inv.GetControlById(kInventoryExtendedSlotsTab)))
+        r->checked = 0;
+      if (auto* r = dynamic_cast<CGUIRadioButton*>(inv.GetControlById(kInventoryBasicSlotsTab)))
+        r->checked = 1;
+      Show(inv,
+           {kInventorySlot11Cell, kInventorySlot20Cell, kInventorySlot10Cell, kInventorySlot15Cell,
+            kInventorySlot16Cell, kInventorySlot5Cell},
+           1);
     }
-    Show(inv, {11085}, 0);
-    Show(inv, {11046, 11047, 11082}, 1);
+    Show(inv, {kInventoryRarodaButton}, 0);
+    Show(inv, {kInventorySlot17Cell, kInventorySlot18Cell, kInventorySlot24Cell}, 1);
   } else {
     Show(inv,
-         {11008, 11009, 11011, 11012, 11013, 11014, 11010, 11019, 11023, 11022, 11055, 11054, 11026,
-          11083, 11084},
+         {kInventorySlot6Cell, kInventorySlot3Cell, kInventorySlot2Cell, kInventorySlot0Cell,
+          kInventorySlot1Cell, kInventorySlot4Cell, kInventorySlot9Cell, kInventorySlot12Cell,
+          kInventorySlot13Cell, kInventorySlot14Cell, kInventorySlot22Cell, kInventorySlot19Cell,
+          kInventorySlot21Cell, kInventoryBasicSlotsTab, kInventoryExtendedSlotsTab},
          1);
-    Show(inv, {11046, 11047, 11082}, 0);
+    Show(inv, {kInventorySlot17Cell, kInventorySlot18Cell, kInventorySlot24Cell}, 0);
   }
-  if (CGUIControl* c = inv.GetControlById(11006)) c->SetX(on ? 116 : 30);
+  if (CGUIControl* c = inv.GetControlById(kInventoryAvatar)) c->SetX(on ? 116 : 30);
   struct Place {
     uint32_t id;
     int32_t onX, onY, offX, offY;
   };
   static constexpr Place kPlaces[] = {
-      {11020, 13, 29, 107, 191},   {11025, 13, 147, 146, 191}, {11015, 13, 186, 224, 29},
-      {11016, 223, 107, 185, 191}, {11018, 223, 29, 146, 150}, {11024, 223, 146, 224, 191},
-      {11056, 13, 107, 146, 29},
+      {kInventoryPremiumPanel, 13, 29, 107, 191}, {kInventorySlot16Cell, 13, 147, 146, 191},
+      {kInventorySlot5Cell, 13, 186, 224, 29},    {kInventorySlot10Cell, 223, 107, 185, 191},
+      {kInventorySlot11Cell, 223, 29, 146, 150},  {kInventorySlot15Cell, 223, 146, 224, 191},
+      {kInventorySlot20Cell, 13, 107, 146, 29},
   };
   for (const Place& p : kPlaces) MoveTo(inv, p.id, on ? p.onX : p.offX, on ? p.onY : p.offY);
   if (on) {
-    Show(inv, {11055, 11054}, 0);
+    Show(inv, {kInventorySlot22Cell, kInventorySlot19Cell}, 0);
   } else {
-    MoveTo(inv, 11055, 222, 150);
-    MoveTo(inv, 11054, 224, 110);
+    MoveTo(inv, kInventorySlot22Cell, 222, 150);
+    MoveTo(inv, kInventorySlot19Cell, 224, 110);
   }
   inv.Refresh();
 }
@@ -136,10 +147,10 @@ void ApplySoulFormLayout(uint8_t on) {
   CGUIDialog* soul = FindDialog(kSoulWindow);
   if (soul == nullptr) return;
   if (on != 0) {
-    Show(*soul, {18049, 12012, 18051}, 1);
+    Show(*soul, {18049, kSkillWindowList, 18051}, 1);
     soul->width += FrameWidth(&GlobalSpriteTable()[kSoulPanelSprite], 0) - 18;
   } else {
-    Show(*soul, {18049, 12012, 18051}, 0);
+    Show(*soul, {18049, kSkillWindowList, 18051}, 0);
     soul->RemoveNonFixedControls();
     soul->width = FrameWidth(soul->sprite, 0);
   }

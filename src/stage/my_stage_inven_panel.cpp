@@ -5,6 +5,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_inven_panel_data.h"
@@ -13,11 +14,11 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kInventoryDialog = 11000;
-constexpr uint32_t kPanelBackground = 11058;
-constexpr uint32_t kPanelButton = 11059;
-constexpr uint32_t kPreviousPage = 11060;
-constexpr uint32_t kNextPage = 11061;
-constexpr uint32_t kFirstPicture = 11062;
+constexpr uint32_t kPanelBackground = kInventoryConvenienceAnchor;
+constexpr uint32_t kPanelButton = kInventoryConvenienceShowButton;
+constexpr uint32_t kPreviousPage = kInventoryConvenienceLeftButton;
+constexpr uint32_t kNextPage = kInventoryConvenienceRightButton;
+constexpr uint32_t kFirstPicture = kInventoryConvenienceFirstEntry;
 constexpr int32_t kPictures = 4;
 constexpr int32_t kSlideStep = 5;
 

@@ -100,7 +100,7 @@ void SetSidePanelPlace(MyStageWindowsData& data, int32_t x, int32_t y) {
   data.SidePanelOnLeft = 0;
   const CGUIDialog* inventory = FindDialog(kInventoryDialogId);
   const CGUIControl* cell =
-      inventory != nullptr ? inventory->GetControl(11025, kGuiStatic) : nullptr;
+      inventory != nullptr ? inventory->GetControl(kInventorySlot16Cell, kGuiStatic) : nullptr;
   if (cell == nullptr) return;
   const int32_t left = inventory->x + cell->x;
   const int32_t top = inventory->y + cell->y;

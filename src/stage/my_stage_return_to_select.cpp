@@ -99,7 +99,7 @@ void TearDownWindows(MyStage& stage) {
   }
   if (CGUIDialog* chat = FindDialog(kChatWindowDialogId)) EmptyList(*chat, kChatList);
   if (CGUIDialog* inventory = FindDialog(kInventoryDialogId))
-    if (CGUIRadioButton* first_bag = inventory->GetRadioButton(11001))
+    if (CGUIRadioButton* first_bag = inventory->GetRadioButton(kInventoryPocket1Tab))
       inventory->SendEvent(0x0101, 1, first_bag);
   if (IsDialogVisible(kPersonalShopDialogId)) Hide(kPersonalShopDialogId);
   GetMessengerServer().ClearData();

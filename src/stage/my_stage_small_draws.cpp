@@ -93,9 +93,9 @@ HintBox InventoryHint(int32_t idle_text, int32_t cooldown, int32_t mx, int32_t m
 std::vector<HintBox> ButtonHintsAt(int32_t mx, int32_t my, int32_t inventoryCooldown) {
   std::vector<HintBox> hints;
   if (CGUIDialog* inventory = FindDialog(kInventoryDialogId); Shown(inventory)) {
-    if (MouseOn(inventory->GetControlById(11053), mx, my))
+    if (MouseOn(inventory->GetControlById(kInventoryLineUpButton), mx, my))
       hints.push_back(InventoryHint(110000, inventoryCooldown, mx, my));
-    if (MouseOn(inventory->GetControlById(11094), mx, my))
+    if (MouseOn(inventory->GetControlById(kInventoryItemAddButton), mx, my))
       hints.push_back(InventoryHint(110014, inventoryCooldown, mx, my));
   }
   if (CGUIDialog* store = FindDialog(kStorageDialogId); Shown(store)) {

@@ -280,9 +280,9 @@ void MyInfoState::OnTab0Skill(const uint8_t* m, size_t size) {
   if (GetPlayerFormPort().AlternateForm()) return;
   CGUIDialog* window = FindDialog(kSkillDialogId);
   if (window == nullptr) return;
-  const CGUIRadioButton* first = window->GetRadioButton(12001);
+  const CGUIRadioButton* first = window->GetRadioButton(kSkillTab0Radio);
   if (first == nullptr || first->checked == 0) return;
-  if (CGUIListBoxSCol* list = window->GetSColListBox(12012)) {
+  if (CGUIListBoxSCol* list = window->GetSColListBox(kSkillWindowList)) {
     list->RemoveAllItems();
     for (const SkillData& skill : Skills().skillTab0)
       if (skill.id > 0) list->AddItem(static_cast<uint32_t>(skill.id));

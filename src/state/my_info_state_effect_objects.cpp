@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "objects/game_object.h"
 #include "objects/round_tenth.h"
 #include "resources/resource_id_maps.h"
@@ -40,7 +41,7 @@ constexpr std::array<PathPoint, 20> kPathB = {
      {44, 198},  {45, 179},  {52, 159},  {68, 147},  {85, 141},  {106, 142}}};
 
 constexpr uint32_t kInventoryDialog = 11000;
-constexpr uint32_t kInventoryList = 11007;
+constexpr uint32_t kInventoryList = kInventoryGrid;
 constexpr int32_t kVisibleCells = 24;
 constexpr int16_t kCursorLife = 400;
 

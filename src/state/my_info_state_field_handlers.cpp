@@ -35,8 +35,9 @@ void Popup(int32_t text) {
 
 CGUIInvenListBox* InventoryList(uint32_t dialog) {
   CGUIDialog* d = FindDialog(dialog);
-  return d != nullptr ? static_cast<CGUIInvenListBox*>(d->GetControl(11007, kGuiInvenListBox))
-                      : nullptr;
+  return d != nullptr
+             ? static_cast<CGUIInvenListBox*>(d->GetControl(kInventoryGrid, kGuiInvenListBox))
+             : nullptr;
 }
 
 // The scroll range of a pocket with `count` extensions (-1: none to show).
@@ -137,7 +138,7 @@ void MyInfoState::OnSkillMarker(const uint8_t* m, size_t size) {
   const uint8_t flag_b = m[17];
   g.skillMarkerByte = flag_a;
   if (CGUIDialog* window = FindDialog(kSkillDialogId))
-    for (uint32_t id = 12112; id <= 12119; ++id)
+    for (uint32_t id = kSkillFirstToggleButton; id <= kSkillToggleBar; ++id)
       if (CGUIControl* control = window->GetControlById(id)) control->visible = flag_b != 0;
   for (size_t i = 0; i < Skills().skillTab1.size(); ++i) {
     if (Skills().skillTab1[i].id == skill && flag_a != 0) {

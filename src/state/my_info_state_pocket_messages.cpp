@@ -215,7 +215,8 @@ void MyInfoState::SetPocket3(const uint8_t* m, size_t size) {
     CGUIDialog* inventory = FindDialog(kInventoryDialogId);
     if (inventory == nullptr || inventory->visible != 0) continue;
     inventory->SetVisible(1);
-    if (CGUIRadioButton* tab = inventory->GetRadioButton(11003)) tab->SetChecked(1, 1, 0);
+    if (CGUIRadioButton* tab = inventory->GetRadioButton(kInventoryPocket3Tab))
+      tab->SetChecked(1, 1, 0);
   }
   Pockets().ammoPocket = m[1092];
   Pockets().ammoSlot = MsgI8(m, 1093);

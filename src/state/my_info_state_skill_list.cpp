@@ -1,5 +1,6 @@
 #include "core/client_log.h"
 #include "gamedata/startup_data.h"
+#include "gui/inventory_window_ids.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_skills.h"
@@ -26,11 +27,16 @@ struct Msg115Tab {
 };
 
 constexpr Msg115Tab kMsg115Tabs[] = {
-    {0, 10, 12, 2, 32, 42, 12001, 43},      {1, 20, 52, 2, 92, 112, 12002, 71},
-    {2, 10, 132, 2, 152, 162, 12003, 99},   {3, 20, 172, 4, 252, 272, 12004, 127},
-    {4, 10, 292, 4, 332, 342, 12014, 155},  {5, 10, 352, 4, 392, 0, 0, 0},
-    {6, 10, 404, 4, 444, 0, 0, 0},          {8, 10, 536, 4, 576, 0, 0, 0},
-    {11, 10, 588, 4, 628, 638, 12017, 183}, {12, 10, 648, 4, 688, 698, 12018, 211},
+    {0, 10, 12, 2, 32, 42, kSkillTab0Radio, 43},
+    {1, 20, 52, 2, 92, 112, kSkillTab1Radio, 71},
+    {2, 10, 132, 2, 152, 162, kSkillTab2Radio, 99},
+    {3, 20, 172, 4, 252, 272, kSkillTab3Radio, 127},
+    {4, 10, 292, 4, 332, 342, kSkillTab4Radio, 155},
+    {5, 10, 352, 4, 392, 0, 0, 0},
+    {6, 10, 404, 4, 444, 0, 0, 0},
+    {8, 10, 536, 4, 576, 0, 0, 0},
+    {11, 10, 588, 4, 628, 638, kSkillTab11Radio, 183},
+    {12, 10, 648, 4, 688, 698, kSkillTab12Radio, 211},
 };
 constexpr size_t kTabOneValues = 456;
 
@@ -108,14 +114,14 @@ void MyInfoState::OnSkillList(const uint8_t* message, size_t available) {
   }
   windows.ClearSkillWindows();
   if (GetPlayerFormPort().AlternateForm()) {
-    windows.AddTabButton(2, 12015, 590, 49, true);
-    windows.AddTabButton(2, 12016, 590, 86, false);
-    windows.SendRadioChanged(12015);
+    windows.AddTabButton(2, kSkillSoulTab6Button, 590, 49, true);
+    windows.AddTabButton(2, kSkillSoulTab5Button, 590, 86, false);
+    windows.SendRadioChanged(kSkillSoulTab6Button);
   } else {
     for (const Msg115Tab& t : kMsg115Tabs)
       if (t.button != 0 && non_empty[t.tab])
         windows.AddTabButton(1, t.button, 16, t.buttonY, t.tab == 0);
-    if (non_empty[0]) windows.SendRadioChanged(12001);
+    if (non_empty[0]) windows.SendRadioChanged(kSkillTab0Radio);
   }
   windows.RefreshSkillSlots();
 }

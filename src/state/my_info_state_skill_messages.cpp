@@ -9,6 +9,7 @@
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/notice_lines.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -71,10 +72,10 @@ void MyInfoState::OnSkillTabs56(const uint8_t* m, size_t size) {
   }
   SkillWindowPort& windows = GetSkillWindowPort();
   windows.ClearSkillWindows();
-  if (tab5) windows.AddTabButton(2, 12015, 590, 49, true);
+  if (tab5) windows.AddTabButton(2, kSkillSoulTab6Button, 590, 49, true);
   if (tab6) {
-    windows.AddTabButton(2, 12016, 590, 86, false);
-    windows.SendRadioChanged(12015);
+    windows.AddTabButton(2, kSkillSoulTab5Button, 590, 86, false);
+    windows.SendRadioChanged(kSkillSoulTab6Button);
   }
   windows.RefreshSkillSlots();
   QuickSlotsPort& slots = GetQuickSlotsPort();

@@ -15,6 +15,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
@@ -121,7 +122,7 @@ TEST_F(FieldRoleNpcTalkTest, AClickOnTheGuideOpensTheNpcDialogWithItsWordsAndBut
   const CGUIDialog* storage = GUIManager.FindDialog(kStorageDialogId);
   ASSERT_NE(storage, nullptr);
   EXPECT_NE(storage->visible, 0) << "the storage did not open";
-  const CGUIDialog* inventory = GUIManager.FindDialog(11000);
+  const CGUIDialog* inventory = GUIManager.FindDialog(kInventoryDialogId);
   ASSERT_NE(inventory, nullptr);
   EXPECT_NE(inventory->visible, 0);
 }
@@ -167,10 +168,10 @@ TEST_F(FieldRoleNpcTalkTest, TheGuidesDeliveryButtonOpensTheItemProcessWindowInI
 
   // The staff picked from the bag beside it and put on the first cell: the cell shows it and
   // nothing goes to the field.
-  const CGUIDialog* bag = GUIManager.FindDialog(11000);
+  const CGUIDialog* bag = GUIManager.FindDialog(kInventoryDialogId);
   ASSERT_NE(bag, nullptr);
   ASSERT_NE(bag->visible, 0) << "the bag did not open beside the window";
-  auto* grid = dynamic_cast<CGUIInvenListBox*>(bag->GetControl(11007, kGuiInvenListBox));
+  auto* grid = dynamic_cast<CGUIInvenListBox*>(bag->GetControl(kInventoryGrid, kGuiInvenListBox));
   ASSERT_NE(grid, nullptr);
   // What the client sent the role so far.
   const auto client_sends = [&] {

@@ -13,6 +13,7 @@
 #include "core/code_page_fonts.h"
 #include "field/notice_messages.h"
 #include "field_role_fixture.h"
+#include "gui/inventory_window_ids.h"
 #include "platform/socket_udp.h"
 #include "state/own_character.h"
 #include "state/own_pets.h"
@@ -938,7 +939,7 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   ASSERT_NE(basic, nullptr);
   EXPECT_EQ(basic->id, settings_.field_basic_skill);
   EXPECT_EQ(basic->level, settings_.field_basic_skill_level);
-  EXPECT_EQ(skill_windows.tabs, (std::vector<uint32_t>{12001, 12004}));
+  EXPECT_EQ(skill_windows.tabs, (std::vector<uint32_t>{kSkillTab0Radio, kSkillTab3Radio}));
   EXPECT_EQ(skill_windows.checked, 12001u);
   EXPECT_EQ(skill_windows.chosen, 12001u) << "the window would open with no tab chosen";
   // They followed the own appearance.

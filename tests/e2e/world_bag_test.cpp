@@ -12,6 +12,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "platform/window_messages.h"
 #include "resources/effect_resources.h"
@@ -289,14 +290,14 @@ TEST_F(WorldBagLinkTest, APotionDroppedOnTheBarAndUsedFromTheBag) {
     return GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, 1).itemId == settings_.field_aura_skill;
   })) << "no quick-slot list";
   CGUIDialog bag;
-  bag.id = 11000;
+  bag.id = kInventoryDialogId;
   bag.width = 300;
   bag.height = 500;
   bag.visible = 1;
   for (uint32_t k = 0; k < 5; ++k)
-    bag.AddRadioButton(11001 + k, 5, 0, 0, nullptr, 0, 1, k == 2 ? 1 : 0, nullptr);
+    bag.AddRadioButton(kInventoryPocket1Tab + k, 5, 0, 0, nullptr, 0, 1, k == 2 ? 1 : 0, nullptr);
   CGUIInvenListBox* list = nullptr;
-  ASSERT_TRUE(bag.AddInvenListBox(11007, 15, 257, 37, 37, 6, 4, &list));
+  ASSERT_TRUE(bag.AddInvenListBox(kInventoryGrid, 15, 257, 37, 37, 6, 4, &list));
   list->width = 226;
   bag.Refresh();
   CGUIDialog bar;
@@ -356,14 +357,14 @@ TEST_F(WorldBagLinkTest, TheStaffMovedWithTheClientsGridLandsInCellFour) {
   SetFieldRequestPort(&requests);
   Arrive();
   CGUIDialog bag;
-  bag.id = 11000;
+  bag.id = kInventoryDialogId;
   bag.width = 300;
   bag.height = 500;
   bag.visible = 1;
   for (uint32_t k = 0; k < 5; ++k)
-    bag.AddRadioButton(11001 + k, 5, 0, 0, nullptr, 0, 1, k == 0 ? 1 : 0, nullptr);
+    bag.AddRadioButton(kInventoryPocket1Tab + k, 5, 0, 0, nullptr, 0, 1, k == 0 ? 1 : 0, nullptr);
   CGUIInvenListBox* list = nullptr;
-  ASSERT_TRUE(bag.AddInvenListBox(11007, 15, 257, 37, 37, 6, 4, &list));
+  ASSERT_TRUE(bag.AddInvenListBox(kInventoryGrid, 15, 257, 37, 37, 6, 4, &list));
   list->width = 226;
   bag.Refresh();
   GUIManager.dialogList.Add(&bag);

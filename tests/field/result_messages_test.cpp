@@ -281,7 +281,8 @@ TEST_F(ResultMessagesTest, SideSlotsMapTheirPositionsAndDrawThePage) {
   inventory.id = kInventoryDialogId;
   std::array<CGUIStatic*, 4> pages{};
   for (uint32_t k = 0; k < 4; ++k)
-    ASSERT_TRUE(inventory.AddStatic(11062 + k, 0, 0, nullptr, 0, 0, &pages[k]));
+    ASSERT_TRUE(
+        inventory.AddStatic(kInventoryConvenienceFirstEntry + k, 0, 0, nullptr, 0, 0, &pages[k]));
   GUIManager.dialogList.Add(&inventory);
   // Five live records, one empty between them; page 1 shows the fifth live one.
   side_.Put(0, 900, 3, 4, 31);

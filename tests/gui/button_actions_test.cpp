@@ -251,10 +251,10 @@ class BagExtensionTest : public ButtonActionTest {
   void SetUp() override {
     ButtonActionTest::SetUp();
     inventory_ = &Dialog(kInventoryDialogId, 0, 0, 300, 400);
-    inventory_->AddInvenListBox(11007, 10, 40, 37, 37, 6, 8, &list_);
-    for (uint32_t id = 11001; id <= 11005; ++id)
+    inventory_->AddInvenListBox(kInventoryGrid, 10, 40, 37, 37, 6, 8, &list_);
+    for (uint32_t id = kInventoryPocket1Tab; id <= kInventoryPocket5Tab; ++id)
       inventory_->AddRadioButton(id, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
-    Button(*inventory_, 11048, 100, 10);
+    Button(*inventory_, kInventoryExtendButton, 100, 10);
     choices_ = &Dialog(kInventoryExpandDialogId, 400, 0, 200, 400);
     choices_->visible = 0;
     for (uint32_t id = kInventoryExpandFirstOption; id <= kInventoryExpandLastOption; ++id)
@@ -275,7 +275,7 @@ class BagExtensionTest : public ButtonActionTest {
 };
 
 TEST_F(BagExtensionTest, TheLevelOfTheCheckedTabChoosesTheChoicesAndTheTextFormatIsChecked) {
-  inventory_->GetRadioButton(11003)->checked = 1;  // tab 2
+  inventory_->GetRadioButton(kInventoryPocket3Tab)->checked = 1;  // tab 2
   list_->SetPocketExtension(2, 3);
   Click(*inventory_, 105, 15);
   EXPECT_TRUE(Events().empty());

@@ -119,14 +119,14 @@ TEST_F(ButtonDrawTest, StatItemButtonsNeedTheirSection6ItemInPocket3) {
 
 TEST_F(ButtonDrawTest, SkillResetFollowsTheRowsSkillAndScrollsWithTheList) {
   CGUIDialog& d = At(kSkillDialogId);
-  Radio(d, 12001, true);  // tab 1
+  Radio(d, kSkillTab0Radio, true);  // tab 1
   CGUIListBoxSCol* list = nullptr;
-  ASSERT_TRUE(d.AddListBoxSCol(12012, 0, 0, 100, 20, 7, &list));
+  ASSERT_TRUE(d.AddListBoxSCol(kSkillWindowList, 0, 0, 100, 20, 7, &list));
   own_.skillTabs[1] = {{101, 1}, {102, 3}, {103, 2}};
   items_.section6[8800200] = {19, 1};
   InPocket3(8800200);
-  CGUIButton& first = Button(d, 12105);
-  CGUIButton& second = Button(d, 12106);
+  CGUIButton& first = Button(d, kSkillFirstResetButton);
+  CGUIButton& second = Button(d, kSkillFirstResetButton + 1);
   first.mouseOver = second.mouseOver = 1;
   EXPECT_EQ(Frame(first), 2);  // a level-1 skill stays grey with the item
   EXPECT_EQ(Frame(second), 1);
@@ -142,7 +142,7 @@ TEST_F(ButtonDrawTest, SkillResetFollowsTheRowsSkillAndScrollsWithTheList) {
 
 TEST_F(ButtonDrawTest, SkillLevelUpGreysTheFirstTabsExcludedSkills) {
   CGUIDialog& d = At(kSkillDialogId);
-  Radio(d, 12001, true);
+  Radio(d, kSkillTab0Radio, true);
   own_.skillPoints = 2;
   own_.excludedSkillId = 777;
   struct Case {
@@ -152,26 +152,26 @@ TEST_F(ButtonDrawTest, SkillLevelUpGreysTheFirstTabsExcludedSkills) {
   for (const Case c : {Case{100, 0}, Case{0, 2}, Case{5, 2}, Case{777, 2}, Case{2010, 2},
                        Case{3037, 2}, Case{3038, 0}, Case{95000, 2}}) {
     own_.skillTabs[1] = {{c.skill, 1}};
-    CGUIButton& b = Button(d, 12005);
+    CGUIButton& b = Button(d, kSkillFirstLevelUpButton);
     EXPECT_EQ(Frame(b), c.frame) << c.skill;
     d.RemoveAllControls();
-    Radio(d, 12001, true);
+    Radio(d, kSkillTab0Radio, true);
   }
   own_.skillPoints = 0;
   own_.skillTabs[1] = {{100, 1}};
-  EXPECT_EQ(Frame(Button(d, 12005)), 2);
+  EXPECT_EQ(Frame(Button(d, kSkillFirstLevelUpButton)), 2);
 }
 
 TEST_F(ButtonDrawTest, ToggleSkillSwitchShowsOnlyForAToggleSkillInTheList) {
   CGUIDialog& d = At(kSkillDialogId);
-  Radio(d, 12002, true);  // tab 2
+  Radio(d, kSkillTab1Radio, true);  // tab 2
   own_.skillTabs[2] = {{300, 1}, {301, 1}, {302, 1}};
   items_.skillToggles = {{300, 1}, {301, 1}, {302, 0}};
   own_.toggleList = {300};
   own_.toggleLookup = {301};
-  CGUIButton& inList = Button(d, 12120);
-  CGUIButton& found = Button(d, 12121);
-  CGUIButton& plain = Button(d, 12122);
+  CGUIButton& inList = Button(d, kSkillFirstRowButton);
+  CGUIButton& found = Button(d, kSkillFirstRowButton + 1);
+  CGUIButton& plain = Button(d, kSkillFirstRowButton + 2);
   // Without item 8841016 nothing changes and nothing is drawn.
   EXPECT_TRUE(Frames(inList).empty());
   EXPECT_EQ(inList.visible, 1);
@@ -188,27 +188,27 @@ TEST_F(ButtonDrawTest, ToggleSkillSwitchShowsOnlyForAToggleSkillInTheList) {
 
 TEST_F(ButtonDrawTest, ToggleSkillButtonsWantCapacityAndMarkTheSelectedRow) {
   CGUIDialog& d = At(kSkillDialogId);
-  Radio(d, 12002, true);
+  Radio(d, kSkillTab1Radio, true);
   own_.skillTabs[2] = {{400, 1}, {401, 1}};
   items_.skillToggles = {{400, 1}, {401, 1}};
   own_.toggleLookup = {400, 401};
   own_.toggleRequirements = {{400, 3}, {401, 1}};
   own_.toggleCapacity = 2;
   own_.selectedToggleRow = 1;
-  CGUIButton& a = Button(d, 12112);
-  CGUIButton& b = Button(d, 12113);
+  CGUIButton& a = Button(d, kSkillFirstToggleButton);
+  CGUIButton& b = Button(d, kSkillFirstToggleButton + 1);
   EXPECT_EQ(Frame(a), 3);   // capacity below the need
   EXPECT_EQ(Frame(b), 4);   // the selected row
   own_.toggleList = {401};  // already taken: nothing drawn
   EXPECT_TRUE(Frames(b).empty());
-  d.GetRadioButton(12002)->checked = 0;
+  d.GetRadioButton(kSkillTab1Radio)->checked = 0;
   EXPECT_TRUE(Frames(a).empty());  // only on tab 2
 }
 
 TEST_F(ButtonDrawTest, BagButtonShowsItsTooltipOnlyWhenNothingIsDragged) {
   Renderer();
   CGUIDialog& d = At(kInventoryDialogId);
-  CGUIButton& b = Button(d, 11036);
+  CGUIButton& b = Button(d, kInventoryGarbageButton);
   EXPECT_EQ(Frame(b), 0);
   EXPECT_EQ(calls_.back().x, 112);
   EXPECT_EQ(calls_.back().y, 215);
@@ -229,7 +229,7 @@ TEST_F(ButtonDrawTest, TableTextsUsedAsFormatsPassTheCheckedFormatter) {
   test::StringTableFixture strings{{}, {{110004, "50%% %s %d %n"}, {110005, "%s%s%s"}}};
   CTextRenderer& r = Renderer();
   CGUIDialog& d = At(kInventoryDialogId);
-  CGUIButton& b = Button(d, 11036);
+  CGUIButton& b = Button(d, kInventoryGarbageButton);
   b.mouseOver = 1;
   Frame(b);
   EXPECT_FALSE(textDevice_.quads.empty());

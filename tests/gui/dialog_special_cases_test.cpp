@@ -258,10 +258,10 @@ class ListSyncTest : public test::GuiTest {};
 TEST_F(ListSyncTest, HoveringTheBagButtonShortensTheInventoryListForItsRectangleOnly) {
   CGUIDialog& inventory = Dialog(kInventoryDialogId, 100, 100, 300, 400);
   CGUIInvenListBox* list = nullptr;
-  inventory.AddInvenListBox(11007, 10, 40, 37, 37, 6, 8, &list);
+  inventory.AddInvenListBox(kInventoryGrid, 10, 40, 37, 37, 6, 8, &list);
   list->scrollBarWidth = 16;
   CGUIButton* bag = nullptr;
-  inventory.AddButton(11048, 200, 10, nullptr, 0, 1, &bag);
+  inventory.AddButton(kInventoryExtendButton, 200, 10, nullptr, 0, 1, &bag);
   bag->SetSize(20, 20);
   inventory.Refresh();
 

@@ -105,7 +105,7 @@ TEST_F(OverlayTest, InventoryWithTheModeFlagShowsFrame7AndNeitherTabPictureNorSl
   Frames(inven, 12, &calls_, &releases_);
   Frames(GlobalSpriteTable()[782], 1, &calls_, &releases_);
   CGUIDialog& d = At(kInventoryDialogId);
-  Radio(d, 11084, true);
+  Radio(d, kInventoryExtendedSlotsTab, true);
   objects_.slotBlock = 1;
   player_.modeFlag = true;
   Render(d);
@@ -125,7 +125,7 @@ TEST_F(OverlayTest, InventorySpecialSlotTabShowsLockGradeBoxAndPlacesTheSelectio
   Frames(GlobalSpriteTable()[782], 1, &calls_, &releases_);
   Frames(GlobalSpriteTable()[783], 5, &calls_, &releases_);
   CGUIDialog& d = At(kInventoryDialogId);
-  Radio(d, 11084, true);
+  Radio(d, kInventoryExtendedSlotsTab, true);
   objects_.slotBlock = 1;
   objects_.selectBoxMode = 2;
   own_.specialSlotItemId = 7001;
@@ -150,12 +150,12 @@ TEST_F(OverlayTest, InventorySpecialSlotTabShowsLockGradeBoxAndPlacesTheSelectio
 TEST_F(OverlayTest, SkillSwitchButtonsFollowTheSection6ItemsOfPocket3) {
   // The overlay step alone: the buttons' own drawing decides again per row afterwards.
   CGUIDialog& d = At(kSkillDialogId);
-  CGUIRadioButton& tab2 = Radio(d, 12002, true);
-  for (uint32_t id = 12120; id <= 12126; ++id) Button(d, id);
-  d.RemoveControl(12123);  // a missing one is skipped
+  CGUIRadioButton& tab2 = Radio(d, kSkillTab1Radio, true);
+  for (uint32_t id = kSkillFirstRowButton; id <= kSkillLastRowButton; ++id) Button(d, id);
+  d.RemoveControl(kSkillFirstRowButton + 3);  // a missing one is skipped
   auto visible = [&d] {
     int n = 0;
-    for (uint32_t id = 12120; id <= 12126; ++id)
+    for (uint32_t id = kSkillFirstRowButton; id <= kSkillLastRowButton; ++id)
       if (CGUIControl* c = d.GetControl(id, kGuiButton)) n += c->visible;
     return n;
   };

@@ -365,11 +365,12 @@ class SkillRowsTest : public SpecialRowsTest {
     rules_.icons[kSkill] = &icon_.frames[0];
     window_ = &Dialog(kSkillDialogId, 0, 0, 400, 400);
     for (uint32_t tab : {12001u, 12002u})
-      ASSERT_TRUE(window_->AddRadioButton(tab, 1, 0, 0, nullptr, 0, 0, 0, &tabs_[tab - 12001]));
-    ASSERT_TRUE(window_->AddStatic(12119, 0, 0, &gaugeSprite_, 0, 0, &gauge_));
+      ASSERT_TRUE(
+          window_->AddRadioButton(tab, 1, 0, 0, nullptr, 0, 0, 0, &tabs_[tab - kSkillTab0Radio]));
+    ASSERT_TRUE(window_->AddStatic(kSkillToggleBar, 0, 0, &gaugeSprite_, 0, 0, &gauge_));
     gauge_->visible = 1;
     list_ = nullptr;
-    ASSERT_TRUE(window_->AddListBoxSCol(12012, 100, 100, 200, 20, 5, &list_));
+    ASSERT_TRUE(window_->AddListBoxSCol(kSkillWindowList, 100, 100, 200, 20, 5, &list_));
     list_->scrollBarWidth = 16;
     window_->Refresh();
   }

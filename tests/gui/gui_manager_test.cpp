@@ -122,7 +122,7 @@ TEST_F(ManagerTest, AStaticCellLeftOrFocusedOutClearsTheHoveredItem) {
   for (const Way way : {Way::kMouseMovesOff, Way::kDialogLosesTheFocus}) {
     CGUIDialog& bag = Dialog(kInventoryDialogId, 0, 0, 200, 200);
     CGUIStatic* cell = nullptr;
-    ASSERT_TRUE(bag.AddStatic(11012, 10, 10, nullptr, 0, 1, &cell));
+    ASSERT_TRUE(bag.AddStatic(kInventorySlot0Cell, 10, 10, nullptr, 0, 1, &cell));
     cell->SetSize(36, 36);
     bag.Refresh();
     cell->OnMouseEnter();

@@ -283,13 +283,14 @@ class InvenPanelTest : public StageTest {
     window_.id = kInventoryDialogId;
     window_.sprite = window_sprite_.get();
     window_.width = kW0 + kWB;
-    window_.AddStatic(11058, kWB - kW9 + kW0 - 1, 0, nullptr, 0, 1, nullptr);
-    window_.AddButton(11059, kW0, 0, button_sprite_.get(), 0, 1, nullptr);
-    window_.AddButton(11060, 0, 0, nullptr, 0, 1, nullptr);
-    window_.AddButton(11061, 0, 0, nullptr, 0, 1, nullptr);
-    for (uint32_t id = 11062; id <= 11065; ++id)
+    window_.AddStatic(kInventoryConvenienceAnchor, kWB - kW9 + kW0 - 1, 0, nullptr, 0, 1, nullptr);
+    window_.AddButton(kInventoryConvenienceShowButton, kW0, 0, button_sprite_.get(), 0, 1, nullptr);
+    window_.AddButton(kInventoryConvenienceLeftButton, 0, 0, nullptr, 0, 1, nullptr);
+    window_.AddButton(kInventoryConvenienceRightButton, 0, 0, nullptr, 0, 1, nullptr);
+    for (uint32_t id = kInventoryConvenienceFirstEntry; id <= kInventoryConvenienceLastEntry; ++id)
       window_.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
-    for (uint32_t id = 11060; id <= 11065; ++id) window_.GetControlById(id)->visible = 0;
+    for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceLastEntry; ++id)
+      window_.GetControlById(id)->visible = 0;
     GUIManager.dialogList.Add(&window_);
   }
   void TearDown() override {
@@ -326,8 +327,8 @@ TEST_F(InvenPanelTest, OpeningSlidesFivePixelsAStepThenLaysOutTheFirstPage) {
   // From 151 the panel moves while x < 180: to 156, 161, ..., 181 (six steps).
   for (int32_t step = 1; step <= 6; ++step) {
     SlideInvenSidePanel(*stage_);
-    EXPECT_EQ(X(11058), 151 + 5 * step);
-    EXPECT_EQ(X(11059), 200 + 5 * step);
+    EXPECT_EQ(X(kInventoryConvenienceAnchor), 151 + 5 * step);
+    EXPECT_EQ(X(kInventoryConvenienceShowButton), 200 + 5 * step);
     EXPECT_EQ(stage_->InvenPanelData().InvenPanelOpen, 0);
   }
   SlideInvenSidePanel(*stage_);
@@ -335,19 +336,21 @@ TEST_F(InvenPanelTest, OpeningSlidesFivePixelsAStepThenLaysOutTheFirstPage) {
   EXPECT_EQ(stage_->InvenPanelData().InvenPanelOpen, 1);
   const int32_t p = kW0 - 15;
   EXPECT_EQ(window_.width, p + kW9);
-  EXPECT_EQ(X(11058), p);
-  EXPECT_EQ(X(11059), p + kW9 - kWB);
-  EXPECT_EQ(X(11060), p + 21);
-  EXPECT_EQ(X(11061), p + 41);
-  for (uint32_t id = 11060; id <= 11065; ++id)
+  EXPECT_EQ(X(kInventoryConvenienceAnchor), p);
+  EXPECT_EQ(X(kInventoryConvenienceShowButton), p + kW9 - kWB);
+  EXPECT_EQ(X(kInventoryConvenienceLeftButton), p + 21);
+  EXPECT_EQ(X(kInventoryConvenienceRightButton), p + 41);
+  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceLastEntry; ++id)
     EXPECT_EQ(window_.GetControlById(id)->visible, 1) << id;
-  for (uint32_t id = 11062; id <= 11065; ++id) EXPECT_EQ(X(id), kW0 + 7);
-  EXPECT_EQ(Picture(11062).frameIndex, 0u);
-  EXPECT_EQ(Picture(11063).frameIndex, 1u);
-  EXPECT_EQ(Picture(11064).frameIndex, 2u);
-  EXPECT_EQ(Picture(11062).mouseState, 1);
-  EXPECT_EQ(Picture(11063).mouseState, 0) << "a negative state byte draws unlit";
-  EXPECT_EQ(Picture(11064).mouseState, 1);
+  for (uint32_t id = kInventoryConvenienceFirstEntry; id <= kInventoryConvenienceLastEntry; ++id)
+    EXPECT_EQ(X(id), kW0 + 7);
+  EXPECT_EQ(Picture(kInventoryConvenienceFirstEntry).frameIndex, 0u);
+  EXPECT_EQ(Picture(kInventoryConvenienceFirstEntry + 1).frameIndex, 1u);
+  EXPECT_EQ(Picture(kInventoryConvenienceFirstEntry + 2).frameIndex, 2u);
+  EXPECT_EQ(Picture(kInventoryConvenienceFirstEntry).mouseState, 1);
+  EXPECT_EQ(Picture(kInventoryConvenienceFirstEntry + 1).mouseState, 0)
+      << "a negative state byte draws unlit";
+  EXPECT_EQ(Picture(kInventoryConvenienceFirstEntry + 2).mouseState, 1);
   EXPECT_EQ(stage_->InvenPanelData().InvenPanelShown[1].Amount, 1001u);
   EXPECT_EQ(InvenPanelShownFor(*stage_, 11063)->Key, 101u);
   EXPECT_EQ(InvenPanelShownFor(*stage_, 11066), nullptr);
@@ -355,14 +358,14 @@ TEST_F(InvenPanelTest, OpeningSlidesFivePixelsAStepThenLaysOutTheFirstPage) {
   EXPECT_EQ(stage_->InvenPanelData().InvenPanelPageCount, 1);
   // Idle: nothing moves.
   SlideInvenSidePanel(*stage_);
-  EXPECT_EQ(X(11058), p);
+  EXPECT_EQ(X(kInventoryConvenienceAnchor), p);
 }
 
 TEST_F(InvenPanelTest, ClosingSlidesBackAndTheShutLayoutStepsOnePixelMore) {
   stage_->InvenPanelData().InvenPanelOpen = 1;
   stage_->InvenPanelData().InvenPanelPage = 2;
-  window_.GetControlById(11058)->SetX(170);
-  window_.GetControlById(11059)->SetX(219);
+  window_.GetControlById(kInventoryConvenienceAnchor)->SetX(170);
+  window_.GetControlById(kInventoryConvenienceShowButton)->SetX(219);
   stage_->InvenPanelData().InvenPanelSliding = 1;
   // Moves while x > 12 - 60 + 200 + 1 = 153: 170, 165, 160, 155, then 150 stops.
   int32_t steps = 0;
@@ -373,10 +376,10 @@ TEST_F(InvenPanelTest, ClosingSlidesBackAndTheShutLayoutStepsOnePixelMore) {
   EXPECT_EQ(steps, 5);
   EXPECT_EQ(stage_->InvenPanelData().InvenPanelOpen, 0);
   EXPECT_EQ(window_.width, kW0 + kWB);
-  EXPECT_EQ(X(11058), 150 - 1);
-  EXPECT_EQ(X(11059), 199 - 1);
+  EXPECT_EQ(X(kInventoryConvenienceAnchor), 150 - 1);
+  EXPECT_EQ(X(kInventoryConvenienceShowButton), 199 - 1);
   EXPECT_EQ(stage_->InvenPanelData().InvenPanelPage, 0);
-  for (uint32_t id = 11062; id <= 11065; ++id)
+  for (uint32_t id = kInventoryConvenienceFirstEntry; id <= kInventoryConvenienceLastEntry; ++id)
     EXPECT_EQ(window_.GetControlById(id)->visible, 0) << "the shut layout hides nothing";
 }
 
@@ -394,14 +397,17 @@ TEST_F(InvenPanelTest, PagesCountUsedEntriesAndTheLastPageKeepsAllPicturesVisibl
     EXPECT_EQ(stage_->InvenPanelData().InvenPanelPageCount, c.pages) << c.used;
   }
   // Nine used entries, page 2: only entry 8 is shown, in 11062; 11063..11065 are visible too.
-  for (uint32_t id = 11062; id <= 11065; ++id) Picture(id).visible = 0;
-  Picture(11063).frameIndex = 77;
+  for (uint32_t id = kInventoryConvenienceFirstEntry; id <= kInventoryConvenienceLastEntry; ++id)
+    Picture(id).visible = 0;
+  Picture(kInventoryConvenienceFirstEntry + 1).frameIndex = 77;
   stage_->InvenPanelData().InvenPanelPage = 2;
   LayoutInvenSidePanel(*stage_);
-  EXPECT_EQ(Picture(11062).frameIndex, 8u);
+  EXPECT_EQ(Picture(kInventoryConvenienceFirstEntry).frameIndex, 8u);
   EXPECT_EQ(stage_->InvenPanelData().InvenPanelShown[0].Key, 108u);
-  EXPECT_EQ(Picture(11063).frameIndex, 77u) << "no record: the picture is left as it was";
-  for (uint32_t id = 11062; id <= 11065; ++id) EXPECT_EQ(Picture(id).visible, 1) << id;
+  EXPECT_EQ(Picture(kInventoryConvenienceFirstEntry + 1).frameIndex, 77u)
+      << "no record: the picture is left as it was";
+  for (uint32_t id = kInventoryConvenienceFirstEntry; id <= kInventoryConvenienceLastEntry; ++id)
+    EXPECT_EQ(Picture(id).visible, 1) << id;
 }
 
 TEST_F(InvenPanelTest, EmptyOrHalfEmptyRecordsAndBadStateIndexesAreSafe) {
@@ -422,15 +428,15 @@ TEST_F(InvenPanelTest, EmptyOrHalfEmptyRecordsAndBadStateIndexesAreSafe) {
   LayoutInvenSidePanel(*stage_);
   EXPECT_EQ(stage_->InvenPanelData().InvenPanelPageCount, 1);
   EXPECT_EQ(stage_->InvenPanelData().InvenPanelShown[0].Key, 9u);
-  EXPECT_EQ(Picture(11062).frameIndex, static_cast<uint32_t>(-2));
-  EXPECT_EQ(Picture(11062).mouseState, 1);
-  EXPECT_EQ(Picture(11063).mouseState, 1);
+  EXPECT_EQ(Picture(kInventoryConvenienceFirstEntry).frameIndex, static_cast<uint32_t>(-2));
+  EXPECT_EQ(Picture(kInventoryConvenienceFirstEntry).mouseState, 1);
+  EXPECT_EQ(Picture(kInventoryConvenienceFirstEntry + 1).mouseState, 1);
   EXPECT_EQ(stage_->InvenPanelData().InvenPanelShown[1].Key, 10u);
 }
 
 TEST_F(InvenPanelTest, WithoutTheWindowOrItsControlsNothingHappens) {
   stage_->InvenPanelData().InvenPanelSliding = 1;
-  window_.RemoveControl(11059);
+  window_.RemoveControl(kInventoryConvenienceShowButton);
   SlideInvenSidePanel(*stage_);
   EXPECT_EQ(stage_->InvenPanelData().InvenPanelSliding, 1);
   GUIManager.dialogList.RemoveAll();

@@ -446,7 +446,7 @@ TEST_F(StageFrameWiringTest, TheCapturePanelNeedsACaptureItsOptionAndItsPanel) {
 TEST_F(StageFrameWiringTest, TheButtonHintsShowUnderTheMouse) {
   CGUIDialog& inventory = Dialog(kInventoryDialogId, 100, 100);
   CGUIButton* button = nullptr;
-  inventory.AddButton(11053, 0, 0, nullptr, 0, 1, &button);
+  inventory.AddButton(kInventoryLineUpButton, 0, 0, nullptr, 0, 1, &button);
   button->SetSize(20, 20);
   inventory.Refresh();
   MouseX = 105;

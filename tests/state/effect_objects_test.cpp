@@ -7,6 +7,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
+#include "gui/inventory_window_ids.h"
 #include "objects/game_object.h"
 #include "resources/sprite.h"
 #include "state/my_info_state.h"
@@ -130,9 +131,9 @@ TEST_F(EffectObjectsTest, TheMarkerWaitsUntilItsSlotIsInViewThenGoes400FramesLat
   for (uint32_t tab = 1; tab <= 5; ++tab)
     ASSERT_TRUE(inventory->AddRadioButton(11000 + tab, 1, 0, 0, nullptr, 0, 0, 0, nullptr));
   CGUIInvenListBox* list = nullptr;
-  ASSERT_TRUE(inventory->AddInvenListBox(11007, 0, 0, 37, 37, 6, 4, &list));
+  ASSERT_TRUE(inventory->AddInvenListBox(kInventoryGrid, 0, 0, 37, 37, 6, 4, &list));
   list->columns = 6;
-  inventory->GetRadioButton(11002)->checked = 1;
+  inventory->GetRadioButton(kInventoryPocket2Tab)->checked = 1;
   state_->Pockets().pockets[1][30] = test::StateItem(8510001);
   ItemCursorState& cursor = state_->Display().displayState.itemCursorState;
   cursor = ItemCursorState{1, 0, 8510001, 2, 30};

@@ -57,7 +57,7 @@ TEST_F(FieldHandlersTest, PocketExtensionSetsTheRangeAndTheGaugeOfThePocket) {
   CGUIDialog inventory;
   inventory.id = kInventoryDialogId;
   CGUIInvenListBox* list = nullptr;
-  ASSERT_TRUE(inventory.AddInvenListBox(11007, 0, 0, 36, 36, 6, 4, &list));
+  ASSERT_TRUE(inventory.AddInvenListBox(kInventoryGrid, 0, 0, 36, 36, 6, 4, &list));
   CGUIDialog gauge;
   gauge.id = kInventoryExpandDialogId;
   CGUIStatic* marker = nullptr;

@@ -234,7 +234,7 @@ TEST_F(PocketMessagesTest, Item8846066OpensTheInventoryOnItsPocketThreeTab) {
   CGUIDialog inventory;
   inventory.id = kInventoryDialogId;
   CGUIRadioButton* tab = nullptr;
-  ASSERT_TRUE(inventory.AddRadioButton(11003, 1, 0, 0, nullptr, 0, 1, 0, &tab));
+  ASSERT_TRUE(inventory.AddRadioButton(kInventoryPocket3Tab, 1, 0, 0, nullptr, 0, 1, 0, &tab));
   GUIManager.dialogList.Add(&inventory);
   StateMessage m(104, 1528);
   m.I32(12 + 4 * 5, 8846066).U8(1093, 5);

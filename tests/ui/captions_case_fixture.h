@@ -45,8 +45,8 @@ class CaptionsCaseTest : public UiCaseTest {
     CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
     inventory.id = kInventoryDialogId;
     inventory.width = kInventoryWidth;
-    inventory.AddRadioButton(11083, 2, 10, 10, nullptr, 0, 1, 0, nullptr);
-    inventory.AddRadioButton(11084, 2, 40, 10, nullptr, 0, 1, 1, nullptr);
+    inventory.AddRadioButton(kInventoryBasicSlotsTab, 2, 10, 10, nullptr, 0, 1, 0, nullptr);
+    inventory.AddRadioButton(kInventoryExtendedSlotsTab, 2, 40, 10, nullptr, 0, 1, 1, nullptr);
   }
   void TearDown() override {
     GUIManager.dialogList.RemoveAll();

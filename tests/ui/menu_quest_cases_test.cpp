@@ -19,6 +19,7 @@
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/minimap_ids.h"
@@ -269,12 +270,12 @@ TEST_F(MenuQuestCasesTest, TheSkillListAddsItsTabsAndFillsTheFirst) {
   SkillWindowPort& windows = GetSkillWindowPort();
   CGUIDialog& skills = GetInventoryDialogs().SkillDialog;
   windows.ClearSkillWindows();
-  EXPECT_EQ(skills.GetRadioButton(12001), nullptr);
-  windows.AddTabButton(1, 12001, 16, 43, true);
-  windows.AddTabButton(1, 12001, 16, 43, true);  // once
-  ASSERT_NE(skills.GetRadioButton(12001), nullptr);
-  windows.SendRadioChanged(12001);
-  auto* list = dynamic_cast<CGUIListBoxSCol*>(skills.GetControlById(12012));
+  EXPECT_EQ(skills.GetRadioButton(kSkillTab0Radio), nullptr);
+  windows.AddTabButton(1, kSkillTab0Radio, 16, 43, true);
+  windows.AddTabButton(1, kSkillTab0Radio, 16, 43, true);  // once
+  ASSERT_NE(skills.GetRadioButton(kSkillTab0Radio), nullptr);
+  windows.SendRadioChanged(kSkillTab0Radio);
+  auto* list = dynamic_cast<CGUIListBoxSCol*>(skills.GetControlById(kSkillWindowList));
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetItemCount(), 2);
   EXPECT_EQ(list->GetItem(0)->data, 4u);
@@ -295,8 +296,8 @@ TEST_F(MenuQuestCasesTest, TheSkillListMessageFillsTheSkillWindow) {
   message[32] = 3;  // its level
   state_->OnSkillList(message.data(), message.size());
   CGUIDialog& skills = GetInventoryDialogs().SkillDialog;
-  ASSERT_NE(skills.GetRadioButton(12001), nullptr);
-  auto* list = dynamic_cast<CGUIListBoxSCol*>(skills.GetControlById(12012));
+  ASSERT_NE(skills.GetRadioButton(kSkillTab0Radio), nullptr);
+  auto* list = dynamic_cast<CGUIListBoxSCol*>(skills.GetControlById(kSkillWindowList));
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetItemCount(), 1);
   EXPECT_EQ(list->GetItem(0)->data, 4u);
@@ -330,7 +331,7 @@ TEST_F(MenuQuestCasesTest, EverySkillTabRadioHasItsOwnPicture) {
   windows.ClearSkillWindows();
   std::vector<jSprite*> seen;
   for (uint32_t id : {12001u, 12002u, 12003u, 12004u, 12014u, 12017u, 12018u}) {
-    windows.AddTabButton(1, id, 16, 43, id == 12001);
+    windows.AddTabButton(1, id, 16, 43, id == kSkillTab0Radio);
     CGUIRadioButton* radio = skills.GetRadioButton(id);
     ASSERT_NE(radio, nullptr) << id;
     EXPECT_NE(radio->sprite, nullptr) << id;
@@ -365,13 +366,13 @@ TEST_F(MenuQuestCasesTest, ATabTheSkillListAddsTakesAClickWhereItIsDrawn) {
   message[252] = 3;  // its level
   state_->OnSkillList(message.data(), message.size());
   CGUIDialog& skills = GetInventoryDialogs().SkillDialog;
-  CGUIRadioButton* tab = skills.GetRadioButton(12004);
+  CGUIRadioButton* tab = skills.GetRadioButton(kSkillTab3Radio);
   ASSERT_NE(tab, nullptr);
   const int32_t px = skills.x + 16 + 22, py = skills.y + 127 + 12;
   EXPECT_TRUE(tab->ContainsPoint(px, py));
   EXPECT_TRUE(tab->HandleMouse(WM_LBUTTONDOWN, px, py, 0, 0));
   EXPECT_EQ(tab->checked, 1);
-  auto* list = dynamic_cast<CGUIListBoxSCol*>(skills.GetControlById(12012));
+  auto* list = dynamic_cast<CGUIListBoxSCol*>(skills.GetControlById(kSkillWindowList));
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetItemCount(), 1);
   EXPECT_EQ(list->GetItem(0)->data, 4u);

@@ -19,11 +19,11 @@ class StaticWheelTest : public StaticTest {
 TEST_F(StaticWheelTest, TheInventoryListMovesAgainstTheWheelByItsLines) {
   CGUIDialog& inventory = Dialog(kInventoryDialogId, 0, 0, 300, 400);
   CGUIInvenListBox* list = nullptr;
-  ASSERT_TRUE(inventory.AddInvenListBox(11007, 10, 10, 37, 37, 6, 4, &list));
+  ASSERT_TRUE(inventory.AddInvenListBox(kInventoryGrid, 10, 10, 37, 37, 6, 4, &list));
   list->scrollBar.SetTrackRange(0, 100);
   list->scrollBar.SetPageSize(4);
   list->scrollBar.SetPosition(50);
-  CGUIStatic& slot = Static(inventory, 11008, 0, 0, nullptr);
+  CGUIStatic& slot = Static(inventory, kInventorySlot6Cell, 0, 0, nullptr);
   SetWheelScrollLines(3);
   StaticContentPort& port = GetStaticContentPort();
   for (auto [wheel, position] : {std::pair{120, 47}, std::pair{-240, 53}, std::pair{60, 53}}) {

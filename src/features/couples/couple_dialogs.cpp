@@ -16,6 +16,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
@@ -38,7 +39,7 @@ namespace {
 constexpr int32_t kDialogNoticeLife = 1600;
 constexpr int32_t kCoupleReplyFrames = 400;
 constexpr uint32_t kCoupleMessageBoxKind = kPlainNoticeKind;
-constexpr uint32_t kCoupleBagListId = 11007;
+constexpr uint32_t kCoupleBagListId = kInventoryGrid;
 
 uint32_t CoupleOnCoupleDialogEvent(uint32_t event, uint32_t controlId, CGUIControl* control) {
   GetCoupleSystem().OnGUIEvent(event, controlId, control);

@@ -15,6 +15,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/my_player_object.h"
@@ -47,7 +48,7 @@ constexpr uint32_t kCourierStorageTab = kCashStorageTab;
 constexpr uint32_t kCourierGiftTab = kCashStorageGiftTab;
 constexpr uint32_t kCourierRefreshButton = kCashStorageRefreshButton;
 constexpr uint32_t kCourierInventoryDialog = 11000;
-constexpr uint32_t kCourierInventoryStorageButton = 11035;
+constexpr uint32_t kCourierInventoryStorageButton = kInventoryGiftBoxButton;
 constexpr uint16_t kCourierListRequest = 0x01CB;
 constexpr int32_t kCourierPulseMax = 198;
 constexpr uint32_t kCourierCountdownColour = 0xFFFF3232u;

@@ -45,7 +45,7 @@ void OnCwAttDonatePage(CwAttRanking& window) {
     if (CGUIButton* open = info->GetButton(kInfoInventoryButton))
       info->SendEvent(kGuiEventClicked, 1, open);
   HoverItemPos.Clear();
-  SelectBagTab(11002);
+  SelectBagTab(kInventoryPocket2Tab);
 }
 
 // The application item anywhere in pocket 3, the last slot included.

@@ -90,7 +90,8 @@ void OwnFishing(jObject_MyPlayer& own, int32_t value, int8_t stage) {
     if (value == -1) {
       Box(1120020);
       if (CGUIDialog* bag = FindDialog(kInventoryDialogId))
-        if (CGUIControl* list = bag->GetControlById(11007)) bag->SendEvent(0x0701, 1, list);
+        if (CGUIControl* list = bag->GetControlById(kInventoryGrid))
+          bag->SendEvent(0x0701, 1, list);
     } else if (value == -2) {
       Box(1120023);
     } else if (value == -3) {

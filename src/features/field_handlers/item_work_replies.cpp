@@ -109,7 +109,7 @@ void ShowBag(uint32_t radio) {
 }
 
 void ShowFirstBag() {
-  ShowBag(11001);
+  ShowBag(kInventoryPocket1Tab);
 }
 
 void EmptyDialogSlot(CGUIDialog& dialog, uint32_t id) {
@@ -291,8 +291,8 @@ void OnSlotDialogReply70385(MyStage&, const uint8_t* record) {
   const auto item = static_cast<int32_t>(GetLe32(record + 16));
   const auto pocket = static_cast<int8_t>(record[20]);
   const auto index = static_cast<int8_t>(record[21]);
-  if (pocket == 1) ShowBag(11001);
-  if (pocket == 2) ShowBag(11002);
+  if (pocket == 1) ShowBag(kInventoryPocket1Tab);
+  if (pocket == 2) ShowBag(kInventoryPocket2Tab);
   MixtureState& mixing = GetMixtureState();
   CGUIDialog* dialog = FindDialog(kMixtureDialog);
   if (dialog != nullptr && dialog->visible != 0 && mixing.MixtureRunning != 0) {

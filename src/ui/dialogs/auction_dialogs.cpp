@@ -7,6 +7,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
 
@@ -107,10 +108,10 @@ void BuildAuctionSellDialog() {
   static constexpr const char16_t* kPockets[] = {u"radio_5a.spr", u"radio_5b.spr", u"radio_5c.spr",
                                                  u"radio_5d.spr", u"radio_5e.spr"};
   for (uint32_t k = 0; k < 5; ++k)
-    d.AddRadioButton(11001 + k, 5, 30 + 37 * static_cast<int32_t>(k), 97, GuiSprite(kPockets[k]), 0,
-                     1, k == 0 ? 1 : 0, nullptr);
+    d.AddRadioButton(kInventoryPocket1Tab + k, 5, 30 + 37 * static_cast<int32_t>(k), 97,
+                     GuiSprite(kPockets[k]), 0, 1, k == 0 ? 1 : 0, nullptr);
   CGUIInvenListBox* grid = nullptr;
-  if (d.AddInvenListBox(11007, 32, 121, 37, 37, 6, 4, &grid) && grid != nullptr) {
+  if (d.AddInvenListBox(kInventoryGrid, 32, 121, 37, 37, 6, 4, &grid) && grid != nullptr) {
     grid->scrollBarWidth = 16;
     grid->border = 0;
     grid->cellSpacing = 0;

@@ -100,28 +100,36 @@ void BuildInventoryDialog() {
     uint32_t id;
     int32_t x, y;
   };
-  static constexpr Place kFirst[] = {{11008, 185, 70}, {11009, 107, 110}, {11011, 185, 110},
-                                     {11012, 107, 29}, {11013, 107, 149}, {11018, 146, 149},
-                                     {11026, 185, 29}};
+  static constexpr Place kFirst[] = {
+      {kInventorySlot6Cell, 185, 70},  {kInventorySlot3Cell, 107, 110},
+      {kInventorySlot2Cell, 185, 110}, {kInventorySlot0Cell, 107, 29},
+      {kInventorySlot1Cell, 107, 149}, {kInventorySlot11Cell, 146, 149},
+      {kInventorySlot21Cell, 185, 29}};
   for (const Place& p : kFirst) AddSlotStatic(d, p.id, p.x, p.y);
   PumpOneMessage();
-  AddSlotStatic(d, 11015, 224, 29);
-  d.AddStatic(11017, 44, 412, nullptr, 0, 0, nullptr);
-  Resize(d, 11017, kGuiStatic, 96, 13);
-  static constexpr Place kSecond[] = {{11014, 185, 149}, {11016, 185, 191}, {11010, 107, 70},
-                                      {11019, 146, 70},  {11022, 224, 71},  {11023, 146, 110},
-                                      {11024, 224, 191}};
+  AddSlotStatic(d, kInventorySlot5Cell, 224, 29);
+  d.AddStatic(kInventoryMoney, 44, 412, nullptr, 0, 0, nullptr);
+  Resize(d, kInventoryMoney, kGuiStatic, 96, 13);
+  static constexpr Place kSecond[] = {
+      {kInventorySlot4Cell, 185, 149}, {kInventorySlot10Cell, 185, 191},
+      {kInventorySlot9Cell, 107, 70},  {kInventorySlot12Cell, 146, 70},
+      {kInventorySlot14Cell, 224, 71}, {kInventorySlot13Cell, 146, 110},
+      {kInventorySlot15Cell, 224, 191}};
   for (const Place& p : kSecond) AddSlotStatic(d, p.id, p.x, p.y);
-  d.AddStatic(11027, 0, 0, nullptr, 0, 0, nullptr);
-  static constexpr Place kHidden[] = {{11046, 13, 67}, {11082, 224, 186}, {11047, 223, 67}};
+  d.AddStatic(kInventoryLastItemCursor, 0, 0, nullptr, 0, 0, nullptr);
+  static constexpr Place kHidden[] = {{kInventorySlot17Cell, 13, 67},
+                                      {kInventorySlot24Cell, 224, 186},
+                                      {kInventorySlot18Cell, 223, 67}};
   for (const Place& p : kHidden) {
     AddSlotStatic(d, p.id, p.x, p.y);
     Hide(d, p.id, kGuiStatic);
   }
-  AddSlotStatic(d, 11025, 146, 191);
-  d.AddStatic(11020, 107, 191, nullptr, 0, 0, nullptr);
-  Hide(d, 11020, kGuiStatic);
-  static constexpr Place kLast[] = {{11056, 146, 29}, {11054, 224, 110}, {11055, 224, 149}};
+  AddSlotStatic(d, kInventorySlot16Cell, 146, 191);
+  d.AddStatic(kInventoryPremiumPanel, 107, 191, nullptr, 0, 0, nullptr);
+  Hide(d, kInventoryPremiumPanel, kGuiStatic);
+  static constexpr Place kLast[] = {{kInventorySlot20Cell, 146, 29},
+                                    {kInventorySlot19Cell, 224, 110},
+                                    {kInventorySlot22Cell, 224, 149}};
   for (const Place& p : kLast) AddSlotStatic(d, p.id, p.x, p.y);
 
   // The convenience panel hangs off its anchor.
@@ -150,9 +158,11 @@ void BuildInventoryDialog() {
                    0, 1, 1, nullptr);
   d.AddRadioButton(kInventoryExtendedSlotsTab, 2, W - 105, 10,
                    GuiSprite(u"Btn_Equipslot_Expend.spr"), 0, 1, 0, nullptr);
-  static constexpr Place kExtended[] = {{11074, -166, 55}, {11075, -87, 93}, {11076, -125, 55},
-                                        {11077, -166, 93}, {11078, -87, 55}, {11079, -125, 93},
-                                        {11080, -48, 55},  {11081, -48, 93}};
+  static constexpr Place kExtended[] = {
+      {kInventoryFirstExtendedCell, -166, 55},     {kInventoryFirstExtendedCell + 1, -87, 93},
+      {kInventoryFirstExtendedCell + 2, -125, 55}, {kInventoryFirstExtendedCell + 3, -166, 93},
+      {kInventoryFirstExtendedCell + 4, -87, 55},  {kInventoryFirstExtendedCell + 5, -125, 93},
+      {kInventoryLastPreviewCell, -48, 55},        {kInventoryLastExtendedCell, -48, 93}};
   for (const Place& p : kExtended) {
     d.AddStatic(p.id, W + p.x, p.y, nullptr, 0, 1, nullptr);
     Resize(d, p.id, kGuiStatic, 37, 37);

@@ -5,6 +5,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_manager.h"
+#include "gui/inventory_window_ids.h"
 #include "objects/musa_window.h"
 #include "resources/ui_sprite_loaders.h"
 #include "ui/dialogs/dialog_recipe.h"
@@ -83,8 +84,8 @@ void BuildSoulWindow(CGUIDialog& d) {
   d.AddButton(kSoulHelpButton, 17, 322, Slot(606), 0, 1, nullptr);
   AddSizedStatic(d, kSoulSkillPage, 323, 40, 190, 320);
   AddSkillList(d, kSoulSkillList, 329, 128, 178, 40, 8, 6);
-  AddSkillList(d, 12012, 527, 46, 59, 45, 7, 16);
-  HideControl(d, 12012, kGuiListBoxSCol);
+  AddSkillList(d, kSkillWindowList, 527, 46, 59, 45, 7, 16);
+  HideControl(d, kSkillWindowList, kGuiListBoxSCol);
   AddSizedStatic(d, kSoulTopHover, 381, 9, 75, 28);
   AddSizedStatic(d, kSoulFormTopHover, 518, 9, 75, 28);
   HideControl(d, kSoulFormTopHover, kGuiStatic);

@@ -13,6 +13,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "net/wire_bytes.h"
 #include "tables/table_catalogue.h"
@@ -191,8 +192,9 @@ void OnAuctionSellTab() {
   if (CGUIIMEEditBox* price = sell.GetIMEEditBox(kAuctionSellPriceEdit)) price->buffer.Clear();
   if (CGUIStatic* page = sell.GetStatic(kAuctionSellPage)) page->SetTextNoResize(u"1");
   RefillAuctionSellOptions();
-  if (CGUIRadioButton* tab = sell.GetRadioButton(11001)) tab->SetChecked(1, 1, 0);
-  if (auto* bag = static_cast<CGUIInvenListBox*>(sell.GetControl(11007, kGuiInvenListBox))) {
+  if (CGUIRadioButton* tab = sell.GetRadioButton(kInventoryPocket1Tab)) tab->SetChecked(1, 1, 0);
+  if (auto* bag =
+          static_cast<CGUIInvenListBox*>(sell.GetControl(kInventoryGrid, kGuiInvenListBox))) {
     bag->scrollBar.SetPosition(0);
     bag->UpdateRects();
   }

@@ -14,6 +14,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/remote_npc_service_ids.h"
 #include "platform/format.h"
 #include "resources/ui_sprite_loaders.h"
@@ -232,10 +233,11 @@ void FillLockChoices(CaptionsControls& c) {
 void PutInventoryBeside() {
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   inventory.SetVisible(1);
-  if (const CGUIRadioButton* list = inventory.GetRadioButton(11084);
+  if (const CGUIRadioButton* list = inventory.GetRadioButton(kInventoryExtendedSlotsTab);
       list != nullptr && list->checked != 0)
     GetGuiDispatchPort().UpdateInventoryControls();
-  if (CGUIRadioButton* first = inventory.GetRadioButton(11083)) first->SetChecked(1, 1, 0);
+  if (CGUIRadioButton* first = inventory.GetRadioButton(kInventoryBasicSlotsTab))
+    first->SetChecked(1, 1, 0);
   const int32_t offset = ResetInventorySideStrip() ? 36 : -15;
   inventory.SetLocation(310 + offset - inventory.width, 150);
   inventory.Refresh();

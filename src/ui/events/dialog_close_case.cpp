@@ -6,6 +6,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
 #include "objects/player_object.h"
 #include "stage/gui_dispatch_port.h"
@@ -35,7 +36,7 @@ void CleanUpInventory(CGUIDialog& inventory) {
   inventory.width = GuiFrameWidth(inventory.sprite, 0) + 31;
   inventory.UpdateRect();
   ResetInventorySideStrip();
-  if (const CGUIRadioButton* list = inventory.GetRadioButton(11084);
+  if (const CGUIRadioButton* list = inventory.GetRadioButton(kInventoryExtendedSlotsTab);
       list != nullptr && list->checked != 0)
     GetGuiDispatchPort().UpdateInventoryControls();
   if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearMarkIfReleased();

@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/guild_cafe_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
@@ -98,7 +99,7 @@ void CloseSoulHelp(CGUIDialog& help, uint32_t workingId) {
     soul->focus = 0;
     GetUiState().SoulHelpOpen = 1;
     if (CGUIControl* text = soul->GetControl(kSoulSkillPanel, kGuiStatic)) text->visible = 1;
-    if (CGUIControl* list = soul->GetControlById(12012)) list->visible = 1;
+    if (CGUIControl* list = soul->GetControlById(kSkillWindowList)) list->visible = 1;
     soul->width += GuiFrameWidth(help.sprite, 0) - 18;
     soul->UpdateRect();
     if (CGUIButton* close = soul->GetButton(1)) close->SetX(soul->width - 26);

@@ -16,6 +16,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
@@ -118,8 +119,10 @@ void OnInfoInventoryButton() {
   if (Toggle(*window)) {
     TakeFocus(*window);
     if (!InSoulForm()) {
-      if (CGUIRadioButton* basic = window->GetRadioButton(11083)) basic->SetChecked(1, 1, 0);
-      if (CGUIRadioButton* extended = window->GetRadioButton(11084)) extended->SetChecked(0, 1, 0);
+      if (CGUIRadioButton* basic = window->GetRadioButton(kInventoryBasicSlotsTab))
+        basic->SetChecked(1, 1, 0);
+      if (CGUIRadioButton* extended = window->GetRadioButton(kInventoryExtendedSlotsTab))
+        extended->SetChecked(0, 1, 0);
     }
     return;
   }

@@ -11,6 +11,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/inventory_expand_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "platform/format.h"
 #include "state/inventory_pocket_queries.h"
@@ -50,7 +51,8 @@ int32_t ChosenExpansionOption(CGUIDialog& d) {
 
 const CGUIInvenListBox* InventoryItemList() {
   const CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
-  return static_cast<const CGUIInvenListBox*>(inventory.GetControl(11007, kGuiInvenListBox));
+  return static_cast<const CGUIInvenListBox*>(
+      inventory.GetControl(kInventoryGrid, kGuiInvenListBox));
 }
 
 const char16_t* NameOr(const char16_t* text) {
@@ -90,7 +92,7 @@ void OnInvenExpandOkButton() {
 void OnInvenExpandReply() {
   const CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   const auto* list =
-      static_cast<const CGUIInvenListBox*>(inventory.GetControl(11007, kGuiInvenListBox));
+      static_cast<const CGUIInvenListBox*>(inventory.GetControl(kInventoryGrid, kGuiInvenListBox));
   auto m = NewUnnumberedFieldMessage<16>(1850);
   m[12] = list != nullptr ? list->GetSelectedBagTab() : uint8_t{0xFF};
   const int32_t choice = g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().expansionChoice : -1;

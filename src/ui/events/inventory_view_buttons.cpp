@@ -11,6 +11,7 @@
 #include "gui/button_drawing.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
@@ -26,11 +27,14 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kBasicViewStatics[] = {11008, 11009, 11010, 11011, 11012, 11013, 11014,
-                                          11015, 11016, 11018, 11019, 11022, 11023, 11024,
-                                          11025, 11026, 11054, 11055, 11056};
-constexpr uint32_t kFirstExpandedStatic = 11074;
-constexpr uint32_t kLastExpandedStatic = 11081;
+constexpr uint32_t kBasicViewStatics[] = {
+    kInventorySlot6Cell,  kInventorySlot3Cell,  kInventorySlot9Cell,  kInventorySlot2Cell,
+    kInventorySlot0Cell,  kInventorySlot1Cell,  kInventorySlot4Cell,  kInventorySlot5Cell,
+    kInventorySlot10Cell, kInventorySlot11Cell, kInventorySlot12Cell, kInventorySlot14Cell,
+    kInventorySlot13Cell, kInventorySlot15Cell, kInventorySlot16Cell, kInventorySlot21Cell,
+    kInventorySlot19Cell, kInventorySlot22Cell, kInventorySlot20Cell};
+constexpr uint32_t kFirstExpandedStatic = kInventoryFirstExtendedCell;
+constexpr uint32_t kLastExpandedStatic = kInventoryLastExtendedCell;
 
 void ShowInventoryControl(uint32_t id, bool show) {
   if (CGUIControl* c = GetInventoryDialogs().InventoryDialog.GetControlById(id))
@@ -79,7 +83,7 @@ void OnInventoryBasicViewButton() {
 void OnInventoryExpandedViewButton() {
   CGUIDialog::ClearFocus();
   for (uint32_t id : kBasicViewStatics) ShowInventoryControl(id, false);
-  ShowInventoryControl(11020, false);
+  ShowInventoryControl(kInventoryPremiumPanel, false);
   ShowExpandedView(true);
   const UiState& ui = GetUiState();
   ShowExtraSlot(ui.ExtraSlotState == 2);
@@ -111,7 +115,7 @@ void OnTrashButton() {
 }
 
 void OnSideStripEntry(uint32_t controlId) {
-  const uint32_t place = controlId - 11066;
+  const uint32_t place = controlId - kInventoryConvenienceFirstOffer;
   UiState& ui = GetUiState();
   if (place >= ui.ConvenientFunctionPage.size()) return;
   const uint8_t* entry = ui.ConvenientFunctionPage[place].bytes.data();

@@ -7,6 +7,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/inventory_dialogs.h"
@@ -50,7 +51,7 @@ void AskSkillRowConfirm(uint32_t rowButton) {
 }
 
 bool InventoryWindowCase::OnGuiEvent(GuiEvent& event) {
-  if (event.id >= 11066 && event.id <= 11069) {
+  if (event.id >= kInventoryConvenienceFirstOffer && event.id <= kInventoryConvenienceLastOffer) {
     OnSideStripEntry(event.id);
     return true;
   }
@@ -58,7 +59,7 @@ bool InventoryWindowCase::OnGuiEvent(GuiEvent& event) {
     case kInventoryGarbageButton:
       OnTrashButton();
       return true;
-    case 11070:
+    case kInventoryConvenienceBuyAnswer:
       OnSideStripConfirm();
       return true;
     case kInventoryBasicSlotsTab:

@@ -8,6 +8,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "stage/item_use_sends.h"
@@ -53,7 +54,8 @@ void SendCheckedItemUse(int32_t pocket, int32_t slot) {
 }
 
 bool UseOptionChecked() {
-  const CGUIRadioButton* option = GetInventoryDialogs().InventoryDialog.GetRadioButton(11003);
+  const CGUIRadioButton* option =
+      GetInventoryDialogs().InventoryDialog.GetRadioButton(kInventoryPocket3Tab);
   return option != nullptr && option->checked != 0;
 }
 

@@ -3,6 +3,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "stage/gui_dispatch_port.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/inventory_dialogs.h"
@@ -18,10 +19,11 @@ bool NpcBankClerkCase::OnGuiEvent(GuiEvent& event) {
   if (g_pMyInfoState != nullptr) g_pMyInfoState->TogglePocketDialog();
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   inventory.SetVisible(1);
-  if (const CGUIRadioButton* list = inventory.GetRadioButton(11084);
+  if (const CGUIRadioButton* list = inventory.GetRadioButton(kInventoryExtendedSlotsTab);
       list != nullptr && list->checked != 0)
     GetGuiDispatchPort().UpdateInventoryControls();
-  if (CGUIRadioButton* first = inventory.GetRadioButton(11083)) first->SetChecked(1, 1, 0);
+  if (CGUIRadioButton* first = inventory.GetRadioButton(kInventoryBasicSlotsTab))
+    first->SetChecked(1, 1, 0);
   inventory.SetLocation(316 - inventory.width, 150);
   inventory.UpdateRect();
   inventory.Refresh();

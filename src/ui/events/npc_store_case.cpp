@@ -17,6 +17,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/shop_state_port.h"
 #include "gui/shop_trade_state.h"
 #include "platform/format.h"
@@ -255,7 +256,8 @@ bool OnNpcStoreButton(GuiEvent& event) {
   if (CGUIButton* change = shop.GetButton(kShopRepurchaseButton)) change->visible = 1;
   if (CGUIButton* buy = shops.ShopRepurchaseDialog.GetButton(kShopBuyButton)) buy->userValue1 = npc;
   shops.ShopRepurchaseDialog.SetVisible(0);
-  if (CGUIRadioButton* first = GetInventoryDialogs().InventoryDialog.GetRadioButton(11083))
+  if (CGUIRadioButton* first =
+          GetInventoryDialogs().InventoryDialog.GetRadioButton(kInventoryBasicSlotsTab))
     first->SetChecked(1, 1, 0);
   OpenShopBesideInventory(shop);
   return true;

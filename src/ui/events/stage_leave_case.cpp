@@ -207,7 +207,7 @@ void FinishCharSelect(GuiEvent& event, bool battle) {
     SaveOptionData();
   }
   if (CGUIDialog* inventory = FindDialog(kInventoryDialogId)) {
-    if (CGUIControl* first = inventory->GetRadioButton(11001))
+    if (CGUIControl* first = inventory->GetRadioButton(kInventoryPocket1Tab))
       inventory->SendEvent(kGuiEventClicked, 1, first);
   }
   if (!battle) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/inventory_window_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -16,7 +17,7 @@ namespace vaelmoor {
 // refusal. Main thread.
 class StoreMoneyCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {11053,
+  static constexpr uint32_t kIds[] = {kInventoryLineUpButton,
                                       kStorageFirstTab,
                                       kStorageFirstTab + 1,
                                       kStorageFirstTab + 2,

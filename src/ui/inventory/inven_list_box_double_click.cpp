@@ -239,7 +239,7 @@ bool InvenListBoxDoubleClick(CGUIInvenListBox& list, int32_t x, int32_t y) {
   // The two window lists keep their entries in window states that have no owner yet.
   if (list.id == kCashStorageGiftList) return false;
   if (list.id == kCashStorageList) return list.pressedCell < 0 || list.pressedCell >= 80;
-  if (list.id != 11007) return true;
+  if (list.id != kInventoryGrid) return true;
   return BagDoubleClick(list);
 }
 

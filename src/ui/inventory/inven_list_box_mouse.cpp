@@ -36,7 +36,7 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kBagList = 11007;
+constexpr uint32_t kBagList = kInventoryGrid;
 constexpr uint32_t kBoxContentsList = kSelectBoxGrid;
 // The dialogs that take an item from the bag by right click.
 constexpr uint32_t kItemTargets[] = {800000, kTorvaMixtureDialogId, kLookChangeDialogId,
@@ -55,7 +55,7 @@ bool Refuse() {
 // The owner dialog of the list has its radio 11003 (the third pocket's tab) checked.
 bool OwnerTabThreeChecked(const CGUIInvenListBox& list) {
   if (list.dialog == nullptr) return false;
-  const CGUIRadioButton* radio = list.dialog->GetRadioButton(11003);
+  const CGUIRadioButton* radio = list.dialog->GetRadioButton(kInventoryPocket3Tab);
   return radio != nullptr && radio->checked != 0;
 }
 

@@ -6,18 +6,31 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 
 namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kInventoryDialog = 11000;
-constexpr uint32_t kItemPageRadio = 11083;
-constexpr uint32_t kSecondPageRadio = 11084;
-constexpr uint32_t kSecondPageControls[] = {11074, 11075, 11076, 11077, 11078, 11079,
-                                            11080, 11081, 11089, 11085, 11093};
-constexpr uint32_t kItemPageStatics[] = {11008, 11009, 11012, 11011, 11013, 11018, 11014,
-                                         11010, 11019, 11023, 11022, 11015, 11055, 11025,
-                                         11054, 11026, 11056, 11016, 11024};
+constexpr uint32_t kItemPageRadio = kInventoryBasicSlotsTab;
+constexpr uint32_t kSecondPageRadio = kInventoryExtendedSlotsTab;
+constexpr uint32_t kSecondPageControls[] = {kInventoryFirstExtendedCell,
+                                            kInventoryFirstExtendedCell + 1,
+                                            kInventoryFirstExtendedCell + 2,
+                                            kInventoryFirstExtendedCell + 3,
+                                            kInventoryFirstExtendedCell + 4,
+                                            kInventoryFirstExtendedCell + 5,
+                                            kInventoryLastPreviewCell,
+                                            kInventoryLastExtendedCell,
+                                            kInventoryPocket15Cell,
+                                            kInventoryRarodaButton,
+                                            kInventoryRarodaGauge};
+constexpr uint32_t kItemPageStatics[] = {
+    kInventorySlot6Cell,  kInventorySlot3Cell,  kInventorySlot0Cell,  kInventorySlot2Cell,
+    kInventorySlot1Cell,  kInventorySlot11Cell, kInventorySlot4Cell,  kInventorySlot9Cell,
+    kInventorySlot12Cell, kInventorySlot13Cell, kInventorySlot14Cell, kInventorySlot5Cell,
+    kInventorySlot22Cell, kInventorySlot16Cell, kInventorySlot19Cell, kInventorySlot21Cell,
+    kInventorySlot20Cell, kInventorySlot10Cell, kInventorySlot15Cell};
 
 void SetInventoryControlVisible(CGUIDialog& inventory, uint32_t id, uint8_t visible) {
   if (CGUIControl* control = inventory.GetControlById(id)) control->visible = visible;

@@ -6,6 +6,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_inven_panel_data.h"
@@ -18,9 +19,9 @@ bool ResetInventorySideStrip() {
   MyStageInvenPanelData& panel = g_pMyStage->InvenPanelData();
   panel.InvenPanelSliding = 1;
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
-  for (uint32_t id = 11062; id <= 11065; ++id)
+  for (uint32_t id = kInventoryConvenienceFirstEntry; id <= kInventoryConvenienceLastEntry; ++id)
     if (CGUIControl* s = inventory.GetControl(id, kGuiStatic)) s->visible = 0;
-  for (uint32_t id = 11060; id <= 11061; ++id)
+  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceRightButton; ++id)
     if (CGUIControl* b = inventory.GetControl(id, kGuiButton)) b->visible = 0;
   panel.InvenPanelPage = 0;
   return true;
@@ -29,10 +30,11 @@ bool ResetInventorySideStrip() {
 void PlaceBagBeside(int32_t right) {
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   inventory.SetVisible(1);
-  if (const CGUIRadioButton* list = inventory.GetRadioButton(11084);
+  if (const CGUIRadioButton* list = inventory.GetRadioButton(kInventoryExtendedSlotsTab);
       list != nullptr && list->checked != 0)
     GetGuiDispatchPort().UpdateInventoryControls();
-  if (CGUIRadioButton* first = inventory.GetRadioButton(11083)) first->SetChecked(1, 1, 0);
+  if (CGUIRadioButton* first = inventory.GetRadioButton(kInventoryBasicSlotsTab))
+    first->SetChecked(1, 1, 0);
   inventory.SetLocation(right - inventory.width, 150);
   inventory.UpdateRect();
   inventory.Refresh();

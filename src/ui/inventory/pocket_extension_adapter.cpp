@@ -10,9 +10,10 @@ namespace vaelmoor {
 int32_t PocketExtensionAdapter::ExtensionCount(int32_t pocket) {
   if (pocket < 1 || pocket > CGUIInvenListBox::kPocketCount) return -1;
   CGUIDialog* bag = FindDialog(kInventoryDialogId);
-  auto* list = bag != nullptr
-                   ? static_cast<CGUIInvenListBox*>(bag->GetControl(11007, kGuiInvenListBox))
-                   : nullptr;
+  auto* list =
+      bag != nullptr
+          ? static_cast<CGUIInvenListBox*>(bag->GetControl(kInventoryGrid, kGuiInvenListBox))
+          : nullptr;
   return list != nullptr ? list->pocketExtension[pocket - 1] : 0;
 }
 

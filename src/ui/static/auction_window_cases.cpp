@@ -8,6 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
@@ -105,7 +106,7 @@ void AuctionDrawTicketIcon(CGUIStatic& control) {
 
 void AuctionWindowCases::Draw(CGUIStatic& control) {
   switch (control.id) {
-    case 11017:
+    case kInventoryMoney:
     case kAuctionMoney:
       return AuctionDrawMoneyFigure(control);
     case kAuctionSellFee:

@@ -46,28 +46,28 @@ struct Member {
   const Rule* ownMarks;
 };
 
-constexpr Member kMembers[] = {{11012, 0, 0, kViewStandard, kOwnStandard},
-                               {11013, 1, 1, kViewStandard, kOwnStandard},
-                               {11011, 2, 3, kViewStandard, kOwnStandard},
-                               {11009, 3, 2, kViewStandard, kOwnStandard},
-                               {11014, 4, 7, kViewStandard, kOwnStandard},
-                               {11015, 5, -1, kViewStandard, kOwnStandard},
-                               {11008, 6, 6, kView6, kOwnStandard},
-                               {11010, 9, 8, kView9, kOwnStandard},
-                               {11016, 10, -1, kViewStandard, kOwn10},
-                               {11018, 11, 5, kViewStandard, kOwnStandard},
-                               {11019, 12, 9, kViewStandard, kOwnStandard},
-                               {11023, 13, 4, kViewStandard, kOwnStandard},
-                               {11022, 14, 10, kViewStandard, kOwnStandard},
-                               {11024, 15, -1, kViewStandard, kOwnStandard},
-                               {11025, 16, -1, kViewStandard, kOwnStandard},
-                               {11046, 17, -1, kViewUn, kOwn17},
-                               {11047, 18, -1, kViewUn, kOwn18},
-                               {11054, 19, -1, kNone, kOwn19},
-                               {11056, 20, -1, kViewStandard, kOwnStandard},
-                               {11026, 21, 11, kViewStandard, kOwnStandard},
-                               {11055, 22, -1, kViewStandard, kOwnStandard},
-                               {11082, 24, -1, kViewUn, kOwn17}};
+constexpr Member kMembers[] = {{kInventorySlot0Cell, 0, 0, kViewStandard, kOwnStandard},
+                               {kInventorySlot1Cell, 1, 1, kViewStandard, kOwnStandard},
+                               {kInventorySlot2Cell, 2, 3, kViewStandard, kOwnStandard},
+                               {kInventorySlot3Cell, 3, 2, kViewStandard, kOwnStandard},
+                               {kInventorySlot4Cell, 4, 7, kViewStandard, kOwnStandard},
+                               {kInventorySlot5Cell, 5, -1, kViewStandard, kOwnStandard},
+                               {kInventorySlot6Cell, 6, 6, kView6, kOwnStandard},
+                               {kInventorySlot9Cell, 9, 8, kView9, kOwnStandard},
+                               {kInventorySlot10Cell, 10, -1, kViewStandard, kOwn10},
+                               {kInventorySlot11Cell, 11, 5, kViewStandard, kOwnStandard},
+                               {kInventorySlot12Cell, 12, 9, kViewStandard, kOwnStandard},
+                               {kInventorySlot13Cell, 13, 4, kViewStandard, kOwnStandard},
+                               {kInventorySlot14Cell, 14, 10, kViewStandard, kOwnStandard},
+                               {kInventorySlot15Cell, 15, -1, kViewStandard, kOwnStandard},
+                               {kInventorySlot16Cell, 16, -1, kViewStandard, kOwnStandard},
+                               {kInventorySlot17Cell, 17, -1, kViewUn, kOwn17},
+                               {kInventorySlot18Cell, 18, -1, kViewUn, kOwn18},
+                               {kInventorySlot19Cell, 19, -1, kNone, kOwn19},
+                               {kInventorySlot20Cell, 20, -1, kViewStandard, kOwnStandard},
+                               {kInventorySlot21Cell, 21, 11, kViewStandard, kOwnStandard},
+                               {kInventorySlot22Cell, 22, -1, kViewStandard, kOwnStandard},
+                               {kInventorySlot24Cell, 24, -1, kViewUn, kOwn17}};
 
 const Member* MemberOf(uint32_t control) {
   for (const Member& m : kMembers)
@@ -216,7 +216,7 @@ void EquipmentSlotCases::Draw(CGUIStatic& control) {
 void EquipmentSlotCases::Register(StaticCaseTable& table) {
   // Slot 16 (11025) belongs to the side panels' case, which draws the slot and then its panel.
   for (const Member& m : kMembers)
-    if (m.control != 11025) table.draws.Register(m.control, *this);
+    if (m.control != kInventorySlot16Cell) table.draws.Register(m.control, *this);
 }
 
 }  // namespace vaelmoor

@@ -12,6 +12,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
@@ -39,41 +40,43 @@ struct Accepts {
 };
 
 const Accepts kAccepts[] = {
-    {11008, {{8610000, 8689998}, {9010000, 9109998}}},
-    {11009, {{8310000, 8409998}}},
-    {11010, {{8710000, 8799998}}},
-    {11011, {{8210000, 8309998}}},
-    {11012,
+    {kInventorySlot6Cell, {{8610000, 8689998}, {9010000, 9109998}}},
+    {kInventorySlot3Cell, {{8310000, 8409998}}},
+    {kInventorySlot9Cell, {{8710000, 8799998}}},
+    {kInventorySlot2Cell, {{8210000, 8309998}}},
+    {kInventorySlot0Cell,
      {{7910000, 7949999},
       {8010000, 8099998},
       {9300000, 9399998},
       {17930000, 17959999},
       {18010000, 18089999}}},
-    {11013, {{8110000, 8209998}, {18110000, 18209999}}},
-    {11014, {{8410000, 8509998}}},
-    {11015, {{8510000, 8609998}}},
-    {11016, {{9210000, 9229999}, {9239999, 9299998}}},
-    {11018, {{9510000, 9609998}}},
-    {11019, {{9410000, 9509998}}},
-    {11022, {{7300001, 7399999}}},
-    {11023, {{7510000, 7519998}}},
-    {11024, {{9230000, 9239998}}},
-    {11025, {{8100000, 8109998}}},
-    {11026, {{7910000, 7949999}, {8010000, 8099998}, {17930000, 17959999}, {18010000, 18089999}}},
-    {11046, {{8000001, 8004998}}},
-    {11047, {{8699001, 8699999}}},
-    {11054, {{7520000, 7529998}}},
-    {11055, {{7200000, 7299998}}},
-    {11056, {{7410000, 7419998}}},
-    {11074, {{8610000, 8689999}}},
-    {11075, {{7300001, 7399999}}},
-    {11076, {{8110000, 8209998}, {9510000, 9609998}, {18110000, 18209999}}},
-    {11077, {{8710000, 8799998}}},
-    {11078, {{8410000, 8509998}}},
-    {11079, {{9410000, 9509998}}},
-    {11080, {{7410000, 7419998}}},
-    {11082, {{8005000, 8009998}}},
-    {11089, {{7530001, 7530998}}},
+    {kInventorySlot1Cell, {{8110000, 8209998}, {18110000, 18209999}}},
+    {kInventorySlot4Cell, {{8410000, 8509998}}},
+    {kInventorySlot5Cell, {{8510000, 8609998}}},
+    {kInventorySlot10Cell, {{9210000, 9229999}, {9239999, 9299998}}},
+    {kInventorySlot11Cell, {{9510000, 9609998}}},
+    {kInventorySlot12Cell, {{9410000, 9509998}}},
+    {kInventorySlot14Cell, {{7300001, 7399999}}},
+    {kInventorySlot13Cell, {{7510000, 7519998}}},
+    {kInventorySlot15Cell, {{9230000, 9239998}}},
+    {kInventorySlot16Cell, {{8100000, 8109998}}},
+    {kInventorySlot21Cell,
+     {{7910000, 7949999}, {8010000, 8099998}, {17930000, 17959999}, {18010000, 18089999}}},
+    {kInventorySlot17Cell, {{8000001, 8004998}}},
+    {kInventorySlot18Cell, {{8699001, 8699999}}},
+    {kInventorySlot19Cell, {{7520000, 7529998}}},
+    {kInventorySlot22Cell, {{7200000, 7299998}}},
+    {kInventorySlot20Cell, {{7410000, 7419998}}},
+    {kInventoryFirstExtendedCell, {{8610000, 8689999}}},
+    {kInventoryFirstExtendedCell + 1, {{7300001, 7399999}}},
+    {kInventoryFirstExtendedCell + 2,
+     {{8110000, 8209998}, {9510000, 9609998}, {18110000, 18209999}}},
+    {kInventoryFirstExtendedCell + 3, {{8710000, 8799998}}},
+    {kInventoryFirstExtendedCell + 4, {{8410000, 8509998}}},
+    {kInventoryFirstExtendedCell + 5, {{9410000, 9509998}}},
+    {kInventoryLastPreviewCell, {{7410000, 7419998}}},
+    {kInventorySlot24Cell, {{8005000, 8009998}}},
+    {kInventoryPocket15Cell, {{7530001, 7530998}}},
 };
 
 bool In(int32_t id, int32_t lo, int32_t hi) {
@@ -113,24 +116,25 @@ bool Refused(EquipRefusal outcome) {
 
 // The target pocket and slot of the move a control stands for.
 std::pair<int32_t, int32_t> TargetOf(uint32_t control, int32_t slot) {
-  if (control >= 11074 && control <= 11080) return {13, static_cast<int32_t>(control - 11074)};
-  if (control == 11089) return {15, 0};
+  if (control >= kInventoryFirstExtendedCell && control <= kInventoryLastPreviewCell)
+    return {13, static_cast<int32_t>(control - kInventoryFirstExtendedCell)};
+  if (control == kInventoryPocket15Cell) return {15, 0};
   return {0, slot};
 }
 
 bool PickUp(uint32_t control, int32_t slot, const MyInfoState& s) {
   StaticContentState& ui = GetStaticContentState();
-  if (control >= 11074 && control <= 11080) {
-    const int32_t k = static_cast<int32_t>(control - 11074);
+  if (control >= kInventoryFirstExtendedCell && control <= kInventoryLastPreviewCell) {
+    const int32_t k = static_cast<int32_t>(control - kInventoryFirstExtendedCell);
     const int32_t id = ui.Pocket13Items[static_cast<size_t>(k)];
     if (id > 0) HeldItemRef = ItemDragRef{id, 13, static_cast<uint8_t>(k)};
     return false;
   }
-  if (control == 11089) {
+  if (control == kInventoryPocket15Cell) {
     HeldItemRef = ItemDragRef{ui.Pocket15Item, 15, 0};
     return false;
   }
-  if (control == 11025 || HeldItemRef.itemId > 0 || slot < 0) return false;
+  if (control == kInventorySlot16Cell || HeldItemRef.itemId > 0 || slot < 0) return false;
   const int32_t id = s.Pockets().equipment[static_cast<size_t>(slot)].itemId;
   if (id <= 0) return false;
   HeldItemRef = ItemDragRef{id, 0, static_cast<uint8_t>(slot)};
@@ -146,8 +150,10 @@ bool SetSocketStone(const CGUIStatic& control, int32_t slot, const MyInfoState& 
   }
   StaticContentState& ui = GetStaticContentState();
   const uint32_t id = control.id;
-  const bool no_target = id == 11016 || id == 11024 || id == 11046 || id == 11047 ||
-                         (id >= 11074 && id <= 11082) || id == 11089;
+  const bool no_target = id == kInventorySlot10Cell || id == kInventorySlot15Cell ||
+                         id == kInventorySlot17Cell || id == kInventorySlot18Cell ||
+                         (id >= kInventoryFirstExtendedCell && id <= kInventorySlot24Cell) ||
+                         id == kInventoryPocket15Cell;
   ui.SocketTargetSlot = no_target ? -1 : slot;
   ui.SocketEffectPosition = {control.rcScreen.left, control.rcScreen.top, HeldItemRef.cell};
   const int32_t column = SocketColumnOfSlot(slot);
@@ -179,7 +185,7 @@ bool PairingRefused(uint32_t control, int32_t held, const MyInfoState& s) {
                       In(held, 18010000, 18089999) || In(held, 7910000, 7929999) ||
                       In(held, 17930000, 17959999);
   return weapon && eq[20].itemId > 0 && !IsItemAllowedInSlot(held, eq[20].itemId) &&
-         control != 11026;
+         control != kInventorySlot21Cell;
 }
 
 }  // namespace
@@ -197,10 +203,11 @@ bool EquipmentSlotClicks::OnMouse(CGUIStatic& control, const StaticMouse&) {
   MyInfoState* s = OwnState();
   if (s == nullptr) return false;
   const uint32_t id = control.id;
-  if (id == 11081) return false;
+  if (id == kInventoryLastExtendedCell) return false;
   const int32_t slot = EquipmentSlotOfControl(id);
   // 1. The second weapon slot belongs to the second growth or class 11.
-  if (id == 11026 && !(s->Character().profileByte3 > 0 || s->Character().job1 == 11)) return true;
+  if (id == kInventorySlot21Cell && !(s->Character().profileByte3 > 0 || s->Character().job1 == 11))
+    return true;
   // 2. Refusals before anything else.
   if (auto refused = RefuseBeforePickUp(*s)) return Refused(*refused);
   // 3. Pick up.
@@ -222,10 +229,10 @@ bool EquipmentSlotClicks::OnMouse(CGUIStatic& control, const StaticMouse&) {
     return false;
   }
   // 8. The message; slots 10 and 15 have checks of their own.
-  if (id == 11016) {
+  if (id == kInventorySlot10Cell) {
     if (auto refused = RefuseForSlot10(*s, held)) return Refused(*refused);
   }
-  if (id == 11024) {
+  if (id == kInventorySlot15Cell) {
     if (auto refused = RefuseForSlot15()) return Refused(*refused);
   }
   const auto [target_pocket, target_slot] = TargetOf(id, slot);
@@ -285,7 +292,8 @@ void EquipmentSlotClicks::Register(StaticCaseTable& table) {
        {11008u, 11009u, 11010u, 11011u, 11012u, 11013u, 11014u, 11015u, 11016u, 11018u, 11019u,
         11022u, 11023u, 11024u, 11025u, 11026u, 11046u, 11047u, 11054u, 11055u, 11056u, 11089u})
     table.leftDowns.Register(id, *this);
-  for (uint32_t id = 11074; id <= 11082; ++id) table.leftDowns.Register(id, *this);
+  for (uint32_t id = kInventoryFirstExtendedCell; id <= kInventorySlot24Cell; ++id)
+    table.leftDowns.Register(id, *this);
 }
 
 }  // namespace vaelmoor

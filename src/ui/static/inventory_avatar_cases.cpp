@@ -7,6 +7,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "net/messenger_server.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -150,13 +151,13 @@ void InventoryAvatarCases::Draw(CGUIStatic& control) {
   const StaticContentState& ui = GetStaticContentState();
   if (id >= kInventoryConvenienceFirstEntry && id <= kInventoryConvenienceLastEntry) {
     DrawPageButton(control);
-  } else if (id >= 11074 && id <= 11080) {
-    DrawSpecialItem(control, ui.Pocket13Items[id - 11074]);
+  } else if (id >= kInventoryFirstExtendedCell && id <= kInventoryLastPreviewCell) {
+    DrawSpecialItem(control, ui.Pocket13Items[id - kInventoryFirstExtendedCell]);
   } else if (id == kInventoryPocket15Cell) {
     DrawSpecialItem(control, ui.Pocket15Item);
   } else if (id == kInventoryAvatar) {
     DrawAvatar(control);
-  } else if (id == 11200) {
+  } else if (id == kInventoryGuildName) {
     DrawMemberLine(control);
   } else if (id == kInventoryRarodaGauge) {
     DrawRarodaGauge(control);
@@ -170,12 +171,12 @@ void InventoryAvatarCases::Draw(CGUIStatic& control) {
 
 void InventoryAvatarCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(kInventoryConvenienceFirstEntry, kInventoryConvenienceLastEntry, *this);
-  table.RegisterDraws(11074, 11080, *this);
+  table.RegisterDraws(kInventoryFirstExtendedCell, kInventoryLastPreviewCell, *this);
   for (uint32_t id : {kInventoryAvatar, kInventoryLastItemCursor, kInventoryConvenienceAnchor,
                       kInventoryPocket15Cell, kInventoryRarodaGauge})
     table.draws.Register(id, *this);
   // The guild messenger window's member grade and guild name.
-  table.draws.Register(11200, *this);
+  table.draws.Register(kInventoryGuildName, *this);
 }
 
 }  // namespace vaelmoor

@@ -6,6 +6,7 @@
 #include "gamedata/item_database.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
@@ -222,14 +223,14 @@ int32_t SidePanelStatMultiplier(int32_t statIndex, int32_t itemId) {
 }
 
 void InventorySidePanels::Draw(CGUIStatic& control) {
-  if (control.id == 11020) return side_panels::DrawPremiumPanel(control);
+  if (control.id == kInventoryPremiumPanel) return side_panels::DrawPremiumPanel(control);
   slotCase_.Draw(control);
   side_panels::DrawEmblemPanel(control);
 }
 
 void InventorySidePanels::Register(StaticCaseTable& table) {
-  table.draws.Register(11020, *this);
-  table.draws.Register(11025, *this);
+  table.draws.Register(kInventoryPremiumPanel, *this);
+  table.draws.Register(kInventorySlot16Cell, *this);
 }
 
 }  // namespace vaelmoor

@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/tooltip_state.h"
@@ -36,12 +37,17 @@ struct SlotOfControl {
 };
 
 constexpr SlotOfControl kSlots[] = {
-    {11012, 36047, 0},  {11013, 36048, 1},  {11011, 36045, 2},  {11009, 36041, 3},
-    {11014, 36050, 4},  {11015, 36051, 5},  {11008, 36042, 6},  {11010, 36040, 9},
-    {11016, 36052, 10}, {11018, 36049, 11}, {11019, 36044, 12}, {11023, 36046, 13},
-    {11022, 36043, 14}, {11024, 36053, 15}, {11025, 36054, 16}, {11046, 0, 17},
-    {11047, 0, 18},     {11054, 36055, 19}, {11056, 36057, 20}, {11026, 36060, 21},
-    {11055, 36056, 22}, {11082, 0, 24}};
+    {kInventorySlot0Cell, 36047, 0},   {kInventorySlot1Cell, 36048, 1},
+    {kInventorySlot2Cell, 36045, 2},   {kInventorySlot3Cell, 36041, 3},
+    {kInventorySlot4Cell, 36050, 4},   {kInventorySlot5Cell, 36051, 5},
+    {kInventorySlot6Cell, 36042, 6},   {kInventorySlot9Cell, 36040, 9},
+    {kInventorySlot10Cell, 36052, 10}, {kInventorySlot11Cell, 36049, 11},
+    {kInventorySlot12Cell, 36044, 12}, {kInventorySlot13Cell, 36046, 13},
+    {kInventorySlot14Cell, 36043, 14}, {kInventorySlot15Cell, 36053, 15},
+    {kInventorySlot16Cell, 36054, 16}, {kInventorySlot17Cell, 0, 17},
+    {kInventorySlot18Cell, 0, 18},     {kInventorySlot19Cell, 36055, 19},
+    {kInventorySlot20Cell, 36057, 20}, {kInventorySlot21Cell, 36060, 21},
+    {kInventorySlot22Cell, 36056, 22}, {kInventorySlot24Cell, 0, 24}};
 
 // A page button is enabled while the convenience page shows an active entry in its place.
 bool PageEnabled(uint32_t id) {
@@ -186,8 +192,8 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
     if (const int32_t slot = EquipmentSlotOfControl(id); slot >= 0) {
       SetHoveredSlot(0, slot,
                      control.dialog != nullptr ? static_cast<int32_t>(control.dialog->id) : -1);
-    } else if (id >= 11074 && id <= 11080) {
-      const int32_t k = static_cast<int32_t>(id - 11074);
+    } else if (id >= kInventoryFirstExtendedCell && id <= kInventoryLastPreviewCell) {
+      const int32_t k = static_cast<int32_t>(id - kInventoryFirstExtendedCell);
       SetHoveredSlot(13, k, GetStaticContentState().Pocket13Items[static_cast<size_t>(k)]);
     } else if (id == kInventoryPocket15Cell) {
       SetHoveredSlot(15, 0, GetStaticContentState().Pocket15Item);
@@ -230,7 +236,8 @@ void StaticMouseCases::Register(StaticCaseTable& table) {
     table.mouseMoves.Register(s.inventory, *this);
     if (s.inspect != 0) table.mouseMoves.Register(s.inspect, *this);
   }
-  for (uint32_t id = 11074; id <= 11080; ++id) table.mouseMoves.Register(id, *this);
+  for (uint32_t id = kInventoryFirstExtendedCell; id <= kInventoryLastPreviewCell; ++id)
+    table.mouseMoves.Register(id, *this);
   table.mouseMoves.Register(kInventoryPocket15Cell, *this);
   table.mouseMoves.Register(29258, *this);
   for (uint32_t id = kPartyMemberRowItemCell;

@@ -15,6 +15,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "objects/musa_window.h"
 #include "objects/my_player_object.h"
@@ -47,7 +48,7 @@ constexpr int32_t kHoverDescriptionItemBase = 8799824;
 }  // namespace
 
 int32_t CompositeOneLineText(uint32_t hoverId) {
-  if (hoverId >= 12005 && hoverId <= 12011) return 130000;
+  if (hoverId >= kSkillFirstLevelUpButton && hoverId <= kSkillLastLevelUpButton) return 130000;
   switch (hoverId) {
     case kAuctionBuyNameSortButton:
     case kAuctionSearchNameSortButton:

@@ -21,6 +21,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "objects/musa_window.h"
@@ -424,7 +425,7 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
     case MusaWindow::kSlotGrid:
       if (!g_MusaWindow.IsAtLimit()) return {};
       return Text(1081005, HoverPlacement::kBelow);
-    case 11026: {
+    case kInventorySlot21Cell: {
       // Before the second growth step (the job's third byte), never for class 11.
       if (g_pMyInfoState == nullptr) return {};
       const OwnCharacter& own = g_pMyInfoState->Character();

@@ -13,6 +13,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "ui/dialogs/inventory_dialogs.h"
 
 namespace vaelmoor {
@@ -79,18 +80,18 @@ TEST_F(AuctionDialogsTest, SharedIdsAreLookedUpPerWindow) {
   EXPECT_EQ(std::u16string(sell.GetStatic(70738)->text), u"1");
   EXPECT_EQ(std::u16string(D().AuctionItemSearchDialog.GetStatic(70782)->text), u"1");
   // The sell window's pocket tabs and grid repeat the inventory window's ids.
-  const CGUIRadioButton* first = sell.GetRadioButton(11001);
+  const CGUIRadioButton* first = sell.GetRadioButton(kInventoryPocket1Tab);
   ASSERT_NE(first, nullptr);
-  EXPECT_NE(first, GetInventoryDialogs().InventoryDialog.GetRadioButton(11001));
+  EXPECT_NE(first, GetInventoryDialogs().InventoryDialog.GetRadioButton(kInventoryPocket1Tab));
   EXPECT_TRUE(first->checked);
   for (uint32_t k = 1; k < 5; ++k) {
-    const CGUIRadioButton* tab = sell.GetRadioButton(11001 + k);
+    const CGUIRadioButton* tab = sell.GetRadioButton(kInventoryPocket1Tab + k);
     EXPECT_FALSE(tab->checked);
     EXPECT_EQ(tab->x, 30 + 37 * static_cast<int32_t>(k));
     EXPECT_EQ(tab->y, 97);
   }
   const auto* grid =
-      dynamic_cast<const CGUIInvenListBox*>(sell.GetControl(11007, kGuiInvenListBox));
+      dynamic_cast<const CGUIInvenListBox*>(sell.GetControl(kInventoryGrid, kGuiInvenListBox));
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->width, 226);
   EXPECT_EQ(grid->scrollBarWidth, 16);

@@ -23,6 +23,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "resources/ui_sprite_loaders.h"
@@ -176,7 +177,7 @@ TEST_F(GameDialogTableTest, InventoryWindows) {
   const CGUIDialog& expand = GetInventoryDialogs().InventoryExpandDialog;
   for (uint32_t id = kInventoryExpandFirstOption; id <= kInventoryExpandLastOption; ++id)
     EXPECT_FALSE(expand.GetRadioButton(id)->checked);
-  EXPECT_EQ(GetInventoryDialogs().SkillDialog.GetControlById(12001), nullptr);
+  EXPECT_EQ(GetInventoryDialogs().SkillDialog.GetControlById(kSkillTab0Radio), nullptr);
 }
 
 TEST_F(GameDialogTableTest, ConvenientFunctionPageCount) {
@@ -199,7 +200,8 @@ TEST_F(GameDialogTableTest, ConvenientFunctionPageCount) {
 TEST_F(GameDialogTableTest, AShortInventoryBackgroundMeasuresItsMissingFrameAsNothing) {
   Give(GuiSpriteSlot(u"Dialog_inven.spr"), {200, 300}, 1);
   Build();
-  const CGUIControl* anchor = GetInventoryDialogs().InventoryDialog.GetControlById(11058);
+  const CGUIControl* anchor =
+      GetInventoryDialogs().InventoryDialog.GetControlById(kInventoryConvenienceAnchor);
   ASSERT_NE(anchor, nullptr);
   EXPECT_EQ(anchor->x, 200 + GuiFileWidth(u"btn_inven_expert_show.spr") - 0 - 1);
   EXPECT_EQ(anchor->y, 300 - 0 - 1);

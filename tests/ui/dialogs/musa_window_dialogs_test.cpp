@@ -10,6 +10,7 @@
 #include "gui/field_request_port.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_services.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
@@ -86,7 +87,7 @@ TEST_F(MusaWindowDialogsTest, TheWindowsAreBuiltAsTheyStart) {
   EXPECT_EQ(soul.visible, 0);
   EXPECT_EQ(soul.captionHeight, 40);
   EXPECT_NE(soul.GetSColListBox(18040), nullptr);
-  EXPECT_FALSE(ControlShown(soul, 12012));
+  EXPECT_FALSE(ControlShown(soul, kSkillWindowList));
   EXPECT_FALSE(ControlShown(soul, 18049));
   EXPECT_EQ(soul.GetControlById(18049)->x, soul.width - 18);
   EXPECT_EQ(soul.GetControlById(18034)->width, 232);

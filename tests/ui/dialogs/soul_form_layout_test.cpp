@@ -104,21 +104,22 @@ TEST_F(SoulFormLayoutTest, SoulFormSwapsTheInventorySlotsAndWidensTheSoulWindow)
   CGUIDialog& soul = *FindDialog(kSoulWindowDialogId);
   const int32_t base = soul.width;
   ApplySoulFormLayout(1);
-  EXPECT_FALSE(Shown(kInventoryDialogId, 11008));
-  EXPECT_TRUE(Shown(kInventoryDialogId, 11046));
-  const CGUIControl* weapon = FindDialog(kInventoryDialogId)->GetControlById(11020);
+  EXPECT_FALSE(Shown(kInventoryDialogId, kInventorySlot6Cell));
+  EXPECT_TRUE(Shown(kInventoryDialogId, kInventorySlot17Cell));
+  const CGUIControl* weapon =
+      FindDialog(kInventoryDialogId)->GetControlById(kInventoryPremiumPanel);
   if (weapon != nullptr) {
     EXPECT_EQ(weapon->x, 13);
     EXPECT_EQ(weapon->y, 29);
   }
   EXPECT_TRUE(Shown(kSoulWindowDialogId, kSoulSkillPanel));
-  EXPECT_TRUE(Shown(kSoulWindowDialogId, 12012));
+  EXPECT_TRUE(Shown(kSoulWindowDialogId, kSkillWindowList));
   EXPECT_EQ(soul.width, base + GuiFileWidth(u"Dialog_JQV_Soul_Skill.spr") - 18);
   EXPECT_EQ(soul.GetControlById(1)->x, soul.width - 26);
 
   ApplySoulFormLayout(0);
-  EXPECT_TRUE(Shown(kInventoryDialogId, 11008));
-  EXPECT_FALSE(Shown(kInventoryDialogId, 11046));
+  EXPECT_TRUE(Shown(kInventoryDialogId, kInventorySlot6Cell));
+  EXPECT_FALSE(Shown(kInventoryDialogId, kInventorySlot17Cell));
   if (weapon != nullptr) {
     EXPECT_EQ(weapon->x, 107);
     EXPECT_EQ(weapon->y, 191);

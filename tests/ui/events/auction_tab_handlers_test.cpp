@@ -20,6 +20,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "support/cash_item_buy_port_fake.h"
@@ -162,8 +163,8 @@ TEST_F(AuctionTabHandlersTest, TheSellTabFillsEachBandByItsHeldOptionAndSendsThe
   Sell().visible = 0;
   Sell().GetStatic(kAuctionSellPage)->SetTextNoResize(u"4");
   Sell().GetIMEEditBox(kAuctionSellPriceEdit)->buffer.SetText(u"900", 3);
-  auto* bag = static_cast<CGUIInvenListBox*>(Sell().GetControl(11007, kGuiInvenListBox));
-  Sell().GetRadioButton(11003)->SetChecked(1, 1, 0);
+  auto* bag = static_cast<CGUIInvenListBox*>(Sell().GetControl(kInventoryGrid, kGuiInvenListBox));
+  Sell().GetRadioButton(kInventoryPocket3Tab)->SetChecked(1, 1, 0);
   Click(Buy().GetButton(kAuctionSellTab));
 
   EXPECT_FALSE(Buy().visible);

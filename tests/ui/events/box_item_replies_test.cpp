@@ -11,6 +11,7 @@
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "stage/stage_state.h"
@@ -114,12 +115,12 @@ TEST_F(BoxItemRepliesTest, TheSkillRowAnswerNamesTheRowsSkillAndItsItemsCell) {
   GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
   BuildSkillDialog();
   CGUIDialog& window = GetInventoryDialogs().SkillDialog;
-  CGUIRadioButton* tab = window.GetRadioButton(12002);
-  if (tab == nullptr) window.AddRadioButton(12002, 3, 10, 10, nullptr, 0, 1, 0, &tab);
+  CGUIRadioButton* tab = window.GetRadioButton(kSkillTab1Radio);
+  if (tab == nullptr) window.AddRadioButton(kSkillTab1Radio, 3, 10, 10, nullptr, 0, 1, 0, &tab);
   tab->checked = 1;
   g_pMyInfoState->Skills().skillTab1[2].id = 21301;
 
-  AskSkillRowConfirm(12122);
+  AskSkillRowConfirm(kSkillFirstRowButton + 2);
   Reply(37077, 37076);
   auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
@@ -131,7 +132,7 @@ TEST_F(BoxItemRepliesTest, TheSkillRowAnswerNamesTheRowsSkillAndItsItemsCell) {
   EXPECT_TRUE(Sent().empty()) << "the row's answer runs once";
 
   Put(4, 8841016);
-  AskSkillRowConfirm(12122);
+  AskSkillRowConfirm(kSkillFirstRowButton + 2);
   Reply(37077, 37076);
   sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
@@ -140,7 +141,7 @@ TEST_F(BoxItemRepliesTest, TheSkillRowAnswerNamesTheRowsSkillAndItsItemsCell) {
   EXPECT_EQ(sent[0][20], 4);
 
   tab->checked = 0;
-  AskSkillRowConfirm(12122);
+  AskSkillRowConfirm(kSkillFirstRowButton + 2);
   Reply(37077, 37076);
   EXPECT_TRUE(Sent().empty()) << "only while the second tab shows";
 }

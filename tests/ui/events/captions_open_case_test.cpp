@@ -10,6 +10,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/remote_npc_service_ids.h"
 #include "net/wire_bytes.h"
 #include "stage/my_stage.h"
@@ -103,7 +104,7 @@ TEST_F(CaptionsOpenCaseTest, TheSoulEquipButtonOpensItsModeWithFiveSlotsAndFourC
   EXPECT_TRUE(inventory.visible);
   EXPECT_EQ(inventory.x, 310 - 15 - kInventoryWidth);
   EXPECT_EQ(inventory.y, 150);
-  EXPECT_TRUE(inventory.GetRadioButton(11083)->checked);
+  EXPECT_TRUE(inventory.GetRadioButton(kInventoryBasicSlotsTab)->checked);
 }
 
 TEST_F(CaptionsOpenCaseTest, AnOpenSidePanelPutsTheInventoryFiftyOnePixelsFurtherRight) {

@@ -11,6 +11,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/guild_cafe_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -90,17 +91,19 @@ TEST_F(DialogCloseFeaturesTest, ClosingTheInventoryWithItsSidePageOpenFoldsThePa
   MyStageInvenPanelData& panel = stage_.InvenPanelData();
   panel.InvenPanelOpen = 1;
   panel.InvenPanelPage = 3;
-  for (uint32_t id = 11062; id <= 11065; ++id) inventory.GetControl(id, kGuiStatic)->visible = 1;
-  for (uint32_t id = 11060; id <= 11061; ++id) inventory.GetControl(id, kGuiButton)->visible = 1;
+  for (uint32_t id = kInventoryConvenienceFirstEntry; id <= kInventoryConvenienceLastEntry; ++id)
+    inventory.GetControl(id, kGuiStatic)->visible = 1;
+  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceRightButton; ++id)
+    inventory.GetControl(id, kGuiButton)->visible = 1;
   inventory.width = 500;
   ItemCursorState& cursor = state_->Display().displayState.itemCursorState;
   cursor = {2, 9, 1234567, 2, 5};
   Close(inventory);
   EXPECT_FALSE(inventory.visible);
   EXPECT_EQ(inventory.width, GuiFrameWidth(inventory.sprite, 0) + 31);
-  for (uint32_t id = 11062; id <= 11065; ++id)
+  for (uint32_t id = kInventoryConvenienceFirstEntry; id <= kInventoryConvenienceLastEntry; ++id)
     EXPECT_EQ(inventory.GetControl(id, kGuiStatic)->visible, 0) << id;
-  for (uint32_t id = 11060; id <= 11061; ++id)
+  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceRightButton; ++id)
     EXPECT_EQ(inventory.GetControl(id, kGuiButton)->visible, 0) << id;
   EXPECT_EQ(panel.InvenPanelPage, 0);
   EXPECT_EQ(panel.InvenPanelSliding, 1) << "the page folds away";
@@ -112,13 +115,13 @@ TEST_F(DialogCloseFeaturesTest, ClosingTheInventoryKeepsAClosedPageAndAPickedUpM
   BuildInventoryDialog();
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   stage_.InvenPanelData().InvenPanelPage = 2;
-  inventory.GetControl(11062, kGuiStatic)->visible = 1;
+  inventory.GetControl(kInventoryConvenienceFirstEntry, kGuiStatic)->visible = 1;
   ItemCursorState& cursor = state_->Display().displayState.itemCursorState;
   cursor = {1, 9, 1234567, 2, 5};
   Close(inventory);
   EXPECT_EQ(stage_.InvenPanelData().InvenPanelPage, 2);
   EXPECT_EQ(stage_.InvenPanelData().InvenPanelSliding, 0);
-  EXPECT_EQ(inventory.GetControl(11062, kGuiStatic)->visible, 1);
+  EXPECT_EQ(inventory.GetControl(kInventoryConvenienceFirstEntry, kGuiStatic)->visible, 1);
   EXPECT_EQ(cursor.mode, 1) << "a mark still waiting for its tab stays";
 }
 

@@ -48,8 +48,9 @@ class ExchangeShopBuyButtonsTest : public test::UiCaseTest {
     CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
     inventory.id = kInventoryDialogId;
     inventory.callback = &RecordTabClick;
-    for (uint32_t tab = 11001; tab <= 11005; ++tab)
-      inventory.AddRadioButton(tab, 1, 0, 0, nullptr, 0, 1, tab == 11001 ? 1 : 0, nullptr);
+    for (uint32_t tab = kInventoryPocket1Tab; tab <= kInventoryPocket5Tab; ++tab)
+      inventory.AddRadioButton(tab, 1, 0, 0, nullptr, 0, 1, tab == kInventoryPocket1Tab ? 1 : 0,
+                               nullptr);
   }
   void TearDown() override {
     SetInventoryPort(nullptr);
@@ -243,7 +244,7 @@ TEST_F(ExchangeShopBuyButtonsTest, TheSpecialExchangeShopNeedsRoomInEveryPocket)
   SetInventoryPort(&inventory_);
   CGUIButton* buy = Shop(scratch_, 71620, 71623, 4307001, 8000108, 1);
   GetInventoryDialogs().InventoryDialog.visible = 1;
-  GetInventoryDialogs().InventoryDialog.GetRadioButton(11001)->checked = 0;
+  GetInventoryDialogs().InventoryDialog.GetRadioButton(kInventoryPocket1Tab)->checked = 0;
   Hold(4, 8999061, 1);
   FillPocket(5);
   Click(buy);
@@ -318,7 +319,7 @@ TEST_F(ExchangeShopBuyButtonsTest, ThePvpPointShopCountsItsCurrencyOnlyForItsOwn
       Shop(GetExchangeShopDialogs().PvpPointExchangeSecondDialog,
            kPvpPointExchangeSecondTradeButton, kPvpPointExchangeSecondList, 4300130, 8000700, 1);
   GetInventoryDialogs().InventoryDialog.visible = 1;
-  GetInventoryDialogs().InventoryDialog.GetRadioButton(11001)->checked = 0;
+  GetInventoryDialogs().InventoryDialog.GetRadioButton(kInventoryPocket1Tab)->checked = 0;
   Hold(4, 8980259, 30);
   Click(buy);
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1140480));

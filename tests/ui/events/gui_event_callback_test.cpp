@@ -12,6 +12,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_state.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "support/auto_hunt_port_fake.h"
@@ -177,7 +178,7 @@ TEST_F(GuiEventCallbackTest, CommonExitRefreshesOnlyAVisibleDialogStillHoldingTh
 TEST_F(GuiEventCallbackTest, ConvenienceStaticsStandForTheirEntries) {
   GetGuiEventTable().cases.Register(kInfoInventoryButton, case_);
   RecordingCase shifted;
-  GetGuiEventTable().cases.Register(11068, shifted);
+  GetGuiEventTable().cases.Register(kInventoryConvenienceFirstOffer + 2, shifted);
   UiState& ui = GetUiState();
   ui.ConvenientFunctionPage[0].bytes[4] = kInfoInventoryButton & 0xFF;
   ui.ConvenientFunctionPage[0].bytes[5] = kInfoInventoryButton >> 8;
@@ -185,8 +186,10 @@ TEST_F(GuiEventCallbackTest, ConvenienceStaticsStandForTheirEntries) {
   ui.ConvenientFunctionEnabled[0] = 1;
   OnGUIEvent(kGuiEventClicked, kInventoryConvenienceFirstEntry,
              Button(kInventoryConvenienceFirstEntry));
-  OnGUIEvent(kGuiEventClicked, 11064, Button(11064));
-  OnGUIEvent(kGuiEventClicked, 11063, Button(11063));  // empty entry: stays 11063
+  OnGUIEvent(kGuiEventClicked, kInventoryConvenienceFirstEntry + 2,
+             Button(kInventoryConvenienceFirstEntry + 2));
+  OnGUIEvent(kGuiEventClicked, kInventoryConvenienceFirstEntry + 1,
+             Button(kInventoryConvenienceFirstEntry + 1));  // empty entry: stays 11063
   EXPECT_EQ(case_.runs.size(), 1u);
   EXPECT_EQ(shifted.runs.size(), 1u) << "a disabled entry stands for the id + 4";
 }

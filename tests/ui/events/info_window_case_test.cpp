@@ -9,6 +9,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/menu_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
@@ -74,8 +75,8 @@ TEST_F(InfoWindowCaseTest, EachButtonOpensItsWindowWithTheFocusAndClosesItAgain)
 
 TEST_F(InfoWindowCaseTest, OpeningTheInventoryShowsTheBasicEquipmentAndClosingKeepsItsWidth) {
   CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
-  CGUIRadioButton* basic = bag.GetRadioButton(11083);
-  CGUIRadioButton* extended = bag.GetRadioButton(11084);
+  CGUIRadioButton* basic = bag.GetRadioButton(kInventoryBasicSlotsTab);
+  CGUIRadioButton* extended = bag.GetRadioButton(kInventoryExtendedSlotsTab);
   ASSERT_NE(basic, nullptr);
   ASSERT_NE(extended, nullptr);
   extended->SetChecked(1, 1, 0);
@@ -90,7 +91,7 @@ TEST_F(InfoWindowCaseTest, OpeningTheInventoryShowsTheBasicEquipmentAndClosingKe
 
 TEST_F(InfoWindowCaseTest, TheSkillButtonHidesTheRowButtons) {
   CGUIDialog& skills = GetInventoryDialogs().SkillDialog;
-  CGUIControl* row = skills.GetControl(12120, kGuiButton);
+  CGUIControl* row = skills.GetControl(kSkillFirstRowButton, kGuiButton);
   ASSERT_NE(row, nullptr);
   row->visible = 1;
   Press(kInfoSkillButton);

@@ -27,9 +27,10 @@ class InvenExpandOkTest : public test::UiCaseTest {
     g_pMyInfoState->loaded = 1;
     CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
     inventory.id = kInventoryDialogId;
-    for (uint32_t tab = 11001; tab <= 11005; ++tab)
-      inventory.AddRadioButton(tab, 1, 0, 0, nullptr, 0, 1, tab == 11003 ? 1 : 0, nullptr);
-    ASSERT_TRUE(inventory.AddInvenListBox(11007, 0, 0, 37, 37, 6, 4, nullptr));
+    for (uint32_t tab = kInventoryPocket1Tab; tab <= kInventoryPocket5Tab; ++tab)
+      inventory.AddRadioButton(tab, 1, 0, 0, nullptr, 0, 1, tab == kInventoryPocket3Tab ? 1 : 0,
+                               nullptr);
+    ASSERT_TRUE(inventory.AddInvenListBox(kInventoryGrid, 0, 0, 37, 37, 6, 4, nullptr));
     CGUIDialog& expansion = Expansion();
     expansion.id = kInventoryExpandDialogId;
     for (uint32_t id = kInventoryExpandFirstOption; id <= kInventoryExpandOkButton; ++id) {

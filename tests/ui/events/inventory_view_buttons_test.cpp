@@ -12,6 +12,7 @@
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
@@ -75,11 +76,11 @@ class InventoryViewButtonsTest : public test::UiCaseTest {
 
 TEST_F(InventoryViewButtonsTest, TheTwoViewsSwapTheirStaticsAndTheSlotFollowsItsState) {
   Press(Inventory(), kInventoryExtendedSlotsTab);
-  EXPECT_FALSE(Shown(11008));
-  EXPECT_FALSE(Shown(11056));
-  EXPECT_FALSE(Shown(11020));
-  EXPECT_TRUE(Shown(11074));
-  EXPECT_TRUE(Shown(11081));
+  EXPECT_FALSE(Shown(kInventorySlot6Cell));
+  EXPECT_FALSE(Shown(kInventorySlot20Cell));
+  EXPECT_FALSE(Shown(kInventoryPremiumPanel));
+  EXPECT_TRUE(Shown(kInventoryFirstExtendedCell));
+  EXPECT_TRUE(Shown(kInventoryLastExtendedCell));
   EXPECT_FALSE(Shown(kInventoryPocket15Cell)) << "the slot is not available";
   EXPECT_TRUE(Shown(kInventoryRarodaButton)) << "its button shows unless the slot's kind is 5";
 
@@ -91,9 +92,9 @@ TEST_F(InventoryViewButtonsTest, TheTwoViewsSwapTheirStaticsAndTheSlotFollowsIts
   EXPECT_FALSE(Shown(kInventoryRarodaButton));
 
   Press(Inventory(), kInventoryBasicSlotsTab);
-  EXPECT_TRUE(Shown(11008));
-  EXPECT_TRUE(Shown(11056));
-  EXPECT_FALSE(Shown(11020)) << "the way back leaves it hidden";
+  EXPECT_TRUE(Shown(kInventorySlot6Cell));
+  EXPECT_TRUE(Shown(kInventorySlot20Cell));
+  EXPECT_FALSE(Shown(kInventoryPremiumPanel)) << "the way back leaves it hidden";
   for (uint32_t id : {11074u, 11081u, uint32_t{kInventoryPocket15Cell},
                       uint32_t{kInventoryRarodaButton}, uint32_t{kInventoryRarodaGauge}})
     EXPECT_FALSE(Shown(id)) << id;
@@ -154,17 +155,17 @@ TEST_F(InventoryViewButtonsTest, AnOfferIsAskedAboutWithItsNameAndPriceAndBought
   PutLe32(entry.data(), 77);
   PutLe32(entry.data() + 12, 1234567);
   PutLe32(entry.data() + 16, 4001);
-  Press(Inventory(), 11070);
+  Press(Inventory(), kInventoryConvenienceBuyAnswer);
   EXPECT_TRUE(Sent().empty()) << "nothing was asked about yet";
 
-  OnSideStripEntry(11068);
+  OnSideStripEntry(kInventoryConvenienceFirstOffer + 2);
   const auto boxes = RecentSystemMessages();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, u"Buy T4001 for 1,234,567?");
   EXPECT_EQ(boxes[0].kind, 11068);
   EXPECT_EQ(GetUiState().SideStripChoice, 77u);
 
-  Press(SystemMessageDialog, 11070);
+  Press(SystemMessageDialog, kInventoryConvenienceBuyAnswer);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 742);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/inventory_window_ids.h"
 #include "support/map_location_port_fake.h"
 #include "support/storage_courier_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -36,7 +37,7 @@ TEST_F(InventoryWindowCaseTest, TheCashStorageRefusesOnTheme102AndASkillRowAsks)
   Click(storage);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1065044");
   CGUIButton* row = nullptr;
-  d.AddButton(12123, 0, 0, nullptr, 0, 1, &row);
+  d.AddButton(kSkillFirstRowButton + 3, 0, 0, nullptr, 0, 1, &row);
   Click(row);
   EXPECT_EQ(RecentSystemMessages().back().kind, 37076);
   EXPECT_EQ(RecentSystemMessages().back().text, u"T1074377");

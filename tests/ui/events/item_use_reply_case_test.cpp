@@ -13,6 +13,7 @@
 #include "gamedata/item_database.h"
 #include "gui/beauty_shop_ids.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "stage/item_use_sends.h"
@@ -75,9 +76,9 @@ class ItemUseReplyCaseTest : public test::UiCaseTest {
   }
   static void UseOption(bool checked) {
     CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
-    if (inventory.GetRadioButton(11003) == nullptr)
-      inventory.AddRadioButton(11003, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
-    CGUIRadioButton* option = inventory.GetRadioButton(11003);
+    if (inventory.GetRadioButton(kInventoryPocket3Tab) == nullptr)
+      inventory.AddRadioButton(kInventoryPocket3Tab, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
+    CGUIRadioButton* option = inventory.GetRadioButton(kInventoryPocket3Tab);
     ASSERT_NE(option, nullptr);
     option->checked = checked ? 1 : 0;
   }

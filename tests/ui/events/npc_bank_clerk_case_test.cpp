@@ -25,8 +25,8 @@ class NpcBankClerkCaseTest : public test::UiCaseTest {
     CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
     inventory.id = kInventoryDialogId;
     inventory.width = 216;
-    inventory.AddRadioButton(11083, 2, 10, 10, nullptr, 0, 1, 0, nullptr);
-    inventory.AddRadioButton(11084, 2, 40, 10, nullptr, 0, 1, 1, nullptr);
+    inventory.AddRadioButton(kInventoryBasicSlotsTab, 2, 10, 10, nullptr, 0, 1, 0, nullptr);
+    inventory.AddRadioButton(kInventoryExtendedSlotsTab, 2, 40, 10, nullptr, 0, 1, 1, nullptr);
     CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
     npc.id = 40000;
     npc.visible = 1;
@@ -52,8 +52,8 @@ TEST_F(NpcBankClerkCaseTest, TheStorageOpensWithTheInventoryOnItsFirstTabBesideI
   EXPECT_TRUE(inventory.visible);
   EXPECT_EQ(inventory.x, 316 - 216);
   EXPECT_EQ(inventory.y, 150);
-  EXPECT_TRUE(inventory.GetRadioButton(11083)->checked);
-  EXPECT_FALSE(inventory.GetRadioButton(11084)->checked);
+  EXPECT_TRUE(inventory.GetRadioButton(kInventoryBasicSlotsTab)->checked);
+  EXPECT_FALSE(inventory.GetRadioButton(kInventoryExtendedSlotsTab)->checked);
 }
 
 TEST_F(NpcBankClerkCaseTest, ASecondClickClosesTheStorageAgain) {

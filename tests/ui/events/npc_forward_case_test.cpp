@@ -23,6 +23,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/ranking_event_ids.h"
 #include "net/wire_bytes.h"
@@ -323,8 +324,10 @@ TEST_F(NpcForwardCaseTest, TheParcelServiceOpensToTheRightOfTheFocusedInventory)
   CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
   bag.width = 250;
   bag.height = 301;
-  for (uint32_t id = 11062; id <= 11065; ++id) bag.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
-  for (uint32_t id = 11060; id <= 11061; ++id) bag.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
+  for (uint32_t id = kInventoryConvenienceFirstEntry; id <= kInventoryConvenienceLastEntry; ++id)
+    bag.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
+  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceRightButton; ++id)
+    bag.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
   GetParcelPageState().CurrentPage = 2;
   MyStage stage;
   g_pMyStage = &stage;
@@ -344,15 +347,18 @@ TEST_F(NpcForwardCaseTest, TheParcelServiceOpensToTheRightOfTheFocusedInventory)
   EXPECT_EQ(parcel.y, 384 - 100);
   EXPECT_EQ(GetParcelPageState().CurrentPage, 0) << "the parcel dialog opens on its send page";
   // The open side strip folded away.
-  for (uint32_t id = 11060; id <= 11065; ++id) EXPECT_EQ(bag.GetControlById(id)->visible, 0) << id;
+  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceLastEntry; ++id)
+    EXPECT_EQ(bag.GetControlById(id)->visible, 0) << id;
   EXPECT_EQ(stage.InvenPanelData().InvenPanelSliding, 1);
   EXPECT_EQ(stage.InvenPanelData().InvenPanelPage, 0);
 
   // With the strip closed its controls stay as they are.
   stage.InvenPanelData() = {};
-  for (uint32_t id = 11060; id <= 11065; ++id) bag.GetControlById(id)->visible = 1;
+  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceLastEntry; ++id)
+    bag.GetControlById(id)->visible = 1;
   ClickNpc(49294);
-  for (uint32_t id = 11060; id <= 11065; ++id) EXPECT_EQ(bag.GetControlById(id)->visible, 1) << id;
+  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceLastEntry; ++id)
+    EXPECT_EQ(bag.GetControlById(id)->visible, 1) << id;
   EXPECT_EQ(stage.InvenPanelData().InvenPanelSliding, 0);
 
   g_pMyStage = nullptr;

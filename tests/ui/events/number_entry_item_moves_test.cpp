@@ -14,6 +14,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -215,7 +216,7 @@ TEST_F(NumberEntryItemMovesTest, AWithdrawalToTheInventoryChecksTheStoreCell) {
   NumberEntryState& s = GetNumberEntryState();
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   ActiveDialog = &inventory;
-  inventory.GetRadioButton(11003)->SetChecked(1, 1, 0);
+  inventory.GetRadioButton(kInventoryPocket3Tab)->SetChecked(1, 1, 0);
   CheckStoreTab(kStorageFirstTab);
   state_->Pockets().warehouse[5].itemId = kDroppable;
   s.StoreTargetSlot = 7;

@@ -40,8 +40,8 @@ TEST_F(RefineDialogHandlersTest, TheBagsButtonFoldsTheStripAndOpensTheDialogOnce
   inventory.id = kInventoryDialogId;
   inventory.visible = 1;
   inventory.AddButton(71733, 0, 0, nullptr, 0, 1, nullptr);
-  inventory.AddStatic(11062, 0, 0, nullptr, 0, 1, nullptr);
-  inventory.GetStatic(11062)->visible = 1;
+  inventory.AddStatic(kInventoryConvenienceFirstEntry, 0, 0, nullptr, 0, 1, nullptr);
+  inventory.GetStatic(kInventoryConvenienceFirstEntry)->visible = 1;
   CGUIDialog& refine = GetItemWorkDialogs().EquipRefineDialog;
   refine.id = kEquipRefineDialogId;
   refine.AddStatic(kEquipRefineHelp, 0, 0, nullptr, 0, 1, nullptr);
@@ -52,7 +52,7 @@ TEST_F(RefineDialogHandlersTest, TheBagsButtonFoldsTheStripAndOpensTheDialogOnce
   EXPECT_EQ(refine.focus, 1);
   EXPECT_EQ(std::u16string(refine.GetStatic(kEquipRefineHelp)->text), u"T1083041");
   EXPECT_EQ(refine.GetStatic(kEquipRefineHelp)->visible, 1);
-  EXPECT_EQ(inventory.GetStatic(11062)->visible, 0);
+  EXPECT_EQ(inventory.GetStatic(kInventoryConvenienceFirstEntry)->visible, 0);
   EXPECT_EQ(strip.InvenPanelSliding, 1);
   EXPECT_EQ(strip.InvenPanelPage, 0);
 

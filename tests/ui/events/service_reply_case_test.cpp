@@ -78,9 +78,9 @@ class ServiceReplyCaseTest : public test::UiCaseTest {
     GetStageState() = {};
     CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
     inventory.id = kInventoryDialogId;
-    for (uint32_t tab = 11001; tab <= 11005; ++tab)
+    for (uint32_t tab = kInventoryPocket1Tab; tab <= kInventoryPocket5Tab; ++tab)
       inventory.AddRadioButton(tab, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
-    ASSERT_TRUE(inventory.AddInvenListBox(11007, 0, 0, 37, 37, 6, 4, nullptr));
+    ASSERT_TRUE(inventory.AddInvenListBox(kInventoryGrid, 0, 0, 37, 37, 6, 4, nullptr));
   }
   void TearDown() override {
     GetItemDatabase() = ItemDatabase{};
@@ -112,7 +112,8 @@ class ServiceReplyCaseTest : public test::UiCaseTest {
   }
   static void CheckTab(uint32_t tab) {
     CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
-    for (uint32_t t = 11001; t <= 11005; ++t) inventory.GetRadioButton(t)->checked = t == tab;
+    for (uint32_t t = kInventoryPocket1Tab; t <= kInventoryPocket5Tab; ++t)
+      inventory.GetRadioButton(t)->checked = t == tab;
   }
   std::vector<std::vector<uint8_t>> OfType(uint16_t type) {
     std::vector<std::vector<uint8_t>> out;

@@ -9,6 +9,7 @@
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_box_contents.h"
 #include "gamedata/keyed_tables.h"
+#include "gui/inventory_window_ids.h"
 #include "resources/resource_services.h"
 #include "state/own_trade.h"
 #include "state/skill_data.h"
@@ -67,22 +68,22 @@ TEST_F(InvenListBoxDrawingTest, TheHeldItemIsDrawnEnlargedAndTranslucentInItsCel
 TEST_F(InvenListBoxDrawingTest, WithoutACheckedTabNothingIsDrawnAndTheButtonStays) {
   ShowTab(0);
   Put(1, 0, kA);
-  bag_->GetButton(11048)->visible = 1;
+  bag_->GetButton(kInventoryExtendButton)->visible = 1;
   list_->Render();
   EXPECT_TRUE(calls_.empty());
-  EXPECT_EQ(bag_->GetButton(11048)->visible, 1);
+  EXPECT_EQ(bag_->GetButton(kInventoryExtendButton)->visible, 1);
 
   // Scrolled into the last row below eight extensions the button shows; at 8 never.
   ShowTab(1);
   list_->scrollBar.SetTrackRange(0, 8);
   list_->scrollBar.SetPosition(1);
   list_->Render();
-  EXPECT_EQ(bag_->GetButton(11048)->visible, 1);
+  EXPECT_EQ(bag_->GetButton(kInventoryExtendButton)->visible, 1);
   list_->SetPocketExtension(0, 8);
   list_->scrollBar.SetTrackRange(0, 12);
   list_->scrollBar.SetPosition(8);
   list_->Render();
-  EXPECT_EQ(bag_->GetButton(11048)->visible, 0);
+  EXPECT_EQ(bag_->GetButton(kInventoryExtendButton)->visible, 0);
 }
 
 TEST_F(InvenListBoxDrawingTest, ACooldownWithoutATotalDrawsNothing) {

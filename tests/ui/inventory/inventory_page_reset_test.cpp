@@ -16,17 +16,20 @@ namespace {
 
 constexpr uint32_t kSecondPage[] = {11074, 11075, 11076, 11077, 11078, 11079,
                                     11080, 11081, 11089, 11085, 11093};
-constexpr uint32_t kItemPage[] = {11008, 11009, 11012, 11011, 11013, 11018, 11014,
-                                  11010, 11019, 11023, 11022, 11015, 11055, 11025,
-                                  11054, 11026, 11056, 11016, 11024};
+constexpr uint32_t kItemPage[] = {
+    kInventorySlot6Cell,  kInventorySlot3Cell,  kInventorySlot0Cell,  kInventorySlot2Cell,
+    kInventorySlot1Cell,  kInventorySlot11Cell, kInventorySlot4Cell,  kInventorySlot9Cell,
+    kInventorySlot12Cell, kInventorySlot13Cell, kInventorySlot14Cell, kInventorySlot5Cell,
+    kInventorySlot22Cell, kInventorySlot16Cell, kInventorySlot19Cell, kInventorySlot21Cell,
+    kInventorySlot20Cell, kInventorySlot10Cell, kInventorySlot15Cell};
 
 class InventoryPageResetTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
     CGUIDialog& inventory = Inventory();
     inventory.id = kInventoryDialogId;
-    inventory.AddRadioButton(11083, 2, 10, 10, nullptr, 0, 1, 0, nullptr);
-    inventory.AddRadioButton(11084, 2, 40, 10, nullptr, 0, 1, 0, nullptr);
+    inventory.AddRadioButton(kInventoryBasicSlotsTab, 2, 10, 10, nullptr, 0, 1, 0, nullptr);
+    inventory.AddRadioButton(kInventoryExtendedSlotsTab, 2, 40, 10, nullptr, 0, 1, 0, nullptr);
     for (uint32_t id : kSecondPage) inventory.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
     for (uint32_t id : kItemPage) inventory.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
     GUIManager.dialogList.Add(&inventory);
@@ -39,7 +42,7 @@ class InventoryPageResetTest : public test::UiCaseTest {
   static CGUIDialog& Inventory() { return GetInventoryDialogs().InventoryDialog; }
   // The second page as its radio shows it: its controls shown, the item page hidden.
   void ShowSecondPage() {
-    Inventory().GetRadioButton(11084)->SetChecked(1, 1, 0);
+    Inventory().GetRadioButton(kInventoryExtendedSlotsTab)->SetChecked(1, 1, 0);
     for (uint32_t id : kSecondPage) Inventory().GetControlById(id)->visible = 1;
     for (uint32_t id : kItemPage) Inventory().GetControlById(id)->visible = 0;
   }
@@ -51,22 +54,22 @@ TEST_F(InventoryPageResetTest, TheSecondPageGoesBackToTheItemPage) {
   objects_.selectBoxShown = 1;
   // The stage reaches it through its dispatch port, which ui installs.
   GetGuiDispatchPort().UpdateInventoryControls();
-  EXPECT_TRUE(Inventory().GetRadioButton(11083)->checked);
-  EXPECT_FALSE(Inventory().GetRadioButton(11084)->checked);
+  EXPECT_TRUE(Inventory().GetRadioButton(kInventoryBasicSlotsTab)->checked);
+  EXPECT_FALSE(Inventory().GetRadioButton(kInventoryExtendedSlotsTab)->checked);
   for (uint32_t id : kSecondPage) EXPECT_FALSE(Inventory().GetControlById(id)->visible) << id;
   for (uint32_t id : kItemPage) EXPECT_TRUE(Inventory().GetControlById(id)->visible) << id;
   EXPECT_EQ(objects_.selectBoxShown, 0);
 }
 
 TEST_F(InventoryPageResetTest, OnTheItemPageNothingChanges) {
-  Inventory().GetRadioButton(11083)->SetChecked(1, 1, 0);
-  Inventory().GetControlById(11074)->visible = 1;
-  Inventory().GetControlById(11008)->visible = 0;
+  Inventory().GetRadioButton(kInventoryBasicSlotsTab)->SetChecked(1, 1, 0);
+  Inventory().GetControlById(kInventoryFirstExtendedCell)->visible = 1;
+  Inventory().GetControlById(kInventorySlot6Cell)->visible = 0;
   objects_.selectBoxShown = 1;
   UpdateInventoryControls();
-  EXPECT_TRUE(Inventory().GetRadioButton(11083)->checked);
-  EXPECT_TRUE(Inventory().GetControlById(11074)->visible);
-  EXPECT_FALSE(Inventory().GetControlById(11008)->visible);
+  EXPECT_TRUE(Inventory().GetRadioButton(kInventoryBasicSlotsTab)->checked);
+  EXPECT_TRUE(Inventory().GetControlById(kInventoryFirstExtendedCell)->visible);
+  EXPECT_FALSE(Inventory().GetControlById(kInventorySlot6Cell)->visible);
   EXPECT_EQ(objects_.selectBoxShown, 1);
 }
 

@@ -56,9 +56,10 @@ class InventoryTest : public GuiTest {
     SetItemRequestFlag(0);  // a move a test sends leaves it set
     bag_ = &Dialog(kInventoryDialogId, 0, 0, 300, 500);
     for (uint32_t k = 0; k < 5; ++k)
-      bag_->AddRadioButton(11001 + k, 5, 0, 0, nullptr, 0, 1, k == 0 ? 1 : 0, nullptr);
-    bag_->AddButton(11048, 0, 0, nullptr, 0, 1, nullptr);
-    ASSERT_TRUE(bag_->AddInvenListBox(11007, 15, 257, 37, 37, 6, 4, &list_));
+      bag_->AddRadioButton(kInventoryPocket1Tab + k, 5, 0, 0, nullptr, 0, 1, k == 0 ? 1 : 0,
+                           nullptr);
+    bag_->AddButton(kInventoryExtendButton, 0, 0, nullptr, 0, 1, nullptr);
+    ASSERT_TRUE(bag_->AddInvenListBox(kInventoryGrid, 15, 257, 37, 37, 6, 4, &list_));
     list_->scrollBarWidth = 16;
     list_->width = 226;
     list_->scrollBar.SetTrackRange(0, 5);
@@ -78,7 +79,7 @@ class InventoryTest : public GuiTest {
 
   void ShowTab(int32_t pocket) {
     for (uint32_t k = 0; k < 5; ++k)
-      bag_->GetRadioButton(11001 + k)->checked =
+      bag_->GetRadioButton(kInventoryPocket1Tab + k)->checked =
           static_cast<uint8_t>(k + 1 == static_cast<uint32_t>(pocket));
   }
   ItemData& Cell(int32_t pocket, int32_t cell) { return *state_->ItemAt(pocket, cell); }

@@ -61,7 +61,7 @@ TEST_F(SideSlotsAdapterTest, MarkedSlotsMapTheirPositionsAndEnableTheShownEntrie
   EXPECT_EQ(ui.ConvenientFunctionPositionMap[2], -1) << "slot 4 was not marked";
   EXPECT_EQ(ui.ConvenientFunctionEnabled, (std::array<uint8_t, 4>{1, 0, 0, 0}));
   EXPECT_EQ(ui.ConvenientFunctionPage[2].bytes[11], 7) << "the page holds the shown entries";
-  CGUIStatic* first = FindDialog(kInventoryDialogId)->GetStatic(11062);
+  CGUIStatic* first = FindDialog(kInventoryDialogId)->GetStatic(kInventoryConvenienceFirstEntry);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->visible, 1);
   EXPECT_EQ(first->value, 5u);

@@ -50,8 +50,8 @@ class AuctionWindowCasesTest : public StaticTest {
 
 TEST_F(AuctionWindowCasesTest, TheMoneyIsCommaGroupedAndEndsFivePixelsInsideTheRightEdge) {
   Own().Pockets().money = 1234567;
-  for (CGUIStatic* money :
-       {&Sized(*inventory_, 11017, 20, 30, 120), &Sized(*buy_, kAuctionMoney, 20, 30, 120)}) {
+  for (CGUIStatic* money : {&Sized(*inventory_, kInventoryMoney, 20, 30, 120),
+                            &Sized(*buy_, kAuctionMoney, 20, 30, 120)}) {
     ClearDrawn();
     Draw(*money);
     const auto drawn = Texts();
@@ -65,7 +65,7 @@ TEST_F(AuctionWindowCasesTest, TheMoneyIsCommaGroupedAndEndsFivePixelsInsideTheR
 }
 
 TEST_F(AuctionWindowCasesTest, WhileAnotherPlayerIsViewedTheInventoryShowsTheirMoney) {
-  CGUIStatic& money = Sized(*inventory_, 11017, 20, 30, 120);
+  CGUIStatic& money = Sized(*inventory_, kInventoryMoney, 20, 30, 120);
   Own().Pockets().money = 5;
   uint8_t record[ViewedPlayerRecord::kSize] = {};
   const int64_t theirs = 9876543210LL;

@@ -122,31 +122,31 @@ TEST_F(EquipRefusalTest, RefusalsBeforeAnythingElseStopTheClickAndDropTheItem) {
   for (const Case& c : cases) {
     Hold(8610000);
     c.set();
-    EXPECT_TRUE(Press(11008)) << c.what;
+    EXPECT_TRUE(Press(kInventorySlot6Cell)) << c.what;
     EXPECT_TRUE(Held(-1)) << c.what;
     EXPECT_EQ(LastNotice(), c.notice) << c.what;
     EXPECT_TRUE(sent_.empty()) << c.what;
     c.unset();
   }
   Hold(8610000);
-  EXPECT_FALSE(Press(11008));
+  EXPECT_FALSE(Press(kInventorySlot6Cell));
   EXPECT_EQ(sent_.size(), 1u) << "with every refusal lifted the move goes out";
 }
 
 TEST_F(EquipRefusalTest, TheMoveBlockKeepsTheItemAndThePetThemeDropsIt) {
   Own().Pockets().moveBlock = 1;
   Hold(8610000);
-  EXPECT_FALSE(Press(11008));
+  EXPECT_FALSE(Press(kInventorySlot6Cell));
   EXPECT_TRUE(Held(8610000)) << "refused and kept";
   EXPECT_EQ(LastNotice(), u"T1073083");
   Own().Pockets().moveBlock = 0;
   GetStageState().CurrentTheme = 102;
   Hold(9239999);
-  Press(11016);
+  Press(kInventorySlot10Cell);
   EXPECT_EQ(sent_.size(), 1u) << "9230000-9239999 are not pets";
   sent_.clear();
   Hold(9220001);
-  EXPECT_FALSE(Press(11016));
+  EXPECT_FALSE(Press(kInventorySlot10Cell));
   EXPECT_TRUE(Held(-1));
   EXPECT_TRUE(sent_.empty());
 }
@@ -179,7 +179,7 @@ TEST_F(EquipRefusalTest, SlotTenRefusesOnTheEventAndWarMapsAndWithoutThePetsEntr
   for (const Case& c : cases) {
     Hold(9239999);
     c.set(true);
-    EXPECT_EQ(Press(11016), c.result) << c.what;
+    EXPECT_EQ(Press(kInventorySlot10Cell), c.result) << c.what;
     EXPECT_EQ(Held(9239999), c.kept) << c.what;
     EXPECT_EQ(LastNotice(), c.notice) << c.what;
     c.set(false);
@@ -190,43 +190,43 @@ TEST_F(EquipRefusalTest, SlotTenRefusesOnTheEventAndWarMapsAndWithoutThePetsEntr
   GetStageState().CurrentTheme = 100;
   GetStageState().CurrentStage = 40;
   Hold(9239999);
-  Press(11016);
+  Press(kInventorySlot10Cell);
   EXPECT_EQ(sent_.size(), 1u);
   sent_.clear();
   // A summoned pet item needs its pocket entry.
   Hold(9211005);
-  EXPECT_FALSE(Press(11016));
+  EXPECT_FALSE(Press(kInventorySlot10Cell));
   EXPECT_TRUE(Held(-1));
   EXPECT_TRUE(sent_.empty());
   Own().Pockets().pocket5Extra[5][0] = 77;
   Hold(9211005);
-  Press(11016);
+  Press(kInventorySlot10Cell);
   EXPECT_EQ(sent_.size(), 1u);
 }
 
 TEST_F(EquipRefusalTest, SlotFifteenRefusesTheKeyboardQuizOnlyOnItsMap) {
   quizzes_->keyboard = 2;
   Hold(9230000);
-  Press(11024);
+  Press(kInventorySlot15Cell);
   EXPECT_EQ(sent_.size(), 1u) << "the quiz runs elsewhere";
   sent_.clear();
   events_->kb_quiz_map = true;
   Hold(9230000);
-  EXPECT_TRUE(Press(11024));
+  EXPECT_TRUE(Press(kInventorySlot15Cell));
   EXPECT_EQ(LastNotice(), u"T1032254");
   EXPECT_TRUE(sent_.empty());
   events_->kb_quiz_map = false;
   features_->warState = 1;
   GetStageState().CurrentTheme = 0;
   Hold(9230000);
-  Press(11024);
+  Press(kInventorySlot15Cell);
   EXPECT_EQ(sent_.size(), 1u) << "the cross-server war only on its stage";
 }
 
 TEST_F(EquipRefusalTest, ATradeAndTheItemInAnotherWindowsSlotStopTheMoveBeforeItIsSent) {
   Own().Trade().tradeByte = 2;
   Hold(8610000);
-  EXPECT_FALSE(Press(11008));
+  EXPECT_FALSE(Press(kInventorySlot6Cell));
   EXPECT_TRUE(Held(-1));
   EXPECT_EQ(LastNotice(), u"T1010062");
   Own().Trade().tradeByte = 0;
@@ -234,7 +234,7 @@ TEST_F(EquipRefusalTest, ATradeAndTheItemInAnotherWindowsSlotStopTheMoveBeforeIt
   CGUIDialog& caption = CaptionWindow({500011});
   ItemSlot(caption, 800003).SetContent(8610000, 1, 5);
   Hold(8610000);
-  EXPECT_TRUE(Press(11008));
+  EXPECT_TRUE(Press(kInventorySlot6Cell));
   EXPECT_TRUE(Held(-1));
   EXPECT_EQ(LastNotice(), u"T1074335");
   // Record 500013's slot 800004 has its own text.
@@ -242,13 +242,13 @@ TEST_F(EquipRefusalTest, ATradeAndTheItemInAnotherWindowsSlotStopTheMoveBeforeIt
   CaptionEntryList[500013 - 500001].active = 1;
   ItemSlot(caption, 800004).SetContent(8610000, 1, 5);
   Hold(8610000);
-  EXPECT_TRUE(Press(11008));
+  EXPECT_TRUE(Press(kInventorySlot6Cell));
   EXPECT_EQ(LastNotice(), u"T1074406");
   // Record 500007 without its slots ends the click, consumed, with the item still held.
   CaptionEntryList[500013 - 500001].active = 0;
   CaptionEntryList[500007 - 500001].active = 1;
   Hold(8610000);
-  EXPECT_TRUE(Press(11008));
+  EXPECT_TRUE(Press(kInventorySlot6Cell));
   EXPECT_TRUE(Held(8610000));
   EXPECT_TRUE(sent_.empty());
   CaptionEntryList.clear();
@@ -257,12 +257,12 @@ TEST_F(EquipRefusalTest, ATradeAndTheItemInAnotherWindowsSlotStopTheMoveBeforeIt
   CGUISlot& mixed = ItemSlot(mix, kEnchantRepairCell);
   mixed.SetContent(8610000, 1, 4);
   Hold(8610000);
-  Press(11008);
+  Press(kInventorySlot6Cell);
   EXPECT_EQ(sent_.size(), 1u) << "another slot of the pocket";
   sent_.clear();
   mixed.SetContent(8610000, 1, 5);
   Hold(8610000);
-  EXPECT_TRUE(Press(11008));
+  EXPECT_TRUE(Press(kInventorySlot6Cell));
   EXPECT_EQ(LastNotice(), u"T1074335");
   EXPECT_TRUE(sent_.empty());
 }

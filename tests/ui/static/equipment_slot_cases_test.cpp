@@ -79,9 +79,10 @@ TEST_F(EquipmentSlotTest, EachMemberDrawsTheFirstMarkOfItsListInEitherMode) {
     uint16_t markState;
     int own, viewed;  // -1: no mark
   } cases[] = {
-      {11008, 6, kOrb, 0, 33, 33},   {11008, 6, kBlade, 0, 28, 28},  {11008, 6, kBlade, 1, 26, 28},
-      {11008, 6, kBlade, 2, 28, 28}, {11046, 17, kBlade, 0, 14, 14}, {11054, 19, kBlade, 1, 28, -1},
-      {11054, 19, kOrb, 1, 33, -1},  {11016, 10, kBlade, 2, 28, 28},
+      {kInventorySlot6Cell, 6, kOrb, 0, 33, 33},     {kInventorySlot6Cell, 6, kBlade, 0, 28, 28},
+      {kInventorySlot6Cell, 6, kBlade, 1, 26, 28},   {kInventorySlot6Cell, 6, kBlade, 2, 28, 28},
+      {kInventorySlot17Cell, 17, kBlade, 0, 14, 14}, {kInventorySlot19Cell, 19, kBlade, 1, 28, -1},
+      {kInventorySlot19Cell, 19, kOrb, 1, 33, -1},   {kInventorySlot10Cell, 10, kBlade, 2, 28, 28},
   };
   for (const Case& c : cases) {
     inventory_->RemoveAllControls();
@@ -109,7 +110,7 @@ TEST_F(EquipmentSlotTest, EachMemberDrawsTheFirstMarkOfItsListInEitherMode) {
 TEST_F(EquipmentSlotTest, TheHeldItemIsDrawnLargerAndTranslucentEvenWhenGreyed) {
   Equipment(4).itemId = kOrb;
   PutI32(Equipment(4), 172, 1);
-  CGUIStatic& four = Slot(11014);
+  CGUIStatic& four = Slot(kInventorySlot4Cell);
   Draw(four);
   ASSERT_EQ(DrawsOf(icon_).size(), 1u);
   EXPECT_EQ(DrawsOf(icon_)[0].second.colour, 0xFF969696u);
@@ -127,7 +128,7 @@ TEST_F(EquipmentSlotTest, AHoveredSlotShowsItsStonesSocketFrame) {
   MakeSpriteN(sockets, 7);
   Equipment(12).itemId = 8610000;
   PutI32(Equipment(12), 128, 1270000);
-  CGUIStatic& twelve = Slot(11019);
+  CGUIStatic& twelve = Slot(kInventorySlot12Cell);
   Draw(twelve);
   EXPECT_TRUE(DrawsOf(sockets).empty()) << "not hovered";
   ItemTooltipTarget.index = {0, 12};
@@ -150,7 +151,7 @@ TEST_F(EquipmentSlotTest, AHeldStoneThatFitsTheColumnShowsTheBlankSocket) {
   fits.flags[7] = true;
   SocketTable().push_back(fits);
   Equipment(4).itemId = 8610000;
-  CGUIStatic& four = Slot(11014);
+  CGUIStatic& four = Slot(kInventorySlot4Cell);
   HeldItemRef = ItemDragRef{1230000, 2, 0};
   Draw(four);
   EXPECT_EQ(DrawsOf(blank).size(), 1u);
@@ -164,7 +165,7 @@ TEST_F(EquipmentSlotTest, ViewedSlotNineteenDrawsItsIconButNeverAMark) {
   Ui().ViewingOtherPlayer = 1;
   const uint32_t id = kOrb;
   std::memcpy(Ui().ViewedPlayerInfo.bytes.data() + 628 + 4 * 19, &id, 4);
-  Draw(Slot(11054));
+  Draw(Slot(kInventorySlot19Cell));
   EXPECT_EQ(DrawsOf(icon_).size(), 1u);
   EXPECT_TRUE(MarkFrames().empty());
 }

@@ -50,7 +50,7 @@ class EquipmentClickTest : public StaticTest {
 
 TEST_F(EquipmentClickTest, AnEmptyHandPicksTheSlotsItemUpWithTheSelectSound) {
   Equipment(6).itemId = 8610000;
-  EXPECT_FALSE(Press(11008));
+  EXPECT_FALSE(Press(kInventorySlot6Cell));
   EXPECT_TRUE(Held(8610000, 0, 6));
   const auto sounds = sound_.Started();
   ASSERT_FALSE(sounds.empty());
@@ -61,7 +61,7 @@ TEST_F(EquipmentClickTest, AnEmptyHandPicksTheSlotsItemUpWithTheSelectSound) {
 TEST_F(EquipmentClickTest, APetFromPocketOneGoesToSlotTenAsMessage108) {
   HeldItemRef = ItemDragRef{9239999, 1, 5};
   Own().Pockets().pockets[0][5].itemId = 9239999;
-  EXPECT_FALSE(Press(11016));
+  EXPECT_FALSE(Press(kInventorySlot10Cell));
   ASSERT_EQ(sent_.size(), 1u);
   const std::vector<uint8_t> expected = {0x05, 0x01, 0x6C, 0x00, 0x14, 0x00, 0x85,
                                          0x01, 0x04, 0x03, 0x02, 0x01, 0x01, 0x05,
@@ -73,12 +73,12 @@ TEST_F(EquipmentClickTest, APetFromPocketOneGoesToSlotTenAsMessage108) {
 
 TEST_F(EquipmentClickTest, SlotFifteenRefusesThatPetAndDropsItFromTheMouse) {
   HeldItemRef = ItemDragRef{9239999, 1, 5};
-  EXPECT_FALSE(Press(11024));
+  EXPECT_FALSE(Press(kInventorySlot15Cell));
   EXPECT_TRUE(sent_.empty());
   EXPECT_EQ(+HeldItemRef.itemId, -1);
   HeldItemRef = ItemDragRef{9230000, 1, 5};
   Own().Pockets().pockets[0][5].itemId = 9230000;
-  Press(11024);
+  Press(kInventorySlot15Cell);
   EXPECT_EQ(sent_.size(), 1u) << "9230000 is slot 15's";
 }
 
@@ -87,10 +87,10 @@ TEST_F(EquipmentClickTest, RangesAreChecked) {
     uint32_t control;
     int32_t item;
     bool sent;
-  } cases[] = {{11008, 8689999, false},
+  } cases[] = {{kInventorySlot6Cell, 8689999, false},
                {11074, 8689999, true},
-               {11008, 8689998, true},
-               {11056, 7419998, true},
+               {kInventorySlot6Cell, 8689998, true},
+               {kInventorySlot20Cell, 7419998, true},
                {11081, 7419998, false}};
   for (const Case& c : cases) {
     sent_.clear();
@@ -107,7 +107,7 @@ TEST_F(EquipmentClickTest, RangesAreChecked) {
 
 TEST_F(EquipmentClickTest, AnItemFromAnotherPocketIsDroppedAndNothingSent) {
   HeldItemRef = ItemDragRef{8610000, 4, 2};
-  EXPECT_FALSE(Press(11008));
+  EXPECT_FALSE(Press(kInventorySlot6Cell));
   EXPECT_TRUE(sent_.empty());
   EXPECT_EQ(+HeldItemRef.itemId, -1);
 }
@@ -115,7 +115,7 @@ TEST_F(EquipmentClickTest, AnItemFromAnotherPocketIsDroppedAndNothingSent) {
 TEST_F(EquipmentClickTest, AnEmblemOnAnEmptySlotSixteenAsksFirst) {
   HeldItemRef = ItemDragRef{8100000, 1, 3};
   Own().Pockets().pockets[0][3].itemId = 8100000;
-  EXPECT_FALSE(Press(11025));
+  EXPECT_FALSE(Press(kInventorySlot16Cell));
   EXPECT_TRUE(sent_.empty()) << "nothing sent before the answer";
   EXPECT_EQ(SystemMessageDialog.visible, 1);
   EXPECT_EQ(CurrentMessageBoxKind, 38059);
@@ -147,7 +147,7 @@ TEST_F(EquipmentClickTest, StonesStayHeldOverSlotsWithoutASocketColumn) {
   const int32_t stone = 1210000;
   std::memcpy(reinterpret_cast<uint8_t*>(&Equipment(4)) + 128, &stone, 4);
   HeldItemRef = ItemDragRef{1230000, 3, 7};
-  Press(11014);
+  Press(kInventorySlot4Cell);
   ASSERT_NE(SystemMessageDialog.GetStatic(31001), nullptr);
   EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"T1074404");
   EXPECT_EQ(+HeldItemRef.itemId, -1);
@@ -157,10 +157,10 @@ TEST_F(EquipmentClickTest, TheSecondWeaponSlotNeedsTheSecondGrowthOrClassEleven)
   Own().Character().job1 = 3;
   Own().Character().profileByte3 = 0;
   Equipment(21).itemId = 8010001;
-  EXPECT_TRUE(Press(11026));
+  EXPECT_TRUE(Press(kInventorySlot21Cell));
   EXPECT_EQ(+HeldItemRef.itemId, -1) << "nothing picked up";
   Own().Character().job1 = 11;
-  EXPECT_FALSE(Press(11026));
+  EXPECT_FALSE(Press(kInventorySlot21Cell));
   EXPECT_TRUE(Held(8010001, 0, 21));
 }
 

@@ -7,6 +7,7 @@
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "net/messenger_server.h"
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
@@ -239,7 +240,7 @@ TEST_F(InventoryAvatarTest, PageButtonsSpecialItemsAndTheDecorationDrawTheirFram
   jSprite& pages = GlobalSpriteTable()[773];
   MakeSprite(pages, {{20, 20}, {20, 20}, {20, 20}, {20, 20}, {20, 20}, {20, 20}}, &calls_,
              &releases_);
-  CGUIStatic& page = At(*inventory_, 11063);
+  CGUIStatic& page = At(*inventory_, kInventoryConvenienceFirstEntry + 1);
   page.stateFrameBase = 3;
   for (auto [state, frame] : {std::pair{1, 3}, std::pair{2, 4}, std::pair{3, 5}, std::pair{0, 5}}) {
     page.mouseState = state;
@@ -266,9 +267,9 @@ TEST_F(InventoryAvatarTest, PageButtonsSpecialItemsAndTheDecorationDrawTheirFram
   Ui().Pocket13Items[1] = 7300005;
   Ui().Pocket15Item = 7530001;
   calls_.clear();
-  Draw(At(*inventory_, 11074));
+  Draw(At(*inventory_, kInventoryFirstExtendedCell));
   EXPECT_TRUE(DrawsOf(icon).empty()) << "entry 0 is empty";
-  Draw(At(*inventory_, 11075));
+  Draw(At(*inventory_, kInventoryFirstExtendedCell + 1));
   Draw(At(*inventory_, kInventoryPocket15Cell));
   auto drawn = DrawsOf(icon);
   ASSERT_EQ(drawn.size(), 2u);

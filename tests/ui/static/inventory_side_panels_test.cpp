@@ -33,8 +33,8 @@ class InventorySidePanelsTest : public StaticTest {
     Ui().sprites.premiumTick = &ticks_;
     // Texts past the screen's right edge are not drawn: the panels open right of x 783.
     inventory_ = &Dialog(kInventoryDialogId, 500, 100, 300, 420);
-    slot_ = &Static(*inventory_, 11025, 146, 191, nullptr);
-    premium_ = &Static(*inventory_, 11020, 107, 191, nullptr);
+    slot_ = &Static(*inventory_, kInventorySlot16Cell, 146, 191, nullptr);
+    premium_ = &Static(*inventory_, kInventoryPremiumPanel, 107, 191, nullptr);
   }
   void TearDown() override {
     ClearTestClock();

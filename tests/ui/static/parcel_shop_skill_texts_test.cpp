@@ -146,7 +146,7 @@ TEST_F(ParcelShopSkillTest, TheShopMoneyEndsTwoPixelsInsideTheRightEdge) {
 
 TEST_F(ParcelShopSkillTest, TheSkillPointsAreCentredOnTheStatic) {
   CGUIDialog& skills = Dialog(kSkillDialogId, 0, 0, 300, 300);
-  CGUIStatic& points = Static(skills, 12013, 50, 60, nullptr);
+  CGUIStatic& points = Static(skills, kSkillPoints, 50, 60, nullptr);
   points.width = 40;
   Own().Stats().skillPoints = 12;
   ClearDrawn();

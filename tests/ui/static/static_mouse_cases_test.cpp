@@ -3,6 +3,7 @@
 
 #include "field/field_state.h"
 #include "gui/gui_button.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/tooltip_state.h"
 #include "static_test_fixture.h"
 #include "ui/dialogs/inventory_dialogs.h"
@@ -25,7 +26,7 @@ class StaticMouseTest : public StaticTest {
 
 TEST_F(StaticMouseTest, ADisabledPageButtonStaysAtStateZeroButItsReleaseStillClicks) {
   CGUIDialog& inventory = Dialog(kInventoryDialogId, 0, 0, 300, 400);
-  CGUIStatic& second = Static(inventory, 11063, 0, 0, nullptr);
+  CGUIStatic& second = Static(inventory, kInventoryConvenienceFirstEntry + 1, 0, 0, nullptr);
   EXPECT_FALSE(Mouse(second, 0x200));
   EXPECT_EQ(second.mouseState, 0);
   EXPECT_FALSE(Mouse(second, 0x201));
@@ -51,8 +52,8 @@ TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWit
     CGUIDialog* dialog;
     uint32_t id;
     std::tuple<int32_t, int32_t, int32_t> hovered;
-  } cases[] = {{&inventory, 11009, {0, 3, kInventoryDialogId}},
-               {&inventory, 11082, {0, 24, kInventoryDialogId}},
+  } cases[] = {{&inventory, kInventorySlot3Cell, {0, 3, kInventoryDialogId}},
+               {&inventory, kInventorySlot24Cell, {0, 24, kInventoryDialogId}},
                {&inspect, 36041, {0, 3, kUserInfoDialogId}},
                {&inventory, 11075, {13, 1, 7300005}},
                {&keeper, 29258, {0, 5, 29250}}};
@@ -65,7 +66,7 @@ TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWit
   inspect.visible = 1;
   Mouse(*inspect.GetStatic(36041), 0x200);
   EXPECT_EQ(Ui().InspectSlotHover, 1);
-  CGUIStatic& plain = Static(inventory, 11200, 0, 0, nullptr);
+  CGUIStatic& plain = Static(inventory, kInventoryGuildName, 0, 0, nullptr);
   Mouse(plain, 0x200);
   EXPECT_EQ(Ui().InspectSlotHover, 0) << "any other move clears it";
 }

@@ -266,7 +266,7 @@ TEST_F(HoverTooltipDispatchTest, ConditionsSilenceTheirRows) {
 
   // The growth hint shows before the second growth step, never for class 11.
   CGUIDialog& bag = Dialog(kInventoryDialogId, 0, 0, 300, 300);
-  CGUIStatic* growth = Static(bag, 11026, 10, 40);
+  CGUIStatic* growth = Static(bag, kInventorySlot21Cell, 10, 40);
   struct GrowthCase {
     uint8_t job, step;
     bool shown;

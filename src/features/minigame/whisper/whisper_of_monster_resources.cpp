@@ -331,7 +331,7 @@ void WhisperOfMonsterEvent::OnLButtonUp(int32_t, int32_t) {
     join->Refresh();
     if (CGUIDialog* bag = FindDialog(kInventoryDialogId)) {
       bag->SetVisible(1);
-      if (CGUIButton* page = bag->GetButton(11004)) bag->SendEvent(0x0101, 1, page);
+      if (CGUIButton* page = bag->GetButton(kInventoryPocket4Tab)) bag->SendEvent(0x0101, 1, page);
       bag->SetLocation(join->x - join->width - 10, join->y - join->height + 105);
       bag->Refresh();
     }
