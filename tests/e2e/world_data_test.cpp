@@ -1180,8 +1180,12 @@ TEST(WorldArtTest, TheCardAlbumAndPocketTablePicturesHoldTheirFrames) {
   EXPECT_LE(shadow[3].width(), 16);
   EXPECT_LE(shadow[3].height(), 8);
   EXPECT_LE(shadow[2].width() + 3, 135);
-  for (const Canvas& equip : world::InterfaceArt("spr_Seance_Album_Equip.spr"))
-    EXPECT_EQ(equip.At(equip.width() / 2, equip.height() / 2).a, 0);
+  const std::vector<Canvas> equip = world::InterfaceArt("spr_Seance_Album_Equip.spr");
+  for (const Canvas& frame : equip) EXPECT_EQ(frame.At(frame.width() / 2, frame.height() / 2).a, 0);
+  // Frames 2 and 3 are drawn at an equipped card's left edge and 108 pixels right of it: wider
+  // than 18 they would reach past the card and the album's right edge.
+  EXPECT_LE(equip[2].width(), 18);
+  EXPECT_LE(equip[3].width(), 18);
   // The album's slots reach x 744 and y 549; the pocket window's nine cells 133 by 145.
   EXPECT_GE(world::InterfaceArt("Dialog_Seance_Album.spr")[0].width(), 744);
   EXPECT_GE(world::InterfaceArt("Dialog_Seance_Album.spr")[0].height(), 549);

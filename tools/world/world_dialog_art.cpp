@@ -1102,12 +1102,23 @@ std::vector<Canvas> AlbumShadowFrames() {
 }
 
 // The two equipped cards' frames, one per place: an outline round the card with its word above
-// it, clear inside so that the card drawn over it shows.
+// it, clear inside so that the card drawn over it shows. Frames 2 and 3 are the clasps drawn
+// over each equipped card 27 pixels down, at its left edge and 108 pixels right of it: 18
+// pixels wide, so that they stay on the card's own 126.
 std::vector<Canvas> AlbumEquipFrames() {
-  Canvas frame(126, 206, Canvas::Colour{0, 0, 0, 0});
+  constexpr Canvas::Colour kClear{0, 0, 0, 0};
+  Canvas frame(126, 206, kClear);
   frame.Frame(0, 10, 126, 196, 1, kGold);
   frame.Text((126 - Canvas::TextWidth("EQUIP", 1)) / 2, 1, "EQUIP", 1, kGold);
-  return std::vector<Canvas>(4, frame);
+  Canvas left(18, 140, kClear);
+  left.FillRect(0, 0, 2, 140, kGold);
+  left.FillRect(0, 0, 10, 2, kGold);
+  left.FillRect(0, 138, 10, 2, kGold);
+  Canvas right(18, 140, kClear);
+  right.FillRect(16, 0, 2, 140, kGold);
+  right.FillRect(8, 0, 10, 2, kGold);
+  right.FillRect(8, 138, 10, 2, kGold);
+  return {frame, frame, left, right};
 }
 
 // The key window's keyboard picture, drawn half see-through over the key cells: frame 0 from
