@@ -4,8 +4,8 @@
 
 namespace vaelmoor {
 
-// What the GUI's event handlers leave for the field messages to read. Implemented by the GUI
-// event dispatch; main thread, inside a receive step.
+// What the GUI's event handlers leave for the field messages to read; main thread, inside a
+// receive step.
 // Implemented by: none yet, waiting for what nothing defines: the GUI handler that sets the
 // pending name is not named (ui/ would answer).
 class GuiRequestPort {

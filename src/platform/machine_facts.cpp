@@ -25,11 +25,11 @@ namespace {
 std::string ReadText(const std::filesystem::path& path, size_t limit = 1 << 20) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
-  constexpr size_t kPiece = 16 << 10;
+  constexpr size_t kChunk = 16 << 10;
   std::string text;
   while (text.size() < limit) {
     const size_t had = text.size();
-    text.resize(had + std::min(kPiece, limit - had));
+    text.resize(had + std::min(kChunk, limit - had));
     in.read(text.data() + had, static_cast<std::streamsize>(text.size() - had));
     text.resize(had + static_cast<size_t>(in.gcount()));
     if (!in) break;

@@ -4,8 +4,7 @@
 
 namespace vaelmoor {
 
-// The global event and costume flags the appearance rules read. Implemented by the stage and
-// the event features; main thread.
+// The global event and costume flags the appearance rules read; main thread.
 // Implemented by: none yet, waiting for what nothing defines: the event, second event and
 // costume flags are named or set by no feature (features/ would answer).
 class AppearanceFlagsPort {

@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The local player's soul absorption as the own state computes it: whether the player exists,
 // its absorb amount and kind, the soul slot of its current soul card, the global soul option and
-// the per-theme soul value. Implemented by the local player and the stage; main thread.
+// the per-theme soul value; main thread.
 // Implemented by: none yet, waiting for what nothing defines: `CVaelmoor_Musa::FindSoulSlot`,
 // the player's absorb fields, the soul option and the per-theme table (stage/ would answer).
 class SoulAbsorbPort {
