@@ -14,6 +14,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/quest_tables.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_list_box_tree.h"
@@ -421,7 +422,7 @@ class SoulShopButtonTest : public test::UiCaseTest {
   }
   // The item service window shown with one of its works listed active.
   static void ServiceWork(uint32_t mode) {
-    CGUIDialog* window = FindDialog(800000);
+    CGUIDialog* window = FindDialog(kCaptionsDialogId);
     ASSERT_NE(window, nullptr);
     window->visible = 1;
     CaptionEntryList.push_back({mode, 1});
@@ -514,7 +515,7 @@ TEST_F(SoulShopButtonTest, WithoutAnItemEachStateOfThePlayerRefusesWithItsBox) {
     info_.Display().service.serviceBusy = 0;
     if (CGUIDialog* minimap = FindDialog(kMinimapDialogId); minimap != nullptr)
       if (CGUIControl* restore = minimap->GetControlById(71504)) restore->visible = 0;
-    if (CGUIDialog* window = FindDialog(800000)) window->visible = 0;
+    if (CGUIDialog* window = FindDialog(kCaptionsDialogId)) window->visible = 0;
     CaptionEntryList.clear();
     games_.gamble_open = false;
     features_.screenEffectPlaying = false;
@@ -585,7 +586,7 @@ TEST_F(SoulShopButtonTest, AHeldItemIsRefusedByTheStateItMeetsAndDroppedWhereSai
     GetStageState().FishingStateA = 0;
     GetStageState().FishingStateB = 0;
     info_.ItemAt(1, 3)->LockCounter = 0;
-    if (CGUIDialog* window = FindDialog(800000)) window->visible = 0;
+    if (CGUIDialog* window = FindDialog(kCaptionsDialogId)) window->visible = 0;
     CaptionEntryList.clear();
   }
 }

@@ -5,6 +5,7 @@
 
 #include "core/message_pump.h"
 #include "core/process_owned.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_static.h"
@@ -13,14 +14,6 @@
 
 namespace vaelmoor {
 namespace {
-
-constexpr uint32_t kCaptionsDialogId = 800000;
-constexpr uint32_t kFirstSlot = 800001;
-constexpr uint32_t kTitle = 800008;
-constexpr uint32_t kFirstCaption = 800009;
-constexpr uint32_t kHelpLine = 800013;
-constexpr uint32_t kFirstButton = 800014;
-constexpr uint32_t kCombo = 800017;
 
 struct ModeRow {
   uint32_t id;
@@ -107,12 +100,12 @@ const std::array<CaptionsLayout, 14>& Layouts() {
 
 bool HasEveryControl(const CGUIDialog& d) {
   for (uint32_t k = 0; k < 7; ++k)
-    if (d.GetControl(kFirstSlot + k, kGuiSlot) == nullptr) return false;
-  for (uint32_t id = kTitle; id <= kHelpLine; ++id)
+    if (d.GetControl(kCaptionsCell1 + k, kGuiSlot) == nullptr) return false;
+  for (uint32_t id = kCaptionsTitle; id <= kCaptionsHelpLine; ++id)
     if (d.GetControl(id, kGuiStatic) == nullptr) return false;
   for (uint32_t k = 0; k < 3; ++k)
-    if (d.GetControl(kFirstButton + k, kGuiButton) == nullptr) return false;
-  return d.GetControl(kCombo, kGuiComboBox) != nullptr;
+    if (d.GetControl(kCaptionsStartButton + k, kGuiButton) == nullptr) return false;
+  return d.GetControl(kCaptionsCombo, kGuiComboBox) != nullptr;
 }
 
 void Move(CGUIDialog& d, uint32_t id, uint32_t type, CaptionsPoint p) {
@@ -157,10 +150,11 @@ void InitCaptionsMode(uint32_t modeId, int32_t kind) {
     mode.active = d.visible;
     const CaptionsLayout& l = CaptionsLayoutOf(kind);
     for (uint32_t k = 0; k < 7; ++k)
-      if ((l.slotsPlaced & (1u << k)) != 0) Move(d, kFirstSlot + k, kGuiSlot, l.slots[k]);
+      if ((l.slotsPlaced & (1u << k)) != 0) Move(d, kCaptionsCell1 + k, kGuiSlot, l.slots[k]);
     for (uint32_t k = 0; k < 3; ++k)
-      if ((l.buttonsPlaced & (1u << k)) != 0) Move(d, kFirstButton + k, kGuiButton, l.buttons[k]);
-    if (l.comboPlaced) Move(d, kCombo, kGuiComboBox, l.combo);
+      if ((l.buttonsPlaced & (1u << k)) != 0)
+        Move(d, kCaptionsStartButton + k, kGuiButton, l.buttons[k]);
+    if (l.comboPlaced) Move(d, kCaptionsCombo, kGuiComboBox, l.combo);
     d.Refresh();
   }
   CaptionEntryList.push_back(mode);
@@ -181,19 +175,20 @@ void BuildCaptionsDialog() {
                                u"btn_dialog_close.spr"};
   for (uint32_t k = 0; k < 3; ++k) {
     jSprite* sprite = GuiSprite(buttons[k]);
-    d.AddButton(kFirstButton + k, 0, 0, sprite, 0, 1, nullptr);
-    ResizeControl(d, kFirstButton + k, kGuiButton, GuiFrameWidth(sprite, 0),
+    d.AddButton(kCaptionsStartButton + k, 0, 0, sprite, 0, 1, nullptr);
+    ResizeControl(d, kCaptionsStartButton + k, kGuiButton, GuiFrameWidth(sprite, 0),
                   GuiFrameHeight(sprite, 0));
-    HideControl(d, kFirstButton + k, kGuiButton);
+    HideControl(d, kCaptionsStartButton + k, kGuiButton);
   }
-  d.AddComboBox(kCombo, 0, 0, 230, 15, nullptr, 0, 0, nullptr);
-  HideControl(d, kCombo, kGuiComboBox);
-  for (uint32_t id : {800004u, 800001u, 800002u, 800003u, 800005u, 800006u, 800007u}) {
+  d.AddComboBox(kCaptionsCombo, 0, 0, 230, 15, nullptr, 0, 0, nullptr);
+  HideControl(d, kCaptionsCombo, kGuiComboBox);
+  for (uint32_t id : {kCaptionsCell4, kCaptionsCell1, kCaptionsCell2, kCaptionsCell3,
+                      kCaptionsCell5, kCaptionsCell6, kCaptionsCell7}) {
     d.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
     HideControl(d, id, kGuiSlot);
   }
   CGUIStatic* title = nullptr;
-  d.AddStatic(kTitle, 18, 43, nullptr, 0, 0, &title);
+  d.AddStatic(kCaptionsTitle, 18, 43, nullptr, 0, 0, &title);
   if (title != nullptr) {
     title->SetTextNoResize(nullptr);
     title->width = 300;
@@ -201,10 +196,11 @@ void BuildCaptionsDialog() {
     title->visible = 1;
   }
   // The help line's y follows the window's y at build time, not a later place of the window.
-  const uint32_t texts[] = {kHelpLine, 800009, 800010, 800011, 800012};
+  const uint32_t texts[] = {kCaptionsHelpLine, kCaptionsText1, kCaptionsText2, kCaptionsText3,
+                            kCaptionsText4};
   for (uint32_t id : texts) {
     CGUIStatic* s = nullptr;
-    const bool help = id == kHelpLine;
+    const bool help = id == kCaptionsHelpLine;
     d.AddStatic(id, help ? static_cast<int32_t>(w * 0.5) : 0, help ? d.y + 164 : 0, nullptr, 0, 1,
                 &s);
     if (s == nullptr) continue;

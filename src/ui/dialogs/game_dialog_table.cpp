@@ -1,5 +1,6 @@
 #include "ui/dialogs/game_dialog_table.h"
 
+#include "gui/captions_window_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -474,7 +475,7 @@ constexpr GameDialogRow kRows[] = {
      []() -> CGUIDialog& { return Notice().OrbrinEventDialog; }, kGame},
     {kHelperDialogId, &BuildHelperDialog, []() -> CGUIDialog& { return Notice().HelperDialog; },
      kGame},
-    {800000, &BuildCaptionsDialog, &CaptionsDialog, kGame},
+    {kCaptionsDialogId, &BuildCaptionsDialog, &CaptionsDialog, kGame},
     {kCashStorageDialogId, &BuildCashStorageWindow,
      []() -> CGUIDialog& { return Items().CashStorageDialog; }, kGame},
     {kLearnSkillDialogId, &BuildLearnSkillDialog,

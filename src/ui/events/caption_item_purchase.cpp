@@ -6,6 +6,7 @@
 #include "core/code_page_fonts.h"
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
+#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_scol.h"
@@ -49,7 +50,7 @@ bool ItemStillInPlace(const CGUISlot& slot) {
 
 void SendCaptionItemForPurchase(CGUIDialog& buyDialog) {
   CGUIListBoxSCol* rows = buyDialog.GetSColListBox(kCashBuyItemList);
-  const CGUISlot* slot = CaptionsDialog().GetSlot(800001);
+  const CGUISlot* slot = CaptionsDialog().GetSlot(kCaptionsCell1);
   if (rows == nullptr || slot == nullptr) return;
   for (int32_t i = 0; i < rows->GetItemCount(); ++i) {
     const ListBoxSColItem* row = rows->GetItem(i);

@@ -6,6 +6,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/button_drawing.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_control.h"
@@ -169,8 +170,8 @@ bool ArmyBoxOpen() {
     return true;
   }
   StartCommonItemWork(5);
-  SetStaticText(800009, 300002);
-  SetStaticText(800013, 300005);
+  SetStaticText(kCaptionsText1, 300002);
+  SetStaticText(kCaptionsHelpLine, 300005);
   return true;
 }
 
@@ -186,13 +187,13 @@ bool OwnItemService() {
       const int32_t grade = CaptionsSlotAt(1).Record().itemId % 10 - 1;
       int32_t fee = 0;
       GetGradeAmount(grade, 0, fee);
-      SetStaticText(800013, 1080035);
+      SetStaticText(kCaptionsHelpLine, 1080035);
       if (CaptionsMoney() < fee) {
         ShowReadyTextBox(FormatW(StringText(1072036), FormatNumberWithCommas(fee)));
         return true;
       }
     } else if (own.itemId == 8849014) {
-      SetStaticText(800013, 1080035);
+      SetStaticText(kCaptionsHelpLine, 1080035);
       if (st.charmAnswered == 0) {
         CaptionsQuestion(1073142, 71096);
         return true;
@@ -344,7 +345,7 @@ bool NameCopy() {
 bool ItemLock() {
   const CaptionsSlot slot = CaptionsSlotAt(1);
   const auto* combo =
-      dynamic_cast<const CGUIComboBox*>(CaptionsDialog().GetControl(800017, kGuiComboBox));
+      dynamic_cast<const CGUIComboBox*>(CaptionsDialog().GetControl(kCaptionsCombo, kGuiComboBox));
   if (!slot.Exists() || !HasCaptionsButtons(true) || combo == nullptr || !slot.Filled())
     return true;
   if (slot.Record().LockCounter > 0) {

@@ -2,6 +2,7 @@
 
 #include "field/field_server.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
@@ -22,11 +23,6 @@
 
 namespace vaelmoor {
 namespace {
-
-constexpr uint32_t kCaptionsDialog = 800000;
-constexpr uint32_t kTitleStatic = 800009;
-constexpr uint32_t kCaptionStatic = 800010;
-constexpr uint32_t kHelpStatic = 800013;
 
 // The texts the clear puts back for one mode; 0 leaves a static as it is.
 struct ClearTexts {
@@ -51,7 +47,7 @@ void SetStaticText(CGUIDialog& d, uint32_t id, int32_t textId) {
 
 void PutBackTexts(CGUIDialog& d, uint32_t mode) {
   if (mode == 500015) {
-    if (CGUIStatic* s = d.GetStatic(kCaptionStatic)) {
+    if (CGUIStatic* s = d.GetStatic(kCaptionsText2)) {
       s->SetTextNoResize(CaptionsText(300001).c_str());
       s->SetLocation(d.width / 2, 130);
     }
@@ -63,24 +59,24 @@ void PutBackTexts(CGUIDialog& d, uint32_t mode) {
       if (GetCaptionsState().UsedItemRef.itemId > -1) return;
       HeldItemRef.Clear();
     }
-    SetStaticText(d, kTitleStatic, t.title);
-    SetStaticText(d, kCaptionStatic, t.caption);
-    SetStaticText(d, kHelpStatic, t.help);
+    SetStaticText(d, kCaptionsText1, t.title);
+    SetStaticText(d, kCaptionsText2, t.caption);
+    SetStaticText(d, kCaptionsHelpLine, t.help);
     return;
   }
 }
 
 void ClearSlots(GuiEvent& event) {
   CGUIDialog* d = event.control != nullptr ? event.control->dialog : nullptr;
-  if (d == nullptr || d->id != kCaptionsDialog) return;
+  if (d == nullptr || d->id != kCaptionsDialogId) return;
   if (g_pMyInfoState != nullptr && g_pMyInfoState->Display().service.serviceBusy != 0) return;
-  for (uint32_t id = 800001; id <= 800007; ++id)
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id)
     if (d->GetSlot(id) == nullptr) return;
   const uint32_t mode = GetActiveListEntryId();
   PutBackTexts(*d, mode);
   // The stone mode keeps its first slot and its two result slots.
-  const uint32_t first = mode == 500027 ? 800002 : 800001;
-  const uint32_t last = mode == 500027 ? 800005 : 800007;
+  const uint32_t first = mode == 500027 ? kCaptionsCell2 : kCaptionsCell1;
+  const uint32_t last = mode == 500027 ? kCaptionsCell5 : kCaptionsCell7;
   for (uint32_t id = first; id <= last; ++id) d->GetSlot(id)->SetContent(-1, -1, -1);
   if (g_pMyInfoState != nullptr) {
     g_pMyInfoState->ResetDisplayState();
@@ -148,7 +144,7 @@ void OnTrackStopButton() {
 
 bool CaptionsClearCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 800015:
+    case kCaptionsCancelButton:
       ClearSlots(event);
       break;
     case kRecommendCashFirstBuyButton:

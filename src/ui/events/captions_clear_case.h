@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/title_nickname_ids.h"
 #include "ui/events/gui_event_table.h"
@@ -18,12 +19,9 @@ void OnTrackStopButton();
 // recommended cash offer, and the title window's two track buttons. Main thread.
 class CaptionsClearCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {800015,
-                                      kRecommendCashFirstBuyButton,
-                                      kRecommendCashSecondBuyButton,
-                                      kRecommendCashThirdBuyButton,
-                                      kTitleNickNameEquipButton,
-                                      kTitleNickNameClearButton};
+  static constexpr uint32_t kIds[] = {kCaptionsCancelButton,         kRecommendCashFirstBuyButton,
+                                      kRecommendCashSecondBuyButton, kRecommendCashThirdBuyButton,
+                                      kTitleNickNameEquipButton,     kTitleNickNameClearButton};
   static constexpr int32_t kTrackCooldown = 200;
   bool OnGuiEvent(GuiEvent& event) override;
 };

@@ -4,6 +4,7 @@
 
 #include "gamedata/item_gates.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "state/inventory_pocket_queries.h"
@@ -217,7 +218,7 @@ bool Passes(const Check& c, const CaptionsSlot& slot) {
     case Test::kTicketSlot:
       return red(TicketSlotKnown());
     case Test::kStartData: {
-      const CGUIButton* start = CaptionsButton(800014);
+      const CGUIButton* start = CaptionsButton(kCaptionsStartButton);
       return red(start != nullptr && start->userValue2 != -1);
     }
     case Test::kLowPocket:

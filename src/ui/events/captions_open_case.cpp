@@ -6,6 +6,7 @@
 #include "device/sound_player.h"
 #include "field/field_server.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
@@ -45,14 +46,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kFirstSlot = 800001;
-constexpr uint32_t kTitle = 800008;
-constexpr uint32_t kFirstCaption = 800009;
-constexpr uint32_t kHelpLine = 800013;
-constexpr uint32_t kStart = 800014;
-constexpr uint32_t kCancel = 800015;
-constexpr uint32_t kClose = 800016;
-constexpr uint32_t kCombo = 800017;
 constexpr size_t kTextUnits = 255;
 
 // The window's controls, fetched once per opening.
@@ -64,10 +57,10 @@ struct CaptionsControls {
 };
 
 bool FetchControls(CGUIDialog& d, CaptionsControls& c) {
-  for (uint32_t k = 0; k < 7; ++k) c.slots[k] = d.GetSlot(kFirstSlot + k);
-  for (uint32_t k = 0; k < 5; ++k) c.statics[k] = d.GetStatic(kTitle + k);
-  for (uint32_t k = 0; k < 3; ++k) c.buttons[k] = d.GetButton(kStart + k);
-  c.combo = dynamic_cast<CGUIComboBox*>(d.GetControl(kCombo, kGuiComboBox));
+  for (uint32_t k = 0; k < 7; ++k) c.slots[k] = d.GetSlot(kCaptionsCell1 + k);
+  for (uint32_t k = 0; k < 5; ++k) c.statics[k] = d.GetStatic(kCaptionsTitle + k);
+  for (uint32_t k = 0; k < 3; ++k) c.buttons[k] = d.GetButton(kCaptionsStartButton + k);
+  c.combo = dynamic_cast<CGUIComboBox*>(d.GetControl(kCaptionsCombo, kGuiComboBox));
   for (const auto* s : c.slots)
     if (s == nullptr) return false;
   for (const auto* s : c.statics)
@@ -260,7 +253,7 @@ int32_t CaptionX(int32_t w, const CaptionsCaptionX& x) {
 void Place(CGUIDialog& d, CaptionsControls& c, const CaptionsShapeInfo& shape, uint32_t mode) {
   const int32_t w = d.width;
   if (shape.placing != CaptionsShapeInfo::Placing::kNothing)
-    if (CGUIStatic* help = d.GetStatic(kHelpLine))
+    if (CGUIStatic* help = d.GetStatic(kCaptionsHelpLine))
       help->SetLocation(static_cast<int32_t>(w * 0.5), 314);
   // A mode no builder set up has no places of its own.
   if (mode == 0 || shape.placing == CaptionsShapeInfo::Placing::kNothing) return;
@@ -360,7 +353,7 @@ bool CaptionsOpenCase::OnGuiEvent(GuiEvent& event) {
   c.combo->visible = 0;
   const auto* button = dynamic_cast<const CGUIButton*>(event.control);
   const int32_t tag = button != nullptr ? button->userValue1 : 0;
-  CGUIStatic* help = d.GetStatic(kHelpLine);
+  CGUIStatic* help = d.GetStatic(kCaptionsHelpLine);
   if (help == nullptr) return true;
 
   // The six texts, then the id's own choices.

@@ -1,6 +1,7 @@
 #include "ui/events/captions_start_case.h"
 
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/item_drag_state.h"
@@ -21,7 +22,8 @@ bool CaptionsStartCase::OnGuiEvent(GuiEvent& event) {
   }
   if (event.control == nullptr) return false;
   if (HeldItemRef.itemId > 0) HeldItemRef.Clear();
-  if (event.control->dialog == nullptr || event.control->dialog->id != 800000) return true;
+  if (event.control->dialog == nullptr || event.control->dialog->id != kCaptionsDialogId)
+    return true;
   const uint32_t mode = GetActiveListEntryId();
   if (mode < 500001 || mode > 500087) return true;
   switch (CaptionsRuleFamilyOf(mode)) {

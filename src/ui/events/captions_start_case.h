@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/captions_window_ids.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,7 +12,7 @@ namespace vaelmoor {
 // request, hands over to another window or starts a work. Main thread.
 class CaptionsStartCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kId = 800014;
+  static constexpr uint32_t kId = kCaptionsStartButton;
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -28,7 +29,7 @@ ItemData CaptionsSlot::Record() const {
 
 CaptionsSlot CaptionsSlotAt(int32_t n) {
   CaptionsSlot s;
-  s.control = CaptionsDialog().GetSlot(800000 + static_cast<uint32_t>(n));
+  s.control = CaptionsDialog().GetSlot(kCaptionsDialogId + static_cast<uint32_t>(n));
   if (s.control != nullptr) {
     s.item = s.control->ContentId;
     s.pocket = s.control->SourceList;
@@ -42,13 +43,14 @@ CGUIButton* CaptionsButton(uint32_t id) {
 }
 
 bool HasCaptionsButtons(bool cancel) {
-  return CaptionsButton(800014) != nullptr && CaptionsButton(800016) != nullptr &&
-         (!cancel || CaptionsButton(800015) != nullptr);
+  return CaptionsButton(kCaptionsStartButton) != nullptr &&
+         CaptionsButton(kCaptionsCloseButton) != nullptr &&
+         (!cancel || CaptionsButton(kCaptionsCancelButton) != nullptr);
 }
 
 void HideCaptionsButtons(bool cancel) {
-  for (uint32_t id : {800014u, 800015u, 800016u}) {
-    if (id == 800015 && !cancel) continue;
+  for (uint32_t id : {kCaptionsStartButton, kCaptionsCancelButton, kCaptionsCloseButton}) {
+    if (id == kCaptionsCancelButton && !cancel) continue;
     if (CGUIButton* b = CaptionsButton(id)) b->visible = 0;
   }
 }

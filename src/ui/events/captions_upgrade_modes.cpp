@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "gamedata/item_database.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -110,7 +111,7 @@ bool TicketStillThere(int32_t box) {
   if (g_pMyInfoState != nullptr) g_pMyInfoState->GetItemRecord(record, 3, st.UsedItemRef.cell);
   if (record.itemId == st.UsedItemRef.itemId) return true;
   CaptionsPlainBox(box);
-  if (CGUIButton* close = CaptionsButton(800016))
+  if (CGUIButton* close = CaptionsButton(kCaptionsCloseButton))
     CaptionsDialog().SendEvent(kGuiEventClicked, 1, close);
   return false;
 }

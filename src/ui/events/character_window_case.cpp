@@ -4,6 +4,7 @@
 
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -143,7 +144,7 @@ bool Shown(uint32_t dialogId) {
 // shares with the sort requests.
 void RequestItemAdd() {
   const auto refuse = [](int32_t text) { AddTextNotice(text, 255, 255, 255, 1000); };
-  if (Shown(kSelectBoxDialogId) || Shown(kParcelServiceDialogId) || Shown(800000) ||
+  if (Shown(kSelectBoxDialogId) || Shown(kParcelServiceDialogId) || Shown(kCaptionsDialogId) ||
       Shown(kPersonalShopDialogId))
     return refuse(1016008);
   if (g_pMyInfoState != nullptr && g_pMyInfoState->Pockets().moveBlock > 0) return refuse(1020007);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/captions_window_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/ranking_event_ids.h"
@@ -54,7 +55,7 @@ class DialogCloseCase final : public GuiEventHandler {
                                       72008,
                                       72009,
                                       kEventIntegrationCloseButton,
-                                      800016};
+                                      kCaptionsCloseButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

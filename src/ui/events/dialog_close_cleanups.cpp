@@ -5,6 +5,7 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
@@ -185,8 +186,8 @@ void CloseRecommendedPanel() {
 bool CloseItemService(CGUIDialog& service) {
   if (g_pMyInfoState != nullptr && g_pMyInfoState->Display().service.serviceBusy != 0) return false;
   for (CaptionEntry& mode : CaptionEntryList) {
-    for (uint32_t id = 800001; id <= 800007; ++id) EmptySlot(service, id);
-    EmptyCombo(service, 800017);
+    for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id) EmptySlot(service, id);
+    EmptyCombo(service, kCaptionsCombo);
     if (mode.id == 500022 && mode.active != 0) {
       CaptionsState& captions = GetCaptionsState();
       captions.UsedItemSlotPocket = -1;
@@ -237,7 +238,7 @@ bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control, uint32_t workin
   RunDialogCloseFeatureCleanups(d, workingId);
   if (d.id == kPersonalShopDialogId && !ClosePersonalShop(d)) return false;
   if (d.id == kTradeDialogId) CancelTrade(d);
-  if (d.id == 800000 && !CloseItemService(d)) return false;
+  if (d.id == kCaptionsDialogId && !CloseItemService(d)) return false;
   if (d.id == kOptionsDialogId) {
     RestoreOptionValues();
     SendOptionSwitches();

@@ -8,6 +8,7 @@
 #include "field/field_stage_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/character_window_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_codes.h"
@@ -163,7 +164,7 @@ bool Shown(uint32_t id) {
 // The captions window in one of the two modes that keep requests back.
 bool CaptionsModeHolds() {
   const uint32_t mode = GetActiveListEntryId();
-  return Shown(800000) && (mode == 500018 || mode == 500070);
+  return Shown(kCaptionsDialogId) && (mode == 500018 || mode == 500070);
 }
 
 int32_t OwnActionBlockCount() {
@@ -368,10 +369,10 @@ void OnInfoCashShopButton() {
     remote->SetVisible(0);
   if (SystemMessageDialog.visible != 0 && CurrentMessageBoxKind == 30027)
     SystemMessageDialog.SetVisible(0);
-  if (Shown(800000)) {
+  if (Shown(kCaptionsDialogId)) {
     const uint32_t mode = GetActiveListEntryId();
     for (uint32_t yielding : kCashShopYieldingModes)
-      if (mode == yielding) FindDialog(800000)->SetVisible(0);
+      if (mode == yielding) FindDialog(kCaptionsDialogId)->SetVisible(0);
   }
   const int32_t theme = CurrentTheme(), stage = CurrentStage();
   const bool allowed =

@@ -1,8 +1,11 @@
 #include "ui/events/inventory_window_case.h"
 
+#include <initializer_list>
+
 #include "field/storage_courier_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_gates.h"
+#include "gui/captions_window_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -28,7 +31,7 @@ bool SideStripBlockerShown(uint32_t id) {
 // ToggleOfferRows: while no other window holds the bag, the side strip is marked seen and its
 // entries and page buttons, when shown, are put away.
 void ToggleOfferRows() {
-  for (uint32_t id : {800000u, 24100u, 40000u, 27000u, 15302u})
+  for (uint32_t id : std::initializer_list<uint32_t>{kCaptionsDialogId, 24100, 40000, 27000, 15302})
     if (SideStripBlockerShown(id)) return;
   if (HeldItemRef.itemId != -1 && HeldItemRef.itemId != 0) return;
   UiState& ui = GetUiState();

@@ -2,6 +2,7 @@
 
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -62,7 +63,7 @@ void OnSoulInitReply() {
   const ItemSlotRequestState& st = GetItemSlotRequestState();
   const CGUIDialog& captions = CaptionsDialog();
   if (captions.visible == 0 || st.CaptionSlotFlagC == 0) return;
-  const CGUISlot* slot = captions.GetSlot(800001);
+  const CGUISlot* slot = captions.GetSlot(kCaptionsCell1);
   if (slot == nullptr) return;
   auto m = NewUnnumberedFieldMessage<24>(491);
   m[12] = static_cast<uint8_t>(slot->SourceList);
@@ -73,7 +74,7 @@ void OnSoulInitReply() {
 }
 
 void OnCaptionSlotReplyC() {
-  const CGUISlot* slot = CaptionsDialog().GetSlot(800001);
+  const CGUISlot* slot = CaptionsDialog().GetSlot(kCaptionsCell1);
   if (GetItemSlotRequestState().CaptionSlotBlock != 0 || slot == nullptr) return;
   auto m = NewUnnumberedFieldMessage<20>(499);
   PutLe32(m.data() + 12, static_cast<uint32_t>(slot->ContentId));

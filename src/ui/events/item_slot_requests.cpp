@@ -2,6 +2,7 @@
 
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -16,7 +17,7 @@ namespace {
 
 // The words of the service window's slot 800001; false without the slot.
 bool ServiceSlotWords(uint32_t& pocket, uint32_t& cell) {
-  const CGUISlot* slot = CaptionsDialog().GetSlot(800001);
+  const CGUISlot* slot = CaptionsDialog().GetSlot(kCaptionsCell1);
   if (slot == nullptr) return false;
   pocket = static_cast<uint32_t>(slot->SourceList);
   cell = static_cast<uint32_t>(slot->SourceIndex);

@@ -5,6 +5,7 @@
 #include "field/field_stage_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
+#include "gui/captions_window_ids.h"
 #include "gui/card_album_port.h"
 #include "gui/chat_room_ids.h"
 #include "gui/feature_window_port.h"
@@ -189,7 +190,7 @@ void MenuAskAboutHeldItem() {
     if (MenuOwnRequestPending(*own)) return static_cast<void>(MenuRefuseAndDrop(1030058));
   }
   if (MenuShown(kTorvaMixtureDialogId)) return static_cast<void>(MenuRefuseAndDrop(1130022));
-  if (MenuShown(800000)) {
+  if (MenuShown(kCaptionsDialogId)) {
     if (ModeActive(500013)) return static_cast<void>(MenuRefuseAndDrop(1082015));
     if (ModeActive(500012)) return static_cast<void>(MenuRefuseAndDrop(1016095));
     if (ModeActive(500028)) return static_cast<void>(MenuRefuseAndDrop(1074089));
@@ -248,7 +249,7 @@ void MenuAskAboutSoulShop() {
   if (GetEventMapPort().IsWhisperOfMonsterBattleMap(theme, stage) ||
       GetEventGamesPort().IsWhisperOfMonsterMap(theme, stage))
     return static_cast<void>(MenuRefuse(1130065));
-  if (MenuShown(800000))
+  if (MenuShown(kCaptionsDialogId))
     for (const MenuWorkRefusal& work : kMenuWorkRefusals)
       if (ModeActive(work.mode)) return static_cast<void>(MenuRefuse(work.text));
   if (GetEventGamesPort().GambleOpen())

@@ -4,6 +4,7 @@
 
 #include "core/screen_size.h"
 #include "field/field_server.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -70,7 +71,7 @@ const std::array<ItemData, kPocketSlots>* PocketRecords(size_t pocket) {
 }  // namespace
 
 void OnNpcTradeOpen() {
-  if (IsDialogVisible(800000) || IsDialogVisible(kTorvaMixtureDialogId)) {
+  if (IsDialogVisible(kCaptionsDialogId) || IsDialogVisible(kTorvaMixtureDialogId)) {
     ShowTextBox(1010194);
     return;
   }

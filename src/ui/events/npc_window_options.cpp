@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/captions_window_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -41,7 +42,7 @@ void ShowBesideBag(CGUIDialog& window) {
 }  // namespace
 
 void OnNpcOpen70385Option(const CGUIControl* control) {
-  if (IsDialogVisible(800000)) return;
+  if (IsDialogVisible(kCaptionsDialogId)) return;
   CloseNpcPage(control);
   CGUIDialog& mixture = GetItemProcessingDialogs().TorvaMixtureDialog;
   for (uint32_t id : {70393u, 70394u, 70395u}) EmptyWindowSlot(mixture, id);

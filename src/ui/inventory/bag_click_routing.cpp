@@ -1,6 +1,7 @@
 #include "ui/inventory/bag_click_routing.h"
 
 #include "gamedata/item_database.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
@@ -35,24 +36,26 @@ bool OutOfBounds(CGUIInvenListBox& list) {
   const int32_t p5 = BagRecord(5, cell).itemId;
   const auto taken = [&](int32_t notice) {
     bool missing = false;
-    const bool first = SlotCellIs(800000, 800001, cell, missing);
-    const bool second = SlotCellIs(800000, 800002, cell, missing);
+    const bool first = SlotCellIs(kCaptionsDialogId, kCaptionsCell1, cell, missing);
+    const bool second = SlotCellIs(kCaptionsDialogId, kCaptionsCell2, cell, missing);
     if (!first && !second) return false;
     list.pressedCell = -1;
     Notice(notice, 0, 200, 0, 1600);
     return true;
   };
-  if (p5 > 9230000 && p5 < 9239999 && Visible(800000) && ModeActive(500006) && taken(1113016))
+  if (p5 > 9230000 && p5 < 9239999 && Visible(kCaptionsDialogId) && ModeActive(500006) &&
+      taken(1113016))
     return true;
-  if (p5 > 9210000 && p5 < 9299999 && p5 <= 9211999 && Visible(800000) && ModeActive(500005) &&
-      taken(1113054))
+  if (p5 > 9210000 && p5 < 9299999 && p5 <= 9211999 && Visible(kCaptionsDialogId) &&
+      ModeActive(500005) && taken(1113054))
     return true;
   return false;
 }
 
 bool ItemTargetOpen() {
-  return Visible(800000) || Visible(kTorvaMixtureDialogId) || Visible(kLookChangeDialogId) ||
-         Visible(kEquipRefineDialogId) || Visible(kUpgradeItemDialogId);
+  return Visible(kCaptionsDialogId) || Visible(kTorvaMixtureDialogId) ||
+         Visible(kLookChangeDialogId) || Visible(kEquipRefineDialogId) ||
+         Visible(kUpgradeItemDialogId);
 }
 
 // The CW_ATT window's dialog is in the table only while the window exists.

@@ -7,6 +7,7 @@
 #include "charselect/character_list_port.h"
 #include "gamedata/item_database.h"
 #include "gamedata/shared_lookups.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
@@ -115,7 +116,7 @@ bool NamedItem(int32_t id, int32_t cell, const ItemData& r, MyInfoState& state) 
 // Step 18: the further named items; false when none of them is the item.
 bool FurtherNamedItem(int32_t id, int32_t cell) {
   const bool shop = Visible(kPersonalShopDialogId);
-  const bool process = Visible(800000);
+  const bool process = Visible(kCaptionsDialogId);
   InventoryState& inv = Inventory();
   StageState& stage = GetStageState();
   if (id == 8849001 && !shop) {

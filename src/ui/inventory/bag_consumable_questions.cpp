@@ -9,6 +9,7 @@
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
 #include "gui/button_drawing.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
@@ -67,7 +68,7 @@ bool SoulForm() {
 // Apply-ask: the clicked item becomes the pending item of the question, unless one of the
 // windows that hold items is open.
 void ApplyAsk(int32_t kind, int32_t id, int32_t cell, bool processOnly) {
-  if (Visible(800000) || Visible(kTorvaMixtureDialogId) ||
+  if (Visible(kCaptionsDialogId) || Visible(kTorvaMixtureDialogId) ||
       (!processOnly && Visible(kParcelServiceDialogId)))
     return Box(1010194);
   if (kind == 70682) Inventory().Question70682Cell = cell;
@@ -186,7 +187,8 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
       In(id, 8844081, 8844084) || In(id, 8844091, 8844094))
     return ApplyAsk(28029, id, cell, false), true;
   if (id == 8844116) {
-    if (Visible(800000) || Visible(kTorvaMixtureDialogId) || Visible(kParcelServiceDialogId))
+    if (Visible(kCaptionsDialogId) || Visible(kTorvaMixtureDialogId) ||
+        Visible(kParcelServiceDialogId))
       return Box(1010194), true;
     AskNamed(70879, 1073118, id);
     return true;

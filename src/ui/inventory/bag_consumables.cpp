@@ -9,6 +9,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/item_records.h"
+#include "gui/captions_window_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/item_drag_state.h"
@@ -227,7 +228,7 @@ bool UsePocket3Item(int32_t cell, const ItemData& record) {
     return false;
   }
   // 4.
-  if (Visible(800000)) return false;
+  if (Visible(kCaptionsDialogId)) return false;
   // 5.
   const Load load =
       WeaponLoad(id, cell, state->Pockets().equipment[0].itemId, state->Pockets().ammoSlot);

@@ -2,6 +2,7 @@
 
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
@@ -42,10 +43,11 @@ bool PetWorn() {
 
 bool FromPocket5(CGUIInvenListBox& list, const ItemDragRef& held, int32_t cell) {
   if (CheckDraggedItemInSlots(static_cast<uint32_t>(cell), 0xFFFFFFFFu, 0)) return true;
-  if (Visible(800000) && (ModeActive(500044) || ModeActive(500005) || ModeActive(500006))) {
+  if (Visible(kCaptionsDialogId) &&
+      (ModeActive(500044) || ModeActive(500005) || ModeActive(500006))) {
     bool missing = false;
-    if (SlotShows(800000, 800001, 5, held.cell, missing) ||
-        SlotShows(800000, 800002, 5, held.cell, missing))
+    if (SlotShows(kCaptionsDialogId, kCaptionsCell1, 5, held.cell, missing) ||
+        SlotShows(kCaptionsDialogId, kCaptionsCell2, 5, held.cell, missing))
       return Taken();
   }
   if (Visible(kPersonalShopDialogId) && ShopOfferHolds(5, cell, false)) {
@@ -59,12 +61,13 @@ bool FromPocket5(CGUIInvenListBox& list, const ItemDragRef& held, int32_t cell) 
     return Taken();
   if (cell == -1) return false;
   if (CheckDraggedItemInSlots(static_cast<uint32_t>(cell), 0xFFFFFFFFu, 0)) return true;
-  if (Visible(800000)) {
-    if (ModeActive(500044) && (SlotShows(800000, 800001, 5, cell, missing) ||
-                               SlotShows(800000, 800002, 5, cell, missing)))
+  if (Visible(kCaptionsDialogId)) {
+    if (ModeActive(500044) && (SlotShows(kCaptionsDialogId, kCaptionsCell1, 5, cell, missing) ||
+                               SlotShows(kCaptionsDialogId, kCaptionsCell2, 5, cell, missing)))
       return Taken();
     if ((ModeActive(500005) || ModeActive(500006)) &&
-        (SlotCellIs(800000, 800001, cell, missing) || SlotCellIs(800000, 800002, cell, missing)))
+        (SlotCellIs(kCaptionsDialogId, kCaptionsCell1, cell, missing) ||
+         SlotCellIs(kCaptionsDialogId, kCaptionsCell2, cell, missing)))
       return Taken();
   }
   if (Visible(kSanginShoutDialogId) &&

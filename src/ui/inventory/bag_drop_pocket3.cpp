@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "gamedata/shared_lookups.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
@@ -160,16 +161,17 @@ bool BagDropWithinPocket3(CGUIInvenListBox& list) {
     return false;
   }
   // The league roster belongs to the league-match feature, which keeps none yet.
-  if (int r = RunSlotTests(
-          {{kChestnutDialogId, {}, {kChestnutFirstSlot}},
-           {kSanginShoutDialogId, {}, {kSanginShoutItemCell}},
-           {800000, {500009, 500008, 500069, 500002, 500011, 500010, 500061}, kAllProcessSlots},
-           {800000, {500015}, {800003}},
-           {kTorvaMixtureDialogId, {}, {kTorvaMixtureAdditiveCell}},
-           {800000, {500013}, {800003}},
-           {800000, {500012}, kAllProcessSlots},
-           {800000, {500002}, {800001}}},
-          true, held, -1);
+  if (int r = RunSlotTests({{kChestnutDialogId, {}, {kChestnutFirstSlot}},
+                            {kSanginShoutDialogId, {}, {kSanginShoutItemCell}},
+                            {kCaptionsDialogId,
+                             {500009, 500008, 500069, 500002, 500011, 500010, 500061},
+                             kAllProcessSlots},
+                            {kCaptionsDialogId, {500015}, {kCaptionsCell3}},
+                            {kTorvaMixtureDialogId, {}, {kTorvaMixtureAdditiveCell}},
+                            {kCaptionsDialogId, {500013}, {kCaptionsCell3}},
+                            {kCaptionsDialogId, {500012}, kAllProcessSlots},
+                            {kCaptionsDialogId, {500002}, {kCaptionsCell1}}},
+                           true, held, -1);
       r != 0)
     return r == 1;
   if (Visible(kPersonalShopDialogId) && ShopOfferHolds(3, cell, false)) {
@@ -179,14 +181,15 @@ bool BagDropWithinPocket3(CGUIInvenListBox& list) {
   }
   if (cell == -1) return false;
   if (CheckDraggedItemInSlots(static_cast<uint32_t>(cell), 0xFFFFFFFFu, 0)) return true;
-  if (int r = RunSlotTests({{800000, {500009, 500008, 500010, 500011, 500061}, kAllProcessSlots},
-                            {800000, {500015}, {800003}},
-                            {800000, {500012}, kAllProcessSlots},
-                            {kChestnutDialogId, {}, {kChestnutFirstSlot}},
-                            {kTorvaMixtureDialogId, {}, {kTorvaMixtureAdditiveCell}},
-                            {kSanginShoutDialogId, {}, {kSanginShoutItemCell}},
-                            {800000, {500013}, {800003}}},
-                           false, held, cell);
+  if (int r = RunSlotTests(
+          {{kCaptionsDialogId, {500009, 500008, 500010, 500011, 500061}, kAllProcessSlots},
+           {kCaptionsDialogId, {500015}, {kCaptionsCell3}},
+           {kCaptionsDialogId, {500012}, kAllProcessSlots},
+           {kChestnutDialogId, {}, {kChestnutFirstSlot}},
+           {kTorvaMixtureDialogId, {}, {kTorvaMixtureAdditiveCell}},
+           {kSanginShoutDialogId, {}, {kSanginShoutItemCell}},
+           {kCaptionsDialogId, {500013}, {kCaptionsCell3}}},
+          false, held, cell);
       r != 0)
     return r == 1;
   if (!BagTabIs(list, 3) || cell == held.cell) {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "gui/captions_window_ids.h"
 #include "gui/create_chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
@@ -22,36 +23,36 @@ int SourceTests(int32_t p, const ItemDragRef& held) {
   switch (p) {
     case 1:
       return RunSlotTests(
-          {{800000, {500008, 500010, 500009, 500061}, kAllProcessSlots},
+          {{kCaptionsDialogId, {500008, 500010, 500009, 500061}, kAllProcessSlots},
            {kTorvaMixtureDialogId, {}, {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell}},
-           {800000, {500014, 500021}, {800001}},
-           {800000, {500018}, {800001}},
-           {800000, {500022}, {800001}},
-           {800000, {500019}, {800001}},
-           {800000, {500015}, {800001, 800003, 800004}},
+           {kCaptionsDialogId, {500014, 500021}, {kCaptionsCell1}},
+           {kCaptionsDialogId, {500018}, {kCaptionsCell1}},
+           {kCaptionsDialogId, {500022}, {kCaptionsCell1}},
+           {kCaptionsDialogId, {500019}, {kCaptionsCell1}},
+           {kCaptionsDialogId, {500015}, {kCaptionsCell1, kCaptionsCell3, kCaptionsCell4}},
            {kSanginShoutDialogId, {}, {kSanginShoutItemCell}},
            {kEnchantRepairDialogId, {}, {kEnchantRepairCell}},
-           {800000, {500013}, {800004}},
-           {800000, {500012}, {800003}}},
+           {kCaptionsDialogId, {500013}, {kCaptionsCell4}},
+           {kCaptionsDialogId, {500012}, {kCaptionsCell3}}},
           true, held, -1);
     case 2:
       return RunSlotTests(
-          {{800000, {500007}, {800001, 800002}},
-           {800000, {500016}, {800001}},
+          {{kCaptionsDialogId, {500007}, {kCaptionsCell1, kCaptionsCell2}},
+           {kCaptionsDialogId, {500016}, {kCaptionsCell1}},
            {kEnchantRepairDialogId, {}, {kEnchantRepairCell}},
-           {800000, {500009, 500061}, kAllProcessSlots},
-           {800000, {500013}, {800001}},
+           {kCaptionsDialogId, {500009, 500061}, kAllProcessSlots},
+           {kCaptionsDialogId, {500013}, {kCaptionsCell1}},
            {kTorvaMixtureDialogId, {}, {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell}},
            {kSanginShoutDialogId, {}, {kSanginShoutItemCell}},
-           {800000, {500011}, kAllProcessSlots}},
+           {kCaptionsDialogId, {500011}, kAllProcessSlots}},
           true, held, -1);
     default:
-      return RunSlotTests({{800000,
+      return RunSlotTests({{kCaptionsDialogId,
                             {500001, 500002, 500069, 500003, 500008, 500010, 500012, 500011, 500016,
                              500018, 500022, 500030, 500043},
                             kAllProcessSlots},
-                           {800000, {500013}, {800002}},
-                           {800000, {500015}, {800002}}},
+                           {kCaptionsDialogId, {500013}, {kCaptionsCell2}},
+                           {kCaptionsDialogId, {500015}, {kCaptionsCell2}}},
                           true, held, -1);
   }
 }
@@ -60,36 +61,36 @@ int DestinationTests(int32_t p, const ItemDragRef& held, int32_t cell) {
   switch (p) {
     case 1:
       return RunSlotTests(
-          {{800000, {500009, 500008, 500010, 500061}, kAllProcessSlots},
+          {{kCaptionsDialogId, {500009, 500008, 500010, 500061}, kAllProcessSlots},
            {kEnchantRepairDialogId, {}, {kEnchantRepairCell}},
-           {800000, {500018}, {800001}},
-           {800000, {500022}, {800001}},
-           {800000, {500019}, {800001}},
+           {kCaptionsDialogId, {500018}, {kCaptionsCell1}},
+           {kCaptionsDialogId, {500022}, {kCaptionsCell1}},
+           {kCaptionsDialogId, {500019}, {kCaptionsCell1}},
            {kTorvaMixtureDialogId, {}, {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell}, 1080129},
-           {800000, {500014, 500021}, {800001}},
-           {800000, {500015}, {800001, 800003, 800004}},
+           {kCaptionsDialogId, {500014, 500021}, {kCaptionsCell1}},
+           {kCaptionsDialogId, {500015}, {kCaptionsCell1, kCaptionsCell3, kCaptionsCell4}},
            {kSanginShoutDialogId, {}, {kSanginShoutItemCell}},
-           {800000, {500013}, {800004}, 1081004},
-           {800000, {500012}, {800003}, 1074430}},
+           {kCaptionsDialogId, {500013}, {kCaptionsCell4}, 1081004},
+           {kCaptionsDialogId, {500012}, {kCaptionsCell3}, 1074430}},
           false, held, cell);
     case 2:
       return RunSlotTests(
           {{kEnchantRepairDialogId, {}, {kEnchantRepairCell}},
-           {800000, {500016}, {800001}},
-           {800000, {500007}, {800001, 800002}},
-           {800000, {500009, 500061}, kAllProcessSlots},
-           {800000, {500011}, kAllProcessSlots},
+           {kCaptionsDialogId, {500016}, {kCaptionsCell1}},
+           {kCaptionsDialogId, {500007}, {kCaptionsCell1, kCaptionsCell2}},
+           {kCaptionsDialogId, {500009, 500061}, kAllProcessSlots},
+           {kCaptionsDialogId, {500011}, kAllProcessSlots},
            {kTorvaMixtureDialogId, {}, {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell}, 1080129},
            {kSanginShoutDialogId, {}, {kSanginShoutItemCell}},
-           {800000, {500013}, {800001}, 1082016}},
+           {kCaptionsDialogId, {500013}, {kCaptionsCell1}, 1082016}},
           false, held, cell);
     default:
-      return RunSlotTests({{800000,
+      return RunSlotTests({{kCaptionsDialogId,
                             {500001, 500002, 500003, 500008, 500010, 500012, 500011, 500016, 500018,
                              500022, 500030},
                             kAllProcessSlots},
-                           {800000, {500013}, {800002}},
-                           {800000, {500015}, {800002}},
+                           {kCaptionsDialogId, {500013}, {kCaptionsCell2}},
+                           {kCaptionsDialogId, {500015}, {kCaptionsCell2}},
                            {kSanginShoutDialogId, {}, {kSanginShoutItemCell}}},
                           false, held, cell);
   }

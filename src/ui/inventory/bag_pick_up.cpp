@@ -1,5 +1,6 @@
 #include "ui/inventory/bag_pick_up.h"
 
+#include "gui/captions_window_ids.h"
 #include "gui/create_chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
@@ -23,7 +24,7 @@ bool BagPickUp(CGUIInvenListBox& list) {
   const auto pick = [&] {
     HeldItemRef.Set(BagRecord(k, cell).itemId, static_cast<uint8_t>(k), static_cast<uint8_t>(cell));
   };
-  if (k >= 2 && Visible(800000) && ModeActive(500057)) {
+  if (k >= 2 && Visible(kCaptionsDialogId) && ModeActive(500057)) {
     Box(1074431);
     return false;
   }

@@ -9,6 +9,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/item_records.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
@@ -151,7 +152,7 @@ void Pocket5(int32_t cell, const ItemData& r) {
       state != nullptr &&
       static_cast<int32_t>(state->Pockets().pocket5Extra[static_cast<size_t>(cell)][0]) > 0;
   if (In(id, 7850000, 7859999) || (In(id, 9211000, 9211999) && !petRegistered) || id == 7810601) {
-    if (!Visible(800000)) Question(18522, 1113086);
+    if (!Visible(kCaptionsDialogId)) Question(18522, 1113086);
     return;
   }
   if (id == 7830031 || id == 7849011) return;
@@ -243,7 +244,7 @@ bool BagRightClick(CGUIInvenListBox& list) {
   const int32_t pocket = tab + 1;
   const ItemData r = BagRecord(pocket, cell);
   const int32_t id = r.itemId;
-  const bool processOpen = Visible(800000);
+  const bool processOpen = Visible(kCaptionsDialogId);
   if (pocket <= 2 && (processOpen || Visible(kTorvaMixtureDialogId))) return false;
   if (pocket >= 3 && processOpen) return false;
 

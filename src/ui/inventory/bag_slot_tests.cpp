@@ -1,5 +1,6 @@
 #include "ui/inventory/bag_slot_tests.h"
 
+#include "gui/captions_window_ids.h"
 #include "ui/inventory/inventory_actions.h"
 
 namespace vaelmoor {
@@ -7,7 +8,7 @@ namespace {
 
 bool AppliesTo(const SlotTest& t) {
   if (!Visible(t.dialog)) return false;
-  if (t.dialog != 800000) return true;
+  if (t.dialog != kCaptionsDialogId) return true;
   for (int32_t m : t.modes)
     if (ModeActive(m)) return true;
   return false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "gui/captions_window_ids.h"
 #include "gui/item_drag_state.h"
 
 namespace vaelmoor {
@@ -17,8 +18,9 @@ struct SlotTest {
   int32_t text = 1074334;
 };
 
-inline constexpr std::initializer_list<uint32_t> kAllProcessSlots = {800001, 800002, 800003, 800004,
-                                                                     800005, 800006, 800007};
+inline constexpr std::initializer_list<uint32_t> kAllProcessSlots = {
+    kCaptionsCell1, kCaptionsCell2, kCaptionsCell3, kCaptionsCell4,
+    kCaptionsCell5, kCaptionsCell6, kCaptionsCell7};
 
 // The tests in order: 0 go on, 1 taken (the held item let go, the notice shown), 2 a slot
 // missing from its dialog. `source` compares the held item's place, else the clicked cell.

@@ -8,6 +8,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gamedata/keyed_tables.h"
+#include "gui/captions_window_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
@@ -231,8 +232,8 @@ bool InvenListBoxDoubleClick(CGUIInvenListBox& list, int32_t x, int32_t y) {
   list.pressedCell = HitTestCell(list, x, y, false);
   const uint8_t tab = list.GetSelectedBagTab();
   if (list.dialog != nullptr && list.dialog->id == kInventoryDialogId && tab < 5 &&
-      (Visible(800000) || Visible(kTorvaMixtureDialogId) || Visible(kEquipRefineDialogId) ||
-       Visible(kUpgradeItemDialogId))) {
+      (Visible(kCaptionsDialogId) || Visible(kTorvaMixtureDialogId) ||
+       Visible(kEquipRefineDialogId) || Visible(kUpgradeItemDialogId))) {
     const ItemData r = BagRecord(tab + 1, list.pressedCell);
     if (IsItemUseRefused(r.itemId, list.pressedCell, tab + 1)) return false;
   }

@@ -7,6 +7,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/keyed_tables.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -142,8 +143,9 @@ void PocketCooldown(int32_t itemId, int32_t x, int32_t y) {
 }
 
 bool ItemTargetOpen() {
-  return Visible(800000) || Visible(kTorvaMixtureDialogId) || Visible(kLookChangeDialogId) ||
-         Visible(kEquipRefineDialogId) || Visible(kUpgradeItemDialogId);
+  return Visible(kCaptionsDialogId) || Visible(kTorvaMixtureDialogId) ||
+         Visible(kLookChangeDialogId) || Visible(kEquipRefineDialogId) ||
+         Visible(kUpgradeItemDialogId);
 }
 
 void DrawBag(CGUIInvenListBox& list) {

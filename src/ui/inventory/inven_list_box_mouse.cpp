@@ -5,6 +5,7 @@
 #include "gamedata/item_box_contents.h"
 #include "gamedata/shared_lookups.h"
 #include "gui/beauty_shop_ids.h"
+#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -39,7 +40,7 @@ namespace {
 constexpr uint32_t kBagList = kInventoryGrid;
 constexpr uint32_t kBoxContentsList = kSelectBoxGrid;
 // The dialogs that take an item from the bag by right click.
-constexpr uint32_t kItemTargets[] = {800000, kTorvaMixtureDialogId, kLookChangeDialogId,
+constexpr uint32_t kItemTargets[] = {kCaptionsDialogId, kTorvaMixtureDialogId, kLookChangeDialogId,
                                      kEquipRefineDialogId, kUpgradeItemDialogId};
 
 bool AnyItemTargetOpen() {
@@ -61,9 +62,9 @@ bool OwnerTabThreeChecked(const CGUIInvenListBox& list) {
 
 // One of the item-process window's cells 800001-800004 exists.
 bool AnyProcessCell() {
-  const CGUIDialog* window = FindDialog(800000);
+  const CGUIDialog* window = FindDialog(kCaptionsDialogId);
   if (window == nullptr) return false;
-  for (uint32_t id = 800001; id <= 800004; ++id)
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell4; ++id)
     if (window->GetSlot(id) != nullptr) return true;
   return false;
 }
@@ -92,7 +93,7 @@ bool PassesPreChecks(CGUIInvenListBox& list, bool& result) {
   const bool bag = list.dialog != nullptr && list.dialog->id == kInventoryDialogId && tab < 5;
   if (Visible(kCashBuyDialogId)) return false;
   // A request of the item-process window still waits for its answer.
-  if (Visible(800000) && GetItemRequestFlag() != 0 && AnyProcessCell()) {
+  if (Visible(kCaptionsDialogId) && GetItemRequestFlag() != 0 && AnyProcessCell()) {
     result = Refuse();
     return false;
   }
@@ -106,13 +107,14 @@ bool PassesPreChecks(CGUIInvenListBox& list, bool& result) {
       return !IsItemUseRefused(id, cell, pocket);
     }
   } else {
-    if (Visible(800000) && ModeActive(500060) && OwnerTabThreeChecked(list)) {
+    if (Visible(kCaptionsDialogId) && ModeActive(500060) && OwnerTabThreeChecked(list)) {
       Box(1010194);
       result = Refuse();
       return false;
     }
     // An open question about an item lets the press through without the refusals below.
-    if (Visible(800000) && Inventory().PendingItemRef.itemId > 0 && OwnerTabThreeChecked(list))
+    if (Visible(kCaptionsDialogId) && Inventory().PendingItemRef.itemId > 0 &&
+        OwnerTabThreeChecked(list))
       return true;
   }
   if (Visible(kFollowingDialogId)) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gui/button_drawing.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
@@ -86,7 +87,7 @@ void ProcessSetText(uint32_t staticId, const std::u16string& text) {
 }
 
 void ProcessShowFee(int64_t fee) {
-  ProcessSetText(800013, FormatW(StringText(1071009), FormatNumberWithCommas(fee)));
+  ProcessSetText(kCaptionsHelpLine, FormatW(StringText(1071009), FormatNumberWithCommas(fee)));
 }
 
 void ProcessNotice(int32_t text, ProcessNoticeColour colour) {

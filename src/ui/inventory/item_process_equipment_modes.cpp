@@ -7,6 +7,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/item_records.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
@@ -186,11 +187,11 @@ void Mode500008(CGUISlot& cell, int32_t n) {
   const int32_t level = LevelOf(InProcessBandsW(id) ? 0 : 1, id);
   // Below level 10 there is no grade text: the line is left blank.
   if (level >= 100)
-    ProcessSetText(800009, StringText(1074469));
+    ProcessSetText(kCaptionsText1, StringText(1074469));
   else if (level >= 10)
-    ProcessSetText(800009, StringText(1074460 + (level / 10 - 1)));
+    ProcessSetText(kCaptionsText1, StringText(1074460 + (level / 10 - 1)));
   else
-    ProcessSetText(800009, std::u16string());
+    ProcessSetText(kCaptionsText1, std::u16string());
   TakeZeroEmpty(cell, 3);
 }
 
@@ -269,8 +270,8 @@ void Mode500010(CGUISlot& cell, int32_t n) {
       if (n == 2 && UpgradeEquipment(*r) == id) {
         const char16_t* material = items.GetItemName(UpgradeMaterial(*r));
         const char16_t* own = items.GetItemName(id);
-        ProcessSetText(800009, material != nullptr ? material : u"");
-        ProcessSetText(800010, own != nullptr ? own : u"");
+        ProcessSetText(kCaptionsText1, material != nullptr ? material : u"");
+        ProcessSetText(kCaptionsText2, own != nullptr ? own : u"");
         cell.SetContent(id, ProcessHeldPocket(), ProcessHeldIndex());
         break;
       }
@@ -301,7 +302,7 @@ void Mode500012(CGUISlot& cell, int32_t n) {
     if (second != nullptr && second->ContentId > -1 &&
         BagRecord(second->SourceList, second->SourceIndex).OptionBytes[15] != (id / 10) % 10)
       return ProcessNotice(1080076, kProcessSoftRed);
-    if (!PendingHolds() && id != 8929022) ProcessSetText(800013, StringText(1015174));
+    if (!PendingHolds() && id != 8929022) ProcessSetText(kCaptionsHelpLine, StringText(1015174));
     return TakeZeroEmpty(cell, 3);
   }
   if (Pocket() != 1) return;
@@ -381,8 +382,8 @@ void Mode500015Cell2(CGUISlot& cell) {
     ProcessNotice(1080060, kProcessRedShort);
     return ProcessEmptyCell(4);
   }
-  ProcessSetText(800010, StringText(300001));
-  if (CGUIStatic* s = ItemProcessWindow().GetStatic(800010))
+  ProcessSetText(kCaptionsText2, StringText(300001));
+  if (CGUIStatic* s = ItemProcessWindow().GetStatic(kCaptionsText2))
     s->SetLocation(ItemProcessWindow().width / 2, 130);
   TakeZeroEmpty(cell, 4);
 }
@@ -488,10 +489,10 @@ void Mode500015Cell3(CGUISlot& cell) {
     constexpr int32_t kArmourTexts[] = {1074448, 1074447, 1074447, 1074446, 1074446};
     // A base grade outside 1 to 5 names no text: the line is left blank.
     const bool known = grade >= 1 && grade <= 5 && (k == 1 || k == 2);
-    ProcessSetText(800010,
+    ProcessSetText(kCaptionsText2,
                    known ? StringText(k == 1 ? kWeaponTexts[grade - 1] : kArmourTexts[grade - 1])
                          : std::u16string());
-    if (CGUIStatic* s = ItemProcessWindow().GetStatic(800010))
+    if (CGUIStatic* s = ItemProcessWindow().GetStatic(kCaptionsText2))
       s->SetLocation(ItemProcessWindow().width / 2, 130);
   }
   ProcessZeroHeld();

@@ -8,6 +8,7 @@
 #include "gamedata/item_id_rules.h"
 #include "gamedata/item_records.h"
 #include "gui/button_drawing.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
@@ -114,7 +115,7 @@ void Mode500064() {
   if (!InIdList(items.GetItemValueA(id), {0, 1, 2, 3, 13, 17, 19, 24, 25}))
     return ProcessMessage(1074145);
   ProcessPutInto(1, id);
-  ProcessSetText(800009, Name(id));
+  ProcessSetText(kCaptionsText1, Name(id));
   ProcessDropHeld();
 }
 
@@ -147,9 +148,9 @@ void Mode500043() {
       ProcessPutInto(1, id);
       const int32_t fee = GetSlotItemFactor(id, ProcessHeldPocket(), ProcessHeldIndex());
       GetCaptionsState().mode500043Fee = fee;
-      const CGUIStatic* line = ItemProcessWindow().GetStatic(800013);
+      const CGUIStatic* line = ItemProcessWindow().GetStatic(kCaptionsHelpLine);
       if (fee > 0 && line != nullptr && line->visible != 0)
-        ProcessSetText(800013, Formatted(1083031, FormatNumberWithCommas(fee)));
+        ProcessSetText(kCaptionsHelpLine, Formatted(1083031, FormatNumberWithCommas(fee)));
     } else {
       ProcessNotice(1074330, kProcessRed);
     }
@@ -167,8 +168,8 @@ void Mode500021() {
   const int32_t g = id % 10 - 1;
   ProcessPutInto(1, id);
   ProcessZeroHeld();
-  ProcessSetText(800009, Formatted(1074030, StringText(kGrades[g])));
-  ProcessSetText(800013, Formatted(1071008, FormatNumberWithCommas(GetGradeFee(g))));
+  ProcessSetText(kCaptionsText1, Formatted(1074030, StringText(kGrades[g])));
+  ProcessSetText(kCaptionsHelpLine, Formatted(1071008, FormatNumberWithCommas(GetGradeFee(g))));
 }
 
 void Mode500014() {
@@ -185,9 +186,10 @@ void Mode500014() {
   ProcessPutInto(1, id);
   ProcessZeroHeld();
   // A grade digit outside the tables leaves both lines blank rather than reading past them.
-  ProcessSetText(800009, known ? Formatted(format, StringText(kGrades[g])) : std::u16string());
+  ProcessSetText(kCaptionsText1,
+                 known ? Formatted(format, StringText(kGrades[g])) : std::u16string());
   const int32_t level = GetItemDatabase().GetItemByteField(id);
-  ProcessSetText(800013,
+  ProcessSetText(kCaptionsHelpLine,
                  known ? Formatted(1071008, FormatNumberWithCommas(GetLevelGradeFee(g, level)))
                        : std::u16string());
 }
@@ -207,8 +209,8 @@ void Mode500016() {
   const int64_t kind = ReadItemRole(19, s->bytes, ItemRole::kKind);
   if (r.HeadValues[0] == 0 && r.HeadValues[1] == 0 && kind != 1 && kind != 2) {
     ProcessPutInto(1, id);
-    ProcessSetText(800009, Name(id));
-    ProcessSetText(800013, StringText(1110076));
+    ProcessSetText(kCaptionsText1, Name(id));
+    ProcessSetText(kCaptionsHelpLine, StringText(1110076));
   } else {
     ProcessNotice(kind == 1 || kind == 2 ? 1034022 : 1034030, kProcessRed);
   }
@@ -242,9 +244,10 @@ void Mode500022() {
   TakeIntoFirstCell();
   int32_t amount = 0;
   GetGradeAmount(r.itemId % 10 - 1, 0, amount);
-  if (QuestionContextItem() == 8849014) return ProcessSetText(800013, StringText(1072038));
+  if (QuestionContextItem() == 8849014)
+    return ProcessSetText(kCaptionsHelpLine, StringText(1072038));
   const int64_t money = g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
-  ProcessSetText(800013,
+  ProcessSetText(kCaptionsHelpLine,
                  Formatted(money >= amount ? 1072037 : 1072036, FormatNumberWithCommas(amount)));
 }
 
@@ -385,7 +388,7 @@ void Mode500040() {
     return ProcessDropHeld();
   }
   ProcessPutInto(1, id);
-  ProcessSetText(800009, Name(id));
+  ProcessSetText(kCaptionsText1, Name(id));
   const std::vector<int32_t> ids = collect(id);
   for (int32_t n = 2; n <= 6; ++n) ProcessEmptyCell(n);
   for (size_t k = 0; k < ids.size() && k < 5; ++k)
@@ -571,10 +574,12 @@ void Mode500015() {
     const int32_t grade = src.OptionBytes[8] - 1;
     // A grade outside 1 to 5 names no text: the line is left blank.
     const bool known = grade >= 0 && grade <= 4 && k != 0;
-    ProcessSetText(800010, known ? StringText(k == 1 ? kWeaponTexts[grade] : kArmourTexts[grade])
-                                 : std::u16string());
+    ProcessSetText(
+        kCaptionsText2,
+        known ? StringText(k == 1 ? kWeaponTexts[grade] : kArmourTexts[grade]) : std::u16string());
     if (known)
-      if (CGUIStatic* s = ItemProcessWindow().GetStatic(800010)) s->SetLocation(kX[grade], 130);
+      if (CGUIStatic* s = ItemProcessWindow().GetStatic(kCaptionsText2))
+        s->SetLocation(kX[grade], 130);
   }
   ProcessZeroHeld();
   ProcessEmptyCell(4);

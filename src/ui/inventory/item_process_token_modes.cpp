@@ -5,6 +5,7 @@
 #include "core/id_bands.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_id_rules.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
 #include "state/inventory_pocket_queries.h"
@@ -142,7 +143,7 @@ bool FirstCell(CGUISlot& cell, int32_t mode) {
       if (IsSpecialItemA(id)) {
         ProcessPutInto(1, id);
         const char16_t* name = GetItemDatabase().GetItemName(id);
-        ProcessSetText(800009, name != nullptr ? std::u16string(name) : std::u16string());
+        ProcessSetText(kCaptionsText1, name != nullptr ? std::u16string(name) : std::u16string());
         ProcessDropHeld();
       } else {
         ProcessNotice(1146267, kProcessPaleRed);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "gamedata/item_data.h"
+#include "gui/captions_window_ids.h"
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/events/captions_state.h"
 #include "ui/inventory/item_process_display.h"
@@ -24,8 +25,8 @@ inline CGUIDialog& ItemProcessWindow() {
 using LookPreviewState = CaptionsPickState;
 LookPreviewState& GetLookPreviewState();
 
-inline constexpr int32_t kItemProcessFirstCell = 800001;
-inline constexpr int32_t kItemProcessLastCell = 800007;
+inline constexpr int32_t kItemProcessFirstCell = kCaptionsCell1;
+inline constexpr int32_t kItemProcessLastCell = kCaptionsCell7;
 
 ItemProcessDisplayValues& GetItemProcessDisplayValues();
 

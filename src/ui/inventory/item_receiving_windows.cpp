@@ -1,6 +1,7 @@
 #include "ui/inventory/item_receiving_windows.h"
 
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_manager.h"
 #include "gui/shop_window_ids.h"
 #include "ui/dialogs/item_processing_dialogs.h"
@@ -57,7 +58,7 @@ bool WindowAccepts(ReceivingWindow window, uint32_t mode, int32_t itemId, int32_
 }  // namespace
 
 ReceivingWindow FindReceivingWindow() {
-  if (IsDialogVisible(800000)) return ReceivingWindow::kItemRegister;
+  if (IsDialogVisible(kCaptionsDialogId)) return ReceivingWindow::kItemRegister;
   if (IsDialogVisible(kTorvaMixtureDialogId)) return ReceivingWindow::kCombination;
   if (IsDialogVisible(kLookChangeDialogId)) return ReceivingWindow::kDialog70928;
   if (IsDialogVisible(kStorageDialogId)) return ReceivingWindow::kDialog24000;
@@ -76,7 +77,7 @@ bool IsItemAcceptedByOpenWindow(int32_t itemId, int32_t cell, int32_t pocket) {
 }
 
 bool IsInventoryItemBlocked(int32_t itemId, int32_t cell, int32_t pocket) {
-  if (IsDialogVisible(800000)) {
+  if (IsDialogVisible(kCaptionsDialogId)) {
     const uint32_t mode = GetActiveListEntryId();
     if (!InModes(mode) || BlocksNothing(mode) || !ValidPocket(pocket)) return false;
     return !IsItemAcceptedByOpenWindow(itemId, cell, pocket);

@@ -10,6 +10,7 @@
 #include "gamedata/item_id_rules.h"
 #include "gamedata/item_records.h"
 #include "gui/button_drawing.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
@@ -43,12 +44,12 @@ void Place500008(const RegisterItem& item) {
   } kCosts[] = {{8921921, 200},     {8921821, 1500},   {8921721, 8800},   {8921621, 44000},
                 {8921521, 175000},  {8921421, 450000}, {8921321, 825000}, {8921221, 1530000},
                 {8921121, 2140000}, {8921021, 3000000}};
-  ClearRegisterSlot(800003);
+  ClearRegisterSlot(kCaptionsCell3);
   if (item.pocket == 4) {
     for (const auto& c : kCosts)
       if (c.id == item.id) {
         ShowRegisterCost(1071009, c.cost);
-        return FillRegisterSlot(800001, item);
+        return FillRegisterSlot(kCaptionsCell1, item);
       }
     return;
   }
@@ -67,10 +68,10 @@ void Place500008(const RegisterItem& item) {
       IsArmourId(item.id) ? SectionByte(0, item.id, 68, level) : SectionByte(1, item.id, 68, level);
   // Below level 10, or without a record, the dialog shows no grade text of its own.
   if (found && level >= 100)
-    SetRegisterText(800009, GradingText(1074469));
+    SetRegisterText(kCaptionsText1, GradingText(1074469));
   else if (found && level >= 10)
-    SetRegisterText(800009, GradingText(1074459 + level / 10));
-  FillRegisterSlot(800002, item);
+    SetRegisterText(kCaptionsText1, GradingText(1074459 + level / 10));
+  FillRegisterSlot(kCaptionsCell2, item);
 }
 
 void Place500014(const RegisterItem& item) {
@@ -81,14 +82,14 @@ void Place500014(const RegisterItem& item) {
   static constexpr int64_t kFactors[] = {50, 100, 150, 250, 500};
   const int32_t d = item.id % 10 - 1;
   const int64_t v = GetItemDatabase().GetItemByteField(item.id);
-  FillRegisterSlot(800001, item);
+  FillRegisterSlot(kCaptionsCell1, item);
   // Other last digits have no grade text and cost nothing.
   if (d < 0 || d > 4) {
     ShowRegisterCost(1071008, 0);
     return;
   }
   const bool first = InAnyBand(item.id, {{7991011, 7991255}, {17991011, 17991255}});
-  SetRegisterText(800009,
+  SetRegisterText(kCaptionsText1,
                   FormatW(GradingText(first ? 1074029 : 1074034), GradingText(kGradeTexts[d])));
   ShowRegisterCost(1071008, 2 * kFactors[d] * v * v);
 }
@@ -106,8 +107,8 @@ int32_t TransferClassText(int32_t pieceId, int32_t classByte) {
 
 void ShowTransferClass(int32_t pieceId, int32_t classByte, int32_t x, int32_t y) {
   const int32_t text = TransferClassText(pieceId, classByte);
-  if (text != 0) SetRegisterText(800010, GradingText(text));
-  if (CGUIControl* label = ItemProcessWindow().GetStatic(800010)) label->SetLocation(x, y);
+  if (text != 0) SetRegisterText(kCaptionsText2, GradingText(text));
+  if (CGUIControl* label = ItemProcessWindow().GetStatic(kCaptionsText2)) label->SetLocation(x, y);
 }
 
 // The excluded pieces: a notice with the name of the piece.
@@ -132,9 +133,9 @@ void TransferFirstPiece(const RegisterItem& item) {
   if (InBand(item.id, 7991011, 7992255)) return;
   if (item.pocket != 1 || IsMarkedId(item.id) || !InEquipmentRanges(item.id)) return;
   if (!IsItemNotExcepted(item.id) || TransferExcluded(item)) return;
-  const int32_t placed = RegisterSlotItem(800003);
-  const ItemData placedRecord = RegisterSlotRecord(800003);
-  const CGUISlot* second = RegisterSlot(800003);
+  const int32_t placed = RegisterSlotItem(kCaptionsCell3);
+  const ItemData placedRecord = RegisterSlotRecord(kCaptionsCell3);
+  const CGUISlot* second = RegisterSlot(kCaptionsCell3);
   if (placed > 0 && second != nullptr && second->SourceIndex == item.index)
     return RegisterNotice(1074258, kRegisterRed);
   if (item.record.OptionBytes[8] == 0) return RegisterNotice(1074363, kRegisterRed);
@@ -144,26 +145,26 @@ void TransferFirstPiece(const RegisterItem& item) {
   if (placed > 0) {
     if (placedRecord.OptionBytes[8] != item.record.OptionBytes[8]) {
       RegisterNotice(1074442, kTransferMagenta);
-      return ClearRegisterSlot(800004);
+      return ClearRegisterSlot(kCaptionsCell4);
     }
     bool found = false;
     const int32_t level = PieceLevel(placed, found);
     if (!found) {
       RegisterNotice(1074208, kRegisterRed);
-      return ClearRegisterSlot(800004);
+      return ClearRegisterSlot(kCaptionsCell4);
     }
     if (level != GetItemDatabase().GetItemByteField(item.id)) {
       RegisterNotice(1074441, kRegisterRed);
-      return ClearRegisterSlot(800004);
+      return ClearRegisterSlot(kCaptionsCell4);
     }
   }
-  FillRegisterSlot(800001, item);
+  FillRegisterSlot(kCaptionsCell1, item);
   if (placed > 0) {
     const int32_t classByte = placedRecord.OptionBytes[8];
     const int32_t x = classByte == 1 ? 103 : classByte <= 3 ? 115 : 96;
     ShowTransferClass(item.id, classByte, x, 130);
   }
-  ClearRegisterSlot(800004);
+  ClearRegisterSlot(kCaptionsCell4);
 }
 
 // The stone's own limit on the first piece; 0 when it may carry it, else the refusal text.
@@ -184,8 +185,8 @@ int32_t TransferStoneRefusal(int32_t stone, int32_t firstId, const ItemData& fir
 }
 
 void TransferSecondPiece(const RegisterItem& item) {
-  const int32_t firstId = RegisterSlotItem(800001);
-  const ItemData first = RegisterSlotRecord(800001);
+  const int32_t firstId = RegisterSlotItem(kCaptionsCell1);
+  const ItemData first = RegisterSlotRecord(kCaptionsCell1);
   const bool stone = TransferStone(item.id);
   if (stone) {
     const int32_t digit = firstId % 10;
@@ -202,7 +203,7 @@ void TransferSecondPiece(const RegisterItem& item) {
     return RegisterNotice(1074440, kRegisterRed);
   if (TransferExcluded(item)) return;
   if (!stone) {
-    const CGUISlot* firstSlot = RegisterSlot(800001);
+    const CGUISlot* firstSlot = RegisterSlot(kCaptionsCell1);
     if (firstSlot != nullptr && firstSlot->SourceIndex == item.index)
       return RegisterNotice(1074258, kRegisterRed);
     if (item.record.OptionBytes[8] == 0) return RegisterNotice(1074363, kRegisterRed);
@@ -212,7 +213,7 @@ void TransferSecondPiece(const RegisterItem& item) {
       const int32_t level = PieceLevel(firstId, found);
       if (!found) {
         RegisterNotice(1074208, kRegisterRed);
-        return ClearRegisterSlot(800004);
+        return ClearRegisterSlot(kCaptionsCell4);
       }
       if (level != GetItemDatabase().GetItemByteField(item.id))
         return RegisterNotice(1080125, kRegisterRed);
@@ -222,21 +223,21 @@ void TransferSecondPiece(const RegisterItem& item) {
     const int32_t refusal = TransferStoneRefusal(item.id, firstId, first, colour);
     if (refusal != 0) return RegisterNotice(refusal, colour);
   }
-  FillRegisterSlot(800003, item);
+  FillRegisterSlot(kCaptionsCell3, item);
   ShowTransferClass(firstId, first.OptionBytes[8], ItemProcessWindow().width / 2, 130);
-  ClearRegisterSlot(800004);
+  ClearRegisterSlot(kCaptionsCell4);
 }
 
 void TransferStoneSlot(const RegisterItem& item) {
-  const int32_t second = RegisterSlotItem(800003);
-  if (RegisterSlotEmpty(800001) || second <= 0) return;
+  const int32_t second = RegisterSlotItem(kCaptionsCell3);
+  if (RegisterSlotEmpty(kCaptionsCell1) || second <= 0) return;
   if (item.pocket != 4 ||
       !InIdList(item.id, {8921011, 8921021, 8921111, 8921121, 8921211, 8921221}))
     return;
-  const CGUISlot* a = RegisterSlot(800001);
-  const CGUISlot* b = RegisterSlot(800003);
+  const CGUISlot* a = RegisterSlot(kCaptionsCell1);
+  const CGUISlot* b = RegisterSlot(kCaptionsCell3);
   if (a->SourceIndex < 0 || b->SourceIndex < 0) return RegisterNotice(1074154, kRegisterRed);
-  const int32_t classByte = RegisterSlotRecord(800001).OptionBytes[8];
+  const int32_t classByte = RegisterSlotRecord(kCaptionsCell1).OptionBytes[8];
   const bool armour = IsArmourId(second);
   int32_t wanted = 0;
   if (classByte == 1) wanted = armour ? 8921221 : 8921211;
@@ -244,17 +245,19 @@ void TransferStoneSlot(const RegisterItem& item) {
   if (classByte == 4 || classByte == 5) wanted = armour ? 8921021 : 8921011;
   if (item.id != wanted) {
     RegisterNotice(1080060, kRegisterRed);
-    return ClearRegisterSlot(800004);
+    return ClearRegisterSlot(kCaptionsCell4);
   }
-  SetRegisterText(800010, GradingText(300001));
-  if (CGUIControl* label = ItemProcessWindow().GetStatic(800010)) label->SetLocation(107, 130);
-  FillRegisterSlot(800002, item);
-  ClearRegisterSlot(800004);
+  SetRegisterText(kCaptionsText2, GradingText(300001));
+  if (CGUIControl* label = ItemProcessWindow().GetStatic(kCaptionsText2))
+    label->SetLocation(107, 130);
+  FillRegisterSlot(kCaptionsCell2, item);
+  ClearRegisterSlot(kCaptionsCell4);
 }
 
 void Place500015(const RegisterItem& item) {
-  if (RegisterSlotEmpty(800001)) return TransferFirstPiece(item);
-  if (RegisterSlotEmpty(800002) && RegisterSlotEmpty(800003)) return TransferSecondPiece(item);
+  if (RegisterSlotEmpty(kCaptionsCell1)) return TransferFirstPiece(item);
+  if (RegisterSlotEmpty(kCaptionsCell2) && RegisterSlotEmpty(kCaptionsCell3))
+    return TransferSecondPiece(item);
   TransferStoneSlot(item);
 }
 
@@ -264,8 +267,8 @@ void Place500021(const RegisterItem& item) {
   static constexpr int32_t kTexts[] = {1074435, 1074438, 1074437, 1074436};
   static constexpr int64_t kPrices[] = {50000, 100000, 200000, 500000};
   const size_t k = static_cast<size_t>(item.id % 10 - 1);
-  FillRegisterSlot(800001, item);
-  SetRegisterText(800009, FormatW(GradingText(1074030), GradingText(kTexts[k])));
+  FillRegisterSlot(kCaptionsCell1, item);
+  SetRegisterText(kCaptionsText1, FormatW(GradingText(1074030), GradingText(kTexts[k])));
   ShowRegisterCost(1071008, kPrices[k]);
 }
 
@@ -277,10 +280,10 @@ void Place500022(const RegisterItem& item) {
   static constexpr int64_t kAmounts[] = {5000, 20000, 40000, 70000, 150000, 300000};
   const int64_t amount = kAmounts[item.record.itemId - 8100001];
   const MyInfoState* state = RegisterOwnState();
-  if (AppliedItemId() == 8849014) return SetRegisterText(800013, GradingText(1072038));
+  if (AppliedItemId() == 8849014) return SetRegisterText(kCaptionsHelpLine, GradingText(1072038));
   const bool affordable = state != nullptr && state->Pockets().money >= amount;
-  SetRegisterText(
-      800013, FormatW(GradingText(affordable ? 1072037 : 1072036), FormatNumberWithCommas(amount)));
+  SetRegisterText(kCaptionsHelpLine, FormatW(GradingText(affordable ? 1072037 : 1072036),
+                                             FormatNumberWithCommas(amount)));
 }
 
 void Place500023(const RegisterItem& item) {
@@ -299,9 +302,9 @@ void ShowSetMembers(int32_t id) {
   if constexpr (S == 2) db.CollectSameSetItems(id, members);
   if constexpr (S == 8) db.CollectSameSetItems8(id, members);
   if constexpr (S == 5) db.CollectSameSetItems5(id, members);
-  for (int32_t slot = 800002; slot <= 800006; ++slot) ClearRegisterSlot(slot);
+  for (int32_t slot = kCaptionsCell2; slot <= kCaptionsCell6; ++slot) ClearRegisterSlot(slot);
   for (size_t k = 0; k < members.size(); ++k) {
-    CGUISlot* slot = RegisterSlot(800002 + static_cast<int32_t>(k));
+    CGUISlot* slot = RegisterSlot(kCaptionsCell2 + static_cast<int32_t>(k));
     if (slot == nullptr) break;
     slot->SetContent(static_cast<int32_t>(ReadItemField(S, members[k].bytes, 1)), -1, -1);
   }
@@ -310,7 +313,7 @@ void ShowSetMembers(int32_t id) {
 // The pet fusion: cell 800001 while it is empty, else 800002; a pet that sits in the other cell
 // moves over. Cell 800003 is cleared after every fill.
 void Place500044(const RegisterItem& item) {
-  const bool firstEmpty = RegisterSlotEmpty(800001);
+  const bool firstEmpty = RegisterSlotEmpty(kCaptionsCell1);
   if (InBand(item.id, 9210000, 9210999)) {
     const ProcessPetValues pet = ProcessPetDatabaseValues(item.id);
     if (!pet.found || (firstEmpty ? pet.value1 : pet.value2) <= 0) return RegisterBox(1074332);
@@ -330,11 +333,11 @@ void Place500044(const RegisterItem& item) {
   if (own.Locked != 0) return RegisterBox(1074184);
   if (item.pocketArg == 0 && item.index == 10) return RegisterBox(1113049);
   if (own.TextA[0] != 0) RegisterBox(1113059);
-  const int32_t into = firstEmpty ? 800001 : 800002;
-  const int32_t other = firstEmpty ? 800002 : 800001;
+  const int32_t into = firstEmpty ? kCaptionsCell1 : kCaptionsCell2;
+  const int32_t other = firstEmpty ? kCaptionsCell2 : kCaptionsCell1;
   if (RegisterSlotHolds(other, item)) ClearRegisterSlot(other);
   FillRegisterSlot(into, item);
-  ClearRegisterSlot(800003);
+  ClearRegisterSlot(kCaptionsCell3);
 }
 
 void Place500040(const RegisterItem& item) {
@@ -359,8 +362,8 @@ void Place500040(const RegisterItem& item) {
   int32_t value = 0;
   if (SectionInt(section, item.id, offset, value) && value == full)
     return RegisterNotice(fullText, kRegisterRedLong);
-  FillRegisterSlot(800001, item);
-  SetRegisterText(800009, GradingItemName(item.id));
+  FillRegisterSlot(kCaptionsCell1, item);
+  SetRegisterText(kCaptionsText1, GradingItemName(item.id));
   if (section == 2) ShowSetMembers<2>(item.id);
   if (section == 8) ShowSetMembers<8>(item.id);
   if (section == 5) ShowSetMembers<5>(item.id);
@@ -369,30 +372,33 @@ void Place500040(const RegisterItem& item) {
 void Place500043(const RegisterItem& item) {
   if (IsListedClassCode(item.pocketArg) && PassesItemIdRule(item.id)) {
     if (!IsItemValueAtLeast30(item.id)) return RegisterNotice(1074330, kRegisterRedLong);
-    FillRegisterSlot(800001, item);
+    FillRegisterSlot(kCaptionsCell1, item);
     const int32_t factor = GetSlotItemFactor(item.id, item.pocketArg, item.index);
-    if (factor > 0) SetRegisterText(800013, FormatW(GradingText(1083031), factor));
+    if (factor > 0) SetRegisterText(kCaptionsHelpLine, FormatW(GradingText(1083031), factor));
     return;
   }
-  if (InBand(item.id, 8844901, 8844902)) return FillRegisterSlot(800002, item);
-  if (InBand(item.id, 8844903, 8844905)) return FillRegisterSlot(800003, item);
-  if (InBand(item.id, 8844051, 8844054)) return FillRegisterSlot(800004, item);
+  if (InBand(item.id, 8844901, 8844902)) return FillRegisterSlot(kCaptionsCell2, item);
+  if (InBand(item.id, 8844903, 8844905)) return FillRegisterSlot(kCaptionsCell3, item);
+  if (InBand(item.id, 8844051, 8844054)) return FillRegisterSlot(kCaptionsCell4, item);
   RegisterNotice(1074330, kRegisterRedLong);
 }
 
 void Place500057(const RegisterItem& item) {
   if (item.id <= 0) return;
-  ClearRegisterSlot(800003);
+  ClearRegisterSlot(kCaptionsCell3);
   const bool refused = InIdList(item.id, {7410015, 7410019, 7410020, 7410024, 7410052, 7410053,
                                           7410071, 7410142, 7410232}) ||
                        InBand(item.id, 7419000, 7419999) || !InBand(item.id, 7410000, 7419999);
   if (refused) return RegisterNotice(1080130, kRegisterRedPink);
-  const int32_t other = RegisterSlotEmpty(800001) ? 800002 : 800001;
+  const int32_t other = RegisterSlotEmpty(kCaptionsCell1) ? kCaptionsCell2 : kCaptionsCell1;
   if (RegisterSlotHolds(other, item)) return RegisterBox(1074457);
   if (GetItemDatabase().CheckItemUse2(item.id)) return RegisterBox(1080130);
   if (item.pocket == 1 && item.record.Locked != 0) return RegisterBox(1074184);
   if (item.pocketArg == 0 && item.index == 20) return RegisterBox(1074458);
-  FillRegisterSlot(RegisterSlotEmpty(800001) && RegisterSlotEmpty(800002) ? 800001 : 800002, item);
+  FillRegisterSlot(RegisterSlotEmpty(kCaptionsCell1) && RegisterSlotEmpty(kCaptionsCell2)
+                       ? kCaptionsCell1
+                       : kCaptionsCell2,
+                   item);
 }
 
 constexpr ModePlaceRow kGradingRows[] = {

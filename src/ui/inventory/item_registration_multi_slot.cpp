@@ -7,6 +7,7 @@
 #include "core/id_bands.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
+#include "gui/captions_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -42,7 +43,7 @@ void Place500002(const RegisterItem& item) {
   if (!InRegistrationList(item.id)) {
     if (item.id > 0) {
       r.registerResult = 3;
-      ClearRegisterSlot(800001);
+      ClearRegisterSlot(kCaptionsCell1);
     }
     return;
   }
@@ -50,25 +51,25 @@ void Place500002(const RegisterItem& item) {
   const int32_t count = std::min<int32_t>(item.record.Count, 100);
   const RegisterGradeInfo g = RegisterGrade(item.id);
   if (count >= g.need && g.need > 0) {
-    FillRegisterSlot(800001, item);
+    FillRegisterSlot(kCaptionsCell1, item);
     r.registerCount = count;
     r.registerValue = (count / 10) * g.unit;
     r.registerResult = 2;
     return;
   }
   r.registerResult = 1;
-  ClearRegisterSlot(800001);
+  ClearRegisterSlot(kCaptionsCell1);
 }
 
 void Place500069(const RegisterItem& item) {
   if (PendingB()) return;
   OwnRegister& r = *OwnRegisterFields();
   const MyInfoState* state = RegisterOwnState();
-  if (state->Character().level == 194) return ClearRegisterSlot(800001);
+  if (state->Character().level == 194) return ClearRegisterSlot(kCaptionsCell1);
   if (item.id != 8970013) {
     if (item.id > 0) {
       r.registerResult = 3;
-      ClearRegisterSlot(800001);
+      ClearRegisterSlot(kCaptionsCell1);
     }
     return;
   }
@@ -76,7 +77,7 @@ void Place500069(const RegisterItem& item) {
   const RegisterGradeInfo g = RegisterGrade(item.id);
   const int32_t count = item.record.Count;
   if (count >= g.need && RegisterCounter < 500) {
-    FillRegisterSlot(800001, item);
+    FillRegisterSlot(kCaptionsCell1, item);
     r.registerCount = std::min(count, 500 - RegisterCounter);
     r.registerValue = (count / 10) * g.unit;
     r.registerResult = 2;
@@ -87,7 +88,7 @@ void Place500069(const RegisterItem& item) {
     RegisterNotice(1140380, kRegisterWhite);
   else if (RegisterCounter == 500)
     RegisterNotice(1140379, kRegisterWhite);
-  ClearRegisterSlot(800001);
+  ClearRegisterSlot(kCaptionsCell1);
 }
 
 // The enchantment costs of the stones without an accessory in slot 800002.
@@ -119,27 +120,28 @@ bool AccessoryCost(int32_t accessory, int32_t stone, int64_t& cost) {
 }
 
 void Place500011(const RegisterItem& item) {
-  ClearRegisterSlot(800003);
+  ClearRegisterSlot(kCaptionsCell3);
   if (item.pocket == 4 && InBand(item.id, 8921011, 8921921)) {
-    const int32_t held = RegisterSlotItem(800002);
+    const int32_t held = RegisterSlotItem(kCaptionsCell2);
     if (held > 0 && InBand(held, 7530001, 7530999)) {
       int64_t cost = 0;
       if (!AccessoryCost(held, item.id, cost)) return;
       ShowRegisterCost(1071009, cost);
-      return FillRegisterSlot(800001, item);
+      return FillRegisterSlot(kCaptionsCell1, item);
     }
     if (TensDigit(item.id) != 2) return;
-    if (held > 0) return FillRegisterSlot(800001, item);
+    if (held > 0) return FillRegisterSlot(kCaptionsCell1, item);
     const int64_t cost = StoneCost(item.id);
     if (cost >= 0) ShowRegisterCost(1071009, cost);
-    return FillRegisterSlot(800001, item);
+    return FillRegisterSlot(kCaptionsCell1, item);
   }
   if (!RegisterModeAccepts(500011, item)) return RegisterNotice(1080053, kRegisterRed);
   if (InBand(item.id, 7530001, 7530999)) {
     int64_t cost = 0;
-    if (AccessoryCost(item.id, RegisterSlotItem(800001), cost)) ShowRegisterCost(1071009, cost);
+    if (AccessoryCost(item.id, RegisterSlotItem(kCaptionsCell1), cost))
+      ShowRegisterCost(1071009, cost);
   }
-  FillRegisterSlot(800002, item);
+  FillRegisterSlot(kCaptionsCell2, item);
 }
 
 int32_t Section7Maximum(int32_t id, bool& found) {
@@ -149,28 +151,28 @@ int32_t Section7Maximum(int32_t id, bool& found) {
 }
 
 void Place500007(const RegisterItem& item) {
-  ClearRegisterSlot(800003);
+  ClearRegisterSlot(kCaptionsCell3);
   if (item.id == 8590001) return RegisterBox(1073015);
   if (InBand(item.id, 8590002, 8590007) || item.id == 8590009) return RegisterBox(1073072);
   bool found = false;
   const int32_t maximum = Section7Maximum(item.id, found);
-  if (RegisterSlotEmpty(800001)) {
+  if (RegisterSlotEmpty(kCaptionsCell1)) {
     if (found && maximum == 0) return RegisterNotice(1081016, kRegisterRedPink);
     if (item.record.Progress <= 0) return RegisterNotice(1010019, {255, 255, 50, 1600});
     if (item.pocket != 2 || !InBand(item.id, 8510001, 8609998)) return;
-    if (RegisterSlotHolds(800002, item)) return;
-    return FillRegisterSlot(800001, item);
+    if (RegisterSlotHolds(kCaptionsCell2, item)) return;
+    return FillRegisterSlot(kCaptionsCell1, item);
   }
-  if (!found) return FillRegisterSlot(800002, item);
+  if (!found) return FillRegisterSlot(kCaptionsCell2, item);
   if (maximum == 0) return RegisterNotice(1081016, kRegisterRedPink);
-  if (item.record.Progress < maximum) return FillRegisterSlot(800002, item);
+  if (item.record.Progress < maximum) return FillRegisterSlot(kCaptionsCell2, item);
   RegisterNotice(1081016, {255, 255, 50, 1600});
 }
 
 // The upgrade mode's equipment step, shared by 500009 and 500027.
 void PlaceUpgradeEquipment(const RegisterItem& item) {
   if (InBand(item.id, 8090011, 8090020) || InBand(item.id, 8090111, 8090141)) return;
-  if (RegisterModeAccepts(500027, item)) return FillRegisterSlot(800002, item);
+  if (RegisterModeAccepts(500027, item)) return FillRegisterSlot(kCaptionsCell2, item);
   if (InProcessRefusedIds(item.id) || item.record.Locked != 0)
     RegisterNotice(1080133, kRegisterRedPink);
 }
@@ -189,7 +191,7 @@ int64_t UpgradeStoneCost(int32_t id) {
 }
 
 void Place500009(const RegisterItem& item) {
-  ClearRegisterSlot(800003);
+  ClearRegisterSlot(kCaptionsCell3);
   if (item.id < 0) return;
   if (item.id == 8590001) return RegisterBox(1073015);
   if (item.id == 8590002 || item.id == 8590009) return RegisterBox(1140022);
@@ -202,18 +204,18 @@ void Place500009(const RegisterItem& item) {
                        !InBand(item.id, 8520000, 8529999) && !InBand(item.id, 8530011, 8530101) &&
                        item.id != 8590008;
     if (stone) {
-      if (HeldItemRef.itemId > 0) return FillRegisterSlot(800001, item);
+      if (HeldItemRef.itemId > 0) return FillRegisterSlot(kCaptionsCell1, item);
       const int64_t cost = UpgradeStoneCost(item.id);
       if (cost < 0) return;
       ShowRegisterCost(1071009, cost);
-      return FillRegisterSlot(800001, item);
+      return FillRegisterSlot(kCaptionsCell1, item);
     }
   }
   PlaceUpgradeEquipment(item);
 }
 
 void Place500027(const RegisterItem& item) {
-  ClearRegisterSlot(800003);
+  ClearRegisterSlot(kCaptionsCell3);
   if (GetItemDatabase().CheckItemUse2(item.id) && !InBand(item.id, 8090011, 8090020) &&
       !InBand(item.id, 8090111, 8090141))
     return RegisterNotice(1080133, kRegisterRedPink);
@@ -221,17 +223,17 @@ void Place500027(const RegisterItem& item) {
 }
 
 void Place500010(const RegisterItem& item) {
-  ClearRegisterSlot(800003);
+  ClearRegisterSlot(kCaptionsCell3);
   if (!g_pUpgradeEquipTbl) return;
   if (item.pocket == 4 && InBand(item.id, 8921011, 8921921)) {
-    const int32_t equipment = RegisterSlotItem(800002);
+    const int32_t equipment = RegisterSlotItem(kCaptionsCell2);
     if (equipment <= 0) return;
     for (const auto& entry : g_pUpgradeEquipTbl->Records()) {
       const TB_UPGRADEEQUIP* r = entry.second;
       if (r == nullptr || UpgradeMaterial(*r) != item.id || UpgradeEquipment(*r) != equipment)
         continue;
       ShowRegisterCost(1071009, UpgradeCost(*r));
-      return FillRegisterSlot(800001, item);
+      return FillRegisterSlot(kCaptionsCell1, item);
     }
     return;
   }
@@ -242,37 +244,37 @@ void Place500010(const RegisterItem& item) {
     if (r == nullptr || UpgradeEquipment(*r) != item.id) continue;
     const char16_t* material = db.GetItemName(UpgradeMaterial(*r));
     const char16_t* equipment = db.GetItemName(UpgradeEquipment(*r));
-    SetRegisterText(800009, material != nullptr ? material : u"");
-    SetRegisterText(800010, equipment != nullptr ? equipment : u"");
-    FillRegisterSlot(800002, item);
+    SetRegisterText(kCaptionsText1, material != nullptr ? material : u"");
+    SetRegisterText(kCaptionsText2, equipment != nullptr ? equipment : u"");
+    FillRegisterSlot(kCaptionsCell2, item);
     break;
   }
-  const int32_t held = RegisterSlotItem(800002);
+  const int32_t held = RegisterSlotItem(kCaptionsCell2);
   for (const auto& entry : g_pUpgradeEquipTbl->Records()) {
     const TB_UPGRADEEQUIP* r = entry.second;
     if (r == nullptr || UpgradeMaterial(*r) != item.id || UpgradeEquipment(*r) != held) continue;
     ShowRegisterCost(1071009, UpgradeCost(*r));
-    return FillRegisterSlot(800001, item);
+    return FillRegisterSlot(kCaptionsCell1, item);
   }
 }
 
 void Place500012(const RegisterItem& item) {
-  ClearRegisterSlot(800003);
+  ClearRegisterSlot(kCaptionsCell3);
   if (item.pocket == 4 && InBand(item.id, 8929011, 8929051)) {
-    if (!RegisterSlotEmpty(800002) &&
-        RegisterSlotRecord(800002).OptionBytes[15] != TensDigit(item.id))
+    if (!RegisterSlotEmpty(kCaptionsCell2) &&
+        RegisterSlotRecord(kCaptionsCell2).OptionBytes[15] != TensDigit(item.id))
       return RegisterNotice(1080076, kRegisterRedPink);
-    if (RegisterSlotEmpty(800002) && item.id != 8929022)
-      SetRegisterText(800013, StringText(1015174));
-    return FillRegisterSlot(800001, item);
+    if (RegisterSlotEmpty(kCaptionsCell2) && item.id != 8929022)
+      SetRegisterText(kCaptionsHelpLine, StringText(1015174));
+    return FillRegisterSlot(kCaptionsCell1, item);
   }
   const bool equipment = item.pocket == 1 && (IsArmourId(item.id) || IsWeaponId(item.id));
   if (!equipment) return;
   if (item.record.OptionBytes[15] == 0) return RegisterNotice(1080092, kRegisterRedPink);
   if (item.record.OptionBytes[17] == 0) return RegisterNotice(1074401, kRegisterRedPink);
-  if (RegisterSlotEmpty(800001) ||
-      TensDigit(RegisterSlotItem(800001)) == item.record.OptionBytes[15])
-    return FillRegisterSlot(800002, item);
+  if (RegisterSlotEmpty(kCaptionsCell1) ||
+      TensDigit(RegisterSlotItem(kCaptionsCell1)) == item.record.OptionBytes[15])
+    return FillRegisterSlot(kCaptionsCell2, item);
   RegisterNotice(1080076, kRegisterRedPink);
 }
 
@@ -295,20 +297,20 @@ void Place500013(const RegisterItem& item) {
   if (item.pocket == 1 && InEquipmentRanges(item.id)) {
     if (!HasInventoryRoomForItem(6)) return RegisterNotice(110021, kRegisterRedPink);
     if (item.record.OptionBytes[15] != 0) return RegisterNotice(1080091, kRegisterRedPink);
-    FillRegisterSlot(800003, item);
+    FillRegisterSlot(kCaptionsCell3, item);
   } else if (item.pocket == 2 && InBand(item.id, 8530011, 8530101)) {
     int32_t word = 0;
     if (!SectionInt(7, item.id, 68, word)) return;
     if (item.record.Progress != word) return RegisterNotice(1074348, kRegisterRedPink);
     const int64_t cost = SocketScrollCost(item.id);
     if (cost >= 0) ShowRegisterCost(1071009, cost);
-    FillRegisterSlot(800001, item);
+    FillRegisterSlot(kCaptionsCell1, item);
   } else if (item.pocket == 4 && InBand(item.id, 8929011, 8929051)) {
-    FillRegisterSlot(800002, item);
+    FillRegisterSlot(kCaptionsCell2, item);
   } else {
     return;
   }
-  ClearRegisterSlot(800004);
+  ClearRegisterSlot(kCaptionsCell4);
 }
 
 constexpr ModePlaceRow kMultiSlotRows[] = {

@@ -5,6 +5,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/button_drawing.h"
+#include "gui/captions_window_ids.h"
 #include "platform/format.h"
 #include "stage/stage_item_rules.h"
 #include "state/inventory_pocket_queries.h"
@@ -33,7 +34,7 @@ void SetRegisterText(uint32_t staticId, const std::u16string& text) {
 }
 
 void ShowRegisterCost(int32_t format, int64_t amount) {
-  SetRegisterText(800013, FormatW(StringText(format), FormatNumberWithCommas(amount)));
+  SetRegisterText(kCaptionsHelpLine, FormatW(StringText(format), FormatNumberWithCommas(amount)));
 }
 
 namespace {
@@ -43,7 +44,7 @@ enum class TokenRefusal : uint8_t { kNothing, kSalmon, kRedLong };
 // A mode that takes the items of its acceptance rule into slot 800001 and explains the rest.
 template <int32_t kMode, int32_t kText, TokenRefusal kForm>
 void PlaceToken(const RegisterItem& item) {
-  if (RegisterModeAccepts(kMode, item)) return FillRegisterSlot(800001, item);
+  if (RegisterModeAccepts(kMode, item)) return FillRegisterSlot(kCaptionsCell1, item);
   if (kForm == TokenRefusal::kSalmon) RegisterNotice(kText, kRegisterSalmon);
   if (kForm == TokenRefusal::kRedLong) RegisterNotice(kText, kRegisterRedLong);
 }
@@ -52,23 +53,24 @@ void Place500001(const RegisterItem& item) {
   const OwnRegister* r = OwnRegisterFields();
   if (r != nullptr && r->registerPendingA != 0) return;
   if (item.id == 8919001) return RegisterNotice(1074263, kRegisterRed);
-  if (InBand(item.id, 8910001, 8919999) && item.pocket == 4) FillRegisterSlot(800001, item);
+  if (InBand(item.id, 8910001, 8919999) && item.pocket == 4) FillRegisterSlot(kCaptionsCell1, item);
 }
 
 // Kept as written: the acceptance rule takes 8990098, so this never fills in practice.
 void Place500004(const RegisterItem& item) {
-  if (item.id == 8990054) FillRegisterSlot(800001, item);
+  if (item.id == 8990054) FillRegisterSlot(kCaptionsCell1, item);
 }
 
 void Place500019(const RegisterItem& item) {
-  if (IsWeaponId(item.id) && IsListedClassCode(item.pocketArg)) FillRegisterSlot(800001, item);
+  if (IsWeaponId(item.id) && IsListedClassCode(item.pocketArg))
+    FillRegisterSlot(kCaptionsCell1, item);
 }
 
 void Place500030(const RegisterItem& item) {
   const OwnRegister* r = OwnRegisterFields();
   if (GetItemDatabase().IsItemKind7(item.id)) return RegisterBox(1140338);
   if (r != nullptr && r->reforgeLock != 0) return;
-  if (RegisterModeAccepts(500030, item)) FillRegisterSlot(800001, item);
+  if (RegisterModeAccepts(500030, item)) FillRegisterSlot(kCaptionsCell1, item);
 }
 
 void Place500018(const RegisterItem& item) {
@@ -101,12 +103,12 @@ void Place500025(const RegisterItem& item) {
   if (item.pocketArg == 0 && item.index == 10) return;
   if (InBand(item.id, 9220011, 9229999) || InBand(item.id, 7810000, 7909999))
     return RegisterNotice(1074331, kRegisterRedPink);
-  if (BagRecord(5, item.index).ValuesA[2] != 0) return FillRegisterSlot(800001, item);
+  if (BagRecord(5, item.index).ValuesA[2] != 0) return FillRegisterSlot(kCaptionsCell1, item);
   if (item.index >= 0) RegisterNotice(1113008, kRegisterRedPink);
 }
 
 bool PetSlotsEmpty() {
-  return RegisterSlotEmpty(800001) && RegisterSlotEmpty(800002);
+  return RegisterSlotEmpty(kCaptionsCell1) && RegisterSlotEmpty(kCaptionsCell2);
 }
 
 // The own record's answer when the pocket-5 entry at the index is this pet: true when it ends
@@ -135,13 +137,13 @@ void Place500005(const RegisterItem& item) {
     if (InFixedPetIds(item.id)) return RegisterBox(1113004);
     if (lowPetNoSide) return RegisterBox(1074332);
     if (item.id == 7830031) {
-      if (item.pocketArg == 5) FillRegisterSlot(800001, item);
+      if (item.pocketArg == 5) FillRegisterSlot(kCaptionsCell1, item);
       return;
     }
     if (PetOwnRecordEnds(item)) return;
     if (item.pocketArg != 5 || !InBand(item.id, 9210001, 9299998)) return;
-    if (RegisterSlotHoldsPetIndex(800002, item.index)) return;
-    return FillRegisterSlot(800001, item);
+    if (RegisterSlotHoldsPetIndex(kCaptionsCell2, item.index)) return;
+    return FillRegisterSlot(kCaptionsCell1, item);
   }
   if (item.id == 7830031) return RegisterNotice(1074240, kRegisterRed);
   if (!InBand(item.id, 9210000, 9299999) || InBand(item.id, 9220011, 9229999)) return;
@@ -152,8 +154,8 @@ void Place500005(const RegisterItem& item) {
   const ProcessPetValues pet = ProcessPetDatabaseValues(item.id);
   if (pet.found && pet.kind == 2) return RegisterNotice(1113009, kRegisterRedPink);
   if (item.pocketArg != 5 || !InBand(item.id, 9210001, 9299998)) return;
-  if (RegisterSlotHoldsPetIndex(800001, item.index)) return;
-  FillRegisterSlotAs(800002, item, 5);
+  if (RegisterSlotHoldsPetIndex(kCaptionsCell1, item.index)) return;
+  FillRegisterSlotAs(kCaptionsCell2, item, 5);
 }
 
 void Place500006(const RegisterItem& item) {
@@ -162,7 +164,7 @@ void Place500006(const RegisterItem& item) {
     if (db.CheckItemUse2(item.id)) return RegisterNotice(1113103, kRegisterRedPink);
     if (db.IsItemKind6(item.id)) return RegisterNotice(1073059, kRegisterRedPink);
     if (item.id == 7849011) {
-      if (item.pocketArg == 5) FillRegisterSlot(800001, item);
+      if (item.pocketArg == 5) FillRegisterSlot(kCaptionsCell1, item);
       return;
     }
     if (!InBand(item.id, 9231011, 9239999)) {
@@ -171,15 +173,15 @@ void Place500006(const RegisterItem& item) {
     }
     if (PetOwnRecordEnds(item)) return;
     if (item.pocketArg != 5 || !InBand(item.id, 9231011, 9239998)) return;
-    if (RegisterSlotHoldsPetIndex(800002, item.index)) return;
-    return FillRegisterSlotAs(800001, item, 5);
+    if (RegisterSlotHoldsPetIndex(kCaptionsCell2, item.index)) return;
+    return FillRegisterSlotAs(kCaptionsCell1, item, 5);
   }
   if (item.id == 7849011) return RegisterNotice(1074240, kRegisterRed);
   if (db.CheckItemUse2(item.id)) return RegisterNotice(1113103, kRegisterRedPink);
   if (db.IsItemKind6(item.id)) return RegisterNotice(1113096, kRegisterRedPink);
   if (db.IsItemKind7(item.id)) return RegisterNotice(1015176, kRegisterRedPink);
   if (item.record.LockCounter > 0) return RegisterBox(1075012);
-  if (!RegisterSlotEmpty(800002)) return;
+  if (!RegisterSlotEmpty(kCaptionsCell2)) return;
   if (!InBand(item.id, 9231011, 9239999)) {
     if (item.id != -1) RegisterBox(1113019);
     return;
@@ -188,13 +190,13 @@ void Place500006(const RegisterItem& item) {
   if (!pet.found) return;
   if (pet.kind == 2) return RegisterNotice(1113009, kRegisterRedPink);
   if (item.pocketArg != 5 || item.id >= 9239999) return;
-  if (RegisterSlotHoldsPetIndex(800001, item.index)) return;
-  FillRegisterSlotAs(800002, item, 5);
+  if (RegisterSlotHoldsPetIndex(kCaptionsCell1, item.index)) return;
+  FillRegisterSlotAs(kCaptionsCell2, item, 5);
 }
 
 void Place500033(const RegisterItem& item) {
   const ItemDatabase& db = GetItemDatabase();
-  if (RegisterModeAccepts(500033, item)) return FillRegisterSlot(800001, item);
+  if (RegisterModeAccepts(500033, item)) return FillRegisterSlot(kCaptionsCell1, item);
   if (db.CheckItemUse2(item.id)) return RegisterNotice(1113103, kRegisterRedPink);
   if (db.IsItemKind6(item.id)) return RegisterNotice(1073059, kRegisterRedPink);
   if (item.pocketArg == 0 && item.index == 15) return;
@@ -203,7 +205,7 @@ void Place500033(const RegisterItem& item) {
 
 void Place500038(const RegisterItem& item) {
   if (item.id != 9232111) return RegisterNotice(1140093, kRegisterSalmon);
-  if (RegisterModeAccepts(500038, item)) return FillRegisterSlot(800001, item);
+  if (RegisterModeAccepts(500038, item)) return FillRegisterSlot(kCaptionsCell1, item);
   RegisterNotice(1140094, kRegisterSalmon);
 }
 
@@ -217,7 +219,7 @@ struct TokenNeed {
 void PlaceCounted(const RegisterItem& item, std::initializer_list<TokenNeed> needs) {
   for (const TokenNeed& n : needs) {
     if (item.id != n.id) continue;
-    if (Pocket4Total(item.id) >= n.need) return FillRegisterSlot(800001, item);
+    if (Pocket4Total(item.id) >= n.need) return FillRegisterSlot(kCaptionsCell1, item);
     return RegisterNotice(n.fewText, kRegisterSalmon);
   }
 }
@@ -233,7 +235,7 @@ void Place500073(const RegisterItem& item) {
 template <int32_t kMode, int32_t kText>
 void PlaceGradeMode(const RegisterItem& item) {
   if (!RegisterModeAccepts(kMode, item)) return RegisterNotice(kText, kRegisterSalmon);
-  FillRegisterSlot(800001, item);
+  FillRegisterSlot(kCaptionsCell1, item);
   InventoryState& inventory = Inventory();
   inventory.GradeApplyPocket = item.pocketArg;
   inventory.GradeApplyCell = item.index;
@@ -242,29 +244,30 @@ void PlaceGradeMode(const RegisterItem& item) {
 void Place500077(const RegisterItem& item) {
   if (item.id != 8980324) return RegisterNotice(1146267, kRegisterSalmon);
   if (item.record.Count < 100) return RegisterNotice(1110002, kRegisterSalmon);
-  FillRegisterSlot(800001, item);
+  FillRegisterSlot(kCaptionsCell1, item);
 }
 
 // The two-slot token modes: the counted token into slot 800002, then the special item.
 template <int32_t kToken, bool (*kSpecial)(int32_t)>
 void PlaceTwoSlotToken(const RegisterItem& item) {
-  if (RegisterSlotEmpty(800002) && item.id == kToken && item.record.Count >= 10)
-    return FillRegisterSlot(800002, item);
-  if (RegisterSlotEmpty(800001) && kSpecial(item.id)) FillRegisterSlot(800001, item);
+  if (RegisterSlotEmpty(kCaptionsCell2) && item.id == kToken && item.record.Count >= 10)
+    return FillRegisterSlot(kCaptionsCell2, item);
+  if (RegisterSlotEmpty(kCaptionsCell1) && kSpecial(item.id))
+    FillRegisterSlot(kCaptionsCell1, item);
 }
 
 void Place500029(const RegisterItem& item) {
-  if (RegisterModeAccepts(500029, item)) FillRegisterSlotAs(800001, item, 2);
+  if (RegisterModeAccepts(500029, item)) FillRegisterSlotAs(kCaptionsCell1, item, 2);
 }
 
 void Place500031(const RegisterItem& item) {
   if (InProcessRefusedIds(item.id)) return RegisterNotice(1074336, kRegisterRedPink);
-  if (RegisterModeAccepts(500031, item)) FillRegisterSlot(800001, item);
+  if (RegisterModeAccepts(500031, item)) FillRegisterSlot(kCaptionsCell1, item);
 }
 
 void Place500032(const RegisterItem& item) {
   if (InBand(item.id, 8000001, 8009999)) return;
-  if (RegisterModeAccepts(500032, item)) FillRegisterSlot(800001, item);
+  if (RegisterModeAccepts(500032, item)) FillRegisterSlot(kCaptionsCell1, item);
 }
 
 void Place500037(const RegisterItem& item) {
@@ -274,27 +277,27 @@ void Place500037(const RegisterItem& item) {
     worn = InIdList(BagRecord(5, c).itemId, {9232111, 9232112});
   if (worn) return RegisterNotice(1074260, kRegisterSalmon);
   if (Pocket4Total(item.id) < 50) return RegisterNotice(1140091, kRegisterSalmon);
-  FillRegisterSlot(800001, item);
+  FillRegisterSlot(kCaptionsCell1, item);
 }
 
 void Place500060(const RegisterItem& item) {
   int32_t value = 0;
   if (InBand(item.id, 7300001, 7399999) && SectionInt(21, item.id, 100, value) && value == 50000)
     return RegisterNotice(1074454, kRegisterSalmon);
-  if (RegisterModeAccepts(500060, item)) return FillRegisterSlot(800001, item);
+  if (RegisterModeAccepts(500060, item)) return FillRegisterSlot(kCaptionsCell1, item);
   RegisterNotice(1074145, kRegisterSalmon);
 }
 
 void Place500064(const RegisterItem& item) {
   if (!RegisterModeAccepts(500064, item)) return RegisterBox(1074145);
-  FillRegisterSlot(800001, item);
+  FillRegisterSlot(kCaptionsCell1, item);
   const char16_t* name = GetItemDatabase().GetItemName(item.id);
-  SetRegisterText(800009, name != nullptr ? name : u"");
+  SetRegisterText(kCaptionsText1, name != nullptr ? name : u"");
 }
 
 void Place500065(const RegisterItem& item) {
   if (!RegisterModeAccepts(500065, item)) return RegisterBox(1075002);
-  FillRegisterSlot(800001, item);
+  FillRegisterSlot(kCaptionsCell1, item);
 }
 
 constexpr ModePlaceRow kSingleSlotRows[] = {

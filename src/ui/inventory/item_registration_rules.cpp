@@ -9,6 +9,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_id_rules.h"
 #include "gamedata/item_records.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
@@ -75,7 +76,7 @@ void FillRegisterSlot(int32_t slotId, const RegisterItem& item) {
 
 void FillRegisterSlotKeepingPocket(const RegisterItem& item) {
   ItemProcessWindow().userValue = item.pocketArg;
-  FillRegisterSlot(800001, item);
+  FillRegisterSlot(kCaptionsCell1, item);
 }
 
 void ClearRegisterSlot(int32_t slotId) {
@@ -356,7 +357,7 @@ bool EnchantRecordFor(int32_t stone) {
 
 bool Accept500011(const RegisterItem& i) {
   if (i.pocket == 4 && InBand(i.id, 8921011, 8921921)) {
-    const int32_t held = RegisterSlotItem(800002);
+    const int32_t held = RegisterSlotItem(kCaptionsCell2);
     if (held <= 0 || !InBand(held, 7530001, 7530999)) return TensDigit(i.id) == 2;
     return EnchantRecordFor(i.id);
   }
@@ -373,8 +374,8 @@ bool Accept500011(const RegisterItem& i) {
 bool Accept500012(const RegisterItem& i) {
   if (i.pocket == 4 && InBand(i.id, 8929011, 8929051)) {
     if (QuestOpen(2145)) return i.id == 8929022;
-    if (RegisterSlotEmpty(800002)) return true;
-    return RegisterSlotRecord(800002).OptionBytes[15] == TensDigit(i.id);
+    if (RegisterSlotEmpty(kCaptionsCell2)) return true;
+    return RegisterSlotRecord(kCaptionsCell2).OptionBytes[15] == TensDigit(i.id);
   }
   const bool band = IsArmourId(i.id) || IsWeaponId(i.id);
   if (i.pocket != 1 || !band) return false;
@@ -383,8 +384,8 @@ bool Accept500012(const RegisterItem& i) {
   if (i.record.OptionBytes[15] == 0) return false;
   if (QuestOpen(2145)) return i.id == 8110031;
   if (i.record.OptionBytes[17] == 0) return false;
-  if (RegisterSlotEmpty(800001)) return true;
-  return i.record.OptionBytes[15] == TensDigit(RegisterSlotItem(800001));
+  if (RegisterSlotEmpty(kCaptionsCell1)) return true;
+  return i.record.OptionBytes[15] == TensDigit(RegisterSlotItem(kCaptionsCell1));
 }
 
 bool Accept500014(const RegisterItem& i) {
@@ -484,7 +485,7 @@ bool Accept500077(const RegisterItem& i) {
 }
 
 bool NotInSlot2(const RegisterItem& i) {
-  return !RegisterSlotHolds(800002, i);
+  return !RegisterSlotHolds(kCaptionsCell2, i);
 }
 
 bool Accept500078(const RegisterItem& i) {
@@ -539,7 +540,7 @@ bool Accept500009(const RegisterItem& i) {
 
 bool UpgradeRecordFor(int32_t id) {
   if (!g_pUpgradeEquipTbl) return false;
-  const int32_t equipment = RegisterSlotItem(800002);
+  const int32_t equipment = RegisterSlotItem(kCaptionsCell2);
   for (const auto& entry : g_pUpgradeEquipTbl->Records()) {
     const TB_UPGRADEEQUIP* r = entry.second;
     if (r == nullptr) continue;
@@ -582,12 +583,12 @@ bool Accept500015(const RegisterItem& i) {
                    8111007, 8121006, 8121007, 8131006, 8131007, 8141006, 8141007}))
     return false;
   if (i.record.OptionBytes[8] == 0) return false;
-  const int32_t placed = RegisterSlotItem(800003);
+  const int32_t placed = RegisterSlotItem(kCaptionsCell3);
   if (TransferClassConflict(placed, i.id)) return false;
   const ItemDatabase& db = GetItemDatabase();
   if (db.GetItemClassCode(i.id) == 5) return false;
   if (placed <= 0) return true;
-  if (RegisterSlotRecord(800003).OptionBytes[8] != i.record.OptionBytes[8]) return false;
+  if (RegisterSlotRecord(kCaptionsCell3).OptionBytes[8] != i.record.OptionBytes[8]) return false;
   int32_t level = 0;
   if (!SectionByte(IsWeaponId(placed) ? 1 : 0, placed, 68, level)) return false;
   return db.GetItemByteField(i.id) == level;
@@ -618,7 +619,7 @@ bool Accept500023(const RegisterItem& i) {
 
 // Both pet cells of the pet-joining modes are empty.
 bool PetSlotsEmpty() {
-  return RegisterSlotEmpty(800001) && RegisterSlotEmpty(800002);
+  return RegisterSlotEmpty(kCaptionsCell1) && RegisterSlotEmpty(kCaptionsCell2);
 }
 
 bool PetKindRefused(int32_t id) {
@@ -644,7 +645,7 @@ bool Accept500005(const RegisterItem& i) {
     if (i.record.LockCounter > 0 || InFixedPetIds(i.id, false) || lowPetNoSide) return false;
     if (PetKindRefused(i.id)) return false;
     if (i.pocketArg != 5 || !InBand(i.id, 9210001, 9299998)) return false;
-    return !RegisterSlotHoldsPetIndex(800001, i.index);
+    return !RegisterSlotHoldsPetIndex(kCaptionsCell1, i.index);
   }
   if (i.id == 7830031) return i.pocketArg == 5;
   if (!InBand(i.id, 9210000, 9299999) || InBand(i.id, 9231011, 9239999)) return false;
@@ -658,15 +659,15 @@ bool Accept500006(const RegisterItem& i) {
     if (db.CheckItemUse2(i.id) || db.IsItemKind6(i.id)) return false;
     if (i.id == 7849011 && i.pocketArg == 5) return true;
     if (!InBand(i.id, 9231011, 9239998) || PetOwnRecordFails(i) || i.pocketArg != 5) return false;
-    return !RegisterSlotHoldsPetIndex(800002, i.index);
+    return !RegisterSlotHoldsPetIndex(kCaptionsCell2, i.index);
   }
   if (i.id == 7849011 || db.CheckItemUse2(i.id) || db.IsItemKind6(i.id) || db.IsItemKind7(i.id))
     return false;
-  if (i.record.LockCounter > 0 || !RegisterSlotEmpty(800002)) return false;
+  if (i.record.LockCounter > 0 || !RegisterSlotEmpty(kCaptionsCell2)) return false;
   if (!InBand(i.id, 9231011, 9239998) || i.pocketArg != 5) return false;
   const ProcessPetValues pet = ProcessPetDatabaseValues(i.id);
   if (!pet.found || pet.kind == 2) return false;
-  return !RegisterSlotHoldsPetIndex(800001, i.index);
+  return !RegisterSlotHoldsPetIndex(kCaptionsCell1, i.index);
 }
 
 bool Accept500044(const RegisterItem& i) {
@@ -674,7 +675,7 @@ bool Accept500044(const RegisterItem& i) {
     const ProcessPetValues pet = ProcessPetDatabaseValues(i.id);
     if (!pet.found || pet.value1 <= 0) return false;
   } else if (InBand(i.id, 7850000, 7859999)) {
-    return RegisterSlot(800001) != nullptr;
+    return RegisterSlot(kCaptionsCell1) != nullptr;
   } else if (!InBand(i.id, 9211000, 9211999)) {
     return false;
   }
@@ -770,7 +771,7 @@ bool Accept500057(const RegisterItem& i) {
                    7410234, 7410235}))
     return false;
   if (GetItemDatabase().CheckItemUse2(i.id) || BagRecord(1, i.index).Locked != 0) return false;
-  if (RegisterSlotHolds(800002, i)) return false;
+  if (RegisterSlotHolds(kCaptionsCell2, i)) return false;
   return i.pocketArg != 0 || i.index != 20;
 }
 

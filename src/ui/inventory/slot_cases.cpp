@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/hud_bar_ids.h"
@@ -116,8 +117,8 @@ constexpr std::array kCases = {
              nullptr, &FilledCellHover},
     SlotCase{kUpgradeItemFirstMaterial, kUpgradeItemLastMaterial, &RenderUpgradeMaterialCell,
              nullptr, nullptr, &FilledCellHover},
-    SlotCase{800001, 800007, &RenderItemProcessCell, &ItemProcessCellLeftClick, nullptr,
-             &SharedSlotHover},
+    SlotCase{kCaptionsCell1, kCaptionsCell7, &RenderItemProcessCell, &ItemProcessCellLeftClick,
+             nullptr, &SharedSlotHover},
     SlotCase{kRecommendCashFirstCell, kRecommendCashThirdCell, &RenderRecommendCell,
              &DropHeldCellLeftClick, nullptr, &CellItemHover},
 };

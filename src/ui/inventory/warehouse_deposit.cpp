@@ -4,6 +4,7 @@
 
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_database.h"
+#include "gui/captions_window_ids.h"
 #include "gui/create_chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -128,7 +129,7 @@ bool Choose(CGUIInvenListBox& list, bool& result) {
   const auto choose = [&] {
     inv.WarehouseSelRef.Set(record.itemId, static_cast<uint8_t>(k), static_cast<uint8_t>(cell));
   };
-  if (k >= 2 && Visible(800000) && ModeActive(500057)) {
+  if (k >= 2 && Visible(kCaptionsDialogId) && ModeActive(500057)) {
     Box(1074431);
     result = false;
     return true;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -41,7 +42,7 @@ struct InUseRow {
 };
 
 bool ItemProcessModes(std::initializer_list<int32_t> modes) {
-  if (!Visible(800000)) return false;
+  if (!Visible(kCaptionsDialogId)) return false;
   for (int32_t m : modes)
     if (ModeActive(m)) return true;
   return false;
@@ -51,8 +52,9 @@ const InUseRow kInUse[] = {
     {[] {
        return ItemProcessModes({500008, 500010, 500011});
      },
-     800000,
-     {800001, 800002, 800003, 800004, 800005, 800006, 800007},
+     kCaptionsDialogId,
+     {kCaptionsCell1, kCaptionsCell2, kCaptionsCell3, kCaptionsCell4, kCaptionsCell5,
+      kCaptionsCell6, kCaptionsCell7},
      false},
     {[] { return Visible(kEnchantRepairDialogId); },
      kEnchantRepairDialogId,
@@ -62,21 +64,27 @@ const InUseRow kInUse[] = {
      kSanginShoutDialogId,
      {kSanginShoutItemCell},
      false},
-    {[] { return ItemProcessModes({500007}); }, 800000, {800001, 800002}, true},
+    {[] { return ItemProcessModes({500007}); },
+     kCaptionsDialogId,
+     {kCaptionsCell1, kCaptionsCell2},
+     true},
     {[] {
        return ItemProcessModes({500009, 500061});
      },
-     800000,
-     {800001, 800003},
+     kCaptionsDialogId,
+     {kCaptionsCell1, kCaptionsCell3},
      true},
     {[] { return Visible(kTorvaMixtureDialogId); },
      kTorvaMixtureDialogId,
      {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell},
      false},
-    {[] { return ItemProcessModes({500015}); }, 800000, {800001, 800003}, false},
-    {[] { return ItemProcessModes({500013}); }, 800000, {800004}, false},
-    {[] { return ItemProcessModes({500012}); }, 800000, {800003}, false},
-    {[] { return ItemProcessModes({500016}); }, 800000, {800001}, false},
+    {[] { return ItemProcessModes({500015}); },
+     kCaptionsDialogId,
+     {kCaptionsCell1, kCaptionsCell3},
+     false},
+    {[] { return ItemProcessModes({500013}); }, kCaptionsDialogId, {kCaptionsCell4}, false},
+    {[] { return ItemProcessModes({500012}); }, kCaptionsDialogId, {kCaptionsCell3}, false},
+    {[] { return ItemProcessModes({500016}); }, kCaptionsDialogId, {kCaptionsCell1}, false},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "field/field_state.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
@@ -20,8 +21,8 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kFirstStatic = 800008;
-constexpr uint32_t kLastStatic = 800013;
+constexpr uint32_t kFirstStatic = kCaptionsTitle;
+constexpr uint32_t kLastStatic = kCaptionsHelpLine;
 constexpr uint32_t kFirstRecord = 500001;
 constexpr uint32_t kLastRecord = 500087;
 constexpr int32_t kUseLimit = 500;
@@ -135,8 +136,9 @@ bool CaptionSlotFilled(const CGUIDialog* window, uint32_t id) {
 
 // 800010 of 500015 warns while the first and third slots hold items and the second is empty.
 uint32_t CaptionWarningColour(const CGUIDialog* window) {
-  const bool warn = CaptionSlotFilled(window, 800001) && CaptionSlotFilled(window, 800003) &&
-                    !CaptionSlotFilled(window, 800002);
+  const bool warn = CaptionSlotFilled(window, kCaptionsCell1) &&
+                    CaptionSlotFilled(window, kCaptionsCell3) &&
+                    !CaptionSlotFilled(window, kCaptionsCell2);
   return warn ? kCaptionRed : kCaptionWhite;
 }
 

@@ -6,6 +6,7 @@
 #include "gamedata/item_data.h"
 #include "gamedata/item_gates.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
@@ -95,9 +96,9 @@ std::optional<EquipRefusal> RefuseOnWarMaps(int32_t warLife) {
 
 // A caption use of the records that has the held item in its first two slots.
 bool CaptionUsesHeld(std::initializer_list<uint32_t> records) {
-  const CGUIDialog* caption = ShownDialog(800000);
+  const CGUIDialog* caption = ShownDialog(kCaptionsDialogId);
   return caption != nullptr && AnyCaptionActive(records) &&
-         AnySlotHoldsHeld(*caption, {800001, 800002});
+         AnySlotHoldsHeld(*caption, {kCaptionsCell1, kCaptionsCell2});
 }
 
 // A fully charged charge item of pocket 2 stays off the slots while the automatic
@@ -121,7 +122,7 @@ std::optional<EquipRefusal> RefuseBeforePickUp(const MyInfoState& s) {
   if (const jObject_MyPlayer* player = LocalPlayer();
       player != nullptr && player->GetStatusValue() > 0)
     return Notice(1022017, 255, 50, 50, 1000, EquipRefusal::kStop);
-  if (ShownDialog(800000) != nullptr) {
+  if (ShownDialog(kCaptionsDialogId) != nullptr) {
     if (CaptionActive(500040)) return Notice(1074244, 255, 50, 50, 1000, EquipRefusal::kStop);
     if (AnyCaptionActive({500052, 500053, 500054, 500055, 500056}))
       return Notice(1074403, 255, 50, 50, 1000, EquipRefusal::kStop);
@@ -180,19 +181,19 @@ std::optional<EquipRefusal> RefuseBeforeSend() {
   // Shown in another window's slot: that check tells the user and drops the item itself.
   if (CheckDraggedItemInSlots(static_cast<uint32_t>(-2), static_cast<uint32_t>(-1), 0))
     return EquipRefusal::kConsume;
-  if (const CGUIDialog* caption = ShownDialog(800000)) {
+  if (const CGUIDialog* caption = ShownDialog(kCaptionsDialogId)) {
     struct Use {
       std::initializer_list<uint32_t> records;
       std::initializer_list<uint32_t> slots;
       int32_t text;
     };
     const Use uses[] = {
-        {{500008, 500009, 500011, 500012, 500061}, {800003}, 1074335},
-        {{500009, 500061}, {800001, 800003}, 1074335},
-        {{500014, 500021, 500018, 500022, 500019}, {800001}, 1074335},
-        {{500044, 500057, 500007}, {800001, 800002}, 1074335},
-        {{500015}, {800001, 800003}, 1074335},
-        {{500013}, {800004}, 1074406},
+        {{500008, 500009, 500011, 500012, 500061}, {kCaptionsCell3}, 1074335},
+        {{500009, 500061}, {kCaptionsCell1, kCaptionsCell3}, 1074335},
+        {{500014, 500021, 500018, 500022, 500019}, {kCaptionsCell1}, 1074335},
+        {{500044, 500057, 500007}, {kCaptionsCell1, kCaptionsCell2}, 1074335},
+        {{500015}, {kCaptionsCell1, kCaptionsCell3}, 1074335},
+        {{500013}, {kCaptionsCell4}, 1074406},
     };
     for (const Use& use : uses) {
       if (!AnyCaptionActive(use.records)) continue;

@@ -1,4 +1,5 @@
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "core/code_page_fonts.h"
@@ -6,6 +7,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gamedata/skill_tables.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/hud_bar_ids.h"
@@ -50,7 +52,7 @@ void CItemTooltip::DrawBuffIconTooltip() {
   if (!IsDialogVisible(kBuffBarDialogId)) return;
   const int32_t mx = TooltipMouseX();
   const int32_t my = TooltipMouseY();
-  for (uint32_t id : {11000u, 12000u, 10000u, 71300u, 800000u})
+  for (uint32_t id : std::initializer_list<uint32_t>{11000, 12000, 10000, 71300, kCaptionsDialogId})
     if (MouseInDialog(id, true, mx, my)) return;
   if (MouseInDialog(kQuestJournalDialogId, false, mx, my)) return;
   const std::array<int32_t, 4>& rect = HoveredBuff.rect;

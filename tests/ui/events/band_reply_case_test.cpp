@@ -2,6 +2,7 @@
 // work start, leaving the tutorial, the cash-balance button, leaving the chat room, the stage's
 // warp replies and the rows that close the box around their handler.
 #include "ui/events/band_reply_case.h"
+#include "gui/captions_window_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/exchange_shop_ids.h"
 
@@ -101,15 +102,16 @@ TEST_F(BandReplyCaseTest, TheCaptionsQuestionsCheckTheirFeeAtTheEdgeAndStartThei
     SCOPED_TRACE(testing::Message() << row.reply << " with " << row.money);
     Work() = {};
     ClearRecentSystemMessages();
-    for (uint32_t id : {800014u, 800016u}) Captions().GetButton(id)->visible = 1;
+    for (uint32_t id : {kCaptionsStartButton, kCaptionsCloseButton})
+      Captions().GetButton(id)->visible = 1;
     g_pMyInfoState->Pockets().money = row.money;
     St().PendingBoxKind = row.pendingKind;
     Press(row.reply);
     EXPECT_FALSE(box_->visible);
     EXPECT_EQ(Work().serviceRequestActive, row.starts ? 1 : 0);
     EXPECT_EQ(Work().serviceBusy, row.starts ? 1 : 0);
-    EXPECT_EQ(Captions().GetButton(800014)->visible, row.starts ? 0 : 1);
-    EXPECT_EQ(Captions().GetButton(800016)->visible, row.starts ? 0 : 1);
+    EXPECT_EQ(Captions().GetButton(kCaptionsStartButton)->visible, row.starts ? 0 : 1);
+    EXPECT_EQ(Captions().GetButton(kCaptionsCloseButton)->visible, row.starts ? 0 : 1);
     if (row.starts) {
       EXPECT_EQ(Work().serviceMode, row.step);
       EXPECT_EQ(Work().serviceFrame, 0);

@@ -1,9 +1,11 @@
 // The item service window's clear and offer buttons and the title window's track buttons.
 #include "ui/events/captions_clear_case.h"
+#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,8 @@ class CaptionsClearCaseTest : public test::CaptionsCaseTest {
     test::CaptionsCaseTest::SetUp();
     g_pMyInfoState->loaded = 1;
     Captions().visible = 1;
-    for (uint32_t id : {800015u, 800028u, 800029u, 800030u})
+    for (uint32_t id :
+         std::initializer_list<uint32_t>{kCaptionsCancelButton, 800028, 800029, 800030})
       if (Captions().GetButton(id) == nullptr)
         Captions().AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
     GetCaptionsState().UsedItemRef.Clear();
@@ -55,7 +58,7 @@ class CaptionsClearCaseTest : public test::CaptionsCaseTest {
   static void SetText(uint32_t id, const char16_t* text) {
     Captions().GetStatic(id)->SetTextNoResize(text);
   }
-  void Clear() { Click(Captions().GetButton(800015)); }
+  void Clear() { Click(Captions().GetButton(kCaptionsCancelButton)); }
   test::StringTableFixture strings_{{300072, 1080018, 1080095, 1074190, 300006, 300001, 300000,
                                      300042, 300002, 300005, 1034007, 1034011, 1010156}};
 };
@@ -69,8 +72,8 @@ TEST_F(CaptionsClearCaseTest, TheStoneModeKeepsItsFirstAndResultSlots) {
   FillAll();
   Clear();
   EXPECT_TRUE(Filled().empty());
-  EXPECT_EQ(Text(800009), u"T300001");
-  EXPECT_EQ(Text(800013), u"T300042");
+  EXPECT_EQ(Text(kCaptionsText1), u"T300001");
+  EXPECT_EQ(Text(kCaptionsHelpLine), u"T300042");
 }
 
 TEST_F(CaptionsClearCaseTest, RunningWorkLeavesEverything) {
@@ -98,16 +101,16 @@ TEST_F(CaptionsClearCaseTest, RunningWorkLeavesEverything) {
 TEST_F(CaptionsClearCaseTest, ATicketKeepsTheHelpTextButTheSlotsEmpty) {
   Activate(500013);
   FillAll();
-  SetText(800013, u"kept");
+  SetText(kCaptionsHelpLine, u"kept");
   HeldItemRef.Set(8510001, 2, 1);
   GetCaptionsState().UsedItemRef.Set(8844101, 3, 0);
   Clear();
-  EXPECT_EQ(Text(800013), u"kept");
+  EXPECT_EQ(Text(kCaptionsHelpLine), u"kept");
   EXPECT_EQ(+HeldItemRef.itemId, 8510001) << "kept with the text";
   EXPECT_TRUE(Filled().empty());
   GetCaptionsState().UsedItemRef.Clear();
   Clear();
-  EXPECT_EQ(Text(800013), u"T1074190");
+  EXPECT_EQ(Text(kCaptionsHelpLine), u"T1074190");
   EXPECT_EQ(+HeldItemRef.itemId, -1);
 }
 
@@ -116,11 +119,12 @@ TEST_F(CaptionsClearCaseTest, ModeTextsByTable) {
     uint32_t mode;
     uint32_t id;
     std::u16string text;
-  } rows[] = {
-      {500009, 800013, u"T300072"},  {500061, 800013, u"T300072"},  {500011, 800013, u"T1080018"},
-      {500012, 800013, u"T1080095"}, {500010, 800010, u"T300000"},  {500010, 800009, u"T300001"},
-      {500010, 800013, u"T300006"},  {500014, 800009, u"T300002"},  {500021, 800013, u"T300005"},
-      {500016, 800009, u"T1034007"}, {500016, 800013, u"T1034011"}, {500001, 800013, u"untouched"}};
+  } rows[] = {{500009, kCaptionsHelpLine, u"T300072"},  {500061, kCaptionsHelpLine, u"T300072"},
+              {500011, kCaptionsHelpLine, u"T1080018"}, {500012, kCaptionsHelpLine, u"T1080095"},
+              {500010, kCaptionsText2, u"T300000"},     {500010, kCaptionsText1, u"T300001"},
+              {500010, kCaptionsHelpLine, u"T300006"},  {500014, kCaptionsText1, u"T300002"},
+              {500021, kCaptionsHelpLine, u"T300005"},  {500016, kCaptionsText1, u"T1034007"},
+              {500016, kCaptionsHelpLine, u"T1034011"}, {500001, kCaptionsHelpLine, u"untouched"}};
   for (const Row& r : rows) {
     Activate(r.mode);
     SetText(r.id, u"untouched");
@@ -129,9 +133,9 @@ TEST_F(CaptionsClearCaseTest, ModeTextsByTable) {
   }
   Activate(500015);
   Clear();
-  EXPECT_EQ(Text(800010), u"T300001");
-  EXPECT_EQ(Captions().GetStatic(800010)->x, kWidth / 2);
-  EXPECT_EQ(Captions().GetStatic(800010)->y, 130);
+  EXPECT_EQ(Text(kCaptionsText2), u"T300001");
+  EXPECT_EQ(Captions().GetStatic(kCaptionsText2)->x, kWidth / 2);
+  EXPECT_EQ(Captions().GetStatic(kCaptionsText2)->y, 130);
 }
 
 TEST_F(CaptionsClearCaseTest, TheOfferButtonsOpenTheModesOffer) {

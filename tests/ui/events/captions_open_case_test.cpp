@@ -1,6 +1,7 @@
 // The item service window's opening: the refusals in their order, the reset, the texts and
 // places of a mode, the inventory beside it, and the ids with steps of their own.
 #include "ui/events/captions_open_case.h"
+#include "gui/captions_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -80,25 +81,27 @@ TEST_F(CaptionsOpenCaseTest, TheSoulEquipButtonOpensItsModeWithFiveSlotsAndFourC
   EXPECT_TRUE(d.focus);
   EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500013});
   EXPECT_EQ(GetActiveListEntryId(), 500013u);
-  for (uint32_t id = 800001; id <= 800007; ++id) EXPECT_EQ(Shown(id, kGuiSlot), id <= 800005) << id;
-  for (uint32_t id = 800009; id <= 800012; ++id) EXPECT_TRUE(Shown(id, kGuiStatic)) << id;
-  EXPECT_TRUE(Shown(800015, kGuiButton));
-  EXPECT_FALSE(Shown(800017, kGuiComboBox));
-  EXPECT_EQ(Text(800008), StringText(300020));
-  EXPECT_EQ(Text(800011), StringText(300000));
-  EXPECT_EQ(Text(800012), u"");
-  EXPECT_EQ(Text(800013), StringText(300006));
-  const CGUIControl* help = Control(800013, kGuiStatic);
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id)
+    EXPECT_EQ(Shown(id, kGuiSlot), id <= kCaptionsCell5) << id;
+  for (uint32_t id = kCaptionsText1; id <= kCaptionsText4; ++id)
+    EXPECT_TRUE(Shown(id, kGuiStatic)) << id;
+  EXPECT_TRUE(Shown(kCaptionsCancelButton, kGuiButton));
+  EXPECT_FALSE(Shown(kCaptionsCombo, kGuiComboBox));
+  EXPECT_EQ(Text(kCaptionsTitle), StringText(300020));
+  EXPECT_EQ(Text(kCaptionsText3), StringText(300000));
+  EXPECT_EQ(Text(kCaptionsText4), u"");
+  EXPECT_EQ(Text(kCaptionsHelpLine), StringText(300006));
+  const CGUIControl* help = Control(kCaptionsHelpLine, kGuiStatic);
   EXPECT_EQ(help->x, static_cast<int32_t>(kWidth * 0.5));
   EXPECT_EQ(help->y, 314);
   // Captions at the shape's x and the mode's y; slots and buttons at the mode's places.
   const CaptionsLayout& l = CaptionsLayoutOf(13);
-  EXPECT_EQ(Control(800009, kGuiStatic)->x, kWidth / 4);
-  EXPECT_EQ(Control(800010, kGuiStatic)->x, 3 * kWidth / 4);
-  EXPECT_EQ(Control(800011, kGuiStatic)->x, kWidth / 2);
-  EXPECT_EQ(Control(800010, kGuiStatic)->y, l.captions[1].y);
-  EXPECT_EQ(Control(800002, kGuiSlot)->x, l.slots[1].x);
-  EXPECT_EQ(Control(800014, kGuiButton)->y, l.buttons[0].y);
+  EXPECT_EQ(Control(kCaptionsText1, kGuiStatic)->x, kWidth / 4);
+  EXPECT_EQ(Control(kCaptionsText2, kGuiStatic)->x, 3 * kWidth / 4);
+  EXPECT_EQ(Control(kCaptionsText3, kGuiStatic)->x, kWidth / 2);
+  EXPECT_EQ(Control(kCaptionsText2, kGuiStatic)->y, l.captions[1].y);
+  EXPECT_EQ(Control(kCaptionsCell2, kGuiSlot)->x, l.slots[1].x);
+  EXPECT_EQ(Control(kCaptionsStartButton, kGuiButton)->y, l.buttons[0].y);
   // The inventory stands to its left on its first tab.
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   EXPECT_TRUE(inventory.visible);
@@ -131,7 +134,7 @@ TEST_F(CaptionsOpenCaseTest, ASecondPressWhileTheWindowIsOpenIsRefusedUnlessTheS
   Other(kUnificationBarDialogId, true);
   PressNpc(49064);
   EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500008});
-  EXPECT_FALSE(Shown(800004, kGuiSlot));
+  EXPECT_FALSE(Shown(kCaptionsCell4, kGuiSlot));
 }
 
 TEST_F(CaptionsOpenCaseTest, RefusalsComeInTheirOrderAndTheRemoteButtonsForgetTheTicketFirst) {
@@ -184,7 +187,7 @@ TEST_F(CaptionsOpenCaseTest, TheEnchantReplyChoosesItsHelpLineByTheUsedTicket) {
     Captions().visible = 0;
     St().UsedItemRef.Set(c.ticket, 3, 0);
     PressNpc(28030);
-    EXPECT_EQ(Text(800013), StringText(c.help)) << c.ticket;
+    EXPECT_EQ(Text(kCaptionsHelpLine), StringText(c.help)) << c.ticket;
     EXPECT_EQ(+St().UsedItemRef.itemId, c.ticket);
     EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500009});
   }
@@ -219,7 +222,7 @@ TEST_F(CaptionsOpenCaseTest, TheFiveBoxButtonsNeedAllFiveBoxesInPocketFour) {
 
 TEST_F(CaptionsOpenCaseTest, AWindowWithoutAControlOpensNothingAndLeavesNoModeActive) {
   FindCaptionsMode(500013)->active = 1;
-  Captions().RemoveControl(800017);
+  Captions().RemoveControl(kCaptionsCombo);
   PressNpc(49090);
   EXPECT_FALSE(Captions().visible);
   EXPECT_TRUE(ActiveModes().empty());
@@ -234,8 +237,9 @@ TEST_F(CaptionsOpenCaseTest, TheFashionPickPlacesItsHelpHigherAndCopiesTheWornLo
   eq[11].itemId = 111;
   eq[20].itemId = 120;
   PressNpc(70574);
-  EXPECT_EQ(Control(800013, kGuiStatic)->y, 262);
-  for (uint32_t id = 800001; id <= 800007; ++id) EXPECT_TRUE(Shown(id, kGuiSlot)) << id;
+  EXPECT_EQ(Control(kCaptionsHelpLine, kGuiStatic)->y, 262);
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id)
+    EXPECT_TRUE(Shown(id, kGuiSlot)) << id;
   const auto& w = St().ItemRecord48.words;
   EXPECT_EQ(w[0], 900);
   EXPECT_EQ(w[1], 101);
@@ -254,20 +258,20 @@ TEST_F(CaptionsOpenCaseTest, TheFishDonationAndTheLockButtonSendTheirMessages) {
   EXPECT_EQ(sent[0][12], 0);
   EXPECT_EQ(sent[0][13], 0xFF);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 0u);
-  EXPECT_TRUE(Shown(800010, kGuiStatic));
+  EXPECT_TRUE(Shown(kCaptionsText2, kGuiStatic));
   Other(kUnificationBarDialogId, true);
   PressNpc(49327);
   sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 229);
   EXPECT_EQ(sent[0].size(), 12u);
-  auto* combo = dynamic_cast<CGUIComboBox*>(Control(800017, kGuiComboBox));
+  auto* combo = dynamic_cast<CGUIComboBox*>(Control(kCaptionsCombo, kGuiComboBox));
   ASSERT_NE(combo, nullptr);
   EXPECT_TRUE(combo->visible);
   EXPECT_EQ(combo->selected, 0);
-  EXPECT_EQ(Control(800013, kGuiStatic)->x, 60);
+  EXPECT_EQ(Control(kCaptionsHelpLine, kGuiStatic)->x, 60);
   const CaptionsLayout& l = CaptionsLayoutOf(11);
-  EXPECT_EQ(Control(800001, kGuiSlot)->y, l.slots[0].y - 35);
+  EXPECT_EQ(Control(kCaptionsCell1, kGuiSlot)->y, l.slots[0].y - 35);
   // A second opening lists the three choices once, not twice.
   PressNpc(49327);
   EXPECT_EQ(combo->GetItemCount(), 3);

@@ -1,6 +1,7 @@
 // The item service window's start button: the preamble, the mode dispatch and the rules of the
 // common-work modes, the checked modes and the modes that ask, send or hand over.
 #include "ui/events/captions_start_case.h"
+#include "gui/captions_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ class CaptionsStartCaseTest : public test::CaptionsCaseTest {
       ASSERT_NE(m, nullptr) << mode;
       m->active = 1;
     }
-    Click(CaptionsButton(800014));
+    Click(CaptionsButton(kCaptionsStartButton));
   }
   static void Fill(int32_t n, int32_t item, int32_t pocket, int32_t index) {
     CaptionsSlotAt(n).control->SetContent(item, pocket, index);
@@ -74,7 +75,8 @@ class CaptionsStartCaseTest : public test::CaptionsCaseTest {
   }
   static bool ButtonShown(uint32_t id) { return CaptionsButton(id)->visible != 0; }
   static void ShowButtons() {
-    for (uint32_t id = 800014; id <= 800016; ++id) CaptionsButton(id)->visible = 1;
+    for (uint32_t id = kCaptionsStartButton; id <= kCaptionsCloseButton; ++id)
+      CaptionsButton(id)->visible = 1;
   }
   static void FillPocket(int32_t pocket, int32_t item) {
     for (int32_t k = 0; k < 72; ++k) Put(pocket, k, item + k);
@@ -129,9 +131,9 @@ TEST_F(CaptionsStartCaseTest, ACommonWorkStartsOnceWithItsStepAndHidesItsButtons
   EXPECT_EQ(Work().ticks, 0);
   EXPECT_EQ(Work().step, 13);
   EXPECT_TRUE(Busy());
-  EXPECT_FALSE(ButtonShown(800014));
-  EXPECT_FALSE(ButtonShown(800016));
-  EXPECT_TRUE(ButtonShown(800015));
+  EXPECT_FALSE(ButtonShown(kCaptionsStartButton));
+  EXPECT_FALSE(ButtonShown(kCaptionsCloseButton));
+  EXPECT_TRUE(ButtonShown(kCaptionsCancelButton));
   // A second press while the work runs does nothing.
   Work().step = 77;
   Work().ticks = 9;
@@ -221,7 +223,7 @@ TEST_F(CaptionsStartCaseTest, SoulPurifyStartsWithinTwentyLevelsAndACountUpToAHu
     if (c.refusal != 0) {
       EXPECT_EQ(Line(), StringText(c.refusal)) << c.item;
     }
-    EXPECT_EQ(ButtonShown(800014), c.refusal != 0) << c.item;
+    EXPECT_EQ(ButtonShown(kCaptionsStartButton), c.refusal != 0) << c.item;
   }
 }
 
@@ -249,11 +251,11 @@ TEST_F(CaptionsStartCaseTest, TheItemLockChoosesByItsListAndRestartsItsWork) {
   test::CashItemBuyPortFake buy;
   ShowButtons();
   Hold(1, 8000001, 1, 0);
-  auto* combo = dynamic_cast<CGUIComboBox*>(Captions().GetControl(800017, kGuiComboBox));
+  auto* combo = dynamic_cast<CGUIComboBox*>(Captions().GetControl(kCaptionsCombo, kGuiComboBox));
   combo->selected = -1;
   Press(500065);
   EXPECT_EQ(Work().step, 999);
-  EXPECT_FALSE(ButtonShown(800015));
+  EXPECT_FALSE(ButtonShown(kCaptionsCancelButton));
   // A second press starts it again: this rule does not look at the running work.
   Work().ticks = 5;
   combo->selected = 0;
@@ -323,8 +325,8 @@ TEST_F(CaptionsStartCaseTest, TheTicketRequestSendsItsItemAndOption) {
   EXPECT_EQ(m[21], 7);
   EXPECT_EQ(m[22], 3);
   EXPECT_EQ(m[23], 1);
-  EXPECT_FALSE(ButtonShown(800014));
-  EXPECT_FALSE(ButtonShown(800016));
+  EXPECT_FALSE(ButtonShown(kCaptionsStartButton));
+  EXPECT_FALSE(ButtonShown(kCaptionsCloseButton));
   // Without the ticket the mode closes its window.
   Put(3, 0, 0);
   Press(500060);
@@ -355,7 +357,7 @@ TEST_F(CaptionsStartCaseTest, TheFashionPickSendsFromSixPicksWithItsFlagAndAlway
       EXPECT_EQ(GetLe32(sent[0].data() + 16), 4242u);
       EXPECT_EQ(sent[0][22], 255);
     }
-    EXPECT_EQ(ButtonShown(800014), c.sent == 0);
+    EXPECT_EQ(ButtonShown(kCaptionsStartButton), c.sent == 0);
     EXPECT_EQ(St().pick.count, 0);
     EXPECT_EQ(St().pick.picked, 0u);
     EXPECT_EQ(St().pick.word, 0u);

@@ -9,6 +9,7 @@
 #include "captions_case_fixture.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gui/captions_window_ids.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
@@ -58,8 +59,9 @@ class CaptionsUpgradeModesTest : public test::CaptionsCaseTest {
   void Press(uint32_t mode) {
     for (CaptionsMode& m : CaptionEntryList) m.active = 0;
     FindCaptionsMode(mode)->active = 1;
-    for (uint32_t id = 800014; id <= 800016; ++id) CaptionsButton(id)->visible = 1;
-    Click(CaptionsButton(800014));
+    for (uint32_t id = kCaptionsStartButton; id <= kCaptionsCloseButton; ++id)
+      CaptionsButton(id)->visible = 1;
+    Click(CaptionsButton(kCaptionsStartButton));
   }
   static void Hold(int32_t n, int32_t item, int32_t pocket, int32_t index) {
     Put(pocket, index, item);
@@ -112,7 +114,7 @@ TEST_F(CaptionsUpgradeModesTest, TheEnchantFeeFollowsTheMaterialAndTheLimitStops
   Hold(1, 8510012, 2, 0);
   Press(500009);
   EXPECT_EQ(ModeWork(500009).running, 1);
-  EXPECT_FALSE(CaptionsButton(800015)->visible);
+  EXPECT_FALSE(CaptionsButton(kCaptionsCancelButton)->visible);
   ClearModeWork(500009);
   Hold(1, 8590003, 2, 0);
   g_pMyInfoState->Pockets().money = 12999;

@@ -2,6 +2,7 @@
 // the discount, the shop's cart with its payment kinds, the limited-edition package, the two
 // cash-item buy dialogs, the recommended items, and the cancels.
 #include "ui/events/cash_purchase_case.h"
+#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 
 #include <gtest/gtest.h>
@@ -248,8 +249,8 @@ TEST_F(CashPurchaseCaseTest, TheFirstBuyDialogTellsAtTheBalanceAndStillSendsItsE
 TEST_F(CashPurchaseCaseTest, TheSecondBuyDialogHandsTheServiceItemOnForEachOfferAndEmptiesItsList) {
   CGUIDialog& service = CaptionsDialog();
   CGUISlot* slot = nullptr;
-  ASSERT_TRUE(service.AddSlot(800001, 0, 0, 1, 32, 32, 0, &slot));
-  for (uint32_t id : {800014u, 800015u, 800016u})
+  ASSERT_TRUE(service.AddSlot(kCaptionsCell1, 0, 0, 1, 32, 32, 0, &slot));
+  for (uint32_t id : {kCaptionsStartButton, kCaptionsCancelButton, kCaptionsCloseButton})
     service.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
   state_->loaded = 1;
   state_->Pockets().pockets[1][4].itemId = kBlade;
@@ -263,7 +264,8 @@ TEST_F(CashPurchaseCaseTest, TheSecondBuyDialogHandsTheServiceItemOnForEachOffer
     SCOPED_TRACE(row.inPlace);
     Sent();
     if (g_pMyInfoState != nullptr) g_pMyInfoState->Display().service = {};
-    for (uint32_t id : {800014u, 800015u, 800016u}) service.GetButton(id)->visible = 1;
+    for (uint32_t id : {kCaptionsStartButton, kCaptionsCancelButton, kCaptionsCloseButton})
+      service.GetButton(id)->visible = 1;
     slot->SourceIndex = row.inPlace ? 4 : 5;
     buy.SetVisible(1);
     AddEntry(buy, kCashBuyItemList, 8849041, -1, -1, -1, u"offer one");
@@ -286,7 +288,7 @@ TEST_F(CashPurchaseCaseTest, TheSecondBuyDialogHandsTheServiceItemOnForEachOffer
     const ItemServiceState& work = g_pMyInfoState->Display().service;
     EXPECT_EQ(work.serviceRequestActive, row.inPlace ? 1 : 0);
     EXPECT_EQ(work.serviceMode, row.inPlace ? 9999 : 0);
-    for (uint32_t id : {800014u, 800015u, 800016u})
+    for (uint32_t id : {kCaptionsStartButton, kCaptionsCancelButton, kCaptionsCloseButton})
       EXPECT_EQ(service.GetButton(id)->visible, row.inPlace ? 0 : 1) << id;
     EXPECT_EQ(buy.GetSColListBox(kCashBuyItemList)->GetItemCount(), 0);
     EXPECT_EQ(buy.visible, 0);
@@ -297,7 +299,7 @@ TEST_F(CashPurchaseCaseTest, TheSecondBuyDialogHandsTheServiceItemOnForEachOffer
 TEST_F(CashPurchaseCaseTest, TheOffersRowTextGoesInTheCodePage) {
   CGUIDialog& service = CaptionsDialog();
   CGUISlot* slot = nullptr;
-  ASSERT_TRUE(service.AddSlot(800001, 0, 0, 1, 32, 32, 0, &slot));
+  ASSERT_TRUE(service.AddSlot(kCaptionsCell1, 0, 0, 1, 32, 32, 0, &slot));
   state_->loaded = 1;
   state_->Pockets().pockets[0][0].itemId = kCloak;
   slot->SetContent(kCloak, 1, 0);

@@ -1,6 +1,7 @@
 // The shared close buttons' cleanups of the personal shop, the purchase windows, the auction
 // windows and the exchange shops, and the pay-kind reset of every close.
 #include "ui/events/dialog_close_cleanups.h"
+#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/personal_shop_ids.h"
@@ -200,10 +201,10 @@ TEST_F(DialogCloseCleanupsTest, ClosingTheTradeCallsItOffAndDropsItsOffers) {
 
 TEST_F(DialogCloseCleanupsTest, TheItemServiceWindowStaysWhileItsWorkRunsAndElseDropsItsModes) {
   CGUIDialog& service = CaptionsDialog();
-  service.id = 800000;
-  service.AddButton(800016, 0, 0, nullptr, 0, 1, nullptr);
-  service.AddSlot(800003, 0, 0, 0, 34, 34, 1, nullptr);
-  service.GetSlot(800003)->SetContent(1234567, 3, 4);
+  service.id = kCaptionsDialogId;
+  service.AddButton(kCaptionsCloseButton, 0, 0, nullptr, 0, 1, nullptr);
+  service.AddSlot(kCaptionsCell3, 0, 0, 0, 34, 34, 1, nullptr);
+  service.GetSlot(kCaptionsCell3)->SetContent(1234567, 3, 4);
   BuildRecommendCashDialog();
   CGUIDialog& panel = GetCashBuyDialogs().RecommendCashDialog;
   panel.SetVisible(1);
@@ -212,15 +213,15 @@ TEST_F(DialogCloseCleanupsTest, TheItemServiceWindowStaysWhileItsWorkRunsAndElse
   GetCaptionsState().UsedItemSlotPocket = 3;
   GetCaptionsState().UsedItemSlotIndex = 9;
   state_->Display().service.serviceBusy = 1;
-  Close(service, 800016);
+  Close(service, kCaptionsCloseButton);
   EXPECT_TRUE(service.visible);
   EXPECT_EQ(CaptionEntryList[1].active, 1);
   state_->Display().service.serviceBusy = 0;
   state_->Display().service.serviceMode = 12;
-  Close(service, 800016);
+  Close(service, kCaptionsCloseButton);
   EXPECT_FALSE(service.visible);
   EXPECT_EQ(CaptionEntryList[1].active, 0);
-  EXPECT_EQ(service.GetSlot(800003)->ContentId, -1);
+  EXPECT_EQ(service.GetSlot(kCaptionsCell3)->ContentId, -1);
   EXPECT_FALSE(panel.visible);
   EXPECT_EQ(panel.GetSlot(kRecommendCashSecondCell)->ContentId, -1);
   // The window's own item is forgot and the service display starts over.

@@ -1,10 +1,12 @@
 // The one callback of the in-game dialogs: its click sound, combo pre-dispatch, id remapping,
 // auto-hunt gate, case selection and common exit.
 #include "ui/events/gui_event_callback.h"
+#include "gui/captions_window_ids.h"
 #include "ui/dialogs/system_dialogs.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -197,7 +199,8 @@ TEST_F(GuiEventCallbackTest, ConvenienceStaticsStandForTheirEntries) {
 TEST_F(GuiEventCallbackTest, TheSharedCloseButtonsHideTheirDialog) {
   DialogCloseCase close_case;
   for (uint32_t id : DialogCloseCase::kIds) GetGuiEventTable().cases.Register(id, close_case);
-  for (uint32_t id : {1u, 18054u, 29520u, 73002u, 800016u}) {
+  for (uint32_t id :
+       std::initializer_list<uint32_t>{1, 18054, 29520, 73002, kCaptionsCloseButton}) {
     SCOPED_TRACE(id);
     dialog_.visible = 1;
     dialog_.focus = 1;

@@ -1,6 +1,7 @@
 // The item slot windows' handlers (the soul reset with its replies, the chestnut exchange, the
 // repair request) and the mixture window's clear, close and mode buttons.
 #include "ui/events/item_slot_dialog_handlers.h"
+#include "gui/captions_window_ids.h"
 #include "gui/item_processing_ids.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +103,7 @@ TEST_F(ItemSlotDialogHandlersTest, TheSoulResetAsksOnlyForAPocketOneItemWithAPro
 
 TEST_F(ItemSlotDialogHandlersTest, TheSoulRepliesSendTheCaptionsSlotOnlyWhenTheirFlagsAllow) {
   CGUIDialog& captions = CaptionsDialog();
-  AddSlot(captions, 800001, 8010001, 1, 7);
+  AddSlot(captions, kCaptionsCell1, 8010001, 1, 7);
   St().InventoryTargetC = 99;
   captions.visible = 1;
   OnSoulInitReply();

@@ -1,5 +1,6 @@
 // The item option check windows 70200 and 70210.
 #include "ui/events/option_check_windows_case.h"
+#include "gui/captions_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -139,8 +140,8 @@ TEST_F(OptionCheckWindowsCaseTest, TheSecondWindowsCheckAsksOnlyAboutAPocketOneI
 
 TEST_F(OptionCheckWindowsCaseTest, TheConfirmedRequestsGoOnlyWhileTheirWindowsFlagIsSet) {
   CGUIDialog& service = CaptionsDialog();
-  service.AddSlot(800001, 0, 0, 0, 34, 34, 1, nullptr);
-  service.GetSlot(800001)->SetContent(kCloak, 1, 6);
+  service.AddSlot(kCaptionsCell1, 0, 0, 0, 34, 34, 1, nullptr);
+  service.GetSlot(kCaptionsCell1)->SetContent(kCloak, 1, 6);
   ListedSlotWindow box(kSystemMessageDialogId, 1, {70205});
   Click(box.dialog.GetButton(70205));
   EXPECT_EQ(box.dialog.visible, 0) << "the question goes before the request";

@@ -1,6 +1,7 @@
 // The answers to the item service window's pet questions: the money, the pets' values against
 // the second pet's level table, the follow-up question and the pet work.
 #include "ui/events/pet_pair_work_case.h"
+#include "gui/captions_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,7 @@ TEST_F(PetPairWorkCaseTest, TheYesToGoOnStartsWithoutChecksAndAMissingSlotDoesNo
   EXPECT_FALSE(box_.visible);
   StopWork();
   g_pMyInfoState->Pockets().money = 5000000;
-  Captions().RemoveControl(800002);
+  Captions().RemoveControl(kCaptionsCell2);
   const size_t boxes = RecentSystemMessages().size();
   Answer(61008);
   EXPECT_FALSE(WorkStarted());

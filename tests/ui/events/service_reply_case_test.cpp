@@ -1,6 +1,7 @@
 // The message box's replies that hand over to a service's handler, the two-item class check,
 // the CW_ATT replies and the look change dialog's buttons.
 #include "ui/events/service_reply_case.h"
+#include "gui/captions_window_ids.h"
 #include "gui/item_processing_ids.h"
 #include "gui/personal_shop_ids.h"
 
@@ -598,7 +599,7 @@ TEST_F(ServiceReplyCaseTest, TheNpcWindowOptionsOpenTheirWindowEmptyBesideTheBag
   npc.AddButton(49088, 0, 0, nullptr, 0, 0, &button);
 
   CGUIDialog service;
-  service.id = 800000;
+  service.id = kCaptionsDialogId;
   service.visible = 1;
   {
     ListedDialog listed(service);

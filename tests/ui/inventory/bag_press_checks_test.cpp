@@ -15,6 +15,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/shared_lookups.h"
 #include "gui/beauty_shop_ids.h"
+#include "gui/captions_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
@@ -78,8 +79,8 @@ class BagPressChecksTest : public test::InventoryTest {
     return n == 0 ? u"" : MainNoticeLines.texts[n - 1];
   }
   CGUIDialog& ProcessWindow() {
-    CGUIDialog& window = Dialog(800000, 400, 400, 100, 100);
-    window.AddSlot(800002, 0, 0, 0, 34, 34, 1, nullptr);
+    CGUIDialog& window = Dialog(kCaptionsDialogId, 400, 400, 100, 100);
+    window.AddSlot(kCaptionsCell2, 0, 0, 0, 34, 34, 1, nullptr);
     return window;
   }
   // The CW_ATT window's donation page with its ten cells.
@@ -148,7 +149,7 @@ TEST_F(BagPressChecksTest, RefusedPressesLetGoOfTheHeldItemWithTheirReason) {
     // Put back what the case opened.
     SetItemRequestFlag(0);
     g_pMyStage = nullptr;
-    for (uint32_t id : std::initializer_list<uint32_t>{800000u, kLookChangeDialogId})
+    for (uint32_t id : std::initializer_list<uint32_t>{kCaptionsDialogId, kLookChangeDialogId})
       if (CGUIDialog* d = FindDialog(id)) d->SetVisible(0);
   }
 }
@@ -156,7 +157,7 @@ TEST_F(BagPressChecksTest, RefusedPressesLetGoOfTheHeldItemWithTheirReason) {
 // A request still waiting refuses nothing while the item-process window has none of its cells.
 TEST_F(BagPressChecksTest, AWaitingRequestRefusesOnlyWithTheProcessWindowsCells) {
   Put(3, 1, 8800012, 5);
-  Dialog(800000, 400, 400, 100, 100);
+  Dialog(kCaptionsDialogId, 400, 400, 100, 100);
   SetItemRequestFlag(1);
   Press(1, WM_LBUTTONDOWN);
   EXPECT_EQ(+HeldItemRef.itemId, 8800012) << "the press picks up the item";

@@ -1,6 +1,7 @@
 // The item-process window's cells: what each draws for the active mode, the record check and
 // the rules by which they take the held item, and the look preview.
 #include "ui/inventory/item_process_window.h"
+#include "gui/captions_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -217,7 +218,7 @@ TEST_F(ItemProcessWindowTest, TheScrollModeShowsItsFeeAndTakesOnlyItemsOfItsTabl
   Put(4, 5, 8921021);
   Cell(3).SetContent(8010001, 1, 0);
   Click(1, 8921021, 4, 5);
-  EXPECT_EQ(Text(800013), u"fee 3,000,000");
+  EXPECT_EQ(Text(kCaptionsHelpLine), u"fee 3,000,000");
   EXPECT_EQ(Cell(1).ContentId, 8921021);
   EXPECT_EQ(Cell(1).SourceList, 4);
   EXPECT_EQ(Cell(1).SourceIndex, 5);
@@ -236,8 +237,8 @@ TEST_F(ItemProcessWindowTest, TheLevelFeeModeChargesByGradeAndLevelAndBlanksAnUn
   Activate(500014);
   Put(1, 2, 7991013);
   Click(1, 7991013, 1, 2);
-  EXPECT_EQ(Text(800013), u"pay 480,000");
-  EXPECT_EQ(Text(800009), u"g T1130143");
+  EXPECT_EQ(Text(kCaptionsHelpLine), u"pay 480,000");
+  EXPECT_EQ(Text(kCaptionsText1), u"g T1130143");
   EXPECT_EQ(Cell(1).ContentId, 7991013);
   EXPECT_EQ(+HeldItemRef.itemId, 0);
 
@@ -245,8 +246,8 @@ TEST_F(ItemProcessWindowTest, TheLevelFeeModeChargesByGradeAndLevelAndBlanksAnUn
   Put(1, 3, 7991020);
   Click(1, 7991020, 1, 3);
   EXPECT_EQ(Cell(1).ContentId, 7991020);
-  EXPECT_EQ(Text(800013), u"");
-  EXPECT_EQ(Text(800009), u"");
+  EXPECT_EQ(Text(kCaptionsHelpLine), u"");
+  EXPECT_EQ(Text(kCaptionsText1), u"");
   EXPECT_EQ(GetLevelGradeFee(-1, 40), 0);
   EXPECT_EQ(GetLevelGradeFee(4, 10), 2 * 10 * 10 * 500);
 }
@@ -625,13 +626,13 @@ TEST_F(ItemProcessWindowTest, TheUpgradeTablePairsTheMaterialWithCell2sEquipment
 
   Click(2, 8010001, 1, 0);
   EXPECT_EQ(Cell(2).ContentId, 8010001);
-  EXPECT_EQ(Text(800009), u"Dust");
-  EXPECT_EQ(Text(800010), u"Blade");
+  EXPECT_EQ(Text(kCaptionsText1), u"Dust");
+  EXPECT_EQ(Text(kCaptionsText2), u"Blade");
   EXPECT_EQ(+HeldItemRef.itemId, 0);
   EXPECT_EQ(Cell(3).ContentId, -1);
   Click(1, 8910501, 4, 0);
   EXPECT_EQ(Cell(1).ContentId, 8910501) << "the second row pairs with the blade";
-  EXPECT_EQ(Text(800013), u"fee 1,500");
+  EXPECT_EQ(Text(kCaptionsHelpLine), u"fee 1,500");
   Cell(1).SetContent(-1, -1, -1);
   Click(1, 8910502, 4, 1);
   EXPECT_EQ(Cell(1).ContentId, -1) << "no row for this material";

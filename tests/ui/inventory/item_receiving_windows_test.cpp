@@ -1,6 +1,7 @@
 // The receiving windows as the bag asks them: which window is in charge, which mode rules, and
 // which items the bag must ignore.
 #include "ui/inventory/item_receiving_windows.h"
+#include "gui/captions_window_ids.h"
 #include "gui/shop_window_ids.h"
 
 #include "ui/dialogs/item_work_dialogs.h"
@@ -41,7 +42,7 @@ TEST_F(ItemReceivingWindowsTest, NoReceivingWindowTakesOrBlocksNothing) {
 }
 
 TEST_F(ItemReceivingWindowsTest, TheLaterActiveModeRulesAndBlocksTheBag) {
-  Open(800000);
+  Open(kCaptionsDialogId);
   Activate(500030);
   Activate(500001);
   EXPECT_EQ(GetActiveListEntryId(), 500001u);
@@ -54,14 +55,14 @@ TEST_F(ItemReceivingWindowsTest, TheLaterActiveModeRulesAndBlocksTheBag) {
 }
 
 TEST_F(ItemReceivingWindowsTest, ModesThatBlockNothingLeaveEveryItemUsable) {
-  Open(800000);
+  Open(kCaptionsDialogId);
   Activate(500016);
   EXPECT_FALSE(IsItemUseAllowed(8010001, 0, 1)) << "tinted";
   EXPECT_FALSE(IsItemUseRefused(8010001, 0, 1)) << "still picked up";
 }
 
 TEST_F(ItemReceivingWindowsTest, RegisterDialogWithoutAnActiveModeTakesAndBlocksNothing) {
-  Open(800000);
+  Open(kCaptionsDialogId);
   EXPECT_FALSE(IsItemUseAllowed(8010001, 0, 1));
   EXPECT_FALSE(IsItemUseRefused(8010001, 0, 1));
 }
@@ -109,7 +110,7 @@ TEST_F(ItemReceivingWindowsTest, TheOpenCwAttWindowTakesItsDonationItemsAndBlock
 TEST_F(ItemReceivingWindowsTest, RegisterDialogComesFirstWhateverElseIsOpen) {
   Open(kEquipRefineDialogId);
   EXPECT_EQ(FindReceivingWindow(), ReceivingWindow::kRefine);
-  Open(800000);
+  Open(kCaptionsDialogId);
   Activate(500016);
   EXPECT_EQ(FindReceivingWindow(), ReceivingWindow::kItemRegister);
   EXPECT_FALSE(IsItemUseRefused(8010001, 0, 1)) << "the register dialog's mode decides";

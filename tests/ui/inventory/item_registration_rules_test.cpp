@@ -1,6 +1,7 @@
 // The item registration dialog's modes as the bag meets them: what is tinted and blocked, where
 // a right click puts an item, and the texts and counts that come with it.
 #include "ui/inventory/item_registration_rules.h"
+#include "gui/captions_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -92,11 +93,11 @@ TEST_F(ItemRegistrationRulesTest, Mode500003TintsAllButItsTicketAndFillsTheFirst
   EXPECT_FALSE(IsItemUseAllowed(8990096, 1, 4)) << "tinted 0xFF5A5A5A";
   EXPECT_TRUE(IsItemUseRefused(8990096, 1, 4)) << "not picked up";
   UseInventoryItem(8990096, 1, 4);
-  EXPECT_LE(Slot(800001).ContentId, 0);
+  EXPECT_LE(Slot(kCaptionsCell1).ContentId, 0);
   UseInventoryItem(8990097, 0, 4);
-  EXPECT_EQ(Slot(800001).ContentId, 8990097);
-  EXPECT_EQ(Slot(800001).SourceList, 4);
-  EXPECT_EQ(Slot(800001).SourceIndex, 0);
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8990097);
+  EXPECT_EQ(Slot(kCaptionsCell1).SourceList, 4);
+  EXPECT_EQ(Slot(kCaptionsCell1).SourceIndex, 0);
 }
 
 TEST_F(ItemRegistrationRulesTest, Mode500002CapsTheStackAt100AgainstTheNeededCount) {
@@ -107,18 +108,18 @@ TEST_F(ItemRegistrationRulesTest, Mode500002CapsTheStackAt100AgainstTheNeededCou
   EXPECT_FALSE(IsItemUseAllowed(8920121, 1, 4)) << "fewer than the ten needed";
   UseInventoryItem(8920121, 0, 4);
   const OwnRegister& r = g_pMyInfoState->registers;
-  EXPECT_EQ(Slot(800001).ContentId, 8920121);
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8920121);
   EXPECT_EQ(r.registerCount, 100) << "150 counts as 100";
   EXPECT_EQ(r.registerValue, 100) << "100 / 10 x 10";
   EXPECT_EQ(r.registerResult, 2);
   UseInventoryItem(8920121, 1, 4);
   EXPECT_EQ(r.registerResult, 1);
-  EXPECT_LE(Slot(800001).ContentId, 0) << "too few clears the slot";
+  EXPECT_LE(Slot(kCaptionsCell1).ContentId, 0) << "too few clears the slot";
   UseInventoryItem(8010001, 0, 1);
   EXPECT_EQ(r.registerResult, 3);
   g_pMyInfoState->registers.registerPendingB = 1;
   UseInventoryItem(8920121, 0, 4);
-  EXPECT_LE(Slot(800001).ContentId, 0) << "nothing while a registration waits";
+  EXPECT_LE(Slot(kCaptionsCell1).ContentId, 0) << "nothing while a registration waits";
 }
 
 TEST_F(ItemRegistrationRulesTest, Mode500011TakesOnlyTensDigitTwoStonesWithoutAnAccessory) {
@@ -128,8 +129,8 @@ TEST_F(ItemRegistrationRulesTest, Mode500011TakesOnlyTensDigitTwoStonesWithoutAn
   EXPECT_TRUE(IsItemUseAllowed(8921021, 0, 4));
   EXPECT_FALSE(IsItemUseAllowed(8921011, 1, 4));
   UseInventoryItem(8921021, 0, 4);
-  EXPECT_EQ(Slot(800001).ContentId, 8921021);
-  EXPECT_EQ(Text(800013), u"cost 1,600,000");
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8921021);
+  EXPECT_EQ(Text(kCaptionsHelpLine), u"cost 1,600,000");
 }
 
 TEST_F(ItemRegistrationRulesTest, Mode500035CountsTheTokenOverEveryPocket4Cell) {
@@ -139,12 +140,12 @@ TEST_F(ItemRegistrationRulesTest, Mode500035CountsTheTokenOverEveryPocket4Cell) 
   EXPECT_FALSE(IsItemUseAllowed(8980105, 0, 4));
   UseInventoryItem(8980105, 0, 4);
   EXPECT_EQ(LastNotice(), StringText(1042005));
-  EXPECT_LE(Slot(800001).ContentId, 0);
+  EXPECT_LE(Slot(kCaptionsCell1).ContentId, 0);
   Put(4, 7, 8980105, 1);
   EXPECT_TRUE(IsItemUseAllowed(8980105, 3, 4));
   UseInventoryItem(8980105, 3, 4);
-  EXPECT_EQ(Slot(800001).ContentId, 8980105);
-  EXPECT_EQ(Slot(800001).SourceIndex, 3);
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8980105);
+  EXPECT_EQ(Slot(kCaptionsCell1).SourceIndex, 3);
 }
 
 TEST_F(ItemRegistrationRulesTest, Mode500001PlacesNothingWhileARegistrationIsPending) {
@@ -155,10 +156,10 @@ TEST_F(ItemRegistrationRulesTest, Mode500001PlacesNothingWhileARegistrationIsPen
   EXPECT_FALSE(IsItemUseAllowed(8919001, 1, 4));
   g_pMyInfoState->registers.registerPendingA = 1;
   UseInventoryItem(8910005, 0, 4);
-  EXPECT_LE(Slot(800001).ContentId, 0);
+  EXPECT_LE(Slot(kCaptionsCell1).ContentId, 0);
   g_pMyInfoState->registers.registerPendingA = 0;
   UseInventoryItem(8910005, 0, 4);
-  EXPECT_EQ(Slot(800001).ContentId, 8910005);
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8910005);
 }
 
 TEST_F(ItemRegistrationRulesTest, Mode500069RegistersNoMoreThanTheCounterLeaves) {
@@ -173,13 +174,13 @@ TEST_F(ItemRegistrationRulesTest, Mode500069RegistersNoMoreThanTheCounterLeaves)
   RegisterCounter = 498;
   EXPECT_TRUE(IsItemUseAllowed(8970013, 1, 4));
   UseInventoryItem(8970013, 1, 4);
-  EXPECT_EQ(Slot(800001).ContentId, 8970013);
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8970013);
   EXPECT_EQ(g_pMyInfoState->registers.registerCount, 2) << "500 - 498";
   RegisterCounter = 500;
   EXPECT_FALSE(IsItemUseAllowed(8970013, 1, 4));
   UseInventoryItem(8970013, 1, 4);
   EXPECT_EQ(LastNotice(), StringText(1140379));
-  EXPECT_LE(Slot(800001).ContentId, 0);
+  EXPECT_LE(Slot(kCaptionsCell1).ContentId, 0);
   RegisterCounter = 0;
   g_pMyInfoState->Character().level = 194;
   EXPECT_FALSE(IsItemUseAllowed(8970013, 1, 4));
@@ -192,9 +193,9 @@ TEST_F(ItemRegistrationRulesTest, Mode500014AppraisesWithTheGradeTitleAndPrice) 
   Put(1, 2, 7991012);
   EXPECT_TRUE(IsItemUseAllowed(7991012, 2, 1));
   UseInventoryItem(7991012, 2, 1);
-  EXPECT_EQ(Slot(800001).ContentId, 7991012);
-  EXPECT_EQ(Text(800009), u"title A T1130142");
-  EXPECT_EQ(Text(800013), u"price 9,800") << "2 x 100 x 7 x 7";
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 7991012);
+  EXPECT_EQ(Text(kCaptionsText1), u"title A T1130142");
+  EXPECT_EQ(Text(kCaptionsHelpLine), u"price 9,800") << "2 x 100 x 7 x 7";
   g_pMyInfoState->registers.appraiseLockB = 1;
   EXPECT_FALSE(IsItemUseAllowed(7991012, 2, 1));
 }
@@ -209,7 +210,7 @@ TEST_F(ItemRegistrationRulesTest, TokenModesTakeTheirItemAndExplainTheRest) {
   for (const Case& c :
        {Case{500039, 8980113, 8980114, 1140089}, Case{500047, 8841011, 8841012, 1074115},
         Case{500076, 8980294, 8980296, 1149254}, Case{500084, 8980333, 8980113, 1146320}}) {
-    Slot(800001).SetContent(-1, -1, -1);
+    Slot(kCaptionsCell1).SetContent(-1, -1, -1);
     Activate(c.mode);
     Put(4, 0, c.taken);
     Put(4, 1, c.other);
@@ -217,9 +218,9 @@ TEST_F(ItemRegistrationRulesTest, TokenModesTakeTheirItemAndExplainTheRest) {
     EXPECT_TRUE(IsItemUseRefused(c.other, 1, 4)) << c.mode;
     PlaceItemInOpenWindow(c.other, 1, 4);
     EXPECT_EQ(LastNotice(), StringText(c.refusal)) << c.mode;
-    EXPECT_LE(Slot(800001).ContentId, 0) << c.mode;
+    EXPECT_LE(Slot(kCaptionsCell1).ContentId, 0) << c.mode;
     UseInventoryItem(c.taken, 0, 4);
-    EXPECT_EQ(Slot(800001).ContentId, c.taken) << c.mode;
+    EXPECT_EQ(Slot(kCaptionsCell1).ContentId, c.taken) << c.mode;
   }
 }
 
@@ -228,10 +229,10 @@ TEST_F(ItemRegistrationRulesTest, Mode500078FillsTheTokenSlotOnce) {
   Put(4, 0, 8980325, 12);
   Put(4, 1, 8980325, 15);
   UseInventoryItem(8980325, 0, 4);
-  EXPECT_EQ(Slot(800002).SourceIndex, 0);
+  EXPECT_EQ(Slot(kCaptionsCell2).SourceIndex, 0);
   EXPECT_FALSE(IsItemUseAllowed(8980325, 0, 4)) << "the stack already in slot 800002";
   UseInventoryItem(8980325, 1, 4);
-  EXPECT_EQ(Slot(800002).SourceIndex, 0) << "unchanged";
+  EXPECT_EQ(Slot(kCaptionsCell2).SourceIndex, 0) << "unchanged";
 }
 
 TEST_F(ItemRegistrationRulesTest, Mode500009FollowsTheHeldStone) {
@@ -253,7 +254,7 @@ TEST_F(ItemRegistrationRulesTest, Mode500009FollowsTheHeldStone) {
   EXPECT_TRUE(IsItemUseAllowed(8110011, 1, 1));
   HeldItemRef.Clear();
   UseInventoryItem(8010011, 0, 1);
-  EXPECT_EQ(Slot(800002).ContentId, 8010011);
+  EXPECT_EQ(Slot(kCaptionsCell2).ContentId, 8010011);
 }
 
 TEST_F(ItemRegistrationRulesTest, Mode500007WithItsQuestOpenTakesOnlyTheQuestStones) {
@@ -287,9 +288,9 @@ TEST_F(ItemRegistrationRulesTest, Mode500057RefusesTheVeryItemInSlot2) {
   Put(1, 2, 7410015);
   EXPECT_FALSE(IsItemUseAllowed(7410015, 2, 1));
   UseInventoryItem(7410030, 0, 1);
-  EXPECT_EQ(Slot(800001).SourceIndex, 0);
+  EXPECT_EQ(Slot(kCaptionsCell1).SourceIndex, 0);
   UseInventoryItem(7410030, 1, 1);
-  EXPECT_EQ(Slot(800002).SourceIndex, 1);
+  EXPECT_EQ(Slot(kCaptionsCell2).SourceIndex, 1);
   EXPECT_FALSE(IsItemUseAllowed(7410030, 1, 1)) << "the item already in slot 800002";
   Put(1, 3, 7410030);
   EXPECT_TRUE(IsItemUseAllowed(7410030, 3, 1)) << "another copy from another index";
@@ -306,25 +307,25 @@ TEST_F(ItemRegistrationRulesTest, Mode500013ShowsTheScrollCostAndKeepsSocketedPi
   EXPECT_EQ(LastNotice(), StringText(1080091));
   EXPECT_TRUE(IsItemUseAllowed(8530041, 0, 2)) << "progress 0 equals the record's 0";
   UseInventoryItem(8530041, 0, 2);
-  EXPECT_EQ(Slot(800001).ContentId, 8530041);
-  EXPECT_EQ(Text(800013), u"cost 20,000");
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8530041);
+  EXPECT_EQ(Text(kCaptionsHelpLine), u"cost 20,000");
 }
 
 TEST_F(ItemRegistrationRulesTest, Mode500015TakesOnlyTheStoneOfTheFirstPiecesClass) {
   Activate(500015);
   Put(4, 0, 8921021);
   Put(4, 1, 8921121);
-  Slot(800001).SetContent(8010011, 1, 0);
-  Slot(800003).SetContent(8010021, 1, 1);
+  Slot(kCaptionsCell1).SetContent(8010011, 1, 0);
+  Slot(kCaptionsCell3).SetContent(8010021, 1, 1);
   Put(1, 0, 8010011);
   Put(1, 1, 8010021);
   g_pMyInfoState->Pockets().pockets[0][0].OptionBytes[8] = 3;
   UseInventoryItem(8921021, 0, 4);
   EXPECT_EQ(LastNotice(), StringText(1080060));
-  EXPECT_LE(Slot(800002).ContentId, 0);
+  EXPECT_LE(Slot(kCaptionsCell2).ContentId, 0);
   UseInventoryItem(8921121, 1, 4);
-  EXPECT_EQ(Slot(800002).ContentId, 8921121);
-  EXPECT_EQ(Text(800010), StringText(300001));
+  EXPECT_EQ(Slot(kCaptionsCell2).ContentId, 8921121);
+  EXPECT_EQ(Text(kCaptionsText2), StringText(300001));
 }
 
 TEST_F(ItemRegistrationRulesTest, Mode500008NamesTheGradeByTheLevelTens) {
@@ -333,12 +334,12 @@ TEST_F(ItemRegistrationRulesTest, Mode500008NamesTheGradeByTheLevelTens) {
   Put(1, 0, 8010016);
   EXPECT_TRUE(IsItemUseAllowed(8010016, 0, 1));
   UseInventoryItem(8010016, 0, 1);
-  EXPECT_EQ(Slot(800002).ContentId, 8010016);
-  EXPECT_EQ(Text(800009), u"T1074463") << "level 45: the forties";
+  EXPECT_EQ(Slot(kCaptionsCell2).ContentId, 8010016);
+  EXPECT_EQ(Text(kCaptionsText1), u"T1074463") << "level 45: the forties";
   Put(4, 0, 8921821);
   UseInventoryItem(8921821, 0, 4);
-  EXPECT_EQ(Slot(800001).ContentId, 8921821);
-  EXPECT_EQ(Text(800013), u"cost 1,500");
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8921821);
+  EXPECT_EQ(Text(kCaptionsHelpLine), u"cost 1,500");
 }
 
 TEST(ItemRecordOffsetsTest, OffsetsNameTheFieldsOnTheirNaturalBoundaries) {
@@ -389,19 +390,19 @@ TEST_F(ItemRegistrationRulesTest, Mode500005TakesAPetPerSlotAndRefusesByItsRecor
 
   UseInventoryItem(9210031, 2, 5);
   EXPECT_EQ(LastNotice(), u"T1113009");
-  EXPECT_LE(Slot(800001).ContentId, 0);
+  EXPECT_LE(Slot(kCaptionsCell1).ContentId, 0);
   g_pMyInfoState->Pockets().pockets[4][1].ValuesA[2] = 0;
   UseInventoryItem(9210021, 1, 5);
   EXPECT_EQ(LastNotice(), u"T1073044") << "a zero word 84";
   g_pMyInfoState->Pockets().pockets[4][1].ValuesA[2] = 1;
   UseInventoryItem(9210011, 0, 5);
-  EXPECT_EQ(Slot(800001).ContentId, 9210011);
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 9210011);
   EXPECT_FALSE(IsItemUseAllowed(9210011, 0, 5)) << "the pet already in slot 1";
   UseInventoryItem(9210011, 0, 5);
-  EXPECT_LE(Slot(800002).ContentId, 0);
+  EXPECT_LE(Slot(kCaptionsCell2).ContentId, 0);
   UseInventoryItem(9210021, 1, 5);
-  EXPECT_EQ(Slot(800002).ContentId, 9210021);
-  EXPECT_EQ(Slot(800002).SourceList, 5);
+  EXPECT_EQ(Slot(kCaptionsCell2).ContentId, 9210021);
+  EXPECT_EQ(Slot(kCaptionsCell2).SourceList, 5);
   ClearRecentSystemMessages();
   UseInventoryItem(9231011, 4, 5);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1113017"});
@@ -416,14 +417,14 @@ TEST_F(ItemRegistrationRulesTest, Mode500006TakesSkinPetsIntoEitherSlotOnce) {
   EXPECT_FALSE(IsItemUseAllowed(9231041, 2, 5)) << "kind 2";
   EXPECT_FALSE(IsItemUseAllowed(9210011, 3, 5)) << "not a skin pet";
   UseInventoryItem(9231021, 0, 5);
-  EXPECT_EQ(Slot(800001).ContentId, 9231021);
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 9231021);
   EXPECT_FALSE(IsItemUseAllowed(9231021, 0, 5));
   EXPECT_TRUE(IsItemUseAllowed(9231031, 1, 5));
   UseInventoryItem(9231031, 1, 5);
-  EXPECT_EQ(Slot(800002).ContentId, 9231031);
+  EXPECT_EQ(Slot(kCaptionsCell2).ContentId, 9231031);
   EXPECT_FALSE(IsItemUseAllowed(9231041, 2, 5)) << "slot 2 occupied";
   ClearRecentSystemMessages();
-  Slot(800002).SetContent(-1, -1, -1);
+  Slot(kCaptionsCell2).SetContent(-1, -1, -1);
   UseInventoryItem(8510011, 0, 2);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1113019"});
 }
@@ -434,16 +435,16 @@ TEST_F(ItemRegistrationRulesTest, Mode500044MovesThePetBetweenItsSlots) {
   AddPet(1, 9210021, 0, 0, 1);
   EXPECT_TRUE(IsItemUseAllowed(9210011, 0, 5));
   EXPECT_FALSE(IsItemUseAllowed(9210021, 1, 5)) << "value 1 (offset 492) not positive";
-  Slot(800002).SetContent(9210011, 5, 0);
-  Slot(800003).SetContent(8980113, 4, 0);
+  Slot(kCaptionsCell2).SetContent(9210011, 5, 0);
+  Slot(kCaptionsCell3).SetContent(8980113, 4, 0);
   UseInventoryItem(9210011, 0, 5);
-  EXPECT_EQ(Slot(800001).ContentId, 9210011) << "moved from slot 2";
-  EXPECT_LE(Slot(800002).ContentId, 0);
-  EXPECT_LE(Slot(800003).ContentId, 0);
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 9210011) << "moved from slot 2";
+  EXPECT_LE(Slot(kCaptionsCell2).ContentId, 0);
+  EXPECT_LE(Slot(kCaptionsCell3).ContentId, 0);
   UseInventoryItem(9210021, 1, 5);
-  EXPECT_EQ(Slot(800002).ContentId, 9210021) << "value 2 (offset 488) lets it into slot 2";
+  EXPECT_EQ(Slot(kCaptionsCell2).ContentId, 9210021) << "value 2 (offset 488) lets it into slot 2";
 
-  Slot(800001).SetContent(-1, -1, -1);
+  Slot(kCaptionsCell1).SetContent(-1, -1, -1);
   ClearRecentSystemMessages();
   UseInventoryItem(9210021, 1, 5);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1074332"});
@@ -451,7 +452,7 @@ TEST_F(ItemRegistrationRulesTest, Mode500044MovesThePetBetweenItsSlots) {
   ClearRecentSystemMessages();
   UseInventoryItem(9210011, 0, 5);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1113059"});
-  EXPECT_EQ(Slot(800001).ContentId, 9210011) << "a named pet still goes in";
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 9210011) << "a named pet still goes in";
   g_pMyInfoState->Pockets().pockets[4][0].Locked = 1;
   EXPECT_FALSE(IsItemUseAllowed(9210011, 0, 5));
 }
@@ -460,10 +461,10 @@ TEST_F(ItemRegistrationRulesTest, Mode500025PlacesNoLowPetWithoutItsSideValue) {
   Activate(500025);
   AddPet(0, 9211001, 0);
   UseInventoryItem(9211001, 0, 5);
-  EXPECT_LE(Slot(800001).ContentId, 0);
+  EXPECT_LE(Slot(kCaptionsCell1).ContentId, 0);
   g_pMyInfoState->Pockets().pocket5Extra[0][0] = 9211001;
   UseInventoryItem(9211001, 0, 5);
-  EXPECT_EQ(Slot(800001).ContentId, 9211001);
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 9211001);
 }
 
 TEST_F(ItemRegistrationRulesTest, Mode500052StoresThePlaceOfThePlacedPieceEachTime) {
@@ -475,14 +476,14 @@ TEST_F(ItemRegistrationRulesTest, Mode500052StoresThePlaceOfThePlacedPieceEachTi
   Put(1, 6, 8010001);
   g_pMyInfoState->Pockets().pockets[0][6].OptionBytes[8] = 2;
   UseInventoryItem(8010001, 2, 1);
-  EXPECT_EQ(Slot(800001).SourceIndex, 2);
+  EXPECT_EQ(Slot(kCaptionsCell1).SourceIndex, 2);
   EXPECT_EQ(Inventory().GradeApplyPocket, 1);
   EXPECT_EQ(Inventory().GradeApplyCell, 2);
   UseInventoryItem(8010001, 5, 1);
   EXPECT_EQ(Inventory().GradeApplyCell, 5) << "another piece replaces the place";
   UseInventoryItem(8010001, 6, 1);
   EXPECT_EQ(Inventory().GradeApplyCell, 5) << "a refused piece leaves it";
-  EXPECT_EQ(Slot(800001).SourceIndex, 5);
+  EXPECT_EQ(Slot(kCaptionsCell1).SourceIndex, 5);
 }
 
 TEST_F(ItemRegistrationRulesTest, Mode500023KeepsThePlacedItemsPocketInTheDialog) {
@@ -493,11 +494,11 @@ TEST_F(ItemRegistrationRulesTest, Mode500023KeepsThePlacedItemsPocketInTheDialog
   Put(2, 4, 8100002);
   Captions().userValue = 0;
   UseInventoryItem(8100002, 4, 2);
-  EXPECT_EQ(Slot(800001).ContentId, 8100002);
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8100002);
   EXPECT_EQ(Captions().userValue, 2);
-  Slot(800001).SetContent(-1, -1, -1);
+  Slot(kCaptionsCell1).SetContent(-1, -1, -1);
   UseInventoryItem(8100002, 0, 0);
-  EXPECT_LE(Slot(800001).ContentId, 0) << "the first equipment places stay out";
+  EXPECT_LE(Slot(kCaptionsCell1).ContentId, 0) << "the first equipment places stay out";
   EXPECT_EQ(Captions().userValue, 2);
 }
 
@@ -520,7 +521,7 @@ TEST_F(ItemRegistrationRulesTest, ModesWithoutRulesTakeAndPlaceNothing) {
     EXPECT_FALSE(IsItemUseAllowed(8980113, 0, 4)) << mode;
     EXPECT_FALSE(IsItemUseRefused(8980113, 0, 4)) << mode;
     UseInventoryItem(8980113, 0, 4);
-    EXPECT_LE(Slot(800001).ContentId, 0) << mode;
+    EXPECT_LE(Slot(kCaptionsCell1).ContentId, 0) << mode;
   }
 }
 

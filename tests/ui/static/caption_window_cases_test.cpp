@@ -1,6 +1,7 @@
 // The caption window's statics by the active caption record: layouts, the process state text,
 // the warning label, the use count and the hover help.
 #include "ui/static/caption_window_cases.h"
+#include "gui/captions_window_ids.h"
 
 #include "field/field_state.h"
 #include "gui/caption_entry_list.h"
@@ -18,12 +19,13 @@ class CaptionWindowTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
-    window_ = &Dialog(800000, 100, 50, 260, 240);
-    for (uint32_t id = 800008; id <= 800013; ++id) {
-      CGUIStatic& s = Static(*window_, id, 20, 10 * static_cast<int32_t>(id - 800007), nullptr);
-      s.SetTextNoResize(id == 800008 ? u"head" : u"line");
+    window_ = &Dialog(kCaptionsDialogId, 100, 50, 260, 240);
+    for (uint32_t id = kCaptionsTitle; id <= kCaptionsHelpLine; ++id) {
+      CGUIStatic& s =
+          Static(*window_, id, 20, 10 * static_cast<int32_t>(id - kCaptionsCell7), nullptr);
+      s.SetTextNoResize(id == kCaptionsTitle ? u"head" : u"line");
     }
-    for (uint32_t id = 800001; id <= 800003; ++id) {
+    for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell3; ++id) {
       CGUISlot* slot = nullptr;
       ASSERT_TRUE(window_->AddSlot(id, 0, 0, 0, 34, 34, 0, &slot));
     }
@@ -52,15 +54,16 @@ class CaptionWindowTest : public StaticTest {
 };
 
 TEST_F(CaptionWindowTest, WithoutAnActiveRecordOnlyTheHeadLineDrawsLeftAligned) {
-  const auto head = DrawOnly(800008);
+  const auto head = DrawOnly(kCaptionsTitle);
   ASSERT_EQ(head.size(), 1u);
   EXPECT_EQ(head[0].text, "head");
   EXPECT_EQ(head[0].x, 100 + 20);
   EXPECT_EQ(head[0].y, 50 + 10 + 2);
-  for (uint32_t id = 800009; id <= 800013; ++id) EXPECT_TRUE(DrawOnly(id).empty()) << id;
+  for (uint32_t id = kCaptionsText1; id <= kCaptionsHelpLine; ++id)
+    EXPECT_TRUE(DrawOnly(id).empty()) << id;
   // An active id outside the caption records draws nothing either.
   CaptionEntryList.push_back({600000, 1});
-  EXPECT_TRUE(DrawOnly(800009).empty());
+  EXPECT_TRUE(DrawOnly(kCaptionsText1).empty());
 }
 
 TEST_F(CaptionWindowTest, EachGroupDrawsItsColumnsAtItsOffsetsAndScale) {
@@ -69,11 +72,12 @@ TEST_F(CaptionWindowTest, EachGroupDrawsItsColumnsAtItsOffsetsAndScale) {
     uint32_t control;
     int32_t dy;  // from the control's y; -1000 draws nothing
     float scale;
-  } cases[] = {
-      {500003, 800009, 2, 1.0f},     {500003, 800013, 0, 1.0f},     {500003, 800010, -1000, 1.0f},
-      {500003, 800012, -1000, 1.0f}, {500004, 800009, 3, 0.9f},     {500005, 800010, 5, 1.0f},
-      {500013, 800011, -15, 1.0f},   {500013, 800013, 3, 1.0f},     {500043, 800012, 0, 1.0f},
-      {500034, 800009, -1000, 1.0f}, {500062, 800013, -1000, 1.0f}, {500065, 800010, -1000, 1.0f}};
+  } cases[] = {{500003, kCaptionsText1, 2, 1.0f},        {500003, kCaptionsHelpLine, 0, 1.0f},
+               {500003, kCaptionsText2, -1000, 1.0f},    {500003, kCaptionsText4, -1000, 1.0f},
+               {500004, kCaptionsText1, 3, 0.9f},        {500005, kCaptionsText2, 5, 1.0f},
+               {500013, kCaptionsText3, -15, 1.0f},      {500013, kCaptionsHelpLine, 3, 1.0f},
+               {500043, kCaptionsText4, 0, 1.0f},        {500034, kCaptionsText1, -1000, 1.0f},
+               {500062, kCaptionsHelpLine, -1000, 1.0f}, {500065, kCaptionsText2, -1000, 1.0f}};
   for (const Case& c : cases) {
     Activate(c.record);
     const auto drawn = DrawOnly(c.control);
@@ -97,7 +101,7 @@ TEST_F(CaptionWindowTest, TheProcessStateChoosesTheLastTextOfRecord500002) {
   Own().Pockets().captionProcessValue = 37;
   for (const Case& c : cases) {
     Own().Pockets().captionProcessState = c.state;
-    const auto drawn = DrawOnly(800013);
+    const auto drawn = DrawOnly(kCaptionsHelpLine);
     if (c.text == nullptr) {
       EXPECT_TRUE(drawn.empty());
       continue;
@@ -117,10 +121,10 @@ TEST_F(CaptionWindowTest, TheSecondLabelOf500015WarnsWhileTheMiddleSlotIsEmpty) 
                {false, false, true, 0xFFFFFFFFu},
                {true, false, false, 0xFFFFFFFFu}};
   for (const Case& c : cases) {
-    Fill(800001, c.first);
-    Fill(800002, c.second);
-    Fill(800003, c.third);
-    const auto drawn = DrawOnly(800010);
+    Fill(kCaptionsCell1, c.first);
+    Fill(kCaptionsCell2, c.second);
+    Fill(kCaptionsCell3, c.third);
+    const auto drawn = DrawOnly(kCaptionsText2);
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].colour, c.colour) << c.first << c.second << c.third;
   }
@@ -132,10 +136,10 @@ TEST_F(CaptionWindowTest, TheUseCountIsShownAgainstItsLimitWithTheSlotPicture) {
              &calls_, &releases_);
   Activate(500069);
   ResultTexts.duelConfirmValue = 12;
-  const auto drawn = DrawOnly(800010);
+  const auto drawn = DrawOnly(kCaptionsText2);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].text, "12 of 500");
-  EXPECT_EQ(drawn[0].y, 50 + S(800010).y);
+  EXPECT_EQ(drawn[0].y, 50 + S(kCaptionsText2).y);
   const auto art = DrawsOf(slot_art);
   ASSERT_EQ(art.size(), 1u);
   EXPECT_EQ(art[0].first, 8);
@@ -145,7 +149,7 @@ TEST_F(CaptionWindowTest, TheUseCountIsShownAgainstItsLimitWithTheSlotPicture) {
 
 TEST_F(CaptionWindowTest, TheHoverHelpOf500044ShowsInsideItsAreasOnly) {
   Activate(500044);
-  S(800008).SetTextNoResize(u"");
+  S(kCaptionsTitle).SetTextNoResize(u"");
   struct Case {
     int32_t mx, my;
     bool shown;
@@ -160,7 +164,7 @@ TEST_F(CaptionWindowTest, TheHoverHelpOf500044ShowsInsideItsAreasOnly) {
     textDevice_.quads.clear();
     ClearDrawn();
     textDevice_.quads.clear();
-    Draw(S(800008));
+    Draw(S(kCaptionsTitle));
     EXPECT_EQ(!textDevice_.quads.empty(), c.shown) << c.mx << "," << c.my;
     if (c.shown && !textDevice_.quads.empty()) {
       int32_t top = 1 << 30;

@@ -1,5 +1,6 @@
 // The equipment clicks' refusals by the stage, the events, the caption window and other windows.
 #include "ui/static/equipment_click_refusals.h"
+#include "gui/captions_window_ids.h"
 #include "gui/item_processing_ids.h"
 
 #include <fstream>
@@ -69,7 +70,7 @@ class EquipRefusalTest : public StaticTest {
     return n > 0 ? std::u16string(MainNoticeLines.GetLine(n - 1)) : std::u16string();
   }
   CGUIDialog& CaptionWindow(std::initializer_list<uint32_t> active) {
-    CGUIDialog& caption = Dialog(800000, 0, 0, 300, 300);
+    CGUIDialog& caption = Dialog(kCaptionsDialogId, 0, 0, 300, 300);
     for (uint32_t id = 500001; id <= 500087; ++id) CaptionEntryList.push_back({id, 0});
     for (uint32_t id : active) CaptionEntryList[id - 500001].active = 1;
     return caption;
@@ -232,7 +233,7 @@ TEST_F(EquipRefusalTest, ATradeAndTheItemInAnotherWindowsSlotStopTheMoveBeforeIt
   Own().Trade().tradeByte = 0;
   // The caption use of slot 800003 for record 500011 holds the item.
   CGUIDialog& caption = CaptionWindow({500011});
-  ItemSlot(caption, 800003).SetContent(8610000, 1, 5);
+  ItemSlot(caption, kCaptionsCell3).SetContent(8610000, 1, 5);
   Hold(8610000);
   EXPECT_TRUE(Press(kInventorySlot6Cell));
   EXPECT_TRUE(Held(-1));
@@ -240,7 +241,7 @@ TEST_F(EquipRefusalTest, ATradeAndTheItemInAnotherWindowsSlotStopTheMoveBeforeIt
   // Record 500013's slot 800004 has its own text.
   CaptionEntryList[500011 - 500001].active = 0;
   CaptionEntryList[500013 - 500001].active = 1;
-  ItemSlot(caption, 800004).SetContent(8610000, 1, 5);
+  ItemSlot(caption, kCaptionsCell4).SetContent(8610000, 1, 5);
   Hold(8610000);
   EXPECT_TRUE(Press(kInventorySlot6Cell));
   EXPECT_EQ(LastNotice(), u"T1074406");
