@@ -21,7 +21,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kInventoryDialog = 11000;
 constexpr uint32_t kClosedStorageDialog = kCashStorageDialogId;
 
 // The inventory closes at its narrow width, whatever page widened it, with its side strip
@@ -49,7 +48,7 @@ bool DialogCloseCase::OnGuiEvent(GuiEvent& event) {
   if (control == nullptr || control->dialog == nullptr) return true;
   CGUIDialog& dialog = *control->dialog;
   GetDailyMissionRewardPort().SetRewardDlgOpen(false);
-  if (dialog.id == kInventoryDialog) CleanUpInventory(dialog);
+  if (dialog.id == kInventoryDialogId) CleanUpInventory(dialog);
   if (!RunDialogCloseCleanups(dialog, control, event.id)) return false;
   CGUIDialog::ClearFocus();
   dialog.focus = 0;

@@ -7,6 +7,8 @@
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/event_league_ids.h"
+#include "gui/exchange_shop_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_combo_box.h"
@@ -119,9 +121,21 @@ struct ShopBuyButton {
   uint32_t button;
 };
 constexpr ShopBuyButton kShopBuyButtons[] = {
-    {70366, 70368}, {70373, 70376}, {70415, 70418}, {70420, 70423}, {70940, 70943},
-    {70425, 70428}, {71663, 71666}, {71063, 71066}, {70919, 70922}, {71076, 71079},
-    {71091, 71094}, {71600, 71601}, {71619, 71620}, {71637, 71638}, {71670, 71671}};
+    {kHellExchangeDialogId, kHellExchangeTradeButton},
+    {kJungsuExchangeDialogId, kJungsuExchangeTradeButton},
+    {kProtectExchangeDialogId, kProtectExchangeTradeButton},
+    {kEventExchangeShopDialogId, kEventExchangeShopTradeButton},
+    {kExchangeShopDialogId, kExchangeShopTradeButton},
+    {kPvpPointExchangeDialogId, kPvpPointExchangeTradeButton},
+    {kPvpPointExchangeSecondDialogId, kPvpPointExchangeSecondTradeButton},
+    {kSeventhEventShopSecondDialogId, kSeventhEventShopSecondTradeButton},
+    {kPvpPointThirdDialogId, kPvpPointThirdTradeButton},
+    {kSeventhEventShopDialogId, kSeventhEventShopTradeButton},
+    {kTradeShopSecondDialogId, kTradeShopSecondTradeButton},
+    {kTradeShopDialogId, kTradeShopTradeButton},
+    {71619, 71620},
+    {kTradeShopThirdDialogId, kTradeShopThirdTradeButton},
+    {kTradeShopFourthDialogId, kTradeShopFourthTradeButton}};
 
 void ResetAuctionBuy(CGUIDialog& d) {
   for (uint32_t id = kAuctionBuyNameEdit; id <= kAuctionBuyMaxPriceEdit; ++id) EmptyEdit(d, id);

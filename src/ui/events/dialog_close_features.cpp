@@ -22,6 +22,7 @@
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/look_change_apply.h"
@@ -118,7 +119,7 @@ void CloseMessenger() {
     s.FriendListSortRepeat = 0;
     s.FriendListSortControl = kMessengerSortRadio0;
   }
-  if (CGUIDialog* card = FindDialog(71322)) {
+  if (CGUIDialog* card = FindDialog(kFriendMenuDialogId)) {
     CGUIDialog::ClearFocus();
     card->focus = 0;
     card->SetVisible(0);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/event_league_ids.h"
 #include "gui/exchange_shop_ids.h"
 #include "ui/events/gui_event_table.h"
 
@@ -16,7 +17,7 @@ class ExchangeShopCase final : public GuiEventHandler {
                                       kEventExchangeShopTradeButton,
                                       kPvpPointExchangeTradeButton,
                                       70798,
-                                      70922,
+                                      kPvpPointThirdTradeButton,
                                       kExchangeShopTradeButton,
                                       kSeventhEventShopSecondTradeButton,
                                       kSeventhEventShopTradeButton,

@@ -12,12 +12,15 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/menu_ids.h"
 #include "gui/minimap_ids.h"
+#include "gui/party_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "ui/dialogs/hud_dialogs.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/gamble_system_port.h"
 
@@ -26,11 +29,11 @@ namespace {
 
 constexpr std::array<uint32_t, 13> kAlwaysOpen = {kCharacterInfoDialogId,
                                                   kMinimapDialogId,
-                                                  18400,
-                                                  38000,
+                                                  kPetBarDialogId,
+                                                  kPartyMemberDialogId,
                                                   40000,
                                                   kIconBarDialogId,
-                                                  18020,
+                                                  kSoulIconDialogId,
                                                   kGameInfoTabDialogId,
                                                   kMainMenuBarDialogId,
                                                   kCharacterSubmenuDialogId,
@@ -38,7 +41,8 @@ constexpr std::array<uint32_t, 13> kAlwaysOpen = {kCharacterInfoDialogId,
                                                   kDictionarySubmenuDialogId,
                                                   kSettingSubmenuDialogId};
 constexpr std::array<uint32_t, 6> kAlsoOpenForClose = {
-    19200, kSkillIconStripDialogId, kBuffBarDialogId, 16053, 16060, kEnergyBlastDialogId};
+    kToyBarDialogId,    kSkillIconStripDialogId,  kBuffBarDialogId,
+    kQuestCallDialogId, kQuestCallClosedDialogId, kEnergyBlastDialogId};
 
 bool Listed(const uint32_t* first, const uint32_t* last, uint32_t id) {
   return std::find(first, last, id) != last;

@@ -54,7 +54,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kInventoryWindow = 11000;
 constexpr uint32_t kSoulSkillWindow = kSoulWindowDialogId;
 constexpr uint32_t kDictionaryWindow = kMonsterDictionaryDialogId;
 constexpr uint32_t kAppendixGameWindow = kMiniGameChoiceDialogId;
@@ -115,7 +114,7 @@ void OnInfoCharacterButton() {
 void OnInfoInventoryButton() {
   if (TutorialGuardRefuses() || TraGrMapRefuses()) return;
   if (GetEventGamesPort().GambleOpen()) return;
-  CGUIDialog* window = FindDialog(kInventoryWindow);
+  CGUIDialog* window = FindDialog(kInventoryDialogId);
   if (window == nullptr) return;
   if (Toggle(*window)) {
     TakeFocus(*window);

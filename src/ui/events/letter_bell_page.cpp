@@ -6,6 +6,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
+#include "gui/messenger_window_ids.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/events/messenger_window_controls.h"
@@ -13,7 +14,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kReceivedList = 71349;
 constexpr uint32_t kFirstRowButton = 71378;
 constexpr int32_t kRowButtons = 10;
 
@@ -49,17 +49,19 @@ void LetterBellPage::ShowFirstLetterPage() {
   CGUIDialog& d = GetMessengerDialogs().MessengerDialog;
   MessengerPage(d) = 3;
   for (uint32_t id : {71312u, 71338u, 71355u, 71402u, 71483u}) Show(d, id, 0);
-  Show(d, kReceivedList, 1);
-  for (uint32_t id = 71431; id <= 71439; ++id) Show(d, id, 0);
+  Show(d, kMessengerReceivedLetterList, 1);
+  for (uint32_t id = kMessengerCouplePartnerName; id <= kMessengerCoupleChannelText; ++id)
+    Show(d, id, 0);
   d.RemoveNonFixedControlsExcept(71341, 71342, 71353, 0, 0);
   d.AddStatic(71351, 30, 150, nullptr, 0, 0, nullptr);
-  if (CGUIRadioButton* letters_tab = d.GetRadioButton(71303)) letters_tab->SetChecked(1, 1, 0);
+  if (CGUIRadioButton* letters_tab = d.GetRadioButton(kMessengerLettersTab))
+    letters_tab->SetChecked(1, 1, 0);
   AddLetterTabs(d);
   d.AddButton(71347, 65, 346, GuiSprite(u"btn_SelectAll.spr"), 0, 0, nullptr);
   d.AddButton(71348, 178, 346, GuiSprite(u"btn_msg_del.spr"), 0, 0, nullptr);
   d.AddButton(71354, 293, 346, GuiSprite(u"btn_msg_answer.spr"), 0, 0, nullptr);
   // A row button shows only beside a letter the list holds at that visible row.
-  const CGUIListControl* received = List(d, kReceivedList);
+  const CGUIListControl* received = List(d, kMessengerReceivedLetterList);
   for (int32_t k = 0; k < kRowButtons; ++k) {
     const uint32_t id = kFirstRowButton + static_cast<uint32_t>(k);
     d.AddButton(id, 391, 107 + 22 * k, GuiSprite(u"btn_msg_checkpost.spr"), 0, 0, nullptr);
@@ -73,7 +75,8 @@ void LetterBellPage::ShowFirstLetterPage() {
     }
   }
   for (uint32_t id : {71556u, 71557u}) Show(d, id, 0);
-  for (uint32_t id = 71561; id <= 71565; ++id) Show(d, id, 0);
+  for (uint32_t id = kMessengerFeeReceiveFirst; id <= kMessengerFeeReceiveLast; ++id)
+    Show(d, id, 0);
   if (d.visible != 0) d.Refresh();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gui/alliance_battle_ids.h"
 #include "gui/system_message_ids.h"
 #include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
@@ -84,8 +85,18 @@ class MessageBoxReplyCase final : public GuiEventHandler {
                                            70980,
                                            71148,
                                            71699};
-  static constexpr uint32_t kDismissIds[] = {14978, 37652, 37662, 37665, 37668, 37671,
-                                             37674, 37677, 37680, 37683, 37686, 37689};
+  static constexpr uint32_t kDismissIds[] = {kCwProcCancelButton,
+                                             37652,
+                                             37662,
+                                             37665,
+                                             37668,
+                                             37671,
+                                             37674,
+                                             37677,
+                                             37680,
+                                             37683,
+                                             37686,
+                                             37689};
   static constexpr uint32_t kOtherIds[] = {37036,
                                            kEvent2CancelButton,
                                            kEvent2CloseButton,

@@ -2,6 +2,7 @@
 
 #include "gui/chat_room_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/messenger_mentor_controls.h"
 #include "ui/events/messenger_room_controls.h"
 
@@ -54,7 +55,7 @@ bool MessengerRoomCase::OnGuiEvent(GuiEvent& event) {
     case kMessengerFollowerTab:
       OnMentorFollowerTab();
       break;
-    case 71584:
+    case kUserInfoMasterButton:
       OnMasterInfoButton();
       break;
     case kMasterInfoGraduateTab:

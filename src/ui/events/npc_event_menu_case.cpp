@@ -11,6 +11,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -27,7 +28,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kNoCode = 0xFFFFFFFFu;
-constexpr uint32_t kInventoryDialog = 11000;
 
 struct Placed {
   uint32_t id = 0;  // 0: none
@@ -797,7 +797,7 @@ bool ShowListMenu(const ListMenu& m, CGUIControl* control) {
     npc.SetVisible(0);
   } else if (control == nullptr || control->dialog == nullptr) {
     return true;
-  } else if (m.button == 49039 && control->dialog->id == kInventoryDialog) {
+  } else if (m.button == 49039 && control->dialog->id == kInventoryDialogId) {
     // Reached through the bag's side strip: the strip folds and the bag stays.
     ResetInventorySideStrip();
   } else {

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "gui/alliance_battle_ids.h"
+#include "gui/event_league_ids.h"
+#include "gui/remote_npc_service_ids.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -14,8 +17,18 @@ int32_t GetNpcTicketItem(int32_t npcId);
 class NpcTicketCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kTicketIds[] = {49119, 49167, 49169, 49352, 71984, 494222};
-  static constexpr uint32_t kHideIds[] = {14488, 30017, 30066, 61009, 61012, 61025,
-                                          70608, 30050, 49219, 49220, 71104, 70611};
+  static constexpr uint32_t kHideIds[] = {14488,
+                                          kRemoteNpcServiceCloseButton,
+                                          kAllServerBattleCloseButton,
+                                          61009,
+                                          61012,
+                                          61025,
+                                          70608,
+                                          30050,
+                                          49219,
+                                          49220,
+                                          kLeagueBattleRecordCloseButton,
+                                          70611};
   static constexpr uint32_t kHideResetHoverIds[] = {29292, 30029, 36017, 37015, 37027};
   bool OnGuiEvent(GuiEvent& event) override;
 };

@@ -61,9 +61,9 @@ void AnswerNumberEntry(std::unique_ptr<NumberEntryAnswer> answer) {
 void OpenNumberEntry(const NumberEntryRequest& request, std::unique_ptr<NumberEntryAnswer> answer) {
   CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
   AnswerNumberEntry(std::move(answer));
-  if (CGUIStatic* prompt = entry.GetStatic(33001))
+  if (CGUIStatic* prompt = entry.GetStatic(kCountBoxPrompt))
     prompt->SetTextNoResize(StringText(request.prompt));
-  CGUIIMEEditBox* edit = entry.GetIMEEditBox(33002);
+  CGUIIMEEditBox* edit = entry.GetIMEEditBox(kCountBoxEntry);
   if (edit != nullptr) {
     edit->maxBytes = edit->buffer.maxBytes = request.maxBytes;
     edit->maxWidth = edit->buffer.maxWidth = request.maxWidth;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/event_league_ids.h"
 #include "gui/exchange_shop_ids.h"
 #include "ui/events/gui_event_table.h"
 
@@ -17,16 +18,16 @@ class ShopCloseCase final : public GuiEventHandler {
                                       kEventExchangeShopExitButton,
                                       kPvpPointExchangeExitButton,
                                       70799,
-                                      70923,
+                                      kPvpPointThirdExitButton,
                                       kExchangeShopExitButton,
                                       kSeventhEventShopSecondExitButton,
                                       kSeventhEventShopExitButton,
                                       kTradeShopSecondExitButton,
                                       kTradeShopExitButton,
                                       71621,
-                                      71639,
+                                      kTradeShopThirdExitButton,
                                       kPvpPointExchangeSecondExitButton,
-                                      71672};
+                                      kTradeShopFourthExitButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

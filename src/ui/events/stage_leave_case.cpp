@@ -34,6 +34,7 @@
 #include "state/my_info_state.h"
 #include "tables/map_location_port.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/battle_server_port.h"
 #include "ui/events/case_helpers.h"
@@ -211,8 +212,8 @@ void FinishCharSelect(GuiEvent& event, bool battle) {
       inventory->SendEvent(kGuiEventClicked, 1, first);
   }
   if (!battle) {
-    if (CGUIDialog* parcels = FindDialog(15335)) {
-      if (CGUICheckBox* box = parcels->GetCheckBox(15359)) box->SetCheck(1);
+    if (CGUIDialog* parcels = FindDialog(kQuestJournalDialogId)) {
+      if (CGUICheckBox* box = parcels->GetCheckBox(kQuestJournalOptionCheck)) box->SetCheck(1);
     }
   }
   HideDialog(kPersonalShopDialogId);
