@@ -7,6 +7,7 @@
 #include "gui/shop_trade_state.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/slot_drawing.h"
@@ -30,7 +31,7 @@ int32_t HeldItemIconId(const ItemDragRef& held) {
 void DragIconAdapter::DrawDraggedIcon(int32_t mouse_x, int32_t mouse_y) {
   // The quantity box and dialog 15100 take the held item over while they are open.
   if (HeldItemRef.itemId > 0) {
-    if (!IsDialogVisible(33000) && !IsDialogVisible(kPersonalShopPriceDialogId))
+    if (!IsDialogVisible(kCountBoxDialogId) && !IsDialogVisible(kPersonalShopPriceDialogId))
       DrawSlotItemIcon(HeldItemIconId(HeldItemRef), mouse_x, mouse_y);
     return;
   }

@@ -17,6 +17,7 @@
 #include "resources/text_renderer.h"
 #include "state/emoticon_cheat_table.h"
 #include "ui/dialogs/event_title_dialogs.h"
+#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/inventory/slot_drawing.h"
 
 namespace vaelmoor {
@@ -33,10 +34,10 @@ int32_t* EmoticonOfCell(const CGUISlot& slot) {
 std::u16string ShortcutOf(int32_t e) {
   const EmoticonCheat cheat = GetEmoticonCheatTable().FindById(e);
   if (!cheat.Text().empty() && cheat.id > 0) return std::u16string(cheat.Text());
-  CGUIDialog* list_dialog = FindDialog(14500);
-  auto* list = list_dialog != nullptr
-                   ? static_cast<CGUIListBoxMCol*>(list_dialog->GetControl(14701, kGuiListBoxMCol))
-                   : nullptr;
+  CGUIDialog* list_dialog = FindDialog(kEmoticonListDialogId);
+  auto* list = list_dialog != nullptr ? static_cast<CGUIListBoxMCol*>(list_dialog->GetControl(
+                                            kEmoticonListRows, kGuiListBoxMCol))
+                                      : nullptr;
   if (list == nullptr) return {};
   for (int32_t i = 0; i < list->EmoticonRows.GetSize(); ++i) {
     const MColEmoticonRow* row = list->GetNamedItem(i);

@@ -20,6 +20,7 @@
 #include "platform/window_messages.h"
 #include "stage/my_stage.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -122,7 +123,7 @@ bool PassesPreChecks(CGUIInvenListBox& list, bool& result) {
     result = Refuse();
     return false;
   }
-  if (Visible(14486)) {
+  if (Visible(kMinpaChangeDialogId)) {
     Box(1074410);
     result = Refuse();
     return false;

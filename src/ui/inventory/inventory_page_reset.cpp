@@ -11,7 +11,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kInventoryDialog = 11000;
 constexpr uint32_t kItemPageRadio = kInventoryBasicSlotsTab;
 constexpr uint32_t kSecondPageRadio = kInventoryExtendedSlotsTab;
 constexpr uint32_t kSecondPageControls[] = {kInventoryFirstExtendedCell,
@@ -39,7 +38,7 @@ void SetInventoryControlVisible(CGUIDialog& inventory, uint32_t id, uint8_t visi
 }  // namespace
 
 void UpdateInventoryControls() {
-  CGUIDialog* inventory = FindDialog(kInventoryDialog);
+  CGUIDialog* inventory = FindDialog(kInventoryDialogId);
   if (inventory == nullptr) return;
   CGUIRadioButton* second = inventory->GetRadioButton(kSecondPageRadio);
   if (second == nullptr || second->checked == 0) return;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "gui/gui_minor_controls.h"
+#include "gui/key_config_ids.h"
 #include "ui/key_binding_port.h"
 
 namespace vaelmoor {
@@ -21,14 +22,20 @@ Cell CellOf(int32_t id) {
     int32_t first, last, entry;
     Kind kind;
   };
-  static constexpr Range kRanges[] = {
-      {60006, 60014, 0, Kind::kActions},    {60015, 60019, 9, Kind::kActions},
-      {60021, 60038, 14, Kind::kActions},   {60039, 60045, 32, Kind::kActions},
-      {60046, 60051, 39, Kind::kActions},   {60052, 60057, 45, Kind::kActions},
-      {60058, 60062, 51, Kind::kActions},   {60063, 60067, 56, Kind::kActions},
-      {60186, 60191, 61, Kind::kActions},   {60069, 60073, 67, Kind::kShortcuts},
-      {60075, 60082, 72, Kind::kShortcuts}, {60083, 60151, 0, Kind::kKeyboard},
-      {60154, 60163, 69, Kind::kKeypad},    {60174, 60185, 79, Kind::kJoystick}};
+  static constexpr Range kRanges[] = {{60006, 60014, 0, Kind::kActions},
+                                      {60015, 60019, 9, Kind::kActions},
+                                      {60021, 60038, 14, Kind::kActions},
+                                      {60039, 60045, 32, Kind::kActions},
+                                      {60046, 60051, 39, Kind::kActions},
+                                      {60052, 60057, 45, Kind::kActions},
+                                      {60058, 60062, 51, Kind::kActions},
+                                      {60063, 60067, 56, Kind::kActions},
+                                      {60186, 60191, 61, Kind::kActions},
+                                      {60069, 60073, 67, Kind::kShortcuts},
+                                      {60075, 60082, 72, Kind::kShortcuts},
+                                      {kKeyConfigFirstKeyCell, 60151, 0, Kind::kKeyboard},
+                                      {kKeyConfigFirstKeypadCell, 60163, 69, Kind::kKeypad},
+                                      {kKeyConfigFirstGamepadCell, 60185, 79, Kind::kJoystick}};
   for (const Range& r : kRanges)
     if (id >= r.first && id <= r.last) return {r.kind, r.entry + id - r.first};
   return {};

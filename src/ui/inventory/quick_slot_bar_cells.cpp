@@ -23,6 +23,7 @@
 #include "tables/map_location_port.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/hud_dialogs.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/inventory/cooldown_overlays.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
@@ -38,7 +39,6 @@ namespace {
 
 constexpr uint32_t kShade = 0xC81E1E1E;
 constexpr uint32_t kCooling = 0xC8323232;
-constexpr int32_t kPetBarCell = 18409;
 constexpr int32_t kPetBarEntry = 20;
 constexpr int32_t kQuickSlotCaptionOfPetBar = 18;
 
@@ -163,7 +163,7 @@ bool RefusedOnBar(int32_t id) {
 void DrawKeyCaption(int32_t cellId, const SlotPlace& p) {
   KeyConfigWindowPort& keys = GetKeyConfigWindowPort();
   const int32_t frame = keys.QuickSlotCaptionFrame(
-      cellId == kPetBarCell ? kQuickSlotCaptionOfPetBar : cellId - kQuickSlotFirstCell);
+      cellId == kPetBarQuickSlot ? kQuickSlotCaptionOfPetBar : cellId - kQuickSlotFirstCell);
   jSprite* captions = keys.KeyPictureSprite();
   const int32_t width = frame >= 0 ? GuiFrameWidth(captions, frame) : 0;
   if (width > 0) captions->DrawFrame(frame, p.left + 34 - width, p.top + 22);
@@ -173,7 +173,7 @@ void DrawKeyCaption(int32_t cellId, const SlotPlace& p) {
 
 int32_t QuickSlotEntryOfCell(int32_t cellId) {
   if (IsBarCell(cellId)) return cellId - kQuickSlotFirstCell;
-  return cellId == kPetBarCell ? kPetBarEntry : -1;
+  return cellId == kPetBarQuickSlot ? kPetBarEntry : -1;
 }
 
 void RenderQuickSlotBarCell(CGUISlot& slot) {
@@ -185,7 +185,7 @@ void RenderQuickSlotBarCell(CGUISlot& slot) {
   // The special stage's windows show the tutorial's practice slots, icons only.
   TutorialGuidePort& guide = GetTutorialGuidePort();
   if (guide.TutorialGuideExists() && IsSpecialStageDialogOpen()) {
-    if (id != kPetBarCell) {
+    if (id != kPetBarQuickSlot) {
       const int32_t content = guide.PracticeQuickSlot(index);
       if (content >= 1 && content <= 90000)
         DrawSlotSkillIcon(content, p.left, p.top);
@@ -243,7 +243,7 @@ void QuickSlotBarLeftClick(CGUISlot& slot) {
       GetEventMapPort().IsWhisperOfMonsterBattleMap(theme, stage))
     return;
   const int32_t held = HeldItemRef.itemId;
-  if (id == kPetBarCell &&
+  if (id == kPetBarQuickSlot &&
       (In(held, 8800000, 8909999) || HeldSlotContent.id > 0 || held == 7830031 || held == 7849011))
     return;
   if (IsBarCell(id) && held > 0 && RefusedOnBar(held)) return;

@@ -19,6 +19,7 @@
 #include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/inventory/buff_icon_bars.h"
 #include "ui/inventory/card_album_cell.h"
 #include "ui/inventory/emoticon_cells.h"
@@ -60,9 +61,9 @@ constexpr std::array kCases = {
              &ItemQuestRewardCellLeftClick, nullptr, &RewardChoiceHover},
     SlotCase{kCharacterInfoCardCell, kCharacterInfoCardCell, &RenderCardAlbumCell, nullptr, nullptr,
              nullptr},
-    SlotCase{18409, 18409, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick, nullptr,
-             &SharedSlotHover},
-    SlotCase{18511, 18511, &RenderPetItemCell, nullptr, nullptr, nullptr},
+    SlotCase{kPetBarQuickSlot, kPetBarQuickSlot, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick,
+             nullptr, &SharedSlotHover},
+    SlotCase{kPetItemSlot, kPetItemSlot, &RenderPetItemCell, nullptr, nullptr, nullptr},
     SlotCase{kSkillIconStripFirstCell, kSkillIconStripLastDrawnCell, &RenderPassiveSkillIcon,
              nullptr, nullptr, &SkillIconHover},
     SlotCase{kBuffBarFirstCell, kBuffBarLastCell, &RenderBuffBarCell, nullptr, nullptr, nullptr},

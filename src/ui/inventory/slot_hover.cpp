@@ -8,6 +8,7 @@
 #include "scripting/scripting_state.h"
 #include "state/own_limits.h"
 #include "ui/dialogs/hud_dialogs.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/quick_slot_bar_cells.h"
 #include "ui/quick_slot_banks.h"
@@ -29,7 +30,7 @@ void SharedSlotHover(CGUISlot& slot) {
       HoverContent.id = e.itemId;
       HoverContent.second = static_cast<uint16_t>(n % QuickSlotsPort::kColumns);
     }
-  } else if (id == 18409) {
+  } else if (id == kPetBarQuickSlot) {
     const QuickSlotEntry e = GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, 20);
     const ItemData pet = BagRecord(5, e.slot);
     int32_t found = -1;
