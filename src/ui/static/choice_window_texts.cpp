@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "gui/alliance_battle_ids.h"
+#include "gui/event_league_ids.h"
 #include "gui/exchange_shop_ids.h"
 #include "gui/gui_static.h"
 #include "gui/shop_window_ids.h"
@@ -102,7 +104,7 @@ constexpr TableCaption kTableCaptions[] = {
     {kEvent2Text, F::kWhiteDescription, 1140266},
 };
 
-constexpr uint32_t kWrappedOwnTexts[] = {14907,
+constexpr uint32_t kWrappedOwnTexts[] = {kAllianceCreateText,
                                          kShopTitle,
                                          kShopRepurchaseTitle,
                                          kEnchantInitExplanation,
@@ -118,16 +120,16 @@ constexpr uint32_t kWrappedOwnTexts[] = {14907,
                                          kEventExchangeShopHeading,
                                          kPvpPointExchangeHeading,
                                          kSoulInitExplanation,
-                                         70921,
+                                         kPvpPointThirdHeading,
                                          kExchangeShopHeading,
                                          kSeventhEventShopSecondHeading,
                                          kSeventhEventShopHeading,
                                          kTradeShopSecondHeading,
                                          kTradeShopHeading,
                                          71622,
-                                         71640,
+                                         kTradeShopThirdHeading,
                                          kPvpPointExchangeSecondHeading,
-                                         71673};
+                                         kTradeShopFourthHeading};
 
 const TableCaption* FindCaption(uint32_t id) {
   for (const TableCaption& c : kTableCaptions)
