@@ -8,9 +8,12 @@
 #include "gamedata/item_records.h"
 #include "gamedata/skill_tables.h"
 #include "gui/captions_window_ids.h"
+#include "gui/character_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
+#include "gui/messenger_window_ids.h"
 #include "platform/code_page.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
@@ -52,7 +55,9 @@ void CItemTooltip::DrawBuffIconTooltip() {
   if (!IsDialogVisible(kBuffBarDialogId)) return;
   const int32_t mx = TooltipMouseX();
   const int32_t my = TooltipMouseY();
-  for (uint32_t id : std::initializer_list<uint32_t>{11000, 12000, 10000, 71300, kCaptionsDialogId})
+  for (uint32_t id :
+       std::initializer_list<uint32_t>{kInventoryDialogId, kSkillDialogId, kCharacterDialogId,
+                                       kMessengerDialogId, kCaptionsDialogId})
     if (MouseInDialog(id, true, mx, my)) return;
   if (MouseInDialog(kQuestJournalDialogId, false, mx, my)) return;
   const std::array<int32_t, 4>& rect = HoveredBuff.rect;

@@ -29,6 +29,7 @@
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/static/static_drawing.h"
 #include "ui/tooltips/hover_tooltip_dispatch.h"
 #include "ui/tooltips/item_tooltip.h"
@@ -85,7 +86,7 @@ bool CompositeHoverTooltips::Draw(CItemTooltip& record, const CGUIControl& contr
     DrawItemDescriptionBox(record, id);
     return true;
   }
-  if (id == 18401 || id == 19201) {
+  if (id == kPetBarIcon || id == kToyBarIcon) {
     DrawPetNameBox(record, id);
     return true;
   }
@@ -142,7 +143,7 @@ void CompositeHoverTooltips::DrawPetNameBox(CItemTooltip& record, uint32_t hover
   // The own pet's and the second pet's ids are those the stage spawns them by. Nothing writes
   // an alternative pet id, so 18401 always names the own pet.
   const OwnPets& pets = g_pMyInfoState->Pets();
-  const bool second = hoverId == 19201;
+  const bool second = hoverId == kToyBarIcon;
   const PetRecord* pet = GetItemDatabase().FindPet(second ? pets.ownPetB.id : pets.ownPetA.id);
   if (pet == nullptr) return;
   ItemTooltipCall box;

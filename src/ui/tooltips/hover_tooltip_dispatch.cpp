@@ -24,6 +24,7 @@
 #include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "objects/musa_window.h"
 #include "objects/pet_object.h"
 #include "platform/code_page.h"
@@ -40,6 +41,7 @@
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/premium_beauty_shop_port.h"
 #include "ui/static/pet_window_cases.h"
 #include "ui/static/static_content_state.h"
@@ -81,21 +83,21 @@ struct ConstantRow {
 
 // The rows whose text needs no state.
 constexpr ConstantRow kConstantRows[] = {
-    {10032, 120003, HoverPlacement::kBelow},
-    {10033, 120004, HoverPlacement::kBelow},
-    {10034, 120005, HoverPlacement::kBelow},
-    {10036, 120006, HoverPlacement::kBelow},
-    {10037, 120006, HoverPlacement::kBelow},
-    {10038, 120007, HoverPlacement::kBelow},
-    {10040, 120002, HoverPlacement::kBelow},
-    {10042, 120000, HoverPlacement::kBelow},
-    {10058, 120008, HoverPlacement::kControl},
-    {10059, 120009, HoverPlacement::kControl},
-    {10060, 120010, HoverPlacement::kControl},
-    {10061, 120010, HoverPlacement::kControl},
-    {10062, 120011, HoverPlacement::kControl},
-    {10106, 120001, HoverPlacement::kBelow},
-    {11035, 102042, HoverPlacement::kControl},
+    {kCharacterSoulLevelText, 120003, HoverPlacement::kBelow},
+    {kCharacterFirstSoulBonusText, 120004, HoverPlacement::kBelow},
+    {kCharacterSecondSoulBonusText, 120005, HoverPlacement::kBelow},
+    {kCharacterThirdSoulBonusText, 120006, HoverPlacement::kBelow},
+    {kCharacterFourthSoulBonusText, 120006, HoverPlacement::kBelow},
+    {kCharacterFifthSoulBonusText, 120007, HoverPlacement::kBelow},
+    {kCharacterSoulPageHoverArea, 120002, HoverPlacement::kBelow},
+    {kCharacterPvpScoreText, 120000, HoverPlacement::kBelow},
+    {kCharacterFirstLinkValueText, 120008, HoverPlacement::kControl},
+    {kCharacterSecondLinkValueText, 120009, HoverPlacement::kControl},
+    {kCharacterThirdLinkValueText, 120010, HoverPlacement::kControl},
+    {kCharacterFourthLinkValueText, 120010, HoverPlacement::kControl},
+    {kCharacterFifthLinkValueText, 120011, HoverPlacement::kControl},
+    {kCharacterAutoButton, 120001, HoverPlacement::kBelow},
+    {kInventoryGiftBoxButton, 102042, HoverPlacement::kControl},
     {12015, 160604, HoverPlacement::kBelow},
     {12016, 160603, HoverPlacement::kBelow},
     {kCharacterInfoHpHover, 151000, HoverPlacement::kBelow},
@@ -105,7 +107,7 @@ constexpr ConstantRow kConstantRows[] = {
     {kSoulCounter, 160608, HoverPlacement::kBelow},
     {kSoulTopHover, 160601, HoverPlacement::kBelow},
     {kSoulMiddleHover, 160609, HoverPlacement::kBelow},
-    {19403, 1015251, HoverPlacement::kControl},
+    {kGameInfoTabFoldTab, 1015251, HoverPlacement::kControl},
     {kMessengerRecruitRegisterTab, 1050922, HoverPlacement::kBelow},
     {kMessengerRecruitSearchTab, 1050923, HoverPlacement::kBelow},
     {kMessengerRecruitThirdTab, 1050924, HoverPlacement::kBelow},
@@ -401,17 +403,17 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
     case kCharacterSoulPointBar:
     case kSoulPointBarHover:
       return SoulTimeText();
-    case 18407:
+    case kPetBarExpGauge:
     case 19206:
       return PetExperienceText(id == 19206);
     case 18414:
     case 18415:
     case 19205:
       return PetGaugeText(id);
-    case 18501:
-    case 19301: {
+    case kPetName:
+    case kToyName: {
       HoverText chosen = Text(160000, HoverPlacement::kIfEmpty);
-      chosen.emptyDialog = id == 18501 ? 18500 : 19300;
+      chosen.emptyDialog = id == kPetName ? uint32_t{kPetDialogId} : uint32_t{kToyDialogId};
       chosen.emptyStatic = id;
       return chosen;
     }

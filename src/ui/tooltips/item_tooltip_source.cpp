@@ -16,6 +16,8 @@
 #include "gui/cash_buy_ids.h"
 #include "gui/character_hud_ids.h"
 #include "gui/energy_orb_panel_ids.h"
+#include "gui/event_league_ids.h"
+#include "gui/exchange_shop_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
@@ -44,6 +46,8 @@
 #include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
+#include "ui/dialogs/user_info_dialogs.h"
 #include "ui/inventory/feature_item_cells_drawing.h"
 #include "ui/inventory/item_process_window.h"
 #include "ui/inventory/item_registration_rules.h"
@@ -186,7 +190,7 @@ bool HoveredListItem(uint32_t dialog, uint32_t list, int32_t& itemId) {
 
 // The list rows' last step: an open dialog 33000 clears the copy; an item left is comparable.
 void FinishListItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
-  if (IsDialogVisible(33000)) call.item = ItemData{};
+  if (IsDialogVisible(kCountBoxDialogId)) call.item = ItemData{};
   if (call.item.itemId > 0) tooltip.comparable = 1;
 }
 
@@ -308,9 +312,22 @@ bool TradeGridItem(CItemTooltip& tooltip, ItemTooltipCall& call, bool& draws) {
 // The lists of item ids whose hovered cell names the item with its upgrade and option bytes
 // cleared, tried in this order (dialog, list).
 constexpr std::pair<uint32_t, uint32_t> kItemIdLists[] = {
-    {70344, 70348}, {70366, 70370}, {70378, 70382}, {70373, 70374}, {70415, 70416}, {70420, 70421},
-    {70940, 70941}, {70425, 70426}, {71663, 71664}, {71063, 71064}, {70919, 70920}, {71076, 71077},
-    {71091, 71092}, {71600, 71604}, {71637, 71641}, {71670, 71674}};
+    {kBloodSeedExchangeDialogId, kBloodSeedExchangeList},
+    {kHellExchangeDialogId, kHellExchangeList},
+    {kSuyohwaTradeDialogId, kSuyohwaTradeList},
+    {kJungsuExchangeDialogId, kJungsuExchangeList},
+    {kProtectExchangeDialogId, kProtectExchangeList},
+    {kEventExchangeShopDialogId, kEventExchangeShopList},
+    {kExchangeShopDialogId, kExchangeShopList},
+    {kPvpPointExchangeDialogId, kPvpPointExchangeList},
+    {kPvpPointExchangeSecondDialogId, kPvpPointExchangeSecondList},
+    {kSeventhEventShopSecondDialogId, kSeventhEventShopSecondList},
+    {kPvpPointThirdDialogId, kPvpPointThirdList},
+    {kSeventhEventShopDialogId, kSeventhEventShopList},
+    {kTradeShopSecondDialogId, kTradeShopSecondList},
+    {kTradeShopDialogId, kTradeShopList},
+    {kTradeShopThirdDialogId, kTradeShopThirdList},
+    {kTradeShopFourthDialogId, kTradeShopFourthList}};
 
 // The hovered controls that name an item of their own, the first that applies. The trade lists
 // of item ids and the quest tree's reward row are kept by the toolkit so far; the market and
@@ -442,9 +459,9 @@ bool InformationWindowItem(int32_t s, ItemTooltipCall& call) {
 // Container kind 0 while the messenger's character view (71327) is open: that character's
 // equipment, unless the view's picture 36059 shows; false when the view is closed.
 bool MessengerViewItem(int32_t s, ItemTooltipCall& call) {
-  const CGUIDialog* view = FindDialog(71327);
+  const CGUIDialog* view = FindDialog(kMessengerUserInfoDialogId);
   if (view == nullptr || view->visible == 0) return false;
-  const CGUIControl* picture = view->GetControlById(36059);
+  const CGUIControl* picture = view->GetControlById(kUserInfoHiddenMark);
   if ((picture != nullptr && picture->visible != 0) || !InBand(s, 0, kEquipmentSlots - 1))
     return true;
   const auto& record = g_MessengerViewState.record;
