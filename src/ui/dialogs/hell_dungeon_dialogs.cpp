@@ -8,6 +8,7 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/hell_dungeon_table_buttons.h"
 #include "ui/dialogs/hud_dialogs.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -85,7 +86,7 @@ void BuildEnergyBlastDialog() {
   // The whole panel is its drag band.
   d.captionHeight = GuiFrameHeight(panel, 0);
   // Just below the character panel, as far right as the soul-warrior window is wide.
-  PlaceDialog(d, BackgroundWidth(18020), BackgroundHeight(kCharacterInfoDialogId));
+  PlaceDialog(d, BackgroundWidth(kSoulIconDialogId), BackgroundHeight(kCharacterInfoDialogId));
   d.AddStatic(kEnergyBlastIcon, 6, 5, nullptr, 0, 1, nullptr);
   d.AddStatic(kEnergyBlastGauge, 5, 42, GuiSprite(u"toy_spexp.spr"), 0, 1, nullptr);
   if (CGUIControl* bar = d.GetControl(kEnergyBlastGauge, kGuiStatic)) {

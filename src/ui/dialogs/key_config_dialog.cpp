@@ -3,6 +3,7 @@
 #include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "gui/gui_manager.h"
+#include "gui/key_config_ids.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/events/gui_event_callback.h"
 
@@ -27,11 +28,16 @@ constexpr CellRow kActionRows[] = {
     {60186, 6, 472, 36, 206}, {60069, 5, 135, 36, 43},  {60075, 8, 135, 36, 84}};
 
 // Key cells of the keyboard page.
-constexpr CellRow kKeyRows[] = {{60083, 4, 109, 34, 298},  {60087, 4, 262, 34, 298},
-                                {60091, 14, 41, 34, 347},  {60105, 12, 92, 34, 385},
-                                {60117, 11, 109, 34, 422}, {60128, 1, 68, 0, 459},
-                                {60129, 10, 126, 34, 459}, {60139, 1, 492, 0, 459},
-                                {60140, 1, 50, 0, 496},    {60141, 1, 134, 0, 496}};
+constexpr CellRow kKeyRows[] = {{kKeyConfigFirstKeyCell, 4, 109, 34, 298},
+                                {60087, 4, 262, 34, 298},
+                                {60091, 14, 41, 34, 347},
+                                {60105, 12, 92, 34, 385},
+                                {60117, 11, 109, 34, 422},
+                                {60128, 1, 68, 0, 459},
+                                {60129, 10, 126, 34, 459},
+                                {60139, 1, 492, 0, 459},
+                                {60140, 1, 50, 0, 496},
+                                {60141, 1, 134, 0, 496}};
 constexpr CellRow kKeyRowsAfterSpace[] = {{60143, 1, 389, 0, 496},
                                           {60144, 1, 508, 0, 496},
                                           {60145, 3, 568, 34, 347},
@@ -42,10 +48,18 @@ struct Cell {
   uint32_t id;
   int32_t x, y;
 };
-constexpr Cell kJoystickKeys[] = {{60174, 96, 168},  {60175, 543, 168}, {60176, 96, 209},
-                                  {60177, 543, 209}, {60178, 51, 266},  {60179, 51, 317},
-                                  {60180, 171, 397}, {60181, 239, 438}, {60182, 543, 339},
-                                  {60183, 583, 390}, {60184, 533, 431}, {60185, 495, 376}};
+constexpr Cell kJoystickKeys[] = {{kKeyConfigFirstGamepadCell, 96, 168},
+                                  {60175, 543, 168},
+                                  {60176, 96, 209},
+                                  {60177, 543, 209},
+                                  {60178, 51, 266},
+                                  {60179, 51, 317},
+                                  {60180, 171, 397},
+                                  {60181, 239, 438},
+                                  {60182, 543, 339},
+                                  {60183, 583, 390},
+                                  {60184, 533, 431},
+                                  {60185, 495, 376}};
 
 void AddRow(CGUIDialog& d, const CellRow& row) {
   for (int32_t i = 0; i < row.count; ++i)
@@ -83,7 +97,7 @@ void BuildKeyConfigDialog() {
   for (const CellRow& row : kKeyRowsAfterSpace) AddRow(d, row);
   // The keypad: a 3 x 3 block and one cell below it.
   for (uint32_t i = 0; i < 9; ++i)
-    d.AddSlot(60154 + i, 288 + 34 * static_cast<int32_t>(i % 3),
+    d.AddSlot(kKeyConfigFirstKeypadCell + i, 288 + 34 * static_cast<int32_t>(i % 3),
               360 + 37 * static_cast<int32_t>(i / 3), 0, kCellW, kCellH, 0, nullptr);
   d.AddSlot(60163, 305, 472, 0, kCellW, kCellH, 0, nullptr);
   for (const Cell& c : kJoystickKeys) d.AddSlot(c.id, c.x, c.y, 0, kCellW, kCellH, 0, nullptr);

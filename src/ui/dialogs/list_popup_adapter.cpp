@@ -49,7 +49,7 @@ void ListPopupAdapter::StoreListRow(uint32_t listId, int32_t row) {
 
 // The friend list's right click counts its selected rows among the friends of the last 3601.
 int32_t ListPopupAdapter::ListEntryCount(uint32_t listId) {
-  return listId == 71312 ? GetMessengerWindowState().FriendCount : 0;
+  return listId == kMessengerFriendList ? GetMessengerWindowState().FriendCount : 0;
 }
 
 // Waits for: the chat room's mode flag and stored name that the member list's popup tests (nothing

@@ -7,6 +7,7 @@
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/hud_dialogs.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -61,7 +62,7 @@ int32_t PetStateBarY() {
 }
 
 int32_t PetWindowY() {
-  return PetBackgroundHeight(kCharacterInfoDialogId) + PetBackgroundHeight(18020);
+  return PetBackgroundHeight(kCharacterInfoDialogId) + PetBackgroundHeight(kSoulIconDialogId);
 }
 
 void BuildPetDialog() {
