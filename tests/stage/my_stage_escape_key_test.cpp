@@ -108,6 +108,35 @@ TEST_F(EscapeKeyTest, WithNothingOpenEscShowsTheMenuAboveTheMiddleAndASecondHide
   EXPECT_EQ(hud.visible, 1);
 }
 
+// An open menu-bar pop-up goes first, over an open window and before the game menu; the bar
+// itself stays.
+TEST_F(EscapeKeyTest, EscFoldsAnOpenMenuPopupBeforeTheWindowsAndTheMenu) {
+  for (const uint32_t popup_id : {kCharacterSubmenuDialogId, kCommunitySubmenuDialogId,
+                                  kDictionarySubmenuDialogId, kSettingSubmenuDialogId}) {
+    SCOPED_TRACE(popup_id);
+    GUIManager.dialogList.RemoveAll();
+    GUIManager.hudList.RemoveAll();
+    CGUIDialog& menu = AddDialog(17000);
+    CGUIDialog& bar = AddDialog(kMainMenuBarDialogId, true);
+    CGUIDialog& inventory = AddDialog(kInventoryDialogId, true);
+    CGUIDialog& popup = AddDialog(popup_id, true);
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(popup.visible, 0);
+    EXPECT_EQ(inventory.visible, 1) << "the pop-up alone folds";
+    EXPECT_EQ(menu.visible, 0);
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(inventory.visible, 0);
+    EXPECT_EQ(menu.visible, 0);
+    popup.SetVisible(1);
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(popup.visible, 0);
+    EXPECT_EQ(menu.visible, 0) << "no menu while a pop-up was open";
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(menu.visible, 1);
+    EXPECT_EQ(bar.visible, 1);
+  }
+}
+
 TEST_F(EscapeKeyTest, InstanceThemesUseTheirOwnMenu) {
   CGUIDialog& menu = AddDialog(17000);
   CGUIDialog& instance = AddDialog(17051, false, 120, 80);
