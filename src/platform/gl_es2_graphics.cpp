@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <deque>
@@ -346,6 +347,7 @@ struct QueuedDraw {
   float pixels = 0;  // the screen area it spans, where the program choice reads it
   uint32_t first_index = 0;
   uint32_t index_count = 0;
+  bool operator==(const QueuedDraw&) const = default;
 };
 
 // The buffer objects one upload round is drawn from. Rounds take the pairs in turn, so a round
@@ -421,7 +423,31 @@ class TextureTable {
 struct PendingDepthClear {
   bool pending = false;
   float depth = 1.0f;
+  bool operator==(const PendingDepthClear&) const = default;
 };
+
+// A colour clear asked for and not yet made: it goes out with the next draws, so that a frame
+// that is not drawn sends nothing at all.
+struct PendingColourClear {
+  bool pending = false;
+  uint32_t argb = 0;
+  bool operator==(const PendingColourClear&) const = default;
+};
+
+// The back buffer's last presented frame as the device drew it: the clears it began with and
+// its batches with their vertices and indices. A frame that would draw the same again, with no
+// texture or target changed since, leaves the picture on screen as it is.
+struct ShownFrame {
+  bool valid = false;
+  uint32_t exposures = 0;
+  PendingColourClear colour_clear;
+  PendingDepthClear depth_clear;
+  std::vector<QueuedDraw> draws;
+  std::vector<BatchVertex> vertices;
+  std::vector<uint16_t> indices;
+};
+
+std::atomic<uint32_t> g_window_exposures{0};
 
 struct GlTarget {
   GLuint fbo = 0;
@@ -490,6 +516,7 @@ class GlEs2Graphics final : public GraphicsDevice {
 
   void KeepTexturesApart() {
     Flush();
+    frame_touched_ = true;
     pages_usable_ = false;
     textures_.ForEach([this](GlTexture& texture) {
       if (texture.page != 0) MoveOutOfPage(texture);
@@ -499,6 +526,7 @@ class GlEs2Graphics final : public GraphicsDevice {
  protected:
   bool DoResize(int width, int height) override {
     Flush();
+    frame_touched_ = true;
     set_size(width, height);
     if (current_target_ == 0) ApplyViewport();
     return true;
@@ -513,6 +541,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   // A small texture goes into a shared page, so that draws of several such textures share a
   // call; it keeps a texture of its own when that fails.
   TextureHandle DoCreateTexture(int width, int height) override {
+    frame_touched_ = true;
     if (pages_usable_ && pages_.Takes(width, height)) {
       const TextureHandle handle = CreatePagedTexture(width, height);
       if (handle != 0) return handle;
@@ -547,6 +576,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     if (texture == nullptr || texture->is_page) return false;
     // Draws queued with the old texels go first.
     if (Queues(*texture)) Flush();
+    frame_touched_ = true;
     if (texture->page != 0) return WritePaged(*texture, x, y, width, height, rgba, pitch);
     glBindTexture(GL_TEXTURE_2D, texture->id);
     applied_.texture_valid = false;
@@ -565,6 +595,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     const GlTexture* texture = textures_.Find(handle);
     if (texture == nullptr || texture->is_page) return;
     if (Queues(*texture)) Flush();
+    frame_touched_ = true;
     if (texture->page != 0) {
       const TexturePageAllocator::Place place = texture->place;
       const int width = texture->width;
@@ -586,6 +617,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   RenderTargetHandle DoCreateRenderTarget(int width, int height) override {
+    frame_touched_ = true;
     GlTarget target;
     target.width = width;
     target.height = height;
@@ -621,6 +653,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     auto it = targets_.find(handle);
     if (it == targets_.end()) return;
     Flush();
+    frame_touched_ = true;
     if (current_target_ == handle) DoSetRenderTarget(0);
     glDeleteFramebuffers(1, &it->second.fbo);
     glDeleteRenderbuffers(1, &it->second.depth);
@@ -631,6 +664,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   bool DoSetRenderTarget(RenderTargetHandle handle) override {
     if (handle != 0 && targets_.find(handle) == targets_.end()) return false;
     Flush();
+    if (handle != current_target_) frame_touched_ = true;
     current_target_ = handle;
     BindFramebuffer(handle);
     ApplyViewport();
@@ -639,9 +673,7 @@ class GlEs2Graphics final : public GraphicsDevice {
 
   void DoClear(uint32_t argb, float depth) override {
     Flush();
-    glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
-                 (argb & 0xFF) / 255.0f, ((argb >> 24) & 0xFF) / 255.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    colour_clear_ = {true, argb};
     PendingDepthClear& pending = DepthClearOf(current_target_);
     pending.pending = true;
     pending.depth = depth;
@@ -700,9 +732,23 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   bool DoPresent() override {
-    Flush();
+    CloseBatches();
     // Where the swap does not wait for the display, the frame waits here for its turn.
     SleepMs(pacer_.WaitBeforePresentMs());
+    const uint32_t exposures = g_window_exposures.load();
+    if (current_target_ == 0 && !frame_touched_ && shown_.valid && shown_.exposures == exposures &&
+        MatchesShown()) {
+      // The same picture again: the one on screen stays, and the driver draws nothing.
+      DropQueued();
+      return true;
+    }
+    if (current_target_ == 0 && !frame_touched_) {
+      KeepShown(exposures);
+    } else {
+      shown_.valid = false;
+    }
+    Flush();
+    frame_touched_ = false;
     SDL_GL_SwapWindow(window_);
     const bool was_pacing = pacer_.pacing();
     pacer_.Presented();
@@ -1084,13 +1130,17 @@ class GlEs2Graphics final : public GraphicsDevice {
   // Sends the round's vertices and indices into the next pair of buffer objects and draws each
   // queued batch from them, setting only the states that differ from the last draw.
   void DrawQueued() {
-    for (size_t i = 0; i < pending_count_; ++i) {
-      CloseBatch(pending_[i].batch);
-      pending_[i].Clear();
+    CloseBatches();
+    if (colour_clear_.pending) {
+      const uint32_t argb = colour_clear_.argb;
+      glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
+                   (argb & 0xFF) / 255.0f, ((argb >> 24) & 0xFF) / 255.0f);
+      glClear(GL_COLOR_BUFFER_BIT);
+      colour_clear_.pending = false;
+      frame_touched_ = true;
     }
-    pending_count_ = 0;
-    pending_vertices_ = 0;
     if (queued_.empty()) return;
+    frame_touched_ = true;
     StreamBuffers& b = stream_[next_stream_];
     next_stream_ = (next_stream_ + 1) % kStreamBufferPairs;
     if (b.vertices == 0) glGenBuffers(1, &b.vertices);
@@ -1128,6 +1178,51 @@ class GlEs2Graphics final : public GraphicsDevice {
                      at(draw.first_index * sizeof(uint16_t)));
       CountDrawCall();
     }
+    queued_.clear();
+    queued_vertex_count_ = 0;
+    queued_index_count_ = 0;
+    ++upload_round_;
+  }
+
+  // Moves the round's pending batches into its arrays.
+  void CloseBatches() {
+    for (size_t i = 0; i < pending_count_; ++i) {
+      CloseBatch(pending_[i].batch);
+      pending_[i].Clear();
+    }
+    pending_count_ = 0;
+    pending_vertices_ = 0;
+  }
+
+  // Whether the closed batches and the clears before them are those of the frame on screen.
+  bool MatchesShown() const {
+    if (!(colour_clear_ == shown_.colour_clear) ||
+        !(back_buffer_depth_clear_ == shown_.depth_clear) || queued_.size() != shown_.draws.size() ||
+        queued_vertex_count_ != shown_.vertices.size() ||
+        queued_index_count_ != shown_.indices.size())
+      return false;
+    return std::equal(queued_.begin(), queued_.end(), shown_.draws.begin()) &&
+           std::memcmp(queued_vertices_.data(), shown_.vertices.data(),
+                       queued_vertex_count_ * sizeof(BatchVertex)) == 0 &&
+           std::memcmp(queued_indices_.data(), shown_.indices.data(),
+                       queued_index_count_ * sizeof(uint16_t)) == 0;
+  }
+
+  void KeepShown(uint32_t exposures) {
+    shown_.valid = true;
+    shown_.exposures = exposures;
+    shown_.colour_clear = colour_clear_;
+    shown_.depth_clear = back_buffer_depth_clear_;
+    shown_.draws = queued_;
+    shown_.vertices.assign(queued_vertices_.begin(),
+                           queued_vertices_.begin() + static_cast<ptrdiff_t>(queued_vertex_count_));
+    shown_.indices.assign(queued_indices_.begin(),
+                          queued_indices_.begin() + static_cast<ptrdiff_t>(queued_index_count_));
+  }
+
+  // Forgets the closed batches and the clears without drawing them.
+  void DropQueued() {
+    colour_clear_.pending = false;
     queued_.clear();
     queued_vertex_count_ = 0;
     queued_index_count_ = 0;
@@ -1401,6 +1496,12 @@ class GlEs2Graphics final : public GraphicsDevice {
   RenderTargetHandle current_target_ = 0;
   // The back buffer's own waiting depth clear; each target keeps its own.
   PendingDepthClear back_buffer_depth_clear_;
+  // The current target's waiting colour clear.
+  PendingColourClear colour_clear_;
+  // Whether anything changed a target's or a texture's pixels since the last present but the
+  // batches waiting for it, and the frame last presented.
+  bool frame_touched_ = false;
+  ShownFrame shown_;
   PresentPacer pacer_;
 };
 
@@ -1412,6 +1513,10 @@ void RequestGlEs2Context() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+void WindowContentLost() {
+  g_window_exposures.fetch_add(1);
 }
 
 bool KeepTexturesApart(GraphicsDevice& device) {

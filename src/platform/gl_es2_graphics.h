@@ -19,6 +19,10 @@ void RequestGlEs2Context();
 std::unique_ptr<GraphicsDevice> CreateGlEs2Graphics(void* native_window, int width, int height,
                                                     std::string* error);
 
+// The window's pixels on screen were lost or may be (shown, exposed, restored, resized): the next
+// present draws its frame even where it is the one presented last. Any thread.
+void WindowContentLost();
+
 // Gives every texture the GL device keeps in a shared page one of its own, and every later
 // texture too: the benchmark draws a frame both ways and compares the pixels. False for another
 // kind of device or off its owner thread.

@@ -466,6 +466,13 @@ class SdlWindow final : public PlatformWindow {
         ev.cursor = Utf8PrefixUnits(e.edit.text, e.edit.start);
         break;
       case SDL_WINDOWEVENT:
+        // The device leaves an unchanged frame's picture on screen: where the display may have
+        // lost it, the next frame is drawn whole.
+        if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+          WindowContentLost();
         switch (e.window.event) {
           case SDL_WINDOWEVENT_MOVED:
             ev.kind = Kind::kMoved;

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <set>
 #include <thread>
 
 #include "platform/file_io.h"
+#include "platform/gl_es2_graphics.h"
 #include "platform/gl_recording_graphics.h"
 #include "platform/platform_settings.h"
 #include "platform/platform_state.h"
@@ -729,6 +731,103 @@ TEST_F(GlGraphicsTest, AQueuedFrameGivesThePixelsOfBatchesSentOneByOne) {
   EXPECT_NE(std::count(queued.begin(), queued.end(), queued[0]),
             static_cast<std::ptrdiff_t>(queued.size()))
       << "the frame draws something";
+}
+
+// A present of the frame presented last, with no texture or target changed between, draws
+// nothing; any change of what the frame would show, or a window whose picture may be lost, draws
+// it whole, and the frame after it is left alone again.
+TEST_F(GlGraphicsTest, AFramePresentedAgainUnchangedIsNotDrawnAgain) {
+  const TextureHandle t = g_->CreateTexture(1, 1);
+  const uint8_t red[4] = {255, 0, 0, 255};
+  const uint8_t green[4] = {0, 255, 0, 255};
+  ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 1, 1, red, 4));
+  g_->SetBlendEnabled(false);
+  // The frame: a clear, two draws of one texture with their factors, at `x`.
+  uint32_t clear = 0xFF000000u;
+  float x = 0;
+  auto frame = [&] {
+    g_->Clear(clear, 1.0f);
+    g_->BindTexture(t);
+    g_->SetTextureFactor(0xFFFFFFFF);
+    Rect(x, 0, x + 8, 8);
+    g_->SetTextureFactor(0xFF808080);
+    Rect(x + 8, 0, x + 16, 8);
+  };
+  // The calls of the frame drawn by `body` up to its present.
+  auto present = [&](const std::function<void()>& body) {
+    const uint64_t before = g_->draw_calls();
+    body();
+    EXPECT_TRUE(g_->Present());
+    return g_->draw_calls() - before;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> change;  // between the frames
+    std::function<void()> in_frame;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"nothing changed", [] {}, [] {}, false},
+      {"a texel of its texture", [&] { ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 1, 1, green, 4)); },
+       [] {}, true},
+      {"a draw one pixel to the right", [&] { x += 1; }, [] {}, true},
+      {"another clear colour", [&] { clear = 0xFF102030u; }, [] {}, true},
+      {"a factor", [] {}, [&] { g_->SetTextureFactor(0xFF404040); Rect(30, 30, 31, 31); }, true},
+      {"the window's picture lost", [] { WindowContentLost(); }, [] {}, true},
+      {"a read-back in the frame", [] {}, [&] { EXPECT_NE(Pixel(2, 2), 0u); }, true},
+      {"a new texture", [&] { g_->DeleteTexture(g_->CreateTexture(2, 2)); }, [] {}, true},
+      {"a target drawn in the frame",
+       [] {},
+       [&] {
+         const RenderTargetHandle rt = g_->CreateRenderTarget(4, 4);
+         ASSERT_TRUE(g_->SetRenderTarget(rt));
+         g_->Clear(0xFFFFFFFFu, 1.0f);
+         ASSERT_TRUE(g_->SetRenderTarget(0));
+         g_->DeleteRenderTarget(rt);
+       },
+       true},
+  };
+  // The first frame's present follows the texture's upload, so the one after it draws too.
+  EXPECT_GT(present(frame), 0u);
+  EXPECT_GT(present(frame), 0u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(present(frame), 0u) << "the same frame again";
+    c.change();
+    EXPECT_EQ(present([&] {
+                frame();
+                c.in_frame();
+              }) > 0,
+              c.drawn);
+    // The frame after draws once where the one before could not be kept (a read-back, a
+    // target), then no more.
+    present(frame);
+    EXPECT_EQ(present(frame), 0u) << "settled again";
+  }
+}
+
+// A frame after one left undrawn still begins with its clear: the pixels of the draw before it
+// are gone.
+TEST_F(GlGraphicsTest, AFrameAfterAnUndrawnOneIsClearedFirst) {
+  const TextureHandle t = g_->CreateTexture(1, 1);
+  const uint8_t white[4] = {255, 255, 255, 255};
+  ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 1, 1, white, 4));
+  g_->SetBlendEnabled(false);
+  g_->SetTextureFactor(0xFFFFFFFF);
+  for (int i = 0; i < 2; ++i) {
+    g_->Clear(0xFF0000FFu, 1.0f);
+    g_->BindTexture(t);
+    Rect(0, 0, 8, 8);
+    ASSERT_TRUE(g_->Present());
+  }
+  g_->Clear(0xFF0000FFu, 1.0f);
+  g_->BindTexture(t);
+  Rect(16, 16, 24, 24);
+  ExpectNear(Pixel(4, 4), 0xFF0000FFu, "where the earlier frames drew");
+  ExpectNear(Pixel(20, 20), 0xFFFFFFFFu, "this frame's draw");
+  // Only cleared, nothing drawn: the read-back sees the clear.
+  g_->Clear(0xFF00FF00u, 1.0f);
+  ExpectNear(Pixel(20, 20), 0xFF00FF00u, "a clear alone");
 }
 
 TEST_F(GlGraphicsTest, RenderTargetKeepsTopRowFirstAndDrawsBackUpright) {

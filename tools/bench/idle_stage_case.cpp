@@ -241,11 +241,16 @@ bool RunIdleStageCase(const Options& o) {
       const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
       double main_share = 0, driver_share = 0, process_share = 0;
       int drivers = 0;
+      // Each thread's own share, by name, so that a share over the limit says whose it is.
+      std::map<std::string, std::pair<int, double>> by_name;
       for (const auto& [tid, t] : after) {
         const auto was = before.find(tid);
         const uint64_t ticks = t.ticks - (was == before.end() ? 0 : was->second.ticks);
         const double share = static_cast<double>(ticks) / tick / elapsed * 100.0;
         process_share += share;
+        auto& named = by_name[tid == client ? std::string("(main)") : t.name];
+        ++named.first;
+        named.second += share;
         if (tid == client) {
           main_share = share;
         } else if (t.name.rfind("llvmpipe", 0) == 0) {
@@ -259,6 +264,14 @@ bool RunIdleStageCase(const Options& o) {
           "driver's %d threads %.1f%%, the process %.1f%% (at most %.0f%%)%s\n",
           elapsed, main_share, kMainLimit, drivers, driver_share, process_share, kProcessLimit,
           ok ? "" : ": OVER THE LIMIT");
+      std::printf("  by thread:");
+      for (const auto& [name, named] : by_name) {
+        if (named.second < 0.05) continue;
+        std::printf(" %s", name.c_str());
+        if (named.first > 1) std::printf(" x%d", named.first);
+        std::printf(" %.1f%%;", named.second);
+      }
+      std::printf("\n");
     } else {
       std::printf("idle stage: FAILED: %s\n", error.c_str());
     }
