@@ -330,6 +330,8 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
     }
     ChapterIndex = kChapterStage;
     ChapterPhase = 3;
+    // The players already on the map learn where the own character stands.
+    GetOwnStateStagePort().BroadcastOwnSync();
     stage.ClearStageKeyFlag();
     const int32_t bonus_theme = GetOwnStateStagePort().BonusTheme();
     const bool bonus = bonus_theme != 0 && bonus_theme == theme;  // the map just entered

@@ -61,8 +61,9 @@ class OwnStateStagePort {
   virtual void OnPickupEffect(const uint8_t* record) = 0;
   // Dialog 16024 shown with the quest rewards and given the focus.
   virtual void ShowQuestRewardDialog() = 0;
-  // After the own info (101): the PlayerSync of the own player and its two pets broadcast to
-  // the peers, and the QWKeeper board game's own-info step while it runs.
+  // After the own info (101) and at the own arrival on a map (30): the PlayerSync of the own
+  // player and its two pets broadcast to the peers. The QWKeeper board game's own-info step
+  // while it runs follows the own info.
   virtual void BroadcastOwnSync() = 0;
   virtual void OnOwnInfoForBoardGame() = 0;
   // After the quest list (121): the quest windows' lists and trees rebuilt (15335 with every

@@ -96,5 +96,38 @@ TEST_F(FieldRoleRivalTest, TheRivalsSyncIsAnsweredWithTheOwnPosition) {
                   static_cast<float>(player_->GetX()));
 }
 
+// The rival, already on the map, learns where the own character stands when it arrives: the
+// arrival (30) broadcasts the own sync (38), which reaches the relay once the rival's slot points
+// there, without any sync of the rival to answer.
+TEST_F(FieldRoleRivalTest, TheOwnArrivalTellsTheRivalWhereTheOwnCharacterStands) {
+  Enter();
+  ASSERT_TRUE(Frames([&] { return Rival() != nullptr; }, 100)) << "the rival was not listed";
+  Ipv4SocketAddress relay{};
+  relay.family = 2;
+  relay.port_network =
+      static_cast<uint16_t>((role_->relay_port() >> 8) | (role_->relay_port() << 8));
+  relay.address = 0x0100007Fu;
+  // One sync: it only points the rival's slot at the relay, and asks for no answer.
+  const std::vector<uint8_t> sync = FieldRoleServer::RivalSync(settings_);
+  GetUdpClient().OnPacket(sync.data(), sync.size(), relay, "127.0.0.1");
+  auto own_syncs = [&] {
+    std::vector<std::vector<uint8_t>> found;
+    for (const ReceivedMessage& m : role_->Messages())
+      if (m.connection == 0 && m.payload.size() == 124 && GetLe16(m.payload.data() + 2) == 38 &&
+          GetLe32(m.payload.data() + 12) == settings_.field_character_index)
+        found.push_back(m.payload);
+    return found;
+  };
+  SleepMs(100);
+  const size_t before = own_syncs().size();
+  const std::vector<uint8_t> arrival = FieldRoleServer::OwnAppearance(settings_, "Walker");
+  GetFieldServer().OnPacket(GetLe16(arrival.data() + 2), arrival.data(), arrival.size());
+  for (int w = 0; w < 100 && own_syncs().size() < before + 3; ++w) SleepMs(5);
+  const auto got = own_syncs();
+  ASSERT_EQ(got.size(), before + 3) << "the arrival broadcasts the own sync three times";
+  EXPECT_FLOAT_EQ(std::bit_cast<float>(GetLe32(got.back().data() + 16)),
+                  static_cast<float>(player_->GetX()));
+}
+
 }  // namespace
 }  // namespace vaelmoor::world

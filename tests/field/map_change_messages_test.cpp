@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../support/event_features_port_fake.h"
 #include "../support/field_cash_shop_port_fake.h"
 #include "../support/field_own_state_port_fake.h"
@@ -505,6 +507,27 @@ TEST_F(MapChangeMessagesTest, TheOwnAppearanceEndsTheChangeAndFadesTheStageIn) {
   EXPECT_EQ(ChapterIndex.load(), kChapterStage);
   EXPECT_EQ(ChapterPhase.load(), 3);
   EXPECT_EQ(PeerSlots()[9].public_address, "10.0.0.7");
+}
+
+// The players already on the map learn where the own character stands once it has arrived; the
+// appearance of another character does not broadcast the own position.
+TEST_F(MapChangeMessagesTest, TheOwnArrivalBroadcastsTheOwnSyncOnceAfterTheFadeIn) {
+  Activate();
+  MyCharacterId = 9;
+  map_.theme = 3;
+  map_.stage = 4;
+  OwnStateStagePortFake own_stage;
+  auto broadcasts = [&] {
+    return std::count(own_stage.calls.begin(), own_stage.calls.end(), "BroadcastOwnSync");
+  };
+  Dispatch(Appearance(21, 3, 4));
+  EXPECT_EQ(broadcasts(), 0) << "another character's appearance";
+  Dispatch(Appearance(9, 3, 4));
+  EXPECT_EQ(broadcasts(), 1) << "the own arrival";
+  EXPECT_EQ(ChapterPhase.load(), 3);
+  EXPECT_EQ(PeerSlots()[9].theme, 3) << "the own slot names the map before the broadcast";
+  Dispatch(Appearance(9, 3, 5));
+  EXPECT_EQ(broadcasts(), 2) << "each arrival on a map";
 }
 
 TEST_F(MapChangeMessagesTest, AnotherCharacterIsCreatedOnlyOnTheOwnMap) {
