@@ -525,7 +525,7 @@ TEST_F(MapChangeMessagesTest, TheOwnArrivalBroadcastsTheOwnSyncOnceAfterTheFadeI
   Dispatch(Appearance(9, 3, 4));
   EXPECT_EQ(broadcasts(), 1) << "the own arrival";
   EXPECT_EQ(ChapterPhase.load(), 3);
-  EXPECT_EQ(PeerSlots()[9].theme, 3) << "the own slot names the map before the broadcast";
+  EXPECT_EQ(PeerSlots()[9].theme, 3) << "the own slot names the map the peers are compared with";
   Dispatch(Appearance(9, 3, 5));
   EXPECT_EQ(broadcasts(), 2) << "each arrival on a map";
 }
