@@ -1,6 +1,7 @@
 // The auction and recycle windows' buttons: the item search window's question, its
 // registration by the item's pocket and the reply that shows it again.
 #include "ui/events/auction_recycle_case.h"
+#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST_F(AuctionRecycleCaseTest, TheSearchWindowAsksOnlyWithASelectedRow) {
   list->selected = -1;
   Click(Button(Search(), kAuctionSearchRowButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1074210)});
-  EXPECT_EQ(Kinds(), std::vector<int32_t>{31102});
+  EXPECT_EQ(Kinds(), std::vector<int32_t>{kPlainNoticeKind});
 
   ClearRecentSystemMessages();
   list->selected = 2;

@@ -30,8 +30,9 @@ class CaptionsClearCaseTest : public test::CaptionsCaseTest {
     test::CaptionsCaseTest::SetUp();
     g_pMyInfoState->loaded = 1;
     Captions().visible = 1;
-    for (uint32_t id :
-         std::initializer_list<uint32_t>{kCaptionsCancelButton, 800028, 800029, 800030})
+    for (uint32_t id : std::initializer_list<uint32_t>{
+             kCaptionsCancelButton, kRecommendCashFirstBuyButton, kRecommendCashSecondBuyButton,
+             kRecommendCashThirdBuyButton})
       if (Captions().GetButton(id) == nullptr)
         Captions().AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
     GetCaptionsState().UsedItemRef.Clear();

@@ -1,5 +1,6 @@
 // The NPC dialog's gamble buttons: the game dialogs close and the gamble opens.
 #include "ui/events/gamble_dialogs_case.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ class GambleDialogsCaseTest : public test::UiCaseTest {
 TEST_F(GambleDialogsCaseTest, TheCloseKeepsItsOwnDialogsAndTheModeButtonsHideThem) {
   ClickNpc(49203);
   EXPECT_EQ(Shown(12345)->visible, 0);
-  EXPECT_EQ(Shown(19200)->visible, 1);
+  EXPECT_EQ(Shown(kToyBarDialogId)->visible, 1);
   EXPECT_EQ(Shown(kEnergyBlastDialogId)->visible, 1);
   EXPECT_EQ(GetNpcQuestDialogs().NpcSayDialog.visible, 0) << "hidden after the walk";
   EXPECT_EQ(gamble_.calls, (std::vector<std::string>{"reset", "mode 20", "step 0", "open",
@@ -81,7 +82,7 @@ TEST_F(GambleDialogsCaseTest, TheCloseKeepsItsOwnDialogsAndTheModeButtonsHideThe
   gamble_.calls.clear();
   GetNpcQuestDialogs().NpcSayDialog.visible = 1;
   ClickNpc(49192);
-  EXPECT_EQ(Shown(19200)->visible, 0);
+  EXPECT_EQ(Shown(kToyBarDialogId)->visible, 0);
   EXPECT_EQ(Shown(kEnergyBlastDialogId)->visible, 0);
   EXPECT_EQ(gamble_.calls, (std::vector<std::string>{"reset", "mode 21", "open"}));
 }

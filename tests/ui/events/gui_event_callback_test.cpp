@@ -2,6 +2,9 @@
 // auto-hunt gate, case selection and common exit.
 #include "ui/events/gui_event_callback.h"
 #include "gui/captions_window_ids.h"
+#include "gui/event_notice_ids.h"
+#include "ui/dialogs/event_integration_dialog.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -200,7 +203,8 @@ TEST_F(GuiEventCallbackTest, TheSharedCloseButtonsHideTheirDialog) {
   DialogCloseCase close_case;
   for (uint32_t id : DialogCloseCase::kIds) GetGuiEventTable().cases.Register(id, close_case);
   for (uint32_t id :
-       std::initializer_list<uint32_t>{1, 18054, 29520, 73002, kCaptionsCloseButton}) {
+       std::initializer_list<uint32_t>{1, kSoulSecondHelpButton, kOrbrinEventCloseButton800,
+                                       kEventIntegrationCloseButton, kCaptionsCloseButton}) {
     SCOPED_TRACE(id);
     dialog_.visible = 1;
     dialog_.focus = 1;

@@ -2,6 +2,7 @@
 // buttons: the cases that work here, and the rows that forward to the guild handlers.
 #include "ui/events/guild_dialog_case.h"
 #include "gui/alliance_battle_ids.h"
+#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -166,7 +167,7 @@ TEST_F(GuildDialogCaseTest, TheAllianceQuestAndRepayButtonsAskWithTheirKinds) {
   const auto boxes = RecentSystemMessages();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, u"T1010002");
-  EXPECT_EQ(boxes[0].kind, 31102);
+  EXPECT_EQ(boxes[0].kind, kPlainNoticeKind);
   EXPECT_EQ(boxes[1].text, u"T1060021");
   EXPECT_EQ(boxes[1].kind, 37669);
   EXPECT_NE(boxes[1].centre, 0);

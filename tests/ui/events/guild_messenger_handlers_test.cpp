@@ -18,6 +18,7 @@
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "messenger_case_fixture.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
@@ -123,7 +124,7 @@ TEST_F(GuildMessengerHandlersTest, TheMarkPickNeedsTheMasterAndWaitsForAnOpenSel
     ClickIn(Window14714(), kGuildMessengerMarkBrowseButton);
     EXPECT_EQ(LastBox(), u"NonData") << guild << " " << grade;  // 1051037
     ASSERT_FALSE(RecentSystemMessages().empty());
-    EXPECT_EQ(RecentSystemMessages().back().kind, 31102);
+    EXPECT_EQ(RecentSystemMessages().back().kind, kPlainNoticeKind);
     EXPECT_FALSE(g_pMyStage->FileOpenThread().OwnsThread()) << guild << " " << grade;
     ClearRecentSystemMessages();
   }

@@ -1,6 +1,7 @@
 // The information window's character, inventory and skill buttons, over the dialogs the table
 // builds.
 #include "ui/events/info_window_case.h"
+#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ TEST_F(InfoWindowCaseTest, TheInformationButtonShowsItsNoticeBox) {
   OnGUIEvent(kGuiEventClicked, kInfoGuildCafeButton, nullptr);
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"T1010002");
-  EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, kPlainNoticeKind);
   ClearRecentSystemMessages();
 }
 

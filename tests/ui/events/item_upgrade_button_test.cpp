@@ -1,6 +1,7 @@
 // The item upgrade window: the upgrade button's refusals in their order (empty slot, no record,
 // money, materials, pocket 2), the start of the upgrade effect, and the reset buttons.
 #include "ui/events/item_upgrade_button.h"
+#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ class ItemUpgradeButtonTest : public test::UiCaseTest {
   static std::u16string OnlyBox() {
     const auto boxes = RecentSystemMessages();
     if (boxes.size() != 1) return u"(" + std::u16string(1, char16_t(u'0' + boxes.size())) + u")";
-    EXPECT_EQ(boxes[0].kind, 31102);
+    EXPECT_EQ(boxes[0].kind, kPlainNoticeKind);
     return boxes[0].text;
   }
 

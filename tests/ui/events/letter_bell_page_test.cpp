@@ -1,6 +1,7 @@
 // A press on the letter bell: the bell hides, the received letters are asked for, and the
 // letter window opens on its received-letters page through the installed page.
 #include "ui/events/letter_bell_page.h"
+#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST_F(LetterBellPageTest, APressBesideTheBellOrOnAHiddenBellDoesNothing) {
 }
 
 TEST_F(LetterBellPageTest, ThePressHidesTheBellAsksForTheLettersAndOpensTheReceivedPage) {
-  CGUIListControl* received = Window().GetListControl(71349);
+  CGUIListControl* received = Window().GetListControl(kMessengerReceivedLetterList);
   ASSERT_NE(received, nullptr);
   for (int32_t k = 0; k < 4; ++k) received->AddRow(u"row", 0xFFFFFFFFu, 0, 0);
   ASSERT_TRUE(PressLetterBell(&bell_, hit_x_, hit_y_));
@@ -92,9 +93,9 @@ TEST_F(LetterBellPageTest, ThePressHidesTheBellAsksForTheLettersAndOpensTheRecei
   EXPECT_EQ(Window().visible, 1);
   EXPECT_EQ(MessengerPage(Window()), 3);
   for (uint32_t id : {71312u, 71338u, 71355u, 71402u, 71483u}) EXPECT_EQ(ShownOf(id), 0) << id;
-  EXPECT_EQ(ShownOf(71349), 1);
+  EXPECT_EQ(ShownOf(kMessengerReceivedLetterList), 1);
   // The friends page's buttons are gone; the letter page's are there.
-  EXPECT_EQ(Window().GetControlById(71310), nullptr);
+  EXPECT_EQ(Window().GetControlById(kMessengerWhisperButton), nullptr);
   for (uint32_t id : {71341u, 71342u, 71353u, 71347u, 71348u, 71354u, 71351u})
     EXPECT_NE(Window().GetControlById(id), nullptr) << id;
   const CGUIControl* remove = Window().GetControlById(71348);

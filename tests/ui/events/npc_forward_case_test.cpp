@@ -1,6 +1,7 @@
 // The NPC dialog's buttons that call one handler each: requests, questions, the wedding and
 // guide services, the mark menu's exchange, the leave questions and the small windows.
 #include "ui/events/npc_forward_case.h"
+#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -283,7 +284,7 @@ TEST_F(NpcForwardCaseTest, TheQuestionsAndNoticesOfSingleButtons) {
   GetNpcServiceState().WorldEventValue = 37;
   ClickNpc(49340);
   EXPECT_EQ(LastBox().first.substr(LastBox().first.size() - 8), u"holds 37");
-  EXPECT_EQ(LastBox().second, 31102);
+  EXPECT_EQ(LastBox().second, kPlainNoticeKind);
 }
 
 TEST_F(NpcForwardCaseTest, TheCountBoxOpensWithItsPurposeAndTheNpcDialogCloses) {
@@ -428,7 +429,7 @@ namespace {
 TEST_F(NpcForwardCaseTest, TheGuildListOptionOpensTheGuildListInPlaceOfTheNpcDialog) {
   CGUIDialog& guilds = GetGuildDialogs().GuildListDialog;
   CGUIListControl* list = nullptr;
-  guilds.AddListControl(14463, 18, 71, 194, 250, 2, nullptr, 0, 1, &list);
+  guilds.AddListControl(kGuildListList, 18, 71, 194, 250, 2, nullptr, 0, 1, &list);
   ASSERT_NE(list, nullptr);
   list->AddRow(u"old guild", 0xFFFFFFFFu, 0, 1);
   list->visible = 0;

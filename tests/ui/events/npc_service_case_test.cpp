@@ -1,5 +1,6 @@
 // The NPC dialog's item questions with their replies and the small service buttons.
 #include "ui/events/npc_service_case.h"
+#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ TEST_F(NpcServiceCaseTest, TheItemQuestionsRefuseWithoutTheirItem) {
     Put(2, 0, row.item, 3);
     Put(4, GetPocketSlotCount(4), row.item, 3);
     ClickNpc(row.button);
-    EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{row.refusal, 31102}));
+    EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{row.refusal, kPlainNoticeKind}));
   }
   EXPECT_EQ(GetNpcServiceState().PendingKeyUse.slot, -1);
   EXPECT_EQ(GetNpcServiceState().PendingRoomItem.slot, -1);
@@ -140,7 +141,7 @@ TEST_F(NpcServiceCaseTest, TheCardReadingAsksAtExactlyItsFee) {
   EXPECT_TRUE(GetNpcQuestDialogs().NpcSayDialog.visible) << "the control is kept";
   state_->Pockets().money = 9999;
   ClickNpc(49021);
-  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1033013", 31102}));
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1033013", kPlainNoticeKind}));
 }
 
 TEST_F(NpcServiceCaseTest, HeaderOnlyRequestsCloseTheDialogAndSend) {
@@ -166,7 +167,8 @@ TEST_F(NpcServiceCaseTest, QuestionButtonsShowTheirKinds) {
   for (const Row& row :
        {Row{49098, u"T1030053", 50001, true}, Row{49097, u"T1030069", 50101, true},
         Row{49127, u"T1140007", 37719, true}, Row{49140, u"T1140167", 49141, false},
-        Row{49154, u"T1010002", 31102, false}, Row{49157, u"T1010002", 31102, false}}) {
+        Row{49154, u"T1010002", kPlainNoticeKind, false},
+        Row{49157, u"T1010002", kPlainNoticeKind, false}}) {
     SCOPED_TRACE(row.button);
     GetNpcQuestDialogs().NpcSayDialog.visible = 1;
     ClickNpc(row.button);
@@ -212,7 +214,7 @@ TEST_F(NpcServiceCaseTest, TheMobileEventPageFollowsTheSayTextOrTheLastControl) 
   EXPECT_EQ(npc.GetButton(49053), nullptr) << "the page's old buttons are removed";
 
   // A fixed control after the text sets the place.
-  npc.AddButton(49188, 300, 120, nullptr, 0, 1, nullptr);
+  npc.AddButton(kNpcSayByeButton, 300, 120, nullptr, 0, 1, nullptr);
   ClickNpc(49053);
   EXPECT_EQ(npc.GetButton(kMobileEventBagRewardButton)->y, 135);
 }
@@ -269,7 +271,7 @@ TEST_F(NpcServiceCaseTest, TheSoulBoxServicesAreChannelSixsAndNeedAHundredStones
   ClickNpc(49066);
   EXPECT_TRUE(Sent().empty());
   ASSERT_EQ(RecentSystemMessages().size(), 2u);
-  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1064039", 31102}));
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1064039", kPlainNoticeKind}));
 
   GetMyCharSelect().SetChannelIndex(5);
   ClickNpc(49065);
@@ -280,7 +282,7 @@ TEST_F(NpcServiceCaseTest, TheSoulBoxServicesAreChannelSixsAndNeedAHundredStones
 
   Put(2, 3, 8510011, 99);
   ClickNpc(49066);
-  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1074058", 31102}));
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1074058", kPlainNoticeKind}));
   Reply(49067);
   EXPECT_TRUE(Sent().empty()) << "99 stones are not enough";
 
@@ -303,7 +305,7 @@ TEST_F(NpcServiceCaseTest, TheEventInformationButtonsShowTheServerChannelAndValu
   GetMyCharSelect().SetChannelIndex(2);
   GetNpcServiceState().ServerEventValue = 15;
   ClickNpc(49130);
-  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"Vael 3: 1.5", 31102}));
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"Vael 3: 1.5", kPlainNoticeKind}));
   EXPECT_TRUE(GetNpcQuestDialogs().NpcSayDialog.visible) << "the control is kept";
   ClickNpc(49417);
   EXPECT_EQ(LastBox().first, u"Vael 3 %n %d") << "conversions without arguments stay text";

@@ -1,6 +1,7 @@
 // The options dialog's switches that send at once, the resolution radios and the system menu's
 // help, current-map and exit buttons, over the system dialogs the table builds.
 #include "ui/events/options_switch_case.h"
+#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +179,7 @@ TEST_F(OptionsSwitchCaseTest, AResolutionTooLargeForTheDesktopIsRefusedAndThePre
   EXPECT_TRUE(RecentSystemMessages().empty());
   Choose(kOptionsLastResolutionRadio);
   ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1044049"});
-  EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, kPlainNoticeKind);
   EXPECT_EQ(ResolutionIndex, 3);
   EXPECT_EQ(GetOptionValues().OptionSetting[11], 3);
   EXPECT_EQ(GetOptionValues().PreviousResolutionIndex, 3);

@@ -2,6 +2,7 @@
 // refusals, the fourth button's balance floor, the effect window's close, the message entry and
 // its confirmation, and the panic questions' replies.
 #include "ui/events/panic_handlers.h"
+#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -210,7 +211,7 @@ TEST_F(PanicHandlersTest, TheQuestionsRepliesHideTheBoxAndHideOrBringBackThePani
 
   OnPanicButton1();
   EXPECT_EQ(BoxTexts().back(), StringText(1062002));
-  EXPECT_EQ(LastKind(), 31105);
+  EXPECT_EQ(LastKind(), kMoveBackQuestionKind);
   EXPECT_FALSE(panic_->visible);
 }
 

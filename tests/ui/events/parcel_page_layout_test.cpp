@@ -1,6 +1,7 @@
 // The parcel service dialog's three pages, its tabs and reset, the emoticon windows' buttons, and
 // the event integration dialog's page reset, over dialogs the tests lay out.
 #include "ui/events/parcel_page_layout.h"
+#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -221,7 +222,7 @@ TEST_F(EmoticonButtonsTest, TheKeyConfigurationOpensOnlyWhileNoMessageBoxIsOpen)
   EXPECT_EQ(keys.calls, std::vector<std::string>{"open"});
   Click(list_.GetButton(kEmoticonListDefaultButton));
   ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T160300"});
-  EXPECT_EQ(RecentSystemMessages()[0].kind, 31109);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, kEmoticonResetQuestionKind);
   SystemMessageDialog.visible = 1;
   Click(window_.GetButton(kEmoticonKeyConfigButton));
   SystemMessageDialog.visible = 0;

@@ -1,6 +1,7 @@
 // The premium beauty shop window's controls: the NPC dialog's opener, the forwarded page and
 // paging buttons, and the apply confirmation that takes the box down first.
 #include "ui/events/premium_beauty_shop_case.h"
+#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ TEST_F(PremiumBeautyShopCaseTest, TheConfirmationTakesTheBoxAndItsButtonsDownBef
   CGUIDialog box;
   box.id = kSystemMessageDialogId;
   box.gameValues[0] = 800141;
-  box.AddStatic(31001, 0, 0, nullptr, 0, 1, nullptr);
+  box.AddStatic(kSystemMessageText, 0, 0, nullptr, 0, 1, nullptr);
   box.AddButton(800142, 0, 0, nullptr, 0, 0, nullptr);
   box.SetVisible(1);
   Click(box.GetButton(800142));
@@ -75,7 +76,7 @@ TEST_F(PremiumBeautyShopCaseTest, TheConfirmationTakesTheBoxAndItsButtonsDownBef
   EXPECT_EQ(box.visible, 0);
   EXPECT_EQ(box.gameValues[0], 0);
   EXPECT_EQ(box.GetButton(800142), nullptr) << "no reply button is left behind";
-  EXPECT_NE(box.GetStatic(31001), nullptr);
+  EXPECT_NE(box.GetStatic(kSystemMessageText), nullptr);
 
   // Without a control the style is still applied.
   shop_.calls.clear();

@@ -1,5 +1,6 @@
 // The quest windows' own cases: the quest call panels and the completion report.
 #include "ui/events/quest_window_case.h"
+#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -235,8 +236,8 @@ TEST_F(QuestTreeButtonsTest, GivingUpSendsAsksFirstOrRefusesByTheQuest) {
   };
   for (const Case& c : std::vector<Case>{{1832, true, 0},
                                          {1831, false, 16041},
-                                         {1510, false, 31102},
-                                         {2260, false, 31102},
+                                         {1510, false, kPlainNoticeKind},
+                                         {2260, false, kPlainNoticeKind},
                                          {950, true, 0}}) {
     SCOPED_TRACE(c.quest);
     ClearRecentSystemMessages();

@@ -1,6 +1,7 @@
 // Quitting from the system menu and returning to character selection: the refusal checks, the
 // questions and their confirms, and the local leave reply handed to the stage.
 #include "ui/events/stage_leave_case.h"
+#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ TEST_F(StageLeaveCaseTest, ARefusedExitHasAlreadyResetFateWarCaptureAndTheBox) {
     EXPECT_EQ(leave_.calls, std::vector<std::string>{"fatewar"}) << row.what;
     ASSERT_EQ(RecentSystemMessages().size(), 1u) << row.what;
     EXPECT_EQ(RecentSystemMessages()[0].text, row.text) << row.what;
-    EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
+    EXPECT_EQ(RecentSystemMessages()[0].kind, kPlainNoticeKind);
     EXPECT_TRUE(leave_.replies.empty());
     EXPECT_EQ(GetLeaveFlowState().StageEnding, 0);
   }

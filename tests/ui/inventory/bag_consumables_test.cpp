@@ -1,6 +1,8 @@
 // A right click on a pocket-3 item: the plain use (111), the weapon loads (109), the map gates,
 // the fireworks shown around, and the level gates of the kind-25 boxes.
 #include "ui/inventory/bag_consumables.h"
+#include "gui/system_message_ids.h"
+#include "ui/dialogs/guild_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -274,7 +276,7 @@ TEST_F(BagConsumablesTest, APricedItemAsksWithThePriceOnlyWhenTheMoneyIsThere) {
   state_->Pockets().money = 199999;
   Press(7, WM_RBUTTONDOWN);
   EXPECT_EQ(LastBox(), u"short [200000 gold]");
-  EXPECT_EQ(RecentSystemMessages().back().kind, 31102);
+  EXPECT_EQ(RecentSystemMessages().back().kind, kPlainNoticeKind);
   EXPECT_TRUE(Sent().empty());
 }
 
@@ -465,7 +467,8 @@ TEST_F(BagConsumablesTest, AnOpenItemTargetDialogRefusesTheBagPressWithItsBox) {
     uint32_t dialog;
     const char16_t* box;
   };
-  for (const Case& c : {Case{kFollowingDialogId, u"T1010194"}, Case{14486, u"T1074410"}}) {
+  for (const Case& c :
+       {Case{kFollowingDialogId, u"T1010194"}, Case{kMinpaChangeDialogId, u"T1074410"}}) {
     SCOPED_TRACE(c.dialog);
     ClearRecentSystemMessages();
     CGUIDialog& target = Dialog(c.dialog, 500, 500, 10, 10);

@@ -32,6 +32,7 @@
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
@@ -83,8 +84,8 @@ class QuickSlotTest : public test::InventoryLinkTest {
     for (int32_t i = 0; i < 3; ++i)
       bar_->AddSlot(kQuickSlotBottomRowTailFirstCell + i, 6 + 37 * (i + 6), 43, 0, 34, 34, 0,
                     nullptr);
-    pet_ = &Dialog(18400, 0, 0, 200, 60);
-    pet_->AddSlot(18409, 81, 5, 0, 34, 34, 0, nullptr);
+    pet_ = &Dialog(kPetBarDialogId, 0, 0, 200, 60);
+    pet_->AddSlot(kPetBarQuickSlot, 81, 5, 0, 34, 34, 0, nullptr);
   }
   void TearDown() override {
     SetKeyConfigPort(nullptr);
@@ -92,7 +93,7 @@ class QuickSlotTest : public test::InventoryLinkTest {
     InventoryLinkTest::TearDown();
   }
   void Click(uint32_t cell, uint32_t message = WM_LBUTTONDOWN) {
-    CGUISlot* slot = (cell == 18409 ? pet_ : bar_)->GetSlot(cell);
+    CGUISlot* slot = (cell == kPetBarQuickSlot ? pet_ : bar_)->GetSlot(cell);
     ASSERT_NE(slot, nullptr);
     EXPECT_FALSE(slot->HandleMouse(message, 0, 0, 0, 0)) << "a cell takes no message";
   }
@@ -161,7 +162,7 @@ TEST_F(QuickSlotTest, RefusedDropsSendNothing) {
       {19002, 1150000, 3, false, "a card is never placed: let go"},
       {19002, 8800011, 6, false, "an item of the warehouse tab 0: let go"},
       {19002, 7810001, 5, true, "a pocket-5 item stays off the bar"},
-      {18409, 8800011, 3, true, "the pet bar's cell takes no consumable"},
+      {kPetBarQuickSlot, 8800011, 3, true, "the pet bar's cell takes no consumable"},
       {19002, 8150000, 1, false, "an item outside the drop set: let go"},
       {19005, 8800011, 3, true, "a closed cell ignores the click"},
   };
@@ -381,9 +382,10 @@ TEST_F(QuickSlotTest, TheCellsDrawTheirKeysCaptionAtTheirRightEdge) {
     int frame;  // -1: no caption drawn
     int32_t x, y;
   };
-  for (const Case& c : {Case{bar_, 19002, 2, 100 + 43 + 34 - 14, 600 + 43 + 22},
-                        Case{bar_, kQuickSlotFirstCell, 1, 100 + 6 + 34 - 12, 600 + 43 + 22},
-                        Case{pet_, 18409, 0, 81 + 34 - 10, 5 + 22}, Case{bar_, 19003, -1, 0, 0}}) {
+  for (const Case& c :
+       {Case{bar_, 19002, 2, 100 + 43 + 34 - 14, 600 + 43 + 22},
+        Case{bar_, kQuickSlotFirstCell, 1, 100 + 6 + 34 - 12, 600 + 43 + 22},
+        Case{pet_, kPetBarQuickSlot, 0, 81 + 34 - 10, 5 + 22}, Case{bar_, 19003, -1, 0, 0}}) {
     SCOPED_TRACE(c.cell);
     calls_.clear();
     c.dialog->GetSlot(c.cell)->Render();

@@ -1,6 +1,7 @@
 // The soul window's forwarded mouse, the state bars' clicks, the item use confirmation and the
 // trade money entry.
 #include "ui/static/window_mouse_cases.h"
+#include "gui/system_message_ids.h"
 
 #include <string>
 
@@ -88,7 +89,7 @@ TEST_F(WindowMouseTest, ThePetItemIsOfferedOnlyWhenThePocketHoldsAUsableOne) {
   EXPECT_FALSE(Mouse(feed, 0x201));
   EXPECT_EQ(SystemMessageDialog.visible, 1);
   EXPECT_EQ(CurrentMessageBoxKind, 18517);
-  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"T1073033");
+  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(kSystemMessageText)->text), u"T1073033");
   CloseSystemMessage();
   // The toy's item without a toy: the own state refuses it and no box shows.
   CGUIDialog& toys = Dialog(kToyDialogId, 0, 0, 200, 200);
