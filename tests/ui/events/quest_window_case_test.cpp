@@ -367,7 +367,7 @@ TEST_F(QuestWindowCaseTest, TheInformationWindowTogglesTheJournalAndRefillsItsCh
   info.visible = 1;
   CGUIButton* quests = nullptr;
   CGUIButton* journalButton = nullptr;
-  info.AddButton(15336, 10, 10, nullptr, 0, 1, &journalButton);
+  info.AddButton(kQuestJournalMenuButton, 10, 10, nullptr, 0, 1, &journalButton);
   info.AddButton(29109, 10, 40, nullptr, 0, 1, &quests);
 
   Click(quests);
