@@ -2,6 +2,7 @@
 // lists from the beauty shop table (what fits the character, never what it wears) with their
 // scroll range, and the preview's whole and partial looks.
 #include "ui/events/beauty_shop_tabs.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ class BeautyShopTabsTest : public test::UiCaseTest {
     ASSERT_TRUE(shop.AddInvenListBox(kBeautyShopLooksList, 0, 0, 38, 38, 4, 6, nullptr));
     for (uint32_t id : {kBeautyShopWholePreviewButton, kBeautyShopPartPreviewButton})
       shop.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
-    npc_.id = 40000;
+    npc_.id = kNpcDialogId;
     npc_.visible = 1;
     npc_.AddButton(kBeautyShopNpcButton, 0, 0, nullptr, 0, 1, nullptr);
     auto& worn = g_pMyInfoState->Pockets().equipment;

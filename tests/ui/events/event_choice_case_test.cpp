@@ -1,5 +1,6 @@
 // The event pages' choices, the run-user event and the inventory's three yes-replies.
 #include "ui/events/event_choice_case.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ class EventChoiceCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
-    Npc().id = 40000;
+    Npc().id = kNpcDialogId;
     Npc().visible = 1;
     Event().id = 24100;
     ResetStateState();

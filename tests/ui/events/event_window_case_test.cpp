@@ -3,6 +3,7 @@
 // reward window's choice, request and close, the NPC text buttons, the wish and premium windows.
 #include "ui/events/event_window_case.h"
 #include "gui/event_notice_ids.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,7 @@ TEST_F(EventWindowCaseTest, ThePanelToggleOpensTheRewardWindowAndClosesItOnTheSe
 }
 
 TEST_F(EventWindowCaseTest, TheNpcRewardTextButtonLeavesOnlyTheNoticeText) {
-  npc_.id = 40000;
+  npc_.id = kNpcDialogId;
   npc_.AddStatic(49500, 0, 0, nullptr, 0, 1, nullptr);
   npc_.AddTextButton(kMobileEventBagRewardButton, 0, 0, u"a", 0, nullptr);
   npc_.AddTextButton(kMobileEventNoticeButton, 0, 0, u"b", 0, nullptr);
@@ -343,7 +344,7 @@ TEST_F(EventWindowCaseTest, TheGuidePocketButtonsNeedAFreeCellInPocketThree) {
 }
 
 TEST_F(EventWindowCaseTest, TheBagRewardAsksBothPocketsAndSendsOnlyWithRoomInBoth) {
-  npc_.id = 40000;
+  npc_.id = kNpcDialogId;
   npc_.AddTextButton(kMobileEventBagRewardButton, 0, 0, u"a", 0, nullptr);
   Fill(1);
   Click(npc_.GetControlById(kMobileEventBagRewardButton));

@@ -1,5 +1,6 @@
 // The NPC dialog's gamble buttons: the game dialogs close and the gamble opens.
 #include "ui/events/gamble_dialogs_case.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "ui/dialogs/pet_toy_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ class GambleDialogsCaseTest : public test::UiCaseTest {
     SetInventoryPort(&inventory_);
     GetStageState() = {};
     CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-    npc.id = 40000;
+    npc.id = kNpcDialogId;
     npc.visible = 1;
     for (uint32_t id : {19200u, 70820u, 12345u}) Listed(id);
   }

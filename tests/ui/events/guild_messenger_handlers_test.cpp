@@ -28,6 +28,7 @@
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/dialog_file_open.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
@@ -536,7 +537,7 @@ TEST_F(GuildMessengerHandlersTest, TheAllianceListWhisperWithoutARowShowsItsBox)
 
 TEST_F(GuildMessengerHandlersTest, TheGuildWarListPageAddsItsQuestionBelowTheWordsAndStaysShown) {
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-  npc.id = 40000;
+  npc.id = kNpcDialogId;
   npc.AddTextButton(14924, 20, 0, u"war", 1, nullptr);
   CGUIStatic* say = nullptr;
   npc.AddStatic(49500, 10, 30, nullptr, 0, 1, &say);

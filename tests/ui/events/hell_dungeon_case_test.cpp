@@ -1,6 +1,7 @@
 // The hell-dungeon window's close button, group tabs, page radios and enter buttons, over a
 // table written by the test.
 #include "ui/events/hell_dungeon_case.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ class HellDungeonCaseTest : public test::UiCaseTest {
       d.AddButton(row.button, 0, 0, nullptr, 0, 1, nullptr);
       Entry(row.button)->visible = 0;
     }
-    npc_.id = 40000;
+    npc_.id = kNpcDialogId;
     GUIManager.dialogList.Add(&npc_);
     GUIManager.dialogList.Add(&d);
     SetTradePort(&trade_);

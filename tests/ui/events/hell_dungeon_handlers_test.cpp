@@ -1,6 +1,7 @@
 // The hell-dungeon window's tabs and pages over the dungeon table, and its opening from the NPC
 // dialog's button 49313 by the own level.
 #include "ui/events/hell_dungeon_handlers.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ class HellDungeonHandlersTest : public test::UiCaseTest {
     d.AddButton(kHellDungeonEnterButton, 0, 0, nullptr, 0, 1, nullptr);
     d.callback = &RecordRaised;
     GUIManager.dialogList.Add(&d);
-    Npc().id = 40000;
+    Npc().id = kNpcDialogId;
     GUIManager.dialogList.Add(&Npc());
   }
   void TearDown() override {

@@ -1,5 +1,6 @@
 // The NPC dialog's event exchange page, the talk restart and the small event-page buttons.
 #include "ui/events/npc_event_page_case.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ class NpcEventPageCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
     CGUIDialog& npc = Npc();
-    npc.id = 40000;
+    npc.id = kNpcDialogId;
     npc.AddStatic(49500, 20, 40, nullptr, 0, 1, &say_);
     npc.visible = 1;
     Event().id = 24100;

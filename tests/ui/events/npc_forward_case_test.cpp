@@ -2,6 +2,7 @@
 // guide services, the mark menu's exchange, the leave questions and the small windows.
 #include "ui/events/npc_forward_case.h"
 #include "gui/system_message_ids.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ class NpcForwardCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
-    Npc().id = 40000;
+    Npc().id = kNpcDialogId;
     Npc().AddStatic(49500, 20, 40, nullptr, 0, 1, nullptr);
     Npc().visible = 1;
     Event().id = 24100;

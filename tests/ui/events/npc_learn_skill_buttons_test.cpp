@@ -1,6 +1,7 @@
 // The skill teachers' NPC buttons: the learning window lists its group and toggles in place of
 // the NPC dialog, or box 1090054 when the group has nothing to learn.
 #include "ui/events/npc_learn_skill_buttons.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ class NpcLearnSkillButtonsTest : public test::UiCaseTest {
   void SetUp() override {
     stage_ = std::make_unique<MyStage>();
     g_pMyStage = stage_.get();
-    Npc().id = 40000;
+    Npc().id = kNpcDialogId;
     Npc().visible = 1;
     GUIManager.dialogList.Add(&Npc());
     Learning().id = kLearnSkillDialogId;

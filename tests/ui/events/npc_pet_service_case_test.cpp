@@ -1,6 +1,7 @@
 // The NPC dialog's token service: its pages, the question's checks, the pet called back, the
 // confirmation's equipment rule, and the runtime quest service.
 #include "ui/events/npc_pet_service_case.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ class NpcPetServiceCaseTest : public test::UiCaseTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
     CGUIDialog& npc = Npc();
-    npc.id = 40000;
+    npc.id = kNpcDialogId;
     npc.AddStatic(49500, 20, 40, nullptr, 0, 1, &say_);
     say_->width = 205;
     npc.visible = 1;

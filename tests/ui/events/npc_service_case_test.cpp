@@ -1,6 +1,7 @@
 // The NPC dialog's item questions with their replies and the small service buttons.
 #include "ui/events/npc_service_case.h"
 #include "gui/system_message_ids.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ class NpcServiceCaseTest : public test::UiCaseTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
     CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-    npc.id = 40000;
+    npc.id = kNpcDialogId;
     npc.visible = 1;
     box_.id = kSystemMessageDialogId;
     box_.visible = 1;

@@ -1,5 +1,6 @@
 // The NPC dialog's town-travel menu, its warps, the direct moves and the one-message requests.
 #include "ui/events/npc_travel_case.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ class NpcTravelCaseTest : public test::UiCaseTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
     CGUIDialog& npc = Npc();
-    npc.id = 40000;
+    npc.id = kNpcDialogId;
     npc.AddStatic(49500, 20, kSayY, nullptr, 0, 1, &say_);
     ASSERT_NE(say_, nullptr);
     say_->width = kSayWidth;

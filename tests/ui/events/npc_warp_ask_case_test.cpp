@@ -1,5 +1,6 @@
 // The NPC dialog's theme warps that ask first and the Hwangchun warp that goes at once.
 #include "ui/events/npc_warp_ask_case.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ class NpcWarpAskCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
-    GetNpcQuestDialogs().NpcSayDialog.id = 40000;
+    GetNpcQuestDialogs().NpcSayDialog.id = kNpcDialogId;
     GetNpcQuestDialogs().NpcSayDialog.visible = 1;
   }
   void TearDown() override {

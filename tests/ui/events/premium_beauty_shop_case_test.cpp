@@ -2,6 +2,7 @@
 // paging buttons, and the apply confirmation that takes the box down first.
 #include "ui/events/premium_beauty_shop_case.h"
 #include "gui/system_message_ids.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 class PremiumBeautyShopCaseTest : public test::UiCaseTest {
  protected:
   PremiumBeautyShopCaseTest() {
-    npc_.id = 40000;
+    npc_.id = kNpcDialogId;
     npc_.SetVisible(1);
   }
   CGUIButton* NpcOpener() {

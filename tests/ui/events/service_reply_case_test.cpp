@@ -5,6 +5,7 @@
 #include "gui/item_processing_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/system_message_ids.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -538,7 +539,7 @@ TEST_F(ServiceReplyCaseTest, TheRefineOpensBesideTheBagAndItsClearEmptiesTheSlot
   inventory.visible = 0;
   inventory.width = 200;
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-  npc.id = 40000;
+  npc.id = kNpcDialogId;
   npc.visible = 1;
   CGUIButton* button = nullptr;
   npc.AddButton(49377, 0, 0, nullptr, 0, 0, &button);
@@ -571,7 +572,7 @@ TEST_F(ServiceReplyCaseTest, TheItemCountWindowOpensAtTheBagsRightEdge) {
   CGUIDialog& window = GetItemWorkDialogs().UpgradeItemDialog;
   window.visible = 0;
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-  npc.id = 40000;
+  npc.id = kNpcDialogId;
   npc.visible = 1;
   CGUIButton* button = nullptr;
   npc.AddButton(49421, 0, 0, nullptr, 0, 0, &button);
@@ -595,7 +596,7 @@ TEST_F(ServiceReplyCaseTest, TheNpcWindowOptionsOpenTheirWindowEmptyBesideTheBag
     mixture.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
   mixture.GetSlot(kTorvaMixtureAdditiveCell)->SetContent(8920001, 3, 2);
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-  npc.id = 40000;
+  npc.id = kNpcDialogId;
   CGUIButton* button = nullptr;
   npc.AddButton(49088, 0, 0, nullptr, 0, 0, &button);
 
