@@ -547,9 +547,10 @@ TEST_F(HoverTooltipDispatchTest, PetBarsShowExperienceHitPointsAndGaugesOfTheOwn
     uint32_t id;
     const char16_t* shown;
   };
-  for (const Case& c : {Case{&bar, kPetBarExpGauge, u"X 25.0"}, Case{&bar, 18414, u"H 270/500"},
-                        Case{&bar, 18415, u"G 50.0"}, Case{&toyBar, 19205, u"G 75.0"},
-                        Case{&toyBar, 19206, u"X 25.0"}})
+  for (const Case& c :
+       {Case{&bar, kPetBarExpGauge, u"X 25.0"}, Case{&bar, kPetBarHpHover, u"H 270/500"},
+        Case{&bar, kPetBarSpHover, u"G 50.0"}, Case{&toyBar, kToyBarSpHover, u"G 75.0"},
+        Case{&toyBar, kToyBarExpHover, u"X 25.0"}})
     EXPECT_EQ(text(*c.dialog, c.id), c.shown) << c.id;
 
   // The last level names itself; the experience rows keep quiet while the interface is hidden.
@@ -557,16 +558,16 @@ TEST_F(HoverTooltipDispatchTest, PetBarsShowExperienceHitPointsAndGaugesOfTheOwn
   EXPECT_EQ(text(bar, kPetBarExpGauge), u"T1015227");
   GetStageState().InterfaceHidden = 1;
   EXPECT_EQ(text(bar, kPetBarExpGauge), u"(none)");
-  EXPECT_EQ(text(toyBar, 19206), u"(none)");
+  EXPECT_EQ(text(toyBar, kToyBarExpHover), u"(none)");
   GetStageState().InterfaceHidden = 0;
   // Another character's pet, or a pet id without a record, shows no gauge.
   owner.serverId = 12;
-  EXPECT_EQ(text(bar, 18414), u"(none)");
-  EXPECT_EQ(text(toyBar, 19205), u"(none)");
+  EXPECT_EQ(text(bar, kPetBarHpHover), u"(none)");
+  EXPECT_EQ(text(toyBar, kToyBarSpHover), u"(none)");
   owner.serverId = 77;
   state_->Pets().ownPetA.id = 9210099;
-  EXPECT_EQ(text(bar, 18415), u"(none)");
-  EXPECT_EQ(text(toyBar, 19205), u"G 75.0") << "the second pet needs no record";
+  EXPECT_EQ(text(bar, kPetBarSpHover), u"(none)");
+  EXPECT_EQ(text(toyBar, kToyBarSpHover), u"G 75.0") << "the second pet needs no record";
 
   for (jObject_PET* p : {pet, toy}) p->owner = nullptr;
   g_pProject = nullptr;
