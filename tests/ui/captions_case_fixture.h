@@ -41,7 +41,7 @@ class CaptionsCaseTest : public UiCaseTest {
     Captions().width = kWidth;
     CGUIDialog& npc = Npc();
     npc.id = kNpcDialogId;
-    npc.AddStatic(49500, 20, 40, nullptr, 0, 1, nullptr);
+    npc.AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, nullptr);
     npc.visible = 1;
     CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
     inventory.id = kInventoryDialogId;

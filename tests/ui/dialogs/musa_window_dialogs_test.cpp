@@ -1,5 +1,4 @@
 #include "ui/dialogs/musa_window_dialogs.h"
-#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/musa_window.h"
 #include "objects/musa_window_adapter.h"

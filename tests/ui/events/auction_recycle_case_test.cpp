@@ -1,7 +1,6 @@
 // The auction and recycle windows' buttons: the item search window's question, its
 // registration by the item's pocket and the reply that shows it again.
 #include "ui/events/auction_recycle_case.h"
-#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "gui/gui_list_box_mcol.h"
+#include "gui/system_message_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"

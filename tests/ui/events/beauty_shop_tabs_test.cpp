@@ -2,7 +2,6 @@
 // lists from the beauty shop table (what fits the character, never what it wears) with their
 // scroll range, and the preview's whole and partial looks.
 #include "ui/events/beauty_shop_tabs.h"
-#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/my_stage.h"
 #include "stage/preview_players.h"
 #include "stage/stage_state.h"

@@ -1,6 +1,5 @@
 // The item service window's clear and offer buttons and the title window's track buttons.
 #include "ui/events/captions_clear_case.h"
-#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "captions_case_fixture.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_list_control.h"
 #include "gui/item_drag_state.h"
 #include "gui/title_nickname_ids.h"

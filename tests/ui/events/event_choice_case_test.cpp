@@ -1,6 +1,5 @@
 // The event pages' choices, the run-user event and the inventory's three yes-replies.
 #include "ui/events/event_choice_case.h"
-#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include "gui/quest_timer_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/state_state.h"

@@ -157,13 +157,13 @@ TEST_F(EventWindowCaseTest, ThePanelToggleOpensTheRewardWindowAndClosesItOnTheSe
 
 TEST_F(EventWindowCaseTest, TheNpcRewardTextButtonLeavesOnlyTheNoticeText) {
   npc_.id = kNpcDialogId;
-  npc_.AddStatic(49500, 0, 0, nullptr, 0, 1, nullptr);
+  npc_.AddStatic(kNpcTextStaticId, 0, 0, nullptr, 0, 1, nullptr);
   npc_.AddTextButton(kMobileEventBagRewardButton, 0, 0, u"a", 0, nullptr);
   npc_.AddTextButton(kMobileEventNoticeButton, 0, 0, u"b", 0, nullptr);
   Click(npc_.GetControlById(kMobileEventNoticeButton));
   EXPECT_EQ(npc_.GetControlById(kMobileEventBagRewardButton), nullptr);
   EXPECT_EQ(npc_.GetControlById(kMobileEventNoticeButton), nullptr);
-  EXPECT_EQ(std::u16string(npc_.GetStatic(49500)->text), u"T1140204");
+  EXPECT_EQ(std::u16string(npc_.GetStatic(kNpcTextStaticId)->text), u"T1140204");
 }
 
 TEST_F(EventWindowCaseTest, AListMenuSendsTheAmountOfTheFirstSelectedRowOrTheShortage) {

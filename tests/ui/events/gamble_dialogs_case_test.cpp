@@ -1,7 +1,5 @@
 // The NPC dialog's gamble buttons: the game dialogs close and the gamble opens.
 #include "ui/events/gamble_dialogs_case.h"
-#include "scripting/npc_dialog_buttons.h"
-#include "ui/dialogs/pet_toy_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +10,7 @@
 #include "gamedata/inventory_port.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_button.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
@@ -20,6 +19,7 @@
 #include "support/gamble_system_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

@@ -1,10 +1,6 @@
 // The one callback of the in-game dialogs: its click sound, combo pre-dispatch, id remapping,
 // auto-hunt gate, case selection and common exit.
 #include "ui/events/gui_event_callback.h"
-#include "gui/captions_window_ids.h"
-#include "gui/event_notice_ids.h"
-#include "ui/dialogs/event_integration_dialog.h"
-#include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/captions_window_ids.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -23,8 +21,10 @@
 #include "support/auto_hunt_port_fake.h"
 #include "support/recording_sound_player.h"
 #include "support/scratch_dir.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/events/dialog_close_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/ui_state.h"

@@ -540,7 +540,7 @@ TEST_F(GuildMessengerHandlersTest, TheGuildWarListPageAddsItsQuestionBelowTheWor
   npc.id = kNpcDialogId;
   npc.AddTextButton(14924, 20, 0, u"war", 1, nullptr);
   CGUIStatic* say = nullptr;
-  npc.AddStatic(49500, 10, 30, nullptr, 0, 1, &say);
+  npc.AddStatic(kNpcTextStaticId, 10, 30, nullptr, 0, 1, &say);
   say->width = 200;
   GetStageState().GuildWarPhase = 2;
   ClickIn(npc, 14924);

@@ -1,7 +1,6 @@
 // The hell-dungeon window's close button, group tabs, page radios and enter buttons, over a
 // table written by the test.
 #include "ui/events/hell_dungeon_case.h"
-#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "platform/wide_text.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "support/hell_dungeon_entry_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "support/trade_port_fake.h"

@@ -1,7 +1,6 @@
 // The hell-dungeon window's tabs and pages over the dungeon table, and its opening from the NPC
 // dialog's button 49313 by the own level.
 #include "ui/events/hell_dungeon_handlers.h"
-#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "platform/wide_text.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/record_file_writer.h"

@@ -1,7 +1,6 @@
 // The information window's character, inventory and skill buttons, over the dialogs the table
 // builds.
 #include "ui/events/info_window_case.h"
-#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "gui/menu_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "support/feature_window_port_fake.h"
 #include "support/guild_messenger_port_fake.h"
 #include "support/map_location_port_fake.h"

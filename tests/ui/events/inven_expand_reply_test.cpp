@@ -1,7 +1,6 @@
 // The inventory expansion's OK button: the first shown and checked option, its price in money or
 // expansion items, and the question naming the selected bag and the price.
 #include "ui/events/inven_expand_reply.h"
-#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "gui/inventory_expand_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/system_message_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"

@@ -1,7 +1,6 @@
 // The item upgrade window: the upgrade button's refusals in their order (empty slot, no record,
 // money, materials, pocket 2), the start of the upgrade effect, and the reset buttons.
 #include "ui/events/item_upgrade_button.h"
-#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include "field/server_text_messages.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/system_message_ids.h"
 #include "state/item_service_state.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"

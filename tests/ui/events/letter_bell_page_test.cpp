@@ -1,7 +1,6 @@
 // A press on the letter bell: the bell hides, the received letters are asked for, and the
 // letter window opens on its received-letters page through the installed page.
 #include "ui/events/letter_bell_page.h"
-#include "gui/messenger_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/messenger_window_ids.h"
 #include "messenger_case_fixture.h"
 #include "objects/game_object.h"
 #include "objects/object_fixtures.h"

@@ -1,7 +1,6 @@
 // The mentor pages' follower tab, the master window's graduate tab and the user information's
 // master button.
 #include "ui/events/messenger_mentor_controls.h"
-#include "ui/dialogs/user_info_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +17,7 @@
 #include "net/messenger_records.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/user_info_dialogs.h"
 
 namespace vaelmoor {
 namespace {

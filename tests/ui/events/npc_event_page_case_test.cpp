@@ -1,6 +1,5 @@
 // The NPC dialog's event exchange page, the talk restart and the small event-page buttons.
 #include "ui/events/npc_event_page_case.h"
-#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
@@ -25,7 +25,7 @@ class NpcEventPageCaseTest : public test::UiCaseTest {
   void SetUp() override {
     CGUIDialog& npc = Npc();
     npc.id = kNpcDialogId;
-    npc.AddStatic(49500, 20, 40, nullptr, 0, 1, &say_);
+    npc.AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, &say_);
     npc.visible = 1;
     Event().id = 24100;
     Event().AddButton(kEventPageHApplyButton, 1, 1, nullptr, 0, 0, nullptr);

@@ -1,8 +1,6 @@
 // The NPC dialog's buttons that call one handler each: requests, questions, the wedding and
 // guide services, the mark menu's exchange, the leave questions and the small windows.
 #include "ui/events/npc_forward_case.h"
-#include "gui/system_message_ids.h"
-#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +14,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/item_drag_state.h"
+#include "gui/system_message_ids.h"
 #include "net/my_guild_info.h"
 #include "net/net_state.h"
 
@@ -29,6 +28,7 @@
 #include "gui/minimap_ids.h"
 #include "gui/ranking_event_ids.h"
 #include "net/wire_bytes.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_inven_panel_data.h"
 #include "state/my_info_state.h"
@@ -61,7 +61,7 @@ class NpcForwardCaseTest : public test::UiCaseTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
     Npc().id = kNpcDialogId;
-    Npc().AddStatic(49500, 20, 40, nullptr, 0, 1, nullptr);
+    Npc().AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, nullptr);
     Npc().visible = 1;
     Event().id = 24100;
   }

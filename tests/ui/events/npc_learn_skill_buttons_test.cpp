@@ -1,7 +1,6 @@
 // The skill teachers' NPC buttons: the learning window lists its group and toggles in place of
 // the NPC dialog, or box 1090054 when the group has nothing to learn.
 #include "ui/events/npc_learn_skill_buttons.h"
-#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "platform/wide_text.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "state/my_info_state.h"

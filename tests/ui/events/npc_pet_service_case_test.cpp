@@ -1,7 +1,6 @@
 // The NPC dialog's token service: its pages, the question's checks, the pet called back, the
 // confirmation's equipment rule, and the runtime quest service.
 #include "ui/events/npc_pet_service_case.h"
-#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "gui/gui_static.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/my_stage.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
@@ -31,7 +31,7 @@ class NpcPetServiceCaseTest : public test::UiCaseTest {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
     CGUIDialog& npc = Npc();
     npc.id = kNpcDialogId;
-    npc.AddStatic(49500, 20, 40, nullptr, 0, 1, &say_);
+    npc.AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, &say_);
     say_->width = 205;
     npc.visible = 1;
     stage_ = std::make_unique<MyStage>();

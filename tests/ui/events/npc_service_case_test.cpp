@@ -1,7 +1,5 @@
 // The NPC dialog's item questions with their replies and the small service buttons.
 #include "ui/events/npc_service_case.h"
-#include "gui/system_message_ids.h"
-#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +11,11 @@
 #include "gui/gui_control.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "platform/system_info.h"
 #include "resources/text_renderer.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -198,7 +198,7 @@ TEST_F(NpcServiceCaseTest, TheMantleCloseForgetsTheHoveredControlAndTheMantleBut
 TEST_F(NpcServiceCaseTest, TheMobileEventPageFollowsTheSayTextOrTheLastControl) {
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   CGUIStatic* say = nullptr;
-  npc.AddStatic(49500, 20, 40, nullptr, 0, 1, &say);
+  npc.AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, &say);
   ASSERT_NE(say, nullptr);
   say->width = 205;
   ClickNpc(49053);
@@ -223,7 +223,7 @@ TEST_F(NpcServiceCaseTest, TheMobileEventPageFollowsTheSayTextOrTheLastControl) 
 TEST_F(NpcServiceCaseTest, TheTowerEscapeKeepsTheDialogOpenWithItsText) {
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   CGUIStatic* say = nullptr;
-  npc.AddStatic(49500, 20, 40, nullptr, 0, 1, &say);
+  npc.AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, &say);
   ClickNpc(49057);
   EXPECT_TRUE(npc.visible);
   EXPECT_TRUE(npc.focus);
@@ -236,7 +236,7 @@ TEST_F(NpcServiceCaseTest, TheTalkButtonsPutTheScriptsAnswerForTheirNpcIntoTheSa
             "");
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   CGUIStatic* say = nullptr;
-  npc.AddStatic(49500, 20, 40, nullptr, 0, 1, &say);
+  npc.AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, &say);
   ASSERT_NE(say, nullptr);
   for (const auto& [id, words] : {std::pair<uint32_t, const char16_t*>{49013, u"change 4314009"},
                                   {49014, u"learn 4314009"}}) {

@@ -1,6 +1,5 @@
 // The NPC dialog's town-travel menu, its warps, the direct moves and the one-message requests.
 #include "ui/events/npc_travel_case.h"
-#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "resources/text_renderer.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
@@ -37,7 +37,7 @@ class NpcTravelCaseTest : public test::UiCaseTest {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
     CGUIDialog& npc = Npc();
     npc.id = kNpcDialogId;
-    npc.AddStatic(49500, 20, kSayY, nullptr, 0, 1, &say_);
+    npc.AddStatic(kNpcTextStaticId, 20, kSayY, nullptr, 0, 1, &say_);
     ASSERT_NE(say_, nullptr);
     say_->width = kSayWidth;
     npc.visible = 1;

@@ -1,11 +1,11 @@
 // The NPC dialog's theme warps that ask first and the Hwangchun warp that goes at once.
 #include "ui/events/npc_warp_ask_case.h"
-#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
 #include "gui/gui_button.h"
 #include "net/wire_bytes.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "support/map_location_port_fake.h"
 #include "support/own_player_port_fake.h"
 #include "support/string_table_fixture.h"

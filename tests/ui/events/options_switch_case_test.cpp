@@ -1,13 +1,13 @@
 // The options dialog's switches that send at once, the resolution radios and the system menu's
 // help, current-map and exit buttons, over the system dialogs the table builds.
 #include "ui/events/options_switch_case.h"
-#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
 #include "core/screen_size.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_radio_button.h"
+#include "gui/system_message_ids.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"
 #include "net/net_state.h"

@@ -2,7 +2,6 @@
 // refusals, the fourth button's balance floor, the effect window's close, the message entry and
 // its confirmation, and the panic questions' replies.
 #include "ui/events/panic_handlers.h"
-#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_radio_button.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"

@@ -1,7 +1,6 @@
 // The parcel service dialog's three pages, its tabs and reset, the emoticon windows' buttons, and
 // the event integration dialog's page reset, over dialogs the tests lay out.
 #include "ui/events/parcel_page_layout.h"
-#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"

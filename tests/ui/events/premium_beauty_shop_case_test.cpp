@@ -1,14 +1,14 @@
 // The premium beauty shop window's controls: the NPC dialog's opener, the forwarded page and
 // paging buttons, and the apply confirmation that takes the box down first.
 #include "ui/events/premium_beauty_shop_case.h"
-#include "gui/system_message_ids.h"
-#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "gui/system_message_ids.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "support/premium_beauty_shop_port_fake.h"
 #include "ui_case_fixture.h"
 

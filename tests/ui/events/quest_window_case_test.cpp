@@ -1,6 +1,5 @@
 // The quest windows' own cases: the quest call panels and the completion report.
 #include "ui/events/quest_window_case.h"
-#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/menu_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "scripting/item_quest_window.h"
 #include "scripting/scripting_state.h"
 #include "state/inventory_pocket_queries.h"

@@ -1,7 +1,6 @@
 // Quitting from the system menu and returning to character selection: the refusal checks, the
 // questions and their confirms, and the local leave reply handed to the stage.
 #include "ui/events/stage_leave_case.h"
-#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include "core/client_log.h"
 #include "core/screen_size.h"
 #include "gui/gui_dialog.h"
+#include "gui/system_message_ids.h"
 #include "platform/clock.h"
 #include "stage/stage_state.h"
 #include "support/client_log_lines.h"

@@ -1,12 +1,12 @@
 // The free-warp window's buttons and destination rows and the card window's send, close and
 // choices.
 #include "ui/events/warp_card_buttons_case.h"
-#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "gui/system_message_ids.h"
 #include "stage/four_choice_dialog.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"

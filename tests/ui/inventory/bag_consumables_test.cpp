@@ -1,8 +1,6 @@
 // A right click on a pocket-3 item: the plain use (111), the weapon loads (109), the map gates,
 // the fireworks shown around, and the level gates of the kind-25 boxes.
 #include "ui/inventory/bag_consumables.h"
-#include "gui/system_message_ids.h"
-#include "ui/dialogs/guild_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +20,7 @@
 #include "gui/notice_lines.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/crt_random.h"
@@ -37,6 +36,7 @@
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/message_box_answer.h"

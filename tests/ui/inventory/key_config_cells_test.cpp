@@ -1,11 +1,11 @@
 // The key configuration window's cells: palettes, keys, the paired keys and the unbinding.
 #include "ui/inventory/key_config_cells.h"
-#include "gui/key_config_ids.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "gui/key_config_ids.h"
 #include "support/key_binding_port_fake.h"
 #include "ui/inventory/inventory_test_support.h"
 #include "ui/inventory/slot_control_adapter.h"

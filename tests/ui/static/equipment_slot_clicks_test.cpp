@@ -1,12 +1,12 @@
 // Equipment slot clicks: pick up, the slots' ranges, socket stones and the equip message.
 #include "ui/static/equipment_slot_clicks.h"
-#include "gui/system_message_ids.h"
 
 #include <fstream>
 
 #include "gamedata/keyed_tables.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"

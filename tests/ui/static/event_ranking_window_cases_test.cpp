@@ -1,11 +1,11 @@
 // The ranking and special windows' statics: quiz digits and rankings, summon digits, rank texts,
 // the event integration bar and gauge and the special-stage inventory.
 #include "ui/static/event_ranking_window_cases.h"
-#include "gui/event_league_ids.h"
 
 #include <string>
 
 #include "field/event_windows_port.h"
+#include "gui/event_league_ids.h"
 #include "gui/ranking_event_ids.h"
 #include "gui/tutorial_window_ids.h"
 #include "objects/my_player_object.h"

@@ -1,7 +1,6 @@
 // The guild benefits window's benefit icons: who may choose, which benefit may be chosen now, and
 // the purchase question with the benefit's name and price.
 #include "ui/static/guild_benefit_choices.h"
-#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "../tables/tbl_file_builder.h"
 #include "core/code_page_fonts.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/guild_benefit_state.h"
 #include "net/messenger_server.h"
 #include "net/net_state.h"

@@ -1,7 +1,6 @@
 // The soul window's forwarded mouse, the state bars' clicks, the item use confirmation and the
 // trade money entry.
 #include "ui/static/window_mouse_cases.h"
-#include "gui/system_message_ids.h"
 
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "state/state_test_items.h"
