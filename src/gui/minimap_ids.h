@@ -38,6 +38,8 @@ enum MinimapControlId {
   kMinimapAreaWhisperButton = 28025,
   kMinimapAreaPartyButton = 28026,
   kMinimapAreaTradeButton = 28027,
+  // The chat room button, shown (and blinking) while a chat room is closed away.
+  kMinimapChatRoomButton = 71504,
 };
 
 }  // namespace vaelmoor

@@ -14,6 +14,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/state_inventory.h"
@@ -39,8 +40,8 @@ class CaptionsCaseTest : public UiCaseTest {
     BuildCaptionsModesSecondRun();
     Captions().width = kWidth;
     CGUIDialog& npc = Npc();
-    npc.id = 40000;
-    npc.AddStatic(49500, 20, 40, nullptr, 0, 1, nullptr);
+    npc.id = kNpcDialogId;
+    npc.AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, nullptr);
     npc.visible = 1;
     CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
     inventory.id = kInventoryDialogId;

@@ -12,6 +12,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/system_message_ids.h"
 #include "net/char_sel_server.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/stage_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
@@ -116,7 +117,7 @@ TEST_F(DialogAnswerCasesTest, TheDungeonExitGoesByTheNpcAndCarriesItsId) {
                       {4391119, {52, 60, 1200, 2850, 4391119}},
                       {4391110, {199, 1, 800, 840, 4391110}}};
   CGUIDialog npc;
-  npc.id = 40000;
+  npc.id = kNpcDialogId;
   npc.visible = 1;
   Listed listed(npc);
   for (const Row& r : rows) {
@@ -132,7 +133,7 @@ TEST_F(DialogAnswerCasesTest, TheDungeonExitGoesByTheNpcAndCarriesItsId) {
 TEST_F(DialogAnswerCasesTest, TheCountExchangeSumsThePocketAndNamesTheFirstCell) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   CGUIDialog npc;
-  npc.id = 40000;
+  npc.id = kNpcDialogId;
   npc.AddButton(30121, 0, 0, nullptr, 0, 0, nullptr);
   npc.AddButton(30122, 0, 0, nullptr, 0, 0, nullptr);
   Put(4, 2, 8990136, 4);

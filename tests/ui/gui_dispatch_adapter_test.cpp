@@ -59,9 +59,9 @@ TEST_F(GuiDispatchAdapterTest, TheEffectVolumeIsTheOptionSlidersValueOrFullWitho
   EXPECT_FALSE(GetEffectVolumePort().EffectSliderValue().has_value());
   EXPECT_EQ(CurrentEffectVolume(), 100);
   CGUIDialog& options = Options();
-  options.id = 17026;
+  options.id = kOptionsDialogId;
   CGUISlider* slider = nullptr;
-  options.AddSlider(17018, 0, 0, 100, 10, 0, 100, 35, 1, &slider);
+  options.AddSlider(kOptionsEffectSlider, 0, 0, 100, 10, 0, 100, 35, 1, &slider);
   GUIManager.dialogList.Add(&options);
   EXPECT_EQ(GetEffectVolumePort().EffectSliderValue(), 35);
   slider->SetValue(70, 0);

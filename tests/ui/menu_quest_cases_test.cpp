@@ -479,8 +479,8 @@ TEST_F(SoulShopButtonTest, WithoutAnItemEachStateOfThePlayerRefusesWithItsBox) {
        [](auto&) {
          CGUIDialog* minimap = FindDialog(kMinimapDialogId);
          ASSERT_NE(minimap, nullptr);
-         ASSERT_NE(minimap->GetControlById(71504), nullptr);
-         minimap->GetControlById(71504)->visible = 1;
+         ASSERT_NE(minimap->GetControlById(kMinimapChatRoomButton), nullptr);
+         minimap->GetControlById(kMinimapChatRoomButton)->visible = 1;
        },
        u"T1043013"},
       {"pending request", [](auto& t) { t.own_.m_actionStateBytes[1] = 1; }, u"T1030058"},
@@ -514,7 +514,8 @@ TEST_F(SoulShopButtonTest, WithoutAnItemEachStateOfThePlayerRefusesWithItsBox) {
     info_.MyInfoFlagA = 0;
     info_.Display().service.serviceBusy = 0;
     if (CGUIDialog* minimap = FindDialog(kMinimapDialogId); minimap != nullptr)
-      if (CGUIControl* restore = minimap->GetControlById(71504)) restore->visible = 0;
+      if (CGUIControl* restore = minimap->GetControlById(kMinimapChatRoomButton))
+        restore->visible = 0;
     if (CGUIDialog* window = FindDialog(kCaptionsDialogId)) window->visible = 0;
     CaptionEntryList.clear();
     games_.gamble_open = false;

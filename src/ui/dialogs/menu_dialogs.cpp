@@ -8,6 +8,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_manager.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/gui_event_callback.h"
 
 namespace vaelmoor {
@@ -23,7 +24,7 @@ constexpr Item kInformationWindow[] = {
     {kInfoCharacterButton, 3, 4, u"btn_info_char_Renewal.spr"},
     {kInfoInventoryButton, 3, 22, u"btn_info_inven_Renewal.spr"},
     {kInfoSkillButton, 3, 40, u"btn_info_skill_Renewal.spr"},
-    {15336, 3, 58, u"btn_info_quest_Renewal.spr"},
+    {kQuestJournalMenuButton, 3, 58, u"btn_info_quest_Renewal.spr"},
     {kInfoInterchangeButton, 3, 78, u"btn_info_interchange_Renewal.spr"},
     {kInfoGuildWindowButton, 3, 96, u"btn_info_guildwindow_Renewal.spr"},
     {kInfoShopButton, 3, 114, u"btn_info_shop_Renewal.spr"},

@@ -69,8 +69,8 @@ void BuildMinimapDialog() {
   if (CGUIControl* enlarge = d.GetControl(kMinimapEnlargeButton, kGuiButton))
     enlarge->SetLocation(178, 142);
   d.AddButton(kMinimapAreaTab, 137, 138, GuiSprite(u"tab_area.spr"), 0, 0, nullptr);
-  d.AddButton(71504, 53, 143, GuiSprite(u"btn_chatroom_hide.spr"), 0, 0, nullptr);
-  HideControl(d, 71504, kGuiButton);
+  d.AddButton(kMinimapChatRoomButton, 53, 143, GuiSprite(u"btn_chatroom_hide.spr"), 0, 0, nullptr);
+  HideControl(d, kMinimapChatRoomButton, kGuiButton);
   d.AddButton(kMinimapNpcSearchTab, 100, 138, GuiSprite(u"tab_searchNPC.spr"), 0, 0, nullptr);
   d.AddButton(kMinimapQuestHelperTab, 62, 138, GuiSprite(u"tab_questhelper.spr"), 0, 0, nullptr);
   CGUIListControl* channels = nullptr;

@@ -33,6 +33,8 @@ enum QuestJournalControlId {
   kQuestJournalRewardCell4 = 15357,
   kQuestJournalOptionCheck = 15359,
   kQuestJournalMissionRewardButton = 24231,
+  // The information window's quest button, which opens the journal.
+  kQuestJournalMenuButton = 15336,
 };
 
 // The control ids of the quest window: its four tabs (the quests one may start, those under

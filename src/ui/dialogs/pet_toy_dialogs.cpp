@@ -104,8 +104,8 @@ void BuildPetStateBarDialog() {
   AddPetGauges(d, {{kPetBarHpGauge, 5, 42, u"Pet_HpSpExp.spr", 112, 6, 0},
                    {kPetBarSpGauge, 5, 50, u"Pet_HpSpExp.spr", 56, 6, 1},
                    {kPetBarExpGauge, 62, 50, u"Pet_HpSpExp.spr", 56, 6, 2},
-                   {18414, 5, 42, nullptr, 112, 6, 0},
-                   {18415, 5, 50, nullptr, 56, 6, 0}});
+                   {kPetBarHpHover, 5, 42, nullptr, 112, 6, 0},
+                   {kPetBarSpHover, 5, 50, nullptr, 56, 6, 0}});
   d.AddSlot(kPetBarQuickSlot, 81, 5, 0, 34, 34, 0, nullptr);
   d.AddStatic(kPetBarCover, 38, 48, bar, 0, 0, nullptr);
   HideControl(d, kPetBarCover, kGuiStatic);
@@ -135,8 +135,8 @@ void BuildToyStateBarDialog() {
   d.captionHeight = static_cast<int16_t>(GuiFrameHeight(bar, 0));
   AddPetGauges(d, {{kToyBarSpGauge, 5, 42, u"toy_spexp.spr", 34, 6, 0},
                    {kToyBarExpGauge, 5, 50, u"toy_spexp.spr", 34, 6, 1},
-                   {19205, 5, 42, nullptr, 34, 6, 0},
-                   {19206, 5, 50, nullptr, 34, 6, 0}});
+                   {kToyBarSpHover, 5, 42, nullptr, 34, 6, 0},
+                   {kToyBarExpHover, 5, 50, nullptr, 34, 6, 0}});
   d.AddStatic(kToyBarIcon, 5, 5, nullptr, 0, 1, nullptr);
   ResizeControl(d, kToyBarIcon, kGuiStatic, 34, 34);
   FinishPetDialog(d, PetStateBarY());

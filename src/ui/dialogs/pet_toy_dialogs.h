@@ -20,6 +20,9 @@ enum PetStateBarControlId {
   kPetBarCallButton = 18411,
   kPetBarGuardButton = 18412,
   kPetBarBothButton = 18413,
+  // The bare hover areas over the HP and SP gauges, which show the figures.
+  kPetBarHpHover = 18414,
+  kPetBarSpHover = 18415,
 };
 
 // The control ids of the pet window: its figures, the preview, the held item's slot, the mode
@@ -51,6 +54,9 @@ enum ToyStateBarControlId {
   kToyBarIcon = 19201,
   kToyBarSpGauge = 19202,
   kToyBarExpGauge = 19204,
+  // The bare hover areas over the SP and EXP gauges, which show the figures.
+  kToyBarSpHover = 19205,
+  kToyBarExpHover = 19206,
 };
 
 // The control ids of the toy window: the name, level, SP and EXP figures, the preview and two

@@ -16,25 +16,17 @@ struct EquipCell {
 
 // The equipment grid in creation order; 36058 is not made, and kUserInfoLastEquipment comes before
 // the picture.
-constexpr EquipCell kUserEquipment[] = {{kUserInfoFirstEquipment, 203, 74, 113, 74},
-                                        {36041, 203, 112, 113, 112},
-                                        {36042, 278, 73, 189, 73},
-                                        {36043, 316, 73, 227, 73},
-                                        {36044, 241, 74, 151, 74},
-                                        {36045, 278, 113, 189, 113},
-                                        {36046, 241, 111, 151, 111},
-                                        {36047, 203, 32, 113, 32},
-                                        {36048, 203, 149, 113, 149},
-                                        {36049, 241, 149, 151, 149},
-                                        {36050, 279, 149, 189, 149},
-                                        {36051, 316, 32, 227, 32},
-                                        {36052, 279, 191, 189, 191},
-                                        {36053, 316, 191, 227, 191},
-                                        {36054, 241, 191, 151, 191},
-                                        {36055, 316, 112, 227, 112},
-                                        {36056, 316, 148, 227, 148},
-                                        {36057, 241, 32, 151, 32},
-                                        {kUserInfoLastEquipment, 279, 32, 189, 32}};
+constexpr EquipCell kUserEquipment[] = {
+    {kUserInfoFirstEquipment, 203, 74, 113, 74},    {kUserInfoSlot3Equipment, 203, 112, 113, 112},
+    {kUserInfoSlot6Equipment, 278, 73, 189, 73},    {kUserInfoSlot14Equipment, 316, 73, 227, 73},
+    {kUserInfoSlot12Equipment, 241, 74, 151, 74},   {kUserInfoSlot2Equipment, 278, 113, 189, 113},
+    {kUserInfoSlot13Equipment, 241, 111, 151, 111}, {kUserInfoSlot0Equipment, 203, 32, 113, 32},
+    {kUserInfoSlot1Equipment, 203, 149, 113, 149},  {kUserInfoSlot11Equipment, 241, 149, 151, 149},
+    {kUserInfoSlot4Equipment, 279, 149, 189, 149},  {kUserInfoSlot5Equipment, 316, 32, 227, 32},
+    {kUserInfoSlot10Equipment, 279, 191, 189, 191}, {kUserInfoSlot15Equipment, 316, 191, 227, 191},
+    {kUserInfoSlot16Equipment, 241, 191, 151, 191}, {kUserInfoSlot19Equipment, 316, 112, 227, 112},
+    {kUserInfoSlot22Equipment, 316, 148, 227, 148}, {kUserInfoSlot20Equipment, 241, 32, 151, 32},
+    {kUserInfoLastEquipment, 279, 32, 189, 32}};
 
 struct UserRequest {
   uint32_t id;

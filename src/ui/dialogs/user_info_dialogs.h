@@ -24,6 +24,26 @@ enum UserInfoControlId {
   kUserInfoFirstEquipment = 36040,
   kUserInfoLastEquipment = 36060,
   kUserInfoHiddenMark = 36059,
+  // The equipment cells by the equipment slot each shows (the inventory's slot numbers).
+  kUserInfoSlot0Equipment = 36047,
+  kUserInfoSlot1Equipment = 36048,
+  kUserInfoSlot2Equipment = 36045,
+  kUserInfoSlot3Equipment = 36041,
+  kUserInfoSlot4Equipment = 36050,
+  kUserInfoSlot5Equipment = 36051,
+  kUserInfoSlot6Equipment = 36042,
+  kUserInfoSlot9Equipment = 36040,
+  kUserInfoSlot10Equipment = 36052,
+  kUserInfoSlot11Equipment = 36049,
+  kUserInfoSlot12Equipment = 36044,
+  kUserInfoSlot13Equipment = 36046,
+  kUserInfoSlot14Equipment = 36043,
+  kUserInfoSlot15Equipment = 36053,
+  kUserInfoSlot16Equipment = 36054,
+  kUserInfoSlot19Equipment = 36055,
+  kUserInfoSlot20Equipment = 36057,
+  kUserInfoSlot21Equipment = 36060,
+  kUserInfoSlot22Equipment = 36056,
 };
 
 // The two windows that show another player: the user information window with its request

@@ -13,6 +13,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "state/inventory_pocket_queries.h"
@@ -24,8 +25,8 @@ namespace vaelmoor {
 
 void ShowCashShopBox(int32_t textId) {
   const bool beside = GetCashShopState().CashShopDisplayMode != 0;
-  ShowSystemMessage(StringText(textId), 31102, 1, beside ? 565 : 0, beside ? 120 : 0, 0, 0, 8.0f,
-                    53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(StringText(textId), kPlainNoticeKind, 1, beside ? 565 : 0, beside ? 120 : 0, 0,
+                    0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 int32_t StaticNumber(const CGUIDialog& dialog, uint32_t staticId) {

@@ -9,6 +9,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
@@ -68,7 +69,8 @@ void OnFateWarJoinButton() {
       map.CurrentTheme == 23 && (map.CurrentStage == 16 || map.CurrentStage == 17);
   const uint8_t faction = war.FateWarPhaseByte();
   if (state != 1 || GetMyCharSelect().GetChannelIndex() != 5 || raidStage || faction == 255)
-    return ShowReadyTextBox(FormatW(StringText(1063014), war.FateWarDisplayValue()), 31102);
+    return ShowReadyTextBox(FormatW(StringText(1063014), war.FateWarDisplayValue()),
+                            kPlainNoticeKind);
   const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
   const int8_t side = player != nullptr ? player->m_sideByte : -1;
   const int32_t level = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().level : 0;

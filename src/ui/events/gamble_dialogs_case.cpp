@@ -14,6 +14,7 @@
 #include "gui/minimap_ids.h"
 #include "gui/party_window_ids.h"
 #include "gui/system_dialog_ids.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -31,7 +32,7 @@ constexpr std::array<uint32_t, 13> kAlwaysOpen = {kCharacterInfoDialogId,
                                                   kMinimapDialogId,
                                                   kPetBarDialogId,
                                                   kPartyMemberDialogId,
-                                                  40000,
+                                                  kNpcDialogId,
                                                   kIconBarDialogId,
                                                   kSoulIconDialogId,
                                                   kGameInfoTabDialogId,

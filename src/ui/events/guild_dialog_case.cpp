@@ -6,6 +6,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_state.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/system_message_ids.h"
 #include "net/messenger_server.h"
 #include "ui/dialogs/alliance_battle_dialogs.h"
 #include "ui/dialogs/guild_dialogs.h"
@@ -195,7 +196,7 @@ bool GuildDialogCase::OnGuiEvent(GuiEvent& event) {
       SendGuildWarExit();
       return true;
     case 14905:
-      ShowTextBox(1010002, 31102);
+      ShowTextBox(1010002, kPlainNoticeKind);
       return true;
     case 14909:
       ShowTextBox(1060021, 37669);

@@ -13,6 +13,7 @@
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/shop_window_ids.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
@@ -33,7 +34,7 @@ bool SideStripBlockerShown(uint32_t id) {
 // ToggleOfferRows: while no other window holds the bag, the side strip is marked seen and its
 // entries and page buttons, when shown, are put away.
 void ToggleOfferRows() {
-  for (uint32_t id : std::initializer_list<uint32_t>{kCaptionsDialogId, 24100, 40000,
+  for (uint32_t id : std::initializer_list<uint32_t>{kCaptionsDialogId, 24100, kNpcDialogId,
                                                      kNpcShopDialogId, kParcelServiceDialogId})
     if (SideStripBlockerShown(id)) return;
   if (HeldItemRef.itemId != -1 && HeldItemRef.itemId != 0) return;

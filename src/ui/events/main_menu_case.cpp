@@ -234,7 +234,8 @@ void MenuAskAboutSoulShop() {
   if (own != nullptr && own->ActionBlockState == 3) return static_cast<void>(MenuRefuse(1100158));
   if (MenuShown(kNpcShopDialogId)) return static_cast<void>(MenuRefuse(1130043));
   const CGUIDialog* minimap = FindDialog(kMinimapDialogId);
-  const CGUIControl* restore = minimap != nullptr ? minimap->GetControlById(71504) : nullptr;
+  const CGUIControl* restore =
+      minimap != nullptr ? minimap->GetControlById(kMinimapChatRoomButton) : nullptr;
   if (MenuShown(kChatRoomDialogId) || (restore != nullptr && restore->visible != 0))
     return static_cast<void>(MenuRefuse(1043013));
   if (MenuShown(kTorvaMixtureDialogId)) return static_cast<void>(MenuRefuse(1080110));

@@ -7,6 +7,7 @@
 #include "gui/gui_dialog.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/menu_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 
 namespace vaelmoor {
@@ -39,7 +40,7 @@ constexpr Press kPresses[] = {
     {kSubmenuStatusButton, kInfoCharacterButton, &InformationWindow},
     {kSubmenuBagButton, kInfoInventoryButton, &InformationWindow},
     {kSubmenuSkillButton, kInfoSkillButton, &InformationWindow},
-    {kSubmenuQuestButton, 15336, &InformationWindow},
+    {kSubmenuQuestButton, kQuestJournalMenuButton, &InformationWindow},
     {kSubmenuTitleButton, kCharacterTitleButton, &CharacterWindow},
     {kSubmenuFriendsButton, kInfoInterchangeButton, &InformationWindow},
     {kSubmenuGuildsButton, kInfoGuildWindowButton, &InformationWindow},

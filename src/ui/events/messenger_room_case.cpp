@@ -2,6 +2,7 @@
 
 #include "gui/chat_room_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/messenger_mentor_controls.h"
 #include "ui/events/messenger_room_controls.h"
@@ -40,7 +41,7 @@ bool MessengerRoomCase::OnGuiEvent(GuiEvent& event) {
     case kChatRoomOptionButton:
       OnChatRoomOptionButton();
       break;
-    case 71504:
+    case kMinimapChatRoomButton:
       OnChatRoomRestoreButton();
       break;
     case kChatRoomInviteButton:

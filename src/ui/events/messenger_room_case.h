@@ -4,6 +4,7 @@
 
 #include "gui/chat_room_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/gui_event_table.h"
@@ -14,15 +15,13 @@ namespace vaelmoor {
 // mentor tabs with the user information's master button, each handed to its handler. Main thread.
 class MessengerRoomCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {kInviteNamePartyOkButton,   kFriendMenuLetterButton,
-                                      kMessengerRoomCallButton,   kInviteNameRoomOkButton,
-                                      kMessengerPartyAddButton,   kMessengerBlockAddButton,
-                                      kMessengerRoomCreateButton, kMessengerRoomJoinButton,
-                                      kChatRoomOptionButton,      71504,
-                                      kChatRoomInviteButton,      kMessengerFollowerInviteButton,
-                                      kFollowerInviteOkButton,    kMessengerChangeFeeButton,
-                                      kMessengerCoupleButton,     kMessengerFollowerTab,
-                                      kUserInfoMasterButton,      kMasterInfoGraduateTab};
+  static constexpr uint32_t kIds[] = {
+      kInviteNamePartyOkButton,   kFriendMenuLetterButton,   kMessengerRoomCallButton,
+      kInviteNameRoomOkButton,    kMessengerPartyAddButton,  kMessengerBlockAddButton,
+      kMessengerRoomCreateButton, kMessengerRoomJoinButton,  kChatRoomOptionButton,
+      kMinimapChatRoomButton,     kChatRoomInviteButton,     kMessengerFollowerInviteButton,
+      kFollowerInviteOkButton,    kMessengerChangeFeeButton, kMessengerCoupleButton,
+      kMessengerFollowerTab,      kUserInfoMasterButton,     kMasterInfoGraduateTab};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

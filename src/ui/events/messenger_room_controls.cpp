@@ -20,6 +20,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
@@ -226,7 +227,7 @@ void OnChatRoomRestoreButton() {
   ShowWithFocus(room);
   FocusEdit(room, kChatRoomInputEdit);
   if (OwnMessenger* m = Messenger()) m->chatRoomUnread = 0;
-  SetShown(GetMinimapDialogs().MinimapDialog, 71504, 0);
+  SetShown(GetMinimapDialogs().MinimapDialog, kMinimapChatRoomButton, 0);
 }
 
 void OnChatRoomInviteButton() {

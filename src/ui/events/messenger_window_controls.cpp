@@ -20,6 +20,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "net/guild_marks.h"
 #include "net/messenger_mentor_lists.h"
 #include "net/messenger_records.h"
@@ -413,7 +414,7 @@ void OnChatRoomMinimise() {
   CGUIDialog& room = GetChatRoomDialogs().ChatRoomDialog;
   if (room.visible == 0) return;
   room.SetVisible(0);
-  ShowControl(GetMinimapDialogs().MinimapDialog, 71504, 1);
+  ShowControl(GetMinimapDialogs().MinimapDialog, kMinimapChatRoomButton, 1);
   if (g_pMyStage != nullptr) g_pMyStage->Chat().ChatRoomFlags[0] = 1;
 }
 

@@ -494,7 +494,7 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
       return ReportCompletion(event);
     case kNpcSayCompleteButton:
       return CompleteNpcQuest();
-    case 15336:
+    case kQuestJournalMenuButton:
       return OpenJournalFromInformation();
     case kQuestJournalOptionCheck: {
       // The journal's option box: 2 while it is checked, 1 when not.

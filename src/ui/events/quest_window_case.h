@@ -13,7 +13,7 @@ namespace vaelmoor {
 // replies, the journal's filter box and the accept button of an NPC's quest offer. Main thread.
 class QuestWindowCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {15336,
+  static constexpr uint32_t kIds[] = {kQuestJournalMenuButton,
                                       kQuestJournalFilterCheck,
                                       kQuestJournalGiveUpButton,
                                       kQuestJournalOptionCheck,

@@ -14,6 +14,7 @@
 #include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "objects/my_player_object.h"
 #include "platform/format.h"
 #include "stage/item_use_sends.h"
@@ -93,7 +94,7 @@ void PricedQuestion(int32_t id, int32_t cell, const MyInfoState& state) {
   }
   Show(FormatW(u"%s [%d%s]", std::u16string(StringText(1071016)), static_cast<int32_t>(price),
                std::u16string(StringText(1051152))),
-       31102);
+       kPlainNoticeKind);
 }
 
 // The yes of questions 19040 and 38060 (19041, 38061): the asked cell's item, through the use
@@ -110,7 +111,7 @@ void PairedItem(int32_t id, int32_t cell, MyInfoState& state) {
     AnswerCheckedUse(19041, cell);
     return;
   }
-  Show(FormatW(StringText(1074427), NameOf(partner)), 31102);
+  Show(FormatW(StringText(1074427), NameOf(partner)), kPlainNoticeKind);
 }
 
 }  // namespace

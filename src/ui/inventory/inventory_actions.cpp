@@ -22,6 +22,7 @@
 #include "gui/notice_lines.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/format.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -69,12 +70,12 @@ bool ModeActive(int32_t mode) {
 }
 
 void Box(int32_t text) {
-  ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+  ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
 }
 
 void BoxFormatted(int32_t text, int32_t number) {
   const std::u16string shown = FormatW(StringText(text), number);
-  ShowSystemMessage(shown.c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+  ShowSystemMessage(shown.c_str(), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
 }
 
 int32_t& SystemMessageCell() {

@@ -13,6 +13,7 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "scripting/item_quest_window.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "scripting/scripting_state.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
@@ -39,7 +40,7 @@ struct RewardList {
 };
 
 RewardList QuestRewards() {
-  RewardList list{{}, 40000, 432, true};
+  RewardList list{{}, kNpcDialogId, 432, true};
   const auto& slots = GetScriptingState().QuestRewardSlots;
   for (size_t i = 0; i < kRewards; ++i) list.entries[i] = {slots[i].rewardId, slots[i].count};
   return list;
@@ -210,7 +211,7 @@ void RenderEventRewardCell(CGUISlot& slot) {
 }
 
 void QuestRewardCellLeftClick(CGUISlot& slot) {
-  if (!RewardButtonShown(40000, kNpcSayCompleteButton)) return;
+  if (!RewardButtonShown(kNpcDialogId, kNpcSayCompleteButton)) return;
   ChooseReward(GetScriptingState().QuestRewardSlots, static_cast<int32_t>(slot.id) - 432,
                [](QuestRewardSlot& e) -> int32_t& { return e.rewardId; });
 }

@@ -16,6 +16,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -165,9 +166,9 @@ bool SetSocketStone(const CGUIStatic& control, int32_t slot, const MyInfoState& 
     return false;
   }
   if (ItemSocketedId(item) > 0)
-    Box(1074404, 31102);
+    Box(1074404, kPlainNoticeKind);
   else if (ItemSecondSocket(item) > 0)
-    Box(1075006, 31102);
+    Box(1075006, kPlainNoticeKind);
   else if (ItemSocketState(item) == 0)
     Box(1080070, 70622);
   else

@@ -22,6 +22,7 @@
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
+#include "ui/dialogs/user_info_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "ui/ui_state.h"
@@ -36,18 +37,28 @@ struct SlotOfControl {
   int32_t slot;
 };
 
-constexpr SlotOfControl kSlots[] = {
-    {kInventorySlot0Cell, 36047, 0},   {kInventorySlot1Cell, 36048, 1},
-    {kInventorySlot2Cell, 36045, 2},   {kInventorySlot3Cell, 36041, 3},
-    {kInventorySlot4Cell, 36050, 4},   {kInventorySlot5Cell, 36051, 5},
-    {kInventorySlot6Cell, 36042, 6},   {kInventorySlot9Cell, 36040, 9},
-    {kInventorySlot10Cell, 36052, 10}, {kInventorySlot11Cell, 36049, 11},
-    {kInventorySlot12Cell, 36044, 12}, {kInventorySlot13Cell, 36046, 13},
-    {kInventorySlot14Cell, 36043, 14}, {kInventorySlot15Cell, 36053, 15},
-    {kInventorySlot16Cell, 36054, 16}, {kInventorySlot17Cell, 0, 17},
-    {kInventorySlot18Cell, 0, 18},     {kInventorySlot19Cell, 36055, 19},
-    {kInventorySlot20Cell, 36057, 20}, {kInventorySlot21Cell, 36060, 21},
-    {kInventorySlot22Cell, 36056, 22}, {kInventorySlot24Cell, 0, 24}};
+constexpr SlotOfControl kSlots[] = {{kInventorySlot0Cell, kUserInfoSlot0Equipment, 0},
+                                    {kInventorySlot1Cell, kUserInfoSlot1Equipment, 1},
+                                    {kInventorySlot2Cell, kUserInfoSlot2Equipment, 2},
+                                    {kInventorySlot3Cell, kUserInfoSlot3Equipment, 3},
+                                    {kInventorySlot4Cell, kUserInfoSlot4Equipment, 4},
+                                    {kInventorySlot5Cell, kUserInfoSlot5Equipment, 5},
+                                    {kInventorySlot6Cell, kUserInfoSlot6Equipment, 6},
+                                    {kInventorySlot9Cell, kUserInfoSlot9Equipment, 9},
+                                    {kInventorySlot10Cell, kUserInfoSlot10Equipment, 10},
+                                    {kInventorySlot11Cell, kUserInfoSlot11Equipment, 11},
+                                    {kInventorySlot12Cell, kUserInfoSlot12Equipment, 12},
+                                    {kInventorySlot13Cell, kUserInfoSlot13Equipment, 13},
+                                    {kInventorySlot14Cell, kUserInfoSlot14Equipment, 14},
+                                    {kInventorySlot15Cell, kUserInfoSlot15Equipment, 15},
+                                    {kInventorySlot16Cell, kUserInfoSlot16Equipment, 16},
+                                    {kInventorySlot17Cell, 0, 17},
+                                    {kInventorySlot18Cell, 0, 18},
+                                    {kInventorySlot19Cell, kUserInfoSlot19Equipment, 19},
+                                    {kInventorySlot20Cell, kUserInfoSlot20Equipment, 20},
+                                    {kInventorySlot21Cell, kUserInfoSlot21Equipment, 21},
+                                    {kInventorySlot22Cell, kUserInfoSlot22Equipment, 22},
+                                    {kInventorySlot24Cell, 0, 24}};
 
 // A page button is enabled while the convenience page shows an active entry in its place.
 bool PageEnabled(uint32_t id) {

@@ -38,13 +38,25 @@ struct EquipStatic {
 };
 
 constexpr EquipStatic kEquipStatics[] = {
-    {36047, 0, SlotForm::kALook}, {36048, 1, SlotForm::kALook}, {36045, 2, SlotForm::kA},
-    {36041, 3, SlotForm::kA},     {36050, 4, SlotForm::kA},     {36051, 5, SlotForm::kB},
-    {36042, 6, SlotForm::kA},     {36040, 9, SlotForm::kA},     {36052, 10, SlotForm::kC},
-    {36049, 11, SlotForm::kA},    {36044, 12, SlotForm::kA},    {36046, 13, SlotForm::kA},
-    {36043, 14, SlotForm::kA},    {36053, 15, SlotForm::kB},    {36054, 16, SlotForm::kB},
-    {36055, 19, SlotForm::kB},    {36057, 20, SlotForm::kD},    {36060, 21, SlotForm::kALook},
-    {36056, 22, SlotForm::kB},
+    {kUserInfoSlot0Equipment, 0, SlotForm::kALook},
+    {kUserInfoSlot1Equipment, 1, SlotForm::kALook},
+    {kUserInfoSlot2Equipment, 2, SlotForm::kA},
+    {kUserInfoSlot3Equipment, 3, SlotForm::kA},
+    {kUserInfoSlot4Equipment, 4, SlotForm::kA},
+    {kUserInfoSlot5Equipment, 5, SlotForm::kB},
+    {kUserInfoSlot6Equipment, 6, SlotForm::kA},
+    {kUserInfoSlot9Equipment, 9, SlotForm::kA},
+    {kUserInfoSlot10Equipment, 10, SlotForm::kC},
+    {kUserInfoSlot11Equipment, 11, SlotForm::kA},
+    {kUserInfoSlot12Equipment, 12, SlotForm::kA},
+    {kUserInfoSlot13Equipment, 13, SlotForm::kA},
+    {kUserInfoSlot14Equipment, 14, SlotForm::kA},
+    {kUserInfoSlot15Equipment, 15, SlotForm::kB},
+    {kUserInfoSlot16Equipment, 16, SlotForm::kB},
+    {kUserInfoSlot19Equipment, 19, SlotForm::kB},
+    {kUserInfoSlot20Equipment, 20, SlotForm::kD},
+    {kUserInfoSlot21Equipment, 21, SlotForm::kALook},
+    {kUserInfoSlot22Equipment, 22, SlotForm::kB},
 };
 
 const EquipStatic* FindEquipStatic(uint32_t id) {

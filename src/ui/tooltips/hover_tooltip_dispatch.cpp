@@ -263,19 +263,19 @@ HoverText PetExperienceText(bool second) {
 // 18414, 18415, 19205: the summoned own pet's hit points and gauge.
 HoverText PetGaugeText(uint32_t id) {
   if (g_pMyInfoState == nullptr || g_pMyInfoState->loaded == 0) return {};
-  const jObject_PET* pet = OwnPetSlot(id == 19205);
+  const jObject_PET* pet = OwnPetSlot(id == kToyBarSpHover);
   if (pet == nullptr || pet->inUse == 0 || pet->owner == nullptr ||
       pet->owner->GetServerId() != MyCharacterId)
     return {};
   HoverText chosen;
   chosen.placement = HoverPlacement::kBelow;
-  if (id == 19205) {
+  if (id == kToyBarSpHover) {
     chosen.text = TooltipFormat(StringText(1015230), PetPercentage(pet->stamina, pet->staminaMax));
     return chosen;
   }
   const PetRecord* record = GetItemDatabase().FindPet(g_pMyInfoState->Pets().ownPetA.id);
   if (record == nullptr) return {};
-  if (id == 18414)
+  if (id == kPetBarHpHover)
     chosen.text =
         TooltipFormat(StringText(1015229), pet->hp, MaximumHp(*g_pMyInfoState, *record, *pet));
   else
@@ -404,11 +404,11 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
     case kSoulPointBarHover:
       return SoulTimeText();
     case kPetBarExpGauge:
-    case 19206:
-      return PetExperienceText(id == 19206);
-    case 18414:
-    case 18415:
-    case 19205:
+    case kToyBarExpHover:
+      return PetExperienceText(id == kToyBarExpHover);
+    case kPetBarHpHover:
+    case kPetBarSpHover:
+    case kToyBarSpHover:
       return PetGaugeText(id);
     case kPetName:
     case kToyName: {

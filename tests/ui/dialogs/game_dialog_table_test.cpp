@@ -28,6 +28,7 @@
 #include "gui/system_message.h"
 #include "resources/ui_sprite_loaders.h"
 #include "scripting/item_quest_window.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "support/string_table_fixture.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/game_dialogs.h"
@@ -306,7 +307,7 @@ TEST_F(GameDialogTableTest, NpcDialogAndRewardPanelShareTheRewardIdsAtTheirOwnPl
   }
   EXPECT_FALSE(npc.GetControl(kNpcSayCompleteButton, kGuiButton)->visible);
   EXPECT_TRUE(reward.GetControl(kNpcSayCompleteButton, kGuiButton)->visible);
-  EXPECT_EQ(npc.GetStatic(49500)->width, npc.width - 170);
+  EXPECT_EQ(npc.GetStatic(kNpcTextStaticId)->width, npc.width - 170);
 }
 
 TEST_F(GameDialogTableTest, ItemQuestWindowIsCentredWithItsButtonsHidden) {

@@ -14,6 +14,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/musa_window.h"
 #include "objects/musa_window_adapter.h"
@@ -272,7 +273,7 @@ TEST_F(MusaWindowDialogsTest, DeleteAsksOnlyWithMoreThanOneSoul) {
   Fill(1);
   M().m_nSelectedSlot = 0;
   Click(18042);
-  EXPECT_EQ(CurrentMessageBoxKind, 31102) << "the last soul cannot be deleted";
+  EXPECT_EQ(CurrentMessageBoxKind, kPlainNoticeKind) << "the last soul cannot be deleted";
   Fill(3);
   M().m_nSelectedSlot = 2;
   Click(18042);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gui/gui_list_box_mcol.h"
+#include "gui/system_message_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
@@ -58,7 +59,7 @@ TEST_F(AuctionRecycleCaseTest, TheSearchWindowAsksOnlyWithASelectedRow) {
   list->selected = -1;
   Click(Button(Search(), kAuctionSearchRowButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1074210)});
-  EXPECT_EQ(Kinds(), std::vector<int32_t>{31102});
+  EXPECT_EQ(Kinds(), std::vector<int32_t>{kPlainNoticeKind});
 
   ClearRecentSystemMessages();
   list->selected = 2;

@@ -5,6 +5,7 @@
 #include "gui/captions_window_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/exchange_shop_ids.h"
+#include "ui/dialogs/system_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -501,8 +502,8 @@ TEST_F(BandReplyCaseTest, TheQuestChoiceAnswersByTheActivityStateAndTheYesHidesT
 TEST_F(BandReplyCaseTest, TheLeagueYesHidesTheWindowsAndWaitsWhileTheWaitingDialogShows) {
   test::StringTableFixture texts{{1065145}};
   CGUIDialog& info = Other(kInformationWindowDialogId, true);
-  CGUIDialog& exit = Other(17051, true);
-  CGUIDialog& menu = Other(17000, true);
+  CGUIDialog& exit = Other(kSystemMenuSecondDialogId, true);
+  CGUIDialog& menu = Other(kSystemMenuDialogId, true);
   CGUIDialog& waiting = Other(70802, true);
   Press(70810);
   EXPECT_FALSE(box_->visible);

@@ -2,6 +2,7 @@
 // buttons that send one battle request.
 #include "ui/events/battle_server_case.h"
 #include "gui/alliance_battle_ids.h"
+#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST_F(BattleServerCaseTest, TheJoinButtonAsksOnlyBetweenLevels60And194) {
     } else {
       ASSERT_EQ(boxes.size(), 1u) << int(row.level);
       EXPECT_EQ(boxes[0], row.box);
-      EXPECT_EQ(RecentSystemMessages()[0].kind, row.box == u"T1065013" ? 30044 : 31102);
+      EXPECT_EQ(RecentSystemMessages()[0].kind, row.box == u"T1065013" ? 30044 : kPlainNoticeKind);
     }
   }
 }
@@ -234,7 +235,8 @@ TEST_F(BattleServerCaseTest, TheServerMoveRefusesInItsOrder) {
     OnGUIEvent(kGuiEventClicked, kAllServerBattleSendButton, nullptr);
     ASSERT_EQ(BoxTexts().size(), 1u) << row.what;
     EXPECT_EQ(BoxTexts()[0], row.box) << row.what;
-    EXPECT_EQ(RecentSystemMessages()[0].kind, row.box == u"T1065013" ? 30060 : 31102) << row.what;
+    EXPECT_EQ(RecentSystemMessages()[0].kind, row.box == u"T1065013" ? 30060 : kPlainNoticeKind)
+        << row.what;
   }
 }
 

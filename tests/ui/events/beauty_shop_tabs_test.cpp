@@ -16,6 +16,7 @@
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/my_stage.h"
 #include "stage/preview_players.h"
 #include "stage/stage_state.h"
@@ -58,7 +59,7 @@ class BeautyShopTabsTest : public test::UiCaseTest {
     ASSERT_TRUE(shop.AddInvenListBox(kBeautyShopLooksList, 0, 0, 38, 38, 4, 6, nullptr));
     for (uint32_t id : {kBeautyShopWholePreviewButton, kBeautyShopPartPreviewButton})
       shop.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
-    npc_.id = 40000;
+    npc_.id = kNpcDialogId;
     npc_.visible = 1;
     npc_.AddButton(kBeautyShopNpcButton, 0, 0, nullptr, 0, 1, nullptr);
     auto& worn = g_pMyInfoState->Pockets().equipment;

@@ -1,6 +1,5 @@
 // The item service window's clear and offer buttons and the title window's track buttons.
 #include "ui/events/captions_clear_case.h"
-#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "captions_case_fixture.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_list_control.h"
 #include "gui/item_drag_state.h"
 #include "gui/title_nickname_ids.h"
@@ -30,8 +30,9 @@ class CaptionsClearCaseTest : public test::CaptionsCaseTest {
     test::CaptionsCaseTest::SetUp();
     g_pMyInfoState->loaded = 1;
     Captions().visible = 1;
-    for (uint32_t id :
-         std::initializer_list<uint32_t>{kCaptionsCancelButton, 800028, 800029, 800030})
+    for (uint32_t id : std::initializer_list<uint32_t>{
+             kCaptionsCancelButton, kRecommendCashFirstBuyButton, kRecommendCashSecondBuyButton,
+             kRecommendCashThirdBuyButton})
       if (Captions().GetButton(id) == nullptr)
         Captions().AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
     GetCaptionsState().UsedItemRef.Clear();

@@ -1,19 +1,20 @@
 // The item service window's opening: the refusals in their order, the reset, the texts and
 // places of a mode, the inventory beside it, and the ids with steps of their own.
 #include "ui/events/captions_open_case.h"
-#include "gui/captions_window_ids.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "captions_case_fixture.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_radio_button.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/remote_npc_service_ids.h"
 #include "net/wire_bytes.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_inven_panel_data.h"
 #include "support/string_table_fixture.h"
@@ -210,7 +211,7 @@ TEST_F(CaptionsOpenCaseTest, TheFiveBoxButtonsNeedAllFiveBoxesInPocketFour) {
   for (int32_t k = 0; k < 4; ++k) Put(4, k, 8980092 + k);
   PressNpc(49277);
   EXPECT_EQ(St().PendingBoxKind, 502);
-  EXPECT_EQ(std::u16string(Npc().GetStatic(49500)->text), StringText(1112037));
+  EXPECT_EQ(std::u16string(Npc().GetStatic(kNpcTextStaticId)->text), StringText(1112037));
   EXPECT_EQ(Npc().GetButton(49277), nullptr);
   EXPECT_FALSE(Captions().visible);
   Put(4, 4, 8980096);

@@ -1,13 +1,13 @@
 // The item service window's start button: the preamble, the mode dispatch and the rules of the
 // common-work modes, the checked modes and the modes that ask, send or hand over.
 #include "ui/events/captions_start_case.h"
-#include "gui/captions_window_ids.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "captions_case_fixture.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/item_drag_state.h"

@@ -2,7 +2,6 @@
 // the discount, the shop's cart with its payment kinds, the limited-edition package, the two
 // cash-item buy dialogs, the recommended items, and the cancels.
 #include "ui/events/cash_purchase_case.h"
-#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include "cash_shop_case_fixture.h"
 #include "core/app_globals.h"
 #include "core/launch_forms.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_minor_controls.h"
 #include "state/item_service_state.h"
 #include "state/my_info_state.h"

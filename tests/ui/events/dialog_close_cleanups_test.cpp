@@ -5,6 +5,8 @@
 #include "gui/cash_buy_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "scripting/npc_dialog_buttons.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -315,9 +317,9 @@ TEST_F(DialogCloseCleanupsTest, ClosingTheRecycleWindowEmptiesItsSlotsTextAndRow
 }
 
 TEST_F(DialogCloseCleanupsTest, TheNpcDialogHidesItsQuestCompleteButtonAndTheGiftLosesItsText) {
-  ClosableDialog npc(40000);
+  ClosableDialog npc(kNpcDialogId);
   CGUIButton* complete = nullptr;
-  npc.dialog.AddButton(16014, 0, 0, nullptr, 0, 1, &complete);
+  npc.dialog.AddButton(kNpcSayCompleteButton, 0, 0, nullptr, 0, 1, &complete);
   complete->visible = 1;
   // The gift window need not be open: its message goes with any close.
   CGUIDialog gift;

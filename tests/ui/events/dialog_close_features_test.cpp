@@ -4,6 +4,7 @@
 #include "ui/events/dialog_close_features.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
+#include "ui/dialogs/messenger_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -313,7 +314,7 @@ TEST_F(DialogCloseFeaturesTest, TheMessengerStartsItsListOverAndHidesTheFriendCa
   s.FriendListSortRepeat = 1;
   s.FriendListSortControl = kMessengerSortRadio3;
   CGUIDialog card;
-  card.id = 71322;
+  card.id = kFriendMenuDialogId;
   card.SetVisible(1);
   GUIManager.dialogList.Add(&card);
   ClosableFeatureDialog messenger(kMessengerDialogId);

@@ -11,6 +11,7 @@
 #include "gui/quest_timer_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/state_state.h"
@@ -31,7 +32,7 @@ class EventChoiceCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
-    Npc().id = 40000;
+    Npc().id = kNpcDialogId;
     Npc().visible = 1;
     Event().id = 24100;
     ResetStateState();

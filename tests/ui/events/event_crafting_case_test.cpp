@@ -2,6 +2,7 @@
 // dialog's statics, the caption input's cancel, the NPC warp and the forwarding rows.
 #include "ui/events/event_crafting_case.h"
 #include "gui/item_processing_ids.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,7 @@ TEST_F(EventCraftingCaseTest, TheCaptionInputsCancelEmptiesItsEditAndHidesTheWin
   CGUIIMEEditBox* edit = nullptr;
   input.AddIMEEditBox(70481, u"", 10, 100, 0, 0, 100, 20, 1, &edit);
   edit->buffer.SetText(u"1234", 4);
-  CGUIDialog& npc = Dialog(40000);
+  CGUIDialog& npc = Dialog(kNpcDialogId);
   Click(Button(npc, 70480));
   EXPECT_EQ(edit->buffer.GetLength(), 0);
   EXPECT_FALSE(input.visible);
@@ -145,7 +146,7 @@ TEST_F(EventCraftingCaseTest, TheCaptionInputsCancelEmptiesItsEditAndHidesTheWin
 TEST_F(EventCraftingCaseTest, TheNpcWarpClosesTheNpcDialogAndSendsTheMoveUnchecked) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-  npc.id = 40000;
+  npc.id = kNpcDialogId;
   npc.visible = 1;
   Click(Button(npc, 70482));
   EXPECT_FALSE(npc.visible);
@@ -322,7 +323,7 @@ TEST_F(EventCraftingCaseTest, TheGambleStartsAtItsCounterAndBothButtonsWaitWhile
 TEST_F(EventCraftingCaseTest, TheAmountWindowReplacesTheNpcDialogAndChecksTheTypedAmount) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-  npc.id = 40000;
+  npc.id = kNpcDialogId;
   npc.visible = 1;
   CGUIDialog& input = GetItemProcessingDialogs().NumberEntryDialog;
   input.id = kNpcNumberEntryDialogId;

@@ -197,17 +197,19 @@ TEST_F(EventIntegrationCaseTest, ThreeTabsSwitchOnTheirRefreshUntilTheWindowIsRe
 // The stage resets the window before a message fills a page: pages and tabs go (the opening
 // shows the active events' tabs again), the close button stays and nothing is lit.
 TEST_F(EventIntegrationCaseTest, TheResetHidesEveryPageAndTabButTheCloseButton) {
-  const uint32_t tabs[] = {73003, 73004, 73005, 73012, 73014, 73008, 73015};
+  const uint32_t tabs[] = {kEventAttendanceTab, kEventComebackTab, kEventSpecialAttendanceTab,
+                           kEventBingoTab,      kEventDonationTab, kEventLevelUpTab,
+                           kEventTagTab};
   for (uint32_t tab : tabs) D().GetControlById(tab)->visible = 1;
   for (uint32_t page : {73901u, 73903u, 71736u, 73922u}) D().GetControlById(page)->visible = 1;
-  D().GetControlById(73005)->mouseOver = 1;
+  D().GetControlById(kEventSpecialAttendanceTab)->mouseOver = 1;
   GetGuiDispatchPort().FillItemListControls();
   for (uint32_t tab : tabs) {
     EXPECT_FALSE(Shown(tab)) << tab;
     EXPECT_FALSE(Lit(tab)) << tab;
   }
   for (uint32_t page : {73901u, 73903u, 71736u, 73922u}) EXPECT_FALSE(Shown(page)) << page;
-  EXPECT_TRUE(Shown(73002));
+  EXPECT_TRUE(Shown(kEventIntegrationCloseButton));
 }
 
 TEST_F(EventIntegrationCaseTest, TheSeventhTabLeavesItsTitleWhereItIs) {

@@ -3,6 +3,7 @@
 // reward window's choice, request and close, the NPC text buttons, the wish and premium windows.
 #include "ui/events/event_window_case.h"
 #include "gui/event_notice_ids.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -155,14 +156,14 @@ TEST_F(EventWindowCaseTest, ThePanelToggleOpensTheRewardWindowAndClosesItOnTheSe
 }
 
 TEST_F(EventWindowCaseTest, TheNpcRewardTextButtonLeavesOnlyTheNoticeText) {
-  npc_.id = 40000;
-  npc_.AddStatic(49500, 0, 0, nullptr, 0, 1, nullptr);
+  npc_.id = kNpcDialogId;
+  npc_.AddStatic(kNpcTextStaticId, 0, 0, nullptr, 0, 1, nullptr);
   npc_.AddTextButton(kMobileEventBagRewardButton, 0, 0, u"a", 0, nullptr);
   npc_.AddTextButton(kMobileEventNoticeButton, 0, 0, u"b", 0, nullptr);
   Click(npc_.GetControlById(kMobileEventNoticeButton));
   EXPECT_EQ(npc_.GetControlById(kMobileEventBagRewardButton), nullptr);
   EXPECT_EQ(npc_.GetControlById(kMobileEventNoticeButton), nullptr);
-  EXPECT_EQ(std::u16string(npc_.GetStatic(49500)->text), u"T1140204");
+  EXPECT_EQ(std::u16string(npc_.GetStatic(kNpcTextStaticId)->text), u"T1140204");
 }
 
 TEST_F(EventWindowCaseTest, AListMenuSendsTheAmountOfTheFirstSelectedRowOrTheShortage) {
@@ -343,7 +344,7 @@ TEST_F(EventWindowCaseTest, TheGuidePocketButtonsNeedAFreeCellInPocketThree) {
 }
 
 TEST_F(EventWindowCaseTest, TheBagRewardAsksBothPocketsAndSendsOnlyWithRoomInBoth) {
-  npc_.id = 40000;
+  npc_.id = kNpcDialogId;
   npc_.AddTextButton(kMobileEventBagRewardButton, 0, 0, u"a", 0, nullptr);
   Fill(1);
   Click(npc_.GetControlById(kMobileEventBagRewardButton));

@@ -133,22 +133,23 @@ TEST_F(ExchangeShopBuyButtonsTest, EachPatternShopSellsAtExactlyTheHeldCurrencyF
   };
   const Row kRows[] = {
       {kJungsuExchangeTradeButton, kJungsuExchangeList, 0, 8990145, 4, 8000101, 1110074, 4319002, 2,
-       110021, 11002},
+       110021, kInventoryPocket2Tab},
       {kProtectExchangeTradeButton, kProtectExchangeList, 4316009, 8990204, 4, 8000102, 1015562,
        4316009, 1, 110024, 0},
-      {70798, 70801, 4300129, 8980169, 4, 8000103, 1042011, 4300129, 3, 110022, 11003},
+      {70798, 70801, 4300129, 8980169, 4, 8000103, 1042011, 4300129, 3, 110022,
+       kInventoryPocket3Tab},
       {kEventExchangeShopTradeButton, kEventExchangeShopList, 4300129, 8980205, 4, 8000104, 1015563,
-       4300129, 3, 110022, 11003},
+       4300129, 3, 110022, kInventoryPocket3Tab},
       {kSeventhEventShopSecondTradeButton, kSeventhEventShopSecondList, 4300138, 8980203, 4,
-       8855003, 1140397, 4300138, 3, 110022, 11003},
+       8855003, 1140397, 4300138, 3, 110022, kInventoryPocket3Tab},
       {kPvpPointExchangeTradeButton, kPvpPointExchangeList, 4300129, 8980188, 4, 8846122, 1140375,
-       4300129, 3, 110022, 11003},
+       4300129, 3, 110022, kInventoryPocket3Tab},
       {kPvpPointThirdTradeButton, kPvpPointThirdList, 4214005, 8890252, 3, 7200997, 1064132,
-       4214005, 2, 110025, 11002},
+       4214005, 2, 110025, kInventoryPocket2Tab},
       {kTradeShopTradeButton, kTradeShopList, 4300999, 8990207, 4, 8000105, 1140414, 4300999, 1,
        110022, 0},
       {kTradeShopSecondTradeButton, kTradeShopSecondList, 4314026, 8990165, 4, 8000106, 1140414,
-       4314026, 3, 110022, 11003},
+       4314026, 3, 110022, kInventoryPocket3Tab},
   };
   GetInventoryDialogs().InventoryDialog.visible = 1;
   for (const Row& row : kRows) {
@@ -215,7 +216,7 @@ TEST_F(ExchangeShopBuyButtonsTest, TheSeventhEventShopTurnsTheBagTabBeforeItJudg
   FillPocket(3);
   Click(buy);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(110022)});
-  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11003}) << "turned although refused";
+  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{kInventoryPocket3Tab}) << "turned although refused";
   EXPECT_TRUE(Trades().empty());
   // 8980217-8980219 need room in pocket 4 and show its tab; other items need none.
   ClearRecentSystemMessages();
@@ -224,7 +225,7 @@ TEST_F(ExchangeShopBuyButtonsTest, TheSeventhEventShopTurnsTheBagTabBeforeItJudg
   FillPocket(4);
   Click(buy);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(110026)});
-  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11004});
+  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{kInventoryPocket4Tab});
   buy->dialog->GetListBoxMCol(kSeventhEventShopList)->GetItem(0)->itemId[1] = 8000107;
   TabClicks().clear();
   Click(buy);
@@ -256,7 +257,7 @@ TEST_F(ExchangeShopBuyButtonsTest, TheSpecialExchangeShopNeedsRoomInEveryPocket)
   const auto sent = Trades();
   ASSERT_EQ(sent.size(), 1u);
   ExpectTrade(sent[0], 4307001, 8000108, 1);
-  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11001});
+  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{kInventoryPocket1Tab});
 }
 
 TEST_F(ExchangeShopBuyButtonsTest, TheFirstCurrencyShopSendsItsTopCellsToBagTwo) {
@@ -286,7 +287,7 @@ TEST_F(ExchangeShopBuyButtonsTest, TheFirstCurrencyShopSendsItsTopCellsToBagTwo)
   auto sent = Trades();
   ASSERT_EQ(sent.size(), 1u);
   ExpectTrade(sent[0], 4391112, 8000501, 2);
-  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11002});
+  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{kInventoryPocket2Tab});
 
   // Column 1, row 1: pocket 1, whose tab is shown already.
   TabClicks().clear();
@@ -334,7 +335,7 @@ TEST_F(ExchangeShopBuyButtonsTest, ThePvpPointShopCountsItsCurrencyOnlyForItsOwn
   const auto sent = Trades();
   ASSERT_EQ(sent.size(), 1u);
   ExpectTrade(sent[0], 4300129, 8000700, 1);
-  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11001});
+  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{kInventoryPocket1Tab});
 }
 
 TEST_F(ExchangeShopBuyButtonsTest, ThePvpPointShopAsksRoomOnlyForItsListedItems) {
@@ -389,12 +390,12 @@ TEST_F(ExchangeShopBuyButtonsTest, TheTokenShopsSendTheirShopCodesAndTheHellExch
   sent = Trades();
   ASSERT_EQ(sent.size(), 1u);
   ExpectTrade(sent[0], 4200002, 8309998, 6);
-  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11002});
+  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{kInventoryPocket2Tab});
   // The upper bound of a range is outside it.
   TabClicks().clear();
   shops.HellExchangeDialog.GetListBoxMCol(kHellExchangeList)->GetItem(0)->itemId[1] = 7519999;
   OnExchangeShopBuyButton();
-  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11003});
+  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{kInventoryPocket3Tab});
 }
 
 TEST_F(ExchangeShopBuyButtonsTest, TheTradeShopTakesItsNpcFromTheConfirmButtonUnlessSuyohwaServes) {
@@ -432,7 +433,7 @@ TEST_F(ExchangeShopBuyButtonsTest, TheTradeShopTakesItsNpcFromTheConfirmButtonUn
   EXPECT_TRUE(TabClicks().empty()) << "8010000 goes to bag 1, already shown";
   npcShop.GetListBoxMCol(kShopGoodsList)->GetItem(0)->itemId[1] = 7510000;
   OnTradeShopBuyButton();
-  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{11002});
+  EXPECT_EQ(TabClicks(), std::vector<uint32_t>{kInventoryPocket2Tab});
   GUIManager.dialogList.RemoveAll();
   npcShop.RemoveAllControls();
   g_pMyStage = nullptr;

@@ -10,6 +10,7 @@
 #include "gamedata/inventory_port.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_button.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
@@ -18,6 +19,7 @@
 #include "support/gamble_system_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -30,7 +32,7 @@ class GambleDialogsCaseTest : public test::UiCaseTest {
     SetInventoryPort(&inventory_);
     GetStageState() = {};
     CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-    npc.id = 40000;
+    npc.id = kNpcDialogId;
     npc.visible = 1;
     for (uint32_t id : {19200u, 70820u, 12345u}) Listed(id);
   }
@@ -72,7 +74,7 @@ class GambleDialogsCaseTest : public test::UiCaseTest {
 TEST_F(GambleDialogsCaseTest, TheCloseKeepsItsOwnDialogsAndTheModeButtonsHideThem) {
   ClickNpc(49203);
   EXPECT_EQ(Shown(12345)->visible, 0);
-  EXPECT_EQ(Shown(19200)->visible, 1);
+  EXPECT_EQ(Shown(kToyBarDialogId)->visible, 1);
   EXPECT_EQ(Shown(kEnergyBlastDialogId)->visible, 1);
   EXPECT_EQ(GetNpcQuestDialogs().NpcSayDialog.visible, 0) << "hidden after the walk";
   EXPECT_EQ(gamble_.calls, (std::vector<std::string>{"reset", "mode 20", "step 0", "open",
@@ -81,7 +83,7 @@ TEST_F(GambleDialogsCaseTest, TheCloseKeepsItsOwnDialogsAndTheModeButtonsHideThe
   gamble_.calls.clear();
   GetNpcQuestDialogs().NpcSayDialog.visible = 1;
   ClickNpc(49192);
-  EXPECT_EQ(Shown(19200)->visible, 0);
+  EXPECT_EQ(Shown(kToyBarDialogId)->visible, 0);
   EXPECT_EQ(Shown(kEnergyBlastDialogId)->visible, 0);
   EXPECT_EQ(gamble_.calls, (std::vector<std::string>{"reset", "mode 21", "open"}));
 }

@@ -1,7 +1,6 @@
 // The one callback of the in-game dialogs: its click sound, combo pre-dispatch, id remapping,
 // auto-hunt gate, case selection and common exit.
 #include "ui/events/gui_event_callback.h"
-#include "gui/captions_window_ids.h"
 #include "ui/dialogs/system_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/captions_window_ids.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -20,8 +21,10 @@
 #include "support/auto_hunt_port_fake.h"
 #include "support/recording_sound_player.h"
 #include "support/scratch_dir.h"
+#include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/events/dialog_close_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/ui_state.h"
@@ -200,7 +203,8 @@ TEST_F(GuiEventCallbackTest, TheSharedCloseButtonsHideTheirDialog) {
   DialogCloseCase close_case;
   for (uint32_t id : DialogCloseCase::kIds) GetGuiEventTable().cases.Register(id, close_case);
   for (uint32_t id :
-       std::initializer_list<uint32_t>{1, 18054, 29520, 73002, kCaptionsCloseButton}) {
+       std::initializer_list<uint32_t>{1, kSoulSecondHelpButton, kOrbrinEventCloseButton800,
+                                       kEventIntegrationCloseButton, kCaptionsCloseButton}) {
     SCOPED_TRACE(id);
     dialog_.visible = 1;
     dialog_.focus = 1;

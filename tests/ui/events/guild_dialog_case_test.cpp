@@ -2,6 +2,8 @@
 // buttons: the cases that work here, and the rows that forward to the guild handlers.
 #include "ui/events/guild_dialog_case.h"
 #include "gui/alliance_battle_ids.h"
+#include "gui/system_message_ids.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -102,10 +104,10 @@ TEST_F(GuildDialogCaseTest, TheButtonsThatUnhoverClearTheFlag) {
 TEST_F(GuildDialogCaseTest, TheNpcDialogsWarQuestionButtonHidesItAfterAsking) {
   for (uint32_t id : {14923u}) {
     SCOPED_TRACE(id);
-    CGUIDialog& npc = Dialog(40000);
+    CGUIDialog& npc = Dialog(kNpcDialogId);
     npc.visible = 1;
-    GUIHoverControl = Button(40000, id);
-    Press(40000, id);
+    GUIHoverControl = Button(kNpcDialogId, id);
+    Press(kNpcDialogId, id);
     EXPECT_EQ(npc.visible, 0);
     EXPECT_EQ(GUIHoverControl, nullptr);
   }
@@ -161,12 +163,12 @@ TEST_F(GuildDialogCaseTest, TheAllianceCreateCancelDropsTheFocusAndHidesOnlyThat
 }
 
 TEST_F(GuildDialogCaseTest, TheAllianceQuestAndRepayButtonsAskWithTheirKinds) {
-  Press(40000, 14905);
-  Press(40000, 14909);
+  Press(kNpcDialogId, 14905);
+  Press(kNpcDialogId, 14909);
   const auto boxes = RecentSystemMessages();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, u"T1010002");
-  EXPECT_EQ(boxes[0].kind, 31102);
+  EXPECT_EQ(boxes[0].kind, kPlainNoticeKind);
   EXPECT_EQ(boxes[1].text, u"T1060021");
   EXPECT_EQ(boxes[1].kind, 37669);
   EXPECT_NE(boxes[1].centre, 0);
@@ -174,9 +176,9 @@ TEST_F(GuildDialogCaseTest, TheAllianceQuestAndRepayButtonsAskWithTheirKinds) {
 
 TEST_F(GuildDialogCaseTest, TheWarRequestListViewAndExitButtonsSendTheirMessengerMessages) {
   ASSERT_NO_FATAL_FAILURE(ConnectMessenger());
-  Press(40000, 14902);
-  Press(40000, 14906);
-  Press(40000, 14908);
+  Press(kNpcDialogId, 14902);
+  Press(kNpcDialogId, 14906);
+  Press(kNpcDialogId, 14908);
   const auto frames = MessengerSent(3);
   ASSERT_EQ(frames.size(), 3u);
   EXPECT_EQ(frames[0], (std::vector<uint8_t>{0xB2, 0x0D}));  // 3506

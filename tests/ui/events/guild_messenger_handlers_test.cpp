@@ -18,6 +18,7 @@
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "messenger_case_fixture.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
@@ -27,6 +28,7 @@
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/dialog_file_open.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
@@ -123,7 +125,7 @@ TEST_F(GuildMessengerHandlersTest, TheMarkPickNeedsTheMasterAndWaitsForAnOpenSel
     ClickIn(Window14714(), kGuildMessengerMarkBrowseButton);
     EXPECT_EQ(LastBox(), u"NonData") << guild << " " << grade;  // 1051037
     ASSERT_FALSE(RecentSystemMessages().empty());
-    EXPECT_EQ(RecentSystemMessages().back().kind, 31102);
+    EXPECT_EQ(RecentSystemMessages().back().kind, kPlainNoticeKind);
     EXPECT_FALSE(g_pMyStage->FileOpenThread().OwnsThread()) << guild << " " << grade;
     ClearRecentSystemMessages();
   }
@@ -535,10 +537,10 @@ TEST_F(GuildMessengerHandlersTest, TheAllianceListWhisperWithoutARowShowsItsBox)
 
 TEST_F(GuildMessengerHandlersTest, TheGuildWarListPageAddsItsQuestionBelowTheWordsAndStaysShown) {
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-  npc.id = 40000;
+  npc.id = kNpcDialogId;
   npc.AddTextButton(14924, 20, 0, u"war", 1, nullptr);
   CGUIStatic* say = nullptr;
-  npc.AddStatic(49500, 10, 30, nullptr, 0, 1, &say);
+  npc.AddStatic(kNpcTextStaticId, 10, 30, nullptr, 0, 1, &say);
   say->width = 200;
   GetStageState().GuildWarPhase = 2;
   ClickIn(npc, 14924);

@@ -13,6 +13,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "platform/wide_text.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "support/hell_dungeon_entry_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "support/trade_port_fake.h"
@@ -79,7 +80,7 @@ class HellDungeonCaseTest : public test::UiCaseTest {
       d.AddButton(row.button, 0, 0, nullptr, 0, 1, nullptr);
       Entry(row.button)->visible = 0;
     }
-    npc_.id = 40000;
+    npc_.id = kNpcDialogId;
     GUIManager.dialogList.Add(&npc_);
     GUIManager.dialogList.Add(&d);
     SetTradePort(&trade_);

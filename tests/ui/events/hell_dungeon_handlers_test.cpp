@@ -16,6 +16,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "platform/wide_text.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/record_file_writer.h"
@@ -66,7 +67,7 @@ class HellDungeonHandlersTest : public test::UiCaseTest {
     d.AddButton(kHellDungeonEnterButton, 0, 0, nullptr, 0, 1, nullptr);
     d.callback = &RecordRaised;
     GUIManager.dialogList.Add(&d);
-    Npc().id = 40000;
+    Npc().id = kNpcDialogId;
     GUIManager.dialogList.Add(&Npc());
   }
   void TearDown() override {

@@ -13,6 +13,7 @@
 #include "gui/menu_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "support/feature_window_port_fake.h"
 #include "support/guild_messenger_port_fake.h"
 #include "support/map_location_port_fake.h"
@@ -125,7 +126,7 @@ TEST_F(InfoWindowCaseTest, TheInformationButtonShowsItsNoticeBox) {
   OnGUIEvent(kGuiEventClicked, kInfoGuildCafeButton, nullptr);
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"T1010002");
-  EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, kPlainNoticeKind);
   ClearRecentSystemMessages();
 }
 

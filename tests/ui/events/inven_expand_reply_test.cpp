@@ -12,6 +12,7 @@
 #include "gui/inventory_expand_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/system_message_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
@@ -79,13 +80,13 @@ class InvenExpandOkTest : public test::UiCaseTest {
 TEST_F(InvenExpandOkTest, NoShownCheckedOptionIsRefusedAndForgetsTheLastChoice) {
   g_pMyInfoState->Pockets().expansionChoice = 4;
   PressOk();
-  ExpectBox(31102, u"T1140272");
+  ExpectBox(kPlainNoticeKind, u"T1140272");
   EXPECT_EQ(Choice(), -1);
   // A checked option that is hidden is skipped.
   Choose(75024);
   Expansion().GetRadioButton(75024)->visible = 0;
   PressOk();
-  ExpectBox(31102, u"T1140272");
+  ExpectBox(kPlainNoticeKind, u"T1140272");
   EXPECT_EQ(Choice(), -1);
 }
 
@@ -93,7 +94,7 @@ TEST_F(InvenExpandOkTest, AMoneyOptionAsksAtExactlyItsPriceNamingTheSelectedBag)
   Choose(kInventoryExpandFirstOption);
   g_pMyInfoState->Pockets().money = 1499999;
   PressOk();
-  ExpectBox(31102, u"T1016101");
+  ExpectBox(kPlainNoticeKind, u"T1016101");
   EXPECT_EQ(Choice(), -1);
 
   g_pMyInfoState->Pockets().money = 1500000;
@@ -109,7 +110,7 @@ TEST_F(InvenExpandOkTest, AnItemOptionCountsEveryStackOfItsItemInPocketFour) {
   Hold(0, 8990114, 1);
   Hold(1, 8990113, 5);
   PressOk();
-  ExpectBox(31102, u"T1074241");
+  ExpectBox(kPlainNoticeKind, u"T1074241");
   EXPECT_EQ(Choice(), -1);
 
   Hold(7, 8990114, 2);

@@ -1,7 +1,6 @@
 // The item slot windows' handlers (the soul reset with its replies, the chestnut exchange, the
 // repair request) and the mixture window's clear, close and mode buttons.
 #include "ui/events/item_slot_dialog_handlers.h"
-#include "gui/captions_window_ids.h"
 #include "gui/item_processing_ids.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "gui/captions_window_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_minor_controls.h"
 #include "net/wire_bytes.h"

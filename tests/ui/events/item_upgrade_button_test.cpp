@@ -11,6 +11,7 @@
 #include "field/server_text_messages.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/system_message_ids.h"
 #include "state/item_service_state.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
@@ -84,7 +85,7 @@ class ItemUpgradeButtonTest : public test::UiCaseTest {
   static std::u16string OnlyBox() {
     const auto boxes = RecentSystemMessages();
     if (boxes.size() != 1) return u"(" + std::u16string(1, char16_t(u'0' + boxes.size())) + u")";
-    EXPECT_EQ(boxes[0].kind, 31102);
+    EXPECT_EQ(boxes[0].kind, kPlainNoticeKind);
     return boxes[0].text;
   }
 

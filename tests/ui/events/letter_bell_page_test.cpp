@@ -11,6 +11,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/messenger_window_ids.h"
 #include "messenger_case_fixture.h"
 #include "objects/game_object.h"
 #include "objects/object_fixtures.h"
@@ -74,7 +75,7 @@ TEST_F(LetterBellPageTest, APressBesideTheBellOrOnAHiddenBellDoesNothing) {
 }
 
 TEST_F(LetterBellPageTest, ThePressHidesTheBellAsksForTheLettersAndOpensTheReceivedPage) {
-  CGUIListControl* received = Window().GetListControl(71349);
+  CGUIListControl* received = Window().GetListControl(kMessengerReceivedLetterList);
   ASSERT_NE(received, nullptr);
   for (int32_t k = 0; k < 4; ++k) received->AddRow(u"row", 0xFFFFFFFFu, 0, 0);
   ASSERT_TRUE(PressLetterBell(&bell_, hit_x_, hit_y_));
@@ -92,9 +93,9 @@ TEST_F(LetterBellPageTest, ThePressHidesTheBellAsksForTheLettersAndOpensTheRecei
   EXPECT_EQ(Window().visible, 1);
   EXPECT_EQ(MessengerPage(Window()), 3);
   for (uint32_t id : {71312u, 71338u, 71355u, 71402u, 71483u}) EXPECT_EQ(ShownOf(id), 0) << id;
-  EXPECT_EQ(ShownOf(71349), 1);
+  EXPECT_EQ(ShownOf(kMessengerReceivedLetterList), 1);
   // The friends page's buttons are gone; the letter page's are there.
-  EXPECT_EQ(Window().GetControlById(71310), nullptr);
+  EXPECT_EQ(Window().GetControlById(kMessengerWhisperButton), nullptr);
   for (uint32_t id : {71341u, 71342u, 71353u, 71347u, 71348u, 71354u, 71351u})
     EXPECT_NE(Window().GetControlById(id), nullptr) << id;
   const CGUIControl* remove = Window().GetControlById(71348);

@@ -17,6 +17,7 @@
 #include "net/messenger_records.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/user_info_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -84,14 +85,14 @@ TEST_F(MessengerMentorControlsTest, TheFollowerTabAsksForFollowersAndRefillsTheP
 }
 
 TEST_F(MessengerMentorControlsTest, TheMasterButtonAsksWithoutAMasterAndOpensWithOne) {
-  ClickIn(Window(), 71584);
+  ClickIn(Window(), kUserInfoMasterButton);
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1050982));
   EXPECT_EQ(Master().visible, 0);
 
   auto& detail = GetMessengerServer().Records().masterDetail;
   std::memcpy(detail.data() + 2, "Boss", 4);
   std::memcpy(detail.data() + 55, "Ann", 3);
-  ClickIn(Window(), 71584);
+  ClickIn(Window(), kUserInfoMasterButton);
   EXPECT_EQ(Master().visible, 1);
   CGUIRadioButton* followers = Master().GetRadioButton(kMasterInfoFollowerTab);
   ASSERT_NE(followers, nullptr);

@@ -1,6 +1,7 @@
 // The bank clerk's store button: the storage window and the inventory beside it.
 #include "ui/events/npc_bank_clerk_case.h"
 #include "gui/shop_window_ids.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ class NpcBankClerkCaseTest : public test::UiCaseTest {
     inventory.AddRadioButton(kInventoryBasicSlotsTab, 2, 10, 10, nullptr, 0, 1, 0, nullptr);
     inventory.AddRadioButton(kInventoryExtendedSlotsTab, 2, 40, 10, nullptr, 0, 1, 1, nullptr);
     CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-    npc.id = 40000;
+    npc.id = kNpcDialogId;
     npc.visible = 1;
     npc.AddButton(NpcBankClerkCase::kId, 140, 90, nullptr, 0, 0, &button_);
   }

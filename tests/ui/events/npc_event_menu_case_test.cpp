@@ -1,6 +1,7 @@
 // The NPC dialog's event buttons that fill an event dialog with an exchange menu.
 #include "ui/events/npc_event_menu_case.h"
 #include "gui/event_notice_ids.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ namespace {
 class NpcEventMenuCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
-    Npc().id = 40000;
+    Npc().id = kNpcDialogId;
     Npc().visible = 1;
     for (CGUIDialog* d : {&Event(), &Second(), &Third()}) {
       d->id = 24100;

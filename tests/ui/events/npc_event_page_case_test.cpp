@@ -7,6 +7,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
@@ -23,8 +24,8 @@ class NpcEventPageCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
     CGUIDialog& npc = Npc();
-    npc.id = 40000;
-    npc.AddStatic(49500, 20, 40, nullptr, 0, 1, &say_);
+    npc.id = kNpcDialogId;
+    npc.AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, &say_);
     npc.visible = 1;
     Event().id = 24100;
     Event().AddButton(kEventPageHApplyButton, 1, 1, nullptr, 0, 0, nullptr);

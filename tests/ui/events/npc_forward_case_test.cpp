@@ -14,6 +14,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/item_drag_state.h"
+#include "gui/system_message_ids.h"
 #include "net/my_guild_info.h"
 #include "net/net_state.h"
 
@@ -27,6 +28,7 @@
 #include "gui/minimap_ids.h"
 #include "gui/ranking_event_ids.h"
 #include "net/wire_bytes.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_inven_panel_data.h"
 #include "state/my_info_state.h"
@@ -58,8 +60,8 @@ class NpcForwardCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
-    Npc().id = 40000;
-    Npc().AddStatic(49500, 20, 40, nullptr, 0, 1, nullptr);
+    Npc().id = kNpcDialogId;
+    Npc().AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, nullptr);
     Npc().visible = 1;
     Event().id = 24100;
   }
@@ -283,7 +285,7 @@ TEST_F(NpcForwardCaseTest, TheQuestionsAndNoticesOfSingleButtons) {
   GetNpcServiceState().WorldEventValue = 37;
   ClickNpc(49340);
   EXPECT_EQ(LastBox().first.substr(LastBox().first.size() - 8), u"holds 37");
-  EXPECT_EQ(LastBox().second, 31102);
+  EXPECT_EQ(LastBox().second, kPlainNoticeKind);
 }
 
 TEST_F(NpcForwardCaseTest, TheCountBoxOpensWithItsPurposeAndTheNpcDialogCloses) {
@@ -428,7 +430,7 @@ namespace {
 TEST_F(NpcForwardCaseTest, TheGuildListOptionOpensTheGuildListInPlaceOfTheNpcDialog) {
   CGUIDialog& guilds = GetGuildDialogs().GuildListDialog;
   CGUIListControl* list = nullptr;
-  guilds.AddListControl(14463, 18, 71, 194, 250, 2, nullptr, 0, 1, &list);
+  guilds.AddListControl(kGuildListList, 18, 71, 194, 250, 2, nullptr, 0, 1, &list);
   ASSERT_NE(list, nullptr);
   list->AddRow(u"old guild", 0xFFFFFFFFu, 0, 1);
   list->visible = 0;

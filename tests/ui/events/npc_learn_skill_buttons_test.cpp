@@ -12,6 +12,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "platform/wide_text.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "state/my_info_state.h"
@@ -31,7 +32,7 @@ class NpcLearnSkillButtonsTest : public test::UiCaseTest {
   void SetUp() override {
     stage_ = std::make_unique<MyStage>();
     g_pMyStage = stage_.get();
-    Npc().id = 40000;
+    Npc().id = kNpcDialogId;
     Npc().visible = 1;
     GUIManager.dialogList.Add(&Npc());
     Learning().id = kLearnSkillDialogId;

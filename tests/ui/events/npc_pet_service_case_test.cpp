@@ -12,6 +12,7 @@
 #include "gui/gui_static.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/my_stage.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
@@ -29,8 +30,8 @@ class NpcPetServiceCaseTest : public test::UiCaseTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
     CGUIDialog& npc = Npc();
-    npc.id = 40000;
-    npc.AddStatic(49500, 20, 40, nullptr, 0, 1, &say_);
+    npc.id = kNpcDialogId;
+    npc.AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, &say_);
     say_->width = 205;
     npc.visible = 1;
     stage_ = std::make_unique<MyStage>();

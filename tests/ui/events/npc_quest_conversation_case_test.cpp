@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "scripting/npc_dialog_buttons.h"
 #include "scripting/scripting_state.h"
 #include "state/own_character.h"
 #include "state/own_quests.h"
@@ -47,7 +48,7 @@ class NpcQuestConversationTest : public test::UiCaseTest {
     CGUIDialog& d = Npc();
     d.width = 600;
     d.visible = 1;
-    d.GetStatic(49500)->width = 430;
+    d.GetStatic(kNpcTextStaticId)->width = 430;
     NpcIndex[4200001] = &npc_;
     state_->Character().level = 30;
     std::u16string name = u"Mira";
@@ -83,7 +84,7 @@ class NpcQuestConversationTest : public test::UiCaseTest {
     }
     return nullptr;
   }
-  static std::u16string Words() { return Npc().GetStatic(49500)->text; }
+  static std::u16string Words() { return Npc().GetStatic(kNpcTextStaticId)->text; }
 
   jObject_NPC npc_;
   test::StringTableFixture strings_{{1022011, 1032017, 1012076, 1012028, 1112036}};

@@ -11,9 +11,11 @@
 #include "gui/gui_control.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "platform/system_info.h"
 #include "resources/text_renderer.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -33,7 +35,7 @@ class NpcServiceCaseTest : public test::UiCaseTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
     CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-    npc.id = 40000;
+    npc.id = kNpcDialogId;
     npc.visible = 1;
     box_.id = kSystemMessageDialogId;
     box_.visible = 1;
@@ -111,7 +113,7 @@ TEST_F(NpcServiceCaseTest, TheItemQuestionsRefuseWithoutTheirItem) {
     Put(2, 0, row.item, 3);
     Put(4, GetPocketSlotCount(4), row.item, 3);
     ClickNpc(row.button);
-    EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{row.refusal, 31102}));
+    EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{row.refusal, kPlainNoticeKind}));
   }
   EXPECT_EQ(GetNpcServiceState().PendingKeyUse.slot, -1);
   EXPECT_EQ(GetNpcServiceState().PendingRoomItem.slot, -1);
@@ -140,7 +142,7 @@ TEST_F(NpcServiceCaseTest, TheCardReadingAsksAtExactlyItsFee) {
   EXPECT_TRUE(GetNpcQuestDialogs().NpcSayDialog.visible) << "the control is kept";
   state_->Pockets().money = 9999;
   ClickNpc(49021);
-  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1033013", 31102}));
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1033013", kPlainNoticeKind}));
 }
 
 TEST_F(NpcServiceCaseTest, HeaderOnlyRequestsCloseTheDialogAndSend) {
@@ -166,7 +168,8 @@ TEST_F(NpcServiceCaseTest, QuestionButtonsShowTheirKinds) {
   for (const Row& row :
        {Row{49098, u"T1030053", 50001, true}, Row{49097, u"T1030069", 50101, true},
         Row{49127, u"T1140007", 37719, true}, Row{49140, u"T1140167", 49141, false},
-        Row{49154, u"T1010002", 31102, false}, Row{49157, u"T1010002", 31102, false}}) {
+        Row{49154, u"T1010002", kPlainNoticeKind, false},
+        Row{49157, u"T1010002", kPlainNoticeKind, false}}) {
     SCOPED_TRACE(row.button);
     GetNpcQuestDialogs().NpcSayDialog.visible = 1;
     ClickNpc(row.button);
@@ -195,7 +198,7 @@ TEST_F(NpcServiceCaseTest, TheMantleCloseForgetsTheHoveredControlAndTheMantleBut
 TEST_F(NpcServiceCaseTest, TheMobileEventPageFollowsTheSayTextOrTheLastControl) {
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   CGUIStatic* say = nullptr;
-  npc.AddStatic(49500, 20, 40, nullptr, 0, 1, &say);
+  npc.AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, &say);
   ASSERT_NE(say, nullptr);
   say->width = 205;
   ClickNpc(49053);
@@ -212,7 +215,7 @@ TEST_F(NpcServiceCaseTest, TheMobileEventPageFollowsTheSayTextOrTheLastControl) 
   EXPECT_EQ(npc.GetButton(49053), nullptr) << "the page's old buttons are removed";
 
   // A fixed control after the text sets the place.
-  npc.AddButton(49188, 300, 120, nullptr, 0, 1, nullptr);
+  npc.AddButton(kNpcSayByeButton, 300, 120, nullptr, 0, 1, nullptr);
   ClickNpc(49053);
   EXPECT_EQ(npc.GetButton(kMobileEventBagRewardButton)->y, 135);
 }
@@ -220,7 +223,7 @@ TEST_F(NpcServiceCaseTest, TheMobileEventPageFollowsTheSayTextOrTheLastControl) 
 TEST_F(NpcServiceCaseTest, TheTowerEscapeKeepsTheDialogOpenWithItsText) {
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   CGUIStatic* say = nullptr;
-  npc.AddStatic(49500, 20, 40, nullptr, 0, 1, &say);
+  npc.AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, &say);
   ClickNpc(49057);
   EXPECT_TRUE(npc.visible);
   EXPECT_TRUE(npc.focus);
@@ -233,7 +236,7 @@ TEST_F(NpcServiceCaseTest, TheTalkButtonsPutTheScriptsAnswerForTheirNpcIntoTheSa
             "");
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   CGUIStatic* say = nullptr;
-  npc.AddStatic(49500, 20, 40, nullptr, 0, 1, &say);
+  npc.AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, &say);
   ASSERT_NE(say, nullptr);
   for (const auto& [id, words] : {std::pair<uint32_t, const char16_t*>{49013, u"change 4314009"},
                                   {49014, u"learn 4314009"}}) {
@@ -269,7 +272,7 @@ TEST_F(NpcServiceCaseTest, TheSoulBoxServicesAreChannelSixsAndNeedAHundredStones
   ClickNpc(49066);
   EXPECT_TRUE(Sent().empty());
   ASSERT_EQ(RecentSystemMessages().size(), 2u);
-  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1064039", 31102}));
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1064039", kPlainNoticeKind}));
 
   GetMyCharSelect().SetChannelIndex(5);
   ClickNpc(49065);
@@ -280,7 +283,7 @@ TEST_F(NpcServiceCaseTest, TheSoulBoxServicesAreChannelSixsAndNeedAHundredStones
 
   Put(2, 3, 8510011, 99);
   ClickNpc(49066);
-  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1074058", 31102}));
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"T1074058", kPlainNoticeKind}));
   Reply(49067);
   EXPECT_TRUE(Sent().empty()) << "99 stones are not enough";
 
@@ -303,7 +306,7 @@ TEST_F(NpcServiceCaseTest, TheEventInformationButtonsShowTheServerChannelAndValu
   GetMyCharSelect().SetChannelIndex(2);
   GetNpcServiceState().ServerEventValue = 15;
   ClickNpc(49130);
-  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"Vael 3: 1.5", 31102}));
+  EXPECT_EQ(LastBox(), (std::pair<std::u16string, int32_t>{u"Vael 3: 1.5", kPlainNoticeKind}));
   EXPECT_TRUE(GetNpcQuestDialogs().NpcSayDialog.visible) << "the control is kept";
   ClickNpc(49417);
   EXPECT_EQ(LastBox().first, u"Vael 3 %n %d") << "conversions without arguments stay text";

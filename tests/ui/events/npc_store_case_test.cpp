@@ -249,9 +249,9 @@ TEST_F(NpcStoreTest, AStackingItemOpensTheCountBoxAndItsOkBuysTheCount) {
   Buy();
   EXPECT_TRUE(OfType(965).empty());
   ASSERT_TRUE(Entry().visible);
-  EXPECT_EQ(Entry().GetButton(33003)->userValue1, kNumberEntryAnswerPurpose);
-  EXPECT_EQ(Entry().GetIMEEditBox(33002)->buffer.text, u"1");
-  EXPECT_EQ(std::u16string(Entry().GetStatic(33001)->text), u"T1110006");
+  EXPECT_EQ(Entry().GetButton(kCountBoxOkButton)->userValue1, kNumberEntryAnswerPurpose);
+  EXPECT_EQ(Entry().GetIMEEditBox(kCountBoxEntry)->buffer.text, u"1");
+  EXPECT_EQ(std::u16string(Entry().GetStatic(kCountBoxPrompt)->text), u"T1110006");
   // The purchase travels with the count box, not through the shop's globals.
   EXPECT_EQ(+ShopPurchase.itemId, 0);
   ShopPurchase = {4100001, kStoreBlade, 1};

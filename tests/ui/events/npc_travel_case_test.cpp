@@ -12,6 +12,7 @@
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "resources/text_renderer.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
@@ -35,8 +36,8 @@ class NpcTravelCaseTest : public test::UiCaseTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
     CGUIDialog& npc = Npc();
-    npc.id = 40000;
-    npc.AddStatic(49500, 20, kSayY, nullptr, 0, 1, &say_);
+    npc.id = kNpcDialogId;
+    npc.AddStatic(kNpcTextStaticId, 20, kSayY, nullptr, 0, 1, &say_);
     ASSERT_NE(say_, nullptr);
     say_->width = kSayWidth;
     npc.visible = 1;

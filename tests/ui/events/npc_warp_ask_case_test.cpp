@@ -5,6 +5,7 @@
 
 #include "gui/gui_button.h"
 #include "net/wire_bytes.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "support/map_location_port_fake.h"
 #include "support/own_player_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -19,7 +20,7 @@ class NpcWarpAskCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
-    GetNpcQuestDialogs().NpcSayDialog.id = 40000;
+    GetNpcQuestDialogs().NpcSayDialog.id = kNpcDialogId;
     GetNpcQuestDialogs().NpcSayDialog.visible = 1;
   }
   void TearDown() override {

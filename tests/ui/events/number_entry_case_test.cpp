@@ -80,7 +80,7 @@ class NumberEntryTest : public test::UiCaseTest {
   // the opening, as the shop lists hand them over; the other openers give their answers.
   void Confirm(uint32_t purpose, const std::u16string& text) {
     Entry().SetVisible(1);
-    CGUIButton* ok = Entry().GetButton(33003);
+    CGUIButton* ok = Entry().GetButton(kCountBoxOkButton);
     if (purpose == 1)
       GetInputPopupPort().AnswerShopPurchase(ShopPurchase);
     else if (purpose == 2)
@@ -91,7 +91,7 @@ class NumberEntryTest : public test::UiCaseTest {
                                                        : purpose == 12 ? &SendMessengerRoomNumber
                                                        : purpose == 13 ? &SendWeddingMoney
                                                                        : &SendEventAmount);
-    CGUIIMEEditBox* edit = Entry().GetIMEEditBox(33002);
+    CGUIIMEEditBox* edit = Entry().GetIMEEditBox(kCountBoxEntry);
     edit->buffer.Clear();
     edit->buffer.text = text;
     Click(ok);
@@ -341,10 +341,10 @@ TEST_F(NumberEntryTest, TheAnswerGivenWhenOpeningTakesTheTextAndEndsTheEntryAsIt
   ASSERT_TRUE(Entry().visible);
   EXPECT_EQ(Purpose(), kNumberEntryAnswerPurpose);
   EXPECT_EQ(Text(), u"1");
-  CGUIButton* ok = Entry().GetButton(33003);
+  CGUIButton* ok = Entry().GetButton(kCountBoxOkButton);
   Click(ok);
   EXPECT_TRUE(Entry().visible) << "a stay keeps the entry and its answer";
-  Entry().GetIMEEditBox(33002)->buffer.text = u"12";
+  Entry().GetIMEEditBox(kCountBoxEntry)->buffer.text = u"12";
   Click(ok);
   EXPECT_EQ(texts, (std::vector<std::u16string>{u"1", u"12"}));
   // A closing answer runs the closing step with its shop step.
@@ -372,20 +372,20 @@ TEST_F(NumberEntryTest, ALaterOpenerABareTagOrACancelDropsThePendingAnswer) {
   // A tag no answer stands behind closes the entry and sends nothing.
   OpenNumberEntry({1110006, 4, 32, u"1", false},
                   std::make_unique<RecordingAnswer>(texts, NumberEntryEnd::kClose));
-  Entry().GetButton(33003)->userValue1 = 13;
+  Entry().GetButton(kCountBoxOkButton)->userValue1 = 13;
   EXPECT_EQ(NumberEntryPurpose(), 13);
-  Click(Entry().GetButton(33003));
+  Click(Entry().GetButton(kCountBoxOkButton));
   EXPECT_TRUE(texts.empty());
   EXPECT_FALSE(Entry().visible);
   EXPECT_EQ(GetNumberEntryState().answer, nullptr);
   OpenNumberEntry({1110006, 4, 32, u"1", false},
                   std::make_unique<RecordingAnswer>(texts, NumberEntryEnd::kClose));
-  Click(Entry().GetButton(33004));
+  Click(Entry().GetButton(kCountBoxCancelButton));
   EXPECT_FALSE(Entry().visible);
   EXPECT_EQ(GetNumberEntryState().answer, nullptr);
   Entry().SetVisible(1);
-  Entry().GetButton(33003)->userValue1 = kNumberEntryAnswerPurpose;
-  Click(Entry().GetButton(33003));
+  Entry().GetButton(kCountBoxOkButton)->userValue1 = kNumberEntryAnswerPurpose;
+  Click(Entry().GetButton(kCountBoxOkButton));
   EXPECT_TRUE(texts.empty()) << "nothing is left to answer";
   EXPECT_FALSE(Entry().visible);
 }
@@ -395,11 +395,11 @@ TEST_F(NumberEntryTest, AnAnswerThatOpensTheEntryAgainLeavesTheNewAnswerInPlace)
   auto first = std::make_unique<RecordingAnswer>(texts, NumberEntryEnd::kStay);
   first->next = std::make_unique<RecordingAnswer>(texts, NumberEntryEnd::kClose);
   OpenNumberEntry({1110006, 4, 32, u"3", false}, std::move(first));
-  Click(Entry().GetButton(33003));
+  Click(Entry().GetButton(kCountBoxOkButton));
   ASSERT_TRUE(Entry().visible);
-  EXPECT_EQ(std::u16string(Entry().GetStatic(33001)->text), u"T1110005");
-  Entry().GetIMEEditBox(33002)->buffer.text = u"4";
-  Click(Entry().GetButton(33003));
+  EXPECT_EQ(std::u16string(Entry().GetStatic(kCountBoxPrompt)->text), u"T1110005");
+  Entry().GetIMEEditBox(kCountBoxEntry)->buffer.text = u"4";
+  Click(Entry().GetButton(kCountBoxOkButton));
   EXPECT_EQ(texts, (std::vector<std::u16string>{u"3", u"4"}));
   EXPECT_FALSE(Entry().visible);
 }

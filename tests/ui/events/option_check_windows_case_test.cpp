@@ -1,6 +1,5 @@
 // The item option check windows 70200 and 70210.
 #include "ui/events/option_check_windows_case.h"
-#include "gui/captions_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "cash_shop_case_fixture.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_minor_controls.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"

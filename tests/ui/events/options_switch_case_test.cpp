@@ -7,6 +7,7 @@
 #include "core/screen_size.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_radio_button.h"
+#include "gui/system_message_ids.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"
 #include "net/net_state.h"
@@ -178,7 +179,7 @@ TEST_F(OptionsSwitchCaseTest, AResolutionTooLargeForTheDesktopIsRefusedAndThePre
   EXPECT_TRUE(RecentSystemMessages().empty());
   Choose(kOptionsLastResolutionRadio);
   ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1044049"});
-  EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, kPlainNoticeKind);
   EXPECT_EQ(ResolutionIndex, 3);
   EXPECT_EQ(GetOptionValues().OptionSetting[11], 3);
   EXPECT_EQ(GetOptionValues().PreviousResolutionIndex, 3);

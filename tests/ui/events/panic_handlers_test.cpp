@@ -15,6 +15,7 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_radio_button.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -210,7 +211,7 @@ TEST_F(PanicHandlersTest, TheQuestionsRepliesHideTheBoxAndHideOrBringBackThePani
 
   OnPanicButton1();
   EXPECT_EQ(BoxTexts().back(), StringText(1062002));
-  EXPECT_EQ(LastKind(), 31105);
+  EXPECT_EQ(LastKind(), kMoveBackQuestionKind);
   EXPECT_FALSE(panic_->visible);
 }
 

@@ -14,6 +14,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -221,7 +222,7 @@ TEST_F(EmoticonButtonsTest, TheKeyConfigurationOpensOnlyWhileNoMessageBoxIsOpen)
   EXPECT_EQ(keys.calls, std::vector<std::string>{"open"});
   Click(list_.GetButton(kEmoticonListDefaultButton));
   ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T160300"});
-  EXPECT_EQ(RecentSystemMessages()[0].kind, 31109);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, kEmoticonResetQuestionKind);
   SystemMessageDialog.visible = 1;
   Click(window_.GetButton(kEmoticonKeyConfigButton));
   SystemMessageDialog.visible = 0;

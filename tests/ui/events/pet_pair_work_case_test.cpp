@@ -1,13 +1,13 @@
 // The answers to the item service window's pet questions: the money, the pets' values against
 // the second pet's level table, the follow-up question and the pet work.
 #include "ui/events/pet_pair_work_case.h"
-#include "gui/captions_window_ids.h"
 
 #include <gtest/gtest.h>
 
 #include "captions_case_fixture.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
+#include "gui/captions_window_ids.h"
 #include "state/item_service_state.h"
 #include "state/own_display.h"
 #include "support/string_table_fixture.h"

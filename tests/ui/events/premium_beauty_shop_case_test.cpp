@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/system_message_ids.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "support/premium_beauty_shop_port_fake.h"
 #include "ui_case_fixture.h"
 
@@ -16,7 +18,7 @@ namespace {
 class PremiumBeautyShopCaseTest : public test::UiCaseTest {
  protected:
   PremiumBeautyShopCaseTest() {
-    npc_.id = 40000;
+    npc_.id = kNpcDialogId;
     npc_.SetVisible(1);
   }
   CGUIButton* NpcOpener() {
@@ -67,7 +69,7 @@ TEST_F(PremiumBeautyShopCaseTest, TheConfirmationTakesTheBoxAndItsButtonsDownBef
   CGUIDialog box;
   box.id = kSystemMessageDialogId;
   box.gameValues[0] = 800141;
-  box.AddStatic(31001, 0, 0, nullptr, 0, 1, nullptr);
+  box.AddStatic(kSystemMessageText, 0, 0, nullptr, 0, 1, nullptr);
   box.AddButton(800142, 0, 0, nullptr, 0, 0, nullptr);
   box.SetVisible(1);
   Click(box.GetButton(800142));
@@ -75,7 +77,7 @@ TEST_F(PremiumBeautyShopCaseTest, TheConfirmationTakesTheBoxAndItsButtonsDownBef
   EXPECT_EQ(box.visible, 0);
   EXPECT_EQ(box.gameValues[0], 0);
   EXPECT_EQ(box.GetButton(800142), nullptr) << "no reply button is left behind";
-  EXPECT_NE(box.GetStatic(31001), nullptr);
+  EXPECT_NE(box.GetStatic(kSystemMessageText), nullptr);
 
   // Without a control the style is still applied.
   shop_.calls.clear();

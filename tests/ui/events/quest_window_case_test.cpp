@@ -10,6 +10,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/menu_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "scripting/item_quest_window.h"
 #include "scripting/scripting_state.h"
 #include "state/inventory_pocket_queries.h"
@@ -235,8 +236,8 @@ TEST_F(QuestTreeButtonsTest, GivingUpSendsAsksFirstOrRefusesByTheQuest) {
   };
   for (const Case& c : std::vector<Case>{{1832, true, 0},
                                          {1831, false, 16041},
-                                         {1510, false, 31102},
-                                         {2260, false, 31102},
+                                         {1510, false, kPlainNoticeKind},
+                                         {2260, false, kPlainNoticeKind},
                                          {950, true, 0}}) {
     SCOPED_TRACE(c.quest);
     ClearRecentSystemMessages();
@@ -366,7 +367,7 @@ TEST_F(QuestWindowCaseTest, TheInformationWindowTogglesTheJournalAndRefillsItsCh
   info.visible = 1;
   CGUIButton* quests = nullptr;
   CGUIButton* journalButton = nullptr;
-  info.AddButton(15336, 10, 10, nullptr, 0, 1, &journalButton);
+  info.AddButton(kQuestJournalMenuButton, 10, 10, nullptr, 0, 1, &journalButton);
   info.AddButton(29109, 10, 40, nullptr, 0, 1, &quests);
 
   Click(quests);

@@ -4,6 +4,8 @@
 #include "gui/captions_window_ids.h"
 #include "gui/item_processing_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/system_message_ids.h"
+#include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -147,13 +149,13 @@ TEST_F(ServiceReplyCaseTest, TheTierItemIsComparedWithTheHeldOne) {
     std::u16string text;
   };
   for (const Row& r : {
-           Row{11004, 1, 0, 8990113, 0, u""},
-           Row{11004, 0, 0, 8990113, 31102, u"T1072035"},
-           Row{11005, 1, 0, 8990113, 31102, u"T1072035"},
-           Row{11004, 1, 8990113, 8990114, 38057, u"T1073075"},
-           Row{11004, 1, 8990117, 8990115, 38057, u"T1072034"},
-           Row{11004, 1, 8990114, 8990160, 38057, u"T1073075"},
-           Row{11004, 1, 8990114, 8990113, 31102, u"T1072022"},
+           Row{kInventoryPocket4Tab, 1, 0, 8990113, 0, u""},
+           Row{kInventoryPocket4Tab, 0, 0, 8990113, kPlainNoticeKind, u"T1072035"},
+           Row{kInventoryPocket5Tab, 1, 0, 8990113, kPlainNoticeKind, u"T1072035"},
+           Row{kInventoryPocket4Tab, 1, 8990113, 8990114, 38057, u"T1073075"},
+           Row{kInventoryPocket4Tab, 1, 8990117, 8990115, 38057, u"T1072034"},
+           Row{kInventoryPocket4Tab, 1, 8990114, 8990160, 38057, u"T1073075"},
+           Row{kInventoryPocket4Tab, 1, 8990114, 8990113, kPlainNoticeKind, u"T1072022"},
        }) {
     ClearRecentSystemMessages();
     CheckTab(r.tab);
@@ -195,7 +197,7 @@ TEST_F(ServiceReplyCaseTest, TheCountDialogSendsTheTypedCountOrOneForAnEmptyBox)
     const auto sent = OfType(35);
     if (r.sent == 0) {
       EXPECT_TRUE(sent.empty());
-      ExpectOneBox(31102, u"T1042044");
+      ExpectOneBox(kPlainNoticeKind, u"T1042044");
       EXPECT_EQ(+Inventory().PendingItemRef.itemId, 8860500) << "kept for another try";
       continue;
     }
@@ -323,7 +325,7 @@ TEST_F(ServiceReplyCaseTest, TheBeautyShopSendsTheKindEvenWhenTheCurrencyIsShort
 
   looks->pressedCell = -1;
   Reply(kBeautyShopBuyYes);
-  ExpectOneBox(31102, u"T1074608");
+  ExpectOneBox(kPlainNoticeKind, u"T1074608");
   EXPECT_FALSE(box_.visible);
 
   looks->pressedCell = 0;
@@ -345,7 +347,7 @@ TEST_F(ServiceReplyCaseTest, TheBeautyShopSendsTheKindEvenWhenTheCurrencyIsShort
   g_pMyInfoState->Pockets().itemAreaB[0] = offer;
   Reply(kBeautyShopBuyYes);
   EXPECT_TRUE(OfType(950).empty());
-  ExpectOneBox(31102, u"T1074617");
+  ExpectOneBox(kPlainNoticeKind, u"T1074617");
 }
 
 TEST_F(ServiceReplyCaseTest, TheRefineAsksForTheCatalystAndItsYesStartsTheBasicEffect) {
@@ -359,12 +361,12 @@ TEST_F(ServiceReplyCaseTest, TheRefineAsksForTheCatalystAndItsYesStartsTheBasicE
   EquipRefineState& state = g_pMyInfoState->Display().equipRefine;
 
   Click(refine.GetButton(kEquipRefineStartButton));
-  ExpectOneBox(31102, u"T1083026");
+  ExpectOneBox(kPlainNoticeKind, u"T1083026");
   refine.GetSlot(kEquipRefineEquipmentCell)->SetContent(8010011, 1, 0);
   refine.GetSlot(kEquipRefineSecondEquipmentCell)->SetContent(8920001, 3, 1);
   ClearRecentSystemMessages();
   Click(refine.GetButton(kEquipRefineStartButton));
-  ExpectOneBox(31102, u"T1083043");
+  ExpectOneBox(kPlainNoticeKind, u"T1083043");
   refine.GetSlot(kEquipRefineMaterialCell)->SetContent(8920002, 3, 2);
   ClearRecentSystemMessages();
   Click(refine.GetButton(kEquipRefineStartButton));
@@ -396,7 +398,7 @@ TEST_F(ServiceReplyCaseTest, TheExpansionSendsTheTabSelectedWhenAnswered) {
   expansion.visible = 1;
   ListedDialog listed(expansion);
   g_pMyInfoState->Pockets().expansionChoice = 6;
-  CheckTab(11002);
+  CheckTab(kInventoryPocket2Tab);
   Reply(kInventoryExpandYes);
   const auto sent = OfType(1850);
   ASSERT_EQ(sent.size(), 1u);
@@ -423,8 +425,8 @@ TEST_F(ServiceReplyCaseTest, TheClassCheckLooksAtSlotSeventeenFirst) {
     int32_t kind;
     std::u16string text;
   };
-  for (const Row& r :
-       {Row{4, 31102, u"T1073128"}, Row{3, 70902, u"T1073129"}, Row{5, 70902, u"T1073119"}}) {
+  for (const Row& r : {Row{4, kPlainNoticeKind, u"T1073128"}, Row{3, 70902, u"T1073129"},
+                       Row{5, 70902, u"T1073119"}}) {
     ClearRecentSystemMessages();
     g_pMyInfoState->Character().equipClassByte = r.classByte;
     Reply(70903);
@@ -489,18 +491,18 @@ TEST_F(ServiceReplyCaseTest, TheLookChangeNeedsItsTicketAndTheCloseRestoresThePl
   GetServiceReplyState().LookChangeCandidates = {-1, 1950002};
 
   OnGUIEvent(kGuiEventClicked, kLookChangeApplyButton, nullptr);
-  ExpectOneBox(31102, u"T210001");
+  ExpectOneBox(kPlainNoticeKind, u"T210001");
 
   look.GetSlot(kLookChangeCell)->SetContent(8010011, 1, 4);
   list->pressedCell = -1;
   ClearRecentSystemMessages();
   OnGUIEvent(kGuiEventClicked, kLookChangeApplyButton, nullptr);
-  ExpectOneBox(31102, u"T1074608");
+  ExpectOneBox(kPlainNoticeKind, u"T1074608");
 
   list->pressedCell = 1;
   ClearRecentSystemMessages();
   OnGUIEvent(kGuiEventClicked, kLookChangeApplyButton, nullptr);
-  ExpectOneBox(31102, u"T1074611");
+  ExpectOneBox(kPlainNoticeKind, u"T1074611");
 
   Put(3, 6, 8844118);
   ClearRecentSystemMessages();
@@ -516,7 +518,7 @@ TEST_F(ServiceReplyCaseTest, TheLookChangeNeedsItsTicketAndTheCloseRestoresThePl
   ClearRecentSystemMessages();
   OnGUIEvent(kGuiEventClicked, kLookChangeApplyButton, nullptr);
   EXPECT_TRUE(OfType(921).empty());
-  ExpectOneBox(31102, u"T210001");
+  ExpectOneBox(kPlainNoticeKind, u"T210001");
 
   OnGUIEvent(kGuiEventClicked, kLookChangeCloseButton, nullptr);
   EXPECT_EQ(look.visible, 0);
@@ -537,7 +539,7 @@ TEST_F(ServiceReplyCaseTest, TheRefineOpensBesideTheBagAndItsClearEmptiesTheSlot
   inventory.visible = 0;
   inventory.width = 200;
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-  npc.id = 40000;
+  npc.id = kNpcDialogId;
   npc.visible = 1;
   CGUIButton* button = nullptr;
   npc.AddButton(49377, 0, 0, nullptr, 0, 0, &button);
@@ -570,7 +572,7 @@ TEST_F(ServiceReplyCaseTest, TheItemCountWindowOpensAtTheBagsRightEdge) {
   CGUIDialog& window = GetItemWorkDialogs().UpgradeItemDialog;
   window.visible = 0;
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-  npc.id = 40000;
+  npc.id = kNpcDialogId;
   npc.visible = 1;
   CGUIButton* button = nullptr;
   npc.AddButton(49421, 0, 0, nullptr, 0, 0, &button);
@@ -594,7 +596,7 @@ TEST_F(ServiceReplyCaseTest, TheNpcWindowOptionsOpenTheirWindowEmptyBesideTheBag
     mixture.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
   mixture.GetSlot(kTorvaMixtureAdditiveCell)->SetContent(8920001, 3, 2);
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-  npc.id = 40000;
+  npc.id = kNpcDialogId;
   CGUIButton* button = nullptr;
   npc.AddButton(49088, 0, 0, nullptr, 0, 0, &button);
 

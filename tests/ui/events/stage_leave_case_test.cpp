@@ -10,6 +10,7 @@
 #include "core/client_log.h"
 #include "core/screen_size.h"
 #include "gui/gui_dialog.h"
+#include "gui/system_message_ids.h"
 #include "platform/clock.h"
 #include "stage/stage_state.h"
 #include "support/client_log_lines.h"
@@ -103,7 +104,7 @@ TEST_F(StageLeaveCaseTest, ARefusedExitHasAlreadyResetFateWarCaptureAndTheBox) {
     EXPECT_EQ(leave_.calls, std::vector<std::string>{"fatewar"}) << row.what;
     ASSERT_EQ(RecentSystemMessages().size(), 1u) << row.what;
     EXPECT_EQ(RecentSystemMessages()[0].text, row.text) << row.what;
-    EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
+    EXPECT_EQ(RecentSystemMessages()[0].kind, kPlainNoticeKind);
     EXPECT_TRUE(leave_.replies.empty());
     EXPECT_EQ(GetLeaveFlowState().StageEnding, 0);
   }

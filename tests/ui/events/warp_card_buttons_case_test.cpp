@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "gui/system_message_ids.h"
 #include "stage/four_choice_dialog.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
@@ -83,11 +84,11 @@ TEST_F(WarpCardButtonsCaseTest, SaveDeleteAndGoAskAfterTheirChecks) {
   };
   const Case cases[] = {
       {kFreeWarpSaveButton, 2, 1, {1010158, 37626}},
-      {kFreeWarpSaveButton, 3, 1, {1010068, 31102}},
+      {kFreeWarpSaveButton, 3, 1, {1010068, kPlainNoticeKind}},
       {kFreeWarpDeleteButton, 1, 1, {1010092, 37629}},
       {kFreeWarpDeleteButton, 0, 1, {0, 0}},
-      {kFreeWarpGoButton, 0, 35, {1100091, 31102}},
-      {kFreeWarpGoButton, 0, 1, {1010062, 31102}},
+      {kFreeWarpGoButton, 0, 35, {1100091, kPlainNoticeKind}},
+      {kFreeWarpGoButton, 0, 1, {1010062, kPlainNoticeKind}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.button << " count " << c.count << " theme " << c.theme);

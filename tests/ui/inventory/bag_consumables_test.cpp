@@ -20,6 +20,7 @@
 #include "gui/notice_lines.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/crt_random.h"
@@ -35,6 +36,7 @@
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/message_box_answer.h"
@@ -274,7 +276,7 @@ TEST_F(BagConsumablesTest, APricedItemAsksWithThePriceOnlyWhenTheMoneyIsThere) {
   state_->Pockets().money = 199999;
   Press(7, WM_RBUTTONDOWN);
   EXPECT_EQ(LastBox(), u"short [200000 gold]");
-  EXPECT_EQ(RecentSystemMessages().back().kind, 31102);
+  EXPECT_EQ(RecentSystemMessages().back().kind, kPlainNoticeKind);
   EXPECT_TRUE(Sent().empty());
 }
 
@@ -465,7 +467,8 @@ TEST_F(BagConsumablesTest, AnOpenItemTargetDialogRefusesTheBagPressWithItsBox) {
     uint32_t dialog;
     const char16_t* box;
   };
-  for (const Case& c : {Case{kFollowingDialogId, u"T1010194"}, Case{14486, u"T1074410"}}) {
+  for (const Case& c :
+       {Case{kFollowingDialogId, u"T1010194"}, Case{kMinpaChangeDialogId, u"T1074410"}}) {
     SCOPED_TRACE(c.dialog);
     ClearRecentSystemMessages();
     CGUIDialog& target = Dialog(c.dialog, 500, 500, 10, 10);

@@ -18,6 +18,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
 #include "gui/item_work_ids.h"
@@ -549,7 +550,7 @@ TEST_F(FeatureItemCellsTest, TheShoutCellShowsThePetsLookAndItsGemOnlyUnderTheMo
   cell.SetContent(9210005, 5, 3);
   HoverItemPos.kind = 5;
   HoverItemPos.index = 3;
-  HoverItemPos.owner = 11000;  // the bag's, not this window's
+  HoverItemPos.owner = kInventoryDialogId;  // the bag's, not this window's
   RenderSlot(cell);
   EXPECT_EQ(DrawsOf(*icon_).size(), 1u);
   EXPECT_TRUE(DrawsOf(*GetInventorySprites().socket).empty());

@@ -9,6 +9,7 @@
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_list_box_pshop.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
@@ -193,7 +194,7 @@ TEST_F(InventoryGridTest, TheBagHoverNamesOnlyUnlockedCells) {
   list_->HandleMouse(WM_MOUSEMOVE, x, y, 0, 0);
   EXPECT_EQ(HoverItemPos.kind, 3);
   EXPECT_EQ(HoverItemPos.index, 8);
-  EXPECT_EQ(HoverItemPos.owner, 11000);
+  EXPECT_EQ(HoverItemPos.owner, kInventoryDialogId);
   // Out of the grid: the cell is forgotten, the tooltip reference kept.
   list_->HandleMouse(WM_MOUSEMOVE, -50, -50, 0, 0);
   EXPECT_EQ(list_->hoverCell, -1);

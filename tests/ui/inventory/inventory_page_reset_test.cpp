@@ -14,8 +14,17 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kSecondPage[] = {11074, 11075, 11076, 11077, 11078, 11079,
-                                    11080, 11081, 11089, 11085, 11093};
+constexpr uint32_t kSecondPage[] = {kInventoryFirstExtendedCell,
+                                    11075,
+                                    11076,
+                                    11077,
+                                    11078,
+                                    11079,
+                                    kInventoryLastPreviewCell,
+                                    kInventoryLastExtendedCell,
+                                    kInventoryPocket15Cell,
+                                    kInventoryRarodaButton,
+                                    kInventoryRarodaGauge};
 constexpr uint32_t kItemPage[] = {
     kInventorySlot6Cell,  kInventorySlot3Cell,  kInventorySlot0Cell,  kInventorySlot2Cell,
     kInventorySlot1Cell,  kInventorySlot11Cell, kInventorySlot4Cell,  kInventorySlot9Cell,

@@ -1,7 +1,6 @@
 // The item-process window's cells: what each draws for the active mode, the record check and
 // the rules by which they take the held item, and the look preview.
 #include "ui/inventory/item_process_window.h"
-#include "gui/captions_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gamedata/pet_data.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"

@@ -1,9 +1,9 @@
 // The receiving windows as the bag asks them: which window is in charge, which mode rules, and
 // which items the bag must ignore.
 #include "ui/inventory/item_receiving_windows.h"
-#include "gui/captions_window_ids.h"
 #include "gui/shop_window_ids.h"
 
+#include "gui/captions_window_ids.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/item_use_service.h"
 

@@ -1,7 +1,6 @@
 // The item registration dialog's modes as the bag meets them: what is tinted and blocked, where
 // a right click puts an item, and the texts and counts that come with it.
 #include "ui/inventory/item_registration_rules.h"
-#include "gui/captions_window_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gamedata/pet_data.h"
+#include "gui/captions_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"

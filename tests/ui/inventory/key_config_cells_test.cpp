@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "gui/key_config_ids.h"
 #include "support/key_binding_port_fake.h"
 #include "ui/inventory/inventory_test_support.h"
 #include "ui/inventory/slot_control_adapter.h"
@@ -17,7 +18,7 @@ class KeyConfigCellsTest : public test::InventoryTest {
   void SetUp() override {
     InventoryTest::SetUp();
     SetSlotControlPort(&slots_);
-    window_ = &Dialog(60000, 0, 0, 600, 400);
+    window_ = &Dialog(kKeyConfigDialogId, 0, 0, 600, 400);
     for (uint32_t id = 60006; id <= 60191; ++id)
       if (id != 60020 && id != 60068 && id != 60074)
         window_->AddSlot(id, 0, 0, 0, 10, 10, 0, nullptr);
@@ -58,7 +59,7 @@ TEST_F(KeyConfigCellsTest, TheFormActionStaysOffTheCtrlKeysAndAnotherKeyTakesIt)
   EXPECT_EQ(keys_.held, 9);
   EXPECT_EQ(keys_.bindings[57], -1);
   EXPECT_EQ(keys_.bindings[61], -1);
-  Click(60142);  // key 59, SPACE
+  Click(kKeyConfigSpaceKeyCell);  // key 59, SPACE
   EXPECT_EQ(keys_.bindings[59], 9);
   EXPECT_EQ(keys_.held, -1);
 }

@@ -32,6 +32,7 @@
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
@@ -83,8 +84,8 @@ class QuickSlotTest : public test::InventoryLinkTest {
     for (int32_t i = 0; i < 3; ++i)
       bar_->AddSlot(kQuickSlotBottomRowTailFirstCell + i, 6 + 37 * (i + 6), 43, 0, 34, 34, 0,
                     nullptr);
-    pet_ = &Dialog(18400, 0, 0, 200, 60);
-    pet_->AddSlot(18409, 81, 5, 0, 34, 34, 0, nullptr);
+    pet_ = &Dialog(kPetBarDialogId, 0, 0, 200, 60);
+    pet_->AddSlot(kPetBarQuickSlot, 81, 5, 0, 34, 34, 0, nullptr);
   }
   void TearDown() override {
     SetKeyConfigPort(nullptr);
@@ -92,7 +93,7 @@ class QuickSlotTest : public test::InventoryLinkTest {
     InventoryLinkTest::TearDown();
   }
   void Click(uint32_t cell, uint32_t message = WM_LBUTTONDOWN) {
-    CGUISlot* slot = (cell == 18409 ? pet_ : bar_)->GetSlot(cell);
+    CGUISlot* slot = (cell == kPetBarQuickSlot ? pet_ : bar_)->GetSlot(cell);
     ASSERT_NE(slot, nullptr);
     EXPECT_FALSE(slot->HandleMouse(message, 0, 0, 0, 0)) << "a cell takes no message";
   }
@@ -115,7 +116,7 @@ class QuickSlotTest : public test::InventoryLinkTest {
 TEST_F(QuickSlotTest, ASkillDroppedOnAnItemEntrySwapsTheTwoWithThreeMessages) {
   SetEntry(1, 1001, 2, 4);
   SetEntry(9, 8800050, 3, 7);
-  Click(19002);
+  Click(kQuickSlotFirstCell + 1);
   EXPECT_EQ(HeldSlotContent.id, 1001);
   EXPECT_EQ(HeldSlotPos.first, 0);
   EXPECT_EQ(HeldSlotPos.second, 1);
@@ -140,7 +141,7 @@ TEST_F(QuickSlotTest, ASkillDroppedOnAnItemEntrySwapsTheTwoWithThreeMessages) {
 TEST_F(QuickSlotTest, ABagPotionDroppedOnTheBarFillsTheEntry) {
   Put(3, 0, 8800011, 5);
   HeldItemRef.Set(8800011, 3, 0);
-  Click(19002);
+  Click(kQuickSlotFirstCell + 1);
   const std::vector<Bytes> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Body(sent[0]), (Bytes{0, 0, 1, 0, 0x0B, 0x47, 0x86, 0x00, 3, 0, 0, 0, 0}));
@@ -158,11 +159,11 @@ TEST_F(QuickSlotTest, RefusedDropsSendNothing) {
     bool stillHeld;
     const char* why;
   } cases[] = {
-      {19002, 1150000, 3, false, "a card is never placed: let go"},
-      {19002, 8800011, 6, false, "an item of the warehouse tab 0: let go"},
-      {19002, 7810001, 5, true, "a pocket-5 item stays off the bar"},
-      {18409, 8800011, 3, true, "the pet bar's cell takes no consumable"},
-      {19002, 8150000, 1, false, "an item outside the drop set: let go"},
+      {kQuickSlotFirstCell + 1, 1150000, 3, false, "a card is never placed: let go"},
+      {kQuickSlotFirstCell + 1, 8800011, 6, false, "an item of the warehouse tab 0: let go"},
+      {kQuickSlotFirstCell + 1, 7810001, 5, true, "a pocket-5 item stays off the bar"},
+      {kPetBarQuickSlot, 8800011, 3, true, "the pet bar's cell takes no consumable"},
+      {kQuickSlotFirstCell + 1, 8150000, 1, false, "an item outside the drop set: let go"},
       {19005, 8800011, 3, true, "a closed cell ignores the click"},
   };
   keys_.closed = 4;
@@ -175,7 +176,7 @@ TEST_F(QuickSlotTest, RefusedDropsSendNothing) {
     EXPECT_EQ(+Entry(4).itemId, -1) << c.why;
   }
   HeldItemRef.Clear();
-  Click(19003);
+  Click(kQuickSlotFirstCell + 2);
   EXPECT_TRUE(Sent().empty()) << "an empty entry with nothing held";
 }
 
@@ -191,7 +192,7 @@ TEST_F(QuickSlotTest, AnEntryThatCannotBeHeldIsClearedByAClick) {
 
   // A potion entry is picked up as the held item, with the place it came from.
   SetEntry(2, 8800011, 3, 0);
-  Click(19003);
+  Click(kQuickSlotFirstCell + 2);
   EXPECT_EQ(Sent().size(), 1u);
   EXPECT_EQ(+HeldItemRef.itemId, 8800011);
   EXPECT_EQ(HeldItemRef.container, 3);
@@ -228,11 +229,11 @@ TEST_F(QuickSlotTest, DrawingFollowsTheSkillRecordAndTheStack) {
   GetResourcesState().item_icons[8800011].sprite = &icon;
   SetEntry(1, 8800011, 3, 0);
   Put(3, 0, 8800011, 4);
-  bar_->GetSlot(19002)->Render();
+  bar_->GetSlot(kQuickSlotFirstCell + 1)->Render();
   ASSERT_EQ(calls_.size(), 1u);
   Put(3, 0, 8800011, 0);
   calls_.clear();
-  bar_->GetSlot(19002)->Render();
+  bar_->GetSlot(kQuickSlotFirstCell + 1)->Render();
   EXPECT_TRUE(calls_.empty());
   ResetResourcesState();
 }
@@ -381,9 +382,10 @@ TEST_F(QuickSlotTest, TheCellsDrawTheirKeysCaptionAtTheirRightEdge) {
     int frame;  // -1: no caption drawn
     int32_t x, y;
   };
-  for (const Case& c : {Case{bar_, 19002, 2, 100 + 43 + 34 - 14, 600 + 43 + 22},
+  for (const Case& c : {Case{bar_, kQuickSlotFirstCell + 1, 2, 100 + 43 + 34 - 14, 600 + 43 + 22},
                         Case{bar_, kQuickSlotFirstCell, 1, 100 + 6 + 34 - 12, 600 + 43 + 22},
-                        Case{pet_, 18409, 0, 81 + 34 - 10, 5 + 22}, Case{bar_, 19003, -1, 0, 0}}) {
+                        Case{pet_, kPetBarQuickSlot, 0, 81 + 34 - 10, 5 + 22},
+                        Case{bar_, kQuickSlotFirstCell + 2, -1, 0, 0}}) {
     SCOPED_TRACE(c.cell);
     calls_.clear();
     c.dialog->GetSlot(c.cell)->Render();
@@ -400,7 +402,7 @@ TEST_F(QuickSlotTest, TheCellsDrawTheirKeysCaptionAtTheirRightEdge) {
   // Without its sprite nothing is drawn.
   keys.keyPicture = nullptr;
   calls_.clear();
-  bar_->GetSlot(19002)->Render();
+  bar_->GetSlot(kQuickSlotFirstCell + 1)->Render();
   EXPECT_TRUE(calls_.empty());
   keys_.closed = -1;
 }
@@ -429,13 +431,13 @@ TEST_F(QuickSlotTest, TheSpecialStageWindowShowsThePracticeSlotsInstead) {
   bar_->GetSlot(kQuickSlotFirstCell)->Render();
   EXPECT_EQ(+Entry(0).itemId, 1001) << "the live entry is not touched";
   EXPECT_TRUE(calls_.empty());
-  bar_->GetSlot(19002)->Render();
+  bar_->GetSlot(kQuickSlotFirstCell + 1)->Render();
   EXPECT_EQ(calls_.size(), 1u);
   calls_.clear();
 
   // Without the window the live bar is back.
   window.visible = 0;
-  bar_->GetSlot(19002)->Render();
+  bar_->GetSlot(kQuickSlotFirstCell + 1)->Render();
   EXPECT_TRUE(calls_.empty());
   GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&window));
   GetStageState().CurrentTheme = 0;
@@ -452,12 +454,12 @@ TEST_F(QuickSlotTest, TheOxQuizShadesTheBarsConsumables) {
       test::FramesOfSize(std::vector<std::pair<int, int>>(60, {34, 34}), &calls_);
   SetEntry(1, 8800011, 3, 0);
   Put(3, 0, 8800011, 4);
-  bar_->GetSlot(19002)->Render();
+  bar_->GetSlot(kQuickSlotFirstCell + 1)->Render();
   EXPECT_EQ(calls_.size(), 1u) << "the icon alone";
   test::EventMapPortFake events;
   events.ox_quiz = true;
   calls_.clear();
-  bar_->GetSlot(19002)->Render();
+  bar_->GetSlot(kQuickSlotFirstCell + 1)->Render();
   ASSERT_EQ(calls_.size(), 2u);
   EXPECT_EQ(calls_[1].colour, 0xC81E1E1Eu) << "the shade over it";
   GetInventorySprites().coolTime.reset();

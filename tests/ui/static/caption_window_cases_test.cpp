@@ -1,10 +1,10 @@
 // The caption window's statics by the active caption record: layouts, the process state text,
 // the warning label, the use count and the hover help.
 #include "ui/static/caption_window_cases.h"
-#include "gui/captions_window_ids.h"
 
 #include "field/field_state.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "resources/ui_sprite_loaders.h"

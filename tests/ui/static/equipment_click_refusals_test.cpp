@@ -1,12 +1,12 @@
 // The equipment clicks' refusals by the stage, the events, the caption window and other windows.
 #include "ui/static/equipment_click_refusals.h"
-#include "gui/captions_window_ids.h"
 #include "gui/item_processing_ids.h"
 
 #include <fstream>
 #include <string>
 
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/notice_lines.h"

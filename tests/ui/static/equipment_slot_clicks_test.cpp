@@ -6,6 +6,7 @@
 #include "gamedata/keyed_tables.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
@@ -88,17 +89,17 @@ TEST_F(EquipmentClickTest, RangesAreChecked) {
     int32_t item;
     bool sent;
   } cases[] = {{kInventorySlot6Cell, 8689999, false},
-               {11074, 8689999, true},
+               {kInventoryFirstExtendedCell, 8689999, true},
                {kInventorySlot6Cell, 8689998, true},
                {kInventorySlot20Cell, 7419998, true},
-               {11081, 7419998, false}};
+               {kInventoryLastExtendedCell, 7419998, false}};
   for (const Case& c : cases) {
     sent_.clear();
     HeldItemRef = ItemDragRef{c.item, 1, 0};
     Own().Pockets().pockets[0][0].itemId = c.item;
     Press(c.control);
     EXPECT_EQ(sent_.size(), c.sent ? 1u : 0u) << c.control << " " << c.item;
-    if (c.sent && c.control == 11074) {
+    if (c.sent && c.control == kInventoryFirstExtendedCell) {
       EXPECT_EQ(sent_[0][14], 13);
       EXPECT_EQ(sent_[0][15], 0);
     }
@@ -119,7 +120,7 @@ TEST_F(EquipmentClickTest, AnEmblemOnAnEmptySlotSixteenAsksFirst) {
   EXPECT_TRUE(sent_.empty()) << "nothing sent before the answer";
   EXPECT_EQ(SystemMessageDialog.visible, 1);
   EXPECT_EQ(CurrentMessageBoxKind, 38059);
-  const CGUIStatic* text = SystemMessageDialog.GetStatic(31001);
+  const CGUIStatic* text = SystemMessageDialog.GetStatic(kSystemMessageText);
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(std::u16string(text->text), u"T1072016");
   const PendingEquipMove& pending = Ui().PendingEmblemEquip;
@@ -148,8 +149,8 @@ TEST_F(EquipmentClickTest, StonesStayHeldOverSlotsWithoutASocketColumn) {
   std::memcpy(reinterpret_cast<uint8_t*>(&Equipment(4)) + 128, &stone, 4);
   HeldItemRef = ItemDragRef{1230000, 3, 7};
   Press(kInventorySlot4Cell);
-  ASSERT_NE(SystemMessageDialog.GetStatic(31001), nullptr);
-  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"T1074404");
+  ASSERT_NE(SystemMessageDialog.GetStatic(kSystemMessageText), nullptr);
+  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(kSystemMessageText)->text), u"T1074404");
   EXPECT_EQ(+HeldItemRef.itemId, -1);
 }
 

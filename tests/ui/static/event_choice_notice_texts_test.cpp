@@ -2,6 +2,7 @@
 #include "ui/static/event_choice_notice_texts.h"
 #include "gui/alliance_battle_ids.h"
 #include "gui/event_notice_ids.h"
+#include "ui/dialogs/guild_dialogs.h"
 
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
@@ -94,7 +95,7 @@ TEST_F(EventChoiceNoticeTextsTest, TheBattleNoticesAndTheFollowingTextFlushThems
 }
 
 TEST_F(EventChoiceNoticeTextsTest, TheRelationTextWrapsAtTheControlsWidth) {
-  const auto drawn = Drawn(37584, u"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA BB");
+  const auto drawn = Drawn(kGuildRelationPrompt, u"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA BB");
   ASSERT_EQ(drawn.size(), 2u) << "a 264-pixel text on a 200-pixel control";
   EXPECT_GT(Renderer().GetFontHeight(), 0);
   EXPECT_EQ(drawn[1].y - drawn[0].y, Renderer().GetFontHeight());

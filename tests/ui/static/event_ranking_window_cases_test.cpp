@@ -5,6 +5,7 @@
 #include <string>
 
 #include "field/event_windows_port.h"
+#include "gui/event_league_ids.h"
 #include "gui/ranking_event_ids.h"
 #include "gui/tutorial_window_ids.h"
 #include "objects/my_player_object.h"
@@ -280,13 +281,20 @@ TEST_F(EventRankingWindowCasesTest, OwnTextsLandAtTheirRowsOffsets) {
     uint32_t id;
     int32_t dx, dy;
     int align;
-  } cases[] = {{71124, 10, -8, 0},     {71128, 110, 10, 1},
-               {71134, 10, 10, 0},     {71704, 20, 2, 1},
-               {71720, 20, 2, 1},      {71908, 0, 0, 2},
-               {800137, 0, 0, 1},      {kEventComebackDate, 0, 0, 1},
-               {kEventLevel, 0, 0, 1}, {71646, 30, -3, 1},
-               {71647, 30, -4, 1},     {71648, 80, -96, 1},
-               {71649, 100, -86, 1},   {kRankingEventOwnPlace, -20, 0, 1}};
+  } cases[] = {{71124, 10, -8, 0},
+               {71128, 110, 10, 1},
+               {71134, 10, 10, 0},
+               {71704, 20, 2, 1},
+               {71720, 20, 2, 1},
+               {71908, 0, 0, 2},
+               {800137, 0, 0, 1},
+               {kEventComebackDate, 0, 0, 1},
+               {kEventLevel, 0, 0, 1},
+               {kYutNoriServerCount, 30, -3, 1},
+               {kYutNoriStickCount, 30, -4, 1},
+               {kYutNoriResultNumber, 80, -96, 1},
+               {kYutNoriResultName, 100, -86, 1},
+               {kRankingEventOwnPlace, -20, 0, 1}};
   for (const Case& c : cases) {
     CGUIStatic& s = At(c.id);
     s.width = 200;

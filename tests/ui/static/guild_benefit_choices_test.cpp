@@ -13,6 +13,7 @@
 #include "../tables/tbl_file_builder.h"
 #include "core/code_page_fonts.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/guild_benefit_state.h"
 #include "net/messenger_server.h"
 #include "net/net_state.h"
@@ -129,7 +130,9 @@ TEST_F(GuildBenefitChoicesTest, OnlyTheTwoNamesOfTheGuildInformationMayChoose) {
   Chooser(48, "Bram");
   EXPECT_EQ(Press({kGuildBenefitsRankFirstIcon + 3, kGuildBenefitsMemberFirstIcon,
                    kGuildBenefitsBuffFirstIcon}),
-            (Boxes{{u"T1051154", 31102}, {u"T1051154", 31102}, {u"T1051154", 31102}}));
+            (Boxes{{u"T1051154", kPlainNoticeKind},
+                   {u"T1051154", kPlainNoticeKind},
+                   {u"T1051154", kPlainNoticeKind}}));
   Chooser(68, "Heath");
   EXPECT_EQ(Press({kGuildBenefitsRankFirstIcon + 3}),
             (Boxes{{u"B2004 for 400,000 gold?", kGuildBenefitsRankBuyQuestion}}));
@@ -137,7 +140,7 @@ TEST_F(GuildBenefitChoicesTest, OnlyTheTwoNamesOfTheGuildInformationMayChoose) {
   Chooser(68, "");
   Chooser(48, "");
   Own().Character().characterName[0] = 0;
-  EXPECT_EQ(Press({kGuildBenefitsRankFirstIcon + 3}), (Boxes{{u"T1051154", 31102}}));
+  EXPECT_EQ(Press({kGuildBenefitsRankFirstIcon + 3}), (Boxes{{u"T1051154", kPlainNoticeKind}}));
 }
 
 TEST_F(GuildBenefitChoicesTest, ANameTheCodePageCannotHoldNeverMatchesThroughItsQuestionMark) {
@@ -147,7 +150,7 @@ TEST_F(GuildBenefitChoicesTest, ANameTheCodePageCannotHoldNeverMatchesThroughIts
   std::copy(name.begin(), name.end(), Own().Character().characterName);
   Own().Character().characterName[name.size()] = 0;
   Chooser(48, "Heath?");
-  EXPECT_EQ(Press({kGuildBenefitsRankFirstIcon + 3}), (Boxes{{u"T1051154", 31102}}));
+  EXPECT_EQ(Press({kGuildBenefitsRankFirstIcon + 3}), (Boxes{{u"T1051154", kPlainNoticeKind}}));
 }
 
 TEST_F(GuildBenefitChoicesTest, OnlyTheLevelStepAfterTheGuildsLevelIsOffered) {
@@ -186,14 +189,14 @@ TEST_F(GuildBenefitChoicesTest, AGreaterBenefitNeedsItsLevelAndNoneOwned) {
             (Boxes{{u"B4001 for 1 gold?", kGuildBenefitsGreaterBuyQuestion}}));
   EXPECT_EQ(g_GuildBenefitState.pendingKind4Index, 1);
   g_GuildBenefitState.kind4Index = 2;
-  EXPECT_EQ(Press({kGuildBenefitsGreaterFirstIcon}), (Boxes{{u"T1051160", 31102}}));
+  EXPECT_EQ(Press({kGuildBenefitsGreaterFirstIcon}), (Boxes{{u"T1051160", kPlainNoticeKind}}));
 }
 
 TEST_F(GuildBenefitChoicesTest, ABuffOfAPairTheGuildHoldsOneOfIsRefused) {
   Table(
       {{5001, 5, 1, 0, 1, 1}, {5003, 5, 3, 0, 3, 1}, {5004, 5, 4, 0, 4, 1}, {5005, 5, 5, 0, 5, 1}});
   g_GuildBenefitState.kind5FirstIndex = 3;
-  EXPECT_EQ(Press({kGuildBenefitsBuffFirstIcon + 3}), (Boxes{{u"T1051161", 31102}}));
+  EXPECT_EQ(Press({kGuildBenefitsBuffFirstIcon + 3}), (Boxes{{u"T1051161", kPlainNoticeKind}}));
   EXPECT_EQ(Press({kGuildBenefitsBuffFirstIcon + 4}),
             (Boxes{{u"B5005 for 5 gold?", kGuildBenefitsBuffBuyQuestion}}));
   EXPECT_EQ(g_GuildBenefitState.pendingKind5Index, 5);
@@ -201,7 +204,7 @@ TEST_F(GuildBenefitChoicesTest, ABuffOfAPairTheGuildHoldsOneOfIsRefused) {
       << "the owned one, and one the table lacks";
   g_GuildBenefitState.kind5SecondIndex = 5;
   EXPECT_EQ(Press({kGuildBenefitsBuffFirstIcon, kGuildBenefitsBuffFirstIcon + 5}),
-            (Boxes{{u"T1051160", 31102}, {u"T1051160", 31102}}));
+            (Boxes{{u"T1051160", kPlainNoticeKind}, {u"T1051160", kPlainNoticeKind}}));
 }
 
 TEST_F(GuildBenefitChoicesTest, ABenefitOfAnUnknownCurrencyAsksWithAnEmptyText) {

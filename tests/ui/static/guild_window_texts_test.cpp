@@ -1,6 +1,7 @@
 // The guild windows' panels, marks, notices, ranking board and shared captions.
 #include "ui/static/guild_window_texts.h"
 #include "gui/alliance_battle_ids.h"
+#include "ui/dialogs/guild_dialogs.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -96,7 +97,7 @@ TEST_F(GuildWindowTextsTest, TheGuildNameTakesTheFactionColourAndStaysInItsField
 }
 
 TEST_F(GuildWindowTextsTest, TheOtherGuildsFactionPicksItsText) {
-  CGUIDialog& info = Dialog(14464, 0, 0, 300, 300);
+  CGUIDialog& info = Dialog(kOtherGuildInfoDialogId, 0, 0, 300, 300);
   auto& v = Ui().guildRecords.ViewedGuildRecord;
   PutText(v, 28, "Hawks");
   struct Case {

@@ -54,7 +54,7 @@ TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWit
     std::tuple<int32_t, int32_t, int32_t> hovered;
   } cases[] = {{&inventory, kInventorySlot3Cell, {0, 3, kInventoryDialogId}},
                {&inventory, kInventorySlot24Cell, {0, 24, kInventoryDialogId}},
-               {&inspect, 36041, {0, 3, kUserInfoDialogId}},
+               {&inspect, kUserInfoSlot3Equipment, {0, 3, kUserInfoDialogId}},
                {&inventory, 11075, {13, 1, 7300005}},
                {&keeper, 29258, {0, 5, 29250}}};
   for (const Case& c : cases) {
@@ -64,7 +64,7 @@ TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWit
     EXPECT_EQ(Ui().InspectSlotHover, 0) << c.id;
   }
   inspect.visible = 1;
-  Mouse(*inspect.GetStatic(36041), 0x200);
+  Mouse(*inspect.GetStatic(kUserInfoSlot3Equipment), 0x200);
   EXPECT_EQ(Ui().InspectSlotHover, 1);
   CGUIStatic& plain = Static(inventory, kInventoryGuildName, 0, 0, nullptr);
   Mouse(plain, 0x200);

@@ -77,33 +77,34 @@ TEST_F(UserInfoTest, WhileTheMessengerViewShowsEveryEquipmentStaticShowsTheSecon
   EXPECT_EQ(DrawIn(*messenger_, kUserInfoFirstEquipment, icon_).size(), 1u);
   // Slot 20 reads the first record alone, slot 10 falls back to the first record's item.
   Slot(0, 20).itemId = kHelm;
-  EXPECT_EQ(DrawIn(*messenger_, 36057, icon_).size(), 1u);
+  EXPECT_EQ(DrawIn(*messenger_, kUserInfoSlot20Equipment, icon_).size(), 1u);
   Slot(0, 10).itemId = kHelm;
-  EXPECT_EQ(DrawIn(*messenger_, 36052, icon_).size(), 1u);
+  EXPECT_EQ(DrawIn(*messenger_, kUserInfoSlot10Equipment, icon_).size(), 1u);
   Slot(0, 10).itemId = 0;
   Ui().InspectedEquipment[1].overrideItem = kRing;
-  EXPECT_EQ(DrawIn(*messenger_, 36052, icon_).size(), 1u);
+  EXPECT_EQ(DrawIn(*messenger_, kUserInfoSlot10Equipment, icon_).size(), 1u);
   messenger_->visible = 0;
-  EXPECT_TRUE(DrawIn(*info_, 36052, icon_).empty())
+  EXPECT_TRUE(DrawIn(*info_, kUserInfoSlot10Equipment, icon_).empty())
       << "the second override needs kMessengerUserInfoDialogId shown";
 }
 
 TEST_F(UserInfoTest, TheHoveredSlotShowsItsSocketGroupAndTheLookChangeMarkStays) {
   Slot(0, 3).itemId = kHelm;
   Slot(0, 3).socketedId = 1230000;
-  EXPECT_TRUE(DrawIn(*info_, 36041, SpriteSlot(676)).empty()) << "not hovered";
+  EXPECT_TRUE(DrawIn(*info_, kUserInfoSlot3Equipment, SpriteSlot(676)).empty()) << "not hovered";
   ItemTooltipTarget.index = {0, 3};
   ItemTooltipTarget.controlId = kUserInfoDialogId;
-  auto marks = DrawIn(*info_, 36041, SpriteSlot(676));
+  auto marks = DrawIn(*info_, kUserInfoSlot3Equipment, SpriteSlot(676));
   ASSERT_EQ(marks.size(), 1u);
   EXPECT_EQ(marks[0].first, 2);
   Slot(0, 3).socketedId = 1250104;
-  EXPECT_TRUE(DrawIn(*info_, 36041, SpriteSlot(676)).empty()) << "no group, no frame";
+  EXPECT_TRUE(DrawIn(*info_, kUserInfoSlot3Equipment, SpriteSlot(676)).empty())
+      << "no group, no frame";
   // Slot 0 carries the look-change mark without a hover.
   ItemTooltipTarget.Clear();
   Slot(0, 0).itemId = kRing;
   Slot(0, 0).lookChange = 1;
-  marks = DrawIn(*info_, 36047, SpriteSlot(889));
+  marks = DrawIn(*info_, kUserInfoSlot0Equipment, SpriteSlot(889));
   ASSERT_EQ(marks.size(), 1u);
   EXPECT_EQ(marks[0].second.x, 100 + 10 + 23);
   EXPECT_TRUE(DrawsOf(SpriteSlot(676)).empty());

@@ -9,6 +9,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "state/state_test_items.h"
@@ -88,7 +89,7 @@ TEST_F(WindowMouseTest, ThePetItemIsOfferedOnlyWhenThePocketHoldsAUsableOne) {
   EXPECT_FALSE(Mouse(feed, 0x201));
   EXPECT_EQ(SystemMessageDialog.visible, 1);
   EXPECT_EQ(CurrentMessageBoxKind, 18517);
-  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"T1073033");
+  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(kSystemMessageText)->text), u"T1073033");
   CloseSystemMessage();
   // The toy's item without a toy: the own state refuses it and no box shows.
   CGUIDialog& toys = Dialog(kToyDialogId, 0, 0, 200, 200);

@@ -3,6 +3,7 @@
 #include "ui/tooltips/hover_tooltip_dispatch.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/item_processing_ids.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -292,8 +293,8 @@ TEST_F(HoverTooltipDispatchTest, ConditionsSilenceTheirRows) {
   EXPECT_EQ(Record().drawnBoxes[0].y, 19);
 
   // The pet window's hint shows only while its static is empty, at (80, 30).
-  CGUIDialog& pet = Dialog(18500, 0, 0, 300, 300);
-  CGUIStatic* name = Static(pet, 18501, 10, 10);
+  CGUIDialog& pet = Dialog(kPetDialogId, 0, 0, 300, 300);
+  CGUIStatic* name = Static(pet, kPetName, 10, 10);
   Hover(name);
   ASSERT_EQ(Record().drawnBoxes.size(), 1u);
   EXPECT_EQ(Record().drawnBoxes[0].x, 380);
@@ -385,9 +386,9 @@ TEST_F(HoverTooltipDispatchTest, PetNameBoxesNameTheOwnPetsOverTheirLabel) {
     std::u16string_view(name).copy(pet.name, 30);
     GetItemDatabase().pets.Append(pet);
   }
-  CGUIDialog& pets = Dialog(18400, 100, 100, 200, 200);
-  CGUIStatic* own = Static(pets, 18401, 10, 10);
-  CGUIStatic* second = Static(pets, 19201, 10, 50);
+  CGUIDialog& pets = Dialog(kPetBarDialogId, 100, 100, 200, 200);
+  CGUIStatic* own = Static(pets, kPetBarIcon, 10, 10);
+  CGUIStatic* second = Static(pets, kToyBarIcon, 10, 50);
   state_->Pets().ownPetA.id = 9210011;
   state_->Pets().ownPetB.id = 9230011;
   struct Case {
@@ -532,8 +533,8 @@ TEST_F(HoverTooltipDispatchTest, PetBarsShowExperienceHitPointsAndGaugesOfTheOwn
   toy->expNeeded = 40;
   toy->stamina = 30;
   toy->staminaMax = 40;
-  CGUIDialog& bar = Dialog(18400, 0, 0, 200, 60);
-  CGUIDialog& toyBar = Dialog(19200, 0, 100, 200, 60);
+  CGUIDialog& bar = Dialog(kPetBarDialogId, 0, 0, 200, 60);
+  CGUIDialog& toyBar = Dialog(kToyBarDialogId, 0, 100, 200, 60);
   auto text = [&](CGUIDialog& d, uint32_t id) -> std::u16string {
     Hover(Static(d, id, 5, 42));
     if (Record().drawnBoxes.size() != 1) return u"(none)";
@@ -547,25 +548,26 @@ TEST_F(HoverTooltipDispatchTest, PetBarsShowExperienceHitPointsAndGaugesOfTheOwn
     const char16_t* shown;
   };
   for (const Case& c :
-       {Case{&bar, 18407, u"X 25.0"}, Case{&bar, 18414, u"H 270/500"}, Case{&bar, 18415, u"G 50.0"},
-        Case{&toyBar, 19205, u"G 75.0"}, Case{&toyBar, 19206, u"X 25.0"}})
+       {Case{&bar, kPetBarExpGauge, u"X 25.0"}, Case{&bar, kPetBarHpHover, u"H 270/500"},
+        Case{&bar, kPetBarSpHover, u"G 50.0"}, Case{&toyBar, kToyBarSpHover, u"G 75.0"},
+        Case{&toyBar, kToyBarExpHover, u"X 25.0"}})
     EXPECT_EQ(text(*c.dialog, c.id), c.shown) << c.id;
 
   // The last level names itself; the experience rows keep quiet while the interface is hidden.
   pet->level = 10;
-  EXPECT_EQ(text(bar, 18407), u"T1015227");
+  EXPECT_EQ(text(bar, kPetBarExpGauge), u"T1015227");
   GetStageState().InterfaceHidden = 1;
-  EXPECT_EQ(text(bar, 18407), u"(none)");
-  EXPECT_EQ(text(toyBar, 19206), u"(none)");
+  EXPECT_EQ(text(bar, kPetBarExpGauge), u"(none)");
+  EXPECT_EQ(text(toyBar, kToyBarExpHover), u"(none)");
   GetStageState().InterfaceHidden = 0;
   // Another character's pet, or a pet id without a record, shows no gauge.
   owner.serverId = 12;
-  EXPECT_EQ(text(bar, 18414), u"(none)");
-  EXPECT_EQ(text(toyBar, 19205), u"(none)");
+  EXPECT_EQ(text(bar, kPetBarHpHover), u"(none)");
+  EXPECT_EQ(text(toyBar, kToyBarSpHover), u"(none)");
   owner.serverId = 77;
   state_->Pets().ownPetA.id = 9210099;
-  EXPECT_EQ(text(bar, 18415), u"(none)");
-  EXPECT_EQ(text(toyBar, 19205), u"G 75.0") << "the second pet needs no record";
+  EXPECT_EQ(text(bar, kPetBarSpHover), u"(none)");
+  EXPECT_EQ(text(toyBar, kToyBarSpHover), u"G 75.0") << "the second pet needs no record";
 
   for (jObject_PET* p : {pet, toy}) p->owner = nullptr;
   g_pProject = nullptr;

@@ -46,6 +46,8 @@
 #include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
+#include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/pocket_item_table_port.h"
 #include "ui/static/static_content_state.h"
@@ -559,9 +561,9 @@ TEST_F(ItemTooltipLinesTest, TheMessengersCharacterViewShowsThatCharactersEquipm
   auto& record = g_MessengerViewState.record;
   record.fill(0);
   PutLe32(record.data() + 24 + 4 * 3, 8110002);
-  CGUIDialog& view = Dialog(71327, 0, 0, 300, 300);
+  CGUIDialog& view = Dialog(kMessengerUserInfoDialogId, 0, 0, 300, 300);
   CGUIStatic* picture = nullptr;
-  ASSERT_TRUE(view.AddStatic(36059, 0, 0, nullptr, 0, 0, &picture));
+  ASSERT_TRUE(view.AddStatic(kUserInfoHiddenMark, 0, 0, nullptr, 0, 0, &picture));
   picture->visible = 0;
   EXPECT_NE(Find(Draw(), u"Cloak"), nullptr);
   EXPECT_EQ(Tooltip().comparable, 0);
@@ -589,7 +591,7 @@ TEST_F(ItemTooltipLinesTest, ThePlayerInformationWindowsEquipmentShowsThatPlayer
   // Over the window's equipment the messenger's view, even open, does not count.
   g_MessengerViewState.record.fill(0);
   PutLe32(g_MessengerViewState.record.data() + 24 + 4 * 5, 8110003);
-  Dialog(71327, 0, 0, 300, 300);
+  Dialog(kMessengerUserInfoDialogId, 0, 0, 300, 300);
   ui.InspectSlotHover = 1;
   CItemTooltip tooltip;
   ItemTooltipCall call;
@@ -638,7 +640,7 @@ TEST_F(ItemTooltipLinesTest, HoveredAuctionListingsNameTheirItem) {
   bought->hover = -1;
   sold->hover = 0;
   EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
-  Dialog(33000, 0, 0, 10, 10).visible = 1;
+  Dialog(kCountBoxDialogId, 0, 0, 10, 10).visible = 1;
   EXPECT_TRUE(Draw().empty()) << "dialog 33000 clears the copy";
 }
 
@@ -668,7 +670,7 @@ TEST_F(ItemTooltipLinesTest, HoveredTradeListCellNamesItsItemWithoutItsBytes) {
   goods->hover = 0;
   goods->hoverCell = 0;
   EXPECT_EQ(RowAfter(Draw(), u"T1015010"), (Row{{u" 44%", kWhite}}));
-  Dialog(33000, 0, 0, 10, 10).visible = 1;
+  Dialog(kCountBoxDialogId, 0, 0, 10, 10).visible = 1;
   EXPECT_TRUE(Draw().empty()) << "dialog 33000 clears the copy";
 }
 
@@ -691,7 +693,7 @@ TEST_F(ItemTooltipLinesTest, TheShopsGoodsListNamesTheHoveredColumnsItem) {
   }
   goods->hoverCell = -1;
   EXPECT_TRUE(Draw().empty()) << "a row without a hovered column";
-  Dialog(33000, 0, 0, 10, 10).visible = 1;
+  Dialog(kCountBoxDialogId, 0, 0, 10, 10).visible = 1;
   goods->hoverCell = 0;
   EXPECT_TRUE(Draw().empty()) << "dialog 33000 clears the copy";
 }
