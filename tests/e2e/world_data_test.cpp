@@ -899,7 +899,7 @@ TEST_F(WorldDataTest, TheEmptySlotsWordSitsAboveItsFigure) {
 }
 
 // A new character (its class, no growth step: 255 in each) has its job's name in the world's
-// table, as the character list, the party and the messenger show it.
+// table, as the character list, the party and the messenger show it, and its growth line.
 TEST_F(WorldDataTest, ANewCharactersJobHasItsName) {
   Generate(LaunchForm::kArea);
   g_pJobGrowthTbl = std::make_unique<JobGrowthTbl>();
@@ -928,7 +928,7 @@ TEST_F(WorldDataTest, ANewCharactersJobHasItsName) {
   SetFieldOwnStatePort(nullptr);
   SetOwnGrowthPort(nullptr);
   g_pJobGrowthTbl.reset();
-  EXPECT_EQ(line, Utf8ToUtf16(kNewCharacterJobName));
+  EXPECT_EQ(line, Utf8ToUtf16(kNewCharacterGrowthLine));
 }
 
 // The sample map has its name in the map table and its theme a kind with a label, as the

@@ -43,6 +43,9 @@ inline constexpr const char* kFieldMapName = "The Moor";
 // The job name of a new character's class (no growth step yet), which the character list, the
 // party and the messenger show.
 inline constexpr const char* kNewCharacterJobName = "Moor Wanderer";
+// The growth line of that class (its record's second text), which the character window shows
+// under the level line.
+inline constexpr const char* kNewCharacterGrowthLine = "Walker of the heath";
 inline constexpr const char* kFieldNpcStem = "Data/OBJ/NPC/moorside_guide";
 inline constexpr Canvas::Colour kFieldNpcColour{200, 150, 40, 255};
 // The map's one monster type, the one the field role announces: its kind (the server's id for
