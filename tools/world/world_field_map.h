@@ -125,9 +125,9 @@ std::vector<std::string> WorldMapAreaNames();
 // journal's tabs file under the area name of that index ("Moorside").
 inline constexpr uint8_t kFieldQuestGroup = 1;
 // WorldMapData.etb's column types ("A" to "AN": 0 integer, 2 text) and its rows: one area entry
-// per name, without a mark on the region images.
+// per name, without a mark on the region images, and the sample map's own entry.
 std::vector<int32_t> WorldMapTableColumns();
-std::vector<std::vector<EtbValue>> WorldMapTableRows();
+std::vector<std::vector<EtbValue>> WorldMapTableRows(const WorldSettings& settings);
 
 // The project's file name without folder ("t1_s1.prj"), the key of its environment record.
 std::string FieldProjectName(const WorldSettings& settings = GetWorldSettings());

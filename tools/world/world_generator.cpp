@@ -1173,7 +1173,7 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   }
   // The world map's areas, which also name the quest journal's groups.
   put(area / "table" / "WorldMapData.etb",
-      EtbFileBytes(WorldMapTableColumns(), WorldMapTableRows()));
+      EtbFileBytes(WorldMapTableColumns(), WorldMapTableRows(settings)));
   // The monster encyclopedia: the field map's monster on page 3 (its id ends in 1), so that its
   // name labels it and names it in the quest lines.
   put(area / "table" / "Mon_Data.etb",
