@@ -23,12 +23,14 @@
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage_link_fixture.h"
 #include "state/own_trade.h"
 #include "support/card_album_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/message_handler_recorder.h"
 #include "support/scene_event_state_port_fake.h"
+#include "support/world_map_view_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -204,6 +206,27 @@ TEST_F(EscapeKeyTest, TheEmoticonShortcutWaitsOneHundredTwentyUpdates) {
   stage_->WindowsData().EmoticonCooldown = 0;
   Press({DIK_F3});
   EXPECT_EQ(relay.relay_ids.size(), 2u) << "an empty shortcut sends nothing";
+}
+
+// The world-map key opens the view of the current map when the view has an entry for it and
+// no map is open, and closes an open one; without an entry it opens nothing.
+TEST_F(EscapeKeyTest, TheWorldMapKeyOpensTheCurrentMapsViewAndClosesIt) {
+  WorldMapViewPortFake view;
+  stage_->WorldMap().WorldMapSprite = std::make_unique<jSprite>();
+  Press({DIK_W});
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 0) << "no entry for the map";
+  view.name = u"Moorside";
+  Press({DIK_W});
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 4) << "the opening transition";
+  stage_->WorldMap().WorldMapStateA = 2;
+  Press({DIK_W});
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 3) << "an open view closes";
+  stage_->WorldMap().WorldMapStateA = 0;
+  stage_->WorldMap().WorldMapStateB = 2;
+  Press({DIK_W});
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 0) << "not over the whole-world map";
+  stage_->WorldMap().WorldMapStateB = 0;
+  stage_->WorldMap().WorldMapSprite.reset();
 }
 
 TEST_F(EscapeKeyTest, WindowKeysClickTheInfoWindowsButtons) {
