@@ -281,13 +281,17 @@ void MarkFrameStale() {
 }
 
 uint32_t FrameIdleWaitMs() {
+  return FrameIdleWaitUs() / 1000;
+}
+
+uint32_t FrameIdleWaitUs() {
   if (g_state.tick_worked || g_state.picture_stale) return 0;
   const float due = -g_FrameSkip.accumulator;
   if (!(due > 0.0f)) return 0;
   // Never longer than one period, whatever the accumulator holds; rounded down, so the wait
   // ends before the update's turn rather than after it.
   const float period = g_FrameSkip.period > 0.0f ? g_FrameSkip.period : 0.025f;
-  return static_cast<uint32_t>(std::min(due, period) * 1000.0f);
+  return static_cast<uint32_t>(std::min(due, period) * 1e6f);
 }
 
 void RenderFrame() {

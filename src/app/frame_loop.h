@@ -81,6 +81,9 @@ void MarkFrameStale();
 // has work (the next update's turn), in milliseconds; 0 when the last tick did work or the
 // game is behind.
 uint32_t FrameIdleWaitMs();
+// The same in microseconds, which the main loop waits: a wait of whole milliseconds would leave
+// the last fraction of one to be spun through in empty ticks before every update.
+uint32_t FrameIdleWaitUs();
 // Draw and present one frame.
 void RenderFrame();
 // The drawing of RenderFrame up to the end of the scene, not presented: false when nothing was

@@ -513,8 +513,8 @@ MainLoopResult RunMainLoop() {
       FocusSoundStep();
       // Nothing to do until the next update's turn: sleep until then or until a message comes,
       // instead of spinning through empty ticks.
-      const uint32_t idle_ms = FrameIdleWaitMs();
-      if (idle_ms > 0) taken = WaitWindowMessage(message, idle_ms);
+      const uint32_t idle_us = FrameIdleWaitUs();
+      if (idle_us > 0) taken = WaitWindowMessageUs(message, idle_us);
     }
     if (taken && HandleLoopMessage(message, result)) break;
     DebugMonitor::Pump(g_pDebugMonitor);

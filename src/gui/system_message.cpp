@@ -344,7 +344,8 @@ void ShowSystemMessage(const char16_t* text, int32_t kind, uint8_t centre, int32
                                         colour});
     if (!box.pumpInstalled) {
       box.pumpInstalled = true;
-      AddMessagePump([] { DeliverPostedSystemMessages(); });
+      // Its work comes with the post below, which wakes any wait: no descriptor to watch.
+      AddMessagePump([] { DeliverPostedSystemMessages(); }, [](std::vector<MessageWaitFd>&) {});
     }
   }
   PostWindowMessage(WM_NULL);

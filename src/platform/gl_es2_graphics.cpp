@@ -200,6 +200,25 @@ bool AlphaTestMatters(const BatchKey& k) {
   return !(drops_only_zero && zero_keeps_target && !(k.depth_test && k.depth_write));
 }
 
+// The states a batch whose every fragment has alpha 1 is drawn with: blending by the source's
+// alpha then gives the source itself, and a test that drops only alpha below 1 drops nothing, so
+// both go (the driver then skips reading the target). Any other states stay as they are.
+BatchKey OpaqueKey(const BatchKey& k) {
+  if (!k.blend_enabled || k.src_blend != BlendFactor::kSrcAlpha ||
+      k.dest_blend != BlendFactor::kInvSrcAlpha || k.alpha_op != TextureOp::kModulate)
+    return k;
+  const bool test_passes_one =
+      !k.alpha_test || k.alpha_func == CompareFunc::kAlways ||
+      k.alpha_func == CompareFunc::kGreaterEqual ||
+      ((k.alpha_func == CompareFunc::kGreater || k.alpha_func == CompareFunc::kNotEqual) &&
+       k.alpha_ref < 255);
+  if (!test_passes_one) return k;
+  BatchKey opaque = k;
+  opaque.blend_enabled = false;
+  opaque.alpha_test = false;
+  return opaque;
+}
+
 int VariantOf(const BatchKey& k, bool white) {
   return (k.texture != 0 ? kVariantTexture : 0) | (white ? 0 : kVariantFactor) |
          (k.color_op == TextureOp::kAdd ? kVariantColorAdd : 0) |
@@ -283,6 +302,8 @@ struct GlTexture {
   TexturePageAllocator::Place place;
   // A shared page, which only the device draws with.
   bool is_page = false;
+  // Every texel written with alpha 255 (a target's colour never counts as such).
+  bool opaque = false;
 };
 
 // A rectangle of the target in clip space (x / w, y / w), grown by a quarter pixel each way (far
@@ -304,6 +325,8 @@ struct PendingBatch {
   ClipRect bounds{};
   std::vector<ClipRect> rects;
   bool rects_full = false;
+  // Whether every fan gives alpha 1 wherever it draws (opaque texels, factor alpha 1).
+  bool opaque = true;
 
   bool Meets(const ClipRect& r) const {
     if (!bounds.Meets(r)) return false;
@@ -330,6 +353,7 @@ struct PendingBatch {
     batch.Clear();
     rects.clear();
     rects_full = false;
+    opaque = true;
   }
 };
 
@@ -572,10 +596,16 @@ class GlEs2Graphics final : public GraphicsDevice {
 
   bool DoUpdateTexture(TextureHandle handle, int x, int y, int width, int height,
                        const uint8_t* rgba, int pitch) override {
-    const GlTexture* texture = textures_.Find(handle);
+    GlTexture* texture = textures_.Find(handle);
     if (texture == nullptr || texture->is_page) return false;
     // Draws queued with the old texels go first.
     if (Queues(*texture)) Flush();
+    const bool block_opaque = BlockOpaque(width, height, rgba, pitch);
+    if (x == 0 && y == 0 && width == texture->width && height == texture->height) {
+      texture->opaque = block_opaque && !IsTargetColour(handle);
+    } else if (!block_opaque) {
+      texture->opaque = false;
+    }
     frame_touched_ = true;
     if (texture->page != 0) return WritePaged(*texture, x, y, width, height, rgba, pitch);
     glBindTexture(GL_TEXTURE_2D, texture->id);
@@ -589,6 +619,21 @@ class GlEs2Graphics final : public GraphicsDevice {
                         rgba + static_cast<size_t>(row) * pitch);
     }
     return glGetError() == GL_NO_ERROR;
+  }
+
+  static bool BlockOpaque(int width, int height, const uint8_t* rgba, int pitch) {
+    for (int row = 0; row < height; ++row) {
+      const uint8_t* p = rgba + static_cast<size_t>(row) * pitch + 3;
+      for (int col = 0; col < width; ++col, p += 4)
+        if (*p != 255) return false;
+    }
+    return true;
+  }
+
+  bool IsTargetColour(TextureHandle handle) const {
+    for (const auto& [id, target] : targets_)
+      if (target.colour == handle) return true;
+    return false;
   }
 
   void DoDeleteTexture(TextureHandle handle) override {
@@ -861,11 +906,22 @@ class GlEs2Graphics final : public GraphicsDevice {
       if (GlTexture* texture = textures_.Find(key.texture)) texture->queued_round = upload_round_;
     }
     PendingBatch& p = pending_[target];
+    p.opaque = p.opaque && FanOpaque(drawn_key.texture);
     p.batch.AppendFan(fan_);
     p.Add(rect);
     pending_vertices_ += count;
     last_target_ = target;
     queued_for_ = key_version();
+  }
+
+  // Whether the fan gives alpha 1 wherever it draws: its texture's texels all opaque (any of
+  // them, so whatever the filter and addressing read) and its factor's alpha 1.
+  bool FanOpaque(TextureHandle handle) const {
+    const GlTexture* texture = textures_.Find(handle);
+    if (texture == nullptr || !texture->opaque) return false;
+    for (const BatchVertex& v : fan_.vertices())
+      if (v.a != 1.0f) return false;
+    return true;
   }
 
   // The texture when it lives in a page.
@@ -1097,7 +1153,7 @@ class GlEs2Graphics final : public GraphicsDevice {
 
   // Moves a pending batch into the round's arrays, its sampler and program inputs chosen from
   // its vertices. The round holds no more vertices than 16-bit indices reach.
-  void CloseBatch(const QuadBatch& batch) {
+  void CloseBatch(const QuadBatch& batch, bool opaque) {
     if (batch.empty()) return;
     const std::span<const BatchVertex> vertices = batch.vertices();
     const std::span<const uint16_t> indices = batch.indices();
@@ -1105,7 +1161,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     const BatchKey& key = batch.key();
     TextureSize(key.texture, tw, th);
     QueuedDraw draw;
-    draw.key = key;
+    draw.key = opaque ? OpaqueKey(key) : key;
     draw.white = batch.white();
     draw.sampler = SamplerFor(batch, tw, th, batch_target_);
     if (key.alpha_test && !AlphaTestMatters(key)) draw.pixels = BatchPixels(batch);
@@ -1187,7 +1243,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   // Moves the round's pending batches into its arrays.
   void CloseBatches() {
     for (size_t i = 0; i < pending_count_; ++i) {
-      CloseBatch(pending_[i].batch);
+      CloseBatch(pending_[i].batch, pending_[i].opaque);
       pending_[i].Clear();
     }
     pending_count_ = 0;
@@ -1197,8 +1253,8 @@ class GlEs2Graphics final : public GraphicsDevice {
   // Whether the closed batches and the clears before them are those of the frame on screen.
   bool MatchesShown() const {
     if (!(colour_clear_ == shown_.colour_clear) ||
-        !(back_buffer_depth_clear_ == shown_.depth_clear) || queued_.size() != shown_.draws.size() ||
-        queued_vertex_count_ != shown_.vertices.size() ||
+        !(back_buffer_depth_clear_ == shown_.depth_clear) ||
+        queued_.size() != shown_.draws.size() || queued_vertex_count_ != shown_.vertices.size() ||
         queued_index_count_ != shown_.indices.size())
       return false;
     return std::equal(queued_.begin(), queued_.end(), shown_.draws.begin()) &&

@@ -1,5 +1,10 @@
 #include "platform/message_queue.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -39,13 +44,25 @@ struct Queue {
   std::optional<std::thread::id> mainThread;
   WindowProcedure procedure;
   std::vector<std::pair<int, MessagePump>> pumps;
+  // The sources' descriptors by id; a source without any is missing here.
+  std::map<int, MessagePumpFds> pumpFds;
   int nextPumpId = 1;
   std::map<uint64_t, Timer> timers;
+  // Written while the main thread sleeps in poll(), so that a post wakes it.
+  int wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  bool polling = false;
 };
 
 Queue& Q() {
   static Queue queue;
   return queue;
+}
+
+// Wakes a main thread asleep in poll(); the caller holds the mutex.
+void WakePollerLocked(Queue& q) {
+  if (!q.polling || q.wakeFd < 0) return;
+  const uint64_t one = 1;
+  [[maybe_unused]] const ssize_t written = write(q.wakeFd, &one, sizeof one);
 }
 
 bool IsMainLocked(Queue& q) {
@@ -143,6 +160,7 @@ void PostWindowMessage(uint32_t message, uint64_t wParam, int64_t lParam) {
   {
     std::lock_guard lock(Q().mutex);
     Q().posted.push_back(WindowMessage{message, wParam, lParam});
+    WakePollerLocked(Q());
   }
   Q().changed.notify_all();
 }
@@ -151,6 +169,7 @@ void PostQuitMessage(int32_t exitCode) {
   {
     std::lock_guard lock(Q().mutex);
     Q().quitCode = exitCode;
+    WakePollerLocked(Q());
   }
   Q().changed.notify_all();
 }
@@ -161,24 +180,68 @@ bool PeekWindowMessage(WindowMessage& out, bool remove) {
   return TakeLocked(Q(), out, remove);
 }
 
-bool WaitWindowMessage(WindowMessage& out, uint32_t timeoutMs) {
+namespace {
+
+bool Wait(WindowMessage& out, bool forever, std::chrono::microseconds timeout) {
   using namespace std::chrono;
   const bool main = EnsureMain();
-  const auto deadline = steady_clock::now() + milliseconds(timeoutMs);
+  const auto deadline = steady_clock::now() + timeout;
   Queue& q = Q();
+  std::vector<MessagePumpFds> sources;
+  std::vector<MessageWaitFd> wanted;
+  std::vector<pollfd> fds;
   for (;;) {
     if (main) RunSentAndPumps();
     std::unique_lock lock(q.mutex);
     if (TakeLocked(q, out, true)) return true;
     const auto now = steady_clock::now();
-    if (timeoutMs != kWaitInfiniteMessage && now >= deadline) return false;
+    if (!forever && now >= deadline) return false;
+    auto wake = forever ? now + hours(1) : deadline;
+    if (!q.timers.empty()) wake = std::min(wake, now + milliseconds(2));
+    // Sources that tell their descriptors: sleep until one is ready or a post writes the wake
+    // descriptor (set up under the lock that the posts take, so none is missed).
+    if (main && !q.pumps.empty() && q.pumpFds.size() == q.pumps.size() && q.wakeFd >= 0) {
+      sources.clear();
+      for (const auto& [id, source] : q.pumpFds) sources.push_back(source);
+      q.polling = true;
+      lock.unlock();
+      wanted.clear();
+      for (const MessagePumpFds& source : sources) source(wanted);
+      fds.assign(1, pollfd{q.wakeFd, POLLIN, 0});
+      for (const MessageWaitFd& w : wanted) {
+        const short events =
+            static_cast<short>((w.readable ? POLLIN : 0) | (w.writable ? POLLOUT : 0) |
+                               (w.peer_closed ? POLLRDHUP : 0));
+        if (w.fd >= 0 && events != 0) fds.push_back(pollfd{w.fd, events, 0});
+      }
+      const auto left =
+          std::max<int64_t>(0, duration_cast<nanoseconds>(wake - steady_clock::now()).count());
+      const timespec time_out{static_cast<time_t>(left / 1000000000),
+                              static_cast<long>(left % 1000000000)};
+      ::ppoll(fds.data(), fds.size(), &time_out, nullptr);
+      lock.lock();
+      q.polling = false;
+      uint64_t count = 0;
+      while (read(q.wakeFd, &count, sizeof count) == static_cast<ssize_t>(sizeof count)) {
+      }
+      continue;
+    }
     // Sources and timers can't wake us: look again every few milliseconds while there are any.
-    auto wake = timeoutMs == kWaitInfiniteMessage ? now + hours(1) : deadline;
-    if (!q.pumps.empty() || !q.timers.empty()) wake = std::min(wake, now + milliseconds(2));
+    if (!q.pumps.empty()) wake = std::min(wake, now + milliseconds(2));
     q.changed.wait_until(lock, wake, [&] {
       return !q.posted.empty() || q.quitCode.has_value() || (main && !q.sent.empty());
     });
   }
+}
+
+}  // namespace
+
+bool WaitWindowMessage(WindowMessage& out, uint32_t timeoutMs) {
+  return Wait(out, timeoutMs == kWaitInfiniteMessage, std::chrono::milliseconds(timeoutMs));
+}
+
+bool WaitWindowMessageUs(WindowMessage& out, uint64_t timeoutUs) {
+  return Wait(out, false, std::chrono::microseconds(timeoutUs));
 }
 
 size_t PendingWindowMessages() {
@@ -203,6 +266,7 @@ int64_t SendWindowMessage(uint32_t message, uint64_t wParam, int64_t lParam) {
       call = std::make_shared<SentCall>();
       call->message = m;
       q.sent.push_back(call);
+      WakePollerLocked(q);
     }
   }
   if (!call) return CallProcedure(m);
@@ -216,11 +280,19 @@ int64_t DispatchWindowMessage(const WindowMessage& message) {
   return CallProcedure(message);
 }
 
-int AddMessagePump(MessagePump pump) {
+int AddMessagePump(MessagePump pump, MessagePumpFds fds) {
   std::lock_guard lock(Q().mutex);
   const int id = Q().nextPumpId++;
   Q().pumps.emplace_back(id, std::move(pump));
+  if (fds) Q().pumpFds[id] = std::move(fds);
+  // A main thread asleep on the other sources' descriptors runs the new one now.
+  WakePollerLocked(Q());
   return id;
+}
+
+void WakeMessageWait() {
+  std::lock_guard lock(Q().mutex);
+  WakePollerLocked(Q());
 }
 
 void RemoveMessagePump(int id) {
@@ -229,6 +301,7 @@ void RemoveMessagePump(int id) {
   for (auto it = pumps.begin(); it != pumps.end(); ++it) {
     if (it->first == id) {
       pumps.erase(it);
+      Q().pumpFds.erase(id);
       return;
     }
   }
@@ -262,6 +335,7 @@ void ResetMessageQueue() {
   q.mainThread.reset();
   q.procedure = nullptr;
   q.pumps.clear();
+  q.pumpFds.clear();
   q.timers.clear();
   q.changed.notify_all();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace vaelmoor {
 
@@ -30,9 +31,12 @@ void PostQuitMessage(int32_t exitCode);
 // False when the queue is empty. Main thread.
 bool PeekWindowMessage(WindowMessage& out, bool remove = true);
 // Like Peek (with remove) but waits up to `timeoutMs` for a message, running the event sources
-// meanwhile (every few milliseconds while any are registered). 0xFFFFFFFF waits for ever.
+// meanwhile (when one is ready, where every source tells its descriptors; otherwise every few
+// milliseconds while any are registered). 0xFFFFFFFF waits for ever.
 // False on time-out. Main thread.
 bool WaitWindowMessage(WindowMessage& out, uint32_t timeoutMs);
+// The same with the time-out in microseconds (no wait for ever).
+bool WaitWindowMessageUs(WindowMessage& out, uint64_t timeoutUs);
 size_t PendingWindowMessages();
 
 // The window procedure that Send and Dispatch call. Main thread; null removes it.
@@ -47,8 +51,21 @@ int64_t DispatchWindowMessage(const WindowMessage& message);
 // each pushes what it found with PostWindowMessage. A source must not block. Returns an id for
 // RemoveMessagePump. Any thread may register; sources run on the main thread only.
 using MessagePump = std::function<void()>;
-int AddMessagePump(MessagePump pump);
+// A source that has work only when one of its descriptors is ready says which (appending to the
+// list); while every source says so, a wait sleeps in poll() on them until one is ready, a
+// message is posted or the time is up, instead of running the sources every few milliseconds.
+struct MessageWaitFd {
+  int fd = -1;
+  bool readable = false;
+  bool writable = false;
+  bool peer_closed = false;  // the other end of a stream ended its side
+};
+using MessagePumpFds = std::function<void(std::vector<MessageWaitFd>& fds)>;
+int AddMessagePump(MessagePump pump, MessagePumpFds fds = nullptr);
 void RemoveMessagePump(int id);
+// A source's descriptors or what it waits for on them changed: a main thread asleep on them
+// looks again. Any thread.
+void WakeMessageWait();
 // Whether the source is still registered: ResetMessageQueue drops every source, so an id kept
 // from before it no longer stands for one. Ids are never reused.
 bool HasMessagePump(int id);

@@ -97,13 +97,34 @@ std::map<int, Registration> g_registry;
 SocketNotificationSink g_sink;  // guarded by g_registry_mutex for replacement
 
 void Rearm(SocketHandle socket, bool read) {
+  {
+    std::lock_guard<std::mutex> lock(g_registry_mutex);
+    auto it = g_registry.find(Fd(socket));
+    if (it == g_registry.end()) return;
+    if (read)
+      it->second.read_armed = true;
+    else
+      it->second.write_armed = true;
+  }
+  WakeMessageWait();
+}
+
+// What a wait for the sockets sleeps on: a socket whose read notification is still being handled
+// waits only for the peer's end, so that its unread bytes do not wake the wait again and again.
+void SocketWaitFds(std::vector<MessageWaitFd>& fds) {
   std::lock_guard<std::mutex> lock(g_registry_mutex);
-  auto it = g_registry.find(Fd(socket));
-  if (it == g_registry.end()) return;
-  if (read)
-    it->second.read_armed = true;
-  else
-    it->second.write_armed = true;
+  for (const auto& [fd, r] : g_registry) {
+    MessageWaitFd w;
+    w.fd = fd;
+    if (!r.close_sent) {
+      if ((r.events & kFdRead) && r.read_armed)
+        w.readable = true;
+      else if (r.events & (kFdRead | kFdClose))
+        w.peer_closed = true;
+    }
+    w.writable = r.write_armed && (r.events & kFdWrite);
+    if (w.readable || w.writable || w.peer_closed) fds.push_back(w);
+  }
 }
 
 // The poll step runs as a source of the main window's message pump; registered on first use,
@@ -113,7 +134,7 @@ int g_pump_id = 0;
 void EnsureSocketPumpInstalled() {
   std::lock_guard<std::mutex> lock(g_pump_mutex);
   if (g_pump_id != 0 && HasMessagePump(g_pump_id)) return;
-  g_pump_id = AddMessagePump([] { PollSocketEvents(); });
+  g_pump_id = AddMessagePump([] { PollSocketEvents(); }, SocketWaitFds);
 }
 
 bool IsLoopback(uint32_t address) {
@@ -428,15 +449,18 @@ bool SelectSocketEvents(SocketHandle socket, uint32_t message, uint32_t events) 
     return false;
   }
   EnsureSocketPumpInstalled();
-  std::lock_guard<std::mutex> lock(g_registry_mutex);
-  if (events == 0) {
-    g_registry.erase(Fd(socket));
-    return true;
+  {
+    std::lock_guard<std::mutex> lock(g_registry_mutex);
+    if (events == 0) {
+      g_registry.erase(Fd(socket));
+      return true;
+    }
+    Registration& r = g_registry[Fd(socket)];
+    r = Registration{};
+    r.message = message;
+    r.events = events;
   }
-  Registration& r = g_registry[Fd(socket)];
-  r = Registration{};
-  r.message = message;
-  r.events = events;
+  WakeMessageWait();
   return true;
 }
 

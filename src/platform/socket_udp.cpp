@@ -34,10 +34,25 @@ int Fd(SocketHandle socket) {
 }
 
 void Rearm(SocketHandle socket, bool read) {
+  {
+    std::lock_guard<std::mutex> lock(g_udp_mutex);
+    auto it = g_udp_registry.find(Fd(socket));
+    if (it == g_udp_registry.end()) return;
+    (read ? it->second.read_armed : it->second.write_armed) = true;
+  }
+  WakeMessageWait();
+}
+
+// What a wait for the datagram sockets sleeps on: the events still armed.
+void UdpWaitFds(std::vector<MessageWaitFd>& fds) {
   std::lock_guard<std::mutex> lock(g_udp_mutex);
-  auto it = g_udp_registry.find(Fd(socket));
-  if (it == g_udp_registry.end()) return;
-  (read ? it->second.read_armed : it->second.write_armed) = true;
+  for (const auto& [fd, r] : g_udp_registry) {
+    MessageWaitFd w;
+    w.fd = fd;
+    w.readable = r.read_armed && (r.events & kFdRead);
+    w.writable = r.write_armed && (r.events & kFdWrite);
+    if (w.readable || w.writable) fds.push_back(w);
+  }
 }
 
 std::once_flag g_udp_pump_once;
@@ -127,16 +142,19 @@ bool SelectUdpEvents(SocketHandle socket, uint32_t message, uint32_t events) {
   if (socket == kInvalidSocket) return false;
   const int flags = fcntl(Fd(socket), F_GETFL, 0);
   if (flags < 0 || fcntl(Fd(socket), F_SETFL, flags | O_NONBLOCK) != 0) return false;
-  std::call_once(g_udp_pump_once, [] { AddMessagePump([] { PollUdpEvents(); }); });
-  std::lock_guard<std::mutex> lock(g_udp_mutex);
-  if (events == 0) {
-    g_udp_registry.erase(Fd(socket));
-    return true;
+  std::call_once(g_udp_pump_once, [] { AddMessagePump([] { PollUdpEvents(); }, UdpWaitFds); });
+  {
+    std::lock_guard<std::mutex> lock(g_udp_mutex);
+    if (events == 0) {
+      g_udp_registry.erase(Fd(socket));
+      return true;
+    }
+    UdpRegistration& r = g_udp_registry[Fd(socket)];
+    r = UdpRegistration{};
+    r.message = message;
+    r.events = events;
   }
-  UdpRegistration& r = g_udp_registry[Fd(socket)];
-  r = UdpRegistration{};
-  r.message = message;
-  r.events = events;
+  WakeMessageWait();
   return true;
 }
 

@@ -11,8 +11,10 @@
 #include "platform/gl_driver_preload.h"
 #include "platform/gl_es2_graphics.h"
 #include "platform/log_sink.h"
+#include "platform/message_queue.h"
 #include "platform/virtual_keys.h"
 #include "platform/wide_text.h"
+#include "platform/window_display_fd.h"
 #include "platform/window_messages.h"
 #include "platform/window_system.h"
 
@@ -227,7 +229,17 @@ class SdlWindow final : public PlatformWindow {
     SDL_GetWindowPosition(window_, &x_, &y_);
     translator_.set_window_position(x_, y_);
     SendWindowMessage(WM_CREATE, 0, 0);
-    pump_id_ = AddMessagePump([this] { PumpEvents(); });
+    // On X11 the events come on the display connection: a wait sleeps on it.
+    const int display_fd = WindowDisplayFd(window_);
+    MessagePumpFds fds;
+    if (display_fd >= 0)
+      fds = [display_fd](std::vector<MessageWaitFd>& out) {
+        MessageWaitFd w;
+        w.fd = display_fd;
+        w.readable = true;
+        out.push_back(w);
+      };
+    pump_id_ = AddMessagePump([this] { PumpEvents(); }, std::move(fds));
     return true;
   }
 

@@ -173,6 +173,12 @@ TEST_F(FrameLoopTest, AnIdleTickWaitsUntilTheNextUpdatesTurn) {
   const uint32_t wait = FrameIdleWaitMs();
   EXPECT_GE(wait, 9u);
   EXPECT_LE(wait, 10u);
+  EXPECT_GE(FrameIdleWaitUs(), 9900u);
+  EXPECT_LE(FrameIdleWaitUs(), 10000u);
+  // Less than a millisecond before the turn: the wait in microseconds still covers it.
+  Tick(9);
+  EXPECT_GT(FrameIdleWaitUs(), 900u);
+  EXPECT_LE(FrameIdleWaitUs(), 1000u);
   MarkFrameStale();  // a frame to draw: no wait
   EXPECT_EQ(FrameIdleWaitMs(), 0u);
   Tick(1);

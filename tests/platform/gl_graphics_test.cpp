@@ -733,6 +733,88 @@ TEST_F(GlGraphicsTest, AQueuedFrameGivesThePixelsOfBatchesSentOneByOne) {
       << "the frame draws something";
 }
 
+// Draws of opaque texels with their factor's alpha at 1 under source-alpha blending give the
+// pixels blending gives: the same frame with a texel no draw reads made translucent (so that
+// every batch blends) has the same pixels. A translucent texture still blends, also after a
+// translucent block written into an opaque one.
+TEST_F(GlGraphicsTest, OpaqueDrawsUnderAlphaBlendingGiveTheBlendedPixels) {
+  constexpr int kW = 6, kH = 4;
+  std::mt19937 random(7);
+  auto texels = [&](uint8_t unread_alpha) {
+    std::vector<uint8_t> t(kW * kH * 4);
+    for (size_t i = 0; i < t.size(); ++i) t[i] = static_cast<uint8_t>(random());
+    for (int i = 0; i < kW * kH; ++i) t[i * 4 + 3] = i % kW == kW - 1 ? unread_alpha : 255;
+    return t;
+  };
+  std::vector<uint8_t> colours[3];
+  for (auto& c : colours) c = texels(255);
+  auto frame = [&](uint8_t unread_alpha) {
+    TextureHandle t[3];
+    for (int i = 0; i < 3; ++i) {
+      t[i] = g_->CreateTexture(kW, kH);
+      std::vector<uint8_t> own = colours[i];
+      for (int j = kW - 1; j < kW * kH; j += kW) own[j * 4 + 3] = unread_alpha;
+      EXPECT_TRUE(g_->UpdateTexture(t[i], 0, 0, kW, kH, own.data(), kW * 4));
+    }
+    g_->Clear(0xFF304050, 1.0f);
+    g_->SetBlendEnabled(true);
+    g_->SetBlendFunc(BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha);
+    g_->SetAlphaTest(true, CompareFunc::kNotEqual, 0);
+    const float u1 = 4.0f / kW;  // the last two columns are never read
+    for (int i = 0; i < 24; ++i) {
+      g_->BindTexture(t[i % 3]);
+      g_->SetTextureFactor(i % 2 == 0 ? 0xFFFFFFFFu : 0xFFC08040u);
+      const float x = static_cast<float>((i * 11) % 56), y = static_cast<float>((i * 7) % 56);
+      if (i % 4 == 3) {
+        // Scaled twice with the point filter: each texel two pixels.
+        g_->SetSampler({TextureFilter::kPoint, TextureFilter::kPoint, TextureAddress::kClamp,
+                        TextureAddress::kClamp});
+        Rect(x, y, x + 8, y + 8, 0, u1);
+      } else {
+        g_->SetSampler(SamplerState{});
+        Rect(x, y, x + 4, y + 4, 0, u1);
+      }
+    }
+    std::vector<uint32_t> pixels;
+    EXPECT_TRUE(g_->ReadPixels(0, 0, kSize, kSize, pixels));
+    for (const TextureHandle h : t) g_->DeleteTexture(h);
+    return pixels;
+  };
+  const std::vector<uint32_t> opaque = frame(255), blended = frame(254);
+  ASSERT_EQ(opaque.size(), blended.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < opaque.size(); ++i) differing += opaque[i] != blended[i] ? 1 : 0;
+  EXPECT_EQ(differing, 0u);
+  EXPECT_NE(opaque[static_cast<size_t>(kSize) * 2 + 2], 0xFF304050u) << "the frame draws";
+
+  // Half-transparent white over the clear blends; so does an opaque texture once a translucent
+  // block is written into it.
+  const TextureHandle t = g_->CreateTexture(2, 2);
+  const uint8_t solid[16] = {255, 255, 255, 255, 255, 255, 255, 255,
+                             255, 255, 255, 255, 255, 255, 255, 255};
+  const uint8_t half[4] = {255, 255, 255, 128};
+  ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 2, 2, solid, 8));
+  g_->SetTextureFactor(0xFFFFFFFF);
+  g_->SetSampler({TextureFilter::kPoint, TextureFilter::kPoint, TextureAddress::kClamp,
+                  TextureAddress::kClamp});
+  g_->Clear(0xFF000000, 1.0f);
+  g_->BindTexture(t);
+  Rect(0, 0, 2, 2);
+  ExpectNear(Pixel(0, 0), 0xFFFFFFFFu, "opaque white");
+  ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 1, 1, half, 4));
+  g_->Clear(0xFF000000, 1.0f);
+  g_->BindTexture(t);
+  Rect(0, 0, 2, 2);
+  ExpectNear(Pixel(0, 0), 0xFF808080u, "the translucent texel blends");
+  ExpectNear(Pixel(1, 1), 0xFFFFFFFFu, "the opaque texel beside it");
+  g_->SetTextureFactor(0x80FFFFFF);
+  Rect(0, 0, 2, 2);
+  ExpectNear(Pixel(1, 1), 0xFFFFFFFFu, "half white over white");
+  g_->Clear(0xFF000000, 1.0f);
+  Rect(0, 0, 2, 2);
+  ExpectNear(Pixel(1, 1), 0xFF808080u, "a factor's alpha blends an opaque texel");
+}
+
 // A present of the frame presented last, with no texture or target changed between, draws
 // nothing; any change of what the frame would show, or a window whose picture may be lost, draws
 // it whole, and the frame after it is left alone again.
@@ -772,12 +854,16 @@ TEST_F(GlGraphicsTest, AFramePresentedAgainUnchangedIsNotDrawnAgain) {
        [] {}, true},
       {"a draw one pixel to the right", [&] { x += 1; }, [] {}, true},
       {"another clear colour", [&] { clear = 0xFF102030u; }, [] {}, true},
-      {"a factor", [] {}, [&] { g_->SetTextureFactor(0xFF404040); Rect(30, 30, 31, 31); }, true},
+      {"a factor", [] {},
+       [&] {
+         g_->SetTextureFactor(0xFF404040);
+         Rect(30, 30, 31, 31);
+       },
+       true},
       {"the window's picture lost", [] { WindowContentLost(); }, [] {}, true},
       {"a read-back in the frame", [] {}, [&] { EXPECT_NE(Pixel(2, 2), 0u); }, true},
       {"a new texture", [&] { g_->DeleteTexture(g_->CreateTexture(2, 2)); }, [] {}, true},
-      {"a target drawn in the frame",
-       [] {},
+      {"a target drawn in the frame", [] {},
        [&] {
          const RenderTargetHandle rt = g_->CreateRenderTarget(4, 4);
          ASSERT_TRUE(g_->SetRenderTarget(rt));

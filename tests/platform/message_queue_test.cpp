@@ -1,9 +1,12 @@
 #include "platform/message_queue.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -113,6 +116,64 @@ TEST_F(MessageQueueTest, EventSourcesRunBeforeEachPeekOnTheMainThread) {
   });
   ASSERT_TRUE(WaitWindowMessage(m, 2000));
   EXPECT_EQ(m.message, WM_TIMER + 1);
+}
+
+// While every source tells its descriptors, a wait sleeps on them: the sources run a few times
+// in a wait that nothing ends (not every few milliseconds), and a byte on a source's
+// descriptor, a post, a sent call or a source added by another thread each ends the sleep at once.
+TEST_F(MessageQueueTest, AWaitOnSourcesDescriptorsSleepsUntilOneIsReadyOrAMessageComes) {
+  int pipe_fds[2];
+  ASSERT_EQ(pipe(pipe_fds), 0);
+  std::atomic<int> runs{0};
+  AddMessagePump(
+      [&] {
+        ++runs;
+        char byte = 0;
+        if (read(pipe_fds[0], &byte, 1) == 1) PostWindowMessage(WM_USER + 7, byte);
+      },
+      [&](std::vector<MessageWaitFd>& fds) {
+        MessageWaitFd w;
+        w.fd = pipe_fds[0];
+        w.readable = true;
+        fds.push_back(w);
+      });
+  ASSERT_EQ(fcntl(pipe_fds[0], F_SETFL, O_NONBLOCK), 0);
+  WindowMessage m;
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(WaitWindowMessageUs(m, 100000));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(95));
+  EXPECT_LE(runs.load(), 3) << "the sources ran while nothing was ready";
+
+  struct Waker {
+    const char* name;
+    std::function<void()> wake;
+    uint32_t message;
+  };
+  const Waker wakers[] = {
+      {"a byte on the descriptor", [&] { ASSERT_EQ(write(pipe_fds[1], "x", 1), 1); }, WM_USER + 7},
+      {"a post", [] { PostWindowMessage(WM_USER + 8); }, WM_USER + 8},
+      {"a sent call", [] { SendWindowMessage(WM_USER + 9); }, WM_USER + 10},
+      {"a source added", [] { AddMessagePump([] { PostWindowMessage(WM_USER + 11); }); },
+       WM_USER + 11},
+  };
+  SetWindowProcedure([](uint32_t message, uint64_t, int64_t) {
+    if (message == WM_USER + 9) PostWindowMessage(WM_USER + 10);
+    return int64_t{0};
+  });
+  for (const Waker& w : wakers) {
+    SCOPED_TRACE(w.name);
+    std::thread waker([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      w.wake();
+    });
+    start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(WaitWindowMessageUs(m, 5000000));
+    EXPECT_EQ(m.message, w.message);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    waker.join();
+  }
+  close(pipe_fds[0]);
+  close(pipe_fds[1]);
 }
 
 TEST_F(MessageQueueTest, ASourceIdStandsForItsSourceUntilRemovedOrReset) {

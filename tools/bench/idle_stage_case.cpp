@@ -233,6 +233,9 @@ bool RunIdleStageCase(const Options& o) {
       // The fade-in and the arrival's messages settle first; then no input at all.
       std::this_thread::sleep_for(std::chrono::seconds(5));
       const int seconds = o.quick ? 3 : 20;
+      // The process's id, so that a profiler can be pointed at the measured time.
+      std::printf("idle stage: measuring process %d for %d s\n", static_cast<int>(client), seconds);
+      std::fflush(stdout);
       const std::map<long, ThreadTime> before = ThreadTimes(client);
       const auto start = Clock::now();
       std::this_thread::sleep_for(std::chrono::seconds(seconds));
