@@ -13,6 +13,7 @@
 #include "gui/gui_services.h"
 #include "gui/menu_ids.h"
 #include "gui/mini_game_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
@@ -122,10 +123,10 @@ void FlushText() {
 
 bool CaptureOverlayOn() {
   if (!GetVideoCapturePort().IsCapturing()) return false;
-  const CGUIDialog* setup = FindDialog(17026);
+  const CGUIDialog* setup = FindDialog(kOptionsDialogId);
   const CGUIDialog* panel = FindDialog(kVideoCaptureInfoDialogId);
   if (setup == nullptr || panel == nullptr || panel->visible == 0) return false;
-  const CGUICheckBox* box = setup->GetCheckBox(17046);
+  const CGUICheckBox* box = setup->GetCheckBox(kOptionsCaptureIndicatorCheck);
   return box != nullptr && box->checked != 0;
 }
 
