@@ -390,7 +390,7 @@ class MyCharSelect : public CMyChapter, public Thread {
   void DrawSelectedCharacter();
   void DrawSlotOverlays();
   void DrawBuffBox();
-  void Message(int32_t text_id, int32_t kind = 31102);
+  void Message(int32_t text_id, int32_t kind = kPlainNoticeKind);
   // String-table text of an id; "NonData" when missing or before the table loads.
   static std::u16string Text(int32_t id);
   int32_t LastPage() const;

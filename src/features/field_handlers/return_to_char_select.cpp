@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/minimap_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/messenger_server.h"
 #include "scripting/quest_messages.h"
 #include "stage/my_stage.h"
@@ -78,7 +79,8 @@ void ClickSystemMenuClose() {
 
 void OnReturnToCharSelectReply(MyStage& stage, const FieldMsg201& message) {
   if (message.U32(12) != 1) {
-    ShowSystemMessage(StringText(kRefusalText), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(StringText(kRefusalText), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFFu);
     return;
   }
   StartLeave(stage);

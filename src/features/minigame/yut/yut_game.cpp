@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "gui/event_league_ids.h"
+#include "gui/system_message_ids.h"
 #include "platform/crt_random.h"
 
 #include "core/app_globals.h"
@@ -54,7 +55,7 @@ void SetYutNumber(uint32_t id, int32_t value) {
 }
 
 void YutNotice(int32_t text) {
-  ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 void SendYutThrowRequest(uint32_t request) {
