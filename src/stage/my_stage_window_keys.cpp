@@ -275,8 +275,8 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
   }
   if (stage.WorldMap().WorldMapStateA != 0 && Level() == 0) return true;
   if (bool endPass = false; ProcessPartyShortcutKeys(stage, endPass)) return endPass;
-  if (!Shown(33000) && !Shown(kPersonalShopPriceDialogId) && !Shown(kPersonalShopBuyDialogId) &&
-      Shown(kMinimapDialogId)) {
+  if (!Shown(kCountBoxDialogId) && !Shown(kPersonalShopPriceDialogId) &&
+      !Shown(kPersonalShopBuyDialogId) && Shown(kMinimapDialogId)) {
     if (in.WasKeyPressed(DIK_SUBTRACT))
       ClickDialogButton(stage, kMinimapDialogId, kMinimapShrinkButton);
     if (in.WasKeyPressed(DIK_ADD))
