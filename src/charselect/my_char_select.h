@@ -12,6 +12,7 @@
 #include "charselect/channel_table.h"
 #include "core/chapter_machine.h"
 #include "gui/gui_dialog.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message_ids.h"
 #include "net/char_select_messages.h"
 #include "net/thread.h"
@@ -72,7 +73,7 @@ inline constexpr uint32_t kDeleteDialogId = 18606;
 // The delete dialog's size when no window picture gives it: its box and its two buttons.
 inline constexpr int32_t kDeleteDialogPlainWidth = 230;
 inline constexpr int32_t kDeleteDialogPlainHeight = 95;
-inline constexpr uint32_t kDeleteDialogEditId = 18602;
+inline constexpr uint32_t kDeleteDialogEditId = kSmallInputEntry;
 inline constexpr uint32_t kDeleteDialogOkId = 18607;
 inline constexpr uint32_t kDeleteDialogCancelId = 18608;
 inline constexpr uint32_t kDeleteConfirmId = kSystemMessageDeleteYesButton;

@@ -272,7 +272,7 @@ void ClearOtherDragReferences() {
 void ShowSkillButtons() {
   CGUIDialog* window = FindDialog(kSkillWindow);
   if (window == nullptr) return;
-  for (uint32_t first : {12005u, 12105u})
+  for (uint32_t first : {kSkillFirstLevelUpButton, kSkillFirstResetButton})
     for (uint32_t id = first; id <= first + 6; ++id)
       if (CGUIControl* button = window->GetControlById(id)) button->visible = 1;
 }

@@ -18,6 +18,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/relayout_hud_port.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "objects/my_player_object.h"
@@ -42,8 +43,8 @@ constexpr uint32_t kPartnerNameStatic = kTradeOtherName;
 constexpr uint32_t kReadyButton = kTradeReadyButton;
 constexpr uint32_t kAcceptButton = kTradeOkButton;
 constexpr uint32_t kTradeLines = kTradeChatList;
-constexpr uint32_t kMoneyDialog = 33000;
-constexpr uint32_t kGmItemDialog = 24000;
+constexpr uint32_t kMoneyDialog = kCountBoxDialogId;
+constexpr uint32_t kGmItemDialog = kStorageDialogId;
 constexpr uint32_t kInventory = kInventoryDialogId;
 constexpr uint32_t kPlayerMenu = 36000;
 constexpr uint32_t kDisplayWindows[] = {500025, 500033};
