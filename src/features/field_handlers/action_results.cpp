@@ -175,7 +175,7 @@ void OnFormResult36018(MyStage& stage, const FieldMsg355& m) {
       ResultBox(1074284);
       r.NameFormText = {};
       if (CGUIDialog* form = FindDialog(kNameEditDialogId))
-        for (uint32_t id : {36019u, 36021u})
+        for (uint32_t id : {kNameEditFirstEdit, kNameEditSecondEdit})
           if (CGUIIMEEditBox* box = form->GetIMEEditBox(id)) box->buffer.Clear();
       break;
     case 3:

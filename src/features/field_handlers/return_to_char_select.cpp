@@ -11,6 +11,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/minimap_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "net/messenger_server.h"
@@ -70,7 +71,7 @@ void CloseChannelChoice() {
 
 // The system menu's close button runs its own click, which closes the menu.
 void ClickSystemMenuClose() {
-  CGUIDialog* menu = FindDialog(24000);
+  CGUIDialog* menu = FindDialog(kStorageDialogId);
   if (menu == nullptr) return;
   if (CGUIControl* close = menu->GetControlById(1)) menu->SendEvent(kGuiEventClicked, 1, close);
 }
