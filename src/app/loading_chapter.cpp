@@ -11,6 +11,7 @@
 #include "core/message_pump.h"
 #include "core/screen_size.h"
 #include "device/sound_player.h"
+#include "gui/system_message_ids.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
@@ -234,7 +235,7 @@ void MyResource::FinishScreen() {
   if (ResourceLoadState.load() == 2) {
     // Game masters see that a checked load failed.
     const int32_t level = AccountLevel.load();
-    if (level >= 1 && level <= 3) NetShowMessage(u"GM Test", 31102);
+    if (level >= 1 && level <= 3) NetShowMessage(u"GM Test", kPlainNoticeKind);
   }
   screen_active_ = false;
 }

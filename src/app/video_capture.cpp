@@ -12,6 +12,7 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/notice_lines.h"
+#include "gui/system_dialog_ids.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -32,7 +33,7 @@ constexpr int32_t kTextFailed = 1014017;
 constexpr int32_t kTextDate = 1014019;
 constexpr int32_t kTextFolder = 1014020;
 constexpr int32_t kTextLoadFailed = 100215;
-constexpr uint32_t kIndicatorOption = 17046;
+constexpr uint32_t kIndicatorOption = kOptionsCaptureIndicatorCheck;
 constexpr size_t kFolderChars = 260;
 
 CaptureTime Now() {

@@ -13,6 +13,7 @@
 #include "gamedata/text_routines.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_static.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "net/char_sel_server.h"
 #include "net/field_msg_header.h"
@@ -318,7 +319,7 @@ bool MyCharSelect::DeleteButtonClick(jObject* object) {
 
 void MyCharSelect::OpenDeleteDialog() {
   CGUIDialog& d = delete_dialog_;
-  if (CGUIStatic* caption = d.GetStatic(18601))
+  if (CGUIStatic* caption = d.GetStatic(kSmallInputPrompt))
     caption->SetText(IsCode1012() ? u"닉네임을 입력하세요." : Text(100212).c_str());
   pending_delete_slot_ = static_cast<int32_t>(Entry(selected_slot_).slot_number);
   if (pending_delete_slot_ < 1 || pending_delete_slot_ > 12)

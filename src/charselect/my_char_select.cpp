@@ -18,6 +18,7 @@
 #include "device/sound_front_ends.h"
 #include "device/sound_player.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
@@ -175,9 +176,9 @@ void MyCharSelect::BuildDeleteDialog() {
     }
   }
   CGUIStatic* caption = nullptr;
-  delete_dialog_.AddStatic(18601, 36, 18, nullptr, 0, 1, &caption);
+  delete_dialog_.AddStatic(kSmallInputPrompt, 36, 18, nullptr, 0, 1, &caption);
   if (caption != nullptr) caption->width = 134;
-  delete_dialog_.AddIMEEditBox(18602, u"", 20, 180, 28, 41, 147, 13, 1, nullptr);
+  delete_dialog_.AddIMEEditBox(kSmallInputEntry, u"", 20, 180, 28, 41, 147, 13, 1, nullptr);
   jSprite* ok = &GlobalSpriteTable()[kOkButtonSlot];
   jSprite* cancel = &GlobalSpriteTable()[kCancelButtonSlot];
   delete_dialog_.AddButton(18607, 108, 59, ok, 0, 1, nullptr);

@@ -12,6 +12,7 @@
 #include "charselect/channel_table.h"
 #include "core/chapter_machine.h"
 #include "gui/gui_dialog.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message_ids.h"
 #include "net/char_select_messages.h"
 #include "net/thread.h"
@@ -72,7 +73,7 @@ inline constexpr uint32_t kDeleteDialogId = 18606;
 // The delete dialog's size when no window picture gives it: its box and its two buttons.
 inline constexpr int32_t kDeleteDialogPlainWidth = 230;
 inline constexpr int32_t kDeleteDialogPlainHeight = 95;
-inline constexpr uint32_t kDeleteDialogEditId = 18602;
+inline constexpr uint32_t kDeleteDialogEditId = kSmallInputEntry;
 inline constexpr uint32_t kDeleteDialogOkId = 18607;
 inline constexpr uint32_t kDeleteDialogCancelId = 18608;
 inline constexpr uint32_t kDeleteConfirmId = kSystemMessageDeleteYesButton;
@@ -390,7 +391,7 @@ class MyCharSelect : public CMyChapter, public Thread {
   void DrawSelectedCharacter();
   void DrawSlotOverlays();
   void DrawBuffBox();
-  void Message(int32_t text_id, int32_t kind = 31102);
+  void Message(int32_t text_id, int32_t kind = kPlainNoticeKind);
   // String-table text of an id; "NonData" when missing or before the table loads.
   static std::u16string Text(int32_t id);
   int32_t LastPage() const;

@@ -18,6 +18,10 @@ enum KeyConfigControlId : uint32_t {
   kKeyConfigSpaceKeyCell = 60142,
   kKeyConfigFirstKeypadCell = 60154,
   kKeyConfigFirstGamepadCell = 60174,
+  // The last cells of the keyboard, keypad and gamepad grids.
+  kKeyConfigLastKeyCell = 60151,
+  kKeyConfigLastKeypadCell = 60163,
+  kKeyConfigLastGamepadCell = 60185,
 };
 
 }  // namespace vaelmoor

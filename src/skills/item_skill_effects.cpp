@@ -8,6 +8,7 @@
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -158,7 +159,8 @@ void PlayItemSkill(MyStage& stage, jObject* caster, int32_t skillId, int32_t lev
   if (record == nullptr) {
     const int32_t account = AccountLevel.load();
     if (account >= 1 && account <= 3)
-      ShowSystemMessage(u"Not Exist in Table", 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+      ShowSystemMessage(u"Not Exist in Table", kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                        0xFFFFFFFFu);
     return;
   }
   if (caster == nullptr) return;

@@ -17,6 +17,7 @@
 #include "gui/gui_block_port.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "platform/wide_text.h"
@@ -88,7 +89,7 @@ void Notice(int32_t textId, Colour colour, int32_t lifetime = 1600) {
 }
 
 void Box(const char16_t* text, uint8_t centre = 1, int32_t x = 0, int32_t y = 0) {
-  ShowSystemMessage(text, 31102, centre, x, y, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(text, kPlainNoticeKind, centre, x, y, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 void Box(int32_t textId) {
   Box(StringText(textId));

@@ -1,4 +1,5 @@
 #include "stage/my_stage.h"
+#include "gui/system_message_ids.h"
 #include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_guild_marks.h"
@@ -284,7 +285,8 @@ void MyStage::FadeIn() {
     Start();
   }
   if (!PendingStageNotice.empty()) {
-    ShowSystemMessage(PendingStageNotice.c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(PendingStageNotice.c_str(), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFFu);
     PendingStageNotice.clear();
   }
 }

@@ -21,6 +21,7 @@
 #include "gui/mini_game_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/instant_item_object.h"
@@ -194,7 +195,8 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
   const StageState& state = GetStageState();
   const int32_t theme = state.CurrentTheme, stage = state.CurrentStage;
   if (GetAutoHuntPort().AutoHuntRunning()) {
-    ShowSystemMessage(StringText(111096), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(StringText(111096), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFFu);
     return true;
   }
   if ((theme == 1 && stage == 96) || my_stage.Map().MapChangePending != 0) return true;

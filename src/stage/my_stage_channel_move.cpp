@@ -8,6 +8,7 @@
 #include "core/chapter_machine.h"
 #include "core/launch_forms.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
 #include "net/char_select_messages.h"
@@ -65,7 +66,7 @@ void ReconnectForChannelMove(MyStage& stage) {
   CCharSelServer& charSel = GetCharSelServer();
   if (charSel.Connect(0, 100, CharSelServerAddress, CharSelServerPort) == 0) {
     const std::u16string text = StringText(1150068);
-    ShowSystemMessage(text.c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(text.c_str(), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
     PostChapterChange(kChapterServerList, 0);
     SleepMs(1000);
     return;

@@ -6,6 +6,7 @@
 #include "field/field_state.h"
 #include "field/storage_courier_port.h"
 #include "gamedata/item_id_rules.h"
+#include "gui/chat_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
@@ -13,6 +14,7 @@
 #include "gui/gui_services.h"
 #include "gui/menu_ids.h"
 #include "gui/mini_game_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
@@ -122,10 +124,10 @@ void FlushText() {
 
 bool CaptureOverlayOn() {
   if (!GetVideoCapturePort().IsCapturing()) return false;
-  const CGUIDialog* setup = FindDialog(17026);
+  const CGUIDialog* setup = FindDialog(kOptionsDialogId);
   const CGUIDialog* panel = FindDialog(kVideoCaptureInfoDialogId);
   if (setup == nullptr || panel == nullptr || panel->visible == 0) return false;
-  const CGUICheckBox* box = setup->GetCheckBox(17046);
+  const CGUICheckBox* box = setup->GetCheckBox(kOptionsCaptureIndicatorCheck);
   return box != nullptr && box->checked != 0;
 }
 
@@ -273,7 +275,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
     if (stage.WindowsData().ModalScreenMode < 0) {
       GUIManager.RenderDialogs();
     } else if (stage.WindowsData().ModalScreenMode > 1) {
-      RenderDialogs({20000u, 22000u, 22100u});
+      RenderDialogs({kChatWindowDialogId, kChatTargetMenuDialogId, kChatFilterBarDialogId});
       RenderDialogs(kMenuBar);
     }
   }
@@ -285,7 +287,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   DrawShortcutBarLabels(stage);
   DrawGuildMessengerTooltip(stage);
   if (hud && stage.WindowsData().ModalScreenMode == -1) courier.DrawOverlay();
-  if (CGUIDialog* money = FindDialog(33000)) money->OnRender();
+  if (CGUIDialog* money = FindDialog(kCountBoxDialogId)) money->OnRender();
   DrawSmallOverlays(stage);
   DrawLetterBell(world.BellLetter);
 

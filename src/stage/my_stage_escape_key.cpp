@@ -12,9 +12,14 @@
 #include "device/input_layer.h"
 #include "field/field_server.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/character_hud_ids.h"
 #include "gui/character_window_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
+#include "gui/energy_orb_panel_ids.h"
+#include "gui/event_league_ids.h"
+#include "gui/event_notice_ids.h"
+#include "gui/exchange_shop_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -25,18 +30,23 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/hell_dungeon_ids.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/inventory_expand_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/mini_game_ids.h"
+#include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/party_window_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/ranking_event_ids.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/tutorial_window_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/my_player_object.h"
 #include "platform/input_keys.h"
@@ -88,11 +98,31 @@ void EmptySlot(CGUIDialog& dialog, uint32_t id) {
 
 // Dialogs Esc never closes, then the ones it passes over once they are known visible.
 bool KeptOpen(uint32_t id) {
-  return IsOneOf(id, {29000, 29050, 29051, 29052, 29053, 18000, 19400, 70820, 28000, 18400,
-                      19200, 16011, 49082, 18020, 17047, 18609, 18621, 18669, 30083, 30114});
+  return IsOneOf(id, {kMainMenuBarDialogId,
+                      kCharacterSubmenuDialogId,
+                      kCommunitySubmenuDialogId,
+                      kDictionarySubmenuDialogId,
+                      kSettingSubmenuDialogId,
+                      kCharacterInfoDialogId,
+                      kGameInfoTabDialogId,
+                      kEnergyBlastDialogId,
+                      kMinimapDialogId,
+                      18400,
+                      19200,
+                      kQuestTimeDialogId,
+                      kRunTimeDialogId,
+                      18020,
+                      kVideoCaptureInfoDialogId,
+                      kSkillIconStripDialogId,
+                      kBuffBarDialogId,
+                      kOrbSlotDialogId,
+                      30083,
+                      30114});
 }
 bool PassedOver(uint32_t id) {
-  return IsOneOf(id, {37000, 25000, 38000, 50400, 100001, 100101, 16053, 16060, 70667, 70673});
+  return IsOneOf(
+      id, {kCashShopMessageDialogId, kTradeDialogId, kPartyMemberDialogId, kPartyOptionDialogId,
+           kTutorialInventoryDialogId, kTutorialSkillDialogId, 16053, 16060, 70667, 70673});
 }
 
 constexpr uint32_t kMenuPopups[] = {kCharacterSubmenuDialogId, kCommunitySubmenuDialogId,
@@ -103,10 +133,23 @@ struct UnselectRule {
   uint32_t dialog;
   uint32_t offset;
 };
-constexpr UnselectRule kUnselectRules[] = {
-    {70378, 4}, {70344, 4}, {70366, 4}, {70373, 1}, {70415, 1}, {70420, 1},
-    {70940, 1}, {70425, 1}, {71663, 1}, {71063, 1}, {70919, 1}, {71076, 1},
-    {71091, 1}, {71604, 0}, {71623, 0}, {71637, 4}, {71670, 4}};
+constexpr UnselectRule kUnselectRules[] = {{kSuyohwaTradeDialogId, 4},
+                                           {kBloodSeedExchangeDialogId, 4},
+                                           {kHellExchangeDialogId, 4},
+                                           {kJungsuExchangeDialogId, 1},
+                                           {kProtectExchangeDialogId, 1},
+                                           {kEventExchangeShopDialogId, 1},
+                                           {kExchangeShopDialogId, 1},
+                                           {kPvpPointExchangeDialogId, 1},
+                                           {kPvpPointExchangeSecondDialogId, 1},
+                                           {kSeventhEventShopSecondDialogId, 1},
+                                           {kPvpPointThirdDialogId, 1},
+                                           {kSeventhEventShopDialogId, 1},
+                                           {kTradeShopSecondDialogId, 1},
+                                           {71604, 0},
+                                           {71623, 0},
+                                           {kTradeShopThirdDialogId, 4},
+                                           {kTradeShopFourthDialogId, 4}};
 
 enum class PreClose { kClose, kEndPass, kClosedWithoutHiding };
 
@@ -116,8 +159,8 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
   for (const UnselectRule& rule : kUnselectRules)
     if (rule.dialog == d.id) Unselect(d, d.id + rule.offset);
   switch (d.id) {
-    case 33000:
-      EmptyEditBox(d, 33002);
+    case kCountBoxDialogId:
+      EmptyEditBox(d, kCountBoxEntry);
       break;
     case kPersonalShopDialogId: {
       // The personal shop closes its stall (215) or, while the world holds the stall, its
@@ -200,7 +243,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case 70492:
     case 70496:
       return PreClose::kEndPass;
-    case 17026:
+    case kOptionsDialogId:
       stage.WindowsData().OptionsChanged = 1;
       break;
     case kHellDungeonDialogId:
@@ -425,7 +468,7 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
   }
   if (!closed) {
     const bool instance = state.CurrentTheme >= 1000 && state.CurrentTheme <= 1999;
-    if (CGUIDialog* menu = FindDialog(instance ? 17051 : 17000)) {
+    if (CGUIDialog* menu = FindDialog(instance ? kSystemMenuSecondDialogId : kSystemMenuDialogId)) {
       CGUIDialog::ClearFocus();
       const bool show = menu->visible == 0;
       menu->SetVisible(show ? 1 : 0);
@@ -436,7 +479,7 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
         menu->Refresh();
       }
     }
-  } else if (!IsDialogVisible(17026) && stage.WindowsData().OptionsChanged != 0) {
+  } else if (!IsDialogVisible(kOptionsDialogId) && stage.WindowsData().OptionsChanged != 0) {
     GetGuiDispatchPort().ApplyOptionControls();
     GetGuiDispatchPort().SendOptionFlags();
     stage.WindowsData().OptionsChanged = 0;

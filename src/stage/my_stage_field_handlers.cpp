@@ -22,7 +22,9 @@
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -80,7 +82,7 @@ uint8_t U8At(const uint8_t* m, size_t size, size_t at) {
 }
 
 void PlainNotice(const std::u16string& text) {
-  ShowSystemMessage(text.c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(text.c_str(), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 // A zero-terminated multibyte name inside its field, in the client's code page.
@@ -376,10 +378,12 @@ void OnQWKeeperState(MyStage& stage, const uint8_t* message, size_t size) {
   const bool flag = caption == 200 || caption == 201 || caption == 202;
   if (result != 3 && g_pMSound != nullptr) {
     g_pMSound->StopMusic();
-    const CGUIDialog* options = FindDialog(17026);
-    const CGUICheckBox* box = options != nullptr ? options->GetCheckBox(17017) : nullptr;
+    const CGUIDialog* options = FindDialog(kOptionsDialogId);
+    const CGUICheckBox* box =
+        options != nullptr ? options->GetCheckBox(kOptionsMusicCheck) : nullptr;
     if (box != nullptr && box->checked != 0) {
-      const auto* slider = static_cast<const CGUISlider*>(options->GetControl(17016, kGuiSlider));
+      const auto* slider =
+          static_cast<const CGUISlider*>(options->GetControl(kOptionsMusicSlider, kGuiSlider));
       g_pMSound->ChangeMusic(0, "sound/bgm/BGM_cashmall.mp3",
                              slider != nullptr ? slider->current : 100, 0);
     }

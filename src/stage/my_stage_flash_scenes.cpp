@@ -9,6 +9,7 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/wide_text.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_map.h"
@@ -116,7 +117,8 @@ void AdvanceFlashScene(MyStage& stage) {
       return;
     case 6:
       Finish(stage);
-      ShowSystemMessage(StringText(1015498), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+      ShowSystemMessage(StringText(1015498), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                        0xFFFFFFFFu);
       return;
     case 10: {
       Finish(stage);

@@ -8,6 +8,7 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/system_dialog_ids.h"
 #include "net/channel_server.h"
 #include "net/messenger_server.h"
 #include "objects/my_player_object.h"
@@ -34,9 +35,9 @@ constexpr uint32_t kServerListPeriodMs = 20000;
 constexpr uint32_t kMinuteMs = 60000;
 
 bool MusicOptionOn() {
-  CGUIDialog* options = FindDialog(17026);
+  CGUIDialog* options = FindDialog(kOptionsDialogId);
   if (options == nullptr) return false;
-  const CGUICheckBox* box = options->GetCheckBox(17017);
+  const CGUICheckBox* box = options->GetCheckBox(kOptionsMusicCheck);
   return box != nullptr && box->checked != 0;
 }
 

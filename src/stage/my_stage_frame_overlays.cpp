@@ -16,6 +16,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/menu_ids.h"
 #include "gui/notice_lines.h"
 #include "net/login_state.h"
 #include "objects/effect_object.h"
@@ -88,9 +89,11 @@ struct LabelGroup {
 };
 
 constexpr LabelGroup kLabelGroups[] = {
-    {29000, 29054, 102000, 4, 0, 0},          {29050, 29058, 102001, 5, 29077, 102006},
-    {29051, 29063, 102011, 5, 29078, 102016}, {29052, 29068, 102021, 4, 0, 0},
-    {29053, 29072, 102031, 4, 0, 0},
+    {kMainMenuBarDialogId, kMenuCharacterButton, 102000, 4, 0, 0},
+    {kCharacterSubmenuDialogId, kSubmenuStatusButton, 102001, 5, kSubmenuAutoHuntButton, 102006},
+    {kCommunitySubmenuDialogId, kSubmenuFriendsButton, 102011, 5, 29078, 102016},
+    {kDictionarySubmenuDialogId, kSubmenuMonsterDictionaryButton, 102021, 4, 0, 0},
+    {kSettingSubmenuDialogId, kSubmenuGameSettingButton, 102031, 4, 0, 0},
 };
 
 bool Hovered(const CGUIDialog& dialog, uint32_t id, int32_t x, int32_t y) {
@@ -108,7 +111,7 @@ int32_t ShortcutBarLabel(int32_t x, int32_t y) {
     for (int32_t i = 0; i < g.count; ++i)
       if (Hovered(*dialog, g.first_control + static_cast<uint32_t>(i), x, y)) {
         // The menu bar's labels step by ten, the sub-menus' rows by one.
-        text = g.dialog == 29000 ? g.first_text + 10 * i : g.first_text + i;
+        text = g.dialog == kMainMenuBarDialogId ? g.first_text + 10 * i : g.first_text + i;
         break;
       }
     if (g.last_control != 0 && Hovered(*dialog, g.last_control, x, y)) text = g.last_text;
@@ -118,7 +121,7 @@ int32_t ShortcutBarLabel(int32_t x, int32_t y) {
 }
 
 void DrawShortcutBarLabels(MyStage&) {
-  if (!IsDialogVisible(29000)) return;
+  if (!IsDialogVisible(kMainMenuBarDialogId)) return;
   CTextRenderer* text = GetGuiServices().textRenderer;
   const int32_t mx = MouseX.load(), my = MouseY.load();
   const int32_t label = ShortcutBarLabel(mx, my);

@@ -13,6 +13,7 @@
 #include "field/field_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -153,7 +154,7 @@ void RunGameMasterCommand(MyStage& stage, std::u16string_view line) {
   if (WcsICmp(word, u"//dmpsend") == 0) {
     GetSystemReportPort().SendDumpReport();
     MainNoticeLines.AddLine(u"[GM] Send Dmp", 255, 0, 0, 1000);
-    ShowSystemMessage(u"[GM] Send Dmp", 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+    ShowSystemMessage(u"[GM] Send Dmp", kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
   }
   if (WcsICmp(word, u"//\uC2A4\uD0AC\uC720\uC988") == 0 && TestServerMode == 1) {
     uint8_t& send = stage.Combat().SkillUseSend;

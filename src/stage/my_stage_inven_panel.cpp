@@ -13,7 +13,7 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kInventoryDialog = 11000;
+constexpr uint32_t kInventoryDialog = kInventoryDialogId;
 constexpr uint32_t kPanelBackground = kInventoryConvenienceAnchor;
 constexpr uint32_t kPanelButton = kInventoryConvenienceShowButton;
 constexpr uint32_t kPreviousPage = kInventoryConvenienceLeftButton;

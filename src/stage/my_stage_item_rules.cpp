@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
@@ -30,8 +31,8 @@ void AskDaysQuestion(int32_t text, bool plain) {
   const char16_t* source = StringText(text);
   for (size_t i = 0; source != nullptr && source[i] != 0 && i + 1 < buffer.size(); ++i)
     buffer[i] = source[i];
-  ShowSystemMessage(buffer.data(), plain ? 31102 : kDaysQuestionKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
-                    0xFFFFFFFFu);
+  ShowSystemMessage(buffer.data(), plain ? kPlainNoticeKind : kDaysQuestionKind, 1, 0, 0, 0, 0,
+                    8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "gui/notice_lines.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -104,8 +105,9 @@ bool ProcessChatKeys(MyStage& stage, jObject_MyPlayer& player) {
       ClickControl(*shop, shop->GetControlById(kShopMessageButton));
     const bool editFocus = EditBoxFocused != 0;
     bool skipRest = false;
-    if (!Shown(33000) && !Shown(kPersonalShopPriceDialogId) && !Shown(kPersonalShopBuyDialogId) &&
-        GetStageState().CurrentTheme != 0 && !Shown(40000) && SystemMessageDialog.visible == 0) {
+    if (!Shown(kCountBoxDialogId) && !Shown(kPersonalShopPriceDialogId) &&
+        !Shown(kPersonalShopBuyDialogId) && GetStageState().CurrentTheme != 0 && !Shown(40000) &&
+        SystemMessageDialog.visible == 0) {
       if (player.moveSpeed > 0.0f) {
         MainNoticeLines.AddLine(StringText(1043012), 255, 50, 50, 1000);
       } else if (!editFocus && stage.Chat().ChatInputActive == 0) {

@@ -2,6 +2,7 @@
 #include "stage/my_stage_look_change_result.h"
 
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -30,7 +31,7 @@ void OnLookChangeResult(MyStage& stage, int32_t result) {
   int32_t text = kOtherResultText;
   for (const ResultText& t : kTexts)
     if (t.result == result) text = t.text;
-  ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
   if ((result != 0 && result != 1) || stage.LocalPlayer == nullptr) return;
   // The own body item is the one the own appearance gave the local player; the windows' two own
   // figures take it too.

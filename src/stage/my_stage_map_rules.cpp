@@ -4,6 +4,7 @@
 #include "field/field_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_map_rule_functions.h"
@@ -20,7 +21,7 @@ constexpr int32_t kEffectStateNoFights = 13;
 constexpr uint32_t kWarMoveHoldMs = 10000;
 
 void PlainNotice(int32_t text) {
-  ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_gates.h"
 #include "gui/alliance_battle_ids.h"
+#include "gui/captions_window_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/chat_window_port.h"
 #include "gui/event_league_ids.h"
@@ -19,6 +20,7 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/clock.h"
 #include "platform/system_info.h"
 #include "resources/sprite.h"
@@ -156,7 +158,7 @@ bool MyStage::PressHudIcons(int32_t x, int32_t y) {
     if (auto_hunt) return true;
     if (inside(9) && WindowsData().KeyConfigOpen == 0 && WindowsData().EncyclopediaOpen == 0 &&
         box_hidden && inventories_hidden && Visible(kDonateStoneDialogId) == nullptr &&
-        Visible(800000) == nullptr && !GetFeatureWindowPort().IsTraGrMap() &&
+        Visible(kCaptionsDialogId) == nullptr && !GetFeatureWindowPort().IsTraGrMap() &&
         Visible(73001) == nullptr)
       OpenEventWindow();
   }
@@ -172,7 +174,8 @@ bool MyStage::PressHudIcons(int32_t x, int32_t y) {
     if (auto_hunt) return true;
     if (inside(0)) {
       if (cross_war) {
-        ShowSystemMessage(StringText(1065207), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+        ShowSystemMessage(StringText(1065207), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                          0xFFFFFFFFu);
         return true;
       }
       if (GetFeatureWindowPort().IsTraGrMap()) {
@@ -183,7 +186,8 @@ bool MyStage::PressHudIcons(int32_t x, int32_t y) {
   }
   // The web-event button: the event-centre page in the system browser, at most once in 3000 ms.
   if (minute_row && inside(1) && cross_war) {
-    ShowSystemMessage(StringText(1065207), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(StringText(1065207), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFFu);
     return true;
   }
   if (minute_row && inside(1) && WindowsData().WebPageStateA == 0 &&
@@ -215,11 +219,13 @@ void MyStage::PressHelperGuide(int32_t x, int32_t y) {
     return;
   if (guide.HelperWindowOpen != 0) {
     guide.HelperWindowOpen = 0;
-    ShowSystemMessage(StringText(1011006), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(StringText(1011006), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFFu);
   } else {
     guide.HelperWindowOpen = 1;
     GetStageState().LastHelperTipId = -1;
-    ShowSystemMessage(StringText(1011007), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(StringText(1011007), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFFu);
     CheckHelperTips(*this);
   }
   MouseData().QuestTrackerHover = 0;

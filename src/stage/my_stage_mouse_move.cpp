@@ -20,6 +20,7 @@
 #include "gui/notice_lines.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/quest_timer_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/title_nickname_ids.h"
 #include "gui/window_input_port.h"
@@ -221,7 +222,7 @@ void MyStage::OnRButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
   const bool box = Pass(Visible(kSystemMessageDialogId), window, message, wparam, lparam);
   bool taken = box;
   if (!box) {
-    if (Pass(Visible(33000), window, message, wparam, lparam)) return;
+    if (Pass(Visible(kCountBoxDialogId), window, message, wparam, lparam)) return;
     for (uint32_t id : {15100u, 60000u, 29223u, 71490u, 71642u})
       taken = Pass(Visible(id), window, message, wparam, lparam) || taken;
   }

@@ -19,6 +19,7 @@
 #include "gui/notice_lines.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
@@ -112,15 +113,15 @@ void UnselectList(CGUIDialog& dialog, uint32_t list) {
 // NPC dialogue's next button loses its hover mark whether or not the dialogue was shown.
 void CloseWindowsForWalking() {
   if (CGUIDialog* shop = FindDialog(kNpcShopDialogId); shop != nullptr && shop->visible != 0) {
-    HideIfShown(33000);
+    HideIfShown(kCountBoxDialogId);
     shop->SetVisible(0);
     UnselectList(*shop, kShopGoodsList);
   }
-  if (IsDialogVisible(kShopRepurchaseDialogId)) HideIfShown(33000);
+  if (IsDialogVisible(kShopRepurchaseDialogId)) HideIfShown(kCountBoxDialogId);
   CloseShopChatWindows();
   for (const uint32_t id : {27010u, 24000u}) {
     if (!IsDialogVisible(id)) continue;
-    HideIfShown(33000);
+    HideIfShown(kCountBoxDialogId);
     HideIfShown(id);
   }
   if (CGUIDialog* npc = FindDialog(40000)) {

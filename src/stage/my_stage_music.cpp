@@ -10,6 +10,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_slider.h"
+#include "gui/system_dialog_ids.h"
 #include "objects/my_player_object.h"
 #include "platform/crt_random.h"
 #include "resources/sprite.h"
@@ -26,9 +27,9 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kOptionsDialog = 17026;
-constexpr uint32_t kMusicCheckBox = 17017;
-constexpr uint32_t kMusicSlider = 17016;
+constexpr uint32_t kOptionsDialog = kOptionsDialogId;
+constexpr uint32_t kMusicCheckBox = kOptionsMusicCheck;
+constexpr uint32_t kMusicSlider = kOptionsMusicSlider;
 // The sound system's loop flag: any value but 0 repeats the file without end.
 constexpr int32_t kLooping = 1;
 constexpr int32_t kOnce = 0;

@@ -6,6 +6,7 @@
 #include "charselect/my_char_select.h"
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -54,7 +55,8 @@ bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player) {
 
   // 1. Talking to the NPC within reach.
   if (!npc_shown && !box_shown && stage.NpcTalk().NpcKeyUsed == 0 && talk &&
-      stage.NpcTalk().NpcTalkBlock == 0 && !Shown(800000) && !Shown(kTorvaMixtureDialogId)) {
+      stage.NpcTalk().NpcTalkBlock == 0 && !Shown(kCaptionsDialogId) &&
+      !Shown(kTorvaMixtureDialogId)) {
     if (GetMyCharSelect().GetChannelIndex() == 0 &&
         IsEventNpcOfRound(stage.WorldData().HoverNpcId, stage.NpcTalk().EventNpcRound))
       SendEventNpcRequest(stage);
@@ -141,8 +143,8 @@ bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player) {
   if (!Shown(40000)) {
     const bool box_now = SystemMessageDialog.visible != 0;
     if (stage.NpcTalk().NpcKeysActive != 0 && box_now) stage.NpcTalk().NpcHighlight = -1;
-    const bool other =
-        box_now || Shown(kNpcShopDialogId) || Shown(800000) || Shown(kTorvaMixtureDialogId);
+    const bool other = box_now || Shown(kNpcShopDialogId) || Shown(kCaptionsDialogId) ||
+                       Shown(kTorvaMixtureDialogId);
     if (!other) {
       stage.NpcTalk().NpcHighlightState = 1;
       stage.NpcTalk().NpcHighlight = kFirstAnswer;

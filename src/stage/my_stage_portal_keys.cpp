@@ -18,6 +18,7 @@
 #include "gui/notice_lines.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
@@ -105,7 +106,7 @@ bool MapRuleRefuses(const jObject_MyPlayer& player, int32_t theme, int32_t stage
   auto to = [&](int32_t t, int32_t s) { return toTheme == t && toStage == s; };
   const bool entered = player.m_nMapRole == 1 || player.m_nMapRole == 2;
   if (from(50, 1) && to(51, 4)) {
-    Box(1111023, 31102);
+    Box(1111023, kPlainNoticeKind);
     return true;
   }
   if (to(101, 3)) {
@@ -143,7 +144,7 @@ bool MapRuleRefuses(const jObject_MyPlayer& player, int32_t theme, int32_t stage
     const bool refused = c.kills ? BodyQuotaUnmet(own, c.first, c.second)
                                  : BodyQuestNotTaken(own, c.first, c.second);
     if (refused) {
-      Box(c.text, 31102);
+      Box(c.text, kPlainNoticeKind);
       return true;
     }
   }
@@ -222,7 +223,7 @@ bool ProcessPortalKeys(MyStage& my_stage, jObject_MyPlayer& player) {
       return false;
     }
     if (Shown(kTradeDialog)) {
-      Box(1010181, 31102);
+      Box(1010181, kPlainNoticeKind);
       return false;
     }
     if (my_stage.Actions().OwnStatusByte == 72) {
@@ -282,7 +283,7 @@ bool ProcessPortalKeys(MyStage& my_stage, jObject_MyPlayer& player) {
     if (toTheme == 1101 && toStage == 1) {
       // A pet in its fighting state may not come along: it is called back instead.
       if (jObject_PET* pet = g_pProject->GetPet(0); pet != nullptr && pet->GetShortValue() == 2) {
-        Box(1113035, 31102);
+        Box(1113035, kPlainNoticeKind);
         pet->ChangeState(1);
         return false;
       }

@@ -22,6 +22,7 @@
 #include "gamedata/item_id_rules.h"
 #include "gamedata/item_records.h"
 #include "gamedata/shared_lookups.h"
+#include "gui/captions_window_ids.h"
 #include "gui/channel_change_port.h"
 #include "gui/free_warp_ids.h"
 #include "gui/gui_dialog.h"
@@ -34,6 +35,7 @@
 #include "gui/parcel_search_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -144,11 +146,11 @@ Outcome FreeWarpRule(int32_t slot) {
     return Outcome::kEnd;
   }
   if (!IsActionAllowedOnMap()) {
-    Box(31102, 1100091);
+    Box(kPlainNoticeKind, 1100091);
     return Outcome::kEnd;
   }
   if (!CanStartPlayerAction()) {
-    Box(31102, 1010190);
+    Box(kPlainNoticeKind, 1010190);
     return Outcome::kEnd;
   }
   if (CGUIDialog* warp = FindDialog(kFreeWarpDialogId); warp != nullptr && warp->visible == 0)
@@ -292,7 +294,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     return Outcome::kEnd;
   };
   auto endBox = [](int32_t text) {
-    Box(31102, text);
+    Box(kPlainNoticeKind, text);
     return Outcome::kEnd;
   };
   // 2. (The fate war's item lock of rule 1 belongs to the fate war feature.)
@@ -417,7 +419,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     case 8849020:
     case 8849021:
     case 8849023:
-      if (Visible(800000)) return end(1010190, 255, 50, 50, 1600);
+      if (Visible(kCaptionsDialogId)) return end(1010190, 255, 50, 50, 1600);
       stage.WindowsData().Box70573Slot = static_cast<uint8_t>(s);
       Box(c == 8849023 ? 70658 : 70573, c == 8849023 ? 1074419 : 1073030);
       state.PendingItemSlot = s;
@@ -464,7 +466,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
       break;
   }
   if (InBand(c, 8844051, 8844054)) {
-    if (Visible(800000)) return end(1010190, 255, 50, 50, 1600);
+    if (Visible(kCaptionsDialogId)) return end(1010190, 255, 50, 50, 1600);
     state.PendingItemRef = -1;
     state.PendingItemRefBytes = {255, 255};
     stage.WindowsData().Box70656Slot = static_cast<uint8_t>(s);
@@ -495,7 +497,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     if (state.PartyActive != 0)
       SendItemUseRequest(t, s);
     else
-      Box(31102, 1050033);
+      Box(kPlainNoticeKind, 1050033);
     return Outcome::kRefill;
   }
   // 20.

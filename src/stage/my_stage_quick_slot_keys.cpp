@@ -22,6 +22,7 @@
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
@@ -219,7 +220,8 @@ void PracticeKeys(MyStage& stage, jObject_MyPlayer& player) {
 
 bool UseQuickUseItem(MyStage& stage, jObject_MyPlayer& player, int32_t itemId, uint16_t slot) {
   if (GetAutoHuntPort().AutoHuntRunning()) {
-    ShowSystemMessage(StringText(111106), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(StringText(111106), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFFu);
     return true;
   }
   if (GetChannelChangePort().WhisperOfMonsterMap() && itemId >= 7800000 && itemId <= 7899999)

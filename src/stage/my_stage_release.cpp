@@ -7,6 +7,7 @@
 #include "gui/character_hud_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/event_league_ids.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -182,7 +183,7 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
   if (features.QWKeeperWindowsMouseUp(message, wparam, lparam)) world = false;
   if (Pass(kGuildCafeDialogId, window, message, wparam, lparam)) world = false;
   Pass(70135, window, message, wparam, lparam);
-  for (uint32_t id : {29508u, 29510u, 29516u})
+  for (uint32_t id : {kThirtyEventDialogId, kAttendanceEventDialogId, kOrbrinEventDialogId})
     if (Pass(id, window, message, wparam, lparam)) world = false;
   if (Pass(kYutNoriBoardDialogId, window, message, wparam, lparam)) return;
   if (!world) return;
@@ -248,17 +249,17 @@ void ReleaseOnKeyConfigTabs(MyStage& stage, uint32_t lparam) {
     leave_group();
     keys.SetTabMode(0);
     dialog->gameValues[0] = 0;
-    ShowRange(*dialog, 60083, 60151, 1);
-    ShowRange(*dialog, 60154, 60163, 0);
-    ShowRange(*dialog, 60174, 60185, 0);
+    ShowRange(*dialog, kKeyConfigFirstKeyCell, kKeyConfigLastKeyCell, 1);
+    ShowRange(*dialog, kKeyConfigFirstKeypadCell, kKeyConfigLastKeypadCell, 0);
+    ShowRange(*dialog, kKeyConfigFirstGamepadCell, kKeyConfigLastGamepadCell, 0);
   }
   if (InRect(px, py, left + w, top, left + 2 * w, bottom)) {
     leave_group();
     keys.SetTabMode(1);
     dialog->gameValues[0] = 1;
-    ShowRange(*dialog, 60083, 60151, 0);
-    ShowRange(*dialog, 60154, 60163, 1);
-    ShowRange(*dialog, 60174, 60185, 0);
+    ShowRange(*dialog, kKeyConfigFirstKeyCell, kKeyConfigLastKeyCell, 0);
+    ShowRange(*dialog, kKeyConfigFirstKeypadCell, kKeyConfigLastKeypadCell, 1);
+    ShowRange(*dialog, kKeyConfigFirstGamepadCell, kKeyConfigLastGamepadCell, 0);
   }
   LayOutKeyConfig(*dialog, keys.TabMode());
 }

@@ -22,6 +22,7 @@
 #include "gui/quest_timer_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -128,8 +129,8 @@ void OnGoToCharacterSelect(MyStage& stage, const uint8_t*, size_t) {
   }
   if (windows.ReturnBlockCount >= 1) return Refuse(1032016, 16020);
   if (windows.ReturnBlockIds[0] != -1 && windows.ReturnBlockIds[1] != -1)
-    return Refuse(1030034, 31102);
-  if (IsInstanceTheme(state.CurrentTheme)) return Refuse(1064024, 31102);
+    return Refuse(1030034, kPlainNoticeKind);
+  if (IsInstanceTheme(state.CurrentTheme)) return Refuse(1064024, kPlainNoticeKind);
   ClearNpcTarget(stage);
   if (windows.WebWindow != 0) {
     // The open web window closes first; the next 790 returns.

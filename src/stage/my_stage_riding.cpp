@@ -12,6 +12,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/system_dialog_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/item_object.h"
 #include "objects/my_player_object.h"
@@ -74,7 +75,7 @@ void HideWindowsForWalking() {
   for (uint32_t id : {27000u, 27010u, 24000u}) {
     if (!IsDialogVisible(id)) continue;
     HideShown(id);
-    HideShown(33000);
+    HideShown(kCountBoxDialogId);
   }
   for (uint32_t id : {40000u, 70385u, 14961u, 70891u, 800018u}) HideShown(id);
 }

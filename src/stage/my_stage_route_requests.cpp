@@ -13,6 +13,7 @@
 #include "gui/notice_lines.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/wide_text.h"
 #include "scripting/quest_table.h"
 #include "stage/my_stage.h"
@@ -159,7 +160,8 @@ void SearchNpcsByText(MyStage&, std::u16string_view text) {
     }
   }
   if (found == 0)
-    ShowSystemMessage(StringText(160101), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(StringText(160101), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFFu);
 }
 
 namespace {

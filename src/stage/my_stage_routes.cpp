@@ -7,6 +7,7 @@
 #include "gamedata/startup_data.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/file_io.h"
 #include "platform/format.h"
 #include "platform/paths.h"
@@ -45,7 +46,7 @@ void BrokenLinkFileMessage() {
   const int32_t level = AccountLevel.load();
   if (level != 1 && level != 2) return;
   ShowSystemMessage(u"[GM]지역링크파일의 연결상태가 불량합니다. 지역링크파일의 점검이 필요합니다.",
-                    31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+                    kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 }  // namespace

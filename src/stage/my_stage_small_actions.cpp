@@ -20,6 +20,7 @@
 #include "gui/minimap_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "objects/player_object.h"
 #include "stage/minimap_layout_port.h"
 #include "stage/my_stage.h"
@@ -135,7 +136,8 @@ void SearchWorldMapNames(MyStage& stage, std::u16string_view text) {
   }
   list->UpdateRects();
   if (list->GetRow(0) == nullptr)
-    ShowSystemMessage(StringText(160101), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(StringText(160101), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFFu);
 }
 
 void ToggleFollowWindow(MyStage& stage) {

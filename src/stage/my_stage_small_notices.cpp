@@ -11,6 +11,7 @@
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -37,7 +38,7 @@ uint8_t NoticeU8(const uint8_t* m, size_t size, size_t at) {
 }
 
 void PlainNoticeBox(const std::u16string& text) {
-  ShowSystemMessage(text.c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(text.c_str(), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 // The texts of the negative result codes -1 to -13 of message 485.

@@ -31,6 +31,7 @@
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
@@ -62,7 +63,7 @@ bool Shown(uint32_t id) {
 }
 
 void PlainBox(int32_t text) {
-  ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 int32_t Level() {
@@ -277,8 +278,8 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
   }
   if (stage.WorldMap().WorldMapStateA != 0 && Level() == 0) return true;
   if (bool endPass = false; ProcessPartyShortcutKeys(stage, endPass)) return endPass;
-  if (!Shown(33000) && !Shown(kPersonalShopPriceDialogId) && !Shown(kPersonalShopBuyDialogId) &&
-      Shown(kMinimapDialogId)) {
+  if (!Shown(kCountBoxDialogId) && !Shown(kPersonalShopPriceDialogId) &&
+      !Shown(kPersonalShopBuyDialogId) && Shown(kMinimapDialogId)) {
     if (in.WasKeyPressed(DIK_SUBTRACT))
       ClickDialogButton(stage, kMinimapDialogId, kMinimapShrinkButton);
     if (in.WasKeyPressed(DIK_ADD))

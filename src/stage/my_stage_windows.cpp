@@ -23,7 +23,9 @@
 #include "gui/gui_radio_button.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/parcel_search_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/char_select_port.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
@@ -44,7 +46,7 @@ namespace vaelmoor {
 namespace {
 
 void Box(int32_t text) {
-  ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 struct WebWindowLayout {
@@ -205,9 +207,15 @@ void ShowSetupTab(CGUIDialog& dialog, int32_t tab) {
   if (tab < 1 || tab > 3) return;
   static constexpr int32_t kPage[4] = {0, 0, 3, 2};
   // The second tab's radio buttons and check boxes, shown with it and applied again.
-  static constexpr uint32_t kTab2Radios[] = {17055, 17056, 17057, 17058, 17059, 17010, 17011};
-  static constexpr uint32_t kTab2Checks[] = {11028, 11029, 11030, 11031, 11032, 11033,
-                                             11034, 17048, 17049, 17050, 11071};
+  static constexpr uint32_t kTab2Radios[] = {kOptionsFirstResolutionRadio, kOptionsResolutionRadio1,
+                                             kOptionsResolutionRadio2,     kOptionsResolutionRadio3,
+                                             kOptionsLastResolutionRadio,  kOptionsFullScreenRadio,
+                                             kOptionsWindowedRadio};
+  static constexpr uint32_t kTab2Checks[] = {
+      kOptionsServerSwitch0Check, kOptionsServerSwitch1Check, kOptionsServerSwitch2Check,
+      kOptionsServerSwitch3Check, kOptionsServerSwitch4Check, kOptionsServerSwitch5Check,
+      kOptionsServerSwitch6Check, kOptionsScreenEffectCheck,  kOptionsServerSwitch7Check,
+      kOptionsServerSwitch8Check, kOptionsServerSwitch9Check};
   dialog.gameValues[0] = kPage[tab];
   auto show = [&dialog](std::span<const uint32_t> ids, bool on) {
     for (uint32_t id : ids)
@@ -217,15 +225,20 @@ void ShowSetupTab(CGUIDialog& dialog, int32_t tab) {
     for (uint32_t id = first; id <= last; ++id)
       if (CGUIControl* c = dialog.GetControlById(id)) c->visible = on ? 1 : 0;
   };
-  show(std::array{17020u, 17021u}, tab == 1);
-  show_range(17001, 17005, tab == 1);
-  show(std::array{17031u, 17034u, 17032u, 17037u, 17038u, 17039u, 17033u, 17018u, 17016u, 17030u,
-                  17019u, 17017u, 17053u},
+  show(std::array<uint32_t, 2>{kOptionsFieldOption5Check, kOptionsFieldOption6Check}, tab == 1);
+  show_range(kOptionsFlagCheck, kOptionsMessengerCheck, tab == 1);
+  show(std::array<uint32_t, 13>{kOptionsSoundBar, kOptionsEffectBar, kOptionsMusicBar,
+                                kOptionsSoundValue, kOptionsEffectValue, kOptionsMusicValue,
+                                kOptionsSoundSlider, kOptionsEffectSlider, kOptionsMusicSlider,
+                                kOptionsSoundCheck, kOptionsEffectCheck, kOptionsMusicCheck,
+                                kOptionsMuteInBackgroundCheck},
        tab == 1);
   show(kTab2Radios, tab == 2);
   show(kTab2Checks, tab == 2);
-  show(std::array{17040u, 17041u, 17046u}, tab == 3);
-  show_range(17042, 17045, false);
+  show(std::array<uint32_t, 3>{kOptionsFirstCaptureRadio, kOptionsCaptureRadio2,
+                               kOptionsCaptureIndicatorCheck},
+       tab == 3);
+  show_range(kOptionsCaptureRadio3, kOptionsLastCaptureRadio, false);
   if (tab != 2) return;
   // Checked settings of the tab are applied again.
   for (uint32_t id : kTab2Radios)

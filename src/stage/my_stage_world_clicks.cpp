@@ -11,6 +11,7 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
@@ -19,6 +20,7 @@
 #include "gui/look_change_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -55,7 +57,7 @@ bool Shown(uint32_t id) {
   return dialog != nullptr && dialog->visible != 0;
 }
 
-void Box(const std::u16string& text, int32_t kind = 31102, uint8_t mode = 0) {
+void Box(const std::u16string& text, int32_t kind = kPlainNoticeKind, uint8_t mode = 0) {
   ShowSystemMessage(text.c_str(), kind, 1, 0, 0, mode, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
@@ -187,7 +189,7 @@ void ReleaseOnWorldObjects(MyStage& stage) {
   // 6. An NPC with a dialogue.
   const bool talk_windows = Shown(40000) || Shown(kSexChangeDialogId) ||
                             Shown(kHairChangeDialogId) || Shown(kEyeChangeDialogId);
-  if (stage.WorldData().HoverNpcId > 0 && !talk_windows && !Shown(800000) &&
+  if (stage.WorldData().HoverNpcId > 0 && !talk_windows && !Shown(kCaptionsDialogId) &&
       !Shown(kTorvaMixtureDialogId) && NpcIndex.count(stage.WorldData().HoverNpcId) != 0)
     OpenNpcConversation(stage, 0);
   // 7. The own spirit.

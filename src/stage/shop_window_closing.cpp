@@ -7,6 +7,7 @@
 #include "gui/gui_manager.h"
 #include "gui/shop_trade_state.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
 
 namespace vaelmoor {
 namespace {
@@ -15,7 +16,7 @@ constexpr uint32_t kShopWindow = kNpcShopDialogId;
 constexpr uint32_t kShopList = kShopGoodsList;
 constexpr uint32_t kShopChat = kShopRepurchaseDialogId;
 constexpr uint32_t kShopChatList = kShopRepurchaseList;
-constexpr uint32_t kCountDialog = 33000;
+constexpr uint32_t kCountDialog = kCountBoxDialogId;
 
 // A shop window hidden with focus-out and its list emptied.
 void CloseShopWindow(uint32_t id, uint32_t list) {

@@ -1,6 +1,7 @@
 #include "stage/stage_map_change.h"
 
 #include "field/quick_slots_port.h"
+#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -120,8 +121,8 @@ void StageMapChange::CloseMapDialogs() {
       g_pEffectResources->ReleaseGroupSprites(kEffectGroupOfDialog71300);
   }
   CloseWhenVisible(kShoutItemSlotDialogId);
-  if (CGUIDialog* processing = FindDialog(800000)) {
-    for (uint32_t id : {800001u, 800002u, 800003u})
+  if (CGUIDialog* processing = FindDialog(kCaptionsDialogId)) {
+    for (uint32_t id : {kCaptionsCell1, kCaptionsCell2, kCaptionsCell3})
       if (CGUISlot* slot = processing->GetSlot(id)) slot->SetContent(-1, -1, -1);
     if (processing->visible != 0) CloseDialog(*processing);
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/captions_window_ids.h"
+
 #include <cstdint>
 
 namespace vaelmoor {
@@ -8,7 +10,7 @@ class CGUISlot;
 struct ItemServiceState;
 
 // The item-service window and the helpers its animations share. Main thread.
-inline constexpr uint32_t kServiceWindow = 800000;
+inline constexpr uint32_t kServiceWindow = kCaptionsDialogId;
 
 // A slot of the window (null without the window or the slot) and what it holds: the item id,
 // its pocket (0 equipment, 1 to 5) and its index in that pocket; -1 each without a slot.

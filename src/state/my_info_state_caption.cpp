@@ -1,6 +1,7 @@
 // Field message 733: the caption dialog's result.
 #include "gamedata/item_id_rules.h"
 #include "gui/button_drawing.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -28,11 +29,11 @@ bool Remains(const ItemData* item) {
 void MyInfoState::OnCaptionResult(const uint8_t* m, size_t size) {
   if (m == nullptr || size < 32) return;
   std::u16string fee_text;
-  CGUIDialog* dialog = FindDialog(800000);
+  CGUIDialog* dialog = FindDialog(kCaptionsDialogId);
   if (dialog != nullptr && dialog->visible != 0 && IsDialogVisible(500043)) {
-    CGUIStatic* fee = dialog->GetStatic(800013);
+    CGUIStatic* fee = dialog->GetStatic(kCaptionsHelpLine);
     const bool fee_shown = fee != nullptr && fee->visible != 0;
-    CGUISlot* equipment = dialog->GetSlot(800001);
+    CGUISlot* equipment = dialog->GetSlot(kCaptionsCell1);
     if (Holds(equipment) && equipment->SourceList == 1) {
       const auto id = equipment->ContentId;
       const auto index = equipment->SourceIndex;
@@ -49,7 +50,7 @@ void MyInfoState::OnCaptionResult(const uint8_t* m, size_t size) {
         if (fee_shown) fee->SetTextNoResize(StringText(1083032));
       }
     }
-    for (uint32_t id = 800002; id <= 800004; ++id) {
+    for (uint32_t id = kCaptionsCell2; id <= kCaptionsCell4; ++id) {
       CGUISlot* material = dialog->GetSlot(id);
       if (Holds(material) && !Remains(ItemAt(3, material->SourceIndex)))
         SetSlotContent(material, -1, -1, -1);

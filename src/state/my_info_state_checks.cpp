@@ -12,6 +12,7 @@
 #include "gui/notice_lines.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "state/dialog_state_port.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -65,7 +66,7 @@ constexpr PetFood kSlot15Foods[] = {
     {9232151, 9232151, 7842151}, {9232163, 9232164, 7841101}};
 
 void ShowPopup(int32_t textId) {
-  ShowSystemMessage(StringText(textId), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+  ShowSystemMessage(StringText(textId), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
 }
 
 void ShowNotice(int32_t textId, uint32_t green, uint32_t ms) {

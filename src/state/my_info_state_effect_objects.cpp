@@ -40,7 +40,7 @@ constexpr std::array<PathPoint, 20> kPathB = {
      {138, 214}, {130, 224}, {117, 234}, {105, 238}, {92, 239},  {67, 233},  {49, 214},
      {44, 198},  {45, 179},  {52, 159},  {68, 147},  {85, 141},  {106, 142}}};
 
-constexpr uint32_t kInventoryDialog = 11000;
+constexpr uint32_t kInventoryDialog = kInventoryDialogId;
 constexpr uint32_t kInventoryList = kInventoryGrid;
 constexpr int32_t kVisibleCells = 24;
 constexpr int16_t kCursorLife = 400;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gui/captions_window_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
@@ -13,6 +14,7 @@
 #include "gui/inventory_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/format.h"
 #include "state/my_info_state.h"
 #include "state/own_message_copies.h"
@@ -30,7 +32,7 @@ namespace vaelmoor {
 namespace {
 
 void Popup(int32_t text) {
-  ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+  ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
 }
 
 CGUIInvenListBox* InventoryList(uint32_t dialog) {
@@ -54,21 +56,21 @@ int32_t PocketCount(const int8_t (&counts)[5], int32_t index) {
 void SlotPick(MyInfoState& s, const uint8_t* m, int32_t pocket) {
   const uint8_t result = m[12];
   const int32_t slot = MsgI8(m, 13);
-  CGUIDialog* exchange = FindDialog(800000);
+  CGUIDialog* exchange = FindDialog(kCaptionsDialogId);
   const bool open =
       exchange != nullptr && exchange->visible != 0 && IsDialogVisible(kInventoryDialogId);
   if (result != 1 || slot < 0 || slot >= kPocketSlots || !open) {
     Popup(pocket == 1 ? 1015215 : 1113083);
     return;
   }
-  SetSlotContent(exchange->GetSlot(800001), -1, -1, -1);
-  SetSlotContent(exchange->GetSlot(800002), -1, -1, -1);
+  SetSlotContent(exchange->GetSlot(kCaptionsCell1), -1, -1, -1);
+  SetSlotContent(exchange->GetSlot(kCaptionsCell2), -1, -1, -1);
   const ItemData* item = s.ItemAt(pocket, slot);
   int32_t id = item != nullptr ? item->itemId : 0;
   if (pocket == 5 && s.Pockets().pocket5Extra[static_cast<size_t>(slot)][0] >= 1)
     id = static_cast<int32_t>(s.Pockets().pocket5Extra[static_cast<size_t>(slot)][0]);
-  SetSlotContent(exchange->GetSlot(800003), id, pocket, slot);
-  if (CGUIStatic* text = exchange->GetStatic(800013))
+  SetSlotContent(exchange->GetSlot(kCaptionsCell3), id, pocket, slot);
+  if (CGUIStatic* text = exchange->GetStatic(kCaptionsHelpLine))
     text->SetTextNoResize(StringText(pocket == 1 ? 1015214 : 1015216));
 }
 
@@ -91,7 +93,7 @@ void MyInfoState::OnPocketExtension(const uint8_t* m, size_t size) {
   // A pocket has at most 72 cells: counts outside 0..8 are clamped before anything uses them.
   for (size_t i = 0; i < 5; ++i)
     counts[i] = static_cast<int8_t>(std::clamp<int32_t>(MsgI8(m, 13 + i), 0, 8));
-  CGUIInvenListBox* lists[2] = {InventoryList(11000), InventoryList(70712)};
+  CGUIInvenListBox* lists[2] = {InventoryList(kInventoryDialogId), InventoryList(70712)};
   int32_t selected = 0;
   if (lists[0] != nullptr) {
     const uint8_t tab = lists[0]->GetSelectedBagTab();
@@ -108,7 +110,7 @@ void MyInfoState::OnPocketExtension(const uint8_t* m, size_t size) {
       if (list != nullptr) SetPocketRange(*list, PocketCount(counts, r));
     if (r < 5) {
       const std::u16string text = FormatW(StringText(110010), StringText(110900 + r));
-      ShowSystemMessage(text.c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+      ShowSystemMessage(text.c_str(), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
     }
     selected = r;
   } else if (r == -10) {  // 246

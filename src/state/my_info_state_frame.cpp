@@ -8,6 +8,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/character_hud_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
@@ -474,8 +475,8 @@ void MyInfoState::UpdateHudSparkles() {
                   0.8f, 1, 1);
   }
   if (GetActiveListEntryId() == 500027) {
-    const CGUIDialog* window = FindDialog(800000);
-    const CGUISlot* slot = window != nullptr ? window->GetSlot(800001) : nullptr;
+    const CGUIDialog* window = FindDialog(kCaptionsDialogId);
+    const CGUISlot* slot = window != nullptr ? window->GetSlot(kCaptionsCell1) : nullptr;
     if (slot != nullptr)
       EmitItemSparkle(managers[1].get(), 9900004, slot->x + std::rand() % 24 + window->x + 4,
                       slot->y + std::rand() % 24 + window->y + 4);

@@ -7,6 +7,7 @@
 #include "device/sound_front_ends.h"
 #include "gamedata/item_database.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -163,7 +164,7 @@ bool MyInfoState::SuctionFrame(ServiceAnimation& member, bool needsBusy) {
 bool MyInfoState::AdvancePocket4Stream(ServiceAnimation& member, float& budget) {
   ++member.frame;
   if (member.frame == 1) {
-    if (!ServiceSlotHolds(ServiceSlot(800001), 4)) return false;
+    if (!ServiceSlotHolds(ServiceSlot(kCaptionsCell1), 4)) return false;
     budget = 10.0f;
   }
   SpawnStreamSparkle(kPocket4Stream, member.frame, budget);
@@ -176,8 +177,8 @@ void MyInfoState::AnimateRequest630() {
   bool ended = false;
   if (!StreamFrame(member, kPocket4Stream, ended)) return;
   if (ended) {
-    CGUISlot* target = ServiceSlot(800001);
-    CGUISlot* material = ServiceSlot(800002);
+    CGUISlot* target = ServiceSlot(kCaptionsCell1);
+    CGUISlot* material = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(target, 4) || !ServiceSlotHolds(material, 1)) return;
     std::array<uint8_t, 16> m{};
     m.fill(255);
@@ -199,8 +200,8 @@ void MyInfoState::AnimateRequest628() {
   bool ended = false;
   if (!StreamFrame(member, kPocket4Stream, ended)) return;
   if (ended) {
-    CGUISlot* target = ServiceSlot(800001);
-    CGUISlot* material = ServiceSlot(800002);
+    CGUISlot* target = ServiceSlot(kCaptionsCell1);
+    CGUISlot* material = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(target, 4) || !ServiceSlotHolds(material, 1)) return;
     std::array<uint8_t, 28> m{};
     WriteFieldMsgHeader(m.data(), 628, 28, 0);
@@ -220,8 +221,8 @@ void MyInfoState::AnimateRequest629() {
   bool ended = false;
   if (!StreamFrame(member, kPocket4Stream, ended)) return;
   if (ended) {
-    CGUISlot* target = ServiceSlot(800001);
-    CGUISlot* material = ServiceSlot(800002);
+    CGUISlot* target = ServiceSlot(kCaptionsCell1);
+    CGUISlot* material = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(target, 4) || !ServiceSlotHolds(material, 2)) return;
     std::array<uint8_t, 36> m{};
     WriteFieldMsgHeader(m.data(), 629, 36, 0);
@@ -245,7 +246,7 @@ void MyInfoState::AnimateRequest686() {
   if (member.start == 0 || service.serviceBusy == 0) return;
   StepServiceGlow(service, 5);
   if (member.frame > 40 && !HasActiveEffectOfKind(6)) {
-    CGUISlot* slot = ServiceSlot(800001);
+    CGUISlot* slot = ServiceSlot(kCaptionsCell1);
     if (!ServiceSlotHolds(slot, 1)) return;
     std::array<uint8_t, 16> m{};
     WriteFieldMsgHeader(m.data(), 686, 16, 0);
@@ -270,7 +271,7 @@ void MyInfoState::AnimateRequest370() {
   if (member.start == 0 || service.serviceBusy == 0) return;
   StepServiceGlow(service, 5);
   if (member.frame > 40 && !HasActiveEffectOfKind(6)) {
-    CGUISlot* slot = ServiceSlot(800001);
+    CGUISlot* slot = ServiceSlot(kCaptionsCell1);
     if (!ServiceSlotHolds(slot, 4)) return;
     ItemData record{};
     GetItemRecord(record, ServiceSlotPocket(slot), ServiceSlotIndex(slot));

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/screen_size.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -100,9 +101,9 @@ void MyInfoState::AnimateRequest570() {
     if (member.start == 0 || service.serviceBusy == 0) return;
     StepServiceGlow(service, 5);
     if (member.frame == 280) {
-      const CGUISlot* first = ServiceSlot(800001);
-      const CGUISlot* stone = ServiceSlot(800002);
-      const CGUISlot* third = ServiceSlot(800003);
+      const CGUISlot* first = ServiceSlot(kCaptionsCell1);
+      const CGUISlot* stone = ServiceSlot(kCaptionsCell2);
+      const CGUISlot* third = ServiceSlot(kCaptionsCell3);
       if (!ServiceSlotHolds(first, 1) || !ServiceSlotHolds(stone, 4) || !ServiceSlotHolds(third, 1))
         return;
       std::array<uint8_t, 20> m{};
@@ -120,7 +121,7 @@ void MyInfoState::AnimateRequest570() {
     service.threeSlotHighlight = 1;
     const int32_t frame = member.frame;
     if (frame < 60) {
-      service.highlightedSlot = 800002;
+      service.highlightedSlot = kCaptionsCell2;
       ItemServiceState::SlotPose& p = poses[1];
       p.brightness -= 2;
       p.y += 3;
@@ -132,13 +133,13 @@ void MyInfoState::AnimateRequest570() {
       if (p.brightness < 0) {
         p.brightness = 0;
         p.scale = 0.0f;
-        ShowSlot(800002, 0);
+        ShowSlot(kCaptionsCell2, 0);
       }
       if (p.brightness > 0)
-        if (CGUISlot* slot = ServiceSlot(800002)) slot->SetLocation(108, p.y);
+        if (CGUISlot* slot = ServiceSlot(kCaptionsCell2)) slot->SetLocation(108, p.y);
     } else if (frame < 190) {
       const bool left = frame < 120;
-      const uint32_t id = left ? 800001 : 800003;
+      const uint32_t id = left ? kCaptionsCell1 : kCaptionsCell3;
       const int32_t step = left ? 1 : -1;
       service.highlightedSlot = static_cast<int32_t>(id);
       ItemServiceState::SlotPose& p = poses[left ? 0 : 2];
@@ -180,11 +181,11 @@ void MyInfoState::AnimateRequest570() {
   const CGUIDialog* window = FindDialog(kServiceWindow);
   int32_t x = 0;
   int32_t y = 0;
-  if (!SlotPlace(window, 800004, 16, 8, x, y)) return;
+  if (!SlotPlace(window, kCaptionsCell4, 16, 8, x, y)) return;
   if (!PlayResultObject(*effect.object, x, y)) return;
   effect = ServiceResultEffect{};
   for (size_t i = 0; i < 3; ++i) {
-    const uint32_t id = 800001 + static_cast<uint32_t>(i);
+    const uint32_t id = kCaptionsCell1 + static_cast<uint32_t>(i);
     ShowSlot(id, 1);
     if (CGUISlot* slot = ServiceSlot(id)) slot->SetLocation(kHomePoses[i].x, kHomePoses[i].y);
   }
@@ -194,7 +195,8 @@ void MyInfoState::AnimateRequest570() {
 void MyInfoState::UpdateResultEffects() {
   const CGUIDialog* window = FindDialog(kServiceWindow);
   const CGUIDialog* box = FindDialog(kUpgradeItemDialogId);
-  constexpr std::array<uint32_t, 4> kFollows = {800001, 800001, 800002, 800003};
+  constexpr std::array<uint32_t, 4> kFollows = {kCaptionsCell1, kCaptionsCell1, kCaptionsCell2,
+                                                kCaptionsCell3};
   for (size_t i = 0; i < kFollows.size(); ++i) {
     ServiceResultEffect& effect = g_StateState.serviceResultEffects[i];
     if (effect.object == nullptr || effect.sprite == nullptr || effect.motionSet == nullptr ||
@@ -215,12 +217,12 @@ void MyInfoState::UpdateHighlightSparkle() {
   ParticleManager* sparkles = Effects().particleManagers[4].get();
   if (service.threeSlotHighlight == 0 || sparkles == nullptr) return;
   const int32_t id = service.highlightedSlot;
-  if (id != 800001 && id != 800002 && id != 800003) return;
+  if (id != kCaptionsCell1 && id != kCaptionsCell2 && id != kCaptionsCell3) return;
   const CGUIDialog* window = FindDialog(kServiceWindow);
   const CGUISlot* slot = window != nullptr ? window->GetSlot(static_cast<uint32_t>(id)) : nullptr;
-  const CGUISlot* middle = window != nullptr ? window->GetSlot(800004) : nullptr;
+  const CGUISlot* middle = window != nullptr ? window->GetSlot(kCaptionsCell4) : nullptr;
   if (slot == nullptr || middle == nullptr) return;
-  const int32_t effect = id == 800002 ? 110 : 109;
+  const int32_t effect = id == kCaptionsCell2 ? 110 : 109;
   const int32_t x = slot->x + std::rand() % 18 + middle->width / 2 + window->x - 8;
   const int32_t y = slot->y + std::rand() % 18 + middle->height / 2 + window->y - 10;
   sparkles->Emit(1016, LoadEffectSprite(effect), GetEffectSprite(effect), 0, static_cast<float>(x),

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gui/captions_window_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -119,7 +120,7 @@ void MyInfoState::AnimateServiceRequest() {
   const int32_t mode = service.serviceMode;
   if (service.serviceFrame > 40 && !HasActiveEffectOfKind(6)) {
     const bool testsSlot = mode < 500 || mode > 504;
-    CGUISlot* slot = ServiceSlot(800001);
+    CGUISlot* slot = ServiceSlot(kCaptionsCell1);
     const int32_t pocket = ServiceSlotPocket(slot);
     if (testsSlot &&
         (slot == nullptr || (pocket != 3 && pocket != 4 && ServiceSlotIndex(slot) < 0)))
@@ -171,7 +172,7 @@ void MyInfoState::AnimateServiceRequest() {
 void MyInfoState::SendServiceRequest(int32_t mode) {
   ItemServiceState& service = Display().service;
   ServiceParams& params = g_StateState.serviceParams;
-  CGUISlot* slot = ServiceSlot(800001);
+  CGUISlot* slot = ServiceSlot(kCaptionsCell1);
   const int32_t pocket = ServiceSlotPocket(slot);
   const int32_t index = ServiceSlotIndex(slot);
   const int32_t item = ServiceSlotId(slot);

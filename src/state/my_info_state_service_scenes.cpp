@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -84,7 +85,7 @@ void DrawServiceScene(MyInfoState& state, const SceneLook& look, int32_t x, int3
 void MyInfoState::DrawServiceSceneA(int32_t x, int32_t y) {
   DrawServiceScene(*this, kSceneA, x, y);
   // The charm plays at a fixed place of the item-service window, not at the scene's point.
-  const CGUIDialog* service = FindDialog(800000);
+  const CGUIDialog* service = FindDialog(kCaptionsDialogId);
   GetProtectCharmPort().StepCharm(service != nullptr ? service->x : 0,
                                   service != nullptr ? service->y : 0);
 }

@@ -6,6 +6,7 @@
 
 #include "gamedata/item_database.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -14,6 +15,7 @@
 #include "gui/item_processing_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/game_object.h"
@@ -60,12 +62,13 @@ void MyInfoState::AnimateRequest740() {
   bool ended = false;
   if (!StreamFrame(member, stream, ended)) return;
   if (ended) {
-    const CGUISlot* first = ServiceSlot(800001);
-    const CGUISlot* second = ServiceSlot(800002);
+    const CGUISlot* first = ServiceSlot(kCaptionsCell1);
+    const CGUISlot* second = ServiceSlot(kCaptionsCell2);
     if (!InPocket(first, 1) || !InPocket(second, 1)) return;
     const int32_t stone = FindItemIndex(8844108, 3);
     if (stone < 0) {
-      ShowSystemMessage(StringText(1074382), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+      ShowSystemMessage(StringText(1074382), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                        0xFFFFFFFF);
     } else {
       std::array<uint8_t, 16> m{};
       WriteFieldMsgHeader(m.data(), 740, 16, 0);
@@ -89,8 +92,8 @@ void MyInfoState::AnimateRequest729() {
   bool ended = false;
   if (!StreamFrame(member, stream, ended)) return;
   if (ended) {
-    const CGUISlot* first = ServiceSlot(800001);
-    const CGUISlot* second = ServiceSlot(800002);
+    const CGUISlot* first = ServiceSlot(kCaptionsCell1);
+    const CGUISlot* second = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(first, 5) || !ServiceSlotHolds(second, 5)) return;
     auto qualifies = [this](const CGUISlot* slot) {
       const int32_t id = ServiceSlotId(slot);
@@ -182,24 +185,27 @@ void MyInfoState::AnimateRequest732() {
       }
       // With the suction still running the counter goes on past 120: no request this time.
       if (!suctionLeft) {
-        const CGUISlot* item = ServiceSlot(800001);
+        const CGUISlot* item = ServiceSlot(kCaptionsCell1);
         if (!ServiceSlotHolds(item, 1)) return;
         CreateRainbowSuccess();
         std::array<uint8_t, 28> m{};
         WriteFieldMsgHeader(m.data(), 732, 28, 0);
-        PutLe16(m.data() + 12, static_cast<uint16_t>(ServiceSlotIndex(ServiceSlot(800004))));
+        PutLe16(m.data() + 12,
+                static_cast<uint16_t>(ServiceSlotIndex(ServiceSlot(kCaptionsCell4))));
         PutLe16(m.data() + 14, static_cast<uint16_t>(ServiceSlotPocket(item)));
         PutLe16(m.data() + 16, static_cast<uint16_t>(ServiceSlotIndex(item)));
         PutLe32(m.data() + 20, static_cast<uint32_t>(ServiceSlotId(item)));
-        PutLe16(m.data() + 24, static_cast<uint16_t>(ServiceSlotIndex(ServiceSlot(800002))));
-        PutLe16(m.data() + 26, static_cast<uint16_t>(ServiceSlotIndex(ServiceSlot(800003))));
+        PutLe16(m.data() + 24,
+                static_cast<uint16_t>(ServiceSlotIndex(ServiceSlot(kCaptionsCell2))));
+        PutLe16(m.data() + 26,
+                static_cast<uint16_t>(ServiceSlotIndex(ServiceSlot(kCaptionsCell3))));
         SendStateMessage(m.data(), 28);
         icon.start = 0;
         service.serviceBusy = 0;
         icon.frame = 1;
         icon.brightness = 255;
         if (CGUIDialog* window = FindDialog(kServiceWindow))
-          if (CGUIControl* control = window->GetControlById(800015))
+          if (CGUIControl* control = window->GetControlById(kCaptionsCancelButton))
             window->SendEvent(kGuiEventClicked, 0, control);
       }
     }

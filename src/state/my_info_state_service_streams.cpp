@@ -8,6 +8,7 @@
 #include "gamedata/item_records.h"
 #include "gamedata/pet_data.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -29,7 +30,7 @@ namespace {
 // The charge of the pocket-2 item in slot 800001 over its section-7 maximum; false when the
 // slot holds no such item or the maximum is 0.
 bool ChargeRatio(const MyInfoState& state, double& ratio) {
-  const CGUISlot* slot = ServiceSlot(800001);
+  const CGUISlot* slot = ServiceSlot(kCaptionsCell1);
   if (ServiceSlotPocket(slot) != 2) return false;
   const ItemData* item = state.ItemAt(2, ServiceSlotIndex(slot));
   if (item == nullptr || item->itemId <= 0) return false;
@@ -45,7 +46,7 @@ bool ChargeRatio(const MyInfoState& state, double& ratio) {
 bool ProgressRatio(const MyInfoState& state, double& ratio) {
   const int32_t sub = IsServiceEntryActive(500005) ? 1 : IsServiceEntryActive(500006) ? 2 : 0;
   if (sub == 0) return false;
-  const CGUISlot* slot = ServiceSlot(800001);
+  const CGUISlot* slot = ServiceSlot(kCaptionsCell1);
   if (!ServiceSlotIndexInside(slot, 5)) return false;
   const ItemData* pet = state.ItemAt(5, ServiceSlotIndex(slot));
   if (pet == nullptr || pet->itemId <= 0) return false;
@@ -83,8 +84,8 @@ void MyInfoState::AnimateRequest301() {
   bool ended = false;
   if (!StreamFrame(member, stream, ended)) return;
   if (ended) {
-    CGUISlot* pet = ServiceSlot(800001);
-    CGUISlot* food = ServiceSlot(800002);
+    CGUISlot* pet = ServiceSlot(kCaptionsCell1);
+    CGUISlot* food = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotIndexInside(pet, 5) || !ServiceSlotIndexInside(food, 5)) return;
     std::array<uint8_t, 16> m{};
     WriteFieldMsgHeader(m.data(), 301, 16, 0);
@@ -117,8 +118,8 @@ void MyInfoState::AnimateRequest130() {
   bool ended = false;
   if (!StreamFrame(member, stream, ended)) return;
   if (ended) {
-    const CGUISlot* from = ServiceSlot(800001);
-    const CGUISlot* to = ServiceSlot(800002);
+    const CGUISlot* from = ServiceSlot(kCaptionsCell1);
+    const CGUISlot* to = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(from, 2) || !ServiceSlotHolds(to, 2)) return;
     std::array<uint8_t, 16> m{};
     WriteFieldMsgHeader(m.data(), 130, 16, SendSerial.load());
@@ -144,8 +145,8 @@ void MyInfoState::AnimateRequest625() {
   bool ended = false;
   if (!StreamFrame(member, stream, ended)) return;
   if (ended) {
-    const CGUISlot* from = ServiceSlot(800001);
-    CGUISlot* to = ServiceSlot(800002);
+    const CGUISlot* from = ServiceSlot(kCaptionsCell1);
+    CGUISlot* to = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(from, 2) || !ServiceSlotHolds(to, 1)) return;
     const bool held = HeldItemRef.itemId > 0;
     std::array<uint8_t, 24> m{};
@@ -162,7 +163,7 @@ void MyInfoState::AnimateRequest625() {
     member.start = 0;
     service.serviceBusy = 0;
     member.frame = 1;
-    if (CGUISlot* result = ServiceSlot(800003)) {
+    if (CGUISlot* result = ServiceSlot(kCaptionsCell3)) {
       SetSlotContent(result, ServiceSlotId(to), ServiceSlotPocket(to), ServiceSlotIndex(to));
       ClearServiceSlot(to);
     }
@@ -180,8 +181,8 @@ void MyInfoState::AnimateRequest625B() {
   bool ended = false;
   if (!StreamFrame(member, stream, ended)) return;
   if (ended) {
-    const CGUISlot* from = ServiceSlot(800001);
-    const CGUISlot* to = ServiceSlot(800002);
+    const CGUISlot* from = ServiceSlot(kCaptionsCell1);
+    const CGUISlot* to = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(from, 3) || !ServiceSlotHolds(to, 1)) return;
     std::array<uint8_t, 24> m{};
     m.fill(255);
@@ -210,8 +211,8 @@ void MyInfoState::AnimateIndexPair(ServiceAnimation& member, float& budget, uint
   bool ended = false;
   if (!StreamFrame(member, stream, ended)) return;
   if (ended) {
-    const CGUISlot* first = ServiceSlot(800001);
-    const CGUISlot* second = ServiceSlot(800002);
+    const CGUISlot* first = ServiceSlot(kCaptionsCell1);
+    const CGUISlot* second = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(first, 3) || !ServiceSlotHolds(second, 1)) return;
     std::array<uint8_t, 20> m{};
     WriteFieldMsgHeader(m.data(), id, 20, 0);

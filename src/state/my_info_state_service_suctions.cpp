@@ -5,6 +5,7 @@
 
 #include "gamedata/item_database.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -25,7 +26,7 @@ namespace {
 // Static 800009 of the window names the item.
 void ShowServiceItemName(int32_t itemId) {
   if (CGUIDialog* window = FindDialog(kServiceWindow))
-    if (CGUIStatic* name = window->GetStatic(800009))
+    if (CGUIStatic* name = window->GetStatic(kCaptionsText1))
       name->SetTextNoResize(GetItemDatabase().GetItemName(itemId));
 }
 
@@ -36,7 +37,7 @@ void MyInfoState::AnimateRequest584() {
   ServiceAnimation& member = service.request584;
   if (!SuctionFrame(member, true)) return;
   if (member.frame > 40 && !HasActiveEffectOfKind(7)) {
-    const CGUISlot* slot = ServiceSlot(800001);
+    const CGUISlot* slot = ServiceSlot(kCaptionsCell1);
     if (!ServiceSlotHolds(slot, 2)) return;
     std::array<uint8_t, 20> m{};
     WriteFieldMsgHeader(m.data(), 584, 20, 0);
@@ -59,7 +60,7 @@ void MyInfoState::AnimateRequest568() {
   ServiceAnimation& member = service.request568;
   if (!SuctionFrame(member, true)) return;
   if (member.frame > 100 && !HasActiveEffectOfKind(6)) {
-    CGUISlot* slot = ServiceSlot(800001);
+    CGUISlot* slot = ServiceSlot(kCaptionsCell1);
     const int32_t pocket = GetItemPocket(ServiceSlotId(slot), -1);
     if (slot == nullptr || (pocket != 3 && pocket != 4 && ServiceSlotIndex(slot) < 0)) return;
     std::array<uint8_t, 16> m{};
@@ -88,7 +89,7 @@ void MyInfoState::AnimateResultCheck() {
   ServiceAnimation& member = service.resultCheck;
   if (!SuctionFrame(member, true)) return;
   if (member.frame > 40) {
-    CGUISlot* slot = ServiceSlot(800001);
+    CGUISlot* slot = ServiceSlot(kCaptionsCell1);
     const ItemData* record = ItemAt(ServiceSlotPocket(slot), ServiceSlotIndex(slot));
     // The check used the item up: the window closes.
     if (record != nullptr && record->Count < 0) {
@@ -119,9 +120,9 @@ void MyInfoState::AnimateResultRefill() {
     const int32_t index = service.refillPosition >> 8;
     const ItemData* item = ItemAt(pocket, index);
     const int32_t id = item != nullptr ? item->itemId : -1;
-    SetSlotContent(ServiceSlot(800001), id, pocket, index);
+    SetSlotContent(ServiceSlot(kCaptionsCell1), id, pocket, index);
     ShowServiceItemName(id);
-    for (uint32_t control = 800002; control <= 800007; ++control)
+    for (uint32_t control = kCaptionsCell2; control <= kCaptionsCell7; ++control)
       ClearServiceSlot(ServiceSlot(control));
   }
   ++member.frame;

@@ -6,6 +6,7 @@
 #include "gamedata/item_database.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/clock.h"
 #include "state/appearance_flags_port.h"
 #include "state/cash_shop_port.h"
@@ -250,7 +251,7 @@ int32_t MyInfoState::GetPreviewItemKind() const {
   if (index < 0 || index > 299) return 0;
   const int32_t shop_state = shop.ShopStateValue();
   if (shop_state >= 1 && shop_state <= 3) {
-    ShowSystemMessage(u"Failed Preview", 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+    ShowSystemMessage(u"Failed Preview", kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
     return 0;
   }
   auto single = [&shop, index](int32_t list) {

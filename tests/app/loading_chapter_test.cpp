@@ -24,6 +24,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
@@ -364,7 +365,7 @@ class LoadingChapterTest : public test::ScratchDirTest {
   static std::vector<std::u16string> Notices() {
     std::vector<std::u16string> texts;
     for (const SystemMessageRecord& m : RecentSystemMessages()) {
-      EXPECT_EQ(m.kind, 31102);
+      EXPECT_EQ(m.kind, kPlainNoticeKind);
       texts.push_back(m.text);
     }
     return texts;

@@ -11,6 +11,7 @@
 #include "core/hashes.h"
 #include "core/launch_forms.h"
 #include "gamedata/item_gates.h"
+#include "gui/system_message_ids.h"
 #include "net/channel_server.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
@@ -120,7 +121,7 @@ TEST_F(LoginChapterTest, EmptyIdOrPasswordShowsTheNoticeAndSendsNothing) {
     g_MyLogin.SendLoginRequest();
     ASSERT_EQ(notices_.size(), 1u);
     EXPECT_EQ(notices_[0].text, u"T1150045");
-    EXPECT_EQ(notices_[0].kind, 31102u);
+    EXPECT_EQ(notices_[0].kind, kPlainNoticeKind);
     EXPECT_FALSE(screen_->buttons_pressed);
     EXPECT_EQ(LoginRequestPending.load(), 0);
   }

@@ -1,5 +1,6 @@
 #include "app/login_screen.h"
 
+#include "gui/system_message_ids.h"
 #include "net/login_screen_port.h"
 
 #include <gtest/gtest.h>
@@ -322,7 +323,7 @@ TEST_F(LoginScreenTest, TheLauncherAnswerBuildsThePopupWhoseNoticeOkCloses) {
   for (int slot : {260, 261, 186}) EXPECT_EQ(GlobalSpriteTable()[slot].frameCount, 1) << slot;
 
   ChapterIndex = kChapterServerList;
-  NetShowMessage(u"Could not connect to the character server.", 31102);
+  NetShowMessage(u"Could not connect to the character server.", kPlainNoticeKind);
   ASSERT_TRUE(SystemMessageDialog.visible);
   EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text),
             u"Could not connect to the character server.");
@@ -424,7 +425,7 @@ TEST_F(LoginScreenTest, TheNoticeOkClosesThePopupInEveryChapter) {
   for (int32_t chapter :
        {kChapterLogin, kChapterServerList, kChapterCharacterList, kChapterStage}) {
     ChapterIndex = chapter;
-    ShowSystemMessage(u"notice", 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(u"notice", kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
     ASSERT_TRUE(SystemMessageDialog.visible) << chapter;
     CGUIButton* ok = SystemMessageDialog.GetButton(31002);
     ASSERT_NE(ok, nullptr) << chapter;
@@ -512,7 +513,7 @@ TEST_F(LoginScreenWindowTest, TheEmptyIdNoticeClosesByOkAndByEnterAndEachPressAc
   ClickStart();
   ASSERT_TRUE(SystemMessageDialog.visible) << "START with an empty ID";
   EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"Enter ID and password");
-  EXPECT_EQ(CurrentMessageBoxKind, 31102);
+  EXPECT_EQ(CurrentMessageBoxKind, kPlainNoticeKind);
   ClickOk();
   EXPECT_FALSE(SystemMessageDialog.visible) << "OK closes the notice";
   EXPECT_EQ(CurrentMessageBoxKind, -1);

@@ -11,6 +11,7 @@
 #include "charselect/my_char_select.h"
 #include "core/launch_forms.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/system_message_ids.h"
 #include "net/char_sel_server.h"
 #include "net/char_select_messages.h"
 #include "net/field_msg_header.h"
@@ -329,7 +330,7 @@ TEST_F(CharacterListTest, DeleteAsksForTheLoginIdThenSendsTheSlot) {
 
 TEST_F(CharacterListTest, NoticeOkDismissesThePopupOnTheSelectScreens) {
   ChapterIndex = kChapterServerList;
-  ShowSystemMessage(u"x", 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(u"x", kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
   SystemMessageDialog.visible = 1;
   EXPECT_TRUE(OnCharSelectGUIEvent(kGuiEventClicked, kNoticeOkId));
   EXPECT_EQ(SystemMessageDialog.visible, 0);

@@ -22,6 +22,7 @@
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/skill_tables.h"
+#include "gui/captions_window_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -30,6 +31,7 @@
 #include "gui/gui_state.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/stage_port.h"
 #include "net/wire_bytes.h"
@@ -75,7 +77,7 @@ class ActionResultsTest : public FeaturesTest {
     ResetGameDataState();
     FeaturesTest::TearDown();
   }
-  static std::vector<std::u16string> Boxes(int32_t kind = 31102) {
+  static std::vector<std::u16string> Boxes(int32_t kind = kPlainNoticeKind) {
     std::vector<std::u16string> texts;
     for (const SystemMessageRecord& r : RecentSystemMessages())
       if (r.kind == kind) texts.push_back(r.text);
@@ -171,17 +173,18 @@ TEST_F(ActionResultsTest, TheEventKindSwitchesTheFlagAndTheNpcWindowsButton) {
 
 TEST_F(ActionResultsTest, KindMFillsThePropertyWindowsRewardSlotAndEmptiesTheOthers) {
   CGUIDialog window;
-  window.id = 800000;
-  for (uint32_t id = 800001; id <= 800006; ++id) {
+  window.id = kCaptionsDialogId;
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell6; ++id) {
     window.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
     window.GetSlot(id)->SetContent(5, 5, 5);
   }
   GUIManager.dialogList.Add(&window);
   OnActionResult(*stage_, Result('M', 3, 0, 7001));
-  EXPECT_EQ(window.GetSlot(800006)->ContentId, 7001);
-  EXPECT_EQ(window.GetSlot(800006)->SourceList, 4);
-  EXPECT_EQ(window.GetSlot(800006)->SourceIndex, 3);
-  for (uint32_t id = 800001; id <= 800005; ++id) EXPECT_EQ(window.GetSlot(id)->ContentId, -1) << id;
+  EXPECT_EQ(window.GetSlot(kCaptionsCell6)->ContentId, 7001);
+  EXPECT_EQ(window.GetSlot(kCaptionsCell6)->SourceList, 4);
+  EXPECT_EQ(window.GetSlot(kCaptionsCell6)->SourceIndex, 3);
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell5; ++id)
+    EXPECT_EQ(window.GetSlot(id)->ContentId, -1) << id;
   GUIManager.dialogList.RemoveAll();
 }
 
@@ -192,9 +195,10 @@ TEST_F(ActionResultsTest, TheFormsStateTakesTheResultAndEndsFreeExceptAfterZero)
     int32_t box_kind;
     std::vector<std::u16string> boxes;
   };
-  for (const Case& c : {Case{0, 0, 31102, {u"T1074167"}}, Case{1, -1, 36027, {u"T1074230"}},
-                        Case{3, -1, 31102, {u"T1074169"}}, Case{4, -1, 31102, {u"T1042009"}},
-                        Case{7, -1, 31102, {}}}) {
+  for (const Case& c :
+       {Case{0, 0, kPlainNoticeKind, {u"T1074167"}}, Case{1, -1, 36027, {u"T1074230"}},
+        Case{3, -1, kPlainNoticeKind, {u"T1074169"}}, Case{4, -1, kPlainNoticeKind, {u"T1042009"}},
+        Case{7, -1, kPlainNoticeKind, {}}}) {
     ClearRecentSystemMessages();
     R().NameFormState = -2;
     OnFormResult36018(*stage_, FormResult(c.result));

@@ -9,6 +9,7 @@
 
 #include "features_test_fixture.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -91,7 +92,7 @@ TEST_F(FishingMiningMessagesTest, OwnCastPullAndStop) {
   EXPECT_FLOAT_EQ(own_->m_rodAngle, 0.0f);
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"T1120023");
-  EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, kPlainNoticeKind);
 }
 
 TEST_F(FishingMiningMessagesTest, StopValuesChooseTheirBox) {

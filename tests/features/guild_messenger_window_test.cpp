@@ -14,6 +14,7 @@
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/messenger_server.h"
 #include "net/my_guild_info.h"
 #include "net/net_ciphers.h"
@@ -113,7 +114,7 @@ TEST_F(GuildMessengerWindowTest, WithoutAGuildOnlyTheRefusalShows) {
   ToggleMessengerWindow(Window(), 0, 1);
   EXPECT_EQ(Window().visible, 0);
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
-  EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, kPlainNoticeKind);
   EXPECT_TRUE(Requests().empty());
 }
 

@@ -19,6 +19,7 @@
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -112,11 +113,11 @@ class ItemWorkWindowRepliesTest : public ItemWorkRepliesTest {
     ResetCaptionsState();
     info_.loaded = 1;
     g_pMyInfoState = &info_;
-    window_.id = 800000;
+    window_.id = kCaptionsDialogId;
     window_.visible = 1;
-    for (uint32_t id = 800001; id <= 800004; ++id)
-      window_.AddSlot(id, 0, 0, 0, 34, 34, 1, &slots_[id - 800001]);
-    for (uint32_t id = 800009; id <= 800013; ++id)
+    for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell4; ++id)
+      window_.AddSlot(id, 0, 0, 0, 34, 34, 1, &slots_[id - kCaptionsCell1]);
+    for (uint32_t id = kCaptionsText1; id <= kCaptionsHelpLine; ++id)
       window_.AddStatic(id, 0, 0, nullptr, 0, 0, nullptr);
     GUIManager.dialogList.Add(&window_);
     CaptionEntryList.clear();
@@ -160,9 +161,9 @@ TEST_F(ItemWorkWindowRepliesTest, TheWorkOfMode500010PutsTheResultInPlaceOfItsIn
   EXPECT_EQ(Slot(3), std::tuple(8010002, 1, 5));
   EXPECT_EQ(Slot(1), std::tuple(-1, -1, -1));
   EXPECT_EQ(Slot(2), std::tuple(-1, -1, -1));
-  EXPECT_EQ(Caption(800009), u"T300001");
-  EXPECT_EQ(Caption(800010), u"T300000");
-  EXPECT_EQ(Caption(800013), u"T1080137");
+  EXPECT_EQ(Caption(kCaptionsText1), u"T300001");
+  EXPECT_EQ(Caption(kCaptionsText2), u"T300000");
+  EXPECT_EQ(Caption(kCaptionsHelpLine), u"T1080137");
   EXPECT_EQ(ModeWork(500010).running, 0);
   EXPECT_EQ(ModeWork(500010).ticks, 0);
   EXPECT_EQ(info_.Display().service.serviceBusy, 0);
@@ -173,7 +174,7 @@ TEST_F(ItemWorkWindowRepliesTest, Mode500010AsTheActiveEntryKeepsItsCaptions) {
   Working(500010);
   slots_[1]->SetContent(8010001, 1, 5);
   GetStageHandOffPort().OnItemProcessResult310(Reply(20, 0, 8010002).data());
-  EXPECT_EQ(Caption(800009), u"");
+  EXPECT_EQ(Caption(kCaptionsText1), u"");
   EXPECT_EQ(Slot(3), std::tuple(8010002, 1, 5));
   EXPECT_EQ(Newest(), std::tuple(std::u16string(u"T1080107"), 255, 0, 0, 1000));
 }
@@ -210,8 +211,8 @@ TEST_F(ItemWorkWindowRepliesTest, TheWorkOfMode500011MovesItsInputAndNamesItsRes
     GetStageHandOffPort().OnItemProcessResult318(Reply(16, c.result).data());
     EXPECT_EQ(Slot(3), std::tuple(8010001, 1, 5));
     EXPECT_EQ(Slot(2), std::tuple(-1, -1, -1));
-    EXPECT_EQ(Caption(800009), u"T300001");
-    EXPECT_EQ(Caption(800013), u"T1080018") << "no opener ticket";
+    EXPECT_EQ(Caption(kCaptionsText1), u"T300001");
+    EXPECT_EQ(Caption(kCaptionsHelpLine), u"T1080018") << "no opener ticket";
     EXPECT_EQ(info_.Display().service.serviceBusy, 0);
     EXPECT_EQ(std::get<0>(Newest()), c.text);
     EXPECT_EQ(std::get<1>(Newest()), c.red);
@@ -227,7 +228,7 @@ TEST_F(ItemWorkWindowRepliesTest, TheWorkOfMode500008StaysPendingAndBusy) {
   EXPECT_EQ(Slot(3), std::tuple(8010003, 1, 5)) << "the item now in the bag place";
   EXPECT_EQ(Slot(1), std::tuple(-1, -1, -1));
   EXPECT_EQ(Slot(2), std::tuple(-1, -1, -1));
-  EXPECT_EQ(Caption(800013), u"T300042");
+  EXPECT_EQ(Caption(kCaptionsHelpLine), u"T300042");
   EXPECT_EQ(ModeWork(500008).running, 1);
   EXPECT_EQ(info_.Display().service.serviceBusy, 1);
   EXPECT_EQ(Newest(), std::tuple(std::u16string(u"T1070008"), 50, 255, 50, 1000));
@@ -272,15 +273,15 @@ TEST_F(ItemWorkWindowRepliesTest, TheWorkOfMode500014FillsItsSlotWhateverTheResu
   m[20] = 4;
   GetStageMessagesPort().OnStageMessage(569, m.data(), m.size());
   EXPECT_EQ(Slot(1), std::tuple(8010009, 1, 4));
-  EXPECT_EQ(Caption(800009), u"");
-  EXPECT_EQ(Caption(800013), u"");
+  EXPECT_EQ(Caption(kCaptionsText1), u"");
+  EXPECT_EQ(Caption(kCaptionsHelpLine), u"");
   EXPECT_EQ(info_.Display().service.serviceBusy, 0);
   GetStageMessagesPort().OnStageMessage(569, Reply(24, 0, 8010009).data(), 24);
-  EXPECT_EQ(Caption(800009), u"T1010127");
+  EXPECT_EQ(Caption(kCaptionsText1), u"T1010127");
   EXPECT_EQ(Newest(), std::tuple(std::u16string(u"T1074099"), 255, 50, 50, 1600));
   GetStageMessagesPort().OnStageMessage(569, Reply(24, 1, 8010009).data(), 24);
-  EXPECT_EQ(Caption(800009), u"T1010109");
-  EXPECT_EQ(Caption(800013), u"made ") << "an item without a name";
+  EXPECT_EQ(Caption(kCaptionsText1), u"T1010109");
+  EXPECT_EQ(Caption(kCaptionsHelpLine), u"made ") << "an item without a name";
 }
 
 // The replies that release the window clear its two selection words; 569's keeps them.
@@ -347,8 +348,8 @@ TEST_F(ItemWorkWindowRepliesTest, TheTwinSlotRepliesPlaceOnlyPocketTwoItems) {
 TEST_F(ItemWorkWindowRepliesTest, TheRollStartsInItsTwoModesAndNoCountGivesTheButtonsBack) {
   CGUIButton* start = nullptr;
   CGUIButton* close = nullptr;
-  window_.AddButton(800014, 0, 0, nullptr, 0, 0, &start);
-  window_.AddButton(800016, 0, 0, nullptr, 0, 0, &close);
+  window_.AddButton(kCaptionsStartButton, 0, 0, nullptr, 0, 0, &start);
+  window_.AddButton(kCaptionsCloseButton, 0, 0, nullptr, 0, 0, &close);
   CaptionEntryList.push_back({500040, 0});
   CaptionEntryList.push_back({500060, 0});
   const auto roll = [](uint8_t a, uint8_t b, int8_t count) {

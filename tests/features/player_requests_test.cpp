@@ -16,7 +16,9 @@
 #include "field/trade_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
@@ -77,9 +79,10 @@ class PlayerRequestsTest : public StageLinkTest {
   }
   // The options dialog with its duel check box.
   void DuelsAllowed(bool allowed) {
-    CGUIDialog& options = AddDialog(17026);
+    CGUIDialog& options = AddDialog(kOptionsDialogId);
     CGUICheckBox* box = nullptr;
-    ASSERT_TRUE(options.AddCheckBox(17004, 0, 0, nullptr, 0, 0, allowed ? 1 : 0, &box));
+    ASSERT_TRUE(
+        options.AddCheckBox(kOptionsFieldOption3Check, 0, 0, nullptr, 0, 0, allowed ? 1 : 0, &box));
     box->checked = allowed ? 1 : 0;
   }
   StringTableFixture texts_{{1042010, 1063032, 1065197, 1074285, 1065207, 1050016, 1050040},
@@ -211,7 +214,7 @@ TEST_F(PlayerRequestsTest, ARefusedInvitationShowsTheInviteesName) {
   OnPartyInviteAnswer(*stage_, answer);
   EXPECT_EQ(GetStageState().PendingPartyPeer, -1);
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
-  EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, kPlainNoticeKind);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"Rook said no");
 }
 

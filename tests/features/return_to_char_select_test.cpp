@@ -23,6 +23,7 @@
 #include "gui/gui_static.h"
 #include "gui/minimap_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "scripting/quest_messages.h"
 #include "stage/return_to_select_port.h"
@@ -172,7 +173,7 @@ TEST_F(ReturnToCharSelectTest, ARefusalOnlyShowsItsBoxAndKeepsTheRequest) {
   const auto shown = RecentSystemMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, u"T1150015");
-  EXPECT_EQ(shown[0].kind, 31102);
+  EXPECT_EQ(shown[0].kind, kPlainNoticeKind);
   EXPECT_EQ(GetLeaveFlowState().LeaveStageFlag, 1);
   EXPECT_EQ(stage_->BusyCounter, 0);
   EXPECT_EQ(stage_->LeaveCountdown, 0);

@@ -1,4 +1,5 @@
 #include "skills/item_skill_effects.h"
+#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -267,7 +268,7 @@ TEST_F(ItemSkillEffectsTest, IdsWithoutACaseNullCastersAndMissingRecordsShowNoth
     ASSERT_EQ(shown.size(), r.told ? 1u : 0u) << r.account << " " << r.skill;
     if (!r.told) continue;
     EXPECT_EQ(shown[0].text, u"Not Exist in Table");
-    EXPECT_EQ(shown[0].kind, 31102);
+    EXPECT_EQ(shown[0].kind, kPlainNoticeKind);
   }
   EXPECT_EQ(EffectsInUse(), 0);
 }

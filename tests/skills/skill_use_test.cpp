@@ -11,6 +11,7 @@
 #include "gamedata/gamedata_state.h"
 #include "gui/gui_services.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "skills/skill_frame.h"
 #include "skills/skill_use.h"
 #include "skills/skills_state.h"
@@ -484,7 +485,7 @@ TEST_F(SkillUseTest, SkillMissingFromTheTableShowsABoxToGameMastersOnly) {
   SkillUse::Use(g_pMyStage, kTab, kIndex, 0);
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"Not Exist in Table");
-  EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, kPlainNoticeKind);
   EXPECT_TRUE(perform_.calls.empty());
 }
 

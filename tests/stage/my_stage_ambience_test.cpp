@@ -8,6 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/system_dialog_ids.h"
 #include "objects/map_object.h"
 #include "platform/crt_random.h"
 #include "stage/my_stage_map.h"
@@ -41,10 +42,10 @@ class MusicTest : public StageTest {
   bool MusicPlaying() const { return g_pMSound->GetMusicStatus() == kAudioPlaying; }
   // The options dialog with its music check box.
   void AddOptions(uint8_t music_on) {
-    options_.id = 17026;
+    options_.id = kOptionsDialogId;
     box_ = new CGUICheckBox(&options_);
     options_.AddControl(box_);
-    box_->id = 17017;
+    box_->id = kOptionsMusicCheck;
     box_->checked = music_on;
     GUIManager.dialogList.Add(&options_);
   }

@@ -18,6 +18,7 @@
 #include "gui/notice_lines.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -175,7 +176,7 @@ TEST_F(StageFieldHandlersTest, RequestResultCodesPickTheirTexts) {
     const auto shown = RecentSystemMessages();
     ASSERT_EQ(shown.size(), 1u) << c.code;
     EXPECT_EQ(shown[0].text, c.text) << c.code;
-    EXPECT_EQ(shown[0].kind, 31102);
+    EXPECT_EQ(shown[0].kind, kPlainNoticeKind);
   }
 }
 

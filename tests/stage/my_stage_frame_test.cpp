@@ -28,6 +28,7 @@
 #include "gui/party_window_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
 #include "net/login_state.h"
@@ -444,7 +445,7 @@ TEST_F(StageFrameTest, AFailedChannelMoveConnectGoesBackToTheServerList) {
   const auto shown = RecentSystemMessages();
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back().text, u"T1150068");
-  EXPECT_EQ(shown.back().kind, 31102);
+  EXPECT_EQ(shown.back().kind, kPlainNoticeKind);
   EXPECT_EQ(GetMyCharSelect().GetChannelIndex(), 2);
   GetCharSelServer().Disconnect();
   StageReentryPending = 0;

@@ -15,6 +15,7 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "objects/game_object.h"
 #include "objects/object_fixtures.h"
 #include "platform/rect.h"
@@ -201,7 +202,7 @@ TEST_F(HotSpotTest, TheMinuteEventIconRefusesOnWarMaps) {
   auto boxes = RecentSystemMessages();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, u"T1065207");
-  EXPECT_EQ(boxes[0].kind, 31102);
+  EXPECT_EQ(boxes[0].kind, kPlainNoticeKind);
 
   FeatureWindowPortFake features;
   features.traGrMap = true;
@@ -385,7 +386,7 @@ TEST_F(HotSpotTest, TheHelperGuideSwitchesItsWindowOffAndOn) {
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, u"T1011007");
   EXPECT_EQ(boxes[1].text, u"T1011006");
-  EXPECT_EQ(boxes[1].kind, 31102);
+  EXPECT_EQ(boxes[1].kind, kPlainNoticeKind);
 
   AutoHuntPortFake hunt;
   struct Case {

@@ -16,6 +16,7 @@
 #include "gui/quest_timer_ids.h"
 #include "gui/shop_trade_state.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/object_fixtures.h"
 #include "platform/input_keys.h"
@@ -822,7 +823,7 @@ TEST_F(MovementKeysTest, TheBattleMapHasItsOwnJumpsAndSpeeds) {
 // The shop windows go with the count dialog 33000; the repurchase window 27006 takes the shop
 // 27000 along, empties both lists and forgets the pending purchase.
 TEST_F(MovementKeysTest, WalkingClosesTheShopWindows) {
-  CGUIDialog& count = AddDialog(33000, true);
+  CGUIDialog& count = AddDialog(kCountBoxDialogId, true);
   CGUIDialog& shop = AddDialog(kNpcShopDialogId, true);
   CGUIListBoxMCol* shopList = nullptr;
   ASSERT_TRUE(shop.AddListBoxMCol(kShopGoodsList, 0, 0, 100, 20, 5, &shopList));

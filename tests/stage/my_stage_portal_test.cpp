@@ -21,6 +21,7 @@
 #include "gui/shop_trade_state.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/monster_object.h"
@@ -338,7 +339,7 @@ TEST_F(PortalMapRuleTest, EachCrossingRefusesUntilTheCharacterIsReady) {
   using I = MyInfoState;
   using P = jObject_MyPlayer;
   const Case cases[] = {
-      {"closed crossing", 50, 1, 51, 4, [](I&, P&) {}, true, 31102, 1111023},
+      {"closed crossing", 50, 1, 51, 4, [](I&, P&) {}, true, kPlainNoticeKind, 1111023},
       {"event map entered", 1, 1, 101, 3, [](I&, P& p) { p.m_nMapRole = 2; }, true, 49260, 1041017},
       {"event map not entered", 1, 1, 101, 3, [](I&, P&) {}, false, 0, 1041040},
       {"event map left entered", 101, 3, 1, 2, [](I&, P& p) { p.m_nMapRole = 1; }, false, 0,
@@ -347,33 +348,36 @@ TEST_F(PortalMapRuleTest, EachCrossingRefusesUntilTheCharacterIsReady) {
       {"quest 1111 not taken", 1, 97, 1, 98,
        [](I& i, P&) { i.Quests().m_QuestData[1111].state = 0; }, true, 70629, 1032015},
       {"quest 1528 (body 1)", 64, 94, 64, 96,
-       [](I& i, P&) { i.Quests().m_QuestData[1528].state = 0; }, true, 31102, 1032204},
+       [](I& i, P&) { i.Quests().m_QuestData[1528].state = 0; }, true, kPlainNoticeKind, 1032204},
       {"quest 1529 (body 2)", 64, 94, 64, 96,
        [](I& i, P&) {
          i.Character().sex = 2;
          i.Quests().m_QuestData[1529].state = 0;
        },
-       true, 31102, 1032204},
+       true, kPlainNoticeKind, 1032204},
       {"quest 1918 (body 2)", 64, 84, 64, 86,
        [](I& i, P&) {
          i.Character().sex = 2;
          i.Quests().m_QuestData[1918].state = 0;
        },
-       true, 31102, 1032206},
+       true, kPlainNoticeKind, 1032206},
       {"quest 2261", 64, 74, 64, 76, [](I& i, P&) { i.Quests().m_QuestData[2261].state = 0; }, true,
-       31102, 1010181},
+       kPlainNoticeKind, 1010181},
       {"kills of 2611", 64, 67, 64, 64,
-       [](I& i, P&) { i.Quests().m_QuestData[2611].killMonster[701] = 2; }, true, 31102, 1015222},
+       [](I& i, P&) { i.Quests().m_QuestData[2611].killMonster[701] = 2; }, true, kPlainNoticeKind,
+       1015222},
       {"quest 2619 (body 2)", 64, 64, 64, 68,
        [](I& i, P&) {
          i.Character().sex = 2;
          i.Quests().m_QuestData[2619].state = 0;
        },
-       true, 31102, 1010181},
+       true, kPlainNoticeKind, 1010181},
       {"kills of 1511", 64, 97, 64, 94,
-       [](I& i, P&) { i.Quests().m_QuestData[1511].killMonster.clear(); }, true, 31102, 1015222},
+       [](I& i, P&) { i.Quests().m_QuestData[1511].killMonster.clear(); }, true, kPlainNoticeKind,
+       1015222},
       {"kills of 2260", 64, 77, 64, 74,
-       [](I& i, P&) { i.Quests().m_QuestData[2260].killMonster[701] = 0; }, true, 31102, 1015222},
+       [](I& i, P&) { i.Quests().m_QuestData[2260].killMonster[701] = 0; }, true, kPlainNoticeKind,
+       1015222},
       {"no class", 1, 98, 1, 1, [](I& i, P&) { i.Character().job1 = 0; }, true, 70631, 1021003},
       {"a first skill missing", 1, 98, 1, 1, [](I& i, P&) { i.Skills().skillTab1[3].id = 0; }, true,
        70631, 1090047},

@@ -8,6 +8,7 @@
 #include "field/field_state.h"
 #include "field/stage_messages_port.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/game_object.h"
 #include "stage/letter_bell.h"
@@ -53,8 +54,8 @@ TEST_F(ReturnToSelectTest, EachRefusalShowsItsBoxAndHandsNothingOn) {
     const char16_t* text;
     int32_t kind;
   } cases[] = {{"pending count", 1, -1, -1, 1, u"T1032016", 16020},
-               {"id pair", 0, 4, 7, 1, u"T1030034", 31102},
-               {"instance map", 0, 4, -1, 1500, u"T1064024", 31102}};
+               {"id pair", 0, 4, 7, 1, u"T1030034", kPlainNoticeKind},
+               {"instance map", 0, 4, -1, 1500, u"T1064024", kPlainNoticeKind}};
   for (const Case& c : cases) {
     ClearRecentSystemMessages();
     stage_->WindowsData().ReturnBlockCount = c.count;

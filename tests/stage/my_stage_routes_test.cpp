@@ -11,6 +11,7 @@
 #include "core/app_globals.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
 #include "stage/stage_state.h"
@@ -223,7 +224,7 @@ TEST_F(RouteSearchTest, AnEmptyLinkBeforeTheWinningOneFailsWithTheGameMasterMess
     const auto boxes = RecentSystemMessages();
     if (level == 1 || level == 2) {
       ASSERT_EQ(boxes.size(), 1u) << level;
-      EXPECT_EQ(boxes[0].kind, 31102);
+      EXPECT_EQ(boxes[0].kind, kPlainNoticeKind);
       EXPECT_EQ(boxes[0].text.substr(0, 4), u"[GM]");
     } else {
       EXPECT_TRUE(boxes.empty()) << level;

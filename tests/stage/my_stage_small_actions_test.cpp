@@ -17,6 +17,7 @@
 #include "gui/minimap_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/player_object.h"
 #include "stage/my_stage.h"
@@ -162,7 +163,7 @@ TEST_F(SearchAndFollowTest, ASearchWithoutAHitShowsItsBox) {
   const auto boxes = RecentSystemMessages();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, u"T160101");
-  EXPECT_EQ(boxes[0].kind, 31102);
+  EXPECT_EQ(boxes[0].kind, kPlainNoticeKind);
 }
 
 TEST_F(SearchAndFollowTest, TheFollowWindowOpensWithAnEmptyFocusedNameBoxAndCloses) {

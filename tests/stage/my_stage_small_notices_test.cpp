@@ -1,6 +1,7 @@
 // The stage's small notices: the code notice, the counted dungeon text, the players' label flag
 // and the messenger window's state texts.
 #include "stage/my_stage_small_notices.h"
+#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST_F(SmallNoticesTest, TheCodeNoticeShowsTheNumberOrTheCodesText) {
     ClearRecentSystemMessages();
     Deliver(485, Message(485, 16, static_cast<uint32_t>(c.value)));
     EXPECT_EQ(Boxes(), c.boxes) << c.value;
-    for (const SystemMessageRecord& r : RecentSystemMessages()) EXPECT_EQ(r.kind, 31102);
+    for (const SystemMessageRecord& r : RecentSystemMessages()) EXPECT_EQ(r.kind, kPlainNoticeKind);
   }
 }
 

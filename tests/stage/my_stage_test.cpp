@@ -1,4 +1,5 @@
 #include "stage/my_stage.h"
+#include "gui/system_message_ids.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_map.h"
@@ -106,7 +107,7 @@ TEST_F(MyStageTest, TheMessengersPendingNoticeShowsOnceAsAPlainBoxWhileTheStageF
   const std::vector<SystemMessageRecord> shown = RecentSystemMessages();
   ASSERT_EQ(shown.size(), 1u) << "an empty buffer shows nothing";
   EXPECT_EQ(shown[0].text, u"The guild hall opens at dusk");
-  EXPECT_EQ(shown[0].kind, 31102);
+  EXPECT_EQ(shown[0].kind, kPlainNoticeKind);
   EXPECT_EQ(shown[0].centre, 1);
 }
 

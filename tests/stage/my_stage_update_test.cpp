@@ -21,6 +21,7 @@
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "objects/effect_object.h"
 #include "objects/item_object.h"
 #include "objects/monster_object.h"
@@ -401,7 +402,7 @@ TEST_F(MyStageUpdateTest, EnterClosesAPlainNoticeBeforeItOpensTheChat) {
   GetStageState().CurrentTheme = 1;
   stage_->Chat().ChatEnterArmed = 1;
   SystemMessageDialog.visible = 1;
-  CurrentMessageBoxKind = 31102;
+  CurrentMessageBoxKind = kPlainNoticeKind;
   Keys({DIK_RETURN});
   ProcessStageKeys(*stage_, &player_);
   EXPECT_EQ(SystemMessageDialog.visible, 0) << "Enter closes the notice";

@@ -14,6 +14,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/parcel_search_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "platform/window_messages.h"
 #include "stage/my_stage.h"
@@ -128,13 +129,13 @@ TEST_F(StageWindowsTest, TheSearchWindowOpensWithTheLastTextOrTheHint) {
 
 TEST_F(StageWindowsTest, SetupTabsShowTheirGroupsAndAnUnknownTabChangesNothing) {
   CGUIDialog setup;
-  setup.id = 17026;
+  setup.id = kOptionsDialogId;
   CGUICheckBox* first = nullptr;
   CGUICheckBox* second = nullptr;
   CGUICheckBox* third = nullptr;
-  setup.AddCheckBox(17020, 0, 0, nullptr, 0, 1, 0, &first);
-  setup.AddCheckBox(11028, 0, 0, nullptr, 0, 1, 0, &second);
-  setup.AddCheckBox(17046, 0, 0, nullptr, 0, 1, 0, &third);
+  setup.AddCheckBox(kOptionsFieldOption5Check, 0, 0, nullptr, 0, 1, 0, &first);
+  setup.AddCheckBox(kOptionsServerSwitch0Check, 0, 0, nullptr, 0, 1, 0, &second);
+  setup.AddCheckBox(kOptionsCaptureIndicatorCheck, 0, 0, nullptr, 0, 1, 0, &third);
   ASSERT_NE(first, nullptr);
   ShowSetupTab(setup, 2);
   EXPECT_EQ(setup.gameValues[0], 3);

@@ -23,6 +23,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "objects/my_player_object.h"
 #include "platform/message_box.h"
 #include "platform/system_info.h"
@@ -421,9 +422,9 @@ TEST_F(StageFrameWiringTest, TheSoulTimeMarkNeedsItsWindowShownAndTimeLeft) {
 
 TEST_F(StageFrameWiringTest, TheCapturePanelNeedsACaptureItsOptionAndItsPanel) {
   VideoCapturePortFake capture;
-  CGUIDialog& setup = Dialog(17026, 0, 0);
+  CGUIDialog& setup = Dialog(kOptionsDialogId, 0, 0);
   CGUICheckBox* box = nullptr;
-  setup.AddCheckBox(17046, 0, 0, nullptr, 0, 1, 0, &box);
+  setup.AddCheckBox(kOptionsCaptureIndicatorCheck, 0, 0, nullptr, 0, 1, 0, &box);
   ASSERT_NE(box, nullptr);
   CGUIDialog& panel = Dialog(kVideoCaptureInfoDialogId, 50, 60);
   constexpr uint32_t kFpsColour = 0xFFA5FB29u;

@@ -8,6 +8,7 @@
 #include "field/field_state.h"
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
@@ -130,7 +131,7 @@ TEST_F(StageRulesTest, WarMovesBetweenTheWarMapsAreRefusedWithTheirTexts) {
   const std::vector<SystemMessageRecord> boxes = RecentSystemMessages();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, u"T1100036");
-  EXPECT_EQ(boxes[0].kind, 31102);
+  EXPECT_EQ(boxes[0].kind, kPlainNoticeKind);
   EXPECT_EQ(boxes[1].text, u"T1060010");
 
   // Phase 20 lets the move through, except within 10 seconds of the effect owner's entry.
@@ -254,7 +255,7 @@ TEST_F(StageRulesTest, HeldDaysPickTheQuestionText) {
   EXPECT_EQ(boxes[0].text, u"T1074133");
   EXPECT_EQ(boxes[0].kind, 24315);
   EXPECT_EQ(boxes[1].text, u"T1010090");
-  EXPECT_EQ(boxes[1].kind, 31102);
+  EXPECT_EQ(boxes[1].kind, kPlainNoticeKind);
 }
 
 TEST_F(StageRulesTest, ItemIdLists) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -68,14 +69,14 @@ TEST_F(CaptionResultTest, EachCodeShowsItsText) {
 
 TEST_F(CaptionResultTest, UsedUpMaterialsLeaveTheirSlotsWhileTheDialogIsOpen) {
   CGUIDialog caption;
-  caption.id = 800000;
+  caption.id = kCaptionsDialogId;
   CGUIDialog other;
   other.id = 500043;
   other.visible = 1;
   CGUISlot* kept = nullptr;
   CGUISlot* used = nullptr;
-  caption.AddSlot(800002, 0, 0, 1, 32, 32, 1, &kept);
-  caption.AddSlot(800003, 0, 0, 1, 32, 32, 1, &used);
+  caption.AddSlot(kCaptionsCell2, 0, 0, 1, 32, 32, 1, &kept);
+  caption.AddSlot(kCaptionsCell3, 0, 0, 1, 32, 32, 1, &used);
   SetSlotContent(kept, 8843001, 3, 1);
   SetSlotContent(used, 8843002, 3, 2);
   state_->Pockets().pockets[2][1] = test::StateItem(8843001, 5);

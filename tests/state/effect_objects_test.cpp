@@ -126,10 +126,11 @@ TEST_F(EffectObjectsTest, MarkFramesFollowTheRecordsValueFirst) {
 TEST_F(EffectObjectsTest, TheMarkerWaitsUntilItsSlotIsInViewThenGoes400FramesLater) {
   CGUIDialog dialog;
   CGUIDialog* inventory = &dialog;
-  inventory->id = 11000;
+  inventory->id = kInventoryDialogId;
   GUIManager.dialogList.Add(inventory);
   for (uint32_t tab = 1; tab <= 5; ++tab)
-    ASSERT_TRUE(inventory->AddRadioButton(11000 + tab, 1, 0, 0, nullptr, 0, 0, 0, nullptr));
+    ASSERT_TRUE(
+        inventory->AddRadioButton(kInventoryDialogId + tab, 1, 0, 0, nullptr, 0, 0, 0, nullptr));
   CGUIInvenListBox* list = nullptr;
   ASSERT_TRUE(inventory->AddInvenListBox(kInventoryGrid, 0, 0, 37, 37, 6, 4, &list));
   list->columns = 6;

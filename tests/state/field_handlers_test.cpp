@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/code_page_fonts.h"
+#include "gui/captions_window_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
@@ -96,7 +97,7 @@ TEST_F(FieldHandlersTest, ASlotPickOutsideThePocketOrWithTheDialogClosedShowsIts
   EXPECT_EQ(LastBox(), u"T1113083");  // the exchange dialog is closed
 
   CGUIDialog exchange;
-  exchange.id = 800000;
+  exchange.id = kCaptionsDialogId;
   exchange.visible = 1;
   CGUIDialog inventory;
   inventory.id = kInventoryDialogId;
@@ -104,9 +105,9 @@ TEST_F(FieldHandlersTest, ASlotPickOutsideThePocketOrWithTheDialogClosedShowsIts
   CGUISlot* first = nullptr;
   CGUISlot* picked = nullptr;
   CGUIStatic* text = nullptr;
-  exchange.AddSlot(800001, 0, 0, 1, 32, 32, 1, &first);
-  exchange.AddSlot(800003, 0, 0, 1, 32, 32, 1, &picked);
-  exchange.AddStatic(800013, 0, 0, nullptr, 0, 1, &text);
+  exchange.AddSlot(kCaptionsCell1, 0, 0, 1, 32, 32, 1, &first);
+  exchange.AddSlot(kCaptionsCell3, 0, 0, 1, 32, 32, 1, &picked);
+  exchange.AddStatic(kCaptionsHelpLine, 0, 0, nullptr, 0, 1, &text);
   first->ContentId = 5;
   GUIManager.dialogList.Add(&exchange);
   GUIManager.dialogList.Add(&inventory);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -55,15 +56,15 @@ class ServiceMembersTest : public test::ScratchDirTest {
     window_.id = kServiceWindow;
     window_.visible = 1;
     window_.callback = &RecordClick;
-    for (uint32_t id = 800001; id <= 800007; ++id) {
+    for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id) {
       CGUISlot* slot = nullptr;
       window_.AddSlot(id, 0, 0, 0, 32, 32, 1, &slot);
       slots_.push_back(slot);
       SetSlotContent(slot, -1, -1, -1);
     }
-    window_.AddStatic(800009, 0, 0, nullptr, 0, 1, &name_);
+    window_.AddStatic(kCaptionsText1, 0, 0, nullptr, 0, 1, &name_);
     window_.AddTextButton(1, 0, 0, u"", 1, nullptr);
-    window_.AddTextButton(800015, 0, 0, u"", 1, nullptr);
+    window_.AddTextButton(kCaptionsCancelButton, 0, 0, u"", 1, nullptr);
     GUIManager.dialogList.Add(&window_);
   }
   ~ServiceMembersTest() override {
@@ -74,7 +75,7 @@ class ServiceMembersTest : public test::ScratchDirTest {
     ResetGuiState();
     ClearRecentSystemMessages();
   }
-  CGUISlot* Slot(uint32_t id) { return slots_[id - 800001]; }
+  CGUISlot* Slot(uint32_t id) { return slots_[id - kCaptionsCell1]; }
   ItemServiceState& Service() { return state_->Display().service; }
   void Start(ServiceAnimation& member) {
     member.start = 1;
@@ -119,8 +120,8 @@ class ServiceMembersTest : public test::ScratchDirTest {
 // until the answer resets the state.
 TEST_F(ServiceMembersTest, Request130SpendsItsChargeBudgetAndRepeats) {
   PutChargeItem(4, 70);  // 70 / 200 = 0.35
-  SetSlotContent(Slot(800001), 8510005, 2, 4);
-  SetSlotContent(Slot(800002), 8510005, 2, 6);
+  SetSlotContent(Slot(kCaptionsCell1), 8510005, 2, 4);
+  SetSlotContent(Slot(kCaptionsCell2), 8510005, 2, 6);
   Start(Service().request130);
   state_->UpdateFrame();
   float& budget = g_StateState.serviceBudgets.request130;
@@ -138,7 +139,7 @@ TEST_F(ServiceMembersTest, Request130SpendsItsChargeBudgetAndRepeats) {
 }
 
 TEST_F(ServiceMembersTest, Request130WaitsWithoutAChargeItem) {
-  SetSlotContent(Slot(800001), 8010001, 1, 4);
+  SetSlotContent(Slot(kCaptionsCell1), 8010001, 1, 4);
   Start(Service().request130);
   Frames(60);
   EXPECT_TRUE(sent_.empty());
@@ -160,9 +161,9 @@ TEST_F(ServiceMembersTest, Request625PicksItsModeAndMovesTheMaterial) {
     Service().request625 = {};
     PutChargeItem(3, 200);
     *state_->ItemAt(1, 5) = StateItem(c.material);
-    SetSlotContent(Slot(800001), 8510005, 2, 3);
-    SetSlotContent(Slot(800002), c.material, 1, 5);
-    SetSlotContent(Slot(800003), -1, -1, -1);
+    SetSlotContent(Slot(kCaptionsCell1), 8510005, 2, 3);
+    SetSlotContent(Slot(kCaptionsCell2), c.material, 1, 5);
+    SetSlotContent(Slot(kCaptionsCell3), -1, -1, -1);
     HeldItemRef.Set(c.held, 3, 7);
     Start(Service().request625);
     ASSERT_EQ(FramesUntilSent(300), 201) << c.mode;
@@ -171,16 +172,16 @@ TEST_F(ServiceMembersTest, Request625PicksItsModeAndMovesTheMaterial) {
     EXPECT_EQ((std::vector<uint8_t>(m.begin() + 12, m.begin() + 17)),
               (std::vector<uint8_t>{2, 3, c.extra, 1, 5}));
     EXPECT_EQ(GetLe32(m.data() + 20), c.mode);
-    EXPECT_EQ(Slot(800003)->ContentId, c.material);
-    EXPECT_EQ(Slot(800002)->ContentId, -1);
+    EXPECT_EQ(Slot(kCaptionsCell3)->ContentId, c.material);
+    EXPECT_EQ(Slot(kCaptionsCell2)->ContentId, -1);
     EXPECT_EQ(Service().serviceBusy, 0);
     EXPECT_EQ(g_StateState.serviceBudgets.request625, 0.0f) << "twenty sparkles were spent";
   }
 }
 
 TEST_F(ServiceMembersTest, Request625BSendsModeTwoAndClicksTheWindow) {
-  SetSlotContent(Slot(800001), 8843001, 3, 9);
-  SetSlotContent(Slot(800002), 8010001, 1, 2);
+  SetSlotContent(Slot(kCaptionsCell1), 8843001, 3, 9);
+  SetSlotContent(Slot(kCaptionsCell2), 8010001, 1, 2);
   Start(Service().request625B);
   ASSERT_EQ(FramesUntilSent(300), 201);
   const std::vector<uint8_t>& m = sent_[0];
@@ -200,8 +201,8 @@ TEST_F(ServiceMembersTest, TheIndexPairRequestsDifferOnlyInTheirFrameList) {
   for (const Case c : {Case{987, 1.0f}, Case{960, 0.0f}}) {
     sent_.clear();
     g_StateState.serviceBudgets = {};
-    SetSlotContent(Slot(800001), 8843001, 3, 11);
-    SetSlotContent(Slot(800002), 8010001, 1, 4);
+    SetSlotContent(Slot(kCaptionsCell1), 8843001, 3, 11);
+    SetSlotContent(Slot(kCaptionsCell2), 8010001, 1, 4);
     ServiceAnimation& member = c.id == 987 ? Service().request987 : Service().request960;
     member = {};
     Start(member);
@@ -226,8 +227,8 @@ TEST_F(ServiceMembersTest, Request301SendsThePetPairAndSaysWhichServiceRan) {
   ItemData pet = StateItem(7830031);
   pet.ValuesA[2] = 1;
   *state_->ItemAt(5, 2) = pet;
-  SetSlotContent(Slot(800001), 7830031, 5, 2);
-  SetSlotContent(Slot(800002), 7810601, 5, 8);
+  SetSlotContent(Slot(kCaptionsCell1), 7830031, 5, 2);
+  SetSlotContent(Slot(kCaptionsCell2), 7810601, 5, 8);
   Start(Service().request301);
   state_->UpdateFrame();
   EXPECT_EQ(g_StateState.serviceBudgets.request301, 4.0f) << "1 of 4: five sparkles";
@@ -235,8 +236,8 @@ TEST_F(ServiceMembersTest, Request301SendsThePetPairAndSaysWhichServiceRan) {
   ASSERT_EQ(SentIds(), std::vector<uint16_t>{301});
   EXPECT_EQ(sent_[0][12], 2);
   EXPECT_EQ(sent_[0][13], 8);
-  EXPECT_EQ(Slot(800001)->ContentId, -1);
-  EXPECT_EQ(Slot(800002)->ContentId, -1);
+  EXPECT_EQ(Slot(kCaptionsCell1)->ContentId, -1);
+  EXPECT_EQ(Slot(kCaptionsCell2)->ContentId, -1);
   const auto notices = test::NoticeRecords();
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0].text, u"T1113001");
@@ -245,7 +246,7 @@ TEST_F(ServiceMembersTest, Request301SendsThePetPairAndSaysWhichServiceRan) {
 
 TEST_F(ServiceMembersTest, Request584SendsAndNamesTheItem) {
   PutChargeItem(6, 10);
-  SetSlotContent(Slot(800001), 8510005, 2, 6);
+  SetSlotContent(Slot(kCaptionsCell1), 8510005, 2, 6);
   Start(Service().request584);
   ASSERT_EQ(FramesUntilSent(60), 42);
   ASSERT_EQ(sent_[0].size(), 20u);
@@ -258,7 +259,7 @@ TEST_F(ServiceMembersTest, Request584SendsAndNamesTheItem) {
 }
 
 TEST_F(ServiceMembersTest, Request568ClosesItsEffectInStagesBeforeItSends) {
-  SetSlotContent(Slot(800001), 8950101, 4, 1);
+  SetSlotContent(Slot(kCaptionsCell1), 8950101, 4, 1);
   Start(Service().request568);
   std::vector<int32_t> stages;
   for (int32_t frame = 1; frame <= 100; ++frame) {
@@ -272,7 +273,7 @@ TEST_F(ServiceMembersTest, Request568ClosesItsEffectInStagesBeforeItSends) {
   ASSERT_EQ(FramesUntilSent(5), 2);
   EXPECT_EQ(sent_[0][12], 4);
   EXPECT_EQ(sent_[0][13], 1);
-  EXPECT_EQ(Slot(800001)->ContentId, -1);
+  EXPECT_EQ(Slot(kCaptionsCell1)->ContentId, -1);
 }
 
 // The check closes the window when it used the item up; either way it ends with its notice.
@@ -284,13 +285,13 @@ TEST_F(ServiceMembersTest, TheResultCheckClosesTheWindowOnAUsedUpItem) {
     window_.visible = 1;
     Service().resultCheck = {};
     *state_->ItemAt(3, 2) = StateItem(8843001, count);
-    SetSlotContent(Slot(800001), 8843001, 3, 2);
+    SetSlotContent(Slot(kCaptionsCell1), 8843001, 3, 2);
     Start(Service().resultCheck);
     Frames(42);
     EXPECT_EQ(Service().resultCheck.start, 0) << count;
     EXPECT_EQ(Service().serviceBusy, 0);
     EXPECT_EQ(window_.visible, count < 0 ? 0 : 1) << count;
-    EXPECT_EQ(Slot(800001)->ContentId, count < 0 ? -1 : 8843001);
+    EXPECT_EQ(Slot(kCaptionsCell1)->ContentId, count < 0 ? -1 : 8843001);
     ASSERT_EQ(test::NoticeRecords().size(), 1u);
     EXPECT_EQ(test::NoticeRecords()[0].text, u"T1074355");
   }
@@ -301,13 +302,15 @@ TEST_F(ServiceMembersTest, TheResultCheckClosesTheWindowOnAUsedUpItem) {
 TEST_F(ServiceMembersTest, TheResultRefillPutsTheAnswersItemInTheFirstSlot) {
   *state_->ItemAt(4, 7) = StateItem(8950101);
   Service().refillPosition = static_cast<uint16_t>(4 | (7 << 8));
-  for (uint32_t id = 800002; id <= 800007; ++id) SetSlotContent(Slot(id), 8010001, 1, 0);
+  for (uint32_t id = kCaptionsCell2; id <= kCaptionsCell7; ++id)
+    SetSlotContent(Slot(id), 8010001, 1, 0);
   Start(Service().resultRefill);
   Frames(42);
-  EXPECT_EQ(Slot(800001)->ContentId, 8950101);
-  EXPECT_EQ(Slot(800001)->SourceList, 4);
-  EXPECT_EQ(Slot(800001)->SourceIndex, 7);
-  for (uint32_t id = 800002; id <= 800007; ++id) EXPECT_EQ(Slot(id)->ContentId, -1) << id;
+  EXPECT_EQ(Slot(kCaptionsCell1)->ContentId, 8950101);
+  EXPECT_EQ(Slot(kCaptionsCell1)->SourceList, 4);
+  EXPECT_EQ(Slot(kCaptionsCell1)->SourceIndex, 7);
+  for (uint32_t id = kCaptionsCell2; id <= kCaptionsCell7; ++id)
+    EXPECT_EQ(Slot(id)->ContentId, -1) << id;
   EXPECT_EQ(Service().resultRefill.start, 0);
   EXPECT_TRUE(sent_.empty());
 }
@@ -315,8 +318,8 @@ TEST_F(ServiceMembersTest, TheResultRefillPutsTheAnswersItemInTheFirstSlot) {
 // 740 needs the stone in pocket 3: without it the box shows and the member ends unsent.
 TEST_F(ServiceMembersTest, Request740SendsTheStoneOrShowsItsBox) {
   test::StringTableFixture strings({1074382});
-  SetSlotContent(Slot(800001), 8010001, 1, 3);
-  SetSlotContent(Slot(800002), 8010002, 1, 4);
+  SetSlotContent(Slot(kCaptionsCell1), 8010001, 1, 3);
+  SetSlotContent(Slot(kCaptionsCell2), 8010002, 1, 4);
   Start(Service().request740);
   Frames(201);
   EXPECT_TRUE(sent_.empty());
@@ -346,8 +349,8 @@ TEST_F(ServiceMembersTest, Request729NamesTheFoodOnlyForTwoQualifyingPets) {
     sent_.clear();
     Service().request729 = {};
     state_->Pockets().pocket5Extra[4][0] = c.extra;
-    SetSlotContent(Slot(800001), 9210100, 5, 3);
-    SetSlotContent(Slot(800002), c.second, 5, 4);
+    SetSlotContent(Slot(kCaptionsCell1), 9210100, 5, 3);
+    SetSlotContent(Slot(kCaptionsCell2), c.second, 5, 4);
     Start(Service().request729);
     ASSERT_EQ(FramesUntilSent(300), 201) << c.second;
     ASSERT_EQ(sent_[0].size(), 24u);
@@ -392,8 +395,8 @@ TEST_F(ServiceMembersTest, Request465SendsOnceWithTheCheckedOption) {
 // 732 sends when its counter reaches 120 with no suction left; a suction still running then
 // lets the moment pass.
 TEST_F(ServiceMembersTest, Request732WaitsForTheSuctionAtItsMoment) {
-  SetSlotContent(Slot(800001), 8010001, 1, 2);
-  SetSlotContent(Slot(800004), 8950101, 4, 6);
+  SetSlotContent(Slot(kCaptionsCell1), 8010001, 1, 2);
+  SetSlotContent(Slot(kCaptionsCell4), 8950101, 4, 6);
   Start(Service().request732);
   ASSERT_EQ(FramesUntilSent(200), 121);
   ASSERT_EQ(sent_[0].size(), 28u);
@@ -401,7 +404,7 @@ TEST_F(ServiceMembersTest, Request732WaitsForTheSuctionAtItsMoment) {
   EXPECT_EQ(GetLe16(sent_[0].data() + 14), 1);
   EXPECT_EQ(GetLe16(sent_[0].data() + 16), 2);
   EXPECT_EQ(GetLe32(sent_[0].data() + 20), 8010001u);
-  EXPECT_EQ(g_clicks, std::vector<uint32_t>{800015});
+  EXPECT_EQ(g_clicks, std::vector<uint32_t>{kCaptionsCancelButton});
 
   sent_.clear();
   jObject& suction = state_->Effects().effectObjects[0];
@@ -435,10 +438,10 @@ TEST_F(ServiceMembersTest, Request732sSuctionSends983WithoutTheBusyFlag) {
 // The combination highlights its three slots in turn, hides each as it closes and sends 570
 // with the current send serial at frame 280.
 TEST_F(ServiceMembersTest, Request570HighlightsItsSlotsAndSendsAtFrame280) {
-  SetSlotContent(Slot(800001), 8010001, 1, 1);
-  SetSlotContent(Slot(800002), 8950101, 4, 2);
-  SetSlotContent(Slot(800003), 8010002, 1, 3);
-  for (uint32_t id = 800001; id <= 800003; ++id) Slot(id)->visible = 1;
+  SetSlotContent(Slot(kCaptionsCell1), 8010001, 1, 1);
+  SetSlotContent(Slot(kCaptionsCell2), 8950101, 4, 2);
+  SetSlotContent(Slot(kCaptionsCell3), 8010002, 1, 3);
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell3; ++id) Slot(id)->visible = 1;
   // The window makes the highlight's particle manager when it starts the combination.
   state_->Effects().particleManagers[4] = std::make_unique<ParticleManager>();
   Start(Service().request570);
@@ -448,9 +451,10 @@ TEST_F(ServiceMembersTest, Request570HighlightsItsSlotsAndSendsAtFrame280) {
     if (highlighted.empty() || highlighted.back() != Service().highlightedSlot)
       highlighted.push_back(Service().highlightedSlot);
   }
-  EXPECT_EQ(highlighted, (std::vector<int32_t>{800002, 800001, 800003}));
+  EXPECT_EQ(highlighted, (std::vector<int32_t>{kCaptionsCell2, kCaptionsCell1, kCaptionsCell3}));
   EXPECT_EQ(Service().threeSlotHighlight, 1);
-  for (uint32_t id = 800001; id <= 800003; ++id) EXPECT_EQ(Slot(id)->visible, 0) << id;
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell3; ++id)
+    EXPECT_EQ(Slot(id)->visible, 0) << id;
   EXPECT_EQ(Service().slots570[0].x, 108);
   EXPECT_EQ(Service().slots570[0].y, 272);
   EXPECT_EQ(Service().slots570[2].x, 108);
@@ -472,11 +476,11 @@ TEST_F(ServiceMembersTest, Request570HighlightsItsSlotsAndSendsAtFrame280) {
 // right pocket), and asking leaves the item held on the cursor alone.
 TEST_F(ServiceMembersTest, TheSlotTestReadsThePocketByIdAndKeepsTheHeldItem) {
   HeldItemRef.Set(8849001, 3, 7);
-  SetSlotContent(Slot(800001), 8950101, -1, -1);
-  EXPECT_TRUE(ServiceSlotHolds(Slot(800001), 4));
-  EXPECT_FALSE(ServiceSlotHolds(Slot(800001), 1));
-  SetSlotContent(Slot(800001), 8950101, 4, 0);
-  EXPECT_TRUE(ServiceSlotHolds(Slot(800001), 1)) << "any index of 0 or more passes";
+  SetSlotContent(Slot(kCaptionsCell1), 8950101, -1, -1);
+  EXPECT_TRUE(ServiceSlotHolds(Slot(kCaptionsCell1), 4));
+  EXPECT_FALSE(ServiceSlotHolds(Slot(kCaptionsCell1), 1));
+  SetSlotContent(Slot(kCaptionsCell1), 8950101, 4, 0);
+  EXPECT_TRUE(ServiceSlotHolds(Slot(kCaptionsCell1), 1)) << "any index of 0 or more passes";
   EXPECT_FALSE(ServiceSlotHolds(nullptr, 4));
   EXPECT_EQ(+HeldItemRef.itemId, 8849001);
 }
@@ -485,7 +489,7 @@ TEST_F(ServiceMembersTest, TheSlotTestReadsThePocketByIdAndKeepsTheHeldItem) {
 TEST_F(ServiceMembersTest, AResultAnimationFollowsItsSlot) {
   window_.x = 100;
   window_.y = 200;
-  Slot(800001)->SetLocation(10, 20);
+  Slot(kCaptionsCell1)->SetLocation(10, 20);
   CGUIDialog box;
   box.id = kUpgradeItemDialogId;
   box.x = 300;
@@ -510,15 +514,15 @@ TEST_F(ServiceMembersTest, AResultAnimationFollowsItsSlot) {
 
 // Mode 3 of the multi-mode request sends the low byte of the highlighted slot and clears it.
 TEST_F(ServiceMembersTest, Mode3SendsTheHighlightedSlot) {
-  SetSlotContent(Slot(800001), 8843001, 3, 4);
-  Service().highlightedSlot = 800002;
+  SetSlotContent(Slot(kCaptionsCell1), 8843001, 3, 4);
+  Service().highlightedSlot = kCaptionsCell2;
   Service().serviceMode = 3;
   Service().serviceRequestActive = 1;
   Service().serviceBusy = 1;
   ASSERT_EQ(FramesUntilSent(60), 42);
   ASSERT_EQ(SentIds(), std::vector<uint16_t>{589});
   EXPECT_EQ(sent_[0][13], 4);
-  EXPECT_EQ(sent_[0][14], 800002 & 0xFF);
+  EXPECT_EQ(sent_[0][14], kCaptionsCell2 & 0xFF);
   EXPECT_EQ(Service().highlightedSlot, 0);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -27,9 +28,9 @@ class ItemServiceTest : public ::testing::Test {
     ResetStateState();
     state_->OnStageEnter();
     SetStateSendLog(&sent_);
-    window_.id = 800000;
-    window_.AddSlot(800001, 0, 0, 0, 32, 32, 1, &target_);
-    window_.AddSlot(800002, 0, 0, 0, 32, 32, 1, &material_);
+    window_.id = kCaptionsDialogId;
+    window_.AddSlot(kCaptionsCell1, 0, 0, 0, 32, 32, 1, &target_);
+    window_.AddSlot(kCaptionsCell2, 0, 0, 0, 32, 32, 1, &material_);
     GUIManager.dialogList.Add(&window_);
   }
   ~ItemServiceTest() override {

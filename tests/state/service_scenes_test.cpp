@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../objects/object_fixtures.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -167,7 +168,7 @@ class CharmSteps final : public ProtectCharmPort {
 TEST_F(ServiceScenesTest, SceneAStepsTheCharmAtTheServiceWindow) {
   CharmSteps charm;
   CGUIDialog service;
-  service.id = 800000;
+  service.id = kCaptionsDialogId;
   service.x = 40;
   service.y = 60;
   GUIManager.dialogList.Add(&service);

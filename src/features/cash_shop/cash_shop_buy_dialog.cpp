@@ -16,6 +16,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/format.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
@@ -42,7 +43,8 @@ int32_t PartnerNumber() {
 }
 
 void Notice(const char16_t* text) {
-  ShowSystemMessage(text != nullptr ? text : u"", 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(text != nullptr ? text : u"", kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                    0xFFFFFFFFu);
 }
 
 void SetNumber(CGUIDialog& d, uint32_t id, int32_t value) {

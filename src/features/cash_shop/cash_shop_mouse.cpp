@@ -15,6 +15,7 @@
 #include "gui/gui_manager.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "platform/crt_random.h"
 #include "platform/system_info.h"
@@ -67,7 +68,7 @@ void SendHeaderOnly(uint16_t id) {
 }
 
 void Notice(int32_t text) {
-  ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 void Ask(int32_t kind) {

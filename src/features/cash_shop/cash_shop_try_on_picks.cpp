@@ -3,6 +3,7 @@
 #include "features/cash_shop/cash_shop.h"
 #include "gamedata/item_database.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "objects/player_own_state_port.h"
 #include "tables/string_tbl.h"
 #include "ui/events/cash_shop_state.h"
@@ -119,7 +120,8 @@ bool CashShop::PickGridCell(int32_t cell, bool repick) {
   if (TryOnSlot(sub) < 0) return false;
   if (main == 1106 && GetPlayerOwnStatePort().PcBangType() != 1 &&
       GetPlayerOwnStatePort().PcBangType() != 2) {
-    ShowSystemMessage(StringText(1132012), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(StringText(1132012), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFFu);
     return false;
   }
   const int32_t e = cell + 10 * m_nPage;

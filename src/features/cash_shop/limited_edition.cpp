@@ -15,6 +15,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
@@ -153,8 +154,8 @@ void CLimitedEdition::OnLButtonDown(int32_t mouseX, int32_t mouseY) {
     return;
   }
   if (IsEditorAccount())
-    ShowSystemMessage(u"CLimitedEdition Error Code : 20000", 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f,
-                      0xFFFFFFFFu);
+    ShowSystemMessage(u"CLimitedEdition Error Code : 20000", kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f,
+                      53.0f, 0xFFFFFFFFu);
 }
 
 void CLimitedEdition::Update(int32_t mouseX, int32_t mouseY) {

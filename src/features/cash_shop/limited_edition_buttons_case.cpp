@@ -4,6 +4,7 @@
 #include <string>
 
 #include "features/cash_shop/limited_edition.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_control.h"
@@ -81,7 +82,7 @@ void CarryPackageOver(bool gift) {
   if (!gift) ShowReadyTextBox(text);
   CashBuyDialogs& dialogs = GetCashBuyDialogs();
   CGUIDialog& d = gift ? dialogs.CashGiftDialog : dialogs.CashBuyDialog;
-  CGUIListBoxSCol* list = d.GetSColListBox(gift ? 70101 : 70001);
+  CGUIListBoxSCol* list = d.GetSColListBox(gift ? 70101u : uint32_t{kCashBuyItemList});
   if (list != nullptr) list->RemoveAllItems();
   d.SetVisible(1);
   CGUIDialog::ClearFocus();

@@ -10,6 +10,7 @@
 #include "gamedata/event_map_rules.h"
 #include "gamedata/gate_player_port.h"
 #include "gamedata/item_gates.h"
+#include "gui/captions_window_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
@@ -133,7 +134,7 @@ bool StorageCourier::CanOpen() {
   if (g_pProject != nullptr && g_pProject->attachedObject != nullptr &&
       g_pProject->attachedObjectFlag != 0)
     return CourierRefuse(1113089);
-  if (CourierDialogShown(800000)) {
+  if (CourierDialogShown(kCaptionsDialogId)) {
     for (const CourierWorkRefusal& work : kCourierWorkRefusals)
       if (CourierWorkRunning(work.mode)) return CourierRefuse(work.text);
     if (CourierWorkRunning(500057)) return CourierRefuse(1016097);

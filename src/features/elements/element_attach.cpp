@@ -9,6 +9,7 @@
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -16,6 +17,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/game_object.h"
 #include "platform/crt_random.h"
@@ -33,8 +35,8 @@ namespace {
 
 constexpr uint32_t kAttachModeId = 500012;
 constexpr uint32_t kRainbowModeId = 500013;
-constexpr uint32_t kAttachCloseButton = 800016;
-constexpr uint32_t kAttachHelpLine = 800013;
+constexpr uint32_t kAttachCloseButton = kCaptionsCloseButton;
+constexpr uint32_t kAttachHelpLine = kCaptionsHelpLine;
 constexpr uint16_t kAttachRequest = 0x0273;
 constexpr uint16_t kRainbowRequest = 0x0272;
 constexpr int64_t kAttachCost = 50000;
@@ -103,7 +105,7 @@ void AttachNotice(int32_t text) {
 }
 
 void AttachBox(int32_t text) {
-  ShowSystemMessage(AttachText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(AttachText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 // PropertyBusy: the item service window's shared busy flag, kept by the own state.
@@ -225,10 +227,10 @@ void PropertyInventory::OnClick() {
       return;
     }
   }
-  const CGUISlot* material = ServiceSlot(800001);
+  const CGUISlot* material = ServiceSlot(kCaptionsCell1);
   if (material == nullptr) return;
   if (AttachPocketClass(material) != 4) return AttachNotice(1080083);
-  const CGUISlot* equipment = ServiceSlot(800002);
+  const CGUISlot* equipment = ServiceSlot(kCaptionsCell2);
   if (equipment == nullptr) return;
   if (AttachPocketClass(equipment) != 1) return AttachNotice(1080083);
   if (!AttachRecordIdPositive(material) || !AttachRecordIdPositive(equipment)) return;
@@ -243,7 +245,7 @@ void PropertyInventory::OnClick() {
 void PropertyInventory::OnRainbowClick() {
   if (rainbowActive != 0) return;
   constexpr std::array<std::pair<uint32_t, int32_t>, 3> kSlots = {
-      {{800001, 2}, {800002, 4}, {800003, 1}}};
+      {{kCaptionsCell1, 2}, {kCaptionsCell2, 4}, {kCaptionsCell3, 1}}};
   for (const auto& [id, pocket] : kSlots) {
     const CGUISlot* slot = ServiceSlot(id);
     if (slot == nullptr) return;
@@ -252,7 +254,7 @@ void PropertyInventory::OnRainbowClick() {
   for (const auto& [id, pocket] : kSlots)
     if (!AttachRecordIdPositive(ServiceSlot(id))) return;
   if (PropertyOpenerItem().itemId <= 0) {
-    const int32_t id = ServiceSlotId(ServiceSlot(800001));
+    const int32_t id = ServiceSlotId(ServiceSlot(kCaptionsCell1));
     const RainbowCostRow* cost = nullptr;
     for (const RainbowCostRow& c : kRainbowCosts)
       if (c.material == id) cost = &c;
@@ -271,8 +273,8 @@ void PropertyInventory::UpdateAttachEffect() {
     AttachEffectsAway(103.0f, 295.0f);
     AttachRequest m;
     WriteFieldMsgHeader(reinterpret_cast<uint8_t*>(&m), kAttachRequest, sizeof(m), 0);
-    const CGUISlot* material = ServiceSlot(800001);
-    const CGUISlot* equipment = ServiceSlot(800002);
+    const CGUISlot* material = ServiceSlot(kCaptionsCell1);
+    const CGUISlot* equipment = ServiceSlot(kCaptionsCell2);
     // A slot changed before the last frame holds the request back; the frame is tried again.
     if (!ServiceSlotHolds(material, 4) || !ServiceSlotHolds(equipment, 1)) return;
     m.materialPocket = AttachByte(ServiceSlotPocket(material));
@@ -288,7 +290,7 @@ void PropertyInventory::UpdateAttachEffect() {
   }
   ++attachFrame;
   if (attachFrame == 1) {
-    const CGUISlot* material = ServiceSlot(800001);
+    const CGUISlot* material = ServiceSlot(kCaptionsCell1);
     if (material == nullptr || AttachPocketClass(material) != 4) return;
     spawnCounter = 10.0f;
   } else if (spawnCounter <= 0.0f) {
@@ -315,9 +317,9 @@ void PropertyInventory::UpdateRainbowEffect() {
     AttachEffectsAway(130.0f, 295.0f);
     RainbowRequest m;
     WriteFieldMsgHeader(reinterpret_cast<uint8_t*>(&m), kRainbowRequest, sizeof(m), 0);
-    const CGUISlot* rainbow = ServiceSlot(800001);
-    const CGUISlot* material = ServiceSlot(800002);
-    const CGUISlot* equipment = ServiceSlot(800003);
+    const CGUISlot* rainbow = ServiceSlot(kCaptionsCell1);
+    const CGUISlot* material = ServiceSlot(kCaptionsCell2);
+    const CGUISlot* equipment = ServiceSlot(kCaptionsCell3);
     if (!ServiceSlotHolds(rainbow, 2) || !ServiceSlotHolds(material, 4) ||
         !ServiceSlotHolds(equipment, 1))
       return;
@@ -331,7 +333,7 @@ void PropertyInventory::UpdateRainbowEffect() {
   }
   ++rainbowFrame;
   if (rainbowFrame != 1) return;
-  const CGUISlot* rainbow = ServiceSlot(800001);
+  const CGUISlot* rainbow = ServiceSlot(kCaptionsCell1);
   if (rainbow == nullptr || AttachPocketClass(rainbow) != 2) return;
   if (GetItemDatabase().FindSection<7>(ServiceSlotId(rainbow)) == nullptr) return;
   if (g_pMyInfoState != nullptr) g_pMyInfoState->CreateRainbowSlotEffects();
@@ -341,11 +343,11 @@ void PropertyInventory::OnAttachResult(const uint8_t* record, size_t size) {
   if (!ItemSceneReady() || record == nullptr || size < 13) return;
   if (AttachWindowShown() && AttachModeActive(kAttachModeId) && attachActive != 0) {
     if (GetActiveListEntryId() == kAttachModeId) {
-      AttachClearSlot(800001);
+      AttachClearSlot(kCaptionsCell1);
     } else {
-      AttachCopySlot(800003, 800002);
-      AttachClearSlot(800001);
-      AttachClearSlot(800002);
+      AttachCopySlot(kCaptionsCell3, kCaptionsCell2);
+      AttachClearSlot(kCaptionsCell1);
+      AttachClearSlot(kCaptionsCell2);
     }
     if (PropertyOpenerItem().itemId == -1) AttachHelpText(1170062);
     SetAttachBusy(0);
@@ -360,10 +362,10 @@ void PropertyInventory::OnAttachResult(const uint8_t* record, size_t size) {
 void PropertyInventory::OnRainbowResult(const uint8_t* record, size_t size) {
   if (!ItemSceneReady() || record == nullptr || size < 13) return;
   if (AttachWindowShown() && AttachModeActive(kRainbowModeId) && rainbowActive != 0) {
-    AttachCopySlot(800004, 800003);
-    AttachClearSlot(800001);
-    AttachClearSlot(800002);
-    AttachClearSlot(800003);
+    AttachCopySlot(kCaptionsCell4, kCaptionsCell3);
+    AttachClearSlot(kCaptionsCell1);
+    AttachClearSlot(kCaptionsCell2);
+    AttachClearSlot(kCaptionsCell3);
     AttachHelpText(1074190);
     rainbowActive = 0;
     rainbowFrame = 0;

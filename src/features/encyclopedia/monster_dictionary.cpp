@@ -16,6 +16,7 @@
 #include "gui/gui_services.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "platform/file_io.h"
 #include "platform/format.h"
@@ -61,7 +62,7 @@ bool DictionaryStaff() {
 }
 
 void DictionaryNoticeBox(const char16_t* text) {
-  ShowSystemMessage(text, 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(text, kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 // One frame's texture locked as 1-5-5-5 pixels; reads outside it answer 0. Unlocks when it goes.

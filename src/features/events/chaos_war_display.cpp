@@ -19,6 +19,7 @@
 #include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/format.h"
@@ -350,17 +351,17 @@ void ChaosWarStatus::OnIconClick() {
   for (const int32_t slot : {1, 0}) {
     const int32_t card = cards.EquippedCard(slot);
     if (card >= 0 && GetItemDatabase().FindSection19(card) != nullptr)
-      return ChaosWarBox(1065195, 31102);
+      return ChaosWarBox(1065195, kPlainNoticeKind);
   }
   if (g_pMyInfoState != nullptr)
     for (const int32_t counter : g_pMyInfoState->InventoryStaticCounters)
-      if (counter > 0) return ChaosWarBox(1065195, 31102);
+      if (counter > 0) return ChaosWarBox(1065195, kPlainNoticeKind);
   if (StageBusyFlag()) {
     MainNoticeLines.AddLine(StringText(1010085), 255, 0, 0, 1600);
     return;
   }
-  if (entryOpen == 0) return ChaosWarBox(1065199, 31102);
-  if (entryFull == 1) return ChaosWarBox(1065193, 31102);
+  if (entryOpen == 0) return ChaosWarBox(1065199, kPlainNoticeKind);
+  if (entryFull == 1) return ChaosWarBox(1065193, kPlainNoticeKind);
   if (state <= 0 || ChaosWarTheme77() || ChaosWarMapHere()) return;
   if (GetMyCharSelect().GetChannelIndex() == kChaosWarChannel) return ChaosWarBox(1065192, 70907);
   GetChannelChangePort().SetChannelChangeTarget(6);

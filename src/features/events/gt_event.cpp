@@ -15,6 +15,7 @@
 #include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
@@ -33,7 +34,7 @@ int32_t GtI32(const uint8_t* message, size_t at) {
 }
 
 void GtMessageBox(int32_t text) {
-  ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 std::u16string GtName(const uint8_t* field) {

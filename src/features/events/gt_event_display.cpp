@@ -21,6 +21,7 @@
 #include "gui/gui_services.h"
 #include "gui/minimap_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/code_page.h"
@@ -54,7 +55,7 @@ void GtTopLeft(jSprite* sprite, int32_t frame, int32_t x, int32_t y,
 }
 
 void GtPlainBox(int32_t text) {
-  ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 void GtFontSlot(CTextRenderer& text, size_t slot) {

@@ -18,6 +18,7 @@
 #include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_own_state_port.h"
 #include "platform/clock.h"
@@ -270,24 +271,24 @@ void TraGrEvent::OnJoinIconMouse(uint32_t message, float x, float y) {
     return;
   }
   if (message != kTraGrLeftUp || Phase != 1 || IconHovered == 0) return;
-  if (JoinPending != 0) return TraGrBox(1010146, 31102);
+  if (JoinPending != 0) return TraGrBox(1010146, kPlainNoticeKind);
   EventGamesPort& cards = GetEventGamesPort();
   for (const int32_t slot : {1, 0}) {
     const int32_t card = cards.EquippedCard(slot);
     if (card >= 0 && GetItemDatabase().FindSection19(card) != nullptr)
-      return TraGrBox(1065195, 31102);
+      return TraGrBox(1065195, kPlainNoticeKind);
   }
-  if (GetPetOwnStatePort().SummonedPetId() > 0) return TraGrBox(1065195, 31102);
+  if (GetPetOwnStatePort().SummonedPetId() > 0) return TraGrBox(1065195, kPlainNoticeKind);
   if (g_pMyInfoState != nullptr) {
-    if (g_pMyInfoState->SecondPetId > 0) return TraGrBox(1065195, 31102);
+    if (g_pMyInfoState->SecondPetId > 0) return TraGrBox(1065195, kPlainNoticeKind);
     if (g_pMyInfoState->Message160Flag != 0) {
       MainNoticeLines.AddLine(StringText(1010085), 255, 0, 0, 1600);
       return;
     }
   }
   const jObject_MyPlayer* own = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
-  if (own != nullptr && own->JoinBlockFlag != 0) return TraGrBox(1020007, 31102);
-  if (FindFreeSlotInPocket(4) < 0) return TraGrBox(1065265, 31102);
+  if (own != nullptr && own->JoinBlockFlag != 0) return TraGrBox(1020007, kPlainNoticeKind);
+  if (FindFreeSlotInPocket(4) < 0) return TraGrBox(1065265, kPlainNoticeKind);
   if (GetMyCharSelect().GetChannelIndex() == kTraGrChannel) return TraGrBox(1065268, 71912);
   GetChannelChangePort().SetChannelChangeTarget(6);
   ShowSystemMessage(FormatW(StringText(100035), 6).c_str(), kMinimapChannelQuestion, 1, 0, 0, 0, 0,

@@ -17,6 +17,7 @@
 #include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/player_report_sink.h"
@@ -82,7 +83,7 @@ int32_t TraGrI32(const uint8_t* message, size_t at) {
 }
 
 void TraGrMessageBox(int32_t text) {
-  ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 void TraGrRedNotice(int32_t text) {

@@ -1,6 +1,7 @@
 #include "features/feature_windows/list_feature_adapter.h"
 
 #include "features/events/pvp_league_match.h"
+#include "gui/messenger_window_ids.h"
 #include "net/chat_room_state.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
@@ -10,9 +11,9 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kLeagueScoreList = 70817;
-constexpr uint32_t kRoomList = 71483;
-constexpr uint32_t kReceivedLetterList = 71349;
-constexpr uint32_t kSentLetterList = 71355;
+constexpr uint32_t kRoomList = kMessengerRoomList;
+constexpr uint32_t kReceivedLetterList = kMessengerReceivedLetterList;
+constexpr uint32_t kSentLetterList = kMessengerSentLetterList;
 
 template <class Table>
 bool RowSet(const Table& table, int32_t row, auto flag) {

@@ -7,12 +7,14 @@
 #include "features/npc_scene/ie_dialog.h"
 #include "field/timed_events_port.h"
 #include "gamedata/item_database.h"
+#include "gui/captions_window_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_overlays_data.h"
@@ -27,7 +29,7 @@ constexpr int32_t kOverlayFrames = 240;
 constexpr size_t kBannerLength = 255;  // 256 wide characters with the end
 
 void ResultBox(const std::u16string& text) {
-  ShowSystemMessage(text.c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(text.c_str(), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 void ResultBox(int32_t text_id) {
   ResultBox(std::u16string(StringText(text_id)));
@@ -59,10 +61,10 @@ void SetEventButton(bool shown) {
 
 // The property window's reward slot: 800006 shows the item, 800001 to 800005 are emptied.
 void ShowRewardSlot(int32_t item, int32_t sub_kind) {
-  CGUIDialog* window = FindDialog(800000);
+  CGUIDialog* window = FindDialog(kCaptionsDialogId);
   if (window == nullptr) return;
-  if (CGUISlot* slot = window->GetSlot(800006)) slot->SetContent(item, 4, sub_kind);
-  for (uint32_t id = 800001; id <= 800005; ++id)
+  if (CGUISlot* slot = window->GetSlot(kCaptionsCell6)) slot->SetContent(item, 4, sub_kind);
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell5; ++id)
     if (CGUISlot* slot = window->GetSlot(id)) slot->SetContent(-1, -1, -1);
 }
 
@@ -173,7 +175,7 @@ void OnFormResult36018(MyStage& stage, const FieldMsg355& m) {
       ResultBox(1074284);
       r.NameFormText = {};
       if (CGUIDialog* form = FindDialog(kNameEditDialogId))
-        for (uint32_t id : {36019u, 36021u})
+        for (uint32_t id : {kNameEditFirstEdit, kNameEditSecondEdit})
           if (CGUIIMEEditBox* box = form->GetIMEEditBox(id)) box->buffer.Clear();
       break;
     case 3:

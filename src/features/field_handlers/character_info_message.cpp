@@ -9,6 +9,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/shop_window_ids.h"
 #include "net/login_state.h"
 #include "objects/player_object.h"
 #include "platform/code_page.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr uint32_t kUserInfoDialog = kUserInfoDialogId;
 constexpr uint32_t kUserInfoMark = kUserInfoHiddenMark;
 constexpr uint32_t kMessengerUserInfoDialog = kMessengerUserInfoDialogId;
-constexpr uint32_t kCharacterDialog = 25000;
+constexpr uint32_t kCharacterDialog = kTradeDialogId;
 constexpr size_t kClipboardPlace = 256;
 
 // The character the information window shows: the messenger's character view points it at

@@ -16,6 +16,7 @@
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
@@ -81,7 +82,7 @@ jObject_SHOPNPC* ShopNpcOf(int32_t id) {
 }
 
 void SecondShopMessage(int32_t text) {
-  ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 void HideSecondShopWindow() {
@@ -222,8 +223,8 @@ void CharacterStateNotices::OnLevelEffectNotice(const uint8_t* message, size_t a
   LevelLine(StringText(1022033));
   LevelLine(FormatW(StringText(1022049), b));
   LevelLine(FormatW(StringText(1090042), a));
-  ShowSystemMessage(FormatW(StringText(1090125), b, a).c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f,
-                    0xFFFFFFFFu);
+  ShowSystemMessage(FormatW(StringText(1090125), b, a).c_str(), kPlainNoticeKind, 1, 0, 0, 0, 0,
+                    8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 void CharacterStateNotices::OnGrowthLevelUp(const uint8_t* record, size_t size) {

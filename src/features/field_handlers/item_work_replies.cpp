@@ -9,6 +9,7 @@
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -77,8 +78,8 @@ void ClearSelectionWords() {
 
 // The inputs go back and the mode's work and the window's busy flag end.
 void ReleaseWork(uint32_t mode) {
-  EmptyWorkSlot(800001);
-  EmptyWorkSlot(800002);
+  EmptyWorkSlot(kCaptionsCell1);
+  EmptyWorkSlot(kCaptionsCell2);
   ModeWorkView work = ModeWork(mode);
   work.running = 0;
   work.ticks = 0;
@@ -136,31 +137,31 @@ void OnPropertyReply500010(MyStage&, const uint8_t* record) {
   if (record == nullptr) return;
   const int32_t result = ReplyResult(record);
   if (WorkReplyApplies(500010)) {
-    const CGUISlot* input = ServiceSlot(800002);
-    if (CGUISlot* output = ServiceSlot(800003))
+    const CGUISlot* input = ServiceSlot(kCaptionsCell2);
+    if (CGUISlot* output = ServiceSlot(kCaptionsCell3))
       output->SetContent(static_cast<int32_t>(GetLe32(record + 16)), ServiceSlotPocket(input),
                          ServiceSlotIndex(input));
     if (GetActiveListEntryId() != 500010) {
-      SetWorkCaption(800009, 300001);
-      SetWorkCaption(800010, 300000);
-      SetWorkCaption(800013, 1080137);
+      SetWorkCaption(kCaptionsText1, 300001);
+      SetWorkCaption(kCaptionsText2, 300000);
+      SetWorkCaption(kCaptionsHelpLine, 1080137);
     }
     ReleaseWork(500010);
   }
   if (result == 0) return RedNotice(StringText(1080107));
   GreenNotice(StringText(1080106));
-  EmptyWorkSlot(800002);
+  EmptyWorkSlot(kCaptionsCell2);
 }
 
 void OnPropertyReply500011(MyStage&, const uint8_t* record) {
   if (record == nullptr) return;
   const int32_t result = ReplyResult(record);
-  const CGUISlot* input = ServiceSlot(800002);
+  const CGUISlot* input = ServiceSlot(kCaptionsCell2);
   if (WorkReplyApplies(500011) && input != nullptr) {
-    if (CGUISlot* output = ServiceSlot(800003))
+    if (CGUISlot* output = ServiceSlot(kCaptionsCell3))
       output->SetContent(input->ContentId, input->SourceList, input->SourceIndex);
-    SetWorkCaption(800009, 300001);
-    if (GetCaptionsState().UsedItemRef.itemId == -1) SetWorkCaption(800013, 1080018);
+    SetWorkCaption(kCaptionsText1, 300001);
+    if (GetCaptionsState().UsedItemRef.itemId == -1) SetWorkCaption(kCaptionsHelpLine, 1080018);
     ReleaseWork(500011);
   }
   if (result == 0) return RedNotice(StringText(1080118));
@@ -171,19 +172,19 @@ void OnPropertyReply500011(MyStage&, const uint8_t* record) {
 void OnPropertyReply500008(MyStage&, const uint8_t* record) {
   if (record == nullptr) return;
   const int32_t result = ReplyResult(record);
-  const CGUISlot* input = ServiceSlot(800002);
+  const CGUISlot* input = ServiceSlot(kCaptionsCell2);
   if (WorkReplyApplies(500008) && input != nullptr) {
     const int32_t pocket = ServiceSlotPocket(input);
     const int32_t index = ServiceSlotIndex(input);
     if (GetItemPocket(input->ContentId, -1) == 1 && index >= 0 && g_pMyInfoState != nullptr) {
       const ItemData* now = g_pMyInfoState->ItemAt(pocket, index);
-      if (CGUISlot* output = ServiceSlot(800003))
+      if (CGUISlot* output = ServiceSlot(kCaptionsCell3))
         output->SetContent(now != nullptr ? now->itemId : -1, pocket, index);
     }
-    EmptyWorkSlot(800001);
-    EmptyWorkSlot(800002);
-    SetWorkCaption(800009, 300001);
-    SetWorkCaption(800013, 300042);
+    EmptyWorkSlot(kCaptionsCell1);
+    EmptyWorkSlot(kCaptionsCell2);
+    SetWorkCaption(kCaptionsText1, 300001);
+    SetWorkCaption(kCaptionsHelpLine, 300042);
     if (g_pMyInfoState != nullptr) {
       // The display reset would end the work; this reply leaves it pending and busy.
       ModeWorkView work = ModeWork(500008);
@@ -238,11 +239,11 @@ void OnPropertyReply500014(MyStage&, const uint8_t* record) {
   }
   ShowFirstBag();
   if (!WindowModeActive(500014)) return;
-  if (CGUISlot* slot = ServiceSlot(800001))
+  if (CGUISlot* slot = ServiceSlot(kCaptionsCell1))
     slot->SetContent(item, 1, static_cast<int8_t>(record[20]));
   CGUIDialog* window = FindDialog(kServiceWindow);
-  if (CGUIStatic* a = window->GetStatic(800009)) a->SetTextNoResize(first.c_str());
-  if (CGUIStatic* b = window->GetStatic(800013)) b->SetTextNoResize(second.c_str());
+  if (CGUIStatic* a = window->GetStatic(kCaptionsText1)) a->SetTextNoResize(first.c_str());
+  if (CGUIStatic* b = window->GetStatic(kCaptionsHelpLine)) b->SetTextNoResize(second.c_str());
   ModeWorkView work = ModeWork(500014);
   work.running = 1;
   work.ticks = 0;
@@ -254,10 +255,10 @@ void OnPropertyReply500015(MyStage&, const uint8_t* record) {
   const int32_t result = ReplyResult(record);
   ShowFirstBag();
   if (WindowModeActive(500015) && ModeWork(500015).running != 0) {
-    if (CGUISlot* slot = ServiceSlot(800004))
+    if (CGUISlot* slot = ServiceSlot(kCaptionsCell4))
       slot->SetContent(static_cast<int32_t>(GetLe32(record + 16)), 1,
                        static_cast<int8_t>(record[20]));
-    EmptyWorkSlot(800003);
+    EmptyWorkSlot(kCaptionsCell3);
     ReleaseWork(500015);
   }
   constexpr std::pair<int32_t, int32_t> kTexts[] = {{0, 1080123},  {1, 1080122},  {-1, 1080108},
@@ -270,13 +271,13 @@ void OnPropertyReply500015(MyStage&, const uint8_t* record) {
 void OnPropertySlotReplyA(MyStage&, const uint8_t* record) {
   if (record == nullptr) return;
   const CGUIDialog* window = FindDialog(kServiceWindow);
-  if (window == nullptr || window->visible == 0 || ServiceSlot(800002) == nullptr) return;
+  if (window == nullptr || window->visible == 0 || ServiceSlot(kCaptionsCell2) == nullptr) return;
   const auto item = static_cast<int32_t>(GetLe32(record + 12));
   if (GetItemPocket(item, -1) == 2)
-    if (CGUISlot* slot = ServiceSlot(800003))
+    if (CGUISlot* slot = ServiceSlot(kCaptionsCell3))
       slot->SetContent(item, 2, static_cast<int32_t>(GetLe32(record + 16)));
-  EmptyWorkSlot(800001);
-  EmptyWorkSlot(800002);
+  EmptyWorkSlot(kCaptionsCell1);
+  EmptyWorkSlot(kCaptionsCell2);
   if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetDisplayState();
   ClearSelectionWords();
 }
@@ -320,7 +321,7 @@ void OnPropertyRollStart(MyStage&, const uint8_t* record) {
   if (count <= 0) {
     if (!WindowModeActive(500040)) return;
     CGUIDialog* window = FindDialog(kServiceWindow);
-    for (uint32_t id : {800014u, 800016u})
+    for (uint32_t id : {kCaptionsStartButton, kCaptionsCloseButton})
       if (CGUIButton* button = window->GetButton(id)) button->visible = 1;
     return;
   }

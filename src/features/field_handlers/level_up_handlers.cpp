@@ -5,6 +5,7 @@
 #include "features/field_handlers/item_drop_handlers.h"
 #include "field/field_own_state_port.h"
 #include "field/field_state.h"
+#include "gui/character_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
@@ -138,7 +139,8 @@ void ShowBeginnerWindows(MyStage& stage) {
       Place(*status, 0, 50);
       FocusOutLastDialog();
       status->focus = 1;
-      for (uint32_t id : {10026u, 10027u, 10028u, 10029u})
+      for (uint32_t id : {kCharacterFirstStatTip, kCharacterSecondStatTip, kCharacterThirdStatTip,
+                          kCharacterFourthStatTip})
         if (CGUIControl* c = status->GetControlById(id)) c->visible = 0;
       status->Refresh();
     }

@@ -16,7 +16,9 @@
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
@@ -88,7 +90,7 @@ void Ask(const std::u16string& text, int32_t kind, uint32_t button_id, int32_t p
 }
 
 void Box(const std::u16string& text) {
-  ShowSystemMessage(text.c_str(), 31102, 0, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(text.c_str(), kPlainNoticeKind, 0, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 void RefuseDuel(int32_t peer) {
@@ -180,7 +182,7 @@ void OnDuelRequest(MyStage& stage, const FieldMsg164& message) {
     Refuse(1050040);
     return RefuseDuel(peer);
   }
-  if (!OptionChecked(17026, 17004)) return RefuseDuel(peer);
+  if (!OptionChecked(kOptionsDialogId, kOptionsFieldOption3Check)) return RefuseDuel(peer);
   Ask(FormatW(StringText(1065001), requester->name), 37503, 37006, peer);
   GetStageState().PendingDuelPeer = peer;
 }

@@ -23,6 +23,7 @@
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -51,7 +52,7 @@ int32_t I32(const uint8_t* m, size_t at) {
 }
 
 void Box(int32_t text_id) {
-  ShowSystemMessage(StringText(text_id), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(StringText(text_id), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 std::u16string Digits(int64_t value) {

@@ -11,7 +11,9 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/minimap_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/messenger_server.h"
 #include "scripting/quest_messages.h"
 #include "stage/my_stage.h"
@@ -69,7 +71,7 @@ void CloseChannelChoice() {
 
 // The system menu's close button runs its own click, which closes the menu.
 void ClickSystemMenuClose() {
-  CGUIDialog* menu = FindDialog(24000);
+  CGUIDialog* menu = FindDialog(kStorageDialogId);
   if (menu == nullptr) return;
   if (CGUIControl* close = menu->GetControlById(1)) menu->SendEvent(kGuiEventClicked, 1, close);
 }
@@ -78,7 +80,8 @@ void ClickSystemMenuClose() {
 
 void OnReturnToCharSelectReply(MyStage& stage, const FieldMsg201& message) {
   if (message.U32(12) != 1) {
-    ShowSystemMessage(StringText(kRefusalText), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(StringText(kRefusalText), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFFu);
     return;
   }
   StartLeave(stage);

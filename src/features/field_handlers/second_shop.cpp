@@ -15,6 +15,7 @@
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/format.h"
 #include "resources/text_codec.h"
 #include "stage/my_stage.h"
@@ -115,7 +116,8 @@ void OnPrivateShopGoodsEx(MyStage&, const FieldMsg432& m) {
   if (static_cast<int32_t>(m.U32(12)) != g_pMyInfoState->Trade().pshopViewedId) return;
   if (CGUIDialog* npc_shop = FindDialog(kNpcShopDialogId);
       npc_shop != nullptr && npc_shop->visible != 0) {
-    ShowSystemMessage(StringText(1130042), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(StringText(1130042), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFFu);
     return;
   }
   CGUIDialog* window = FindDialog(kShopWindow);

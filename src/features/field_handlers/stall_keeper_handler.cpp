@@ -8,6 +8,7 @@
 #include "field/field_state.h"
 #include "gamedata/sprite_path_lists.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/shop_npc_object.h"
@@ -91,7 +92,8 @@ void StallKeeperHandler(const uint8_t* record) {
   const auto code = static_cast<int32_t>(GetLe32(record + 20));
   const auto mode = static_cast<int32_t>(GetLe32(record + 24));
   if (code == -3) {
-    ShowSystemMessage(StringText(1040054), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(StringText(1040054), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFFu);
     return;
   }
   if (mode == 0) return;

@@ -9,6 +9,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/system_dialog_ids.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
@@ -60,7 +61,7 @@ void DrawPageTabs(const CGUIDialog& window, uint32_t page) {
 
 void KeyConfigDialog::Open() {
   if (GetAutoHuntPort().AutoHuntRunning()) return;
-  for (uint32_t id : {17000u, 17051u})
+  for (uint32_t id : {kSystemMenuDialogId, kSystemMenuSecondDialogId})
     if (CGUIDialog* d = FindDialog(id); d != nullptr && d->visible != 0) d->SetVisible(0);
   CGUIDialog* window = FindDialog(kKeyConfigDialogId);
   WindowOpenFlag() = 1;

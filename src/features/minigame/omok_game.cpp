@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/crt_random.h"
@@ -244,7 +245,8 @@ void OmokGame::Update() {
 }
 
 void OmokGame::UpdateCountDown() {
-  if (phaseTicks == kOmokCountDownTicks && record.figure >= 20) ShowOmokPopup(1065123, 31102);
+  if (phaseTicks == kOmokCountDownTicks && record.figure >= 20)
+    ShowOmokPopup(1065123, kPlainNoticeKind);
   if (phaseTicks != 0) {
     if (phaseTicks % kOmokTicksPerSecond == 0) {
       PlaySound2D(494, "sound/ETC/countdown.wav", 0, 0);

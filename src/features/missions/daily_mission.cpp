@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "platform/format.h"
@@ -84,7 +85,7 @@ std::u16string KindText(const TB_DAYMISSION& r) {
 }
 
 void NoticeBox(int32_t text) {
-  ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 jSprite* GlobalSprite(int32_t slot) {

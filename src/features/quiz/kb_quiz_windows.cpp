@@ -21,6 +21,7 @@
 #include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
@@ -115,7 +116,8 @@ bool QuizTextPasses(const std::u16string& text, int32_t filterLevels) {
   const int32_t level = AccountLevel.load();
   if (text.empty()) {
     if (level >= 1 && level <= 3)
-      ShowSystemMessage(StringText(1010057), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+      ShowSystemMessage(StringText(1010057), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                        0xFFFFFFFFu);
     return false;
   }
   if (level >= 1 && level <= filterLevels && ContainsFilteredWord(text.c_str()) != 0) {

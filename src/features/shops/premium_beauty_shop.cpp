@@ -8,6 +8,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/game_object.h"
 #include "objects/my_player_object.h"
@@ -213,7 +214,7 @@ void PremiumBeautyShop::SelectHairTab() {
 
 void PremiumBeautyShop::OnSkinTabClicked() {
   CheckTabRadio(kHairRadio);
-  ShowSystemMessage(StringText(100011), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(StringText(100011), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 bool PremiumBeautyShop::LoadPage(int32_t, int32_t wanted) {

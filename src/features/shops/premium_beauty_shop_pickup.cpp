@@ -10,6 +10,7 @@
 #include "gamedata/quest_list_records.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/game_object.h"
 #include "objects/my_player_object.h"
@@ -34,7 +35,7 @@ constexpr size_t kPickupResultSize = 16;
 constexpr uint32_t kPickupWhite = 0xFFFFFFFFu;
 
 void PickupNotice(const std::u16string& text) {
-  ShowSystemMessage(text.c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, kPickupWhite);
+  ShowSystemMessage(text.c_str(), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, kPickupWhite);
 }
 
 int32_t EquippedId(int32_t slot) {

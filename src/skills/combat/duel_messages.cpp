@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
@@ -53,7 +54,7 @@ void CloseDuelRequest() {
 }
 
 void TellDuelOfOthers() {
-  ShowSystemMessage(StringText(1065030), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(StringText(1065030), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 bool IsFighter(int32_t id, int32_t a, int32_t b) {

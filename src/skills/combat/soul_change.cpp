@@ -13,11 +13,13 @@
 #include "gamedata/item_database.h"
 #include "gamedata/skill_tables.h"
 #include "gamedata/startup_data.h"
+#include "gui/character_window_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "objects/effect_object.h"
@@ -51,8 +53,9 @@ constexpr int32_t kChangeHitEffect = 2519;
 constexpr int32_t kReleaseTimer = 200;
 constexpr int32_t kTabRecords = 10;
 // The windows whose contents depend on the form: inventory, character, skills, soul, soul help.
-constexpr uint32_t kFormWindows[] = {11000, 10000, 12000, 18029, 18044};
-constexpr uint32_t kSkillWindow = 12000;
+constexpr uint32_t kFormWindows[] = {kInventoryDialogId, kCharacterDialogId, kSkillDialogId, 18029,
+                                     18044};
+constexpr uint32_t kSkillWindow = kSkillDialogId;
 
 const SoulChangeLooks& Looks() {
   return GetSkillsState().SoulLooks;
@@ -269,7 +272,7 @@ void ClearOtherDragReferences() {
 void ShowSkillButtons() {
   CGUIDialog* window = FindDialog(kSkillWindow);
   if (window == nullptr) return;
-  for (uint32_t first : {12005u, 12105u})
+  for (uint32_t first : {kSkillFirstLevelUpButton, kSkillFirstResetButton})
     for (uint32_t id = first; id <= first + 6; ++id)
       if (CGUIControl* button = window->GetControlById(id)) button->visible = 1;
 }

@@ -8,15 +8,19 @@
 #include "field/field_state.h"
 #include "field/peer_slots.h"
 #include "field/trade_port.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/relayout_hud_port.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/format.h"
@@ -39,12 +43,12 @@ constexpr uint32_t kPartnerNameStatic = kTradeOtherName;
 constexpr uint32_t kReadyButton = kTradeReadyButton;
 constexpr uint32_t kAcceptButton = kTradeOkButton;
 constexpr uint32_t kTradeLines = kTradeChatList;
-constexpr uint32_t kMoneyDialog = 33000;
-constexpr uint32_t kGmItemDialog = 24000;
-constexpr uint32_t kInventory = 11000;
+constexpr uint32_t kMoneyDialog = kCountBoxDialogId;
+constexpr uint32_t kGmItemDialog = kStorageDialogId;
+constexpr uint32_t kInventory = kInventoryDialogId;
 constexpr uint32_t kPlayerMenu = 36000;
 constexpr uint32_t kDisplayWindows[] = {500025, 500033};
-constexpr uint32_t kDisplayDialog = 800000;
+constexpr uint32_t kDisplayDialog = kCaptionsDialogId;
 constexpr uint32_t kRedLine = 0xFFFF0000u;
 
 bool Visible(uint32_t id) {
@@ -88,7 +92,7 @@ void SendPartner(int32_t partner) {
 
 void Refuse(const CUserData& peer) {
   const std::u16string text = FormatW(StringText(1042004), peer.name);
-  ShowSystemMessage(text.c_str(), 31102, 0, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(text.c_str(), kPlainNoticeKind, 0, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
   GetTradePort().SetTradePartnerIndex(-1);
   HideIfVisible(kMoneyDialog);
   ReleaseIfHeld(HeldItemRef);

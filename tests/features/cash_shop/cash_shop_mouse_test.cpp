@@ -14,6 +14,7 @@
 #include "features/features_state.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/object_fixtures.h"
 #include "platform/system_info.h"
@@ -183,7 +184,7 @@ TEST_F(CashShopMouseTest, StorageAndGiftSlotsToggleTheirSelection) {
   EXPECT_EQ(shop_->m_nStorageSel, -1);
 
   // The message box alone over the shop: the press is left to the stage.
-  ShowSystemMessage(u"?", 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(u"?", kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
   PressAt(Slot(3).x + 1, Slot(3).y + 1);
   EXPECT_EQ(shop_->m_nGiftSel, 3);
   PressAt(870, 590);
@@ -211,7 +212,8 @@ TEST_F(CashShopMouseTest, TheShownChargeDialogTakesTheShopsMouseMessages) {
   ASSERT_EQ(ShownCashChargeDialog(), &charge);
   for (bool underBox : {false, true}) {
     SCOPED_TRACE(underBox ? "under the message box" : "alone");
-    if (underBox) ShowSystemMessage(u"?", 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    if (underBox)
+      ShowSystemMessage(u"?", kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
     GUIDialogDragging = 0;
     Cursor(slot.x, slot.y);
     shop_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 0, onCaption, slot.x, slot.y);
@@ -266,7 +268,7 @@ TEST_F(CashShopMouseTest, ReleasedButtonsNoticeAskOrRefuse) {
 
   Release(1006);
   EXPECT_EQ(LastText(), u"T100011");
-  EXPECT_EQ(LastKind(), 31102);
+  EXPECT_EQ(LastKind(), kPlainNoticeKind);
 
   ClearRecentSystemMessages();
   Release(1008);  // nothing picked

@@ -37,6 +37,7 @@
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/object_fixtures.h"
@@ -812,19 +813,35 @@ TEST_F(CashShopDialogTest, BuyNoticesCouponsAndTheAccountQuestion) {
     int32_t couponKind;
   };
   const Case cases[] = {
-      {"pet", "", 1101, 1112, 9210001, 100, {{u"T1113064", 31102}}, 9210001, -1},
+      {"pet", "", 1101, 1112, 9210001, 100, {{u"T1113064", kPlainNoticeKind}}, 9210001, -1},
       {"coupon question", "", 1101, 1113, 9010000, 100, {{u"T1042034", 29316}}, 9010000, -1},
-      {"coupon in the event list", "", 1108, 1182, 9010000, 100, {{u"T1130106", 31102}}, 0, -1},
+      {"coupon in the event list",
+       "",
+       1108,
+       1182,
+       9010000,
+       100,
+       {{u"T1130106", kPlainNoticeKind}},
+       0,
+       -1},
       {"event coupons",
        "",
        1108,
        1181,
        9010000,
        660,
-       {{u"T1130010", 31102}, {u"T1130010", 31102}},
+       {{u"T1130010", kPlainNoticeKind}, {u"T1130010", kPlainNoticeKind}},
        0,
        6},
-      {"few characters", "", 1101, 1112, 8849037, 100, {{u"T1130113", 31102}}, 8849037, -1},
+      {"few characters",
+       "",
+       1101,
+       1112,
+       8849037,
+       100,
+       {{u"T1130113", kPlainNoticeKind}},
+       8849037,
+       -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -19,6 +19,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -312,7 +313,7 @@ TEST_F(CoupleSystemTest, ConfirmingTheDivorceSendsItsCodeWhenTheMoneySuffices) {
     if (c.code < 0) {
       ASSERT_EQ(RecentSystemMessages().size(), 1u);
       EXPECT_EQ(RecentSystemMessages()[0].text, u"T1080138");
-      EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
+      EXPECT_EQ(RecentSystemMessages()[0].kind, kPlainNoticeKind);
       EXPECT_TRUE(couple().divorceDialog.visible);
       couple().divorceDialog.SetVisible(0);
       continue;

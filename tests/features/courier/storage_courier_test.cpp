@@ -24,6 +24,7 @@
 #include "field/field_msg_layouts.h"
 #include "field/stage_animation_port.h"
 #include "gamedata/item_gates.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
@@ -573,7 +574,7 @@ TEST_F(StorageCourierTest, ThePropertyWindowsRunningWorksRefuseWhileItShows) {
   ResetCaptionsState();
   PropertyInventory& property = CreatePropertyInventory();
   CGUIDialog window;
-  window.id = 800000;
+  window.id = kCaptionsDialogId;
   window.visible = 1;
   GUIManager.dialogList.Add(&window);
   struct Case {
@@ -642,7 +643,7 @@ TEST_F(StorageCourierTest, TheProtectedByteAndTheWaitingRequestRefuseInTheirPlac
 
   ResetCaptionsState();
   CGUIDialog window;
-  window.id = 800000;
+  window.id = kCaptionsDialogId;
   window.visible = 1;
   GUIManager.dialogList.Add(&window);
   ModeWork(500007).running = 1;
@@ -685,7 +686,7 @@ TEST_F(StorageCourierTest, TheScenesFlaggedAttachedObjectRefusesInItsPlace) {
   stage_->WindowsData().RunTimeRequestId = 0;
   ResetCaptionsState();
   CGUIDialog window;
-  window.id = 800000;
+  window.id = kCaptionsDialogId;
   window.visible = 1;
   GUIManager.dialogList.Add(&window);
   ModeWork(500007).running = 1;

@@ -9,6 +9,7 @@
 #include "field/event_features_port.h"
 #include "gamedata/item_data.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -40,12 +41,12 @@ class ElementAttachTest : public ElementsTest {
     ClearRecentSystemMessages();
     ResetCaptionsState();
     MainNoticeLines = CNoticeLines{};
-    window_.id = 800000;
+    window_.id = kCaptionsDialogId;
     window_.visible = 1;
-    for (uint32_t id = 800001; id <= 800004; ++id)
-      window_.AddSlot(id, 0, 0, 0, 34, 34, 1, &slots_[id - 800001]);
-    window_.AddStatic(800013, 0, 0, nullptr, 0, 0, &help_);
-    window_.AddButton(800016, 0, 0, nullptr, 0, 1, nullptr);
+    for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell4; ++id)
+      window_.AddSlot(id, 0, 0, 0, 34, 34, 1, &slots_[id - kCaptionsCell1]);
+    window_.AddStatic(kCaptionsHelpLine, 0, 0, nullptr, 0, 0, &help_);
+    window_.AddButton(kCaptionsCloseButton, 0, 0, nullptr, 0, 1, nullptr);
     GUIManager.dialogList.Add(&window_);
     CaptionEntryList.clear();
     CaptionEntryList.push_back({500012, 0});

@@ -14,6 +14,7 @@
 #include "gui/gui_manager.h"
 #include "gui/minimap_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "objects/my_player_object.h"
 #include "state/my_info_state.h"
 #include "ui/feature_dialogs_port.h"
@@ -187,7 +188,7 @@ TEST_F(TraGrDisplayTest, ASecondPetTheMessage160FlagAndTheJoinBlockRefuseTheJoin
     if (c.boxText != 0) {
       ASSERT_EQ(RecentSystemMessages().size(), 1u) << c.boxText;
       EXPECT_EQ(RecentSystemMessages()[0].text, StringText(c.boxText));
-      EXPECT_EQ(RecentSystemMessages()[0].kind, 31102);
+      EXPECT_EQ(RecentSystemMessages()[0].kind, kPlainNoticeKind);
     } else {
       EXPECT_TRUE(RecentSystemMessages().empty()) << c.notice;
     }

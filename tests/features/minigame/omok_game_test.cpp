@@ -15,6 +15,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/crt_random.h"
@@ -175,7 +176,7 @@ TEST_F(OmokGameTest, AHighWinnerScoreOpensWithThePopup) {
   const auto shown = RecentSystemMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, u"T1065123");
-  EXPECT_EQ(shown[0].kind, 31102);
+  EXPECT_EQ(shown[0].kind, kPlainNoticeKind);
 }
 
 TEST_F(OmokGameTest, AnOpponentGoneAtTheStartCancelsTheGame) {

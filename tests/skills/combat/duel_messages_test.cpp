@@ -1,5 +1,6 @@
 #include "skills/combat/duel_messages.h"
 #include "gui/alliance_battle_ids.h"
+#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ class DuelMessagesTest : public PlayerCombatTest {
   static int32_t Refusals() {
     int32_t n = 0;
     for (const SystemMessageRecord& r : RecentSystemMessages())
-      n += r.text == u"Not yours" && r.kind == 31102 && r.centre == 1 ? 1 : 0;
+      n += r.text == u"Not yours" && r.kind == kPlainNoticeKind && r.centre == 1 ? 1 : 0;
     return n;
   }
 

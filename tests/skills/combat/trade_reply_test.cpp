@@ -1,5 +1,8 @@
 #include "skills/combat/trade_reply.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
+#include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +48,9 @@ class TradeReplyTest : public PlayerCombatTest {
     ASSERT_TRUE(window_.AddListBox(kTradeChatList, 0, 0, 200, 100, nullptr, 0, 1, &lines_));
     ASSERT_TRUE(window_.AddButton(kTradeReadyButton, 77, 249, nullptr, 0, 0, nullptr));
     ASSERT_TRUE(window_.AddButton(kTradeOkButton, 137, 249, nullptr, 0, 0, nullptr));
-    inventory_.id = 11000;
+    inventory_.id = kInventoryDialogId;
     inventory_.width = 200;
-    money_.id = 33000;
+    money_.id = kCountBoxDialogId;
     money_.visible = 1;
     for (CGUIDialog* d : {&window_, &inventory_, &money_}) GUIManager.dialogList.Add(d);
     SetPeerSlot(kTradePartner, "10.0.0.1", "10.0.0.1", u"Mira", u"Mira", 0, kTheme, kStage);
@@ -108,7 +111,7 @@ TEST_F(TradeReplyTest, ARefusalNamesThePartnerAndLetsTheHeldItemGo) {
   const auto shown = RecentSystemMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, u"Mira refused");
-  EXPECT_EQ(shown[0].kind, 31102);
+  EXPECT_EQ(shown[0].kind, kPlainNoticeKind);
   EXPECT_EQ(shown[0].centre, 0);
   EXPECT_EQ(trade_.partner, -1);
   EXPECT_EQ(money_.visible, 0);

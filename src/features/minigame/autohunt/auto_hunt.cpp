@@ -10,6 +10,7 @@
 #include "device/input_layer.h"
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
+#include "gui/character_window_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/free_warp_ids.h"
 #include "gui/gui_button.h"
@@ -19,8 +20,10 @@
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/mini_game_ids.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/title_nickname_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -739,16 +742,11 @@ void AutoHunt::OnRunningResult(const uint8_t* record, size_t size) {
   if (answer == 0 || answer == 2) return SetRunning(false);
   if (answer != 1) return;
   SetRunning(true);
-  constexpr std::array<uint32_t, 11> kFirst = {10000,
-                                               12000,
-                                               kQuestJournalDialogId,
-                                               14500,
-                                               kMessengerDialogId,
-                                               kGuildMessengerDialogId,
-                                               11000,
-                                               kTitleNickNameDialogId,
-                                               kMiniGameChoiceDialogId,
-                                               15000,
+  constexpr std::array<uint32_t, 11> kFirst = {kCharacterDialogId,        kSkillDialogId,
+                                               kQuestJournalDialogId,     14500,
+                                               kMessengerDialogId,        kGuildMessengerDialogId,
+                                               kInventoryDialogId,        kTitleNickNameDialogId,
+                                               kMiniGameChoiceDialogId,   kPersonalShopDialogId,
                                                kMonsterDictionaryDialogId};
   for (uint32_t id : kFirst)
     if (CGUIDialog* d = FindDialog(id); d != nullptr && d->visible != 0) d->SetVisible(0);

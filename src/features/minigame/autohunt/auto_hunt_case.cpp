@@ -8,7 +8,7 @@ namespace vaelmoor {
 
 bool AutoHuntCase::OnGuiEvent(GuiEvent& event) {
   // The menu entry closes the menu's pop-ups as every other entry does.
-  if (event.id == 29077) HideMenuPanels();
+  if (event.id == kSubmenuAutoHuntButton) HideMenuPanels();
   AutoHunt* hunt = GetAutoHunt();
   if (hunt == nullptr) return true;
   switch (event.id) {

@@ -8,6 +8,7 @@
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/round_tenth.h"
 #include "platform/crt_random.h"
@@ -136,8 +137,8 @@ bool DivinationEvent::OnResultMessage(const uint8_t* record) {
         FormatW(u"GM] Result: %d, RewardType: %d, Rate or itemNo: %d\n", result, type, value));
   if (result != 0) {
     if (result == -2 || result == -1)
-      ShowSystemMessage(StringText(result == -2 ? 1033003 : 1016085), 31102, 1, 0, 0, 0, 0, 8.0f,
-                        53.0f, 0xFFFFFFFFu);
+      ShowSystemMessage(StringText(result == -2 ? 1033003 : 1016085), kPlainNoticeKind, 1, 0, 0, 0,
+                        0, 8.0f, 53.0f, 0xFFFFFFFFu);
     Release();
     active = 0;
     return false;

@@ -5,6 +5,7 @@
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "features/minigame/qwkeeper/qwkeeper_traces.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 
 namespace vaelmoor {
@@ -132,7 +133,7 @@ void QWKeeperGame::OnBoardResult2P(const uint8_t* m) {
     } else if (KeeperStaffLevel()) {
       SetList2(x == 0 ? u"[GM]버그났어요~" : u"버그났어요~", 0xFFFA3232u);
       ShowSystemMessage(x == 0 ? u"[GM]버그났어요~ 상태회복합니다" : u"버그났어요~ 상태회복합니다",
-                        31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+                        kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
     }
     if (x == 0) {
       DeleteMarkedA(m + kMaskAt);

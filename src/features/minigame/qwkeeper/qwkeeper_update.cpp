@@ -16,6 +16,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_slider.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -136,12 +137,13 @@ void EmptyKeeperList(CGUIDialog& w, uint32_t id) {
 
 // The options window's music switch and volume; without the window the music is off.
 bool KeeperMusicOn(int32_t& volume) {
-  const CGUIDialog* options = FindDialog(17026);
+  const CGUIDialog* options = FindDialog(kOptionsDialogId);
   if (options == nullptr) return false;
-  const CGUICheckBox* box = options->GetCheckBox(17017);
+  const CGUICheckBox* box = options->GetCheckBox(kOptionsMusicCheck);
   if (box == nullptr || box->checked == 0) return false;
   volume = 100;
-  if (const auto* slider = static_cast<const CGUISlider*>(options->GetControl(17016, kGuiSlider)))
+  if (const auto* slider =
+          static_cast<const CGUISlider*>(options->GetControl(kOptionsMusicSlider, kGuiSlider)))
     volume = slider->current;
   return true;
 }

@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_slider.h"
+#include "gui/system_dialog_ids.h"
 #include "resources/text_renderer.h"
 
 namespace vaelmoor::raid {
@@ -76,12 +77,13 @@ void RaidBanner::Draw(jSprite* resultSprite) {
 }
 
 bool RaidMusicOn(int32_t& volume) {
-  const CGUIDialog* options = FindDialog(17026);
+  const CGUIDialog* options = FindDialog(kOptionsDialogId);
   if (options == nullptr) return false;
-  const CGUICheckBox* box = options->GetCheckBox(17017);
+  const CGUICheckBox* box = options->GetCheckBox(kOptionsMusicCheck);
   if (box == nullptr || box->checked == 0) return false;
   volume = 100;
-  if (const auto* slider = static_cast<const CGUISlider*>(options->GetControl(17016, kGuiSlider)))
+  if (const auto* slider =
+          static_cast<const CGUISlider*>(options->GetControl(kOptionsMusicSlider, kGuiSlider)))
     volume = slider->current;
   return true;
 }

@@ -6,6 +6,7 @@
 #include "gamedata/item_database.h"
 #include "gui/gui_control.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "objects/game_object.h"
 #include "platform/clock.h"
 #include "resources/ui_sprite_loaders.h"
@@ -50,7 +51,7 @@ std::unique_ptr<jObject> SeanceCardAlbum::NewAnimation(jSprite* sprite, jMotionS
 }
 
 void SeanceCardAlbum::Refuse(int32_t textId) {
-  ShowSystemMessage(StringText(textId), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(StringText(textId), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 void SeanceCardAlbum::PlayUiSound(int32_t id, const char* path) {

@@ -19,6 +19,7 @@
 #include "gui/gui_services.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/game_object.h"
 #include "objects/my_player_object.h"
@@ -58,7 +59,7 @@ bool WeddingSceneReady() {
 }
 
 void WeddingNotice(const char16_t* text) {
-  ShowSystemMessage(text, 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(text, kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 // A narrow name of a 20-byte field, converted and held to 19 characters; never read past it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "gui/event_league_ids.h"
+#include "gui/system_message_ids.h"
 #include "platform/crt_random.h"
 
 #include "core/app_globals.h"
@@ -54,7 +55,7 @@ void SetYutNumber(uint32_t id, int32_t value) {
 }
 
 void YutNotice(int32_t text) {
-  ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 void SendYutThrowRequest(uint32_t request) {
@@ -225,12 +226,15 @@ void YutGame::Open(int32_t mode) {
     board.frameIndex = 0;
     ShowYutControl(kYutNoriStartButton, true);
     ShowYutControl(kYutNoriExitButton, true);
-    for (uint32_t id : {71645u, 71646u, 71647u, 71648u, 71649u, 71651u}) ShowYutControl(id, false);
+    for (uint32_t id : {kYutNoriThrowButton, kYutNoriServerCount, kYutNoriStickCount,
+                        kYutNoriResultNumber, kYutNoriResultName, kYutNoriRuleButton})
+      ShowYutControl(id, false);
   } else {
     ShowYutControl(kYutNoriThrowButton, held > 0);
     board.frameIndex = 1;
     ShowYutControl(kYutNoriStartButton, false);
-    for (uint32_t id : {71644u, 71646u, 71647u}) ShowYutControl(id, true);
+    for (uint32_t id : {kYutNoriExitButton, kYutNoriServerCount, kYutNoriStickCount})
+      ShowYutControl(id, true);
     ShowYutControl(kYutNoriResultNumber, false);
     ShowYutControl(kYutNoriResultName, false);
   }
@@ -291,8 +295,10 @@ void YutGame::OnRewardMessage(const uint8_t* record, size_t size) {
   SetYutNumber(kYutNoriResultNumber, YutField(record, size, 12));
   const char16_t* name = GetItemDatabase().GetItemName(YutField(record, size, 16));
   if (CGUIStatic* s = board.GetStatic(kYutNoriResultName)) s->SetText(name != nullptr ? name : u"");
-  for (uint32_t id : {71645u, 71647u, 71646u}) ShowYutControl(id, false);
-  for (uint32_t id : {71648u, 71649u, 71650u}) ShowYutControl(id, true);
+  for (uint32_t id : {kYutNoriThrowButton, kYutNoriStickCount, kYutNoriServerCount})
+    ShowYutControl(id, false);
+  for (uint32_t id : {kYutNoriResultNumber, kYutNoriResultName, kYutNoriOkButton})
+    ShowYutControl(id, true);
   ShowYutControl(kYutNoriRuleButton, false);
   ResetYutBoardState();
 }

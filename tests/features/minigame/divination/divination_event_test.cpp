@@ -12,6 +12,7 @@
 #include "core/screen_size.h"
 #include "features/minigame/divination/divination_gui_block.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "platform/crt_random.h"
 #include "support/recording_sound_player.h"
@@ -141,7 +142,7 @@ TEST_F(DivinationEventTest, FailedResultsCloseTheEvent) {
     EXPECT_EQ(d.loaded, 0) << c.result;
     std::vector<std::u16string> shown;
     for (const SystemMessageRecord& r : RecentSystemMessages())
-      if (r.kind == 31102) shown.push_back(r.text);
+      if (r.kind == kPlainNoticeKind) shown.push_back(r.text);
     EXPECT_EQ(shown, c.boxes) << c.result;
   }
 }

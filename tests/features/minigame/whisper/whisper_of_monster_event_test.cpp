@@ -22,6 +22,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
@@ -224,7 +225,7 @@ TEST_F(WhisperOfMonsterTest, JoinRefusalsShowTheirTextAndUnknownCodesAnEmptyBox)
     Event().OnJoinResult(m.data(), m.size());
     const auto shown = RecentSystemMessages();
     ASSERT_EQ(shown.size(), 1u) << int(c.code);
-    EXPECT_EQ(shown[0].kind, 31102);
+    EXPECT_EQ(shown[0].kind, kPlainNoticeKind);
     EXPECT_EQ(shown[0].text.empty(), c.empty) << int(c.code);
   }
   ClearRecentSystemMessages();

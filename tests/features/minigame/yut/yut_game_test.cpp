@@ -12,6 +12,7 @@
 #include "core/screen_size.h"
 #include "gui/gui_dialog.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/object_fixtures.h"
@@ -124,7 +125,7 @@ TEST_F(YutGameTest, AThrowWithoutSticksIsRefusedAndResets) {
   const auto shown = RecentSystemMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, u"T1140095");
-  EXPECT_EQ(shown[0].kind, 31102);
+  EXPECT_EQ(shown[0].kind, kPlainNoticeKind);
   EXPECT_TRUE(SentOf(698, 0).empty());
 }
 
