@@ -1976,6 +1976,21 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
     }
   }
 
+  // LOG OUT of the setting pop-up leaves the stage for the channel list, as the system menu's
+  // CHANNEL does on the road (which enters again from there).
+  bool logged_out = false;
+  if (arrived && menu_faults != "not walked") {
+    constexpr int32_t kScreenWidth = kSelectColumns * 32, kScreenHeight = kSelectRows * 32;
+    const Canvas log_out = InterfaceArt("btn_SubMenu_Setting_LogOut_ReS3.spr")[0];
+    const int32_t setup_x = kScreenWidth - 235 + 46 * 3;
+    Click(client, choice.window, setup_x + 22, kScreenHeight - 43 + 21);
+    SleepMs(500);
+    Click(client, choice.window, setup_x + log_out.width() / 2,
+          kScreenHeight - (172 + 43) + 42 + log_out.height() / 2);
+    logged_out =
+        WaitForArt(client, choice.window, "logged-out.xwd", ChannelPanel(), 40000, picture).empty();
+  }
+
   const ClientRun run = client.Finish(250);
   field_role.Stop();
   server.Stop();
@@ -2034,6 +2049,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_EQ(stale_tooltip, "") << "a tooltip frame stayed drawn over the walked windows";
   EXPECT_EQ(skill_rows, "") << "the skill window's tab listed no named rows";
   EXPECT_EQ(menu_faults, "") << "menu entries whose window did not show as it should";
+  EXPECT_TRUE(logged_out) << "LOG OUT did not bring back the channel list (logged-out.xwd)";
   EXPECT_EQ(dictionary_page, "")
       << "the encyclopedia's first tab did not show the field monster with its pieces and name";
   EXPECT_TRUE(release_kept_potion) << "the release of the dragged potion dropped it or sent a "
