@@ -95,6 +95,9 @@ bool PassedOver(uint32_t id) {
   return IsOneOf(id, {37000, 25000, 38000, 50400, 100001, 100101, 16053, 16060, 70667, 70673});
 }
 
+constexpr uint32_t kMenuPopups[] = {kCharacterSubmenuDialogId, kCommunitySubmenuDialogId,
+                                    kDictionarySubmenuDialogId, kSettingSubmenuDialogId};
+
 // Lists unselected by closing their dialog: (dialog, offset of the list's id).
 struct UnselectRule {
   uint32_t dialog;
@@ -386,6 +389,16 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     pick->Refresh();
     pick->SetVisible(0);
   }
+
+  // An open menu-bar pop-up sits above every window: Esc folds it away first, and only the
+  // next Esc reaches the windows or the game menu.
+  bool popup_open = false;
+  for (uint32_t id : kMenuPopups)
+    if (CGUIDialog* popup = FindDialog(id); popup != nullptr && popup->visible != 0) {
+      popup->SetVisible(0);
+      popup_open = true;
+    }
+  if (popup_open) return true;
 
   // Close the topmost window.
   bool closed = false;

@@ -98,6 +98,9 @@ void OnTitleList(MyStage&, const uint8_t* record, size_t size) {
       ++r;
     }
   }
+  // The build makes the list hidden; the player's own titles are what it shows.
+  if (list != nullptr) list->visible = 1;
+  if (window != nullptr) window->Refresh();
   if (list != nullptr && list->selected >= 0 && !rows.empty() &&
       static_cast<size_t>(list->selected) < rows.size() && titles != nullptr) {
     const TitleRow& chosen = rows[static_cast<size_t>(list->selected)];

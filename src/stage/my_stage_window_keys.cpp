@@ -270,6 +270,9 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
     else if (stage.WorldMap().WorldMapSprite != nullptr && stage.WorldMap().WorldMapStateB == 0 &&
              stage.WorldMap().WorldMapStateA == 2)
       stage.WorldMap().WorldMapStateA = 3;
+    else if (stage.WorldMap().WorldMapSprite != nullptr && stage.WorldMap().WorldMapStateB == 0 &&
+             stage.WorldMap().WorldMapStateA == 0)
+      OpenWorldMapView(stage);
     return false;
   }
   if (stage.WorldMap().WorldMapStateA != 0 && Level() == 0) return true;

@@ -288,9 +288,11 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
     RegisterNpcScriptFunctions();
   }
   // Then the stage entered by a map change with the game dialogs built, as the loading chapter
-  // leaves it, and the stage the running chapter.
-  void EnterWorldStage() {
+  // leaves it, and the stage the running chapter. With `game_data_tables` the start-up's game
+  // data tables (the title table among them) are loaded before the dialogs are built.
+  void EnterWorldStage(bool game_data_tables = false) {
     ASSERT_NO_FATAL_FAILURE(LoadWorldAsTheClient());
+    if (game_data_tables) CreateGameDataTables();
     BuildGameDialogs();
     Enter(true);
     ChapterTable[kChapterStage] = g_pMyStage;

@@ -18,13 +18,20 @@
 #include "field_role_fixture.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
+#include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_static.h"
 #include "gui/system_message.h"
+#include "gui/title_nickname_ids.h"
 #include "objects/effect_object.h"
 #include "objects/skill_effect_spawn_port.h"
+#include "platform/wide_text.h"
 #include "platform/window_messages.h"
 #include "scripting/npc_script_registry.h"
 #include "scripting/scripting_state.h"
+#include "stage/my_stage_title_list.h"
+#include "stage/stage_state.h"
+#include "stage/title_rows.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/game_dialog_table.h"
@@ -123,6 +130,50 @@ TEST_F(FieldRoleStageHudTest, TheWindowKeysOfTheDefaultKeyMapToggleTheirWindows)
   const std::set<uint32_t> before = VisibleDialogs();
   Tap(DIK_K, 'K');
   EXPECT_EQ(VisibleDialogs(), before);
+}
+
+// The stage with the title table loaded before the dialogs' build, as the client's start-up
+// loads it.
+class FieldRoleTitleWindowTest : public FieldRoleStageTest {
+ protected:
+  void SetUp() override {
+    FieldRoleStageTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(EnterWorldStage(true));
+  }
+  void TearDown() override {
+    LeaveWorldStage();
+    FieldRoleStageTest::TearDown();
+  }
+};
+
+// The role's title list (928) at the arrival reaches the stage's handler: the title window's
+// list, hidden by its build, shows one row per world title under its name, the held ones in
+// their grade's colour, the others grey, and the window shows the points.
+TEST_F(FieldRoleTitleWindowTest, TheRolesTitleListFillsAndShowsTheTitleWindowsRows) {
+  const std::vector<WorldTitle>& titles = settings_.field_titles;
+  ASSERT_TRUE(Frames([&] { return GetStageState().TitleRows.size() == titles.size(); }, 400))
+      << "no title list from the role: " << GetStageState().TitleRows.size() << " rows, points "
+      << GetStageState().TitlePoints;
+  const CGUIDialog* window = FindDialog(kTitleNickNameDialogId);
+  ASSERT_NE(window, nullptr);
+  const CGUIListControl* list = window->GetListControl(kTitleNickNameList);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->visible, 1);
+  ASSERT_EQ(list->GetRowCount(), static_cast<int32_t>(titles.size()));
+  for (size_t k = 0; k < titles.size(); ++k) {
+    SCOPED_TRACE(titles[k].name);
+    const ListControlRow* row = list->GetRow(static_cast<int32_t>(k));
+    ASSERT_NE(row, nullptr);
+    ASSERT_FALSE(row->cells.empty());
+    EXPECT_EQ(row->cells[0], Utf8ToUtf16(titles[k].name));
+    EXPECT_EQ(std::u16string(GetStageState().TitleRows[k].name), Utf8ToUtf16(titles[k].name));
+    EXPECT_EQ(row->colour, TitleRowColour(titles[k].status, titles[k].grade));
+  }
+  EXPECT_EQ(list->GetRow(2)->colour, 0xFF7F7F7Fu) << "the title not held is grey";
+  EXPECT_EQ(GetStageState().TitlePoints, settings_.field_title_points);
+  const CGUIStatic* points = window->GetStatic(kTitleNickNamePoints);
+  ASSERT_NE(points, nullptr);
+  EXPECT_EQ(std::u16string(points->text), u"1,250");
 }
 
 // The main menu's shop button asks its question; its yes moves the character to the shop map,

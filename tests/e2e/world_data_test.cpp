@@ -899,7 +899,7 @@ TEST_F(WorldDataTest, TheEmptySlotsWordSitsAboveItsFigure) {
 }
 
 // A new character (its class, no growth step: 255 in each) has its job's name in the world's
-// table, as the character list, the party and the messenger show it.
+// table, as the character list, the party and the messenger show it, and its growth line.
 TEST_F(WorldDataTest, ANewCharactersJobHasItsName) {
   Generate(LaunchForm::kArea);
   g_pJobGrowthTbl = std::make_unique<JobGrowthTbl>();
@@ -928,7 +928,7 @@ TEST_F(WorldDataTest, ANewCharactersJobHasItsName) {
   SetFieldOwnStatePort(nullptr);
   SetOwnGrowthPort(nullptr);
   g_pJobGrowthTbl.reset();
-  EXPECT_EQ(line, Utf8ToUtf16(kNewCharacterJobName));
+  EXPECT_EQ(line, Utf8ToUtf16(kNewCharacterGrowthLine));
 }
 
 // The sample map has its name in the map table and its theme a kind with a label, as the
@@ -1516,7 +1516,7 @@ TEST_F(WorldDataTest, EtbTablesParse) {
       EXPECT_EQ(table.GetInt(0, 0, u"B"), 6800101);
     }
     if (file.filename() == "WorldMapData.etb")
-      rows = static_cast<int32_t>(WorldMapAreaNames().size());
+      rows = static_cast<int32_t>(WorldMapAreaNames().size()) + 1;  // and the sample map
     if (file.filename() == "rarodaskill.etb") {
       rows = 2;
       EXPECT_EQ(table.GetInt(1, 0, u"B"), 14201);
@@ -2471,12 +2471,18 @@ TEST_F(WorldDataTest, TheWorldMapNamesTheJournalsAreaGroups) {
   // The journal's tabs hang a quest of group g under name g.
   EXPECT_NE(kFieldQuestGroup, 11u);
   EXPECT_EQ(names[kFieldQuestGroup], u"Moorside");
-  // No entry marks a region image, so the map windows show nothing new.
-  ASSERT_EQ(GetWorldMapView().Entries().size(), WorldMapAreaNames().size());
+  // No entry marks a region image, so the map windows show nothing new; the last entry is the
+  // sample map's, under its area's name, which the world-map view opens on.
+  ASSERT_EQ(GetWorldMapView().Entries().size(), WorldMapAreaNames().size() + 1);
   for (const WorldMapEntry& e : GetWorldMapView().Entries()) {
     EXPECT_LT(e.x, 0) << e.id;
     EXPECT_LT(e.y, 0) << e.id;
   }
+  const WorldSettings& world = GetWorldSettings();
+  const WorldMapEntry* here = GetWorldMapView().FindEntry(world.map_theme, world.map_stage, -1, -1);
+  ASSERT_NE(here, nullptr) << "no world-map entry for the sample map";
+  EXPECT_EQ(here->name, u"Moorside");
+  EXPECT_EQ(here->region, kFieldQuestGroup);
   ResetWorldMapView();
 }
 

@@ -22,8 +22,10 @@
 #include "platform/clock.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "resources/ui_sprite_loaders.h"
 #include "support/loopback_server.h"
 #include "support/messenger_frames.h"
+#include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/ui_wiring.h"
@@ -172,6 +174,26 @@ TEST_F(GuildMessengerWindowTest, AnotherPageOnlyShowsTheWindow) {
   EXPECT_EQ(Window().visible, 1);
   EXPECT_TRUE(Requests().empty());
   EXPECT_EQ(Window().GetListControl(kGuildMessengerMemberList)->visible, 1);
+}
+
+// The files the pages' controls name are the shared sprite slots the game dialogs' build
+// loads, so the page tabs, the number tabs and the buttons have their pictures.
+TEST_F(GuildMessengerWindowTest, ThePagesSpriteFilesHaveTheirSharedSlots) {
+  struct File {
+    const char16_t* name;
+    int32_t slot;
+  };
+  for (const File& f :
+       {File{u"radio_2a.spr", 114}, File{u"radio_2b.spr", 115}, File{u"radio_2c.spr", 116},
+        File{u"radio_2d.spr", 117}, File{u"radio_2e.spr", 118}, File{u"btn_NoticeAdd.spr", 119},
+        File{u"btn_NoticeDel.spr", 120}, File{u"btn_msg_guild_out.spr", 123},
+        File{u"radio_mes_4a.spr", 137}, File{u"radio_mes_4b.spr", 138},
+        File{u"radio_mes_4c.spr", 139}, File{u"btn_Guild_Number_1.spr", 155},
+        File{u"btn_Guild_Number_5.spr", 159}}) {
+    SCOPED_TRACE(f.slot);
+    EXPECT_EQ(GuiSpriteSlot(f.name), f.slot);
+    EXPECT_EQ(GuiSprite(f.name), &GlobalSpriteTable()[f.slot]);
+  }
 }
 
 }  // namespace

@@ -23,12 +23,14 @@
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage_link_fixture.h"
 #include "state/own_trade.h"
 #include "support/card_album_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/message_handler_recorder.h"
 #include "support/scene_event_state_port_fake.h"
+#include "support/world_map_view_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -108,6 +110,35 @@ TEST_F(EscapeKeyTest, WithNothingOpenEscShowsTheMenuAboveTheMiddleAndASecondHide
   EXPECT_EQ(hud.visible, 1);
 }
 
+// An open menu-bar pop-up goes first, over an open window and before the game menu; the bar
+// itself stays.
+TEST_F(EscapeKeyTest, EscFoldsAnOpenMenuPopupBeforeTheWindowsAndTheMenu) {
+  for (const uint32_t popup_id : {kCharacterSubmenuDialogId, kCommunitySubmenuDialogId,
+                                  kDictionarySubmenuDialogId, kSettingSubmenuDialogId}) {
+    SCOPED_TRACE(popup_id);
+    GUIManager.dialogList.RemoveAll();
+    GUIManager.hudList.RemoveAll();
+    CGUIDialog& menu = AddDialog(17000);
+    CGUIDialog& bar = AddDialog(kMainMenuBarDialogId, true);
+    CGUIDialog& inventory = AddDialog(kInventoryDialogId, true);
+    CGUIDialog& popup = AddDialog(popup_id, true);
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(popup.visible, 0);
+    EXPECT_EQ(inventory.visible, 1) << "the pop-up alone folds";
+    EXPECT_EQ(menu.visible, 0);
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(inventory.visible, 0);
+    EXPECT_EQ(menu.visible, 0);
+    popup.SetVisible(1);
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(popup.visible, 0);
+    EXPECT_EQ(menu.visible, 0) << "no menu while a pop-up was open";
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(menu.visible, 1);
+    EXPECT_EQ(bar.visible, 1);
+  }
+}
+
 TEST_F(EscapeKeyTest, InstanceThemesUseTheirOwnMenu) {
   CGUIDialog& menu = AddDialog(17000);
   CGUIDialog& instance = AddDialog(17051, false, 120, 80);
@@ -175,6 +206,27 @@ TEST_F(EscapeKeyTest, TheEmoticonShortcutWaitsOneHundredTwentyUpdates) {
   stage_->WindowsData().EmoticonCooldown = 0;
   Press({DIK_F3});
   EXPECT_EQ(relay.relay_ids.size(), 2u) << "an empty shortcut sends nothing";
+}
+
+// The world-map key opens the view of the current map when the view has an entry for it and
+// no map is open, and closes an open one; without an entry it opens nothing.
+TEST_F(EscapeKeyTest, TheWorldMapKeyOpensTheCurrentMapsViewAndClosesIt) {
+  WorldMapViewPortFake view;
+  stage_->WorldMap().WorldMapSprite = std::make_unique<jSprite>();
+  Press({DIK_W});
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 0) << "no entry for the map";
+  view.name = u"Moorside";
+  Press({DIK_W});
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 4) << "the opening transition";
+  stage_->WorldMap().WorldMapStateA = 2;
+  Press({DIK_W});
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 3) << "an open view closes";
+  stage_->WorldMap().WorldMapStateA = 0;
+  stage_->WorldMap().WorldMapStateB = 2;
+  Press({DIK_W});
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 0) << "not over the whole-world map";
+  stage_->WorldMap().WorldMapStateB = 0;
+  stage_->WorldMap().WorldMapSprite.reset();
 }
 
 TEST_F(EscapeKeyTest, WindowKeysClickTheInfoWindowsButtons) {

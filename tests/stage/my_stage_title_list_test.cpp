@@ -100,7 +100,9 @@ class TitleListTest : public StageTest {
 
 TEST_F(TitleListTest, ShownTitlesBecomeRowsColouredByGradeWhileHeld) {
   const auto m = List({{0, '1', 4}, {1, '0', 2}, {2, 7, -1}}, 1234567);
+  list_->visible = 0;  // as the window's build leaves it
   ASSERT_TRUE(OnStageHandlerMessage(*stage_, 928, m.data(), m.size()));
+  EXPECT_EQ(list_->visible, 1) << "the player's titles show the list";
   const std::vector<TitleRow>& rows = GetStageState().TitleRows;
   ASSERT_EQ(rows.size(), 3u);
   const struct {

@@ -196,7 +196,7 @@ std::vector<int32_t> WorldMapTableColumns() {
   return types;
 }
 
-std::vector<std::vector<EtbValue>> WorldMapTableRows() {
+std::vector<std::vector<EtbValue>> WorldMapTableRows(const WorldSettings& settings) {
   constexpr int32_t kRegions = 16;
   constexpr int32_t kRegionEntry = 99;  // theme and stage of an entry that stands for a region
   std::vector<std::vector<EtbValue>> rows;
@@ -215,6 +215,20 @@ std::vector<std::vector<EtbValue>> WorldMapTableRows() {
     row[12].number = 1;  // M: kind
     rows.push_back(std::move(row));
   }
+  // The sample map itself, under its area's name (the field's own area, entry 2, so the
+  // journal's area names stay as they are) and without a mark: the world-map view opens on it.
+  std::vector<EtbValue> map(WorldMapTableColumns().size());
+  map[0].number = 1 + static_cast<int32_t>(names.size());
+  map[1].number = kFieldQuestGroup;
+  map[2].number = kFieldQuestGroup;
+  map[3].number = -1;
+  map[4].number = -1;
+  map[6].number = 1 + kFieldQuestGroup;  // G: its area's entry
+  map[7].text = names[kFieldQuestGroup];
+  map[8].number = settings.map_theme;
+  map[9].number = settings.map_stage;
+  map[12].number = 1;
+  rows.push_back(std::move(map));
   return rows;
 }
 

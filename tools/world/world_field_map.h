@@ -43,6 +43,9 @@ inline constexpr const char* kFieldMapName = "The Moor";
 // The job name of a new character's class (no growth step yet), which the character list, the
 // party and the messenger show.
 inline constexpr const char* kNewCharacterJobName = "Moor Wanderer";
+// The growth line of that class (its record's second text), which the character window shows
+// under the level line.
+inline constexpr const char* kNewCharacterGrowthLine = "Walker of the heath";
 inline constexpr const char* kFieldNpcStem = "Data/OBJ/NPC/moorside_guide";
 inline constexpr Canvas::Colour kFieldNpcColour{200, 150, 40, 255};
 // The map's one monster type, the one the field role announces: its kind (the server's id for
@@ -122,9 +125,9 @@ std::vector<std::string> WorldMapAreaNames();
 // journal's tabs file under the area name of that index ("Moorside").
 inline constexpr uint8_t kFieldQuestGroup = 1;
 // WorldMapData.etb's column types ("A" to "AN": 0 integer, 2 text) and its rows: one area entry
-// per name, without a mark on the region images.
+// per name, without a mark on the region images, and the sample map's own entry.
 std::vector<int32_t> WorldMapTableColumns();
-std::vector<std::vector<EtbValue>> WorldMapTableRows();
+std::vector<std::vector<EtbValue>> WorldMapTableRows(const WorldSettings& settings);
 
 // The project's file name without folder ("t1_s1.prj"), the key of its environment record.
 std::string FieldProjectName(const WorldSettings& settings = GetWorldSettings());

@@ -1106,7 +1106,7 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       table.Record().U16(1).Text("Heather").U8(0).U8(0).Text("").U8(0).U8(0);
     } else if (row.file == u"tb_JobGrowth.tbl") {
       // Tier 1, variant 0, the class: the key of a class without a growth step.
-      table.Record().U32(1).Text(kNewCharacterJobName).Text(kNewCharacterJobName);
+      table.Record().U32(1).Text(kNewCharacterJobName).Text(kNewCharacterGrowthLine);
       table.U8(1).U8(0).U8(settings.new_character_job);
       for (int i = 0; i < 16; ++i) table.U8(0);
     } else if (row.file == u"tb_Map.tbl") {
@@ -1173,7 +1173,7 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   }
   // The world map's areas, which also name the quest journal's groups.
   put(area / "table" / "WorldMapData.etb",
-      EtbFileBytes(WorldMapTableColumns(), WorldMapTableRows()));
+      EtbFileBytes(WorldMapTableColumns(), WorldMapTableRows(settings)));
   // The monster encyclopedia: the field map's monster on page 3 (its id ends in 1), so that its
   // name labels it and names it in the quest lines.
   put(area / "table" / "Mon_Data.etb",
