@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +45,7 @@
 #include "world/char_select_server.h"
 #include "world/field_role_server.h"
 #include "world/login_server.h"
+#include "world/messenger_test_server.h"
 #include "world/world_bag.h"
 #include "world/world_canvas.h"
 #include "world/world_field_map.h"
@@ -644,16 +646,16 @@ class ClientE2eTest : public test::ScratchDirTest {
 
   // The message popup in a picture of the window, centred on the screen: a notice takes frame 0
   // of its picture, or frame 4 for a text of more lines, a wide question frame 12. True with the
-  // place of its OK.
-  static bool FindPopupOk(const WindowPicture& picture, int32_t& ok_x, int32_t& ok_y) {
+  // place of its OK. A box that stands lower has its middle between the rows `low` and `high`.
+  static bool FindPopupOk(const WindowPicture& picture, int32_t& ok_x, int32_t& ok_y,
+                          int32_t low = kSelectRows * 32 / 2 - 20,
+                          int32_t high = kSelectRows * 32 / 2 + 20) {
     constexpr int32_t kWidth = kSelectColumns * 32;
-    constexpr int32_t kHeight = kSelectRows * 32;
     const std::vector<Canvas> frames = InterfaceArt("Dialog_Message.spr");
     const Canvas ok_art = InterfaceArt("btn_ok.spr")[0];
     for (size_t frame : {size_t{0}, size_t{4}, size_t{12}}) {
       int32_t x = 0, y = 0;
-      if (!FindArt(picture, frames[frame], kWidth / 2 - 20, kHeight / 2 - 20, kWidth / 2 + 20,
-                   kHeight / 2 + 20, 0.8, x, y))
+      if (!FindArt(picture, frames[frame], kWidth / 2 - 20, low, kWidth / 2 + 20, high, 0.8, x, y))
         continue;
       const int32_t left = x - frames[frame].width() / 2, top = y - frames[frame].height() / 2;
       return FindArt(picture, ok_art, left, top, left + frames[frame].width(),
@@ -1235,8 +1237,13 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   ASSERT_TRUE(char_server.ok());
   FieldRoleServer field_role({0}, "field-record.txt", 120000, GetWorldSettings(), 0);
   ASSERT_TRUE(field_role.ok());
+  // The messenger role of the world's script: the new character's guild (for the walk's guild
+  // window) on a port of its own, never the fixed one of a world served beside the test.
+  MessengerTestServer messenger(0, 120000, MessengerTestServer::WorldScript(),
+                                MessengerTestServer::WorldAnswers());
+  ASSERT_TRUE(messenger.ok());
   LoginTestServer server(0, "server-record.txt", 120000, char_server.ports()[0],
-                         field_role.ports()[0]);
+                         field_role.ports()[0], messenger.port());
   ASSERT_TRUE(server.ok());
   WorldSettings settings = GetWorldSettings();
   settings.server_port = server.port();
@@ -1692,10 +1699,303 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
     SleepMs(500);
   }
 
+  // The menu walk: the entries of the menu bar's pop-ups, the bar's SHOP and the system menu's
+  // entries each open their window (or, where the sample map allows no window, their notice box)
+  // with a real click. Each picture is taken with the pop-up gone and checked: the window's own
+  // background wholly on the screen, its labels' light ink drawn over it (a box's text line), and
+  // its close box (a box's OK) closes it again.
+  struct MenuEntry {
+    const char* what;
+    int32_t bar;         // the menu bar's button, from the left; -1: the system menu (Esc)
+    int32_t popup;       // the height of the button's pop-up; 0: the button opens the window
+    int32_t offset;      // the entry's top in the pop-up, or the system menu's button's top
+    const char* button;  // the entry's own art, which must be gone from the picture
+    const char* art;     // the window's own background; null: a box
+    const char* close;   // the window's close button, or the box's (null: its OK)
+    // Where the window draws its labels, from its top left (left, top, right, bottom); none:
+    // anywhere in it.
+    std::array<int32_t, 4> labels = {};
+  };
+  constexpr const char* kCloseBox = "btn_CloseDialog.spr";
+  const MenuEntry menu_walk[] = {
+      // The character's name and figures beside the rows' words.
+      {"STATUS",
+       0,
+       257,
+       210,
+       "btn_SubMenu_Char_Status_ReS3.spr",
+       "Dialog_char.spr",
+       kCloseBox,
+       {55, 38, 240, 220}},
+      // The list's rows: the titles of the world's title table.
+      {"TITLE",
+       0,
+       257,
+       42,
+       "btn_SubMenu_Char_Title_ReS3.spr",
+       "Dialog_TitleNickName.spr",
+       "btn_CloseBox.spr",
+       {10, 45, 330, 220}},
+      {"HUNT", 0, 257, 0, "Btn_SubMenu_Char_AutoHunt_ReS3.spr", "Dialog_AutoHunt_Main.spr",
+       "Btn_AutoHunt_Close.spr"},
+      {"FRIENDS", 1, 215, 168, "btn_SubMenu_Community_Friends_ReS3.spr", "Dialog_Messenger.spr",
+       kCloseBox},
+      // The guild page's captions, left of its figures.
+      {"GUILDS",
+       1,
+       215,
+       126,
+       "btn_SubMenu_Community_Guilds_ReS3.spr",
+       "Dialog_GuildMessenger.spr",
+       kCloseBox,
+       {8, 60, 150, 300}},
+      // The sample map is no market.
+      {"STALL", 1, 215, 84, "btn_SubMenu_Community_PersonalShop_ReS3.spr", nullptr, nullptr},
+      {"EMOTE", 1, 215, 42, "btn_SubMenu_Community_Emoticon_ReS3.spr", "Dialog_EmoticonList.spr",
+       kCloseBox},
+      {"GAMES", 1, 215, 0, "btn_SubMenu_Community_MiniGame_ReS3.spr", "dialog_appendixgame.spr",
+       kCloseBox},
+      // The world map has no background of its own: its window covers the stage.
+      {"MAP", 2, 172, 0, "btn_SubMenu_Dictionary_WorldMap_ReS3.spr", "", nullptr},
+      {"HELP", 2, 172, 42, "btn_SubMenu_Dictionary_Help_ReS3.spr", nullptr, nullptr},
+      {"ALBUM", 2, 172, 84, "btn_SubMenu_Dictionary_MinionAlbum_ReS3.spr",
+       "Dialog_Seance_Album.spr", "btn_Seance_Album_Close.spr"},
+      {"BEASTS", 2, 172, 126, "btn_SubMenu_Dictionary_MonDic_ReS3.spr", "mondic_main.spr",
+       kCloseBox},
+      {"OPTIONS", 3, 172, 126, "btn_SubMenu_Setting_GameSetting_ReS3.spr", "Dialog_SetUp.spr",
+       kCloseBox},
+      {"KEYS", 3, 172, 84, "btn_SubMenu_Setting_KeySetting_ReS3.spr", "Dialog_KeyConfig.spr",
+       kCloseBox},
+      // SHOP asks whether to go to the soul shop; CANCEL stays.
+      {"SHOP", 4, 0, 0, "btn_soulshop_ReS3.spr", nullptr, "btn_Cancel.spr"},
+      {"menu-OPTIONS", -1, 0, 39, "btn_Setting_GameSetting.spr", "Dialog_SetUp.spr", kCloseBox},
+      {"menu-HELP", -1, 0, 78, "btn_Setting_Help.spr", nullptr, nullptr},
+      {"menu-KEYS", -1, 0, 117, "btn_Setting_KeyConfig.spr", "Dialog_KeyConfig.spr", kCloseBox}};
+  // Where the picture shows the art wholly: its four corners and the pixel inside the top left
+  // one in place, most of what sets it apart from its own fill (its frame, its title band and
+  // its word, so that one plain panel is not taken for another larger one) and a good part of
+  // the fill (a window's contents, the album's card places among them, cover the rest). True
+  // with its top left corner.
+  auto find_window = [](const WindowPicture& in, const Canvas& art, int32_t& left, int32_t& top) {
+    const int32_t w = art.width(), h = art.height();
+    const Canvas::Colour fill = art.At(w / 2, h / 2);
+    const auto same = [&](int32_t x, int32_t y, int32_t ax, int32_t ay) {
+      return in.Near(in.At(x, y), art.At(ax, ay));
+    };
+    const auto marks_shown = [&](int32_t x0, int32_t y0) {
+      int64_t marks = 0, shown = 0;
+      for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+          const Canvas::Colour a = art.At(x, y);
+          if (a.a != 255 || in.Near(a, fill)) continue;
+          ++marks;
+          shown += in.Near(in.At(x0 + x, y0 + y), a) ? 1 : 0;
+        }
+      return marks == 0 || shown * 10 >= marks * 6;
+    };
+    for (int32_t y = 0; y + h <= in.height; ++y)
+      for (int32_t x = 0; x + w <= in.width; ++x) {
+        if (!same(x, y, 0, 0) || !same(x + w - 1, y, w - 1, 0) || !same(x, y + h - 1, 0, h - 1) ||
+            !same(x + w - 1, y + h - 1, w - 1, h - 1) || !same(x + 1, y + 1, 1, 1))
+          continue;
+        if (ArtShare(in, art, x + w / 2, y + h / 2) >= 0.4 && marks_shown(x, y)) {
+          left = x;
+          top = y;
+          return true;
+        }
+      }
+    return false;
+  };
+  std::string menu_faults = "not walked";
+  int32_t options_closed = 0;
+  if (arrived && shot("before-menu-walk.xwd")) {
+    menu_faults.clear();
+    const int32_t sw = picture.width, sh = picture.height;
+    const Canvas setting_art = InterfaceArt("Dialog_Setting_new.spr")[0];
+    const int32_t setting_x = sw / 2 - setting_art.width() / 2;
+    const int32_t setting_y = sh / 2 - setting_art.height() / 2 - 50;
+    auto system_menu_shown = [&] {
+      int32_t l = 0, t = 0;
+      return find_window(picture, setting_art, l, t);
+    };
+    // Light pixels in a box of the picture: a label's or a notice's letters.
+    auto light_in = [](const WindowPicture& in, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+      int64_t n = 0;
+      for (int32_t y = std::max(y0, 0); y < std::min(y1, in.height); ++y)
+        for (int32_t x = std::max(x0, 0); x < std::min(x1, in.width); ++x)
+          if (const Canvas::Colour c = in.At(x, y); c.r + c.g + c.b > 540) ++n;
+      return n;
+    };
+    for (const MenuEntry& e : menu_walk) {
+      const std::string fault_of = std::string(e.what) + ": ";
+      const Canvas button = InterfaceArt(e.button)[0];
+      int32_t bx = 0, by = 0;  // the entry's centre
+      WindowPicture before;
+      if (e.art != nullptr && *e.art == '\0' &&
+          shot((std::string("menu-") + e.what + "-before.xwd").c_str()))
+        before = picture;
+      if (e.bar < 0) {
+        bool menu_open = false;
+        for (int attempt = 0; attempt < 3 && !menu_open; ++attempt) {
+          PressKeys(client, choice.window, {"Escape"});
+          menu_open = client.WaitUntil(
+              [&] { return shot("menu-system.xwd") && system_menu_shown(); }, 2500);
+        }
+        if (!menu_open) {
+          menu_faults += fault_of + "Esc showed no system menu (menu-system.xwd); ";
+          continue;
+        }
+        bx = setting_x + 28 + button.width() / 2;
+        by = setting_y + e.offset + button.height() / 2;
+      } else {
+        const int32_t bar_x = sw - 235 + 46 * e.bar;
+        Click(client, choice.window, bar_x + 22, sh - 43 + 21);
+        bx = bar_x + 22;
+        by = sh - 43 + 21;
+        if (e.popup > 0) {
+          SleepMs(500);
+          bx = bar_x + button.width() / 2;
+          by = sh - (e.popup + 43) + e.offset + button.height() / 2;
+        }
+      }
+      if (e.popup > 0 || e.bar < 0) Click(client, choice.window, bx, by);
+      // The pointer leaves the menu, so that no tooltip of its buttons covers the window.
+      client.RunX({"xdotool", "mousemove", "--window", choice.window, "60", "300"}, nullptr, 5000);
+      const std::string file = std::string("menu-") + e.what + ".xwd";
+      const std::string closed_file = std::string("menu-") + e.what + "-closed.xwd";
+      int32_t left = -1, top = -1, ok_x = -1, ok_y = -1;
+      if (e.art == nullptr) {
+        // A notice box: its line of text above its OK, which closes it.
+        if (!client.WaitUntil(
+                [&] { return shot(file.c_str()) && FindPopupOk(picture, ok_x, ok_y); }, 4000)) {
+          menu_faults += fault_of + "no notice box (" + file + "); ";
+          PressKeys(client, choice.window, {"Escape"});
+          continue;
+        }
+        // The system menu stays under its own notice; a pop-up of the bar goes.
+        if (e.popup > 0 && ArtShare(picture, button, bx, by) >= kShownShare)
+          menu_faults += fault_of + "its pop-up stayed over the box (" + file + "); ";
+        if (light_in(picture, ok_x - 160, ok_y - 42, ok_x + 160, ok_y - 16) < 40)
+          menu_faults += fault_of + "the box shows no text (" + file + "); ";
+        int32_t cx = ok_x, cy = ok_y;
+        if (e.close != nullptr && !FindArt(picture, InterfaceArt(e.close)[0], ok_x + 20, ok_y - 8,
+                                           ok_x + 100, ok_y + 8, 0.8, cx, cy)) {
+          menu_faults += fault_of + "the box has no " + e.close + " (" + file + "); ";
+          cx = ok_x;
+          cy = ok_y;
+        }
+        Click(client, choice.window, cx, cy);
+        int32_t x = 0, y = 0;
+        if (!client.WaitUntil(
+                [&] { return shot(closed_file.c_str()) && !FindPopupOk(picture, x, y); }, 4000))
+          menu_faults += fault_of + "the box stayed (" + closed_file + "); ";
+        if (system_menu_shown()) PressKeys(client, choice.window, {"Escape"});
+        continue;
+      }
+      if (*e.art == '\0') {
+        // A window without a background of its own: a tenth of the screen changes, and Esc
+        // closes it.
+        if (!client.WaitUntil(
+                [&] { return shot(file.c_str()) && changed_share(before, picture) >= 0.06; },
+                4000)) {
+          menu_faults += fault_of + "no window (" + file + "); ";
+          continue;
+        }
+        PressKeys(client, choice.window, {"Escape"});
+        if (!client.WaitUntil(
+                [&] { return shot(closed_file.c_str()) && changed_share(before, picture) < 0.06; },
+                4000))
+          menu_faults += fault_of + "Esc left it open (" + closed_file + "); ";
+        if (system_menu_shown()) PressKeys(client, choice.window, {"Escape"});
+        continue;
+      }
+      const std::vector<Canvas> arts = InterfaceArt(e.art);
+      if (arts.empty()) {
+        menu_faults += fault_of + "the world has no " + e.art + "; ";
+        continue;
+      }
+      const Canvas& art = arts[0];
+      if (!client.WaitUntil(
+              [&] { return shot(file.c_str()) && find_window(picture, art, left, top); }, 4000)) {
+        menu_faults += fault_of + "no " + e.art + " wholly on the screen (" + file + "); ";
+        PressKeys(client, choice.window, {"Escape"});
+        SleepMs(700);
+        if (shot(closed_file.c_str()) && system_menu_shown())
+          PressKeys(client, choice.window, {"Escape"});
+        continue;
+      }
+      const WindowPicture opened = picture;
+      const int32_t right = left + art.width(), bottom = top + art.height();
+      if (ArtShare(opened, button, bx, by) >= kShownShare)
+        menu_faults += fault_of + "its pop-up stayed over the window (" + file + "); ";
+      // The labels' light letters over the window's own dark background: a few words in the
+      // labels' place, more when they may stand anywhere.
+      const bool anywhere = e.labels[2] == 0;
+      const int32_t lx0 = anywhere ? left : left + e.labels[0];
+      const int32_t ly0 = anywhere ? top : top + e.labels[1];
+      const int32_t lx1 = anywhere ? right : left + e.labels[2];
+      const int32_t ly1 = anywhere ? bottom : top + e.labels[3];
+      int64_t ink = 0;
+      for (int32_t y = ly0; y < ly1; ++y)
+        for (int32_t x = lx0; x < lx1; ++x) {
+          const Canvas::Colour a = art.At(x - left, y - top), c = opened.At(x, y);
+          if (a.a == 255 && !opened.Near(c, a) && c.r + c.g + c.b > 540) ++ink;
+        }
+      if (ink < (anywhere ? 150 : 40))
+        menu_faults += fault_of + std::to_string(ink) + " label pixels drawn (" + file + "); ";
+      // A small close box stands in the window's top right corner (looked for there only: the
+      // keys' and the letters' buttons have its look); a larger close button anywhere.
+      const Canvas close_art = InterfaceArt(e.close)[0];
+      const bool corner_box = close_art.width() <= 20;
+      int32_t cx = -1, cy = -1;
+      if (FindArt(opened, close_art, corner_box ? right - 44 : left, top, right,
+                  corner_box ? top + 40 : bottom, 0.8, cx, cy)) {
+        Click(client, choice.window, cx, cy);
+      } else {
+        menu_faults += fault_of + "its " + e.close + " is covered or missing (" + file + "); ";
+        PressKeys(client, choice.window, {"Escape"});
+      }
+      client.RunX({"xdotool", "mousemove", "--window", choice.window, "60", "300"}, nullptr, 5000);
+      // A window may ask before it closes (the keys, in a box at the screen's foot, whether to
+      // keep their settings): yes.
+      const bool closed = client.WaitUntil(
+          [&] {
+            if (!shot(closed_file.c_str())) return false;
+            if (int32_t x = 0, y = 0;
+                FindPopupOk(picture, x, y) || FindPopupOk(picture, x, y, sh - 110, sh - 30)) {
+              Click(client, choice.window, x, y);
+              return false;
+            }
+            int32_t l = 0, t = 0;
+            return !find_window(picture, art, l, t);
+          },
+          5000);
+      if (!closed) menu_faults += fault_of + "it stayed open (" + closed_file + "); ";
+      if (closed && std::string(e.art) == "Dialog_SetUp.spr") ++options_closed;
+      if (system_menu_shown()) PressKeys(client, choice.window, {"Escape"});
+    }
+  }
+
+  // LOG OUT of the setting pop-up leaves the stage for the channel list, as the system menu's
+  // CHANNEL does on the road (which enters again from there).
+  bool logged_out = false;
+  if (arrived && menu_faults != "not walked") {
+    constexpr int32_t kScreenWidth = kSelectColumns * 32, kScreenHeight = kSelectRows * 32;
+    const Canvas log_out = InterfaceArt("btn_SubMenu_Setting_LogOut_ReS3.spr")[0];
+    const int32_t setup_x = kScreenWidth - 235 + 46 * 3;
+    Click(client, choice.window, setup_x + 22, kScreenHeight - 43 + 21);
+    SleepMs(500);
+    Click(client, choice.window, setup_x + log_out.width() / 2,
+          kScreenHeight - (172 + 43) + 42 + log_out.height() / 2);
+    logged_out =
+        WaitForArt(client, choice.window, "logged-out.xwd", ChannelPanel(), 40000, picture).empty();
+  }
+
   const ClientRun run = client.Finish(250);
   field_role.Stop();
   server.Stop();
   char_server.Stop();
+  messenger.Stop();
   // The rival learns where the own character stands: the own sync (38) or the answer to the
   // rival's sync (40) reaches the relay, with the own character's index at 12.
   std::map<uint16_t, int32_t> told;
@@ -1748,6 +2048,8 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_EQ(art_missing, "") << "walked windows whose own background does not show";
   EXPECT_EQ(stale_tooltip, "") << "a tooltip frame stayed drawn over the walked windows";
   EXPECT_EQ(skill_rows, "") << "the skill window's tab listed no named rows";
+  EXPECT_EQ(menu_faults, "") << "menu entries whose window did not show as it should";
+  EXPECT_TRUE(logged_out) << "LOG OUT did not bring back the channel list (logged-out.xwd)";
   EXPECT_EQ(dictionary_page, "")
       << "the encyclopedia's first tab did not show the field monster with its pieces and name";
   EXPECT_TRUE(release_kept_potion) << "the release of the dragged potion dropped it or sent a "
@@ -1811,11 +2113,16 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
     if (t == 228) kinds.push_back(GetLe32(m.payload.data() + 12));
     if (t == 29) arrivals.push_back(m.payload);
   }
+  // Each options window the menu walk closed sends the check boxes again, in order.
   std::vector<uint16_t> expected{24, 29, 219};
   expected.insert(expected.end(), 10, 417);
   expected.insert(expected.end(), {228, 228, 228});
+  expected.insert(expected.end(), 10 * options_closed, 417);
   EXPECT_EQ(road, expected);
-  EXPECT_EQ(check_boxes, (std::vector<uint16_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  std::vector<uint16_t> expected_boxes;
+  for (int32_t round = 0; round <= options_closed; ++round)
+    for (uint16_t box = 0; box < 10; ++box) expected_boxes.push_back(box);
+  EXPECT_EQ(check_boxes, expected_boxes);
   EXPECT_EQ(kinds, (std::vector<uint32_t>{3, 2, 8}));
   ASSERT_EQ(arrivals.size(), 1u);
   ASSERT_GE(arrivals[0].size(), 24u);

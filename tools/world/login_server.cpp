@@ -32,11 +32,12 @@ std::vector<uint8_t> PacketBytes(CPacket& packet) {
 
 LoginTestServer::LoginTestServer(uint16_t port, std::filesystem::path record_path,
                                  uint32_t lifetime_ms, uint16_t channel_base_port,
-                                 uint16_t field_base_port)
+                                 uint16_t field_base_port, uint16_t messenger_port)
     : listener_(TcpListenLoopback(port)),
       lifetime_ms_(lifetime_ms),
       channel_base_port_(channel_base_port),
-      field_base_port_(field_base_port) {
+      field_base_port_(field_base_port),
+      messenger_port_(messenger_port) {
   if (listener_ == kInvalidSocket) {
     finished_ = true;
     return;
@@ -139,7 +140,7 @@ bool LoginTestServer::CutFrames(std::vector<uint8_t>& pending, SocketHandle peer
         Answer(peer, connection, ServerListAnswer(channel_base_port_));
         break;
       case ';':
-        Answer(peer, connection, AgentListAnswer(channel_base_port_));
+        Answer(peer, connection, AgentListAnswer(channel_base_port_, messenger_port_));
         break;
       case '4': {
         CPacketSelectServer select;
@@ -233,13 +234,14 @@ std::vector<uint8_t> LoginTestServer::ServerListAnswer(uint16_t channel_base_por
   return StreamBytes(stream);
 }
 
-std::vector<uint8_t> LoginTestServer::AgentListAnswer(uint16_t channel_base_port) {
+std::vector<uint8_t> LoginTestServer::AgentListAnswer(uint16_t channel_base_port,
+                                                      uint16_t messenger_port) {
   const WorldSettings& settings = GetWorldSettings();
   CPacketAgentServerListAck ack;
   ack.text1 = settings.server_address;
   ack.text2 = std::to_string(channel_base_port);
   ack.text3 = settings.server_address;
-  ack.text4 = std::to_string(settings.messenger_port);
+  ack.text4 = std::to_string(messenger_port);
   return PacketBytes(ack);
 }
 

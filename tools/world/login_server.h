@@ -47,10 +47,12 @@ class LoginTestServer {
  public:
   // `channel_base_port`: where the list and the agent list send the client (channel i on
   // base + i - 1); `field_base_port`: where the selection answer sends it, the field role's
-  // channel ports. The sample world's own by default.
+  // channel ports; `messenger_port`: where the agent list sends its messenger link. The sample
+  // world's own by default.
   LoginTestServer(uint16_t port, std::filesystem::path record_path, uint32_t lifetime_ms,
                   uint16_t channel_base_port = GetWorldSettings().channel_base_port,
-                  uint16_t field_base_port = GetWorldSettings().field_base_port);
+                  uint16_t field_base_port = GetWorldSettings().field_base_port,
+                  uint16_t messenger_port = GetWorldSettings().messenger_port);
   ~LoginTestServer();
   LoginTestServer(const LoginTestServer&) = delete;
   LoginTestServer& operator=(const LoginTestServer&) = delete;
@@ -77,7 +79,8 @@ class LoginTestServer {
   // scrambled password in order.
   static bool ProvesAccount(const CPacketLogin& login, const WorldSettings& settings);
   static std::vector<uint8_t> AgentListAnswer(
-      uint16_t channel_base_port = GetWorldSettings().channel_base_port);
+      uint16_t channel_base_port = GetWorldSettings().channel_base_port,
+      uint16_t messenger_port = GetWorldSettings().messenger_port);
   static std::vector<uint8_t> SelectServerAnswer(
       uint16_t group_id, uint16_t channel_id,
       uint16_t field_base_port = GetWorldSettings().field_base_port);
@@ -110,6 +113,7 @@ class LoginTestServer {
   uint32_t lifetime_ms_;
   uint16_t channel_base_port_;
   uint16_t field_base_port_;
+  uint16_t messenger_port_;
   std::atomic<bool> stop_{false};
   std::atomic<bool> finished_{false};
   mutable std::mutex mutex_;
