@@ -178,6 +178,7 @@ TEST(QuadBatchTest, TexelForPixelOnlyAtWholePixelOffsetsAndUnitScale) {
       {"scaled down", 9.5f, 4.5f, 32, 16, 0, 0, 1, 1, 1, 1, false},
       {"half a texel in", 9.5f, 4.5f, 64, 32, 0.5f / 64, 0, 1 + 0.5f / 64, 1, 1, 1, false},
       {"in perspective", 9.5f, 4.5f, 64, 32, 0, 0, 1, 1, 0.5f, 1, false},
+      {"a corner behind the eye", 9.5f, 4.5f, 64, 32, 0, 0, 1, 1, -1, 1, false},
   };
   const BatchKey key = BatchKey::From(PipelineState{}, 1);
   for (const QuadCase& c : cases) {
