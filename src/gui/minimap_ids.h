@@ -38,6 +38,8 @@ enum MinimapControlId {
   kMinimapAreaWhisperButton = 28025,
   kMinimapAreaPartyButton = 28026,
   kMinimapAreaTradeButton = 28027,
+  // Brings back the chat room window while it is hidden.
+  kMinimapChatRoomButton = 71504,
 };
 
 }  // namespace vaelmoor
