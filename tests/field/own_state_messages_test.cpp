@@ -13,6 +13,7 @@
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_message_ids.h"
 #include "support/field_own_player_port_fake.h"
 #include "support/field_own_state_port_fake.h"
 #include "support/goal_item_route_port_fake.h"
@@ -114,7 +115,7 @@ TEST_F(OwnStateMessagesTest, DeathOnTheLevelCappedStagesShowsTheBoxWithoutACount
     EXPECT_EQ(stage_.warp, (std::array<int32_t, 4>{10, warp_stage, 300, 400}));
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, u"T1065051");
-    EXPECT_EQ(Boxes()[0].kind, 31113);
+    EXPECT_EQ(Boxes()[0].kind, kMoveBackNoticeKind);
   }
   EXPECT_TRUE(player_.countdowns.empty());
   EXPECT_EQ(player_.death_states, (std::vector<int32_t>{1, 1}));

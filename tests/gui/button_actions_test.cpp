@@ -13,6 +13,7 @@
 #include "gui/inventory_expand_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/system_dialog_ids.h"
+#include "gui/system_message_ids.h"
 #include "support/card_album_port_fake.h"
 #include "support/chat_window_port_fake.h"
 #include "support/feature_window_port_fake.h"
@@ -100,7 +101,7 @@ TEST_F(ButtonActionTest, TheWarButtonOutsideTheWarRefusesWithAPopupAndStillClick
   Button(bar, 71019);
   Click(bar, 15, 15);
   EXPECT_TRUE(field_.sent.empty());
-  EXPECT_EQ(CurrentMessageBoxKind, 31102);
+  EXPECT_EQ(CurrentMessageBoxKind, kPlainNoticeKind);
   EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"T1065215");
   EXPECT_EQ(Events().size(), 1u);
 }
