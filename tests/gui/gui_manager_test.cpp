@@ -127,7 +127,7 @@ TEST_F(ManagerTest, AStaticCellLeftOrFocusedOutClearsTheHoveredItem) {
     bag.Refresh();
     cell->OnMouseEnter();
     ItemTooltipTarget.index = {3, 0};
-    HoverItemPos = ItemPos{3, 0, 11000};
+    HoverItemPos = ItemPos{3, 0, kInventoryDialogId};
     if (way == Way::kMouseMovesOff)
       GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, Pt(150, 150));
     else
