@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/pet_toy_window_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message_ids.h"
 #include "support/field_own_player_port_fake.h"
@@ -564,7 +565,7 @@ TEST_F(OwnStateMessagesTest, SingleValuesOfTheThirdRangeAreKeptInline) {
   EXPECT_EQ(stage_port_.calls, std::vector<std::string>{"ClearBuffDurations"});
   // 645: the pet mode, its control and value, then the state's handler.
   CGUIDialog pets;
-  pets.id = 18400;
+  pets.id = kPetBarDialogId;
   CGUIStatic* mark = nullptr;
   ASSERT_TRUE(pets.AddStatic(30042, 0, 0, nullptr, 0, 0, &mark));
   GUIManager.dialogList.Add(&pets);

@@ -17,6 +17,7 @@
 #include "gui/messenger_window_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/system_dialog_ids.h"
+#include "gui/user_info_ids.h"
 #include "messenger_link_fixture.h"
 #include "net/login_state.h"
 #include "net/messenger_request_adapter.h"
@@ -606,8 +607,8 @@ class CharacterViewTest : public test::MessengerLinkFixture {
   void SetUp() override {
     MessengerLinkFixture::SetUp();
     SetMessengerScenePort(&scene_);
-    view_.id = 36000;
-    ASSERT_TRUE(view_.AddStatic(36059, 0, 0, nullptr, 0, 1, &picture_));
+    view_.id = kUserInfoDialogId;
+    ASSERT_TRUE(view_.AddStatic(kUserInfoHiddenMark, 0, 0, nullptr, 0, 1, &picture_));
     other_.id = 500;
     other_.visible = 1;
     other_.focus = 1;
