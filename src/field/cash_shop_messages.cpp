@@ -20,6 +20,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/net_services.h"
@@ -39,14 +40,15 @@ int32_t Result(uint16_t id, const uint8_t* message, size_t available, size_t siz
 }
 
 // A result box: beside the shop's window while it is shown, else centred.
-void ShopBox(int32_t text, int32_t kind = 31102) {
+void ShopBox(int32_t text, int32_t kind = kPlainNoticeKind) {
   const bool beside = GetFieldCashShopPort().CashShopWindowOpen();
   ShowSystemMessage(NetString(text).c_str(), kind, 1, beside ? 565 : 0, beside ? 120 : 0, 0, 0,
                     8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 void CentredBox(int32_t text) {
-  ShowSystemMessage(NetString(text).c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(NetString(text).c_str(), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                    0xFFFFFFFFu);
 }
 
 void RequestBalances() {

@@ -28,6 +28,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "platform/code_page.h"
@@ -51,7 +52,7 @@ int32_t I32(const std::vector<uint8_t>& r, size_t at) {
   return static_cast<int32_t>(GetLe32(r.data() + at));
 }
 
-void Box(int32_t text, uint32_t kind = 31102) {
+void Box(int32_t text, uint32_t kind = kPlainNoticeKind) {
   NetShowMessage(NetString(text), kind);
 }
 

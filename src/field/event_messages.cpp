@@ -21,6 +21,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/minimap_ids.h"
+#include "gui/quest_call_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "platform/code_page.h"
@@ -238,10 +239,10 @@ void OnChaosWarState(const uint8_t* message, size_t available) {
 }
 
 void SwapWarStatusForBoard() {
-  CGUIDialog* status = FindDialog(16053);
+  CGUIDialog* status = FindDialog(kQuestCallDialogId);
   if (status == nullptr || status->visible == 0) return;
   status->SetVisible(0);
-  if (CGUIDialog* board = FindDialog(16060)) {
+  if (CGUIDialog* board = FindDialog(kQuestCallClosedDialogId)) {
     board->SetVisible(1);
     board->SetLocation(GetScreenWidth() - board->width, MinimapImageHeight());
   }

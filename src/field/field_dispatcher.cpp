@@ -16,6 +16,7 @@
 #include "field/stage_messages.h"
 #include "field/udp_client.h"
 #include "field/world_messages.h"
+#include "gui/system_message_ids.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
 #include "net/stage_port.h"
@@ -232,7 +233,8 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
     case FieldCase::kDefault: {
       const int32_t level = AccountLevel.load();
       if (level == 1 || level == 2)
-        NetShowMessage(FormatW(u"Unknown Packet. PID = %d", static_cast<int32_t>(id)), 31102);
+        NetShowMessage(FormatW(u"Unknown Packet. PID = %d", static_cast<int32_t>(id)),
+                       kPlainNoticeKind);
       break;
     }
     case FieldCase::kRelay:

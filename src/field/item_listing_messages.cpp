@@ -11,6 +11,7 @@
 #include "field/field_state.h"
 #include "field/item_listing_port.h"
 #include "field/stage_messages_port.h"
+#include "gui/auction_ids.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -69,7 +70,7 @@ bool EmptyPlace(const uint8_t* record) {
 }
 
 void RefillEntries(const std::vector<uint8_t>& r) {
-  CGUIListBoxMCol* list = List(70712, 70720);
+  CGUIListBoxMCol* list = List(kAuctionSellDialogId, kAuctionSellList);
   if (list == nullptr) return;
   list->RemoveAllItemsB();
   for (size_t i = 0; i < kEntryRecords; ++i) {
@@ -79,14 +80,14 @@ void RefillEntries(const std::vector<uint8_t>& r) {
 }
 
 void ResetSearchDialog() {
-  CGUIDialog* dialog = FindDialog(70773);
+  CGUIDialog* dialog = FindDialog(kAuctionSearchDialogId);
   if (!Visible(dialog)) return;
-  for (uint32_t id = 70774; id <= 70778; ++id)
+  for (uint32_t id = kAuctionSearchNameEdit; id <= kAuctionSearchMaxPriceEdit; ++id)
     if (CGUIIMEEditBox* edit = dialog->GetIMEEditBox(id)) edit->buffer.Clear();
-  SetStaticText(dialog, 70782, u"1");
-  if (auto* combo = dynamic_cast<CGUIComboBox*>(dialog->GetControlById(70779)))
+  SetStaticText(dialog, kAuctionSearchPage, u"1");
+  if (auto* combo = dynamic_cast<CGUIComboBox*>(dialog->GetControlById(kAuctionSearchGroupCombo)))
     combo->RemoveAllItems();
-  if (CGUIListBoxMCol* list = dialog->GetListBoxMCol(70786)) list->RemoveAllItemsC();
+  if (CGUIListBoxMCol* list = dialog->GetListBoxMCol(kAuctionSearchList)) list->RemoveAllItemsC();
   dialog->RemoveNonFixedControls();
   CGUIDialog::ClearFocus();
   dialog->SetVisible(0);
@@ -101,8 +102,8 @@ void OnListingEntries(const uint8_t* message, size_t available) {
   if (result == 1) {
     if (mode == 2) {
       Box(1046014);
-      CGUIDialog* dialog = FindDialog(70712);
-      if (CGUISlot* slot = dialog != nullptr ? dialog->GetSlot(70721) : nullptr)
+      CGUIDialog* dialog = FindDialog(kAuctionSellDialogId);
+      if (CGUISlot* slot = dialog != nullptr ? dialog->GetSlot(kAuctionSellCell) : nullptr)
         slot->SetContentEx(-1, -1, -1, -1);
     }
     if (mode >= 0 && mode <= 2) RefillEntries(r);
@@ -127,9 +128,9 @@ void OnListingResults(const uint8_t* message, size_t available) {
   const auto result = static_cast<int32_t>(GetLe32(message + 12));
   if (result == 0) {
     Box(1046013);
-    CGUIDialog* dialog = FindDialog(70692);
+    CGUIDialog* dialog = FindDialog(kAuctionBuyDialogId);
     if (Visible(dialog))
-      if (CGUIListBoxMCol* list = dialog->GetListBoxMCol(70703)) list->RemoveAllItemsB();
+      if (CGUIListBoxMCol* list = dialog->GetListBoxMCol(kAuctionBuyList)) list->RemoveAllItemsB();
   } else if (result > 0) {
     // Only the rows received reach the list.
     const auto r = LocalFieldRecord(803, 16 + kListingRecord * 200, message, available);
@@ -155,7 +156,7 @@ void OnListingMark(const uint8_t* message, size_t available) {
   Box(1046009);
   const uint32_t key1 = GetLe32(message + 16);
   const uint32_t key2 = GetLe32(message + 20);
-  if (CGUIListBoxMCol* list = List(70692, 70703))
+  if (CGUIListBoxMCol* list = List(kAuctionBuyDialogId, kAuctionBuyList))
     for (int32_t i = 0; i < list->Listings.GetSize(); ++i)
       if (MColListingEntry* e = list->GetItemB(i);
           e != nullptr && e->key1 == key1 && e->key2 == key2)
@@ -165,7 +166,7 @@ void OnListingMark(const uint8_t* message, size_t available) {
 void OnListingDates(const uint8_t* message, size_t available) {
   const auto r = LocalFieldRecord(806, 36, message, available);
   for (size_t k = 0; k < ListingDateTimes.size(); ++k) ListingDateTimes[k] = I32(r, 12 + 4 * k);
-  CGUIDialog* dialog = FindDialog(70712);
+  CGUIDialog* dialog = FindDialog(kAuctionSellDialogId);
   for (uint32_t k = 0; k < 5; ++k) {
     const int32_t time = ListingDateTimes[k];
     std::u16string text;
@@ -176,7 +177,7 @@ void OnListingDates(const uint8_t* message, size_t available) {
     } else {
       text = NetString(1046007);
     }
-    SetStaticText(dialog, 70742 + k, text);
+    SetStaticText(dialog, kAuctionFirstOptionLabel + k, text);
   }
   if (Visible(dialog)) GetItemListingPort().OnInvenExpandDialog();
 }

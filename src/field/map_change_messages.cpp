@@ -32,6 +32,9 @@
 #include "gui/gui_manager.h"
 #include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/parcel_service_ids.h"
+#include "gui/system_dialog_ids.h"
+#include "gui/user_info_ids.h"
 #include "net/messenger_server.h"
 #include "net/my_tcp.h"
 #include "net/net_services.h"
@@ -85,8 +88,12 @@ void ShowHudBar() {
 // The server-kept options: 219 with the six privacy switches (the messenger's copy of the
 // fourth first), then the ten display switches of 417.
 void SendOptionSwitches(CFieldServer& link, OptionsPort& options) {
-  constexpr std::array<std::pair<int32_t, uint32_t>, 6> kPrivacy{
-      {{4, 17002}, {5, 17003}, {6, 17004}, {7, 17005}, {2, 17020}, {1, 17021}}};
+  constexpr std::array<std::pair<int32_t, uint32_t>, 6> kPrivacy{{{4, kOptionsFieldOption1Check},
+                                                                  {5, kOptionsFieldOption2Check},
+                                                                  {6, kOptionsFieldOption3Check},
+                                                                  {7, kOptionsMessengerCheck},
+                                                                  {2, kOptionsFieldOption5Check},
+                                                                  {1, kOptionsFieldOption6Check}}};
   FieldMsg219 privacy;
   privacy.Init();
   for (size_t i = 0; i < kPrivacy.size(); ++i) {
@@ -100,8 +107,11 @@ void SendOptionSwitches(CFieldServer& link, OptionsPort& options) {
   GetMessengerServer().SendCopy(messenger, 4);
   link.SendPacket(privacy.data(), 20);
 
-  constexpr std::array<uint32_t, 10> kDisplay{11028, 11029, 11030, 11031, 11032,
-                                              11033, 11034, 17049, 17050, 11071};
+  constexpr std::array<uint32_t, 10> kDisplay{
+      kOptionsServerSwitch0Check, kOptionsServerSwitch1Check, kOptionsServerSwitch2Check,
+      kOptionsServerSwitch3Check, kOptionsServerSwitch4Check, kOptionsServerSwitch5Check,
+      kOptionsServerSwitch6Check, kOptionsServerSwitch7Check, kOptionsServerSwitch8Check,
+      kOptionsServerSwitch9Check};
   for (uint16_t i = 0; i < kDisplay.size(); ++i) {
     bool exists = false;
     const bool ticked = options.OptionBoxTicked(kDisplay[i], exists);
@@ -123,13 +133,13 @@ void ApplyDisplayOptions(OptionsPort& options) {
     g_pRenderDevice->SetWindowed(mode == 0);
     g_pRenderDevice->ToggleFullscreen();
   }
-  if (mode != -1) options.TickOptionRadio(17010 + mode);
+  if (mode != -1) options.TickOptionRadio(kOptionsFullScreenRadio + mode);
   // -1 (never chosen) and anything the table does not hold take the first size.
   const int32_t resolution = options.OptionNumber(OptionsPort::kResolutionLine);
   ResolutionIndex =
       resolution >= 0 && resolution < static_cast<int32_t>(ResolutionTable.size()) ? resolution : 0;
   ApplyResolution();
-  options.TickOptionRadio(17055 + ResolutionIndex);
+  options.TickOptionRadio(kOptionsFirstResolutionRadio + ResolutionIndex);
 }
 
 std::string DottedAddress(const uint8_t* octets) {
@@ -169,12 +179,12 @@ void ArriveAtCashShop(int32_t theme) {
     uint8_t opened[12] = {};
     WriteFieldMsgHeader(opened, 587, 12, 0);
     GetFieldServer().SendFixed12(opened);
-    if (IsDialogVisible(71327)) ShowDialog(71327, 0);
-    options.OptionBoxTicked(11034, exists);
+    if (IsDialogVisible(kMessengerUserInfoDialogId)) ShowDialog(kMessengerUserInfoDialogId, 0);
+    options.OptionBoxTicked(kOptionsServerSwitch6Check, exists);
     if (exists) SendShopSetting(true);
   } else if (shop.CashShopMarkedOpen()) {
     shop.CloseCashShop();
-    const bool ticked = options.OptionBoxTicked(11034, exists);
+    const bool ticked = options.OptionBoxTicked(kOptionsServerSwitch6Check, exists);
     if (exists) SendShopSetting(ticked);
   }
 }
@@ -337,7 +347,7 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
     const bool bonus = bonus_theme != 0 && bonus_theme == theme;  // the map just entered
     if (bonus) MainNoticeLines.AddLine(NetString(1100106), 100, 255, 100, 2000);
     stage.SetBonusShown(bonus);
-    if (IsDialogVisible(15302)) ShowDialog(15302, 0);
+    if (IsDialogVisible(kParcelServiceDialogId)) ShowDialog(kParcelServiceDialogId, 0);
   } else {
     const int32_t warp_theme = stage.WarpTheme();
     const int32_t warp_stage = stage.WarpStage();

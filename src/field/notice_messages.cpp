@@ -18,6 +18,7 @@
 #include "field/own_state_stage_port.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/messenger_server.h"
@@ -176,7 +177,7 @@ void OnSystemMessage(const uint8_t* message, size_t available) {
   } else if (EqualsTextNoCase(text, 1150029)) {
     NetShowMessage(FormatW(NetString(1150002), -1002), kQuitNoticeKind);
   } else if (EqualsTextNoCase(text, 100200)) {
-    ShowSystemMessage(text.c_str(), 31102, 0, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(text.c_str(), kPlainNoticeKind, 0, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
   } else {
     NetShowMessage(text, static_cast<uint32_t>(kind));
   }

@@ -31,6 +31,7 @@
 #include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
+#include "gui/pet_toy_window_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
@@ -358,7 +359,7 @@ void OnItemBlock(const uint8_t* message, size_t available) {
 void OnPetMode(const uint8_t* message, size_t available) {
   const auto record = Record(645, 24, message, available);
   PetMode = record[12];
-  if (CGUIDialog* dialog = FindDialog(18400))
+  if (CGUIDialog* dialog = FindDialog(kPetBarDialogId))
     if (CGUIControl* control = dialog->GetControlById(30042))
       control->visible = record[12] == 1 ? 1 : 0;
   PetModeValue = GetLe32(record.data() + 16);

@@ -16,6 +16,7 @@
 #include "gui/notice_lines.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "platform/code_page.h"
@@ -54,7 +55,7 @@ void OnPetRename(const uint8_t* message, size_t available) {
   if (r[16] == 0) {
     if (!own) return;
     const std::u16string text = NetString(1113081);
-    ShowSystemMessage(text.c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(text.c_str(), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
     HideRenameDialog();
     return;
   }

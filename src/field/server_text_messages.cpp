@@ -14,14 +14,17 @@
 #include "field/server_text_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
+#include "gui/character_window_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
@@ -39,7 +42,7 @@ constexpr size_t kResultChars = 1023;
 constexpr size_t kDiagnosticsBytes = 29460;
 constexpr uint32_t kRepeatGuardMs = 1800000;
 
-void Box(const std::u16string& text, int32_t kind = 31102) {
+void Box(const std::u16string& text, int32_t kind = kPlainNoticeKind) {
   ShowSystemMessage(text.c_str(), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
@@ -155,7 +158,8 @@ void OnGmDiagnostics(const uint8_t* message, size_t available) {
   window->SetVisible(1);
   CGUIDialog::ClearFocus();
   if (window->visible == 0) return;
-  window->x = BackgroundWidth(10000) + BackgroundWidth(11000) + BackgroundWidth(12000);
+  window->x = BackgroundWidth(kCharacterDialogId) + BackgroundWidth(kInventoryDialogId) +
+              BackgroundWidth(kSkillDialogId);
   window->y = 100;
   if (CGUIDialog* last = GUIManager.dialogList.GetAt(GUIManager.dialogList.GetSize() - 1))
     last->OnFocusOut();

@@ -29,6 +29,7 @@
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/parcel_service_ids.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/messenger_server.h"
@@ -67,10 +68,10 @@ void PutName(uint8_t* to, const std::u16string& name) {
 
 // Form 0: to a typed name, with money, an item or both. False when the handling ends here.
 bool SendParcelByName(CGUIDialog& parcel) {
-  auto* slot = ControlOf<CGUISlot>(parcel, 15305, kGuiSlot);
-  auto* with_money = ControlOf<CGUICheckBox>(parcel, 15306, kGuiCheckBox);
-  auto* money_box = ControlOf<CGUIIMEEditBox>(parcel, 15307, kGuiIMEEditBox);
-  auto* name_box = ControlOf<CGUIIMEEditBox>(parcel, 15309, kGuiIMEEditBox);
+  auto* slot = ControlOf<CGUISlot>(parcel, kParcelSendCell, kGuiSlot);
+  auto* with_money = ControlOf<CGUICheckBox>(parcel, kParcelSendCheck, kGuiCheckBox);
+  auto* money_box = ControlOf<CGUIIMEEditBox>(parcel, kParcelSenderEdit, kGuiIMEEditBox);
+  auto* name_box = ControlOf<CGUIIMEEditBox>(parcel, kParcelRecipientEdit, kGuiIMEEditBox);
   if (slot == nullptr || with_money == nullptr || money_box == nullptr || name_box == nullptr)
     return false;
   FieldMsg719 m;
@@ -96,16 +97,16 @@ bool SendParcelByName(CGUIDialog& parcel) {
   slot->SetContent(-1, -1, -1);
   money_box->buffer.Clear();
   name_box->buffer.Clear();
-  if (auto* fee = ControlOf<CGUIStatic>(parcel, 15308, kGuiStatic)) fee->SetText(u"");
+  if (auto* fee = ControlOf<CGUIStatic>(parcel, kParcelSendText, kGuiStatic)) fee->SetText(u"");
   GetParcelDialogPort().ClearParcelItemCount();
   return true;
 }
 
 // Form 1: an item to a friend of the list.
 void SendParcelToFriend(CGUIDialog& parcel) {
-  auto* slot = ControlOf<CGUISlot>(parcel, 15331, kGuiSlot);
-  auto* friends = ControlOf<CGUIComboBox>(parcel, 15333, kGuiComboBox);
-  auto* fee = ControlOf<CGUIStatic>(parcel, 15332, kGuiStatic);
+  auto* slot = ControlOf<CGUISlot>(parcel, kParcelPetCell, kGuiSlot);
+  auto* friends = ControlOf<CGUIComboBox>(parcel, kParcelPetCombo, kGuiComboBox);
+  auto* fee = ControlOf<CGUIStatic>(parcel, kParcelPetText, kGuiStatic);
   if (slot == nullptr || friends == nullptr || fee == nullptr) return;
   const ComboBoxItem* chosen = friends->GetSelectedItem();
   const std::u16string to = chosen != nullptr ? std::u16string(chosen->text) : std::u16string();
@@ -148,10 +149,10 @@ void AnswerParcelCheck(uint8_t result) {
     Box(1040019);
     return;
   }
-  CGUIDialog* parcel = FindDialog(15302);
+  CGUIDialog* parcel = FindDialog(kParcelServiceDialogId);
   if (parcel == nullptr) return;
-  if (RadioChecked(*parcel, 15304) && !SendParcelByName(*parcel)) return;
-  if (RadioChecked(*parcel, 15330)) SendParcelToFriend(*parcel);
+  if (RadioChecked(*parcel, kParcelSendTab) && !SendParcelByName(*parcel)) return;
+  if (RadioChecked(*parcel, kParcelPetTab)) SendParcelToFriend(*parcel);
 }
 
 void AnswerFriendCheck(uint8_t result) {
@@ -264,9 +265,9 @@ void OnNameCheckReply(const uint8_t* message, size_t available) {
 void OnParcelList(const uint8_t* message, size_t available) {
   const auto record = LocalFieldRecord(720, 2604, message, available);
   std::copy(record.begin(), record.end(), ParcelList.begin());
-  if (CGUIDialog* parcel = FindDialog(15302))
+  if (CGUIDialog* parcel = FindDialog(kParcelServiceDialogId))
     for (uint32_t i = 0; i < 12; ++i)
-      if (auto* slot = ControlOf<CGUISlot>(*parcel, 15313 + i, kGuiSlot))
+      if (auto* slot = ControlOf<CGUISlot>(*parcel, kParcelFirstReceivedCell + i, kGuiSlot))
         slot->SetContent(static_cast<int32_t>(GetLe32(record.data() + 12 + 216 * i)), -1, -1);
   GetParcelDialogPort().RefreshItemDialogControls(1);
 }

@@ -16,7 +16,9 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "platform/format.h"
@@ -27,7 +29,6 @@ namespace {
 constexpr uint32_t kTradeDialog = kTradeDialogId;
 constexpr uint32_t kTradeLineList = kTradeChatList;
 constexpr uint32_t kListBoxType = 9;
-constexpr uint32_t kMoneyDialog = 33000;
 constexpr size_t kTradeTextUnits = 255;  // a 256-unit buffer with its terminator
 
 // The partner's name from its peer slot; empty when the index names no slot.
@@ -68,12 +69,12 @@ void ForgetTrade() {
   trade.SetTradePartnerIndex(-1);
   trade.ResetExchangeState();
   if (CGUIListBox* lines = TradeLines()) lines->RemoveAllItems();
-  HideDialog(kMoneyDialog);
+  HideDialog(kCountBoxDialogId);
 }
 
 void ShowTradeBox(int32_t text_id) {
   const std::u16string text = TradeText(text_id);
-  ShowSystemMessage(text.c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  ShowSystemMessage(text.c_str(), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 }  // namespace
@@ -120,7 +121,7 @@ void OnTradeEnded(uint32_t id) {
   CloseTradeWindow();
   ShowTradeBox(id == 150 ? 1042004 : 1042020);
   if (id == 150) {
-    HideDialog(kMoneyDialog);
+    HideDialog(kCountBoxDialogId);
     if (GetTradePort().PendingSelection() > 0) GetTradePort().ClearPendingSelection();
   }
   ForgetTrade();

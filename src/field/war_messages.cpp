@@ -14,6 +14,7 @@
 #include "gamedata/event_map_rules.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/musa_window_ids.h"
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
@@ -94,8 +95,8 @@ void OnFateWarState(const uint8_t* message, size_t available) {
       break;
     case 1:
       if (fate_channel)
-        if (CGUIDialog* d = FindDialog(18044)) d->SetVisible(0);
-      HideIfVisible(18053);
+        if (CGUIDialog* d = FindDialog(kSoulHelpDialogId)) d->SetVisible(0);
+      HideIfVisible(kSoulSecondHelpDialogId);
       if (channel == 5 && !(theme == 23 && (stage == 16 || stage == 17)) &&
           war.FateWarPhaseByte() != 255) {
         if (announce.warEntered == 0) {
@@ -119,7 +120,7 @@ void OnFateWarState(const uint8_t* message, size_t available) {
         announce.timer = 200;
         war.SetFateWarPhaseFlag(1);
       } else {
-        HideIfVisible(18053);
+        HideIfVisible(kSoulSecondHelpDialogId);
       }
       break;
     case 9:

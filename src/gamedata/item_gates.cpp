@@ -7,15 +7,26 @@
 #include "gamedata/event_map_rules.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
+#include "gui/character_hud_ids.h"
 #include "gui/chat_room_ids.h"
+#include "gui/energy_orb_panel_ids.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/menu_ids.h"
 #include "gui/minimap_ids.h"
+#include "gui/musa_window_ids.h"
+#include "gui/party_window_ids.h"
+#include "gui/pet_toy_window_ids.h"
+#include "gui/quest_call_ids.h"
+#include "gui/quest_timer_ids.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "net/net_services.h"
 #include "platform/format.h"
 #include "tables/map_location_port.h"
@@ -107,10 +118,11 @@ int32_t CheckItemUse(uint32_t id) {
 }
 
 void OpenDiscardCountDialog(const std::u16string& countText) {
-  CGUIDialog* dialog = FindDialog(33000);
+  CGUIDialog* dialog = FindDialog(kCountBoxDialogId);
   if (dialog != nullptr) {
     GetGateDialogPort().AnswerUseQuantity();
-    if (CGUIStatic* text = dialog->GetStatic(33001)) text->SetText(GateText(1030077).c_str());
+    if (CGUIStatic* text = dialog->GetStatic(kCountBoxPrompt))
+      text->SetText(GateText(1030077).c_str());
     dialog->SetVisible(1);
     if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   }
@@ -318,9 +330,16 @@ int32_t BeginItemDiscard(uint32_t itemId, int8_t pocket, int8_t slot) {
 }
 
 void CloseTopDialogs() {
-  static constexpr uint32_t kKeptIds[] = {18000, 28000, 18400, 19200, 38000, 16011, 18020,
-                                          17047, 18609, 18621, 16053, 16060, 29000, 29050,
-                                          29051, 29052, 29053, 19400, 18669, 70820};
+  static constexpr uint32_t kKeptIds[] = {kCharacterInfoDialogId,    kMinimapDialogId,
+                                          kPetBarDialogId,           kToyBarDialogId,
+                                          kPartyMemberDialogId,      kQuestTimeDialogId,
+                                          kSoulIconDialogId,         kVideoCaptureInfoDialogId,
+                                          kSkillIconStripDialogId,   kBuffBarDialogId,
+                                          kQuestCallDialogId,        kQuestCallClosedDialogId,
+                                          kMainMenuBarDialogId,      kCharacterSubmenuDialogId,
+                                          kCommunitySubmenuDialogId, kDictionarySubmenuDialogId,
+                                          kSettingSubmenuDialogId,   kGameInfoTabDialogId,
+                                          kOrbSlotDialogId,          kEnergyBlastDialogId};
   GateStagePort& stagePort = GetGateStagePort();
   GateDialogPort& dialogs = GetGateDialogPort();
   const std::vector<const CGUIDialog*> kept = stagePort.KeptDialogs();
@@ -333,12 +352,12 @@ void CloseTopDialogs() {
     if (std::find(std::begin(kKeptIds), std::end(kKeptIds), dialog->id) != std::end(kKeptIds))
       continue;
     if (std::find(kept.begin(), kept.end(), dialog) != kept.end()) continue;
-    if (dialog->id == 50400 && keep50400 && dialog->visible) continue;
+    if (dialog->id == kPartyOptionDialogId && keep50400 && dialog->visible) continue;
 
     if (dialog->id == kChatRoomDialogId && dialog->visible) {
       dialog->SetVisible(0);
       if (CGUIDialog* miniMap = FindDialog(kMinimapDialogId))
-        if (CGUIButton* button = miniMap->GetButton(71504)) button->visible = 1;
+        if (CGUIButton* button = miniMap->GetButton(kMinimapChatRoomButton)) button->visible = 1;
       stagePort.ChatRoomClosed();
       continue;
     }
@@ -346,7 +365,7 @@ void CloseTopDialogs() {
       dialog->SetVisible(0);
       dialog->focus = 0;
       dialogs.ShopRepurchaseClosed();
-      if (CGUIDialog* count = FindDialog(33000); count != nullptr && count->visible) {
+      if (CGUIDialog* count = FindDialog(kCountBoxDialogId); count != nullptr && count->visible) {
         GUIHoverControl = nullptr;
         CGUIDialog::ClearFocus();
         count->SetVisible(0);
@@ -360,7 +379,7 @@ void CloseTopDialogs() {
       dialog->OnFocusOut();
     }
   }
-  if (CGUIDialog* info = FindDialog(29100); info != nullptr && info->visible) {
+  if (CGUIDialog* info = FindDialog(kInformationWindowDialogId); info != nullptr && info->visible) {
     info->SetVisible(0);
     CGUIDialog::ClearFocus();
   }

@@ -27,7 +27,7 @@ inline constexpr uint32_t kQuestionNoticeKind = 11037;
 
 // ShowSystemMessage with the string-table text of `text_id` and the given kind.
 int32_t ShowTextBox(int32_t text_id, uint32_t kind);
-// The box notice (kind 31102) and the red notice line (lifetime 1000 or 1600).
+// The box notice (kPlainNoticeKind) and the red notice line (lifetime 1000 or 1600).
 void ShowBoxNotice(int32_t text_id);
 void ShowRedNotice(int32_t text_id, int32_t lifetime = 1000);
 

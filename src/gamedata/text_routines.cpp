@@ -12,6 +12,7 @@
 #include "gamedata/server_choice_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/quest_call_ids.h"
 #include "gui/shop_window_ids.h"
 #include "platform/wide_text.h"
 #include "resources/motion_set.h"
@@ -22,8 +23,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kPendingDialogId = kNpcShopDialogId;
-constexpr uint32_t kQuestAlarmDialogId = 16053;
-constexpr uint32_t kSecondViewDialogId = 16060;
 
 bool IsBlank(char16_t c) {
   return c == u' ' || c == u'\t';
@@ -111,14 +110,14 @@ void ToggleViewFlagDialogs(bool hide) {
   if (IsGtEventMap()) return;
   if (hide) {
     ViewFlagDialogsHidden = 1;
-    HideIfVisible(kSecondViewDialogId);
-    HideIfVisible(kQuestAlarmDialogId);
+    HideIfVisible(kQuestCallClosedDialogId);
+    HideIfVisible(kQuestCallDialogId);
     return;
   }
   QuestAlarmPlacePort& place = GetQuestAlarmPlacePort();
   if (place.ViewFlagHold()) return;
   ViewFlagDialogsHidden = 0;
-  CGUIDialog* dialog = FindDialog(kQuestAlarmDialogId);
+  CGUIDialog* dialog = FindDialog(kQuestCallDialogId);
   if (dialog == nullptr) return;
   dialog->SetVisible(1);
   dialog->SetLocation(GetScreenWidth() - dialog->width, place.HudFrameHeight());
@@ -127,7 +126,7 @@ void ToggleViewFlagDialogs(bool hide) {
 }
 
 bool IsViewFlagOn() {
-  return IsDialogVisible(kQuestAlarmDialogId) || IsDialogVisible(kSecondViewDialogId);
+  return IsDialogVisible(kQuestCallDialogId) || IsDialogVisible(kQuestCallClosedDialogId);
 }
 
 int32_t GetFixedCount194() {

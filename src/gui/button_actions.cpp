@@ -19,10 +19,12 @@
 #include "gui/gui_static.h"
 #include "gui/inventory_expand_ids.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/musa_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/format.h"
 #include "platform/window_messages.h"
 #include "tables/map_location_port.h"
@@ -51,7 +53,7 @@ void SendChaosWarWindowRequest(uint32_t open) {
 }
 
 void RefusePopup(int32_t textId) {
-  ShowSystemMessage(StringText(textId), 31102, 1, 0, 0, 0, 1, 8.0f, 53.0f, 0xFFFFFFFF);
+  ShowSystemMessage(StringText(textId), kPlainNoticeKind, 1, 0, 0, 0, 1, 8.0f, 53.0f, 0xFFFFFFFF);
 }
 
 // Moves window `from` of the war pair to the other one's position.
@@ -215,7 +217,8 @@ bool ButtonReleaseAction(CGUIButton& button, uint64_t wParam, int64_t lParam, bo
     *raiseEvent = false;
     return true;
   }
-  if (id == 18027 || id == 18028 || InRange(id, 18041, 18043)) {
+  if (id == kSoulListUpButton || id == kSoulListDownButton ||
+      InRange(id, kSoulEquipButton, kSoulHelpButton)) {
     features.RefreshMusaWindow(static_cast<int32_t>(id), WM_LBUTTONUP, wParam, lParam);
     return true;
   }

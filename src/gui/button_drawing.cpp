@@ -5,6 +5,7 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "device/auto_hunt_port.h"
+#include "gui/auction_ids.h"
 #include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/cash_buy_ids.h"
@@ -32,10 +33,14 @@
 #include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/own_state_port.h"
+#include "gui/parcel_service_ids.h"
 #include "gui/party_window_ids.h"
+#include "gui/pet_toy_window_ids.h"
+#include "gui/quest_call_ids.h"
 #include "gui/ranking_event_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/stage_flags_port.h"
+#include "gui/system_dialog_ids.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
@@ -296,7 +301,7 @@ void QuestCallTitle(const CGUIDialog& d) {
 bool QuestAndParcelButton(Drawn& w) {
   const uint32_t id = w.b.id;
   switch (id) {
-    case 15334:
+    case kParcelDeleteButton:
       w.Frame(StateFrame(w.b));
       if (w.b.mouseOver && !ItemBeingDragged())
         TwoLineTooltip(1045022, 160500, 0xFF39CEFF, w.x + 30, w.y + 30, false);
@@ -315,8 +320,8 @@ bool QuestAndParcelButton(Drawn& w) {
     case 16038:
       if (ButtonVisibleIn(16024, id)) w.Blink(0, 3);
       return true;
-    case 17052:
-      if (ButtonVisibleIn(17051, id)) w.Blink(0, 3);
+    case kSystemMenuExitButton:
+      if (ButtonVisibleIn(kSystemMenuSecondDialogId, id)) w.Blink(0, 3);
       return true;
     case 16050:
     case 16051:
@@ -325,11 +330,11 @@ bool QuestAndParcelButton(Drawn& w) {
     case 16052:
       if (ButtonVisibleIn(16000, id)) w.Blink(0, 3, w.x - 46, w.y - 9);
       return true;
-    case 16054:
+    case kQuestCallOpenButton:
       if (w.b.sprite != nullptr) w.Frame(StateFrame(w.b));
       QuestCallTitle(w.d);
       return true;
-    case 16055:
+    case kQuestCallCollapseButton:
       if (w.b.sprite == nullptr) return true;
       w.Frame(StateFrame(w.b));
       QuestCallTitle(w.d);
@@ -340,11 +345,11 @@ bool QuestAndParcelButton(Drawn& w) {
 }
 
 void PetStateBarFolding(Drawn& w) {
-  CGUIDialog* bar = FindDialog(18400);
+  CGUIDialog* bar = FindDialog(kPetBarDialogId);
   if (bar == nullptr) return;
-  CGUIControl* first = bar->GetControl(18410, kGuiButton);
+  CGUIControl* first = bar->GetControl(kPetBarGetItemButton, kGuiButton);
   auto setModeButtons = [bar](uint8_t show) {
-    for (uint32_t id = 18410; id <= 18413; ++id)
+    for (uint32_t id = kPetBarGetItemButton; id <= kPetBarBothButton; ++id)
       if (CGUIControl* c = bar->GetControl(id, kGuiButton)) c->visible = show;
   };
   if (w.b.mouseOver && first != nullptr && !first->visible && CurrentTheme() != 102) {
@@ -373,10 +378,11 @@ void PetStateBarFolding(Drawn& w) {
 int32_t PetModeAvailability(uint32_t id, int32_t* mode) {
   const ScenePetView pet = GetDialogObjectsPort().OwnPet();
   if (!pet.present || pet.ownerId != GetStageFlagsPort().MyCharacterId()) return -1;
-  const bool stateBar = In(id, 18410, 18413);
-  const int32_t m = static_cast<int32_t>(stateBar ? id - 18410 : id - 18513);
+  const bool stateBar = In(id, kPetBarGetItemButton, kPetBarBothButton);
+  const int32_t m =
+      static_cast<int32_t>(stateBar ? id - kPetBarGetItemButton : id - kPetGetItemButton);
   *mode = m;
-  if (id == 18514) return 1;
+  if (id == kPetCallButton) return 1;
   int8_t requirements[4] = {};
   if (!GetItemRulesPort().FindPetRequirements(GetOwnStatePort().PetItemIdInUse(), requirements))
     return -1;
@@ -422,7 +428,7 @@ int32_t KeyCaptionAction(uint32_t id) {
 bool PetAndHudButton(Drawn& w) {
   const uint32_t id = w.b.id;
   StageFlagsPort& stage = GetStageFlagsPort();
-  if (id == 18402) {
+  if (id == kPetBarActionButton) {
     w.b.frameIndex = 1;
     if (stage.StageRestricted()) {
       w.FrameEx(1, w.x, w.y, 0xC8959595);
@@ -432,7 +438,8 @@ bool PetAndHudButton(Drawn& w) {
     PetStateBarFolding(w);
     return true;
   }
-  if (In(id, 18410, 18413) || In(id, 18513, 18516)) {
+  if (In(id, kPetBarGetItemButton, kPetBarBothButton) ||
+      In(id, kPetGetItemButton, kPetBothButton)) {
     int32_t mode = 0;
     const int32_t available = PetModeAvailability(id, &mode);
     if (available < 0) return true;
@@ -677,11 +684,14 @@ bool FeatureButton(Drawn& w) {
     w.d.Refresh();
     return true;
   }
-  if (id == 70690 || id == 70691) {
-    w.Frame(IsDialogVisible(id == 70690 ? 70712 : 70692) ? 1 : 0);
+  if (id == kAuctionBuyTab || id == kAuctionSellTab) {
+    w.Frame(IsDialogVisible(id == kAuctionBuyTab ? kAuctionSellDialogId : kAuctionBuyDialogId) ? 1
+                                                                                               : 0);
     return true;
   }
-  if (id == 70708 || id == 70709 || id == 70740 || id == 70741 || id == 70711 ||
+  if (id == kAuctionBuyPageRightButton || id == kAuctionBuyPageLeftButton ||
+      id == kAuctionSellPageRightButton || id == kAuctionSellPageLeftButton ||
+      id == kAuctionCloseButton ||
       In(id, kRecommendCashFirstBuyButton, kRecommendCashThirdBuyButton)) {
     w.Frame(StateFrame(b));
     return true;

@@ -1,11 +1,22 @@
 #include "gui/dialog_relayout.h"
 
+#include <initializer_list>
+
 #include "core/screen_size.h"
+#include "gui/alliance_battle_ids.h"
+#include "gui/auction_ids.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/character_hud_ids.h"
+#include "gui/character_window_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
+#include "gui/create_chat_room_ids.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
+#include "gui/exchange_shop_ids.h"
+#include "gui/free_warp_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
@@ -14,11 +25,35 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/guild_cafe_ids.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/hell_dungeon_ids.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
 #include "gui/item_work_ids.h"
+#include "gui/key_config_ids.h"
+#include "gui/learn_skill_ids.h"
+#include "gui/look_change_ids.h"
+#include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/mini_game_ids.h"
+#include "gui/minimap_ids.h"
+#include "gui/musa_window_ids.h"
+#include "gui/parcel_search_ids.h"
+#include "gui/parcel_service_ids.h"
+#include "gui/party_window_ids.h"
+#include "gui/personal_shop_ids.h"
+#include "gui/pet_toy_window_ids.h"
+#include "gui/quest_call_ids.h"
+#include "gui/quest_timer_ids.h"
+#include "gui/ranking_event_ids.h"
+#include "gui/remote_npc_service_ids.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
+#include "gui/title_nickname_ids.h"
+#include "gui/tutorial_window_ids.h"
+#include "gui/user_info_ids.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 
@@ -27,6 +62,9 @@ namespace vaelmoor {
 std::array<CGUIDialog*, kRelayoutSlotCount> RelayoutDialogSlots{};
 
 namespace {
+
+// Several windows' dialog ids in one list.
+using Ids = std::initializer_list<uint32_t>;
 
 struct FrameSize {
   int32_t w = 0;
@@ -86,7 +124,7 @@ class Pass {
     hud_.PlaceSoulShopButton(706, H - 22);
     HudTopAndRight();
     CharacterPanels();
-    if (CGUIDialog* miniMap = D(28000)) Place(miniMap, W - miniMap->width, 0);
+    if (CGUIDialog* miniMap = D(kMinimapDialogId)) Place(miniMap, W - miniMap->width, 0);
     MiniMapFollowers();
     // Reads the guild messenger before it is centred again below.
     if (CGUIDialog* guild = D(kGuildMessengerDialogId))
@@ -115,65 +153,71 @@ class Pass {
   }
 
   void HudTopAndRight() {
-    Place(D(50400), W - 100 - Width(28000), 55);
-    for (uint32_t id : {29223u, 50301u, 50201u, 35400u}) Centre(D(id));
+    Place(D(kPartyOptionDialogId), W - 100 - Width(kMinimapDialogId), 55);
+    for (uint32_t id :
+         Ids{kOmokDialogId, kFreeWarpDialogId, kMonsterDictionaryDialogId, kGuildCafeDialogId})
+      Centre(D(id));
     const GameUISettings settings = hud_.LoadGameUISettings(H);
-    if (CGUIDialog* info = D(19400)) {
+    if (CGUIDialog* info = D(kGameInfoTabDialogId)) {
       Place(info, settings.posX, settings.posY);
       info->SetVisible(1);
     }
     LayoutChatWindow();
-    if (CGUIDialog* target = D(22100))
+    if (CGUIDialog* target = D(kChatFilterBarDialogId))
       if (CGUICheckBox* box = target->GetCheckBox(kChatAlwaysShownBox))
         box->visible = settings.chatShow;
-    if (CGUIDialog* menu = D(29000)) {
+    if (CGUIDialog* menu = D(kMainMenuBarDialogId)) {
       menu->width = 235;
       menu->height = 43;
       menu->frameIndex = 0;
       Place(menu, W - 235, H - 43);
-      if (CGUIButton* b = menu->GetButton(29001)) b->visible = 1;
+      if (CGUIButton* b = menu->GetButton(kMenuSoulShopButton)) b->visible = 1;
       menu->focus = 1;
     }
-    Place(D(29100), W - 206 - UiSize(u"Dialog_info_Renewal.spr").w, H - 350);
-    const CGUIDialog* menu = D(29000);
+    Place(D(kInformationWindowDialogId), W - 206 - UiSize(u"Dialog_info_Renewal.spr").w, H - 350);
+    const CGUIDialog* menu = D(kMainMenuBarDialogId);
     const int32_t menuY = menu ? menu->y : 0;
-    Place(D(18609), W - 35, menuY - 35);
-    Place(D(32100), W - 60, menuY - 30);
-    const CGUIDialog* d32100 = D(32100);
-    Place(D(32000), W - 63, (d32100 ? d32100->y : 0) - 34);
+    Place(D(kSkillIconStripDialogId), W - 35, menuY - 35);
+    Place(D(kSkillBuffBarDialogId), W - 60, menuY - 30);
+    const CGUIDialog* d32100 = D(kSkillBuffBarDialogId);
+    Place(D(kIconBarDialogId), W - 63, (d32100 ? d32100->y : 0) - 34);
     hud_.RelayoutBuffIcons();
-    for (uint32_t id : {18609u, 32100u, 32000u}) Refresh(D(id));
+    for (uint32_t id : Ids{kSkillIconStripDialogId, kSkillBuffBarDialogId, kIconBarDialogId})
+      Refresh(D(id));
   }
 
   void LayoutChatWindow() {
-    CGUIDialog* chat = D(20000);
+    CGUIDialog* chat = D(kChatWindowDialogId);
     if (chat == nullptr) return;
     Place(chat, 0, H - chat->height);
-    if (CGUIDialog* d = D(22100)) Place(d, d->x, chat->y);
-    if (CGUIDialog* d = D(22000))
-      Place(d, ButtonX(chat, 22001), H + 10 - UiSize(u"Dialog_Chat_ReS3.spr").h - d->height);
+    if (CGUIDialog* d = D(kChatFilterBarDialogId)) Place(d, d->x, chat->y);
+    if (CGUIDialog* d = D(kChatTargetMenuDialogId))
+      Place(d, ButtonX(chat, kChatTargetButton),
+            H + 10 - UiSize(u"Dialog_Chat_ReS3.spr").h - d->height);
   }
 
   void CharacterPanels() {
-    const CGUIDialog* charInfo = D(18000);
+    const CGUIDialog* charInfo = D(kCharacterInfoDialogId);
     const FrameSize info = Background(charInfo);
-    const FrameSize jqv = Background(D(18020));
-    const CGUIDialog* toy = D(19200);
-    Place(D(18000), 0, 0);
-    Place(D(18020), 0, info.h);
-    Place(D(19200), jqv.w, info.h);
-    Place(D(18400), jqv.w + (toy && toy->visible ? Background(toy).w : 0), info.h);
-    for (uint32_t id : {18500u, 19300u, 38000u}) Place(D(id), 0, info.h + jqv.h);
+    const FrameSize jqv = Background(D(kSoulIconDialogId));
+    const CGUIDialog* toy = D(kToyBarDialogId);
+    Place(D(kCharacterInfoDialogId), 0, 0);
+    Place(D(kSoulIconDialogId), 0, info.h);
+    Place(D(kToyBarDialogId), jqv.w, info.h);
+    Place(D(kPetBarDialogId), jqv.w + (toy && toy->visible ? Background(toy).w : 0), info.h);
+    for (uint32_t id : Ids{kPetDialogId, kToyDialogId, kPartyMemberDialogId})
+      Place(D(id), 0, info.h + jqv.h);
     Place(D(kVideoCaptureInfoDialogId), 0,
           UiSize(u"Dialog_charinfo.spr").h + UiSize(u"Dialog_JQV_Zuv.spr").h);
-    Place(D(70820), jqv.w, info.h);
-    if (charInfo != nullptr) Place(D(18669), charInfo->x + info.w - 2, charInfo->y);
+    Place(D(kEnergyBlastDialogId), jqv.w, info.h);
+    if (charInfo != nullptr) Place(D(kOrbSlotDialogId), charInfo->x + info.w - 2, charInfo->y);
   }
 
   void MiniMapFollowers() {
-    const CGUIDialog* miniMap = D(28000);
+    const CGUIDialog* miniMap = D(kMinimapDialogId);
     if (miniMap == nullptr) return;
-    for (uint32_t id : {16011u, 49082u, 28013u, 28015u, 28017u})
+    for (uint32_t id : Ids{kQuestTimeDialogId, kRunTimeDialogId, kMinimapFriendListDialogId,
+                           kMinimapGuildListDialogId, kMinimapAreaListDialogId})
       if (CGUIDialog* d = D(id))
         Place(d, miniMap->x + miniMap->width - d->width, miniMap->y + miniMap->height);
   }
@@ -185,26 +229,53 @@ class Pass {
     };
     const Fixed kFixed[] = {
         {58, 68, {14435, 14454, 14461}},
-        {100, 40, {10000}},
-        {120, 60, {11000}},
-        {120, 100, {70773}},
-        {140, 80, {12000, 100101}},
-        {150, 80, {100001}},
-        {150, 90, {24201, 36018}},
+        {100, 40, {kCharacterDialogId}},
+        {120, 60, {kInventoryDialogId}},
+        {120, 100, {kAuctionSearchDialogId}},
+        {140, 80, {kSkillDialogId, kTutorialSkillDialogId}},
+        {150, 80, {kTutorialInventoryDialogId}},
+        {150, 90, {24201, kNameEditDialogId}},
         {200, 120, {14000}},
-        {220, 140, {15000}},
-        {224, 100, {71542}},
+        {220, 140, {kPersonalShopDialogId}},
+        {224, 100, {kChatRoomDialogId}},
         {240, 100, {16000}},
-        {250, 150, {70200, 70210, 70327, 49079, 70434, 70476, 70575, 70576, 71081, 71088, 71624}},
-        {270, 150, {70385, 35200}},
-        {300, 100, {25000, 37579, 800000}},
-        {300, 150, {27000, 27010, 70300, 70409, 70344, 70366, 70373, 70415, 70420, 70425, 71663,
-                    71063, 71076, 70378, 70919, 70755, 71091, 71600, 71637, 71670, 70928}},
-        {320, 140, {15100}},
-        {350, 300, {18600, 33000, 71164, 15200, 24010, 70593}},
-        {360, 60, {30043, 30059, 30052}},
+        {250,
+         150,
+         {70200, 70210, 70327, kRunListDialogId, 70434, kNpcNumberEntryDialogId, 70575, 70576,
+          71081, 71088, kRankingEventDialogId}},
+        {270, 150, {kTorvaMixtureDialogId, 35200}},
+        {300, 100, {kTradeDialogId, 37579, 800000}},
+        {300, 150, {kNpcShopDialogId,
+                    kPvpPointShopDialogId,
+                    70300,
+                    kEnchantRepairDialogId,
+                    kBloodSeedExchangeDialogId,
+                    kHellExchangeDialogId,
+                    kJungsuExchangeDialogId,
+                    kProtectExchangeDialogId,
+                    kEventExchangeShopDialogId,
+                    kPvpPointExchangeDialogId,
+                    kPvpPointExchangeSecondDialogId,
+                    kSeventhEventShopSecondDialogId,
+                    kSeventhEventShopDialogId,
+                    kSuyohwaTradeDialogId,
+                    kPvpPointThirdDialogId,
+                    kRecycleDialogId,
+                    kTradeShopSecondDialogId,
+                    kTradeShopDialogId,
+                    kTradeShopThirdDialogId,
+                    kTradeShopFourthDialogId,
+                    kLookChangeDialogId}},
+        {320, 140, {kPersonalShopPriceDialogId}},
+        {350,
+         300,
+         {kSmallInputDialogId, kCountBoxDialogId, 71164, kPersonalShopBuyDialogId,
+          kMoneyInOutDialogId, 70593}},
+        {360,
+         60,
+         {kBattleRequestDialogId, kAllServerBattleRequestDialogId, kBattleVersusListDialogId}},
         {400, 100, {14486}},
-        {400, 200, {71327, 36000}},
+        {400, 200, {kMessengerUserInfoDialogId, kUserInfoDialogId}},
         {568, 396, {kBlockNameDialogId}},
     };
     for (const Fixed& f : kFixed)
@@ -222,17 +293,60 @@ class Pass {
   }
 
   void CentredDialogs() {
-    static constexpr uint32_t kCentred[] = {
-        30016, 29508, 29510, 29521, 30032, 16024, 18053, 31000,  37000, 71173, 24337, 24317,
-        71490, 37780, 37792, 37801, 37770, 71569, 71580, 71585,  14714, 71322, 14464, 29297,
-        30012, 70909, 50005, 29501, 29201, 24211, 14961, 14966,  14969, 14976, 14981, 15300,
-        14989, 19019, 37899, 70692, 70712, 71642, 71652, 800100, 71687, 71102};
+    static constexpr uint32_t kCentred[] = {kRemoteNpcServiceDialogId,
+                                            kThirtyEventDialogId,
+                                            kAttendanceEventDialogId,
+                                            kChainEffectGuideDialogId,
+                                            kLearnSkillDialogId,
+                                            16024,
+                                            kSoulSecondHelpDialogId,
+                                            kSystemMessageDialogId,
+                                            kCashShopMessageDialogId,
+                                            71173,
+                                            kNpcSearchDialogId,
+                                            24317,
+                                            kCreateChatRoomDialogId,
+                                            kSexChangeDialogId,
+                                            kHairChangeDialogId,
+                                            kEyeChangeDialogId,
+                                            kFollowingDialogId,
+                                            kFollowerInviteDialogId,
+                                            kChangeFeeRatioDialogId,
+                                            kMasterInfoDialogId,
+                                            kGuildMessengerDialogId,
+                                            71322,
+                                            14464,
+                                            29297,
+                                            30012,
+                                            70909,
+                                            kPetMiniGameResultDialogId,
+                                            29501,
+                                            kMiniGameChoiceDialogId,
+                                            kPremiumDialogId,
+                                            kAllianceCreateDialogId,
+                                            kAllianceListDialogId,
+                                            kAllianceInfoDialogId,
+                                            kCwProcDialogId,
+                                            kCwJoinListDialogId,
+                                            kSoulBoxRankingDialogId,
+                                            kPwJoinListDialogId,
+                                            kHighMixResultDialogId,
+                                            kHellDungeonDialogId,
+                                            kAuctionBuyDialogId,
+                                            kAuctionSellDialogId,
+                                            kYutNoriBoardDialogId,
+                                            kYutNoriRuleDialogId,
+                                            kTitleNickNameDialogId,
+                                            kEquipRefineDialogId,
+                                            kLeagueBattleRecordDialogId};
     for (uint32_t id : kCentred) Centre(D(id));
     for (RelayoutSlot s : {kRelayoutAfter30016, kRelayoutMessageDialog, kRelayoutFeatureTriple1,
                            kRelayoutFeatureTriple2, kRelayoutFeatureTriple3,
                            kRelayoutCrossServerWarBoard, kRelayoutStackBase})
       Centre(Slot(s));
-    for (uint32_t id : {17000u, 17051u, 40000u, 17026u, 71605u}) Centre(D(id), -50);
+    for (uint32_t id : Ids{kSystemMenuDialogId, kSystemMenuSecondDialogId, 40000u, kOptionsDialogId,
+                           kBeautyShopDialogId})
+      Centre(D(id), -50);
   }
 
   void OtherRules() {
@@ -241,12 +355,13 @@ class Pass {
       Place(messenger, W / 2 - bg.w / 2, H / 2 - bg.h / 2);
     }
     Place(D(14500), Width(14000) + 200, 120);
-    if (const CGUIDialog* npc = D(40000)) Place(D(16010), npc->x, npc->y + npc->height);
+    if (const CGUIDialog* npc = D(40000))
+      Place(D(kQuestRewardDialogId), npc->x, npc->y + npc->height);
     if (CGUIDialog* d = D(kOrbrinEventDialogId)) d->frameIndex = 1;
   }
 
   void KeyConfiguration() {
-    CGUIDialog* keys = D(60000);
+    CGUIDialog* keys = D(kKeyConfigDialogId);
     if (keys == nullptr) return;
     if (SpriteSet::GetFrame(UiSprite(u"Dialog_KeyConfig.spr"), 0) != nullptr) {
       const FrameSize size = UiSize(u"Dialog_KeyConfig.spr");
@@ -267,45 +382,49 @@ class Pass {
   }
 
   void BuffRow() {
-    hud_.SetBuffRowRight(static_cast<uint16_t>(W - 20 - CurrentBackground(D(28000)).w));
+    hud_.SetBuffRowRight(static_cast<uint16_t>(W - 20 - CurrentBackground(D(kMinimapDialogId)).w));
   }
 
   void ChatAreaAndBars() {
-    CGUIDialog* chat = D(20000);
+    CGUIDialog* chat = D(kChatWindowDialogId);
     const int32_t expH = UiSize(u"Dialog_Exp_ReS3.spr").h;
     const bool base = ResolutionIndex == 0;
     const int32_t shift = base ? 72 : 0;
     if (!base) {
       Refresh(chat);
-      if (CGUIDialog* d = D(22000))
-        Place(d, ButtonX(chat, 22001), H + 10 - UiSize(u"Dialog_Chat_ReS3.spr").h - d->height);
-      if (CGUIDialog* d = D(22100)) Place(d, chat ? chat->x : 0, d->y);
-    } else if (CGUIDialog* d = D(22100); d != nullptr && chat != nullptr) {
+      if (CGUIDialog* d = D(kChatTargetMenuDialogId))
+        Place(d, ButtonX(chat, kChatTargetButton),
+              H + 10 - UiSize(u"Dialog_Chat_ReS3.spr").h - d->height);
+      if (CGUIDialog* d = D(kChatFilterBarDialogId)) Place(d, chat ? chat->x : 0, d->y);
+    } else if (CGUIDialog* d = D(kChatFilterBarDialogId); d != nullptr && chat != nullptr) {
       Place(d, chat->x, chat->y);
     }
-    Refresh(D(29000));
-    if (CGUIDialog* d = D(19000)) Place(d, W / 2 - d->width / 2 + shift, H + 3 - expH - d->height);
-    if (CGUIDialog* d = D(20150)) {
+    Refresh(D(kMainMenuBarDialogId));
+    if (CGUIDialog* d = D(kQuickSlotDialogId))
+      Place(d, W / 2 - d->width / 2 + shift, H + 3 - expH - d->height);
+    if (CGUIDialog* d = D(kExpBarDialogId)) {
       Place(d, W / 2 - d->width / 2 + shift, H + 2 - expH);
       if (!base) {
         d->frameIndex = 0;
-        if (CGUIStatic* s = d->GetStatic(20151)) s->SetSize(UiSize(u"Dialog_Exp_ReS3.spr").w, 6);
+        if (CGUIStatic* s = d->GetStatic(kExpBarGauge))
+          s->SetSize(UiSize(u"Dialog_Exp_ReS3.spr").w, 6);
         d->Refresh();
       }
     }
-    if (CGUIDialog* d = D(29100)) Place(d, base ? 0 : (chat ? chat->x : 0), d->y);
+    if (CGUIDialog* d = D(kInformationWindowDialogId))
+      Place(d, base ? 0 : (chat ? chat->x : 0), d->y);
   }
 
   void MenuPopupsAndQuestAlarm() {
-    const CGUIDialog* menu = D(29000);
+    const CGUIDialog* menu = D(kMainMenuBarDialogId);
     const int32_t menuX = menu ? menu->x : 0;
-    Place(D(29050), menuX + ButtonX(menu, 29054), H - 300);
-    Place(D(29051), menuX + ButtonX(menu, 29055), H - 258);
-    Place(D(29052), menuX + ButtonX(menu, 29056), H - 215);
-    Place(D(29053), menuX + ButtonX(menu, 29057), H - 215);
-    CGUIDialog* open = D(16053);
-    CGUIDialog* alarm = open && open->visible ? open : D(16060);
-    if (alarm != nullptr) Place(alarm, W - alarm->width, CurrentBackground(D(28000)).h);
+    Place(D(kCharacterSubmenuDialogId), menuX + ButtonX(menu, kMenuCharacterButton), H - 300);
+    Place(D(kCommunitySubmenuDialogId), menuX + ButtonX(menu, kMenuCommunityButton), H - 258);
+    Place(D(kDictionarySubmenuDialogId), menuX + ButtonX(menu, kMenuDictionaryButton), H - 215);
+    Place(D(kSettingSubmenuDialogId), menuX + ButtonX(menu, kMenuSettingButton), H - 215);
+    CGUIDialog* open = D(kQuestCallDialogId);
+    CGUIDialog* alarm = open && open->visible ? open : D(kQuestCallClosedDialogId);
+    if (alarm != nullptr) Place(alarm, W - alarm->width, CurrentBackground(D(kMinimapDialogId)).h);
   }
 
   void Features() {
@@ -328,31 +447,31 @@ class Pass {
 
   void LaterRules() {
     Place(Slot(kRelayoutOneThird), W / 3, H / 3);
-    if (CGUIDialog* d = D(15302)) Place(d, W / 2 - 16, H / 2 - d->height / 2);
-    if (CGUIDialog* d = D(24321)) Place(d, W / 2 - d->width / 2, H / 3);
-    if (CGUIDialog* d = D(37775))
+    if (CGUIDialog* d = D(kParcelServiceDialogId)) Place(d, W / 2 - 16, H / 2 - d->height / 2);
+    if (CGUIDialog* d = D(kAllStateDownDialogId)) Place(d, W / 2 - d->width / 2, H / 3);
+    if (CGUIDialog* d = D(kServerMessageDialogId))
       Place(d, W / 2 - d->width / 2, H - UiSize(u"Dialog_MessageServer.spr").h);
     Place(D(kInviteNameDialogId), W / 2, W / 2);
     if (CGUIDialog* d = D(kChatRoomMemberMenuDialogId))
       Place(d, GuiMouse.x - d->width / 2, GuiMouse.y - d->height / 2);
     CashShopRules();
-    Place(D(kStorageDialogId), Background(D(11000)).w + 270, 100);
+    Place(D(kStorageDialogId), Background(D(kInventoryDialogId)).w + 270, 100);
     if (const CGUIDialog* shop = D(kNpcShopDialogId))
       Place(D(kShopRepurchaseDialogId), shop->x, shop->y);
-    Place(D(70513), W / 2, 200);
-    Place(D(71356), W / 2, 300);
+    Place(D(kShoutItemSlotDialogId), W / 2, 200);
+    Place(D(kShoutItemSlotSecondDialogId), W / 2, 300);
     if (const CGUIDialog* guild = D(kGuildMessengerDialogId))
       Place(D(14468), guild->x + 100, guild->y + 100);
     if (const CGUIDialog* messenger = D(kMessengerDialogId))
       Place(D(14476), messenger->x + 100, messenger->y + 100);
-    if (const CGUIDialog* box = D(31000))
-      for (uint32_t id : {24301u, 24305u})
+    if (const CGUIDialog* box = D(kSystemMessageDialogId))
+      for (uint32_t id : Ids{kCashShoutDialogId, kSanginShoutDialogId})
         Place(D(id), W / 2 - box->width / 2, H / 2 - box->height / 2);
     if (CGUIDialog* d = D(70642)) Place(d, W / 2 - d->width / 2, H / 2 - d->height + 100);
     if (const CGUIDialog* stackBase = Slot(kRelayoutStackBase))
       Place(Slot(kRelayoutStacked), stackBase->x, stackBase->y);
-    if (const CGUIDialog* d29201 = D(29201))
-      Place(D(29206), W / 2 - d29201->width / 2, H / 2 - d29201->height / 2);
+    if (const CGUIDialog* d29201 = D(kMiniGameChoiceDialogId))
+      Place(D(kMiniGameRoomDialogId), W / 2 - d29201->width / 2, H / 2 - d29201->height / 2);
     if (CGUIDialog* d = D(kCashStorageDialogId)) Place(d, W - 50 - d->width, H - 100 - d->height);
     if (const CGUIDialog* d70575 = D(70575)) Place(D(71070), d70575->x + 422, d70575->y);
     Place(D(kYangyakHelpDialogId), W / 2 - 360, H / 2 - 220);

@@ -2,14 +2,35 @@
 
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "gui/auction_ids.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/character_hud_ids.h"
+#include "gui/character_window_ids.h"
 #include "gui/chat_room_ids.h"
+#include "gui/create_chat_room_ids.h"
 #include "gui/dialog_overlays.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
+#include "gui/free_warp_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
+#include "gui/hell_dungeon_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_work_ids.h"
+#include "gui/learn_skill_ids.h"
+#include "gui/mini_game_ids.h"
+#include "gui/minimap_ids.h"
+#include "gui/musa_window_ids.h"
+#include "gui/parcel_service_ids.h"
+#include "gui/party_window_ids.h"
+#include "gui/personal_shop_ids.h"
+#include "gui/pet_toy_window_ids.h"
+#include "gui/quest_call_ids.h"
+#include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
+#include "gui/tutorial_window_ids.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 
@@ -29,15 +50,17 @@ bool InList(uint32_t id, std::initializer_list<uint32_t> ids) {
 }
 
 bool InFontSetA(uint32_t id) {
-  return InList(
-      id, {11000, 12000, 14000, 14500, 15200, 18000, 18600, 23000, 24000, 28000, 33000, 38000});
+  return InList(id, {kInventoryDialogId, kSkillDialogId, 14000, 14500, kPersonalShopBuyDialogId,
+                     kCharacterInfoDialogId, kSmallInputDialogId, 23000, kStorageDialogId,
+                     kMinimapDialogId, kCountBoxDialogId, kPartyMemberDialogId});
 }
 bool InFontSetB(uint32_t id) {
-  return InList(id, {10000, 14461, 15335, 16000, 18500, 24100, 25000, 27000, 31000, 40000, 50005,
-                     50201, 71542});
+  return InList(id, {kCharacterDialogId, 14461, 15335, 16000, kPetDialogId, 24100, kTradeDialogId,
+                     kNpcShopDialogId, kSystemMessageDialogId, 40000, kPetMiniGameResultDialogId,
+                     kMonsterDictionaryDialogId, kChatRoomDialogId});
 }
 bool InFontSetR(uint32_t id) {
-  return InFontSetA(id) || InFontSetB(id) || id == 18400 || id == 50512;
+  return InFontSetA(id) || InFontSetB(id) || id == kPetBarDialogId || id == 50512;
 }
 
 // How one dialog id is drawn: its background mode, whether the screen is dimmed first, the
@@ -63,8 +86,18 @@ struct RenderCase {
 };
 
 const RenderCase kCases[] = {
-    {28000, kPlain, false, 28003, 2, {28003, 71504}, {}, 0, false, nullptr, &DrawChatRoomButton},
-    {71605, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, &DrawBeautyShopPreview},
+    {kMinimapDialogId,
+     kPlain,
+     false,
+     kMinimapView,
+     2,
+     {kMinimapView, kMinimapChatRoomButton},
+     {},
+     0,
+     false,
+     nullptr,
+     &DrawChatRoomButton},
+    {kBeautyShopDialogId, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, &DrawBeautyShopPreview},
     {800118, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, &DrawSummonWindowPreview},
     {kUnificationBarDialogId,
      kPlain,
@@ -90,28 +123,80 @@ const RenderCase kCases[] = {
      nullptr,
      nullptr,
      &RenderRecommendedItems800018},
-    {11000, kPlain, false, 11058, 2, {11058, 11006, 11072}, {}, 0, false, &DrawInventoryOverlay},
-    {100001, kPlain, false, 0, 0, {100024}, {}, 0, false, &DrawDialog100001Overlay},
-    {71490, kPlain, false, 0, 0, {71491}, {71491}, 5},
-    {15302, kPlain, false, 0, 0, {15333}, {15333}, 5},
-    {70692, kPlain, true, 0, 0, {70699, 70700}, {70699, 70700}, 5},
-    {70712,
+    {kInventoryDialogId,
+     kPlain,
+     false,
+     kInventoryConvenienceAnchor,
+     2,
+     {kInventoryConvenienceAnchor, kInventoryAvatar, 11072},
+     {},
+     0,
+     false,
+     &DrawInventoryOverlay},
+    {kTutorialInventoryDialogId,
+     kPlain,
+     false,
+     0,
+     0,
+     {kTutorialInventoryFigure},
+     {},
+     0,
+     false,
+     &DrawDialog100001Overlay},
+    {kCreateChatRoomDialogId,
+     kPlain,
+     false,
+     0,
+     0,
+     {kCreateChatRoomKindCombo},
+     {kCreateChatRoomKindCombo},
+     5},
+    {kParcelServiceDialogId, kPlain, false, 0, 0, {kParcelPetCombo}, {kParcelPetCombo}, 5},
+    {kAuctionBuyDialogId,
      kPlain,
      true,
      0,
      0,
-     {70724, 70726, 70728, 70730, 70732},
-     {70724, 70726, 70728, 70730, 70732},
+     {kAuctionBuyGroupCombo, kAuctionBuySubGroupCombo},
+     {kAuctionBuyGroupCombo, kAuctionBuySubGroupCombo},
+     5},
+    {kAuctionSellDialogId,
+     kPlain,
+     true,
+     0,
+     0,
+     {kAuctionPeriodCombo, kAuctionColourCombo, kAuctionMaxCountCombo, kAuctionFirstPlaceCombo,
+      kAuctionHighlightCombo},
+     {kAuctionPeriodCombo, kAuctionColourCombo, kAuctionMaxCountCombo, kAuctionFirstPlaceCombo,
+      kAuctionHighlightCombo},
      5},
     {kRecycleDialogId, kPlain, false, 0, 0, {kRecycleCategoryCombo}, {kRecycleCategoryCombo}, 5},
-    {70773, kPlain, true, 0, 0, {70779}, {70779}, 5},
+    {kAuctionSearchDialogId,
+     kPlain,
+     true,
+     0,
+     0,
+     {kAuctionSearchGroupCombo},
+     {kAuctionSearchGroupCombo},
+     5},
     {kChatRoomDialogId, kPlain, false, kChatRoomTitle, 2, {kChatRoomTitle}},
-    {18669, kPlain, false, 0, 0, {18670}, {18670}, 1},
-    {18020, kPlain, false, 0, 0, {18021}, {18021}, 2},
-    {18044, kPlain, false, 0, 0, {18044}},
-    {10000, kPlain, false, 10030, 2, {10030}},
+    {kOrbSlotDialogId, kPlain, false, 0, 0, {kOrbSlotCell}, {kOrbSlotCell}, 1},
+    {kSoulIconDialogId, kPlain, false, 0, 0, {kSoulIcon}, {kSoulIcon}, 2},
+    {kSoulHelpDialogId, kPlain, false, 0, 0, {kSoulHelpDialogId}},
+    {kCharacterDialogId, kPlain, false, kCharacterPanelTab, 2, {kCharacterPanelTab}},
     {800000, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderCaptionWindow},
-    {18029, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderSoulWindow},
+    {kSoulWindowDialogId,
+     kPlain,
+     false,
+     0,
+     0,
+     {},
+     {},
+     0,
+     false,
+     nullptr,
+     nullptr,
+     &RenderSoulWindow},
     {24100, kOpaque, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderEventDialog},
     {kHelperDialogId,
      kOpaque,
@@ -125,11 +210,11 @@ const RenderCase kCases[] = {
      nullptr,
      nullptr,
      &RenderHelperBalloon},
-    {30032, kOpaque, false, 0, 0, {}, {}, 0, false, nullptr, &DrawSkillLearningIcon},
-    {16053, kFaded},
+    {kLearnSkillDialogId, kOpaque, false, 0, 0, {}, {}, 0, false, nullptr, &DrawSkillLearningIcon},
+    {kQuestCallDialogId, kFaded},
     {70811, kFaded},
-    {37899, kOpaque},
-    {12000, kWithOpacity, false, 0, 0, {}, {}, 0, false, &UpdateSkillSwitchButtons},
+    {kHellDungeonDialogId, kOpaque},
+    {kSkillDialogId, kWithOpacity, false, 0, 0, {}, {}, 0, false, &UpdateSkillSwitchButtons},
     {70978, kOpaque},
     {71018, kOpaque},
     {kYutNoriBoardDialogId, kOpaque},

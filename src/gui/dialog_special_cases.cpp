@@ -4,6 +4,7 @@
 
 #include "core/app_globals.h"
 #include "device/sound_front_ends.h"
+#include "gui/auction_ids.h"
 #include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/card_album_port.h"
@@ -23,11 +24,14 @@
 #include "gui/item_rules_port.h"
 #include "gui/item_work_ids.h"
 #include "gui/local_player_port.h"
+#include "gui/musa_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/format.h"
 #include "platform/window_messages.h"
 #include "tables/map_location_port.h"
@@ -38,6 +42,8 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kCellHeight = 37;
+// The two windows that show the bag's cells.
+constexpr uint32_t kBagOwners[] = {kInventoryDialogId, kAuctionSellDialogId};
 
 bool In(int32_t v, int32_t low, int32_t high) {
   return v >= low && v <= high;
@@ -133,8 +139,9 @@ void AskDropQuantity(const OwnItemRecord& record) {
   CGUIDialog* popup = GetInputPopupPort().InputPopupDialog();
   if (popup == nullptr) return;
   GetInputPopupPort().AnswerDropQuantity();
-  if (CGUIStatic* label = popup->GetStatic(33001)) label->SetTextNoResize(StringText(1010081));
-  CGUIIMEEditBox* edit = popup->GetIMEEditBox(33002);
+  if (CGUIStatic* label = popup->GetStatic(kCountBoxPrompt))
+    label->SetTextNoResize(StringText(1010081));
+  CGUIIMEEditBox* edit = popup->GetIMEEditBox(kCountBoxEntry);
   if (edit != nullptr) {
     edit->maxBytes = 4;
     edit->maxWidth = 32;
@@ -161,7 +168,7 @@ bool ItemDrop(int32_t x, int32_t y) {
   if (held.itemId <= 0) return false;
   const bool dropKind =
       held.container == 12 || held.container == 13 ||
-      (held.container < 6 && !Visible(33000) && !Visible(kPersonalShopPriceDialogId) &&
+      (held.container < 6 && !Visible(kCountBoxDialogId) && !Visible(kPersonalShopPriceDialogId) &&
        !Visible(kPersonalShopBuyDialogId));
   if (!dropKind) return false;
 
@@ -176,13 +183,14 @@ bool ItemDrop(int32_t x, int32_t y) {
 
   for (uint32_t over : {19000u, 29000u})
     if (CGUIDialog* d = FindDialog(over); d != nullptr && PtInRect(d->rect, x, y)) return finish();
-  if (Visible(70712) || theme == 102) {
+  if (Visible(kAuctionSellDialogId) || theme == 102) {
     HeldItemRef.Clear();
     return true;
   }
   const OwnItemRecord record = GetOwnStatePort().GetItemRecord(held.container, held.cell);
   if (record.lockValue > 0) {
-    ShowSystemMessage(StringText(1075009), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+    ShowSystemMessage(StringText(1075009), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFF);
     HeldItemRef.Clear();
     return true;
   }
@@ -243,13 +251,13 @@ void HeldItemInside(CGUIDialog& dialog, int32_t x, int32_t y) {
   const uint32_t id = dialog.id;
   if (id == kInventoryDialogId || id == 50512) {
     if (GUIFocusControl != nullptr) return;
-    for (uint32_t owner : {11000u, 70712u}) {
+    for (uint32_t owner : kBagOwners) {
       CGUIInvenListBox* list = InvenList(FindDialog(owner), kInventoryGrid);
       if (list == nullptr || !list->scrollBar.dragging) HeldItemRef.Clear();
     }
     return;
   }
-  if (id == 33000 || id == kPersonalShopPriceDialogId) return;
+  if (id == kCountBoxDialogId || id == kPersonalShopPriceDialogId) return;
   DialogObjectsPort& objects = GetDialogObjectsPort();
   if (objects.UiEffectObjectExists() && CurrentTheme() != 77 &&
       !objects.UiEffectObjectOnScreen(x, y))
@@ -265,7 +273,7 @@ void SyncDialogLists(CGUIDialog& dialog, uint32_t message, int32_t x, int32_t y,
       ScrollStrip(*list, 0, message, x, y, wParam, lParam);
       ResizeAndCap(*list, 160, list->rows * 39);
     }
-  for (uint32_t owner : {11000u, 70712u})
+  for (uint32_t owner : kBagOwners)
     if (CGUIDialog* d = FindDialog(owner); d != nullptr && d->visible)
       if (CGUIInvenListBox* list = InvenList(d, kInventoryGrid)) {
         ScrollStrip(*list, 0, message, x, y, wParam, lParam);
@@ -297,7 +305,7 @@ void SyncDialogLists(CGUIDialog& dialog, uint32_t message, int32_t x, int32_t y,
 }
 
 void ResizeListsInTail() {
-  for (uint32_t owner : {11000u, 70712u})
+  for (uint32_t owner : kBagOwners)
     if (CGUIDialog* d = FindDialog(owner); d != nullptr && d->visible)
       if (CGUIInvenListBox* list = InvenList(d, kInventoryGrid)) {
         list->SetSize(226, list->rows * kCellHeight);
@@ -326,7 +334,9 @@ bool TakeEmptyLeftDown(CGUIDialog& dialog, uint64_t wParam, int64_t lParam) {
 
 bool ApplyEmptyLeftDownRules(CGUIDialog& dialog, int32_t x, int32_t y, bool inside) {
   if (!inside) return ItemDrop(x, y);
-  if (Visible(70712) || Visible(70692) || Visible(70773)) return true;
+  if (Visible(kAuctionSellDialogId) || Visible(kAuctionBuyDialogId) ||
+      Visible(kAuctionSearchDialogId))
+    return true;
   HeldItemInside(dialog, x, y);
   return false;
 }
@@ -336,7 +346,7 @@ void ForwardEmptyMove(CGUIDialog& dialog, int32_t x, int32_t y, uint64_t wParam,
   const uint32_t id = dialog.id;
   if (id == kCharacterInfoDialogId)
     album.CardAlbumMouse(kCharacterInfoDialogId, WM_MOUSEMOVE, wParam, lParam);
-  if (id == 18020 || id == 18029 || Visible(18020))
+  if (id == kSoulIconDialogId || id == kSoulWindowDialogId || Visible(kSoulIconDialogId))
     GetFeatureWindowPort().RefreshMusaWindow(static_cast<int32_t>(id), WM_MOUSEMOVE, wParam,
                                              lParam);
   if (id == 70521 && album.CardAlbumShown())

@@ -16,6 +16,7 @@
 #include "gui/item_rules_port.h"
 #include "gui/learn_skill_ids.h"
 #include "gui/local_player_port.h"
+#include "gui/musa_window_ids.h"
 #include "gui/own_state_port.h"
 #include "gui/stage_flags_port.h"
 #include "resources/sprite.h"
@@ -134,12 +135,12 @@ bool RenderSoulWindow(CGUIDialog& d) {
   const bool exists = player.LocalPlayerExists();
   const bool mode = exists && player.LocalPlayerModeFlag();
   if (exists) {
-    static constexpr uint32_t kModeControls[] = {18049, kSkillWindowList, kSkillSoulTab6Button,
-                                                 kSkillSoulTab5Button, 1};
+    static constexpr uint32_t kModeControls[] = {kSoulSkillPanel, kSkillWindowList,
+                                                 kSkillSoulTab6Button, kSkillSoulTab5Button, 1};
     d.DrawControls(mode ? kModeControls : nullptr, mode ? 5 : 0);
   }
-  if (mode && ControlVisible(d, 18049, kGuiStatic)) {
-    d.RenderNamed(18049, kGuiStatic);
+  if (mode && ControlVisible(d, kSoulSkillPanel, kGuiStatic)) {
+    d.RenderNamed(kSoulSkillPanel, kGuiStatic);
     d.RenderNamed(kSkillWindowList, kGuiListBoxSCol);
     d.RenderNamed(kSkillSoulTab6Button, kGuiRadioButton);
     d.RenderNamed(kSkillSoulTab5Button, kGuiRadioButton);

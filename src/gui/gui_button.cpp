@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "gui/auction_ids.h"
 #include "gui/button_actions.h"
 #include "gui/button_drawing.h"
 #include "gui/chat_ids.h"
@@ -12,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/menu_ids.h"
+#include "gui/user_info_ids.h"
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
@@ -105,7 +107,7 @@ bool CGUIButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t 
       if (ButtonReleaseAction(*this, wParam, lParam, &raiseEvent) && !raiseEvent) return true;
       // A release action may have removed this very button: it then reports nothing.
       if (dialog == nullptr || dialog->GetControl(id, type) != this) return true;
-      if (dialog->id == 36000 && dialog->visible && UserInfoCompanionDialog != nullptr)
+      if (dialog->id == kUserInfoDialogId && dialog->visible && UserInfoCompanionDialog != nullptr)
         UserInfoCompanionDialog->SetVisible(0);
       if (dialog != nullptr) dialog->SendEvent(kGuiEventClicked, 1, this);
       return true;
@@ -127,7 +129,9 @@ void CGUIButton::RenderGeneral() {
   const int32_t py = dialog->y + y;
   if (sprite != nullptr) {
     frameIndex = pressed ? 2 : (mouseOver ? 1 : 0);
-    if (id == 29004 && (IsDialogVisible(70692) || IsDialogVisible(70712) || IsDialogVisible(70773)))
+    if (id == 29004 &&
+        (IsDialogVisible(kAuctionBuyDialogId) || IsDialogVisible(kAuctionSellDialogId) ||
+         IsDialogVisible(kAuctionSearchDialogId)))
       frameIndex = 0;
     sprite->DrawFrame(static_cast<int32_t>(frameIndex), px, py);
   }

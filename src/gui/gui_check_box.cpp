@@ -8,7 +8,9 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/item_operation_port.h"
 #include "gui/local_player_port.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
 #include "tables/string_tbl.h"
@@ -17,10 +19,11 @@ namespace vaelmoor {
 
 namespace {
 
-// Options of dialog 17026 that a restricted player may not change.
+// Options that a restricted player may not change.
 bool IsLockedOption(uint32_t controlId) {
-  return (controlId >= 11028 && controlId <= 11034) || controlId == 11071 || controlId == 17049 ||
-         controlId == 17050;
+  return (controlId >= kOptionsServerSwitch0Check && controlId <= kOptionsServerSwitch6Check) ||
+         controlId == kOptionsServerSwitch9Check || controlId == kOptionsServerSwitch7Check ||
+         controlId == kOptionsServerSwitch8Check;
 }
 
 const char16_t* TableText(int32_t textId) {
@@ -55,7 +58,8 @@ bool CGUICheckBox::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_
   if (IsLockedOption(id) && GetLocalPlayerPort().LocalPlayerRestricted()) {
     if (ContainsPoint(px, py) &&
         (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_LBUTTONUP))
-      ShowSystemMessage(TableText(1073041), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+      ShowSystemMessage(TableText(1073041), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                        0xFFFFFFFF);
     return true;
   }
   switch (message) {

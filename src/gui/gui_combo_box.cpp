@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "gui/auction_ids.h"
 #include "gui/create_chat_room_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_dialog.h"
@@ -11,6 +12,7 @@
 #include "gui/item_rules_port.h"
 #include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/parcel_service_ids.h"
 #include "gui/window_input_port.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
@@ -82,13 +84,13 @@ ComboStyle ComboStyleFor(uint32_t id) {
     s.focusColour = 0xFFF07574;
   };
   switch (id) {
-    case 70699:
+    case kAuctionBuyGroupCombo:
       wide(-6);
       break;
-    case 70700:
+    case kAuctionBuySubGroupCombo:
       wide(-8);
       break;
-    case 70779:
+    case kAuctionSearchGroupCombo:
       wide(-8);
       s.hw = 0;
       break;
@@ -100,11 +102,11 @@ ComboStyle ComboStyleFor(uint32_t id) {
       s.group = 1;
       s.bx = -12;
       break;
-    case 70724:
-    case 70726:
-    case 70728:
-    case 70730:
-    case 70732:
+    case kAuctionPeriodCombo:
+    case kAuctionColourCombo:
+    case kAuctionMaxCountCombo:
+    case kAuctionFirstPlaceCombo:
+    case kAuctionHighlightCombo:
       red();
       s.dw = 15;
       s.dh = -50;
@@ -130,7 +132,7 @@ ComboStyle ComboStyleFor(uint32_t id) {
       s.selScale = 1.0f;
       s.selColour = 0xFFFFFFFF;
       break;
-    case 15333:
+    case kParcelPetCombo:
       s.rowDy = -2;
       s.rowScale = 1.0f;
       s.sx = 55;
@@ -160,16 +162,16 @@ ComboStyle ComboStyleFor(uint32_t id) {
 
 bool UsesFirstFont(uint32_t id) {
   switch (id) {
-    case 15333:
-    case 70699:
-    case 70700:
-    case 70724:
-    case 70726:
-    case 70728:
-    case 70730:
-    case 70732:
+    case kParcelPetCombo:
+    case kAuctionBuyGroupCombo:
+    case kAuctionBuySubGroupCombo:
+    case kAuctionPeriodCombo:
+    case kAuctionColourCombo:
+    case kAuctionMaxCountCombo:
+    case kAuctionFirstPlaceCombo:
+    case kAuctionHighlightCombo:
     case kRecycleCategoryCombo:
-    case 70779:
+    case kAuctionSearchGroupCombo:
     case 800017:
       return true;
     default:
@@ -180,12 +182,12 @@ bool UsesFirstFont(uint32_t id) {
 // The combo box that 70699, 70724 and 70726 cover while their list is open; 0 for the others.
 uint32_t PartnerOf(uint32_t id) {
   switch (id) {
-    case 70699:
-      return 70700;
-    case 70724:
-      return 70730;
-    case 70726:
-      return 70732;
+    case kAuctionBuyGroupCombo:
+      return kAuctionBuySubGroupCombo;
+    case kAuctionPeriodCombo:
+      return kAuctionFirstPlaceCombo;
+    case kAuctionColourCombo:
+      return kAuctionHighlightCombo;
     default:
       return 0;
   }
@@ -193,12 +195,12 @@ uint32_t PartnerOf(uint32_t id) {
 
 bool DrawsScrollBar(uint32_t id) {
   switch (id) {
-    case 15333:
-    case 70724:
-    case 70726:
-    case 70728:
-    case 70730:
-    case 70732:
+    case kParcelPetCombo:
+    case kAuctionPeriodCombo:
+    case kAuctionColourCombo:
+    case kAuctionMaxCountCombo:
+    case kAuctionFirstPlaceCombo:
+    case kAuctionHighlightCombo:
     case 800017:
       return false;
     default:
@@ -253,7 +255,9 @@ void CGUIComboBox::UpdateRects() {
   dropdownRect = textRect;
   OffsetRect(dropdownRect, 0, textRect.Height());
   dropdownRect.bottom += dropHeight;
-  if (id == 70699 || id == 70700 || id == 70779 || id == 800017) dropdownRect.bottom += 20;
+  if (id == kAuctionBuyGroupCombo || id == kAuctionBuySubGroupCombo ||
+      id == kAuctionSearchGroupCombo || id == 800017)
+    dropdownRect.bottom += 20;
   // The single-precision 0.05 in double arithmetic, each product truncated.
   const double inset = static_cast<double>(0.05f);
   const int32_t w = dropdownRect.Width();
@@ -268,7 +272,9 @@ void CGUIComboBox::UpdateRects() {
   const int32_t oy = dialog != nullptr ? dialog->y : 0;
   scrollBar.SetLocation(dropdownRect.right - ox, dropdownRect.top - oy);
   int32_t barHeight = dropdownRect.Height();
-  if (id == 70699 || id == 70700 || id == 70779) barHeight += 10;
+  if (id == kAuctionBuyGroupCombo || id == kAuctionBuySubGroupCombo ||
+      id == kAuctionSearchGroupCombo)
+    barHeight += 10;
   scrollBar.SetSize(scrollBarWidth, barHeight);
   scrollBar.UpdateRects();
   if (items.GetSize() > 0) {
@@ -473,7 +479,7 @@ void CGUIComboBox::Render() {
   }
   int32_t rowY = dropdownTextRect.top;
   int32_t room = dropdownTextRect.Height();
-  if (id == 70700) room += 20;
+  if (id == kAuctionBuySubGroupCombo) room += 20;
   int32_t rowCentre = 0;
   for (int32_t i = scrollBar.position < 0 ? 0 : scrollBar.position; i < items.GetSize(); ++i) {
     ComboBoxItem* item = items.GetAt(i);

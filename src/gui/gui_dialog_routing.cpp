@@ -1,6 +1,7 @@
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
+#include "gui/auction_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/character_hud_ids.h"
 #include "gui/chat_ids.h"
@@ -18,6 +19,7 @@
 #include "gui/item_processing_ids.h"
 #include "gui/login_port.h"
 #include "gui/menu_ids.h"
+#include "gui/musa_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/tooltip_state.h"
@@ -160,13 +162,16 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
     const bool autoHuntBlocked = GetAutoHuntPort().AutoHuntRunning() &&
                                  (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) &&
                                  (id == kChatWindowDialogId || id == kQuickSlotDialogId ||
-                                  id == kCharacterInfoDialogId || id == 18020);
+                                  id == kCharacterInfoDialogId || id == kSoulIconDialogId);
     if (!autoHuntBlocked) {
       if (message == WM_LBUTTONDOWN) {
-        const bool blocking =
-            IsDialogVisible(70712) || IsDialogVisible(70692) || IsDialogVisible(70773);
+        const bool blocking = IsDialogVisible(kAuctionSellDialogId) ||
+                              IsDialogVisible(kAuctionBuyDialogId) ||
+                              IsDialogVisible(kAuctionSearchDialogId);
         focus =
-            (!blocking || (IsDialogVisible(33000) && IsDialogVisible(kCashBuyDialogId))) ? 1 : 0;
+            (!blocking || (IsDialogVisible(kCountBoxDialogId) && IsDialogVisible(kCashBuyDialogId)))
+                ? 1
+                : 0;
       }
       if (GUIFocusControl != nullptr && GUIFocusControl->type == kGuiComboBox &&
           (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP ||
@@ -251,7 +256,7 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
       if (message == WM_LBUTTONUP || message == WM_RBUTTONUP) {
         CGUIDialog* popup = GetInputPopupPort().InputPopupDialog();
         if (popup != nullptr && popup->visible)
-          if (CGUIControl* edit = popup->GetControl(33002, kGuiIMEEditBox))
+          if (CGUIControl* edit = popup->GetControl(kCountBoxEntry, kGuiIMEEditBox))
             popup->RequestFocus(edit);
       }
     }

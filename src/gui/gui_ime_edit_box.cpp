@@ -6,6 +6,7 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "device/auto_hunt_port.h"
+#include "gui/auction_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/chat_target_port.h"
 #include "gui/edit_box_key_port.h"
@@ -19,6 +20,7 @@
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
 #include "gui/parcel_search_ids.h"
+#include "gui/parcel_service_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/text_check_port.h"
@@ -38,7 +40,6 @@ namespace {
 
 constexpr uint32_t kLoginDialogId = 30000;
 constexpr uint32_t kNameDialogId = 30010;
-constexpr uint32_t kNumberDialogId = 33000;
 constexpr uint32_t kAccountBoxId = 30004;
 constexpr uint32_t kPasswordBoxId = 30005;
 constexpr uint32_t kEmoticonEditorId = 14800;
@@ -129,16 +130,17 @@ BoxLook LookOf(uint32_t id) {
     case 14800:
       return {3, 0xC80000FF, 0xFFFFFFFF, 0xFFFFFFFF, kOutlined};
     case kChatInputLine:
-    case 15307:
-    case 15309:
+    case kParcelSenderEdit:
+    case kParcelRecipientEdit:
       return {0, 0xC8FFFF00, 0xFFFFFFFF, 0xFFFFFFFF, kPlain};
     case kMessengerRecruitTextEdit:
       return {0, 0xC8FFFF00, 0xFFFFFFFF, 0xFFF0F000, kOutlined};
     default:
       break;
   }
-  if (id == 25011 || id == 33002 || id == 15105 || id == 15106 || (id >= 70694 && id <= 70698) ||
-      (id >= 70774 && id <= 70778))
+  if (id == 25011 || id == kCountBoxEntry || id == 15105 || id == 15106 ||
+      (id >= kAuctionBuyNameEdit && id <= kAuctionBuyMaxPriceEdit) ||
+      (id >= kAuctionSearchNameEdit && id <= kAuctionSearchMaxPriceEdit))
     return {0, 0xC8FFFF00, 0xFFFFFFFF, 0xFFFFFFFF, kOutlined};
   return {0, 0xC8FF0000, 0xFFFFFFFF, 0xFFFFFFFF, kOutlined};
 }
@@ -225,7 +227,7 @@ bool CGUIIMEEditBox::HandleNumberKeyboard(uint32_t message, uint64_t wParam, int
   if (width <= maxWidth) {
     if (wParam == VK_BACK) return PassOn(message, wParam, lParam);
     if (wParam == VK_RETURN) {
-      if (CGUIControl* ok = dialog->GetControlById(33003))
+      if (CGUIControl* ok = dialog->GetControlById(kCountBoxOkButton))
         dialog->SendEvent(kGuiEventClicked, 1, ok);
       GetChatTargetPort().SetChatInputModes(0, 0);
       return true;
@@ -256,7 +258,7 @@ bool CGUIIMEEditBox::HandleKeyboard(uint32_t message, uint64_t wParam, int64_t l
       return HandleLoginKeyboard(message, wParam, lParam);
     case kNameDialogId:
       return HandleNameKeyboard(message, wParam, lParam);
-    case kNumberDialogId:
+    case kCountBoxDialogId:
       return HandleNumberKeyboard(message, wParam, lParam);
     default:
       // The key-down step runs first; the box then handles the same key itself. The dialog
@@ -326,11 +328,11 @@ void CGUIIMEEditBox::AdjustFirstVisible(uint32_t key) {
     return;
   switch (id) {
     case kPersonalShopPricePriceEdit:
-    case 70722:
-    case 70697:
-    case 70698:
-    case 15307:
-    case 15309:
+    case kAuctionSellPriceEdit:
+    case kAuctionBuyMinPriceEdit:
+    case kAuctionBuyMaxPriceEdit:
+    case kParcelSenderEdit:
+    case kParcelRecipientEdit:
     case kMoneyInOutEntry:
     case kMessengerRecruitTextEdit:
     case 71166:
@@ -343,8 +345,11 @@ void CGUIIMEEditBox::AdjustFirstVisible(uint32_t key) {
 bool CGUIIMEEditBox::HandleMouse(uint32_t message, int32_t, int32_t, uint64_t, int64_t) {
   if (!visible || message != WM_LBUTTONDOWN || focus || dialog == nullptr) return false;
   const uint32_t d = dialog->id;
-  const bool modalOpen = IsDialogVisible(70712) || IsDialogVisible(70692) || IsDialogVisible(70773);
-  if (d == 70692 || d == 70712 || d == 70773 || !modalOpen || IsDialogVisible(33000))
+  const bool modalOpen = IsDialogVisible(kAuctionSellDialogId) ||
+                         IsDialogVisible(kAuctionBuyDialogId) ||
+                         IsDialogVisible(kAuctionSearchDialogId);
+  if (d == kAuctionBuyDialogId || d == kAuctionSellDialogId || d == kAuctionSearchDialogId ||
+      !modalOpen || IsDialogVisible(kCountBoxDialogId))
     dialog->RequestFocus(this);
   return false;
 }

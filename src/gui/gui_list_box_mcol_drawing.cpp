@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "gui/auction_ids.h"
 #include "gui/button_drawing.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
@@ -161,11 +162,11 @@ void CGUIListBoxMCol::SizePageOnce(int32_t flag, int32_t entries) {
 void CGUIListBoxMCol::Render() {
   if (!visible) return;
   switch (id) {
-    case 70703:
-    case 70720:
-      DrawListings(id == 70703 ? 10 : 5);
+    case kAuctionBuyList:
+    case kAuctionSellList:
+      DrawListings(id == kAuctionBuyList ? 10 : 5);
       break;
-    case 70786:
+    case kAuctionSearchList:
       DrawNamedListings();
       break;
     case kRankingEventRankingList:
@@ -220,7 +221,7 @@ void CGUIListBoxMCol::DrawListings(int32_t perPage) {
   SizePageOnce(perPage == 10 ? kListings10 : kListings5, Listings.GetSize());
   const bool tens = perPage == 10;
   int32_t last = 0;
-  const int32_t first = PageFirst(tens ? 70710 : 70738, perPage, &last);
+  const int32_t first = PageFirst(tens ? kAuctionBuyPage : kAuctionSellPage, perPage, &last);
   const int32_t vm = inset;
   const int32_t L = textRect.left;
   int32_t T = textRect.top;
@@ -277,7 +278,7 @@ void CGUIListBoxMCol::DrawNamedListings() {
   if (NamedListings.GetSize() == 0) return;
   SizePageOnce(kNamedListings, NamedListings.GetSize());
   int32_t last = 0;
-  const int32_t first = PageFirst(70782, 10, &last);
+  const int32_t first = PageFirst(kAuctionSearchPage, 10, &last);
   const int32_t vm = inset;
   const int32_t L = textRect.left;
   int32_t T = textRect.top;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "device/sound_front_ends.h"
+#include "gui/auction_ids.h"
 #include "gui/exchange_shop_ids.h"
 #include "gui/field_request_port.h"
 #include "gui/gui_button.h"
@@ -26,6 +27,7 @@
 #include "gui/ranking_event_ids.h"
 #include "gui/shop_state_port.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/tooltip_state.h"
 #include "platform/format.h"
@@ -165,7 +167,7 @@ bool FindStoreItem(int32_t itemId, int32_t cellExtra, StoreItemMatchRecord* matc
   return false;
 }
 
-// The number popup (dialog 33000) for a purchase (1) or a sale (2), which it answers.
+// The number popup (the count box) for a purchase (1) or a sale (2), which it answers.
 struct NumberAsk {
   uint32_t valueWord;
   int32_t prompt;
@@ -183,8 +185,9 @@ bool OpenNumberPopup(const NumberAsk& ask) {
     GetInputPopupPort().AnswerShopPurchase(ShopPurchase);
   else
     GetInputPopupPort().AnswerShopSale(SaleItem);
-  if (CGUIStatic* label = popup->GetStatic(33001)) label->SetTextNoResize(StringText(ask.prompt));
-  CGUIIMEEditBox* edit = popup->GetIMEEditBox(33002);
+  if (CGUIStatic* label = popup->GetStatic(kCountBoxPrompt))
+    label->SetTextNoResize(StringText(ask.prompt));
+  CGUIIMEEditBox* edit = popup->GetIMEEditBox(kCountBoxEntry);
   if (edit != nullptr) {
     edit->maxBytes = edit->buffer.maxBytes = ask.maxBytes;
     edit->maxWidth = edit->buffer.maxWidth = ask.maxWidth;
@@ -299,10 +302,10 @@ bool CGUIListBoxMCol::Click(uint32_t message, int32_t px, int32_t py) {
   switch (id) {
     case 14701:
       return PickEmoticon(px, py);
-    case 70703:
-    case 70720:
+    case kAuctionBuyList:
+    case kAuctionSellList:
       return SelectListing(Listings.GetSize(), px, py);
-    case 70786:
+    case kAuctionSearchList:
       return SelectListing(NamedListings.GetSize(), px, py);
     case kRankingEventPointRewardList:
     case kRankingEventRankRewardList:

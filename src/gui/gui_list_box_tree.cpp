@@ -18,6 +18,7 @@
 #include "gui/quest_route_port.h"
 #include "gui/quest_script_port.h"
 #include "gui/quest_tree_port.h"
+#include "gui/quest_window_ids.h"
 #include "platform/format.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
@@ -32,10 +33,6 @@ int32_t& DetailQuestId = g_GuiState.questTrees.detailQuestId;
 
 namespace {
 
-constexpr uint32_t kQuestDialogId = 16000;
-constexpr uint32_t kQuestDialogTreeId = 16007;
-constexpr uint32_t kQuestListDialogId = 15335;
-constexpr uint32_t kQuestListTreeId = 15352;
 // Quests the quest code never puts into a tree on its own.
 constexpr int32_t kHiddenQuestFirst = 1600;
 constexpr int32_t kHiddenQuestLast = 1799;
@@ -96,7 +93,10 @@ int32_t TabOf(const CGUIDialog* d, std::initializer_list<std::pair<uint32_t, int
 
 // Dialog 15335's page index (15337 -> 0 .. 15340 -> 3), -1 when none is checked.
 int32_t QuestListPage(const CGUIDialog* d) {
-  return TabOf(d, {{15337, 0}, {15338, 1}, {15339, 2}, {15340, 3}});
+  return TabOf(d, {{kQuestJournalUnderWayTab, 0},
+                   {kQuestJournalCompletedTab, 1},
+                   {kQuestJournalListTab, 2},
+                   {kQuestJournalLetterTab, 3}});
 }
 
 bool IsGroup(const ListBoxTreeNode& node) {
@@ -167,7 +167,7 @@ std::u16string FitRowText(CTextRenderer& renderer, const std::u16string& text) {
 
 // The quest text's link spans, laid out where static 15341 shows it.
 void LayOutAtDetailStatic(const CGUIDialog* d, const std::u16string& text) {
-  const CGUIStatic* place = d != nullptr ? d->GetStatic(15341) : nullptr;
+  const CGUIStatic* place = d != nullptr ? d->GetStatic(kQuestJournalDescription) : nullptr;
   if (place == nullptr) return;
   CGUIListBoxTree::LayoutLinkText(d->x + place->x, d->y + place->y, text, place->width);
 }
@@ -236,16 +236,22 @@ int32_t StateTagText(int32_t state) {
 }  // namespace
 
 int32_t GetQuestTabAlt() {
-  const CGUIDialog* list = FindDialog(kQuestListDialogId);
+  const CGUIDialog* list = FindDialog(kQuestJournalDialogId);
   if (list == nullptr || !list->visible) return -1;
-  return TabOf(list, {{15337, 1}, {15338, 2}, {15339, 0}, {15340, 3}});
+  return TabOf(list, {{kQuestJournalUnderWayTab, 1},
+                      {kQuestJournalCompletedTab, 2},
+                      {kQuestJournalListTab, 0},
+                      {kQuestJournalLetterTab, 3}});
 }
 
 int32_t GetQuestTab() {
   int32_t tab = -1;
   const CGUIDialog* quest = FindDialog(kQuestDialogId);
   if (quest != nullptr && quest->visible)
-    tab = TabOf(quest, {{16002, 1}, {16003, 2}, {16006, 0}, {16044, 3}});
+    tab = TabOf(quest, {{kQuestUnderWayTab, 1},
+                        {kQuestCompletedTab, 2},
+                        {kQuestAvailableTab, 0},
+                        {kQuestLevelTab, 3}});
   const int32_t alt = GetQuestTabAlt();
   return alt != -1 ? alt : tab;
 }
@@ -465,12 +471,13 @@ bool CGUIListBoxTree::PressQuestDialogRow(int32_t row, bool left) {
     if (node->expanded) SortChildren(nodeId, left ? 1 : 0);
     RebuildRows();
     if (node->expanded) scrollBar.SetPosition(row);
-    EmptyStatic(FindDialog(kQuestDialogId), 16008);
+    EmptyStatic(FindDialog(kQuestDialogId), kQuestDescription);
   }
   selected = row;
   const CGUIDialog* questDialog = FindDialog(kQuestDialogId);
   if (node != nullptr && questDialog != nullptr && questDialog->visible &&
-      Checked(questDialog, 16006) && HasText(questDialog, 16008) && GetQuestRoutePort().RouteFlag())
+      Checked(questDialog, kQuestAvailableTab) && HasText(questDialog, kQuestDescription) &&
+      GetQuestRoutePort().RouteFlag())
     GetQuestRoutePort().ShowQuestRoute(3, static_cast<int32_t>(node->data), false);
   return true;
 }
@@ -484,17 +491,18 @@ void CGUIListBoxTree::RouteToQuestPlace(int32_t row) {
 }
 
 bool CGUIListBoxTree::PressQuestListRow(int32_t row, bool left) {
-  CGUIDialog* owner = FindDialog(kQuestListDialogId);
+  CGUIDialog* owner = FindDialog(kQuestJournalDialogId);
   const int32_t page = QuestListPage(owner);
-  MoveControl(owner, 15354, 481, 350);
-  MoveControl(owner, 15355, 523, 350);
-  CGUIControl* toggleButton = owner != nullptr ? owner->GetControlById(24231) : nullptr;
+  MoveControl(owner, kQuestJournalRewardCell1, 481, 350);
+  MoveControl(owner, kQuestJournalRewardCell2, 523, 350);
+  CGUIControl* toggleButton =
+      owner != nullptr ? owner->GetControlById(kQuestJournalMissionRewardButton) : nullptr;
   if (page == 0 && row == 0) {
     QuestTrees.pageZeroToggle = QuestTrees.pageZeroToggle ? 0 : 1;
     if (toggleButton != nullptr) toggleButton->visible = QuestTrees.pageZeroToggle;
     if (QuestTrees.pageZeroToggle) {
-      MoveControl(owner, 15354, 424, 306);
-      MoveControl(owner, 15355, 534, 306);
+      MoveControl(owner, kQuestJournalRewardCell1, 424, 306);
+      MoveControl(owner, kQuestJournalRewardCell2, 534, 306);
     }
     return true;
   }
@@ -513,13 +521,14 @@ bool CGUIListBoxTree::PressQuestListRow(int32_t row, bool left) {
     if (node->expanded) SortChildrenAlt(nodeId, left ? 1 : 0);
     RebuildRowsAlt();
     if (node->expanded) scrollBar.SetPosition(row);
-    EmptyStatic(owner, 15341);
-    EmptyStatic(owner, 15342);
-    EmptyStatic(owner, 15344);
+    EmptyStatic(owner, kQuestJournalDescription);
+    EmptyStatic(owner, kQuestJournalTitle);
+    EmptyStatic(owner, kQuestJournalHeading);
   }
   selected = row;
-  if (node != nullptr && owner != nullptr && owner->visible && Checked(owner, 15339) &&
-      HasText(owner, 15341) && GetQuestRoutePort().RouteFlag())
+  if (node != nullptr && owner != nullptr && owner->visible &&
+      Checked(owner, kQuestJournalListTab) && HasText(owner, kQuestJournalDescription) &&
+      GetQuestRoutePort().RouteFlag())
     GetQuestRoutePort().ShowQuestRoute(3, static_cast<int32_t>(node->data), true);
   if (page < 0) return true;
   const auto p = static_cast<size_t>(page);
@@ -570,8 +579,8 @@ bool CGUIListBoxTree::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
           py >= cell.top + kHotHeight)
         return true;
       HeldItemRef.Clear();
-      if (id == kQuestDialogTreeId) return PressQuestDialogRow(row, left);
-      if (id == kQuestListTreeId) return PressQuestListRow(row, left);
+      if (id == kQuestTree) return PressQuestDialogRow(row, left);
+      if (id == kQuestJournalTree) return PressQuestListRow(row, left);
       return true;
     }
     default:
@@ -582,22 +591,22 @@ bool CGUIListBoxTree::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
 void CGUIListBoxTree::DrawDetails(const ListBoxTreeRow& row) {
   QuestScriptPort& quests = GetQuestScriptPort();
   const auto questId = static_cast<int32_t>(row.data);
-  if (id == kQuestDialogTreeId) {
+  if (id == kQuestTree) {
     CGUIDialog* questDialog = FindDialog(kQuestDialogId);
-    if (Checked(dialog, 16006)) {
-      SetStaticText(questDialog, 16008, quests.QuestRecordText(row.data));
+    if (Checked(dialog, kQuestAvailableTab)) {
+      SetStaticText(questDialog, kQuestDescription, quests.QuestRecordText(row.data));
       DetailQuestId = questId;
       quests.MarkQuestRead(questId);
-    } else if (Checked(dialog, 16002) || Checked(dialog, 16003)) {
-      SetStaticText(questDialog, 16008, ScriptDetailText(questId));
+    } else if (Checked(dialog, kQuestUnderWayTab) || Checked(dialog, kQuestCompletedTab)) {
+      SetStaticText(questDialog, kQuestDescription, ScriptDetailText(questId));
     }
     return;
   }
-  CGUIDialog* listDialog = FindDialog(kQuestListDialogId);
-  if (Checked(dialog, 15338)) {
-    SetStaticText(listDialog, 15341, ScriptDetailText(questId));
+  CGUIDialog* listDialog = FindDialog(kQuestJournalDialogId);
+  if (Checked(dialog, kQuestJournalCompletedTab)) {
+    SetStaticText(listDialog, kQuestJournalDescription, ScriptDetailText(questId));
     DetailQuestId = quests.QuestTableIndex(row.data);
-  } else if (Checked(dialog, 15337)) {
+  } else if (Checked(dialog, kQuestJournalUnderWayTab)) {
     // The step's own text from the quest table; a step equal to the info list's length still
     // has one there, but nothing past the list is read from the scripts.
     const std::vector<std::u16string> info = quests.QuestTexts("getInfo", questId);
@@ -610,12 +619,12 @@ void CGUIListBoxTree::DrawDetails(const ListBoxTreeRow& row) {
       text = LastWithoutAnswer(quests.QuestTexts("getContents", questId));
     else
       text = info.front();
-    SetStaticText(listDialog, 15341, text);
+    SetStaticText(listDialog, kQuestJournalDescription, text);
     LayOutAtDetailStatic(listDialog, text);
     DetailQuestId = quests.QuestTableIndex(row.data);
-  } else if (Checked(dialog, 15339)) {
+  } else if (Checked(dialog, kQuestJournalListTab)) {
     const std::u16string text = quests.QuestTableText(row.data);
-    SetStaticText(listDialog, 15341, text);
+    SetStaticText(listDialog, kQuestJournalDescription, text);
     LayOutAtDetailStatic(listDialog, text);
     DetailQuestId = questId;
     quests.MarkQuestRead(questId);
@@ -626,13 +635,13 @@ void CGUIListBoxTree::DrawRow(const ListBoxTreeRow& row, int32_t index, int32_t 
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   const int32_t left = textRect.left;
   const int32_t textY = top + inset;
-  const bool questList = id == kQuestListTreeId;
+  const bool questList = id == kQuestJournalTree;
   const auto draw = [&](int32_t px, std::u16string_view text, uint32_t colour) {
     if (renderer != nullptr)
       renderer->DrawText(px, textY, text, TextDrawFlags::kDraw, 1.0f, colour, 0xFF, 0xFF000000);
   };
   if (row.data == 0) {
-    const bool toggleRow = questList && index == 0 && Checked(dialog, 15337);
+    const bool toggleRow = questList && index == 0 && Checked(dialog, kQuestJournalUnderWayTab);
     if (sprite != nullptr)
       sprite->DrawFrame(toggleRow ? QuestTrees.pageZeroToggle + 2 : row.expanded, left - 4,
                         top + inset - 4);
@@ -652,13 +661,17 @@ void CGUIListBoxTree::DrawRow(const ListBoxTreeRow& row, int32_t index, int32_t 
   const auto questId = static_cast<int32_t>(row.data);
   std::u16string name;
   int32_t level = 0;
-  if (Checked(dialog, questList ? 15337 : 16002) || Checked(dialog, questList ? 15338 : 16003)) {
+  if (Checked(dialog,
+              questList ? uint32_t{kQuestJournalUnderWayTab} : uint32_t{kQuestUnderWayTab}) ||
+      Checked(dialog,
+              questList ? uint32_t{kQuestJournalCompletedTab} : uint32_t{kQuestCompletedTab})) {
     name = quests.QuestName(questId);
     level = quests.QuestInteger("getNeedLevel", questId, 0);
-  } else if (Checked(dialog, questList ? 15339 : 16006)) {
+  } else if (Checked(dialog,
+                     questList ? uint32_t{kQuestJournalListTab} : uint32_t{kQuestAvailableTab})) {
     name = quests.QuestTableName(row.data);
     level = quests.QuestTableLevel(row.data);
-  } else if (questList && Checked(dialog, 15340)) {
+  } else if (questList && Checked(dialog, kQuestJournalLetterTab)) {
     DrawEventRow(row, index, top);
     return;
   } else {
@@ -700,9 +713,10 @@ void CGUIListBoxTree::DrawEventRow(const ListBoxTreeRow& row, int32_t index, int
                          TextDrawFlags::kDraw, 1.0f, colour, 0xFF, 0xFF000000);
   }
   if (index != selected) return;
-  CGUIDialog* listDialog = FindDialog(kQuestListDialogId);
-  SetStaticText(listDialog, 15344, entry.title);
-  SetStaticText(listDialog, 15341, FormatW(u"{0xFF00FF00}%s{END}", entry.description));
+  CGUIDialog* listDialog = FindDialog(kQuestJournalDialogId);
+  SetStaticText(listDialog, kQuestJournalHeading, entry.title);
+  SetStaticText(listDialog, kQuestJournalDescription,
+                FormatW(u"{0xFF00FF00}%s{END}", entry.description));
   DetailQuestId = entry.questId;
 }
 
@@ -711,7 +725,7 @@ bool CGUIListBoxTree::DrawRewards() {
     QuestTrees.rewardItems = {};
     return true;
   }
-  const CGUIDialog* listDialog = FindDialog(kQuestListDialogId);
+  const CGUIDialog* listDialog = FindDialog(kQuestJournalDialogId);
   if (listDialog == nullptr) return true;
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   const auto line = [&](int32_t dy, int32_t format, int32_t value) {
@@ -720,7 +734,7 @@ bool CGUIListBoxTree::DrawRewards() {
                          FormatW(StringText(format), value), TextDrawFlags::kDraw, 1.0f, 0xFFFFF1E3,
                          0xFF, 0xFF000000);
   };
-  if (Checked(listDialog, 15340)) {
+  if (Checked(listDialog, kQuestJournalLetterTab)) {
     QuestScriptPort& quests = GetQuestScriptPort();
     EventQuestEntry entry;
     if (!quests.FindEventQuest(DetailQuestId, &entry)) entry = EventQuestEntry{};
@@ -735,7 +749,8 @@ bool CGUIListBoxTree::DrawRewards() {
           FormatW(StringText(1015029), eventValue, static_cast<int32_t>(entry.value16)),
           TextDrawFlags::kDraw, 1.0f, 0xFF00F100, 0xFF, 0xFF000000);
     }
-  } else if (Checked(listDialog, 15337) || Checked(listDialog, 15338)) {
+  } else if (Checked(listDialog, kQuestJournalUnderWayTab) ||
+             Checked(listDialog, kQuestJournalCompletedTab)) {
     const int32_t questId = DetailQuestId + 1;
     if (questId == 1474 || questId == 1538) return false;
     QuestScriptPort& quests = GetQuestScriptPort();
@@ -765,7 +780,8 @@ bool CGUIListBoxTree::DrawRewards() {
     }
   }
   if (IsEditorAccount() && renderer != nullptr &&
-      (Checked(listDialog, 15337) || Checked(listDialog, 15338) || Checked(listDialog, 15339)))
+      (Checked(listDialog, kQuestJournalUnderWayTab) ||
+       Checked(listDialog, kQuestJournalCompletedTab) || Checked(listDialog, kQuestJournalListTab)))
     renderer->DrawText(listDialog->x + 350, listDialog->y + 40,
                        FormatW(u"QN: %d ( %d ) ", DetailQuestId, DetailQuestId + 1),
                        TextDrawFlags::kDraw, 1.0f, 0xFFFF8232, 0xFF, 0xFF000000);
@@ -834,10 +850,10 @@ void CGUIListBoxTree::Render() {
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   const int32_t count = GetItemCount();
   if (count == 0) {
-    const CGUIDialog* listDialog = FindDialog(kQuestListDialogId);
-    const char16_t* empty = Checked(listDialog, 15337)   ? StringText(1032225)
-                            : Checked(listDialog, 15338) ? StringText(1032226)
-                                                         : u"";
+    const CGUIDialog* listDialog = FindDialog(kQuestJournalDialogId);
+    const char16_t* empty = Checked(listDialog, kQuestJournalUnderWayTab)    ? StringText(1032225)
+                            : Checked(listDialog, kQuestJournalCompletedTab) ? StringText(1032226)
+                                                                             : u"";
     if (renderer != nullptr)
       renderer->DrawText(textRect.left + 159, textRect.top + 164, empty, TextDrawFlags::kDraw, 1.0f,
                          kWhite, 0xFF, 0xFF000000);
@@ -861,7 +877,7 @@ void CGUIListBoxTree::Render() {
   if (scrollBar.thumbRect.bottom - scrollBar.thumbRect.top > 7 &&
       scrollBar.rcScreen.bottom - scrollBar.rcScreen.top > 35) {
     scrollBar.Render();
-    const int32_t tab = id == kQuestListTreeId ? GetQuestTabAlt() : GetQuestTab();
+    const int32_t tab = id == kQuestJournalTree ? GetQuestTabAlt() : GetQuestTab();
     if (tab >= 0 && tab < kCategories)
       savedPositions[static_cast<size_t>(tab)] = scrollBar.position;
   }

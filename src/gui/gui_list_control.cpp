@@ -20,6 +20,7 @@
 #include "gui/minimap_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "gui/title_nickname_ids.h"
 #include "gui/window_input_port.h"
 #include "platform/format.h"
@@ -437,7 +438,7 @@ void CGUIListControl::AskChannelChange() {
   const int32_t theme = CurrentTheme();
   const int32_t stage = CurrentStage();
   const auto refuse = [](int32_t text) {
-    ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+    ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
   };
   if (channels.WhisperOfMonsterMap()) return refuse(1065009);
   if (selected == channels.CurrentChannelIndex()) return refuse(150002);
@@ -468,7 +469,8 @@ void CGUIListControl::HandleRightButtonUp() {
   if (flagged == 1)
     OpenPopup(GuiMouse.x, GuiMouse.y, found, false);
   else
-    ShowSystemMessage(StringText(1044061), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+    ShowSystemMessage(StringText(1044061), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFF);
 }
 
 bool CGUIListControl::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,

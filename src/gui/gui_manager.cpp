@@ -1,5 +1,6 @@
 #include "gui/gui_manager.h"
 
+#include "gui/auction_ids.h"
 #include "gui/buff_cancel_port.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/chat_ids.h"
@@ -64,9 +65,10 @@ void CGUIManager::BringToTop(int32_t position) {
 }
 
 bool CGUIManager::MayRise(const CGUIDialog* d) const {
-  if (IsDialogVisible(70692) || (IsDialogVisible(70712) && !IsDialogVisible(kCashBuyDialogId)))
-    return d->id == 70712 || d->id == 70692;
-  if (IsDialogVisible(70773)) return d->id == 70773;
+  if (IsDialogVisible(kAuctionBuyDialogId) ||
+      (IsDialogVisible(kAuctionSellDialogId) && !IsDialogVisible(kCashBuyDialogId)))
+    return d->id == kAuctionSellDialogId || d->id == kAuctionBuyDialogId;
+  if (IsDialogVisible(kAuctionSearchDialogId)) return d->id == kAuctionSearchDialogId;
   if (IsDialogVisible(70836) || IsDialogVisible(70852))
     return d->id == 70836 || (d->id == 70852 && !IsDialogVisible(70836));
   return true;

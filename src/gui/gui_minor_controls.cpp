@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/code_page_fonts.h"
+#include "gui/auction_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
@@ -79,7 +80,8 @@ bool CGUIInvenListBox::OnInit() {
 }
 
 uint8_t CGUIInvenListBox::GetSelectedBagTab() const {
-  if (dialog == nullptr || (dialog->id != 11000 && dialog->id != 70712)) return 255;
+  if (dialog == nullptr || (dialog->id != kInventoryDialogId && dialog->id != kAuctionSellDialogId))
+    return 255;
   for (uint8_t tab = 0; tab < 5; ++tab)
     if (CGUIRadioButton* radio = dialog->GetRadioButton(kInventoryPocket1Tab + tab);
         radio != nullptr && radio->checked)

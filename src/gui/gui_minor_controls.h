@@ -69,8 +69,8 @@ class CGUIInvenListBox : public CGUIControl {
   void Render() override;
   // Registers the scroll bar with the owner dialog.
   virtual bool OnInit();
-  // The checked bag tab (radio buttons 11001 to 11005 of dialog 11000 or 70712) 0..4, 255 when
-  // none or in another dialog.
+  // The checked bag tab (kInventoryPocket1Tab to kInventoryPocket5Tab of the bag or the auction's
+  // sell window) 0..4, 255 when none or in another dialog.
   uint8_t GetSelectedBagTab() const;
   // The cell shown top-left: scroll position x columns, 0 at position 0.
   int32_t GetFirstVisibleIndex() const;

@@ -10,6 +10,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/window_messages.h"
 #include "tables/string_tbl.h"
 
@@ -64,7 +65,7 @@ bool CGUIRadioButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
         return false;
       if (id >= 30094 && id <= 30096 && GetAutoHuntPort().AutoHuntRunning()) {
         const char16_t* text = StringText(111106);
-        ShowSystemMessage(text, 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+        ShowSystemMessage(text, kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
         return false;
       }
       if (!focus && dialog != nullptr) dialog->RequestFocus(this);

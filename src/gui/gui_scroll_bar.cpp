@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "gui/alliance_battle_ids.h"
+#include "gui/auction_ids.h"
 #include "gui/beauty_shop_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
@@ -16,7 +17,9 @@
 #include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/minimap_ids.h"
+#include "gui/musa_window_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/quest_window_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/window_input_port.h"
 #include "platform/clock.h"
@@ -34,16 +37,16 @@ struct ArrowOffsets {
 };
 
 constexpr ArrowOffsets kArrowOffsets[] = {
-    {11000, 1, 2, 1, 2},
-    {12000, 1, 0, 3, 0},
+    {kInventoryDialogId, 1, 2, 1, 2},
+    {kSkillDialogId, 1, 0, 3, 0},
     {14461, 3, 0, 2, 0},
     {kAllianceListDialogId, 3, 0, 2, 0},
     {kPersonalShopDialogId, 0, 0, 3, 0},
     {kNpcShopDialogId, 0, 0, 3, 0},
     {kMessengerDialogId, 0, 0, 3, 0},
-    {15335, 0, 0, -2, 0},
-    {16000, 0, 0, 4, 0},
-    {18029, 1, 0, 6, 0},
+    {kQuestJournalDialogId, 0, 0, -2, 0},
+    {kQuestDialogId, 0, 0, 4, 0},
+    {kSoulWindowDialogId, 1, 0, 6, 0},
     {kChatWindowDialogId, 5, 3, 18, 3},
     {kStorageDialogId, 1, 0, 1, 0},
     {kTradeDialogId, -2, 0, 0, 0},
@@ -174,7 +177,7 @@ void CGUIScrollBar::UpdateRects() {
           rc.bottom - downY);
   SetRect(trackRect, upButtonRect.left, upButtonRect.bottom, downButtonRect.right,
           downButtonRect.top);
-  if (owner == 70692) {
+  if (owner == kAuctionBuyDialogId) {
     OffsetRect(upButtonRect, 15, 0);
     OffsetRect(downButtonRect, 15, 0);
     OffsetRect(trackRect, 15, 0);

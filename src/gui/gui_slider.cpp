@@ -6,6 +6,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/stage_flags_port.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/window_input_port.h"
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
@@ -15,13 +16,8 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kOptionsDialog = 17026;
-constexpr uint32_t kMusicSlider = 17016;
-constexpr uint32_t kEffectSlider = 17018;
-constexpr uint32_t kBothSlider = 17033;
-
 bool IsSoundSlider(uint32_t id) {
-  return id == kMusicSlider || id == kEffectSlider || id == kBothSlider;
+  return id == kOptionsMusicSlider || id == kOptionsEffectSlider || id == kOptionsSoundSlider;
 }
 
 bool FishingPlace(StageFlagsPort& stage) {
@@ -34,10 +30,10 @@ bool RainyPlace(StageFlagsPort& stage) {
   return stage.SecondMapTheme() == 11 && s >= 1 && s <= 7;
 }
 
-// Slider 17033 drives both sound sliders of the options dialog and both volumes.
+// The sound slider drives both sound sliders of the options dialog and both volumes.
 void ApplyBoth(int32_t value) {
-  if (CGUIDialog* options = FindDialog(kOptionsDialog)) {
-    for (uint32_t other : {kMusicSlider, kEffectSlider})
+  if (CGUIDialog* options = FindDialog(kOptionsDialogId)) {
+    for (uint32_t other : {kOptionsMusicSlider, kOptionsEffectSlider})
       if (auto* s = static_cast<CGUISlider*>(options->GetControl(other, kGuiSlider)))
         s->SetValue(value, 0);
   }
@@ -98,7 +94,7 @@ int32_t CGUISlider::ValueAt(int32_t distance) const {
 }
 
 void CGUISlider::AfterGrab() {
-  if (id != kEffectSlider || g_pMSound == nullptr) return;
+  if (id != kOptionsEffectSlider || g_pMSound == nullptr) return;
   StageFlagsPort& stage = GetStageFlagsPort();
   const int32_t rain = stage.RainState();
   if (FishingPlace(stage) || (RainyPlace(stage) && (rain == 1 || rain == 2)))
@@ -106,21 +102,21 @@ void CGUISlider::AfterGrab() {
 }
 
 void CGUISlider::AfterTrackStep() {
-  if (id == kBothSlider) ApplyBoth(current);
+  if (id == kOptionsSoundSlider) ApplyBoth(current);
 }
 
 void CGUISlider::AtThumbClick() {
-  if (id == kMusicSlider && g_pMSound != nullptr) g_pMSound->SetMusicVolume(current);
+  if (id == kOptionsMusicSlider && g_pMSound != nullptr) g_pMSound->SetMusicVolume(current);
 }
 
 void CGUISlider::AfterDragStep() {
-  if (id == kMusicSlider && g_pMSound != nullptr) g_pMSound->SetMusicVolume(current);
-  if (id == kEffectSlider && g_pMSound != nullptr) g_pMSound->SetEffectVolume(current);
-  if (id == kBothSlider) ApplyBoth(current);
+  if (id == kOptionsMusicSlider && g_pMSound != nullptr) g_pMSound->SetMusicVolume(current);
+  if (id == kOptionsEffectSlider && g_pMSound != nullptr) g_pMSound->SetEffectVolume(current);
+  if (id == kOptionsSoundSlider) ApplyBoth(current);
 }
 
 void CGUISlider::AfterRelease() {
-  if (id != kEffectSlider || g_pMSound == nullptr) return;
+  if (id != kOptionsEffectSlider || g_pMSound == nullptr) return;
   StageFlagsPort& stage = GetStageFlagsPort();
   if (FishingPlace(stage)) {
     PlaySoundB(0, 478, "sound/ETC/CY_fishingplace.wav", 0, 1);

@@ -8,8 +8,8 @@
 namespace vaelmoor {
 
 // The horizontal slider (type 6): an integer between a minimum and a maximum shown as a thumb
-// that is dragged or stepped by track clicks; releasing a drag raises 0x0501. Sliders 17016,
-// 17018 and 17033 of the options dialog set the music and effect volumes. Main thread.
+// that is dragged or stepped by track clicks; releasing a drag raises 0x0501. The options
+// window's music, effect and sound sliders set the music and effect volumes. Main thread.
 class CGUISlider : public CGUIControl {
  public:
   explicit CGUISlider(CGUIDialog* owner, int32_t startValue = 50);

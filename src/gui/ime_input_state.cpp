@@ -4,11 +4,13 @@
 #include <string_view>
 
 #include "core/app_globals.h"
+#include "gui/auction_ids.h"
 #include "gui/edit_text_buffer.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "gui/text_check_port.h"
 #include "gui/window_input_port.h"
 #include "platform/code_page.h"
@@ -40,12 +42,17 @@ bool In(uint32_t id, std::initializer_list<uint32_t> ids) {
 
 // Boxes that take only digits.
 bool IsNumericBox(uint32_t id) {
-  return In(id, {70722, 15106, 70695, 70696, 70697, 70698, 70775, 70776, 70777, 70778});
+  return In(id,
+            {kAuctionSellPriceEdit, 15106, kAuctionBuyMinLevelEdit, kAuctionBuyMaxLevelEdit,
+             kAuctionBuyMinPriceEdit, kAuctionBuyMaxPriceEdit, kAuctionSearchMinLevelEdit,
+             kAuctionSearchMaxLevelEdit, kAuctionSearchMinPriceEdit, kAuctionSearchMaxPriceEdit});
 }
 
 // Boxes whose over-limit flag follows the caret reaching the shared limit.
 bool TracksLimit(uint32_t id) {
-  return id == 15106 || id == 70722 || (id >= 70694 && id <= 70698) || (id >= 70774 && id <= 70778);
+  return id == 15106 || id == kAuctionSellPriceEdit ||
+         (id >= kAuctionBuyNameEdit && id <= kAuctionBuyMaxPriceEdit) ||
+         (id >= kAuctionSearchNameEdit && id <= kAuctionSearchMaxPriceEdit);
 }
 
 bool IsDigit(char16_t c) {
@@ -53,7 +60,7 @@ bool IsDigit(char16_t c) {
 }
 
 void ShowNotice(int32_t textId) {
-  ShowSystemMessage(StringText(textId), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+  ShowSystemMessage(StringText(textId), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
 }
 
 void UpdateOverLimit(const CEditTextBuffer& buffer) {
@@ -251,7 +258,7 @@ void CIMEInputState::OnComposition(void* hwnd, uint64_t wParam, int64_t lParam) 
     return;
   }
   UpdateOverLimit(*activeBuffer);
-  if ((owner == kMoneyInOutEntry || owner == 33002) && !digit) return;
+  if ((owner == kMoneyInOutEntry || owner == kCountBoxEntry) && !digit) return;
   const auto flags = static_cast<uint64_t>(lParam);
   if ((flags & GCS_COMPSTR) != 0 &&
       static_cast<int32_t>(composition.size()) < kCompositionMaxCharacters)
@@ -358,11 +365,11 @@ void CIMEInputState::OnChar(uint64_t character) {
     ShowNotice(kNotDigitText);
     return;
   }
-  if ((owner == kMoneyInOutEntry || owner == 33002) && !IsDigit(w)) return;
+  if ((owner == kMoneyInOutEntry || owner == kCountBoxEntry) && !IsDigit(w)) return;
   UpdateOverLimit(b);
   const bool refusedPunctuation =
       w == u' ' || w == u'#' || w == u'$' || w == u'*' || w == u'-' || w == 161 || w == 163;
-  if (owner == 70774 || owner == 70694) {
+  if (owner == kAuctionSearchNameEdit || owner == kAuctionBuyNameEdit) {
     const bool allowed = IsDigit(w) || w == u'(' || w == u')' || w == u'[' || w == u']' ||
                          w == u'.' || GetTextCheckPort().IsNameCharacter(w);
     if (!allowed || refusedPunctuation) return;

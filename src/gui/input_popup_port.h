@@ -9,8 +9,8 @@ namespace vaelmoor {
 
 class CGUIDialog;
 
-// The input popup (dialog 33000), whose edit box 33002 takes the focus after a button-up while the
-// popup is shown. Main thread.
+// The input popup (kCountBoxDialogId), whose edit box kCountBoxEntry takes the focus after a
+// button-up while the popup is shown. Main thread.
 // Implemented by: ui/
 class InputPopupPort {
  public:

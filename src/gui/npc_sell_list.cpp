@@ -8,6 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/npc_sell_script_port.h"
 #include "gui/shop_window_ids.h"
 #include "gui/stage_flags_port.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int32_t kNpcIdBase = 4000000;
 constexpr uint32_t kNpcShopDialog = kNpcShopDialogId;
-constexpr uint32_t kInventoryDialog = 11000;
 
 }  // namespace
 
@@ -53,7 +53,7 @@ void OpenNpcSellList(int32_t npcId) {
   shop->SetVisible(1);
   shop->SetLocation(300, 150);
   shop->Refresh();
-  if (CGUIDialog* inventory = FindDialog(kInventoryDialog)) {
+  if (CGUIDialog* inventory = FindDialog(kInventoryDialogId)) {
     inventory->SetVisible(1);
     inventory->SetLocation(316 - inventory->width, 150);
     inventory->Refresh();

@@ -17,9 +17,11 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/key_config_window_port.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "platform/clock.h"
 #include "platform/message_queue.h"
 #include "platform/virtual_keys.h"
@@ -35,7 +37,6 @@ CGUIDialog SystemMessageDialog;
 namespace {
 
 constexpr uint32_t kTextStaticId = kSystemMessageText;
-constexpr uint32_t kInputPopupId = 33000;
 // The tallest text the short frames (styles 0 and 3) hold; a taller one takes styles 4 and 7.
 constexpr int32_t kShortFrameTextHeight = 48;
 
@@ -101,29 +102,98 @@ struct Pair {
 };
 
 constexpr Pair kExplicitPairs[] = {
-    {11066, 11070, 31003}, {11067, 11070, 31003}, {11068, 11070, 31003}, {17024, 17014, 31003},
-    {31101, 31004, 37003}, {31109, 31008, 31003}, {31116, 31010, 31003}, {31117, 31011, 31003},
-    {31118, 31012, 31003}, {37501, 37002, 37003}, {37502, 37004, 37005}, {37503, 37006, 37007},
-    {37504, 37008, 37009}, {37505, 37010, 37011}, {37506, 37012, 37013}, {37507, 37014, 37015},
-    {37508, 37016, 37017}, {37521, 37022, 37023}, {37522, 37024, 37025}, {37523, 37026, 37027},
-    {37524, 37028, 37029}, {37525, 37030, 37031}, {37526, 37032, 37033}, {37527, 37034, 37035},
-    {37528, 37037, 37036}, {37529, 37038, 37036}, {37530, 37039, 37036}, {37531, 37040, 37036},
-    {37532, 37041, 37036}, {37533, 37042, 37046}, {37534, 37043, 37046}, {37535, 37044, 37046},
-    {37536, 37045, 37046}, {37537, 37047, 37048}, {37538, 37049, 37050}, {37539, 37051, 37036},
-    {37540, 37052, 37036}, {37541, 37053, 37036}, {37542, 37054, 37036}, {37543, 37055, 37056},
-    {37544, 37546, 37547}, {37545, 37548, 37549}, {37550, 37057, 37058}, {37551, 37059, 37060},
-    {37552, 37061, 37062}, {37553, 37555, 37036}, {37556, 37558, 37036}, {37557, 37559, 37036},
-    {37604, 37605, 70582}, {37607, 37609, 37611}, {37608, 37610, 37611}, {37612, 37063, 37046},
-    {37613, 37064, 37046}, {37614, 37615, 37611}, {37616, 37068, 31003}, {37619, 37069, 31003},
-    {37623, 37070, 31003}, {37635, 37071, 37036}, {37636, 37072, 37036}, {37690, 37073, 37046},
-    {37691, 37074, 37046}, {37692, 37075, 37046}, {37699, 37701, 37702}, {37791, 37030, 37031},
-    {37861, 37863, 37036}, {37862, 37864, 37036}, {38057, 38056, 31003}, {38059, 38058, 31003},
-    {49068, 49067, 31003}, {49137, 49136, 37036}, {49141, 49141, 37036}, {49142, 49142, 37036},
-    {49248, 49247, 37036}, {50413, 50414, 29514}, {70208, 70202, 37036}, {70209, 70205, 37036},
-    {70217, 70212, 37036}, {70218, 70215, 37036}, {70330, 70332, 31003}, {70331, 70333, 70334},
-    {70336, 70338, 31003}, {70337, 70339, 31003}, {70441, 70436, 37036}, {70442, 70439, 37036},
-    {70449, 70445, 37036}, {70584, 70583, 70582}, {70684, 70686, 31003}, {70685, 70687, 31003},
-    {70881, 70883, 31003}, {70882, 70884, 31003}, {70901, 70903, 31003}, {70902, 70904, 31003},
+    {kInventoryConvenienceFirstOffer, kInventoryConvenienceBuyAnswer, kSystemMessageNoButton},
+    {11067, kInventoryConvenienceBuyAnswer, kSystemMessageNoButton},
+    {11068, kInventoryConvenienceBuyAnswer, kSystemMessageNoButton},
+    {17024, 17014, kSystemMessageNoButton},
+    {kQuitQuestionKind, kSystemMessageQuitButton, 37003},
+    {kEmoticonResetQuestionKind, kSystemMessageEmoticonResetYesButton, kSystemMessageNoButton},
+    {kStartGameQuestionKind, kSystemMessageStartGameYesButton, kSystemMessageNoButton},
+    {kCancelDeletionQuestionKind, kSystemMessageCancelDeletionYesButton, kSystemMessageNoButton},
+    {kServerQuestionKind, kSystemMessageServerQuestionYesButton, kSystemMessageNoButton},
+    {37501, 37002, 37003},
+    {37502, 37004, 37005},
+    {37503, 37006, 37007},
+    {37504, 37008, 37009},
+    {37505, 37010, 37011},
+    {37506, 37012, 37013},
+    {37507, 37014, 37015},
+    {37508, 37016, 37017},
+    {37521, 37022, 37023},
+    {37522, 37024, 37025},
+    {37523, 37026, 37027},
+    {37524, 37028, 37029},
+    {37525, 37030, 37031},
+    {37526, 37032, 37033},
+    {37527, 37034, 37035},
+    {37528, 37037, 37036},
+    {37529, 37038, 37036},
+    {37530, 37039, 37036},
+    {37531, 37040, 37036},
+    {37532, 37041, 37036},
+    {37533, 37042, 37046},
+    {37534, 37043, 37046},
+    {37535, 37044, 37046},
+    {37536, 37045, 37046},
+    {37537, 37047, 37048},
+    {37538, 37049, 37050},
+    {37539, 37051, 37036},
+    {37540, 37052, 37036},
+    {37541, 37053, 37036},
+    {37542, 37054, 37036},
+    {37543, 37055, 37056},
+    {37544, 37546, 37547},
+    {37545, 37548, 37549},
+    {37550, 37057, 37058},
+    {37551, 37059, 37060},
+    {37552, 37061, 37062},
+    {37553, 37555, 37036},
+    {37556, 37558, 37036},
+    {37557, 37559, 37036},
+    {37604, 37605, 70582},
+    {37607, 37609, 37611},
+    {37608, 37610, 37611},
+    {37612, 37063, 37046},
+    {37613, 37064, 37046},
+    {37614, 37615, 37611},
+    {37616, 37068, kSystemMessageNoButton},
+    {37619, 37069, kSystemMessageNoButton},
+    {37623, 37070, kSystemMessageNoButton},
+    {37635, 37071, 37036},
+    {37636, 37072, 37036},
+    {37690, 37073, 37046},
+    {37691, 37074, 37046},
+    {37692, 37075, 37046},
+    {37699, 37701, 37702},
+    {37791, 37030, 37031},
+    {37861, 37863, 37036},
+    {37862, 37864, 37036},
+    {38057, 38056, kSystemMessageNoButton},
+    {38059, 38058, kSystemMessageNoButton},
+    {49068, 49067, kSystemMessageNoButton},
+    {49137, 49136, 37036},
+    {49141, 49141, 37036},
+    {49142, 49142, 37036},
+    {49248, 49247, 37036},
+    {50413, 50414, 29514},
+    {70208, 70202, 37036},
+    {70209, 70205, 37036},
+    {70217, 70212, 37036},
+    {70218, 70215, 37036},
+    {70330, 70332, kSystemMessageNoButton},
+    {70331, 70333, 70334},
+    {70336, 70338, kSystemMessageNoButton},
+    {70337, 70339, kSystemMessageNoButton},
+    {70441, 70436, 37036},
+    {70442, 70439, 37036},
+    {70449, 70445, 37036},
+    {70584, 70583, 70582},
+    {70684, 70686, kSystemMessageNoButton},
+    {70685, 70687, kSystemMessageNoButton},
+    {70881, 70883, kSystemMessageNoButton},
+    {70882, 70884, kSystemMessageNoButton},
+    {70901, 70903, kSystemMessageNoButton},
+    {70902, 70904, kSystemMessageNoButton},
 };
 
 // Questions whose first button is kind + 1; the second is named per list.
@@ -449,8 +519,8 @@ void ShowOnGuiThread(const char16_t* text, int32_t kind, uint8_t centre, int32_t
                      uint8_t mode, uint8_t single, uint32_t colour) {
   CGUIDialog& popup = SystemMessageDialog;
   // 1. The two blocking kinds stay until their owner closes them.
-  if (CurrentMessageBoxKind == 19042 || CurrentMessageBoxKind == 31113) return;
-  if (kind == 31103) {
+  if (CurrentMessageBoxKind == 19042 || CurrentMessageBoxKind == kMoveBackNoticeKind) return;
+  if (kind == kQuitNoticeKind) {
     WriteLog(u"DsMsg EXIT");
     WriteLog(u"[END]");
   }
@@ -461,11 +531,11 @@ void ShowOnGuiThread(const char16_t* text, int32_t kind, uint8_t centre, int32_t
     CGUIDialog::ClearFocus();
     popup.RemoveNonFixedControls();
   }
-  if (CGUIDialog* input = FindDialog(kInputPopupId); input != nullptr && input->visible) {
+  if (CGUIDialog* input = FindDialog(kCountBoxDialogId); input != nullptr && input->visible) {
     input->SetVisible(0);
     CGUIDialog::ClearFocus();
-    if (CGUIIMEEditBox* edit = input->GetIMEEditBox(33002)) edit->buffer.Clear();
-    if (CGUIButton* confirm = input->GetButton(33003)) confirm->userValue1 = 0;
+    if (CGUIIMEEditBox* edit = input->GetIMEEditBox(kCountBoxEntry)) edit->buffer.Clear();
+    if (CGUIButton* confirm = input->GetButton(kCountBoxOkButton)) confirm->userValue1 = 0;
   }
   if (CGUIDialog* twoBoxes = FindDialog(kPersonalShopPriceDialogId);
       twoBoxes != nullptr && twoBoxes->visible) {

@@ -4,7 +4,7 @@
 
 namespace vaelmoor {
 
-// The table lookups' notice as a plain message popup (kind 31102, one button, at 8.0 / 53.0).
+// The table lookups' notice as a plain message popup (kPlainNoticeKind, one button, at 8.0 / 53.0).
 class TableNoticeAdapter final : public TableNoticePort {
  public:
   void ShowNotice(const char16_t* text) override;

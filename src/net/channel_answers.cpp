@@ -62,7 +62,7 @@ void CChannelServer::OnPacket(int32_t length, const uint8_t* payload) {
 void CChannelServer::CountedLoginFailure(int32_t text_id) {
   const int32_t count = ++LoginFailureCount;
   if (count < 3) {
-    NetShowMessage(NetString(text_id), 31102);
+    NetShowMessage(NetString(text_id), kPlainNoticeKind);
     GetLoginScreenPort().EnableControls();
     LoginRequestSent = 0;
   } else {
@@ -157,7 +157,7 @@ void CChannelServer::OnLoginAck(const uint8_t* payload, int32_t length) {
       NetShowMessage(NetString(1150118), 37641);
       break;
     case 22:
-      NetShowMessage(NetString(1150119), 31102);
+      NetShowMessage(NetString(1150119), kPlainNoticeKind);
       break;
     case 23:
       NetShowMessage(FormatW(NetString(1150002), -1001), 37641);
@@ -166,7 +166,7 @@ void CChannelServer::OnLoginAck(const uint8_t* payload, int32_t length) {
       NetShowMessage(NetString(1150117), 37641);
       break;
     case 31:
-      NetShowMessage(NetString(1150030), 31102);
+      NetShowMessage(NetString(1150030), kPlainNoticeKind);
       break;
     case 33:
       NetShowMessage(
@@ -263,7 +263,7 @@ void CChannelServer::OnServerAck(const uint8_t* payload, int32_t length) {
     GetCharSelectPort().ClearPendingSelection();
     switch (result) {
       case 28:
-        NetShowMessage(NetString(1150047), 31102);
+        NetShowMessage(NetString(1150047), kPlainNoticeKind);
         break;
       case 4:
         Disconnect();
@@ -296,24 +296,24 @@ void CChannelServer::OnSubPasswordAck(const uint8_t* payload, int32_t length) {
   if (kind == 0) {
     switch (result) {
       case 2:
-        NetShowMessage(NetString(100301), 31102);
+        NetShowMessage(NetString(100301), kPlainNoticeKind);
         break;
       case 1:
-        NetShowMessage(NetString(100302), 31102);
+        NetShowMessage(NetString(100302), kPlainNoticeKind);
         SecondPasswordState = 1;
         GetCharSelectPort().SecondPasswordAccepted();
         break;
       case 0:
-        NetShowMessage(NetString(100303), 31102);
+        NetShowMessage(NetString(100303), kPlainNoticeKind);
         break;
       default:
-        NetShowMessage(NetString(100304), 31102);
+        NetShowMessage(NetString(100304), kPlainNoticeKind);
         break;
     }
   } else if (kind == 1) {
     if (result == 0) {
       if (second_password_failures_ < 5) {
-        NetShowMessage(NetString(100305), 31102);
+        NetShowMessage(NetString(100305), kPlainNoticeKind);
         ++second_password_failures_;
       } else {
         second_password_failures_ = 0;
@@ -325,7 +325,7 @@ void CChannelServer::OnSubPasswordAck(const uint8_t* payload, int32_t length) {
       GetCharSelectPort().SecondPasswordAccepted();
     }
   } else {
-    NetShowMessage(NetString(100304), 31102);
+    NetShowMessage(NetString(100304), kPlainNoticeKind);
   }
 }
 
@@ -367,7 +367,7 @@ void CChannelServer::OnLauncherAck(const uint8_t* payload, int32_t length) {
                           LoginServerPort));
   if (result == -8) {
     // Back to the login screen; nothing is sent on the user's behalf from there.
-    NetShowMessage(NetString(1010086), 31102);
+    NetShowMessage(NetString(1010086), kPlainNoticeKind);
     ChapterIndex = kChapterLogin;
     ChapterPhase = 4;
     GetLoginScreenPort().Create();

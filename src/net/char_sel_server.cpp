@@ -137,7 +137,7 @@ void CCharSelServer::OnCharList(const uint8_t* message) {
     ChapterPhase = 3;
   } else {
     int32_t text = 1150068;
-    uint32_t kind = 31102;
+    uint32_t kind = kPlainNoticeKind;
     if (result == -1) text = 1150075;
     if (result == -2) text = 1150053;
     if (result == -10) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "gui/auction_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/gui_dialog.h"
@@ -145,7 +146,9 @@ void CMessengerServer::OnChatRoomInvitation(const uint8_t* message, int32_t leng
   const std::u16string name = Cut(MultiByteToWide(ServiceCodePage(), raw_name), 255);
   if (name.empty()) return;
   pendingInviterName = Cut(name, kNameUnits - 1);  // its 20-unit field keeps the terminator
-  if (stage.Theme77Map() || DialogShown(70712) || DialogShown(70692) || DialogShown(70773)) return;
+  if (stage.Theme77Map() || DialogShown(kAuctionSellDialogId) || DialogShown(kAuctionBuyDialogId) ||
+      DialogShown(kAuctionSearchDialogId))
+    return;
   const std::u16string question = FormatW(NetString(1043002), std::u16string_view(name));
   ShowSystemMessage(question.c_str(), 37505, 0, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }

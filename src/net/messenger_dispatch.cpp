@@ -13,6 +13,7 @@
 #include "gui/messenger_window_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/user_info_ids.h"
 #include "net/guild_mark_store_port.h"
 #include "net/login_state.h"
 #include "net/messenger_list_port.h"
@@ -50,8 +51,6 @@ bool Dispatched(uint16_t id) {
 void Notice(int32_t text_id) {
   NetShowMessage(NetString(text_id));
 }
-
-constexpr uint32_t kCharacterViewDialog = 36000;
 
 // A narrow text field of a record as wide text, ending at the field's end without a terminator.
 std::u16string NarrowField(const uint8_t* field, size_t bytes) {
@@ -607,9 +606,10 @@ void CMessengerServer::OnCharacterView(const uint8_t* message, int32_t length) {
   std::memcpy(view.equipment.data(), view.record.data() + 24, kCharacterViewEquipmentSize);
   view.viewValue = GetLe32(view.record.data() + 16);
 
-  if (CGUIDialog* dialog = FindDialog(kCharacterViewDialog)) {
+  if (CGUIDialog* dialog = FindDialog(kUserInfoDialogId)) {
     dialog->SetVisible(1);
-    if (CGUIControl* picture = dialog->GetControlById(36059)) picture->visible = view.record[2];
+    if (CGUIControl* picture = dialog->GetControlById(kUserInfoHiddenMark))
+      picture->visible = view.record[2];
     CGUIDialog::ClearFocus();
     if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
     dialog->focus = 1;

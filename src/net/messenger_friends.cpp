@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "gui/auction_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
@@ -93,8 +94,9 @@ std::u16string PutRequestQuestion(const uint8_t* message, int32_t length, int32_
   const std::u16string name = FriendFieldName(message, length);
   if (name.empty()) return {};
   const std::u16string text = FormatW(NetString(text_id), std::u16string_view(name));
-  const bool held = FriendDialogShown(70692) && FriendDialogShown(70712) &&
-                    FriendDialogShown(70773) && stage.FriendQuestionFlagsSet();
+  const bool held = FriendDialogShown(kAuctionBuyDialogId) &&
+                    FriendDialogShown(kAuctionSellDialogId) &&
+                    FriendDialogShown(kAuctionSearchDialogId) && stage.FriendQuestionFlagsSet();
   if (!held) ShowSystemMessage(text.c_str(), kind, 0, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
   stage.SetMessageBoxAutoAnswer(400);
   return name;

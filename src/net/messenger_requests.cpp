@@ -9,6 +9,7 @@
 #include "gui/gui_manager.h"
 #include "gui/item_rules_port.h"
 #include "gui/notice_lines.h"
+#include "gui/system_dialog_ids.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_server.h"
 #include "net/messenger_stage_port.h"
@@ -26,8 +27,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kOptionsDialog = 17026;
-constexpr uint32_t kOptInCheckBox = 17005;
 constexpr uint32_t kBenefitsIntervalMs = 100;
 constexpr uint32_t kAnnouncementThrottleMs = 1800000;
 constexpr int32_t kNoticeUnits = 1024;
@@ -123,8 +122,8 @@ void CMessengerServer::OnSessionStart(const uint8_t* message, int32_t length) {
   Send(login, kMessengerLoginLength);
 
   const bool opted_in = WToI(own.OptInText()) == 1;
-  if (CGUIDialog* options = FindDialog(kOptionsDialog))
-    if (CGUICheckBox* box = options->GetCheckBox(kOptInCheckBox)) box->checked = opted_in;
+  if (CGUIDialog* options = FindDialog(kOptionsDialogId))
+    if (CGUICheckBox* box = options->GetCheckBox(kOptionsMessengerCheck)) box->checked = opted_in;
   uint8_t settings[4] = {};
   PutLe16(settings, 3608);
   settings[2] = opted_in ? 0 : 1;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "gui/system_message_ids.h"
+
 namespace vaelmoor {
 
 // Small shared helpers of the network layer.
@@ -13,6 +15,6 @@ std::u16string NetString(int32_t id);
 void NetLog(std::string_view line);
 // The message popup, centred with its default look. Any thread: the popup hands calls from other
 // threads to the main thread.
-void NetShowMessage(std::u16string text, uint32_t kind = 31102);
+void NetShowMessage(std::u16string text, uint32_t kind = kPlainNoticeKind);
 
 }  // namespace vaelmoor

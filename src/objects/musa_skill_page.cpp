@@ -2,6 +2,7 @@
 
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/musa_window_ids.h"
 #include "objects/musa_window.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
@@ -30,8 +31,8 @@ SkillPageFill SkillPageFillOf(int32_t level, int32_t height, int32_t originY) {
 }
 
 void MusaWindow::DrawSkillPage() {
-  const CGUIDialog* window = FindDialog(18029);
-  const CGUIControl* origin = window != nullptr ? window->GetControlById(18039) : nullptr;
+  const CGUIDialog* window = FindDialog(kSoulWindowDialogId);
+  const CGUIControl* origin = window != nullptr ? window->GetControlById(kSoulSkillPage) : nullptr;
   if (origin == nullptr) return;
   const int32_t ox = window->x + origin->x;
   const int32_t oy = window->y + origin->y;

@@ -2,6 +2,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_manager.h"
+#include "gui/musa_window_ids.h"
 #include "objects/musa_state_port.h"
 #include "objects/musa_window.h"
 #include "objects/my_player_object.h"
@@ -10,8 +11,8 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kSoulWindow = 18029;
-constexpr uint32_t kSkillPageList = 18040;
+constexpr uint32_t kSoulWindow = kSoulWindowDialogId;
+constexpr uint32_t kSkillPageList = kSoulSkillList;
 constexpr uint8_t kGradeForSouls = 10;
 
 struct ElementIcon {

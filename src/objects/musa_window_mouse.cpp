@@ -4,9 +4,12 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/musa_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "objects/musa_state_port.h"
 #include "objects/musa_window.h"
 #include "objects/my_player_object.h"
@@ -19,11 +22,11 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kIconWindow = 18020;
-constexpr uint32_t kSoulWindow = 18029;
-constexpr uint32_t kHelpWindow = 18044;
-constexpr uint32_t kSoulPanel = 18049;
-constexpr uint32_t kSoulPanelList = 12012;
+constexpr uint32_t kIconWindow = kSoulIconDialogId;
+constexpr uint32_t kSoulWindow = kSoulWindowDialogId;
+constexpr uint32_t kHelpWindow = kSoulHelpDialogId;
+constexpr uint32_t kSoulPanel = kSoulSkillPanel;
+constexpr uint32_t kSoulPanelList = kSkillWindowList;
 constexpr uint32_t kCloseButton = 1;
 constexpr uint8_t kSoulGrade = 10;
 constexpr int32_t kCell = 38;
@@ -240,7 +243,8 @@ void MusaWindow::DeleteSelected() {
   if (SlotAt(m_nSelectedSlot) == nullptr) return;
   CountFilledSlots();
   if (m_nFilledSlots <= 1) {
-    ShowSystemMessage(StringText(1020021), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ShowSystemMessage(StringText(1020021), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFFu);
     return;
   }
   if (SlotAt(m_nSelectedSlot)->id == 0) return;

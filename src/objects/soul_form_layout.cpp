@@ -8,6 +8,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/musa_window_ids.h"
 #include "objects/musa_state_port.h"
 #include "objects/my_player_object.h"
 #include "resources/sprite.h"
@@ -20,8 +21,8 @@ CharSidePanel g_CharSidePanel;
 namespace {
 
 constexpr uint32_t kInventory = kInventoryDialogId;
-constexpr uint32_t kCharacter = 10000;
-constexpr uint32_t kSoulWindow = 18029;
+constexpr uint32_t kCharacter = kCharacterDialogId;
+constexpr uint32_t kSoulWindow = kSoulWindowDialogId;
 constexpr size_t kSoulCharBackground = 597;
 constexpr size_t kCharBackground = 244;
 constexpr size_t kSoulPanelSprite = 202;
@@ -147,10 +148,10 @@ void ApplySoulFormLayout(uint8_t on) {
   CGUIDialog* soul = FindDialog(kSoulWindow);
   if (soul == nullptr) return;
   if (on != 0) {
-    Show(*soul, {18049, kSkillWindowList, 18051}, 1);
+    Show(*soul, {kSoulSkillPanel, kSkillWindowList, kSoulFormTopHover}, 1);
     soul->width += FrameWidth(&GlobalSpriteTable()[kSoulPanelSprite], 0) - 18;
   } else {
-    Show(*soul, {18049, kSkillWindowList, 18051}, 0);
+    Show(*soul, {kSoulSkillPanel, kSkillWindowList, kSoulFormTopHover}, 0);
     soul->RemoveNonFixedControls();
     soul->width = FrameWidth(soul->sprite, 0);
   }

@@ -12,6 +12,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "scripting/lua_conversions.h"
@@ -153,7 +154,8 @@ void UpdateUseItemQuestData(MyInfoState& state) {
     for (const std::u16string& text : contents) joined += text;
     if (joined.size() > kContentsLimit) {
       if (AccountLevel.load() >= 2)
-        ShowSystemMessage(kContentsTooLong, 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+        ShowSystemMessage(kContentsTooLong, kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                          0xFFFFFFFFu);
       return;
     }
     SetText(*dialog, kItemQuestContents, joined);

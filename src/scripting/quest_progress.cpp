@@ -8,6 +8,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/quest_call_ids.h"
 #include "objects/npc_object.h"
 #include "objects/seance_object.h"
 #include "platform/format.h"
@@ -29,8 +30,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kQuestListDialog = 16053;
-constexpr uint32_t kQuestListBox = 16056;
 constexpr uint32_t kTitleColour = 0xFF00FFFF;
 constexpr uint32_t kOpenColour = 0xFFFFFFFF;
 constexpr uint32_t kDoneColour = 0xFFFF6533;
@@ -39,9 +38,9 @@ constexpr std::array<int32_t, 8> kWornInItems = {8510011, 8510012, 8510021, 8510
                                                  8590001, 8590002, 8590007, 8590009};
 
 CGUIListBox* QuestListBox() {
-  CGUIDialog* dialog = FindDialog(kQuestListDialog);
+  CGUIDialog* dialog = FindDialog(kQuestCallDialogId);
   if (dialog == nullptr) return nullptr;
-  return dynamic_cast<CGUIListBox*>(dialog->GetControlById(kQuestListBox));
+  return dynamic_cast<CGUIListBox*>(dialog->GetControlById(kQuestCallList));
 }
 
 bool IsWornIn(int32_t item) {
@@ -212,7 +211,7 @@ void FillQuestProgressList() {
 }
 
 void AddQuestListLine(std::u16string_view text, uint32_t colour) {
-  CGUIDialog* dialog = FindDialog(kQuestListDialog);
+  CGUIDialog* dialog = FindDialog(kQuestCallDialogId);
   CGUIListBox* list = QuestListBox();
   if (dialog == nullptr || list == nullptr) return;
   constexpr std::u16string_view kMarker = u"\\n";

@@ -14,6 +14,7 @@
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/npc_object.h"
@@ -151,7 +152,7 @@ int SetDelivery(lua_State* state) {
   if (std::u16string* spoken = NpcLastSpokenText(found->second)) *spoken = text;
   ShowNpcText(text);
   const CGUIDialog* dialog = FindNpcDialog();
-  ShowSystemMessage(StringText(1032011), 31102, 0, dialog != nullptr ? dialog->x : 0,
+  ShowSystemMessage(StringText(1032011), kPlainNoticeKind, 0, dialog != nullptr ? dialog->x : 0,
                     dialog != nullptr ? dialog->y + 200 : 200, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
   PlaySound2D(465, "sound/ETC/jobchange.wav", 0, 0);
   return 0;

@@ -9,6 +9,7 @@
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/system_message_ids.h"
 #include "support/field_cash_shop_port_fake.h"
 #include "support/field_own_state_port_fake.h"
 #include "support/notice_chat_port_fake.h"
@@ -65,21 +66,21 @@ TEST_F(CashShopMessagesTest, ResultCodesPickTheirTexts) {
     int32_t kind;
   };
   const Case cases[] = {
-      {&OnCashShopPurchaseResult, 232, 11, u"T1130086", 31102},
-      {&OnCashShopPurchaseResult, 232, 21, u"T1130100", 31102},
-      {&OnCashShopPurchaseResult, 232, 0, u"T1130075", 31102},
-      {&OnCashShopPurchaseResult, 232, 99, u"T1010171", 31115},
-      {&OnCashShopResult240, 240, 1, u"T1016081", 31102},
+      {&OnCashShopPurchaseResult, 232, 11, u"T1130086", kPlainNoticeKind},
+      {&OnCashShopPurchaseResult, 232, 21, u"T1130100", kPlainNoticeKind},
+      {&OnCashShopPurchaseResult, 232, 0, u"T1130075", kPlainNoticeKind},
+      {&OnCashShopPurchaseResult, 232, 99, u"T1010171", kLowNoticeKind},
+      {&OnCashShopResult240, 240, 1, u"T1016081", kPlainNoticeKind},
       {&OnCashShopResult240, 240, 2, u"", 0},
-      {&OnCashShopResult240, 240, 0, u"T110021", 31102},
-      {&OnCashShopResult240, 240, 7, u"T1016080", 31102},
-      {&OnCashShopResult245, 245, 1, u"T1130081", 31102},
-      {&OnCashShopResult245, 245, -1, u"T1130080", 31102},
-      {&OnCashShopResult245, 245, 5, u"T1130079", 31102},
-      {&OnCashShopResult253, 253, -2, u"T1042036", 31102},
-      {&OnCashShopResult253, 253, -3, u"T1130026", 31102},
-      {&OnCashShopGiftResult, 234, 3, u"T1130052", 31102},
-      {&OnCashShopGiftResult, 234, 0, u"T1130051", 31102},
+      {&OnCashShopResult240, 240, 0, u"T110021", kPlainNoticeKind},
+      {&OnCashShopResult240, 240, 7, u"T1016080", kPlainNoticeKind},
+      {&OnCashShopResult245, 245, 1, u"T1130081", kPlainNoticeKind},
+      {&OnCashShopResult245, 245, -1, u"T1130080", kPlainNoticeKind},
+      {&OnCashShopResult245, 245, 5, u"T1130079", kPlainNoticeKind},
+      {&OnCashShopResult253, 253, -2, u"T1042036", kPlainNoticeKind},
+      {&OnCashShopResult253, 253, -3, u"T1130026", kPlainNoticeKind},
+      {&OnCashShopGiftResult, 234, 3, u"T1130052", kPlainNoticeKind},
+      {&OnCashShopGiftResult, 234, 0, u"T1130051", kPlainNoticeKind},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.id << " result " << c.result);

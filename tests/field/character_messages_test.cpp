@@ -8,6 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/system_message_ids.h"
 #include "support/character_state_port_fake.h"
 #include "support/field_own_player_port_fake.h"
 #include "support/field_own_state_port_fake.h"
@@ -178,10 +179,14 @@ TEST_F(CharacterMessagesTest, ResultCodesShowTheirBoxesAndLines) {
     uint32_t kind;
   };
   const Case cases[] = {
-      {330, 1, u"T1010111", 31102}, {330, 2, u"", 0},
-      {333, 3, u"T110021", 31102},  {360, 1, u"T1140153", 31102},
-      {360, 0, u"T1140097", 31102}, {360, 2, u"", 0},
-      {362, 0, u"T1052017", 70335}, {362, 5, u"T1052018", 31102},
+      {330, 1, u"T1010111", kPlainNoticeKind},
+      {330, 2, u"", 0},
+      {333, 3, u"T110021", kPlainNoticeKind},
+      {360, 1, u"T1140153", kPlainNoticeKind},
+      {360, 0, u"T1140097", kPlainNoticeKind},
+      {360, 2, u"", 0},
+      {362, 0, u"T1052017", 70335},
+      {362, 5, u"T1052018", kPlainNoticeKind},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.id << " " << c.result);

@@ -5,6 +5,7 @@
 #include "field_test_support.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/quest_call_ids.h"
 #include "support/event_features_port_fake.h"
 #include "support/event_windows_port_fake.h"
 #include "support/realm_war_port_fake.h"
@@ -194,8 +195,8 @@ TEST_F(EventMessagesTest, TheDuelResultPicksItsTimer) {
 
 TEST_F(EventMessagesTest, TheChaosWarBoardReplacesItsStatusWindow) {
   CGUIDialog status, board;
-  status.id = 16053;
-  board.id = 16060;
+  status.id = kQuestCallDialogId;
+  board.id = kQuestCallClosedDialogId;
   board.width = 200;
   GUIManager.dialogList.Add(&status);
   GUIManager.dialogList.Add(&board);

@@ -5,6 +5,7 @@
 #include "field/field_message_registry.h"
 #include "field/field_msg_layouts.h"
 #include "field_test_support.h"
+#include "gui/system_message_ids.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(FieldDispatchTest, BuildMismatchShowsTheTextAndSendsNoReply) {
   Dispatch(Entry(4712));
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].text, u"Version mismatch (-1000)");
-  EXPECT_EQ(Boxes()[0].kind, 31103);
+  EXPECT_EQ(Boxes()[0].kind, kQuitNoticeKind);
   EXPECT_EQ(SendSerial.load(), 0x00ABCDEFu);
   EXPECT_EQ(MyCharacterId, 7);
   EXPECT_FALSE(GetFieldServer().IsInField());
@@ -143,7 +144,7 @@ TEST_F(FieldDispatchTest, UnknownIdsShowTheirNumberToGameMastersOnly) {
     } else {
       ASSERT_EQ(Boxes().size(), 1u) << c.id;
       EXPECT_EQ(Boxes()[0].text, c.box);
-      EXPECT_EQ(Boxes()[0].kind, 31102);
+      EXPECT_EQ(Boxes()[0].kind, kPlainNoticeKind);
     }
   }
   EXPECT_TRUE(later_.empty());

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "field_sender_test.h"
+#include "gui/system_message_ids.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -13,7 +14,7 @@ TEST_F(FieldCheckedSenderTest, AnAmountAbove100IsRefusedWithABoxAndARedLine) {
   GetFieldServer().SendMsg965(m.data());
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].text, u"T1146370");
-  EXPECT_EQ(Boxes()[0].kind, 31102);
+  EXPECT_EQ(Boxes()[0].kind, kPlainNoticeKind);
   const Line line = NewestLine();
   EXPECT_EQ(line.text, u"T1146370");
   EXPECT_EQ((std::array<int32_t, 3>{line.r, line.g, line.b}), (std::array<int32_t, 3>{255, 0, 0}));

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "field_test_support.h"
+#include "gui/auction_ids.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -40,20 +41,23 @@ class ItemListingMessagesTest : public FieldTest {
  protected:
   void SetUp() override {
     FieldTest::SetUp();
-    auction_.id = 70712;
-    ASSERT_TRUE(auction_.AddListBoxMCol(70720, 0, 0, 200, 20, 10, &entries_));
-    ASSERT_TRUE(auction_.AddSlot(70721, 0, 0, 0, 32, 32, 0, &item_slot_));
+    auction_.id = kAuctionSellDialogId;
+    ASSERT_TRUE(auction_.AddListBoxMCol(kAuctionSellList, 0, 0, 200, 20, 10, &entries_));
+    ASSERT_TRUE(auction_.AddSlot(kAuctionSellCell, 0, 0, 0, 32, 32, 0, &item_slot_));
     for (uint32_t k = 0; k < 5; ++k)
-      ASSERT_TRUE(auction_.AddStatic(70742 + k, 0, 0, nullptr, 0, 0, &dates_[k]));
-    results_.id = 70692;
-    ASSERT_TRUE(results_.AddListBoxMCol(70703, 0, 0, 200, 20, 10, &result_list_));
-    search_.id = 70773;
+      ASSERT_TRUE(
+          auction_.AddStatic(kAuctionFirstOptionLabel + k, 0, 0, nullptr, 0, 0, &dates_[k]));
+    results_.id = kAuctionBuyDialogId;
+    ASSERT_TRUE(results_.AddListBoxMCol(kAuctionBuyList, 0, 0, 200, 20, 10, &result_list_));
+    search_.id = kAuctionSearchDialogId;
     for (uint32_t k = 0; k < 5; ++k)
-      ASSERT_TRUE(search_.AddIMEEditBox(70774 + k, nullptr, 0, 0, 0, 0, 100, 20, 1, &edits_[k]));
+      ASSERT_TRUE(search_.AddIMEEditBox(kAuctionSearchNameEdit + k, nullptr, 0, 0, 0, 0, 100, 20, 1,
+                                        &edits_[k]));
     // The page label is one of the dialog's own controls: the search reset keeps it.
-    ASSERT_TRUE(search_.AddStatic(70782, 0, 0, nullptr, 0, 1, &page_));
-    ASSERT_TRUE(search_.AddComboBox(70779, 0, 0, 100, 20, nullptr, 0, 0, &combo_));
-    ASSERT_TRUE(search_.AddListBoxMCol(70786, 0, 0, 200, 20, 10, &search_list_));
+    ASSERT_TRUE(search_.AddStatic(kAuctionSearchPage, 0, 0, nullptr, 0, 1, &page_));
+    ASSERT_TRUE(
+        search_.AddComboBox(kAuctionSearchGroupCombo, 0, 0, 100, 20, nullptr, 0, 0, &combo_));
+    ASSERT_TRUE(search_.AddListBoxMCol(kAuctionSearchList, 0, 0, 200, 20, 10, &search_list_));
     mark_.id = kLookChangeDialogId;
     ASSERT_TRUE(mark_.AddSlot(kLookChangeCell, 0, 0, 0, 32, 32, 0, &mark_slot_));
     popup_.id = kSystemMessageDialogId;

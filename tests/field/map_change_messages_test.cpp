@@ -21,6 +21,9 @@
 #include "gamedata/text_routines.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_manager.h"
+#include "gui/parcel_service_ids.h"
+#include "gui/system_dialog_ids.h"
+#include "gui/user_info_ids.h"
 #include "net/messenger_server.h"
 
 namespace vaelmoor::test {
@@ -150,13 +153,16 @@ TEST_F(MapChangeMessagesTest, TheOptionTextsAndBoxesSetTheSwitchBytes) {
   OptionsPortFake options;
   // Lines 4 (17002), 7 (17005) and 1 (17021) on; line 5 (17003) holds 2, which is off.
   options.numbers = {{4, 1}, {5, 2}, {7, 1}, {1, 1}};
-  for (uint32_t id : {11028u, 11029u, 11030u, 11031u, 11032u, 11033u, 11034u, 17050u, 11071u})
+  for (uint32_t id :
+       {kOptionsServerSwitch0Check, kOptionsServerSwitch1Check, kOptionsServerSwitch2Check,
+        kOptionsServerSwitch3Check, kOptionsServerSwitch4Check, kOptionsServerSwitch5Check,
+        kOptionsServerSwitch6Check, kOptionsServerSwitch8Check, kOptionsServerSwitch9Check})
     options.boxes[id] = false;
-  options.boxes[11030] = true;
-  options.boxes[11071] = true;
+  options.boxes[kOptionsServerSwitch2Check] = true;
+  options.boxes[kOptionsServerSwitch9Check] = true;
   Dispatch(Order(3, 4, 500, 600));
   const auto sent = SentBeforeMarker(server_);
-  ASSERT_EQ(Types(sent).size(), 1u + 9u + 3u) << "17049 is missing: setting 7 is not sent";
+  ASSERT_EQ(Types(sent).size(), 1u + 9u + 3u) << "switch 7 is missing: setting 7 is not sent";
   EXPECT_EQ(std::vector<uint8_t>(sent[0].begin() + 13, sent[0].begin() + 19),
             (std::vector<uint8_t>{0, 1, 1, 0, 1, 0}));
   std::vector<std::array<uint16_t, 2>> settings;
@@ -410,7 +416,7 @@ TEST_F(MapChangeMessagesTest, TheOwnArrivalClosesTheMessagePopupAndDialog15302) 
   MyCharacterId = 9;
   CGUIDialog popup, timer, other;
   popup.id = kSystemMessageDialogId;
-  timer.id = 15302;
+  timer.id = kParcelServiceDialogId;
   other.id = 31001;
   for (CGUIDialog* d : {&popup, &timer, &other}) {
     d->visible = 1;
@@ -429,9 +435,9 @@ TEST_F(MapChangeMessagesTest, ArrivingOnTheShopMapOpensTheCashShopAndLeavingItCl
   MyCharacterId = 9;
   FieldCashShopPortFake shop;
   OptionsPortFake options;
-  options.boxes[11034] = false;
+  options.boxes[kOptionsServerSwitch6Check] = false;
   CGUIDialog notice;
-  notice.id = 71327;
+  notice.id = kMessengerUserInfoDialogId;
   notice.visible = 1;
   GUIManager.dialogList.Add(&notice);
   struct Case {

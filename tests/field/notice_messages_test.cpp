@@ -16,6 +16,7 @@
 #include "gui/gui_manager.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_message_ids.h"
 #include "support/board_game_port_fake.h"
 #include "support/field_own_state_port_fake.h"
 #include "support/notice_box_port_fake.h"
@@ -231,7 +232,7 @@ TEST_F(NoticeMessagesTest, NoticeBoxOpensOnceAndKindFiveEndsTheClient) {
   Notice(5, "Server going down");
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].text, u"Server going down");
-  EXPECT_EQ(Boxes()[0].kind, 31103);
+  EXPECT_EQ(Boxes()[0].kind, kQuitNoticeKind);
   EXPECT_EQ(window_.countdowns, std::vector<int32_t>{600});
   Notice(9, "unknown kind");
   EXPECT_EQ(Boxes().size(), 1u);
@@ -266,9 +267,9 @@ TEST_F(NoticeMessagesTest, SystemMessagesByKindAndText) {
     uint8_t centre;
   };
   const Case cases[] = {
-      {"SHOP CLOSED", u"Shop closed", 31103, 1},
-      {"try later", u"Error -1002", 31103, 1},
-      {"plain BOX", u"plain BOX", 31102, 0},
+      {"SHOP CLOSED", u"Shop closed", kQuitNoticeKind, 1},
+      {"try later", u"Error -1002", kQuitNoticeKind, 1},
+      {"plain BOX", u"plain BOX", kPlainNoticeKind, 0},
       {"Anything else", u"Anything else", 31000, 1},
   };
   for (const Case& c : cases) {

@@ -12,7 +12,9 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/pet_toy_window_ids.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_message_ids.h"
 #include "support/field_own_player_port_fake.h"
 #include "support/field_own_state_port_fake.h"
 #include "support/goal_item_route_port_fake.h"
@@ -114,7 +116,7 @@ TEST_F(OwnStateMessagesTest, DeathOnTheLevelCappedStagesShowsTheBoxWithoutACount
     EXPECT_EQ(stage_.warp, (std::array<int32_t, 4>{10, warp_stage, 300, 400}));
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, u"T1065051");
-    EXPECT_EQ(Boxes()[0].kind, 31113);
+    EXPECT_EQ(Boxes()[0].kind, kMoveBackNoticeKind);
   }
   EXPECT_TRUE(player_.countdowns.empty());
   EXPECT_EQ(player_.death_states, (std::vector<int32_t>{1, 1}));
@@ -563,7 +565,7 @@ TEST_F(OwnStateMessagesTest, SingleValuesOfTheThirdRangeAreKeptInline) {
   EXPECT_EQ(stage_port_.calls, std::vector<std::string>{"ClearBuffDurations"});
   // 645: the pet mode, its control and value, then the state's handler.
   CGUIDialog pets;
-  pets.id = 18400;
+  pets.id = kPetBarDialogId;
   CGUIStatic* mark = nullptr;
   ASSERT_TRUE(pets.AddStatic(30042, 0, 0, nullptr, 0, 0, &mark));
   GUIManager.dialogList.Add(&pets);

@@ -6,6 +6,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_message_ids.h"
 #include "platform/clock.h"
 #include "support/notice_lines_record.h"
 #include "support/own_state_stage_port_fake.h"
@@ -92,7 +93,7 @@ TEST_F(ServerTextMessagesTest, StylesDecideWhereTheTextGoes) {
   Send(ServerText(1150001, 9, 0));
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].text, u"Error 1001");
-  EXPECT_EQ(Boxes()[0].kind, 31102);
+  EXPECT_EQ(Boxes()[0].kind, kPlainNoticeKind);
 
   Send(ServerText(500, 6, 4));
   EXPECT_EQ(Boxes().size(), 1u) << "kind 6 only fills the buffer";
@@ -100,7 +101,7 @@ TEST_F(ServerTextMessagesTest, StylesDecideWhereTheTextGoes) {
 
   Send(ServerText(500, 8, 4));
   ASSERT_EQ(Boxes().size(), 2u);
-  EXPECT_EQ(Boxes()[1].kind, 31118);
+  EXPECT_EQ(Boxes()[1].kind, kServerQuestionKind);
   stage_.pending = true;
   Send(ServerText(500, 1, 4));
   EXPECT_EQ(stage_.wait_counters, std::vector<int32_t>{200});
@@ -150,7 +151,7 @@ TEST_F(ServerTextMessagesTest, ServerCodes) {
     OnServerCode(m.data(), m.size());
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, c.text);
-    EXPECT_EQ(Boxes()[0].kind, 31103);
+    EXPECT_EQ(Boxes()[0].kind, kQuitNoticeKind);
     EXPECT_EQ(ServerTexts.serverCodeFlag, c.flag);
     if (c.flag != 0) {
       EXPECT_EQ(ServerTexts.serverCode, c.code);

@@ -11,6 +11,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/parcel_service_ids.h"
 #include "support/field_cash_shop_port_fake.h"
 #include "support/notice_chat_port_fake.h"
 #include "support/notice_lines_record.h"
@@ -27,22 +28,23 @@ std::vector<uint8_t> NameCheck(uint8_t result) {
   return m;
 }
 
-// The parcel dialog 15302 with both forms' controls, and the name-check reply's fakes.
+// The parcel service with both forms' controls, and the name-check reply's fakes.
 class ParcelNameCheckTest : public FieldCheckedSenderTest {
  protected:
   void SetUp() override {
     FieldCheckedSenderTest::SetUp();
     ClientCodePage = 949;
-    parcel_.id = 15302;
-    ASSERT_TRUE(parcel_.AddRadioButton(15304, 1, 0, 0, nullptr, 0, 0, 0, &by_name_));
-    ASSERT_TRUE(parcel_.AddRadioButton(15330, 1, 0, 0, nullptr, 0, 0, 0, &to_friend_));
-    ASSERT_TRUE(parcel_.AddSlot(15305, 0, 0, 0, 32, 32, 0, &slot_));
-    ASSERT_TRUE(parcel_.AddCheckBox(15306, 0, 0, nullptr, 0, 0, 0, &with_money_));
-    ASSERT_TRUE(parcel_.AddIMEEditBox(15307, nullptr, 0, 0, 0, 0, 100, 20, 1, &money_));
-    ASSERT_TRUE(parcel_.AddIMEEditBox(15309, nullptr, 0, 30, 0, 0, 100, 20, 1, &name_));
-    ASSERT_TRUE(parcel_.AddSlot(15331, 0, 0, 0, 32, 32, 0, &friend_slot_));
-    ASSERT_TRUE(parcel_.AddComboBox(15333, 0, 0, 100, 20, nullptr, 0, 0, &friends_));
-    ASSERT_TRUE(parcel_.AddStatic(15332, 0, 0, nullptr, 0, 0, &friend_fee_));
+    parcel_.id = kParcelServiceDialogId;
+    ASSERT_TRUE(parcel_.AddRadioButton(kParcelSendTab, 1, 0, 0, nullptr, 0, 0, 0, &by_name_));
+    ASSERT_TRUE(parcel_.AddRadioButton(kParcelPetTab, 1, 0, 0, nullptr, 0, 0, 0, &to_friend_));
+    ASSERT_TRUE(parcel_.AddSlot(kParcelSendCell, 0, 0, 0, 32, 32, 0, &slot_));
+    ASSERT_TRUE(parcel_.AddCheckBox(kParcelSendCheck, 0, 0, nullptr, 0, 0, 0, &with_money_));
+    ASSERT_TRUE(parcel_.AddIMEEditBox(kParcelSenderEdit, nullptr, 0, 0, 0, 0, 100, 20, 1, &money_));
+    ASSERT_TRUE(
+        parcel_.AddIMEEditBox(kParcelRecipientEdit, nullptr, 0, 30, 0, 0, 100, 20, 1, &name_));
+    ASSERT_TRUE(parcel_.AddSlot(kParcelPetCell, 0, 0, 0, 32, 32, 0, &friend_slot_));
+    ASSERT_TRUE(parcel_.AddComboBox(kParcelPetCombo, 0, 0, 100, 20, nullptr, 0, 0, &friends_));
+    ASSERT_TRUE(parcel_.AddStatic(kParcelPetText, 0, 0, nullptr, 0, 0, &friend_fee_));
     GUIManager.dialogList.Add(&parcel_);
     dialogs_.parcel_pending = true;
     name_->buffer.text = u"Mira";
@@ -212,7 +214,7 @@ TEST_F(ParcelNameCheckTest, OtherRepliesByThePendingFlags) {
 TEST_F(ParcelNameCheckTest, ParcelListFillsTheSlots) {
   CGUISlot* slots[12] = {};
   for (uint32_t i = 0; i < 12; ++i)
-    ASSERT_TRUE(parcel_.AddSlot(15313 + i, 0, 0, 0, 32, 32, 0, &slots[i]));
+    ASSERT_TRUE(parcel_.AddSlot(kParcelFirstReceivedCell + i, 0, 0, 0, 32, 32, 0, &slots[i]));
   std::vector<uint8_t> m(2604, 0);
   WriteFieldMsgHeader(m.data(), 720, 2604, 0);
   for (uint32_t i = 0; i < 12; ++i)

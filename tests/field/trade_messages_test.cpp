@@ -4,6 +4,8 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
+#include "gui/system_message_ids.h"
 #include "support/field_own_player_port_fake.h"
 #include "support/quick_slots_port_fake.h"
 #include "support/trade_port_fake.h"
@@ -12,7 +14,7 @@ namespace vaelmoor::test {
 namespace {
 
 // The trade messages with the trade window (dialog 25000, line list 25010) and the money
-// dialog 33000 in the dialog list, and partner 21 named "Mira".
+// the count box in the dialog list, and partner 21 named "Mira".
 class TradeMessagesTest : public FieldTest {
  protected:
   void SetUp() override {
@@ -22,7 +24,7 @@ class TradeMessagesTest : public FieldTest {
     window_dialog_.id = kTradeDialogId;
     window_dialog_.visible = 1;
     ASSERT_TRUE(window_dialog_.AddListBox(kTradeChatList, 0, 0, 200, 100, nullptr, 0, 0, &lines_));
-    money_.id = 33000;
+    money_.id = kCountBoxDialogId;
     GUIManager.dialogList.Add(&window_dialog_);
     GUIManager.dialogList.Add(&money_);
     SetPeerSlot(21, "10.0.0.1", "10.0.0.1", u"Mira", u"Mira", 0, 1, 1);
@@ -132,7 +134,7 @@ TEST_F(TradeMessagesTest, AnEndedTradeClosesTheWindowAndForgetsThePartner) {
     EXPECT_EQ(lines_->GetItemCount(), 0);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, c.box);
-    EXPECT_EQ(Boxes()[0].kind, 31102);
+    EXPECT_EQ(Boxes()[0].kind, kPlainNoticeKind);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "field/war_messages.h"
 
 #include "field/field_own_state_port.h"
+#include "gui/musa_window_ids.h"
+#include "gui/quest_call_ids.h"
 #include "net/wire_bytes.h"
 
 #include "core/screen_size.h"
@@ -72,7 +74,8 @@ TEST_F(WarMessagesTest, StateOneOffTheWarChannelsHidesOnlyTheSecondWindow) {
   map_.theme = 4;
   map_.stage = 2;
   Run<&OnFateWarState>(State1005(1, 1));
-  EXPECT_EQ((std::pair{Shown(18044), Shown(18053)}), (std::pair{uint8_t{1}, uint8_t{0}}));
+  EXPECT_EQ((std::pair{Shown(kSoulHelpDialogId), Shown(kSoulSecondHelpDialogId)}),
+            (std::pair{uint8_t{1}, uint8_t{0}}));
   EXPECT_EQ(FateWarAnnounce.pending, 0);
   EXPECT_EQ(war_.calls, (Strings{"SetFateWarState(1)", "PlayMapBgm(4,2)"}));
 }
@@ -80,7 +83,7 @@ TEST_F(WarMessagesTest, StateOneOffTheWarChannelsHidesOnlyTheSecondWindow) {
 TEST_F(WarMessagesTest, StateOneOnChannelFiveWaitsOrStartsTheBoard) {
   war_.channel = 5;
   Run<&OnFateWarState>(State1005(1, 1));
-  EXPECT_EQ(Shown(18044), 0);
+  EXPECT_EQ(Shown(kSoulHelpDialogId), 0);
   EXPECT_EQ((std::tuple{FateWarAnnounce.pending, FateWarAnnounce.pendingDelay,
                         FateWarAnnounce.pendingSide}),
             (std::tuple{uint8_t{1}, 120, uint8_t{1}}));
@@ -181,8 +184,8 @@ TEST_F(WarMessagesTest, MembersGoToExactlyOneWar) {
 
 TEST_F(WarMessagesTest, TheCrossServerWarStateAndTheSmallOnes) {
   CGUIDialog status, board;
-  status.id = 16053;
-  board.id = 16060;
+  status.id = kQuestCallDialogId;
+  board.id = kQuestCallClosedDialogId;
   board.width = 120;
   status.SetVisible(1);
   GUIManager.dialogList.Add(&status);

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "gui/chat_room_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
+#include "gui/system_message_ids.h"
 #include "net/net_services.h"
 #include "support/gate_notice_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -35,7 +38,7 @@ TEST(ItemGatesTest, NoticesUseTheStringTableAndTheirForms) {
   EXPECT_EQ(port.boxes[0].text, u"full");
   EXPECT_EQ(port.boxes[0].kind, 11037u);
   EXPECT_EQ(port.boxes[1].text, u"other");
-  EXPECT_EQ(port.boxes[1].kind, 31102u);
+  EXPECT_EQ(port.boxes[1].kind, kPlainNoticeKind);
   ASSERT_EQ(port.lines.size(), 2u);
   for (const test::GateNoticePortFake::Line& line : port.lines) {
     EXPECT_EQ(line.r, 255);
@@ -176,22 +179,22 @@ TEST_F(GateWorldTest, InventoryRoomByRequirementCode) {
   };
   const Case cases[] = {
       {0, {0, 1, 1, 1, 1, 1}, true, {}},
-      {0, {0, 1, 1, 1, 1, 0}, false, Notice{'b', 110021, 31102}},
+      {0, {0, 1, 1, 1, 1, 0}, false, Notice{'b', 110021, kPlainNoticeKind}},
       {1, {0, 0, 0, 1, 1, 1}, true, {}},
-      {1, {0, 1, 1, 1, 0, 1}, false, Notice{'b', 110021, 31102}},
-      {2, {0, 0, 0, 1, 0, 0}, false, Notice{'b', 1042043, 31102}},
+      {1, {0, 1, 1, 1, 0, 1}, false, Notice{'b', 110021, kPlainNoticeKind}},
+      {2, {0, 0, 0, 1, 0, 0}, false, Notice{'b', 1042043, kPlainNoticeKind}},
       {3, {0, 0, 0, 0, 0, 1}, true, {}},
-      {3, {0, 1, 1, 1, 1, 0}, false, Notice{'b', 110031, 31102}},
-      {4, {0, 1, 1, 0, 1, 1}, false, Notice{'b', 110030, 31102}},
-      {5, {0, 0, 1, 0, 0, 0}, false, Notice{'b', 1042043, 31102}},
-      {6, {0, 0, 1, 1, 1, 1}, false, Notice{'b', 110021, 31102}},
-      {7, {0, 1, 0, 1, 1, 1}, false, Notice{'b', 110021, 31102}},
-      {8, {0, 0, 0, 0, 1, 0}, false, Notice{'b', 1042043, 31102}},
+      {3, {0, 1, 1, 1, 1, 0}, false, Notice{'b', 110031, kPlainNoticeKind}},
+      {4, {0, 1, 1, 0, 1, 1}, false, Notice{'b', 110030, kPlainNoticeKind}},
+      {5, {0, 0, 1, 0, 0, 0}, false, Notice{'b', 1042043, kPlainNoticeKind}},
+      {6, {0, 0, 1, 1, 1, 1}, false, Notice{'b', 110021, kPlainNoticeKind}},
+      {7, {0, 1, 0, 1, 1, 1}, false, Notice{'b', 110021, kPlainNoticeKind}},
+      {8, {0, 0, 0, 0, 1, 0}, false, Notice{'b', 1042043, kPlainNoticeKind}},
       {8, {0, 0, 0, 0, 2, 0}, true, {}},
       {888, {0, 0, 0, 1, 0, 0}, false, Notice{'r', 1016019, 1000}},
       {888, {0, 0, 0, 2, 0, 0}, true, {}},
       {999, {0, 0, 0, 1, 0, 0}, true, {}},
-      {999, {0, 1, 1, 0, 1, 1}, false, Notice{'b', 1140077, 31102}},
+      {999, {0, 1, 1, 0, 1, 1}, false, Notice{'b', 1140077, kPlainNoticeKind}},
       {9, {}, true, {}},
       {500, {}, true, {}},
       {-1, {}, true, {}},
@@ -228,7 +231,7 @@ TEST_F(GateWorldTest, FreeBagSlotNeedsAnIdOfExactlyZero) {
   slots[23].itemId = -1;
   EXPECT_FALSE(HasFreeBagSlot(slots.data(), 1));
   ASSERT_EQ(notices.size(), 1u);
-  EXPECT_EQ(notices[0], (Notice{'b', 110021, 31102}));
+  EXPECT_EQ(notices[0], (Notice{'b', 110021, kPlainNoticeKind}));
   slots[23].itemId = 0;
   EXPECT_TRUE(HasFreeBagSlot(slots.data(), 1));
   slots[23].itemId = 7;
@@ -385,7 +388,7 @@ TEST_F(GateWorldTest, BuffItemRefusedWhileAnEqualOrStrongerBuffRuns) {
   EXPECT_TRUE(notices.empty());
   icons.push_back(8800300);
   EXPECT_FALSE(CanApplyBuffItem(2));
-  EXPECT_EQ(notices.at(0), (Notice{'b', 1074093, 31102}));
+  EXPECT_EQ(notices.at(0), (Notice{'b', 1074093, kPlainNoticeKind}));
   records[8800100].kind = 46;  // not a buff item
   EXPECT_TRUE(CanApplyBuffItem(2));
   pockets[3][2].itemId = 1;  // no record
@@ -406,15 +409,15 @@ TEST_F(GateWorldTest, DiscardOutcomes) {
       {"no item", 0, 1, 0, 1, 1, 0, {}, 0},
       {"negative id", 0x80000000u, 1, 0, 1, 1, 0, {}, 0},
       {"pocket 0", 8800100, 0, 0, 1, 1, -2, {}, 0},
-      {"chaos lobby", 8800100, 3, 0, 305, 0, 0, Notice{'b', 1065207, 31102}, 1},
-      {"chaos stage", 8800100, 3, 0, 310, 3, 0, Notice{'b', 1065207, 31102}, 1},
+      {"chaos lobby", 8800100, 3, 0, 305, 0, 0, Notice{'b', 1065207, kPlainNoticeKind}, 1},
+      {"chaos stage", 8800100, 3, 0, 310, 3, 0, Notice{'b', 1065207, kPlainNoticeKind}, 1},
       {"chaos stage 4 is not", 9500000, 3, 0, 310, 4, 1, Notice{'b', 1074278, 11037}, 1},
       {"theme 102", 8800100, 3, 0, 102, 60, -4, {}, 1},
       {"outside the ranges", 9500000, 3, 4, 1, 1, 1, Notice{'b', 1074278, 11037}, 1},
       {"excepted id", 7830031, 3, 4, 1, 1, 1, Notice{'b', 1074278, 11037}, 1},
       {"range bound", 8800000, 3, 4, 1, 1, 1, Notice{'b', 1074278, 11037}, 1},
       {"outside, no slot", 9500000, 3, -1, 1, 1, 1, {}, 0},
-      {"sealed box", 8846073, 3, 4, 1, 1, 1, Notice{'b', 1010082, 31102}, 1},
+      {"sealed box", 8846073, 3, 4, 1, 1, 1, Notice{'b', 1010082, kPlainNoticeKind}, 1},
       {"no slot", 8800100, 3, -1, 1, 1, 1, {}, 0},
       {"negative pocket", 8800100, -1, 4, 1, 1, 1, {}, 0},
       {"question ids", 8849052, 3, 4, 1, 1, 1, Notice{'b', 1074278, 11037}, 1},
@@ -473,7 +476,7 @@ TEST_F(GateWorldTest, DiscardRefusedWhileInputIsCaptured) {
 
 TEST_F(GateWorldTest, DiscardOpensTheCountDialogWithTheSlotCount) {
   CGUIDialog count;
-  count.id = 33000;
+  count.id = kCountBoxDialogId;
   GUIManager.dialogList.Add(&count);
   const std::vector<std::u16string>& texts = dialog_port.count_texts;
   EXPECT_EQ(BeginItemDiscard(8800100, 3, 4), 1);
@@ -503,7 +506,7 @@ TEST_F(GateWorldTest, EscClosesOpenWindowsButKeepsTheHud) {
   CGUIButton* chatButton = nullptr;
   ASSERT_TRUE(miniMap->AddButton(71504, 0, 0, nullptr, 0, 1, &chatButton));
   chatButton->visible = 0;
-  CGUIDialog* inventory = add(11000);
+  CGUIDialog* inventory = add(kInventoryDialogId);
   CGUIDialog* menu = add(kMainMenuBarDialogId);
   CGUIDialog* chatRoom = add(kChatRoomDialogId);
   CGUIDialog* loginNotice = add(123);
@@ -543,7 +546,7 @@ TEST_F(GateWorldTest, EscClosesTheRepurchaseWindowAndTheCountDialog) {
   CGUIDialog repurchase, count;
   repurchase.id = kShopRepurchaseDialogId;
   repurchase.visible = repurchase.focus = 1;
-  count.id = 33000;
+  count.id = kCountBoxDialogId;
   count.visible = 1;
   GUIManager.dialogList.Add(&count);
   GUIManager.dialogList.Add(&repurchase);

@@ -12,7 +12,10 @@
 #include "gui/gui_test_support.h"
 #include "gui/inventory_expand_ids.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/musa_window_ids.h"
+#include "gui/pet_toy_window_ids.h"
 #include "gui/system_dialog_ids.h"
+#include "gui/system_message_ids.h"
 #include "support/card_album_port_fake.h"
 #include "support/chat_window_port_fake.h"
 #include "support/feature_window_port_fake.h"
@@ -100,7 +103,7 @@ TEST_F(ButtonActionTest, TheWarButtonOutsideTheWarRefusesWithAPopupAndStillClick
   Button(bar, 71019);
   Click(bar, 15, 15);
   EXPECT_TRUE(field_.sent.empty());
-  EXPECT_EQ(CurrentMessageBoxKind, 31102);
+  EXPECT_EQ(CurrentMessageBoxKind, kPlainNoticeKind);
   EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"T1065215");
   EXPECT_EQ(Events().size(), 1u);
 }
@@ -141,7 +144,7 @@ TEST_F(ButtonActionTest, TwoPressesOfTheCountdownButtonWithin2400FramesSendOnce)
 
 TEST_F(ButtonActionTest, ThePetButtonRefusesDuringTheCooldownAndAsksOtherwise) {
   test::OwnStatePortFake own;
-  CGUIDialog& bar = Dialog(18400, 0, 0, 100, 100);
+  CGUIDialog& bar = Dialog(kPetBarDialogId, 0, 0, 100, 100);
   Button(bar, 30042);
   own.petActionCooldown = 400;
   Click(bar, 15, 15);
@@ -194,11 +197,11 @@ TEST_F(ButtonActionTest, CardAlbumReleasesGoToTheAlbumWithoutAClick) {
 }
 
 TEST_F(ButtonActionTest, SoulWarriorReleasesRefreshTheWindowAndClick) {
-  CGUIDialog& d = Dialog(18020, 0, 0, 200, 200);
-  Button(d, 18027);
+  CGUIDialog& d = Dialog(kSoulIconDialogId, 0, 0, 200, 200);
+  Button(d, kSoulListUpButton);
   Click(d, 15, 15);
   ASSERT_FALSE(features_.musaCalls.empty());
-  EXPECT_EQ(features_.musaCalls.back().id, 18027);
+  EXPECT_EQ(features_.musaCalls.back().id, kSoulListUpButton);
   EXPECT_EQ(features_.musaCalls.back().message, static_cast<uint32_t>(WM_LBUTTONUP));
   EXPECT_EQ(Events().size(), 1u);
 }

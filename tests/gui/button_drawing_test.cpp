@@ -3,6 +3,9 @@
 #include "gui/event_notice_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/pet_toy_window_ids.h"
+#include "gui/quest_call_ids.h"
+#include "gui/quest_window_ids.h"
 #include "platform/format.h"
 #include "resources/text_cache.h"
 
@@ -241,8 +244,8 @@ TEST_F(ButtonDrawTest, TableTextsUsedAsFormatsPassTheCheckedFormatter) {
 }
 
 TEST_F(ButtonDrawTest, BlinkingButtonsShowPressedHoveredAndOtherwiseAlternate) {
-  CGUIDialog& owner = At(15335);
-  CGUIButton& b = Button(owner, 15351);
+  CGUIDialog& owner = At(kQuestJournalDialogId);
+  CGUIButton& b = Button(owner, kQuestJournalCompleteButton);
   struct Case {
     int counter;
     bool pressed, hovered;
@@ -261,9 +264,9 @@ TEST_F(ButtonDrawTest, BlinkingButtonsShowPressedHoveredAndOtherwiseAlternate) {
 }
 
 TEST_F(ButtonDrawTest, PetModeButtonsFollowTheRequirementsOfTheirMode) {
-  CGUIDialog& bar = At(18400);
-  CGUIButton& mode2 = Button(bar, 18412);
-  CGUIButton& mode0 = Button(bar, 18410);
+  CGUIDialog& bar = At(kPetBarDialogId);
+  CGUIButton& mode2 = Button(bar, kPetBarGuardButton);
+  CGUIButton& mode0 = Button(bar, kPetBarGetItemButton);
   EXPECT_TRUE(Frames(mode2).empty());  // no pet
   objects_.pet.present = true;
   objects_.pet.ownerId = 42;
@@ -287,12 +290,13 @@ TEST_F(ButtonDrawTest, PetModeButtonsFollowTheRequirementsOfTheirMode) {
 
 TEST_F(ButtonDrawTest, PetStateBarUnfoldsOnHoverAndFoldsOutsideBothRectangles) {
   test::MakeSprite(GlobalSpriteTable()[344], {{120, 40}}, &calls_, &releases_);
-  CGUIDialog& bar = At(18400);
+  CGUIDialog& bar = At(kPetBarDialogId);
   bar.width = 120;
   bar.height = 40;
-  CGUIButton& pet = Button(bar, 18402, 0, 0);
+  CGUIButton& pet = Button(bar, kPetBarActionButton, 0, 0);
   pet.SetSize(30, 30);
-  for (uint32_t id = 18410; id <= 18413; ++id) Button(bar, id).visible = 0;
+  for (uint32_t id = kPetBarGetItemButton; id <= kPetBarBothButton; ++id)
+    Button(bar, id).visible = 0;
   bar.Refresh();
   pet.mouseOver = 1;
   GuiMouse.x = 105;
@@ -300,7 +304,7 @@ TEST_F(ButtonDrawTest, PetStateBarUnfoldsOnHoverAndFoldsOutsideBothRectangles) {
   EXPECT_EQ(Frame(pet), 1);
   EXPECT_EQ(bar.width, 193);
   EXPECT_EQ(bar.height, 99);
-  EXPECT_EQ(bar.GetControl(18413, kGuiButton)->visible, 1);
+  EXPECT_EQ(bar.GetControl(kPetBarBothButton, kGuiButton)->visible, 1);
   pet.mouseOver = 0;
   GuiMouse.x = 100 + 140;  // rectangle B: below the button, up to 151 wide
   GuiMouse.y = 200 + 60;
@@ -310,7 +314,7 @@ TEST_F(ButtonDrawTest, PetStateBarUnfoldsOnHoverAndFoldsOutsideBothRectangles) {
   pet.Render();
   EXPECT_EQ(bar.width, 120);
   EXPECT_EQ(bar.height, 40);
-  EXPECT_EQ(bar.GetControl(18410, kGuiButton)->visible, 0);
+  EXPECT_EQ(bar.GetControl(kPetBarGetItemButton, kGuiButton)->visible, 0);
 
   stage_.restricted = true;  // greyed, and no folding
   pet.mouseOver = 1;
@@ -575,8 +579,8 @@ TEST_F(ButtonDrawTest, QuestButtonBlinksWhileEntriesAreUnseen) {
 TEST_F(ButtonDrawTest, QuestCallButtonsWriteTheirTitleOverTheDialog) {
   test::StringTableFixture strings{{}, {{1032009, "Quest 100%%"}}};
   Renderer();
-  CGUIDialog& closed = At(16060);
-  CGUIButton& b = Button(closed, 16054);
+  CGUIDialog& closed = At(kQuestCallClosedDialogId);
+  CGUIButton& b = Button(closed, kQuestCallOpenButton);
   textDevice_.quads.clear();
   EXPECT_EQ(Frame(b), 0);
   EXPECT_FALSE(textDevice_.quads.empty());

@@ -8,14 +8,55 @@
 #include <vector>
 
 #include "core/screen_size.h"
+#include "gui/alliance_battle_ids.h"
+#include "gui/auction_ids.h"
+#include "gui/beauty_shop_ids.h"
+#include "gui/cash_buy_ids.h"
+#include "gui/character_hud_ids.h"
+#include "gui/character_window_ids.h"
+#include "gui/chat_ids.h"
+#include "gui/chat_room_ids.h"
+#include "gui/create_chat_room_ids.h"
+#include "gui/energy_orb_panel_ids.h"
+#include "gui/event_league_ids.h"
+#include "gui/event_notice_ids.h"
+#include "gui/exchange_shop_ids.h"
+#include "gui/free_warp_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/guild_cafe_ids.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/hell_dungeon_ids.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
+#include "gui/item_processing_ids.h"
+#include "gui/item_work_ids.h"
+#include "gui/key_config_ids.h"
+#include "gui/learn_skill_ids.h"
+#include "gui/look_change_ids.h"
+#include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/mini_game_ids.h"
+#include "gui/minimap_ids.h"
+#include "gui/musa_window_ids.h"
+#include "gui/parcel_search_ids.h"
+#include "gui/parcel_service_ids.h"
+#include "gui/party_window_ids.h"
+#include "gui/personal_shop_ids.h"
+#include "gui/pet_toy_window_ids.h"
+#include "gui/quest_call_ids.h"
+#include "gui/quest_timer_ids.h"
+#include "gui/ranking_event_ids.h"
+#include "gui/remote_npc_service_ids.h"
+#include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
+#include "gui/title_nickname_ids.h"
+#include "gui/tutorial_window_ids.h"
+#include "gui/user_info_ids.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "support/relayout_camera_port_fake.h"
@@ -84,42 +125,44 @@ struct Expect {
 
 TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
   // Dialogs whose size or content a rule reads.
-  CGUIDialog* miniMap = Add(28000, 200, 180);
+  CGUIDialog* miniMap = Add(kMinimapDialogId, 200, 180);
   Background(miniMap, {{200, 180}, {190, 150}});
   miniMap->frameIndex = 1;
-  Background(Add(18000), {{180, 120}});
-  Background(Add(18020), {{150, 40}});
-  Background(Add(19200), {{60, 30}});  // hidden: does not push 18400
-  Background(Add(11000), {{300, 400}});
+  Background(Add(kCharacterInfoDialogId), {{180, 120}});
+  Background(Add(kSoulIconDialogId), {{150, 40}});
+  Background(Add(kToyBarDialogId), {{60, 30}});  // hidden: does not push 18400
+  Background(Add(kInventoryDialogId), {{300, 400}});
   Background(Add(kMessengerDialogId), {{251, 401}});
   Add(14000, 220, 50);
-  Add(31000, 300, 120);
-  Add(29201, 400, 300);
+  Add(kSystemMessageDialogId, 300, 120);
+  Add(kMiniGameChoiceDialogId, 400, 300);
   Add(40000, 300, 200);
   CGUIDialog* guild = Add(kGuildMessengerDialogId, 240, 160);
   guild->x = 10;
   guild->y = 20;
-  CGUIDialog* chat = Add(20000, 400, 180);
-  ASSERT_TRUE(chat->AddButton(22001, 37, 0, nullptr, 0, 1, nullptr));
-  Add(22000, 100, 30);
+  CGUIDialog* chat = Add(kChatWindowDialogId, 400, 180);
+  ASSERT_TRUE(chat->AddButton(kChatTargetButton, 37, 0, nullptr, 0, 1, nullptr));
+  Add(kChatTargetMenuDialogId, 100, 30);
   CGUICheckBox* chatShow = nullptr;
-  ASSERT_TRUE(Add(22100)->AddCheckBox(22108, 0, 0, nullptr, 0, 1, 0, &chatShow));
+  ASSERT_TRUE(Add(kChatFilterBarDialogId)
+                  ->AddCheckBox(kChatAlwaysShownBox, 0, 0, nullptr, 0, 1, 0, &chatShow));
   chatShow->visible = 1;
-  CGUIDialog* menu = Add(29000, 10, 10);
+  CGUIDialog* menu = Add(kMainMenuBarDialogId, 10, 10);
   CGUIButton* menuButton = nullptr;
-  ASSERT_TRUE(menu->AddButton(29001, 0, 0, nullptr, 0, 1, &menuButton));
+  ASSERT_TRUE(menu->AddButton(kMenuSoulShopButton, 0, 0, nullptr, 0, 1, &menuButton));
   menuButton->visible = 0;
   const int32_t popupButtonX[] = {10, 50, 90, 130};
   for (int i = 0; i < 4; ++i)
-    ASSERT_TRUE(menu->AddButton(29054 + i, popupButtonX[i], 0, nullptr, 0, 1, nullptr));
-  Add(16053)->visible = 1;
-  Add(19000, 400, 40);
-  CGUIDialog* expBar = Add(20150, 800, 20);
+    ASSERT_TRUE(
+        menu->AddButton(kMenuCharacterButton + i, popupButtonX[i], 0, nullptr, 0, 1, nullptr));
+  Add(kQuestCallDialogId)->visible = 1;
+  Add(kQuickSlotDialogId, 400, 40);
+  CGUIDialog* expBar = Add(kExpBarDialogId, 800, 20);
   expBar->frameIndex = 3;
   CGUIStatic* expStatic = nullptr;
-  ASSERT_TRUE(expBar->AddStatic(20151, 0, 0, nullptr, 0, 1, &expStatic));
+  ASSERT_TRUE(expBar->AddStatic(kExpBarGauge, 0, 0, nullptr, 0, 1, &expStatic));
   Add(800000, 500, 60);
-  Add(29516);
+  Add(kOrbrinEventDialogId);
 
   std::map<RelayoutSlot, CGUIDialog*> slots;
   for (int s = 0; s < kRelayoutSlotCount; ++s) {
@@ -162,117 +205,117 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
   // Where each dialog must end, worked out by hand for W = 1366, H = 768.
   const Expect kById[] = {
       // HUD, top and right
-      {50400, 1066, 55},
-      {29223, 633, 359},
-      {50301, 633, 359},
-      {50201, 633, 359},
-      {35400, 633, 359},
-      {19400, 15, 500},
-      {20000, 0, 588},
-      {22100, 0, 588},
-      {22000, 37, 548},
-      {29000, 1131, 725},
-      {29100, 0, 418},
-      {18609, 1331, 690},
-      {32100, 1306, 695},
-      {32000, 1303, 661},
-      {28000, 1166, 0},
+      {kPartyOptionDialogId, 1066, 55},
+      {kOmokDialogId, 633, 359},
+      {kFreeWarpDialogId, 633, 359},
+      {kMonsterDictionaryDialogId, 633, 359},
+      {kGuildCafeDialogId, 633, 359},
+      {kGameInfoTabDialogId, 15, 500},
+      {kChatWindowDialogId, 0, 588},
+      {kChatFilterBarDialogId, 0, 588},
+      {kChatTargetMenuDialogId, 37, 548},
+      {kMainMenuBarDialogId, 1131, 725},
+      {kInformationWindowDialogId, 0, 418},
+      {kSkillIconStripDialogId, 1331, 690},
+      {kSkillBuffBarDialogId, 1306, 695},
+      {kIconBarDialogId, 1303, 661},
+      {kMinimapDialogId, 1166, 0},
       // character panels
-      {18000, 0, 0},
-      {18020, 0, 120},
-      {19200, 150, 120},
-      {18400, 150, 120},
-      {18500, 0, 160},
-      {19300, 0, 160},
-      {38000, 0, 160},
-      {17047, 0, 170},
-      {70820, 150, 120},
-      {18669, 178, 0},
+      {kCharacterInfoDialogId, 0, 0},
+      {kSoulIconDialogId, 0, 120},
+      {kToyBarDialogId, 150, 120},
+      {kPetBarDialogId, 150, 120},
+      {kPetDialogId, 0, 160},
+      {kToyDialogId, 0, 160},
+      {kPartyMemberDialogId, 0, 160},
+      {kVideoCaptureInfoDialogId, 0, 170},
+      {kEnergyBlastDialogId, 150, 120},
+      {kOrbSlotDialogId, 178, 0},
       // fixed positions
       {14435, 58, 68},
       {14454, 58, 68},
       {14461, 58, 68},
-      {10000, 100, 40},
-      {11000, 120, 60},
-      {70773, 120, 100},
-      {12000, 140, 80},
-      {100101, 140, 80},
-      {100001, 150, 80},
+      {kCharacterDialogId, 100, 40},
+      {kInventoryDialogId, 120, 60},
+      {kAuctionSearchDialogId, 120, 100},
+      {kSkillDialogId, 140, 80},
+      {kTutorialSkillDialogId, 140, 80},
+      {kTutorialInventoryDialogId, 150, 80},
       {24201, 150, 90},
-      {36018, 150, 90},
+      {kNameEditDialogId, 150, 90},
       {14000, 200, 120},
-      {15000, 220, 140},
-      {71542, 224, 100},
+      {kPersonalShopDialogId, 220, 140},
+      {kChatRoomDialogId, 224, 100},
       {16000, 240, 100},
       {70200, 250, 150},
       {70210, 250, 150},
       {70327, 250, 150},
-      {49079, 250, 150},
+      {kRunListDialogId, 250, 150},
       {70434, 250, 150},
-      {70476, 250, 150},
+      {kNpcNumberEntryDialogId, 250, 150},
       {70575, 250, 150},
       {70576, 250, 150},
       {71081, 250, 150},
       {71088, 250, 150},
-      {71624, 250, 150},
-      {70385, 270, 150},
+      {kRankingEventDialogId, 250, 150},
+      {kTorvaMixtureDialogId, 270, 150},
       {35200, 270, 150},
-      {25000, 300, 100},
+      {kTradeDialogId, 300, 100},
       {37579, 300, 100},
-      {27000, 300, 150},
-      {27010, 300, 150},
+      {kNpcShopDialogId, 300, 150},
+      {kPvpPointShopDialogId, 300, 150},
       {70300, 300, 150},
-      {70409, 300, 150},
-      {70344, 300, 150},
-      {70366, 300, 150},
-      {70373, 300, 150},
-      {70415, 300, 150},
-      {70420, 300, 150},
-      {70425, 300, 150},
-      {71663, 300, 150},
-      {71063, 300, 150},
-      {71076, 300, 150},
-      {70378, 300, 150},
-      {70919, 300, 150},
-      {70755, 300, 150},
-      {71091, 300, 150},
-      {71600, 300, 150},
-      {71637, 300, 150},
-      {71670, 300, 150},
-      {70928, 300, 150},
+      {kEnchantRepairDialogId, 300, 150},
+      {kBloodSeedExchangeDialogId, 300, 150},
+      {kHellExchangeDialogId, 300, 150},
+      {kJungsuExchangeDialogId, 300, 150},
+      {kProtectExchangeDialogId, 300, 150},
+      {kEventExchangeShopDialogId, 300, 150},
+      {kPvpPointExchangeDialogId, 300, 150},
+      {kPvpPointExchangeSecondDialogId, 300, 150},
+      {kSeventhEventShopSecondDialogId, 300, 150},
+      {kSeventhEventShopDialogId, 300, 150},
+      {kSuyohwaTradeDialogId, 300, 150},
+      {kPvpPointThirdDialogId, 300, 150},
+      {kRecycleDialogId, 300, 150},
+      {kTradeShopSecondDialogId, 300, 150},
+      {kTradeShopDialogId, 300, 150},
+      {kTradeShopThirdDialogId, 300, 150},
+      {kTradeShopFourthDialogId, 300, 150},
+      {kLookChangeDialogId, 300, 150},
       {800000, 300, 150},
-      {15100, 320, 140},
-      {18600, 350, 300},
-      {33000, 350, 300},
+      {kPersonalShopPriceDialogId, 320, 140},
+      {kSmallInputDialogId, 350, 300},
+      {kCountBoxDialogId, 350, 300},
       {71164, 350, 300},
-      {15200, 350, 300},
-      {24010, 350, 300},
+      {kPersonalShopBuyDialogId, 350, 300},
+      {kMoneyInOutDialogId, 350, 300},
       {70593, 350, 300},
-      {30043, 360, 60},
-      {30059, 360, 60},
-      {30052, 360, 60},
+      {kBattleRequestDialogId, 360, 60},
+      {kAllServerBattleRequestDialogId, 360, 60},
+      {kBattleVersusListDialogId, 360, 60},
       {14486, 400, 100},
-      {71327, 400, 200},
-      {36000, 400, 200},
+      {kMessengerUserInfoDialogId, 400, 200},
+      {kUserInfoDialogId, 400, 200},
       {kBlockNameDialogId, 568, 396},
       // centred
-      {30016, 633, 359},
-      {29508, 633, 359},
-      {29510, 633, 359},
-      {29521, 633, 359},
-      {30032, 633, 359},
+      {kRemoteNpcServiceDialogId, 633, 359},
+      {kThirtyEventDialogId, 633, 359},
+      {kAttendanceEventDialogId, 633, 359},
+      {kChainEffectGuideDialogId, 633, 359},
+      {kLearnSkillDialogId, 633, 359},
       {16024, 633, 359},
-      {18053, 633, 359},
-      {31000, 533, 324},
-      {37000, 633, 359},
+      {kSoulSecondHelpDialogId, 633, 359},
+      {kSystemMessageDialogId, 533, 324},
+      {kCashShopMessageDialogId, 633, 359},
       {71173, 633, 359},
-      {24337, 633, 359},
+      {kNpcSearchDialogId, 633, 359},
       {24317, 633, 359},
-      {71490, 633, 359},
-      {37780, 633, 359},
-      {37792, 633, 359},
-      {37801, 633, 359},
-      {37770, 633, 359},
+      {kCreateChatRoomDialogId, 633, 359},
+      {kSexChangeDialogId, 633, 359},
+      {kHairChangeDialogId, 633, 359},
+      {kEyeChangeDialogId, 633, 359},
+      {kFollowingDialogId, 633, 359},
       {kFollowerInviteDialogId, 633, 359},
       {kChangeFeeRatioDialogId, 633, 359},
       {kMasterInfoDialogId, 633, 359},
@@ -282,76 +325,76 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {29297, 633, 359},
       {30012, 633, 359},
       {70909, 633, 359},
-      {50005, 633, 359},
+      {kPetMiniGameResultDialogId, 633, 359},
       {29501, 633, 359},
-      {29201, 483, 234},
-      {24211, 633, 359},
-      {14961, 633, 359},
-      {14966, 633, 359},
-      {14969, 633, 359},
-      {14976, 633, 359},
-      {14981, 633, 359},
-      {15300, 633, 359},
-      {14989, 633, 359},
-      {19019, 633, 359},
-      {37899, 633, 359},
-      {70692, 633, 359},
-      {70712, 633, 359},
-      {71642, 633, 359},
-      {71652, 633, 359},
-      {800100, 633, 359},
-      {71687, 633, 359},
-      {71102, 633, 359},
+      {kMiniGameChoiceDialogId, 483, 234},
+      {kPremiumDialogId, 633, 359},
+      {kAllianceCreateDialogId, 633, 359},
+      {kAllianceListDialogId, 633, 359},
+      {kAllianceInfoDialogId, 633, 359},
+      {kCwProcDialogId, 633, 359},
+      {kCwJoinListDialogId, 633, 359},
+      {kSoulBoxRankingDialogId, 633, 359},
+      {kPwJoinListDialogId, 633, 359},
+      {kHighMixResultDialogId, 633, 359},
+      {kHellDungeonDialogId, 633, 359},
+      {kAuctionBuyDialogId, 633, 359},
+      {kAuctionSellDialogId, 633, 359},
+      {kYutNoriBoardDialogId, 633, 359},
+      {kYutNoriRuleDialogId, 633, 359},
+      {kTitleNickNameDialogId, 633, 359},
+      {kEquipRefineDialogId, 633, 359},
+      {kLeagueBattleRecordDialogId, 633, 359},
       // centred, 50 above the middle
-      {17000, 633, 309},
-      {17051, 633, 309},
+      {kSystemMenuDialogId, 633, 309},
+      {kSystemMenuSecondDialogId, 633, 309},
       {40000, 533, 234},
-      {17026, 633, 309},
-      {71605, 633, 309},
+      {kOptionsDialogId, 633, 309},
+      {kBeautyShopDialogId, 633, 309},
       // other rules
-      {16011, 1266, 180},
-      {49082, 1266, 180},
-      {28013, 1266, 180},
-      {28015, 1266, 180},
-      {28017, 1266, 180},
+      {kQuestTimeDialogId, 1266, 180},
+      {kRunTimeDialogId, 1266, 180},
+      {kMinimapFriendListDialogId, 1266, 180},
+      {kMinimapGuildListDialogId, 1266, 180},
+      {kMinimapAreaListDialogId, 1266, 180},
       {kMessengerDialogId, 558, 184},
       {14500, 420, 120},
-      {16010, 533, 434},
-      {60000, 433, 194},
-      {29050, 1141, 468},
-      {29051, 1181, 510},
-      {29052, 1221, 553},
-      {29053, 1261, 553},
-      {16053, 1266, 150},
-      {16060, -7, -7},
-      {15302, 667, 359},
+      {kQuestRewardDialogId, 533, 434},
+      {kKeyConfigDialogId, 433, 194},
+      {kCharacterSubmenuDialogId, 1141, 468},
+      {kCommunitySubmenuDialogId, 1181, 510},
+      {kDictionarySubmenuDialogId, 1221, 553},
+      {kSettingSubmenuDialogId, 1261, 553},
+      {kQuestCallDialogId, 1266, 150},
+      {kQuestCallClosedDialogId, -7, -7},
+      {kParcelServiceDialogId, 667, 359},
       {71151, 250, 20},
-      {24321, 633, 256},
-      {37775, 633, 708},
-      {71543, 683, 683},
-      {71519, 450, 375},
+      {kAllStateDownDialogId, 633, 256},
+      {kServerMessageDialogId, 633, 708},
+      {kInviteNameDialogId, 683, 683},
+      {kChatRoomMemberMenuDialogId, 450, 375},
       {70100, 720, 134},
       {70135, 239, 92},
-      {24000, 570, 100},
-      {27006, 300, 150},
-      {70513, 683, 200},
-      {71356, 683, 300},
+      {kStorageDialogId, 570, 100},
+      {kShopRepurchaseDialogId, 300, 150},
+      {kShoutItemSlotDialogId, 683, 200},
+      {kShoutItemSlotSecondDialogId, 683, 300},
       {14468, 663, 404},
       {14476, 658, 284},
-      {24301, 533, 324},
-      {24305, 533, 324},
+      {kCashShoutDialogId, 533, 324},
+      {kSanginShoutDialogId, 533, 324},
       {70642, 633, 434},
-      {29206, 483, 234},
-      {70563, 1216, 618},
+      {kMiniGameRoomDialogId, 483, 234},
+      {kCashStorageDialogId, 1216, 618},
       {71070, 672, 150},
-      {70624, 323, 164},
+      {kYangyakHelpDialogId, 323, 164},
       {10050, 948, 410},
-      {70891, 300, 473},
-      {800018, 800, 100},
-      {71668, 633, 372},
+      {kUnificationBarDialogId, 300, 473},
+      {kRecommendCashDialogId, 800, 100},
+      {kDonateStoneDialogId, 633, 372},
       // chat area, quick slots and experience bar
-      {19000, 483, 711},
-      {20150, 283, 750},
+      {kQuickSlotDialogId, 483, 711},
+      {kExpBarDialogId, 283, 750},
       // moves only while visible
       {15335, -7, -7},
   };
@@ -396,13 +439,13 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
   }
 
   // The other effects of the pass.
-  EXPECT_EQ(FindDialog(19400)->visible, 1);
+  EXPECT_EQ(FindDialog(kGameInfoTabDialogId)->visible, 1);
   EXPECT_EQ(chatShow->visible, 0);
   EXPECT_EQ(menu->width, 235);
   EXPECT_EQ(menu->height, 43);
   EXPECT_EQ(menu->focus, 1);
   EXPECT_EQ(menuButton->visible, 1);
-  EXPECT_EQ(FindDialog(29516)->frameIndex, 1);
+  EXPECT_EQ(FindDialog(kOrbrinEventDialogId)->frameIndex, 1);
   EXPECT_EQ(expBar->frameIndex, 0);
   EXPECT_EQ(expStatic->width, 800);
   EXPECT_EQ(expStatic->height, 6);
@@ -415,19 +458,19 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
 
 TEST_F(RelayoutTest, BaseResolutionShiftsTheBarsAndPinsTheInfoPanel) {
   ResolutionIndex = 0;  // 1024 x 768
-  Add(20000, 400, 180);
-  CGUIDialog* target = Add(22100);
-  Add(19000, 400, 40);
-  CGUIDialog* bar = Add(20150, 800, 20);
+  Add(kChatWindowDialogId, 400, 180);
+  CGUIDialog* target = Add(kChatFilterBarDialogId);
+  Add(kQuickSlotDialogId, 400, 40);
+  CGUIDialog* bar = Add(kExpBarDialogId, 800, 20);
   bar->frameIndex = 3;
-  CGUIDialog* info = Add(29100);
+  CGUIDialog* info = Add(kInformationWindowDialogId);
   jSprite* exp = UiSprite(800, 20);
   jSprite* infoSprite = UiSprite(180, 300);
   test::RelayoutHudPortFake hud;
   hud.sprites = {{u"Dialog_Exp_ReS3.spr", exp}, {u"Dialog_info_Renewal.spr", infoSprite}};
   RelayoutDialogs();
-  EXPECT_EQ(FindDialog(19000)->x, 512 - 200 + 72);
-  EXPECT_EQ(FindDialog(19000)->y, 711);
+  EXPECT_EQ(FindDialog(kQuickSlotDialogId)->x, 512 - 200 + 72);
+  EXPECT_EQ(FindDialog(kQuickSlotDialogId)->y, 711);
   EXPECT_EQ(bar->x, 512 - 400 + 72);
   EXPECT_EQ(bar->y, 750);
   EXPECT_EQ(bar->frameIndex, 3);
@@ -440,24 +483,24 @@ TEST_F(RelayoutTest, BaseResolutionShiftsTheBarsAndPinsTheInfoPanel) {
 TEST_F(RelayoutTest, VisiblePanelsAndFeaturesThatAreMissing) {
   // A visible 19200 pushes 18400 right; a visible 15335 moves; no key-config sprite leaves
   // 60000 where it was; nothing crashes without the dialogs, sprites or hooks a rule reads.
-  Background(Add(18020), {{150, 40}});
-  CGUIDialog* toy = Add(19200);
+  Background(Add(kSoulIconDialogId), {{150, 40}});
+  CGUIDialog* toy = Add(kToyBarDialogId);
   Background(toy, {{60, 30}});
   toy->visible = 1;
-  CGUIDialog* pet = Add(18400);
+  CGUIDialog* pet = Add(kPetBarDialogId);
   CGUIDialog* d15335 = Add(15335);
   d15335->visible = 1;
-  CGUIDialog* keys = Add(60000);
+  CGUIDialog* keys = Add(kKeyConfigDialogId);
   ResolutionIndex = 4;  // 1920 x 1080
   RelayoutDialogs();
   EXPECT_EQ(pet->x, 210);
   EXPECT_EQ(d15335->x, 240);
   EXPECT_EQ(d15335->y, 100);
   EXPECT_EQ(keys->x, -7);
-  Add(71543);
+  Add(kInviteNameDialogId);
   RelayoutDialogs();
-  EXPECT_EQ(FindDialog(71543)->x, 960);
-  EXPECT_EQ(FindDialog(71543)->y, 960);
+  EXPECT_EQ(FindDialog(kInviteNameDialogId)->x, 960);
+  EXPECT_EQ(FindDialog(kInviteNameDialogId)->y, 960);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include <fstream>
+#include <initializer_list>
 
 #include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
+#include "gui/auction_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/minimap_ids.h"
+#include "gui/pet_toy_window_ids.h"
 #include "platform/window_system.h"
 #include "support/dib_sprite_image.h"
 #include "support/static_content_port_fake.h"
@@ -91,10 +94,10 @@ TEST_F(RenderTest, CaseDialogsMoveTheirNamedControlsAndDimTheScreen) {
   EXPECT_EQ(Drawn(), (std::vector<int>{1, 0, 2}));
 
   calls_.clear();
-  CGUIDialog& upgrade = Dialog(70773, 0, 0, 100, 80);
+  CGUIDialog& upgrade = Dialog(kAuctionSearchDialogId, 0, 0, 100, 80);
   upgrade.sprite = &background_;
   CGUIComboBox* combo = nullptr;
-  upgrade.AddComboBox(70779, 0, 0, 10, 10, nullptr, 0, 0, &combo);
+  upgrade.AddComboBox(kAuctionSearchGroupCombo, 0, 0, 10, 10, nullptr, 0, 0, &combo);
   // A closed combo box draws only its drop button, from its group's sprite.
   jSprite& drop_button = GlobalSpriteTable()[CGUIComboBox::kButtonSpriteSlots[0]];
   test::MakeSprite(drop_button, {{8, 8}}, &calls_, &releases_);
@@ -136,7 +139,7 @@ TEST_F(RenderTest, FontSetsSelectBeforeDrawingAndRestoreSlotZeroAfter) {
 
   test::StaticContentPortFake content;
   content.render = &ProbeFont;
-  for (uint32_t id : {11000u, 18400u, 5555u}) {
+  for (uint32_t id : std::initializer_list<uint32_t>{kInventoryDialogId, kPetBarDialogId, 5555u}) {
     CGUIDialog& d = Dialog(id, 0, 0, 100, 80);
     CGUIStatic* s = nullptr;
     d.AddStatic(1, 0, 0, nullptr, 0, 1, &s);
@@ -146,7 +149,7 @@ TEST_F(RenderTest, FontSetsSelectBeforeDrawingAndRestoreSlotZeroAfter) {
     if (id == kInventoryDialogId) {
       EXPECT_EQ(fontSeenByControls, second);  // set A draws with slot 1
     }
-    if (id == 18400) {
+    if (id == kPetBarDialogId) {
       EXPECT_EQ(fontSeenByControls, second);  // set R only: whatever was current
     }
     EXPECT_EQ(r.CurrentFont(), id == 5555 ? second : first);

@@ -16,6 +16,8 @@
 #include "gui/item_drag_state.h"
 #include "gui/item_work_ids.h"
 #include "gui/menu_ids.h"
+#include "gui/system_dialog_ids.h"
+#include "gui/system_message_ids.h"
 #include "support/card_album_port_fake.h"
 #include "support/dialog_objects_port_fake.h"
 #include "support/feature_window_port_fake.h"
@@ -69,12 +71,12 @@ class ItemDropTest : public test::GuiTest {
   CGUIDialog& AddDialog(uint32_t id) { return Dialog(id, 0, 0, 10, 10); }
   // The input popup as the system dialogs build it.
   CGUIDialog& InputPopup() {
-    CGUIDialog& popup = Dialog(33000, 350, 300, 200, 90);
+    CGUIDialog& popup = Dialog(kCountBoxDialogId, 350, 300, 200, 90);
     popup.visible = 0;
-    popup.AddStatic(33001, 34, 27, nullptr, 0, 1, nullptr);
-    popup.AddIMEEditBox(33002, nullptr, 12, 100, 34, 45, 100, 16, 1, nullptr);
-    popup.AddButton(33003, 107, 59, nullptr, 0, 1, nullptr);
-    popup.AddButton(33004, 149, 59, nullptr, 0, 1, nullptr);
+    popup.AddStatic(kCountBoxPrompt, 34, 27, nullptr, 0, 1, nullptr);
+    popup.AddIMEEditBox(kCountBoxEntry, nullptr, 12, 100, 34, 45, 100, 16, 1, nullptr);
+    popup.AddButton(kCountBoxOkButton, 107, 59, nullptr, 0, 1, nullptr);
+    popup.AddButton(kCountBoxCancelButton, 149, 59, nullptr, 0, 1, nullptr);
     inputPopup_.popup = &popup;
     return popup;
   }
@@ -128,8 +130,8 @@ TEST_F(ItemDropTest, Item8800001AsksItsQuantityInTheInputPopup) {
   EXPECT_EQ(popup.visible, 1);
   EXPECT_EQ(popup.focus, 1);
   EXPECT_EQ(inputPopup_.drop_answers, 1) << "the popup answers by dropping";
-  EXPECT_EQ(std::u16string(popup.GetStatic(33001)->text), u"T1010081");
-  CGUIIMEEditBox* edit = popup.GetIMEEditBox(33002);
+  EXPECT_EQ(std::u16string(popup.GetStatic(kCountBoxPrompt)->text), u"T1010081");
+  CGUIIMEEditBox* edit = popup.GetIMEEditBox(kCountBoxEntry);
   EXPECT_EQ(edit->maxBytes, 4);
   EXPECT_EQ(edit->maxWidth, 32);
   EXPECT_EQ(edit->buffer.text, u"20");
@@ -167,8 +169,8 @@ TEST_F(ItemDropTest, TheRefusalsComeInTheirOrder) {
     bool held;               // the item still held afterwards
   };
   const Case cases[] = {
-      {"locked", [](ItemDropTest& t) { t.own_.pockets[3][4].lockValue = 1; }, nullptr, 31102,
-       false},
+      {"locked", [](ItemDropTest& t) { t.own_.pockets[3][4].lockValue = 1; }, nullptr,
+       kPlainNoticeKind, false},
       {"not droppable", [](ItemDropTest& t) { t.items_.notDroppable.insert(1500); }, u"T1010082",
        -1, false},
       {"use rule", [](ItemDropTest& t) { t.items_.useRules[1500] = 1; }, u"T1010082", -1, false},

@@ -6,6 +6,7 @@
 
 #include "core/app_globals.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "gui_test_support.h"
 #include "platform/clipboard.h"
 #include "platform/code_page.h"
@@ -197,7 +198,7 @@ TEST_F(EditTextBufferTest, BadCodesAreRefusedAndShownOnlyToEditorAccounts) {
   AccountLevel = 2;
   buffer_.Paste();
   EXPECT_EQ(buffer_.text, u"ab");
-  EXPECT_EQ(CurrentMessageBoxKind, 31102);
+  EXPECT_EQ(CurrentMessageBoxKind, kPlainNoticeKind);
 }
 
 TEST_F(EditTextBufferTest, CopyTakesTheSelectionOnly) {

@@ -17,6 +17,7 @@
 #include "gui/inventory_window_ids.h"
 #include "gui/learn_skill_ids.h"
 #include "gui/minimap_ids.h"
+#include "gui/musa_window_ids.h"
 #include "gui/toolkit_rules_test_support.h"
 
 namespace vaelmoor {
@@ -351,10 +352,10 @@ TEST_F(OverlayTest, SoulWindowDrawsItsModeControlsLastAndItsContentAlways) {
   jSprite b;
   Frames(a, 1, &calls_, &releases_);
   Frames(b, 1, &calls_, &releases_);
-  CGUIDialog& d = At(18029);
+  CGUIDialog& d = At(kSoulWindowDialogId);
   CGUIStatic* mode = nullptr;
-  ASSERT_TRUE(d.AddStatic(18049, 0, 0, &a, 0, 1, &mode));
-  ASSERT_TRUE(d.AddStatic(18050, 0, 0, &b, 0, 1, nullptr));
+  ASSERT_TRUE(d.AddStatic(kSoulSkillPanel, 0, 0, &a, 0, 1, &mode));
+  ASSERT_TRUE(d.AddStatic(kSoulTopHover, 0, 0, &b, 0, 1, nullptr));
   player_.exists = false;
   Render(d);
   EXPECT_TRUE(calls_.empty());  // no local player: no controls

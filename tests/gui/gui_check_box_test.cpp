@@ -3,6 +3,8 @@
 #include "gui/chat_ids.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_test_support.h"
+#include "gui/system_dialog_ids.h"
+#include "gui/system_message_ids.h"
 #include "support/item_operation_port_fake.h"
 #include "support/local_player_port_fake.h"
 
@@ -54,13 +56,13 @@ TEST_F(CheckBoxTest, RefusedPressesChangeNothing) {
 TEST_F(CheckBoxTest, LockedOptionShowsTheNoticeInsteadOfToggling) {
   BuildSystemMessageDialog(&test::RecordEvent);
   CGUICheckBox* box = nullptr;
-  ASSERT_TRUE(dialog_->AddCheckBox(11028, 5, 5, &image_, 0, 1, 0, &box));
+  ASSERT_TRUE(dialog_->AddCheckBox(kOptionsServerSwitch0Check, 5, 5, &image_, 0, 1, 0, &box));
   dialog_->Refresh();
   test::LocalPlayerPortFake player;
   player.restricted = true;
   EXPECT_TRUE(box->HandleMouse(WM_LBUTTONDOWN, 10, 10, 0, Pt(10, 10)));
   EXPECT_EQ(box->checked, 0);
-  EXPECT_EQ(CurrentMessageBoxKind, 31102);
+  EXPECT_EQ(CurrentMessageBoxKind, kPlainNoticeKind);
   EXPECT_TRUE(box->HandleMouse(WM_MOUSEMOVE, 300, 300, 0, Pt(300, 300)));  // every message
 }
 

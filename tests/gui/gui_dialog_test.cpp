@@ -1,6 +1,7 @@
 #include "gui/gui_dialog.h"
 
 #include "gui/gui_minor_controls.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 
 #include "gui/gui_button.h"
@@ -221,7 +222,7 @@ TEST_F(DialogTest, ARefreshLeavesTheHoveredControlThatMovedOutFromUnderTheRestin
     d.Refresh();
     NoteMousePosition(120, 115);
     b->OnMouseEnter();
-    HoverItemPos = ItemPos{3, 4, 11000};
+    HoverItemPos = ItemPos{3, 4, kInventoryDialogId};
     d.SetLocation(c.newX, 100);
     d.Refresh();
     EXPECT_EQ(GUIHoverControl == b, c.stays) << c.newX;

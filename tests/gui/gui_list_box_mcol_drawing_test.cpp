@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "gui/auction_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_ime_edit_box.h"
@@ -78,9 +79,9 @@ TEST_F(MColDrawingTest, TheListingPageStaticChoosesTheTenEntriesDrawn) {
   } cases[] = {{u"2", 10, 2, 10}, {u"0", 0, 0, 0}, {u"1", 10, 1, 0}, {u"3", 5, 3, 20}};
   for (const auto& c : cases) {
     CGUIDialog* d = nullptr;
-    CGUIListBoxMCol* list = List(70703, 10, &d);
+    CGUIListBoxMCol* list = List(kAuctionBuyList, 10, &d);
     CGUIStatic* page = nullptr;
-    ASSERT_TRUE(d->AddStatic(70710, 0, 0, nullptr, 0, 1, &page));
+    ASSERT_TRUE(d->AddStatic(kAuctionBuyPage, 0, 0, nullptr, 0, 1, &page));
     page->SetTextNoResize(c.page);
     for (int i = 0; i < 25; ++i) {
       auto* e = new MColListingEntry();
@@ -98,9 +99,9 @@ TEST_F(MColDrawingTest, TheListingPageStaticChoosesTheTenEntriesDrawn) {
 
 TEST_F(MColDrawingTest, TheSelectedRowOfASecondPageFramesItsEntry) {
   CGUIDialog* d = nullptr;
-  CGUIListBoxMCol* list = List(70703, 10, &d);
+  CGUIListBoxMCol* list = List(kAuctionBuyList, 10, &d);
   CGUIStatic* page = nullptr;
-  ASSERT_TRUE(d->AddStatic(70710, 0, 0, nullptr, 0, 1, &page));
+  ASSERT_TRUE(d->AddStatic(kAuctionBuyPage, 0, 0, nullptr, 0, 1, &page));
   page->SetTextNoResize(u"2");
   for (int i = 0; i < 12; ++i) {
     auto* e = new MColListingEntry();

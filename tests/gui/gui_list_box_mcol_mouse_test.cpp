@@ -13,6 +13,7 @@
 #include "gui/ranking_event_ids.h"
 #include "gui/shop_trade_state.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/tooltip_state.h"
 #include "gui_test_support.h"
 #include "platform/system_info.h"
@@ -41,11 +42,11 @@ class MColMouseTest : public test::GuiTest {
     strings_ = std::make_unique<test::StringTableFixture>(
         std::vector<int32_t>{1046028, 1071016, 1074308, 1074313, 1075008, 1110005, 60000000},
         std::map<int32_t, std::string>{{1130002, "price %d"}});
-    CGUIDialog& popup = Dialog(33000, 0, 0, 200, 100);
+    CGUIDialog& popup = Dialog(kCountBoxDialogId, 0, 0, 200, 100);
     popup.visible = 0;
-    ASSERT_TRUE(popup.AddStatic(33001, 0, 0, nullptr, 0, 0, nullptr));
-    ASSERT_TRUE(popup.AddIMEEditBox(33002, u"", 8, 64, 0, 20, 100, 20, 0, &edit_));
-    ASSERT_TRUE(popup.AddButton(33003, 0, 60, nullptr, 0, 0, &ok_));
+    ASSERT_TRUE(popup.AddStatic(kCountBoxPrompt, 0, 0, nullptr, 0, 0, nullptr));
+    ASSERT_TRUE(popup.AddIMEEditBox(kCountBoxEntry, u"", 8, 64, 0, 20, 100, 20, 0, &edit_));
+    ASSERT_TRUE(popup.AddButton(kCountBoxOkButton, 0, 60, nullptr, 0, 0, &ok_));
     popupPort_.popup = &popup;
     ClearRecentSystemMessages();
   }

@@ -11,6 +11,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/quest_window_ids.h"
 #include "gui_test_support.h"
 #include "support/quest_route_port_fake.h"
 #include "support/quest_script_port_fake.h"
@@ -29,17 +30,18 @@ class QuestTreeTest : public test::GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     SetQuestScriptPort(&quests_);
-    dialog_ = &Dialog(16000, 0, 0, 400, 400);
-    for (uint32_t radio : {16006u, 16002u, 16003u, 16044u}) {
+    dialog_ = &Dialog(kQuestDialogId, 0, 0, 400, 400);
+    for (uint32_t radio :
+         {kQuestAvailableTab, kQuestUnderWayTab, kQuestCompletedTab, kQuestLevelTab}) {
       CGUIRadioButton* r = nullptr;
       ASSERT_TRUE(dialog_->AddRadioButton(radio, 1, 300, 10, nullptr, 0, 1, 0, &r));
       radios_.push_back(r);
     }
-    ASSERT_TRUE(dialog_->AddStatic(16008, 0, 300, nullptr, 0, 1, &detail_));
-    ASSERT_TRUE(dialog_->AddListBoxTree(16007, 10, 10, 216, 22, 6, &tree_));
+    ASSERT_TRUE(dialog_->AddStatic(kQuestDescription, 0, 300, nullptr, 0, 1, &detail_));
+    ASSERT_TRUE(dialog_->AddListBoxTree(kQuestTree, 10, 10, 216, 22, 6, &tree_));
     tree_->scrollBarWidth = 16;
     dialog_->Refresh();
-    Tab(16002);
+    Tab(kQuestUnderWayTab);
   }
   void TearDown() override {
     SetQuestScriptPort(nullptr);
@@ -188,7 +190,7 @@ TEST_F(QuestTreeTest, GameMastersRouteToTheQuestsPlaceWithARightPress) {
 
 TEST_F(QuestTreeTest, ChoosingAQuestWithItsTextShownAsksForItsRoute) {
   test::QuestRoutePortFake route;
-  Tab(16006);
+  Tab(kQuestAvailableTab);
   const int32_t group = tree_->AddQuestNode(0, -1, 0, u"g");
   tree_->AddQuestNode(0, group, 610, u"q");
   tree_->RebuildRows();
@@ -259,20 +261,21 @@ TEST_F(QuestTreeTest, TabsFollowTheCheckedRadioButtons) {
     uint32_t radio;
     int32_t tab;
   };
-  for (const Case c : {Case{16006, 0}, Case{16002, 1}, Case{16003, 2}, Case{16044, 3}}) {
+  for (const Case c : {Case{kQuestAvailableTab, 0}, Case{kQuestUnderWayTab, 1},
+                       Case{kQuestCompletedTab, 2}, Case{kQuestLevelTab, 3}}) {
     Tab(c.radio);
     EXPECT_EQ(GetQuestTab(), c.tab) << c.radio;
   }
   Tab(0);
   EXPECT_EQ(GetQuestTab(), -1);
-  Tab(16006);
+  Tab(kQuestAvailableTab);
   dialog_->visible = 0;
   EXPECT_EQ(GetQuestTab(), -1);
   dialog_->visible = 1;
 
-  CGUIDialog& list = Dialog(15335, 0, 0, 400, 400);
+  CGUIDialog& list = Dialog(kQuestJournalDialogId, 0, 0, 400, 400);
   CGUIRadioButton* r15340 = nullptr;
-  ASSERT_TRUE(list.AddRadioButton(15340, 1, 0, 0, nullptr, 0, 1, 1, &r15340));
+  ASSERT_TRUE(list.AddRadioButton(kQuestJournalLetterTab, 1, 0, 0, nullptr, 0, 1, 1, &r15340));
   EXPECT_EQ(GetQuestTabAlt(), 3);
   EXPECT_EQ(GetQuestTab(), 3);
   r15340->checked = 0;
@@ -329,17 +332,18 @@ class QuestListTreeTest : public QuestTreeTest {
   void SetUp() override {
     QuestTreeTest::SetUp();
     dialog_->visible = 0;
-    list_ = &Dialog(15335, 0, 0, 600, 500);
-    for (uint32_t radio : {15337u, 15338u, 15339u, 15340u}) {
+    list_ = &Dialog(kQuestJournalDialogId, 0, 0, 600, 500);
+    for (uint32_t radio : {kQuestJournalUnderWayTab, kQuestJournalCompletedTab,
+                           kQuestJournalListTab, kQuestJournalLetterTab}) {
       CGUIRadioButton* r = nullptr;
       ASSERT_TRUE(list_->AddRadioButton(radio, 2, 500, 10, nullptr, 0, 1, 0, &r));
       pages_.push_back(r);
     }
-    ASSERT_TRUE(list_->AddStatic(15341, 0, 400, nullptr, 0, 1, &detail_));
-    ASSERT_TRUE(list_->AddStatic(15354, 0, 0, nullptr, 0, 1, &slot_));
-    ASSERT_TRUE(list_->AddButton(24231, 0, 0, nullptr, 0, 1, &toggle_));
+    ASSERT_TRUE(list_->AddStatic(kQuestJournalDescription, 0, 400, nullptr, 0, 1, &detail_));
+    ASSERT_TRUE(list_->AddStatic(kQuestJournalRewardCell1, 0, 0, nullptr, 0, 1, &slot_));
+    ASSERT_TRUE(list_->AddButton(kQuestJournalMissionRewardButton, 0, 0, nullptr, 0, 1, &toggle_));
     toggle_->visible = 0;
-    ASSERT_TRUE(list_->AddListBoxTree(15352, 10, 10, 319, 22, 15, &tree_));
+    ASSERT_TRUE(list_->AddListBoxTree(kQuestJournalTree, 10, 10, 319, 22, 15, &tree_));
     tree_->scrollBarWidth = 16;
     list_->Refresh();
   }
@@ -353,7 +357,7 @@ class QuestListTreeTest : public QuestTreeTest {
 };
 
 TEST_F(QuestListTreeTest, RowZeroOfTheFirstPageTogglesItsPanel) {
-  Page(15337);  // page 0, tab 1
+  Page(kQuestJournalUnderWayTab);  // page 0, tab 1
   const int32_t group = tree_->AddQuestNodeB(1, -1, 0, u"event");
   tree_->AddQuestNodeB(1, group, 700, u"q");
   const int32_t second = tree_->AddQuestNodeB(1, -1, 0, u"main");
@@ -381,7 +385,7 @@ TEST_F(QuestListTreeTest, RowZeroOfTheFirstPageTogglesItsPanel) {
 }
 
 TEST_F(QuestListTreeTest, AStepAtTheEndOfTheInfoListTakesTheTablesStepTextAndReadsNoFurther) {
-  Page(15337);
+  Page(kQuestJournalUnderWayTab);
   tree_->AddQuestNodeB(1, -1, 800, u"[Quest]");
   tree_->RebuildRowsAlt();
   quests_.names[800] = u"[Quest]";
@@ -425,7 +429,7 @@ TEST_F(QuestListTreeTest, QuestTextsLayOutTheirBracketedLinks) {
 
 TEST_F(QuestListTreeTest, TheRewardPanelAsksTheScriptsForTheDetailQuest) {
   Renderer();
-  Page(15338);
+  Page(kQuestJournalCompletedTab);
   tree_->AddQuestNodeB(2, -1, 900, u"q");
   tree_->RebuildRowsAlt();
   quests_.names[900] = u"[Q]";
@@ -453,8 +457,8 @@ TEST_F(QuestListTreeTest, TheRewardPanelAsksTheScriptsForTheDetailQuest) {
 TEST_F(QuestListTreeTest, TheEventPageShowsItsEntriesLevelRangesAndTexts) {
   Renderer();
   CGUIStatic* heading = nullptr;
-  ASSERT_TRUE(list_->AddStatic(15344, 0, 380, nullptr, 0, 1, &heading));
-  Page(15340);  // tab 3
+  ASSERT_TRUE(list_->AddStatic(kQuestJournalHeading, 0, 380, nullptr, 0, 1, &heading));
+  Page(kQuestJournalLetterTab);  // tab 3
   tree_->AddQuestNodeB(3, -1, 950, u"e");
   tree_->AddQuestNodeB(3, -1, 951, u"f");
   tree_->RebuildRowsAlt();

@@ -10,6 +10,7 @@
 #include "gui/minimap_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "platform/system_info.h"
 #include "platform/virtual_keys.h"
 #include "support/channel_change_port_fake.h"
@@ -414,19 +415,19 @@ TEST_F(ListControlTest, TheChannelListAsksToMoveOrSaysWhyNot) {
     int32_t kind;
   } cases[] = {
       {[](auto&, auto&) {}, u"Move to 2?", kMinimapChannelQuestion},
-      {[](auto& c, auto&) { c.whisperMap = true; }, u"T1065009", 31102},
-      {[](auto& c, auto&) { c.currentChannel = 1; }, u"T150002", 31102},
-      {[](auto& c, auto&) { c.closed = {1}; }, u"T150003", 31102},
-      {[](auto&, auto& l) { l.theme = 104; }, u"T1150067", 31102},
+      {[](auto& c, auto&) { c.whisperMap = true; }, u"T1065009", kPlainNoticeKind},
+      {[](auto& c, auto&) { c.currentChannel = 1; }, u"T150002", kPlainNoticeKind},
+      {[](auto& c, auto&) { c.closed = {1}; }, u"T150003", kPlainNoticeKind},
+      {[](auto&, auto& l) { l.theme = 104; }, u"T1150067", kPlainNoticeKind},
       {[](auto&, auto& l) {
          l.theme = 15;
          l.stage = 22;
        },
-       u"T1063026", 31102},
-      {[](auto& c, auto&) { c.chaosWar = true; }, u"T1065197", 31102},
-      {[](auto& c, auto&) { c.infinityDungeon = true; }, u"T1074285", 31102},
-      {[](auto&, auto& l) { l.theme = 102; }, u"T1065046", 31102},
-      {[](auto& c, auto&) { c.loads[1] = 0.9; }, u"T150003", 31102},
+       u"T1063026", kPlainNoticeKind},
+      {[](auto& c, auto&) { c.chaosWar = true; }, u"T1065197", kPlainNoticeKind},
+      {[](auto& c, auto&) { c.infinityDungeon = true; }, u"T1074285", kPlainNoticeKind},
+      {[](auto&, auto& l) { l.theme = 102; }, u"T1065046", kPlainNoticeKind},
+      {[](auto& c, auto&) { c.loads[1] = 0.9; }, u"T150003", kPlainNoticeKind},
       {[](auto& c, auto&) { c.autoHunt = true; }, nullptr, 0},
   };
   for (const auto& c : cases) {

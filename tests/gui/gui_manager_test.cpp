@@ -1,4 +1,5 @@
 #include "gui/gui_manager.h"
+#include "gui/auction_ids.h"
 #include "gui/event_notice_ids.h"
 
 #include "gui/character_hud_ids.h"
@@ -51,8 +52,12 @@ TEST_F(ManagerTest, WhileAModalDialogShowsOnlyItRises) {
     uint32_t pressed;  // the id of the dialog pressed
     bool rises;
   } cases[] = {
-      {70773, 100, false},  {70773, 70773, true},  {70692, 100, false},
-      {70692, 70712, true}, {70836, 70852, false}, {0, 100, true},
+      {kAuctionSearchDialogId, 100, false},
+      {kAuctionSearchDialogId, kAuctionSearchDialogId, true},
+      {kAuctionBuyDialogId, 100, false},
+      {kAuctionBuyDialogId, kAuctionSellDialogId, true},
+      {70836, 70852, false},
+      {0, 100, true},
   };
   for (const Case& c : cases) {
     GUIManager.dialogList.RemoveAll();
@@ -127,7 +132,7 @@ TEST_F(ManagerTest, AStaticCellLeftOrFocusedOutClearsTheHoveredItem) {
     bag.Refresh();
     cell->OnMouseEnter();
     ItemTooltipTarget.index = {3, 0};
-    HoverItemPos = ItemPos{3, 0, 11000};
+    HoverItemPos = ItemPos{3, 0, kInventoryDialogId};
     if (way == Way::kMouseMovesOff)
       GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, Pt(150, 150));
     else

@@ -6,6 +6,7 @@
 
 #include "gui/gui_services.h"
 #include "gui/gui_test_support.h"
+#include "gui/system_dialog_ids.h"
 #include "resources/ui_sprite_loaders.h"
 #include "support/stage_flags_port_fake.h"
 #include "support/window_input_port_fake.h"
@@ -22,7 +23,7 @@ class SliderTest : public test::GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     SetWindowInputPort(&input_);  // the toolkit reset put the null port back
-    dialog_ = &Dialog(17026, 0, 0, 400, 400);
+    dialog_ = &Dialog(kOptionsDialogId, 0, 0, 400, 400);
     slider_ = Add(500, 100);
   }
   CGUISlider* Add(uint32_t id, int32_t y, int32_t value = 0) {
@@ -122,9 +123,9 @@ TEST_F(SliderTest, HiddenOrThumblessSlidersIgnoreTheMouse) {
 }
 
 TEST_F(SliderTest, TheCombinedSoundSliderMovesBothOthers) {
-  CGUISlider* music = Add(17016, 150, 20);
-  CGUISlider* effect = Add(17018, 200, 30);
-  CGUISlider* both = Add(17033, 250, 0);
+  CGUISlider* music = Add(kOptionsMusicSlider, 150, 20);
+  CGUISlider* effect = Add(kOptionsEffectSlider, 200, 30);
+  CGUISlider* both = Add(kOptionsSoundSlider, 250, 0);
   dialog_->Refresh();
   ASSERT_TRUE(Mouse(both, WM_LBUTTONDOWN, 100, 255));
   EXPECT_TRUE(Mouse(both, WM_MOUSEMOVE, 180, 255));
@@ -143,7 +144,7 @@ TEST_F(SliderTest, TheEffectSliderRestartsTheAmbientLoopOfItsPlace) {
     std::ofstream(file, std::ios::binary) << std::string(64, 'x');
   }
   test::StageFlagsPortFake stage;
-  CGUISlider* effect = Add(17018, 150, 0);
+  CGUISlider* effect = Add(kOptionsEffectSlider, 150, 0);
   dialog_->Refresh();
   const struct {
     int32_t theme, stage, rain, sound;
@@ -189,7 +190,7 @@ TEST_F(SliderTest, RenderDrawsTheThumbOfItsKindAtTheOffset) {
   test::MakeSprite(control, {{40, 40}}, &calls_, &releases_);
   GetGuiServices().soundThumbSprite = &thumb;
   GetGuiServices().sliderControlSprite = &control;
-  CGUISlider* music = Add(17016, 150, 50);
+  CGUISlider* music = Add(kOptionsMusicSlider, 150, 50);
   dialog_->Refresh();
   calls_.clear();
   music->Render();
@@ -217,7 +218,7 @@ TEST_F(SliderTest, RenderDrawsTheThumbOfItsKindAtTheOffset) {
 TEST_F(SliderTest, WithoutAThumbSpriteNoDialogSlotIsDrawnAsTheThumb) {
   for (int32_t slot = 1100; slot < kGlobalSpriteCount; ++slot)
     test::MakeSprite(GlobalSpriteTable()[slot], {{700, 550}}, &calls_, &releases_);
-  CGUISlider* music = Add(17016, 150, 100);
+  CGUISlider* music = Add(kOptionsMusicSlider, 150, 100);
   dialog_->Refresh();
   calls_.clear();
   music->Render();

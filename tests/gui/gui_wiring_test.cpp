@@ -5,6 +5,7 @@
 #include "core/dialog_layout_port.h"
 #include "gui/gui_test_support.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "tables/table_notice_port.h"
 
 namespace vaelmoor {
@@ -29,7 +30,7 @@ TEST_F(GuiWiringTest, ATableNoticeShowsThePlainMessagePopup) {
   const std::vector<SystemMessageRecord> shown = RecentSystemMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, u"Not here");
-  EXPECT_EQ(shown[0].kind, 31102);
+  EXPECT_EQ(shown[0].kind, kPlainNoticeKind);
   EXPECT_EQ(shown[0].centre, 1);
 }
 

@@ -7,7 +7,9 @@
 #include "core/app_globals.h"
 #include "gui/edit_text_buffer.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "gui_test_support.h"
 #include "platform/clipboard.h"
 #include "platform/code_page.h"
@@ -150,10 +152,10 @@ TEST_F(ImeInputStateTest, NumericBoxesTakeDigitsOnly) {
   buffer_.ownerId = kPersonalShopPricePriceEdit;
   Type(u"1a2");
   EXPECT_EQ(buffer_.text, u"12");
-  EXPECT_EQ(CurrentMessageBoxKind, 31102);  // string 1010118 in the plain notice box
+  EXPECT_EQ(CurrentMessageBoxKind, kPlainNoticeKind);  // string 1010118 in the plain notice box
 
   CEditTextBuffer silent;
-  silent.ownerId = 33002;
+  silent.ownerId = kCountBoxEntry;
   ActiveEditBuffer = &silent;
   CurrentMessageBoxKind = -1;
   Type(u"x9");

@@ -15,6 +15,7 @@
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "gui/inventory_expand_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "platform/clock.h"
 #include "platform/message_queue.h"
 #include "platform/virtual_keys.h"
@@ -371,11 +372,11 @@ TEST_F(PopupTest, InputQuestionFocusesItsEmptyEditBox) {
 TEST_F(PopupTest, ShowingClosesTheInputPopupAndFocusesThePopup) {
   CGUIDialog& under = Dialog(100, 0, 0, 50, 50);
   under.focus = 1;
-  CGUIDialog& input = Dialog(33000, 0, 0, 100, 100);
+  CGUIDialog& input = Dialog(kCountBoxDialogId, 0, 0, 100, 100);
   CGUIIMEEditBox* edit = nullptr;
   CGUIButton* confirm = nullptr;
-  input.AddIMEEditBox(33002, u"20", 4, 32, 0, 0, 50, 20, 1, &edit);
-  input.AddButton(33003, 0, 0, nullptr, 0, 1, &confirm);
+  input.AddIMEEditBox(kCountBoxEntry, u"20", 4, 32, 0, 0, 50, 20, 1, &edit);
+  input.AddButton(kCountBoxOkButton, 0, 0, nullptr, 0, 1, &confirm);
   confirm->userValue1 = 5;  // the purpose its opener stored
   input.focus = 1;
   Show(31102);

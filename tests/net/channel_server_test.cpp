@@ -9,6 +9,7 @@
 
 #include "core/command_line.h"
 #include "core/launch_forms.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/login_screen_port.h"
 #include "net/login_state.h"
@@ -376,8 +377,8 @@ TEST_F(LoginAnswerTest, CountedFailuresReenableTwiceThenOnlyShow) {
   }
   ASSERT_EQ(Messages().size(), 3u);
   for (const auto& m : Messages()) EXPECT_EQ(m.text, u"T1150118");
-  EXPECT_EQ(Messages()[0].kind, 31102);
-  EXPECT_EQ(Messages()[1].kind, 31102);
+  EXPECT_EQ(Messages()[0].kind, kPlainNoticeKind);
+  EXPECT_EQ(Messages()[1].kind, kPlainNoticeKind);
   EXPECT_EQ(Messages()[2].kind, 37641);
   EXPECT_EQ(enables_, 2);
   EXPECT_EQ(LoginRequestSent.load(), 1) << "the third failure leaves the screen as it is";
@@ -390,10 +391,14 @@ TEST_F(LoginAnswerTest, FailureResultsChooseTheirTexts) {
     int32_t kind;
   };
   const std::vector<Case> cases = {
-      {7, u"T1150027", 37641},          {22, u"T1150119", 31102},
-      {23, u"T1150002", 37641},         {37, u"Country not Allowed.", 37641},
-      {38, u"VPN not Allowed.", 37641}, {42, u"T10000106", 31103},
-      {43, u"T10000107", 31103},        {1, u"T1151001", 37641},
+      {7, u"T1150027", 37641},
+      {22, u"T1150119", kPlainNoticeKind},
+      {23, u"T1150002", 37641},
+      {37, u"Country not Allowed.", 37641},
+      {38, u"VPN not Allowed.", 37641},
+      {42, u"T10000106", kQuitNoticeKind},
+      {43, u"T10000107", kQuitNoticeKind},
+      {1, u"T1151001", 37641},
       {99, u"T1151001", 37641},
   };
   for (const Case& c : cases) {
@@ -506,7 +511,7 @@ TEST_F(LoginAnswerTest, SelectionAnswers) {
     EXPECT_FALSE(ch.IsActive());
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].text, u"T100032[207]");
-    EXPECT_EQ(Messages()[0].kind, 31103);
+    EXPECT_EQ(Messages()[0].kind, kQuitNoticeKind);
   }
   {
     StageReentryStep = 1;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/system_message_ids.h"
 #include "net/char_select_messages.h"
 #include "net_test_support.h"
 #include "platform/message_box.h"
@@ -133,10 +134,10 @@ TEST_F(CharSelServerTest, ListErrorsShowTheirTextAndCloseTheLink) {
     std::u16string text;
     int32_t kind;
   };
-  for (const Case& c : std::vector<Case>{{13, u"T1150068", 31102},
-                                         {-1, u"T1150075", 31102},
-                                         {-2, u"T1150053", 31102},
-                                         {-10, u"T1150064", 31103}}) {
+  for (const Case& c : std::vector<Case>{{13, u"T1150068", kPlainNoticeKind},
+                                         {-1, u"T1150075", kPlainNoticeKind},
+                                         {-2, u"T1150053", kPlainNoticeKind},
+                                         {-10, u"T1150064", kQuitNoticeKind}}) {
     ClearRecentSystemMessages();
     link_.Disconnect();
     ASSERT_EQ(link_.Connect(0, 100, "127.0.0.1", server_.port_text()), 1);

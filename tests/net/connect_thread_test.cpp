@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/launch_forms.h"
+#include "gui/system_message_ids.h"
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
 #include "net/char_select_messages.h"
@@ -96,7 +97,7 @@ TEST_F(ConnectThreadTest, ReloginToADeadServerTriesEveryPortThenGivesUp) {
     thread_.Step();
     ASSERT_EQ(Messages().size(), 1u) << stored;
     EXPECT_EQ(Messages()[0].text, u"T1150066");
-    EXPECT_EQ(Messages()[0].kind, 31103);
+    EXPECT_EQ(Messages()[0].kind, kQuitNoticeKind);
     EXPECT_EQ(ChapterPhase.load(), 2);
     // Every list port tried leaves the text empty; a stored port outside the list means
     // the last list port was never reached.
@@ -163,7 +164,7 @@ TEST_F(ConnectThreadTest, CharacterListWaitsOnALaunchLineThatDoesNotParse) {
   thread_.Step();
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text, u"T1150063");
-  EXPECT_EQ(Messages()[0].kind, 31103);
+  EXPECT_EQ(Messages()[0].kind, kQuitNoticeKind);
   EXPECT_EQ(ChapterPhase.load(), 1);
   SleepMs(100);
   EXPECT_TRUE(server.received().empty());

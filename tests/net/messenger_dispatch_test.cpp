@@ -16,6 +16,8 @@
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/minimap_ids.h"
+#include "gui/system_dialog_ids.h"
+#include "gui/user_info_ids.h"
 #include "messenger_link_fixture.h"
 #include "net/login_state.h"
 #include "net/messenger_request_adapter.h"
@@ -38,9 +40,9 @@ TEST_F(MessengerDispatchTest, SessionStartSetsTheKeysAndAnswersWithTheLoginAndTh
   own_.channelIndex = 2;
   LaunchLine = "KOREA 127.0.0.1 15100 VAELWORLD";
   CGUIDialog options;
-  options.id = 17026;
+  options.id = kOptionsDialogId;
   CGUICheckBox* box = nullptr;
-  ASSERT_TRUE(options.AddCheckBox(17005, 0, 0, nullptr, 0, 1, 0, &box));
+  ASSERT_TRUE(options.AddCheckBox(kOptionsMessengerCheck, 0, 0, nullptr, 0, 1, 0, &box));
   GUIManager.dialogList.Add(&options);
   link_.infoRequestPending = 1;
   link_.SetSendAllowed(false);
@@ -605,8 +607,8 @@ class CharacterViewTest : public test::MessengerLinkFixture {
   void SetUp() override {
     MessengerLinkFixture::SetUp();
     SetMessengerScenePort(&scene_);
-    view_.id = 36000;
-    ASSERT_TRUE(view_.AddStatic(36059, 0, 0, nullptr, 0, 1, &picture_));
+    view_.id = kUserInfoDialogId;
+    ASSERT_TRUE(view_.AddStatic(kUserInfoHiddenMark, 0, 0, nullptr, 0, 1, &picture_));
     other_.id = 500;
     other_.visible = 1;
     other_.focus = 1;

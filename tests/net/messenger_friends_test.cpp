@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/auction_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
@@ -47,7 +48,7 @@ class MessengerFriendsTest : public test::MessengerLinkFixture {
     return texts;
   }
   void ShowAuctions() {
-    const uint32_t ids[] = {70692, 70712, 70773};
+    const uint32_t ids[] = {kAuctionBuyDialogId, kAuctionSellDialogId, kAuctionSearchDialogId};
     for (int i = 0; i < 3; ++i) {
       auctions_[i].id = ids[i];
       auctions_[i].visible = 1;

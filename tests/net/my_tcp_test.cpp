@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net_test_support.h"
 #include "platform/message_box.h"
@@ -249,7 +250,7 @@ TEST_F(MyTcpTest, RecvAppendsAndAnOverflowEmptiesTheBufferWithAMessage) {
   EXPECT_EQ(tcp.RecvUsed(), 0);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text, u"shit return !");
-  EXPECT_EQ(Messages()[0].kind, 31104);
+  EXPECT_EQ(Messages()[0].kind, kCloseNoticeKind);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
+#include "gui/system_message_ids.h"
 #include "objects/monster_object.h"
 #include "objects/object_fixtures.h"
 #include "objects/pet_object.h"
@@ -86,7 +87,7 @@ TEST_F(PetModesTest, RiddenPetIsAskedForModeOneWithOneBox) {
   pet_.ridden = 1;
   pet_.ChangeState(2);
   EXPECT_EQ(Boxes(), std::vector<std::u16string>{u"1113074"});
-  EXPECT_EQ(notices_.boxes[0].kind, 31102u);
+  EXPECT_EQ(notices_.boxes[0].kind, kPlainNoticeKind);
   EXPECT_EQ(pet_.requestedMode, 1);
   EXPECT_EQ(pet_.modeDelay, 40);
   EXPECT_EQ(rules_.stage_modes, std::vector<int32_t>{1});

@@ -10,6 +10,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
+#include "gui/quest_call_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/npc_object.h"
 #include "scripting/quest_table.h"
@@ -77,9 +78,9 @@ TEST_F(QuestProgressTest, NoQuestUnderWayListsFourEmptyRowsThenTheNotice) {
 
 TEST_F(QuestProgressTest, TheRowsReplaceWhatTheListBesideTheMinimapShowed) {
   CGUIDialog dialog;
-  dialog.id = 16053;
+  dialog.id = kQuestCallDialogId;
   CGUIListBox* list = nullptr;
-  ASSERT_TRUE(dialog.AddListBox(16056, 0, 0, 200, 100, nullptr, 0, 0, &list));
+  ASSERT_TRUE(dialog.AddListBox(kQuestCallList, 0, 0, 200, 100, nullptr, 0, 0, &list));
   GUIManager.dialogList.Add(&dialog);
   list->AddItem(u"stale", 0xFF000000u, 7);
   SetQuests({7});
@@ -99,10 +100,10 @@ TEST_F(QuestProgressTest, AListLineWiderThanTheDialogGoesOnASecondRowAndAMarkerS
   std::unique_ptr<CTextRenderer> renderer = test::UseTestTextRenderer(device);
   ASSERT_NE(renderer, nullptr);
   CGUIDialog dialog;
-  dialog.id = 16053;
+  dialog.id = kQuestCallDialogId;
   dialog.width = 110;
   CGUIListBox* list = nullptr;
-  ASSERT_TRUE(dialog.AddListBox(16056, 0, 0, 110, 100, nullptr, 0, 0, &list));
+  ASSERT_TRUE(dialog.AddListBox(kQuestCallList, 0, 0, 110, 100, nullptr, 0, 0, &list));
   GUIManager.dialogList.Add(&dialog);
   const std::u16string seven(7, u'\t'), eight(8, u'\t');
   struct Case {

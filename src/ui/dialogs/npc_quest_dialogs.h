@@ -1,73 +1,11 @@
 #pragma once
 
 #include "gui/gui_dialog.h"
+#include "gui/quest_call_ids.h"
 #include "gui/quest_timer_ids.h"
+#include "gui/quest_window_ids.h"
 
 namespace vaelmoor {
-
-// The control ids of the quest journal: its four tabs, the quest tree, the description, title
-// and text lines of the chosen quest, the filter and option boxes, the give-up and letter-quest
-// buttons, the four reward cells and the daily mission's reward button.
-enum QuestJournalControlId {
-  kQuestJournalDialogId = 15335,
-  kQuestJournalUnderWayTab = 15337,
-  kQuestJournalCompletedTab = 15338,
-  kQuestJournalListTab = 15339,
-  kQuestJournalLetterTab = 15340,
-  kQuestJournalDescription = 15341,
-  kQuestJournalTitle = 15342,
-  kQuestJournalFilterCheck = 15343,
-  kQuestJournalHeading = 15344,
-  kQuestJournalInfo = 15345,
-  kQuestJournalMoney = 15346,
-  kQuestJournalGoals = 15347,
-  kQuestJournalHint = 15348,
-  kQuestJournalAcceptButton = 15349,
-  kQuestJournalRefuseButton = 15350,
-  kQuestJournalCompleteButton = 15351,
-  kQuestJournalTree = 15352,
-  kQuestJournalGiveUpButton = 15353,
-  kQuestJournalRewardCell1 = 15354,
-  kQuestJournalRewardCell2 = 15355,
-  kQuestJournalRewardCell3 = 15356,
-  kQuestJournalRewardCell4 = 15357,
-  kQuestJournalOptionCheck = 15359,
-  kQuestJournalMissionRewardButton = 24231,
-  // The information window's quest button, which opens the journal.
-  kQuestJournalMenuButton = 15336,
-};
-
-// The control ids of the quest window: its four tabs (the quests one may start, those under
-// way, the completed ones and the level quests), the quest tree and description, the give-up
-// button and the level-quest panel's lines and buttons.
-enum QuestWindowControlId {
-  kQuestDialogId = 16000,
-  kQuestGiveUpButton = 16001,
-  kQuestUnderWayTab = 16002,
-  kQuestCompletedTab = 16003,
-  kQuestAvailableTab = 16006,
-  kQuestTree = 16007,
-  kQuestDescription = 16008,
-  kQuestLevelTab = 16044,
-  kQuestLevelTitle = 16045,
-  kQuestLevelInfo = 16046,
-  kQuestLevelMoney = 16047,
-  kQuestLevelExp = 16048,
-  kQuestLevelHint = 16049,
-  kQuestLevelAcceptButton = 16050,
-  kQuestLevelCancelButton = 16051,
-  kQuestLevelCompleteButton = 16052,
-};
-
-// The control ids of the quest-call panel under the minimap, open (with the quest alarm list)
-// and collapsed.
-enum QuestCallControlId {
-  kQuestCallDialogId = 16053,
-  kQuestCallOpenButton = 16054,
-  kQuestCallCollapseButton = 16055,
-  kQuestCallList = 16056,
-  kQuestCallClosedDialogId = 16060,
-};
 
 // The control ids of the NPC dialog beside those the NPC scripts use (kNpcDialogId,
 // kNpcTextStaticId, kNpcNameStaticId in scripting/npc_dialog_buttons.h): the portrait, the time

@@ -2,43 +2,10 @@
 
 #include "gui/gui_dialog.h"
 #include "gui/parcel_search_ids.h"
+#include "gui/parcel_service_ids.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 
 namespace vaelmoor {
-
-// The control ids of the parcel service: its close button, the send, receive and pet tabs and
-// each tab's controls.
-enum ParcelServiceControlId {
-  kParcelServiceDialogId = 15302,
-  kParcelCloseButton = 15303,
-  // The send tab: the item cell, the check box, the two names, the send, cancel and delete
-  // buttons.
-  kParcelSendTab = 15304,
-  kParcelSendCell = 15305,
-  kParcelSendCheck = 15306,
-  kParcelSenderEdit = 15307,
-  kParcelSendText = 15308,
-  kParcelRecipientEdit = 15309,
-  kParcelSendButton = 15310,
-  kParcelCancelButton = 15311,
-  kParcelDeleteButton = 15334,
-  // The receive tab: the received parcels in two rows of six, three texts, the receive and
-  // reset buttons.
-  kParcelReceiveTab = 15312,
-  kParcelFirstReceivedCell = 15313,
-  kParcelSecondRowCell = 15319,
-  kParcelLastReceivedCell = 15324,
-  kParcelReceivedText1 = 15325,
-  kParcelReceivedText2 = 15326,
-  kParcelReceiveButton = 15327,
-  kParcelResetButton = 15328,
-  kParcelReceivedText3 = 15329,
-  // The pet tab: the pet cell, its text and the pet names.
-  kParcelPetTab = 15330,
-  kParcelPetCell = 15331,
-  kParcelPetText = 15332,
-  kParcelPetCombo = 15333,
-};
 
 // The NPC search, the stat-lowering form, the follow request and the shout panels name their ids
 // in gui/parcel_search_ids.h, since gui, the own state and the stage reach them too.
