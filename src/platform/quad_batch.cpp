@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 
 namespace vaelmoor {
 namespace {
@@ -183,34 +182,17 @@ bool QuadBatch::MapsTexelsOneToOne(int texture_width, int texture_height,
   if (empty() || texture_width <= 0 || texture_height <= 0) return false;
   const auto tw = static_cast<float>(texture_width);
   const auto th = static_cast<float>(texture_height);
-  // A fan's triangles share corners: each corner's place is worked out once, kept by its index
-  // (a quad's two triangles read four corners, not six).
-  struct Corner {
-    size_t index = SIZE_MAX;
-    float w, px, py, tu, tv;
-  };
-  Corner seen[4];
   for (size_t i = 0; i + 2 < index_count_; i += 3) {
     float px[3], py[3], tu[3], tv[3];
     const float w = vertices_[indices_[i]].w;
     for (size_t k = 0; k < 3; ++k) {
-      const size_t index = indices_[i + k];
-      Corner& c = seen[index % 4];
-      if (c.index != index) {
-        const BatchVertex& v = vertices_[index];
-        c = {index,
-             v.w,
-             (v.x / v.w + 1.0f) * 0.5f * target.width,
-             (v.y / v.w + 1.0f) * 0.5f * target.height,
-             v.u * tw,
-             v.v * th};
-      }
+      const BatchVertex& v = vertices_[indices_[i + k]];
       // Corners at differing depths are interpolated in perspective, no longer one to one.
-      if (!(c.w > 0.0f) || c.w != w) return false;
-      px[k] = c.px;
-      py[k] = c.py;
-      tu[k] = c.tu;
-      tv[k] = c.tv;
+      if (!(v.w > 0.0f) || v.w != w) return false;
+      px[k] = (v.x / w + 1.0f) * 0.5f * target.width;
+      py[k] = (v.y / w + 1.0f) * 0.5f * target.height;
+      tu[k] = v.u * tw;
+      tv[k] = v.v * th;
     }
     if (!AxisOneToOne(px, tu) || !AxisOneToOne(py, tv)) return false;
   }
