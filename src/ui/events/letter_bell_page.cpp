@@ -14,7 +14,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kFirstRowButton = 71378;
 constexpr int32_t kRowButtons = 10;
 
 void Show(CGUIDialog& d, uint32_t id, uint8_t shown) {
@@ -63,7 +62,7 @@ void LetterBellPage::ShowFirstLetterPage() {
   // A row button shows only beside a letter the list holds at that visible row.
   const CGUIListControl* received = List(d, kMessengerReceivedLetterList);
   for (int32_t k = 0; k < kRowButtons; ++k) {
-    const uint32_t id = kFirstRowButton + static_cast<uint32_t>(k);
+    const uint32_t id = kMessengerReceivedItemRowFirst + static_cast<uint32_t>(k);
     d.AddButton(id, 391, 107 + 22 * k, GuiSprite(u"btn_msg_checkpost.spr"), 0, 0, nullptr);
     const int32_t row = received != nullptr ? received->scrollBar.position + k : -1;
     Show(d, id, received != nullptr && row >= 0 && row < received->GetRowCount() ? 1 : 0);
