@@ -358,6 +358,10 @@ std::vector<IndexedDialog> BuildIndexedDialogs() {
   const auto rows = GameDialogTable();
   std::vector<IndexedDialog> dialogs(rows.size());
   std::vector<bool> built(rows.size(), false);
+  // An earlier test of the binary may have built and released the dialogs: a released dialog
+  // keeps its id, which would credit its row to the first block run here.
+  ReleaseGameDialogs();
+  for (const auto& row : rows) row.owner().id = 0;
   for (DialogPass pass : {DialogPass::kSystem, DialogPass::kGame}) {
     for (size_t i = 0; i < rows.size(); ++i) {
       if (rows[i].pass != pass || rows[i].build == nullptr) continue;
