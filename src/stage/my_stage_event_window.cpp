@@ -8,6 +8,7 @@
 #include "core/screen_size.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
+#include "gui/event_integration_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
@@ -31,19 +32,18 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kWindow = 73001;
-constexpr uint32_t kRankingButton = 73003;
-constexpr uint32_t kAttendanceButton = 73004;
-constexpr uint32_t kPointButton = 73005;
-constexpr uint32_t kDonatePanel = 73904;
+constexpr uint32_t kWindow = kEventIntegrationDialogId;
 constexpr int32_t kLastPlace = 13;
 
 struct EventPanel {
   uint32_t button;
   uint32_t panel;
 };
-constexpr EventPanel kPanels[] = {
-    {73003, 73901}, {73004, 73902}, {73005, 73903}, {73014, 73904}, {73012, 73905}};
+constexpr EventPanel kPanels[] = {{kEventAttendanceTab, kEventAttendancePicture},
+                                  {kEventComebackTab, kEventComebackPicture},
+                                  {kEventSpecialAttendanceTab, kEventSpecialAttendancePicture},
+                                  {kEventDonationTab, kEventDonationPicture},
+                                  {kEventBingoTab, kEventBingoPicture}};
 
 constexpr std::array<int32_t, 7> kAttendanceDayCounts = {1, 2, 3, 5, 7, 15, 30};
 
@@ -75,7 +75,7 @@ void SetEventText(CGUIDialog& d, uint32_t id, const std::u16string& text) {
 
 void ShowPointButton(CGUIDialog* d, uint32_t claimed) {
   if (d == nullptr || claimed != 0) return;
-  if (CGUIButton* b = d->GetButton(71736)) b->visible = 1;
+  if (CGUIButton* b = d->GetButton(kEventAttendButton)) b->visible = 1;
 }
 
 }  // namespace
@@ -141,15 +141,15 @@ int32_t HeldDonateStones() {
 void UpdateDonateStonePanel(MyStage&) {
   CGUIDialog* d = FindDialog(kWindow);
   if (d == nullptr || d->visible == 0) return;
-  const CGUIStatic* panel = d->GetStatic(kDonatePanel);
+  const CGUIStatic* panel = d->GetStatic(kEventDonationPicture);
   if (panel == nullptr || panel->visible == 0) return;
   StageState& s = GetStageState();
-  SetEventText(*d, 73921, FormatW(u"%d", HeldDonateStones()));
+  SetEventText(*d, kEventDonationCount, FormatW(u"%d", HeldDonateStones()));
   // Month and day as numbers: a month below 10 has one digit only.
-  SetEventText(*d, 73924,
+  SetEventText(*d, kEventDonationDate,
                FormatW(StringText(1140505), s.DonateStoneDate / 100, s.DonateStoneDate % 100));
   s.DonateStoneGaugeWidth = s.DonateStoneProgress / 300.0f * 550.0f;
-  CGUIStatic* percent = d->GetStatic(73923);
+  CGUIStatic* percent = d->GetStatic(kEventDonationProgress);
   if (percent == nullptr) return;
   const float p = s.DonateStoneProgress;
   if (p >= 300.0f) {
@@ -174,7 +174,7 @@ void UpdateDonateStonePanel(MyStage&) {
 void OnEventRankingList(MyStage& stage, const uint8_t* message, size_t size) {
   if (IsFlashPlaying(stage) != 0) return;
   StageState& s = GetStageState();
-  const bool first = FirstEventButton() == kRankingButton;
+  const bool first = FirstEventButton() == kEventAttendanceTab;
   for (int pass = 0; pass < 2; ++pass) {
     if (pass == 0 && !first) continue;
     if (pass == 1 && s.EventRankingTabOpen == 0) continue;
@@ -185,7 +185,7 @@ void OnEventRankingList(MyStage& stage, const uint8_t* message, size_t size) {
     CGUIDialog* d = FindDialog(kWindow);
     if (d == nullptr) continue;
     d->RemoveNonFixedControls();
-    auto* list = dynamic_cast<CGUIListBoxMCol*>(d->GetControlById(71682));
+    auto* list = dynamic_cast<CGUIListBoxMCol*>(d->GetControlById(kEventCalendar));
     s.EventRankingValue = EventU32(message, size, 1468);
     if (list == nullptr) continue;
     list->RemoveAllItemsF();
@@ -206,7 +206,7 @@ void OnEventRankingList(MyStage& stage, const uint8_t* message, size_t size) {
 void OnAttendanceState(MyStage& stage, const uint8_t* message, size_t size) {
   StageState& s = GetStageState();
   s.AttendanceRewardSet = EventI32(message, size, 12);
-  const bool first = FirstEventButton() == kAttendanceButton;
+  const bool first = FirstEventButton() == kEventComebackTab;
   for (int pass = 0; pass < 2; ++pass) {
     if (pass == 0 && !first) continue;
     if (pass == 1 && s.AttendanceTabOpen == 0) continue;
@@ -218,7 +218,8 @@ void OnAttendanceState(MyStage& stage, const uint8_t* message, size_t size) {
     }
     CGUIDialog* d = FindDialog(kWindow);
     for (size_t i = 0; i < kAttendanceDayCounts.size(); ++i) {
-      CGUISlot* slot = d != nullptr ? d->GetSlot(71108 + static_cast<uint32_t>(i)) : nullptr;
+      CGUISlot* slot =
+          d != nullptr ? d->GetSlot(kEventRewardCell1 + static_cast<uint32_t>(i)) : nullptr;
       if (slot == nullptr) continue;
       const TB_ATTENDANCEREWARD* r =
           FindAttendanceReward(stage, s.AttendanceRewardSet, kAttendanceDayCounts[i]);
@@ -231,17 +232,17 @@ void OnAttendanceState(MyStage& stage, const uint8_t* message, size_t size) {
     s.AttendanceClaimed = EventI32(message, size, 20);
     s.AttendanceShown = 1;
     if (d == nullptr) continue;
-    if (CGUIButton* claim = d->GetButton(71106)) {
+    if (CGUIButton* claim = d->GetButton(kEventClaimButton)) {
       claim->visible = 0;
       const int32_t next = AttendanceDayIndex(static_cast<uint32_t>(s.AttendanceClaimed)) + 1;
       const bool reached =
           next <= 6 && s.AttendanceDays >= kAttendanceDayCounts[static_cast<size_t>(next)];
       if (s.AttendanceClaimed < s.AttendanceDays && (reached || next == 1)) claim->visible = 1;
     }
-    SetEventText(*d, 71149, u"");
+    SetEventText(*d, kEventComebackDate, u"");
     if (const int32_t end = EventI32(message, size, 24); end > 0) {
       const LocalTime t = LocalTimeFromUnix(end);
-      SetEventText(*d, 71149, FormatW(StringText(1140428), t.year, t.month, t.day));
+      SetEventText(*d, kEventComebackDate, FormatW(StringText(1140428), t.year, t.month, t.day));
     }
   }
 }
@@ -250,13 +251,13 @@ void OnEventPointState(MyStage& stage, const uint8_t* message, size_t size) {
   if (IsFlashPlaying(stage) != 0) return;
   StageState& s = GetStageState();
   const uint32_t claimed = EventU32(message, size, 16);
-  if (FirstEventButton() == kPointButton) {
+  if (FirstEventButton() == kEventSpecialAttendanceTab) {
     GetGuiDispatchPort().FillItemListControls();
     OpenCenteredDialog();
     s.EventPointValue = EventU32(message, size, 12);
     CGUIDialog* d = FindDialog(kWindow);
     if (d != nullptr) {
-      if (CGUIStatic* panel = d->GetStatic(73903)) {
+      if (CGUIStatic* panel = d->GetStatic(kEventSpecialAttendancePicture)) {
         panel->visible = 1;
         panel->SetY(47);
       }

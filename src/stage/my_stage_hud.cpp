@@ -9,6 +9,7 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
+#include "gui/event_integration_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -526,7 +527,7 @@ void DrawPointGaugeTooltip(MyStage& stage) {
   if (icon.hover != 0) {
     x = MouseX.load();
     y = MouseY.load() + 30;
-  } else if (full && !IsDialogVisible(73001)) {
+  } else if (full && !IsDialogVisible(kEventIntegrationDialogId)) {
     x = icon.rect.centreX - 40;
     y = icon.rect.centreY + 30;
   } else {

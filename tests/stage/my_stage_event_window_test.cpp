@@ -1,6 +1,7 @@
 // The event window: its button column from the event table, the donation panel's figures, and
 // the ranking, attendance and event-point messages.
 #include "stage/my_stage_event_window.h"
+#include "gui/event_integration_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -41,22 +42,26 @@ class EventWindowTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
-    window_.id = 73001;
+    window_.id = kEventIntegrationDialogId;
     window_.width = 800;
     window_.height = 600;
-    for (uint32_t id : {73003u, 73004u, 73005u, 73012u, 73014u, 71106u, 71736u}) {
+    for (uint32_t id : {kEventAttendanceTab, kEventComebackTab, kEventSpecialAttendanceTab,
+                        kEventBingoTab, kEventDonationTab, kEventClaimButton, kEventAttendButton}) {
       CGUIButton* b = nullptr;
       ASSERT_TRUE(window_.AddButton(id, 14, 120, nullptr, 0, 1, &b));
       b->visible = 0;
     }
-    for (uint32_t id : {73901u, 73902u, 73903u, 73904u, 73905u, 73921u, 73923u, 73924u, 71149u}) {
+    for (uint32_t id :
+         {kEventAttendancePicture, kEventComebackPicture, kEventSpecialAttendancePicture,
+          kEventDonationPicture, kEventBingoPicture, kEventDonationCount, kEventDonationProgress,
+          kEventDonationDate, kEventComebackDate}) {
       CGUIStatic* s = nullptr;
       ASSERT_TRUE(window_.AddStatic(id, 161, 0, nullptr, 0, 1, &s));
       s->visible = 0;
     }
-    for (uint32_t id = 71108; id <= 71114; ++id)
+    for (uint32_t id = kEventRewardCell1; id <= kEventRewardCell7; ++id)
       ASSERT_TRUE(window_.AddSlot(id, 0, 385, 0, 70, 70, 1, nullptr));
-    ASSERT_TRUE(window_.AddListBoxMCol(71682, 161, 47, 482, 100, 5, &list_));
+    ASSERT_TRUE(window_.AddListBoxMCol(kEventCalendar, 161, 47, 482, 100, 5, &list_));
     list_->fixed = 1;
     GUIManager.dialogList.Add(&window_);
   }
@@ -93,28 +98,32 @@ class EventWindowTest : public StageTest {
 };
 
 TEST_F(EventWindowTest, TheActiveEventsStackTheirButtonsAndTheFirstShowsItsPanel) {
-  LoadEvents({{1, 1, 73005}, {2, 1, 73003}, {3, 1, 73012}, {4, 0, 73004}, {14, 1, 73014}});
+  LoadEvents({{1, 1, kEventSpecialAttendanceTab},
+              {2, 1, kEventAttendanceTab},
+              {3, 1, kEventBingoTab},
+              {4, 0, kEventComebackTab},
+              {14, 1, kEventDonationTab}});
   OpenCenteredDialog();
   EXPECT_EQ(window_.visible, 1);
   EXPECT_EQ(window_.x, GetScreenWidth() / 2 - 400);
   EXPECT_EQ(window_.y, GetScreenHeight() / 2 - 300 - 50);
-  EXPECT_EQ(Button(73005).visible, 1);
-  EXPECT_EQ(Button(73005).y, 74);
-  EXPECT_EQ(Button(73005).pressed, 1);
-  EXPECT_EQ(Button(73003).y, 116);
-  EXPECT_EQ(Button(73003).pressed, 0);
-  EXPECT_EQ(Button(73012).y, 158);
-  EXPECT_EQ(Button(73004).visible, 0) << "inactive";
-  EXPECT_EQ(Button(73014).visible, 0) << "place 14";
-  EXPECT_EQ(Static(73903).visible, 1);
-  EXPECT_EQ(Static(73903).x, 161);
-  EXPECT_EQ(Static(73903).y, 47);
-  EXPECT_EQ(Static(73901).visible, 0);
+  EXPECT_EQ(Button(kEventSpecialAttendanceTab).visible, 1);
+  EXPECT_EQ(Button(kEventSpecialAttendanceTab).y, 74);
+  EXPECT_EQ(Button(kEventSpecialAttendanceTab).pressed, 1);
+  EXPECT_EQ(Button(kEventAttendanceTab).y, 116);
+  EXPECT_EQ(Button(kEventAttendanceTab).pressed, 0);
+  EXPECT_EQ(Button(kEventBingoTab).y, 158);
+  EXPECT_EQ(Button(kEventComebackTab).visible, 0) << "inactive";
+  EXPECT_EQ(Button(kEventDonationTab).visible, 0) << "place 14";
+  EXPECT_EQ(Static(kEventSpecialAttendancePicture).visible, 1);
+  EXPECT_EQ(Static(kEventSpecialAttendancePicture).x, 161);
+  EXPECT_EQ(Static(kEventSpecialAttendancePicture).y, 47);
+  EXPECT_EQ(Static(kEventAttendancePicture).visible, 0);
 }
 
 TEST_F(EventWindowTest, TheDonationPercentageFollowsItsThirdAndHidesWhenFull) {
   window_.visible = 1;
-  Static(73904).visible = 1;
+  Static(kEventDonationPicture).visible = 1;
   struct Case {
     float progress;
     const char16_t* text;
@@ -127,28 +136,29 @@ TEST_F(EventWindowTest, TheDonationPercentageFollowsItsThirdAndHidesWhenFull) {
   for (const Case& c : cases) {
     s.DonateStoneProgress = c.progress;
     UpdateDonateStonePanel(*stage_);
-    EXPECT_EQ(std::u16string(Static(73923).text), c.text) << c.progress;
-    EXPECT_EQ(Static(73923).x, c.x) << c.progress;
-    EXPECT_EQ(Static(73923).y, 300 + 185) << c.progress;
+    EXPECT_EQ(std::u16string(Static(kEventDonationProgress).text), c.text) << c.progress;
+    EXPECT_EQ(Static(kEventDonationProgress).x, c.x) << c.progress;
+    EXPECT_EQ(Static(kEventDonationProgress).y, 300 + 185) << c.progress;
   }
-  Static(73923).visible = 1;
+  Static(kEventDonationProgress).visible = 1;
   s.DonateStoneProgress = 300.0f;
   UpdateDonateStonePanel(*stage_);
-  EXPECT_EQ(Static(73923).visible, 0);
+  EXPECT_EQ(Static(kEventDonationProgress).visible, 0);
   EXPECT_FLOAT_EQ(s.DonateStoneGaugeWidth, 550.0f);
 
   // A one-digit month stays the month: 1 May is 5 and 1, 25 December 12 and 25.
   s.DonateStoneDate = 501;
   UpdateDonateStonePanel(*stage_);
-  EXPECT_EQ(std::u16string(Static(73924).text), u"5-1");
+  EXPECT_EQ(std::u16string(Static(kEventDonationDate).text), u"5-1");
   s.DonateStoneDate = 1225;
   UpdateDonateStonePanel(*stage_);
-  EXPECT_EQ(std::u16string(Static(73924).text), u"12-25");
+  EXPECT_EQ(std::u16string(Static(kEventDonationDate).text), u"12-25");
 
-  Static(73904).visible = 0;
+  Static(kEventDonationPicture).visible = 0;
   s.DonateStoneDate = 101;
   UpdateDonateStonePanel(*stage_);
-  EXPECT_EQ(std::u16string(Static(73924).text), u"12-25") << "only while the panel shows";
+  EXPECT_EQ(std::u16string(Static(kEventDonationDate).text), u"12-25")
+      << "only while the panel shows";
 }
 
 // The stones held are those of the item the table's last record names (at its byte 5), counted
@@ -176,12 +186,12 @@ TEST_F(EventWindowTest, TheDonationPanelCountsTheStonesOfTheTablesLastRecord) {
   pocket[30].Count = 9;
   g_pMyInfoState = &state;
   window_.visible = 1;
-  Static(73904).visible = 1;
+  Static(kEventDonationPicture).visible = 1;
   UpdateDonateStonePanel(*stage_);
-  EXPECT_EQ(std::u16string(Static(73921).text), u"7");
+  EXPECT_EQ(std::u16string(Static(kEventDonationCount).text), u"7");
   g_pMyInfoState = nullptr;
   UpdateDonateStonePanel(*stage_);
-  EXPECT_EQ(std::u16string(Static(73921).text), u"0");
+  EXPECT_EQ(std::u16string(Static(kEventDonationCount).text), u"0");
   g_pDonateStoneEventInfoTbl.reset();
 }
 
@@ -192,7 +202,7 @@ TEST_F(EventWindowTest, TheAttendanceClaimButtonWaitsForTheNextDayCount) {
   rewards.Record().U32(2).U16(2).U16(5).U32(9100005).U8(1);
   rewards.Record().U32(3).U16(1).U16(2).U32(9100999).U8(9);
   rewards.WriteChart("tb_AttendanceReward.tbl");
-  LoadEvents({{1, 1, 73004}});
+  LoadEvents({{1, 1, kEventComebackTab}});
   const int64_t end = 1780000000;
   struct Case {
     int32_t days, claimed;
@@ -204,18 +214,20 @@ TEST_F(EventWindowTest, TheAttendanceClaimButtonWaitsForTheNextDayCount) {
                           {16, static_cast<uint32_t>(c.days)},
                           {20, static_cast<uint32_t>(c.claimed)},
                           {24, static_cast<uint32_t>(end)}}));
-    EXPECT_EQ(Button(71106).visible, c.shown) << c.days << " days, claimed " << c.claimed;
+    EXPECT_EQ(Button(kEventClaimButton).visible, c.shown)
+        << c.days << " days, claimed " << c.claimed;
   }
   StageState& s = GetStageState();
   EXPECT_EQ(s.AttendanceDays, 6);
   EXPECT_EQ(s.AttendanceClaimed, 5);
   EXPECT_EQ(s.AttendanceShown, 1);
-  EXPECT_EQ(window_.GetSlot(71108)->ContentId, 9100001);
-  EXPECT_EQ(window_.GetSlot(71108)->Amount, 3);
-  EXPECT_EQ(window_.GetSlot(71109)->ContentId, -1) << "set 1's reward is not set 2's";
-  EXPECT_EQ(window_.GetSlot(71111)->ContentId, 9100005);
+  EXPECT_EQ(window_.GetSlot(kEventRewardCell1)->ContentId, 9100001);
+  EXPECT_EQ(window_.GetSlot(kEventRewardCell1)->Amount, 3);
+  EXPECT_EQ(window_.GetSlot(kEventRewardCell2)->ContentId, -1) << "set 1's reward is not set 2's";
+  EXPECT_EQ(window_.GetSlot(kEventRewardCell4)->ContentId, 9100005);
   const LocalTime t = LocalTimeFromUnix(end);
-  EXPECT_EQ(std::u16string(Static(71149).text), FormatW(u"until %d.%d.%d", t.year, t.month, t.day));
+  EXPECT_EQ(std::u16string(Static(kEventComebackDate).text),
+            FormatW(u"until %d.%d.%d", t.year, t.month, t.day));
 
   Deliver(941, Message(941, 28, {{12, 0}, {16, 5}}));
   EXPECT_EQ(s.AttendanceRewardSet, 0);
@@ -224,17 +236,17 @@ TEST_F(EventWindowTest, TheAttendanceClaimButtonWaitsForTheNextDayCount) {
 }
 
 TEST_F(EventWindowTest, TheEventPointsOpenTheirPanelWhenTheyComeFirst) {
-  LoadEvents({{1, 1, 73005}});
+  LoadEvents({{1, 1, kEventSpecialAttendanceTab}});
   Deliver(852, Message(852, 20, {{12, 77}, {16, 1}}));
   EXPECT_EQ(GetStageState().EventPointValue, 77u);
   EXPECT_EQ(window_.visible, 1);
-  EXPECT_EQ(Static(73903).visible, 1);
-  EXPECT_EQ(Button(71736).visible, 0) << "already claimed";
+  EXPECT_EQ(Static(kEventSpecialAttendancePicture).visible, 1);
+  EXPECT_EQ(Button(kEventAttendButton).visible, 0) << "already claimed";
   Deliver(852, Message(852, 20, {{12, 78}, {16, 0}}));
-  EXPECT_EQ(Button(71736).visible, 1);
+  EXPECT_EQ(Button(kEventAttendButton).visible, 1);
 
   // Not first and its page not open: nothing changes.
-  LoadEvents({{1, 1, 73003}});
+  LoadEvents({{1, 1, kEventAttendanceTab}});
   Deliver(852, Message(852, 20, {{12, 5}, {16, 0}}));
   EXPECT_EQ(GetStageState().EventPointValue, 78u);
   GetStageState().EventPointTabOpen = 1;
@@ -249,7 +261,7 @@ TEST_F(EventWindowTest, TheEventPointsOpenTheirPanelWhenTheyComeFirst) {
 }
 
 TEST_F(EventWindowTest, TheRankingListTakesTheUsedRecordsOnly) {
-  LoadEvents({{1, 1, 73003}});
+  LoadEvents({{1, 1, kEventAttendanceTab}});
   std::vector<uint8_t> m = Message(957, 1472, {{1468, 4242}});
   for (size_t i : {0u, 3u, 27u}) PutLe32(m.data() + 12 + 52 * i + 4, static_cast<uint32_t>(i + 1));
   PutLe32(m.data() + 12 + 52 * 5 + 4, 0xFFFFFFFFu);  // -1: not a row

@@ -1,6 +1,7 @@
 // The overlays the stage frame paints itself: PvP count-down, white flash, title banner, combo
 // digits, dark mask, kill counters, the return-to-select screen and the world-map scroll.
 #include "stage/my_stage_frame_overlays.h"
+#include "gui/menu_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -345,19 +346,23 @@ TEST_F(FrameOverlayTest, ShortcutLabelsComeFromTheHoveredControlAndTheLastRowWin
     d.Refresh();
     return &d;
   };
-  CGUIDialog* bar = add(29000, true, {29054, 29055, 29056, 29057});
-  CGUIDialog* sub = add(29050, false, {29058, 29059, 29060, 29061, 29062, 29077});
+  CGUIDialog* bar =
+      add(kMainMenuBarDialogId, true,
+          {kMenuCharacterButton, kMenuCommunityButton, kMenuDictionaryButton, kMenuSettingButton});
+  CGUIDialog* sub = add(kCharacterSubmenuDialogId, false,
+                        {kSubmenuStatusButton, kSubmenuBagButton, kSubmenuSkillButton,
+                         kSubmenuQuestButton, kSubmenuTitleButton, kSubmenuAutoHuntButton});
   auto hover = [](CGUIDialog* d, uint32_t id, bool on) { d->GetControlById(id)->mouseOver = on; };
   EXPECT_EQ(ShortcutBarLabel(45, 5), 0) << "nothing hovered";
-  hover(bar, 29056, true);
+  hover(bar, kMenuDictionaryButton, true);
   EXPECT_EQ(ShortcutBarLabel(45, 5), 102020);
   EXPECT_EQ(ShortcutBarLabel(5, 5), 0) << "hovered, but the mouse is not on it";
-  hover(bar, 29056, false);
-  hover(sub, 29059, true);
+  hover(bar, kMenuDictionaryButton, false);
+  hover(sub, kSubmenuBagButton, true);
   EXPECT_EQ(ShortcutBarLabel(25, 5), 0) << "a hidden sub-menu is passed over";
   sub->visible = 1;
   EXPECT_EQ(ShortcutBarLabel(25, 5), 102002);
-  hover(sub, 29077, true);
+  hover(sub, kSubmenuAutoHuntButton, true);
   EXPECT_EQ(ShortcutBarLabel(105, 5), 102006);
 }
 

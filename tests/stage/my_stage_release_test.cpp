@@ -20,6 +20,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/key_config_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -309,13 +310,13 @@ TEST_F(StageReleaseTest, HoldingTheTalkKeyAdvancesTheDialogueOncePer700Ms) {
 TEST_F(StageReleaseTest, KeyConfigLayoutFollowsItsTabOnEveryRelease) {
   auto background = FramesOfSize({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {50, 20}});
   CGUIDialog window;
-  window.id = 60000;
+  window.id = kKeyConfigDialogId;
   window.x = 100;
   window.y = 200;
   window.sprite = background.get();
   for (uint32_t id : {60006u, 60075u, 60083u, 60154u})
     window.AddSlot(id, 0, 0, 1, 8, 8, 1, nullptr);
-  window.AddButton(60001, 0, 0, nullptr, 0, 1, nullptr);
+  window.AddButton(kKeyConfigSaveButton, 0, 0, nullptr, 0, 1, nullptr);
   GUIManager.dialogList.Add(&window);
   stage_->WindowsData().KeyConfigOpen = 1;
   keys_.tab_mode = 2;
@@ -324,7 +325,7 @@ TEST_F(StageReleaseTest, KeyConfigLayoutFollowsItsTabOnEveryRelease) {
   stage_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, (500u << 16) | 500u, 0, 0);
   EXPECT_EQ(slot(60006), 0);
   EXPECT_EQ(slot(60075), 1);
-  EXPECT_EQ(window.GetControlById(60001)->y, 136);
+  EXPECT_EQ(window.GetControlById(kKeyConfigSaveButton)->y, 136);
   // Tab 2 lies right of tab 1 (x 113..162, then 163..212; y 180..199); the edited group is
   // sorted first.
   keys_.group = 3;
@@ -332,10 +333,10 @@ TEST_F(StageReleaseTest, KeyConfigLayoutFollowsItsTabOnEveryRelease) {
   EXPECT_EQ(keys_.calls, (std::vector<std::string>{"sort 3"}));
   EXPECT_EQ(keys_.group, -1);
   EXPECT_EQ(keys_.tab_mode, 1);
-  EXPECT_EQ(slot(60083), 0);
-  EXPECT_EQ(slot(60154), 1);
+  EXPECT_EQ(slot(kKeyConfigFirstKeyCell), 0);
+  EXPECT_EQ(slot(kKeyConfigFirstKeypadCell), 1);
   EXPECT_EQ(slot(60006), 1);
-  EXPECT_EQ(window.GetControlById(60001)->y, 260);
+  EXPECT_EQ(window.GetControlById(kKeyConfigSaveButton)->y, 260);
   GUIManager.dialogList.RemoveAll();
 }
 

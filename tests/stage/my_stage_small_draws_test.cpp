@@ -119,7 +119,8 @@ class SmallDrawTest : public StageTest {
 };
 
 TEST_F(SmallDrawTest, InventoryHintsShowTheWaitRoundedUpToWholeSeconds) {
-  Dialog(kInventoryDialogId, 100, 100, {{11053, 0}, {11094, 40}});
+  Dialog(kInventoryDialogId, 100, 100,
+         {{kInventoryLineUpButton, 0}, {kInventoryItemAddButton, 40}});
   Dialog(kStorageDialogId, 500, 100, {{kStorageLineUpButton, 0}});
   struct Case {
     int32_t cooldown;
@@ -185,7 +186,7 @@ TEST_F(SmallDrawTest, TheBuffAnchorHintNeedsItsSlotHiddenAndOtherRowsKeepTheirPl
 }
 
 TEST_F(SmallDrawTest, HintsAndCaptureTextAreDrawnInTheirColours) {
-  Dialog(kInventoryDialogId, 100, 100, {{11053, 0}});
+  Dialog(kInventoryDialogId, 100, 100, {{kInventoryLineUpButton, 0}});
   stage_->InvenPanelData().InventoryButtonCooldown = 80;
   MouseX = 105;
   MouseY = 105;

@@ -13,6 +13,7 @@
 #include "features/events/gt_event.h"
 #include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/channel_change_port.h"
 #include "gui/event_league_ids.h"
 #include "gui/gui_dialog.h"
@@ -138,7 +139,7 @@ void GtEvent::HandleMouse(uint32_t message) {
   const bool blocked = !IconObject || IconObject->IsVisible() == 0 || CurrentTheme() == 77 ||
                        GtDialogShown(kSystemMessageDialogId) ||
                        GtDialogShown(kAuctionBuyDialogId) || GtDialogShown(kAuctionSellDialogId) ||
-                       GtDialogShown(70000);
+                       GtDialogShown(kCashBuyDialogId);
   const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
   auto hit = [&] {
     return IconObject && TestObjectBoxes(screen, IconObject.get(), static_cast<float>(MouseX),

@@ -9,6 +9,7 @@
 #include "features/events/pvp_league_match.h"
 #include "field/field_server.h"
 #include "gamedata/event_map_rules.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/channel_change_port.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
@@ -198,7 +199,7 @@ void PvpLeagueMatch::OnIconMouse(uint32_t message) {
   if (message != kLeagueMouseMove && message != kLeagueLeftDown) return;
   if (!iconObject || CurrentTheme() == 77 || LeagueDialogShown(kSystemMessageDialogId) ||
       LeagueDialogShown(kAuctionBuyDialogId) || LeagueDialogShown(kAuctionSellDialogId) ||
-      LeagueDialogShown(70000) || iconInUse == 0 || IsIconBlocked())
+      LeagueDialogShown(kCashBuyDialogId) || iconInUse == 0 || IsIconBlocked())
     return;
   const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
   const bool hit = TestObjectBoxes(screen, iconObject.get(), static_cast<float>(MouseX.load()),

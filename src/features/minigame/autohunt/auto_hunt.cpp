@@ -21,9 +21,13 @@
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/mini_game_ids.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/title_nickname_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -41,6 +45,8 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/personal_shop_dialogs.h"
+#include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/static/static_drawing.h"
 #include "world/scene_project.h"
@@ -743,16 +749,27 @@ void AutoHunt::OnRunningResult(const uint8_t* record, size_t size) {
   if (answer != 1) return;
   SetRunning(true);
   constexpr std::array<uint32_t, 11> kFirst = {kCharacterDialogId,        kSkillDialogId,
-                                               kQuestJournalDialogId,     14500,
+                                               kQuestJournalDialogId,     kEmoticonListDialogId,
                                                kMessengerDialogId,        kGuildMessengerDialogId,
                                                kInventoryDialogId,        kTitleNickNameDialogId,
                                                kMiniGameChoiceDialogId,   kPersonalShopDialogId,
                                                kMonsterDictionaryDialogId};
   for (uint32_t id : kFirst)
     if (CGUIDialog* d = FindDialog(id); d != nullptr && d->visible != 0) d->SetVisible(0);
-  constexpr std::array<uint32_t, 14> kSecond = {
-      17026, 24337, 24305, 24301, 29050, 29051, 29052, 29053, 25000, 24000, kMessengerDialogId,
-      18500, 18500, 19300};
+  constexpr std::array<uint32_t, 14> kSecond = {kOptionsDialogId,
+                                                kNpcSearchDialogId,
+                                                kSanginShoutDialogId,
+                                                kCashShoutDialogId,
+                                                kCharacterSubmenuDialogId,
+                                                kCommunitySubmenuDialogId,
+                                                kDictionarySubmenuDialogId,
+                                                kSettingSubmenuDialogId,
+                                                kTradeDialogId,
+                                                kStorageDialogId,
+                                                kMessengerDialogId,
+                                                kPetDialogId,
+                                                kPetDialogId,
+                                                kToyDialogId};
   for (uint32_t id : kSecond)
     if (CGUIDialog* d = FindDialog(id); d != nullptr && d->visible != 0) d->SetVisible(0);
   HeldSlotContent.Clear();
