@@ -1740,7 +1740,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
        "Btn_AutoHunt_Close.spr"},
       {"FRIENDS", 1, 215, 168, "btn_SubMenu_Community_Friends_ReS3.spr", "Dialog_Messenger.spr",
        kCloseBox},
-      // The guild page's captions, left of its figures.
+      // The guild data page's captions, left of its figures, under its page tabs.
       {"GUILDS",
        1,
        215,
@@ -1748,7 +1748,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
        "btn_SubMenu_Community_Guilds_ReS3.spr",
        "Dialog_GuildMessenger.spr",
        kCloseBox,
-       {8, 60, 150, 300}},
+       {8, 90, 150, 265}},
       // The sample map is no market.
       {"STALL", 1, 215, 84, "btn_SubMenu_Community_PersonalShop_ReS3.spr", nullptr, nullptr},
       {"EMOTE", 1, 215, 42, "btn_SubMenu_Community_Emoticon_ReS3.spr", "Dialog_EmoticonList.spr",
@@ -1928,8 +1928,8 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       const int32_t right = left + art.width(), bottom = top + art.height();
       if (ArtShare(opened, button, bx, by) >= kShownShare)
         menu_faults += fault_of + "its pop-up stayed over the window (" + file + "); ";
-      // The labels' light letters over the window's own dark background: a few words in the
-      // labels' place, more when they may stand anywhere.
+      // The labels' letters, lighter than the window's own dark background whatever their
+      // colour: a few words in the labels' place, more when they may stand anywhere.
       const bool anywhere = e.labels[2] == 0;
       const int32_t lx0 = anywhere ? left : left + e.labels[0];
       const int32_t ly0 = anywhere ? top : top + e.labels[1];
@@ -1939,7 +1939,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       for (int32_t y = ly0; y < ly1; ++y)
         for (int32_t x = lx0; x < lx1; ++x) {
           const Canvas::Colour a = art.At(x - left, y - top), c = opened.At(x, y);
-          if (a.a == 255 && !opened.Near(c, a) && c.r + c.g + c.b > 540) ++ink;
+          if (a.a == 255 && !opened.Near(c, a) && c.r + c.g + c.b > 300) ++ink;
         }
       if (ink < (anywhere ? 150 : 40))
         menu_faults += fault_of + std::to_string(ink) + " label pixels drawn (" + file + "); ";
