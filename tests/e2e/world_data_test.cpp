@@ -2486,6 +2486,42 @@ TEST_F(WorldDataTest, TheWorldMapNamesTheJournalsAreaGroups) {
   ResetWorldMapView();
 }
 
+// The world-map view's pictures: the scroll's end and roller, a region map for every region
+// frame (the sample map's theme draws frame 2), the close and switch buttons' three looks and
+// the place ring, each with pixels.
+TEST_F(WorldDataTest, TheWorldMapViewHasItsScrollButtonsAndRing) {
+  Generate(LaunchForm::kArea);
+  RecordedMessageBoxes boxes;
+  g_pResourcePathTbl = std::make_unique<ResourcePathTbl>();
+  ASSERT_TRUE(g_pResourcePathTbl->Load());
+  struct Art {
+    const char16_t* file;
+    std::vector<int32_t> frames;
+  };
+  const Art arts[] = {
+      {u"worldmap.spr", {0, 1, 2, 3, 10, 17}},
+      {u"worldmap_etc.spr", {1, 2, 3, 6, 7, 8}},
+      {u"worldmap_ani.spr", {0, 1}},
+  };
+  int32_t region_width = 0;
+  for (const Art& art : arts) {
+    SCOPED_TRACE(Utf16ToUtf8(art.file));
+    std::unique_ptr<jSprite> sprite;
+    ASSERT_TRUE(LoadUISprite(sprite, art.file));
+    for (const int32_t frame : art.frames) {
+      SCOPED_TRACE(frame);
+      const jSpriteFrame* f = SpriteSet::GetFrame(sprite.get(), frame);
+      ASSERT_TRUE(f != nullptr && f->image);
+      EXPECT_GT(f->image->width, 8);
+      EXPECT_GT(f->image->height, 8);
+      if (art.frames[0] == 0 && frame == 2) region_width = f->image->width;
+    }
+  }
+  // The buttons stand 534 and 478 pixels right of the region map's left edge.
+  EXPECT_GT(region_width, 534 + 10);
+  g_pResourcePathTbl.reset();
+}
+
 // "chkQState" takes the type id.
 TEST_F(WorldDataTest, NpcScriptsAnswerTheChatLine) {
   Generate(LaunchForm::kArea);

@@ -366,6 +366,62 @@ Canvas HelperFigure(int look) {
   return c;
 }
 
+// The world-map scroll: frame 0 its left end, frame 1 the roller, frames 2 to 17 the region
+// maps, each a parchment with the moor's hills, a tarn and the road across, framed in wood.
+std::vector<Canvas> WorldMapScroll() {
+  constexpr Colour kParchment{232, 220, 186, 255};
+  constexpr int kW = 560, kH = 380;
+  std::vector<Canvas> frames;
+  Canvas end(24, kH + 20, kWood);
+  end.Frame(0, 0, 24, kH + 20, 2, kInk);
+  frames.push_back(std::move(end));
+  Canvas roller(16, kH + 24, kWood);
+  roller.Frame(0, 0, 16, kH + 24, 2, kInk);
+  frames.push_back(std::move(roller));
+  Canvas map(kW, kH, kParchment);
+  map.Frame(0, 0, kW, kH, 3, kWood);
+  for (int k = 0; k < 7; ++k) map.FillCircle(60 + 75 * k, 300, 44 + 9 * (k % 3), kMoss);
+  map.FillRect(3, 300, kW - 6, kH - 303, kMoss);
+  map.FillCircle(400, 150, 38, Colour{120, 160, 200, 255});
+  map.FillRect(40, 250, kW - 80, 6, kWood);
+  map.Text(24, 18, "MOORSIDE", 2, kInk);
+  for (int frame = 2; frame < 18; ++frame) frames.push_back(map);
+  return frames;
+}
+
+// The world map's buttons: frames 1 to 3 the close button's looks, 6 to 8 the switch to the
+// whole world's looks; the other frames are not drawn.
+std::vector<Canvas> WorldMapButtons() {
+  std::vector<Canvas> frames(9, Canvas(1, 1, kClear));
+  constexpr Colour kFills[] = {kMoss, Colour{78, 130, 94, 255}, Colour{36, 62, 46, 255}};
+  for (int look = 0; look < 3; ++look) {
+    Canvas close(20, 20, kFills[look]);
+    close.Frame(0, 0, 20, 20, 1, kGold);
+    close.Text(7, 7, "X", 1, kWhite);
+    frames[static_cast<size_t>(1 + look)] = std::move(close);
+    Canvas all(40, 18, kFills[look]);
+    all.Frame(0, 0, 40, 18, 1, kGold);
+    all.Text(11, 6, "ALL", 1, kWhite);
+    frames[static_cast<size_t>(6 + look)] = std::move(all);
+  }
+  return frames;
+}
+
+// The world map's marks: frame 0 the ring at a place, frame 1 the exit arrow; the place
+// labels (frames 2 to 60) are empty, the map carries its area's name itself.
+std::vector<Canvas> WorldMapMarks() {
+  std::vector<Canvas> frames(61, Canvas(1, 1, kClear));
+  Canvas ring(24, 24, kClear);
+  ring.FillCircle(12, 12, 11, kWhite);
+  ring.FillCircle(12, 12, 8, kClear);
+  frames[0] = std::move(ring);
+  Canvas arrow(16, 12, kClear);
+  for (int k = 0; k < 6; ++k) arrow.FillRect(k, 6 - k, 2, 2 * k + 1, kGold);
+  arrow.FillRect(6, 4, 10, 4, kGold);
+  frames[1] = std::move(arrow);
+  return frames;
+}
+
 }  // namespace
 
 std::vector<WorldSkill> WorldSkills(const WorldSettings& settings) {
@@ -396,6 +452,9 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
   if (auto shop = CashShopArt(name)) return *shop;
   // The fade stretches it by screen width / 20: it must be 20 pixels wide to cover the screen.
   if (name == "white.spr") return {Canvas(20, 20, kWhite)};
+  if (name == "worldmap.spr") return WorldMapScroll();
+  if (name == "worldmap_etc.spr") return WorldMapButtons();
+  if (name == "worldmap_ani.spr") return WorldMapMarks();
   if (name == "intro.spr") return {Logo("SAMPLE WORLD"), Logo("PARTNER EDITION")};
   if (name == "Login.spr") return {LoginBackground()};
   if (name == "Login_start.spr") return Button(64, 26, "START");
