@@ -1700,10 +1700,10 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   }
 
   // The menu walk: the entries of the menu bar's pop-ups, the bar's SHOP and the system menu's
-  // entries each open their window (or, where the sample map allows no window, their notice box)
-  // with a real click. Each picture is taken with the pop-up gone and checked: the window's own
-  // background wholly on the screen, its labels' light ink drawn over it (a box's text line), and
-  // its close box (a box's OK) closes it again.
+  // entries each open their window (or, where the sample map allows no window, their box) with
+  // a real click on the shown pop-up. Each picture is taken with the pop-up gone and checked:
+  // the window's own background wholly on the screen, its labels drawn over it (a box's text
+  // line), and its close box (a box's OK or CANCEL) closes it again.
   struct MenuEntry {
     const char* what;
     int32_t bar;         // the menu bar's button, from the left; -1: the system menu (Esc)
@@ -1740,7 +1740,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
        "Btn_AutoHunt_Close.spr"},
       {"FRIENDS", 1, 215, 168, "btn_SubMenu_Community_Friends_ReS3.spr", "Dialog_Messenger.spr",
        kCloseBox},
-      // The guild page's captions, left of its figures.
+      // The guild data page's captions, left of its figures, under its page tabs.
       {"GUILDS",
        1,
        215,
@@ -1748,7 +1748,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
        "btn_SubMenu_Community_Guilds_ReS3.spr",
        "Dialog_GuildMessenger.spr",
        kCloseBox,
-       {8, 60, 150, 300}},
+       {8, 90, 150, 265}},
       // The sample map is no market.
       {"STALL", 1, 215, 84, "btn_SubMenu_Community_PersonalShop_ReS3.spr", nullptr, nullptr},
       {"EMOTE", 1, 215, 42, "btn_SubMenu_Community_Emoticon_ReS3.spr", "Dialog_EmoticonList.spr",
@@ -1828,8 +1828,13 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
     };
     for (const MenuEntry& e : menu_walk) {
       const std::string fault_of = std::string(e.what) + ": ";
-      const Canvas button = InterfaceArt(e.button)[0];
-      int32_t bx = 0, by = 0;  // the entry's centre
+      // The entry's word, in its upper half: the client draws a key's caption and the system
+      // menu's hover look over the rest.
+      const Canvas whole = InterfaceArt(e.button)[0];
+      Canvas button(whole.width(), whole.height() / 2, kWhite);
+      for (int32_t y = 0; y < button.height(); ++y)
+        for (int32_t x = 0; x < button.width(); ++x) button.FillRect(x, y, 1, 1, whole.At(x, y));
+      int32_t bx = 0, by = 0;  // the centre of the entry's word
       WindowPicture before;
       if (e.art != nullptr && *e.art == '\0' &&
           shot((std::string("menu-") + e.what + "-before.xwd").c_str()))
@@ -1850,12 +1855,24 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       } else {
         const int32_t bar_x = sw - 235 + 46 * e.bar;
         Click(client, choice.window, bar_x + 22, sh - 43 + 21);
+        // Off the bar: its button's tooltip would cover the pop-up's lowest entry.
+        client.RunX({"xdotool", "mousemove", "--window", choice.window, "60", "300"}, nullptr,
+                    5000);
         bx = bar_x + 22;
         by = sh - 43 + 21;
         if (e.popup > 0) {
-          SleepMs(500);
           bx = bar_x + button.width() / 2;
           by = sh - (e.popup + 43) + e.offset + button.height() / 2;
+          if (!client.WaitUntil(
+                  [&] {
+                    return shot("menu-popup.xwd") &&
+                           ArtShare(picture, button, bx, by) >= kShownShare;
+                  },
+                  3000)) {
+            menu_faults += fault_of + "its pop-up did not show it (menu-popup.xwd); ";
+            Click(client, choice.window, bar_x + 22, sh - 43 + 21);
+            continue;
+          }
         }
       }
       if (e.popup > 0 || e.bar < 0) Click(client, choice.window, bx, by);
@@ -1928,8 +1945,8 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       const int32_t right = left + art.width(), bottom = top + art.height();
       if (ArtShare(opened, button, bx, by) >= kShownShare)
         menu_faults += fault_of + "its pop-up stayed over the window (" + file + "); ";
-      // The labels' light letters over the window's own dark background: a few words in the
-      // labels' place, more when they may stand anywhere.
+      // The labels' letters, lighter than the window's own dark background whatever their
+      // colour: a few words in the labels' place, more when they may stand anywhere.
       const bool anywhere = e.labels[2] == 0;
       const int32_t lx0 = anywhere ? left : left + e.labels[0];
       const int32_t ly0 = anywhere ? top : top + e.labels[1];
@@ -1939,7 +1956,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       for (int32_t y = ly0; y < ly1; ++y)
         for (int32_t x = lx0; x < lx1; ++x) {
           const Canvas::Colour a = art.At(x - left, y - top), c = opened.At(x, y);
-          if (a.a == 255 && !opened.Near(c, a) && c.r + c.g + c.b > 540) ++ink;
+          if (a.a == 255 && !opened.Near(c, a) && c.r + c.g + c.b > 300) ++ink;
         }
       if (ink < (anywhere ? 150 : 40))
         menu_faults += fault_of + std::to_string(ink) + " label pixels drawn (" + file + "); ";
