@@ -718,6 +718,7 @@ class GlEs2Graphics final : public GraphicsDevice {
 
   void DoClear(uint32_t argb, float depth) override {
     Flush();
+    if (current_target_ == 0) back_buffer_stale_ = false;
     colour_clear_ = {true, argb};
     PendingDepthClear& pending = DepthClearOf(current_target_);
     pending.pending = true;
@@ -755,6 +756,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   bool DoReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb) override {
+    if (current_target_ == 0 && back_buffer_stale_) RedrawShown();
     Flush();
     int tw = 0, th = 0;
     TargetSize(tw, th);
@@ -785,6 +787,7 @@ class GlEs2Graphics final : public GraphicsDevice {
         MatchesShown()) {
       // The same picture again: the one on screen stays, and the driver draws nothing.
       DropQueued();
+      back_buffer_stale_ = true;
       return true;
     }
     if (current_target_ == 0 && !frame_touched_) {
@@ -1276,6 +1279,25 @@ class GlEs2Graphics final : public GraphicsDevice {
                           queued_indices_.begin() + static_cast<ptrdiff_t>(queued_index_count_));
   }
 
+  // Queues the frame on screen again, for a read-back of the back buffer after a present that
+  // left it undrawn (a screenshot). Where other draws were queued since, their order with it is
+  // unknown and the buffer stays as it is.
+  void RedrawShown() {
+    back_buffer_stale_ = false;
+    if (pending_count_ > 0 || !queued_.empty() || colour_clear_.pending || !shown_.valid) return;
+    queued_ = shown_.draws;
+    if (queued_vertices_.size() < shown_.vertices.size())
+      queued_vertices_.resize(shown_.vertices.size());
+    if (queued_indices_.size() < shown_.indices.size())
+      queued_indices_.resize(shown_.indices.size());
+    std::copy(shown_.vertices.begin(), shown_.vertices.end(), queued_vertices_.begin());
+    std::copy(shown_.indices.begin(), shown_.indices.end(), queued_indices_.begin());
+    queued_vertex_count_ = shown_.vertices.size();
+    queued_index_count_ = shown_.indices.size();
+    colour_clear_ = shown_.colour_clear;
+    back_buffer_depth_clear_ = shown_.depth_clear;
+  }
+
   // Forgets the closed batches and the clears without drawing them.
   void DropQueued() {
     colour_clear_.pending = false;
@@ -1558,6 +1580,8 @@ class GlEs2Graphics final : public GraphicsDevice {
   // batches waiting for it, and the frame last presented.
   bool frame_touched_ = false;
   ShownFrame shown_;
+  // Whether the back buffer lacks the frame on screen, its last present having drawn nothing.
+  bool back_buffer_stale_ = false;
   PresentPacer pacer_;
 };
 

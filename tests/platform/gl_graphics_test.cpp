@@ -911,6 +911,19 @@ TEST_F(GlGraphicsTest, AFrameAfterAnUndrawnOneIsClearedFirst) {
   Rect(16, 16, 24, 24);
   ExpectNear(Pixel(4, 4), 0xFF0000FFu, "where the earlier frames drew");
   ExpectNear(Pixel(20, 20), 0xFFFFFFFFu, "this frame's draw");
+  // A read-back after a present that drew nothing (a screenshot) draws the frame on screen
+  // again and sees its pixels.
+  // (The frame before was read back, so the second present keeps it and the third draws none.)
+  for (int i = 0; i < 3; ++i) {
+    g_->Clear(0xFF0000FFu, 1.0f);
+    g_->BindTexture(t);
+    Rect(16, 16, 24, 24);
+    ASSERT_TRUE(g_->Present());
+  }
+  const uint64_t before = g_->draw_calls();
+  ExpectNear(Pixel(20, 20), 0xFFFFFFFFu, "the frame on screen, read back");
+  ExpectNear(Pixel(4, 4), 0xFF0000FFu, "its clear, read back");
+  EXPECT_GT(g_->draw_calls(), before) << "drawn for the read-back";
   // Only cleared, nothing drawn: the read-back sees the clear.
   g_->Clear(0xFF00FF00u, 1.0f);
   ExpectNear(Pixel(20, 20), 0xFF00FF00u, "a clear alone");
