@@ -27,6 +27,7 @@
 #include "gui/gui_static.h"
 #include "gui/guild_cafe_ids.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/guild_window_ids.h"
 #include "gui/hell_dungeon_ids.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
@@ -128,7 +129,7 @@ class Pass {
     MiniMapFollowers();
     // Reads the guild messenger before it is centred again below.
     if (CGUIDialog* guild = D(kGuildMessengerDialogId))
-      Place(D(71151), guild->x + guild->width, guild->y);
+      Place(D(kGuildBenefitsDialogId), guild->x + guild->width, guild->y);
     FixedPositions();
     CentredDialogs();
     OtherRules();
@@ -228,7 +229,7 @@ class Pass {
       std::initializer_list<uint32_t> ids;
     };
     const Fixed kFixed[] = {
-        {58, 68, {14435, 14454, 14461}},
+        {58, 68, {kGuildMailDialogId, kGuildCreateDialogId, kGuildListDialogId}},
         {100, 40, {kCharacterDialogId}},
         {120, 60, {kInventoryDialogId}},
         {120, 100, {kAuctionSearchDialogId}},
@@ -244,7 +245,7 @@ class Pass {
          {70200, 70210, 70327, kRunListDialogId, 70434, kNpcNumberEntryDialogId, 70575, 70576,
           71081, 71088, kRankingEventDialogId}},
         {270, 150, {kTorvaMixtureDialogId, 35200}},
-        {300, 100, {kTradeDialogId, 37579, 800000}},
+        {300, 100, {kTradeDialogId, kGuildRelationDialogId, 800000}},
         {300, 150, {kNpcShopDialogId,
                     kPvpPointShopDialogId,
                     70300,
@@ -269,12 +270,12 @@ class Pass {
         {320, 140, {kPersonalShopPriceDialogId}},
         {350,
          300,
-         {kSmallInputDialogId, kCountBoxDialogId, 71164, kPersonalShopBuyDialogId,
+         {kSmallInputDialogId, kCountBoxDialogId, kGuildDonateDialogId, kPersonalShopBuyDialogId,
           kMoneyInOutDialogId, 70593}},
         {360,
          60,
          {kBattleRequestDialogId, kAllServerBattleRequestDialogId, kBattleVersusListDialogId}},
-        {400, 100, {14486}},
+        {400, 100, {kMinpaChangeDialogId}},
         {400, 200, {kMessengerUserInfoDialogId, kUserInfoDialogId}},
         {568, 396, {kBlockNameDialogId}},
     };
@@ -302,7 +303,7 @@ class Pass {
                                             kSoulSecondHelpDialogId,
                                             kSystemMessageDialogId,
                                             kCashShopMessageDialogId,
-                                            71173,
+                                            kGuildBuyLogDialogId,
                                             kNpcSearchDialogId,
                                             24317,
                                             kCreateChatRoomDialogId,
@@ -315,7 +316,7 @@ class Pass {
                                             kMasterInfoDialogId,
                                             kGuildMessengerDialogId,
                                             71322,
-                                            14464,
+                                            kOtherGuildInfoDialogId,
                                             29297,
                                             30012,
                                             70909,
@@ -461,9 +462,9 @@ class Pass {
     Place(D(kShoutItemSlotDialogId), W / 2, 200);
     Place(D(kShoutItemSlotSecondDialogId), W / 2, 300);
     if (const CGUIDialog* guild = D(kGuildMessengerDialogId))
-      Place(D(14468), guild->x + 100, guild->y + 100);
+      Place(D(kGuildNoticeSendDialogId), guild->x + 100, guild->y + 100);
     if (const CGUIDialog* messenger = D(kMessengerDialogId))
-      Place(D(14476), messenger->x + 100, messenger->y + 100);
+      Place(D(kGuildRankDialogId), messenger->x + 100, messenger->y + 100);
     if (const CGUIDialog* box = D(kSystemMessageDialogId))
       for (uint32_t id : Ids{kCashShoutDialogId, kSanginShoutDialogId})
         Place(D(id), W / 2 - box->width / 2, H / 2 - box->height / 2);

@@ -16,6 +16,7 @@
 #include "gui/free_warp_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
+#include "gui/guild_window_ids.h"
 #include "gui/hell_dungeon_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_work_ids.h"
@@ -55,9 +56,9 @@ bool InFontSetA(uint32_t id) {
                      kMinimapDialogId, kCountBoxDialogId, kPartyMemberDialogId});
 }
 bool InFontSetB(uint32_t id) {
-  return InList(id, {kCharacterDialogId, 14461, 15335, 16000, kPetDialogId, 24100, kTradeDialogId,
-                     kNpcShopDialogId, kSystemMessageDialogId, 40000, kPetMiniGameResultDialogId,
-                     kMonsterDictionaryDialogId, kChatRoomDialogId});
+  return InList(id, {kCharacterDialogId, kGuildListDialogId, 15335, 16000, kPetDialogId, 24100,
+                     kTradeDialogId, kNpcShopDialogId, kSystemMessageDialogId, 40000,
+                     kPetMiniGameResultDialogId, kMonsterDictionaryDialogId, kChatRoomDialogId});
 }
 bool InFontSetR(uint32_t id) {
   return InFontSetA(id) || InFontSetB(id) || id == kPetBarDialogId || id == 50512;

@@ -14,6 +14,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/guild_window_ids.h"
 #include "gui/ime_input_state.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/mini_game_ids.h"
@@ -335,7 +336,7 @@ void CGUIIMEEditBox::AdjustFirstVisible(uint32_t key) {
     case kParcelRecipientEdit:
     case kMoneyInOutEntry:
     case kMessengerRecruitTextEdit:
-    case 71166:
+    case kGuildDonateAmountEdit:
       return;
     default:
       firstVisible += 6;
