@@ -41,6 +41,7 @@
 #include "gui/shop_window_ids.h"
 #include "gui/stage_flags_port.h"
 #include "gui/system_dialog_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
@@ -710,7 +711,7 @@ bool FeatureButton(Drawn& w) {
     WarCountdownButton(w);
     return true;
   }
-  if (id == 71071) {
+  if (id == kYangyakResurrectionButton) {
     w.Frame((b.pressed || b.mouseOver) ? 2 : 0);
     w.d.Refresh();
     return true;

@@ -12,6 +12,7 @@
 #include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/create_chat_room_ids.h"
+#include "gui/emoticon_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
@@ -32,6 +33,7 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
+#include "gui/item_reset_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/key_config_ids.h"
 #include "gui/learn_skill_ids.h"
@@ -55,6 +57,7 @@
 #include "gui/title_nickname_ids.h"
 #include "gui/tutorial_window_ids.h"
 #include "gui/user_info_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 
@@ -236,19 +239,20 @@ class Pass {
         {140, 80, {kSkillDialogId, kTutorialSkillDialogId}},
         {150, 80, {kTutorialInventoryDialogId}},
         {150, 90, {24201, kNameEditDialogId}},
-        {200, 120, {14000}},
+        {200, 120, {kEmoticonDialogId}},
         {220, 140, {kPersonalShopDialogId}},
         {224, 100, {kChatRoomDialogId}},
         {240, 100, {16000}},
         {250,
          150,
-         {70200, 70210, 70327, kRunListDialogId, 70434, kNpcNumberEntryDialogId, 70575, 70576,
-          71081, 71088, kRankingEventDialogId}},
-        {270, 150, {kTorvaMixtureDialogId, 35200}},
+         {kEnchantInitDialogId, kEnchantInit2DialogId, kFactionListDialogId, kRunListDialogId,
+          kSoulInitDialogId, kNpcNumberEntryDialogId, kPanicDialogId, kPanicEffectDialogId, 71081,
+          71088, kRankingEventDialogId}},
+        {270, 150, {kTorvaMixtureDialogId, kJewelExchangeDialogId}},
         {300, 100, {kTradeDialogId, kGuildRelationDialogId, 800000}},
         {300, 150, {kNpcShopDialogId,
                     kPvpPointShopDialogId,
-                    70300,
+                    kChestnutDialogId,
                     kEnchantRepairDialogId,
                     kBloodSeedExchangeDialogId,
                     kHellExchangeDialogId,
@@ -271,7 +275,7 @@ class Pass {
         {350,
          300,
          {kSmallInputDialogId, kCountBoxDialogId, kGuildDonateDialogId, kPersonalShopBuyDialogId,
-          kMoneyInOutDialogId, 70593}},
+          kMoneyInOutDialogId, kPanicMessageDialogId}},
         {360,
          60,
          {kBattleRequestDialogId, kAllServerBattleRequestDialogId, kBattleVersusListDialogId}},
@@ -305,7 +309,7 @@ class Pass {
                                             kCashShopMessageDialogId,
                                             kGuildBuyLogDialogId,
                                             kNpcSearchDialogId,
-                                            24317,
+                                            kFRResultDialogId,
                                             kCreateChatRoomDialogId,
                                             kSexChangeDialogId,
                                             kHairChangeDialogId,
@@ -315,11 +319,11 @@ class Pass {
                                             kChangeFeeRatioDialogId,
                                             kMasterInfoDialogId,
                                             kGuildMessengerDialogId,
-                                            71322,
+                                            kFriendMenuDialogId,
                                             kOtherGuildInfoDialogId,
                                             29297,
                                             30012,
-                                            70909,
+                                            kChaosWarResultDialogId,
                                             kPetMiniGameResultDialogId,
                                             29501,
                                             kMiniGameChoiceDialogId,
@@ -355,7 +359,7 @@ class Pass {
       const FrameSize bg = Background(messenger);
       Place(messenger, W / 2 - bg.w / 2, H / 2 - bg.h / 2);
     }
-    Place(D(14500), Width(14000) + 200, 120);
+    Place(D(kEmoticonListDialogId), Width(kEmoticonDialogId) + 200, 120);
     if (const CGUIDialog* npc = D(40000))
       Place(D(kQuestRewardDialogId), npc->x, npc->y + npc->height);
     if (CGUIDialog* d = D(kOrbrinEventDialogId)) d->frameIndex = 1;
@@ -468,13 +472,15 @@ class Pass {
     if (const CGUIDialog* box = D(kSystemMessageDialogId))
       for (uint32_t id : Ids{kCashShoutDialogId, kSanginShoutDialogId})
         Place(D(id), W / 2 - box->width / 2, H / 2 - box->height / 2);
-    if (CGUIDialog* d = D(70642)) Place(d, W / 2 - d->width / 2, H / 2 - d->height + 100);
+    if (CGUIDialog* d = D(kFactionWarResultDialogId))
+      Place(d, W / 2 - d->width / 2, H / 2 - d->height + 100);
     if (const CGUIDialog* stackBase = Slot(kRelayoutStackBase))
       Place(Slot(kRelayoutStacked), stackBase->x, stackBase->y);
     if (const CGUIDialog* d29201 = D(kMiniGameChoiceDialogId))
       Place(D(kMiniGameRoomDialogId), W / 2 - d29201->width / 2, H / 2 - d29201->height / 2);
     if (CGUIDialog* d = D(kCashStorageDialogId)) Place(d, W - 50 - d->width, H - 100 - d->height);
-    if (const CGUIDialog* d70575 = D(70575)) Place(D(71070), d70575->x + 422, d70575->y);
+    if (const CGUIDialog* d70575 = D(kPanicDialogId))
+      Place(D(kYangyakResurrectionDialogId), d70575->x + 422, d70575->y);
     Place(D(kYangyakHelpDialogId), W / 2 - 360, H / 2 - 220);
     Place(Slot(kRelayoutCashBuy70000), W / 2 - UiSize(u"dialog_cash_buy.spr").w / 2, 100);
     Place(D(10050), W / 2 + 265, H / 2 + 26);

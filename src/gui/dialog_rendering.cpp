@@ -10,6 +10,7 @@
 #include "gui/chat_room_ids.h"
 #include "gui/create_chat_room_ids.h"
 #include "gui/dialog_overlays.h"
+#include "gui/emoticon_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
@@ -32,6 +33,7 @@
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/tutorial_window_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 
@@ -51,9 +53,9 @@ bool InList(uint32_t id, std::initializer_list<uint32_t> ids) {
 }
 
 bool InFontSetA(uint32_t id) {
-  return InList(id, {kInventoryDialogId, kSkillDialogId, 14000, 14500, kPersonalShopBuyDialogId,
-                     kCharacterInfoDialogId, kSmallInputDialogId, 23000, kStorageDialogId,
-                     kMinimapDialogId, kCountBoxDialogId, kPartyMemberDialogId});
+  return InList(id, {kInventoryDialogId, kSkillDialogId, kEmoticonDialogId, kEmoticonListDialogId,
+                     kPersonalShopBuyDialogId, kCharacterInfoDialogId, kSmallInputDialogId, 23000,
+                     kStorageDialogId, kMinimapDialogId, kCountBoxDialogId, kPartyMemberDialogId});
 }
 bool InFontSetB(uint32_t id) {
   return InList(id, {kCharacterDialogId, kGuildListDialogId, 15335, 16000, kPetDialogId, 24100,
@@ -220,7 +222,7 @@ const RenderCase kCases[] = {
     {71018, kOpaque},
     {kYutNoriBoardDialogId, kOpaque},
     {kDonateStoneDialogId, kOpaque, false, 0, 0, {}, {}, 0, false, &DrawDonationOverlay},
-    {71070, kOpaque, false, 0, 0, {}, {}, 0, false, &FollowDialog70575},
+    {kYangyakResurrectionDialogId, kOpaque, false, 0, 0, {}, {}, 0, false, &FollowDialog70575},
     {kCashBuyDialogId, kWithOpacity, false, 0, 0, {70035}, {70035}, 0, true},
     {71654, kWithOpacity, false, 0, 0, {70035}},
     {70100, kWithOpacity, false, 0, 0, {70036}, {70036}, 0, true},
