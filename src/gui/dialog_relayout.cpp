@@ -50,6 +50,7 @@
 #include "gui/pet_toy_window_ids.h"
 #include "gui/quest_call_ids.h"
 #include "gui/quest_timer_ids.h"
+#include "gui/quest_window_ids.h"
 #include "gui/ranking_event_ids.h"
 #include "gui/remote_npc_service_ids.h"
 #include "gui/shop_window_ids.h"
@@ -242,7 +243,7 @@ class Pass {
         {200, 120, {kEmoticonDialogId}},
         {220, 140, {kPersonalShopDialogId}},
         {224, 100, {kChatRoomDialogId}},
-        {240, 100, {16000}},
+        {240, 100, {kQuestDialogId}},
         {250,
          150,
          {kEnchantInitDialogId, kEnchantInit2DialogId, kFactionListDialogId, kRunListDialogId,
@@ -291,7 +292,7 @@ class Pass {
     Place(Slot(kRelayoutEvent24100First), 224, 100);
     Place(Slot(kRelayoutEvent24100Second), 350, 100);
     Place(Slot(kRelayoutEvent24100Third), 350, 100);
-    if (CGUIDialog* d = D(15335); d != nullptr && d->visible) Place(d, 240, 100);
+    if (CGUIDialog* d = D(kQuestJournalDialogId); d != nullptr && d->visible) Place(d, 240, 100);
     for (RelayoutSlot s :
          {kRelayoutToolDialog1, kRelayoutToolDialog2, kRelayoutToolDialog3, kRelayoutToolDialog4})
       Place(Slot(s), 300, 150);

@@ -30,6 +30,7 @@
 #include "gui/personal_shop_ids.h"
 #include "gui/pet_toy_window_ids.h"
 #include "gui/quest_call_ids.h"
+#include "gui/quest_window_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/tutorial_window_ids.h"
@@ -58,9 +59,10 @@ bool InFontSetA(uint32_t id) {
                      kStorageDialogId, kMinimapDialogId, kCountBoxDialogId, kPartyMemberDialogId});
 }
 bool InFontSetB(uint32_t id) {
-  return InList(id, {kCharacterDialogId, kGuildListDialogId, 15335, 16000, kPetDialogId, 24100,
-                     kTradeDialogId, kNpcShopDialogId, kSystemMessageDialogId, 40000,
-                     kPetMiniGameResultDialogId, kMonsterDictionaryDialogId, kChatRoomDialogId});
+  return InList(
+      id, {kCharacterDialogId, kGuildListDialogId, kQuestJournalDialogId, kQuestDialogId,
+           kPetDialogId, 24100, kTradeDialogId, kNpcShopDialogId, kSystemMessageDialogId, 40000,
+           kPetMiniGameResultDialogId, kMonsterDictionaryDialogId, kChatRoomDialogId});
 }
 bool InFontSetR(uint32_t id) {
   return InFontSetA(id) || InFontSetB(id) || id == kPetBarDialogId || id == 50512;

@@ -53,6 +53,7 @@
 #include "gui/pet_toy_window_ids.h"
 #include "gui/quest_call_ids.h"
 #include "gui/quest_timer_ids.h"
+#include "gui/quest_window_ids.h"
 #include "gui/ranking_event_ids.h"
 #include "gui/remote_npc_service_ids.h"
 #include "gui/shop_window_ids.h"
@@ -250,7 +251,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {kEmoticonDialogId, 200, 120},
       {kPersonalShopDialogId, 220, 140},
       {kChatRoomDialogId, 224, 100},
-      {16000, 240, 100},
+      {kQuestDialogId, 240, 100},
       {kEnchantInitDialogId, 250, 150},
       {kEnchantInit2DialogId, 250, 150},
       {kFactionListDialogId, 250, 150},
@@ -400,7 +401,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {kQuickSlotDialogId, 483, 711},
       {kExpBarDialogId, 283, 750},
       // moves only while visible
-      {15335, -7, -7},
+      {kQuestJournalDialogId, -7, -7},
   };
   const std::pair<RelayoutSlot, Expect> kBySlot[] = {
       {kRelayoutHolder, {0, 633, 359}},           {kRelayoutEvent24100First, {0, 224, 100}},
@@ -492,7 +493,7 @@ TEST_F(RelayoutTest, VisiblePanelsAndFeaturesThatAreMissing) {
   Background(toy, {{60, 30}});
   toy->visible = 1;
   CGUIDialog* pet = Add(kPetBarDialogId);
-  CGUIDialog* d15335 = Add(15335);
+  CGUIDialog* d15335 = Add(kQuestJournalDialogId);
   d15335->visible = 1;
   CGUIDialog* keys = Add(kKeyConfigDialogId);
   ResolutionIndex = 4;  // 1920 x 1080
