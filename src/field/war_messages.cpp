@@ -16,6 +16,7 @@
 #include "gui/gui_manager.h"
 #include "gui/musa_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/war_result_panic_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "net/wire_bytes.h"
@@ -110,10 +111,10 @@ void OnFateWarState(const uint8_t* message, size_t available) {
       war.PlayMapBgm(theme, stage);
       break;
     case 2:
-      HideIfVisible(70635);
+      HideIfVisible(kFactionWarJoinDialogId);
       break;
     case 3:
-      HideIfVisible(70635);
+      HideIfVisible(kFactionWarJoinDialogId);
       if (fate_channel) {
         announce.warEntered = 1;
         announce.kind = 0;
@@ -124,7 +125,7 @@ void OnFateWarState(const uint8_t* message, size_t available) {
       }
       break;
     case 9:
-      HideIfVisible(70635);
+      HideIfVisible(kFactionWarJoinDialogId);
       announce.warEntered = 0;
       if (!IsFactionBattleMap(theme, stage)) {
         announce.kind = 1;

@@ -17,6 +17,7 @@
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "gui/ranking_event_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "net/stage_port.h"
@@ -136,7 +137,7 @@ void OnWorldMessage(CFieldServer& link, uint32_t id, const uint8_t* message, siz
       const auto record = LocalFieldRecord(926, 16, message, available);
       if (I32(record, 12) == 0) {
         MainNoticeLines.AddLine(NetString(1064152), 255, 255, 50, 1600);
-        for (const uint32_t hidden : {70575u, 71070u})
+        for (const uint32_t hidden : {kPanicDialogId, kYangyakResurrectionDialogId})
           if (CGUIDialog* dialog = FindDialog(hidden)) dialog->SetVisible(0);
       } else if (I32(record, 12) == 1) {
         NetShowMessage(NetString(1064153));
@@ -145,7 +146,8 @@ void OnWorldMessage(CFieldServer& link, uint32_t id, const uint8_t* message, siz
     }
     case 927: {
       const auto record = LocalFieldRecord(927, 16, message, available);
-      SetStaticNumber(FindDialog(71070), 71072, u"%d ", I32(record, 12));
+      SetStaticNumber(FindDialog(kYangyakResurrectionDialogId), kYangyakResurrectionCount, u"%d ",
+                      I32(record, 12));
       break;
     }
     case 944:

@@ -37,10 +37,12 @@
 #include "gui/party_window_ids.h"
 #include "gui/pet_toy_window_ids.h"
 #include "gui/quest_call_ids.h"
+#include "gui/quest_window_ids.h"
 #include "gui/ranking_event_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/stage_flags_port.h"
 #include "gui/system_dialog_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
@@ -306,12 +308,12 @@ bool QuestAndParcelButton(Drawn& w) {
       if (w.b.mouseOver && !ItemBeingDragged())
         TwoLineTooltip(1045022, 160500, 0xFF39CEFF, w.x + 30, w.y + 30, false);
       return true;
-    case 15349:
-    case 15350:
-      if (ButtonVisibleIn(15335, id)) w.Frame(StateFrame(w.b));
+    case kQuestJournalAcceptButton:
+    case kQuestJournalRefuseButton:
+      if (ButtonVisibleIn(kQuestJournalDialogId, id)) w.Frame(StateFrame(w.b));
       return true;
-    case 15351:
-      if (ButtonVisibleIn(15335, id)) w.Blink(4, 3);
+    case kQuestJournalCompleteButton:
+      if (ButtonVisibleIn(kQuestJournalDialogId, id)) w.Blink(4, 3);
       return true;
     case 16014:
       if (ButtonVisibleIn(40000, 16014)) w.Blink(0, 3);
@@ -323,12 +325,12 @@ bool QuestAndParcelButton(Drawn& w) {
     case kSystemMenuExitButton:
       if (ButtonVisibleIn(kSystemMenuSecondDialogId, id)) w.Blink(0, 3);
       return true;
-    case 16050:
-    case 16051:
-      if (ButtonVisibleIn(16000, id)) w.Frame(StateFrame(w.b), w.x - 12, w.y - 9);
+    case kQuestLevelAcceptButton:
+    case kQuestLevelCancelButton:
+      if (ButtonVisibleIn(kQuestDialogId, id)) w.Frame(StateFrame(w.b), w.x - 12, w.y - 9);
       return true;
-    case 16052:
-      if (ButtonVisibleIn(16000, id)) w.Blink(0, 3, w.x - 46, w.y - 9);
+    case kQuestLevelCompleteButton:
+      if (ButtonVisibleIn(kQuestDialogId, id)) w.Blink(0, 3, w.x - 46, w.y - 9);
       return true;
     case kQuestCallOpenButton:
       if (w.b.sprite != nullptr) w.Frame(StateFrame(w.b));
@@ -710,7 +712,7 @@ bool FeatureButton(Drawn& w) {
     WarCountdownButton(w);
     return true;
   }
-  if (id == 71071) {
+  if (id == kYangyakResurrectionButton) {
     w.Frame((b.pressed || b.mouseOver) ? 2 : 0);
     w.d.Refresh();
     return true;

@@ -12,6 +12,7 @@
 #include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/create_chat_room_ids.h"
+#include "gui/emoticon_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
@@ -27,10 +28,12 @@
 #include "gui/gui_static.h"
 #include "gui/guild_cafe_ids.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/guild_window_ids.h"
 #include "gui/hell_dungeon_ids.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
+#include "gui/item_reset_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/key_config_ids.h"
 #include "gui/learn_skill_ids.h"
@@ -47,6 +50,7 @@
 #include "gui/pet_toy_window_ids.h"
 #include "gui/quest_call_ids.h"
 #include "gui/quest_timer_ids.h"
+#include "gui/quest_window_ids.h"
 #include "gui/ranking_event_ids.h"
 #include "gui/remote_npc_service_ids.h"
 #include "gui/shop_window_ids.h"
@@ -54,6 +58,7 @@
 #include "gui/title_nickname_ids.h"
 #include "gui/tutorial_window_ids.h"
 #include "gui/user_info_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 
@@ -128,7 +133,7 @@ class Pass {
     MiniMapFollowers();
     // Reads the guild messenger before it is centred again below.
     if (CGUIDialog* guild = D(kGuildMessengerDialogId))
-      Place(D(71151), guild->x + guild->width, guild->y);
+      Place(D(kGuildBenefitsDialogId), guild->x + guild->width, guild->y);
     FixedPositions();
     CentredDialogs();
     OtherRules();
@@ -228,26 +233,27 @@ class Pass {
       std::initializer_list<uint32_t> ids;
     };
     const Fixed kFixed[] = {
-        {58, 68, {14435, 14454, 14461}},
+        {58, 68, {kGuildMailDialogId, kGuildCreateDialogId, kGuildListDialogId}},
         {100, 40, {kCharacterDialogId}},
         {120, 60, {kInventoryDialogId}},
         {120, 100, {kAuctionSearchDialogId}},
         {140, 80, {kSkillDialogId, kTutorialSkillDialogId}},
         {150, 80, {kTutorialInventoryDialogId}},
         {150, 90, {24201, kNameEditDialogId}},
-        {200, 120, {14000}},
+        {200, 120, {kEmoticonDialogId}},
         {220, 140, {kPersonalShopDialogId}},
         {224, 100, {kChatRoomDialogId}},
-        {240, 100, {16000}},
+        {240, 100, {kQuestDialogId}},
         {250,
          150,
-         {70200, 70210, 70327, kRunListDialogId, 70434, kNpcNumberEntryDialogId, 70575, 70576,
-          71081, 71088, kRankingEventDialogId}},
-        {270, 150, {kTorvaMixtureDialogId, 35200}},
-        {300, 100, {kTradeDialogId, 37579, 800000}},
+         {kEnchantInitDialogId, kEnchantInit2DialogId, kFactionListDialogId, kRunListDialogId,
+          kSoulInitDialogId, kNpcNumberEntryDialogId, kPanicDialogId, kPanicEffectDialogId, 71081,
+          71088, kRankingEventDialogId}},
+        {270, 150, {kTorvaMixtureDialogId, kJewelExchangeDialogId}},
+        {300, 100, {kTradeDialogId, kGuildRelationDialogId, 800000}},
         {300, 150, {kNpcShopDialogId,
                     kPvpPointShopDialogId,
-                    70300,
+                    kChestnutDialogId,
                     kEnchantRepairDialogId,
                     kBloodSeedExchangeDialogId,
                     kHellExchangeDialogId,
@@ -269,12 +275,12 @@ class Pass {
         {320, 140, {kPersonalShopPriceDialogId}},
         {350,
          300,
-         {kSmallInputDialogId, kCountBoxDialogId, 71164, kPersonalShopBuyDialogId,
-          kMoneyInOutDialogId, 70593}},
+         {kSmallInputDialogId, kCountBoxDialogId, kGuildDonateDialogId, kPersonalShopBuyDialogId,
+          kMoneyInOutDialogId, kPanicMessageDialogId}},
         {360,
          60,
          {kBattleRequestDialogId, kAllServerBattleRequestDialogId, kBattleVersusListDialogId}},
-        {400, 100, {14486}},
+        {400, 100, {kMinpaChangeDialogId}},
         {400, 200, {kMessengerUserInfoDialogId, kUserInfoDialogId}},
         {568, 396, {kBlockNameDialogId}},
     };
@@ -286,7 +292,7 @@ class Pass {
     Place(Slot(kRelayoutEvent24100First), 224, 100);
     Place(Slot(kRelayoutEvent24100Second), 350, 100);
     Place(Slot(kRelayoutEvent24100Third), 350, 100);
-    if (CGUIDialog* d = D(15335); d != nullptr && d->visible) Place(d, 240, 100);
+    if (CGUIDialog* d = D(kQuestJournalDialogId); d != nullptr && d->visible) Place(d, 240, 100);
     for (RelayoutSlot s :
          {kRelayoutToolDialog1, kRelayoutToolDialog2, kRelayoutToolDialog3, kRelayoutToolDialog4})
       Place(Slot(s), 300, 150);
@@ -302,9 +308,9 @@ class Pass {
                                             kSoulSecondHelpDialogId,
                                             kSystemMessageDialogId,
                                             kCashShopMessageDialogId,
-                                            71173,
+                                            kGuildBuyLogDialogId,
                                             kNpcSearchDialogId,
-                                            24317,
+                                            kFRResultDialogId,
                                             kCreateChatRoomDialogId,
                                             kSexChangeDialogId,
                                             kHairChangeDialogId,
@@ -314,11 +320,11 @@ class Pass {
                                             kChangeFeeRatioDialogId,
                                             kMasterInfoDialogId,
                                             kGuildMessengerDialogId,
-                                            71322,
-                                            14464,
+                                            kFriendMenuDialogId,
+                                            kOtherGuildInfoDialogId,
                                             29297,
                                             30012,
-                                            70909,
+                                            kChaosWarResultDialogId,
                                             kPetMiniGameResultDialogId,
                                             29501,
                                             kMiniGameChoiceDialogId,
@@ -354,7 +360,7 @@ class Pass {
       const FrameSize bg = Background(messenger);
       Place(messenger, W / 2 - bg.w / 2, H / 2 - bg.h / 2);
     }
-    Place(D(14500), Width(14000) + 200, 120);
+    Place(D(kEmoticonListDialogId), Width(kEmoticonDialogId) + 200, 120);
     if (const CGUIDialog* npc = D(40000))
       Place(D(kQuestRewardDialogId), npc->x, npc->y + npc->height);
     if (CGUIDialog* d = D(kOrbrinEventDialogId)) d->frameIndex = 1;
@@ -461,19 +467,21 @@ class Pass {
     Place(D(kShoutItemSlotDialogId), W / 2, 200);
     Place(D(kShoutItemSlotSecondDialogId), W / 2, 300);
     if (const CGUIDialog* guild = D(kGuildMessengerDialogId))
-      Place(D(14468), guild->x + 100, guild->y + 100);
+      Place(D(kGuildNoticeSendDialogId), guild->x + 100, guild->y + 100);
     if (const CGUIDialog* messenger = D(kMessengerDialogId))
-      Place(D(14476), messenger->x + 100, messenger->y + 100);
+      Place(D(kGuildRankDialogId), messenger->x + 100, messenger->y + 100);
     if (const CGUIDialog* box = D(kSystemMessageDialogId))
       for (uint32_t id : Ids{kCashShoutDialogId, kSanginShoutDialogId})
         Place(D(id), W / 2 - box->width / 2, H / 2 - box->height / 2);
-    if (CGUIDialog* d = D(70642)) Place(d, W / 2 - d->width / 2, H / 2 - d->height + 100);
+    if (CGUIDialog* d = D(kFactionWarResultDialogId))
+      Place(d, W / 2 - d->width / 2, H / 2 - d->height + 100);
     if (const CGUIDialog* stackBase = Slot(kRelayoutStackBase))
       Place(Slot(kRelayoutStacked), stackBase->x, stackBase->y);
     if (const CGUIDialog* d29201 = D(kMiniGameChoiceDialogId))
       Place(D(kMiniGameRoomDialogId), W / 2 - d29201->width / 2, H / 2 - d29201->height / 2);
     if (CGUIDialog* d = D(kCashStorageDialogId)) Place(d, W - 50 - d->width, H - 100 - d->height);
-    if (const CGUIDialog* d70575 = D(70575)) Place(D(71070), d70575->x + 422, d70575->y);
+    if (const CGUIDialog* d70575 = D(kPanicDialogId))
+      Place(D(kYangyakResurrectionDialogId), d70575->x + 422, d70575->y);
     Place(D(kYangyakHelpDialogId), W / 2 - 360, H / 2 - 220);
     Place(Slot(kRelayoutCashBuy70000), W / 2 - UiSize(u"dialog_cash_buy.spr").w / 2, 100);
     Place(D(10050), W / 2 + 265, H / 2 + 26);

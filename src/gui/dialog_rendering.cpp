@@ -10,12 +10,14 @@
 #include "gui/chat_room_ids.h"
 #include "gui/create_chat_room_ids.h"
 #include "gui/dialog_overlays.h"
+#include "gui/emoticon_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/free_warp_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
+#include "gui/guild_window_ids.h"
 #include "gui/hell_dungeon_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_work_ids.h"
@@ -28,9 +30,11 @@
 #include "gui/personal_shop_ids.h"
 #include "gui/pet_toy_window_ids.h"
 #include "gui/quest_call_ids.h"
+#include "gui/quest_window_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/tutorial_window_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 
@@ -50,14 +54,15 @@ bool InList(uint32_t id, std::initializer_list<uint32_t> ids) {
 }
 
 bool InFontSetA(uint32_t id) {
-  return InList(id, {kInventoryDialogId, kSkillDialogId, 14000, 14500, kPersonalShopBuyDialogId,
-                     kCharacterInfoDialogId, kSmallInputDialogId, 23000, kStorageDialogId,
-                     kMinimapDialogId, kCountBoxDialogId, kPartyMemberDialogId});
+  return InList(id, {kInventoryDialogId, kSkillDialogId, kEmoticonDialogId, kEmoticonListDialogId,
+                     kPersonalShopBuyDialogId, kCharacterInfoDialogId, kSmallInputDialogId, 23000,
+                     kStorageDialogId, kMinimapDialogId, kCountBoxDialogId, kPartyMemberDialogId});
 }
 bool InFontSetB(uint32_t id) {
-  return InList(id, {kCharacterDialogId, 14461, 15335, 16000, kPetDialogId, 24100, kTradeDialogId,
-                     kNpcShopDialogId, kSystemMessageDialogId, 40000, kPetMiniGameResultDialogId,
-                     kMonsterDictionaryDialogId, kChatRoomDialogId});
+  return InList(
+      id, {kCharacterDialogId, kGuildListDialogId, kQuestJournalDialogId, kQuestDialogId,
+           kPetDialogId, 24100, kTradeDialogId, kNpcShopDialogId, kSystemMessageDialogId, 40000,
+           kPetMiniGameResultDialogId, kMonsterDictionaryDialogId, kChatRoomDialogId});
 }
 bool InFontSetR(uint32_t id) {
   return InFontSetA(id) || InFontSetB(id) || id == kPetBarDialogId || id == 50512;
@@ -219,7 +224,7 @@ const RenderCase kCases[] = {
     {71018, kOpaque},
     {kYutNoriBoardDialogId, kOpaque},
     {kDonateStoneDialogId, kOpaque, false, 0, 0, {}, {}, 0, false, &DrawDonationOverlay},
-    {71070, kOpaque, false, 0, 0, {}, {}, 0, false, &FollowDialog70575},
+    {kYangyakResurrectionDialogId, kOpaque, false, 0, 0, {}, {}, 0, false, &FollowDialog70575},
     {kCashBuyDialogId, kWithOpacity, false, 0, 0, {70035}, {70035}, 0, true},
     {71654, kWithOpacity, false, 0, 0, {70035}},
     {70100, kWithOpacity, false, 0, 0, {70036}, {70036}, 0, true},

@@ -19,6 +19,7 @@
 #include "gui/musa_window_ids.h"
 #include "gui/own_state_port.h"
 #include "gui/stage_flags_port.h"
+#include "gui/war_result_panic_ids.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
@@ -273,7 +274,7 @@ void DrawDonationOverlay(CGUIDialog& d) {
 }
 
 void FollowDialog70575(CGUIDialog& d) {
-  CGUIDialog* anchor = FindDialog(70575);
+  CGUIDialog* anchor = FindDialog(kPanicDialogId);
   if (anchor == nullptr) return;
   d.x = anchor->x + 422;
   d.y = anchor->y;

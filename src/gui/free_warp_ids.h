@@ -36,4 +36,14 @@ enum FreeWarpControlId {
   kFreeWarpLastLine = 50310,
 };
 
+// The control ids of the jewel exchange window: its three explanations (one shown, by the NPC
+// that opens it), the change and cancel buttons.
+enum JewelExchangeControlId {
+  kJewelExchangeDialogId = 35200,
+  kJewelExchangeFirstText = 35201,
+  kJewelExchangeLastText = 35203,
+  kJewelExchangeChangeButton = 35204,
+  kJewelExchangeCancelButton = 35205,
+};
+
 }  // namespace vaelmoor

@@ -11,6 +11,7 @@
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
 #include "tables/string_tbl.h"
@@ -71,9 +72,10 @@ bool CGUICheckBox::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_
       if (!focus && id != kSkillIconStripFoldBox && dialog != nullptr) dialog->RequestFocus(this);
       SetCheckedInternal(checked ? 0 : 1, 1);
       if (dialog != nullptr) dialog->SendEvent(kGuiEventCheckChanged, 1, this);
-      if (id == 70586 || id == 70587) {
-        if (CGUIDialog* d = FindDialog(70575))
-          if (CGUIControl* b = d->GetControl(id == 70586 ? 70579 : 70580, kGuiButton))
+      if (id == kPanicFirstCheckBox || id == kPanicSecondCheckBox) {
+        if (CGUIDialog* d = FindDialog(kPanicDialogId))
+          if (CGUIControl* b = d->GetControl(
+                  id == kPanicFirstCheckBox ? kPanicThirdButton : kPanicFourthButton, kGuiButton))
             b->visible = checked ? 0 : 1;
       }
       if (id >= kChatFilterFirstBox && id <= kChatFilterAllianceBox) GuiMouseCaptured = 1;

@@ -10,10 +10,12 @@
 #include "gui/chat_ids.h"
 #include "gui/chat_target_port.h"
 #include "gui/edit_box_key_port.h"
+#include "gui/emoticon_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/guild_window_ids.h"
 #include "gui/ime_input_state.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/mini_game_ids.h"
@@ -42,7 +44,7 @@ constexpr uint32_t kLoginDialogId = 30000;
 constexpr uint32_t kNameDialogId = 30010;
 constexpr uint32_t kAccountBoxId = 30004;
 constexpr uint32_t kPasswordBoxId = 30005;
-constexpr uint32_t kEmoticonEditorId = 14800;
+constexpr uint32_t kEmoticonEditorId = kEmoticonListShortcutEdit;
 // The login and name boxes take characters while their text is below this many bytes.
 constexpr int32_t kLoginBoxBytes = 12;
 constexpr size_t kMeasuredCharacters = 128;
@@ -127,7 +129,7 @@ BoxLook LookOf(uint32_t id) {
     case 30011:
     case kSmallInputEntry:
       return {0, 0xFFFFFF00, 0, 0xFFFFFFFF, kPlain};
-    case 14800:
+    case kEmoticonListShortcutEdit:
       return {3, 0xC80000FF, 0xFFFFFFFF, 0xFFFFFFFF, kOutlined};
     case kChatInputLine:
     case kParcelSenderEdit:
@@ -335,7 +337,7 @@ void CGUIIMEEditBox::AdjustFirstVisible(uint32_t key) {
     case kParcelRecipientEdit:
     case kMoneyInOutEntry:
     case kMessengerRecruitTextEdit:
-    case 71166:
+    case kGuildDonateAmountEdit:
       return;
     default:
       firstVisible += 6;
@@ -374,8 +376,8 @@ void CGUIIMEEditBox::OnFocusIn() {
 }
 
 bool CGUIIMEEditBox::LeaveEmoticonEditor() {
-  CGUIDialog* owner = FindDialog(14500);
-  CGUIListBoxMCol* grid = owner != nullptr ? owner->GetListBoxMCol(14701) : nullptr;
+  CGUIDialog* owner = FindDialog(kEmoticonListDialogId);
+  CGUIListBoxMCol* grid = owner != nullptr ? owner->GetListBoxMCol(kEmoticonListRows) : nullptr;
   const std::u16string text = buffer.text.substr(0, kEmoticonTextMax);
   const int32_t row = (y - 68) / 42 + (grid != nullptr ? grid->scrollBar.position : 0);
   const int32_t cell = (x - 57) / 152;

@@ -4,6 +4,7 @@
 
 #include "gui/auction_ids.h"
 #include "gui/button_drawing.h"
+#include "gui/emoticon_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
@@ -189,7 +190,7 @@ void CGUIListBoxMCol::Render() {
     case 71981:
       DrawGoods(id <= 71979);
       break;
-    case 14701:
+    case kEmoticonListRows:
       if (!DrawEmoticons()) return;  // without its check box: not even the scroll bar
       break;
     case kRankingEventPointRewardList:
@@ -422,12 +423,13 @@ void CGUIListBoxMCol::DrawGoods(bool listA) {
 
 bool CGUIListBoxMCol::DrawEmoticons() {
   SelectGuiFontSlot(3);
-  CGUICheckBox* favourites = dialog != nullptr ? dialog->GetCheckBox(14502) : nullptr;
+  CGUICheckBox* favourites =
+      dialog != nullptr ? dialog->GetCheckBox(kEmoticonListEditCheck) : nullptr;
   if (favourites == nullptr) return false;
   // The edit box placed on a row follows that row while the list scrolls.
   int32_t& remembered = g_GuiState.emoticonScrollPosition;
   if (scrollBar.position != remembered) {
-    if (CGUIControl* edit = dialog->GetIMEEditBox(14800)) {
+    if (CGUIControl* edit = dialog->GetIMEEditBox(kEmoticonListShortcutEdit)) {
       const int32_t row = (remembered - scrollBar.position) + (edit->y - 68) / 42;
       edit->visible = row >= 0 && row <= scrollBar.pageSize - 1;
       edit->SetLocation(edit->x, row * 42 + 68);

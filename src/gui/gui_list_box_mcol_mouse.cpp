@@ -7,6 +7,7 @@
 
 #include "device/sound_front_ends.h"
 #include "gui/auction_ids.h"
+#include "gui/emoticon_ids.h"
 #include "gui/exchange_shop_ids.h"
 #include "gui/field_request_port.h"
 #include "gui/gui_button.h"
@@ -300,7 +301,7 @@ int32_t CGUIListBoxMCol::CellAt(int32_t row, int32_t w, int32_t h, int32_t px, i
 
 bool CGUIListBoxMCol::Click(uint32_t message, int32_t px, int32_t py) {
   switch (id) {
-    case 14701:
+    case kEmoticonListRows:
       return PickEmoticon(px, py);
     case kAuctionBuyList:
     case kAuctionSellList:
@@ -334,10 +335,10 @@ bool CGUIListBoxMCol::PickEmoticon(int32_t px, int32_t py) {
   selected = r;
   selectedCell = static_cast<uint8_t>(cell);
   const int32_t n = 2 * r + cell;
-  CGUIDialog* window = FindDialog(14500);
+  CGUIDialog* window = FindDialog(kEmoticonListDialogId);
   int32_t category = -1;
   for (uint32_t k = 0; k < 4 && window != nullptr; ++k) {
-    const CGUIRadioButton* radio = window->GetRadioButton(14601 + k);
+    const CGUIRadioButton* radio = window->GetRadioButton(kEmoticonListFirstTab + k);
     if (radio != nullptr && radio->checked) {
       category = static_cast<int32_t>(k);
       break;

@@ -18,6 +18,7 @@
 #include "gui/gui_state.h"
 #include "gui/gui_utilities.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/guild_window_ids.h"
 #include "gui/learn_skill_ids.h"
 #include "gui/list_feature_port.h"
 #include "gui/messenger_window_ids.h"
@@ -60,7 +61,7 @@ bool FormattedGroup(uint32_t id) {
 CellLayout LayoutFor(uint32_t id) {
   CellLayout l;
   switch (id) {
-    case 14463:
+    case kGuildListList:
       l.indent = 34;
       return l;
     case kAllianceList:
@@ -78,8 +79,8 @@ CellLayout LayoutFor(uint32_t id) {
     case 71991:
       l.dy = 38;
       return l;
-    case 71161:
-    case 71174:
+    case kGuildBenefitsLog:
+    case kGuildBuyLogList:
       l.scaleFirstCell = true;
       return l;
     case kMessengerFollowerList:

@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
+#include "gui/guild_window_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
 #include "gui/item_work_ids.h"
@@ -39,7 +40,7 @@ struct ArrowOffsets {
 constexpr ArrowOffsets kArrowOffsets[] = {
     {kInventoryDialogId, 1, 2, 1, 2},
     {kSkillDialogId, 1, 0, 3, 0},
-    {14461, 3, 0, 2, 0},
+    {kGuildListDialogId, 3, 0, 2, 0},
     {kAllianceListDialogId, 3, 0, 2, 0},
     {kPersonalShopDialogId, 0, 0, 3, 0},
     {kNpcShopDialogId, 0, 0, 3, 0},

@@ -21,6 +21,7 @@
 #include "gui/static_content_port.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
 #include "resources/text_codec.h"
@@ -44,7 +45,7 @@ bool DrawsNothing(uint32_t controlId) {
     case kCashBuyNote:
     case 70034:
     case kEnchantRepairNote:
-    case 70914:
+    case kChaosWarResultSecondRight:
       return true;
     default:
       return false;

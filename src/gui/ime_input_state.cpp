@@ -8,6 +8,7 @@
 #include "gui/edit_text_buffer.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
+#include "gui/guild_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
@@ -360,7 +361,7 @@ void CIMEInputState::OnChar(uint64_t character) {
     return;
   }
   const uint32_t owner = b.ownerId;
-  const bool numeric = IsNumericBox(owner) || owner == 71166 || owner == 71686;
+  const bool numeric = IsNumericBox(owner) || owner == kGuildDonateAmountEdit || owner == 71686;
   if (numeric && !IsDigit(w)) {
     ShowNotice(kNotDigitText);
     return;

@@ -196,4 +196,14 @@ enum BlockNameControlId : uint32_t {
   kBlockNamePrompt = 71422,
 };
 
+// The control ids of the menu on a friend: equipment view, letter, party request and guild
+// information, in their order from the top.
+enum FriendMenuControlId {
+  kFriendMenuDialogId = 71322,
+  kFriendMenuEquipInfoButton = 71323,
+  kFriendMenuLetterButton = 71324,
+  kFriendMenuPartyButton = 71325,
+  kFriendMenuGuildInfoButton = 71326,
+};
+
 }  // namespace vaelmoor

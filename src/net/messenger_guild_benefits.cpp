@@ -11,6 +11,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/guild_window_ids.h"
 #include "gui/notice_lines.h"
 #include "net/guild_benefit_log.h"
 #include "net/guild_benefit_log_port.h"
@@ -27,7 +28,7 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kBenefitsDialog = 71151;
+constexpr uint32_t kBenefitsDialog = kGuildBenefitsDialogId;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr int32_t kContributors = 10;
 constexpr int32_t kContributorNameBytes = 20;
@@ -84,9 +85,10 @@ void CMessengerServer::OnGuildBenefits(const uint8_t* message, int32_t length) {
   CopyBenefitRecord(record, message, length);
   CGUIDialog* dialog = FindDialog(kBenefitsDialog);
   if (dialog == nullptr) return;
-  SetBenefitsStatic(*dialog, 71153, GuildBenefitsMoney(*this));
-  SetBenefitsStatic(*dialog, 71154, GuildInfoFund(*this));
-  auto* list = static_cast<CGUIListControl*>(dialog->GetControl(71161, kGuiListControl));
+  SetBenefitsStatic(*dialog, kGuildBenefitsMoney, GuildBenefitsMoney(*this));
+  SetBenefitsStatic(*dialog, kGuildBenefitsFund, GuildInfoFund(*this));
+  auto* list =
+      static_cast<CGUIListControl*>(dialog->GetControl(kGuildBenefitsLog, kGuiListControl));
   if (list == nullptr) return;
   list->RemoveAllRows();
   for (int32_t i = 0; i < kContributors; ++i) {

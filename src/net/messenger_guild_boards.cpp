@@ -9,6 +9,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/guild_window_ids.h"
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
 #include "net/net_services.h"
@@ -21,7 +22,7 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kBoardRelationDialog = 37579;
+constexpr uint32_t kBoardRelationDialog = kGuildRelationDialogId;
 constexpr size_t kBoardTextUnits = 256;
 constexpr int32_t kBoardBoardTextBytes = 1280;
 constexpr int32_t kBoardNameBytes = 20;

@@ -10,6 +10,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/guild_window_ids.h"
 #include "gui/minimap_ids.h"
 #include "net/guild_mark_store_port.h"
 #include "net/guild_marks.h"
@@ -79,7 +80,7 @@ void CMessengerServer::OnGuildDirectory(const uint8_t* record, int32_t length) {
   if (count > 0) std::memcpy(directory.data(), record + 8, count * size);
   records_->guildDirectoryCount = static_cast<uint32_t>(count);
 
-  CGUIListControl* list = MembershipList(14461, 14463);
+  CGUIListControl* list = MembershipList(kGuildListDialogId, kGuildListList);
   if (list == nullptr) return;
   list->RemoveAllRows();
   const size_t lookups = std::min(count, GuildDirectoryIds.size());
@@ -100,12 +101,12 @@ void CMessengerServer::OnGuildDirectory(const uint8_t* record, int32_t length) {
 
 void CMessengerServer::OnOtherGuildInfo(const uint8_t* message, int32_t length) {
   records_->otherGuild = MessageRecord<108>(message, length);
-  CGUIDialog* card = FindDialog(14464);
+  CGUIDialog* card = FindDialog(kOtherGuildInfoDialogId);
   if (card == nullptr) return;
   CGUIDialog::ClearFocus();
   card->SetVisible(1);
   card->RemoveNonFixedControls();
-  card->AddStatic(14465, 122, 46, nullptr, 0, 0, nullptr);
+  card->AddStatic(kOtherGuildInfoPanel, 122, 46, nullptr, 0, 0, nullptr);
   const std::u16string name = MembershipName(records_->otherGuild.data() + 28);
   const std::vector<uint8_t>& directory = records_->guildDirectory;
   const size_t size = MessengerRecords::kDirectoryEntrySize;
@@ -116,7 +117,7 @@ void CMessengerServer::OnOtherGuildInfo(const uint8_t* message, int32_t length) 
     const std::u16string key = MakeGuildMarkKey(static_cast<int8_t>(r[48]), name);
     records_->wordsC[3] = GetLe32(r);
     if (GetGuildMarkStorePort().LoadGuildMark(key)) {
-      card->AddStatic(14484, 79, 68, nullptr, 0, 0, nullptr);
+      card->AddStatic(kOtherGuildMark, 79, 68, nullptr, 0, 0, nullptr);
       records_->wordsC[3] = kMembershipNone;
     }
     break;

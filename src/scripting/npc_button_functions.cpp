@@ -7,9 +7,12 @@
 #include "charselect/my_char_select.h"
 #include "core/launch_forms.h"
 #include "gamedata/item_database.h"
+#include "gui/event_league_ids.h"
 #include "gui/exchange_shop_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/quest_timer_ids.h"
+#include "gui/shop_window_ids.h"
 #include "platform/format.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "scripting/npc_script_registry.h"
@@ -318,7 +321,7 @@ constexpr ButtonRow kRows[] = {
     B("ADD_EVENT_BTN_CANDY", 49063, 1012021), B("ADD_EVENT_BTN_J", 49054, 1012119),
     B("ADD_EVENT_BTN_GZONE_AMETHYST", 49208, 1032091), B("Event_Sports_T", 49070, 1012068),
     B("Event_Sports_O", 49073, 1032094), B("RunUserStart", 49076, 1032095),
-    B("RunUserList", 49079, 1032096), B("GIVE_DONATION_BUFF", 49089, 1032100),
+    B("RunUserList", kRunListNpcButton, 1032096), B("GIVE_DONATION_BUFF", 49089, 1032100),
     B("GIVE_DONATION_ITEM", 49204, 1032101), B("EVENT_JIRUMSIN", 49128, 1032104),
     B("NECO_HEART_RETURN", 49129, 1032105), B("NECO_HEART_SHOW", 49130, 1032106),
     B("EVENT_OX_QUIZ", 49127, 1032109),
@@ -417,7 +420,9 @@ bool ListOf70798Shown() {
 
 bool ShopDialogsShown(bool with_70373) {
   return (with_70373 && IsDialogVisible(kJungsuExchangeDialogId)) ||
-         AnyShown({70415, 70420, 70425, 70919, 71063, 27000, 27006});
+         AnyShown({kProtectExchangeDialogId, kEventExchangeShopDialogId, kPvpPointExchangeDialogId,
+                   kPvpPointThirdDialogId, kSeventhEventShopSecondDialogId, kNpcShopDialogId,
+                   kShopRepurchaseDialogId});
 }
 
 // The stage state byte the gated buttons test: the second from level 120.
@@ -454,7 +459,8 @@ bool GuardPasses(Guard guard) {
     case Guard::kShopDialogsSeven:
       return !ShopDialogsShown(false);
     case Guard::kAnniversaryShop:
-      return !AnyShown({70415, 27000, 27006}) && !ListOf70798Shown();
+      return !AnyShown({kProtectExchangeDialogId, kNpcShopDialogId, kShopRepurchaseDialogId}) &&
+             !ListOf70798Shown();
     case Guard::kSoulboxStatus:
       return TestServerMode != 0 || GetMyCharSelect().GetServerIndex() == 1;
     case Guard::kGiveSoulbox: {

@@ -1,8 +1,11 @@
 #include "field/war_messages.h"
 
+#include <initializer_list>
+
 #include "field/field_own_state_port.h"
 #include "gui/musa_window_ids.h"
 #include "gui/quest_call_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "net/wire_bytes.h"
 
 #include "core/screen_size.h"
@@ -29,7 +32,8 @@ class WarMessagesTest : public FieldTest {
  protected:
   void SetUp() override {
     FieldTest::SetUp();
-    for (uint32_t id : {18044u, 18053u, 70635u}) {
+    for (uint32_t id : std::initializer_list<uint32_t>{kSoulHelpDialogId, kSoulSecondHelpDialogId,
+                                                       kFactionWarJoinDialogId}) {
       auto d = std::make_unique<CGUIDialog>();
       d->id = id;
       d->SetVisible(1);
@@ -99,7 +103,7 @@ TEST_F(WarMessagesTest, StateOneOnChannelFiveWaitsOrStartsTheBoard) {
 TEST_F(WarMessagesTest, TheWarEntersEndsAndCountsItsRounds) {
   war_.channel = 15;
   Run<&OnFateWarState>(State1005(3));
-  EXPECT_EQ(Shown(70635), 0);
+  EXPECT_EQ(Shown(kFactionWarJoinDialogId), 0);
   EXPECT_EQ((std::tuple{FateWarAnnounce.warEntered, FateWarAnnounce.kind, FateWarAnnounce.timer}),
             (std::tuple{uint8_t{1}, 0, 200}));
   map_.theme = 10;

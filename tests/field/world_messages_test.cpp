@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/ranking_event_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "support/map_objects_port_fake.h"
 #include "support/stage_messages_port_fake.h"
 
@@ -113,7 +114,7 @@ TEST_F(WorldMessagesTest, KindsAndResultsOfTheWorldMessages) {
   EXPECT_EQ(port_.handled[1].record[21], 3);
 
   CGUIDialog revive;
-  revive.id = 70575;
+  revive.id = kPanicDialogId;
   revive.visible = 1;
   GUIManager.dialogList.Add(&revive);
   Receive(WordMessage(926, 16, {1}));

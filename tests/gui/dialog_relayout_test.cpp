@@ -17,6 +17,7 @@
 #include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/create_chat_room_ids.h"
+#include "gui/emoticon_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
@@ -30,10 +31,12 @@
 #include "gui/gui_static.h"
 #include "gui/guild_cafe_ids.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/guild_window_ids.h"
 #include "gui/hell_dungeon_ids.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
+#include "gui/item_reset_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/key_config_ids.h"
 #include "gui/learn_skill_ids.h"
@@ -50,6 +53,7 @@
 #include "gui/pet_toy_window_ids.h"
 #include "gui/quest_call_ids.h"
 #include "gui/quest_timer_ids.h"
+#include "gui/quest_window_ids.h"
 #include "gui/ranking_event_ids.h"
 #include "gui/remote_npc_service_ids.h"
 #include "gui/shop_window_ids.h"
@@ -57,6 +61,7 @@
 #include "gui/title_nickname_ids.h"
 #include "gui/tutorial_window_ids.h"
 #include "gui/user_info_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "support/relayout_camera_port_fake.h"
@@ -133,7 +138,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
   Background(Add(kToyBarDialogId), {{60, 30}});  // hidden: does not push 18400
   Background(Add(kInventoryDialogId), {{300, 400}});
   Background(Add(kMessengerDialogId), {{251, 401}});
-  Add(14000, 220, 50);
+  Add(kEmoticonDialogId, 220, 50);
   Add(kSystemMessageDialogId, 300, 120);
   Add(kMiniGameChoiceDialogId, 400, 300);
   Add(40000, 300, 200);
@@ -232,9 +237,9 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {kEnergyBlastDialogId, 150, 120},
       {kOrbSlotDialogId, 178, 0},
       // fixed positions
-      {14435, 58, 68},
-      {14454, 58, 68},
-      {14461, 58, 68},
+      {kGuildMailDialogId, 58, 68},
+      {kGuildCreateDialogId, 58, 68},
+      {kGuildListDialogId, 58, 68},
       {kCharacterDialogId, 100, 40},
       {kInventoryDialogId, 120, 60},
       {kAuctionSearchDialogId, 120, 100},
@@ -243,28 +248,28 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {kTutorialInventoryDialogId, 150, 80},
       {24201, 150, 90},
       {kNameEditDialogId, 150, 90},
-      {14000, 200, 120},
+      {kEmoticonDialogId, 200, 120},
       {kPersonalShopDialogId, 220, 140},
       {kChatRoomDialogId, 224, 100},
-      {16000, 240, 100},
-      {70200, 250, 150},
-      {70210, 250, 150},
-      {70327, 250, 150},
+      {kQuestDialogId, 240, 100},
+      {kEnchantInitDialogId, 250, 150},
+      {kEnchantInit2DialogId, 250, 150},
+      {kFactionListDialogId, 250, 150},
       {kRunListDialogId, 250, 150},
-      {70434, 250, 150},
+      {kSoulInitDialogId, 250, 150},
       {kNpcNumberEntryDialogId, 250, 150},
-      {70575, 250, 150},
-      {70576, 250, 150},
+      {kPanicDialogId, 250, 150},
+      {kPanicEffectDialogId, 250, 150},
       {71081, 250, 150},
       {71088, 250, 150},
       {kRankingEventDialogId, 250, 150},
       {kTorvaMixtureDialogId, 270, 150},
-      {35200, 270, 150},
+      {kJewelExchangeDialogId, 270, 150},
       {kTradeDialogId, 300, 100},
-      {37579, 300, 100},
+      {kGuildRelationDialogId, 300, 100},
       {kNpcShopDialogId, 300, 150},
       {kPvpPointShopDialogId, 300, 150},
-      {70300, 300, 150},
+      {kChestnutDialogId, 300, 150},
       {kEnchantRepairDialogId, 300, 150},
       {kBloodSeedExchangeDialogId, 300, 150},
       {kHellExchangeDialogId, 300, 150},
@@ -287,14 +292,14 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {kPersonalShopPriceDialogId, 320, 140},
       {kSmallInputDialogId, 350, 300},
       {kCountBoxDialogId, 350, 300},
-      {71164, 350, 300},
+      {kGuildDonateDialogId, 350, 300},
       {kPersonalShopBuyDialogId, 350, 300},
       {kMoneyInOutDialogId, 350, 300},
-      {70593, 350, 300},
+      {kPanicMessageDialogId, 350, 300},
       {kBattleRequestDialogId, 360, 60},
       {kAllServerBattleRequestDialogId, 360, 60},
       {kBattleVersusListDialogId, 360, 60},
-      {14486, 400, 100},
+      {kMinpaChangeDialogId, 400, 100},
       {kMessengerUserInfoDialogId, 400, 200},
       {kUserInfoDialogId, 400, 200},
       {kBlockNameDialogId, 568, 396},
@@ -308,9 +313,9 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {kSoulSecondHelpDialogId, 633, 359},
       {kSystemMessageDialogId, 533, 324},
       {kCashShopMessageDialogId, 633, 359},
-      {71173, 633, 359},
+      {kGuildBuyLogDialogId, 633, 359},
       {kNpcSearchDialogId, 633, 359},
-      {24317, 633, 359},
+      {kFRResultDialogId, 633, 359},
       {kCreateChatRoomDialogId, 633, 359},
       {kSexChangeDialogId, 633, 359},
       {kHairChangeDialogId, 633, 359},
@@ -320,11 +325,11 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {kChangeFeeRatioDialogId, 633, 359},
       {kMasterInfoDialogId, 633, 359},
       {kGuildMessengerDialogId, 563, 304},
-      {71322, 633, 359},
-      {14464, 633, 359},
+      {kFriendMenuDialogId, 633, 359},
+      {kOtherGuildInfoDialogId, 633, 359},
       {29297, 633, 359},
       {30012, 633, 359},
-      {70909, 633, 359},
+      {kChaosWarResultDialogId, 633, 359},
       {kPetMiniGameResultDialogId, 633, 359},
       {29501, 633, 359},
       {kMiniGameChoiceDialogId, 483, 234},
@@ -358,7 +363,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {kMinimapGuildListDialogId, 1266, 180},
       {kMinimapAreaListDialogId, 1266, 180},
       {kMessengerDialogId, 558, 184},
-      {14500, 420, 120},
+      {kEmoticonListDialogId, 420, 120},
       {kQuestRewardDialogId, 533, 434},
       {kKeyConfigDialogId, 433, 194},
       {kCharacterSubmenuDialogId, 1141, 468},
@@ -368,7 +373,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {kQuestCallDialogId, 1266, 150},
       {kQuestCallClosedDialogId, -7, -7},
       {kParcelServiceDialogId, 667, 359},
-      {71151, 250, 20},
+      {kGuildBenefitsDialogId, 250, 20},
       {kAllStateDownDialogId, 633, 256},
       {kServerMessageDialogId, 633, 708},
       {kInviteNameDialogId, 683, 683},
@@ -379,14 +384,14 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {kShopRepurchaseDialogId, 300, 150},
       {kShoutItemSlotDialogId, 683, 200},
       {kShoutItemSlotSecondDialogId, 683, 300},
-      {14468, 663, 404},
-      {14476, 658, 284},
+      {kGuildNoticeSendDialogId, 663, 404},
+      {kGuildRankDialogId, 658, 284},
       {kCashShoutDialogId, 533, 324},
       {kSanginShoutDialogId, 533, 324},
-      {70642, 633, 434},
+      {kFactionWarResultDialogId, 633, 434},
       {kMiniGameRoomDialogId, 483, 234},
       {kCashStorageDialogId, 1216, 618},
-      {71070, 672, 150},
+      {kYangyakResurrectionDialogId, 672, 150},
       {kYangyakHelpDialogId, 323, 164},
       {10050, 948, 410},
       {kUnificationBarDialogId, 300, 473},
@@ -396,7 +401,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {kQuickSlotDialogId, 483, 711},
       {kExpBarDialogId, 283, 750},
       // moves only while visible
-      {15335, -7, -7},
+      {kQuestJournalDialogId, -7, -7},
   };
   const std::pair<RelayoutSlot, Expect> kBySlot[] = {
       {kRelayoutHolder, {0, 633, 359}},           {kRelayoutEvent24100First, {0, 224, 100}},
@@ -488,7 +493,7 @@ TEST_F(RelayoutTest, VisiblePanelsAndFeaturesThatAreMissing) {
   Background(toy, {{60, 30}});
   toy->visible = 1;
   CGUIDialog* pet = Add(kPetBarDialogId);
-  CGUIDialog* d15335 = Add(15335);
+  CGUIDialog* d15335 = Add(kQuestJournalDialogId);
   d15335->visible = 1;
   CGUIDialog* keys = Add(kKeyConfigDialogId);
   ResolutionIndex = 4;  // 1920 x 1080

@@ -19,6 +19,7 @@
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
 #include "gui/toolkit_rules_test_support.h"
+#include "gui/war_result_panic_ids.h"
 
 namespace vaelmoor {
 namespace {
@@ -283,8 +284,8 @@ TEST_F(OverlayTest, EventDialogPageCaptionByPage) {
 
 TEST_F(OverlayTest, Dialog71070ShowsItsBackgroundAtTheOldPlaceForOneFrame) {
   Frames(sprite_, 1, &calls_, &releases_);
-  CGUIDialog& anchor = At(70575);
-  CGUIDialog& d = Dialog(71070, 0, 0, 50, 50);
+  CGUIDialog& anchor = At(kPanicDialogId);
+  CGUIDialog& d = Dialog(kYangyakResurrectionDialogId, 0, 0, 50, 50);
   d.sprite = &sprite_;
   anchor.SetLocation(10, 20);
   Render(d);

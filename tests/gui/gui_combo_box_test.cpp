@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gui/auction_ids.h"
 #include "gui/gui_test_support.h"
 #include "platform/system_info.h"
 #include "support/feature_window_port_fake.h"
@@ -155,7 +156,7 @@ TEST_F(ComboBoxTest, RectsPlaceTheButtonTheListAndItsFivePercentInset) {
   EXPECT_EQ(combo_->scrollBar.rcScreen, (Rect{200, 120, 216, 220}));
 
   CGUIComboBox* wide = nullptr;
-  ASSERT_TRUE(dialog_->AddComboBox(70699, 10, 10, 120, 20, nullptr, 0, 0, &wide));
+  ASSERT_TRUE(dialog_->AddComboBox(kAuctionBuyGroupCombo, 10, 10, 120, 20, nullptr, 0, 0, &wide));
   wide->UpdateRects();
   EXPECT_EQ(wide->dropdownRect.bottom, 30 + 20 + 110 + 20);
   EXPECT_EQ(wide->scrollBar.rcScreen.Height(), 150 + 10);
@@ -279,8 +280,9 @@ TEST_F(ComboBoxTest, PartnersHideWhileTheListIsOpenAnd70142DrawsItsOwnerFirst) {
   CGUIComboBox* first = nullptr;
   CGUIComboBox* partner = nullptr;
   CGUIComboBox* special = nullptr;
-  ASSERT_TRUE(dialog_->AddComboBox(70699, 10, 10, 120, 20, nullptr, 0, 0, &first));
-  ASSERT_TRUE(dialog_->AddComboBox(70700, 10, 40, 120, 20, nullptr, 0, 0, &partner));
+  ASSERT_TRUE(dialog_->AddComboBox(kAuctionBuyGroupCombo, 10, 10, 120, 20, nullptr, 0, 0, &first));
+  ASSERT_TRUE(
+      dialog_->AddComboBox(kAuctionBuySubGroupCombo, 10, 40, 120, 20, nullptr, 0, 0, &partner));
   ASSERT_TRUE(dialog_->AddComboBox(70142, 10, 70, 120, 20, nullptr, 0, 0, &special));
   first->opened = 1;
   first->Render();

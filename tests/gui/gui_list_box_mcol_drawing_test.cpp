@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gui/auction_ids.h"
+#include "gui/emoticon_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_ime_edit_box.h"
@@ -352,13 +353,13 @@ class EmoticonDrawingTest : public MColDrawingTest {
 
 TEST_F(EmoticonDrawingTest, RowsNeedTheFavouritesBoxWhoseStateColoursTheBars) {
   CGUIDialog* d = nullptr;
-  CGUIListBoxMCol* list = List(14701, 4, &d);
+  CGUIListBoxMCol* list = List(kEmoticonListRows, 4, &d);
   ASSERT_EQ(list->AddEmoticonRow(3, u"smile", u"/s", 0, u"", u""), S_OK);
   ASSERT_EQ(list->AddEmoticonRow(4, u"wave", u"/w", 5, u"nod", u"/n"), S_OK);
   list->Render();
   EXPECT_TRUE(calls_.empty());  // no check box 14502: nothing at all
   CGUICheckBox* favourites = nullptr;
-  ASSERT_TRUE(d->AddCheckBox(14502, 0, 0, nullptr, 0, 1, 0, &favourites));
+  ASSERT_TRUE(d->AddCheckBox(kEmoticonListEditCheck, 0, 0, nullptr, 0, 1, 0, &favourites));
   list->Render();
   EXPECT_EQ(BarColours(), (std::vector<uint32_t>(3, 0xC8323232u)));
   calls_.clear();
@@ -369,11 +370,12 @@ TEST_F(EmoticonDrawingTest, RowsNeedTheFavouritesBoxWhoseStateColoursTheBars) {
 
 TEST_F(EmoticonDrawingTest, TheEditBoxFollowsItsRowWhenTheListScrolls) {
   CGUIDialog* d = nullptr;
-  CGUIListBoxMCol* list = List(14701, 3, &d);
+  CGUIListBoxMCol* list = List(kEmoticonListRows, 3, &d);
   CGUICheckBox* favourites = nullptr;
-  ASSERT_TRUE(d->AddCheckBox(14502, 0, 0, nullptr, 0, 1, 0, &favourites));
+  ASSERT_TRUE(d->AddCheckBox(kEmoticonListEditCheck, 0, 0, nullptr, 0, 1, 0, &favourites));
   CGUIIMEEditBox* edit = nullptr;
-  ASSERT_TRUE(d->AddIMEEditBox(14800, nullptr, 10, 100, 0, 68 + 42 * 2, 100, 20, 1, &edit));
+  ASSERT_TRUE(d->AddIMEEditBox(kEmoticonListShortcutEdit, nullptr, 10, 100, 0, 68 + 42 * 2, 100, 20,
+                               1, &edit));
   for (int i = 0; i < 8; ++i) ASSERT_EQ(list->AddEmoticonRow(1, u"a", u"/a", 2, u"b", u"/b"), S_OK);
   list->scrollBar.SetPosition(1);
   list->Render();

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "gui/emoticon_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_mcol.h"
@@ -381,12 +382,12 @@ TEST_F(MColMouseTest, AMoveAboveTheRowsScrollsUpOneRowAndSelectsTheNewFirst) {
 }
 
 TEST_F(MColMouseTest, AnEmoticonPickTakesTheIdOfTheCheckedCategory) {
-  CGUIDialog& window = Dialog(14500, 0, 0, 800, 800);
+  CGUIDialog& window = Dialog(kEmoticonListDialogId, 0, 0, 800, 800);
   CGUIRadioButton* second = nullptr;
-  ASSERT_TRUE(window.AddRadioButton(14601, 1, 0, 0, nullptr, 0, 0, 0, nullptr));
+  ASSERT_TRUE(window.AddRadioButton(kEmoticonListFirstTab, 1, 0, 0, nullptr, 0, 0, 0, nullptr));
   ASSERT_TRUE(window.AddRadioButton(14602, 1, 0, 0, nullptr, 0, 0, 1, &second));
   CGUIListBoxMCol* list = nullptr;
-  ASSERT_TRUE(window.AddListBoxMCol(14701, 50, 50, 300, 34, 4, &list));
+  ASSERT_TRUE(window.AddListBoxMCol(kEmoticonListRows, 50, 50, 300, 34, 4, &list));
   window.Refresh();
   for (int32_t id : {1, 2, 3}) ASSERT_EQ(list->AddEmoticon(id, u"e", u""), S_OK);
   rules_.emoticons[1] = {11, 12};

@@ -5,6 +5,7 @@
 
 #include "core/app_globals.h"
 #include "gui/chat_ids.h"
+#include "gui/emoticon_ids.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/ime_input_state.h"
@@ -320,12 +321,13 @@ TEST_F(EditBoxTest, TheEmoticonShortcutEditorRefusesFilteredTextsWithANotice) {
   test::OwnStatePortFake own;
   SetTextCheckPort(&checks);
   SetOwnStatePort(&own);
-  CGUIDialog& window = Dialog(14500, 0, 0, 400, 400);
+  CGUIDialog& window = Dialog(kEmoticonListDialogId, 0, 0, 400, 400);
   CGUIListBoxMCol* grid = nullptr;
-  ASSERT_TRUE(window.AddListBoxMCol(14701, 10, 10, 150, 42, 5, &grid));
+  ASSERT_TRUE(window.AddListBoxMCol(kEmoticonListRows, 10, 10, 150, 42, 5, &grid));
   ASSERT_EQ(grid->AddEmoticonRow(1, u"smile", u"", 2, u"wink", u""), S_OK);
   CGUIIMEEditBox* editor = nullptr;
-  ASSERT_TRUE(window.AddIMEEditBox(14800, nullptr, 64, 400, 57 + 152, 68, 100, 20, 1, &editor));
+  ASSERT_TRUE(window.AddIMEEditBox(kEmoticonListShortcutEdit, nullptr, 64, 400, 57 + 152, 68, 100,
+                                   20, 1, &editor));
   checks.filteredWord = u"bad";
   window.RequestFocus(editor);
   Type(window, u"bad");

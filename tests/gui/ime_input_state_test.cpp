@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/app_globals.h"
+#include "gui/auction_ids.h"
 #include "gui/edit_text_buffer.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/system_dialog_ids.h"
@@ -168,7 +169,7 @@ TEST_F(ImeInputStateTest, NumericBoxesTakeDigitsOnly) {
 }
 
 TEST_F(ImeInputStateTest, NameBoxesTakeNameCharactersBracketsAndDigits) {
-  buffer_.ownerId = 70774;
+  buffer_.ownerId = kAuctionSearchNameEdit;
   checks_.nameCharacters = u"ab#";
   Type(u"ab(1)[.]c #-$");
   EXPECT_EQ(buffer_.text, u"ab(1)[.]");

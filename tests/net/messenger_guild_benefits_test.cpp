@@ -14,6 +14,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/guild_window_ids.h"
 #include "messenger_link_fixture.h"
 #include "net/guild_benefit_log.h"
 #include "net/guild_benefit_state.h"
@@ -34,10 +35,10 @@ class MessengerGuildBenefitsTest : public test::MessengerLinkFixture {
   void SetUp() override {
     MessengerLinkFixture::SetUp();
     SetGuildBenefitLogPort(&log_port_);  // the fixture's start put the null window back
-    benefits_.id = 71151;
-    benefits_.AddStatic(71153, 0, 0, nullptr, 0, 1, nullptr);
-    benefits_.AddStatic(71154, 0, 0, nullptr, 0, 1, nullptr);
-    benefits_.AddListControl(71161, 0, 0, 100, 100, 4, nullptr, 0, 0, nullptr);
+    benefits_.id = kGuildBenefitsDialogId;
+    benefits_.AddStatic(kGuildBenefitsMoney, 0, 0, nullptr, 0, 1, nullptr);
+    benefits_.AddStatic(kGuildBenefitsFund, 0, 0, nullptr, 0, 1, nullptr);
+    benefits_.AddListControl(kGuildBenefitsLog, 0, 0, 100, 100, 4, nullptr, 0, 0, nullptr);
     GUIManager.dialogList.Add(&benefits_);
   }
   void TearDown() override {
@@ -95,7 +96,7 @@ class MessengerGuildBenefitsTest : public test::MessengerLinkFixture {
     }
     return m;
   }
-  CGUIListControl* List() { return benefits_.GetListControl(71161); }
+  CGUIListControl* List() { return benefits_.GetListControl(kGuildBenefitsLog); }
   std::u16string Text(uint32_t id) { return benefits_.GetStatic(id)->text; }
 
   CGUIDialog benefits_;
@@ -147,9 +148,9 @@ TEST_F(MessengerGuildBenefitsTest, TheBenefitsListTheNonZeroContributorsAndBothF
     std::memcpy(m.data() + 290 + 20 * i, names_b[i], std::strlen(names_b[i]));
   }
   On(m);
-  EXPECT_EQ(Text(71153), u"5,000,000,000");
+  EXPECT_EQ(Text(kGuildBenefitsMoney), u"5,000,000,000");
   EXPECT_EQ(GuildBenefitsMoney(link_), 5000000000);
-  EXPECT_EQ(Text(71154), u"1,234,567");
+  EXPECT_EQ(Text(kGuildBenefitsFund), u"1,234,567");
   ASSERT_EQ(List()->GetRowCount(), 3) << "the zero amount leaves no row";
   EXPECT_EQ(List()->GetRow(0)->cells[0], u"Guild1");
   EXPECT_EQ(List()->GetRow(0)->cells[2], u"Al");

@@ -9,6 +9,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/guild_window_ids.h"
 #include "messenger_link_fixture.h"
 #include "net/net_state.h"
 
@@ -41,7 +42,7 @@ class MessengerGuildBoardsTest : public test::MessengerLinkFixture {
                         kGuildMessengerAllianceGuild3Name, kGuildMessengerAllianceGuild3Line})
       ASSERT_TRUE(guild_.AddStatic(id, 0, 0, nullptr, 0, 0, nullptr));
     GUIManager.dialogList.Add(&guild_);
-    relation_.id = 37579;
+    relation_.id = kGuildRelationDialogId;
     relation_.visible = 1;
     GUIManager.dialogList.Add(&relation_);
   }

@@ -8,6 +8,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/guild_window_ids.h"
 #include "gui/minimap_ids.h"
 #include "messenger_link_fixture.h"
 #include "net/guild_mark_store_port.h"
@@ -44,9 +45,9 @@ class MessengerGuildMembershipTest : public test::MessengerLinkFixture {
   void SetUp() override {
     MessengerLinkFixture::SetUp();
     SetGuildMarkStorePort(&marks_);
-    list_dialog_.id = 14461;
-    list_dialog_.AddListControl(14463, 0, 0, 100, 100, 2, nullptr, 0, 0, &guilds_);
-    card_.id = 14464;
+    list_dialog_.id = kGuildListDialogId;
+    list_dialog_.AddListControl(kGuildListList, 0, 0, 100, 100, 2, nullptr, 0, 0, &guilds_);
+    card_.id = kOtherGuildInfoDialogId;
     window_.id = kGuildMessengerDialogId;
     window_.visible = 1;
     window_.AddListControl(kGuildMessengerMemberList, 0, 0, 100, 100, 4, nullptr, 0, 0, &members_);
@@ -148,14 +149,14 @@ TEST_F(MessengerGuildMembershipTest, AnotherGuildsCardAsksForTheMarkOfTheFirstRe
   std::memcpy(card.data() + 28, "Ash", 3);
   On(card);
   EXPECT_EQ(card_.visible, 1);
-  EXPECT_NE(card_.GetControlById(14465), nullptr);
-  EXPECT_EQ(card_.GetControlById(14484), nullptr);  // the mark file is not here yet
+  EXPECT_NE(card_.GetControlById(kOtherGuildInfoPanel), nullptr);
+  EXPECT_EQ(card_.GetControlById(kOtherGuildMark), nullptr);  // the mark file is not here yet
   EXPECT_EQ(marks_.keys, std::vector<std::u16string>{u"07_Ash"});
   EXPECT_EQ(link_.Records().wordsC[3], 11u);
 
   marks_.found = true;
   On(card);
-  EXPECT_NE(card_.GetControlById(14484), nullptr);
+  EXPECT_NE(card_.GetControlById(kOtherGuildMark), nullptr);
   EXPECT_EQ(link_.Records().wordsC[3], 0xFFFFFFFFu);
 
   // A name the directory does not hold shows the card without a mark.
@@ -163,7 +164,7 @@ TEST_F(MessengerGuildMembershipTest, AnotherGuildsCardAsksForTheMarkOfTheFirstRe
   std::memcpy(card.data() + 28, "Oak", 3);
   On(card);
   EXPECT_TRUE(marks_.keys.empty());
-  EXPECT_EQ(card_.GetControlById(14484), nullptr);
+  EXPECT_EQ(card_.GetControlById(kOtherGuildMark), nullptr);
 }
 
 TEST_F(MessengerGuildMembershipTest, LeavingTheGuildClearsItsValuesAndWindows) {

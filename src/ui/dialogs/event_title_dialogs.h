@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/emoticon_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/title_nickname_ids.h"
 #include "ui/dialogs/event_page_ids.h"
@@ -19,17 +20,6 @@ enum EventDialogControlId {
   kWishEventClearButton = 24203,
   kWishEventTextEdit = 24204,
   kWishEventTitleEdit = 24205,
-};
-
-// The control ids of the emoticon shortcut window: save, close, key configuration, and its seven
-// shortcut cells.
-enum EmoticonControlId {
-  kEmoticonDialogId = 14000,
-  kEmoticonSaveButton = 14001,
-  kEmoticonCloseButton = 14002,
-  kEmoticonKeyConfigButton = 14003,
-  kEmoticonFirstCell = 14101,
-  kEmoticonLastCell = 14107,
 };
 
 // Four small windows whose content other code mostly supplies: the event window (one of the

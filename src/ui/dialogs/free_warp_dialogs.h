@@ -9,16 +9,6 @@ namespace vaelmoor {
 // The monster dictionary's and the free-warp window's ids are named in gui/free_warp_ids.h, since
 // gui's radio buttons and the stage's windows reach them too.
 
-// The control ids of the jewel exchange window: its three explanations (one shown, by the NPC
-// that opens it), the change and cancel buttons.
-enum JewelExchangeControlId {
-  kJewelExchangeDialogId = 35200,
-  kJewelExchangeFirstText = 35201,
-  kJewelExchangeLastText = 35203,
-  kJewelExchangeChangeButton = 35204,
-  kJewelExchangeCancelButton = 35205,
-};
-
 // The free-warp window, the monster dictionary, the guild cafe window and the jewel exchange
 // window. Main thread.
 struct FreeWarpDialogs {

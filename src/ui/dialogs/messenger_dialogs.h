@@ -8,16 +8,6 @@ namespace vaelmoor {
 // The ids of the messenger window and its companions below are named in gui/messenger_window_ids.h
 // (MessengerControlId, ...), since gui, the messenger server and the stage reach them too.
 
-// The control ids of the menu on a friend: equipment view, letter, party request and guild
-// information, in their order from the top.
-enum FriendMenuControlId {
-  kFriendMenuDialogId = 71322,
-  kFriendMenuEquipInfoButton = 71323,
-  kFriendMenuLetterButton = 71324,
-  kFriendMenuPartyButton = 71325,
-  kFriendMenuGuildInfoButton = 71326,
-};
-
 // The messenger: the window whose seven page tabs share one set of lists and buttons (the page
 // code shows the ones of its page), the menu on a friend, and its small companions: the
 // follower invitation's name box, the fee-ratio window, the master information window and the
