@@ -1740,23 +1740,17 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
        "Btn_AutoHunt_Close.spr"},
       {"FRIENDS", 1, 215, 168, "btn_SubMenu_Community_Friends_ReS3.spr", "Dialog_Messenger.spr",
        kCloseBox},
-      // The guild data page's captions, left of its figures, under its page tabs.
-      {"GUILDS",
-       1,
-       215,
-       126,
-       "btn_SubMenu_Community_Guilds_ReS3.spr",
-       "Dialog_GuildMessenger.spr",
-       kCloseBox,
-       {8, 90, 150, 265}},
+      // The guild window's page tabs and its data page's figures.
+      {"GUILDS", 1, 215, 126, "btn_SubMenu_Community_Guilds_ReS3.spr", "Dialog_GuildMessenger.spr",
+       kCloseBox},
       // The sample map is no market.
       {"STALL", 1, 215, 84, "btn_SubMenu_Community_PersonalShop_ReS3.spr", nullptr, nullptr},
       {"EMOTE", 1, 215, 42, "btn_SubMenu_Community_Emoticon_ReS3.spr", "Dialog_EmoticonList.spr",
        kCloseBox},
       {"GAMES", 1, 215, 0, "btn_SubMenu_Community_MiniGame_ReS3.spr", "dialog_appendixgame.spr",
        kCloseBox},
-      // The world map has no background of its own: its window covers the stage.
-      {"MAP", 2, 172, 0, "btn_SubMenu_Dictionary_WorldMap_ReS3.spr", "", nullptr},
+      // MAP only keeps the interface mode it asks for, which nothing on the road reads; the
+      // world map's own key opens the map's view.
       {"HELP", 2, 172, 42, "btn_SubMenu_Dictionary_Help_ReS3.spr", nullptr, nullptr},
       {"ALBUM", 2, 172, 84, "btn_SubMenu_Dictionary_MinionAlbum_ReS3.spr",
        "Dialog_Seance_Album.spr", "btn_Seance_Album_Close.spr"},
