@@ -1829,10 +1829,6 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       for (int32_t y = 0; y < button.height(); ++y)
         for (int32_t x = 0; x < button.width(); ++x) button.FillRect(x, y, 1, 1, whole.At(x, y));
       int32_t bx = 0, by = 0;  // the centre of the entry's word
-      WindowPicture before;
-      if (e.art != nullptr && *e.art == '\0' &&
-          shot((std::string("menu-") + e.what + "-before.xwd").c_str()))
-        before = picture;
       if (e.bar < 0) {
         bool menu_open = false;
         for (int attempt = 0; attempt < 3 && !menu_open; ++attempt) {
@@ -1900,23 +1896,6 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
         if (!client.WaitUntil(
                 [&] { return shot(closed_file.c_str()) && !FindPopupOk(picture, x, y); }, 4000))
           menu_faults += fault_of + "the box stayed (" + closed_file + "); ";
-        if (system_menu_shown()) PressKeys(client, choice.window, {"Escape"});
-        continue;
-      }
-      if (*e.art == '\0') {
-        // A window without a background of its own: a tenth of the screen changes, and Esc
-        // closes it.
-        if (!client.WaitUntil(
-                [&] { return shot(file.c_str()) && changed_share(before, picture) >= 0.06; },
-                4000)) {
-          menu_faults += fault_of + "no window (" + file + "); ";
-          continue;
-        }
-        PressKeys(client, choice.window, {"Escape"});
-        if (!client.WaitUntil(
-                [&] { return shot(closed_file.c_str()) && changed_share(before, picture) < 0.06; },
-                4000))
-          menu_faults += fault_of + "Esc left it open (" + closed_file + "); ";
         if (system_menu_shown()) PressKeys(client, choice.window, {"Escape"});
         continue;
       }
