@@ -541,8 +541,8 @@ constexpr Art kArts[] = {
     {"tab_GiftBox.spr", 72, 22, Look::kBox, "GIFTS", 0},
     {"btn_Refrash.spr", 22, 22, Look::kButton, "R", 0},
     {"BTN_FB_ResultOk.spr", 60, 22, Look::kButton, "OK", 0},
-    // the guild windows
-    {"Dialog_GuildMessenger.spr", 460, 360, Look::kPanel, "GUILD", 1},
+    // the guild windows (tall enough for the guild page's LEAVE button at y 346)
+    {"Dialog_GuildMessenger.spr", 460, 376, Look::kPanel, "GUILD", 1},
     {"radio_1d.spr", 60, 22, Look::kBox, "MEMBERS", 0},
     {"radio_1e.spr", 60, 22, Look::kBox, "NOTICES", 0},
     // the guild half's five page tabs (84 pixels apart from x 17) and the alliance half's three
