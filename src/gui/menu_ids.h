@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace vaelmoor {
 
 // The control ids of the main menu's dialogs. Here rather than beside the builders because gui's
@@ -54,5 +56,10 @@ enum MenuControlId {
   kInfoEncyclopediaButton = 29126,
   kInfoGuildWindowButton = 29128,
 };
+
+// The menu bar's four submenus, in the order of their buttons.
+inline constexpr uint32_t kMenuBarSubmenuDialogIds[] = {
+    kCharacterSubmenuDialogId, kCommunitySubmenuDialogId, kDictionarySubmenuDialogId,
+    kSettingSubmenuDialogId};
 
 }  // namespace vaelmoor

@@ -125,9 +125,6 @@ bool PassedOver(uint32_t id) {
            kTutorialInventoryDialogId, kTutorialSkillDialogId, 16053, 16060, 70667, 70673});
 }
 
-constexpr uint32_t kMenuPopups[] = {kCharacterSubmenuDialogId, kCommunitySubmenuDialogId,
-                                    kDictionarySubmenuDialogId, kSettingSubmenuDialogId};
-
 // Lists unselected by closing their dialog: (dialog, offset of the list's id).
 struct UnselectRule {
   uint32_t dialog;
@@ -436,7 +433,7 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
   // An open menu-bar pop-up sits above every window: Esc folds it away first, and only the
   // next Esc reaches the windows or the game menu.
   bool popup_open = false;
-  for (uint32_t id : kMenuPopups)
+  for (uint32_t id : kMenuBarSubmenuDialogIds)
     if (CGUIDialog* popup = FindDialog(id); popup != nullptr && popup->visible != 0) {
       popup->SetVisible(0);
       popup_open = true;

@@ -79,9 +79,8 @@ constexpr std::array<Restorable, 7> kRestorable = {{
 void HideHudForTransit(StageState& state) {
   state.HudHiddenForTransit = 1;
   if (IsDialogVisible(kMainMenuBarDialogId)) {
-    for (uint32_t id : {kMainMenuBarDialogId, kCharacterSubmenuDialogId, kCommunitySubmenuDialogId,
-                        kDictionarySubmenuDialogId, kSettingSubmenuDialogId})
-      HideIfVisible(id);
+    HideIfVisible(kMainMenuBarDialogId);
+    for (uint32_t id : kMenuBarSubmenuDialogIds) HideIfVisible(id);
     state.HudRestoreMain = 1;
   }
   if (HideIfVisible(kQuickSlotDialogId)) state.HudRestoreMain = 1;
