@@ -8,10 +8,13 @@
 
 #include "dialog_build_fixture.h"
 #include "dialog_rows_check.h"
+#include "gui/alliance_battle_ids.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
+#include "gui/item_processing_ids.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/gui_sprite_table.h"
@@ -28,13 +31,15 @@ class AllianceBattleDialogsTest : public GameDialogBuildTest {
 };
 
 TEST_F(AllianceBattleDialogsTest, TheSevenFollowTheSecondEventChoiceAndTheBattlesComeLater) {
-  const uint32_t seven[] = {14961, 14966, 14969, 14976, 14981, 15300, 14989, 70385};
+  const uint32_t seven[] = {kAllianceCreateDialogId, kAllianceListDialogId, kAllianceInfoDialogId,
+                            kCwProcDialogId,         kCwJoinListDialogId,   kSoulBoxRankingDialogId,
+                            kPwJoinListDialogId,     kTorvaMixtureDialogId};
   for (size_t i = 1; i < std::size(seven); ++i)
     EXPECT_EQ(Row(seven[i]), Row(seven[i - 1]) + 1) << seven[i];
-  EXPECT_EQ(Row(30059), Row(30043) + 1);
-  EXPECT_EQ(Row(30052), Row(30059) + 1);
-  EXPECT_EQ(Row(17047), Row(30052) + 1);
-  EXPECT_GT(Row(30043), Row(14989));
+  EXPECT_EQ(Row(kAllServerBattleRequestDialogId), Row(kBattleRequestDialogId) + 1);
+  EXPECT_EQ(Row(kBattleVersusListDialogId), Row(kAllServerBattleRequestDialogId) + 1);
+  EXPECT_EQ(Row(kVideoCaptureInfoDialogId), Row(kBattleVersusListDialogId) + 1);
+  EXPECT_GT(Row(kBattleRequestDialogId), Row(kPwJoinListDialogId));
 }
 
 TEST_F(AllianceBattleDialogsTest, TheAllianceDialogsAreCentredWithTheirControls) {
@@ -52,46 +57,53 @@ TEST_F(AllianceBattleDialogsTest, TheAllianceDialogsAreCentredWithTheirControls)
                    {{1, kGuiButton, GuiFrameWidth(d->sprite, 0) - 30, 7, u"btn_CloseDialog.spr"}});
   }
   const CGUIDialog& create = A().AllianceCreateDialog;
-  ExpectControls(create, {{14907, kGuiStatic, 24, 45, nullptr},
-                          {14962, kGuiIMEEditBox, 95, 247, nullptr},
-                          {14963, kGuiIMEEditBox, 95, 277, nullptr},
-                          {14964, kGuiButton, 52, 347, u"btn_allicreate_ok.spr"},
-                          {14965, kGuiButton, 117, 347, u"btn_allicreate_cancel.spr"}});
-  const auto* text = static_cast<const CGUIStatic*>(create.GetControl(14907, kGuiStatic));
+  ExpectControls(
+      create, {{kAllianceCreateText, kGuiStatic, 24, 45, nullptr},
+               {kAllianceCreateFirstNameEdit, kGuiIMEEditBox, 95, 247, nullptr},
+               {kAllianceCreateSecondNameEdit, kGuiIMEEditBox, 95, 277, nullptr},
+               {kAllianceCreateOkButton, kGuiButton, 52, 347, u"btn_allicreate_ok.spr"},
+               {kAllianceCreateCancelButton, kGuiButton, 117, 347, u"btn_allicreate_cancel.spr"}});
+  const auto* text =
+      static_cast<const CGUIStatic*>(create.GetControl(kAllianceCreateText, kGuiStatic));
   EXPECT_EQ(text->width, 171);
   EXPECT_EQ(std::u16string(text->text), u"Found");
-  EXPECT_EQ(create.GetControl(14963, kGuiIMEEditBox)->width, 100);
+  EXPECT_EQ(create.GetControl(kAllianceCreateSecondNameEdit, kGuiIMEEditBox)->width, 100);
 
-  ExpectControls(A().AllianceListDialog, {{14968, kGuiButton, 79, 346, u"btn_alliview.spr"},
-                                          {14967, kGuiListControl, 18, 71, nullptr}});
-  const CGUIListControl* all = List(A().AllianceListDialog, 14967);
+  ExpectControls(A().AllianceListDialog,
+                 {{kAllianceListViewButton, kGuiButton, 79, 346, u"btn_alliview.spr"},
+                  {kAllianceList, kGuiListControl, 18, 71, nullptr}});
+  const CGUIListControl* all = List(A().AllianceListDialog, kAllianceList);
   EXPECT_EQ(all->height, 250);
   EXPECT_EQ(all->columnCount, 2);
   EXPECT_EQ(all->columnWidths[0], 84);
   EXPECT_EQ(all->rowHeight, 23);
 
-  ExpectControls(A().AllianceInfoDialog, {{14970, kGuiStatic, 116, 75, nullptr},
-                                          {14972, kGuiStatic, 116, 157, nullptr},
-                                          {14975, kGuiStatic, 116, 226, nullptr}});
+  ExpectControls(A().AllianceInfoDialog,
+                 {{kAllianceInfoFirstText, kGuiStatic, 116, 75, nullptr},
+                  {kAllianceInfoFirstText + 2, kGuiStatic, 116, 157, nullptr},
+                  {kAllianceInfoLastText, kGuiStatic, 116, 226, nullptr}});
   const CGUIDialog& info = A().AllianceInfoDialog;
   EXPECT_EQ(info.controls.GetAt(info.controls.GetSize() - 1)->id, 1u) << "close made last";
-  ExpectControls(A().CwProcDialog, {{14977, kGuiButton, 50, 342, u"btn_cw_proc_ok.spr"},
-                                    {14978, kGuiButton, 123, 342, u"btn_cw_proc_cancel.spr"}});
-  ExpectControls(A().SoulBoxRankingDialog, {{15301, kGuiStatic, 95, 75, nullptr}});
+  ExpectControls(A().CwProcDialog,
+                 {{kCwProcOkButton, kGuiButton, 50, 342, u"btn_cw_proc_ok.spr"},
+                  {kCwProcCancelButton, kGuiButton, 123, 342, u"btn_cw_proc_cancel.spr"}});
+  ExpectControls(A().SoulBoxRankingDialog, {{kSoulBoxRankingBoard, kGuiStatic, 95, 75, nullptr}});
 }
 
 TEST_F(AllianceBattleDialogsTest, TheTwoJoinListsShareIdsAndOnlyTheFirstHasFixedButtons) {
   Build();
-  ExpectControls(A().CwJoinListDialog, {{14983, kGuiButton, 36, 416, u"btn_cw_joinok.spr"},
-                                        {14984, kGuiButton, 122, 416, u"btn_cw_joincancel.spr"},
-                                        {49052, kGuiStatic, 20, 20, nullptr},
-                                        {14982, kGuiListControl, 18, 93, nullptr}});
-  ExpectControls(A().PwJoinListDialog, {{14990, kGuiButton, 36, 416, u"btn_cw_joinok.spr", 0},
-                                        {14991, kGuiButton, 122, 416, u"btn_cw_joincancel.spr", 0},
-                                        {49052, kGuiStatic, 20, 20, nullptr},
-                                        {14982, kGuiListControl, 18, 93, nullptr}});
-  EXPECT_NE(List(A().CwJoinListDialog, 14982), List(A().PwJoinListDialog, 14982));
-  EXPECT_EQ(List(A().PwJoinListDialog, 14982)->height, 227);
+  ExpectControls(A().CwJoinListDialog,
+                 {{kCwJoinButton, kGuiButton, 36, 416, u"btn_cw_joinok.spr"},
+                  {kCwJoinCancelButton, kGuiButton, 122, 416, u"btn_cw_joincancel.spr"},
+                  {49052, kGuiStatic, 20, 20, nullptr},
+                  {kJoinList, kGuiListControl, 18, 93, nullptr}});
+  ExpectControls(A().PwJoinListDialog,
+                 {{kPwJoinButton, kGuiButton, 36, 416, u"btn_cw_joinok.spr", 0},
+                  {kPwJoinCancelButton, kGuiButton, 122, 416, u"btn_cw_joincancel.spr", 0},
+                  {49052, kGuiStatic, 20, 20, nullptr},
+                  {kJoinList, kGuiListControl, 18, 93, nullptr}});
+  EXPECT_NE(List(A().CwJoinListDialog, kJoinList), List(A().PwJoinListDialog, kJoinList));
+  EXPECT_EQ(List(A().PwJoinListDialog, kJoinList)->height, 227);
 }
 
 TEST_F(AllianceBattleDialogsTest, TheBattleWindowsStandAtTheirPlaceAndTheVersusListIsHidden) {
@@ -101,10 +113,11 @@ TEST_F(AllianceBattleDialogsTest, TheBattleWindowsStandAtTheirPlaceAndTheVersusL
     uint32_t send, picture, close;
     const char16_t* send_file;
   };
-  for (const Request& r :
-       {Request{&A().BattleRequestDialog, 30046, 30058, 30050, u"btn_Battle_Send_ok.spr"},
-        Request{&A().AllServerBattleRequestDialog, 30062, 30067, 30066,
-                u"btn_Battle_Send2_ok.spr"}}) {
+  for (const Request& r : {Request{&A().BattleRequestDialog, kBattleRequestSendButton,
+                                   kBattleRequestPicture, 30050, u"btn_Battle_Send_ok.spr"},
+                           Request{&A().AllServerBattleRequestDialog, kAllServerBattleSendButton,
+                                   kAllServerBattlePicture, kAllServerBattleCloseButton,
+                                   u"btn_Battle_Send2_ok.spr"}}) {
     SCOPED_TRACE(r.d->id);
     EXPECT_EQ(r.d->x, 360);
     EXPECT_EQ(r.d->y, 60);
@@ -119,8 +132,8 @@ TEST_F(AllianceBattleDialogsTest, TheBattleWindowsStandAtTheirPlaceAndTheVersusL
   const CGUIDialog& versus = A().BattleVersusListDialog;
   EXPECT_EQ(versus.x, 360);
   ExpectControls(versus, {{30050, kGuiButton, 217, 368, u"btn_dialog_close.spr"},
-                          {30054, kGuiListControl, 20, 115, nullptr, 1, 0}});
-  const CGUIListControl* list = List(versus, 30054);
+                          {kBattleVersusList, kGuiListControl, 20, 115, nullptr, 1, 0}});
+  const CGUIListControl* list = List(versus, kBattleVersusList);
   EXPECT_EQ(list->width, 451);
   EXPECT_EQ(list->scrollBarWidth, 18);
   EXPECT_EQ(list->textOffsetY, 3);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialog_build_fixture.h"
+#include "gui/auction_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
@@ -42,11 +43,11 @@ TEST_F(AuctionDialogsTest, TheCloseButtonsAndTheSecondSearchWindowsPlaceFromTheB
   const int32_t buy_width = GuiFileWidth(u"dialog_auction_buy.spr");
   const int32_t sell_width = GuiFileWidth(u"dialog_auction_sell.spr");
   ASSERT_NE(buy_width, sell_width);
-  EXPECT_EQ(D().AuctionBuyDialog.GetButton(70711)->x, buy_width - 25);
-  EXPECT_EQ(D().AuctionBuyDialog.GetButton(70711)->y, 9);
-  EXPECT_EQ(D().AuctionSellDialog.GetButton(70711)->x, sell_width - 25);
+  EXPECT_EQ(D().AuctionBuyDialog.GetButton(kAuctionCloseButton)->x, buy_width - 25);
+  EXPECT_EQ(D().AuctionBuyDialog.GetButton(kAuctionCloseButton)->y, 9);
+  EXPECT_EQ(D().AuctionSellDialog.GetButton(kAuctionCloseButton)->x, sell_width - 25);
   EXPECT_NE(GuiFileWidth(u"dialog_auction_impeye.spr"), buy_width);
-  EXPECT_EQ(D().AuctionItemSearchDialog.GetButton(70711)->x, buy_width - 25);
+  EXPECT_EQ(D().AuctionItemSearchDialog.GetButton(kAuctionCloseButton)->x, buy_width - 25);
 }
 
 TEST_F(AuctionDialogsTest, ResultListsAreSixteenWiderThanTheirColumns) {
@@ -56,8 +57,9 @@ TEST_F(AuctionDialogsTest, ResultListsAreSixteenWiderThanTheirColumns) {
     uint32_t id;
     int8_t insetY;
   };
-  for (const Row& r : {Row{&D().AuctionBuyDialog, 70703, 10}, Row{&D().AuctionSellDialog, 70720, 6},
-                       Row{&D().AuctionItemSearchDialog, 70786, 10}}) {
+  for (const Row& r : {Row{&D().AuctionBuyDialog, kAuctionBuyList, 10},
+                       Row{&D().AuctionSellDialog, kAuctionSellList, 6},
+                       Row{&D().AuctionItemSearchDialog, kAuctionSearchList, 10}}) {
     const CGUIListBoxMCol* list = r.dialog->GetListBoxMCol(r.id);
     ASSERT_NE(list, nullptr) << r.id;
     EXPECT_EQ(list->width, 2 * 482 + 16) << r.id;
@@ -71,14 +73,14 @@ TEST_F(AuctionDialogsTest, SharedIdsAreLookedUpPerWindow) {
   Build();
   const CGUIDialog& buy = D().AuctionBuyDialog;
   const CGUIDialog& sell = D().AuctionSellDialog;
-  for (uint32_t id : {70690u, 70691u}) {
+  for (uint32_t id : {kAuctionBuyTab, kAuctionSellTab}) {
     ASSERT_NE(buy.GetButton(id), nullptr);
     ASSERT_NE(sell.GetButton(id), nullptr);
     EXPECT_NE(buy.GetButton(id), sell.GetButton(id));
   }
-  EXPECT_EQ(std::u16string(buy.GetStatic(70710)->text), u"1");
-  EXPECT_EQ(std::u16string(sell.GetStatic(70738)->text), u"1");
-  EXPECT_EQ(std::u16string(D().AuctionItemSearchDialog.GetStatic(70782)->text), u"1");
+  EXPECT_EQ(std::u16string(buy.GetStatic(kAuctionBuyPage)->text), u"1");
+  EXPECT_EQ(std::u16string(sell.GetStatic(kAuctionSellPage)->text), u"1");
+  EXPECT_EQ(std::u16string(D().AuctionItemSearchDialog.GetStatic(kAuctionSearchPage)->text), u"1");
   // The sell window's pocket tabs and grid repeat the inventory window's ids.
   const CGUIRadioButton* first = sell.GetRadioButton(kInventoryPocket1Tab);
   ASSERT_NE(first, nullptr);
@@ -95,8 +97,8 @@ TEST_F(AuctionDialogsTest, SharedIdsAreLookedUpPerWindow) {
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->width, 226);
   EXPECT_EQ(grid->scrollBarWidth, 16);
-  EXPECT_EQ(sell.GetStatic(70878)->width, 25);
-  EXPECT_EQ(sell.GetStatic(70878)->height, 25);
+  EXPECT_EQ(sell.GetStatic(kAuctionTicket)->width, 25);
+  EXPECT_EQ(sell.GetStatic(kAuctionTicket)->height, 25);
 }
 
 TEST_F(AuctionDialogsTest, TheSearchFieldsHaveTheirLimits) {
@@ -108,11 +110,11 @@ TEST_F(AuctionDialogsTest, TheSearchFieldsHaveTheirLimits) {
     int32_t y;
     int32_t w;
   };
-  const Row rows[] = {{&D().AuctionBuyDialog, 70694, 92, 106, 131},
-                      {&D().AuctionBuyDialog, 70698, 138, 197, 131},
-                      {&D().AuctionSellDialog, 70722, 120, 311, 131},
-                      {&D().AuctionItemSearchDialog, 70774, 92, 82, 180},
-                      {&D().AuctionItemSearchDialog, 70778, 138, 173, 131}};
+  const Row rows[] = {{&D().AuctionBuyDialog, kAuctionBuyNameEdit, 92, 106, 131},
+                      {&D().AuctionBuyDialog, kAuctionBuyMaxPriceEdit, 138, 197, 131},
+                      {&D().AuctionSellDialog, kAuctionSellPriceEdit, 120, 311, 131},
+                      {&D().AuctionItemSearchDialog, kAuctionSearchNameEdit, 92, 82, 180},
+                      {&D().AuctionItemSearchDialog, kAuctionSearchMaxPriceEdit, 138, 173, 131}};
   for (const Row& r : rows) {
     const CGUIIMEEditBox* edit = r.dialog->GetIMEEditBox(r.id);
     ASSERT_NE(edit, nullptr) << r.id;

@@ -7,6 +7,7 @@
 
 #include "dialog_build_fixture.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_manager.h"
@@ -49,47 +50,47 @@ TEST_F(CaptionsDialogTest, BuildListsEightySixInactiveModesInBuildOrder) {
 TEST_F(CaptionsDialogTest, WindowHoldsItsControlsHiddenButTheTitle) {
   Build();
   CGUIDialog& d = CaptionsDialog();
-  EXPECT_EQ(d.id, 800000u);
+  EXPECT_EQ(d.id, kCaptionsDialogId);
   EXPECT_EQ(d.x, 250);
   EXPECT_EQ(d.y, 150);
   EXPECT_EQ(d.captionHeight, 20);
   EXPECT_EQ(d.sprite, GuiSprite(u"Dialog_Captions.spr"));
   EXPECT_EQ(d.width, GuiFrameWidth(d.sprite, 0));
-  for (uint32_t id = 800001; id <= 800007; ++id) {
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id) {
     const CGUIControl* c = d.GetControl(id, kGuiSlot);
     ASSERT_NE(c, nullptr) << id;
     EXPECT_EQ(c->visible, 0) << id;
   }
-  for (uint32_t id = 800009; id <= 800013; ++id) {
+  for (uint32_t id = kCaptionsText1; id <= kCaptionsHelpLine; ++id) {
     const CGUIControl* c = d.GetControl(id, kGuiStatic);
     ASSERT_NE(c, nullptr) << id;
     EXPECT_EQ(c->visible, 0) << id;
   }
-  for (uint32_t id = 800014; id <= 800016; ++id) {
+  for (uint32_t id = kCaptionsStartButton; id <= kCaptionsCloseButton; ++id) {
     const CGUIControl* c = d.GetControl(id, kGuiButton);
     ASSERT_NE(c, nullptr) << id;
     EXPECT_EQ(c->visible, 0) << id;
   }
-  const CGUIControl* start = d.GetControl(800014, kGuiButton);
+  const CGUIControl* start = d.GetControl(kCaptionsStartButton, kGuiButton);
   jSprite* start_sprite = GuiSprite(u"btn_dialog_start.spr");
   EXPECT_EQ(start->width, GuiFrameWidth(start_sprite, 0));
   EXPECT_EQ(start->height, GuiFrameHeight(start_sprite, 0));
-  ASSERT_NE(d.GetControl(800017, kGuiComboBox), nullptr);
-  EXPECT_EQ(d.GetControl(800017, kGuiComboBox)->visible, 0);
-  const CGUIControl* title = d.GetControl(800008, kGuiStatic);
+  ASSERT_NE(d.GetControl(kCaptionsCombo, kGuiComboBox), nullptr);
+  EXPECT_EQ(d.GetControl(kCaptionsCombo, kGuiComboBox)->visible, 0);
+  const CGUIControl* title = d.GetControl(kCaptionsTitle, kGuiStatic);
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->visible, 1);
   EXPECT_EQ(title->fixed, 1);
   EXPECT_EQ(title->width, 300);
-  const CGUIControl* help = d.GetControl(800013, kGuiStatic);
+  const CGUIControl* help = d.GetControl(kCaptionsHelpLine, kGuiStatic);
   EXPECT_EQ(help->x, static_cast<int32_t>(d.width * 0.5));
   EXPECT_EQ(help->y, 314);
   EXPECT_EQ(help->width, 240);
   // The last record set up (500087, kind 3) left the shared controls at its places.
   const CaptionsLayout& l = CaptionsLayoutOf(3);
-  EXPECT_EQ(d.GetControl(800003, kGuiSlot)->x, l.slots[2].x);
-  EXPECT_EQ(d.GetControl(800003, kGuiSlot)->y, l.slots[2].y);
-  EXPECT_EQ(d.GetControl(800015, kGuiButton)->x, l.buttons[1].x);
+  EXPECT_EQ(d.GetControl(kCaptionsCell3, kGuiSlot)->x, l.slots[2].x);
+  EXPECT_EQ(d.GetControl(kCaptionsCell3, kGuiSlot)->y, l.slots[2].y);
+  EXPECT_EQ(d.GetControl(kCaptionsCancelButton, kGuiButton)->x, l.buttons[1].x);
 }
 
 TEST_F(CaptionsDialogTest, ModeOfAWindowMissingAControlKeepsItsUnbuiltValues) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog_build_fixture.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
@@ -26,34 +27,35 @@ TEST_F(CashBuyDialogsTest, ThreeWindowsOfOneLayoutShareTheCashShopsIds) {
                            &D().RecommendCashBuyDialog};
   for (CGUIDialog* d : windows) {
     SCOPED_TRACE(d == windows[2] ? "recommended" : "cash");
-    EXPECT_EQ(d->id, 70000u);
+    EXPECT_EQ(d->id, kCashBuyDialogId);
     EXPECT_EQ(d->captionHeight, 20);
     EXPECT_FALSE(d->visible);
     ASSERT_GT(d->width, 0);
     EXPECT_EQ(d->x, 400 - d->width / 2) << "centred on 800 pixels whatever the screen";
     EXPECT_EQ(d->y, 100);
     EXPECT_EQ(d->GetButton(1)->x, d->width - 30);
-    const CGUICheckBox* check = d->GetCheckBox(70003);
+    const CGUICheckBox* check = d->GetCheckBox(kCashBuyCheck);
     ASSERT_NE(check, nullptr);
     EXPECT_FALSE(check->visible);
     EXPECT_FALSE(check->checked);
-    const CGUIListControl* list = d->GetListControl(70002);
+    const CGUIListControl* list = d->GetListControl(kCashBuyChoiceList);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->rowHeight, 20);
     EXPECT_EQ(list->margin, 9);
-    const CGUIListBoxSCol* about = d->GetSColListBox(70001);
+    const CGUIListBoxSCol* about = d->GetSColListBox(kCashBuyItemList);
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->scrollBarWidth, 16);
   }
-  EXPECT_NE(D().AuctionChargeBuyDialog.GetButton(70010),
-            D().ItemOperationCashBuyDialog.GetButton(70010));
+  EXPECT_NE(D().AuctionChargeBuyDialog.GetButton(kCashBuyOkButton),
+            D().ItemOperationCashBuyDialog.GetButton(kCashBuyOkButton));
   EXPECT_NE(D().RecommendCashBuyDialog.sprite, D().AuctionChargeBuyDialog.sprite);
 }
 
 TEST_F(CashBuyDialogsTest, TheFiguresAndTheirButtonsAreNotFixed) {
   Build();
   CGUIDialog& d = D().AuctionChargeBuyDialog;
-  for (uint32_t id : {70748u, 70747u, 70750u, 70749u, 70004u}) {
+  for (uint32_t id : {kCashBuyBalanceB, kCashBuyBalanceA, kCashBuyPriceB, kCashBuyPriceA,
+                      kCashBuyPeriodCaption}) {
     const CGUIStatic* s = d.GetStatic(id);
     ASSERT_NE(s, nullptr) << id;
     EXPECT_EQ(s->fixed, 0) << id;
@@ -61,10 +63,10 @@ TEST_F(CashBuyDialogsTest, TheFiguresAndTheirButtonsAreNotFixed) {
     EXPECT_EQ(s->height, 16) << id;
   }
   d.RemoveNonFixedControls();
-  EXPECT_EQ(d.GetButton(70010), nullptr);
-  EXPECT_EQ(d.GetStatic(70033), nullptr);
+  EXPECT_EQ(d.GetButton(kCashBuyOkButton), nullptr);
+  EXPECT_EQ(d.GetStatic(kCashBuyNote), nullptr);
   EXPECT_NE(d.GetButton(1), nullptr);
-  EXPECT_NE(d.GetCheckBox(70003), nullptr);
+  EXPECT_NE(d.GetCheckBox(kCashBuyCheck), nullptr);
 }
 
 TEST_F(CashBuyDialogsTest, TheRecommendedPanelHangsBesideTheServiceWindowAsItStoodAtTheBuild) {
@@ -75,10 +77,10 @@ TEST_F(CashBuyDialogsTest, TheRecommendedPanelHangsBesideTheServiceWindowAsItSto
   EXPECT_EQ(panel.y, service.y);
   EXPECT_EQ(panel.captionHeight, 0);
   for (uint32_t k = 0; k < 3; ++k) {
-    EXPECT_EQ(panel.GetStatic(800019 + 2 * k)->width, 240);
-    EXPECT_EQ(panel.GetStatic(800020 + 2 * k)->width, 60);
-    ASSERT_NE(panel.GetSlot(800025 + k), nullptr);
-    const CGUIButton* buy = panel.GetButton(800028 + k);
+    EXPECT_EQ(panel.GetStatic(kRecommendCashFirstName + 2 * k)->width, 240);
+    EXPECT_EQ(panel.GetStatic(kRecommendCashFirstPrice + 2 * k)->width, 60);
+    ASSERT_NE(panel.GetSlot(kRecommendCashFirstCell + k), nullptr);
+    const CGUIButton* buy = panel.GetButton(kRecommendCashFirstBuyButton + k);
     ASSERT_NE(buy, nullptr);
     EXPECT_EQ(buy->sprite, &GlobalSpriteTable()[static_cast<size_t>(kRecommendBuyFirstSlot) + k])
         << "each buy button has a slot of its own";
