@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "dialog_build_fixture.h"
+#include "gui/character_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_radio_button.h"
@@ -36,7 +37,7 @@ TEST_F(CharacterDialogTest, ThePageTabsStandRightOfTheWindowWithTheCharacterPage
   EXPECT_EQ(std::pair(linked->x, linked->y),
             std::pair(d.width, GuiFileHeight(u"btn_JQV_CHAR_INFO.spr")));
   EXPECT_GE(own->rcScreen.left, d.rect.right) << "outside the window's rectangle";
-  EXPECT_FALSE(d.GetButton(10063)->visible);
+  EXPECT_FALSE(d.GetButton(kCharacterRarodaLinkBuffButton)->visible);
   // Only the right-edge controls and the close button survive a clean-up.
   int32_t fixed = 0;
   for (int32_t i = 0; i < d.controls.GetSize(); ++i) fixed += d.controls.GetAt(i)->fixed;
@@ -48,7 +49,11 @@ TEST_F(CharacterDialogTest, TheTwoPagesShareTheirPlacesAndOnlyTheLinkedBuffPageI
   for (uint32_t id = kCharacterSoulLevelText; id <= kCharacterSoulPageHoverArea; ++id)
     EXPECT_FALSE(d.GetStatic(id)->visible) << id;
   const std::pair<uint32_t, uint32_t> shared[] = {
-      {10033, 10058}, {10034, 10059}, {10036, 10060}, {10037, 10061}, {10038, 10062}};
+      {kCharacterFirstSoulBonusText, kCharacterFirstLinkValueText},
+      {kCharacterSecondSoulBonusText, kCharacterSecondLinkValueText},
+      {kCharacterThirdSoulBonusText, kCharacterThirdLinkValueText},
+      {kCharacterFourthSoulBonusText, kCharacterFourthLinkValueText},
+      {kCharacterFifthSoulBonusText, kCharacterFifthLinkValueText}};
   for (auto [own, linked] : shared) {
     const CGUIControl* a = d.GetStatic(own);
     const CGUIControl* b = d.GetStatic(linked);
@@ -68,9 +73,9 @@ TEST_F(CharacterDialogTest, EachStatButtonRunStepsTwentyPixelsPerStat) {
     uint32_t first;
     int32_t x, y;
     const char16_t* sprite;
-  } runs[] = {{10001, 178, 236, u"btn_plus.spr"},
-              {10101, 195, 236, u"btn_minus.spr"},
-              {10052, 155, 236, u"btn_plus10.spr"}};
+  } runs[] = {{kCharacterFirstStatUpButton, 178, 236, u"btn_plus.spr"},
+              {kCharacterFirstStatDownButton, 195, 236, u"btn_minus.spr"},
+              {kCharacterFirstStatUp10Button, 155, 236, u"btn_plus10.spr"}};
   for (const auto& run : runs)
     for (uint32_t k = 0; k < 4; ++k) {
       const CGUIControl* b = d.GetButton(run.first + k);
@@ -80,8 +85,8 @@ TEST_F(CharacterDialogTest, EachStatButtonRunStepsTwentyPixelsPerStat) {
       EXPECT_FALSE(b->fixed);
     }
   for (uint32_t k = 0; k < 4; ++k) {
-    EXPECT_EQ(d.GetStatic(10017 + k)->y, 238 + 20 * static_cast<int32_t>(k));
-    EXPECT_EQ(d.GetStatic(10026 + k)->y, 235 + 20 * static_cast<int32_t>(k));
+    EXPECT_EQ(d.GetStatic(kCharacterFirstStatText + k)->y, 238 + 20 * static_cast<int32_t>(k));
+    EXPECT_EQ(d.GetStatic(kCharacterFirstStatTip + k)->y, 235 + 20 * static_cast<int32_t>(k));
   }
 }
 

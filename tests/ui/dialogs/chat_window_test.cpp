@@ -10,6 +10,8 @@
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
+#include "gui/shop_window_ids.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
@@ -30,7 +32,7 @@ class ChatWindowTest : public test::UiCaseTest {
     g_pMyStage = stage_.get();
     GetChatDialogs().Build();
     chat_list_.id = kChatList;
-    elsewhere_.id = 11007;
+    elsewhere_.id = kInventoryGrid;
   }
   void TearDown() override {
     GUIHoverControl = nullptr;
@@ -82,8 +84,9 @@ TEST_F(ChatWindowTest, AHeldChatControlCountsAsHoveredOnlyWithoutAHoveredControl
   EXPECT_TRUE(IsChatAreaHovered());
   GUIHoverControl = &elsewhere_;
   EXPECT_FALSE(IsChatAreaHovered());
-  for (uint32_t id : {uint32_t{kChatList}, 20008u, uint32_t{kChatListFrame},
-                      uint32_t{kChatSizeHandle}, uint32_t{kChatFilterLastBox}, 25010u}) {
+  for (uint32_t id :
+       {uint32_t{kChatList}, 20008u, uint32_t{kChatListFrame}, uint32_t{kChatSizeHandle},
+        uint32_t{kChatFilterLastBox}, uint32_t{kTradeChatList}}) {
     chat_list_.id = id;
     GUIHoverControl = &chat_list_;
     EXPECT_TRUE(IsChatAreaHovered()) << id;

@@ -9,12 +9,14 @@
 
 #include "core/screen_size.h"
 #include "dialog_build_fixture.h"
+#include "gui/event_league_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/ranking_event_ids.h"
 #include "support/string_table_fixture.h"
 
 namespace vaelmoor {
@@ -36,9 +38,9 @@ TEST_F(EventLeagueDialogsTest, TheThirdPvpShopTakesItsSizeFromFrameOneButItsClos
   EXPECT_EQ(d.width, 330);
   EXPECT_EQ(d.height, 400);
   EXPECT_EQ(d.GetButton(1)->x, 220);
-  EXPECT_EQ(d.GetButton(70922)->x, 198);
-  EXPECT_EQ(d.GetButton(70923)->x, 262);
-  EXPECT_EQ(d.GetListBoxMCol(70920)->width, 320);
+  EXPECT_EQ(d.GetButton(kPvpPointThirdTradeButton)->x, 198);
+  EXPECT_EQ(d.GetButton(kPvpPointThirdExitButton)->x, 262);
+  EXPECT_EQ(d.GetListBoxMCol(kPvpPointThirdList)->width, 320);
 }
 
 TEST_F(EventLeagueDialogsTest, TheTwoTradeShopsAreIndependentOnSlotsOfTheirOwn) {
@@ -57,15 +59,16 @@ TEST_F(EventLeagueDialogsTest, TheTwoTradeShopsAreIndependentOnSlotsOfTheirOwn) 
     EXPECT_EQ(d->captionHeight, 20);
     EXPECT_FALSE(d->visible);
   }
-  EXPECT_EQ(third.GetButton(71638)->y, 351);
-  EXPECT_EQ(fourth.GetButton(71672)->x, 263);
-  EXPECT_NE(third.GetListBoxMCol(71641), nullptr);
-  EXPECT_NE(fourth.GetListBoxMCol(71674), nullptr);
+  EXPECT_EQ(third.GetButton(kTradeShopThirdTradeButton)->y, 351);
+  EXPECT_EQ(fourth.GetButton(kTradeShopFourthExitButton)->x, 263);
+  EXPECT_NE(third.GetListBoxMCol(kTradeShopThirdList), nullptr);
+  EXPECT_NE(fourth.GetListBoxMCol(kTradeShopFourthList), nullptr);
 }
 
 TEST_F(EventLeagueDialogsTest, TheBattleRecordKeepsItsSixthColumnsWidth) {
   Build();
-  const CGUIListControl* list = D().LeagueBattleRecordDialog.GetListControl(71103);
+  const CGUIListControl* list =
+      D().LeagueBattleRecordDialog.GetListControl(kLeagueBattleRecordList);
   ASSERT_NE(list, nullptr);
   EXPECT_FALSE(list->visible);
   EXPECT_EQ(list->scrollBarWidth, 18);
@@ -84,19 +87,22 @@ TEST_F(EventLeagueDialogsTest, TheRankingsListsLieOnOneAnotherAndItsRankingTabsS
   Build();
   const CGUIDialog& d = D().RankingEventDialog;
   EXPECT_EQ(d.x, 250);
-  for (uint32_t id : {71632u, 71633u, 71634u}) {
+  for (uint32_t id :
+       {kRankingEventPointRewardList, kRankingEventRankRewardList, kRankingEventRankingList}) {
     const CGUIListBoxMCol* list = d.GetListBoxMCol(id);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->x, 106);
     EXPECT_EQ(list->y, 145);
     EXPECT_EQ(list->width, 2 * 151 + 16);
   }
-  EXPECT_FALSE(d.GetListBoxMCol(71634)->visible);
-  EXPECT_TRUE(d.GetListBoxMCol(71632)->visible);
-  for (uint32_t id : {71627u, 71628u, 71629u, 71630u}) EXPECT_FALSE(d.GetRadioButton(id)->checked);
-  EXPECT_TRUE(d.GetRadioButton(71627)->visible);
-  EXPECT_FALSE(d.GetRadioButton(71629)->visible);
-  EXPECT_FALSE(d.GetRadioButton(71630)->visible);
+  EXPECT_FALSE(d.GetListBoxMCol(kRankingEventRankingList)->visible);
+  EXPECT_TRUE(d.GetListBoxMCol(kRankingEventPointRewardList)->visible);
+  for (uint32_t id : {kRankingEventPointRewardTab, kRankingEventRankRewardTab,
+                      kRankingEventFirstRankTab, kRankingEventCutLineTab})
+    EXPECT_FALSE(d.GetRadioButton(id)->checked);
+  EXPECT_TRUE(d.GetRadioButton(kRankingEventPointRewardTab)->visible);
+  EXPECT_FALSE(d.GetRadioButton(kRankingEventFirstRankTab)->visible);
+  EXPECT_FALSE(d.GetRadioButton(kRankingEventCutLineTab)->visible);
 }
 
 TEST_F(EventLeagueDialogsTest, TheYutNoriWindowsCannotBeDraggedAndStartWithTheirControlsHidden) {
@@ -104,11 +110,14 @@ TEST_F(EventLeagueDialogsTest, TheYutNoriWindowsCannotBeDraggedAndStartWithTheir
   const CGUIDialog& board = D().YutNoriBoardDialog;
   EXPECT_EQ(board.captionHeight, 0);
   EXPECT_EQ(D().YutNoriRuleDialog.captionHeight, 0);
-  EXPECT_EQ(board.GetButton(71644)->x, board.width - 76);
-  EXPECT_EQ(board.GetButton(71651)->x, board.width - 142);
-  for (uint32_t id : {71643u, 71645u, 71650u}) EXPECT_FALSE(board.GetButton(id)->visible);
-  for (uint32_t id : {71646u, 71647u, 71648u, 71649u}) EXPECT_FALSE(board.GetStatic(id)->visible);
-  EXPECT_TRUE(board.GetButton(71651)->visible);
+  EXPECT_EQ(board.GetButton(kYutNoriExitButton)->x, board.width - 76);
+  EXPECT_EQ(board.GetButton(kYutNoriRuleButton)->x, board.width - 142);
+  for (uint32_t id : {kYutNoriStartButton, kYutNoriThrowButton, kYutNoriOkButton})
+    EXPECT_FALSE(board.GetButton(id)->visible);
+  for (uint32_t id :
+       {kYutNoriServerCount, kYutNoriStickCount, kYutNoriResultNumber, kYutNoriResultName})
+    EXPECT_FALSE(board.GetStatic(id)->visible);
+  EXPECT_TRUE(board.GetButton(kYutNoriRuleButton)->visible);
 }
 
 TEST_F(EventLeagueDialogsTest, TheDonationWindowIsTallerThanItsPictureAndSitsLow) {
@@ -121,10 +130,10 @@ TEST_F(EventLeagueDialogsTest, TheDonationWindowIsTallerThanItsPictureAndSitsLow
   EXPECT_EQ(d.x, GetScreenWidth() / 2 - w / 2);
   EXPECT_EQ(d.y, GetScreenHeight() / 2 - (h + 50) / 4);
   // Without a font or a text the measured widths are 0: the buttons start at the middle.
-  EXPECT_EQ(d.GetButton(49402)->x, w / 2);
-  EXPECT_EQ(d.GetButton(49403)->y, 160);
-  EXPECT_EQ(d.GetButton(71669)->x, w / 2 - 28);
-  EXPECT_EQ(d.GetButton(49402)->fixed, 0);
+  EXPECT_EQ(d.GetButton(kDonateStoneFirstButton)->x, w / 2);
+  EXPECT_EQ(d.GetButton(kDonateStoneSecondButton)->y, 160);
+  EXPECT_EQ(d.GetButton(kDonateStoneCloseButton)->x, w / 2 - 28);
+  EXPECT_EQ(d.GetButton(kDonateStoneFirstButton)->fixed, 0);
 }
 
 }  // namespace
