@@ -5,6 +5,7 @@
 
 #include "dialog_build_fixture.h"
 #include "gui/dialog_relayout.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_manager.h"
@@ -42,11 +43,12 @@ TEST_F(EventNoticeDialogsTest, WindowsStandAtTheirPlaces) {
   const Row rows[] = {
       {&N().EventChoiceDialog, 24100, 350, 100},
       {&N().EventChoiceSecondDialog, 24100, 350, 100},
-      {&N().NameEditDialog, 36018, 150, 90},
-      {&N().OrbrinEventDialog, 29516, 0, 0},
-      {&N().HelperDialog, 29526, 0, 0},
-      {&N().VideoCaptureInfoDialog, 17047, 0, H(u"Dialog_charinfo.spr") + H(u"Dialog_JQV_Zuv.spr")},
-      {&N().YangyakHelpDialog, 70624, 152, 164},
+      {&N().NameEditDialog, kNameEditDialogId, 150, 90},
+      {&N().OrbrinEventDialog, kOrbrinEventDialogId, 0, 0},
+      {&N().HelperDialog, kHelperDialogId, 0, 0},
+      {&N().VideoCaptureInfoDialog, kVideoCaptureInfoDialogId, 0,
+       H(u"Dialog_charinfo.spr") + H(u"Dialog_JQV_Zuv.spr")},
+      {&N().YangyakHelpDialog, kYangyakHelpDialogId, 152, 164},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.id);
@@ -79,30 +81,31 @@ TEST_F(EventNoticeDialogsTest, ButtonsAndLinesTakeTheirPlacesAndFlags) {
   EXPECT_EQ(close->x, thirty.width / 2 - 32);
   EXPECT_EQ(close->y, thirty.height - 36);
   const CGUIDialog& helper = N().HelperDialog;
-  ASSERT_NE(helper.GetControl(29527, kGuiButton), nullptr);
-  EXPECT_EQ(helper.GetControl(29527, kGuiButton)->x, helper.width - 20);
+  ASSERT_NE(helper.GetControl(kHelperCloseButton, kGuiButton), nullptr);
+  EXPECT_EQ(helper.GetControl(kHelperCloseButton, kGuiButton)->x, helper.width - 20);
   // The guide's button and first line share 29522.
   const CGUIDialog& guide = N().ChainEffectGuideDialog;
-  ASSERT_NE(guide.GetControl(29522, kGuiButton), nullptr);
-  const CGUIControl* first_line = guide.GetControl(29522, kGuiStatic);
+  ASSERT_NE(guide.GetControl(kChainEffectGuideOkButton, kGuiButton), nullptr);
+  const CGUIControl* first_line = guide.GetControl(kChainEffectGuideLine1, kGuiStatic);
   ASSERT_NE(first_line, nullptr);
   EXPECT_EQ(first_line->y, 20);
   EXPECT_EQ(first_line->width, 330);
-  for (uint32_t id : {29519u, 29520u, 29517u, 29518u}) {
+  for (uint32_t id : {kOrbrinEventButton800, kOrbrinEventCloseButton800, kOrbrinEventButton,
+                      kOrbrinEventCloseButton}) {
     const CGUIControl* b = N().OrbrinEventDialog.GetControl(id, kGuiButton);
     ASSERT_NE(b, nullptr) << id;
     EXPECT_EQ(b->visible, 0) << id;
   }
-  EXPECT_EQ(N().OrbrinEventDialog.GetControl(29518, kGuiButton)->x, 955);
+  EXPECT_EQ(N().OrbrinEventDialog.GetControl(kOrbrinEventCloseButton, kGuiButton)->x, 955);
   const CGUIDialog& names = N().NameEditDialog;
-  for (uint32_t id : {36019u, 36021u}) {
+  for (uint32_t id : {kNameEditFirstEdit, kNameEditSecondEdit}) {
     const CGUIControl* e = names.GetControl(id, kGuiIMEEditBox);
     ASSERT_NE(e, nullptr) << id;
     EXPECT_EQ(e->x, 90);
     EXPECT_EQ(e->width, 85);
   }
-  EXPECT_EQ(names.GetControl(36020, kGuiButton)->fixed, 0);
-  EXPECT_EQ(N().PremiumWindowDialog.GetControl(24212, kGuiButton)->fixed, 0);
+  EXPECT_EQ(names.GetControl(kNameEditCheckButton, kGuiButton)->fixed, 0);
+  EXPECT_EQ(N().PremiumWindowDialog.GetControl(kPremiumCloseButton, kGuiButton)->fixed, 0);
   EXPECT_EQ(N().YangyakHelpDialog.GetControl(1, kGuiButton)->x, N().YangyakHelpDialog.width - 30);
 }
 
@@ -112,8 +115,11 @@ TEST_F(EventNoticeDialogsTest, CancelClosesItsOwnChoiceWindowAndDropsItsButtons)
     CGUIDialog* other;
     uint32_t ok, cancel, list;
   };
-  const Row rows[] = {{&N().EventChoiceDialog, &N().EventChoiceSecondDialog, 70323, 70324, 70307},
-                      {&N().EventChoiceSecondDialog, &N().EventChoiceDialog, 70359, 70360, 70351}};
+  const Row rows[] = {
+      {&N().EventChoiceDialog, &N().EventChoiceSecondDialog, kEventChoiceOkButton,
+       kEventChoiceCancelButton, kEventChoiceList},
+      {&N().EventChoiceSecondDialog, &N().EventChoiceDialog, kEventChoiceSecondOkButton,
+       kEventChoiceSecondCancelButton, kEventChoiceSecondList}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.cancel);
     r.d->SetVisible(1);
@@ -133,11 +139,11 @@ TEST_F(EventNoticeDialogsTest, CancelClosesItsOwnChoiceWindowAndDropsItsButtons)
 TEST_F(EventNoticeDialogsTest, CancelOfAHiddenChoiceWindowDoesNothing) {
   CGUIDialog& d = N().EventChoiceSecondDialog;
   d.SetVisible(0);
-  CGUIControl* cancel = d.GetControl(70360, kGuiButton);
+  CGUIControl* cancel = d.GetControl(kEventChoiceSecondCancelButton, kGuiButton);
   ASSERT_NE(cancel, nullptr);
   d.SendEvent(kGuiEventClicked, 0, cancel);
-  EXPECT_NE(d.GetControl(70360, kGuiButton), nullptr);
-  EXPECT_NE(d.GetControl(70359, kGuiButton), nullptr);
+  EXPECT_NE(d.GetControl(kEventChoiceSecondCancelButton, kGuiButton), nullptr);
+  EXPECT_NE(d.GetControl(kEventChoiceSecondOkButton, kGuiButton), nullptr);
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "dialog_build_fixture.h"
+#include "gui/emoticon_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
+#include "gui/title_nickname_ids.h"
 #include "support/scratch_dir.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_builder.h"
@@ -45,7 +47,8 @@ class EventTitleDialogsTest : public test::GameDialogBuildTest {
   }
   static std::vector<std::u16string> TitleRows() {
     std::vector<std::u16string> names;
-    const CGUIListControl* list = GetEventTitleDialogs().TitleNickNameDialog.GetListControl(800101);
+    const CGUIListControl* list =
+        GetEventTitleDialogs().TitleNickNameDialog.GetListControl(kTitleNickNameList);
     EXPECT_NE(list, nullptr);
     if (list == nullptr) return names;
     for (const auto& row : list->rows) {
@@ -61,7 +64,8 @@ TEST_F(EventTitleDialogsTest, OnlyShownTitlesOfKeysBelowTheRecordCountAreListedI
   LoadTitles({{2, 1, "Second"}, {0, 1, "First"}, {1, 0, "Hidden"}, {5, 1, "Far"}});
   Build();
   EXPECT_EQ(TitleRows(), (std::vector<std::u16string>{u"First", u"Second"}));
-  EXPECT_FALSE(GetEventTitleDialogs().TitleNickNameDialog.GetListControl(800101)->visible);
+  EXPECT_FALSE(
+      GetEventTitleDialogs().TitleNickNameDialog.GetListControl(kTitleNickNameList)->visible);
 }
 
 TEST_F(EventTitleDialogsTest, WithoutATitleTableTheListStaysEmpty) {
@@ -72,12 +76,12 @@ TEST_F(EventTitleDialogsTest, WithoutATitleTableTheListStaysEmpty) {
 TEST_F(EventTitleDialogsTest, TheTitleWindowsTextsAndHiddenButtons) {
   Build();
   const CGUIDialog& d = GetEventTitleDialogs().TitleNickNameDialog;
-  EXPECT_EQ(std::u16string(d.GetStatic(800102)->text), u"0");
-  for (uint32_t id = 800103; id <= 800107; ++id)
+  EXPECT_EQ(std::u16string(d.GetStatic(kTitleNickNamePoints)->text), u"0");
+  for (uint32_t id = kTitleNickNameBonusText; id <= kTitleNickNameSecondItemText; ++id)
     EXPECT_EQ(std::u16string(d.GetStatic(id)->text), u"-") << id;
-  EXPECT_EQ(d.GetStatic(800105)->x, d.width / 2 + 80);
-  EXPECT_EQ(d.GetStatic(800106)->x, d.width / 2 - 50);
-  for (uint32_t id : {800108u, 800109u}) {
+  EXPECT_EQ(d.GetStatic(kTitleNickNameProgress)->x, d.width / 2 + 80);
+  EXPECT_EQ(d.GetStatic(kTitleNickNameItemNumber)->x, d.width / 2 - 50);
+  for (uint32_t id : {kTitleNickNameEquipButton, kTitleNickNameClearButton}) {
     EXPECT_FALSE(d.GetButton(id)->visible) << id;
     EXPECT_EQ(d.GetButton(id)->y, d.height - 33);
   }
@@ -88,12 +92,12 @@ TEST_F(EventTitleDialogsTest, TheEventWindowsPlaceholdersGoWithItsFirstOpening) 
   Build();
   CGUIDialog& d = GetEventTitleDialogs().EventDialog;
   EXPECT_EQ(std::pair(d.x, d.y), std::pair(224, 100));
-  ASSERT_NE(d.GetButton(24102), nullptr);
+  ASSERT_NE(d.GetButton(kEventOkButton), nullptr);
   d.RemoveNonFixedControls();
-  EXPECT_EQ(d.GetButton(24102), nullptr);
-  EXPECT_EQ(d.GetButton(24103), nullptr);
+  EXPECT_EQ(d.GetButton(kEventOkButton), nullptr);
+  EXPECT_EQ(d.GetButton(kEventCancelButton), nullptr);
   EXPECT_NE(d.GetButton(1), nullptr);
-  const CGUIListControl* list = d.GetListControl(24122);
+  const CGUIListControl* list = d.GetListControl(kEventList);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(std::pair(list->columnCount, list->rowHeight), std::pair(1, 26));
   EXPECT_EQ(GetEventTitleDialogs().WishEventDialog.controls.GetSize(), 1);
@@ -103,7 +107,7 @@ TEST_F(EventTitleDialogsTest, TheSevenEmoticonCellsAreSlotsThatAreNotFixed) {
   Build();
   const CGUIDialog& d = GetEventTitleDialogs().EmoticonDialog;
   for (uint32_t k = 0; k < 7; ++k) {
-    const CGUIControl* cell = d.GetControl(14101 + k, kGuiSlot);
+    const CGUIControl* cell = d.GetControl(kEmoticonFirstCell + k, kGuiSlot);
     ASSERT_NE(cell, nullptr) << k;
     EXPECT_EQ(std::pair(cell->x, cell->y), std::pair(45, 52 + 42 * static_cast<int32_t>(k)));
     EXPECT_EQ(std::pair(cell->width, cell->height), std::pair(34, 34));
