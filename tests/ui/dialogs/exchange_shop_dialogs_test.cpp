@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "dialog_build_fixture.h"
+#include "gui/exchange_shop_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_static.h"
+#include "gui/item_processing_ids.h"
 
 namespace vaelmoor {
 namespace {
@@ -28,19 +30,73 @@ class ExchangeShopDialogsTest : public test::GameDialogBuildTest {
   };
   static std::vector<Member> Members() {
     return {
-        {&D().BloodSeedExchangeDialog, {70344, 70346, 70347, 70345, 70348}, 205, 352},
-        {&D().HellExchangeDialog, {70366, 70368, 70369, 70367, 70370}, 205, 352},
-        {&D().JungsuExchangeDialog, {70373, 70376, 70377, 70375, 70374}, 205, 352},
-        {&D().ProtectExchangeDialog, {70415, 70418, 70419, 70417, 70416}, 199, 351},
-        {&D().PvpPointExchangeDialog, {70425, 70428, 70429, 70427, 70426}, 198, 352},
-        {&D().PvpPointExchangeSecondDialog, {71663, 71666, 71667, 71665, 71664}, 198, 352},
-        {&D().SeventhEventShopDialog, {71076, 71079, 71080, 71078, 71077}, 205, 352},
-        {&D().SeventhEventShopSecondDialog, {71063, 71066, 71067, 71065, 71064}, 205, 352},
-        {&D().TradeShopDialog, {71600, 71601, 71602, 71603, 71604}, 199, 351},
-        {&D().TradeShopSecondDialog, {71091, 71094, 71095, 71093, 71092}, 199, 351},
-        {&D().SuyohwaTradeDialog, {70378, 70380, 70381, 70379, 70382}, 205, 352},
-        {&D().EventExchangeShopDialog, {70420, 70423, 70424, 70422, 70421}, 205, 352},
-        {&D().ExchangeShopDialog, {70940, 70943, 70944, 70942, 70941}, 205, 352},
+        {&D().BloodSeedExchangeDialog,
+         {kBloodSeedExchangeDialogId, kBloodSeedExchangeTradeButton, kBloodSeedExchangeExitButton,
+          kBloodSeedExchangeHeading, kBloodSeedExchangeList},
+         205,
+         352},
+        {&D().HellExchangeDialog,
+         {kHellExchangeDialogId, kHellExchangeTradeButton, kHellExchangeExitButton,
+          kHellExchangeHeading, kHellExchangeList},
+         205,
+         352},
+        {&D().JungsuExchangeDialog,
+         {kJungsuExchangeDialogId, kJungsuExchangeTradeButton, kJungsuExchangeExitButton,
+          kJungsuExchangeHeading, kJungsuExchangeList},
+         205,
+         352},
+        {&D().ProtectExchangeDialog,
+         {kProtectExchangeDialogId, kProtectExchangeTradeButton, kProtectExchangeExitButton,
+          kProtectExchangeHeading, kProtectExchangeList},
+         199,
+         351},
+        {&D().PvpPointExchangeDialog,
+         {kPvpPointExchangeDialogId, kPvpPointExchangeTradeButton, kPvpPointExchangeExitButton,
+          kPvpPointExchangeHeading, kPvpPointExchangeList},
+         198,
+         352},
+        {&D().PvpPointExchangeSecondDialog,
+         {kPvpPointExchangeSecondDialogId, kPvpPointExchangeSecondTradeButton,
+          kPvpPointExchangeSecondExitButton, kPvpPointExchangeSecondHeading,
+          kPvpPointExchangeSecondList},
+         198,
+         352},
+        {&D().SeventhEventShopDialog,
+         {kSeventhEventShopDialogId, kSeventhEventShopTradeButton, kSeventhEventShopExitButton,
+          kSeventhEventShopHeading, kSeventhEventShopList},
+         205,
+         352},
+        {&D().SeventhEventShopSecondDialog,
+         {kSeventhEventShopSecondDialogId, kSeventhEventShopSecondTradeButton,
+          kSeventhEventShopSecondExitButton, kSeventhEventShopSecondHeading,
+          kSeventhEventShopSecondList},
+         205,
+         352},
+        {&D().TradeShopDialog,
+         {kTradeShopDialogId, kTradeShopTradeButton, kTradeShopExitButton, kTradeShopHeading,
+          kTradeShopList},
+         199,
+         351},
+        {&D().TradeShopSecondDialog,
+         {kTradeShopSecondDialogId, kTradeShopSecondTradeButton, kTradeShopSecondExitButton,
+          kTradeShopSecondHeading, kTradeShopSecondList},
+         199,
+         351},
+        {&D().SuyohwaTradeDialog,
+         {kSuyohwaTradeDialogId, kSuyohwaTradeTradeButton, kSuyohwaTradeExitButton,
+          kSuyohwaTradeHeading, kSuyohwaTradeList},
+         205,
+         352},
+        {&D().EventExchangeShopDialog,
+         {kEventExchangeShopDialogId, kEventExchangeShopTradeButton, kEventExchangeShopExitButton,
+          kEventExchangeShopHeading, kEventExchangeShopList},
+         205,
+         352},
+        {&D().ExchangeShopDialog,
+         {kExchangeShopDialogId, kExchangeShopTradeButton, kExchangeShopExitButton,
+          kExchangeShopHeading, kExchangeShopList},
+         205,
+         352},
     };
   }
 };
@@ -101,16 +157,21 @@ TEST_F(ExchangeShopDialogsTest, TheFeatureBuilderKnowsOnlyItsKinds) {
   EXPECT_EQ(D().EventExchangeShopDialog.controls.GetSize(), 0);
   EXPECT_EQ(D().ExchangeShopDialog.controls.GetSize(), 0);
   BuildExchangeShop(9);
-  EXPECT_EQ(D().ExchangeShopDialog.id, 70940u);
+  EXPECT_EQ(D().ExchangeShopDialog.id, kExchangeShopDialogId);
   EXPECT_EQ(D().EventExchangeShopDialog.controls.GetSize(), 0);
   BuildExchangeShop(8);
-  EXPECT_EQ(D().EventExchangeShopDialog.id, 70420u);
+  EXPECT_EQ(D().EventExchangeShopDialog.id, kEventExchangeShopDialogId);
 }
 
 TEST_F(ExchangeShopDialogsTest, TheShopsRegisterInTheirOrderWithTheFeaturesTwoBeforeTheLast) {
   Build();
-  const std::vector<uint32_t> wanted = {70476, 70344, 70366, 70373, 70415, 70425, 71663,
-                                        71076, 71063, 71600, 71091, 70420, 70940, 70378};
+  const std::vector<uint32_t> wanted = {kNpcNumberEntryDialogId,         kBloodSeedExchangeDialogId,
+                                        kHellExchangeDialogId,           kJungsuExchangeDialogId,
+                                        kProtectExchangeDialogId,        kPvpPointExchangeDialogId,
+                                        kPvpPointExchangeSecondDialogId, kSeventhEventShopDialogId,
+                                        kSeventhEventShopSecondDialogId, kTradeShopDialogId,
+                                        kTradeShopSecondDialogId,        kEventExchangeShopDialogId,
+                                        kExchangeShopDialogId,           kSuyohwaTradeDialogId};
   std::vector<uint32_t> order;
   for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i) {
     const uint32_t id = GUIManager.dialogList.GetAt(i)->id;

@@ -14,6 +14,12 @@
 
 #include "core/screen_size.h"
 #include "dialog_build_fixture.h"
+#include "gui/beauty_shop_ids.h"
+#include "gui/character_window_ids.h"
+#include "gui/chat_ids.h"
+#include "gui/chat_room_ids.h"
+#include "gui/create_chat_room_ids.h"
+#include "gui/emoticon_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
@@ -23,14 +29,23 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
+#include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/key_config_ids.h"
+#include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
+#include "gui/quest_timer_ids.h"
+#include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/title_nickname_ids.h"
 #include "resources/ui_sprite_loaders.h"
 #include "scripting/item_quest_window.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "support/string_table_fixture.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/hud_dialogs.h"
@@ -80,9 +95,13 @@ TEST_F(GameDialogTableTest, RowsAreUniqueAndResolveToTheirDialogs) {
 
 TEST_F(GameDialogTableTest, HudDialogsStandAtTheirPlacesAt1024x768) {
   Build();
-  EXPECT_EQ(BaseIds(),
-            (std::vector<uint32_t>{60000, 32100, 32000, 18609, 18621, 20000, 22100, 22000,
-                                   kQuickSlotDialogId, 20150, 29000, 29050, 29051, 29052, 29053}));
+  EXPECT_EQ(
+      BaseIds(),
+      (std::vector<uint32_t>{
+          kKeyConfigDialogId, kSkillBuffBarDialogId, kIconBarDialogId, kSkillIconStripDialogId,
+          kBuffBarDialogId, kChatWindowDialogId, kChatFilterBarDialogId, kChatTargetMenuDialogId,
+          kQuickSlotDialogId, kExpBarDialogId, kMainMenuBarDialogId, kCharacterSubmenuDialogId,
+          kCommunitySubmenuDialogId, kDictionarySubmenuDialogId, kSettingSubmenuDialogId}));
   const HudDialogs& hud = GetHudDialogs();
   EXPECT_FALSE(hud.SkillBuffBarDialog.visible);
   EXPECT_EQ(std::make_pair(hud.SkillBuffBarDialog.x, hud.SkillBuffBarDialog.y),
@@ -91,7 +110,7 @@ TEST_F(GameDialogTableTest, HudDialogsStandAtTheirPlacesAt1024x768) {
   EXPECT_EQ(std::make_pair(hud.IconBarDialog.x, hud.IconBarDialog.y), std::make_pair(5, 660));
   EXPECT_EQ(std::make_pair(hud.SkillIconStripDialog.x, hud.SkillIconStripDialog.y),
             std::make_pair(500, 468));
-  const CGUICheckBox* toggle = hud.SkillIconStripDialog.GetCheckBox(18610);
+  const CGUICheckBox* toggle = hud.SkillIconStripDialog.GetCheckBox(kSkillIconStripFoldBox);
   ASSERT_NE(toggle, nullptr);
   EXPECT_TRUE(toggle->checked);
   EXPECT_EQ(hud.BuffBarDialog.width, 0);
@@ -108,7 +127,7 @@ TEST_F(GameDialogTableTest, HudDialogsStandAtTheirPlacesAt1024x768) {
   const CGUIDialog& keys = KeyConfigDialog();
   EXPECT_FALSE(keys.visible);
   EXPECT_EQ(keys.controls.GetSize(), 176);
-  const CGUIControl* space = keys.GetControl(60142, kGuiSlot);
+  const CGUIControl* space = keys.GetControl(kKeyConfigSpaceKeyCell, kGuiSlot);
   ASSERT_NE(space, nullptr);
   EXPECT_EQ(std::make_pair(space->width, space->height), std::make_pair(134, 37));
   for (uint32_t missing : {60020u, 60068u, 60074u, 60152u, 60153u, 60164u, 60173u})
@@ -125,15 +144,15 @@ TEST_F(GameDialogTableTest, QuickSlotsSitAtTheCentreAtOtherResolutions) {
 TEST_F(GameDialogTableTest, FreshChatLayout) {
   Build();
   ChatDialogs& chat = GetChatDialogs();
-  const CGUIControl* list = chat.Window().GetControlById(20002);
+  const CGUIControl* list = chat.Window().GetControlById(kChatList);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->height, 45);
   EXPECT_EQ(chat.TargetMenu().x, 6);
-  const CGUIRadioButton* all = chat.TargetMenu().GetRadioButton(22007);
+  const CGUIRadioButton* all = chat.TargetMenu().GetRadioButton(kChatTargetAll);
   ASSERT_NE(all, nullptr);
   EXPECT_TRUE(all->checked);
   chat.ResizeChatWindow(-16);
-  EXPECT_EQ(chat.Window().GetControlById(20002)->height, 44) << "three rows less 4 at least";
+  EXPECT_EQ(chat.Window().GetControlById(kChatList)->height, 44) << "three rows less 4 at least";
   EXPECT_EQ(chat.Window().y, GetScreenHeight() - chat.Window().height);
   EXPECT_EQ(chat.FilterBar().y, chat.Window().y);
 }
@@ -141,11 +160,11 @@ TEST_F(GameDialogTableTest, FreshChatLayout) {
 TEST_F(GameDialogTableTest, SystemDialogsKeepTheirInitialStates) {
   Build();
   const CGUIDialog& options = GetSystemDialogs().OptionsDialog;
-  for (uint32_t id : {17010u, 17011u}) {
+  for (uint32_t id : {kOptionsFullScreenRadio, kOptionsWindowedRadio}) {
     ASSERT_NE(options.GetRadioButton(id), nullptr);
     EXPECT_FALSE(options.GetRadioButton(id)->checked) << id;
   }
-  for (uint32_t id = 17055; id <= 17059; ++id) {
+  for (uint32_t id = kOptionsFirstResolutionRadio; id <= kOptionsLastResolutionRadio; ++id) {
     const CGUIRadioButton* r = options.GetRadioButton(id);
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->checked) << id;
@@ -153,7 +172,7 @@ TEST_F(GameDialogTableTest, SystemDialogsKeepTheirInitialStates) {
     EXPECT_EQ(r->group, 2) << id;
   }
   // The message box is built but in neither of the manager's arrays.
-  EXPECT_EQ(SystemMessageDialog.id, 31000u);
+  EXPECT_EQ(SystemMessageDialog.id, kSystemMessageDialogId);
   for (auto* list : {&GUIManager.hudList, &GUIManager.dialogList})
     for (int32_t i = 0; i < list->GetSize(); ++i) EXPECT_NE(list->GetAt(i), &SystemMessageDialog);
   // The second menu is centred with the first one's size.
@@ -174,7 +193,7 @@ TEST_F(GameDialogTableTest, InventoryWindows) {
     if (c->type == kGuiRadioButton && static_cast<const CGUIRadioButton*>(c)->checked)
       checked.push_back(c->id);
   }
-  EXPECT_EQ(checked, (std::vector<uint32_t>{11001, 11083}));
+  EXPECT_EQ(checked, (std::vector<uint32_t>{kInventoryPocket1Tab, kInventoryBasicSlotsTab}));
   const CGUIDialog& expand = GetInventoryDialogs().InventoryExpandDialog;
   for (uint32_t id = kInventoryExpandFirstOption; id <= kInventoryExpandLastOption; ++id)
     EXPECT_FALSE(expand.GetRadioButton(id)->checked);
@@ -225,12 +244,14 @@ TEST_F(GameDialogTableTest, NpcAndQuestDialogsRegisterInBuildOrderWithTheJournal
     const uint32_t id = GUIManager.dialogList.GetAt(i)->id;
     for (uint32_t wanted : std::initializer_list<uint32_t>{
              40000u, kQuestDialogId, kQuestJournalDialogId, kQuestCallDialogId,
-             kQuestCallClosedDialogId, 49082u, 49079u, 16011u, 16010u})
+             kQuestCallClosedDialogId, kRunTimeDialogId, kRunListDialogId, kQuestTimeDialogId,
+             kQuestRewardDialogId})
       if (id == wanted) order.push_back(id);
   }
   EXPECT_EQ(order,
             (std::vector<uint32_t>{40000, kQuestDialogId, kQuestJournalDialogId, kQuestCallDialogId,
-                                   kQuestCallClosedDialogId, 49082, 49079, 16011, 16010}));
+                                   kQuestCallClosedDialogId, kRunTimeDialogId, kRunListDialogId,
+                                   kQuestTimeDialogId, kQuestRewardDialogId}));
   const NpcQuestDialogs& n = GetNpcQuestDialogs();
   // Tab 0 of the journal and tab 1 of the window end checked.
   EXPECT_TRUE(n.QuestJournalDialog.GetRadioButton(kQuestJournalListTab)->checked);
@@ -244,30 +265,30 @@ TEST_F(GameDialogTableTest, NpcAndQuestDialogsRegisterInBuildOrderWithTheJournal
 TEST_F(GameDialogTableTest, TheWindowsFromTheCharacterToTheMinimapRegisterInBuildOrder) {
   Build();
   const std::vector<uint32_t> wanted = {kCharacterInfoDialogId,
-                                        10000,
-                                        11000,
-                                        12000,
+                                        kCharacterDialogId,
+                                        kInventoryDialogId,
+                                        kSkillDialogId,
                                         24100,
-                                        24201,
-                                        71542,
-                                        71519,
-                                        71543,
-                                        71490,
-                                        71322,
-                                        800100,
-                                        71300,
-                                        71569,
-                                        71580,
-                                        71585,
-                                        71418,
-                                        14000,
-                                        28000,
-                                        28013,
-                                        28015,
-                                        28017,
-                                        28019,
-                                        28020,
-                                        71605,
+                                        kWishEventDialogId,
+                                        kChatRoomDialogId,
+                                        kChatRoomMemberMenuDialogId,
+                                        kInviteNameDialogId,
+                                        kCreateChatRoomDialogId,
+                                        kFriendMenuDialogId,
+                                        kTitleNickNameDialogId,
+                                        kMessengerDialogId,
+                                        kFollowerInviteDialogId,
+                                        kChangeFeeRatioDialogId,
+                                        kMasterInfoDialogId,
+                                        kBlockNameDialogId,
+                                        kEmoticonDialogId,
+                                        kMinimapDialogId,
+                                        kMinimapFriendListDialogId,
+                                        kMinimapGuildListDialogId,
+                                        kMinimapAreaListDialogId,
+                                        kMinimapFriendMenuDialogId,
+                                        kMinimapAreaMenuDialogId,
+                                        kBeautyShopDialogId,
                                         40000};
   std::vector<uint32_t> order;
   for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i) {
@@ -364,7 +385,7 @@ TEST_F(GameDialogTableTest, SharedPlacesOfTheQuestWindowsAndTheRunRankingsTwoClo
   EXPECT_EQ(q.GetButton(kQuestLevelAcceptButton)->y, q.GetButton(kQuestLevelCancelButton)->y);
   // The ranking's first 49081 is its close button.
   const CGUIDialog& runs = n.RunListDialog;
-  const CGUIButton* close = runs.GetButton(49081);
+  const CGUIButton* close = runs.GetButton(kRunListCloseButton);
   ASSERT_NE(close, nullptr);
   EXPECT_EQ(close->x, GuiFileWidth(u"Dialog_RunList.spr") - 30);
   EXPECT_EQ(close->y, 7);
@@ -375,15 +396,15 @@ TEST_F(GameDialogTableTest, ShopStorageAndTradeDialogs) {
   Build();
   const ShopDialogs& s = GetShopDialogs();
   // The storage's half-width static and its sort button 27 from the right.
-  EXPECT_EQ(s.StorageDialog.GetControlById(24016)->x, 150);
-  EXPECT_EQ(s.StorageDialog.GetButton(24007)->x, 301 - 27);
+  EXPECT_EQ(s.StorageDialog.GetControlById(kStorageExpiry)->x, 150);
+  EXPECT_EQ(s.StorageDialog.GetButton(kStorageLineUpButton)->x, 301 - 27);
   EXPECT_EQ(s.BeautyShopDialog.GetButton(1)->x, GuiFileWidth(u"dialog_BeautyShop.spr") - 27);
   // The point shop's close button takes its x from the NPC shop's background.
   EXPECT_EQ(s.PvpPointShopDialog.GetButton(1)->x, GuiFileWidth(u"Dialog_Shop.spr") - 30);
   // Five hidden tabs, each on its own slot; the last created is the checked one.
   const CGUIDialog& shop = s.NpcShopDialog;
   for (uint32_t k = 0; k < 5; ++k) {
-    const CGUIRadioButton* tab = shop.GetRadioButton(27011 + k);
+    const CGUIRadioButton* tab = shop.GetRadioButton(kShopFirstTab + k);
     ASSERT_NE(tab, nullptr);
     EXPECT_FALSE(tab->visible);
     EXPECT_FALSE(tab->fixed);
@@ -391,15 +412,15 @@ TEST_F(GameDialogTableTest, ShopStorageAndTradeDialogs) {
     EXPECT_EQ(tab->sprite, &GlobalSpriteTable()[static_cast<size_t>(kShopTabFirstSlot + k)]);
   }
   // The goods lists: 16 wider than their two columns, one row fewer in the point shop.
-  EXPECT_EQ(shop.GetListBoxMCol(27004)->width, 2 * 152 + 16);
-  EXPECT_EQ(shop.GetListBoxMCol(27004)->height, 42 * 7);
-  EXPECT_EQ(s.PvpPointShopDialog.GetListBoxMCol(27004)->height, 42 * 6);
-  EXPECT_EQ(s.PvpPointShopDialog.GetButton(27001)->y, 351);
+  EXPECT_EQ(shop.GetListBoxMCol(kShopGoodsList)->width, 2 * 152 + 16);
+  EXPECT_EQ(shop.GetListBoxMCol(kShopGoodsList)->height, 42 * 7);
+  EXPECT_EQ(s.PvpPointShopDialog.GetListBoxMCol(kShopGoodsList)->height, 42 * 6);
+  EXPECT_EQ(s.PvpPointShopDialog.GetButton(kShopBuyButton)->y, 351);
   // The cash shout window has no controls and is centred by the message box's size.
   EXPECT_EQ(s.CashShoutDialog.controls.GetSize(), 0);
   EXPECT_EQ(s.CashShoutDialog.x, 512 - SystemMessageDialog.width / 2);
   EXPECT_EQ(s.CashShoutDialog.y, 384 - SystemMessageDialog.height / 2);
-  EXPECT_EQ(s.TradeDialog.GetIMEEditBox(25011)->width, 257);
+  EXPECT_EQ(s.TradeDialog.GetIMEEditBox(kTradeChatInput)->width, 257);
 }
 
 TEST_F(GameDialogTableTest, TheInstallerRegistersEveryCaseIdOnce) {
@@ -420,10 +441,10 @@ TEST_F(GameDialogTableTest, ADuplicateCaseIdIsRefused) {
     bool OnGuiEvent(GuiEvent&) override { return true; }
   } first, second;
   GuiEventTable table;
-  EXPECT_TRUE(table.cases.Register(17023, first));
-  EXPECT_FALSE(table.cases.Register(17023, second));
-  EXPECT_EQ(table.cases.Refused(), (std::vector<uint32_t>{17023}));
-  EXPECT_EQ(table.cases.Find(17023), &first);
+  EXPECT_TRUE(table.cases.Register(kSystemMenuGameEndButton, first));
+  EXPECT_FALSE(table.cases.Register(kSystemMenuGameEndButton, second));
+  EXPECT_EQ(table.cases.Refused(), (std::vector<uint32_t>{kSystemMenuGameEndButton}));
+  EXPECT_EQ(table.cases.Find(kSystemMenuGameEndButton), &first);
   EXPECT_TRUE(table.RegisterQuestButtons(first));
   EXPECT_FALSE(table.RegisterQuestButtons(second));
 }
