@@ -9,12 +9,16 @@
 
 #include "dialog_build_fixture.h"
 #include "dialog_rows_check.h"
+#include "gui/create_chat_room_ids.h"
+#include "gui/emoticon_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
+#include "gui/guild_window_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -45,11 +49,15 @@ class GuildDialogsTest : public GameDialogBuildTest {
 };
 
 TEST_F(GuildDialogsTest, TheFourFollowTheChatRoomsAndTheRestTheMessengersCompanions) {
-  const uint32_t first[] = {71490, 14714, 71151, 71164, 71173, 71322};
+  const uint32_t first[] = {kCreateChatRoomDialogId, kGuildMessengerDialogId,
+                            kGuildBenefitsDialogId,  kGuildDonateDialogId,
+                            kGuildBuyLogDialogId,    kFriendMenuDialogId};
   for (size_t i = 1; i < std::size(first); ++i)
     EXPECT_EQ(Row(first[i]), Row(first[i - 1]) + 1) << first[i];
   const uint32_t second[] = {
-      kBlockNameDialogId, 37579, 14454, 14486, 14461, 14464, 14468, 14435, 14476, 14000};
+      kBlockNameDialogId, kGuildRelationDialogId,  kGuildCreateDialogId,     kMinpaChangeDialogId,
+      kGuildListDialogId, kOtherGuildInfoDialogId, kGuildNoticeSendDialogId, kGuildMailDialogId,
+      kGuildRankDialogId, kEmoticonDialogId};
   for (size_t i = 1; i < std::size(second); ++i)
     EXPECT_EQ(Row(second[i]), Row(second[i - 1]) + 1) << second[i];
 }
@@ -62,25 +70,27 @@ TEST_F(GuildDialogsTest, TheGuildMessengerIsCentredWithItsHiddenListsAndTabs) {
   EXPECT_EQ(d.x, 512 - W / 2);
   EXPECT_EQ(d.y, 384 - d.height / 2);
   EXPECT_EQ(d.captionHeight, 20);
-  ExpectControls(d, {{1, kGuiButton, W - 30, 7, u"btn_CloseDialog.spr"},
-                     {14099, kGuiListControl, 55, 102, nullptr, 1, 0},
-                     {14100, kGuiListControl, 25, 124, nullptr, 1, 0},
-                     {14102, kGuiListControl, 223, 124, nullptr, 1, 0},
-                     {14101, kGuiListControl, 55, 99, nullptr, 1, 0},
-                     {14951, kGuiListControl, 55, 102, nullptr, 1, 0},
-                     {14400, kGuiRadioButton, 10, 28, u"radio_1d.spr"},
-                     {14500, kGuiRadioButton, 71, 28, u"radio_1e.spr"},
-                     {71150, kGuiButton, W - 91, 28, u"Btn_GuildBenefits.spr"}});
+  ExpectControls(
+      d, {{1, kGuiButton, W - 30, 7, u"btn_CloseDialog.spr"},
+          {kGuildMessengerMemberList, kGuiListControl, 55, 102, nullptr, 1, 0},
+          {kGuildMessengerRelationList, kGuiListControl, 25, 124, nullptr, 1, 0},
+          {kGuildMessengerSecondRelationList, kGuiListControl, 223, 124, nullptr, 1, 0},
+          {kGuildMessengerRequestList, kGuiListControl, 55, 99, nullptr, 1, 0},
+          {kGuildMessengerAllianceList, kGuiListControl, 55, 102, nullptr, 1, 0},
+          {kGuildMessengerGuildRadio, kGuiRadioButton, 10, 28, u"radio_1d.spr"},
+          {kGuildMessengerAllianceRadio, kGuiRadioButton, 71, 28, u"radio_1e.spr"},
+          {kGuildMessengerBenefitsButton, kGuiButton, W - 91, 28, u"Btn_GuildBenefits.spr"}});
   struct Shape {
     uint32_t id;
     int32_t w, h, columns;
     int8_t extra;
     std::vector<int32_t> widths;
   };
-  for (const Shape& s :
-       {Shape{14099, 376, 218, 4, 2, {84, 112, 114}}, Shape{14100, 213, 196, 2, 2, {35, 95}},
-        Shape{14102, 207, 196, 2, 2, {35, 95}}, Shape{14101, 376, 221, 3, 5, {82, 112}},
-        Shape{14951, 376, 218, 4, 2, {84, 112, 114}}}) {
+  for (const Shape& s : {Shape{kGuildMessengerMemberList, 376, 218, 4, 2, {84, 112, 114}},
+                         Shape{kGuildMessengerRelationList, 213, 196, 2, 2, {35, 95}},
+                         Shape{kGuildMessengerSecondRelationList, 207, 196, 2, 2, {35, 95}},
+                         Shape{kGuildMessengerRequestList, 376, 221, 3, 5, {82, 112}},
+                         Shape{kGuildMessengerAllianceList, 376, 218, 4, 2, {84, 112, 114}}}) {
     SCOPED_TRACE(s.id);
     const CGUIListControl* l = List(d, s.id);
     EXPECT_EQ(l->width, s.w);
@@ -92,8 +102,8 @@ TEST_F(GuildDialogsTest, TheGuildMessengerIsCentredWithItsHiddenListsAndTabs) {
     EXPECT_EQ(l->textOffsetY, s.extra);
     for (size_t c = 0; c < s.widths.size(); ++c) EXPECT_EQ(l->columnWidths[c], s.widths[c]);
   }
-  EXPECT_TRUE(d.GetRadioButton(14400)->checked) << "the members tab";
-  EXPECT_FALSE(d.GetRadioButton(14500)->checked);
+  EXPECT_TRUE(d.GetRadioButton(kGuildMessengerGuildRadio)->checked) << "the members tab";
+  EXPECT_FALSE(d.GetRadioButton(kGuildMessengerAllianceRadio)->checked);
 }
 
 TEST_F(GuildDialogsTest, TheBenefitsWindowStandsBesideTheMessengerOnItsDonationTab) {
@@ -112,47 +122,55 @@ TEST_F(GuildDialogsTest, TheBenefitsWindowStandsBesideTheMessengerOnItsDonationT
   const int32_t t3 = GuiFileWidth(u"radio_GuildBenefits3_Member.spr");
   const int32_t t4 = GuiFileWidth(u"radio_GuildBenefits4_GreaterBenefits.spr");
   ExpectControls(
-      d, {{71152, kGuiButton, W - 30, 7, u"btn_CloseDialog.spr"},
-          {71155, kGuiRadioButton, 11, 106, u"radio_GuildBenefits1_Donate.spr", 0},
-          {71156, kGuiRadioButton, t1 + 10, 106, u"radio_GuildBenefits2_Rank.spr", 0},
-          {71157, kGuiRadioButton, t1 + t2 + 9, 106, u"radio_GuildBenefits3_Member.spr", 0},
-          {71158, kGuiRadioButton, t1 + t2 + t3 + 8, 106,
-           u"radio_GuildBenefits4_GreaterBenefits.spr", 0},
-          {71159, kGuiRadioButton, t1 + t2 + t3 + t4 + 7, 106, u"radio_GuildBenefits5_Buff.spr", 0},
-          {71153, kGuiStatic, 275, 47, nullptr},
-          {71154, kGuiStatic, 275, 70, nullptr},
-          // the donation tab's controls, shown by the first tab's fill
-          {71179, kGuiStatic, 255, 173, nullptr},
-          {71178, kGuiButton, 270, 152, u"Btn_GuildFameDonate.spr", 0},
-          {71160, kGuiButton, 30, 157, u"Btn_GuildDonate.spr", 0},
-          {71172, kGuiButton, 99, 157, u"Btn_GuildBenefitsBuyLog.spr", 0},
-          {71161, kGuiListControl, 35, 230, nullptr},
-          // the other tabs' controls, hidden by it
-          {71180, kGuiStatic, 28, 172, u"img_GuildGradeIcon.spr", 0, 0},
-          {71189, kGuiStatic, 28, 172 + 25 * 9, u"img_GuildGradeIcon.spr", 0, 0},
-          {71199, kGuiStatic, 260, 179 + 25 * 9, nullptr, 0, 0},
-          {71203, kGuiStatic, 27, 172 + 41 * 3, u"img_GuildMemberUPIcon.spr", 0, 0},
-          {71207, kGuiStatic, 220, 187 + 41 * 3, nullptr, 0, 0},
-          {71208, kGuiStatic, 34, 360, nullptr, 0, 0},
-          {71209, kGuiStatic, 27, 172, u"img_GuildGreaterBenefitsIcon.spr", 0, 0},
-          {71216, kGuiStatic, 220, 187 + 41 * 3, nullptr, 0, 0},
-          {71223, kGuiStatic, 27, 172 + 27 * 5, u"img_GuildBuffIcon.spr", 0, 0},
-          {71229, kGuiStatic, 260, 180 + 27 * 5, nullptr, 0, 0},
-          {71230, kGuiStatic, 34, 360, nullptr, 0, 0}});
-  EXPECT_EQ(Text(d, 71179), u"0");
-  EXPECT_EQ(Text(d, 71154), u"1,234,567") << "the guild fund";
-  for (uint32_t k = 0; k < 10; ++k) EXPECT_EQ(d.GetControl(71180 + k, kGuiStatic)->frameIndex, k);
-  EXPECT_EQ(d.GetControl(71221, kGuiStatic)->frameIndex, 3u);
-  EXPECT_TRUE(d.GetRadioButton(71155)->checked);
-  for (uint32_t id = 71156; id <= 71159; ++id) EXPECT_FALSE(d.GetRadioButton(id)->checked) << id;
-  const CGUIListControl* log = List(d, 71161);
+      d,
+      {{71152, kGuiButton, W - 30, 7, u"btn_CloseDialog.spr"},
+       {kGuildBenefitsDonationTab, kGuiRadioButton, 11, 106, u"radio_GuildBenefits1_Donate.spr", 0},
+       {kGuildBenefitsRankTab, kGuiRadioButton, t1 + 10, 106, u"radio_GuildBenefits2_Rank.spr", 0},
+       {kGuildBenefitsMemberTab, kGuiRadioButton, t1 + t2 + 9, 106,
+        u"radio_GuildBenefits3_Member.spr", 0},
+       {kGuildBenefitsGreaterTab, kGuiRadioButton, t1 + t2 + t3 + 8, 106,
+        u"radio_GuildBenefits4_GreaterBenefits.spr", 0},
+       {kGuildBenefitsBuffTab, kGuiRadioButton, t1 + t2 + t3 + t4 + 7, 106,
+        u"radio_GuildBenefits5_Buff.spr", 0},
+       {kGuildBenefitsMoney, kGuiStatic, 275, 47, nullptr},
+       {kGuildBenefitsFund, kGuiStatic, 275, 70, nullptr},
+       // the donation tab's controls, shown by the first tab's fill
+       {kGuildBenefitsFame, kGuiStatic, 255, 173, nullptr},
+       {kGuildBenefitsFameDonateButton, kGuiButton, 270, 152, u"Btn_GuildFameDonate.spr", 0},
+       {kGuildBenefitsMoneyDonateButton, kGuiButton, 30, 157, u"Btn_GuildDonate.spr", 0},
+       {kGuildBenefitsBuyLogButton, kGuiButton, 99, 157, u"Btn_GuildBenefitsBuyLog.spr", 0},
+       {kGuildBenefitsLog, kGuiListControl, 35, 230, nullptr},
+       // the other tabs' controls, hidden by it
+       {kGuildBenefitsRankFirstIcon, kGuiStatic, 28, 172, u"img_GuildGradeIcon.spr", 0, 0},
+       {kGuildBenefitsRankLastIcon, kGuiStatic, 28, 172 + 25 * 9, u"img_GuildGradeIcon.spr", 0, 0},
+       {kGuildBenefitsRankLastLine, kGuiStatic, 260, 179 + 25 * 9, nullptr, 0, 0},
+       {kGuildBenefitsMemberLastIcon, kGuiStatic, 27, 172 + 41 * 3, u"img_GuildMemberUPIcon.spr", 0,
+        0},
+       {kGuildBenefitsMemberLastLine, kGuiStatic, 220, 187 + 41 * 3, nullptr, 0, 0},
+       {kGuildBenefitsMemberFootnote, kGuiStatic, 34, 360, nullptr, 0, 0},
+       {kGuildBenefitsGreaterFirstIcon, kGuiStatic, 27, 172, u"img_GuildGreaterBenefitsIcon.spr", 0,
+        0},
+       {kGuildBenefitsGreaterLastLine, kGuiStatic, 220, 187 + 41 * 3, nullptr, 0, 0},
+       {kGuildBenefitsBuffLastIcon, kGuiStatic, 27, 172 + 27 * 5, u"img_GuildBuffIcon.spr", 0, 0},
+       {kGuildBenefitsBuffLastLine, kGuiStatic, 260, 180 + 27 * 5, nullptr, 0, 0},
+       {kGuildBenefitsBuffFootnote, kGuiStatic, 34, 360, nullptr, 0, 0}});
+  EXPECT_EQ(Text(d, kGuildBenefitsFame), u"0");
+  EXPECT_EQ(Text(d, kGuildBenefitsFund), u"1,234,567") << "the guild fund";
+  for (uint32_t k = 0; k < 10; ++k)
+    EXPECT_EQ(d.GetControl(kGuildBenefitsRankFirstIcon + k, kGuiStatic)->frameIndex, k);
+  EXPECT_EQ(d.GetControl(kGuildBenefitsBuffFirstIcon + 3, kGuiStatic)->frameIndex, 3u);
+  EXPECT_TRUE(d.GetRadioButton(kGuildBenefitsDonationTab)->checked);
+  for (uint32_t id = kGuildBenefitsRankTab; id <= kGuildBenefitsBuffTab; ++id)
+    EXPECT_FALSE(d.GetRadioButton(id)->checked) << id;
+  const CGUIListControl* log = List(d, kGuildBenefitsLog);
   EXPECT_EQ(log->rowHeight, 17);
   EXPECT_EQ(log->textOffsetY, 2);
   EXPECT_EQ(log->columnWidths[2], 113);
   // Icons and value lines are made in pairs, group by group.
-  const int32_t icon = d.GetControl(71181, kGuiStatic)->index;
-  EXPECT_EQ(d.GetControl(71191, kGuiStatic)->index, icon + 1);
-  EXPECT_EQ(d.GetControl(71200, kGuiStatic)->index, d.GetControl(71199, kGuiStatic)->index + 1);
+  const int32_t icon = d.GetControl(kGuildBenefitsRankFirstIcon + 1, kGuiStatic)->index;
+  EXPECT_EQ(d.GetControl(kGuildBenefitsRankFirstLine + 1, kGuiStatic)->index, icon + 1);
+  EXPECT_EQ(d.GetControl(kGuildBenefitsMemberFirstIcon, kGuiStatic)->index,
+            d.GetControl(kGuildBenefitsRankLastLine, kGuiStatic)->index + 1);
 }
 
 TEST_F(GuildDialogsTest, TheDonationBoxAndThePurchaseLog) {
@@ -161,13 +179,13 @@ TEST_F(GuildDialogsTest, TheDonationBoxAndThePurchaseLog) {
   EXPECT_EQ(box.x, 350);
   EXPECT_EQ(box.y, 300);
   EXPECT_EQ(box.captionHeight, 0) << "cannot be dragged";
-  ExpectControls(box, {{71165, kGuiStatic, 34, 27, nullptr},
-                       {71166, kGuiIMEEditBox, 22, 68, nullptr},
-                       {71167, kGuiButton, 25, 90, u"btn_Money_All.spr"},
-                       {71168, kGuiButton, 89, 90, u"btn_OK_w42.spr"},
-                       {71171, kGuiButton, 138, 90, u"btn_Cancel_w42.spr"}});
-  EXPECT_EQ(box.GetControl(71165, kGuiStatic)->width, 150);
-  const CGUIControl* amount = box.GetControl(71166, kGuiIMEEditBox);
+  ExpectControls(box, {{kGuildDonatePrompt, kGuiStatic, 34, 27, nullptr},
+                       {kGuildDonateAmountEdit, kGuiIMEEditBox, 22, 68, nullptr},
+                       {kGuildDonateAllMoneyButton, kGuiButton, 25, 90, u"btn_Money_All.spr"},
+                       {kGuildDonateOkButton, kGuiButton, 89, 90, u"btn_OK_w42.spr"},
+                       {kGuildDonateCancelButton, kGuiButton, 138, 90, u"btn_Cancel_w42.spr"}});
+  EXPECT_EQ(box.GetControl(kGuildDonatePrompt, kGuiStatic)->width, 150);
+  const CGUIControl* amount = box.GetControl(kGuildDonateAmountEdit, kGuiIMEEditBox);
   EXPECT_EQ(amount->width, 120);
   EXPECT_EQ(amount->height, 13);
 
@@ -175,11 +193,12 @@ TEST_F(GuildDialogsTest, TheDonationBoxAndThePurchaseLog) {
   const int32_t W = log.width;
   EXPECT_EQ(log.x, 512 - W / 2);
   EXPECT_EQ(log.captionHeight, 20);
-  ExpectControls(log, {{71174, kGuiListControl, 35, 72, nullptr, 1, 0},
-                       {71176, kGuiButton, W / 2 - 43, 243, u"btn_Arrow16_Left.spr", 0},
-                       {71177, kGuiButton, W / 2 + 27, 243, u"btn_Arrow16_Right.spr", 0},
-                       {71175, kGuiButton, W - 30, 7, u"btn_CloseDialog.spr", 0}});
-  const CGUIListControl* rows = List(log, 71174);
+  ExpectControls(
+      log, {{kGuildBuyLogList, kGuiListControl, 35, 72, nullptr, 1, 0},
+            {kGuildBuyLogPrevButton, kGuiButton, W / 2 - 43, 243, u"btn_Arrow16_Left.spr", 0},
+            {kGuildBuyLogNextButton, kGuiButton, W / 2 + 27, 243, u"btn_Arrow16_Right.spr", 0},
+            {kGuildBuyLogCloseButton, kGuiButton, W - 30, 7, u"btn_CloseDialog.spr", 0}});
+  const CGUIListControl* rows = List(log, kGuildBuyLogList);
   EXPECT_EQ(rows->width, 276);
   EXPECT_EQ(rows->height, 200);
   EXPECT_EQ(rows->columnWidths[0], 55);
@@ -193,16 +212,16 @@ TEST_F(GuildDialogsTest, TheRelationRequestStartsWithNeitherKindChecked) {
   EXPECT_EQ(d.x, 60);
   EXPECT_EQ(d.y, 60);
   EXPECT_EQ(d.captionHeight, 20);
-  ExpectControls(d, {{37581, kGuiIMEEditBox, 18, 78, nullptr},
-                     {37580, kGuiButton, 108, 77, u"btn_ok.spr", 0},
+  ExpectControls(d, {{kGuildRelationNameEdit, kGuiIMEEditBox, 18, 78, nullptr},
+                     {kGuildRelationOkButton, kGuiButton, 108, 77, u"btn_ok.spr", 0},
                      {1, kGuiButton, 150, 77, u"btn_Cancel.spr", 0},
-                     {37582, kGuiCheckBox, 15, 51, u"check_1.spr"},
-                     {37583, kGuiCheckBox, 90, 51, u"check_1.spr"},
-                     {37584, kGuiStatic, 36, 15, nullptr, 0}});
-  EXPECT_FALSE(d.GetCheckBox(37582)->checked);
-  EXPECT_FALSE(d.GetCheckBox(37583)->checked);
-  EXPECT_EQ(d.GetControl(37584, kGuiStatic)->width, 130);
-  EXPECT_EQ(Text(d, 37584), u"Relation");
+                     {kGuildRelationFirstKindBox, kGuiCheckBox, 15, 51, u"check_1.spr"},
+                     {kGuildRelationSecondKindBox, kGuiCheckBox, 90, 51, u"check_1.spr"},
+                     {kGuildRelationPrompt, kGuiStatic, 36, 15, nullptr, 0}});
+  EXPECT_FALSE(d.GetCheckBox(kGuildRelationFirstKindBox)->checked);
+  EXPECT_FALSE(d.GetCheckBox(kGuildRelationSecondKindBox)->checked);
+  EXPECT_EQ(d.GetControl(kGuildRelationPrompt, kGuiStatic)->width, 130);
+  EXPECT_EQ(Text(d, kGuildRelationPrompt), u"Relation");
 }
 
 TEST_F(GuildDialogsTest, TheSevenFramesStandAtTheirPointsWithOnlyTheirCloseButtonsAndList) {
@@ -234,16 +253,16 @@ TEST_F(GuildDialogsTest, TheSevenFramesStandAtTheirPointsWithOnlyTheirCloseButto
       EXPECT_EQ(close->y, 7);
     }
   }
-  ExpectControls(G().GuildListDialog, {{14463, kGuiListControl, 18, 71, nullptr, 1, 0}});
-  const CGUIListControl* guilds = List(G().GuildListDialog, 14463);
+  ExpectControls(G().GuildListDialog, {{kGuildListList, kGuiListControl, 18, 71, nullptr, 1, 0}});
+  const CGUIListControl* guilds = List(G().GuildListDialog, kGuildListList);
   EXPECT_EQ(guilds->width, 194);
   EXPECT_EQ(guilds->height, 250);
   EXPECT_EQ(guilds->rowHeight, 23);
   EXPECT_EQ(guilds->textOffsetY, 4);
   EXPECT_EQ(guilds->columnWidths[0], 88);
   ExpectControls(G().OtherGuildInfoDialog,
-                 {{14466, kGuiButton, 42, 303, u"btn_JoinRequest.spr"},
-                  {14467, kGuiButton, 112, 303, u"Btn_other_guild_Cancel.spr"}});
+                 {{kOtherGuildJoinButton, kGuiButton, 42, 303, u"btn_JoinRequest.spr"},
+                  {kOtherGuildCancelButton, kGuiButton, 112, 303, u"Btn_other_guild_Cancel.spr"}});
 }
 
 }  // namespace
