@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "dialog_build_fixture.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/hell_dungeon_ids.h"
+#include "gui/musa_window_ids.h"
 #include "tables/dungeon_window_port.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/hud_dialogs.h"
@@ -42,7 +45,7 @@ class HellDungeonDialogsTest : public GameDialogBuildTest {
 TEST_F(HellDungeonDialogsTest, TheEntryWindowIsCentredHiddenAndHasItsFixedControls) {
   Build();
   const CGUIDialog& d = H().HellDungeonDialog;
-  EXPECT_EQ(d.id, 37899u);
+  EXPECT_EQ(d.id, kHellDungeonDialogId);
   EXPECT_EQ(d.captionHeight, 20);
   EXPECT_EQ(d.x, 512 - d.width / 2);
   EXPECT_EQ(d.y, 384 - d.height / 2);
@@ -59,18 +62,19 @@ TEST_F(HellDungeonDialogsTest, TheEntryWindowIsCentredHiddenAndHasItsFixedContro
     int32_t x, y;
     const char16_t* file;
   };
-  const Row rows[] = {{37918, kGuiButton, 415, 295, u"BTN_HELL_ENTER.spr"},
-                      {37900, kGuiButton, 255, 357, u"BTN_HELL_CLOSE.spr"},
-                      {37917, kGuiButton, 415, 295, u"BTN_HELL_WARP_STAGE.spr"},
-                      {37905, kGuiRadioButton, 127, 331, u"RADIO_HELL_1.spr"},
-                      {37906, kGuiRadioButton, 150, 331, u"RADIO_HELL_2.spr"},
-                      {37907, kGuiRadioButton, 172, 331, u"RADIO_HELL_3.spr"},
-                      {37908, kGuiRadioButton, 194, 331, u"RADIO_HELL_4.spr"},
-                      {37909, kGuiRadioButton, 216, 331, u"RADIO_HELL_5.spr"},
-                      {37901, kGuiRadioButton, 10, 28, u"RADIO_HELL_SCENARIO.spr"},
-                      {37902, kGuiRadioButton, 71, 28, u"RADIO_HELL_NORMAL.spr"},
-                      {37903, kGuiRadioButton, 132, 28, u"RADIO_HELL_SPECIAL.spr"},
-                      {37904, kGuiRadioButton, 193, 28, u"RADIO_HELL_STAGEWARP.spr"}};
+  const Row rows[] = {
+      {kHellDungeonEnterButton, kGuiButton, 415, 295, u"BTN_HELL_ENTER.spr"},
+      {kHellDungeonCloseButton, kGuiButton, 255, 357, u"BTN_HELL_CLOSE.spr"},
+      {kHellDungeonWarpButton, kGuiButton, 415, 295, u"BTN_HELL_WARP_STAGE.spr"},
+      {kHellDungeonLevel1Radio, kGuiRadioButton, 127, 331, u"RADIO_HELL_1.spr"},
+      {kHellDungeonLevel2Radio, kGuiRadioButton, 150, 331, u"RADIO_HELL_2.spr"},
+      {kHellDungeonLevel3Radio, kGuiRadioButton, 172, 331, u"RADIO_HELL_3.spr"},
+      {kHellDungeonLevel4Radio, kGuiRadioButton, 194, 331, u"RADIO_HELL_4.spr"},
+      {kHellDungeonLevel5Radio, kGuiRadioButton, 216, 331, u"RADIO_HELL_5.spr"},
+      {kHellDungeonScenarioTab, kGuiRadioButton, 10, 28, u"RADIO_HELL_SCENARIO.spr"},
+      {kHellDungeonNormalTab, kGuiRadioButton, 71, 28, u"RADIO_HELL_NORMAL.spr"},
+      {kHellDungeonSpecialTab, kGuiRadioButton, 132, 28, u"RADIO_HELL_SPECIAL.spr"},
+      {kHellDungeonStageWarpTab, kGuiRadioButton, 193, 28, u"RADIO_HELL_STAGEWARP.spr"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.id);
     const CGUIControl* c = d.GetControl(r.id, r.type);
@@ -81,14 +85,16 @@ TEST_F(HellDungeonDialogsTest, TheEntryWindowIsCentredHiddenAndHasItsFixedContro
     EXPECT_EQ(c->width, GuiFileWidth(r.file));
     EXPECT_EQ(c->fixed, 1);
   }
-  EXPECT_EQ(d.GetControl(37918, kGuiButton)->visible, 1);
-  EXPECT_EQ(d.GetControl(37917, kGuiButton)->visible, 0) << "only one of the pair shows";
+  EXPECT_EQ(d.GetControl(kHellDungeonEnterButton, kGuiButton)->visible, 1);
+  EXPECT_EQ(d.GetControl(kHellDungeonWarpButton, kGuiButton)->visible, 0)
+      << "only one of the pair shows";
   struct Line {
     uint32_t id;
     int32_t y;
   };
   for (const Line& l :
-       {Line{37910, 42}, Line{37911, 42}, Line{37912, 64}, Line{37913, 64}, Line{37914, 86}}) {
+       {Line{kHellDungeonText1, 42}, Line{kHellDungeonText2, 42}, Line{kHellDungeonText3, 64},
+        Line{kHellDungeonText4, 64}, Line{kHellDungeonText5, 86}}) {
     SCOPED_TRACE(l.id);
     const CGUIControl* c = d.GetControl(l.id, kGuiStatic);
     ASSERT_NE(c, nullptr);
@@ -97,7 +103,8 @@ TEST_F(HellDungeonDialogsTest, TheEntryWindowIsCentredHiddenAndHasItsFixedContro
     EXPECT_EQ(c->width, 240);
     EXPECT_EQ(c->height, 15);
   }
-  for (uint32_t id : {37915u, 37916u}) EXPECT_NE(d.GetControl(id, kGuiSlot), nullptr) << id;
+  for (uint32_t id : {kHellDungeonFirstCell, kHellDungeonSecondCell})
+    EXPECT_NE(d.GetControl(id, kGuiSlot), nullptr) << id;
 }
 
 TEST_F(HellDungeonDialogsTest, TheModeTabsAreGroupsOfTheirOwn) {
@@ -106,22 +113,22 @@ TEST_F(HellDungeonDialogsTest, TheModeTabsAreGroupsOfTheirOwn) {
   auto radio = [&](uint32_t id) {
     return static_cast<CGUIRadioButton*>(d.GetControl(id, kGuiRadioButton));
   };
-  EXPECT_EQ(radio(37905)->checked, 1);
-  EXPECT_EQ(radio(37905)->frameIndex, 1u);
-  for (uint32_t id = 37906; id <= 37909; ++id) {
+  EXPECT_EQ(radio(kHellDungeonLevel1Radio)->checked, 1);
+  EXPECT_EQ(radio(kHellDungeonLevel1Radio)->frameIndex, 1u);
+  for (uint32_t id = kHellDungeonLevel2Radio; id <= kHellDungeonLevel5Radio; ++id) {
     EXPECT_EQ(radio(id)->group, 1);
     EXPECT_EQ(radio(id)->checked, 0) << id;
   }
-  for (uint32_t id = 37901; id <= 37904; ++id)
-    EXPECT_EQ(radio(id)->group, static_cast<int32_t>(10 + id - 37901)) << id;
-  EXPECT_EQ(radio(37901)->checked, 1);
+  for (uint32_t id = kHellDungeonScenarioTab; id <= kHellDungeonStageWarpTab; ++id)
+    EXPECT_EQ(radio(id)->group, static_cast<int32_t>(10 + id - kHellDungeonScenarioTab)) << id;
+  EXPECT_EQ(radio(kHellDungeonScenarioTab)->checked, 1);
   // Checking another tab through the toolkit leaves the scenario tab to the mode handler.
-  radio(37903)->SetChecked(1, 1, 0);
-  EXPECT_EQ(radio(37901)->checked, 1);
-  EXPECT_EQ(radio(37903)->checked, 1);
+  radio(kHellDungeonSpecialTab)->SetChecked(1, 1, 0);
+  EXPECT_EQ(radio(kHellDungeonScenarioTab)->checked, 1);
+  EXPECT_EQ(radio(kHellDungeonSpecialTab)->checked, 1);
   // A level radio does clear its group.
-  radio(37907)->SetChecked(1, 1, 0);
-  EXPECT_EQ(radio(37905)->checked, 0);
+  radio(kHellDungeonLevel3Radio)->SetChecked(1, 1, 0);
+  EXPECT_EQ(radio(kHellDungeonLevel1Radio)->checked, 0);
 }
 
 TEST_F(HellDungeonDialogsTest, TheDungeonTableHidesTheWindowsButtonsThroughThePort) {
@@ -129,9 +136,9 @@ TEST_F(HellDungeonDialogsTest, TheDungeonTableHidesTheWindowsButtonsThroughThePo
   InstallUi();
   Build();
   CGUIDialog& d = H().HellDungeonDialog;
-  GetDungeonWindowPort().HideButton(37918);
-  EXPECT_EQ(d.GetControl(37918, kGuiButton)->visible, 0);
-  EXPECT_EQ(d.GetControl(37900, kGuiButton)->visible, 1);
+  GetDungeonWindowPort().HideButton(kHellDungeonEnterButton);
+  EXPECT_EQ(d.GetControl(kHellDungeonEnterButton, kGuiButton)->visible, 0);
+  EXPECT_EQ(d.GetControl(kHellDungeonCloseButton, kGuiButton)->visible, 1);
   GetDungeonWindowPort().HideButton(12345);  // no such button: nothing happens
 }
 
@@ -139,19 +146,19 @@ TEST_F(HellDungeonDialogsTest, TheEnergyPanelHasItsGaugeAndThreeHiddenMarks) {
   Build();
   const CGUIDialog& d = H().EnergyBlastDialog;
   const int32_t w = GuiFileWidth(u"dialog_EnergyBlast.spr");
-  EXPECT_EQ(d.id, 70820u);
+  EXPECT_EQ(d.id, kEnergyBlastDialogId);
   EXPECT_EQ(d.captionHeight, GuiFileHeight(u"dialog_EnergyBlast.spr"));
   EXPECT_EQ(d.visible, 0);
   // Beside the soul icon window.
   ASSERT_NE(GuiFileWidth(u"Dialog_JQV_Zuv.spr"), 0);
   EXPECT_EQ(d.x, GuiFileWidth(u"Dialog_JQV_Zuv.spr"));
   EXPECT_EQ(d.y, GuiFileHeight(u"Dialog_charinfo.spr"));
-  const CGUIControl* text = d.GetControl(70822, kGuiStatic);
+  const CGUIControl* text = d.GetControl(kEnergyBlastIcon, kGuiStatic);
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->x, 6);
   EXPECT_EQ(text->y, 5);
   EXPECT_EQ(text->width, 0);
-  const CGUIControl* bar = d.GetControl(70821, kGuiStatic);
+  const CGUIControl* bar = d.GetControl(kEnergyBlastGauge, kGuiStatic);
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->sprite, GuiSprite(u"toy_spexp.spr"));
   EXPECT_EQ(bar->frameIndex, 0u);
@@ -162,7 +169,9 @@ TEST_F(HellDungeonDialogsTest, TheEnergyPanelHasItsGaugeAndThreeHiddenMarks) {
     uint32_t id;
     int32_t x;
   };
-  for (const Mark& m : {Mark{70823, 7}, Mark{70824, 18}, Mark{70825, 29}}) {
+  for (const Mark& m :
+       {Mark{kEnergyBlastFirstChargeMark, 7}, Mark{kEnergyBlastSecondChargeMark, 18},
+        Mark{kEnergyBlastLastChargeMark, 29}}) {
     SCOPED_TRACE(m.id);
     const CGUIControl* c = d.GetControl(m.id, kGuiStatic);
     ASSERT_NE(c, nullptr);
@@ -179,12 +188,12 @@ TEST_F(HellDungeonDialogsTest, TheOrbSlotIsShownOnTheCharacterPanelsRightEdge) {
   Build();
   const CGUIDialog& d = H().OrbSlotDialog;
   const CGUIDialog& info = GetHudDialogs().CharacterInfoDialog;
-  EXPECT_EQ(d.id, 18669u);
+  EXPECT_EQ(d.id, kOrbSlotDialogId);
   EXPECT_EQ(d.visible, 1);
   EXPECT_EQ(d.captionHeight, GuiFileHeight(u"Dialog_Orb.spr"));
   EXPECT_EQ(d.x, info.x + GuiFrameWidth(info.sprite, 0) - 2);
   EXPECT_EQ(d.y, info.y);
-  const CGUIControl* slot = d.GetControl(18670, kGuiSlot);
+  const CGUIControl* slot = d.GetControl(kOrbSlotCell, kGuiSlot);
   ASSERT_NE(slot, nullptr);
   EXPECT_EQ(slot->x, 1);
   EXPECT_EQ(slot->y, 1);
@@ -194,7 +203,7 @@ TEST_F(HellDungeonDialogsTest, TheOrbSlotIsShownOnTheCharacterPanelsRightEdge) {
 
 TEST_F(HellDungeonDialogsTest, ThePanelsTakeTheSoulWarriorWindowsWidthWhenItExists) {
   CGUIDialog soul;
-  soul.id = 18020;
+  soul.id = kSoulIconDialogId;
   soul.sprite = GuiSprite(u"Dialog_JQV_Zuv.spr");
   GUIManager.dialogList.Add(&soul);
   BuildEnergyBlastDialog();
