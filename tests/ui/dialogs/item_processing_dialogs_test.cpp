@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/item_processing_ids.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -36,11 +37,12 @@ TEST_F(ItemProcessingDialogsTest, WindowsStandAtTheirPlacesInTheirStretch) {
     int32_t x, y, caption;
   };
   const CGUIDialog& mix = I().HighMixResultDialog;
-  const Row rows[] = {{&I().EnchantRepairDialog, 70409, 250, 150, 20},
-                      {&I().NumberEntryDialog, 70476, 250, 150, 20},
-                      {&I().TorvaMixtureDialog, 70385, 270, 150, 20},
-                      {&I().CashStorageDialog, 70563, 0, 0, 25},
-                      {&mix, 19019, 512 - mix.width / 2, 384 - mix.height / 2, 20}};
+  const Row rows[] = {
+      {&I().EnchantRepairDialog, kEnchantRepairDialogId, 250, 150, 20},
+      {&I().NumberEntryDialog, kNpcNumberEntryDialogId, 250, 150, 20},
+      {&I().TorvaMixtureDialog, kTorvaMixtureDialogId, 270, 150, 20},
+      {&I().CashStorageDialog, kCashStorageDialogId, 0, 0, 25},
+      {&mix, kHighMixResultDialogId, 512 - mix.width / 2, 384 - mix.height / 2, 20}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.id);
     EXPECT_EQ(r.d->id, r.id);
@@ -59,20 +61,23 @@ TEST_F(ItemProcessingDialogsTest, WindowsStandAtTheirPlacesInTheirStretch) {
 
 TEST_F(ItemProcessingDialogsTest, MixtureWindowSharesOneIdForCloseAndOutAndStartsOnTheFirstOption) {
   const CGUIDialog& d = I().TorvaMixtureDialog;
-  const CGUIControl* close = d.GetControl(70390, kGuiButton);
+  const CGUIControl* close = d.GetControl(kTorvaMixtureOutButton, kGuiButton);
   ASSERT_NE(close, nullptr);
   EXPECT_EQ(close->x, d.width - 30) << "the lookup finds the close button first";
   int out_buttons = 0;
   for (int32_t i = 0; i < d.controls.GetSize(); ++i)
-    if (d.controls.GetAt(i)->id == 70390) ++out_buttons;
+    if (d.controls.GetAt(i)->id == kTorvaMixtureOutButton) ++out_buttons;
   EXPECT_EQ(out_buttons, 2);
-  const auto* first = static_cast<const CGUICheckBox*>(d.GetControl(70391, kGuiCheckBox));
-  const auto* second = static_cast<const CGUICheckBox*>(d.GetControl(70392, kGuiCheckBox));
+  const auto* first =
+      static_cast<const CGUICheckBox*>(d.GetControl(kTorvaMixtureMode0Check, kGuiCheckBox));
+  const auto* second =
+      static_cast<const CGUICheckBox*>(d.GetControl(kTorvaMixtureMode1Check, kGuiCheckBox));
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   EXPECT_NE(first->checked, 0);
   EXPECT_EQ(second->checked, 0);
-  for (uint32_t id : {70393u, 70394u, 70395u, 70396u})
+  for (uint32_t id : {kTorvaMixtureFirstCell, kTorvaMixtureAdditiveCell, kTorvaMixtureSecondCell,
+                      kTorvaMixtureResultCell})
     EXPECT_NE(d.GetControl(id, kGuiSlot), nullptr) << id;
 }
 
@@ -82,8 +87,10 @@ TEST_F(ItemProcessingDialogsTest, CashStorageGridsShareAPlaceAndOnlyTheGiftTabIs
   ASSERT_NE(close, nullptr);
   EXPECT_EQ(close->x, d.width - 33);
   EXPECT_EQ(close->y, 9);
-  const auto* storage = static_cast<const CGUIInvenListBox*>(d.GetControl(73950, kGuiInvenListBox));
-  const auto* gifts = static_cast<const CGUIInvenListBox*>(d.GetControl(70564, kGuiInvenListBox));
+  const auto* storage =
+      static_cast<const CGUIInvenListBox*>(d.GetControl(kCashStorageList, kGuiInvenListBox));
+  const auto* gifts =
+      static_cast<const CGUIInvenListBox*>(d.GetControl(kCashStorageGiftList, kGuiInvenListBox));
   ASSERT_NE(storage, nullptr);
   ASSERT_NE(gifts, nullptr);
   EXPECT_EQ(storage->x, gifts->x);
@@ -95,13 +102,16 @@ TEST_F(ItemProcessingDialogsTest, CashStorageGridsShareAPlaceAndOnlyTheGiftTabIs
   const int32_t before = d.controls.GetSize();
   d.RemoveNonFixedControls();
   EXPECT_EQ(d.controls.GetSize(), before - 1);
-  EXPECT_EQ(d.GetControl(73952, kGuiRadioButton), nullptr);
-  EXPECT_NE(d.GetControl(73951, kGuiRadioButton), nullptr);
+  EXPECT_EQ(d.GetControl(kCashStorageGiftTab, kGuiRadioButton), nullptr);
+  EXPECT_NE(d.GetControl(kCashStorageTab, kGuiRadioButton), nullptr);
 }
 
 TEST_F(ItemProcessingDialogsTest, MixResultCellsAreLooseThirtySevenPixelSquares) {
   const CGUIDialog& d = I().HighMixResultDialog;
-  const uint32_t order[] = {19020, 19021, 19026, 19027, 19022, 19023, 19024, 19025};
+  const uint32_t order[] = {kHighMixResultRow0Left, kHighMixResultRow0Right,
+                            kHighMixResultRow1Left, kHighMixResultRow1Right,
+                            kHighMixResultRow2Left, kHighMixResultRow2Right,
+                            kHighMixResultRow3Left, kHighMixResultRow3Right};
   int32_t last_index = -1;
   for (uint32_t id : order) {
     const CGUIControl* c = d.GetControl(id, kGuiStatic);
@@ -112,7 +122,7 @@ TEST_F(ItemProcessingDialogsTest, MixResultCellsAreLooseThirtySevenPixelSquares)
     EXPECT_GT(c->index, last_index) << id;
     last_index = c->index;
   }
-  EXPECT_EQ(d.GetControl(19024, kGuiStatic)->y, 108);
+  EXPECT_EQ(d.GetControl(kHighMixResultRow3Left, kGuiStatic)->y, 108);
 }
 
 }  // namespace

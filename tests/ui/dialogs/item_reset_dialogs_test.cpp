@@ -10,6 +10,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
+#include "gui/item_reset_ids.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/gui_sprite_table.h"
 
@@ -35,9 +36,12 @@ TEST_F(ItemResetDialogsTest, TheResetDialogsShareALayoutWithTheCloseButtonFoundF
     const char16_t* background;
   };
   for (const Reset& r :
-       {Reset{&R().EnchantInitDialog, 70201, 70203, 70204, 70206, u"Dialog_Enchant_Init.spr"},
-        Reset{&R().EnchantInitDialog2, 70211, 70213, 70214, 70216, u"Dialog_Enchant_Init.spr"},
-        Reset{&R().SoulInitDialog, 70435, 70437, 70438, 70440, u"Dialog_Soul_Init.spr"}}) {
+       {Reset{&R().EnchantInitDialog, kEnchantInitExplanation, kEnchantInitOkButton,
+              kEnchantInitCancelButton, kEnchantInitSlot, u"Dialog_Enchant_Init.spr"},
+        Reset{&R().EnchantInitDialog2, kEnchantInit2Explanation, kEnchantInit2OkButton,
+              kEnchantInit2CancelButton, kEnchantInit2Slot, u"Dialog_Enchant_Init.spr"},
+        Reset{&R().SoulInitDialog, kSoulInitExplanation, kSoulInitOkButton, kSoulInitCancelButton,
+              kSoulInitSlot, u"Dialog_Soul_Init.spr"}}) {
     const CGUIDialog& d = *r.d;
     SCOPED_TRACE(d.id);
     EXPECT_EQ(d.sprite, GuiSprite(r.background));
@@ -63,14 +67,17 @@ TEST_F(ItemResetDialogsTest, TheChestnutDialogHasTwoSlotsAndItsOwnText) {
   Build();
   const CGUIDialog& d = R().ChestnutDialog;
   EXPECT_EQ(d.x, 250);
-  ExpectControls(d, {{70301, kGuiStatic, 18, 45, nullptr},
-                     {70303, kGuiButton, 47, 346, u"btn_Chestnut_Start.spr"},
-                     {70305, kGuiSlot, 86, 169, nullptr},
-                     {70306, kGuiSlot, 86, 267, nullptr}});
-  EXPECT_EQ(d.GetControl(70304, kGuiButton)->sprite, GuiSprite(u"btn_CloseDialog.spr"));
-  EXPECT_EQ(Count(d, 70304), 2);
-  EXPECT_EQ(std::u16string(static_cast<const CGUIStatic*>(d.GetControl(70301, kGuiStatic))->text),
-            u"Chestnut");
+  ExpectControls(d, {{kChestnutExplanation, kGuiStatic, 18, 45, nullptr},
+                     {kChestnutStartButton, kGuiButton, 47, 346, u"btn_Chestnut_Start.spr"},
+                     {kChestnutFirstSlot, kGuiSlot, 86, 169, nullptr},
+                     {kChestnutSecondSlot, kGuiSlot, 86, 267, nullptr}});
+  EXPECT_EQ(d.GetControl(kChestnutCancelButton, kGuiButton)->sprite,
+            GuiSprite(u"btn_CloseDialog.spr"));
+  EXPECT_EQ(Count(d, kChestnutCancelButton), 2);
+  EXPECT_EQ(
+      std::u16string(
+          static_cast<const CGUIStatic*>(d.GetControl(kChestnutExplanation, kGuiStatic))->text),
+      u"Chestnut");
 }
 
 TEST_F(ItemResetDialogsTest, TheFactionButtonsMoveOnceTheListIsShown) {
@@ -79,10 +86,11 @@ TEST_F(ItemResetDialogsTest, TheFactionButtonsMoveOnceTheListIsShown) {
   ExpectControls(
       d, {{1, kGuiButton, GuiFileWidth(u"Dialog_Faction_List.spr") - 30, 7, u"btn_CloseDialog.spr"},
           {49052, kGuiStatic, 20, 20, nullptr},
-          {49051, kGuiListControl, 41, 93, nullptr, 1, 0},
-          {70328, kGuiButton, 36, 346, u"btn_Faction_Add.spr", 0},
-          {70329, kGuiButton, 122, 346, u"btn_Faction_Cancel.spr", 0}});
-  const auto* list = static_cast<const CGUIListControl*>(d.GetControl(49051, kGuiListControl));
+          {kFactionListList, kGuiListControl, 41, 93, nullptr, 1, 0},
+          {kFactionListAddButton, kGuiButton, 36, 346, u"btn_Faction_Add.spr", 0},
+          {kFactionListCancelButton, kGuiButton, 122, 346, u"btn_Faction_Cancel.spr", 0}});
+  const auto* list =
+      static_cast<const CGUIListControl*>(d.GetControl(kFactionListList, kGuiListControl));
   EXPECT_EQ(list->columnCount, 2);
   ASSERT_EQ(list->columnWidths.size(), 2u);
   EXPECT_EQ(list->columnWidths[0], 85);
@@ -92,10 +100,11 @@ TEST_F(ItemResetDialogsTest, TheFactionButtonsMoveOnceTheListIsShown) {
 
   ToggleFactionListDialog();
   EXPECT_EQ(d.visible, 1);
-  ExpectControls(d, {{49051, kGuiListControl, 41, 93, nullptr},
-                     {70328, kGuiButton, 28, 341, u"btn_Faction_Add.spr", 0},
-                     {70329, kGuiButton, 114, 341, u"btn_Faction_Cancel.spr", 0}});
-  EXPECT_EQ(Count(d, 70328), 1);
+  ExpectControls(d,
+                 {{kFactionListList, kGuiListControl, 41, 93, nullptr},
+                  {kFactionListAddButton, kGuiButton, 28, 341, u"btn_Faction_Add.spr", 0},
+                  {kFactionListCancelButton, kGuiButton, 114, 341, u"btn_Faction_Cancel.spr", 0}});
+  EXPECT_EQ(Count(d, kFactionListAddButton), 1);
   const int32_t shown = d.controls.GetSize();
   ToggleFactionListDialog();
   EXPECT_EQ(d.visible, 0);

@@ -14,6 +14,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/item_work_ids.h"
 #include "support/feature_dialogs_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
@@ -41,7 +42,7 @@ TEST_F(ItemWorkDialogsTest, WindowsStandAtTheirPlaces) {
   FeatureDialogsPortFake features;
   Build();
   const CGUIDialog& select = W().SelectBoxDialog;
-  EXPECT_EQ(select.id, 50526u);
+  EXPECT_EQ(select.id, kSelectBoxDialogId);
   EXPECT_EQ(select.x, 0);
   EXPECT_EQ(select.y, 0);
   EXPECT_EQ(select.visible, 0);
@@ -77,13 +78,14 @@ TEST_F(ItemWorkDialogsTest, ControlsTakeTheirPlacesAndSizes) {
   Build();
   const CGUIDialog& select = W().SelectBoxDialog;
   EXPECT_EQ(C(select, 1, kGuiButton)->x, select.width - 15);
-  const auto* grid = dynamic_cast<const CGUIInvenListBox*>(C(select, 50527, kGuiInvenListBox));
+  const auto* grid =
+      dynamic_cast<const CGUIInvenListBox*>(C(select, kSelectBoxGrid, kGuiInvenListBox));
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->width, 123);
   EXPECT_EQ(grid->columns, 3);
   // The recycling statics share one place derived from the background's width.
   const CGUIDialog& recycle = W().RecycleDialog;
-  for (uint32_t id : {70758u, 70761u}) {
+  for (uint32_t id : {kRecycleHelp, kRecycleItemName}) {
     const CGUIControl* s = C(recycle, id, kGuiStatic);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->x, 400 - recycle.width / 2);
@@ -91,26 +93,29 @@ TEST_F(ItemWorkDialogsTest, ControlsTakeTheirPlacesAndSizes) {
     EXPECT_EQ(s->width, 150);
     EXPECT_EQ(s->height, 16);
   }
-  EXPECT_EQ(C(recycle, 70762 + 3 * 1 + 2, kGuiSlot)->x, 148);
-  EXPECT_EQ(C(recycle, 70762 + 3 * 2 + 0, kGuiSlot)->y, 230);
-  EXPECT_NE(C(recycle, 70760, kGuiComboBox), nullptr);
+  EXPECT_EQ(C(recycle, kRecycleFirstCell + 3 * 1 + 2, kGuiSlot)->x, 148);
+  EXPECT_EQ(C(recycle, kRecycleFirstCell + 3 * 2 + 0, kGuiSlot)->y, 230);
+  EXPECT_NE(C(recycle, kRecycleCategoryCombo, kGuiComboBox), nullptr);
   for (uint32_t k = 0; k < 5; ++k)
-    EXPECT_EQ(C(W().UnificationBarDialog, 70892 + k, kGuiButton)->x, 12 + 46 * int32_t(k));
+    EXPECT_EQ(C(W().UnificationBarDialog, kUnificationBarEnchantButton + k, kGuiButton)->x,
+              12 + 46 * int32_t(k));
   // The look-change grid is narrower than its four columns.
-  const auto* looks =
-      dynamic_cast<const CGUIInvenListBox*>(C(W().LookChangeDialog, 70931, kGuiInvenListBox));
+  const auto* looks = dynamic_cast<const CGUIInvenListBox*>(
+      C(W().LookChangeDialog, kLookChangeList, kGuiInvenListBox));
   ASSERT_NE(looks, nullptr);
   EXPECT_EQ(looks->width, 152);
   EXPECT_LT(looks->width, 4 * 39);
-  EXPECT_EQ(C(W().LookChangeDialog, 70929, kGuiButton)->y, W().LookChangeDialog.height - 34);
-  EXPECT_EQ(C(W().EquipRefineDialog, 71693, kGuiSlot)->y, 282);
-  EXPECT_EQ(C(W().UpgradeItemDialog, 75048, kGuiSlot)->x, 50 + 39 * 3);
-  const auto* intro = dynamic_cast<const CGUIStatic*>(C(W().UpgradeItemDialog, 75043, kGuiStatic));
+  EXPECT_EQ(C(W().LookChangeDialog, kLookChangeApplyButton, kGuiButton)->y,
+            W().LookChangeDialog.height - 34);
+  EXPECT_EQ(C(W().EquipRefineDialog, kEquipRefineResultCell, kGuiSlot)->y, 282);
+  EXPECT_EQ(C(W().UpgradeItemDialog, kUpgradeItemLastMaterial, kGuiSlot)->x, 50 + 39 * 3);
+  const auto* intro =
+      dynamic_cast<const CGUIStatic*>(C(W().UpgradeItemDialog, kUpgradeItemIntro, kGuiStatic));
   ASSERT_NE(intro, nullptr);
   EXPECT_EQ(std::u16string(intro->text), StringText(1083046));
   // The refining and the upgrade window share their buttons' pictures.
-  EXPECT_EQ(C(W().EquipRefineDialog, 71694, kGuiButton)->sprite,
-            C(W().UpgradeItemDialog, 75050, kGuiButton)->sprite);
+  EXPECT_EQ(C(W().EquipRefineDialog, kEquipRefineStartButton, kGuiButton)->sprite,
+            C(W().UpgradeItemDialog, kUpgradeItemStartButton, kGuiButton)->sprite);
 }
 
 TEST_F(ItemWorkDialogsTest,
