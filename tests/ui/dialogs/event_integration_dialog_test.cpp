@@ -51,7 +51,7 @@ TEST_F(EventIntegrationDialogTest, ExactlySevenRewardSlotsFrom202To748) {
     EXPECT_EQ(slot->width, 70);
   }
   EXPECT_EQ(d.GetControl(kEventRewardCell7, kGuiSlot)->x, 748);
-  EXPECT_EQ(d.GetControl(71115, kGuiSlot), nullptr);
+  EXPECT_EQ(d.GetControl(kEventRewardCell7 + 1, kGuiSlot), nullptr);
   EXPECT_EQ(d.GetControl(kEventComebackDate, kGuiStatic)->x,
             GuiFileWidth(u"dialog_comeback_main.spr") + 30);
   ExpectControls(

@@ -53,10 +53,11 @@ TEST_F(FreeWarpDialogsTest, TheFreeWarpWindowKeepsItsLinesWhenItsRunTimeRadiosGo
           {kFreeWarpGoButton, kGuiButton, 134, 124, u"btn_WarpGo.spr"},
           {1, kGuiButton, GuiFileWidth(u"Dialog_FreeWarp.spr") - 30, 7, u"btn_CloseDialog.spr"}});
   const int32_t built = d.controls.GetSize();
-  d.AddRadioButton(50305, 1, 17, 42, GuiSprite(u"Radio_Setting.spr"), 0, 0, 0, nullptr);
+  d.AddRadioButton(kFreeWarpFirstRadio, 1, 17, 42, GuiSprite(u"Radio_Setting.spr"), 0, 0, 0,
+                   nullptr);
   d.RemoveNonFixedControls();
   EXPECT_EQ(d.controls.GetSize(), built);
-  EXPECT_EQ(d.GetControl(50305, kGuiRadioButton), nullptr);
+  EXPECT_EQ(d.GetControl(kFreeWarpFirstRadio, kGuiRadioButton), nullptr);
 }
 
 TEST_F(FreeWarpDialogsTest, TheDictionaryHasNineTabsAndHiddenPageArrows) {
