@@ -11,6 +11,13 @@ enum LearnSkillControlId {
   kLearnSkillLearnButton = 30033,
   kLearnSkillCloseButton = 30034,
   kLearnSkillList = 30035,
+  // The six text lines about the selected skill; the second shows the required level.
+  kLearnSkillText1 = 30036,
+  kLearnSkillText2 = 30037,
+  kLearnSkillText3 = 30038,
+  kLearnSkillText4 = 30039,
+  kLearnSkillText5 = 30040,
+  kLearnSkillText6 = 30041,
 };
 
 }  // namespace vaelmoor

@@ -194,7 +194,7 @@ TEST_F(LoginScreenTest, CreateBuildsTheDialogsAndFocusesTheAccountBox) {
   EXPECT_EQ(SystemMessageDialog.height, 120);
   EXPECT_EQ(SystemMessageDialog.x, 412);
   EXPECT_EQ(SystemMessageDialog.y, 324);
-  CGUIStatic* text = SystemMessageDialog.GetStatic(31001);
+  CGUIStatic* text = SystemMessageDialog.GetStatic(kSystemMessageText);
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->x, 30);
   EXPECT_EQ(text->y, 16);
@@ -298,7 +298,7 @@ TEST_F(LoginScreenTest, EmptyIdShowsTheNoticeInTheMessageDialog) {
   Type(u"\tpw");
   RouteLoginKey(WM_KEYDOWN, VK_RETURN, 1);
   ASSERT_TRUE(SystemMessageDialog.visible);
-  CGUIStatic* text = SystemMessageDialog.GetStatic(31001);
+  CGUIStatic* text = SystemMessageDialog.GetStatic(kSystemMessageText);
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(std::u16string(text->text), u"Enter ID and password");
   EXPECT_EQ(screen.dialog().GetButton(30001)->pressed, 0);
@@ -314,18 +314,19 @@ TEST_F(LoginScreenTest, TheLauncherAnswerBuildsThePopupWhoseNoticeOkCloses) {
   g_MyLogin.ResetForTests();
   InstallLoginScreenPorts();
   InstallLoginScreen();
-  EXPECT_EQ(SystemMessageDialog.GetStatic(31001), nullptr) << "nothing built before the answer";
+  EXPECT_EQ(SystemMessageDialog.GetStatic(kSystemMessageText), nullptr)
+      << "nothing built before the answer";
   GetSystemDialogsPort().BuildSystemDialogs();
   EXPECT_EQ(SystemMessageDialog.id, 31000u);
   EXPECT_EQ(SystemMessageDialog.callback, &OnLoginGUIEvent);
   EXPECT_EQ(SystemMessageDialog.width, 200) << "the background's size";
-  ASSERT_NE(SystemMessageDialog.GetStatic(31001), nullptr);
+  ASSERT_NE(SystemMessageDialog.GetStatic(kSystemMessageText), nullptr);
   for (int slot : {260, 261, 186}) EXPECT_EQ(GlobalSpriteTable()[slot].frameCount, 1) << slot;
 
   ChapterIndex = kChapterServerList;
   NetShowMessage(u"Could not connect to the character server.", kPlainNoticeKind);
   ASSERT_TRUE(SystemMessageDialog.visible);
-  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text),
+  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(kSystemMessageText)->text),
             u"Could not connect to the character server.");
   // A second answer while the notice shows leaves it as it is.
   GetSystemDialogsPort().BuildSystemDialogs();
@@ -348,12 +349,13 @@ TEST_F(LoginScreenTest, TheLauncherAnswerBuildsThePopupWhoseNoticeOkCloses) {
 TEST_F(LoginScreenTest, AnotherThreadsPopupIsBuiltByTheMainThreadsNextPeek) {
   BindMessageQueueToThisThread();
   std::thread([] { BuildMessagePopupOnMainThread(); }).join();
-  EXPECT_EQ(SystemMessageDialog.GetStatic(31001), nullptr) << "built off the main thread";
+  EXPECT_EQ(SystemMessageDialog.GetStatic(kSystemMessageText), nullptr)
+      << "built off the main thread";
   WindowMessage message;
   while (PeekWindowMessage(message)) {
   }
   EXPECT_EQ(SystemMessageDialog.id, 31000u);
-  ASSERT_NE(SystemMessageDialog.GetStatic(31001), nullptr);
+  ASSERT_NE(SystemMessageDialog.GetStatic(kSystemMessageText), nullptr);
   EXPECT_EQ(GlobalSpriteTable()[260].frameCount, 1);
 }
 
@@ -512,7 +514,8 @@ TEST_F(LoginScreenWindowTest, TheExitButtonEndsTheClient) {
 TEST_F(LoginScreenWindowTest, TheEmptyIdNoticeClosesByOkAndByEnterAndEachPressActsOnce) {
   ClickStart();
   ASSERT_TRUE(SystemMessageDialog.visible) << "START with an empty ID";
-  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"Enter ID and password");
+  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(kSystemMessageText)->text),
+            u"Enter ID and password");
   EXPECT_EQ(CurrentMessageBoxKind, kPlainNoticeKind);
   ClickOk();
   EXPECT_FALSE(SystemMessageDialog.visible) << "OK closes the notice";

@@ -18,6 +18,8 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "objects/effect_object.h"
 #include "platform/virtual_keys.h"
 #include "scripting/npc_script_registry.h"
@@ -34,10 +36,10 @@
 namespace vaelmoor::world {
 namespace {
 
-constexpr uint32_t kFallenWindow = 70575;
-constexpr uint32_t kRiseButton = 70577;
-constexpr uint32_t kMessageBox = 31000;
-constexpr uint32_t kMessageBoxYes = 31006;
+constexpr uint32_t kFallenWindow = kPanicDialogId;
+constexpr uint32_t kRiseButton = kPanicFirstButton;
+constexpr uint32_t kMessageBox = kSystemMessageDialogId;
+constexpr uint32_t kMessageBoxYes = kSystemMessageMoveBackButton;
 
 class FieldRoleDeathTest : public FieldRoleStageTest {
  protected:

@@ -21,6 +21,7 @@
 #include "gui/system_message.h"
 #include "objects/npc_object.h"
 #include "platform/window_messages.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "scripting/npc_script_registry.h"
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
@@ -84,11 +85,11 @@ TEST_F(FieldRoleNpcTalkTest, AClickOnTheGuideOpensTheNpcDialogWithItsWordsAndBut
   MainWndProc(WM_LBUTTONUP, 0, MakeLParam(x, y));
   Frame({});
   EXPECT_NE(npc_dialog->visible, 0) << "the NPC dialog did not open";
-  EXPECT_EQ(std::u16string(npc_dialog->GetStatic(49185)->text), u"Moorside Guide");
+  EXPECT_EQ(std::u16string(npc_dialog->GetStatic(kNpcNameStaticId)->text), u"Moorside Guide");
   // The guide names the character.
   std::string greeting = kFieldNpcSayLine;
   greeting.replace(greeting.find("PLAYERNAME"), 10, "Walker");
-  EXPECT_EQ(std::u16string(npc_dialog->GetStatic(49500)->text),
+  EXPECT_EQ(std::u16string(npc_dialog->GetStatic(kNpcTextStaticId)->text),
             std::u16string(greeting.begin(), greeting.end()));
   // The guide's quest, weapon shop, repair, storage and alliance quest buttons; the repair button
   // carries its id.

@@ -16,11 +16,21 @@
 #include "field/cash_shop_messages.h"
 #include "field/field_message_registry.h"
 #include "field_role_fixture.h"
+#include "gui/character_hud_ids.h"
+#include "gui/chat_ids.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/inventory_window_ids.h"
+#include "gui/menu_ids.h"
+#include "gui/minimap_ids.h"
+#include "gui/musa_window_ids.h"
+#include "gui/quest_call_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/title_nickname_ids.h"
 #include "objects/effect_object.h"
@@ -82,11 +92,15 @@ TEST_F(FieldRoleStageHudTest, OnEntryTheHudAndTheQuestPanelShowAndNothingElse) {
   // The HUD bars, the quick slots, the chat area, the menu bar, the game-information panel, the
   // minimap and, below it, the panel of quests under way; the orb window on the HUD's right edge;
   // the soul icon window under the character information, shown from the start.
-  const std::set<uint32_t> expected = {32000, 18609, 18621, 20000, 22100, 19000, 20150,
-                                       29000, 19400, 18000, 18020, 28000, 16053, 18669};
+  const std::set<uint32_t> expected = {
+      kIconBarDialogId,       kSkillIconStripDialogId, kBuffBarDialogId,  kChatWindowDialogId,
+      kChatFilterBarDialogId, kQuickSlotDialogId,      kExpBarDialogId,   kMainMenuBarDialogId,
+      kGameInfoTabDialogId,   kCharacterInfoDialogId,  kSoulIconDialogId, kMinimapDialogId,
+      kQuestCallDialogId,     kOrbSlotDialogId};
   EXPECT_EQ(VisibleDialogs(), expected);
   // With no quest under way the panel says so in the world's words.
-  const auto* list = dynamic_cast<const CGUIListBox*>(FindDialog(16053)->GetControlById(16056));
+  const auto* list = dynamic_cast<const CGUIListBox*>(
+      FindDialog(kQuestCallDialogId)->GetControlById(kQuestCallList));
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetItemCount(), 5);
   for (int32_t row = 0; row < 4; ++row) EXPECT_EQ(std::u16string(list->GetItem(row)->text), u"");
@@ -119,7 +133,7 @@ TEST_F(FieldRoleStageHudTest, TheWindowKeysOfTheDefaultKeyMapToggleTheirWindows)
     char letter;
     uint32_t window;
   };
-  for (const Case& c : {Case{DIK_I, 'I', 11000}, Case{DIK_D, 'D', 12000}}) {
+  for (const Case& c : {Case{DIK_I, 'I', kInventoryDialogId}, Case{DIK_D, 'D', kSkillDialogId}}) {
     SCOPED_TRACE(c.window);
     ASSERT_FALSE(Shown(c.window));
     Tap(c.key, c.letter);

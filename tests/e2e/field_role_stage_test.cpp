@@ -16,6 +16,7 @@
 #include "core/client_log.h"
 #include "features/features_state.h"
 #include "field_role_fixture.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/system_message.h"
@@ -98,10 +99,10 @@ TEST_F(FieldRoleStageKeysTest, ThePlayerJumpsOnUpAndATypedLineReachesTheRoleAsCh
 
   // The chat window as the HUD builds it: dialog 20000 with its edit box 20001.
   CGUIDialog chat;
-  chat.id = 20000;
+  chat.id = kChatWindowDialogId;
   chat.visible = 1;
   CGUIIMEEditBox* box = nullptr;
-  ASSERT_TRUE(chat.AddIMEEditBox(20001, nullptr, 100, 360, 0, 0, 360, 20, 1, &box));
+  ASSERT_TRUE(chat.AddIMEEditBox(kChatInputLine, nullptr, 100, 360, 0, 0, 360, 20, 1, &box));
   GUIManager.dialogList.Add(&chat);
   // No popup of an earlier step keeps Enter for itself.
   SystemMessageDialog.visible = 0;

@@ -8,6 +8,7 @@
 #include "field/field_request_sender.h"
 #include "field_role_fixture.h"
 #include "gamedata/item_database.h"
+#include "gui/character_hud_ids.h"
 #include "gui/field_request_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -301,18 +302,18 @@ TEST_F(WorldBagLinkTest, APotionDroppedOnTheBarAndUsedFromTheBag) {
   list->width = 226;
   bag.Refresh();
   CGUIDialog bar;
-  bar.id = 19000;
+  bar.id = kQuickSlotDialogId;
   bar.width = 350;
   bar.height = 80;
   bar.visible = 1;
-  bar.AddSlot(19002, 43, 43, 0, 34, 34, 0, nullptr);
+  bar.AddSlot(kQuickSlotFirstCell + 1, 43, 43, 0, 34, 34, 0, nullptr);
   GUIManager.dialogList.Add(&bag);
   GUIManager.dialogList.Add(&bar);
   const int32_t x = list->itemArea.left + 10, y = list->itemArea.top + 10;
 
   list->HandleMouse(WM_LBUTTONDOWN, x, y, 0, MakeLParam(x, y));
   EXPECT_EQ(HeldItemRef.itemId, settings_.field_potion) << "picked up from pocket 3";
-  bar.GetSlot(19002)->HandleMouse(WM_LBUTTONDOWN, 0, 0, 0, 0);
+  bar.GetSlot(kQuickSlotFirstCell + 1)->HandleMouse(WM_LBUTTONDOWN, 0, 0, 0, 0);
   list->HandleMouse(WM_RBUTTONDOWN, x, y, 0, MakeLParam(x, y));
   const bool used = Pump([&] { return Cell(3, 0).Count == settings_.field_potion_count - 1; });
   const QuickSlotEntry entry = GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, 1);

@@ -35,6 +35,7 @@
 #include "gamedata/skill_tables.h"
 #include "gamedata/startup_data.h"
 #include "gamedata/word_filter.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -42,6 +43,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/key_config_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/map_object.h"
@@ -717,7 +719,8 @@ TEST(WorldArtTest, TheKeyWindowsKeyboardPictureOutlinesItsKeyCells) {
     uint32_t first, last;
     int frame, ox, oy;
   };
-  for (const Page& page : {Page{60083, 60151, 0, 42, 299}, Page{60154, 60163, 1, 289, 361}})
+  for (const Page& page : {Page{kKeyConfigFirstKeyCell, kKeyConfigLastKeyCell, 0, 42, 299},
+                           Page{kKeyConfigFirstKeypadCell, kKeyConfigLastKeypadCell, 1, 289, 361}})
     for (uint32_t id = page.first; id <= page.last; ++id) {
       SCOPED_TRACE(id);
       const CGUIControl* cell = window.GetControlById(id);
@@ -1006,8 +1009,8 @@ TEST_F(WorldDataTest, TheChatWindowOfTheWorldsSpritesDrawsInsideTheScreen) {
   build.name = "build game dialogs";
   ASSERT_TRUE(GetResourcePreloader().RunStep(build));
   CGUIDialog& chat = GetChatDialogs().Window();
-  const CGUIControl* line = chat.GetControl(20001, kGuiIMEEditBox);
-  const CGUIControl* back = chat.GetControlById(20009);
+  const CGUIControl* line = chat.GetControl(kChatInputLine, kGuiIMEEditBox);
+  const CGUIControl* back = chat.GetControlById(kChatInputBack);
   EXPECT_GT(chat.width, 0);
   EXPECT_EQ(chat.y + chat.height, GetScreenHeight());
   for (const CGUIControl* c : {line, back}) {

@@ -13,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/guild_window_ids.h"
 #include "net/guild_benefit_log.h"
 #include "net/guild_benefit_state.h"
 #include "net/guild_benefit_values.h"
@@ -45,10 +46,10 @@ class WorldGuildTest : public ::testing::Test {
     std::string error;
     GenerateWorld(std::filesystem::current_path(), LaunchForm::kArea, error);
     ASSERT_TRUE(error.empty()) << error;
-    window_.id = 71151;
-    window_.AddStatic(71153, 0, 0, nullptr, 0, 1, nullptr);
-    window_.AddStatic(71154, 0, 0, nullptr, 0, 1, nullptr);
-    window_.AddListControl(71161, 0, 0, 100, 100, 4, nullptr, 0, 0, nullptr);
+    window_.id = kGuildBenefitsDialogId;
+    window_.AddStatic(kGuildBenefitsMoney, 0, 0, nullptr, 0, 1, nullptr);
+    window_.AddStatic(kGuildBenefitsFund, 0, 0, nullptr, 0, 1, nullptr);
+    window_.AddListControl(kGuildBenefitsLog, 0, 0, 100, 100, 4, nullptr, 0, 0, nullptr);
     GUIManager.dialogList.Add(&window_);
   }
   void TearDown() override {
@@ -93,10 +94,10 @@ TEST_F(WorldGuildTest, TheRolesGuildAnswersFillTheBenefitsWindowsValues) {
   EXPECT_EQ(MyGuildInfo.grade, 10);
   EXPECT_EQ(GuildInfoLevel(link_), kWorldGuildLevel);
   EXPECT_EQ(GuildInfoFund(link_), kWorldGuildFund);
-  EXPECT_EQ(std::u16string(window_.GetStatic(71153)->text), u"3,400,000");
-  EXPECT_EQ(std::u16string(window_.GetStatic(71154)->text), u"1,250,000");
-  ASSERT_EQ(window_.GetListControl(71161)->GetRowCount(), 3);
-  EXPECT_EQ(window_.GetListControl(71161)->GetRow(0)->cells[0], u"Heath");
+  EXPECT_EQ(std::u16string(window_.GetStatic(kGuildBenefitsMoney)->text), u"3,400,000");
+  EXPECT_EQ(std::u16string(window_.GetStatic(kGuildBenefitsFund)->text), u"1,250,000");
+  ASSERT_EQ(window_.GetListControl(kGuildBenefitsLog)->GetRowCount(), 3);
+  EXPECT_EQ(window_.GetListControl(kGuildBenefitsLog)->GetRow(0)->cells[0], u"Heath");
   // The bought benefits, found in the world's table.
   EXPECT_EQ(g_GuildBenefitState.kind3BenefitId, 3002);
   EXPECT_EQ(g_GuildBenefitState.kind4Index, 2);

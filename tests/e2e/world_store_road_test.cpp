@@ -16,6 +16,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/shop_trade_state.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "objects/npc_object.h"
 #include "platform/paths.h"
 #include "platform/window_messages.h"
@@ -106,10 +107,10 @@ TEST_F(WorldStoreRoadTest, TheGuidesStoreSellsThreeDraughtsThroughTheCountBox) {
   EXPECT_EQ(goods->selectedCell, 1);
   Click(Shop().GetButton(kShopBuyButton));
   ASSERT_TRUE(Entry().visible) << "the draught stacks: the count box asks";
-  CGUIIMEEditBox* edit = Entry().GetIMEEditBox(33002);
+  CGUIIMEEditBox* edit = Entry().GetIMEEditBox(kCountBoxEntry);
   edit->buffer.Clear();
   edit->buffer.text = u"3";
-  Click(Entry().GetButton(33003));
+  Click(Entry().GetButton(kCountBoxOkButton));
   std::vector<std::vector<uint8_t>> purchases;
   for (const auto& m : Sent())
     if (Type(m) == 965) purchases.push_back(m);

@@ -11,6 +11,7 @@
 #include "field/stage_messages_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
+#include "gui/shop_window_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/player_object.h"
 #include "platform/clipboard.h"
@@ -81,7 +82,7 @@ TEST_F(CharacterInfoMessageTest, ThePopupOpensBesideAShownCharacterWindow) {
   for (const Case c : {Case{true, 420, 90}, Case{false, 400, 200}}) {
     dialogs_.Clear();
     CGUIDialog& popup = dialogs_.Add(kUserInfoDialogId, false);
-    CGUIDialog& character = dialogs_.Add(25000, c.shown);
+    CGUIDialog& character = dialogs_.Add(kTradeDialogId, c.shown);
     character.SetLocation(100, 90);
     Deliver(Info(0));
     EXPECT_EQ(popup.x, c.x) << c.shown;

@@ -26,6 +26,7 @@
 #include "objects/player_object.h"
 #include "objects/shop_npc_object.h"
 #include "platform/rect.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_notices.h"
 #include "stage/preview_players.h"
@@ -64,7 +65,7 @@ TEST_F(CharacterStateNoticesTest, NpcDialogShowsTheResultTextAndTakesTheFocus) {
   npc.id = 40000;
   npc.visible = 1;
   CGUIStatic* text = nullptr;
-  ASSERT_TRUE(npc.AddStatic(49500, 10, 10, nullptr, 0, 1, &text));
+  ASSERT_TRUE(npc.AddStatic(kNpcTextStaticId, 10, 10, nullptr, 0, 1, &text));
   ASSERT_TRUE(npc.AddStatic(49501, 10, 30, nullptr, 0, 0, nullptr));
   GUIManager.dialogList.Add(&npc);
 
@@ -77,7 +78,7 @@ TEST_F(CharacterStateNoticesTest, NpcDialogShowsTheResultTextAndTakesTheFocus) {
   }
   // The non-fixed control is gone, the fixed text stays.
   EXPECT_EQ(npc.GetControlById(49501), nullptr);
-  EXPECT_NE(npc.GetControlById(49500), nullptr);
+  EXPECT_NE(npc.GetControlById(kNpcTextStaticId), nullptr);
 }
 
 TEST_F(CharacterStateNoticesTest, RelayValuePairReachesEverySlotOfTheSenderButNeverTheOwn) {

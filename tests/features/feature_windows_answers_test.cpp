@@ -12,7 +12,9 @@
 #include "features/minigame/fatewar/fate_war_status.h"
 #include "field/event_windows_port.h"
 #include "field/realm_war_port.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/list_feature_port.h"
+#include "gui/messenger_window_ids.h"
 #include "net/chat_room_state.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
@@ -54,9 +56,18 @@ TEST_F(FeatureWindowsAnswersTest, CompanionButtonsFollowTheRoomLocksAndTheParcel
     uint32_t list;
     int32_t row;
     bool shown;
-  } cases[] = {{71483, 0, true},   {71483, 1, false},  {71483, 499, true}, {71483, 500, false},
-               {71483, -1, false}, {71349, 3, true},   {71349, 39, false}, {71355, 3, false},
-               {71355, 39, true},  {71355, 40, false}, {71349, -1, false}, {70002, 0, false}};
+  } cases[] = {{kMessengerRoomList, 0, true},
+               {kMessengerRoomList, 1, false},
+               {kMessengerRoomList, 499, true},
+               {kMessengerRoomList, 500, false},
+               {kMessengerRoomList, -1, false},
+               {kMessengerReceivedLetterList, 3, true},
+               {kMessengerReceivedLetterList, 39, false},
+               {kMessengerSentLetterList, 3, false},
+               {kMessengerSentLetterList, 39, true},
+               {kMessengerSentLetterList, 40, false},
+               {kMessengerReceivedLetterList, -1, false},
+               {kCashBuyChoiceList, 0, false}};
   for (const auto& c : cases)
     EXPECT_EQ(lists.ListRowFlag(c.list, c.row), c.shown) << c.list << " row " << c.row;
 }

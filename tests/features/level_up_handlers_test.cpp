@@ -80,7 +80,7 @@ class LevelUpHandlersTest : public StageLinkTest {
   void AddBeginnerWindows() {
     AddDialog(kSkillDialogId);
     CGUIDialog& status = AddDialog(kCharacterDialogId);
-    for (uint32_t id = 10026; id <= 10029; ++id) {
+    for (uint32_t id = kCharacterFirstStatTip; id <= kCharacterFourthStatTip; ++id) {
       CGUIStatic* hint = nullptr;
       ASSERT_TRUE(status.AddStatic(id, 0, 0, nullptr, 0, 0, &hint));
       hint->visible = 1;
@@ -138,7 +138,7 @@ TEST_F(LevelUpHandlersTest, ALevelTenShowsTheBeginnerWindowsFourHundredFramesLat
   EXPECT_EQ(std::pair(status->x, status->y), std::pair(0, 50));
   EXPECT_EQ(status->focus, 1);
   EXPECT_EQ(FindDialog(55555)->focus, 0);
-  for (uint32_t id = 10026; id <= 10029; ++id)
+  for (uint32_t id = kCharacterFirstStatTip; id <= kCharacterFourthStatTip; ++id)
     EXPECT_EQ(status->GetControlById(id)->visible, 0) << id;
   EXPECT_EQ(stage_->Notices().LevelUpGuidePending, 0);
 }

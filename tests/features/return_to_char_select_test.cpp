@@ -22,6 +22,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_static.h"
 #include "gui/minimap_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
@@ -75,9 +76,9 @@ class ReturnToCharSelectTest : public StageLinkTest {
     AddDialog(kChatRoomDialogId, channel_shown);
     CGUIDialog& minimap = AddDialog(kMinimapDialogId, true);
     CGUIButton* button = nullptr;
-    ASSERT_TRUE(minimap.AddButton(71504, 0, 0, nullptr, 0, 0, &button));
+    ASSERT_TRUE(minimap.AddButton(kMinimapChatRoomButton, 0, 0, nullptr, 0, 0, &button));
     button->visible = button_shown ? 1 : 0;
-    CGUIDialog& menu = AddDialog(24000, true);
+    CGUIDialog& menu = AddDialog(kStorageDialogId, true);
     menu.callback = &RecordClick;
     CGUIButton* close = nullptr;
     ASSERT_TRUE(menu.AddButton(1, 0, 0, nullptr, 0, 0, &close));
@@ -112,7 +113,7 @@ TEST_F(ReturnToCharSelectTest, AnAskedReturnWaitsFourHundredAndTakesTheStageApar
   EXPECT_EQ(stage_->LeaveCountdown, 400);
   EXPECT_EQ(Remembered(), u"Wren");
   EXPECT_FALSE(IsDialogVisible(kChatRoomDialogId));
-  EXPECT_EQ(FindDialog(kMinimapDialogId)->GetControlById(71504)->visible, 0);
+  EXPECT_EQ(FindDialog(kMinimapDialogId)->GetControlById(kMinimapChatRoomButton)->visible, 0);
   EXPECT_EQ(g_clicks, std::vector<uint32_t>{1}) << "the system menu's close button clicks";
   EXPECT_EQ(info_->Skills().selectionValues[2], 0);
   EXPECT_EQ(info_->Skills().selectionValues[3], 0);

@@ -4,6 +4,7 @@
 #include "field/cash_shop_catalogue.h"
 #include "field/field_own_state_port.h"
 #include "field_test_support.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_scol.h"
@@ -119,10 +120,10 @@ TEST_F(CashShopMessagesTest, ResultByteAndKeptValue) {
 
 TEST_F(CashShopMessagesTest, PurchaseClearsTheProcessingSlotOffTheShopMap) {
   CGUIDialog processing;
-  processing.id = 800000;
+  processing.id = kCaptionsDialogId;
   processing.visible = 1;
   CGUISlot* slot = nullptr;
-  ASSERT_TRUE(processing.AddSlot(800001, 0, 0, 0, 32, 32, 0, &slot));
+  ASSERT_TRUE(processing.AddSlot(kCaptionsCell1, 0, 0, 0, 32, 32, 0, &slot));
   GUIManager.dialogList.Add(&processing);
   const auto bought = ResultMessage(232, 1);
   map_.theme = 77;

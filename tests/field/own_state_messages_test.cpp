@@ -567,7 +567,7 @@ TEST_F(OwnStateMessagesTest, SingleValuesOfTheThirdRangeAreKeptInline) {
   CGUIDialog pets;
   pets.id = kPetBarDialogId;
   CGUIStatic* mark = nullptr;
-  ASSERT_TRUE(pets.AddStatic(30042, 0, 0, nullptr, 0, 0, &mark));
+  ASSERT_TRUE(pets.AddStatic(kPetBarFusionButton, 0, 0, nullptr, 0, 0, &mark));
   GUIManager.dialogList.Add(&pets);
   Receive(TwoWords(645, 24, 1, 99));
   EXPECT_EQ(PetMode, 1);

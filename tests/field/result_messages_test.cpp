@@ -6,6 +6,7 @@
 #include "field_sender_test.h"
 #include "gamedata/gamedata_test_files.h"
 #include "gamedata/skill_tables.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
@@ -63,8 +64,8 @@ class ResultMessagesTest : public FieldTest {
   void SetUp() override {
     FieldTest::SetUp();
     ClientCodePage = 949;
-    property_.id = 800000;
-    ASSERT_TRUE(property_.AddSlot(800001, 0, 0, 0, 32, 32, 0, &property_slot_));
+    property_.id = kCaptionsDialogId;
+    ASSERT_TRUE(property_.AddSlot(kCaptionsCell1, 0, 0, 0, 32, 32, 0, &property_slot_));
     property_.SetVisible(1);
     property_slot_->SetContent(8010001, 2, 3);
     GUIManager.dialogList.Add(&property_);

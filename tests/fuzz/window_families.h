@@ -15,8 +15,28 @@
 #include <span>
 #include <vector>
 
+#include "gui/alliance_battle_ids.h"
+#include "gui/auction_ids.h"
+#include "gui/captions_window_ids.h"
+#include "gui/cash_buy_ids.h"
+#include "gui/character_hud_ids.h"
+#include "gui/chat_ids.h"
+#include "gui/chat_room_ids.h"
+#include "gui/guild_messenger_ids.h"
+#include "gui/guild_window_ids.h"
 #include "gui/inventory_expand_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/parcel_service_ids.h"
+#include "gui/party_window_ids.h"
+#include "gui/personal_shop_ids.h"
+#include "gui/quest_timer_ids.h"
+#include "gui/quest_window_ids.h"
+#include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
+#include "gui/user_info_ids.h"
+#include "scripting/item_quest_window.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 
 namespace vaelmoor::fuzz {
 
@@ -43,7 +63,8 @@ inline constexpr WindowMessage kBagMessages[] = {
     {kF, 100}, {kF, 102}, {kF, 103}, {kF, 104}, {kF, 105}, {kF, 106}, {kF, 107}, {kF, 135},
     {kF, 169}, {kF, 170}, {kF, 171}, {kF, 283}, {kF, 624}, {kF, 641}, {kF, 725}, {kF, 730},
     {kF, 741}, {kF, 794}, {kF, 77},  {kF, 74},  {kF, 81},  {kF, 770}};
-inline constexpr uint32_t kBagWindows[] = {11000, 24000, 19000, kInventoryExpandDialogId, 800000};
+inline constexpr uint32_t kBagWindows[] = {kInventoryDialogId, kStorageDialogId, kQuickSlotDialogId,
+                                           kInventoryExpandDialogId, kCaptionsDialogId};
 
 // The shops, the exchanges and the auction: the player trade, the private shops, the
 // consignment shop, the cash shop's replies and catalogue, the item listings, the messenger's
@@ -55,8 +76,10 @@ inline constexpr WindowMessage kShopMessages[] = {
     {kF, 291}, {kF, 460},  {kF, 544},  {kF, 720},  {kF, 801},  {kF, 803}, {kF, 805}, {kF, 806},
     {kF, 808}, {kF, 810},  {kF, 816},  {kF, 900},  {kF, 903},  {kF, 906}, {kF, 922}, {kF, 107},
     {kF, 104}, {kM, 3801}, {kM, 3803}, {kM, 3805}, {kM, 3807}, {kF, 913}, {kF, 916}, {kF, 986}};
-inline constexpr uint32_t kShopWindows[] = {25000, 15000, 15200, 27000, 70692,
-                                            70712, 70773, 15302, 70000};
+inline constexpr uint32_t kShopWindows[] = {
+    kTradeDialogId,         kPersonalShopDialogId,  kPersonalShopBuyDialogId,
+    kNpcShopDialogId,       kAuctionBuyDialogId,    kAuctionSellDialogId,
+    kAuctionSearchDialogId, kParcelServiceDialogId, kCashBuyDialogId};
 
 // The party, the guild and the messenger's lists: the party's invitations, lists, gauges and
 // end; the guild's creation, state, information, directory, members, benefits and log; the
@@ -69,9 +92,10 @@ inline constexpr WindowMessage kPartyMessages[] = {
     {kM, 3601}, {kM, 3602}, {kM, 3603}, {kM, 3610}, {kM, 3915}, {kM, 3916}, {kM, 3918}, {kM, 3922},
     {kM, 3924}, {kM, 3926}, {kM, 3931}, {kM, 3934}, {kF, 416},  {kF, 939},  {kF, 256},  {kM, 3115},
     {kM, 3139}, {kM, 3143}, {kM, 3324}, {kM, 3919}, {kF, 567}};
-inline constexpr uint32_t kPartyWindows[] = {38000, 50400, kMessengerDialogId,  14461, 71151,
-                                             71173, 14714, kMasterInfoDialogId, 15300, 36000,
-                                             71327};
+inline constexpr uint32_t kPartyWindows[] = {
+    kPartyMemberDialogId,    kPartyOptionDialogId, kMessengerDialogId,        kGuildListDialogId,
+    kGuildBenefitsDialogId,  kGuildBuyLogDialogId, kGuildMessengerDialogId,   kMasterInfoDialogId,
+    kSoulBoxRankingDialogId, kUserInfoDialogId,    kMessengerUserInfoDialogId};
 
 // The quests and the NPC dialog: the character information that refreshes the available
 // quests, the quest list and its goals, the quest timeout, the item quest's update, the NPC's
@@ -79,7 +103,12 @@ inline constexpr uint32_t kPartyWindows[] = {38000, 50400, kMessengerDialogId,  
 inline constexpr WindowMessage kQuestMessages[] = {{kF, 80},  {kF, 121}, {kF, 128}, {kF, 408},
                                                    {kF, 634}, {kF, 364}, {kF, 604}, {kF, 355},
                                                    {kF, 923}, {kF, 2000}};
-inline constexpr uint32_t kQuestWindows[] = {40000, 16000, 15335, 16011, 16010, 16024};
+inline constexpr uint32_t kQuestWindows[] = {40000,
+                                             kQuestDialogId,
+                                             kQuestJournalDialogId,
+                                             kQuestTimeDialogId,
+                                             kQuestRewardDialogId,
+                                             kItemQuestDialogId};
 
 // The notices, the boxes and the chat: announcements, server notices, the map's chat, system
 // messages, the result boxes and texts, and the messenger's notices, chats and results.
@@ -90,7 +119,8 @@ inline constexpr WindowMessage kNoticeMessages[] = {
     {kF, 775},  {kF, 781},  {kF, 764},  {kF, 2100}, {kM, 3913}, {kM, 3634}, {kM, 3636}, {kM, 3932},
     {kM, 3904}, {kM, 3205}, {kM, 3206}, {kM, 3217}, {kM, 3219}, {kM, 3912}, {kM, 3410}, {kM, 3414},
     {kM, 3416}, {kM, 3418}, {kM, 3400}, {kM, 3403}, {kM, 3406}, {kM, 3412}, {kM, 3502}, {kM, 3503}};
-inline constexpr uint32_t kNoticeWindows[] = {20000, 30012, 37775, 71542};
+inline constexpr uint32_t kNoticeWindows[] = {kChatWindowDialogId, kNoticeEntryDialogId,
+                                              kServerMessageDialogId, kChatRoomDialogId};
 
 inline constexpr WindowFamily kWindowFamilies[] = {
     {"window_bag", kBagMessages, kBagWindows},

@@ -58,6 +58,7 @@ TEST(ItemGatesTest, NoticesUseTheStringTableAndTheirForms) {
 #include <memory>
 #include <optional>
 
+#include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -461,7 +462,7 @@ TEST_F(GateWorldTest, DiscardKeepsItemsThatMayNotBeThrownAway) {
 
 TEST_F(GateWorldTest, DiscardRefusedWhileInputIsCaptured) {
   CGUIDialog captions;
-  captions.id = 800000;
+  captions.id = kCaptionsDialogId;
   captions.visible = 1;
   GUIManager.dialogList.Add(&captions);
   EXPECT_EQ(BeginItemDiscard(8800100, 3, 4), 0);
@@ -504,7 +505,7 @@ TEST_F(GateWorldTest, EscClosesOpenWindowsButKeepsTheHud) {
   };
   CGUIDialog* miniMap = add(kMinimapDialogId);
   CGUIButton* chatButton = nullptr;
-  ASSERT_TRUE(miniMap->AddButton(71504, 0, 0, nullptr, 0, 1, &chatButton));
+  ASSERT_TRUE(miniMap->AddButton(kMinimapChatRoomButton, 0, 0, nullptr, 0, 1, &chatButton));
   chatButton->visible = 0;
   CGUIDialog* inventory = add(kInventoryDialogId);
   CGUIDialog* menu = add(kMainMenuBarDialogId);

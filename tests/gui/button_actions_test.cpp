@@ -104,7 +104,7 @@ TEST_F(ButtonActionTest, TheWarButtonOutsideTheWarRefusesWithAPopupAndStillClick
   Click(bar, 15, 15);
   EXPECT_TRUE(field_.sent.empty());
   EXPECT_EQ(CurrentMessageBoxKind, kPlainNoticeKind);
-  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"T1065215");
+  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(kSystemMessageText)->text), u"T1065215");
   EXPECT_EQ(Events().size(), 1u);
 }
 
@@ -145,7 +145,7 @@ TEST_F(ButtonActionTest, TwoPressesOfTheCountdownButtonWithin2400FramesSendOnce)
 TEST_F(ButtonActionTest, ThePetButtonRefusesDuringTheCooldownAndAsksOtherwise) {
   test::OwnStatePortFake own;
   CGUIDialog& bar = Dialog(kPetBarDialogId, 0, 0, 100, 100);
-  Button(bar, 30042);
+  Button(bar, kPetBarFusionButton);
   own.petActionCooldown = 400;
   Click(bar, 15, 15);
   ASSERT_EQ(test::NoticeRecords().size(), 1u);
@@ -284,7 +284,8 @@ TEST_F(BagExtensionTest, TheLevelOfTheCheckedTabChoosesTheChoicesAndTheTextForma
   EXPECT_TRUE(Events().empty());
   EXPECT_EQ(choices_->visible, 1);
   EXPECT_EQ(choices_->focus, 1);
-  EXPECT_EQ(Shown(), (std::vector<uint32_t>{75026, 75031}));
+  EXPECT_EQ(Shown(), (std::vector<uint32_t>{kInventoryExpandFirstOption + 3,
+                                            kInventoryExpandFirstItemOption + 3}));
   for (uint32_t id = kInventoryExpandFirstOption; id <= kInventoryExpandLastOption; ++id)
     EXPECT_EQ(choices_->GetRadioButton(id)->checked, 0);
   // The table's text is a format: the tab's name fills %s, the conversions without an argument
@@ -296,7 +297,7 @@ TEST_F(BagExtensionTest, TheLevelOfTheCheckedTabChoosesTheChoicesAndTheTextForma
   list_->SetPocketExtension(2, 6);
   Click(*inventory_, 105, 15);  // toggles the window away again
   EXPECT_EQ(choices_->visible, 0);
-  EXPECT_EQ(Shown(), (std::vector<uint32_t>{75034}));
+  EXPECT_EQ(Shown(), (std::vector<uint32_t>{kInventoryExpandFirstMultiItemOption + 1}));
 }
 
 TEST_F(BagExtensionTest, NoCheckedTabReadsAsTabMinusOneWithoutLevelOrName) {

@@ -18,6 +18,7 @@
 #include "gui/caption_entry_list.h"
 #include "gui/character_window_ids.h"
 #include "gui/chat_ids.h"
+#include "gui/event_integration_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_minor_controls.h"
@@ -84,7 +85,7 @@ class ButtonDrawTest : public test::ToolkitRulesTest {
 
 TEST_F(ButtonDrawTest, StatButtonsGreyWithoutPointsEvenWhenHovered) {
   CGUIDialog& d = At(kCharacterDialogId);
-  CGUIButton& stat = Button(d, 10003);
+  CGUIButton& stat = Button(d, kCharacterFirstStatUpButton + 2);
   CGUIButton& four = Button(d, kCharacterAutoButton);
   stat.mouseOver = four.mouseOver = 1;
   EXPECT_EQ(Frame(stat), 2);
@@ -105,7 +106,7 @@ TEST_F(ButtonDrawTest, StatButtonsGreyWithoutPointsEvenWhenHovered) {
 
 TEST_F(ButtonDrawTest, StatItemButtonsNeedTheirSection6ItemInPocket3) {
   CGUIDialog& d = At(kCharacterDialogId);
-  CGUIButton& b = Button(d, 10102);
+  CGUIButton& b = Button(d, kCharacterFirstStatDownButton + 1);
   EXPECT_EQ(Frame(b), 2);
   items_.section6[8800100] = {18, 1};  // another subkind
   InPocket3(8800100, 5);
@@ -517,11 +518,11 @@ TEST_F(ButtonDrawTest, GroupButtonsShowTheLeadersFrame) {
 }
 
 TEST_F(ButtonDrawTest, EventIntegrationTabsLightWhileTheirPageIsShown) {
-  CGUIDialog& d = At(73001);
+  CGUIDialog& d = At(kEventIntegrationDialogId);
   CGUIStatic* page = nullptr;
-  ASSERT_TRUE(d.AddStatic(73906, 0, 0, nullptr, 0, 1, &page));
+  ASSERT_TRUE(d.AddStatic(kEventLevelUpPicture, 0, 0, nullptr, 0, 1, &page));
   page->visible = 0;
-  CGUIButton& b = Button(d, 73008);
+  CGUIButton& b = Button(d, kEventLevelUpTab);
   EXPECT_EQ(Frames(b), (std::vector<int>{0, 0}));
   page->visible = 1;
   EXPECT_EQ(Frames(b), (std::vector<int>{0, 1}));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/dialog_overlays.h"
 #include "gui/gui_button.h"
@@ -68,7 +69,7 @@ class CaptionWindowTest : public test::GuiTest {
       titles.frames[f].image = std::make_unique<test::RecordingSpriteImage>(&calls_, &releases_);
     titles.imagesLoaded = 1;
     test::MakeSprite(GlobalSpriteTable()[884], {{50, 30}}, &calls_, &releases_);
-    caption_ = &Dialog(800000, kDialogX, kDialogY, kDialogW, kDialogH);
+    caption_ = &Dialog(kCaptionsDialogId, kDialogX, kDialogY, kDialogW, kDialogH);
     test::MakeSprite(button_, {{10, 10}}, &calls_, &releases_);
     caption_->AddButton(1, 5, 5, &button_, 0, 1, &close_);
   }

@@ -11,6 +11,7 @@
 #include "gui/alliance_battle_ids.h"
 #include "gui/auction_ids.h"
 #include "gui/beauty_shop_ids.h"
+#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/character_hud_ids.h"
 #include "gui/character_window_ids.h"
@@ -166,7 +167,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
   expBar->frameIndex = 3;
   CGUIStatic* expStatic = nullptr;
   ASSERT_TRUE(expBar->AddStatic(kExpBarGauge, 0, 0, nullptr, 0, 1, &expStatic));
-  Add(800000, 500, 60);
+  Add(kCaptionsDialogId, 500, 60);
   Add(kOrbrinEventDialogId);
 
   std::map<RelayoutSlot, CGUIDialog*> slots;
@@ -288,7 +289,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {kTradeShopThirdDialogId, 300, 150},
       {kTradeShopFourthDialogId, 300, 150},
       {kLookChangeDialogId, 300, 150},
-      {800000, 300, 150},
+      {kCaptionsDialogId, 300, 150},
       {kPersonalShopPriceDialogId, 320, 140},
       {kSmallInputDialogId, 350, 300},
       {kCountBoxDialogId, 350, 300},

@@ -89,7 +89,7 @@ TEST_F(RenderTest, CaseDialogsMoveTheirNamedControlsAndDimTheScreen) {
   order_ = {background_.frames[0].image.get()};
   Static(minimap, kMinimapView, pictures_[0]);  // drawn before the background
   Static(minimap, 28010, pictures_[1]);
-  Static(minimap, 71504, pictures_[2]);  // its own drawing belongs to the overlays
+  Static(minimap, kMinimapChatRoomButton, pictures_[2]);  // its own drawing belongs to the overlays
   minimap.OnRender();
   EXPECT_EQ(Drawn(), (std::vector<int>{1, 0, 2}));
 
@@ -103,7 +103,7 @@ TEST_F(RenderTest, CaseDialogsMoveTheirNamedControlsAndDimTheScreen) {
   test::MakeSprite(drop_button, {{8, 8}}, &calls_, &releases_);
   order_ = {background_.frames[0].image.get(), fill.frames[0].image.get(),
             drop_button.frames[0].image.get()};
-  Static(upgrade, 70780, pictures_[1]);
+  Static(upgrade, kAuctionSearchPageRightButton, pictures_[1]);
   upgrade.OnRender();
   // Dimming, background, the other controls, then the combo box on top of them all.
   EXPECT_EQ(Drawn(), (std::vector<int>{1, 0, 3, 2}));

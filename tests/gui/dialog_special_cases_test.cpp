@@ -7,6 +7,7 @@
 
 #include "core/app_globals.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/character_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
@@ -16,6 +17,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/item_work_ids.h"
 #include "gui/menu_ids.h"
+#include "gui/musa_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message_ids.h"
 #include "support/card_album_port_fake.h"
@@ -61,7 +63,7 @@ class ItemDropTest : public test::GuiTest {
     return corner_->MsgProc(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, test::Pt(kOutsideX, kOutsideY));
   }
   std::u16string PopupText() const {
-    return std::u16string(SystemMessageDialog.GetStatic(31001)->text);
+    return std::u16string(SystemMessageDialog.GetStatic(kSystemMessageText)->text);
   }
   size_t ErrorSounds() const {
     size_t n = 0;
@@ -178,7 +180,7 @@ TEST_F(ItemDropTest, TheRefusalsComeInTheirOrder) {
       {"event map", [](ItemDropTest& t) { t.features_.traGrMap = true; }, u"T1065264", -1, true},
       {"caption entry",
        [](ItemDropTest& t) {
-         t.AddDialog(800000);
+         t.AddDialog(kCaptionsDialogId);
          CaptionEntryList = {{500001, 0}, {500040, 1}, {500041, 1}};
        },
        u"T1074333", -1, false},
@@ -310,7 +312,7 @@ TEST_F(ListSyncTest, CardAlbumAndSoulWarriorForwards) {
   EXPECT_EQ(album.calls[2].id, 70521u);
 
   // While the soul-warrior window is shown every dialog's moves refresh it.
-  Dialog(18020, 400, 400, 50, 50);
+  Dialog(kSoulIconDialogId, 400, 400, 50, 50);
   d.MsgProc(nullptr, WM_MOUSEMOVE, 0, test::Pt(50, 50));
   ASSERT_EQ(features.musaCalls.size(), 1u);
   EXPECT_EQ(features.musaCalls[0].id, 70521);

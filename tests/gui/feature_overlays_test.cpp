@@ -8,6 +8,7 @@
 #include "core/app_globals.h"
 #include "gui/beauty_shop_ids.h"
 #include "gui/dialog_overlays.h"
+#include "gui/event_integration_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
@@ -70,7 +71,7 @@ TEST_F(OverlayTest, ChatRoomButtonBlinksTintedOnlyWithBothFlagsAndCyclesItsFrame
   Frames(GlobalSpriteTable()[641], 3, &calls_, &releases_);
   Frames(sprite_, 1, &calls_, &releases_);
   CGUIDialog& minimap = At(kMinimapDialogId);
-  Button(minimap, 71504, 30, 40);
+  Button(minimap, kMinimapChatRoomButton, 30, 40);
   struct Case {
     bool hidden, news;
     int counter;
@@ -392,11 +393,11 @@ TEST_F(OverlayTest, PreviewsAndTheSummonEffectSitByTheirDialogs) {
 }
 
 TEST_F(OverlayTest, EventPageMarksFollowTheVisiblePageStatic) {
-  CGUIDialog& d = At(73001);
+  CGUIDialog& d = At(kEventIntegrationDialogId);
   CGUIStatic* stamps = nullptr;
   CGUIStatic* pages = nullptr;
-  ASSERT_TRUE(d.AddStatic(73903, 0, 0, nullptr, 0, 1, &stamps));
-  ASSERT_TRUE(d.AddStatic(73906, 0, 0, nullptr, 0, 1, &pages));
+  ASSERT_TRUE(d.AddStatic(kEventSpecialAttendancePicture, 0, 0, nullptr, 0, 1, &stamps));
+  ASSERT_TRUE(d.AddStatic(kEventLevelUpPicture, 0, 0, nullptr, 0, 1, &pages));
   Render(d);
   EXPECT_EQ(features_.stampMarkDraws, 1);
   EXPECT_EQ(features_.pageMarkDraws, 0);

@@ -5,6 +5,7 @@
 
 #include "gui/auction_ids.h"
 #include "gui/emoticon_ids.h"
+#include "gui/event_integration_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_ime_edit_box.h"
@@ -126,7 +127,7 @@ TEST_F(MColDrawingTest, CalendarCellsShowTheirDaysOrTheirCount) {
     float width;  // of the text, 8 pixels a glyph; 0 when none
   } cases[] = {{172800, 9, 32}, {3600, 9, 0}, {0, 5, 16}, {86400 * 12, 1, 40}};
   for (const auto& c : cases) {
-    CGUIListBoxMCol* list = List(71682, 4);
+    CGUIListBoxMCol* list = List(kEventCalendar, 4);
     auto* cell = new MColCalendarCell();
     cell->words[1] = kItem;
     cell->words[4] = c.count;
@@ -146,7 +147,7 @@ TEST_F(MColDrawingTest, TheCalendarTicksTheDaysDone) {
   test::StageFlagsPortFake stage;
   SetStageFlagsPort(&stage);
   stage.calendarDaysDone = 3;
-  CGUIListBoxMCol* list = List(71682, 4);
+  CGUIListBoxMCol* list = List(kEventCalendar, 4);
   for (int i = 0; i < 9; ++i) ASSERT_EQ(list->CalendarCells.Add(new MColCalendarCell()), S_OK);
   list->Render();
   const jSprite& check = GlobalSpriteTable()[CGUIListBoxMCol::kCalendarCheckSlot];

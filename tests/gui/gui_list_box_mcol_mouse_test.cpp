@@ -385,7 +385,7 @@ TEST_F(MColMouseTest, AnEmoticonPickTakesTheIdOfTheCheckedCategory) {
   CGUIDialog& window = Dialog(kEmoticonListDialogId, 0, 0, 800, 800);
   CGUIRadioButton* second = nullptr;
   ASSERT_TRUE(window.AddRadioButton(kEmoticonListFirstTab, 1, 0, 0, nullptr, 0, 0, 0, nullptr));
-  ASSERT_TRUE(window.AddRadioButton(14602, 1, 0, 0, nullptr, 0, 0, 1, &second));
+  ASSERT_TRUE(window.AddRadioButton(kEmoticonListFirstTab + 1, 1, 0, 0, nullptr, 0, 0, 1, &second));
   CGUIListBoxMCol* list = nullptr;
   ASSERT_TRUE(window.AddListBoxMCol(kEmoticonListRows, 50, 50, 300, 34, 4, &list));
   window.Refresh();

@@ -13,9 +13,11 @@
 #include "gui/gui_test_support.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/musa_window_ids.h"
 #include "gui/musa_window_port.h"
 #include "gui/own_state_port.h"
 #include "gui/tooltip_state.h"
+#include "gui/tutorial_window_ids.h"
 #include "platform/system_info.h"
 #include "resources/resource_services.h"
 #include "support/item_rules_port_fake.h"
@@ -215,7 +217,7 @@ TEST_F(SpecialRowsTest, IconRowsDrawTheirFrameAndMoveOnEvenWithoutOne) {
   jSprite icon;
   test::MakeSprite(icon, {{10, 10}}, &calls_, &releases_);
   rules.icons[5] = &icon.frames[0];
-  CGUIListBoxSCol* list = List(100102);
+  CGUIListBoxSCol* list = List(kTutorialSkillList);
   for (uint32_t data : {5u, 0u, 7u, 5u}) ASSERT_EQ(list->AddItem(data), S_OK);
   list->Render();
   ASSERT_EQ(calls_.size(), 2u);
@@ -481,8 +483,8 @@ class MusaCellsTest : public SpecialRowsTest {
     test::MakeSprite(cover_, {{30, 30}}, &calls_, &releases_);
     GetGuiServices().darkCoverSprite = &cover_;
     rules_.icons[kSkill] = &icon_.frames[0];
-    Dialog(18029, 200, 100, 300, 300);
-    list_ = List(18040);
+    Dialog(kSoulWindowDialogId, 200, 100, 300, 300);
+    list_ = List(kSoulSkillList);
     for (int i = 0; i < 3; ++i) ASSERT_EQ(list_->AddItem(i == 0 ? 0u : uint32_t{kSkill}), S_OK);
     musa_.cells = {{1, {10, 20}}, {2, {50, 20}}};
   }

@@ -16,6 +16,7 @@
 #include "gui/gui_test_support.h"
 #include "gui/inventory_expand_ids.h"
 #include "gui/system_dialog_ids.h"
+#include "gui/system_message_ids.h"
 #include "platform/clock.h"
 #include "platform/message_queue.h"
 #include "platform/virtual_keys.h"
@@ -100,7 +101,7 @@ TEST_F(PopupTest, BuiltHiddenAndCentredWithItsTextStatic) {
   EXPECT_EQ(p.width, 200);
   EXPECT_EQ(p.height, 100);
   EXPECT_EQ(p.x, 1024 / 2 - 100);
-  CGUIStatic* text = p.GetStatic(31001);
+  CGUIStatic* text = p.GetStatic(kSystemMessageText);
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->fixed, 1);
   EXPECT_EQ(text->x, 30);
@@ -158,7 +159,7 @@ TEST_F(PopupTest, EachKindShowsItsButtonsFrameAndSize) {
     EXPECT_EQ(p.frameIndex, c.frame);
     EXPECT_EQ(p.width, 200 + c.frame);
     EXPECT_EQ(p.height, 100 + c.frame);
-    EXPECT_EQ(p.GetStatic(31001)->width, c.staticWidth);
+    EXPECT_EQ(p.GetStatic(kSystemMessageText)->width, c.staticWidth);
     const std::vector<Placed> got = Buttons();
     ASSERT_EQ(got.size(), c.buttons.size());
     for (size_t i = 0; i < got.size(); ++i) {
@@ -227,7 +228,7 @@ TEST_F(PopupTest, KindsTheTablesDoNotListKeepTheLastFrameAndShowNoButton) {
   EXPECT_EQ(SystemMessageDialog.frameIndex, 3);
   EXPECT_EQ(SystemMessageDialog.width, 203);
   EXPECT_TRUE(Buttons().empty());
-  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"hello");
+  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(kSystemMessageText)->text), u"hello");
 }
 
 TEST_F(PopupTest, ANewMessageReplacesTheButtonsOfTheLast) {
@@ -236,7 +237,7 @@ TEST_F(PopupTest, ANewMessageReplacesTheButtonsOfTheLast) {
   const auto got = Buttons();
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].id, 31002u);
-  EXPECT_EQ(SystemMessageDialog.GetStatic(31001)->textBottom, 100 - 33);
+  EXPECT_EQ(SystemMessageDialog.GetStatic(kSystemMessageText)->textBottom, 100 - 33);
 }
 
 TEST_F(PopupTest, BlockingKindsDropEveryLaterMessage) {
@@ -245,7 +246,7 @@ TEST_F(PopupTest, BlockingKindsDropEveryLaterMessage) {
     Show(blocking, u"first");
     Show(31102, u"second");
     EXPECT_EQ(CurrentMessageBoxKind, blocking);
-    EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"first");
+    EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(kSystemMessageText)->text), u"first");
   }
 }
 
@@ -400,7 +401,7 @@ TEST_F(PopupTest, CallsFromAnotherThreadAreShownByTheMainThread) {
   EXPECT_EQ(PendingPostedSystemMessages(), 0);
   EXPECT_EQ(CurrentMessageBoxKind, 31103);
   EXPECT_EQ(SystemMessageDialog.visible, 1);
-  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"lost link");
+  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(kSystemMessageText)->text), u"lost link");
   EXPECT_EQ(Log().size(), 2u);
 }
 

@@ -18,6 +18,7 @@
 #include "gui/gui_manager.h"
 #include "gui/ime_input_state.h"
 #include "gui/notice_lines.h"
+#include "gui/tutorial_window_ids.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"
@@ -197,7 +198,7 @@ TEST_F(ChatLineTest, TheQuestJournalLineFlipsTheWindowsUnlessAPreviewRuns) {
   // The preview: the guide exists and the inventory window is open on a special stage.
   AccountLevel = 1;
   CGUIDialog inventory;
-  inventory.id = 100001;
+  inventory.id = kTutorialInventoryDialogId;
   inventory.visible = 1;
   GUIManager.dialogList.Add(&inventory);
   GetStageState().CurrentStage = 91;

@@ -352,9 +352,9 @@ TEST_F(InvenPanelTest, OpeningSlidesFivePixelsAStepThenLaysOutTheFirstPage) {
       << "a negative state byte draws unlit";
   EXPECT_EQ(Picture(kInventoryConvenienceFirstEntry + 2).mouseState, 1);
   EXPECT_EQ(stage_->InvenPanelData().InvenPanelShown[1].Amount, 1001u);
-  EXPECT_EQ(InvenPanelShownFor(*stage_, 11063)->Key, 101u);
-  EXPECT_EQ(InvenPanelShownFor(*stage_, 11066), nullptr);
-  EXPECT_EQ(InvenPanelShownFor(*stage_, 11061), nullptr);
+  EXPECT_EQ(InvenPanelShownFor(*stage_, kInventoryConvenienceFirstEntry + 1)->Key, 101u);
+  EXPECT_EQ(InvenPanelShownFor(*stage_, kInventoryConvenienceFirstOffer), nullptr);
+  EXPECT_EQ(InvenPanelShownFor(*stage_, kInventoryConvenienceRightButton), nullptr);
   EXPECT_EQ(stage_->InvenPanelData().InvenPanelPageCount, 1);
   // Idle: nothing moves.
   SlideInvenSidePanel(*stage_);

@@ -18,6 +18,7 @@
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/war_result_panic_ids.h"
 #include "platform/input_keys.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage_actions.h"
@@ -94,7 +95,7 @@ class EscapeKeyTest : public StageLinkTest {
 };
 
 TEST_F(EscapeKeyTest, WithNothingOpenEscShowsTheMenuAboveTheMiddleAndASecondHidesIt) {
-  CGUIDialog& menu = AddDialog(17000, false, 200, 300);
+  CGUIDialog& menu = AddDialog(kSystemMenuDialogId, false, 200, 300);
   CGUIDialog& hud = AddDialog(kMainMenuBarDialogId, true);
   CGUIDialog& buffs = AddDialog(kBuffBarDialogId, true);
   Press({DIK_ESCAPE});
@@ -118,7 +119,7 @@ TEST_F(EscapeKeyTest, EscFoldsAnOpenMenuPopupBeforeTheWindowsAndTheMenu) {
     SCOPED_TRACE(popup_id);
     GUIManager.dialogList.RemoveAll();
     GUIManager.hudList.RemoveAll();
-    CGUIDialog& menu = AddDialog(17000);
+    CGUIDialog& menu = AddDialog(kSystemMenuDialogId);
     CGUIDialog& bar = AddDialog(kMainMenuBarDialogId, true);
     CGUIDialog& inventory = AddDialog(kInventoryDialogId, true);
     CGUIDialog& popup = AddDialog(popup_id, true);
@@ -140,8 +141,8 @@ TEST_F(EscapeKeyTest, EscFoldsAnOpenMenuPopupBeforeTheWindowsAndTheMenu) {
 }
 
 TEST_F(EscapeKeyTest, InstanceThemesUseTheirOwnMenu) {
-  CGUIDialog& menu = AddDialog(17000);
-  CGUIDialog& instance = AddDialog(17051, false, 120, 80);
+  CGUIDialog& menu = AddDialog(kSystemMenuDialogId);
+  CGUIDialog& instance = AddDialog(kSystemMenuSecondDialogId, false, 120, 80);
   GetStageState().CurrentTheme = 1500;
   Press({DIK_ESCAPE});
   EXPECT_EQ(menu.visible, 0);
@@ -150,7 +151,7 @@ TEST_F(EscapeKeyTest, InstanceThemesUseTheirOwnMenu) {
 }
 
 TEST_F(EscapeKeyTest, EscClosesTheTopmostWindowFirst) {
-  CGUIDialog& menu = AddDialog(17000);
+  CGUIDialog& menu = AddDialog(kSystemMenuDialogId);
   CGUIDialog& shop = AddDialog(kNpcShopDialogId, true);
   CGUIDialog& inventory = AddDialog(kInventoryDialogId, true);
   Press({DIK_ESCAPE});
@@ -180,7 +181,7 @@ TEST_F(EscapeKeyTest, RulesBeforeTheWindowsTakeEsc) {
 }
 
 TEST_F(EscapeKeyTest, ClosingAWindowAfterTheOptionsChangedSendsThem) {
-  AddDialog(17026, true);
+  AddDialog(kOptionsDialogId, true);
   AddDialog(kNpcShopDialogId, true);
   stage_->WindowsData().OptionsChanged = 1;
   Press({DIK_ESCAPE});
@@ -287,7 +288,7 @@ TEST_F(EscapeKeyTest, TheMinimapKeyTogglesItAndTheQuestTimeFollows) {
 }
 
 TEST_F(EscapeKeyTest, EscWhileDownTogglesTheDeathWindow) {
-  CGUIDialog& death = AddDialog(70575);
+  CGUIDialog& death = AddDialog(kPanicDialogId);
   CGUIDialog& inventory = AddDialog(kInventoryDialogId, true);
   player_.m_dead = 1;
   Press({DIK_ESCAPE});
@@ -377,7 +378,7 @@ TEST_F(EscapeKeyTest, TheApostropheAsksForANameButNotOnTheEventMap) {
 }
 
 TEST_F(EscapeKeyTest, WhisperOfMonsterMapsTakeTheMenuAndWindowKeys) {
-  CGUIDialog& menu = AddDialog(17000);
+  CGUIDialog& menu = AddDialog(kSystemMenuDialogId);
   CGUIDialog& info = WithButtons(kInformationWindowDialogId, {kInfoCharacterButton});
   {
     SceneEventStatePortFake events;
@@ -401,8 +402,8 @@ TEST_F(EscapeKeyTest, WhisperOfMonsterMapsTakeTheMenuAndWindowKeys) {
 }
 
 TEST_F(EscapeKeyTest, TheInstanceMenuBelongsToThemesOneThousandToNineteenNinetyNine) {
-  CGUIDialog& menu = AddDialog(17000);
-  CGUIDialog& instance = AddDialog(17051);
+  CGUIDialog& menu = AddDialog(kSystemMenuDialogId);
+  CGUIDialog& instance = AddDialog(kSystemMenuSecondDialogId);
   const struct {
     int32_t theme;
     bool instance;

@@ -15,6 +15,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/guild_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
@@ -553,11 +554,11 @@ TEST_F(StageFieldHandlersTest, TheGuildBenefitPointsAreKeptAndShownWithTheDonate
   EXPECT_EQ(GetStageState().GuildBenefitValue, 42u) << "kept without the window too";
 
   CGUIDialog window;
-  window.id = 71151;
+  window.id = kGuildBenefitsDialogId;
   CGUIStatic* points = nullptr;
-  ASSERT_TRUE(window.AddStatic(71179, 0, 0, nullptr, 0, 1, &points));
+  ASSERT_TRUE(window.AddStatic(kGuildBenefitsFame, 0, 0, nullptr, 0, 1, &points));
   CGUIButton* donate = nullptr;
-  ASSERT_TRUE(window.AddButton(71178, 0, 0, nullptr, 0, 1, &donate));
+  ASSERT_TRUE(window.AddButton(kGuildBenefitsFameDonateButton, 0, 0, nullptr, 0, 1, &donate));
   points->visible = 0;
   donate->visible = 0;
   GUIManager.dialogList.Add(&window);

@@ -13,6 +13,7 @@
 #include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "field/field_state.h"
+#include "gui/auction_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
@@ -162,7 +163,7 @@ TEST_F(FrameHintTest, TheMoneySlotShowsTheWaitWhileItRunsElseTheMoneyAndItsLine)
   colours = Colours();
   EXPECT_TRUE(colours.contains(0xFFFFFF32u));
   EXPECT_TRUE(colours.contains(0xFFFFFFFFu));
-  dialogs_.Add(70712, true);
+  dialogs_.Add(kAuctionSellDialogId, true);
   DrawMoneySlotTooltip(*stage_);
   EXPECT_TRUE(Colours().empty()) << "a listing window hides it";
 }

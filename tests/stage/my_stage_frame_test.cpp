@@ -25,8 +25,10 @@
 #include "gui/gui_state.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/minimap_ids.h"
+#include "gui/musa_window_ids.h"
 #include "gui/party_window_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/pet_toy_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "net/channel_server.h"
@@ -234,10 +236,10 @@ TEST_F(StageFrameTest, TheToyBarComesBackWithTheSpecialSkillAndLaysOutTheBarsAft
   CGUIDialog& toy = Dialog(kEnergyBlastDialogId);
   toy.visible = 0;
   toy.width = 120;
-  Dialog(18020).width = 50;
-  CGUIDialog& toyState = Dialog(19200);
+  Dialog(kSoulIconDialogId).width = 50;
+  CGUIDialog& toyState = Dialog(kToyBarDialogId);
   toyState.width = 70;
-  CGUIDialog& petState = Dialog(18400);
+  CGUIDialog& petState = Dialog(kPetBarDialogId);
   GetStageState().HudRestoreMain = 1;
   UpdateTransitMaps(*stage_);
   EXPECT_EQ(toy.visible, 1);

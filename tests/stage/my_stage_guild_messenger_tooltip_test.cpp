@@ -20,6 +20,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/guild_window_ids.h"
 #include "net/messenger_server.h"
 #include "platform/format.h"
 #include "resources/text_renderer.h"
@@ -219,7 +220,7 @@ TEST_F(GuildMessengerTooltipTest, NothingUnlessTheWindowIsShownAtItsFirstPageOnT
   for (const Case& c : cases) {
     window_->visible = c.visible;
     window_->gameValues[0] = c.page;
-    if (c.otherOnTop) Dialog(14468, 0, 0);
+    if (c.otherOnTop) Dialog(kGuildNoticeSendDialogId, 0, 0);
     for (auto [x, y] : {std::pair{260, 290}, std::pair{40, 120}}) {
       Hover(x, y);
       DrawGuildMessengerTooltip(*stage_);

@@ -7,7 +7,9 @@
 #include "charselect/my_char_select.h"
 #include "core/screen_size.h"
 #include "gui/alliance_battle_ids.h"
+#include "gui/auction_ids.h"
 #include "gui/chat_ids.h"
+#include "gui/event_integration_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
@@ -138,7 +140,7 @@ TEST_F(HotSpotTest, ThePvpIconsStayShutForLowLevelsBattlesAndOpenInventories) {
            Case{"a duel runs", [](MyStage&s, MyInfoState&) { s.War().BattleMatchOn = 1; }},
            Case{"the cash shop", [](MyStage&s, MyInfoState&) { s.WindowsData().CashShopOpen = 1; }},
            Case{"an inventory open",
-                [](MyStage&, MyInfoState&) { FindDialog(70712)->visible = 1; }},
+                [](MyStage&, MyInfoState&) { FindDialog(kAuctionSellDialogId)->visible = 1; }},
            Case{"the event map 100", [](MyStage&, MyInfoState&) { At(100, 1); }},
            Case{"the event closed",
                 [](MyStage&, MyInfoState&) { GetStageState().PvpEventOpen = 0; }},
@@ -149,7 +151,7 @@ TEST_F(HotSpotTest, ThePvpIconsStayShutForLowLevelsBattlesAndOpenInventories) {
     info_->Character().level = 60;
     stage_->War().BattleMatchOn = 0;
     stage_->WindowsData().CashShopOpen = 0;
-    FindDialog(70712)->visible = 0;
+    FindDialog(kAuctionSellDialogId)->visible = 0;
     At(1, 1);
     GetStageState().PvpEventOpen = 1;
   }
@@ -160,25 +162,26 @@ TEST_F(HotSpotTest, ThePvpIconsStayShutForLowLevelsBattlesAndOpenInventories) {
 TEST_F(HotSpotTest, TheDonationAndTagIconsOpenTheEventWindowCentredAboveTheMiddle) {
   OnlyIcon(9);
   Press();
-  ASSERT_TRUE(Shown(73001));
-  const CGUIDialog& window = *FindDialog(73001);
+  ASSERT_TRUE(Shown(kEventIntegrationDialogId));
+  const CGUIDialog& window = *FindDialog(kEventIntegrationDialogId);
   EXPECT_EQ(window.x, GetScreenWidth() / 2 - 150);
   EXPECT_EQ(window.y, GetScreenHeight() / 2 - 100 - 50);
 
-  FindDialog(73001)->visible = 0;
+  FindDialog(kEventIntegrationDialogId)->visible = 0;
   At(0, 1);
   Press();
-  EXPECT_FALSE(Shown(73001)) << "not on the tutorial maps";
+  EXPECT_FALSE(Shown(kEventIntegrationDialogId)) << "not on the tutorial maps";
   FeatureWindowPortFake features;
   features.traGrMap = true;
   At(1, 1);
   Press();
-  EXPECT_FALSE(Shown(73001)) << "not on the TraGr map";
+  EXPECT_FALSE(Shown(kEventIntegrationDialogId)) << "not on the TraGr map";
 
   OnlyIcon(10);
   At(0, 1);
   Press();
-  EXPECT_TRUE(Shown(73001)) << "the tag icon asks only that the window is closed";
+  EXPECT_TRUE(Shown(kEventIntegrationDialogId))
+      << "the tag icon asks only that the window is closed";
 }
 
 TEST_F(HotSpotTest, WhileAutoHuntRunsTheDonationIconEndsThePressBeforeTheTagIcon) {
@@ -187,10 +190,10 @@ TEST_F(HotSpotTest, WhileAutoHuntRunsTheDonationIconEndsThePressBeforeTheTagIcon
   stage_->HudData().HudIcons[9].rect =
       {};  // away from the point: the end comes before the area test
   Press();
-  EXPECT_FALSE(Shown(73001));
+  EXPECT_FALSE(Shown(kEventIntegrationDialogId));
   hunt.running = false;
   Press();
-  EXPECT_TRUE(Shown(73001)) << "the tag icon under the point opens it";
+  EXPECT_TRUE(Shown(kEventIntegrationDialogId)) << "the tag icon under the point opens it";
 }
 
 TEST_F(HotSpotTest, TheMinuteEventIconRefusesOnWarMaps) {
@@ -259,10 +262,10 @@ TEST_F(HotSpotTest, TheLetterBellHidesOnAPressUnlessTheShopOrAnInventoryIsOpen) 
   ASSERT_TRUE(bell.GetDrawBox(Rect{0, 0, GetScreenWidth(), GetScreenHeight()}, &box));
   const int32_t x = (box.left + box.right) / 2, y = (box.top + box.bottom) / 2;
   g_pProject->BellLetter = &bell;
-  FindDialog(70712)->visible = 1;
+  FindDialog(kAuctionSellDialogId)->visible = 1;
   Press(x, y);
   EXPECT_EQ(bell.IsVisible(), 1) << "an inventory dialog is open";
-  FindDialog(70712)->visible = 0;
+  FindDialog(kAuctionSellDialogId)->visible = 0;
   stage_->WindowsData().CashShopOpen = 1;
   Press(x, y);
   EXPECT_EQ(bell.IsVisible(), 1) << "the cash shop is open";
@@ -401,7 +404,7 @@ TEST_F(HotSpotTest, TheHelperGuideSwitchesItsWindowOffAndOn) {
            Case{"a world map is open",
                 [](MyStage&s, AutoHuntPortFake&) { s.WorldMap().WorldMapStateB = 2; }},
            Case{"an inventory is open",
-                [](MyStage&, AutoHuntPortFake&) { FindDialog(70712)->visible = 1; }},
+                [](MyStage&, AutoHuntPortFake&) { FindDialog(kAuctionSellDialogId)->visible = 1; }},
            Case{"the auto-hunt runs", [](MyStage&, AutoHuntPortFake&h) { h.running = true; }},
            Case{"the press misses the box",
                 [](MyStage&s, AutoHuntPortFake&) {
@@ -414,7 +417,7 @@ TEST_F(HotSpotTest, TheHelperGuideSwitchesItsWindowOffAndOn) {
     stage_->Arrival().ArrivalDisplaySwitch = 0;
     stage_->WindowsData().KeyConfigOpen = 0;
     stage_->WorldMap().WorldMapStateB = 0;
-    FindDialog(70712)->visible = 0;
+    FindDialog(kAuctionSellDialogId)->visible = 0;
     hunt.running = false;
     guide.HelperBox = {100, 100, 140, 140};
   }
@@ -446,7 +449,8 @@ TEST_F(HotSpotTest, TheHelperMarkerOpensTheEventWindowAndAsksForTheFirstPlacesPa
     uint32_t button;
   };
   for (const Row& r :
-       {Row{1, 1, 73005}, Row{2, 1, 73003}, Row{3, 1, 73014}, Row{4, 0, 73004}, Row{14, 1, 73012}})
+       {Row{1, 1, kEventSpecialAttendanceTab}, Row{2, 1, kEventAttendanceTab},
+        Row{3, 1, kEventDonationTab}, Row{4, 0, kEventComebackTab}, Row{14, 1, kEventBingoTab}})
     builder.Record().U32(r.place).U8(r.active).U32(r.button);
   builder.WriteChart("tb_IntergrationEventUiInfo.tbl");
   g_pInterGrationEventUIInfoTbl = std::make_unique<InterGrationEventUIInfoTbl>();
@@ -468,14 +472,14 @@ TEST_F(HotSpotTest, TheHelperMarkerOpensTheEventWindowAndAsksForTheFirstPlacesPa
   AutoHuntPortFake hunt;
   hunt.running = true;
   Press(310, 410);
-  EXPECT_FALSE(Shown(73001)) << "the auto-hunt runs";
+  EXPECT_FALSE(Shown(kEventIntegrationDialogId)) << "the auto-hunt runs";
   hunt.running = false;
   Press(330, 410);
-  EXPECT_FALSE(Shown(73001)) << "right of the marker";
+  EXPECT_FALSE(Shown(kEventIntegrationDialogId)) << "right of the marker";
   EXPECT_TRUE(requests.tabs.empty());
   Press(300, 400);
-  EXPECT_TRUE(Shown(73001));
-  EXPECT_EQ(requests.tabs, (std::vector<uint32_t>{73005, 73014}))
+  EXPECT_TRUE(Shown(kEventIntegrationDialogId));
+  EXPECT_EQ(requests.tabs, (std::vector<uint32_t>{kEventSpecialAttendanceTab, kEventDonationTab}))
       << "the active events at place 1, and the donation stone's wherever it stands";
   requests.tabs.clear();
   Press(300, 400);

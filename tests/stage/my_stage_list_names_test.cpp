@@ -7,6 +7,7 @@
 
 #include "../resources/text_test_support.h"
 #include "core/app_globals.h"
+#include "gui/auction_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_services.h"
@@ -116,7 +117,7 @@ TEST_F(ListNamesTest, TheBonusHintShowsByModeAndFadesWithTheHover) {
   EXPECT_TRUE(shown.contains(0xFF7F7F7Fu));
   EXPECT_FALSE(shown.contains(0xFFA5FB29u));
 
-  dialogs_.Add(70692, true);
+  dialogs_.Add(kAuctionBuyDialogId, true);
   DrawBonusHint(*stage_);
   EXPECT_TRUE(colours().empty()) << "an auction window hides it";
   dialogs_.Clear();

@@ -18,6 +18,7 @@
 #include "objects/npc_object.h"
 #include "platform/input_devices.h"
 #include "platform/input_keys.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "scripting/npc_script_registry.h"
 #include "scripting/quest_data_binding.h"
 #include "scripting/script_loader.h"
@@ -55,8 +56,8 @@ class NpcConversationTest : public StageTest {
     CGUIStatic* text = nullptr;
     dialog_.id = 40000;
     dialog_.width = 400;
-    dialog_.AddStatic(49185, 20, 10, nullptr, 0, 1, nullptr);
-    dialog_.AddStatic(49500, 20, 40, nullptr, 0, 1, &text);
+    dialog_.AddStatic(kNpcNameStaticId, 20, 10, nullptr, 0, 1, nullptr);
+    dialog_.AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, &text);
     text->SetSize(300, 60);
     GUIManager.dialogList.Add(&dialog_);
     npc_.typeId = kNpcId;
@@ -79,7 +80,7 @@ class NpcConversationTest : public StageTest {
     std::ofstream("zKorea/Script/npc_1.luc", std::ios::binary)
         << "function npcsay(id) " << npcsay_body << " end\n";
   }
-  CGUIStatic& Text() { return *dialog_.GetStatic(49500); }
+  CGUIStatic& Text() { return *dialog_.GetStatic(kNpcTextStaticId); }
   void Near() { stage_->WorldData().NearNpcId = kNpcId; }
 
   ScopedResourceConfig config_{u"./zKorea"};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "field/stage_messages_port.h"
+#include "gui/event_integration_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
@@ -19,7 +20,7 @@ class PointGaugeTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
-    CGUIDialog& window = dialogs_.Add(73001, false, 700, 300);
+    CGUIDialog& window = dialogs_.Add(kEventIntegrationDialogId, false, 700, 300);
     for (uint32_t id : {73938u, 73942u, 73949u})
       window.AddStatic(id, 10, 10, nullptr, 0, 0, nullptr);
     for (uint32_t id : {73943u, 73946u}) window.AddButton(id, 10, 10, nullptr, 0, 0, nullptr);
@@ -55,31 +56,31 @@ TEST_F(PointGaugeTest, TheStageMaximumDecidesTheMarkTheButtonsAndTheRatio) {
                {4, 50, false, false, false, -1, 0.0f, u"50/0"},
                {0, 0, false, false, false, -1, 0.0f, u"0/0"}};
   for (const Case& c : cases) {
-    window_->GetControlById(73942)->SetX(10);
+    window_->GetControlById(kEventTagArrow)->SetX(10);
     Deliver(0, c.stage, c.points);
-    EXPECT_EQ(Shown(73942), c.mark) << c.stage << " " << c.points;
-    EXPECT_EQ(Shown(73943), c.first) << c.stage << " " << c.points;
-    EXPECT_EQ(Shown(73946), c.second) << c.stage << " " << c.points;
+    EXPECT_EQ(Shown(kEventTagArrow), c.mark) << c.stage << " " << c.points;
+    EXPECT_EQ(Shown(kEventTagUpButton), c.first) << c.stage << " " << c.points;
+    EXPECT_EQ(Shown(kEventTagOpenButton), c.second) << c.stage << " " << c.points;
     if (c.mark_x >= 0) {
-      EXPECT_EQ(window_->GetControlById(73942)->GetX(), c.mark_x);
+      EXPECT_EQ(window_->GetControlById(kEventTagArrow)->GetX(), c.mark_x);
     }
     EXPECT_FLOAT_EQ(stage_->HudData().PointGaugeRatio, c.ratio) << c.stage << " " << c.points;
-    EXPECT_TRUE(Shown(73938));
-    EXPECT_FALSE(Shown(73949));
-    EXPECT_EQ(std::u16string(window_->GetStatic(73938)->text), c.text);
-    EXPECT_EQ(window_->GetControlById(73942)->value, c.stage);
+    EXPECT_TRUE(Shown(kEventTagGauge));
+    EXPECT_FALSE(Shown(kEventTagStamp));
+    EXPECT_EQ(std::u16string(window_->GetStatic(kEventTagGauge)->text), c.text);
+    EXPECT_EQ(window_->GetControlById(kEventTagArrow)->value, c.stage);
   }
 }
 
 TEST_F(PointGaugeTest, AResetHidesTheCountAndShowsItsOwnLine) {
   Deliver(0, 1, 100);
   Deliver(1, 1, 100);
-  EXPECT_FALSE(Shown(73938));
-  EXPECT_FALSE(Shown(73942));
-  EXPECT_FALSE(Shown(73943));
-  EXPECT_FALSE(Shown(73946));
-  EXPECT_TRUE(Shown(73949));
-  EXPECT_EQ(window_->GetControlById(73942)->value, 0u);
+  EXPECT_FALSE(Shown(kEventTagGauge));
+  EXPECT_FALSE(Shown(kEventTagArrow));
+  EXPECT_FALSE(Shown(kEventTagUpButton));
+  EXPECT_FALSE(Shown(kEventTagOpenButton));
+  EXPECT_TRUE(Shown(kEventTagStamp));
+  EXPECT_EQ(window_->GetControlById(kEventTagArrow)->value, 0u);
   EXPECT_EQ(stage_->HudData().PointGaugeRatio, 0.0f) << "the icon stops pulsing";
 }
 

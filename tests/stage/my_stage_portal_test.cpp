@@ -18,8 +18,10 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/pet_toy_window_ids.h"
 #include "gui/shop_trade_state.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
@@ -180,7 +182,7 @@ TEST_F(PortalTest, DownClosesTheShopWindowsFirst) {
   CGUIListBoxMCol* chat_list = nullptr;
   ASSERT_TRUE(chat.AddListBoxMCol(kShopRepurchaseList, 0, 0, 100, 20, 5, &chat_list));
   chat_list->AddItem(6, 1, 0, 0);
-  CGUIDialog& count = dialogs.Add(33000);
+  CGUIDialog& count = dialogs.Add(kCountBoxDialogId);
   ShopPurchase = {3, 8800001, 500};
   DialogHidePending = 1;
   Portal(1, 1);
@@ -563,9 +565,9 @@ TEST_F(PortalTest, ThePetCombineAsksOnceAndThenWaitsForItsCooldown) {
   info_->ItemAt(5, 3)->itemId = 7810000;
   // The pet state bar's combine button is marked: the item goes to the combine.
   CGUIDialog pet_bar;
-  pet_bar.id = 18400;
+  pet_bar.id = kPetBarDialogId;
   CGUIButton* combine = nullptr;
-  ASSERT_TRUE(pet_bar.AddButton(30042, 0, 0, nullptr, 0, 0, &combine));
+  ASSERT_TRUE(pet_bar.AddButton(kPetBarFusionButton, 0, 0, nullptr, 0, 0, &combine));
   combine->mouseOver = 1;
   GUIManager.dialogList.Add(&pet_bar);
   PressKey(DIK_X);

@@ -12,6 +12,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_state.h"
+#include "gui/quest_window_ids.h"
 #include "net/wire_bytes.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
@@ -100,7 +101,7 @@ TEST_F(QuestKillsTest, AKindNoQuestCountsOrAShortRecordShowsNothing) {
 // 862: the marked quest is kept and the quest window's buttons follow its kind.
 TEST_F(QuestKillsTest, AQuestMarkKeepsTheQuestAndShowsTheButtonsOfItsKind) {
   TestDialogs dialogs;
-  CGUIDialog& window = dialogs.Add(15335);
+  CGUIDialog& window = dialogs.Add(kQuestJournalDialogId);
   for (uint32_t id : {15349u, 15350u, 15351u}) {
     ASSERT_TRUE(window.AddButton(id, 0, 0, nullptr, 0, 1, nullptr));
     window.GetControlById(id)->visible = 1;
@@ -119,17 +120,17 @@ TEST_F(QuestKillsTest, AQuestMarkKeepsTheQuestAndShowsTheButtonsOfItsKind) {
   EXPECT_EQ(Value862, 1);
   EXPECT_EQ(Value862First, 1201);
   EXPECT_EQ(Value862Second, 3);
-  EXPECT_EQ(shown(15349), 0);
-  EXPECT_EQ(shown(15350), 1);
-  EXPECT_EQ(shown(15351), 1) << "kind 1 leaves 15351";
+  EXPECT_EQ(shown(kQuestJournalAcceptButton), 0);
+  EXPECT_EQ(shown(kQuestJournalRefuseButton), 1);
+  EXPECT_EQ(shown(kQuestJournalCompleteButton), 1) << "kind 1 leaves 15351";
   mark(2, 3);
   EXPECT_EQ(Value862, 2);
-  EXPECT_EQ(shown(15350), 0);
-  EXPECT_EQ(shown(15351), 1);
-  window.GetControlById(15349)->visible = 1;
+  EXPECT_EQ(shown(kQuestJournalRefuseButton), 0);
+  EXPECT_EQ(shown(kQuestJournalCompleteButton), 1);
+  window.GetControlById(kQuestJournalAcceptButton)->visible = 1;
   mark(9, 1);
   EXPECT_EQ(Value862, 9);
-  EXPECT_EQ(shown(15349), 1) << "another kind changes no button";
+  EXPECT_EQ(shown(kQuestJournalAcceptButton), 1) << "another kind changes no button";
 }
 
 }  // namespace

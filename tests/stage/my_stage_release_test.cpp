@@ -14,6 +14,7 @@
 #include "device/input_layer.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "gui/character_hud_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -145,7 +146,7 @@ TEST_F(StageReleaseTest, BehindItsGatesAReleaseLeavesEvenThePressFlags) {
 TEST_F(StageReleaseTest, AnUnusableQuickSlotCellTakesTheReleaseAlone) {
   CGUIDialog bar;
   CGUIControl cell(&bar);
-  cell.id = 19005;
+  cell.id = kQuickSlotFirstCell + 4;
   GUIHoverControl = &cell;
   keys_.unusable = {4};
   keys_.lock_mode = 1;

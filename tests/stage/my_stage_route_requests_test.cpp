@@ -17,6 +17,7 @@
 #include "gui/notice_lines.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/quest_route_port.h"
+#include "gui/quest_window_ids.h"
 #include "scripting/quest_table.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
@@ -167,7 +168,7 @@ TEST_F(RouteRequestTest, TheSearchRowDoesNothingWithoutAPendingRowAMapOrASelecti
 }
 
 TEST_F(RouteRequestTest, AQuestMapNameInBracketsAndOtherCaseRoutesToThatMap) {
-  AddDialog(16000, true);
+  AddDialog(kQuestDialogId, true);
   stage_->RoutesData().NpcTargetName = u"Kept";
   QuestA(7, u"[hARBOUR]", 1);
   RouteToQuestDestination(*stage_, 3, 7);
@@ -178,7 +179,7 @@ TEST_F(RouteRequestTest, AQuestMapNameInBracketsAndOtherCaseRoutesToThatMap) {
 }
 
 TEST_F(RouteRequestTest, AQuestNpcOfOnlyASecondListRoutesThereAndNamesTheNpc) {
-  AddDialog(16000, true);
+  AddDialog(kQuestDialogId, true);
   // Mira is in Harbour's second NPC list only.
   QuestA(1, u"[Mira]", 2);
   RouteToQuestDestination(*stage_, 3, 1);
@@ -187,7 +188,7 @@ TEST_F(RouteRequestTest, AQuestNpcOfOnlyASecondListRoutesThereAndNamesTheNpc) {
 }
 
 TEST_F(RouteRequestTest, TheListRuleWantsTheKeywordToEndTheEntry) {
-  AddDialog(16000, true);
+  AddDialog(kQuestDialogId, true);
   struct Case {
     std::u16string keyword;
     int32_t kind;
@@ -209,7 +210,7 @@ TEST_F(RouteRequestTest, TheListRuleWantsTheKeywordToEndTheEntry) {
 }
 
 TEST_F(RouteRequestTest, AQuestDestinationNothingMatchesShowsTheKindsNotice) {
-  AddDialog(16000, true);
+  AddDialog(kQuestDialogId, true);
   const std::pair<int32_t, std::u16string> cases[] = {
       {1, u"T1015464"}, {2, u"T1015465"}, {3, u"T1015466"}};
   for (const auto& [kind, notice] : cases) {
@@ -222,7 +223,7 @@ TEST_F(RouteRequestTest, AQuestDestinationNothingMatchesShowsTheKindsNotice) {
 }
 
 TEST_F(RouteRequestTest, AnEarlierTargetIsRoutedToAgainWhenNothingMatches) {
-  AddDialog(16000, true);
+  AddDialog(kQuestDialogId, true);
   stage_->RoutesData().NpcTargetTheme = 3;
   stage_->RoutesData().NpcTargetStage = 1;
   QuestA(3, u"Nowhere", 1);
@@ -235,13 +236,13 @@ TEST_F(RouteRequestTest, QuestDestinationsNeedTheirWindowTheLinkKindAndARecord) 
   QuestA(1, u"Harbour", 1);
   QuestB(1, u"Harbour", 1);
   // The quest window hidden: nothing at all, not even a notice.
-  AddDialog(16000, false);
-  AddDialog(15335, false);
+  AddDialog(kQuestDialogId, false);
+  AddDialog(kQuestJournalDialogId, false);
   RouteToQuestDestination(*stage_, 3, 1);
   RouteToQuestDestinationInList(*stage_, 3, 1);
   RouteToListQuestDestination(*stage_, 3, 1);
-  FindDialog(16000)->visible = 1;
-  FindDialog(15335)->visible = 1;
+  FindDialog(kQuestDialogId)->visible = 1;
+  FindDialog(kQuestJournalDialogId)->visible = 1;
   RouteToQuestDestination(*stage_, 2, 1);
   RouteToQuestDestination(*stage_, 3, -1);
   RouteToQuestDestination(*stage_, 3, 50);  // beyond the table
@@ -255,7 +256,7 @@ TEST_F(RouteRequestTest, QuestDestinationsNeedTheirWindowTheLinkKindAndARecord) 
 }
 
 TEST_F(RouteRequestTest, TheListWindowsMembersReadTheirOwnTables) {
-  AddDialog(15335, true);
+  AddDialog(kQuestJournalDialogId, true);
   QuestA(1, u"Harbour", 1);
   QuestB(1, u"Market", 1);
   RouteToListQuestDestination(*stage_, 3, 1);
@@ -266,7 +267,7 @@ TEST_F(RouteRequestTest, TheListWindowsMembersReadTheirOwnTables) {
 }
 
 TEST_F(RouteRequestTest, QuestKeywordsAreCutToThirtyOneCharacters) {
-  AddDialog(16000, true);
+  AddDialog(kQuestDialogId, true);
   records_.records.push_back(MapRecord(std::u16string(31, u'x'), 3, 1));
   QuestA(1, u"[" + std::u16string(40, u'x') + u"]", 1);
   RouteToQuestDestination(*stage_, 3, 1);
@@ -274,7 +275,7 @@ TEST_F(RouteRequestTest, QuestKeywordsAreCutToThirtyOneCharacters) {
 }
 
 TEST_F(RouteRequestTest, AKeywordNoRecordMatchesShows1120124AndLeavesNoName) {
-  AddDialog(15335, true);
+  AddDialog(kQuestJournalDialogId, true);
   stage_->RoutesData().NpcTargetName = u"Earlier";
   RouteToKeyword(*stage_, 3, u"Nowhere");
   EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{u"T1120124"}));
@@ -283,7 +284,7 @@ TEST_F(RouteRequestTest, AKeywordNoRecordMatchesShows1120124AndLeavesNoName) {
 }
 
 TEST_F(RouteRequestTest, AKeywordTriesTheMapNamesThenTheNpcListsThenTheNameLists) {
-  AddDialog(15335, true);
+  AddDialog(kQuestJournalDialogId, true);
   const struct {
     std::u16string keyword;
     Pair map;
@@ -303,7 +304,7 @@ TEST_F(RouteRequestTest, AKeywordTriesTheMapNamesThenTheNpcListsThenTheNameLists
 }
 
 TEST_F(RouteRequestTest, AKeywordWhileATargetIsPendingReroutesWithoutItsName) {
-  AddDialog(15335, true);
+  AddDialog(kQuestJournalDialogId, true);
   stage_->RoutesData().NpcTargetTheme = 3;
   stage_->RoutesData().NpcTargetStage = 1;
   stage_->RoutesData().NpcTargetActive = 1;
@@ -315,10 +316,10 @@ TEST_F(RouteRequestTest, AKeywordWhileATargetIsPendingReroutesWithoutItsName) {
 }
 
 TEST_F(RouteRequestTest, AKeywordOutsideTheListWindowOnlyClearsTheName) {
-  AddDialog(15335, false);
+  AddDialog(kQuestJournalDialogId, false);
   stage_->RoutesData().NpcTargetName = u"Sol";
   RouteToKeyword(*stage_, 3, u"Harbour");
-  FindDialog(15335)->visible = 1;
+  FindDialog(kQuestJournalDialogId)->visible = 1;
   RouteToKeyword(*stage_, 1, u"Harbour");
   EXPECT_TRUE(stage_->RoutesData().NpcTargetName.empty());
   EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 0);
@@ -330,7 +331,7 @@ TEST_F(RouteRequestTest, AKeywordOutsideTheListWindowOnlyClearsTheName) {
 TEST_F(RouteRequestTest, TheQuestTreesRouteThroughTheStage) {
   QuestRoutePort& routes = GetQuestRoutePort();
   EXPECT_FALSE(routes.RouteFlag());
-  AddDialog(16000, true);
+  AddDialog(kQuestDialogId, true);
   QuestA(7, u"[hARBOUR]", 1);
   routes.ShowQuestRoute(3, 7, false);
   EXPECT_EQ(TargetMap(), (Pair{2, 1}));

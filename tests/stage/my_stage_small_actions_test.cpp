@@ -18,6 +18,7 @@
 #include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/player_object.h"
 #include "stage/my_stage.h"
@@ -275,8 +276,9 @@ class NameCycleTest : public StageLinkTest {
  protected:
   void SetUp() override {
     StageLinkTest::SetUp();
-    CGUIDialog& window = AddDialog(70593, true);
-    ASSERT_TRUE(window.AddIMEEditBox(70595, u"typed", 80, 200, 0, 0, 200, 20, 1, &box_));
+    CGUIDialog& window = AddDialog(kPanicMessageDialogId, true);
+    ASSERT_TRUE(
+        window.AddIMEEditBox(kPanicMessageEdit, u"typed", 80, 200, 0, 0, 200, 20, 1, &box_));
   }
   void TearDown() override {
     for (int32_t i = 0; i < kPlayerSlots; ++i) g_pProject->players[i].inUse = 0;

@@ -11,6 +11,7 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "gui/auction_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -20,7 +21,9 @@
 #include "gui/gui_state.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/musa_window_ids.h"
 #include "gui/shop_window_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "objects/my_player_object.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
@@ -169,14 +172,16 @@ TEST_F(SmallDrawTest, TheBuffAnchorHintNeedsItsSlotHiddenAndOtherRowsKeepTheirPl
   anchor.RemoveControl(kSkillIconStripFirstCell);
   EXPECT_TRUE(ButtonHintsAt(5, 5, 0).empty()) << "no slot 18611";
 
-  Dialog(70575, 0, 200, {{70580, 0}, {70579, 30}, {70577, 60}});
+  Dialog(kPanicDialogId, 0, 200,
+         {{kPanicFourthButton, 0}, {kPanicThirdButton, 30}, {kPanicFirstButton, 60}});
   hints = ButtonHintsAt(65, 205, 0);
   ASSERT_EQ(hints.size(), 1u);
   EXPECT_EQ(hints[0].lines[0].text, u"T170902");
   EXPECT_EQ(hints[0].lines[0].colour, 0xFF78B4BEu);
   EXPECT_EQ(hints[0].y, 235);
 
-  Dialog(70712, 0, 400, {{70725, 0}, {70733, 100}});
+  Dialog(kAuctionSellDialogId, 0, 400,
+         {{kAuctionPeriodBuyButton, 0}, {kAuctionHighlightBuyButton, 100}});
   hints = ButtonHintsAt(105, 405, 0);
   ASSERT_EQ(hints.size(), 1u);
   EXPECT_EQ(hints[0].lines[0].text, u"T1046005");
@@ -325,7 +330,7 @@ TEST_F(SmallDrawTest, TheSoulTimeMarkSitsUnderItsWindowForHighLevelPlayersOnly) 
   GateOwnStatePortFake own;
   std::vector<ImageDrawCall> calls;
   auto mark = FramesOfSize({{30, 10}}, &calls);
-  CGUIDialog& window = Dialog(18020, 120, 80, {});
+  CGUIDialog& window = Dialog(kSoulIconDialogId, 120, 80, {});
   window.height = 44;
   DrawSoulTimeMark(*stage_);
   EXPECT_TRUE(calls.empty()) << "no sprite";

@@ -6,6 +6,7 @@
 
 #include "field/field_state.h"
 #include "field/stage_messages_port.h"
+#include "gui/auction_ids.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_radio_button.h"
@@ -102,10 +103,10 @@ TEST_F(SmallServicesTest, RecordPageAStopsAtTheFirstRowWithoutADateAndNeverReads
 }
 
 TEST_F(SmallServicesTest, ResultList900TakesNoMoreRowsThanTheCountTheCapAndTheBytesAllow) {
-  CGUIDialog& window = dialogs_.Add(70773, true, 400, 400);
-  window.AddStatic(70782, 0, 0, nullptr, 0, 0, nullptr);
+  CGUIDialog& window = dialogs_.Add(kAuctionSearchDialogId, true, 400, 400);
+  window.AddStatic(kAuctionSearchPage, 0, 0, nullptr, 0, 0, nullptr);
   CGUIListBoxMCol* list = nullptr;
-  window.AddListBoxMCol(70786, 0, 0, 300, 20, 8, &list);
+  window.AddListBoxMCol(kAuctionSearchList, 0, 0, 300, 20, 8, &list);
   ASSERT_NE(list, nullptr);
   struct Case {
     uint32_t count;
@@ -119,7 +120,7 @@ TEST_F(SmallServicesTest, ResultList900TakesNoMoreRowsThanTheCountTheCapAndTheBy
     FillResultList900(*stage_, m.data(), m.size());
     EXPECT_EQ(list->NamedListings.GetSize(), c.listed) << c.count << " " << c.rows_sent;
   }
-  EXPECT_EQ(std::u16string(window.GetStatic(70782)->text), u"1");
+  EXPECT_EQ(std::u16string(window.GetStatic(kAuctionSearchPage)->text), u"1");
 }
 
 TEST_F(SmallServicesTest, ARecipeListWithoutKnownRecipesEmptiesTheWindow) {

@@ -27,6 +27,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/minimap_ids.h"
+#include "gui/quest_call_ids.h"
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
 #include "objects/effect_object.h"
@@ -218,7 +219,8 @@ TEST_F(MyStageTest, TheHudWindowsFollowTheMapsRules) {
       {1, 1, 3, 1, 1, {1, 1, 1, 1}},
   };
   std::array<CGUIDialog, 4> dialogs;
-  const std::array<uint32_t, 4> ids = {kMinimapDialogId, 16053, 16060, kChatTargetMenuDialogId};
+  const std::array<uint32_t, 4> ids = {kMinimapDialogId, kQuestCallDialogId,
+                                       kQuestCallClosedDialogId, kChatTargetMenuDialogId};
   for (size_t i = 0; i < dialogs.size(); ++i) {
     dialogs[i].id = ids[i];
     GUIManager.dialogList.Add(&dialogs[i]);

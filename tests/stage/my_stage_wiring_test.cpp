@@ -23,6 +23,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/musa_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "objects/my_player_object.h"
 #include "platform/message_box.h"
@@ -407,7 +408,7 @@ TEST_F(StageFrameWiringTest, TheSoulTimeMarkNeedsItsWindowShownAndTimeLeft) {
   std::vector<ImageDrawCall> calls;
   auto mark = FramesOfSize({{30, 10}}, &calls);
   stage_->OverlaysData().SoulTimeSprite = mark.get();
-  CGUIDialog& window = Dialog(18020, 120, 80);
+  CGUIDialog& window = Dialog(kSoulIconDialogId, 120, 80);
   stage_->Frame().SoulTimeCounter = 0;
   ASSERT_EQ(stage_->Draw(), 1);
   EXPECT_TRUE(calls.empty()) << "no time left";

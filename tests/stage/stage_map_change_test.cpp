@@ -12,6 +12,7 @@
 #include "field/quick_slots_port.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_state.h"
+#include "gui/guild_window_ids.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/shop_window_ids.h"
 #include "net/field_msg_header.h"
@@ -66,7 +67,7 @@ TEST_F(StageMapChangeTest, TheMapsDialogsCloseAndOthersStay) {
   button->visible = 1;
   button->fixed = 1;  // one of the dialog's own controls: it outlives the close, hidden
   CGUIDialog& trade = dialogs_.Add(kTradeDialogId);
-  CGUIDialog& price = dialogs_.Add(14454);
+  CGUIDialog& price = dialogs_.Add(kGuildCreateDialogId);
   CGUIDialog& chat = dialogs_.Add(kNpcShopDialogId);
   CGUIDialog& kept = dialogs_.Add(kBuffBarDialogId);
   Reply(1, 2, 3);

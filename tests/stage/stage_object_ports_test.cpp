@@ -10,6 +10,7 @@
 #include "field/field_state.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
+#include "gui/pet_toy_window_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
 #include "objects/effect_steering_port.h"
@@ -275,12 +276,12 @@ TEST_F(StageObjectPortsTest, ThePetOptionIsThePetWindowsCheckBox) {
   PetModeRulesPort& rules = GetPetModeRulesPort();
   EXPECT_EQ(rules.PetOptionChecked(), 0);
   TestDialogs dialogs;
-  CGUIDialog& window = dialogs.Add(18500, false);
+  CGUIDialog& window = dialogs.Add(kPetDialogId, false);
   EXPECT_EQ(rules.PetOptionChecked(), 0);
-  window.AddCheckBox(18512, 0, 0, nullptr, 0, 1, 0, nullptr);
-  window.GetCheckBox(18512)->checked = 1;
+  window.AddCheckBox(kPetModeCheckBox, 0, 0, nullptr, 0, 1, 0, nullptr);
+  window.GetCheckBox(kPetModeCheckBox)->checked = 1;
   EXPECT_EQ(rules.PetOptionChecked(), 1);
-  window.GetCheckBox(18512)->checked = 0;
+  window.GetCheckBox(kPetModeCheckBox)->checked = 0;
   EXPECT_EQ(rules.PetOptionChecked(), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "field/field_state.h"
 #include "gui/button_drawing.h"
 #include "gui/gui_button.h"
+#include "gui/pet_toy_window_ids.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
@@ -105,9 +106,9 @@ TEST_F(StageObjectsTest, ThePetModeButtonsKnowTheOwnCharacter) {
   objects.pet.present = true;
   objects.pet.ownerId = 3;
   objects.pet.mode = 0;
-  CGUIDialog& bar = dialogs_.Add(18400);
+  CGUIDialog& bar = dialogs_.Add(kPetBarDialogId);
   CGUIButton button(&bar);
-  button.id = 18514;  // mode 1, always offered
+  button.id = kPetCallButton;  // mode 1, always offered
   MyCharacterId = 3;
   EXPECT_FALSE(RenderSpecialButton(button)) << "offered: the general path draws it";
   MyCharacterId = 4;

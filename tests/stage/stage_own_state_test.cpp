@@ -13,9 +13,11 @@
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
 #include "gui/gui_dialog.h"
+#include "gui/war_result_panic_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
+#include "scripting/item_quest_window.h"
 #include "stage/stage_wiring.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -33,7 +35,7 @@ using StageOwnStateTest = StageTest;
 
 TEST_F(StageOwnStateTest, TheItemQuestWindowOpensWithTheFocusTakenFromTheTopDialog) {
   TestDialogs dialogs;
-  CGUIDialog& window = dialogs.Add(16024, false, 200, 100);
+  CGUIDialog& window = dialogs.Add(kItemQuestDialogId, false, 200, 100);
   CGUIDialog& top = dialogs.Add(700, true, 50, 50);
   top.focus = 1;
   StageOwnState stage_side;
@@ -68,8 +70,8 @@ TEST_F(StageOwnStateTest, TheReviveWindowShowsAfterTheTopDialogsClose) {
                         {"the TraGr map with its event", 106, true, false, false}};
   for (const Case& c : cases) {
     TestDialogs dialogs;
-    CGUIDialog& revive = dialogs.Add(70575, false);
-    CGUIDialog& special = dialogs.Add(71070, false);
+    CGUIDialog& revive = dialogs.Add(kPanicDialogId, false);
+    CGUIDialog& special = dialogs.Add(kYangyakResurrectionDialogId, false);
     CGUIDialog& top = dialogs.Add(700, true);
     RealmWarPortFake war;
     FeatureWindowPortFake windows;

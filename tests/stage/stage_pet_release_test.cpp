@@ -14,7 +14,9 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/musa_window_ids.h"
 #include "gui/party_window_ids.h"
+#include "gui/pet_toy_window_ids.h"
 #include "objects/objects_state.h"
 #include "objects/pet_mode_rules_port.h"
 #include "objects/pet_object.h"
@@ -42,7 +44,7 @@ class StagePetReleaseTest : public StageTest {
     backgrounds_.push_back(FramesOfSize({{160, 40}}));
     backgrounds_.push_back(FramesOfSize({{30, 12}}));
     Add(kCharacterInfoDialogId, backgrounds_[0].get(), 1);
-    Add(18020, backgrounds_[1].get(), 1).height = 45;
+    Add(kSoulIconDialogId, backgrounds_[1].get(), 1).height = 45;
     Add(kEnergyBlastDialogId, backgrounds_[2].get(), 0);
     for (uint32_t id : {18400u, 18500u, 19200u, 19300u, 38000u}) Add(id, nullptr, 1);
     for (CGUIDialog& d : dialogs_) {
@@ -85,31 +87,31 @@ class StagePetReleaseTest : public StageTest {
 TEST_F(StagePetReleaseTest, OwnPoolAPetClosesItsWindowAndMovesTheSecondIntoTheFirstPlace) {
   jObject_Player& own = Owner(0, kOwn);
   jObject_PET& pet = PetOf(g_pProject->pets, 0, own);
-  D(18500).gameValues[0] = 0;
+  D(kPetDialogId).gameValues[0] = 0;
   ReleaseOwnerPet(kOwn);
   EXPECT_EQ(pet.inUse, 0);
   // The party window: left edge, below the character panel and the status panel.
   EXPECT_EQ(D(kPartyMemberDialogId).x, 0);
   EXPECT_EQ(D(kPartyMemberDialogId).y, 90 + 45);
-  EXPECT_EQ(D(18400).visible, 0);
+  EXPECT_EQ(D(kPetBarDialogId).visible, 0);
   // The second pet's window: right of the status panel and the charge dialog's width.
-  EXPECT_EQ(D(19200).x, 160 + 30);
-  EXPECT_EQ(D(19200).y, 90);
-  EXPECT_EQ(D(18500).visible, 0);
+  EXPECT_EQ(D(kToyBarDialogId).x, 160 + 30);
+  EXPECT_EQ(D(kToyBarDialogId).y, 90);
+  EXPECT_EQ(D(kPetDialogId).visible, 0);
   own.Reset();
 }
 
 TEST_F(StagePetReleaseTest, HeldWindowsStayOpenAndAHiddenSecondWindowStaysPut) {
   jObject_Player& own = Owner(0, kOwn);
   PetOf(g_pProject->pets, 0, own);
-  PetMode = 1;                 // the pet mode message holds the first pet window
-  D(18500).gameValues[0] = 3;  // an item slot holds the pet dialog open
-  D(19200).visible = 0;
+  PetMode = 1;                        // the pet mode message holds the first pet window
+  D(kPetDialogId).gameValues[0] = 3;  // an item slot holds the pet dialog open
+  D(kToyBarDialogId).visible = 0;
   ReleaseOwnerPet(kOwn);
-  EXPECT_EQ(D(18400).visible, 1);
-  EXPECT_EQ(D(18500).visible, 1);
-  EXPECT_EQ(D(18500).gameValues[0], 0) << "the hold is used up";
-  EXPECT_EQ(D(19200).x, 777);
+  EXPECT_EQ(D(kPetBarDialogId).visible, 1);
+  EXPECT_EQ(D(kPetDialogId).visible, 1);
+  EXPECT_EQ(D(kPetDialogId).gameValues[0], 0) << "the hold is used up";
+  EXPECT_EQ(D(kToyBarDialogId).x, 777);
   own.Reset();
 }
 
@@ -120,13 +122,13 @@ TEST_F(StagePetReleaseTest, OwnPoolBPetHidesTheSecondWindowsAndMovesTheFirstBack
   ReleaseOwnerPetB(kOwn);
   EXPECT_EQ(b.inUse, 0);
   EXPECT_EQ(a.inUse, 1) << "pool A keeps its pet";
-  EXPECT_EQ(D(18400).x, 160 + 30);
-  EXPECT_EQ(D(18400).y, 90);
+  EXPECT_EQ(D(kPetBarDialogId).x, 160 + 30);
+  EXPECT_EQ(D(kPetBarDialogId).y, 90);
   EXPECT_EQ(D(kPartyMemberDialogId).x, 0);
   EXPECT_EQ(D(kPartyMemberDialogId).y, 135);
-  EXPECT_EQ(D(19200).visible, 0);
-  EXPECT_EQ(D(19300).visible, 0);
-  EXPECT_EQ(D(18400).visible, 1);
+  EXPECT_EQ(D(kToyBarDialogId).visible, 0);
+  EXPECT_EQ(D(kToyDialogId).visible, 0);
+  EXPECT_EQ(D(kPetBarDialogId).visible, 1);
   own.Reset();
 }
 
@@ -152,7 +154,7 @@ TEST_F(StagePetReleaseTest, ThePetUpdatesReleaseGoesThroughThePetModeRules) {
   jObject_PET& b = PetOf(g_pProject->petsB, 0, own);
   GetPetModeRulesPort().ReleasePetOfOwner(kOwn, true);
   EXPECT_EQ(b.inUse, 0);
-  EXPECT_EQ(D(19200).visible, 0);
+  EXPECT_EQ(D(kToyBarDialogId).visible, 0);
   own.Reset();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "gui/event_integration_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
@@ -181,11 +182,11 @@ TEST(LevelUpEventStatesTest, TheFirstFiveRecordsFillTheFirstList) {
   table.WriteChart("tb_LevelUpEvent.tbl");
   g_pLevelUpEventTbl.reset();
   CGUIDialog window;
-  window.id = 73001;
+  window.id = kEventIntegrationDialogId;
   CGUIListBoxMCol* first = nullptr;
   CGUIListBoxMCol* rest = nullptr;
-  window.AddListBoxMCol(73936, 0, 0, 100, 20, 5, &first);
-  window.AddListBoxMCol(73937, 0, 0, 100, 20, 5, &rest);
+  window.AddListBoxMCol(kEventFirstIconStrip, 0, 0, 100, 20, 5, &first);
+  window.AddListBoxMCol(kEventSecondIconStrip, 0, 0, 100, 20, 5, &rest);
   GUIManager.dialogList.Add(&window);
   uint8_t m[24] = {};
   for (int i = 0; i < 10; ++i) m[12 + i] = static_cast<uint8_t>(i % 3);

@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
+#include "gui/user_info_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/player_object.h"
@@ -407,7 +408,7 @@ TEST_F(FrameUpdateTest, ThePreviewFigureRunsWhileItsWindowShows) {
   test::PreviewFigurePortFake preview;
   preview.figure = &figure;
   CGUIDialog window;
-  window.id = 71327;
+  window.id = kMessengerUserInfoDialogId;
   GUIManager.dialogList.Add(&window);
   for (const uint8_t shown : {uint8_t{0}, uint8_t{1}}) {
     window.visible = shown;

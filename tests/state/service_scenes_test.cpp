@@ -7,6 +7,7 @@
 
 #include "../objects/object_fixtures.h"
 #include "gui/captions_window_ids.h"
+#include "gui/event_integration_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -185,16 +186,16 @@ TEST_F(ServiceScenesTest, TheLevelUpEventMarksStampShowAndHideByState) {
   g_pMyInfoState = state_.get();
   state_->Character().level = 42;
   CGUIDialog window;
-  window.id = 73001;
+  window.id = kEventIntegrationDialogId;
   window.x = 40;
   window.y = 30;
   std::vector<CGUIButton*> buttons(10, nullptr);
   for (uint32_t k = 0; k < 10; ++k) {
-    ASSERT_TRUE(window.AddButton(73925 + k, 0, 0, nullptr, 0, 0, &buttons[k]));
+    ASSERT_TRUE(window.AddButton(kEventFirstGradeButton + k, 0, 0, nullptr, 0, 0, &buttons[k]));
     buttons[k]->visible = 1;
   }
   CGUIStatic* level = nullptr;
-  ASSERT_TRUE(window.AddStatic(73935, 0, 0, nullptr, 0, 0, &level));
+  ASSERT_TRUE(window.AddStatic(kEventLevel, 0, 0, nullptr, 0, 0, &level));
   GUIManager.dialogList.Add(&window);
   FillSprite(GlobalSpriteTable()[1112], 1, &backdrop_calls_);
   buttons[1]->visible = 0;

@@ -21,7 +21,7 @@ class StatDownTest : public ::testing::Test {
   StatDownTest() {
     state_->OnStageEnter();
     dialog_.id = kAllStateDownDialogId;
-    for (uint32_t id = kAllStateDownFirstStatEntry; id <= 24330; ++id)
+    for (uint32_t id = kAllStateDownFirstStatEntry; id <= kAllStateDownFirstStatEntry + 3; ++id)
       dialog_.AddIMEEditBox(id, u"7", 8, 100, 0, 0, 40, 12, 0, nullptr);
     dialog_.AddStatic(kAllStateDownTotal, 0, 0, nullptr, 0, 0, nullptr);
     dialog_.GetStatic(kAllStateDownTotal)->SetText(u"9");
@@ -52,7 +52,8 @@ TEST_F(StatDownTest, ResetGivesThreesAndTheTotalOfStatsLessBonusesAndZeroesTheBo
   s.ResetStatPoints();
   EXPECT_EQ(Values(), (std::array<int16_t, 4>{3, 3, 3, 3}));
   EXPECT_EQ(s.Stats().statAdds[4], 100 - 10 - 12 + 7);
-  for (uint32_t id = kAllStateDownFirstStatEntry; id <= 24330; ++id) EXPECT_EQ(Box(id), u"0") << id;
+  for (uint32_t id = kAllStateDownFirstStatEntry; id <= kAllStateDownFirstStatEntry + 3; ++id)
+    EXPECT_EQ(Box(id), u"0") << id;
 }
 
 TEST_F(StatDownTest, ValuesAreCutWhereTheTotalRunsOut) {
@@ -71,7 +72,7 @@ TEST_F(StatDownTest, ValuesAreCutWhereTheTotalRunsOut) {
       {{1, 1, 1, 1}, {1, 1, 1, 1}, 6, {u"7", u"7", u"7", u"7"}, u"9"},
   };
   for (const Case& c : cases) {
-    for (uint32_t id = kAllStateDownFirstStatEntry; id <= 24330; ++id)
+    for (uint32_t id = kAllStateDownFirstStatEntry; id <= kAllStateDownFirstStatEntry + 3; ++id)
       dialog_.GetIMEEditBox(id)->buffer.SetText(u"7", 1);
     dialog_.GetStatic(kAllStateDownTotal)->SetText(u"9");
     s.Stats().statAdds[4] = 10;

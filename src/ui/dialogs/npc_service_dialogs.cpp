@@ -70,8 +70,9 @@ void BuildLearnSkillDialog() {
     uint32_t id;
     int32_t x, y;
   };
-  static constexpr Text kTexts[] = {{30036, 200, 198}, {30037, 112, 198}, {30038, 112, 220},
-                                    {30039, 200, 220}, {30040, 18, 243},  {30041, 18, 310}};
+  static constexpr Text kTexts[] = {{kLearnSkillText1, 200, 198}, {kLearnSkillText2, 112, 198},
+                                    {kLearnSkillText3, 112, 220}, {kLearnSkillText4, 200, 220},
+                                    {kLearnSkillText5, 18, 243},  {kLearnSkillText6, 18, 310}};
   for (const Text& t : kTexts) d.AddStatic(t.id, t.x, t.y, nullptr, 0, 1, nullptr);
   CGUIListControl* list = nullptr;
   if (d.AddListControl(kLearnSkillList, 14, 34, 216, 150, 1, nullptr, 0, 0, &list) &&
@@ -83,9 +84,10 @@ void BuildLearnSkillDialog() {
     list->rowHeight = 22;
     list->textOffsetY = 5;
   }
-  // 30039 keeps no width.
-  for (uint32_t id : {30036u, 30037u, 30038u}) SetServiceStaticWidth(d, id, w - 50);
-  for (uint32_t id : {30040u, 30041u}) SetServiceStaticWidth(d, id, w - 40);
+  // The fourth line keeps no width.
+  for (uint32_t id : {kLearnSkillText1, kLearnSkillText2, kLearnSkillText3})
+    SetServiceStaticWidth(d, id, w - 50);
+  for (uint32_t id : {kLearnSkillText5, kLearnSkillText6}) SetServiceStaticWidth(d, id, w - 40);
   FinishDialog(d);
 }
 

@@ -24,6 +24,7 @@
 #include "field/field_msg_layouts.h"
 #include "field/stage_animation_port.h"
 #include "gamedata/item_gates.h"
+#include "gui/auction_ids.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
@@ -34,6 +35,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -354,7 +356,7 @@ TEST_F(StorageCourierTest, AClickDoesNothingWhileUnreadyOrAnInventoryWindowIsOpe
   EXPECT_EQ(storage.visible, 0);
   courier_.Ready = 1;
   CGUIDialog other;
-  other.id = 70712;
+  other.id = kAuctionSellDialogId;
   other.visible = 1;
   GUIManager.dialogList.Add(&other);
   courier_.OnLButtonDown(0, 0, 0, 120, 70);
@@ -446,7 +448,7 @@ TEST_F(StorageCourierTest, TheOpenCheckRefusesInItsOrder) {
       {"infinity dungeon", 2001, 1, 0, 0, 0, 0, u"T1074285"},
       {"faction zone map", 10, 25, 0, 0, 0, 0, u"T1063038"},
       {"guild war", 1, 5, 0, 0, 2, 0, u"T1061057"},
-      {"window 27000", 1, 5, 0, 0, 0, 27000, u"T1110009"},
+      {"window 27000", 1, 5, 0, 0, 0, kNpcShopDialogId, u"T1110009"},
       {"window 35400", 1, 5, 0, 0, 0, kGuildCafeDialogId, u"T1051052"},
       {"kb quiz", 100, 43, 0, 0, 0, 0, u"T1032249"},
   };

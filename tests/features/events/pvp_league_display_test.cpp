@@ -9,6 +9,7 @@
 #include "charselect/my_char_select.h"
 #include "features/events/pvp_league_match.h"
 #include "features/features_wiring.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/list_feature_port.h"
@@ -139,7 +140,7 @@ TEST_F(PvpLeagueDisplayTest, TheScoreListFollowsTheActiveLeagueAndTheOwnTeam) {
   EXPECT_FALSE(lists.ListOptionOn(70817));
   League().active = 1;
   EXPECT_TRUE(lists.ListOptionOn(70817));
-  EXPECT_FALSE(lists.ListOptionOn(70002)) << "another feature's list";
+  EXPECT_FALSE(lists.ListOptionOn(kCashBuyChoiceList)) << "another feature's list";
   for (const int32_t team : {0, 1, -1, 2}) {
     League().ownTeam = team;
     EXPECT_EQ(lists.ListColourMode(70817), team);

@@ -16,6 +16,7 @@
 #include "field/event_windows_port.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "gui/quest_call_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -359,7 +360,7 @@ TEST_F(TraGrEventTest, PhasesApplyTheirRows) {
 TEST_F(TraGrEventTest, LeavingTheMapForAnotherThemeClosesTheStoreWindow) {
   StageFrameFeatureAdapter frames;
   CGUIDialog alarm;
-  alarm.id = 16053;
+  alarm.id = kQuestCallDialogId;
   GUIManager.dialogList.Add(&alarm);
   store_.SetVisible(1);
   frames.LeaveTraGrMap(106);

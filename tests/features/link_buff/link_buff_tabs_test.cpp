@@ -88,7 +88,8 @@ TEST_F(LinkBuffTabsTest, TheLinkPageIsChosenFirstAndASecondClickSlidesThePanelOp
   EXPECT_FALSE(Checked(kCharacterInfoPageTab));
   EXPECT_EQ(g_CharSidePanel.sliding, 0) << "the first click only chooses the page";
   EXPECT_EQ(Window().width, kBackground);
-  for (uint32_t id = 10058; id <= 10063; ++id) EXPECT_FALSE(Shown(id)) << "panel closed: " << id;
+  for (uint32_t id = kCharacterFirstLinkValueText; id <= kCharacterRarodaLinkBuffButton; ++id)
+    EXPECT_FALSE(Shown(id)) << "panel closed: " << id;
 
   Click(kCharacterRarodaLinkPageTab);
   EXPECT_EQ(g_CharSidePanel.sliding, 1);
@@ -96,12 +97,13 @@ TEST_F(LinkBuffTabsTest, TheLinkPageIsChosenFirstAndASecondClickSlidesThePanelOp
   EXPECT_GT(Slide(), 1);
   EXPECT_EQ(g_CharSidePanel.open, 1);
   // From 90 to 20 pixels left of the edge, five at a time; the page tabs 90 to the tab's right.
-  EXPECT_EQ(Window().GetControlById(10030)->x, kBackground - 20);
+  EXPECT_EQ(Window().GetControlById(kCharacterPanelTab)->x, kBackground - 20);
   EXPECT_EQ(Window().GetControlById(kCharacterInfoPageTab)->x, kBackground + 70);
   EXPECT_EQ(Window().GetControlById(kCharacterRarodaLinkPageTab)->x, kBackground + 70);
   for (uint32_t id : {10058u, 10059u, 10060u, 10061u, 10062u, 10063u})
     EXPECT_TRUE(Shown(id)) << "the open link page: " << id;
-  for (uint32_t id = 10032; id <= 10038; ++id) EXPECT_FALSE(Shown(id)) << id;
+  for (uint32_t id = kCharacterSoulLevelText; id <= kCharacterFifthSoulBonusText; ++id)
+    EXPECT_FALSE(Shown(id)) << id;
 }
 
 TEST_F(LinkBuffTabsTest, TheBasicTabLeavesTheLinkPageAndThenClosesThePanel) {
@@ -115,19 +117,21 @@ TEST_F(LinkBuffTabsTest, TheBasicTabLeavesTheLinkPageAndThenClosesThePanel) {
   EXPECT_TRUE(Checked(kCharacterInfoPageTab));
   EXPECT_FALSE(Checked(kCharacterRarodaLinkPageTab));
   EXPECT_EQ(g_CharSidePanel.sliding, 0);
-  for (uint32_t id = 10058; id <= 10063; ++id) EXPECT_FALSE(Shown(id)) << id;
+  for (uint32_t id = kCharacterFirstLinkValueText; id <= kCharacterRarodaLinkBuffButton; ++id)
+    EXPECT_FALSE(Shown(id)) << id;
   for (uint32_t id : {10032u, 10033u, 10034u, 10035u, 10036u, 10038u, 10040u})
     EXPECT_TRUE(Shown(id)) << "the soul-warrior page: " << id;
 
   Click(kCharacterInfoPageTab);
   EXPECT_EQ(g_CharSidePanel.sliding, 1);
   EXPECT_EQ(Window().width, kBackground + 24);
-  for (uint32_t id = 10032; id <= 10038; ++id) EXPECT_FALSE(Shown(id)) << "closing: " << id;
-  EXPECT_FALSE(Shown(10040));
-  EXPECT_FALSE(Shown(10039)) << "no soul flag";
+  for (uint32_t id = kCharacterSoulLevelText; id <= kCharacterFifthSoulBonusText; ++id)
+    EXPECT_FALSE(Shown(id)) << "closing: " << id;
+  EXPECT_FALSE(Shown(kCharacterSoulPageHoverArea));
+  EXPECT_FALSE(Shown(kCharacterSoulPointBar)) << "no soul flag";
   Slide();
   EXPECT_EQ(g_CharSidePanel.open, 0);
-  EXPECT_EQ(Window().GetControlById(10030)->x, kBackground - 90);
+  EXPECT_EQ(Window().GetControlById(kCharacterPanelTab)->x, kBackground - 90);
   EXPECT_EQ(Window().GetControlById(kCharacterInfoPageTab)->x, kBackground);
 }
 
@@ -152,7 +156,7 @@ TEST_F(LinkBuffTabsTest, ClosingTheBasicPageShowsTheSoulBarForTheSoulFlag) {
   ASSERT_EQ(g_CharSidePanel.open, 1);
   player_.m_soulForm = 1;
   Click(kCharacterInfoPageTab);
-  EXPECT_TRUE(Shown(10039));
+  EXPECT_TRUE(Shown(kCharacterSoulPointBar));
   EXPECT_EQ(Window().width, kBackground + 24);
 }
 
@@ -162,7 +166,7 @@ TEST_F(LinkBuffTabsTest, APageChosenDuringTheSlideIsLaidOutAtItsEnd) {
   ASSERT_EQ(g_CharSidePanel.sliding, 1);
   SlideSoulPage();
   Click(kCharacterRarodaLinkPageTab);
-  EXPECT_FALSE(Shown(10058)) << "still closed";
+  EXPECT_FALSE(Shown(kCharacterFirstLinkValueText)) << "still closed";
   Slide();
   for (uint32_t id : {10058u, 10059u, 10060u, 10061u, 10062u, 10063u}) EXPECT_TRUE(Shown(id)) << id;
 }

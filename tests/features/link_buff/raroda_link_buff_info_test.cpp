@@ -8,6 +8,7 @@
 #include "../features_test_fixture.h"
 #include "features/features_wiring.h"
 #include "field/event_window_messages.h"
+#include "gui/character_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "net/char_info_dialog_port.h"
@@ -121,8 +122,8 @@ TEST_F(RarodaLinkBuffInfoTest, NewBonusesShowTheLinkPageOnlyWhileItIsChosen) {
   jObject_MyPlayer player;
   state.player = &player;
   CGUIDialog window;
-  window.id = 10000;
-  for (uint32_t id = 10058; id <= 10062; ++id) {
+  window.id = kCharacterDialogId;
+  for (uint32_t id = kCharacterFirstLinkValueText; id <= kCharacterFifthLinkValueText; ++id) {
     ASSERT_TRUE(window.AddStatic(id, 231, 143, nullptr, 0, 1, nullptr));
     window.GetControlById(id)->visible = 0;
   }

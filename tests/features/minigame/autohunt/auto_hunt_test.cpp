@@ -429,7 +429,7 @@ TEST_F(AutoHuntTest, TheMenuEntryHidesTheMenusPopUpsAsItOpensTheWindow) {
   CGUIDialog& panel = GetMenuDialogs().CharacterSubmenuDialog;
   panel.visible = 1;
   hunt_->miniDialog.visible = 0;
-  OnGUIEvent(kGuiEventClicked, 29077, Main(kAutoHuntPlay));
+  OnGUIEvent(kGuiEventClicked, kSubmenuAutoHuntButton, Main(kAutoHuntPlay));
   EXPECT_EQ(panel.visible, 0);
   EXPECT_EQ(hunt_->mainDialog.visible, 1);
 }

@@ -19,6 +19,7 @@
 #include "features/minigame/stage_frame_event_adapter.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/npc_scene/ie_dialog.h"
+#include "gui/auction_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
@@ -303,7 +304,7 @@ TEST_F(WeddingMessagesTest, TheWeddingStartMakesTheCoupleTheirTargetsAndKeepsThe
   events.OnFeatureMessage(650, m.data(), m.size());
   stage_->WindowsData().CashShopOpen = 0;
   CGUIDialog auction;
-  auction.id = 70692;
+  auction.id = kAuctionBuyDialogId;
   auction.visible = 1;
   GUIManager.dialogList.Add(&auction);
   events.OnFeatureMessage(650, m.data(), m.size());

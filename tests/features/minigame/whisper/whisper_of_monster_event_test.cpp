@@ -21,6 +21,7 @@
 #include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
+#include "gui/quest_call_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
@@ -129,15 +130,16 @@ uint32_t RecordPanelClick(uint32_t code, uint32_t id, CGUIControl*) {
 
 TEST_F(WhisperOfMonsterTest, TheEventsStartCollapsesTheQuestCallPanelAndShowsTheLogo) {
   CGUIDialog panel;
-  panel.id = 16053;
+  panel.id = kQuestCallDialogId;
   panel.callback = &RecordPanelClick;
-  ASSERT_TRUE(panel.AddButton(16055, 0, 0, nullptr, 0, 0, nullptr));
+  ASSERT_TRUE(panel.AddButton(kQuestCallCollapseButton, 0, 0, nullptr, 0, 0, nullptr));
   GUIManager.dialogList.Add(&panel);
   PanelClicks().clear();
   State(1, 1);
   EXPECT_TRUE(PanelClicks().empty()) << "only the start's sub-state";
   State(1, 0);
-  EXPECT_EQ(PanelClicks(), (std::vector<std::pair<uint32_t, uint32_t>>{{0x0101, 16055}}));
+  EXPECT_EQ(PanelClicks(),
+            (std::vector<std::pair<uint32_t, uint32_t>>{{0x0101, kQuestCallCollapseButton}}));
   EXPECT_EQ(Event().logoShown, 1);
   GUIManager.dialogList.RemoveAll();
   // Without the panel the logo still shows.
