@@ -40,6 +40,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/notice_lines.h"
 #include "gui/quest_route_port.h"
 #include "gui/stage_flags_port.h"
 #include "gui/system_message.h"
@@ -205,6 +206,10 @@ class StageTest : public ScratchDirTest {
  protected:
   void SetUp() override {
     ResetCoreState();
+    // Notices an earlier test left (not every fixture resets the GUI) would count as this one's.
+    MainNoticeLines = CNoticeLines{};
+    TopNoticeLines = CNoticeLines{};
+    BannerNoticeLines = CNoticeLines{};
     ResetStageState();
     ResetNetState();
     ClientCodePage = 949;
