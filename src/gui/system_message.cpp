@@ -417,7 +417,7 @@ std::optional<KindLayout> LayoutOf(int32_t kind, uint8_t single) {
       k.style = 1;
       k.inputBox = true;
       k.buttonCount = 2;
-      k.buttons[0] = {37066, 108, 59, Face::kOk};
+      k.buttons[0] = {kSystemMessageWhisperNameOkButton, 108, 59, Face::kOk};
       k.buttons[1] = {37067, 150, 59, Face::kCancel};
       return k;
     default:
@@ -684,7 +684,8 @@ void ShowOnGuiThread(const char16_t* text, int32_t kind, uint8_t centre, int32_t
     popup.SetFrameStyle(layout->style);
     if (layout->inputBox) {
       CGUIIMEEditBox* edit = nullptr;
-      if (popup.AddIMEEditBox(37065, nullptr, 12, 108, 20, 62, 110, 20, 0, &edit))
+      if (popup.AddIMEEditBox(kSystemMessageWhisperNameBox, nullptr, 12, 108, 20, 62, 110, 20, 0,
+                              &edit))
         edit->lineSpacing = 10;
     }
     for (int32_t i = 0; i < layout->buttonCount; ++i) {
@@ -692,7 +693,7 @@ void ShowOnGuiThread(const char16_t* text, int32_t kind, uint8_t centre, int32_t
       popup.AddButton(b.id, b.x, b.y, &GlobalSpriteTable()[SlotOf(b.face)], 0, 0, nullptr);
     }
     if (layout->inputBox) {
-      if (CGUIIMEEditBox* edit = popup.GetIMEEditBox(37065)) {
+      if (CGUIIMEEditBox* edit = popup.GetIMEEditBox(kSystemMessageWhisperNameBox)) {
         edit->buffer.Clear();
         popup.RequestFocus(edit);
         edit->OnFocusIn();

@@ -24,6 +24,10 @@ enum SystemMessageControlId {
   kSystemMessageCancelDeletionYesButton = 31011,
   // Answers the field server's question (kServerQuestionKind).
   kSystemMessageServerQuestionYesButton = 31012,
+  // The whisper-name box of the name question (kind 37620) and its OK; the box leaves the popup
+  // again when the chat target is reset.
+  kSystemMessageWhisperNameBox = 37065,
+  kSystemMessageWhisperNameOkButton = 37066,
 };
 
 // The popup's own kinds; each picks a frame style and the buttons above. Callers pass other

@@ -26,6 +26,7 @@
 #include "gui/notice_lines.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -185,7 +186,7 @@ void QuizAnswer() {
 
 void PopupInput(CGUIIMEEditBox& box) {
   CGUIDialog* popup = box.dialog != nullptr ? box.dialog : &SystemMessageDialog;
-  if (CGUIControl* button = popup->GetControlById(37066))
+  if (CGUIControl* button = popup->GetControlById(kSystemMessageWhisperNameOkButton))
     popup->SendEvent(kGuiEventClicked, 1, button);
 }
 
@@ -228,7 +229,7 @@ void RunEditBoxEnter(CGUIIMEEditBox& box) {
     case 71120:
       QuizAnswer();
       return;
-    case 37065:
+    case kSystemMessageWhisperNameBox:
       PopupInput(box);
       return;
     case kMessengerLetterTextEdit:

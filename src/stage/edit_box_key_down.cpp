@@ -18,6 +18,7 @@
 #include "gui/mini_game_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_message_ids.h"
 #include "platform/virtual_keys.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
@@ -154,7 +155,7 @@ void OnKeyDown(CGUIIMEEditBox& box, uint32_t, uint32_t key, uint32_t) {
       case kOmokChatInput:
       case 29282:
       case 71120:
-      case 37065:
+      case kSystemMessageWhisperNameBox:
       case kMessengerLetterTextEdit:
         RunEditBoxEnter(box);
         return;

@@ -46,6 +46,7 @@
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "gui/tutorial_window_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/my_player_object.h"
@@ -353,7 +354,7 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     return true;
   }
   if (SystemMessageDialog.visible != 0 && stage.WindowsData().CashShopOpen == 0) {
-    SystemMessageDialog.RemoveControl(37065);
+    SystemMessageDialog.RemoveControl(kSystemMessageWhisperNameBox);
     if (CGUIDialog* chat = FindDialog(kChatTargetMenuDialogId))
       if (CGUIStatic* line = chat->GetStatic(kChatTargetCaption)) line->SetTextNoResize(nullptr);
     stage.Chat().ChatTab = 0;

@@ -92,7 +92,7 @@ void SubmitFollowName(MyStage& stage) {
           dynamic_cast<CGUIIMEEditBox*>(window->GetControl(kFollowingNameEdit, kGuiIMEEditBox)))
     name = box->buffer.text.substr(0, 19);
   CGUIDialog::ClearFocus();
-  window->RemoveControl(37065);
+  window->RemoveControl(kSystemMessageWhisperNameBox);
   window->SetVisible(0);
   window->RemoveNonFixedControls();
   if (name.size() < 2) {

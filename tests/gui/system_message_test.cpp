@@ -359,7 +359,7 @@ TEST_F(PopupTest, TheKeyConfirmQuestionNotesWhenItWasShown) {
 
 TEST_F(PopupTest, InputQuestionFocusesItsEmptyEditBox) {
   Show(37620);
-  CGUIIMEEditBox* edit = SystemMessageDialog.GetIMEEditBox(37065);
+  CGUIIMEEditBox* edit = SystemMessageDialog.GetIMEEditBox(kSystemMessageWhisperNameBox);
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(GUIFocusControl, edit);
   EXPECT_EQ(edit->maxBytes, 12);

@@ -31,6 +31,7 @@
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
@@ -356,11 +357,12 @@ TEST_F(EditBoxKeyDownTest, EnterInTheQuizAnswerBoxHandsTheAnswerToTheQuiz) {
 }
 
 TEST_F(EditBoxKeyDownTest, EnterInThePopupsInputClicksItsButton) {
-  CGUIIMEEditBox& input = Box(31000, 37065, 12, 108);
+  CGUIIMEEditBox& input = Box(kSystemMessageDialogId, kSystemMessageWhisperNameBox, 12, 108);
   CGUIButton* button = nullptr;
-  ASSERT_TRUE(input.dialog->AddButton(37066, 0, 40, nullptr, 0, 0, &button));
+  ASSERT_TRUE(
+      input.dialog->AddButton(kSystemMessageWhisperNameOkButton, 0, 40, nullptr, 0, 0, &button));
   KeyDown(input, VK_RETURN);
-  EXPECT_EQ(g_events, (std::vector<uint32_t>{0x0101u << 16 | 37066u}));
+  EXPECT_EQ(g_events, (std::vector<uint32_t>{0x0101u << 16 | kSystemMessageWhisperNameOkButton}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "gui/minimap_ids.h"
 #include "gui/shop_trade_state.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "objects/event_map_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
@@ -241,7 +242,7 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
 }
 
 void ResetChatTarget() {
-  SystemMessageDialog.RemoveControl(37065);
+  SystemMessageDialog.RemoveControl(kSystemMessageWhisperNameBox);
   ClearCaption();
   SetChatMode(0);
   ApplyChatTabFilter(0);

@@ -12,6 +12,7 @@
 #include "gui/gui_static.h"
 #include "gui/remote_npc_service_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "stage/item_use_sends.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
@@ -66,7 +67,7 @@ void OnRemoteNpcServiceButton() {
 
 bool OnWhisperNameConfirm() {
   std::array<char16_t, 20> name{};
-  const CGUIIMEEditBox* box = SystemMessageDialog.GetIMEEditBox(37065);
+  const CGUIIMEEditBox* box = SystemMessageDialog.GetIMEEditBox(kSystemMessageWhisperNameBox);
   if (box != nullptr)
     box->buffer.GetTextW(name.data(), static_cast<int32_t>(name.size()), ClientCodePage, 0);
   const std::u16string typed(name.data());
@@ -97,7 +98,7 @@ bool SingleAnswerCases::OnGuiEvent(GuiEvent& event) {
     case kRemoteNpcServiceWarperButton:
       OnRemoteNpcServiceButton();
       return true;
-    case 37066:
+    case kSystemMessageWhisperNameOkButton:
       if (OnWhisperNameConfirm()) HideOwnerDialogResetHover(event.control);
       return true;
     default:  // 37609

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "gui/remote_npc_service_ids.h"
+#include "gui/system_message_ids.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,7 +12,8 @@ namespace vaelmoor {
 // name box's OK (37066) and the yes of the item-use question 37607 (37609). Main thread.
 class SingleAnswerCases final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {kRemoteNpcServiceWarperButton, 37066, 37609};
+  static constexpr uint32_t kIds[] = {kRemoteNpcServiceWarperButton,
+                                      kSystemMessageWhisperNameOkButton, 37609};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
