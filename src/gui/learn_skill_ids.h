@@ -11,6 +11,13 @@ enum LearnSkillControlId {
   kLearnSkillLearnButton = 30033,
   kLearnSkillCloseButton = 30034,
   kLearnSkillList = 30035,
+  // The selected skill's lines: its first text, the required level, then its other four texts.
+  kLearnSkillFirstText = 30036,
+  kLearnSkillLevelText = 30037,
+  kLearnSkillSecondText = 30038,
+  kLearnSkillThirdText = 30039,
+  kLearnSkillFourthText = 30040,
+  kLearnSkillFifthText = 30041,
 };
 
 }  // namespace vaelmoor

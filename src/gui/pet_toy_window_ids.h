@@ -24,6 +24,8 @@ enum PetStateBarControlId {
   // The bare hover areas over the HP and SP gauges, which show the figures.
   kPetBarHpHover = 18414,
   kPetBarSpHover = 18415,
+  // The fusion button, shown while the pet window is held open.
+  kPetBarFusionButton = 30042,
 };
 
 // The control ids of the toy state bar: the toy's icon (a click opens the toy window) and its
@@ -75,6 +77,7 @@ enum ToyWindowControlId {
   kToyFirstFurtherFigure = 19309,
   kToyRightColumnFirst = 19311,
   kToyLastFurtherFigure = 19315,
+  kToyLeftColumnLast = 19310,
 };
 
 }  // namespace vaelmoor

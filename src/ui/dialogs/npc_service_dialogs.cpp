@@ -70,8 +70,10 @@ void BuildLearnSkillDialog() {
     uint32_t id;
     int32_t x, y;
   };
-  static constexpr Text kTexts[] = {{30036, 200, 198}, {30037, 112, 198}, {30038, 112, 220},
-                                    {30039, 200, 220}, {30040, 18, 243},  {30041, 18, 310}};
+  static constexpr Text kTexts[] = {
+      {kLearnSkillFirstText, 200, 198},  {kLearnSkillLevelText, 112, 198},
+      {kLearnSkillSecondText, 112, 220}, {kLearnSkillThirdText, 200, 220},
+      {kLearnSkillFourthText, 18, 243},  {kLearnSkillFifthText, 18, 310}};
   for (const Text& t : kTexts) d.AddStatic(t.id, t.x, t.y, nullptr, 0, 1, nullptr);
   CGUIListControl* list = nullptr;
   if (d.AddListControl(kLearnSkillList, 14, 34, 216, 150, 1, nullptr, 0, 0, &list) &&
@@ -83,9 +85,11 @@ void BuildLearnSkillDialog() {
     list->rowHeight = 22;
     list->textOffsetY = 5;
   }
-  // 30039 keeps no width.
-  for (uint32_t id : {30036u, 30037u, 30038u}) SetServiceStaticWidth(d, id, w - 50);
-  for (uint32_t id : {30040u, 30041u}) SetServiceStaticWidth(d, id, w - 40);
+  // The third text keeps no width.
+  for (uint32_t id : {kLearnSkillFirstText, kLearnSkillLevelText, kLearnSkillSecondText})
+    SetServiceStaticWidth(d, id, w - 50);
+  for (uint32_t id : {kLearnSkillFourthText, kLearnSkillFifthText})
+    SetServiceStaticWidth(d, id, w - 40);
   FinishDialog(d);
 }
 

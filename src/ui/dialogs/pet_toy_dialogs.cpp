@@ -120,9 +120,9 @@ void BuildPetStateBarDialog() {
                  {kPetBarCallButton, 79, u"Btn_pet_Action_Call.spr"},
                  {kPetBarGuardButton, 117, u"Btn_pet_Action_Guard.spr"},
                  {kPetBarBothButton, 155, u"Btn_pet_Action_Both.spr"},
-                 {30042, 83, u"Pet_Fusion.spr"}};
+                 {kPetBarFusionButton, 83, u"Pet_Fusion.spr"}};
   for (const auto& a : actions) {
-    d.AddButton(a.id, a.x, a.id == 30042 ? 5 : 44, GuiSprite(a.file), 0, 1, nullptr);
+    d.AddButton(a.id, a.x, a.id == kPetBarFusionButton ? 5 : 44, GuiSprite(a.file), 0, 1, nullptr);
     HideControl(d, a.id, kGuiButton);
   }
   FinishPetDialog(d, PetStateBarY());
