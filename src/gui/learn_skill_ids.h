@@ -11,13 +11,13 @@ enum LearnSkillControlId {
   kLearnSkillLearnButton = 30033,
   kLearnSkillCloseButton = 30034,
   kLearnSkillList = 30035,
-  // The six text lines about the selected skill; the second shows the required level.
-  kLearnSkillText1 = 30036,
-  kLearnSkillText2 = 30037,
-  kLearnSkillText3 = 30038,
-  kLearnSkillText4 = 30039,
-  kLearnSkillText5 = 30040,
-  kLearnSkillText6 = 30041,
+  // The selected skill's lines: its first text, the required level, then its other four texts.
+  kLearnSkillFirstText = 30036,
+  kLearnSkillLevelText = 30037,
+  kLearnSkillSecondText = 30038,
+  kLearnSkillThirdText = 30039,
+  kLearnSkillFourthText = 30040,
+  kLearnSkillFifthText = 30041,
 };
 
 }  // namespace vaelmoor

@@ -42,6 +42,9 @@ enum ShoutPanelControlId {
   kSanginShoutItemCell = 24309,
   kShoutItemSlotDialogId = 70513,
   kShoutItemSlotSecondDialogId = 71356,
+  // The second panel's cell for the item of a received or of a sent letter.
+  kShoutItemSlotReceivedCell = 71357,
+  kShoutItemSlotSentCell = 71360,
 };
 
 }  // namespace vaelmoor

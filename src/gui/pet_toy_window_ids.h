@@ -24,7 +24,7 @@ enum PetStateBarControlId {
   // The bare hover areas over the HP and SP gauges, which show the figures.
   kPetBarHpHover = 18414,
   kPetBarSpHover = 18415,
-  // The fusion button, shown while the pet mode is 1; it hands a marked item to the combine.
+  // The fusion button, shown while the pet window is held open.
   kPetBarFusionButton = 30042,
 };
 
@@ -77,6 +77,7 @@ enum ToyWindowControlId {
   kToyFirstFurtherFigure = 19309,
   kToyRightColumnFirst = 19311,
   kToyLastFurtherFigure = 19315,
+  kToyLeftColumnLast = 19310,
 };
 
 }  // namespace vaelmoor

@@ -16,6 +16,7 @@ enum TutorialWindowControlId {
   kTutorialInventoryFigure = 100024,
   kTutorialSkillDialogId = 100101,
   kTutorialSkillList = 100102,
+  kTutorialInventoryLastTab = 100007,
 };
 
 }  // namespace vaelmoor

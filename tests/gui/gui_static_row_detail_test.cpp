@@ -44,8 +44,8 @@ class RowDetailTest : public GuiTest {
 };
 
 TEST_F(RowDetailTest, NoSelectedRowOrNoRecordDrawsNothingAndARecordShowsItsLevel) {
-  CGUIStatic& level = Detail(kLearnSkillText2);
-  CGUIStatic& fourth = Detail(kLearnSkillText5);
+  CGUIStatic& level = Detail(kLearnSkillLevelText);
+  CGUIStatic& fourth = Detail(kLearnSkillFourthText);
   level.DrawRowDetail();
   EXPECT_TRUE(Queued().empty()) << "no row";
   list_->AddRow(u"[skill]", 0xFFFFFFFF, 0, 0);

@@ -62,7 +62,8 @@ class CashShopCaseTest : public UiCaseTest {
       d.CashBuyDialog.AddStatic(id, 0, 0, nullptr, 0, 0, nullptr);
     for (CGUIDialog* buy :
          {&d.AuctionChargeBuyDialog, &d.ItemOperationCashBuyDialog, &d.RecommendCashBuyDialog})
-      for (uint32_t id : {70749u, 70750u}) buy->AddStatic(id, 0, 0, nullptr, 0, 0, nullptr);
+      for (uint32_t id : {kCashBuyPriceA, kCashBuyPriceB})
+        buy->AddStatic(id, 0, 0, nullptr, 0, 0, nullptr);
     CGUIDialog& gift = d.CashGiftDialog;
     gift.id = 70100;
     gift.AddListBoxSCol(70101, 0, 0, 200, 16, 5, nullptr);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/screen_size.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -64,50 +65,52 @@ class ChatDialogsTest : public ::testing::Test {
 
 TEST_F(ChatDialogsTest, TheChatWindowSitsAtTheBottomLeftWithItsInputLineInsideIt) {
   GetChatDialogs().Build();
-  CGUIDialog* window = FindDialog(20000);
+  CGUIDialog* window = FindDialog(kChatWindowDialogId);
   ASSERT_EQ(window, &GetChatDialogs().Window()) << "found by its id";
   EXPECT_TRUE(InHudList(window));
   EXPECT_EQ(window->visible, 1);
   EXPECT_EQ(window->width, kBackgroundW);
   // The default layout: a 45-pixel list of two blank rows over the input line's background.
-  auto* list = static_cast<CGUIListBox*>(window->GetControl(20002, kGuiListBox));
+  auto* list = static_cast<CGUIListBox*>(window->GetControl(kChatList, kGuiListBox));
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->height, 45);
   EXPECT_EQ(list->y, kHandleH + 21);
   EXPECT_EQ(list->GetItemCount(), 2);
   EXPECT_EQ(list->rowHeight, 16);
-  const CGUIControl* back = window->GetControlById(20009);
+  const CGUIControl* back = window->GetControlById(kChatInputBack);
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->y, 45 + kHandleH + 9);
   EXPECT_EQ(window->height, 45 + kBackgroundH + kHandleH + 10);
   EXPECT_EQ(window->x, 0);
   EXPECT_EQ(window->y + window->height, GetScreenHeight()) << "on the screen's bottom edge";
-  const auto* line = static_cast<CGUIIMEEditBox*>(window->GetControl(20001, kGuiIMEEditBox));
+  const auto* line =
+      static_cast<CGUIIMEEditBox*>(window->GetControl(kChatInputLine, kGuiIMEEditBox));
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->x, back->x + 87);
   EXPECT_EQ(line->y, back->y + 5);
   EXPECT_EQ(line->fixed, 1);
   EXPECT_LT(window->y + line->y, GetScreenHeight()) << "the input line shows on the screen";
-  EXPECT_EQ(window->GetControlById(22001)->y, window->height - 23);
-  EXPECT_EQ(window->GetControlById(20012)->width, 402);
+  EXPECT_EQ(window->GetControlById(kChatTargetButton)->y, window->height - 23);
+  EXPECT_EQ(window->GetControlById(kChatSizeHandle)->width, 402);
 }
 
 TEST_F(ChatDialogsTest, TheFilterBarLiesOverTheWindowAndTheTargetMenuWaitsHidden) {
   GetChatDialogs().Build();
   const CGUIDialog& window = GetChatDialogs().Window();
-  const CGUIDialog* bar = FindDialog(22100);
+  const CGUIDialog* bar = FindDialog(kChatFilterBarDialogId);
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->visible, 1);
   EXPECT_EQ(bar->y, window.y);
   for (uint32_t id = kChatFilterFirstBox; id <= kChatAlwaysShownBox; ++id)
     EXPECT_NE(bar->GetControlById(id), nullptr) << id;
-  const CGUIDialog* menu = FindDialog(22000);
+  const CGUIDialog* menu = FindDialog(kChatTargetMenuDialogId);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->visible, 0);
   EXPECT_EQ(menu->height, kMenuH + 13);
   EXPECT_EQ(menu->x, 6) << "above the target button";
   EXPECT_EQ(menu->y, GetScreenHeight() + 10 - kBackgroundH - menu->height);
-  for (uint32_t id = 22002; id <= 22008; ++id) EXPECT_NE(menu->GetControlById(id), nullptr) << id;
+  for (uint32_t id = kChatTargetTab1; id <= kChatTargetTab6; ++id)
+    EXPECT_NE(menu->GetControlById(id), nullptr) << id;
 }
 
 TEST_F(ChatDialogsTest, ASecondBuildAddsNothingAndTheResetEmptiesTheManager) {
@@ -118,7 +121,7 @@ TEST_F(ChatDialogsTest, ASecondBuildAddsNothingAndTheResetEmptiesTheManager) {
   EXPECT_EQ(GUIManager.hudList.GetSize(), dialogs);
   EXPECT_EQ(GetChatDialogs().Window().controls.GetSize(), controls);
   ResetUiState();
-  EXPECT_EQ(FindDialog(20000), nullptr);
+  EXPECT_EQ(FindDialog(kChatWindowDialogId), nullptr);
   EXPECT_EQ(GetChatDialogs().Window().controls.GetSize(), 0);
 }
 
@@ -131,7 +134,8 @@ namespace {
 // The stage's start drops a blank first chat line, but never the only line of the list.
 TEST_F(ChatDialogsTest, TheStagesStartDropsABlankFirstChatLine) {
   GetChatDialogs().Build();
-  auto* list = static_cast<CGUIListBox*>(GetChatDialogs().Window().GetControl(20002, kGuiListBox));
+  auto* list =
+      static_cast<CGUIListBox*>(GetChatDialogs().Window().GetControl(kChatList, kGuiListBox));
   ASSERT_NE(list, nullptr);
   while (list->GetItemCount() > 0) list->RemoveItem(0);
   list->AddItem(u"", 0xFFFFFFFF, 0);
@@ -142,7 +146,7 @@ TEST_F(ChatDialogsTest, TheStagesStartDropsABlankFirstChatLine) {
   ASSERT_EQ(list->GetItemCount(), 1);
   EXPECT_EQ(std::u16string(list->GetItem(0)->text), u"hello");
   list->AddItem(u"again", 0xFFFFFFFF, 0);
-  GetChatDialogs().DropLeadingBlankChatLine(20002);
+  GetChatDialogs().DropLeadingBlankChatLine(kChatList);
   EXPECT_EQ(list->GetItemCount(), 2) << "a first line with text stays";
   GetChatDialogs().DropLeadingBlankChatLine(20099);  // no such list
   EXPECT_EQ(list->GetItemCount(), 2);

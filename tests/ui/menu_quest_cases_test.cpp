@@ -331,7 +331,8 @@ TEST_F(MenuQuestCasesTest, EverySkillTabRadioHasItsOwnPicture) {
   CGUIDialog& skills = GetInventoryDialogs().SkillDialog;
   windows.ClearSkillWindows();
   std::vector<jSprite*> seen;
-  for (uint32_t id : {12001u, 12002u, 12003u, 12004u, 12014u, 12017u, 12018u}) {
+  for (uint32_t id : {kSkillTab0Radio, kSkillTab1Radio, kSkillTab2Radio, kSkillTab3Radio,
+                      kSkillTab4Radio, kSkillTab11Radio, kSkillTab12Radio}) {
     windows.AddTabButton(1, id, 16, 43, id == kSkillTab0Radio);
     CGUIRadioButton* radio = skills.GetRadioButton(id);
     ASSERT_NE(radio, nullptr) << id;

@@ -32,7 +32,7 @@ TEST_F(StaticWheelTest, TheInventoryListMovesAgainstTheWheelByItsLines) {
     EXPECT_EQ(list->scrollBar.position, position) << wheel;
   }
   CGUIDialog& other = Dialog(kSkillDialogId, 0, 0, 100, 100);
-  CGUIStatic& elsewhere = Static(other, 12001, 0, 0, nullptr);
+  CGUIStatic& elsewhere = Static(other, kSkillTab0Radio, 0, 0, nullptr);
   EXPECT_FALSE(port.HandleMouse(elsewhere, 0x20A, 0, 0, 120u << 16, 0));
 }
 

@@ -70,9 +70,10 @@ void BuildLearnSkillDialog() {
     uint32_t id;
     int32_t x, y;
   };
-  static constexpr Text kTexts[] = {{kLearnSkillText1, 200, 198}, {kLearnSkillText2, 112, 198},
-                                    {kLearnSkillText3, 112, 220}, {kLearnSkillText4, 200, 220},
-                                    {kLearnSkillText5, 18, 243},  {kLearnSkillText6, 18, 310}};
+  static constexpr Text kTexts[] = {
+      {kLearnSkillFirstText, 200, 198},  {kLearnSkillLevelText, 112, 198},
+      {kLearnSkillSecondText, 112, 220}, {kLearnSkillThirdText, 200, 220},
+      {kLearnSkillFourthText, 18, 243},  {kLearnSkillFifthText, 18, 310}};
   for (const Text& t : kTexts) d.AddStatic(t.id, t.x, t.y, nullptr, 0, 1, nullptr);
   CGUIListControl* list = nullptr;
   if (d.AddListControl(kLearnSkillList, 14, 34, 216, 150, 1, nullptr, 0, 0, &list) &&
@@ -84,10 +85,11 @@ void BuildLearnSkillDialog() {
     list->rowHeight = 22;
     list->textOffsetY = 5;
   }
-  // The fourth line keeps no width.
-  for (uint32_t id : {kLearnSkillText1, kLearnSkillText2, kLearnSkillText3})
+  // The third text keeps no width.
+  for (uint32_t id : {kLearnSkillFirstText, kLearnSkillLevelText, kLearnSkillSecondText})
     SetServiceStaticWidth(d, id, w - 50);
-  for (uint32_t id : {kLearnSkillText5, kLearnSkillText6}) SetServiceStaticWidth(d, id, w - 40);
+  for (uint32_t id : {kLearnSkillFourthText, kLearnSkillFifthText})
+    SetServiceStaticWidth(d, id, w - 40);
   FinishDialog(d);
 }
 

@@ -12,6 +12,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/parcel_search_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "platform/format.h"
@@ -76,27 +77,21 @@ void OpenLetterItem(const LetterItemTable& t, CGUIControl* control, uint32_t con
 
 void OnReceivedLetterItemRow(CGUIControl* control, uint32_t controlId) {
   MessengerWindowState& s = GetMessengerWindowState();
-  const LetterItemTable table{kMessengerReceivedLetterList,
-                              kMessengerReceivedItemRowFirst,
-                              71357,
-                              71358,
-                              u"btn_recv_item.spr",
-                              GetMessengerServer().Records().receivedLetterEntries,
-                              s.ShownReceivedLetter,
-                              s.ReceivedSlotHover};
+  const LetterItemTable table{
+      kMessengerReceivedLetterList, kMessengerReceivedItemRowFirst,
+      kShoutItemSlotReceivedCell,   71358,
+      u"btn_recv_item.spr",         GetMessengerServer().Records().receivedLetterEntries,
+      s.ShownReceivedLetter,        s.ReceivedSlotHover};
   OpenLetterItem(table, control, controlId);
 }
 
 void OnSentLetterItemRow(CGUIControl* control, uint32_t controlId) {
   MessengerWindowState& s = GetMessengerWindowState();
-  const LetterItemTable table{kMessengerSentLetterList,
-                              kMessengerSentItemRowFirst,
-                              71360,
-                              37036,
-                              u"btn_CloseDialog.spr",
-                              GetMessengerServer().Records().sentLetterEntries,
-                              s.ShownSentLetter,
-                              s.SentSlotHover};
+  const LetterItemTable table{
+      kMessengerSentLetterList, kMessengerSentItemRowFirst,
+      kShoutItemSlotSentCell,   37036,
+      u"btn_CloseDialog.spr",   GetMessengerServer().Records().sentLetterEntries,
+      s.ShownSentLetter,        s.SentSlotHover};
   OpenLetterItem(table, control, controlId);
 }
 

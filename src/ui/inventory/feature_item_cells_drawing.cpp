@@ -7,6 +7,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
+#include "gui/parcel_search_ids.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
 #include "platform/format.h"
@@ -232,7 +233,7 @@ void RenderLetterItemCell(CGUISlot& slot) {
   if (slot.ContentId <= 0) return;
   const SlotPlace p = PlaceOf(slot);
   DrawSlotItemIcon(slot.ContentId, p.cx + 1, p.cy + 1);
-  const bool received = slot.id == 71357;
+  const bool received = slot.id == kShoutItemSlotReceivedCell;
   const ItemData entry = ShownLetterItem(received);
   DrawSlotCornerMark(p, entry, !received);
   if (IsStackableItem(slot.ContentId)) {

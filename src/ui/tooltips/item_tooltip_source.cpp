@@ -696,11 +696,11 @@ void ShoutPanelItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
 // one was hovered, which skips the overlays of the other windows.
 bool LetterItem(ItemTooltipCall& call) {
   if (!IsDialogVisible(kShoutItemSlotSecondDialogId)) return false;
-  if (HoveredSlot(kShoutItemSlotSecondDialogId, 71357) != nullptr) {
+  if (HoveredSlot(kShoutItemSlotSecondDialogId, kShoutItemSlotReceivedCell) != nullptr) {
     call.item = ShownLetterItem(true);
     return true;
   }
-  if (HoveredSlot(kShoutItemSlotSecondDialogId, 71360) != nullptr) {
+  if (HoveredSlot(kShoutItemSlotSecondDialogId, kShoutItemSlotSentCell) != nullptr) {
     call.item = ShownLetterItem(false);
     return true;
   }

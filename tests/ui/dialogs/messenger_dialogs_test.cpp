@@ -11,6 +11,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
+#include "gui/messenger_window_ids.h"
 
 namespace vaelmoor {
 namespace {
@@ -31,50 +32,57 @@ TEST_F(MessengerDialogsTest, TheTabsStandInScreenOrderWithTheBlockListLast) {
   const int32_t h = GuiFileWidth(u"radio_1h.spr");
   const int32_t i = GuiFileWidth(u"radio_1i.spr");
   const int32_t f = GuiFileWidth(u"radio_1f.spr");
-  const std::vector<std::pair<uint32_t, int32_t>> tabs = {{71301, 10},
-                                                          {71302, a + 9},
-                                                          {71303, a + b + 8},
-                                                          {71304, a + b + c + 7},
-                                                          {71306, a + b + c + h + 5},
-                                                          {71308, a + b + c + h + i + 5},
-                                                          {71307, a + b + c + h + i + f + 5}};
+  const std::vector<std::pair<uint32_t, int32_t>> tabs = {
+      {kMessengerFriendsTab, 10},
+      {kMessengerPartyTab, a + 9},
+      {kMessengerLettersTab, a + b + 8},
+      {kMessengerBlockTab, a + b + c + 7},
+      {kMessengerFollowersTab, a + b + c + h + 5},
+      {kMessengerChatRoomsTab, a + b + c + h + i + 5},
+      {kMessengerCoupleTab, a + b + c + h + i + f + 5}};
   for (auto [id, x] : tabs) {
     const CGUIRadioButton* tab = d.GetRadioButton(id);
     ASSERT_NE(tab, nullptr) << id;
     EXPECT_EQ(std::pair(tab->x, tab->y), std::pair(x, 28)) << id;
     EXPECT_EQ(tab->group, 1);
-    EXPECT_EQ(tab->checked, id == 71301 ? 1 : 0) << id;
+    EXPECT_EQ(tab->checked, id == kMessengerFriendsTab ? 1 : 0) << id;
   }
   // Created before the followers' tabs, it stands after them.
   std::vector<uint32_t> created;
   for (int32_t k = 0; k < d.controls.GetSize(); ++k)
-    if (const uint32_t id = d.controls.GetAt(k)->id; id == 71306 || id == 71307 || id == 71308)
+    if (const uint32_t id = d.controls.GetAt(k)->id;
+        id == kMessengerFollowersTab || id == kMessengerCoupleTab || id == kMessengerChatRoomsTab)
       created.push_back(id);
-  EXPECT_EQ(created, (std::vector<uint32_t>{71307, 71306, 71308}));
-  EXPECT_TRUE(d.GetRadioButton(71316)->checked);
-  EXPECT_FALSE(d.GetRadioButton(71316)->fixed);
+  EXPECT_EQ(created, (std::vector<uint32_t>{kMessengerCoupleTab, kMessengerFollowersTab,
+                                            kMessengerChatRoomsTab}));
+  EXPECT_TRUE(d.GetRadioButton(kMessengerSortRadio0)->checked);
+  EXPECT_FALSE(d.GetRadioButton(kMessengerSortRadio0)->fixed);
 }
 
 TEST_F(MessengerDialogsTest, ThePagesListsAreHiddenAndThePartyListKeepsItsOwnScrollBar) {
   const CGUIDialog& d = GetMessengerDialogs().MessengerDialog;
   const CGUIListControl fresh(nullptr);
   for (uint32_t id :
-       {71483u, 71312u, 71402u, 71338u, 71349u, 71355u, 71416u, 71423u, 71560u, 71567u}) {
+       {kMessengerRoomList, kMessengerFriendList, kMessengerCheckedList, kMessengerPartyList,
+        kMessengerReceivedLetterList, kMessengerSentLetterList, kMessengerBlockList,
+        kMessengerBlockSecondList, kMessengerFollowerList, kMessengerGraduateList}) {
     const CGUIListControl* list = d.GetListControl(id);
     ASSERT_NE(list, nullptr) << id;
     EXPECT_FALSE(list->visible) << id;
-    EXPECT_EQ(list->scrollBarWidth, id == 71338 ? fresh.scrollBarWidth : 16) << id;
+    EXPECT_EQ(list->scrollBarWidth, id == kMessengerPartyList ? fresh.scrollBarWidth : 16) << id;
   }
-  const CGUIListControl* friends = d.GetListControl(71312);
+  const CGUIListControl* friends = d.GetListControl(kMessengerFriendList);
   EXPECT_EQ(friends->columnWidths, (std::vector<int32_t>{92, 136, 104, friends->columnWidths[3]}));
   EXPECT_EQ(std::tuple(friends->margin, friends->rowHeight, friends->textOffsetY),
             std::tuple(10, 22, 5));
   // Adding to and blocking from the block list share one rectangle.
-  const CGUIControl* add = d.GetButton(71418);
-  const CGUIControl* block = d.GetButton(71417);
+  const CGUIControl* add = d.GetButton(kMessengerBlockAddButton);
+  const CGUIControl* block = d.GetButton(kMessengerBlockFriendButton);
   EXPECT_EQ(std::tuple(add->x, add->y, add->width), std::tuple(block->x, block->y, block->width));
-  for (uint32_t id = 71431; id <= 71439; ++id) EXPECT_FALSE(d.GetStatic(id)->visible) << id;
-  for (uint32_t id = 71561; id <= 71565; ++id) EXPECT_FALSE(d.GetButton(id)->visible) << id;
+  for (uint32_t id = kMessengerCouplePartnerName; id <= kMessengerCoupleChannelText; ++id)
+    EXPECT_FALSE(d.GetStatic(id)->visible) << id;
+  for (uint32_t id = kMessengerFeeReceiveFirst; id <= kMessengerFeeReceiveLast; ++id)
+    EXPECT_FALSE(d.GetButton(id)->visible) << id;
 }
 
 TEST_F(MessengerDialogsTest, TheEmptyCompanionsKeepTheirCentredRectangles) {
@@ -88,9 +96,9 @@ TEST_F(MessengerDialogsTest, TheEmptyCompanionsKeepTheirCentredRectangles) {
   }
   EXPECT_EQ(m.ChangeFeeRatioDialog.height, GuiFileHeight(u"dialog_ChangeRatio.spr") + 83);
   EXPECT_EQ(m.FollowerInviteDialog.frameIndex, 1);
-  EXPECT_EQ(m.BlockNameDialog.GetStatic(71422)->width, 150);
-  EXPECT_FALSE(m.MasterInfoDialog.GetListControl(71591)->visible);
-  EXPECT_EQ(m.FriendMenuDialog.GetButton(71326)->y, 79);
+  EXPECT_EQ(m.BlockNameDialog.GetStatic(kBlockNamePrompt)->width, 150);
+  EXPECT_FALSE(m.MasterInfoDialog.GetListControl(kMasterInfoFollowerList)->visible);
+  EXPECT_EQ(m.FriendMenuDialog.GetButton(kFriendMenuGuildInfoButton)->y, 79);
 }
 
 }  // namespace

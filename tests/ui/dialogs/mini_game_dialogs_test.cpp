@@ -11,6 +11,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
+#include "gui/mini_game_ids.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/gui_sprite_table.h"
@@ -26,12 +27,13 @@ class MiniGameDialogsTest : public GameDialogBuildTest {
 TEST_F(MiniGameDialogsTest, ThePetResultListIsHiddenWithThreeOfItsFourColumnsSet) {
   Build();
   const CGUIDialog& d = M().PetMiniGameResultDialog;
-  EXPECT_EQ(d.id, 50005u);
+  EXPECT_EQ(d.id, kPetMiniGameResultDialogId);
   EXPECT_EQ(d.captionHeight, 0);
   EXPECT_EQ(d.x, 512 - d.width / 2);
   EXPECT_EQ(d.visible, 0);
-  ExpectControls(d, {{50007, kGuiListControl, 68, 96, nullptr, 1, 0}});
-  const auto* list = static_cast<const CGUIListControl*>(d.GetControl(50007, kGuiListControl));
+  ExpectControls(d, {{kPetMiniGameResultList, kGuiListControl, 68, 96, nullptr, 1, 0}});
+  const auto* list =
+      static_cast<const CGUIListControl*>(d.GetControl(kPetMiniGameResultList, kGuiListControl));
   EXPECT_EQ(list->width, 240);
   EXPECT_EQ(list->height, 360);
   EXPECT_EQ(list->columnCount, 4);
@@ -57,15 +59,15 @@ TEST_F(MiniGameDialogsTest, TheChoiceListsThreeGamesAndOnlyItsLastRadioStaysChec
   const CGUIDialog& d = M().MiniGameChoiceDialog;
   EXPECT_EQ(d.captionHeight, 20);
   EXPECT_EQ(d.y, 384 - d.height / 2);
-  ExpectControls(d, {{29202, kGuiListControl, 80, 40, nullptr},
-                     {29204, kGuiButton, 50, 122, u"btn_ok2.spr"},
-                     {29205, kGuiButton, 106, 122, u"btn_cancel22.spr"},
-                     {29211, kGuiButton, GuiFileWidth(u"dialog_appendixgame.spr") - 30, 7,
-                      u"btn_CloseDialog.spr"},
-                     {29203, kGuiRadioButton, 17, 42, u"Radio_Setting.spr"},
-                     {29243, kGuiRadioButton, 17, 65, u"Radio_Setting.spr"},
-                     {29246, kGuiRadioButton, 17, 88, u"Radio_Setting.spr"}});
-  auto* games = static_cast<CGUIListControl*>(d.GetControl(29202, kGuiListControl));
+  ExpectControls(d, {{kMiniGameChoiceList, kGuiListControl, 80, 40, nullptr},
+                     {kMiniGameChoiceOkButton, kGuiButton, 50, 122, u"btn_ok2.spr"},
+                     {kMiniGameChoiceCancelButton, kGuiButton, 106, 122, u"btn_cancel22.spr"},
+                     {kMiniGameChoiceCloseButton, kGuiButton,
+                      GuiFileWidth(u"dialog_appendixgame.spr") - 30, 7, u"btn_CloseDialog.spr"},
+                     {kMiniGameChoiceFirstRadio, kGuiRadioButton, 17, 42, u"Radio_Setting.spr"},
+                     {kMiniGameChoiceSecondRadio, kGuiRadioButton, 17, 65, u"Radio_Setting.spr"},
+                     {kMiniGameChoiceThirdRadio, kGuiRadioButton, 17, 88, u"Radio_Setting.spr"}});
+  auto* games = static_cast<CGUIListControl*>(d.GetControl(kMiniGameChoiceList, kGuiListControl));
   EXPECT_EQ(games->columnCount, 1);
   EXPECT_EQ(games->rowHeight, 22);
   EXPECT_EQ(games->textOffsetY, 2);
@@ -73,10 +75,11 @@ TEST_F(MiniGameDialogsTest, TheChoiceListsThreeGamesAndOnlyItsLastRadioStaysChec
   EXPECT_EQ(games->GetRow(0)->cells[0], u"Omok");
   EXPECT_EQ(games->GetRow(2)->cells[0], u"Keeper");
   // Each radio is made checked; the toolkit clears the group for the newest.
-  for (uint32_t id : {29203u, 29243u, 29246u}) {
+  for (uint32_t id :
+       {kMiniGameChoiceFirstRadio, kMiniGameChoiceSecondRadio, kMiniGameChoiceThirdRadio}) {
     const auto* r = static_cast<const CGUIRadioButton*>(d.GetControl(id, kGuiRadioButton));
     EXPECT_EQ(r->group, 1);
-    EXPECT_EQ(r->checked, id == 29246u ? 1 : 0) << id;
+    EXPECT_EQ(r->checked, id == kMiniGameChoiceThirdRadio ? 1 : 0) << id;
   }
 }
 
@@ -90,11 +93,12 @@ TEST_F(MiniGameDialogsTest, TheRoomBoxSitsWhereTheChoiceIsCentredWhateverItsOwnS
   EXPECT_EQ(room.y, choice.y);
   EXPECT_EQ(room.rect.left, choice.x);
   EXPECT_EQ(room.captionHeight, 0);
-  ExpectControls(room, {{29207, kGuiStatic, 12, 8, nullptr},
-                        {29208, kGuiIMEEditBox, 25, 35, nullptr},
-                        {29209, kGuiButton, 49, 62, u"btn_minigame_make.spr"},
-                        {29210, kGuiButton, 109, 62, u"btn_cancel22.spr"}});
-  const auto* title = static_cast<const CGUIIMEEditBox*>(room.GetControl(29208, kGuiIMEEditBox));
+  ExpectControls(room, {{kMiniGameRoomCaption, kGuiStatic, 12, 8, nullptr},
+                        {kMiniGameRoomTitleEdit, kGuiIMEEditBox, 25, 35, nullptr},
+                        {kMiniGameRoomMakeButton, kGuiButton, 49, 62, u"btn_minigame_make.spr"},
+                        {kMiniGameRoomCancelButton, kGuiButton, 109, 62, u"btn_cancel22.spr"}});
+  const auto* title =
+      static_cast<const CGUIIMEEditBox*>(room.GetControl(kMiniGameRoomTitleEdit, kGuiIMEEditBox));
   EXPECT_EQ(title->width, 156);
   EXPECT_EQ(title->height, 12);
   ASSERT_NE(StringText(810001), nullptr);
@@ -107,20 +111,20 @@ TEST_F(MiniGameDialogsTest, TheOmokBoardHasItsPlayersChatAndExit) {
   const CGUIDialog& d = M().OmokDialog;
   EXPECT_EQ(d.x, 512 - d.width / 2);
   EXPECT_EQ(d.captionHeight, 0);
-  ExpectControls(d, {{29225, kGuiStatic, 430, 58, nullptr},
-                     {29228, kGuiStatic, 537, 174, nullptr},
-                     {29232, kGuiStatic, 498, 38, nullptr},
-                     {29224, kGuiStatic, 13, 33, u"dialog_omok_main.spr"},
-                     {29235, kGuiStatic, 303, 12, nullptr},
-                     {29229, kGuiListBox, 430, 209, nullptr},
-                     {29230, kGuiIMEEditBox, 428, 408, nullptr},
-                     {29231, kGuiButton, 588, 12, u"btn_omok_exit.spr"}});
-  const auto* chat = static_cast<const CGUIListBox*>(d.GetControl(29229, kGuiListBox));
+  ExpectControls(d, {{kOmokFirstAvatar, kGuiStatic, 430, 58, nullptr},
+                     {kOmokSecondName, kGuiStatic, 537, 174, nullptr},
+                     {kOmokTurnTimer, kGuiStatic, 498, 38, nullptr},
+                     {kOmokBoard, kGuiStatic, 13, 33, u"dialog_omok_main.spr"},
+                     {kOmokStatus, kGuiStatic, 303, 12, nullptr},
+                     {kOmokChatLines, kGuiListBox, 430, 209, nullptr},
+                     {kOmokChatInput, kGuiIMEEditBox, 428, 408, nullptr},
+                     {kOmokExitButton, kGuiButton, 588, 12, u"btn_omok_exit.spr"}});
+  const auto* chat = static_cast<const CGUIListBox*>(d.GetControl(kOmokChatLines, kGuiListBox));
   EXPECT_EQ(chat->width, 212);
   EXPECT_EQ(chat->height, 190);
   EXPECT_EQ(chat->scrollBarWidth, 16);
   EXPECT_EQ(chat->rowHeight, 16);
-  EXPECT_EQ(d.GetControl(29230, kGuiIMEEditBox)->width, 217);
+  EXPECT_EQ(d.GetControl(kOmokChatInput, kGuiIMEEditBox)->width, 217);
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "dialog_build_fixture.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_services.h"
 #include "gui/list_popup_port.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "platform/window_messages.h"
 #include "stage/minimap_layout_port.h"
 #include "support/string_table_fixture.h"
@@ -57,24 +59,30 @@ TEST_F(MinimapDialogsTest, TheMinimapStandsTopRightInFrameOneAndAloneIsShown) {
     EXPECT_FALSE(popup->visible) << popup->id;
   // The map area comes first: the dialog draws it before the rest.
   ASSERT_GT(map.controls.GetSize(), 0);
-  EXPECT_EQ(map.controls.GetAt(0)->id, 28003u);
+  EXPECT_EQ(map.controls.GetAt(0)->id, kMinimapView);
   EXPECT_EQ(std::pair(map.controls.GetAt(0)->width, map.controls.GetAt(0)->height),
             std::pair(218, 130));
-  const CGUIListControl* channels = map.GetListControl(28007);
+  const CGUIListControl* channels = map.GetListControl(kMinimapChannelList);
   ASSERT_NE(channels, nullptr);
   EXPECT_FALSE(channels->visible);
   EXPECT_EQ(channels->rowHeight, 13);
-  EXPECT_FALSE(map.GetButton(71504)->visible) << "shown only while the chat room is minimised";
+  EXPECT_FALSE(map.GetButton(kMinimapChatRoomButton)->visible)
+      << "shown only while the chat room is minimised";
 }
 
 TEST_F(MinimapDialogsTest, ZoomButtonsEndBelowTheMapAndNonFixedControlsGoWithACleanUp) {
   CGUIDialog& map = GetMinimapDialogs().MinimapDialog;
-  EXPECT_EQ(std::pair(map.GetButton(28002)->x, map.GetButton(28002)->y), std::pair(190, 142));
-  EXPECT_EQ(std::pair(map.GetButton(28001)->x, map.GetButton(28001)->y), std::pair(178, 142));
+  EXPECT_EQ(
+      std::pair(map.GetButton(kMinimapShrinkButton)->x, map.GetButton(kMinimapShrinkButton)->y),
+      std::pair(190, 142));
+  EXPECT_EQ(
+      std::pair(map.GetButton(kMinimapEnlargeButton)->x, map.GetButton(kMinimapEnlargeButton)->y),
+      std::pair(178, 142));
   map.RemoveNonFixedControls();
-  for (uint32_t gone : {28003u, 28002u, 28001u, 28012u, 71504u, 28099u, 28098u})
+  for (uint32_t gone : {kMinimapView, kMinimapShrinkButton, kMinimapEnlargeButton, kMinimapAreaTab,
+                        kMinimapChatRoomButton, kMinimapNpcSearchTab, kMinimapQuestHelperTab})
     EXPECT_EQ(map.GetControlById(gone), nullptr) << gone;
-  for (uint32_t kept : {28004u, 28006u, 28007u})
+  for (uint32_t kept : {kMinimapNameLine, kMinimapChannelLabel, kMinimapChannelList})
     EXPECT_NE(map.GetControlById(kept), nullptr) << kept;
 }
 
@@ -91,8 +99,8 @@ TEST_F(MinimapDialogsTest, ListPopupsHangRightAlignedUnderTheFrameOneMinimap) {
               std::tuple(popup->x, popup->y, popup->x + popup->width, popup->y + popup->height));
   }
   // The friend and guild popups differ only in their list's id.
-  const CGUIListControl* friends = m.MinimapFriendListDialog.GetListControl(28014);
-  const CGUIListControl* guild = m.MinimapGuildListDialog.GetListControl(28016);
+  const CGUIListControl* friends = m.MinimapFriendListDialog.GetListControl(kMinimapFriendList);
+  const CGUIListControl* guild = m.MinimapGuildListDialog.GetListControl(kMinimapGuildList);
   ASSERT_NE(friends, nullptr);
   ASSERT_NE(guild, nullptr);
   for (const CGUIListControl* list : {friends, guild}) {
@@ -103,7 +111,7 @@ TEST_F(MinimapDialogsTest, ListPopupsHangRightAlignedUnderTheFrameOneMinimap) {
               std::tuple(16, 10, 51, 4, 20));
     EXPECT_EQ(list->columnWidths.at(0), 102);
   }
-  const CGUIListControl* area = m.MinimapAreaListDialog.GetListControl(28018);
+  const CGUIListControl* area = m.MinimapAreaListDialog.GetListControl(kMinimapAreaList);
   ASSERT_NE(area, nullptr);
   EXPECT_EQ(area->columnCount, 3);
   EXPECT_EQ(std::pair(area->columnWidths.at(0), area->columnWidths.at(1)), std::pair(88, 106));
@@ -117,8 +125,9 @@ TEST_F(MinimapDialogsTest, TheNameMenusWaitAtTheScreenCentreAndAtTheOrigin) {
             std::pair(512, 384));
   const CGUIDialog& area = m.MinimapAreaMenuDialog;
   EXPECT_EQ(RectOf(area), std::tuple(0, 0, area.width, area.height));
-  EXPECT_EQ(area.GetButton(28026)->sprite, GuiSprite(u"btn_groupAdd.spr"));
-  EXPECT_EQ(m.MinimapFriendMenuDialog.GetButton(28022)->sprite, GuiSprite(u"btn_letter.spr"));
+  EXPECT_EQ(area.GetButton(kMinimapAreaPartyButton)->sprite, GuiSprite(u"btn_groupAdd.spr"));
+  EXPECT_EQ(m.MinimapFriendMenuDialog.GetButton(kMinimapFriendLetterButton)->sprite,
+            GuiSprite(u"btn_letter.spr"));
   for (const CGUIDialog* menu : {&m.MinimapFriendMenuDialog, &area}) {
     EXPECT_EQ(menu->controls.GetSize(), 3);
     EXPECT_EQ(menu->captionHeight, 0);
@@ -169,13 +178,13 @@ TEST_F(MinimapDialogsTest, EachListOpensItsOwnMenuAndTheRowIsKept) {
   const struct {
     uint32_t list;
     const CGUIDialog* menu;
-  } cases[] = {{28014, &m.MinimapFriendMenuDialog},
-               {28016, &m.MinimapFriendMenuDialog},
-               {28018, &m.MinimapAreaMenuDialog},
+  } cases[] = {{kMinimapFriendList, &m.MinimapFriendMenuDialog},
+               {kMinimapGuildList, &m.MinimapFriendMenuDialog},
+               {kMinimapAreaList, &m.MinimapAreaMenuDialog},
                {kMessengerFriendList, &GetMessengerDialogs().FriendMenuDialog},
-               {71503, &GetChatRoomDialogs().ChatRoomMemberMenuDialog},
-               {28007, nullptr},
-               {71545, nullptr}};
+               {kChatRoomMemberList, &GetChatRoomDialogs().ChatRoomMemberMenuDialog},
+               {kMinimapChannelList, nullptr},
+               {kChatRoomLines, nullptr}};
   int32_t row = 3;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.list);
@@ -186,8 +195,8 @@ TEST_F(MinimapDialogsTest, EachListOpensItsOwnMenuAndTheRowIsKept) {
   }
   GetMessengerWindowState().FriendCount = 7;
   EXPECT_EQ(popups.ListEntryCount(kMessengerFriendList), 7) << "the friends of the last list";
-  EXPECT_EQ(popups.ListEntryCount(28014), 0);
-  EXPECT_FALSE(popups.ListPopupAllowed(71503, u"Ann"));
+  EXPECT_EQ(popups.ListEntryCount(kMinimapFriendList), 0);
+  EXPECT_FALSE(popups.ListPopupAllowed(kChatRoomMemberList, u"Ann"));
 }
 
 // The messenger's friend list opens its menu on a right release only for exactly one selected
@@ -195,9 +204,9 @@ TEST_F(MinimapDialogsTest, EachListOpensItsOwnMenuAndTheRowIsKept) {
 TEST_F(MinimapDialogsTest, RightReleasingOneSelectedFriendOpensTheMessengersFriendMenu) {
   InstallUi();
   test::StringTableFixture strings{{1044061}};
-  CGUIDialog* messenger = FindDialog(71300);
+  CGUIDialog* messenger = FindDialog(kMessengerDialogId);
   ASSERT_NE(messenger, nullptr);
-  CGUIListControl* friends = messenger->GetListControl(71312);
+  CGUIListControl* friends = messenger->GetListControl(kMessengerFriendList);
   ASSERT_NE(friends, nullptr);
   messenger->SetVisible(1);
   friends->visible = 1;
@@ -220,7 +229,7 @@ TEST_F(MinimapDialogsTest, RightReleasingOneSelectedFriendOpensTheMessengersFrie
     friends->HandleMouse(WM_RBUTTONUP, 0, 0, 0, 0);
     EXPECT_EQ(menu.visible != 0, row.opens);
     if (row.opens) {
-      EXPECT_EQ(ListPopupRow(71312), 1);
+      EXPECT_EQ(ListPopupRow(kMessengerFriendList), 1);
       EXPECT_TRUE(RecentSystemMessages().empty());
     } else {
       ASSERT_EQ(RecentSystemMessages().size(), 1u);
@@ -233,7 +242,7 @@ TEST_F(MinimapDialogsTest, ReleasingAFriendRowOpensTheMenuAtTheCursorAndKeepsThe
   InstallUi();
   CGUIDialog& list_popup = GetMinimapDialogs().MinimapFriendListDialog;
   list_popup.SetVisible(1);
-  CGUIListControl* friends = list_popup.GetListControl(28014);
+  CGUIListControl* friends = list_popup.GetListControl(kMinimapFriendList);
   ASSERT_NE(friends, nullptr);
   for (const char16_t* name : {u"Ann", u"Bob"}) ASSERT_EQ(friends->AddRow(name, 0, 0, 1), S_OK);
   friends->UpdateRects();
@@ -246,7 +255,7 @@ TEST_F(MinimapDialogsTest, ReleasingAFriendRowOpensTheMenuAtTheCursorAndKeepsThe
   const CGUIDialog& menu = GetMinimapDialogs().MinimapFriendMenuDialog;
   EXPECT_TRUE(menu.visible);
   EXPECT_EQ(std::pair(menu.x, menu.y), std::pair(600 - menu.width / 2, 300));
-  EXPECT_EQ(ListPopupRow(28014), 1);
+  EXPECT_EQ(ListPopupRow(kMinimapFriendList), 1);
   EXPECT_FALSE(GetMinimapDialogs().MinimapAreaMenuDialog.visible);
 }
 

@@ -12,6 +12,7 @@
 #include "gui/gui_services.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/musa_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
@@ -61,7 +62,7 @@ class MusaWindowDialogsTest : public test::GameDialogBuildTest {
   }
   // Moves the cursor over a cell of the soul window's slot grid.
   static void PointAtCell(int32_t cell) {
-    const CGUIControl* grid = W().SoulWindow.GetControlById(18038);
+    const CGUIControl* grid = W().SoulWindow.GetControlById(kSoulSlotGrid);
     ASSERT_NE(grid, nullptr);
     GuiMouse.x = W().SoulWindow.x + grid->x + 38 * (cell % 6) + 5;
     GuiMouse.y = W().SoulWindow.y + grid->y + 38 * (cell / 6) + 5;
@@ -74,24 +75,26 @@ class MusaWindowDialogsTest : public test::GameDialogBuildTest {
 
 TEST_F(MusaWindowDialogsTest, TheWindowsAreBuiltAsTheyStart) {
   const CGUIDialog& icon = W().IconWindow;
-  EXPECT_EQ(icon.id, 18020u);
+  EXPECT_EQ(icon.id, kSoulIconDialogId);
   EXPECT_EQ(icon.x, 0);
   EXPECT_EQ(icon.y, GuiFileHeight(u"Dialog_charinfo.spr"));
   EXPECT_EQ(icon.height, GuiFileHeight(u"Dialog_JQV_Zuv.spr"));
   EXPECT_EQ(icon.captionHeight, icon.height);
   EXPECT_EQ(icon.visible, 1);
-  for (uint32_t id : {18021u, 18022u, 18023u, 18024u, 18025u}) EXPECT_TRUE(ControlShown(icon, id));
-  for (uint32_t id : {18026u, 18027u, 18028u}) EXPECT_FALSE(ControlShown(icon, id)) << id;
-  EXPECT_EQ(icon.GetControlById(18023)->frameIndex, 1u);
+  for (uint32_t id : {kSoulIcon, kSoulPointBar, kSoulExpBar, kSoulPointBarHover, kSoulExpBarHover})
+    EXPECT_TRUE(ControlShown(icon, id));
+  for (uint32_t id : {kSoulList, kSoulListUpButton, kSoulListDownButton})
+    EXPECT_FALSE(ControlShown(icon, id)) << id;
+  EXPECT_EQ(icon.GetControlById(kSoulExpBar)->frameIndex, 1u);
 
   const CGUIDialog& soul = W().SoulWindow;
   EXPECT_EQ(soul.visible, 0);
   EXPECT_EQ(soul.captionHeight, 40);
-  EXPECT_NE(soul.GetSColListBox(18040), nullptr);
+  EXPECT_NE(soul.GetSColListBox(kSoulSkillList), nullptr);
   EXPECT_FALSE(ControlShown(soul, kSkillWindowList));
-  EXPECT_FALSE(ControlShown(soul, 18049));
-  EXPECT_EQ(soul.GetControlById(18049)->x, soul.width - 18);
-  EXPECT_EQ(soul.GetControlById(18034)->width, 232);
+  EXPECT_FALSE(ControlShown(soul, kSoulSkillPanel));
+  EXPECT_EQ(soul.GetControlById(kSoulSkillPanel)->x, soul.width - 18);
+  EXPECT_EQ(soul.GetControlById(kSoulWindowExpBar)->width, 232);
   EXPECT_EQ(W().HelpWindow.visible, 0);
   EXPECT_EQ(W().HelpWindow2.visible, 0);
   EXPECT_EQ(W().HelpWindow2.width, GuiFileWidth(u"spr_JQV_Soul_Help_.spr", 1));
@@ -101,28 +104,30 @@ TEST_F(MusaWindowDialogsTest, TheIconUnfoldsTheSoulListAndFoldsItAgain) {
   Fill(7);
   M().m_nUsableSlots = 7;
   const int32_t folded = W().IconWindow.height;
-  EXPECT_TRUE(Click(18021));
+  EXPECT_TRUE(Click(kSoulIcon));
   EXPECT_EQ(ListEntries(), (std::vector<int32_t>{0, 1, 2, 3, 4}));
   EXPECT_EQ(W().IconWindow.height, folded + 32 * 5 + 28);
-  const CGUIControl* list = W().IconWindow.GetControlById(18026);
+  const CGUIControl* list = W().IconWindow.GetControlById(kSoulList);
   EXPECT_EQ(list->width, 34);
   EXPECT_EQ(list->height, 160);
-  for (uint32_t id : {18026u, 18027u, 18028u}) EXPECT_TRUE(ControlShown(W().IconWindow, id));
+  for (uint32_t id : {kSoulList, kSoulListUpButton, kSoulListDownButton})
+    EXPECT_TRUE(ControlShown(W().IconWindow, id));
 
   // The list starts at 5: 5, 6, 0, 1, 2; up moves the start to 6, down back to 4.
   M().m_nListStart = 5;
   M().FillList();
   EXPECT_EQ(ListEntries(), (std::vector<int32_t>{5, 6, 0, 1, 2}));
-  Click(18027);
+  Click(kSoulListUpButton);
   EXPECT_EQ(M().m_nListStart, 6);
   M().m_nListStart = 5;
-  Click(18028);
+  Click(kSoulListDownButton);
   EXPECT_EQ(M().m_nListStart, 4);
   EXPECT_EQ(ListEntries(), (std::vector<int32_t>{4, 5, 6, 0, 1}));
 
-  Click(18021);
+  Click(kSoulIcon);
   EXPECT_EQ(W().IconWindow.height, folded);
-  for (uint32_t id : {18026u, 18027u, 18028u}) EXPECT_FALSE(ControlShown(W().IconWindow, id));
+  for (uint32_t id : {kSoulList, kSoulListUpButton, kSoulListDownButton})
+    EXPECT_FALSE(ControlShown(W().IconWindow, id));
 }
 
 TEST_F(MusaWindowDialogsTest, TheListStepsSkipEmptySlots) {
@@ -130,74 +135,74 @@ TEST_F(MusaWindowDialogsTest, TheListStepsSkipEmptySlots) {
   M().m_aSlot[3] = {8843804, 1, 0};
   M().m_nUsableSlots = 6;
   M().m_nListStart = 0;  // the unfold's start; a new session keeps the last one
-  Click(18027);
+  Click(kSoulListUpButton);
   EXPECT_EQ(M().m_nListStart, 3);
-  Click(18027);
+  Click(kSoulListUpButton);
   EXPECT_EQ(M().m_nListStart, 0) << "wraps past the usable slots";
-  Click(18028);
+  Click(kSoulListDownButton);
   EXPECT_EQ(M().m_nListStart, 3);
 }
 
 TEST_F(MusaWindowDialogsTest, TheIconRefusesBelowGradeTenAndWhileARequestWaits) {
   Fill(3);
   state_.grade = 9;
-  Click(18021);
-  EXPECT_FALSE(ControlShown(W().IconWindow, 18026));
-  Click(18021, WM_RBUTTONUP);
+  Click(kSoulIcon);
+  EXPECT_FALSE(ControlShown(W().IconWindow, kSoulList));
+  Click(kSoulIcon, WM_RBUTTONUP);
   EXPECT_EQ(W().SoulWindow.visible, 0);
   M().m_nEquippedSlot = 0;
-  Click(18021, WM_MOUSEMOVE);
+  Click(kSoulIcon, WM_MOUSEMOVE);
   EXPECT_EQ(M().m_nTooltipKind, -1) << "grade 9 hovers the kind -1 tooltip";
   EXPECT_EQ(M().m_bTooltip, 1);
 
   state_.grade = 10;
-  Click(18021, WM_MOUSEMOVE);
+  Click(kSoulIcon, WM_MOUSEMOVE);
   EXPECT_EQ(M().m_nTooltipKind, 0);
   M().m_nEquipRequestTime = 1234;
-  Click(18021);
-  EXPECT_FALSE(ControlShown(W().IconWindow, 18026)) << "an equip request waits";
+  Click(kSoulIcon);
+  EXPECT_FALSE(ControlShown(W().IconWindow, kSoulList)) << "an equip request waits";
 }
 
 TEST_F(MusaWindowDialogsTest, PickingAListEntrySendsTheEquipRequestUnlessItIsEquipped) {
   Fill(3);
   M().m_nUsableSlots = 4;
   M().m_nEquippedSlot = 0;
-  Click(18021);
-  const CGUIControl* list = W().IconWindow.GetControlById(18026);
+  Click(kSoulIcon);
+  const CGUIControl* list = W().IconWindow.GetControlById(kSoulList);
   GuiMouse.x = W().IconWindow.x + list->x + 3;
   GuiMouse.y = W().IconWindow.y + list->y + 32 * 2 + 3;
-  Click(18026, WM_MOUSEMOVE);
+  Click(kSoulList, WM_MOUSEMOVE);
   EXPECT_EQ(M().m_nTargetSlot, 2);
   EXPECT_EQ(M().m_bHoverEntry, 1);
-  Click(18026);
+  Click(kSoulList);
   ASSERT_EQ(requests_.sent.size(), 1u);
   EXPECT_EQ(requests_.sent[0][12], 2);
   EXPECT_EQ(GetLe16(requests_.sent[0].data() + 2), 615);
   EXPECT_EQ(M().m_bEquipRequested, 1);
   EXPECT_NE(M().m_nEquipRequestTime, 0u);
-  EXPECT_FALSE(ControlShown(W().IconWindow, 18026)) << "a pick folds the list";
+  EXPECT_FALSE(ControlShown(W().IconWindow, kSoulList)) << "a pick folds the list";
 
   M().m_nEquipRequestTime = 0;
-  Click(18021);
+  Click(kSoulIcon);
   GuiMouse.y = W().IconWindow.y + list->y + 3;
-  Click(18026, WM_MOUSEMOVE);
+  Click(kSoulList, WM_MOUSEMOVE);
   EXPECT_EQ(M().m_nTargetSlot, 0);
-  Click(18026);
+  Click(kSoulList);
   EXPECT_EQ(requests_.sent.size(), 1u) << "the equipped soul is not asked for again";
-  EXPECT_FALSE(ControlShown(W().IconWindow, 18026));
+  EXPECT_FALSE(ControlShown(W().IconWindow, kSoulList));
 }
 
 TEST_F(MusaWindowDialogsTest, TheCursorLeavingTheIconWindowFoldsTheList) {
   Fill(2);
-  Click(18021);
-  ASSERT_TRUE(ControlShown(W().IconWindow, 18026));
+  Click(kSoulIcon);
+  ASSERT_TRUE(ControlShown(W().IconWindow, kSoulList));
   GuiMouse.x = W().IconWindow.x + 10;
   GuiMouse.y = W().IconWindow.y + 10;
-  Click(18020, WM_MOUSEMOVE);
-  EXPECT_TRUE(ControlShown(W().IconWindow, 18026)) << "still inside";
+  Click(kSoulIconDialogId, WM_MOUSEMOVE);
+  EXPECT_TRUE(ControlShown(W().IconWindow, kSoulList)) << "still inside";
   GuiMouse.x = W().IconWindow.x + W().IconWindow.width + 5;
-  Click(18020, WM_MOUSEMOVE);
-  EXPECT_FALSE(ControlShown(W().IconWindow, 18026));
+  Click(kSoulIconDialogId, WM_MOUSEMOVE);
+  EXPECT_FALSE(ControlShown(W().IconWindow, kSoulList));
   EXPECT_EQ(W().IconWindow.height, GuiFileHeight(u"Dialog_JQV_Zuv.spr"));
 }
 
@@ -206,7 +211,7 @@ TEST_F(MusaWindowDialogsTest, ARightClickOpensTheSoulWindowOnTheEquippedSoul) {
   M().m_nEquippedSlot = 1;
   M().m_nSelectedSlot = 2;
   M().m_bIconPulse = 1;
-  EXPECT_TRUE(Click(18021, WM_RBUTTONUP));
+  EXPECT_TRUE(Click(kSoulIcon, WM_RBUTTONUP));
   EXPECT_EQ(W().SoulWindow.visible, 1);
   EXPECT_EQ(M().m_bIconPulse, 0);
   EXPECT_EQ(M().m_nSelectedSlot, 1);
@@ -217,7 +222,7 @@ TEST_F(MusaWindowDialogsTest, ARightClickOpensTheSoulWindowOnTheEquippedSoul) {
 TEST_F(MusaWindowDialogsTest, OnTheNoSoulsMapARightClickOnlyShowsTheRedNotice) {
   state_.mapTheme = 106;
   const int32_t lines = MainNoticeLines.count;
-  Click(18021, WM_RBUTTONUP);
+  Click(kSoulIcon, WM_RBUTTONUP);
   EXPECT_EQ(W().SoulWindow.visible, 0);
   EXPECT_EQ(MainNoticeLines.count, lines + 1);
 }
@@ -227,21 +232,21 @@ TEST_F(MusaWindowDialogsTest, TheGridSelectsOnlyFilledUsableCells) {
   M().m_nUsableSlots = 5;
   W().SoulWindow.SetVisible(1);
   PointAtCell(3);
-  Click(18038);
+  Click(kSoulSlotGrid);
   EXPECT_EQ(M().m_nSelectedSlot, 3);
   PointAtCell(6);  // filled, but locked
-  Click(18038);
+  Click(kSoulSlotGrid);
   EXPECT_EQ(M().m_nSelectedSlot, 3);
   PointAtCell(9);
-  Click(18038, WM_MOUSEMOVE);
+  Click(kSoulSlotGrid, WM_MOUSEMOVE);
   EXPECT_EQ(M().m_bTooltip, 0) << "an empty cell shows no soul tooltip";
   PointAtCell(4);
-  Click(18038, WM_MOUSEMOVE);
+  Click(kSoulSlotGrid, WM_MOUSEMOVE);
   EXPECT_EQ(M().m_nTargetSlot, 4);
   EXPECT_EQ(M().m_nTooltipKind, 0);
   GuiMouse.x = 0;
   GuiMouse.y = 0;
-  Click(18038, WM_MOUSEMOVE);
+  Click(kSoulSlotGrid, WM_MOUSEMOVE);
   EXPECT_EQ(M().m_nTooltipKind, -1);
 }
 
@@ -249,14 +254,14 @@ TEST_F(MusaWindowDialogsTest, EquipSendsOnlyForAnotherFilledSlotWithNoRequestWai
   Fill(3);
   M().m_nEquippedSlot = 0;
   M().m_nSelectedSlot = 0;
-  Click(18041);
+  Click(kSoulEquipButton);
   EXPECT_TRUE(requests_.sent.empty()) << "already equipped";
   M().m_nSelectedSlot = 1;
   M().m_nEquipRequestTime = 5;
-  Click(18041);
+  Click(kSoulEquipButton);
   EXPECT_TRUE(requests_.sent.empty()) << "a request waits";
   M().m_nEquipRequestTime = 0;
-  Click(18041);
+  Click(kSoulEquipButton);
   ASSERT_EQ(requests_.sent.size(), 1u);
   EXPECT_EQ(requests_.sent[0][12], 1);
 
@@ -264,7 +269,7 @@ TEST_F(MusaWindowDialogsTest, EquipSendsOnlyForAnotherFilledSlotWithNoRequestWai
   M().m_nEquipRequestTime = 0;
   W().SoulWindow.SetVisible(1);
   PointAtCell(2);
-  EXPECT_FALSE(Click(18038, WM_LBUTTONDBLCLK));
+  EXPECT_FALSE(Click(kSoulSlotGrid, WM_LBUTTONDBLCLK));
   ASSERT_EQ(requests_.sent.size(), 2u);
   EXPECT_EQ(requests_.sent[1][12], 2);
 }
@@ -272,11 +277,11 @@ TEST_F(MusaWindowDialogsTest, EquipSendsOnlyForAnotherFilledSlotWithNoRequestWai
 TEST_F(MusaWindowDialogsTest, DeleteAsksOnlyWithMoreThanOneSoul) {
   Fill(1);
   M().m_nSelectedSlot = 0;
-  Click(18042);
+  Click(kSoulDeleteButton);
   EXPECT_EQ(CurrentMessageBoxKind, kPlainNoticeKind) << "the last soul cannot be deleted";
   Fill(3);
   M().m_nSelectedSlot = 2;
-  Click(18042);
+  Click(kSoulDeleteButton);
   EXPECT_EQ(CurrentMessageBoxKind, 18047);
   EXPECT_EQ(SystemMessageDialog.gameValues[0], 2);
 }
@@ -284,13 +289,13 @@ TEST_F(MusaWindowDialogsTest, DeleteAsksOnlyWithMoreThanOneSoul) {
 TEST_F(MusaWindowDialogsTest, AHeldItemOrAnOpenInventoryExtensionTakesTheClick) {
   Fill(2);
   HeldItemRef.Set(1001, 2, 5);
-  EXPECT_FALSE(Click(18021));
+  EXPECT_FALSE(Click(kSoulIcon));
   EXPECT_EQ(HeldItemRef.itemId, -1);
   EXPECT_EQ(HeldItemRef.container, 0xFF);
-  EXPECT_FALSE(ControlShown(W().IconWindow, 18026)) << "the click only dropped the hold";
+  EXPECT_FALSE(ControlShown(W().IconWindow, kSoulList)) << "the click only dropped the hold";
 
   state_.autoHunt = true;
-  EXPECT_FALSE(Click(18021));
+  EXPECT_FALSE(Click(kSoulIcon));
   state_.autoHunt = false;
 
   HeldSlotContent.id = 30101;
@@ -306,13 +311,13 @@ TEST_F(MusaWindowDialogsTest, TheHelpButtonFoldsTheSoulPanelInSoulForm) {
   CGUIDialog& soul = W().SoulWindow;
   const int32_t base = soul.width;
   soul.width = base + 94;
-  soul.GetControlById(18049)->visible = 1;
+  soul.GetControlById(kSoulSkillPanel)->visible = 1;
   soul.SetVisible(1);
   player_.m_soulForm = 1;
-  Click(18043);
+  Click(kSoulHelpButton);
   EXPECT_EQ(W().HelpWindow.visible, 1);
   EXPECT_EQ(soul.width, base);
-  EXPECT_FALSE(ControlShown(soul, 18049));
+  EXPECT_FALSE(ControlShown(soul, kSoulSkillPanel));
   EXPECT_EQ(soul.GetControlById(1)->x, base - 26);
 }
 
@@ -344,7 +349,7 @@ class MusaSkillPickUpTest : public MusaWindowDialogsTest {
   // A left press on the skill list over step k's square.
   static void PressStep(int32_t k) {
     const SoulPoint& p = M().m_aPoint[static_cast<size_t>(k)];
-    CGUIListBoxSCol* list = W().SoulWindow.GetSColListBox(18040);
+    CGUIListBoxSCol* list = W().SoulWindow.GetSColListBox(kSoulSkillList);
     ASSERT_NE(list, nullptr);
     list->HandleMouse(WM_LBUTTONDOWN, W().SoulWindow.x + p.x + 20, W().SoulWindow.y + p.y + 20, 0,
                       0);

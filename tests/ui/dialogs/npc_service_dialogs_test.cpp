@@ -6,12 +6,19 @@
 
 #include "dialog_build_fixture.h"
 #include "dialog_rows_check.h"
+#include "gui/alliance_battle_ids.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/item_processing_ids.h"
+#include "gui/learn_skill_ids.h"
+#include "gui/remote_npc_service_ids.h"
+#include "gui/tutorial_window_ids.h"
+#include "scripting/item_quest_window.h"
 #include "ui/dialogs/game_dialog_table.h"
 
 namespace vaelmoor::test {
@@ -28,10 +35,12 @@ class NpcServiceDialogsTest : public GameDialogBuildTest {
 };
 
 TEST_F(NpcServiceDialogsTest, TheyStandAtTheirStepsOfTheEventStretch) {
-  EXPECT_EQ(Row(30016), Row(70385) + 1);
-  EXPECT_EQ(Row(0), Row(30016) + 1) << "the web page host's row";
-  EXPECT_EQ(Row(29508), Row(0) + 1);
-  const uint32_t later[] = {70563, 30032, 16024, 100001, 100101, 30043};
+  EXPECT_EQ(Row(kRemoteNpcServiceDialogId), Row(kTorvaMixtureDialogId) + 1);
+  EXPECT_EQ(Row(0), Row(kRemoteNpcServiceDialogId) + 1) << "the web page host's row";
+  EXPECT_EQ(Row(kThirtyEventDialogId), Row(0) + 1);
+  const uint32_t later[] = {kCashStorageDialogId,   kLearnSkillDialogId,
+                            kItemQuestDialogId,     kTutorialInventoryDialogId,
+                            kTutorialSkillDialogId, kBattleRequestDialogId};
   for (size_t i = 1; i < std::size(later); ++i)
     EXPECT_EQ(Row(later[i]), Row(later[i - 1]) + 1) << later[i];
 }
@@ -41,12 +50,14 @@ TEST_F(NpcServiceDialogsTest, TheServiceMenusEntriesAreResizedAndTheHostFollowsI
   const CGUIDialog& d = S().RemoteNpcServiceDialog;
   EXPECT_EQ(d.x, 512 - d.width / 2);
   EXPECT_EQ(d.captionHeight, 20);
-  ExpectControls(d, {{30017, kGuiButton, d.width - 30, 9, u"btn_CloseDialog.spr"},
-                     {30018, kGuiButton, 21, 38, u"btn_D_R_NPCS_Move_Sprit.spr"},
-                     {30021, kGuiButton, 21, 122, u"btn_D_R_NPCS_Enchant_Sprit.spr"},
-                     {30022, kGuiButton, 21, 151, u"btn_D_R_NPCS_Donation.spr"},
-                     {30026, kGuiButton, 21, 263, u"btn_D_R_NPCS_Warper.spr"}});
-  for (uint32_t id = 30018; id <= 30026; ++id) {
+  ExpectControls(
+      d, {{kRemoteNpcServiceCloseButton, kGuiButton, d.width - 30, 9, u"btn_CloseDialog.spr"},
+          {kRemoteNpcServiceMoveSpiritButton, kGuiButton, 21, 38, u"btn_D_R_NPCS_Move_Sprit.spr"},
+          {kRemoteNpcServiceEnchantSpiritButton, kGuiButton, 21, 122,
+           u"btn_D_R_NPCS_Enchant_Sprit.spr"},
+          {kRemoteNpcServiceDonationButton, kGuiButton, 21, 151, u"btn_D_R_NPCS_Donation.spr"},
+          {kRemoteNpcServiceWarperButton, kGuiButton, 21, 263, u"btn_D_R_NPCS_Warper.spr"}});
+  for (uint32_t id = kRemoteNpcServiceMoveSpiritButton; id <= kRemoteNpcServiceWarperButton; ++id) {
     const CGUIControl* c = d.GetControl(id, kGuiButton);
     ASSERT_NE(c, nullptr) << id;
     EXPECT_EQ(c->width, 124) << id;
@@ -66,7 +77,7 @@ TEST_F(NpcServiceDialogsTest, TheLearnSkillWindowsCloseButtonIsTheFirst30034) {
   const CGUIDialog& d = S().LearnSkillDialog;
   const int32_t w = d.width;
   EXPECT_EQ(d.captionHeight, 20);
-  const CGUIControl* found = d.GetControl(30034, kGuiButton);
+  const CGUIControl* found = d.GetControl(kLearnSkillCloseButton, kGuiButton);
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->x, w - 30);
   EXPECT_EQ(found->y, 7);
@@ -74,23 +85,25 @@ TEST_F(NpcServiceDialogsTest, TheLearnSkillWindowsCloseButtonIsTheFirst30034) {
   EXPECT_EQ(found->fixed, 1);
   // The second 30034 is the page's own button.
   const CGUIControl* second = d.controls.GetAt(2);
-  EXPECT_EQ(second->id, 30034u);
+  EXPECT_EQ(second->id, kLearnSkillCloseButton);
   EXPECT_EQ(second->x, 128);
   EXPECT_EQ(second->fixed, 0);
   EXPECT_EQ(second->sprite, GuiSprite(u"btn_learnskill_2.spr"));
-  ExpectControls(d, {{30033, kGuiButton, 64, 347, u"btn_learnskill_1.spr", 0},
-                     {30036, kGuiStatic, 200, 198, nullptr},
-                     {30039, kGuiStatic, 200, 220, nullptr},
-                     {30041, kGuiStatic, 18, 310, nullptr},
-                     {30035, kGuiListControl, 14, 34, nullptr}});
+  ExpectControls(d, {{kLearnSkillLearnButton, kGuiButton, 64, 347, u"btn_learnskill_1.spr", 0},
+                     {kLearnSkillFirstText, kGuiStatic, 200, 198, nullptr},
+                     {kLearnSkillThirdText, kGuiStatic, 200, 220, nullptr},
+                     {kLearnSkillFifthText, kGuiStatic, 18, 310, nullptr},
+                     {kLearnSkillList, kGuiListControl, 14, 34, nullptr}});
   struct Width {
     uint32_t id;
     int32_t width;
   };
-  for (const Width& s : {Width{30036, w - 50}, Width{30037, w - 50}, Width{30038, w - 50},
-                         Width{30039, 0}, Width{30040, w - 40}, Width{30041, w - 40}})
+  for (const Width& s : {Width{kLearnSkillFirstText, w - 50}, Width{kLearnSkillLevelText, w - 50},
+                         Width{kLearnSkillSecondText, w - 50}, Width{kLearnSkillThirdText, 0},
+                         Width{kLearnSkillFourthText, w - 40}, Width{kLearnSkillFifthText, w - 40}})
     EXPECT_EQ(d.GetControl(s.id, kGuiStatic)->width, s.width) << s.id;
-  const auto* list = static_cast<const CGUIListControl*>(d.GetControl(30035, kGuiListControl));
+  const auto* list =
+      static_cast<const CGUIListControl*>(d.GetControl(kLearnSkillList, kGuiListControl));
   EXPECT_EQ(list->width, 216);
   EXPECT_EQ(list->height, 150);
   EXPECT_EQ(list->columnCount, 1);
@@ -108,24 +121,27 @@ TEST_F(NpcServiceDialogsTest, TheTutorialInventoryIsWiderThanItsBackground) {
   EXPECT_EQ(d.x, 0) << "the tutorial places it";
   EXPECT_EQ(d.captionHeight, 0);
   ExpectControls(d, {{1, kGuiButton, W - 30, 9, u"btn_CloseDialog.spr"},
-                     {100024, kGuiStatic, 30, 86, nullptr, 0},
-                     {100002, kGuiInvenListBox, 10, 204, nullptr},
-                     {100003, kGuiRadioButton, 9, 183, u"radio_5a.spr"},
-                     {100007, kGuiRadioButton, 157, 183, u"radio_5e.spr"},
-                     {100008, kGuiStatic, 211, 27, nullptr, 0},
-                     {100015, kGuiStatic, 125, 358, nullptr, 0},
+                     {kTutorialInventoryFigure, kGuiStatic, 30, 86, nullptr, 0},
+                     {kTutorialInventoryGrid, kGuiInvenListBox, 10, 204, nullptr},
+                     {kTutorialInventoryFirstTab, kGuiRadioButton, 9, 183, u"radio_5a.spr"},
+                     {kTutorialInventoryLastTab, kGuiRadioButton, 157, 183, u"radio_5e.spr"},
+                     {kTutorialInventoryFirstEquipCell, kGuiStatic, 211, 27, nullptr, 0},
+                     {kTutorialInventoryMoneyLine, kGuiStatic, 125, 358, nullptr, 0},
                      {100018, kGuiStatic, 133, 27, nullptr, 0},
                      {100020, kGuiStatic, 94, 66, nullptr, 0},
-                     {100022, kGuiStatic, 172, 144, nullptr, 0}});
-  EXPECT_TRUE(d.GetRadioButton(100003)->checked);
-  for (uint32_t id = 100004; id <= 100007; ++id) EXPECT_FALSE(d.GetRadioButton(id)->checked) << id;
-  const auto* grid = static_cast<const CGUIInvenListBox*>(d.GetControl(100002, kGuiInvenListBox));
+                     {kTutorialInventoryLastEquipCell, kGuiStatic, 172, 144, nullptr, 0}});
+  EXPECT_TRUE(d.GetRadioButton(kTutorialInventoryFirstTab)->checked);
+  for (uint32_t id = kTutorialInventoryFirstTab + 1; id <= kTutorialInventoryLastTab; ++id)
+    EXPECT_FALSE(d.GetRadioButton(id)->checked) << id;
+  const auto* grid =
+      static_cast<const CGUIInvenListBox*>(d.GetControl(kTutorialInventoryGrid, kGuiInvenListBox));
   EXPECT_EQ(grid->width, 6 * 37);
   EXPECT_EQ(grid->height, 4 * 37);
   EXPECT_EQ(grid->scrollBarWidth, 16);
-  for (uint32_t id = 100008; id <= 100022; ++id) {
+  for (uint32_t id = kTutorialInventoryFirstEquipCell; id <= kTutorialInventoryLastEquipCell;
+       ++id) {
     const CGUIControl* c = d.GetControl(id, kGuiStatic);
-    const bool money = id == 100015;
+    const bool money = id == kTutorialInventoryMoneyLine;
     EXPECT_EQ(c->width, money ? 96 : 37) << id;
     EXPECT_EQ(c->height, money ? 13 : 37) << id;
   }
@@ -137,8 +153,9 @@ TEST_F(NpcServiceDialogsTest, TheTutorialSkillCopyHasOneList) {
   EXPECT_EQ(d.captionHeight, 0);
   EXPECT_EQ(d.x, 0);
   ExpectControls(d, {{1, kGuiButton, d.width - 30, 7, u"btn_CloseDialog.spr"},
-                     {100102, kGuiListBoxSCol, 67, 48, nullptr}});
-  const auto* list = static_cast<const CGUIListBoxSCol*>(d.GetControl(100102, kGuiListBoxSCol));
+                     {kTutorialSkillList, kGuiListBoxSCol, 67, 48, nullptr}});
+  const auto* list =
+      static_cast<const CGUIListBoxSCol*>(d.GetControl(kTutorialSkillList, kGuiListBoxSCol));
   EXPECT_EQ(list->width, 182);
   EXPECT_EQ(list->height, 42 * 7);
   EXPECT_EQ(list->scrollBarWidth, 16);

@@ -14,6 +14,8 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/parcel_search_ids.h"
+#include "gui/parcel_service_ids.h"
 #include "gui/system_message.h"
 
 namespace vaelmoor {
@@ -36,12 +38,17 @@ class ParcelSearchDialogsTest : public test::GameDialogBuildTest {
 TEST_F(ParcelSearchDialogsTest, TheBuildMakesAndRegistersEveryDialogWithFixedControls) {
   Build();
   const std::vector<std::pair<CGUIDialog*, uint32_t>> dialogs = {
-      {&D().ParcelServiceDialog, 15302}, {&D().ParcelDeleteConfirmDialog, 33005},
-      {&D().NpcSearchDialog, 24337},     {&D().AllStateDownDialog, 24321},
-      {&D().Event2Dialog, 29297},        {&D().FollowingDialog, 37770},
-      {&D().NoticeDialog, 30012},        {&D().SanginShoutDialog, 24305},
-      {&D().ShoutItemSlotDialog, 70513}, {&D().ShoutItemSlotDialog2, 71356},
-      {&D().ChoiceDialog, 29501}};
+      {&D().ParcelServiceDialog, kParcelServiceDialogId},
+      {&D().ParcelDeleteConfirmDialog, kParcelDeleteConfirmDialogId},
+      {&D().NpcSearchDialog, kNpcSearchDialogId},
+      {&D().AllStateDownDialog, kAllStateDownDialogId},
+      {&D().Event2Dialog, kEvent2DialogId},
+      {&D().FollowingDialog, kFollowingDialogId},
+      {&D().NoticeDialog, kNoticeEntryDialogId},
+      {&D().SanginShoutDialog, kSanginShoutDialogId},
+      {&D().ShoutItemSlotDialog, kShoutItemSlotDialogId},
+      {&D().ShoutItemSlotDialog2, kShoutItemSlotSecondDialogId},
+      {&D().ChoiceDialog, kChoiceDialogId}};
   for (const auto& [d, id] : dialogs) {
     EXPECT_EQ(d->id, id);
     EXPECT_TRUE(Registered(*d)) << id;
@@ -79,37 +86,37 @@ TEST_F(ParcelSearchDialogsTest, TheDeleteConfirmationDrawsFrame3AtTheSizeOfFrame
 TEST_F(ParcelSearchDialogsTest, TheParcelDialogStartsOnItsSendTab) {
   Build();
   CGUIDialog& d = D().ParcelServiceDialog;
-  EXPECT_TRUE(d.GetRadioButton(15304)->checked);
-  EXPECT_FALSE(d.GetRadioButton(15312)->checked);
-  EXPECT_FALSE(d.GetCheckBox(15306)->checked);
-  EXPECT_FALSE(Shown(d, 15331, kGuiSlot));
-  EXPECT_FALSE(Shown(d, 15332, kGuiStatic));
-  EXPECT_FALSE(Shown(d, 15333, kGuiComboBox));
-  EXPECT_TRUE(Shown(d, 15309, kGuiIMEEditBox));
+  EXPECT_TRUE(d.GetRadioButton(kParcelSendTab)->checked);
+  EXPECT_FALSE(d.GetRadioButton(kParcelReceiveTab)->checked);
+  EXPECT_FALSE(d.GetCheckBox(kParcelSendCheck)->checked);
+  EXPECT_FALSE(Shown(d, kParcelPetCell, kGuiSlot));
+  EXPECT_FALSE(Shown(d, kParcelPetText, kGuiStatic));
+  EXPECT_FALSE(Shown(d, kParcelPetCombo, kGuiComboBox));
+  EXPECT_TRUE(Shown(d, kParcelRecipientEdit, kGuiIMEEditBox));
   // The twelve received-parcel slots in two rows of six.
-  EXPECT_EQ(d.GetSlot(15318)->x, 56 + 38 * 5);
-  EXPECT_EQ(d.GetSlot(15319)->y, 179);
+  EXPECT_EQ(d.GetSlot(kParcelFirstReceivedCell + 5)->x, 56 + 38 * 5);
+  EXPECT_EQ(d.GetSlot(kParcelSecondRowCell)->y, 179);
   EXPECT_EQ(d.captionHeight, 20);
-  EXPECT_EQ(d.GetButton(15303)->x, GuiFileWidth(u"dialog_ParcelService.spr") - 30);
+  EXPECT_EQ(d.GetButton(kParcelCloseButton)->x, GuiFileWidth(u"dialog_ParcelService.spr") - 30);
 }
 
 TEST_F(ParcelSearchDialogsTest, TheEventChoiceClosesByTheFirstEventWindowsWidth) {
   Build();
   CGUIDialog& d = D().Event2Dialog;
   ASSERT_NE(GuiFileWidth(u"Dialog_Event.spr"), GuiFileWidth(u"Dialog_Event2.spr"));
-  EXPECT_EQ(d.GetButton(29301)->x, GuiFileWidth(u"Dialog_Event.spr") - 30);
-  const CGUIListControl* rows = d.GetListControl(29298);
+  EXPECT_EQ(d.GetButton(kEvent2CloseButton)->x, GuiFileWidth(u"Dialog_Event.spr") - 30);
+  const CGUIListControl* rows = d.GetListControl(kEvent2ChoiceList);
   ASSERT_NE(rows, nullptr);
   ASSERT_EQ(rows->GetRowCount(), 2);
   EXPECT_EQ(rows->GetRow(0)->selectedFlag, 1);
   EXPECT_EQ(rows->GetRow(1)->selectedFlag, 0);
-  EXPECT_TRUE(d.GetRadioButton(29302)->checked);
-  const CGUIListControl* choice = D().ChoiceDialog.GetListControl(29502);
+  EXPECT_TRUE(d.GetRadioButton(kEvent2FirstRadio)->checked);
+  const CGUIListControl* choice = D().ChoiceDialog.GetListControl(kChoiceList);
   ASSERT_NE(choice, nullptr);
   ASSERT_EQ(choice->GetRowCount(), 2);
   EXPECT_EQ(choice->GetRow(0)->selectedFlag, 0) << "no choice row starts selected";
-  EXPECT_TRUE(D().ChoiceDialog.GetRadioButton(29506)->checked);
-  EXPECT_FALSE(D().ChoiceDialog.GetRadioButton(29507)->checked);
+  EXPECT_TRUE(D().ChoiceDialog.GetRadioButton(kChoiceFirstRadio)->checked);
+  EXPECT_FALSE(D().ChoiceDialog.GetRadioButton(kChoiceSecondRadio)->checked);
 }
 
 TEST_F(ParcelSearchDialogsTest, TheShoutWindowIsPlacedByTheMessageBoxAndThePanelsStayEmpty) {
@@ -130,7 +137,7 @@ TEST_F(ParcelSearchDialogsTest, TheStatFormSitsAtAThirdOfTheScreenHeight) {
   const CGUIDialog& d = D().AllStateDownDialog;
   EXPECT_EQ(d.y, GetScreenHeight() / 3);
   EXPECT_EQ(d.x, GetScreenWidth() / 2 - d.width / 2);
-  EXPECT_EQ(d.GetControl(24330, kGuiIMEEditBox)->y, 140 + 22 * 3);
+  EXPECT_EQ(d.GetControl(kAllStateDownFirstStatEntry + 3, kGuiIMEEditBox)->y, 140 + 22 * 3);
 }
 
 }  // namespace

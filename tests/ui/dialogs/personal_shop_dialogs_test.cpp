@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "dialog_build_fixture.h"
+#include "gui/emoticon_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/minimap_ids.h"
+#include "gui/personal_shop_ids.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/event_title_dialogs.h"
 
@@ -38,18 +41,21 @@ TEST_F(PersonalShopDialogsTest, TheListStandsBesideTheEmoticonWindowAndItsCloseB
   // Two buttons carry 14503; the lookup yields the close button, which stands at the corner.
   int32_t shared = 0;
   for (int32_t i = 0; i < list.controls.GetSize(); ++i)
-    if (const CGUIControl* c = list.controls.GetAt(i); c != nullptr && c->id == 14503) ++shared;
+    if (const CGUIControl* c = list.controls.GetAt(i);
+        c != nullptr && c->id == kEmoticonListOkButton)
+      ++shared;
   EXPECT_EQ(shared, 2);
-  const CGUIControl* close = list.GetControl(14503, kGuiButton);
+  const CGUIControl* close = list.GetControl(kEmoticonListOkButton, kGuiButton);
   ASSERT_NE(close, nullptr);
   EXPECT_EQ(close->x, width - 30);
   EXPECT_EQ(close->y, 7);
-  const CGUIListBoxMCol* cells = list.GetListBoxMCol(14701);
+  const CGUIListBoxMCol* cells = list.GetListBoxMCol(kEmoticonListRows);
   ASSERT_NE(cells, nullptr);
   EXPECT_EQ(cells->width, 320);
   EXPECT_EQ(cells->scrollBarWidth, 16);
-  EXPECT_TRUE(list.GetRadioButton(14601)->checked);
-  for (uint32_t id : {14602u, 14603u, 14604u}) EXPECT_FALSE(list.GetRadioButton(id)->checked);
+  EXPECT_TRUE(list.GetRadioButton(kEmoticonListFirstTab)->checked);
+  for (uint32_t id = kEmoticonListFirstTab + 1; id <= kEmoticonListLastTab; ++id)
+    EXPECT_FALSE(list.GetRadioButton(id)->checked);
 }
 
 TEST_F(PersonalShopDialogsTest, EachShortcutTextSitsBesideItsCell) {
@@ -57,7 +63,7 @@ TEST_F(PersonalShopDialogsTest, EachShortcutTextSitsBesideItsCell) {
   const CGUIDialog& list = D().EmoticonListDialog;
   for (int32_t row = 1; row <= 7; ++row) {
     for (int32_t column = 1; column <= 2; ++column) {
-      const auto id = static_cast<uint32_t>(14800 + 10 * row + column);
+      const auto id = static_cast<uint32_t>(kEmoticonListShortcutEdit + 10 * row + column);
       const CGUIStatic* text = list.GetStatic(id);
       ASSERT_NE(text, nullptr) << id;
       EXPECT_EQ(text->x, column == 1 ? 54 : 206) << id;
@@ -70,16 +76,19 @@ TEST_F(PersonalShopDialogsTest, EachShortcutTextSitsBesideItsCell) {
 
 TEST_F(PersonalShopDialogsTest, TheEditorsOfTheListAndTheTitleAreHiddenAndTheEntriesShown) {
   Build();
-  EXPECT_FALSE(D().EmoticonListDialog.GetIMEEditBox(14800)->visible);
-  const CGUIIMEEditBox* title = D().PersonalShopDialog.GetIMEEditBox(15007);
+  EXPECT_FALSE(D().EmoticonListDialog.GetIMEEditBox(kEmoticonListShortcutEdit)->visible);
+  const CGUIIMEEditBox* title = D().PersonalShopDialog.GetIMEEditBox(kPersonalShopTitleEdit);
   ASSERT_NE(title, nullptr);
   EXPECT_FALSE(title->visible);
   EXPECT_EQ(title->buffer.text, u"T1040028");
-  EXPECT_TRUE(D().PersonalShopPriceDialog.GetIMEEditBox(15105)->visible);
-  EXPECT_TRUE(D().PersonalShopPriceDialog.GetIMEEditBox(15106)->visible);
-  EXPECT_TRUE(D().PersonalShopBuyDialog.GetIMEEditBox(15202)->visible);
-  EXPECT_EQ(std::u16string(D().PersonalShopPriceDialog.GetStatic(15103)->text), u"T1074308");
-  EXPECT_EQ(std::u16string(D().PersonalShopBuyDialog.GetStatic(15201)->text), u"T1110006");
+  EXPECT_TRUE(D().PersonalShopPriceDialog.GetIMEEditBox(kPersonalShopPriceCountEdit)->visible);
+  EXPECT_TRUE(D().PersonalShopPriceDialog.GetIMEEditBox(kPersonalShopPricePriceEdit)->visible);
+  EXPECT_TRUE(D().PersonalShopBuyDialog.GetIMEEditBox(kPersonalShopBuyCountEdit)->visible);
+  EXPECT_EQ(
+      std::u16string(D().PersonalShopPriceDialog.GetStatic(kPersonalShopPriceCountLabel)->text),
+      u"T1074308");
+  EXPECT_EQ(std::u16string(D().PersonalShopBuyDialog.GetStatic(kPersonalShopBuyText)->text),
+            u"T1110006");
   EXPECT_EQ(D().PersonalShopDialog.x, 300);
   EXPECT_EQ(D().PersonalShopPriceDialog.x, 320);
   EXPECT_EQ(D().PersonalShopBuyDialog.y, 300);
@@ -110,10 +119,14 @@ TEST_F(PersonalShopDialogsTest, TheFourFollowTheEmoticonWindowAndPrecedeTheMinim
   std::vector<uint32_t> order;
   for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i) {
     const uint32_t id = GUIManager.dialogList.GetAt(i)->id;
-    if (id == 14000 || id == 14500 || id == 15000 || id == 15100 || id == 15200 || id == 28000)
+    if (id == kEmoticonDialogId || id == kEmoticonListDialogId || id == kPersonalShopDialogId ||
+        id == kPersonalShopPriceDialogId || id == kPersonalShopBuyDialogId ||
+        id == kMinimapDialogId)
       order.push_back(id);
   }
-  EXPECT_EQ(order, (std::vector<uint32_t>{14000, 14500, 15000, 15100, 15200, 28000}));
+  EXPECT_EQ(order, (std::vector<uint32_t>{kEmoticonDialogId, kEmoticonListDialogId,
+                                          kPersonalShopDialogId, kPersonalShopPriceDialogId,
+                                          kPersonalShopBuyDialogId, kMinimapDialogId}));
 }
 
 }  // namespace

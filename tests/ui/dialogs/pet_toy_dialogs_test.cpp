@@ -9,6 +9,7 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_manager.h"
+#include "gui/pet_toy_window_ids.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/musa_window_dialogs.h"
 
@@ -66,46 +67,49 @@ TEST_F(PetToyDialogsTest, ThePetWindowHasItsActionsSlotAndOption) {
   const CGUIDialog& d = P().PetDialog;
   ExpectControls(d,
                  {{1, kGuiButton, GuiFileWidth(u"Dialog_pet.spr") - 30, 7, u"btn_CloseDialog.spr"},
-                  {18513, kGuiButton, 30, 197, u"Btn_pet_Action_GetItem.spr"},
-                  {18514, kGuiButton, 82, 197, u"Btn_pet_Action_Call.spr"},
-                  {18515, kGuiButton, 134, 197, u"Btn_pet_Action_Guard.spr"},
-                  {18516, kGuiButton, 186, 197, u"Btn_pet_Action_Both.spr"},
-                  {18501, kGuiStatic, 70, 50, nullptr, 0},
-                  {18505, kGuiStatic, 151, 91, nullptr, 0},
-                  {18507, kGuiStatic, 150, 91, nullptr, 0},
-                  {18521, kGuiStatic, 70, 155, nullptr, 0},
-                  {18510, kGuiStatic, 103, 348, u"Dialog_pet.spr", 0},
-                  {18511, kGuiSlot, 199, 310, nullptr},
-                  {18512, kGuiCheckBox, 211, 283, u"check_1.spr"}});
-  EXPECT_EQ(d.GetControl(18501, kGuiStatic)->width, 90);
-  EXPECT_EQ(d.GetControl(18501, kGuiStatic)->height, 15);
-  EXPECT_EQ(d.GetControl(18511, kGuiSlot)->width, 34);
-  EXPECT_EQ(static_cast<const CGUICheckBox*>(d.GetControl(18512, kGuiCheckBox))->checked, 0);
+                  {kPetGetItemButton, kGuiButton, 30, 197, u"Btn_pet_Action_GetItem.spr"},
+                  {kPetCallButton, kGuiButton, 82, 197, u"Btn_pet_Action_Call.spr"},
+                  {kPetGuardButton, kGuiButton, 134, 197, u"Btn_pet_Action_Guard.spr"},
+                  {kPetBothButton, kGuiButton, 186, 197, u"Btn_pet_Action_Both.spr"},
+                  {kPetName, kGuiStatic, 70, 50, nullptr, 0},
+                  {kPetSpPercent, kGuiStatic, 151, 91, nullptr, 0},
+                  {kPetExpPercent, kGuiStatic, 150, 91, nullptr, 0},
+                  {kPetSkill, kGuiStatic, 70, 155, nullptr, 0},
+                  {kPetPreview, kGuiStatic, 103, 348, u"Dialog_pet.spr", 0},
+                  {kPetItemSlot, kGuiSlot, 199, 310, nullptr},
+                  {kPetModeCheckBox, kGuiCheckBox, 211, 283, u"check_1.spr"}});
+  EXPECT_EQ(d.GetControl(kPetName, kGuiStatic)->width, 90);
+  EXPECT_EQ(d.GetControl(kPetName, kGuiStatic)->height, 15);
+  EXPECT_EQ(d.GetControl(kPetItemSlot, kGuiSlot)->width, 34);
+  EXPECT_EQ(static_cast<const CGUICheckBox*>(d.GetControl(kPetModeCheckBox, kGuiCheckBox))->checked,
+            0);
 }
 
 TEST_F(PetToyDialogsTest, ThePetBarsGaugesShareTheirTooltipAreasAndItsActionsStartHidden) {
   Build();
   const CGUIDialog& d = P().PetStateBarDialog;
-  ExpectControls(d, {{18403, kGuiStatic, 5, 42, u"Pet_HpSpExp.spr", 0},
-                     {18405, kGuiStatic, 5, 50, u"Pet_HpSpExp.spr", 0},
-                     {18407, kGuiStatic, 62, 50, u"Pet_HpSpExp.spr", 0},
-                     {18414, kGuiStatic, 5, 42, nullptr, 0},
-                     {18415, kGuiStatic, 5, 50, nullptr, 0},
-                     {18409, kGuiSlot, 81, 5, nullptr, 0},
-                     {18408, kGuiStatic, 38, 48, u"Dialog_pet_StateBar.spr", 0, 0},
-                     {18401, kGuiStatic, 4, 5, nullptr, 1},
-                     {18402, kGuiButton, 41, 3, u"Btn_pet_Action_GetItem.spr"},
-                     {18410, kGuiButton, 41, 44, u"Btn_pet_Action_GetItem.spr", 1, 0},
-                     {18411, kGuiButton, 79, 44, u"Btn_pet_Action_Call.spr", 1, 0},
-                     {18412, kGuiButton, 117, 44, u"Btn_pet_Action_Guard.spr", 1, 0},
-                     {18413, kGuiButton, 155, 44, u"Btn_pet_Action_Both.spr", 1, 0},
-                     {30042, kGuiButton, 83, 5, u"Pet_Fusion.spr", 1, 0}});
+  ExpectControls(d,
+                 {{kPetBarHpGauge, kGuiStatic, 5, 42, u"Pet_HpSpExp.spr", 0},
+                  {kPetBarSpGauge, kGuiStatic, 5, 50, u"Pet_HpSpExp.spr", 0},
+                  {kPetBarExpGauge, kGuiStatic, 62, 50, u"Pet_HpSpExp.spr", 0},
+                  {kPetBarHpHover, kGuiStatic, 5, 42, nullptr, 0},
+                  {kPetBarSpHover, kGuiStatic, 5, 50, nullptr, 0},
+                  {kPetBarQuickSlot, kGuiSlot, 81, 5, nullptr, 0},
+                  {kPetBarCover, kGuiStatic, 38, 48, u"Dialog_pet_StateBar.spr", 0, 0},
+                  {kPetBarIcon, kGuiStatic, 4, 5, nullptr, 1},
+                  {kPetBarActionButton, kGuiButton, 41, 3, u"Btn_pet_Action_GetItem.spr"},
+                  {kPetBarGetItemButton, kGuiButton, 41, 44, u"Btn_pet_Action_GetItem.spr", 1, 0},
+                  {kPetBarCallButton, kGuiButton, 79, 44, u"Btn_pet_Action_Call.spr", 1, 0},
+                  {kPetBarGuardButton, kGuiButton, 117, 44, u"Btn_pet_Action_Guard.spr", 1, 0},
+                  {kPetBarBothButton, kGuiButton, 155, 44, u"Btn_pet_Action_Both.spr", 1, 0},
+                  {kPetBarFusionButton, kGuiButton, 83, 5, u"Pet_Fusion.spr", 1, 0}});
   struct Gauge {
     uint32_t id, tip;
     int32_t w;
     uint32_t frame;
   };
-  for (const Gauge& g : {Gauge{18403, 18414, 112, 0}, Gauge{18405, 18415, 56, 1}}) {
+  for (const Gauge& g : {Gauge{kPetBarHpGauge, kPetBarHpHover, 112, 0},
+                         Gauge{kPetBarSpGauge, kPetBarSpHover, 56, 1}}) {
     SCOPED_TRACE(g.id);
     const CGUIControl* gauge = d.GetControl(g.id, kGuiStatic);
     const CGUIControl* tip = d.GetControl(g.tip, kGuiStatic);
@@ -116,33 +120,33 @@ TEST_F(PetToyDialogsTest, ThePetBarsGaugesShareTheirTooltipAreasAndItsActionsSta
     EXPECT_EQ(tip->rcScreen.right, gauge->rcScreen.right);
     EXPECT_EQ(tip->rcScreen.bottom, gauge->rcScreen.bottom);
   }
-  EXPECT_EQ(d.GetControl(18407, kGuiStatic)->frameIndex, 2u);
-  EXPECT_EQ(d.GetControl(18401, kGuiStatic)->width, 34);
-  EXPECT_EQ(d.GetControl(18401, kGuiStatic)->height, 34);
+  EXPECT_EQ(d.GetControl(kPetBarExpGauge, kGuiStatic)->frameIndex, 2u);
+  EXPECT_EQ(d.GetControl(kPetBarIcon, kGuiStatic)->width, 34);
+  EXPECT_EQ(d.GetControl(kPetBarIcon, kGuiStatic)->height, 34);
 }
 
 TEST_F(PetToyDialogsTest, TheToyBarAndWindowHaveTheirGaugesAndTwoColumns) {
   Build();
   const CGUIDialog& bar = P().ToyStateBarDialog;
-  ExpectControls(bar, {{19202, kGuiStatic, 5, 42, u"toy_spexp.spr", 0},
-                       {19204, kGuiStatic, 5, 50, u"toy_spexp.spr", 0},
-                       {19205, kGuiStatic, 5, 42, nullptr, 0},
-                       {19206, kGuiStatic, 5, 50, nullptr, 0},
-                       {19201, kGuiStatic, 5, 5, nullptr, 1}});
-  EXPECT_EQ(bar.GetControl(19204, kGuiStatic)->frameIndex, 1u);
-  EXPECT_EQ(bar.GetControl(19204, kGuiStatic)->width, 34);
-  EXPECT_EQ(bar.GetControl(19206, kGuiStatic)->height, 6);
+  ExpectControls(bar, {{kToyBarSpGauge, kGuiStatic, 5, 42, u"toy_spexp.spr", 0},
+                       {kToyBarExpGauge, kGuiStatic, 5, 50, u"toy_spexp.spr", 0},
+                       {kToyBarSpHover, kGuiStatic, 5, 42, nullptr, 0},
+                       {kToyBarExpHover, kGuiStatic, 5, 50, nullptr, 0},
+                       {kToyBarIcon, kGuiStatic, 5, 5, nullptr, 1}});
+  EXPECT_EQ(bar.GetControl(kToyBarExpGauge, kGuiStatic)->frameIndex, 1u);
+  EXPECT_EQ(bar.GetControl(kToyBarExpGauge, kGuiStatic)->width, 34);
+  EXPECT_EQ(bar.GetControl(kToyBarExpHover, kGuiStatic)->height, 6);
   const CGUIDialog& toy = P().ToyDialog;
   ExpectControls(toy,
                  {{1, kGuiButton, GuiFileWidth(u"dialog_toy.spr") - 30, 7, u"btn_CloseDialog.spr"},
-                  {19301, kGuiStatic, 70, 50, nullptr, 0},
-                  {19303, kGuiStatic, 151, 72, nullptr, 0},
-                  {19305, kGuiStatic, 103, 348, u"dialog_toy.spr", 0},
-                  {19306, kGuiStatic, 63, 136, nullptr, 0},
-                  {19310, kGuiStatic, 63, 220, nullptr, 0},
-                  {19311, kGuiStatic, 149, 136, nullptr, 0},
-                  {19315, kGuiStatic, 149, 220, nullptr, 0}});
-  EXPECT_EQ(toy.GetControl(19301, kGuiStatic)->width, 50);
+                  {kToyName, kGuiStatic, 70, 50, nullptr, 0},
+                  {kToySpPercent, kGuiStatic, 151, 72, nullptr, 0},
+                  {kToyPreview, kGuiStatic, 103, 348, u"dialog_toy.spr", 0},
+                  {kToyEquipFigure, kGuiStatic, 63, 136, nullptr, 0},
+                  {kToyLeftColumnLast, kGuiStatic, 63, 220, nullptr, 0},
+                  {kToyRightColumnFirst, kGuiStatic, 149, 136, nullptr, 0},
+                  {kToyLastFurtherFigure, kGuiStatic, 149, 220, nullptr, 0}});
+  EXPECT_EQ(toy.GetControl(kToyName, kGuiStatic)->width, 50);
   EXPECT_EQ(toy.GetControl(19316, kGuiStatic), nullptr);
 }
 

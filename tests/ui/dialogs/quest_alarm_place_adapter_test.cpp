@@ -9,6 +9,7 @@
 #include "dialog_build_fixture.h"
 #include "gamedata/text_routines.h"
 #include "gui/gui_manager.h"
+#include "gui/quest_call_ids.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/ui_wiring.h"
@@ -30,7 +31,7 @@ class QuestAlarmPlaceAdapterTest : public test::GameDialogBuildTest {
 };
 
 TEST_F(QuestAlarmPlaceAdapterTest, TheAlarmComesBackBeneathTheMinimapsCurrentFrame) {
-  CGUIDialog* alarm = FindDialog(16053);
+  CGUIDialog* alarm = FindDialog(kQuestCallDialogId);
   ASSERT_NE(alarm, nullptr);
   const struct {
     int32_t frame;

@@ -33,7 +33,7 @@ class SoulFormLayoutTest : public test::GameDialogBuildTest {
     ResetObjectsState();
     GameDialogBuildTest::TearDown();
   }
-  static CGUIDialog& Char() { return *FindDialog(10000); }
+  static CGUIDialog& Char() { return *FindDialog(kCharacterDialogId); }
   static bool Shown(uint32_t dialog, uint32_t id) {
     const CGUIControl* c = FindDialog(dialog)->GetControlById(id);
     return c != nullptr && c->visible != 0;
@@ -51,53 +51,60 @@ TEST_F(SoulFormLayoutTest, ALinkPageOpenInSoulFormKeepsItsValuesAndHidesTheFourt
   g_CharSidePanel.linkPage = 1;
   player_.m_soulForm = 1;
   ShowRarodaLinkCharPage();
-  for (uint32_t id : {10058u, 10059u, 10060u, 10062u}) EXPECT_TRUE(Shown(10000, id)) << id;
-  EXPECT_FALSE(Shown(10000, kCharacterFourthLinkValueText));
-  EXPECT_EQ(Y(10000, kCharacterFifthLinkValueText), 338);
-  EXPECT_FALSE(Shown(10000, kCharacterFourthSoulBonusText))
+  for (uint32_t id : {kCharacterFirstLinkValueText, kCharacterSecondLinkValueText,
+                      kCharacterThirdLinkValueText, kCharacterFifthLinkValueText})
+    EXPECT_TRUE(Shown(kCharacterDialogId, id)) << id;
+  EXPECT_FALSE(Shown(kCharacterDialogId, kCharacterFourthLinkValueText));
+  EXPECT_EQ(Y(kCharacterDialogId, kCharacterFifthLinkValueText), 338);
+  EXPECT_FALSE(Shown(kCharacterDialogId, kCharacterFourthSoulBonusText))
       << "the link page never shows the fourth soul bonus";
-  EXPECT_TRUE(Shown(10000, kCharacterSoulPointBar)) << "the soul-point bar takes the stat line";
+  EXPECT_TRUE(Shown(kCharacterDialogId, kCharacterSoulPointBar))
+      << "the soul-point bar takes the stat line";
   for (uint32_t id = kCharacterSoulLevelText; id <= kCharacterFifthSoulBonusText; ++id)
-    EXPECT_FALSE(Shown(10000, id)) << id;
+    EXPECT_FALSE(Shown(kCharacterDialogId, id)) << id;
 
   player_.m_soulForm = 0;
   ShowRarodaLinkCharPage();
-  EXPECT_TRUE(Shown(10000, kCharacterFourthLinkValueText));
-  EXPECT_EQ(Y(10000, kCharacterFifthLinkValueText), 358);
-  EXPECT_FALSE(Shown(10000, kCharacterSoulPointBar));
+  EXPECT_TRUE(Shown(kCharacterDialogId, kCharacterFourthLinkValueText));
+  EXPECT_EQ(Y(kCharacterDialogId, kCharacterFifthLinkValueText), 358);
+  EXPECT_FALSE(Shown(kCharacterDialogId, kCharacterSoulPointBar));
 }
 
 TEST_F(SoulFormLayoutTest, NothingChangesWhileTheOpenPanelStillSlides) {
   g_CharSidePanel.open = 1;
   g_CharSidePanel.sliding = 1;
   player_.m_soulForm = 1;
-  const bool before = Shown(10000, kCharacterSecondAttackText);
+  const bool before = Shown(kCharacterDialogId, kCharacterSecondAttackText);
   RefreshSoulCharPage();
   ShowRarodaLinkCharPage();
-  EXPECT_EQ(Shown(10000, kCharacterSecondAttackText), before);
+  EXPECT_EQ(Shown(kCharacterDialogId, kCharacterSecondAttackText), before);
   g_CharSidePanel.sliding = 0;
   RefreshSoulCharPage();
-  EXPECT_FALSE(Shown(10000, kCharacterSecondAttackText));
-  for (uint32_t id : {10032u, 10033u, 10034u, 10035u, 10036u, 10038u, 10040u})
-    EXPECT_TRUE(Shown(10000, id)) << id;
-  EXPECT_FALSE(Shown(10000, kCharacterFourthSoulBonusText));
-  EXPECT_EQ(Y(10000, kCharacterFifthSoulBonusText), 338);
+  EXPECT_FALSE(Shown(kCharacterDialogId, kCharacterSecondAttackText));
+  for (uint32_t id :
+       {kCharacterSoulLevelText, kCharacterFirstSoulBonusText, kCharacterSecondSoulBonusText,
+        kCharacterSoulExpBar, kCharacterThirdSoulBonusText, kCharacterFifthSoulBonusText,
+        kCharacterSoulPageHoverArea})
+    EXPECT_TRUE(Shown(kCharacterDialogId, id)) << id;
+  EXPECT_FALSE(Shown(kCharacterDialogId, kCharacterFourthSoulBonusText));
+  EXPECT_EQ(Y(kCharacterDialogId, kCharacterFifthSoulBonusText), 338);
 
   state_.player = nullptr;
   g_CharSidePanel.open = 0;
   RefreshSoulCharPage();
-  EXPECT_TRUE(Shown(10000, kCharacterSoulLevelText)) << "no local player: nothing applied";
+  EXPECT_TRUE(Shown(kCharacterDialogId, kCharacterSoulLevelText))
+      << "no local player: nothing applied";
 }
 
 TEST_F(SoulFormLayoutTest, LeavingSoulFormShowsTheFourthBonusOnlyWithThePanelOpen) {
   Char().GetControlById(kCharacterFourthSoulBonusText)->visible = 0;
   ApplySoulFormLayout(0);
-  EXPECT_FALSE(Shown(10000, kCharacterFourthSoulBonusText));
+  EXPECT_FALSE(Shown(kCharacterDialogId, kCharacterFourthSoulBonusText));
   g_CharSidePanel.open = 1;
   ApplySoulFormLayout(0);
-  EXPECT_TRUE(Shown(10000, kCharacterFourthSoulBonusText));
-  EXPECT_TRUE(Shown(10000, kCharacterSecondAttackText));
-  EXPECT_FALSE(Shown(10000, kCharacterSoulPointBar));
+  EXPECT_TRUE(Shown(kCharacterDialogId, kCharacterFourthSoulBonusText));
+  EXPECT_TRUE(Shown(kCharacterDialogId, kCharacterSecondAttackText));
+  EXPECT_FALSE(Shown(kCharacterDialogId, kCharacterSoulPointBar));
 }
 
 TEST_F(SoulFormLayoutTest, SoulFormSwapsTheInventorySlotsAndWidensTheSoulWindow) {
@@ -134,7 +141,7 @@ TEST_F(SoulFormLayoutTest, ANewSessionClosesThePanelWithNoSoulValuesShown) {
   player_.m_soulForm = 1;
   RefreshSoulCharPage();
   // The open panel's tabs stand 68 pixels out.
-  for (uint32_t id : {10030u, 10031u, 10057u})
+  for (uint32_t id : {kCharacterPanelTab, kCharacterInfoPageTab, kCharacterRarodaLinkPageTab})
     Char().GetControlById(id)->SetX(Char().GetControlById(id)->x + 68);
   g_MusaWindow.Reset();
   const int32_t w = GuiFrameWidth(Char().sprite, 0);
@@ -145,12 +152,12 @@ TEST_F(SoulFormLayoutTest, ANewSessionClosesThePanelWithNoSoulValuesShown) {
   EXPECT_EQ(g_CharSidePanel.open, 0);
   EXPECT_EQ(g_CharSidePanel.linkPage, 0);
   for (uint32_t id = kCharacterSoulLevelText; id <= kCharacterFifthSoulBonusText; ++id)
-    EXPECT_FALSE(Shown(10000, id)) << id;
-  EXPECT_FALSE(Shown(10000, kCharacterSoulPageHoverArea));
-  EXPECT_FALSE(Shown(10000, kCharacterSoulPointBar));
-  EXPECT_TRUE(Shown(10000, kCharacterSecondAttackText));
+    EXPECT_FALSE(Shown(kCharacterDialogId, id)) << id;
+  EXPECT_FALSE(Shown(kCharacterDialogId, kCharacterSoulPageHoverArea));
+  EXPECT_FALSE(Shown(kCharacterDialogId, kCharacterSoulPointBar));
+  EXPECT_TRUE(Shown(kCharacterDialogId, kCharacterSecondAttackText));
   EXPECT_EQ(Char().width, GuiFrameWidth(Char().sprite, 0));
-  EXPECT_EQ(Y(10000, kCharacterDefenceText), 358);
+  EXPECT_EQ(Y(kCharacterDialogId, kCharacterDefenceText), 358);
 }
 
 }  // namespace

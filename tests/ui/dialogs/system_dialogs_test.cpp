@@ -11,6 +11,7 @@
 
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "platform/message_queue.h"
 #include "resources/effect_resources.h"
@@ -89,7 +90,7 @@ TEST_F(SystemDialogsTest, BuildsOnceAndOnlyOnTheMainThread) {
   while (PeekWindowMessage(message)) {
   }
   EXPECT_TRUE(GetUiState().systemDialogsBuilt);
-  EXPECT_EQ(GetSystemDialogs().OptionsDialog.id, 17026u);
+  EXPECT_EQ(GetSystemDialogs().OptionsDialog.id, kOptionsDialogId);
   EXPECT_GT(GetSystemDialogs().OptionsDialog.controls.GetSize(), 0);
   const int32_t registered = GUIManager.dialogList.GetSize();
   EXPECT_GT(registered, 0);
@@ -115,7 +116,7 @@ TEST_F(SystemDialogsTest, AHandOffDroppedByAQueueResetIsAskedForAgain) {
   while (PeekWindowMessage(message)) {
   }
   EXPECT_TRUE(GetUiState().systemDialogsBuilt);
-  EXPECT_EQ(GetSystemDialogs().OptionsDialog.id, 17026u);
+  EXPECT_EQ(GetSystemDialogs().OptionsDialog.id, kOptionsDialogId);
 }
 
 }  // namespace

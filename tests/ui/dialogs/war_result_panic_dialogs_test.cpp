@@ -13,6 +13,8 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/look_change_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "ui/dialogs/gui_sprite_table.h"
 
 namespace vaelmoor::test {
@@ -60,8 +62,12 @@ TEST_F(WarResultPanicDialogsTest, AllElevenAreRegisteredHiddenInTheirOrder) {
                                &W().SexChangeDialog,           &W().PanicDialog,
                                &W().YangyakResurrectionDialog, &W().PanicEffectDialog,
                                &W().PanicMessageDialog};
-  const uint32_t ids[] = {70909, 70642, 70635, 24317, 37801, 37792,
-                          37780, 70575, 71070, 70576, 70593};
+  const uint32_t ids[] = {kChaosWarResultDialogId,      kFactionWarResultDialogId,
+                          kFactionWarJoinDialogId,      kFRResultDialogId,
+                          kEyeChangeDialogId,           kHairChangeDialogId,
+                          kSexChangeDialogId,           kPanicDialogId,
+                          kYangyakResurrectionDialogId, kPanicEffectDialogId,
+                          kPanicMessageDialogId};
   int32_t last = -1;
   for (size_t i = 0; i < std::size(order); ++i) {
     SCOPED_TRACE(ids[i]);
@@ -79,35 +85,38 @@ TEST_F(WarResultPanicDialogsTest, TheResultWindowsAreCentredWithTheirOkAtTheBott
   EXPECT_EQ(chaos.captionHeight, 20);
   EXPECT_EQ(chaos.x, 512 - chaos.width / 2);
   EXPECT_EQ(chaos.y, 384 - chaos.height / 2);
-  Expect(chaos, {{70910, kGuiStatic, 16, 44, nullptr},
-                 {70915, kGuiStatic, 205, 311, nullptr},
-                 {70917, kGuiStatic, 109, 369, nullptr},
-                 {70918, kGuiStatic, 109, 369, nullptr},
+  Expect(chaos, {{kChaosWarResultMark, kGuiStatic, 16, 44, nullptr},
+                 {kChaosWarResultShare, kGuiStatic, 205, 311, nullptr},
+                 {kChaosWarResultNumbers, kGuiStatic, 109, 369, nullptr},
+                 {kChaosWarResultRank, kGuiStatic, 109, 369, nullptr},
                  {1, kGuiButton, GuiFileWidth(u"Dialog_ChaosWar_Result.spr") - 30, 7,
                   u"btn_CloseDialog.spr"},
-                 {70916, kGuiButton, Mid(chaos, u"BTN_FB_ResultOk.spr"), chaos.height - 35,
-                  u"BTN_FB_ResultOk.spr"}});
+                 {kChaosWarResultOkButton, kGuiButton, Mid(chaos, u"BTN_FB_ResultOk.spr"),
+                  chaos.height - 35, u"BTN_FB_ResultOk.spr"}});
   const CGUIDialog& faction = W().FactionWarResultDialog;
-  Expect(faction, {{70644, kGuiStatic, 125, 192, nullptr},
-                   {70649, kGuiStatic, 215, 232, nullptr},
-                   {70653, kGuiStatic, 245, 311, nullptr},
-                   {70655, kGuiStatic, 109, 369, nullptr},
-                   {70654, kGuiButton, Mid(faction, u"BTN_FB_ResultOk.spr"), faction.height - 35,
-                    u"BTN_FB_ResultOk.spr"}});
-  EXPECT_EQ(faction.GetControl(70654, kGuiStatic), nullptr);
+  Expect(faction, {{kFactionWarResultFirstScores, kGuiStatic, 125, 192, nullptr},
+                   {kFactionWarResultTotals + 1, kGuiStatic, 215, 232, nullptr},
+                   {kFactionWarResultBonus2, kGuiStatic, 245, 311, nullptr},
+                   {kFactionWarResultNote, kGuiStatic, 109, 369, nullptr},
+                   {kFactionWarResultOkButton, kGuiButton, Mid(faction, u"BTN_FB_ResultOk.spr"),
+                    faction.height - 35, u"BTN_FB_ResultOk.spr"}});
+  EXPECT_EQ(faction.GetControl(kFactionWarResultOkButton, kGuiStatic), nullptr);
 }
 
 TEST_F(WarResultPanicDialogsTest, TheJoinWindowsChannelMoveAndJoinShareOnePlace) {
   Build();
   const CGUIDialog& d = W().FactionWarJoinDialog;
   const int32_t h = d.height;
-  Expect(d, {{70636, kGuiStatic, 14, 44, nullptr},
-             {70637, kGuiStatic, Mid(d, u"Static_FB_Time.spr"), h - 90, u"Static_FB_Time.spr"},
-             {70638, kGuiStatic, d.width / 2, h - 90, nullptr},
-             {70639, kGuiButton, Mid(d, u"BTN_FB_ChannelMove.spr") - 35, h - 35,
-              u"BTN_FB_ChannelMove.spr"},
-             {70640, kGuiButton, Mid(d, u"BTN_FB_JOin.spr") - 35, h - 35, u"BTN_FB_JOin.spr"},
-             {70641, kGuiButton, Mid(d, u"BTN_FB_Cancel.spr") + 35, h - 35, u"BTN_FB_Cancel.spr"}});
+  Expect(d, {{kFactionWarJoinMessage, kGuiStatic, 14, 44, nullptr},
+             {kFactionWarJoinTimePicture, kGuiStatic, Mid(d, u"Static_FB_Time.spr"), h - 90,
+              u"Static_FB_Time.spr"},
+             {kFactionWarJoinTime, kGuiStatic, d.width / 2, h - 90, nullptr},
+             {kFactionWarJoinChannelButton, kGuiButton, Mid(d, u"BTN_FB_ChannelMove.spr") - 35,
+              h - 35, u"BTN_FB_ChannelMove.spr"},
+             {kFactionWarJoinButton, kGuiButton, Mid(d, u"BTN_FB_JOin.spr") - 35, h - 35,
+              u"BTN_FB_JOin.spr"},
+             {kFactionWarJoinCancelButton, kGuiButton, Mid(d, u"BTN_FB_Cancel.spr") + 35, h - 35,
+              u"BTN_FB_Cancel.spr"}});
 }
 
 TEST_F(WarResultPanicDialogsTest, TheFrResultWindowStaysAtTheCornerUntilPlaced) {
@@ -116,10 +125,10 @@ TEST_F(WarResultPanicDialogsTest, TheFrResultWindowStaysAtTheCornerUntilPlaced) 
   EXPECT_EQ(d.x, 0);
   EXPECT_EQ(d.y, 0);
   EXPECT_EQ(d.captionHeight, 0);
-  Expect(d, {{24318, kGuiStatic, 58, 97, nullptr},
-             {24319, kGuiStatic, 116, 330, nullptr},
-             {24320, kGuiButton, 120, 426, u"btn_ok2.spr"}});
-  const CGUIControl* ok = d.GetControl(24320, kGuiButton);
+  Expect(d, {{kFRResultRanking, kGuiStatic, 58, 97, nullptr},
+             {kFRResultFigures, kGuiStatic, 116, 330, nullptr},
+             {kFRResultOkButton, kGuiButton, 120, 426, u"btn_ok2.spr"}});
+  const CGUIControl* ok = d.GetControl(kFRResultOkButton, kGuiButton);
   EXPECT_EQ(ok->rcScreen.left, 120) << "its rectangles are relative to the corner";
 }
 
@@ -130,8 +139,9 @@ TEST_F(WarResultPanicDialogsTest, TheLookChangeWindowsShareALayout) {
     uint32_t first;
     const char16_t* background;
   };
-  for (const Window& w : {Window{&W().EyeChangeDialog, 37802, u"dialog_eyetrans.spr"},
-                          Window{&W().HairChangeDialog, 37793, u"dialog_hairtrans.spr"}}) {
+  for (const Window& w :
+       {Window{&W().EyeChangeDialog, kEyeChangePreview, u"dialog_eyetrans.spr"},
+        Window{&W().HairChangeDialog, kHairChangePreview, u"dialog_hairtrans.spr"}}) {
     SCOPED_TRACE(w.first);
     const CGUIDialog& d = *w.d;
     EXPECT_EQ(d.sprite, GuiSprite(w.background));
@@ -148,17 +158,17 @@ TEST_F(WarResultPanicDialogsTest, TheLookChangeWindowsShareALayout) {
     EXPECT_EQ(preview->height, 117);
   }
   const CGUIDialog& sex = W().SexChangeDialog;
-  Expect(sex, {{37781, kGuiStatic, 132, 151, nullptr},
-               {37782, kGuiButton, 104, 181, u"CCharOtnL.spr"},
-               {37783, kGuiButton, 224, 182, u"CCharOtnR.spr"},
-               {37784, kGuiButton, 104, 207, u"CCharOtnL.spr"},
-               {37785, kGuiButton, 224, 206, u"CCharOtnR.spr"},
-               {37786, kGuiButton, 104, 233, u"CCharOtnL.spr"},
-               {37787, kGuiButton, 224, 233, u"CCharOtnR.spr"},
-               {37788, kGuiStatic, 170, 182, nullptr},
-               {37789, kGuiButton, 73, 279, u"btn_dialog_start.spr"},
-               {37790, kGuiButton, 137, 279, u"btn_Dialog_Cancel.spr"}});
-  EXPECT_EQ(sex.GetControl(37781, kGuiStatic)->height, 117);
+  Expect(sex, {{kSexChangePreview, kGuiStatic, 132, 151, nullptr},
+               {kSexChangeFacePrevButton, kGuiButton, 104, 181, u"CCharOtnL.spr"},
+               {kSexChangeFaceNextButton, kGuiButton, 224, 182, u"CCharOtnR.spr"},
+               {kSexChangeHairPrevButton, kGuiButton, 104, 207, u"CCharOtnL.spr"},
+               {kSexChangeHairNextButton, kGuiButton, 224, 206, u"CCharOtnR.spr"},
+               {kSexChangeBodyPrevButton, kGuiButton, 104, 233, u"CCharOtnL.spr"},
+               {kSexChangeBodyNextButton, kGuiButton, 224, 233, u"CCharOtnR.spr"},
+               {kSexChangeItemNames, kGuiStatic, 170, 182, nullptr},
+               {kSexChangeStartButton, kGuiButton, 73, 279, u"btn_dialog_start.spr"},
+               {kSexChangeCancelButton, kGuiButton, 137, 279, u"btn_Dialog_Cancel.spr"}});
+  EXPECT_EQ(sex.GetControl(kSexChangePreview, kGuiStatic)->height, 117);
 }
 
 TEST_F(WarResultPanicDialogsTest, ThePanicGroupStandsAtItsFixedPlaces) {
@@ -168,22 +178,23 @@ TEST_F(WarResultPanicDialogsTest, ThePanicGroupStandsAtItsFixedPlaces) {
   EXPECT_EQ(panic.y, 150);
   EXPECT_EQ(panic.captionHeight, 20);
   EXPECT_EQ(panic.rect.left, 250);
-  Expect(panic, {{70577, kGuiButton, 36, 61, u"btn_panic1.spr"},
-                 {70579, kGuiButton, 159, 61, u"btn_panic3.spr"},
-                 {70580, kGuiButton, 282, 61, u"btn_panic4.spr"},
-                 {70586, kGuiCheckBox, 255, 191, u"check_1.spr"},
-                 {70587, kGuiCheckBox, 378, 191, u"check_1.spr"},
-                 {70601, kGuiStatic, 282, 112, nullptr}});
-  for (uint32_t id : {70586u, 70587u})
+  Expect(panic, {{kPanicFirstButton, kGuiButton, 36, 61, u"btn_panic1.spr"},
+                 {kPanicThirdButton, kGuiButton, 159, 61, u"btn_panic3.spr"},
+                 {kPanicFourthButton, kGuiButton, 282, 61, u"btn_panic4.spr"},
+                 {kPanicFirstCheckBox, kGuiCheckBox, 255, 191, u"check_1.spr"},
+                 {kPanicSecondCheckBox, kGuiCheckBox, 378, 191, u"check_1.spr"},
+                 {kPanicThirdHelp, kGuiStatic, 282, 112, nullptr}});
+  for (uint32_t id : {kPanicFirstCheckBox, kPanicSecondCheckBox})
     EXPECT_EQ(static_cast<const CGUICheckBox*>(panic.GetControl(id, kGuiCheckBox))->checked, 0);
 
   const CGUIDialog& rise = W().YangyakResurrectionDialog;
   EXPECT_EQ(rise.x, 250);
   EXPECT_EQ(rise.captionHeight, 0);
-  Expect(rise, {{71071, kGuiButton, 41, 61, u"btn_Yangyak_Resurrection.spr"},
-                {71073, kGuiStatic, 45, 112, nullptr},
-                {71072, kGuiStatic, 150, 195, nullptr}});
-  const auto* count = static_cast<const CGUIStatic*>(rise.GetControl(71072, kGuiStatic));
+  Expect(rise, {{kYangyakResurrectionButton, kGuiButton, 41, 61, u"btn_Yangyak_Resurrection.spr"},
+                {kYangyakResurrectionHelp, kGuiStatic, 45, 112, nullptr},
+                {kYangyakResurrectionCount, kGuiStatic, 150, 195, nullptr}});
+  const auto* count =
+      static_cast<const CGUIStatic*>(rise.GetControl(kYangyakResurrectionCount, kGuiStatic));
   EXPECT_EQ(std::u16string(count->text), u"0");
   EXPECT_EQ(count->width, 0) << "the text does not size it";
 }
@@ -193,20 +204,22 @@ TEST_F(WarResultPanicDialogsTest, TheEffectWindowHasOneCheckedRadioOfFour) {
   const CGUIDialog& d = W().PanicEffectDialog;
   EXPECT_EQ(d.x, 250);
   EXPECT_EQ(d.y, 150);
-  Expect(d, {{70581, kGuiButton, d.width / 2 - 24, d.height - 30, u"btn_panic_effect.spr"},
-             {70588, kGuiRadioButton, 22, 42, u"btn_panic_effect_lock.spr"},
-             {70589, kGuiRadioButton, 22, 65, u"btn_panic_effect_lock.spr"},
-             {70590, kGuiRadioButton, 22, 88, u"btn_panic_effect_lock.spr"},
-             {70602, kGuiRadioButton, 22, 111, u"btn_panic_effect_lock.spr"},
-             {70598, kGuiButton, GuiFileWidth(u"dialog_panic_effect.spr") - 30, 7,
+  Expect(d, {{kPanicEffectPurchaseButton, kGuiButton, d.width / 2 - 24, d.height - 30,
+              u"btn_panic_effect.spr"},
+             {kPanicEffectFirstRadio, kGuiRadioButton, 22, 42, u"btn_panic_effect_lock.spr"},
+             {kPanicEffectSecondRadio, kGuiRadioButton, 22, 65, u"btn_panic_effect_lock.spr"},
+             {kPanicEffectThirdRadio, kGuiRadioButton, 22, 88, u"btn_panic_effect_lock.spr"},
+             {kPanicEffectFourthRadio, kGuiRadioButton, 22, 111, u"btn_panic_effect_lock.spr"},
+             {kPanicEffectCloseButton, kGuiButton, GuiFileWidth(u"dialog_panic_effect.spr") - 30, 7,
               u"btn_CloseDialog.spr"},
-             {70603, kGuiStatic, 30, 142, nullptr}});
-  EXPECT_EQ(d.GetControl(70591, kGuiStatic)->width, 168);
+             {kPanicEffectAmounts, kGuiStatic, 30, 142, nullptr}});
+  EXPECT_EQ(d.GetControl(kPanicEffectText, kGuiStatic)->width, 168);
   EXPECT_EQ(d.GetControl(1, kGuiButton), nullptr) << "its close has an id of its own";
-  for (uint32_t id : {70588u, 70589u, 70590u, 70602u}) {
+  for (uint32_t id : {kPanicEffectFirstRadio, kPanicEffectSecondRadio, kPanicEffectThirdRadio,
+                      kPanicEffectFourthRadio}) {
     const auto* r = static_cast<const CGUIRadioButton*>(d.GetControl(id, kGuiRadioButton));
     EXPECT_EQ(r->group, 1);
-    EXPECT_EQ(r->checked, id == 70588u ? 1 : 0) << id;
+    EXPECT_EQ(r->checked, id == kPanicEffectFirstRadio ? 1 : 0) << id;
   }
 }
 
@@ -224,12 +237,12 @@ TEST_F(WarResultPanicDialogsTest, ThePromptIsDrawnAndSizedByFrameFiveOfTheMessag
   EXPECT_EQ(d.x, 350);
   EXPECT_EQ(d.y, 300);
   EXPECT_EQ(d.captionHeight, 0);
-  Expect(d, {{70594, kGuiStatic, 10, 10, nullptr},
-             {70595, kGuiIMEEditBox, 28, 41, nullptr},
-             {70592, kGuiButton, 108, 59, u"btn_ok.spr"},
+  Expect(d, {{kPanicMessagePrompt, kGuiStatic, 10, 10, nullptr},
+             {kPanicMessageEdit, kGuiIMEEditBox, 28, 41, nullptr},
+             {kPanicMessageOkButton, kGuiButton, 108, 59, u"btn_ok.spr"},
              {1, kGuiButton, 150, 59, u"btn_Cancel.spr"}});
-  EXPECT_EQ(d.GetControl(70594, kGuiStatic)->width, 134);
-  const CGUIControl* edit = d.GetControl(70595, kGuiIMEEditBox);
+  EXPECT_EQ(d.GetControl(kPanicMessagePrompt, kGuiStatic)->width, 134);
+  const CGUIControl* edit = d.GetControl(kPanicMessageEdit, kGuiIMEEditBox);
   EXPECT_EQ(edit->width, 147);
   EXPECT_EQ(edit->height, 13);
 }

@@ -17,6 +17,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/item_work_ids.h"
 #include "net/wire_bytes.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
@@ -382,7 +383,7 @@ TEST_F(AuctionListHandlersTest, ACategoryChoiceFiltersTheReceivedEntriesAndTheFi
       ids.push_back(list->GetItemC(i)->words[0]);
     return ids;
   };
-  recycle.GetControlById(70765)->value = 8000001;
+  recycle.GetControlById(kRecycleFirstCell + 3)->value = 8000001;
   recycle.GetStatic(kRecycleItemName)->SetTextNoResize(u"picked");
 
   ASSERT_EQ(category->SetSelectedByIndex(1), S_OK);

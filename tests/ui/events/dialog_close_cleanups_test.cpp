@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/caption_entry_list.h"
+#include "gui/character_window_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
@@ -246,7 +247,7 @@ TEST_F(DialogCloseCleanupsTest, TheCharacterSkillAndStoreWindowsClearTheirOpenFl
   EXPECT_EQ(w.SkillWindowOpen, 0);
   EXPECT_EQ(w.CharacterWindowOpen, 1);
   EXPECT_EQ(w.StoreWindowOpen, 1);
-  skill.id = 10000;
+  skill.id = kCharacterDialogId;
   Close(skill);
   EXPECT_EQ(w.CharacterWindowOpen, 0);
   skill.id = kStorageDialogId;

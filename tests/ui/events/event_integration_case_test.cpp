@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/screen_size.h"
+#include "gui/event_integration_ids.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
@@ -201,14 +202,18 @@ TEST_F(EventIntegrationCaseTest, TheResetHidesEveryPageAndTabButTheCloseButton) 
                            kEventBingoTab,      kEventDonationTab, kEventLevelUpTab,
                            kEventTagTab};
   for (uint32_t tab : tabs) D().GetControlById(tab)->visible = 1;
-  for (uint32_t page : {73901u, 73903u, 71736u, 73922u}) D().GetControlById(page)->visible = 1;
+  for (uint32_t page : {kEventAttendancePicture, kEventSpecialAttendancePicture, kEventAttendButton,
+                        kEventDonateButton})
+    D().GetControlById(page)->visible = 1;
   D().GetControlById(kEventSpecialAttendanceTab)->mouseOver = 1;
   GetGuiDispatchPort().FillItemListControls();
   for (uint32_t tab : tabs) {
     EXPECT_FALSE(Shown(tab)) << tab;
     EXPECT_FALSE(Lit(tab)) << tab;
   }
-  for (uint32_t page : {73901u, 73903u, 71736u, 73922u}) EXPECT_FALSE(Shown(page)) << page;
+  for (uint32_t page : {kEventAttendancePicture, kEventSpecialAttendancePicture, kEventAttendButton,
+                        kEventDonateButton})
+    EXPECT_FALSE(Shown(page)) << page;
   EXPECT_TRUE(Shown(kEventIntegrationCloseButton));
 }
 

@@ -397,7 +397,8 @@ TEST_F(EventWindowCaseTest, TheWishClearButtonEmptiesBothTextsAndTheTitleTakesTh
   CGUIIMEEditBox* title = nullptr;
   wish.AddIMEEditBox(kWishEventTitleEdit, u"", 64, 0, 0, 0, 80, 16, 0, &title);
   wish.AddIMEEditBox(kWishEventTextEdit, u"", 800, 0, 0, 0, 80, 16, 0, nullptr);
-  for (uint32_t id : {24205u, 24204u}) wish.GetIMEEditBox(id)->buffer.SetText(u"x", 1);
+  for (uint32_t id : {kWishEventTitleEdit, kWishEventTextEdit})
+    wish.GetIMEEditBox(id)->buffer.SetText(u"x", 1);
   Click(Button(wish, kWishEventClearButton));
   EXPECT_EQ(wish.GetIMEEditBox(kWishEventTitleEdit)->buffer.text, u"");
   EXPECT_EQ(wish.GetIMEEditBox(kWishEventTextEdit)->buffer.text, u"");

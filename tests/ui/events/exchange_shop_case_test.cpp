@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/exchange_shop_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
@@ -140,7 +141,9 @@ TEST_F(ExchangeShopCaseTest, TheTradeConfirmBuysAndAlwaysForgetsThePendingEntry)
 
 TEST_F(ExchangeShopCaseTest, ClosingAConfirmingShopForgetsTheListSelectionAndHidesIt) {
   for (const auto& [dialog, close] :
-       {std::pair{70344u, 70347u}, {70366u, 70369u}, {70378u, 70381u}}) {
+       {std::pair{kBloodSeedExchangeDialogId, kBloodSeedExchangeExitButton},
+        {kHellExchangeDialogId, kHellExchangeExitButton},
+        {kSuyohwaTradeDialogId, kSuyohwaTradeExitButton}}) {
     SCOPED_TRACE(close);
     ListedDialog shop(dialog, {close});
     GetExchangeShopState().McolSelectionRef = {5, 1, 2};

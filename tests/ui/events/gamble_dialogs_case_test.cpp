@@ -10,6 +10,7 @@
 #include "gamedata/inventory_port.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_button.h"
+#include "gui/pet_toy_window_ids.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
@@ -34,7 +35,9 @@ class GambleDialogsCaseTest : public test::UiCaseTest {
     CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
     npc.id = kNpcDialogId;
     npc.visible = 1;
-    for (uint32_t id : {19200u, 70820u, 12345u}) Listed(id);
+    for (uint32_t id :
+         std::initializer_list<uint32_t>{kToyBarDialogId, kEnergyBlastDialogId, 12345u})
+      Listed(id);
   }
   void TearDown() override {
     for (auto& d : others_)

@@ -16,6 +16,7 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_manager.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/guild_window_ids.h"
 #include "net/messenger_server.h"
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
@@ -88,7 +89,7 @@ class GuildDialogCaseTest : public test::UiCaseTest {
 TEST_F(GuildDialogCaseTest, TheButtonsThatUnhoverClearTheFlag) {
   for (uint32_t id : std::initializer_list<uint32_t>{
            kGuildMessengerNoticeDeleteButton, kGuildMessengerNoticeAddButton,
-           kGuildMessengerMailButton, kGuildMessengerMarkBrowseButton, 14467u}) {
+           kGuildMessengerMailButton, kGuildMessengerMarkBrowseButton, kOtherGuildCancelButton}) {
     CGUIButton* b = Button(kGuildMessengerDialogId, id);
     b->mouseOver = 1;
     Click(b);

@@ -83,8 +83,8 @@ TEST_F(InvenExpandOkTest, NoShownCheckedOptionIsRefusedAndForgetsTheLastChoice) 
   ExpectBox(kPlainNoticeKind, u"T1140272");
   EXPECT_EQ(Choice(), -1);
   // A checked option that is hidden is skipped.
-  Choose(75024);
-  Expansion().GetRadioButton(75024)->visible = 0;
+  Choose(kInventoryExpandFirstOption + 1);
+  Expansion().GetRadioButton(kInventoryExpandFirstOption + 1)->visible = 0;
   PressOk();
   ExpectBox(kPlainNoticeKind, u"T1140272");
   EXPECT_EQ(Choice(), -1);
@@ -106,7 +106,7 @@ TEST_F(InvenExpandOkTest, AMoneyOptionAsksAtExactlyItsPriceNamingTheSelectedBag)
 }
 
 TEST_F(InvenExpandOkTest, AnItemOptionCountsEveryStackOfItsItemInPocketFour) {
-  Choose(75034);  // three of 8990114
+  Choose(kInventoryExpandFirstMultiItemOption + 1);  // three of 8990114
   Hold(0, 8990114, 1);
   Hold(1, 8990113, 5);
   PressOk();

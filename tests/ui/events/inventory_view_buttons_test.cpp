@@ -95,8 +95,9 @@ TEST_F(InventoryViewButtonsTest, TheTwoViewsSwapTheirStaticsAndTheSlotFollowsIts
   EXPECT_TRUE(Shown(kInventorySlot6Cell));
   EXPECT_TRUE(Shown(kInventorySlot20Cell));
   EXPECT_FALSE(Shown(kInventoryPremiumPanel)) << "the way back leaves it hidden";
-  for (uint32_t id : {11074u, 11081u, uint32_t{kInventoryPocket15Cell},
-                      uint32_t{kInventoryRarodaButton}, uint32_t{kInventoryRarodaGauge}})
+  for (uint32_t id : {uint32_t{kInventoryFirstExtendedCell}, uint32_t{kInventoryLastExtendedCell},
+                      uint32_t{kInventoryPocket15Cell}, uint32_t{kInventoryRarodaButton},
+                      uint32_t{kInventoryRarodaGauge}})
     EXPECT_FALSE(Shown(id)) << id;
 }
 

@@ -11,6 +11,7 @@
 #include "field/server_text_messages.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/item_work_ids.h"
 #include "gui/system_message_ids.h"
 #include "state/item_service_state.h"
 #include "state/my_info_state.h"
@@ -33,8 +34,9 @@ class ItemUpgradeButtonTest : public test::UiCaseTest {
     w.RemoveAllControls();
     w.id = kUpgradeItemDialogId;
     w.visible = 1;
-    for (uint32_t id : std::initializer_list<uint32_t>{kUpgradeItemCell, kUpgradeItemFirstMaterial,
-                                                       75046u, 75047u, kUpgradeItemLastMaterial})
+    for (uint32_t id : std::initializer_list<uint32_t>{
+             kUpgradeItemCell, kUpgradeItemFirstMaterial, kUpgradeItemFirstMaterial + 1,
+             kUpgradeItemFirstMaterial + 2, kUpgradeItemLastMaterial})
       ASSERT_TRUE(w.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr));
     for (uint32_t id : {kUpgradeItemName, kUpgradeItemCost})
       w.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
@@ -145,7 +147,7 @@ TEST_F(ItemUpgradeButtonTest, TheCancelEmptiesTheWindowAndTheClosesAlsoHideIt) {
     Window().GetStatic(kUpgradeItemName)->SetTextNoResize(u"Sword");
     Window().GetStatic(kUpgradeItemCost)->SetTextNoResize(u"5000");
     PutInSlot(8010001);
-    Window().GetSlot(75046)->SetContentEx(8990001, 4, 2, 2);
+    Window().GetSlot(kUpgradeItemFirstMaterial + 1)->SetContentEx(8990001, 4, 2, 2);
     Press(id);
     EXPECT_EQ(std::u16string(Window().GetStatic(kUpgradeItemName)->text), u"");
     EXPECT_EQ(std::u16string(Window().GetStatic(kUpgradeItemCost)->text), u"");
@@ -153,7 +155,7 @@ TEST_F(ItemUpgradeButtonTest, TheCancelEmptiesTheWindowAndTheClosesAlsoHideIt) {
     EXPECT_EQ(item->ContentId, -1);
     EXPECT_EQ(item->SourceList, -1);
     EXPECT_EQ(item->SourceIndex, -1);
-    const CGUISlot* material = Window().GetSlot(75046);
+    const CGUISlot* material = Window().GetSlot(kUpgradeItemFirstMaterial + 1);
     EXPECT_EQ(material->SourceList, -1);
     EXPECT_EQ(material->Amount, -1);
     EXPECT_EQ(Window().visible, id == kUpgradeItemCancelButton ? 1 : 0);
@@ -163,14 +165,14 @@ TEST_F(ItemUpgradeButtonTest, TheCancelEmptiesTheWindowAndTheClosesAlsoHideIt) {
 TEST_F(ItemUpgradeButtonTest, TheCommunityPanelAnswerEmptiesTheWindowThroughTheInstalledUi) {
   Window().GetStatic(kUpgradeItemName)->SetTextNoResize(u"Sword");
   PutInSlot(8010001);
-  Window().GetSlot(75046)->SetContentEx(8990001, 4, 2, 2);
+  Window().GetSlot(kUpgradeItemFirstMaterial + 1)->SetContentEx(8990001, 4, 2, 2);
   uint8_t message[16] = {};
   message[4] = sizeof message;  // the header's length
   message[12] = 1;
   OnFieldMsg984(message, sizeof message);
   EXPECT_EQ(std::u16string(Window().GetStatic(kUpgradeItemName)->text), u"");
   EXPECT_EQ(Window().GetSlot(kUpgradeItemCell)->ContentId, -1);
-  EXPECT_EQ(Window().GetSlot(75046)->Amount, -1);
+  EXPECT_EQ(Window().GetSlot(kUpgradeItemFirstMaterial + 1)->Amount, -1);
   EXPECT_EQ(Window().visible, 1) << "the window stays where it is";
 }
 

@@ -92,22 +92,29 @@ TEST_F(LetterBellPageTest, ThePressHidesTheBellAsksForTheLettersAndOpensTheRecei
   EXPECT_EQ(Ids(3600, sent), 1) << "the messenger button opened the window";
   EXPECT_EQ(Window().visible, 1);
   EXPECT_EQ(MessengerPage(Window()), 3);
-  for (uint32_t id : {71312u, 71338u, 71355u, 71402u, 71483u}) EXPECT_EQ(ShownOf(id), 0) << id;
+  for (uint32_t id : {kMessengerFriendList, kMessengerPartyList, kMessengerSentLetterList,
+                      kMessengerCheckedList, kMessengerRoomList})
+    EXPECT_EQ(ShownOf(id), 0) << id;
   EXPECT_EQ(ShownOf(kMessengerReceivedLetterList), 1);
   // The friends page's buttons are gone; the letter page's are there.
   EXPECT_EQ(Window().GetControlById(kMessengerWhisperButton), nullptr);
-  for (uint32_t id : {71341u, 71342u, 71353u, 71347u, 71348u, 71354u, 71351u})
+  for (uint32_t id :
+       {kMessengerLetterWriteTab, kMessengerReceivedLettersTab, kMessengerSentLettersTab,
+        kMessengerLetterDeleteAllButton, kMessengerLetterDeleteButton, kMessengerLetterReplyButton,
+        kMessengerLetterText})
     EXPECT_NE(Window().GetControlById(id), nullptr) << id;
-  const CGUIControl* remove = Window().GetControlById(71348);
+  const CGUIControl* remove = Window().GetControlById(kMessengerLetterDeleteButton);
   ASSERT_NE(remove, nullptr);
   EXPECT_EQ(remove->x, 178);
-  const CGUIRadioButton* tab = Window().GetRadioButton(71342);
+  const CGUIRadioButton* tab = Window().GetRadioButton(kMessengerReceivedLettersTab);
   ASSERT_NE(tab, nullptr);
   EXPECT_EQ(tab->checked, 1);
   // Four letters from the first shown row: buttons 0 to 3 show, the rest stay hidden.
   for (uint32_t k = 0; k < 10; ++k)
-    EXPECT_EQ(ShownOf(71378 + k), k < 4 ? 1 : 0) << "row button " << k;
-  for (uint32_t id : {71556u, 71557u, 71560u, 71567u}) EXPECT_NE(ShownOf(id), 1) << id;
+    EXPECT_EQ(ShownOf(kMessengerReceivedItemRowFirst + k), k < 4 ? 1 : 0) << "row button " << k;
+  for (uint32_t id : {kMessengerMasterCounterA, kMessengerMasterCounterB, kMessengerFollowerList,
+                      kMessengerGraduateList})
+    EXPECT_NE(ShownOf(id), 1) << id;
 }
 
 TEST_F(LetterBellPageTest, AnOpenWindowStaysOpenAndOnlyChangesPage) {

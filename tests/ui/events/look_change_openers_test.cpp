@@ -261,7 +261,8 @@ TEST_F(LookChangeOpenersTest, TheNameEditOpensAfreshUnlessAMessengerRequestWaits
   EXPECT_EQ(box_.visible, 0);
   EXPECT_EQ(name_.visible, 1);
   EXPECT_EQ(name_.GetControlById(99), nullptr) << "every control is removed";
-  for (uint32_t id : {36019u, 36021u, 36020u, 36022u, 36023u})
+  for (uint32_t id : {kNameEditFirstEdit, kNameEditSecondEdit, kNameEditCheckButton,
+                      kNameEditOkButton, kNameEditCancelButton})
     EXPECT_NE(name_.GetControlById(id), nullptr) << id;
   EXPECT_EQ(GUIFocusControl, name_.GetControlById(kNameEditFirstEdit));
   EXPECT_EQ(name_.GetControlById(kNameEditFirstEdit)->x, 30);

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "core/app_globals.h"
+#include "gui/alliance_battle_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"
 #include "net/net_state.h"
@@ -53,12 +55,14 @@ class MessageBoxReplyCaseTest : public test::UiCaseTest {
 };
 
 TEST_F(MessageBoxReplyCaseTest, CloseAndDismissRepliesHideTheBox) {
-  for (uint32_t id : {37013u, 31005u, 71699u, 31003u, 31002u}) {
+  for (uint32_t id :
+       std::initializer_list<uint32_t>{37013u, kSystemMessageCloseButton, 71699u,
+                                       kSystemMessageNoButton, kSystemMessageOkButton}) {
     Click(Open(id));
     EXPECT_FALSE(SystemMessageDialog.visible) << id;
     EXPECT_EQ(SystemMessageDialog.gameValues[0], 7) << "a close keeps the mode " << id;
   }
-  for (uint32_t id : {14978u, 37652u, 37036u}) {
+  for (uint32_t id : std::initializer_list<uint32_t>{kCwProcCancelButton, 37652u, 37036u}) {
     Click(Open(id));
     EXPECT_FALSE(SystemMessageDialog.visible) << id;
     EXPECT_EQ(SystemMessageDialog.gameValues[0], 0) << "a dismiss clears the mode " << id;

@@ -72,11 +72,11 @@ TEST_F(MessengerListControlsTest, AMentorRowButtonSendsItsRowsNameOnlyWhenTheFie
   AddNamedRow(mentors, u"3", std::u16string(20, u'x'));
   ClickIn(Window(), kMessengerFeeReceiveFirst);
   EXPECT_TRUE(LastBox().empty());
-  ClickIn(Window(), 71562);  // an empty name
+  ClickIn(Window(), kMessengerFeeReceiveFirst + 1);  // an empty name
   EXPECT_EQ(LastBox(), u"T1110073");
   ClearRecentSystemMessages();
-  ClickIn(Window(), 71563);                     // 20 bytes: not sent cut
-  ClickIn(Window(), kMessengerFeeReceiveLast);  // no such row
+  ClickIn(Window(), kMessengerFeeReceiveFirst + 2);  // 20 bytes: not sent cut
+  ClickIn(Window(), kMessengerFeeReceiveLast);       // no such row
   EXPECT_TRUE(LastBox().empty());
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);

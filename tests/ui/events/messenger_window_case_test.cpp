@@ -380,7 +380,7 @@ TEST_F(MessengerWindowCaseTest, ALetterRowButtonOpensTheItemOfItsRowWithTheListS
   ClickIn(Window(), 71380);
   EXPECT_EQ(GetMessengerWindowState().ShownReceivedLetter, 7);
   EXPECT_EQ(item.visible, 1);
-  const auto* slot = dynamic_cast<CGUISlot*>(item.GetControl(71357, kGuiSlot));
+  const auto* slot = dynamic_cast<CGUISlot*>(item.GetControl(kShoutItemSlotReceivedCell, kGuiSlot));
   ASSERT_NE(slot, nullptr);
   EXPECT_EQ(slot->ContentId, 9210000);
   EXPECT_NE(item.GetControlById(71358), nullptr);
@@ -388,9 +388,10 @@ TEST_F(MessengerWindowCaseTest, ALetterRowButtonOpensTheItemOfItsRowWithTheListS
   // The sent list's button rebuilds the dialog; a row past its table shows an empty slot.
   ClickIn(Window(), kMessengerSentItemRowFirst);
   EXPECT_EQ(GetMessengerWindowState().ShownSentLetter, 0);
-  EXPECT_EQ(item.GetControlById(71357), nullptr);
+  EXPECT_EQ(item.GetControlById(kShoutItemSlotReceivedCell), nullptr);
   EXPECT_EQ(item.GetControlById(71358), nullptr);
-  const auto* sent_slot = dynamic_cast<CGUISlot*>(item.GetControl(71360, kGuiSlot));
+  const auto* sent_slot =
+      dynamic_cast<CGUISlot*>(item.GetControl(kShoutItemSlotSentCell, kGuiSlot));
   ASSERT_NE(sent_slot, nullptr);
   EXPECT_EQ(sent_slot->ContentId, -1);
   EXPECT_NE(item.GetControlById(37036), nullptr);

@@ -24,6 +24,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/guild_window_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/ranking_event_ids.h"
@@ -441,7 +442,7 @@ TEST_F(NpcForwardCaseTest, TheGuildListOptionOpensTheGuildListInPlaceOfTheNpcDia
   EXPECT_TRUE(guilds.visible);
   EXPECT_EQ(list->GetRowCount(), 0);
   EXPECT_TRUE(list->visible);
-  const CGUIButton* view = guilds.GetButton(14462);
+  const CGUIButton* view = guilds.GetButton(kGuildListViewButton);
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->x, 79);
   EXPECT_EQ(view->y, 346);
@@ -466,8 +467,8 @@ TEST_F(NpcForwardCaseTest, TheGuildFoundingOptionOpensTheNameDialogOnlyForTheGui
   ClickNpc(49022);
   EXPECT_FALSE(Npc().visible);
   EXPECT_TRUE(found.visible);
-  const CGUIControl* name = found.GetControl(14460, kGuiIMEEditBox);
-  const CGUIButton* create = found.GetButton(14458);
+  const CGUIControl* name = found.GetControl(kGuildCreateNameEdit, kGuiIMEEditBox);
+  const CGUIButton* create = found.GetButton(kGuildCreateButton);
   ASSERT_NE(name, nullptr);
   ASSERT_NE(create, nullptr);
   EXPECT_EQ(std::make_pair(name->x, name->y), std::make_pair(62, 324));

@@ -14,6 +14,7 @@
 #include "gamedata/pet_data.h"
 #include "gui/gui_check_box.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/pet_toy_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "stage/pet_mode_button_port.h"
@@ -159,7 +160,7 @@ TEST_F(PetActionCaseTest, OnTheArenaTheWindowsCallButtonStillWorks) {
   EXPECT_EQ(pet_->GetShortValue(), 1);
   EXPECT_EQ(ActionSprite(), GuiSprite(u"Btn_pet_Action_Call.spr"));
   EXPECT_EQ(MainNoticeLines.count, 0);
-  for (uint32_t id : {18513u, 18515u, 18516u}) {
+  for (uint32_t id : {kPetGetItemButton, kPetGuardButton, kPetBothButton}) {
     MainNoticeLines = CNoticeLines{};
     Click(Window(id));
     EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(u"T1100091"), 255, 0, 0, 1000));
@@ -169,7 +170,7 @@ TEST_F(PetActionCaseTest, OnTheArenaTheWindowsCallButtonStillWorks) {
 
 TEST_F(PetActionCaseTest, TheLockRefusesEveryWindowButtonAndAnUnloadedStateDoesNothing) {
   GetPetActionState().PetLockFlag = 1;
-  for (uint32_t id : {18513u, 18514u, 18515u, 18516u}) {
+  for (uint32_t id : {kPetGetItemButton, kPetCallButton, kPetGuardButton, kPetBothButton}) {
     MainNoticeLines = CNoticeLines{};
     pet_->requestedMode = 2;
     Click(Window(id));
@@ -210,7 +211,9 @@ TEST_F(PetActionCaseTest, APetModeChangeShowsItsPictureOnTheStateBar) {
 
 TEST_F(PetActionCaseTest, APetThatIsNotTheOwnOneIsLeftAlone) {
   owner_.serverId = 78;
-  for (uint32_t id : {18410u, 18411u, 18412u, 18413u, 18513u, 18514u, 18515u, 18516u}) {
+  for (uint32_t id : std::initializer_list<uint32_t>{
+           kPetBarGetItemButton, kPetBarCallButton, kPetBarGuardButton, kPetBarBothButton,
+           kPetGetItemButton, kPetCallButton, kPetGuardButton, kPetBothButton}) {
     pet_->requestedMode = 0;
     Click(id < kPetDialogId ? Bar(id) : Window(id));
     EXPECT_EQ(pet_->GetShortValue(), 0) << id;
@@ -219,7 +222,9 @@ TEST_F(PetActionCaseTest, APetThatIsNotTheOwnOneIsLeftAlone) {
 }
 
 TEST_F(PetActionCaseTest, OnlyTheWindowsCallButtonKeepsItsHoverLook) {
-  for (uint32_t id : {18410u, 18411u, 18412u, 18413u, 18513u, 18514u, 18515u, 18516u}) {
+  for (uint32_t id : std::initializer_list<uint32_t>{
+           kPetBarGetItemButton, kPetBarCallButton, kPetBarGuardButton, kPetBarBothButton,
+           kPetGetItemButton, kPetCallButton, kPetGuardButton, kPetBothButton}) {
     CGUIControl* c = id < kPetDialogId ? Bar(id) : Window(id);
     c->mouseOver = 1;
     Click(c);

@@ -16,6 +16,7 @@
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "net/wire_bytes.h"
 #include "platform/wide_text.h"
 #include "state/my_info_state.h"
@@ -43,7 +44,8 @@ class SkillWindowButtonsTest : public test::UiCaseTest {
     state_->loaded = 1;
     state_->Stats().skillPoints = 3;
     SetInventoryPort(&inventory_);
-    for (uint32_t id : {12001u, 12002u, 12003u, 12004u, 12014u, 12017u, 12018u})
+    for (uint32_t id : {kSkillTab0Radio, kSkillTab1Radio, kSkillTab2Radio, kSkillTab3Radio,
+                        kSkillTab4Radio, kSkillTab11Radio, kSkillTab12Radio})
       if (Window().GetRadioButton(id) == nullptr)
         Window().AddRadioButton(id, 3, 10, 10, nullptr, 0, 1, 0, nullptr);
   }
@@ -57,7 +59,8 @@ class SkillWindowButtonsTest : public test::UiCaseTest {
   }
   static CGUIDialog& Window() { return GetInventoryDialogs().SkillDialog; }
   static void Check(uint32_t radio) {
-    for (uint32_t id : {12001u, 12002u, 12003u, 12004u, 12014u, 12017u, 12018u})
+    for (uint32_t id : {kSkillTab0Radio, kSkillTab1Radio, kSkillTab2Radio, kSkillTab3Radio,
+                        kSkillTab4Radio, kSkillTab11Radio, kSkillTab12Radio})
       Window().GetRadioButton(id)->checked = id == radio ? 1 : 0;
   }
   // The list holds ten rows and shows them from `top`.

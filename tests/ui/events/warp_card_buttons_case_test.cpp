@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "gui/free_warp_ids.h"
 #include "gui/system_message_ids.h"
 #include "stage/four_choice_dialog.h"
 #include "stage/my_stage.h"
@@ -68,7 +69,9 @@ class WarpCardButtonsCaseTest : public test::UiCaseTest {
 };
 
 TEST_F(WarpCardButtonsCaseTest, TheDestinationRowsStoreTheirIndexIn16Bits) {
-  for (auto [id, index] : {std::pair{50305u, 0}, std::pair{50306u, 1}, std::pair{50307u, 2}}) {
+  for (auto [id, index] : {std::pair<uint32_t, int>{kFreeWarpFirstRadio, 0},
+                           std::pair<uint32_t, int>{kFreeWarpFirstRadio + 1, 1},
+                           std::pair<uint32_t, int>{kFreeWarpLastRadio, 2}}) {
     Press(id);
     EXPECT_EQ(GetStageState().FreeWarpSelection, index) << id;
   }

@@ -113,11 +113,16 @@ TEST_F(YutBoardCaseTest, TheThrowNeedsASticksItemOrAThrowEarned) {
 }
 
 TEST_F(YutBoardCaseTest, ANewGameAsksTheServerResetsTheBoardAndStartsTheGame) {
-  for (uint32_t id : {71648u, 71649u, 71650u, 71643u}) Board().GetControlById(id)->visible = 1;
+  for (uint32_t id :
+       {kYutNoriResultNumber, kYutNoriResultName, kYutNoriOkButton, kYutNoriStartButton})
+    Board().GetControlById(id)->visible = 1;
   Click(Board().GetControlById(kYutNoriOkButton));
   EXPECT_EQ(SentTypes(), std::vector<uint16_t>{698});
-  for (uint32_t id : {71645u, 71646u, 71647u}) EXPECT_TRUE(Shown(Board(), id)) << id;
-  for (uint32_t id : {71643u, 71648u, 71649u, 71650u}) EXPECT_FALSE(Shown(Board(), id)) << id;
+  for (uint32_t id : {kYutNoriThrowButton, kYutNoriServerCount, kYutNoriStickCount})
+    EXPECT_TRUE(Shown(Board(), id)) << id;
+  for (uint32_t id :
+       {kYutNoriStartButton, kYutNoriResultNumber, kYutNoriResultName, kYutNoriOkButton})
+    EXPECT_FALSE(Shown(Board(), id)) << id;
   EXPECT_EQ(yut_.calls, (std::vector<std::string>{"started", "init", "begin 1"}));
 }
 

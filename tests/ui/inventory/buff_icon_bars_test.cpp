@@ -66,7 +66,8 @@ TEST(BuffIconBarsTest, EachBarDrawsItsOwnCellsAndASeventhPassiveIconNothing) {
        {Case{kSkillIconStripFirstCell, &RenderPassiveSkillIcon},
         Case{kSkillIconStripLastDrawnCell, &RenderPassiveSkillIcon},
         Case{kBuffBarFirstCell, &RenderBuffBarCell}, Case{kBuffBarLastCell, &RenderBuffBarCell},
-        Case{32101, &RenderSkillBuffCell}, Case{32110, &RenderSkillBuffCell}}) {
+        Case{kSkillBuffBarFirstCell, &RenderSkillBuffCell},
+        Case{kSkillBuffBarLastCell, &RenderSkillBuffCell}}) {
     const SlotCase* found = FindSlotCase(c.cell);
     ASSERT_NE(found, nullptr) << c.cell;
     EXPECT_EQ(found->render, c.render) << c.cell;
@@ -100,14 +101,14 @@ TEST_F(BuffSweepTest, SkillBuffSweepsRunFromTheDurationTheBuffStartedWith) {
     return -1;
   };
   EXPECT_EQ(frameOf(32102), 30);
-  EXPECT_EQ(frameOf(32101), 0) << "untouched: the sweep's first frame";
+  EXPECT_EQ(frameOf(kSkillBuffBarFirstCell), 0) << "untouched: the sweep's first frame";
   RemoveSkillBuffIcon(stage, 11201);
-  ASSERT_NE(bar.GetSlot(32101), nullptr);
-  EXPECT_EQ(bar.GetSlot(32101)->ContentId, 11202);
+  ASSERT_NE(bar.GetSlot(kSkillBuffBarFirstCell), nullptr);
+  EXPECT_EQ(bar.GetSlot(kSkillBuffBarFirstCell)->ContentId, 11202);
   EXPECT_EQ(stage.BuffBarsData().SkillBuffTotals[1], 180);
-  EXPECT_EQ(frameOf(32101), 30) << "time and total moved down together";
+  EXPECT_EQ(frameOf(kSkillBuffBarFirstCell), 30) << "time and total moved down together";
   stage.BuffBarsData().SkillBuffTimes[1] = 0;
-  EXPECT_EQ(frameOf(32101), -1) << "a finished sweep draws nothing";
+  EXPECT_EQ(frameOf(kSkillBuffBarFirstCell), -1) << "a finished sweep draws nothing";
 
   // The buff bar keeps its totals the same way.
   Dialog(kBuffBarDialogId, 300, 100, 300, 40);

@@ -22,6 +22,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
 #include "gui/item_work_ids.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "net/messenger_records.h"
@@ -572,7 +573,7 @@ TEST_F(FeatureItemCellsTest, ALetterItemShowsItsEntrysCountAndARowPastTheTableNo
   second.itemId = kItem;
   second.Count = 7;
   std::memcpy(entries.data() + MessengerRecords::kLetterEntrySize, &second, sizeof(ItemData));
-  CGUISlot& cell = Cell(71349, 71357, 53, 23, 32);
+  CGUISlot& cell = Cell(kMessengerReceivedLetterList, kShoutItemSlotReceivedCell, 53, 23, 32);
   cell.SetContent(kItem, -1, -1);
   GetMessengerWindowState().ShownReceivedLetter = 1;
   RenderSlot(cell);

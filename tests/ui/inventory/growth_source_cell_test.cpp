@@ -16,6 +16,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_work_ids.h"
 #include "platform/window_messages.h"
 #include "state/item_service_state.h"
 #include "state/my_info_state.h"
@@ -38,8 +39,9 @@ class GrowthSourceCellTest : public test::UiCaseTest {
     w.RemoveAllControls();
     w.id = kUpgradeItemDialogId;
     w.visible = 1;
-    for (uint32_t id : std::initializer_list<uint32_t>{kUpgradeItemCell, kUpgradeItemFirstMaterial,
-                                                       75046u, 75047u, kUpgradeItemLastMaterial})
+    for (uint32_t id : std::initializer_list<uint32_t>{
+             kUpgradeItemCell, kUpgradeItemFirstMaterial, kUpgradeItemFirstMaterial + 1,
+             kUpgradeItemFirstMaterial + 2, kUpgradeItemLastMaterial})
       ASSERT_TRUE(w.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr));
     for (uint32_t id : {kUpgradeItemName, kUpgradeItemCost})
       w.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
@@ -95,8 +97,8 @@ TEST_F(GrowthSourceCellTest, AHeldItemFillsTheEmptyCellWithItsCostAndMaterials) 
   EXPECT_EQ(Cell(kUpgradeItemFirstMaterial).ContentId, 8990001);
   EXPECT_EQ(Cell(kUpgradeItemFirstMaterial).Amount, 2);
   EXPECT_EQ(Cell(kUpgradeItemFirstMaterial).SourceList, 255);
-  EXPECT_EQ(Cell(75046).ContentId, 8990002);
-  EXPECT_EQ(Cell(75046).SourceList, 90) << "too few in the bag: darkened";
+  EXPECT_EQ(Cell(kUpgradeItemFirstMaterial + 1).ContentId, 8990002);
+  EXPECT_EQ(Cell(kUpgradeItemFirstMaterial + 1).SourceList, 90) << "too few in the bag: darkened";
   EXPECT_EQ(+HeldItemRef.itemId, -1);
 
   // A filled cell takes nothing more and keeps the held item.

@@ -113,7 +113,7 @@ TEST_F(InventoryGridTest, AWarehouseItemSwitchesToItsTabThenIsWithdrawnFromItsOw
   HeldItemRef.Set(8510011, 6, 3);
   Press(9);
   ASSERT_EQ(test::Events().size(), 1u);
-  EXPECT_EQ(test::Events()[0].id, 11002u);
+  EXPECT_EQ(test::Events()[0].id, kInventoryPocket2Tab);
   EXPECT_EQ(test::Events()[0].code, 0x0101u);
   EXPECT_EQ(+HeldItemRef.itemId, 8510011);
   EXPECT_TRUE(sent_.sent.empty());

@@ -15,11 +15,11 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kSecondPage[] = {kInventoryFirstExtendedCell,
-                                    11075,
-                                    11076,
-                                    11077,
-                                    11078,
-                                    11079,
+                                    kInventoryFirstExtendedCell + 1,
+                                    kInventoryFirstExtendedCell + 2,
+                                    kInventoryFirstExtendedCell + 3,
+                                    kInventoryFirstExtendedCell + 4,
+                                    kInventoryFirstExtendedCell + 5,
                                     kInventoryLastPreviewCell,
                                     kInventoryLastExtendedCell,
                                     kInventoryPocket15Cell,

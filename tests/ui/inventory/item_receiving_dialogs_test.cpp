@@ -16,6 +16,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/item_work_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/state_inventory.h"
@@ -184,8 +185,9 @@ TEST_F(ItemReceivingDialogsTest, GrowthDarkensAMaterialTheBagHoldsTooFewOf) {
   Put(2, 1, 8990001, 3);
   Put(2, 2, 8990002, 2);
   CGUIDialog& d = Open(kUpgradeItemDialogId);
-  for (uint32_t id : std::initializer_list<uint32_t>{kUpgradeItemCell, kUpgradeItemFirstMaterial,
-                                                     75046u, 75047u, kUpgradeItemLastMaterial})
+  for (uint32_t id : std::initializer_list<uint32_t>{
+           kUpgradeItemCell, kUpgradeItemFirstMaterial, kUpgradeItemFirstMaterial + 1,
+           kUpgradeItemFirstMaterial + 2, kUpgradeItemLastMaterial})
     ASSERT_TRUE(d.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr));
   for (uint32_t id : {kUpgradeItemName, kUpgradeItemCost})
     d.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
@@ -198,7 +200,7 @@ TEST_F(ItemReceivingDialogsTest, GrowthDarkensAMaterialTheBagHoldsTooFewOf) {
   EXPECT_EQ(d.GetSlot(kUpgradeItemFirstMaterial)->ContentId, 8990001);
   EXPECT_EQ(d.GetSlot(kUpgradeItemFirstMaterial)->SourceList, 90) << "3 of 5";
   EXPECT_EQ(d.GetSlot(kUpgradeItemFirstMaterial)->Amount, 5);
-  EXPECT_EQ(d.GetSlot(75046)->SourceList, 255) << "2 of 2";
+  EXPECT_EQ(d.GetSlot(kUpgradeItemFirstMaterial + 1)->SourceList, 255) << "2 of 2";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "gui/notice_lines.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/quest_timer_ids.h"
+#include "gui/tutorial_window_ids.h"
 #include "net/field_msg_header.h"
 #include "platform/clock.h"
 #include "resources/resource_services.h"
@@ -120,7 +121,7 @@ TEST_F(QuickSlotTest, ASkillDroppedOnAnItemEntrySwapsTheTwoWithThreeMessages) {
   EXPECT_EQ(HeldSlotContent.id, 1001);
   EXPECT_EQ(HeldSlotPos.first, 0);
   EXPECT_EQ(HeldSlotPos.second, 1);
-  Click(19010);
+  Click(kQuickSlotFirstCell + 9);
   const std::vector<Bytes> sent = Sent();
   ASSERT_EQ(sent.size(), 3u);
   for (const Bytes& m : sent) {
@@ -164,7 +165,7 @@ TEST_F(QuickSlotTest, RefusedDropsSendNothing) {
       {kQuickSlotFirstCell + 1, 7810001, 5, true, "a pocket-5 item stays off the bar"},
       {kPetBarQuickSlot, 8800011, 3, true, "the pet bar's cell takes no consumable"},
       {kQuickSlotFirstCell + 1, 8150000, 1, false, "an item outside the drop set: let go"},
-      {19005, 8800011, 3, true, "a closed cell ignores the click"},
+      {kQuickSlotFirstCell + 4, 8800011, 3, true, "a closed cell ignores the click"},
   };
   keys_.closed = 4;
   for (const Case& c : cases) {
@@ -353,7 +354,7 @@ namespace {
 TEST_F(QuickSlotTest, AWarehouseItemIsLetGoAndTheEntryPickedUp) {
   SetEntry(3, 8800011, 3, 2);
   HeldItemRef.Set(8150000, 6, 1);
-  Click(19004);
+  Click(kQuickSlotFirstCell + 3);
   EXPECT_EQ(Sent().size(), 1u) << "the pick-up's 168";
   EXPECT_EQ(+HeldItemRef.itemId, 8800011);
   EXPECT_EQ(HeldItemRef.container, 3);
@@ -422,7 +423,7 @@ TEST_F(QuickSlotTest, TheSpecialStageWindowShowsThePracticeSlotsInstead) {
   guide.slots[1] = 8800011;
   guide.slots[2] = 8800011;
   CGUIDialog window;
-  window.id = 100001;
+  window.id = kTutorialInventoryDialogId;
   window.visible = 1;
   GUIManager.dialogList.Add(&window);
   GetStageState().CurrentTheme = 1;

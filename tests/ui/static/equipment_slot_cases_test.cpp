@@ -132,7 +132,7 @@ TEST_F(EquipmentSlotTest, AHoveredSlotShowsItsStonesSocketFrame) {
   Draw(twelve);
   EXPECT_TRUE(DrawsOf(sockets).empty()) << "not hovered";
   ItemTooltipTarget.index = {0, 12};
-  ItemTooltipTarget.controlId = 11000;
+  ItemTooltipTarget.controlId = kInventoryDialogId;
   Draw(twelve);
   const auto drawn = DrawsOf(sockets);
   ASSERT_EQ(drawn.size(), 1u);
@@ -193,7 +193,7 @@ TEST_F(EquipmentSlotTest, ViewedRecordReadsStayInsideTheRecord) {
 
 TEST_F(EquipmentSlotTest, SlotFiveOnTheHudGlowsAtFullChargeAndNotWithoutAMaximum) {
   CGUIDialog& hud = Dialog(kCharacterInfoDialogId, 0, 0, 300, 60);
-  CGUIStatic& five = Static(hud, 11015, 5, 5, nullptr);
+  CGUIStatic& five = Static(hud, kInventorySlot5Cell, 5, 5, nullptr);
   Equipment(5).itemId = kOrb;  // no section-7 record: no maximum
   Draw(five);
   EXPECT_TRUE(DrawsOf(white_).empty());

@@ -136,7 +136,8 @@ TEST_F(EquipmentClickTest, StonesStayHeldOverSlotsWithoutASocketColumn) {
   fits.a = 1230000;
   for (bool& f : fits.flags) f = true;
   SocketTable().push_back(fits);
-  for (uint32_t control : {11046u, 11054u, 11056u, 11055u}) {
+  for (uint32_t control :
+       {kInventorySlot17Cell, kInventorySlot19Cell, kInventorySlot20Cell, kInventorySlot22Cell}) {
     HeldItemRef = ItemDragRef{1230000, 3, 7};
     EXPECT_FALSE(Press(control)) << control;
     EXPECT_TRUE(Held(1230000, 3, 7)) << control;

@@ -4,6 +4,7 @@
 #include "gui/event_notice_ids.h"
 #include "ui/dialogs/guild_dialogs.h"
 
+#include "gui/parcel_search_ids.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/hell_dungeon_dialogs.h"
@@ -82,7 +83,8 @@ TEST_F(EventChoiceNoticeTextsTest, TheHellLinesDrawFarRightEachAtItsOwnDepth) {
 }
 
 TEST_F(EventChoiceNoticeTextsTest, TheBattleNoticesAndTheFollowingTextFlushThemselves) {
-  for (uint32_t id : {30058u, 30067u, 37772u}) {
+  for (uint32_t id : std::initializer_list<uint32_t>{kBattleRequestPicture, kAllServerBattlePicture,
+                                                     kFollowingLabel}) {
     textDevice_.quads.clear();
     const auto queued = Drawn(id, u"Follow");
     EXPECT_TRUE(queued.empty()) << id;

@@ -8,6 +8,7 @@
 
 #include "field/field_state.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/guild_window_ids.h"
 #include "net/messenger_server.h"
 #include "state/own_character.h"
 #include "static_test_fixture.h"
@@ -106,13 +107,13 @@ TEST_F(GuildWindowTextsTest, TheOtherGuildsFactionPicksItsText) {
   } cases[] = {{0, "T1021101"}, {1, "T1021102"}, {2, "T1021103"}, {5, "T10178"}, {-1, "T10178"}};
   for (const Case& c : cases) {
     Put(v, 4, c.faction);
-    const auto drawn = DrawnTexts(Static(info, 14465, 0, 0, nullptr));
+    const auto drawn = DrawnTexts(Static(info, kOtherGuildInfoPanel, 0, 0, nullptr));
     ASSERT_GE(drawn.size(), 2u);
     EXPECT_EQ(drawn[0], "Hawks");
     EXPECT_EQ(drawn[1], c.text) << c.faction;
   }
   v.fill(0);
-  EXPECT_TRUE(DrawnTexts(Static(info, 14465, 0, 0, nullptr)).empty());
+  EXPECT_TRUE(DrawnTexts(Static(info, kOtherGuildInfoPanel, 0, 0, nullptr)).empty());
 }
 
 TEST_F(GuildWindowTextsTest, TheRankingBoardDrawsTenRowsAndTheOwnGuildOnlyWithAGuild) {

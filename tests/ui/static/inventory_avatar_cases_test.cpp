@@ -210,7 +210,7 @@ TEST_F(InventoryAvatarTest, TheMemberLineShowsTheGradeAndTheGuildNameInTheFactio
   EXPECT_EQ(MemberTagGrade(u""), 0);
   EXPECT_EQ(MemberTagGrade(u"_7"), 0);
   CGUIDialog& messenger = Dialog(kGuildMessengerDialogId, 300, 100, 400, 300);
-  CGUIStatic& line = At(messenger, 11200);
+  CGUIStatic& line = At(messenger, kInventoryGuildName);
   Ui().MessengerMemberTag = u"07_Rowan";
   auto& record = GetMessengerServer().guildInfo;
   record.fill(0);

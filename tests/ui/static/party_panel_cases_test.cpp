@@ -52,8 +52,9 @@ TEST_F(PartyPanelTest, RowsSkipThePlayerAndRow0CarriesTheLeaderMarkOfAnotherLead
   Member(2, 300, u"Third");
   Own().Party().inParty = 1;
   CGUIStatic& name0 = Static(*panel_, kPartyMemberRowName, 30, 5, nullptr);
-  CGUIStatic& name1 = Static(*panel_, 38022, 30, 45, nullptr);
-  CGUIStatic& name2 = Static(*panel_, 38032, 30, 85, nullptr);
+  CGUIStatic& name1 = Static(*panel_, kPartyMemberRowName + kPartyMemberRowStep, 30, 45, nullptr);
+  CGUIStatic& name2 =
+      Static(*panel_, kPartyMemberRowName + 2 * kPartyMemberRowStep, 30, 85, nullptr);
   Draw(name0);
   Draw(name1);
   Draw(name2);

@@ -10,6 +10,7 @@
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
+#include "gui/pet_toy_window_ids.h"
 #include "objects/game_object.h"
 #include "objects/pet_object.h"
 #include "platform/gl_recording_graphics.h"
@@ -150,7 +151,8 @@ TEST_F(PetWindowTest, TheNameIsDrawnAndKeptAsTheControlsText) {
 
 TEST_F(PetWindowTest, AnotherPlayersPetInTheSlotShowsOnlyItsIcon) {
   owner_.serverId = 12;
-  for (uint32_t id : {18501u, 18502u, 18503u, 18504u, 18505u, 18507u, 18508u, 18509u})
+  for (uint32_t id : {kPetName, kPetLevel, kPetHp, kPetMaxHp, kPetSpPercent, kPetExpPercent,
+                      kPetAttackRange, kPetSecondFigure})
     EXPECT_TRUE(Drawn(id).empty()) << id;
   EXPECT_EQ(GaugeWidth(kPetBarHpGauge, 0), -1);
   ClearDrawn();
@@ -178,7 +180,8 @@ TEST_F(PetWindowTest, TheActionLockGreysTheIconAtAlpha200) {
 
 TEST_F(PetWindowTest, WithoutTheWornPetsRecordNoRecordFigureIsDrawn) {
   Own().Pockets().equipment[10].itemId = 0;
-  for (uint32_t id : {18504u, 18505u, 18507u, 18508u, 18509u}) EXPECT_TRUE(Drawn(id).empty()) << id;
+  for (uint32_t id : {kPetMaxHp, kPetSpPercent, kPetExpPercent, kPetAttackRange, kPetSecondFigure})
+    EXPECT_TRUE(Drawn(id).empty()) << id;
   EXPECT_EQ(GaugeWidth(kPetBarHpGauge, 0), -1);
   EXPECT_EQ(Drawn(kPetHp), (std::vector<std::string>{"270"}));
 }

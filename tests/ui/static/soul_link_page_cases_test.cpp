@@ -151,8 +151,11 @@ TEST_F(SoulLinkPageTest, TheColumnAndLinkBuffsDrawCentredAndTheSoulPageHidesAllB
   EXPECT_TRUE(Texts().empty()) << "no local player: no soul level";
   MakeLocalPlayer();
   for (auto [id, shown] :
-       {std::pair{10032u, "42"}, std::pair{10033u, "+7"}, std::pair{10034u, "+8"},
-        std::pair{10038u, "+11"}, std::pair{10058u, "+1"}, std::pair{10062u, "+-5"}}) {
+       {std::pair{kCharacterSoulLevelText, "42"}, std::pair{kCharacterFirstSoulBonusText, "+7"},
+        std::pair{kCharacterSecondSoulBonusText, "+8"},
+        std::pair{kCharacterFifthSoulBonusText, "+11"},
+        std::pair{kCharacterFirstLinkValueText, "+1"},
+        std::pair{kCharacterFifthLinkValueText, "+-5"}}) {
     Draw(Row(id));
     ASSERT_EQ(Texts().size(), 1u) << id;
     EXPECT_EQ(Texts()[0].text, shown) << id;
@@ -162,7 +165,10 @@ TEST_F(SoulLinkPageTest, TheColumnAndLinkBuffsDrawCentredAndTheSoulPageHidesAllB
     ClearDrawn();
   }
   Ui().SoulCharPageShown = 1;
-  for (uint32_t id : {10033u, 10034u, 10036u, 10037u, 10038u, 10058u, 10060u, 10062u}) {
+  for (uint32_t id :
+       {kCharacterFirstSoulBonusText, kCharacterSecondSoulBonusText, kCharacterThirdSoulBonusText,
+        kCharacterFourthSoulBonusText, kCharacterFifthSoulBonusText, kCharacterFirstLinkValueText,
+        kCharacterThirdLinkValueText, kCharacterFifthLinkValueText}) {
     Draw(Row(id));
     EXPECT_TRUE(Texts().empty()) << id;
   }

@@ -4,7 +4,9 @@
 #include "field/field_state.h"
 #include "gui/gui_button.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/party_window_ids.h"
 #include "gui/tooltip_state.h"
+#include "gui/user_info_ids.h"
 #include "static_test_fixture.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
@@ -34,7 +36,7 @@ TEST_F(StaticMouseTest, ADisabledPageButtonStaysAtStateZeroButItsReleaseStillCli
   Mouse(second, 0x202);
   ASSERT_EQ(Events().size(), 1u);
   EXPECT_EQ(Events()[0].code, 0x0101u);
-  EXPECT_EQ(Events()[0].id, 11063u);
+  EXPECT_EQ(Events()[0].id, kInventoryConvenienceFirstEntry + 1);
   GetUiState().ConvenientFunctionEnabled[1] = 1;
   for (auto [message, state] : {std::pair{0x200u, 2}, std::pair{0x201u, 3}, std::pair{0x202u, 1}}) {
     Mouse(second, message);
@@ -55,7 +57,7 @@ TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWit
   } cases[] = {{&inventory, kInventorySlot3Cell, {0, 3, kInventoryDialogId}},
                {&inventory, kInventorySlot24Cell, {0, 24, kInventoryDialogId}},
                {&inspect, kUserInfoSlot3Equipment, {0, 3, kUserInfoDialogId}},
-               {&inventory, 11075, {13, 1, 7300005}},
+               {&inventory, kInventoryFirstExtendedCell + 1, {13, 1, 7300005}},
                {&keeper, 29258, {0, 5, 29250}}};
   for (const Case& c : cases) {
     CGUIStatic& s = Static(*c.dialog, c.id, 0, 0, nullptr);
@@ -88,7 +90,8 @@ TEST_F(StaticMouseTest,
   menu.AddButton(kPartyLeaveButton, 0, 0, &third, 0, 0, &b3);
   CGUIStatic& title = Static(menu, kPartyMenuPicture, 0, 0, nullptr);
   title.visible = 0;
-  CGUIStatic& name = Static(panel, 38031, 0, 0, nullptr);
+  CGUIStatic& name =
+      Static(panel, kPartyMemberRowBackground + 2 * kPartyMemberRowStep, 0, 0, nullptr);
   Ui().PartyMemberList[0].characterId = -1;
   EXPECT_FALSE(GetStaticContentPort().HandleMouse(name, 0x204, 400, 300, 0, 0));
   EXPECT_EQ(Ui().PartyMenuRow, -1) << "no party";

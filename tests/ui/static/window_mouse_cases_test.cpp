@@ -8,6 +8,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
+#include "gui/pet_toy_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "state/own_pockets.h"
@@ -70,7 +71,7 @@ TEST_F(WindowMouseTest, TheStateBarsClickOnTheButtonsRelease) {
   Mouse(icon, 0x202);
   ASSERT_EQ(Events().size(), 1u);
   EXPECT_EQ(Events()[0].code, 0x0101u);
-  EXPECT_EQ(Events()[0].id, 18401u);
+  EXPECT_EQ(Events()[0].id, kPetBarIcon);
 }
 
 TEST_F(WindowMouseTest, ThePetItemIsOfferedOnlyWhenThePocketHoldsAUsableOne) {

@@ -668,8 +668,8 @@ TEST_F(HoverTooltipDispatchTest, CompositeBoxes) {
   EXPECT_EQ(Record().drawnBoxes[0].x, 336);
   EXPECT_EQ(Record().drawnBoxes[0].y, 200);
   EXPECT_NE(Find(Record().drawnBoxes[0], u"T1046037"), nullptr);
-  EXPECT_EQ(CompositeOneLineText(12011), 130000);
-  EXPECT_EQ(CompositeOneLineText(12012), 0);
+  EXPECT_EQ(CompositeOneLineText(kSkillLastLevelUpButton), 130000);
+  EXPECT_EQ(CompositeOneLineText(kSkillLastLevelUpButton + 1), 0);
   EXPECT_EQ(CompositeOneLineText(kAuctionSearchSellerSortButton), 1046036);
 
   // Title and text: the title at scale 1.0.

@@ -29,6 +29,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_work_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
@@ -789,8 +790,8 @@ TEST_F(ItemTooltipLinesTest, HoveredDungeonAndGrowthCellsReplaceTheItem) {
 
   CGUIDialog& growth = Dialog(kUpgradeItemDialogId, 0, 0, 200, 200);
   growth.visible = 1;
-  ASSERT_TRUE(growth.AddSlot(75046, 0, 0, 0, 34, 34, 1, nullptr));
-  CGUISlot* material = growth.GetSlot(75046);
+  ASSERT_TRUE(growth.AddSlot(kUpgradeItemFirstMaterial + 1, 0, 0, 0, 34, 34, 1, nullptr));
+  CGUISlot* material = growth.GetSlot(kUpgradeItemFirstMaterial + 1);
   GUIHoverControl = material;
   material->mouseOver = 1;
   EXPECT_NE(Find(Draw(), u"Coat"), nullptr) << "an empty cell names nothing";
@@ -812,8 +813,8 @@ TEST_F(ItemTooltipLinesTest, TheLetterItemCellShowsTheItemOfTheLetterShown) {
   std::memcpy(entries.data() + MessengerRecords::kLetterEntrySize, &second, sizeof(ItemData));
   GetMessengerWindowState().ShownSentLetter = 1;
   CGUIDialog& letter = Dialog(kShoutItemSlotSecondDialogId, 0, 0, 100, 100);
-  ASSERT_TRUE(letter.AddSlot(71360, 0, 0, 0, 34, 34, 1, nullptr));
-  GUIHoverControl = letter.GetSlot(71360);
+  ASSERT_TRUE(letter.AddSlot(kShoutItemSlotSentCell, 0, 0, 0, 34, 34, 1, nullptr));
+  GUIHoverControl = letter.GetSlot(kShoutItemSlotSentCell);
   GUIHoverControl->mouseOver = 1;
   EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
   GetMessengerWindowState().ShownSentLetter = 2;
