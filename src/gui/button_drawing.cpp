@@ -32,6 +32,7 @@
 #include "gui/login_port.h"
 #include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/own_state_port.h"
 #include "gui/parcel_service_ids.h"
 #include "gui/party_window_ids.h"
@@ -316,7 +317,7 @@ bool QuestAndParcelButton(Drawn& w) {
       if (ButtonVisibleIn(kQuestJournalDialogId, id)) w.Blink(4, 3);
       return true;
     case 16014:
-      if (ButtonVisibleIn(40000, 16014)) w.Blink(0, 3);
+      if (ButtonVisibleIn(kNpcDialogId, 16014)) w.Blink(0, 3);
       return true;
     case 16036:
     case 16038:

@@ -43,6 +43,7 @@
 #include "gui/mini_game_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/parcel_service_ids.h"
 #include "gui/party_window_ids.h"
@@ -361,7 +362,7 @@ class Pass {
       Place(messenger, W / 2 - bg.w / 2, H / 2 - bg.h / 2);
     }
     Place(D(kEmoticonListDialogId), Width(kEmoticonDialogId) + 200, 120);
-    if (const CGUIDialog* npc = D(40000))
+    if (const CGUIDialog* npc = D(kNpcDialogId))
       Place(D(kQuestRewardDialogId), npc->x, npc->y + npc->height);
     if (CGUIDialog* d = D(kOrbrinEventDialogId)) d->frameIndex = 1;
   }

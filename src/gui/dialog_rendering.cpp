@@ -25,12 +25,14 @@
 #include "gui/mini_game_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/parcel_service_ids.h"
 #include "gui/party_window_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/pet_toy_window_ids.h"
 #include "gui/quest_call_ids.h"
 #include "gui/quest_window_ids.h"
+#include "gui/shared_control_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/tutorial_window_ids.h"
@@ -59,10 +61,10 @@ bool InFontSetA(uint32_t id) {
                      kStorageDialogId, kMinimapDialogId, kCountBoxDialogId, kPartyMemberDialogId});
 }
 bool InFontSetB(uint32_t id) {
-  return InList(
-      id, {kCharacterDialogId, kGuildListDialogId, kQuestJournalDialogId, kQuestDialogId,
-           kPetDialogId, 24100, kTradeDialogId, kNpcShopDialogId, kSystemMessageDialogId, 40000,
-           kPetMiniGameResultDialogId, kMonsterDictionaryDialogId, kChatRoomDialogId});
+  return InList(id, {kCharacterDialogId, kGuildListDialogId, kQuestJournalDialogId, kQuestDialogId,
+                     kPetDialogId, kSharedEventDialogId, kTradeDialogId, kNpcShopDialogId,
+                     kSystemMessageDialogId, kNpcDialogId, kPetMiniGameResultDialogId,
+                     kMonsterDictionaryDialogId, kChatRoomDialogId});
 }
 bool InFontSetR(uint32_t id) {
   return InFontSetA(id) || InFontSetB(id) || id == kPetBarDialogId || id == 50512;
@@ -202,7 +204,18 @@ const RenderCase kCases[] = {
      nullptr,
      nullptr,
      &RenderSoulWindow},
-    {24100, kOpaque, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderEventDialog},
+    {kSharedEventDialogId,
+     kOpaque,
+     false,
+     0,
+     0,
+     {},
+     {},
+     0,
+     false,
+     nullptr,
+     nullptr,
+     &RenderEventDialog},
     {kHelperDialogId,
      kOpaque,
      false,

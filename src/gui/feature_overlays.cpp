@@ -19,6 +19,7 @@
 #include "gui/musa_window_ids.h"
 #include "gui/own_state_port.h"
 #include "gui/stage_flags_port.h"
+#include "gui/tutorial_window_ids.h"
 #include "gui/war_result_panic_ids.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
@@ -105,7 +106,7 @@ void DrawInventoryOverlay(CGUIDialog& d) {
 
 void DrawDialog100001Overlay(CGUIDialog& d) {
   Ex(&Slot(192), 8, d.x + 28, d.y + 165, kInventoryMarkColour);
-  d.RenderNamed(100024, kGuiStatic);
+  d.RenderNamed(kTutorialInventoryFigure, kGuiStatic);
   Slot(192).DrawFrame(6, d.x + 93, d.y + 26);
 }
 

@@ -39,6 +39,7 @@
 #include "gui/mini_game_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/party_window_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/quest_timer_ids.h"
@@ -210,7 +211,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case kStorageDialogId:
       stage.WindowsData().StoreWindowOpen = 0;
       break;
-    case 40000:
+    case kNpcDialogId:
       if (CGUIControl* button = d.GetControlById(16014)) button->visible = 0;
       if (CGUIDialog* reward = FindDialog(kQuestRewardDialogId);
           reward != nullptr && reward->visible != 0) {
@@ -219,7 +220,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       }
       break;
     case kQuestRewardDialogId:
-      if (CGUIDialog* talk = FindDialog(40000)) talk->SetVisible(0);
+      if (CGUIDialog* talk = FindDialog(kNpcDialogId)) talk->SetVisible(0);
       break;
     case kNpcShopDialogId:
       Unselect(d, kShopGoodsList);

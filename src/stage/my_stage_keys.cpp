@@ -19,6 +19,7 @@
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
@@ -106,8 +107,8 @@ bool ProcessChatKeys(MyStage& stage, jObject_MyPlayer& player) {
     const bool editFocus = EditBoxFocused != 0;
     bool skipRest = false;
     if (!Shown(kCountBoxDialogId) && !Shown(kPersonalShopPriceDialogId) &&
-        !Shown(kPersonalShopBuyDialogId) && GetStageState().CurrentTheme != 0 && !Shown(40000) &&
-        SystemMessageDialog.visible == 0) {
+        !Shown(kPersonalShopBuyDialogId) && GetStageState().CurrentTheme != 0 &&
+        !Shown(kNpcDialogId) && SystemMessageDialog.visible == 0) {
       if (player.moveSpeed > 0.0f) {
         MainNoticeLines.AddLine(StringText(1043012), 255, 50, 50, 1000);
       } else if (!editFocus && stage.Chat().ChatInputActive == 0) {

@@ -18,6 +18,7 @@
 #include "gui/messenger_window_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/system_dialog_ids.h"
@@ -159,7 +160,7 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
     docked->y = map_info->visible != 0 ? map_info->y + map_info->height : 0;
     docked->UpdateRect();
   }
-  CGUIDialog* npc = Visible(40000);
+  CGUIDialog* npc = Visible(kNpcDialogId);
   if (CGUIDialog* below = Visible(kQuestRewardDialogId); below != nullptr && npc != nullptr) {
     below->x = npc->x;
     below->y = npc->y + npc->height;

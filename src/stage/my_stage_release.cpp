@@ -77,17 +77,17 @@ void LayOutKeyConfig(CGUIDialog& dialog, int32_t mode) {
   const uint8_t normal = mode == 2 ? 0 : 1;
   for (uint32_t id = kKeyConfigSaveButton; id <= kKeyConfigDefaultsButton; ++id)
     if (CGUIControl* c = dialog.GetControlById(id)) c->SetY(normal != 0 ? 260 : 136);
-  ShowRange(dialog, 60006, 60013, normal);
-  ShowRange(dialog, 60021, 60028, normal);
-  ShowRange(dialog, 60075, 60082, !normal);
-  ShowRange(dialog, 60015, 60019, normal);
-  ShowRange(dialog, 60039, 60045, normal);
-  ShowRange(dialog, 60046, 60050, normal);
-  ShowRange(dialog, 60052, 60056, normal);
-  ShowRange(dialog, 60058, 60062, normal);
-  ShowRange(dialog, 60063, 60066, normal);
-  ShowRange(dialog, 60186, 60191, normal);
-  ShowRange(dialog, 60069, 60073, !normal);
+  ShowRange(dialog, kKeyConfigGroup0FirstCell, kKeyConfigGroup0LastCell - 1, normal);
+  ShowRange(dialog, kKeyConfigGroup2FirstCell, kKeyConfigGroup2FirstCell + 7, normal);
+  ShowRange(dialog, kKeyConfigListBFirstCell, kKeyConfigListBLastCell, !normal);
+  ShowRange(dialog, kKeyConfigGroup1FirstCell, kKeyConfigGroup1LastCell, normal);
+  ShowRange(dialog, kKeyConfigGroup3FirstCell, kKeyConfigGroup3LastCell, normal);
+  ShowRange(dialog, kKeyConfigGroup4FirstCell, kKeyConfigGroup4LastCell - 1, normal);
+  ShowRange(dialog, kKeyConfigGroup5FirstCell, kKeyConfigGroup5LastCell - 1, normal);
+  ShowRange(dialog, kKeyConfigGroup6FirstCell, kKeyConfigGroup6LastCell, normal);
+  ShowRange(dialog, kKeyConfigGroup7FirstCell, kKeyConfigGroup7LastCell - 1, normal);
+  ShowRange(dialog, kKeyConfigGroup8FirstCell, kKeyConfigGroup8LastCell, normal);
+  ShowRange(dialog, kKeyConfigListAFirstCell, kKeyConfigListALastCell, !normal);
 }
 
 bool InRect(int32_t px, int32_t py, int32_t left, int32_t top, int32_t right, int32_t bottom) {

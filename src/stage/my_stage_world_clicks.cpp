@@ -19,6 +19,7 @@
 #include "gui/item_processing_ids.h"
 #include "gui/look_change_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
@@ -187,7 +188,7 @@ void ReleaseOnWorldObjects(MyStage& stage) {
     }
   }
   // 6. An NPC with a dialogue.
-  const bool talk_windows = Shown(40000) || Shown(kSexChangeDialogId) ||
+  const bool talk_windows = Shown(kNpcDialogId) || Shown(kSexChangeDialogId) ||
                             Shown(kHairChangeDialogId) || Shown(kEyeChangeDialogId);
   if (stage.WorldData().HoverNpcId > 0 && !talk_windows && !Shown(kCaptionsDialogId) &&
       !Shown(kTorvaMixtureDialogId) && NpcIndex.count(stage.WorldData().HoverNpcId) != 0)
@@ -204,7 +205,7 @@ void ReleaseOnWorldObjects(MyStage& stage) {
 }
 
 void TalkToOwnSeance(MyStage& stage) {
-  CGUIDialog* dialog = FindDialog(40000);
+  CGUIDialog* dialog = FindDialog(kNpcDialogId);
   if (dialog == nullptr || g_pProject == nullptr || g_pProject->seances.Size() == 0) return;
   jObject_Seance& spirit = g_pProject->seances[0];
   // The spirit's item name (item file section 19) names the dialogue.

@@ -10,7 +10,9 @@
 #include "gui/item_work_ids.h"
 #include "gui/key_config_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/parcel_search_ids.h"
+#include "gui/shared_control_ids.h"
 #include "gui/shop_window_ids.h"
 #include "resources/effect_resources.h"
 #include "stage/encyclopedia.h"
@@ -102,7 +104,7 @@ void StageMapChange::ClosePrivateShop() {
 void StageMapChange::CloseMapDialogs() {
   CloseWhenVisible(14454);
   CloseWhenVisible(14461);
-  if (CGUIDialog* npc = FindDialog(40000); npc != nullptr && npc->visible != 0) {
+  if (CGUIDialog* npc = FindDialog(kNpcDialogId); npc != nullptr && npc->visible != 0) {
     CGUIControl* control = npc->GetControl(16014, kGuiButton);
     if (control != nullptr && control->visible != 0) control->visible = 0;
     CloseDialog(*npc);
@@ -113,7 +115,7 @@ void StageMapChange::CloseMapDialogs() {
     dialog->SetVisible(0);
   }
   CloseWhenVisible(71327);
-  CloseWhenVisible(24100);
+  CloseWhenVisible(kSharedEventDialogId);
   CloseWhenVisible(36000);
   if (IsDialogVisible(kMessengerDialogId)) {
     CloseWhenVisible(kMessengerDialogId);

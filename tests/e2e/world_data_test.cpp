@@ -42,6 +42,8 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/key_config_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/map_object.h"
@@ -717,7 +719,8 @@ TEST(WorldArtTest, TheKeyWindowsKeyboardPictureOutlinesItsKeyCells) {
     uint32_t first, last;
     int frame, ox, oy;
   };
-  for (const Page& page : {Page{60083, 60151, 0, 42, 299}, Page{60154, 60163, 1, 289, 361}})
+  for (const Page& page : {Page{kKeyConfigFirstKeyCell, kKeyConfigLastKeyCell, 0, 42, 299},
+                           Page{kKeyConfigFirstKeypadCell, kKeyConfigLastKeypadCell, 1, 289, 361}})
     for (uint32_t id = page.first; id <= page.last; ++id) {
       SCOPED_TRACE(id);
       const CGUIControl* cell = window.GetControlById(id);
@@ -2598,12 +2601,12 @@ TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
   EXPECT_EQ(std::u16string(repair->text), Utf8ToUtf16(kFieldNpcRepairCaption));
   EXPECT_EQ(repair->userValue1, kFieldNpcTypeId);
   EXPECT_EQ(repair->fixed, 0);
-  EXPECT_NE(dialog.GetButton(40000 + kFieldNpcQuestId), nullptr);
+  EXPECT_NE(dialog.GetButton(kNpcQuestButtonBase + kFieldNpcQuestId), nullptr);
   const CGUIButton* shop = dialog.GetButton(49159);
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(shop->userValue1, kFieldNpcTypeId);
   EXPECT_EQ(std::u16string(shop->text), u"Weapons");
-  EXPECT_EQ(std::u16string(dialog.GetButton(40000 + kFieldNpcQuestId)->text),
+  EXPECT_EQ(std::u16string(dialog.GetButton(kNpcQuestButtonBase + kFieldNpcQuestId)->text),
             Utf8ToUtf16(kFieldNpcQuestTitle));
   EXPECT_LT(shop->y, repair->y);
   // The store button carries the NPC id; the store it opens is the button's shop kind.
@@ -2637,7 +2640,7 @@ TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
     quest.killMonster[kFieldMonsterKind] = kills;
     dialog.RemoveNonFixedControls();
     EXPECT_FALSE(NpcSayHandler(ScriptState, &npc));
-    const CGUIButton* button = dialog.GetButton(40000 + kFieldNpcQuestId);
+    const CGUIButton* button = dialog.GetButton(kNpcQuestButtonBase + kFieldNpcQuestId);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(std::u16string(button->text),
               Utf8ToUtf16(kills == 0 ? kFieldNpcQuestTitle : kFieldQuestDoneCaption));
@@ -2647,7 +2650,7 @@ TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
   quest.state = 2;
   dialog.RemoveNonFixedControls();
   EXPECT_FALSE(NpcSayHandler(ScriptState, &npc));
-  EXPECT_EQ(dialog.GetButton(40000 + kFieldNpcQuestId), nullptr);
+  EXPECT_EQ(dialog.GetButton(kNpcQuestButtonBase + kFieldNpcQuestId), nullptr);
 }
 
 // The guide's own script says its line through NPC_SAY (NPC id, -, text) when talked to; the

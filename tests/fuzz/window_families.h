@@ -17,6 +17,7 @@
 
 #include "gui/inventory_expand_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/npc_dialog_ids.h"
 
 namespace vaelmoor::fuzz {
 
@@ -79,7 +80,7 @@ inline constexpr uint32_t kPartyWindows[] = {38000, 50400, kMessengerDialogId,  
 inline constexpr WindowMessage kQuestMessages[] = {{kF, 80},  {kF, 121}, {kF, 128}, {kF, 408},
                                                    {kF, 634}, {kF, 364}, {kF, 604}, {kF, 355},
                                                    {kF, 923}, {kF, 2000}};
-inline constexpr uint32_t kQuestWindows[] = {40000, 16000, 15335, 16011, 16010, 16024};
+inline constexpr uint32_t kQuestWindows[] = {kNpcDialogId, 16000, 15335, 16011, 16010, 16024};
 
 // The notices, the boxes and the chat: announcements, server notices, the map's chat, system
 // messages, the result boxes and texts, and the messenger's notices, chats and results.

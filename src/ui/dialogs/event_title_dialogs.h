@@ -2,6 +2,7 @@
 
 #include "gui/emoticon_ids.h"
 #include "gui/gui_dialog.h"
+#include "gui/shared_control_ids.h"
 #include "gui/title_nickname_ids.h"
 #include "ui/dialogs/event_page_ids.h"
 
@@ -11,7 +12,7 @@ namespace vaelmoor {
 // the handlers that fill it put their own controls in, and of the wish-event window with its
 // send and clear buttons and its title and text boxes.
 enum EventDialogControlId {
-  kEventDialogId = 24100,
+  kEventDialogId = kSharedEventDialogId,
   kEventList = 24122,
   kEventOkButton = 24102,
   kEventCancelButton = 24103,

@@ -21,6 +21,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/key_config_ids.h"
 #include "platform/input_devices.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage_windows_data.h"
@@ -315,7 +316,7 @@ TEST_F(KeyConfigTest, TheWindowHidesOtherPagesCellsOnlyAtItsFirstOpening) {
   EXPECT_FALSE(options.visible);
   for (uint32_t id : {60154u, 60163u, 60069u, 60185u})
     EXPECT_EQ(window.GetControlById(id)->visible, 0) << id;
-  EXPECT_EQ(window.GetControlById(60083)->visible, 1);
+  EXPECT_EQ(window.GetControlById(kKeyConfigFirstKeyCell)->visible, 1);
   EXPECT_EQ(keys.FirstOpen, 0u);
   EXPECT_EQ(keys.HeldBinding.action, -1);
   EXPECT_EQ(keys.Page, 1u) << "the window reopens on its page";
@@ -323,9 +324,9 @@ TEST_F(KeyConfigTest, TheWindowHidesOtherPagesCellsOnlyAtItsFirstOpening) {
   KeyConfigDialog::Close();
   EXPECT_EQ(stage_->WindowsData().KeyConfigOpen, 0);
   EXPECT_FALSE(window.visible);
-  window.GetControlById(60154)->visible = 1;
+  window.GetControlById(kKeyConfigFirstKeypadCell)->visible = 1;
   KeyConfigDialog::Open();
-  EXPECT_EQ(window.GetControlById(60154)->visible, 1);
+  EXPECT_EQ(window.GetControlById(kKeyConfigFirstKeypadCell)->visible, 1);
   KeyConfigDialog::Close();
   keys.Page = 0;
 }

@@ -8,6 +8,7 @@
 
 #include "dialog_build_fixture.h"
 #include "dialog_rows_check.h"
+#include "gui/alliance_battle_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
@@ -84,11 +85,11 @@ TEST_F(AllianceBattleDialogsTest, TheTwoJoinListsShareIdsAndOnlyTheFirstHasFixed
   Build();
   ExpectControls(A().CwJoinListDialog, {{14983, kGuiButton, 36, 416, u"btn_cw_joinok.spr"},
                                         {14984, kGuiButton, 122, 416, u"btn_cw_joincancel.spr"},
-                                        {49052, kGuiStatic, 20, 20, nullptr},
+                                        {kJoinListGameClock, kGuiStatic, 20, 20, nullptr},
                                         {14982, kGuiListControl, 18, 93, nullptr}});
   ExpectControls(A().PwJoinListDialog, {{14990, kGuiButton, 36, 416, u"btn_cw_joinok.spr", 0},
                                         {14991, kGuiButton, 122, 416, u"btn_cw_joincancel.spr", 0},
-                                        {49052, kGuiStatic, 20, 20, nullptr},
+                                        {kJoinListGameClock, kGuiStatic, 20, 20, nullptr},
                                         {14982, kGuiListControl, 18, 93, nullptr}});
   EXPECT_NE(List(A().CwJoinListDialog, 14982), List(A().PwJoinListDialog, 14982));
   EXPECT_EQ(List(A().PwJoinListDialog, 14982)->height, 227);
@@ -101,10 +102,10 @@ TEST_F(AllianceBattleDialogsTest, TheBattleWindowsStandAtTheirPlaceAndTheVersusL
     uint32_t send, picture, close;
     const char16_t* send_file;
   };
-  for (const Request& r :
-       {Request{&A().BattleRequestDialog, 30046, 30058, 30050, u"btn_Battle_Send_ok.spr"},
-        Request{&A().AllServerBattleRequestDialog, 30062, 30067, 30066,
-                u"btn_Battle_Send2_ok.spr"}}) {
+  for (const Request& r : {Request{&A().BattleRequestDialog, 30046, 30058,
+                                   kBattleRequestCloseButton, u"btn_Battle_Send_ok.spr"},
+                           Request{&A().AllServerBattleRequestDialog, 30062, 30067, 30066,
+                                   u"btn_Battle_Send2_ok.spr"}}) {
     SCOPED_TRACE(r.d->id);
     EXPECT_EQ(r.d->x, 360);
     EXPECT_EQ(r.d->y, 60);
@@ -118,7 +119,7 @@ TEST_F(AllianceBattleDialogsTest, TheBattleWindowsStandAtTheirPlaceAndTheVersusL
   }
   const CGUIDialog& versus = A().BattleVersusListDialog;
   EXPECT_EQ(versus.x, 360);
-  ExpectControls(versus, {{30050, kGuiButton, 217, 368, u"btn_dialog_close.spr"},
+  ExpectControls(versus, {{kBattleVersusCloseButton, kGuiButton, 217, 368, u"btn_dialog_close.spr"},
                           {30054, kGuiListControl, 20, 115, nullptr, 1, 0}});
   const CGUIListControl* list = List(versus, 30054);
   EXPECT_EQ(list->width, 451);

@@ -5,6 +5,7 @@
 
 #include "dialog_build_fixture.h"
 #include "gui/dialog_relayout.h"
+#include "gui/event_notice_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_manager.h"
@@ -40,8 +41,8 @@ TEST_F(EventNoticeDialogsTest, WindowsStandAtTheirPlaces) {
     int32_t x, y;
   };
   const Row rows[] = {
-      {&N().EventChoiceDialog, 24100, 350, 100},
-      {&N().EventChoiceSecondDialog, 24100, 350, 100},
+      {&N().EventChoiceDialog, kEventChoiceDialogId, 350, 100},
+      {&N().EventChoiceSecondDialog, kEventChoiceDialogId, 350, 100},
       {&N().NameEditDialog, 36018, 150, 90},
       {&N().OrbrinEventDialog, 29516, 0, 0},
       {&N().HelperDialog, 29526, 0, 0},

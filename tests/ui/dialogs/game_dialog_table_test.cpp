@@ -2,6 +2,9 @@
 // sprites it names, at 1024 x 768.
 #include "ui/dialogs/game_dialog_table.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/key_config_ids.h"
+#include "gui/npc_dialog_ids.h"
+#include "gui/shared_control_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +59,7 @@ TEST_F(GameDialogTableTest, RowsAreUniqueAndResolveToTheirDialogs) {
   std::set<const CGUIDialog*> owners;
   for (const GameDialogRow& row : GameDialogTable()) {
     SCOPED_TRACE(row.id);
-    if (row.id != 24100 && row.id != kCashBuyDialogId) {
+    if (row.id != kSharedEventDialogId && row.id != kCashBuyDialogId) {
       EXPECT_TRUE(ids.insert(row.id).second) << "twice";
     }
     CGUIDialog& d = row.owner();
@@ -108,7 +111,7 @@ TEST_F(GameDialogTableTest, HudDialogsStandAtTheirPlacesAt1024x768) {
   const CGUIDialog& keys = KeyConfigDialog();
   EXPECT_FALSE(keys.visible);
   EXPECT_EQ(keys.controls.GetSize(), 176);
-  const CGUIControl* space = keys.GetControl(60142, kGuiSlot);
+  const CGUIControl* space = keys.GetControl(kKeyConfigSpaceKeyCell, kGuiSlot);
   ASSERT_NE(space, nullptr);
   EXPECT_EQ(std::make_pair(space->width, space->height), std::make_pair(134, 37));
   for (uint32_t missing : {60020u, 60068u, 60074u, 60152u, 60153u, 60164u, 60173u})
@@ -228,9 +231,9 @@ TEST_F(GameDialogTableTest, NpcAndQuestDialogsRegisterInBuildOrderWithTheJournal
              kQuestCallClosedDialogId, 49082u, 49079u, 16011u, 16010u})
       if (id == wanted) order.push_back(id);
   }
-  EXPECT_EQ(order,
-            (std::vector<uint32_t>{40000, kQuestDialogId, kQuestJournalDialogId, kQuestCallDialogId,
-                                   kQuestCallClosedDialogId, 49082, 49079, 16011, 16010}));
+  EXPECT_EQ(order, (std::vector<uint32_t>{kNpcDialogId, kQuestDialogId, kQuestJournalDialogId,
+                                          kQuestCallDialogId, kQuestCallClosedDialogId, 49082,
+                                          49079, 16011, 16010}));
   const NpcQuestDialogs& n = GetNpcQuestDialogs();
   // Tab 0 of the journal and tab 1 of the window end checked.
   EXPECT_TRUE(n.QuestJournalDialog.GetRadioButton(kQuestJournalListTab)->checked);
@@ -247,7 +250,7 @@ TEST_F(GameDialogTableTest, TheWindowsFromTheCharacterToTheMinimapRegisterInBuil
                                         10000,
                                         11000,
                                         12000,
-                                        24100,
+                                        kSharedEventDialogId,
                                         24201,
                                         71542,
                                         71519,
@@ -268,13 +271,13 @@ TEST_F(GameDialogTableTest, TheWindowsFromTheCharacterToTheMinimapRegisterInBuil
                                         28019,
                                         28020,
                                         71605,
-                                        40000};
+                                        kNpcDialogId};
   std::vector<uint32_t> order;
   for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i) {
     const uint32_t id = GUIManager.dialogList.GetAt(i)->id;
     if (std::find(wanted.begin(), wanted.end(), id) != wanted.end()) order.push_back(id);
     // Later stretches hold two more windows with the id 24100.
-    if (id == 40000) break;
+    if (id == kNpcDialogId) break;
   }
   EXPECT_EQ(order, wanted);
 }
@@ -410,7 +413,7 @@ TEST_F(GameDialogTableTest, TheInstallerRegistersEveryCaseIdOnce) {
   EXPECT_NE(GetGuiEventTable().questButtons, nullptr);
   // The quest range's own cases stay theirs.
   for (uint32_t id : {49159u, 49179u}) EXPECT_NE(GetGuiEventTable().cases.Find(id), nullptr) << id;
-  EXPECT_EQ(GetGuiEventTable().CaseOf(40000), nullptr);
+  EXPECT_EQ(GetGuiEventTable().CaseOf(kNpcQuestButtonBase), nullptr);
   EXPECT_EQ(GetGuiEventTable().CaseOf(45000), GetGuiEventTable().questButtons);
   GetGuiEventTable().Clear();
 }

@@ -15,6 +15,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/guild_window_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -112,7 +113,7 @@ TEST_F(GuildDialogsTest, TheBenefitsWindowStandsBesideTheMessengerOnItsDonationT
   const int32_t t3 = GuiFileWidth(u"radio_GuildBenefits3_Member.spr");
   const int32_t t4 = GuiFileWidth(u"radio_GuildBenefits4_GreaterBenefits.spr");
   ExpectControls(
-      d, {{71152, kGuiButton, W - 30, 7, u"btn_CloseDialog.spr"},
+      d, {{kGuildBenefitsCloseButton, kGuiButton, W - 30, 7, u"btn_CloseDialog.spr"},
           {71155, kGuiRadioButton, 11, 106, u"radio_GuildBenefits1_Donate.spr", 0},
           {71156, kGuiRadioButton, t1 + 10, 106, u"radio_GuildBenefits2_Rank.spr", 0},
           {71157, kGuiRadioButton, t1 + t2 + 9, 106, u"radio_GuildBenefits3_Member.spr", 0},

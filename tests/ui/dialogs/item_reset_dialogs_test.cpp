@@ -10,6 +10,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
+#include "gui/item_reset_ids.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/gui_sprite_table.h"
 
@@ -78,7 +79,7 @@ TEST_F(ItemResetDialogsTest, TheFactionButtonsMoveOnceTheListIsShown) {
   CGUIDialog& d = R().FactionListDialog;
   ExpectControls(
       d, {{1, kGuiButton, GuiFileWidth(u"Dialog_Faction_List.spr") - 30, 7, u"btn_CloseDialog.spr"},
-          {49052, kGuiStatic, 20, 20, nullptr},
+          {kFactionListClock, kGuiStatic, 20, 20, nullptr},
           {49051, kGuiListControl, 41, 93, nullptr, 1, 0},
           {70328, kGuiButton, 36, 346, u"btn_Faction_Add.spr", 0},
           {70329, kGuiButton, 122, 346, u"btn_Faction_Cancel.spr", 0}});
@@ -104,7 +105,7 @@ TEST_F(ItemResetDialogsTest, TheFactionButtonsMoveOnceTheListIsShown) {
   ToggleFactionListDialog();
   EXPECT_EQ(d.visible, 1);
   EXPECT_EQ(d.controls.GetSize(), shown) << "showing again does not pile up controls";
-  EXPECT_LE(Count(d, 49052), 2);
+  EXPECT_LE(Count(d, kFactionListClock), 2);
 }
 
 }  // namespace

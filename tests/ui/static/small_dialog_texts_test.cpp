@@ -3,6 +3,7 @@
 #include "ui/static/small_dialog_texts.h"
 #include "gui/chat_room_ids.h"
 #include "gui/item_processing_ids.h"
+#include "gui/shared_control_ids.h"
 
 #include "../../gamedata/gamedata_test_files.h"
 #include "../../support/monster_dictionary_port_fake.h"
@@ -31,7 +32,7 @@ class SmallDialogTextsTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
-    window_ = &Dialog(24100, 100, 50, 300, 400);
+    window_ = &Dialog(kSharedEventDialogId, 100, 50, 300, 400);
   }
   std::vector<QueuedText> Drawn(uint32_t id, int32_t x = 20, int32_t y = 30) {
     CGUIStatic& s = Static(*window_, id, x, y, nullptr);
