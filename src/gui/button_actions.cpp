@@ -22,6 +22,7 @@
 #include "gui/musa_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
+#include "gui/pet_toy_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
@@ -167,7 +168,7 @@ bool ButtonPressAction(CGUIButton& button) {
         target->focus = 1;
       }
       return true;
-    case 30042:
+    case kPetBarFusionButton:
       if (GetOwnStatePort().PetActionCooldown() > 0)
         MainNoticeLines.AddLine(StringText(1020032), 255, 0, 0, 1600);
       else

@@ -4,6 +4,7 @@
 #include "core/screen_size.h"
 #include "gui/auction_ids.h"
 #include "gui/beauty_shop_ids.h"
+#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/character_hud_ids.h"
 #include "gui/character_window_ids.h"
@@ -12,6 +13,7 @@
 #include "gui/dialog_overlays.h"
 #include "gui/emoticon_ids.h"
 #include "gui/energy_orb_panel_ids.h"
+#include "gui/event_integration_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/free_warp_ids.h"
@@ -191,7 +193,18 @@ const RenderCase kCases[] = {
     {kSoulIconDialogId, kPlain, false, 0, 0, {kSoulIcon}, {kSoulIcon}, 2},
     {kSoulHelpDialogId, kPlain, false, 0, 0, {kSoulHelpDialogId}},
     {kCharacterDialogId, kPlain, false, kCharacterPanelTab, 2, {kCharacterPanelTab}},
-    {800000, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderCaptionWindow},
+    {kCaptionsDialogId,
+     kPlain,
+     false,
+     0,
+     0,
+     {},
+     {},
+     0,
+     false,
+     nullptr,
+     nullptr,
+     &RenderCaptionWindow},
     {kSoulWindowDialogId,
      kPlain,
      false,
@@ -241,7 +254,17 @@ const RenderCase kCases[] = {
     {kCashBuyDialogId, kWithOpacity, false, 0, 0, {70035}, {70035}, 0, true},
     {71654, kWithOpacity, false, 0, 0, {70035}},
     {70100, kWithOpacity, false, 0, 0, {70036}, {70036}, 0, true},
-    {73001, kWithOpacity, false, 0, 0, {}, {}, 0, false, nullptr, &DrawEventPageExtras},
+    {kEventIntegrationDialogId,
+     kWithOpacity,
+     false,
+     0,
+     0,
+     {},
+     {},
+     0,
+     false,
+     nullptr,
+     &DrawEventPageExtras},
 };
 
 }  // namespace

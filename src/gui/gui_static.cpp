@@ -189,7 +189,7 @@ bool CGUIStatic::ContainsPoint(int32_t px, int32_t py) const {
 void CGUIStatic::Render() {
   if (GetStaticContentPort().Render(*this)) {
     // drawn by the dialog content's own case
-  } else if (id >= 30036 && id <= 30041) {
+  } else if (id >= kLearnSkillFirstDetail && id <= kLearnSkillLastDetail) {
     DrawRowDetail();
   } else if (IsMessageText(id)) {
     DrawMessageText();
@@ -217,7 +217,7 @@ void CGUIStatic::DrawRowDetail() {
   std::memcpy(&record, row->userData.data(), sizeof record);
   std::u16string shown;
   uint32_t flags = 0x11001;
-  if (id == 30037) {
+  if (id == kLearnSkillLevel) {
     char16_t number[8] = {};
     // The number is the required level, the record's first byte after its key.
     FormatToBufferW(number, 8, u"%3d", static_cast<int32_t>(record.cells04[0]));
@@ -225,10 +225,11 @@ void CGUIStatic::DrawRowDetail() {
   } else {
     static constexpr size_t kTextOfControl[] = {0, 0, 1, 2, 3, 4};
     const char16_t* text =
-        g_pLearnSkillTbl ? g_pLearnSkillTbl->TextOf(record.szTexts[kTextOfControl[id - 30036]])
-                         : nullptr;
+        g_pLearnSkillTbl
+            ? g_pLearnSkillTbl->TextOf(record.szTexts[kTextOfControl[id - kLearnSkillFirstDetail]])
+            : nullptr;
     if (text != nullptr) shown = text;
-    if (id >= 30040) flags = 0x10001;
+    if (id >= kLearnSkillFourthDetail) flags = 0x10001;
   }
   if (!shown.empty())
     renderer->DrawTextEx(dialog->x + x, dialog->y + y, static_cast<float>(width), 15.0f, shown,

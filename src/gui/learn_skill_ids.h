@@ -11,6 +11,14 @@ enum LearnSkillControlId {
   kLearnSkillLearnButton = 30033,
   kLearnSkillCloseButton = 30034,
   kLearnSkillList = 30035,
+  // The selected row's details: its texts 0 to 4 and, second, its required level; the last two
+  // texts wrap.
+  kLearnSkillFirstDetail = 30036,
+  kLearnSkillLevel = 30037,
+  kLearnSkillSecondDetail = 30038,
+  kLearnSkillThirdDetail = 30039,
+  kLearnSkillFourthDetail = 30040,
+  kLearnSkillLastDetail = 30041,
 };
 
 }  // namespace vaelmoor

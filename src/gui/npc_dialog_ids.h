@@ -15,4 +15,15 @@ enum NpcDialogControlId : uint32_t {
   kNpcQuestButtonBase = kNpcDialogId,
 };
 
+// The control ids of the NPC dialog beside those the NPC scripts use (above): the portrait, the
+// time limit, the BYE button, and the reward figures and quest-complete button it shares with the
+// quest reward panel (16010).
+enum NpcSayControlId {
+  kNpcSayRewards = 16013,
+  kNpcSayCompleteButton = 16014,
+  kNpcSayPortrait = 49186,
+  kNpcSayTimeLimit = 49187,
+  kNpcSayByeButton = 49188,
+};
+
 }  // namespace vaelmoor

@@ -24,6 +24,8 @@ enum PetStateBarControlId {
   // The bare hover areas over the HP and SP gauges, which show the figures.
   kPetBarHpHover = 18414,
   kPetBarSpHover = 18415,
+  // The pet fusion button, created hidden.
+  kPetBarFusionButton = 30042,
 };
 
 // The control ids of the toy state bar: the toy's icon (a click opens the toy window) and its

@@ -24,6 +24,7 @@
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/title_nickname_ids.h"
+#include "gui/user_info_ids.h"
 #include "gui/window_input_port.h"
 #include "net/messenger_server.h"
 #include "objects/my_player_object.h"
@@ -267,7 +268,7 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
     if (MouseData().ContextPlayer == nullptr) {
       MouseData().ContextPlayerId = -1;
     } else {
-      if (CGUIDialog* profile = FindDialog(36000)) profile->SetVisible(0);
+      if (CGUIDialog* profile = FindDialog(kUserInfoDialogId)) profile->SetVisible(0);
       jObject_Player& target = *MouseData().ContextPlayer;
       const bool self_busy =
           LocalPlayer != nullptr && StateBytesSet(static_cast<int8_t>(LocalPlayer->m_nCondition),

@@ -127,7 +127,7 @@ void CloseWindowsForWalking() {
   }
   if (CGUIDialog* npc = FindDialog(kNpcDialogId)) {
     if (npc->visible != 0) npc->SetVisible(0);
-    if (CGUIControl* next = npc->GetControlById(16014)) next->mouseOver = 0;
+    if (CGUIControl* next = npc->GetControlById(kNpcSayCompleteButton)) next->mouseOver = 0;
   }
   HideIfShown(kQuestRewardDialogId);
   static constexpr std::array<std::array<uint32_t, 2>, 3> kListWindows{

@@ -86,10 +86,10 @@ bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player) {
       stage.NpcTalk().NpcDialogueKeyTime = now;
       const int32_t count = npc_dialog->controls.GetSize();
       const CGUIControl* last = count > 0 ? npc_dialog->controls.GetAt(count - 1) : nullptr;
-      CGUIControl* next = npc_dialog->GetControlById(16014);
+      CGUIControl* next = npc_dialog->GetControlById(kNpcSayCompleteButton);
       if (next != nullptr && next->visible != 0) {
         Click(*npc_dialog, next);
-      } else if ((last == nullptr || last->id != 49500) &&
+      } else if ((last == nullptr || last->id != kNpcTextStaticId) &&
                  stage.NpcTalk().NpcHighlight >= kFirstAnswer &&
                  stage.NpcTalk().NpcHighlight < count) {
         CGUIControl* chosen = npc_dialog->controls.GetAt(stage.NpcTalk().NpcHighlight);
@@ -106,7 +106,7 @@ bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player) {
   if (stage.NpcTalk().NpcKeysActive != 0 && npc_shown) {
     const bool back = input->WasKeyPressed(DIK_LEFT) || input->WasKeyPressed(DIK_UP);
     const bool forward = input->WasKeyPressed(DIK_RIGHT) || input->WasKeyPressed(DIK_DOWN);
-    CGUIControl* next = npc_dialog->GetControlById(16014);
+    CGUIControl* next = npc_dialog->GetControlById(kNpcSayCompleteButton);
     if (box_shown) {
       stage.NpcTalk().NpcHighlight = -1;
     } else if (next != nullptr && next->visible != 0) {

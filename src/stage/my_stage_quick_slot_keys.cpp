@@ -19,6 +19,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "gui/pet_toy_window_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
@@ -244,8 +245,8 @@ bool UseQuickUseItem(MyStage& stage, jObject_MyPlayer& player, int32_t itemId, u
 }
 
 bool PetCombineMarked(const MyStage& stage) {
-  const CGUIDialog* bar = FindDialog(18400);
-  const CGUIControl* button = bar != nullptr ? bar->GetControlById(30042) : nullptr;
+  const CGUIDialog* bar = FindDialog(kPetBarDialogId);
+  const CGUIControl* button = bar != nullptr ? bar->GetControlById(kPetBarFusionButton) : nullptr;
   return button != nullptr && button->mouseOver != 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "gui/auction_ids.h"
 #include "gui/character_hud_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/event_league_ids.h"
@@ -116,8 +117,9 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
   // 3. A quick-slot cell that is not usable yet.
   if (CGUIControl* hover = GUIHoverControl;
       hover != nullptr && state.CurrentTheme != 0 && !features.IEDialogShown() &&
-      Visible(70692) == nullptr && Visible(70712) == nullptr && Visible(70773) == nullptr &&
-      hover->id >= kQuickSlotFirstCell && hover->id <= kQuickSlotLastCell &&
+      Visible(kAuctionBuyDialogId) == nullptr && Visible(kAuctionSellDialogId) == nullptr &&
+      Visible(kAuctionSearchDialogId) == nullptr && hover->id >= kQuickSlotFirstCell &&
+      hover->id <= kQuickSlotLastCell &&
       !keys.QuickSlotCellUsable(static_cast<int32_t>(hover->id) - kQuickSlotFirstCell)) {
     if (keys.ActionLockMode() == 1)
       MainNoticeLines.AddLine(StringText(1041004), 255, 175, 0, 1600);

@@ -22,6 +22,7 @@
 #include "gui/npc_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "gui/user_info_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -210,10 +211,10 @@ void TalkToOwnSeance(MyStage& stage) {
   jObject_Seance& spirit = g_pProject->seances[0];
   // The spirit's item name (item file section 19) names the dialogue.
   if (const auto* record = GetItemDatabase().FindSection19(spirit.typeId))
-    if (auto* title = dynamic_cast<CGUIStatic*>(dialog->GetControlById(49185)))
+    if (auto* title = dynamic_cast<CGUIStatic*>(dialog->GetControlById(kNpcNameStaticId)))
       title->SetTextNoResize(record->name);
   dialog->RemoveNonFixedControls();
-  auto* text = dynamic_cast<CGUIStatic*>(dialog->GetControlById(49500));
+  auto* text = dynamic_cast<CGUIStatic*>(dialog->GetControlById(kNpcTextStaticId));
   if (text != nullptr) text->SetTextNoResize(u"");
   spirit.lastSpokenText.clear();
   // The spirit's dialogue script fills its last spoken text through NPC_SAY.
@@ -270,7 +271,7 @@ void ReleaseOnPlayersAndShops(MyStage& stage) {
       if (stage.MouseData().ShopOwner == nullptr) stage.MouseData().ShopOwnerId = -1;
     }
     if (stage.MouseData().ShopOwner != nullptr && stage.MouseData().ShopOwner->m_statusValue > 0) {
-      if (CGUIDialog* info = FindDialog(36000); info != nullptr && info->visible != 0)
+      if (CGUIDialog* info = FindDialog(kUserInfoDialogId); info != nullptr && info->visible != 0)
         info->SetVisible(0);
       if (state.OwnShopMode == 1) {
         Box(StringText(1040023));

@@ -42,7 +42,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kNpcTextStatic = 49500;
 constexpr size_t kRelayPairBytes = 24;
 constexpr int32_t kKiteMotion = 14;
 constexpr size_t kLevelEffectBytes = 28;
@@ -104,7 +103,7 @@ void CharacterStateNotices::OnNpcDialogNotice(const uint8_t* record) {
   // The text passes through a 256-character buffer.
   std::u16string text = StringText(result != 0 ? 1140073 : 1140096);
   if (text.size() > 255) text.resize(255);
-  if (CGUIStatic* shown = npc->GetStatic(kNpcTextStatic)) shown->SetTextNoResize(text.c_str());
+  if (CGUIStatic* shown = npc->GetStatic(kNpcTextStaticId)) shown->SetTextNoResize(text.c_str());
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   npc->focus = 1;
 }

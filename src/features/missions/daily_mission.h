@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/event_page_ids.h"
 #include "gui/shared_control_ids.h"
-#include "ui/dialogs/event_page_ids.h"
 
 namespace vaelmoor {
 

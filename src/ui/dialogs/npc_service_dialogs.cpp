@@ -7,6 +7,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/learn_skill_ids.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
 
@@ -70,8 +71,10 @@ void BuildLearnSkillDialog() {
     uint32_t id;
     int32_t x, y;
   };
-  static constexpr Text kTexts[] = {{30036, 200, 198}, {30037, 112, 198}, {30038, 112, 220},
-                                    {30039, 200, 220}, {30040, 18, 243},  {30041, 18, 310}};
+  static constexpr Text kTexts[] = {
+      {kLearnSkillFirstDetail, 200, 198},  {kLearnSkillLevel, 112, 198},
+      {kLearnSkillSecondDetail, 112, 220}, {kLearnSkillThirdDetail, 200, 220},
+      {kLearnSkillFourthDetail, 18, 243},  {kLearnSkillLastDetail, 18, 310}};
   for (const Text& t : kTexts) d.AddStatic(t.id, t.x, t.y, nullptr, 0, 1, nullptr);
   CGUIListControl* list = nullptr;
   if (d.AddListControl(kLearnSkillList, 14, 34, 216, 150, 1, nullptr, 0, 0, &list) &&
@@ -84,8 +87,10 @@ void BuildLearnSkillDialog() {
     list->textOffsetY = 5;
   }
   // 30039 keeps no width.
-  for (uint32_t id : {30036u, 30037u, 30038u}) SetServiceStaticWidth(d, id, w - 50);
-  for (uint32_t id : {30040u, 30041u}) SetServiceStaticWidth(d, id, w - 40);
+  for (uint32_t id : {kLearnSkillFirstDetail, kLearnSkillLevel, kLearnSkillSecondDetail})
+    SetServiceStaticWidth(d, id, w - 50);
+  for (uint32_t id : {kLearnSkillFourthDetail, kLearnSkillLastDetail})
+    SetServiceStaticWidth(d, id, w - 40);
   FinishDialog(d);
 }
 

@@ -4,6 +4,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_manager.h"
+#include "gui/pet_toy_window_ids.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/hud_dialogs.h"
@@ -120,9 +121,9 @@ void BuildPetStateBarDialog() {
                  {kPetBarCallButton, 79, u"Btn_pet_Action_Call.spr"},
                  {kPetBarGuardButton, 117, u"Btn_pet_Action_Guard.spr"},
                  {kPetBarBothButton, 155, u"Btn_pet_Action_Both.spr"},
-                 {30042, 83, u"Pet_Fusion.spr"}};
+                 {kPetBarFusionButton, 83, u"Pet_Fusion.spr"}};
   for (const auto& a : actions) {
-    d.AddButton(a.id, a.x, a.id == 30042 ? 5 : 44, GuiSprite(a.file), 0, 1, nullptr);
+    d.AddButton(a.id, a.x, a.id == kPetBarFusionButton ? 5 : 44, GuiSprite(a.file), 0, 1, nullptr);
     HideControl(d, a.id, kGuiButton);
   }
   FinishPetDialog(d, PetStateBarY());

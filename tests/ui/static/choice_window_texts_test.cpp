@@ -2,9 +2,9 @@
 #include "ui/static/choice_window_texts.h"
 
 #include "gui/event_notice_ids.h"
+#include "gui/event_page_ids.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
-#include "ui/dialogs/event_page_ids.h"
 #include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 
