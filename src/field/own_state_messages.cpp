@@ -360,7 +360,7 @@ void OnPetMode(const uint8_t* message, size_t available) {
   const auto record = Record(645, 24, message, available);
   PetMode = record[12];
   if (CGUIDialog* dialog = FindDialog(kPetBarDialogId))
-    if (CGUIControl* control = dialog->GetControlById(30042))
+    if (CGUIControl* control = dialog->GetControlById(kPetBarFusionButton))
       control->visible = record[12] == 1 ? 1 : 0;
   PetModeValue = GetLe32(record.data() + 16);
   GetFieldOwnStatePort().OnStateMessage(645, record.data(), record.size());

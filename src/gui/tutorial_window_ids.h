@@ -29,6 +29,8 @@ enum TutorialWindowControlId {
   kTutorialInventorySlot9Cell = 100018,
   kTutorialInventorySlot12Cell = 100019,
   kTutorialInventorySlot13Cell = 100021,
+  // The one cell of the grid that no case draws.
+  kTutorialInventoryBlankCell = 100020,
 };
 
 }  // namespace vaelmoor

@@ -177,14 +177,8 @@ void AddExchangeShopControls(CGUIDialog& d, int32_t closeX, const ExchangeShopId
   d.AddStatic(ids.heading, 17, 57, nullptr, 0, 1, nullptr);
   ResizeControl(d, ids.heading, kGuiStatic, 280, 24);
   CGUIListBoxMCol* list = nullptr;
-  if (d.AddListBoxMCol(ids.list, 4, 91, 152, 42, 6, &list) && list != nullptr) {
-    list->scrollBarWidth = 16;
-    list->width += 16;
-    list->border = 1;
-    list->margin = 8;
-    list->inset = 2;
-    list->UpdateRects();
-  }
+  if (d.AddListBoxMCol(ids.list, 4, 91, 152, 42, 6, &list) && list != nullptr)
+    SetShopListLook(*list);
   FinishDialog(d);
 }
 

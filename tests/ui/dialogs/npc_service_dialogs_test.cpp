@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/tutorial_window_ids.h"
 #include "ui/dialogs/game_dialog_table.h"
 
 namespace vaelmoor::test {
@@ -108,24 +109,27 @@ TEST_F(NpcServiceDialogsTest, TheTutorialInventoryIsWiderThanItsBackground) {
   EXPECT_EQ(d.x, 0) << "the tutorial places it";
   EXPECT_EQ(d.captionHeight, 0);
   ExpectControls(d, {{1, kGuiButton, W - 30, 9, u"btn_CloseDialog.spr"},
-                     {100024, kGuiStatic, 30, 86, nullptr, 0},
-                     {100002, kGuiInvenListBox, 10, 204, nullptr},
-                     {100003, kGuiRadioButton, 9, 183, u"radio_5a.spr"},
-                     {100007, kGuiRadioButton, 157, 183, u"radio_5e.spr"},
-                     {100008, kGuiStatic, 211, 27, nullptr, 0},
-                     {100015, kGuiStatic, 125, 358, nullptr, 0},
-                     {100018, kGuiStatic, 133, 27, nullptr, 0},
-                     {100020, kGuiStatic, 94, 66, nullptr, 0},
-                     {100022, kGuiStatic, 172, 144, nullptr, 0}});
-  EXPECT_TRUE(d.GetRadioButton(100003)->checked);
-  for (uint32_t id = 100004; id <= 100007; ++id) EXPECT_FALSE(d.GetRadioButton(id)->checked) << id;
-  const auto* grid = static_cast<const CGUIInvenListBox*>(d.GetControl(100002, kGuiInvenListBox));
+                     {kTutorialInventoryFigure, kGuiStatic, 30, 86, nullptr, 0},
+                     {kTutorialInventoryGrid, kGuiInvenListBox, 10, 204, nullptr},
+                     {kTutorialInventoryFirstTab, kGuiRadioButton, 9, 183, u"radio_5a.spr"},
+                     {kTutorialInventoryFirstTab + 4, kGuiRadioButton, 157, 183, u"radio_5e.spr"},
+                     {kTutorialInventoryFirstEquipCell, kGuiStatic, 211, 27, nullptr, 0},
+                     {kTutorialInventoryMoneyLine, kGuiStatic, 125, 358, nullptr, 0},
+                     {kTutorialInventorySlot9Cell, kGuiStatic, 133, 27, nullptr, 0},
+                     {kTutorialInventoryBlankCell, kGuiStatic, 94, 66, nullptr, 0},
+                     {kTutorialInventoryLastEquipCell, kGuiStatic, 172, 144, nullptr, 0}});
+  EXPECT_TRUE(d.GetRadioButton(kTutorialInventoryFirstTab)->checked);
+  for (uint32_t id = kTutorialInventoryFirstTab + 1; id <= kTutorialInventoryFirstTab + 4; ++id)
+    EXPECT_FALSE(d.GetRadioButton(id)->checked) << id;
+  const auto* grid =
+      static_cast<const CGUIInvenListBox*>(d.GetControl(kTutorialInventoryGrid, kGuiInvenListBox));
   EXPECT_EQ(grid->width, 6 * 37);
   EXPECT_EQ(grid->height, 4 * 37);
   EXPECT_EQ(grid->scrollBarWidth, 16);
-  for (uint32_t id = 100008; id <= 100022; ++id) {
+  for (uint32_t id = kTutorialInventoryFirstEquipCell; id <= kTutorialInventoryLastEquipCell;
+       ++id) {
     const CGUIControl* c = d.GetControl(id, kGuiStatic);
-    const bool money = id == 100015;
+    const bool money = id == kTutorialInventoryMoneyLine;
     EXPECT_EQ(c->width, money ? 96 : 37) << id;
     EXPECT_EQ(c->height, money ? 13 : 37) << id;
   }
