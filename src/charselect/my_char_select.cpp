@@ -393,10 +393,11 @@ void MyCharSelect::PressFeedback(int32_t x, int32_t y) {
     jObject* o = scene->MapObject(kButtonObjectKind, i);
     if (o == nullptr || o->inUse == 0) continue;
     const int32_t id = o->typeId;
-    const bool pressable = id == 20001 || id == 20002 || id == 20010 || id == 20011 ||
-                           id == 20014 || id == 20032 || id == 20036 ||
-                           (id >= 20047 && id <= 20054) || id == select_ids::kStart ||
-                           id == select_ids::kPrevPage || id == select_ids::kNextPage;
+    const bool pressable =
+        id == select_ids::kGoBack || id == select_ids::kBackToList || id == 20010 ||
+        id == select_ids::kDelete || id == select_ids::kSelectJob || id == select_ids::kCheckName ||
+        id == select_ids::kCreate2 || (id >= 20047 && id <= 20054) || id == select_ids::kStart ||
+        id == select_ids::kPrevPage || id == select_ids::kNextPage;
     if (pressable && scene->HitTest(*o, x, y) && o->GetMotion() != 0) o->SetAction(2);
   }
   for (int32_t id : {select_ids::kSlotMoveLeft, select_ids::kSlotMoveRight}) {

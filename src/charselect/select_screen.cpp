@@ -276,8 +276,10 @@ void MyCharSelect::StepScenePools(bool after_panel) {
     if (id == select_ids::kGoBack) {
       o->ProcessInView(view);
       if (selected_server_ == remembered_server_) HoverRule(scene, o, false);
-    } else if (id == 20002 || id == 20009 || id == 20010 || id == 20011 || id == 20012 ||
-               id == 20014 || id == 20036 || id == 20051 || id == 20052 || id == 20053) {
+    } else if (id == select_ids::kBackToList || id == select_ids::kConnect || id == 20010 ||
+               id == select_ids::kDelete || id == select_ids::kFinish ||
+               id == select_ids::kSelectJob || id == select_ids::kCreate2 ||
+               id == select_ids::kSecondSetup || id == select_ids::kSecondClear || id == 20053) {
       o->ProcessInView(view);
       HoverRule(scene, o, false);
     } else if (id == select_ids::kCheckName) {

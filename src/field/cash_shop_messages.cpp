@@ -13,6 +13,7 @@
 #include "field/field_state.h"
 #include "field/notice_chat_port.h"
 #include "field/stage_animation_port.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -109,9 +110,9 @@ void OnCashShopPurchaseResult(const uint8_t* message, size_t available) {
     case 1: {
       ShopBox(1130071);
       RequestBalances();
-      CGUIDialog* processing = FindDialog(800000);
+      CGUIDialog* processing = FindDialog(kCaptionsDialogId);
       if (processing != nullptr && processing->visible != 0 && CurrentTheme() != 77)
-        if (auto* slot = dynamic_cast<CGUISlot*>(processing->GetControlById(800001)))
+        if (auto* slot = dynamic_cast<CGUISlot*>(processing->GetControlById(kCaptionsCell1)))
           slot->SetContent(-1, -1, -1);
       return;
     }

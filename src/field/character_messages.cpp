@@ -21,6 +21,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_id_rules.h"
 #include "gamedata/item_records.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -164,8 +165,8 @@ void OnProcessingResult(const uint8_t* message, size_t available) {
   const auto record = Record(330, 16, message, available);
   if (I32(record, 12) != 1) return;
   Box(1010111);
-  if (CGUIDialog* dialog = FindDialog(800000)) {
-    if (auto* slot = dynamic_cast<CGUISlot*>(dialog->GetControlById(800001)))
+  if (CGUIDialog* dialog = FindDialog(kCaptionsDialogId)) {
+    if (auto* slot = dynamic_cast<CGUISlot*>(dialog->GetControlById(kCaptionsCell1)))
       slot->SetContent(-1, -1, -1);
     CGUIDialog::ClearFocus();
     dialog->SetVisible(0);

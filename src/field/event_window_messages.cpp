@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "net/field_msg_header.h"
 #include "platform/format.h"
 
@@ -131,7 +132,7 @@ void OnInfinityDungeonValues(const uint8_t* message, size_t available) {
 void OnInfinityDungeonRank821(const uint8_t* message, size_t available) {
   const auto r = LocalFieldRecord(821, 964, message, available);
   GetEventWindowsPort().OnEventWindowMessage(821, r.data(), r.size());
-  if (CGUIDialog* npc = FindDialog(40000)) npc->SetVisible(0);
+  if (CGUIDialog* npc = FindDialog(kNpcDialogId)) npc->SetVisible(0);
 }
 
 void OnInfinityDungeonRank822(const uint8_t* message, size_t available) {
@@ -166,7 +167,7 @@ void OnCharacterEventValue(const uint8_t* message, size_t available) {
 
 void OnFieldMsg2060(const uint8_t* message, size_t available) {
   const auto r = LocalFieldRecord(2060, 24, message, available);
-  HideIfVisible(40000);
+  HideIfVisible(kNpcDialogId);
   EventWindowsPort& events = GetEventWindowsPort();
   bool close = events.DivinationResult(r.data());
   if (events.DivinationActive())

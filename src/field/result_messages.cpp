@@ -18,6 +18,7 @@
 #include "field/side_slots_port.h"
 #include "gamedata/skill_tables.h"
 #include "gui/button_drawing.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
@@ -100,9 +101,9 @@ std::u16string NarrowName(const std::vector<uint8_t>& r, size_t at, size_t bytes
 }
 
 void ClosePropertyDialog() {
-  CGUIDialog* dialog = FindDialog(800000);
+  CGUIDialog* dialog = FindDialog(kCaptionsDialogId);
   if (dialog == nullptr) return;
-  if (CGUISlot* slot = dialog->GetSlot(800001)) slot->SetContent(-1, -1, -1);
+  if (CGUISlot* slot = dialog->GetSlot(kCaptionsCell1)) slot->SetContent(-1, -1, -1);
   CGUIDialog::ClearFocus();
   dialog->SetVisible(0);
 }

@@ -17,6 +17,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/npc_dialog_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
@@ -63,7 +64,7 @@ void OnMinigameState(const uint8_t* message, size_t available) {
   const int32_t state = I32(r, 12);
   const int32_t value = I32(r, 16);
   HideWithFocusOut(kSystemMessageDialogId);
-  HideWithFocusOut(40000);
+  HideWithFocusOut(kNpcDialogId);
   if (state < 0 && value < 0) {
     MainNoticeLines.AddLine(NetString(1030031), 255, 50, 50, 1600);
     return;

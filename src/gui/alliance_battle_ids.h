@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "gui/shared_control_ids.h"
+
 namespace vaelmoor {
 
 // The control ids of the alliance windows (the creation form, the directory, an alliance's
@@ -35,7 +37,7 @@ enum AllianceControlId : uint32_t {
   kPwJoinListDialogId = 14989,
   kPwJoinButton = 14990,
   kPwJoinCancelButton = 14991,
-  kJoinListGameClock = 49052,
+  kJoinListGameClock = kSharedGameClock,
   kJoinList = 14982,
   // The soul box ranking board.
   kSoulBoxRankingDialogId = 15300,
@@ -49,13 +51,13 @@ enum BattleRequestControlId : uint32_t {
   kBattleRequestDialogId = 30043,
   kBattleRequestSendButton = 30046,
   kBattleRequestPicture = 30058,
-  kBattleRequestCloseButton = 30050,
+  kBattleRequestCloseButton = kSharedBattleCloseButton,
   kAllServerBattleRequestDialogId = 30059,
   kAllServerBattleSendButton = 30062,
   kAllServerBattlePicture = 30067,
   kAllServerBattleCloseButton = 30066,
   kBattleVersusListDialogId = 30052,
-  kBattleVersusCloseButton = 30050,
+  kBattleVersusCloseButton = kSharedBattleCloseButton,
   kBattleVersusList = 30054,
 };
 

@@ -96,6 +96,10 @@ enum AuctionControlId {
   kAuctionSearchRegisterYesButton = 70794,
   kAuctionSearchRowQuestion = 70795,
   kAuctionSearchRowYesButton = 70796,
+  // The state labels of the colour, count and first-place options, between the first and last.
+  kAuctionColourOptionLabel = 70743,
+  kAuctionMaxCountOptionLabel = 70744,
+  kAuctionFirstPlaceOptionLabel = 70745,
 };
 
 }  // namespace vaelmoor

@@ -13,6 +13,7 @@
 #include "gui/chat_ids.h"
 #include "gui/chat_window_port.h"
 #include "gui/dialog_objects_port.h"
+#include "gui/event_integration_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/feature_window_port.h"
@@ -26,12 +27,14 @@
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_quest_ids.h"
 #include "gui/item_rules_port.h"
 #include "gui/item_work_ids.h"
 #include "gui/key_config_window_port.h"
 #include "gui/login_port.h"
 #include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/own_state_port.h"
 #include "gui/parcel_service_ids.h"
 #include "gui/party_window_ids.h"
@@ -315,12 +318,12 @@ bool QuestAndParcelButton(Drawn& w) {
     case kQuestJournalCompleteButton:
       if (ButtonVisibleIn(kQuestJournalDialogId, id)) w.Blink(4, 3);
       return true;
-    case 16014:
-      if (ButtonVisibleIn(40000, 16014)) w.Blink(0, 3);
+    case kNpcSayCompleteButton:
+      if (ButtonVisibleIn(kNpcDialogId, kNpcSayCompleteButton)) w.Blink(0, 3);
       return true;
-    case 16036:
-    case 16038:
-      if (ButtonVisibleIn(16024, id)) w.Blink(0, 3);
+    case kItemQuestAcceptButton:
+    case kItemQuestCompleteButton:
+      if (ButtonVisibleIn(kItemQuestDialogId, id)) w.Blink(0, 3);
       return true;
     case kSystemMenuExitButton:
       if (ButtonVisibleIn(kSystemMenuSecondDialogId, id)) w.Blink(0, 3);
@@ -648,20 +651,20 @@ void WarCountdownButton(Drawn& w) {
 
 uint32_t EventPageStatic(uint32_t id) {
   switch (id) {
-    case 73003:
-      return 73901;
-    case 73004:
-      return 73902;
-    case 73005:
-      return 73903;
-    case 73014:
-      return 73904;
-    case 73012:
-      return 73905;
-    case 73008:
-      return 73906;
-    case 73015:
-      return 73907;
+    case kEventAttendanceTab:
+      return kEventAttendancePicture;
+    case kEventComebackTab:
+      return kEventComebackPicture;
+    case kEventSpecialAttendanceTab:
+      return kEventSpecialAttendancePicture;
+    case kEventDonationTab:
+      return kEventDonationPicture;
+    case kEventBingoTab:
+      return kEventBingoPicture;
+    case kEventLevelUpTab:
+      return kEventLevelUpPicture;
+    case kEventTagTab:
+      return kEventTagPicture;
     default:
       return 0;
   }
@@ -676,12 +679,13 @@ bool FeatureButton(Drawn& w) {
     w.Frame(leader ? 0 : 1);
     return true;
   }
-  if (id == 70035 || id == 70036 || In(id, 71739, 71751) || In(id, 71928, 71939)) {
+  if (id == 70035 || id == 70036 || In(id, 71739, 71751) ||
+      In(id, kEventBingoFirstLine, kEventBingoLastLine)) {
     w.Frame(0);
     w.d.Refresh();
     return true;
   }
-  if (In(id, 71940, 71964)) {
+  if (In(id, kEventBingoFirstCell, kEventBingoLastCell)) {
     w.Frame(0, w.x - 2, w.y);
     w.d.Refresh();
     return true;

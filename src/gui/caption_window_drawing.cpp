@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/dialog_overlays.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -176,7 +177,7 @@ bool RenderCaptionWindow(CGUIDialog& d) {
 }
 
 bool RenderCaptionFollower70891(CGUIDialog& d) {
-  if (CGUIDialog* caption = FindDialog(800000)) {
+  if (CGUIDialog* caption = FindDialog(kCaptionsDialogId)) {
     d.x = caption->x;
     d.y = caption->y + 373;
   }
@@ -188,7 +189,7 @@ bool RenderCaptionFollower70891(CGUIDialog& d) {
 }
 
 bool RenderRecommendedItems800018(CGUIDialog& d) {
-  if (CGUIDialog* caption = FindDialog(800000)) {
+  if (CGUIDialog* caption = FindDialog(kCaptionsDialogId)) {
     d.x = caption->x + caption->width;
     d.y = caption->y;
   }

@@ -6,6 +6,7 @@
 #include "gui/alliance_battle_ids.h"
 #include "gui/auction_ids.h"
 #include "gui/beauty_shop_ids.h"
+#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/character_hud_ids.h"
 #include "gui/character_window_ids.h"
@@ -16,6 +17,7 @@
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
+#include "gui/event_window_ids.h"
 #include "gui/exchange_shop_ids.h"
 #include "gui/free_warp_ids.h"
 #include "gui/gui_button.h"
@@ -33,6 +35,7 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
+#include "gui/item_quest_ids.h"
 #include "gui/item_reset_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/key_config_ids.h"
@@ -43,6 +46,7 @@
 #include "gui/mini_game_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/parcel_service_ids.h"
 #include "gui/party_window_ids.h"
@@ -144,7 +148,7 @@ class Pass {
     MenuPopupsAndQuestAlarm();
     Features();
     LaterRules();
-    Place(D(800000), 300, 150);
+    Place(D(kCaptionsDialogId), 300, 150);
     GetRelayoutFeaturePort().RelayoutAutoHunt();
   }
 
@@ -239,7 +243,7 @@ class Pass {
         {120, 100, {kAuctionSearchDialogId}},
         {140, 80, {kSkillDialogId, kTutorialSkillDialogId}},
         {150, 80, {kTutorialInventoryDialogId}},
-        {150, 90, {24201, kNameEditDialogId}},
+        {150, 90, {kWishEventDialogId, kNameEditDialogId}},
         {200, 120, {kEmoticonDialogId}},
         {220, 140, {kPersonalShopDialogId}},
         {224, 100, {kChatRoomDialogId}},
@@ -250,7 +254,7 @@ class Pass {
           kSoulInitDialogId, kNpcNumberEntryDialogId, kPanicDialogId, kPanicEffectDialogId, 71081,
           71088, kRankingEventDialogId}},
         {270, 150, {kTorvaMixtureDialogId, kJewelExchangeDialogId}},
-        {300, 100, {kTradeDialogId, kGuildRelationDialogId, 800000}},
+        {300, 100, {kTradeDialogId, kGuildRelationDialogId, kCaptionsDialogId}},
         {300, 150, {kNpcShopDialogId,
                     kPvpPointShopDialogId,
                     kChestnutDialogId,
@@ -299,52 +303,30 @@ class Pass {
   }
 
   void CentredDialogs() {
-    static constexpr uint32_t kCentred[] = {kRemoteNpcServiceDialogId,
-                                            kThirtyEventDialogId,
-                                            kAttendanceEventDialogId,
-                                            kChainEffectGuideDialogId,
-                                            kLearnSkillDialogId,
-                                            16024,
-                                            kSoulSecondHelpDialogId,
-                                            kSystemMessageDialogId,
-                                            kCashShopMessageDialogId,
-                                            kGuildBuyLogDialogId,
-                                            kNpcSearchDialogId,
-                                            kFRResultDialogId,
-                                            kCreateChatRoomDialogId,
-                                            kSexChangeDialogId,
-                                            kHairChangeDialogId,
-                                            kEyeChangeDialogId,
-                                            kFollowingDialogId,
-                                            kFollowerInviteDialogId,
-                                            kChangeFeeRatioDialogId,
-                                            kMasterInfoDialogId,
-                                            kGuildMessengerDialogId,
-                                            kFriendMenuDialogId,
-                                            kOtherGuildInfoDialogId,
-                                            29297,
-                                            30012,
-                                            kChaosWarResultDialogId,
-                                            kPetMiniGameResultDialogId,
-                                            29501,
-                                            kMiniGameChoiceDialogId,
-                                            kPremiumDialogId,
-                                            kAllianceCreateDialogId,
-                                            kAllianceListDialogId,
-                                            kAllianceInfoDialogId,
-                                            kCwProcDialogId,
-                                            kCwJoinListDialogId,
-                                            kSoulBoxRankingDialogId,
-                                            kPwJoinListDialogId,
-                                            kHighMixResultDialogId,
-                                            kHellDungeonDialogId,
-                                            kAuctionBuyDialogId,
-                                            kAuctionSellDialogId,
-                                            kYutNoriBoardDialogId,
-                                            kYutNoriRuleDialogId,
-                                            kTitleNickNameDialogId,
-                                            kEquipRefineDialogId,
-                                            kLeagueBattleRecordDialogId};
+    static constexpr uint32_t kCentred[] = {
+        kRemoteNpcServiceDialogId,  kThirtyEventDialogId,
+        kAttendanceEventDialogId,   kChainEffectGuideDialogId,
+        kLearnSkillDialogId,        kItemQuestDialogId,
+        kSoulSecondHelpDialogId,    kSystemMessageDialogId,
+        kCashShopMessageDialogId,   kGuildBuyLogDialogId,
+        kNpcSearchDialogId,         kFRResultDialogId,
+        kCreateChatRoomDialogId,    kSexChangeDialogId,
+        kHairChangeDialogId,        kEyeChangeDialogId,
+        kFollowingDialogId,         kFollowerInviteDialogId,
+        kChangeFeeRatioDialogId,    kMasterInfoDialogId,
+        kGuildMessengerDialogId,    kFriendMenuDialogId,
+        kOtherGuildInfoDialogId,    kEvent2DialogId,
+        kNoticeEntryDialogId,       kChaosWarResultDialogId,
+        kPetMiniGameResultDialogId, kChoiceDialogId,
+        kMiniGameChoiceDialogId,    kPremiumDialogId,
+        kAllianceCreateDialogId,    kAllianceListDialogId,
+        kAllianceInfoDialogId,      kCwProcDialogId,
+        kCwJoinListDialogId,        kSoulBoxRankingDialogId,
+        kPwJoinListDialogId,        kHighMixResultDialogId,
+        kHellDungeonDialogId,       kAuctionBuyDialogId,
+        kAuctionSellDialogId,       kYutNoriBoardDialogId,
+        kYutNoriRuleDialogId,       kTitleNickNameDialogId,
+        kEquipRefineDialogId,       kLeagueBattleRecordDialogId};
     for (uint32_t id : kCentred) Centre(D(id));
     for (RelayoutSlot s : {kRelayoutAfter30016, kRelayoutMessageDialog, kRelayoutFeatureTriple1,
                            kRelayoutFeatureTriple2, kRelayoutFeatureTriple3,
@@ -361,7 +343,7 @@ class Pass {
       Place(messenger, W / 2 - bg.w / 2, H / 2 - bg.h / 2);
     }
     Place(D(kEmoticonListDialogId), Width(kEmoticonDialogId) + 200, 120);
-    if (const CGUIDialog* npc = D(40000))
+    if (const CGUIDialog* npc = D(kNpcDialogId))
       Place(D(kQuestRewardDialogId), npc->x, npc->y + npc->height);
     if (CGUIDialog* d = D(kOrbrinEventDialogId)) d->frameIndex = 1;
   }
@@ -486,7 +468,7 @@ class Pass {
     Place(Slot(kRelayoutCashBuy70000), W / 2 - UiSize(u"dialog_cash_buy.spr").w / 2, 100);
     Place(D(10050), W / 2 + 265, H / 2 + 26);
     // 800000 still stands at (300, 100) here; it moves on at the very end.
-    if (const CGUIDialog* captions = D(800000)) {
+    if (const CGUIDialog* captions = D(kCaptionsDialogId)) {
       Place(D(kUnificationBarDialogId), captions->x, captions->y + 373);
       Place(D(kRecommendCashDialogId), captions->x + captions->width, captions->y);
     }

@@ -4,6 +4,7 @@
 #include "core/screen_size.h"
 #include "gui/auction_ids.h"
 #include "gui/beauty_shop_ids.h"
+#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/character_hud_ids.h"
 #include "gui/character_window_ids.h"
@@ -12,6 +13,7 @@
 #include "gui/dialog_overlays.h"
 #include "gui/emoticon_ids.h"
 #include "gui/energy_orb_panel_ids.h"
+#include "gui/event_integration_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/free_warp_ids.h"
@@ -25,12 +27,14 @@
 #include "gui/mini_game_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/parcel_service_ids.h"
 #include "gui/party_window_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/pet_toy_window_ids.h"
 #include "gui/quest_call_ids.h"
 #include "gui/quest_window_ids.h"
+#include "gui/shared_control_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/tutorial_window_ids.h"
@@ -59,10 +63,10 @@ bool InFontSetA(uint32_t id) {
                      kStorageDialogId, kMinimapDialogId, kCountBoxDialogId, kPartyMemberDialogId});
 }
 bool InFontSetB(uint32_t id) {
-  return InList(
-      id, {kCharacterDialogId, kGuildListDialogId, kQuestJournalDialogId, kQuestDialogId,
-           kPetDialogId, 24100, kTradeDialogId, kNpcShopDialogId, kSystemMessageDialogId, 40000,
-           kPetMiniGameResultDialogId, kMonsterDictionaryDialogId, kChatRoomDialogId});
+  return InList(id, {kCharacterDialogId, kGuildListDialogId, kQuestJournalDialogId, kQuestDialogId,
+                     kPetDialogId, kSharedEventDialogId, kTradeDialogId, kNpcShopDialogId,
+                     kSystemMessageDialogId, kNpcDialogId, kPetMiniGameResultDialogId,
+                     kMonsterDictionaryDialogId, kChatRoomDialogId});
 }
 bool InFontSetR(uint32_t id) {
   return InFontSetA(id) || InFontSetB(id) || id == kPetBarDialogId || id == 50512;
@@ -189,7 +193,18 @@ const RenderCase kCases[] = {
     {kSoulIconDialogId, kPlain, false, 0, 0, {kSoulIcon}, {kSoulIcon}, 2},
     {kSoulHelpDialogId, kPlain, false, 0, 0, {kSoulHelpDialogId}},
     {kCharacterDialogId, kPlain, false, kCharacterPanelTab, 2, {kCharacterPanelTab}},
-    {800000, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderCaptionWindow},
+    {kCaptionsDialogId,
+     kPlain,
+     false,
+     0,
+     0,
+     {},
+     {},
+     0,
+     false,
+     nullptr,
+     nullptr,
+     &RenderCaptionWindow},
     {kSoulWindowDialogId,
      kPlain,
      false,
@@ -202,7 +217,18 @@ const RenderCase kCases[] = {
      nullptr,
      nullptr,
      &RenderSoulWindow},
-    {24100, kOpaque, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderEventDialog},
+    {kSharedEventDialogId,
+     kOpaque,
+     false,
+     0,
+     0,
+     {},
+     {},
+     0,
+     false,
+     nullptr,
+     nullptr,
+     &RenderEventDialog},
     {kHelperDialogId,
      kOpaque,
      false,
@@ -228,7 +254,17 @@ const RenderCase kCases[] = {
     {kCashBuyDialogId, kWithOpacity, false, 0, 0, {70035}, {70035}, 0, true},
     {71654, kWithOpacity, false, 0, 0, {70035}},
     {70100, kWithOpacity, false, 0, 0, {70036}, {70036}, 0, true},
-    {73001, kWithOpacity, false, 0, 0, {}, {}, 0, false, nullptr, &DrawEventPageExtras},
+    {kEventIntegrationDialogId,
+     kWithOpacity,
+     false,
+     0,
+     0,
+     {},
+     {},
+     0,
+     false,
+     nullptr,
+     &DrawEventPageExtras},
 };
 
 }  // namespace

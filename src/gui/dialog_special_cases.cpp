@@ -7,6 +7,7 @@
 #include "gui/auction_ids.h"
 #include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/card_album_port.h"
 #include "gui/character_hud_ids.h"
 #include "gui/character_window_ids.h"
@@ -124,7 +125,7 @@ bool IsSpecialItem(int32_t id) {
 
 // Caption entries whose window refuses a general drop while the caption window is open.
 bool CaptionRefusesDrop() {
-  if (!Visible(800000)) return false;
+  if (!Visible(kCaptionsDialogId)) return false;
   for (const CaptionEntry& e : CaptionEntryList) {
     if (!e.active) continue;
     const int32_t n = static_cast<int32_t>(e.id) - 500000;

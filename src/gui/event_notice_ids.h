@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "gui/shared_control_ids.h"
+
 namespace vaelmoor {
 
 // The control ids of the small event and notice windows: the two event choice windows (both
@@ -11,7 +13,7 @@ namespace vaelmoor {
 // field messages and the stage reach them too.
 enum EventNoticeControlId : uint32_t {
   // The event choice windows: a list, and OK and Cancel that the opener replaces.
-  kEventChoiceDialogId = 24100,
+  kEventChoiceDialogId = kSharedEventDialogId,
   kEventChoiceList = 70307,
   kEventChoiceOkButton = 70323,
   kEventChoiceCancelButton = 70324,

@@ -4,6 +4,7 @@
 #include "core/app_globals.h"
 #include "gui/dialog_objects_port.h"
 #include "gui/dialog_overlays.h"
+#include "gui/event_integration_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_button.h"
@@ -16,9 +17,11 @@
 #include "gui/item_rules_port.h"
 #include "gui/learn_skill_ids.h"
 #include "gui/local_player_port.h"
+#include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
 #include "gui/own_state_port.h"
 #include "gui/stage_flags_port.h"
+#include "gui/tutorial_window_ids.h"
 #include "gui/war_result_panic_ids.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
@@ -57,7 +60,7 @@ int32_t Truncate(double v) {
 }  // namespace
 
 void DrawChatRoomButton(CGUIDialog& d) {
-  CGUIControl* button = d.GetControl(71504, kGuiButton);
+  CGUIControl* button = d.GetControl(kMinimapChatRoomButton, kGuiButton);
   if (button == nullptr || !button->visible) return;
   const int32_t c = UpdateFrameCounter;
   StageFlagsPort& stage = GetStageFlagsPort();
@@ -105,7 +108,7 @@ void DrawInventoryOverlay(CGUIDialog& d) {
 
 void DrawDialog100001Overlay(CGUIDialog& d) {
   Ex(&Slot(192), 8, d.x + 28, d.y + 165, kInventoryMarkColour);
-  d.RenderNamed(100024, kGuiStatic);
+  d.RenderNamed(kTutorialInventoryFigure, kGuiStatic);
   Slot(192).DrawFrame(6, d.x + 93, d.y + 26);
 }
 
@@ -282,9 +285,9 @@ void FollowDialog70575(CGUIDialog& d) {
 }
 
 void DrawEventPageExtras(CGUIDialog& d) {
-  if (ControlVisible(d, 73903, kGuiStatic))
+  if (ControlVisible(d, kEventSpecialAttendancePicture, kGuiStatic))
     GetFeatureWindowPort().DrawEventStampMarks();
-  else if (ControlVisible(d, 73906, kGuiStatic))
+  else if (ControlVisible(d, kEventLevelUpPicture, kGuiStatic))
     GetFeatureWindowPort().DrawEventPageMarks();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gui/auction_ids.h"
+#include "gui/captions_window_ids.h"
 #include "gui/create_chat_room_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_dialog.h"
@@ -119,7 +120,7 @@ ComboStyle ComboStyleFor(uint32_t id) {
       s.selScale = 0.88f;
       s.selColour = 0xFFFFFFFF;
       break;
-    case 800017:
+    case kCaptionsCombo:
       red();
       s.backX = 15;
       s.dw = -20;
@@ -172,7 +173,7 @@ bool UsesFirstFont(uint32_t id) {
     case kAuctionHighlightCombo:
     case kRecycleCategoryCombo:
     case kAuctionSearchGroupCombo:
-    case 800017:
+    case kCaptionsCombo:
       return true;
     default:
       return false;
@@ -201,7 +202,7 @@ bool DrawsScrollBar(uint32_t id) {
     case kAuctionMaxCountCombo:
     case kAuctionFirstPlaceCombo:
     case kAuctionHighlightCombo:
-    case 800017:
+    case kCaptionsCombo:
       return false;
     default:
       return true;
@@ -256,7 +257,7 @@ void CGUIComboBox::UpdateRects() {
   OffsetRect(dropdownRect, 0, textRect.Height());
   dropdownRect.bottom += dropHeight;
   if (id == kAuctionBuyGroupCombo || id == kAuctionBuySubGroupCombo ||
-      id == kAuctionSearchGroupCombo || id == 800017)
+      id == kAuctionSearchGroupCombo || id == kCaptionsCombo)
     dropdownRect.bottom += 20;
   // The single-precision 0.05 in double arithmetic, each product truncated.
   const double inset = static_cast<double>(0.05f);

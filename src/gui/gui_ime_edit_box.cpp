@@ -24,6 +24,7 @@
 #include "gui/parcel_search_ids.h"
 #include "gui/parcel_service_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/text_check_port.h"
 #include "gui/window_input_port.h"
@@ -140,7 +141,8 @@ BoxLook LookOf(uint32_t id) {
     default:
       break;
   }
-  if (id == 25011 || id == kCountBoxEntry || id == 15105 || id == 15106 ||
+  if (id == kTradeChatInput || id == kCountBoxEntry || id == kPersonalShopPriceCountEdit ||
+      id == kPersonalShopPricePriceEdit ||
       (id >= kAuctionBuyNameEdit && id <= kAuctionBuyMaxPriceEdit) ||
       (id >= kAuctionSearchNameEdit && id <= kAuctionSearchMaxPriceEdit))
     return {0, 0xC8FFFF00, 0xFFFFFFFF, 0xFFFFFFFF, kOutlined};
@@ -408,7 +410,7 @@ void CGUIIMEEditBox::OnFocusOut() {
   CGUIControl::OnFocusOut();
   EditBoxFocused = 0;
   if (id == kChatInputLine) GetChatTargetPort().SetChatInputModes(0, 1);
-  if ((id == 15007 || id == kNpcSearchNameEdit) && buffer.GetLength() == 0) {
+  if ((id == kPersonalShopTitleEdit || id == kNpcSearchNameEdit) && buffer.GetLength() == 0) {
     IMEInputState.ClearComposition();
     const std::u16string hint = StringText(HintTextOf(id));
     buffer.SetText(hint.data(), static_cast<int32_t>(hint.size()));

@@ -20,6 +20,7 @@
 #include "gui/list_rows.h"
 #include "gui/own_state_port.h"
 #include "gui/parcel_search_ids.h"
+#include "gui/quest_call_ids.h"
 #include "gui/shop_window_ids.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
@@ -36,7 +37,7 @@ namespace {
 constexpr uint32_t kMaterialDialogId = kRecycleDialogId;
 constexpr uint32_t kMaterialComboId = kRecycleCategoryCombo;
 constexpr uint32_t kMaterialNameStaticId = kRecycleItemName;
-constexpr uint32_t kUnpickableListId = 16056;
+constexpr uint32_t kUnpickableListId = kQuestCallList;
 constexpr uint32_t kHighlight = 0xFFFFFF00;
 
 ListBoxTextItem* NewTextItem(const char16_t* text, uint32_t colour, uint32_t data) {
@@ -438,7 +439,8 @@ bool CGUIListBox::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t
 void CGUIListBox::Render() {
   if (!visible) return;
   CTextRenderer* renderer = GetGuiServices().textRenderer;
-  const bool outlined = (id >= kChatList && id <= 20008) || id == kTradeChatList || id == 16056;
+  const bool outlined =
+      (id >= kChatList && id <= 20008) || id == kTradeChatList || id == kQuestCallList;
   const uint32_t mode = TextDrawFlags::kDraw | (outlined ? TextDrawFlags::kOutline : 0u);
   const int32_t count = items.GetSize();
   const bool multiple = (style & 1) != 0;

@@ -5,6 +5,7 @@
 #include "gui/auction_ids.h"
 #include "gui/button_drawing.h"
 #include "gui/emoticon_ids.h"
+#include "gui/event_integration_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
@@ -174,12 +175,12 @@ void CGUIListBoxMCol::Render() {
     case 71679:
       DrawRankTable(id == 71679);
       break;
-    case 71682:
+    case kEventCalendar:
       DrawCalendar();
       break;
-    case 73936:
-    case 73937:
-      DrawIconStrip(id == 73936 ? IconEntriesA : IconEntriesB);
+    case kEventFirstIconStrip:
+    case kEventSecondIconStrip:
+      DrawIconStrip(id == kEventFirstIconStrip ? IconEntriesA : IconEntriesB);
       break;
     case 71977:
       DrawScoreTable();

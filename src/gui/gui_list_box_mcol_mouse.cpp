@@ -8,6 +8,7 @@
 #include "device/sound_front_ends.h"
 #include "gui/auction_ids.h"
 #include "gui/emoticon_ids.h"
+#include "gui/event_integration_ids.h"
 #include "gui/exchange_shop_ids.h"
 #include "gui/field_request_port.h"
 #include "gui/gui_button.h"
@@ -312,9 +313,9 @@ bool CGUIListBoxMCol::Click(uint32_t message, int32_t px, int32_t py) {
     case kRankingEventRankRewardList:
     case kRankingEventRankingList:
     case 71679:
-    case 71682:
-    case 73936:
-    case 73937:
+    case kEventCalendar:
+    case kEventFirstIconStrip:
+    case kEventSecondIconStrip:
     case 71977:
     case 71978:
     case 71979:
@@ -662,7 +663,8 @@ bool CGUIListBoxMCol::HoverMove(int32_t px, int32_t py) {
     }
     return false;
   }
-  if (onPage && id == 71682 && CalendarCells.GetSize() > 0 && r <= CalendarCells.GetSize() + 1) {
+  if (onPage && id == kEventCalendar && CalendarCells.GetSize() > 0 &&
+      r <= CalendarCells.GetSize() + 1) {
     const int32_t cells = std::min(CalendarCells.GetSize(), 42);
     for (int32_t k = 0; k < cells; ++k) {
       Rect a;
@@ -702,7 +704,8 @@ bool CGUIListBoxMCol::HoverMove(int32_t px, int32_t py) {
     return false;
   }
   const GrowableArray<MColIconEntry*>* icons =
-      id == 73936 ? &IconEntriesA : (id == 73937 ? &IconEntriesB : nullptr);
+      id == kEventFirstIconStrip ? &IconEntriesA
+                                 : (id == kEventSecondIconStrip ? &IconEntriesB : nullptr);
   if (onPage && icons != nullptr && icons->GetSize() > 0 && r <= icons->GetSize() + 1) {
     for (int32_t j = 0; j < 5 && j < icons->GetSize(); ++j) {
       if (InRect(px, py, left + 10 + 110 * j, textRect.top + 25, left + 47 + 110 * j,

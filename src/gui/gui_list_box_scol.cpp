@@ -19,6 +19,7 @@
 #include "gui/item_rules_port.h"
 #include "gui/list_rows.h"
 #include "gui/local_player_port.h"
+#include "gui/musa_window_ids.h"
 #include "gui/musa_window_port.h"
 #include "gui/own_state_port.h"
 #include "gui/tooltip_state.h"
@@ -37,7 +38,6 @@ namespace {
 
 constexpr uint32_t kItemRowsList = 70141;
 constexpr uint32_t kSkillList = kSkillWindowList;
-constexpr uint32_t kMusaCellList = 18040;
 constexpr uint32_t kShopList = kCashBuyItemList;
 constexpr uint32_t kShopListB = 70101;
 
@@ -130,7 +130,7 @@ bool CGUIListBoxSCol::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
                                   int64_t lParam) {
   bool answer = false;
   // The soul skill page takes its press before the scroll bar.
-  if (id == kMusaCellList && visible && message == WM_LBUTTONDOWN && ContainsPoint(px, py))
+  if (id == kSoulSkillList && visible && message == WM_LBUTTONDOWN && ContainsPoint(px, py))
     GetMusaWindowPort().MusaListPressed(px, py);
   if (ListMouseFirstSteps(*this, scrollBar, message, px, py, wParam, lParam, &answer))
     return answer;
@@ -202,7 +202,7 @@ void CGUIListBoxSCol::DrawSpecialRow(int32_t index, const ListBoxSColItem& item,
     case kSkillList:
       DrawSkillRow(index, item, row);
       return;
-    case kMusaCellList:
+    case kSoulSkillList:
       DrawMusaCell(index, item, row);
       return;
     case kTutorialSkillList:
@@ -311,7 +311,7 @@ void CGUIListBoxSCol::DrawMusaCell(int32_t index, const ListBoxSColItem& item, R
   jSpriteFrame* icon = cellItem >= 1 ? GetItemRulesPort().BuiltinIconFrame(cellItem) : nullptr;
   int32_t cx = 0;
   int32_t cy = 0;
-  CGUIDialog* window = FindDialog(18029);
+  CGUIDialog* window = FindDialog(kSoulWindowDialogId);
   if (icon != nullptr && window != nullptr && musa.MusaCellPosition(index, &cx, &cy)) {
     cx += window->x + 3;
     cy += window->y + 3;
@@ -413,7 +413,7 @@ void CGUIListBoxSCol::DecideShopTooltip() {
 
 void CGUIListBoxSCol::Render() {
   if (!visible) return;
-  if (id == kMusaCellList) GetMusaWindowPort().BeforeMusaListDraw();
+  if (id == kSoulSkillList) GetMusaWindowPort().BeforeMusaListDraw();
   const int32_t count = items.GetSize();
   if (count > 0) {
     // The first single-column list that draws rows sets its page size once per process.
@@ -428,7 +428,7 @@ void CGUIListBoxSCol::Render() {
     // its own rows.
     Rect row{textRect.left, textRect.top, textRect.right, textRect.top + rowHeight};
     const bool shop = id == kShopList || id == kShopListB;
-    const bool musa = id == kMusaCellList && GetMusaWindowPort().MusaFirstIndex() != -1;
+    const bool musa = id == kSoulSkillList && GetMusaWindowPort().MusaFirstIndex() != -1;
     const bool drawsRows =
         id == kItemRowsList || id == kTutorialSkillList || id == kSkillList || shop || musa;
     for (int32_t i = scrollBar.position < 0 ? 0 : scrollBar.position;

@@ -4,8 +4,12 @@
 #include <cstring>
 #include <new>
 
+#include "gui/cash_buy_ids.h"
 #include "gui/channel_change_port.h"
 #include "gui/chat_room_ids.h"
+#include "gui/event_notice_ids.h"
+#include "gui/event_page_ids.h"
+#include "gui/event_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -22,6 +26,7 @@
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "gui/title_nickname_ids.h"
+#include "gui/whisper_ids.h"
 #include "gui/window_input_port.h"
 #include "platform/format.h"
 #include "platform/system_info.h"
@@ -48,8 +53,9 @@ constexpr size_t kCellUnits = 255;  // a cell's 256-character field with its ter
 
 // Lists that only draw: their rows take no clicks.
 bool DrawOnly(uint32_t id) {
-  return IsOneOf(id, {70401, 24122, 24145, 70307, 24164, 24171, 70351, 24178, 49224, 49237, 70676,
-                      70002, 71991});
+  return IsOneOf(id, {70401, kEventList, kEventPageHList, kEventChoiceList, kEventPageJList,
+                      kEventPageTList, kEventChoiceSecondList, 24178, 49224, 49237,
+                      kWhisperResultList, kCashBuyChoiceList, 71991});
 }
 
 std::u16string CellText(const std::u16string& text) {

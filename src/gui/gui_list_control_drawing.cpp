@@ -10,6 +10,9 @@
 #include "gui/cash_buy_ids.h"
 #include "gui/channel_change_port.h"
 #include "gui/chat_room_ids.h"
+#include "gui/event_notice_ids.h"
+#include "gui/event_page_ids.h"
+#include "gui/event_window_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
@@ -25,6 +28,7 @@
 #include "gui/mini_game_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/title_nickname_ids.h"
+#include "gui/whisper_ids.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
@@ -53,9 +57,11 @@ struct CellLayout {
 
 // The lists that draw every cell as a "%s" text without the indent.
 bool FormattedGroup(uint32_t id) {
-  return IsOneOf(id, {70401, 24122, 24145, 70307, 24164, 24171, 70351, 24178, 49224, 49237, 70676,
-                      kMessengerFriendList, kMinimapFriendList, kMinimapGuildList, kMinimapAreaList,
-                      kMessengerBlockList, kMessengerBlockSecondList});
+  return IsOneOf(
+      id, {70401, kEventList, kEventPageHList, kEventChoiceList, kEventPageJList, kEventPageTList,
+           kEventChoiceSecondList, kExchangePageList, 49224, 49237, kWhisperResultList,
+           kMessengerFriendList, kMinimapFriendList, kMinimapGuildList, kMinimapAreaList,
+           kMessengerBlockList, kMessengerBlockSecondList});
 }
 
 CellLayout LayoutFor(uint32_t id) {
@@ -135,7 +141,7 @@ CellLayout LayoutFor(uint32_t id) {
       break;
   }
   if (!FormattedGroup(id)) return l;
-  if (IsOneOf(id, {70676, kMessengerFriendList, kMinimapFriendList, kMinimapGuildList,
+  if (IsOneOf(id, {kWhisperResultList, kMessengerFriendList, kMinimapFriendList, kMinimapGuildList,
                    kMinimapAreaList})) {
     l.indent = 6;
     l.dy = -1;
@@ -147,8 +153,8 @@ CellLayout LayoutFor(uint32_t id) {
   l.indent = 0;
   l.dy = (id == kMessengerBlockList || id == kMessengerBlockSecondList) ? 0 : 8;
   l.mode = l.selectedMode = 1;
-  l.rowColourUnselected = IsOneOf(id, {24122, 70401, 24164, 24178});
-  l.selectedColour = (id == 24122 || id == 70401)                                     ? kYellow
+  l.rowColourUnselected = IsOneOf(id, {kEventList, 70401, kEventPageJList, kExchangePageList});
+  l.selectedColour = (id == kEventList || id == 70401)                                ? kYellow
                      : (id == kMessengerBlockList || id == kMessengerBlockSecondList) ? 0xFFFF0000
                                                                                       : kWhite;
   return l;
@@ -164,14 +170,14 @@ struct CompanionSet {
 constexpr std::array<CompanionSet, 11> kCompanions = {{
     {kMessengerCheckedList, kMessengerRowCheckFirst, 11, true},
     {70401, 70404, 4, false},
-    {24122, 24116, 4, false},
+    {kEventList, kEventListRadio1, 4, false},
     {49237, 49239, 4, false},
     {49224, 49226, 4, false},
     {24145, 24146, 4, false},
-    {70307, 70311, 4, false},
+    {kEventChoiceList, 70311, 4, false},
     {24164, 24165, 4, false},
     {24171, 24172, 4, false},
-    {70351, 70355, 4, false},
+    {kEventChoiceSecondList, 70355, 4, false},
     {24178, 24179, 4, false},
 }};
 

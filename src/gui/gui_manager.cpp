@@ -2,6 +2,7 @@
 
 #include "gui/auction_ids.h"
 #include "gui/buff_cancel_port.h"
+#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/event_notice_ids.h"
@@ -201,7 +202,8 @@ bool CGUIManager::DispatchMouse(void* window, uint32_t message, uint64_t wParam,
       if (ActiveDialog->visible && ActiveDialog->focus)
         ActiveDialog->MsgProc(window, message, wParam, lParam);
       CGUIDialog* active = ActiveDialog;
-      if (active != nullptr && active->visible && active->focus && active->id == 800000) {
+      if (active != nullptr && active->visible && active->focus &&
+          active->id == kCaptionsDialogId) {
         if (CGUIDialog* d = FindDialog(kUnificationBarDialogId); d != nullptr && d->visible)
           d->focus = 1;
         if (CGUIDialog* d = FindDialog(kRecommendCashDialogId); d != nullptr && d->visible)

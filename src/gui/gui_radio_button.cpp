@@ -9,6 +9,7 @@
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "platform/window_messages.h"
@@ -69,7 +70,7 @@ bool CGUIRadioButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
         return false;
       }
       if (!focus && dialog != nullptr) dialog->RequestFocus(this);
-      if (id >= 24001 && id <= 24020) HeldItemRef.Clear();
+      if (id >= kStorageFirstTab && id <= 24020) HeldItemRef.Clear();
       if (dialog != nullptr) dialog->ClearRadioButtonGroup(group);
       checked = 1;
       const uint32_t myId = id;

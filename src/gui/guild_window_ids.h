@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/shared_control_ids.h"
+
 namespace vaelmoor {
 
 // The guild's windows name their ids here rather than beside the builders because gui's
@@ -10,7 +12,7 @@ namespace vaelmoor {
 // k each), their value lines from the first on and the footnote, with the buy question and yes.
 enum GuildBenefitsControlId {
   kGuildBenefitsDialogId = 71151,
-  kGuildBenefitsCloseButton = 71152,
+  kGuildBenefitsCloseButton = kSharedMasterInfoCloseButton,
   kGuildBenefitsMoney = 71153,
   kGuildBenefitsFund = 71154,
   kGuildBenefitsDonationTab = 71155,

@@ -9,6 +9,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/guild_window_ids.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
@@ -43,15 +44,15 @@ bool In(uint32_t id, std::initializer_list<uint32_t> ids) {
 
 // Boxes that take only digits.
 bool IsNumericBox(uint32_t id) {
-  return In(id,
-            {kAuctionSellPriceEdit, 15106, kAuctionBuyMinLevelEdit, kAuctionBuyMaxLevelEdit,
-             kAuctionBuyMinPriceEdit, kAuctionBuyMaxPriceEdit, kAuctionSearchMinLevelEdit,
-             kAuctionSearchMaxLevelEdit, kAuctionSearchMinPriceEdit, kAuctionSearchMaxPriceEdit});
+  return In(id, {kAuctionSellPriceEdit, kPersonalShopPricePriceEdit, kAuctionBuyMinLevelEdit,
+                 kAuctionBuyMaxLevelEdit, kAuctionBuyMinPriceEdit, kAuctionBuyMaxPriceEdit,
+                 kAuctionSearchMinLevelEdit, kAuctionSearchMaxLevelEdit, kAuctionSearchMinPriceEdit,
+                 kAuctionSearchMaxPriceEdit});
 }
 
 // Boxes whose over-limit flag follows the caret reaching the shared limit.
 bool TracksLimit(uint32_t id) {
-  return id == 15106 || id == kAuctionSellPriceEdit ||
+  return id == kPersonalShopPricePriceEdit || id == kAuctionSellPriceEdit ||
          (id >= kAuctionBuyNameEdit && id <= kAuctionBuyMaxPriceEdit) ||
          (id >= kAuctionSearchNameEdit && id <= kAuctionSearchMaxPriceEdit);
 }

@@ -73,6 +73,8 @@ enum InventoryControlId {
   kInventoryItemAddButton = 11094,
   // The member grade and guild name under the avatar.
   kInventoryGuildName = 11200,
+  // The bag tab of pocket p (1 to 5) is this base plus p.
+  kInventoryPocketTabBase = kInventoryDialogId,
 };
 
 // The control ids of the skill window. Each tab radio is named for the tab code it lists; the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/shared_control_ids.h"
+
 namespace vaelmoor {
 
 // The item-reset windows name their ids here rather than beside the builders because gui's
@@ -26,7 +28,7 @@ enum ItemResetControlId {
   // The faction list: the game clock's line (the join lists carry the same id), the factions'
   // list, and add and cancel, made again each time it shows.
   kFactionListDialogId = 70327,
-  kFactionListClock = 49052,
+  kFactionListClock = kSharedGameClock,
   kFactionListList = 49051,
   kFactionListAddButton = 70328,
   kFactionListCancelButton = 70329,

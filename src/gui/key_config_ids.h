@@ -22,6 +22,31 @@ enum KeyConfigControlId : uint32_t {
   kKeyConfigLastKeyCell = 60151,
   kKeyConfigLastKeypadCell = 60163,
   kKeyConfigLastGamepadCell = 60185,
+  // The first and last cells of the action groups 0 to 8 (group 2 fills two rows) and of the
+  // gamepad page's action lists A and B.
+  kKeyConfigGroup0FirstCell = 60006,
+  kKeyConfigGroup0LastCell = 60014,
+  kKeyConfigGroup1FirstCell = 60015,
+  kKeyConfigGroup1LastCell = 60019,
+  kKeyConfigGroup2FirstCell = 60021,
+  kKeyConfigGroup2SecondRowCell = 60030,
+  kKeyConfigGroup2LastCell = 60038,
+  kKeyConfigGroup3FirstCell = 60039,
+  kKeyConfigGroup3LastCell = 60045,
+  kKeyConfigGroup4FirstCell = 60046,
+  kKeyConfigGroup4LastCell = 60051,
+  kKeyConfigGroup5FirstCell = 60052,
+  kKeyConfigGroup5LastCell = 60057,
+  kKeyConfigGroup6FirstCell = 60058,
+  kKeyConfigGroup6LastCell = 60062,
+  kKeyConfigGroup7FirstCell = 60063,
+  kKeyConfigGroup7LastCell = 60067,
+  kKeyConfigGroup8FirstCell = 60186,
+  kKeyConfigGroup8LastCell = 60191,
+  kKeyConfigListAFirstCell = 60069,
+  kKeyConfigListALastCell = 60073,
+  kKeyConfigListBFirstCell = 60075,
+  kKeyConfigListBLastCell = 60082,
 };
 
 }  // namespace vaelmoor

@@ -18,6 +18,14 @@ enum LearnSkillControlId {
   kLearnSkillThirdText = 30039,
   kLearnSkillFourthText = 30040,
   kLearnSkillFifthText = 30041,
+  // The selected row's details: its texts 0 to 4 and, second, its required level; the last two
+  // texts wrap.
+  kLearnSkillFirstDetail = 30036,
+  kLearnSkillLevel = 30037,
+  kLearnSkillSecondDetail = 30038,
+  kLearnSkillThirdDetail = 30039,
+  kLearnSkillFourthDetail = 30040,
+  kLearnSkillLastDetail = 30041,
 };
 
 }  // namespace vaelmoor

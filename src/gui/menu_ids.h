@@ -55,6 +55,22 @@ enum MenuControlId {
   kInfoSeanceAlbumButton = 29124,
   kInfoEncyclopediaButton = 29126,
   kInfoGuildWindowButton = 29128,
+  // The key captions beside the window buttons, each naming the key bound to its button's
+  // action (the one beside the encyclopedia stays empty).
+  kInfoCharacterKeyCaption = 29113,
+  kInfoInventoryKeyCaption = 29114,
+  kInfoSkillKeyCaption = 29115,
+  kInfoInterchangeKeyCaption = 29116,
+  kInfoGuildCafeKeyCaption = 29117,
+  kInfoMonsterInfoKeyCaption = 29118,
+  kInfoEmoticonKeyCaption = 29119,
+  kInfoShopKeyCaption = 29120,
+  kInfoQuestKeyCaption = 29121,
+  kInfoSettingKeyCaption = 29122,
+  kInfoAppendixGameKeyCaption = 29123,
+  kInfoSeanceAlbumKeyCaption = 29125,
+  kInfoEncyclopediaKeyCaption = 29127,
+  kInfoGuildWindowKeyCaption = 29129,
 };
 
 // The menu bar's four submenus, in the order of their buttons.

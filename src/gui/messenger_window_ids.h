@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "gui/shared_control_ids.h"
+
 namespace vaelmoor {
 
 // The control ids of the messenger window: the dialog, its page tabs and the controls of each
@@ -186,6 +188,7 @@ enum MasterInfoControlId : uint32_t {
   kMasterInfoFollowerList = 71591,
   kMasterInfoGraduateTab = 71592,
   kMasterInfoGraduateList = 71593,
+  kMasterInfoCloseButton = kSharedMasterInfoCloseButton,
 };
 
 // The block list's name box: the name, OK and the prompt.

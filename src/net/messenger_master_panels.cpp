@@ -83,10 +83,11 @@ void AddMentorNameRow(CGUIListControl& list, const std::u16string& name) {
 // The master window's close button and its four statics, once; the button stands 30 pixels in
 // from the right edge of the window's background.
 void AddMasterInfoControls(CGUIDialog& d) {
-  if (d.GetControlById(71152) != nullptr) return;
+  if (d.GetControlById(kMasterInfoCloseButton) != nullptr) return;
   const jSpriteFrame* frame = SpriteSet::GetFrame(d.sprite, 0);
   const int32_t width = frame != nullptr && frame->image ? frame->image->width : 0;
-  d.AddButton(71152, width - 30, 7, &GlobalSpriteTable()[kCloseDialogSlot], 0, 0, nullptr);
+  d.AddButton(kMasterInfoCloseButton, width - 30, 7, &GlobalSpriteTable()[kCloseDialogSlot], 0, 0,
+              nullptr);
   d.AddStatic(kMasterInfoFirstValue, 52, 95, nullptr, 0, 0, nullptr);
   d.AddStatic(kMasterInfoName, 147, 95, nullptr, 0, 0, nullptr);
   d.AddStatic(kMasterInfoSecondValue, 210, 49, nullptr, 0, 0, nullptr);

@@ -11,6 +11,7 @@
 #include "gui/exchange_shop_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/shop_window_ids.h"
 #include "platform/format.h"
@@ -597,7 +598,8 @@ int NpcAnswerCancel(lua_State* state) {
 int AddIndunExit(lua_State* state) {
   CGUIDialog* dialog = FindNpcDialog();
   if (dialog != nullptr)
-    if (const CGUIControl* quest = dialog->GetControlById(16014); quest && quest->visible != 0)
+    if (const CGUIControl* quest = dialog->GetControlById(kNpcSayCompleteButton);
+        quest && quest->visible != 0)
       return 0;
   const int32_t value = PopScriptValue(state);
   if (dialog == nullptr) return 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/npc_dialog_ids.h"
 #include "lua.h"
 
 namespace vaelmoor {
@@ -10,11 +11,7 @@ namespace vaelmoor {
 class CGUIDialog;
 class CGUIStatic;
 
-// The NPC dialog and the controls the NPC-script functions use: the NPC's text static and the
-// name static its callers fill.
-inline constexpr uint32_t kNpcDialogId = 40000;
-inline constexpr uint32_t kNpcTextStaticId = 49500;
-inline constexpr uint32_t kNpcNameStaticId = 49185;
+// The NPC dialog's ids are named in gui/npc_dialog_ids.h (NpcDialogControlId).
 inline constexpr int32_t kNpcButtonHeight = 15;
 
 // The NPC dialog among the managed dialogs; null while it is not built (nothing is shown).

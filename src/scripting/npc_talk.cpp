@@ -37,7 +37,6 @@ namespace {
 
 constexpr uint16_t kMeetReportType = 125;
 constexpr uint16_t kMeetReportSize = 20;
-constexpr uint32_t kQuestButtonBase = 40000;
 constexpr int32_t kFirstQuest = 1;
 constexpr int32_t kLastQuest = 3999;
 constexpr size_t kOfferCaptionUnits = 128;  // 127 characters and the terminator
@@ -183,7 +182,7 @@ int NpcQuestSay(lua_State* state) {
   CGUIDialog* dialog = FindNpcDialog();
   const CGUIStatic* text = FindNpcTextStatic();
   if (dialog == nullptr || text == nullptr) return 0;
-  const uint32_t id = kQuestButtonBase + static_cast<uint32_t>(quest);
+  const uint32_t id = kNpcQuestButtonBase + static_cast<uint32_t>(quest);
   int32_t y = NpcTextHeightBottom(*text) + 20;
   if (i > 0 && !IsAnswerLine(lines[i - 1])) {
     AddPageButton(*dialog, id, 1012076, kValuePrevious, y);
@@ -262,8 +261,8 @@ int AddQuestButton(lua_State* state) {
   } else if (player_level < need) {
     return 0;
   }
-  dialog->AddTextButton(kQuestButtonBase + static_cast<uint32_t>(quest), 140, y, caption.c_str(), 0,
-                        nullptr);
+  dialog->AddTextButton(kNpcQuestButtonBase + static_cast<uint32_t>(quest), 140, y, caption.c_str(),
+                        0, nullptr);
   dialog->Refresh();
   return 0;
 }
@@ -280,8 +279,8 @@ int AddQuestAnswer(lua_State* state) {
   if (dialog == nullptr || !NextNpcButtonPosition(*dialog, NpcButtonPlace{}, &x, &y)) return 0;
   // Every answer of a quest shares its id, so the value goes to the new button itself.
   CGUIButton* button = nullptr;
-  dialog->AddTextButton(kQuestButtonBase + static_cast<uint32_t>(quest), x, y, caption.c_str(), 0,
-                        &button);
+  dialog->AddTextButton(kNpcQuestButtonBase + static_cast<uint32_t>(quest), x, y, caption.c_str(),
+                        0, &button);
   if (button != nullptr) button->userValue1 = yes ? kValueQuestYes : kValueQuestNo;
   dialog->Refresh();
   return 0;

@@ -13,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
@@ -40,7 +41,6 @@ namespace {
 constexpr uint16_t kDeliveryType = 126;
 constexpr uint16_t kDeliverySize = 24;
 constexpr size_t kRewardLineUnits = 64;  // 63 characters and the terminator
-constexpr uint32_t kQuestButtonId = 16014;
 
 int32_t AskQuest(const char* function, int32_t quest) {
   int32_t value = 0;
@@ -168,7 +168,7 @@ int SetQuestState(lua_State* state) {
   const int32_t quest = CheckScriptInt(state, -2);
   CheckScriptInt(state, -1);
   FillQuestRewardSlots(quest);
-  ShowControl(kNpcDialogId, kQuestButtonId);
+  ShowControl(kNpcDialogId, kNpcSayCompleteButton);
   GetScriptingState().QuestDialogPending = 1;
   return 0;
 }

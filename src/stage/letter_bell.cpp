@@ -6,6 +6,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/menu_ids.h"
+#include "gui/messenger_window_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "objects/game_object.h"
@@ -14,8 +15,6 @@
 
 namespace vaelmoor {
 namespace {
-
-constexpr uint32_t kLetterWindow = 71300;
 
 Rect Screen() {
   return Rect{0, 0, GetScreenWidth(), GetScreenHeight()};
@@ -89,7 +88,7 @@ bool PressLetterBell(jObject* bell, int32_t x, int32_t y) {
   uint8_t request[MessengerRequest(3900).length] = {};
   PutLe16(request, 3900);
   GetMessengerServer().SendMsg<3900>(request);
-  CGUIDialog* letters = FindDialog(kLetterWindow);
+  CGUIDialog* letters = FindDialog(kMessengerDialogId);
   if (letters == nullptr || letters->visible == 0) {
     CGUIDialog* info = FindDialog(kInformationWindowDialogId);
     if (CGUIControl* button =

@@ -14,6 +14,7 @@
 #include "gui/gui_services.h"
 #include "gui/menu_ids.h"
 #include "gui/mini_game_ids.h"
+#include "gui/musa_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "objects/effect_object.h"
@@ -160,7 +161,8 @@ void DrawSmallOverlays(MyStage& stage) {
   if (stage.Map().MapChangePending == 0 && stage.LocalPlayer != nullptr &&
       stage.LocalPlayer->m_dead > 0)
     DrawDeathBalloon(stage);
-  if (IsDialogVisible(18020) && stage.Frame().SoulTimeCounter > 0) DrawSoulTimeMark(stage);
+  if (IsDialogVisible(kSoulIconDialogId) && stage.Frame().SoulTimeCounter > 0)
+    DrawSoulTimeMark(stage);
   DrawButtonHints(stage);
   if (MyInfoState* own = g_pMyInfoState) {
     own->DrawItemBanner();

@@ -11,12 +11,14 @@
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "field/field_server.h"
+#include "gui/auction_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/character_hud_ids.h"
 #include "gui/character_window_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/energy_orb_panel_ids.h"
+#include "gui/event_integration_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/exchange_shop_ids.h"
@@ -38,9 +40,13 @@
 #include "gui/messenger_window_ids.h"
 #include "gui/mini_game_ids.h"
 #include "gui/minimap_ids.h"
+#include "gui/musa_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/party_window_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/pet_toy_window_ids.h"
+#include "gui/quest_call_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/ranking_event_ids.h"
 #include "gui/shop_window_ids.h"
@@ -48,6 +54,7 @@
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "gui/tutorial_window_ids.h"
+#include "gui/whisper_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/my_player_object.h"
 #include "platform/input_keys.h"
@@ -108,11 +115,11 @@ bool KeptOpen(uint32_t id) {
                       kGameInfoTabDialogId,
                       kEnergyBlastDialogId,
                       kMinimapDialogId,
-                      18400,
-                      19200,
+                      kPetBarDialogId,
+                      kToyBarDialogId,
                       kQuestTimeDialogId,
                       kRunTimeDialogId,
-                      18020,
+                      kSoulIconDialogId,
                       kVideoCaptureInfoDialogId,
                       kSkillIconStripDialogId,
                       kBuffBarDialogId,
@@ -123,7 +130,8 @@ bool KeptOpen(uint32_t id) {
 bool PassedOver(uint32_t id) {
   return IsOneOf(
       id, {kCashShopMessageDialogId, kTradeDialogId, kPartyMemberDialogId, kPartyOptionDialogId,
-           kTutorialInventoryDialogId, kTutorialSkillDialogId, 16053, 16060, 70667, 70673});
+           kTutorialInventoryDialogId, kTutorialSkillDialogId, kQuestCallDialogId,
+           kQuestCallClosedDialogId, kWhisperHostResultDialog, kWhisperResultDialog});
 }
 
 // Lists unselected by closing their dialog: (dialog, offset of the list's id).
@@ -204,15 +212,15 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case kSkillDialogId:
       stage.WindowsData().SkillWindowOpen = 0;
       if (stage.LocalPlayer != nullptr && stage.LocalPlayer->m_soulForm != 0)
-        if (CGUIDialog* form = FindDialog(18029)) form->SetVisible(0);
+        if (CGUIDialog* form = FindDialog(kSoulWindowDialogId)) form->SetVisible(0);
       ReleaseCapture();
       GetQuickBarPort().ClearDragReference();
       break;
     case kStorageDialogId:
       stage.WindowsData().StoreWindowOpen = 0;
       break;
-    case 40000:
-      if (CGUIControl* button = d.GetControlById(16014)) button->visible = 0;
+    case kNpcDialogId:
+      if (CGUIControl* button = d.GetControlById(kNpcSayCompleteButton)) button->visible = 0;
       if (CGUIDialog* reward = FindDialog(kQuestRewardDialogId);
           reward != nullptr && reward->visible != 0) {
         reward->SetVisible(0);
@@ -220,7 +228,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       }
       break;
     case kQuestRewardDialogId:
-      if (CGUIDialog* talk = FindDialog(40000)) talk->SetVisible(0);
+      if (CGUIDialog* talk = FindDialog(kNpcDialogId)) talk->SetVisible(0);
       break;
     case kNpcShopDialogId:
       Unselect(d, kShopGoodsList);
@@ -235,7 +243,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
         shop->SetVisible(0);
       }
       break;
-    case 73001:
+    case kEventIntegrationDialogId:
       dispatch.FillItemListControls();
       break;
     case 70492:
@@ -256,15 +264,16 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineResultCell; ++id)
         EmptySlot(d, id);
       break;
-    case 70692:
-      for (uint32_t id = 70694; id <= 70698; ++id) EmptyEditBox(d, id);
-      EmptyStatic(d, 70710);
+    case kAuctionBuyDialogId:
+      for (uint32_t id = kAuctionBuyNameEdit; id <= kAuctionBuyMaxPriceEdit; ++id)
+        EmptyEditBox(d, id);
+      EmptyStatic(d, kAuctionBuyPage);
       d.RemoveNonFixedControls();
       break;
-    case 70712:
-      EmptyEditBox(d, 70722);
-      EmptyStatic(d, 70738);
-      EmptySlot(d, 70721);
+    case kAuctionSellDialogId:
+      EmptyEditBox(d, kAuctionSellPriceEdit);
+      EmptyStatic(d, kAuctionSellPage);
+      EmptySlot(d, kAuctionSellCell);
       d.RemoveNonFixedControls();
       break;
     case kRecycleDialogId:
@@ -272,9 +281,10 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       EmptyStatic(d, kRecycleItemName);
       d.RemoveNonFixedControls();
       break;
-    case 70773:
-      for (uint32_t id = 70774; id <= 70778; ++id) EmptyEditBox(d, id);
-      EmptyStatic(d, 70782);
+    case kAuctionSearchDialogId:
+      for (uint32_t id = kAuctionSearchNameEdit; id <= kAuctionSearchMaxPriceEdit; ++id)
+        EmptyEditBox(d, id);
+      EmptyStatic(d, kAuctionSearchPage);
       d.RemoveNonFixedControls();
       break;
     default:

@@ -18,6 +18,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_slider.h"
 #include "gui/gui_static.h"
+#include "gui/guild_window_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
@@ -25,6 +26,7 @@
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -138,12 +140,12 @@ void OnInDunResult(MyStage& stage, const uint8_t* message, size_t size) {
 void OnGuildBenefitValue(MyStage&, const uint8_t* message, size_t size) {
   const uint32_t value = U32At(message, size, 12);
   GetStageState().GuildBenefitValue = value;
-  CGUIDialog* window = FindDialog(71151);
-  CGUIStatic* points = window != nullptr ? window->GetStatic(71179) : nullptr;
+  CGUIDialog* window = FindDialog(kGuildBenefitsDialogId);
+  CGUIStatic* points = window != nullptr ? window->GetStatic(kGuildBenefitsFame) : nullptr;
   if (points == nullptr) return;
   points->SetTextNoResize(FormatW(u"%d", value).c_str());
   points->visible = 1;
-  if (CGUIControl* donate = window->GetButton(71178)) donate->visible = 1;
+  if (CGUIControl* donate = window->GetButton(kGuildBenefitsFameDonateButton)) donate->visible = 1;
 }
 
 void OnChatBan(MyStage& stage, const uint8_t* message, size_t size) {
@@ -248,7 +250,7 @@ void OnEventStates(MyStage& stage, const uint8_t* message, size_t size) {
 }
 
 void OnEventResultBoard(MyStage& stage, const uint8_t* message, size_t size) {
-  CGUIDialog* board = FindDialog(24317);
+  CGUIDialog* board = FindDialog(kFRResultDialogId);
   if (board != nullptr) {
     board->SetVisible(1);
     board->CenterOnScreen(0, 0);

@@ -9,6 +9,7 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
+#include "gui/auction_ids.h"
 #include "gui/event_integration_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_dialog.h"
@@ -244,7 +245,8 @@ namespace vaelmoor {
 namespace {
 
 bool InventoryUpgradeOpen() {
-  return IsDialogVisible(70712) || IsDialogVisible(70692) || IsDialogVisible(70773);
+  return IsDialogVisible(kAuctionSellDialogId) || IsDialogVisible(kAuctionBuyDialogId) ||
+         IsDialogVisible(kAuctionSearchDialogId);
 }
 
 // Places a strip icon at (x, y): its centre and its hit rectangle from its first frame.

@@ -9,6 +9,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/parcel_service_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "platform/clock.h"
@@ -21,8 +22,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kParcelDialog = 15302;
-constexpr uint32_t kParcelFeeStatic = 15308;
 constexpr int32_t kDaysQuestionKind = 24315;
 
 void AskDaysQuestion(int32_t text, bool plain) {
@@ -56,8 +55,8 @@ int32_t ComputeParcelFee(MyStage& stage, int32_t kind, int32_t slot, uint8_t exp
     fee = static_cast<int64_t>(items.GetItemByteField(item->itemId)) * count * 2000;
   }
   stage.Actions().ParcelFee = static_cast<int32_t>(fee);
-  if (CGUIDialog* dialog = FindDialog(kParcelDialog)) {
-    if (auto* text = static_cast<CGUIStatic*>(dialog->GetControl(kParcelFeeStatic, kGuiStatic)))
+  if (CGUIDialog* dialog = FindDialog(kParcelServiceDialogId)) {
+    if (auto* text = static_cast<CGUIStatic*>(dialog->GetControl(kParcelSendText, kGuiStatic)))
       text->SetText(FormatNumberWithCommas(stage.Actions().ParcelFee).c_str());
   }
   return stage.Actions().ParcelFee;

@@ -9,6 +9,7 @@
 #include "device/input_layer.h"
 #include "field/field_server.h"
 #include "gui/chat_ids.h"
+#include "gui/event_window_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -19,10 +20,12 @@
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/war_result_panic_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
@@ -106,8 +109,8 @@ bool ProcessChatKeys(MyStage& stage, jObject_MyPlayer& player) {
     const bool editFocus = EditBoxFocused != 0;
     bool skipRest = false;
     if (!Shown(kCountBoxDialogId) && !Shown(kPersonalShopPriceDialogId) &&
-        !Shown(kPersonalShopBuyDialogId) && GetStageState().CurrentTheme != 0 && !Shown(40000) &&
-        SystemMessageDialog.visible == 0) {
+        !Shown(kPersonalShopBuyDialogId) && GetStageState().CurrentTheme != 0 &&
+        !Shown(kNpcDialogId) && SystemMessageDialog.visible == 0) {
       if (player.moveSpeed > 0.0f) {
         MainNoticeLines.AddLine(StringText(1043012), 255, 50, 50, 1000);
       } else if (!editFocus && stage.Chat().ChatInputActive == 0) {
@@ -142,7 +145,7 @@ bool ProcessChatKeys(MyStage& stage, jObject_MyPlayer& player) {
       }
     }
   }
-  if (input->IsActionTriggered(kActionChatTab) && !Shown(70593)) {
+  if (input->IsActionTriggered(kActionChatTab) && !Shown(kPanicMessageDialogId)) {
     // The tab key walks 0, 2, 1, 4, 5, 6 and back to 0; tab 3 (whisper) is chosen elsewhere.
     static constexpr int8_t kNext[7] = {2, 4, 1, 4, 5, 6, 0};
     if (stage.Chat().ChatTab >= 0 && stage.Chat().ChatTab <= 6)
@@ -244,7 +247,7 @@ void SwapEditBoxFocus(MyStage& stage) {
     uint32_t dialog, first, second;
   };
   static constexpr Pair kPairs[] = {
-      {24201, 24204, 24205},
+      {kWishEventDialogId, kWishEventTextEdit, kWishEventTitleEdit},
       {kMessengerDialogId, kMessengerLetterTextEdit, kMessengerLetterToEdit},
       {70100, 70121, 70120},
       {kPersonalShopPriceDialogId, kPersonalShopPriceCountEdit, kPersonalShopPricePriceEdit}};

@@ -15,6 +15,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/minimap_ids.h"
+#include "gui/quest_call_ids.h"
 #include "gui/system_message.h"
 #include "net/channel_server.h"
 #include "net/login_state.h"
@@ -170,8 +171,8 @@ void ReturnToCharSelect(MyStage& stage) {
       slot->SetContent(-1, -1, -1);
     }
   }
-  HideDialog(16053);
-  HideDialog(16060);
+  HideDialog(kQuestCallDialogId);
+  HideDialog(kQuestCallClosedDialogId);
   state.ViewFlagSwitch = 0;
   stage.BusyCounter = 0;
   stage.LeaveCountdown = 0;

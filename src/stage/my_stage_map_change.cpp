@@ -11,7 +11,9 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/minimap_ids.h"
+#include "gui/musa_window_ids.h"
 #include "gui/party_window_ids.h"
+#include "gui/quest_call_ids.h"
 #include "gui/system_message.h"
 #include "objects/npc_object.h"
 #include "platform/clock.h"
@@ -227,24 +229,24 @@ void ReconfigureHud(int32_t t, int32_t s, int32_t pt, int32_t ps, bool cash_shop
       SetShown(id, 0);
   } else if (t == 105) {
     SetShown(kMinimapDialogId, 1);
-    SetShown(18020, 1);
-    if (!IsShown(16053)) {
-      SetShown(16053, 1);
-      SetShown(16060, 0);
+    SetShown(kSoulIconDialogId, 1);
+    if (!IsShown(kQuestCallDialogId)) {
+      SetShown(kQuestCallDialogId, 1);
+      SetShown(kQuestCallClosedDialogId, 0);
     }
     SetShown(kEnergyBlastDialogId, 1);
     SetShown(kOrbSlotDialogId, 1);
   } else if (t == 106) {
-    SetShown(16053, 0);
-    SetShown(16060, 0);
+    SetShown(kQuestCallDialogId, 0);
+    SetShown(kQuestCallClosedDialogId, 0);
   } else if (pt == 23 && in(ps, 16, 17) && !raid_b) {
     SetShown(kMinimapDialogId, 1);
-  } else if (!IsShown(16053) && !cash_shop_open) {
+  } else if (!IsShown(kQuestCallDialogId) && !cash_shop_open) {
     if (t == 61 || t == 1941) {
-      SetShown(16053, 0);
-      if (IsShown(16060)) SetShown(16060, 0);
+      SetShown(kQuestCallDialogId, 0);
+      if (IsShown(kQuestCallClosedDialogId)) SetShown(kQuestCallClosedDialogId, 0);
     } else {
-      SetShown(16053, 1);
+      SetShown(kQuestCallDialogId, 1);
     }
     FillQuestProgressList();
   } else if (!raid_a && !raid_b) {
@@ -316,7 +318,7 @@ void MyStage::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
   if (Map().MapChangePending != 0) return;
   if (g_pProject == nullptr) return;
   if (CGUIDialog* d38000 = FindDialog(kPartyMemberDialogId)) {
-    const CGUIDialog* d18020 = FindDialog(18020);
+    const CGUIDialog* d18020 = FindDialog(kSoulIconDialogId);
     d38000->x = 0;
     d38000->y = d18020 != nullptr ? d18020->height : 0;
     d38000->UpdateRect();

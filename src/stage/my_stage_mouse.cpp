@@ -8,9 +8,11 @@
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_gates.h"
 #include "gui/alliance_battle_ids.h"
+#include "gui/auction_ids.h"
 #include "gui/captions_window_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/chat_window_port.h"
+#include "gui/event_integration_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/feature_window_port.h"
@@ -118,8 +120,8 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
   GetStageClickPort().DivinationMouseDown(x, y);
   if (PressHudIcons(x, y)) return;
   PressHelperGuide(x, y);
-  if (WindowsData().CashShopOpen == 0 && Visible(70712) == nullptr && Visible(70692) == nullptr &&
-      Visible(70773) == nullptr)
+  if (WindowsData().CashShopOpen == 0 && Visible(kAuctionSellDialogId) == nullptr &&
+      Visible(kAuctionBuyDialogId) == nullptr && Visible(kAuctionSearchDialogId) == nullptr)
     PressLetterBell(g_pProject->BellLetter, x, y);
   PressScreenButtons(x, y);
   PressChatShowSwitch(x, y);
@@ -130,8 +132,9 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
 
 bool MyStage::PressHudIcons(int32_t x, int32_t y) {
   const StageState& state = GetStageState();
-  const bool inventories_hidden =
-      Visible(70712) == nullptr && Visible(70692) == nullptr && Visible(70773) == nullptr;
+  const bool inventories_hidden = Visible(kAuctionSellDialogId) == nullptr &&
+                                  Visible(kAuctionBuyDialogId) == nullptr &&
+                                  Visible(kAuctionSearchDialogId) == nullptr;
   const bool box_hidden = Visible(kSystemMessageDialogId) == nullptr;
   const bool auto_hunt = GetAutoHuntPort().AutoHuntRunning();
   auto inside = [&](size_t record) {
@@ -159,10 +162,11 @@ bool MyStage::PressHudIcons(int32_t x, int32_t y) {
     if (inside(9) && WindowsData().KeyConfigOpen == 0 && WindowsData().EncyclopediaOpen == 0 &&
         box_hidden && inventories_hidden && Visible(kDonateStoneDialogId) == nullptr &&
         Visible(kCaptionsDialogId) == nullptr && !GetFeatureWindowPort().IsTraGrMap() &&
-        Visible(73001) == nullptr)
+        Visible(kEventIntegrationDialogId) == nullptr)
       OpenEventWindow();
   }
-  if (hit(HudData().kTagIconRecord) && Visible(73001) == nullptr) OpenEventWindow();
+  if (hit(HudData().kTagIconRecord) && Visible(kEventIntegrationDialogId) == nullptr)
+    OpenEventWindow();
   // The minute-event icon and the web-event button (whose sprite test is the minute-event
   // icon's) share their conditions.
   const bool minute_row = HudData().HudIconSprites[0] != nullptr && channel != 5 &&
@@ -214,8 +218,8 @@ void MyStage::PressHelperGuide(int32_t x, int32_t y) {
     return;
   const std::array<int32_t, 4>& box = guide.HelperBox;
   if (x < box[0] || x >= box[2] || y < box[1] || y >= box[3]) return;
-  if (Visible(70712) != nullptr || Visible(70692) != nullptr || Visible(70773) != nullptr ||
-      GetAutoHuntPort().AutoHuntRunning())
+  if (Visible(kAuctionSellDialogId) != nullptr || Visible(kAuctionBuyDialogId) != nullptr ||
+      Visible(kAuctionSearchDialogId) != nullptr || GetAutoHuntPort().AutoHuntRunning())
     return;
   if (guide.HelperWindowOpen != 0) {
     guide.HelperWindowOpen = 0;
@@ -235,12 +239,12 @@ void MyStage::PressHelperGuide(int32_t x, int32_t y) {
 // pages of the events at its first place, the donation stone's among them.
 void MyStage::PressHelperMarker(int32_t x, int32_t y) {
   std::array<int32_t, 4> rect{};
-  if (Visible(73001) != nullptr || !HelperMarkerRect(*this, rect)) return;
+  if (Visible(kEventIntegrationDialogId) != nullptr || !HelperMarkerRect(*this, rect)) return;
   if (x < rect[0] || x >= rect[2] || y < rect[1] || y >= rect[3]) return;
   if (GetAutoHuntPort().AutoHuntRunning()) return;
   OpenCenteredDialog();
   if (!g_pInterGrationEventUIInfoTbl) return;
-  constexpr uint32_t kDonationRecord = 73014;
+  constexpr uint32_t kDonationRecord = kEventDonationTab;
   for (const auto& [key, r] : g_pInterGrationEventUIInfoTbl->Records()) {
     if (r->cells04[0] != 1 || r->nID < 0 || r->nID > 13) continue;
     if (r->value == kDonationRecord) r->nID = 1;
@@ -288,7 +292,7 @@ void MyStage::PressScreenButtons(int32_t x, int32_t y) {
 // The event window, centred 50 pixels above the middle of the screen. Its pages and their
 // buttons come with the window itself.
 void MyStage::OpenEventWindow() {
-  CGUIDialog* window = FindDialog(73001);
+  CGUIDialog* window = FindDialog(kEventIntegrationDialogId);
   if (window == nullptr) return;
   window->SetVisible(1);
   window->x = GetScreenWidth() / 2 - window->width / 2;

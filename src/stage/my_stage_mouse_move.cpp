@@ -18,11 +18,13 @@
 #include "gui/messenger_window_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/title_nickname_ids.h"
+#include "gui/user_info_ids.h"
 #include "gui/window_input_port.h"
 #include "net/messenger_server.h"
 #include "objects/my_player_object.h"
@@ -159,7 +161,7 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
     docked->y = map_info->visible != 0 ? map_info->y + map_info->height : 0;
     docked->UpdateRect();
   }
-  CGUIDialog* npc = Visible(40000);
+  CGUIDialog* npc = Visible(kNpcDialogId);
   if (CGUIDialog* below = Visible(kQuestRewardDialogId); below != nullptr && npc != nullptr) {
     below->x = npc->x;
     below->y = npc->y + npc->height;
@@ -266,7 +268,7 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
     if (MouseData().ContextPlayer == nullptr) {
       MouseData().ContextPlayerId = -1;
     } else {
-      if (CGUIDialog* profile = FindDialog(36000)) profile->SetVisible(0);
+      if (CGUIDialog* profile = FindDialog(kUserInfoDialogId)) profile->SetVisible(0);
       jObject_Player& target = *MouseData().ContextPlayer;
       const bool self_busy =
           LocalPlayer != nullptr && StateBytesSet(static_cast<int8_t>(LocalPlayer->m_nCondition),

@@ -17,6 +17,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
@@ -124,9 +125,9 @@ void CloseWindowsForWalking() {
     HideIfShown(kCountBoxDialogId);
     HideIfShown(id);
   }
-  if (CGUIDialog* npc = FindDialog(40000)) {
+  if (CGUIDialog* npc = FindDialog(kNpcDialogId)) {
     if (npc->visible != 0) npc->SetVisible(0);
-    if (CGUIControl* next = npc->GetControlById(16014)) next->mouseOver = 0;
+    if (CGUIControl* next = npc->GetControlById(kNpcSayCompleteButton)) next->mouseOver = 0;
   }
   HideIfShown(kQuestRewardDialogId);
   static constexpr std::array<std::array<uint32_t, 2>, 3> kListWindows{

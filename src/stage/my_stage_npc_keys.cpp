@@ -12,6 +12,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/item_processing_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "objects/my_player_object.h"
@@ -47,7 +48,7 @@ bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input == nullptr) return false;
   StageState& state = GetStageState();
-  CGUIDialog* npc_dialog = FindDialog(40000);
+  CGUIDialog* npc_dialog = FindDialog(kNpcDialogId);
   const bool npc_shown = npc_dialog != nullptr && npc_dialog->visible != 0;
   const bool box_shown = SystemMessageDialog.visible != 0;
   const bool talk = input->IsActionTriggered(kActionTalk);
@@ -85,10 +86,10 @@ bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player) {
       stage.NpcTalk().NpcDialogueKeyTime = now;
       const int32_t count = npc_dialog->controls.GetSize();
       const CGUIControl* last = count > 0 ? npc_dialog->controls.GetAt(count - 1) : nullptr;
-      CGUIControl* next = npc_dialog->GetControlById(16014);
+      CGUIControl* next = npc_dialog->GetControlById(kNpcSayCompleteButton);
       if (next != nullptr && next->visible != 0) {
         Click(*npc_dialog, next);
-      } else if ((last == nullptr || last->id != 49500) &&
+      } else if ((last == nullptr || last->id != kNpcTextStaticId) &&
                  stage.NpcTalk().NpcHighlight >= kFirstAnswer &&
                  stage.NpcTalk().NpcHighlight < count) {
         CGUIControl* chosen = npc_dialog->controls.GetAt(stage.NpcTalk().NpcHighlight);
@@ -105,7 +106,7 @@ bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player) {
   if (stage.NpcTalk().NpcKeysActive != 0 && npc_shown) {
     const bool back = input->WasKeyPressed(DIK_LEFT) || input->WasKeyPressed(DIK_UP);
     const bool forward = input->WasKeyPressed(DIK_RIGHT) || input->WasKeyPressed(DIK_DOWN);
-    CGUIControl* next = npc_dialog->GetControlById(16014);
+    CGUIControl* next = npc_dialog->GetControlById(kNpcSayCompleteButton);
     if (box_shown) {
       stage.NpcTalk().NpcHighlight = -1;
     } else if (next != nullptr && next->visible != 0) {
@@ -140,7 +141,7 @@ bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player) {
 
   // 4. The dialogue is closed: ready for the next conversation, or the conversation is over.
   // Looked at afresh: the talk of step 1 may just have opened the dialogue or a box.
-  if (!Shown(40000)) {
+  if (!Shown(kNpcDialogId)) {
     const bool box_now = SystemMessageDialog.visible != 0;
     if (stage.NpcTalk().NpcKeysActive != 0 && box_now) stage.NpcTalk().NpcHighlight = -1;
     const bool other = box_now || Shown(kNpcShopDialogId) || Shown(kCaptionsDialogId) ||

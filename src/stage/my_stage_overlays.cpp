@@ -10,6 +10,7 @@
 #include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
+#include "gui/auction_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -241,8 +242,8 @@ void DrawHelperGuide(MyStage& stage) {
 
 void DrawHelperGuideTooltip(MyStage& stage) {
   CTextRenderer* text = GetGuiServices().textRenderer;
-  if (text == nullptr || stage.WorldMap().HelperHover == 0 || Shown(70712) || Shown(70692) ||
-      Shown(70773))
+  if (text == nullptr || stage.WorldMap().HelperHover == 0 || Shown(kAuctionSellDialogId) ||
+      Shown(kAuctionBuyDialogId) || Shown(kAuctionSearchDialogId))
     return;
   text->SetTooltipWidth(-1);
   SelectGuiFontSlot(5);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "field/field_msg_layouts.h"
+#include "gui/event_integration_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -15,13 +16,6 @@
 
 namespace vaelmoor {
 namespace {
-
-constexpr uint32_t kPointWindow = 73001;
-constexpr uint32_t kPointText = 73938;
-constexpr uint32_t kStageMark = 73942;
-constexpr uint32_t kResetText = 73949;
-constexpr uint32_t kFirstButton = 73943;
-constexpr uint32_t kSecondButton = 73946;
 
 void Show(CGUIControl* control, bool shown) {
   if (control != nullptr) control->visible = shown ? 1 : 0;
@@ -42,12 +36,12 @@ float PointGaugeRatioOf(int32_t points, int32_t stage) {
 void UpdatePointGauge(MyStage& stage, const uint8_t* message, size_t size) {
   FieldMsgBytes<20> m;
   if (m.CopyReceived(message, size) < 18) return;
-  CGUIDialog* window = FindDialog(kPointWindow);
-  CGUIStatic* text = window != nullptr ? window->GetStatic(kPointText) : nullptr;
-  CGUIStatic* mark = window != nullptr ? window->GetStatic(kStageMark) : nullptr;
-  CGUIButton* first = window != nullptr ? window->GetButton(kFirstButton) : nullptr;
-  CGUIButton* second = window != nullptr ? window->GetButton(kSecondButton) : nullptr;
-  CGUIStatic* reset = window != nullptr ? window->GetStatic(kResetText) : nullptr;
+  CGUIDialog* window = FindDialog(kEventIntegrationDialogId);
+  CGUIStatic* text = window != nullptr ? window->GetStatic(kEventTagGauge) : nullptr;
+  CGUIStatic* mark = window != nullptr ? window->GetStatic(kEventTagArrow) : nullptr;
+  CGUIButton* first = window != nullptr ? window->GetButton(kEventTagUpButton) : nullptr;
+  CGUIButton* second = window != nullptr ? window->GetButton(kEventTagOpenButton) : nullptr;
+  CGUIStatic* reset = window != nullptr ? window->GetStatic(kEventTagStamp) : nullptr;
   if (m.U8(12) != 0) {
     Show(text, false);
     Show(mark, false);

@@ -8,6 +8,7 @@
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "gui/quest_script_port.h"
+#include "gui/quest_window_ids.h"
 #include "net/wire_bytes.h"
 #include "platform/format.h"
 #include "scripting/quest_progress.h"
@@ -22,10 +23,9 @@ namespace {
 
 constexpr size_t kKillRecordBytes = 16;
 constexpr size_t kQuestMarkBytes = 24;
-constexpr uint32_t kQuestWindow = 15335;
 
 void ShowQuestButton(uint32_t id, bool shown) {
-  CGUIDialog* window = FindDialog(kQuestWindow);
+  CGUIDialog* window = FindDialog(kQuestJournalDialogId);
   if (CGUIControl* button = window != nullptr ? window->GetControlById(id) : nullptr)
     button->visible = shown ? 1 : 0;
 }
@@ -66,13 +66,13 @@ void OnQuestMark(MyStage&, const uint8_t* record, size_t size) {
   Value862Second = static_cast<int32_t>(GetLe32(record + 16));
   if (Value862 == 1) {
     FillQuestProgressList();
-    ShowQuestButton(15349, false);
-    ShowQuestButton(15350, true);
+    ShowQuestButton(kQuestJournalAcceptButton, false);
+    ShowQuestButton(kQuestJournalRefuseButton, true);
   } else if (Value862 == 2) {
     FillQuestProgressList();
-    ShowQuestButton(15349, false);
-    ShowQuestButton(15350, false);
-    ShowQuestButton(15351, true);
+    ShowQuestButton(kQuestJournalAcceptButton, false);
+    ShowQuestButton(kQuestJournalRefuseButton, false);
+    ShowQuestButton(kQuestJournalCompleteButton, true);
   }
   if (record[21] == 3) FillQuestProgressList();
 }

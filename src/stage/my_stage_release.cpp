@@ -4,6 +4,7 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "gui/auction_ids.h"
 #include "gui/character_hud_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/event_league_ids.h"
@@ -77,17 +78,17 @@ void LayOutKeyConfig(CGUIDialog& dialog, int32_t mode) {
   const uint8_t normal = mode == 2 ? 0 : 1;
   for (uint32_t id = kKeyConfigSaveButton; id <= kKeyConfigDefaultsButton; ++id)
     if (CGUIControl* c = dialog.GetControlById(id)) c->SetY(normal != 0 ? 260 : 136);
-  ShowRange(dialog, 60006, 60013, normal);
-  ShowRange(dialog, 60021, 60028, normal);
-  ShowRange(dialog, 60075, 60082, !normal);
-  ShowRange(dialog, 60015, 60019, normal);
-  ShowRange(dialog, 60039, 60045, normal);
-  ShowRange(dialog, 60046, 60050, normal);
-  ShowRange(dialog, 60052, 60056, normal);
-  ShowRange(dialog, 60058, 60062, normal);
-  ShowRange(dialog, 60063, 60066, normal);
-  ShowRange(dialog, 60186, 60191, normal);
-  ShowRange(dialog, 60069, 60073, !normal);
+  ShowRange(dialog, kKeyConfigGroup0FirstCell, kKeyConfigGroup0LastCell - 1, normal);
+  ShowRange(dialog, kKeyConfigGroup2FirstCell, kKeyConfigGroup2FirstCell + 7, normal);
+  ShowRange(dialog, kKeyConfigListBFirstCell, kKeyConfigListBLastCell, !normal);
+  ShowRange(dialog, kKeyConfigGroup1FirstCell, kKeyConfigGroup1LastCell, normal);
+  ShowRange(dialog, kKeyConfigGroup3FirstCell, kKeyConfigGroup3LastCell, normal);
+  ShowRange(dialog, kKeyConfigGroup4FirstCell, kKeyConfigGroup4LastCell - 1, normal);
+  ShowRange(dialog, kKeyConfigGroup5FirstCell, kKeyConfigGroup5LastCell - 1, normal);
+  ShowRange(dialog, kKeyConfigGroup6FirstCell, kKeyConfigGroup6LastCell, normal);
+  ShowRange(dialog, kKeyConfigGroup7FirstCell, kKeyConfigGroup7LastCell - 1, normal);
+  ShowRange(dialog, kKeyConfigGroup8FirstCell, kKeyConfigGroup8LastCell, normal);
+  ShowRange(dialog, kKeyConfigListAFirstCell, kKeyConfigListALastCell, !normal);
 }
 
 bool InRect(int32_t px, int32_t py, int32_t left, int32_t top, int32_t right, int32_t bottom) {
@@ -116,8 +117,9 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
   // 3. A quick-slot cell that is not usable yet.
   if (CGUIControl* hover = GUIHoverControl;
       hover != nullptr && state.CurrentTheme != 0 && !features.IEDialogShown() &&
-      Visible(70692) == nullptr && Visible(70712) == nullptr && Visible(70773) == nullptr &&
-      hover->id >= kQuickSlotFirstCell && hover->id <= kQuickSlotLastCell &&
+      Visible(kAuctionBuyDialogId) == nullptr && Visible(kAuctionSellDialogId) == nullptr &&
+      Visible(kAuctionSearchDialogId) == nullptr && hover->id >= kQuickSlotFirstCell &&
+      hover->id <= kQuickSlotLastCell &&
       !keys.QuickSlotCellUsable(static_cast<int32_t>(hover->id) - kQuickSlotFirstCell)) {
     if (keys.ActionLockMode() == 1)
       MainNoticeLines.AddLine(StringText(1041004), 255, 175, 0, 1600);

@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "gui/parcel_search_ids.h"
+#include "gui/quest_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "platform/wide_text.h"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr size_t kNpcNameUnits = 63;
 constexpr size_t kKeywordUnits = 31;
-constexpr uint32_t kQuestWindow = 16000;
-constexpr uint32_t kQuestListWindow = 15335;
 
 bool Shown(uint32_t id) {
   const CGUIDialog* dialog = FindDialog(id);
@@ -200,23 +199,23 @@ void RouteToDestination(MyStage& stage, const Destination& d) {
 }  // namespace
 
 void RouteToQuestDestination(MyStage& stage, int32_t linkKind, int32_t quest) {
-  if (linkKind != 3 || quest < 0 || !Shown(kQuestWindow)) return;
+  if (linkKind != 3 || quest < 0 || !Shown(kQuestDialogId)) return;
   RouteToDestination(stage, DestinationA(quest));
 }
 
 void RouteToQuestDestinationInList(MyStage& stage, int32_t linkKind, int32_t quest) {
-  if (linkKind != 3 || quest < 0 || !Shown(kQuestListWindow)) return;
+  if (linkKind != 3 || quest < 0 || !Shown(kQuestJournalDialogId)) return;
   RouteToDestination(stage, DestinationA(quest));
 }
 
 void RouteToListQuestDestination(MyStage& stage, int32_t linkKind, int32_t quest) {
-  if (linkKind != 3 || quest < 0 || !Shown(kQuestListWindow)) return;
+  if (linkKind != 3 || quest < 0 || !Shown(kQuestJournalDialogId)) return;
   RouteToDestination(stage, DestinationB(quest));
 }
 
 void RouteToKeyword(MyStage& stage, int32_t linkKind, std::u16string_view keyword) {
   stage.RoutesData().NpcTargetName.clear();
-  if (linkKind != 3 || !Shown(kQuestListWindow)) return;
+  if (linkKind != 3 || !Shown(kQuestJournalDialogId)) return;
   auto target = [&stage](const WorldMapRecord* r) {
     if (r == nullptr) return;
     stage.RoutesData().NpcTargetTheme = r->Theme;

@@ -21,6 +21,7 @@
 #include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "objects/player_object.h"
 #include "stage/minimap_layout_port.h"
 #include "stage/my_stage.h"
@@ -210,8 +211,8 @@ void CyclePlayerNames(MyStage& stage) {
   if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
   ++stage.WorldData().NameCycleCounter;
   CGUIIMEEditBox* box = nullptr;
-  if (CGUIDialog* window = FindDialog(70593))
-    box = dynamic_cast<CGUIIMEEditBox*>(window->GetControl(70595, kGuiIMEEditBox));
+  if (CGUIDialog* window = FindDialog(kPanicMessageDialogId))
+    box = dynamic_cast<CGUIIMEEditBox*>(window->GetControl(kPanicMessageEdit, kGuiIMEEditBox));
   if (box != nullptr) box->buffer.Clear();
   if (stage.WorldData().NameCycleCounter < 2) {
     for (int32_t i = 0; i < kPlayerSlots; ++i) {

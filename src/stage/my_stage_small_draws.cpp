@@ -9,6 +9,7 @@
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
 #include "gamedata/item_gates.h"
+#include "gui/auction_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -17,7 +18,9 @@
 #include "gui/gui_services.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/musa_window_ids.h"
 #include "gui/shop_window_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "objects/my_player_object.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
@@ -112,15 +115,16 @@ std::vector<HintBox> ButtonHintsAt(int32_t mx, int32_t my, int32_t inventoryCool
            my - 10,
            -3});
   }
-  if (CGUIDialog* panic = FindDialog(70575); Shown(panic)) {
+  if (CGUIDialog* panic = FindDialog(kPanicDialogId); Shown(panic)) {
     for (auto [control, text] : {std::pair{70580u, 170900}, {70579u, 170901}, {70577u, 170902}})
       if (MouseOn(panic->GetControlById(control), mx, my))
         hints.push_back({{{TextOf(text), 0xFF78B4BEu, false}}, mx + 30, my + 30, 0});
   }
-  if (CGUIDialog* auction = FindDialog(70712); Shown(auction)) {
-    constexpr std::pair<uint32_t, int32_t> kRows[] = {{70725, 1046001}, {70727, 1046002},
-                                                      {70729, 1046003}, {70731, 1046004},
-                                                      {70733, 1046005}, {70739, 1046006}};
+  if (CGUIDialog* auction = FindDialog(kAuctionSellDialogId); Shown(auction)) {
+    constexpr std::pair<uint32_t, int32_t> kRows[] = {
+        {kAuctionPeriodBuyButton, 1046001},    {kAuctionColourBuyButton, 1046002},
+        {kAuctionMaxCountBuyButton, 1046003},  {kAuctionFirstPlaceBuyButton, 1046004},
+        {kAuctionHighlightBuyButton, 1046005}, {kAuctionTakeBackButton, 1046006}};
     for (auto [control, text] : kRows)
       if (MouseOn(auction->GetControlById(control), mx, my))
         hints.push_back({{{TextOf(text), 0xFFB27869u, false}}, mx, my + 30, -4});
@@ -226,7 +230,7 @@ void DrawDeathBalloon(MyStage& stage) {
 }
 
 void DrawSoulTimeMark(MyStage& stage) {
-  CGUIDialog* window = FindDialog(18020);
+  CGUIDialog* window = FindDialog(kSoulIconDialogId);
   if (window == nullptr || stage.OverlaysData().SoulTimeSprite == nullptr ||
       stage.OverlaysData().SoulTimeSprite->frameCount <= 0 || !IsHighLevelPlayer())
     return;

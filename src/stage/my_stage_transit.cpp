@@ -12,7 +12,9 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/menu_ids.h"
 #include "gui/minimap_ids.h"
+#include "gui/musa_window_ids.h"
 #include "gui/party_window_ids.h"
+#include "gui/pet_toy_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/event_map_port.h"
@@ -73,7 +75,7 @@ constexpr std::array<Restorable, 7> kRestorable = {{
     {kPartyMemberDialogId, &StageState::HudRestoreParty},
     {kPartyOptionDialogId, &StageState::HudRestorePartyOptions},
     {kChatFilterBarDialogId, &StageState::HudRestoreChatTabs},
-    {18020, &StageState::HudRestoreSoulWarrior},
+    {kSoulIconDialogId, &StageState::HudRestoreSoulWarrior},
 }};
 
 void HideHudForTransit(StageState& state) {
@@ -130,9 +132,9 @@ void RestoreToyBar(StageState& state) {
     state.SelectedSpecialSkill = record.id;
     ShowIfHidden(kEnergyBlastDialogId);
     state.ToyBarWidth = DialogWidth(kEnergyBlastDialogId);
-    const int32_t soul = DialogWidth(18020);
-    CGUIDialog* toyState = FindDialog(19200);
-    CGUIDialog* petState = FindDialog(18400);
+    const int32_t soul = DialogWidth(kSoulIconDialogId);
+    CGUIDialog* toyState = FindDialog(kToyBarDialogId);
+    CGUIDialog* petState = FindDialog(kPetBarDialogId);
     if (toyState != nullptr && toyState->visible != 0) {
       MoveX(*toyState, state.ToyBarWidth + soul);
       if (petState != nullptr && petState->visible != 0)

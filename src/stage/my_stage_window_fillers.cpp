@@ -6,6 +6,7 @@
 
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
+#include "gui/auction_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
@@ -137,8 +138,8 @@ void FillRecordPageB(MyStage&, const uint8_t* record, size_t size) {
 
 void FillResultList803(MyStage&, const uint8_t* record, size_t size) {
   if (record == nullptr || size < 16 || static_cast<int32_t>(GetLe32(record + 12)) <= 0) return;
-  CGUIDialog* window = FindDialog(70692);
-  auto* list = window != nullptr ? window->GetListBoxMCol(70703) : nullptr;
+  CGUIDialog* window = FindDialog(kAuctionBuyDialogId);
+  auto* list = window != nullptr ? window->GetListBoxMCol(kAuctionBuyList) : nullptr;
   if (list == nullptr) return;
   list->RemoveAllItemsB();
   // Only the rows the received bytes hold.
@@ -148,15 +149,15 @@ void FillResultList803(MyStage&, const uint8_t* record, size_t size) {
     if (GetLe32(row) == 0 && GetLe32(row + 4) == 0) continue;
     list->AddRecordItem(static_cast<uint32_t>(r), row);
   }
-  SetStaticText(window, 70710, u"1");
+  SetStaticText(window, kAuctionBuyPage, u"1");
 }
 
 void FillResultList900(MyStage&, const uint8_t* record, size_t size) {
   if (record == nullptr || size < 16) return;
   const int32_t count = static_cast<int32_t>(GetLe32(record + 12));
   if (count <= 0) return;
-  CGUIDialog* window = FindDialog(70773);
-  auto* list = window != nullptr ? window->GetListBoxMCol(70786) : nullptr;
+  CGUIDialog* window = FindDialog(kAuctionSearchDialogId);
+  auto* list = window != nullptr ? window->GetListBoxMCol(kAuctionSearchList) : nullptr;
   if (list == nullptr) return;
   list->RemoveAllItemsC();
   // The count is held to the 200 rows of the message and to the bytes received.
@@ -168,7 +169,7 @@ void FillResultList900(MyStage&, const uint8_t* record, size_t size) {
     if (GetLe32(row) == 0xFFFFFFFFu) continue;
     list->AddNamedListing(static_cast<uint32_t>(r), row);
   }
-  SetStaticText(window, 70782, u"1");
+  SetStaticText(window, kAuctionSearchPage, u"1");
 }
 
 }  // namespace vaelmoor

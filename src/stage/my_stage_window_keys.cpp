@@ -27,11 +27,14 @@
 #include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/pet_toy_window_ids.h"
 #include "gui/quest_timer_ids.h"
+#include "gui/quest_window_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
@@ -90,7 +93,8 @@ bool ProcessChatSizeKeys(MyStage& stage) {
   if (!in.IsKeyDown(DIK_LCONTROL)) return false;
   CGUIDialog* size = FindDialog(kChatRoomDialogId);
   CGUIDialog* minimap = FindDialog(kMinimapDialogId);
-  CGUIControl* button = minimap != nullptr ? minimap->GetControlById(71504) : nullptr;
+  CGUIControl* button =
+      minimap != nullptr ? minimap->GetControlById(kMinimapChatRoomButton) : nullptr;
   if (in.WasKeyPressed(DIK_1) && size != nullptr && button != nullptr) {
     if (size->visible != 0 && button->visible == 0) {
       size->SetVisible(0);
@@ -119,9 +123,10 @@ bool ProcessChatSizeKeys(MyStage& stage) {
 bool ProcessDownStateKeys(MyStage& my_stage, jObject_MyPlayer& player) {
   if (my_stage.Map().MapChangePending != 0) return false;
   if (player.GetStatusValue() <= 0) {
-    if (CGUIDialog* death = FindDialog(70575); death != nullptr && death->visible != 0)
+    if (CGUIDialog* death = FindDialog(kPanicDialogId); death != nullptr && death->visible != 0)
       death->SetVisible(0);
-    if (CGUIDialog* revive = FindDialog(71070); revive != nullptr && revive->visible != 0)
+    if (CGUIDialog* revive = FindDialog(kYangyakResurrectionDialogId);
+        revive != nullptr && revive->visible != 0)
       revive->SetVisible(0);
     return false;
   }
@@ -132,12 +137,12 @@ bool ProcessDownStateKeys(MyStage& my_stage, jObject_MyPlayer& player) {
                      (theme == 100 && stage >= 51 && stage <= 76) ||
                      (theme >= 2001 && theme <= 2099) || SystemMessageDialog.visible != 0;
   if (!quiet) {
-    if (CGUIDialog* death = FindDialog(70575)) {
+    if (CGUIDialog* death = FindDialog(kPanicDialogId)) {
       if (death->visible != 0) {
         death->SetVisible(0);
       } else {
         death->SetVisible(1);
-        if (CGUIDialog* panic = FindDialog(70576)) panic->SetVisible(0);
+        if (CGUIDialog* panic = FindDialog(kPanicEffectDialogId)) panic->SetVisible(0);
         if (theme == 106) death->SetVisible(0);
       }
     }
@@ -286,7 +291,8 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
       ClickDialogButton(stage, kMinimapDialogId, kMinimapEnlargeButton);
   }
   if (GetCardAlbumPort().CardAlbumShown()) return true;
-  if (triggered(56) && Shown(18400)) return ClickDialogButton(stage, 18400, 18401), false;
+  if (triggered(56) && Shown(kPetBarDialogId))
+    return ClickDialogButton(stage, kPetBarDialogId, kPetBarIcon), false;
   if (triggered(0)) {
     ClickDialogButton(stage, kInformationWindowDialogId, kInfoCharacterButton);
     GuiMouseCaptured = 0;
@@ -322,7 +328,8 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
       ClickDialogButton(stage, kInformationWindowDialogId, kInfoSeanceAlbumButton);
     return false;
   }
-  if (triggered(3)) return ClickDialogButton(stage, kInformationWindowDialogId, 15336), false;
+  if (triggered(3))
+    return ClickDialogButton(stage, kInformationWindowDialogId, kQuestJournalMenuButton), false;
   if (in.WasKeyPressed(DIK_F11) || in.WasKeyPressed(DIK_F10)) return false;
   if (triggered(50) && SystemMessageDialog.visible == 0)
     return ClickDialogButton(stage, kInformationWindowDialogId, kInfoGuildCafeButton), false;

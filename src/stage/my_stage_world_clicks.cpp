@@ -19,8 +19,10 @@
 #include "gui/item_processing_ids.h"
 #include "gui/look_change_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "gui/user_info_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -187,7 +189,7 @@ void ReleaseOnWorldObjects(MyStage& stage) {
     }
   }
   // 6. An NPC with a dialogue.
-  const bool talk_windows = Shown(40000) || Shown(kSexChangeDialogId) ||
+  const bool talk_windows = Shown(kNpcDialogId) || Shown(kSexChangeDialogId) ||
                             Shown(kHairChangeDialogId) || Shown(kEyeChangeDialogId);
   if (stage.WorldData().HoverNpcId > 0 && !talk_windows && !Shown(kCaptionsDialogId) &&
       !Shown(kTorvaMixtureDialogId) && NpcIndex.count(stage.WorldData().HoverNpcId) != 0)
@@ -204,15 +206,15 @@ void ReleaseOnWorldObjects(MyStage& stage) {
 }
 
 void TalkToOwnSeance(MyStage& stage) {
-  CGUIDialog* dialog = FindDialog(40000);
+  CGUIDialog* dialog = FindDialog(kNpcDialogId);
   if (dialog == nullptr || g_pProject == nullptr || g_pProject->seances.Size() == 0) return;
   jObject_Seance& spirit = g_pProject->seances[0];
   // The spirit's item name (item file section 19) names the dialogue.
   if (const auto* record = GetItemDatabase().FindSection19(spirit.typeId))
-    if (auto* title = dynamic_cast<CGUIStatic*>(dialog->GetControlById(49185)))
+    if (auto* title = dynamic_cast<CGUIStatic*>(dialog->GetControlById(kNpcNameStaticId)))
       title->SetTextNoResize(record->name);
   dialog->RemoveNonFixedControls();
-  auto* text = dynamic_cast<CGUIStatic*>(dialog->GetControlById(49500));
+  auto* text = dynamic_cast<CGUIStatic*>(dialog->GetControlById(kNpcTextStaticId));
   if (text != nullptr) text->SetTextNoResize(u"");
   spirit.lastSpokenText.clear();
   // The spirit's dialogue script fills its last spoken text through NPC_SAY.
@@ -269,7 +271,7 @@ void ReleaseOnPlayersAndShops(MyStage& stage) {
       if (stage.MouseData().ShopOwner == nullptr) stage.MouseData().ShopOwnerId = -1;
     }
     if (stage.MouseData().ShopOwner != nullptr && stage.MouseData().ShopOwner->m_statusValue > 0) {
-      if (CGUIDialog* info = FindDialog(36000); info != nullptr && info->visible != 0)
+      if (CGUIDialog* info = FindDialog(kUserInfoDialogId); info != nullptr && info->visible != 0)
         info->SetVisible(0);
       if (state.OwnShopMode == 1) {
         Box(StringText(1040023));

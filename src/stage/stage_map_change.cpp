@@ -7,11 +7,15 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/guild_window_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/key_config_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/parcel_search_ids.h"
+#include "gui/shared_control_ids.h"
 #include "gui/shop_window_ids.h"
+#include "gui/user_info_ids.h"
 #include "resources/effect_resources.h"
 #include "stage/encyclopedia.h"
 #include "stage/my_stage.h"
@@ -100,10 +104,10 @@ void StageMapChange::ClosePrivateShop() {
 }
 
 void StageMapChange::CloseMapDialogs() {
-  CloseWhenVisible(14454);
-  CloseWhenVisible(14461);
-  if (CGUIDialog* npc = FindDialog(40000); npc != nullptr && npc->visible != 0) {
-    CGUIControl* control = npc->GetControl(16014, kGuiButton);
+  CloseWhenVisible(kGuildCreateDialogId);
+  CloseWhenVisible(kGuildListDialogId);
+  if (CGUIDialog* npc = FindDialog(kNpcDialogId); npc != nullptr && npc->visible != 0) {
+    CGUIControl* control = npc->GetControl(kNpcSayCompleteButton, kGuiButton);
     if (control != nullptr && control->visible != 0) control->visible = 0;
     CloseDialog(*npc);
   }
@@ -112,9 +116,9 @@ void StageMapChange::CloseMapDialogs() {
     CGUIDialog::ClearFocus();
     dialog->SetVisible(0);
   }
-  CloseWhenVisible(71327);
-  CloseWhenVisible(24100);
-  CloseWhenVisible(36000);
+  CloseWhenVisible(kMessengerUserInfoDialogId);
+  CloseWhenVisible(kSharedEventDialogId);
+  CloseWhenVisible(kUserInfoDialogId);
   if (IsDialogVisible(kMessengerDialogId)) {
     CloseWhenVisible(kMessengerDialogId);
     if (g_pEffectResources != nullptr)

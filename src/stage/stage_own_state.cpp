@@ -14,9 +14,11 @@
 #include "gui/gui_manager.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/quest_tree_port.h"
+#include "gui/war_result_panic_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
+#include "scripting/item_quest_window.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_helper_tips.h"
@@ -41,11 +43,11 @@ void StageOwnState::HideAutoHuntSubDialogs() {}
 // and the TraGr map takes the revive window away again.
 void StageOwnState::ShowReviveWindow() {
   CloseTopDialogs();
-  CGUIDialog* revive = FindDialog(70575);
+  CGUIDialog* revive = FindDialog(kPanicDialogId);
   if (revive != nullptr) revive->SetVisible(1);
   GetRealmWarPort().PlayScreenEffect(3);
   if (IsMapInSpecialRanges()) {
-    if (CGUIDialog* special = FindDialog(71070)) {
+    if (CGUIDialog* special = FindDialog(kYangyakResurrectionDialogId)) {
       special->SetVisible(1);
       special->Refresh();
     }
@@ -154,7 +156,7 @@ bool StageOwnState::SuppressFieldEffects() {
 void StageOwnState::OnPickupEffect(const uint8_t*) {}
 
 void StageOwnState::ShowQuestRewardDialog() {
-  CGUIDialog* dialog = FindDialog(16024);
+  CGUIDialog* dialog = FindDialog(kItemQuestDialogId);
   if (dialog == nullptr) return;
   CGUIDialog::ClearFocus();
   dialog->SetVisible(1);

@@ -6,6 +6,7 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/pet_toy_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
@@ -86,8 +87,8 @@ void StagePetModeRules::ShowModeButton(int32_t mode) {
 
 // Check box 18512 of the pet window (dialog 18500); off without the window.
 uint8_t StagePetModeRules::PetOptionChecked() {
-  const CGUIDialog* window = FindDialog(18500);
-  const CGUICheckBox* option = window != nullptr ? window->GetCheckBox(18512) : nullptr;
+  const CGUIDialog* window = FindDialog(kPetDialogId);
+  const CGUICheckBox* option = window != nullptr ? window->GetCheckBox(kPetModeCheckBox) : nullptr;
   return option != nullptr ? option->checked : 0;
 }
 

@@ -5,8 +5,10 @@
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/musa_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/party_window_ids.h"
+#include "gui/pet_toy_window_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/pet_object.h"
 #include "resources/sprite.h"
@@ -17,12 +19,6 @@
 namespace vaelmoor {
 
 namespace {
-
-constexpr uint32_t kPetHudStatusPanel = 18020;
-constexpr uint32_t kPetHudFirstWindow = 18400;
-constexpr uint32_t kPetHudDialog = 18500;
-constexpr uint32_t kPetHudSecondWindow = 19200;
-constexpr uint32_t kPetHudSecondMore = 19300;
 
 struct PetHudSize {
   int32_t w = 0;
@@ -54,7 +50,7 @@ void HidePetHud(uint32_t id) {
 
 // The party window at the left edge below the status panel.
 void PlacePartyWindow() {
-  const CGUIDialog* panel = FindDialog(kPetHudStatusPanel);
+  const CGUIDialog* panel = FindDialog(kSoulIconDialogId);
   MovePetHud(FindDialog(kPartyMemberDialogId), 0,
              PetHudBackground(kCharacterInfoDialogId).h + (panel ? panel->height : 0));
 }
@@ -62,7 +58,7 @@ void PlacePartyWindow() {
 // The first pet-window place: right of the status panel (and of the charge dialog's width, which
 // the stage keeps beside it), at the height of the character panel.
 void MoveToFirstPetPlace(CGUIDialog* d) {
-  MovePetHud(d, PetHudBackground(kPetHudStatusPanel).w + PetHudBackground(kEnergyBlastDialogId).w,
+  MovePetHud(d, PetHudBackground(kSoulIconDialogId).w + PetHudBackground(kEnergyBlastDialogId).w,
              PetHudBackground(kCharacterInfoDialogId).h);
 }
 
@@ -75,11 +71,11 @@ void ReleaseOwnerPet(int32_t ownerId) {
   if (ownerId == MyCharacterId) {
     PlacePartyWindow();
     // While the pet mode holds the window (message 645), it stays for the next pet.
-    if (PetMode != 1) HidePetHud(kPetHudFirstWindow);
-    if (CGUIDialog* second = FindDialog(kPetHudSecondWindow); PetHudShown(second))
+    if (PetMode != 1) HidePetHud(kPetBarDialogId);
+    if (CGUIDialog* second = FindDialog(kToyBarDialogId); PetHudShown(second))
       MoveToFirstPetPlace(second);
     // The pet dialog's user word: set while an item slot holds it open.
-    if (CGUIDialog* dialog = FindDialog(kPetHudDialog)) {
+    if (CGUIDialog* dialog = FindDialog(kPetDialogId)) {
       if (dialog->gameValues[0] == 0) dialog->SetVisible(0);
       dialog->gameValues[0] = 0;
     }
@@ -92,11 +88,11 @@ void ReleaseOwnerPetB(int32_t ownerId) {
   jObject_PET* pet = g_pProject->FindPetBByOwnerId(ownerId, 0);
   if (pet == nullptr) return;
   if (ownerId == MyCharacterId) {
-    CGUIDialog* first = FindDialog(kPetHudFirstWindow);
+    CGUIDialog* first = FindDialog(kPetBarDialogId);
     if (PetHudShown(first)) MoveToFirstPetPlace(first);
     PlacePartyWindow();
-    HidePetHud(kPetHudSecondWindow);
-    HidePetHud(kPetHudSecondMore);
+    HidePetHud(kToyBarDialogId);
+    HidePetHud(kToyDialogId);
     if (first != nullptr) first->Refresh();
   }
   pet->Reset();

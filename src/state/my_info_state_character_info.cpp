@@ -16,6 +16,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/pet_toy_window_ids.h"
 #include "gui/title_nickname_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_state.h"
@@ -77,8 +78,8 @@ std::pair<SkillData*, size_t> Tab117(MyInfoState& s, int32_t tab) {
 }
 
 CGUISlot* PetWindowSlot() {
-  CGUIDialog* dialog = FindDialog(18500);
-  return dialog != nullptr ? dialog->GetSlot(18511) : nullptr;
+  CGUIDialog* dialog = FindDialog(kPetDialogId);
+  return dialog != nullptr ? dialog->GetSlot(kPetItemSlot) : nullptr;
 }
 
 void ClampPetLevel(uint8_t& level) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gui/auction_ids.h"
 #include "gui/captions_window_ids.h"
 #include "gui/chat_ids.h"
+#include "gui/event_integration_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
@@ -93,7 +95,8 @@ void MyInfoState::OnPocketExtension(const uint8_t* m, size_t size) {
   // A pocket has at most 72 cells: counts outside 0..8 are clamped before anything uses them.
   for (size_t i = 0; i < 5; ++i)
     counts[i] = static_cast<int8_t>(std::clamp<int32_t>(MsgI8(m, 13 + i), 0, 8));
-  CGUIInvenListBox* lists[2] = {InventoryList(kInventoryDialogId), InventoryList(70712)};
+  CGUIInvenListBox* lists[2] = {InventoryList(kInventoryDialogId),
+                                InventoryList(kAuctionSellDialogId)};
   int32_t selected = 0;
   if (lists[0] != nullptr) {
     const uint8_t tab = lists[0]->GetSelectedBagTab();
@@ -239,7 +242,7 @@ void OnMsg971(const uint8_t* m, size_t size) {
   g.msg971F = MsgF32(m, 20);
   // The control's dialog is not named; its ids number from the dialog's own (73900).
   if (CGUIDialog* d = FindDialog(73900))
-    if (CGUIControl* control = d->GetControl(73904, 2)) control->value = g.msg971A;
+    if (CGUIControl* control = d->GetControl(kEventDonationPicture, 2)) control->value = g.msg971A;
 }
 
 void OnMsg979(const uint8_t* m, size_t size) {

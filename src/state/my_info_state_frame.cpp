@@ -17,6 +17,7 @@
 #include "gui/notice_lines.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/system_message.h"
+#include "gui/user_info_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
@@ -231,8 +232,8 @@ void MyInfoState::UpdateFactionZoneNotices() {
 void MyInfoState::UpdatePreviewFigure() {
   jObject_Player* figure = GetPreviewFigurePort().PreviewFigure();
   if (figure == nullptr) return;
-  const CGUIDialog* a = FindDialog(36000);
-  const CGUIDialog* b = FindDialog(71327);
+  const CGUIDialog* a = FindDialog(kUserInfoDialogId);
+  const CGUIDialog* b = FindDialog(kMessengerUserInfoDialogId);
   if ((a != nullptr && a->visible != 0) || (b != nullptr && b->visible != 0)) figure->Process();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gui/event_integration_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
@@ -16,9 +17,11 @@ void OnLevelUpEventStates(const uint8_t* m, size_t size) {
   if (m == nullptr || size < 12 + states.size()) return;
   std::copy_n(m + 12, states.size(), states.begin());
   LevelUpEventTbl& table = CreateAndLoad(g_pLevelUpEventTbl);
-  CGUIDialog* window = FindDialog(73001);
-  CGUIListBoxMCol* first = window != nullptr ? window->GetListBoxMCol(73936) : nullptr;
-  CGUIListBoxMCol* rest = window != nullptr ? window->GetListBoxMCol(73937) : nullptr;
+  CGUIDialog* window = FindDialog(kEventIntegrationDialogId);
+  CGUIListBoxMCol* first =
+      window != nullptr ? window->GetListBoxMCol(kEventFirstIconStrip) : nullptr;
+  CGUIListBoxMCol* rest =
+      window != nullptr ? window->GetListBoxMCol(kEventSecondIconStrip) : nullptr;
   if (first != nullptr) first->RemoveAllIconEntriesA();
   if (rest != nullptr) rest->RemoveAllIconEntriesB();
   // Every record counts toward the first five, also one that gives no row.

@@ -12,6 +12,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/pet_toy_window_ids.h"
 #include "state/item_arrays.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -267,8 +268,8 @@ void MyInfoState::SetCharacterItems(const uint8_t* m, size_t size) {
   // beyond the message's pocket-5 array.
   Pets().pet1State.value2 = MsgI32(m, 1524);
   if (Pets().pet1State.value2 >= kPocketSlots) Pets().pet1State.value2 = -1;
-  CGUIDialog* pets = FindDialog(18500);
-  CGUISlot* pet_slot = pets != nullptr ? pets->GetSlot(18511) : nullptr;
+  CGUIDialog* pets = FindDialog(kPetDialogId);
+  CGUISlot* pet_slot = pets != nullptr ? pets->GetSlot(kPetItemSlot) : nullptr;
   CopyItemArrays(Pockets().equipment, m,
                  {{12, 4, 0},
                   {112, 1, 4},

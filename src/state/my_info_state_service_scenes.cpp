@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "gui/captions_window_ids.h"
+#include "gui/event_integration_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -29,9 +30,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kLevelUpEventDialog = 73001;
-constexpr uint32_t kFirstRewardButton = 73925;
-constexpr uint32_t kLevelStatic = 73935;
 constexpr int32_t kStampSlot = 1112;
 
 struct SceneLook {
@@ -139,7 +137,7 @@ void MyInfoState::DrawParticleLayer4Tinted(int32_t /*x*/, int32_t /*y*/) {
 }
 
 void DrawLevelUpEventMarks() {
-  CGUIDialog* window = FindDialog(kLevelUpEventDialog);
+  CGUIDialog* window = FindDialog(kEventIntegrationDialogId);
   if (window == nullptr) return;
   jSprite& stamp = GlobalSpriteTable()[static_cast<size_t>(kStampSlot)];
   const auto& states = g_StateState.levelUpEventStates;
@@ -148,12 +146,12 @@ void DrawLevelUpEventMarks() {
     if (s == 2)
       stamp.DrawFrameEx(0, window->x + 255 + 110 * (k % 5), window->y + (k < 5 ? 230 : 420), 1,
                         1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
-    CGUIButton* reward = window->GetButton(kFirstRewardButton + static_cast<uint32_t>(k));
+    CGUIButton* reward = window->GetButton(kEventFirstGradeButton + static_cast<uint32_t>(k));
     if (reward == nullptr) continue;
     if (s == 1) reward->visible = 1;
     if (s == 0 || s == 2) reward->visible = 0;
   }
-  if (CGUIStatic* level = window->GetStatic(kLevelStatic)) {
+  if (CGUIStatic* level = window->GetStatic(kEventLevel)) {
     const int32_t shown = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().level : 0;
     level->SetText(FormatW(u"%d", shown).c_str());
   }

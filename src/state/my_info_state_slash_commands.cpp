@@ -119,7 +119,7 @@ bool IsHidden(uint32_t dialogId) {
 
 CGUIButton* ChatRoomButton() {
   CGUIDialog* minimap = FindDialog(kMinimapDialogId);
-  return minimap != nullptr ? minimap->GetButton(71504) : nullptr;
+  return minimap != nullptr ? minimap->GetButton(kMinimapChatRoomButton) : nullptr;
 }
 
 // The chat-room command: the list page, or a new room with a title, a limit and a password.

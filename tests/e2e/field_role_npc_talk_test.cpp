@@ -17,6 +17,7 @@
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "objects/npc_object.h"
@@ -67,7 +68,7 @@ TEST_F(FieldRoleNpcTalkTest, AClickOnTheGuideOpensTheNpcDialogWithItsWordsAndBut
   Enter();
   ASSERT_TRUE(Frames([] { return Guide() != nullptr; }, 10)) << "the map has no guide";
   BuildGameDialogs();
-  CGUIDialog* npc_dialog = FindDialog(40000);
+  CGUIDialog* npc_dialog = FindDialog(kNpcDialogId);
   ASSERT_NE(npc_dialog, nullptr);
   ASSERT_GT(npc_dialog->width, 0) << "the NPC dialog has no background";
   ChapterTable[kChapterStage] = g_pMyStage;
@@ -136,7 +137,7 @@ TEST_F(FieldRoleNpcTalkTest, TheGuidesDeliveryButtonOpensTheItemProcessWindowInI
   ASSERT_TRUE(Frames([] { return g_pMyStage->Events().EventStateA == kFieldEventState; }, 20))
       << "the role's event states did not come";
   BuildGameDialogs();
-  CGUIDialog* npc_dialog = FindDialog(40000);
+  CGUIDialog* npc_dialog = FindDialog(kNpcDialogId);
   ASSERT_NE(npc_dialog, nullptr);
   ChapterTable[kChapterStage] = g_pMyStage;
   ChapterIndex = kChapterStage;

@@ -44,6 +44,7 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/key_config_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/map_object.h"
@@ -2601,12 +2602,12 @@ TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
   EXPECT_EQ(std::u16string(repair->text), Utf8ToUtf16(kFieldNpcRepairCaption));
   EXPECT_EQ(repair->userValue1, kFieldNpcTypeId);
   EXPECT_EQ(repair->fixed, 0);
-  EXPECT_NE(dialog.GetButton(40000 + kFieldNpcQuestId), nullptr);
+  EXPECT_NE(dialog.GetButton(kNpcQuestButtonBase + kFieldNpcQuestId), nullptr);
   const CGUIButton* shop = dialog.GetButton(49159);
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(shop->userValue1, kFieldNpcTypeId);
   EXPECT_EQ(std::u16string(shop->text), u"Weapons");
-  EXPECT_EQ(std::u16string(dialog.GetButton(40000 + kFieldNpcQuestId)->text),
+  EXPECT_EQ(std::u16string(dialog.GetButton(kNpcQuestButtonBase + kFieldNpcQuestId)->text),
             Utf8ToUtf16(kFieldNpcQuestTitle));
   EXPECT_LT(shop->y, repair->y);
   // The store button carries the NPC id; the store it opens is the button's shop kind.
@@ -2640,7 +2641,7 @@ TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
     quest.killMonster[kFieldMonsterKind] = kills;
     dialog.RemoveNonFixedControls();
     EXPECT_FALSE(NpcSayHandler(ScriptState, &npc));
-    const CGUIButton* button = dialog.GetButton(40000 + kFieldNpcQuestId);
+    const CGUIButton* button = dialog.GetButton(kNpcQuestButtonBase + kFieldNpcQuestId);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(std::u16string(button->text),
               Utf8ToUtf16(kills == 0 ? kFieldNpcQuestTitle : kFieldQuestDoneCaption));
@@ -2650,7 +2651,7 @@ TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
   quest.state = 2;
   dialog.RemoveNonFixedControls();
   EXPECT_FALSE(NpcSayHandler(ScriptState, &npc));
-  EXPECT_EQ(dialog.GetButton(40000 + kFieldNpcQuestId), nullptr);
+  EXPECT_EQ(dialog.GetButton(kNpcQuestButtonBase + kFieldNpcQuestId), nullptr);
 }
 
 // The guide's own script says its line through NPC_SAY (NPC id, -, text) when talked to; the

@@ -18,6 +18,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -141,7 +142,7 @@ TEST_F(FieldRoleHuntStartTest, OnTheHuntingGroundTheBarsStartRunsTheBotAndTheIco
 // yes sends the move the warp row names, the role grants it, the stage changes to the hunting
 // ground, where the beetle is, and there the bar's start is asked for.
 TEST_F(FieldRoleHuntStartTest, TheGuidesTravelLeadsToTheHuntingGroundWhereTheStartIsAsked) {
-  constexpr uint32_t kNpcDialog = 40000;
+  constexpr uint32_t kNpcDialog = kNpcDialogId;
   constexpr uint32_t kTravelButton = 37749;
   constexpr int32_t kTravelQuestion = 37750;
   constexpr uint32_t kYes = 37751;  // the question's yes carries its answer id

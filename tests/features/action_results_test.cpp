@@ -30,6 +30,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_state.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
@@ -155,7 +156,7 @@ TEST_F(ActionResultsTest, TheBossRaidKindSetsItsStatesAndClearsTheTimerByteFirst
 
 TEST_F(ActionResultsTest, TheEventKindSwitchesTheFlagAndTheNpcWindowsButton) {
   CGUIDialog npc;
-  npc.id = 40000;
+  npc.id = kNpcDialogId;
   auto* button = new CGUISlot(&npc);
   button->id = 49418;
   npc.AddControl(button);

@@ -13,6 +13,7 @@
 #include "features/feature_windows/window_cases_wiring.h"
 #include "features/features_state.h"
 #include "gui/gui_radio_button.h"
+#include "gui/npc_dialog_ids.h"
 
 namespace vaelmoor {
 namespace {
@@ -24,7 +25,7 @@ class AdRaidButtonsCaseTest : public test::UiCaseTest {
     ClientCodePage = 949;
     ResetFeaturesState();
     InstallFeatureWindowCases();
-    npc_.id = 40000;
+    npc_.id = kNpcDialogId;
     npc_.AddButton(71985, 140, 80, nullptr, 0, 0, &entry_);
     npc_.visible = 1;
   }

@@ -11,6 +11,7 @@
 #include "field/stage_messages_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/shop_window_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/player_object.h"
@@ -57,7 +58,7 @@ class CharacterInfoMessageTest : public FeaturesTest {
 };
 
 TEST_F(CharacterInfoMessageTest, KeepsTheRecordAndOpensThePopupWithFocus) {
-  CGUIDialog& other = dialogs_.Add(40000, true);
+  CGUIDialog& other = dialogs_.Add(kNpcDialogId, true);
   other.focus = 1;
   const std::vector<uint8_t> m = Info(1);
   Deliver(m);

@@ -16,6 +16,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
@@ -62,7 +63,7 @@ class CharacterStateNoticesTest : public test::FeaturesTest {
 
 TEST_F(CharacterStateNoticesTest, NpcDialogShowsTheResultTextAndTakesTheFocus) {
   CGUIDialog npc;
-  npc.id = 40000;
+  npc.id = kNpcDialogId;
   npc.visible = 1;
   CGUIStatic* text = nullptr;
   ASSERT_TRUE(npc.AddStatic(kNpcTextStaticId, 10, 10, nullptr, 0, 1, &text));

@@ -17,6 +17,7 @@
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/menu_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -89,7 +90,7 @@ TEST_F(CwAttButtonsCaseTest, TheNpcButtonClosesTheNpcDialogAndOpensTheWindowWhen
     SCOPED_TRACE(exists);
     if (!exists) ReleaseCwAttRanking();
     CGUIDialog npc;
-    npc.id = 40000;
+    npc.id = kNpcDialogId;
     CGUIButton* button = nullptr;
     npc.AddButton(71986, 140, 80, nullptr, 0, 0, &button);
     npc.visible = 1;

@@ -18,6 +18,7 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
+#include "gui/npc_dialog_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
@@ -35,7 +36,7 @@ class InfinityDungeon1PUITest : public test::UiCaseTest {
     SetFeatureDialogsPort(&dialogs_);
     SetEventWindowsPort(&messages_);
     GetFeatureDialogsPort().BuildInfinityDungeonDialogs();
-    npc_.id = 40000;
+    npc_.id = kNpcDialogId;
     npc_.visible = 1;
     GUIManager.dialogList.Add(&npc_);
   }

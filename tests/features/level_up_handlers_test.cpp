@@ -17,6 +17,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "objects/effect_object.h"
@@ -216,7 +217,7 @@ TEST_F(LevelUpHandlersTest, BestTimesListTenRowsWithTheirTimes) {
   list->visible = 0;
   CGUIButton* stale = nullptr;
   ASSERT_TRUE(window.AddButton(49099, 0, 0, nullptr, 0, 0, &stale));
-  CGUIDialog& other = AddDialog(40000, true);
+  CGUIDialog& other = AddDialog(kNpcDialogId, true);
   FieldMsg450 m;
   m.Init();
   std::memcpy(m.data() + 12, "Ada", 3);

@@ -5,6 +5,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "support/event_windows_port_fake.h"
 
 namespace vaelmoor::test {
@@ -45,7 +46,7 @@ TEST_F(EventWindowMessagesTest, TheInfinityDungeonStateAndValues) {
 
 TEST_F(EventWindowMessagesTest, TheRankWindowsCloseTheNpcAndKeepTheirValue) {
   CGUIDialog npc;
-  npc.id = 40000;
+  npc.id = kNpcDialogId;
   npc.SetVisible(1);
   GUIManager.dialogList.Add(&npc);
   Run<&OnInfinityDungeonRank821>(PlainMessage(821, 964));

@@ -6,6 +6,7 @@
 #include "field_sender_test.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/npc_dialog_ids.h"
 #include "support/notice_lines_record.h"
 #include "support/timed_events_port_fake.h"
 
@@ -25,7 +26,7 @@ class TimedEventMessagesTest : public FieldTest {
       GUIManager.dialogList.Add(d);
     }
     popup_.id = kSystemMessageDialogId;
-    npc_.id = 40000;
+    npc_.id = kNpcDialogId;
   }
   void TearDown() override {
     GUIManager.dialogList.RemoveAll();

@@ -27,6 +27,7 @@
 #include "gui/inventory_expand_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/parcel_service_ids.h"
 #include "gui/party_window_ids.h"
 #include "gui/personal_shop_ids.h"
@@ -103,7 +104,7 @@ inline constexpr uint32_t kPartyWindows[] = {
 inline constexpr WindowMessage kQuestMessages[] = {{kF, 80},  {kF, 121}, {kF, 128}, {kF, 408},
                                                    {kF, 634}, {kF, 364}, {kF, 604}, {kF, 355},
                                                    {kF, 923}, {kF, 2000}};
-inline constexpr uint32_t kQuestWindows[] = {40000,
+inline constexpr uint32_t kQuestWindows[] = {kNpcDialogId,
                                              kQuestDialogId,
                                              kQuestJournalDialogId,
                                              kQuestTimeDialogId,

@@ -47,6 +47,7 @@
 #include "gui/mini_game_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/parcel_service_ids.h"
 #include "gui/party_window_ids.h"
@@ -142,7 +143,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
   Add(kEmoticonDialogId, 220, 50);
   Add(kSystemMessageDialogId, 300, 120);
   Add(kMiniGameChoiceDialogId, 400, 300);
-  Add(40000, 300, 200);
+  Add(kNpcDialogId, 300, 200);
   CGUIDialog* guild = Add(kGuildMessengerDialogId, 240, 160);
   guild->x = 10;
   guild->y = 20;
@@ -354,7 +355,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       // centred, 50 above the middle
       {kSystemMenuDialogId, 633, 309},
       {kSystemMenuSecondDialogId, 633, 309},
-      {40000, 533, 234},
+      {kNpcDialogId, 533, 234},
       {kOptionsDialogId, 633, 309},
       {kBeautyShopDialogId, 633, 309},
       // other rules

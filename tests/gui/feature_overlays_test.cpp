@@ -19,6 +19,7 @@
 #include "gui/learn_skill_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
+#include "gui/shared_control_ids.h"
 #include "gui/toolkit_rules_test_support.h"
 #include "gui/war_result_panic_ids.h"
 
@@ -268,7 +269,7 @@ TEST_F(OverlayTest, HelperSayIndexOutsideTheTextsDrawsNoText) {
 TEST_F(OverlayTest, EventDialogPageCaptionByPage) {
   jSprite& captions = GlobalSpriteTable()[181];
   Frames(captions, 7, &calls_, &releases_);
-  CGUIDialog& d = At(24100);
+  CGUIDialog& d = At(kSharedEventDialogId);
   Button(d, 1).visible = 0;
   for (auto [page, frame] : std::vector<std::pair<uint32_t, int>>{
            {700000, 2}, {700001, -1}, {700005, 1}, {700007, 4}, {700009, 5}, {700100, 6}}) {

@@ -197,7 +197,7 @@ TEST_F(MessengerMasterPanelsTest, TheMasterInformationFillsTheMasterWindowOrHide
   EXPECT_EQ(Text(master_, kMasterInfoFirstValue), u"12");
   EXPECT_EQ(Text(master_, kMasterInfoName), u"Master");
   EXPECT_EQ(Text(master_, kMasterInfoSecondValue), u"34");
-  ASSERT_NE(master_.GetControlById(71152), nullptr);
+  ASSERT_NE(master_.GetControlById(kMasterInfoCloseButton), nullptr);
   EXPECT_EQ(master_.GetControlById(kMasterInfoFee)->width, 56);
   EXPECT_EQ(Column(*master_names_, 1), (std::vector<std::u16string>{u"Ann", u"Bob"}));
   EXPECT_EQ(master_.visible, 1);

@@ -11,6 +11,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/window_input_port.h"
 #include "objects/player_object.h"
 #include "platform/clipboard.h"
@@ -147,7 +148,7 @@ TEST_F(StageMouseTest, AGameMastersRightReleaseOverAnNpcCopiesItsId) {
   // An NPC conversation on screen keeps the clipboard as it is.
   ASSERT_TRUE(SetClipboardText(u""));
   CGUIDialog talk;
-  talk.id = 40000;
+  talk.id = kNpcDialogId;
   talk.visible = 1;
   GUIManager.dialogList.Add(&talk);
   RightRelease();

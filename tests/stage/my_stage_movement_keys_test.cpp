@@ -13,6 +13,7 @@
 #include "gui/exchange_shop_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_list_box_mcol.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/shop_trade_state.h"
 #include "gui/shop_window_ids.h"
@@ -214,7 +215,7 @@ TEST_F(MovementKeysTest, ThePreviewStageRunsAtNineWhileItsRunModeIsSet) {
 }
 
 TEST_F(MovementKeysTest, StartingToWalkClosesTheDialogueAndTheRewardWindow) {
-  CGUIDialog& npc = AddDialog(40000, true);
+  CGUIDialog& npc = AddDialog(kNpcDialogId, true);
   npc.AddTextButton(16014, 0, 0, u"next", 0, nullptr);
   CGUIControl* next = npc.GetControlById(16014);
   ASSERT_NE(next, nullptr);

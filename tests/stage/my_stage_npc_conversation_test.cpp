@@ -14,6 +14,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "gui/npc_dialog_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/npc_object.h"
 #include "platform/input_devices.h"
@@ -54,7 +55,7 @@ class NpcConversationTest : public StageTest {
     info_->loaded = 1;
     g_pMyInfoState = info_.get();
     CGUIStatic* text = nullptr;
-    dialog_.id = 40000;
+    dialog_.id = kNpcDialogId;
     dialog_.width = 400;
     dialog_.AddStatic(kNpcNameStaticId, 20, 10, nullptr, 0, 1, nullptr);
     dialog_.AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, &text);

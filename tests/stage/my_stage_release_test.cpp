@@ -22,6 +22,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/key_config_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -280,7 +281,7 @@ uint32_t CountClicks(uint32_t event, uint32_t, CGUIControl*) {
 TEST_F(StageReleaseTest, HoldingTheTalkKeyAdvancesTheDialogueOncePer700Ms) {
   SetTestClock(10000, LocalTime{});
   CGUIDialog dialogue;
-  dialogue.id = 40000;
+  dialogue.id = kNpcDialogId;
   dialogue.callback = CountClicks;
   dialogue.AddButton(16014, 0, 0, nullptr, 0, 1, nullptr);
   dialogue.GetControlById(16014)->visible = 1;
@@ -324,8 +325,8 @@ TEST_F(StageReleaseTest, KeyConfigLayoutFollowsItsTabOnEveryRelease) {
   auto slot = [&window](uint32_t id) { return window.GetControl(id, kGuiSlot)->visible; };
   // Outside both tabs: the current tab's layout is applied again.
   stage_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, (500u << 16) | 500u, 0, 0);
-  EXPECT_EQ(slot(60006), 0);
-  EXPECT_EQ(slot(60075), 1);
+  EXPECT_EQ(slot(kKeyConfigGroup0FirstCell), 0);
+  EXPECT_EQ(slot(kKeyConfigListBFirstCell), 1);
   EXPECT_EQ(window.GetControlById(kKeyConfigSaveButton)->y, 136);
   // Tab 2 lies right of tab 1 (x 113..162, then 163..212; y 180..199); the edited group is
   // sorted first.
@@ -336,7 +337,7 @@ TEST_F(StageReleaseTest, KeyConfigLayoutFollowsItsTabOnEveryRelease) {
   EXPECT_EQ(keys_.tab_mode, 1);
   EXPECT_EQ(slot(kKeyConfigFirstKeyCell), 0);
   EXPECT_EQ(slot(kKeyConfigFirstKeypadCell), 1);
-  EXPECT_EQ(slot(60006), 1);
+  EXPECT_EQ(slot(kKeyConfigGroup0FirstCell), 1);
   EXPECT_EQ(window.GetControlById(kKeyConfigSaveButton)->y, 260);
   GUIManager.dialogList.RemoveAll();
 }

@@ -14,6 +14,7 @@
 #include "gui/gui_state.h"
 #include "gui/guild_window_ids.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/shop_window_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -60,7 +61,7 @@ class StageMapChangeTest : public StageTest {
 };
 
 TEST_F(StageMapChangeTest, TheMapsDialogsCloseAndOthersStay) {
-  CGUIDialog& npc = dialogs_.Add(40000);
+  CGUIDialog& npc = dialogs_.Add(kNpcDialogId);
   auto* button = new CGUIButton(&npc);
   npc.AddControl(button);
   button->id = 16014;

@@ -13,6 +13,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "platform/format.h"
@@ -54,7 +55,7 @@ void ShowEventWindow(int32_t scene) {
 }
 
 void SetEventButton(bool shown) {
-  CGUIDialog* npc = FindDialog(40000);
+  CGUIDialog* npc = FindDialog(kNpcDialogId);
   if (npc == nullptr) return;
   if (CGUIControl* button = npc->GetControlById(49418)) button->visible = shown ? 1 : 0;
 }

@@ -13,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
@@ -41,8 +42,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kNpcDialog = 40000;
-constexpr uint32_t kNpcTextStatic = 49500;
 constexpr size_t kRelayPairBytes = 24;
 constexpr int32_t kKiteMotion = 14;
 constexpr size_t kLevelEffectBytes = 28;
@@ -97,14 +96,14 @@ bool SceneLoaded() {
 }  // namespace
 
 void CharacterStateNotices::OnNpcDialogNotice(const uint8_t* record) {
-  CGUIDialog* npc = FindDialog(kNpcDialog);
+  CGUIDialog* npc = FindDialog(kNpcDialogId);
   if (npc == nullptr) return;
   npc->RemoveNonFixedControls();
   const uint32_t result = GetLe32(record + 12);
   // The text passes through a 256-character buffer.
   std::u16string text = StringText(result != 0 ? 1140073 : 1140096);
   if (text.size() > 255) text.resize(255);
-  if (CGUIStatic* shown = npc->GetStatic(kNpcTextStatic)) shown->SetTextNoResize(text.c_str());
+  if (CGUIStatic* shown = npc->GetStatic(kNpcTextStaticId)) shown->SetTextNoResize(text.c_str());
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   npc->focus = 1;
 }

@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "objects/effect_object.h"
@@ -149,7 +150,7 @@ void ShowBeginnerWindows(MyStage& stage) {
 }
 
 void OnBestTimes(MyStage&, const FieldMsg450& message) {
-  if (CGUIDialog* other = FindDialog(40000); other != nullptr && other->visible != 0)
+  if (CGUIDialog* other = FindDialog(kNpcDialogId); other != nullptr && other->visible != 0)
     other->SetVisible(0);
   CGUIDialog* window = FindDialog(kRunListDialogId);
   CGUIListControl* list = window != nullptr ? window->GetListControl(kRunListRows) : nullptr;

@@ -31,11 +31,10 @@ constexpr int32_t kCharSelectLeave = 1;
 constexpr int32_t kQuitLeave = 2;
 constexpr int32_t kCharSelectFrames = 400;
 constexpr int32_t kQuitFrames = 120;
-constexpr uint32_t kChannelButton = 71504;
 
 CGUIControl* ChannelButton() {
   CGUIDialog* minimap = FindDialog(kMinimapDialogId);
-  return minimap != nullptr ? minimap->GetControlById(kChannelButton) : nullptr;
+  return minimap != nullptr ? minimap->GetControlById(kMinimapChatRoomButton) : nullptr;
 }
 
 // The character list preselects the name only when the player left through a channel choice.

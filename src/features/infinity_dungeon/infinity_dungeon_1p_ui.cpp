@@ -12,6 +12,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/npc_dialog_ids.h"
 #include "platform/format.h"
 #include "resources/ui_sprite_loaders.h"
 #include "state/inventory_pocket_queries.h"
@@ -174,7 +175,7 @@ void InfinityDungeon1PUI::RequestRankList() {
 
 void InfinityDungeon1PUI::OnRankList(const uint8_t* message, size_t size) {
   if (message == nullptr || size < kRankListSize) return;
-  if (CGUIDialog* npc = FindDialog(40000)) npc->SetVisible(0);
+  if (CGUIDialog* npc = FindDialog(kNpcDialogId)) npc->SetVisible(0);
   uint32_t kind = 0;
   std::memcpy(&kind, message + 12, sizeof(kind));
   const bool entry = kind == 0;

@@ -9,6 +9,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/key_config_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
@@ -22,8 +23,10 @@ namespace {
 
 // The cell ranges of the free lists: keyboard groups 0..8, then the gamepad lists A and B.
 constexpr std::pair<uint32_t, int32_t> kListCells[KeyConfig::kLists] = {
-    {60006, 9}, {60015, 5}, {60021, 18}, {60039, 7}, {60046, 6}, {60052, 6},
-    {60058, 5}, {60063, 5}, {60186, 6},  {60069, 5}, {60075, 8},
+    {kKeyConfigGroup0FirstCell, 9}, {kKeyConfigGroup1FirstCell, 5}, {kKeyConfigGroup2FirstCell, 18},
+    {kKeyConfigGroup3FirstCell, 7}, {kKeyConfigGroup4FirstCell, 6}, {kKeyConfigGroup5FirstCell, 6},
+    {kKeyConfigGroup6FirstCell, 5}, {kKeyConfigGroup7FirstCell, 5}, {kKeyConfigGroup8FirstCell, 6},
+    {kKeyConfigListAFirstCell, 5},  {kKeyConfigListBFirstCell, 8},
 };
 
 uint8_t& WindowOpenFlag() {

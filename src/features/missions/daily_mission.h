@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/dialogs/event_page_ids.h"
+#include "gui/event_page_ids.h"
+#include "gui/shared_control_ids.h"
 
 namespace vaelmoor {
 
@@ -16,7 +17,7 @@ struct TB_DAYMISSION;
 class DailyMission {
  public:
   static constexpr int32_t kTokenItem = 8990157;
-  static constexpr uint32_t kRewardDialog = 24100;
+  static constexpr uint32_t kRewardDialog = kSharedEventDialogId;
   static constexpr uint32_t kTokenStatic = kMissionRewardTokenCount;
 
   DailyMission();

@@ -11,6 +11,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "objects/my_player_object.h"
@@ -31,7 +32,7 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kDuelRequestDialog = 40000;
+constexpr uint32_t kDuelRequestDialog = kNpcDialogId;
 constexpr uint32_t kDuelClosedDialogs[] = {kBattleRequestDialogId, kAllServerBattleRequestDialogId};
 constexpr int32_t kFramesPerSecond = 40;
 constexpr int32_t kOwnResultFrames = 600;

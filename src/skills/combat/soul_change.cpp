@@ -21,6 +21,7 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/musa_window_ids.h"
 #include "gui/notice_lines.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
@@ -53,8 +54,8 @@ constexpr int32_t kChangeHitEffect = 2519;
 constexpr int32_t kReleaseTimer = 200;
 constexpr int32_t kTabRecords = 10;
 // The windows whose contents depend on the form: inventory, character, skills, soul, soul help.
-constexpr uint32_t kFormWindows[] = {kInventoryDialogId, kCharacterDialogId, kSkillDialogId, 18029,
-                                     18044};
+constexpr uint32_t kFormWindows[] = {kInventoryDialogId, kCharacterDialogId, kSkillDialogId,
+                                     kSoulWindowDialogId, kSoulHelpDialogId};
 constexpr uint32_t kSkillWindow = kSkillDialogId;
 
 const SoulChangeLooks& Looks() {

@@ -21,6 +21,7 @@
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "gui/user_info_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/format.h"
@@ -46,7 +47,6 @@ constexpr uint32_t kTradeLines = kTradeChatList;
 constexpr uint32_t kMoneyDialog = kCountBoxDialogId;
 constexpr uint32_t kGmItemDialog = kStorageDialogId;
 constexpr uint32_t kInventory = kInventoryDialogId;
-constexpr uint32_t kPlayerMenu = 36000;
 constexpr uint32_t kDisplayWindows[] = {500025, 500033};
 constexpr uint32_t kDisplayDialog = kCaptionsDialogId;
 constexpr uint32_t kRedLine = 0xFFFF0000u;
@@ -134,7 +134,7 @@ void MeetPartner(MyStage& stage) {
   for (int32_t i = 0; i < kPlayerSlots; ++i) {
     jObject_Player* p = g_pProject->GetPlayer(i);
     if (p == nullptr || p->serverId != partner) continue;
-    HideIfVisible(kPlayerMenu);
+    HideIfVisible(kUserInfoDialogId);
     windows.TradePartner = p;
     break;
   }

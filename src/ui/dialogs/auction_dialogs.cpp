@@ -121,9 +121,9 @@ void BuildAuctionSellDialog() {
   AddStaticText(d, kAuctionMoney, 762, 37, nullptr);
   AddStaticText(d, kAuctionSellFee, 85, 413, nullptr);
   AddStaticText(d, kAuctionFirstOptionLabel, 324, 420, nullptr);
-  AddStaticText(d, 70743, 566, 420, nullptr);
-  AddStaticText(d, 70744, 83, 500, nullptr);
-  AddStaticText(d, 70745, 324, 500, nullptr);
+  AddStaticText(d, kAuctionColourOptionLabel, 566, 420, nullptr);
+  AddStaticText(d, kAuctionMaxCountOptionLabel, 83, 500, nullptr);
+  AddStaticText(d, kAuctionFirstPlaceOptionLabel, 324, 500, nullptr);
   AddStaticText(d, kAuctionLastOptionLabel, 566, 500, nullptr);
   AddStaticText(d, kAuctionTicket, 597, 32, nullptr);
   ResizeControl(d, kAuctionTicket, kGuiStatic, 25, 25);

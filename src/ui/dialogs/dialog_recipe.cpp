@@ -2,6 +2,7 @@
 
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/events/gui_event_callback.h"
@@ -46,6 +47,15 @@ void FinishDialogOnce(CGUIDialog& d) {
     d.Refresh();
   else
     FinishDialog(d);
+}
+
+void SetShopListLook(CGUIListBoxMCol& list) {
+  list.scrollBarWidth = 16;
+  list.width += 16;
+  list.border = 1;
+  list.margin = 8;
+  list.inset = 2;
+  list.UpdateRects();
 }
 
 }  // namespace vaelmoor

@@ -5,6 +5,7 @@
 namespace vaelmoor {
 
 class CGUIDialog;
+class CGUIListBoxMCol;
 class jSprite;
 
 // The steps every dialog block shares, for the blocks written after the first ones: the start
@@ -21,5 +22,8 @@ void FinishDialog(CGUIDialog& d);
 // The end for a window built again over its life (the cash shop's): refreshed, and listed in the
 // manager only the first time, so a later build fills the same entry.
 void FinishDialogOnce(CGUIDialog& d);
+// The settings every shop's offers list gets: a 16-pixel scroll bar added to its width, a border,
+// margin 8 and inset 2; then its rectangles follow.
+void SetShopListLook(CGUIListBoxMCol& list);
 
 }  // namespace vaelmoor

@@ -13,6 +13,7 @@
 #include "resources/ui_sprite_loaders.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/dialog_recipe.h"
+#include "ui/dialogs/exchange_shop_dialogs.h"
 #include "ui/dialogs/gui_sprite_table.h"
 
 namespace vaelmoor {
@@ -31,21 +32,8 @@ jSprite* Slot(int32_t slot) {
 void AddShopControls(CGUIDialog& d, int32_t closeX, int32_t firstSlot, uint32_t trade,
                      uint32_t exit, int32_t tradeX, int32_t tradeY, uint32_t heading,
                      uint32_t list_id) {
-  d.AddButton(1, closeX, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
-  d.AddButton(trade, tradeX, tradeY, Slot(firstSlot + 1), 0, 1, nullptr);
-  d.AddButton(exit, tradeX + 64, tradeY, Slot(firstSlot + 2), 0, 1, nullptr);
-  d.AddStatic(heading, 17, 57, nullptr, 0, 1, nullptr);
-  ResizeControl(d, heading, kGuiStatic, 280, 24);
-  CGUIListBoxMCol* list = nullptr;
-  if (d.AddListBoxMCol(list_id, 4, 91, 152, 42, 6, &list) && list != nullptr) {
-    list->scrollBarWidth = 16;
-    list->width += 16;
-    list->border = 1;
-    list->margin = 8;
-    list->inset = 2;
-    list->UpdateRects();
-  }
-  FinishDialog(d);
+  AddExchangeShopControls(d, closeX, {d.id, trade, exit, heading, list_id}, Slot(firstSlot + 1),
+                          Slot(firstSlot + 2), tradeX, tradeY);
 }
 
 void BuildTradeShop(CGUIDialog& d, uint32_t id, int32_t firstSlot, uint32_t trade, uint32_t exit,

@@ -1,26 +1,12 @@
 #pragma once
 
 #include "gui/emoticon_ids.h"
+#include "gui/event_page_ids.h"
+#include "gui/event_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/title_nickname_ids.h"
-#include "ui/dialogs/event_page_ids.h"
 
 namespace vaelmoor {
-
-// The control ids of the event window (one of the dialogs with id 24100) as it is built, before
-// the handlers that fill it put their own controls in, and of the wish-event window with its
-// send and clear buttons and its title and text boxes.
-enum EventDialogControlId {
-  kEventDialogId = 24100,
-  kEventList = 24122,
-  kEventOkButton = 24102,
-  kEventCancelButton = 24103,
-  kWishEventDialogId = 24201,
-  kWishEventSendButton = 24202,
-  kWishEventClearButton = 24203,
-  kWishEventTextEdit = 24204,
-  kWishEventTitleEdit = 24205,
-};
 
 // Four small windows whose content other code mostly supplies: the event window (one of the
 // dialogs with id 24100, filled by the event handlers), the wish-event window, the character

@@ -10,8 +10,14 @@
 namespace vaelmoor {
 namespace {
 
-// One member: its ids, background (and its frame), buttons' places and sprites.
-struct ExchangeShopShape {
+constexpr const char16_t* kSharedTrade = u"btn_BloodSeed_Exchange.spr";
+constexpr const char16_t* kSharedExit = u"btn_BloodSeed_Exit.spr";
+constexpr const char16_t* kEventTrade = u"7th_Event_shop_Tradebtn.spr";
+constexpr const char16_t* kEventExit = u"7th_Event_shop_Closebtn.spr";
+
+// One shop: its dialog, ids, background (and its frame), buttons' place and sprites.
+struct ExchangeShopRow {
+  CGUIDialog ExchangeShopDialogs::*dialog;
   ExchangeShopIds ids;
   const char16_t* background;
   int32_t frame;
@@ -21,34 +27,140 @@ struct ExchangeShopShape {
   const char16_t* exitSprite;
 };
 
-constexpr const char16_t* kSharedTrade = u"btn_BloodSeed_Exchange.spr";
-constexpr const char16_t* kSharedExit = u"btn_BloodSeed_Exit.spr";
-constexpr const char16_t* kEventTrade = u"7th_Event_shop_Tradebtn.spr";
-constexpr const char16_t* kEventExit = u"7th_Event_shop_Closebtn.spr";
+constexpr ExchangeShopRow kShops[] = {
+    {&ExchangeShopDialogs::BloodSeedExchangeDialog,
+     {kBloodSeedExchangeDialogId, kBloodSeedExchangeTradeButton, kBloodSeedExchangeExitButton,
+      kBloodSeedExchangeHeading, kBloodSeedExchangeList},
+     u"Dialog_BloodSeed.spr",
+     0,
+     205,
+     352,
+     kSharedTrade,
+     kSharedExit},
+    {&ExchangeShopDialogs::HellExchangeDialog,
+     {kHellExchangeDialogId, kHellExchangeTradeButton, kHellExchangeExitButton,
+      kHellExchangeHeading, kHellExchangeList},
+     u"dialog_hell_exchange.spr",
+     0,
+     205,
+     352,
+     kSharedTrade,
+     kSharedExit},
+    {&ExchangeShopDialogs::JungsuExchangeDialog,
+     {kJungsuExchangeDialogId, kJungsuExchangeTradeButton, kJungsuExchangeExitButton,
+      kJungsuExchangeHeading, kJungsuExchangeList},
+     u"dialog_10jungsu.spr",
+     0,
+     205,
+     352,
+     kSharedTrade,
+     kSharedExit},
+    {&ExchangeShopDialogs::ProtectExchangeDialog,
+     {kProtectExchangeDialogId, kProtectExchangeTradeButton, kProtectExchangeExitButton,
+      kProtectExchangeHeading, kProtectExchangeList},
+     u"dialog_protect.spr",
+     0,
+     199,
+     351,
+     kSharedTrade,
+     kSharedExit},
+    {&ExchangeShopDialogs::PvpPointExchangeDialog,
+     {kPvpPointExchangeDialogId, kPvpPointExchangeTradeButton, kPvpPointExchangeExitButton,
+      kPvpPointExchangeHeading, kPvpPointExchangeList},
+     u"Dialog_Shop_Pvppoint.spr",
+     1,
+     198,
+     352,
+     kEventTrade,
+     kEventExit},
+    {&ExchangeShopDialogs::PvpPointExchangeSecondDialog,
+     {kPvpPointExchangeSecondDialogId, kPvpPointExchangeSecondTradeButton,
+      kPvpPointExchangeSecondExitButton, kPvpPointExchangeSecondHeading,
+      kPvpPointExchangeSecondList},
+     u"Dialog_Shop_Pvppoint.spr",
+     1,
+     198,
+     352,
+     kEventTrade,
+     kEventExit},
+    {&ExchangeShopDialogs::SeventhEventShopDialog,
+     {kSeventhEventShopDialogId, kSeventhEventShopTradeButton, kSeventhEventShopExitButton,
+      kSeventhEventShopHeading, kSeventhEventShopList},
+     u"7th_Event_shop.spr",
+     0,
+     205,
+     352,
+     kEventTrade,
+     kEventExit},
+    {&ExchangeShopDialogs::SeventhEventShopSecondDialog,
+     {kSeventhEventShopSecondDialogId, kSeventhEventShopSecondTradeButton,
+      kSeventhEventShopSecondExitButton, kSeventhEventShopSecondHeading,
+      kSeventhEventShopSecondList},
+     u"7th_Event_shop.spr",
+     0,
+     205,
+     352,
+     kEventTrade,
+     kEventExit},
+    {&ExchangeShopDialogs::TradeShopDialog,
+     {kTradeShopDialogId, kTradeShopTradeButton, kTradeShopExitButton, kTradeShopHeading,
+      kTradeShopList},
+     u"Dialog_shop.spr",
+     0,
+     199,
+     351,
+     kEventTrade,
+     kEventExit},
+    {&ExchangeShopDialogs::TradeShopSecondDialog,
+     {kTradeShopSecondDialogId, kTradeShopSecondTradeButton, kTradeShopSecondExitButton,
+      kTradeShopSecondHeading, kTradeShopSecondList},
+     u"Dialog_shop.spr",
+     0,
+     199,
+     351,
+     kEventTrade,
+     kEventExit},
+    {&ExchangeShopDialogs::SuyohwaTradeDialog,
+     {kSuyohwaTradeDialogId, kSuyohwaTradeTradeButton, kSuyohwaTradeExitButton,
+      kSuyohwaTradeHeading, kSuyohwaTradeList},
+     u"1000suyohwaTrade.spr",
+     0,
+     205,
+     352,
+     u"1000suyohwaBTN.spr",
+     u"1000suyohwaCloseBTN.spr"},
+    {&ExchangeShopDialogs::EventExchangeShopDialog,
+     {kEventExchangeShopDialogId, kEventExchangeShopTradeButton, kEventExchangeShopExitButton,
+      kEventExchangeShopHeading, kEventExchangeShopList},
+     u"7th_Event_shop.spr",
+     0,
+     205,
+     352,
+     kEventTrade,
+     kEventExit},
+    {&ExchangeShopDialogs::ExchangeShopDialog,
+     {kExchangeShopDialogId, kExchangeShopTradeButton, kExchangeShopExitButton,
+      kExchangeShopHeading, kExchangeShopList},
+     u"7th_Event_shop.spr",
+     0,
+     205,
+     352,
+     kEventTrade,
+     kEventExit},
+};
 
-void BuildShape(CGUIDialog& d, const ExchangeShopShape& s) {
-  BeginDialog(d, s.ids.dialog, GuiSprite(s.background), s.frame);
-  d.captionHeight = 20;
-  PlaceDialog(d, 300, 150);
-  d.AddButton(1, d.width - 30, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
-  d.AddButton(s.ids.trade, s.tradeX, s.tradeY, GuiSprite(s.tradeSprite), 0, 1, nullptr);
-  d.AddButton(s.ids.exit, s.tradeX + 64, s.tradeY, GuiSprite(s.exitSprite), 0, 1, nullptr);
-  d.AddStatic(s.ids.heading, 17, 57, nullptr, 0, 1, nullptr);
-  ResizeControl(d, s.ids.heading, kGuiStatic, 280, 24);
-  CGUIListBoxMCol* list = nullptr;
-  if (d.AddListBoxMCol(s.ids.list, 4, 91, 152, 42, 6, &list) && list != nullptr) {
-    list->scrollBarWidth = 16;
-    list->width += 16;
-    list->border = 1;
-    list->margin = 8;
-    list->inset = 2;
-    list->UpdateRects();
+// Builds the shop of the row with this dialog id.
+void BuildListedShop(uint32_t dialogId) {
+  for (const ExchangeShopRow& s : kShops) {
+    if (s.ids.dialog != dialogId) continue;
+    CGUIDialog& d = GetExchangeShopDialogs().*s.dialog;
+    BeginDialog(d, s.ids.dialog, GuiSprite(s.background), s.frame);
+    d.captionHeight = 20;
+    PlaceDialog(d, 300, 150);
+    AddExchangeShopControls(d, d.width - 30, s.ids, GuiSprite(s.tradeSprite),
+                            GuiSprite(s.exitSprite), s.tradeX, s.tradeY);
+    return;
   }
-  FinishDialog(d);
-}
-
-ExchangeShopDialogs& D() {
-  return GetExchangeShopDialogs();
 }
 
 }  // namespace
@@ -57,164 +169,71 @@ ExchangeShopDialogs& GetExchangeShopDialogs() {
   return ProcessOwned<ExchangeShopDialogs>();
 }
 
+void AddExchangeShopControls(CGUIDialog& d, int32_t closeX, const ExchangeShopIds& ids,
+                             jSprite* trade, jSprite* exit, int32_t tradeX, int32_t tradeY) {
+  d.AddButton(1, closeX, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
+  d.AddButton(ids.trade, tradeX, tradeY, trade, 0, 1, nullptr);
+  d.AddButton(ids.exit, tradeX + 64, tradeY, exit, 0, 1, nullptr);
+  d.AddStatic(ids.heading, 17, 57, nullptr, 0, 1, nullptr);
+  ResizeControl(d, ids.heading, kGuiStatic, 280, 24);
+  CGUIListBoxMCol* list = nullptr;
+  if (d.AddListBoxMCol(ids.list, 4, 91, 152, 42, 6, &list) && list != nullptr)
+    SetShopListLook(*list);
+  FinishDialog(d);
+}
+
 void BuildBloodSeedExchangeDialog() {
-  BuildShape(D().BloodSeedExchangeDialog,
-             {{kBloodSeedExchangeDialogId, kBloodSeedExchangeTradeButton,
-               kBloodSeedExchangeExitButton, kBloodSeedExchangeHeading, kBloodSeedExchangeList},
-              u"Dialog_BloodSeed.spr",
-              0,
-              205,
-              352,
-              kSharedTrade,
-              kSharedExit});
+  BuildListedShop(kBloodSeedExchangeDialogId);
 }
 
 void BuildHellExchangeDialog() {
-  BuildShape(D().HellExchangeDialog,
-             {{kHellExchangeDialogId, kHellExchangeTradeButton, kHellExchangeExitButton,
-               kHellExchangeHeading, kHellExchangeList},
-              u"dialog_hell_exchange.spr",
-              0,
-              205,
-              352,
-              kSharedTrade,
-              kSharedExit});
+  BuildListedShop(kHellExchangeDialogId);
 }
 
 void BuildJungsuExchangeDialog() {
-  BuildShape(D().JungsuExchangeDialog,
-             {{kJungsuExchangeDialogId, kJungsuExchangeTradeButton, kJungsuExchangeExitButton,
-               kJungsuExchangeHeading, kJungsuExchangeList},
-              u"dialog_10jungsu.spr",
-              0,
-              205,
-              352,
-              kSharedTrade,
-              kSharedExit});
+  BuildListedShop(kJungsuExchangeDialogId);
   PumpOneMessage();
 }
 
 void BuildProtectExchangeDialog() {
-  BuildShape(D().ProtectExchangeDialog,
-             {{kProtectExchangeDialogId, kProtectExchangeTradeButton, kProtectExchangeExitButton,
-               kProtectExchangeHeading, kProtectExchangeList},
-              u"dialog_protect.spr",
-              0,
-              199,
-              351,
-              kSharedTrade,
-              kSharedExit});
+  BuildListedShop(kProtectExchangeDialogId);
 }
 
 void BuildPvpPointExchangeDialog() {
-  BuildShape(D().PvpPointExchangeDialog,
-             {{kPvpPointExchangeDialogId, kPvpPointExchangeTradeButton, kPvpPointExchangeExitButton,
-               kPvpPointExchangeHeading, kPvpPointExchangeList},
-              u"Dialog_Shop_Pvppoint.spr",
-              1,
-              198,
-              352,
-              kEventTrade,
-              kEventExit});
+  BuildListedShop(kPvpPointExchangeDialogId);
 }
 
 void BuildPvpPointExchangeSecondDialog() {
-  BuildShape(D().PvpPointExchangeSecondDialog,
-             {{kPvpPointExchangeSecondDialogId, kPvpPointExchangeSecondTradeButton,
-               kPvpPointExchangeSecondExitButton, kPvpPointExchangeSecondHeading,
-               kPvpPointExchangeSecondList},
-              u"Dialog_Shop_Pvppoint.spr",
-              1,
-              198,
-              352,
-              kEventTrade,
-              kEventExit});
+  BuildListedShop(kPvpPointExchangeSecondDialogId);
 }
 
 void BuildSeventhEventShopDialog() {
-  BuildShape(D().SeventhEventShopDialog,
-             {{kSeventhEventShopDialogId, kSeventhEventShopTradeButton, kSeventhEventShopExitButton,
-               kSeventhEventShopHeading, kSeventhEventShopList},
-              u"7th_Event_shop.spr",
-              0,
-              205,
-              352,
-              kEventTrade,
-              kEventExit});
+  BuildListedShop(kSeventhEventShopDialogId);
 }
 
 void BuildSeventhEventShopSecondDialog() {
-  BuildShape(D().SeventhEventShopSecondDialog,
-             {{kSeventhEventShopSecondDialogId, kSeventhEventShopSecondTradeButton,
-               kSeventhEventShopSecondExitButton, kSeventhEventShopSecondHeading,
-               kSeventhEventShopSecondList},
-              u"7th_Event_shop.spr",
-              0,
-              205,
-              352,
-              kEventTrade,
-              kEventExit});
+  BuildListedShop(kSeventhEventShopSecondDialogId);
 }
 
 void BuildTradeShopDialog() {
-  BuildShape(D().TradeShopDialog, {{kTradeShopDialogId, kTradeShopTradeButton, kTradeShopExitButton,
-                                    kTradeShopHeading, kTradeShopList},
-                                   u"Dialog_shop.spr",
-                                   0,
-                                   199,
-                                   351,
-                                   kEventTrade,
-                                   kEventExit});
+  BuildListedShop(kTradeShopDialogId);
 }
 
 void BuildTradeShopSecondDialog() {
-  BuildShape(D().TradeShopSecondDialog,
-             {{kTradeShopSecondDialogId, kTradeShopSecondTradeButton, kTradeShopSecondExitButton,
-               kTradeShopSecondHeading, kTradeShopSecondList},
-              u"Dialog_shop.spr",
-              0,
-              199,
-              351,
-              kEventTrade,
-              kEventExit});
+  BuildListedShop(kTradeShopSecondDialogId);
   BuildExchangeShop(8);
   BuildExchangeShop(12);
 }
 
 void BuildSuyohwaTradeDialog() {
-  BuildShape(D().SuyohwaTradeDialog,
-             {{kSuyohwaTradeDialogId, kSuyohwaTradeTradeButton, kSuyohwaTradeExitButton,
-               kSuyohwaTradeHeading, kSuyohwaTradeList},
-              u"1000suyohwaTrade.spr",
-              0,
-              205,
-              352,
-              u"1000suyohwaBTN.spr",
-              u"1000suyohwaCloseBTN.spr"});
+  BuildListedShop(kSuyohwaTradeDialogId);
 }
 
 void BuildExchangeShop(int32_t kind) {
-  if (kind == 8) {
-    BuildShape(D().EventExchangeShopDialog,
-               {{kEventExchangeShopDialogId, kEventExchangeShopTradeButton,
-                 kEventExchangeShopExitButton, kEventExchangeShopHeading, kEventExchangeShopList},
-                u"7th_Event_shop.spr",
-                0,
-                205,
-                352,
-                kEventTrade,
-                kEventExit});
-  } else if (kind >= 9 && kind <= 12) {
-    BuildShape(D().ExchangeShopDialog,
-               {{kExchangeShopDialogId, kExchangeShopTradeButton, kExchangeShopExitButton,
-                 kExchangeShopHeading, kExchangeShopList},
-                u"7th_Event_shop.spr",
-                0,
-                205,
-                352,
-                kEventTrade,
-                kEventExit});
-  }
+  if (kind == 8)
+    BuildListedShop(kEventExchangeShopDialogId);
+  else if (kind >= 9 && kind <= 12)
+    BuildListedShop(kExchangeShopDialogId);
 }
 
 }  // namespace vaelmoor

@@ -40,6 +40,12 @@ struct ExchangeShopIds {
   uint32_t list;
 };
 
+// The shops' controls from the close button on (at closeX): the trade and exit buttons side by
+// side at (tradeX, tradeY), the heading and the offers' list; then finishes the dialog. The event
+// league's shops share it.
+void AddExchangeShopControls(CGUIDialog& d, int32_t closeX, const ExchangeShopIds& ids,
+                             jSprite* trade, jSprite* exit, int32_t tradeX, int32_t tradeY);
+
 void BuildBloodSeedExchangeDialog();
 void BuildHellExchangeDialog();
 // Lets a window message through after its block.

@@ -22,44 +22,37 @@ struct CellRow {
 // Action cells of the keyboard and keypad pages (group 3's row before group 2's), then the
 // joystick page's.
 constexpr CellRow kActionRows[] = {
-    {60006, 9, 84, 36, 42},   {60015, 5, 84, 36, 83},   {60039, 7, 84, 36, 124},
-    {60021, 9, 84, 36, 165},  {60030, 9, 84, 36, 206},  {60046, 6, 472, 36, 42},
-    {60052, 6, 472, 36, 83},  {60058, 5, 472, 36, 124}, {60063, 5, 472, 36, 165},
-    {60186, 6, 472, 36, 206}, {60069, 5, 135, 36, 43},  {60075, 8, 135, 36, 84}};
+    {kKeyConfigGroup0FirstCell, 9, 84, 36, 42},      {kKeyConfigGroup1FirstCell, 5, 84, 36, 83},
+    {kKeyConfigGroup3FirstCell, 7, 84, 36, 124},     {kKeyConfigGroup2FirstCell, 9, 84, 36, 165},
+    {kKeyConfigGroup2SecondRowCell, 9, 84, 36, 206}, {kKeyConfigGroup4FirstCell, 6, 472, 36, 42},
+    {kKeyConfigGroup5FirstCell, 6, 472, 36, 83},     {kKeyConfigGroup6FirstCell, 5, 472, 36, 124},
+    {kKeyConfigGroup7FirstCell, 5, 472, 36, 165},    {kKeyConfigGroup8FirstCell, 6, 472, 36, 206},
+    {kKeyConfigListAFirstCell, 5, 135, 36, 43},      {kKeyConfigListBFirstCell, 8, 135, 36, 84}};
 
 // Key cells of the keyboard page.
-constexpr CellRow kKeyRows[] = {{kKeyConfigFirstKeyCell, 4, 109, 34, 298},
-                                {60087, 4, 262, 34, 298},
-                                {60091, 14, 41, 34, 347},
-                                {60105, 12, 92, 34, 385},
-                                {60117, 11, 109, 34, 422},
-                                {60128, 1, 68, 0, 459},
-                                {60129, 10, 126, 34, 459},
-                                {60139, 1, 492, 0, 459},
-                                {60140, 1, 50, 0, 496},
-                                {60141, 1, 134, 0, 496}};
-constexpr CellRow kKeyRowsAfterSpace[] = {{60143, 1, 389, 0, 496},
-                                          {60144, 1, 508, 0, 496},
-                                          {60145, 3, 568, 34, 347},
-                                          {60148, 3, 568, 34, 385},
-                                          {60151, 1, 49, 0, 385}};
+constexpr CellRow kKeyRows[] = {
+    {kKeyConfigFirstKeyCell, 4, 109, 34, 298},       {kKeyConfigFirstKeyCell + 4, 4, 262, 34, 298},
+    {kKeyConfigFirstKeyCell + 8, 14, 41, 34, 347},   {kKeyConfigFirstKeyCell + 22, 12, 92, 34, 385},
+    {kKeyConfigFirstKeyCell + 34, 11, 109, 34, 422}, {kKeyConfigFirstKeyCell + 45, 1, 68, 0, 459},
+    {kKeyConfigFirstKeyCell + 46, 10, 126, 34, 459}, {kKeyConfigFirstKeyCell + 56, 1, 492, 0, 459},
+    {kKeyConfigFirstKeyCell + 57, 1, 50, 0, 496},    {kKeyConfigFirstKeyCell + 58, 1, 134, 0, 496}};
+constexpr CellRow kKeyRowsAfterSpace[] = {{kKeyConfigFirstKeyCell + 60, 1, 389, 0, 496},
+                                          {kKeyConfigFirstKeyCell + 61, 1, 508, 0, 496},
+                                          {kKeyConfigFirstKeyCell + 62, 3, 568, 34, 347},
+                                          {kKeyConfigFirstKeyCell + 65, 3, 568, 34, 385},
+                                          {kKeyConfigLastKeyCell, 1, 49, 0, 385}};
 
 struct Cell {
   uint32_t id;
   int32_t x, y;
 };
-constexpr Cell kJoystickKeys[] = {{kKeyConfigFirstGamepadCell, 96, 168},
-                                  {60175, 543, 168},
-                                  {60176, 96, 209},
-                                  {60177, 543, 209},
-                                  {60178, 51, 266},
-                                  {60179, 51, 317},
-                                  {60180, 171, 397},
-                                  {60181, 239, 438},
-                                  {60182, 543, 339},
-                                  {60183, 583, 390},
-                                  {60184, 533, 431},
-                                  {60185, 495, 376}};
+constexpr Cell kJoystickKeys[] = {
+    {kKeyConfigFirstGamepadCell, 96, 168},       {kKeyConfigFirstGamepadCell + 1, 543, 168},
+    {kKeyConfigFirstGamepadCell + 2, 96, 209},   {kKeyConfigFirstGamepadCell + 3, 543, 209},
+    {kKeyConfigFirstGamepadCell + 4, 51, 266},   {kKeyConfigFirstGamepadCell + 5, 51, 317},
+    {kKeyConfigFirstGamepadCell + 6, 171, 397},  {kKeyConfigFirstGamepadCell + 7, 239, 438},
+    {kKeyConfigFirstGamepadCell + 8, 543, 339},  {kKeyConfigFirstGamepadCell + 9, 583, 390},
+    {kKeyConfigFirstGamepadCell + 10, 533, 431}, {kKeyConfigLastGamepadCell, 495, 376}};
 
 void AddRow(CGUIDialog& d, const CellRow& row) {
   for (int32_t i = 0; i < row.count; ++i)
@@ -99,7 +92,7 @@ void BuildKeyConfigDialog() {
   for (uint32_t i = 0; i < 9; ++i)
     d.AddSlot(kKeyConfigFirstKeypadCell + i, 288 + 34 * static_cast<int32_t>(i % 3),
               360 + 37 * static_cast<int32_t>(i / 3), 0, kCellW, kCellH, 0, nullptr);
-  d.AddSlot(60163, 305, 472, 0, kCellW, kCellH, 0, nullptr);
+  d.AddSlot(kKeyConfigLastKeypadCell, 305, 472, 0, kCellW, kCellH, 0, nullptr);
   for (const Cell& c : kJoystickKeys) d.AddSlot(c.id, c.x, c.y, 0, kCellW, kCellH, 0, nullptr);
   d.SetVisible(0);
   d.x = (GetScreenWidth() - d.width) / 2;

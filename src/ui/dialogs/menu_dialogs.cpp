@@ -7,6 +7,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_manager.h"
+#include "gui/menu_ids.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/gui_event_callback.h"
@@ -35,20 +36,20 @@ constexpr Item kInformationWindow[] = {
     {kInfoAppendixGameButton, 3, 206, u"btn_info_appendixgame_Renewal.spr"},
     {kInfoEncyclopediaButton, 3, 226, u"btn_info_Encyclopedia_Renewal.spr"},
     {kInfoSettingButton, 3, 244, u"btn_info_setting_Renewal.spr"},
-    {29113, 82, 5, nullptr},
-    {29114, 82, 23, nullptr},
-    {29115, 82, 39, nullptr},
-    {29121, 82, 53, nullptr},
-    {29116, 82, 70, nullptr},
-    {29129, 82, 88, nullptr},
-    {29120, 82, 113, nullptr},
-    {29119, 82, 131, nullptr},
-    {29117, 82, 151, nullptr},
-    {29118, 82, 167, nullptr},
-    {29125, 82, 185, nullptr},
-    {29123, 82, 203, nullptr},
-    {29127, 82, 223, nullptr},
-    {29122, 82, 243, nullptr}};
+    {kInfoCharacterKeyCaption, 82, 5, nullptr},
+    {kInfoInventoryKeyCaption, 82, 23, nullptr},
+    {kInfoSkillKeyCaption, 82, 39, nullptr},
+    {kInfoQuestKeyCaption, 82, 53, nullptr},
+    {kInfoInterchangeKeyCaption, 82, 70, nullptr},
+    {kInfoGuildWindowKeyCaption, 82, 88, nullptr},
+    {kInfoShopKeyCaption, 82, 113, nullptr},
+    {kInfoEmoticonKeyCaption, 82, 131, nullptr},
+    {kInfoGuildCafeKeyCaption, 82, 151, nullptr},
+    {kInfoMonsterInfoKeyCaption, 82, 167, nullptr},
+    {kInfoSeanceAlbumKeyCaption, 82, 185, nullptr},
+    {kInfoAppendixGameKeyCaption, 82, 203, nullptr},
+    {kInfoEncyclopediaKeyCaption, 82, 223, nullptr},
+    {kInfoSettingKeyCaption, 82, 243, nullptr}};
 
 constexpr Item kMenuBar[] = {{kMenuCharacterButton, 0, 0, u"btn_Menu_Main_Char_ReS3.spr"},
                              {kMenuCommunityButton, 46, 0, u"btn_Menu_Main_Community_ReS3.spr"},

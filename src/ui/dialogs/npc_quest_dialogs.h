@@ -1,23 +1,12 @@
 #pragma once
 
 #include "gui/gui_dialog.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/quest_call_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/quest_window_ids.h"
 
 namespace vaelmoor {
-
-// The control ids of the NPC dialog beside those the NPC scripts use (kNpcDialogId,
-// kNpcTextStaticId, kNpcNameStaticId in scripting/npc_dialog_buttons.h): the portrait, the time
-// limit, the BYE button, and the reward figures and quest-complete button it shares with the
-// quest reward panel (16010).
-enum NpcSayControlId {
-  kNpcSayRewards = 16013,
-  kNpcSayCompleteButton = 16014,
-  kNpcSayPortrait = 49186,
-  kNpcSayTimeLimit = 49187,
-  kNpcSayByeButton = 49188,
-};
 
 // The run and quest timer windows name their ids in gui/quest_timer_ids.h (QuestTimerControlId),
 // since the field, the own state and the stage reach them too.

@@ -19,39 +19,6 @@ enum ParcelDeleteConfirmControlId {
   kParcelDeleteConfirmCancelButton = 33007,
 };
 
-// The control ids of the second event choice: the two choices with their radios, the title and
-// text, OK, cancel and close.
-enum Event2ControlId {
-  kEvent2DialogId = 29297,
-  kEvent2ChoiceList = 29298,
-  kEvent2OkButton = 29299,
-  kEvent2CancelButton = 29300,
-  kEvent2CloseButton = 29301,
-  kEvent2FirstRadio = 29302,
-  kEvent2SecondRadio = 29303,
-  kEvent2Title = 29306,
-  kEvent2Text = 29307,
-};
-
-// The control ids of the notice entry: apply, cancel and the notice text.
-enum NoticeEntryControlId {
-  kNoticeEntryDialogId = 30012,
-  kNoticeEntryApplyButton = 30013,
-  kNoticeEntryCancelButton = 30014,
-  kNoticeEntryText = 30015,
-};
-
-// The control ids of the choice window: the two choices with their radios, OK, cancel and close.
-enum ChoiceControlId {
-  kChoiceDialogId = 29501,
-  kChoiceList = 29502,
-  kChoiceOkButton = 29503,
-  kChoiceCancelButton = 29504,
-  kChoiceCloseButton = 29505,
-  kChoiceFirstRadio = 29506,
-  kChoiceSecondRadio = 29507,
-};
-
 // The parcel service and its delete confirmation, the NPC search, the stat-lowering form, the
 // two choice forms, the follow request, the notice entry and the three shout panels without
 // controls. Other code shows and fills them. Main thread.

@@ -35,14 +35,8 @@ void BuildEmoticonListDialog() {
   d.captionHeight = 20;
   PlaceDialog(d, GetEventTitleDialogs().EmoticonDialog.width + 280, 120);
   CGUIListBoxMCol* list = nullptr;
-  if (d.AddListBoxMCol(kEmoticonListRows, 9, 48, 152, 42, 7, &list) && list != nullptr) {
-    list->scrollBarWidth = 16;
-    list->width += 16;
-    list->border = 1;
-    list->margin = 8;
-    list->inset = 2;
-    list->UpdateRects();
-  }
+  if (d.AddListBoxMCol(kEmoticonListRows, 9, 48, 152, 42, 7, &list) && list != nullptr)
+    SetShopListLook(*list);
   d.AddRadioButton(kEmoticonListFirstTab, 20, 11, 26, GuiSprite(u"radio_emoticon_a.spr"), 0, 1, 1,
                    nullptr);
   d.AddRadioButton(kEmoticonListFirstTab + 1, 20, 55, 26, GuiSprite(u"radio_emoticon_b.spr"), 0, 1,

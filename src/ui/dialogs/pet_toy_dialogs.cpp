@@ -4,6 +4,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_manager.h"
+#include "gui/pet_toy_window_ids.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/hud_dialogs.h"

@@ -11,6 +11,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/system_message.h"
 #include "resources/ui_sprite_loaders.h"
+#include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/events/gui_event_callback.h"
 
@@ -51,13 +52,7 @@ void Resize(CGUIDialog& d, uint32_t id, uint32_t type, int32_t w, int32_t h) {
 // The goods list of the shop frame, with the settings every shop list gets.
 void AddGoodsList(CGUIDialog& d, uint32_t id, int32_t rows) {
   CGUIListBoxMCol* list = nullptr;
-  if (!d.AddListBoxMCol(id, 4, 91, 152, 42, rows, &list) || list == nullptr) return;
-  list->scrollBarWidth = 16;
-  list->width += 16;
-  list->border = 1;
-  list->margin = 8;
-  list->inset = 2;
-  list->UpdateRects();
+  if (d.AddListBoxMCol(id, 4, 91, 152, 42, rows, &list) && list != nullptr) SetShopListLook(*list);
 }
 
 void AddTitle(CGUIDialog& d, uint32_t id) {
@@ -135,14 +130,7 @@ void BuildNpcShopDialog() {
   d.AddListBoxMCol(kShopGoodsList, 4, 91, 152, 42, 7, &goods);
   AddTitle(d, kShopTitle);
   // The goods list's settings come after the title.
-  if (goods != nullptr) {
-    goods->scrollBarWidth = 16;
-    goods->width += 16;
-    goods->border = 1;
-    goods->margin = 8;
-    goods->inset = 2;
-    goods->UpdateRects();
-  }
+  if (goods != nullptr) SetShopListLook(*goods);
   Finish(d);
 }
 

@@ -13,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/own_state_port.h"
+#include "gui/whisper_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
@@ -150,9 +151,10 @@ void OnChaosServerWarEntryConfirm() {
 
 void OnWhisperEventOk(uint32_t controlId) {
   const bool result = controlId == 70679;
-  CGUIDialog* window = FindDialog(result ? 70673 : 70667);
+  CGUIDialog* window = FindDialog(result ? kWhisperResultDialog : kWhisperHostResultDialog);
   if (window == nullptr) return;
-  const CGUICheckBox* keep = window->GetCheckBox(result ? 70674 : 70672);
+  const CGUICheckBox* keep =
+      window->GetCheckBox(result ? kWhisperResultCheckBox : kWhisperHostResultCheckBox);
   auto m = NewUnnumberedFieldMessage<16>(1021);
   m[12] = keep != nullptr ? keep->checked : 0;
   SendBandMessage(m.data(), m.size());

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "gui/event_page_ids.h"
 #include "gui/item_processing_ids.h"
-#include "ui/dialogs/event_page_ids.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/events/gui_event_table.h"

@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/shared_control_ids.h"
 #include "gui/shop_window_ids.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "tables/map_location_port.h"
@@ -34,8 +35,9 @@ bool SideStripBlockerShown(uint32_t id) {
 // ToggleOfferRows: while no other window holds the bag, the side strip is marked seen and its
 // entries and page buttons, when shown, are put away.
 void ToggleOfferRows() {
-  for (uint32_t id : std::initializer_list<uint32_t>{kCaptionsDialogId, 24100, kNpcDialogId,
-                                                     kNpcShopDialogId, kParcelServiceDialogId})
+  for (uint32_t id :
+       std::initializer_list<uint32_t>{kCaptionsDialogId, kSharedEventDialogId, kNpcDialogId,
+                                       kNpcShopDialogId, kParcelServiceDialogId})
     if (SideStripBlockerShown(id)) return;
   if (HeldItemRef.itemId != -1 && HeldItemRef.itemId != 0) return;
   UiState& ui = GetUiState();

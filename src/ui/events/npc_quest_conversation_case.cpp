@@ -8,6 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
 #include "gui/notice_lines.h"
+#include "gui/npc_dialog_ids.h"
 #include "net/wire_bytes.h"
 #include "resources/text_renderer.h"
 #include "scripting/lua_dispatcher.h"
@@ -145,8 +146,8 @@ class ButtonRows {
  private:
   CGUIButton* Add(uint32_t id, int32_t x, int32_t y, uint32_t tag, const std::u16string& text) {
     CGUIButton* b = nullptr;
-    NpcDialog().AddButton(id != 0 ? id : 40000 + static_cast<uint32_t>(quest_), x, y, nullptr, 0, 0,
-                          &b);
+    NpcDialog().AddButton(id != 0 ? id : kNpcQuestButtonBase + static_cast<uint32_t>(quest_), x, y,
+                          nullptr, 0, 0, &b);
     if (b == nullptr) return nullptr;
     b->SetText(text.c_str());
     b->userValue1 = static_cast<int32_t>(tag);
@@ -230,7 +231,7 @@ std::u16string ReplacePlayerName(std::u16string text, bool everyOne) {
 }
 
 bool NpcQuestConversationCase::OnGuiEvent(GuiEvent& event) {
-  quest_ = static_cast<int32_t>(event.id) - 40000;
+  quest_ = static_cast<int32_t>(event.id) - kNpcQuestButtonBase;
   texts_.clear();
   auto* clicked = dynamic_cast<CGUIButton*>(event.control);
   const auto tag = static_cast<uint32_t>(clicked != nullptr ? clicked->userValue1 : 0);

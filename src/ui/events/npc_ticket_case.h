@@ -5,6 +5,7 @@
 #include "gui/alliance_battle_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/remote_npc_service_ids.h"
+#include "gui/shared_control_ids.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -24,7 +25,7 @@ class NpcTicketCase final : public GuiEventHandler {
                                           61012,
                                           61025,
                                           70608,
-                                          30050,
+                                          kSharedBattleCloseButton,
                                           49219,
                                           49220,
                                           kLeagueBattleRecordCloseButton,

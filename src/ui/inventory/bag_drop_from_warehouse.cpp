@@ -87,7 +87,8 @@ bool Send(CGUIInvenListBox&, const ItemDragRef& held, int32_t cell) {
       receiving != nullptr && receiving->id == kInventoryDialogId)
     if (CGUIDialog* bag = FindDialog(kInventoryDialogId))
       for (int32_t p = 1; p <= 5 && bagTab < 0; ++p)
-        if (CGUIRadioButton* radio = bag->GetRadioButton(11000 + static_cast<uint32_t>(p));
+        if (CGUIRadioButton* radio =
+                bag->GetRadioButton(kInventoryPocketTabBase + static_cast<uint32_t>(p));
             radio != nullptr && radio->checked)
           bagTab = p;
   FieldMsg173 msg;

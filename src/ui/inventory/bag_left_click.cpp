@@ -30,7 +30,8 @@ void ReturnShopItem(int32_t cell) {
   const int32_t pocket = item.container;
   if (pocket >= 1 && pocket <= 5)
     if (CGUIDialog* bag = FindDialog(kInventoryDialogId))
-      if (CGUIRadioButton* radio = bag->GetRadioButton(11000 + static_cast<uint32_t>(pocket)))
+      if (CGUIRadioButton* radio =
+              bag->GetRadioButton(kInventoryPocketTabBase + static_cast<uint32_t>(pocket)))
         bag->SendEvent(kGuiEventClicked, 1, radio);
   const int32_t slots = std::min(GetPocketSlotCount(pocket), kPocketSlots);
   int32_t destination = -1;

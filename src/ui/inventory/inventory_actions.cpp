@@ -166,7 +166,8 @@ bool SlotCellIs(uint32_t dialogId, uint32_t slotId, int32_t cell, bool& missing)
 
 void SwitchBagTab(CGUIInvenListBox& list, int32_t pocket) {
   if (list.dialog != nullptr && pocket >= 1 && pocket <= 5)
-    if (CGUIRadioButton* radio = list.dialog->GetRadioButton(11000 + static_cast<uint32_t>(pocket)))
+    if (CGUIRadioButton* radio =
+            list.dialog->GetRadioButton(kInventoryPocketTabBase + static_cast<uint32_t>(pocket)))
       list.dialog->SendEvent(kGuiEventClicked, 1, radio);
   ButtonSound();
 }

@@ -22,20 +22,21 @@ Cell CellOf(int32_t id) {
     int32_t first, last, entry;
     Kind kind;
   };
-  static constexpr Range kRanges[] = {{60006, 60014, 0, Kind::kActions},
-                                      {60015, 60019, 9, Kind::kActions},
-                                      {60021, 60038, 14, Kind::kActions},
-                                      {60039, 60045, 32, Kind::kActions},
-                                      {60046, 60051, 39, Kind::kActions},
-                                      {60052, 60057, 45, Kind::kActions},
-                                      {60058, 60062, 51, Kind::kActions},
-                                      {60063, 60067, 56, Kind::kActions},
-                                      {60186, 60191, 61, Kind::kActions},
-                                      {60069, 60073, 67, Kind::kShortcuts},
-                                      {60075, 60082, 72, Kind::kShortcuts},
-                                      {kKeyConfigFirstKeyCell, 60151, 0, Kind::kKeyboard},
-                                      {kKeyConfigFirstKeypadCell, 60163, 69, Kind::kKeypad},
-                                      {kKeyConfigFirstGamepadCell, 60185, 79, Kind::kJoystick}};
+  static constexpr Range kRanges[] = {
+      {kKeyConfigGroup0FirstCell, kKeyConfigGroup0LastCell, 0, Kind::kActions},
+      {kKeyConfigGroup1FirstCell, kKeyConfigGroup1LastCell, 9, Kind::kActions},
+      {kKeyConfigGroup2FirstCell, kKeyConfigGroup2LastCell, 14, Kind::kActions},
+      {kKeyConfigGroup3FirstCell, kKeyConfigGroup3LastCell, 32, Kind::kActions},
+      {kKeyConfigGroup4FirstCell, kKeyConfigGroup4LastCell, 39, Kind::kActions},
+      {kKeyConfigGroup5FirstCell, kKeyConfigGroup5LastCell, 45, Kind::kActions},
+      {kKeyConfigGroup6FirstCell, kKeyConfigGroup6LastCell, 51, Kind::kActions},
+      {kKeyConfigGroup7FirstCell, kKeyConfigGroup7LastCell, 56, Kind::kActions},
+      {kKeyConfigGroup8FirstCell, kKeyConfigGroup8LastCell, 61, Kind::kActions},
+      {kKeyConfigListAFirstCell, kKeyConfigListALastCell, 67, Kind::kShortcuts},
+      {kKeyConfigListBFirstCell, kKeyConfigListBLastCell, 72, Kind::kShortcuts},
+      {kKeyConfigFirstKeyCell, kKeyConfigLastKeyCell, 0, Kind::kKeyboard},
+      {kKeyConfigFirstKeypadCell, kKeyConfigLastKeypadCell, 69, Kind::kKeypad},
+      {kKeyConfigFirstGamepadCell, kKeyConfigLastGamepadCell, 79, Kind::kJoystick}};
   for (const Range& r : kRanges)
     if (id >= r.first && id <= r.last) return {r.kind, r.entry + id - r.first};
   return {};

@@ -8,6 +8,7 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/item_processing_ids.h"
 #include "gui/item_work_ids.h"
+#include "gui/key_config_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "scripting/item_quest_window.h"
 #include "ui/dialogs/auction_dialogs.h"
@@ -80,7 +81,8 @@ constexpr std::array kCases = {
              nullptr},
     SlotCase{kHellDungeonFirstCell, kHellDungeonSecondCell, &RenderDungeonRewardCell, nullptr,
              nullptr, nullptr},
-    SlotCase{60006, 60191, nullptr, &KeyConfigLeftClick, &KeyConfigRightClick, nullptr},
+    SlotCase{kKeyConfigGroup0FirstCell, kKeyConfigGroup8LastCell, nullptr, &KeyConfigLeftClick,
+             &KeyConfigRightClick, nullptr},
     SlotCase{kEnchantInitSlot, kEnchantInitSlot, &RenderEquipmentCell, &EquipmentCellLeftClick,
              nullptr, nullptr},
     SlotCase{kEnchantInit2Slot, kEnchantInit2Slot, &RenderSoulEquipmentCell,

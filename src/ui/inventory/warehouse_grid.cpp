@@ -57,7 +57,8 @@ int32_t ReceivingBagTab() {
   if (ActiveDialog == nullptr || ActiveDialog->id != kStorageDialogId) return -1;
   CGUIDialog* bag = FindDialog(kInventoryDialogId);
   for (int32_t p = 1; p <= 5 && bag != nullptr; ++p)
-    if (CGUIRadioButton* radio = bag->GetRadioButton(11000 + static_cast<uint32_t>(p));
+    if (CGUIRadioButton* radio =
+            bag->GetRadioButton(kInventoryPocketTabBase + static_cast<uint32_t>(p));
         radio != nullptr && radio->checked)
       return p;
   return -1;
@@ -134,13 +135,13 @@ bool Withdraw(int32_t tab, int32_t cell) {
     if (BagRecord(pocket, i).itemId == 0) free = i;
   if (free < 0) {
     Box(PocketFullText(pocket));
-    SelectBagTab(static_cast<uint32_t>(11000 + pocket));
+    SelectBagTab(static_cast<uint32_t>(kInventoryPocketTabBase + pocket));
     return true;
   }
   SendWarehouseMessage(173, tab, cell, free, ReceivingBagTab(), 1);
   MoveSound();
   inv.WarehouseSelRef.Clear();
-  if (pocket >= 0) SelectBagTab(static_cast<uint32_t>(11000 + pocket));
+  if (pocket >= 0) SelectBagTab(static_cast<uint32_t>(kInventoryPocketTabBase + pocket));
   return true;
 }
 

@@ -5,11 +5,11 @@
 
 #include "gui/alliance_battle_ids.h"
 #include "gui/event_league_ids.h"
+#include "gui/event_page_ids.h"
 #include "gui/exchange_shop_ids.h"
 #include "gui/gui_static.h"
 #include "gui/shop_window_ids.h"
 #include "tables/string_tbl.h"
-#include "ui/dialogs/event_page_ids.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"

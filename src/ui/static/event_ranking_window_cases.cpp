@@ -167,27 +167,27 @@ int32_t RankSpecialEquipmentPosition(uint32_t id) {
   switch (id) {
     case kTutorialInventoryFirstEquipCell:
       return 6;
-    case 100009:
+    case kTutorialInventorySlot3Cell:
       return 3;
-    case 100010:
+    case kTutorialInventorySlot2Cell:
       return 2;
-    case 100011:
+    case kTutorialInventorySlot0Cell:
       return 0;
-    case 100012:
+    case kTutorialInventorySlot1Cell:
       return 1;
-    case 100013:
+    case kTutorialInventorySlot11Cell:
       return 11;
-    case 100014:
+    case kTutorialInventorySlot5Cell:
       return 5;
-    case 100016:
+    case kTutorialInventorySlot4Cell:
       return 4;
-    case 100017:
+    case kTutorialInventorySlot10Cell:
       return 10;
-    case 100018:
+    case kTutorialInventorySlot9Cell:
       return 9;
-    case 100019:
+    case kTutorialInventorySlot12Cell:
       return 12;
-    case 100021:
+    case kTutorialInventorySlot13Cell:
       return 13;
     case kTutorialInventoryLastEquipCell:
       return 15;
@@ -308,9 +308,9 @@ void EventRankingWindowCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(71714, 71721, *this);
   table.RegisterDraws(71906, 71911, *this);
   table.RegisterDraws(kEventDonationProgress, kEventDonationDate, *this);
-  table.RegisterDraws(kTutorialInventoryFirstEquipCell, 100014, *this);
-  table.RegisterDraws(100016, 100019, *this);
-  table.RegisterDraws(100021, kTutorialInventoryLastEquipCell, *this);
+  table.RegisterDraws(kTutorialInventoryFirstEquipCell, kTutorialInventorySlot5Cell, *this);
+  table.RegisterDraws(kTutorialInventorySlot4Cell, kTutorialInventorySlot12Cell, *this);
+  table.RegisterDraws(kTutorialInventorySlot13Cell, kTutorialInventoryLastEquipCell, *this);
   table.RegisterDraws(800125, 800134, *this);
   table.RegisterDraws(800136, 800138, *this);
   for (uint32_t id : std::initializer_list<uint32_t>{

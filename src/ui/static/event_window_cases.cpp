@@ -10,6 +10,7 @@
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
+#include "gui/whisper_ids.h"
 #include "objects/game_object.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
@@ -125,7 +126,8 @@ void EventDrawWhisperResult(const CGUIStatic& control) {
   char16_t text[32] = {};
   FormatToBufferW(text, 32, u"%s", all.substr(0, all.find(u'\0')));
   DrawStaticText(p.x + 50, p.y, text, 0x1001, kEventWhisperColour);
-  EventNumber(p.x + (control.id == 70668 ? 165 : 160), p.y, r.valueA, 0x1001, kEventWhisperColour);
+  EventNumber(p.x + (control.id == kWhisperHostResultStatic ? 165 : 160), p.y, r.valueA, 0x1001,
+              kEventWhisperColour);
   EventNumber(p.x + 75, p.y + 55, r.valueC, 0x1001, kEventWhisperColour);
   EventNumber(p.x + 184, p.y + 55, r.valueD, 0x1001, kEventWhisperColour);
 }
@@ -288,8 +290,8 @@ void EventWindowCases::Draw(CGUIStatic& control) {
     case kEnergyBlastSecondChargeMark:
     case kEnergyBlastLastChargeMark:
       return EventDrawChargeMark(control);
-    case 70668:
-    case 70675:
+    case kWhisperHostResultStatic:
+    case kWhisperResultStatic:
       return EventDrawWhisperResult(control);
     default:
       break;
@@ -311,9 +313,10 @@ void EventWindowCases::Register(StaticCaseTable& table) {
   table.RegisterDraws(70950, 70951, *this);
   table.RegisterDraws(70953, 70975, *this);
   table.RegisterDraws(kYangyakResurrectionCount, kYangyakResurrectionHelp, *this);
-  for (uint32_t id : std::initializer_list<uint32_t>{
-           kPanicEffectAmounts, kFactionWarJoinMessage, kFactionWarJoinTime, kFactionWarResultNote,
-           70668u, 70675u, 70800u, 70830u, kChaosWarResultShare, 70947u})
+  for (uint32_t id : std::initializer_list<uint32_t>{kPanicEffectAmounts, kFactionWarJoinMessage,
+                                                     kFactionWarJoinTime, kFactionWarResultNote,
+                                                     kWhisperHostResultStatic, kWhisperResultStatic,
+                                                     70800u, 70830u, kChaosWarResultShare, 70947u})
     table.draws.Register(id, *this);
 }
 

@@ -5,6 +5,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
 #include "gui/quest_timer_ids.h"
+#include "gui/shared_control_ids.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
 #include "state/my_info_state.h"
@@ -59,12 +60,12 @@ void DrawRunTimer(const CGUIStatic& control) {
 }  // namespace
 
 void GameClockStatics::Draw(CGUIStatic& control) {
-  if (control.id == 49052) return DrawGameClock(control);
+  if (control.id == kSharedGameClock) return DrawGameClock(control);
   if (control.id == kRunTimeTimer) return DrawRunTimer(control);
 }
 
 void GameClockStatics::Register(StaticCaseTable& table) {
-  table.draws.Register(49052, *this);
+  table.draws.Register(kSharedGameClock, *this);
   table.draws.Register(kRunTimeTimer, *this);
 }
 

@@ -5,6 +5,7 @@
 
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
+#include "gui/menu_ids.h"
 #include "stage/key_config_port.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/static/static_drawing.h"
@@ -34,8 +35,12 @@ constexpr int32_t kRows = 14;
 // Row 12's key is fetched but never shown.
 constexpr int32_t kHiddenRow = 12;
 
-constexpr uint32_t kColumnStatics[] = {29113, 29114, 29115, 29116, 29117, 29118, 29119,
-                                       29120, 29121, 29122, 29123, 29125, 29129};
+constexpr uint32_t kColumnStatics[] = {
+    kInfoCharacterKeyCaption,   kInfoInventoryKeyCaption,    kInfoSkillKeyCaption,
+    kInfoInterchangeKeyCaption, kInfoGuildCafeKeyCaption,    kInfoMonsterInfoKeyCaption,
+    kInfoEmoticonKeyCaption,    kInfoShopKeyCaption,         kInfoQuestKeyCaption,
+    kInfoSettingKeyCaption,     kInfoAppendixGameKeyCaption, kInfoSeanceAlbumKeyCaption,
+    kInfoGuildWindowKeyCaption};
 
 }  // namespace
 

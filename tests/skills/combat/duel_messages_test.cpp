@@ -1,5 +1,6 @@
 #include "skills/combat/duel_messages.h"
 #include "gui/alliance_battle_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "gui/system_message_ids.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ class DuelMessagesTest : public PlayerCombatTest {
       d->visible = 1;
       GUIManager.dialogList.Add(d);
     }
-    request_.id = 40000;
+    request_.id = kNpcDialogId;
     closed_a_.id = kBattleRequestDialogId;
     closed_b_.id = kAllServerBattleRequestDialogId;
     ASSERT_TRUE(request_.AddButton(40001, 0, 0, nullptr, 0, 0, nullptr));

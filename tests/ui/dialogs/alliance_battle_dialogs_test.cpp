@@ -95,12 +95,12 @@ TEST_F(AllianceBattleDialogsTest, TheTwoJoinListsShareIdsAndOnlyTheFirstHasFixed
   ExpectControls(A().CwJoinListDialog,
                  {{kCwJoinButton, kGuiButton, 36, 416, u"btn_cw_joinok.spr"},
                   {kCwJoinCancelButton, kGuiButton, 122, 416, u"btn_cw_joincancel.spr"},
-                  {49052, kGuiStatic, 20, 20, nullptr},
+                  {kJoinListGameClock, kGuiStatic, 20, 20, nullptr},
                   {kJoinList, kGuiListControl, 18, 93, nullptr}});
   ExpectControls(A().PwJoinListDialog,
                  {{kPwJoinButton, kGuiButton, 36, 416, u"btn_cw_joinok.spr", 0},
                   {kPwJoinCancelButton, kGuiButton, 122, 416, u"btn_cw_joincancel.spr", 0},
-                  {49052, kGuiStatic, 20, 20, nullptr},
+                  {kJoinListGameClock, kGuiStatic, 20, 20, nullptr},
                   {kJoinList, kGuiListControl, 18, 93, nullptr}});
   EXPECT_NE(List(A().CwJoinListDialog, kJoinList), List(A().PwJoinListDialog, kJoinList));
   EXPECT_EQ(List(A().PwJoinListDialog, kJoinList)->height, 227);
@@ -114,7 +114,7 @@ TEST_F(AllianceBattleDialogsTest, TheBattleWindowsStandAtTheirPlaceAndTheVersusL
     const char16_t* send_file;
   };
   for (const Request& r : {Request{&A().BattleRequestDialog, kBattleRequestSendButton,
-                                   kBattleRequestPicture, 30050, u"btn_Battle_Send_ok.spr"},
+                                   kBattleRequestPicture, kBattleRequestCloseButton, u"btn_Battle_Send_ok.spr"},
                            Request{&A().AllServerBattleRequestDialog, kAllServerBattleSendButton,
                                    kAllServerBattlePicture, kAllServerBattleCloseButton,
                                    u"btn_Battle_Send2_ok.spr"}}) {
@@ -131,7 +131,7 @@ TEST_F(AllianceBattleDialogsTest, TheBattleWindowsStandAtTheirPlaceAndTheVersusL
   }
   const CGUIDialog& versus = A().BattleVersusListDialog;
   EXPECT_EQ(versus.x, 360);
-  ExpectControls(versus, {{30050, kGuiButton, 217, 368, u"btn_dialog_close.spr"},
+  ExpectControls(versus, {{kBattleVersusCloseButton, kGuiButton, 217, 368, u"btn_dialog_close.spr"},
                           {kBattleVersusList, kGuiListControl, 20, 115, nullptr, 1, 0}});
   const CGUIListControl* list = List(versus, kBattleVersusList);
   EXPECT_EQ(list->width, 451);

@@ -41,8 +41,8 @@ TEST_F(EventNoticeDialogsTest, WindowsStandAtTheirPlaces) {
     int32_t x, y;
   };
   const Row rows[] = {
-      {&N().EventChoiceDialog, 24100, 350, 100},
-      {&N().EventChoiceSecondDialog, 24100, 350, 100},
+      {&N().EventChoiceDialog, kEventChoiceDialogId, 350, 100},
+      {&N().EventChoiceSecondDialog, kEventChoiceDialogId, 350, 100},
       {&N().NameEditDialog, kNameEditDialogId, 150, 90},
       {&N().OrbrinEventDialog, kOrbrinEventDialogId, 0, 0},
       {&N().HelperDialog, kHelperDialogId, 0, 0},

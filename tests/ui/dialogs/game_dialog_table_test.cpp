@@ -2,6 +2,9 @@
 // sprites it names, at 1024 x 768.
 #include "ui/dialogs/game_dialog_table.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/key_config_ids.h"
+#include "gui/npc_dialog_ids.h"
+#include "gui/shared_control_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +74,7 @@ TEST_F(GameDialogTableTest, RowsAreUniqueAndResolveToTheirDialogs) {
   std::set<const CGUIDialog*> owners;
   for (const GameDialogRow& row : GameDialogTable()) {
     SCOPED_TRACE(row.id);
-    if (row.id != 24100 && row.id != kCashBuyDialogId) {
+    if (row.id != kSharedEventDialogId && row.id != kCashBuyDialogId) {
       EXPECT_TRUE(ids.insert(row.id).second) << "twice";
     }
     CGUIDialog& d = row.owner();
@@ -249,7 +252,7 @@ TEST_F(GameDialogTableTest, NpcAndQuestDialogsRegisterInBuildOrderWithTheJournal
       if (id == wanted) order.push_back(id);
   }
   EXPECT_EQ(order,
-            (std::vector<uint32_t>{40000, kQuestDialogId, kQuestJournalDialogId, kQuestCallDialogId,
+            (std::vector<uint32_t>{kNpcDialogId, kQuestDialogId, kQuestJournalDialogId, kQuestCallDialogId,
                                    kQuestCallClosedDialogId, kRunTimeDialogId, kRunListDialogId,
                                    kQuestTimeDialogId, kQuestRewardDialogId}));
   const NpcQuestDialogs& n = GetNpcQuestDialogs();
@@ -268,7 +271,7 @@ TEST_F(GameDialogTableTest, TheWindowsFromTheCharacterToTheMinimapRegisterInBuil
                                         kCharacterDialogId,
                                         kInventoryDialogId,
                                         kSkillDialogId,
-                                        24100,
+                                        kSharedEventDialogId,
                                         kWishEventDialogId,
                                         kChatRoomDialogId,
                                         kChatRoomMemberMenuDialogId,
@@ -289,13 +292,13 @@ TEST_F(GameDialogTableTest, TheWindowsFromTheCharacterToTheMinimapRegisterInBuil
                                         kMinimapFriendMenuDialogId,
                                         kMinimapAreaMenuDialogId,
                                         kBeautyShopDialogId,
-                                        40000};
+                                        kNpcDialogId};
   std::vector<uint32_t> order;
   for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i) {
     const uint32_t id = GUIManager.dialogList.GetAt(i)->id;
     if (std::find(wanted.begin(), wanted.end(), id) != wanted.end()) order.push_back(id);
     // Later stretches hold two more windows with the id 24100.
-    if (id == 40000) break;
+    if (id == kNpcDialogId) break;
   }
   EXPECT_EQ(order, wanted);
 }
@@ -431,7 +434,7 @@ TEST_F(GameDialogTableTest, TheInstallerRegistersEveryCaseIdOnce) {
   EXPECT_NE(GetGuiEventTable().questButtons, nullptr);
   // The quest range's own cases stay theirs.
   for (uint32_t id : {49159u, 49179u}) EXPECT_NE(GetGuiEventTable().cases.Find(id), nullptr) << id;
-  EXPECT_EQ(GetGuiEventTable().CaseOf(40000), nullptr);
+  EXPECT_EQ(GetGuiEventTable().CaseOf(kNpcQuestButtonBase), nullptr);
   EXPECT_EQ(GetGuiEventTable().CaseOf(45000), GetGuiEventTable().questButtons);
   GetGuiEventTable().Clear();
 }

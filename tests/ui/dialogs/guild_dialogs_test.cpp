@@ -123,7 +123,7 @@ TEST_F(GuildDialogsTest, TheBenefitsWindowStandsBesideTheMessengerOnItsDonationT
   const int32_t t4 = GuiFileWidth(u"radio_GuildBenefits4_GreaterBenefits.spr");
   ExpectControls(
       d,
-      {{71152, kGuiButton, W - 30, 7, u"btn_CloseDialog.spr"},
+      {{kGuildBenefitsCloseButton, kGuiButton, W - 30, 7, u"btn_CloseDialog.spr"},
        {kGuildBenefitsDonationTab, kGuiRadioButton, 11, 106, u"radio_GuildBenefits1_Donate.spr", 0},
        {kGuildBenefitsRankTab, kGuiRadioButton, t1 + 10, 106, u"radio_GuildBenefits2_Rank.spr", 0},
        {kGuildBenefitsMemberTab, kGuiRadioButton, t1 + t2 + 9, 106,

@@ -85,7 +85,7 @@ TEST_F(ItemResetDialogsTest, TheFactionButtonsMoveOnceTheListIsShown) {
   CGUIDialog& d = R().FactionListDialog;
   ExpectControls(
       d, {{1, kGuiButton, GuiFileWidth(u"Dialog_Faction_List.spr") - 30, 7, u"btn_CloseDialog.spr"},
-          {49052, kGuiStatic, 20, 20, nullptr},
+          {kFactionListClock, kGuiStatic, 20, 20, nullptr},
           {kFactionListList, kGuiListControl, 41, 93, nullptr, 1, 0},
           {kFactionListAddButton, kGuiButton, 36, 346, u"btn_Faction_Add.spr", 0},
           {kFactionListCancelButton, kGuiButton, 122, 346, u"btn_Faction_Cancel.spr", 0}});
@@ -113,7 +113,7 @@ TEST_F(ItemResetDialogsTest, TheFactionButtonsMoveOnceTheListIsShown) {
   ToggleFactionListDialog();
   EXPECT_EQ(d.visible, 1);
   EXPECT_EQ(d.controls.GetSize(), shown) << "showing again does not pile up controls";
-  EXPECT_LE(Count(d, 49052), 2);
+  EXPECT_LE(Count(d, kFactionListClock), 2);
 }
 
 }  // namespace

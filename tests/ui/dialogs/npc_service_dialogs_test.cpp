@@ -127,8 +127,8 @@ TEST_F(NpcServiceDialogsTest, TheTutorialInventoryIsWiderThanItsBackground) {
                      {kTutorialInventoryLastTab, kGuiRadioButton, 157, 183, u"radio_5e.spr"},
                      {kTutorialInventoryFirstEquipCell, kGuiStatic, 211, 27, nullptr, 0},
                      {kTutorialInventoryMoneyLine, kGuiStatic, 125, 358, nullptr, 0},
-                     {100018, kGuiStatic, 133, 27, nullptr, 0},
-                     {100020, kGuiStatic, 94, 66, nullptr, 0},
+                     {kTutorialInventorySlot9Cell, kGuiStatic, 133, 27, nullptr, 0},
+                     {kTutorialInventoryBlankCell, kGuiStatic, 94, 66, nullptr, 0},
                      {kTutorialInventoryLastEquipCell, kGuiStatic, 172, 144, nullptr, 0}});
   EXPECT_TRUE(d.GetRadioButton(kTutorialInventoryFirstTab)->checked);
   for (uint32_t id = kTutorialInventoryFirstTab + 1; id <= kTutorialInventoryLastTab; ++id)

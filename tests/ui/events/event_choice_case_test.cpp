@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/event_notice_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
@@ -34,7 +35,7 @@ class EventChoiceCaseTest : public test::UiCaseTest {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
     Npc().id = kNpcDialogId;
     Npc().visible = 1;
-    Event().id = 24100;
+    Event().id = kEventChoiceDialogId;
     ResetStateState();
   }
   void TearDown() override {

@@ -2,6 +2,7 @@
 // dialog's statics, the caption input's cancel, the NPC warp and the forwarding rows.
 #include "ui/events/event_crafting_case.h"
 #include "gui/item_processing_ids.h"
+#include "gui/shared_control_ids.h"
 #include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
@@ -103,8 +104,8 @@ TEST_F(EventCraftingCaseTest, TheItemWindowsCloseButtonsEmptyTheirSlotsAndHideTh
 
 TEST_F(EventCraftingCaseTest, TheEventDialogShowsItsOwnInstancesStaticAndNeverHidesIt) {
   // Two instances with the same id: each button shows the static of its own instance.
-  CGUIDialog& a = Dialog(24100);
-  CGUIDialog& b = Dialog(24100);
+  CGUIDialog& a = Dialog(kSharedEventDialogId);
+  CGUIDialog& b = Dialog(kSharedEventDialogId);
   CGUIStatic* a_static = nullptr;
   CGUIStatic* b_static = nullptr;
   a.AddStatic(kGoldPigShortageLine, 0, 0, nullptr, 0, 1, &a_static);
@@ -120,7 +121,7 @@ TEST_F(EventCraftingCaseTest, TheEventDialogShowsItsOwnInstancesStaticAndNeverHi
   EXPECT_TRUE(a_static->visible);
 
   // Instance C's two closes hide their own instance only.
-  CGUIDialog& c = Dialog(24100);
+  CGUIDialog& c = Dialog(kSharedEventDialogId);
   for (uint32_t close : {70403u, 70519u}) {
     c.visible = 1;
     Click(Button(c, close));

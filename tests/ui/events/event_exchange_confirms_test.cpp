@@ -2,6 +2,7 @@
 // list's scroll, the exchanges go for the chosen row or swap in the shortage static.
 #include "ui/events/event_exchange_confirms.h"
 #include "gui/event_notice_ids.h"
+#include "gui/shared_control_ids.h"
 #include "ui/dialogs/event_title_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ class EventExchangeConfirmsTest : public test::UiCaseTest {
   void SetUp() override {
     state_->loaded = 1;
     ASSERT_NO_FATAL_FAILURE(ConnectField());
-    dialog_.id = 24100;
+    dialog_.id = kSharedEventDialogId;
     dialog_.visible = 1;
   }
   CGUIListControl* List(uint32_t id, int32_t rows) {

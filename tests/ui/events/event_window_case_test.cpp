@@ -3,6 +3,7 @@
 // reward window's choice, request and close, the NPC text buttons, the wish and premium windows.
 #include "ui/events/event_window_case.h"
 #include "gui/event_notice_ids.h"
+#include "gui/shared_control_ids.h"
 #include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ class EventWindowCaseTest : public test::UiCaseTest {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
     saved_code_page_ = ClientCodePage;
     ClientCodePage = 949;
-    events_.id = 24100;
+    events_.id = kSharedEventDialogId;
     events_.visible = 1;
     for (CGUIDialog* d : {&events_, &Wish(), &Premium(), &npc_, &quest_})
       GUIManager.dialogList.Add(d);

@@ -1,6 +1,7 @@
 // The NPC dialog's event buttons that fill an event dialog with an exchange menu.
 #include "ui/events/npc_event_menu_case.h"
 #include "gui/event_notice_ids.h"
+#include "gui/shared_control_ids.h"
 #include "scripting/npc_dialog_buttons.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ class NpcEventMenuCaseTest : public test::UiCaseTest {
     Npc().id = kNpcDialogId;
     Npc().visible = 1;
     for (CGUIDialog* d : {&Event(), &Second(), &Third()}) {
-      d->id = 24100;
+      d->id = kSharedEventDialogId;
       d->AddButton(24999, 1, 1, nullptr, 0, 0, nullptr);
     }
   }

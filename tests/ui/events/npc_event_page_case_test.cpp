@@ -7,6 +7,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/shared_control_ids.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -27,7 +28,7 @@ class NpcEventPageCaseTest : public test::UiCaseTest {
     npc.id = kNpcDialogId;
     npc.AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, &say_);
     npc.visible = 1;
-    Event().id = 24100;
+    Event().id = kSharedEventDialogId;
     Event().AddButton(kEventPageHApplyButton, 1, 1, nullptr, 0, 0, nullptr);
   }
   void TearDown() override {

@@ -14,6 +14,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/item_drag_state.h"
+#include "gui/shared_control_ids.h"
 #include "gui/system_message_ids.h"
 #include "net/my_guild_info.h"
 #include "net/net_state.h"
@@ -64,7 +65,7 @@ class NpcForwardCaseTest : public test::UiCaseTest {
     Npc().id = kNpcDialogId;
     Npc().AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, nullptr);
     Npc().visible = 1;
-    Event().id = 24100;
+    Event().id = kSharedEventDialogId;
   }
   void TearDown() override {
     for (CGUIDialog* d : {&Npc(), &Event()}) {

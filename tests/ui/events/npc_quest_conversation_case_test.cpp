@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/npc_dialog_ids.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "scripting/scripting_state.h"
 #include "state/own_character.h"
@@ -62,7 +63,8 @@ class NpcQuestConversationTest : public test::UiCaseTest {
   // The quest button a script would add, then a click on it.
   void Start(int32_t quest) {
     CGUIButton* b = nullptr;
-    Npc().AddButton(40000 + static_cast<uint32_t>(quest), 140, 100, nullptr, 0, 0, &b);
+    Npc().AddButton(kNpcQuestButtonBase + static_cast<uint32_t>(quest), 140, 100, nullptr, 0, 0,
+                    &b);
     Click(b);
   }
   // The conversation's buttons in creation order.
@@ -158,7 +160,7 @@ TEST_F(NpcQuestConversationTest, QuestsNineHundredToNineNinetyNineCarryTheBackBu
                   R"(] = {contents = {"p1", "p2"}, answer = {"Yes", "No"}})"),
               "");
     Record(quest, 0);
-    const uint32_t own = 40000 + static_cast<uint32_t>(quest);
+    const uint32_t own = kNpcQuestButtonBase + static_cast<uint32_t>(quest);
     Start(quest);
     std::vector<Shown> first{{own, 49001, u"T1012028"}};
     if (quest == 950) first.push_back({49399, 0, u"T1112036"});

@@ -7,6 +7,7 @@
 
 #include "charselect/channel_table.h"
 #include "charselect/my_char_select.h"
+#include "gui/event_page_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
 #include "gui/gui_services.h"
@@ -20,7 +21,6 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
-#include "ui/dialogs/event_page_ids.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/npc_service_state.h"

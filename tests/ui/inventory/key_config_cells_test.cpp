@@ -19,7 +19,7 @@ class KeyConfigCellsTest : public test::InventoryTest {
     InventoryTest::SetUp();
     SetSlotControlPort(&slots_);
     window_ = &Dialog(kKeyConfigDialogId, 0, 0, 600, 400);
-    for (uint32_t id = 60006; id <= 60191; ++id)
+    for (uint32_t id = kKeyConfigGroup0FirstCell; id <= kKeyConfigGroup8LastCell; ++id)
       if (id != 60020 && id != 60068 && id != 60074)
         window_->AddSlot(id, 0, 0, 0, 10, 10, 0, nullptr);
   }
@@ -36,16 +36,16 @@ class KeyConfigCellsTest : public test::InventoryTest {
 };
 
 TEST_F(KeyConfigCellsTest, AnActionOnAShiftKeyBindsBothAndTheRightClickReturnsItOnce) {
-  keys_.actions[20] = 20;  // palette cell 60027 (entry 20)
-  Click(60027);
+  keys_.actions[20] = 20;  // the palette cell of entry 20
+  Click(kKeyConfigGroup2FirstCell + 6);
   EXPECT_EQ(keys_.held, 20);
   EXPECT_EQ(keys_.actions[20], -1);
-  Click(60128);  // key 45, the left SHIFT
+  Click(kKeyConfigFirstKeyCell + 45);  // key 45, the left SHIFT
   EXPECT_EQ(keys_.bindings[45], 20);
   EXPECT_EQ(keys_.bindings[56], 20);
   EXPECT_EQ(keys_.held, -1);
   EXPECT_EQ(keys_.mark, 0xFFFF);
-  Click(60139, WM_RBUTTONDOWN);  // key 56, the right SHIFT
+  Click(kKeyConfigFirstKeyCell + 56, WM_RBUTTONDOWN);  // key 56, the right SHIFT
   EXPECT_EQ(keys_.bindings[45], -1);
   EXPECT_EQ(keys_.bindings[56], -1);
   EXPECT_EQ(keys_.returned, (std::vector<int32_t>{20}));
@@ -54,8 +54,8 @@ TEST_F(KeyConfigCellsTest, AnActionOnAShiftKeyBindsBothAndTheRightClickReturnsIt
 
 TEST_F(KeyConfigCellsTest, TheFormActionStaysOffTheCtrlKeysAndAnotherKeyTakesIt) {
   keys_.held = 9;
-  Click(60140);  // key 57, CTRL
-  Click(60144);  // key 61, CTRL
+  Click(kKeyConfigFirstKeyCell + 57);  // key 57, CTRL
+  Click(kKeyConfigFirstKeyCell + 61);  // key 61, CTRL
   EXPECT_EQ(keys_.held, 9);
   EXPECT_EQ(keys_.bindings[57], -1);
   EXPECT_EQ(keys_.bindings[61], -1);
@@ -68,23 +68,23 @@ TEST_F(KeyConfigCellsTest, ADisplacedActionGoesBackAndEmptyCellsHoldNothing) {
   keys_.bindings[22] = 30;  // Q
   keys_.actions[14] = 15;
   keys_.held = 3;
-  Click(60105);
+  Click(kKeyConfigFirstKeyCell + 22);
   EXPECT_EQ(keys_.bindings[22], 3);
   EXPECT_EQ(keys_.actions[14], 15);
   EXPECT_EQ(keys_.actions[15], 30) << "the old action in ascending order";
-  Click(60106);  // W, unbound, nothing held
+  Click(kKeyConfigFirstKeyCell + 23);  // W, unbound, nothing held
   EXPECT_EQ(keys_.held, -1);
   EXPECT_EQ(keys_.bindings[23], -1);
-  Click(60010);  // an empty palette entry
+  Click(kKeyConfigGroup0FirstCell + 4);  // an empty palette entry
   EXPECT_EQ(keys_.held, -1);
   keys_.held = 4;
-  Click(60105, WM_RBUTTONDOWN);
+  Click(kKeyConfigFirstKeyCell + 22, WM_RBUTTONDOWN);
   EXPECT_EQ(keys_.bindings[22], 3) << "with an action held the right button does nothing";
 }
 
 TEST_F(KeyConfigCellsTest, JoystickButtonsReturnToTheShortcutPalette) {
   keys_.bindings[80] = 14;
-  Click(60175, WM_RBUTTONDOWN);
+  Click(kKeyConfigFirstGamepadCell + 1, WM_RBUTTONDOWN);
   EXPECT_EQ(keys_.bindings[80], -1);
   EXPECT_EQ(keys_.actions[72], 14);
 }

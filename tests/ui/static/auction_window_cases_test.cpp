@@ -2,6 +2,7 @@
 #include "ui/static/auction_window_cases.h"
 
 #include "field/field_state.h"
+#include "gui/auction_ids.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/inventory_window_ids.h"
 #include "resources/resource_services.h"
@@ -144,7 +145,7 @@ TEST_F(AuctionWindowCasesTest, APageLabelWithoutItsListReadsOnePageAndALongTextI
 
 TEST_F(AuctionWindowCasesTest, AnUnusedOptionIsWhiteAndADatedOneOrange) {
   StringTableFixture texts{{}, {{1046007, "Not in use"}}};
-  CGUIStatic& option = Sized(*sell_, 70744, 20, 30, 50);
+  CGUIStatic& option = Sized(*sell_, kAuctionMaxCountOptionLabel, 20, 30, 50);
   option.SetTextNoResize(u"Not in use");
   auto drawn = (Draw(option), Texts());
   ASSERT_EQ(drawn.size(), 1u);

@@ -1,9 +1,10 @@
 // The event choice window's captions and descriptions and the wrapped own texts of many dialogs.
 #include "ui/static/choice_window_texts.h"
 
+#include "gui/event_notice_ids.h"
+#include "gui/event_page_ids.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
-#include "ui/dialogs/event_page_ids.h"
 #include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 
@@ -14,7 +15,7 @@ class ChoiceWindowTextsTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
-    choice_ = &Dialog(24100, 100, 50, 260, 300);
+    choice_ = &Dialog(kEventChoiceDialogId, 100, 50, 260, 300);
   }
   CGUIDialog* choice_ = nullptr;
   StringTableFixture texts_{{1010076, 1012001, 1120004, 1140262, 1015139},

@@ -16,7 +16,7 @@ class EventChoiceNoticeTextsTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
-    window_ = &Dialog(24100, 100, 50, 400, 400);
+    window_ = &Dialog(kEventChoiceDialogId, 100, 50, 400, 400);
   }
   std::vector<QueuedText> Drawn(uint32_t id, const char16_t* own = nullptr) {
     CGUIStatic& s = Static(*window_, id, 20, 30, nullptr);

@@ -231,7 +231,7 @@ TEST_F(EventRankingWindowCasesTest, TheSpecialStageShowsItsEquipmentByPositionAn
   MakeSprite(icon, {{32, 32}}, &calls_, &releases_);
   GetResourcesState().item_icons[8010005].sprite = &icon;
   CGUIDialog& inventory = Dialog(kTutorialInventoryDialogId, 100, 50, 300, 400);
-  CGUIStatic& slot = Static(inventory, 100013, 20, 30, nullptr);
+  CGUIStatic& slot = Static(inventory, kTutorialInventorySlot11Cell, 20, 30, nullptr);
   Draw(slot);
   EXPECT_TRUE(calls_.empty()) << "outside the special stage";
   SpecialStageCharacterRecord character;
@@ -245,7 +245,7 @@ TEST_F(EventRankingWindowCasesTest, TheSpecialStageShowsItsEquipmentByPositionAn
   EXPECT_EQ(draws[0].second.x, 100 + 20 + 18 - 16);
   EXPECT_EQ(draws[0].second.y, 50 + 30 + 18 - 16);
   calls_.clear();
-  Draw(Static(inventory, 100012, 60, 30, nullptr));
+  Draw(Static(inventory, kTutorialInventorySlot1Cell, 60, 30, nullptr));
   EXPECT_TRUE(calls_.empty()) << "position 1 is empty";
 
   CGUIStatic& avatar = Static(inventory, kTutorialInventoryFigure, 10, 20, nullptr);

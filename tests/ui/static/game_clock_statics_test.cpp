@@ -1,5 +1,6 @@
 // The game clock line and the run timer's digits.
 #include "ui/static/game_clock_statics.h"
+#include "gui/shared_control_ids.h"
 #include "ui/dialogs/item_reset_dialogs.h"
 
 #include "field/field_state.h"
@@ -42,7 +43,7 @@ class GameClockStaticsTest : public StaticTest {
     clock.SetWord(28, hour);
     clock.SetWord(32, 5);
     CGUIDialog& list = Dialog(kFactionListDialogId, 10, 10, 300, 300);
-    CGUIStatic& line = Static(list, 49052, 20, 20, nullptr);
+    CGUIStatic& line = Static(list, kSharedGameClock, 20, 20, nullptr);
     ClearDrawn();
     Draw(line);
     // Bold: a second copy one pixel to the left.

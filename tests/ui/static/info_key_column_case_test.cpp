@@ -1,6 +1,7 @@
 // The info window's key column shows each row's key, shortened, in a fixed column.
 #include "ui/static/info_key_column_case.h"
 
+#include "gui/menu_ids.h"
 #include "static_test_fixture.h"
 #include "support/key_config_port_fake.h"
 #include "ui/dialogs/menu_dialogs.h"
@@ -14,7 +15,7 @@ class InfoKeyColumnCaseTest : public StaticTest {
     StaticTest::SetUp();
     window_ = &Dialog(kInformationWindowDialogId, 400, 100, 120, 270);
     Static(*window_, kInfoCharacterButton, 3, 4, nullptr);
-    column_ = &Static(*window_, 29116, 82, 70, nullptr);
+    column_ = &Static(*window_, kInfoInterchangeKeyCaption, 82, 70, nullptr);
   }
   KeyConfigPortFake keys_;
   CGUIDialog* window_ = nullptr;

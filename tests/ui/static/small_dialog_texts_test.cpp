@@ -3,11 +3,13 @@
 #include "ui/static/small_dialog_texts.h"
 #include "gui/chat_room_ids.h"
 #include "gui/item_processing_ids.h"
+#include "gui/shared_control_ids.h"
 
 #include "../../gamedata/gamedata_test_files.h"
 #include "../../support/monster_dictionary_port_fake.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
+#include "gui/event_page_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_services.h"
 #include "resources/ui_sprite_loaders.h"
@@ -17,7 +19,6 @@
 #include "state/own_character.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
-#include "ui/dialogs/event_page_ids.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
@@ -31,7 +32,7 @@ class SmallDialogTextsTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
-    window_ = &Dialog(24100, 100, 50, 300, 400);
+    window_ = &Dialog(kSharedEventDialogId, 100, 50, 300, 400);
   }
   std::vector<QueuedText> Drawn(uint32_t id, int32_t x = 20, int32_t y = 30) {
     CGUIStatic& s = Static(*window_, id, x, y, nullptr);

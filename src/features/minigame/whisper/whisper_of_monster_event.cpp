@@ -20,6 +20,7 @@
 #include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
+#include "gui/quest_call_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
@@ -47,8 +48,6 @@ constexpr int32_t kHitTimer = 200;
 constexpr int32_t kGuardianAuraEffect = 2738;
 constexpr int32_t kGuardianSound = 541;
 constexpr const char* kGuardianSoundPath = "sound/ETC/WhisperOfMonsterSuho.wav";
-constexpr uint32_t kQuestCallPanel = 16053;
-constexpr uint32_t kQuestCallCollapse = 16055;
 
 int32_t I32At(const uint8_t* m, size_t at) {
   return static_cast<int32_t>(GetLe32(m + at));
@@ -192,8 +191,8 @@ void WhisperOfMonsterEvent::OnEventState(const uint8_t* message, size_t size) {
     case 1:
       if (subState == 0) {
         // The quest call panel collapses as its own button would.
-        if (CGUIDialog* panel = FindDialog(kQuestCallPanel))
-          if (CGUIButton* collapse = panel->GetButton(kQuestCallCollapse))
+        if (CGUIDialog* panel = FindDialog(kQuestCallDialogId))
+          if (CGUIButton* collapse = panel->GetButton(kQuestCallCollapseButton))
             panel->SendEvent(kGuiEventClicked, 1, collapse);
         Logo();
       }

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "gui/gui_dialog.h"
+#include "gui/whisper_ids.h"
 #include "objects/game_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
@@ -23,28 +24,6 @@ bool IsStartIconHiddenMap();
 // either playing side (1 or 2).
 bool IsLocalPlayerGuardian();
 bool IsLocalPlayerInEvent();
-
-// The event's five dialogs and their controls.
-enum WhisperControl : uint32_t {
-  kWhisperItemJoinDialog = 70660,
-  kWhisperItemSlot = 70661,
-  kWhisperJoinButton = 70662,
-  kWhisperJoinCancelButton = 70663,
-  kWhisperChannelDialog = 70664,
-  kWhisperChannelOkButton = 70665,
-  kWhisperChannelCancelButton = 70666,
-  kWhisperHostResultDialog = 70667,
-  kWhisperHostResultStatic = 70668,
-  kWhisperHostResultOkButton = 70669,
-  kWhisperHostResultCheckBox = 70672,
-  kWhisperResultDialog = 70673,
-  kWhisperResultCheckBox = 70674,
-  kWhisperResultStatic = 70675,
-  kWhisperResultList = 70676,
-  kWhisperResultOkButton = 70677,
-  kWhisperExplanationDialog = 70680,
-  kWhisperExplanationCloseButton = 70681,
-};
 
 // The timed team battle between the Raroda and the Skeleton sides: the server's phase and
 // sub-state, the scores, the ranking, the results, the guardian skill and the punish mark,
