@@ -11,21 +11,14 @@ enum LearnSkillControlId {
   kLearnSkillLearnButton = 30033,
   kLearnSkillCloseButton = 30034,
   kLearnSkillList = 30035,
-  // The selected skill's lines: its first text, the required level, then its other four texts.
+  // The selected skill's lines: its first text, the required level, then its other four texts;
+  // the last two wrap.
   kLearnSkillFirstText = 30036,
   kLearnSkillLevelText = 30037,
   kLearnSkillSecondText = 30038,
   kLearnSkillThirdText = 30039,
   kLearnSkillFourthText = 30040,
   kLearnSkillFifthText = 30041,
-  // The selected row's details: its texts 0 to 4 and, second, its required level; the last two
-  // texts wrap.
-  kLearnSkillFirstDetail = 30036,
-  kLearnSkillLevel = 30037,
-  kLearnSkillSecondDetail = 30038,
-  kLearnSkillThirdDetail = 30039,
-  kLearnSkillFourthDetail = 30040,
-  kLearnSkillLastDetail = 30041,
 };
 
 }  // namespace vaelmoor

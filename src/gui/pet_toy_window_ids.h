@@ -26,8 +26,6 @@ enum PetStateBarControlId {
   kPetBarSpHover = 18415,
   // The fusion button, shown while the pet window is held open.
   kPetBarFusionButton = 30042,
-  // The pet fusion button, created hidden.
-  kPetBarFusionButton = 30042,
 };
 
 // The control ids of the toy state bar: the toy's icon (a click opens the toy window) and its
