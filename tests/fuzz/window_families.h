@@ -104,12 +104,9 @@ inline constexpr uint32_t kPartyWindows[] = {
 inline constexpr WindowMessage kQuestMessages[] = {{kF, 80},  {kF, 121}, {kF, 128}, {kF, 408},
                                                    {kF, 634}, {kF, 364}, {kF, 604}, {kF, 355},
                                                    {kF, 923}, {kF, 2000}};
-inline constexpr uint32_t kQuestWindows[] = {kNpcDialogId,
-                                             kQuestDialogId,
-                                             kQuestJournalDialogId,
-                                             kQuestTimeDialogId,
-                                             kQuestRewardDialogId,
-                                             kItemQuestDialogId};
+inline constexpr uint32_t kQuestWindows[] = {kNpcDialogId,          kQuestDialogId,
+                                             kQuestJournalDialogId, kQuestTimeDialogId,
+                                             kQuestRewardDialogId,  kItemQuestDialogId};
 
 // The notices, the boxes and the chat: announcements, server notices, the map's chat, system
 // messages, the result boxes and texts, and the messenger's notices, chats and results.

@@ -113,11 +113,12 @@ TEST_F(AllianceBattleDialogsTest, TheBattleWindowsStandAtTheirPlaceAndTheVersusL
     uint32_t send, picture, close;
     const char16_t* send_file;
   };
-  for (const Request& r : {Request{&A().BattleRequestDialog, kBattleRequestSendButton,
-                                   kBattleRequestPicture, kBattleRequestCloseButton, u"btn_Battle_Send_ok.spr"},
-                           Request{&A().AllServerBattleRequestDialog, kAllServerBattleSendButton,
-                                   kAllServerBattlePicture, kAllServerBattleCloseButton,
-                                   u"btn_Battle_Send2_ok.spr"}}) {
+  for (const Request& r :
+       {Request{&A().BattleRequestDialog, kBattleRequestSendButton, kBattleRequestPicture,
+                kBattleRequestCloseButton, u"btn_Battle_Send_ok.spr"},
+        Request{&A().AllServerBattleRequestDialog, kAllServerBattleSendButton,
+                kAllServerBattlePicture, kAllServerBattleCloseButton,
+                u"btn_Battle_Send2_ok.spr"}}) {
     SCOPED_TRACE(r.d->id);
     EXPECT_EQ(r.d->x, 360);
     EXPECT_EQ(r.d->y, 60);

@@ -252,9 +252,9 @@ TEST_F(GameDialogTableTest, NpcAndQuestDialogsRegisterInBuildOrderWithTheJournal
       if (id == wanted) order.push_back(id);
   }
   EXPECT_EQ(order,
-            (std::vector<uint32_t>{kNpcDialogId, kQuestDialogId, kQuestJournalDialogId, kQuestCallDialogId,
-                                   kQuestCallClosedDialogId, kRunTimeDialogId, kRunListDialogId,
-                                   kQuestTimeDialogId, kQuestRewardDialogId}));
+            (std::vector<uint32_t>{kNpcDialogId, kQuestDialogId, kQuestJournalDialogId,
+                                   kQuestCallDialogId, kQuestCallClosedDialogId, kRunTimeDialogId,
+                                   kRunListDialogId, kQuestTimeDialogId, kQuestRewardDialogId}));
   const NpcQuestDialogs& n = GetNpcQuestDialogs();
   // Tab 0 of the journal and tab 1 of the window end checked.
   EXPECT_TRUE(n.QuestJournalDialog.GetRadioButton(kQuestJournalListTab)->checked);
@@ -267,32 +267,19 @@ TEST_F(GameDialogTableTest, NpcAndQuestDialogsRegisterInBuildOrderWithTheJournal
 
 TEST_F(GameDialogTableTest, TheWindowsFromTheCharacterToTheMinimapRegisterInBuildOrder) {
   Build();
-  const std::vector<uint32_t> wanted = {kCharacterInfoDialogId,
-                                        kCharacterDialogId,
-                                        kInventoryDialogId,
-                                        kSkillDialogId,
-                                        kSharedEventDialogId,
-                                        kWishEventDialogId,
-                                        kChatRoomDialogId,
-                                        kChatRoomMemberMenuDialogId,
-                                        kInviteNameDialogId,
-                                        kCreateChatRoomDialogId,
-                                        kFriendMenuDialogId,
-                                        kTitleNickNameDialogId,
-                                        kMessengerDialogId,
-                                        kFollowerInviteDialogId,
-                                        kChangeFeeRatioDialogId,
-                                        kMasterInfoDialogId,
-                                        kBlockNameDialogId,
-                                        kEmoticonDialogId,
-                                        kMinimapDialogId,
-                                        kMinimapFriendListDialogId,
-                                        kMinimapGuildListDialogId,
-                                        kMinimapAreaListDialogId,
-                                        kMinimapFriendMenuDialogId,
-                                        kMinimapAreaMenuDialogId,
-                                        kBeautyShopDialogId,
-                                        kNpcDialogId};
+  const std::vector<uint32_t> wanted = {kCharacterInfoDialogId,     kCharacterDialogId,
+                                        kInventoryDialogId,         kSkillDialogId,
+                                        kSharedEventDialogId,       kWishEventDialogId,
+                                        kChatRoomDialogId,          kChatRoomMemberMenuDialogId,
+                                        kInviteNameDialogId,        kCreateChatRoomDialogId,
+                                        kFriendMenuDialogId,        kTitleNickNameDialogId,
+                                        kMessengerDialogId,         kFollowerInviteDialogId,
+                                        kChangeFeeRatioDialogId,    kMasterInfoDialogId,
+                                        kBlockNameDialogId,         kEmoticonDialogId,
+                                        kMinimapDialogId,           kMinimapFriendListDialogId,
+                                        kMinimapGuildListDialogId,  kMinimapAreaListDialogId,
+                                        kMinimapFriendMenuDialogId, kMinimapAreaMenuDialogId,
+                                        kBeautyShopDialogId,        kNpcDialogId};
   std::vector<uint32_t> order;
   for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i) {
     const uint32_t id = GUIManager.dialogList.GetAt(i)->id;
