@@ -1,10 +1,12 @@
 #include "world/map_data.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/file_io.h"
@@ -30,6 +32,11 @@ const jMapData::Layer* jMapData::LayerOf(int32_t layer) const {
   return layer == 1 ? &layer1_ : layer == 2 ? &layer2_ : nullptr;
 }
 
+uint64_t jMapData::NextGeneration() {
+  static std::atomic<uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void jMapData::Allocate(Layer& layer, int32_t columns, int32_t rows) {
   layer.clear();
   layer.resize(static_cast<size_t>(columns));
@@ -41,6 +48,7 @@ void jMapData::Allocate(Layer& layer, int32_t columns, int32_t rows) {
 }
 
 void jMapData::Free() {
+  Touch();
   layer1_.clear();
   layer2_.clear();
   columns_ = 0;
@@ -133,6 +141,7 @@ void jMapData::Resize(int32_t columns, int32_t rows) {
     std::copy_n(layer1_[c].get(), keepRows, resized.layer1_[c].get());
     std::copy_n(layer2_[c].get(), keepRows, resized.layer2_[c].get());
   }
+  Touch();
   layer1_ = std::move(resized.layer1_);
   layer2_ = std::move(resized.layer2_);
   columns_ = resized.columns_;
@@ -140,15 +149,19 @@ void jMapData::Resize(int32_t columns, int32_t rows) {
 }
 
 MapCell* jMapData::GetCell(int32_t layer, int32_t column, int32_t row) {
-  Layer* cells = LayerOf(layer);
+  const MapCell* cell = std::as_const(*this).GetCell(layer, column, row);
+  if (cell == nullptr) return nullptr;
+  // The caller may write the cell.
+  Touch();
+  return const_cast<MapCell*>(cell);
+}
+
+const MapCell* jMapData::GetCell(int32_t layer, int32_t column, int32_t row) const {
+  const Layer* cells = LayerOf(layer);
   if (cells == nullptr || cells->empty() || column < 0 || column >= columns_ || row < 0 ||
       row >= rows_)
     return nullptr;
   return &(*cells)[column][row];
-}
-
-const MapCell* jMapData::GetCell(int32_t layer, int32_t column, int32_t row) const {
-  return const_cast<jMapData*>(this)->GetCell(layer, column, row);
 }
 
 bool jMapData::SetCell(int32_t layer, int32_t column, int32_t row, const MapCell& cell) {
@@ -160,6 +173,7 @@ bool jMapData::SetCell(int32_t layer, int32_t column, int32_t row, const MapCell
 void jMapData::SetLayer(int32_t layer, const MapCell* const* columns) {
   Layer* cells = LayerOf(layer);
   if (cells == nullptr || columns == nullptr) return;
+  Touch();
   for (int32_t c = 0; c < columns_ && c < static_cast<int32_t>(cells->size()); ++c)
     if (columns[c] != nullptr) std::copy_n(columns[c], rows_, (*cells)[c].get());
 }

@@ -65,6 +65,11 @@ class jMapData {
   void SetTileNumber(int32_t layer, int32_t column, int32_t row, uint16_t value);
   void SetAttribute(int32_t layer, int32_t column, int32_t row, uint8_t value);
 
+  // Changes with every change of the grid that may move a cell's contents, and also when a cell
+  // is handed out for writing; never the same for two grids, so a draw keyed by it stays right
+  // when a grid is replaced by another at the same address.
+  uint64_t Generation() const { return generation_; }
+
   int32_t GetCellCount() const { return columns_ * rows_; }
   int32_t GetColumns() const { return columns_; }
   int32_t GetRows() const { return rows_; }
@@ -78,12 +83,15 @@ class jMapData {
   Layer* LayerOf(int32_t layer);
   const Layer* LayerOf(int32_t layer) const;
   static void Allocate(Layer& layer, int32_t columns, int32_t rows);
+  static uint64_t NextGeneration();
+  void Touch() { generation_ = NextGeneration(); }
 
   jString name_;
   int32_t columns_ = 0;
   int32_t rows_ = 0;
   Layer layer1_;  // columns_ arrays of rows_ cells; empty while the grid is empty
   Layer layer2_;
+  uint64_t generation_ = NextGeneration();
 };
 
 // Copies `source` into `destination` with every '\' turned into '/', NUL-terminated; an empty

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "core/screen_size.h"
 #include "device/jdib16.h"
@@ -115,14 +116,21 @@ void jMapView::SetViewRect(int32_t left, int32_t top, int32_t right, int32_t bot
   SetRect(viewRect, left, top, right, bottom);
 }
 
-MapCell* jMapView::GetTileCell(int32_t layer, int32_t x, int32_t y) const {
+const MapCell* jMapView::FindTileCell(int32_t layer, int32_t x, int32_t y) const {
   if (mapData == nullptr || x < 0 || y < 0) return nullptr;
-  if (x > mapData->GetColumns() * kTileSize || y > mapData->GetRows() * kTileSize) return nullptr;
+  const jMapData& grid = *mapData;
+  if (x > grid.GetColumns() * kTileSize || y > grid.GetRows() * kTileSize) return nullptr;
+  return grid.GetCell(layer, x / kTileSize, y / kTileSize);
+}
+
+MapCell* jMapView::GetTileCell(int32_t layer, int32_t x, int32_t y) const {
+  // The writable cell, so that the grid knows it may change.
+  if (FindTileCell(layer, x, y) == nullptr) return nullptr;
   return mapData->GetCell(layer, x / kTileSize, y / kTileSize);
 }
 
 int32_t jMapView::GetTileAttribute(int32_t layer, int32_t x, int32_t y) const {
-  const MapCell* cell = GetTileCell(layer, x, y);
+  const MapCell* cell = FindTileCell(layer, x, y);
   return cell == nullptr ? -1 : cell->attribute;
 }
 
@@ -148,8 +156,27 @@ void jMapView::DrawBackground(jDib16* image, int32_t width, int32_t height, uint
     image->DrawSourceRectScaled(dx, dy, left, top, w, h, 1, 1.0f, colour, 0.0f, 0.0f);
 }
 
-void jMapView::DrawTileLayer(int32_t layer, uint32_t colour) {
+TileLayerKey jMapView::CurrentTileLayerKey() const {
+  TileLayerKey key;
+  key.grid = mapData;
+  key.gridGeneration = mapData != nullptr ? mapData->Generation() : 0;
+  key.tiles = tileData;
+  key.cameraX = cameraX;
+  key.cameraY = cameraY;
+  key.world = worldRect;
+  key.screenWidth = GetScreenWidth();
+  key.screenHeight = GetScreenHeight();
+  key.phaseRow = FactionZonePhase() > 0;
+  key.theme = CurrentTheme();
+  key.stage = CurrentStage();
+  key.resolution = ResolutionIndex;
+  return key;
+}
+
+void jMapView::BuildTileLayer(int32_t layer, std::vector<TileLayerQuad>& quads) const {
+  quads.clear();
   if (tileData == nullptr || mapData == nullptr) return;
+  const jMapData& grid = *mapData;
   const int32_t screenW = GetScreenWidth(), screenH = GetScreenHeight();
   const int32_t columnsToDraw = screenW / kTileSize + 1;
   const int32_t coveredH = FactionZonePhase() > 0 ? screenH + kTileSize : screenH;
@@ -171,13 +198,13 @@ void jMapView::DrawTileLayer(int32_t layer, uint32_t colour) {
     const int32_t r = r0 + k;
     int32_t c = c0;
     for (int32_t i = 0; i < columnsToDraw; ++i, ++c) {
-      const MapCell* cell = mapData->GetCell(layer, c, r);
+      const MapCell* cell = grid.GetCell(layer, c, r);
       if (cell == nullptr || cell->tileNumber < 0) continue;
       // Run of sheet-adjacent tiles starting here.
       int32_t run = 0;
       const MapCell* current = cell;
       while (true) {
-        const MapCell* next = mapData->GetCell(layer, c + 1 + run / kTileSize, r);
+        const MapCell* next = grid.GetCell(layer, c + 1 + run / kTileSize, r);
         if (next == nullptr || next->tileNumber < 0 ||
             next->tileNumber != current->tileNumber + 1 ||
             next->tileNumber / 32 != current->tileNumber / 32)
@@ -189,14 +216,34 @@ void jMapView::DrawTileLayer(int32_t layer, uint32_t colour) {
       const int32_t sx = kTileSize * (t % 32), sy = kTileSize * (t / 32);
       const int32_t x = kTileSize * i + ox, y = kTileSize * k + oy;
       if (run > 0 && kTileSize * i - ox > 0) {
-        tileData->DrawTile(x, y, Rect{sx, sy, sx + kTileSize + run, sy + kTileSize}, colour);
+        quads.push_back({x, y, Rect{sx, sy, sx + kTileSize + run, sy + kTileSize}});
         c += run / kTileSize;
         i += run / kTileSize;
       } else {
-        tileData->DrawTile(x, y, Rect{sx, sy, sx + kTileSize, sy + kTileSize}, colour);
+        quads.push_back({x, y, Rect{sx, sy, sx + kTileSize, sy + kTileSize}});
       }
     }
   }
+}
+
+const std::vector<TileLayerQuad>& jMapView::TileLayerQuads(int32_t layer) {
+  static const std::vector<TileLayerQuad> kNone;
+  if (layer != 1 && layer != 2) return kNone;
+  TileLayerCache& cache = tileLayers_[static_cast<size_t>(layer - 1)];
+  const TileLayerKey key = CurrentTileLayerKey();
+  if (!cache.built || !(cache.key == key)) {
+    BuildTileLayer(layer, cache.quads);
+    cache.key = key;
+    cache.built = true;
+    ++tileLayerBuilds_;
+  }
+  return cache.quads;
+}
+
+void jMapView::DrawTileLayer(int32_t layer, uint32_t colour) {
+  if (tileData == nullptr || mapData == nullptr) return;
+  for (const TileLayerQuad& quad : TileLayerQuads(layer))
+    tileData->DrawTile(quad.x, quad.y, quad.source, colour);
 }
 
 void jMapView::RenderMinimapTiles(int32_t layer, uint16_t* pixels, int32_t rowLength,
@@ -223,7 +270,7 @@ void jMapView::RenderMinimapTiles(int32_t layer, uint16_t* pixels, int32_t rowLe
   for (int32_t r = 0; r < mapData->GetRows(); ++r, y0 += tileStep) {
     float x0 = 0.0f;
     for (int32_t c = 0; c < mapData->GetColumns(); ++c, x0 += tileStep) {
-      const MapCell* cell = mapData->GetCell(layer, c, r);
+      const MapCell* cell = std::as_const(*mapData).GetCell(layer, c, r);
       if (cell == nullptr) continue;
       const uint16_t t = static_cast<uint16_t>(cell->tileNumber);
       if (t == 0xFFFF) continue;

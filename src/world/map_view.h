@@ -4,7 +4,9 @@
 // seen: the view rectangle every world-space draw and cull uses, the background and tile layer
 // drawing, the per-pixel attribute queries and the minimap tile render. Main thread.
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/rect.h"
 
@@ -28,6 +30,31 @@ void PixelToCell(int32_t& column, int32_t& row, double x, double y);
 // Minimap pixels per world pixel (3/32); the minimap export changes it.
 inline constexpr float kDefaultMinimapScale = 0.09375f;
 extern float MinimapScale;
+
+// One draw of a tile layer: a run of sheet tiles placed on the screen.
+struct TileLayerQuad {
+  int32_t x = 0;
+  int32_t y = 0;
+  Rect source;
+};
+
+// What a tile layer's draws depend on besides its colour.
+struct TileLayerKey {
+  const jMapData* grid = nullptr;
+  uint64_t gridGeneration = 0;
+  const jTileData* tiles = nullptr;
+  float cameraX = 0.0f;
+  float cameraY = 0.0f;
+  Rect world;
+  int32_t screenWidth = 0;
+  int32_t screenHeight = 0;
+  bool phaseRow = false;
+  int32_t theme = 0;
+  int32_t stage = 0;
+  int32_t resolution = 0;
+
+  bool operator==(const TileLayerKey&) const = default;
+};
 
 class jMapView {
  public:
@@ -92,6 +119,12 @@ class jMapView {
   void DrawBackground(jDib16* image, int32_t width, int32_t height, uint32_t colour);
   // The visible tiles of one layer; runs of consecutive sheet tiles are one draw each.
   void DrawTileLayer(int32_t layer, uint32_t colour);
+  // The draws of layer 1 or 2 as DrawTileLayer sends them, worked out again only when what they
+  // depend on changed (the camera, the grid or its cells, the tile set, the world, the screen
+  // size, the map); empty for another layer. The reference lives until the next call.
+  const std::vector<TileLayerQuad>& TileLayerQuads(int32_t layer);
+  // How often the layers' draws were worked out.
+  uint32_t TileLayerBuilds() const { return tileLayerBuilds_; }
   // The whole grid of one layer into a 16-bit buffer at MinimapScale; packed black (0) pixels
   // count as transparent.
   void RenderMinimapTiles(int32_t layer, uint16_t* pixels, int32_t rowLength, int32_t height);
@@ -105,6 +138,19 @@ class jMapView {
   float cameraY = 0.0f;
   Rect worldRect;
   Rect viewRect;
+
+ private:
+  struct TileLayerCache {
+    bool built = false;
+    TileLayerKey key;
+    std::vector<TileLayerQuad> quads;
+  };
+  const MapCell* FindTileCell(int32_t layer, int32_t x, int32_t y) const;
+  TileLayerKey CurrentTileLayerKey() const;
+  void BuildTileLayer(int32_t layer, std::vector<TileLayerQuad>& quads) const;
+
+  std::array<TileLayerCache, 2> tileLayers_;
+  uint32_t tileLayerBuilds_ = 0;
 };
 
 }  // namespace vaelmoor

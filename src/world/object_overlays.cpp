@@ -199,10 +199,10 @@ void jProject::DrawOwnPetB(int32_t layer) {
 }
 
 bool jProject::DrawSeance(jObject_Seance* spirit, int32_t layer, jObject_MyPlayer* viewer) {
+  if (spirit == nullptr || spirit->inUse == 0) return false;
   SceneDrawStagePort& stage = GetSceneDrawStagePort();
   const Rect* view = ViewOf(*this);
-  if (spirit == nullptr || !OnLayerInView(*spirit, layer, view) || stage.CurrentTheme() == 101 ||
-      viewer == nullptr)
+  if (!OnLayerInView(*spirit, layer, view) || stage.CurrentTheme() == 101 || viewer == nullptr)
     return false;
   if (BattleMap(stage) &&
       (spirit->owner == nullptr || spirit->owner->GetServerId() != stage.BattleMatchFighterId()))
@@ -232,8 +232,10 @@ void jProject::DrawOwnSeance(int32_t layer) {
 }
 
 void jProject::DrawPlayerShadow(jObject_PlayerShadow* shadow, int32_t layer) {
+  // Most of the pool is free: a free slot is passed over before the view is worked out.
+  if (shadow == nullptr || shadow->inUse == 0) return;
   const Rect* view = ViewOf(*this);
-  if (shadow == nullptr || !OnLayerInView(*shadow, layer, view)) return;
+  if (!OnLayerInView(*shadow, layer, view)) return;
   SceneDrawStagePort& stage = GetSceneDrawStagePort();
   const CharacterMarks& m = shadow->m_marks;
   if (stage.PairedMode() && m.paired == 0) return;

@@ -24,8 +24,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
-// "[" + tag + "]" in 24 characters with the terminator.
-constexpr size_t kLabelCapacity = 24;
 
 int32_t TeamMark(const jObject_Player& p) {
   SceneEventStatePort& events = GetSceneEventStatePort();
@@ -151,9 +149,13 @@ void DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
     war_gate = (guild == stage.EnemyGuildId() || guild == stage.OwnGuildId()) &&
                GetOwnStateDrawPort().IsNameInWarList(p.name.view());
   }
-  if (war_gate) {
-    const std::u16string name = PlainSceneText(p.name.view());
-    if (!name.empty() && p.GetSpecialFlag() == 0 && !stage.NamesHidden() && r != nullptr) {
+  NamePlateText* texts = nullptr;
+  if (war_gate && r != nullptr) {
+    texts = &scene.namePlateTexts[&p];
+    texts->Update(*r, p.name.view(), m.tagText.view(), Terminated(p.m_guildName));
+  }
+  if (texts != nullptr) {
+    if (!texts->Name().empty() && p.GetSpecialFlag() == 0 && !stage.NamesHidden()) {
       if (m.titleIndex >= 0) {
         const std::u16string title = PlainSceneText(GetOwnStateDrawPort().TitleText(m.titleIndex));
         const int32_t w = r->GetTextWidth(title);
@@ -162,15 +164,8 @@ void DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
         r->DrawText(x, y, title, 0x1001, 1.0f, kWhite, 255, 0xFF000000u);
         r->Flush();
       }
-      // The tag stays within its buffer: a longer tag is cut.
-      std::u16string label = u"[" + std::u16string(m.tagText.view()) + u"]";
-      if (label.size() > kLabelCapacity - 1) {
-        // Cut in place: g++ 12 takes a copy through a temporary for an out-of-bounds write.
-        label.resize(kLabelCapacity - 2);
-        label += u"]";
-      }
-      label = PlainSceneText(label);
-      const int32_t w = std::max(r->GetTextWidth(name), r->GetTextWidth(label));
+      const std::u16string& label = texts->Label();
+      const int32_t w = texts->Width();
       const NamePlateSize size = NamePlateSizeFor(w);
       const bool label_shown =
           WcsICmp(label, StringText(1012100)) != 0 && WcsICmp(label, u"[]") != 0;
@@ -188,15 +183,15 @@ void DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
         const NamePlateRecord& roll = m.nameRoll;
         const float o = roll.slide;
         if (!label_shown) {
-          r->DrawText(x, y0 + 15, name, 0x1001, 1.0f, kWhite, 255, 0xFF000000u);
+          r->DrawTextA(x, y0 + 15, texts->NameBytes(), 0x1001, 1.0f, kWhite, 255, 0xFF000000u);
         } else {
           const bool both = roll.sliding != 0;
           if (both || roll.flipped == 0)
-            r->DrawText(roll.x2 + 1, static_cast<int32_t>(roll.y2 + o + 10), label, 0x1011, 1.0f,
-                        static_cast<uint32_t>(roll.color), 255, 0xFF000000u);
+            r->DrawTextA(roll.x2 + 1, static_cast<int32_t>(roll.y2 + o + 10), texts->LabelBytes(),
+                         0x1011, 1.0f, static_cast<uint32_t>(roll.color), 255, 0xFF000000u);
           if (both || roll.flipped != 0)
-            r->DrawText(roll.x1 + 1, static_cast<int32_t>(roll.y1 + o + 10), name, 0x1001, 1.0f,
-                        kWhite, 255, 0xFF000000u);
+            r->DrawTextA(roll.x1 + 1, static_cast<int32_t>(roll.y1 + o + 10), texts->NameBytes(),
+                         0x1001, 1.0f, kWhite, 255, 0xFF000000u);
         }
         EndNameClip(colour != 0 ? scene.nameBoxSprite : nullptr, x, y0 + 20, size.box, 15);
       } else {
@@ -204,11 +199,11 @@ void DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
       }
       SelectDefaultFont();
     }
-    const std::u16string guild = PlainSceneText(Terminated(p.m_guildName));
-    if (!OnWhisperOfMonsterBattleMap() && !guild.empty() && p.GetSpecialFlag() == 0 && team == 0 &&
-        !stage.NamesHidden() && r != nullptr) {
+    if (!OnWhisperOfMonsterBattleMap() && !texts->Guild().empty() && p.GetSpecialFlag() == 0 &&
+        team == 0 && !stage.NamesHidden()) {
       const int32_t gx = p.m_guildMark != nullptr ? x + 8 : x;
-      const int32_t tw = r->DrawText(gx, y + 44, guild, 0x1001, 1.0f, kWhite, 255, 0xFF000000u);
+      const int32_t tw =
+          r->DrawTextA(gx, y + 44, texts->GuildBytes(), 0x1001, 1.0f, kWhite, 255, 0xFF000000u);
       if (p.m_guildMark != nullptr)
         p.m_guildMark->DrawTransformed(gx - (tw + 4) / 2 - 16, y + 41, 1, 1.0f, 0.0f, kWhite, 0.0f,
                                        0.0f);

@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/rect.h"
 #include "resources/fixed_string.h"
 #include "world/map_images.h"
+#include "world/name_plate_text.h"
 #include "world/project_file.h"
 
 namespace vaelmoor {
@@ -470,6 +472,9 @@ class jProject {
   // cash shop preview's backdrop; not owned, null draws none.
   jSprite* timerDigitSprite = nullptr;
   jSprite* nameBoxSprite = nullptr;
+  // Each other player's name plate texts, kept between frames (the texts are the key, so a
+  // reused pool slot finds them worked out again).
+  std::unordered_map<const jObject_Player*, NamePlateText> namePlateTexts;
   // The minimap's icons ("miniicon.spr", start-up) and its darkness mask ("mask.spr", theme-9
   // maps); not owned, null draws none.
   jSprite* miniIconSprite = nullptr;

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "device/jdib16.h"
 #include "map_test_support.h"
@@ -207,6 +209,54 @@ TEST_F(MapDataTest, SceneLoadKeepsAGridOfTheSameNameInAnyCase) {
   EXPECT_EQ(LoadSceneMapData(current, base, u"t1.map", stored), nullptr);
   EXPECT_EQ(current, nullptr);
   EXPECT_EQ(stored.view(), u"t2.map");
+}
+
+// The draws kept from a grid are keyed by its generation: every change of its cells must move
+// it, reading must not, and no two grids share one.
+TEST_F(MapDataTest, EveryChangeOfTheCellsMovesTheGeneration) {
+  Write(MapFileBytes(4, 3), "gen.map");
+  jMapData grid;
+  grid.Create(4, 3);
+  jMapData copy;
+  copy.Create(4, 3);
+  const MapCell cell = MapCell::New();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"SetCell", [&] { grid.SetCell(1, 0, 0, cell); }},
+      {"SetTileNumber", [&] { grid.SetTileNumber(2, 1, 1, 7); }},
+      {"SetAttribute", [&] { grid.SetAttribute(1, 1, 1, 4); }},
+      {"a cell handed out for writing", [&] { grid.GetCell(1, 2, 2)->tileNumber = 3; }},
+      {"by index", [&] { grid.GetCellByIndex(1, 0)->tileNumber = 4; }},
+      {"SetLayer",
+       [&] {
+         std::vector<MapCell> column(3, cell);
+         const MapCell* columns[4] = {column.data(), column.data(), column.data(), column.data()};
+         grid.SetLayer(1, columns);
+       }},
+      {"Resize", [&] { grid.Resize(5, 3); }},
+      {"CopyFrom", [&] { grid.CopyFrom(copy); }},
+      {"Load", [&] { EXPECT_TRUE(grid.Load(u"gen.map")); }},
+      {"Create", [&] { grid.Create(2, 2); }},
+      {"Free", [&] { grid.Free(); }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    const uint64_t before = grid.Generation();
+    c.change();
+    EXPECT_NE(grid.Generation(), before);
+  }
+  grid.Create(4, 3);
+  const uint64_t kept = grid.Generation();
+  const jMapData& reader = grid;
+  EXPECT_NE(reader.GetCell(1, 1, 1), nullptr);
+  EXPECT_EQ(reader.GetTileNumber(1, 1, 1), -1);
+  EXPECT_EQ(reader.GetAttribute(2, 1, 1), -1);
+  EXPECT_EQ(grid.GetCell(1, 9, 9), nullptr);  // no cell handed out
+  EXPECT_EQ(grid.Generation(), kept) << "reading leaves the generation";
+  EXPECT_NE(grid.Generation(), copy.Generation());
+  EXPECT_NE(jMapData().Generation(), jMapData().Generation());
 }
 
 TEST(MapPaths, CopyPathWithSlashes) {

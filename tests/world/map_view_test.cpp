@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -207,6 +208,72 @@ TEST_F(MapViewTest, MapSpecificOffsets) {
   quads = DrawLayer(1);
   ASSERT_EQ(quads.size(), 1u);
   EXPECT_EQ(quads[0].x, 0);
+}
+
+// The layer's draws are kept between frames: each change below must show in the next draw, and
+// a draw with nothing changed must not work them out again.
+TEST_F(MapViewTest, TileLayerDrawsAreKeptUntilWhatTheyDependOnChanges) {
+  MakeMap(60, 40);
+  grid_->SetTileNumber(1, 2, 1, 9);
+  view_.SetCameraPos(0.0f, 0.0f);
+  const uint32_t first = view_.TileLayerBuilds();
+  std::vector<Quad> quads = DrawLayer(1);
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_EQ(quads[0].x, 64);
+  EXPECT_EQ(view_.TileLayerBuilds(), first + 1);
+  quads = DrawLayer(1);
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_EQ(quads[0].x, 64);
+  EXPECT_EQ(view_.TileLayerBuilds(), first + 1) << "nothing changed: the draws are kept";
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int32_t x, y, u;
+  };
+  jMapData other;
+  other.Create(60, 40);
+  other.SetTileNumber(1, 3, 1, 11);
+  auto tiles = std::make_unique<jTileData>();
+  ASSERT_TRUE(tiles->Load(u"sheet.til"));
+  test::SceneEventStatePortFake events;
+  const Step steps[] = {
+      {"camera moved", [&] { view_.SetCameraPos(8.0f, 0.0f); }, 56, 32, 9 * 32},
+      {"tile changed", [&] { grid_->SetTileNumber(1, 2, 1, 12); }, 56, 32, 12 * 32},
+      {"tile written through its cell", [&] { grid_->GetCell(1, 2, 1)->tileNumber = 13; }, 56, 32,
+       13 * 32},
+      {"screen size changed", [&] { ResolutionIndex = 2; }, 56, 32, 13 * 32},
+      {"another map", [&] { view_.SetMapData(&other); }, 88, 32, 11 * 32},
+      {"the map's grid made again",
+       [&] {
+         other.Create(60, 40);
+         other.SetTileNumber(1, 1, 2, 14);
+       },
+       24, 64, 14 * 32},
+      {"another tile set", [&] { view_.SetTileData(tiles.get()); }, 24, 64, 14 * 32},
+      {"the world's rectangle changed", [&] { view_.worldRect.right -= 32; }, 24, 64, 14 * 32},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const uint32_t before = view_.TileLayerBuilds();
+    step.change();
+    quads = DrawLayer(1);
+    EXPECT_EQ(view_.TileLayerBuilds(), before + 1);
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].x, step.x);
+    EXPECT_EQ(quads[0].y, step.y);
+    EXPECT_EQ(quads[0].u, step.u);
+  }
+  // The faction zone's extra row and the map-specific offsets are keyed as well.
+  const uint32_t before = view_.TileLayerBuilds();
+  events.factionPhase = 1;
+  DrawLayer(1);
+  test::MapLocationPortFake map;
+  map.theme = 66;
+  DrawLayer(1);
+  EXPECT_EQ(view_.TileLayerBuilds(), before + 2);
+  view_.SetTileData(tiles_.get());
+  view_.SetMapData(grid_.get());
 }
 
 TEST_F(MapViewTest, NarrowWorldTilesStartHalfTheFreeSpaceIn) {

@@ -1,0 +1,58 @@
+#include "world/name_plate_text.h"
+
+#include <algorithm>
+
+#include "resources/font.h"
+#include "resources/text_codec.h"
+#include "resources/text_renderer.h"
+#include "world/scene_draw_support.h"
+
+namespace vaelmoor {
+namespace {
+
+// "[" + tag + "]" in 24 characters with the terminator.
+constexpr size_t kLabelCapacity = 24;
+// The renderer draws at most this many bytes of a text, and measures at most the second.
+constexpr size_t kDrawnBytes = 511;
+constexpr size_t kMeasuredBytes = 1023;
+
+}  // namespace
+
+bool NamePlateText::Matches(const CTextRenderer& renderer, std::u16string_view name,
+                            std::u16string_view tag, std::u16string_view guild) const {
+  const jFont* font = renderer.CurrentFont();
+  return built_ && renderer_ == &renderer && font_ == font &&
+         fontHeight_ == (font != nullptr ? font->GetHeight() : 0) && codePage_ == TextCodePage() &&
+         sourceName_ == name && sourceTag_ == tag && sourceGuild_ == guild;
+}
+
+void NamePlateText::Update(CTextRenderer& renderer, std::u16string_view name,
+                           std::u16string_view tag, std::u16string_view guild) {
+  if (Matches(renderer, name, tag, guild)) return;
+  built_ = true;
+  ++builds_;
+  renderer_ = &renderer;
+  font_ = renderer.CurrentFont();
+  fontHeight_ = font_ != nullptr ? font_->GetHeight() : 0;
+  codePage_ = TextCodePage();
+  sourceName_.assign(name);
+  sourceTag_.assign(tag);
+  sourceGuild_.assign(guild);
+
+  name_ = PlainSceneText(name);
+  // The tag stays within its buffer: a longer tag is cut.
+  std::u16string label = u"[" + std::u16string(tag) + u"]";
+  if (label.size() > kLabelCapacity - 1) {
+    label.resize(kLabelCapacity - 2);
+    label += u"]";
+  }
+  label_ = PlainSceneText(label);
+  guild_ = PlainSceneText(guild);
+  nameBytes_ = EncodeText(name_, kDrawnBytes);
+  labelBytes_ = EncodeText(label_, kDrawnBytes);
+  guildBytes_ = EncodeText(guild_, kDrawnBytes);
+  width_ = std::max(renderer.GetTextWidthA(EncodeText(name_, kMeasuredBytes)),
+                    renderer.GetTextWidthA(EncodeText(label_, kMeasuredBytes)));
+}
+
+}  // namespace vaelmoor
