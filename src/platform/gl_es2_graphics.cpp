@@ -253,17 +253,19 @@ uint64_t ProgramCacheKey() {
   return key;
 }
 
+bool Filters(const SamplerState& s) {
+  return s.mag == TextureFilter::kLinear || s.min == TextureFilter::kLinear;
+}
+
 // The sampler a batch is drawn with. Within [0, 1] a mirrored coordinate reads the texels a
 // clamped one does, the linear filter's neighbours past either edge included (the mirror of
 // texel -1 is texel 0, of texel n texel n - 1); the driver samples clamped textures on a faster
 // path. A batch drawn texel for pixel samples each texel centre, where the linear filter reads
 // what the point filter does, and the point filter is the driver's cheaper path.
-SamplerState SamplerFor(const QuadBatch& batch, int texture_width, int texture_height,
-                        const BatchTarget& target) {
+SamplerState SamplerFor(const QuadBatch& batch) {
   const BatchKey& k = batch.key();
   SamplerState s = k.sampler;
-  if ((s.mag == TextureFilter::kLinear || s.min == TextureFilter::kLinear) &&
-      batch.MapsTexelsOneToOne(texture_width, texture_height, target)) {
+  if (Filters(s) && batch.queued_one_to_one()) {
     s.mag = TextureFilter::kPoint;
     s.min = TextureFilter::kPoint;
   }
@@ -740,11 +742,39 @@ class GlEs2Graphics final : public GraphicsDevice {
     pending.pending = false;
   }
 
+  // The quad's corners are worked out once and written straight into the batch chosen for them.
   void DoDrawQuadFan(const float* xyz) override {
-    const BatchKey& key = CurrentKey();
-    fan_.Clear();
-    fan_.AddQuadFan(key, xyz, constants(), state().texture_factor, CurrentBatchTarget());
-    PlaceFan(key);
+    const BatchKey& drawn = CurrentKey();
+    QuadCorners q = QuadCorners::Of(xyz, constants(), batch_target_);
+    GlTexture* texture = drawn.texture != 0 ? textures_.Find(drawn.texture) : nullptr;
+    const BatchKey* key = &drawn;
+    bool one_to_one = false;
+    if (texture != nullptr) {
+      // The test serves a page (whose fans must read their texels one to one) and the filter
+      // chosen when the batch goes out.
+      if (texture->page != 0 || Filters(drawn.sampler))
+        one_to_one = q.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
+      if (texture->page != 0) {
+        const GlTexture* page = nullptr;
+        if (one_to_one && q.TexturesInside() && (page = PageKeyFor(*texture, drawn)) != nullptr) {
+          const auto width = static_cast<float>(page->width);
+          const auto height = static_cast<float>(page->height);
+          q.Retexture(static_cast<float>(texture->width) / width,
+                      static_cast<float>(texture->place.x) / width,
+                      static_cast<float>(texture->height) / height,
+                      static_cast<float>(texture->place.y) / height);
+          key = &page_key_;
+        } else {
+          MoveOutOfPage(*texture);
+        }
+      }
+    }
+    float x0, y0, x1, y1;
+    const ClipRect rect = q.Bounds(x0, y0, x1, y1) ? Grown(x0, y0, x1, y1) : kEverywhere;
+    const uint32_t factor = state().texture_factor;
+    PendingBatch& p = BatchFor(*key, 4, rect, texture);
+    p.opaque = p.opaque && texture != nullptr && texture->opaque && (factor >> 24) == 0xFF;
+    p.batch.AddQuad(*key, q, factor, one_to_one);
   }
 
   void DoDrawScreenFan(const ScreenVertex* v, int count) override {
@@ -847,13 +877,21 @@ class GlEs2Graphics final : public GraphicsDevice {
     return key_;
   }
 
+  // All of clip space: the rectangle of a draw with a corner behind the eye.
+  static constexpr ClipRect kEverywhere{-1e30f, -1e30f, 1e30f, 1e30f};
+
+  // A draw's rectangle from its corners' bounds, grown by half a pixel each way.
+  ClipRect Grown(float x0, float y0, float x1, float y1) const {
+    const float gx = 0.5f / batch_target_.width, gy = 0.5f / batch_target_.height;
+    return {x0 - gx, y0 - gy, x1 + gx, y1 + gy};
+  }
+
   // The fan's rectangle; all of clip space where a corner lies behind the eye.
   ClipRect FanRect() const {
-    const float gx = 0.5f / batch_target_.width, gy = 0.5f / batch_target_.height;
     ClipRect r{1, 1, -1, -1};
     bool first = true;
     for (const BatchVertex& v : fan_.vertices()) {
-      if (!(v.w > 0.0f)) return {-1e30f, -1e30f, 1e30f, 1e30f};
+      if (!(v.w > 0.0f)) return kEverywhere;
       const float x = v.x / v.w, y = v.y / v.w;
       if (first) {
         r = {x, y, x, y};
@@ -862,27 +900,16 @@ class GlEs2Graphics final : public GraphicsDevice {
         r = {std::min(r.x0, x), std::min(r.y0, y), std::max(r.x1, x), std::max(r.y1, y)};
       }
     }
-    return {r.x0 - gx, r.y0 - gy, r.x1 + gx, r.y1 + gy};
+    return Grown(r.x0, r.y0, r.x1, r.y1);
   }
 
-  // Queues the fan in `fan_`: with the fans before it while the states stay; else in the
-  // earliest recent batch of its states that no later batch's draws overlap, so that draws of
-  // one texture apart from each other share a call; else in a batch of its own.
-  void PlaceFan(const BatchKey& drawn_key) {
-    if (fan_.empty()) return;
-    const BatchKey* placed_key = &drawn_key;
-    if (GlTexture* texture = PagedTexture(drawn_key.texture)) {
-      if (FanIntoPage(*texture, drawn_key)) {
-        placed_key = &page_key_;
-        texture->queued_round = upload_round_;
-      } else {
-        MoveOutOfPage(*texture);
-      }
-    }
-    const BatchKey& key = *placed_key;
-    const auto count = fan_.vertices().size();
+  // The batch a draw of `count` vertices with `key` and rectangle `rect` joins: the newest while
+  // the states stay; else the earliest recent batch of its states that no later batch's draws
+  // overlap, so that draws of one texture apart from each other share a call; else a batch of
+  // its own. `drawn` is the texture drawn (in its page or not), which the batch then reads.
+  PendingBatch& BatchFor(const BatchKey& key, size_t count, const ClipRect& rect,
+                         GlTexture* drawn) {
     if (pending_vertices_ + count > QuadBatch::kMaxVertices) DrawQueued();
-    const ClipRect rect = FanRect();
     size_t target = pending_count_;
     // The newest batch takes the fan where it has its states: the states were not touched since
     // its last fan, or they came back to its own (a texture of the same page, a state set again).
@@ -908,46 +935,68 @@ class GlEs2Graphics final : public GraphicsDevice {
       ++pending_count_;
       if (GlTexture* texture = textures_.Find(key.texture)) texture->queued_round = upload_round_;
     }
+    // A texture in a page is read from its place there.
+    if (drawn != nullptr && drawn->page != 0) drawn->queued_round = upload_round_;
     PendingBatch& p = pending_[target];
-    p.opaque = p.opaque && FanOpaque(drawn_key.texture);
-    p.batch.AppendFan(fan_);
     p.Add(rect);
     pending_vertices_ += count;
     last_target_ = target;
     queued_for_ = key_version();
+    return p;
+  }
+
+  // Queues the fan in `fan_` (see BatchFor).
+  void PlaceFan(const BatchKey& drawn_key) {
+    if (fan_.empty()) return;
+    const BatchKey* key = &drawn_key;
+    GlTexture* texture = drawn_key.texture != 0 ? textures_.Find(drawn_key.texture) : nullptr;
+    bool one_to_one = false;
+    if (texture != nullptr) {
+      if (texture->page != 0 || Filters(drawn_key.sampler))
+        one_to_one = fan_.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
+      if (texture->page != 0) {
+        if (one_to_one && FanIntoPage(*texture, drawn_key)) {
+          key = &page_key_;
+        } else {
+          MoveOutOfPage(*texture);
+        }
+      }
+    }
+    PendingBatch& p = BatchFor(*key, fan_.vertices().size(), FanRect(), texture);
+    p.opaque = p.opaque && FanOpaque(texture);
+    p.batch.AppendFan(fan_, one_to_one);
   }
 
   // Whether the fan gives alpha 1 wherever it draws: its texture's texels all opaque (any of
   // them, so whatever the filter and addressing read) and its factor's alpha 1.
-  bool FanOpaque(TextureHandle handle) const {
-    const GlTexture* texture = textures_.Find(handle);
+  bool FanOpaque(const GlTexture* texture) const {
     if (texture == nullptr || !texture->opaque) return false;
     for (const BatchVertex& v : fan_.vertices())
       if (v.a != 1.0f) return false;
     return true;
   }
 
-  // The texture when it lives in a page.
-  GlTexture* PagedTexture(TextureHandle handle) {
-    if (handle == 0) return nullptr;
-    GlTexture* texture = textures_.Find(handle);
-    return texture != nullptr && texture->page != 0 ? texture : nullptr;
-  }
-
-  // Moves the fan's texture coordinates into the texture's page where the fan reads its texels
-  // one to one inside the texture (each pixel centre on a texel centre, no address mode or filter
-  // reaching a neighbour), with `page_key_` the states it is drawn with there. False for any
-  // other fan: the texture must then be drawn from a texture of its own.
-  bool FanIntoPage(const GlTexture& texture, const BatchKey& key) {
-    for (const BatchVertex& v : fan_.vertices())
-      if (!(v.u >= 0.0f && v.u <= 1.0f && v.v >= 0.0f && v.v <= 1.0f)) return false;
-    if (!fan_.MapsTexelsOneToOne(texture.width, texture.height, batch_target_)) return false;
+  // The states a fan of the paged texture is drawn with from its page, in `page_key_`, and the
+  // page; null when the page is gone.
+  const GlTexture* PageKeyFor(const GlTexture& texture, const BatchKey& key) {
+    const GlTexture* page = textures_.Find(texture.page);
+    if (page == nullptr) return nullptr;
     page_key_ = key;
     page_key_.texture = texture.page;
     // Texel centres read alike under every filter and address mode: one sampler for all.
     page_key_.sampler = {TextureFilter::kPoint, TextureFilter::kPoint, TextureAddress::kClamp,
                          TextureAddress::kClamp};
-    const GlTexture* page = textures_.Find(texture.page);
+    return page;
+  }
+
+  // Moves the fan's texture coordinates into the texture's page where the fan, which reads its
+  // texels one to one, stays inside the texture (no address mode or filter reaching a
+  // neighbour), with `page_key_` the states it is drawn with there. False for any other fan: the
+  // texture must then be drawn from a texture of its own.
+  bool FanIntoPage(const GlTexture& texture, const BatchKey& key) {
+    for (const BatchVertex& v : fan_.vertices())
+      if (!(v.u >= 0.0f && v.u <= 1.0f && v.v >= 0.0f && v.v <= 1.0f)) return false;
+    const GlTexture* page = PageKeyFor(texture, key);
     if (page == nullptr) return false;
     const auto width = static_cast<float>(page->width);
     const auto height = static_cast<float>(page->height);
@@ -1166,7 +1215,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     QueuedDraw draw;
     draw.key = opaque ? OpaqueKey(key) : key;
     draw.white = batch.white();
-    draw.sampler = SamplerFor(batch, tw, th, batch_target_);
+    draw.sampler = SamplerFor(batch);
     if (key.alpha_test && !AlphaTestMatters(key)) draw.pixels = BatchPixels(batch);
     draw.first_index = static_cast<uint32_t>(queued_index_count_);
     draw.index_count = static_cast<uint32_t>(indices.size());
