@@ -1226,9 +1226,19 @@ class GlEs2Graphics final : public GraphicsDevice {
       queued_indices_.resize(
           std::max(queued_index_count_ + indices.size(), queued_indices_.size() * 2));
     std::copy(vertices.begin(), vertices.end(), queued_vertices_.begin() + queued_vertex_count_);
-    const auto base = static_cast<uint16_t>(queued_vertex_count_);
-    uint16_t* out = queued_indices_.data() + queued_index_count_;
-    for (const uint16_t index : indices) *out++ = static_cast<uint16_t>(index + base);
+    // Quads that stay where quads stand in the round find their triangles listed there from an
+    // earlier round of as many: the list is written once for the largest.
+    const size_t base = queued_vertex_count_, at = queued_index_count_;
+    const bool quads_in_place = batch.lists_quads() && base * 3 == at * 2;
+    if (!quads_in_place || at + indices.size() > round_listed_quads_) {
+      uint16_t* out = queued_indices_.data() + at;
+      for (const uint16_t index : indices) *out++ = static_cast<uint16_t>(index + base);
+      if (quads_in_place && at <= round_listed_quads_) {
+        round_listed_quads_ = at + indices.size();
+      } else if (!quads_in_place) {
+        round_listed_quads_ = std::min(round_listed_quads_, at);
+      }
+    }
     queued_vertex_count_ += vertices.size();
     queued_index_count_ += indices.size();
     queued_.push_back(draw);
@@ -1341,6 +1351,7 @@ class GlEs2Graphics final : public GraphicsDevice {
       queued_indices_.resize(shown_.indices.size());
     std::copy(shown_.vertices.begin(), shown_.vertices.end(), queued_vertices_.begin());
     std::copy(shown_.indices.begin(), shown_.indices.end(), queued_indices_.begin());
+    round_listed_quads_ = 0;
     queued_vertex_count_ = shown_.vertices.size();
     queued_index_count_ = shown_.indices.size();
     colour_clear_ = shown_.colour_clear;
@@ -1597,6 +1608,9 @@ class GlEs2Graphics final : public GraphicsDevice {
   std::vector<QueuedDraw> queued_;
   std::vector<BatchVertex> queued_vertices_;
   std::vector<uint16_t> queued_indices_;
+  // The round's index list holds the quads' triangles up to here (quad n's at 6n, from vertex
+  // 4n), whatever the round's count.
+  size_t round_listed_quads_ = 0;
   size_t queued_vertex_count_ = 0;
   size_t queued_index_count_ = 0;
   uint64_t upload_round_ = 1;

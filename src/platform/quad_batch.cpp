@@ -39,7 +39,7 @@ void SetFactor(BatchVertex& v, const FactorColour& f) {
 constexpr float kTexelSlack = 1.0f / 512.0f;
 
 bool NearWhole(float value) {
-  return std::fabs(value - std::nearbyint(value)) <= kTexelSlack;
+  return std::fabs(value - NearestWhole(value)) <= kTexelSlack;
 }
 
 // Whether texel coordinate t of three corners is +-p (pixels along the same axis) moved by the same
@@ -56,7 +56,7 @@ bool AxisOneToOne(const float* p, const float* t) {
 }
 
 // AxisOneToOne for both triangles of a quad (corners 0, 1, 2 and 0, 2, 3), a lane a corner.
-bool QuadAxisOneToOne(const CornerLanes& p, const CornerLanes& t) {
+inline bool QuadAxisOneToOne(const CornerLanes& p, const CornerLanes& t) {
   bool first = false, second = false;
   for (const float sign : {1.0f, -1.0f}) {
     const float offset = t[0] - sign * p[0];
@@ -79,6 +79,14 @@ constexpr std::array<float, 256> UnitOfByteTable() {
 }
 
 }  // namespace
+
+float NearestWhole(float value) {
+  // Below 2^23 adding 2^23 leaves no fraction to keep; from there on every float is whole.
+  constexpr float kNoFraction = 8388608.0f;
+  const float magnitude = std::fabs(value);
+  if (!(magnitude < kNoFraction)) return value;
+  return std::copysign((magnitude + kNoFraction) - kNoFraction, value);
+}
 
 constinit const std::array<float, 256> kUnitOfByte = UnitOfByteTable();
 

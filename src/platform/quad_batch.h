@@ -51,6 +51,10 @@ struct BatchTarget {
 // the corners come out the same to the bit, four at a time.
 typedef float CornerLanes __attribute__((vector_size(16)));
 
+// `value` rounded to the nearest whole number, ties to even: what nearbyint gives in the default
+// rounding mode, without its call.
+float NearestWhole(float value);
+
 // A channel byte over 255, for each byte value.
 extern const std::array<float, 256> kUnitOfByte;
 
@@ -88,6 +92,9 @@ class QuadBatch {
   // True while every fan was queued as mapping its texels one to one (as MapsTexelsOneToOne
   // finds, for the batch's texture and target), so that the batch need not be tested again.
   bool queued_one_to_one() const { return one_to_one_; }
+  // True while the batch holds quads alone: quad n is vertices 4n to 4n + 3 and its triangles
+  // indices 6n to 6n + 5, the same whatever the quads are.
+  bool lists_quads() const { return index_count_ <= listed_quads_; }
 
   // True when a fan of `count` vertices drawn with `key` must wait for a flush first.
   bool NeedsFlushFor(const BatchKey& key, int count) const;

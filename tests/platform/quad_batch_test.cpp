@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 
@@ -221,6 +222,24 @@ TEST(QuadBatchTest, TexelForPixelHoldsForTheWholeBatchOnly) {
   QuadBatch turn;
   turn.AddScreenFan(key, turned, 4, 0xFFFFFFFF, target);
   EXPECT_FALSE(turn.MapsTexelsOneToOne(64, 32, target)) << "a quarter turn";
+}
+
+TEST(QuadBatchTest, NearestWholeRoundsAsNearbyint) {
+  std::vector<float> values = {0.0f,        -0.0f,   0.5f,       1.5f,        2.5f,
+                               -0.5f,       -1.5f,   -2.5f,      0.49999997f, 0.50000006f,
+                               1e-30f,      -1e-30f, 8388607.5f, -8388607.5f, 8388608.0f,
+                               16777217.0f, 1e30f,   -1e30f,     4194303.5f,  4194304.5f};
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> spread(-3000.0f, 3000.0f);
+  for (int i = 0; i < 2000; ++i) values.push_back(spread(random));
+  for (int i = 0; i < 2000; ++i) values.push_back(std::round(spread(random)) + 0.5f);
+  for (const float value : values) {
+    const float want = std::nearbyint(value), got = NearestWhole(value);
+    EXPECT_EQ(std::memcmp(&got, &want, sizeof(float)), 0) << value;
+  }
+  EXPECT_TRUE(std::isnan(NearestWhole(std::nanf(""))));
+  EXPECT_EQ(NearestWhole(INFINITY), INFINITY);
+  EXPECT_EQ(NearestWhole(-INFINITY), -INFINITY);
 }
 
 // The quad's own test, done as it is queued, finds what the batch's test finds for it: sprites
