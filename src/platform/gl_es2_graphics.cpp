@@ -329,6 +329,11 @@ struct PendingBatch {
   bool rects_full = false;
   // Whether every fan gives alpha 1 wherever it draws (opaque texels, factor alpha 1).
   bool opaque = true;
+  // The fans' corners' own bounds (x / w, y / w, not grown), or all of the target where a
+  // corner lies behind the eye: what the program choice reads of the batch's size.
+  ClipRect span{};
+  bool spans_all = false;
+  bool spans_none = true;
 
   bool Meets(const ClipRect& r) const {
     if (!bounds.Meets(r)) return false;
@@ -351,11 +356,34 @@ struct PendingBatch {
       rects_full = true;
     }
   }
+  // Adds a fan's corners' bounds; null for a fan with a corner behind the eye.
+  void AddSpan(const ClipRect* r) {
+    if (r == nullptr) {
+      spans_all = true;
+    } else if (spans_none) {
+      span = *r;
+    } else {
+      span = {std::min(span.x0, r->x0), std::min(span.y0, r->y0), std::max(span.x1, r->x1),
+              std::max(span.y1, r->y1)};
+    }
+    spans_none = false;
+  }
+  // The area of the target the fans span, in pixels.
+  float Pixels(const BatchTarget& target) const {
+    if (spans_all) return target.width * target.height;
+    if (spans_none) return 0;
+    const float x0 = std::min(1.0f, span.x0), x1 = std::max(-1.0f, span.x1);
+    const float y0 = std::min(1.0f, span.y0), y1 = std::max(-1.0f, span.y1);
+    if (x1 < x0 || y1 < y0) return 0;
+    return (x1 - x0) * (y1 - y0) * target.width * target.height / 4;
+  }
   void Clear() {
     batch.Clear();
     rects.clear();
     rects_full = false;
     opaque = true;
+    spans_all = false;
+    spans_none = true;
   }
 };
 
@@ -769,10 +797,10 @@ class GlEs2Graphics final : public GraphicsDevice {
         }
       }
     }
-    float x0, y0, x1, y1;
-    const ClipRect rect = q.Bounds(x0, y0, x1, y1) ? Grown(x0, y0, x1, y1) : kEverywhere;
+    ClipRect span{};
+    const bool in_front = q.Bounds(span.x0, span.y0, span.x1, span.y1);
     const uint32_t factor = state().texture_factor;
-    PendingBatch& p = BatchFor(*key, 4, rect, texture);
+    PendingBatch& p = BatchFor(*key, 4, in_front ? &span : nullptr, texture);
     p.opaque = p.opaque && texture != nullptr && texture->opaque && (factor >> 24) == 0xFF;
     p.batch.AddQuad(*key, q, factor, one_to_one);
   }
@@ -880,36 +908,40 @@ class GlEs2Graphics final : public GraphicsDevice {
   // All of clip space: the rectangle of a draw with a corner behind the eye.
   static constexpr ClipRect kEverywhere{-1e30f, -1e30f, 1e30f, 1e30f};
 
-  // A draw's rectangle from its corners' bounds, grown by half a pixel each way.
-  ClipRect Grown(float x0, float y0, float x1, float y1) const {
+  // A draw's rectangle from its corners' bounds, grown by half a pixel each way; all of clip
+  // space for null (a corner behind the eye).
+  ClipRect Grown(const ClipRect* span) const {
+    if (span == nullptr) return kEverywhere;
     const float gx = 0.5f / batch_target_.width, gy = 0.5f / batch_target_.height;
-    return {x0 - gx, y0 - gy, x1 + gx, y1 + gy};
+    return {span->x0 - gx, span->y0 - gy, span->x1 + gx, span->y1 + gy};
   }
 
-  // The fan's rectangle; all of clip space where a corner lies behind the eye.
-  ClipRect FanRect() const {
-    ClipRect r{1, 1, -1, -1};
+  // The fan's corners' bounds in `span`; false where a corner lies behind the eye.
+  bool FanSpan(ClipRect& span) const {
     bool first = true;
     for (const BatchVertex& v : fan_.vertices()) {
-      if (!(v.w > 0.0f)) return kEverywhere;
+      if (!(v.w > 0.0f)) return false;
       const float x = v.x / v.w, y = v.y / v.w;
       if (first) {
-        r = {x, y, x, y};
+        span = {x, y, x, y};
         first = false;
       } else {
-        r = {std::min(r.x0, x), std::min(r.y0, y), std::max(r.x1, x), std::max(r.y1, y)};
+        span = {std::min(span.x0, x), std::min(span.y0, y), std::max(span.x1, x),
+                std::max(span.y1, y)};
       }
     }
-    return Grown(r.x0, r.y0, r.x1, r.y1);
+    return true;
   }
 
-  // The batch a draw of `count` vertices with `key` and rectangle `rect` joins: the newest while
+  // The batch a draw of `count` vertices with `key` and corners' bounds `span` (null: a corner
+  // behind the eye) joins: the newest while
   // the states stay; else the earliest recent batch of its states that no later batch's draws
   // overlap, so that draws of one texture apart from each other share a call; else a batch of
   // its own. `drawn` is the texture drawn (in its page or not), which the batch then reads.
-  PendingBatch& BatchFor(const BatchKey& key, size_t count, const ClipRect& rect,
+  PendingBatch& BatchFor(const BatchKey& key, size_t count, const ClipRect* span,
                          GlTexture* drawn) {
     if (pending_vertices_ + count > QuadBatch::kMaxVertices) DrawQueued();
+    const ClipRect rect = Grown(span);
     size_t target = pending_count_;
     // The newest batch takes the fan where it has its states: the states were not touched since
     // its last fan, or they came back to its own (a texture of the same page, a state set again).
@@ -939,6 +971,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     if (drawn != nullptr && drawn->page != 0) drawn->queued_round = upload_round_;
     PendingBatch& p = pending_[target];
     p.Add(rect);
+    p.AddSpan(span);
     pending_vertices_ += count;
     last_target_ = target;
     queued_for_ = key_version();
@@ -962,7 +995,9 @@ class GlEs2Graphics final : public GraphicsDevice {
         }
       }
     }
-    PendingBatch& p = BatchFor(*key, fan_.vertices().size(), FanRect(), texture);
+    ClipRect span{};
+    const bool in_front = FanSpan(span);
+    PendingBatch& p = BatchFor(*key, fan_.vertices().size(), in_front ? &span : nullptr, texture);
     p.opaque = p.opaque && FanOpaque(texture);
     p.batch.AppendFan(fan_, one_to_one);
   }
@@ -1205,7 +1240,9 @@ class GlEs2Graphics final : public GraphicsDevice {
 
   // Moves a pending batch into the round's arrays, its sampler and program inputs chosen from
   // its vertices. The round holds no more vertices than 16-bit indices reach.
-  void CloseBatch(const QuadBatch& batch, bool opaque) {
+  void CloseBatch(const PendingBatch& pending) {
+    const QuadBatch& batch = pending.batch;
+    const bool opaque = pending.opaque;
     if (batch.empty()) return;
     const std::span<const BatchVertex> vertices = batch.vertices();
     const std::span<const uint16_t> indices = batch.indices();
@@ -1216,7 +1253,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     draw.key = opaque ? OpaqueKey(key) : key;
     draw.white = batch.white();
     draw.sampler = SamplerFor(batch);
-    if (key.alpha_test && !AlphaTestMatters(key)) draw.pixels = BatchPixels(batch);
+    if (key.alpha_test && !AlphaTestMatters(key)) draw.pixels = pending.Pixels(batch_target_);
     draw.first_index = static_cast<uint32_t>(queued_index_count_);
     draw.index_count = static_cast<uint32_t>(indices.size());
     if (queued_vertices_.size() < queued_vertex_count_ + vertices.size())
@@ -1305,7 +1342,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   // Moves the round's pending batches into its arrays.
   void CloseBatches() {
     for (size_t i = 0; i < pending_count_; ++i) {
-      CloseBatch(pending_[i].batch, pending_[i].opaque);
+      CloseBatch(pending_[i]);
       pending_[i].Clear();
     }
     pending_count_ = 0;
@@ -1539,21 +1576,6 @@ class GlEs2Graphics final : public GraphicsDevice {
         return variant;
     }
     return current;
-  }
-
-  // The area of the screen the batch's draws span, in pixels.
-  float BatchPixels(const QuadBatch& batch) const {
-    float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
-    for (const BatchVertex& v : batch.vertices()) {
-      if (v.w <= 0) return batch_target_.width * batch_target_.height;
-      const float x = v.x / v.w, y = v.y / v.w;
-      x0 = std::min(x0, x);
-      x1 = std::max(x1, x);
-      y0 = std::min(y0, y);
-      y1 = std::max(y1, y);
-    }
-    if (x1 < x0 || y1 < y0) return 0;
-    return (x1 - x0) * (y1 - y0) * batch_target_.width * batch_target_.height / 4;
   }
 
   // The variant's program, built the first time it is asked for; null when it cannot be.
