@@ -253,17 +253,19 @@ uint64_t ProgramCacheKey() {
   return key;
 }
 
+bool Filters(const SamplerState& s) {
+  return s.mag == TextureFilter::kLinear || s.min == TextureFilter::kLinear;
+}
+
 // The sampler a batch is drawn with. Within [0, 1] a mirrored coordinate reads the texels a
 // clamped one does, the linear filter's neighbours past either edge included (the mirror of
 // texel -1 is texel 0, of texel n texel n - 1); the driver samples clamped textures on a faster
 // path. A batch drawn texel for pixel samples each texel centre, where the linear filter reads
 // what the point filter does, and the point filter is the driver's cheaper path.
-SamplerState SamplerFor(const QuadBatch& batch, int texture_width, int texture_height,
-                        const BatchTarget& target) {
+SamplerState SamplerFor(const QuadBatch& batch) {
   const BatchKey& k = batch.key();
   SamplerState s = k.sampler;
-  if ((s.mag == TextureFilter::kLinear || s.min == TextureFilter::kLinear) &&
-      batch.MapsTexelsOneToOne(texture_width, texture_height, target)) {
+  if (Filters(s) && batch.queued_one_to_one()) {
     s.mag = TextureFilter::kPoint;
     s.min = TextureFilter::kPoint;
   }
@@ -327,6 +329,11 @@ struct PendingBatch {
   bool rects_full = false;
   // Whether every fan gives alpha 1 wherever it draws (opaque texels, factor alpha 1).
   bool opaque = true;
+  // The fans' corners' own bounds (x / w, y / w, not grown), or all of the target where a
+  // corner lies behind the eye: what the program choice reads of the batch's size.
+  ClipRect span{};
+  bool spans_all = false;
+  bool spans_none = true;
 
   bool Meets(const ClipRect& r) const {
     if (!bounds.Meets(r)) return false;
@@ -349,11 +356,34 @@ struct PendingBatch {
       rects_full = true;
     }
   }
+  // Adds a fan's corners' bounds; null for a fan with a corner behind the eye.
+  void AddSpan(const ClipRect* r) {
+    if (r == nullptr) {
+      spans_all = true;
+    } else if (spans_none) {
+      span = *r;
+    } else {
+      span = {std::min(span.x0, r->x0), std::min(span.y0, r->y0), std::max(span.x1, r->x1),
+              std::max(span.y1, r->y1)};
+    }
+    spans_none = false;
+  }
+  // The area of the target the fans span, in pixels.
+  float Pixels(const BatchTarget& target) const {
+    if (spans_all) return target.width * target.height;
+    if (spans_none) return 0;
+    const float x0 = std::min(1.0f, span.x0), x1 = std::max(-1.0f, span.x1);
+    const float y0 = std::min(1.0f, span.y0), y1 = std::max(-1.0f, span.y1);
+    if (x1 < x0 || y1 < y0) return 0;
+    return (x1 - x0) * (y1 - y0) * target.width * target.height / 4;
+  }
   void Clear() {
     batch.Clear();
     rects.clear();
     rects_full = false;
     opaque = true;
+    spans_all = false;
+    spans_none = true;
   }
 };
 
@@ -740,11 +770,39 @@ class GlEs2Graphics final : public GraphicsDevice {
     pending.pending = false;
   }
 
+  // The quad's corners are worked out once and written straight into the batch chosen for them.
   void DoDrawQuadFan(const float* xyz) override {
-    const BatchKey& key = CurrentKey();
-    fan_.Clear();
-    fan_.AddQuadFan(key, xyz, constants(), state().texture_factor, CurrentBatchTarget());
-    PlaceFan(key);
+    const BatchKey& drawn = CurrentKey();
+    QuadCorners q = QuadCorners::Of(xyz, constants(), batch_target_);
+    GlTexture* texture = drawn.texture != 0 ? textures_.Find(drawn.texture) : nullptr;
+    const BatchKey* key = &drawn;
+    bool one_to_one = false;
+    if (texture != nullptr) {
+      // The test serves a page (whose fans must read their texels one to one) and the filter
+      // chosen when the batch goes out.
+      if (texture->page != 0 || Filters(drawn.sampler))
+        one_to_one = q.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
+      if (texture->page != 0) {
+        const GlTexture* page = nullptr;
+        if (one_to_one && q.TexturesInside() && (page = PageKeyFor(*texture, drawn)) != nullptr) {
+          const auto width = static_cast<float>(page->width);
+          const auto height = static_cast<float>(page->height);
+          q.Retexture(static_cast<float>(texture->width) / width,
+                      static_cast<float>(texture->place.x) / width,
+                      static_cast<float>(texture->height) / height,
+                      static_cast<float>(texture->place.y) / height);
+          key = &page_key_;
+        } else {
+          MoveOutOfPage(*texture);
+        }
+      }
+    }
+    ClipRect span{};
+    const bool in_front = q.Bounds(span.x0, span.y0, span.x1, span.y1);
+    const uint32_t factor = state().texture_factor;
+    PendingBatch& p = BatchFor(*key, 4, in_front ? &span : nullptr, texture);
+    p.opaque = p.opaque && texture != nullptr && texture->opaque && (factor >> 24) == 0xFF;
+    p.batch.AddQuad(*key, q, factor, one_to_one);
   }
 
   void DoDrawScreenFan(const ScreenVertex* v, int count) override {
@@ -847,42 +905,43 @@ class GlEs2Graphics final : public GraphicsDevice {
     return key_;
   }
 
-  // The fan's rectangle; all of clip space where a corner lies behind the eye.
-  ClipRect FanRect() const {
+  // All of clip space: the rectangle of a draw with a corner behind the eye.
+  static constexpr ClipRect kEverywhere{-1e30f, -1e30f, 1e30f, 1e30f};
+
+  // A draw's rectangle from its corners' bounds, grown by half a pixel each way; all of clip
+  // space for null (a corner behind the eye).
+  ClipRect Grown(const ClipRect* span) const {
+    if (span == nullptr) return kEverywhere;
     const float gx = 0.5f / batch_target_.width, gy = 0.5f / batch_target_.height;
-    ClipRect r{1, 1, -1, -1};
-    bool first = true;
-    for (const BatchVertex& v : fan_.vertices()) {
-      if (!(v.w > 0.0f)) return {-1e30f, -1e30f, 1e30f, 1e30f};
-      const float x = v.x / v.w, y = v.y / v.w;
-      if (first) {
-        r = {x, y, x, y};
-        first = false;
-      } else {
-        r = {std::min(r.x0, x), std::min(r.y0, y), std::max(r.x1, x), std::max(r.y1, y)};
-      }
-    }
-    return {r.x0 - gx, r.y0 - gy, r.x1 + gx, r.y1 + gy};
+    return {span->x0 - gx, span->y0 - gy, span->x1 + gx, span->y1 + gy};
   }
 
-  // Queues the fan in `fan_`: with the fans before it while the states stay; else in the
-  // earliest recent batch of its states that no later batch's draws overlap, so that draws of
-  // one texture apart from each other share a call; else in a batch of its own.
-  void PlaceFan(const BatchKey& drawn_key) {
-    if (fan_.empty()) return;
-    const BatchKey* placed_key = &drawn_key;
-    if (GlTexture* texture = PagedTexture(drawn_key.texture)) {
-      if (FanIntoPage(*texture, drawn_key)) {
-        placed_key = &page_key_;
-        texture->queued_round = upload_round_;
+  // The fan's corners' bounds in `span`; false where a corner lies behind the eye.
+  bool FanSpan(ClipRect& span) const {
+    bool first = true;
+    for (const BatchVertex& v : fan_.vertices()) {
+      if (!(v.w > 0.0f)) return false;
+      const float x = v.x / v.w, y = v.y / v.w;
+      if (first) {
+        span = {x, y, x, y};
+        first = false;
       } else {
-        MoveOutOfPage(*texture);
+        span = {std::min(span.x0, x), std::min(span.y0, y), std::max(span.x1, x),
+                std::max(span.y1, y)};
       }
     }
-    const BatchKey& key = *placed_key;
-    const auto count = fan_.vertices().size();
+    return true;
+  }
+
+  // The batch a draw of `count` vertices with `key` and corners' bounds `span` (null: a corner
+  // behind the eye) joins: the newest while
+  // the states stay; else the earliest recent batch of its states that no later batch's draws
+  // overlap, so that draws of one texture apart from each other share a call; else a batch of
+  // its own. `drawn` is the texture drawn (in its page or not), which the batch then reads.
+  PendingBatch& BatchFor(const BatchKey& key, size_t count, const ClipRect* span,
+                         GlTexture* drawn) {
     if (pending_vertices_ + count > QuadBatch::kMaxVertices) DrawQueued();
-    const ClipRect rect = FanRect();
+    const ClipRect rect = Grown(span);
     size_t target = pending_count_;
     // The newest batch takes the fan where it has its states: the states were not touched since
     // its last fan, or they came back to its own (a texture of the same page, a state set again).
@@ -908,46 +967,71 @@ class GlEs2Graphics final : public GraphicsDevice {
       ++pending_count_;
       if (GlTexture* texture = textures_.Find(key.texture)) texture->queued_round = upload_round_;
     }
+    // A texture in a page is read from its place there.
+    if (drawn != nullptr && drawn->page != 0) drawn->queued_round = upload_round_;
     PendingBatch& p = pending_[target];
-    p.opaque = p.opaque && FanOpaque(drawn_key.texture);
-    p.batch.AppendFan(fan_);
     p.Add(rect);
+    p.AddSpan(span);
     pending_vertices_ += count;
     last_target_ = target;
     queued_for_ = key_version();
+    return p;
+  }
+
+  // Queues the fan in `fan_` (see BatchFor).
+  void PlaceFan(const BatchKey& drawn_key) {
+    if (fan_.empty()) return;
+    const BatchKey* key = &drawn_key;
+    GlTexture* texture = drawn_key.texture != 0 ? textures_.Find(drawn_key.texture) : nullptr;
+    bool one_to_one = false;
+    if (texture != nullptr) {
+      if (texture->page != 0 || Filters(drawn_key.sampler))
+        one_to_one = fan_.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
+      if (texture->page != 0) {
+        if (one_to_one && FanIntoPage(*texture, drawn_key)) {
+          key = &page_key_;
+        } else {
+          MoveOutOfPage(*texture);
+        }
+      }
+    }
+    ClipRect span{};
+    const bool in_front = FanSpan(span);
+    PendingBatch& p = BatchFor(*key, fan_.vertices().size(), in_front ? &span : nullptr, texture);
+    p.opaque = p.opaque && FanOpaque(texture);
+    p.batch.AppendFan(fan_, one_to_one);
   }
 
   // Whether the fan gives alpha 1 wherever it draws: its texture's texels all opaque (any of
   // them, so whatever the filter and addressing read) and its factor's alpha 1.
-  bool FanOpaque(TextureHandle handle) const {
-    const GlTexture* texture = textures_.Find(handle);
+  bool FanOpaque(const GlTexture* texture) const {
     if (texture == nullptr || !texture->opaque) return false;
     for (const BatchVertex& v : fan_.vertices())
       if (v.a != 1.0f) return false;
     return true;
   }
 
-  // The texture when it lives in a page.
-  GlTexture* PagedTexture(TextureHandle handle) {
-    if (handle == 0) return nullptr;
-    GlTexture* texture = textures_.Find(handle);
-    return texture != nullptr && texture->page != 0 ? texture : nullptr;
-  }
-
-  // Moves the fan's texture coordinates into the texture's page where the fan reads its texels
-  // one to one inside the texture (each pixel centre on a texel centre, no address mode or filter
-  // reaching a neighbour), with `page_key_` the states it is drawn with there. False for any
-  // other fan: the texture must then be drawn from a texture of its own.
-  bool FanIntoPage(const GlTexture& texture, const BatchKey& key) {
-    for (const BatchVertex& v : fan_.vertices())
-      if (!(v.u >= 0.0f && v.u <= 1.0f && v.v >= 0.0f && v.v <= 1.0f)) return false;
-    if (!fan_.MapsTexelsOneToOne(texture.width, texture.height, batch_target_)) return false;
+  // The states a fan of the paged texture is drawn with from its page, in `page_key_`, and the
+  // page; null when the page is gone.
+  const GlTexture* PageKeyFor(const GlTexture& texture, const BatchKey& key) {
+    const GlTexture* page = textures_.Find(texture.page);
+    if (page == nullptr) return nullptr;
     page_key_ = key;
     page_key_.texture = texture.page;
     // Texel centres read alike under every filter and address mode: one sampler for all.
     page_key_.sampler = {TextureFilter::kPoint, TextureFilter::kPoint, TextureAddress::kClamp,
                          TextureAddress::kClamp};
-    const GlTexture* page = textures_.Find(texture.page);
+    return page;
+  }
+
+  // Moves the fan's texture coordinates into the texture's page where the fan, which reads its
+  // texels one to one, stays inside the texture (no address mode or filter reaching a
+  // neighbour), with `page_key_` the states it is drawn with there. False for any other fan: the
+  // texture must then be drawn from a texture of its own.
+  bool FanIntoPage(const GlTexture& texture, const BatchKey& key) {
+    for (const BatchVertex& v : fan_.vertices())
+      if (!(v.u >= 0.0f && v.u <= 1.0f && v.v >= 0.0f && v.v <= 1.0f)) return false;
+    const GlTexture* page = PageKeyFor(texture, key);
     if (page == nullptr) return false;
     const auto width = static_cast<float>(page->width);
     const auto height = static_cast<float>(page->height);
@@ -1156,7 +1240,9 @@ class GlEs2Graphics final : public GraphicsDevice {
 
   // Moves a pending batch into the round's arrays, its sampler and program inputs chosen from
   // its vertices. The round holds no more vertices than 16-bit indices reach.
-  void CloseBatch(const QuadBatch& batch, bool opaque) {
+  void CloseBatch(const PendingBatch& pending) {
+    const QuadBatch& batch = pending.batch;
+    const bool opaque = pending.opaque;
     if (batch.empty()) return;
     const std::span<const BatchVertex> vertices = batch.vertices();
     const std::span<const uint16_t> indices = batch.indices();
@@ -1166,8 +1252,8 @@ class GlEs2Graphics final : public GraphicsDevice {
     QueuedDraw draw;
     draw.key = opaque ? OpaqueKey(key) : key;
     draw.white = batch.white();
-    draw.sampler = SamplerFor(batch, tw, th, batch_target_);
-    if (key.alpha_test && !AlphaTestMatters(key)) draw.pixels = BatchPixels(batch);
+    draw.sampler = SamplerFor(batch);
+    if (key.alpha_test && !AlphaTestMatters(key)) draw.pixels = pending.Pixels(batch_target_);
     draw.first_index = static_cast<uint32_t>(queued_index_count_);
     draw.index_count = static_cast<uint32_t>(indices.size());
     if (queued_vertices_.size() < queued_vertex_count_ + vertices.size())
@@ -1177,9 +1263,19 @@ class GlEs2Graphics final : public GraphicsDevice {
       queued_indices_.resize(
           std::max(queued_index_count_ + indices.size(), queued_indices_.size() * 2));
     std::copy(vertices.begin(), vertices.end(), queued_vertices_.begin() + queued_vertex_count_);
-    const auto base = static_cast<uint16_t>(queued_vertex_count_);
-    uint16_t* out = queued_indices_.data() + queued_index_count_;
-    for (const uint16_t index : indices) *out++ = static_cast<uint16_t>(index + base);
+    // Quads that stay where quads stand in the round find their triangles listed there from an
+    // earlier round of as many: the list is written once for the largest.
+    const size_t base = queued_vertex_count_, at = queued_index_count_;
+    const bool quads_in_place = batch.lists_quads() && base * 3 == at * 2;
+    if (!quads_in_place || at + indices.size() > round_listed_quads_) {
+      uint16_t* out = queued_indices_.data() + at;
+      for (const uint16_t index : indices) *out++ = static_cast<uint16_t>(index + base);
+      if (quads_in_place && at <= round_listed_quads_) {
+        round_listed_quads_ = at + indices.size();
+      } else if (!quads_in_place) {
+        round_listed_quads_ = std::min(round_listed_quads_, at);
+      }
+    }
     queued_vertex_count_ += vertices.size();
     queued_index_count_ += indices.size();
     queued_.push_back(draw);
@@ -1246,7 +1342,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   // Moves the round's pending batches into its arrays.
   void CloseBatches() {
     for (size_t i = 0; i < pending_count_; ++i) {
-      CloseBatch(pending_[i].batch, pending_[i].opaque);
+      CloseBatch(pending_[i]);
       pending_[i].Clear();
     }
     pending_count_ = 0;
@@ -1292,6 +1388,7 @@ class GlEs2Graphics final : public GraphicsDevice {
       queued_indices_.resize(shown_.indices.size());
     std::copy(shown_.vertices.begin(), shown_.vertices.end(), queued_vertices_.begin());
     std::copy(shown_.indices.begin(), shown_.indices.end(), queued_indices_.begin());
+    round_listed_quads_ = 0;
     queued_vertex_count_ = shown_.vertices.size();
     queued_index_count_ = shown_.indices.size();
     colour_clear_ = shown_.colour_clear;
@@ -1481,21 +1578,6 @@ class GlEs2Graphics final : public GraphicsDevice {
     return current;
   }
 
-  // The area of the screen the batch's draws span, in pixels.
-  float BatchPixels(const QuadBatch& batch) const {
-    float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
-    for (const BatchVertex& v : batch.vertices()) {
-      if (v.w <= 0) return batch_target_.width * batch_target_.height;
-      const float x = v.x / v.w, y = v.y / v.w;
-      x0 = std::min(x0, x);
-      x1 = std::max(x1, x);
-      y0 = std::min(y0, y);
-      y1 = std::max(y1, y);
-    }
-    if (x1 < x0 || y1 < y0) return 0;
-    return (x1 - x0) * (y1 - y0) * batch_target_.width * batch_target_.height / 4;
-  }
-
   // The variant's program, built the first time it is asked for; null when it cannot be.
   GlProgram* Program(int variant, std::string* error) {
     GlProgram& p = programs_[variant];
@@ -1548,6 +1630,9 @@ class GlEs2Graphics final : public GraphicsDevice {
   std::vector<QueuedDraw> queued_;
   std::vector<BatchVertex> queued_vertices_;
   std::vector<uint16_t> queued_indices_;
+  // The round's index list holds the quads' triangles up to here (quad n's at 6n, from vertex
+  // 4n), whatever the round's count.
+  size_t round_listed_quads_ = 0;
   size_t queued_vertex_count_ = 0;
   size_t queued_index_count_ = 0;
   uint64_t upload_round_ = 1;

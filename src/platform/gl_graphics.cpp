@@ -7,10 +7,9 @@
 
 namespace vaelmoor {
 
-GraphicsDevice::GraphicsDevice() : owner_(std::this_thread::get_id()) {}
+GraphicsDevice::GraphicsDevice() : owner_(ThreadMark()) {}
 
-bool GraphicsDevice::CheckThread(const char* what) const {
-  if (OnOwnerThread()) return true;
+bool GraphicsDevice::Refuse(const char* what) const {
   // The context is current on the owner thread only; drawing elsewhere would corrupt it.
   if (!refusal_logged_) {
     refusal_logged_ = true;

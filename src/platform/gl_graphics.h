@@ -9,7 +9,6 @@
 // other thread is refused: it does nothing, returns a failure value and is logged once.
 
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 namespace vaelmoor {
@@ -100,7 +99,7 @@ class GraphicsDevice {
   GraphicsDevice& operator=(const GraphicsDevice&) = delete;
 
   // True when called on the thread that owns the device.
-  bool OnOwnerThread() const { return std::this_thread::get_id() == owner_; }
+  bool OnOwnerThread() const { return ThreadMark() == owner_; }
 
   // Back-buffer size in pixels. Resize changes it; false when refused.
   int width() const { return width_; }
@@ -192,9 +191,18 @@ class GraphicsDevice {
   }
 
  private:
-  bool CheckThread(const char* what) const;
+  // An address of the calling thread's own, told apart from every other running thread's by a
+  // load, where asking for the thread's id is a call into the C library.
+  static const void* ThreadMark() {
+    static thread_local const char mark = 0;
+    return &mark;
+  }
+  // Every call from outside asks this once.
+  bool CheckThread(const char* what) const { return OnOwnerThread() || Refuse(what); }
+  // Logs the first call refused off the owner thread; false.
+  bool Refuse(const char* what) const;
 
-  std::thread::id owner_;
+  const void* owner_;
   mutable bool refusal_logged_ = false;
   int width_ = 0;
   int height_ = 0;

@@ -21,25 +21,11 @@ struct FactorColour {
   float r, g, b, a;
 };
 
-// A channel byte over 255, once for each byte value.
-const std::array<float, 256>& UnitOfByte() {
-  static const std::array<float, 256> table = [] {
-    std::array<float, 256> t{};
-    for (size_t i = 0; i < t.size(); ++i) t[i] = static_cast<float>(i) / 255.0f;
-    return t;
-  }();
-  return table;
-}
-
 FactorColour FactorOf(uint32_t argb) {
-  const std::array<float, 256>& unit = UnitOfByte();
+  const float* unit = kUnitOfByte.data();
   return {unit[(argb >> 16) & 0xFF], unit[(argb >> 8) & 0xFF], unit[argb & 0xFF],
           unit[(argb >> 24) & 0xFF]};
 }
-
-// One float per corner of a quad. Each lane does the scalar arithmetic in the scalar order, so
-// the corners come out the same to the bit, four at a time.
-typedef float CornerLanes __attribute__((vector_size(16)));
 
 void SetFactor(BatchVertex& v, const FactorColour& f) {
   v.r = f.r;
@@ -53,7 +39,7 @@ void SetFactor(BatchVertex& v, const FactorColour& f) {
 constexpr float kTexelSlack = 1.0f / 512.0f;
 
 bool NearWhole(float value) {
-  return std::fabs(value - std::nearbyint(value)) <= kTexelSlack;
+  return std::fabs(value - NearestWhole(value)) <= kTexelSlack;
 }
 
 // Whether texel coordinate t of three corners is +-p (pixels along the same axis) moved by the same
@@ -69,7 +55,103 @@ bool AxisOneToOne(const float* p, const float* t) {
   return false;
 }
 
+// AxisOneToOne for both triangles of a quad (corners 0, 1, 2 and 0, 2, 3), a lane a corner.
+inline bool QuadAxisOneToOne(const CornerLanes& p, const CornerLanes& t) {
+  bool first = false, second = false;
+  for (const float sign : {1.0f, -1.0f}) {
+    const float offset = t[0] - sign * p[0];
+    if (!NearWhole(offset)) continue;
+    const CornerLanes d = t - sign * p - offset;
+    const bool near1 = std::fabs(d[1]) <= kTexelSlack;
+    const bool near2 = std::fabs(d[2]) <= kTexelSlack;
+    const bool near3 = std::fabs(d[3]) <= kTexelSlack;
+    first = first || (near1 && near2);
+    second = second || (near2 && near3);
+    if (first && second) return true;
+  }
+  return false;
+}
+
+constexpr std::array<float, 256> UnitOfByteTable() {
+  std::array<float, 256> t{};
+  for (size_t i = 0; i < t.size(); ++i) t[i] = static_cast<float>(i) / 255.0f;
+  return t;
+}
+
 }  // namespace
+
+float NearestWhole(float value) {
+  // Below 2^23 adding 2^23 leaves no fraction to keep; from there on every float is whole.
+  constexpr float kNoFraction = 8388608.0f;
+  const float magnitude = std::fabs(value);
+  if (!(magnitude < kNoFraction)) return value;
+  return std::copysign((magnitude + kNoFraction) - kNoFraction, value);
+}
+
+constinit const std::array<float, 256> kUnitOfByte = UnitOfByteTable();
+
+QuadCorners QuadCorners::Of(const float* xyz, const float* c, const BatchTarget& target) {
+  CornerLanes ax, ay, az;
+  for (int i = 0; i < 4; ++i) {
+    ax[i] = xyz[i * 3 + 0];
+    ay[i] = xyz[i * 3 + 1];
+    az[i] = xyz[i * 3 + 2];
+  }
+  // The quad program: scale by c0.zw, rotate by c4/c5, move by c0.xy, project by c8..c11;
+  // texture coordinates scale by c1.zw and move by c1.xy. r0 and r1 are (x, y, c0.z... as
+  // below, c2.zw), each dot product summed left to right.
+  const CornerLanes r0x = ax * c[2];
+  const CornerLanes r0y = ay * c[3];
+  const float r0z = c[10], r0w = c[11];
+  const CornerLanes r1x = r0x * c[16] + r0y * c[17] + r0z * c[18] + r0w * c[19] + c[0];
+  const CornerLanes r1y = r0x * c[20] + r0y * c[21] + r0z * c[22] + r0w * c[23] + c[1];
+  const CornerLanes x = r1x * c[32] + r1y * c[33] + r0z * c[34] + r0w * c[35];
+  CornerLanes y = r1x * c[36] + r1y * c[37] + r0z * c[38] + r0w * c[39];
+  const CornerLanes w = r1x * c[44] + r1y * c[45] + r0z * c[46] + r0w * c[47];
+  QuadCorners q;
+  q.u = ax * c[6] + c[4];
+  q.v = ay * c[7] + c[5];
+  // As ToGlClip, for the four corners.
+  q.x = x + w / target.width;
+  y -= w / target.height;
+  q.y = y * target.flip;
+  q.z = az * 2.0f - w;
+  q.w = w;
+  return q;
+}
+
+bool QuadCorners::MapsTexelsOneToOne(int texture_width, int texture_height,
+                                     const BatchTarget& target) const {
+  if (texture_width <= 0 || texture_height <= 0) return false;
+  // Both triangles' corners at the first corner's depth, in front of the eye.
+  const float w0 = w[0];
+  if (!(w0 > 0.0f) || w[1] != w0 || w[2] != w0 || w[3] != w0) return false;
+  const CornerLanes px = (x / w0 + 1.0f) * 0.5f * target.width;
+  const CornerLanes py = (y / w0 + 1.0f) * 0.5f * target.height;
+  return QuadAxisOneToOne(px, u * static_cast<float>(texture_width)) &&
+         QuadAxisOneToOne(py, v * static_cast<float>(texture_height));
+}
+
+bool QuadCorners::TexturesInside() const {
+  for (int i = 0; i < 4; ++i)
+    if (!(u[i] >= 0.0f && u[i] <= 1.0f && v[i] >= 0.0f && v[i] <= 1.0f)) return false;
+  return true;
+}
+
+bool QuadCorners::Bounds(float& x0, float& y0, float& x1, float& y1) const {
+  for (int i = 0; i < 4; ++i)
+    if (!(w[i] > 0.0f)) return false;
+  const CornerLanes cx = x / w, cy = y / w;
+  x0 = x1 = cx[0];
+  y0 = y1 = cy[0];
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, cx[i]);
+    y0 = std::min(y0, cy[i]);
+    x1 = std::max(x1, cx[i]);
+    y1 = std::max(y1, cy[i]);
+  }
+  return true;
+}
 
 BatchKey BatchKey::From(const PipelineState& s, TextureHandle texture) {
   BatchKey key;
@@ -101,40 +183,12 @@ bool QuadBatch::NeedsFlushFor(const BatchKey& key, int count) const {
 
 void QuadBatch::AddQuadFan(const BatchKey& key, const float* xyz, const float* c, uint32_t factor,
                            const BatchTarget& target) {
-  BatchVertex* fan = AddFan(key, 4, factor);
-  if (fan == nullptr) return;
-  CornerLanes ax, ay, az;
-  for (int i = 0; i < 4; ++i) {
-    ax[i] = xyz[i * 3 + 0];
-    ay[i] = xyz[i * 3 + 1];
-    az[i] = xyz[i * 3 + 2];
-  }
-  // The quad program: scale by c0.zw, rotate by c4/c5, move by c0.xy, project by c8..c11;
-  // texture coordinates scale by c1.zw and move by c1.xy. r0 and r1 are (x, y, c0.z... as
-  // below, c2.zw), each dot product summed left to right.
-  const CornerLanes r0x = ax * c[2];
-  const CornerLanes r0y = ay * c[3];
-  const float r0z = c[10], r0w = c[11];
-  const CornerLanes r1x = r0x * c[16] + r0y * c[17] + r0z * c[18] + r0w * c[19] + c[0];
-  const CornerLanes r1y = r0x * c[20] + r0y * c[21] + r0z * c[22] + r0w * c[23] + c[1];
-  const CornerLanes x = r1x * c[32] + r1y * c[33] + r0z * c[34] + r0w * c[35];
-  CornerLanes y = r1x * c[36] + r1y * c[37] + r0z * c[38] + r0w * c[39];
-  const CornerLanes w = r1x * c[44] + r1y * c[45] + r0z * c[46] + r0w * c[47];
-  const CornerLanes u = ax * c[6] + c[4];
-  const CornerLanes v = ay * c[7] + c[5];
-  // As ToGlClip, for the four corners.
-  const CornerLanes gl_x = x + w / target.width;
-  y -= w / target.height;
-  const CornerLanes gl_y = y * target.flip;
-  const CornerLanes gl_z = az * 2.0f - w;
-  const FactorColour colour = FactorOf(factor);
-  for (int i = 0; i < 4; ++i)
-    fan[i] = {gl_x[i], gl_y[i], gl_z[i], w[i], u[i], v[i], colour.r, colour.g, colour.b, colour.a};
+  AddQuad(key, QuadCorners::Of(xyz, c, target), factor, false);
 }
 
 void QuadBatch::AddScreenFan(const BatchKey& key, const ScreenVertex* in, int count,
                              uint32_t factor, const BatchTarget& target) {
-  BatchVertex* fan = AddFan(key, count, factor);
+  BatchVertex* fan = AddFan(key, count, factor, false);
   if (fan == nullptr) return;
   const FactorColour colour = FactorOf(factor);
   for (int i = 0; i < count; ++i) {
@@ -152,29 +206,44 @@ void QuadBatch::AddScreenFan(const BatchKey& key, const ScreenVertex* in, int co
   }
 }
 
-BatchVertex* QuadBatch::AddFan(const BatchKey& key, int count, uint32_t factor) {
+BatchVertex* QuadBatch::AddFan(const BatchKey& key, int count, uint32_t factor, bool one_to_one) {
   if (count < 3 || static_cast<size_t>(count) > kMaxVertices) return nullptr;
+  if (count == 4) return AddQuadRoom(key, factor, one_to_one);
   if (empty()) {
     key_ = key;
     white_ = true;
+    one_to_one_ = true;
   }
   white_ = white_ && factor == 0xFFFFFFFFu;
-  const size_t first_index = vertex_count_;
-  const auto first = static_cast<uint16_t>(first_index);
-  const size_t first_listed = index_count_;
+  one_to_one_ = one_to_one_ && one_to_one;
+  const size_t first = vertex_count_;
+  const size_t listed = index_count_;
   vertex_count_ += static_cast<size_t>(count);
   index_count_ += 3 * static_cast<size_t>(count - 2);
+  ListFan(first, listed, count);
+  return vertices_.data() + first;
+}
+
+void QuadBatch::ListQuad(size_t first, size_t listed) {
+  ListFan(first, listed, 4);
+  // The quads' list grows by this one where it stands where the list would have it.
+  if (listed == listed_quads_ && first * 3 == listed * 2) listed_quads_ = index_count_;
+}
+
+void QuadBatch::ListFan(size_t first_index, size_t first_listed, int count) {
   // The storage only grows (filled once); the counts say how much of it is queued.
   if (vertices_.size() < vertex_count_)
     vertices_.resize(std::max(vertex_count_, 2 * vertices_.size()));
   if (indices_.size() < index_count_) indices_.resize(std::max(index_count_, 2 * indices_.size()));
+  // Another fan's triangles written over the quads' list end it there.
+  if (first_listed < listed_quads_) listed_quads_ = first_listed;
+  const auto first = static_cast<uint16_t>(first_index);
   uint16_t* listed = indices_.data() + first_listed;
   for (int i = 1; i + 1 < count; ++i) {
     *listed++ = first;
     *listed++ = static_cast<uint16_t>(first + i);
     *listed++ = static_cast<uint16_t>(first + i + 1);
   }
-  return vertices_.data() + first_index;
 }
 
 bool QuadBatch::MapsTexelsOneToOne(int texture_width, int texture_height,
@@ -209,10 +278,10 @@ void QuadBatch::Retexture(const BatchKey& key, float u_scale, float u_offset, fl
   }
 }
 
-void QuadBatch::AppendFan(const QuadBatch& fan) {
+void QuadBatch::AppendFan(const QuadBatch& fan, bool one_to_one) {
   if (fan.empty()) return;
-  BatchVertex* out =
-      AddFan(fan.key_, static_cast<int>(fan.vertex_count_), fan.white_ ? 0xFFFFFFFFu : 0u);
+  BatchVertex* out = AddFan(fan.key_, static_cast<int>(fan.vertex_count_),
+                            fan.white_ ? 0xFFFFFFFFu : 0u, one_to_one);
   if (out == nullptr) return;
   std::copy(fan.vertices_.begin(),
             fan.vertices_.begin() + static_cast<ptrdiff_t>(fan.vertex_count_), out);

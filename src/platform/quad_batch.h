@@ -4,6 +4,7 @@
 // go out as one indexed triangle list, in the order they were drawn. The vertices leave here in
 // clip space with their factor colour, so a batch needs no per-draw constants.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -46,6 +47,37 @@ struct BatchTarget {
   float flip = 1;  // -1 for off-screen targets, kept top row first
 };
 
+// One float per corner of a quad. Each lane does the scalar arithmetic in the scalar order, so
+// the corners come out the same to the bit, four at a time.
+typedef float CornerLanes __attribute__((vector_size(16)));
+
+// `value` rounded to the nearest whole number, ties to even: what nearbyint gives in the default
+// rounding mode, without its call.
+float NearestWhole(float value);
+
+// A channel byte over 255, for each byte value.
+extern const std::array<float, 256> kUnitOfByte;
+
+// A quad's four corners through the quad program, a lane a corner, held until the device has
+// chosen the batch they are written into.
+struct QuadCorners {
+  CornerLanes x, y, z, w;  // clip space, GL conventions
+  CornerLanes u, v;
+
+  // The quad program's four vertices (x, y, z each) through constants c0..c11.
+  static QuadCorners Of(const float* xyz, const float* c, const BatchTarget& target);
+  // What QuadBatch::MapsTexelsOneToOne finds for a batch of this quad alone (its two triangles).
+  bool MapsTexelsOneToOne(int texture_width, int texture_height, const BatchTarget& target) const;
+  // True when every texture coordinate lies within [0, 1].
+  bool TexturesInside() const;
+  // The corners' clip-space rectangle (x / w, y / w); false when a corner lies behind the eye.
+  bool Bounds(float& x0, float& y0, float& x1, float& y1) const;
+  void Retexture(float u_scale, float u_offset, float v_scale, float v_offset) {
+    u = u * u_scale + u_offset;
+    v = v * v_scale + v_offset;
+  }
+};
+
 class QuadBatch {
  public:
   // Indices are 16 bits wide.
@@ -57,6 +89,12 @@ class QuadBatch {
   std::span<const uint16_t> indices() const { return {indices_.data(), index_count_}; }
   // True while every queued fan's factor is opaque white.
   bool white() const { return white_; }
+  // True while every fan was queued as mapping its texels one to one (as MapsTexelsOneToOne
+  // finds, for the batch's texture and target), so that the batch need not be tested again.
+  bool queued_one_to_one() const { return one_to_one_; }
+  // True while the batch holds quads alone: quad n is vertices 4n to 4n + 3 and its triangles
+  // indices 6n to 6n + 5, the same whatever the quads are.
+  bool lists_quads() const { return index_count_ <= listed_quads_; }
 
   // True when a fan of `count` vertices drawn with `key` must wait for a flush first.
   bool NeedsFlushFor(const BatchKey& key, int count) const;
@@ -67,14 +105,25 @@ class QuadBatch {
   // The quad program's four vertices (x, y, z each) through constants c0..c11.
   void AddQuadFan(const BatchKey& key, const float* xyz, const float* constants, uint32_t factor,
                   const BatchTarget& target);
+  // The quad's corners with the factor colour; `one_to_one` says whether it maps its texels one
+  // to one.
+  void AddQuad(const BatchKey& key, const QuadCorners& q, uint32_t factor, bool one_to_one) {
+    BatchVertex* out = AddQuadRoom(key, factor, one_to_one);
+    const float* unit = kUnitOfByte.data();
+    const float r = unit[(factor >> 16) & 0xFF], g = unit[(factor >> 8) & 0xFF];
+    const float b = unit[factor & 0xFF], a = unit[(factor >> 24) & 0xFF];
+    for (int i = 0; i < 4; ++i)
+      out[i] = {q.x[i], q.y[i], q.z[i], q.w[i], q.u[i], q.v[i], r, g, b, a};
+  }
   // A pre-transformed fan in screen pixels.
   void AddScreenFan(const BatchKey& key, const ScreenVertex* vertices, int count, uint32_t factor,
                     const BatchTarget& target);
   // Gives the queued fans `key` (another texture holding the same texels elsewhere) and moves
   // every texture coordinate there: u to u * u_scale + u_offset, v likewise.
   void Retexture(const BatchKey& key, float u_scale, float u_offset, float v_scale, float v_offset);
-  // Queues the one fan `fan` holds (made by AddQuadFan or AddScreenFan on an empty batch).
-  void AppendFan(const QuadBatch& fan);
+  // Queues the one fan `fan` holds (made by AddQuadFan or AddScreenFan on an empty batch);
+  // `one_to_one` as for AddQuad.
+  void AppendFan(const QuadBatch& fan, bool one_to_one);
   void Clear();
   // True when every queued triangle maps the texels of a texture this size onto the target's
   // pixels one to one, each axis moved by whole pixels (mirrored or not): every pixel centre
@@ -84,10 +133,37 @@ class QuadBatch {
  private:
   // Room for a fan of `count` vertices at the end of the queue, its triangles listed; null for
   // a count no fan may have.
-  BatchVertex* AddFan(const BatchKey& key, int count, uint32_t factor);
+  BatchVertex* AddFan(const BatchKey& key, int count, uint32_t factor, bool one_to_one);
+  // Room for a quad at the end of the queue. A batch of quads alone lists the same triangles at
+  // the same places whatever the quads are, so the list is written once for the largest such
+  // batch and kept while no other fan overwrites it.
+  BatchVertex* AddQuadRoom(const BatchKey& key, uint32_t factor, bool one_to_one) {
+    if (empty()) {
+      key_ = key;
+      white_ = true;
+      one_to_one_ = true;
+    }
+    white_ = white_ && factor == 0xFFFFFFFFu;
+    one_to_one_ = one_to_one_ && one_to_one;
+    const size_t first = vertex_count_;
+    const size_t listed = index_count_;
+    vertex_count_ += 4;
+    index_count_ += 6;
+    if (vertices_.size() < vertex_count_ || index_count_ > listed_quads_ || first * 3 != listed * 2)
+      ListQuad(first, listed);
+    return vertices_.data() + first;
+  }
+  // Grows the storage for the quad at vertex `first` and lists its triangles at `listed`.
+  void ListQuad(size_t first, size_t listed);
+  // Makes room for the counts and lists a fan of `count` vertices from vertex `first` at index
+  // `listed`.
+  void ListFan(size_t first, size_t listed, int count);
 
   BatchKey key_;
   bool white_ = true;
+  bool one_to_one_ = true;
+  // The index list holds the quads' triangles up to here (quad n's at 6n, from vertex 4n).
+  size_t listed_quads_ = 0;
   std::vector<BatchVertex> vertices_;
   std::vector<uint16_t> indices_;
   size_t vertex_count_ = 0;

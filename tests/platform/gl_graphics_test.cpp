@@ -378,6 +378,59 @@ TEST_F(GlGraphicsTest, SortedDrawsShareCallsAndKeepPaintersOrder) {
   EXPECT_EQ(g_->draw_calls() - shared, 1u);
 }
 
+// A round of quads alone finds their triangles listed from an earlier round; a fan of another
+// count moves the batches after it off those places, and the next round of quads alone lists
+// them again.
+TEST_F(GlGraphicsTest, QuadsAfterAFanOfAnotherCountDrawWhereTheyLie) {
+  const uint8_t red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
+  const TextureHandle red_texture = g_->CreateTexture(1, 1);
+  const TextureHandle blue_texture = g_->CreateTexture(1, 1);
+  ASSERT_TRUE(g_->UpdateTexture(red_texture, 0, 0, 1, 1, red, 4));
+  ASSERT_TRUE(g_->UpdateTexture(blue_texture, 0, 0, 1, 1, blue, 4));
+  const ScreenVertex triangle[3] = {
+      {15.5f, -0.5f, 0, 1, 0, 0}, {23.5f, -0.5f, 0, 1, 0, 0}, {15.5f, 7.5f, 0, 1, 0, 0}};
+  // Red quads, the green triangle (no texture) between, blue quads of other states after it.
+  auto frame = [&](bool with_triangle, int quads) {
+    g_->Clear(0xFF000000, 1.0f);
+    g_->SetTextureFactor(0xFFFFFFFF);
+    g_->SetBlendEnabled(false);
+    g_->BindTexture(red_texture);
+    for (int i = 0; i < quads; ++i)
+      Rect(0, static_cast<float>(8 * i), 8, static_cast<float>(8 * i + 8));
+    if (with_triangle) {
+      g_->BindTexture(0);
+      g_->SetTextureFactor(0xFF00FF00);
+      g_->DrawScreenFan(triangle, 3);
+      g_->SetTextureFactor(0xFFFFFFFF);
+    }
+    g_->SetBlendEnabled(true);
+    g_->SetBlendFunc(BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha);
+    g_->BindTexture(blue_texture);
+    for (int i = 0; i < quads; ++i)
+      Rect(32, static_cast<float>(8 * i), 40, static_cast<float>(8 * i + 8));
+  };
+  for (const auto& [with_triangle, quads] :
+       {std::pair{false, 4}, {true, 4}, {false, 4}, {false, 6}, {true, 2}, {false, 6}}) {
+    SCOPED_TRACE(testing::Message() << (with_triangle ? "with" : "without") << " the triangle, "
+                                    << quads << " quads each");
+    frame(with_triangle, quads);
+    std::vector<uint32_t> pixels;
+    ASSERT_TRUE(g_->ReadPixels(0, 0, kSize, kSize, pixels));
+    int wrong = 0;
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        uint32_t want = 0;
+        if (y < 8 * quads && x < 8) want = 0xFF0000;
+        if (y < 8 * quads && x >= 32 && x < 40) want = 0x0000FF;
+        if (with_triangle && x >= 16 && y < 8 && (x - 16) + y < 7) want = 0x00FF00;
+        wrong += (pixels[static_cast<size_t>(y) * kSize + x] & 0xFFFFFF) != want ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(g_->Present());
+  }
+}
+
 // A draw joins an earlier batch of its states past the batches between only where it touches
 // none of their pixels: red, blue, red apart share one call for the reds; where each overlaps
 // the one before, the three stay in their order.

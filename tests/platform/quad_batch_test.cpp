@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 
@@ -221,6 +222,114 @@ TEST(QuadBatchTest, TexelForPixelHoldsForTheWholeBatchOnly) {
   QuadBatch turn;
   turn.AddScreenFan(key, turned, 4, 0xFFFFFFFF, target);
   EXPECT_FALSE(turn.MapsTexelsOneToOne(64, 32, target)) << "a quarter turn";
+}
+
+TEST(QuadBatchTest, NearestWholeRoundsAsNearbyint) {
+  std::vector<float> values = {0.0f,        -0.0f,   0.5f,       1.5f,        2.5f,
+                               -0.5f,       -1.5f,   -2.5f,      0.49999997f, 0.50000006f,
+                               1e-30f,      -1e-30f, 8388607.5f, -8388607.5f, 8388608.0f,
+                               16777217.0f, 1e30f,   -1e30f,     4194303.5f,  4194304.5f};
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> spread(-3000.0f, 3000.0f);
+  for (int i = 0; i < 2000; ++i) values.push_back(spread(random));
+  for (int i = 0; i < 2000; ++i) values.push_back(std::round(spread(random)) + 0.5f);
+  for (const float value : values) {
+    const float want = std::nearbyint(value), got = NearestWhole(value);
+    EXPECT_EQ(std::memcmp(&got, &want, sizeof(float)), 0) << value;
+  }
+  EXPECT_TRUE(std::isnan(NearestWhole(std::nanf(""))));
+  EXPECT_EQ(NearestWhole(INFINITY), INFINITY);
+  EXPECT_EQ(NearestWhole(-INFINITY), -INFINITY);
+}
+
+// The quad's own test, done as it is queued, finds what the batch's test finds for it: sprites
+// drawn whole, in part, mirrored and stretched at whole and half pixels through the device's 2D
+// projection.
+TEST(QuadBatchTest, AQuadsOwnTexelForPixelTestAgreesWithTheBatchs) {
+  std::mt19937 random(7);
+  const BatchTarget target{1024, 768, 1};
+  float c[48] = {};
+  c[10] = c[11] = 1;
+  c[16] = c[21] = c[26] = c[31] = 1;
+  c[32] = 2.0f / 1024;
+  c[35] = -1 - 1.0f / 1024;
+  c[37] = -2.0f / 768;
+  c[39] = 1 + 1.0f / 768;
+  c[47] = 1;
+  const float unit[12] = {-0.5f, -0.5f, 0, 0.5f, -0.5f, 0, 0.5f, 0.5f, 0, -0.5f, 0.5f, 0};
+  const BatchKey key = BatchKey::From(PipelineState{}, 1);
+  int one_to_one = 0;
+  constexpr int kQuads = 20000;
+  for (int i = 0; i < kQuads; ++i) {
+    const int tw = 1 + static_cast<int>(random() % 300), th = 1 + static_cast<int>(random() % 300);
+    const int left = static_cast<int>(random() % tw), top = static_cast<int>(random() % th);
+    const int right = left + 1 + static_cast<int>(random() % (tw - left));
+    const int bottom = top + 1 + static_cast<int>(random() % (th - top));
+    int w = random() % 2 ? right - left : 1 + static_cast<int>(random() % 300);
+    if (random() % 4 == 0) w = -w;
+    const int h = random() % 2 ? bottom - top : 1 + static_cast<int>(random() % 300);
+    const float x = static_cast<float>(random() % 1100) - 50 + (random() % 8 == 0 ? 0.5f : 0.0f);
+    const float y = static_cast<float>(random() % 800) - 20;
+    const float u = static_cast<float>(left) / tw, v = static_cast<float>(top) / th;
+    const float us = static_cast<float>(right) / tw - u, vs = static_cast<float>(bottom) / th - v;
+    const float quad[8] = {x + w / 2.0f,
+                           y + h / 2.0f,
+                           static_cast<float>(w),
+                           static_cast<float>(h),
+                           u + us / 2.0f,
+                           v + vs / 2.0f,
+                           us,
+                           vs};
+    std::copy(quad, quad + 8, c);
+    QuadBatch batch;
+    batch.AddQuadFan(key, unit, c, 0xFFFFFFFF, target);
+    const bool want = batch.MapsTexelsOneToOne(tw, th, target);
+    one_to_one += want ? 1 : 0;
+    ASSERT_EQ(QuadCorners::Of(unit, c, target).MapsTexelsOneToOne(tw, th, target), want)
+        << "quad " << i << " at " << x << ", " << y << " of " << w << " x " << h;
+  }
+  EXPECT_GT(one_to_one, kQuads / 20);
+  EXPECT_LT(one_to_one, kQuads - kQuads / 20);
+}
+
+// What a batch keeps between its fans: whether each was one to one, until it is cleared, and the
+// quads' triangle list, which another fan's triangles overwrite.
+TEST(QuadBatchTest, WhatABatchKeepsOfItsFansEndsWithTheBatchOrTheFan) {
+  const BatchKey key = BatchKey::From(PipelineState{}, 1);
+  const BatchTarget target{64, 64, 1};
+  const ScreenVertex five[5] = {{0, 0, 0, 1, 0, 0},
+                                {8, 0, 0, 1, 1, 0},
+                                {8, 8, 0, 1, 1, 1},
+                                {4, 12, 0, 1, 0, 1},
+                                {0, 8, 0, 1, 0, 1}};
+  QuadCorners q{};
+  q.w = CornerLanes{1, 1, 1, 1};
+  auto listed = [](const QuadBatch& b) {
+    return std::vector<uint16_t>(b.indices().begin(), b.indices().end());
+  };
+  QuadBatch batch;
+  batch.AddQuad(key, q, 0xFFFFFFFF, true);
+  batch.AddQuad(key, q, 0xFFFFFFFF, true);
+  EXPECT_TRUE(batch.queued_one_to_one());
+  EXPECT_EQ(listed(batch), (std::vector<uint16_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
+  batch.AddQuad(key, q, 0xFFFFFFFF, false);
+  EXPECT_FALSE(batch.queued_one_to_one()) << "one quad that is not";
+  batch.AddQuad(key, q, 0xFFFFFFFF, true);
+  EXPECT_FALSE(batch.queued_one_to_one()) << "stays so for the batch";
+  batch.Clear();
+  batch.AddQuad(key, q, 0xFFFFFFFF, true);
+  EXPECT_TRUE(batch.queued_one_to_one()) << "a cleared batch starts again";
+  // A fan of five over the quads' list, then quads after it at other places.
+  batch.AddScreenFan(key, five, 5, 0xFFFFFFFF, target);
+  batch.AddQuad(key, q, 0xFFFFFFFF, true);
+  EXPECT_FALSE(batch.queued_one_to_one()) << "a fan queued without the test";
+  EXPECT_EQ(listed(batch), (std::vector<uint16_t>{0, 1, 2, 0, 2, 3,  4,  5, 6,  4, 6,
+                                                  7, 4, 7, 8, 9, 10, 11, 9, 11, 12}));
+  // Quads alone again where the fan's triangles were.
+  batch.Clear();
+  for (int i = 0; i < 4; ++i) batch.AddQuad(key, q, 0xFFFFFFFF, true);
+  EXPECT_EQ(listed(batch), (std::vector<uint16_t>{0, 1, 2,  0, 2,  3,  4,  5,  6,  4,  6,  7,
+                                                  8, 9, 10, 8, 10, 11, 12, 13, 14, 12, 14, 15}));
 }
 
 }  // namespace
