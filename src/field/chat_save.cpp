@@ -20,6 +20,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/qwkeeper_ids.h"
 #include "gui/shop_window_ids.h"
 #include "net/field_msg_header.h"
 #include "platform/code_page.h"
@@ -136,7 +137,7 @@ void OnChatSave(const uint8_t* message, size_t available) {
     CGUIListBox* board = nullptr;
     for (int32_t i = 0; board == nullptr && i < GUIManager.dialogList.GetSize(); ++i)
       if (CGUIDialog* dialog = GUIManager.dialogList.GetAt(i))
-        board = static_cast<CGUIListBox*>(dialog->GetControl(29283, kGuiListBox));
+        board = static_cast<CGUIListBox*>(dialog->GetControl(kKeeperList2, kGuiListBox));
     if (board != nullptr) AddWrapped(*board, line, 188);
     return;
   }

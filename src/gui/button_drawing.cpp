@@ -6,6 +6,7 @@
 #include "core/code_page_fonts.h"
 #include "device/auto_hunt_port.h"
 #include "gui/auction_ids.h"
+#include "gui/auto_hunt_ids.h"
 #include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/cash_buy_ids.h"
@@ -561,12 +562,13 @@ bool ChatLoginHuntHellButton(Drawn& w) {
     return true;
   }
   const uint32_t fade = (static_cast<uint32_t>(w.d.opacity) << 24) | 0xFFFFFF;
-  if (id == 30086 || id == 30091 || id == 30092 || In(id, 30108, 30110) || id == 30112 ||
-      id == 30113) {
+  if (id == kAutoHuntMinimize || id == kAutoHuntPercentOpen || id == kAutoHuntSelfCharge ||
+      In(id, kAutoHuntPlay, kAutoHuntClose) || id == kAutoHuntGuidePrev ||
+      id == kAutoHuntGuideNext) {
     w.FrameEx(StateFrame(w.b), w.x, w.y, fade);
     return true;
   }
-  if (id == 30093) {
+  if (id == kAutoHuntAutoCharge) {
     if (w.b.sprite != nullptr)
       w.b.sprite->DrawFrameEx(0, w.x, w.y, 1, 1.0f, 0.0f, fade, 0.0f, 0.0f);
     int32_t frame = StateFrame(w.b);
@@ -575,7 +577,7 @@ bool ChatLoginHuntHellButton(Drawn& w) {
     w.FrameEx(frame, w.x, w.y, fade);
     return true;
   }
-  if (id == 30115) {
+  if (id == kAutoHuntMiniToggle) {
     int32_t frame = 0;
     if (GetAutoHuntPort().AutoHuntRunning()) frame = GetFeatureWindowPort().AutoHuntRunFrame();
     w.Frame(frame);

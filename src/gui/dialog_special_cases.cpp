@@ -30,6 +30,7 @@
 #include "gui/own_state_port.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/seance_album_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
@@ -350,8 +351,8 @@ void ForwardEmptyMove(CGUIDialog& dialog, int32_t x, int32_t y, uint64_t wParam,
   if (id == kSoulIconDialogId || id == kSoulWindowDialogId || Visible(kSoulIconDialogId))
     GetFeatureWindowPort().RefreshMusaWindow(static_cast<int32_t>(id), WM_MOUSEMOVE, wParam,
                                              lParam);
-  if (id == 70521 && album.CardAlbumShown())
-    album.CardAlbumMouse(70521, WM_MOUSEMOVE, wParam, lParam);
+  if (id == kSeanceAlbumWindow && album.CardAlbumShown())
+    album.CardAlbumMouse(kSeanceAlbumWindow, WM_MOUSEMOVE, wParam, lParam);
   if (id == kCharacterDialogId) {
     CGUIStatic* statics[4] = {};
     for (uint32_t i = 0; i < 4; ++i) {
@@ -371,8 +372,8 @@ void ForwardEmptyMove(CGUIDialog& dialog, int32_t x, int32_t y, uint64_t wParam,
 
 void ForwardEmptyRightDown(CGUIDialog& dialog, uint64_t wParam, int64_t lParam) {
   CardAlbumPort& album = GetCardAlbumPort();
-  if (dialog.id == 70521 && album.CardAlbumShown())
-    album.CardAlbumMouse(70521, WM_RBUTTONDOWN, wParam, lParam);
+  if (dialog.id == kSeanceAlbumWindow && album.CardAlbumShown())
+    album.CardAlbumMouse(kSeanceAlbumWindow, WM_RBUTTONDOWN, wParam, lParam);
 }
 
 }  // namespace vaelmoor

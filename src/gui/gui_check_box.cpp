@@ -1,5 +1,6 @@
 #include "gui/gui_check_box.h"
 
+#include "gui/auto_hunt_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/chat_tab_port.h"
 #include "gui/gui_dialog.h"
@@ -8,6 +9,7 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/item_operation_port.h"
 #include "gui/local_player_port.h"
+#include "gui/seance_album_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
@@ -92,7 +94,8 @@ bool CGUICheckBox::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_
 
 void CGUICheckBox::Render() {
   if (sprite == nullptr || dialog == nullptr) return;
-  const bool hoverCounts = dialog->id == kChatTargetMenuDialogId || (id >= 70526 && id <= 70531);
+  const bool hoverCounts = dialog->id == kChatTargetMenuDialogId ||
+                           (id >= kSeanceFirstPageButton && id <= kSeanceLastPageButton);
   frameIndex = (checked || (hoverCounts && mouseOver)) ? 1 : 0;
   const uint8_t target = checked ? 229 : 178;
   const int32_t px = dialog->x + x;
@@ -103,7 +106,8 @@ void CGUICheckBox::Render() {
                         (alpha << 24) | 0xFFFFFF, 0.0f, 0.0f);
   } else if (id == kChatAlwaysShownBox) {
     sprite->DrawFrameEx(3, px, py, 1, 1.0f, 0.0f, 0xFFFFFFFF, 0.0f, 0.0f);
-  } else if (id == 30084 || id == 30085 || (id >= 30094 && id <= 30096)) {
+  } else if (id == kAutoHuntSettingsTab || id == kAutoHuntGuideTab ||
+             (id >= kAutoHuntOption75 && id <= kAutoHuntOption25)) {
     sprite->DrawFrameEx(static_cast<int32_t>(frameIndex), px, py, 1, 1.0f, 0.0f,
                         (static_cast<uint32_t>(dialog->opacity) << 24) | 0xFFFFFF, 0.0f, 0.0f);
   } else {

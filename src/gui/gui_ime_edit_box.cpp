@@ -17,6 +17,7 @@
 #include "gui/gui_services.h"
 #include "gui/guild_window_ids.h"
 #include "gui/ime_input_state.h"
+#include "gui/kb_quiz_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/mini_game_ids.h"
 #include "gui/notice_lines.h"
@@ -100,7 +101,7 @@ int32_t HintTextOf(uint32_t id) {
       return 160100;
     case kMiniGameRoomTitleEdit:
       return 810001;
-    case 71120:
+    case kKbQuizAnswerEdit:
       return 1010057;
     default:
       return 0;

@@ -2,6 +2,7 @@
 
 #include "device/auto_hunt_port.h"
 #include "device/sound_front_ends.h"
+#include "gui/auto_hunt_ids.h"
 #include "gui/card_album_port.h"
 #include "gui/free_warp_ids.h"
 #include "gui/gui_dialog.h"
@@ -9,6 +10,7 @@
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/seance_album_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
@@ -19,7 +21,8 @@ namespace vaelmoor {
 
 namespace {
 bool IsCardAlbumRadio(uint32_t c) {
-  return c == 70523 || c == 70524 || (c >= 70526 && c <= 70531);
+  return c == kSeanceTabButton1 || c == kSeanceTabButton0 ||
+         (c >= kSeanceFirstPageButton && c <= kSeanceLastPageButton);
 }
 }  // namespace
 
@@ -64,7 +67,8 @@ bool CGUIRadioButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
       if (IsCardAlbumRadio(id) &&
           !GetCardAlbumPort().CardAlbumMouse(id, WM_LBUTTONDOWN, wParam, lParam))
         return false;
-      if (id >= 30094 && id <= 30096 && GetAutoHuntPort().AutoHuntRunning()) {
+      if (id >= kAutoHuntOption75 && id <= kAutoHuntOption25 &&
+          GetAutoHuntPort().AutoHuntRunning()) {
         const char16_t* text = StringText(111106);
         ShowSystemMessage(text, kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
         return false;

@@ -12,6 +12,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/npc_dialog_ids.h"
+#include "gui/npc_scene_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/shop_window_ids.h"
 #include "platform/format.h"
@@ -280,7 +281,7 @@ constexpr ButtonRow kRows[] = {
     B("ADD_NPC_WARP_HELPER", 49106, 1100160).Gap(30),
     B("ADD_NPC_WARP_WARRIOR", 49107, 1032090), B("ADD_NPC_WARP_ASSASSIN", 49108, 1100162),
     B("ADD_NPC_WARP_ASCETIC", 49109, 1100163), B("ADD_NPC_WARP_BARBARIAN", 49110, 1100164),
-    B("ADD_NPC_WARP_SHOOTER", 49111, 1100165), B("NPC_WARP_TO_DOK_PYO_GONG", 37749, 1100159),
+    B("ADD_NPC_WARP_SHOOTER", 49111, 1100165), B("NPC_WARP_TO_DOK_PYO_GONG", kIETalkButton, 1100159),
     B("NPC_WARP_TO_HELPER_IN_CHUNG_UM_GOAN", 37752, 1032092),
     B("NPC_WARP_TO_HELPER_IN_HANYA", 37755, 1032093), B("Warp1000suEnter", 37693, 1032097),
     B("NPC_OFFER_WARP", 70482, 1032107), B("NPC_OFFER_SHOW", 70483, 1032108),

@@ -21,9 +21,11 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/ime_input_state.h"
+#include "gui/kb_quiz_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/mini_game_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/qwkeeper_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
@@ -223,10 +225,10 @@ void RunEditBoxEnter(CGUIIMEEditBox& box) {
     case kOmokChatInput:
       OmokChat(box);
       return;
-    case 29282:
+    case kKeeperChatLine:
       KeeperChat(box);
       return;
-    case 71120:
+    case kKbQuizAnswerEdit:
       QuizAnswer();
       return;
     case kSystemMessageWhisperNameBox:

@@ -14,9 +14,11 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/ime_input_state.h"
+#include "gui/kb_quiz_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/mini_game_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/qwkeeper_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message_ids.h"
 #include "platform/virtual_keys.h"
@@ -153,8 +155,8 @@ void OnKeyDown(CGUIIMEEditBox& box, uint32_t, uint32_t key, uint32_t) {
       case kTradeChatInput:
       case kChatRoomInputEdit:
       case kOmokChatInput:
-      case 29282:
-      case 71120:
+      case kKeeperChatLine:
+      case kKbQuizAnswerEdit:
       case kSystemMessageWhisperNameBox:
       case kMessengerLetterTextEdit:
         RunEditBoxEnter(box);

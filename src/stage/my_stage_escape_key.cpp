@@ -12,11 +12,13 @@
 #include "device/input_layer.h"
 #include "field/field_server.h"
 #include "gui/auction_ids.h"
+#include "gui/auto_hunt_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/character_hud_ids.h"
 #include "gui/character_window_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
+#include "gui/couple_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/event_integration_ids.h"
 #include "gui/event_league_ids.h"
@@ -106,26 +108,16 @@ void EmptySlot(CGUIDialog& dialog, uint32_t id) {
 
 // Dialogs Esc never closes, then the ones it passes over once they are known visible.
 bool KeptOpen(uint32_t id) {
-  return IsOneOf(id, {kMainMenuBarDialogId,
-                      kCharacterSubmenuDialogId,
-                      kCommunitySubmenuDialogId,
-                      kDictionarySubmenuDialogId,
-                      kSettingSubmenuDialogId,
-                      kCharacterInfoDialogId,
-                      kGameInfoTabDialogId,
-                      kEnergyBlastDialogId,
-                      kMinimapDialogId,
-                      kPetBarDialogId,
-                      kToyBarDialogId,
-                      kQuestTimeDialogId,
-                      kRunTimeDialogId,
-                      kSoulIconDialogId,
-                      kVideoCaptureInfoDialogId,
-                      kSkillIconStripDialogId,
-                      kBuffBarDialogId,
-                      kOrbSlotDialogId,
-                      30083,
-                      30114});
+  return IsOneOf(id, {kMainMenuBarDialogId,      kCharacterSubmenuDialogId,
+                      kCommunitySubmenuDialogId, kDictionarySubmenuDialogId,
+                      kSettingSubmenuDialogId,   kCharacterInfoDialogId,
+                      kGameInfoTabDialogId,      kEnergyBlastDialogId,
+                      kMinimapDialogId,          kPetBarDialogId,
+                      kToyBarDialogId,           kQuestTimeDialogId,
+                      kRunTimeDialogId,          kSoulIconDialogId,
+                      kVideoCaptureInfoDialogId, kSkillIconStripDialogId,
+                      kBuffBarDialogId,          kOrbSlotDialogId,
+                      kAutoHuntMainDialog,       kAutoHuntMiniDialog});
 }
 bool PassedOver(uint32_t id) {
   return IsOneOf(
@@ -246,8 +238,8 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case kEventIntegrationDialogId:
       dispatch.FillItemListControls();
       break;
-    case 70492:
-    case 70496:
+    case kCoupleWaitDialog:
+    case kCoupleAnswerDialog:
       return PreClose::kEndPass;
     case kOptionsDialogId:
       stage.WindowsData().OptionsChanged = 1;

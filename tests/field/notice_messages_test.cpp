@@ -15,6 +15,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/qwkeeper_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message_ids.h"
 #include "support/board_game_port_fake.h"
@@ -75,7 +76,8 @@ class NoticeMessagesTest : public FieldTest {
     ASSERT_TRUE(
         trade_dialog_.AddListBox(kTradeChatList, 0, 0, 200, 100, nullptr, 0, 0, &trade_list_));
     board_dialog_.id = 29280;
-    ASSERT_TRUE(board_dialog_.AddListBox(29283, 0, 0, 200, 100, nullptr, 0, 0, &board_list_));
+    ASSERT_TRUE(
+        board_dialog_.AddListBox(kKeeperList2, 0, 0, 200, 100, nullptr, 0, 0, &board_list_));
     messenger_.id = kMessengerDialogId;
     ASSERT_TRUE(messenger_.AddListControl(kMessengerBlockList, 0, 0, 200, 100, 1, nullptr, 0, 0,
                                           &blocked_));

@@ -14,6 +14,7 @@
 #include "gui/inventory_window_ids.h"
 #include "gui/musa_window_ids.h"
 #include "gui/pet_toy_window_ids.h"
+#include "gui/seance_album_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message_ids.h"
 #include "support/card_album_port_fake.h"
@@ -182,7 +183,7 @@ TEST_F(ButtonActionTest, CardAlbumReleasesGoToTheAlbumWithoutAClick) {
   test::CardAlbumPortFake album;
   CGUIDialog& d = Dialog(kCharacterInfoDialogId, 0, 0, 200, 200);
   Button(d, kCharacterInfoAlbumUpButton);
-  Button(d, 70553, 50, 10);
+  Button(d, kSeanceMixWindow, 50, 10);
   Click(d, 15, 15);
   // The dialog's own forwards of the press and the release, and the release itself.
   ASSERT_EQ(album.calls.size(), 3u);
@@ -193,7 +194,7 @@ TEST_F(ButtonActionTest, CardAlbumReleasesGoToTheAlbumWithoutAClick) {
   EXPECT_TRUE(Events().empty());
   Click(d, 55, 15);  // 70553 is no album control
   ASSERT_EQ(Events().size(), 1u);
-  EXPECT_EQ(Events()[0].id, 70553u);
+  EXPECT_EQ(Events()[0].id, kSeanceMixWindow);
 }
 
 TEST_F(ButtonActionTest, SoulWarriorReleasesRefreshTheWindowAndClick) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/app_globals.h"
+#include "gui/auto_hunt_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/character_window_ids.h"
 #include "gui/chat_ids.h"
@@ -531,9 +532,9 @@ TEST_F(ButtonDrawTest, EventIntegrationTabsLightWhileTheirPageIsShown) {
 TEST_F(ButtonDrawTest, AutoHuntButtonsFadeWithTheirWindow) {
   CGUIDialog& d = At(30080);
   d.opacity = 0x64;
-  CGUIButton& plain = Button(d, 30091);
-  CGUIButton& option = Button(d, 30093);
-  CGUIButton& running = Button(d, 30115);
+  CGUIButton& plain = Button(d, kAutoHuntPercentOpen);
+  CGUIButton& option = Button(d, kAutoHuntAutoCharge);
+  CGUIButton& running = Button(d, kAutoHuntMiniToggle);
   plain.mouseOver = 1;
   EXPECT_EQ(Frame(plain), 1);
   EXPECT_EQ(calls_.back().colour, 0x64FFFFFFu);

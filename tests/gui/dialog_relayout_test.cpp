@@ -22,6 +22,7 @@
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
+#include "gui/event_window_ids.h"
 #include "gui/exchange_shop_ids.h"
 #include "gui/free_warp_ids.h"
 #include "gui/gui_button.h"
@@ -37,6 +38,7 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
+#include "gui/item_quest_ids.h"
 #include "gui/item_reset_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/key_config_ids.h"
@@ -248,7 +250,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {kSkillDialogId, 140, 80},
       {kTutorialSkillDialogId, 140, 80},
       {kTutorialInventoryDialogId, 150, 80},
-      {24201, 150, 90},
+      {kWishEventDialogId, 150, 90},
       {kNameEditDialogId, 150, 90},
       {kEmoticonDialogId, 200, 120},
       {kPersonalShopDialogId, 220, 140},
@@ -311,7 +313,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {kAttendanceEventDialogId, 633, 359},
       {kChainEffectGuideDialogId, 633, 359},
       {kLearnSkillDialogId, 633, 359},
-      {16024, 633, 359},
+      {kItemQuestDialogId, 633, 359},
       {kSoulSecondHelpDialogId, 633, 359},
       {kSystemMessageDialogId, 533, 324},
       {kCashShopMessageDialogId, 633, 359},
@@ -329,11 +331,11 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       {kGuildMessengerDialogId, 563, 304},
       {kFriendMenuDialogId, 633, 359},
       {kOtherGuildInfoDialogId, 633, 359},
-      {29297, 633, 359},
-      {30012, 633, 359},
+      {kEvent2DialogId, 633, 359},
+      {kNoticeEntryDialogId, 633, 359},
       {kChaosWarResultDialogId, 633, 359},
       {kPetMiniGameResultDialogId, 633, 359},
-      {29501, 633, 359},
+      {kChoiceDialogId, 633, 359},
       {kMiniGameChoiceDialogId, 483, 234},
       {kPremiumDialogId, 633, 359},
       {kAllianceCreateDialogId, 633, 359},

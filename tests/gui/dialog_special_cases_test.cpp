@@ -18,6 +18,7 @@
 #include "gui/item_work_ids.h"
 #include "gui/menu_ids.h"
 #include "gui/musa_window_ids.h"
+#include "gui/seance_album_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message_ids.h"
 #include "support/card_album_port_fake.h"
@@ -297,7 +298,7 @@ TEST_F(ListSyncTest, TheGiftPocketListScrollsByItsItemCount) {
 TEST_F(ListSyncTest, CardAlbumAndSoulWarriorForwards) {
   test::CardAlbumPortFake album;
   test::FeatureWindowPortFake features;
-  CGUIDialog& d = Dialog(70521, 0, 0, 200, 200);
+  CGUIDialog& d = Dialog(kSeanceAlbumWindow, 0, 0, 200, 200);
   d.MsgProc(nullptr, WM_MOUSEMOVE, 0, test::Pt(50, 50));
   EXPECT_TRUE(album.calls.empty());
   album.shown = true;
@@ -309,13 +310,13 @@ TEST_F(ListSyncTest, CardAlbumAndSoulWarriorForwards) {
   EXPECT_EQ(album.calls[0].message, static_cast<uint32_t>(WM_MOUSEMOVE));
   EXPECT_EQ(album.calls[1].message, static_cast<uint32_t>(WM_RBUTTONDOWN));
   EXPECT_EQ(album.calls[2].message, static_cast<uint32_t>(WM_LBUTTONDOWN));
-  EXPECT_EQ(album.calls[2].id, 70521u);
+  EXPECT_EQ(album.calls[2].id, kSeanceAlbumWindow);
 
   // While the soul-warrior window is shown every dialog's moves refresh it.
   Dialog(kSoulIconDialogId, 400, 400, 50, 50);
   d.MsgProc(nullptr, WM_MOUSEMOVE, 0, test::Pt(50, 50));
   ASSERT_EQ(features.musaCalls.size(), 1u);
-  EXPECT_EQ(features.musaCalls[0].id, 70521);
+  EXPECT_EQ(features.musaCalls[0].id, kSeanceAlbumWindow);
 }
 
 TEST_F(ListSyncTest, TheCharacterWindowShowsTheStaticUnderTheMouseOnly) {

@@ -8,6 +8,7 @@
 
 #include "core/chapter_machine.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/event_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_list_control.h"
@@ -97,8 +98,8 @@ TEST_F(ListControlDrawingTest, TheFormattedListsChooseTheirOwnColours) {
     bool selected;
     uint32_t colour;
   } cases[] = {
-      {24122, false, 0xFF102030},
-      {24122, true, 0xFFFFFF00},
+      {kEventList, false, 0xFF102030},
+      {kEventList, true, 0xFFFFFF00},
       {24145, false, 0xFFFFFFFF},
       {24145, true, 0xFFFFFFFF},
       {kMessengerBlockList, true, 0xFFFF0000},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/npc_dialog_ids.h"
 #include "npc_dialog_fixture.h"
 #include "scripting/scripting_state.h"
 #include "state/own_quests.h"
@@ -53,7 +54,7 @@ TEST_F(QuestStateFunctionsTest, SetInfoChangesOnlyAQuestAlreadyListed) {
 
 TEST_F(QuestStateFunctionsTest, QuestStateFillsTheRewardsAndShowsTheQuestButton) {
   CGUIButton* quest_button = nullptr;
-  dialog_.AddButton(16014, 0, 0, nullptr, 0, 1, &quest_button);
+  dialog_.AddButton(kNpcSayCompleteButton, 0, 0, nullptr, 0, 1, &quest_button);
   quest_button->visible = 0;
   ASSERT_EQ(Run("function getRewardSkill(q) return 0 end\n"
                 "function getRewardItemKind(q) return 6 end\n"

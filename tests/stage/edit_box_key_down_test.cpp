@@ -26,9 +26,11 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/ime_input_state.h"
+#include "gui/kb_quiz_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/mini_game_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/qwkeeper_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
@@ -238,7 +240,7 @@ TEST_F(EditBoxKeyDownTest, TradeAndKeeperChatSendTheirKindsWithTheOwnName) {
   SetTradePort(&running);
   KeyDown(trade, VK_RETURN);
   EXPECT_TRUE(trade.buffer.text.empty());
-  CGUIIMEEditBox& keeper = Box(29280, 29282, 40, 360);
+  CGUIIMEEditBox& keeper = Box(29280, kKeeperChatLine, 40, 360);
   Set(keeper, u"gg");
   KeyDown(keeper, VK_RETURN);
   const auto sent = Sent(480);
@@ -345,7 +347,7 @@ TEST_F(EditBoxKeyDownTest, EnterInTheQuizAnswerBoxHandsTheAnswerToTheQuiz) {
     void SendAnswer() override { ++answers; }
   } quiz;
   SetQuizQuestionPort(&quiz);
-  CGUIIMEEditBox& answer = Box(71110, 71120, 200, 1800);
+  CGUIIMEEditBox& answer = Box(71110, kKbQuizAnswerEdit, 200, 1800);
   Set(answer, u"moor");
   KeyDown(answer, VK_RETURN);
   EXPECT_EQ(quiz.answers, 1);

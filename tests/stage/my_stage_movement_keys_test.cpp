@@ -216,8 +216,8 @@ TEST_F(MovementKeysTest, ThePreviewStageRunsAtNineWhileItsRunModeIsSet) {
 
 TEST_F(MovementKeysTest, StartingToWalkClosesTheDialogueAndTheRewardWindow) {
   CGUIDialog& npc = AddDialog(kNpcDialogId, true);
-  npc.AddTextButton(16014, 0, 0, u"next", 0, nullptr);
-  CGUIControl* next = npc.GetControlById(16014);
+  npc.AddTextButton(kNpcSayCompleteButton, 0, 0, u"next", 0, nullptr);
+  CGUIControl* next = npc.GetControlById(kNpcSayCompleteButton);
   ASSERT_NE(next, nullptr);
   CGUIDialog& reward = AddDialog(kQuestRewardDialogId, true);
 

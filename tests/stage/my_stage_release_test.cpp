@@ -283,8 +283,8 @@ TEST_F(StageReleaseTest, HoldingTheTalkKeyAdvancesTheDialogueOncePer700Ms) {
   CGUIDialog dialogue;
   dialogue.id = kNpcDialogId;
   dialogue.callback = CountClicks;
-  dialogue.AddButton(16014, 0, 0, nullptr, 0, 1, nullptr);
-  dialogue.GetControlById(16014)->visible = 1;
+  dialogue.AddButton(kNpcSayCompleteButton, 0, 0, nullptr, 0, 1, nullptr);
+  dialogue.GetControlById(kNpcSayCompleteButton)->visible = 1;
   dialogue.visible = 1;
   GUIManager.dialogList.Add(&dialogue);
   jObject_MyPlayer player;

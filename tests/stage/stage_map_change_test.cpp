@@ -64,7 +64,7 @@ TEST_F(StageMapChangeTest, TheMapsDialogsCloseAndOthersStay) {
   CGUIDialog& npc = dialogs_.Add(kNpcDialogId);
   auto* button = new CGUIButton(&npc);
   npc.AddControl(button);
-  button->id = 16014;
+  button->id = kNpcSayCompleteButton;
   button->visible = 1;
   button->fixed = 1;  // one of the dialog's own controls: it outlives the close, hidden
   CGUIDialog& trade = dialogs_.Add(kTradeDialogId);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "field/field_msg_layouts.h"
+#include "gui/couple_ids.h"
 #include "gui/gui_dialog.h"
 
 namespace vaelmoor {
@@ -26,30 +27,6 @@ enum CoupleCeremonyState : int32_t {
   kCeremonyCelebrating = 2
 };
 enum DivorceFeeKind : int32_t { kDivorceFeeNone = 0 };
-
-// The couple dialogs' control ids.
-enum CoupleDialogControl : uint32_t {
-  kCoupleBindRequestDialog = 70488,
-  kCoupleBindSendButton = 70489,
-  kCoupleBindCloseButton = 70490,
-  kCoupleBindNameEdit = 70491,
-  kCoupleWaitDialog = 70492,
-  kCoupleWaitOwnName = 70493,
-  kCoupleWaitPartnerName = 70494,
-  kCoupleWaitCloseButton = 70495,
-  kCoupleAnswerDialog = 70496,
-  kCoupleAnswerOwnName = 70497,
-  kCoupleAnswerPartnerName = 70498,
-  kCoupleAnswerAcceptButton = 70499,
-  kCoupleAnswerRefuseButton = 70500,
-  kCoupleDivorceDialog = 70501,
-  kCoupleDivorceConfirmButton = 70502,
-  kCoupleDivorceCancelButton = 70503,
-  kCoupleDivorceFee = 70504,
-  kCoupleOtherLookDialog = 70508,
-  kCoupleOtherLookAnchor = 70509,
-  kCoupleOtherLookCloseButton = 70510,
-};
 
 // The lover bind and divorce: the state of a running exchange, the couple information the
 // server last sent, the couple dialogs and the celebration. One object for the run

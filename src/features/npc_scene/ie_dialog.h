@@ -4,17 +4,11 @@
 #include <string>
 
 #include "gui/gui_dialog.h"
+#include "gui/npc_scene_ids.h"
 
 namespace vaelmoor {
 
 class jObject_Player;
-
-enum IEDialogControlId : uint32_t {
-  kIEDialog = 49218,
-  kIEOkButton = 49219,
-  kIECloseButton = 49220,
-  kIETalkButton = 37749,
-};
 
 // The NPC scene window: two dark bands over the lower screen with a character's illustration,
 // name plate and text, chosen by a scene id. Scene 4314050 plays the wedding ceremony in five

@@ -7,7 +7,7 @@ namespace vaelmoor {
 bool KbQuizButtonsCase::OnGuiEvent(GuiEvent& event) {
   KbQuizEvent* quiz = GetKbQuizEvent();
   if (quiz == nullptr) return true;
-  if (event.id == 71116)
+  if (event.id == kKbQuizQuestionOkButton)
     quiz->SendQuestion();
   else
     quiz->SendAnswer();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/kb_quiz_ids.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -10,7 +11,7 @@ namespace vaelmoor {
 // (71121): the quiz object, while it exists, sends the typed question or answer. Main thread.
 class KbQuizButtonsCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {71116, 71121};
+  static constexpr uint32_t kIds[] = {kKbQuizQuestionOkButton, kKbQuizAnswerOkButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -115,7 +115,7 @@ void KbQuizEvent::ShowRanking(CGUIDialog& dialog) {
 void KbQuizEvent::OnRoundRanking(const uint8_t* message, size_t size) {
   if (size < 132) return;
   HideKbQuizDialog(answerDialog);
-  FillRanking(roundRankDialog, message, 71126, false);
+  FillRanking(roundRankDialog, message, kKbQuizFirstRankLine, false);
   ShowRanking(roundRankDialog);
   PlaceRanking(roundRankDialog);
 }
@@ -136,7 +136,7 @@ void KbQuizEvent::Update() {
     if (answerTicks <= 0) {
       state = 5;
       answerDialog.SetVisible(0);
-      for (uint32_t id : {71124u, 71123u})
+      for (uint32_t id : {kKbQuizQuestionText, kKbQuizDigitsB})
         if (CGUIStatic* s = answerDialog.GetStatic(id)) s->visible = 0;
       confettiTicks = kConfettiTicks;
     }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "gui/gui_dialog.h"
+#include "gui/kb_quiz_ids.h"
 #include "resources/sprite.h"
 #include "world/particle_manager.h"
 
@@ -20,9 +21,9 @@ class KbQuizEvent {
   static constexpr int32_t kAnswerTicks = 2400;  // 40 frames a second
   static constexpr int32_t kConfettiTicks = 240;
   static constexpr uint32_t kRankTimeoutMs = 10000;
-  static constexpr uint32_t kQuestionDialogId = 71115;
-  static constexpr uint32_t kAnswerDialogId = 71118;
-  static constexpr uint32_t kRoundRankDialogId = 71125;
+  static constexpr uint32_t kQuestionDialogId = kKbQuizQuestionDialog;
+  static constexpr uint32_t kAnswerDialogId = kKbQuizAnswerDialog;
+  static constexpr uint32_t kRoundRankDialogId = kKbQuizRoundRankDialog;
   static constexpr uint32_t kFinalRankDialogId = 71132;
 
   KbQuizEvent();

@@ -152,18 +152,19 @@ void KbQuizEvent::OpenQuestionEntry() {
   questionDialog.SetVisible(1);
   HandQuizFocus(questionDialog);
   questionDialog.RemoveNonFixedControls();
-  if (CGUIIMEEditBox* box = AddQuizEditBox(questionDialog, 71117, u"", 34, 55)) {
+  if (CGUIIMEEditBox* box = AddQuizEditBox(questionDialog, kKbQuizQuestionEdit, u"", 34, 55)) {
     questionDialog.RequestFocus(box);
     box->OnFocusIn();
     box->focus = 1;
   }
-  questionDialog.AddButton(71116, 181, 195, sprites[kQuestionOk].get(), 0, 0, nullptr);
+  questionDialog.AddButton(kKbQuizQuestionOkButton, 181, 195, sprites[kQuestionOk].get(), 0, 0,
+                           nullptr);
   questionDialog.CenterOnScreen(0, 0);
   questionDialog.Refresh();
 }
 
 void KbQuizEvent::SendQuestion() {
-  CGUIIMEEditBox* box = QuizEditBox(questionDialog, 71117);
+  CGUIIMEEditBox* box = QuizEditBox(questionDialog, kKbQuizQuestionEdit);
   const std::u16string text = box != nullptr ? box->buffer.text : std::u16string();
   if (!QuizTextPasses(text, 2)) return;
   GetFieldServer().SendMsg827(QuizTextMessage(827, text).data());
@@ -175,7 +176,7 @@ void KbQuizEvent::SendQuestion() {
 }
 
 void KbQuizEvent::SendAnswer() {
-  CGUIIMEEditBox* box = QuizEditBox(answerDialog, 71120);
+  CGUIIMEEditBox* box = QuizEditBox(answerDialog, kKbQuizAnswerEdit);
   const std::u16string text = box != nullptr ? box->buffer.text : std::u16string();
   if (!QuizTextPasses(text, 3)) return;
   GetFieldServer().SendMsg829(QuizTextMessage(829, text).data());
@@ -209,7 +210,8 @@ void KbQuizEvent::BuildDialogs() {
   LoadSprites();
   BeginQuizDialog(questionDialog, kQuestionDialogId, sprites[kQuestionBack].get());
   questionDialog.captionHeight = 20;
-  questionDialog.AddButton(71116, 117, 154, sprites[kQuestionOk].get(), 0, 0, nullptr);
+  questionDialog.AddButton(kKbQuizQuestionOkButton, 117, 154, sprites[kQuestionOk].get(), 0, 0,
+                           nullptr);
   questionDialog.CenterOnScreen(0, 0);
   FinishQuizDialog(questionDialog);
 
@@ -220,7 +222,8 @@ void KbQuizEvent::BuildDialogs() {
     if (answerDialog.AddStatic(static_cast<uint32_t>(id), x, y, nullptr, 0, 0, &s) && s != nullptr)
       s->visible = 0;
   }
-  if (CGUIIMEEditBox* box = AddQuizEditBox(answerDialog, 71120, StringText(1010057), 34, 225)) {
+  if (CGUIIMEEditBox* box =
+          AddQuizEditBox(answerDialog, kKbQuizAnswerEdit, StringText(1010057), 34, 225)) {
     answerDialog.RequestFocus(box);
     box->buffer.Clear();
     box->OnFocusIn();
@@ -228,7 +231,7 @@ void KbQuizEvent::BuildDialogs() {
   FinishQuizDialog(answerDialog);
 
   BeginQuizDialog(roundRankDialog, kRoundRankDialogId, sprites[kRoundBack].get());
-  AddRankLines(roundRankDialog, 71126);
+  AddRankLines(roundRankDialog, kKbQuizFirstRankLine);
   FinishQuizDialog(roundRankDialog);
 
   BeginQuizDialog(finalRankDialog, kFinalRankDialogId, sprites[kFinalBack].get());
@@ -243,12 +246,13 @@ void KbQuizEvent::FillQuestion(const uint8_t* message) {
   std::u16string question =
       MultiByteToWide(ClientCodePage, std::string_view(text, strnlen(text, 256)));
   if (question.size() > 400) question.resize(400);
-  SetQuizLine(answerDialog, 71124, question, answerDialog.width - 50);
-  for (uint32_t id : {71123u, 71122u})
+  SetQuizLine(answerDialog, kKbQuizQuestionText, question, answerDialog.width - 50);
+  for (uint32_t id : {kKbQuizDigitsB, kKbQuizDigitsA})
     if (CGUIStatic* s = answerDialog.GetStatic(id)) s->visible = 1;
   HandQuizFocus(answerDialog);
-  if (answerDialog.GetControlById(71121) == nullptr)
-    answerDialog.AddButton(71121, 181, 367, sprites[kAnswerOk].get(), 0, 0, nullptr);
+  if (answerDialog.GetControlById(kKbQuizAnswerOkButton) == nullptr)
+    answerDialog.AddButton(kKbQuizAnswerOkButton, 181, 367, sprites[kAnswerOk].get(), 0, 0,
+                           nullptr);
   answerDialog.CenterOnScreen(0, 0);
   answerDialog.Refresh();
 }

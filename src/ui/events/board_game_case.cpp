@@ -8,6 +8,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/mini_game_ids.h"
+#include "gui/qwkeeper_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/format.h"
@@ -151,17 +152,17 @@ bool KeeperCase(GuiEvent& event) {
   if (!game.Exists()) return true;
   const bool taking = game.State() == kTakesCommands;
   switch (event.id) {
-    case 29250:
+    case kKeeperOnePlayerExit:
       RestartKeeperMusic();
       SendKeeperCommand(kStart);
       break;
-    case 29261:
+    case kKeeperOnePlayerStart:
       if (game.State() == 2) {
         game.SetState(3);
         game.BeginRound();
       }
       break;
-    case 29263:
+    case kKeeperTwoPlayerExit:
       if (taking || KeeperStaffLevel()) {
         RestartKeeperMusic();
         SendKeeperCommand(kStart);
@@ -169,25 +170,25 @@ bool KeeperCase(GuiEvent& event) {
         ShowTextBox(1010039);
       }
       break;
-    case 29280:
+    case kKeeperTwoPlayerStart:
       if (taking) KeeperCommand(game.CommandAAllowed(), kCommandA, 1030071, kKeeperRed);
       break;
-    case 29281:
+    case kKeeperTwoPlayerReady:
       if (taking) KeeperCommand(game.CommandBAllowed(), kCommandB, 1030072, kKeeperSoftRed);
       break;
-    case 29286:
+    case kKeeperGetOut:
       if (taking)
         SendKeeperCommand(kLeave);
       else
         KeeperLine2(1030073, kKeeperRed);
       break;
-    case 29288:
+    case kKeeperRankingToday:
       game.ShowRankingPage(1);
       break;
-    case 29289:
+    case kKeeperRankingTotal:
       game.ShowRankingPage(0);
       break;
-    case 29290:
+    case kKeeperRankingRequest:
       TimedCommand(game);
       break;
     default:

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "gui/mini_game_ids.h"
+#include "gui/qwkeeper_ids.h"
 #include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
@@ -33,16 +34,16 @@ class BoardGameCase final : public GuiEventHandler {
                                       29240,
                                       29245,
                                       29248,
-                                      29250,
-                                      29261,
-                                      29263,
-                                      29280,
-                                      29281,
+                                      kKeeperOnePlayerExit,
+                                      kKeeperOnePlayerStart,
+                                      kKeeperTwoPlayerExit,
+                                      kKeeperTwoPlayerStart,
+                                      kKeeperTwoPlayerReady,
                                       29285,
-                                      29286,
-                                      29288,
-                                      29289,
-                                      29290};
+                                      kKeeperGetOut,
+                                      kKeeperRankingToday,
+                                      kKeeperRankingTotal,
+                                      kKeeperRankingRequest};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -7,6 +7,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/ox_quiz_ids.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
@@ -165,10 +166,10 @@ bool EventCraftingCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialog(event.control);
       OnCaptionSlotReplyC();
       return true;
-    case 70453:
+    case kOxQuizAnswerOButton:
       OnOxQuizAnswerO();
       return true;
-    case 70454:
+    case kOxQuizAnswerXButton:
       OnOxQuizAnswerX();
       return true;
     case 70466:

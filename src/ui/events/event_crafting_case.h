@@ -4,6 +4,7 @@
 
 #include "gui/event_page_ids.h"
 #include "gui/item_processing_ids.h"
+#include "gui/ox_quiz_ids.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/events/gui_event_table.h"
@@ -47,8 +48,8 @@ class EventCraftingCase final : public GuiEventHandler {
                                       kSoulInitCancelButton,
                                       70439,
                                       70445,
-                                      70453,
-                                      70454,
+                                      kOxQuizAnswerOButton,
+                                      kOxQuizAnswerXButton,
                                       70466,
                                       70479,
                                       70480,

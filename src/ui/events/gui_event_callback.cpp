@@ -3,6 +3,7 @@
 #include "device/auto_hunt_port.h"
 #include "device/sound_front_ends.h"
 #include "field/field_server.h"
+#include "gui/auto_hunt_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -127,8 +128,8 @@ bool IsAutoHuntAllowedControl(uint32_t controlId) {
     case kEventIntegrationCloseButton:
       return true;
     default:
-      return (controlId >= 30083 && controlId <= 30110) ||
-             (controlId >= 30112 && controlId <= 30119);
+      return (controlId >= kAutoHuntMainDialog && controlId <= kAutoHuntClose) ||
+             (controlId >= kAutoHuntGuidePrev && controlId <= 30119);
   }
 }
 

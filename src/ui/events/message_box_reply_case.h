@@ -11,6 +11,7 @@
 #include "ui/events/message_box_answer.h"
 
 #include "gui/parcel_search_ids.h"
+#include "gui/pocket_table_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
@@ -61,7 +62,7 @@ class MessageBoxReplyCase final : public GuiEventHandler {
                                            37702,
                                            kParcelCloseButton,
                                            kParcelCancelButton,
-                                           19029,
+                                           kPocketTableClose,
                                            kAllStateDownCancelButton,
                                            29318,
                                            29514,

@@ -4,6 +4,8 @@
 
 #include "gui/alliance_battle_ids.h"
 #include "gui/event_league_ids.h"
+#include "gui/npc_scene_ids.h"
+#include "gui/qwkeeper_ids.h"
 #include "gui/remote_npc_service_ids.h"
 #include "gui/shared_control_ids.h"
 #include "ui/events/gui_event_table.h"
@@ -26,11 +28,12 @@ class NpcTicketCase final : public GuiEventHandler {
                                           61025,
                                           70608,
                                           kSharedBattleCloseButton,
-                                          49219,
-                                          49220,
+                                          kIEOkButton,
+                                          kIECloseButton,
                                           kLeagueBattleRecordCloseButton,
                                           70611};
-  static constexpr uint32_t kHideResetHoverIds[] = {29292, 30029, 36017, 37015, 37027};
+  static constexpr uint32_t kHideResetHoverIds[] = {kKeeperRankingClose, 30029, 36017, 37015,
+                                                    37027};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -6,6 +6,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/npc_scene_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "resources/text_renderer.h"
@@ -112,7 +113,7 @@ bool OnTravelPage(GuiEvent& event) {
   switch (event.id) {
     case 49118:
       ShowNpcMenuPage(0,
-                      {{37749, 1100159, 15},
+                      {{kIETalkButton, 1100159, 15},
                        {49106, 1100160, 30},
                        {49107, 1100161, 15},
                        {49108, 1100162, 15},

@@ -11,14 +11,13 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
+#include "gui/ox_quiz_ids.h"
 #include "platform/code_page.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kOxQuizGmWindow = 70451;
-constexpr uint32_t kOxQuizQuestionEdit = 70452;
 constexpr int32_t kOxQuestionUnits = 400;
 constexpr size_t kOxQuestionField = 13;
 constexpr size_t kOxQuestionBytes = 400;

@@ -3,8 +3,10 @@
 #include "device/auto_hunt_port.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_id_rules.h"
+#include "gui/auto_hunt_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/pocket_table_ids.h"
 #include "resources/sprite.h"
 #include "state/my_info_state.h"
 #include "state/skill_data.h"
@@ -44,7 +46,8 @@ void RenderPocketInfoCell(CGUISlot& slot) {
   if (slot.ContentId <= 0) return;
   const SlotPlace p = PlaceOf(slot);
   if (!DrawSlotItemIcon(slot.ContentId, p.cx, p.cy)) return;
-  const auto entry = GetPocketItemTablePort().Find(static_cast<int32_t>(slot.id) - 19030);
+  const auto entry =
+      GetPocketItemTablePort().Find(static_cast<int32_t>(slot.id) - kPocketTableFirstSlot);
   if (!entry) return;
   jSprite* mini = GetInventorySprites().miniIcons.get();
   if (entry->locked != 0 && mini != nullptr) mini->DrawFrameCentered(16, p.cx, p.cy);
@@ -64,7 +67,7 @@ void RenderDungeonRewardCell(CGUISlot& slot) {
 }
 
 void RenderAutoHuntSkillCell(CGUISlot& slot) {
-  const int32_t k = static_cast<int32_t>(slot.id) - 30097;
+  const int32_t k = static_cast<int32_t>(slot.id) - kAutoHuntFirstSkillSlot;
   if (k < 0 || k > 7) return;
   const int32_t skillId = GetAutoHuntPort().SkillSlotId(k);
   if (skillId < 0) return;
@@ -83,11 +86,12 @@ void RenderAutoHuntSkillCell(CGUISlot& slot) {
 }
 
 void AutoHuntSkillCellClick(CGUISlot& slot) {
-  GetAutoHuntPort().OnSkillSlotClick(static_cast<int32_t>(slot.id) - 30097, false);
+  GetAutoHuntPort().OnSkillSlotClick(static_cast<int32_t>(slot.id) - kAutoHuntFirstSkillSlot,
+                                     false);
 }
 
 void AutoHuntSkillCellRightClick(CGUISlot& slot) {
-  GetAutoHuntPort().OnSkillSlotClick(static_cast<int32_t>(slot.id) - 30097, true);
+  GetAutoHuntPort().OnSkillSlotClick(static_cast<int32_t>(slot.id) - kAutoHuntFirstSkillSlot, true);
 }
 
 }  // namespace vaelmoor

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "gui/auto_hunt_ids.h"
 #include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/energy_orb_panel_ids.h"
@@ -10,6 +11,7 @@
 #include "gui/item_work_ids.h"
 #include "gui/key_config_ids.h"
 #include "gui/parcel_search_ids.h"
+#include "gui/pocket_table_ids.h"
 #include "scripting/item_quest_window.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
@@ -72,11 +74,12 @@ constexpr std::array kCases = {
              &CellItemHover},
     SlotCase{kQuickSlotFirstCell, kQuickSlotLastCell, &RenderQuickSlotBarCell,
              &QuickSlotBarLeftClick, nullptr, &SharedSlotHover},
-    SlotCase{19030, 19038, &RenderPocketInfoCell, nullptr, nullptr, nullptr},
+    SlotCase{kPocketTableFirstSlot, kPocketTableLastSlot, &RenderPocketInfoCell, nullptr, nullptr,
+             nullptr},
     SlotCase{kSanginShoutItemCell, kSanginShoutItemCell, &RenderShoutItemCell,
              &ShoutItemCellLeftClick, nullptr, &SharedSlotHover},
-    SlotCase{30097, 30104, &RenderAutoHuntSkillCell, &AutoHuntSkillCellClick,
-             &AutoHuntSkillCellRightClick, nullptr},
+    SlotCase{kAutoHuntFirstSkillSlot, kAutoHuntLastSkillSlot, &RenderAutoHuntSkillCell,
+             &AutoHuntSkillCellClick, &AutoHuntSkillCellRightClick, nullptr},
     SlotCase{kSkillBuffBarFirstCell, kSkillBuffBarLastCell, &RenderSkillBuffCell, nullptr, nullptr,
              nullptr},
     SlotCase{kHellDungeonFirstCell, kHellDungeonSecondCell, &RenderDungeonRewardCell, nullptr,

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "device/auto_hunt_port.h"
+#include "gui/auto_hunt_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
 #include "resources/sprite.h"
@@ -70,31 +71,31 @@ void DrawRowHighlight(const CGUIStatic& control) {
 void AutoHuntWindowCases::Draw(CGUIStatic& control) {
   const ScreenPoint p = ControlPoint(control);
   switch (control.id) {
-    case 30087:
+    case kAutoHuntGauge:
       return DrawHuntGauge(control, PointsGauge(GetAutoHuntPort().WindowView()));
-    case 30088:
-    case 30106:
-    case 30107:
+    case kAutoHuntGaugeText:
+    case kAutoHuntTimeText:
+    case kAutoHuntLevelText:
       return DrawHuntText(control, p.x, p.y);
-    case 30089:
+    case kAutoHuntPercentList:
       return DrawRowHighlight(control);
-    case 30090:
+    case kAutoHuntPercentChoice:
       return DrawFadedFrame(control);
-    case 30105:
-    case 30118:
+    case kAutoHuntPlayGauge:
+    case kAutoHuntMiniLevel:
       return DrawHourGauge(control);
-    case 30111:
+    case kAutoHuntGuidePicture:
       DrawFadedFrame(control);
       if (control.dialog != nullptr)
         DrawHuntText(control, control.dialog->x + control.dialog->width / 2,
                      control.dialog->y + 310);
       return;
-    case 30117:
+    case kAutoHuntMiniGauge:
       DrawHuntGauge(control, PointsGauge(GetAutoHuntPort().WindowView()));
       SelectStaticFont(4);
       DrawStaticTextEx(p.x + 80, p.y + 3, 180.0f, 15.0f, control.text, 0x11001, 0xFFFFFFFFu);
       return;
-    case 30123:
+    case kAutoHuntTicketText:
       SelectStaticFont(4);
       DrawStaticText(p.x + 5, p.y, control.text, 0x11001, FadedWhite(control));
       return;
@@ -104,9 +105,11 @@ void AutoHuntWindowCases::Draw(CGUIStatic& control) {
 }
 
 void AutoHuntWindowCases::Register(StaticCaseTable& table) {
-  table.RegisterDraws(30087, 30090, *this);
-  table.RegisterDraws(30105, 30107, *this);
-  for (uint32_t id : {30111u, 30117u, 30118u, 30123u}) table.draws.Register(id, *this);
+  table.RegisterDraws(kAutoHuntGauge, kAutoHuntPercentChoice, *this);
+  table.RegisterDraws(kAutoHuntPlayGauge, kAutoHuntLevelText, *this);
+  for (uint32_t id :
+       {kAutoHuntGuidePicture, kAutoHuntMiniGauge, kAutoHuntMiniLevel, kAutoHuntTicketText})
+    table.draws.Register(id, *this);
 }
 
 }  // namespace vaelmoor

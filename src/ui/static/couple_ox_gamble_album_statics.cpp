@@ -2,8 +2,10 @@
 
 #include <string_view>
 
+#include "gui/couple_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
+#include "gui/ox_quiz_ids.h"
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
@@ -104,25 +106,25 @@ void DrawCoupleOwnText(const CGUIStatic& control, int32_t dx, int32_t dy, uint32
 void CoupleOxGambleAlbumStatics::Draw(CGUIStatic& control) {
   const ScreenPoint p = ControlPoint(control);
   switch (control.id) {
-    case 70493:
-    case 70494:
-    case 70497:
-    case 70498:
-    case 70504:
+    case kCoupleWaitOwnName:
+    case kCoupleWaitPartnerName:
+    case kCoupleAnswerOwnName:
+    case kCoupleAnswerPartnerName:
+    case kCoupleDivorceFee:
       return DrawCoupleOwnText(control, 0, 0, 0x11001, 0xFFFFFF00u);
-    case 70509:
+    case kCoupleOtherLookAnchor:
       return DrawCoupleInfo(control);
-    case 70456:
+    case kOxQuizQuestionText:
       if (std::u16string_view(control.text).empty()) return;
       SelectStaticFont(0);
       DrawStaticTextEx(p.x - 7, p.y - 8, static_cast<float>(control.width), 15.0f, control.text,
                        0x10001, 0xFFFFFFFFu);
       return;
-    case 70457:
+    case kOxQuizQuestionNumber:
       return DrawOxQuestionNumber(control);
-    case 70458:
+    case kOxQuizSecondsLeft:
       return DrawOxSecondsLeft(control);
-    case 70464:
+    case kOxQuizWinnerMore:
       return DrawCoupleOwnText(control, 0, 0, 0x10001, 0xFF32FF32u);
     case 70485:
       DrawStaticTextEx(p.x, p.y - 2, static_cast<float>(control.width), 15.0f, control.text,
@@ -141,7 +143,7 @@ void CoupleOxGambleAlbumStatics::Register(StaticCaseTable& table) {
   for (uint32_t id : {70456u, 70457u, 70458u, 70464u, 70485u, 70493u, 70494u, 70497u, 70498u,
                       70504u, 70509u, 70525u})
     table.draws.Register(id, *this);
-  table.RegisterDraws(70460, 70463, *this);
+  table.RegisterDraws(kOxQuizWinnerFirst, 70463, *this);
 }
 
 }  // namespace vaelmoor

@@ -8,6 +8,7 @@
 #include "gui/event_league_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
+#include "gui/kb_quiz_ids.h"
 #include "gui/ranking_event_ids.h"
 #include "gui/tutorial_window_ids.h"
 #include "objects/player_object.h"
@@ -211,13 +212,13 @@ void RankDrawSpecialEquipment(const CGUIStatic& control) {
 // The quiz rankings, the dungeon rank texts and the TraGr and event texts; false for another id.
 bool RankDrawRankTexts(const CGUIStatic& control) {
   const uint32_t id = control.id;
-  if (id == 71124) {
+  if (id == kKbQuizQuestionText) {
     SelectStaticFont(0);
     const ScreenPoint p = ControlPoint(control);
     if (!RankEmpty(control))
       DrawStaticTextEx(p.x + 10, p.y - 8, static_cast<float>(control.width), 15.0f, control.text,
                        0x10001, kRankWhite);
-  } else if (RankIn(id, 71126, 71142)) {
+  } else if (RankIn(id, kKbQuizFirstRankLine, 71142)) {
     SelectStaticFont(0);
     if (RankEmpty(control)) return true;
     if (id <= 71130)
@@ -256,9 +257,9 @@ void EventRankingWindowCases::Draw(CGUIStatic& control) {
   if (RankIn(id, kTutorialInventoryFirstEquipCell, kTutorialInventoryLastEquipCell))
     return RankDrawSpecialEquipment(control);
   switch (id) {
-    case 71122:
+    case kKbQuizDigitsA:
       return RankDrawQuizDigitsA(control);
-    case 71123:
+    case kKbQuizDigitsB:
       return RankDrawQuizDigitsB(control);
     case 800122:
       if (control.sprite != nullptr) {
@@ -299,8 +300,8 @@ void EventRankingWindowCases::Draw(CGUIStatic& control) {
 }
 
 void EventRankingWindowCases::Register(StaticCaseTable& table) {
-  table.RegisterDraws(71122, 71124, *this);
-  table.RegisterDraws(71126, 71130, *this);
+  table.RegisterDraws(kKbQuizDigitsA, kKbQuizQuestionText, *this);
+  table.RegisterDraws(kKbQuizFirstRankLine, 71130, *this);
   table.RegisterDraws(71133, 71142, *this);
   table.RegisterDraws(kRankingEventOwnScore, kRankingEventOwnPlace, *this);
   table.RegisterDraws(kYutNoriServerCount, kYutNoriResultName, *this);

@@ -7,6 +7,7 @@
 #include "field/field_server.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/qwkeeper_ids.h"
 #include "net/wire_bytes.h"
 #include "ui/events/case_helpers.h"
 #include "ui/keeper_game_port.h"
@@ -159,7 +160,7 @@ void ClickTwoPlayerBoard(QWKeeperPicture& game, int32_t player, const KeeperCell
 
 // The 2P side of a control: 0 or 1 when it is the local player's, -1 for the other's.
 int32_t KeeperOwnSide(const QWKeeperPicture& game, uint32_t id) {
-  const bool first = id == 29264 || id == 29270;
+  const bool first = id == kKeeperTricksA || id == kKeeperBoardA;
   if (first) return game.PlayerSide != 0 ? 0 : -1;
   return game.PlayerSide == 0 ? 1 : -1;
 }
@@ -171,13 +172,13 @@ bool KeeperBoardClicks::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
   QWKeeperPicture* game = port.Picture();
   if (game == nullptr) return false;
   const uint32_t id = control.id;
-  if (id == 29251 || id == 29254) {
+  if (id == kKeeperOnePlayerTricks || id == kKeeperOnePlayerBoard) {
     QWKeeperPlayerRecord& record = game->players[0];
     if (game->state != 5 || record.BoardState != -1) return false;
     if (mouse.message == kRightDown) {
-      if (id == 29254) record.ClearMove();
+      if (id == kKeeperOnePlayerBoard) record.ClearMove();
     } else if (mouse.message == kLeftUp) {
-      if (id == 29251)
+      if (id == kKeeperOnePlayerTricks)
         UseKeeperItems(control, port, record, false);
       else
         ClickOnePlayerBoard(*game, KeeperClickCell(control, mouse, 41), port);
@@ -186,7 +187,7 @@ bool KeeperBoardClicks::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
   }
   const int32_t side = KeeperOwnSide(*game, id);
   if (side < 0 || game->state != 12 || game->players[side].BoardState != -1) return false;
-  const bool panel = id == 29264 || id == 29265;
+  const bool panel = id == kKeeperTricksA || id == kKeeperTricksB;
   if (mouse.message == kRightDown) {
     if (!panel) port.SendRelay(side == 0 ? 0 : 12);
   } else if (mouse.message == kLeftUp) {
@@ -199,9 +200,11 @@ bool KeeperBoardClicks::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
 }
 
 void KeeperBoardClicks::Register(StaticCaseTable& table) {
-  for (uint32_t id : {29251u, 29254u, 29264u, 29265u, 29270u, 29271u})
+  for (uint32_t id : {kKeeperOnePlayerTricks, kKeeperOnePlayerBoard, kKeeperTricksA, kKeeperTricksB,
+                      kKeeperBoardA, kKeeperBoardB})
     table.leftUps.Register(id, *this);
-  for (uint32_t id : {29254u, 29270u, 29271u}) table.rightDowns.Register(id, *this);
+  for (uint32_t id : {kKeeperOnePlayerBoard, kKeeperBoardA, kKeeperBoardB})
+    table.rightDowns.Register(id, *this);
 }
 
 }  // namespace vaelmoor

@@ -6,6 +6,7 @@
 #include "gamedata/item_data.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
+#include "gui/qwkeeper_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/format.h"
@@ -131,23 +132,23 @@ void DrawKeeperCounters(const CGUIStatic& control, QWKeeperPicture& game) {
   const QWKeeperPlayerRecord& two = game.players[1];
   jSprite& d = *game.digits;
   switch (control.id) {
-    case 29255:
+    case kKeeperOnePlayerValue0:
       return DrawKeeperCounter(control, d, one.Value0, &one.Alpha0);
-    case 29256:
+    case kKeeperOnePlayerValue1:
       return DrawKeeperCounter(control, d, KeeperShownFigure2(one), &one.Alpha1);
-    case 29257:
+    case kKeeperOnePlayerValue2:
       return DrawKeeperCounter(control, d, one.Value2, &one.Alpha2);
-    case 29272:
+    case kKeeperValue0A:
       return DrawKeeperCounter(control, d, one.Value0, nullptr);
-    case 29273:
+    case kKeeperValue0B:
       return DrawKeeperCounter(control, d, two.Value0, nullptr);
-    case 29274:
+    case kKeeperValue1A:
       return DrawKeeperCounter(control, d, KeeperShownFigure2(one), nullptr);
-    case 29275:
+    case kKeeperValue1B:
       return DrawKeeperCounter(control, d, KeeperShownFigure2(two), nullptr);
-    case 29276:
+    case kKeeperValue2A:
       return DrawKeeperCounter(control, d, one.Value2, nullptr);
-    case 29277:
+    case kKeeperValue2B:
       return DrawKeeperCounter(control, d, two.Value2, nullptr);
     default:
       return;
@@ -167,7 +168,7 @@ void DrawKeeperHighlight(const QWKeeperPicture& game, ScreenPoint p, int32_t x, 
 void DrawKeeperItemPanel(const CGUIStatic& control, const QWKeeperPicture& game) {
   if (game.items == nullptr) return;
   const ScreenPoint p = ControlPoint(control);
-  const bool twoPlayer = control.id != 29251;
+  const bool twoPlayer = control.id != kKeeperOnePlayerTricks;
   static constexpr ScreenPoint kOnePlayer[] = {{0, 0}, {38, 0}, {76, 0}};
   static constexpr ScreenPoint kTwoPlayer[] = {{0, 0},  {0, 38},  {0, 76},
                                                {38, 0}, {37, 40}, {38, 76}};
@@ -178,7 +179,7 @@ void DrawKeeperItemPanel(const CGUIStatic& control, const QWKeeperPicture& game)
     const ScreenPoint at = twoPlayer ? kTwoPlayer[i] : kOnePlayer[i];
     game.items->DrawFrame(i, p.x + at.x, p.y + at.y);
   }
-  const int32_t own = game.PlayerSide != 0 ? 29264 : 29265;
+  const int32_t own = game.PlayerSide != 0 ? kKeeperTricksA : kKeeperTricksB;
   if (twoPlayer && static_cast<int32_t>(control.id) != own) return;
   const QWKeeperPlayerRecord& record = game.players[twoPlayer && game.PlayerSide == 0 ? 1 : 0];
   if (game.state == (twoPlayer ? 12 : 5)) {
@@ -262,7 +263,7 @@ void DrawKeeperPlayerPanel(const CGUIStatic& control, QWKeeperPicture& game) {
 
 // The 2P avatars: the own look on the own side, the other player's on the other.
 void DrawKeeperTwoPlayerAvatar(const CGUIStatic& control, const QWKeeperPicture& game) {
-  const bool first = control.id == 29266;
+  const bool first = control.id == kKeeperTrickPictureA;
   PreviewAvatars& avatars = GetStaticContentState().avatars;
   const bool own = first == (game.PlayerSide != 0);
   jObject_Player* avatar = own ? avatars.PreviewAvatar.get() : avatars.ViewedPlayerAvatar.get();
@@ -281,12 +282,13 @@ void DrawKeeperTwoPlayerAvatar(const CGUIStatic& control, const QWKeeperPicture&
 // The own item of equipment position 5 with its full-charge glow. The other player's item waits
 // for the other-player view block of the own state.
 void DrawKeeperEquipmentItem(const CGUIStatic& control, const QWKeeperPicture& game) {
-  const bool own = control.id == 29258 || (control.id == 29278) == (game.PlayerSide != 0);
+  const bool own = control.id == kKeeperOnePlayerSoulItem ||
+                   (control.id == kKeeperSoulCounterA) == (game.PlayerSide != 0);
   if (!own) return;
   const MyInfoState* state = OwnState();
   if (state == nullptr) return;
   const ItemData& item = state->Pockets().equipment[5];
-  if (control.id == 29258 && item.itemId <= 0) return;
+  if (control.id == kKeeperOnePlayerSoulItem && item.itemId <= 0) return;
   jSprite* icon = GetItemIconSprite(item.itemId);
   if (icon == nullptr) return;
   const ScreenPoint p = ControlPoint(control);
@@ -331,32 +333,32 @@ void KeeperWindowCases::Draw(CGUIStatic& control) {
   QWKeeperPicture* game = GetKeeperGamePort().Picture();
   if (game == nullptr) return;
   switch (control.id) {
-    case 29254:
+    case kKeeperOnePlayerBoard:
       return DrawKeeperBoard(control, *game, {0, false});
-    case 29270:
+    case kKeeperBoardA:
       return DrawKeeperBoard(control, *game, {0, true});
-    case 29271:
+    case kKeeperBoardB:
       return DrawKeeperBoard(control, *game, {1, true});
-    case 29253:
+    case kKeeperOnePlayerGauge:
       return DrawKeeperGauge(control, *game, 0, false);
-    case 29268:
+    case kKeeperGaugeA:
       return DrawKeeperGauge(control, *game, 0, true);
-    case 29269:
+    case kKeeperGaugeB:
       return DrawKeeperGauge(control, *game, 1, true);
-    case 29295:
+    case kKeeperRankingOwnEntry:
       return DrawKeeperRankingLine(control, *game);
-    case 29251:
-    case 29264:
-    case 29265:
+    case kKeeperOnePlayerTricks:
+    case kKeeperTricksA:
+    case kKeeperTricksB:
       return DrawKeeperItemPanel(control, *game);
-    case 29252:
+    case kKeeperOnePlayerPanel:
       return DrawKeeperPlayerPanel(control, *game);
-    case 29266:
-    case 29267:
+    case kKeeperTrickPictureA:
+    case kKeeperTrickPictureB:
       return DrawKeeperTwoPlayerAvatar(control, *game);
-    case 29258:
-    case 29278:
-    case 29279:
+    case kKeeperOnePlayerSoulItem:
+    case kKeeperSoulCounterA:
+    case kKeeperSoulCounterB:
       return DrawKeeperEquipmentItem(control, *game);
     default:
       return DrawKeeperCounters(control, *game);
@@ -364,9 +366,9 @@ void KeeperWindowCases::Draw(CGUIStatic& control) {
 }
 
 void KeeperWindowCases::Register(StaticCaseTable& table) {
-  table.RegisterDraws(29251, 29258, *this);
-  table.RegisterDraws(29264, 29279, *this);
-  table.draws.Register(29295, *this);
+  table.RegisterDraws(kKeeperOnePlayerTricks, kKeeperOnePlayerSoulItem, *this);
+  table.RegisterDraws(kKeeperTricksA, kKeeperSoulCounterB, *this);
+  table.draws.Register(kKeeperRankingOwnEntry, *this);
 }
 
 }  // namespace vaelmoor

@@ -7,6 +7,7 @@
 #include "gamedata/item_database.h"
 #include "gui/gui_static.h"
 #include "gui/item_processing_ids.h"
+#include "gui/pocket_table_ids.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 
@@ -59,7 +60,7 @@ void DrawLoginMessage(const CGUIStatic& control) {
 }  // namespace
 
 void MixResultTexts::Draw(CGUIStatic& control) {
-  if (control.id == 19039) return DrawPocketTableTitle(control);
+  if (control.id == kPocketTableTitle) return DrawPocketTableTitle(control);
   if (control.id == 18667 || control.id == 18668) return DrawLoginMessage(control);
   for (const MixCell& cell : kMixCells)
     if (cell.id == control.id) return DrawMixText(control, cell);

@@ -12,6 +12,7 @@
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/qwkeeper_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/tooltip_state.h"
 #include "platform/system_info.h"
@@ -208,7 +209,7 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
       SetHoveredSlot(13, k, GetStaticContentState().Pocket13Items[static_cast<size_t>(k)]);
     } else if (id == kInventoryPocket15Cell) {
       SetHoveredSlot(15, 0, GetStaticContentState().Pocket15Item);
-    } else if (id == 29258) {
+    } else if (id == kKeeperOnePlayerSoulItem) {
       // The keeper window's item cell shows equipment slot 5.
       SetHoveredSlot(0, 5,
                      control.dialog != nullptr ? static_cast<int32_t>(control.dialog->id) : -1);
@@ -250,7 +251,7 @@ void StaticMouseCases::Register(StaticCaseTable& table) {
   for (uint32_t id = kInventoryFirstExtendedCell; id <= kInventoryLastPreviewCell; ++id)
     table.mouseMoves.Register(id, *this);
   table.mouseMoves.Register(kInventoryPocket15Cell, *this);
-  table.mouseMoves.Register(29258, *this);
+  table.mouseMoves.Register(kKeeperOnePlayerSoulItem, *this);
   for (uint32_t id = kPartyMemberRowItemCell;
        id <= kPartyMemberRowItemCell + 4 * kPartyMemberRowStep; id += kPartyMemberRowStep) {
     table.leftDowns.Register(id, *this);

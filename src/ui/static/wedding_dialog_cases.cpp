@@ -8,6 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/wedding_ids.h"
 #include "resources/text_renderer.h"
 #include "ui/static/static_drawing.h"
 #include "ui/wedding_system_port.h"
@@ -16,7 +17,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kGiftListDialog = 29545;
 constexpr int32_t kGiftRowsPerPage = 10;
 
 std::u16string_view CoupleName(const std::array<char16_t, 20>& name) {
@@ -44,7 +44,7 @@ void DrawCoupleName(const CGUIStatic& control, std::u16string_view name, int32_t
 }
 
 void DrawGiftTotal(const CGUIStatic& control, const WeddingSystemView& wedding) {
-  const CGUIDialog* list = FindDialog(kGiftListDialog);
+  const CGUIDialog* list = FindDialog(kWeddingGiftListDialog);
   CTextRenderer* r = StaticTextRenderer();
   if (list == nullptr || list->visible == 0 || r == nullptr) return;
   const std::u16string total = FormatNumberWithCommas(wedding.giftTotal);
@@ -56,7 +56,8 @@ void DrawGiftTotal(const CGUIStatic& control, const WeddingSystemView& wedding) 
 void DrawGiftText(const CGUIStatic& control, const WeddingSystemView& wedding, bool second) {
   CTextRenderer* r = StaticTextRenderer();
   if (r == nullptr || control.dialog == nullptr) return;
-  const int32_t row = static_cast<int32_t>(control.id) - (second ? 29558 : 29548);
+  const int32_t row = static_cast<int32_t>(control.id) -
+                      (second ? 29558 : static_cast<int32_t>(kWeddingFirstGiftRowStatic));
   const int32_t page = ChosenGiftPage(wedding);
   const WeddingGiftRecord& gift =
       wedding.gifts[static_cast<size_t>(kGiftRowsPerPage * (page < 0 ? 0 : page) + row)];
@@ -87,7 +88,7 @@ void WeddingDialogCases::Draw(CGUIStatic& control) {
   const WeddingSystemView* wedding = GetWeddingSystemPort().WeddingState();
   if (wedding == nullptr) return SelectStaticFont(0);
   const uint32_t id = control.id;
-  if (id == 29539) {
+  if (id == kWeddingReceivedFirstStatic) {
     DrawCoupleName(control, CoupleName(wedding->coupleName1), 20, 0, 0, 1.0f);
   } else if (id == 29540) {
     DrawCoupleName(control, CoupleName(wedding->coupleName2), 35, 0, 0, 1.0f);
@@ -95,10 +96,10 @@ void WeddingDialogCases::Draw(CGUIStatic& control) {
     DrawCoupleName(control, CoupleName(wedding->coupleName1), 35, 15, 1, 0.8f);
   } else if (id == 29542) {
     DrawCoupleName(control, CoupleName(wedding->coupleName2), 60, 15, 1, 0.8f);
-  } else if (id == 29546) {
+  } else if (id == kWeddingGiftTotalStatic) {
     SelectStaticFont(0);
     DrawGiftTotal(control, *wedding);
-  } else if (id >= 29548 && id <= 29567) {
+  } else if (id >= kWeddingFirstGiftRowStatic && id <= 29567) {
     DrawGiftText(control, *wedding, id >= 29558);
   } else if (id >= 29568 && id <= 29577) {
     DrawGiftAmount(control, *wedding);
@@ -107,9 +108,9 @@ void WeddingDialogCases::Draw(CGUIStatic& control) {
 }
 
 void WeddingDialogCases::Register(StaticCaseTable& table) {
-  table.RegisterDraws(29539, 29542, *this);
-  table.draws.Register(29546, *this);
-  table.RegisterDraws(29548, 29577, *this);
+  table.RegisterDraws(kWeddingReceivedFirstStatic, 29542, *this);
+  table.draws.Register(kWeddingGiftTotalStatic, *this);
+  table.RegisterDraws(kWeddingFirstGiftRowStatic, 29577, *this);
 }
 
 }  // namespace vaelmoor

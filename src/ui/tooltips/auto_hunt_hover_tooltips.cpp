@@ -1,5 +1,6 @@
 #include "ui/tooltips/auto_hunt_hover_tooltips.h"
 
+#include "gui/auto_hunt_ids.h"
 #include "gui/gui_control.h"
 #include "tables/string_tbl.h"
 #include "ui/tooltips/hover_tooltip_dispatch.h"
@@ -49,22 +50,22 @@ void AutoHuntHoverTooltips::DrawTooltipMiniLevel(CItemTooltip& record) {
 
 bool AutoHuntHoverTooltips::Draw(CItemTooltip& record, const CGUIControl& control) {
   switch (control.id) {
-    case 30086:
+    case kAutoHuntMinimize:
       DrawTooltipMinimize(record, control);
       return true;
-    case 30092:
+    case kAutoHuntSelfCharge:
       DrawTooltipSelfCharge(record, control);
       return true;
-    case 30116:
+    case kAutoHuntMiniRestore:
       DrawTooltipRestore(record, control);
       return true;
-    case 30115:
+    case kAutoHuntMiniToggle:
       DrawTooltipMiniToggle(record);
       return true;
-    case 30117:
+    case kAutoHuntMiniGauge:
       DrawTooltipMiniGauge(record);
       return true;
-    case 30118:
+    case kAutoHuntMiniLevel:
       DrawTooltipMiniLevel(record);
       return true;
     default:

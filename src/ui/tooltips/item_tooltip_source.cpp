@@ -29,6 +29,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/pocket_table_ids.h"
 #include "gui/shop_window_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -61,10 +62,6 @@
 namespace vaelmoor {
 
 namespace {
-
-// The pocket item table's window and its first of nine cells.
-constexpr uint32_t kPocketTableWindow = 19028;
-constexpr uint32_t kPocketTableFirstCell = 19030;
 
 // Items that never get a comparison tooltip.
 bool NeverCompared(int32_t id) {
@@ -733,17 +730,17 @@ void GrowthCellItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
 // The pocket window's nine cells: the entry of the pocket shown under the mouse, with the
 // default charges of a usable item (`ItemDatabase::FillCounterDefault`).
 void PocketTableItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
-  if (!IsDialogVisible(kPocketTableWindow)) return;
-  const CGUIDialog* d = FindDialog(kPocketTableWindow);
+  if (!IsDialogVisible(kPocketTableDialog)) return;
+  const CGUIDialog* d = FindDialog(kPocketTableDialog);
   if (d == nullptr) return;
-  for (uint32_t id = kPocketTableFirstCell; id < kPocketTableFirstCell + 9; ++id) {
+  for (uint32_t id = kPocketTableFirstSlot; id < kPocketTableFirstSlot + 9; ++id) {
     const CGUISlot* slot = d->GetSlot(id);
     if (slot == nullptr) continue;
     const int32_t left = d->x + slot->x;
     const int32_t top = d->y + slot->y;
     if (!InBand(GuiMouse.x, left, left + 31) || !InBand(GuiMouse.y, top, top + 31)) continue;
     if (const auto entry =
-            GetPocketItemTablePort().Find(static_cast<int32_t>(id - kPocketTableFirstCell))) {
+            GetPocketItemTablePort().Find(static_cast<int32_t>(id - kPocketTableFirstSlot))) {
       call.item.itemId = static_cast<int32_t>(entry->itemId);
       call.item.Locked = entry->locked;
       call.item.Count = static_cast<int16_t>(entry->count & 0xFFFF);

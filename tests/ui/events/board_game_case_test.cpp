@@ -17,6 +17,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/mini_game_ids.h"
+#include "gui/qwkeeper_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
@@ -44,7 +45,7 @@ class BoardGameCaseTest : public test::UiCaseTest {
     stage_->LocalPlayer = player_.get();
     g_pMyStage = stage_.get();
     MyCharacterId = 41;
-    keeper_window_.id = 29250;
+    keeper_window_.id = kKeeperOnePlayerExit;
     keeper_window_.visible = 1;
     omok_.id = kOmokDialogId;
     omok_.visible = 1;
@@ -127,13 +128,13 @@ TEST_F(BoardGameCaseTest, TheTimedCommandTwiceWithinTheDelaySendsOnceThenShowsTh
   keeper_.state = 9;
   keeper_.side = true;
   keeper_.ticks = 130;
-  Keeper(29290);
+  Keeper(kKeeperRankingRequest);
   auto sent = SentOf(557);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0][12], 1) << "the side flag is set";
   EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
   EXPECT_EQ(keeper_.delay, 400);
-  Keeper(29290);
+  Keeper(kKeeperRankingRequest);
   EXPECT_TRUE(SentOf(557).empty());
   ASSERT_EQ(keeper_.list2.size(), 1u);
   EXPECT_EQ(keeper_.list2[0], std::make_pair(std::u16string(u"wait 3 s"), 0xFFFA3232u));
@@ -146,14 +147,14 @@ TEST_F(BoardGameCaseTest, TheTimedCommandRefusalLineFollowsTheState) {
   for (int32_t state : {2, 6}) {
     keeper_.state = state;
     keeper_.list1.clear();
-    Keeper(29290);
+    Keeper(kKeeperRankingRequest);
     ASSERT_EQ(keeper_.list1.size(), 1u) << state;
     EXPECT_EQ(keeper_.list1[0].first, u"wait 2 s");
     EXPECT_TRUE(keeper_.list2.empty());
   }
   keeper_.state = 4;
   keeper_.delay = 0;
-  Keeper(29290);
+  Keeper(kKeeperRankingRequest);
   EXPECT_EQ(keeper_.list1.back().first, u"T1074285");
   EXPECT_EQ(keeper_.list2.back().first, u"T1074285");
   EXPECT_TRUE(SentOf(557).empty()) << "state 4 takes no input";
@@ -162,16 +163,16 @@ TEST_F(BoardGameCaseTest, TheTimedCommandRefusalLineFollowsTheState) {
 TEST_F(BoardGameCaseTest, TheStartNeedsStateNineUnlessAGameMasterAsks) {
   AccountLevel = 4;
   keeper_.state = 9;
-  Keeper(29263);
+  Keeper(kKeeperTwoPlayerExit);
   auto sent = SentOf(548);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 3u);
   keeper_.state = 3;
-  Keeper(29263);
+  Keeper(kKeeperTwoPlayerExit);
   EXPECT_TRUE(SentOf(548).empty());
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1010039"});
   AccountLevel = 2;
-  Keeper(29263);
+  Keeper(kKeeperTwoPlayerExit);
   EXPECT_EQ(SentOf(548).size(), 1u);
 }
 
@@ -198,7 +199,7 @@ TEST_F(BoardGameCaseTest, TheSelectedEntryIsSentAndWithoutOneTheWindowStays) {
 TEST_F(BoardGameCaseTest, TheCommandsOnlyRunInStateNineAndTheirFlagsGiveTheLine) {
   keeper_.state = 9;
   keeper_.commandA = true;
-  Keeper(29280);
+  Keeper(kKeeperTwoPlayerStart);
   auto sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(Type(sent[0]), 548);
@@ -206,35 +207,37 @@ TEST_F(BoardGameCaseTest, TheCommandsOnlyRunInStateNineAndTheirFlagsGiveTheLine)
   EXPECT_EQ(Type(sent[1]), 564);
   EXPECT_EQ(sent[1][12], 2);
   EXPECT_NE(GetLe32(sent[1].data() + 8), 0u) << "564 carries the send serial";
-  Keeper(29281);
+  Keeper(kKeeperTwoPlayerReady);
   EXPECT_TRUE(Sent().empty());
   ASSERT_EQ(keeper_.list2.size(), 1u);
   EXPECT_EQ(keeper_.list2[0], std::make_pair(std::u16string(u"T1030072"), 0xFFFA3232u));
-  Keeper(29286);
+  Keeper(kKeeperGetOut);
   sent = SentOf(548);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 5u);
   keeper_.state = 8;
-  Keeper(29280);
-  Keeper(29286);
+  Keeper(kKeeperTwoPlayerStart);
+  Keeper(kKeeperGetOut);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(keeper_.list2.back(), std::make_pair(std::u16string(u"T1030073"), 0xFFFF3232u));
 }
 
 TEST_F(BoardGameCaseTest, TheNextTurnOnlyFromStateTwoAndNothingWithoutAKeeper) {
   keeper_.state = 3;
-  Keeper(29261);
+  Keeper(kKeeperOnePlayerStart);
   EXPECT_EQ(keeper_.rounds, 0);
   keeper_.state = 2;
-  Keeper(29261);
+  Keeper(kKeeperOnePlayerStart);
   EXPECT_EQ(keeper_.state, 3);
   EXPECT_EQ(keeper_.rounds, 1);
-  Keeper(29288);
-  Keeper(29289);
+  Keeper(kKeeperRankingToday);
+  Keeper(kKeeperRankingTotal);
   EXPECT_EQ(keeper_.pages, (std::vector<int32_t>{1, 0}));
   keeper_.exists = false;
   keeper_.state = 9;
-  for (uint32_t id : {29250u, 29263u, 29280u, 29286u, 29290u}) Keeper(id);
+  for (uint32_t id : {kKeeperOnePlayerExit, kKeeperTwoPlayerExit, kKeeperTwoPlayerStart,
+                      kKeeperGetOut, kKeeperRankingRequest})
+    Keeper(id);
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(BoxTexts().empty());
 }

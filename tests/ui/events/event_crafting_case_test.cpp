@@ -16,6 +16,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/ox_quiz_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
@@ -213,10 +214,11 @@ TEST_F(EventCraftingCaseTest, TheMixtureStartsOnlyWithAFreePlayerAndThreeUsableS
 
 TEST_F(EventCraftingCaseTest, TheOxQuizButtonsSendTheTypedQuestionWithTheirAnswer) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  CGUIDialog& gm = Dialog(70451);
+  CGUIDialog& gm = Dialog(kOxQuizGmWindow);
   CGUIIMEEditBox* edit = nullptr;
-  gm.AddIMEEditBox(70452, u"", 200, 1800, 24, 45, 350, 110, 0, &edit);
-  for (const auto& [button, answer] : {std::pair{70453u, 1}, std::pair{70454u, 0}}) {
+  gm.AddIMEEditBox(kOxQuizQuestionEdit, u"", 200, 1800, 24, 45, 350, 110, 0, &edit);
+  for (const auto& [button, answer] :
+       {std::pair{kOxQuizAnswerOButton, 1}, std::pair{kOxQuizAnswerXButton, 0}}) {
     SCOPED_TRACE(button);
     gm.visible = 1;
     edit->buffer.SetText(u"Is the moor wet?", 16);
@@ -236,14 +238,14 @@ TEST_F(EventCraftingCaseTest, TheOxQuizButtonsSendTheTypedQuestionWithTheirAnswe
   // A question that fills the field still ends in its terminator; a longer one reads as empty.
   gm.visible = 1;
   edit->buffer.text = std::u16string(399, u'q');
-  Click(Button(gm, 70453));
+  Click(Button(gm, kOxQuizAnswerOButton));
   auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0][13 + 398], 'q');
   EXPECT_EQ(sent[0][13 + 399], 0);
   gm.visible = 1;
   edit->buffer.text = std::u16string(400, u'q');
-  Click(Button(gm, 70453));
+  Click(Button(gm, kOxQuizAnswerOButton));
   EXPECT_TRUE(Sent().empty());
   edit->buffer.Clear();
 
@@ -252,7 +254,7 @@ TEST_F(EventCraftingCaseTest, TheOxQuizButtonsSendTheTypedQuestionWithTheirAnswe
     AccountLevel = level;
     ClearRecentSystemMessages();
     gm.visible = 1;
-    Click(Button(gm, 70454));
+    Click(Button(gm, kOxQuizAnswerXButton));
     EXPECT_EQ(BoxTexts().size(), level == 0 ? 0u : 1u);
     EXPECT_TRUE(gm.visible);
   }
@@ -260,7 +262,7 @@ TEST_F(EventCraftingCaseTest, TheOxQuizButtonsSendTheTypedQuestionWithTheirAnswe
   EXPECT_TRUE(Sent().empty());
   gm.RemoveAllControls();
   // Without the window nothing happens.
-  OnGUIEvent(kGuiEventClicked, 70453, nullptr);
+  OnGUIEvent(kGuiEventClicked, kOxQuizAnswerOButton, nullptr);
   EXPECT_TRUE(Sent().empty());
 }
 

@@ -9,6 +9,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/npc_scene_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "resources/text_renderer.h"
@@ -103,7 +104,7 @@ TEST_F(NpcTravelCaseTest, TheTravelMenuLaysItsButtonsUnderAnEmptySayText) {
     uint32_t id;
     int32_t y;
   };
-  for (const Row& row : {Row{37749, first}, Row{49106, first + 30}, Row{49107, first + 45},
+  for (const Row& row : {Row{kIETalkButton, first}, Row{49106, first + 30}, Row{49107, first + 45},
                          Row{49111, first + 105}}) {
     SCOPED_TRACE(row.id);
     const CGUIButton* b = Npc().GetButton(row.id);

@@ -24,6 +24,7 @@
 #include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/parcel_search_ids.h"
+#include "gui/pocket_table_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
@@ -254,8 +255,8 @@ TEST_F(FeatureItemCellsTest, PocketInfoMarksFollowTheEntryKindBeforeTheDatabase)
 }
 
 TEST_F(FeatureItemCellsTest, APocketInfoCellDrawsItsEntrysLockAndCountAndNothingWithoutOne) {
-  CGUISlot& first = Cell(19028, 19030, 10, 10);
-  CGUISlot& second = Cell(19028, 19031, 50, 10);
+  CGUISlot& first = Cell(kPocketTableDialog, kPocketTableFirstSlot, 10, 10);
+  CGUISlot& second = Cell(kPocketTableDialog, kPocketTableFirstSlot + 1, 50, 10);
   first.SetContent(kItem, -1, -1);
   second.SetContent(kItem, -1, -1);
   OnePocketTable table;

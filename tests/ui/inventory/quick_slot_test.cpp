@@ -9,6 +9,7 @@
 #include "../../field/field_test_support.h"
 #include "field/field_server.h"
 #include "gamedata/item_id_rules.h"
+#include "gui/auto_hunt_ids.h"
 #include "gui/character_hud_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_manager.h"
@@ -514,7 +515,7 @@ TEST_F(QuickSlotTest, AutoHuntCellsDrawThePositionsSkillFadedWithItsCooldown) {
   GetInventorySprites().coolTime = std::make_unique<jSprite>();
   jSprite& cooling = *GetInventorySprites().coolTime;
   test::MakeSprite(cooling, {{32, 32}}, &calls_, &releases_);
-  CGUIDialog& window = Dialog(30083, 100, 50, 400, 400);
+  CGUIDialog& window = Dialog(kAutoHuntMainDialog, 100, 50, 400, 400);
   window.AddSlot(30099, 119, 201, 0, 32, 32, 1, nullptr);
   CGUISlot* cell = window.GetSlot(30099);
   ASSERT_NE(cell, nullptr);

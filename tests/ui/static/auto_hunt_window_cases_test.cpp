@@ -2,6 +2,7 @@
 #include "ui/static/auto_hunt_window_cases.h"
 
 #include "../../support/auto_hunt_port_fake.h"
+#include "gui/auto_hunt_ids.h"
 #include "static_test_fixture.h"
 
 namespace vaelmoor::test {
@@ -13,8 +14,8 @@ class AutoHuntWindowTest : public StaticTest {
     StaticTest::SetUp();
     // The device layer's reset put the null port back.
     SetAutoHuntPort(&hunt_);
-    main_ = &Dialog(30083, 100, 50, 300, 400);
-    settings_ = &Dialog(30114, 400, 50, 300, 200);
+    main_ = &Dialog(kAutoHuntMainDialog, 100, 50, 300, 400);
+    settings_ = &Dialog(kAutoHuntMiniDialog, 400, 50, 300, 200);
     MakeSprite(bar_, {{10, 8}}, &calls_, &releases_);
   }
   CGUIStatic& Gauge(CGUIDialog& d, uint32_t id) {
@@ -39,8 +40,8 @@ class AutoHuntWindowTest : public StaticTest {
 };
 
 TEST_F(AutoHuntWindowTest, TheGaugesFillTheirShareOfTheControlsWidth) {
-  CGUIStatic& points = Gauge(*main_, 30087);
-  CGUIStatic& hour = Gauge(*main_, 30105);
+  CGUIStatic& points = Gauge(*main_, kAutoHuntGauge);
+  CGUIStatic& hour = Gauge(*main_, kAutoHuntPlayGauge);
   hunt_.view.points = 500000;
   EXPECT_EQ(GaugeWidth(points), 60);
   hunt_.view.points = 1000000;
@@ -49,12 +50,12 @@ TEST_F(AutoHuntWindowTest, TheGaugesFillTheirShareOfTheControlsWidth) {
   EXPECT_EQ(GaugeWidth(hour), 60);
   hunt_.view.hourTimeLeft = 3600000;
   EXPECT_EQ(GaugeWidth(hour), 120);
-  EXPECT_EQ(GaugeWidth(Gauge(*settings_, 30117)), 120);
+  EXPECT_EQ(GaugeWidth(Gauge(*settings_, kAutoHuntMiniGauge)), 120);
 }
 
 TEST_F(AutoHuntWindowTest, TheWarningShowsBelowTwentyOnePercentEvenWithoutASprite) {
-  CGUIStatic& hour = Static(*main_, 30105, 20, 30, nullptr);
-  CGUIStatic& settings_hour = Static(*settings_, 30118, 20, 30, nullptr);
+  CGUIStatic& hour = Static(*main_, kAutoHuntPlayGauge, 20, 30, nullptr);
+  CGUIStatic& settings_hour = Static(*settings_, kAutoHuntMiniLevel, 20, 30, nullptr);
   struct Case {
     int32_t points;
     int warnings;
@@ -73,10 +74,10 @@ TEST_F(AutoHuntWindowTest, TheWarningShowsBelowTwentyOnePercentEvenWithoutASprit
 TEST_F(AutoHuntWindowTest, TheWindowsAlphaFadesItsTextsAndGaugesButNotTheSettingsText) {
   main_->opacity = 100;
   settings_->opacity = 100;
-  CGUIStatic& text = Static(*main_, 30088, 20, 30, nullptr);
+  CGUIStatic& text = Static(*main_, kAutoHuntGaugeText, 20, 30, nullptr);
   text.SetTextNoResize(u"50 / 1000000");
   Draw(text);
-  CGUIStatic& settings_text = Gauge(*settings_, 30117);
+  CGUIStatic& settings_text = Gauge(*settings_, kAutoHuntMiniGauge);
   settings_text.SetTextNoResize(u"Go");
   Draw(settings_text);
   const auto drawn = Texts();
@@ -98,7 +99,7 @@ TEST_F(AutoHuntWindowTest, TheSelectedRowHasItsOwnFrameOneRowHeightLessOnePixelA
       &calls_, &releases_);
   hunt_.view.rowHighlight = &rows;
   main_->opacity = 100;
-  CGUIStatic& list = Static(*main_, 30089, 20, 30, &bar_);
+  CGUIStatic& list = Static(*main_, kAutoHuntPercentList, 20, 30, &bar_);
   hunt_.view.selectedRow = -1;
   Draw(list);
   EXPECT_TRUE(DrawsOf(rows).empty());
@@ -120,7 +121,7 @@ TEST_F(AutoHuntWindowTest, TheSelectedRowHasItsOwnFrameOneRowHeightLessOnePixelA
 }
 
 TEST_F(AutoHuntWindowTest, TheStartLineIsCentredBelowTheWindowsMiddle) {
-  CGUIStatic& start = Static(*main_, 30111, 20, 30, nullptr);
+  CGUIStatic& start = Static(*main_, kAutoHuntGuidePicture, 20, 30, nullptr);
   start.SetTextNoResize(u"Go");
   Draw(start);
   const auto drawn = Texts();

@@ -4,6 +4,8 @@
 
 #include "../../support/couple_window_port_fake.h"
 #include "../../support/ox_quiz_port_fake.h"
+#include "gui/couple_ids.h"
+#include "gui/ox_quiz_ids.h"
 #include "objects/player_object.h"
 #include "resources/resource_services.h"
 #include "resources/ui_sprite_loaders.h"
@@ -16,7 +18,7 @@ class CoupleOxGambleAlbumStaticsTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
-    window_ = &Dialog(70455, 100, 50, 300, 300);
+    window_ = &Dialog(kOxQuizQuestionWindow, 100, 50, 300, 300);
     MakeSprite(digits_,
                {{8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8},
                 {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}},
@@ -38,7 +40,7 @@ class CoupleOxGambleAlbumStaticsTest : public StaticTest {
 };
 
 TEST_F(CoupleOxGambleAlbumStaticsTest, TheQuestionNumberShowsOneOrTwoDigits) {
-  CGUIStatic& number = Static(*window_, 70457, 20, 30, nullptr);
+  CGUIStatic& number = Static(*window_, kOxQuizQuestionNumber, 20, 30, nullptr);
   using Drawn = std::vector<std::array<int, 3>>;
   quiz_.questionNumber = 7;
   EXPECT_EQ(Digits(number), (Drawn{{7, 116, 70}}));
@@ -53,7 +55,7 @@ TEST_F(CoupleOxGambleAlbumStaticsTest, TheQuestionNumberShowsOneOrTwoDigits) {
 }
 
 TEST_F(CoupleOxGambleAlbumStaticsTest, TheSecondsLeftDrawFromTheSecondDigitSetWithALeadingZero) {
-  CGUIStatic& seconds = Static(*window_, 70458, 20, 30, nullptr);
+  CGUIStatic& seconds = Static(*window_, kOxQuizSecondsLeft, 20, 30, nullptr);
   using Drawn = std::vector<std::array<int, 3>>;
   quiz_.timeLeft = 1240;
   EXPECT_EQ(Digits(seconds), (Drawn{{13, 113, 66}, {11, 129, 66}}));
@@ -67,7 +69,7 @@ TEST_F(CoupleOxGambleAlbumStaticsTest, TheSecondsLeftDrawFromTheSecondDigitSetWi
 }
 
 TEST_F(CoupleOxGambleAlbumStaticsTest, WithoutAQuizObjectNoDigitIsDrawn) {
-  CGUIStatic& number = Static(*window_, 70457, 20, 30, nullptr);
+  CGUIStatic& number = Static(*window_, kOxQuizQuestionNumber, 20, 30, nullptr);
   SetOxQuizPort(nullptr);
   EXPECT_TRUE(Digits(number).empty());
   SetOxQuizPort(&quiz_);
@@ -78,9 +80,12 @@ TEST_F(CoupleOxGambleAlbumStaticsTest, TheTextStaticsDrawTheirOwnTextInTheirPlac
     uint32_t id;
     int32_t x, y;
     uint32_t colour;
-  } cases[] = {{70493, 120, 80, 0xFFFFFF00u}, {70504, 120, 80, 0xFFFFFF00u},
-               {70460, 195, 82, 0xFFFFFF00u}, {70463, 195, 82, 0xFFFFFF00u},
-               {70464, 120, 80, 0xFF32FF32u}, {70456, 113, 72, 0xFFFFFFFFu},
+  } cases[] = {{kCoupleWaitOwnName, 120, 80, 0xFFFFFF00u},
+               {kCoupleDivorceFee, 120, 80, 0xFFFFFF00u},
+               {kOxQuizWinnerFirst, 195, 82, 0xFFFFFF00u},
+               {70463, 195, 82, 0xFFFFFF00u},
+               {kOxQuizWinnerMore, 120, 80, 0xFF32FF32u},
+               {kOxQuizQuestionText, 113, 72, 0xFFFFFFFFu},
                {70485, 120, 78, 0xFFFFFFFFu}};
   for (const Case& c : cases) {
     CGUIStatic& s = Static(*window_, c.id, 20, 30, nullptr);
@@ -96,7 +101,7 @@ TEST_F(CoupleOxGambleAlbumStaticsTest, TheTextStaticsDrawTheirOwnTextInTheirPlac
     EXPECT_EQ(drawn[0].text, "Ho");
     EXPECT_EQ(drawn[0].colour, c.colour) << c.id;
     // Centred texts start half their 16-pixel width left of x.
-    const bool centred = c.id != 70464 && c.id != 70456 && c.id != 70485;
+    const bool centred = c.id != kOxQuizWinnerMore && c.id != kOxQuizQuestionText && c.id != 70485;
     EXPECT_EQ(drawn[0].x, centred ? c.x - 8 : c.x) << c.id;
     EXPECT_EQ(drawn[0].y, c.y) << c.id;
   }
@@ -123,7 +128,7 @@ class CoupleInfoTest : public CoupleOxGambleAlbumStaticsTest {
     first_.name.Assign(u"Ann");
     second_.name.Assign(u"Bo");
     couple_.info = {true, {&first_, &second_}, 1000001, &shadow_, &change_};
-    info_ = &Static(*window_, 70509, 20, 100, nullptr);
+    info_ = &Static(*window_, kCoupleOtherLookAnchor, 20, 100, nullptr);
   }
   void TearDown() override {
     GetResourcesState().item_icons.clear();

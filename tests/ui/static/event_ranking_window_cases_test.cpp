@@ -6,6 +6,7 @@
 
 #include "field/event_windows_port.h"
 #include "gui/event_league_ids.h"
+#include "gui/kb_quiz_ids.h"
 #include "gui/ranking_event_ids.h"
 #include "gui/tutorial_window_ids.h"
 #include "objects/my_player_object.h"
@@ -29,7 +30,7 @@ class EventRankingWindowCasesTest : public StaticTest {
   void SetUp() override {
     StaticTest::SetUp();
     SetEventWindowsPort(&events_);
-    window_ = &Dialog(71118, 100, 50, 500, 400);
+    window_ = &Dialog(kKbQuizAnswerDialog, 100, 50, 500, 400);
     MakeDigits(digits_, 20);
   }
   void TearDown() override {
@@ -76,7 +77,7 @@ class EventRankingWindowCasesTest : public StaticTest {
 using Frames = std::vector<std::array<int32_t, 3>>;
 
 TEST_F(EventRankingWindowCasesTest, QuizTimerADrawsItsTwoSecondStyleDigitsUnlessBothAreZero) {
-  CGUIStatic& timer = At(71122);
+  CGUIStatic& timer = At(kKbQuizDigitsA);
   Figures().KbQuizTimerA = 1000;
   Draw(timer);
   EXPECT_TRUE(calls_.empty()) << "no quiz";
@@ -101,7 +102,7 @@ TEST_F(EventRankingWindowCasesTest, QuizTimerADrawsItsTwoSecondStyleDigitsUnless
 
 TEST_F(EventRankingWindowCasesTest, QuizTimerBDrawsOneOrTwoDigits) {
   RunQuiz();
-  CGUIStatic& timer = At(71123);
+  CGUIStatic& timer = At(kKbQuizDigitsB);
   struct Case {
     int32_t v;
     Frames frames;
@@ -281,7 +282,7 @@ TEST_F(EventRankingWindowCasesTest, OwnTextsLandAtTheirRowsOffsets) {
     uint32_t id;
     int32_t dx, dy;
     int align;
-  } cases[] = {{71124, 10, -8, 0},
+  } cases[] = {{kKbQuizQuestionText, 10, -8, 0},
                {71128, 110, 10, 1},
                {71134, 10, 10, 0},
                {71704, 20, 2, 1},

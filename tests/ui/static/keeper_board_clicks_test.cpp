@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../../support/keeper_game_port_fake.h"
+#include "gui/qwkeeper_ids.h"
 #include "static_test_fixture.h"
 
 namespace vaelmoor::test {
@@ -22,11 +23,11 @@ class KeeperBoardClicksTest : public StaticTest {
     for (QWKeeperPlayerRecord& r : game.players) r.Reset();
     game.state = 5;
     game.PlayerSide = 1;
-    CGUIDialog& one = Dialog(29249, 100, 50, 700, 500);
-    board_ = &Static(one, 29254, 0, 0, nullptr);
-    CGUIDialog& two = Dialog(29262, 0, 0, 700, 500);
-    board1_ = &Static(two, 29270, 0, 0, nullptr);
-    board2_ = &Static(two, 29271, 300, 0, nullptr);
+    CGUIDialog& one = Dialog(kKeeperOnePlayerWindow, 100, 50, 700, 500);
+    board_ = &Static(one, kKeeperOnePlayerBoard, 0, 0, nullptr);
+    CGUIDialog& two = Dialog(kKeeperTwoPlayerWindow, 0, 0, 700, 500);
+    board1_ = &Static(two, kKeeperBoardA, 0, 0, nullptr);
+    board2_ = &Static(two, kKeeperBoardB, 300, 0, nullptr);
   }
   // A message at cell (column, row) of a board of `cell` px at (x, y).
   bool At(CGUIStatic& control, uint32_t message, int32_t x, int32_t y) {
@@ -124,7 +125,8 @@ TEST_F(KeeperBoardClicksTest, TwoPlayerClicksSendRelaysOnlyOnTheOwnBoard) {
 }
 
 TEST_F(KeeperBoardClicksTest, TheItemPanelUsesTheCellUnderTheMouseAndDropsTheChoice) {
-  CGUIStatic& panel = Static(*FindDialog(29249), 29251, 400, 10, nullptr);
+  CGUIStatic& panel =
+      Static(*FindDialog(kKeeperOnePlayerWindow), kKeeperOnePlayerTricks, 400, 10, nullptr);
   QWKeeperPlayerRecord& r = keeper_.picture.players[0];
   r.X1 = 1;
   r.Y1 = 1;

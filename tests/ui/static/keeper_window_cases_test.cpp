@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../support/keeper_game_port_fake.h"
+#include "gui/qwkeeper_ids.h"
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
 #include "resources/resource_services.h"
@@ -78,13 +79,13 @@ class KeeperWindowCasesTest : public StaticTest {
     game.pieces = &pieces_;
     game.gaugeBase = &base_;
     game.state = 5;
-    CGUIDialog& one = Dialog(29249, 100, 50, 700, 500);
-    board_ = &Static(one, 29254, 10, 20, nullptr);
-    gauge_ = &Static(one, 29253, 400, 30, nullptr);
-    counter_ = &Static(one, 29256, 500, 10, nullptr);
-    CGUIDialog& two = Dialog(29262, 0, 0, 700, 500);
-    board2_ = &Static(two, 29271, 300, 100, nullptr);
-    counter2_ = &Static(two, 29275, 200, 0, nullptr);
+    CGUIDialog& one = Dialog(kKeeperOnePlayerWindow, 100, 50, 700, 500);
+    board_ = &Static(one, kKeeperOnePlayerBoard, 10, 20, nullptr);
+    gauge_ = &Static(one, kKeeperOnePlayerGauge, 400, 30, nullptr);
+    counter_ = &Static(one, kKeeperOnePlayerValue1, 500, 10, nullptr);
+    CGUIDialog& two = Dialog(kKeeperTwoPlayerWindow, 0, 0, 700, 500);
+    board2_ = &Static(two, kKeeperBoardB, 300, 100, nullptr);
+    counter2_ = &Static(two, kKeeperValue1B, 200, 0, nullptr);
     UpdateFrameCounter = 0;
   }
   void TearDown() override {
@@ -249,8 +250,8 @@ TEST_F(KeeperWindowCasesTest, NothingDrawsWithoutTheGame) {
 }
 
 TEST_F(KeeperWindowCasesTest, TheRankingLineShowsTheOwnFiguresAndSetsAnEmptySecondFigure) {
-  CGUIDialog& ranking = Dialog(29290, 0, 0, 300, 200);
-  CGUIStatic& line = Static(ranking, 29295, 10, 20, nullptr);
+  CGUIDialog& ranking = Dialog(kKeeperRankingRequest, 0, 0, 300, 200);
+  CGUIStatic& line = Static(ranking, kKeeperRankingOwnEntry, 10, 20, nullptr);
   jProject project;
   jSprite body;
   jMotionSet motions;
@@ -348,9 +349,9 @@ TEST_F(KeeperItemPanelTest, OnlyTheOwnTwoPlayerPanelShowsDialsAndHighlights) {
   keeper_.picture.PlayerSide = 0;  // the local player is player 2
   keeper_.picture.cooldowns[1] = {10, 200};
   keeper_.picture.players[1]._bGuardHit = 1;
-  CGUIDialog& two = Dialog(29262, 0, 0, 700, 500);
-  CGUIStatic& first = Static(two, 29264, 100, 200, nullptr);
-  CGUIStatic& second = Static(two, 29265, 400, 200, nullptr);
+  CGUIDialog& two = Dialog(kKeeperTwoPlayerWindow, 0, 0, 700, 500);
+  CGUIStatic& first = Static(two, kKeeperTricksA, 100, 200, nullptr);
+  CGUIStatic& second = Static(two, kKeeperTricksB, 400, 200, nullptr);
   Draw(first);
   EXPECT_EQ(DrawsOf(items_).size(), 6u);
   EXPECT_TRUE(DrawsOf(dial_).empty()) << "the other player's panel";
@@ -373,7 +374,8 @@ TEST_F(KeeperItemPanelTest, OnlyTheOwnTwoPlayerPanelShowsDialsAndHighlights) {
 
 TEST_F(KeeperItemPanelTest, TheGainPopUpShiftsByItsDigitCountAndCountsDown) {
   MakeLocalPlayer();
-  CGUIStatic& panel = Static(Dialog(29249, 100, 50, 700, 500), 29252, 10, 20, nullptr);
+  CGUIStatic& panel = Static(Dialog(kKeeperOnePlayerWindow, 100, 50, 700, 500),
+                             kKeeperOnePlayerPanel, 10, 20, nullptr);
   const struct {
     int32_t Gain;
     std::vector<int> digits;
@@ -406,7 +408,8 @@ TEST_F(KeeperItemPanelTest, TheGainPopUpShiftsByItsDigitCountAndCountsDown) {
 
 TEST_F(KeeperItemPanelTest, TheComboPopUpDrawsTensOnlyAboveNineThenTheMark) {
   MakeLocalPlayer();
-  CGUIStatic& panel = Static(Dialog(29249, 100, 50, 700, 500), 29252, 10, 20, nullptr);
+  CGUIStatic& panel = Static(Dialog(kKeeperOnePlayerWindow, 100, 50, 700, 500),
+                             kKeeperOnePlayerPanel, 10, 20, nullptr);
   QWKeeperPlayerRecord& one = keeper_.picture.players[0];
   one.Value0 = 7;
   one.RiseTimer = 10;
@@ -433,8 +436,8 @@ TEST_F(KeeperItemPanelTest, TheComboPopUpDrawsTensOnlyAboveNineThenTheMark) {
 TEST_F(KeeperItemPanelTest, ThePositionFiveItemShowsOnlyOnTheOwnSide) {
   constexpr int32_t kCharm = 9350000;
   GetResourcesState().item_icons[kCharm].sprite = &items_;
-  CGUIDialog& one = Dialog(29249, 100, 50, 700, 500);
-  CGUIStatic& single = Static(one, 29258, 10, 20, nullptr);
+  CGUIDialog& one = Dialog(kKeeperOnePlayerWindow, 100, 50, 700, 500);
+  CGUIStatic& single = Static(one, kKeeperOnePlayerSoulItem, 10, 20, nullptr);
   Draw(single);
   EXPECT_TRUE(DrawsOf(items_).empty()) << "no item at position 5";
   Own().Pockets().equipment[5].itemId = kCharm;
@@ -443,9 +446,9 @@ TEST_F(KeeperItemPanelTest, ThePositionFiveItemShowsOnlyOnTheOwnSide) {
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].second.x, kPx);
   EXPECT_EQ(drawn[0].second.y, kPy);
-  CGUIDialog& two = Dialog(29262, 0, 0, 700, 500);
-  CGUIStatic& first = Static(two, 29278, 40, 60, nullptr);
-  CGUIStatic& second = Static(two, 29279, 400, 60, nullptr);
+  CGUIDialog& two = Dialog(kKeeperTwoPlayerWindow, 0, 0, 700, 500);
+  CGUIStatic& first = Static(two, kKeeperSoulCounterA, 40, 60, nullptr);
+  CGUIStatic& second = Static(two, kKeeperSoulCounterB, 400, 60, nullptr);
   keeper_.picture.PlayerSide = 0;  // the local player is player 2
   ClearDrawn();
   Draw(first);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "gui/pocket_table_ids.h"
 #include "static_test_fixture.h"
 
 namespace vaelmoor::test {
@@ -63,7 +64,8 @@ TEST_F(MixResultTextsTest, AnEmptyTextDrawsNothingAndALongOneWrapsInsideTheCell)
 }
 
 TEST_F(MixResultTextsTest, ThePocketTableTitleIsEmptyForAnItemWithoutAName) {
-  CGUIStatic& title = Static(Dialog(19028, 10, 10, 300, 300), 19039, 66, 6, nullptr);
+  CGUIStatic& title =
+      Static(Dialog(kPocketTableDialog, 10, 10, 300, 300), kPocketTableTitle, 66, 6, nullptr);
   Ui().PocketTableItemId = 123;
   Draw(title);
   EXPECT_TRUE(Texts().empty());

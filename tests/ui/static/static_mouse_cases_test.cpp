@@ -5,6 +5,7 @@
 #include "gui/gui_button.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/party_window_ids.h"
+#include "gui/qwkeeper_ids.h"
 #include "gui/tooltip_state.h"
 #include "gui/user_info_ids.h"
 #include "static_test_fixture.h"
@@ -47,7 +48,7 @@ TEST_F(StaticMouseTest, ADisabledPageButtonStaysAtStateZeroButItsReleaseStillCli
 TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWithItsDialog) {
   CGUIDialog& inventory = Dialog(kInventoryDialogId, 0, 0, 300, 400);
   CGUIDialog& inspect = Dialog(kUserInfoDialogId, 0, 0, 300, 400);
-  CGUIDialog& keeper = Dialog(29250, 0, 0, 300, 400);
+  CGUIDialog& keeper = Dialog(kKeeperOnePlayerExit, 0, 0, 300, 400);
   inspect.visible = 0;
   Ui().Pocket13Items[1] = 7300005;
   struct Case {
@@ -58,7 +59,7 @@ TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWit
                {&inventory, kInventorySlot24Cell, {0, 24, kInventoryDialogId}},
                {&inspect, kUserInfoSlot3Equipment, {0, 3, kUserInfoDialogId}},
                {&inventory, kInventoryFirstExtendedCell + 1, {13, 1, 7300005}},
-               {&keeper, 29258, {0, 5, 29250}}};
+               {&keeper, kKeeperOnePlayerSoulItem, {0, 5, kKeeperOnePlayerExit}}};
   for (const Case& c : cases) {
     CGUIStatic& s = Static(*c.dialog, c.id, 0, 0, nullptr);
     EXPECT_FALSE(Mouse(s, 0x200)) << c.id;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "../../support/wedding_system_port_fake.h"
+#include "gui/wedding_ids.h"
 #include "static_test_fixture.h"
 
 namespace vaelmoor::test {
@@ -13,7 +14,7 @@ class WeddingDialogsTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
-    gifts_ = &Dialog(29545, 100, 50, 500, 400);
+    gifts_ = &Dialog(kWeddingGiftListDialog, 100, 50, 500, 400);
   }
   void Gift(size_t k, const char* text1, const char* text2, int64_t amount) {
     WeddingGiftRecord& g = wedding_.state.gifts[k];
@@ -35,7 +36,7 @@ class WeddingDialogsTest : public StaticTest {
 TEST_F(WeddingDialogsTest, TheHighestChosenPageIsShownAndTheAmountsNeedAChosenPage) {
   Gift(0, "Aunt", "Vase", 500);
   Gift(41, "Uncle", "Cup", 1234567);
-  EXPECT_EQ(Drawn(29548)[0].text, "Aunt") << "no page chosen: page 0";
+  EXPECT_EQ(Drawn(kWeddingFirstGiftRowStatic)[0].text, "Aunt") << "no page chosen: page 0";
   EXPECT_TRUE(Drawn(29568).empty()) << "but no amounts";
   wedding_.state.pageFlags[2] = 1;
   wedding_.state.pageFlags[4] = 1;
@@ -62,27 +63,27 @@ TEST_F(WeddingDialogsTest, PageFiveHoldsFourGiftsAndAGiftWithoutAmountHidesItsTe
   Gift(50, "Free", "Kiss", 0);
   EXPECT_EQ(Drawn(29571)[0].text, "9");
   EXPECT_TRUE(Drawn(29572).empty()) << "row 4 of page 5";
-  EXPECT_TRUE(Drawn(29548).empty());
+  EXPECT_TRUE(Drawn(kWeddingFirstGiftRowStatic).empty());
   EXPECT_TRUE(Drawn(29558).empty());
   EXPECT_TRUE(Drawn(29568).empty());
 }
 
 TEST_F(WeddingDialogsTest, TheTotalEndsBeyondTheControlOnlyWhileTheListIsShown) {
   wedding_.state.giftTotal = 1234567;
-  const auto drawn = Drawn(29546);
+  const auto drawn = Drawn(kWeddingGiftTotalStatic);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].text, "1,234,567");
   EXPECT_EQ(drawn[0].x, 130 + 60 + 122 - 72);
   EXPECT_EQ(drawn[0].y, 90 - 27);
   EXPECT_EQ(drawn[0].colour, 0xFFFFFF00u);
   gifts_->visible = 0;
-  EXPECT_TRUE(Drawn(29546).empty());
+  EXPECT_TRUE(Drawn(kWeddingGiftTotalStatic).empty());
 }
 
 TEST_F(WeddingDialogsTest, TheCoupleNamesAndTextsAreReadWithinTheirFields) {
   wedding_.state.coupleName1.fill(u'A');
   std::u16string(u"Bo").copy(wedding_.state.coupleName2.data(), 2);
-  const auto first = Drawn(29539);
+  const auto first = Drawn(kWeddingReceivedFirstStatic);
   std::string joined;
   for (const auto& t : first) joined += t.text;
   EXPECT_EQ(joined, std::string(20, 'A'));
@@ -93,13 +94,13 @@ TEST_F(WeddingDialogsTest, TheCoupleNamesAndTextsAreReadWithinTheirFields) {
   WeddingGiftRecord& g = wedding_.state.gifts[0];
   g.text1.fill('Z');
   g.amount = 1;
-  EXPECT_EQ(Drawn(29548)[0].text, std::string(20, 'Z'));
+  EXPECT_EQ(Drawn(kWeddingFirstGiftRowStatic)[0].text, std::string(20, 'Z'));
 }
 
 TEST_F(WeddingDialogsTest, WithoutTheFeatureNothingIsDrawn) {
   Gift(0, "Aunt", "Vase", 500);
   wedding_.exists = false;
-  EXPECT_TRUE(Drawn(29548).empty());
+  EXPECT_TRUE(Drawn(kWeddingFirstGiftRowStatic).empty());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
+#include "gui/auto_hunt_ids.h"
 #include "gui/character_hud_ids.h"
 #include "gui/character_window_ids.h"
 #include "gui/chat_ids.h"
@@ -800,10 +801,10 @@ TEST_F(HoverTooltipDispatchTest, AutoHuntButtonsHintAboveOrBelowThePointer) {
     bool hiddenHints;
   };
   const Case cases[] = {
-      {30086, u"T111092", 160, false},
-      {30092, u"T111098", 160, false},
-      {30116, u"T111091", 240, false},
-      {30115, u"T111113", 240, true},
+      {kAutoHuntMinimize, u"T111092", 160, false},
+      {kAutoHuntSelfCharge, u"T111098", 160, false},
+      {kAutoHuntMiniRestore, u"T111091", 240, false},
+      {kAutoHuntMiniToggle, u"T111113", 240, true},
   };
   for (const Case& c : cases) {
     CGUIStatic* button = Static(window, c.id, 10, 10);

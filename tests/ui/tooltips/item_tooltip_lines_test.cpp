@@ -32,6 +32,7 @@
 #include "gui/item_work_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/pocket_table_ids.h"
 #include "gui/shop_window_ids.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
@@ -919,9 +920,9 @@ TEST_F(ItemTooltipLinesTest, ThePocketWindowCellUnderTheMouseShowsItsEntry) {
   table.ids[4] = 8800011;
   table.ids[5] = 8110001;
   SetPocketItemTablePort(&table);
-  CGUIDialog& window = Dialog(19028, 300, 200, 140, 150);
+  CGUIDialog& window = Dialog(kPocketTableDialog, 300, 200, 140, 150);
   for (int32_t k = 0; k < 9; ++k)
-    ASSERT_TRUE(window.AddSlot(static_cast<uint32_t>(19030 + k), 10 + 41 * (k % 3),
+    ASSERT_TRUE(window.AddSlot(static_cast<uint32_t>(kPocketTableFirstSlot + k), 10 + 41 * (k % 3),
                                22 + 41 * (k / 3), 0, 32, 32, 1, nullptr));
   struct Case {
     int32_t x, y;

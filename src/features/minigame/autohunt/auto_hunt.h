@@ -8,46 +8,12 @@
 #include <string>
 #include <utility>
 
+#include "gui/auto_hunt_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/item_drag_state.h"
 #include "resources/sprite.h"
 
 namespace vaelmoor {
-
-// The auto-hunt window's dialogs and controls.
-enum AutoHuntControl : uint32_t {
-  kAutoHuntMainDialog = 30083,
-  kAutoHuntSettingsTab = 30084,
-  kAutoHuntGuideTab = 30085,
-  kAutoHuntMinimize = 30086,
-  kAutoHuntGauge = 30087,
-  kAutoHuntGaugeText = 30088,
-  kAutoHuntPercentList = 30089,
-  kAutoHuntPercentChoice = 30090,
-  kAutoHuntPercentOpen = 30091,
-  kAutoHuntSelfCharge = 30092,
-  kAutoHuntAutoCharge = 30093,
-  kAutoHuntOption75 = 30094,
-  kAutoHuntOption50 = 30095,
-  kAutoHuntOption25 = 30096,
-  kAutoHuntFirstSkillSlot = 30097,
-  kAutoHuntLastSkillSlot = 30104,
-  kAutoHuntPlayGauge = 30105,
-  kAutoHuntTimeText = 30106,
-  kAutoHuntLevelText = 30107,
-  kAutoHuntPlay = 30108,
-  kAutoHuntCancel = 30109,
-  kAutoHuntClose = 30110,
-  kAutoHuntGuidePicture = 30111,
-  kAutoHuntGuidePrev = 30112,
-  kAutoHuntGuideNext = 30113,
-  kAutoHuntMiniDialog = 30114,
-  kAutoHuntMiniToggle = 30115,
-  kAutoHuntMiniRestore = 30116,
-  kAutoHuntMiniGauge = 30117,
-  kAutoHuntMiniLevel = 30118,
-  kAutoHuntTicketText = 30123,
-};
 
 // One skill of the eight slots: the skill id (0 or less empty) and its place in the own skill
 // lists.

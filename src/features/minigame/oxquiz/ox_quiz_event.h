@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gui/gui_dialog.h"
+#include "gui/ox_quiz_ids.h"
 #include "objects/game_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
@@ -15,21 +16,6 @@
 namespace vaelmoor {
 
 class ParticleManager;
-
-// The OX quiz's windows and their controls.
-enum OxQuizControlId : uint32_t {
-  kOxQuizGmWindow = 70451,
-  kOxQuizQuestionEdit = 70452,
-  kOxQuizAnswerOButton = 70453,
-  kOxQuizAnswerXButton = 70454,
-  kOxQuizQuestionWindow = 70455,
-  kOxQuizQuestionText = 70456,
-  kOxQuizQuestionNumber = 70457,
-  kOxQuizSecondsLeft = 70458,
-  kOxQuizWinnerWindow = 70459,
-  kOxQuizWinnerFirst = 70460,
-  kOxQuizWinnerMore = 70464,
-};
 
 // One of the quiz's actors (the host, the three figures): a map object with its own sprite and
 // motions. The object's active byte is the actor's shown byte.

@@ -6,21 +6,13 @@
 #include <span>
 
 #include "gui/gui_dialog.h"
+#include "gui/pocket_table_ids.h"
 #include "ui/dialogs/gui_sprite_table.h"
 
 namespace vaelmoor {
 
 class PocketInfoLookups;
 struct TB_POCKETINFOTABLE;
-
-// The pocket window's dialog and controls.
-enum PocketItemTableControl : uint32_t {
-  kPocketTableDialog = 19028,
-  kPocketTableClose = 19029,
-  kPocketTableFirstSlot = 19030,
-  kPocketTableLastSlot = 19038,
-  kPocketTableTitle = 19039,
-};
 
 // One of a pocket's nine items, as the pocket-info table lists it.
 struct PocketSlot {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gui/gui_dialog.h"
+#include "gui/seance_album_ids.h"
 #include "objects/game_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
@@ -18,28 +19,6 @@ namespace vaelmoor {
 
 class CEtbTable;
 class CTextRenderer;
-
-// The album's windows and controls.
-enum SeanceAlbumControl : uint32_t {
-  kSeanceExchangeWindow = 49209,
-  kSeanceAlbumWindow = 70521,
-  kSeanceTabButton1 = 70523,
-  kSeanceTabButton0 = 70524,
-  kSeancePageButtonBase = 70525,  // + page number 1..6
-  kSeanceFirstPageButton = 70526,
-  kSeanceLastPageButton = 70531,
-  kSeanceFirstSlot = 70539,
-  kSeanceLastSlot = 70546,
-  kSeanceEquipSlot1 = 70547,
-  kSeanceEquipSlot0 = 70548,
-  kSeanceMixWindow = 70553,
-  kSeanceHelpWindow = 70556,
-  kSeanceHelpTab = 70557,
-  kSeanceHudCardSlot = kCharacterInfoCardCell,
-  kSeanceHudQuickList = kCharacterInfoAlbumStrip,
-  kSeanceHudQuickLeft = kCharacterInfoAlbumUpButton,
-  kSeanceHudQuickRight = kCharacterInfoAlbumDownButton,
-};
 
 // One card in a slot; a slot is occupied when CardId is 1 or more.
 struct SeanceCardRecord {

@@ -9,6 +9,7 @@
 
 #include "gui/gui_dialog.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/wedding_ids.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "ui/wedding_system_port.h"
@@ -18,27 +19,6 @@ namespace vaelmoor {
 class jObject;
 class ParticleManager;
 class jObject_Player;
-
-// The wedding dialogs' controls.
-enum WeddingControl : uint32_t {
-  kWeddingGiftListClose = 1,
-  kWeddingCardDialog = 29528,
-  kWeddingCardFirstName = 29531,
-  kWeddingCardOk = 29536,
-  kWeddingCardCancel = 29537,
-  kWeddingReceivedCardDialog = 29538,
-  kWeddingReceivedFirstStatic = 29539,
-  kWeddingReceivedOk = 29543,
-  kWeddingReceivedCancel = 29544,
-  kWeddingGiftListDialog = 29545,
-  kWeddingGiftTotalStatic = 29546,
-  kWeddingCollectGifts = 29547,
-  kWeddingFirstGiftRowStatic = 29548,
-  kWeddingFirstPageButton = 29578,
-  // The messenger's letter window and its send button, which the wedding date fills.
-  kLetterWindow = kMessengerDialogId,
-  kLetterSendButton = kMessengerLetterSendButton,
-};
 
 // One gift as the gift list message carries it: two narrow names and the amount.
 struct WeddingGift {
