@@ -3,7 +3,6 @@
 #include "gui/gui_dialog.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/parcel_service_ids.h"
-#include "ui/dialogs/parcel_search_dialogs.h"
 
 namespace vaelmoor {
 
