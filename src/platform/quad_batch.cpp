@@ -209,13 +209,7 @@ void QuadBatch::AddScreenFan(const BatchKey& key, const ScreenVertex* in, int co
 BatchVertex* QuadBatch::AddFan(const BatchKey& key, int count, uint32_t factor, bool one_to_one) {
   if (count < 3 || static_cast<size_t>(count) > kMaxVertices) return nullptr;
   if (count == 4) return AddQuadRoom(key, factor, one_to_one);
-  if (empty()) {
-    key_ = key;
-    white_ = true;
-    one_to_one_ = true;
-  }
-  white_ = white_ && factor == 0xFFFFFFFFu;
-  one_to_one_ = one_to_one_ && one_to_one;
+  TakeFan(key, factor, one_to_one);
   const size_t first = vertex_count_;
   const size_t listed = index_count_;
   vertex_count_ += static_cast<size_t>(count);

@@ -138,13 +138,7 @@ class QuadBatch {
   // the same places whatever the quads are, so the list is written once for the largest such
   // batch and kept while no other fan overwrites it.
   BatchVertex* AddQuadRoom(const BatchKey& key, uint32_t factor, bool one_to_one) {
-    if (empty()) {
-      key_ = key;
-      white_ = true;
-      one_to_one_ = true;
-    }
-    white_ = white_ && factor == 0xFFFFFFFFu;
-    one_to_one_ = one_to_one_ && one_to_one;
+    TakeFan(key, factor, one_to_one);
     const size_t first = vertex_count_;
     const size_t listed = index_count_;
     vertex_count_ += 4;
@@ -152,6 +146,16 @@ class QuadBatch {
     if (vertices_.size() < vertex_count_ || index_count_ > listed_quads_ || first * 3 != listed * 2)
       ListQuad(first, listed);
     return vertices_.data() + first;
+  }
+  // The batch's key from its first fan; whether every fan so far is white and one-to-one.
+  void TakeFan(const BatchKey& key, uint32_t factor, bool one_to_one) {
+    if (empty()) {
+      key_ = key;
+      white_ = true;
+      one_to_one_ = true;
+    }
+    white_ = white_ && factor == 0xFFFFFFFFu;
+    one_to_one_ = one_to_one_ && one_to_one;
   }
   // Grows the storage for the quad at vertex `first` and lists its triangles at `listed`.
   void ListQuad(size_t first, size_t listed);
