@@ -51,6 +51,7 @@
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
+#include "platform/process_memory.h"
 #include "platform/registry.h"
 #include "platform/single_instance.h"
 #include "platform/system_info.h"
@@ -523,6 +524,7 @@ MainLoopResult RunMainLoop() {
 }
 
 int WinMain(std::string_view command_line) {
+  KeepAllocatorThresholdsFixed();
   // The GL driver starts on a thread of its own while the steps before the window run.
   StartGlDriverPreload();
   ConnectShellServices();

@@ -63,6 +63,11 @@ bool ReturnFreeHeap() {
   return malloc_trim(0) == 1;
 }
 
+void KeepAllocatorThresholdsFixed() {
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 256 * 1024);
+}
+
 namespace {
 
 // Each mapping's path and resident KiB from the kernel's map of the process.

@@ -12,6 +12,9 @@ uint64_t HeapInUseBytes();
 uint64_t HeapFreeHeldBytes();
 // Gives the allocator's free pages back to the system (malloc_trim); true when any went back.
 bool ReturnFreeHeap();
+// Large blocks stay mapped on their own and free pages above the heap go back at once, instead of
+// the allocator raising both limits after the start-up's first large temporaries.
+void KeepAllocatorThresholdsFixed();
 
 // One group of the process's resident memory, from the kernel's map of it.
 struct ResidentGroup {

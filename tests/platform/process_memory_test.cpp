@@ -92,5 +92,30 @@ TEST(ProcessMemoryTest, FreedHeapIsHeldUntilGivenBack) {
   EXPECT_LE(GroupKib(ResidentByOwner(), "heap") + (32u << 10), resident);
 }
 
+// Large blocks freed between blocks that stay: once the thresholds are fixed, each went to a map
+// of its own and goes back whole, however large blocks freed earlier were; the allocator's own
+// rule would have raised its limit after the first round and held the second round's blocks.
+TEST(ProcessMemoryTest, LargeBlocksFreedBetweenKeptOnesAreNotHeldOnceTheThresholdsAreFixed) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's allocator replaces the C library's heap";
+#endif
+  KeepAllocatorThresholdsFixed();
+  constexpr size_t kLarge = 512u << 10;
+  constexpr int kBlocks = 16;
+  std::vector<std::unique_ptr<char[]>> kept;
+  for (int round = 0; round < 3; ++round) {
+    // Measured first: a block may take a chunk the allocator held already, which it holds again.
+    const uint64_t held_before = HeapFreeHeldBytes();
+    std::vector<std::unique_ptr<char[]>> large;
+    for (int i = 0; i < kBlocks; ++i) {
+      large.push_back(std::make_unique<char[]>(kLarge));
+      std::memset(large.back().get(), 1, kLarge);
+      kept.push_back(std::make_unique<char[]>(64));
+    }
+    large.clear();
+    EXPECT_LT(HeapFreeHeldBytes(), held_before + kLarge) << "round " << round;
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor
