@@ -57,17 +57,22 @@ CTextRenderer::CTextRenderer(TextDevice* device)
 
 CTextRenderer::~CTextRenderer() = default;
 
-bool CTextRenderer::SelectFont(const std::string& path) {
+bool CTextRenderer::SelectFont(std::string_view path) {
+  // Most choices ask again for the font already current (the scene asks twice a name plate).
+  if (currentEntry_ != nullptr && StrICmp(currentEntry_->path, path) == 0) return true;
   for (FontEntry& entry : fonts_) {
     if (StrICmp(entry.path, path) == 0) {
       currentFont_ = entry.font.get();
+      currentEntry_ = &entry;
       return true;
     }
   }
   auto font = std::make_unique<jFont>();
   currentFont_ = font.get();
-  if (font->LoadFontFile(path)) {
-    fonts_.push_front(FontEntry{std::move(font), path});
+  currentEntry_ = nullptr;
+  if (font->LoadFontFile(std::string(path))) {
+    fonts_.push_front(FontEntry{std::move(font), std::string(path)});
+    currentEntry_ = &fonts_.front();
     return true;
   }
   currentFont_ = nullptr;

@@ -65,7 +65,7 @@ class CTextRenderer {
   CTextRenderer& operator=(const CTextRenderer&) = delete;
 
   // Fonts.
-  bool SelectFont(const std::string& path);
+  bool SelectFont(std::string_view path);
   int32_t GetFontHeight() const;
   jFont* CurrentFont() const { return currentFont_; }
 
@@ -158,6 +158,8 @@ class CTextRenderer {
   TextDevice* device_;
   std::list<FontEntry> fonts_;  // newest first
   jFont* currentFont_ = nullptr;
+  // The entry of the current font; null while none is (the list never moves its entries).
+  const FontEntry* currentEntry_ = nullptr;
   TextQueueEntry queue_[kQueueSize];
   int32_t count_ = 0;
   jSprite* tooltipSprite_ = nullptr;

@@ -31,7 +31,6 @@
 #include "world/own_state_draw_port.h"
 #include "world/scene_draw_stage_port.h"
 #include "world/scene_draw_support.h"
-#include "world/scene_font_scope.h"
 #include "world/scene_project.h"
 #include "world/select_fade_port.h"
 
@@ -204,7 +203,6 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
   SceneDrawStagePort& stage = GetSceneDrawStagePort();
   const bool any_view = view_rect != nullptr && (view.right > view.left || view.bottom > view.top);
 
-  const SceneFontScope fonts;
   SelectDefaultFont();
   // 2. Timed-event effects, without a view test, with the event's label under some of them.
   if (!ownOnly) {

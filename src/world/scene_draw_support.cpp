@@ -14,7 +14,6 @@
 #include "resources/sprite_image.h"
 #include "resources/text_cache.h"
 #include "resources/text_renderer.h"
-#include "world/scene_font_scope.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -184,12 +183,7 @@ CTextRenderer* SceneText() {
 }
 
 void SelectDefaultFont() {
-  CTextRenderer* r = SceneText();
-  if (r == nullptr) return;
-  if (SceneFontScope* scope = SceneFontScope::Active())
-    scope->Select(*r, FontSlotText(FontFiles[0]));
-  else
-    r->SelectFont(std::string(FontSlotText(FontFiles[0])));
+  if (CTextRenderer* r = SceneText()) r->SelectFont(FontSlotText(FontFiles[0]));
 }
 
 void SelectSmallFont() {

@@ -172,6 +172,45 @@ TEST_F(TextRendererTest, TextBeyondTheScreenOrWithoutFontQueuesNothing) {
   EXPECT_EQ(renderer_.GetFontHeight(), 14);       // the tallest glyph
 }
 
+// Choosing a font again, in any letter case, keeps the one loaded; after another font or a failed
+// load the same name finds the same font again, loaded once.
+TEST_F(TextRendererTest, ChoosingAFontAgainFindsTheOneLoadedWhateverCameBetween) {
+  const jFont* first = renderer_.CurrentFont();
+  ASSERT_NE(first, nullptr);
+  test::WriteTestFont("other.fnt");
+  RecordedMessageBoxes shown;
+  const struct {
+    const char* what;
+    const char* path;
+    bool found;
+    bool isFirst;
+  } steps[] = {
+      {"the current font again", "font.fnt", true, true},
+      {"in another letter case", "Font.FNT", true, true},
+      {"another font", "other.fnt", true, false},
+      {"the first again", "font.fnt", true, true},
+      {"a font that fails to load", "missing.fnt", false, false},
+      {"the first after the failure", "font.fnt", true, true},
+      {"the other again", "OTHER.fnt", true, false},
+  };
+  const jFont* other = nullptr;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    EXPECT_EQ(renderer_.SelectFont(step.path), step.found);
+    if (!step.found) {
+      EXPECT_EQ(renderer_.CurrentFont(), nullptr);
+    } else if (step.isFirst) {
+      EXPECT_EQ(renderer_.CurrentFont(), first);
+    } else {
+      ASSERT_NE(renderer_.CurrentFont(), nullptr);
+      EXPECT_NE(renderer_.CurrentFont(), first);
+      if (other == nullptr) other = renderer_.CurrentFont();
+      EXPECT_EQ(renderer_.CurrentFont(), other);
+    }
+  }
+  EXPECT_EQ(shown.size(), 1u);
+}
+
 TEST_F(TextRendererTest, WrappedDrawBreaksLinesAndTurnsBlackYellow) {
   renderer_.DrawTextExA(0, 0, 24.0f, 20.0f, "abcdefg", 0x1, 1.0f, 0xFF000000, true, false, false);
   // Three lines of at most three glyphs, each with six outline copies in black.
