@@ -34,6 +34,7 @@
 #include "device/input_layer.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
+#include "device/sound_player.h"
 #include "features/encyclopedia/monster_dictionary.h"
 #include "field/field_server.h"
 #include "field/udp_client.h"
@@ -44,6 +45,7 @@
 #include "net/login_state.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"
+#include "platform/audio_output.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/crt_random.h"
@@ -512,6 +514,12 @@ MainLoopResult RunMainLoop() {
     } else {
       FrameTick();
       FocusSoundStep();
+      // The sound's library loads once the first frame is shown, off the start-up's way; the
+      // sound opens in the turn after its load and plays what was asked for meanwhile.
+      if (RenderedFrameCount() > 0) {
+        StartSoundLibraryLoad();
+        if (g_pMSound != nullptr) g_pMSound->FinishOpening();
+      }
       // Nothing to do until the next update's turn: sleep until then or until a message comes,
       // instead of spinning through empty ticks.
       const uint32_t idle_us = FrameIdleWaitUs();

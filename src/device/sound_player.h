@@ -48,6 +48,10 @@ class CMSound {
   // 1 when the output opened, 0 when there is no sound.
   int32_t Init();
   bool HasDriver() const { return output_ != nullptr && output_->IsOpen(); }
+  // Lets an output that Init left waiting for its library open for real; each frame.
+  void FinishOpening() {
+    if (output_) output_->FinishOpening();
+  }
 
   // Bank A. Channel 0..23, -1 when every channel is busy, 0 when nothing could start.
   int32_t PlayEffect(int32_t id, std::string_view path, int32_t volume, int32_t pan, int32_t loop);

@@ -8,10 +8,13 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/audio_output.h"
+#include "platform/backend.h"
 #include "platform/format.h"
 #include "platform/log_sink.h"
 
@@ -21,8 +24,9 @@ namespace {
 constexpr int kMixChannels = 64;
 
 // SDL2_mixer brings some sixty libraries of its own (its decoders' and theirs). Linked, the
-// program's load would map them all before the first start-up step; opened here, when the sound
-// starts or earlier on the start-up's preload thread, that load overlaps the other steps.
+// program's load would map them all before the first start-up step; opened here, on a thread of
+// its own once the first frame is shown, the load holds none of the start-up's steps (the
+// dynamic loader runs one load at a time).
 struct MixerLibrary {
   decltype(&Mix_Init) Init = nullptr;
   decltype(&Mix_Quit) Quit = nullptr;
@@ -274,8 +278,38 @@ class MixerAudioOutput final : public AudioOutput {
 
 }  // namespace
 
-void LoadSoundLibrary() {
-  OpenMixerLibrary();
+namespace {
+
+// The library's load thread; joined at the process's end so that it never outlives the loader.
+struct SoundLibraryLoad {
+  ~SoundLibraryLoad() {
+    if (thread.joinable()) thread.join();
+  }
+  std::once_flag started;
+  std::atomic<bool> ended{false};
+  std::thread thread;
+};
+
+SoundLibraryLoad& ProcessSoundLibraryLoad() {
+  static SoundLibraryLoad load;
+  return load;
+}
+
+}  // namespace
+
+void StartSoundLibraryLoad() {
+  if (IsHeadless()) return;
+  SoundLibraryLoad& load = ProcessSoundLibraryLoad();
+  std::call_once(load.started, [&load] {
+    load.thread = std::thread([&load] {
+      OpenMixerLibrary();
+      load.ended.store(true, std::memory_order_release);
+    });
+  });
+}
+
+bool SoundLibraryLoadEnded() {
+  return ProcessSoundLibraryLoad().ended.load(std::memory_order_acquire);
 }
 
 std::unique_ptr<AudioOutput> CreateMixerAudioOutput() {

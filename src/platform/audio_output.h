@@ -33,6 +33,9 @@ class AudioOutput {
 
   // Opens the output (rate in Hz, bits per sample, channel count). False: no sound.
   virtual bool Open(int32_t rate, int32_t bits, int32_t channels) = 0;
+  // An output whose library was still loading at Open opens for real here once it is in; the
+  // others have nothing left to do.
+  virtual void FinishOpening() {}
   // Stops everything and closes; harmless when closed.
   virtual void Shutdown() = 0;
   virtual bool IsOpen() const = 0;
@@ -59,11 +62,14 @@ class AudioOutput {
 // The real output through SDL2_mixer (at least 64 mixing channels; with SDL_AUDIODRIVER=dummy
 // it opens and plays into nothing).
 std::unique_ptr<AudioOutput> CreateMixerAudioOutput();
-// Loads the mixer's library ahead of the first Open (any thread; once per process).
-void LoadSoundLibrary();
+// Starts the mixer library's load on a thread of its own (once per process; nothing head-less).
+void StartSoundLibraryLoad();
+// True once that load has ended, whether the library came or not.
+bool SoundLibraryLoadEnded();
 // The recording output of head-less runs (audio_recording.h).
 std::unique_ptr<AudioOutput> CreateRecordingAudioOutput();
-// The mixer output, or the recording one when the client runs head-less.
+// The mixer output, opened once its library's load has ended (late_audio_output.h), or the
+// recording one when the client runs head-less.
 std::unique_ptr<AudioOutput> CreateAudioOutput();
 
 }  // namespace vaelmoor

@@ -1,6 +1,7 @@
 #include "platform/audio_recording.h"
 
 #include "platform/backend.h"
+#include "platform/late_audio_output.h"
 
 namespace vaelmoor {
 
@@ -98,7 +99,7 @@ std::unique_ptr<AudioOutput> CreateRecordingAudioOutput() {
 
 std::unique_ptr<AudioOutput> CreateAudioOutput() {
   if (IsHeadless()) return CreateRecordingAudioOutput();
-  return CreateMixerAudioOutput();
+  return std::make_unique<LateAudioOutput>(CreateMixerAudioOutput(), SoundLibraryLoadEnded);
 }
 
 }  // namespace vaelmoor

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/audio_output.h"
 #include "platform/backend.h"
 
 namespace vaelmoor {
@@ -103,7 +102,7 @@ GlDriverPreload& ProcessPreload() {
 }  // namespace
 
 void StartGlDriverPreload() {
-  if (!IsHeadless()) ProcessPreload().Start(LoadSoundLibrary);
+  if (!IsHeadless()) ProcessPreload().Start();
 }
 
 bool GlDriverPreloadFoundEgl() {

@@ -55,8 +55,7 @@ class GlDriverPreload {
 };
 
 // The process's one preload: started before the start-up's first step, on a display only
-// (headless runs draw through SDL's offscreen driver, which needs none of this). Right after the
-// driver it opens the sound's library, which the start-up needs a few steps later.
+// (headless runs draw through SDL's offscreen driver, which needs none of this).
 void StartGlDriverPreload();
 // True when the preload found the EGL library: SDL then uses EGL on X11, which starts the driver
 // without the probe context of its GLX path.

@@ -103,13 +103,6 @@ void ReadDisplays(MachineFacts& facts) {
   }
 }
 
-void ReadSound(MachineFacts& facts) {
-  if (SDL_WasInit(SDL_INIT_AUDIO) != 0 && SDL_GetNumAudioDevices(0) > 0) {
-    const char* name = SDL_GetAudioDeviceName(0, 0);
-    if (name != nullptr) facts.soundDevice = name;
-  }
-}
-
 void ReadDevices(MachineFacts& facts) {
   std::error_code ec;
   for (const auto& cls : std::filesystem::directory_iterator("/sys/class", ec)) {
@@ -185,6 +178,7 @@ MachineFacts ReadSystemFacts() {
   ReadVirtualMemory(facts);
   ReadDevices(facts);
   ReadProcesses(facts);
+  ParseSoundCards(ReadText("/proc/asound/cards"), facts);
   return facts;
 }
 
@@ -230,8 +224,24 @@ MachineFacts ReadMachineFacts() {
   }
   MachineFacts facts = read ? std::move(*read) : ReadSystemFacts();
   ReadDisplays(facts);
-  ReadSound(facts);
   return facts;
+}
+
+void ParseSoundCards(const std::string& cards, MachineFacts& facts) {
+  // " 0 [PCH            ]: HDA-Intel - HDA Intel PCH": the first card's line, its name after
+  // the driver's.
+  std::istringstream lines(cards);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const std::string trimmed = Trim(line);
+    if (trimmed.empty() || trimmed[0] < '0' || trimmed[0] > '9') continue;
+    const auto colon = trimmed.find("]:");
+    if (colon == std::string::npos) continue;
+    const std::string kinds = trimmed.substr(colon + 2);
+    const auto dash = kinds.find(" - ");
+    facts.soundDevice = Trim(dash == std::string::npos ? kinds : kinds.substr(dash + 3));
+    return;
+  }
 }
 
 }  // namespace vaelmoor

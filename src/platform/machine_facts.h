@@ -3,7 +3,8 @@
 // What the system report tells about the machine, read on Linux from /proc, /sys, uname and
 // sysconf (the Windows registry, version, memory-status, wave-out, SetupAPI and process-snapshot
 // calls stand behind it). Values that cannot be read stay empty or 0. ReadMachineFacts: main
-// thread (SDL's displays and sound).
+// thread (SDL's displays). The sound device is the sound cards' first, whether or not any
+// sound library has opened it.
 
 #include <cstdint>
 #include <string>
@@ -49,5 +50,7 @@ void StartMachineFactsRead();
 // The parsing steps, on texts the tests give.
 void ParseCpuInfo(const std::string& cpuinfo, MachineFacts& facts);
 void ParseMemInfo(const std::string& meminfo, MachineFacts& facts);
+// /proc/asound/cards: the first card's name; nothing when there is none.
+void ParseSoundCards(const std::string& cards, MachineFacts& facts);
 
 }  // namespace vaelmoor

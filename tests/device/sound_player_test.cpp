@@ -10,6 +10,7 @@
 #include "device/device_state.h"
 #include "device/sound_front_ends.h"
 #include "platform/audio_recording.h"
+#include "platform/late_audio_output.h"
 #include "support/cut_scene_port_fake.h"
 #include "support/effect_volume_port_fake.h"
 #include "support/scratch_dir.h"
@@ -278,6 +279,67 @@ TEST(SoundWithoutOutputTest, EveryOperationFailsQuietly) {
   sound.StopEffects(-1);
   sound.ResetAllEffects();
   EXPECT_EQ(sound.bytes_loaded(), 0u);
+}
+
+// The output's library still loading when the sound starts, as at the login screen.
+class LateSoundTest : public test::ScratchDirTest {
+ protected:
+  void Start(bool real_opens) {
+    ResetDeviceState();
+    CreateSoundSystem([this, real_opens] {
+      auto real = std::make_unique<RecordingAudioOutput>(real_opens);
+      rec_ = real.get();
+      return std::make_unique<LateAudioOutput>(std::move(real), [this] { return loaded_; });
+    });
+    WriteFile("sound/bgm/BGM_login_2.mp3", 300);
+    WriteFile("sound/Ui_Effect/UI_error.wav", 100);
+  }
+  void TearDown() override {
+    ReleaseSoundSystem();
+    ResetDeviceState();
+  }
+
+  bool loaded_ = false;
+  RecordingAudioOutput* rec_ = nullptr;
+};
+
+TEST_F(LateSoundTest, MusicAndEffectsAskedForBeforeTheOutputOpensAreNotLost) {
+  Start(true);
+  ASSERT_TRUE(g_pMSound->HasDriver());
+  EXPECT_EQ(g_pMSound->ChangeMusic(0, "sound/bgm/BGM_login_2.mp3", 50, 1), 1);
+  EXPECT_EQ(g_pMSound->PlayEffect(7, "sound/Ui_Effect/UI_error.wav", 100, 0, 0), 0);
+  EXPECT_EQ(g_pMSound->GetMusicStatus(), kAudioPlaying);
+  // A playing file is kept, as it would be on an open output.
+  EXPECT_EQ(g_pMSound->ChangeMusic(0, "sound/bgm/BGM_login_2.mp3", 50, 1), 0);
+  EXPECT_EQ(g_pMSound->FindIdleChannel(), 1);
+  g_pMSound->FinishOpening();
+  EXPECT_TRUE(rec_->plays().empty());
+
+  loaded_ = true;
+  g_pMSound->FinishOpening();
+  EXPECT_EQ(rec_->live_samples(), 50u);
+  ASSERT_EQ(rec_->plays().size(), 2u);
+  EXPECT_EQ(rec_->plays()[0].format, AudioFormat::kWave);
+  EXPECT_EQ(rec_->plays()[0].bytes, 100u);
+  EXPECT_EQ(rec_->plays()[1].format, AudioFormat::kMp3);
+  EXPECT_EQ(rec_->plays()[1].bytes, 300u);
+  EXPECT_FLOAT_EQ(rec_->plays()[1].gain, 0.5f);
+  EXPECT_EQ(rec_->plays()[1].loop_count, 0);
+  EXPECT_EQ(g_pMSound->GetMusicStatus(), kAudioPlaying);
+  g_pMSound->StopMusic();
+  EXPECT_EQ(g_pMSound->GetMusicStatus(), kAudioStopped);
+}
+
+TEST_F(LateSoundTest, AnOutputThatFailsLateLeavesTheGameSilent) {
+  Start(false);
+  EXPECT_EQ(g_pMSound->ChangeMusic(0, "sound/bgm/BGM_login_2.mp3", 100, 1), 1);
+  loaded_ = true;
+  g_pMSound->FinishOpening();
+  EXPECT_FALSE(g_pMSound->HasDriver());
+  EXPECT_EQ(g_pMSound->GetMusicStatus(), -1);
+  EXPECT_EQ(g_pMSound->PlayEffect(7, "sound/Ui_Effect/UI_error.wav", 100, 0, 0), 0);
+  EXPECT_EQ(g_pMSound->ChangeMusic(0, "sound/bgm/BGM_login_2.mp3", 100, 1), 0);
+  EXPECT_TRUE(rec_->plays().empty());
 }
 
 class SoundFrontEndTest : public ::testing::Test {
