@@ -46,6 +46,7 @@
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"
 #include "platform/audio_output.h"
+#include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/crt_random.h"
@@ -289,10 +290,6 @@ void StartUpRest() {
   ReadStartupFiles();
   MarkStartupStep("start-up files");
 
-  // The system report's file reads go on a thread of their own: SDL's video start below waits
-  // for the driver's preload to leave the dynamic loader, and the report's step then only takes
-  // what was read.
-  StartMachineFactsRead();
   // SDL's video start happens here, in the display probe.
   std::unique_ptr<PlatformWindow> display_probe = EnumerateDisplayModes();
   ResolutionIndex = 0;
@@ -533,8 +530,13 @@ MainLoopResult RunMainLoop() {
 
 int WinMain(std::string_view command_line) {
   KeepAllocatorThresholdsFixed();
-  // The GL driver starts on a thread of its own while the steps before the window run.
-  StartGlDriverPreload();
+  // Before the driver's preload, which holds the dynamic loader for its libraries: SDL's own
+  // start would wait for them.
+  StartSdlCore();
+  // The GL driver starts on a thread of its own while the steps before the window run. The
+  // system report's file reads follow it on a thread of their own (or start here without it),
+  // so that the report's step only takes what was read.
+  if (!StartGlDriverPreload()) StartMachineFactsRead();
   ConnectShellServices();
   BindMessageQueueToThisThread();
   if (!StartUp(command_line)) return 0;

@@ -1,5 +1,7 @@
 #include "platform/backend.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -14,6 +16,10 @@ bool IsHeadless() {
     return (x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0');
   }();
   return headless;
+}
+
+void StartSdlCore() {
+  if (!IsHeadless()) SDL_InitSubSystem(0);
 }
 
 }  // namespace vaelmoor

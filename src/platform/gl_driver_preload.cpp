@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/backend.h"
+#include "platform/machine_facts.h"
 
 namespace vaelmoor {
 namespace {
@@ -101,8 +102,8 @@ GlDriverPreload& ProcessPreload() {
 
 }  // namespace
 
-void StartGlDriverPreload() {
-  if (!IsHeadless()) ProcessPreload().Start();
+bool StartGlDriverPreload() {
+  return !IsHeadless() && ProcessPreload().Start(StartMachineFactsRead);
 }
 
 bool GlDriverPreloadFoundEgl() {

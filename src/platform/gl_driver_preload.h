@@ -55,8 +55,10 @@ class GlDriverPreload {
 };
 
 // The process's one preload: started before the start-up's first step, on a display only
-// (headless runs draw through SDL's offscreen driver, which needs none of this).
-void StartGlDriverPreload();
+// (headless runs draw through SDL's offscreen driver, which needs none of this). Right after the
+// driver the same thread starts the system report's reads (StartMachineFactsRead): a thread made
+// while the driver's libraries load waits for them. False when no preload runs.
+bool StartGlDriverPreload();
 // True when the preload found the EGL library: SDL then uses EGL on X11, which starts the driver
 // without the probe context of its GLX path.
 bool GlDriverPreloadFoundEgl();

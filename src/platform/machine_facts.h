@@ -43,8 +43,8 @@ struct MachineFacts {
 MachineFacts ReadMachineFacts();
 
 // Begins reading the facts that need no SDL on a thread of their own, so that the next
-// ReadMachineFacts takes them instead of reading them then (the start-up begins it where its
-// main thread waits on SDL's video start). Any thread.
+// ReadMachineFacts takes them instead of reading them then (the start-up begins it right after
+// the GL driver's preload, which the window's step waits for). Any thread.
 void StartMachineFactsRead();
 
 // The parsing steps, on texts the tests give.
