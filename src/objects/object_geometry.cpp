@@ -119,17 +119,27 @@ int32_t jObject::GetAnchorWorldY(const Rect& view) const {
 }
 
 bool jObject::GetDrawBox(const Rect& view, Rect* out) const {
+  // The frame record, the scale and the facing are read once: the box and the offset both
+  // come from them, and the view tests ask for the box of every object every frame.
+  const MotionFrame* rec = GetCurrentFrameRec();
+  if (rec == nullptr) return false;
+  const int32_t index = frameLayer == 1 ? rec->frame1 : frameLayer == 2 ? rec->frame2 : rec->frame0;
+  const jSpriteFrame* spriteFrame = index < 0 ? nullptr : SpriteSet::GetFrame(sprite, index);
+  SpriteRect sr;
+  if (spriteFrame == nullptr || !spriteFrame->GetRect(&sr)) return false;
+  const Rect f{sr.left, sr.top, sr.right, sr.bottom};
   const Rect r =
       drawMode == kDrawModeScreen ? Rect{0, 0, GetScreenWidth(), GetScreenHeight()} : view;
-  Rect f;
-  if (!GetSpriteFrameRect(&f)) return false;
   const float s = GetScale();
   const int32_t sw = Trunc(s * static_cast<float>(f.right));
   const int32_t sh = Trunc(s * static_cast<float>(f.bottom));
   const int32_t bx = Trunc((x - r.left) - (sw - f.left) / 2);
   const int32_t by = Trunc((y - r.top) - (sh - f.top) / 2);
-  double sox = 0, soy = 0;
-  if (!ScaledFrameOffset(&sox, &soy)) return false;
+  int32_t offX = 0, offY = 0;
+  LayerOffset(*rec, frameLayer, &offX, &offY);
+  const double d = static_cast<int8_t>(GetDirection());
+  const double sox = d * (static_cast<double>(s) * offX);
+  const double soy = static_cast<double>(s) * offY;
   out->left = Trunc(sox + bx);
   out->top = Trunc(soy + by);
   out->right = Trunc(sox + (static_cast<double>(bx) - f.left + sw));

@@ -106,6 +106,39 @@ TEST_F(ObjectGeometryTest, ScaledAndMirroredBoxesTruncateStepByStep) {
   }
 }
 
+// The box takes the image and the offset of the layer the object shows; a layer without an image
+// has no box.
+TEST_F(ObjectGeometryTest, TheBoxFollowsTheLayerShown) {
+  MotionFrame f = Frame(0, 0, 10, -20);
+  f.frame1 = 1;
+  f.x1 = -6;
+  f.y1 = 4;
+  f.frame2 = -1;
+  set = test::MakeMotionSet({{u"a", {f}}});
+  sprite = test::MakeSprite({{40, 30}, {20, 50}}, &calls);
+  o.motionSet = set.get();
+  o.sprite = sprite.get();
+  o.SetScale(2.0f);
+  o.SetDirection(-1);
+  const struct {
+    int32_t layer;
+    bool has_box;
+    Rect box;
+  } cases[] = {
+      {0, true, {140, 80, 220, 140}},   // 80 x 60 round (160, 120), offset (-20, -40)
+      {1, true, {192, 108, 232, 208}},  // 40 x 100 round (180, 100), offset (12, 8)
+      {2, false, {}},
+  };
+  for (const auto& c : cases) {
+    o.frameLayer = c.layer;
+    Rect box;
+    ASSERT_EQ(o.GetDrawBox(view, &box), c.has_box) << c.layer;
+    if (c.has_box) {
+      EXPECT_EQ(box, c.box) << c.layer;
+    }
+  }
+}
+
 TEST_F(ObjectGeometryTest, OperationsWithoutAFrameRecordFail) {
   o.motionSet = nullptr;
   int32_t a = 7, b = 7;
