@@ -53,6 +53,12 @@ bool jObject::ScaledFrameOffset(double* sox, double* soy) const {
 }
 
 bool jObject::GetDrawPos(const Rect& view, int32_t* sx, int32_t* sy) const {
+  int32_t ox = 0, oy = 0;
+  return GetDrawPosAndOffset(view, sx, sy, &ox, &oy);
+}
+
+bool jObject::GetDrawPosAndOffset(const Rect& view, int32_t* sx, int32_t* sy, int32_t* ox,
+                                  int32_t* oy) const {
   double sox = 0, soy = 0;
   if (!ScaledFrameOffset(&sox, &soy)) return false;
   if (drawMode == kDrawModeScreen) {
@@ -62,6 +68,8 @@ bool jObject::GetDrawPos(const Rect& view, int32_t* sx, int32_t* sy) const {
     *sx = Trunc((x - view.left) + sox);
     *sy = Trunc((y - view.top) + soy);
   }
+  *ox = Trunc(sox);
+  *oy = Trunc(soy);
   return true;
 }
 
@@ -211,8 +219,7 @@ int32_t jObject::GetAnchorWorldYRect(int32_t left, int32_t top, int32_t right,
 
 void jObject::Draw(const Rect& view, int32_t /*colour*/) {
   int32_t sx = 0, sy = 0, ox = 0, oy = 0;
-  if (!GetDrawPos(view, &sx, &sy)) return;
-  if (!GetFramePointOffset(&ox, &oy)) return;
+  if (!GetDrawPosAndOffset(view, &sx, &sy, &ox, &oy)) return;
   jSpriteFrame* spriteFrame = GetCurrentSpriteFrame();
   if (spriteFrame == nullptr || !spriteFrame->image) return;
   const float s = GetScale();

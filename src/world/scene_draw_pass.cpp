@@ -259,8 +259,10 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
     for (jObject_SHOPNPC& shop_npc : shopNpcs)
       DrawShopNpc(&shop_npc, layer, alpha, red, green, blue);
     // 8. Other pets of pool A; the ridden kinds are drawn again over their riders.
+    // Most slots of these pools are free: they are passed over here, without a call each.
+    jObject_PET* const pet_slots = pets.begin();
     for (int32_t i = 1; i < pets.Size(); ++i) {
-      jObject_PET* pet = pets.At(i);
+      jObject_PET* pet = &pet_slots[i];
       // A free slot draws nothing, now or over a rider; its other fields are not read.
       if (pet->inUse == 0) continue;
       const int32_t t = pet->typeId;
@@ -269,14 +271,17 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
       DrawPetA(pet, layer, localPlayer);
     }
     // 9. Other player shadows, 10. a flush.
-    for (int32_t i = 1; i < playerShadows.Size(); ++i) DrawPlayerShadow(playerShadows.At(i), layer);
+    jObject_PlayerShadow* const shadow_slots = playerShadows.begin();
+    for (int32_t i = 1; i < playerShadows.Size(); ++i)
+      if (shadow_slots[i].inUse != 0) DrawPlayerShadow(&shadow_slots[i], layer);
     FlushSceneText();
   }
   // 11. Other players' spirits: each foreign one that shows runs the spirit effects.
   if (!ownOnly && localPlayer != nullptr) {
+    jObject_Seance* const spirit_slots = seances.begin();
     for (int32_t i = 1; i < seances.Size(); ++i) {
-      jObject_Seance* spirit = seances.At(i);
-      if (!DrawSeance(spirit, layer, localPlayer)) continue;
+      jObject_Seance* spirit = &spirit_slots[i];
+      if (spirit->inUse == 0 || !DrawSeance(spirit, layer, localPlayer)) continue;
       if (spirit->owner != nullptr && spirit->owner->GetServerId() != localPlayer->GetServerId())
         DrawSpiritEffects(*this, layer, view, stage);
     }
@@ -323,7 +328,9 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
   if (localPlayer != nullptr && localPlayer->inUse != 0) DrawMyPlayer(layer, localPlayer);
   // 19. Other pets of pool B, then a flush.
   if (!ownOnly) {
-    for (int32_t i = 1; i < petsB.Size(); ++i) DrawPetB(petsB.At(i), layer, localPlayer);
+    jObject_PET* const pet_b_slots = petsB.begin();
+    for (int32_t i = 1; i < petsB.Size(); ++i)
+      if (pet_b_slots[i].inUse != 0) DrawPetB(&pet_b_slots[i], layer, localPlayer);
     FlushSceneText();
   }
   // 20. The own pets in front of their riders.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -136,6 +137,40 @@ TEST_F(ObjectGeometryTest, TheBoxFollowsTheLayerShown) {
     if (c.has_box) {
       EXPECT_EQ(box, c.box) << c.layer;
     }
+  }
+}
+
+// The position and the offset asked together are those asked one by one, in either mode, scaled
+// and mirrored, and fail alike without a frame record.
+TEST_F(ObjectGeometryTest, PositionAndOffsetTogetherMatchTheirSeparateAnswers) {
+  const struct {
+    uint8_t mode;
+    float scale;
+    int8_t facing;
+    bool record;
+  } cases[] = {
+      {0, 1.0f, 1, true},
+      {0, 1.5f, -1, true},
+      {kDrawModeScreen, 0.55f, -1, true},
+      {kDrawModeScreen, 2.0f, 1, true},
+      {0, 1.0f, 1, false},
+  };
+  for (const auto& c : cases) {
+    o.drawMode = c.mode;
+    o.SetScale(c.scale);
+    o.SetDirection(c.facing);
+    o.motionSet = c.record ? set.get() : nullptr;
+    int32_t sx = 7, sy = 7, ox = 7, oy = 7;
+    const bool both = o.GetDrawPosAndOffset(view, &sx, &sy, &ox, &oy);
+    int32_t sx1 = 7, sy1 = 7, ox1 = 7, oy1 = 7;
+    const bool pos = o.GetDrawPos(view, &sx1, &sy1);
+    const bool off = o.GetFramePointOffset(&ox1, &oy1);
+    EXPECT_EQ(both, c.record) << c.scale;
+    EXPECT_EQ(pos, c.record) << c.scale;
+    EXPECT_EQ(off, c.record) << c.scale;
+    EXPECT_EQ((std::array<int32_t, 4>{sx, sy, ox, oy}),
+              (std::array<int32_t, 4>{sx1, sy1, ox1, oy1}))
+        << c.scale << " facing " << int{c.facing};
   }
 }
 
