@@ -281,6 +281,30 @@ void QuadBatch::AppendFan(const QuadBatch& fan, bool one_to_one) {
             fan.vertices_.begin() + static_cast<ptrdiff_t>(fan.vertex_count_), out);
 }
 
+void QuadBatch::AddQuads(const BatchKey& key, const BatchVertex* quads, size_t count,
+                         uint32_t factor, bool one_to_one) {
+  if (count == 0) return;
+  TakeFan(key, factor, one_to_one);
+  const size_t first = vertex_count_;
+  const size_t vertices = vertex_count_ + 4 * count, indices = index_count_ + 6 * count;
+  if (vertices_.size() < vertices) vertices_.resize(std::max(vertices, 2 * vertices_.size()));
+  if (indices_.size() < indices) indices_.resize(std::max(indices, 2 * indices_.size()));
+  std::copy(quads, quads + 4 * count, vertices_.data() + first);
+  // Quads where quads stand, within the list: their triangles are listed already.
+  if (first * 3 == index_count_ * 2 && indices <= listed_quads_) {
+    vertex_count_ = vertices;
+    index_count_ = indices;
+    return;
+  }
+  // Each quad's triangles as AddQuadRoom lists them; the storage is grown already.
+  for (size_t i = 0; i < count; ++i) {
+    const size_t at = vertex_count_, listed = index_count_;
+    vertex_count_ += 4;
+    index_count_ += 6;
+    if (index_count_ > listed_quads_ || at * 3 != listed * 2) ListQuad(at, listed);
+  }
+}
+
 void QuadBatch::Clear() {
   vertex_count_ = 0;
   index_count_ = 0;

@@ -108,13 +108,20 @@ class QuadBatch {
   // The quad's corners with the factor colour; `one_to_one` says whether it maps its texels one
   // to one.
   void AddQuad(const BatchKey& key, const QuadCorners& q, uint32_t factor, bool one_to_one) {
-    BatchVertex* out = AddQuadRoom(key, factor, one_to_one);
+    WriteQuad(AddQuadRoom(key, factor, one_to_one), q, factor);
+  }
+  // The quad's four vertices with the factor colour, as AddQuad queues them.
+  static void WriteQuad(BatchVertex* out, const QuadCorners& q, uint32_t factor) {
     const float* unit = kUnitOfByte.data();
     const float r = unit[(factor >> 16) & 0xFF], g = unit[(factor >> 8) & 0xFF];
     const float b = unit[factor & 0xFF], a = unit[(factor >> 24) & 0xFF];
     for (int i = 0; i < 4; ++i)
       out[i] = {q.x[i], q.y[i], q.z[i], q.w[i], q.u[i], q.v[i], r, g, b, a};
   }
+  // `count` quads whose vertices WriteQuad wrote with `factor`, four each, queued as AddQuad
+  // queues them one after another; `one_to_one` holds for all of them.
+  void AddQuads(const BatchKey& key, const BatchVertex* quads, size_t count, uint32_t factor,
+                bool one_to_one);
   // A pre-transformed fan in screen pixels.
   void AddScreenFan(const BatchKey& key, const ScreenVertex* vertices, int count, uint32_t factor,
                     const BatchTarget& target);
