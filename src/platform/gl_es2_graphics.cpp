@@ -270,14 +270,8 @@ SamplerState SamplerFor(const QuadBatch& batch) {
     s.mag = TextureFilter::kPoint;
     s.min = TextureFilter::kPoint;
   }
-  if (s.address_u != TextureAddress::kMirror && s.address_v != TextureAddress::kMirror) return s;
-  bool u_inside = true, v_inside = true;
-  for (const BatchVertex& v : batch.vertices()) {
-    u_inside = u_inside && v.u >= 0.0f && v.u <= 1.0f;
-    v_inside = v_inside && v.v >= 0.0f && v.v <= 1.0f;
-  }
-  if (s.address_u == TextureAddress::kMirror && u_inside) s.address_u = TextureAddress::kClamp;
-  if (s.address_v == TextureAddress::kMirror && v_inside) s.address_v = TextureAddress::kClamp;
+  if (batch.mirror_clamps_u()) s.address_u = TextureAddress::kClamp;
+  if (batch.mirror_clamps_v()) s.address_v = TextureAddress::kClamp;
   return s;
 }
 
@@ -410,6 +404,8 @@ struct QueuedDraw {
 struct QuadRun {
   static constexpr uint8_t kInFront = 1;   // no corner behind the eye: its span holds
   static constexpr uint8_t kOneToOne = 2;  // maps its texels one to one
+  static constexpr uint8_t kUInside = 4;   // every u within [0, 1]
+  static constexpr uint8_t kVInside = 8;
   // A run longer than this is not kept.
   static constexpr size_t kMaxQuads = 1 << 20;
   QuadRunId id = 0;  // 0 while the slot is free
@@ -898,23 +894,25 @@ class GlEs2Graphics final : public GraphicsDevice {
       PendingBatch& p =
           BatchFor(run.key, 4, (flags & QuadRun::kInFront) != 0 ? &run.spans[i] : nullptr, texture);
       p.opaque = p.opaque && opaque;
-      p.batch.AddQuads(run.key, vertices + 4 * i, 1, factor, (flags & QuadRun::kOneToOne) != 0);
+      p.batch.AddQuads(run.key, vertices + 4 * i, 1, factor, (flags & QuadRun::kOneToOne) != 0,
+                       (flags & QuadRun::kUInside) != 0, (flags & QuadRun::kVInside) != 0);
       ++i;
       if (last_target_ + 1 != pending_count_) continue;
       const size_t room = std::min(QuadBatch::kMaxVertices - pending_vertices_,
                                    QuadBatch::kMaxVertices - p.batch.vertices().size()) /
                           4;
       const size_t end = i + std::min(n - i, room);
-      bool one_to_one = true;
+      uint8_t all = QuadRun::kOneToOne | QuadRun::kUInside | QuadRun::kVInside;
       for (size_t j = i; j < end; ++j) {
         const uint8_t f = run.flags[j];
         const ClipRect* span = (f & QuadRun::kInFront) != 0 ? &run.spans[j] : nullptr;
         p.Add(Grown(span));
         p.AddSpan(span);
-        one_to_one = one_to_one && (f & QuadRun::kOneToOne) != 0;
+        all &= f;
       }
       pending_vertices_ += 4 * (end - i);
-      p.batch.AddQuads(run.key, vertices + 4 * i, end - i, factor, one_to_one);
+      p.batch.AddQuads(run.key, vertices + 4 * i, end - i, factor, (all & QuadRun::kOneToOne) != 0,
+                       (all & QuadRun::kUInside) != 0, (all & QuadRun::kVInside) != 0);
       i = end;
     }
     std::copy(run.last_c0_c1, run.last_c0_c1 + 8, last_c0_c1);
@@ -1405,7 +1403,9 @@ class GlEs2Graphics final : public GraphicsDevice {
     QuadBatch::WriteQuad(run.vertices.data() + run.vertices.size() - 4, q, factor);
     run.spans.push_back(span != nullptr ? *span : ClipRect{});
     run.flags.push_back(static_cast<uint8_t>((span != nullptr ? QuadRun::kInFront : 0) |
-                                             (one_to_one ? QuadRun::kOneToOne : 0)));
+                                             (one_to_one ? QuadRun::kOneToOne : 0) |
+                                             (QuadCorners::Inside(q.u) ? QuadRun::kUInside : 0) |
+                                             (QuadCorners::Inside(q.v) ? QuadRun::kVInside : 0)));
   }
 
   // Anything but a run's quads drawn while it is recorded leaves it unkept.

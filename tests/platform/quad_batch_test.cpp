@@ -337,10 +337,16 @@ TEST(QuadBatchTest, WhatABatchKeepsOfItsFansEndsWithTheBatchOrTheFan) {
 // Quads queued together are queued as one by one would queue them, whatever the batch held
 // before (quads, fans over the quads' list, a clear), vertices, triangles and flags alike.
 TEST(QuadBatchTest, QuadsQueuedTogetherAreThoseQueuedOneByOne) {
-  const BatchKey key = BatchKey::From(PipelineState{}, 1);
+  PipelineState mirrored;
+  mirrored.sampler.address_u = mirrored.sampler.address_v = TextureAddress::kMirror;
+  const BatchKey key = BatchKey::From(mirrored, 1);
   const BatchTarget target{64, 64, 1};
   std::mt19937 random(5);
   auto corner = [&] { return static_cast<float>(random() % 1000) / 8.0f; };
+  // Mostly within [0, 1], now and then past it.
+  auto coordinate = [&] {
+    return random() % 40 == 0 ? 1.5f : static_cast<float>(random() % 9) / 8.0f;
+  };
   QuadBatch one, together;
   auto same = [&](const char* after) {
     SCOPED_TRACE(after);
@@ -353,7 +359,10 @@ TEST(QuadBatchTest, QuadsQueuedTogetherAreThoseQueuedOneByOne) {
     EXPECT_EQ(one.white(), together.white());
     EXPECT_EQ(one.queued_one_to_one(), together.queued_one_to_one());
     EXPECT_EQ(one.lists_quads(), together.lists_quads());
+    EXPECT_EQ(one.mirror_clamps_u(), together.mirror_clamps_u());
+    EXPECT_EQ(one.mirror_clamps_v(), together.mirror_clamps_v());
   };
+  bool ever_clamped = false, ever_not = false;
   for (int step = 0; step < 400; ++step) {
     const uint32_t choice = random() % 8;
     if (choice == 0) {
@@ -362,7 +371,7 @@ TEST(QuadBatchTest, QuadsQueuedTogetherAreThoseQueuedOneByOne) {
     } else if (choice == 1) {
       const int count = 3 + static_cast<int>(random() % 3);
       ScreenVertex fan[5];
-      for (ScreenVertex& v : fan) v = {corner(), corner(), 0, 1, 0, 0};
+      for (ScreenVertex& v : fan) v = {corner(), corner(), 0, 1, coordinate(), coordinate()};
       one.AddScreenFan(key, fan, count, 0xFFFFFFFF, target);
       together.AddScreenFan(key, fan, count, 0xFFFFFFFF, target);
     } else {
@@ -374,15 +383,22 @@ TEST(QuadBatchTest, QuadsQueuedTogetherAreThoseQueuedOneByOne) {
         QuadCorners q{};
         for (int k = 0; k < 4; ++k) {
           q.x[k] = corner(), q.y[k] = corner(), q.z[k] = 0, q.w[k] = 1;
-          q.u[k] = corner(), q.v[k] = corner();
+          q.u[k] = coordinate(), q.v[k] = coordinate();
         }
         one.AddQuad(key, q, factor, one_to_one);
         QuadBatch::WriteQuad(quads.data() + 4 * i, q, factor);
       }
-      together.AddQuads(key, quads.data(), count, factor, one_to_one);
+      bool u_inside = true, v_inside = true;
+      for (const BatchVertex& v : quads) {
+        u_inside = u_inside && v.u >= 0.0f && v.u <= 1.0f;
+        v_inside = v_inside && v.v >= 0.0f && v.v <= 1.0f;
+      }
+      together.AddQuads(key, quads.data(), count, factor, one_to_one, u_inside, v_inside);
     }
     same(choice == 0 ? "a clear" : choice == 1 ? "a fan" : "quads");
+    if (!one.empty()) (one.mirror_clamps_u() ? ever_clamped : ever_not) = true;
   }
+  EXPECT_TRUE(ever_clamped && ever_not) << "both kinds of batch were made";
 }
 
 }  // namespace
