@@ -525,6 +525,17 @@ void jDib16::DrawSourceRect(int32_t x, int32_t y, int32_t left, int32_t top, int
   DrawSourceRectEx(x, y, left, top, right, bottom, colour, 0, 0);
 }
 
+bool jDib16::DrawQuadRun(QuadRunId run, uint32_t colour) {
+  CRenderDevice* dev = g_pRenderDevice;
+  if (dev == nullptr || texture == 0) return false;
+  const int quads = dev->QuadRunQuads(run);
+  // A run that drew nothing set no states either.
+  if (quads <= 0) return quads == 0;
+  Bind(*this);
+  dev->SetBlendMode(blendKind == 1 ? 0x400 : 0);
+  return dev->DrawQuadRun(run, colour, UnitQuad);
+}
+
 void jDib16::DrawStretched(int32_t x, int32_t y, int32_t width, int32_t height, int8_t flip,
                            uint32_t colour, int32_t, int32_t) {
   if (!Ready(*this)) return;

@@ -73,6 +73,10 @@ class jDib16 {
                            float angle, uint32_t colour, float shiftX, float shiftY);
   void DrawEx(int32_t x, int32_t y, int8_t flip, float scale, float angle, uint32_t colour,
               float shiftX, float shiftY);
+  // Draws again the run of this image's draws that the render device keeps (see
+  // CRenderDevice::BeginQuadRun), each with `colour`, with the states those draws set; false
+  // with nothing drawn when the device no longer keeps it as it stands.
+  bool DrawQuadRun(QuadRunId run, uint32_t colour);
   void DrawSourceRectScaled(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right,
                             int32_t bottom, int8_t flip, float scale, uint32_t colour, float shiftX,
                             float shiftY);

@@ -559,6 +559,22 @@ void CRenderDevice::DrawQuad(uint32_t colour, const float* c0_c1, const float* x
   if (graphics_) graphics_->DrawQuad(colour, c0_c1, xyz);
 }
 
+QuadRunId CRenderDevice::BeginQuadRun() {
+  return graphics_ ? graphics_->BeginQuadRun() : 0;
+}
+
+void CRenderDevice::EndQuadRun() {
+  if (graphics_) graphics_->EndQuadRun();
+}
+
+int CRenderDevice::QuadRunQuads(QuadRunId run) const {
+  return graphics_ ? graphics_->QuadRunQuads(run) : -1;
+}
+
+bool CRenderDevice::DrawQuadRun(QuadRunId run, uint32_t colour, const float* xyz) {
+  return graphics_ && graphics_->DrawQuadRun(run, colour, xyz);
+}
+
 bool CRenderDevice::ReadBackBuffer(int32_t x, int32_t y, int32_t width, int32_t height,
                                    std::vector<uint32_t>& argb) {
   return graphics_ && graphics_->ReadPixels(x, y, width, height, argb);

@@ -157,6 +157,12 @@ class CRenderDevice {
   void DrawQuadFan(const float* xyz);
   // The texture factor, constants c0 and c1 and the unit-quad fan of one image draw.
   void DrawQuad(uint32_t colour, const float* c0_c1, const float* xyz);
+  // Runs of image draws kept by the graphics device (see GraphicsDevice::BeginQuadRun); 0, -1
+  // and false without a device.
+  QuadRunId BeginQuadRun();
+  void EndQuadRun();
+  int QuadRunQuads(QuadRunId run) const;
+  bool DrawQuadRun(QuadRunId run, uint32_t colour, const float* xyz);
 
   // Saves the picture just rendered (or the part `rect` gives) under the documents folder,
   // named after the character and the local time, and shows the notice line. `outPath` (may be

@@ -272,7 +272,7 @@ const RenderCase kCases[] = {
 void SelectGuiFontSlot(int slot) {
   if (slot < 0 || slot >= static_cast<int>(FontFiles.size())) return;
   if (CTextRenderer* renderer = GetGuiServices().textRenderer)
-    renderer->SelectFont(std::string(FontSlotText(FontFiles[slot])));
+    renderer->SelectFont(FontSlotText(FontFiles[slot]));
 }
 
 void CGUIDialog::DrawBackground(int mode) {

@@ -28,6 +28,7 @@ class GrowableArray {
       data_ = nullptr;
       capacity_ = 0;
       count_ = 0;
+      ++generation_;
       return S_OK;
     }
     if (data_ != nullptr && n <= capacity_) return S_OK;
@@ -45,6 +46,7 @@ class GrowableArray {
     const HRESULT hr = SetCapacity(count_ + 1);
     if (Failed(hr)) return hr;
     data_[count_++] = item;
+    ++generation_;
     return S_OK;
   }
 
@@ -55,6 +57,7 @@ class GrowableArray {
     for (int32_t i = count_; i > index; --i) data_[i] = data_[i - 1];
     data_[index] = item;
     ++count_;
+    ++generation_;
     return S_OK;
   }
 
@@ -62,6 +65,7 @@ class GrowableArray {
     if (index < 0 || index >= count_) return E_INVALIDARG;
     for (int32_t i = index; i + 1 < count_; ++i) data_[i] = data_[i + 1];
     --count_;
+    ++generation_;
     return S_OK;
   }
 
@@ -78,11 +82,15 @@ class GrowableArray {
   T* GetData() const { return data_; }
   int32_t GetSize() const { return count_; }
   int32_t GetCapacity() const { return capacity_; }
+  // Moves on every change of the items (added, inserted, removed, emptied), so that what was
+  // worked out from them can tell it is stale.
+  uint64_t Generation() const { return generation_; }
 
  private:
   T* data_ = nullptr;
   int32_t count_ = 0;
   int32_t capacity_ = 0;
+  uint64_t generation_ = 0;
 };
 
 }  // namespace vaelmoor

@@ -69,8 +69,7 @@ int32_t ByteLength(std::u16string_view text) {
 }
 
 void SelectFontSlot(int slot) {
-  if (CTextRenderer* renderer = Renderer())
-    renderer->SelectFont(std::string(FontSlotText(FontFiles[slot])));
+  if (CTextRenderer* renderer = Renderer()) renderer->SelectFont(FontSlotText(FontFiles[slot]));
 }
 
 bool IsKeyMessage(uint32_t message) {

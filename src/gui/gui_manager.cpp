@@ -1,5 +1,7 @@
 #include "gui/gui_manager.h"
 
+#include <algorithm>
+
 #include "gui/auction_ids.h"
 #include "gui/buff_cancel_port.h"
 #include "gui/captions_window_ids.h"
@@ -35,19 +37,54 @@ CGUIDialog* CGUIManager::TopDialog() const {
   return dialogList.GetAt(dialogList.GetSize() - 1);
 }
 
-CGUIDialog* CGUIManager::FindDialog(uint32_t dialogId) const {
+void CGUIManager::IndexIds() const {
+  idIndex_.clear();
   for (const auto* list : {&dialogList, &hudList})
     for (int32_t i = 0; i < list->GetSize(); ++i)
-      if (CGUIDialog* d = list->GetAt(i); d != nullptr && d->id == dialogId) return d;
+      if (CGUIDialog* d = list->GetAt(i)) idIndex_.push_back(IdEntry{d->id, false, d});
+  // Stable, so that the first listed dialog of an id stays in front of the later ones.
+  std::stable_sort(idIndex_.begin(), idIndex_.end(),
+                   [](const IdEntry& a, const IdEntry& b) { return a.id < b.id; });
+  size_t kept = 0;
+  for (size_t i = 0; i < idIndex_.size(); ++i) {
+    if (kept > 0 && idIndex_[kept - 1].id == idIndex_[i].id) {
+      idIndex_[kept - 1].shared = true;
+      continue;
+    }
+    idIndex_[kept++] = idIndex_[i];
+  }
+  idIndex_.resize(kept);
+  indexedDialogs_ = dialogList.Generation();
+  indexedHud_ = hudList.Generation();
+}
+
+const CGUIManager::IdEntry* CGUIManager::FindIdEntry(uint32_t dialogId) const {
+  if (indexedDialogs_ != dialogList.Generation() || indexedHud_ != hudList.Generation()) IndexIds();
+  for (int pass = 0; pass < 2; ++pass) {
+    const auto at = std::lower_bound(idIndex_.begin(), idIndex_.end(), dialogId,
+                                     [](const IdEntry& e, uint32_t id) { return e.id < id; });
+    if (at == idIndex_.end() || at->id != dialogId) return nullptr;
+    if (at->first->id == dialogId) return &*at;
+    IndexIds();  // a dialog built again in place took another id
+  }
+  return nullptr;
+}
+
+CGUIDialog* CGUIManager::FindDialog(uint32_t dialogId) const {
+  if (const IdEntry* e = FindIdEntry(dialogId)) return e->first;
   if (SystemMessageDialog.id == dialogId) return &SystemMessageDialog;
   return nullptr;
 }
 
 bool CGUIManager::IsDialogVisible(uint32_t dialogId) const {
-  for (const auto* list : {&dialogList, &hudList})
-    for (int32_t i = 0; i < list->GetSize(); ++i)
-      if (CGUIDialog* d = list->GetAt(i); d != nullptr && d->id == dialogId && d->visible)
-        return true;
+  if (const IdEntry* e = FindIdEntry(dialogId)) {
+    if (e->first->visible) return true;
+    if (e->shared)
+      for (const auto* list : {&dialogList, &hudList})
+        for (int32_t i = 0; i < list->GetSize(); ++i)
+          if (CGUIDialog* d = list->GetAt(i); d != nullptr && d->id == dialogId && d->visible)
+            return true;
+  }
   return SystemMessageDialog.id == dialogId && SystemMessageDialog.visible;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "gui/growable_array.h"
 
@@ -41,6 +42,20 @@ class CGUIManager {
                            int64_t lParam);
   bool MayRise(const CGUIDialog* dialog) const;
   bool ControlUncovered(const CGUIControl* control, int32_t position, int32_t px, int32_t py) const;
+
+  // The lists' dialogs by id, for the lookups the frame makes by the hundred. Built again once
+  // either list changed, or when the dialog found no longer has the id. A dialog's id is set
+  // before it is listed: an id a listed dialog takes later is not found until the lists change.
+  struct IdEntry {
+    uint32_t id;
+    bool shared;  // more than one listed dialog has this id
+    CGUIDialog* first;
+  };
+  const IdEntry* FindIdEntry(uint32_t dialogId) const;
+  void IndexIds() const;
+  mutable std::vector<IdEntry> idIndex_;
+  mutable uint64_t indexedDialogs_ = ~uint64_t{0};
+  mutable uint64_t indexedHud_ = ~uint64_t{0};
 };
 
 extern CGUIManager GUIManager;

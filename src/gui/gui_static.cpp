@@ -143,7 +143,7 @@ int32_t MessageWrapWidth(int32_t boxWidth, const CGUIStatic& text) {
 void CGUIStatic::DrawMessageText() {
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   if (renderer == nullptr || dialog == nullptr) return;
-  renderer->SelectFont(std::string(FontSlotText(FontFiles[0])));
+  renderer->SelectFont(FontSlotText(FontFiles[0]));
   char narrow[256];
   WideToAnsi(narrow, text, ClientCodePage, sizeof narrow);
   const int32_t font_height = renderer->GetFontHeight();

@@ -656,7 +656,7 @@ void ShowOnGuiThread(const char16_t* text, int32_t kind, uint8_t centre, int32_t
   int32_t textHeight = 0;
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   if (renderer != nullptr && textStatic != nullptr) {
-    renderer->SelectFont(std::string(FontSlotText(FontFiles[0])));
+    renderer->SelectFont(FontSlotText(FontFiles[0]));
     char narrow[256];
     WideToAnsi(narrow, text != nullptr ? text : u"", ClientCodePage, sizeof(narrow));
     int32_t boxWidth = popup.width, boxHeight = popup.height;
@@ -676,7 +676,7 @@ void ShowOnGuiThread(const char16_t* text, int32_t kind, uint8_t centre, int32_t
       const int32_t bottom = top + (lines - 1) * (fh + 1) + fh;
       if (bottom > layout->buttons[0].y) textHeight = kShortFrameTextHeight + 1;
     }
-    renderer->SelectFont(std::string(FontSlotText(FontFiles[1])));
+    renderer->SelectFont(FontSlotText(FontFiles[1]));
   }
   popup.moreValues[1] = textHeight;
   // 10. The kind's frame and buttons.

@@ -233,8 +233,7 @@ void jObject_Effect::Draw(const Rect& view, int32_t /*colour*/) {
     followEffect->SetAngle(angle);
   }
   int32_t sx = 0, sy = 0, ox = 0, oy = 0;
-  if (!GetDrawPos(view, &sx, &sy)) return;
-  if (!GetFramePointOffset(&ox, &oy)) return;
+  if (!GetDrawPosAndOffset(view, &sx, &sy, &ox, &oy)) return;
   jSpriteFrame* spriteFrame = GetCurrentSpriteFrame();
   if (spriteFrame == nullptr || !spriteFrame->image) return;
   const int64_t hw = FloatToInt(static_cast<float>(spriteFrame->image->width / 2) * scale);

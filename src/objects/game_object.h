@@ -102,6 +102,9 @@ class jObject : public Monitor {
   int32_t GetFramePointScreenY(const Rect& view) const;
   bool GetScreenPos(const Rect& view, int32_t* sx, int32_t* sy) const;
   bool GetFramePointOffset(int32_t* ox, int32_t* oy) const;
+  // GetDrawPos and GetFramePointOffset together, the frame record read once.
+  bool GetDrawPosAndOffset(const Rect& view, int32_t* sx, int32_t* sy, int32_t* ox,
+                           int32_t* oy) const;
   bool GetAnchorWorldPos(const Rect& view, int32_t* wx, int32_t* wy) const;
   int32_t GetAnchorWorldX(const Rect& view) const;
   int32_t GetAnchorWorldY(const Rect& view) const;

@@ -36,7 +36,7 @@ void jObject_MyPlayer::DrawCompositeBody(const Rect& view, uint32_t colour, uint
   int32_t sy = 0;
   int32_t ox = 0;
   int32_t oy = 0;
-  if (!GetDrawPos(view, &sx, &sy) || !GetFramePointOffset(&ox, &oy)) return;
+  if (!GetDrawPosAndOffset(view, &sx, &sy, &ox, &oy)) return;
   if (GetAngle() == 0.0f) {
     SpriteRect r;
     if (body->GetRect(&r)) {

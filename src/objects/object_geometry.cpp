@@ -53,6 +53,12 @@ bool jObject::ScaledFrameOffset(double* sox, double* soy) const {
 }
 
 bool jObject::GetDrawPos(const Rect& view, int32_t* sx, int32_t* sy) const {
+  int32_t ox = 0, oy = 0;
+  return GetDrawPosAndOffset(view, sx, sy, &ox, &oy);
+}
+
+bool jObject::GetDrawPosAndOffset(const Rect& view, int32_t* sx, int32_t* sy, int32_t* ox,
+                                  int32_t* oy) const {
   double sox = 0, soy = 0;
   if (!ScaledFrameOffset(&sox, &soy)) return false;
   if (drawMode == kDrawModeScreen) {
@@ -62,6 +68,8 @@ bool jObject::GetDrawPos(const Rect& view, int32_t* sx, int32_t* sy) const {
     *sx = Trunc((x - view.left) + sox);
     *sy = Trunc((y - view.top) + soy);
   }
+  *ox = Trunc(sox);
+  *oy = Trunc(soy);
   return true;
 }
 
@@ -119,17 +127,27 @@ int32_t jObject::GetAnchorWorldY(const Rect& view) const {
 }
 
 bool jObject::GetDrawBox(const Rect& view, Rect* out) const {
+  // The frame record, the scale and the facing are read once: the box and the offset both
+  // come from them, and the view tests ask for the box of every object every frame.
+  const MotionFrame* rec = GetCurrentFrameRec();
+  if (rec == nullptr) return false;
+  const int32_t index = frameLayer == 1 ? rec->frame1 : frameLayer == 2 ? rec->frame2 : rec->frame0;
+  const jSpriteFrame* spriteFrame = index < 0 ? nullptr : SpriteSet::GetFrame(sprite, index);
+  SpriteRect sr;
+  if (spriteFrame == nullptr || !spriteFrame->GetRect(&sr)) return false;
+  const Rect f{sr.left, sr.top, sr.right, sr.bottom};
   const Rect r =
       drawMode == kDrawModeScreen ? Rect{0, 0, GetScreenWidth(), GetScreenHeight()} : view;
-  Rect f;
-  if (!GetSpriteFrameRect(&f)) return false;
   const float s = GetScale();
   const int32_t sw = Trunc(s * static_cast<float>(f.right));
   const int32_t sh = Trunc(s * static_cast<float>(f.bottom));
   const int32_t bx = Trunc((x - r.left) - (sw - f.left) / 2);
   const int32_t by = Trunc((y - r.top) - (sh - f.top) / 2);
-  double sox = 0, soy = 0;
-  if (!ScaledFrameOffset(&sox, &soy)) return false;
+  int32_t offX = 0, offY = 0;
+  LayerOffset(*rec, frameLayer, &offX, &offY);
+  const double d = static_cast<int8_t>(GetDirection());
+  const double sox = d * (static_cast<double>(s) * offX);
+  const double soy = static_cast<double>(s) * offY;
   out->left = Trunc(sox + bx);
   out->top = Trunc(soy + by);
   out->right = Trunc(sox + (static_cast<double>(bx) - f.left + sw));
@@ -201,8 +219,7 @@ int32_t jObject::GetAnchorWorldYRect(int32_t left, int32_t top, int32_t right,
 
 void jObject::Draw(const Rect& view, int32_t /*colour*/) {
   int32_t sx = 0, sy = 0, ox = 0, oy = 0;
-  if (!GetDrawPos(view, &sx, &sy)) return;
-  if (!GetFramePointOffset(&ox, &oy)) return;
+  if (!GetDrawPosAndOffset(view, &sx, &sy, &ox, &oy)) return;
   jSpriteFrame* spriteFrame = GetCurrentSpriteFrame();
   if (spriteFrame == nullptr || !spriteFrame->image) return;
   const float s = GetScale();

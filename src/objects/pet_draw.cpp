@@ -28,7 +28,7 @@ void jObject_PET::SetEquipLayer(jSprite* layerSprite, jMotionSet* layerMotions) 
 
 void jObject_PET::DrawWithEquip(const Rect& view, int32_t colour, int32_t rightFacingId) {
   int32_t sx = 0, sy = 0, ox = 0, oy = 0;
-  if (!GetDrawPos(view, &sx, &sy) || !GetFramePointOffset(&ox, &oy)) return;
+  if (!GetDrawPosAndOffset(view, &sx, &sy, &ox, &oy)) return;
   jSpriteFrame* frame = GetCurrentSpriteFrame();
   if (frame == nullptr || !frame->image) return;
   const auto hw = static_cast<int32_t>(frame->image->width / 2.0f * scale);

@@ -103,7 +103,7 @@ void jObject_Player::DrawDeathBalloon(int32_t x, int32_t y) {
   text->DrawTextEx(l + 28, top + 8, static_cast<float>(mw), 13.0f, t, 4097, 1.0f, 0xFF010101u,
                    false, false, false);
   text->Flush();
-  text->SelectFont(std::string(FontSlotText(FontFiles[0])));
+  text->SelectFont(FontSlotText(FontFiles[0]));
 }
 
 }  // namespace vaelmoor

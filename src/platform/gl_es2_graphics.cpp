@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstring>
@@ -269,14 +270,8 @@ SamplerState SamplerFor(const QuadBatch& batch) {
     s.mag = TextureFilter::kPoint;
     s.min = TextureFilter::kPoint;
   }
-  if (s.address_u != TextureAddress::kMirror && s.address_v != TextureAddress::kMirror) return s;
-  bool u_inside = true, v_inside = true;
-  for (const BatchVertex& v : batch.vertices()) {
-    u_inside = u_inside && v.u >= 0.0f && v.u <= 1.0f;
-    v_inside = v_inside && v.v >= 0.0f && v.v <= 1.0f;
-  }
-  if (s.address_u == TextureAddress::kMirror && u_inside) s.address_u = TextureAddress::kClamp;
-  if (s.address_v == TextureAddress::kMirror && v_inside) s.address_v = TextureAddress::kClamp;
+  if (batch.mirror_clamps_u()) s.address_u = TextureAddress::kClamp;
+  if (batch.mirror_clamps_v()) s.address_v = TextureAddress::kClamp;
   return s;
 }
 
@@ -403,6 +398,36 @@ struct QueuedDraw {
   uint32_t index_count = 0;
   bool operator==(const QueuedDraw&) const = default;
 };
+
+// A run of quads as DoDrawQuadFan worked them out, with what that depended on besides each
+// quad's own constants (c0, c1).
+struct QuadRun {
+  static constexpr uint8_t kInFront = 1;   // no corner behind the eye: its span holds
+  static constexpr uint8_t kOneToOne = 2;  // maps its texels one to one
+  static constexpr uint8_t kUInside = 4;   // every u within [0, 1]
+  static constexpr uint8_t kVInside = 8;
+  // A run longer than this is not kept.
+  static constexpr size_t kMaxQuads = 1 << 20;
+  QuadRunId id = 0;  // 0 while the slot is free
+  bool kept = false;
+  bool broken = false;
+  BatchKey drawn;  // the states and bound texture the quads were drawn with
+  BatchKey key;    // the states they were queued with (a page's, where they read one)
+  uint32_t factor = 0;
+  float xyz[12] = {};
+  float constants[40] = {};  // c2..c11
+  float last_c0_c1[8] = {};
+  BatchTarget target;
+  // The drawn texture's page (0: a texture of its own), its place there and the page's size.
+  TextureHandle page = 0;
+  TexturePageAllocator::Place place;
+  int page_width = 0;
+  int page_height = 0;
+  std::vector<BatchVertex> vertices;  // four a quad, as queued
+  std::vector<ClipRect> spans;
+  std::vector<uint8_t> flags;
+};
+constexpr size_t kKeptQuadRuns = 8;
 
 // The buffer objects one upload round is drawn from. Rounds take the pairs in turn, so a round
 // writes a pair the driver has most likely finished reading.
@@ -569,6 +594,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   void KeepTexturesApart() {
+    BreakRun();
     Flush();
     frame_touched_ = true;
     pages_usable_ = false;
@@ -579,6 +605,7 @@ class GlEs2Graphics final : public GraphicsDevice {
 
  protected:
   bool DoResize(int width, int height) override {
+    BreakRun();
     Flush();
     frame_touched_ = true;
     set_size(width, height);
@@ -595,6 +622,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   // A small texture goes into a shared page, so that draws of several such textures share a
   // call; it keeps a texture of its own when that fails.
   TextureHandle DoCreateTexture(int width, int height) override {
+    BreakRun();
     frame_touched_ = true;
     if (pages_usable_ && pages_.Takes(width, height)) {
       const TextureHandle handle = CreatePagedTexture(width, height);
@@ -626,6 +654,7 @@ class GlEs2Graphics final : public GraphicsDevice {
 
   bool DoUpdateTexture(TextureHandle handle, int x, int y, int width, int height,
                        const uint8_t* rgba, int pitch) override {
+    BreakRun();
     GlTexture* texture = textures_.Find(handle);
     if (texture == nullptr || texture->is_page) return false;
     // Draws queued with the old texels go first.
@@ -667,6 +696,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   void DoDeleteTexture(TextureHandle handle) override {
+    BreakRun();
     const GlTexture* texture = textures_.Find(handle);
     if (texture == nullptr || texture->is_page) return;
     if (Queues(*texture)) Flush();
@@ -692,6 +722,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   RenderTargetHandle DoCreateRenderTarget(int width, int height) override {
+    BreakRun();
     frame_touched_ = true;
     GlTarget target;
     target.width = width;
@@ -725,6 +756,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   void DoDeleteRenderTarget(RenderTargetHandle handle) override {
+    BreakRun();
     auto it = targets_.find(handle);
     if (it == targets_.end()) return;
     Flush();
@@ -737,6 +769,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   bool DoSetRenderTarget(RenderTargetHandle handle) override {
+    BreakRun();
     if (handle != 0 && targets_.find(handle) == targets_.end()) return false;
     Flush();
     if (handle != current_target_) frame_touched_ = true;
@@ -747,6 +780,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   void DoClear(uint32_t argb, float depth) override {
+    BreakRun();
     Flush();
     if (current_target_ == 0) back_buffer_stale_ = false;
     colour_clear_ = {true, argb};
@@ -803,9 +837,90 @@ class GlEs2Graphics final : public GraphicsDevice {
     PendingBatch& p = BatchFor(*key, 4, in_front ? &span : nullptr, texture);
     p.opaque = p.opaque && texture != nullptr && texture->opaque && (factor >> 24) == 0xFF;
     p.batch.AddQuad(*key, q, factor, one_to_one);
+    if (recording_ != nullptr)
+      RecordQuad(drawn, *key, q, factor, one_to_one, in_front ? &span : nullptr, xyz);
+  }
+
+  bool DoBeginQuadRun(QuadRunId id) override {
+    DoEndQuadRun();
+    QuadRun* slot = &runs_[0];
+    for (QuadRun& run : runs_) {
+      if (run.id == 0) {
+        slot = &run;
+        break;
+      }
+      if (run.id < slot->id) slot = &run;
+    }
+    slot->id = id;
+    slot->kept = false;
+    slot->broken = false;
+    slot->vertices.clear();
+    slot->spans.clear();
+    slot->flags.clear();
+    recording_ = slot;
+    return true;
+  }
+
+  void DoEndQuadRun() override {
+    if (recording_ == nullptr) return;
+    QuadRun& run = *recording_;
+    recording_ = nullptr;
+    run.kept = !run.broken && (run.flags.empty() || SamePlacement(run));
+  }
+
+  int DoQuadRunQuads(QuadRunId id) const override {
+    const QuadRun* run = FindRun(id);
+    return run != nullptr && run->kept ? static_cast<int>(run->flags.size()) : -1;
+  }
+
+  // The run's quads go where DoDrawQuadFan would put each; while the newest batch takes them
+  // (as it does every quad after one it took, until it is full), they go in together.
+  int DoDrawQuadRun(QuadRunId id, uint32_t factor, const float* xyz, float* last_c0_c1) override {
+    const QuadRun* found = FindRun(id);
+    if (found == nullptr || !found->kept || recording_ != nullptr) return -1;
+    const QuadRun& run = *found;
+    const size_t n = run.flags.size();
+    if (n == 0) return 0;
+    const float* c = constants();
+    if (factor != run.factor || std::memcmp(xyz, run.xyz, sizeof run.xyz) != 0 ||
+        std::memcmp(c + 8, run.constants, sizeof run.constants) != 0 || !SameTarget(run.target) ||
+        !(CurrentKey() == run.drawn) || !SamePlacement(run))
+      return -1;
+    GlTexture* texture = run.drawn.texture != 0 ? textures_.Find(run.drawn.texture) : nullptr;
+    const bool opaque = texture != nullptr && texture->opaque && (factor >> 24) == 0xFF;
+    const BatchVertex* vertices = run.vertices.data();
+    for (size_t i = 0; i < n;) {
+      const uint8_t flags = run.flags[i];
+      PendingBatch& p =
+          BatchFor(run.key, 4, (flags & QuadRun::kInFront) != 0 ? &run.spans[i] : nullptr, texture);
+      p.opaque = p.opaque && opaque;
+      p.batch.AddQuads(run.key, vertices + 4 * i, 1, factor, (flags & QuadRun::kOneToOne) != 0,
+                       (flags & QuadRun::kUInside) != 0, (flags & QuadRun::kVInside) != 0);
+      ++i;
+      if (last_target_ + 1 != pending_count_) continue;
+      const size_t room = std::min(QuadBatch::kMaxVertices - pending_vertices_,
+                                   QuadBatch::kMaxVertices - p.batch.vertices().size()) /
+                          4;
+      const size_t end = i + std::min(n - i, room);
+      uint8_t all = QuadRun::kOneToOne | QuadRun::kUInside | QuadRun::kVInside;
+      for (size_t j = i; j < end; ++j) {
+        const uint8_t f = run.flags[j];
+        const ClipRect* span = (f & QuadRun::kInFront) != 0 ? &run.spans[j] : nullptr;
+        p.Add(Grown(span));
+        p.AddSpan(span);
+        all &= f;
+      }
+      pending_vertices_ += 4 * (end - i);
+      p.batch.AddQuads(run.key, vertices + 4 * i, end - i, factor, (all & QuadRun::kOneToOne) != 0,
+                       (all & QuadRun::kUInside) != 0, (all & QuadRun::kVInside) != 0);
+      i = end;
+    }
+    std::copy(run.last_c0_c1, run.last_c0_c1 + 8, last_c0_c1);
+    return static_cast<int>(n);
   }
 
   void DoDrawScreenFan(const ScreenVertex* v, int count) override {
+    BreakRun();
     if (static_cast<size_t>(count) > QuadBatch::kMaxVertices) return;
     const BatchKey& key = CurrentKey();
     fan_.Clear();
@@ -814,6 +929,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   bool DoReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb) override {
+    BreakRun();
     if (current_target_ == 0 && back_buffer_stale_) RedrawShown();
     Flush();
     int tw = 0, th = 0;
@@ -837,6 +953,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   bool DoPresent() override {
+    BreakRun();
     CloseBatches();
     // Where the swap does not wait for the display, the frame waits here for its turn.
     SleepMs(pacer_.WaitBeforePresentMs());
@@ -1228,6 +1345,73 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   const BatchTarget& CurrentBatchTarget() const { return batch_target_; }
+
+  const QuadRun* FindRun(QuadRunId id) const {
+    for (const QuadRun& run : runs_)
+      if (run.id == id) return &run;
+    return nullptr;
+  }
+
+  bool SameTarget(const BatchTarget& t) const {
+    return t.width == batch_target_.width && t.height == batch_target_.height &&
+           t.flip == batch_target_.flip;
+  }
+
+  // Whether the run's texture lies where it did (its page, its place and the page's size).
+  bool SamePlacement(const QuadRun& run) const {
+    if (run.drawn.texture == 0) return true;
+    const GlTexture* texture = textures_.Find(run.drawn.texture);
+    if (texture == nullptr || texture->page != run.page) return false;
+    if (texture->page == 0) return true;
+    const GlTexture* page = textures_.Find(texture->page);
+    return page != nullptr && texture->place == run.place && page->width == run.page_width &&
+           page->height == run.page_height;
+  }
+
+  // Adds a quad DoDrawQuadFan queued to the run being recorded, which it breaks when it differs
+  // from the run's first quad in anything but its own constants.
+  void RecordQuad(const BatchKey& drawn, const BatchKey& key, const QuadCorners& q, uint32_t factor,
+                  bool one_to_one, const ClipRect* span, const float* xyz) {
+    QuadRun& run = *recording_;
+    if (run.broken) return;
+    const float* c = constants();
+    if (run.flags.empty()) {
+      run.drawn = drawn;
+      run.key = key;
+      run.factor = factor;
+      std::copy(xyz, xyz + 12, run.xyz);
+      std::copy(c + 8, c + 48, run.constants);
+      run.target = batch_target_;
+      run.page = 0;
+      if (const GlTexture* texture = textures_.Find(drawn.texture)) {
+        run.page = texture->page;
+        run.place = texture->place;
+        if (const GlTexture* page = textures_.Find(texture->page)) {
+          run.page_width = page->width;
+          run.page_height = page->height;
+        }
+      }
+    } else if (!(drawn == run.drawn) || !(key == run.key) || factor != run.factor ||
+               std::memcmp(xyz, run.xyz, sizeof run.xyz) != 0 ||
+               std::memcmp(c + 8, run.constants, sizeof run.constants) != 0 ||
+               !SameTarget(run.target) || run.flags.size() >= QuadRun::kMaxQuads) {
+      BreakRun();
+      return;
+    }
+    std::copy(c, c + 8, run.last_c0_c1);
+    run.vertices.resize(run.vertices.size() + 4);
+    QuadBatch::WriteQuad(run.vertices.data() + run.vertices.size() - 4, q, factor);
+    run.spans.push_back(span != nullptr ? *span : ClipRect{});
+    run.flags.push_back(static_cast<uint8_t>((span != nullptr ? QuadRun::kInFront : 0) |
+                                             (one_to_one ? QuadRun::kOneToOne : 0) |
+                                             (QuadCorners::Inside(q.u) ? QuadRun::kUInside : 0) |
+                                             (QuadCorners::Inside(q.v) ? QuadRun::kVInside : 0)));
+  }
+
+  // Anything but a run's quads drawn while it is recorded leaves it unkept.
+  void BreakRun() {
+    if (recording_ != nullptr) recording_->broken = true;
+  }
 
   // Whether a draw waiting to go out reads the texture.
   bool Queues(const GlTexture& texture) const {
@@ -1625,6 +1809,9 @@ class GlEs2Graphics final : public GraphicsDevice {
   size_t pending_vertices_ = 0;
   QuadBatch fan_;
   size_t last_target_ = 0;
+  // The kept runs of quads and the one being recorded (null when none is).
+  std::array<QuadRun, kKeptQuadRuns> runs_;
+  QuadRun* recording_ = nullptr;
   // The closed batches of this upload round and their vertices and indices, in drawing order
   // (the arrays only grow; the counts say what of them is used).
   std::vector<QueuedDraw> queued_;

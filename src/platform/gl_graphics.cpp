@@ -1,6 +1,7 @@
 #include "platform/gl_graphics.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 #include "platform/log_sink.h"
@@ -170,6 +171,35 @@ void GraphicsDevice::DrawQuad(uint32_t factor, const float* c0_c1, const float* 
   std::copy(c0_c1, c0_c1 + 8, constants_);
   OnStateChanged();
   DoDrawQuadFan(xyz);
+}
+
+QuadRunId GraphicsDevice::BeginQuadRun() {
+  // Ids are never reused, whichever device asks, so that one kept past its device finds nothing.
+  static std::atomic<QuadRunId> next_run{1};
+  if (!CheckThread("BeginQuadRun")) return 0;
+  const QuadRunId run = next_run.fetch_add(1);
+  return DoBeginQuadRun(run) ? run : 0;
+}
+
+void GraphicsDevice::EndQuadRun() {
+  if (CheckThread("EndQuadRun")) DoEndQuadRun();
+}
+
+int GraphicsDevice::QuadRunQuads(QuadRunId run) const {
+  if (!CheckThread("QuadRunQuads") || run == 0) return -1;
+  return DoQuadRunQuads(run);
+}
+
+bool GraphicsDevice::DrawQuadRun(QuadRunId run, uint32_t factor, const float* xyz) {
+  if (!CheckThread("DrawQuadRun") || run == 0 || xyz == nullptr) return false;
+  float last_c0_c1[8];
+  const int quads = DoDrawQuadRun(run, factor, xyz, last_c0_c1);
+  if (quads <= 0) return quads == 0;
+  // What the run's last DrawQuad would have left.
+  state_.texture_factor = factor;
+  std::copy(last_c0_c1, last_c0_c1 + 8, constants_);
+  OnStateChanged();
+  return true;
 }
 
 void GraphicsDevice::DrawScreenFan(const ScreenVertex* vertices, int count) {

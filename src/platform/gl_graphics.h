@@ -54,6 +54,8 @@ enum class TextureFilter : uint8_t { kPoint, kLinear };
 
 using TextureHandle = uint32_t;       // 0 means no texture
 using RenderTargetHandle = uint32_t;  // 0 means the back buffer
+// A run of quads the device keeps as it worked them out; 0 means none. Never used twice.
+using QuadRunId = uint64_t;
 
 // A pre-transformed vertex: screen pixels (pixel centres on integer coordinates), depth,
 // reciprocal w and one texture coordinate pair.
@@ -152,6 +154,21 @@ class GraphicsDevice {
   // the block is not inside the target.
   bool ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb);
   bool Present();
+  // Quad runs: the quads DrawQuad draws between BeginQuadRun and EndQuadRun are kept as the
+  // device worked them out, so that DrawQuadRun queues them again without doing so. A run holds
+  // quads of one factor, fan and set of states (the vertex constants from c2 on included); any
+  // other draw or a quad that differs leaves it unkept. 0 where the device keeps no runs; it
+  // keeps a few and forgets the oldest.
+  QuadRunId BeginQuadRun();
+  void EndQuadRun();
+  // The number of quads the run holds; -1 when it is not kept.
+  int QuadRunQuads(QuadRunId run) const;
+  // Draws the run's quads as DrawQuad(factor, their c0 and c1, xyz) would, each in turn, and
+  // leaves the states as those draws would; the caller vouches for each quad's c0 and c1. False
+  // with nothing drawn when the run is not kept or anything it was worked out from differs (the
+  // states and bound texture, the constants, the fan, the factor, the target's size, the
+  // texture's place in a shared page): the caller then draws the quads itself.
+  bool DrawQuadRun(QuadRunId run, uint32_t factor, const float* xyz);
   // Draw calls handed to the driver since the device was made (queued draws count when they go).
   uint64_t draw_calls() const { return draw_calls_; }
   // Null: nobody is told (not owned).
@@ -174,6 +191,13 @@ class GraphicsDevice {
   virtual void DoDrawScreenFan(const ScreenVertex* vertices, int count) = 0;
   virtual bool DoReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb) = 0;
   virtual bool DoPresent() = 0;
+  // A run's hooks; a device that keeps no runs leaves them so. The new run's id is given.
+  virtual bool DoBeginQuadRun(QuadRunId) { return false; }
+  virtual void DoEndQuadRun() {}
+  virtual int DoQuadRunQuads(QuadRunId) const { return -1; }
+  // Queues the run: the number of its quads, -1 when refused; `last_c0_c1` receives its last
+  // quad's c0 and c1.
+  virtual int DoDrawQuadRun(QuadRunId, uint32_t, const float*, float* /*last_c0_c1*/) { return -1; }
   // Size of the current render target.
   virtual void TargetSize(int& width, int& height) const = 0;
   // Told after every render-state or constant change (the recording device counts them).

@@ -132,12 +132,6 @@ bool QuadCorners::MapsTexelsOneToOne(int texture_width, int texture_height,
          QuadAxisOneToOne(py, v * static_cast<float>(texture_height));
 }
 
-bool QuadCorners::TexturesInside() const {
-  for (int i = 0; i < 4; ++i)
-    if (!(u[i] >= 0.0f && u[i] <= 1.0f && v[i] >= 0.0f && v[i] <= 1.0f)) return false;
-  return true;
-}
-
 bool QuadCorners::Bounds(float& x0, float& y0, float& x1, float& y1) const {
   for (int i = 0; i < 4; ++i)
     if (!(w[i] > 0.0f)) return false;
@@ -203,6 +197,16 @@ void QuadBatch::AddScreenFan(const BatchKey& key, const ScreenVertex* in, int co
     v.v = s.v;
     ToGlClip(v, target);
     SetFactor(v, colour);
+  }
+  NoteInside(vertex_count_ - static_cast<size_t>(count), vertex_count_);
+}
+
+void QuadBatch::NoteInside(size_t first, size_t end) {
+  if (!mirror_clamps_u_ && !mirror_clamps_v_) return;
+  for (size_t i = first; i < end; ++i) {
+    const BatchVertex& v = vertices_[i];
+    mirror_clamps_u_ = mirror_clamps_u_ && v.u >= 0.0f && v.u <= 1.0f;
+    mirror_clamps_v_ = mirror_clamps_v_ && v.v >= 0.0f && v.v <= 1.0f;
   }
 }
 
@@ -270,6 +274,9 @@ void QuadBatch::Retexture(const BatchKey& key, float u_scale, float u_offset, fl
     v.u = v.u * u_scale + u_offset;
     v.v = v.v * v_scale + v_offset;
   }
+  mirror_clamps_u_ = key.sampler.address_u == TextureAddress::kMirror;
+  mirror_clamps_v_ = key.sampler.address_v == TextureAddress::kMirror;
+  NoteInside(0, vertex_count_);
 }
 
 void QuadBatch::AppendFan(const QuadBatch& fan, bool one_to_one) {
@@ -279,6 +286,33 @@ void QuadBatch::AppendFan(const QuadBatch& fan, bool one_to_one) {
   if (out == nullptr) return;
   std::copy(fan.vertices_.begin(),
             fan.vertices_.begin() + static_cast<ptrdiff_t>(fan.vertex_count_), out);
+  NoteInside(vertex_count_ - fan.vertex_count_, vertex_count_);
+}
+
+void QuadBatch::AddQuads(const BatchKey& key, const BatchVertex* quads, size_t count,
+                         uint32_t factor, bool one_to_one, bool u_inside, bool v_inside) {
+  if (count == 0) return;
+  TakeFan(key, factor, one_to_one);
+  mirror_clamps_u_ = mirror_clamps_u_ && u_inside;
+  mirror_clamps_v_ = mirror_clamps_v_ && v_inside;
+  const size_t first = vertex_count_;
+  const size_t vertices = vertex_count_ + 4 * count, indices = index_count_ + 6 * count;
+  if (vertices_.size() < vertices) vertices_.resize(std::max(vertices, 2 * vertices_.size()));
+  if (indices_.size() < indices) indices_.resize(std::max(indices, 2 * indices_.size()));
+  std::copy(quads, quads + 4 * count, vertices_.data() + first);
+  // Quads where quads stand, within the list: their triangles are listed already.
+  if (first * 3 == index_count_ * 2 && indices <= listed_quads_) {
+    vertex_count_ = vertices;
+    index_count_ = indices;
+    return;
+  }
+  // Each quad's triangles as AddQuadRoom lists them; the storage is grown already.
+  for (size_t i = 0; i < count; ++i) {
+    const size_t at = vertex_count_, listed = index_count_;
+    vertex_count_ += 4;
+    index_count_ += 6;
+    if (index_count_ > listed_quads_ || at * 3 != listed * 2) ListQuad(at, listed);
+  }
 }
 
 void QuadBatch::Clear() {

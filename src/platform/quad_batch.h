@@ -68,8 +68,12 @@ struct QuadCorners {
   static QuadCorners Of(const float* xyz, const float* c, const BatchTarget& target);
   // What QuadBatch::MapsTexelsOneToOne finds for a batch of this quad alone (its two triangles).
   bool MapsTexelsOneToOne(int texture_width, int texture_height, const BatchTarget& target) const;
-  // True when every texture coordinate lies within [0, 1].
-  bool TexturesInside() const;
+  // True when every texture coordinate lies within [0, 1]; each axis alone.
+  bool TexturesInside() const { return Inside(u) && Inside(v); }
+  static bool Inside(const CornerLanes& t) {
+    return t[0] >= 0.0f && t[0] <= 1.0f && t[1] >= 0.0f && t[1] <= 1.0f && t[2] >= 0.0f &&
+           t[2] <= 1.0f && t[3] >= 0.0f && t[3] <= 1.0f;
+  }
   // The corners' clip-space rectangle (x / w, y / w); false when a corner lies behind the eye.
   bool Bounds(float& x0, float& y0, float& x1, float& y1) const;
   void Retexture(float u_scale, float u_offset, float v_scale, float v_offset) {
@@ -95,6 +99,10 @@ class QuadBatch {
   // True while the batch holds quads alone: quad n is vertices 4n to 4n + 3 and its triangles
   // indices 6n to 6n + 5, the same whatever the quads are.
   bool lists_quads() const { return index_count_ <= listed_quads_; }
+  // True while the batch's sampler mirrors u (v) and every queued u (v) lies within [0, 1],
+  // where mirroring reads the texels clamping does.
+  bool mirror_clamps_u() const { return mirror_clamps_u_; }
+  bool mirror_clamps_v() const { return mirror_clamps_v_; }
 
   // True when a fan of `count` vertices drawn with `key` must wait for a flush first.
   bool NeedsFlushFor(const BatchKey& key, int count) const;
@@ -108,13 +116,25 @@ class QuadBatch {
   // The quad's corners with the factor colour; `one_to_one` says whether it maps its texels one
   // to one.
   void AddQuad(const BatchKey& key, const QuadCorners& q, uint32_t factor, bool one_to_one) {
-    BatchVertex* out = AddQuadRoom(key, factor, one_to_one);
+    WriteQuad(AddQuadRoom(key, factor, one_to_one), q, factor);
+    if (mirror_clamps_u_ || mirror_clamps_v_) {
+      mirror_clamps_u_ = mirror_clamps_u_ && QuadCorners::Inside(q.u);
+      mirror_clamps_v_ = mirror_clamps_v_ && QuadCorners::Inside(q.v);
+    }
+  }
+  // The quad's four vertices with the factor colour, as AddQuad queues them.
+  static void WriteQuad(BatchVertex* out, const QuadCorners& q, uint32_t factor) {
     const float* unit = kUnitOfByte.data();
     const float r = unit[(factor >> 16) & 0xFF], g = unit[(factor >> 8) & 0xFF];
     const float b = unit[factor & 0xFF], a = unit[(factor >> 24) & 0xFF];
     for (int i = 0; i < 4; ++i)
       out[i] = {q.x[i], q.y[i], q.z[i], q.w[i], q.u[i], q.v[i], r, g, b, a};
   }
+  // `count` quads whose vertices WriteQuad wrote with `factor`, four each, queued as AddQuad
+  // queues them one after another; `one_to_one` holds for all of them, and `u_inside` and
+  // `v_inside` say whether all their u and v lie within [0, 1].
+  void AddQuads(const BatchKey& key, const BatchVertex* quads, size_t count, uint32_t factor,
+                bool one_to_one, bool u_inside, bool v_inside);
   // A pre-transformed fan in screen pixels.
   void AddScreenFan(const BatchKey& key, const ScreenVertex* vertices, int count, uint32_t factor,
                     const BatchTarget& target);
@@ -153,6 +173,8 @@ class QuadBatch {
       key_ = key;
       white_ = true;
       one_to_one_ = true;
+      mirror_clamps_u_ = key.sampler.address_u == TextureAddress::kMirror;
+      mirror_clamps_v_ = key.sampler.address_v == TextureAddress::kMirror;
     }
     white_ = white_ && factor == 0xFFFFFFFFu;
     one_to_one_ = one_to_one_ && one_to_one;
@@ -162,10 +184,14 @@ class QuadBatch {
   // Makes room for the counts and lists a fan of `count` vertices from vertex `first` at index
   // `listed`.
   void ListFan(size_t first, size_t listed, int count);
+  // Takes the texture coordinates of vertices [first, end) into mirror_clamps_u/v.
+  void NoteInside(size_t first, size_t end);
 
   BatchKey key_;
   bool white_ = true;
   bool one_to_one_ = true;
+  bool mirror_clamps_u_ = false;
+  bool mirror_clamps_v_ = false;
   // The index list holds the quads' triangles up to here (quad n's at 6n, from vertex 4n).
   size_t listed_quads_ = 0;
   std::vector<BatchVertex> vertices_;

@@ -141,18 +141,4 @@ int32_t jMotionSet::GetMotionValue(int32_t index) const {
   return motions[index].frameCount;
 }
 
-namespace MotionTable {
-jMotion* GetMotion(jMotionSet* set, int32_t index) {
-  if (set == nullptr || !set->motions || index < 0 || index >= set->motionCount) return nullptr;
-  return &set->motions[index];
-}
-}  // namespace MotionTable
-
-const MotionFrame* GetFrameRecord(const jMotion* motion, int32_t index) {
-  if (motion == nullptr || !motion->frames || index < 0 || index >= motion->frameCount) {
-    return nullptr;
-  }
-  return &motion->frames[index];
-}
-
 }  // namespace vaelmoor

@@ -81,10 +81,19 @@ class jMotionSet {
 
 namespace MotionTable {
 // Motion index of a set, or null when the set is null, empty or index is out of range.
-jMotion* GetMotion(jMotionSet* set, int32_t index);
+// Inline: every object's draw and view test asks for its frame record several times a frame.
+inline jMotion* GetMotion(jMotionSet* set, int32_t index) {
+  if (set == nullptr || !set->motions || index < 0 || index >= set->motionCount) return nullptr;
+  return &set->motions[index];
+}
 }  // namespace MotionTable
 
 // Frame record index of a motion, or null when the motion is null, empty or index is out of range.
-const MotionFrame* GetFrameRecord(const jMotion* motion, int32_t index);
+inline const MotionFrame* GetFrameRecord(const jMotion* motion, int32_t index) {
+  if (motion == nullptr || !motion->frames || index < 0 || index >= motion->frameCount) {
+    return nullptr;
+  }
+  return &motion->frames[index];
+}
 
 }  // namespace vaelmoor

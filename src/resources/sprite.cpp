@@ -272,11 +272,6 @@ void jSprite::ReleaseImages() {
   imagesLoaded = 0;
 }
 
-jSpriteFrame* jSprite::Frame(int32_t index) {
-  if (!frames || index < 0 || index >= frameCount) return nullptr;
-  return &frames[index];
-}
-
 void jSprite::DrawFrame(int32_t index, int32_t x, int32_t y) {
   if (auto* f = Frame(index)) f->Draw(x, y);
 }
@@ -313,11 +308,5 @@ void jSprite::DrawFrameRegionCentered(int32_t index, int32_t x, int32_t y, int32
                                       int8_t mirror, uint32_t colour) {
   if (auto* f = Frame(index)) f->DrawRegionCentered(x, y, w, h, mirror, colour);
 }
-
-namespace SpriteSet {
-jSpriteFrame* GetFrame(jSprite* sprite, int32_t index) {
-  return sprite ? sprite->Frame(index) : nullptr;
-}
-}  // namespace SpriteSet
 
 }  // namespace vaelmoor

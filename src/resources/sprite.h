@@ -117,7 +117,15 @@ class jSprite {
 
 namespace SpriteSet {
 // The frame at index, or null when the sprite is null, has no frames or index is out of range.
-jSpriteFrame* GetFrame(jSprite* sprite, int32_t index);
+inline jSpriteFrame* GetFrame(jSprite* sprite, int32_t index) {
+  return sprite ? sprite->Frame(index) : nullptr;
+}
 }  // namespace SpriteSet
+
+// Inline: asked for every sprite drawn and every view test, several times a frame.
+inline jSpriteFrame* jSprite::Frame(int32_t index) {
+  if (!frames || index < 0 || index >= frameCount) return nullptr;
+  return &frames[index];
+}
 
 }  // namespace vaelmoor

@@ -59,7 +59,10 @@ CTextRenderer::~CTextRenderer() = default;
 
 bool CTextRenderer::SelectFont(std::string_view path) {
   // Most choices ask again for the font already current (the scene asks twice a name plate).
-  if (currentEntry_ != nullptr && StrICmp(currentEntry_->path, path) == 0) return true;
+  // The same bytes are the usual case and need no case folding.
+  if (currentEntry_ != nullptr &&
+      (currentEntry_->path == path || StrICmp(currentEntry_->path, path) == 0))
+    return true;
   for (FontEntry& entry : fonts_) {
     if (StrICmp(entry.path, path) == 0) {
       currentFont_ = entry.font.get();

@@ -235,15 +235,29 @@ const std::vector<TileLayerQuad>& jMapView::TileLayerQuads(int32_t layer) {
     BuildTileLayer(layer, cache.quads);
     cache.key = key;
     cache.built = true;
-    ++tileLayerBuilds_;
+    cache.build = ++tileLayerBuilds_;
   }
   return cache.quads;
 }
 
 void jMapView::DrawTileLayer(int32_t layer, uint32_t colour) {
   if (tileData == nullptr || mapData == nullptr) return;
-  for (const TileLayerQuad& quad : TileLayerQuads(layer))
-    tileData->DrawTile(quad.x, quad.y, quad.source, colour);
+  const std::vector<TileLayerQuad>& quads = TileLayerQuads(layer);
+  jDib16* image = tileData->GetImage();
+  if (quads.empty() || image == nullptr) return;
+  // The device sends a layer drawn alike before as it worked it out then; a layer that changes
+  // from frame to frame (the camera moving) is not kept at all.
+  TileLayerCache& cache = tileLayers_[static_cast<size_t>(layer - 1)];
+  const TileLayerRunKey key{cache.build,         colour, DrawClipRect, image, image->textureWidth,
+                            image->textureHeight};
+  const bool same = cache.drawn && cache.runKey == key;
+  if (same && cache.run != 0 && image->DrawQuadRun(cache.run, colour)) return;
+  CRenderDevice* device = g_pRenderDevice;
+  cache.run = same && device != nullptr ? device->BeginQuadRun() : 0;
+  for (const TileLayerQuad& quad : quads) tileData->DrawTile(quad.x, quad.y, quad.source, colour);
+  if (cache.run != 0) device->EndQuadRun();
+  cache.drawn = true;
+  cache.runKey = key;
 }
 
 void jMapView::RenderMinimapTiles(int32_t layer, uint16_t* pixels, int32_t rowLength,

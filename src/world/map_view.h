@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/gl_graphics.h"
 #include "platform/rect.h"
 
 namespace vaelmoor {
@@ -125,6 +126,10 @@ class jMapView {
   const std::vector<TileLayerQuad>& TileLayerQuads(int32_t layer);
   // How often the layers' draws were worked out.
   uint32_t TileLayerBuilds() const { return tileLayerBuilds_; }
+  // The render device's run layer 1 or 2 was last recorded as (0: none).
+  QuadRunId TileLayerRun(int32_t layer) const {
+    return layer == 1 || layer == 2 ? tileLayers_[static_cast<size_t>(layer - 1)].run : 0;
+  }
   // The whole grid of one layer into a 16-bit buffer at MinimapScale; packed black (0) pixels
   // count as transparent.
   void RenderMinimapTiles(int32_t layer, uint16_t* pixels, int32_t rowLength, int32_t height);
@@ -140,10 +145,26 @@ class jMapView {
   Rect viewRect;
 
  private:
+  // What a layer's draws sent as a kept run depend on besides its quads and the device's own
+  // states: the quads' build, the colour, the clip and the image they are drawn from.
+  struct TileLayerRunKey {
+    uint32_t build = 0;
+    uint32_t colour = 0;
+    Rect clip;
+    const jDib16* image = nullptr;
+    uint16_t textureWidth = 0;
+    uint16_t textureHeight = 0;
+    bool operator==(const TileLayerRunKey&) const = default;
+  };
   struct TileLayerCache {
     bool built = false;
     TileLayerKey key;
     std::vector<TileLayerQuad> quads;
+    uint32_t build = 0;
+    // The draws last sent and, once sent alike twice, the device's run of them.
+    bool drawn = false;
+    TileLayerRunKey runKey;
+    QuadRunId run = 0;
   };
   const MapCell* FindTileCell(int32_t layer, int32_t x, int32_t y) const;
   TileLayerKey CurrentTileLayerKey() const;

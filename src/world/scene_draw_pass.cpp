@@ -53,9 +53,13 @@ uint32_t AlphaOf(float alpha) {
 
 // (a, a, a, a) for an additive image, so that it darkens as it fades; (a, 255, 255, 255)
 // otherwise.
-uint32_t FadeColour(const jObject& o, float alpha) {
+uint32_t FadeColour(bool additive, float alpha) {
   const uint32_t a = AlphaOf(alpha);
-  return IsAdditive(o) ? a << 24 | a << 16 | a << 8 | a : a << 24 | 0xFFFFFFu;
+  return additive ? a << 24 | a << 16 | a << 8 | a : a << 24 | 0xFFFFFFu;
+}
+
+uint32_t FadeColour(const jObject& o, float alpha) {
+  return FadeColour(IsAdditive(o), alpha);
 }
 
 uint32_t PlainFade(float alpha) {
@@ -248,19 +252,21 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
       DrawCashShopPreview(shop.PreviewObject(2));
     }
   }
-  // 7. NPCs, equipped NPCs and shop NPCs; the callees test the slots.
+  // 7. NPCs, equipped NPCs and shop NPCs; free slots are passed over here.
   std::array<jObject_PET*, kPetSlots> ridden{};
   size_t ridden_count = 0;
   if (!ownOnly) {
     for (jObject_NPC& npc : npcs)
-      if (npc.lateDraw == 0) DrawNpc(&npc, layer, alpha, red, green, blue);
+      if (npc.inUse != 0 && npc.lateDraw == 0) DrawNpc(&npc, layer, alpha, red, green, blue);
     for (jObject_EquipNPC& npc : equipNpcs)
-      if (npc.lateDraw == 0) DrawEquipNpc(&npc, layer, alpha, red, green, blue);
+      if (npc.inUse != 0 && npc.lateDraw == 0) DrawEquipNpc(&npc, layer, alpha, red, green, blue);
     for (jObject_SHOPNPC& shop_npc : shopNpcs)
-      DrawShopNpc(&shop_npc, layer, alpha, red, green, blue);
+      if (shop_npc.inUse != 0) DrawShopNpc(&shop_npc, layer, alpha, red, green, blue);
     // 8. Other pets of pool A; the ridden kinds are drawn again over their riders.
+    // Most slots of these pools are free: they are passed over here, without a call each.
+    jObject_PET* const pet_slots = pets.begin();
     for (int32_t i = 1; i < pets.Size(); ++i) {
-      jObject_PET* pet = pets.At(i);
+      jObject_PET* pet = &pet_slots[i];
       // A free slot draws nothing, now or over a rider; its other fields are not read.
       if (pet->inUse == 0) continue;
       const int32_t t = pet->typeId;
@@ -269,14 +275,17 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
       DrawPetA(pet, layer, localPlayer);
     }
     // 9. Other player shadows, 10. a flush.
-    for (int32_t i = 1; i < playerShadows.Size(); ++i) DrawPlayerShadow(playerShadows.At(i), layer);
+    jObject_PlayerShadow* const shadow_slots = playerShadows.begin();
+    for (int32_t i = 1; i < playerShadows.Size(); ++i)
+      if (shadow_slots[i].inUse != 0) DrawPlayerShadow(&shadow_slots[i], layer);
     FlushSceneText();
   }
   // 11. Other players' spirits: each foreign one that shows runs the spirit effects.
   if (!ownOnly && localPlayer != nullptr) {
+    jObject_Seance* const spirit_slots = seances.begin();
     for (int32_t i = 1; i < seances.Size(); ++i) {
-      jObject_Seance* spirit = seances.At(i);
-      if (!DrawSeance(spirit, layer, localPlayer)) continue;
+      jObject_Seance* spirit = &spirit_slots[i];
+      if (spirit->inUse == 0 || !DrawSeance(spirit, layer, localPlayer)) continue;
       if (spirit->owner != nullptr && spirit->owner->GetServerId() != localPlayer->GetServerId())
         DrawSpiritEffects(*this, layer, view, stage);
     }
@@ -298,9 +307,9 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
     // 13. The ridden pets again, 14. the late NPCs.
     for (size_t i = 0; i < ridden_count; ++i) DrawPetA(ridden[i], layer, localPlayer);
     for (jObject_NPC& npc : npcs)
-      if (npc.lateDraw != 0) DrawNpc(&npc, layer, alpha, red, green, blue);
+      if (npc.inUse != 0 && npc.lateDraw != 0) DrawNpc(&npc, layer, alpha, red, green, blue);
     for (jObject_EquipNPC& npc : equipNpcs)
-      if (npc.lateDraw != 0) DrawEquipNpc(&npc, layer, alpha, red, green, blue);
+      if (npc.inUse != 0 && npc.lateDraw != 0) DrawEquipNpc(&npc, layer, alpha, red, green, blue);
   }
   // 15. The own pet of pool A behind its rider.
   const int32_t hide_mode = stage.SceneHideMode();
@@ -323,7 +332,9 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
   if (localPlayer != nullptr && localPlayer->inUse != 0) DrawMyPlayer(layer, localPlayer);
   // 19. Other pets of pool B, then a flush.
   if (!ownOnly) {
-    for (int32_t i = 1; i < petsB.Size(); ++i) DrawPetB(petsB.At(i), layer, localPlayer);
+    jObject_PET* const pet_b_slots = petsB.begin();
+    for (int32_t i = 1; i < petsB.Size(); ++i)
+      if (pet_b_slots[i].inUse != 0) DrawPetB(&pet_b_slots[i], layer, localPlayer);
     FlushSceneText();
   }
   // 20. The own pets in front of their riders.
@@ -364,11 +375,13 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
       f->color = static_cast<int32_t>(fade);
       f->Draw(view, static_cast<int32_t>(IsAdditive(*f) ? 0xFFFFFFFFu : fade));
     }
-    if (HasImage(e)) {
-      const uint32_t fade = FadeColour(e, e.alpha);
+    // The frame is looked up once for the image test, the fade and the tint.
+    if (const jSpriteFrame* frame = e.GetCurrentSpriteFrame(); frame != nullptr && frame->image) {
+      const bool additive = frame->image->additive != 0;
+      const uint32_t fade = FadeColour(additive, e.alpha);
       const uint32_t a = AlphaOf(e.alpha);
       e.color = static_cast<int32_t>(
-          kind == 2520 && IsAdditive(e) && e.tintFlag != 0 ? a << 24 | 0x00FFFFu : fade);
+          kind == 2520 && additive && e.tintFlag != 0 ? a << 24 | 0x00FFFFu : fade);
       e.Draw(view, static_cast<int32_t>(fade));
     }
   }

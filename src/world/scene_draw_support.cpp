@@ -187,7 +187,7 @@ void SelectDefaultFont() {
 }
 
 void SelectSmallFont() {
-  if (CTextRenderer* r = SceneText()) r->SelectFont(std::string(FontSlotText(FontFiles[1])));
+  if (CTextRenderer* r = SceneText()) r->SelectFont(FontSlotText(FontFiles[1]));
 }
 
 void FlushSceneText() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -236,6 +237,235 @@ TEST_F(ImageCopyGlTest, TheImageDrawsTheSamePixelsWithoutItsCopyAndAfterALock) {
   ASSERT_NE(image.Lock(&pitch), nullptr);
   image.Unlock();
   EXPECT_EQ(DrawAndRead(image), drawn);
+}
+
+// An image of width x height A8R8G8B8 texels from a seed, some of them clear or half clear.
+void FillSeeded(jDib16& image, uint32_t seed) {
+  uint32_t pitch = 0;
+  uint8_t* bytes = image.Lock(&pitch);
+  ASSERT_NE(bytes, nullptr);
+  uint32_t x = seed * 2654435761u + 7;
+  for (size_t i = 0; i < image.pixels.size(); ++i) {
+    x = x * 1103515245u + 12345u;
+    bytes[i] = static_cast<uint8_t>(x >> 16);
+    if (i % 4 == 3) bytes[i] = (x >> 8) % 4 == 0 ? 0 : (x >> 8) % 4 == 1 ? 128 : 255;
+  }
+  image.Unlock();
+}
+
+void MakeSeeded(jDib16& image, uint16_t width, uint16_t height, uint32_t seed) {
+  image.textureWidth = image.displayWidth = width;
+  image.textureHeight = image.displayHeight = height;
+  ASSERT_TRUE(image.CreateTexture(nullptr, width, height, D3DFMT_A8R8G8B8, nullptr, 0));
+  FillSeeded(image, seed);
+}
+
+// What changes between the frame that records the run and the next one.
+struct RunChange {
+  const char* name;
+  bool paged;  // the run's image small enough for a shared page
+  bool replayed;
+  int change;
+};
+
+enum : int {
+  kNothing,
+  kTexels,
+  kColour,
+  kBlendKind,
+  kProjection,
+  kQuadDepth,
+  kFilter,
+  kOffscreenTarget,
+  kMovedOutOfPage,
+  kPageGrown,
+  kTextureMadeAgain,
+};
+
+class ImageRunGlTest : public test::GlDeviceFixture,
+                       public ::testing::WithParamInterface<RunChange> {
+ protected:
+  void SetUp() override {
+    test::GlDeviceFixture::SetUp();
+    kept_depth_ = UnitQuad[2];
+    const bool paged = GetParam().paged;
+    MakeSeeded(run_image_, paged ? 40 : 300, paged ? 30 : 140, 1);
+    MakeSeeded(other_, 60, 50, 2);
+  }
+  void TearDown() override {
+    SetQuadDepth(kept_depth_);
+    test::GlDeviceFixture::TearDown();
+  }
+
+  // The run's draws: rectangles of the image texel for pixel, some over the image drawn before
+  // them and some under the one drawn after.
+  void DrawRun() {
+    for (int32_t k = 0; k < 12; ++k) {
+      const int32_t left = (k * 7) % 20, top = (k * 5) % 12;
+      run_image_.DrawSourceRect(10 + 23 * (k % 6), 12 + 31 * (k / 6), left, top, left + 20,
+                                top + 17, colour_);
+    }
+  }
+
+  // One frame; the run recorded (`record`), sent again where it can be (`replay`, which tells
+  // whether it was) or drawn as it is. The pixels of the bound target and the calls it took.
+  std::vector<uint32_t> Frame(bool record, bool replay, bool* replayed, uint64_t* calls) {
+    GraphicsDevice& g = *device_.graphics();
+    const uint64_t before = g.draw_calls();
+    device_.Clear(0xFF204060, 1.0f);
+    other_.DrawSourceRect(30, 20, 0, 0, 60, 50, 0xFFFFFFFF);
+    if (record) {
+      run_ = device_.BeginQuadRun();
+      DrawRun();
+      device_.EndQuadRun();
+    } else if (replay && run_image_.DrawQuadRun(run_, colour_)) {
+      *replayed = true;
+    } else {
+      DrawRun();
+    }
+    other_.DrawSourceRect(100, 40, 10, 10, 50, 40, 0xC0FFFFFF);
+    std::vector<uint32_t> pixels;
+    EXPECT_TRUE(device_.ReadBackBuffer(0, 0, 200, 120, pixels));
+    *calls = g.draw_calls() - before;
+    return pixels;
+  }
+
+  void Change(int change) {
+    switch (change) {
+      case kTexels:
+        FillSeeded(run_image_, 9);
+        break;
+      case kColour:
+        colour_ = 0xC0FF8040;
+        break;
+      case kBlendKind:
+        run_image_.blendKind = 1;
+        break;
+      case kProjection:
+        device_.Set2DProjection(GetScreenWidth() / 2, GetScreenHeight() / 2);
+        break;
+      case kQuadDepth:
+        SetQuadDepth(0.25f);
+        break;
+      case kFilter:
+        device_.SetTextureFilter(device_.MagnificationFilter() == D3DTEXF_POINT ? D3DTEXF_LINEAR
+                                                                                : D3DTEXF_POINT);
+        break;
+      case kOffscreenTarget:
+        target_ = device_.CreateRenderTarget(GetScreenWidth(), GetScreenHeight());
+        ASSERT_NE(target_, 0u);
+        ASSERT_TRUE(device_.SetRenderTarget(target_, GetScreenWidth(), GetScreenHeight()));
+        break;
+      case kMovedOutOfPage:
+        // Drawn scaled, it leaves its page for a texture of its own.
+        run_image_.DrawStretched(0, 0, 80, 60, 0, 0xFFFFFFFF);
+        break;
+      case kPageGrown:
+        for (auto& image : more_) MakeSeeded(image, 120, 120, 5);
+        break;
+      case kTextureMadeAgain:
+        MakeSeeded(run_image_, run_image_.textureWidth, run_image_.textureHeight, 1);
+        break;
+      default:
+        break;
+    }
+  }
+
+  jDib16 run_image_;
+  jDib16 other_;
+  std::array<jDib16, 4> more_;
+  uint32_t colour_ = 0xFFFFFFFF;
+  QuadRunId run_ = 0;
+  RenderTargetHandle target_ = 0;
+  float kept_depth_ = 0;
+};
+
+// A kept run of image draws gives the next frame the pixels and the calls of the draws made
+// again, whatever changed in between; it is sent again only while nothing it was worked out
+// from changed.
+TEST_P(ImageRunGlTest, AKeptRunGivesThePixelsOfItsDrawsMadeAgain) {
+  const RunChange& c = GetParam();
+  bool replayed = false;
+  uint64_t recorded_calls = 0, calls = 0, fresh_calls = 0;
+  const std::vector<uint32_t> recorded = Frame(true, false, &replayed, &recorded_calls);
+  ASSERT_NE(run_, 0u);
+  EXPECT_EQ(device_.QuadRunQuads(run_), 12);
+  Change(c.change);
+  // What the change drew goes out before the frame.
+  std::vector<uint32_t> pixel;
+  ASSERT_TRUE(device_.ReadBackBuffer(0, 0, 1, 1, pixel));
+  const std::vector<uint32_t> next = Frame(false, true, &replayed, &calls);
+  EXPECT_EQ(replayed, c.replayed);
+  const std::vector<uint32_t> fresh = Frame(false, false, &replayed, &fresh_calls);
+  ASSERT_EQ(next.size(), fresh.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < next.size(); ++i) differing += next[i] != fresh[i] ? 1 : 0;
+  EXPECT_EQ(differing, 0u);
+  EXPECT_EQ(calls, fresh_calls);
+  if (c.change == kNothing) {
+    EXPECT_EQ(next, recorded);
+    EXPECT_EQ(calls, recorded_calls);
+  } else if (c.change == kTexels || c.change == kColour || c.change == kBlendKind ||
+             c.change == kProjection) {
+    EXPECT_NE(next, recorded) << "the change shows";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ImageRunGlTest,
+    ::testing::Values(RunChange{"Nothing", true, true, kNothing},
+                      RunChange{"NothingOwnTexture", false, true, kNothing},
+                      RunChange{"Texels", true, true, kTexels},
+                      RunChange{"TexelsOwnTexture", false, true, kTexels},
+                      RunChange{"Colour", true, false, kColour},
+                      RunChange{"BlendKind", true, false, kBlendKind},
+                      RunChange{"BlendKindOwnTexture", false, false, kBlendKind},
+                      RunChange{"Projection", true, false, kProjection},
+                      RunChange{"QuadDepth", false, false, kQuadDepth},
+                      RunChange{"Filter", false, false, kFilter},
+                      RunChange{"OffscreenTarget", true, false, kOffscreenTarget},
+                      RunChange{"MovedOutOfPage", true, false, kMovedOutOfPage},
+                      RunChange{"PageGrown", true, false, kPageGrown},
+                      RunChange{"TextureMadeAgain", true, false, kTextureMadeAgain}),
+    [](const ::testing::TestParamInfo<RunChange>& info) { return info.param.name; });
+
+// A run is kept only whole and alike: another draw, factor or quad depth inside it leaves it
+// unkept, and the oldest of many runs is forgotten.
+TEST_F(ImageCopyGlTest, ARunIsKeptOnlyWholeAndAlikeAndTheOldestIsForgotten) {
+  jDib16 image;
+  MakeSeeded(image, 16, 16, 3);
+  const float kept_depth = UnitQuad[2];
+  struct Inside {
+    const char* name;
+    int kind;
+  };
+  for (const Inside& inside : {Inside{"alike", 0}, Inside{"another colour", 1},
+                               Inside{"a polygon", 2}, Inside{"another depth", 3}}) {
+    const QuadRunId run = device_.BeginQuadRun();
+    image.DrawSourceRect(0, 0, 0, 0, 16, 16, 0xFFFFFFFF);
+    if (inside.kind == 1) image.DrawSourceRect(20, 0, 0, 0, 16, 16, 0xFF808080);
+    if (inside.kind == 2) {
+      const ScreenVertex v[3] = {{0, 0, 0, 1, 0, 0}, {8, 0, 0, 1, 1, 0}, {0, 8, 0, 1, 0, 1}};
+      device_.DrawSlotPolygon(v, 3, 0x10, 0xFFFFFFFF);
+    }
+    if (inside.kind == 3) SetQuadDepth(0.5f);
+    image.DrawSourceRect(40, 0, 0, 0, 16, 16, 0xFFFFFFFF);
+    device_.EndQuadRun();
+    SetQuadDepth(kept_depth);
+    EXPECT_EQ(device_.QuadRunQuads(run), inside.kind == 0 ? 2 : -1) << inside.name;
+  }
+  const QuadRunId oldest = device_.BeginQuadRun();
+  image.DrawSourceRect(0, 0, 0, 0, 16, 16, 0xFFFFFFFF);
+  device_.EndQuadRun();
+  QuadRunId newest = 0;
+  for (int i = 0; i < 16; ++i) {
+    newest = device_.BeginQuadRun();
+    device_.EndQuadRun();
+  }
+  EXPECT_EQ(device_.QuadRunQuads(oldest), -1);
+  EXPECT_EQ(device_.QuadRunQuads(newest), 0);
+  EXPECT_TRUE(image.DrawQuadRun(newest, 0xFFFFFFFF)) << "an empty run draws nothing";
+  EXPECT_FALSE(image.DrawQuadRun(oldest, 0xFFFFFFFF));
 }
 
 }  // namespace

@@ -65,6 +65,26 @@ TEST(GrowableArrayTest, RemoveAllFreesSoTheNextAddStartsAtSixteen) {
   EXPECT_EQ(a.GetCapacity(), 16);
 }
 
+TEST(GrowableArrayTest, TheGenerationMovesWithEveryChangeOfTheItemsOnly) {
+  GrowableArray<int*> a;
+  int v[2];
+  uint64_t seen = a.Generation();
+  auto moved = [&] {
+    const bool m = a.Generation() != seen;
+    seen = a.Generation();
+    return m;
+  };
+  EXPECT_TRUE((a.Add(&v[0]), moved()));
+  EXPECT_TRUE((a.Insert(0, &v[1]), moved()));
+  EXPECT_FALSE((a.SetCapacity(100), moved()));  // room only
+  EXPECT_FALSE((a.Insert(5, &v[0]), moved()));  // refused
+  EXPECT_FALSE((a.Remove(2), moved()));         // refused
+  EXPECT_FALSE((a.GetAt(0), a.IndexOf(&v[0]), moved()));
+  EXPECT_TRUE((a.Remove(0), moved()));
+  EXPECT_TRUE((a.RemoveAll(), moved()));
+  EXPECT_TRUE((a.Add(&v[0]), moved()));
+}
+
 TEST(GuiUtilitiesTest, BracketTagStartKeepsTagsWhole) {
   const struct {
     const char* text;

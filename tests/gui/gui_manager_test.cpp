@@ -1,4 +1,6 @@
 #include "gui/gui_manager.h"
+
+#include <functional>
 #include "gui/auction_ids.h"
 #include "gui/event_notice_ids.h"
 
@@ -206,6 +208,77 @@ TEST_F(ManagerTest, RightPressOnABuffCellOffersItsCancelButton) {
     GUIManager.DispatchMouse(nullptr, WM_RBUTTONDOWN, 0, Pt(c.x, c.y));
     EXPECT_EQ(offered, c.expected) << c.x << "," << c.y;
   }
+}
+
+// The lookups by id follow every change of the two lists: each step changes them, then every id
+// is looked up again and compared with what a walk of the lists finds.
+TEST_F(ManagerTest, LookupsByIdFollowEveryChangeOfTheLists) {
+  CGUIDialog& a = Dialog(500, 0, 0, 10, 10);
+  CGUIDialog& b = Dialog(501, 0, 0, 10, 10);
+  CGUIDialog& twin = Dialog(500, 0, 0, 10, 10, false);  // a second dialog of a's id
+  CGUIDialog& hud = Dialog(502, 0, 0, 10, 10, false);
+  SystemMessageDialog.id = 503;
+  const uint32_t ids[] = {500, 501, 502, 503, 504};
+  auto walk_find = [](uint32_t id) -> CGUIDialog* {
+    for (const auto* list : {&GUIManager.dialogList, &GUIManager.hudList})
+      for (int32_t i = 0; i < list->GetSize(); ++i)
+        if (list->GetAt(i)->id == id) return list->GetAt(i);
+    return SystemMessageDialog.id == id ? &SystemMessageDialog : nullptr;
+  };
+  auto walk_visible = [](uint32_t id) {
+    for (const auto* list : {&GUIManager.dialogList, &GUIManager.hudList})
+      for (int32_t i = 0; i < list->GetSize(); ++i)
+        if (list->GetAt(i)->id == id && list->GetAt(i)->visible) return true;
+    return SystemMessageDialog.id == id && SystemMessageDialog.visible;
+  };
+  const struct {
+    const char* step;
+    std::function<void()> change;
+  } steps[] = {
+      {"as added", [] {}},
+      {"hud added", [&] { GUIManager.hudList.Add(&hud); }},
+      {"twin inserted in front", [&] { GUIManager.dialogList.Insert(0, &twin); }},
+      {"first hidden, twin shown", [&] { a.visible = 0; }},
+      {"twin removed", [&] { GUIManager.dialogList.Remove(0); }},
+      {"twin appended", [&] { GUIManager.dialogList.Add(&twin); }},
+      {"a shown again", [&] { a.visible = 1; }},
+      {"a removed", [&] { GUIManager.dialogList.Remove(0); }},
+      {"twin hidden", [&] { twin.visible = 0; }},
+      {"message popup shown", [&] { SystemMessageDialog.visible = 1; }},
+      {"dialogs emptied", [&] { GUIManager.dialogList.RemoveAll(); }},
+      {"b back", [&] { GUIManager.dialogList.Add(&b); }},
+      {"hud emptied", [&] { GUIManager.hudList.RemoveAll(); }},
+  };
+  for (const auto& s : steps) {
+    s.change();
+    for (uint32_t id : ids) {
+      EXPECT_EQ(GUIManager.FindDialog(id), walk_find(id)) << s.step << " id " << id;
+      EXPECT_EQ(GUIManager.IsDialogVisible(id), walk_visible(id)) << s.step << " id " << id;
+    }
+  }
+  // The steps reached each kind of answer: a later listed twin, a hidden first one.
+  EXPECT_EQ(GUIManager.FindDialog(501), &b);
+  EXPECT_EQ(GUIManager.FindDialog(500), nullptr);
+  EXPECT_TRUE(GUIManager.IsDialogVisible(503));
+}
+
+// A dialog raised by the drawing pass moves in the list; the lookups find it after the move.
+TEST_F(ManagerTest, ARaisedDialogIsStillFoundByItsId) {
+  CGUIDialog& lower = Dialog(600, 0, 0, 10, 10);
+  CGUIDialog& twin = Dialog(600, 0, 0, 10, 10);
+  EXPECT_EQ(GUIManager.FindDialog(600), &lower);
+  lower.focus = 1;
+  GUIManager.RenderDialogs();
+  ASSERT_EQ(Top(), &lower);
+  EXPECT_EQ(GUIManager.FindDialog(600), &twin);  // now the first listed
+  twin.visible = 0;
+  EXPECT_TRUE(GUIManager.IsDialogVisible(600));
+  lower.visible = 0;
+  EXPECT_FALSE(GUIManager.IsDialogVisible(600));
+  // A listed dialog built again under another id is no longer found under the old one.
+  twin.id = 601;
+  EXPECT_EQ(GUIManager.FindDialog(600), &lower);
+  EXPECT_EQ(GUIManager.FindDialog(601), &twin);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -103,6 +104,73 @@ TEST_F(ObjectGeometryTest, ScaledAndMirroredBoxesTruncateStepByStep) {
     Rect box;
     ASSERT_TRUE(o.GetDrawBox(view, &box));
     EXPECT_EQ(box, c.box) << c.scale << " facing " << int{c.facing} << " x " << c.x;
+  }
+}
+
+// The box takes the image and the offset of the layer the object shows; a layer without an image
+// has no box.
+TEST_F(ObjectGeometryTest, TheBoxFollowsTheLayerShown) {
+  MotionFrame f = Frame(0, 0, 10, -20);
+  f.frame1 = 1;
+  f.x1 = -6;
+  f.y1 = 4;
+  f.frame2 = -1;
+  set = test::MakeMotionSet({{u"a", {f}}});
+  sprite = test::MakeSprite({{40, 30}, {20, 50}}, &calls);
+  o.motionSet = set.get();
+  o.sprite = sprite.get();
+  o.SetScale(2.0f);
+  o.SetDirection(-1);
+  const struct {
+    int32_t layer;
+    bool has_box;
+    Rect box;
+  } cases[] = {
+      {0, true, {140, 80, 220, 140}},   // 80 x 60 round (160, 120), offset (-20, -40)
+      {1, true, {192, 108, 232, 208}},  // 40 x 100 round (180, 100), offset (12, 8)
+      {2, false, {}},
+  };
+  for (const auto& c : cases) {
+    o.frameLayer = c.layer;
+    Rect box;
+    ASSERT_EQ(o.GetDrawBox(view, &box), c.has_box) << c.layer;
+    if (c.has_box) {
+      EXPECT_EQ(box, c.box) << c.layer;
+    }
+  }
+}
+
+// The position and the offset asked together are those asked one by one, in either mode, scaled
+// and mirrored, and fail alike without a frame record.
+TEST_F(ObjectGeometryTest, PositionAndOffsetTogetherMatchTheirSeparateAnswers) {
+  const struct {
+    uint8_t mode;
+    float scale;
+    int8_t facing;
+    bool record;
+  } cases[] = {
+      {0, 1.0f, 1, true},
+      {0, 1.5f, -1, true},
+      {kDrawModeScreen, 0.55f, -1, true},
+      {kDrawModeScreen, 2.0f, 1, true},
+      {0, 1.0f, 1, false},
+  };
+  for (const auto& c : cases) {
+    o.drawMode = c.mode;
+    o.SetScale(c.scale);
+    o.SetDirection(c.facing);
+    o.motionSet = c.record ? set.get() : nullptr;
+    int32_t sx = 7, sy = 7, ox = 7, oy = 7;
+    const bool both = o.GetDrawPosAndOffset(view, &sx, &sy, &ox, &oy);
+    int32_t sx1 = 7, sy1 = 7, ox1 = 7, oy1 = 7;
+    const bool pos = o.GetDrawPos(view, &sx1, &sy1);
+    const bool off = o.GetFramePointOffset(&ox1, &oy1);
+    EXPECT_EQ(both, c.record) << c.scale;
+    EXPECT_EQ(pos, c.record) << c.scale;
+    EXPECT_EQ(off, c.record) << c.scale;
+    EXPECT_EQ((std::array<int32_t, 4>{sx, sy, ox, oy}),
+              (std::array<int32_t, 4>{sx1, sy1, ox1, oy1}))
+        << c.scale << " facing " << int{c.facing};
   }
 }
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace vaelmoor {
 namespace {
@@ -330,6 +332,73 @@ TEST(QuadBatchTest, WhatABatchKeepsOfItsFansEndsWithTheBatchOrTheFan) {
   for (int i = 0; i < 4; ++i) batch.AddQuad(key, q, 0xFFFFFFFF, true);
   EXPECT_EQ(listed(batch), (std::vector<uint16_t>{0, 1, 2,  0, 2,  3,  4,  5,  6,  4,  6,  7,
                                                   8, 9, 10, 8, 10, 11, 12, 13, 14, 12, 14, 15}));
+}
+
+// Quads queued together are queued as one by one would queue them, whatever the batch held
+// before (quads, fans over the quads' list, a clear), vertices, triangles and flags alike.
+TEST(QuadBatchTest, QuadsQueuedTogetherAreThoseQueuedOneByOne) {
+  PipelineState mirrored;
+  mirrored.sampler.address_u = mirrored.sampler.address_v = TextureAddress::kMirror;
+  const BatchKey key = BatchKey::From(mirrored, 1);
+  const BatchTarget target{64, 64, 1};
+  std::mt19937 random(5);
+  auto corner = [&] { return static_cast<float>(random() % 1000) / 8.0f; };
+  // Mostly within [0, 1], now and then past it.
+  auto coordinate = [&] {
+    return random() % 40 == 0 ? 1.5f : static_cast<float>(random() % 9) / 8.0f;
+  };
+  QuadBatch one, together;
+  auto same = [&](const char* after) {
+    SCOPED_TRACE(after);
+    ASSERT_EQ(one.vertices().size(), together.vertices().size());
+    EXPECT_EQ(std::memcmp(one.vertices().data(), together.vertices().data(),
+                          one.vertices().size() * sizeof(BatchVertex)),
+              0);
+    EXPECT_TRUE(std::equal(one.indices().begin(), one.indices().end(), together.indices().begin(),
+                           together.indices().end()));
+    EXPECT_EQ(one.white(), together.white());
+    EXPECT_EQ(one.queued_one_to_one(), together.queued_one_to_one());
+    EXPECT_EQ(one.lists_quads(), together.lists_quads());
+    EXPECT_EQ(one.mirror_clamps_u(), together.mirror_clamps_u());
+    EXPECT_EQ(one.mirror_clamps_v(), together.mirror_clamps_v());
+  };
+  bool ever_clamped = false, ever_not = false;
+  for (int step = 0; step < 400; ++step) {
+    const uint32_t choice = random() % 8;
+    if (choice == 0) {
+      one.Clear();
+      together.Clear();
+    } else if (choice == 1) {
+      const int count = 3 + static_cast<int>(random() % 3);
+      ScreenVertex fan[5];
+      for (ScreenVertex& v : fan) v = {corner(), corner(), 0, 1, coordinate(), coordinate()};
+      one.AddScreenFan(key, fan, count, 0xFFFFFFFF, target);
+      together.AddScreenFan(key, fan, count, 0xFFFFFFFF, target);
+    } else {
+      const size_t count = 1 + random() % 9;
+      const uint32_t factor = random() % 4 == 0 ? 0x80FF8040u : 0xFFFFFFFFu;
+      const bool one_to_one = random() % 5 != 0;
+      std::vector<BatchVertex> quads(4 * count);
+      for (size_t i = 0; i < count; ++i) {
+        QuadCorners q{};
+        for (int k = 0; k < 4; ++k) {
+          q.x[k] = corner(), q.y[k] = corner(), q.z[k] = 0, q.w[k] = 1;
+          q.u[k] = coordinate(), q.v[k] = coordinate();
+        }
+        one.AddQuad(key, q, factor, one_to_one);
+        QuadBatch::WriteQuad(quads.data() + 4 * i, q, factor);
+      }
+      bool u_inside = true, v_inside = true;
+      for (const BatchVertex& v : quads) {
+        u_inside = u_inside && v.u >= 0.0f && v.u <= 1.0f;
+        v_inside = v_inside && v.v >= 0.0f && v.v <= 1.0f;
+      }
+      together.AddQuads(key, quads.data(), count, factor, one_to_one, u_inside, v_inside);
+    }
+    same(choice == 0 ? "a clear" : choice == 1 ? "a fan" : "quads");
+    if (!one.empty()) (one.mirror_clamps_u() ? ever_clamped : ever_not) = true;
+  }
+  EXPECT_TRUE(ever_clamped && ever_not) << "both kinds of batch were made";
 }
 
 }  // namespace

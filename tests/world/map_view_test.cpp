@@ -13,6 +13,7 @@
 #include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "map_test_support.h"
+#include "platform/window_system.h"
 #include "support/map_location_port_fake.h"
 #include "support/scratch_dir.h"
 #include "world/map_data.h"
@@ -396,6 +397,114 @@ TEST_F(MapViewTest, MinimapSkipsTransparentPixelsAndTilesBeyondASmallSheet) {
   EXPECT_EQ(pixels[1], 5);
   EXPECT_EQ(pixels[3], 5);
   for (int32_t x = 4; x < 8; ++x) EXPECT_EQ(pixels[x], 9) << x;
+}
+
+// On the GL device a layer drawn alike twice is kept as a run of the device's and sent again;
+// whatever changes (the clip, the colour, the sheet's texels, the camera), each frame gives the
+// pixels of a view that keeps nothing.
+class MapViewGlTest : public test::ScratchDirTest {
+ protected:
+  void SetUp() override {
+    window_ = CreateSdlWindow();
+    ASSERT_NE(window_, nullptr);
+    ASSERT_TRUE(window_->Create("tiles", 0, 0, GetScreenWidth(), GetScreenHeight(), true));
+    ASSERT_TRUE(device_.Create(window_.get(), GetScreenWidth(), GetScreenHeight(), true));
+    g_pRenderDevice = &device_;
+    SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+    std::vector<uint16_t> pixels(1024 * 64);
+    for (size_t i = 0; i < pixels.size(); ++i)
+      pixels[i] = static_cast<uint16_t>(0x8000 | ((i * 2654435761u) >> 7));
+    std::string file(4, '\0');
+    file.push_back(1);
+    file += test::ImageRecordBytes(1024, 64, 0, pixels);
+    std::ofstream("sheet.til", std::ios::binary).write(file.data(), file.size());
+    ASSERT_TRUE(tiles_.Load(u"sheet.til"));
+    grid_.Create(60, 40);
+    for (int32_t r = 0; r < 40; ++r)
+      for (int32_t c = 0; c < 60; ++c)
+        if ((c * 7 + r * 3) % 5 != 0) grid_.SetTileNumber(1, c, r, (c + r * 11) % 64);
+    Attach(view_);
+  }
+  void Attach(jMapView& view) {
+    view.mode = 1;
+    EXPECT_EQ(view.SetTileData(&tiles_), 1);
+    EXPECT_EQ(view.SetMapData(&grid_), 1);
+    ASSERT_EQ(view.UpdateWorldRect(), 1);
+    view.SetCameraPos(cameraX_, cameraY_);
+  }
+  void TearDown() override {
+    g_pRenderDevice = nullptr;
+    SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+  }
+
+  std::vector<uint32_t> Frame(jMapView& view) {
+    device_.Clear(0xFF102030, 1.0f);
+    view.DrawTileLayer(1, colour_);
+    std::vector<uint32_t> pixels;
+    EXPECT_TRUE(device_.ReadBackBuffer(0, 0, GetScreenWidth(), GetScreenHeight(), pixels));
+    return pixels;
+  }
+  // The frame of a view that has drawn nothing before.
+  std::vector<uint32_t> FreshFrame() {
+    jMapView fresh;
+    Attach(fresh);
+    return Frame(fresh);
+  }
+
+  std::unique_ptr<PlatformWindow> window_;
+  CRenderDevice device_;
+  jTileData tiles_;
+  jMapData grid_;
+  jMapView view_;
+  float cameraX_ = 100.0f, cameraY_ = 60.0f;
+  uint32_t colour_ = 0xFFFFFFFF;
+};
+
+TEST_F(MapViewGlTest, AKeptLayerGivesThePixelsOfALayerDrawnAnew) {
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"nothing", [] {}},
+      {"the clip narrowed", [] { SetRect(DrawClipRect, 0, 0, 500, 300); }},
+      {"another colour", [&] { colour_ = 0xFF8090A0; }},
+      {"the sheet's texels",
+       [&] {
+         uint32_t pitch = 0;
+         uint8_t* bytes = tiles_.GetImage()->Lock(&pitch);
+         ASSERT_NE(bytes, nullptr);
+         for (uint32_t i = 0; i < 64 * pitch; i += 3) bytes[i] = static_cast<uint8_t>(i);
+         tiles_.GetImage()->Unlock();
+       }},
+      {"the camera moved",
+       [&] {
+         cameraX_ = 140.0f;
+         cameraY_ = 90.0f;
+         view_.SetCameraPos(cameraX_, cameraY_);
+       }},
+      {"the clip back", [] { SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight()); }},
+  };
+  size_t replayed = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    // Drawn anew, then again and kept, then sent from the device.
+    for (int frame = 0; frame < 3; ++frame) {
+      SCOPED_TRACE(frame);
+      const QuadRunId run = view_.TileLayerRun(1);
+      const bool kept = run != 0 && device_.QuadRunQuads(run) > 0;
+      const std::vector<uint32_t> drawn = Frame(view_);
+      const std::vector<uint32_t> expected = FreshFrame();
+      ASSERT_EQ(drawn.size(), expected.size());
+      size_t differing = 0;
+      for (size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != expected[i] ? 1 : 0;
+      EXPECT_EQ(differing, 0u);
+      replayed += kept && frame == 2 ? 1 : 0;
+    }
+    EXPECT_NE(view_.TileLayerRun(1), 0u) << "kept once drawn alike twice";
+  }
+  EXPECT_EQ(replayed, std::size(steps));
 }
 
 }  // namespace

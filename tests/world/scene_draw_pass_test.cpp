@@ -220,6 +220,27 @@ TEST_F(DrawPassTest, EffectsAndItemsFadeWithTheirAlphaOnTheirLayerOnly) {
   jObject_Effect* spirit = scene().effects.At(2);
   place(*spirit, plain, 2);
   spirit->typeId = 8100;  // the spirit loop's kind: not drawn by the general loop
+  // Half faded: an additive image darkens, kind 2520 tinted and additive turns cyan.
+  const struct {
+    uint32_t kind;
+    bool additive;
+    uint8_t tint;
+    uint32_t colour;
+  } halves[] = {
+      {1502, true, 0, 0x80808080u},
+      {2520, true, 1, 0x8000FFFFu},
+      {2520, true, 0, 0x80808080u},
+      {2520, false, 1, 0x80FFFFFFu},
+  };
+  std::vector<jObject_Effect*> half_effects;
+  for (const auto& h : halves) {
+    jObject_Effect* e = scene().effects.At(3 + static_cast<int32_t>(half_effects.size()));
+    place(*e, h.additive ? additive : plain, 2);
+    e->typeId = static_cast<int32_t>(h.kind);
+    e->tintFlag = h.tint;
+    e->alpha = 128.0f;
+    half_effects.push_back(e);
+  }
   jObject_Item* item = scene().items.At(0);
   place(*item, additive, 2);
   item->alpha = 64.0f;
@@ -234,6 +255,10 @@ TEST_F(DrawPassTest, EffectsAndItemsFadeWithTheirAlphaOnTheirLayerOnly) {
       << "items fade without the additive case";
   EXPECT_EQ(other_layer->color, 7) << "another layer's object is left alone";
   EXPECT_EQ(spirit->color, -1);
+  for (size_t i = 0; i < half_effects.size(); ++i)
+    EXPECT_EQ(static_cast<uint32_t>(half_effects[i]->color), halves[i].colour)
+        << halves[i].kind << (halves[i].additive ? " additive" : " plain") << " tint "
+        << int{halves[i].tint};
   // The own-only pass skips the other objects' pools.
   spark->color = 1;
   scene().Draw(2, 255, 255, 255, 255, nullptr, true);
