@@ -58,14 +58,23 @@ void CGUIManager::IndexIds() const {
   indexedHud_ = hudList.Generation();
 }
 
+bool CGUIManager::ListsHoldId(uint32_t dialogId) const {
+  for (const auto* list : {&dialogList, &hudList})
+    for (int32_t i = 0; i < list->GetSize(); ++i)
+      if (CGUIDialog* d = list->GetAt(i); d != nullptr && d->id == dialogId) return true;
+  return false;
+}
+
 const CGUIManager::IdEntry* CGUIManager::FindIdEntry(uint32_t dialogId) const {
   if (indexedDialogs_ != dialogList.Generation() || indexedHud_ != hudList.Generation()) IndexIds();
   for (int pass = 0; pass < 2; ++pass) {
     const auto at = std::lower_bound(idIndex_.begin(), idIndex_.end(), dialogId,
                                      [](const IdEntry& e, uint32_t id) { return e.id < id; });
-    if (at == idIndex_.end() || at->id != dialogId) return nullptr;
-    if (at->first->id == dialogId) return &*at;
-    IndexIds();  // a dialog built again in place took another id
+    if (at != idIndex_.end() && at->id == dialogId && at->first->id == dialogId) return &*at;
+    // A listed dialog built again in place may have taken this id, or given it up: only a walk
+    // of the lists tells, and then the index is stale.
+    if (pass > 0 || !ListsHoldId(dialogId)) return nullptr;
+    IndexIds();
   }
   return nullptr;
 }

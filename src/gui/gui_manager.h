@@ -44,14 +44,15 @@ class CGUIManager {
   bool ControlUncovered(const CGUIControl* control, int32_t position, int32_t px, int32_t py) const;
 
   // The lists' dialogs by id, for the lookups the frame makes by the hundred. Built again once
-  // either list changed, or when the dialog found no longer has the id. A dialog's id is set
-  // before it is listed: an id a listed dialog takes later is not found until the lists change.
+  // either list changed, when the dialog found no longer has the id, or when an id the index
+  // lacks is found by a walk of the lists (a listed dialog that took it later).
   struct IdEntry {
     uint32_t id;
     bool shared;  // more than one listed dialog has this id
     CGUIDialog* first;
   };
   const IdEntry* FindIdEntry(uint32_t dialogId) const;
+  bool ListsHoldId(uint32_t dialogId) const;
   void IndexIds() const;
   mutable std::vector<IdEntry> idIndex_;
   mutable uint64_t indexedDialogs_ = ~uint64_t{0};

@@ -281,5 +281,21 @@ TEST_F(ManagerTest, ARaisedDialogIsStillFoundByItsId) {
   EXPECT_EQ(GUIManager.FindDialog(601), &twin);
 }
 
+// A listed dialog that takes an id no listed dialog had is found under it at the first lookup,
+// with nothing asked in between.
+TEST_F(ManagerTest, AnIdAListedDialogTakesLaterIsFoundAtOnce) {
+  CGUIDialog& first = Dialog(700, 0, 0, 10, 10);
+  CGUIDialog& second = Dialog(701, 0, 0, 10, 10);
+  ASSERT_EQ(GUIManager.FindDialog(700), &first);  // the index is built
+  second.id = 702;
+  EXPECT_EQ(GUIManager.FindDialog(702), &second);
+  EXPECT_TRUE(GUIManager.IsDialogVisible(702));
+  EXPECT_EQ(GUIManager.FindDialog(701), nullptr);
+  first.id = 703;
+  first.visible = 0;
+  EXPECT_FALSE(GUIManager.IsDialogVisible(703));
+  EXPECT_EQ(GUIManager.FindDialog(703), &first);
+}
+
 }  // namespace
 }  // namespace vaelmoor
