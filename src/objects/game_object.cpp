@@ -266,12 +266,15 @@ const MotionFrame* jObject::GetCurrentFrameRec() const {
   return GetFrameRecord(MotionTable::GetMotion(motionSet, GetMotion()), GetFrame());
 }
 
+int32_t jObject::LayerFrameIndex(const MotionFrame& rec) const {
+  if (frameLayer == 1) return rec.frame1;
+  if (frameLayer == 2) return rec.frame2;
+  return rec.frame0;
+}
+
 int32_t jObject::GetCurrentSpriteFrameIndex() const {
   const MotionFrame* rec = GetCurrentFrameRec();
-  if (rec == nullptr) return -1;
-  if (frameLayer == 1) return rec->frame1;
-  if (frameLayer == 2) return rec->frame2;
-  return rec->frame0;
+  return rec == nullptr ? -1 : LayerFrameIndex(*rec);
 }
 
 int32_t jObject::GetCurrentFrameValue() const {

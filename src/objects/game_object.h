@@ -231,6 +231,10 @@ class jObject : public Monitor {
  private:
   // The scaled, facing-signed offset of the current layer entry; false without a frame record.
   bool ScaledFrameOffset(double* sox, double* soy) const;
+  // The same of the layer entry of `rec`, at scale `s`.
+  void ScaledLayerOffset(const MotionFrame& rec, double s, double* sox, double* soy) const;
+  // The sprite frame index of the layer entry of `rec` that frameLayer selects.
+  int32_t LayerFrameIndex(const MotionFrame& rec) const;
   // True when the current motion exists and has at least one frame; gives its frame count.
   bool CurrentMotionFrames(int32_t* frameCount) const;
   void Accelerate();

@@ -40,15 +40,18 @@ void LayerOffset(const MotionFrame& rec, int32_t frameLayer, int32_t* offX, int3
 
 }  // namespace
 
-bool jObject::ScaledFrameOffset(double* sox, double* soy) const {
-  const MotionFrame* rec = GetCurrentFrameRec();
-  if (rec == nullptr) return false;
+void jObject::ScaledLayerOffset(const MotionFrame& rec, double s, double* sox, double* soy) const {
   int32_t offX = 0, offY = 0;
-  LayerOffset(*rec, frameLayer, &offX, &offY);
-  const double s = GetScale();
+  LayerOffset(rec, frameLayer, &offX, &offY);
   const double d = static_cast<int8_t>(GetDirection());
   *sox = d * (s * offX);
   *soy = s * offY;
+}
+
+bool jObject::ScaledFrameOffset(double* sox, double* soy) const {
+  const MotionFrame* rec = GetCurrentFrameRec();
+  if (rec == nullptr) return false;
+  ScaledLayerOffset(*rec, GetScale(), sox, soy);
   return true;
 }
 
@@ -131,7 +134,7 @@ bool jObject::GetDrawBox(const Rect& view, Rect* out) const {
   // come from them, and the view tests ask for the box of every object every frame.
   const MotionFrame* rec = GetCurrentFrameRec();
   if (rec == nullptr) return false;
-  const int32_t index = frameLayer == 1 ? rec->frame1 : frameLayer == 2 ? rec->frame2 : rec->frame0;
+  const int32_t index = LayerFrameIndex(*rec);
   const jSpriteFrame* spriteFrame = index < 0 ? nullptr : SpriteSet::GetFrame(sprite, index);
   SpriteRect sr;
   if (spriteFrame == nullptr || !spriteFrame->GetRect(&sr)) return false;
@@ -143,11 +146,8 @@ bool jObject::GetDrawBox(const Rect& view, Rect* out) const {
   const int32_t sh = Trunc(s * static_cast<float>(f.bottom));
   const int32_t bx = Trunc((x - r.left) - (sw - f.left) / 2);
   const int32_t by = Trunc((y - r.top) - (sh - f.top) / 2);
-  int32_t offX = 0, offY = 0;
-  LayerOffset(*rec, frameLayer, &offX, &offY);
-  const double d = static_cast<int8_t>(GetDirection());
-  const double sox = d * (static_cast<double>(s) * offX);
-  const double soy = static_cast<double>(s) * offY;
+  double sox = 0, soy = 0;
+  ScaledLayerOffset(*rec, s, &sox, &soy);
   out->left = Trunc(sox + bx);
   out->top = Trunc(soy + by);
   out->right = Trunc(sox + (static_cast<double>(bx) - f.left + sw));
