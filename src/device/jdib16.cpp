@@ -479,11 +479,20 @@ bool jDib16::Upload() {
   return g.UpdateTexture(texture, 0, 0, textureWidth, textureHeight, rgba.data(), textureWidth * 4);
 }
 
+namespace {
+
+// An additive image (blend kind 1) adds; every other kind blends by alpha.
+void SetImageBlend(CRenderDevice& dev, const jDib16& image) {
+  dev.SetBlendMode(image.blendKind == 1 ? 0x400 : 0);
+}
+
+}  // namespace
+
 void DrawTexturedQuad(jDib16* image, int32_t x, int32_t y, int32_t width, int32_t height,
                       float uStart, float vStart, float uSize, float vSize, uint32_t colour) {
   CRenderDevice* dev = g_pRenderDevice;
   if (dev == nullptr || image == nullptr) return;
-  dev->SetBlendMode(image->blendKind == 1 ? 0x400 : 0);
+  SetImageBlend(*dev, *image);
   const float constants[8] = {static_cast<float>(x) + static_cast<float>(width) / 2.0f,
                               static_cast<float>(y) + static_cast<float>(height) / 2.0f,
                               static_cast<float>(width),
@@ -526,13 +535,13 @@ void jDib16::DrawSourceRect(int32_t x, int32_t y, int32_t left, int32_t top, int
 }
 
 bool jDib16::DrawQuadRun(QuadRunId run, uint32_t colour) {
+  if (!Ready(*this)) return false;
   CRenderDevice* dev = g_pRenderDevice;
-  if (dev == nullptr || texture == 0) return false;
   const int quads = dev->QuadRunQuads(run);
   // A run that drew nothing set no states either.
   if (quads <= 0) return quads == 0;
   Bind(*this);
-  dev->SetBlendMode(blendKind == 1 ? 0x400 : 0);
+  SetImageBlend(*dev, *this);
   return dev->DrawQuadRun(run, colour, UnitQuad);
 }
 

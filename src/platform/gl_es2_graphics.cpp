@@ -881,10 +881,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     const QuadRun& run = *found;
     const size_t n = run.flags.size();
     if (n == 0) return 0;
-    const float* c = constants();
-    if (factor != run.factor || std::memcmp(xyz, run.xyz, sizeof run.xyz) != 0 ||
-        std::memcmp(c + 8, run.constants, sizeof run.constants) != 0 || !SameTarget(run.target) ||
-        !(CurrentKey() == run.drawn) || !SamePlacement(run))
+    if (!SameInputs(run, factor, xyz) || !(CurrentKey() == run.drawn) || !SamePlacement(run))
       return -1;
     GlTexture* texture = run.drawn.texture != 0 ? textures_.Find(run.drawn.texture) : nullptr;
     const bool opaque = texture != nullptr && texture->opaque && (factor >> 24) == 0xFF;
@@ -1352,8 +1349,13 @@ class GlEs2Graphics final : public GraphicsDevice {
     return nullptr;
   }
 
-  bool SameTarget(const BatchTarget& t) const {
-    return t.width == batch_target_.width && t.height == batch_target_.height &&
+  // Whether a quad drawn now with `factor` and `xyz` has the run's factor, fan, constants from c2
+  // on and target.
+  bool SameInputs(const QuadRun& run, uint32_t factor, const float* xyz) const {
+    const BatchTarget& t = run.target;
+    return factor == run.factor && std::memcmp(xyz, run.xyz, sizeof run.xyz) == 0 &&
+           std::memcmp(constants() + 8, run.constants, sizeof run.constants) == 0 &&
+           t.width == batch_target_.width && t.height == batch_target_.height &&
            t.flip == batch_target_.flip;
   }
 
@@ -1391,10 +1393,8 @@ class GlEs2Graphics final : public GraphicsDevice {
           run.page_height = page->height;
         }
       }
-    } else if (!(drawn == run.drawn) || !(key == run.key) || factor != run.factor ||
-               std::memcmp(xyz, run.xyz, sizeof run.xyz) != 0 ||
-               std::memcmp(c + 8, run.constants, sizeof run.constants) != 0 ||
-               !SameTarget(run.target) || run.flags.size() >= QuadRun::kMaxQuads) {
+    } else if (!(drawn == run.drawn) || !(key == run.key) || !SameInputs(run, factor, xyz) ||
+               run.flags.size() >= QuadRun::kMaxQuads) {
       BreakRun();
       return;
     }
