@@ -58,10 +58,12 @@ void CGUIManager::IndexIds() const {
   indexedHud_ = hudList.Generation();
 }
 
-bool CGUIManager::ListsHoldId(uint32_t dialogId) const {
+bool CGUIManager::ListsHoldId(uint32_t dialogId, bool visibleOnly) const {
   for (const auto* list : {&dialogList, &hudList})
     for (int32_t i = 0; i < list->GetSize(); ++i)
-      if (CGUIDialog* d = list->GetAt(i); d != nullptr && d->id == dialogId) return true;
+      if (CGUIDialog* d = list->GetAt(i);
+          d != nullptr && d->id == dialogId && (!visibleOnly || d->visible))
+        return true;
   return false;
 }
 
@@ -73,7 +75,7 @@ const CGUIManager::IdEntry* CGUIManager::FindIdEntry(uint32_t dialogId) const {
     if (at != idIndex_.end() && at->id == dialogId && at->first->id == dialogId) return &*at;
     // A listed dialog built again in place may have taken this id, or given it up: only a walk
     // of the lists tells, and then the index is stale.
-    if (pass > 0 || !ListsHoldId(dialogId)) return nullptr;
+    if (pass > 0 || !ListsHoldId(dialogId, false)) return nullptr;
     IndexIds();
   }
   return nullptr;
@@ -87,12 +89,7 @@ CGUIDialog* CGUIManager::FindDialog(uint32_t dialogId) const {
 
 bool CGUIManager::IsDialogVisible(uint32_t dialogId) const {
   if (const IdEntry* e = FindIdEntry(dialogId)) {
-    if (e->first->visible) return true;
-    if (e->shared)
-      for (const auto* list : {&dialogList, &hudList})
-        for (int32_t i = 0; i < list->GetSize(); ++i)
-          if (CGUIDialog* d = list->GetAt(i); d != nullptr && d->id == dialogId && d->visible)
-            return true;
+    if (e->first->visible || (e->shared && ListsHoldId(dialogId, true))) return true;
   }
   return SystemMessageDialog.id == dialogId && SystemMessageDialog.visible;
 }
