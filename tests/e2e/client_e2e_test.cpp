@@ -2941,6 +2941,17 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     }
   }
 
+  // The beetle wanders, so a Space may be pressed within the guide's reach: it talks to him
+  // too, and his open dialog keeps the keys. BYE closes it.
+  auto talk_open = [&] {
+    return shot("talk.xwd", picture) && ColourShare(picture, kButtonGreen) > 0.0004;
+  };
+  auto close_talk = [&] {
+    for (int attempt = 0; attempt < 3 && talk_open(); ++attempt) {
+      Click(client, window, 708, 478);  // BYE, at the dialog's lower right corner
+      client.WaitUntil([&] { return !talk_open(); }, 3000);
+    }
+  };
   // The beetle: walked to, then Space until it dies.
   bool reached_beetle = false, beetle_dead = false, beetle_gone = false;
   int32_t loot_x = -1;
@@ -2998,7 +3009,10 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       PressKeys(client, window, {"space"});
       ++space_presses;
       beetle_dead = client.WaitUntil(death_answered, 500);
-      if (!beetle_dead && space_presses % 4 == 0) face_beetle();
+      if (!beetle_dead && space_presses % 4 == 0) {
+        close_talk();
+        face_beetle();
+      }
     }
     hit_reports = count_hits();
     if (beetle_dead) {
@@ -3033,17 +3047,6 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       for (int32_t px = 4; px < party_row.width() - 4; ++px)
         if (const Canvas::Colour p = in.At(px, py); p.r > 150 && p.g > 150 && p.b > 150) ++light;
     return light >= 10;
-  };
-  // The beetle wanders, so a Space may be pressed within the guide's reach: it talks to him
-  // too, and his open dialog keeps the keys. BYE closes it.
-  auto talk_open = [&] {
-    return shot("talk.xwd", picture) && ColourShare(picture, kButtonGreen) > 0.0004;
-  };
-  auto close_talk = [&] {
-    for (int attempt = 0; attempt < 3 && talk_open(); ++attempt) {
-      Click(client, window, 708, 478);  // BYE, at the dialog's lower right corner
-      client.WaitUntil([&] { return !talk_open(); }, 3000);
-    }
   };
   // The loot on the ground: the staff's wood in the band over the floor (the quick slots' potion
   // corks below share its colour). Its middle, or -1.
