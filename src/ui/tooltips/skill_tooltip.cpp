@@ -182,8 +182,11 @@ void CItemTooltip::DrawSkillTooltip(int32_t skillId) {
   ItemTooltipCall call;
   call.SetWidth(250);
   call.SelectFont(5);
+  // The built-in table holds only the skills it knows by id; another skill is named as the
+  // skill file names it, so that its box does not open on an empty title.
   const char16_t* name = icons.FindName(skillId);
-  call.Paragraph(TooltipFormat(u"%s ", name != nullptr ? name : u""), 0x11000, 0.8f, 0xFF54B1FF);
+  if (name == nullptr || name[0] == 0) name = skill.name;
+  call.Paragraph(TooltipFormat(u"%s ", name), 0x11000, 0.8f, 0xFF54B1FF);
   call.SelectFont(6);
 
   if (alt) call.Line(TooltipFormat(u"%s ", StringText(1015344)), 0x10000, 1.0f, 0xFFFFF200);

@@ -316,6 +316,18 @@ TEST_F(SkillAndBuffTooltipTest, SkillBelowItsMaximumShowsTheNextLevelInRed) {
   EXPECT_EQ(Find(Box(), u"Weapon class 2")->colour, 0xFFFF0000u);
 }
 
+TEST_F(SkillAndBuffTooltipTest, ASkillTheBuiltInTableDoesNotListIsNamedByTheSkillFile) {
+  ASSERT_NO_FATAL_FAILURE(LoadSkill(0, 0, 0));
+  ASSERT_NO_FATAL_FAILURE(MakePlayer());
+  GetBuiltinIdTable().entries[0] = BuiltinIdEntry{};
+  HoverContent.id = kSlashSkill;
+  Tooltip().DrawHoverTooltip();
+  ASSERT_EQ(Tooltip().drawnBoxes.size(), 1u);
+  const auto* title = Find(Box(), u"Slash ");
+  ASSERT_NE(title, nullptr) << "the skill file's name";
+  EXPECT_EQ(title->colour, 0xFF54B1FFu);
+}
+
 TEST_F(SkillAndBuffTooltipTest, SkillAtItsMaximumShowsOnlyItsLevel) {
   ASSERT_NO_FATAL_FAILURE(LoadSkill(0, 0, 0));
   ASSERT_NO_FATAL_FAILURE(MakePlayer());
