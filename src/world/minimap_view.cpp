@@ -130,19 +130,24 @@ struct ViewFrame {
     return px >= 1 && static_cast<float>(px) <= width - 1.0f && py >= 1 &&
            static_cast<float>(py) <= height - 1.0f;
   }
-  // Icon frame `frame` at screen (ix, iy) when the set has it and it lies within the view.
-  void Icon(int32_t frame, int32_t ix, int32_t iy, uint32_t colour) const {
+  // Icon frame `frame` of the set when it has it and the icon at screen (ix, iy) lies within
+  // the view; else null.
+  jSpriteFrame* ShownIcon(int32_t frame, int32_t ix, int32_t iy) const {
     jSprite* icons = scene.miniIconSprite;
-    if (icons == nullptr || frame < 0 || icons->frameCount <= frame) return;
+    if (icons == nullptr || frame < 0 || icons->frameCount <= frame) return nullptr;
     jSpriteFrame* f = icons->Frame(frame);
-    if (f == nullptr || !f->image) return;
+    if (f == nullptr || !f->image) return nullptr;
     const float hw = static_cast<float>(f->image->displayWidth) * scale / 2.0f;
     const float hh = static_cast<float>(f->image->displayHeight) * scale / 2.0f;
     const float fx = static_cast<float>(ix), fy = static_cast<float>(iy);
     if (!(static_cast<float>(x) < fx - hw && fx + hw < static_cast<float>(x) + width &&
           static_cast<float>(y) < fy + hh && fy + hh < static_cast<float>(y) + height))
-      return;
-    f->DrawEx2(ix, iy, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
+      return nullptr;
+    return f;
+  }
+  void Icon(int32_t frame, int32_t ix, int32_t iy, uint32_t colour) const {
+    if (jSpriteFrame* f = ShownIcon(frame, ix, iy))
+      f->DrawEx2(ix, iy, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
   }
   // The NPC's table name in a faint box above its icon, when it fits in the view.
   void NpcName(int32_t type, int32_t ix, int32_t iy) const {
@@ -290,16 +295,27 @@ void jProject::DrawMinimapView(jObject* focus, int32_t x, int32_t y, float width
     }
   }
   // Other players: shown ones, party members and the battle maps' states with their own icons.
+  // Their icons go out together after the walk, which draws nothing else (the game masters'
+  // numbers are queued text, but enough of them could fill the queue, which then draws them:
+  // so with the numbers each icon is drawn in its turn).
   const bool battleMap = OnWhisperOfMonsterBattleMap();
+  const bool numbers = AccountLevel.load() == 1;
+  minimapPlayerIcons.Clear();
   for (jObject_Player& p : players) {
     if (p.inUse == 0 || !PlayerShows(p, stage) || p.GetCurrentSpriteFrame() == nullptr) continue;
     int32_t px = 0, py = 0;
     view.Point(p.x, p.y - 40.0, &px, &py);
     if (!view.Inside(px, py)) continue;
     const int32_t ix = px + view.ox, iy = py + view.oy;
-    view.Icon(PlayerIcon(p, stage.IsGroupMember(p.GetServerId()), battleMap), ix, iy, tint);
-    if (AccountLevel.load() == 1) view.Number(p.m_marks.displayNumber, ix, iy + 10);
+    const int32_t icon = PlayerIcon(p, stage.IsGroupMember(p.GetServerId()), battleMap);
+    if (numbers) {
+      view.Icon(icon, ix, iy, tint);
+      view.Number(p.m_marks.displayNumber, ix, iy + 10);
+    } else if (jSpriteFrame* f = view.ShownIcon(icon, ix, iy)) {
+      minimapPlayerIcons.Add(f, ix, iy);
+    }
   }
+  minimapPlayerIcons.Draw(tint);
   // NPCs: role icons blink with the pulse.
   if (SpriteSet::GetFrame(nameBoxSprite, 0) != nullptr && nameBoxSprite->frames[0].image) {
     for (jObject_NPC& n : npcs) {

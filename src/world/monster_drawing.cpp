@@ -226,7 +226,10 @@ void jProject::DrawMonsters(int32_t layer, jObject_MyPlayer* localPlayer) {
   for (jObject_Monster& m : monsters) {
     if (m.inUse == 0 || m.visible == 0) continue;
     if (restricted(m)) break;
-    if (m.layer != layer || !m.IsInView(view)) continue;
+    // Only these kinds draw in this walk: the view test is asked of them alone.
+    const bool late =
+        m.typeId == 1017802 || IsOneOf(m.typeId, {1060071, 1060072, 1060073, 1016006});
+    if (!late || m.layer != layer || !m.IsInView(view)) continue;
     int32_t x = 0, y = 0;
     m.GetScreenPos(view, &x, &y);
     const uint32_t colour = MonsterAlphaColour(m);

@@ -11,6 +11,7 @@
 
 #include "platform/rect.h"
 #include "resources/fixed_string.h"
+#include "world/icon_quad_run.h"
 #include "world/map_images.h"
 #include "world/name_plate_text.h"
 #include "world/project_file.h"
@@ -407,6 +408,8 @@ class jProject {
   int32_t unitedSpriteCounts[3] = {0, 0, 0};
   int32_t unitedMotionCounts[3] = {0, 0, 0};
   std::unique_ptr<jDib16> minimapImage;
+  // The other players' icons of the minimap view, kept by the device while they stand still.
+  IconQuadRun minimapPlayerIcons;
   std::unique_ptr<ProjectHeader> header;
   std::vector<WarpRecord> warps;
   std::vector<AuxRecord> auxRecords;
