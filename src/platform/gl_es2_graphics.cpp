@@ -811,30 +811,33 @@ class GlEs2Graphics final : public GraphicsDevice {
     GlTexture* texture = drawn.texture != 0 ? textures_.Find(drawn.texture) : nullptr;
     const BatchKey* key = &drawn;
     bool one_to_one = false;
-    if (texture != nullptr) {
-      // The test serves a page (whose fans must read their texels one to one) and the filter
-      // chosen when the batch goes out.
-      if (texture->page != 0 || Filters(drawn.sampler))
-        one_to_one = q.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
-      if (texture->page != 0) {
-        const GlTexture* page = nullptr;
-        if (one_to_one && q.TexturesInside() && (page = PageKeyFor(*texture, drawn)) != nullptr) {
-          const auto width = static_cast<float>(page->width);
-          const auto height = static_cast<float>(page->height);
-          q.Retexture(static_cast<float>(texture->width) / width,
-                      static_cast<float>(texture->place.x) / width,
-                      static_cast<float>(texture->height) / height,
-                      static_cast<float>(texture->place.y) / height);
-          key = &page_key_;
-        } else {
-          MoveOutOfPage(*texture);
-        }
+    // The test serves a page (whose fans must read their texels one to one) and the filter
+    // chosen when the batch goes out.
+    const bool paged = texture != nullptr && texture->page != 0;
+    if (paged) {
+      one_to_one = q.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
+      const GlTexture* page = nullptr;
+      if (one_to_one && q.TexturesInside() && (page = PageKeyFor(*texture, drawn)) != nullptr) {
+        const auto width = static_cast<float>(page->width);
+        const auto height = static_cast<float>(page->height);
+        q.Retexture(static_cast<float>(texture->width) / width,
+                    static_cast<float>(texture->place.x) / width,
+                    static_cast<float>(texture->height) / height,
+                    static_cast<float>(texture->place.y) / height);
+        key = &page_key_;
+      } else {
+        MoveOutOfPage(*texture);
       }
     }
     ClipRect span{};
     const bool in_front = q.Bounds(span.x0, span.y0, span.x1, span.y1);
     const uint32_t factor = state().texture_factor;
     PendingBatch& p = BatchFor(*key, 4, in_front ? &span : nullptr, texture);
+    // For the filter alone the answer is already known where the batch has a quad that maps
+    // its texels otherwise; a run being recorded keeps each quad's own answer.
+    if (!paged && texture != nullptr && Filters(drawn.sampler) &&
+        (p.batch.empty() || p.batch.queued_one_to_one() || recording_ != nullptr))
+      one_to_one = q.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
     p.opaque = p.opaque && texture != nullptr && texture->opaque && (factor >> 24) == 0xFF;
     p.batch.AddQuad(*key, q, factor, one_to_one);
     if (recording_ != nullptr)
