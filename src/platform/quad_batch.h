@@ -5,7 +5,9 @@
 // clip space with their factor colour, so a batch needs no per-draw constants.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -122,13 +124,27 @@ class QuadBatch {
       mirror_clamps_v_ = mirror_clamps_v_ && QuadCorners::Inside(q.v);
     }
   }
-  // The quad's four vertices with the factor colour, as AddQuad queues them.
+  // The quad's four vertices with the factor colour, as AddQuad queues them: the lanes are
+  // turned into vertices whole rather than a float at a time.
   static void WriteQuad(BatchVertex* out, const QuadCorners& q, uint32_t factor) {
     const float* unit = kUnitOfByte.data();
-    const float r = unit[(factor >> 16) & 0xFF], g = unit[(factor >> 8) & 0xFF];
-    const float b = unit[factor & 0xFF], a = unit[(factor >> 24) & 0xFF];
-    for (int i = 0; i < 4; ++i)
-      out[i] = {q.x[i], q.y[i], q.z[i], q.w[i], q.u[i], q.v[i], r, g, b, a};
+    const CornerLanes rgba = {unit[(factor >> 16) & 0xFF], unit[(factor >> 8) & 0xFF],
+                              unit[factor & 0xFF], unit[(factor >> 24) & 0xFF]};
+    const CornerLanes xy01 = __builtin_shufflevector(q.x, q.y, 0, 4, 1, 5);
+    const CornerLanes xy23 = __builtin_shufflevector(q.x, q.y, 2, 6, 3, 7);
+    const CornerLanes zw01 = __builtin_shufflevector(q.z, q.w, 0, 4, 1, 5);
+    const CornerLanes zw23 = __builtin_shufflevector(q.z, q.w, 2, 6, 3, 7);
+    const CornerLanes uv01 = __builtin_shufflevector(q.u, q.v, 0, 4, 1, 5);
+    const CornerLanes uv23 = __builtin_shufflevector(q.u, q.v, 2, 6, 3, 7);
+    const float ba[2] = {rgba[2], rgba[3]};
+    Put(out[0], __builtin_shufflevector(xy01, zw01, 0, 1, 4, 5),
+        __builtin_shufflevector(uv01, rgba, 0, 1, 4, 5), ba);
+    Put(out[1], __builtin_shufflevector(xy01, zw01, 2, 3, 6, 7),
+        __builtin_shufflevector(uv01, rgba, 2, 3, 4, 5), ba);
+    Put(out[2], __builtin_shufflevector(xy23, zw23, 0, 1, 4, 5),
+        __builtin_shufflevector(uv23, rgba, 0, 1, 4, 5), ba);
+    Put(out[3], __builtin_shufflevector(xy23, zw23, 2, 3, 6, 7),
+        __builtin_shufflevector(uv23, rgba, 2, 3, 4, 5), ba);
   }
   // `count` quads whose vertices WriteQuad wrote with `factor`, four each, queued as AddQuad
   // queues them one after another; `one_to_one` holds for all of them, and `u_inside` and
@@ -151,6 +167,14 @@ class QuadBatch {
   bool MapsTexelsOneToOne(int texture_width, int texture_height, const BatchTarget& target) const;
 
  private:
+  // A vertex from its x, y, z, w, then u, v, r, g, then b, a.
+  static void Put(BatchVertex& out, const CornerLanes& position, const CornerLanes& texel,
+                  const float (&ba)[2]) {
+    auto* bytes = reinterpret_cast<unsigned char*>(&out);
+    std::memcpy(bytes + offsetof(BatchVertex, x), &position, sizeof position);
+    std::memcpy(bytes + offsetof(BatchVertex, u), &texel, sizeof texel);
+    std::memcpy(bytes + offsetof(BatchVertex, b), ba, sizeof ba);
+  }
   // Room for a fan of `count` vertices at the end of the queue, its triangles listed; null for
   // a count no fan may have.
   BatchVertex* AddFan(const BatchKey& key, int count, uint32_t factor, bool one_to_one);
