@@ -1010,6 +1010,8 @@ class GlEs2Graphics final : public GraphicsDevice {
     glViewport(0, current_target_ == 0 ? ViewportBottom() : 0, w, h);
     batch_target_ = {static_cast<float>(w), static_cast<float>(h),
                      current_target_ == 0 ? 1.0f : -1.0f};
+    half_pixel_x_ = 0.5f / batch_target_.width;
+    half_pixel_y_ = 0.5f / batch_target_.height;
   }
 
   // The bound texture is a live one or 0: binding checks it and deleting unbinds it. The key is
@@ -1029,7 +1031,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   // space for null (a corner behind the eye).
   ClipRect Grown(const ClipRect* span) const {
     if (span == nullptr) return kEverywhere;
-    const float gx = 0.5f / batch_target_.width, gy = 0.5f / batch_target_.height;
+    const float gx = half_pixel_x_, gy = half_pixel_y_;
     return {span->x0 - gx, span->y0 - gy, span->x1 + gx, span->y1 + gy};
   }
 
@@ -1835,6 +1837,9 @@ class GlEs2Graphics final : public GraphicsDevice {
   uint64_t key_made_for_ = 0;
   uint64_t queued_for_ = 0;
   BatchTarget batch_target_;
+  // Half a pixel of batch_target_ in clip space, each way (set with it).
+  float half_pixel_x_ = 0.5f;
+  float half_pixel_y_ = 0.5f;
   AppliedState applied_;
   TextureTable textures_;
   // The shared pages: their places, their handles by page number, the framebuffer that copies a
