@@ -811,30 +811,33 @@ class GlEs2Graphics final : public GraphicsDevice {
     GlTexture* texture = drawn.texture != 0 ? textures_.Find(drawn.texture) : nullptr;
     const BatchKey* key = &drawn;
     bool one_to_one = false;
-    if (texture != nullptr) {
-      // The test serves a page (whose fans must read their texels one to one) and the filter
-      // chosen when the batch goes out.
-      if (texture->page != 0 || Filters(drawn.sampler))
-        one_to_one = q.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
-      if (texture->page != 0) {
-        const GlTexture* page = nullptr;
-        if (one_to_one && q.TexturesInside() && (page = PageKeyFor(*texture, drawn)) != nullptr) {
-          const auto width = static_cast<float>(page->width);
-          const auto height = static_cast<float>(page->height);
-          q.Retexture(static_cast<float>(texture->width) / width,
-                      static_cast<float>(texture->place.x) / width,
-                      static_cast<float>(texture->height) / height,
-                      static_cast<float>(texture->place.y) / height);
-          key = &page_key_;
-        } else {
-          MoveOutOfPage(*texture);
-        }
+    // The test serves a page (whose fans must read their texels one to one) and the filter
+    // chosen when the batch goes out.
+    const bool paged = texture != nullptr && texture->page != 0;
+    if (paged) {
+      one_to_one = q.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
+      const GlTexture* page = nullptr;
+      if (one_to_one && q.TexturesInside() && (page = PageKeyFor(*texture, drawn)) != nullptr) {
+        const auto width = static_cast<float>(page->width);
+        const auto height = static_cast<float>(page->height);
+        q.Retexture(static_cast<float>(texture->width) / width,
+                    static_cast<float>(texture->place.x) / width,
+                    static_cast<float>(texture->height) / height,
+                    static_cast<float>(texture->place.y) / height);
+        key = &page_key_;
+      } else {
+        MoveOutOfPage(*texture);
       }
     }
     ClipRect span{};
     const bool in_front = q.Bounds(span.x0, span.y0, span.x1, span.y1);
     const uint32_t factor = state().texture_factor;
     PendingBatch& p = BatchFor(*key, 4, in_front ? &span : nullptr, texture);
+    // For the filter alone the answer is already known where the batch has a quad that maps
+    // its texels otherwise; a run being recorded keeps each quad's own answer.
+    if (!paged && texture != nullptr && Filters(drawn.sampler) &&
+        (p.batch.empty() || p.batch.queued_one_to_one() || recording_ != nullptr))
+      one_to_one = q.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
     p.opaque = p.opaque && texture != nullptr && texture->opaque && (factor >> 24) == 0xFF;
     p.batch.AddQuad(*key, q, factor, one_to_one);
     if (recording_ != nullptr)
@@ -1007,6 +1010,8 @@ class GlEs2Graphics final : public GraphicsDevice {
     glViewport(0, current_target_ == 0 ? ViewportBottom() : 0, w, h);
     batch_target_ = {static_cast<float>(w), static_cast<float>(h),
                      current_target_ == 0 ? 1.0f : -1.0f};
+    half_pixel_x_ = 0.5f / batch_target_.width;
+    half_pixel_y_ = 0.5f / batch_target_.height;
   }
 
   // The bound texture is a live one or 0: binding checks it and deleting unbinds it. The key is
@@ -1026,7 +1031,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   // space for null (a corner behind the eye).
   ClipRect Grown(const ClipRect* span) const {
     if (span == nullptr) return kEverywhere;
-    const float gx = 0.5f / batch_target_.width, gy = 0.5f / batch_target_.height;
+    const float gx = half_pixel_x_, gy = half_pixel_y_;
     return {span->x0 - gx, span->y0 - gy, span->x1 + gx, span->y1 + gy};
   }
 
@@ -1832,6 +1837,9 @@ class GlEs2Graphics final : public GraphicsDevice {
   uint64_t key_made_for_ = 0;
   uint64_t queued_for_ = 0;
   BatchTarget batch_target_;
+  // Half a pixel of batch_target_ in clip space, each way (set with it).
+  float half_pixel_x_ = 0.5f;
+  float half_pixel_y_ = 0.5f;
   AppliedState applied_;
   TextureTable textures_;
   // The shared pages: their places, their handles by page number, the framebuffer that copies a

@@ -120,10 +120,8 @@ void GraphicsDevice::DeleteTexture(TextureHandle texture) {
   DoDeleteTexture(texture);
 }
 
-void GraphicsDevice::BindTexture(TextureHandle texture) {
-  if (!CheckThread("BindTexture")) return;
-  // The bound texture is always a live one (deleting it unbinds it): binding it again is free.
-  if (texture == bound_) return;
+void GraphicsDevice::BindOtherTexture(TextureHandle texture) {
+  if (!CheckThread("BindTexture") || texture == bound_) return;
   int w = 0, h = 0;
   bound_ = (texture != 0 && TextureSize(texture, w, h)) ? texture : 0;
   ++key_version_;
@@ -163,14 +161,6 @@ void GraphicsDevice::Clear(uint32_t argb, float depth) {
 
 void GraphicsDevice::DrawQuadFan(const float* xyz) {
   if (CheckThread("DrawQuadFan") && xyz != nullptr) DoDrawQuadFan(xyz);
-}
-
-void GraphicsDevice::DrawQuad(uint32_t factor, const float* c0_c1, const float* xyz) {
-  if (!CheckThread("DrawQuad") || c0_c1 == nullptr || xyz == nullptr) return;
-  state_.texture_factor = factor;
-  std::copy(c0_c1, c0_c1 + 8, constants_);
-  OnStateChanged();
-  DoDrawQuadFan(xyz);
 }
 
 QuadRunId GraphicsDevice::BeginQuadRun() {

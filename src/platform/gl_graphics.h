@@ -8,6 +8,7 @@
 // Threading: the object belongs to the thread that created it (the main thread). A call from any
 // other thread is refused: it does nothing, returns a failure value and is logged once.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -130,7 +131,10 @@ class GraphicsDevice {
   bool UpdateTexture(TextureHandle texture, int x, int y, int width, int height,
                      const uint8_t* rgba, int pitch);
   void DeleteTexture(TextureHandle texture);
-  void BindTexture(TextureHandle texture);
+  void BindTexture(TextureHandle texture) {
+    // The bound texture is always a live one (deleting it unbinds it): binding it again is free.
+    if (texture != bound_ || !OnOwnerThread()) BindOtherTexture(texture);
+  }
 
   // An off-screen target with a depth buffer; its colour is a texture others may draw with.
   RenderTargetHandle CreateRenderTarget(int width, int height);
@@ -148,7 +152,13 @@ class GraphicsDevice {
   void DrawQuadFan(const float* xyz);
   // SetTextureFactor(factor), SetVertexConstants(0, c0_c1, 2) and DrawQuadFan(xyz) in one call:
   // what an image draw does for every quad.
-  void DrawQuad(uint32_t factor, const float* c0_c1, const float* xyz);
+  void DrawQuad(uint32_t factor, const float* c0_c1, const float* xyz) {
+    if (!CheckThread("DrawQuad") || c0_c1 == nullptr || xyz == nullptr) return;
+    state_.texture_factor = factor;
+    std::copy(c0_c1, c0_c1 + 8, constants_);
+    OnStateChanged();
+    DoDrawQuadFan(xyz);
+  }
   void DrawScreenFan(const ScreenVertex* vertices, int count);
   // Reads a block of the current target as A8R8G8B8 words, top row first. False when refused or
   // the block is not inside the target.
@@ -223,6 +233,8 @@ class GraphicsDevice {
   }
   // Every call from outside asks this once.
   bool CheckThread(const char* what) const { return OnOwnerThread() || Refuse(what); }
+  // BindTexture of a texture other than the bound one, or off the owner thread.
+  void BindOtherTexture(TextureHandle texture);
   // Logs the first call refused off the owner thread; false.
   bool Refuse(const char* what) const;
 

@@ -90,36 +90,6 @@ float NearestWhole(float value) {
 
 constinit const std::array<float, 256> kUnitOfByte = UnitOfByteTable();
 
-QuadCorners QuadCorners::Of(const float* xyz, const float* c, const BatchTarget& target) {
-  CornerLanes ax, ay, az;
-  for (int i = 0; i < 4; ++i) {
-    ax[i] = xyz[i * 3 + 0];
-    ay[i] = xyz[i * 3 + 1];
-    az[i] = xyz[i * 3 + 2];
-  }
-  // The quad program: scale by c0.zw, rotate by c4/c5, move by c0.xy, project by c8..c11;
-  // texture coordinates scale by c1.zw and move by c1.xy. r0 and r1 are (x, y, c0.z... as
-  // below, c2.zw), each dot product summed left to right.
-  const CornerLanes r0x = ax * c[2];
-  const CornerLanes r0y = ay * c[3];
-  const float r0z = c[10], r0w = c[11];
-  const CornerLanes r1x = r0x * c[16] + r0y * c[17] + r0z * c[18] + r0w * c[19] + c[0];
-  const CornerLanes r1y = r0x * c[20] + r0y * c[21] + r0z * c[22] + r0w * c[23] + c[1];
-  const CornerLanes x = r1x * c[32] + r1y * c[33] + r0z * c[34] + r0w * c[35];
-  CornerLanes y = r1x * c[36] + r1y * c[37] + r0z * c[38] + r0w * c[39];
-  const CornerLanes w = r1x * c[44] + r1y * c[45] + r0z * c[46] + r0w * c[47];
-  QuadCorners q;
-  q.u = ax * c[6] + c[4];
-  q.v = ay * c[7] + c[5];
-  // As ToGlClip, for the four corners.
-  q.x = x + w / target.width;
-  y -= w / target.height;
-  q.y = y * target.flip;
-  q.z = az * 2.0f - w;
-  q.w = w;
-  return q;
-}
-
 bool QuadCorners::MapsTexelsOneToOne(int texture_width, int texture_height,
                                      const BatchTarget& target) const {
   if (texture_width <= 0 || texture_height <= 0) return false;
@@ -130,21 +100,6 @@ bool QuadCorners::MapsTexelsOneToOne(int texture_width, int texture_height,
   const CornerLanes py = (y / w0 + 1.0f) * 0.5f * target.height;
   return QuadAxisOneToOne(px, u * static_cast<float>(texture_width)) &&
          QuadAxisOneToOne(py, v * static_cast<float>(texture_height));
-}
-
-bool QuadCorners::Bounds(float& x0, float& y0, float& x1, float& y1) const {
-  for (int i = 0; i < 4; ++i)
-    if (!(w[i] > 0.0f)) return false;
-  const CornerLanes cx = x / w, cy = y / w;
-  x0 = x1 = cx[0];
-  y0 = y1 = cy[0];
-  for (int i = 1; i < 4; ++i) {
-    x0 = std::min(x0, cx[i]);
-    y0 = std::min(y0, cy[i]);
-    x1 = std::max(x1, cx[i]);
-    y1 = std::max(y1, cy[i]);
-  }
-  return true;
 }
 
 BatchKey BatchKey::From(const PipelineState& s, TextureHandle texture) {

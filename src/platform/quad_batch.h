@@ -4,8 +4,11 @@
 // go out as one indexed triangle list, in the order they were drawn. The vertices leave here in
 // clip space with their factor colour, so a batch needs no per-draw constants.
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -82,6 +85,52 @@ struct QuadCorners {
   }
 };
 
+// Inline: the device works out every quad it draws with these two, its lanes kept in registers.
+inline QuadCorners QuadCorners::Of(const float* xyz, const float* c, const BatchTarget& target) {
+  CornerLanes ax, ay, az;
+  for (int i = 0; i < 4; ++i) {
+    ax[i] = xyz[i * 3 + 0];
+    ay[i] = xyz[i * 3 + 1];
+    az[i] = xyz[i * 3 + 2];
+  }
+  // The quad program: scale by c0.zw, rotate by c4/c5, move by c0.xy, project by c8..c11;
+  // texture coordinates scale by c1.zw and move by c1.xy. r0 and r1 are (x, y, c0.z... as
+  // below, c2.zw), each dot product summed left to right.
+  const CornerLanes r0x = ax * c[2];
+  const CornerLanes r0y = ay * c[3];
+  const float r0z = c[10], r0w = c[11];
+  const CornerLanes r1x = r0x * c[16] + r0y * c[17] + r0z * c[18] + r0w * c[19] + c[0];
+  const CornerLanes r1y = r0x * c[20] + r0y * c[21] + r0z * c[22] + r0w * c[23] + c[1];
+  const CornerLanes x = r1x * c[32] + r1y * c[33] + r0z * c[34] + r0w * c[35];
+  CornerLanes y = r1x * c[36] + r1y * c[37] + r0z * c[38] + r0w * c[39];
+  const CornerLanes w = r1x * c[44] + r1y * c[45] + r0z * c[46] + r0w * c[47];
+  QuadCorners q;
+  q.u = ax * c[6] + c[4];
+  q.v = ay * c[7] + c[5];
+  // As ToGlClip, for the four corners.
+  q.x = x + w / target.width;
+  y -= w / target.height;
+  q.y = y * target.flip;
+  q.z = az * 2.0f - w;
+  q.w = w;
+  return q;
+}
+
+inline bool QuadCorners::Bounds(float& x0, float& y0, float& x1, float& y1) const {
+  for (int i = 0; i < 4; ++i)
+    if (!(w[i] > 0.0f)) return false;
+  const CornerLanes cx = x / w, cy = y / w;
+  x0 = x1 = cx[0];
+  y0 = y1 = cy[0];
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, cx[i]);
+    y0 = std::min(y0, cy[i]);
+    x1 = std::max(x1, cx[i]);
+    y1 = std::max(y1, cy[i]);
+  }
+  return true;
+}
+
 class QuadBatch {
  public:
   // Indices are 16 bits wide.
@@ -122,13 +171,27 @@ class QuadBatch {
       mirror_clamps_v_ = mirror_clamps_v_ && QuadCorners::Inside(q.v);
     }
   }
-  // The quad's four vertices with the factor colour, as AddQuad queues them.
+  // The quad's four vertices with the factor colour, as AddQuad queues them: the lanes are
+  // turned into vertices whole rather than a float at a time.
   static void WriteQuad(BatchVertex* out, const QuadCorners& q, uint32_t factor) {
     const float* unit = kUnitOfByte.data();
-    const float r = unit[(factor >> 16) & 0xFF], g = unit[(factor >> 8) & 0xFF];
-    const float b = unit[factor & 0xFF], a = unit[(factor >> 24) & 0xFF];
-    for (int i = 0; i < 4; ++i)
-      out[i] = {q.x[i], q.y[i], q.z[i], q.w[i], q.u[i], q.v[i], r, g, b, a};
+    const CornerLanes rgba = {unit[(factor >> 16) & 0xFF], unit[(factor >> 8) & 0xFF],
+                              unit[factor & 0xFF], unit[(factor >> 24) & 0xFF]};
+    const CornerLanes xy01 = __builtin_shufflevector(q.x, q.y, 0, 4, 1, 5);
+    const CornerLanes xy23 = __builtin_shufflevector(q.x, q.y, 2, 6, 3, 7);
+    const CornerLanes zw01 = __builtin_shufflevector(q.z, q.w, 0, 4, 1, 5);
+    const CornerLanes zw23 = __builtin_shufflevector(q.z, q.w, 2, 6, 3, 7);
+    const CornerLanes uv01 = __builtin_shufflevector(q.u, q.v, 0, 4, 1, 5);
+    const CornerLanes uv23 = __builtin_shufflevector(q.u, q.v, 2, 6, 3, 7);
+    const float ba[2] = {rgba[2], rgba[3]};
+    Put(out[0], __builtin_shufflevector(xy01, zw01, 0, 1, 4, 5),
+        __builtin_shufflevector(uv01, rgba, 0, 1, 4, 5), ba);
+    Put(out[1], __builtin_shufflevector(xy01, zw01, 2, 3, 6, 7),
+        __builtin_shufflevector(uv01, rgba, 2, 3, 4, 5), ba);
+    Put(out[2], __builtin_shufflevector(xy23, zw23, 0, 1, 4, 5),
+        __builtin_shufflevector(uv23, rgba, 0, 1, 4, 5), ba);
+    Put(out[3], __builtin_shufflevector(xy23, zw23, 2, 3, 6, 7),
+        __builtin_shufflevector(uv23, rgba, 2, 3, 4, 5), ba);
   }
   // `count` quads whose vertices WriteQuad wrote with `factor`, four each, queued as AddQuad
   // queues them one after another; `one_to_one` holds for all of them, and `u_inside` and
@@ -151,6 +214,14 @@ class QuadBatch {
   bool MapsTexelsOneToOne(int texture_width, int texture_height, const BatchTarget& target) const;
 
  private:
+  // A vertex from its x, y, z, w, then u, v, r, g, then b, a.
+  static void Put(BatchVertex& out, const CornerLanes& position, const CornerLanes& texel,
+                  const float (&ba)[2]) {
+    auto* bytes = reinterpret_cast<unsigned char*>(&out);
+    std::memcpy(bytes + offsetof(BatchVertex, x), &position, sizeof position);
+    std::memcpy(bytes + offsetof(BatchVertex, u), &texel, sizeof texel);
+    std::memcpy(bytes + offsetof(BatchVertex, b), ba, sizeof ba);
+  }
   // Room for a fan of `count` vertices at the end of the queue, its triangles listed; null for
   // a count no fan may have.
   BatchVertex* AddFan(const BatchKey& key, int count, uint32_t factor, bool one_to_one);

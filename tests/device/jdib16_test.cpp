@@ -12,6 +12,7 @@
 #include "device_test_fixtures.h"
 #include "platform/gl_recording_graphics.h"
 #include "platform/log_sink.h"
+#include "platform/quad_batch.h"
 #include "platform/window_system.h"
 #include "support/image_record_bytes.h"
 #include "support/scratch_dir.h"
@@ -428,6 +429,47 @@ INSTANTIATE_TEST_SUITE_P(
                       RunChange{"PageGrown", true, false, kPageGrown},
                       RunChange{"TextureMadeAgain", true, false, kTextureMadeAgain}),
     [](const ::testing::TestParamInfo<RunChange>& info) { return info.param.name; });
+
+// The filter's test of a quad that joins a batch whose quads already miss the pixels is left
+// out, but a quad of a run being recorded keeps its own answer: drawn again alone, the run's
+// batch maps its texels one to one.
+TEST_F(ImageCopyGlTest, ARunRecordedIntoAScaledBatchKeepsItsQuadsOwnTexelMapping) {
+  class Recorder final : public BatchObserver {
+   public:
+    void OnBatch(const QuadBatch& batch, int, int) override {
+      one_to_one.push_back(batch.queued_one_to_one());
+    }
+    std::vector<bool> one_to_one;
+  };
+  jDib16 image;
+  MakeSeeded(image, 300, 140, 4);
+  device_.SetTextureFilter(D3DTEXF_LINEAR);
+  Recorder recorder;
+  device_.graphics()->SetBatchObserver(&recorder);
+  std::vector<uint32_t> pixel;
+  device_.Clear(0xFF000000, 1.0f);
+  image.DrawSourceRect(10, 10, 0, 0, 20, 17, 0xFFFFFFFF);
+  ASSERT_TRUE(device_.ReadBackBuffer(0, 0, 1, 1, pixel));
+  EXPECT_EQ(recorder.one_to_one, std::vector<bool>{true}) << "texel for pixel alone";
+
+  recorder.one_to_one.clear();
+  device_.Clear(0xFF000000, 1.0f);
+  image.DrawStretched(0, 0, 151, 70, 0, 0xFFFFFFFF);
+  const QuadRunId run = device_.BeginQuadRun();
+  image.DrawSourceRect(10, 10, 0, 0, 20, 17, 0xFFFFFFFF);
+  image.DrawSourceRect(40, 10, 5, 5, 25, 22, 0xFFFFFFFF);
+  device_.EndQuadRun();
+  ASSERT_TRUE(device_.ReadBackBuffer(0, 0, 1, 1, pixel));
+  EXPECT_EQ(recorder.one_to_one, std::vector<bool>{false}) << "one batch with the scaled quad";
+  ASSERT_EQ(device_.QuadRunQuads(run), 2);
+
+  recorder.one_to_one.clear();
+  device_.Clear(0xFF000000, 1.0f);
+  EXPECT_TRUE(image.DrawQuadRun(run, 0xFFFFFFFF));
+  ASSERT_TRUE(device_.ReadBackBuffer(0, 0, 1, 1, pixel));
+  EXPECT_EQ(recorder.one_to_one, std::vector<bool>{true});
+  device_.graphics()->SetBatchObserver(nullptr);
+}
 
 // A run is kept only whole and alike: another draw, factor or quad depth inside it leaves it
 // unkept, and the oldest of many runs is forgotten.
