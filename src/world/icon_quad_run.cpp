@@ -29,7 +29,7 @@ void IconQuadRun::Draw(uint32_t colour) {
   if (dib == nullptr || device == nullptr) {
     DrawEach(colour);
     drawn_ = false;
-    run_ = 0;
+    run_.Forget();
     return;
   }
   const SpriteImage& image = *icons_.front().frame->image;
@@ -46,12 +46,9 @@ void IconQuadRun::Draw(uint32_t colour) {
                 StretchOnlyDrawMode,
                 DrawClipRect,
                 colour};
-  const bool same = drawn_ && key == drawnKey_ && icons_ == drawnIcons_;
-  if (same && run_ != 0 && dib->DrawQuadRun(run_, colour)) return;
   // Kept only once drawn alike twice: a row that changes every frame costs no recording.
-  run_ = same ? device->BeginQuadRun() : 0;
-  DrawEach(colour);
-  if (run_ != 0) device->EndQuadRun();
+  const bool same = drawn_ && key == drawnKey_ && icons_ == drawnIcons_;
+  run_.Draw(same, *dib, colour, [&] { DrawEach(colour); });
   drawn_ = true;
   drawnKey_ = key;
   if (!same) drawnIcons_ = icons_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "device/kept_quad_run.h"
 #include "platform/gl_graphics.h"
 #include "platform/rect.h"
 
@@ -24,7 +25,7 @@ class IconQuadRun {
   void Add(jSpriteFrame* frame, int32_t x, int32_t y) { icons_.push_back({frame, x, y}); }
   void Draw(uint32_t colour);
   // The device's run of the row last drawn; 0 while none is asked for.
-  QuadRunId Run() const { return run_; }
+  QuadRunId Run() const { return run_.run(); }
 
  private:
   struct Icon {
@@ -54,7 +55,7 @@ class IconQuadRun {
   std::vector<Icon> drawnIcons_;
   Key drawnKey_;
   bool drawn_ = false;
-  QuadRunId run_ = 0;
+  KeptQuadRun run_;
 };
 
 }  // namespace vaelmoor

@@ -250,12 +250,9 @@ void jMapView::DrawTileLayer(int32_t layer, uint32_t colour) {
   TileLayerCache& cache = tileLayers_[static_cast<size_t>(layer - 1)];
   const TileLayerRunKey key{cache.build,         colour, DrawClipRect, image, image->textureWidth,
                             image->textureHeight};
-  const bool same = cache.drawn && cache.runKey == key;
-  if (same && cache.run != 0 && image->DrawQuadRun(cache.run, colour)) return;
-  CRenderDevice* device = g_pRenderDevice;
-  cache.run = same && device != nullptr ? device->BeginQuadRun() : 0;
-  for (const TileLayerQuad& quad : quads) tileData->DrawTile(quad.x, quad.y, quad.source, colour);
-  if (cache.run != 0) device->EndQuadRun();
+  cache.run.Draw(cache.drawn && cache.runKey == key, *image, colour, [&] {
+    for (const TileLayerQuad& quad : quads) tileData->DrawTile(quad.x, quad.y, quad.source, colour);
+  });
   cache.drawn = true;
   cache.runKey = key;
 }

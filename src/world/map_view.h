@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "device/kept_quad_run.h"
 #include "platform/gl_graphics.h"
 #include "platform/rect.h"
 
@@ -128,7 +129,7 @@ class jMapView {
   uint32_t TileLayerBuilds() const { return tileLayerBuilds_; }
   // The render device's run layer 1 or 2 was last recorded as (0: none).
   QuadRunId TileLayerRun(int32_t layer) const {
-    return layer == 1 || layer == 2 ? tileLayers_[static_cast<size_t>(layer - 1)].run : 0;
+    return layer == 1 || layer == 2 ? tileLayers_[static_cast<size_t>(layer - 1)].run.run() : 0;
   }
   // The whole grid of one layer into a 16-bit buffer at MinimapScale; packed black (0) pixels
   // count as transparent.
@@ -164,7 +165,7 @@ class jMapView {
     // The draws last sent and, once sent alike twice, the device's run of them.
     bool drawn = false;
     TileLayerRunKey runKey;
-    QuadRunId run = 0;
+    KeptQuadRun run;
   };
   const MapCell* FindTileCell(int32_t layer, int32_t x, int32_t y) const;
   TileLayerKey CurrentTileLayerKey() const;
