@@ -282,14 +282,23 @@ int32_t jObject::GetCurrentFrameValue() const {
   return rec == nullptr ? -1 : rec->event;
 }
 
+jSpriteFrame* jObject::LayerSpriteFrame(const MotionFrame& rec) const {
+  const int32_t index = LayerFrameIndex(rec);
+  return index < 0 ? nullptr : SpriteSet::GetFrame(sprite, index);
+}
+
 jSpriteFrame* jObject::GetCurrentSpriteFrame() const {
-  const int32_t index = GetCurrentSpriteFrameIndex();
-  if (index < 0) return nullptr;
-  return SpriteSet::GetFrame(sprite, index);
+  const MotionFrame* rec = GetCurrentFrameRec();
+  return rec == nullptr ? nullptr : LayerSpriteFrame(*rec);
 }
 
 bool jObject::GetSpriteFrameRect(Rect* out) const {
-  const jSpriteFrame* spriteFrame = GetCurrentSpriteFrame();
+  const MotionFrame* rec = GetCurrentFrameRec();
+  return rec != nullptr && LayerFrameRect(*rec, out);
+}
+
+bool jObject::LayerFrameRect(const MotionFrame& rec, Rect* out) const {
+  const jSpriteFrame* spriteFrame = LayerSpriteFrame(rec);
   SpriteRect r;
   if (spriteFrame == nullptr || !spriteFrame->GetRect(&r)) return false;
   if (out != nullptr) *out = Rect{r.left, r.top, r.right, r.bottom};

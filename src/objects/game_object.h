@@ -235,6 +235,9 @@ class jObject : public Monitor {
   void ScaledLayerOffset(const MotionFrame& rec, double s, double* sox, double* soy) const;
   // The sprite frame index of the layer entry of `rec` that frameLayer selects.
   int32_t LayerFrameIndex(const MotionFrame& rec) const;
+  // The sprite frame of that entry, or null; and its rectangle, false without one.
+  jSpriteFrame* LayerSpriteFrame(const MotionFrame& rec) const;
+  bool LayerFrameRect(const MotionFrame& rec, Rect* out) const;
   // True when the current motion exists and has at least one frame; gives its frame count.
   bool CurrentMotionFrames(int32_t* frameCount) const;
   void Accelerate();

@@ -134,11 +134,8 @@ bool jObject::GetDrawBox(const Rect& view, Rect* out) const {
   // come from them, and the view tests ask for the box of every object every frame.
   const MotionFrame* rec = GetCurrentFrameRec();
   if (rec == nullptr) return false;
-  const int32_t index = LayerFrameIndex(*rec);
-  const jSpriteFrame* spriteFrame = index < 0 ? nullptr : SpriteSet::GetFrame(sprite, index);
-  SpriteRect sr;
-  if (spriteFrame == nullptr || !spriteFrame->GetRect(&sr)) return false;
-  const Rect f{sr.left, sr.top, sr.right, sr.bottom};
+  Rect f;
+  if (!LayerFrameRect(*rec, &f)) return false;
   const Rect r =
       drawMode == kDrawModeScreen ? Rect{0, 0, GetScreenWidth(), GetScreenHeight()} : view;
   const float s = GetScale();
