@@ -32,6 +32,7 @@
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/player_object.h"
+#include "platform/crt_random.h"
 #include "platform/gl_es2_graphics.h"
 #include "platform/gl_graphics.h"
 #include "platform/platform_settings.h"
@@ -369,6 +370,9 @@ bool RunCrowdedStageCase(const Options& o) {
   if (!StartClient(*device, heap, preload)) return fail("the client's start-up did not finish");
   world::FieldRoleServer role({0}, {}, 600000, s, 0);
   if (!EnterStage(s, crowd, role)) return fail("the own character did not arrive");
+  // The map change seeds the game's draws from the clock; a fixed seed makes every run draw the
+  // same frames (which NPC begins to talk, which particles start), so runs compare alike.
+  CrtSrand(1);
   heap.push_back({"the map and the crowd's arrival", HeapInUseBytes()});
   GraphicsDevice& g = *device->graphics();
   BatchRecorder recorder;
