@@ -238,6 +238,12 @@ bool SkillWindowButton(Drawn& w) {
   const uint32_t id = w.b.id;
   OwnStatePort& own = GetOwnStatePort();
   ItemRulesPort& items = GetItemRulesPort();
+  // Only the skill window's own buttons read the tab: the radio walk is left out for the rest.
+  if (!In(id, kSkillFirstLevelUpButton, kSkillLastLevelUpButton) &&
+      !In(id, kSkillFirstResetButton, kSkillLastResetButton) &&
+      !In(id, kSkillFirstToggleButton, kSkillLastToggleButton) &&
+      !In(id, kSkillFirstRowButton, kSkillLastRowButton))
+    return false;
   const int32_t tab = CheckedSkillTab(w.d);
   if (In(id, kSkillFirstLevelUpButton, kSkillLastLevelUpButton)) {
     int32_t frame = own.SkillPoints() == 0 ? 2 : StateFrame(w.b);

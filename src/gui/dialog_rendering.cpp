@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 
 #include "core/code_page_fonts.h"
@@ -67,9 +70,6 @@ bool InFontSetB(uint32_t id) {
                      kPetDialogId, kSharedEventDialogId, kTradeDialogId, kNpcShopDialogId,
                      kSystemMessageDialogId, kNpcDialogId, kPetMiniGameResultDialogId,
                      kMonsterDictionaryDialogId, kChatRoomDialogId});
-}
-bool InFontSetR(uint32_t id) {
-  return InFontSetA(id) || InFontSetB(id) || id == kPetBarDialogId || id == 50512;
 }
 
 // How one dialog id is drawn: its background mode, whether the screen is dimmed first, the
@@ -267,6 +267,31 @@ const RenderCase kCases[] = {
      &DrawEventPageExtras},
 };
 
+// The cases by dialog id, sorted once: every shown dialog looks its case up each frame, and a
+// walk over the whole table touches all of it.
+struct CaseIndexEntry {
+  uint32_t dialog;
+  uint32_t index;
+};
+constexpr size_t kCaseCount = std::size(kCases);
+
+const RenderCase* FindRenderCase(uint32_t dialogId) {
+  static const std::array<CaseIndexEntry, kCaseCount> index = [] {
+    std::array<CaseIndexEntry, kCaseCount> sorted{};
+    for (size_t i = 0; i < kCaseCount; ++i)
+      sorted[i] = {kCases[i].dialog, static_cast<uint32_t>(i)};
+    // Stable: of two cases of one id the first in the table wins, as in a walk.
+    std::stable_sort(
+        sorted.begin(), sorted.end(),
+        [](const CaseIndexEntry& a, const CaseIndexEntry& b) { return a.dialog < b.dialog; });
+    return sorted;
+  }();
+  const auto it =
+      std::lower_bound(index.begin(), index.end(), dialogId,
+                       [](const CaseIndexEntry& e, uint32_t key) { return e.dialog < key; });
+  return it != index.end() && it->dialog == dialogId ? &kCases[it->index] : nullptr;
+}
+
 }  // namespace
 
 void SelectGuiFontSlot(int slot) {
@@ -323,15 +348,12 @@ void CGUIDialog::RenderVisibleWithId(uint32_t controlId) {
 
 void CGUIDialog::OnRender() {
   if (!visible) return;
-  if (InFontSetA(id)) SelectGuiFontSlot(1);
-  if (InFontSetB(id)) SelectGuiFontSlot(0);
+  const bool fontSetA = InFontSetA(id);
+  const bool fontSetB = InFontSetB(id);
+  if (fontSetA) SelectGuiFontSlot(1);
+  if (fontSetB) SelectGuiFontSlot(0);
 
-  const RenderCase* found = nullptr;
-  for (const RenderCase& c : kCases)
-    if (c.dialog == id) {
-      found = &c;
-      break;
-    }
+  const RenderCase* found = FindRenderCase(id);
   if (found == nullptr) {
     DrawBackground(kWithOpacity);
     DrawControls(nullptr, 0);
@@ -353,7 +375,7 @@ void CGUIDialog::OnRender() {
   }
 
   if (CTextRenderer* renderer = GetGuiServices().textRenderer) renderer->Flush();
-  if (InFontSetR(id)) SelectGuiFontSlot(0);
+  if (fontSetA || fontSetB || id == kPetBarDialogId || id == 50512) SelectGuiFontSlot(0);
 }
 
 }  // namespace vaelmoor

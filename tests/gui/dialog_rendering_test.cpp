@@ -5,6 +5,8 @@
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "gui/auction_ids.h"
+#include "gui/character_window_ids.h"
+#include "gui/chat_room_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
@@ -123,6 +125,35 @@ TEST_F(RenderTest, CaseDialogsMoveTheirNamedControlsAndDimTheScreen) {
   shop.AddButton(70035, 0, 0, &pictures_[0], 0, 1, &never);
   shop.OnRender();
   EXPECT_TRUE(calls_.empty());
+}
+
+// The cases are found by id from their table's lowest id to its highest: each dialog draws its
+// named control before the background, a plain id of a case's neighbourhood draws the general way.
+TEST_F(RenderTest, EveryCaseIdFindsItsOwnCaseAndNeighbourIdsNone) {
+  for (auto& p : pictures_) test::MakeSprite(p, {{8, 8}}, &calls_, &releases_);
+  struct Row {
+    uint32_t dialog;
+    uint32_t first;  // drawn before the background (0: the general path)
+  };
+  const Row rows[] = {
+      {kCharacterDialogId, kCharacterPanelTab}, {kCharacterDialogId - 1, 0},
+      {kMinimapDialogId, kMinimapView},         {kMinimapDialogId + 1, 0},
+      {kChatRoomDialogId, kChatRoomTitle},      {kChatRoomDialogId + 1, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.dialog);
+    calls_.clear();
+    order_ = {background_.frames[0].image.get()};
+    CGUIDialog& d = Dialog(row.dialog, 0, 0, 100, 80);
+    d.sprite = &background_;
+    Static(d, row.first != 0 ? row.first : 7, pictures_[0]);
+    Static(d, 8, pictures_[1]);
+    d.OnRender();
+    if (row.first != 0)
+      EXPECT_EQ(Drawn(), (std::vector<int>{1, 0, 2}));
+    else
+      EXPECT_EQ(Drawn(), (std::vector<int>{0, 1, 2}));
+  }
 }
 
 TEST_F(RenderTest, FontSetsSelectBeforeDrawingAndRestoreSlotZeroAfter) {

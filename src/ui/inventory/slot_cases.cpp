@@ -1,5 +1,6 @@
 #include "ui/inventory/slot_cases.h"
 
+#include <algorithm>
 #include <array>
 
 #include "gui/auto_hunt_ids.h"
@@ -138,9 +139,14 @@ std::span<const SlotCase> SlotCases() {
 }
 
 const SlotCase* FindSlotCase(int32_t id) {
-  for (const SlotCase& c : kCases)
-    if (id >= c.first && id <= c.last) return &c;
-  return nullptr;
+  // The cases are sorted by first id and never share an id (the cases' test holds both), so the
+  // last case starting at or below `id` is the only one that can hold it. Every drawn cell looks
+  // its case up each frame.
+  const auto after = std::upper_bound(kCases.begin(), kCases.end(), id,
+                                      [](int32_t key, const SlotCase& c) { return key < c.first; });
+  if (after == kCases.begin()) return nullptr;
+  const SlotCase& c = *(after - 1);
+  return id <= c.last ? &c : nullptr;
 }
 
 int32_t SharedSlotCaseId(std::span<const SlotCase> cases) {

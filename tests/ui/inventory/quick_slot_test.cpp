@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -257,6 +258,25 @@ TEST(SlotCasesTest, NoIdIsInTwoCases) {
   ASSERT_NE(FindSlotCase(kQuickSlotFirstCell), nullptr);
   EXPECT_EQ(FindSlotCase(kQuickSlotFirstCell), FindSlotCase(kQuickSlotLastCell));
   EXPECT_EQ(FindSlotCase(kHighMixResultDialogId), nullptr);
+}
+
+// Each case's two ends find it, and the ids just outside them find the neighbouring case or none.
+TEST(SlotCasesTest, EveryCaseIsFoundAtBothEndsAndNotOutsideThem) {
+  const std::span<const SlotCase> cases = SlotCases();
+  auto holder = [&](int32_t id) -> const SlotCase* {
+    for (const SlotCase& c : cases)
+      if (id >= c.first && id <= c.last) return &c;
+    return nullptr;
+  };
+  EXPECT_EQ(FindSlotCase(cases.front().first - 1), nullptr);
+  EXPECT_EQ(FindSlotCase(cases.back().last + 1), nullptr);
+  for (const SlotCase& c : cases) {
+    SCOPED_TRACE(c.first);
+    EXPECT_EQ(FindSlotCase(c.first), &c);
+    EXPECT_EQ(FindSlotCase(c.last), &c);
+    EXPECT_EQ(FindSlotCase(c.first - 1), holder(c.first - 1));
+    EXPECT_EQ(FindSlotCase(c.last + 1), holder(c.last + 1));
+  }
 }
 
 }  // namespace
