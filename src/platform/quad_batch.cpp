@@ -183,6 +183,16 @@ BatchVertex* QuadBatch::AddFan(const BatchKey& key, int count, uint32_t factor, 
   return vertices_.data() + first;
 }
 
+BatchVertex* QuadBatch::AddOwnQuadRoom() {
+  const size_t first = vertex_count_;
+  const size_t listed = index_count_;
+  vertex_count_ += 4;
+  index_count_ += 6;
+  if (vertices_.size() < vertex_count_ || index_count_ > listed_quads_ || first * 3 != listed * 2)
+    ListQuad(first, listed);
+  return vertices_.data() + first;
+}
+
 void QuadBatch::GrowShared() {
   std::vector<BatchVertex>& shared = shared_->vertices;
   if (shared.size() < shared_->count) shared.resize(std::max(shared_->count, 2 * shared.size()));

@@ -192,8 +192,9 @@ class QuadBatch {
   void AddQuadFan(const BatchKey& key, const float* xyz, const float* constants, uint32_t factor,
                   const BatchTarget& target);
   // The quad's corners with the factor colour; `one_to_one` says whether it maps its texels one
-  // to one.
-  void AddQuad(const BatchKey& key, const QuadCorners& q, uint32_t factor, bool one_to_one) {
+  // to one. Always inlined: the device's corners stay in registers on their way in.
+  [[gnu::always_inline]] void AddQuad(const BatchKey& key, const QuadCorners& q, uint32_t factor,
+                                      bool one_to_one) {
     WriteQuad(AddQuadRoom(key, factor, one_to_one), q, factor);
     if (mirror_clamps_u_ || mirror_clamps_v_) {
       mirror_clamps_u_ = mirror_clamps_u_ && QuadCorners::Inside(q.u);
@@ -261,15 +262,10 @@ class QuadBatch {
   // batch and kept while no other fan overwrites it.
   BatchVertex* AddQuadRoom(const BatchKey& key, uint32_t factor, bool one_to_one) {
     TakeFan(key, factor, one_to_one);
-    if (shared_ != nullptr) return AddSharedQuads(1);
-    const size_t first = vertex_count_;
-    const size_t listed = index_count_;
-    vertex_count_ += 4;
-    index_count_ += 6;
-    if (vertices_.size() < vertex_count_ || index_count_ > listed_quads_ || first * 3 != listed * 2)
-      ListQuad(first, listed);
-    return vertices_.data() + first;
+    return shared_ != nullptr ? AddSharedQuads(1) : AddOwnQuadRoom();
   }
+  // AddQuadRoom's room in the batch's own storage, after TakeFan.
+  BatchVertex* AddOwnQuadRoom();
   // The batch's key from its first fan; whether every fan so far is white and one-to-one.
   void TakeFan(const BatchKey& key, uint32_t factor, bool one_to_one) {
     if (empty()) {
