@@ -898,8 +898,8 @@ class GlEs2Graphics final : public GraphicsDevice {
                        (flags & QuadRun::kUInside) != 0, (flags & QuadRun::kVInside) != 0);
       ++i;
       if (last_target_ + 1 != pending_count_) continue;
-      const size_t room = std::min(QuadBatch::kMaxVertices - pending_vertices_,
-                                   QuadBatch::kMaxVertices - p.batch.vertices().size()) /
+      const size_t room = std::min(QuadBatch::kMaxVertices - round_vertices_.count,
+                                   QuadBatch::kMaxVertices - p.batch.vertex_count()) /
                           4;
       const size_t end = i + std::min(n - i, room);
       uint8_t all = QuadRun::kOneToOne | QuadRun::kUInside | QuadRun::kVInside;
@@ -910,7 +910,6 @@ class GlEs2Graphics final : public GraphicsDevice {
         p.AddSpan(span);
         all &= f;
       }
-      pending_vertices_ += 4 * (end - i);
       p.batch.AddQuads(run.key, vertices + 4 * i, end - i, factor, (all & QuadRun::kOneToOne) != 0,
                        (all & QuadRun::kUInside) != 0, (all & QuadRun::kVInside) != 0);
       i = end;
@@ -1059,7 +1058,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   // its own. `drawn` is the texture drawn (in its page or not), which the batch then reads.
   PendingBatch& BatchFor(const BatchKey& key, size_t count, const ClipRect* span,
                          GlTexture* drawn) {
-    if (pending_vertices_ + count > QuadBatch::kMaxVertices) DrawQueued();
+    if (round_vertices_.count + count > QuadBatch::kMaxVertices) DrawQueued();
     const ClipRect rect = Grown(span);
     size_t target = pending_count_;
     // The newest batch takes the fan where it has its states: the states were not touched since
@@ -1082,7 +1081,8 @@ class GlEs2Graphics final : public GraphicsDevice {
         DrawQueued();
         target = 0;
       }
-      if (pending_.size() <= pending_count_) pending_.emplace_back();
+      if (pending_.size() <= pending_count_)
+        pending_.emplace_back().batch.ShareVertices(&round_vertices_);
       ++pending_count_;
       if (GlTexture* texture = textures_.Find(key.texture)) texture->queued_round = upload_round_;
     }
@@ -1091,7 +1091,6 @@ class GlEs2Graphics final : public GraphicsDevice {
     PendingBatch& p = pending_[target];
     p.Add(rect);
     p.AddSpan(span);
-    pending_vertices_ += count;
     last_target_ = target;
     queued_for_ = key_version();
     return p;
@@ -1427,13 +1426,13 @@ class GlEs2Graphics final : public GraphicsDevice {
   // drawn from them.
   void Flush() { DrawQueued(); }
 
-  // Moves a pending batch into the round's arrays, its sampler and program inputs chosen from
-  // its vertices. The round holds no more vertices than 16-bit indices reach.
+  // Moves a pending batch's indices into the round's list (its vertices are in the round's
+  // already), its sampler and program inputs chosen from its vertices. The round holds no more
+  // vertices than 16-bit indices reach.
   void CloseBatch(const PendingBatch& pending) {
     const QuadBatch& batch = pending.batch;
     const bool opaque = pending.opaque;
     if (batch.empty()) return;
-    const std::span<const BatchVertex> vertices = batch.vertices();
     const std::span<const uint16_t> indices = batch.indices();
     int tw = 0, th = 0;
     const BatchKey& key = batch.key();
@@ -1445,27 +1444,10 @@ class GlEs2Graphics final : public GraphicsDevice {
     if (key.alpha_test && !AlphaTestMatters(key)) draw.pixels = pending.Pixels(batch_target_);
     draw.first_index = static_cast<uint32_t>(queued_index_count_);
     draw.index_count = static_cast<uint32_t>(indices.size());
-    if (queued_vertices_.size() < queued_vertex_count_ + vertices.size())
-      queued_vertices_.resize(
-          std::max(queued_vertex_count_ + vertices.size(), queued_vertices_.size() * 2));
     if (queued_indices_.size() < queued_index_count_ + indices.size())
       queued_indices_.resize(
           std::max(queued_index_count_ + indices.size(), queued_indices_.size() * 2));
-    std::copy(vertices.begin(), vertices.end(), queued_vertices_.begin() + queued_vertex_count_);
-    // Quads that stay where quads stand in the round find their triangles listed there from an
-    // earlier round of as many: the list is written once for the largest.
-    const size_t base = queued_vertex_count_, at = queued_index_count_;
-    const bool quads_in_place = batch.lists_quads() && base * 3 == at * 2;
-    if (!quads_in_place || at + indices.size() > round_listed_quads_) {
-      uint16_t* out = queued_indices_.data() + at;
-      for (const uint16_t index : indices) *out++ = static_cast<uint16_t>(index + base);
-      if (quads_in_place && at <= round_listed_quads_) {
-        round_listed_quads_ = at + indices.size();
-      } else if (!quads_in_place) {
-        round_listed_quads_ = std::min(round_listed_quads_, at);
-      }
-    }
-    queued_vertex_count_ += vertices.size();
+    std::copy(indices.begin(), indices.end(), queued_indices_.begin() + queued_index_count_);
     queued_index_count_ += indices.size();
     queued_.push_back(draw);
     if (BatchObserver* observer = batch_observer()) observer->OnBatch(batch, tw, th);
@@ -1489,7 +1471,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     next_stream_ = (next_stream_ + 1) % kStreamBufferPairs;
     if (b.vertices == 0) glGenBuffers(1, &b.vertices);
     if (b.indices == 0) glGenBuffers(1, &b.indices);
-    const size_t vertex_bytes = queued_vertex_count_ * sizeof(BatchVertex);
+    const size_t vertex_bytes = round_vertices_.count * sizeof(BatchVertex);
     const size_t index_bytes = queued_index_count_ * sizeof(uint16_t);
     glBindBuffer(GL_ARRAY_BUFFER, b.vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
@@ -1505,7 +1487,7 @@ class GlEs2Graphics final : public GraphicsDevice {
                    GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertex_bytes),
-                    queued_vertices_.data());
+                    round_vertices_.vertices.data());
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(index_bytes),
                     queued_indices_.data());
     const auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
@@ -1523,7 +1505,7 @@ class GlEs2Graphics final : public GraphicsDevice {
       CountDrawCall();
     }
     queued_.clear();
-    queued_vertex_count_ = 0;
+    round_vertices_.count = 0;
     queued_index_count_ = 0;
     ++upload_round_;
   }
@@ -1535,19 +1517,18 @@ class GlEs2Graphics final : public GraphicsDevice {
       pending_[i].Clear();
     }
     pending_count_ = 0;
-    pending_vertices_ = 0;
   }
 
   // Whether the closed batches and the clears before them are those of the frame on screen.
   bool MatchesShown() const {
     if (!(colour_clear_ == shown_.colour_clear) ||
         !(back_buffer_depth_clear_ == shown_.depth_clear) ||
-        queued_.size() != shown_.draws.size() || queued_vertex_count_ != shown_.vertices.size() ||
+        queued_.size() != shown_.draws.size() || round_vertices_.count != shown_.vertices.size() ||
         queued_index_count_ != shown_.indices.size())
       return false;
     return std::equal(queued_.begin(), queued_.end(), shown_.draws.begin()) &&
-           std::memcmp(queued_vertices_.data(), shown_.vertices.data(),
-                       queued_vertex_count_ * sizeof(BatchVertex)) == 0 &&
+           std::memcmp(round_vertices_.vertices.data(), shown_.vertices.data(),
+                       round_vertices_.count * sizeof(BatchVertex)) == 0 &&
            std::memcmp(queued_indices_.data(), shown_.indices.data(),
                        queued_index_count_ * sizeof(uint16_t)) == 0;
   }
@@ -1558,8 +1539,9 @@ class GlEs2Graphics final : public GraphicsDevice {
     shown_.colour_clear = colour_clear_;
     shown_.depth_clear = back_buffer_depth_clear_;
     shown_.draws = queued_;
-    shown_.vertices.assign(queued_vertices_.begin(),
-                           queued_vertices_.begin() + static_cast<ptrdiff_t>(queued_vertex_count_));
+    shown_.vertices.assign(
+        round_vertices_.vertices.begin(),
+        round_vertices_.vertices.begin() + static_cast<ptrdiff_t>(round_vertices_.count));
     shown_.indices.assign(queued_indices_.begin(),
                           queued_indices_.begin() + static_cast<ptrdiff_t>(queued_index_count_));
   }
@@ -1571,14 +1553,12 @@ class GlEs2Graphics final : public GraphicsDevice {
     back_buffer_stale_ = false;
     if (pending_count_ > 0 || !queued_.empty() || colour_clear_.pending || !shown_.valid) return;
     queued_ = shown_.draws;
-    if (queued_vertices_.size() < shown_.vertices.size())
-      queued_vertices_.resize(shown_.vertices.size());
+    round_vertices_.count = 0;
+    std::copy(shown_.vertices.begin(), shown_.vertices.end(),
+              round_vertices_.Take(shown_.vertices.size()));
     if (queued_indices_.size() < shown_.indices.size())
       queued_indices_.resize(shown_.indices.size());
-    std::copy(shown_.vertices.begin(), shown_.vertices.end(), queued_vertices_.begin());
     std::copy(shown_.indices.begin(), shown_.indices.end(), queued_indices_.begin());
-    round_listed_quads_ = 0;
-    queued_vertex_count_ = shown_.vertices.size();
     queued_index_count_ = shown_.indices.size();
     colour_clear_ = shown_.colour_clear;
     back_buffer_depth_clear_ = shown_.depth_clear;
@@ -1588,7 +1568,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   void DropQueued() {
     colour_clear_.pending = false;
     queued_.clear();
-    queued_vertex_count_ = 0;
+    round_vertices_.count = 0;
     queued_index_count_ = 0;
     ++upload_round_;
   }
@@ -1807,25 +1787,22 @@ class GlEs2Graphics final : public GraphicsDevice {
   PFNGLGETPROGRAMBINARYOESPROC get_program_binary_ = nullptr;
   PFNGLPROGRAMBINARYOESPROC program_binary_ = nullptr;
   int current_variant_ = -1;
-  // The round's batches still taking fans (the first `pending_count_` of the pool) and their
-  // vertices in all; the fan being placed; the batch the last fan joined.
+  // The upload round's vertices, written there by its batches as their fans come, pending or
+  // closed.
+  SharedVertices round_vertices_;
+  // The round's batches still taking fans (the first `pending_count_` of the pool); the fan
+  // being placed; the batch the last fan joined.
   std::vector<PendingBatch> pending_;
   size_t pending_count_ = 0;
-  size_t pending_vertices_ = 0;
   QuadBatch fan_;
   size_t last_target_ = 0;
   // The kept runs of quads and the one being recorded (null when none is).
   std::array<QuadRun, kKeptQuadRuns> runs_;
   QuadRun* recording_ = nullptr;
-  // The closed batches of this upload round and their vertices and indices, in drawing order
-  // (the arrays only grow; the counts say what of them is used).
+  // The closed batches of this upload round and their indices, in drawing order (the array only
+  // grows; the count says what of it is used).
   std::vector<QueuedDraw> queued_;
-  std::vector<BatchVertex> queued_vertices_;
   std::vector<uint16_t> queued_indices_;
-  // The round's index list holds the quads' triangles up to here (quad n's at 6n, from vertex
-  // 4n), whatever the round's count.
-  size_t round_listed_quads_ = 0;
-  size_t queued_vertex_count_ = 0;
   size_t queued_index_count_ = 0;
   uint64_t upload_round_ = 1;
   StreamBuffers stream_[kStreamBufferPairs];

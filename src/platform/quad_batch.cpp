@@ -153,13 +153,13 @@ void QuadBatch::AddScreenFan(const BatchKey& key, const ScreenVertex* in, int co
     ToGlClip(v, target);
     SetFactor(v, colour);
   }
-  NoteInside(vertex_count_ - static_cast<size_t>(count), vertex_count_);
+  NoteInside(fan, fan + count);
 }
 
-void QuadBatch::NoteInside(size_t first, size_t end) {
+void QuadBatch::NoteInside(const BatchVertex* first, const BatchVertex* end) {
   if (!mirror_clamps_u_ && !mirror_clamps_v_) return;
-  for (size_t i = first; i < end; ++i) {
-    const BatchVertex& v = vertices_[i];
+  for (const BatchVertex* at = first; at != end; ++at) {
+    const BatchVertex& v = *at;
     mirror_clamps_u_ = mirror_clamps_u_ && v.u >= 0.0f && v.u <= 1.0f;
     mirror_clamps_v_ = mirror_clamps_v_ && v.v >= 0.0f && v.v <= 1.0f;
   }
@@ -169,12 +169,34 @@ BatchVertex* QuadBatch::AddFan(const BatchKey& key, int count, uint32_t factor, 
   if (count < 3 || static_cast<size_t>(count) > kMaxVertices) return nullptr;
   if (count == 4) return AddQuadRoom(key, factor, one_to_one);
   TakeFan(key, factor, one_to_one);
-  const size_t first = vertex_count_;
   const size_t listed = index_count_;
   vertex_count_ += static_cast<size_t>(count);
   index_count_ += 3 * static_cast<size_t>(count - 2);
+  if (shared_ != nullptr) {
+    const size_t first = shared_->count;
+    BatchVertex* out = shared_->Take(static_cast<size_t>(count));
+    ListFan(first, listed, count);
+    return out;
+  }
+  const size_t first = vertex_count_ - static_cast<size_t>(count);
   ListFan(first, listed, count);
   return vertices_.data() + first;
+}
+
+BatchVertex* QuadBatch::AddOwnQuadRoom() {
+  const size_t first = vertex_count_;
+  const size_t listed = index_count_;
+  vertex_count_ += 4;
+  index_count_ += 6;
+  if (vertices_.size() < vertex_count_ || index_count_ > listed_quads_ || first * 3 != listed * 2)
+    ListQuad(first, listed);
+  return vertices_.data() + first;
+}
+
+void QuadBatch::GrowShared() {
+  std::vector<BatchVertex>& shared = shared_->vertices;
+  if (shared.size() < shared_->count) shared.resize(std::max(shared_->count, 2 * shared.size()));
+  if (indices_.size() < index_count_) indices_.resize(std::max(index_count_, 2 * indices_.size()));
 }
 
 void QuadBatch::ListQuad(size_t first, size_t listed) {
@@ -185,7 +207,7 @@ void QuadBatch::ListQuad(size_t first, size_t listed) {
 
 void QuadBatch::ListFan(size_t first_index, size_t first_listed, int count) {
   // The storage only grows (filled once); the counts say how much of it is queued.
-  if (vertices_.size() < vertex_count_)
+  if (shared_ == nullptr && vertices_.size() < vertex_count_)
     vertices_.resize(std::max(vertex_count_, 2 * vertices_.size()));
   if (indices_.size() < index_count_) indices_.resize(std::max(index_count_, 2 * indices_.size()));
   // Another fan's triangles written over the quads' list end it there.
@@ -204,11 +226,12 @@ bool QuadBatch::MapsTexelsOneToOne(int texture_width, int texture_height,
   if (empty() || texture_width <= 0 || texture_height <= 0) return false;
   const auto tw = static_cast<float>(texture_width);
   const auto th = static_cast<float>(texture_height);
+  const BatchVertex* all = vertices().data();
   for (size_t i = 0; i + 2 < index_count_; i += 3) {
     float px[3], py[3], tu[3], tv[3];
-    const float w = vertices_[indices_[i]].w;
+    const float w = all[indices_[i]].w;
     for (size_t k = 0; k < 3; ++k) {
-      const BatchVertex& v = vertices_[indices_[i + k]];
+      const BatchVertex& v = all[indices_[i + k]];
       // Corners at differing depths are interpolated in perspective, no longer one to one.
       if (!(v.w > 0.0f) || v.w != w) return false;
       px[k] = (v.x / w + 1.0f) * 0.5f * target.width;
@@ -231,7 +254,7 @@ void QuadBatch::Retexture(const BatchKey& key, float u_scale, float u_offset, fl
   }
   mirror_clamps_u_ = key.sampler.address_u == TextureAddress::kMirror;
   mirror_clamps_v_ = key.sampler.address_v == TextureAddress::kMirror;
-  NoteInside(0, vertex_count_);
+  NoteInside(vertices_.data(), vertices_.data() + vertex_count_);
 }
 
 void QuadBatch::AppendFan(const QuadBatch& fan, bool one_to_one) {
@@ -239,9 +262,9 @@ void QuadBatch::AppendFan(const QuadBatch& fan, bool one_to_one) {
   BatchVertex* out = AddFan(fan.key_, static_cast<int>(fan.vertex_count_),
                             fan.white_ ? 0xFFFFFFFFu : 0u, one_to_one);
   if (out == nullptr) return;
-  std::copy(fan.vertices_.begin(),
-            fan.vertices_.begin() + static_cast<ptrdiff_t>(fan.vertex_count_), out);
-  NoteInside(vertex_count_ - fan.vertex_count_, vertex_count_);
+  const std::span<const BatchVertex> fan_vertices = fan.vertices();
+  std::copy(fan_vertices.begin(), fan_vertices.end(), out);
+  NoteInside(out, out + fan_vertices.size());
 }
 
 void QuadBatch::AddQuads(const BatchKey& key, const BatchVertex* quads, size_t count,
@@ -250,6 +273,10 @@ void QuadBatch::AddQuads(const BatchKey& key, const BatchVertex* quads, size_t c
   TakeFan(key, factor, one_to_one);
   mirror_clamps_u_ = mirror_clamps_u_ && u_inside;
   mirror_clamps_v_ = mirror_clamps_v_ && v_inside;
+  if (shared_ != nullptr) {
+    std::copy(quads, quads + 4 * count, AddSharedQuads(count));
+    return;
+  }
   const size_t first = vertex_count_;
   const size_t vertices = vertex_count_ + 4 * count, indices = index_count_ + 6 * count;
   if (vertices_.size() < vertices) vertices_.resize(std::max(vertices, 2 * vertices_.size()));

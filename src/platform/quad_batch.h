@@ -43,6 +43,21 @@ struct BatchVertex {
 };
 static_assert(sizeof(BatchVertex) == 40, "batched vertices are 40 bytes");
 
+// Vertices that several batches write into as their fans come, the indices of each pointing
+// into them: one upload round's, so that closing a batch copies its indices alone.
+struct SharedVertices {
+  std::vector<BatchVertex> vertices;  // only grows; the first `count` are used
+  size_t count = 0;
+
+  // Room for `n` vertices at the end.
+  BatchVertex* Take(size_t n) {
+    const size_t first = count;
+    count += n;
+    if (vertices.size() < count) vertices.resize(std::max(count, 2 * vertices.size()));
+    return vertices.data() + first;
+  }
+};
+
 // The size and orientation of the target the draws go to.
 struct BatchTarget {
   float width = 1;
@@ -138,7 +153,13 @@ class QuadBatch {
 
   bool empty() const { return index_count_ == 0; }
   const BatchKey& key() const { return key_; }
-  std::span<const BatchVertex> vertices() const { return {vertices_.data(), vertex_count_}; }
+  // The vertices the indices point into: the batch's own, or all of the shared ones.
+  std::span<const BatchVertex> vertices() const {
+    if (shared_ != nullptr) return {shared_->vertices.data(), shared_->count};
+    return {vertices_.data(), vertex_count_};
+  }
+  // How many vertices the batch's fans have.
+  size_t vertex_count() const { return vertex_count_; }
   std::span<const uint16_t> indices() const { return {indices_.data(), index_count_}; }
   // True while every queued fan's factor is opaque white.
   bool white() const { return white_; }
@@ -153,6 +174,14 @@ class QuadBatch {
   bool mirror_clamps_u() const { return mirror_clamps_u_; }
   bool mirror_clamps_v() const { return mirror_clamps_v_; }
 
+  // Writes the fans' vertices at the end of `shared` from now on, or into the batch's own
+  // storage for null; for an empty batch. The caller keeps `shared` within what 16-bit indices
+  // reach.
+  void ShareVertices(SharedVertices* shared) {
+    shared_ = shared;
+    listed_quads_ = 0;
+  }
+
   // True when a fan of `count` vertices drawn with `key` must wait for a flush first.
   bool NeedsFlushFor(const BatchKey& key, int count) const;
   // True when a fan of `count` more vertices fits in the queue.
@@ -163,8 +192,9 @@ class QuadBatch {
   void AddQuadFan(const BatchKey& key, const float* xyz, const float* constants, uint32_t factor,
                   const BatchTarget& target);
   // The quad's corners with the factor colour; `one_to_one` says whether it maps its texels one
-  // to one.
-  void AddQuad(const BatchKey& key, const QuadCorners& q, uint32_t factor, bool one_to_one) {
+  // to one. Always inlined: the device's corners stay in registers on their way in.
+  [[gnu::always_inline]] void AddQuad(const BatchKey& key, const QuadCorners& q, uint32_t factor,
+                                      bool one_to_one) {
     WriteQuad(AddQuadRoom(key, factor, one_to_one), q, factor);
     if (mirror_clamps_u_ || mirror_clamps_v_) {
       mirror_clamps_u_ = mirror_clamps_u_ && QuadCorners::Inside(q.u);
@@ -202,9 +232,11 @@ class QuadBatch {
   void AddScreenFan(const BatchKey& key, const ScreenVertex* vertices, int count, uint32_t factor,
                     const BatchTarget& target);
   // Gives the queued fans `key` (another texture holding the same texels elsewhere) and moves
-  // every texture coordinate there: u to u * u_scale + u_offset, v likewise.
+  // every texture coordinate there: u to u * u_scale + u_offset, v likewise. For a batch of its
+  // own vertices.
   void Retexture(const BatchKey& key, float u_scale, float u_offset, float v_scale, float v_offset);
-  // Queues the one fan `fan` holds (made by AddQuadFan or AddScreenFan on an empty batch);
+  // Queues the one fan `fan` holds (made by AddQuadFan or AddScreenFan on an empty batch of its
+  // own vertices);
   // `one_to_one` as for AddQuad.
   void AppendFan(const QuadBatch& fan, bool one_to_one);
   void Clear();
@@ -230,14 +262,10 @@ class QuadBatch {
   // batch and kept while no other fan overwrites it.
   BatchVertex* AddQuadRoom(const BatchKey& key, uint32_t factor, bool one_to_one) {
     TakeFan(key, factor, one_to_one);
-    const size_t first = vertex_count_;
-    const size_t listed = index_count_;
-    vertex_count_ += 4;
-    index_count_ += 6;
-    if (vertices_.size() < vertex_count_ || index_count_ > listed_quads_ || first * 3 != listed * 2)
-      ListQuad(first, listed);
-    return vertices_.data() + first;
+    return shared_ != nullptr ? AddSharedQuads(1) : AddOwnQuadRoom();
   }
+  // AddQuadRoom's room in the batch's own storage, after TakeFan.
+  BatchVertex* AddOwnQuadRoom();
   // The batch's key from its first fan; whether every fan so far is white and one-to-one.
   void TakeFan(const BatchKey& key, uint32_t factor, bool one_to_one) {
     if (empty()) {
@@ -250,13 +278,36 @@ class QuadBatch {
     white_ = white_ && factor == 0xFFFFFFFFu;
     one_to_one_ = one_to_one_ && one_to_one;
   }
+  // Room for `count` quads at the end of the shared vertices, their triangles listed.
+  BatchVertex* AddSharedQuads(size_t count) {
+    const size_t first = shared_->count;
+    const size_t listed = index_count_;
+    shared_->count += 4 * count;
+    vertex_count_ += 4 * count;
+    index_count_ += 6 * count;
+    if (shared_->vertices.size() < shared_->count || indices_.size() < index_count_) GrowShared();
+    BatchVertex* out = shared_->vertices.data() + first;
+    uint16_t* at = indices_.data() + listed;
+    for (size_t i = 0; i < count; ++i, at += 6) {
+      const auto b = static_cast<uint16_t>(first + 4 * i);
+      at[0] = b;
+      at[1] = static_cast<uint16_t>(b + 1);
+      at[2] = static_cast<uint16_t>(b + 2);
+      at[3] = b;
+      at[4] = static_cast<uint16_t>(b + 2);
+      at[5] = static_cast<uint16_t>(b + 3);
+    }
+    return out;
+  }
+  // Grows the shared vertices and the index list to the counts.
+  void GrowShared();
   // Grows the storage for the quad at vertex `first` and lists its triangles at `listed`.
   void ListQuad(size_t first, size_t listed);
   // Makes room for the counts and lists a fan of `count` vertices from vertex `first` at index
   // `listed`.
   void ListFan(size_t first, size_t listed, int count);
   // Takes the texture coordinates of vertices [first, end) into mirror_clamps_u/v.
-  void NoteInside(size_t first, size_t end);
+  void NoteInside(const BatchVertex* first, const BatchVertex* end);
 
   BatchKey key_;
   bool white_ = true;
@@ -265,6 +316,7 @@ class QuadBatch {
   bool mirror_clamps_v_ = false;
   // The index list holds the quads' triangles up to here (quad n's at 6n, from vertex 4n).
   size_t listed_quads_ = 0;
+  SharedVertices* shared_ = nullptr;
   std::vector<BatchVertex> vertices_;
   std::vector<uint16_t> indices_;
   size_t vertex_count_ = 0;

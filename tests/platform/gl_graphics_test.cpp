@@ -481,7 +481,7 @@ TEST_F(GlGraphicsTest, ABatchObserverSeesEachCallWithItsTextureAndTriangles) {
    public:
     void OnBatch(const QuadBatch& batch, int width, int height) override {
       seen.push_back(
-          {batch.key().texture, width, height, batch.indices().size(), batch.vertices().size()});
+          {batch.key().texture, width, height, batch.indices().size(), batch.vertex_count()});
     }
     std::vector<Seen> seen;
   };

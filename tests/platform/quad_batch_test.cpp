@@ -401,5 +401,91 @@ TEST(QuadBatchTest, QuadsQueuedTogetherAreThoseQueuedOneByOne) {
   EXPECT_TRUE(ever_clamped && ever_not) << "both kinds of batch were made";
 }
 
+// Batches writing into shared vertices, their fans interleaved, each queue the triangles a batch
+// of its own vertices would: every index finds the vertex it would there, and the flags agree.
+TEST(QuadBatchTest, BatchesSharingVerticesQueueTheTrianglesOfTheirOwn) {
+  PipelineState mirrored;
+  mirrored.sampler.address_u = mirrored.sampler.address_v = TextureAddress::kMirror;
+  const BatchKey key = BatchKey::From(mirrored, 1);
+  const BatchTarget target{64, 64, 1};
+  std::mt19937 random(11);
+  auto corner = [&] { return static_cast<float>(random() % 1000) / 8.0f; };
+  auto coordinate = [&] {
+    return random() % 40 == 0 ? 1.5f : static_cast<float>(random() % 9) / 8.0f;
+  };
+  SharedVertices round;
+  QuadBatch own[2], shared[2];
+  for (QuadBatch& b : shared) b.ShareVertices(&round);
+  auto same = [&](int b, const char* after) {
+    SCOPED_TRACE(after);
+    const QuadBatch& o = own[b];
+    const QuadBatch& s = shared[b];
+    ASSERT_EQ(o.vertex_count(), s.vertex_count());
+    ASSERT_EQ(o.indices().size(), s.indices().size());
+    for (size_t i = 0; i < o.indices().size(); ++i) {
+      ASSERT_LT(s.indices()[i], s.vertices().size());
+      ASSERT_EQ(std::memcmp(&o.vertices()[o.indices()[i]], &s.vertices()[s.indices()[i]],
+                            sizeof(BatchVertex)),
+                0)
+          << "index " << i;
+    }
+    EXPECT_EQ(o.white(), s.white());
+    EXPECT_EQ(o.queued_one_to_one(), s.queued_one_to_one());
+    EXPECT_EQ(o.mirror_clamps_u(), s.mirror_clamps_u());
+    EXPECT_EQ(o.mirror_clamps_v(), s.mirror_clamps_v());
+  };
+  for (int step = 0; step < 400; ++step) {
+    const int b = static_cast<int>(random() % 2);
+    const uint32_t choice = random() % 10;
+    const uint32_t factor = random() % 4 == 0 ? 0x80FF8040u : 0xFFFFFFFFu;
+    const bool one_to_one = random() % 5 != 0;
+    if (choice == 0) {
+      // The round goes out: every batch and the shared vertices start again.
+      for (QuadBatch& q : own) q.Clear();
+      for (QuadBatch& q : shared) q.Clear();
+      round.count = 0;
+    } else if (choice <= 2) {
+      const int count = 3 + static_cast<int>(random() % 3);
+      ScreenVertex fan[5];
+      for (ScreenVertex& v : fan) v = {corner(), corner(), 0, 1, coordinate(), coordinate()};
+      if (choice == 1) {
+        own[b].AddScreenFan(key, fan, count, factor, target);
+        shared[b].AddScreenFan(key, fan, count, factor, target);
+      } else {
+        QuadBatch alone;
+        alone.AddScreenFan(key, fan, count, factor, target);
+        own[b].AppendFan(alone, one_to_one);
+        shared[b].AppendFan(alone, one_to_one);
+      }
+    } else {
+      const size_t count = choice <= 5 ? 1 : 1 + random() % 9;
+      std::vector<BatchVertex> quads(4 * count);
+      bool u_inside = true, v_inside = true;
+      for (size_t i = 0; i < count; ++i) {
+        QuadCorners q{};
+        for (int k = 0; k < 4; ++k) {
+          q.x[k] = corner(), q.y[k] = corner(), q.z[k] = 0, q.w[k] = 1;
+          q.u[k] = coordinate(), q.v[k] = coordinate();
+        }
+        u_inside = u_inside && QuadCorners::Inside(q.u);
+        v_inside = v_inside && QuadCorners::Inside(q.v);
+        QuadBatch::WriteQuad(quads.data() + 4 * i, q, factor);
+        if (choice <= 5) {
+          own[b].AddQuad(key, q, factor, one_to_one);
+          shared[b].AddQuad(key, q, factor, one_to_one);
+        }
+      }
+      if (choice > 5) {
+        own[b].AddQuads(key, quads.data(), count, factor, one_to_one, u_inside, v_inside);
+        shared[b].AddQuads(key, quads.data(), count, factor, one_to_one, u_inside, v_inside);
+      }
+    }
+    same(0, "batch 0");
+    same(1, "batch 1");
+  }
+  EXPECT_EQ(round.count, shared[0].vertex_count() + shared[1].vertex_count())
+      << "the shared vertices are the batches' alone";
+}
+
 }  // namespace
 }  // namespace vaelmoor

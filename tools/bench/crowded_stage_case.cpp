@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -156,11 +157,21 @@ class BatchRecorder final : public BatchObserver {
     r.src = batch.key().src_blend;
     r.dest = batch.key().dest_blend;
     r.key = batch.key();
-    for (const BatchVertex& v : batch.vertices())
+    // The batch's indices point into the round's vertices, where its own come in order, each
+    // fan's after the last: the replay gets those alone, its indices counted among them.
+    const std::span<const BatchVertex> all = batch.vertices();
+    std::vector<uint16_t> own;
+    for (const uint16_t index : batch.indices())
+      if (own.empty() || index > own.back()) own.push_back(index);
+    for (const uint16_t index : own) {
+      const BatchVertex& v = all[index];
       r.vertices.insert(r.vertices.end(), {v.x, v.y, v.z, v.w, v.u, v.v, v.r, v.g, v.b, v.a});
-    r.indices.assign(batch.indices().begin(), batch.indices().end());
+    }
+    for (const uint16_t index : batch.indices())
+      r.indices.push_back(
+          static_cast<uint16_t>(std::lower_bound(own.begin(), own.end(), index) - own.begin()));
     for (uint16_t index : batch.indices()) {
-      const BatchVertex& v = batch.vertices()[index];
+      const BatchVertex& v = all[index];
       const float w = v.w != 0 ? v.w : 1.0f;
       r.triangles.insert(r.triangles.end(), {v.x / w, v.y / w, v.u, v.v});
     }
