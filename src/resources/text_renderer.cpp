@@ -140,7 +140,10 @@ int32_t CTextRenderer::DrawMarkupText(int32_t x, int32_t y, std::string_view tex
   start = std::clamp(start, 0, length);
   end = std::clamp(end, start, length);
 
-  const bool centredMarkup = alignment == 0 && text.find("{0x") != std::string_view::npos &&
+  // Most texts have no tag at all: one search tells, and spares the two below.
+  const bool braces = text.find('{') != std::string_view::npos;
+  const bool centredMarkup = braces && alignment == 0 &&
+                             text.find("{0x") != std::string_view::npos &&
                              text.find("{EN") != std::string_view::npos;
   const int32_t half = centredMarkup ? GetTextWidthA(text.substr(start, end - start)) / 2 : 0;
 
@@ -179,7 +182,7 @@ int32_t CTextRenderer::DrawMarkupText(int32_t x, int32_t y, std::string_view tex
   };
 
   // A text without tags, drawn whole, is one run as it stands: the walk below would copy it.
-  if (start == 0 && end == length && length <= 511 && text.find('{') == std::string_view::npos) {
+  if (start == 0 && end == length && length <= 511 && !braces) {
     queue_text(text, colour);
     return before;
   }
@@ -277,7 +280,7 @@ void CTextRenderer::Flush() {
                        *e.line);
     }
   }
-  for (int32_t i = 0; i < count_; ++i) queue_[i] = TextQueueEntry{};
+  // Push clears each entry it hands out: the drawn ones need no clearing here.
   count_ = 0;
 }
 
