@@ -50,6 +50,15 @@ void RenderTextDevice::DrawScreenQuads(const TextVertex* vertices, int32_t count
   g_pRenderDevice->DrawSlotPolygon(screen, count, flags, colour);
 }
 
+void RenderTextDevice::DrawTextQuad(uint32_t slot, const TextQuad& quad, uint32_t colour) {
+  if (g_pRenderDevice == nullptr) return;
+  // The corners are made as the device's vertices: no copy between the two kinds.
+  if (ValidSlot(slot)) g_pRenderDevice->SetSlotTexture(static_cast<int32_t>(slot));
+  ScreenVertex screen[4];
+  TextQuadCorners(quad, screen);
+  g_pRenderDevice->DrawSlotPolygon(screen, 4, 16, colour);
+}
+
 bool RenderTextDevice::ValidSlot(uint32_t slot) {
   return slot > 0 && slot < static_cast<uint32_t>(CRenderDevice::kSlotCount);
 }

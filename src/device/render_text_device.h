@@ -17,6 +17,7 @@ class RenderTextDevice final : public TextDevice {
   void SetTextureSlot(uint32_t slot) override;
   void DrawScreenQuads(const TextVertex* vertices, int32_t count, uint32_t flags,
                        uint32_t colour) override;
+  void DrawTextQuad(uint32_t slot, const TextQuad& quad, uint32_t colour) override;
 
  private:
   static bool ValidSlot(uint32_t slot);

@@ -205,6 +205,13 @@ void CTextCache::DrawLine(float x, float y, float scale, uint32_t colour,
   auto pageIt = std::find_if(pages_.begin(), pages_.end(),
                              [&](const TexturePage& p) { return &p == line.page; });
   if (pageIt == pages_.end()) return;
+  // Nearly every line lies in one row of its page: one quad, as the walk below would draw it.
+  if (line.width > 0 && line.x + line.width <= kPage) {
+    const float w = static_cast<float>(line.width);
+    DrawQuad(pageIt->slot, x, y, w * scale, line.fontHeight * scale, line.x / float(kPage),
+             line.y / float(kPage), w / kPage, line.fontHeight / float(kPage), colour);
+    return;
+  }
   int32_t sx = line.x, ex = line.x;
   int32_t remaining = line.width;
   int32_t rowY = line.y;
@@ -250,14 +257,7 @@ void CTextCache::DrawLine(float x, float y, float scale, uint32_t colour,
 void CTextCache::DrawQuad(uint32_t slot, float x, float y, float w, float h, float u, float v,
                           float du, float dv, uint32_t colour) {
   if (device_ == nullptr) return;
-  const TextVertex vertices[4] = {
-      {x - 0.5f, y - 0.5f, depth_, 1.0f, u, v},
-      {x + w - 0.5f, y - 0.5f, depth_, 1.0f, u + du, v},
-      {x + w - 0.5f, y + h - 0.5f, depth_, 1.0f, u + du, v + dv},
-      {x - 0.5f, y + h - 0.5f, depth_, 1.0f, u, v + dv},
-  };
-  device_->SetTextureSlot(slot);
-  device_->DrawScreenQuads(vertices, 4, 16, colour);
+  device_->DrawTextQuad(slot, TextQuad{x, y, w, h, u, v, du, dv, depth_}, colour);
 }
 
 }  // namespace vaelmoor

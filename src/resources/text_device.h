@@ -10,6 +10,26 @@ struct TextVertex {
 };
 static_assert(sizeof(TextVertex) == 24, "text vertices are 24 bytes");
 
+// One quad of a text line: its screen rectangle, its place in the page (in page units) and its
+// depth.
+struct TextQuad {
+  float x, y, w, h;
+  float u, v, du, dv;
+  float z;
+};
+
+// The four corners of `quad` as pre-transformed vertices (TextVertex or the device's own kind
+// of the same six floats), a half pixel up and left so texels land on pixels.
+template <class Vertex>
+void TextQuadCorners(const TextQuad& quad, Vertex* out) {
+  const float x = quad.x, y = quad.y, w = quad.w, h = quad.h, z = quad.z;
+  const float u = quad.u, v = quad.v, du = quad.du, dv = quad.dv;
+  out[0] = {x - 0.5f, y - 0.5f, z, 1.0f, u, v};
+  out[1] = {x + w - 0.5f, y - 0.5f, z, 1.0f, u + du, v};
+  out[2] = {x + w - 0.5f, y + h - 0.5f, z, 1.0f, u + du, v + dv};
+  out[3] = {x - 0.5f, y + h - 0.5f, z, 1.0f, u, v + dv};
+}
+
 // The render device's texture slots and screen quads as the text cache uses them. The render
 // device plugs in through an adapter; a cache without a device stores lines and draws nothing.
 // Called on the thread that draws text; failures are answered with slot 0 or false.
@@ -28,6 +48,14 @@ class TextDevice {
   // Flag 16: the colour is the texture factor; vertices form a triangle fan.
   virtual void DrawScreenQuads(const TextVertex* vertices, int32_t count, uint32_t flags,
                                uint32_t colour) = 0;
+  // One text quad from the slot's texture, the colour as the texture factor: the slot chosen,
+  // then the quad's corners drawn as a fan. A device may send it without the steps between.
+  virtual void DrawTextQuad(uint32_t slot, const TextQuad& quad, uint32_t colour) {
+    TextVertex vertices[4];
+    TextQuadCorners(quad, vertices);
+    SetTextureSlot(slot);
+    DrawScreenQuads(vertices, 4, 16, colour);
+  }
 };
 
 }  // namespace vaelmoor

@@ -114,6 +114,9 @@ int32_t CTextRenderer::DrawTextA(int32_t x, int32_t y, std::string_view text, ui
   if (FlagOn(flags, TextDrawFlags::kDraw)) {
     if (FlagOn(flags, TextDrawFlags::kOutline)) {
       const uint32_t outline = outlineColour == 0xFF000000u ? black : outlineColour;
+      if (QueueOutlinedLine(x, y, text, alignment, scale, colour, outline,
+                            FlagOn(flags, TextDrawFlags::kBold), &result))
+        return result;
       for (const auto& o : kOutlineOffsets) {
         DrawMarkupText(x + o[0], y + o[1], text, alignment, scale, outline, 0, 0, false);
       }
@@ -124,6 +127,50 @@ int32_t CTextRenderer::DrawTextA(int32_t x, int32_t y, std::string_view text, ui
     result = DrawMarkupText(x - 1, y, text, alignment, scale, colour, 0, 0, false);
   }
   return result;
+}
+
+bool CTextRenderer::QueueOutlinedLine(int32_t x, int32_t y, std::string_view text,
+                                      int32_t alignment, float scale, uint32_t colour,
+                                      uint32_t outline, bool bold, int32_t* result) {
+  // Only a text the markup walk would queue whole, as one run, and only with room for every
+  // copy, so that no flush comes between them.
+  const int32_t copies = 7 + (bold ? 1 : 0);
+  if (!cache_ || currentFont_ == nullptr || text.empty() || text.size() > 511 ||
+      count_ + copies > kQueueSize || text.find('{') != std::string_view::npos)
+    return false;
+  struct Copy {
+    int32_t x, y;
+    uint32_t colour;
+  };
+  Copy list[8];
+  int32_t n = 0;
+  for (const auto& o : kOutlineOffsets) list[n++] = {x + o[0], y + o[1], outline};
+  list[n++] = {x, y, colour};
+  if (bold) list[n++] = {x - 1, y, colour};
+  const int32_t screen = GetScreenWidth();
+  CachedTextLine* line = nullptr;
+  int32_t w = 0;
+  *result = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    const Copy& c = list[i];
+    // The text itself and its bold copy tell the width drawn; a copy past the screen, none.
+    const bool counted = i >= 6;
+    if (counted) *result = 0;
+    if (c.x > screen) continue;
+    if (line == nullptr) {
+      int32_t width = 0;
+      line = cache_->FindOrAddLine(text, currentFont_, &width);
+      w = static_cast<int32_t>(width * scale);
+    }
+    TextQueueEntry& entry = Push();
+    entry.line = line;
+    entry.x = alignment == 0 ? c.x - w / 2 : alignment == 1 ? c.x - w : c.x;
+    entry.y = c.y;
+    entry.scale = scale;
+    entry.colour = c.colour;
+    if (counted) *result = w;
+  }
+  return true;
 }
 
 int32_t CTextRenderer::DrawMarkupText(int32_t x, int32_t y, std::string_view text,
@@ -140,7 +187,10 @@ int32_t CTextRenderer::DrawMarkupText(int32_t x, int32_t y, std::string_view tex
   start = std::clamp(start, 0, length);
   end = std::clamp(end, start, length);
 
-  const bool centredMarkup = alignment == 0 && text.find("{0x") != std::string_view::npos &&
+  // Most texts have no tag at all: one search tells, and spares the two below.
+  const bool braces = text.find('{') != std::string_view::npos;
+  const bool centredMarkup = braces && alignment == 0 &&
+                             text.find("{0x") != std::string_view::npos &&
                              text.find("{EN") != std::string_view::npos;
   const int32_t half = centredMarkup ? GetTextWidthA(text.substr(start, end - start)) / 2 : 0;
 
@@ -179,7 +229,7 @@ int32_t CTextRenderer::DrawMarkupText(int32_t x, int32_t y, std::string_view tex
   };
 
   // A text without tags, drawn whole, is one run as it stands: the walk below would copy it.
-  if (start == 0 && end == length && length <= 511 && text.find('{') == std::string_view::npos) {
+  if (start == 0 && end == length && length <= 511 && !braces) {
     queue_text(text, colour);
     return before;
   }
@@ -277,7 +327,7 @@ void CTextRenderer::Flush() {
                        *e.line);
     }
   }
-  for (int32_t i = 0; i < count_; ++i) queue_[i] = TextQueueEntry{};
+  // Push clears each entry it hands out: the drawn ones need no clearing here.
   count_ = 0;
 }
 

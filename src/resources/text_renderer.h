@@ -151,6 +151,12 @@ class CTextRenderer {
   // Appends one entry, flushing a full queue first.
   TextQueueEntry& Push();
   int32_t MeasureTextA(std::string_view text);
+  // An outlined text without tags: its six outline copies, the text and the bold copy queued
+  // from one look-up of its line, as DrawMarkupText would queue each. False, with nothing
+  // queued, for a text that needs the markup walk or a queue without room for every copy.
+  bool QueueOutlinedLine(int32_t x, int32_t y, std::string_view text, int32_t alignment,
+                         float scale, uint32_t colour, uint32_t outline, bool bold,
+                         int32_t* result);
   int32_t QueueLineAndMove(std::string_view text, uint32_t layout, float scale, uint32_t colour,
                            int32_t extraAdvance, bool separatorOn, bool move);
 

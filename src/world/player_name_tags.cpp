@@ -118,12 +118,14 @@ namespace {
 
 // The faction war's kill mark, rank and enemy mark under another character's guild line.
 void DrawFateWarMarks(const jObject_Player& p, int32_t x, int32_t y0, bool hasGuild) {
+  // Outside the war (nearly always) the stage is not asked.
+  if (GetSceneEventStatePort().FateWarState() != 1) return;
   SceneDrawStagePort& stage = GetSceneDrawStagePort();
   const int32_t theme = stage.CurrentTheme();
   const int32_t map = stage.CurrentStage();
   const int32_t side = p.m_marks.factionWarSide;
-  if (GetSceneEventStatePort().FateWarState() != 1 || stage.SelectedChannelIndex() != 5 ||
-      (theme != 10 && theme != 15) || map < 21 || map > 28 || side == -1)
+  if (stage.SelectedChannelIndex() != 5 || (theme != 10 && theme != 15) || map < 21 || map > 28 ||
+      side == -1)
     return;
   FateWarMarksPort& marks = GetFateWarMarksPort();
   const int32_t my = y0 + (hasGuild ? 50 : 33);
@@ -197,10 +199,12 @@ void DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
       } else {
         EndNameClip(nullptr, x, y0 + 20, size.box, 15);
       }
-      SelectDefaultFont();
+      // The default font chosen above is still the current one: the clip and the name draw
+      // with it and choose no other.
     }
-    if (!OnWhisperOfMonsterBattleMap() && !texts->Guild().empty() && p.GetSpecialFlag() == 0 &&
-        team == 0 && !stage.NamesHidden()) {
+    // The map's look-up last: most plates have no guild line.
+    if (!texts->Guild().empty() && p.GetSpecialFlag() == 0 && team == 0 && !stage.NamesHidden() &&
+        !OnWhisperOfMonsterBattleMap()) {
       const int32_t gx = p.m_guildMark != nullptr ? x + 8 : x;
       const int32_t tw =
           r->DrawTextA(gx, y + 44, texts->GuildBytes(), 0x1001, 1.0f, kWhite, 255, 0xFF000000u);

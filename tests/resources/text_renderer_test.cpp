@@ -117,6 +117,71 @@ TEST_F(TextRendererTest, OutlineDrawsSixCopiesBeforeTheText) {
   EXPECT_EQ(renderer_.QueueCount(), 1);
 }
 
+// An outlined text without tags is looked up once for all its copies; each copy lands where
+// the copy-by-copy walk puts it, and a copy past the screen's right edge is left out.
+TEST_F(TextRendererTest, OutlinedCopiesShareOneLineAndKeepTheirPlaces) {
+  ASSERT_EQ(GetScreenWidth(), 1024);
+  struct Case {
+    int32_t x;
+    uint32_t flags;
+    float scale;
+    int32_t copies;  // queued
+    int32_t width;   // returned
+  };
+  const Case cases[] = {
+      {10, 0x10001, 1.0f, 7, 16},    // left
+      {300, 0x11001, 1.0f, 7, 16},   // centred
+      {300, 0x110001, 1.5f, 7, 24},  // right, scaled
+      {300, 0x11011, 1.0f, 8, 16},   // centred and bold
+      {1024, 0x10001, 1.0f, 5, 16},  // the copies one pixel right are past the screen
+      {1025, 0x10011, 1.0f, 3, 16},  // the text is past it, its bold copy not
+      {1026, 0x10001, 1.0f, 0, 0},   // nothing left
+  };
+  const int offsets[8][2] = {{-1, -1}, {0, -1}, {-1, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 0}, {-1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    renderer_.Flush();
+    device_.quads.clear();
+    const int32_t renders = renderer_.Cache()->RenderCount();
+    const int32_t w =
+        renderer_.DrawTextA(c.x, 40, "ab", c.flags, c.scale, 0xFFFFFFFF, 128, 0xFF000000);
+    EXPECT_EQ(w, c.width);
+    ASSERT_EQ(renderer_.QueueCount(), c.copies);
+    const int32_t shift = (c.flags & 0x100000) != 0 ? 24 : (c.flags & 0x1000) != 0 ? 8 : 0;
+    const bool bold = (c.flags & 0x10) != 0;
+    int32_t k = 0;
+    for (int32_t i = 0; i < (bold ? 8 : 7); ++i) {
+      const int32_t px = c.x + offsets[i][0];
+      if (px > 1024) continue;
+      ASSERT_LT(k, renderer_.QueueCount());
+      EXPECT_EQ(Entry(k).line, Entry(0).line);
+      EXPECT_EQ(Text(k), "ab");
+      EXPECT_EQ(Entry(k).x, px - shift) << "copy " << i;
+      EXPECT_EQ(Entry(k).y, 40 + offsets[i][1]) << "copy " << i;
+      EXPECT_EQ(Entry(k).colour, i < 6 ? 0x80000000u : 0xFFFFFFFFu) << "copy " << i;
+      EXPECT_EQ(Entry(k).scale, c.scale);
+      ++k;
+    }
+    EXPECT_EQ(k, c.copies);
+    EXPECT_LE(renderer_.Cache()->RenderCount(), renders + 1);
+  }
+  // Near the queue's end the copies go one by one, across the flush of the full queue.
+  renderer_.Flush();
+  device_.quads.clear();
+  for (int i = 0; i < CTextRenderer::kQueueSize - 3; ++i)
+    renderer_.DrawTextA(0, i, "q", 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+  renderer_.DrawTextA(10, 20, "ab", 0x10001, 1.0f, 0xFFFFFFFF, 128, 0xFF000000);
+  ASSERT_EQ(device_.quads.size(), 512u);
+  ASSERT_EQ(renderer_.QueueCount(), 4);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_FLOAT_EQ(device_.quads[509 + i].v[0].x, 10 + offsets[i][0] - 0.5f) << "copy " << i;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(Entry(i).x, 10 + offsets[3 + i][0]);
+    EXPECT_EQ(Entry(i).y, 20 + offsets[3 + i][1]);
+  }
+  EXPECT_EQ(Entry(3).colour, 0xFFFFFFFFu);
+}
+
 TEST_F(TextRendererTest, BlackTextBecomesOutlinedBlueAndBoldIsOnePixelLeft) {
   renderer_.DrawTextA(0, 0, "a", 0x1, 1.0f, 0xFF000000, 255, 0xFF000000);
   ASSERT_EQ(renderer_.QueueCount(), 7);
