@@ -38,14 +38,20 @@ void LayerOffset(const MotionFrame& rec, int32_t frameLayer, int32_t* offX, int3
   }
 }
 
+// The offset of that entry at scale `s`, signed by the facing `d`. Inline where the box and the
+// draw position ask for it, once per object a view test or a draw.
+inline void ScaledOffset(const MotionFrame& rec, int32_t frameLayer, double d, double s,
+                         double* sox, double* soy) {
+  int32_t offX = 0, offY = 0;
+  LayerOffset(rec, frameLayer, &offX, &offY);
+  *sox = d * (s * offX);
+  *soy = s * offY;
+}
+
 }  // namespace
 
 void jObject::ScaledLayerOffset(const MotionFrame& rec, double s, double* sox, double* soy) const {
-  int32_t offX = 0, offY = 0;
-  LayerOffset(rec, frameLayer, &offX, &offY);
-  const double d = static_cast<int8_t>(GetDirection());
-  *sox = d * (s * offX);
-  *soy = s * offY;
+  ScaledOffset(rec, frameLayer, static_cast<int8_t>(GetDirection()), s, sox, soy);
 }
 
 bool jObject::ScaledFrameOffset(double* sox, double* soy) const {
@@ -69,7 +75,7 @@ bool jObject::GetDrawPosAndOffset(const Rect& view, const MotionFrame* rec, int3
                                   int32_t* sy, int32_t* ox, int32_t* oy) const {
   if (rec == nullptr) return false;
   double sox = 0, soy = 0;
-  ScaledLayerOffset(*rec, GetScale(), &sox, &soy);
+  ScaledOffset(*rec, frameLayer, static_cast<int8_t>(GetDirection()), GetScale(), &sox, &soy);
   if (drawMode == kDrawModeScreen) {
     *sx = Trunc(x + sox);
     *sy = Trunc(y + soy);
@@ -161,7 +167,7 @@ bool jObject::GetDrawBox(const Rect& view, const CurrentFrame& current, Rect* ou
   const int32_t bx = Trunc((x - r.left) - (sw - f.left) / 2);
   const int32_t by = Trunc((y - r.top) - (sh - f.top) / 2);
   double sox = 0, soy = 0;
-  ScaledLayerOffset(*rec, s, &sox, &soy);
+  ScaledOffset(*rec, frameLayer, static_cast<int8_t>(GetDirection()), s, &sox, &soy);
   out->left = Trunc(sox + bx);
   out->top = Trunc(soy + by);
   out->right = Trunc(sox + (static_cast<double>(bx) - f.left + sw));
