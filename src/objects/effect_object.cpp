@@ -227,14 +227,18 @@ bool jObject_Effect::Process() {
 }
 
 void jObject_Effect::Draw(const Rect& view, int32_t /*colour*/) {
+  DrawCurrentFrame(view, LookUpCurrentFrame());
+}
+
+void jObject_Effect::DrawCurrentFrame(const Rect& view, const CurrentFrame& current) {
   if (soundPending != 0) return;
   if (followEffect && followEffect->typeId != kUnpinnedFollowKind) {
     followEffect->SetPos(x, y);
     followEffect->SetAngle(angle);
   }
   int32_t sx = 0, sy = 0, ox = 0, oy = 0;
-  if (!GetDrawPosAndOffset(view, &sx, &sy, &ox, &oy)) return;
-  jSpriteFrame* spriteFrame = GetCurrentSpriteFrame();
+  if (!GetDrawPosAndOffset(view, current.rec, &sx, &sy, &ox, &oy)) return;
+  jSpriteFrame* spriteFrame = current.spriteFrame;
   if (spriteFrame == nullptr || !spriteFrame->image) return;
   const int64_t hw = FloatToInt(static_cast<float>(spriteFrame->image->width / 2) * scale);
   const int64_t hh = FloatToInt(static_cast<float>(spriteFrame->image->height / 2) * scale);

@@ -24,6 +24,8 @@ class jObject_Effect : public jObject {
   bool Process() override;
   void Draw(const Rect& view, int32_t colour) override;
   void Reset() override;
+  // Draw's steps of a frame LookUpCurrentFrame gave; Draw is this of the frame looked up then.
+  void DrawCurrentFrame(const Rect& view, const CurrentFrame& current);
 
   // The alpha, at most 255.
   float GetColorA() const { return alpha > 255.0f ? 255.0f : alpha; }

@@ -292,6 +292,11 @@ jSpriteFrame* jObject::GetCurrentSpriteFrame() const {
   return rec == nullptr ? nullptr : LayerSpriteFrame(*rec);
 }
 
+jObject::CurrentFrame jObject::LookUpCurrentFrame() const {
+  const MotionFrame* rec = GetCurrentFrameRec();
+  return CurrentFrame{rec, rec == nullptr ? nullptr : LayerSpriteFrame(*rec)};
+}
+
 bool jObject::GetSpriteFrameRect(Rect* out) const {
   const MotionFrame* rec = GetCurrentFrameRec();
   return rec != nullptr && LayerFrameRect(*rec, out);

@@ -110,6 +110,22 @@ class jObject : public Monitor {
   int32_t GetAnchorWorldY(const Rect& view) const;
   bool GetDrawBox(const Rect& view, Rect* out) const;
   bool IsInView(const Rect& view) const;
+  // The current frame record and the sprite frame of the layer entry frameLayer selects (null
+  // where the record names none), read once where a pass tests the view and then draws. Valid
+  // while the object's motion, frame, sprite and frameLayer stay as they were.
+  struct CurrentFrame {
+    const MotionFrame* rec = nullptr;
+    jSpriteFrame* spriteFrame = nullptr;
+  };
+  CurrentFrame LookUpCurrentFrame() const;
+  // The forms above of a frame LookUpCurrentFrame gave; the forms above are these.
+  bool GetDrawBox(const Rect& view, const CurrentFrame& current, Rect* out) const;
+  bool IsInView(const Rect& view, const CurrentFrame& current) const;
+  bool GetScreenPos(const Rect& view, const CurrentFrame& current, int32_t* sx, int32_t* sy) const;
+  bool GetDrawPosAndOffset(const Rect& view, const MotionFrame* rec, int32_t* sx, int32_t* sy,
+                           int32_t* ox, int32_t* oy) const;
+  // Draw's own steps of the looked-up frame; Draw is this of the frame looked up then.
+  void DrawCurrentFrame(const Rect& view, const CurrentFrame& current);
   bool HitTest(const Rect& view, int32_t px, int32_t py) const;
 
   // The same with the rectangle given as four ints.

@@ -87,10 +87,14 @@ void jObject_Monster::ReleaseAttachedEffect() {
   effectA.reset();
 }
 
-void jObject_Monster::Draw(const Rect& view, int32_t colour) {
+void jObject_Monster::Draw(const Rect& view, int32_t /*colour*/) {
+  DrawCurrentFrame(view, LookUpCurrentFrame());
+}
+
+void jObject_Monster::DrawCurrentFrame(const Rect& view, const CurrentFrame& current) {
   if (effectA) effectA->SetPos(x, y);
   if (effectB) effectB->SetPos(x, y);
-  jObject::Draw(view, colour);
+  jObject::DrawCurrentFrame(view, current);
 }
 
 void jObject_Monster::MeasureImageHeight() {

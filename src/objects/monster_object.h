@@ -14,7 +14,7 @@ class jObject_MyPlayer;
 // A monster, one slot of the scene's pool of 60 (its server id is the slot index until the list
 // message gives the server's). Its current motion is also its action state: each motion's routine
 // ends it and picks the next. The monster is the one owner of its two attached effects.
-class jObject_Monster : public jObject {
+class jObject_Monster final : public jObject {
  public:
   jObject_Monster();
   ~jObject_Monster() override;
@@ -23,6 +23,8 @@ class jObject_Monster : public jObject {
 
   bool Process() override;
   void Draw(const Rect& view, int32_t colour) override;
+  // Draw's steps of a frame LookUpCurrentFrame gave; Draw is this of the frame looked up then.
+  void DrawCurrentFrame(const Rect& view, const CurrentFrame& current);
   void Reset() override;
 
   // The per-frame behaviour that Process ends with; false when it stopped early.

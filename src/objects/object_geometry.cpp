@@ -38,14 +38,20 @@ void LayerOffset(const MotionFrame& rec, int32_t frameLayer, int32_t* offX, int3
   }
 }
 
+// The offset of that entry at scale `s`, signed by the facing `d`. Inline where the box and the
+// draw position ask for it, once per object a view test or a draw.
+inline void ScaledOffset(const MotionFrame& rec, int32_t frameLayer, double d, double s,
+                         double* sox, double* soy) {
+  int32_t offX = 0, offY = 0;
+  LayerOffset(rec, frameLayer, &offX, &offY);
+  *sox = d * (s * offX);
+  *soy = s * offY;
+}
+
 }  // namespace
 
 void jObject::ScaledLayerOffset(const MotionFrame& rec, double s, double* sox, double* soy) const {
-  int32_t offX = 0, offY = 0;
-  LayerOffset(rec, frameLayer, &offX, &offY);
-  const double d = static_cast<int8_t>(GetDirection());
-  *sox = d * (s * offX);
-  *soy = s * offY;
+  ScaledOffset(rec, frameLayer, static_cast<int8_t>(GetDirection()), s, sox, soy);
 }
 
 bool jObject::ScaledFrameOffset(double* sox, double* soy) const {
@@ -62,8 +68,14 @@ bool jObject::GetDrawPos(const Rect& view, int32_t* sx, int32_t* sy) const {
 
 bool jObject::GetDrawPosAndOffset(const Rect& view, int32_t* sx, int32_t* sy, int32_t* ox,
                                   int32_t* oy) const {
+  return GetDrawPosAndOffset(view, GetCurrentFrameRec(), sx, sy, ox, oy);
+}
+
+bool jObject::GetDrawPosAndOffset(const Rect& view, const MotionFrame* rec, int32_t* sx,
+                                  int32_t* sy, int32_t* ox, int32_t* oy) const {
+  if (rec == nullptr) return false;
   double sox = 0, soy = 0;
-  if (!ScaledFrameOffset(&sox, &soy)) return false;
+  ScaledOffset(*rec, frameLayer, static_cast<int8_t>(GetDirection()), GetScale(), &sox, &soy);
   if (drawMode == kDrawModeScreen) {
     *sx = Trunc(x + sox);
     *sy = Trunc(y + soy);
@@ -87,7 +99,12 @@ int32_t jObject::GetFramePointScreenY(const Rect& view) const {
 }
 
 bool jObject::GetScreenPos(const Rect& view, int32_t* sx, int32_t* sy) const {
-  if (GetCurrentFrameRec() == nullptr) return false;
+  return GetScreenPos(view, CurrentFrame{GetCurrentFrameRec(), nullptr}, sx, sy);
+}
+
+bool jObject::GetScreenPos(const Rect& view, const CurrentFrame& current, int32_t* sx,
+                           int32_t* sy) const {
+  if (current.rec == nullptr) return false;
   if (drawMode == kDrawModeScreen) {
     *sx = Trunc(x);
     *sy = Trunc(y);
@@ -130,12 +147,18 @@ int32_t jObject::GetAnchorWorldY(const Rect& view) const {
 }
 
 bool jObject::GetDrawBox(const Rect& view, Rect* out) const {
+  return GetDrawBox(view, LookUpCurrentFrame(), out);
+}
+
+bool jObject::GetDrawBox(const Rect& view, const CurrentFrame& current, Rect* out) const {
   // The frame record, the scale and the facing are read once: the box and the offset both
   // come from them, and the view tests ask for the box of every object every frame.
-  const MotionFrame* rec = GetCurrentFrameRec();
-  if (rec == nullptr) return false;
-  Rect f;
-  if (!LayerFrameRect(*rec, &f)) return false;
+  SpriteRect sprite_rect;
+  if (current.rec == nullptr || current.spriteFrame == nullptr ||
+      !current.spriteFrame->GetRect(&sprite_rect))
+    return false;
+  const MotionFrame* rec = current.rec;
+  const Rect f{sprite_rect.left, sprite_rect.top, sprite_rect.right, sprite_rect.bottom};
   const Rect r =
       drawMode == kDrawModeScreen ? Rect{0, 0, GetScreenWidth(), GetScreenHeight()} : view;
   const float s = GetScale();
@@ -144,7 +167,7 @@ bool jObject::GetDrawBox(const Rect& view, Rect* out) const {
   const int32_t bx = Trunc((x - r.left) - (sw - f.left) / 2);
   const int32_t by = Trunc((y - r.top) - (sh - f.top) / 2);
   double sox = 0, soy = 0;
-  ScaledLayerOffset(*rec, s, &sox, &soy);
+  ScaledOffset(*rec, frameLayer, static_cast<int8_t>(GetDirection()), s, &sox, &soy);
   out->left = Trunc(sox + bx);
   out->top = Trunc(soy + by);
   out->right = Trunc(sox + (static_cast<double>(bx) - f.left + sw));
@@ -153,8 +176,12 @@ bool jObject::GetDrawBox(const Rect& view, Rect* out) const {
 }
 
 bool jObject::IsInView(const Rect& view) const {
+  return IsInView(view, LookUpCurrentFrame());
+}
+
+bool jObject::IsInView(const Rect& view, const CurrentFrame& current) const {
   Rect b;
-  if (!GetDrawBox(view, &b)) {
+  if (!GetDrawBox(view, current, &b)) {
     b.left = Trunc((x - 5.0) - view.left);
     b.right = Trunc(b.left + 10.0);
     b.top = Trunc((y - 5.0) - view.top);
@@ -215,9 +242,13 @@ int32_t jObject::GetAnchorWorldYRect(int32_t left, int32_t top, int32_t right,
 }
 
 void jObject::Draw(const Rect& view, int32_t /*colour*/) {
+  DrawCurrentFrame(view, LookUpCurrentFrame());
+}
+
+void jObject::DrawCurrentFrame(const Rect& view, const CurrentFrame& current) {
   int32_t sx = 0, sy = 0, ox = 0, oy = 0;
-  if (!GetDrawPosAndOffset(view, &sx, &sy, &ox, &oy)) return;
-  jSpriteFrame* spriteFrame = GetCurrentSpriteFrame();
+  if (!GetDrawPosAndOffset(view, current.rec, &sx, &sy, &ox, &oy)) return;
+  jSpriteFrame* spriteFrame = current.spriteFrame;
   if (spriteFrame == nullptr || !spriteFrame->image) return;
   const float s = GetScale();
   const int32_t hw = Trunc(s * static_cast<float>(spriteFrame->image->width / 2));

@@ -187,10 +187,11 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
     if (frame == 4) x -= direction * 5.0;
   }
   scale = drawScale;
-  int32_t sx = 0;
-  int32_t sy = 0;
-  if (!GetDrawPos(view, &sx, &sy)) return;
-  jSpriteFrame* body = GetCurrentSpriteFrame();
+  // The frame is looked up once for the anchor and the body's sprite frame.
+  const CurrentFrame current = LookUpCurrentFrame();
+  int32_t sx = 0, sy = 0, ox = 0, oy = 0;
+  if (!GetDrawPosAndOffset(view, current.rec, &sx, &sy, &ox, &oy)) return;
+  jSpriteFrame* body = current.spriteFrame;
   if (body == nullptr) return;
   if (GetAngle() == 0.0f) {
     SpriteRect r;

@@ -39,6 +39,13 @@ void StoreAndDraw(jObject& o, const Rect& view, uint32_t colour) {
   o.Draw(view, static_cast<int32_t>(colour));
 }
 
+// The same of a monster whose frame the pass looked up.
+void StoreAndDrawBody(jObject_Monster& m, const Rect& view, uint32_t colour,
+                      const jObject::CurrentFrame& current) {
+  m.color = static_cast<int32_t>(colour);
+  m.DrawCurrentFrame(view, current);
+}
+
 void DrawAttached(jObject_Effect* effect, const Rect& view, uint32_t colour) {
   if (effect != nullptr) StoreAndDraw(*effect, view, colour);
 }
@@ -190,18 +197,22 @@ void jProject::DrawMonsters(int32_t layer, jObject_MyPlayer* localPlayer) {
   for (jObject_Monster& m : monsters) {
     if (m.inUse == 0 || m.visible == 0) continue;
     if (restricted(m)) break;
-    if (m.layer != layer || !m.IsInView(view)) continue;
+    if (m.layer != layer) continue;
+    // The frame is looked up once for the view test, the screen point and the body's draw:
+    // drawing the attached effect behind it changes nothing of the monster.
+    const jObject::CurrentFrame current = m.LookUpCurrentFrame();
+    if (!m.IsInView(view, current)) continue;
     int32_t x = 0, y = 0;
-    m.GetScreenPos(view, &x, &y);
+    m.GetScreenPos(view, current, &x, &y);
     const uint32_t colour = MonsterAlphaColour(m);
     const int32_t kind = m.typeId;
     const bool effect_behind = IsOneOf(kind, {1012701, 1060034, 1060035, 1013003, 1013004});
     if (!DrawSharedBody(m, view)) {
       if (IsOneOf(kind, {1060071, 1060072, 1060073, 1016006})) {
-        StoreAndDraw(m, view, colour);
+        StoreAndDrawBody(m, view, colour, current);
       } else if (kind != 1017802 && kind != 1060000) {
         if (effect_behind) DrawAttached(m.effectB.get(), view, colour);
-        StoreAndDraw(m, view, colour);
+        StoreAndDrawBody(m, view, colour, current);
       }
     }
     DrawLabels(*this, m, x, y);

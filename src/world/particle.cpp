@@ -111,8 +111,9 @@ void Particle::Animate() {
 
 void Particle::Draw(const Rect& view, uint8_t red8, uint8_t green8, uint8_t blue8) {
   const MotionFrame* record = CurrentFrameRecord();
-  jSpriteFrame* spriteFrame = CurrentSpriteFrame();
-  if (record == nullptr || spriteFrame == nullptr || !spriteFrame->image) return;
+  if (record == nullptr) return;
+  jSpriteFrame* spriteFrame = SpriteSet::GetFrame(sprite, record->frame0);
+  if (spriteFrame == nullptr || !spriteFrame->image) return;
   const float oxf = static_cast<float>(record->x0) * scale * static_cast<float>(facing);
   const float oyf = static_cast<float>(record->y0) * scale;
   const int32_t ox = Trunc(oxf);

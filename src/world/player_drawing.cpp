@@ -160,7 +160,8 @@ void DrawWork(jProject& scene, const jObject_Player& p, int32_t x, int32_t y) {
   scene.workAnimation->Draw(Rect{0, 0, 0, 0}, -1);
 }
 
-bool Admitted(jObject_Player& p, const Rect& view, uint32_t* alpha) {
+bool Admitted(jObject_Player& p, const Rect& view, const jObject::CurrentFrame& current,
+              uint32_t* alpha) {
   if (p.m_marks.concealed != 0) return false;
   Rect cull = view;
   if (p.m_effectRecord.shown == 1) {
@@ -169,7 +170,7 @@ bool Admitted(jObject_Player& p, const Rect& view, uint32_t* alpha) {
     cull.right += 400;
     cull.bottom += 400;
   }
-  if (!p.IsInView(cull)) return false;
+  if (!p.IsInView(cull, current)) return false;
   SceneDrawStagePort& stage = GetSceneDrawStagePort();
   if (stage.PairedMode() && p.m_marks.paired == 0) return false;
   const int32_t theme = stage.CurrentTheme();
@@ -208,10 +209,12 @@ void jProject::DrawPlayer(jObject_Player* player, int32_t layer, uint8_t /*alpha
       DrawChatBalloon(player, 255, 10, 11, 37);
     return;
   }
+  // The frame is looked up once for the view test and the screen point.
+  const jObject::CurrentFrame current = p.LookUpCurrentFrame();
   uint32_t a = 0;
-  if (!Admitted(p, view, &a)) return;
+  if (!Admitted(p, view, current, &a)) return;
   int32_t x = 0, y = 0;
-  p.GetScreenPos(view, &x, &y);
+  p.GetScreenPos(view, current, &x, &y);
   if (m.gateMark > 0 && gateMarkSprite != nullptr)
     gateMarkSprite->DrawFrameEx(m.gateMark - 1, x + 30, y - 100, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
   DrawSigns(*this, p, StallSignPlace::kBehind, x, y);

@@ -363,11 +363,14 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
     const int32_t owner = e.GetServerId();
     if (stage.PairedMode() && owner != stage.PairedCharacterId() && owner != stage.MyCharacterId())
       continue;
+    // The frame is looked up once for the view test, the image test, the fade, the tint and the
+    // draw: drawing the follow-up effect in between changes nothing of this one.
+    const jObject::CurrentFrame current = e.LookUpCurrentFrame();
     if (own_only_map) {
       if (owner != stage.MyCharacterId() && owner != stage.BattleMatchFighterId()) continue;
     } else {
       const bool follow_in_view = e.followEffect && e.followEffect->IsInView(view);
-      if (!any_view || (!e.IsInView(view) && !follow_in_view)) continue;
+      if (!any_view || (!e.IsInView(view, current) && !follow_in_view)) continue;
     }
     if (jObject_Effect* f = e.followEffect.get(); f != nullptr && HasImage(*f)) {
       const float a = f->typeId == 999990000 ? f->alpha : e.alpha;
@@ -375,14 +378,14 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
       f->color = static_cast<int32_t>(fade);
       f->Draw(view, static_cast<int32_t>(IsAdditive(*f) ? 0xFFFFFFFFu : fade));
     }
-    // The frame is looked up once for the image test, the fade and the tint.
-    if (const jSpriteFrame* frame = e.GetCurrentSpriteFrame(); frame != nullptr && frame->image) {
+    // A pool slot is an effect itself, so its Draw is DrawCurrentFrame of the frame found now.
+    if (const jSpriteFrame* frame = current.spriteFrame; frame != nullptr && frame->image) {
       const bool additive = frame->image->additive != 0;
       const uint32_t fade = FadeColour(additive, e.alpha);
       const uint32_t a = AlphaOf(e.alpha);
       e.color = static_cast<int32_t>(
           kind == 2520 && additive && e.tintFlag != 0 ? a << 24 | 0x00FFFFu : fade);
-      e.Draw(view, static_cast<int32_t>(fade));
+      e.DrawCurrentFrame(view, current);
     }
   }
   if (!any_view) return;

@@ -174,6 +174,70 @@ TEST_F(ObjectGeometryTest, PositionAndOffsetTogetherMatchTheirSeparateAnswers) {
   }
 }
 
+// A frame looked up once gives the box, the view test, the points and the draw that the forms
+// looking it up themselves give, on every layer entry, mode, scale and facing, and off the view.
+TEST_F(ObjectGeometryTest, ALookedUpFrameAnswersAsTheFormsThatLookItUp) {
+  MotionFrame f = Frame(0, 0, 10, -20);
+  f.frame1 = 1;
+  f.x1 = -6;
+  f.y1 = 4;
+  f.frame2 = 5;  // past the sprite's frames: a record without a sprite frame
+  set = test::MakeMotionSet({{u"a", {f}}});
+  sprite = test::MakeSprite({{40, 30}, {20, 50}}, &calls);
+  o.motionSet = set.get();
+  o.sprite = sprite.get();
+  const struct {
+    int32_t layer;
+    int32_t mode;
+    float scale;
+    int8_t facing;
+    double x;
+    bool record;
+  } cases[] = {
+      {0, kDrawModeWorld, 1.0f, 1, 300.0, true},   {1, kDrawModeWorld, 2.0f, -1, 300.0, true},
+      {2, kDrawModeWorld, 1.0f, 1, 300.0, true},   {0, kDrawModeScreen, 0.55f, -1, 40.0, true},
+      {1, kDrawModeScreen, 1.5f, 1, 1130.0, true}, {0, kDrawModeWorld, 1.0f, 1, -5000.0, true},
+      {0, kDrawModeWorld, 1.0f, 1, 300.0, false},
+  };
+  size_t drawn_total = 0;
+  for (const auto& c : cases) {
+    o.frameLayer = c.layer;
+    o.drawMode = c.mode;
+    o.SetScale(c.scale);
+    o.SetDirection(c.facing);
+    o.SetPos(c.x, 200.0);
+    o.motionSet = c.record ? set.get() : nullptr;
+    const jObject::CurrentFrame current = o.LookUpCurrentFrame();
+    EXPECT_EQ(current.rec, o.GetCurrentFrameRec()) << c.layer;
+    EXPECT_EQ(current.spriteFrame, o.GetCurrentSpriteFrame()) << c.layer;
+    Rect box{7, 7, 7, 7}, looked_up_box{7, 7, 7, 7};
+    EXPECT_EQ(o.GetDrawBox(view, current, &looked_up_box), o.GetDrawBox(view, &box)) << c.layer;
+    EXPECT_EQ(looked_up_box, box) << c.layer << " x " << c.x;
+    EXPECT_EQ(o.IsInView(view, current), o.IsInView(view)) << c.layer << " x " << c.x;
+    std::array<int32_t, 4> p{7, 7, 7, 7}, q{7, 7, 7, 7};
+    EXPECT_EQ(o.GetScreenPos(view, current, &p[0], &p[1]), o.GetScreenPos(view, &q[0], &q[1]));
+    EXPECT_EQ(o.GetDrawPosAndOffset(view, current.rec, &p[0], &p[1], &p[2], &p[3]),
+              o.GetDrawPosAndOffset(view, &q[0], &q[1], &q[2], &q[3]));
+    EXPECT_EQ(p, q) << c.layer << " x " << c.x;
+    std::vector<DrawCall> drawn;
+    o.Draw(view, -1);
+    drawn.swap(calls);
+    o.frameLayer = c.layer;
+    o.DrawCurrentFrame(view, current);
+    ASSERT_EQ(calls.size(), drawn.size()) << c.layer << " x " << c.x;
+    for (size_t i = 0; i < calls.size(); ++i) {
+      EXPECT_EQ(calls[i].x, drawn[i].x);
+      EXPECT_EQ(calls[i].y, drawn[i].y);
+      EXPECT_EQ(calls[i].mirror, drawn[i].mirror);
+      EXPECT_FLOAT_EQ(calls[i].pivotX, drawn[i].pivotX);
+      EXPECT_FLOAT_EQ(calls[i].pivotY, drawn[i].pivotY);
+    }
+    drawn_total += calls.size();
+    calls.clear();
+  }
+  EXPECT_EQ(drawn_total, 3u);  // layers 0 and 1 at x 300, and the screen-mode anchor at x 40
+}
+
 TEST_F(ObjectGeometryTest, OperationsWithoutAFrameRecordFail) {
   o.motionSet = nullptr;
   int32_t a = 7, b = 7;
