@@ -807,7 +807,14 @@ class GlEs2Graphics final : public GraphicsDevice {
   // The quad's corners are worked out once and written straight into the batch chosen for them.
   void DoDrawQuadFan(const float* xyz) override {
     const BatchKey& drawn = CurrentKey();
-    QuadCorners q = QuadCorners::Of(xyz, constants(), batch_target_);
+    PlaceQuad<true>(drawn, QuadCorners::Of(xyz, constants(), batch_target_), xyz);
+  }
+
+  // Queues a quad drawn with `drawn` as a fan of its four corners would be queued (see
+  // PlaceFan), reading its texture's page where it can. Quad fans (`kQuadFan`, with their
+  // `xyz`) also go into the run being recorded.
+  template <bool kQuadFan>
+  [[gnu::always_inline]] void PlaceQuad(const BatchKey& drawn, QuadCorners q, const float* xyz) {
     GlTexture* texture = drawn.texture != 0 ? textures_.Find(drawn.texture) : nullptr;
     const BatchKey* key = &drawn;
     bool one_to_one = false;
@@ -836,11 +843,11 @@ class GlEs2Graphics final : public GraphicsDevice {
     // For the filter alone the answer is already known where the batch has a quad that maps
     // its texels otherwise; a run being recorded keeps each quad's own answer.
     if (!paged && texture != nullptr && Filters(drawn.sampler) &&
-        (p.batch.empty() || p.batch.queued_one_to_one() || recording_ != nullptr))
+        (p.batch.empty() || p.batch.queued_one_to_one() || (kQuadFan && recording_ != nullptr)))
       one_to_one = q.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
     p.opaque = p.opaque && texture != nullptr && texture->opaque && (factor >> 24) == 0xFF;
     p.batch.AddQuad(*key, q, factor, one_to_one);
-    if (recording_ != nullptr)
+    if (kQuadFan && recording_ != nullptr)
       RecordQuad(drawn, *key, q, factor, one_to_one, in_front ? &span : nullptr, xyz);
   }
 
@@ -922,6 +929,11 @@ class GlEs2Graphics final : public GraphicsDevice {
     BreakRun();
     if (static_cast<size_t>(count) > QuadBatch::kMaxVertices) return;
     const BatchKey& key = CurrentKey();
+    // Four corners (a glyph, a box) take the quads' path, with the same result.
+    if (count == 4) {
+      PlaceQuad<false>(key, QuadCorners::OfScreen(v, batch_target_), nullptr);
+      return;
+    }
     fan_.Clear();
     fan_.AddScreenFan(key, v, count, state().texture_factor, CurrentBatchTarget());
     PlaceFan(key);

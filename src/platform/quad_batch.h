@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -84,6 +85,8 @@ struct QuadCorners {
 
   // The quad program's four vertices (x, y, z each) through constants c0..c11.
   static QuadCorners Of(const float* xyz, const float* c, const BatchTarget& target);
+  // A pre-transformed four-vertex fan in screen pixels, as QuadBatch::AddScreenFan maps it.
+  static QuadCorners OfScreen(const ScreenVertex* fan, const BatchTarget& target);
   // What QuadBatch::MapsTexelsOneToOne finds for a batch of this quad alone (its two triangles).
   bool MapsTexelsOneToOne(int texture_width, int texture_height, const BatchTarget& target) const;
   // True when every texture coordinate lies within [0, 1]; each axis alone.
@@ -127,6 +130,29 @@ inline QuadCorners QuadCorners::Of(const float* xyz, const float* c, const Batch
   y -= w / target.height;
   q.y = y * target.flip;
   q.z = az * 2.0f - w;
+  q.w = w;
+  return q;
+}
+
+inline QuadCorners QuadCorners::OfScreen(const ScreenVertex* fan, const BatchTarget& target) {
+  CornerLanes sx, sy, sz, w;
+  QuadCorners q;
+  for (int i = 0; i < 4; ++i) {
+    const ScreenVertex& s = fan[i];
+    sx[i] = s.x;
+    sy[i] = s.y;
+    sz[i] = s.z;
+    w[i] = s.rhw != 0.0f ? 1.0f / s.rhw : 1.0f;
+    q.u[i] = s.u;
+    q.v[i] = s.v;
+  }
+  const CornerLanes x = (sx / target.width * 2.0f - 1.0f) * w;
+  const CornerLanes y = (1.0f - sy / target.height * 2.0f) * w;
+  const CornerLanes z = sz * w;
+  // As ToGlClip, for the four corners.
+  q.x = x + w / target.width;
+  q.y = (y - w / target.height) * target.flip;
+  q.z = z * 2.0f - w;
   q.w = w;
   return q;
 }
@@ -288,14 +314,15 @@ class QuadBatch {
     if (shared_->vertices.size() < shared_->count || indices_.size() < index_count_) GrowShared();
     BatchVertex* out = shared_->vertices.data() + first;
     uint16_t* at = indices_.data() + listed;
+    // Each quad's b, b + 1, b + 2, b, b + 2, b + 3 in two stores, every index a 16-bit lane
+    // (b + 3 stays within 16 bits, so no lane carries into the next).
+    static_assert(std::endian::native == std::endian::little, "index lanes low first");
     for (size_t i = 0; i < count; ++i, at += 6) {
-      const auto b = static_cast<uint16_t>(first + 4 * i);
-      at[0] = b;
-      at[1] = static_cast<uint16_t>(b + 1);
-      at[2] = static_cast<uint16_t>(b + 2);
-      at[3] = b;
-      at[4] = static_cast<uint16_t>(b + 2);
-      at[5] = static_cast<uint16_t>(b + 3);
+      const auto b = static_cast<uint64_t>(first + 4 * i);
+      const uint64_t head = b * 0x0001000100010001u + 0x0000000200010000u;
+      const auto tail = static_cast<uint32_t>(b * 0x00010001u + 0x00030002u);
+      std::memcpy(at, &head, sizeof head);
+      std::memcpy(at + 4, &tail, sizeof tail);
     }
     return out;
   }

@@ -294,6 +294,158 @@ TEST(QuadBatchTest, AQuadsOwnTexelForPixelTestAgreesWithTheBatchs) {
   EXPECT_LT(one_to_one, kQuads - kQuads / 20);
 }
 
+// A four-vertex screen fan's corners, as the device takes them instead of queuing the fan, give
+// the vertices the fan's batch holds to the bit, the batch's texel-for-pixel answer, its bounds
+// and whether its texture coordinates stay inside: at whole and half pixels, mirrored, scaled,
+// at and past the target's edges, turned and in perspective.
+TEST(QuadBatchTest, AScreenQuadsCornersAreItsFansToTheBit) {
+  struct ScreenCase {
+    const char* what;
+    ScreenVertex fan[4];
+    float flip;
+    bool one_to_one;
+  };
+  const ScreenCase cases[] = {
+      {"texel for pixel",
+       {{9.5f, 4.5f, 0, 1, 0, 0},
+        {73.5f, 4.5f, 0, 1, 1, 0},
+        {73.5f, 36.5f, 0, 1, 1, 1},
+        {9.5f, 36.5f, 0, 1, 0, 1}},
+       1,
+       true},
+      {"half a pixel off",
+       {{10, 5, 0, 1, 0, 0}, {74, 5, 0, 1, 1, 0}, {74, 37, 0, 1, 1, 1}, {10, 37, 0, 1, 0, 1}},
+       1,
+       false},
+      {"mirrored both ways, off-screen target",
+       {{9.5f, 4.5f, 0, 1, 1, 1},
+        {73.5f, 4.5f, 0, 1, 0, 1},
+        {73.5f, 36.5f, 0, 1, 0, 0},
+        {9.5f, 36.5f, 0, 1, 1, 0}},
+       -1,
+       true},
+      {"scaled twice",
+       {{-0.5f, -0.5f, 0, 1, 0, 0},
+        {127.5f, -0.5f, 0, 1, 1, 0},
+        {127.5f, 63.5f, 0, 1, 1, 1},
+        {-0.5f, 63.5f, 0, 1, 0, 1}},
+       1,
+       false},
+      {"at the target's far corner",
+       {{959.5f, 735.5f, 0, 1, 0, 0},
+        {1023.5f, 735.5f, 0, 1, 1, 0},
+        {1023.5f, 767.5f, 0, 1, 1, 1},
+        {959.5f, 767.5f, 0, 1, 0, 1}},
+       1,
+       true},
+      {"past the target's edges",
+       {{-40.5f, 750.5f, 0.25f, 1, 0, 0},
+        {23.5f, 750.5f, 0.25f, 1, 1, 0},
+        {23.5f, 782.5f, 0.25f, 1, 1, 1},
+        {-40.5f, 782.5f, 0.25f, 1, 0, 1}},
+       1,
+       true},
+      {"part of the texture, outside [0, 1]",
+       {{99.5f, 19.5f, 0.5f, 1, -0.25f, 0.5f},
+        {115.5f, 19.5f, 0.5f, 1, 0.0f, 0.5f},
+        {115.5f, 27.5f, 0.5f, 1, 0.0f, 0.75f},
+        {99.5f, 27.5f, 0.5f, 1, -0.25f, 0.75f}},
+       1,
+       true},
+      {"a quarter turn",
+       {{-0.5f, -0.5f, 0, 1, 0, 1},
+        {31.5f, -0.5f, 0, 1, 0, 0},
+        {31.5f, 63.5f, 0, 1, 1, 0},
+        {-0.5f, 63.5f, 0, 1, 1, 1}},
+       1,
+       false},
+      {"all at w 2",
+       {{9.5f, 4.5f, 0.5f, 0.5f, 0, 0},
+        {73.5f, 4.5f, 0.5f, 0.5f, 1, 0},
+        {73.5f, 36.5f, 0.5f, 0.5f, 1, 1},
+        {9.5f, 36.5f, 0.5f, 0.5f, 0, 1}},
+       1,
+       true},
+      {"in perspective",
+       {{9.5f, 4.5f, 0, 1, 0, 0},
+        {73.5f, 4.5f, 0, 1, 1, 0},
+        {73.5f, 36.5f, 0, 0.5f, 1, 1},
+        {9.5f, 36.5f, 0, 1, 0, 1}},
+       1,
+       false},
+      {"rhw 0 taken as 1",
+       {{9.5f, 4.5f, 0, 0, 0, 0},
+        {73.5f, 4.5f, 0, 1, 1, 0},
+        {73.5f, 36.5f, 0, 1, 1, 1},
+        {9.5f, 36.5f, 0, 0, 0, 1}},
+       1,
+       true},
+      {"a corner behind the eye",
+       {{9.5f, 4.5f, 0, 1, 0, 0},
+        {73.5f, 4.5f, 0, 1, 1, 0},
+        {73.5f, 36.5f, 0, -1, 1, 1},
+        {9.5f, 36.5f, 0, 1, 0, 1}},
+       1,
+       false},
+  };
+  const BatchKey key = BatchKey::From(PipelineState{}, 1);
+  auto check = [&](const ScreenVertex* fan, const BatchTarget& target, int tw, int th) {
+    QuadBatch batch;
+    batch.AddScreenFan(key, fan, 4, 0x80FF4010, target);
+    ASSERT_EQ(batch.vertices().size(), 4u);
+    const QuadCorners q = QuadCorners::OfScreen(fan, target);
+    BatchVertex got[4];
+    QuadBatch::WriteQuad(got, q, 0x80FF4010);
+    EXPECT_EQ(std::memcmp(got, batch.vertices().data(), sizeof got), 0);
+    EXPECT_EQ(q.MapsTexelsOneToOne(tw, th, target), batch.MapsTexelsOneToOne(tw, th, target));
+    bool inside = true, in_front = true;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (size_t i = 0; i < 4; ++i) {
+      const BatchVertex& v = batch.vertices()[i];
+      inside = inside && v.u >= 0 && v.u <= 1 && v.v >= 0 && v.v <= 1;
+      in_front = in_front && v.w > 0;
+      const float x = v.x / v.w, y = v.y / v.w;
+      x0 = i == 0 ? x : std::min(x0, x);
+      y0 = i == 0 ? y : std::min(y0, y);
+      x1 = i == 0 ? x : std::max(x1, x);
+      y1 = i == 0 ? y : std::max(y1, y);
+    }
+    EXPECT_EQ(q.TexturesInside(), inside);
+    float b[4] = {};
+    ASSERT_EQ(q.Bounds(b[0], b[1], b[2], b[3]), in_front);
+    if (in_front) {
+      const float want[4] = {x0, y0, x1, y1};
+      EXPECT_EQ(std::memcmp(b, want, sizeof b), 0);
+    }
+  };
+  for (const ScreenCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const BatchTarget target{1024, 768, c.flip};
+    check(c.fan, target, 64, 32);
+    EXPECT_EQ(QuadCorners::OfScreen(c.fan, target).MapsTexelsOneToOne(64, 32, target),
+              c.one_to_one);
+  }
+  // Glyph-like boxes at random whole, half and odd places and sizes, some in perspective.
+  std::mt19937 random(11);
+  for (int i = 0; i < 5000; ++i) {
+    const int tw = 1 + static_cast<int>(random() % 64), th = 1 + static_cast<int>(random() % 64);
+    const float fractions[] = {0.5f, 0.0f, 0.25f, 0.4999f};
+    const float x = static_cast<float>(random() % 1100) - 40 + fractions[random() % 4];
+    const float y = static_cast<float>(random() % 800) - 20 + fractions[random() % 4];
+    const float w = static_cast<float>(random() % 2 ? tw : 1 + random() % 64);
+    const float h = static_cast<float>(random() % 2 ? th : 1 + random() % 64);
+    const float rhw = random() % 8 == 0 ? 0.25f * static_cast<float>(random() % 8) : 1.0f;
+    const float u0 = random() % 4 == 0 ? 1.0f : 0.0f, v0 = random() % 4 == 0 ? 1.0f : 0.0f;
+    const ScreenVertex fan[4] = {{x, y, 0, 1, u0, v0},
+                                 {x + w, y, 0, 1, 1 - u0, v0},
+                                 {x + w, y + h, 0, rhw, 1 - u0, 1 - v0},
+                                 {x, y + h, 0, 1, u0, 1 - v0}};
+    SCOPED_TRACE(i);
+    check(fan, BatchTarget{1024, 768, random() % 2 ? 1.0f : -1.0f}, tw, th);
+    if (HasFailure()) break;
+  }
+}
+
 // What a batch keeps between its fans: whether each was one to one, until it is cleared, and the
 // quads' triangle list, which another fan's triangles overwrite.
 TEST(QuadBatchTest, WhatABatchKeepsOfItsFansEndsWithTheBatchOrTheFan) {
