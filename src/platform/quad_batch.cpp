@@ -62,11 +62,10 @@ inline bool QuadAxisOneToOne(const CornerLanes& p, const CornerLanes& t) {
     const float offset = t[0] - sign * p[0];
     if (!NearWhole(offset)) continue;
     const CornerLanes d = t - sign * p - offset;
-    const bool near1 = std::fabs(d[1]) <= kTexelSlack;
-    const bool near2 = std::fabs(d[2]) <= kTexelSlack;
-    const bool near3 = std::fabs(d[3]) <= kTexelSlack;
-    first = first || (near1 && near2);
-    second = second || (near2 && near3);
+    // |d| <= kTexelSlack, a lane a corner (false for NaN alike).
+    const CornerMask near = (d >= -kTexelSlack) & (d <= kTexelSlack);
+    first = first || (near[1] & near[2]) != 0;
+    second = second || (near[2] & near[3]) != 0;
     if (first && second) return true;
   }
   return false;
@@ -95,7 +94,7 @@ bool QuadCorners::MapsTexelsOneToOne(int texture_width, int texture_height,
   if (texture_width <= 0 || texture_height <= 0) return false;
   // Both triangles' corners at the first corner's depth, in front of the eye.
   const float w0 = w[0];
-  if (!(w0 > 0.0f) || w[1] != w0 || w[2] != w0 || w[3] != w0) return false;
+  if (!(w0 > 0.0f) || !AllLanes(w == w0)) return false;
   const CornerLanes px = (x / w0 + 1.0f) * 0.5f * target.width;
   const CornerLanes py = (y / w0 + 1.0f) * 0.5f * target.height;
   return QuadAxisOneToOne(px, u * static_cast<float>(texture_width)) &&

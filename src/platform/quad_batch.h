@@ -69,6 +69,11 @@ struct BatchTarget {
 // One float per corner of a quad. Each lane does the scalar arithmetic in the scalar order, so
 // the corners come out the same to the bit, four at a time.
 typedef float CornerLanes __attribute__((vector_size(16)));
+// A comparison of corner lanes: all bits set in a lane where it holds.
+typedef int CornerMask __attribute__((vector_size(16)));
+inline bool AllLanes(const CornerMask& m) {
+  return (m[0] & m[1] & m[2] & m[3]) != 0;
+}
 
 // `value` rounded to the nearest whole number, ties to even: what nearbyint gives in the default
 // rounding mode, without its call.
@@ -91,10 +96,7 @@ struct QuadCorners {
   bool MapsTexelsOneToOne(int texture_width, int texture_height, const BatchTarget& target) const;
   // True when every texture coordinate lies within [0, 1]; each axis alone.
   bool TexturesInside() const { return Inside(u) && Inside(v); }
-  static bool Inside(const CornerLanes& t) {
-    return t[0] >= 0.0f && t[0] <= 1.0f && t[1] >= 0.0f && t[1] <= 1.0f && t[2] >= 0.0f &&
-           t[2] <= 1.0f && t[3] >= 0.0f && t[3] <= 1.0f;
-  }
+  static bool Inside(const CornerLanes& t) { return AllLanes((t >= 0.0f) & (t <= 1.0f)); }
   // The corners' clip-space rectangle (x / w, y / w); false when a corner lies behind the eye.
   bool Bounds(float& x0, float& y0, float& x1, float& y1) const;
   void Retexture(float u_scale, float u_offset, float v_scale, float v_offset) {
@@ -158,8 +160,7 @@ inline QuadCorners QuadCorners::OfScreen(const ScreenVertex* fan, const BatchTar
 }
 
 inline bool QuadCorners::Bounds(float& x0, float& y0, float& x1, float& y1) const {
-  for (int i = 0; i < 4; ++i)
-    if (!(w[i] > 0.0f)) return false;
+  if (!AllLanes(w > 0.0f)) return false;
   const CornerLanes cx = x / w, cy = y / w;
   x0 = x1 = cx[0];
   y0 = y1 = cy[0];
