@@ -202,16 +202,18 @@ void CTextCache::UploadRows(jFont* font, TexturePage& page, int32_t firstRow, in
 void CTextCache::DrawLine(float x, float y, float scale, uint32_t colour,
                           const CachedTextLine& line) {
   if (!line.placed || line.page == nullptr) return;
-  auto pageIt = std::find_if(pages_.begin(), pages_.end(),
-                             [&](const TexturePage& p) { return &p == line.page; });
-  if (pageIt == pages_.end()) return;
   // Nearly every line lies in one row of its page: one quad, as the walk below would draw it.
+  // Pages are never taken off the list, so a placed line's page needs no search for it.
   if (line.width > 0 && line.x + line.width <= kPage) {
     const float w = static_cast<float>(line.width);
-    DrawQuad(pageIt->slot, x, y, w * scale, line.fontHeight * scale, line.x / float(kPage),
+    DrawQuad(line.page->slot, x, y, w * scale, line.fontHeight * scale, line.x / float(kPage),
              line.y / float(kPage), w / kPage, line.fontHeight / float(kPage), colour);
     return;
   }
+  // A line over several rows may go on to the next page: the walk needs its place in the list.
+  auto pageIt = std::find_if(pages_.begin(), pages_.end(),
+                             [&](const TexturePage& p) { return &p == line.page; });
+  if (pageIt == pages_.end()) return;
   int32_t sx = line.x, ex = line.x;
   int32_t remaining = line.width;
   int32_t rowY = line.y;

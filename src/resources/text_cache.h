@@ -87,7 +87,7 @@ class CTextCache {
   void MoveToNextPage(jFont* font);
 
   TextDevice* device_;
-  PageList pages_;
+  PageList pages_;  // only ever grows: a line keeps a pointer to its page
   PageList::iterator current_;
   PageList::iterator marker_;
   LineList lines_;  // newest first

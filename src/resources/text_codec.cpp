@@ -38,6 +38,16 @@ std::string EncodeText(std::u16string_view text, std::size_t maxBytes) {
   return std::string(CutToByteLimit(TextCodePage(), bytes, maxBytes));
 }
 
+std::optional<std::size_t> EncodeAsciiText(std::u16string_view text, std::size_t maxBytes,
+                                           char* out) {
+  if (!std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; }) ||
+      !IsSupportedCodePage(TextCodePage()))
+    return std::nullopt;
+  const std::size_t n = std::min(text.size(), maxBytes);
+  for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<char>(text[i]);
+  return n;
+}
+
 bool IsLeadByte(uint8_t byte) {
   return IsDbcsLeadByte(TextCodePage(), byte);
 }

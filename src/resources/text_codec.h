@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ std::u16string DecodeNameField(const char* field, std::size_t fieldSize, std::si
 std::u16string DecodeText(std::string_view text);
 // Wide text to the client code page, cut to at most maxBytes bytes on a whole character.
 std::string EncodeText(std::u16string_view text, std::size_t maxBytes);
+// EncodeText's bytes without a string for a text that needs no converter (ASCII in a supported
+// code page): the count written to `out`, which has room for maxBytes; nullopt for any other
+// text.
+std::optional<std::size_t> EncodeAsciiText(std::u16string_view text, std::size_t maxBytes,
+                                           char* out);
 bool IsLeadByte(uint8_t byte);
 // The character code at byte i (a lead byte joined with its trail byte) and its byte length.
 uint16_t NextCharCode(std::string_view text, std::size_t i, std::size_t& length);

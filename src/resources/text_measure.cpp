@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "resources/text_codec.h"
+#include "resources/text_prefix_width.h"
 #include "resources/text_renderer.h"
 
 namespace vaelmoor {
@@ -61,21 +62,9 @@ void StripBraceGroupsA(std::string_view text, std::string& out) {
 
 int32_t CTextRenderer::MeasureTextA(std::string_view text) {
   if (currentFont_ == nullptr) return 0;
-  bool inTag = false;
-  int32_t width = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    if (Opens(text, i, true)) {
-      inTag = true;
-      ++i;
-      continue;
-    }
-    if (text[i] == '}' && (inTag || (i > 0 && EndsTagByPrevious(text[i - 1])))) inTag = false;
-    std::size_t length = 1;
-    const uint16_t code = NextCharCode(text, i, length);
-    if (!inTag) width += std::max(0, currentFont_->GetGlyphWidth(code));
-    i += length;
-  }
-  return width;
+  TextPrefixWidth::State walk;
+  while (walk.pos < text.size()) TextPrefixWidth::Step(*currentFont_, text, walk);
+  return walk.width;
 }
 
 int32_t CTextRenderer::GetTextWidthA(std::string_view text) {
@@ -83,7 +72,12 @@ int32_t CTextRenderer::GetTextWidthA(std::string_view text) {
 }
 
 int32_t CTextRenderer::GetTextWidth(std::u16string_view text) {
-  return MeasureTextA(EncodeText(text, 1023));
+  // Names and numbers are ASCII: their bytes go on the stack, not into a string.
+  constexpr std::size_t kLimit = 1023;
+  char bytes[kLimit];
+  if (const auto n = EncodeAsciiText(text, kLimit, bytes))
+    return MeasureTextA(std::string_view(bytes, *n));
+  return MeasureTextA(EncodeText(text, kLimit));
 }
 
 int32_t CTextRenderer::GetPlainTextWidth(std::u16string_view text) {

@@ -4,9 +4,11 @@
 #include <climits>
 
 #include "core/screen_size.h"
+#include "platform/code_page.h"
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
 #include "resources/text_codec.h"
+#include "resources/text_prefix_width.h"
 #include "resources/text_renderer.h"
 
 namespace vaelmoor {
@@ -89,17 +91,55 @@ int32_t CTextRenderer::QueueLineA(std::string_view text, uint32_t layout, float 
   return advance;
 }
 
+namespace {
+
+// Whether a character's bytes are the same alone as inside any text of the code page: true for
+// ASCII (EncodeText copies it), and for other characters of a code page without shift state;
+// not for a surrogate (its bytes depend on its pair) nor on 1258 (a base character may join
+// the accent after it).
+bool EncodesAlone(char16_t c, uint32_t codePage, bool supported) {
+  if (!supported) return false;
+  if (c < 0x80) return true;
+  return codePage != 1258 && (c < 0xD800 || c > 0xDFFF);
+}
+
+}  // namespace
+
 std::u16string CTextRenderer::PreWrapTooltipText(std::u16string_view text) {
   std::u16string out, line;
   int32_t tagWidth = 0;
   bool inGroup = false;
+  const uint32_t codePage = TextCodePage();
+  const bool supported = IsSupportedCodePage(codePage);
+  // The line's bytes and width, kept as characters are added, while its bytes are those
+  // GetTextWidth would encode (within its 1023-byte cut); otherwise the line is measured whole.
+  TextPrefixWidth kept(currentFont_);
+  bool keeping = true;
+  auto add = [&](char16_t c) {
+    if (!keeping) return;
+    if (!EncodesAlone(c, codePage, supported)) {
+      keeping = false;
+    } else if (c < 0x80) {
+      kept.Append(static_cast<char>(c));
+    } else {
+      kept.Append(EncodeText(std::u16string_view(&c, 1), 8));
+    }
+    if (kept.Text().size() > 1023) keeping = false;
+  };
+  auto restart = [&] {
+    kept.Clear();
+    keeping = true;
+    for (char16_t c : line) add(c);
+  };
   for (char16_t c : text) {
     out.push_back(c);
     line.push_back(c);
+    add(c);
     if (c == u'{') inGroup = true;
     if (inGroup) tagWidth += GetCharWidth(c);
     if (c == u'}') inGroup = false;
-    if (GetTextWidth(line) - tagWidth > 150) {
+    const int32_t width = keeping ? kept.Width() : GetTextWidth(line);
+    if (width - tagWidth > 150) {
       // The break goes at the line's last space, so no word is cut; a line without one breaks
       // where it is.
       const std::size_t space = line.find_last_of(u' ');
@@ -110,6 +150,7 @@ std::u16string CTextRenderer::PreWrapTooltipText(std::u16string_view text) {
         out.push_back(u'\n');
         line.clear();
       }
+      restart();
     }
   }
   return out;

@@ -38,5 +38,36 @@ TEST_F(TextCodecTest, TextBeyondAsciiIsConvertedAndCutOnAWholeCharacter) {
   EXPECT_EQ(EncodeText(text, 4), full.substr(0, 3));
 }
 
+// The string-free form gives EncodeText's bytes for the texts it takes and refuses the others,
+// so callers fall back to EncodeText for them.
+TEST_F(TextCodecTest, AsciiIntoABufferIsEncodeTextsBytesAndOnlyForAscii) {
+  struct Case {
+    uint32_t page;
+    std::u16string text;
+    std::size_t limit;
+    bool taken;
+  };
+  const Case cases[] = {
+      {949, u"Name {0xFF00FF}tag{END} 123", 511, true},
+      {949, u"cut at ten bytes here", 10, true},
+      {949, u"", 8, true},
+      {kCodePageUtf8, u"plain", 8, true},
+      {1258, u"plain", 8, true},
+      {949, u"A\uAC00", 511, false},
+      {949, u"caf\u00E9", 511, false},
+      {12345, u"plain", 8, false},  // no converter: EncodeText gives nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.page << " " << std::string(c.text.begin(), c.text.end()));
+    SetServiceCodePage(c.page);
+    char bytes[511];
+    const std::optional<std::size_t> n = EncodeAsciiText(c.text, c.limit, bytes);
+    ASSERT_EQ(n.has_value(), c.taken);
+    if (n) {
+      EXPECT_EQ(std::string(bytes, *n), EncodeText(c.text, c.limit));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor
