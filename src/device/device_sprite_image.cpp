@@ -28,11 +28,6 @@ void DeviceSpriteImage::ReleaseTexture() {
   dib_.Reset();
 }
 
-jDib16& DeviceSpriteImage::dib() {
-  MakeTexture();
-  return dib_;
-}
-
 void DeviceSpriteImage::MakeTexture() {
   if (!pendingPath_ || g_pRenderDevice == nullptr) return;
   const std::shared_ptr<const std::u16string> path = std::move(pendingPath_);

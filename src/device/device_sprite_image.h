@@ -33,7 +33,11 @@ class DeviceSpriteImage final : public SpriteImage {
                   uint32_t colour, float, float) override;
 
   // The image texture behind the frame, for the 16-bit copies; made first when still to be.
-  jDib16& dib();
+  // Inline: every draw of the frame asks for it.
+  jDib16& dib() {
+    if (pendingPath_) MakeTexture();
+    return dib_;
+  }
 
  private:
   void MakeTexture();

@@ -486,6 +486,24 @@ void SetImageBlend(CRenderDevice& dev, const jDib16& image) {
   dev.SetBlendMode(image.blendKind == 1 ? 0x400 : 0);
 }
 
+// DrawTexturedQuad of the whole texture (u, v 0 to 1) on a device known to be there, inline in
+// the draws of whole images: one step from the image to the device for nearly every quad drawn.
+[[gnu::always_inline]] inline void DrawWholeTexture(CRenderDevice& dev, const jDib16& image,
+                                                    int32_t x, int32_t y, int32_t width,
+                                                    int32_t height, uint32_t colour) {
+  SetImageBlend(dev, image);
+  // uStart + uSize / 2.0f of 0 and 1 is 0.5f exactly.
+  const float constants[8] = {static_cast<float>(x) + static_cast<float>(width) / 2.0f,
+                              static_cast<float>(y) + static_cast<float>(height) / 2.0f,
+                              static_cast<float>(width),
+                              static_cast<float>(height),
+                              0.5f,
+                              0.5f,
+                              1.0f,
+                              1.0f};
+  dev.DrawQuad(colour, constants, UnitQuad);
+}
+
 }  // namespace
 
 void DrawTexturedQuad(jDib16* image, int32_t x, int32_t y, int32_t width, int32_t height,
@@ -512,6 +530,27 @@ bool Ready(const jDib16& image) {
 
 void Bind(const jDib16& image) {
   g_pRenderDevice->BindTexture(image.texture);
+}
+
+// DrawTransformedXY without rotation, inline in the draws that come to it.
+[[gnu::always_inline]] inline void DrawScaledUnrotated(const jDib16& image, int32_t x, int32_t y,
+                                                       int8_t flip, float scaleX, float scaleY,
+                                                       uint32_t colour) {
+  CRenderDevice* dev = g_pRenderDevice;
+  if (dev == nullptr || image.texture == 0) return;
+  const Rect& clip = DrawClipRect;
+  if (image.displayWidth * scaleX + x < clip.left || image.displayHeight * scaleY + y < clip.top ||
+      x >= clip.right || y >= clip.bottom)
+    return;
+  dev->BindTexture(image.texture);
+  int32_t w = static_cast<int32_t>(image.textureWidth * scaleX);
+  const int32_t h = static_cast<int32_t>(image.textureHeight * scaleY);
+  int32_t left = x;
+  if (flip == -1) {
+    left = x + static_cast<int32_t>(image.displayWidth * scaleX);
+    w = -w;
+  }
+  DrawWholeTexture(*dev, image, left, y, w, h, colour);
 }
 
 }  // namespace
@@ -547,16 +586,17 @@ bool jDib16::DrawQuadRun(QuadRunId run, uint32_t colour) {
 
 void jDib16::DrawStretched(int32_t x, int32_t y, int32_t width, int32_t height, int8_t flip,
                            uint32_t colour, int32_t, int32_t) {
-  if (!Ready(*this)) return;
-  if (displayWidth + x + width < DrawClipRect.left ||
-      displayHeight + y + height < DrawClipRect.top || x >= DrawClipRect.right ||
-      y >= DrawClipRect.bottom)
+  CRenderDevice* dev = g_pRenderDevice;
+  if (dev == nullptr || texture == 0) return;
+  const Rect& clip = DrawClipRect;
+  if (displayWidth + x + width < clip.left || displayHeight + y + height < clip.top ||
+      x >= clip.right || y >= clip.bottom)
     return;
-  Bind(*this);
+  dev->BindTexture(texture);
   if (flip == -1) {
-    DrawTexturedQuad(this, x + width, y, -width, height, 0.0f, 0.0f, 1.0f, 1.0f, colour);
+    DrawWholeTexture(*dev, *this, x + width, y, -width, height, colour);
   } else {
-    DrawTexturedQuad(this, x, y, width, height, 0.0f, 0.0f, 1.0f, 1.0f, colour);
+    DrawWholeTexture(*dev, *this, x, y, width, height, colour);
   }
 }
 
@@ -622,11 +662,11 @@ void jDib16::DrawTransformed(int32_t x, int32_t y, int8_t flip, float scale, flo
 
 void jDib16::DrawTransformedXY(int32_t x, int32_t y, int8_t flip, float scaleX, float scaleY,
                                float angle, uint32_t colour, float shiftX, float shiftY) {
-  if (!Ready(*this)) return;
-  if (angle == 0.0f && (displayWidth * scaleX + x < DrawClipRect.left ||
-                        displayHeight * scaleY + y < DrawClipRect.top || x >= DrawClipRect.right ||
-                        y >= DrawClipRect.bottom))
+  if (angle == 0.0f) {
+    DrawScaledUnrotated(*this, x, y, flip, scaleX, scaleY, colour);
     return;
+  }
+  if (!Ready(*this)) return;
   Bind(*this);
   int32_t w = static_cast<int32_t>(textureWidth * scaleX);
   const int32_t h = static_cast<int32_t>(textureHeight * scaleY);
@@ -635,11 +675,7 @@ void jDib16::DrawTransformedXY(int32_t x, int32_t y, int8_t flip, float scaleX, 
     left = x + static_cast<int32_t>(displayWidth * scaleX);
     w = -w;
   }
-  if (angle != 0.0f) {
-    DrawRotated(left, y, w, h, angle, colour, shiftX, shiftY);
-  } else {
-    DrawTexturedQuad(this, left, y, w, h, 0.0f, 0.0f, 1.0f, 1.0f, colour);
-  }
+  DrawRotated(left, y, w, h, angle, colour, shiftX, shiftY);
 }
 
 void jDib16::DrawTransformedGrow(int32_t x, int32_t y, int8_t flip, float growWidth,
@@ -667,13 +703,18 @@ void jDib16::DrawTransformedGrow(int32_t x, int32_t y, int8_t flip, float growWi
 
 void jDib16::DrawEx(int32_t x, int32_t y, int8_t flip, float scale, float angle, uint32_t colour,
                     float shiftX, float shiftY) {
-  if (StretchOnlyDrawMode == 0) {
-    DrawTransformed(x, y, flip, scale, angle, colour, shiftX, shiftY);
+  if (StretchOnlyDrawMode != 0) {
+    DrawStretched(x, y, static_cast<int32_t>(textureWidth + scale * textureWidth - displayWidth),
+                  static_cast<int32_t>(textureHeight + scale * textureHeight - displayHeight), flip,
+                  colour);
     return;
   }
-  DrawStretched(x, y, static_cast<int32_t>(textureWidth + scale * textureWidth - displayWidth),
-                static_cast<int32_t>(textureHeight + scale * textureHeight - displayHeight), flip,
-                colour);
+  // Unrotated draws, nearly all of them, go straight to the quad.
+  if (angle == 0.0f) {
+    DrawScaledUnrotated(*this, x, y, flip, scale, scale, colour);
+    return;
+  }
+  DrawTransformedXY(x, y, flip, scale, scale, angle, colour, shiftX, shiftY);
 }
 
 void jDib16::DrawSourceRectScaled(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right,

@@ -234,8 +234,7 @@ void CRenderDevice::SetZFunc(CompareFunc func) {
   graphics_->SetDepth(s.depth_test, s.depth_write, func);
 }
 
-void CRenderDevice::SetBlendMode(uint32_t mode) {
-  if (mode == blendCache_) return;
+void CRenderDevice::ChangeBlendMode(uint32_t mode) {
   const uint32_t old = blendCache_;
   blendCache_ = mode;
   if ((old & 0x700) == (mode & 0x700) || !graphics_) return;
@@ -547,16 +546,8 @@ void CRenderDevice::SetTextureFactor(uint32_t colour) {
   if (graphics_) graphics_->SetTextureFactor(colour);
 }
 
-void CRenderDevice::BindTexture(TextureHandle texture) {
-  if (graphics_) graphics_->BindTexture(texture);
-}
-
 void CRenderDevice::DrawQuadFan(const float* xyz) {
   if (graphics_) graphics_->DrawQuadFan(xyz);
-}
-
-void CRenderDevice::DrawQuad(uint32_t colour, const float* c0_c1, const float* xyz) {
-  if (graphics_) graphics_->DrawQuad(colour, c0_c1, xyz);
 }
 
 QuadRunId CRenderDevice::BeginQuadRun() {

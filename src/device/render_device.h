@@ -118,7 +118,10 @@ class CRenderDevice {
   int32_t FillPresentParams(int32_t width, int32_t height);
   D3DFORMAT ChooseDepthFormat(D3DFORMAT adapterFormat);
   void SetDefaultStates();
-  void SetBlendMode(uint32_t mode);
+  // Inline: every image draw sets its mode, nearly always the one set already.
+  void SetBlendMode(uint32_t mode) {
+    if (mode != blendCache_) ChangeBlendMode(mode);
+  }
   // Direct3D's depth render states. ZENABLE switches the depth test and, as ZWRITEENABLE stays
   // on, the depth writes of the draws that pass; ZFUNC is the comparison. The frame's clear
   // leaves the depth buffer at 1.0.
@@ -153,10 +156,15 @@ class CRenderDevice {
   // What image draws use: constants, texture factor, texture binding and the unit-quad fan.
   void SetVertexShaderConstantF(int32_t first, const float* values, int32_t count);
   void SetTextureFactor(uint32_t colour);
-  void BindTexture(TextureHandle texture);
+  // BindTexture and DrawQuad are inline: called for every image drawn.
+  void BindTexture(TextureHandle texture) {
+    if (graphics_) graphics_->BindTexture(texture);
+  }
   void DrawQuadFan(const float* xyz);
   // The texture factor, constants c0 and c1 and the unit-quad fan of one image draw.
-  void DrawQuad(uint32_t colour, const float* c0_c1, const float* xyz);
+  void DrawQuad(uint32_t colour, const float* c0_c1, const float* xyz) {
+    if (graphics_) graphics_->DrawQuad(colour, c0_c1, xyz);
+  }
   // Runs of image draws kept by the graphics device (see GraphicsDevice::BeginQuadRun); 0, -1
   // and false without a device.
   QuadRunId BeginQuadRun();
@@ -207,6 +215,8 @@ class CRenderDevice {
   void SetFormatUnsupported(D3DFORMAT format, bool unsupported);
 
  private:
+  // SetBlendMode's change of mode.
+  void ChangeBlendMode(uint32_t mode);
   void ApplyAfterReset();
   // Converts a block of the slot to RGBA and updates that block of the texture.
   void UploadSlot(int32_t slot, uint32_t first_column, uint32_t first_row, uint32_t columns,

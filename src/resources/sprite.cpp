@@ -109,12 +109,6 @@ void jSpriteFrame::Release() {
   image.reset();
 }
 
-bool jSpriteFrame::GetRect(SpriteRect* out) const {
-  if (!image || out == nullptr) return false;
-  *out = SpriteRect{0, 0, image->width, image->height};
-  return true;
-}
-
 CollisionBox& jSpriteFrame::GetBoxRect(CollisionBox& out, int32_t index, float scale,
                                        int8_t mirror) const {
   out = CollisionBox{};

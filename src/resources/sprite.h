@@ -34,7 +34,12 @@ class jSpriteFrame {
   void Read(ResourceFile& file, bool createImages);
   void Release();
 
-  bool GetRect(SpriteRect* out) const;
+  // Inline: asked for by every object's view test.
+  bool GetRect(SpriteRect* out) const {
+    if (!image || out == nullptr) return false;
+    *out = SpriteRect{0, 0, image->width, image->height};
+    return true;
+  }
   CollisionBox& GetBoxRect(CollisionBox& out, int32_t index, float scale, int8_t mirror) const;
   CollisionBox& GetSecondBoxRect(CollisionBox& out, int32_t index, float scale,
                                  int8_t mirror) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -508,6 +509,191 @@ TEST_F(ImageCopyGlTest, ARunIsKeptOnlyWholeAndAlikeAndTheOldestIsForgotten) {
   EXPECT_EQ(device_.QuadRunQuads(newest), 0);
   EXPECT_TRUE(image.DrawQuadRun(newest, 0xFFFFFFFF)) << "an empty run draws nothing";
   EXPECT_FALSE(image.DrawQuadRun(oldest, 0xFFFFFFFF));
+}
+
+// The whole-image draws as the general quad draw gives them: the clip test, the corner and the
+// mirror worked out from the image's sizes, then DrawTexturedQuad of the whole texture.
+struct WholeDrawCase {
+  const char* name;
+  int32_t x, y;
+  int8_t flip;
+  float scale;
+  uint32_t blendKind;
+  bool clipped;  // outside DrawClipRect: nothing drawn
+};
+
+class WholeImageDrawTest : public test::RecordedDeviceFixture {
+ protected:
+  void SetUp() override {
+    test::RecordedDeviceFixture::SetUp();
+    ASSERT_TRUE(image_.CreateTexture(nullptr, 13, 7, D3DFMT_A8R8G8B8, nullptr, 0));
+    // CreateTexture leaves the sizes to its caller; a display size below the texture's, as
+    // trimmed sprite frames have.
+    image_.textureWidth = 13;
+    image_.textureHeight = 7;
+    image_.displayWidth = 11;
+    image_.displayHeight = 5;
+  }
+  void TearDown() override {
+    StretchOnlyDrawMode = 0;
+    test::RecordedDeviceFixture::TearDown();
+  }
+
+  // The calls of `draw` from a blend mode no image sets, so each draw must set its own.
+  template <class Fn>
+  std::vector<RecordingGraphics::Call> Calls(Fn&& draw) {
+    device_.SetBlendMode(0x200);
+    device_.BindTexture(0);
+    rec_->ClearCalls();
+    draw();
+    return rec_->calls();
+  }
+
+  static void ExpectSameCalls(const std::vector<RecordingGraphics::Call>& got,
+                              const std::vector<RecordingGraphics::Call>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].kind, want[i].kind);
+      EXPECT_EQ(got[i].texture, want[i].texture);
+      EXPECT_TRUE(got[i].state == want[i].state);
+      // Bit for bit: the corners must not move by a rounding.
+      ASSERT_EQ(got[i].constants.size(), want[i].constants.size());
+      EXPECT_EQ(std::memcmp(got[i].constants.data(), want[i].constants.data(),
+                            got[i].constants.size() * sizeof(float)),
+                0);
+      ASSERT_EQ(got[i].vertices.size(), want[i].vertices.size());
+      EXPECT_EQ(std::memcmp(got[i].vertices.data(), want[i].vertices.data(),
+                            got[i].vertices.size() * sizeof(float)),
+                0);
+    }
+  }
+
+  // The general path of an unrotated scaled draw.
+  void GeneralScaled(int32_t x, int32_t y, int8_t flip, float sx, float sy, uint32_t colour) {
+    if (image_.displayWidth * sx + x < DrawClipRect.left ||
+        image_.displayHeight * sy + y < DrawClipRect.top || x >= DrawClipRect.right ||
+        y >= DrawClipRect.bottom)
+      return;
+    device_.BindTexture(image_.texture);
+    int32_t w = static_cast<int32_t>(image_.textureWidth * sx);
+    const int32_t h = static_cast<int32_t>(image_.textureHeight * sy);
+    int32_t left = x;
+    if (flip == -1) {
+      left = x + static_cast<int32_t>(image_.displayWidth * sx);
+      w = -w;
+    }
+    DrawTexturedQuad(&image_, left, y, w, h, 0.0f, 0.0f, 1.0f, 1.0f, colour);
+  }
+
+  // The general path of a stretched draw.
+  void GeneralStretched(int32_t x, int32_t y, int32_t w, int32_t h, int8_t flip, uint32_t colour) {
+    if (image_.displayWidth + x + w < DrawClipRect.left ||
+        image_.displayHeight + y + h < DrawClipRect.top || x >= DrawClipRect.right ||
+        y >= DrawClipRect.bottom)
+      return;
+    device_.BindTexture(image_.texture);
+    if (flip == -1)
+      DrawTexturedQuad(&image_, x + w, y, -w, h, 0.0f, 0.0f, 1.0f, 1.0f, colour);
+    else
+      DrawTexturedQuad(&image_, x, y, w, h, 0.0f, 0.0f, 1.0f, 1.0f, colour);
+  }
+
+  jDib16 image_;
+};
+
+const WholeDrawCase kWholeDrawCases[] = {
+    {"plain", 40, 30, 1, 1.0f, 0, false},
+    {"mirrored", 40, 30, -1, 1.0f, 0, false},
+    {"no mirror byte", 40, 30, 0, 1.0f, 1, false},
+    {"scaled down, additive", 17, 9, 1, 0.37f, 1, false},
+    {"scaled up and mirrored", -5, -3, -1, 1.73f, 0, false},
+    {"odd scale mirrored, additive", 101, 77, -1, 0.9f, 1, false},
+    {"past the left edge", -40, 10, 1, 1.0f, 0, true},
+    {"mirrored past the top", 10, -20, -1, 1.0f, 0, true},
+    {"at the right edge", 800, 10, 1, 1.0f, 0, true},
+    {"at the bottom edge", 10, 600, -1, 2.0f, 0, true},
+};
+
+TEST_F(WholeImageDrawTest, UnrotatedDrawsGiveTheGeneralQuadBitForBit) {
+  SetRect(DrawClipRect, 0, 0, 800, 600);
+  const uint32_t colour = 0x80C0FFEE;
+  for (const WholeDrawCase& c : kWholeDrawCases) {
+    SCOPED_TRACE(c.name);
+    image_.blendKind = c.blendKind;
+    const auto want = Calls([&] { GeneralScaled(c.x, c.y, c.flip, c.scale, c.scale, colour); });
+    EXPECT_EQ(want.empty(), c.clipped);
+    ExpectSameCalls(Calls([&] { image_.DrawEx(c.x, c.y, c.flip, c.scale, 0.0f, colour, 3, 4); }),
+                    want);
+    ExpectSameCalls(Calls([&] {
+                      image_.DrawTransformedXY(c.x, c.y, c.flip, c.scale, c.scale, 0.0f, colour, 3,
+                                               4);
+                    }),
+                    want);
+    const auto wantXY =
+        Calls([&] { GeneralScaled(c.x, c.y, c.flip, c.scale, c.scale * 0.5f, colour); });
+    ExpectSameCalls(Calls([&] {
+                      image_.DrawTransformedXY(c.x, c.y, c.flip, c.scale, c.scale * 0.5f, 0.0f,
+                                               colour, 0, 0);
+                    }),
+                    wantXY);
+
+    const int32_t w = static_cast<int32_t>(20 * c.scale), h = static_cast<int32_t>(9 * c.scale);
+    const auto wantStretched = Calls([&] { GeneralStretched(c.x, c.y, w, h, c.flip, colour); });
+    EXPECT_EQ(wantStretched.empty(), c.clipped);
+    ExpectSameCalls(Calls([&] { image_.DrawStretched(c.x, c.y, w, h, c.flip, colour); }),
+                    wantStretched);
+  }
+}
+
+TEST_F(WholeImageDrawTest, StretchOnlyModeAndRotationKeepTheirOwnPaths) {
+  SetRect(DrawClipRect, 0, 0, 800, 600);
+  const uint32_t colour = 0xFF102030;
+  for (const WholeDrawCase& c : kWholeDrawCases) {
+    SCOPED_TRACE(c.name);
+    image_.blendKind = c.blendKind;
+    // Without rotation under the stretch-only mode: the stretched draw of the scaled size.
+    StretchOnlyDrawMode = 1;
+    const auto want = Calls([&] {
+      GeneralStretched(c.x, c.y,
+                       static_cast<int32_t>(image_.textureWidth + c.scale * image_.textureWidth -
+                                            image_.displayWidth),
+                       static_cast<int32_t>(image_.textureHeight + c.scale * image_.textureHeight -
+                                            image_.displayHeight),
+                       c.flip, colour);
+    });
+    ExpectSameCalls(Calls([&] { image_.DrawEx(c.x, c.y, c.flip, c.scale, 30.0f, colour, 3, 4); }),
+                    want);
+    StretchOnlyDrawMode = 0;
+
+    // Rotated: no clip test, the rotation in c4..c7 around the quad, then the identity again.
+    const auto rotated =
+        Calls([&] { image_.DrawEx(c.x, c.y, c.flip, c.scale, 30.0f, colour, 3, 4); });
+    ExpectSameCalls(rotated, Calls([&] {
+                      image_.DrawTransformedXY(c.x, c.y, c.flip, c.scale, c.scale, 30.0f, colour, 3,
+                                               4);
+                    }));
+    ASSERT_EQ(rotated.size(), 1u);
+    EXPECT_NE(rotated[0].constants[16], 1.0f) << "the rotation is set for the quad";
+    const float* after = rec_->constants();
+    EXPECT_EQ(after[16], 1.0f);
+    EXPECT_EQ(after[17], 0.0f);
+  }
+}
+
+TEST_F(WholeImageDrawTest, AnImageWithoutATextureOrDeviceDrawsNothing) {
+  jDib16 blank;
+  blank.displayWidth = blank.textureWidth = 4;
+  blank.displayHeight = blank.textureHeight = 4;
+  EXPECT_TRUE(Calls([&] {
+                blank.DrawEx(1, 1, 1, 1.0f, 0.0f, 0xFFFFFFFF, 0, 0);
+                blank.DrawStretched(1, 1, 4, 4, -1, 0xFFFFFFFF);
+              }).empty());
+  g_pRenderDevice = nullptr;
+  rec_->ClearCalls();
+  image_.DrawEx(1, 1, 1, 1.0f, 0.0f, 0xFFFFFFFF, 0, 0);
+  image_.DrawStretched(1, 1, 4, 4, -1, 0xFFFFFFFF);
+  EXPECT_TRUE(rec_->calls().empty());
+  g_pRenderDevice = &device_;
 }
 
 }  // namespace
