@@ -532,7 +532,24 @@ void Bind(const jDib16& image) {
   g_pRenderDevice->BindTexture(image.texture);
 }
 
-// DrawTransformedXY without rotation, inline in the draws that come to it.
+// A scaled draw's box before any rotation: its left edge and width (negative where flip -1
+// mirrors it, the left edge then at the right of the display size) and its height.
+struct ScaledBox {
+  int32_t left, width, height;
+};
+
+inline ScaledBox ScaledBoxOf(const jDib16& image, int32_t x, int8_t flip, float scaleX,
+                             float scaleY) {
+  ScaledBox box{x, static_cast<int32_t>(image.textureWidth * scaleX),
+                static_cast<int32_t>(image.textureHeight * scaleY)};
+  if (flip == -1) {
+    box.left = x + static_cast<int32_t>(image.displayWidth * scaleX);
+    box.width = -box.width;
+  }
+  return box;
+}
+
+// DrawTransformedXY without rotation, nearly every draw: straight to the quad.
 [[gnu::always_inline]] inline void DrawScaledUnrotated(const jDib16& image, int32_t x, int32_t y,
                                                        int8_t flip, float scaleX, float scaleY,
                                                        uint32_t colour) {
@@ -543,14 +560,8 @@ void Bind(const jDib16& image) {
       x >= clip.right || y >= clip.bottom)
     return;
   dev->BindTexture(image.texture);
-  int32_t w = static_cast<int32_t>(image.textureWidth * scaleX);
-  const int32_t h = static_cast<int32_t>(image.textureHeight * scaleY);
-  int32_t left = x;
-  if (flip == -1) {
-    left = x + static_cast<int32_t>(image.displayWidth * scaleX);
-    w = -w;
-  }
-  DrawWholeTexture(*dev, image, left, y, w, h, colour);
+  const ScaledBox box = ScaledBoxOf(image, x, flip, scaleX, scaleY);
+  DrawWholeTexture(*dev, image, box.left, y, box.width, box.height, colour);
 }
 
 }  // namespace
@@ -668,14 +679,8 @@ void jDib16::DrawTransformedXY(int32_t x, int32_t y, int8_t flip, float scaleX, 
   }
   if (!Ready(*this)) return;
   Bind(*this);
-  int32_t w = static_cast<int32_t>(textureWidth * scaleX);
-  const int32_t h = static_cast<int32_t>(textureHeight * scaleY);
-  int32_t left = x;
-  if (flip == -1) {
-    left = x + static_cast<int32_t>(displayWidth * scaleX);
-    w = -w;
-  }
-  DrawRotated(left, y, w, h, angle, colour, shiftX, shiftY);
+  const ScaledBox box = ScaledBoxOf(*this, x, flip, scaleX, scaleY);
+  DrawRotated(box.left, y, box.width, box.height, angle, colour, shiftX, shiftY);
 }
 
 void jDib16::DrawTransformedGrow(int32_t x, int32_t y, int8_t flip, float growWidth,
@@ -707,11 +712,6 @@ void jDib16::DrawEx(int32_t x, int32_t y, int8_t flip, float scale, float angle,
     DrawStretched(x, y, static_cast<int32_t>(textureWidth + scale * textureWidth - displayWidth),
                   static_cast<int32_t>(textureHeight + scale * textureHeight - displayHeight), flip,
                   colour);
-    return;
-  }
-  // Unrotated draws, nearly all of them, go straight to the quad.
-  if (angle == 0.0f) {
-    DrawScaledUnrotated(*this, x, y, flip, scale, scale, colour);
     return;
   }
   DrawTransformedXY(x, y, flip, scale, scale, angle, colour, shiftX, shiftY);
