@@ -142,18 +142,18 @@ int32_t ActionStepRange(const jObject_MyPlayer& player) {
   return static_cast<int32_t>(static_cast<uint8_t>(player.m_wActionStep & 0xFF)) * 50;
 }
 
-bool RunSlotTest(SkillCase& c, SlotTest test, int32_t range, int32_t count, int32_t a, int32_t b,
+bool RunSlotTest(SkillCase& c, SlotTarget test, int32_t range, int32_t count, int32_t a, int32_t b,
                  int32_t slot, int32_t mode) {
   if (slot < 0 || slot >= jObject_MyPlayer::kLinkedIds) return false;
   TargetTestPort& tests = GetTargetTestPort();
   switch (test) {
-    case SlotTest::kMonster:
+    case SlotTarget::kMonster:
       return tests.HitTestMonsterIntoSlot(c.player, range, count, a, b, slot, mode);
-    case SlotTest::kPlayer:
+    case SlotTarget::kPlayer:
       return tests.HitTestPlayerIntoSlot(c.player, range, count, a, b, slot, mode);
-    case SlotTest::kTarget:
+    case SlotTarget::kTarget:
       return tests.HitTestTargetIntoSlot(c.player, range, count, a, b, slot, mode);
-    case SlotTest::kAny:
+    case SlotTarget::kAny:
       return tests.HitTestAnyIntoSlot(c.player, range, count, a, b, slot, mode);
   }
   return false;

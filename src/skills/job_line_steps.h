@@ -62,9 +62,9 @@ void SortedTest(SkillCase& c, int32_t rangeP, int32_t rangeM, int32_t countM, in
 // The step x 50 range of a sorted test: the action step's low byte, unsigned, times 50.
 int32_t ActionStepRange(const jObject_MyPlayer& player);
 
-enum class SlotTest : uint8_t { kMonster, kPlayer, kTarget, kAny };
+enum class SlotTarget : uint8_t { kMonster, kPlayer, kTarget, kAny };
 // One slot test into entry `slot`; a slot outside the six entries asks nothing and is false.
-bool RunSlotTest(SkillCase& c, SlotTest test, int32_t range, int32_t count, int32_t a, int32_t b,
+bool RunSlotTest(SkillCase& c, SlotTarget test, int32_t range, int32_t count, int32_t a, int32_t b,
                  int32_t slot, int32_t mode);
 
 // The target-test forms of the member tables.

@@ -131,9 +131,9 @@ void RunTargets(SkillCase& c, const MusaRow& row) {
   if (row.test == Test::kThreePasses) {
     for (int32_t slot = 0; slot < 3; ++slot) {
       if (PlayersMayBeFought(c)) {
-        RunSlotTest(c, SlotTest::kTarget, range, count, row.a, row.b, slot, 5);
-      } else if (!RunSlotTest(c, SlotTest::kMonster, range, count, row.a, row.b, slot, 5)) {
-        RunSlotTest(c, SlotTest::kPlayer, range, count, row.a, row.b, slot, 5);
+        RunSlotTest(c, SlotTarget::kTarget, range, count, row.a, row.b, slot, 5);
+      } else if (!RunSlotTest(c, SlotTarget::kMonster, range, count, row.a, row.b, slot, 5)) {
+        RunSlotTest(c, SlotTarget::kPlayer, range, count, row.a, row.b, slot, 5);
       }
     }
     return;

@@ -161,15 +161,15 @@ void RunTargets(SkillCase& c, Targets targets) {
     }
     case Targets::kTwoAnySlots:
       for (int32_t slot = 0; slot < 2; ++slot)
-        RunSlotTest(c, SlotTest::kAny, reach, count, 150, -150, slot, 6);
+        RunSlotTest(c, SlotTarget::kAny, reach, count, 150, -150, slot, 6);
       return;
     case Targets::kFourSlots: {
       const int32_t range = RangeOf(c.Value(2));
       for (int32_t slot = 0; slot < 4; ++slot) {
         if (PlayersMayBeFought(c)) {
-          RunSlotTest(c, SlotTest::kTarget, range, count, 100, -100, slot, 5);
-        } else if (!RunSlotTest(c, SlotTest::kMonster, range, count, 100, -100, slot, 5)) {
-          RunSlotTest(c, SlotTest::kPlayer, range, count, 100, -100, slot, 5);
+          RunSlotTest(c, SlotTarget::kTarget, range, count, 100, -100, slot, 5);
+        } else if (!RunSlotTest(c, SlotTarget::kMonster, range, count, 100, -100, slot, 5)) {
+          RunSlotTest(c, SlotTarget::kPlayer, range, count, 100, -100, slot, 5);
         }
       }
       return;

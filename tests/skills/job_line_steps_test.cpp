@@ -130,10 +130,10 @@ TEST_F(JobLineStepsTest, TargetFormsPassTheirArguments) {
 TEST_F(JobLineStepsTest, SlotTestsWriteAtMostTheSixEntries) {
   SkillCase c = Case(31101);
   for (int32_t slot : {-1, 6, 7, 100})
-    EXPECT_FALSE(RunSlotTest(c, SlotTest::kAny, 1, 1, 1, 1, slot, 6));
+    EXPECT_FALSE(RunSlotTest(c, SlotTarget::kAny, 1, 1, 1, 1, slot, 6));
   EXPECT_TRUE(tests_.calls.empty());
   tests_.answers["HitTestPlayerIntoSlot"] = true;
-  EXPECT_TRUE(RunSlotTest(c, SlotTest::kPlayer, 1, 1, 1, 1, 5, 5));
+  EXPECT_TRUE(RunSlotTest(c, SlotTarget::kPlayer, 1, 1, 1, 1, 5, 5));
   EXPECT_EQ(tests_.calls.size(), 1u);
 }
 

@@ -88,8 +88,8 @@ TEST_F(StageTargetTestsTest, TheSlotTestsFillOneEntryPerCall) {
   Monster(0, 470.0, 300.0);
   Monster(1, 490.0, 300.0);
   SkillCase c = Case(10101);
-  EXPECT_TRUE(RunSlotTest(c, SlotTest::kMonster, 100, 3, 100, -100, 0, 5));
-  EXPECT_TRUE(RunSlotTest(c, SlotTest::kMonster, 100, 3, 100, -100, 1, 5));
+  EXPECT_TRUE(RunSlotTest(c, SlotTarget::kMonster, 100, 3, 100, -100, 0, 5));
+  EXPECT_TRUE(RunSlotTest(c, SlotTarget::kMonster, 100, 3, 100, -100, 1, 5));
   EXPECT_EQ(own_->m_targetKind, 2);
   EXPECT_EQ(own_->m_targetIds[0], 10000);
   EXPECT_EQ(own_->m_targetIds[1], 10001);

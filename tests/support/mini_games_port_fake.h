@@ -18,8 +18,8 @@ class MiniGamesPortFake final : public MiniGamesPort {
   MiniGamesPortFake(const MiniGamesPortFake&) = delete;
   MiniGamesPortFake& operator=(const MiniGamesPortFake&) = delete;
 
-  float GaugeTarget(BossGauge gauge) override { return targets[gauge]; }
-  void GaugeAddChange(BossGauge gauge, int32_t change) override {
+  float GaugeTarget(BossGaugeSlot gauge) override { return targets[gauge]; }
+  void GaugeAddChange(BossGaugeSlot gauge, int32_t change) override {
     changes.emplace_back(gauge, change);
     targets[gauge] += static_cast<float>(change);
   }
@@ -32,8 +32,8 @@ class MiniGamesPortFake final : public MiniGamesPort {
   void SetTutorialMonsterKilled() override { ++tutorial_kills; }
   int32_t YouPvpIndex() override { return opponent; }
 
-  std::map<BossGauge, float> targets;
-  std::vector<std::pair<BossGauge, int32_t>> changes;
+  std::map<BossGaugeSlot, float> targets;
+  std::vector<std::pair<BossGaugeSlot, int32_t>> changes;
   bool raid_active = false;
   int32_t fate_war = 0;
   int32_t auto_hunt_target = -1;

@@ -15,11 +15,11 @@ namespace {
 // stone-boss raid admitted the player and its phase, and the faction war's state.
 class MiniGamesAdapter final : public MiniGamesPort {
  public:
-  float GaugeTarget(BossGauge gauge) override {
+  float GaugeTarget(BossGaugeSlot gauge) override {
     const raid::BossGauge* g = raid::RaidGaugeByIndex(static_cast<int32_t>(gauge));
     return g != nullptr ? g->targetValue : 0.0f;
   }
-  void GaugeAddChange(BossGauge gauge, int32_t change) override {
+  void GaugeAddChange(BossGaugeSlot gauge, int32_t change) override {
     if (raid::BossGauge* g = raid::RaidGaugeByIndex(static_cast<int32_t>(gauge)))
       g->AddValue(change);
   }

@@ -3,7 +3,7 @@
 namespace vaelmoor {
 
 // Installs the mini-games' answers to the combat handlers (MiniGamesAdapter). The port's header
-// stays out of this one: its BossGauge enum shares a name with the boss gauge feature's class.
+// stays out of this one.
 void InstallMiniGamesAdapter();
 
 }  // namespace vaelmoor

@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The boss gauges the monster action message moves: the stage boss gauge of theme 23, the four
 // gauges of the boss raid (BossRaidStatus, in their row) and the boss gauge BossRaidEffect.
-enum class BossGauge : int32_t {
+enum class BossGaugeSlot : int32_t {
   kStageBoss,
   kRaidFirst,
   kRaidSecond,
@@ -23,8 +23,8 @@ enum class BossGauge : int32_t {
 class MiniGamesPort {
  public:
   virtual ~MiniGamesPort() = default;
-  virtual float GaugeTarget(BossGauge gauge) = 0;
-  virtual void GaugeAddChange(BossGauge gauge, int32_t change) = 0;
+  virtual float GaugeTarget(BossGaugeSlot gauge) = 0;
+  virtual void GaugeAddChange(BossGaugeSlot gauge, int32_t change) = 0;
   virtual bool BossRaidActive() = 0;
   // BossRaidStatus::GetPhase.
   virtual int32_t BossRaidPhase() = 0;
@@ -43,8 +43,8 @@ class MiniGamesPort {
 // and no opponent (-1).
 class NullMiniGamesPort final : public MiniGamesPort {
  public:
-  float GaugeTarget(BossGauge) override { return 0.0f; }
-  void GaugeAddChange(BossGauge, int32_t) override {}
+  float GaugeTarget(BossGaugeSlot) override { return 0.0f; }
+  void GaugeAddChange(BossGaugeSlot, int32_t) override {}
   bool BossRaidActive() override { return false; }
   int32_t BossRaidPhase() override { return 0; }
   int32_t FateWarState() override { return 0; }

@@ -44,7 +44,7 @@ bool IsAttackKind(uint8_t kind) {
 }
 
 // The gauge's target becomes the message's hp.
-void MoveGauge(BossGauge gauge, int32_t hp) {
+void MoveGauge(BossGaugeSlot gauge, int32_t hp) {
   MiniGamesPort& games = GetMiniGamesPort();
   games.GaugeAddChange(gauge, hp - FloatToInt(games.GaugeTarget(gauge)));
 }
@@ -53,16 +53,16 @@ void MoveBossGauges(const MyStage& stage, const jProject& scene, const MonsterAc
   const int32_t theme = scene.theme;
   const int32_t level = scene.stage;
   if (theme == 23 && (level == 16 || level == 17) && m.id == 0 && IsHitKind(m.msg))
-    MoveGauge(BossGauge::kStageBoss, m.hp);
+    MoveGauge(BossGaugeSlot::kStageBoss, m.hp);
   if (GetMiniGamesPort().BossRaidActive() && theme == 35 && (level == 2 || level == 3) &&
       IsHitKind(m.msg)) {
-    static constexpr BossGauge kRow[] = {BossGauge::kRaidSecond, BossGauge::kRaidThird,
-                                         BossGauge::kRaidFourth, BossGauge::kRaidFirst};
+    static constexpr BossGaugeSlot kRow[] = {BossGaugeSlot::kRaidSecond, BossGaugeSlot::kRaidThird,
+                                             BossGaugeSlot::kRaidFourth, BossGaugeSlot::kRaidFirst};
     if (m.id >= 0 && m.id <= 3) MoveGauge(kRow[m.id], m.hp);
   }
   if (stage.Combat().BossGaugeShown != 0 && stage.Combat().BossGaugeId == m.id &&
       (IsHitKind(m.msg) || IsDeathKind(m.msg)))
-    MoveGauge(BossGauge::kBossRaidEffect, m.hp);
+    MoveGauge(BossGaugeSlot::kBossRaidEffect, m.hp);
 }
 
 void ShowGmText(std::u16string_view format, uint8_t kind) {

@@ -67,7 +67,7 @@ void RenderParcelEntryCell(CGUISlot& slot) {
     return;
   }
   const int32_t k = static_cast<int32_t>(slot.id) - kParcelFirstReceivedCell;
-  const ParcelEntry entry = ParcelEntryAt(k);
+  const ParcelCellEntry entry = ParcelEntryAt(k);
   const int32_t row = k / 6;
   const int32_t column = k % 6;
   const int32_t icon = entry.iconItemId > 0 ? entry.iconItemId : slot.ContentId;

@@ -62,8 +62,8 @@ void SendTakeOut(int16_t k) {
 
 }  // namespace
 
-ParcelEntry ParcelEntryAt(int32_t k) {
-  ParcelEntry entry;
+ParcelCellEntry ParcelEntryAt(int32_t k) {
+  ParcelCellEntry entry;
   if (k < 0 || k > 11) return entry;
   const uint8_t* at = ParcelList.data() + kParcelListHead + kParcelEntryBytes * k;
   std::memcpy(&entry.item, at, sizeof(ItemData));

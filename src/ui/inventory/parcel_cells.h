@@ -18,11 +18,11 @@ void ParcelEntryHover(CGUISlot& slot);
 
 // Received entry k (0 to 11) of the parcel list: its item record and the second item id shown
 // as its icon when above 0; an empty record outside 0 to 11.
-struct ParcelEntry {
+struct ParcelCellEntry {
   ItemData item{};
   int32_t iconItemId = 0;
 };
-ParcelEntry ParcelEntryAt(int32_t k);
+ParcelCellEntry ParcelEntryAt(int32_t k);
 
 // The drawing of the parcel and pet item cells and of the orb window's cell 18670 (its item,
 // then the own state's item cursor over it).

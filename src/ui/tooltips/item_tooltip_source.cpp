@@ -766,7 +766,7 @@ bool ApplyOverlays(CItemTooltip& tooltip, ItemTooltipCall& call) {
   PocketTableItem(tooltip, call);
   const int32_t parcel = GetUiState().inventory.ParcelHoverIndex;
   if (parcel < 0) return true;
-  const ParcelEntry entry = ParcelEntryAt(parcel);
+  const ParcelCellEntry entry = ParcelEntryAt(parcel);
   if (entry.item.itemId != 9800006) call.item = entry.item;
   if (call.item.itemId <= 0) return false;
   tooltip.comparable = 1;

@@ -228,12 +228,12 @@ TEST_F(MonsterActionTest, KindEightOnTheBossThemeOnlyTakesTheIcon) {
 TEST_F(MonsterActionTest, BossGaugesFollowTheHitsHp) {
   SetMap(35, 2);
   games_.raid_active = true;
-  games_.targets[BossGauge::kRaidFirst] = 900.0f;
+  games_.targets[BossGaugeSlot::kRaidFirst] = 900.0f;
   MonsterActionMsg m = Message(MSG_DAMAGE2, 3);
   m.hp = 750;
   OnMonsterAction(*stage_, m);
   ASSERT_EQ(games_.changes.size(), 1u);
-  EXPECT_EQ(games_.changes[0].first, BossGauge::kRaidFirst);
+  EXPECT_EQ(games_.changes[0].first, BossGaugeSlot::kRaidFirst);
   EXPECT_EQ(games_.changes[0].second, -150);
   // Deaths move only the stage's shown boss gauge.
   games_.changes.clear();
@@ -242,7 +242,7 @@ TEST_F(MonsterActionTest, BossGaugesFollowTheHitsHp) {
   m.msg = MSG_DIE;
   OnMonsterAction(*stage_, m);
   ASSERT_EQ(games_.changes.size(), 1u);
-  EXPECT_EQ(games_.changes[0].first, BossGauge::kBossRaidEffect);
+  EXPECT_EQ(games_.changes[0].first, BossGaugeSlot::kBossRaidEffect);
 }
 
 TEST_F(MonsterActionTest, StartOfTheTrapIsHeardFromTheMonsterWithoutALocalPlayer) {

@@ -27,8 +27,8 @@ class RaidGaugePortsTest : public ::testing::Test {
 // boss; a raid gauge not made answers 0 and ignores changes.
 TEST_F(RaidGaugePortsTest, TheCombatGaugesAreTheRaidsGauges) {
   raid::BossRaidStatus& stone = raid::GetBossRaidStatus();
-  EXPECT_EQ(Games().GaugeTarget(BossGauge::kRaidFirst), 0.0f);
-  Games().GaugeAddChange(BossGauge::kRaidFirst, -10);
+  EXPECT_EQ(Games().GaugeTarget(BossGaugeSlot::kRaidFirst), 0.0f);
+  Games().GaugeAddChange(BossGaugeSlot::kRaidFirst, -10);
   stone.gaugeMax = {9000, 1000, 2000, 3000};
   for (auto& g : stone.gauges) {
     g = std::make_unique<raid::BossGauge>();
@@ -41,13 +41,13 @@ TEST_F(RaidGaugePortsTest, TheCombatGaugesAreTheRaidsGauges) {
   raid::GetFieldBossGauge().SetMax(700, 8);
   raid::GetFieldBossGauge().SetFilling(false);
 
-  EXPECT_EQ(Games().GaugeTarget(BossGauge::kStageBoss), 5000.0f);
-  EXPECT_EQ(Games().GaugeTarget(BossGauge::kRaidFirst), 9000.0f);
-  EXPECT_EQ(Games().GaugeTarget(BossGauge::kRaidFourth), 3000.0f);
-  EXPECT_EQ(Games().GaugeTarget(BossGauge::kBossRaidEffect), 700.0f);
-  Games().GaugeAddChange(BossGauge::kRaidSecond, -400);
+  EXPECT_EQ(Games().GaugeTarget(BossGaugeSlot::kStageBoss), 5000.0f);
+  EXPECT_EQ(Games().GaugeTarget(BossGaugeSlot::kRaidFirst), 9000.0f);
+  EXPECT_EQ(Games().GaugeTarget(BossGaugeSlot::kRaidFourth), 3000.0f);
+  EXPECT_EQ(Games().GaugeTarget(BossGaugeSlot::kBossRaidEffect), 700.0f);
+  Games().GaugeAddChange(BossGaugeSlot::kRaidSecond, -400);
   EXPECT_EQ(stone.gauges[1]->targetValue, 600.0f);
-  Games().GaugeAddChange(BossGauge::kBossRaidEffect, -100);
+  Games().GaugeAddChange(BossGaugeSlot::kBossRaidEffect, -100);
   EXPECT_EQ(raid::GetFieldBossGauge().targetValue, 600.0f);
 }
 
