@@ -2,8 +2,7 @@
 
 namespace vaelmoor {
 
-// Installs the mini-games' answers to the combat handlers (MiniGamesAdapter). The port's header
-// stays out of this one.
+// Installs the mini-games' answers to the combat handlers (MiniGamesAdapter).
 void InstallMiniGamesAdapter();
 
 }  // namespace vaelmoor
