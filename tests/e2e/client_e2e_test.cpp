@@ -357,10 +357,15 @@ class ClientSession {
       // Each run starts its display search at a number of its own: two runs that start together
       // would otherwise both take the first free one.
       const std::string first_display = std::to_string(100 + getpid() % 900);
-      std::vector<std::string> args = {"xvfb-run",    "-a",    "-n",
-                                       first_display, "-s",    "-screen 0 1920x1080x24 -noreset",
-                                       "sh",          "-c",    kDisplayScript,
-                                       "sh",          g_client};
+      // A key is held about 100 ms, but a loaded machine can stall the xdotool that lets it go
+      // past the server's autorepeat delay, and the repeats would type a wrong account name: the
+      // delay is a minute, far beyond any hold the tests make. Walking reads the keyboard's
+      // state, not repeats.
+      std::vector<std::string> args = {
+          "xvfb-run",    "-a",    "-n",
+          first_display, "-s",    "-screen 0 1920x1080x24 -noreset -ardelay 60000",
+          "sh",          "-c",    kDisplayScript,
+          "sh",          g_client};
       args.insert(args.end(), words.begin(), words.end());
       std::vector<char*> argv;
       for (auto& a : args) argv.push_back(a.data());
@@ -544,6 +549,13 @@ class ClientE2eTest : public test::ScratchDirTest {
       words.insert(words.end(), {"keydown", key, "sleep", hold, "keyup", key, "sleep", "0.06"});
     return client.RunX(words, nullptr, 5000 + static_cast<uint32_t>(keys.size()) * (hold_ms + 400));
   }
+  // Gives the window the keyboard before the first keys are typed into it. The display starts
+  // with the focus following the pointer; a key typed at once after the focus moved to the
+  // window has been seen to lose its text, so the change settles first, as it does for a player.
+  static void TakeKeyboardFocus(ClientSession& client, const std::string& window) {
+    client.RunX({"xdotool", "windowfocus", "--sync", window}, nullptr, 5000);
+    SleepMs(400);
+  }
   // The keys that type `text` (letters, digits and spaces).
   static std::vector<std::string> KeysOf(const std::string& text) {
     std::vector<std::string> keys;
@@ -579,6 +591,7 @@ class ClientE2eTest : public test::ScratchDirTest {
       keys.push_back("Tab");
       for (const std::string& key : KeysOf(login->password)) keys.push_back(key);
       keys.push_back("Return");
+      TakeKeyboardFocus(client, window);
       PressKeys(client, window, keys);
     }
     c.asked = client.WaitUntil([&] { return server.WaitForType('2', 0); }, 40000);
@@ -2285,7 +2298,9 @@ TEST_F(ClientE2eTest, AFailedChannelConnectShowsItsBoxThenThePopupAndExitStillEn
   const ClientRun run = client.Finish(0);
   server.Stop();
   SCOPED_TRACE("client output:\n" + run.output);
-  EXPECT_TRUE(choice.asked) << "the client never asked for the server list";
+  EXPECT_TRUE(choice.asked) << "the client never asked for the server list; the login server's "
+                               "record:\n"
+                            << ReadText("server-record.txt");
   EXPECT_EQ(choice.server_panel_missing, "") << "server-panel.xwd";
   EXPECT_EQ(choice.channel_panel_missing, "") << "channel-panel.xwd";
   EXPECT_TRUE(choice.select_sent) << "a double click on CH 1 sent no selection";
@@ -3731,6 +3746,7 @@ TEST_F(ClientE2eTest, AWrongPasswordShowsTheLoginRefusal) {
     keys.push_back("Tab");
     for (const std::string& key : KeysOf(wrong.password)) keys.push_back(key);
     keys.push_back("Return");
+    TakeKeyboardFocus(client, window);
     PressKeys(client, window, keys);
     auto answered = [&] {
       for (const ReceivedMessage& m : RecordFile("server-record.txt", true).Lines())
