@@ -10,24 +10,6 @@ namespace vaelmoor {
 
 namespace {
 
-bool Opens(std::string_view t, std::size_t i, bool withFF) {
-  if (t[i] != '{' || i + 2 >= t.size() + 0) return false;
-  const char a = t[i + 1], b = t[i + 2];
-  return (a == '0' && b == 'x') || (a == 'E' && b == 'N') || (withFF && a == 'F' && b == 'F');
-}
-
-bool OpensW(std::u16string_view t, std::size_t i, bool withFF) {
-  if (t[i] != u'{' || i + 2 >= t.size()) return false;
-  const char16_t a = t[i + 1], b = t[i + 2];
-  return (a == u'0' && b == u'x') || (a == u'E' && b == u'N') || (withFF && a == u'F' && b == u'F');
-}
-
-template <typename Char>
-bool EndsTagByPrevious(Char previous) {
-  return previous == 'F' || previous == 'D' || previous == '4' || previous == '0' ||
-         previous == '8';
-}
-
 // Removes every group from "{" to the next "}".
 std::u16string StripGroups(std::u16string_view text) {
   std::u16string out;
@@ -84,11 +66,11 @@ int32_t CTextRenderer::GetPlainTextWidth(std::u16string_view text) {
   std::u16string copy;
   bool inTag = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (OpensW(text, i, true)) {
+    if (OpensColourTag(text, i, true)) {
       inTag = true;
       continue;
     }
-    if (text[i] == u'}' && i > 0 && EndsTagByPrevious(text[i - 1])) {
+    if (text[i] == u'}' && i > 0 && EndsColourTagAfter(text[i - 1])) {
       inTag = false;
       // The character after the tag is copied without being examined.
       if (i + 1 < text.size()) copy.push_back(text[++i]);
@@ -119,7 +101,7 @@ int32_t CTextRenderer::NextWrappedLine(std::u16string_view text, std::u16string&
   bool inTag = false;
   for (; i < text.size(); ++i) {
     const char16_t c = text[i];
-    if (OpensW(text, i, false)) {
+    if (OpensColourTag(text, i, false)) {
       inTag = true;
       continue;
     }
@@ -146,7 +128,7 @@ int32_t CTextRenderer::NextWrappedLineA(std::string_view text, std::string& out,
   bool inTag = false;
   while (i < text.size()) {
     const char c = text[i];
-    if (Opens(text, i, false)) {
+    if (OpensColourTag(text, i, false)) {
       inTag = true;
       ++i;
       continue;
@@ -193,7 +175,7 @@ int32_t CTextRenderer::NextWrappedLineMarkupA(std::string_view text, int32_t max
   int32_t sum = 0;
   for (std::size_t i = 0; i < text.size();) {
     bool closesEnd = false;
-    if (Opens(text, i, false)) {
+    if (OpensColourTag(text, i, false)) {
       inTag = true;
     } else if (text[i] == '}') {
       closesEnd = i >= 3 && text.compare(i - 3, 3, "END") == 0;
@@ -275,7 +257,7 @@ std::optional<std::size_t> CTextRenderer::FormatMarkupText(jFont* font, std::u16
   bool inTag = false;
   int32_t sum = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (OpensW(text, i, false) && text[i + 1] == u'0') inTag = true;
+    if (OpensColourTag(text, i, false) && text[i + 1] == u'0') inTag = true;
     const bool closing = inTag && text[i] == u'}';
     if (text[i] == u'\n') {
       out.resize(i + 1);

@@ -10,6 +10,22 @@
 
 namespace vaelmoor {
 
+// Whether a colour tag opens at t[i]: "{0x" or "{EN", and "{FF" too with `withFF`.
+template <typename Char>
+bool OpensColourTag(std::basic_string_view<Char> t, std::size_t i, bool withFF) {
+  if (t[i] != Char('{') || i + 2 >= t.size()) return false;
+  const Char a = t[i + 1], b = t[i + 2];
+  return (a == Char('0') && b == Char('x')) || (a == Char('E') && b == Char('N')) ||
+         (withFF && a == Char('F') && b == Char('F'));
+}
+
+// Whether a "}" after `previous` ends a tag even where none was seen to open.
+template <typename Char>
+bool EndsColourTagAfter(Char previous) {
+  return previous == Char('F') || previous == Char('D') || previous == Char('4') ||
+         previous == Char('0') || previous == Char('8');
+}
+
 // The width CTextRenderer::MeasureTextA gives a multibyte text, kept while bytes are added at
 // the end: a wrap that measures its line after each character then walks each byte about once,
 // not the whole line again. Only the last two bytes are walked again per answer: how a byte is
@@ -36,12 +52,12 @@ class TextPrefixWidth {
   // character measured unless inside a tag. Inline: it runs once a byte.
   static void Step(jFont& font, std::string_view text, State& s) {
     const std::size_t i = s.pos;
-    if (OpensTag(text, i)) {
+    if (OpensColourTag(text, i, true)) {
       s.inTag = true;
       ++s.pos;
       return;
     }
-    if (text[i] == '}' && (s.inTag || (i > 0 && EndsTagAfter(text[i - 1])))) s.inTag = false;
+    if (text[i] == '}' && (s.inTag || (i > 0 && EndsColourTagAfter(text[i - 1])))) s.inTag = false;
     // No code page leads with an ASCII byte (NextCharCode would read it alone as well).
     std::size_t length = 1;
     const uint8_t lead = static_cast<uint8_t>(text[i]);
@@ -54,16 +70,6 @@ class TextPrefixWidth {
   }
 
  private:
-  static bool OpensTag(std::string_view t, std::size_t i) {
-    if (t[i] != '{' || i + 2 >= t.size()) return false;
-    const char a = t[i + 1], b = t[i + 2];
-    return (a == '0' && b == 'x') || (a == 'E' && b == 'N') || (a == 'F' && b == 'F');
-  }
-  static bool EndsTagAfter(char previous) {
-    return previous == 'F' || previous == 'D' || previous == '4' || previous == '0' ||
-           previous == '8';
-  }
-
   jFont* font_;
   std::string text_;
   // The walk over the bytes whose reading no later byte can change.
