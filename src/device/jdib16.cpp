@@ -553,15 +553,14 @@ inline ScaledBox ScaledBoxOf(const jDib16& image, int32_t x, int8_t flip, float 
 [[gnu::always_inline]] inline void DrawScaledUnrotated(const jDib16& image, int32_t x, int32_t y,
                                                        int8_t flip, float scaleX, float scaleY,
                                                        uint32_t colour) {
-  CRenderDevice* dev = g_pRenderDevice;
-  if (dev == nullptr || image.texture == 0) return;
+  if (!Ready(image)) return;
   const Rect& clip = DrawClipRect;
   if (image.displayWidth * scaleX + x < clip.left || image.displayHeight * scaleY + y < clip.top ||
       x >= clip.right || y >= clip.bottom)
     return;
-  dev->BindTexture(image.texture);
+  Bind(image);
   const ScaledBox box = ScaledBoxOf(image, x, flip, scaleX, scaleY);
-  DrawWholeTexture(*dev, image, box.left, y, box.width, box.height, colour);
+  DrawWholeTexture(*g_pRenderDevice, image, box.left, y, box.width, box.height, colour);
 }
 
 }  // namespace
@@ -597,17 +596,16 @@ bool jDib16::DrawQuadRun(QuadRunId run, uint32_t colour) {
 
 void jDib16::DrawStretched(int32_t x, int32_t y, int32_t width, int32_t height, int8_t flip,
                            uint32_t colour, int32_t, int32_t) {
-  CRenderDevice* dev = g_pRenderDevice;
-  if (dev == nullptr || texture == 0) return;
+  if (!Ready(*this)) return;
   const Rect& clip = DrawClipRect;
   if (displayWidth + x + width < clip.left || displayHeight + y + height < clip.top ||
       x >= clip.right || y >= clip.bottom)
     return;
-  dev->BindTexture(texture);
+  Bind(*this);
   if (flip == -1) {
-    DrawWholeTexture(*dev, *this, x + width, y, -width, height, colour);
+    DrawWholeTexture(*g_pRenderDevice, *this, x + width, y, -width, height, colour);
   } else {
-    DrawWholeTexture(*dev, *this, x, y, width, height, colour);
+    DrawWholeTexture(*g_pRenderDevice, *this, x, y, width, height, colour);
   }
 }
 
