@@ -358,7 +358,7 @@ class ClientSession {
       // would otherwise both take the first free one.
       const std::string first_display = std::to_string(100 + getpid() % 900);
       // A key is held about 100 ms, but a loaded machine can stall the xdotool that lets it go
-      // past the server's autorepeat delay, and the repeats would type a wrong account name: the
+      // past the X server's autorepeat delay, and the repeats would type a wrong account name: the
       // delay is a minute, far beyond any hold the tests make. Walking reads the keyboard's
       // state, not repeats.
       std::vector<std::string> args = {
