@@ -101,29 +101,6 @@ bool QuadCorners::MapsTexelsOneToOne(int texture_width, int texture_height,
          QuadAxisOneToOne(py, v * static_cast<float>(texture_height));
 }
 
-BatchKey BatchKey::From(const PipelineState& s, TextureHandle texture) {
-  BatchKey key;
-  key.texture = texture;
-  // Without a texture the sampler does nothing.
-  if (texture != 0) key.sampler = s.sampler;
-  key.blend_enabled = s.blend_enabled;
-  if (s.blend_enabled) {
-    key.src_blend = s.src_blend;
-    key.dest_blend = s.dest_blend;
-  }
-  key.alpha_test = s.alpha_test;
-  if (s.alpha_test) {
-    key.alpha_func = s.alpha_func;
-    key.alpha_ref = s.alpha_ref;
-  }
-  key.color_op = s.color_op;
-  key.alpha_op = s.alpha_op;
-  key.depth_test = s.depth_test;
-  if (s.depth_test) key.depth_func = s.depth_func;
-  key.depth_write = s.depth_write;
-  return key;
-}
-
 bool QuadBatch::NeedsFlushFor(const BatchKey& key, int count) const {
   if (empty()) return false;
   return !(key == key_) || !HasRoomFor(count);

@@ -37,6 +37,31 @@ struct BatchKey {
   static BatchKey From(const PipelineState& state, TextureHandle texture);
 };
 
+// Inline: the device makes the key again after most state changes, and a key returned from
+// another unit is written field by field and read back whole.
+inline BatchKey BatchKey::From(const PipelineState& s, TextureHandle texture) {
+  BatchKey key;
+  key.texture = texture;
+  // Without a texture the sampler does nothing.
+  if (texture != 0) key.sampler = s.sampler;
+  key.blend_enabled = s.blend_enabled;
+  if (s.blend_enabled) {
+    key.src_blend = s.src_blend;
+    key.dest_blend = s.dest_blend;
+  }
+  key.alpha_test = s.alpha_test;
+  if (s.alpha_test) {
+    key.alpha_func = s.alpha_func;
+    key.alpha_ref = s.alpha_ref;
+  }
+  key.color_op = s.color_op;
+  key.alpha_op = s.alpha_op;
+  key.depth_test = s.depth_test;
+  if (s.depth_test) key.depth_func = s.depth_func;
+  key.depth_write = s.depth_write;
+  return key;
+}
+
 struct BatchVertex {
   float x, y, z, w;  // clip space, GL conventions
   float u, v;
@@ -107,12 +132,11 @@ struct QuadCorners {
 
 // Inline: the device works out every quad it draws with these two, its lanes kept in registers.
 inline QuadCorners QuadCorners::Of(const float* xyz, const float* c, const BatchTarget& target) {
-  CornerLanes ax, ay, az;
-  for (int i = 0; i < 4; ++i) {
-    ax[i] = xyz[i * 3 + 0];
-    ay[i] = xyz[i * 3 + 1];
-    az[i] = xyz[i * 3 + 2];
-  }
+  // Lanes made whole from the corners: filled lane by lane they pass through memory, and the
+  // processor cannot hand four narrow stores on to the wide load that reads them back.
+  const CornerLanes ax = {xyz[0], xyz[3], xyz[6], xyz[9]};
+  const CornerLanes ay = {xyz[1], xyz[4], xyz[7], xyz[10]};
+  const CornerLanes az = {xyz[2], xyz[5], xyz[8], xyz[11]};
   // The quad program: scale by c0.zw, rotate by c4/c5, move by c0.xy, project by c8..c11;
   // texture coordinates scale by c1.zw and move by c1.xy. r0 and r1 are (x, y, c0.z... as
   // below, c2.zw), each dot product summed left to right.
@@ -137,17 +161,16 @@ inline QuadCorners QuadCorners::Of(const float* xyz, const float* c, const Batch
 }
 
 inline QuadCorners QuadCorners::OfScreen(const ScreenVertex* fan, const BatchTarget& target) {
-  CornerLanes sx, sy, sz, w;
+  // Lanes made whole, as in Of.
+  const auto lanes = [fan](float ScreenVertex::*field) {
+    return CornerLanes{fan[0].*field, fan[1].*field, fan[2].*field, fan[3].*field};
+  };
+  const CornerLanes sx = lanes(&ScreenVertex::x), sy = lanes(&ScreenVertex::y);
+  const CornerLanes sz = lanes(&ScreenVertex::z), rhw = lanes(&ScreenVertex::rhw);
   QuadCorners q;
-  for (int i = 0; i < 4; ++i) {
-    const ScreenVertex& s = fan[i];
-    sx[i] = s.x;
-    sy[i] = s.y;
-    sz[i] = s.z;
-    w[i] = s.rhw != 0.0f ? 1.0f / s.rhw : 1.0f;
-    q.u[i] = s.u;
-    q.v[i] = s.v;
-  }
+  q.u = lanes(&ScreenVertex::u);
+  q.v = lanes(&ScreenVertex::v);
+  const CornerLanes w = rhw != 0.0f ? 1.0f / rhw : 1.0f;
   const CornerLanes x = (sx / target.width * 2.0f - 1.0f) * w;
   const CornerLanes y = (1.0f - sy / target.height * 2.0f) * w;
   const CornerLanes z = sz * w;
