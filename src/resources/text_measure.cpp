@@ -5,6 +5,7 @@
 #include "resources/text_codec.h"
 #include "resources/text_prefix_width.h"
 #include "resources/text_renderer.h"
+#include "resources/wide_prefix_width.h"
 
 namespace vaelmoor {
 
@@ -99,6 +100,8 @@ int32_t CTextRenderer::NextWrappedLine(std::u16string_view text, std::u16string&
   std::size_t i = static_cast<std::size_t>(std::max(start, 0));
   if (i >= text.size() || currentFont_ == nullptr) return static_cast<int32_t>(i);
   bool inTag = false;
+  // The line's width kept as characters are added, not measured again whole after each.
+  WidePrefixWidth kept(currentFont_);
   for (; i < text.size(); ++i) {
     const char16_t c = text[i];
     if (OpensColourTag(text, i, false)) {
@@ -112,7 +115,8 @@ int32_t CTextRenderer::NextWrappedLine(std::u16string_view text, std::u16string&
     if (inTag) continue;
     if (c == u'\n' && !(keepLeadingNewline && i == 0)) return static_cast<int32_t>(i + 1);
     out.push_back(c);
-    if (out.size() > 511 || GetTextWidth(out) * scale > maxWidth) {
+    kept.Add(c);
+    if (out.size() > 511 || (kept.Kept() ? kept.Width() : GetTextWidth(out)) * scale > maxWidth) {
       out.pop_back();
       return static_cast<int32_t>(i);
     }
@@ -126,6 +130,8 @@ int32_t CTextRenderer::NextWrappedLineA(std::string_view text, std::string& out,
   std::size_t i = static_cast<std::size_t>(std::max(start, 0));
   if (i >= text.size() || currentFont_ == nullptr) return static_cast<int32_t>(i);
   bool inTag = false;
+  // MeasureTextA of the line, kept as its bytes are added.
+  TextPrefixWidth kept(currentFont_);
   while (i < text.size()) {
     const char c = text[i];
     if (OpensColourTag(text, i, false)) {
@@ -146,7 +152,8 @@ int32_t CTextRenderer::NextWrappedLineA(std::string_view text, std::string& out,
     std::size_t length = 1;
     NextCharCode(text, i, length);
     out.append(text.substr(i, length));
-    if (out.size() > 511 || GetTextWidthA(out) * scale > maxWidth) {
+    kept.Append(text.substr(i, length));
+    if (out.size() > 511 || kept.Width() * scale > maxWidth) {
       out.resize(out.size() - length);  // a double-byte character is never split
       return static_cast<int32_t>(i);
     }

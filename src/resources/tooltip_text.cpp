@@ -4,12 +4,11 @@
 #include <climits>
 
 #include "core/screen_size.h"
-#include "platform/code_page.h"
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
 #include "resources/text_codec.h"
-#include "resources/text_prefix_width.h"
 #include "resources/text_renderer.h"
+#include "resources/wide_prefix_width.h"
 
 namespace vaelmoor {
 
@@ -91,54 +90,24 @@ int32_t CTextRenderer::QueueLineA(std::string_view text, uint32_t layout, float 
   return advance;
 }
 
-namespace {
-
-// Whether a character's bytes are the same alone as inside any text of the code page: true for
-// ASCII (EncodeText copies it), and for other characters of a code page without shift state;
-// not for a surrogate (its bytes depend on its pair) nor on 1258 (a base character may join
-// the accent after it).
-bool EncodesAlone(char16_t c, uint32_t codePage, bool supported) {
-  if (!supported) return false;
-  if (c < 0x80) return true;
-  return codePage != 1258 && (c < 0xD800 || c > 0xDFFF);
-}
-
-}  // namespace
-
 std::u16string CTextRenderer::PreWrapTooltipText(std::u16string_view text) {
   std::u16string out, line;
   int32_t tagWidth = 0;
   bool inGroup = false;
-  const uint32_t codePage = TextCodePage();
-  const bool supported = IsSupportedCodePage(codePage);
-  // The line's bytes and width, kept as characters are added, while its bytes are those
-  // GetTextWidth would encode (within its 1023-byte cut); otherwise the line is measured whole.
-  TextPrefixWidth kept(currentFont_);
-  bool keeping = true;
-  auto add = [&](char16_t c) {
-    if (!keeping) return;
-    if (!EncodesAlone(c, codePage, supported)) {
-      keeping = false;
-    } else if (c < 0x80) {
-      kept.Append(static_cast<char>(c));
-    } else {
-      kept.Append(EncodeText(std::u16string_view(&c, 1), 8));
-    }
-    if (kept.Text().size() > 1023) keeping = false;
-  };
+  // The line's width, kept as characters are added where it can be.
+  WidePrefixWidth kept(currentFont_);
   auto restart = [&] {
     kept.Clear();
-    keeping = true;
-    for (char16_t c : line) add(c);
+    for (char16_t c : line) kept.Add(c);
   };
   for (char16_t c : text) {
     out.push_back(c);
     line.push_back(c);
-    add(c);
+    kept.Add(c);
     if (c == u'{') inGroup = true;
     if (inGroup) tagWidth += GetCharWidth(c);
     if (c == u'}') inGroup = false;
-    const int32_t width = keeping ? kept.Width() : GetTextWidth(line);
+    const int32_t width = kept.Kept() ? kept.Width() : GetTextWidth(line);
     if (width - tagWidth > 150) {
       // The break goes at the line's last space, so no word is cut; a line without one breaks
       // where it is.

@@ -65,6 +65,66 @@ class TextPrefixWidthTest : public test::ScratchDirTest {
     return out;
   }
 
+  // The next wrapped line as the wraps measured before: the whole line again after each
+  // character (the wide form's tag rule, its 511-character cap).
+  int32_t NextLineMeasuringWhole(std::u16string_view text, std::u16string& out, int32_t width,
+                                 std::size_t i) {
+    out.clear();
+    bool inTag = false;
+    for (; i < text.size(); ++i) {
+      const char16_t c = text[i];
+      if (OpensColourTag(text, i, false)) {
+        inTag = true;
+        continue;
+      }
+      if (c == u'}') {
+        inTag = false;
+        continue;
+      }
+      if (inTag) continue;
+      if (c == u'\n') return static_cast<int32_t>(i + 1);
+      out.push_back(c);
+      if (out.size() > 511 || r_.GetTextWidth(out) > width) {
+        out.pop_back();
+        return static_cast<int32_t>(i);
+      }
+    }
+    return static_cast<int32_t>(i);
+  }
+  // The same for the multibyte form (its tag rule; a double-byte character is never split).
+  int32_t NextLineMeasuringWholeA(std::string_view text, std::string& out, int32_t width,
+                                  std::size_t i) {
+    out.clear();
+    bool inTag = false;
+    while (i < text.size()) {
+      const char c = text[i];
+      if (OpensColourTag(text, i, false)) {
+        inTag = true;
+        ++i;
+        continue;
+      }
+      if (c == '}' && (inTag || (i > 0 && text[i - 1] == 'D'))) {
+        inTag = false;
+        ++i;
+        continue;
+      }
+      if (inTag) {
+        ++i;
+        continue;
+      }
+      if (c == '\n') return static_cast<int32_t>(i + 1);
+      std::size_t length = 1;
+      NextCharCode(text, i, length);
+      out.append(text.substr(i, length));
+      if (out.size() > 511 || r_.GetTextWidthA(out) > width) {
+        out.resize(out.size() - length);
+        return static_cast<int32_t>(i);
+      }
+      i += length;
+    }
+    return static_cast<int32_t>(i);
+  }
+
   const uint32_t codePage_ = ServiceCodePage();
   test::ScopedResourcesState services_;
   test::RecordingTextDevice device_;
@@ -112,13 +172,13 @@ TEST_F(TextPrefixWidthTest, EachPrefixMeasuresAsTheWholeText) {
   EXPECT_EQ(TextPrefixWidth(nullptr).Width(), 0);
 }
 
-// The pre-wrap keeps its line's width as it grows; its breaks are the ones measuring the whole
-// line gave, for each code page's way of encoding.
-TEST_F(TextPrefixWidthTest, PreWrapBreaksWhereMeasuringWholeLinesDid) {
+// Texts for the wraps that keep their line's width: tags that open and close oddly, double-byte
+// and accented characters, surrogate pairs and halves, a line past GetTextWidth's 1023-byte cut.
+std::vector<std::u16string> KeptWidthTexts() {
   const std::u16string ga(1, u'\uAC00'), na(1, u'\uB098');
   std::u16string tags;
   for (int i = 0; i < 120; ++i) tags += u"{0xFFFFFF}";  // a line past 1023 bytes
-  const std::u16string texts[] = {
+  return {
       u"Hold Ctrl to compare with the worn one. Mind the moor after dark, walker.",
       u"{0xFFFF00}Hold Ctrl{END} to compare {0x00FF00}with{END} the worn one, and more.",
       u"averyveryverylongwordthatnevercontainsaspaceatall and then some words",
@@ -131,17 +191,58 @@ TEST_F(TextPrefixWidthTest, PreWrapBreaksWhereMeasuringWholeLinesDid) {
       u"iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii|||||||||||",
       u"",
   };
+}
+
+// The pre-wrap keeps its line's width as it grows; its breaks are the ones measuring the whole
+// line gave, for each code page's way of encoding.
+TEST_F(TextPrefixWidthTest, PreWrapBreaksWhereMeasuringWholeLinesDid) {
   for (const uint32_t codePage : {949u, 65001u, 1252u, 1258u, 12345u}) {
     SetServiceCodePage(codePage);
-    for (const std::u16string& text : texts) {
+    for (const std::u16string& text : KeptWidthTexts()) {
       SCOPED_TRACE(testing::Message() << codePage << " " << std::string(text.begin(), text.end()));
       EXPECT_EQ(r_.PreWrapTooltipText(text), WrapMeasuringWholeLines(text));
     }
   }
   // The cases wrap at all (so the comparison sees breaks).
   SetServiceCodePage(949);
-  const std::u16string wrapped = r_.PreWrapTooltipText(texts[4]);
+  const std::u16string wrapped = r_.PreWrapTooltipText(KeptWidthTexts()[4]);
   EXPECT_NE(wrapped.find(u'\n'), std::u16string::npos);
+}
+
+// The line wraps keep their line's width as it grows; every line they give is the one measuring
+// the whole line after each character gave, wide and multibyte, for each code page's encoding.
+TEST_F(TextPrefixWidthTest, LineWrapsBreakWhereMeasuringWholeLinesDid) {
+  int breaks = 0;
+  for (const uint32_t codePage : {949u, 65001u, 1252u, 1258u, 12345u}) {
+    SetServiceCodePage(codePage);
+    for (const std::u16string& text : KeptWidthTexts()) {
+      for (const int32_t width : {5, 40, 150}) {
+        SCOPED_TRACE(testing::Message()
+                     << codePage << " " << width << " " << std::string(text.begin(), text.end()));
+        std::u16string line, expected;
+        for (std::size_t start = 0; start < text.size();) {
+          const int32_t next =
+              r_.NextWrappedLine(text, line, width, static_cast<int32_t>(start), 1.0f, false);
+          ASSERT_EQ(next, NextLineMeasuringWhole(text, expected, width, start)) << start;
+          ASSERT_EQ(line, expected) << start;
+          if (next <= static_cast<int32_t>(start)) break;
+          breaks += next < static_cast<int32_t>(text.size()) ? 1 : 0;
+          start = static_cast<std::size_t>(next);
+        }
+        const std::string bytes = EncodeText(text, 4096);
+        std::string narrow, expectedNarrow;
+        for (std::size_t start = 0; start < bytes.size();) {
+          const int32_t next =
+              r_.NextWrappedLineA(bytes, narrow, width, static_cast<int32_t>(start), 1.0f, false);
+          ASSERT_EQ(next, NextLineMeasuringWholeA(bytes, expectedNarrow, width, start)) << start;
+          ASSERT_EQ(narrow, expectedNarrow) << start;
+          if (next <= static_cast<int32_t>(start)) break;
+          start = static_cast<std::size_t>(next);
+        }
+      }
+    }
+  }
+  EXPECT_GT(breaks, 100);  // the widths do break the texts
 }
 
 }  // namespace
