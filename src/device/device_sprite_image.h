@@ -31,6 +31,7 @@ class DeviceSpriteImage final : public SpriteImage {
                    uint32_t colour) override;
   void DrawRegion(int32_t x, int32_t y, int32_t width, int32_t height, int32_t mirror,
                   uint32_t colour, float, float) override;
+  bool EveryTexelOpaque() override { return dib().EveryTexelOpaque(); }
 
   // The image texture behind the frame, for the 16-bit copies; made first when still to be.
   // Inline: every draw of the frame asks for it.

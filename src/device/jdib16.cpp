@@ -133,6 +133,7 @@ void jDib16::ReleaseTexture() {
     g_pRenderDevice->graphics()->DeleteTexture(texture);
   texture = 0;
   textureFormat = D3DFMT_UNKNOWN;
+  everyTexelOpaque_ = false;
   std::vector<uint8_t>().swap(pixels);
   sourcePath_.reset();
   CountMemory();
@@ -460,6 +461,7 @@ void jDib16::Unlock() {
 }
 
 bool jDib16::Upload() {
+  everyTexelOpaque_ = false;
   if (g_pRenderDevice == nullptr || g_pRenderDevice->graphics() == nullptr || texture == 0)
     return false;
   GraphicsDevice& g = *g_pRenderDevice->graphics();
@@ -476,7 +478,14 @@ bool jDib16::Upload() {
   if (count == 0 || pixels.size() < count * BytesPerPixel(textureFormat)) return false;
   std::vector<uint8_t> rgba(count * 4);
   ConvertToRgba(textureFormat, pixels.data(), count, rgba.data());
-  return g.UpdateTexture(texture, 0, 0, textureWidth, textureHeight, rgba.data(), textureWidth * 4);
+  if (!g.UpdateTexture(texture, 0, 0, textureWidth, textureHeight, rgba.data(), textureWidth * 4))
+    return false;
+  if (count <= kOpaqueScanTexels) {
+    uint8_t alpha = 0xFF;
+    for (size_t i = 3; i < rgba.size(); i += 4) alpha &= rgba[i];
+    everyTexelOpaque_ = alpha == 0xFF;
+  }
+  return true;
 }
 
 namespace {

@@ -52,6 +52,10 @@ class jDib16 {
   void Unlock();
   // True while the CPU copy is held.
   bool HoldsPixels() const { return !pixels.empty(); }
+  // True when the last upload gave every texel of the texture full alpha. Only images of up to
+  // kOpaqueScanTexels are looked at; larger ones, and DXT images, are never known opaque.
+  bool EveryTexelOpaque() const { return texture != 0 && everyTexelOpaque_; }
+  static constexpr size_t kOpaqueScanTexels = 256 * 256;
 
   void DrawSourceRectEx(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right,
                         int32_t bottom, uint32_t colour, int32_t, int32_t);
@@ -124,6 +128,7 @@ class jDib16 {
   int64_t textureBytes_ = 0;
   int64_t countedTextureBytes_ = 0;
   int64_t countedCopyBytes_ = 0;
+  bool everyTexelOpaque_ = false;
 };
 
 // The file that image records are read from, kept open per thread: the records of one file are

@@ -32,6 +32,9 @@ class SpriteImage {
   // The whole image stretched to width x height.
   virtual void DrawRegion(int32_t x, int32_t y, int32_t width, int32_t height, int32_t mirror,
                           uint32_t colour, float a, float b) = 0;
+  // True when the image's texture is known to have full alpha in every texel, so that no draw
+  // of it can be dropped by the alpha test where its colour's alpha passes.
+  virtual bool EveryTexelOpaque() { return false; }
 
   // Image record fields (a new holder: format 1, additive 0, reserved 2, key 255, 0, 255).
   uint32_t format = 1;

@@ -256,9 +256,39 @@ void CTextCache::DrawLine(float x, float y, float scale, uint32_t colour,
   }
 }
 
+void CTextCache::SetClip(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  clipped_ = true;
+  clipLeft_ = static_cast<float>(left);
+  clipTop_ = static_cast<float>(top);
+  clipRight_ = static_cast<float>(right);
+  clipBottom_ = static_cast<float>(bottom);
+}
+
+namespace {
+
+// Cuts [start, start + size) with its texture span to [low, high). The texels per pixel are
+// taken first, so a line drawn texel for pixel keeps texture coordinates on texel edges.
+bool CutSpan(float& start, float& size, float& t, float& dt, float low, float high) {
+  const float end = start + size;
+  if (start >= low && end <= high) return true;
+  const float from = std::max(start, low), to = std::min(end, high);
+  if (!(from < to)) return false;
+  const float per_pixel = dt / size;
+  t += (from - start) * per_pixel;
+  dt = (to - from) * per_pixel;
+  start = from;
+  size = to - from;
+  return true;
+}
+
+}  // namespace
+
 void CTextCache::DrawQuad(uint32_t slot, float x, float y, float w, float h, float u, float v,
                           float du, float dv, uint32_t colour) {
   if (device_ == nullptr) return;
+  if (clipped_ && (!CutSpan(x, w, u, du, clipLeft_, clipRight_) ||
+                   !CutSpan(y, h, v, dv, clipTop_, clipBottom_)))
+    return;
   device_->DrawTextQuad(slot, TextQuad{x, y, w, h, u, v, du, dv, depth_}, colour);
 }
 

@@ -56,6 +56,10 @@ class CTextCache {
                 float dv, uint32_t colour);
   void UploadRows(jFont* font, TexturePage& page, int32_t firstRow, int32_t lastRow);
   void SetDepth(float z) { depth_ = z; }
+  // Cuts the quads drawn from here on to [left, right) x [top, bottom) in screen pixels, their
+  // texture coordinates with them; quads wholly outside are not drawn. Off until set.
+  void SetClip(int32_t left, int32_t top, int32_t right, int32_t bottom);
+  void ClearClip() { clipped_ = false; }
 
   // For tests and diagnostics.
   std::size_t LineCount() const { return lines_.size(); }
@@ -101,6 +105,8 @@ class CTextCache {
   // Columns written since the last upload: [dirtyLeft_, dirtyRight_).
   int32_t dirtyLeft_ = kPageSize, dirtyRight_ = 0;
   float depth_ = 0.0f;
+  bool clipped_ = false;
+  float clipLeft_ = 0.0f, clipTop_ = 0.0f, clipRight_ = 0.0f, clipBottom_ = 0.0f;
   int32_t renders_ = 0;
 };
 

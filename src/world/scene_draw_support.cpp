@@ -5,6 +5,7 @@
 
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
+#include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "gui/gui_services.h"
@@ -388,11 +389,82 @@ int32_t NameBoxHeight(int32_t h) {
   return std::max(h, r != nullptr ? r->GetFontHeight() + 3 : 0);
 }
 
+namespace {
+
+// Set between BeginNameClip and EndNameClip while the texts are cut to the box.
+bool g_nameClipCut = false;
+bool g_nameClipByDepthOnly = false;
+
+// Whether an alpha test passes a fragment alpha of `alpha` and of every value within half a
+// step of it, so that how the driver rounds the colour cannot change the outcome.
+bool AlphaTestSurelyPasses(const PipelineState& s, uint32_t alpha) {
+  if (!s.alpha_test) return true;
+  switch (s.alpha_func) {
+    case CompareFunc::kAlways:
+      return true;
+    case CompareFunc::kNotEqual:
+      return alpha != s.alpha_ref;
+    case CompareFunc::kGreater:
+    case CompareFunc::kGreaterEqual:
+      return alpha > s.alpha_ref;
+    case CompareFunc::kLess:
+    case CompareFunc::kLessEqual:
+      return alpha < s.alpha_ref;
+    default:
+      return false;
+  }
+}
+
+// Whether the box's draw fills every pixel of its rectangle, alpha test and all: then the
+// pixels its depth marks are that rectangle, and the texts can be cut to it without the depth
+// test. Each of the depth test's changes costs the driver a new state for the draws after it,
+// three a name.
+bool BoxFillsItsRectangle(jSprite* box, uint32_t colour) {
+  GraphicsDevice* g = Graphics();
+  CTextRenderer* r = SceneText();
+  if (g_nameClipByDepthOnly || g == nullptr || r == nullptr || r->Cache() == nullptr) return false;
+  if (box == nullptr) return true;  // no box: nothing marked, no text shows
+  const jSpriteFrame* frame = box->Frame(0);
+  if (frame == nullptr || frame->image == nullptr || !frame->image->EveryTexelOpaque())
+    return false;
+  const PipelineState& s = g->state();
+  return s.alpha_op == TextureOp::kModulate && AlphaTestSurelyPasses(s, colour >> 24) &&
+         AlphaTestSurelyPasses(s, 0x01);
+}
+
+// The rectangle a box's draw fills (see jSpriteFrame::DrawRegionCentered and
+// jDib16::DrawStretched, which passes over a box lying off the drawing clip); empty when none.
+Rect NameBoxFill(const SpriteImage& image, int32_t x, int32_t y, int32_t w, int32_t h) {
+  const int32_t left = x - w / 2, top = y - h / 2;
+  const Rect& clip = DrawClipRect;
+  if (image.displayWidth + left + w < clip.left || image.displayHeight + top + h < clip.top ||
+      left >= clip.right || top >= clip.bottom)
+    return {};
+  return {left, top, left + w, top + h};
+}
+
+}  // namespace
+
+void SetNameClipByDepthOnly(bool depthOnly) {
+  g_nameClipByDepthOnly = depthOnly;
+}
+
 void BeginNameClip(jSprite* box, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour) {
   h = NameBoxHeight(h);
   SetQuadDepth(0.0f);
   SetTextDepth(0.0f);
   GraphicsDevice* g = Graphics();
+  g_nameClipCut = BoxFillsItsRectangle(box, colour);
+  if (g_nameClipCut) {
+    g->SetDepth(false, false, CompareFunc::kLessEqual);
+    Rect fill{};
+    if (box != nullptr) {
+      box->DrawFrameRegionCentered(0, x, y, w, h, 1, colour);
+      fill = NameBoxFill(*box->Frame(0)->image, x, y, w, h);
+    }
+    SceneText()->Cache()->SetClip(fill.left, fill.top, fill.right, fill.bottom);
+    return;
+  }
   if (g != nullptr) g->SetDepth(true, true, CompareFunc::kAlways);
   if (box != nullptr) box->DrawFrameRegionCentered(0, x, y, w, h, 1, colour);
   if (g != nullptr) g->SetDepth(true, true, CompareFunc::kEqual);
@@ -402,7 +474,13 @@ void EndNameClip(jSprite* box, int32_t x, int32_t y, int32_t w, int32_t h) {
   h = NameBoxHeight(h);
   FlushSceneText();
   GraphicsDevice* g = Graphics();
-  if (g != nullptr) g->SetDepth(true, true, CompareFunc::kAlways);
+  if (g_nameClipCut) {
+    g_nameClipCut = false;
+    if (CTextRenderer* r = SceneText(); r != nullptr && r->Cache() != nullptr)
+      r->Cache()->ClearClip();
+  } else if (g != nullptr) {
+    g->SetDepth(true, true, CompareFunc::kAlways);
+  }
   SetQuadDepth(1.0f);
   if (box != nullptr) box->DrawFrameRegionCentered(0, x, y, w, h, 1, 0x01000000u);
   if (g != nullptr) g->SetDepth(false, false, CompareFunc::kLessEqual);

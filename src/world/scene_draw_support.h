@@ -96,8 +96,13 @@ namespace vaelmoor {
 // The box is never lower than the current font's line and 3 pixels (15 for the 12-pixel font
 // the boxes are laid out for), so a taller font keeps its bottom row.
 int32_t NameBoxHeight(int32_t h);
+// Where the box is known to fill its rectangle (an image whose every texel is opaque, its
+// colour passing the alpha test), the texts are cut to that rectangle instead, with the same
+// pixels and no depth test.
 void BeginNameClip(jSprite* box, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour);
 void EndNameClip(jSprite* box, int32_t x, int32_t y, int32_t w, int32_t h);
+// With true every name clip takes the depth test, to compare the two ways.
+void SetNameClipByDepthOnly(bool depthOnly);
 
 // The emblem beside a name box of size class 0..3: kinds 1..40, placed by kind and name width.
 void DrawNamePlateEmblem(int32_t kind, int32_t nameWidth, int32_t sizeClass, int32_t x, int32_t y,

@@ -698,3 +698,55 @@ TEST_F(WholeImageDrawTest, AnImageWithoutATextureOrDeviceDrawsNothing) {
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(ImageCopyTest, OnlyImagesWithEveryTexelOpaqueAreKnownOpaque) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> record;
+    bool opaque;
+  };
+  const std::vector<uint8_t> dds = Dxt1File(0xF800);
+  const Case cases[] = {
+      {"32-bit, all opaque", Record(4, 0, 2, 1, 2, Bgra(2, 1, 2, 3, 0xFF)), true},
+      {"32-bit, one texel half clear", Record(4, 0, 2, 1, 2, {1, 2, 3, 0xFF, 1, 2, 3, 0xFE}),
+       false},
+      {"1-5-5-5, both opaque", Record(3, 0, 2, 1, 2, {0x00, 0xFC, 0x1F, 0x80}), true},
+      {"1-5-5-5, one clear", Record(3, 0, 2, 1, 2, {0x00, 0xFC, 0x1F, 0x00}), false},
+      {"4-4-4-4, full alpha", Record(5, 0, 1, 1, 1, {0x34, 0xF2}), true},
+      {"4-4-4-4, alpha 14 of 15", Record(5, 0, 1, 1, 1, {0x34, 0xE2}), false},
+      {"DXT1", Record(6, 0, 4, 4, 16, dds, static_cast<uint32_t>(dds.size())), false},
+      {"32-bit, opaque but larger than is looked at",
+       Record(4, 0, 257, 256, 257 * 256, Bgra(257 * 256, 0, 0, 0, 0xFF)), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile("img.bin", c.record);
+    jDib16 image;
+    ASSERT_TRUE(image.LoadFile(u"img.bin"));
+    EXPECT_EQ(image.EveryTexelOpaque(), c.opaque);
+  }
+
+  // A lock that clears a texel makes the image unknown again at its upload, and a release too.
+  WriteFile("img.bin", Record(4, 0, 2, 1, 2, Bgra(2, 1, 2, 3, 0xFF)));
+  jDib16 image;
+  ASSERT_TRUE(image.LoadFile(u"img.bin"));
+  ASSERT_TRUE(image.EveryTexelOpaque());
+  uint8_t* p = image.Lock(nullptr);
+  ASSERT_NE(p, nullptr);
+  p[7] = 0x00;
+  image.Unlock();
+  EXPECT_FALSE(image.EveryTexelOpaque());
+  p = image.Lock(nullptr);
+  ASSERT_NE(p, nullptr);
+  p[7] = 0xFF;
+  image.Unlock();
+  EXPECT_TRUE(image.EveryTexelOpaque());
+  image.Reset();
+  EXPECT_FALSE(image.EveryTexelOpaque());
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -189,3 +189,73 @@ TEST_F(TextCacheTest, LinesAreFoundByFontAndTextAmongMany) {
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// A clipped quad as the device receives it: corners with the half-pixel shift, and the texture
+// span they carry.
+struct ClipCase {
+  const char* name;
+  int32_t left, top, right, bottom;
+  bool drawn;
+  float x0, y0, x1, y1;  // corners expected, before the half-pixel shift
+};
+
+TEST_F(TextCacheTest, AClipCutsQuadsAndTheirTextureSpanAndKeepsTexelEdges) {
+  CachedTextLine* line = cache_.FindOrAddLine("abcdefgh", &font_);  // 64 x 12 at (0, 0)
+  ASSERT_EQ(line->width, 64);
+  const float fh = static_cast<float>(line->fontHeight);
+  const float page = CTextCache::kPageSize;
+  // The line is drawn at (100, 50).
+  const ClipCase cases[] = {
+      {"wholly inside", 0, 0, 400, 400, true, 100, 50, 164, 50 + fh},
+      {"cut left and right", 110, 0, 150, 400, true, 110, 50, 150, 50 + fh},
+      {"cut top and bottom", 0, 53, 400, 58, true, 100, 53, 164, 58},
+      {"touching at the right edge", 164, 0, 400, 400, false, 0, 0, 0, 0},
+      {"wholly above", 0, 0, 400, 50, false, 0, 0, 0, 0},
+      {"empty", 0, 0, 0, 0, false, 0, 0, 0, 0},
+  };
+  for (const ClipCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    device_.quads.clear();
+    cache_.SetClip(c.left, c.top, c.right, c.bottom);
+    cache_.DrawLine(100, 50, 1.0f, 0xFFFFFFFF, *line);
+    if (!c.drawn) {
+      EXPECT_TRUE(device_.quads.empty());
+      continue;
+    }
+    ASSERT_EQ(device_.quads.size(), 1u);
+    const TextVertex* v = device_.quads[0].v;
+    EXPECT_EQ(v[0].x, c.x0 - 0.5f);
+    EXPECT_EQ(v[0].y, c.y0 - 0.5f);
+    EXPECT_EQ(v[2].x, c.x1 - 0.5f);
+    EXPECT_EQ(v[2].y, c.y1 - 0.5f);
+    // Texel for pixel: each corner's coordinates are exactly its texel edge in the page.
+    EXPECT_EQ(v[0].u, (line->x + (c.x0 - 100)) / page);
+    EXPECT_EQ(v[0].v, (line->y + (c.y0 - 50)) / page);
+    EXPECT_EQ(v[2].u, (line->x + (c.x1 - 100)) / page);
+    EXPECT_EQ(v[2].v, (line->y + (c.y1 - 50)) / page);
+  }
+  // Cleared, the whole quad is drawn again.
+  cache_.ClearClip();
+  device_.quads.clear();
+  cache_.DrawLine(100, 50, 1.0f, 0xFFFFFFFF, *line);
+  ASSERT_EQ(device_.quads.size(), 1u);
+  EXPECT_EQ(device_.quads[0].v[2].x, 164 - 0.5f);
+}
+
+TEST_F(TextCacheTest, AClipCutsScaledQuadsInProportion) {
+  CachedTextLine* line = cache_.FindOrAddLine("abcd", &font_);  // 32 wide
+  ASSERT_EQ(line->width, 32);
+  cache_.SetClip(0, 0, 16, 400);
+  cache_.DrawLine(0, 0, 2.0f, 0xFFFFFFFF, *line);  // 64 pixels wide on screen
+  ASSERT_EQ(device_.quads.size(), 1u);
+  const TextVertex* v = device_.quads[0].v;
+  EXPECT_FLOAT_EQ(v[1].x - v[0].x, 16.0f);
+  // A quarter of the quad: a quarter of its 32 texels.
+  EXPECT_FLOAT_EQ(v[1].u - v[0].u, 8.0f / CTextCache::kPageSize);
+}
+
+}  // namespace
+}  // namespace vaelmoor

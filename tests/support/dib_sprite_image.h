@@ -25,6 +25,7 @@ class DibImage : public SpriteImage {
                   float, float) override {
     dib.DrawStretched(x, y, w, h, static_cast<int8_t>(mirror), colour);
   }
+  bool EveryTexelOpaque() override { return dib.EveryTexelOpaque(); }
   jDib16 dib;
 };
 

@@ -23,6 +23,7 @@
 #include "support/test_text_renderer.h"
 #include "tables/j_file.h"
 #include "world/map_view.h"
+#include "world/scene_draw_support.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -164,6 +165,67 @@ TEST_F(NameClipPixelTest, AnotherPlayersNameStaysInItsBoxAndVanishesWithoutOne) 
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(inside, c.inside);
   }
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+// Where the box fills its rectangle the texts are cut to it without the depth test: the frame
+// must be the depth test's to the pixel, whatever part of a text lies outside its box.
+TEST_F(NameClipPixelTest, CuttingTheTextsGivesTheDepthClipsPixels) {
+  jSprite holed;
+  SolidSprite(holed, 2, 1, 255, 255, 255, 1);  // its right half clear
+  struct Case {
+    const char* name;
+    jSprite* box;
+    uint32_t colour;
+    int32_t dx;
+    bool shows;  // some of the text shows
+  };
+  const Case cases[] = {
+      {"wider than its box", &box_, 0x96000000u, 0, true},
+      {"past its box's right edge", &box_, 0x96000000u, 60, true},
+      {"no box", nullptr, 0, 0, false},
+      {"a box whose colour the alpha test drops", &box_, 0x00000000u, 0, false},
+      {"a box with a clear half", &holed, 0x96000000u, 0, true},
+  };
+  const std::u16string name = u"AAAAAAAAAAAAAAAAAAAA";  // 160 pixels, boxes 100
+  // The test font's glyphs are solid in their top-left pixel only: the text's rows are moved
+  // from above the box (rows y - 7 to y + 7) to below it.
+  auto frame = [&](const Case& c, bool depthOnly) {
+    SetNameClipByDepthOnly(depthOnly);
+    device_.Clear(0xFF0000FFu, 1.0f);
+    EXPECT_EQ(device_.BeginScene(), 0);
+    // Plates side by side whose boxes overlap, each cut by its own box only.
+    for (int32_t i = 0; i < 18; ++i) {
+      const int32_t x = 100 + 30 * i, y = 300 + 4 * (i % 3);
+      BeginNameClip(c.box, x, y, 100, 15, c.colour);
+      renderer_->DrawText(x + c.dx, y - 9 + i, name, 0x1001, 1.0f, 0xFFFFFFFFu, 255, 0xFF000000u);
+      EndNameClip(c.box, x, y, 100, 15);
+    }
+    device_.EndScene();
+    std::vector<uint32_t> pixels;
+    EXPECT_TRUE(device_.ReadBackBuffer(0, 0, GetScreenWidth(), GetScreenHeight(), pixels));
+    SetNameClipByDepthOnly(false);
+    return pixels;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<uint32_t> depth = frame(c, true);
+    const std::vector<uint32_t> cut = frame(c, false);
+    ASSERT_EQ(depth.size(), cut.size());
+    size_t differ = 0, white = 0;
+    for (size_t i = 0; i < depth.size(); ++i) {
+      differ += depth[i] != cut[i] ? 1 : 0;
+      white += White(depth[i] & 0xFFFFFF) ? 1 : 0;
+    }
+    EXPECT_EQ(differ, 0u);
+    EXPECT_EQ(white > 0, c.shows) << white << " white pixels";
+  }
+  holed.Clear();
 }
 
 }  // namespace

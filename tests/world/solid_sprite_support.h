@@ -14,8 +14,10 @@
 
 namespace vaelmoor::test {
 
-// A one-frame sprite of a w x h image of one colour.
-inline void SolidSprite(jSprite& sprite, int w, int h, uint8_t b, uint8_t g, uint8_t r) {
+// A one-frame sprite of a w x h image of one colour, opaque but for texel `clearTexel` (row by
+// row; none when negative).
+inline void SolidSprite(jSprite& sprite, int w, int h, uint8_t b, uint8_t g, uint8_t r,
+                        int clearTexel = -1) {
   std::vector<uint8_t> rec;
   auto PutU32 = [](std::vector<uint8_t>& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -27,7 +29,8 @@ inline void SolidSprite(jSprite& sprite, int w, int h, uint8_t b, uint8_t g, uin
   PutU32(rec, static_cast<uint32_t>(w));
   PutU32(rec, static_cast<uint32_t>(h));
   PutU32(rec, static_cast<uint32_t>(w * h));
-  for (int i = 0; i < w * h; ++i) rec.insert(rec.end(), {b, g, r, 255});
+  for (int i = 0; i < w * h; ++i)
+    rec.insert(rec.end(), {b, g, r, static_cast<uint8_t>(i == clearTexel ? 0 : 255)});
   std::ofstream("img.bin", std::ios::binary)
       .write(reinterpret_cast<const char*>(rec.data()), static_cast<std::streamsize>(rec.size()));
   auto image = std::make_unique<DibImage>();
