@@ -3,12 +3,12 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <map>
 #include <memory>
 
-#include "platform/platform_state.h"
 #include "platform/wide_text.h"
 
 namespace vaelmoor {
@@ -254,12 +254,16 @@ bool PutCodePageField(uint8_t* field, size_t bytes, uint32_t codePage, std::u16s
   return cut.size() == narrow.size();
 }
 
+namespace {
+std::atomic<uint32_t> g_service_code_page{kDefaultServiceCodePage};
+}  // namespace
+
 void SetServiceCodePage(uint32_t codePage) {
-  LockedPlatformState()->service_code_page = codePage;
+  g_service_code_page.store(codePage, std::memory_order_relaxed);
 }
 
 uint32_t ServiceCodePage() {
-  return LockedPlatformState()->service_code_page;
+  return g_service_code_page.load(std::memory_order_relaxed);
 }
 
 }  // namespace vaelmoor

@@ -35,7 +35,9 @@ std::string_view CutToByteLimit(uint32_t codePage, std::string_view text, size_t
 bool PutCodePageField(uint8_t* field, size_t bytes, uint32_t codePage, std::u16string_view text);
 
 // The service area's code page: the "system", "input" and "ANSI" code page of the game code
-// (never the Linux locale). Default 949. Set once at start-up; any thread may read it.
+// (never the Linux locale). Default 949, and 949 again after ResetPlatformState. Set once at
+// start-up; any thread may read it, without a lock: text code asks for it many times a frame.
+constexpr uint32_t kDefaultServiceCodePage = 949;
 void SetServiceCodePage(uint32_t codePage);
 uint32_t ServiceCodePage();
 

@@ -320,7 +320,9 @@ struct PendingBatch {
   static constexpr size_t kMaxRects = 32;
   QuadBatch batch;
   ClipRect bounds{};
-  std::vector<ClipRect> rects;
+  // Held in the batch itself: every fan placed asks and adds to them.
+  std::array<ClipRect, kMaxRects> rects;
+  uint32_t rect_count = 0;
   bool rects_full = false;
   // Whether every fan gives alpha 1 wherever it draws (opaque texels, factor alpha 1).
   bool opaque = true;
@@ -333,20 +335,20 @@ struct PendingBatch {
   bool Meets(const ClipRect& r) const {
     if (!bounds.Meets(r)) return false;
     if (rects_full) return true;
-    for (const ClipRect& q : rects)
-      if (q.Meets(r)) return true;
+    for (uint32_t i = 0; i < rect_count; ++i)
+      if (rects[i].Meets(r)) return true;
     return false;
   }
   void Add(const ClipRect& r) {
-    if (rects.empty() && !rects_full) {
+    if (rect_count == 0 && !rects_full) {
       bounds = r;
     } else {
       bounds = {std::min(bounds.x0, r.x0), std::min(bounds.y0, r.y0), std::max(bounds.x1, r.x1),
                 std::max(bounds.y1, r.y1)};
     }
     if (rects_full) return;
-    if (rects.size() < kMaxRects) {
-      rects.push_back(r);
+    if (rect_count < kMaxRects) {
+      rects[rect_count++] = r;
     } else {
       rects_full = true;
     }
@@ -374,7 +376,7 @@ struct PendingBatch {
   }
   void Clear() {
     batch.Clear();
-    rects.clear();
+    rect_count = 0;
     rects_full = false;
     opaque = true;
     spans_all = false;

@@ -1,6 +1,7 @@
 #include "platform/platform_state.h"
 
 #include "platform/clock.h"
+#include "platform/code_page.h"
 #include "platform/message_box.h"
 
 namespace vaelmoor {
@@ -16,6 +17,7 @@ void ResetPlatformState() {
     LockedPlatformState state;
     *state = {};
   }
+  SetServiceCodePage(kDefaultServiceCodePage);
   ClearTestClock();
   ResetMessageBoxes();
 }

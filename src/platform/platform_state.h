@@ -13,7 +13,6 @@ namespace vaelmoor {
 // sockets, caches and the test clock keep state of their own.
 struct PlatformState {
   uint32_t crt_random = 1;           // CrtRand's state; 1 as after srand(1)
-  uint32_t service_code_page = 949;  // the code page of the service's own texts
   DesktopSize desktop;               // headless 1920x1080 until the window code sets the real one
   std::vector<std::string> recorded_web_pages;  // accepted by OpenWebPage while headless
   uint32_t wheel_scroll_lines = 3;              // lines per wheel notch, the desktop default
