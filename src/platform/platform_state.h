@@ -12,8 +12,8 @@ namespace vaelmoor {
 // The platform folder's value globals: what start-up, the window code and tests set. Devices,
 // sockets, caches and the test clock keep state of their own.
 struct PlatformState {
-  uint32_t crt_random = 1;           // CrtRand's state; 1 as after srand(1)
-  DesktopSize desktop;               // headless 1920x1080 until the window code sets the real one
+  uint32_t crt_random = 1;  // CrtRand's state; 1 as after srand(1)
+  DesktopSize desktop;      // headless 1920x1080 until the window code sets the real one
   std::vector<std::string> recorded_web_pages;  // accepted by OpenWebPage while headless
   uint32_t wheel_scroll_lines = 3;              // lines per wheel notch, the desktop default
   uint32_t gl_programs_compiled = 0;            // GL programs built from source, not the cache
