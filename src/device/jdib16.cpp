@@ -605,10 +605,8 @@ bool jDib16::DrawQuadRun(QuadRunId run, uint32_t colour) {
 
 void jDib16::DrawStretched(int32_t x, int32_t y, int32_t width, int32_t height, int8_t flip,
                            uint32_t colour, int32_t, int32_t) {
-  if (!Ready(*this)) return;
-  const Rect& clip = DrawClipRect;
-  if (displayWidth + x + width < clip.left || displayHeight + y + height < clip.top ||
-      x >= clip.right || y >= clip.bottom)
+  if (!Ready(*this) ||
+      StretchedDrawMissesClip(DrawClipRect, displayWidth, displayHeight, x, y, width, height))
     return;
   Bind(*this);
   if (flip == -1) {

@@ -135,6 +135,14 @@ class jDib16 {
 // read one after another. Reopened when another path is asked for.
 jFile& OpenImageRecordFile(const std::u16string& path);
 
+// Whether jDib16::DrawStretched passes over a width x height draw at (x, y) of an image of that
+// display size: the draw lies off the drawing clip.
+inline bool StretchedDrawMissesClip(const Rect& clip, int32_t displayWidth, int32_t displayHeight,
+                                    int32_t x, int32_t y, int32_t width, int32_t height) {
+  return displayWidth + x + width < clip.left || displayHeight + y + height < clip.top ||
+         x >= clip.right || y >= clip.bottom;
+}
+
 // Draws the bound texture's rectangle (u, v start and size) as a width x height quad at (x, y);
 // a negative width mirrors it (x is then its right edge).
 void DrawTexturedQuad(jDib16* image, int32_t x, int32_t y, int32_t width, int32_t height,

@@ -60,6 +60,7 @@ class CTextCache {
   // texture coordinates with them; quads wholly outside are not drawn. Off until set.
   void SetClip(int32_t left, int32_t top, int32_t right, int32_t bottom);
   void ClearClip() { clipped_ = false; }
+  bool Clipped() const { return clipped_; }
 
   // For tests and diagnostics.
   std::size_t LineCount() const { return lines_.size(); }

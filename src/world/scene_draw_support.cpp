@@ -346,9 +346,13 @@ GraphicsDevice* Graphics() {
   return g_pRenderDevice != nullptr ? g_pRenderDevice->graphics() : nullptr;
 }
 
+CTextCache* SceneTextCache() {
+  CTextRenderer* r = SceneText();
+  return r != nullptr ? r->Cache() : nullptr;
+}
+
 void SetTextDepth(float z) {
-  if (CTextRenderer* r = SceneText(); r != nullptr && r->Cache() != nullptr)
-    r->Cache()->SetDepth(z);
+  if (CTextCache* cache = SceneTextCache()) cache->SetDepth(z);
 }
 
 struct EmblemPlace {
@@ -391,9 +395,10 @@ int32_t NameBoxHeight(int32_t h) {
 
 namespace {
 
-// Set between BeginNameClip and EndNameClip while the texts are cut to the box.
-bool g_nameClipCut = false;
 bool g_nameClipByDepthOnly = false;
+
+// The nearly clear colour of a box's second draw, which writes depth 1.0 back over its region.
+constexpr uint32_t kNameBoxResetColour = 0x01000000u;
 
 // Whether an alpha test passes a fragment alpha of `alpha` and of every value within half a
 // step of it, so that how the driver rounds the colour cannot change the outcome.
@@ -421,24 +426,22 @@ bool AlphaTestSurelyPasses(const PipelineState& s, uint32_t alpha) {
 // three a name.
 bool BoxFillsItsRectangle(jSprite* box, uint32_t colour) {
   GraphicsDevice* g = Graphics();
-  CTextRenderer* r = SceneText();
-  if (g_nameClipByDepthOnly || g == nullptr || r == nullptr || r->Cache() == nullptr) return false;
+  if (g_nameClipByDepthOnly || g == nullptr || SceneTextCache() == nullptr) return false;
   if (box == nullptr) return true;  // no box: nothing marked, no text shows
   const jSpriteFrame* frame = box->Frame(0);
   if (frame == nullptr || frame->image == nullptr || !frame->image->EveryTexelOpaque())
     return false;
   const PipelineState& s = g->state();
   return s.alpha_op == TextureOp::kModulate && AlphaTestSurelyPasses(s, colour >> 24) &&
-         AlphaTestSurelyPasses(s, 0x01);
+         AlphaTestSurelyPasses(s, kNameBoxResetColour >> 24);
 }
 
 // The rectangle a box's draw fills (see jSpriteFrame::DrawRegionCentered and
 // jDib16::DrawStretched, which passes over a box lying off the drawing clip); empty when none.
 Rect NameBoxFill(const SpriteImage& image, int32_t x, int32_t y, int32_t w, int32_t h) {
   const int32_t left = x - w / 2, top = y - h / 2;
-  const Rect& clip = DrawClipRect;
-  if (image.displayWidth + left + w < clip.left || image.displayHeight + top + h < clip.top ||
-      left >= clip.right || top >= clip.bottom)
+  if (StretchedDrawMissesClip(DrawClipRect, image.displayWidth, image.displayHeight, left, top, w,
+                              h))
     return {};
   return {left, top, left + w, top + h};
 }
@@ -454,15 +457,14 @@ void BeginNameClip(jSprite* box, int32_t x, int32_t y, int32_t w, int32_t h, uin
   SetQuadDepth(0.0f);
   SetTextDepth(0.0f);
   GraphicsDevice* g = Graphics();
-  g_nameClipCut = BoxFillsItsRectangle(box, colour);
-  if (g_nameClipCut) {
+  if (BoxFillsItsRectangle(box, colour)) {
     g->SetDepth(false, false, CompareFunc::kLessEqual);
     Rect fill{};
     if (box != nullptr) {
       box->DrawFrameRegionCentered(0, x, y, w, h, 1, colour);
       fill = NameBoxFill(*box->Frame(0)->image, x, y, w, h);
     }
-    SceneText()->Cache()->SetClip(fill.left, fill.top, fill.right, fill.bottom);
+    SceneTextCache()->SetClip(fill.left, fill.top, fill.right, fill.bottom);
     return;
   }
   if (g != nullptr) g->SetDepth(true, true, CompareFunc::kAlways);
@@ -474,15 +476,14 @@ void EndNameClip(jSprite* box, int32_t x, int32_t y, int32_t w, int32_t h) {
   h = NameBoxHeight(h);
   FlushSceneText();
   GraphicsDevice* g = Graphics();
-  if (g_nameClipCut) {
-    g_nameClipCut = false;
-    if (CTextRenderer* r = SceneText(); r != nullptr && r->Cache() != nullptr)
-      r->Cache()->ClearClip();
+  // The texts were cut to the box where BeginNameClip set the cache's clip.
+  if (CTextCache* cache = SceneTextCache(); cache != nullptr && cache->Clipped()) {
+    cache->ClearClip();
   } else if (g != nullptr) {
     g->SetDepth(true, true, CompareFunc::kAlways);
   }
   SetQuadDepth(1.0f);
-  if (box != nullptr) box->DrawFrameRegionCentered(0, x, y, w, h, 1, 0x01000000u);
+  if (box != nullptr) box->DrawFrameRegionCentered(0, x, y, w, h, 1, kNameBoxResetColour);
   if (g != nullptr) g->SetDepth(false, false, CompareFunc::kLessEqual);
   SetTextDepth(0.0f);
 }

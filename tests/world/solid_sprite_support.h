@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "resources/sprite.h"
 #include "support/dib_sprite_image.h"
+#include "support/image_record_bytes.h"
 #include "tables/j_file.h"
 
 namespace vaelmoor::test {
@@ -18,21 +18,10 @@ namespace vaelmoor::test {
 // row; none when negative).
 inline void SolidSprite(jSprite& sprite, int w, int h, uint8_t b, uint8_t g, uint8_t r,
                         int clearTexel = -1) {
-  std::vector<uint8_t> rec;
-  auto PutU32 = [](std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  };
-  PutU32(rec, 4);  // 32-bit pixels
-  PutU32(rec, 0);
-  PutU32(rec, 2);
-  rec.insert(rec.end(), {255, 0, 255});
-  PutU32(rec, static_cast<uint32_t>(w));
-  PutU32(rec, static_cast<uint32_t>(h));
-  PutU32(rec, static_cast<uint32_t>(w * h));
-  for (int i = 0; i < w * h; ++i)
-    rec.insert(rec.end(), {b, g, r, static_cast<uint8_t>(i == clearTexel ? 0 : 255)});
-  std::ofstream("img.bin", std::ios::binary)
-      .write(reinterpret_cast<const char*>(rec.data()), static_cast<std::streamsize>(rec.size()));
+  std::vector<uint8_t> pixels = Bgra(w * h, b, g, r, 255);
+  if (clearTexel >= 0 && clearTexel < w * h) pixels[static_cast<size_t>(clearTexel) * 4 + 3] = 0;
+  WriteFile("img.bin", Record(4, 0, static_cast<uint32_t>(w), static_cast<uint32_t>(h),
+                              static_cast<uint32_t>(w * h), pixels));  // 32-bit pixels
   auto image = std::make_unique<DibImage>();
   jFile f;
   ASSERT_EQ(f.Open(u"img.bin", jFile::kBinaryRead), 1);
