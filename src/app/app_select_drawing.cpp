@@ -12,7 +12,7 @@ namespace vaelmoor {
 void AppSelectDrawing::SelectFont(int32_t slot) {
   CTextRenderer* renderer = GlobalTextRenderer();
   if (renderer == nullptr || slot < 0 || slot >= kFontSlotCount) return;
-  renderer->SelectFont(std::string(FontSlotText(FontFiles[static_cast<size_t>(slot)])));
+  renderer->SelectFont(FontSlotText(FontFiles[static_cast<size_t>(slot)]));
 }
 
 void AppSelectDrawing::DrawText(int32_t x, int32_t y, const std::u16string& text, uint32_t flags,

@@ -49,7 +49,7 @@ void AppLoadingScreen::DrawPicture(int32_t frame) {
 void AppLoadingScreen::SelectFont(int32_t slot) {
   CTextRenderer* renderer = GlobalTextRenderer();
   if (renderer == nullptr || slot < 0 || slot >= kFontSlotCount) return;
-  renderer->SelectFont(std::string(FontSlotText(FontFiles[static_cast<size_t>(slot)])));
+  renderer->SelectFont(FontSlotText(FontFiles[static_cast<size_t>(slot)]));
 }
 
 int32_t AppLoadingScreen::TextWidth(std::u16string_view text) {

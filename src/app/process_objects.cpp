@@ -97,7 +97,7 @@ class WiringOverlayDrawing final : public FrameOverlayDrawing {
     current_ = static_cast<int>(index);
     // A missing font has shown its box once; asking again every frame would show it every frame.
     if (failed_[index]) return;
-    if (!renderer->SelectFont(std::string(FontSlotText(FontFiles[index])))) failed_[index] = true;
+    if (!renderer->SelectFont(FontSlotText(FontFiles[index]))) failed_[index] = true;
   }
   int32_t TextWidth(std::u16string_view text) override {
     CTextRenderer* renderer = Usable();

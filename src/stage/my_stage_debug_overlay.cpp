@@ -188,14 +188,14 @@ void DrawDebugOverlay(MyStage& stage) {
   for (const DebugOverlayLine& line : DebugOverlayLines(stage)) {
     if (line.font != font) {
       text->Flush();
-      text->SelectFont(std::string(FontSlotText(FontFiles[static_cast<size_t>(line.font)])));
+      text->SelectFont(FontSlotText(FontFiles[static_cast<size_t>(line.font)]));
       font = line.font;
     }
     text->DrawText(line.x, line.y, line.text, line.format, line.scale, line.colour, 255,
                    0xFF000000u);
   }
   text->Flush();
-  if (font != 0) text->SelectFont(std::string(FontSlotText(FontFiles[0])));
+  if (font != 0) text->SelectFont(FontSlotText(FontFiles[0]));
 }
 
 }  // namespace vaelmoor

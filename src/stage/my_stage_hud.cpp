@@ -52,7 +52,7 @@ bool FirstFrameSize(jSprite* sprite, int32_t& w, int32_t& h) {
 }
 
 void SelectFontEntry(CTextRenderer& text, size_t entry) {
-  text.SelectFont(std::string(FontSlotText(FontFiles[entry])));
+  text.SelectFont(FontSlotText(FontFiles[entry]));
 }
 
 void Pulse(float& scale, bool hover, float low, float high) {

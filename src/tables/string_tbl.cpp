@@ -25,16 +25,47 @@ StringTbl::~StringTbl() {
 }
 
 bool StringTbl::Load() {
-  return LoadRecords();
+  if (IsLoaded()) return true;
+  const bool loaded = LoadRecords();
+  IndexTexts();
+  return loaded;
 }
 
-// A record whose text could not be converted at load time answers like a missing one, so no
-// caller ever receives null.
+void StringTbl::IndexTexts() {
+  text_slots_.clear();
+  text_shift_ = 32;
+  if (!IsLoaded()) return;
+  const auto& records = Records();
+  if (records.empty()) return;
+  // At most half full, so that a probe ends after a slot or two.
+  uint32_t bits = 4;
+  while ((size_t{1} << bits) < records.size() * 2) ++bits;
+  text_slots_.assign(size_t{1} << bits, TextSlot{});
+  text_shift_ = 32 - bits;
+  const size_t mask = text_slots_.size() - 1;
+  for (const auto& [key, record] : records) {
+    size_t i = (static_cast<uint32_t>(key) * 0x9E3779B1u) >> text_shift_;
+    while (text_slots_[i].used) i = (i + 1) & mask;
+    // A text that could not be converted at load time answers like a missing id, so no caller
+    // ever receives null.
+    const char16_t* text = TextOf(record->szText);
+    text_slots_[i] = TextSlot{key, true, text != nullptr ? text : kNonData};
+  }
+}
+
+const StringTbl::TextSlot* StringTbl::FindTextSlot(int32_t id) const {
+  if (text_slots_.empty()) return nullptr;
+  const size_t mask = text_slots_.size() - 1;
+  for (size_t i = (static_cast<uint32_t>(id) * 0x9E3779B1u) >> text_shift_; text_slots_[i].used;
+       i = (i + 1) & mask)
+    if (text_slots_[i].id == id) return &text_slots_[i];
+  return nullptr;
+}
+
 const char16_t* StringTbl::GetString(int32_t id) {
-  const TB_STRING* record = Find(id);
-  if (record == nullptr) return kNonData;
-  const char16_t* text = TextOf(record->szText);
-  return text != nullptr ? text : kNonData;
+  if (!IsLoaded() && !Load()) return kNonData;
+  const TextSlot* slot = FindTextSlot(id);
+  return slot != nullptr ? slot->text : kNonData;
 }
 
 const char* StringTbl::GetStringA(int32_t id, char* buffer) {

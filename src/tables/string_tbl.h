@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "tables/tbl_chart.h"
 
@@ -36,6 +37,21 @@ class StringTbl : public CTblChart<TB_STRING> {
   int32_t GetByte(int32_t id);
   // The text of the first record in key order whose name equals `name` exactly, or "NonData".
   const char16_t* GetStringByName(const char16_t* name);
+
+ private:
+  // The texts by id again, open-addressed: a lookup reads a slot or two instead of walking the
+  // map's nodes, which a frame asks for dozens of times.
+  struct TextSlot {
+    int32_t id = 0;
+    bool used = false;
+    const char16_t* text = nullptr;
+  };
+  // Fills `text_slots_` from the loaded records; empties it when nothing is loaded.
+  void IndexTexts();
+  const TextSlot* FindTextSlot(int32_t id) const;
+
+  std::vector<TextSlot> text_slots_;
+  uint32_t text_shift_ = 32;
 };
 
 // The client's one string table. Created and owned by the configuration step of start-up and

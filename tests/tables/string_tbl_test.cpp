@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "core/app_globals.h"
 #include "platform/code_page.h"
 #include "platform/message_box.h"
+#include "platform/wide_text.h"
 #include "support/scratch_dir.h"
 #include "tables/npc_name_tbl.h"
 #include "tables/table_services.h"
@@ -88,6 +91,28 @@ TEST_F(StringTblTest, MissingIdsGiveNonDataSilently) {
     EXPECT_EQ(table.GetByte(id), 0) << id;
   }
   EXPECT_EQ(boxes_.size(), 0u);
+}
+
+// Enough ids that many share a first probe place and probes run past the end of the index:
+// every id still finds its own text, and every id between them finds none.
+TEST_F(StringTblTest, EveryIdOfALargeTableFindsItsOwnText) {
+  TblFileBuilder b = StringColumns();
+  std::vector<int32_t> ids;
+  for (int32_t i = 0; i < 700; ++i) ids.push_back(i * 7919 - 2000000);
+  ids.push_back(std::numeric_limits<int32_t>::min());
+  ids.push_back(std::numeric_limits<int32_t>::max());
+  for (size_t i = 0; i < ids.size(); ++i)
+    b.Record().U32(static_cast<uint32_t>(ids[i])).U8(0).Text("t" + std::to_string(i)).Text("n");
+  b.WriteChart("tb_string.tbl");
+  StringTbl table;
+  ASSERT_TRUE(table.IsLoaded());
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const std::u16string expected = u"t" + Utf8ToUtf16(std::to_string(i));
+    EXPECT_EQ(std::u16string(table.GetString(ids[i])), expected) << ids[i];
+    if (ids[i] != std::numeric_limits<int32_t>::max()) {
+      EXPECT_EQ(std::u16string(table.GetString(ids[i] + 1)), u"NonData") << ids[i] + 1;
+    }
+  }
 }
 
 TEST_F(StringTblTest, TableThatFailsToLoadAnswersNonData) {

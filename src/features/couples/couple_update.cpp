@@ -152,8 +152,7 @@ void CoupleSystem::Draw() {
   banner->DrawFrameEx(3, 0, 137, 1, 1.0f, 0.0f, c, 0.0f, 0.0f);
   banner->DrawFrameEx(5, w - 29, 137, 1, 1.0f, 0.0f, c, 0.0f, 0.0f);
   CTextRenderer* text = GetGuiServices().textRenderer;
-  if (text != nullptr)
-    text->SelectFont(std::string(FontSlotText(FontFiles[kCoupleBannerFontSlot])));
+  if (text != nullptr) text->SelectFont(FontSlotText(FontFiles[kCoupleBannerFontSlot]));
   banner->DrawFrameEx(0, half - 200, 140, 1, 1.0f, 0.0f, CoupleWithAlpha(a), 0.0f, 0.0f);
   banner->DrawFrameEx(1, half - 200, 240, 1, 1.0f, 0.0f, CoupleWithAlpha(a), 0.0f, 0.0f);
   banner->DrawFrameEx(2, half + 120, 240, 1, 1.0f, 0.0f, CoupleWithAlpha(a), 0.0f, 0.0f);

@@ -78,7 +78,7 @@ CGUIDialog* CourierVisibleDialog(uint32_t id) {
 }
 
 void CourierFontSlot(CTextRenderer& text, size_t slot) {
-  text.SelectFont(std::string(FontSlotText(FontFiles[slot - 1])));
+  text.SelectFont(FontSlotText(FontFiles[slot - 1]));
 }
 
 // The countdown box of `wait` frames counted out of 200, at (x, y).

@@ -60,7 +60,7 @@ void GtPlainBox(int32_t text) {
 }
 
 void GtFontSlot(CTextRenderer& text, size_t slot) {
-  text.SelectFont(std::string(FontSlotText(FontFiles[slot])));
+  text.SelectFont(FontSlotText(FontFiles[slot]));
 }
 
 bool GtDialogShown(uint32_t id) {

@@ -66,7 +66,7 @@ void TraGrDigit(jSprite* sprite, int32_t frame, int32_t x, int32_t y) {
 }
 
 void TraGrFont(CTextRenderer& text, size_t slot) {
-  text.SelectFont(std::string(FontSlotText(FontFiles[slot])));
+  text.SelectFont(FontSlotText(FontFiles[slot]));
 }
 
 // A clock kept across calls: true (and restarted) once more than `ms` have passed.

@@ -42,7 +42,7 @@ int32_t AnnouncementFade(const GuildWarAnnouncement& a) {
 
 void AnnouncementFont(size_t slot) {
   if (CTextRenderer* text = GetGuiServices().textRenderer)
-    text->SelectFont(std::string(FontSlotText(FontFiles[slot])));
+    text->SelectFont(FontSlotText(FontFiles[slot]));
 }
 
 std::u16string AnnouncementName(const GuildWarName& name) {

@@ -42,7 +42,7 @@ uint32_t Grey(int32_t alpha, int32_t level) {
 }
 
 void SelectFontSlot(CTextRenderer& text, size_t slot) {
-  text.SelectFont(std::string(FontSlotText(FontFiles[slot - 1])));
+  text.SelectFont(FontSlotText(FontFiles[slot - 1]));
 }
 
 std::u16string_view NameOf(const GuildWarName& name) {

@@ -478,7 +478,7 @@ void MinigameHud::DrawScores() {
   const Rect* view = CameraView();
   const CGUIDialog* party = FindDialog(kPartyMemberDialogId);
   text->Flush();
-  text->SelectFont(std::string(FontSlotText(FontFiles[1])));
+  text->SelectFont(FontSlotText(FontFiles[1]));
   const int32_t own = FindOwnSlot();
   int32_t k = 0;
   for (int32_t i = 0; i < kSlots; ++i) {
@@ -511,7 +511,7 @@ void MinigameHud::DrawScores() {
                              i == own ? 0xFFFFFFFFu : 0xFF00FFFAu, 0.0f, 0.0f);
   }
   text->Flush();
-  text->SelectFont(std::string(FontSlotText(FontFiles[0])));
+  text->SelectFont(FontSlotText(FontFiles[0]));
 }
 
 MinigameHud& TheMinigameHud() {

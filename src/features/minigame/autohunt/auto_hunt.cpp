@@ -121,7 +121,7 @@ void AutoHuntShowControl(CGUIDialog& d, uint32_t id, uint8_t shown) {
 }
 
 void AutoHuntFontSlot(CTextRenderer& text, size_t slot) {
-  text.SelectFont(std::string(FontSlotText(FontFiles[slot - 1])));
+  text.SelectFont(FontSlotText(FontFiles[slot - 1]));
 }
 
 // One tooltip line at (x, y) in the tooltip font, then the default font again.

@@ -151,10 +151,10 @@ int32_t FateWarStatus::EntryIconTooltipText() const {
 void FateWarStatus::DrawEntryIconTooltip() {
   CTextRenderer* text = GetGuiServices().textRenderer;
   if (!pointerOverEntryIcon || text == nullptr) return;
-  text->SelectFont(std::string(FontSlotText(FontFiles[6])));
+  text->SelectFont(FontSlotText(FontFiles[6]));
   if (const int32_t id = EntryIconTooltipText(); id != 0)
     text->AddLine(StringText(id), 0x10000, 1.0f, kWhite, true);
-  text->SelectFont(std::string(FontSlotText(FontFiles[0])));
+  text->SelectFont(FontSlotText(FontFiles[0]));
   text->FlushAsTooltip(MouseX.load(), MouseY.load() + 30, false, false, false);
 }
 

@@ -256,11 +256,11 @@ void FateWarStatus::DrawEntryNotice() {
   if (text == nullptr) return;
   const int32_t channel = GetMyCharSelect().GetChannelIndex();
   const std::u16string line = StringText(channel == 5 || channel == 15 ? 1063031 : 1063030);
-  text->SelectFont(std::string(FontSlotText(FontFiles[2])));
+  text->SelectFont(FontSlotText(FontFiles[2]));
   text->DrawText((width - text->GetTextWidth(line)) / 2, half - 91, line, 17, 1.0f,
                  shade + 0xFF0000u, 255, 0xFF000000u);
   text->Flush();
-  text->SelectFont(std::string(FontSlotText(FontFiles[0])));
+  text->SelectFont(FontSlotText(FontFiles[0]));
 }
 
 void FateWarStatus::OnScoresMessage(const uint8_t* message, size_t size) {

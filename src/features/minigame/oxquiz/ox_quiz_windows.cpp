@@ -225,7 +225,7 @@ void OxQuizEvent::DrawBanner() {
           bannerKind == 3   ? FormatW(StringText(1140240), firstCount)
           : bannerKind == 5 ? FormatW(StringText(1140242), secondCount, firstCount - questionNumber)
                             : std::u16string(StringText(bannerKind == 0 ? 1140237 : 1140238));
-      if (text != nullptr) text->SelectFont(std::string(FontSlotText(FontFiles[kBannerFontSlot])));
+      if (text != nullptr) text->SelectFont(FontSlotText(FontFiles[kBannerFontSlot]));
       FillRect(0, 190, w, 35, a);
       if (bannerAlpha >= 1 && text != nullptr) {
         const int32_t width = text->GetTextWidth(line);

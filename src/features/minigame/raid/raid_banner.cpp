@@ -59,8 +59,7 @@ void RaidBanner::Draw(jSprite* resultSprite) {
   if (bannerTicks != 0) {
     CTextRenderer* renderer = GetGuiServices().textRenderer;
     const std::u16string_view line(text.data());
-    if (renderer != nullptr)
-      renderer->SelectFont(std::string(FontSlotText(FontFiles[kBannerFontSlot])));
+    if (renderer != nullptr) renderer->SelectFont(FontSlotText(FontFiles[kBannerFontSlot]));
     if (jSprite* plain = GetGuiServices().fillSprite)
       plain->DrawFrameStretched(0, 0, kBannerTop, w, kBannerHeight, 0,
                                 static_cast<uint32_t>(bandAlpha) << 24);

@@ -76,7 +76,7 @@ bool IconConditions() {
 }
 
 void SelectFontSlot(CTextRenderer& text, size_t slot) {
-  text.SelectFont(std::string(FontSlotText(FontFiles[slot])));
+  text.SelectFont(FontSlotText(FontFiles[slot]));
 }
 
 void EmitPetal(jSprite* sprite, jMotionSet* motions, float x, float y, float a, int32_t m, float vx,
