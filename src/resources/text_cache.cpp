@@ -40,32 +40,75 @@ CTextCache::PageList::iterator CTextCache::NextPage(PageList::iterator it) {
   return it == pages_.end() ? pages_.begin() : it;
 }
 
-CTextCache::LineKey CTextCache::LineKey::Of(const jFont* font, std::string_view text) {
-  const std::size_t hash = std::hash<std::string_view>()(text) ^
-                           (std::hash<const jFont*>()(font) * 0x9E3779B97F4A7C15ull);
-  return LineKey{hash, font, text};
+std::size_t CTextCache::KeyHash(const jFont* font, std::string_view text) {
+  return std::hash<std::string_view>()(text) ^
+         (std::hash<const jFont*>()(font) * 0x9E3779B97F4A7C15ull);
 }
 
-std::size_t CTextCache::LineKeyHash::operator()(const LineKey& key) const noexcept {
-  return key.hash;
+CachedTextLine* CTextCache::FindIndexed(std::size_t hash, const jFont* font,
+                                        std::string_view text) const {
+  if (index_.empty()) return nullptr;
+  const std::size_t mask = index_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const IndexSlot& slot = index_[i];
+    if (slot.line == nullptr) return nullptr;
+    if (slot.hash == hash && slot.line->font == font && slot.line->text == text) return slot.line;
+  }
+}
+
+void CTextCache::Index(CachedTextLine& line, std::size_t hash) {
+  // At most half full: probes stay short and always end at an empty slot.
+  if ((indexed_ + 1) * 2 > index_.size()) {
+    std::vector<IndexSlot> old(std::max<std::size_t>(64, index_.size() * 2));
+    old.swap(index_);
+    const std::size_t mask = index_.size() - 1;
+    for (const IndexSlot& slot : old) {
+      if (slot.line == nullptr) continue;
+      std::size_t i = slot.hash & mask;
+      while (index_[i].line != nullptr) i = (i + 1) & mask;
+      index_[i] = slot;
+    }
+  }
+  const std::size_t mask = index_.size() - 1;
+  std::size_t i = hash & mask;
+  while (index_[i].line != nullptr) i = (i + 1) & mask;
+  index_[i] = IndexSlot{hash, &line};
+  ++indexed_;
 }
 
 void CTextCache::Unindex(const CachedTextLine& line) {
-  index_.erase(LineKey::Of(line.font, line.text));
+  if (index_.empty()) return;
+  const std::size_t mask = index_.size() - 1;
+  std::size_t hole = KeyHash(line.font, line.text) & mask;
+  while (index_[hole].line != &line) {
+    if (index_[hole].line == nullptr) return;
+    hole = (hole + 1) & mask;
+  }
+  // Later slots of the run move back into the hole when their home slot lies at or before
+  // it, so every probe still reaches its line without crossing an empty slot.
+  for (std::size_t i = (hole + 1) & mask; index_[i].line != nullptr; i = (i + 1) & mask) {
+    const std::size_t home = index_[i].hash & mask;
+    if (((i - home) & mask) >= ((i - hole) & mask)) {
+      index_[hole] = index_[i];
+      hole = i;
+    }
+  }
+  index_[hole] = IndexSlot{};
+  --indexed_;
 }
 
 CachedTextLine* CTextCache::FindOrAddLine(std::string_view text, jFont* font, int32_t* width) {
-  if (auto found = index_.find(LineKey::Of(font, text)); found != index_.end()) {
-    CachedTextLine& line = *found->second;
-    line.generation = generation_;
-    if (width != nullptr) *width = line.width;
-    return &line;
+  const std::size_t hash = KeyHash(font, text);
+  if (CachedTextLine* found = FindIndexed(hash, font, text)) {
+    found->generation = generation_;
+    if (width != nullptr) *width = found->width;
+    return found;
   }
   lines_.emplace_front();
   CachedTextLine& line = lines_.front();
   line.text.assign(text);
   line.font = font;
-  index_.emplace(LineKey::Of(line.font, line.text), &line);
+  Index(line, hash);
   line.generation = 0;
   RenderLine(line);
   line.generation = generation_;

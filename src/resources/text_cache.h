@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "resources/text_device.h"
@@ -24,17 +23,18 @@ struct CachedTextLine {
     uint32_t byteIndex = 0;
     uint32_t width = 0;
   };
+  // What a look-up reads comes first, so that a found line costs as few cache lines as can be.
+  std::string text;
   jFont* font = nullptr;
   uint32_t generation = 0;
+  int32_t width = 0;
   TexturePage* page = nullptr;
   int32_t x = 0, y = 0;
-  int32_t width = 0;
   int32_t fontHeight = 0;
   int32_t rowHeight = 0;
-  Split splits[3];
-  int32_t splitCount = 0;
   bool placed = false;
-  std::string text;
+  int32_t splitCount = 0;
+  Split splits[3];
 };
 
 // Renders each distinct run once into 512 x 512 texture pages and draws it as one quad per row.
@@ -72,19 +72,15 @@ class CTextCache {
  private:
   using LineList = std::list<CachedTextLine>;
   using PageList = std::list<TexturePage>;
-  // A line's font and text; the text views the line's own copy, which never changes.
-  // The hash is worked out once: the index's buckets compare and walk by it without hashing
-  // the texts again.
-  struct LineKey {
-    std::size_t hash;
-    const jFont* font;
-    std::string_view text;
-    bool operator==(const LineKey&) const = default;
-    static LineKey Of(const jFont* font, std::string_view text);
+  // One slot of the index: a line and the hash of its font and text (compared first, so a probe
+  // reads a line only when the hashes match); an empty slot has no line.
+  struct IndexSlot {
+    std::size_t hash = 0;
+    CachedTextLine* line = nullptr;
   };
-  struct LineKeyHash {
-    std::size_t operator()(const LineKey& key) const noexcept;
-  };
+  static std::size_t KeyHash(const jFont* font, std::string_view text);
+  CachedTextLine* FindIndexed(std::size_t hash, const jFont* font, std::string_view text) const;
+  void Index(CachedTextLine& line, std::size_t hash);
   void Unindex(const CachedTextLine& line);
   // Takes the page's lines off the list; current-generation ones are returned to render again.
   LineList EvictPage(TexturePage& page);
@@ -96,8 +92,10 @@ class CTextCache {
   PageList::iterator current_;
   PageList::iterator marker_;
   LineList lines_;  // newest first
-  // Every line of lines_ by its key (evicted lines leave it), so a lookup does not walk them.
-  std::unordered_map<LineKey, CachedTextLine*, LineKeyHash> index_;
+  // Every line of lines_ by its font and text (evicted lines leave it), so a look-up does not
+  // walk them: open addressed with linear probing, a power of two of slots, at most half full.
+  std::vector<IndexSlot> index_;
+  std::size_t indexed_ = 0;
   uint32_t generation_ = 1;
   std::vector<uint8_t> staging_;
   int32_t cursorX_ = 0, cursorY_ = 0;

@@ -91,33 +91,36 @@ int32_t CTextRenderer::QueueLineA(std::string_view text, uint32_t layout, float 
 }
 
 std::u16string CTextRenderer::PreWrapTooltipText(std::u16string_view text) {
-  std::u16string out, line;
+  std::u16string out;
+  out.reserve(text.size() + 8);
+  // The line being wrapped is always the end of the output, from lineStart on.
+  std::size_t lineStart = 0;
+  auto line = [&] { return std::u16string_view(out).substr(lineStart); };
   int32_t tagWidth = 0;
   bool inGroup = false;
   // The line's width, kept as characters are added where it can be.
   WidePrefixWidth kept(currentFont_);
   auto restart = [&] {
     kept.Clear();
-    for (char16_t c : line) kept.Add(c);
+    for (char16_t c : line()) kept.Add(c);
   };
   for (char16_t c : text) {
     out.push_back(c);
-    line.push_back(c);
     kept.Add(c);
     if (c == u'{') inGroup = true;
     if (inGroup) tagWidth += GetCharWidth(c);
     if (c == u'}') inGroup = false;
-    const int32_t width = kept.Kept() ? kept.Width() : GetTextWidth(line);
+    const int32_t width = kept.Kept() ? kept.Width() : GetTextWidth(line());
     if (width - tagWidth > 150) {
       // The break goes at the line's last space, so no word is cut; a line without one breaks
       // where it is.
-      const std::size_t space = line.find_last_of(u' ');
+      const std::size_t space = line().find_last_of(u' ');
       if (space != std::u16string::npos && space > 0) {
-        out[out.size() - (line.size() - space)] = u'\n';
-        line.erase(0, space + 1);
+        out[lineStart + space] = u'\n';
+        lineStart += space + 1;
       } else {
         out.push_back(u'\n');
-        line.clear();
+        lineStart = out.size();
       }
       restart();
     }
@@ -127,8 +130,16 @@ std::u16string CTextRenderer::PreWrapTooltipText(std::u16string_view text) {
 
 int32_t CTextRenderer::QueueLine(std::u16string_view text, uint32_t layout, float scale,
                                  uint32_t colour, bool preWrap) {
-  const std::u16string wrapped = preWrap ? PreWrapTooltipText(text) : std::u16string(text);
-  return QueueLineA(EncodeText(wrapped, 1023), layout, scale, colour);
+  constexpr std::size_t kLimit = 1023;
+  std::u16string wrapped;
+  if (preWrap) {
+    wrapped = PreWrapTooltipText(text);
+    text = wrapped;
+  }
+  char ascii[kLimit];
+  if (const auto n = EncodeAsciiText(text, kLimit, ascii))
+    return QueueLineA(std::string_view(ascii, *n), layout, scale, colour);
+  return QueueLineA(EncodeText(text, kLimit), layout, scale, colour);
 }
 
 int32_t CTextRenderer::AddLine(std::u16string_view text, uint32_t layout, float scale,

@@ -187,6 +187,46 @@ TEST_F(TextCacheTest, LinesAreFoundByFontAndTextAmongMany) {
   EXPECT_TRUE(again->placed);
 }
 
+// Lines evicted over many generations leave the index while the lines around them in it stay
+// found: the last generation's lines, all still held, are found without rendering; then after
+// every text is asked for again each is held once, and a second pass finds them all again.
+TEST_F(TextCacheTest, EvictionsKeepEveryOtherLineFoundOnce) {
+  constexpr int kPerRound = 300;
+  std::vector<std::string> texts;
+  auto font_of = [&](std::size_t t) { return t % 3 == 0 ? &other_ : &font_; };
+  for (int round = 0; round < 12; ++round) {
+    for (int i = 0; i < kPerRound; ++i) {
+      // Lengths of a few glyphs, varied so that rows and pages fill unevenly.
+      texts.push_back(std::string(1 + (i * 7 + round * 3) % 12, 'a' + (i + round) % 26) + "/" +
+                      std::to_string(round) + "/" + std::to_string(i));
+      cache_.FindOrAddLine(texts.back(), font_of(texts.size() - 1));
+    }
+    cache_.Commit(&font_);
+  }
+  ASSERT_GT(cache_.PageCount(), 1u);
+  ASSERT_LT(cache_.LineCount(), texts.size());  // older pages were reused
+  const int32_t held = cache_.RenderCount();
+  for (std::size_t t = texts.size() - kPerRound; t < texts.size(); ++t) {
+    const CachedTextLine* line = cache_.FindOrAddLine(texts[t], font_of(t));
+    EXPECT_EQ(line->text, texts[t]);
+    EXPECT_EQ(line->font, font_of(t));
+  }
+  EXPECT_EQ(cache_.RenderCount(), held);
+
+  std::vector<CachedTextLine*> found;
+  for (std::size_t t = 0; t < texts.size(); ++t) {
+    CachedTextLine* line = cache_.FindOrAddLine(texts[t], font_of(t));
+    EXPECT_EQ(line->text, texts[t]);
+    EXPECT_EQ(line->font, font_of(t));
+    found.push_back(line);
+  }
+  EXPECT_EQ(cache_.LineCount(), texts.size());
+  const int32_t renders = cache_.RenderCount();
+  for (std::size_t t = 0; t < texts.size(); ++t)
+    EXPECT_EQ(cache_.FindOrAddLine(texts[t], font_of(t)), found[t]) << texts[t];
+  EXPECT_EQ(cache_.RenderCount(), renders);
+}
+
 }  // namespace
 }  // namespace vaelmoor
 

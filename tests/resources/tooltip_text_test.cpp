@@ -161,6 +161,11 @@ TEST_F(TooltipTextTest, PreWrapBreaksAtSpacesAndCutsOnlyAWordWiderThanTheWidth) 
   const std::u16string out = r_.PreWrapTooltipText(word);
   ASSERT_EQ(std::count(out.begin(), out.end(), u'\n'), 1);
   EXPECT_GT(out.find(u'\n'), 17u);
+  // After a cut inside a word the next line starts behind the cut: its break goes at its own
+  // last space (19 glyphs of 8 pixels pass 150).
+  EXPECT_EQ(r_.PreWrapTooltipText(word + u" bbbbbbbbbb cccccccccc dd"),
+            std::u16string(19, u'a') + u"\n" + std::u16string(6, u'a') + u" bbbbbbbbbb\n" +
+                u"cccccccccc dd");
 }
 
 }  // namespace
