@@ -48,7 +48,8 @@ int32_t CTextRenderer::QueueLineA(std::string_view text, uint32_t layout, float 
       } else if (text.compare(i, 3, "{EN") == 0) {
         span = false;
         flush = true;
-        i += 3;  // "{END"; the "}" after it is skipped by the walk
+        // Past "{END" and the "}" that closes it, so the brace is not drawn with the next run.
+        i += text.compare(i, 5, "{END}") == 0 ? 4 : 3;
       } else {
         run.push_back(c);
       }

@@ -77,6 +77,20 @@ TEST_F(TooltipTextTest, LabelLeavesThePenAtItsEndSoTheValueFollowsOnTheRow) {
   EXPECT_EQ(Entry(3).y, 14 + 14 / 4);
 }
 
+TEST_F(TooltipTextTest, ColourSpanIsItsOwnRunAndItsEndTagIsNotDrawn) {
+  r_.SetTooltipWidth(150);
+  r_.AddLineA("Gold {0xFFFFD700}1500{END} left", 0, 1.0f, 0x80FFFFFF);
+  ASSERT_EQ(r_.QueueCount(), 3);
+  EXPECT_EQ(Entry(0).line->text, "Gold ");
+  EXPECT_EQ(Entry(0).colour, 0x80FFFFFFu);
+  EXPECT_EQ(Entry(1).line->text, "1500");
+  EXPECT_EQ(Entry(1).colour, 0x80FFD700u);  // the caller's alpha with the span's colour
+  EXPECT_EQ(Entry(2).line->text, " left");
+  EXPECT_EQ(Entry(2).colour, 0x80FFFFFFu);
+  EXPECT_EQ(Entry(1).x, Entry(0).width);
+  EXPECT_EQ(Entry(2).x, Entry(0).width + Entry(1).width);
+}
+
 TEST_F(TooltipTextTest, LongWordsWithoutBreaksAreNeverWrapped) {
   r_.SetTooltipWidth(16);
   r_.AddLineA("abcdefghijk", 0, 1.0f, 0xFFFFFFFF);
