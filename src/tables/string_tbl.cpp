@@ -44,20 +44,23 @@ void StringTbl::IndexTexts() {
   text_shift_ = 32 - bits;
   const size_t mask = text_slots_.size() - 1;
   for (const auto& [key, record] : records) {
-    size_t i = (static_cast<uint32_t>(key) * 0x9E3779B1u) >> text_shift_;
-    while (text_slots_[i].used) i = (i + 1) & mask;
+    size_t i = HomeSlot(key);
+    while (text_slots_[i].text != nullptr) i = (i + 1) & mask;
     // A text that could not be converted at load time answers like a missing id, so no caller
-    // ever receives null.
+    // ever receives null (and a slot with a text is taken).
     const char16_t* text = TextOf(record->szText);
-    text_slots_[i] = TextSlot{key, true, text != nullptr ? text : kNonData};
+    text_slots_[i] = TextSlot{key, text != nullptr ? text : kNonData};
   }
+}
+
+size_t StringTbl::HomeSlot(int32_t id) const {
+  return (static_cast<uint32_t>(id) * 0x9E3779B1u) >> text_shift_;
 }
 
 const StringTbl::TextSlot* StringTbl::FindTextSlot(int32_t id) const {
   if (text_slots_.empty()) return nullptr;
   const size_t mask = text_slots_.size() - 1;
-  for (size_t i = (static_cast<uint32_t>(id) * 0x9E3779B1u) >> text_shift_; text_slots_[i].used;
-       i = (i + 1) & mask)
+  for (size_t i = HomeSlot(id); text_slots_[i].text != nullptr; i = (i + 1) & mask)
     if (text_slots_[i].id == id) return &text_slots_[i];
   return nullptr;
 }

@@ -40,14 +40,15 @@ class StringTbl : public CTblChart<TB_STRING> {
 
  private:
   // The texts by id again, open-addressed: a lookup reads a slot or two instead of walking the
-  // map's nodes, which a frame asks for dozens of times.
+  // map's nodes, which a frame asks for dozens of times. A slot without a text is free.
   struct TextSlot {
     int32_t id = 0;
-    bool used = false;
     const char16_t* text = nullptr;
   };
   // Fills `text_slots_` from the loaded records; empties it when nothing is loaded.
   void IndexTexts();
+  // Where the probe for `id` starts.
+  size_t HomeSlot(int32_t id) const;
   const TextSlot* FindTextSlot(int32_t id) const;
 
   std::vector<TextSlot> text_slots_;
