@@ -2,6 +2,7 @@
 // rules; they differ on purpose (callers depend on each one's result).
 #include <algorithm>
 
+#include "resources/encoded_text.h"
 #include "resources/text_codec.h"
 #include "resources/text_prefix_width.h"
 #include "resources/text_renderer.h"
@@ -55,12 +56,7 @@ int32_t CTextRenderer::GetTextWidthA(std::string_view text) {
 }
 
 int32_t CTextRenderer::GetTextWidth(std::u16string_view text) {
-  // Names and numbers are ASCII: their bytes go on the stack, not into a string.
-  constexpr std::size_t kLimit = 1023;
-  char bytes[kLimit];
-  if (const auto n = EncodeAsciiText(text, kLimit, bytes))
-    return MeasureTextA(std::string_view(bytes, *n));
-  return MeasureTextA(EncodeText(text, kLimit));
+  return MeasureTextA(EncodedText(text, 1023).bytes());
 }
 
 int32_t CTextRenderer::GetPlainTextWidth(std::u16string_view text) {

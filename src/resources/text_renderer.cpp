@@ -5,6 +5,7 @@
 
 #include "core/screen_size.h"
 #include "platform/wide_text.h"
+#include "resources/encoded_text.h"
 #include "resources/resource_services.h"
 #include "resources/text_codec.h"
 
@@ -97,13 +98,8 @@ TextQueueEntry& CTextRenderer::Push() {
 int32_t CTextRenderer::DrawText(int32_t x, int32_t y, std::u16string_view text, uint32_t flags,
                                 float scale, uint32_t colour, int32_t outlineAlpha,
                                 uint32_t outlineColour) {
-  constexpr std::size_t kLimit = 511;
-  char ascii[kLimit];
-  if (const auto n = EncodeAsciiText(text, kLimit, ascii))
-    return DrawTextA(x, y, std::string_view(ascii, *n), flags, scale, colour, outlineAlpha,
-                     outlineColour);
-  const std::string bytes = EncodeText(text, kLimit);
-  return DrawTextA(x, y, bytes, flags, scale, colour, outlineAlpha, outlineColour);
+  return DrawTextA(x, y, EncodedText(text, 511).bytes(), flags, scale, colour, outlineAlpha,
+                   outlineColour);
 }
 
 int32_t CTextRenderer::DrawTextA(int32_t x, int32_t y, std::string_view text, uint32_t flags,

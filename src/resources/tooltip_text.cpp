@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "core/screen_size.h"
+#include "resources/encoded_text.h"
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
 #include "resources/text_codec.h"
@@ -131,16 +132,12 @@ std::u16string CTextRenderer::PreWrapTooltipText(std::u16string_view text) {
 
 int32_t CTextRenderer::QueueLine(std::u16string_view text, uint32_t layout, float scale,
                                  uint32_t colour, bool preWrap) {
-  constexpr std::size_t kLimit = 1023;
   std::u16string wrapped;
   if (preWrap) {
     wrapped = PreWrapTooltipText(text);
     text = wrapped;
   }
-  char ascii[kLimit];
-  if (const auto n = EncodeAsciiText(text, kLimit, ascii))
-    return QueueLineA(std::string_view(ascii, *n), layout, scale, colour);
-  return QueueLineA(EncodeText(text, kLimit), layout, scale, colour);
+  return QueueLineA(EncodedText(text, 1023).bytes(), layout, scale, colour);
 }
 
 int32_t CTextRenderer::AddLine(std::u16string_view text, uint32_t layout, float scale,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/code_page.h"
+#include "resources/encoded_text.h"
 
 namespace vaelmoor {
 namespace {
@@ -66,7 +67,17 @@ TEST_F(TextCodecTest, AsciiIntoABufferIsEncodeTextsBytesAndOnlyForAscii) {
     if (n) {
       EXPECT_EQ(std::string(bytes, *n), EncodeText(c.text, c.limit));
     }
+    // The holder gives EncodeText's bytes whichever way it takes.
+    EXPECT_EQ(EncodedText(c.text, c.limit).bytes(), EncodeText(c.text, c.limit));
   }
+}
+
+// A limit past the holder's stack room goes through EncodeText, uncut by the room.
+TEST_F(TextCodecTest, EncodedTextKeepsALimitLargerThanItsStackRoom) {
+  SetServiceCodePage(949);
+  const std::u16string text(1500, u'a');
+  EXPECT_EQ(EncodedText(text, 2000).bytes(), std::string(1500, 'a'));
+  EXPECT_EQ(EncodedText(text, 1023).bytes(), std::string(1023, 'a'));
 }
 
 }  // namespace
