@@ -26,7 +26,7 @@ std::vector<uint8_t> Message(uint16_t id, size_t length) {
 // AA 55, n, sequence, flags, payload, check byte, 55 AA.
 std::vector<uint8_t> Frame(const std::vector<uint8_t>& payload, uint8_t flags, uint16_t sequence) {
   const uint32_t n = static_cast<uint32_t>(payload.size()) + 4;
-  std::vector<uint8_t> f(n + 8, 0);
+  std::vector<uint8_t> f(static_cast<size_t>(n) + 8, 0);
   f[0] = 0xAA;
   f[1] = 0x55;
   PutLe32(f.data() + 2, n);
