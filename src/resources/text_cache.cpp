@@ -57,22 +57,21 @@ CachedTextLine* CTextCache::FindIndexed(std::size_t hash, const jFont* font,
 }
 
 void CTextCache::Index(CachedTextLine& line, std::size_t hash) {
+  // The first empty slot from the slot's home on.
+  const auto place = [this](const IndexSlot& slot) {
+    const std::size_t mask = index_.size() - 1;
+    std::size_t i = slot.hash & mask;
+    while (index_[i].line != nullptr) i = (i + 1) & mask;
+    index_[i] = slot;
+  };
   // At most half full: probes stay short and always end at an empty slot.
   if ((indexed_ + 1) * 2 > index_.size()) {
     std::vector<IndexSlot> old(std::max<std::size_t>(64, index_.size() * 2));
     old.swap(index_);
-    const std::size_t mask = index_.size() - 1;
-    for (const IndexSlot& slot : old) {
-      if (slot.line == nullptr) continue;
-      std::size_t i = slot.hash & mask;
-      while (index_[i].line != nullptr) i = (i + 1) & mask;
-      index_[i] = slot;
-    }
+    for (const IndexSlot& slot : old)
+      if (slot.line != nullptr) place(slot);
   }
-  const std::size_t mask = index_.size() - 1;
-  std::size_t i = hash & mask;
-  while (index_[i].line != nullptr) i = (i + 1) & mask;
-  index_[i] = IndexSlot{hash, &line};
+  place(IndexSlot{hash, &line});
   ++indexed_;
 }
 
