@@ -211,7 +211,8 @@ void CTextCache::RenderLine(CachedTextLine& line) {
 }
 
 void CTextCache::Commit(jFont* font) {
-  UploadRows(font, *current_, dirtyStart_, dirtyEnd_);
+  // Most flushes rendered nothing new: no rows wait, and UploadRows would only say so.
+  if (dirtyStart_ < dirtyEnd_) UploadRows(font, *current_, dirtyStart_, dirtyEnd_);
   dirtyLeft_ = kPage;
   dirtyRight_ = 0;
   ++generation_;

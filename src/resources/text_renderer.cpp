@@ -59,16 +59,19 @@ CTextRenderer::CTextRenderer(TextDevice* device)
 CTextRenderer::~CTextRenderer() = default;
 
 bool CTextRenderer::SelectFont(std::string_view path) {
-  // Most choices ask again for the font already current (the scene asks twice a name plate).
-  // The same bytes are the usual case and need no case folding.
-  if (currentEntry_ != nullptr &&
-      (currentEntry_->path == path || StrICmp(currentEntry_->path, path) == 0))
-    return true;
-  for (FontEntry& entry : fonts_) {
-    if (StrICmp(entry.path, path) == 0) {
-      currentFont_ = entry.font.get();
-      currentEntry_ = &entry;
-      return true;
+  // Most choices ask again for the font already current (the scene asks twice a name plate),
+  // with the same bytes: no case folding needed.
+  if (currentEntry_ != nullptr && currentEntry_->path == path) return true;
+  // No two entries match in any letter case (one is added only when none matched), so the
+  // entry with the same bytes, found without case folding, is the one the folding walk finds;
+  // that walk finds the current entry too when only the letter case differs.
+  for (const bool fold : {false, true}) {
+    for (FontEntry& entry : fonts_) {
+      if (fold ? StrICmp(entry.path, path) == 0 : entry.path == path) {
+        currentFont_ = entry.font.get();
+        currentEntry_ = &entry;
+        return true;
+      }
     }
   }
   auto font = std::make_unique<jFont>();
