@@ -719,6 +719,11 @@ void jDib16::DrawEx(int32_t x, int32_t y, int8_t flip, float scale, float angle,
                   colour);
     return;
   }
+  // Nearly every sprite frame's draw: one step from here to the quad.
+  if (angle == 0.0f) {
+    DrawScaledUnrotated(*this, x, y, flip, scale, scale, colour);
+    return;
+  }
   DrawTransformedXY(x, y, flip, scale, scale, angle, colour, shiftX, shiftY);
 }
 

@@ -273,11 +273,19 @@ bool CSpriteInstance::LayerDelta(int32_t layer, int32_t& dx, int32_t& dy) const 
   return true;
 }
 
+int32_t CSpriteInstance::AnchorX(int32_t dx) const {
+  return Trunc(x_ + static_cast<float>(dx) * scale_ * static_cast<float>(direction));
+}
+
+int32_t CSpriteInstance::AnchorY(int32_t dy) const {
+  return Trunc(y_ + static_cast<float>(dy) * scale_);
+}
+
 bool CSpriteInstance::LayerAnchor(int32_t layer, int32_t& ax, int32_t& ay) const {
   int32_t dx, dy;
   if (!LayerDelta(layer, dx, dy)) return false;
-  ax = Trunc(x_ + static_cast<float>(dx) * scale_ * static_cast<float>(direction));
-  ay = Trunc(y_ + static_cast<float>(dy) * scale_);
+  ax = AnchorX(dx);
+  ay = AnchorY(dy);
   return true;
 }
 
@@ -403,14 +411,24 @@ void CSpriteInstance::DrawScaled(const Rect& view, int32_t pass, uint32_t overri
     if (additiveColour_) SetColourOp(TextureOp::kAdd);
   }
   const uint32_t tint = pass == kOverridePass ? overrideColour : colour;
-  for (int32_t layer = 0; layer < 3; ++layer) {
-    int32_t ox, oy;
-    if (!FrameOffsetOfLayer(layer, view, ox, oy)) break;
-    const int32_t word = layer == 0 ? Pass0() : layer == 1 ? Pass1() : Pass2();
-    jSpriteFrame* f = SpriteFrameOfLayer(layer);
-    if (!f || word != pass) continue;
-    const float a = layer == 0 && pass != kOverridePass ? angle : 0.0f;
-    f->DrawEx2(ox, oy, direction, scale_, a, tint, 0.0f, 0.0f);
+  // The frame record is looked up once for the three layers' pass words, frames and anchors:
+  // drawing an image changes none of them. Most passes draw none of the layers.
+  if (const MotionFrame* rec = GetCurrentFrame()) {
+    const int32_t words[3] = {rec->pass0, rec->pass1, rec->pass2};
+    const int32_t frames[3] = {rec->frame0, rec->frame1, rec->frame2};
+    const int32_t deltas[3][2] = {{rec->x0, rec->y0}, {rec->x1, rec->y1}, {rec->x2, rec->y2}};
+    for (int32_t layer = 0; layer < 3; ++layer) {
+      if (words[layer] != pass || sprite == nullptr) continue;
+      jSpriteFrame* f = SpriteSet::GetFrame(sprite, frames[layer]);
+      if (f == nullptr) continue;
+      int32_t ox = AnchorX(deltas[layer][0]), oy = AnchorY(deltas[layer][1]);
+      if (space == 1) {
+        ox -= view.left;
+        oy -= view.top;
+      }
+      const float a = layer == 0 && pass != kOverridePass ? angle : 0.0f;
+      f->DrawEx2(ox, oy, direction, scale_, a, tint, 0.0f, 0.0f);
+    }
   }
   layer_ = 0;
 }

@@ -170,6 +170,9 @@ class CSpriteInstance {
   const jMotion* CurrentMotion() const;
   bool LayerDelta(int32_t layer, int32_t& dx, int32_t& dy) const;
   bool LayerAnchor(int32_t layer, int32_t& ax, int32_t& ay) const;
+  // The anchor of a layer whose frame record gives the delta (dx, dy).
+  int32_t AnchorX(int32_t dx) const;
+  int32_t AnchorY(int32_t dy) const;
   bool FrameOffsetOfLayer(int32_t layer, const Rect& view, int32_t& ox, int32_t& oy) const;
   jSpriteFrame* SpriteFrameOfLayer(int32_t layer) const;
   void DrawFrameAtLayer(int32_t layer, const Rect& view, float angle, uint32_t colourToUse);

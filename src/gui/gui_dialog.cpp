@@ -445,11 +445,32 @@ bool CGUIDialog::AddListBoxTree(uint32_t controlId, int32_t px, int32_t py, int3
 
 #undef VM_FINISH_OR_FAIL
 
+void CGUIDialog::IndexTypes() const {
+  // A counting sort: each type's controls keep their array order.
+  std::array<uint32_t, kIndexedTypes + 1> next{};
+  for (int32_t i = 0; i < controls.GetSize(); ++i)
+    if (const CGUIControl* c = controls.GetAt(i); c != nullptr && c->type < kIndexedTypes)
+      ++next[c->type + 1];
+  for (uint32_t t = 1; t <= kIndexedTypes; ++t) next[t] += next[t - 1];
+  typeStart_ = next;
+  byType_.resize(next[kIndexedTypes]);
+  for (int32_t i = 0; i < controls.GetSize(); ++i)
+    if (CGUIControl* c = controls.GetAt(i); c != nullptr && c->type < kIndexedTypes)
+      byType_[next[c->type]++] = c;
+  indexedControls_ = controls.Generation();
+}
+
 CGUIControl* CGUIDialog::GetControl(uint32_t controlId, uint32_t typeCode) const {
-  for (int32_t i = 0; i < controls.GetSize(); ++i) {
-    CGUIControl* c = controls.GetAt(i);
-    if (c != nullptr && c->id == controlId && c->type == typeCode) return c;
+  if (typeCode >= kIndexedTypes) {
+    for (int32_t i = 0; i < controls.GetSize(); ++i) {
+      CGUIControl* c = controls.GetAt(i);
+      if (c != nullptr && c->id == controlId && c->type == typeCode) return c;
+    }
+    return nullptr;
   }
+  if (indexedControls_ != controls.Generation()) IndexTypes();
+  for (uint32_t k = typeStart_[typeCode]; k < typeStart_[typeCode + 1]; ++k)
+    if (byType_[k]->id == controlId) return byType_[k];
   return nullptr;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "gui/growable_array.h"
 #include "gui/gui_control.h"
@@ -109,7 +111,8 @@ class CGUIDialog {
   bool AddListBoxTree(uint32_t controlId, int32_t px, int32_t py, int32_t w, int32_t rowHeight,
                       int32_t rowCount, CGUIListBoxTree** out);
 
-  // Lookup: the first non-null control in array order.
+  // Lookup: the first non-null control in array order. The typed lookups read only the controls
+  // of their type (see typeIndex_); GetControlById and the others walk the array.
   CGUIControl* GetControl(uint32_t controlId, uint32_t typeCode) const;
   CGUIControl* GetControlById(uint32_t controlId) const;
   CGUIButton* GetButton(uint32_t controlId) const;
@@ -171,6 +174,19 @@ class CGUIDialog {
   GrowableArray<CGUIControl*> controls;  // owning
 
  private:
+  // The controls by type code, each type's in array order: a frame makes hundreds of typed
+  // lookups, mostly in dialogs where few controls or none have the type asked for, and a walk of
+  // the array reads every control. Built again once the array changed (its generation moved); the
+  // ids are read from the controls themselves, so a control renumbered in place is found under
+  // its new id and the first of a type in array order still wins. A control's type is fixed by
+  // its class; a type code past the toolkit's takes the walk.
+  static constexpr uint32_t kIndexedTypes = kGuiListBoxTree + 1;
+  void IndexTypes() const;
+  mutable uint64_t indexedControls_ = ~uint64_t{0};
+  // Type t's controls are byType_[typeStart_[t]] up to byType_[typeStart_[t + 1]].
+  mutable std::array<uint32_t, kIndexedTypes + 1> typeStart_{};
+  mutable std::vector<CGUIControl*> byType_;
+
   void RemoveControlAt(int32_t position);
   void RemoveNonFixed(const uint32_t* keep, int32_t keepCount);
   template <typename T>

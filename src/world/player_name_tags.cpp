@@ -70,6 +70,14 @@ void NameAnchor(jProject& scene, jObject_Player& p, int32_t x, int32_t y, double
   *ay = pet->GetY() + dy;
 }
 
+// The kept texts of a player's plate: by its pool slot, without a hash look-up each frame.
+NamePlateText& KeptTexts(jProject& scene, const jObject_Player& p) {
+  std::vector<NamePlateText>& kept = scene.namePlateTexts;
+  if (kept.empty()) kept.resize(static_cast<size_t>(scene.players.Size()) + 1);
+  const int32_t slot = scene.players.IndexOf(&p);
+  return kept[slot >= 0 ? static_cast<size_t>(slot) : kept.size() - 1];
+}
+
 }  // namespace
 
 void DrawKiteDisplay(PlayerEffectRecord& record) {
@@ -153,7 +161,7 @@ void DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
   }
   NamePlateText* texts = nullptr;
   if (war_gate && r != nullptr) {
-    texts = &scene.namePlateTexts[&p];
+    texts = &KeptTexts(scene, p);
     texts->Update(*r, p.name.view(), m.tagText.view(), Terminated(p.m_guildName));
   }
   if (texts != nullptr) {

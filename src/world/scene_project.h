@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/rect.h"
@@ -85,6 +84,15 @@ class ObjectPool {
   }
   int32_t Size() const { return size_; }
   int32_t From() const { return from_; }
+  // The index of `slot` when it is one of this pool's slots, else -1; makes no slots.
+  int32_t IndexOf(const T* slot) const {
+    if (!slots_) return -1;
+    const uintptr_t at = reinterpret_cast<uintptr_t>(slot);
+    const uintptr_t first = reinterpret_cast<uintptr_t>(slots_.get());
+    if (at < first || (at - first) % sizeof(T) != 0) return -1;
+    const uintptr_t index = (at - first) / sizeof(T);
+    return index < static_cast<uintptr_t>(size_) ? static_cast<int32_t>(index) : -1;
+  }
   T* begin() { return Slots(); }
   T* end() { return Slots() + size_; }
 
@@ -475,9 +483,10 @@ class jProject {
   // cash shop preview's backdrop; not owned, null draws none.
   jSprite* timerDigitSprite = nullptr;
   jSprite* nameBoxSprite = nullptr;
-  // Each other player's name plate texts, kept between frames (the texts are the key, so a
-  // reused pool slot finds them worked out again).
-  std::unordered_map<const jObject_Player*, NamePlateText> namePlateTexts;
+  // Each other player's name plate texts, kept between frames by its slot in `players`, the last
+  // one for a player from no slot (the texts are the key, so a reused slot finds them worked out
+  // again); made with the first plate drawn.
+  std::vector<NamePlateText> namePlateTexts;
   // The minimap's icons ("miniicon.spr", start-up) and its darkness mask ("mask.spr", theme-9
   // maps); not owned, null draws none.
   jSprite* miniIconSprite = nullptr;

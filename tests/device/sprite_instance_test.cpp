@@ -452,6 +452,53 @@ TEST_F(SpriteInstanceTest, DrawsPickLayersByPass) {
   EXPECT_EQ(draws_[1].y, 54 - 3 - 3);
 }
 
+// Each draw reads the frame record current then: a changed frame or motion moves, swaps or
+// hides the layers of the next draw; a layer whose image is missing passes alone.
+TEST_F(SpriteInstanceTest, ScaledDrawsFollowTheCurrentFrameAndMotion) {
+  MakeSprite({{20, 10}, {8, 6}, {4, 4}});
+  MotionFrame first = Frame(1, 0, 3, 10, 0);
+  first.frame1 = 7;  // no such image
+  first.pass1 = 3;
+  first.frame2 = 2;
+  first.pass2 = 3;
+  first.x2 = 6;
+  first.y2 = -2;
+  MotionFrame second = Frame(1, 1, 3, -4, 8);
+  second.pass1 = 9;
+  second.pass2 = 9;
+  MakeMotions({{first, second}, {Frame(1, 2, 3, 0, 0)}});
+  Attach();
+  inst_.setPosition(100, 50);
+  const Rect view{20, 10, 660, 490};
+  struct Drawn {
+    int id, x, y;
+  };
+  auto draw = [&] {
+    draws_.clear();
+    inst_.DrawScaled(view, 3, 0, 0.0f);
+    std::vector<Drawn> out;
+    for (const DrawCall& d : draws_) out.push_back({d.id, d.x, d.y});
+    return out;
+  };
+  auto same = [](const std::vector<Drawn>& a, const std::vector<Drawn>& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const Drawn& p, const Drawn& q) {
+             return p.id == q.id && p.x == q.x && p.y == q.y;
+           });
+  };
+  // World space: the anchors less the view's corner, each image centred on its anchor.
+  EXPECT_TRUE(same(draw(), {{0, 110 - 20 - 10, 50 - 10 - 5}, {2, 106 - 20 - 2, 48 - 10 - 2}}));
+  ASSERT_TRUE(inst_.SetFrame(1));
+  EXPECT_TRUE(same(draw(), {{1, 96 - 20 - 4, 58 - 10 - 3}}));
+  ASSERT_TRUE(inst_.SetMotion(1));
+  ASSERT_TRUE(inst_.SetFrame(0));
+  inst_.space = 2;  // screen space: the view does not move it
+  EXPECT_TRUE(same(draw(), {{2, 100 - 2, 50 - 2}}));
+  inst_.motionSet = nullptr;
+  EXPECT_TRUE(draw().empty());
+  EXPECT_EQ(inst_.layer(), 0);
+}
+
 TEST_F(SpriteInstanceTest, AdditiveColourLeavesTheStageAdding) {
   CRenderDevice device;
   auto g = std::make_unique<RecordingGraphics>(GetScreenWidth(), GetScreenHeight());

@@ -83,6 +83,50 @@ TEST_F(DialogTest, LookupsReturnTheFirstMatchOfIdAndType) {
   EXPECT_EQ(d.GetControl(6, kGuiStatic), nullptr);
 }
 
+// The typed lookups keep the controls by type between calls: every change of the array and every
+// id changed in place after a lookup must show in the next one.
+TEST_F(DialogTest, TypedLookupsFollowControlsAddedRemovedMovedAndRenumbered) {
+  CGUIDialog& d = Dialog(100, 0, 0, 300, 200);
+  CGUIStatic *s1 = nullptr, *s2 = nullptr, *late = nullptr;
+  CGUIButton* b = nullptr;
+  d.AddStatic(5, 0, 0, nullptr, 0, 1, &s1);
+  d.AddButton(5, 0, 0, nullptr, 0, 1, &b);
+  d.AddStatic(5, 0, 0, nullptr, 0, 1, &s2);
+  ASSERT_EQ(d.GetStatic(5), s1);
+
+  s1->id = 9;  // renumbered in place: the next static of id 5 is the first now
+  EXPECT_EQ(d.GetStatic(5), s2);
+  EXPECT_EQ(d.GetStatic(9), s1);
+  b->id = 9;  // another type taking the id changes nothing for the statics
+  EXPECT_EQ(d.GetStatic(9), s1);
+  EXPECT_EQ(d.GetButton(9), b);
+  EXPECT_EQ(d.GetButton(5), nullptr);
+
+  d.AddStatic(7, 0, 0, nullptr, 0, 1, &late);
+  EXPECT_EQ(d.GetStatic(7), late);
+  s2->id = 7;  // an earlier static of the id wins over the later one
+  EXPECT_EQ(d.GetStatic(7), s2);
+
+  // The same controls in another order: the one now first in the array is found.
+  d.controls.Remove(d.controls.IndexOf(late));
+  d.controls.Insert(0, late);
+  EXPECT_EQ(d.GetStatic(7), late);
+
+  // A type code past the toolkit's is still found, by a walk.
+  CGUIStatic* odd = nullptr;
+  d.AddStatic(11, 0, 0, nullptr, 0, 1, &odd);
+  odd->type = 40;
+  EXPECT_EQ(d.GetControl(11, 40), odd);
+  EXPECT_EQ(d.GetStatic(11), nullptr);
+
+  d.RemoveControl(9);  // removes the first control of id 9, the static
+  EXPECT_EQ(d.GetStatic(9), nullptr);
+  EXPECT_EQ(d.GetButton(9), b);
+  d.RemoveAllControls();
+  EXPECT_EQ(d.GetStatic(7), nullptr);
+  EXPECT_EQ(d.GetButton(9), nullptr);
+}
+
 TEST_F(DialogTest, HitTestTakesTheLastVisibleControlAndNothingOnAHiddenDialog) {
   CGUIDialog& d = Dialog(100, 0, 0, 300, 200);
   CGUIStatic *under = nullptr, *over = nullptr;

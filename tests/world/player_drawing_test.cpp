@@ -366,6 +366,59 @@ TEST_F(PlayerDrawTest, NameBoxColoursByTheFirstRuleThatHolds) {
   EXPECT_EQ(PlayerNameBoxColour(scene(), *player_, 2), 0x96FF0000u);
 }
 
+// The plate texts are kept by pool slot: each slot's own, worked out again when the slot's
+// player changes its texts or the slot is taken by another player.
+TEST_F(PlayerDrawTest, NamePlateTextsAreKeptPerSlotAndRenewedWhenTheSlotChangesHands) {
+  jObject_Player* second = scene().players.At(4);
+  Place(*second, body_, 1, 1002, 600.0, 300.0);
+  second->name.Assign(u"AAAAAAAAAAAA");
+  auto box_widths = [&] {
+    log_.clear();
+    scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+    std::vector<int32_t> widths;
+    for (const ImageDraw& d : Drawn("box"))
+      if (d.colour == 0x96000000u) widths.push_back(d.w);
+    return widths;
+  };
+  EXPECT_EQ(box_widths(), (std::vector<int32_t>{45, 138}));
+  EXPECT_EQ(box_widths(), (std::vector<int32_t>{45, 138}));
+  const std::vector<NamePlateText>& kept = scene().namePlateTexts;
+  ASSERT_GT(kept.size(), 4u);
+  EXPECT_EQ(kept[3].Builds(), 1u) << "two frames, one build";
+  EXPECT_EQ(kept[4].Builds(), 1u);
+  EXPECT_EQ(kept[4].Name(), u"AAAAAAAAAAAA");
+
+  // Slot 3 is freed and taken by another player with a longer name.
+  player_->inUse = 0;
+  player_->Reset();
+  Place(*player_, body_, 1, 1003);
+  player_->name.Assign(u"AAAAAAAA}i");
+  player_->m_guildName.fill(0);
+  std::copy_n(u"Guild", 5, player_->m_guildName.begin());
+  EXPECT_EQ(box_widths(), (std::vector<int32_t>{93, 138}));
+  EXPECT_EQ(kept[3].Name(), u"AAAAAAAA}i");
+  EXPECT_EQ(kept[3].Guild(), u"Guild");
+  EXPECT_EQ(kept[4].Builds(), 1u) << "the other slot's texts stay";
+
+  // The second player renames itself in place.
+  second->name.Assign(u"Ann");
+  EXPECT_EQ(box_widths(), (std::vector<int32_t>{93, 45}));
+  EXPECT_EQ(kept[4].Builds(), 2u);
+
+  // A player of no pool slot has texts of its own, beside the slots'.
+  jObject_Player outsider;
+  outsider.Reset();
+  Place(outsider, body_, 1, 1004);
+  outsider.name.Assign(u"AAAAAAAAAAAA");
+  log_.clear();
+  DrawPlayerNameTags(scene(), outsider, View());
+  ASSERT_EQ(Drawn("box").size(), 2u);
+  EXPECT_EQ(Drawn("box")[0].w, 138);
+  EXPECT_EQ(kept.back().Name(), u"AAAAAAAAAAAA");
+  EXPECT_EQ(box_widths(), (std::vector<int32_t>{93, 45}));
+  EXPECT_EQ(kept[3].Builds(), 2u);
+}
+
 TEST_F(PlayerDrawTest, DuringAGuildWarOnlyTheWarringGuildsAreNamed) {
   player_->m_guildId = 40;
   stage_.guildWar = 2;
