@@ -600,6 +600,7 @@ int main(int argc, char** argv) {
       o.repetitions = 1;
     } else if (a == "--repeat" && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
       o.repetitions = std::atoi(argv[++i]);
+      o.repetitions_given = true;
     } else if (a == "--crowd" && i + 1 < argc && std::atoi(argv[i + 1]) >= 1 &&
                std::atoi(argv[i + 1]) <= 4) {
       o.crowd_scale = std::atoi(argv[++i]);

@@ -12,6 +12,8 @@ using Clock = std::chrono::steady_clock;
 struct Options {
   bool quick = false;
   int repetitions = 9;
+  // --repeat given: every case takes it as it is; otherwise the stage case takes more.
+  bool repetitions_given = false;
   // Only the cases of this group (receive, sprites, text, startup, stage); empty: every case.
   std::string only;
   // The crowded stage's crowd, this many times its size (1 to 4: the players' list of four

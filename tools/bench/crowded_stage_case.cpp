@@ -329,9 +329,16 @@ void PrintStageMemory(const std::vector<HeapStep>& steps, const std::vector<Prel
                 static_cast<double>(preload[i].bytes) / (1024.0 * 1024.0));
 }
 
+// One stage frame's ratio ranges from about 0.55 to 1.4 (the driver's time moves from frame to
+// frame), so the median of nine frames moves by about 0.05 from run to run: the stage's lines
+// take three times as many unless --repeat says how many.
+constexpr int kStageRepetitions = 27;
+
 }  // namespace
 
-bool RunCrowdedStageCase(const Options& o) {
+bool RunCrowdedStageCase(const Options& given) {
+  Options o = given;
+  if (!o.quick && !o.repetitions_given) o.repetitions = kStageRepetitions;
   Crowd crowd = o.quick ? Crowd{12, 10, 40, 36} : Crowd{};
   crowd.monsters *= o.crowd_scale;
   crowd.players *= o.crowd_scale;
@@ -404,9 +411,10 @@ bool RunCrowdedStageCase(const Options& o) {
     g.ReadPixels(0, 0, 1, 1, pixel);
   }
   heap.push_back({"20 frames (effects, particles, text lines)", HeapInUseBytes()});
-  std::printf("crowded stage: %d monsters, %d players, %d effects, %d particles\n",
-              CountInUse(g_pProject->monsters), CountInUse(g_pProject->players),
-              CountInUse(g_pProject->effects), LiveParticles());
+  std::printf(
+      "crowded stage: %d monsters, %d players, %d effects, %d particles; %d frames a line\n",
+      CountInUse(g_pProject->monsters), CountInUse(g_pProject->players),
+      CountInUse(g_pProject->effects), LiveParticles(), o.repetitions);
 
   int frame = 20;
   double submit = 0;
