@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/config_files.h"
@@ -419,16 +420,10 @@ bool RunCrowdedStageCase(const Options& given) {
   int frame = 20;
   double submit = 0;
   uint64_t calls = 0;
-  // Only the frame the bare side replays is copied: the copying is the bench's, not the client's,
-  // and a real frame has nobody watching its batches.
-  bool record = false;
   auto client = [&] {
     TopUp(s, crowd, ++frame);
     stage.Update();
     const uint64_t before = g.draw_calls();
-    recorder.batches.clear();
-    recorder.recording = record;
-    g.SetBatchObserver(record ? &recorder : nullptr);
     const auto t = Clock::now();
     const double cpu = ThreadCpuSeconds();
     draw();
@@ -437,8 +432,6 @@ bool RunCrowdedStageCase(const Options& given) {
     g.ReadPixels(0, 0, 1, 1, pixel);
     submit = ThreadCpuSeconds() - cpu;
     const double whole = Seconds(t);
-    recorder.recording = false;
-    g.SetBatchObserver(nullptr);
     calls = g.draw_calls() - before;
     return whole;
   };
@@ -455,18 +448,39 @@ bool RunCrowdedStageCase(const Options& given) {
   const double update = Median(updates);
   std::printf("crowded stage update                         %.3f ms median\n", update * 1000.0);
 
-  // The bare replay: the last frame's triangles, one draw per run of a texture and blend.
-  record = true;
-  client();
-  record = false;
-  const std::vector<RecordedBatch> frame_batches = recorder.batches;
+  // The bare replay: the triangles of the frame the client drew last, one draw per run of a
+  // texture and blend. A frame's work moves widely from frame to frame (effects, speech, the
+  // crowd coming and going), so each timed client frame is drawn once more, untimed, with its
+  // batches copied, and the bare side's next repetition replays that: both sides time the same
+  // frames. The copying is the bench's, not the client's: a real frame has nobody watching its
+  // batches.
   auto bare_gl = std::make_unique<BareGl>(GetScreenWidth(), GetScreenHeight());
   if (!bare_gl->ok()) return fail("no bare context");
-  std::map<TextureHandle, size_t> textures;
-  for (const RecordedBatch& b : frame_batches)
-    if (!textures.count(b.texture))
-      textures[b.texture] =
-          bare_gl->AddTexture(std::max(b.texture_width, 1), std::max(b.texture_height, 1));
+  std::vector<RecordedBatch> frame_batches;
+  // A bare texture for each texture handle and size the recorded frames read.
+  std::map<std::tuple<TextureHandle, int, int>, size_t> textures;
+  auto texture_of = [&](const RecordedBatch& b) {
+    return textures[{b.texture, b.texture_width, b.texture_height}];
+  };
+  auto record_frame = [&] {
+    own.MakeCurrent();
+    recorder.batches.clear();
+    recorder.recording = true;
+    g.SetBatchObserver(&recorder);
+    draw();
+    g.ReadPixels(0, 0, 1, 1, pixel);
+    recorder.recording = false;
+    g.SetBatchObserver(nullptr);
+    frame_batches.swap(recorder.batches);
+    bare_gl->MakeCurrent();
+    for (const RecordedBatch& b : frame_batches)
+      if (!textures.count({b.texture, b.texture_width, b.texture_height}))
+        textures[{b.texture, b.texture_width, b.texture_height}] =
+            bare_gl->AddTexture(std::max(b.texture_width, 1), std::max(b.texture_height, 1));
+  };
+  own.MakeCurrent();
+  client();
+  record_frame();
   std::vector<float> vertices;
   size_t bare_draws = 0;
   double bare_submit = 0;
@@ -486,7 +500,7 @@ bool RunCrowdedStageCase(const Options& given) {
         vertices.insert(vertices.end(), frame_batches[i].triangles.begin(),
                         frame_batches[i].triangles.end());
       bare_gl->SetBlend(first.blend, first.src, first.dest);
-      bare_gl->Draw(textures[first.texture], vertices);
+      bare_gl->Draw(texture_of(first), vertices);
       ++bare_draws;
     }
     BareGl::Finish();
@@ -499,7 +513,9 @@ bool RunCrowdedStageCase(const Options& given) {
   };
   auto run_client = [&] {
     own.MakeCurrent();
-    return client();
+    const double whole = client();
+    record_frame();
+    return whole;
   };
   // The frame to its read-back, and the main thread's part of it before the wait.
   Report("crowded stage frame", o, run_client, run_bare);
@@ -528,7 +544,7 @@ bool RunCrowdedStageCase(const Options& given) {
     for (const RecordedBatch& b : frame_batches) {
       bare_gl->SetBlend(b.blend, b.src, b.dest);
       const RecordedBatch& read = one_texture ? frame_batches.front() : b;
-      bare_gl->DrawDeviceLayout(textures[read.texture], b.vertices, b.indices);
+      bare_gl->DrawDeviceLayout(texture_of(read), b.vertices, b.indices);
     }
     BareGl::Finish();
     return ThreadCpuSeconds() - cpu;
