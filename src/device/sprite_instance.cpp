@@ -289,16 +289,17 @@ bool CSpriteInstance::LayerAnchor(int32_t layer, int32_t& ax, int32_t& ay) const
   return true;
 }
 
+void CSpriteInstance::AnchorToFrameOffset(const Rect& view, int32_t& x, int32_t& y) const {
+  if (space == 1) {
+    x -= view.left;
+    y -= view.top;
+  }
+}
+
 bool CSpriteInstance::FrameOffsetOfLayer(int32_t layer, const Rect& view, int32_t& ox,
                                          int32_t& oy) const {
-  int32_t ax, ay;
-  if (!LayerAnchor(layer, ax, ay)) return false;
-  if (space == 1) {
-    ax -= view.left;
-    ay -= view.top;
-  }
-  ox = ax;
-  oy = ay;
+  if (!LayerAnchor(layer, ox, oy)) return false;
+  AnchorToFrameOffset(view, ox, oy);
   return true;
 }
 
@@ -422,10 +423,7 @@ void CSpriteInstance::DrawScaled(const Rect& view, int32_t pass, uint32_t overri
       jSpriteFrame* f = SpriteSet::GetFrame(sprite, frames[layer]);
       if (f == nullptr) continue;
       int32_t ox = AnchorX(deltas[layer][0]), oy = AnchorY(deltas[layer][1]);
-      if (space == 1) {
-        ox -= view.left;
-        oy -= view.top;
-      }
+      AnchorToFrameOffset(view, ox, oy);
       const float a = layer == 0 && pass != kOverridePass ? angle : 0.0f;
       f->DrawEx2(ox, oy, direction, scale_, a, tint, 0.0f, 0.0f);
     }

@@ -173,6 +173,9 @@ class CSpriteInstance {
   // The anchor of a layer whose frame record gives the delta (dx, dy).
   int32_t AnchorX(int32_t dx) const;
   int32_t AnchorY(int32_t dy) const;
+  // An anchor made a frame offset: in world coordinates (space 1) it is taken relative to the
+  // view.
+  void AnchorToFrameOffset(const Rect& view, int32_t& x, int32_t& y) const;
   bool FrameOffsetOfLayer(int32_t layer, const Rect& view, int32_t& ox, int32_t& oy) const;
   jSpriteFrame* SpriteFrameOfLayer(int32_t layer) const;
   void DrawFrameAtLayer(int32_t layer, const Rect& view, float angle, uint32_t colourToUse);

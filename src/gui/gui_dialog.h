@@ -112,7 +112,7 @@ class CGUIDialog {
                       int32_t rowCount, CGUIListBoxTree** out);
 
   // Lookup: the first non-null control in array order. The typed lookups read only the controls
-  // of their type (see typeIndex_); GetControlById and the others walk the array.
+  // of their type (see byType_); GetControlById and the others walk the array.
   CGUIControl* GetControl(uint32_t controlId, uint32_t typeCode) const;
   CGUIControl* GetControlById(uint32_t controlId) const;
   CGUIButton* GetButton(uint32_t controlId) const;

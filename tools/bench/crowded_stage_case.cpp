@@ -459,9 +459,10 @@ bool RunCrowdedStageCase(const Options& given) {
   std::vector<RecordedBatch> frame_batches;
   // A bare texture for each texture handle and size the recorded frames read.
   std::map<std::tuple<TextureHandle, int, int>, size_t> textures;
-  auto texture_of = [&](const RecordedBatch& b) {
-    return textures[{b.texture, b.texture_width, b.texture_height}];
+  const auto texture_key = [](const RecordedBatch& b) {
+    return std::tuple{b.texture, b.texture_width, b.texture_height};
   };
+  auto texture_of = [&](const RecordedBatch& b) { return textures.at(texture_key(b)); };
   auto record_frame = [&] {
     own.MakeCurrent();
     recorder.batches.clear();
@@ -474,8 +475,8 @@ bool RunCrowdedStageCase(const Options& given) {
     frame_batches.swap(recorder.batches);
     bare_gl->MakeCurrent();
     for (const RecordedBatch& b : frame_batches)
-      if (!textures.count({b.texture, b.texture_width, b.texture_height}))
-        textures[{b.texture, b.texture_width, b.texture_height}] =
+      if (const auto [at, added] = textures.try_emplace(texture_key(b), 0); added)
+        at->second =
             bare_gl->AddTexture(std::max(b.texture_width, 1), std::max(b.texture_height, 1));
   };
   own.MakeCurrent();
