@@ -56,6 +56,8 @@ class CTextCache {
   // The line's quads held (cut to the clip as they are held), to go to the device together with
   // the quads of their slot that follow; SendQuads sends them, as does a quad of another slot.
   void QueueLine(float x, float y, float scale, uint32_t colour, const CachedTextLine& line);
+  // Holds the quad, cut to the clip, for SendQuads; a quad of another slot than the held ones,
+  // or one past the hold's room, sends those first.
   void DrawQuad(uint32_t slot, float x, float y, float w, float h, float u, float v, float du,
                 float dv, uint32_t colour);
   // Hands the held quads to the device, in the order they were held, in one call.
