@@ -1,5 +1,6 @@
 #include "device/render_text_device.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -57,6 +58,20 @@ void RenderTextDevice::DrawTextQuad(uint32_t slot, const TextQuad& quad, uint32_
   ScreenVertex screen[4];
   TextQuadCorners(quad, screen);
   g_pRenderDevice->DrawSlotPolygon(screen, 4, 16, colour);
+}
+
+void RenderTextDevice::DrawTextQuads(uint32_t slot, const TextQuad* quads, const uint32_t* colours,
+                                     int32_t count) {
+  if (g_pRenderDevice == nullptr) return;
+  // Choosing the slot again before each quad would change nothing: it is chosen once.
+  if (ValidSlot(slot)) g_pRenderDevice->SetSlotTexture(static_cast<int32_t>(slot));
+  constexpr int32_t kChunk = 16;
+  ScreenVertex screen[kChunk * 4];
+  for (int32_t first = 0; first < count; first += kChunk) {
+    const int32_t n = std::min(kChunk, count - first);
+    for (int32_t i = 0; i < n; ++i) TextQuadCorners(quads[first + i], screen + 4 * i);
+    g_pRenderDevice->DrawSlotQuads(screen, colours + first, n);
+  }
 }
 
 bool RenderTextDevice::ValidSlot(uint32_t slot) {

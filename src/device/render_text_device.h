@@ -18,6 +18,8 @@ class RenderTextDevice final : public TextDevice {
   void DrawScreenQuads(const TextVertex* vertices, int32_t count, uint32_t flags,
                        uint32_t colour) override;
   void DrawTextQuad(uint32_t slot, const TextQuad& quad, uint32_t colour) override;
+  void DrawTextQuads(uint32_t slot, const TextQuad* quads, const uint32_t* colours,
+                     int32_t count) override;
 
  private:
   static bool ValidSlot(uint32_t slot);

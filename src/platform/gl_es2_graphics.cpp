@@ -941,6 +941,16 @@ class GlEs2Graphics final : public GraphicsDevice {
     PlaceFan(key);
   }
 
+  // As DoDrawScreenFan places each: the factor is not part of the key, so one key serves all.
+  void DoDrawScreenFans(const ScreenVertex* v, const uint32_t* factors, int count) override {
+    BreakRun();
+    const BatchKey& key = CurrentKey();
+    for (int i = 0; i < count; ++i) {
+      SetFactor(factors[i]);
+      PlaceQuad<false>(key, QuadCorners::OfScreen(v + 4 * i, batch_target_), nullptr);
+    }
+  }
+
   bool DoReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb) override {
     BreakRun();
     if (current_target_ == 0 && back_buffer_stale_) RedrawShown();

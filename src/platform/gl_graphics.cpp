@@ -66,9 +66,7 @@ void GraphicsDevice::SetAlphaOp(TextureOp op) {
 }
 
 void GraphicsDevice::SetTextureFactor(uint32_t argb) {
-  if (!CheckThread("SetTextureFactor")) return;
-  state_.texture_factor = argb;
-  OnStateChanged();
+  if (CheckThread("SetTextureFactor")) SetFactor(argb);
 }
 
 void GraphicsDevice::SetSampler(const SamplerState& sampler) {
@@ -195,6 +193,12 @@ bool GraphicsDevice::DrawQuadRun(QuadRunId run, uint32_t factor, const float* xy
 void GraphicsDevice::DrawScreenFan(const ScreenVertex* vertices, int count) {
   if (CheckThread("DrawScreenFan") && vertices != nullptr && count >= 3)
     DoDrawScreenFan(vertices, count);
+}
+
+void GraphicsDevice::DrawScreenFans(const ScreenVertex* vertices, const uint32_t* factors,
+                                    int count) {
+  if (CheckThread("DrawScreenFans") && vertices != nullptr && factors != nullptr && count > 0)
+    DoDrawScreenFans(vertices, factors, count);
 }
 
 bool GraphicsDevice::ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb) {

@@ -160,6 +160,9 @@ class GraphicsDevice {
     DoDrawQuadFan(xyz);
   }
   void DrawScreenFan(const ScreenVertex* vertices, int count);
+  // SetTextureFactor(its factor) and DrawScreenFan(its four vertices, 4) of each quad in turn,
+  // `vertices` four a quad: a line of text's quads in one call.
+  void DrawScreenFans(const ScreenVertex* vertices, const uint32_t* factors, int count);
   // Reads a block of the current target as A8R8G8B8 words, top row first. False when refused or
   // the block is not inside the target.
   bool ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb);
@@ -199,6 +202,13 @@ class GraphicsDevice {
   virtual void DoClear(uint32_t argb, float depth) = 0;
   virtual void DoDrawQuadFan(const float* xyz) = 0;
   virtual void DoDrawScreenFan(const ScreenVertex* vertices, int count) = 0;
+  // Each quad after its factor is set (SetFactor); by default as DoDrawScreenFan draws them.
+  virtual void DoDrawScreenFans(const ScreenVertex* vertices, const uint32_t* factors, int count) {
+    for (int i = 0; i < count; ++i) {
+      SetFactor(factors[i]);
+      DoDrawScreenFan(vertices + 4 * i, 4);
+    }
+  }
   virtual bool DoReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb) = 0;
   virtual bool DoPresent() = 0;
   // A run's hooks; a device that keeps no runs leaves them so. The new run's id is given.
@@ -213,6 +223,11 @@ class GraphicsDevice {
   // Told after every render-state or constant change (the recording device counts them).
   virtual void OnStateChanged() {}
 
+  // SetTextureFactor on the owner thread, for a hook that draws quads of their own factors.
+  void SetFactor(uint32_t argb) {
+    state_.texture_factor = argb;
+    OnStateChanged();
+  }
   TextureHandle bound_texture() const { return bound_; }
   // Changes whenever a state that decides how draws batch changes (every render state but the
   // texture factor, and the bound texture), so that a device can keep what it derives from them.

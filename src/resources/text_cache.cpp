@@ -244,6 +244,12 @@ void CTextCache::UploadRows(jFont* font, TexturePage& page, int32_t firstRow, in
 
 void CTextCache::DrawLine(float x, float y, float scale, uint32_t colour,
                           const CachedTextLine& line) {
+  QueueLine(x, y, scale, colour, line);
+  SendQuads();
+}
+
+void CTextCache::QueueLine(float x, float y, float scale, uint32_t colour,
+                           const CachedTextLine& line) {
   if (!line.placed || line.page == nullptr) return;
   // Nearly every line lies in one row of its page: one quad, as the walk below would draw it.
   // Pages are never taken off the list, so a placed line's page needs no search for it.
@@ -332,7 +338,17 @@ void CTextCache::DrawQuad(uint32_t slot, float x, float y, float w, float h, flo
   if (clipped_ && (!CutSpan(x, w, u, du, clipLeft_, clipRight_) ||
                    !CutSpan(y, h, v, dv, clipTop_, clipBottom_)))
     return;
-  device_->DrawTextQuad(slot, TextQuad{x, y, w, h, u, v, du, dv, depth_}, colour);
+  if (held_ == kHeldQuads || (held_ > 0 && slot != heldSlot_)) SendQuads();
+  heldSlot_ = slot;
+  heldQuads_[held_] = TextQuad{x, y, w, h, u, v, du, dv, depth_};
+  heldColours_[held_] = colour;
+  ++held_;
+}
+
+void CTextCache::SendQuads() {
+  if (held_ == 0) return;
+  device_->DrawTextQuads(heldSlot_, heldQuads_, heldColours_, held_);
+  held_ = 0;
 }
 
 }  // namespace vaelmoor

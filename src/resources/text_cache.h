@@ -51,9 +51,17 @@ class CTextCache {
   CachedTextLine* FindOrAddLine(std::string_view text, jFont* font, int32_t* width = nullptr);
   void RenderLine(CachedTextLine& line);
   void Commit(jFont* font);
+  // Draws the line's quads: QueueLine, then SendQuads.
   void DrawLine(float x, float y, float scale, uint32_t colour, const CachedTextLine& line);
+  // The line's quads held (cut to the clip as they are held), to go to the device together with
+  // the quads of their slot that follow; SendQuads sends them, as does a quad of another slot.
+  void QueueLine(float x, float y, float scale, uint32_t colour, const CachedTextLine& line);
+  // Holds the quad, cut to the clip, for SendQuads; a quad of another slot than the held ones,
+  // or one past the hold's room, sends those first.
   void DrawQuad(uint32_t slot, float x, float y, float w, float h, float u, float v, float du,
                 float dv, uint32_t colour);
+  // Hands the held quads to the device, in the order they were held, in one call.
+  void SendQuads();
   void UploadRows(jFont* font, TexturePage& page, int32_t firstRow, int32_t lastRow);
   void SetDepth(float z) { depth_ = z; }
   // Cuts the quads drawn from here on to [left, right) x [top, bottom) in screen pixels, their
@@ -107,6 +115,12 @@ class CTextCache {
   bool clipped_ = false;
   float clipLeft_ = 0.0f, clipTop_ = 0.0f, clipRight_ = 0.0f, clipBottom_ = 0.0f;
   int32_t renders_ = 0;
+  // Quads held by DrawQuad, all of heldSlot_: an outlined name's copies go out in one call.
+  static constexpr int32_t kHeldQuads = 16;
+  uint32_t heldSlot_ = 0;
+  int32_t held_ = 0;
+  uint32_t heldColours_[kHeldQuads] = {};
+  TextQuad heldQuads_[kHeldQuads] = {};
 };
 
 }  // namespace vaelmoor

@@ -56,6 +56,12 @@ class TextDevice {
     SetTextureSlot(slot);
     DrawScreenQuads(vertices, 4, 16, colour);
   }
+  // DrawTextQuad of each quad in turn with its colour, all from one slot: a device may choose
+  // the slot once for them all.
+  virtual void DrawTextQuads(uint32_t slot, const TextQuad* quads, const uint32_t* colours,
+                             int32_t count) {
+    for (int32_t i = 0; i < count; ++i) DrawTextQuad(slot, quads[i], colours[i]);
+  }
 };
 
 }  // namespace vaelmoor

@@ -327,10 +327,11 @@ void CTextRenderer::Flush() {
   for (int32_t i = 0; i < count_; ++i) {
     const TextQueueEntry& e = queue_[i];
     if (e.line != nullptr) {
-      cache_->DrawLine(static_cast<float>(e.x), static_cast<float>(e.y), e.scale, e.colour,
-                       *e.line);
+      cache_->QueueLine(static_cast<float>(e.x), static_cast<float>(e.y), e.scale, e.colour,
+                        *e.line);
     }
   }
+  cache_->SendQuads();
   // Push clears each entry it hands out: the drawn ones need no clearing here.
   count_ = 0;
 }

@@ -78,10 +78,48 @@ TEST_F(RenderTextDeviceTest, ATextQuadIsTheFanOfTheSlotAndItsCorners) {
   }
 }
 
+// Quads sent together are the fans DrawTextQuad sends for each in turn, each with its own colour
+// as its factor, past the adapter's chunk of vertices too; without a slot the bound texture stays.
+TEST_F(RenderTextDeviceTest, QuadsSentTogetherAreTheFansOfEachQuadInTurn) {
+  slot_ = static_cast<int32_t>(text_.CreateTextureSlot(512, 512));
+  other_ = static_cast<int32_t>(text_.CreateTextureSlot(64, 64));
+  ASSERT_GT(slot_, 0);
+  std::vector<TextQuad> quads;
+  std::vector<uint32_t> colours;
+  for (int i = 0; i < 37; ++i) {
+    const float f = static_cast<float>(i);
+    quads.push_back({3.0f * f, 20.0f + f, 40.0f, 12.0f, f / 512, 2.0f * f / 512, 40.0f / 512,
+                     12.0f / 512, i % 2 == 0 ? 0.0f : 1.0f});
+    colours.push_back(0xFF000000u | static_cast<uint32_t>(i * 0x050301));
+  }
+  for (const uint32_t slot : {static_cast<uint32_t>(slot_), 0u}) {
+    for (const int count : {1, 7, 16, 37}) {
+      SCOPED_TRACE(testing::Message() << "slot " << slot << ", " << count << " quads");
+      const std::vector<Call> each = Recorded([&] {
+        for (int i = 0; i < count; ++i) text_.DrawTextQuad(slot, quads[i], colours[i]);
+      });
+      const std::vector<Call> together =
+          Recorded([&] { text_.DrawTextQuads(slot, quads.data(), colours.data(), count); });
+      ASSERT_EQ(each.size(), static_cast<size_t>(count));
+      ASSERT_EQ(together.size(), each.size());
+      for (size_t i = 0; i < each.size(); ++i) {
+        EXPECT_EQ(together[i].kind, RecordingGraphics::CallKind::kScreenFan);
+        EXPECT_EQ(together[i].texture, each[i].texture);
+        EXPECT_EQ(together[i].state, each[i].state);
+        EXPECT_EQ(together[i].state.texture_factor, colours[i]);
+        EXPECT_EQ(together[i].vertices, each[i].vertices);
+      }
+    }
+  }
+}
+
 TEST_F(RenderTextDeviceTest, WithoutADeviceNothingIsDrawn) {
   rec_->ClearCalls();
   g_pRenderDevice = nullptr;
   text_.DrawTextQuad(1, {0.0f, 0.0f, 8.0f, 8.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f}, 0xFFFFFFFFu);
+  const TextQuad quads[2] = {{0.0f, 0.0f, 8.0f, 8.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f}};
+  const uint32_t colours[2] = {0xFFFFFFFFu, 0xFF0000FFu};
+  text_.DrawTextQuads(1, quads, colours, 2);
   EXPECT_TRUE(rec_->calls().empty());
 }
 

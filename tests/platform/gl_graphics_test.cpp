@@ -1210,6 +1210,81 @@ TEST_F(GlGraphicsTest, SmallTexturesDrawnTexelForPixelShareACall) {
   EXPECT_EQ(Pixel(4, 50) & 0xFFFFFF, 0x0000FFu);
 }
 
+// A text line's quads sent in one call go out as each quad after its own factor would: the same
+// calls with the same vertices (each quad's factor in its own, in the order drawn), the same
+// pixels and the factor of the last quad left set. The quads overlap, so their order counts; a
+// texture drawn texel for pixel and one drawn scaled take both of the placing paths.
+TEST_F(GlGraphicsTest, ScreenFansInOneCallDrawAsEachFanAfterItsFactor) {
+  struct Batch {
+    BatchKey key;
+    std::vector<float> vertices;
+    std::vector<uint16_t> indices;
+  };
+  class Recorder final : public BatchObserver {
+   public:
+    void OnBatch(const QuadBatch& batch, int, int) override {
+      Batch b{batch.key(), {}, {batch.indices().begin(), batch.indices().end()}};
+      for (const BatchVertex& v : batch.vertices())
+        b.vertices.insert(b.vertices.end(), {v.x, v.y, v.z, v.w, v.u, v.v, v.r, v.g, v.b, v.a});
+      seen.push_back(std::move(b));
+    }
+    std::vector<Batch> seen;
+  };
+  const TextureHandle small = SeededTexture(*g_, 16, 8, 3);
+  const TextureHandle scaled = SeededTexture(*g_, 8, 8, 5);
+  constexpr int kQuads = 12;
+  std::vector<ScreenVertex> corners;
+  std::vector<uint32_t> factors;
+  for (int i = 0; i < kQuads; ++i) {
+    // Each quad overlaps the one before it by half.
+    const float x = 4.0f * i, y = 3.0f * (i % 5);
+    const float w = i % 3 == 0 ? 16.0f : 13.0f;
+    corners.insert(corners.end(), {{x - 0.5f, y - 0.5f, 0, 1, 0, 0},
+                                   {x + w - 0.5f, y - 0.5f, 0, 1, 1, 0},
+                                   {x + w - 0.5f, y + 8 - 0.5f, 0, 1, 1, 1},
+                                   {x - 0.5f, y + 8 - 0.5f, 0, 1, 0, 1}});
+    factors.push_back(0x40302010u * static_cast<uint32_t>(i + 1) | 0x80000000u);
+  }
+  const auto draw = [&](bool together, std::vector<uint32_t>& pixels) {
+    Recorder recorder;
+    g_->SetBatchObserver(&recorder);
+    g_->SetBlendEnabled(true);
+    g_->SetBlendFunc(BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha);
+    g_->SetTextureFactor(0xFFFFFFFF);
+    g_->Clear(0xFF203040, 1.0f);
+    for (const TextureHandle texture : {small, scaled}) {
+      g_->BindTexture(texture);
+      if (together) {
+        g_->DrawScreenFans(corners.data(), factors.data(), kQuads);
+      } else {
+        for (int i = 0; i < kQuads; ++i) {
+          g_->SetTextureFactor(factors[static_cast<size_t>(i)]);
+          g_->DrawScreenFan(corners.data() + 4 * i, 4);
+        }
+      }
+      EXPECT_EQ(g_->state().texture_factor, factors.back());
+    }
+    EXPECT_TRUE(g_->ReadPixels(0, 0, kSize, kSize, pixels));
+    g_->SetBatchObserver(nullptr);
+    return recorder.seen;
+  };
+  std::vector<uint32_t> apart_pixels, together_pixels;
+  // A texture's first draws move it into or out of a shared page: both sides start from a
+  // device that drew the scene once already.
+  draw(false, apart_pixels);
+  const std::vector<Batch> apart = draw(false, apart_pixels);
+  const std::vector<Batch> together = draw(true, together_pixels);
+  ASSERT_FALSE(apart.empty());
+  ASSERT_EQ(together.size(), apart.size());
+  for (size_t i = 0; i < apart.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(together[i].key, apart[i].key);
+    EXPECT_EQ(together[i].vertices, apart[i].vertices);
+    EXPECT_EQ(together[i].indices, apart[i].indices);
+  }
+  EXPECT_EQ(together_pixels, apart_pixels);
+}
+
 // A page that grows for a texture made mid-frame keeps its texels, and the draws queued before
 // still read what they were drawn with.
 TEST_F(GlGraphicsTest, APageGrownForANewTextureKeepsItsTexelsAndItsQueuedDraws) {
@@ -1481,6 +1556,35 @@ TEST(RecordingGraphics, OneQuadCallDrawsAsFactorConstantsAndFanDo) {
   EXPECT_EQ(together.calls()[0].constants, apart.calls()[0].constants);
   EXPECT_EQ(together.calls()[0].vertices, apart.calls()[0].vertices);
   EXPECT_EQ(together.state(), apart.state());
+}
+
+// A text line's quads in one call record as each quad after its own factor does, off the owner
+// thread too (refused once, drawing nothing).
+TEST(RecordingGraphics, ScreenFansInOneCallRecordAsEachFanAfterItsFactor) {
+  const ScreenVertex corners[8] = {{0, 0, 0, 1, 0, 0},         {8, 0, 0, 1, 1, 0},
+                                   {8, 8, 0, 1, 1, 1},         {0, 8, 0, 1, 0, 1},
+                                   {4, 2, 0.5f, 1, 0, 0},      {12, 2, 0.5f, 1, 0.5f, 0},
+                                   {12, 10, 0.5f, 1, 0.5f, 1}, {4, 10, 0.5f, 1, 0, 1}};
+  const uint32_t factors[2] = {0x80FF0000u, 0xFF00FF00u};
+  RecordingGraphics apart(100, 50);
+  RecordingGraphics together(100, 50);
+  for (int i = 0; i < 2; ++i) {
+    apart.SetTextureFactor(factors[i]);
+    apart.DrawScreenFan(corners + 4 * i, 4);
+  }
+  together.DrawScreenFans(corners, factors, 2);
+  ASSERT_EQ(apart.calls().size(), 2u);
+  ASSERT_EQ(together.calls().size(), apart.calls().size());
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(together.calls()[i].kind, RecordingGraphics::CallKind::kScreenFan);
+    EXPECT_EQ(together.calls()[i].state, apart.calls()[i].state);
+    EXPECT_EQ(together.calls()[i].state.texture_factor, factors[i]);
+    EXPECT_EQ(together.calls()[i].vertices, apart.calls()[i].vertices);
+  }
+  EXPECT_EQ(together.state_changes(), apart.state_changes());
+  EXPECT_EQ(together.state(), apart.state());
+  std::thread([&] { together.DrawScreenFans(corners, factors, 2); }).join();
+  EXPECT_EQ(together.calls().size(), 2u);
 }
 
 // The start-up loads the driver through the display-mode probe and lets the probe go once the

@@ -227,6 +227,138 @@ TEST_F(TextCacheTest, EvictionsKeepEveryOtherLineFoundOnce) {
   EXPECT_EQ(cache_.RenderCount(), renders);
 }
 
+// Each quad as the device saw it: slot, flags, colour and corners.
+std::vector<std::vector<float>> Seen(const std::vector<test::QuadCall>& quads) {
+  std::vector<std::vector<float>> seen;
+  for (const test::QuadCall& q : quads) {
+    std::vector<float> one = {static_cast<float>(q.slot), static_cast<float>(q.flags),
+                              static_cast<float>(q.colour >> 16),
+                              static_cast<float>(q.colour & 0xFFFF)};
+    for (const TextVertex& v : q.v) one.insert(one.end(), {v.x, v.y, v.z, v.rhw, v.u, v.v});
+    seen.push_back(std::move(one));
+  }
+  return seen;
+}
+
+// Lines queued and sent together reach the device as the same quads, in the same order, as each
+// line drawn on its own: each quad with its own colour, cut or dropped by the clip as it was
+// queued; the quads of one slot go in one call until the slot changes or the held quads are
+// full.
+TEST_F(TextCacheTest, QueuedLinesReachTheDeviceAsEachLineDrawnAlone) {
+  // Two-row lines over two pages, both uploaded, so they have two slots.
+  std::vector<CachedTextLine*> lines;
+  for (int i = 0; i < 40; ++i)
+    lines.push_back(
+        cache_.FindOrAddLine(std::string(64, 'a' + (i % 26)) + std::to_string(i), &font_));
+  CachedTextLine* name = cache_.FindOrAddLine("name", &font_);
+  cache_.Commit(&font_);
+  ASSERT_EQ(cache_.PageCount(), 2u);
+  const uint32_t first = lines.front()->page->slot, last = lines.back()->page->slot;
+  ASSERT_NE(first, 0u);
+  ASSERT_NE(last, 0u);
+  ASSERT_NE(first, last);
+  // A line whose second row starts the next page: one line, two slots.
+  CachedTextLine* across = nullptr;
+  for (CachedTextLine* line : lines) {
+    device_.quads.clear();
+    cache_.DrawLine(0, 0, 1.0f, 0xFFFFFFFF, *line);
+    if (device_.quads.size() == 2 && device_.quads[0].slot != device_.quads[1].slot) across = line;
+  }
+  ASSERT_NE(across, nullptr);
+
+  struct Draw {
+    CachedTextLine* line;
+    float x, y, scale;
+    uint32_t colour;
+  };
+  const auto outlined = [&](float x, float y) {
+    std::vector<Draw> copies;
+    const int offsets[6][2] = {{-1, -1}, {0, -1}, {-1, 0}, {0, 1}, {1, 0}, {1, 1}};
+    for (const auto& o : offsets) copies.push_back({name, x + o[0], y + o[1], 1.0f, 0xFF000000u});
+    copies.push_back({name, x, y, 1.0f, 0xFF9CDBFFu});
+    return copies;
+  };
+  using Batch = test::RecordingTextDevice::Batch;
+  struct Case {
+    const char* what;
+    std::vector<Draw> draws;
+    bool clipped;
+    std::vector<Batch> batches;  // expected of the queued draws
+  };
+  std::vector<Draw> many;
+  for (int i = 0; i < 20; ++i)
+    many.push_back({name, 10.0f * i, 5.0f, 1.0f, 0xFF000000u + static_cast<uint32_t>(i)});
+  std::vector<Draw> twoNames = outlined(50, 60);
+  for (const Draw& d : outlined(120, 60)) twoNames.push_back(d);
+  const Case cases[] = {
+      {"an outlined name", outlined(100, 40), false, {{name->page->slot, 7}}},
+      {"two outlined names of one page", twoNames, false, {{name->page->slot, 14}}},
+      {"lines of two pages, back and forth",
+       {{lines.front(), 0, 0, 1.0f, 0xFF112233u},
+        {lines.back(), 0, 20, 1.0f, 0xFF445566u},
+        {lines.front(), 0, 40, 2.0f, 0xFF778899u}},
+       false,
+       {{first, 2}, {last, 2}, {first, 2}}},
+      {"a line across two pages",
+       {{across, 3, 4, 1.0f, 0xFFABCDEFu}},
+       false,
+       {{first, 1}, {last, 1}}},
+      {"more quads than are held", many, false, {{name->page->slot, 16}, {name->page->slot, 4}}},
+      // The clip [99, 102) x [0, 400): the copies at 99 and 100 are cut to it, the one at 101
+      // cut to a pixel; copies left of it are dropped.
+      {"an outlined name cut by the clip", outlined(100, 40), true, {{name->page->slot, 7}}},
+      // Of the copies 32 wide at 0, 10, ... 190, those at 70 to 100 reach into the clip.
+      {"copies dropped by the clip", many, true, {{name->page->slot, 4}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.clipped) {
+      cache_.SetClip(99, 0, 102, 400);
+    } else {
+      cache_.ClearClip();
+    }
+    device_.quads.clear();
+    device_.batches.clear();
+    for (const Draw& d : c.draws) cache_.DrawLine(d.x, d.y, d.scale, d.colour, *d.line);
+    const auto alone = Seen(device_.quads);
+    device_.quads.clear();
+    device_.batches.clear();
+    for (const Draw& d : c.draws) cache_.QueueLine(d.x, d.y, d.scale, d.colour, *d.line);
+    // Only the last slot's quads wait to be sent.
+    EXPECT_EQ(device_.batches.size(), c.batches.size() - 1) << "held until sent";
+    cache_.SendQuads();
+    EXPECT_EQ(Seen(device_.quads), alone);
+    EXPECT_EQ(device_.batches, c.batches);
+    // Nothing is left held.
+    cache_.SendQuads();
+    EXPECT_EQ(device_.batches, c.batches);
+  }
+  cache_.ClearClip();
+}
+
+// An outlined name goes to the device in one call: its six outline copies, then the text, each
+// with its colour.
+TEST_F(TextCacheTest, AnOutlinedNameIsOneCallOfItsCopies) {
+  test::RecordingTextDevice device;
+  CTextRenderer renderer(&device);
+  ASSERT_TRUE(renderer.SelectFont("font.fnt"));
+  renderer.DrawTextA(40, 30, "name", TextDrawFlags::kDraw | TextDrawFlags::kOutline, 1.0f,
+                     0xFFFFFF00u, 255, 0xFF000000u);
+  renderer.Flush();
+  ASSERT_EQ(device.batches.size(), 1u);
+  EXPECT_EQ(device.batches[0].count, 7);
+  ASSERT_EQ(device.quads.size(), 7u);
+  for (size_t i = 0; i < 7; ++i) {
+    EXPECT_EQ(device.quads[i].slot, device.batches[0].slot);
+    EXPECT_EQ(device.quads[i].colour, i < 6 ? 0xFF000000u : 0xFFFFFF00u) << i;
+  }
+  EXPECT_EQ(device.quads[6].v[0].x, 40 - 0.5f);
+  EXPECT_EQ(device.quads[0].v[0].x, 39 - 0.5f);
+  EXPECT_EQ(device.quads[0].v[0].y, 29 - 0.5f);
+  renderer.Flush();
+  EXPECT_EQ(device.batches.size(), 1u) << "an empty flush sends nothing";
+}
+
 }  // namespace
 }  // namespace vaelmoor
 

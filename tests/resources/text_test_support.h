@@ -56,6 +56,17 @@ class RecordingTextDevice : public TextDevice {
     QuadCall call{current, {v[0], v[1], v[2], v[3]}, colour, flags};
     if (count == 4) quads.push_back(call);
   }
+  // Sent together: recorded as one batch, each quad as the default path records it.
+  void DrawTextQuads(uint32_t slot, const TextQuad* quads, const uint32_t* colours,
+                     int32_t count) override {
+    batches.push_back({slot, count});
+    TextDevice::DrawTextQuads(slot, quads, colours, count);
+  }
+  struct Batch {
+    uint32_t slot;
+    int32_t count;
+    bool operator==(const Batch&) const = default;
+  };
   struct Upload {
     uint32_t slot;
     int32_t y, h;
@@ -66,6 +77,7 @@ class RecordingTextDevice : public TextDevice {
   uint8_t lastAlpha1 = 0;
   std::vector<Upload> uploads;
   std::vector<QuadCall> quads;
+  std::vector<Batch> batches;
 };
 
 }  // namespace vaelmoor::test
