@@ -225,9 +225,11 @@ void ParticleManager::DrawLayer(const Rect* view, int32_t layer, uint8_t red, ui
   if (enabled_ == 0 || view == nullptr || layer < 0 || layer >= kParticleLayers) return;
   const auto fx = static_cast<float>(offsetX);
   const auto fy = static_cast<float>(offsetY);
-  const ParticleView target = MakeParticleView(*view);
   CList<tagPARTICLELIST*>& list = layers_[layer];
   list.ResetCursor();
+  // Most sprite instances' managers hold no group: they read no screen size.
+  if (list.GetCount() == 0) return;
+  const ParticleView target = MakeParticleView(*view);
   while (tagPARTICLELIST* group = list.GetNext()) {
     for (int32_t i = 0; i < group->count; ++i) {
       Particle& p = group->particles[i];
@@ -244,9 +246,10 @@ void ParticleManager::DrawLayer(const Rect* view, int32_t layer, uint8_t red, ui
 void ParticleManager::DrawLayerTinted(const Rect* view, int32_t layer, uint8_t red, uint8_t green,
                                       uint8_t blue, int32_t kindFilter) {
   if (enabled_ == 0 || view == nullptr || layer < 0 || layer >= kParticleLayers) return;
-  const ParticleView target = MakeParticleView(*view);
   CList<tagPARTICLELIST*>& list = layers_[layer];
   list.ResetCursor();
+  if (list.GetCount() == 0) return;
+  const ParticleView target = MakeParticleView(*view);
   while (tagPARTICLELIST* group = list.GetNext()) {
     for (int32_t i = 0; i < group->count; ++i) {
       Particle& p = group->particles[i];
