@@ -153,17 +153,12 @@ void jSpriteFrame::DrawScaledXY(int32_t x, int32_t y, int8_t mirror, float scale
   image->DrawScaledXY(x, y, mirror, scaleX, scaleY, angle, colour, pivotX, pivotY);
 }
 
-void jSpriteFrame::DrawEx2(int32_t x, int32_t y, int8_t mirror, float scale, float angle,
-                           uint32_t colour, float pivotX, float pivotY) {
-  if (!image) return;
-  if (angle == 0.0f) {
-    pivotX = pivotY = 0.0f;
-  } else {
-    RotatePivot(angle, pivotX, pivotY);
-  }
-  const int32_t drawX = x - Trunc((image->displayWidth >> 1) * scale);
-  const int32_t drawY = y - Trunc((image->displayHeight >> 1) * scale);
-  image->DrawEx(drawX, drawY, mirror, scale, angle, colour, pivotX, pivotY);
+void jSpriteFrame::DrawEx2Rotated(int32_t x, int32_t y, int8_t mirror, float scale, float angle,
+                                  uint32_t colour, float pivotX, float pivotY) {
+  RotatePivot(angle, pivotX, pivotY);
+  image->DrawEx(x - ScaledHalf(image->displayWidth, scale),
+                y - ScaledHalf(image->displayHeight, scale), mirror, scale, angle, colour, pivotX,
+                pivotY);
 }
 
 void jSpriteFrame::DrawClipped(int32_t x, int32_t y, float leftPct, float topPct, float rightPct,

@@ -50,8 +50,18 @@ class jSpriteFrame {
               float pivotX, float pivotY);
   void DrawScaledXY(int32_t x, int32_t y, int8_t mirror, float scaleX, float scaleY, float angle,
                     uint32_t colour, float pivotX, float pivotY);
+  // Inline for the unrotated draw, which every particle and most effects take every frame.
   void DrawEx2(int32_t x, int32_t y, int8_t mirror, float scale, float angle, uint32_t colour,
-               float pivotX, float pivotY);
+               float pivotX, float pivotY) {
+    if (!image) return;
+    if (angle != 0.0f) {
+      DrawEx2Rotated(x, y, mirror, scale, angle, colour, pivotX, pivotY);
+      return;
+    }
+    image->DrawEx(x - ScaledHalf(image->displayWidth, scale),
+                  y - ScaledHalf(image->displayHeight, scale), mirror, scale, angle, colour, 0.0f,
+                  0.0f);
+  }
   void DrawClipped(int32_t x, int32_t y, float leftPct, float topPct, float rightPct,
                    float bottomPct, uint32_t colour);
   void DrawCenteredEx(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right,
@@ -68,6 +78,17 @@ class jSpriteFrame {
   std::unique_ptr<SpriteImage> image;
 
  private:
+  // DrawEx2 of a rotated frame: the pivot turns with the angle.
+  void DrawEx2Rotated(int32_t x, int32_t y, int8_t mirror, float scale, float angle,
+                      uint32_t colour, float pivotX, float pivotY);
+  // Half of an extent at a scale, toward zero; NaN gives 0 and values beyond int32_t saturate.
+  static int32_t ScaledHalf(int32_t extent, float scale) {
+    const float value = (extent >> 1) * scale;
+    if (!(value == value)) return 0;
+    if (value >= 2147483648.0f) return INT32_MAX;
+    if (value <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int32_t>(value);
+  }
   // Reads one box list; a count outside 0..10 empties it (its bytes are read as what follows).
   static void ReadBoxList(ResourceFile& file, std::unique_ptr<CollisionBox[]>& list,
                           int32_t& count);

@@ -109,11 +109,17 @@ void Particle::Animate() {
   loadDelay();
 }
 
-void Particle::Draw(const Rect& view, uint8_t red8, uint8_t green8, uint8_t blue8) {
-  const MotionFrame* record = CurrentFrameRecord();
+ParticleView MakeParticleView(const Rect& view) {
+  return ParticleView{view, GetScreenWidth(), GetScreenHeight()};
+}
+
+void Particle::Draw(const ParticleView& target, uint32_t rgb) {
+  // CurrentFrameRecord and CurrentSpriteFrame, inline: this runs for every particle every frame.
+  const MotionFrame* record = GetFrameRecord(MotionTable::GetMotion(motionSet, motion), frame);
   if (record == nullptr) return;
   jSpriteFrame* spriteFrame = SpriteSet::GetFrame(sprite, record->frame0);
   if (spriteFrame == nullptr || !spriteFrame->image) return;
+  const Rect& view = target.view;
   const float oxf = static_cast<float>(record->x0) * scale * static_cast<float>(facing);
   const float oyf = static_cast<float>(record->y0) * scale;
   const int32_t ox = Trunc(oxf);
@@ -123,13 +129,11 @@ void Particle::Draw(const Rect& view, uint8_t red8, uint8_t green8, uint8_t blue
   const int32_t hw = Trunc(static_cast<float>(spriteFrame->image->width / 2) * scale);
   const int32_t hh = Trunc(static_cast<float>(spriteFrame->image->height / 2) * scale);
   if (angle == 0.0f) {
-    if (!(-hw < sx && sx < GetScreenWidth() + hw && -hh < sy && sy < GetScreenHeight() + hh)) {
+    if (!(-hw < sx && sx < target.screenWidth + hw && -hh < sy && sy < target.screenHeight + hh)) {
       return;
     }
   }
-  const uint32_t colour = static_cast<uint32_t>(static_cast<uint8_t>(Trunc(alpha))) << 24 |
-                          static_cast<uint32_t>(red8) << 16 | static_cast<uint32_t>(green8) << 8 |
-                          blue8;
+  const uint32_t colour = static_cast<uint32_t>(static_cast<uint8_t>(Trunc(alpha))) << 24 | rgb;
   if (angle != 0.0f) {
     sx -= ox;
     sy -= oy;

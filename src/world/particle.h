@@ -16,6 +16,16 @@ class jMotionSet;
 class jObject;
 struct MotionFrame;
 
+// What every particle of one layer's draw reads: the view and the screen size of the cull, read
+// once for the layer.
+struct ParticleView {
+  Rect view;
+  int32_t screenWidth = 0;
+  int32_t screenHeight = 0;
+};
+// The view with the screen's current size.
+ParticleView MakeParticleView(const Rect& view);
+
 struct Particle {
   // Every field but the own colour back to its start value (kind -1, not live).
   void Init();
@@ -34,7 +44,8 @@ struct Particle {
 
   // Life count-down, fading, scaling and frame stepping; nothing without a frame record.
   void Animate();
-  void Draw(const Rect& view, uint8_t red, uint8_t green, uint8_t blue);
+  // rgb is 0x00RRGGBB; the particle's own alpha goes on top.
+  void Draw(const ParticleView& target, uint32_t rgb);
 
   // Physics and floor contact; worldHeight is that of the running update.
   void Move(float dt, float gravity, int32_t worldWidth, int32_t worldHeight);

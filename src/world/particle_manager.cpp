@@ -27,35 +27,39 @@ uint8_t Grey(float alpha) {
   return static_cast<uint8_t>(static_cast<int32_t>(alpha));
 }
 
-struct Rgb {
-  uint8_t r, g, b;
-};
+uint32_t Packed(uint8_t r, uint8_t g, uint8_t b) {
+  return static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | b;
+}
 
-// The drawing colour of a particle by its kind's rule; `ownColour` is false for the tinted draw.
-Rgb ColourOf(const Particle& p, uint8_t red, uint8_t green, uint8_t blue, bool ownColour) {
-  const uint8_t grey = Grey(p.alpha);
+uint32_t GreyRgb(float alpha) {
+  return Grey(alpha) * 0x010101u;
+}
+
+// The drawing colour (0x00RRGGBB) of a particle by its kind's rule; `ownColour` is false for the
+// tinted draw. Packed in registers: bytes stored one by one and read back as a word stall.
+uint32_t ColourOf(const Particle& p, uint8_t red, uint8_t green, uint8_t blue, bool ownColour) {
   switch (ColourRuleOfKind(p.kind)) {
     case ParticleColourRule::kA:
-      return {grey, grey, grey};
+      return GreyRgb(p.alpha);
     case ParticleColourRule::kB:
-      if (!ownColour) return {grey, grey, grey};
-      return {static_cast<uint8_t>(static_cast<int32_t>(p.red)),
-              static_cast<uint8_t>(static_cast<int32_t>(p.green)),
-              static_cast<uint8_t>(static_cast<int32_t>(p.blue))};
+      if (!ownColour) return GreyRgb(p.alpha);
+      return Packed(static_cast<uint8_t>(static_cast<int32_t>(p.red)),
+                    static_cast<uint8_t>(static_cast<int32_t>(p.green)),
+                    static_cast<uint8_t>(static_cast<int32_t>(p.blue)));
     case ParticleColourRule::kC: {
       const auto dim = static_cast<uint8_t>(static_cast<int32_t>(p.alpha) - 50);
-      return {dim, dim, grey};
+      return Packed(dim, dim, Grey(p.alpha));
     }
     case ParticleColourRule::kD: {
       const auto part = [&p](uint8_t c) {
         return static_cast<uint8_t>(static_cast<int32_t>(static_cast<float>(c) * p.alpha / 255.0f));
       };
-      return {part(red), part(green), part(blue)};
+      return Packed(part(red), part(green), part(blue));
     }
     case ParticleColourRule::kDefault:
       break;
   }
-  return {red, green, blue};
+  return Packed(red, green, blue);
 }
 
 }  // namespace
@@ -223,14 +227,16 @@ void ParticleManager::DrawLayer(const Rect* view, int32_t layer, uint8_t red, ui
   const auto fy = static_cast<float>(offsetY);
   CList<tagPARTICLELIST*>& list = layers_[layer];
   list.ResetCursor();
+  // Most sprite instances' managers hold no group: they read no screen size.
+  if (list.GetCount() == 0) return;
+  const ParticleView target = MakeParticleView(*view);
   while (tagPARTICLELIST* group = list.GetNext()) {
     for (int32_t i = 0; i < group->count; ++i) {
       Particle& p = group->particles[i];
       if (p.live == 0) continue;
       p.x = RoundTenth(RoundTenth(p.x) + fx);
       p.y = RoundTenth(RoundTenth(p.y) + fy);
-      const Rgb c = ColourOf(p, red, green, blue, true);
-      p.Draw(*view, c.r, c.g, c.b);
+      p.Draw(target, ColourOf(p, red, green, blue, true));
       p.x = RoundTenth(RoundTenth(p.x) - fx);
       p.y = RoundTenth(RoundTenth(p.y) - fy);
     }
@@ -242,16 +248,16 @@ void ParticleManager::DrawLayerTinted(const Rect* view, int32_t layer, uint8_t r
   if (enabled_ == 0 || view == nullptr || layer < 0 || layer >= kParticleLayers) return;
   CList<tagPARTICLELIST*>& list = layers_[layer];
   list.ResetCursor();
+  if (list.GetCount() == 0) return;
+  const ParticleView target = MakeParticleView(*view);
   while (tagPARTICLELIST* group = list.GetNext()) {
     for (int32_t i = 0; i < group->count; ++i) {
       Particle& p = group->particles[i];
       if (p.live == 0) continue;
       if (kindFilter == -1) {
-        const Rgb c = ColourOf(p, red, green, blue, false);
-        p.Draw(*view, c.r, c.g, c.b);
+        p.Draw(target, ColourOf(p, red, green, blue, false));
       } else if (p.kind == kindFilter) {
-        const uint8_t grey = Grey(p.alpha);
-        p.Draw(*view, grey, grey, grey);
+        p.Draw(target, GreyRgb(p.alpha));
       }
     }
   }

@@ -150,6 +150,14 @@ TEST_F(PlayerDrawTest, ACharacterOfTheOtherLayerGetsOnlyItsBalloonInTheLayerOneP
   player_->m_marks.concealed = 1;
   scene().Draw(1, 255, 255, 255, 255, nullptr, false);
   EXPECT_TRUE(log_.empty());
+  // Nor does a hidden one.
+  player_->m_marks.concealed = 0;
+  player_->visible = 0;
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_TRUE(log_.empty());
+  player_->visible = 1;
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_FALSE(log_.empty());
 }
 
 TEST_F(PlayerDrawTest, BlinkTimerAndConcealmentDecideTheBody) {
