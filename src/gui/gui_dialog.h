@@ -43,6 +43,32 @@ enum DialogBackgroundMode : int {
 // The dialog id of the message popup, which several rules of the toolkit single out.
 inline constexpr uint32_t kSystemMessageDialogId = 31000;
 
+// CGUIDialog::visible: the byte itself, but a change of its value also moves one process-wide
+// count, so that what is worked out from which dialogs show (the manager's list of the shown
+// dialogs) can tell it is stale without reading every dialog. The count only ever grows, so a
+// count kept from before can never be met again by chance. Main thread, like all toolkit data.
+class DialogShownFlag {
+ public:
+  DialogShownFlag() = default;
+  DialogShownFlag(const DialogShownFlag&) = default;
+  DialogShownFlag& operator=(const DialogShownFlag& other) { return *this = other.value_; }
+  DialogShownFlag& operator=(uint8_t value) {
+    if (value != value_) {
+      value_ = value;
+      ++changes_;
+    }
+    return *this;
+  }
+  operator uint8_t() const { return value_; }
+
+  // Moves whenever some dialog's flag takes another value.
+  static uint64_t Changes() { return changes_; }
+
+ private:
+  uint8_t value_ = 0;
+  static inline uint64_t changes_ = 0;
+};
+
 // A window of the game's interface: a rectangle with an optional background sprite and the
 // controls it creates, owns, looks up by (id, type code) and deletes. Dialogs are long-lived
 // objects that the dialog builders fill; main thread only.
@@ -151,7 +177,7 @@ class CGUIDialog {
   void RenderVisibleWithId(uint32_t controlId);
 
   uint32_t id = 0;
-  uint8_t visible = 0;
+  DialogShownFlag visible;
   uint8_t focus = 0;
   int32_t x = 0;
   int32_t y = 0;

@@ -316,10 +316,33 @@ void CGUIManager::PressOutsideDialogs(uint32_t message, int32_t px, int32_t py, 
   if (lastHit != 0) GetBuffCancelPort().ShowBuffCancelButton(lastHit, mx, my);
 }
 
+void CGUIManager::IndexShown() {
+  shownAt_.clear();
+  for (int32_t i = 0; i < dialogList.GetSize(); ++i)
+    if (const CGUIDialog* d = dialogList.GetAt(i); d != nullptr && d->visible)
+      shownAt_.push_back(i);
+  shownDialogs_ = dialogList.Generation();
+  shownChanges_ = DialogShownFlag::Changes();
+}
+
 void CGUIManager::RenderDialogs() {
   for (int32_t i = 0; i < hudList.GetSize(); ++i)
     if (CGUIDialog* d = hudList.GetAt(i)) d->OnRender();
-  int32_t i = 0;
+  if (shownDialogs_ != dialogList.Generation() || shownChanges_ != DialogShownFlag::Changes())
+    IndexShown();
+  // The shown dialogs as the walk below meets them, while nothing changes: a raise, or a drawing
+  // that shows, hides, adds or removes a dialog, hands the rest of the pass to the walk.
+  for (const int32_t at : shownAt_) {
+    CGUIDialog* d = dialogList.GetAt(at);
+    if (d->focus && at != dialogList.GetSize() - 1) return RenderDialogsFrom(at);
+    d->OnRender();
+    if (shownDialogs_ != dialogList.Generation() || shownChanges_ != DialogShownFlag::Changes())
+      return RenderDialogsFrom(at + 1);
+  }
+}
+
+void CGUIManager::RenderDialogsFrom(int32_t first) {
+  int32_t i = first;
   while (i < dialogList.GetSize()) {
     CGUIDialog* d = dialogList.GetAt(i);
     if (d == nullptr || !d->visible) {

@@ -58,6 +58,16 @@ class CGUIManager {
   mutable std::vector<IdEntry> idIndex_;
   mutable uint64_t indexedDialogs_ = ~uint64_t{0};
   mutable uint64_t indexedHud_ = ~uint64_t{0};
+
+  // The drawing pass from list position `first` on, reading each dialog's flag as it comes.
+  void RenderDialogsFrom(int32_t first);
+  // The positions of the dialog list's shown dialogs in list order: most listed dialogs are
+  // hidden, and reading each one's flag every frame is a cache miss per dialog. Built again once
+  // the list changed or any dialog's flag did (DialogShownFlag::Changes).
+  void IndexShown();
+  std::vector<int32_t> shownAt_;
+  uint64_t shownDialogs_ = ~uint64_t{0};
+  uint64_t shownChanges_ = ~uint64_t{0};
 };
 
 extern CGUIManager GUIManager;

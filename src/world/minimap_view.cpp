@@ -85,21 +85,39 @@ bool IsMonsterEventType(int32_t type) {
   }
 }
 
-// Whether another player shows on the minimap: not concealed, and within the stage's and the
-// guild war's limits.
-bool PlayerShows(const jObject_Player& p, SceneDrawStagePort& stage) {
-  if (p.m_marks.concealmentLevel > 0 || p.m_marks.concealed != 0) return false;
-  if (stage.PairedMode() && p.m_marks.paired == 0) return false;
-  const int32_t theme = stage.CurrentTheme(), map = stage.CurrentStage();
-  if (theme == 102 && map >= 1 && map <= 32 && p.GetServerId() != stage.BattleMatchFighterId())
-    return false;
-  if (stage.GuildWarState() == 2 &&
-      !((p.m_guildId == stage.EnemyGuildId() || p.m_guildId == stage.OwnGuildId()) &&
-        GetOwnStateDrawPort().IsNameInWarList(p.name.view())))
-    return false;
-  if (stage.Theme99EventFlag() && theme == 99 && (map == 1 || map == 2)) return false;
-  return true;
-}
+// The stage's limits on which other players show on the minimap, asked once a walk: drawing the
+// icons changes none of them.
+struct PlayerLimits {
+  explicit PlayerLimits(SceneDrawStagePort& stage)
+      : paired(stage.PairedMode()),
+        theme(stage.CurrentTheme()),
+        map(stage.CurrentStage()),
+        fighterOnly(theme == 102 && map >= 1 && map <= 32),
+        fighterId(fighterOnly ? stage.BattleMatchFighterId() : 0),
+        war(stage.GuildWarState() == 2),
+        enemyGuild(war ? stage.EnemyGuildId() : 0),
+        ownGuild(war ? stage.OwnGuildId() : 0),
+        hideAll(stage.Theme99EventFlag() && theme == 99 && (map == 1 || map == 2)) {}
+
+  // Whether the player shows: not concealed, and within the stage's and the guild war's limits.
+  bool Show(const jObject_Player& p) const {
+    if (p.m_marks.concealmentLevel > 0 || p.m_marks.concealed != 0) return false;
+    if (paired && p.m_marks.paired == 0) return false;
+    if (fighterOnly && p.GetServerId() != fighterId) return false;
+    if (war && !((p.m_guildId == enemyGuild || p.m_guildId == ownGuild) &&
+                 GetOwnStateDrawPort().IsNameInWarList(p.name.view())))
+      return false;
+    return !hideAll;
+  }
+
+  bool paired;
+  int32_t theme, map;
+  bool fighterOnly;
+  int32_t fighterId;
+  bool war;
+  int32_t enemyGuild, ownGuild;
+  bool hideAll;
+};
 
 // Another player's icon: a party member's, the battle maps' special states', else the plain one.
 int32_t PlayerIcon(const jObject_Player& p, bool groupMember, bool battleMap) {
@@ -301,11 +319,13 @@ void jProject::DrawMinimapView(jObject* focus, int32_t x, int32_t y, float width
   const bool battleMap = OnWhisperOfMonsterBattleMap();
   const bool numbers = AccountLevel.load() == 1;
   minimapPlayerIcons.Clear();
+  const PlayerLimits limits(stage);
   for (jObject_Player& p : players) {
-    if (p.inUse == 0 || !PlayerShows(p, stage) || p.GetCurrentSpriteFrame() == nullptr) continue;
+    if (p.inUse == 0) continue;
+    // Cheapest test first; each of them only reads.
     int32_t px = 0, py = 0;
     view.Point(p.x, p.y - 40.0, &px, &py);
-    if (!view.Inside(px, py)) continue;
+    if (!view.Inside(px, py) || !limits.Show(p) || p.GetCurrentSpriteFrame() == nullptr) continue;
     const int32_t ix = px + view.ox, iy = py + view.oy;
     const int32_t icon = PlayerIcon(p, stage.IsGroupMember(p.GetServerId()), battleMap);
     if (numbers) {

@@ -50,7 +50,8 @@ class TimedEventMessagesTest : public FieldTest {
 
 TEST_F(TimedEventMessagesTest, TheMiniGameStateMovesToItsMapAndDrivesTheHud) {
   Run<&OnMinigameState>(Pair(320, 1, 0));
-  EXPECT_EQ((std::pair{popup_.visible, npc_.visible}), (std::pair{uint8_t{0}, uint8_t{0}}));
+  EXPECT_EQ((std::pair<uint8_t, uint8_t>{popup_.visible, npc_.visible}),
+            (std::pair{uint8_t{0}, uint8_t{0}}));
   EXPECT_EQ(stage_.current_map, (std::array<int32_t, 2>{100, 10}));
   Run<&OnMinigameState>(Pair(320, -1, 150));
   Run<&OnMinigameState>(Pair(320, -1, -5));  // both negative: the notice only

@@ -1,6 +1,9 @@
 #include "gui/gui_manager.h"
 
 #include <functional>
+#include <optional>
+#include <vector>
+
 #include "gui/auction_ids.h"
 #include "gui/event_notice_ids.h"
 
@@ -17,6 +20,7 @@
 #include "gui/tooltip_state.h"
 #include "support/buff_cancel_port_fake.h"
 #include "support/gui_block_port_fake.h"
+#include "support/static_content_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -295,6 +299,112 @@ TEST_F(ManagerTest, AnIdAListedDialogTakesLaterIsFoundAtOnce) {
   first.visible = 0;
   EXPECT_FALSE(GUIManager.IsDialogVisible(703));
   EXPECT_EQ(GUIManager.FindDialog(703), &first);
+}
+
+// The drawing pass keeps the list positions of the shown dialogs from frame to frame. Each
+// dialog here has one static control whose drawing records the dialog's id.
+class ShownDialogsTest : public ManagerTest {
+ protected:
+  void SetUp() override {
+    ManagerTest::SetUp();
+    content_.emplace();
+    content_->render = [this](CGUIStatic& s) {
+      drawn_.push_back(s.dialog->id);
+      if (during_) during_(s.dialog->id);
+      return true;
+    };
+  }
+  CGUIDialog& Drawn(uint32_t id, bool shown) {
+    CGUIDialog& d = Dialog(id, 0, 0, 10, 10);
+    d.AddStatic(1, 0, 0, nullptr, 0, 1, nullptr);
+    d.visible = shown ? 1 : 0;
+    return d;
+  }
+  std::vector<uint32_t> Frame() {
+    drawn_.clear();
+    GUIManager.RenderDialogs();
+    return drawn_;
+  }
+  // What a walk of the list reading every dialog's flag draws.
+  static std::vector<uint32_t> Walk() {
+    std::vector<uint32_t> ids;
+    for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i)
+      if (const CGUIDialog* d = GUIManager.dialogList.GetAt(i); d != nullptr && d->visible)
+        ids.push_back(d->id);
+    return ids;
+  }
+
+  std::optional<test::StaticContentPortFake> content_;
+  std::vector<uint32_t> drawn_;
+  std::function<void(uint32_t)> during_;
+};
+
+// Every change between frames, of the list or of a flag, is drawn at the next frame.
+TEST_F(ShownDialogsTest, AChangeBetweenFramesIsDrawnAtTheNextFrame) {
+  CGUIDialog& a = Drawn(9001, false);
+  CGUIDialog& b = Drawn(9002, true);
+  CGUIDialog& c = Drawn(9003, true);
+  CGUIDialog& hidden = Drawn(9004, false);
+  const struct {
+    const char* step;
+    std::function<void()> change;
+  } steps[] = {
+      {"first frame", [] {}},
+      {"nothing changed", [] {}},
+      {"a hidden one shown", [&] { a.visible = 1; }},
+      {"a shown one hidden", [&] { b.visible = 0; }},
+      {"shown through SetVisible", [&] { b.SetVisible(1); }},
+      {"a flag copied from a hidden dialog", [&] { c.visible = hidden.visible; }},
+      {"a shown one added", [&] { Drawn(9005, true); }},
+      {"a shown one removed", [&] { GUIManager.dialogList.Remove(1); }},
+      {"one put in another's place",
+       [&] {
+         GUIManager.dialogList.Remove(0);
+         GUIManager.dialogList.Insert(0, &hidden);
+         hidden.visible = 1;
+         a.visible = 0;
+       }},
+      {"the list emptied and filled again",
+       [&] {
+         GUIManager.dialogList.RemoveAll();
+         GUIManager.dialogList.Add(&c);
+         GUIManager.dialogList.Add(&a);
+       }},
+      {"the same flag set again", [&] { c.visible = 0; }},
+      {"back as it was", [&] { c.visible = 1; }},
+  };
+  for (const auto& s : steps) {
+    s.change();
+    EXPECT_EQ(Frame(), Walk()) << s.step;
+  }
+  EXPECT_EQ(Frame(), (std::vector<uint32_t>{9003}));  // the steps ended on one shown dialog
+}
+
+// A dialog's drawing that shows, hides or adds a later dialog, or hides an earlier one, is seen
+// in the same frame as a walk of the list sees it; a raise hands the rest to the walk.
+TEST_F(ShownDialogsTest, AChangeMadeWhileDrawingIsSeenInTheSameFrame) {
+  CGUIDialog& a = Drawn(9101, true);
+  CGUIDialog& b = Drawn(9102, false);
+  CGUIDialog& c = Drawn(9103, true);
+  ASSERT_EQ(Frame(), (std::vector<uint32_t>{9101, 9103}));
+  during_ = [&](uint32_t id) {
+    if (id != 9101) return;
+    b.visible = 1;
+    c.visible = 0;
+  };
+  EXPECT_EQ(Frame(), (std::vector<uint32_t>{9101, 9102}));
+  during_ = [&](uint32_t id) {
+    if (id != 9102) return;
+    a.visible = 0;
+    Drawn(9104, true);
+  };
+  EXPECT_EQ(Frame(), (std::vector<uint32_t>{9101, 9102, 9104}));
+  during_ = nullptr;
+  EXPECT_EQ(Frame(), (std::vector<uint32_t>{9102, 9104}));
+  b.focus = 1;
+  EXPECT_EQ(Frame(), (std::vector<uint32_t>{9104, 9102}));
+  EXPECT_EQ(Top(), &b);
+  EXPECT_EQ(Frame(), (std::vector<uint32_t>{9104, 9102}));
 }
 
 }  // namespace
