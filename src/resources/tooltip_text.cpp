@@ -296,14 +296,16 @@ void CTextRenderer::FlushAsTooltip(int32_t dx, int32_t dy, bool highlight, bool 
       if (e.layout & kRightLine) x = e.x + (W - sum);
     }
     const float fx = static_cast<float>(x), fy = static_cast<float>(e.y);
-    if (e.layout & kShadow) cache_->DrawLine(fx - 1, fy - 1, e.scale, 0xFF000000u, *e.line);
+    if (e.layout & kShadow) cache_->QueueLine(fx - 1, fy - 1, e.scale, 0xFF000000u, *e.line);
     if (e.layout & kOutlineLine) {
       for (const auto& o : kOutlineOffsets) {
-        cache_->DrawLine(fx + o[0], fy + o[1], e.scale, 0xFF000000u, *e.line);
+        cache_->QueueLine(fx + o[0], fy + o[1], e.scale, 0xFF000000u, *e.line);
       }
     }
-    cache_->DrawLine(fx, fy, e.scale, e.colour, *e.line);
+    cache_->QueueLine(fx, fy, e.scale, e.colour, *e.line);
   }
+  // Nothing else draws between the lines: their quads go out together.
+  cache_->SendQuads();
   for (int32_t i = 0; i < count_; ++i) queue_[i] = TextQueueEntry{};
   count_ = 0;
   penY = 0;
