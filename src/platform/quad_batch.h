@@ -12,6 +12,9 @@
 #include <cstring>
 #include <span>
 #include <vector>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "platform/gl_graphics.h"
 
@@ -96,8 +99,18 @@ struct BatchTarget {
 typedef float CornerLanes __attribute__((vector_size(16)));
 // A comparison of corner lanes: all bits set in a lane where it holds.
 typedef int CornerMask __attribute__((vector_size(16)));
+// A bit a lane of a comparison, lane 0's lowest: one instruction, where taking the lanes out one
+// by one is several each.
+inline unsigned LaneBits(const CornerMask& m) {
+#if defined(__SSE__)
+  return static_cast<unsigned>(_mm_movemask_ps(std::bit_cast<__m128>(m)));
+#else
+  return (m[0] != 0 ? 1u : 0u) | (m[1] != 0 ? 2u : 0u) | (m[2] != 0 ? 4u : 0u) |
+         (m[3] != 0 ? 8u : 0u);
+#endif
+}
 inline bool AllLanes(const CornerMask& m) {
-  return (m[0] & m[1] & m[2] & m[3]) != 0;
+  return LaneBits(m) == 0xFu;
 }
 
 // `value` rounded to the nearest whole number, ties to even: what nearbyint gives in the default

@@ -244,6 +244,22 @@ TEST(QuadBatchTest, NearestWholeRoundsAsNearbyint) {
   EXPECT_EQ(NearestWhole(-INFINITY), -INFINITY);
 }
 
+// Each lane of a comparison gives its own bit, lane 0 lowest, and all four hold only when each
+// does: for every pattern of lanes, with NaN lanes failing every comparison.
+TEST(QuadBatchTest, LaneBitsGiveEachLanesComparison) {
+  for (unsigned pattern = 0; pattern < 16; ++pattern) {
+    CornerLanes lanes;
+    for (int i = 0; i < 4; ++i)
+      lanes[i] = (pattern >> i) & 1u ? 1.0f + static_cast<float>(i) : -0.0f;
+    EXPECT_EQ(LaneBits(lanes > 0.0f), pattern);
+    EXPECT_EQ(LaneBits(lanes <= 0.0f), 15u - pattern);
+    EXPECT_EQ(AllLanes(lanes > 0.0f), pattern == 15u) << pattern;
+    lanes[pattern % 4] = std::nanf("");
+    EXPECT_EQ(LaneBits(lanes > 0.0f), pattern & ~(1u << (pattern % 4)));
+    EXPECT_EQ(LaneBits(lanes == lanes), 15u & ~(1u << (pattern % 4)));
+  }
+}
+
 // The quad's own test, done as it is queued, finds what the batch's test finds for it: sprites
 // drawn whole, in part, mirrored and stretched at whole and half pixels through the device's 2D
 // projection.
