@@ -198,14 +198,23 @@ inline QuadCorners QuadCorners::OfScreen(const ScreenVertex* fan, const BatchTar
 inline bool QuadCorners::Bounds(float& x0, float& y0, float& x1, float& y1) const {
   if (!AllLanes(w > 0.0f)) return false;
   const CornerLanes cx = x / w, cy = y / w;
-  x0 = x1 = cx[0];
-  y0 = y1 = cy[0];
-  for (int i = 1; i < 4; ++i) {
-    x0 = std::min(x0, cx[i]);
-    y0 = std::min(y0, cy[i]);
-    x1 = std::max(x1, cx[i]);
-    y1 = std::max(y1, cy[i]);
-  }
+  // Each corner as (x, y, -x, -y), their least taken corner by corner as std::min takes it: x0
+  // and y0, then x1 and y1 negated (std::max of the corners is the negated std::min of their
+  // negations, NaN and signed zeros alike).
+  const CornerLanes c01 = __builtin_shufflevector(cx, cy, 0, 4, 1, 5);
+  const CornerLanes c23 = __builtin_shufflevector(cx, cy, 2, 6, 3, 7);
+  const CornerLanes n01 = -c01, n23 = -c23;
+  CornerLanes least = __builtin_shufflevector(c01, n01, 0, 1, 4, 5);
+  const auto take = [&least](const CornerLanes& corner) {
+    least = corner < least ? corner : least;
+  };
+  take(__builtin_shufflevector(c01, n01, 2, 3, 6, 7));
+  take(__builtin_shufflevector(c23, n23, 0, 1, 4, 5));
+  take(__builtin_shufflevector(c23, n23, 2, 3, 6, 7));
+  x0 = least[0];
+  y0 = least[1];
+  x1 = -least[2];
+  y1 = -least[3];
   return true;
 }
 
