@@ -472,6 +472,7 @@ class TextureTable {
       return 0;
     }
     Slot& slot = slots_[number - 1];
+    ++layout_;
     slot.reuse = (slot.reuse + 1) & (0xFFFFFFFFu >> kSlotBits);
     slot.handle = (slot.reuse << kSlotBits) | number;
     slot.texture = texture;
@@ -482,7 +483,12 @@ class TextureTable {
     const uint32_t number = handle & kSlotMask;
     slots_[number - 1].handle = 0;
     free_.push_back(number);
+    ++layout_;
   }
+  // Changes whenever a texture is added or removed (a found pointer may then be stale) and
+  // whenever Moved says a texture's page or a page's size changed.
+  uint64_t layout() const { return layout_; }
+  void Moved() { ++layout_; }
   template <typename F>
   void ForEach(F f) {
     for (Slot& slot : slots_)
@@ -497,6 +503,7 @@ class TextureTable {
   };
   std::vector<Slot> slots_;
   std::deque<uint32_t> free_;
+  uint64_t layout_ = 1;
 };
 
 // A depth clear asked for and not yet made: it waits for the first batch that tests depth,
@@ -546,6 +553,24 @@ int32_t WindowRefreshHz(SDL_Window* window) {
   if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
   return mode.refresh_rate;
 }
+
+// What the device found for the texture a quad draws, kept for the quads after it (see
+// GlEs2Graphics::QuadTextureOf).
+struct QuadTexture {
+  TextureHandle handle = 0;
+  uint64_t layout = 0;  // the table's layout it was found in; 0: nothing kept
+  GlTexture* texture = nullptr;
+  // Whether the texture lies in a page that is there, and its place there as texture
+  // coordinates: u to u * u_scale + u_offset, v likewise.
+  bool in_page = false;
+  float u_scale = 0;
+  float u_offset = 0;
+  float v_scale = 0;
+  float v_offset = 0;
+  // The states its quads are drawn with from the page, made for this key version.
+  uint64_t page_key_for = 0;
+  BatchKey page_key;
+};
 
 class GlEs2Graphics final : public GraphicsDevice {
  public:
@@ -815,9 +840,11 @@ class GlEs2Graphics final : public GraphicsDevice {
   // Queues a quad drawn with `drawn` as a fan of its four corners would be queued (see
   // PlaceFan), reading its texture's page where it can. Quad fans (`kQuadFan`, with their
   // `xyz`) also go into the run being recorded.
+  // `drawn` is CurrentKey().
   template <bool kQuadFan>
   [[gnu::always_inline]] void PlaceQuad(const BatchKey& drawn, QuadCorners q, const float* xyz) {
-    GlTexture* texture = drawn.texture != 0 ? textures_.Find(drawn.texture) : nullptr;
+    QuadTexture& found = QuadTextureOf(drawn.texture);
+    GlTexture* texture = found.texture;
     const BatchKey* key = &drawn;
     bool one_to_one = false;
     // The test serves a page (whose fans must read their texels one to one) and the filter
@@ -825,15 +852,13 @@ class GlEs2Graphics final : public GraphicsDevice {
     const bool paged = texture != nullptr && texture->page != 0;
     if (paged) {
       one_to_one = q.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
-      const GlTexture* page = nullptr;
-      if (one_to_one && q.TexturesInside() && (page = PageKeyFor(*texture, drawn)) != nullptr) {
-        const auto width = static_cast<float>(page->width);
-        const auto height = static_cast<float>(page->height);
-        q.Retexture(static_cast<float>(texture->width) / width,
-                    static_cast<float>(texture->place.x) / width,
-                    static_cast<float>(texture->height) / height,
-                    static_cast<float>(texture->place.y) / height);
-        key = &page_key_;
+      if (one_to_one && q.TexturesInside() && found.in_page) {
+        if (found.page_key_for != key_version()) {
+          PageKeyFor(*texture, drawn, found.page_key);
+          found.page_key_for = key_version();
+        }
+        q.Retexture(found.u_scale, found.u_offset, found.v_scale, found.v_offset);
+        key = &found.page_key;
       } else {
         MoveOutOfPage(*texture);
       }
@@ -851,6 +876,30 @@ class GlEs2Graphics final : public GraphicsDevice {
     p.batch.AddQuad(*key, q, factor, one_to_one);
     if (kQuadFan && recording_ != nullptr)
       RecordQuad(drawn, *key, q, factor, one_to_one, in_front ? &span : nullptr, xyz);
+  }
+
+  // What PlaceQuad finds for the texture `handle`, found again only when another texture is
+  // drawn or the textures' table or places changed: consecutive quads mostly draw one texture.
+  QuadTexture& QuadTextureOf(TextureHandle handle) {
+    QuadTexture& t = quad_texture_;
+    if (t.handle == handle && t.layout == textures_.layout()) return t;
+    t.handle = handle;
+    t.layout = textures_.layout();
+    t.texture = textures_.Find(handle);
+    t.in_page = false;
+    t.page_key_for = kNoKeyVersion;
+    if (t.texture == nullptr || t.texture->page == 0) return t;
+    const GlTexture* page = textures_.Find(t.texture->page);
+    if (page == nullptr) return t;
+    const GlTexture& texture = *t.texture;
+    const auto width = static_cast<float>(page->width);
+    const auto height = static_cast<float>(page->height);
+    t.in_page = true;
+    t.u_scale = static_cast<float>(texture.width) / width;
+    t.u_offset = static_cast<float>(texture.place.x) / width;
+    t.v_scale = static_cast<float>(texture.height) / height;
+    t.v_offset = static_cast<float>(texture.place.y) / height;
+    return t;
   }
 
   bool DoBeginQuadRun(QuadRunId id) override {
@@ -1155,14 +1204,14 @@ class GlEs2Graphics final : public GraphicsDevice {
 
   // The states a fan of the paged texture is drawn with from its page, in `page_key_`, and the
   // page; null when the page is gone.
-  const GlTexture* PageKeyFor(const GlTexture& texture, const BatchKey& key) {
+  const GlTexture* PageKeyFor(const GlTexture& texture, const BatchKey& key, BatchKey& page_key) {
     const GlTexture* page = textures_.Find(texture.page);
     if (page == nullptr) return nullptr;
-    page_key_ = key;
-    page_key_.texture = texture.page;
+    page_key = key;
+    page_key.texture = texture.page;
     // Texel centres read alike under every filter and address mode: one sampler for all.
-    page_key_.sampler = {TextureFilter::kPoint, TextureFilter::kPoint, TextureAddress::kClamp,
-                         TextureAddress::kClamp};
+    page_key.sampler = {TextureFilter::kPoint, TextureFilter::kPoint, TextureAddress::kClamp,
+                        TextureAddress::kClamp};
     return page;
   }
 
@@ -1173,7 +1222,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   bool FanIntoPage(const GlTexture& texture, const BatchKey& key) {
     for (const BatchVertex& v : fan_.vertices())
       if (!(v.u >= 0.0f && v.u <= 1.0f && v.v >= 0.0f && v.v <= 1.0f)) return false;
-    const GlTexture* page = PageKeyFor(texture, key);
+    const GlTexture* page = PageKeyFor(texture, key, page_key_);
     if (page == nullptr) return false;
     const auto width = static_cast<float>(page->width);
     const auto height = static_cast<float>(page->height);
@@ -1273,6 +1322,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     page->id = id;
     page->height = height;
     page->applied_valid = false;
+    textures_.Moved();
     return glGetError() == GL_NO_ERROR;
   }
 
@@ -1364,6 +1414,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     texture.id = id;
     texture.page = 0;
     texture.applied_valid = false;
+    textures_.Moved();
     // The last fan's batch was chosen for the texture in its page.
     queued_for_ = kNoKeyVersion;
     ReleasePlace(place, width);
@@ -1850,6 +1901,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   GLuint copy_fbo_ = 0;
   bool pages_usable_ = false;
   BatchKey page_key_;
+  QuadTexture quad_texture_;
   std::unordered_map<RenderTargetHandle, GlTarget> targets_;
   uint32_t next_handle_ = 1;
   RenderTargetHandle current_target_ = 0;

@@ -63,9 +63,9 @@ inline bool QuadAxisOneToOne(const CornerLanes& p, const CornerLanes& t) {
     if (!NearWhole(offset)) continue;
     const CornerLanes d = t - sign * p - offset;
     // |d| <= kTexelSlack, a lane a corner (false for NaN alike).
-    const CornerMask near = (d >= -kTexelSlack) & (d <= kTexelSlack);
-    first = first || (near[1] & near[2]) != 0;
-    second = second || (near[2] & near[3]) != 0;
+    const unsigned near = LaneBits((d >= -kTexelSlack) & (d <= kTexelSlack));
+    first = first || (near & 6u) == 6u;
+    second = second || (near & 12u) == 12u;
     if (first && second) return true;
   }
   return false;

@@ -12,6 +12,9 @@
 #include <cstring>
 #include <span>
 #include <vector>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "platform/gl_graphics.h"
 
@@ -96,8 +99,18 @@ struct BatchTarget {
 typedef float CornerLanes __attribute__((vector_size(16)));
 // A comparison of corner lanes: all bits set in a lane where it holds.
 typedef int CornerMask __attribute__((vector_size(16)));
+// A bit a lane of a comparison, lane 0's lowest: one instruction, where taking the lanes out one
+// by one is several each.
+inline unsigned LaneBits(const CornerMask& m) {
+#if defined(__SSE__)
+  return static_cast<unsigned>(_mm_movemask_ps(std::bit_cast<__m128>(m)));
+#else
+  return (m[0] != 0 ? 1u : 0u) | (m[1] != 0 ? 2u : 0u) | (m[2] != 0 ? 4u : 0u) |
+         (m[3] != 0 ? 8u : 0u);
+#endif
+}
 inline bool AllLanes(const CornerMask& m) {
-  return (m[0] & m[1] & m[2] & m[3]) != 0;
+  return LaneBits(m) == 0xFu;
 }
 
 // `value` rounded to the nearest whole number, ties to even: what nearbyint gives in the default
@@ -185,14 +198,23 @@ inline QuadCorners QuadCorners::OfScreen(const ScreenVertex* fan, const BatchTar
 inline bool QuadCorners::Bounds(float& x0, float& y0, float& x1, float& y1) const {
   if (!AllLanes(w > 0.0f)) return false;
   const CornerLanes cx = x / w, cy = y / w;
-  x0 = x1 = cx[0];
-  y0 = y1 = cy[0];
-  for (int i = 1; i < 4; ++i) {
-    x0 = std::min(x0, cx[i]);
-    y0 = std::min(y0, cy[i]);
-    x1 = std::max(x1, cx[i]);
-    y1 = std::max(y1, cy[i]);
-  }
+  // Each corner as (x, y, -x, -y), their least taken corner by corner as std::min takes it: x0
+  // and y0, then x1 and y1 negated (std::max of the corners is the negated std::min of their
+  // negations, NaN and signed zeros alike).
+  const CornerLanes c01 = __builtin_shufflevector(cx, cy, 0, 4, 1, 5);
+  const CornerLanes c23 = __builtin_shufflevector(cx, cy, 2, 6, 3, 7);
+  const CornerLanes n01 = -c01, n23 = -c23;
+  CornerLanes least = __builtin_shufflevector(c01, n01, 0, 1, 4, 5);
+  const auto take = [&least](const CornerLanes& corner) {
+    least = corner < least ? corner : least;
+  };
+  take(__builtin_shufflevector(c01, n01, 2, 3, 6, 7));
+  take(__builtin_shufflevector(c23, n23, 0, 1, 4, 5));
+  take(__builtin_shufflevector(c23, n23, 2, 3, 6, 7));
+  x0 = least[0];
+  y0 = least[1];
+  x1 = -least[2];
+  y1 = -least[3];
   return true;
 }
 

@@ -1315,6 +1315,42 @@ TEST_F(GlGraphicsTest, APageGrownForANewTextureKeepsItsTexelsAndItsQueuedDraws) 
   for (const int y : {0, 30, 59}) EXPECT_EQ(Pixel(12, y) & 0xFFFFFF, 0x0000FFu) << "row " << y;
 }
 
+// Quads of one texture in a row read it as they should while what its page's quads depend on
+// changes between them: their states, the page's size (for a texture made while it stays
+// bound), its leaving the page for a scaled quad.
+TEST_F(GlGraphicsTest, QuadsOfOneTextureInARowFollowWhatChangesBetweenThem) {
+  // Red, green over blue, white.
+  const uint8_t texels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  const TextureHandle t = g_->CreateTexture(2, 2);
+  ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 2, 2, texels, 8));
+  g_->SetBlendEnabled(false);
+  g_->SetTextureFactor(0xFFFFFFFF);
+  g_->Clear(0xFF404040, 1.0f);
+  g_->BindTexture(t);
+  TexturedRect(*g_, 0, 0, 2, 2, 0, 1, 0, 1);
+  g_->SetBlendEnabled(true);
+  g_->SetBlendFunc(BlendFactor::kOne, BlendFactor::kOne);
+  TexturedRect(*g_, 4, 0, 2, 2, 0, 1, 0, 1);
+  g_->SetBlendEnabled(false);
+  // Taller than the rows a page starts with: its page grows.
+  const std::vector<uint8_t> tall(4 * 120 * 4, 0);
+  const TextureHandle grown = g_->CreateTexture(4, 120);
+  ASSERT_TRUE(g_->UpdateTexture(grown, 0, 0, 4, 120, tall.data(), 16));
+  TexturedRect(*g_, 8, 0, 2, 2, 0, 1, 0, 1);
+  // Scaled, it leaves its page; one to one again, it is drawn from its own texture.
+  TexturedRect(*g_, 12, 0, 4, 4, 0, 1, 0, 1);
+  TexturedRect(*g_, 20, 0, 2, 2, 0, 1, 0, 1);
+  const uint32_t plain[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+  const uint32_t added[4] = {0xFF4040, 0x40FF40, 0x4040FF, 0xFFFFFF};
+  for (int i = 0; i < 4; ++i) {
+    const int x = i % 2, y = i / 2;
+    EXPECT_EQ(Pixel(x, y) & 0xFFFFFF, plain[i]) << "first, texel " << i;
+    EXPECT_EQ(Pixel(4 + x, y) & 0xFFFFFF, added[i]) << "blended, texel " << i;
+    EXPECT_EQ(Pixel(8 + x, y) & 0xFFFFFF, plain[i]) << "after the page grew, texel " << i;
+    EXPECT_EQ(Pixel(20 + x, y) & 0xFFFFFF, plain[i]) << "out of its page, texel " << i;
+  }
+}
+
 // A texture made where a deleted one was starts blank, as every new texture does.
 TEST_F(GlGraphicsTest, ATextureInADeletedOnesPlaceStartsBlank) {
   const TextureHandle gone = SeededTexture(*g_, 8, 8, 3);

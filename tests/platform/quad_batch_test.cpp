@@ -244,6 +244,47 @@ TEST(QuadBatchTest, NearestWholeRoundsAsNearbyint) {
   EXPECT_EQ(NearestWhole(-INFINITY), -INFINITY);
 }
 
+// Each lane of a comparison gives its own bit, lane 0 lowest, and all four hold only when each
+// does: for every pattern of lanes, with NaN lanes failing every comparison.
+TEST(QuadBatchTest, LaneBitsGiveEachLanesComparison) {
+  for (unsigned pattern = 0; pattern < 16; ++pattern) {
+    CornerLanes lanes;
+    for (int i = 0; i < 4; ++i)
+      lanes[i] = (pattern >> i) & 1u ? 1.0f + static_cast<float>(i) : -0.0f;
+    EXPECT_EQ(LaneBits(lanes > 0.0f), pattern);
+    EXPECT_EQ(LaneBits(lanes <= 0.0f), 15u - pattern);
+    EXPECT_EQ(AllLanes(lanes > 0.0f), pattern == 15u) << pattern;
+    lanes[pattern % 4] = std::nanf("");
+    EXPECT_EQ(LaneBits(lanes > 0.0f), pattern & ~(1u << (pattern % 4)));
+    EXPECT_EQ(LaneBits(lanes == lanes), 15u & ~(1u << (pattern % 4)));
+  }
+}
+
+// A quad's bounds are what std::min and std::max give taking the corners in turn, to the bit:
+// for signed zeros, infinities and NaN at every corner as well.
+TEST(QuadBatchTest, BoundsTakeTheCornersInTurnToTheBit) {
+  const float values[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, INFINITY, -INFINITY, std::nanf("")};
+  std::mt19937 random(5);
+  for (int i = 0; i < 20000; ++i) {
+    QuadCorners q{};
+    for (int k = 0; k < 4; ++k) {
+      q.x[k] = values[random() % 8];
+      q.y[k] = values[random() % 8];
+      q.w[k] = 1.0f;
+    }
+    float want[4] = {q.x[0], q.y[0], q.x[0], q.y[0]};
+    for (int k = 1; k < 4; ++k) {
+      want[0] = std::min(want[0], q.x[k]);
+      want[1] = std::min(want[1], q.y[k]);
+      want[2] = std::max(want[2], q.x[k]);
+      want[3] = std::max(want[3], q.y[k]);
+    }
+    float got[4] = {};
+    ASSERT_TRUE(q.Bounds(got[0], got[1], got[2], got[3]));
+    ASSERT_EQ(std::memcmp(got, want, sizeof got), 0) << "quad " << i;
+  }
+}
+
 // The quad's own test, done as it is queued, finds what the batch's test finds for it: sprites
 // drawn whole, in part, mirrored and stretched at whole and half pixels through the device's 2D
 // projection.
