@@ -1155,6 +1155,15 @@ TextureHandle SeededTexture(GraphicsDevice& g, int width, int height, uint32_t s
   return t;
 }
 
+// A 4 x 120 texture of one RGBA texel value, taller than the rows a page starts with: making it
+// grows its page. 0 when its texels could not be written.
+TextureHandle TallTexture(GraphicsDevice& g, const uint8_t (&rgba)[4]) {
+  std::vector<uint8_t> texels(4 * 120 * 4);
+  for (size_t i = 0; i < texels.size(); ++i) texels[i] = rgba[i % 4];
+  const TextureHandle t = g.CreateTexture(4, 120);
+  return g.UpdateTexture(t, 0, 0, 4, 120, texels.data(), 16) ? t : 0;
+}
+
 // Pixels [x, x + w) x [y, y + h) reading u over [u0, u1] and v over [v0, v1].
 void TexturedRect(GraphicsDevice& g, float x, float y, float w, float h, float u0, float u1,
                   float v0, float v1) {
@@ -1296,14 +1305,9 @@ TEST_F(GlGraphicsTest, APageGrownForANewTextureKeepsItsTexelsAndItsQueuedDraws) 
   g_->Clear(0, 1.0f);
   g_->BindTexture(first);
   TexturedRect(*g_, 0, 0, 2, 2, 0, 1, 0, 1);
-  // Taller than the rows a page starts with: its page grows.
-  std::vector<uint8_t> tall(4 * 120 * 4);
-  for (size_t i = 0; i < tall.size(); i += 4) {
-    tall[i + 2] = 255;
-    tall[i + 3] = 255;
-  }
-  const TextureHandle blue = g_->CreateTexture(4, 120);
-  ASSERT_TRUE(g_->UpdateTexture(blue, 0, 0, 4, 120, tall.data(), 16));
+  // Its page grows.
+  const TextureHandle blue = TallTexture(*g_, {0, 0, 255, 255});
+  ASSERT_NE(blue, 0u);
   g_->BindTexture(blue);
   TexturedRect(*g_, 10, 0, 4, 60, 0, 1, 0, 0.5f);
   g_->BindTexture(first);
@@ -1332,10 +1336,8 @@ TEST_F(GlGraphicsTest, QuadsOfOneTextureInARowFollowWhatChangesBetweenThem) {
   g_->SetBlendFunc(BlendFactor::kOne, BlendFactor::kOne);
   TexturedRect(*g_, 4, 0, 2, 2, 0, 1, 0, 1);
   g_->SetBlendEnabled(false);
-  // Taller than the rows a page starts with: its page grows.
-  const std::vector<uint8_t> tall(4 * 120 * 4, 0);
-  const TextureHandle grown = g_->CreateTexture(4, 120);
-  ASSERT_TRUE(g_->UpdateTexture(grown, 0, 0, 4, 120, tall.data(), 16));
+  // Its page grows.
+  ASSERT_NE(TallTexture(*g_, {0, 0, 0, 0}), 0u);
   TexturedRect(*g_, 8, 0, 2, 2, 0, 1, 0, 1);
   // Scaled, it leaves its page; one to one again, it is drawn from its own texture.
   TexturedRect(*g_, 12, 0, 4, 4, 0, 1, 0, 1);
