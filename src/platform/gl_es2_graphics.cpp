@@ -834,7 +834,19 @@ class GlEs2Graphics final : public GraphicsDevice {
   // The quad's corners are worked out once and written straight into the batch chosen for them.
   void DoDrawQuadFan(const float* xyz) override {
     const BatchKey& drawn = CurrentKey();
-    PlaceQuad<true>(drawn, QuadCorners::Of(xyz, constants(), batch_target_), xyz);
+    PlaceQuad<true>(drawn, CornersOf(xyz), xyz);
+  }
+
+  // QuadCorners::Of of the current constants, through OfFlat while they are flat (nearly every
+  // quad: the 2D projection unrotated), which is asked again only after they changed.
+  [[gnu::always_inline]] QuadCorners CornersOf(const float* xyz) {
+    if (flat_for_ != constants_version()) {
+      flat_ = QuadCorners::FlatProgram(constants());
+      flat_for_ = constants_version();
+    }
+    QuadCorners q;
+    if (flat_ && QuadCorners::OfFlat(xyz, constants(), batch_target_, q)) return q;
+    return QuadCorners::Of(xyz, constants(), batch_target_);
   }
 
   // Queues a quad drawn with `drawn` as a fan of its four corners would be queued (see
@@ -1888,6 +1900,9 @@ class GlEs2Graphics final : public GraphicsDevice {
   BatchKey key_;
   uint64_t key_made_for_ = 0;
   uint64_t queued_for_ = 0;
+  // Whether the constants were flat (QuadCorners::FlatProgram) at constants version flat_for_.
+  bool flat_ = false;
+  uint64_t flat_for_ = 0;
   BatchTarget batch_target_;
   // Half a pixel of batch_target_ in clip space, each way (set with it).
   float half_pixel_x_ = 0.5f;

@@ -92,6 +92,7 @@ void GraphicsDevice::SetVertexConstants(int first, const float* values, int coun
     if (reg < 0 || reg >= kConstantRegisters) continue;
     std::copy(values + i * 4, values + i * 4 + 4, constants_ + reg * 4);
   }
+  ++constants_version_;
   OnStateChanged();
 }
 

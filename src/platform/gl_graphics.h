@@ -232,6 +232,9 @@ class GraphicsDevice {
   // Changes whenever a state that decides how draws batch changes (every render state but the
   // texture factor, and the bound texture), so that a device can keep what it derives from them.
   uint64_t key_version() const { return key_version_; }
+  // Changes whenever SetVertexConstants writes, the one way to c2..c11, so that a device can
+  // keep what it derives from them.
+  uint64_t constants_version() const { return constants_version_; }
   void CountDrawCall() { ++draw_calls_; }
   BatchObserver* batch_observer() const { return batch_observer_; }
   void set_size(int width, int height) {
@@ -262,6 +265,7 @@ class GraphicsDevice {
   float constants_[kConstantRegisters * 4] = {};
   TextureHandle bound_ = 0;
   uint64_t key_version_ = 1;
+  uint64_t constants_version_ = 1;
   uint64_t draw_calls_ = 0;
   BatchObserver* batch_observer_ = nullptr;
 };

@@ -101,6 +101,16 @@ bool QuadCorners::MapsTexelsOneToOne(int texture_width, int texture_height,
          QuadAxisOneToOne(py, v * static_cast<float>(texture_height));
 }
 
+bool QuadCorners::FlatProgram(const float* c) {
+  const auto finite = [](float f) { return std::isfinite(f); };
+  const auto added = [&](float f) { return finite(f) && f != 0.0f; };
+  // Of's terms that OfFlat leaves out must be zeros for every finite corner.
+  for (const int zero : {17, 18, 19, 20, 22, 23, 33, 34, 36, 38, 44, 45, 46})
+    if (c[zero] != 0.0f) return false;
+  return c[16] == 1.0f && c[21] == 1.0f && finite(c[10]) && finite(c[11]) && added(c[11] * c[35]) &&
+         added(c[11] * c[39]) && added(c[11] * c[47]);
+}
+
 bool QuadBatch::NeedsFlushFor(const BatchKey& key, int count) const {
   if (empty()) return false;
   return !(key == key_) || !HasRoomFor(count);

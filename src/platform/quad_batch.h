@@ -128,6 +128,14 @@ struct QuadCorners {
 
   // The quad program's four vertices (x, y, z each) through constants c0..c11.
   static QuadCorners Of(const float* xyz, const float* c, const BatchTarget& target);
+  // Whether constants c2..c11 leave the program unrotated and flat, as the 2D projection sets
+  // them: c4 and c5 rows of the identity, x and y each read only from itself by c8 and c9, w
+  // from nothing but c2.w, and the parts added from c2.w not 0.
+  static bool FlatProgram(const float* c);
+  // Of's corners for constants FlatProgram accepts, worked out without the terms that add only
+  // zeros there: false (with `q` untouched) where a corner is not finite, as those terms would
+  // then not be zeros.
+  static bool OfFlat(const float* xyz, const float* c, const BatchTarget& target, QuadCorners& q);
   // A pre-transformed four-vertex fan in screen pixels, as QuadBatch::AddScreenFan maps it.
   static QuadCorners OfScreen(const ScreenVertex* fan, const BatchTarget& target);
   // What QuadBatch::MapsTexelsOneToOne finds for a batch of this quad alone (its two triangles).
@@ -171,6 +179,32 @@ inline QuadCorners QuadCorners::Of(const float* xyz, const float* c, const Batch
   q.z = az * 2.0f - w;
   q.w = w;
   return q;
+}
+
+// Of sums each term left to right. Where a term is a zero of either sign and the last term is
+// not 0, the sum is the sum without it, to the bit: so the zeros are left out.
+[[gnu::always_inline]] inline bool QuadCorners::OfFlat(const float* xyz, const float* c,
+                                                       const BatchTarget& target, QuadCorners& q) {
+  const CornerLanes ax = {xyz[0], xyz[3], xyz[6], xyz[9]};
+  const CornerLanes ay = {xyz[1], xyz[4], xyz[7], xyz[10]};
+  // r1 as Of has it, but for the sign of a zero, which the sums below do not keep.
+  const CornerLanes r1x = ax * c[2] + c[0];
+  const CornerLanes r1y = ay * c[3] + c[1];
+  // Only finite lanes give zeros where Of multiplies them by the zeros left out.
+  if (!AllLanes((r1x - r1x == 0.0f) & (r1y - r1y == 0.0f))) return false;
+  const CornerLanes az = {xyz[2], xyz[5], xyz[8], xyz[11]};
+  const float r0w = c[11];
+  const CornerLanes w = CornerLanes{} + r0w * c[47];
+  q.u = ax * c[6] + c[4];
+  q.v = ay * c[7] + c[5];
+  const CornerLanes x = r1x * c[32] + r0w * c[35];
+  CornerLanes y = r1y * c[37] + r0w * c[39];
+  q.x = x + w / target.width;
+  y -= w / target.height;
+  q.y = y * target.flip;
+  q.z = az * 2.0f - w;
+  q.w = w;
+  return true;
 }
 
 inline QuadCorners QuadCorners::OfScreen(const ScreenVertex* fan, const BatchTarget& target) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <set>
+#include <span>
 #include <thread>
 
 #include "platform/file_io.h"
@@ -514,6 +516,61 @@ TEST_F(GlGraphicsTest, ABatchObserverSeesEachCallWithItsTextureAndTriangles) {
   Rect(4, 4, 8, 8);
   Pixel(0, 0);
   EXPECT_EQ(recorder.seen.size(), 2u);
+}
+
+// Each quad goes out through the constants set before it: the device's kept answer to whether
+// they are the flat 2D ones is renewed when they change, turned, in perspective or flat again.
+TEST_F(GlGraphicsTest, QuadsGoOutThroughTheConstantsSetBeforeThem) {
+  class Recorder final : public BatchObserver {
+   public:
+    void OnBatch(const QuadBatch& batch, int, int) override {
+      const std::span<const uint16_t> indices = batch.indices();
+      for (size_t i = 0; i + 5 < indices.size(); i += 6)
+        for (uint16_t k = 0; k < 4; ++k) corners.push_back(batch.vertices()[indices[i] + k]);
+    }
+    std::vector<BatchVertex> corners;
+  };
+  // c2..c11 of the 2D projection of the target.
+  float flat[40] = {};
+  flat[0] = flat[1] = flat[2] = flat[3] = 1;
+  flat[8] = flat[13] = flat[18] = flat[23] = 1;
+  flat[24] = 2.0f / kSize;
+  flat[27] = -1 - 1.0f / kSize;
+  flat[29] = -2.0f / kSize;
+  flat[31] = 1 + 1.0f / kSize;
+  flat[34] = flat[39] = 1;
+  float turned[40];
+  std::copy(std::begin(flat), std::end(flat), turned);
+  turned[8] = turned[13] = 0.8f;
+  turned[9] = -0.6f;
+  turned[12] = 0.6f;
+  float perspective[40];
+  std::copy(std::begin(flat), std::end(flat), perspective);
+  perspective[36] = 0.01f;
+  const float* sets[] = {flat, turned, flat, perspective, flat, turned};
+  const float unit[12] = {-0.5f, -0.5f, 0, 0.5f, -0.5f, 0, 0.5f, 0.5f, 0, -0.5f, 0.5f, 0};
+  const float c0_c1[8] = {20.5f, 12, 9, 5, 0.5f, 0.5f, 1, 1};
+  const BatchTarget target{kSize, kSize, 1};
+  std::vector<BatchVertex> want;
+  Recorder recorder;
+  g_->SetBatchObserver(&recorder);
+  g_->Clear(0, 1.0f);
+  for (const float* c2_c11 : sets) {
+    g_->SetVertexConstants(2, c2_c11, 10);
+    g_->DrawQuad(0xFF808080u, c0_c1, unit);
+    float c[48];
+    std::copy(c0_c1, c0_c1 + 8, c);
+    std::copy(c2_c11, c2_c11 + 40, c + 8);
+    BatchVertex quad[4];
+    QuadBatch::WriteQuad(quad, QuadCorners::Of(unit, c, target), 0xFF808080u);
+    want.insert(want.end(), std::begin(quad), std::end(quad));
+  }
+  Pixel(0, 0);
+  g_->SetBatchObserver(nullptr);
+  ASSERT_EQ(recorder.corners.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i)
+    EXPECT_EQ(std::memcmp(&recorder.corners[i], &want[i], sizeof(BatchVertex)), 0)
+        << "quad " << i / 4 << " corner " << i % 4;
 }
 
 // A state changed between two draws of one texture applies to the second draw only, however

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -152,6 +153,110 @@ TEST(QuadBatchTest, QuadCornersAreTheQuadProgramsToTheBit) {
           << "round " << round << " corner " << i;
     }
   }
+}
+
+// The constants the device's 2D projection of a width x height target sets, with quad
+// constants c0 and c1 zero.
+void FlatConstants(float (&c)[48], float width, float height) {
+  std::fill(std::begin(c), std::end(c), 0.0f);
+  c[8] = c[9] = c[10] = c[11] = 1;
+  c[16] = c[21] = c[26] = c[31] = 1;
+  c[32] = 2.0f / width;
+  c[35] = -1 - 1.0f / width;
+  c[37] = -2.0f / height;
+  c[39] = 1 + 1.0f / height;
+  c[42] = c[47] = 1;
+}
+
+// Whichever constants the 2D projection leaves unrotated and flat, the shortened corners are
+// Of's to the bit: zeros of either sign, edges on the target's centre, empty, mirrored and huge
+// quads, on targets either way up. Corners that are not finite are left to Of.
+TEST(QuadBatchTest, FlatCornersAreOfsToTheBit) {
+  const float unit[12] = {-0.5f, -0.5f, 0.0f, 0.5f, -0.5f, 0.25f, 0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 1};
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* what;
+    float c0_c1[8];
+    bool finite;
+  } cases[] = {
+      {"sprite", {120.5f, 40, 33, 17, 0.5f, 0.5f, 1, 1}, true},
+      {"mirrored", {120, 40.5f, -33, 17, 0.5f, 0.5f, 1, 1}, true},
+      {"positive zeros", {0, 0, 0, 0, 0, 0, 0, 0}, true},
+      {"negative zeros", {-0.0f, -0.0f, -0.0f, -0.0f, -0.0f, -0.0f, -0.0f, -0.0f}, true},
+      {"centred on the origin", {0, -0.0f, 2, -2, 0.25f, 0.75f, -0.5f, 0.5f}, true},
+      {"an edge on the origin", {1, -1, 2, 2, 0.5f, 0.5f, 1, 1}, true},
+      {"on the target's centre", {511.5f, 383.5f, 1, 1, 0.5f, 0.5f, 1, 1}, true},
+      {"tiny", {1e-30f, -1e-30f, 1e-38f, 1e-40f, 0.5f, 0.5f, 1, 1}, true},
+      {"huge", {2e38f, -2e38f, 1e38f, 1e38f, 0.5f, 0.5f, 1, 1}, true},
+      {"overflowing", {3e38f, 0, 3e38f, 3e38f, 0.5f, 0.5f, 1, 1}, false},
+      {"infinite size", {10, 10, inf, 4, 0.5f, 0.5f, 1, 1}, false},
+      {"infinite place", {10, -inf, 4, 4, 0.5f, 0.5f, 1, 1}, false},
+      {"not a number", {nan, 10, 4, 4, 0.5f, 0.5f, 1, 1}, false},
+  };
+  for (const float flip : {1.0f, -1.0f}) {
+    for (const BatchTarget& target : {BatchTarget{1024, 768, flip}, BatchTarget{3, 1, flip}}) {
+      float c[48];
+      FlatConstants(c, target.width, target.height);
+      ASSERT_TRUE(QuadCorners::FlatProgram(c));
+      for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.what << " on " << target.width << " x "
+                                          << target.height << " flip " << flip);
+        std::copy(std::begin(k.c0_c1), std::end(k.c0_c1), c);
+        QuadCorners got;
+        ASSERT_EQ(QuadCorners::OfFlat(unit, c, target, got), k.finite);
+        if (!k.finite) continue;
+        const QuadCorners want = QuadCorners::Of(unit, c, target);
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0);
+      }
+    }
+  }
+}
+
+// Constants that rotate, read one axis into the other, project in perspective or add nothing
+// from c2.w are not flat; each cell that the flat corners leave out counts.
+TEST(QuadBatchTest, OnlyUnrotatedFlatConstantsAreFlat) {
+  struct Case {
+    const char* what;
+    int cell;
+    float value;
+  } cases[] = {
+      {"turned", 17, 0.5f},
+      {"turned the other way", 20, -0.5f},
+      {"scaled in c4", 16, 2.0f},
+      {"scaled in c5", 21, 0.5f},
+      {"moved by c4.z", 18, 1.0f},
+      {"moved by c4.w", 19, 1.0f},
+      {"moved by c5.z", 22, 1.0f},
+      {"moved by c5.w", 23, 1.0f},
+      {"y into x", 33, 0.01f},
+      {"z into x", 34, 0.1f},
+      {"x into y", 36, 0.01f},
+      {"z into y", 38, 0.1f},
+      {"perspective in x", 44, 0.001f},
+      {"perspective in y", 45, 0.001f},
+      {"perspective in z", 46, 0.5f},
+      {"no x offset", 35, 0.0f},
+      {"no y offset", 39, 0.0f},
+      {"no w", 47, 0.0f},
+      {"infinite w", 47, std::numeric_limits<float>::infinity()},
+      {"infinite c2.z", 10, std::numeric_limits<float>::infinity()},
+      {"no c2.w", 11, 0.0f},
+      {"c2.w not a number", 11, std::nanf("")},
+  };
+  for (const Case& k : cases) {
+    float c[48];
+    FlatConstants(c, 1024, 768);
+    c[k.cell] = k.value;
+    EXPECT_FALSE(QuadCorners::FlatProgram(c)) << k.what;
+  }
+  // Cells the flat corners read as Of does may be anything.
+  float c[48];
+  FlatConstants(c, 1024, 768);
+  for (const int cell : {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  12, 13, 14, 15,
+                         24, 25, 26, 27, 28, 29, 30, 31, 32, 37, 40, 41, 42, 43})
+    c[cell] = 3.0f;
+  EXPECT_TRUE(QuadCorners::FlatProgram(c));
 }
 
 // A quad from (x, y) of w by h screen pixels (centres on integers, so edges at -0.5) showing
