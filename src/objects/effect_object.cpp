@@ -237,7 +237,7 @@ void jObject_Effect::DrawCurrentFrame(const Rect& view, const CurrentFrame& curr
     followEffect->SetAngle(angle);
   }
   int32_t sx = 0, sy = 0, ox = 0, oy = 0;
-  if (!GetDrawPosAndOffset(view, current.rec, &sx, &sy, &ox, &oy)) return;
+  if (!GetDrawPosAndOffset(view, current.rec, direction, scale, &sx, &sy, &ox, &oy)) return;
   jSpriteFrame* spriteFrame = current.spriteFrame;
   if (spriteFrame == nullptr || !spriteFrame->image) return;
   const int64_t hw = FloatToInt(static_cast<float>(spriteFrame->image->width / 2) * scale);

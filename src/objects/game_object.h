@@ -124,6 +124,10 @@ class jObject : public Monitor {
   bool GetScreenPos(const Rect& view, const CurrentFrame& current, int32_t* sx, int32_t* sy) const;
   bool GetDrawPosAndOffset(const Rect& view, const MotionFrame* rec, int32_t* sx, int32_t* sy,
                            int32_t* ox, int32_t* oy) const;
+  // The same of the facing and scale the caller read: an effect passes its own fields, which
+  // its accessors answer, and makes no virtual call for them.
+  bool GetDrawPosAndOffset(const Rect& view, const MotionFrame* rec, int8_t facing, float s,
+                           int32_t* sx, int32_t* sy, int32_t* ox, int32_t* oy) const;
   // Draw's own steps of the looked-up frame; Draw is this of the frame looked up then.
   void DrawCurrentFrame(const Rect& view, const CurrentFrame& current);
   bool HitTest(const Rect& view, int32_t px, int32_t py) const;

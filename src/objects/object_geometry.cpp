@@ -74,8 +74,14 @@ bool jObject::GetDrawPosAndOffset(const Rect& view, int32_t* sx, int32_t* sy, in
 bool jObject::GetDrawPosAndOffset(const Rect& view, const MotionFrame* rec, int32_t* sx,
                                   int32_t* sy, int32_t* ox, int32_t* oy) const {
   if (rec == nullptr) return false;
+  return GetDrawPosAndOffset(view, rec, GetDirection(), GetScale(), sx, sy, ox, oy);
+}
+
+bool jObject::GetDrawPosAndOffset(const Rect& view, const MotionFrame* rec, int8_t facing, float s,
+                                  int32_t* sx, int32_t* sy, int32_t* ox, int32_t* oy) const {
+  if (rec == nullptr) return false;
   double sox = 0, soy = 0;
-  ScaledOffset(*rec, frameLayer, static_cast<int8_t>(GetDirection()), GetScale(), &sox, &soy);
+  ScaledOffset(*rec, frameLayer, facing, s, &sox, &soy);
   if (drawMode == kDrawModeScreen) {
     *sx = Trunc(x + sox);
     *sy = Trunc(y + soy);

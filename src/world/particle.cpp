@@ -113,11 +113,22 @@ ParticleView MakeParticleView(const Rect& view) {
   return ParticleView{view, GetScreenWidth(), GetScreenHeight()};
 }
 
-void Particle::Draw(const ParticleView& target, uint32_t rgb) {
-  // CurrentFrameRecord and CurrentSpriteFrame, inline: this runs for every particle every frame.
-  const MotionFrame* record = GetFrameRecord(MotionTable::GetMotion(motionSet, motion), frame);
-  if (record == nullptr) return;
-  jSpriteFrame* spriteFrame = SpriteSet::GetFrame(sprite, record->frame0);
+void Particle::Draw(ParticleView& target, uint32_t rgb) {
+  // CurrentFrameRecord and CurrentSpriteFrame, inline and kept for the next particle of the
+  // same frame: this runs for every particle every frame.
+  if (motionSet != target.lastMotionSet || motion != target.lastMotion ||
+      frame != target.lastFrame || sprite != target.lastSprite) {
+    const MotionFrame* found = GetFrameRecord(MotionTable::GetMotion(motionSet, motion), frame);
+    target.lastMotionSet = motionSet;
+    target.lastMotion = motion;
+    target.lastFrame = frame;
+    target.lastSprite = sprite;
+    target.lastRecord = found;
+    target.lastSpriteFrame =
+        found != nullptr ? SpriteSet::GetFrame(sprite, found->frame0) : nullptr;
+  }
+  const MotionFrame* record = target.lastRecord;
+  jSpriteFrame* spriteFrame = target.lastSpriteFrame;
   if (spriteFrame == nullptr || !spriteFrame->image) return;
   const Rect& view = target.view;
   const float oxf = static_cast<float>(record->x0) * scale * static_cast<float>(facing);

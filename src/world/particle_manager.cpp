@@ -35,10 +35,26 @@ uint32_t GreyRgb(float alpha) {
   return Grey(alpha) * 0x010101u;
 }
 
+// The colour rule of the kind drawn last, kept through one layer's draw: a group's particles
+// share their kind.
+struct KindRule {
+  int32_t kind = -1;
+  ParticleColourRule rule = ColourRuleOfKind(-1);
+
+  ParticleColourRule Of(int32_t k) {
+    if (k != kind) {
+      kind = k;
+      rule = ColourRuleOfKind(k);
+    }
+    return rule;
+  }
+};
+
 // The drawing colour (0x00RRGGBB) of a particle by its kind's rule; `ownColour` is false for the
 // tinted draw. Packed in registers: bytes stored one by one and read back as a word stall.
-uint32_t ColourOf(const Particle& p, uint8_t red, uint8_t green, uint8_t blue, bool ownColour) {
-  switch (ColourRuleOfKind(p.kind)) {
+uint32_t ColourOf(const Particle& p, ParticleColourRule rule, uint8_t red, uint8_t green,
+                  uint8_t blue, bool ownColour) {
+  switch (rule) {
     case ParticleColourRule::kA:
       return GreyRgb(p.alpha);
     case ParticleColourRule::kB:
@@ -229,14 +245,15 @@ void ParticleManager::DrawLayer(const Rect* view, int32_t layer, uint8_t red, ui
   list.ResetCursor();
   // Most sprite instances' managers hold no group: they read no screen size.
   if (list.GetCount() == 0) return;
-  const ParticleView target = MakeParticleView(*view);
+  ParticleView target = MakeParticleView(*view);
+  KindRule rules;
   while (tagPARTICLELIST* group = list.GetNext()) {
     for (int32_t i = 0; i < group->count; ++i) {
       Particle& p = group->particles[i];
       if (p.live == 0) continue;
       p.x = RoundTenth(RoundTenth(p.x) + fx);
       p.y = RoundTenth(RoundTenth(p.y) + fy);
-      p.Draw(target, ColourOf(p, red, green, blue, true));
+      p.Draw(target, ColourOf(p, rules.Of(p.kind), red, green, blue, true));
       p.x = RoundTenth(RoundTenth(p.x) - fx);
       p.y = RoundTenth(RoundTenth(p.y) - fy);
     }
@@ -249,13 +266,14 @@ void ParticleManager::DrawLayerTinted(const Rect* view, int32_t layer, uint8_t r
   CList<tagPARTICLELIST*>& list = layers_[layer];
   list.ResetCursor();
   if (list.GetCount() == 0) return;
-  const ParticleView target = MakeParticleView(*view);
+  ParticleView target = MakeParticleView(*view);
+  KindRule rules;
   while (tagPARTICLELIST* group = list.GetNext()) {
     for (int32_t i = 0; i < group->count; ++i) {
       Particle& p = group->particles[i];
       if (p.live == 0) continue;
       if (kindFilter == -1) {
-        p.Draw(target, ColourOf(p, red, green, blue, false));
+        p.Draw(target, ColourOf(p, rules.Of(p.kind), red, green, blue, false));
       } else if (p.kind == kindFilter) {
         p.Draw(target, GreyRgb(p.alpha));
       }

@@ -309,11 +309,17 @@ TEST_F(EffectObjectTest, DrawTakesTheReferencePointOffOnlyWhenRotatedOrPivotMode
   struct Case {
     uint8_t pivotMode;
     float angle;
+    int8_t facing;
+    float scale;
     int32_t x, y;
   };
   // Screen position (100 + 4, 50 + 6), draw offset (10, -5), reference point (4, 6); the image
-  // (40 x 20) is drawn from its centre.
-  const Case cases[] = {{1, 0.0f, 94, 41}, {1, 15.0f, 90, 35}, {0, 0.0f, 90, 35}};
+  // (40 x 20) is drawn from its centre. Facing left at scale 2 the point is (100 - 8, 50 + 12)
+  // and the image 80 x 40.
+  const Case cases[] = {{1, 0.0f, 1, 1.0f, 94, 41},
+                        {1, 15.0f, 1, 1.0f, 90, 35},
+                        {0, 0.0f, 1, 1.0f, 90, 35},
+                        {1, 0.0f, -1, 2.0f, 62, 37}};
   for (const Case& c : cases) {
     calls_.clear();
     jObject_Effect e;
@@ -323,6 +329,8 @@ TEST_F(EffectObjectTest, DrawTakesTheReferencePointOffOnlyWhenRotatedOrPivotMode
     e.drawOffsetY = -5;
     e.pivotMode = c.pivotMode;
     e.angle = c.angle;
+    e.direction = c.facing;
+    e.scale = c.scale;
     e.color = static_cast<int32_t>(0x80FFFFFFu);
     e.Draw(Rect{0, 0, 1024, 768}, 0x12345678);
     ASSERT_EQ(calls_.size(), 1u);

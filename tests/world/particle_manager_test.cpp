@@ -400,6 +400,53 @@ TEST_F(ParticleDrawing, ViewOffsetFrameOffsetFacingAndCulling) {
   EXPECT_EQ(draws_.size(), 1u);
 }
 
+// A layer's draw keeps the frame it looked up for the next particle: each particle below
+// differs from the one before in one of motion set, motion, frame and sprite only, and each
+// must still draw its own frame.
+TEST_F(ParticleDrawing, EachParticleDrawsItsOwnFrameWithinOneLayer) {
+  MakeParticleSprite(sprite_, {{40, 40}, {40, 40}, {40, 40}}, &draws_);
+  jSprite wide;
+  MakeParticleSprite(wide, {{40, 40}, {40, 40}, {60, 60}}, &draws_);
+  MakeParticleMotions(motions_, {{ParticleFrame(5, 0), ParticleFrame(5, 1)},
+                                 {ParticleFrame(5, 2), ParticleFrame(5, 0)}});
+  jMotionSet other;
+  MakeParticleMotions(other, {{ParticleFrame(5, 1)}, {ParticleFrame(5, 0), ParticleFrame(5, 2)}});
+  EmitKind(1045, 300, 200, 6);
+  EmitKind(1045, 300, 200, 1);
+  struct Case {
+    jMotionSet* set;
+    int32_t motion;
+    int32_t frame;
+    jSprite* sprite;
+  };
+  const Case cases[] = {
+      {&motions_, 0, 0, &sprite_}, {&motions_, 0, 1, &sprite_}, {&motions_, 1, 1, &sprite_},
+      {&other, 1, 1, &sprite_},    {&other, 1, 1, &wide},       {nullptr, 1, 1, &wide},
+      {&motions_, 0, 0, &sprite_},
+  };
+  Particle* particles[] = {&Group(1, 0)->particles[0], &Group(1, 0)->particles[1],
+                           &Group(1, 0)->particles[2], &Group(1, 0)->particles[3],
+                           &Group(1, 0)->particles[4], &Group(1, 0)->particles[5],
+                           &Group(1, 1)->particles[0]};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    Particle& p = *particles[i];
+    p.motionSet = cases[i].set;
+    p.motion = cases[i].motion;
+    p.frame = cases[i].frame;
+    p.sprite = cases[i].sprite;
+    p.angle = 0.0f;
+  }
+  manager_.DrawLayerTinted(&screen_, 1, 255, 255, 255, -1);
+  // The particle without a motion set draws nothing; the wide frame's corner is 30 left.
+  const std::vector<std::pair<int, int32_t>> expected = {{0, 280}, {1, 280}, {0, 280},
+                                                         {2, 280}, {2, 270}, {0, 280}};
+  ASSERT_EQ(draws_.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(draws_[i].id, expected[i].first) << i;
+    EXPECT_EQ(draws_[i].x, expected[i].second) << i;
+  }
+}
+
 TEST_F(ParticleDrawing, DrawLayerShiftsByTheOffsetAndRoundsPositions) {
   EmitKind(1045, 300.26f, 200.04f, 1, 0);
   manager_.DrawLayer(&screen_, 0, 255, 255, 255, 50, -20);
