@@ -18,30 +18,28 @@ struct CharacterMarks {
   static constexpr size_t kChatCapacity = 128;
   static constexpr size_t kCaptionCapacity = 64;
 
-  int8_t shopSignKind = 0;  // 0 or less: no stall sign
-  jString shopTitle;
+  // The values first and the texts last: the scene pass tests most of the values of every
+  // character it draws, and they fill a line or two before the long texts.
+  int8_t shopSignKind = 0;     // 0 or less: no stall sign
   int32_t boardGameState = 0;  // 200/203 working, 201/202 a board-game room sign
-  jString boardGameTitle;
-  int8_t fishingKind = 0;  // the catch kind 1..3
-  uint8_t workFlag = 0;    // the work animation over the head
-  uint8_t concealed = 0;   // set: the character is not drawn at all
+  int8_t fishingKind = 0;      // the catch kind 1..3
+  uint8_t workFlag = 0;        // the work animation over the head
+  uint8_t concealed = 0;       // set: the character is not drawn at all
   int8_t concealmentLevel = 0;
   uint8_t effectsBehind = 0;  // the effect list is drawn behind the body
   uint8_t blend = 0;          // non-zero: the body's blended draw with this value
   int32_t gateMark = 0;       // n > 0 draws frame n - 1 of the gate mark sprite
   // The text board over the head: its size class (0..2, other values none), shown flag, the
-  // board object (not owned) and its caption.
+  // board object (not owned); its caption is among the texts below.
   int8_t textBoardClass = -1;
   uint8_t textBoardShown = 0;
   uint8_t elevated = 0;  // lifts the text board and the balloon
   jObject* textBoard = nullptr;
   int32_t boardItemId = 0;  // the board item held up; 0 none
-  std::array<char16_t, kCaptionCapacity> caption{};
   int32_t captionOffsetY = 0;
   uint32_t captionColour = 0xFFFFFFFFu;
   // The chat balloon: shown while the countdown is above 0 (a chat line sets 240).
   int32_t balloonTime = 0;
-  std::array<char16_t, kChatCapacity> chatText{};
   float chatScale = 1.0f;
   uint8_t bigHit = 0;
   // The name plate.
@@ -73,6 +71,12 @@ struct CharacterMarks {
   int8_t factionWarSide = -1;
   int8_t chaosWarSide = -1;
   uint8_t nameHideCode = 0;
+  // The texts: the stall sign's title, the board-game room's title, the text board's caption,
+  // the chat balloon's line and the name tag's tag.
+  jString shopTitle;
+  jString boardGameTitle;
+  std::array<char16_t, kCaptionCapacity> caption{};
+  std::array<char16_t, kChatCapacity> chatText{};
   jString tagText;
 };
 

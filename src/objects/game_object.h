@@ -190,13 +190,18 @@ class jObject : public Monitor {
   jMotionSet* motionSet = nullptr;
   int32_t frameLayer = 0;  // layer entry 0, 1 or 2 the geometry and Draw use
   int32_t kindState = 0;
+  // The bytes every scene pass tests of every pool slot stand together, beside the frame's
+  // look-up fields: a slot's walk then reads one line of it.
   uint8_t inUse = 0;
   uint8_t active = 0;
   uint8_t kindFlag = 0;
+  uint8_t layer = 0;
   int16_t springVelX = 0;
   int16_t springVelY = 0;
   uint8_t loop = 1;
   int8_t direction = 1;
+  // The scene's shown byte.
+  uint8_t visible = 0;
   float scale = 1.0f;
   float angle = 0.0f;
   int32_t motion = 0;
@@ -214,7 +219,6 @@ class jObject : public Monitor {
   int32_t workD = 0;
   int32_t timer = 0;
   int32_t timer2 = 0;
-  uint8_t layer = 0;
   uint32_t createdTime = 0;
   uint32_t prevTickTime = 0;
   uint32_t tickTime = 0;
@@ -242,9 +246,7 @@ class jObject : public Monitor {
   float dirZ = 0.0f;
   uint8_t blinkDown = 0;
   int32_t blinkAlpha = 0;
-  // The scene's shown byte, and the world point of the last box hit the scene's effect tests
-  // found on this object.
-  uint8_t visible = 0;
+  // The world point of the last box hit the scene's effect tests found on this object.
   int16_t hitPointX = 0;
   int16_t hitPointY = 0;
 

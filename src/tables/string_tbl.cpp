@@ -10,6 +10,7 @@
 namespace vaelmoor {
 
 StringTbl* g_pStringTbl = nullptr;
+std::atomic<uint32_t> StringTbl::texts_version_{0};
 
 namespace {
 constexpr const char16_t* kNonData = u"NonData";
@@ -21,6 +22,7 @@ StringTbl::StringTbl() : CTblChart(u"tb_string.tbl", u"nID") {
 }
 
 StringTbl::~StringTbl() {
+  ++texts_version_;
   ReleaseTextCells({offsetof(TB_STRING, szText), offsetof(TB_STRING, szName)});
 }
 
@@ -31,7 +33,12 @@ bool StringTbl::Load() {
   return loaded;
 }
 
+uint32_t StringTbl::TextsVersion() {
+  return texts_version_.load(std::memory_order_relaxed);
+}
+
 void StringTbl::IndexTexts() {
+  ++texts_version_;
   text_slots_.clear();
   text_shift_ = 32;
   if (!IsLoaded()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,9 @@ class StringTbl : public CTblChart<TB_STRING> {
   int32_t GetByte(int32_t id);
   // The text of the first record in key order whose name equals `name` exactly, or "NonData".
   const char16_t* GetStringByName(const char16_t* name);
+  // Counts every indexing and every deletion of any table's texts: a value worked out of a
+  // table's text stays right while this and g_pStringTbl stay as they were.
+  static uint32_t TextsVersion();
 
  private:
   // The texts by id again, open-addressed: a lookup reads a slot or two instead of walking the
@@ -53,6 +57,7 @@ class StringTbl : public CTblChart<TB_STRING> {
 
   std::vector<TextSlot> text_slots_;
   uint32_t text_shift_ = 32;
+  static std::atomic<uint32_t> texts_version_;
 };
 
 // The client's one string table. Created and owned by the configuration step of start-up and

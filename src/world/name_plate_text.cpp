@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/wide_text.h"
 #include "resources/font.h"
 #include "resources/text_codec.h"
 #include "resources/text_renderer.h"
+#include "tables/string_tbl.h"
 #include "world/scene_draw_support.h"
 
 namespace vaelmoor {
@@ -23,6 +25,7 @@ bool NamePlateText::Matches(const CTextRenderer& renderer, std::u16string_view n
   const jFont* font = renderer.CurrentFont();
   return built_ && renderer_ == &renderer && font_ == font &&
          fontHeight_ == (font != nullptr ? font->GetHeight() : 0) && codePage_ == TextCodePage() &&
+         strings_ == g_pStringTbl && stringsVersion_ == StringTbl::TextsVersion() &&
          sourceName_ == name && sourceTag_ == tag && sourceGuild_ == guild;
 }
 
@@ -35,6 +38,8 @@ void NamePlateText::Update(CTextRenderer& renderer, std::u16string_view name,
   font_ = renderer.CurrentFont();
   fontHeight_ = font_ != nullptr ? font_->GetHeight() : 0;
   codePage_ = TextCodePage();
+  strings_ = g_pStringTbl;
+  stringsVersion_ = StringTbl::TextsVersion();
   sourceName_.assign(name);
   sourceTag_.assign(tag);
   sourceGuild_.assign(guild);
@@ -47,6 +52,7 @@ void NamePlateText::Update(CTextRenderer& renderer, std::u16string_view name,
     label += u"]";
   }
   label_ = PlainSceneText(label);
+  labelShown_ = WcsICmp(label_, StringText(1012100)) != 0 && WcsICmp(label_, u"[]") != 0;
   guild_ = PlainSceneText(guild);
   nameBytes_ = EncodeText(name_, kDrawnBytes);
   labelBytes_ = EncodeText(label_, kDrawnBytes);

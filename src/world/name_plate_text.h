@@ -2,8 +2,9 @@
 
 // The texts of another player's name plate as the plate draws them: the name, the "[tag]" label
 // and the guild line made safe to draw, in the code page's bytes, with the width the plate is
-// sized by. They are worked out again only when a text, the renderer, its current font or the
-// code page changes, so that a plate drawn every frame copies and measures nothing. Main thread.
+// sized by. They are worked out again only when a text, the renderer, its current font, the code
+// page or the string table changes, so that a plate drawn every frame copies and measures
+// nothing. Main thread.
 
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@
 namespace vaelmoor {
 
 class CTextRenderer;
+class StringTbl;
 class jFont;
 
 class NamePlateText {
@@ -25,6 +27,9 @@ class NamePlateText {
   const std::string& NameBytes() const { return nameBytes_; }
   const std::u16string& Label() const { return label_; }
   const std::string& LabelBytes() const { return labelBytes_; }
+  // Whether the label is drawn beside the name: it is neither the string table's empty label
+  // (text 1012100) nor "[]", ignoring case.
+  bool LabelShown() const { return labelShown_; }
   // The wider of the name and the label in the font current at the update.
   int32_t Width() const { return width_; }
   const std::u16string& Guild() const { return guild_; }
@@ -41,6 +46,8 @@ class NamePlateText {
   const jFont* font_ = nullptr;
   int32_t fontHeight_ = 0;
   uint32_t codePage_ = 0;
+  const StringTbl* strings_ = nullptr;
+  uint32_t stringsVersion_ = 0;
   std::u16string sourceName_;
   std::u16string sourceTag_;
   std::u16string sourceGuild_;
@@ -48,6 +55,7 @@ class NamePlateText {
   std::string nameBytes_;
   std::u16string label_;
   std::string labelBytes_;
+  bool labelShown_ = false;
   int32_t width_ = 0;
   std::u16string guild_;
   std::string guildBytes_;

@@ -162,7 +162,8 @@ void DrawWork(jProject& scene, const jObject_Player& p, int32_t x, int32_t y) {
 
 bool Admitted(jObject_Player& p, const Rect& view, const jObject::CurrentFrame& current,
               uint32_t* alpha) {
-  if (p.m_marks.concealed != 0) return false;
+  // The view test first: most players of a crowd stand out of view, and their marks are then
+  // not read.
   Rect cull = view;
   if (p.m_effectRecord.shown == 1) {
     cull.left -= 400;
@@ -170,7 +171,7 @@ bool Admitted(jObject_Player& p, const Rect& view, const jObject::CurrentFrame& 
     cull.right += 400;
     cull.bottom += 400;
   }
-  if (!p.IsInView(cull, current)) return false;
+  if (!p.IsInView(cull, current) || p.m_marks.concealed != 0) return false;
   SceneDrawStagePort& stage = GetSceneDrawStagePort();
   if (stage.PairedMode() && p.m_marks.paired == 0) return false;
   const int32_t theme = stage.CurrentTheme();

@@ -9,10 +9,8 @@
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
-#include "platform/wide_text.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
-#include "tables/string_tbl.h"
 #include "world/fate_war_marks_port.h"
 #include "world/own_state_draw_port.h"
 #include "world/scene_draw_stage_port.h"
@@ -174,11 +172,9 @@ void DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
         r->DrawText(x, y, title, 0x1001, 1.0f, kWhite, 255, 0xFF000000u);
         r->Flush();
       }
-      const std::u16string& label = texts->Label();
       const int32_t w = texts->Width();
       const NamePlateSize size = NamePlateSizeFor(w);
-      const bool label_shown =
-          WcsICmp(label, StringText(1012100)) != 0 && WcsICmp(label, u"[]") != 0;
+      const bool label_shown = texts->LabelShown();
       DrawNamePlateEmblem(m.emblemKind, w, size.sizeClass, static_cast<int32_t>(ax),
                           static_cast<int32_t>(ay) + (size.sizeClass == 1 ? 4 : 0) + 10,
                           size.emblemOffset);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "../resources/text_test_support.h"
@@ -13,6 +14,8 @@
 #include "resources/text_renderer.h"
 #include "support/scratch_dir.h"
 #include "support/test_text_renderer.h"
+#include "tables/string_tbl.h"
+#include "tables/tbl_file_builder.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -23,7 +26,25 @@ class NamePlateTextTest : public ScratchDirTest {
     renderer_ = UseTestTextRenderer(device_);
     ASSERT_NE(renderer_, nullptr);
   }
-  void TearDown() override { GetGuiServices().textRenderer = nullptr; }
+  void TearDown() override {
+    GetGuiServices().textRenderer = nullptr;
+    g_pStringTbl = nullptr;
+  }
+
+  // A string table whose empty label (text 1012100) is `label`.
+  static void WriteEmptyLabel(const std::string& label) {
+    TblFileBuilder()
+        .Column(5, "nID")
+        .Column(1, "kind")
+        .Column(7, "szText")
+        .Column(7, "szName")
+        .Record()
+        .U32(1012100)
+        .U8(0)
+        .Text(label)
+        .Text("label")
+        .WriteChart("tb_string.tbl");
+  }
 
   RecordingTextDevice device_;
   std::unique_ptr<CTextRenderer> renderer_;
@@ -87,6 +108,46 @@ TEST_F(NamePlateTextTest, TextsAreWorkedOutAgainWhenTheirSourcesOrTheFontChange)
     EXPECT_EQ(texts.Width(), std::max(state.renderer->GetTextWidth(texts.Name()),
                                       state.renderer->GetTextWidth(texts.Label())));
   }
+}
+
+// The label shows unless it is "[]" or the string table's empty label, both in any case; the
+// kept answer follows the table that is current and its texts.
+TEST_F(NamePlateTextTest, LabelShownFollowsTheStringTable) {
+  NamePlateText texts;
+  texts.Update(*renderer_, u"Ann", u"", u"");
+  EXPECT_FALSE(texts.LabelShown()) << "[]";
+  texts.Update(*renderer_, u"Ann", u"Tag", u"");
+  EXPECT_TRUE(texts.LabelShown()) << "no table: its text is NonData";
+
+  WriteEmptyLabel("[tag]");
+  std::optional<StringTbl> first;
+  first.emplace();
+  g_pStringTbl = &*first;
+  texts.Update(*renderer_, u"Ann", u"Tag", u"");
+  EXPECT_FALSE(texts.LabelShown()) << "the table's empty label, in another case";
+
+  WriteEmptyLabel("[none]");
+  StringTbl second;
+  g_pStringTbl = &second;
+  texts.Update(*renderer_, u"Ann", u"Tag", u"");
+  EXPECT_TRUE(texts.LabelShown()) << "another table";
+
+  // A table made again where the first stood, with another text: the same pointer.
+  g_pStringTbl = &*first;
+  texts.Update(*renderer_, u"Ann", u"Tag", u"");
+  EXPECT_FALSE(texts.LabelShown());
+  WriteEmptyLabel("[none]");
+  first.reset();
+  first.emplace();
+  ASSERT_EQ(g_pStringTbl, &*first);
+  texts.Update(*renderer_, u"Ann", u"Tag", u"");
+  EXPECT_TRUE(texts.LabelShown()) << "the same place, other texts";
+
+  g_pStringTbl = nullptr;
+  texts.Update(*renderer_, u"Ann", u"Tag", u"");
+  EXPECT_TRUE(texts.LabelShown());
+  texts.Update(*renderer_, u"Ann", u"none", u"");
+  EXPECT_TRUE(texts.LabelShown()) << "without a table only \"[]\" hides the label";
 }
 
 }  // namespace
