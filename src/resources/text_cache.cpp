@@ -97,6 +97,7 @@ void CTextCache::Unindex(const CachedTextLine& line) {
 }
 
 CachedTextLine* CTextCache::FindOrAddLine(std::string_view text, jFont* font, int32_t* width) {
+  touched_ = true;
   const std::size_t hash = KeyHash(font, text);
   if (CachedTextLine* found = FindIndexed(hash, font, text)) {
     found->generation = generation_;
@@ -135,6 +136,7 @@ CTextCache::LineList CTextCache::EvictPage(TexturePage& page) {
 void CTextCache::RenderLine(CachedTextLine& line) {
   jFont* font = line.font;
   if (font == nullptr) return;
+  touched_ = true;
   ++renders_;
   const int32_t h = font->GetHeight();
   if (rowHeight_ < h) rowHeight_ = h;
@@ -216,6 +218,7 @@ void CTextCache::Commit(jFont* font) {
   dirtyLeft_ = kPage;
   dirtyRight_ = 0;
   ++generation_;
+  touched_ = false;
   dirtyStart_ = dirtyEnd_ = cursorY_;
   marker_ = current_;
 }
@@ -248,17 +251,9 @@ void CTextCache::DrawLine(float x, float y, float scale, uint32_t colour,
   SendQuads();
 }
 
-void CTextCache::QueueLine(float x, float y, float scale, uint32_t colour,
+void CTextCache::QueueRows(float x, float y, float scale, uint32_t colour,
                            const CachedTextLine& line) {
   if (!line.placed || line.page == nullptr) return;
-  // Nearly every line lies in one row of its page: one quad, as the walk below would draw it.
-  // Pages are never taken off the list, so a placed line's page needs no search for it.
-  if (line.width > 0 && line.x + line.width <= kPage) {
-    const float w = static_cast<float>(line.width);
-    DrawQuad(line.page->slot, x, y, w * scale, line.fontHeight * scale, line.x / float(kPage),
-             line.y / float(kPage), w / kPage, line.fontHeight / float(kPage), colour);
-    return;
-  }
   // A line over several rows may go on to the next page: the walk needs its place in the list.
   auto pageIt = std::find_if(pages_.begin(), pages_.end(),
                              [&](const TexturePage& p) { return &p == line.page; });

@@ -55,7 +55,19 @@ class CTextCache {
   void DrawLine(float x, float y, float scale, uint32_t colour, const CachedTextLine& line);
   // The line's quads held (cut to the clip as they are held), to go to the device together with
   // the quads of their slot that follow; SendQuads sends them, as does a quad of another slot.
-  void QueueLine(float x, float y, float scale, uint32_t colour, const CachedTextLine& line);
+  void QueueLine(float x, float y, float scale, uint32_t colour, const CachedTextLine& line) {
+    // Nearly every line lies in one row of its page: one quad, as the row walk would draw it,
+    // without a call into the walk. Pages are never taken off the list, so a placed line's page
+    // needs no search for it.
+    if (line.placed && line.page != nullptr && line.width > 0 && line.x + line.width <= kPageSize) {
+      const float w = static_cast<float>(line.width);
+      DrawQuad(line.page->slot, x, y, w * scale, line.fontHeight * scale, line.x / float(kPageSize),
+               line.y / float(kPageSize), w / kPageSize, line.fontHeight / float(kPageSize),
+               colour);
+      return;
+    }
+    QueueRows(x, y, scale, colour, line);
+  }
   // Holds the quad, cut to the clip, for SendQuads; a quad of another slot than the held ones,
   // or one past the hold's room, sends those first.
   void DrawQuad(uint32_t slot, float x, float y, float w, float h, float u, float v, float du,
@@ -69,6 +81,9 @@ class CTextCache {
   void SetClip(int32_t left, int32_t top, int32_t right, int32_t bottom);
   void ClearClip() { clipped_ = false; }
   bool Clipped() const { return clipped_; }
+  // No line looked up or rendered since the last commit and no quad held: a commit and a send
+  // would change nothing but the generation, which no line is marked with yet.
+  bool Idle() const { return !touched_ && held_ == 0; }
 
   // For tests and diagnostics.
   std::size_t LineCount() const { return lines_.size(); }
@@ -86,6 +101,8 @@ class CTextCache {
     std::size_t hash = 0;
     CachedTextLine* line = nullptr;
   };
+  // QueueLine of a line over several rows (or none).
+  void QueueRows(float x, float y, float scale, uint32_t colour, const CachedTextLine& line);
   static std::size_t KeyHash(const jFont* font, std::string_view text);
   CachedTextLine* FindIndexed(std::size_t hash, const jFont* font, std::string_view text) const;
   void Index(CachedTextLine& line, std::size_t hash);
@@ -119,6 +136,9 @@ class CTextCache {
   static constexpr int32_t kHeldQuads = 16;
   uint32_t heldSlot_ = 0;
   int32_t held_ = 0;
+  // A line was marked with generation_ (found, added or rendered) since the last commit; next
+  // to held_, so that Idle reads one cache line.
+  bool touched_ = false;
   uint32_t heldColours_[kHeldQuads] = {};
   TextQuad heldQuads_[kHeldQuads] = {};
 };

@@ -40,11 +40,15 @@ std::string EncodeText(std::u16string_view text, std::size_t maxBytes) {
 
 std::optional<std::size_t> EncodeAsciiText(std::u16string_view text, std::size_t maxBytes,
                                            char* out) {
-  if (!std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; }) ||
-      !IsSupportedCodePage(TextCodePage()))
-    return std::nullopt;
+  // One pass copies and checks; the characters past the cut are checked too.
   const std::size_t n = std::min(text.size(), maxBytes);
-  for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<char>(text[i]);
+  char16_t bits = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    bits |= text[i];
+    out[i] = static_cast<char>(text[i]);
+  }
+  for (std::size_t i = n; i < text.size(); ++i) bits |= text[i];
+  if (bits >= 0x80 || !IsSupportedCodePage(TextCodePage())) return std::nullopt;
   return n;
 }
 

@@ -19,7 +19,7 @@ std::u16string DecodeText(std::string_view text);
 std::string EncodeText(std::u16string_view text, std::size_t maxBytes);
 // EncodeText's bytes without a string for a text that needs no converter (ASCII in a supported
 // code page): the count written to `out`, which has room for maxBytes; nullopt for any other
-// text.
+// text (whose bytes in `out` are then of no use).
 std::optional<std::size_t> EncodeAsciiText(std::u16string_view text, std::size_t maxBytes,
                                            char* out);
 bool IsLeadByte(uint8_t byte);

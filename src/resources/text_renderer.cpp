@@ -191,8 +191,34 @@ int32_t CTextRenderer::DrawMarkupText(int32_t x, int32_t y, std::string_view tex
   start = std::clamp(start, 0, length);
   end = std::clamp(end, start, length);
 
-  // Most texts have no tag at all: one search tells, and spares the two below.
+  // Most texts have no tag at all: one search tells, and spares the walk. A text without tags,
+  // drawn whole, is one run as it stands: the walk would copy it.
   const bool braces = text.find('{') != std::string_view::npos;
+  if (start == 0 && end == length && length <= 511 && !braces)
+    return QueueWholeRun(x, y, text, alignment, scale, colour);
+  return DrawMarkupRuns(x, y, text, alignment, scale, colour, start, end, tagColours, braces);
+}
+
+int32_t CTextRenderer::QueueWholeRun(int32_t x, int32_t y, std::string_view text, int32_t alignment,
+                                     float scale, uint32_t colour) {
+  if (text.empty()) return 0;
+  // Flush first, so the line is marked in the generation it will be drawn in.
+  if (count_ >= kQueueSize) Flush();
+  int32_t width = 0;
+  CachedTextLine* line = cache_->FindOrAddLine(text, currentFont_, &width);
+  const int32_t w = static_cast<int32_t>(width * scale);
+  TextQueueEntry& entry = Push();
+  entry.line = line;
+  entry.x = alignment == 0 ? x - w / 2 : alignment == 1 ? x - w : x;
+  entry.y = y;
+  entry.scale = scale;
+  entry.colour = colour;
+  return w;
+}
+
+int32_t CTextRenderer::DrawMarkupRuns(int32_t x, int32_t y, std::string_view text,
+                                      int32_t alignment, float scale, uint32_t colour,
+                                      int32_t start, int32_t end, bool tagColours, bool braces) {
   const bool centredMarkup = braces && alignment == 0 &&
                              text.find("{0x") != std::string_view::npos &&
                              text.find("{EN") != std::string_view::npos;
@@ -201,7 +227,6 @@ int32_t CTextRenderer::DrawMarkupText(int32_t x, int32_t y, std::string_view tex
   const uint32_t callerAlpha = colour & 0xFF000000u;
   uint32_t spanColour = 0x00FFFFFFu;
   int32_t before = 0;  // scaled width of the runs queued so far
-  std::string run;
   auto queue_text = [&](std::string_view runText, uint32_t runColour) {
     if (runText.empty()) return;
     // Flush first, so the line is marked in the generation it will be drawn in; then one
@@ -227,16 +252,11 @@ int32_t CTextRenderer::DrawMarkupText(int32_t x, int32_t y, std::string_view tex
     entry.colour = runColour;
     before += w;
   };
+  std::string run;
   auto queue = [&](uint32_t runColour) {
     queue_text(run, runColour);
     run.clear();
   };
-
-  // A text without tags, drawn whole, is one run as it stands: the walk below would copy it.
-  if (start == 0 && end == length && length <= 511 && !braces) {
-    queue_text(text, colour);
-    return before;
-  }
   for (std::size_t i = 0; i < text.size();) {
     if (StartsTag(text, i)) {
       const std::size_t close = text.find('}', i + 1);
@@ -323,6 +343,9 @@ void CTextRenderer::Flush() {
     count_ = 0;
     return;
   }
+  // Most flushes of a frame find nothing queued since the last (a window's or a plate's flush
+  // after another): with the cache idle too there is nothing to commit or send.
+  if (count_ == 0 && cache_->Idle()) return;
   cache_->Commit(currentFont_);
   for (int32_t i = 0; i < count_; ++i) {
     const TextQueueEntry& e = queue_[i];

@@ -157,6 +157,14 @@ class CTextRenderer {
   bool QueueOutlinedLine(int32_t x, int32_t y, std::string_view text, int32_t alignment,
                          float scale, uint32_t colour, uint32_t outline, bool bold,
                          int32_t* result);
+  // DrawMarkupText of a text without tags drawn whole: one run, queued as it stands.
+  int32_t QueueWholeRun(int32_t x, int32_t y, std::string_view text, int32_t alignment, float scale,
+                        uint32_t colour);
+  // DrawMarkupText's walk over the tags and the [start, end) cut; `braces` whether the text has
+  // a "{".
+  int32_t DrawMarkupRuns(int32_t x, int32_t y, std::string_view text, int32_t alignment,
+                         float scale, uint32_t colour, int32_t start, int32_t end, bool tagColours,
+                         bool braces);
   int32_t QueueLineAndMove(std::string_view text, uint32_t layout, float scale, uint32_t colour,
                            int32_t extraAdvance, bool separatorOn, bool move);
 

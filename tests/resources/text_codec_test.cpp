@@ -56,6 +56,10 @@ TEST_F(TextCodecTest, AsciiIntoABufferIsEncodeTextsBytesAndOnlyForAscii) {
       {1258, u"plain", 8, true},
       {949, u"A\uAC00", 511, false},
       {949, u"caf\u00E9", 511, false},
+      {949, u"a\u0080", 511, false},
+      {949, u"a\u0100b", 511, false},
+      // A character past the cut decides as well.
+      {949, u"ab\uAC00", 2, false},
       {12345, u"plain", 8, false},  // no converter: EncodeText gives nothing
   };
   for (const Case& c : cases) {

@@ -306,5 +306,36 @@ TEST_F(TextRendererTest, FlushDrawsQuadsInQueueOrderAtHalfPixelOffsets) {
   EXPECT_EQ(renderer_.QueueCount(), 0);
 }
 
+// A flush with nothing queued still commits what the cache did since the last one: a line found
+// for its width alone is marked only until then, a new line's rows go up, and quads the cache
+// holds are sent. With nothing done since the last flush, it leaves the device alone.
+TEST_F(TextRendererTest, FlushWithNothingQueuedCommitsWhatTheCacheDid) {
+  CTextCache& cache = *renderer_.Cache();
+  renderer_.DrawTextA(0, 0, "seen", 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+  renderer_.Flush();
+  const std::size_t uploads = device_.uploads.size();
+  ASSERT_GT(uploads, 0u);
+
+  CachedTextLine* seen = cache.FindOrAddLine("seen", renderer_.CurrentFont());
+  ASSERT_EQ(seen->generation, cache.Generation());
+  renderer_.Flush();
+  EXPECT_NE(seen->generation, cache.Generation()) << "the mark ends with the flush";
+  EXPECT_EQ(device_.uploads.size(), uploads);
+
+  cache.FindOrAddLine("new", renderer_.CurrentFont());
+  renderer_.Flush();
+  EXPECT_EQ(device_.uploads.size(), uploads + 1) << "the new line's rows";
+
+  device_.batches.clear();
+  cache.QueueLine(5, 5, 1.0f, 0xFFFFFFFF, *seen);
+  renderer_.Flush();
+  EXPECT_EQ(device_.batches.size(), 1u) << "the held quad";
+
+  renderer_.Flush();
+  renderer_.Flush();
+  EXPECT_EQ(device_.batches.size(), 1u);
+  EXPECT_EQ(device_.uploads.size(), uploads + 1);
+}
+
 }  // namespace
 }  // namespace vaelmoor
