@@ -1,6 +1,7 @@
 #include "gui/gui_manager.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "gui/auction_ids.h"
 #include "gui/buff_cancel_port.h"
@@ -37,23 +38,36 @@ CGUIDialog* CGUIManager::TopDialog() const {
   return dialogList.GetAt(dialogList.GetSize() - 1);
 }
 
+namespace {
+
+// The index is an open-addressed table of a power-of-two size, at most half full: a lookup
+// reads one or two entries where a search of a sorted list read a line per step.
+size_t IdSlot(uint32_t dialogId, size_t slots) {
+  const int bits = std::countr_zero(slots);
+  return static_cast<size_t>((dialogId * 0x9E3779B1u) >> (32 - bits));
+}
+
+}  // namespace
+
 void CGUIManager::IndexIds() const {
-  idIndex_.clear();
+  std::vector<IdEntry> listed;
   for (const auto* list : {&dialogList, &hudList})
     for (int32_t i = 0; i < list->GetSize(); ++i)
-      if (CGUIDialog* d = list->GetAt(i)) idIndex_.push_back(IdEntry{d->id, false, d});
+      if (CGUIDialog* d = list->GetAt(i)) listed.push_back(IdEntry{d->id, false, d});
   // Stable, so that the first listed dialog of an id stays in front of the later ones.
-  std::stable_sort(idIndex_.begin(), idIndex_.end(),
+  std::stable_sort(listed.begin(), listed.end(),
                    [](const IdEntry& a, const IdEntry& b) { return a.id < b.id; });
-  size_t kept = 0;
-  for (size_t i = 0; i < idIndex_.size(); ++i) {
-    if (kept > 0 && idIndex_[kept - 1].id == idIndex_[i].id) {
-      idIndex_[kept - 1].shared = true;
-      continue;
-    }
-    idIndex_[kept++] = idIndex_[i];
+  size_t slots = 16;
+  while (slots < 2 * listed.size()) slots *= 2;
+  idIndex_.assign(slots, IdEntry{0, false, nullptr});
+  // One entry per run of an id, naming the run's first dialog.
+  for (size_t i = 0, end = 0; i < listed.size(); i = end) {
+    end = i + 1;
+    while (end < listed.size() && listed[end].id == listed[i].id) ++end;
+    size_t at = IdSlot(listed[i].id, slots);
+    while (idIndex_[at].first != nullptr) at = (at + 1) & (slots - 1);
+    idIndex_[at] = IdEntry{listed[i].id, end - i > 1, listed[i].first};
   }
-  idIndex_.resize(kept);
   indexedDialogs_ = dialogList.Generation();
   indexedHud_ = hudList.Generation();
 }
@@ -70,9 +84,11 @@ bool CGUIManager::ListsHoldId(uint32_t dialogId, bool visibleOnly) const {
 const CGUIManager::IdEntry* CGUIManager::FindIdEntry(uint32_t dialogId) const {
   if (indexedDialogs_ != dialogList.Generation() || indexedHud_ != hudList.Generation()) IndexIds();
   for (int pass = 0; pass < 2; ++pass) {
-    const auto at = std::lower_bound(idIndex_.begin(), idIndex_.end(), dialogId,
-                                     [](const IdEntry& e, uint32_t id) { return e.id < id; });
-    if (at != idIndex_.end() && at->id == dialogId && at->first->id == dialogId) return &*at;
+    const size_t mask = idIndex_.size() - 1;
+    size_t at = IdSlot(dialogId, idIndex_.size());
+    while (idIndex_[at].first != nullptr && idIndex_[at].id != dialogId) at = (at + 1) & mask;
+    const IdEntry& e = idIndex_[at];
+    if (e.first != nullptr && e.first->id == dialogId) return &e;
     // A listed dialog built again in place may have taken this id, or given it up: only a walk
     // of the lists tells, and then the index is stale.
     if (pass > 0 || !ListsHoldId(dialogId, false)) return nullptr;

@@ -301,6 +301,53 @@ TEST_F(ManagerTest, AnIdAListedDialogTakesLaterIsFoundAtOnce) {
   EXPECT_EQ(GUIManager.FindDialog(703), &first);
 }
 
+// Lists of many dialogs whose ids crowd together, as the game's do, with twins among them: each
+// listed id and each id between them is answered as a walk of the lists answers it, before and
+// after the lists and the ids change.
+TEST_F(ManagerTest, LookupsAmongManyCrowdedIdsAnswerAsAWalk) {
+  auto walk_find = [](uint32_t id) -> CGUIDialog* {
+    for (const auto* list : {&GUIManager.dialogList, &GUIManager.hudList})
+      for (int32_t i = 0; i < list->GetSize(); ++i)
+        if (list->GetAt(i)->id == id) return list->GetAt(i);
+    return SystemMessageDialog.id == id ? &SystemMessageDialog : nullptr;
+  };
+  const struct {
+    const char* name;
+    uint32_t first, step;
+    int32_t count;
+  } kinds[] = {
+      {"consecutive", 70000, 1, 120},
+      {"a stride of a power of two", 80000, 64, 90},
+      {"a wide stride", 1000, 100003, 70},
+      {"next to zero", 0, 1, 40},
+  };
+  for (const auto& kind : kinds) {
+    GUIManager.dialogList.RemoveAll();
+    GUIManager.hudList.RemoveAll();
+    std::vector<CGUIDialog*> made;
+    for (int32_t k = 0; k < kind.count; ++k) {
+      const uint32_t id = kind.first + static_cast<uint32_t>(k) * kind.step;
+      made.push_back(&Dialog(id, 0, 0, 10, 10, k % 3 != 0));
+      if (k % 3 == 0) GUIManager.hudList.Add(made.back());
+      if (k % 7 == 0) made.push_back(&Dialog(id, 0, 0, 10, 10));  // a twin
+    }
+    auto check = [&](const char* when) {
+      for (const CGUIDialog* d : made)
+        for (uint32_t id : {d->id, d->id + 1, d->id - 1}) {
+          EXPECT_EQ(GUIManager.FindDialog(id), walk_find(id))
+              << kind.name << ", " << when << ", id " << id;
+        }
+    };
+    check("as built");
+    made[1]->id = kind.first + 7;  // takes another listed dialog's id, or a new one
+    made[2]->visible = 0;
+    check("an id changed");
+    GUIManager.dialogList.Remove(0);
+    GUIManager.hudList.Remove(GUIManager.hudList.GetSize() - 1);
+    check("one of each list removed");
+  }
+}
+
 // The drawing pass keeps the list positions of the shown dialogs from frame to frame. Each
 // dialog here has one static control whose drawing records the dialog's id.
 class ShownDialogsTest : public ManagerTest {
