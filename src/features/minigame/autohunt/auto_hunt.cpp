@@ -124,12 +124,13 @@ void AutoHuntFontSlot(CTextRenderer& text, size_t slot) {
   text.SelectFont(FontSlotText(FontFiles[slot - 1]));
 }
 
-// One tooltip line at (x, y) in the tooltip font, then the default font again.
-void AutoHuntTooltipLine(int32_t textId, int32_t x, int32_t y) {
+// One tooltip line at (x, y) in the tooltip font, then the default font again; its wrap is kept
+// in `kept` from frame to frame.
+void AutoHuntTooltipLine(KeptTooltipWrap& kept, int32_t textId, int32_t x, int32_t y) {
   CTextRenderer* text = GetGuiServices().textRenderer;
   if (text == nullptr) return;
   AutoHuntFontSlot(*text, 7);
-  text->AddLine(StringText(textId), kTooltipLayout, 1.0f, kTooltipColour, true);
+  kept.AddLine(*text, StringText(textId), kTooltipLayout, 1.0f, kTooltipColour);
   text->FlushAsTooltip(x, y, false, false, false);
   AutoHuntFontSlot(*text, 1);
 }
@@ -290,10 +291,10 @@ void AutoHunt::DrawLowGaugeWarning() {
   if (mainDialog.visible != 0) {
     const CGUIControl* button = mainDialog.GetControlById(kAutoHuntAutoCharge);
     if (button == nullptr) return;
-    AutoHuntTooltipLine(111105, mainDialog.x + button->x,
+    AutoHuntTooltipLine(lowGaugeTip_, 111105, mainDialog.x + button->x,
                         mainDialog.y + button->y + 2 * button->height);
   } else if (miniDialog.visible != 0) {
-    AutoHuntTooltipLine(111105, miniDialog.x + 13, miniDialog.y + 52);
+    AutoHuntTooltipLine(lowGaugeTip_, 111105, miniDialog.x + 13, miniDialog.y + 52);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/item_drag_state.h"
 #include "resources/sprite.h"
+#include "resources/text_kept_wrap.h"
 
 namespace vaelmoor {
 
@@ -227,6 +228,8 @@ class AutoHunt {
   void SetRemainingFromSeconds(uint32_t seconds);
 
   std::array<std::unique_ptr<jSprite>, 22> sprites_;
+  // The low gauge warning's line (DrawLowGaugeWarning), wrapped once for the frames it shows.
+  KeptTooltipWrap lowGaugeTip_;
 };
 
 // The time text's minute and second strings ("0%d" up to 9).
