@@ -15,6 +15,7 @@
 #include "objects/round_tenth.h"
 #include "platform/clock.h"
 #include "platform/numeric.h"
+#include "platform/quick_trunc.h"
 #include "resources/sprite.h"
 
 namespace vaelmoor {
@@ -231,17 +232,25 @@ void jObject_Effect::Draw(const Rect& view, int32_t /*colour*/) {
 }
 
 void jObject_Effect::DrawCurrentFrame(const Rect& view, const CurrentFrame& current) {
+  DrawCurrentFrame(
+      view, current,
+      current.rec != nullptr ? ScaledOffsetOf(*current.rec, direction, scale) : FrameOffset{});
+}
+
+void jObject_Effect::DrawCurrentFrame(const Rect& view, const CurrentFrame& current,
+                                      const FrameOffset& off) {
   if (soundPending != 0) return;
   if (followEffect && followEffect->typeId != kUnpinnedFollowKind) {
     followEffect->SetPos(x, y);
     followEffect->SetAngle(angle);
   }
+  if (current.rec == nullptr) return;
   int32_t sx = 0, sy = 0, ox = 0, oy = 0;
-  if (!GetDrawPosAndOffset(view, current.rec, direction, scale, &sx, &sy, &ox, &oy)) return;
+  GetDrawPosAndOffset(view, off, &sx, &sy, &ox, &oy);
   jSpriteFrame* spriteFrame = current.spriteFrame;
   if (spriteFrame == nullptr || !spriteFrame->image) return;
-  const int64_t hw = FloatToInt(static_cast<float>(spriteFrame->image->width / 2) * scale);
-  const int64_t hh = FloatToInt(static_cast<float>(spriteFrame->image->height / 2) * scale);
+  const int64_t hw = FloatToIntQuick(static_cast<float>(spriteFrame->image->width / 2) * scale);
+  const int64_t hh = FloatToIntQuick(static_cast<float>(spriteFrame->image->height / 2) * scale);
   const int64_t w = GetScreenWidth(), h = GetScreenHeight();
   if (!(-hw < sx && sx < w + hw && -hh < sy && sy < h + hh)) return;
   int32_t draw_x = sx + drawOffsetX;

@@ -26,6 +26,9 @@ class jObject_Effect : public jObject {
   void Reset() override;
   // Draw's steps of a frame LookUpCurrentFrame gave; Draw is this of the frame looked up then.
   void DrawCurrentFrame(const Rect& view, const CurrentFrame& current);
+  // The same with the offset the pass worked out of that frame, this direction and scale for
+  // its view test.
+  void DrawCurrentFrame(const Rect& view, const CurrentFrame& current, const FrameOffset& off);
 
   // The alpha, at most 255.
   float GetColorA() const { return alpha > 255.0f ? 255.0f : alpha; }

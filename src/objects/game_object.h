@@ -128,6 +128,20 @@ class jObject : public Monitor {
   // its accessors answer, and makes no virtual call for them.
   bool GetDrawPosAndOffset(const Rect& view, const MotionFrame* rec, int8_t facing, float s,
                            int32_t* sx, int32_t* sy, int32_t* ox, int32_t* oy) const;
+  bool IsInView(const Rect& view, const CurrentFrame& current, int8_t facing, float s) const;
+  // The frame point's offset of a record at scale s, signed by the facing: what the box and the
+  // draw position both add. A pass that tests the view and then draws the same frame works it
+  // out once and hands it to the forms below.
+  struct FrameOffset {
+    double x = 0, y = 0;
+  };
+  FrameOffset ScaledOffsetOf(const MotionFrame& rec, int8_t facing, float s) const;
+  bool GetDrawBox(const Rect& view, const CurrentFrame& current, float s, const FrameOffset& off,
+                  Rect* out) const;
+  bool IsInView(const Rect& view, const CurrentFrame& current, float s,
+                const FrameOffset& off) const;
+  void GetDrawPosAndOffset(const Rect& view, const FrameOffset& off, int32_t* sx, int32_t* sy,
+                           int32_t* ox, int32_t* oy) const;
   // Draw's own steps of the looked-up frame; Draw is this of the frame looked up then.
   void DrawCurrentFrame(const Rect& view, const CurrentFrame& current);
   bool HitTest(const Rect& view, int32_t px, int32_t py) const;

@@ -10,6 +10,7 @@
 #include "device/jdib16.h"
 #include "objects/game_object.h"
 #include "objects/minimap_scene_port.h"
+#include "platform/quick_trunc.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 
@@ -18,10 +19,11 @@ namespace vaelmoor {
 namespace {
 
 // Toward zero; positions far beyond any map saturate instead of overflowing.
-int32_t Trunc(double v) {
-  if (!(v > -2147483648.0)) return v != v ? 0 : INT32_MIN;
-  if (!(v < 2147483648.0)) return INT32_MAX;
-  return static_cast<int32_t>(v);
+inline int32_t Trunc(double v) {
+  return FloatToIntQuick(v);
+}
+inline int32_t Trunc(float v) {
+  return FloatToIntQuick(v);
 }
 
 // The offset of the layer entry that frameLayer selects (any value but 1 and 2 is layer 0).
@@ -80,18 +82,27 @@ bool jObject::GetDrawPosAndOffset(const Rect& view, const MotionFrame* rec, int3
 bool jObject::GetDrawPosAndOffset(const Rect& view, const MotionFrame* rec, int8_t facing, float s,
                                   int32_t* sx, int32_t* sy, int32_t* ox, int32_t* oy) const {
   if (rec == nullptr) return false;
-  double sox = 0, soy = 0;
-  ScaledOffset(*rec, frameLayer, facing, s, &sox, &soy);
-  if (drawMode == kDrawModeScreen) {
-    *sx = Trunc(x + sox);
-    *sy = Trunc(y + soy);
-  } else {
-    *sx = Trunc((x - view.left) + sox);
-    *sy = Trunc((y - view.top) + soy);
-  }
-  *ox = Trunc(sox);
-  *oy = Trunc(soy);
+  GetDrawPosAndOffset(view, ScaledOffsetOf(*rec, facing, s), sx, sy, ox, oy);
   return true;
+}
+
+jObject::FrameOffset jObject::ScaledOffsetOf(const MotionFrame& rec, int8_t facing, float s) const {
+  FrameOffset off;
+  ScaledOffset(rec, frameLayer, facing, s, &off.x, &off.y);
+  return off;
+}
+
+void jObject::GetDrawPosAndOffset(const Rect& view, const FrameOffset& off, int32_t* sx,
+                                  int32_t* sy, int32_t* ox, int32_t* oy) const {
+  if (drawMode == kDrawModeScreen) {
+    *sx = Trunc(x + off.x);
+    *sy = Trunc(y + off.y);
+  } else {
+    *sx = Trunc((x - view.left) + off.x);
+    *sy = Trunc((y - view.top) + off.y);
+  }
+  *ox = Trunc(off.x);
+  *oy = Trunc(off.y);
 }
 
 int32_t jObject::GetFramePointScreenX(const Rect& view) const {
@@ -157,27 +168,30 @@ bool jObject::GetDrawBox(const Rect& view, Rect* out) const {
 }
 
 bool jObject::GetDrawBox(const Rect& view, const CurrentFrame& current, Rect* out) const {
-  // The frame record, the scale and the facing are read once: the box and the offset both
-  // come from them, and the view tests ask for the box of every object every frame.
+  if (current.rec == nullptr) return false;
+  const float s = GetScale();
+  return GetDrawBox(view, current, s, ScaledOffsetOf(*current.rec, GetDirection(), s), out);
+}
+
+bool jObject::GetDrawBox(const Rect& view, const CurrentFrame& current, float s,
+                         const FrameOffset& off, Rect* out) const {
+  // The frame record, the scale and the offset are read once: the view tests ask for the box
+  // of every object every frame.
   SpriteRect sprite_rect;
   if (current.rec == nullptr || current.spriteFrame == nullptr ||
       !current.spriteFrame->GetRect(&sprite_rect))
     return false;
-  const MotionFrame* rec = current.rec;
   const Rect f{sprite_rect.left, sprite_rect.top, sprite_rect.right, sprite_rect.bottom};
   const Rect r =
       drawMode == kDrawModeScreen ? Rect{0, 0, GetScreenWidth(), GetScreenHeight()} : view;
-  const float s = GetScale();
   const int32_t sw = Trunc(s * static_cast<float>(f.right));
   const int32_t sh = Trunc(s * static_cast<float>(f.bottom));
   const int32_t bx = Trunc((x - r.left) - (sw - f.left) / 2);
   const int32_t by = Trunc((y - r.top) - (sh - f.top) / 2);
-  double sox = 0, soy = 0;
-  ScaledOffset(*rec, frameLayer, static_cast<int8_t>(GetDirection()), s, &sox, &soy);
-  out->left = Trunc(sox + bx);
-  out->top = Trunc(soy + by);
-  out->right = Trunc(sox + (static_cast<double>(bx) - f.left + sw));
-  out->bottom = Trunc(soy + (static_cast<double>(by) - f.top + sh));
+  out->left = Trunc(off.x + bx);
+  out->top = Trunc(off.y + by);
+  out->right = Trunc(off.x + (static_cast<double>(bx) - f.left + sw));
+  out->bottom = Trunc(off.y + (static_cast<double>(by) - f.top + sh));
   return true;
 }
 
@@ -186,8 +200,19 @@ bool jObject::IsInView(const Rect& view) const {
 }
 
 bool jObject::IsInView(const Rect& view, const CurrentFrame& current) const {
+  return IsInView(view, current, GetDirection(), GetScale());
+}
+
+bool jObject::IsInView(const Rect& view, const CurrentFrame& current, int8_t facing,
+                       float s) const {
+  return IsInView(view, current, s,
+                  current.rec != nullptr ? ScaledOffsetOf(*current.rec, facing, s) : FrameOffset{});
+}
+
+bool jObject::IsInView(const Rect& view, const CurrentFrame& current, float s,
+                       const FrameOffset& off) const {
   Rect b;
-  if (!GetDrawBox(view, current, &b)) {
+  if (!GetDrawBox(view, current, s, off, &b)) {
     b.left = Trunc((x - 5.0) - view.left);
     b.right = Trunc(b.left + 10.0);
     b.top = Trunc((y - 5.0) - view.top);

@@ -106,12 +106,14 @@ void DrawLabels(jProject& scene, const jObject_Monster& m, int32_t x, int32_t y)
   MonsterLabelPort& labels = GetMonsterLabelPort();
   if (!LabelShownHere(GetSceneDrawStagePort(), labels)) return;
   if (m.hp <= 0 || m.maxHp <= 0 || m.typeId == 1008801 || m.typeId == 1017802) return;
-  // The label text stays within 64 characters, as the dictionary's buffer does.
-  std::u16string text = labels.EntryName(m.typeId).substr(0, 63);
+  // The label text stays within 64 characters, as the dictionary's buffer does. Cut in place:
+  // the label's name is written over the entry name's buffer, with no copy of either.
+  std::u16string text = labels.EntryName(m.typeId);
+  if (text.size() > 63) text.resize(63);
   CTextRenderer* renderer = SceneText();
   const int32_t box = MonsterLabelBoxWidth(renderer != nullptr ? renderer->GetTextWidth(text) : 0);
   if (labels.LabelText(m.typeId, text) == 0) return;
-  text = text.substr(0, 63);
+  if (text.size() > 63) text.resize(63);
   const int32_t h = renderer != nullptr ? renderer->GetFontHeight() : 0;
   int32_t offset = MonsterLabelFactor(m.typeId) * h;
   int32_t lx = x;
@@ -200,8 +202,9 @@ void jProject::DrawMonsters(int32_t layer, jObject_MyPlayer* localPlayer) {
     if (m.layer != layer) continue;
     // The frame is looked up once for the view test, the screen point and the body's draw:
     // drawing the attached effect behind it changes nothing of the monster.
+    // A monster's facing and scale are its own fields, which its accessors answer.
     const jObject::CurrentFrame current = m.LookUpCurrentFrame();
-    if (!m.IsInView(view, current)) continue;
+    if (!m.IsInView(view, current, m.direction, m.scale)) continue;
     int32_t x = 0, y = 0;
     m.GetScreenPos(view, current, &x, &y);
     const uint32_t colour = MonsterAlphaColour(m);

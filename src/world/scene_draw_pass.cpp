@@ -367,14 +367,18 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
     const int32_t owner = e.GetServerId();
     if (stage.PairedMode() && owner != stage.PairedCharacterId() && owner != stage.MyCharacterId())
       continue;
-    // The frame is looked up once for the view test, the image test, the fade, the tint and the
-    // draw: drawing the follow-up effect in between changes nothing of this one.
+    // The frame and its scaled offset are worked out once for the view test, the image test,
+    // the fade, the tint and the draw: drawing the follow-up effect in between changes nothing
+    // of this one. An effect's facing and scale are its own fields, which its accessors answer.
     const jObject::CurrentFrame current = e.LookUpCurrentFrame();
+    const jObject::FrameOffset off = current.rec != nullptr
+                                         ? e.ScaledOffsetOf(*current.rec, e.direction, e.scale)
+                                         : jObject::FrameOffset{};
     if (own_only_map) {
       if (owner != stage.MyCharacterId() && owner != stage.BattleMatchFighterId()) continue;
     } else {
       const bool follow_in_view = e.followEffect && e.followEffect->IsInView(view);
-      if (!any_view || (!e.IsInView(view, current) && !follow_in_view)) continue;
+      if (!any_view || (!e.IsInView(view, current, e.scale, off) && !follow_in_view)) continue;
     }
     if (jObject_Effect* f = e.followEffect.get(); f != nullptr && HasImage(*f)) {
       const float a = f->typeId == 999990000 ? f->alpha : e.alpha;
@@ -389,7 +393,7 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
       const uint32_t a = AlphaOf(e.alpha);
       e.color = static_cast<int32_t>(
           kind == 2520 && additive && e.tintFlag != 0 ? a << 24 | 0x00FFFFu : fade);
-      e.DrawCurrentFrame(view, current);
+      e.DrawCurrentFrame(view, current, off);
     }
   }
   if (!any_view) return;

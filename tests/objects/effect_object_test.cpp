@@ -338,6 +338,16 @@ TEST_F(EffectObjectTest, DrawTakesTheReferencePointOffOnlyWhenRotatedOrPivotMode
     EXPECT_EQ(calls_[0].y, c.y);
     EXPECT_EQ(calls_[0].colour, 0x80FFFFFFu);  // its own colour, not the argument
     EXPECT_FLOAT_EQ(calls_[0].angle, c.angle);
+    // The pass's form, of the offset it worked out for the view test, draws the same.
+    const jObject::CurrentFrame current = e.LookUpCurrentFrame();
+    ASSERT_NE(current.rec, nullptr);
+    e.DrawCurrentFrame(Rect{0, 0, 1024, 768}, current,
+                       e.ScaledOffsetOf(*current.rec, c.facing, c.scale));
+    ASSERT_EQ(calls_.size(), 2u);
+    EXPECT_EQ(calls_[1].x, c.x);
+    EXPECT_EQ(calls_[1].y, c.y);
+    EXPECT_FLOAT_EQ(calls_[1].pivotX, calls_[0].pivotX);
+    EXPECT_FLOAT_EQ(calls_[1].pivotY, calls_[0].pivotY);
   }
   // Beyond the screen enlarged by half the frame: not drawn.
   calls_.clear();

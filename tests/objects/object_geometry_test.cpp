@@ -197,7 +197,8 @@ TEST_F(ObjectGeometryTest, ALookedUpFrameAnswersAsTheFormsThatLookItUp) {
       {0, kDrawModeWorld, 1.0f, 1, 300.0, true},   {1, kDrawModeWorld, 2.0f, -1, 300.0, true},
       {2, kDrawModeWorld, 1.0f, 1, 300.0, true},   {0, kDrawModeScreen, 0.55f, -1, 40.0, true},
       {1, kDrawModeScreen, 1.5f, 1, 1130.0, true}, {0, kDrawModeWorld, 1.0f, 1, -5000.0, true},
-      {0, kDrawModeWorld, 1.0f, 1, 300.0, false},
+      {0, kDrawModeWorld, 1.0f, 1, 300.0, false},  {0, kDrawModeWorld, 1.0f, 1, 3e9, true},
+      {1, kDrawModeScreen, 3e4f, -1, -3e9, true},
   };
   size_t drawn_total = 0;
   for (const auto& c : cases) {
@@ -214,6 +215,19 @@ TEST_F(ObjectGeometryTest, ALookedUpFrameAnswersAsTheFormsThatLookItUp) {
     EXPECT_EQ(o.GetDrawBox(view, current, &looked_up_box), o.GetDrawBox(view, &box)) << c.layer;
     EXPECT_EQ(looked_up_box, box) << c.layer << " x " << c.x;
     EXPECT_EQ(o.IsInView(view, current), o.IsInView(view)) << c.layer << " x " << c.x;
+    // The forms given the facing and scale, or the offset worked out once, answer the same.
+    EXPECT_EQ(o.IsInView(view, current, c.facing, c.scale), o.IsInView(view)) << c.layer;
+    if (current.rec != nullptr) {
+      const jObject::FrameOffset off = o.ScaledOffsetOf(*current.rec, c.facing, c.scale);
+      Rect given_box{7, 7, 7, 7};
+      EXPECT_EQ(o.GetDrawBox(view, current, c.scale, off, &given_box), o.GetDrawBox(view, &box));
+      EXPECT_EQ(given_box, box) << c.layer << " x " << c.x;
+      EXPECT_EQ(o.IsInView(view, current, c.scale, off), o.IsInView(view)) << c.layer;
+      std::array<int32_t, 4> g{7, 7, 7, 7}, h{7, 7, 7, 7};
+      o.GetDrawPosAndOffset(view, off, &g[0], &g[1], &g[2], &g[3]);
+      EXPECT_TRUE(o.GetDrawPosAndOffset(view, &h[0], &h[1], &h[2], &h[3]));
+      EXPECT_EQ(g, h) << c.layer << " x " << c.x;
+    }
     std::array<int32_t, 4> p{7, 7, 7, 7}, q{7, 7, 7, 7};
     EXPECT_EQ(o.GetScreenPos(view, current, &p[0], &p[1]), o.GetScreenPos(view, &q[0], &q[1]));
     EXPECT_EQ(o.GetDrawPosAndOffset(view, current.rec, &p[0], &p[1], &p[2], &p[3]),
