@@ -15,7 +15,6 @@
 #include "objects/round_tenth.h"
 #include "platform/clock.h"
 #include "platform/numeric.h"
-#include "platform/quick_trunc.h"
 #include "resources/sprite.h"
 
 namespace vaelmoor {
@@ -249,8 +248,8 @@ void jObject_Effect::DrawCurrentFrame(const Rect& view, const CurrentFrame& curr
   GetDrawPosAndOffset(view, off, &sx, &sy, &ox, &oy);
   jSpriteFrame* spriteFrame = current.spriteFrame;
   if (spriteFrame == nullptr || !spriteFrame->image) return;
-  const int64_t hw = FloatToIntQuick(static_cast<float>(spriteFrame->image->width / 2) * scale);
-  const int64_t hh = FloatToIntQuick(static_cast<float>(spriteFrame->image->height / 2) * scale);
+  const int64_t hw = FloatToInt(static_cast<float>(spriteFrame->image->width / 2) * scale);
+  const int64_t hh = FloatToInt(static_cast<float>(spriteFrame->image->height / 2) * scale);
   const int64_t w = GetScreenWidth(), h = GetScreenHeight();
   if (!(-hw < sx && sx < w + hw && -hh < sy && sy < h + hh)) return;
   int32_t draw_x = sx + drawOffsetX;

@@ -10,7 +10,7 @@
 #include "device/jdib16.h"
 #include "objects/game_object.h"
 #include "objects/minimap_scene_port.h"
-#include "platform/quick_trunc.h"
+#include "platform/numeric.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 
@@ -20,10 +20,7 @@ namespace {
 
 // Toward zero; positions far beyond any map saturate instead of overflowing.
 inline int32_t Trunc(double v) {
-  return FloatToIntQuick(v);
-}
-inline int32_t Trunc(float v) {
-  return FloatToIntQuick(v);
+  return FloatToInt(v);
 }
 
 // The offset of the layer entry that frameLayer selects (any value but 1 and 2 is layer 0).

@@ -1,5 +1,4 @@
 #include "platform/numeric.h"
-#include "platform/quick_trunc.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +34,13 @@ TEST(FloatToInt, DefinedResultForEveryValue) {
   static_assert(FloatToInt(7.5) == 7);
 }
 
-// The quick forms answer what FloatToInt answers, at and around every edge where the plain
-// conversion stops being in range.
-TEST(FloatToIntQuick, SameAsFloatToIntForEveryValue) {
+// The run-time path answers what the plain comparisons answer, at and around every edge where
+// the conversion stops being in range.
+TEST(FloatToInt, RunTimePathAnswersAsTheComparisons) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double lo = -2147483648.0, hi = 2147483648.0;
+  const float flo = -2147483648.0f;
   const double values[] = {0.0,
                            -0.0,
                            0.5,
@@ -69,17 +69,18 @@ TEST(FloatToIntQuick, SameAsFloatToIntForEveryValue) {
                            -2147483648.9,
                            -2147483649.0,
                            -2147483647.0,
-                           -2147483647.9};
-  for (const double v : values) {
-    EXPECT_EQ(FloatToIntQuick(v), FloatToInt(v)) << v;
-    const auto f = static_cast<float>(v);
-    EXPECT_EQ(FloatToIntQuick(f), FloatToInt(f)) << f;
+                           -2147483647.9,
+                           std::nextafter(flo, 0.0f),
+                           std::nextafter(flo, -HUGE_VALF),
+                           std::nextafter(2147483648.0f, 0.0f),
+                           16777217.0f,
+                           -0.75f};
+  // Through a volatile, so that no call is folded at compile time.
+  for (volatile double v : values) {
+    EXPECT_EQ(FloatToInt(v), FloatToIntegral<int32_t>(v)) << v;
+    const volatile float f = static_cast<float>(v);
+    EXPECT_EQ(FloatToInt(f), FloatToIntegral<int32_t>(f)) << f;
   }
-  const float flo = -2147483648.0f;
-  for (const float f :
-       {flo, std::nextafter(flo, 0.0f), std::nextafter(flo, -HUGE_VALF), 2147483648.0f,
-        std::nextafter(2147483648.0f, 0.0f), 16777217.0f, -0.75f, 0.75f})
-    EXPECT_EQ(FloatToIntQuick(f), FloatToInt(f)) << f;
 }
 
 }  // namespace
