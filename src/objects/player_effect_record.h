@@ -34,15 +34,16 @@ struct PlayerEffectRecord {
   int32_t pointAY = 0;
   int32_t pointBX = 0;
   int32_t pointBY = 0;
-  uint8_t shown = 0;
-  uint8_t m_landPose14 = 0;  // 1: a landing without speed ends in the recovering pose
-  uint8_t mirrored = 0;
   float stretchX = 1.0f;
   float stretchY = 0.8f;
   int32_t dragX = 0;
   int32_t dragY = 0;
   int32_t extraA = 0;
   int32_t extraB = 0;
+  uint8_t m_landPose14 = 0;  // 1: a landing without speed ends in the recovering pose
+  uint8_t mirrored = 0;
+  // Last: the scene's view test of every player reads it, and the player's marks follow.
+  uint8_t shown = 0;
 };
 
 }  // namespace vaelmoor

@@ -470,7 +470,47 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   static bool IsEffectWeaponId(int32_t itemId);
   void ResetOmokState();
 
-  // ---- Own fields, in declaration order ----
+  // ---- Own fields ----
+  // What the scene pass reads of every player it draws stands together, after the soul block's
+  // values: the flags and counters, the owned objects, the guild name, the kite (its shown flag
+  // last) and the marks (their values first). A drawn player's own state then fills a few cache
+  // lines, not a dozen spread over a kilobyte.
+  uint8_t m_riding = 0;
+  uint8_t m_afterimage = 0;
+  uint8_t m_runEffectShown = 0;
+  uint8_t m_rideMode = 0;
+  uint8_t m_transformKind = 0;
+  int8_t m_fishingState = 0;
+  int8_t m_omokSeatA = -1;
+  int8_t m_omokSeatB = -1;
+  uint8_t m_omokFlag = 0;
+  uint8_t m_specialFlag = 0;
+  int8_t m_groundMarkA = -1;
+  int8_t m_groundMarkB = -1;
+  int8_t m_groundMarkC = -1;
+  int8_t m_groundMarkD = -1;
+  uint8_t m_untargetable = 0;
+  int8_t m_pulseCounter = 0;
+  float m_alpha = 255.0f;
+  int32_t m_dead = 0;
+  int32_t m_guildId = -1;
+  int32_t m_skillId = 0;
+  int32_t m_runEffectTick = 0;
+  int32_t m_blinkFrames = 0;
+  int32_t m_catchTimer = 0;
+  int32_t m_deathTextIndex = 0;
+  std::unique_ptr<SpriteParticles>
+      m_particles;  // the look bursts, made with the player; the scene draws them
+  std::unique_ptr<jObject> m_companion;
+  std::unique_ptr<jDib16> m_guildMark;
+  std::unique_ptr<jObject_Effect> m_attachedEffectA;
+  std::unique_ptr<jObject_Effect> m_attachedEffectB;
+  std::unique_ptr<jObject_Effect> m_attachedEffectC;
+  std::vector<std::unique_ptr<jObject_Effect>> m_auraEffects;
+  std::array<char16_t, kGuildTextLength> m_guildName{};
+  PlayerEffectRecord m_effectRecord;
+  CharacterMarks m_marks;
+  // The rest in declaration order.
   // The stall bytes of the two personal-stall families (set while that stall is open).
   uint8_t m_stallFlagA = 0;
   uint8_t m_stallFlagB = 0;
@@ -479,8 +519,6 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   uint8_t ThrowKind = 0;
   int32_t ThrowValue = 0;
   int32_t m_savedWeaponId = 0;
-  std::unique_ptr<SpriteParticles>
-      m_particles;  // the look bursts, made with the player; the scene draws them
   std::array<char16_t, kTextLength> m_titleText{};
   int32_t m_titleValue = 0;
   uint16_t m_trailTick = 0;
@@ -489,7 +527,6 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   float m_dropTargetY = 0.0f;
   std::array<int32_t, kFrameValues> m_frameValues{};
   int32_t m_rideBobCounter = 0;
-  uint8_t m_riding = 0;
   int32_t m_groupId = -1;
   int32_t m_airState = 0;
   int32_t m_actionArgB = 0;
@@ -501,8 +538,6 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   int32_t m_lockState = 0;
   int32_t m_lockStateB = 0;
   int32_t m_holdState = 0;
-  int32_t m_dead = 0;
-  float m_alpha = 255.0f;
   uint8_t m_alphaFading = 0;
   float m_alphaStep = 0.0f;
   uint32_t m_stopTime = 0;
@@ -512,46 +547,31 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   uint8_t m_bRenderAutoHuntIcon = 0;
   uint32_t m_autoHuntIconTime = 0;
   int32_t m_autoHuntIconFrame = 0;
-  PlayerEffectRecord m_effectRecord;
   int32_t m_soulHold = 0;
   int32_t m_repeatCount = 0;
   std::array<char16_t, kTextLength> m_badgeText{};
-  std::unique_ptr<jObject> m_companion;
   uint8_t m_reactMode = 0;
   int32_t m_effectItemId = 0;
   // Frames the item effect of a lit firework (variant 5) still shows.
   int32_t m_itemEffectCountdown = 0;
-  uint8_t m_runEffectShown = 0;
-  int32_t m_runEffectTick = 0;
   uint8_t m_look0 = 0;
   uint8_t m_look1 = 0;
   uint8_t m_lookClass = 0;
   uint8_t m_look3 = 255;
   uint8_t m_look4 = 0;
   uint8_t m_look5 = 255;
-  int8_t m_groundMarkA = -1;
-  int8_t m_groundMarkB = -1;
-  int8_t m_groundMarkC = -1;
-  int8_t m_groundMarkD = -1;
-  uint8_t m_untargetable = 0;
   // Aura state the aura handlers write.
   uint8_t m_auraActive = 0;
   std::array<uint8_t, 8> m_trailFlags{};
   std::array<int8_t, 3> m_auraCounts{};
   uint8_t m_auraBurstPending = 0;
   std::array<uint16_t, 3> m_auraSteps{1, 1, 1};
-  uint8_t m_rideMode = 0;
-  uint8_t m_transformKind = 0;
   int8_t m_element = 0;
   std::array<uint8_t, kResultFlags> m_resultFlags{};
-  int8_t m_fishingState = 0;
   uint8_t m_fishingBites = 0;
   uint8_t m_fishingNextState = 0;
   int8_t m_gatherState = 0;
   uint8_t m_gatherStarted = 0;
-  int8_t m_omokSeatA = -1;
-  int8_t m_omokSeatB = -1;
-  uint8_t m_omokFlag = 0;
   jString m_omokName;
   uint8_t m_attackKind = 0;
   uint8_t m_spawnMode = 0;
@@ -561,30 +581,25 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   int16_t m_effectKind = 0;
   int16_t m_effectKind2 = 0;
   uint8_t m_hitCount = 0;
-  int32_t m_skillId = 0;
   int8_t m_skillLevel = 1;
   float m_skillParamF = 0.0f;
   int8_t m_skillStage = 0;
   int16_t m_wrapFall = 0;
   uint8_t m_stanceKind = 0;
   int16_t m_stanceTimer = 0;
-  int32_t m_blinkFrames = 0;
   float m_rodAngle = 0.0f;
   // The two values a peer's relay value pair leaves (B, then A); nothing else reads them yet.
   int32_t m_relayValueB = 0;
   int32_t m_relayValueA = 0;
   int32_t m_catchItemId = 0;
-  int32_t m_catchTimer = 0;
   float m_catchAngle = 0.0f;
   int32_t m_weaponClass = 0;
   uint8_t m_jumpDustVariant = 0;
   uint8_t m_auraEnabled = 0;
   int32_t m_sparkleTimer = 0;
-  int32_t m_guildId = -1;
   // The messenger chat room the player is in (0: none), as the room answers give it.
   int32_t m_chatRoomNumber = 0;
   int32_t m_guildMarkVariant = -1;
-  std::array<char16_t, kGuildTextLength> m_guildName{};
   std::array<char16_t, kGuildTextLength> m_guildMarkKey{};
   int32_t m_auraTimerC = 0;
   uint8_t m_stateByte = 0;
@@ -594,7 +609,6 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   int32_t m_titleStyleId = -1;
   uint8_t m_titleStyleSet = 255;
   uint8_t m_companionActive = 0;
-  int8_t m_pulseCounter = 0;
   jObject_Effect* m_boundEffect = nullptr;  // borrowed from the scene's effects
   int32_t m_shotCount = 0;                  // shots of a repeating skill in this use
   uint8_t m_auraKindB = 0;
@@ -603,7 +617,6 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   jSprite* m_bigHitSprite = nullptr;
   uint8_t m_auraForce = 0;
   int32_t m_deathTextTimer = 40;
-  int32_t m_deathTextIndex = 0;
   int32_t m_eventRole = 0;
   // The jump handling the action code is given (the tutorial's figures take 2) and the two float
   // settings of a character made from a server record (3.0 and 20.0).
@@ -616,17 +629,10 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   uint8_t m_isShadow = 0;
   uint32_t m_titleColour = 0xFF010101u;
   int32_t m_titleStyleValue = 0;
-  std::unique_ptr<jDib16> m_guildMark;
-  uint8_t m_afterimage = 0;
-  std::unique_ptr<jObject_Effect> m_attachedEffectA;
-  std::unique_ptr<jObject_Effect> m_attachedEffectB;
-  std::unique_ptr<jObject_Effect> m_attachedEffectC;
-  std::vector<std::unique_ptr<jObject_Effect>> m_auraEffects;
   // The summoning item the character last used, and the summon its effect B keeps up.
   int32_t m_summonItemId = 0;
   uint8_t m_summonActive = 0;
   uint16_t m_summonWord = 0;
-  uint8_t m_specialFlag = 0;
   // The figure's own bytes a couple avatar copies: sex (1 or 2), job class, the three job growth
   // steps, the attribute byte and the further byte of that group (the level is m_marks.level).
   uint8_t m_sex = 0;
@@ -634,7 +640,6 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   std::array<uint8_t, 3> m_jobGrowth{0xFF, 0xFF, 0xFF};
   uint8_t m_attribute = 0;
   uint8_t m_attributeExtra = 0;
-  CharacterMarks m_marks;
   CharacterCombatFields m_combat;
   uint8_t m_lastDirection = 0;  // facing taken over from the ridden pet
   double m_prevX = 0.0;         // the position when this update began
