@@ -1,5 +1,9 @@
 // Where a game object shows on the screen, its boxes and its drawing.
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -18,8 +22,15 @@ namespace vaelmoor {
 
 namespace {
 
-// Toward zero; positions far beyond any map saturate instead of overflowing.
+// Toward zero; positions far beyond any map saturate instead of overflowing. Run for every object
+// every frame: one truncating conversion and one test on the common path, as the conversion gives
+// INT32_MIN for NaN and for every value out of range, and only that answer goes to FloatToInt.
 inline int32_t Trunc(double v) {
+#if defined(__SSE2__)
+  const int32_t r = _mm_cvttsd_si32(_mm_set_sd(v));
+  if (r != INT32_MIN) [[likely]]
+    return r;
+#endif
   return FloatToInt(v);
 }
 

@@ -1,9 +1,5 @@
 #pragma once
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -27,16 +23,7 @@ constexpr Int FloatToIntegral(double value) {
   return static_cast<Int>(value);
 }
 
-// At run time one truncating conversion and one test on the common path: the conversion gives
-// INT32_MIN for NaN and for every value out of range, so only that answer is worked out again.
 constexpr int32_t FloatToInt(double value) {
-#if defined(__SSE2__)
-  if (!std::is_constant_evaluated()) {
-    const int32_t r = _mm_cvttsd_si32(_mm_set_sd(value));
-    if (r != std::numeric_limits<int32_t>::min()) [[likely]]
-      return r;
-  }
-#endif
   return FloatToIntegral<int32_t>(value);
 }
 
