@@ -231,9 +231,7 @@ void jObject_Effect::Draw(const Rect& view, int32_t /*colour*/) {
 }
 
 void jObject_Effect::DrawCurrentFrame(const Rect& view, const CurrentFrame& current) {
-  DrawCurrentFrame(
-      view, current,
-      current.rec != nullptr ? ScaledOffsetOf(*current.rec, direction, scale) : FrameOffset{});
+  DrawCurrentFrame(view, current, ScaledOffsetOf(current.rec, direction, scale));
 }
 
 void jObject_Effect::DrawCurrentFrame(const Rect& view, const CurrentFrame& current,

@@ -124,18 +124,16 @@ class jObject : public Monitor {
   bool GetScreenPos(const Rect& view, const CurrentFrame& current, int32_t* sx, int32_t* sy) const;
   bool GetDrawPosAndOffset(const Rect& view, const MotionFrame* rec, int32_t* sx, int32_t* sy,
                            int32_t* ox, int32_t* oy) const;
-  // The same of the facing and scale the caller read: an effect passes its own fields, which
+  // IsInView of the facing and scale the caller read: a monster passes its own fields, which
   // its accessors answer, and makes no virtual call for them.
-  bool GetDrawPosAndOffset(const Rect& view, const MotionFrame* rec, int8_t facing, float s,
-                           int32_t* sx, int32_t* sy, int32_t* ox, int32_t* oy) const;
   bool IsInView(const Rect& view, const CurrentFrame& current, int8_t facing, float s) const;
   // The frame point's offset of a record at scale s, signed by the facing: what the box and the
-  // draw position both add. A pass that tests the view and then draws the same frame works it
-  // out once and hands it to the forms below.
+  // draw position both add (none without a record). A pass that tests the view and then draws
+  // the same frame works it out once and hands it to the forms below.
   struct FrameOffset {
     double x = 0, y = 0;
   };
-  FrameOffset ScaledOffsetOf(const MotionFrame& rec, int8_t facing, float s) const;
+  FrameOffset ScaledOffsetOf(const MotionFrame* rec, int8_t facing, float s) const;
   bool GetDrawBox(const Rect& view, const CurrentFrame& current, float s, const FrameOffset& off,
                   Rect* out) const;
   bool IsInView(const Rect& view, const CurrentFrame& current, float s,

@@ -84,19 +84,13 @@ bool jObject::GetDrawPosAndOffset(const Rect& view, int32_t* sx, int32_t* sy, in
 bool jObject::GetDrawPosAndOffset(const Rect& view, const MotionFrame* rec, int32_t* sx,
                                   int32_t* sy, int32_t* ox, int32_t* oy) const {
   if (rec == nullptr) return false;
-  return GetDrawPosAndOffset(view, rec, GetDirection(), GetScale(), sx, sy, ox, oy);
-}
-
-bool jObject::GetDrawPosAndOffset(const Rect& view, const MotionFrame* rec, int8_t facing, float s,
-                                  int32_t* sx, int32_t* sy, int32_t* ox, int32_t* oy) const {
-  if (rec == nullptr) return false;
-  GetDrawPosAndOffset(view, ScaledOffsetOf(*rec, facing, s), sx, sy, ox, oy);
+  GetDrawPosAndOffset(view, ScaledOffsetOf(rec, GetDirection(), GetScale()), sx, sy, ox, oy);
   return true;
 }
 
-jObject::FrameOffset jObject::ScaledOffsetOf(const MotionFrame& rec, int8_t facing, float s) const {
+jObject::FrameOffset jObject::ScaledOffsetOf(const MotionFrame* rec, int8_t facing, float s) const {
   FrameOffset off;
-  ScaledOffset(rec, frameLayer, facing, s, &off.x, &off.y);
+  if (rec != nullptr) ScaledOffset(*rec, frameLayer, facing, s, &off.x, &off.y);
   return off;
 }
 
@@ -176,9 +170,8 @@ bool jObject::GetDrawBox(const Rect& view, Rect* out) const {
 }
 
 bool jObject::GetDrawBox(const Rect& view, const CurrentFrame& current, Rect* out) const {
-  if (current.rec == nullptr) return false;
   const float s = GetScale();
-  return GetDrawBox(view, current, s, ScaledOffsetOf(*current.rec, GetDirection(), s), out);
+  return GetDrawBox(view, current, s, ScaledOffsetOf(current.rec, GetDirection(), s), out);
 }
 
 bool jObject::GetDrawBox(const Rect& view, const CurrentFrame& current, float s,
@@ -213,8 +206,7 @@ bool jObject::IsInView(const Rect& view, const CurrentFrame& current) const {
 
 bool jObject::IsInView(const Rect& view, const CurrentFrame& current, int8_t facing,
                        float s) const {
-  return IsInView(view, current, s,
-                  current.rec != nullptr ? ScaledOffsetOf(*current.rec, facing, s) : FrameOffset{});
+  return IsInView(view, current, s, ScaledOffsetOf(current.rec, facing, s));
 }
 
 bool jObject::IsInView(const Rect& view, const CurrentFrame& current, float s,

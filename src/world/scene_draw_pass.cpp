@@ -371,9 +371,7 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
     // the fade, the tint and the draw: drawing the follow-up effect in between changes nothing
     // of this one. An effect's facing and scale are its own fields, which its accessors answer.
     const jObject::CurrentFrame current = e.LookUpCurrentFrame();
-    const jObject::FrameOffset off = current.rec != nullptr
-                                         ? e.ScaledOffsetOf(*current.rec, e.direction, e.scale)
-                                         : jObject::FrameOffset{};
+    const jObject::FrameOffset off = e.ScaledOffsetOf(current.rec, e.direction, e.scale);
     if (own_only_map) {
       if (owner != stage.MyCharacterId() && owner != stage.BattleMatchFighterId()) continue;
     } else {

@@ -342,7 +342,7 @@ TEST_F(EffectObjectTest, DrawTakesTheReferencePointOffOnlyWhenRotatedOrPivotMode
     const jObject::CurrentFrame current = e.LookUpCurrentFrame();
     ASSERT_NE(current.rec, nullptr);
     e.DrawCurrentFrame(Rect{0, 0, 1024, 768}, current,
-                       e.ScaledOffsetOf(*current.rec, c.facing, c.scale));
+                       e.ScaledOffsetOf(current.rec, c.facing, c.scale));
     ASSERT_EQ(calls_.size(), 2u);
     EXPECT_EQ(calls_[1].x, c.x);
     EXPECT_EQ(calls_[1].y, c.y);

@@ -218,7 +218,7 @@ TEST_F(ObjectGeometryTest, ALookedUpFrameAnswersAsTheFormsThatLookItUp) {
     // The forms given the facing and scale, or the offset worked out once, answer the same.
     EXPECT_EQ(o.IsInView(view, current, c.facing, c.scale), o.IsInView(view)) << c.layer;
     if (current.rec != nullptr) {
-      const jObject::FrameOffset off = o.ScaledOffsetOf(*current.rec, c.facing, c.scale);
+      const jObject::FrameOffset off = o.ScaledOffsetOf(current.rec, c.facing, c.scale);
       Rect given_box{7, 7, 7, 7};
       EXPECT_EQ(o.GetDrawBox(view, current, c.scale, off, &given_box), o.GetDrawBox(view, &box));
       EXPECT_EQ(given_box, box) << c.layer << " x " << c.x;
