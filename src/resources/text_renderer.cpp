@@ -195,14 +195,15 @@ int32_t CTextRenderer::DrawMarkupText(int32_t x, int32_t y, std::string_view tex
   // drawn whole, is one run as it stands: the walk would copy it.
   const bool braces = text.find('{') != std::string_view::npos;
   if (start == 0 && end == length && length <= 511 && !braces)
-    return QueueWholeRun(x, y, text, alignment, scale, colour);
+    return QueueRun(x, y, text, alignment, scale, colour);
   return DrawMarkupRuns(x, y, text, alignment, scale, colour, start, end, tagColours, braces);
 }
 
-int32_t CTextRenderer::QueueWholeRun(int32_t x, int32_t y, std::string_view text, int32_t alignment,
-                                     float scale, uint32_t colour) {
+int32_t CTextRenderer::QueueRun(int32_t x, int32_t y, std::string_view text, int32_t alignment,
+                                float scale, uint32_t colour) {
   if (text.empty()) return 0;
-  // Flush first, so the line is marked in the generation it will be drawn in.
+  // Flush first, so the line is marked in the generation it will be drawn in; then one lookup
+  // gives both the line and its width.
   if (count_ >= kQueueSize) Flush();
   int32_t width = 0;
   CachedTextLine* line = cache_->FindOrAddLine(text, currentFont_, &width);
@@ -228,29 +229,9 @@ int32_t CTextRenderer::DrawMarkupRuns(int32_t x, int32_t y, std::string_view tex
   uint32_t spanColour = 0x00FFFFFFu;
   int32_t before = 0;  // scaled width of the runs queued so far
   auto queue_text = [&](std::string_view runText, uint32_t runColour) {
-    if (runText.empty()) return;
-    // Flush first, so the line is marked in the generation it will be drawn in; then one
-    // lookup gives both the line and its width.
-    if (count_ >= kQueueSize) Flush();
-    int32_t width = 0;
-    CachedTextLine* line = cache_->FindOrAddLine(runText, currentFont_, &width);
-    const int32_t w = static_cast<int32_t>(width * scale);
-    const int32_t p = x + before;
-    int32_t runX = p;
-    if (centredMarkup) {
-      runX = x - half + before;
-    } else if (alignment == 0) {
-      runX = p - w / 2;
-    } else if (alignment == 1) {
-      runX = p - w;
-    }
-    TextQueueEntry& entry = Push();
-    entry.line = line;
-    entry.x = runX;
-    entry.y = y;
-    entry.scale = scale;
-    entry.colour = runColour;
-    before += w;
+    // Centred markup places its runs from the left of the whole text's centred width.
+    before += centredMarkup ? QueueRun(x - half + before, y, runText, kLeftRun, scale, runColour)
+                            : QueueRun(x + before, y, runText, alignment, scale, runColour);
   };
   std::string run;
   auto queue = [&](uint32_t runColour) {

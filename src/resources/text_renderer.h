@@ -157,9 +157,11 @@ class CTextRenderer {
   bool QueueOutlinedLine(int32_t x, int32_t y, std::string_view text, int32_t alignment,
                          float scale, uint32_t colour, uint32_t outline, bool bold,
                          int32_t* result);
-  // DrawMarkupText of a text without tags drawn whole: one run, queued as it stands.
-  int32_t QueueWholeRun(int32_t x, int32_t y, std::string_view text, int32_t alignment, float scale,
-                        uint32_t colour);
+  // One run of DrawMarkupText (a whole text without tags, or a span between tags), queued as it
+  // stands at x placed by the alignment (0 centred, 1 right, any other left); its scaled width.
+  int32_t QueueRun(int32_t x, int32_t y, std::string_view text, int32_t alignment, float scale,
+                   uint32_t colour);
+  static constexpr int32_t kLeftRun = 2;
   // DrawMarkupText's walk over the tags and the [start, end) cut; `braces` whether the text has
   // a "{".
   int32_t DrawMarkupRuns(int32_t x, int32_t y, std::string_view text, int32_t alignment,
