@@ -1141,16 +1141,30 @@ class GlEs2Graphics final : public GraphicsDevice {
   // the states stay; else the earliest recent batch of its states that no later batch's draws
   // overlap, so that draws of one texture apart from each other share a call; else a batch of
   // its own. `drawn` is the texture drawn (in its page or not), which the batch then reads.
-  PendingBatch& BatchFor(const BatchKey& key, size_t count, const ClipRect* span,
-                         GlTexture* drawn) {
+  // Inline: nearly every quad joins the newest batch, which is decided here without a call;
+  // OtherBatchFor does the rest.
+  [[gnu::always_inline]] PendingBatch& BatchFor(const BatchKey& key, size_t count,
+                                                const ClipRect* span, GlTexture* drawn) {
+    if (round_vertices_.count + count <= QuadBatch::kMaxVertices && TakesNewest(key, count))
+      return JoinBatch(last_target_, Grown(span), span, drawn);
+    return OtherBatchFor(key, count, span, drawn);
+  }
+
+  // The newest batch takes the fan where it has its states: the states were not touched since
+  // its last fan, or they came back to its own (a texture of the same page, a state set again).
+  bool TakesNewest(const BatchKey& key, size_t count) const {
+    return last_target_ + 1 == pending_count_ &&
+           (queued_for_ == key_version() || pending_[last_target_].batch.key() == key) &&
+           pending_[last_target_].batch.HasRoomFor(static_cast<int>(count));
+  }
+
+  // BatchFor where the newest batch may not take the fan as the round stands.
+  PendingBatch& OtherBatchFor(const BatchKey& key, size_t count, const ClipRect* span,
+                              GlTexture* drawn) {
     if (round_vertices_.count + count > QuadBatch::kMaxVertices) DrawQueued();
     const ClipRect rect = Grown(span);
     size_t target = pending_count_;
-    // The newest batch takes the fan where it has its states: the states were not touched since
-    // its last fan, or they came back to its own (a texture of the same page, a state set again).
-    if (last_target_ + 1 == pending_count_ &&
-        (queued_for_ == key_version() || pending_[last_target_].batch.key() == key) &&
-        pending_[last_target_].batch.HasRoomFor(static_cast<int>(count))) {
+    if (TakesNewest(key, count)) {
       target = last_target_;
     } else {
       const size_t lowest =
@@ -1171,6 +1185,12 @@ class GlEs2Graphics final : public GraphicsDevice {
       ++pending_count_;
       if (GlTexture* texture = textures_.Find(key.texture)) texture->queued_round = upload_round_;
     }
+    return JoinBatch(target, rect, span, drawn);
+  }
+
+  // The fan joins pending_[target] with its grown rectangle `rect` and corners' bounds `span`.
+  [[gnu::always_inline]] PendingBatch& JoinBatch(size_t target, const ClipRect& rect,
+                                                 const ClipRect* span, GlTexture* drawn) {
     // A texture in a page is read from its place there.
     if (drawn != nullptr && drawn->page != 0) drawn->queued_round = upload_round_;
     PendingBatch& p = pending_[target];

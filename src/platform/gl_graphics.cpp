@@ -31,7 +31,7 @@ void GraphicsDevice::SetBlendEnabled(bool enabled) {
   if (!CheckThread("SetBlendEnabled")) return;
   state_.blend_enabled = enabled;
   ++key_version_;
-  OnStateChanged();
+  StateChanged();
 }
 
 void GraphicsDevice::SetBlendFunc(BlendFactor src, BlendFactor dest) {
@@ -39,7 +39,7 @@ void GraphicsDevice::SetBlendFunc(BlendFactor src, BlendFactor dest) {
   state_.src_blend = src;
   state_.dest_blend = dest;
   ++key_version_;
-  OnStateChanged();
+  StateChanged();
 }
 
 void GraphicsDevice::SetAlphaTest(bool enabled, CompareFunc func, uint8_t ref) {
@@ -48,21 +48,21 @@ void GraphicsDevice::SetAlphaTest(bool enabled, CompareFunc func, uint8_t ref) {
   state_.alpha_func = func;
   state_.alpha_ref = ref;
   ++key_version_;
-  OnStateChanged();
+  StateChanged();
 }
 
 void GraphicsDevice::SetColorOp(TextureOp op) {
   if (!CheckThread("SetColorOp")) return;
   state_.color_op = op;
   ++key_version_;
-  OnStateChanged();
+  StateChanged();
 }
 
 void GraphicsDevice::SetAlphaOp(TextureOp op) {
   if (!CheckThread("SetAlphaOp")) return;
   state_.alpha_op = op;
   ++key_version_;
-  OnStateChanged();
+  StateChanged();
 }
 
 void GraphicsDevice::SetTextureFactor(uint32_t argb) {
@@ -73,7 +73,7 @@ void GraphicsDevice::SetSampler(const SamplerState& sampler) {
   if (!CheckThread("SetSampler")) return;
   state_.sampler = sampler;
   ++key_version_;
-  OnStateChanged();
+  StateChanged();
 }
 
 void GraphicsDevice::SetDepth(bool test, bool write, CompareFunc func) {
@@ -82,7 +82,7 @@ void GraphicsDevice::SetDepth(bool test, bool write, CompareFunc func) {
   state_.depth_write = write;
   state_.depth_func = func;
   ++key_version_;
-  OnStateChanged();
+  StateChanged();
 }
 
 void GraphicsDevice::SetVertexConstants(int first, const float* values, int count) {
@@ -93,7 +93,7 @@ void GraphicsDevice::SetVertexConstants(int first, const float* values, int coun
     std::copy(values + i * 4, values + i * 4 + 4, constants_ + reg * 4);
   }
   ++constants_version_;
-  OnStateChanged();
+  StateChanged();
 }
 
 TextureHandle GraphicsDevice::CreateTexture(int width, int height) {
@@ -187,7 +187,7 @@ bool GraphicsDevice::DrawQuadRun(QuadRunId run, uint32_t factor, const float* xy
   // What the run's last DrawQuad would have left.
   state_.texture_factor = factor;
   std::copy(last_c0_c1, last_c0_c1 + 8, constants_);
-  OnStateChanged();
+  StateChanged();
   return true;
 }
 

@@ -156,7 +156,7 @@ class GraphicsDevice {
     if (!CheckThread("DrawQuad") || c0_c1 == nullptr || xyz == nullptr) return;
     state_.texture_factor = factor;
     std::copy(c0_c1, c0_c1 + 8, constants_);
-    OnStateChanged();
+    StateChanged();
     DoDrawQuadFan(xyz);
   }
   void DrawScreenFan(const ScreenVertex* vertices, int count);
@@ -220,13 +220,18 @@ class GraphicsDevice {
   virtual int DoDrawQuadRun(QuadRunId, uint32_t, const float*, float* /*last_c0_c1*/) { return -1; }
   // Size of the current render target.
   virtual void TargetSize(int& width, int& height) const = 0;
-  // Told after every render-state or constant change (the recording device counts them).
+  // Told after every render-state or constant change once TellStateChanges was called (the
+  // recording device counts them); others are not called at all, every quad drawn being one.
   virtual void OnStateChanged() {}
+  void TellStateChanges() { tells_state_changes_ = true; }
+  void StateChanged() {
+    if (tells_state_changes_) OnStateChanged();
+  }
 
   // SetTextureFactor on the owner thread, for a hook that draws quads of their own factors.
   void SetFactor(uint32_t argb) {
     state_.texture_factor = argb;
-    OnStateChanged();
+    StateChanged();
   }
   TextureHandle bound_texture() const { return bound_; }
   // Changes whenever a state that decides how draws batch changes (every render state but the
@@ -258,6 +263,7 @@ class GraphicsDevice {
 
   const void* owner_;
   mutable bool refusal_logged_ = false;
+  bool tells_state_changes_ = false;
   int width_ = 0;
   int height_ = 0;
   RenderTargetHandle target_ = 0;

@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 RecordingGraphics::RecordingGraphics(int width, int height) {
   set_size(width, height);
+  TellStateChanges();
 }
 
 const std::vector<uint8_t>* RecordingGraphics::TexturePixels(TextureHandle texture) const {
