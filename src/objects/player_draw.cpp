@@ -206,9 +206,9 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
   if (motion == 19) DrawRestOverlays(sx, sy);
   if (!GetObjectStagePort().LookChangeFlag()) DrawGroundEffect(view, tint);
 
-  for (LayerIndex index :
-       {kDressLayer, kDress2Layer, kEyeLayer, kFaceLayer, kFace2Layer, kHairLayer, kMantleLayer,
-        kWeaponLayer, kHairAccessoryLayer, kWeaponAccLayer})
+  // The weapon layers take their colour from the sync below, which sets it even while off.
+  for (LayerIndex index : {kDressLayer, kDress2Layer, kEyeLayer, kFaceLayer, kFace2Layer,
+                           kHairLayer, kMantleLayer, kHairAccessoryLayer})
     Layer(index).colour = tint;
   SyncAllLayers();
 
@@ -225,7 +225,8 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
   const bool rod = InBand(weapon.value, 8090011, 8090020) &&
                    ((m_fishingState == 0 && motion == 19) || (m_riding == 1 && motion == 10));
   const bool transformShown = m_rideMode == 3;
-  const float spin = soulPath ? 0.0f : MantleSpin();
+  // Only a shown mantle turns: the costume port is not asked for the others.
+  const float spin = soulPath || mantle.b0 == 0 ? 0.0f : MantleSpin();
   auto glowing = [&](CSpriteInstance& layer, int32_t code) {
     const uint32_t kept = layer.colour;
     BeginWeaponGlow();

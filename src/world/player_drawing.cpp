@@ -201,8 +201,12 @@ void jProject::DrawPlayer(jObject_Player* player, int32_t layer, uint8_t /*alpha
   if (player == nullptr || player->inUse == 0 || player->visible == 0) return;
   const Rect* view_rect = mapView ? mapView->GetViewRect() : nullptr;
   if (view_rect == nullptr) return;
-  const Rect& view = *view_rect;
-  jObject_Player& p = *player;
+  DrawPlayerInView(*player, *view_rect, layer, red, green, blue);
+}
+
+void jProject::DrawPlayerInView(jObject_Player& p, const Rect& view, int32_t layer, uint8_t red,
+                                uint8_t green, uint8_t blue) {
+  jObject_Player* const player = &p;
   CharacterMarks& m = p.m_marks;
   if (p.layer != layer) {
     // A character of the other layer gets only its balloon, over everything of layer 2.

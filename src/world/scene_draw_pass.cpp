@@ -304,9 +304,9 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
       if (select_tint) SelectFade(*this, p, r, g, b);
       // DrawPlayer's own first tests: a player of another layer draws nothing in this pass but
       // its chat balloon in pass 1, so most players of the other layer are passed over here.
-      if (select_fading || p.inUse == 0 || p.visible == 0) continue;
+      if (select_fading || p.inUse == 0 || p.visible == 0 || view_rect == nullptr) continue;
       if (p.layer == layer || (layer == 1 && p.m_marks.balloonTime > 0))
-        DrawPlayer(&p, layer, alpha, r, g, b);
+        DrawPlayerInView(p, view, layer, r, g, b);
     }
     // 13. The ridden pets again, 14. the late NPCs.
     for (size_t i = 0; i < ridden_count; ++i) DrawPetA(ridden[i], layer, localPlayer);

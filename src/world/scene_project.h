@@ -358,6 +358,10 @@ class jProject {
                          uint8_t blue);
   void DrawPlayer(jObject_Player* player, int32_t layer, uint8_t alpha, uint8_t red, uint8_t green,
                   uint8_t blue);
+  // DrawPlayer's body for a player in use and shown, with the map view's rectangle as it stands:
+  // the scene pass works it out once for all players.
+  void DrawPlayerInView(jObject_Player& p, const Rect& view, int32_t layer, uint8_t red,
+                        uint8_t green, uint8_t blue);
   void DrawChatBalloon(jObject_Player* player, uint8_t alpha, uint8_t red, uint8_t green,
                        uint8_t blue);
   void DrawNpc(jObject_NPC* npc, int32_t layer, uint8_t alpha, uint8_t red, uint8_t green,

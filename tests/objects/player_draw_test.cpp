@@ -90,6 +90,7 @@ TEST_F(PlayerDrawTest, TheDrawSynchronisesTheLayersWithTheTint) {
   EXPECT_EQ(dress.motion(), 4);
   EXPECT_EQ(dress.colour, 0x80FFFFFFu);
   EXPECT_EQ(player_.Layer(jObject_Player::kWeaponLayer).colour, 0xFFFFFFFFu) << "its own rule";
+  EXPECT_EQ(player_.Layer(jObject_Player::kWeaponAccLayer).colour, 0xFFFFFFFFu) << "its own rule";
 }
 
 TEST_F(PlayerDrawTest, AHatHidesTheHairAccessory) {

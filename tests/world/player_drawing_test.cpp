@@ -84,6 +84,25 @@ TEST_F(PlayerDrawTest, StallSignsAnimateByTheFrameCounter) {
   EXPECT_TRUE(Drawn("cpshop").empty());
 }
 
+TEST_F(PlayerDrawTest, EachPassPlacesAndCullsThePlayersByTheCameraOfThatPass) {
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  const std::vector<ImageDraw> first = Drawn("body");
+  ASSERT_EQ(first.size(), 1u);
+  scene().mapView->SetCameraPos(130.0f, 70.0f);
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  const std::vector<ImageDraw> moved = Drawn("body");
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].x, first[0].x - 30);
+  EXPECT_EQ(moved[0].y, first[0].y - 20);
+  // A camera far away leaves the player out of view: nothing of it is drawn.
+  scene().mapView->SetCameraPos(3000.0f, 3000.0f);
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_TRUE(Drawn("body").empty());
+}
+
 TEST_F(PlayerDrawTest, FishingGearHangsFromTheRodHand) {
   struct Case {
     uint8_t state;
