@@ -12,25 +12,8 @@ namespace {
 
 constexpr int32_t kBaseWidth = 1024;
 constexpr int32_t kBaseHeight = 768;
-constexpr int32_t kDesktopSizedHeightLoss = 24;
-
-// Writers keep the index in range; a stray value reads as the base entry instead of past the table.
-const ResolutionEntry& CurrentEntry() {
-  if (ResolutionIndex < 0 || ResolutionIndex >= static_cast<int32_t>(ResolutionTable.size()))
-    return ResolutionTable[0];
-  return ResolutionTable[static_cast<std::size_t>(ResolutionIndex)];
-}
 
 }  // namespace
-
-int32_t GetScreenWidth() {
-  return CurrentEntry().width;
-}
-
-int32_t GetScreenHeight() {
-  const int32_t height = CurrentEntry().height;
-  return DesktopSizedFlag == 1 ? height - kDesktopSizedHeightLoss : height;
-}
 
 int32_t GetBaseScreenWidth() {
   return kBaseWidth;
@@ -44,7 +27,7 @@ int32_t GetLayoutOffsetX() {
 }
 
 bool IsDesktopSizedWindow() {
-  const ResolutionEntry& entry = CurrentEntry();
+  const ResolutionEntry& entry = CurrentResolutionEntry();
   const auto desktop = GetDesktopSize();
   const DisplayPort& display = GetDisplayPort();
   const bool sized = desktop.width == entry.width && desktop.height == entry.height &&

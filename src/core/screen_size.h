@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/rect.h"
@@ -31,9 +32,24 @@ extern uint8_t& DesktopSizedFlag;
 extern Rect& ScreenRect;
 extern Rect& DrawClipRect;
 
-int32_t GetScreenWidth();
+// The table entry of ResolutionIndex; writers keep the index in range, and a stray value reads
+// as the base entry instead of past the table.
+inline const ResolutionEntry& CurrentResolutionEntry() {
+  if (ResolutionIndex < 0 || ResolutionIndex >= static_cast<int32_t>(ResolutionTable.size()))
+    return ResolutionTable[0];
+  return ResolutionTable[static_cast<std::size_t>(ResolutionIndex)];
+}
+
+// Inline: the draw passes ask for the screen size per object and per quad.
+inline int32_t GetScreenWidth() {
+  return CurrentResolutionEntry().width;
+}
 // The table height, 24 pixels less while DesktopSizedFlag is 1.
-int32_t GetScreenHeight();
+inline int32_t GetScreenHeight() {
+  constexpr int32_t kDesktopSizedHeightLoss = 24;
+  const int32_t height = CurrentResolutionEntry().height;
+  return DesktopSizedFlag == 1 ? height - kDesktopSizedHeightLoss : height;
+}
 int32_t GetBaseScreenWidth();
 int32_t GetBaseScreenHeight();
 // Left edge of a base-width layout centred on the screen.

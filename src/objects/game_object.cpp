@@ -293,7 +293,12 @@ jSpriteFrame* jObject::GetCurrentSpriteFrame() const {
 }
 
 jObject::CurrentFrame jObject::LookUpCurrentFrame() const {
-  const MotionFrame* rec = GetCurrentFrameRec();
+  return LookUpFrameOf(GetMotion(), GetFrame());
+}
+
+jObject::CurrentFrame jObject::LookUpFrameOf(int32_t motionIndex, int32_t frameIndex) const {
+  const MotionFrame* rec =
+      GetFrameRecord(MotionTable::GetMotion(motionSet, motionIndex), frameIndex);
   return CurrentFrame{rec, rec == nullptr ? nullptr : LayerSpriteFrame(*rec)};
 }
 

@@ -118,6 +118,9 @@ class jObject : public Monitor {
     jSpriteFrame* spriteFrame = nullptr;
   };
   CurrentFrame LookUpCurrentFrame() const;
+  // LookUpCurrentFrame of the motion and frame the caller read: an effect passes its own fields,
+  // which its accessors answer, and makes no virtual call for them.
+  CurrentFrame LookUpFrameOf(int32_t motionIndex, int32_t frameIndex) const;
   // The forms above of a frame LookUpCurrentFrame gave; the forms above are these.
   bool GetDrawBox(const Rect& view, const CurrentFrame& current, Rect* out) const;
   bool IsInView(const Rect& view, const CurrentFrame& current) const;

@@ -322,10 +322,13 @@ void jProject::DrawMinimapView(jObject* focus, int32_t x, int32_t y, float width
   const PlayerLimits limits(stage);
   for (jObject_Player& p : players) {
     if (p.inUse == 0) continue;
-    // Cheapest test first; each of them only reads.
+    // Cheapest test first; each of them only reads. A pool slot is a player itself, whose motion
+    // and frame accessors answer its own fields.
     int32_t px = 0, py = 0;
     view.Point(p.x, p.y - 40.0, &px, &py);
-    if (!view.Inside(px, py) || !limits.Show(p) || p.GetCurrentSpriteFrame() == nullptr) continue;
+    if (!view.Inside(px, py) || !limits.Show(p) ||
+        p.LookUpFrameOf(p.motion, p.frame).spriteFrame == nullptr)
+      continue;
     const int32_t ix = px + view.ox, iy = py + view.oy;
     const int32_t icon = PlayerIcon(p, stage.IsGroupMember(p.GetServerId()), battleMap);
     if (numbers) {

@@ -369,8 +369,9 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
       continue;
     // The frame and its scaled offset are worked out once for the view test, the image test,
     // the fade, the tint and the draw: drawing the follow-up effect in between changes nothing
-    // of this one. An effect's facing and scale are its own fields, which its accessors answer.
-    const jObject::CurrentFrame current = e.LookUpCurrentFrame();
+    // of this one. An effect's motion, frame, facing and scale are its own fields, which its
+    // accessors answer.
+    const jObject::CurrentFrame current = e.LookUpFrameOf(e.motion, e.frame);
     const jObject::FrameOffset off = e.ScaledOffsetOf(current.rec, e.direction, e.scale);
     if (own_only_map) {
       if (owner != stage.MyCharacterId() && owner != stage.BattleMatchFighterId()) continue;

@@ -252,6 +252,42 @@ TEST_F(ObjectGeometryTest, ALookedUpFrameAnswersAsTheFormsThatLookItUp) {
   EXPECT_EQ(drawn_total, 3u);  // layers 0 and 1 at x 300, and the screen-mode anchor at x 40
 }
 
+// The lookup of a given motion and frame finds what the object finds standing on them, on
+// every layer entry, and reads the motion and frame it is given rather than the object's own.
+TEST_F(ObjectGeometryTest, AGivenMotionAndFrameLookUpAsTheObjectStandingOnThem) {
+  MotionFrame first = Frame(1, 0);
+  first.frame1 = 2;
+  MotionFrame second = Frame(1, 1);
+  second.frame1 = -1;  // layer 1 names no sprite frame
+  second.frame2 = 9;   // past the sprite's frames
+  set = test::MakeMotionSet({{u"a", {first, second}}, {u"b", {second, first}}});
+  sprite = test::MakeSprite({{40, 30}, {20, 50}, {8, 8}}, &calls);
+  o.motionSet = set.get();
+  o.sprite = sprite.get();
+  const struct {
+    int32_t motion, frame, layer;
+  } cases[] = {
+      {0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 1},  {0, 0, 1}, {0, 1, 1},
+      {0, 1, 2}, {1, 0, 2}, {2, 0, 0}, {-1, 0, 0}, {0, 2, 0}, {1, -1, 1},
+  };
+  for (const auto& c : cases) {
+    o.frameLayer = c.layer;
+    o.motion = c.motion;
+    o.frame = c.frame;
+    const jObject::CurrentFrame standing = o.LookUpCurrentFrame();
+    EXPECT_EQ(standing.rec != nullptr, c.motion >= 0 && c.motion < 2 && c.frame >= 0 && c.frame < 2)
+        << c.motion << " " << c.frame;
+    // Standing elsewhere: the answer must come from the motion and frame given.
+    o.motion = c.motion == 1 ? 0 : 1;
+    o.frame = c.frame == 1 ? 0 : 1;
+    const jObject::CurrentFrame given = o.LookUpFrameOf(c.motion, c.frame);
+    EXPECT_EQ(given.rec, standing.rec) << c.motion << " " << c.frame << " " << c.layer;
+    EXPECT_EQ(given.spriteFrame, standing.spriteFrame)
+        << c.motion << " " << c.frame << " " << c.layer;
+  }
+  EXPECT_NE(o.LookUpFrameOf(0, 1).rec, o.LookUpFrameOf(1, 1).rec);
+}
+
 TEST_F(ObjectGeometryTest, OperationsWithoutAFrameRecordFail) {
   o.motionSet = nullptr;
   int32_t a = 7, b = 7;
