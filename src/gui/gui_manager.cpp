@@ -17,6 +17,7 @@
 #include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
+#include "platform/hash_slots.h"
 #include "platform/window_messages.h"
 
 namespace vaelmoor {
@@ -38,17 +39,6 @@ CGUIDialog* CGUIManager::TopDialog() const {
   return dialogList.GetAt(dialogList.GetSize() - 1);
 }
 
-namespace {
-
-// The index is an open-addressed table of a power-of-two size, at most half full: a lookup
-// reads one or two entries where a search of a sorted list read a line per step.
-size_t IdSlot(uint32_t dialogId, size_t slots) {
-  const int bits = std::countr_zero(slots);
-  return static_cast<size_t>((dialogId * 0x9E3779B1u) >> (32 - bits));
-}
-
-}  // namespace
-
 void CGUIManager::IndexIds() const {
   std::vector<IdEntry> listed;
   for (const auto* list : {&dialogList, &hudList})
@@ -57,14 +47,16 @@ void CGUIManager::IndexIds() const {
   // Stable, so that the first listed dialog of an id stays in front of the later ones.
   std::stable_sort(listed.begin(), listed.end(),
                    [](const IdEntry& a, const IdEntry& b) { return a.id < b.id; });
-  size_t slots = 16;
-  while (slots < 2 * listed.size()) slots *= 2;
+  // Open-addressed: a lookup reads one or two entries where a search of a sorted list read a
+  // line per step.
+  const uint32_t bits = HalfFullSlotBits(listed.size());
+  const size_t slots = size_t{1} << bits;
   idIndex_.assign(slots, IdEntry{0, false, nullptr});
   // One entry per run of an id, naming the run's first dialog.
   for (size_t i = 0, end = 0; i < listed.size(); i = end) {
     end = i + 1;
     while (end < listed.size() && listed[end].id == listed[i].id) ++end;
-    size_t at = IdSlot(listed[i].id, slots);
+    size_t at = HomeSlotOf(listed[i].id, bits);
     while (idIndex_[at].first != nullptr) at = (at + 1) & (slots - 1);
     idIndex_[at] = IdEntry{listed[i].id, end - i > 1, listed[i].first};
   }
@@ -85,7 +77,7 @@ const CGUIManager::IdEntry* CGUIManager::FindIdEntry(uint32_t dialogId) const {
   if (indexedDialogs_ != dialogList.Generation() || indexedHud_ != hudList.Generation()) IndexIds();
   for (int pass = 0; pass < 2; ++pass) {
     const size_t mask = idIndex_.size() - 1;
-    size_t at = IdSlot(dialogId, idIndex_.size());
+    size_t at = HomeSlotOf(dialogId, static_cast<uint32_t>(std::countr_zero(idIndex_.size())));
     while (idIndex_[at].first != nullptr && idIndex_[at].id != dialogId) at = (at + 1) & mask;
     const IdEntry& e = idIndex_[at];
     if (e.first != nullptr && e.first->id == dialogId) return &e;

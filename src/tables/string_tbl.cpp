@@ -5,6 +5,7 @@
 
 #include "platform/code_page.h"
 #include "platform/format.h"
+#include "platform/hash_slots.h"
 #include "platform/message_box.h"
 
 namespace vaelmoor {
@@ -40,15 +41,12 @@ uint32_t StringTbl::TextsVersion() {
 void StringTbl::IndexTexts() {
   ++texts_version_;
   text_slots_.clear();
-  text_shift_ = 32;
+  text_bits_ = 0;
   if (!IsLoaded()) return;
   const auto& records = Records();
   if (records.empty()) return;
-  // At most half full, so that a probe ends after a slot or two.
-  uint32_t bits = 4;
-  while ((size_t{1} << bits) < records.size() * 2) ++bits;
-  text_slots_.assign(size_t{1} << bits, TextSlot{});
-  text_shift_ = 32 - bits;
+  text_bits_ = HalfFullSlotBits(records.size());
+  text_slots_.assign(size_t{1} << text_bits_, TextSlot{});
   const size_t mask = text_slots_.size() - 1;
   for (const auto& [key, record] : records) {
     size_t i = HomeSlot(key);
@@ -61,7 +59,7 @@ void StringTbl::IndexTexts() {
 }
 
 size_t StringTbl::HomeSlot(int32_t id) const {
-  return (static_cast<uint32_t>(id) * 0x9E3779B1u) >> text_shift_;
+  return HomeSlotOf(static_cast<uint32_t>(id), text_bits_);
 }
 
 const StringTbl::TextSlot* StringTbl::FindTextSlot(int32_t id) const {

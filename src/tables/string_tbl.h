@@ -56,7 +56,7 @@ class StringTbl : public CTblChart<TB_STRING> {
   const TextSlot* FindTextSlot(int32_t id) const;
 
   std::vector<TextSlot> text_slots_;
-  uint32_t text_shift_ = 32;
+  uint32_t text_bits_ = 0;  // the table is 2^text_bits_ slots
   static std::atomic<uint32_t> texts_version_;
 };
 
