@@ -206,12 +206,11 @@ void jProject::DrawPlayer(jObject_Player* player, int32_t layer, uint8_t /*alpha
 
 void jProject::DrawPlayerInView(jObject_Player& p, const Rect& view, int32_t layer, uint8_t red,
                                 uint8_t green, uint8_t blue) {
-  jObject_Player* const player = &p;
   CharacterMarks& m = p.m_marks;
   if (p.layer != layer) {
     // A character of the other layer gets only its balloon, over everything of layer 2.
     if (layer == 1 && m.balloonTime > 0 && p.IsInView(view) && m.concealed == 0)
-      DrawChatBalloon(player, 255, 10, 11, 37);
+      DrawChatBalloon(&p, 255, 10, 11, 37);
     return;
   }
   // The frame is looked up once for the view test and the screen point.
@@ -247,7 +246,7 @@ void jProject::DrawPlayerInView(jObject_Player& p, const Rect& view, int32_t lay
   DrawBody(*this, p, view, a, red, green, blue);
   DrawSigns(*this, p, StallSignPlace::kFront, x, y);
   DrawPlayerNameTags(*this, p, view);
-  if (layer == 1 && m.balloonTime > 0) DrawChatBalloon(player, 255, 10, 11, 37);
+  if (layer == 1 && m.balloonTime > 0) DrawChatBalloon(&p, 255, 10, 11, 37);
   if (m.textBoardShown != 0)
     DrawTextBoard(m.textBoard, Terminated(m.caption), m.captionOffsetY, m.captionColour, x, y,
                   TextBoardLift(p.m_soulForm != 0, m.elevated != 0));
