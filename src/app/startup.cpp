@@ -25,6 +25,7 @@
 #include "core/debug_monitor.h"
 #include "core/debug_timers.h"
 #include "core/display_modes.h"
+#include "core/firewall_exception.h"
 #include "core/launch_forms.h"
 #include "core/message_pump.h"
 #include "core/obsolete_files.h"

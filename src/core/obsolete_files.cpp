@@ -12,6 +12,7 @@
 
 #include "platform/log_sink.h"
 #include "platform/paths.h"
+#include "platform/process_names.h"
 
 namespace vaelmoor {
 namespace {
@@ -107,6 +108,7 @@ void ApplyList(const char* listName, size_t limit, bool folders) {
 }  // namespace
 
 bool ApplySelfUpdate() {
+  KillProcessesByName("Vaelmoor.exe");
   if (!Readable(kProgram) || !Readable(kDownloaded)) return false;
   // One rename replaces the old file, so there is never a moment without a program file.
   for (int i = 0; i < kReplaceTries; ++i) {

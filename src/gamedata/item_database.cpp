@@ -410,7 +410,7 @@ int LoadPetSayFile(const char16_t* path) {
   return 1;
 }
 
-void ItemDatabase::UnpackPetBonus(int32_t value, int32_t petId) {
+void ItemDatabase::UnpackPetValue(int32_t value, int32_t petId) {
   const PetRecord* found = FindPet(petId);
   if (found == nullptr) return;
   PetRecord& pet = const_cast<PetRecord&>(*found);

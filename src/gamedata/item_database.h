@@ -46,7 +46,7 @@ class ItemDatabase {
   int LoadPetFile(const char16_t* path);
   // Writes the five parts of a packed bonus word into that pet's record (sign kept in the top
   // nine bits).
-  void UnpackPetBonus(int32_t value, int32_t petId);
+  void UnpackPetValue(int32_t value, int32_t petId);
 
   template <int S>
   ItemRecordArray<ItemRecord<S>>& Section() {

@@ -146,7 +146,7 @@ bool jObject_PET::SetupFromItem(jObject* ownerPlayer, uint8_t useSummonedRecord)
   displayStatP = rec->levelNtoU[2][row];
   const int32_t packed = GetPetOwnStatePort().PackedPetBonus();
   UnpackBonuses(packed);
-  items.UnpackPetBonus(packed, typeId);
+  items.UnpackPetValue(packed, typeId);
   owner = ownerPlayer;
   PlaceNearOwner();
   if (ownerPlayer->serverId == MyCharacterId) GetPetOwnStatePort().ResetPetCounters();

@@ -17,6 +17,7 @@ struct PlatformState {
   std::vector<std::string> recorded_web_pages;  // accepted by OpenWebPage while headless
   uint32_t wheel_scroll_lines = 3;              // lines per wheel notch, the desktop default
   uint32_t gl_programs_compiled = 0;            // GL programs built from source, not the cache
+  bool wmi_unavailable_logged = false;          // the one log line of the WMI stand-in
 };
 
 // The state with its one lock held for the life of this object; any thread. Hold it briefly and

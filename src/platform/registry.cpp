@@ -279,7 +279,7 @@ std::optional<uint32_t> RegistryGetDword(RegistryRoot root, std::u16string_view 
   return d[0] | (d[1] << 8) | (d[2] << 16) | (static_cast<uint32_t>(d[3]) << 24);
 }
 
-bool AddFirewallException(std::u16string_view programPath, std::u16string_view name) {
+bool RunFirewallCommand(std::u16string_view programPath, std::u16string_view name) {
   PlatformLog("firewall exception for '" + Utf16ToUtf8(name) + "' (" + Utf16ToUtf8(programPath) +
               "): nothing to register on this system");
   return true;

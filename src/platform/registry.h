@@ -62,7 +62,8 @@ bool RegistrySetDword(RegistryRoot root, std::u16string_view subKey, std::u16str
 std::optional<uint32_t> RegistryGetDword(RegistryRoot root, std::u16string_view subKey,
                                          std::u16string_view name);
 
-// Nothing to register on Linux: logs the request (PlatformLog) and succeeds.
-bool AddFirewallException(std::u16string_view programPath, std::u16string_view name);
+// The system's firewall command for the program: Linux has none to run, so the request is
+// logged (PlatformLog) and the call succeeds.
+bool RunFirewallCommand(std::u16string_view programPath, std::u16string_view name);
 
 }  // namespace vaelmoor

@@ -109,6 +109,8 @@ class CTextRenderer {
                             float plus);
   int32_t CentreWrappedTextY(std::string_view text, int32_t verticalOffset, int32_t maxWidth,
                              int32_t top, int32_t bottom);
+  // The middle row of a caller's box: its top plus half its height (truncated toward zero).
+  static int32_t CentreInRect(int32_t top, int32_t height) { return top + height / 2; }
 
   // Tooltip building.
   int32_t QueueLineA(std::string_view text, uint32_t layout, float scale, uint32_t colour);

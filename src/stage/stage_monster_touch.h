@@ -6,8 +6,8 @@ namespace vaelmoor {
 
 // What a monster's touch of the local player reads: the own character state (g_pMyInfoState),
 // the stage's contact switches, the scene's box test, and the field link for its two messages.
-// The events of the fate war and the monster event have no owner yet and stay off; the skill
-// information rows of the procs and the ride toggle are not part of the client yet.
+// The fate war's state and the monster event's round come from the event maps' port; which row
+// of a skill's record holds a proc's chance is not named, so no proc fires.
 class StageMonsterTouch final : public MonsterTouchPort {
  public:
   int32_t EvasionPercent() override;

@@ -1,5 +1,6 @@
 #include "stage/stage_own_state.h"
 
+#include "core/screen_size.h"
 #include "field/field_state.h"
 #include "field/options_port.h"
 #include "field/realm_war_port.h"
@@ -14,6 +15,7 @@
 #include "gui/gui_manager.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/quest_tree_port.h"
+#include "gui/relayout_hud_port.h"
 #include "gui/war_result_panic_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
@@ -135,10 +137,11 @@ void StageOwnState::SetPlayerDisplayValue(int32_t character_id, int32_t value) {
       player.m_displayValue = value;
 }
 
-// The option file read again into the options dialog. The interface settings that follow it are
-// read by the re-layout when it places the windows.
+// The option file read again into the options dialog, then the interface settings file into
+// the panel's saved place, the chat layout and the chat tab boxes.
 void StageOwnState::LoadOptions() {
   GetOptionsPort().LoadOptionData();
+  GetRelayoutHudPort().LoadGameUISettings(GetScreenHeight());
 }
 
 void StageOwnState::ClearBuffDurations() {

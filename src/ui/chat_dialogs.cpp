@@ -128,7 +128,7 @@ void ChatDialogs::Build() {
   const int32_t backX = back != nullptr ? back->x : 0;
   const int32_t backY = back != nullptr ? back->y : 0;
   w.AddIMEEditBox(kChatInputLine, nullptr, 100, 360, backX + 85, backY + 6, 350, 50, 1, nullptr);
-  ResetLayout();
+  ResetChatLayout();
   w.SetLocation(0, screenHeight - w.height);
   w.UpdateRect();
   w.Refresh();
@@ -180,7 +180,7 @@ void ChatDialogs::Build() {
   GUIManager.hudList.Add(&m);
 }
 
-void ChatDialogs::ResetLayout() {
+void ChatDialogs::ResetChatLayout() {
   CGUIDialog& w = g_window;
   CGUIListBox* list = ChatList(w);
   const bool stored =

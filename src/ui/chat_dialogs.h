@@ -21,7 +21,7 @@ class ChatDialogs {
   void Build();
   // The default two-row layout, unless a stored layout for this screen width is in force; then
   // the input line is placed again and the list scrolled to its end.
-  void ResetLayout();
+  void ResetChatLayout();
   // Grows the chat list by `delta` pixels (shrinks it when negative) and rebuilds the window's
   // geometry around it.
   void ResizeChatWindow(int32_t delta);

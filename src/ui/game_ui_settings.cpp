@@ -76,6 +76,7 @@ GameUISettings LoadGameUISettings(int32_t screenHeight) {
   UiState& ui = GetUiState();
   if (GetProfileString("UIVersion", "Version", "-1", kSettingsFile, 100) != "1.1") {
     ui.SavedPanelPosY = screenHeight - 250;
+    GetChatDialogs().ResetChatLayout();
     return {ui.SavedPanelPosX, ui.SavedPanelPosY, ui.ChatShowFlag};
   }
   ui.SavedPanelPosX = GetProfileInt("GameInfo", "PosX", 0, kSettingsFile);
@@ -89,7 +90,11 @@ GameUISettings LoadGameUISettings(int32_t screenHeight) {
   }
   if (allSet) {
     ui.SavedScreenWidth = sizes[13];
+    ChatLayoutScreenWidth = sizes[13];
     ApplySavedChatLayout(sizes[12]);
+  } else {
+    // The other sizes only decide this test; a file from the save alone always lands here.
+    GetChatDialogs().ResetChatLayout();
   }
   if (const CGUIDialog* panel = FindDialog(kGameInfoTabDialogId)) {
     const int32_t w = GetScreenWidth();

@@ -15,8 +15,9 @@ void SaveGameUISettings();
 // Reads the file back: the panel's saved place (clamped to the screen of `screenHeight`), the
 // chat-show toggle and the chat tab check boxes 22101..22106 from the first preset. Only a file
 // that also holds every chat size (all fourteen above 0) re-applies the chat layout it saved;
-// otherwise the caller's default chat layout stands. A missing file or a version other than
-// "1.1" puts the panel at (kept x, screenHeight - 250) and changes nothing else. Main thread.
+// otherwise the chat area takes its default layout. A missing file or a version other than
+// "1.1" puts the panel at (kept x, screenHeight - 250), lays the chat out by default and changes
+// nothing else. Main thread.
 GameUISettings LoadGameUISettings(int32_t screenHeight);
 
 }  // namespace vaelmoor

@@ -45,6 +45,18 @@ TEST_F(ObsoleteFilesTest, TheDownloadedProgramReplacesTheOldOneOnlyWhenBothAreTh
   EXPECT_EQ(Read("Vaelmoor.exe"), "new");
 }
 
+// The update's first step, ending the old program's processes, ends none here and says so.
+TEST_F(ObsoleteFilesTest, TheUpdateEndsNoProcessByNameAndLogsTheName) {
+  std::vector<std::string> logged;
+  SetPlatformLogSink([&logged](std::string_view line) { logged.emplace_back(line); });
+  Write("Vaelmoor.exe", "old");
+  Write("Vaelmoor.new", "new");
+  EXPECT_TRUE(ApplySelfUpdate());
+  SetPlatformLogSink(nullptr);
+  ASSERT_FALSE(logged.empty());
+  EXPECT_EQ(logged.front(), "self-update: no process is ended by name ('Vaelmoor.exe')");
+}
+
 TEST_F(ObsoleteFilesTest, ListedFilesAndEmptyFoldersGoAndTheListsWithThem) {
   Write("data/old_a.spr", "a");
   Write("data/old_b.spr", "b");

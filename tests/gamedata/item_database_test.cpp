@@ -291,7 +291,7 @@ TEST_F(ItemDatabaseTest, PetsLoadFromTheirTableAndUnpackValues) {
   EXPECT_FALSE(db.IsItemFlag2(9210035));
   EXPECT_EQ(db.CheckItemUse(9210035), 1);
   EXPECT_EQ(db.GetItemValueC(9210035), 1);
-  db.UnpackPetBonus(10689583, 9210035);
+  db.UnpackPetValue(10689583, 9210035);
   const int32_t expected[5] = {1, 17, 35, 33, 15};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(pet->unpacked[i], expected[i]);
   EXPECT_EQ(db.LoadPetFile(u"missing.etb"), 0);

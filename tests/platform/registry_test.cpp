@@ -79,10 +79,10 @@ TEST_F(RegistryTest, DamagedValueIsIgnoredAndLogged) {
   EXPECT_EQ(lines.size(), 2u);
 }
 
-TEST_F(RegistryTest, FirewallExceptionLogsAndSucceeds) {
+TEST_F(RegistryTest, TheFirewallCommandLogsAndSucceeds) {
   std::vector<std::string> lines;
   SetPlatformLogSink([&](std::string_view l) { lines.emplace_back(l); });
-  EXPECT_TRUE(AddFirewallException(u"/opt/vaelmoor/vaelmoor", u"Vaelmoor"));
+  EXPECT_TRUE(RunFirewallCommand(u"/opt/vaelmoor/vaelmoor", u"Vaelmoor"));
   SetPlatformLogSink(nullptr);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("Vaelmoor"), std::string::npos);

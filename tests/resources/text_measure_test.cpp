@@ -129,5 +129,14 @@ TEST_F(TextMeasureTest, CutsAndLongestLine) {
   EXPECT_EQ(stripped, "ab");
 }
 
+TEST_F(TextMeasureTest, TheBoxMiddleIsTheTopPlusHalfTheHeight) {
+  struct Case {
+    int32_t top, height, want;
+  };
+  for (const Case& c : {Case{10, 20, 20}, Case{10, 21, 20}, Case{-4, 9, 0}, Case{3, -5, 1}}) {
+    EXPECT_EQ(CTextRenderer::CentreInRect(c.top, c.height), c.want) << c.top << " " << c.height;
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/screen_size.h"
 #include "field/own_state_messages.h"
 #include "field/own_state_stage_port.h"
 #include "gamedata/gamedata_state.h"
@@ -26,6 +27,7 @@
 #include "support/options_port_fake.h"
 #include "support/quest_tree_port_fake.h"
 #include "support/realm_war_port_fake.h"
+#include "support/relayout_hud_port_fake.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -45,13 +47,16 @@ TEST_F(StageOwnStateTest, TheItemQuestWindowOpensWithTheFocusTakenFromTheTopDial
   EXPECT_EQ(top.focus, 0);
 }
 
-// The option values (814) read the option file into the options dialog again.
-TEST_F(StageOwnStateTest, TheOptionValuesReadTheOptionFileAgain) {
+// The option values (814) read the option file into the options dialog again, and the interface
+// settings file after it.
+TEST_F(StageOwnStateTest, TheOptionValuesReadTheOptionFileAndTheInterfaceSettingsAgain) {
   InstallStage();
   OptionsPortFake options;
+  RelayoutHudPortFake hud;
   uint8_t message[116] = {0x2E, 0x03, 0, 0, sizeof(message)};  // 814 and the size in the header
   OnOwnStateMessage(814, message, sizeof(message));
   EXPECT_EQ(options.calls, std::vector<std::string>{"LoadOptionData"});
+  EXPECT_EQ(hud.settings_reads, std::vector<int32_t>{GetScreenHeight()});
   SetOwnStateStagePort(nullptr);
 }
 

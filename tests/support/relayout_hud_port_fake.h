@@ -23,7 +23,10 @@ class RelayoutHudPortFake : public RelayoutHudPort {
     const auto it = sprites.find(std::u16string(file));
     return it == sprites.end() ? nullptr : it->second;
   }
-  GameUISettings LoadGameUISettings(int32_t) override { return settings; }
+  GameUISettings LoadGameUISettings(int32_t screen_height) override {
+    settings_reads.push_back(screen_height);
+    return settings;
+  }
   void RelayoutBuffIcons() override { Log().push_back("bufficons"); }
   void SetBuffRowRight(uint16_t right) override { buff_row_right = right; }
   void PlaceSoulShopButton(int32_t x, int32_t y) override {
@@ -32,6 +35,7 @@ class RelayoutHudPortFake : public RelayoutHudPort {
 
   std::map<std::u16string, jSprite*> sprites;
   GameUISettings settings;
+  std::vector<int32_t> settings_reads;  // the screen height of each read of the settings file
   uint16_t buff_row_right = 0;
   std::vector<std::string> calls;
   std::vector<std::string>* log = nullptr;

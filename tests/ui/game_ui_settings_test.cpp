@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -182,14 +183,56 @@ TEST_F(GameUiSettingsTest, EveryChatSizeSavedPutsBackTheChatsEmptyLinesAtMost44)
     EXPECT_EQ(std::u16string(lines->GetItem(0)->text), u"");
     EXPECT_EQ(GetUiState().SavedScreenWidth, 1280);
   }
-  // One size missing: nothing is inserted and the width is not taken.
+  // One size missing: only the default layout's two blank rows, and the width is not taken.
   lines->RemoveAllItems();
   GetUiState().SavedScreenWidth = 0;
   WriteProfileString("ChatSize", "GuildListboxHeight", std::nullopt,
                      "./UserData/GameUISetting.ini");
   LoadGameUISettings(768);
-  EXPECT_EQ(lines->GetItemCount(), 0);
+  EXPECT_EQ(lines->GetItemCount(), 2);
   EXPECT_EQ(GetUiState().SavedScreenWidth, 0);
+}
+
+// A missing file, another version or a chat size not above 0 puts the chat back to its default
+// two-row layout; a stored layout for this screen width keeps the list as it is.
+TEST_F(GameUiSettingsTest, TheDefaultChatLayoutRunsUnlessEveryChatSizeIsSaved) {
+  CGUIDialog* chat = FindDialog(kChatWindowDialogId);
+  ASSERT_NE(chat, nullptr);
+  auto* lines = static_cast<CGUIListBox*>(chat->GetControl(kChatList, kGuiListBox));
+  ASSERT_NE(lines, nullptr);
+  const int32_t default_height = lines->height;
+  struct Case {
+    const char* name;
+    const char* version;
+    const char* size;  // the value of one chat size; nullptr writes none of them
+  };
+  for (const Case& c : {Case{"no file", nullptr, nullptr}, Case{"version", "1.10", nullptr},
+                        Case{"saved alone", "1.1", nullptr}, Case{"zero", "1.1", "0"},
+                        Case{"negative", "1.1", "-3"}}) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove("./UserData/GameUISetting.ini");
+    if (c.version != nullptr) Write("UIVersion", "Version", c.version);
+    if (c.size != nullptr) {
+      WriteAllChatSizes(3);
+      Write("ChatSize", "PartyListboxHeight", c.size);
+    }
+    lines->SetSize(lines->width, default_height + 64);
+    chat->SetLocation(chat->x, 40);
+    LoadGameUISettings(GetScreenHeight());
+    EXPECT_EQ(lines->height, default_height);
+    EXPECT_EQ(chat->y, GetScreenHeight() - chat->height);
+  }
+  // Every size saved at this width: the layout is the stored one, and a later default pass
+  // leaves the list's height alone.
+  std::filesystem::remove("./UserData/GameUISetting.ini");
+  Write("UIVersion", "Version", "1.1");
+  WriteAllChatSizes(3);
+  Write("ChatSize", "WindowMode", std::to_string(GetScreenWidth()));
+  lines->SetSize(lines->width, default_height + 64);
+  LoadGameUISettings(GetScreenHeight());
+  EXPECT_EQ(lines->height, default_height + 64);
+  GetChatDialogs().ResetChatLayout();
+  EXPECT_EQ(lines->height, default_height + 64);
 }
 
 TEST_F(GameUiSettingsTest, TheChatTabBoxesTakeTheFirstPresetWithoutAnEvent) {

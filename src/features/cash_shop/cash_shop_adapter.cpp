@@ -7,17 +7,9 @@
 #include "features/cash_shop/cash_shop.h"
 #include "features/features_state.h"
 #include "field/cash_shop_catalogue.h"
-#include "gui/cash_buy_ids.h"
-#include "gui/gui_check_box.h"
-#include "gui/gui_list_box_scol.h"
-#include "gui/gui_minor_controls.h"
-#include "gui/gui_static.h"
-#include "platform/format.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "state/my_info_state.h"
-#include "ui/dialogs/cash_buy_dialogs.h"
-#include "ui/events/cash_purchase_window.h"
 #include "ui/events/cash_shop_state.h"
 
 namespace vaelmoor {
@@ -31,26 +23,6 @@ Record Copied(const uint8_t* bytes) {
   if (bytes != nullptr) std::memcpy(&record, bytes, sizeof(Record));
   return record;
 }
-
-constexpr int32_t kFirstOfferItem = 8849040;
-constexpr uint32_t kFirstRecommendButton = kRecommendCashFirstBuyButton;
-constexpr uint32_t kFirstRecommendSlot = kRecommendCashFirstCell;
-
-void SetFigure(CGUIDialog& d, uint32_t id, int32_t value) {
-  if (CGUIStatic* s = d.GetStatic(id)) s->SetTextNoResize(FormatW(u"%d", value).c_str());
-}
-
-// A purchase window outside the shop for one item, with its two price figures.
-void FillPurchaseWindow(CGUIDialog& d, int32_t item, int32_t price) {
-  if (!ShowCashPurchaseWindow(d, item, price)) return;
-  SetFigure(d, kCashBuyPriceB, price);
-  SetFigure(d, kCashBuyPriceA, price);
-  d.Refresh();
-}
-
-}  // namespace
-
-namespace {
 
 // The stage's shop flag (ShopMapActive): set while the player stands on the shop map.
 void MarkShopMap(uint8_t on) {
@@ -119,24 +91,6 @@ std::optional<CashShopBalances> CashShopBalancesAdapter::Balances() {
   balances.balance3 = shop->m_Msg242.m_nMileage;
   balances.balance2Blocked = shop->m_bCashOnly;
   return balances;
-}
-
-void CashItemBuyAdapter::OpenCashItemBuyDialog(int32_t offer) {
-  if (offer != 1 && offer != 2) return;
-  FillPurchaseWindow(GetCashBuyDialogs().ItemOperationCashBuyDialog, kFirstOfferItem + offer,
-                     CashShopPrice(kFirstOfferItem + offer));
-}
-
-void CashItemBuyAdapter::OpenRecommendedCashItemBuy(uint32_t buttonId, int32_t offer) {
-  if (offer < 1 || offer > 3 || buttonId < kFirstRecommendButton ||
-      buttonId >= kFirstRecommendButton + 3)
-    return;
-  // The entry's item is the one its slot on the panel shows.
-  const CGUISlot* slot = GetCashBuyDialogs().RecommendCashDialog.GetSlot(
-      kFirstRecommendSlot + buttonId - kFirstRecommendButton);
-  if (slot == nullptr || slot->ContentId <= 0) return;
-  FillPurchaseWindow(GetCashBuyDialogs().RecommendCashBuyDialog, slot->ContentId,
-                     CashShopPrice(slot->ContentId));
 }
 
 int32_t CashItemBuyAdapter::CashShopPrice(int32_t itemId) {

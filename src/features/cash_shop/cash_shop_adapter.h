@@ -39,8 +39,6 @@ class CashShopBalancesAdapter final : public CashShopBalancesPort {
 // The shop's prices for the item lock service.
 class CashItemBuyAdapter final : public CashItemBuyPort {
  public:
-  void OpenCashItemBuyDialog(int32_t offer) override;
-  void OpenRecommendedCashItemBuy(uint32_t buttonId, int32_t offer) override;
   int32_t CashShopPrice(int32_t itemId) override;
 };
 

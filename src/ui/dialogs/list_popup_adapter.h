@@ -6,9 +6,9 @@ namespace vaelmoor {
 
 // The name menus of the lists: the friend and guild popups' lists open 28019, the area list
 // 28020, the messenger's friend list 71322 and the chat room's member list 71519. The row a
-// menu opened for is kept for its buttons. The friend count of the messenger's friend list and
-// the chat-room owner's permission for the member list belong to features not built yet: no
-// entries and no member menu until then.
+// menu opened for is kept for its buttons. The messenger's friend list counts the friends of the
+// last friend list; the chat room's member menu waits for the room's mode flag and stored name,
+// which nothing names, so it does not open.
 class ListPopupAdapter final : public ListPopupPort {
  public:
   CGUIDialog* ListPopup(uint32_t listId) override;

@@ -28,25 +28,18 @@ int32_t OptionItemOf(uint32_t controlId) {
   return k < kOptionButtons ? kFirstOptionItem + static_cast<int32_t>(k) : 0;
 }
 
-void SetOfferStatic(CGUIDialog& d, uint32_t id, const std::u16string& text) {
-  if (CGUIStatic* s = d.GetStatic(id)) s->SetTextNoResize(text.c_str());
-}
-
 }  // namespace
 
 void OnAuctionOptionItemButton(uint32_t controlId) {
   const int32_t item = OptionItemOf(controlId);
   if (item == 0) return;
   CGUIDialog& d = GetCashBuyDialogs().AuctionChargeBuyDialog;
+  if (!OpenCashPurchaseWindow(d)) return;
   const int32_t price = GetCashItemBuyPort().CashShopPrice(item);
-  if (!ShowCashPurchaseWindow(d, item, price)) return;
-  const CashShopState& cash = GetCashShopState();
-  const std::u16string shown = FormatW(u"%d", price);
-  SetOfferStatic(d, kCashBuyPriceB,
-                 cash.CashBalanceA < cash.CashBalanceB ? shown : std::u16string());
-  SetOfferStatic(d, kCashBuyPriceA,
-                 cash.CashBalanceA > cash.CashBalanceB ? shown : std::u16string());
-  SetOfferStatic(d, kCashBuyPeriodCaption, StringText(1015535));
+  AddCashPurchaseRow(d, item, price);
+  ShowCashBalancesAndPrice(d, price);
+  if (CGUIStatic* note = d.GetStatic(kCashBuyPeriodCaption))
+    note->SetTextNoResize(StringText(1015535));
   d.Refresh();
 }
 

@@ -19,11 +19,11 @@
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
-#include "ui/cash_item_buy_port.h"
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/events/captions_start_rules.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/cash_offer_buttons.h"
 #include "world/particle_manager.h"
 
 namespace vaelmoor {
@@ -361,7 +361,7 @@ bool ItemLock() {
       break;
     case 1:
     case 2:
-      GetCashItemBuyPort().OpenCashItemBuyDialog(combo->selected);
+      OnCashDialogOfferSelect(combo->selected);
       return true;
     default:
       break;

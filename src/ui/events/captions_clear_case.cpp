@@ -16,10 +16,10 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_display.h"
-#include "ui/cash_item_buy_port.h"
 #include "ui/events/captions_open_case.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/cash_offer_buttons.h"
 
 namespace vaelmoor {
 namespace {
@@ -85,21 +85,16 @@ void ClearSlots(GuiEvent& event) {
 }
 
 void OpenOffer(uint32_t buttonId) {
-  int32_t offer = 0;
   switch (GetActiveListEntryId()) {
     case 500009:
-      offer = 1;
-      break;
+      return OnCashOfferButton(buttonId, 1);
     case 500012:
-      offer = 2;
-      break;
+      return OnCashOfferButton(buttonId, 2);
     case 500011:
-      offer = 3;
-      break;
+      return OnCashOfferButton(buttonId, 3);
     default:
       return;
   }
-  GetCashItemBuyPort().OpenRecommendedCashItemBuy(buttonId, offer);
 }
 
 void ShowTrackButton(uint32_t id, bool shown) {

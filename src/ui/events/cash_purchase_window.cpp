@@ -1,5 +1,7 @@
 #include "ui/events/cash_purchase_window.h"
 
+#include <string>
+
 #include "gui/cash_buy_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
@@ -12,29 +14,38 @@
 namespace vaelmoor {
 namespace {
 
-void SetFigure(CGUIDialog& d, uint32_t id, int32_t value) {
-  if (CGUIStatic* s = d.GetStatic(id)) s->SetTextNoResize(FormatW(u"%d", value).c_str());
+void SetText(CGUIDialog& d, uint32_t id, const std::u16string& text) {
+  if (CGUIStatic* s = d.GetStatic(id)) s->SetTextNoResize(text.c_str());
 }
 
 }  // namespace
 
-bool ShowCashPurchaseWindow(CGUIDialog& d, int32_t item, int32_t price) {
-  CGUIListBoxSCol* list = d.GetSColListBox(kCashBuyItemList);
-  if (list != nullptr) list->RemoveAllItems();
+bool OpenCashPurchaseWindow(CGUIDialog& d) {
+  if (CGUIListBoxSCol* list = d.GetSColListBox(kCashBuyItemList)) list->RemoveAllItems();
   d.SetVisible(1);
   if (CGUICheckBox* check = d.GetCheckBox(kCashBuyCheck)) check->visible = 0;
   CGUIDialog::ClearFocus();
   if (d.visible == 0) return false;
   d.focus = 1;
+  return true;
+}
+
+void AddCashPurchaseRow(CGUIDialog& d, int32_t item, int32_t price) {
+  CGUIListBoxSCol* list = d.GetSColListBox(kCashBuyItemList);
+  if (list == nullptr) return;
   const char16_t* about =
       g_pMyInfoState != nullptr ? g_pMyInfoState->BuildItemInfoText(item, 0) : nullptr;
-  if (list != nullptr)
-    list->AddTextItem(static_cast<uint32_t>(item), about != nullptr ? about : u"", price, price, 0,
-                      1, 0, 0, -1, -1, -1);
+  list->AddTextItem(static_cast<uint32_t>(item), about != nullptr ? about : u"", price, price, 0, 1,
+                    0, 0, -1, -1, -1);
+}
+
+void ShowCashBalancesAndPrice(CGUIDialog& d, int32_t price) {
   const CashShopState& cash = GetCashShopState();
-  SetFigure(d, kCashBuyBalanceA, cash.CashBalanceA);
-  SetFigure(d, kCashBuyBalanceB, cash.CashBalanceB);
-  return true;
+  SetText(d, kCashBuyBalanceA, FormatW(u"%d", cash.CashBalanceA));
+  SetText(d, kCashBuyBalanceB, FormatW(u"%d", cash.CashBalanceB));
+  const std::u16string shown = FormatW(u"%d", price);
+  SetText(d, kCashBuyPriceB, cash.CashBalanceA < cash.CashBalanceB ? shown : std::u16string());
+  SetText(d, kCashBuyPriceA, cash.CashBalanceA > cash.CashBalanceB ? shown : std::u16string());
 }
 
 }  // namespace vaelmoor

@@ -6,10 +6,16 @@ namespace vaelmoor {
 
 class CGUIDialog;
 
-// Opens one of the cash purchase windows outside the shop for one item: its list (70001)
-// emptied, the window shown with its check box (70003) hidden and the focus, the item's row (its
-// description, the price twice) and the two cash balances (70747, 70748) written. False, with
-// nothing after the focus cleared, when the window did not show. Main thread.
-bool ShowCashPurchaseWindow(CGUIDialog& d, int32_t item, int32_t price);
+// The first steps of a cash purchase window outside the shop: its list (70001) emptied, the
+// window shown with its check box (70003) hidden and the keyboard focus cleared, then its focus
+// flag set. False, with nothing after the focus cleared, when the window did not show. Main
+// thread.
+bool OpenCashPurchaseWindow(CGUIDialog& d);
+// The item's row: its description and the price twice, flags 0, 1, 0, 0, -1, -1, -1.
+void AddCashPurchaseRow(CGUIDialog& d, int32_t item, int32_t price);
+// The two cash balances (70747, 70748), and the price in the price static of the larger one:
+// 70750 when the first balance is the smaller, 70749 when it is the larger; the other (both for
+// equal balances) emptied.
+void ShowCashBalancesAndPrice(CGUIDialog& d, int32_t price);
 
 }  // namespace vaelmoor

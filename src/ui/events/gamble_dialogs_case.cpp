@@ -14,7 +14,9 @@
 #include "gui/minimap_ids.h"
 #include "gui/party_window_ids.h"
 #include "gui/system_dialog_ids.h"
+#include "objects/my_player_object.h"
 #include "scripting/npc_dialog_buttons.h"
+#include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -91,6 +93,9 @@ void CloseGameDialogs(uint32_t source) {
   CGUIDialog::ClearFocus();
   if (CGUIButton* pressed = npc.GetButton(source)) pressed->mouseOver = 0;
   npc.SetVisible(0);
+  // The board-game seat timer (the own player's move speed field) stops with the dialogs.
+  if (g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr)
+    g_pMyStage->LocalPlayer->moveSpeed = 0.0f;
   gamble.SetGambleStep(0);
   gamble.OpenGambleWindow();
   gamble.SetGambleSource(source);

@@ -203,10 +203,12 @@ void OnInfoDictionaryButton() {
   PlaySound2D(496, "sound/ETC/encyclopedia_open.wav", 0, 0);
 }
 
-// The divination game's refusals wait for its event object, which no feature builds yet.
 void OnInfoAppendixGameButton() {
   if (ChaosServerWarHere()) return ShowTextBox(1065207);
   if (TutorialGuardRefuses()) return;
+  const int32_t divination = GetHudEventPort().DivinationState();
+  if (divination == 1) return AddTextNotice(1061012, 255, 0, 0, 1000);
+  if (divination == 2) return AddTextNotice(1061022, 255, 0, 0, 1000);
   if (OwnGuildWarState() >= 2) return AddTextNotice(1060037, 255, 0, 0, 1000);
   if (GetFeatureWindowPort().IsTraGrMap()) return AddTextNotice(1065264, 255, 0, 0, 1600);
   if (GetEventMapPort().ChaosWarState() == 1 && IsChaosWarMap(CurrentTheme(), CurrentStage()))

@@ -296,6 +296,33 @@ void OnInfoWindowButton() {
   info->SetVisible(info->visible != 0 ? 0 : 1);
 }
 
+void ToggleMainMenuSubmenu(CGUIDialog& submenu) {
+  // The stage's two busy bytes of the first rule have no writer; the windows are tested.
+  if (MenuShown(kEquipRefineDialogId) || MenuShown(kAuctionBuyDialogId) ||
+      MenuShown(kAuctionSellDialogId) || MenuShown(kAuctionSearchDialogId))
+    return;
+  const int32_t theme = CurrentTheme(), stage = CurrentStage();
+  if (GetFeatureWindowPort().IsTraGrMap()) return AddTextNotice(1065264, 255, 0, 0, 1600);
+  if (GetEventMapPort().ChaosWarState() == 1 && IsChaosWarMap(theme, stage))
+    return ShowTextBox(1065197);
+  if (GetEventMapPort().ChaosServerWarState() == 1 && MenuChaosServerWarHere(theme, stage))
+    return ShowTextBox(1065207);
+  if (IsInfinityDungeonMap()) return ShowTextBox(1074285);
+  if (GetEventMapPort().IsWhisperOfMonsterBattleMap(theme, stage) ||
+      GetEventGamesPort().IsWhisperOfMonsterMap(theme, stage))
+    return AddTextNotice(1100097, 255, 175, 0, 1600);
+  if (theme == 1 && MenuIn(stage, 91, 95)) return;
+  if (GetEventGamesPort().GambleOpen()) return;
+  const bool ox = GetEventMapPort().IsOxQuizMap();
+  if (ox || IsKbQuizMap()) {
+    if (submenu.visible) submenu.SetVisible(0);
+    return AddTextNotice(ox ? 1140002 : 1032249, 255, 175, 0, 1600);
+  }
+  submenu.SetVisible(submenu.visible ? 0 : 1);
+  submenu.OnFocusIn();
+  submenu.Refresh();
+}
+
 bool MainMenuCase::OnGuiEvent(GuiEvent& event) {
   if (event.id == kMenuSoulShopButton) {
     HideMenuPanels();

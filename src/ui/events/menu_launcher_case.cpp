@@ -9,6 +9,7 @@
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/main_menu_case.h"
 
 namespace vaelmoor {
 namespace {
@@ -68,21 +69,14 @@ void HideMenuPanels() {
   for (CGUIDialog* panel : Panels()) panel->SetVisible(0);
 }
 
-void ToggleMenuPanel(CGUIDialog& panel) {
-  panel.SetVisible(panel.visible ? 0 : 1);
-  panel.focus = 1;
-  panel.Refresh();
-}
-
 bool MenuLauncherCase::OnGuiEvent(GuiEvent& event) {
   if (event.id <= kMenuSettingButton) {
     CGUIDialog* own = Panels()[event.id - kFirstId];
-    for (CGUIDialog* panel : Panels()) {
-      if (panel == own)
-        ToggleMenuPanel(*panel);
-      else
-        panel->SetVisible(0);
-    }
+    ToggleMainMenuSubmenu(*own);
+    for (CGUIDialog* panel : Panels())
+      if (panel != own) panel->SetVisible(0);
+    own->focus = 1;
+    own->Refresh();
     return true;
   }
   HideMenuPanels();

@@ -10,7 +10,8 @@ namespace vaelmoor {
 class CGUIDialog;
 
 // The menu bar's four menu buttons (29054 to 29057) and the submenu entries (29058 to 29075):
-// a menu button toggles its own submenu and hides the other three; an entry hides all four,
+// a menu button toggles its own submenu after the map and state refusals, then hides the other
+// three and gives its own the focus; an entry hides all four,
 // then presses the button of another window that does the work, as a click on it would.
 // Main thread.
 class MenuLauncherCase final : public GuiEventHandler {
@@ -22,7 +23,5 @@ class MenuLauncherCase final : public GuiEventHandler {
 
 // Hides the four submenus 29050 to 29053, in this order.
 void HideMenuPanels();
-// Shows a hidden submenu, hides a shown one, and gives it the focus.
-void ToggleMenuPanel(CGUIDialog& panel);
 
 }  // namespace vaelmoor

@@ -30,6 +30,7 @@
 #include "platform/format.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_events.h"
 #include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -397,10 +398,13 @@ void OnFriendSendLetterButton() {
   GetMessengerDialogs().FriendMenuDialog.SetVisible(0);
   const CGUIListControl* friends = Window().GetListControl(kMessengerFriendList);
   std::u16string name;
-  if (friends != nullptr) {
-    if (const ListControlRow* row = friends->GetRow(friends->GetNextSelectedIndex(-1));
-        row != nullptr && row->cells.size() > 1)
-      name = row->cells[1];
+  // The stage takes the acted-on row's name as the letter's recipient.
+  if (friends != nullptr && g_pMyStage != nullptr) {
+    MyStageEvents& events = g_pMyStage->Events();
+    events.LetterRowIndex = static_cast<int16_t>(friends->GetNextSelectedIndex(-1));
+    events.LetterReplyName.clear();
+    TakeLetterListName(*g_pMyStage);
+    name = events.LetterReplyName;
   }
   GetLetterWindowPort().ToggleLetterWindow(Window(), 2, 0, name.c_str());
   ShowWithFocus(Window());

@@ -5,7 +5,11 @@
 #include "field/field_server.h"
 #include "gamedata/text_routines.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/npc_scene_ids.h"
+#include "net/messenger_server.h"
 #include "net/wire_bytes.h"
+#include "objects/pet_object.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
@@ -14,6 +18,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/map_move_request.h"
 #include "ui/events/npc_warp_state.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -94,6 +99,10 @@ int32_t Level() {
 
 bool StandardReply(GuiEvent& event, const WarpRow& row) {
   CloseAsking(event, row.start);
+  // The talk button's warp also takes away the NPC scene window the event notice opened.
+  if (row.reply == 37751)
+    if (CGUIDialog* scene = FindDialog(kIEDialog); scene != nullptr && scene->visible)
+      scene->SetVisible(0);
   if (row.gate != 0 && !HideDialogAndSetPending()) {
     ShowTextBox(row.gate);
     return false;
@@ -173,11 +182,23 @@ bool ReturnPointReply(GuiEvent& event, bool enter) {
   return true;
 }
 
-// The temple warp: gate, then the target by level.
+// The temple warp: refused while a messenger window request waits; the gate; a resting pet
+// gets up instead of leaving; then the target by level.
 bool TempleReply(GuiEvent& event) {
   CloseAsking(event, Start::kBoth);
+  const CMessengerServer& messenger = GetMessengerServer();
+  if (messenger.windowRequestDone != 0 || messenger.windowSecondFlag != 0) {
+    ShowTextBox(1050933);
+    return false;
+  }
   if (!HideDialogAndSetPending()) {
     ShowTextBox(kGateAny);
+    return false;
+  }
+  jObject_PET* pet = g_pProject != nullptr ? g_pProject->GetPet(0) : nullptr;
+  if (pet != nullptr && pet->inUse != 0 && pet->GetShortValue() == 2) {
+    ShowTextBox(1113035);
+    pet->ChangeState(1);
     return false;
   }
   MapMove m = NewMapMove();

@@ -137,8 +137,9 @@ bool Needs(int32_t points, int32_t wanted, int32_t first, int32_t second) {
 }
 
 // The tree's rules for raising the record of a tab. The required character level of tabs 2 and
-// 12 comes from the skill table, which the client never loads; without it that test is skipped
-// as the rules have it for a skill the table lacks.
+// 12 is a value of the skill's entry in the skill table loaded at start-up, but nothing names
+// which of the entry's level rows (or which flag byte) holds it; the test is skipped as the
+// rules have it for a skill the table lacks.
 bool TreeAllows(int32_t tab, const SkillData& s) {
   const int32_t p1234 = TabPoints(1) + TabPoints(2) + TabPoints(3) + TabPoints(4);
   switch (tab) {

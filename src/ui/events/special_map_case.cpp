@@ -1,6 +1,7 @@
 #include "ui/events/special_map_case.h"
 
 #include "core/screen_size.h"
+#include "gui/feature_window_port.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/notice_lines.h"
@@ -23,6 +24,8 @@ constexpr int16_t kSpecialTheme = 77;
 constexpr int16_t kSpecialStage = 2;
 constexpr int16_t kSpecialX = 780;
 constexpr int16_t kSpecialY = 370;
+// Frames the stage's message-box keys rest after the box closed.
+constexpr int32_t kKeyBlockFrames = 120;
 
 void CloseAskingDialog(GuiEvent& event) {
   GUIHoverControl = nullptr;
@@ -32,6 +35,7 @@ void CloseAskingDialog(GuiEvent& event) {
   d.SetVisible(0);
   d.RemoveNonFixedControls();
   event.control = nullptr;
+  GetStageState().MessageBoxKeyBlock = kKeyBlockFrames;
 }
 
 void KeepReturnPoint(MyStage& stage, const jObject_MyPlayer& player) {
@@ -64,6 +68,10 @@ bool SpecialMapCase::OnGuiEvent(GuiEvent& event) {
     return true;
   }
   CloseAskingDialog(event);
+  if (GetFeatureWindowPort().ScreenEffectPlaying()) {
+    ShowTextBox(1130017);
+    return true;
+  }
   SwitchOffActiveSkills(stage, 0);
   // Already there: the return point of the way in stays.
   if (GetStageState().CurrentTheme == kSpecialTheme) return true;

@@ -25,6 +25,7 @@
 #include "net/char_sel_server.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
@@ -322,6 +323,10 @@ void FinishServerMove() {
 
 void LeaveForChannelMove(bool tellChannelChange) {
   FieldEventState = 0;
+  // A kite still flown by the own player comes down before the stage goes.
+  if (g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr &&
+      g_pMyStage->LocalPlayer->m_effectRecord.shown == 1)
+    g_pMyStage->LocalPlayer->m_effectRecord.Reset();
   TearDownForMove(tellChannelChange);
   StageState& stage = GetStageState();
   stage.StageLoadingCountdown = kChannelMoveLoadingFrames;

@@ -90,7 +90,7 @@ void AddSecondPetPlaceLines(CItemTooltip& tooltip, ItemTooltipCall& call) {
       if (id == kNamedPetItem && state709 >= 1 && state709 <= 3)
         call.Value(StringText(static_cast<int32_t>(1015322 + state709)), kTipYellow);
 
-      items.UnpackPetBonus(static_cast<int32_t>(PetPackedWord(call, values)), id);
+      items.UnpackPetValue(static_cast<int32_t>(PetPackedWord(call, values)), id);
       const bool shown = (call.item.ExpireTime < 0 && !items.CheckItemUse2(id)) ||
                          (id == kBonusShownPetItem && call.containerKind != 23);
       if (shown) {

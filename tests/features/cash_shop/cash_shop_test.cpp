@@ -1189,59 +1189,17 @@ TEST_F(CashShopOpenTest, FieldPortOpensTheShopWithTheReceivedCatalogue) {
   ResetCashShopCatalogue();
 }
 
-// The item service's two offers and the recommended panel's buy buttons fill their purchase
-// windows with the item, its shop price and the balances, through the installed port.
-TEST_F(CashShopTest, ServiceOffersFillTheirPurchaseWindowsWithTheShopPrice) {
+// The purchase windows outside the shop price their item through the installed port, from the
+// shop's catalogue.
+TEST_F(CashShopTest, ThePurchaseWindowsOutsideTheShopTakeTheShopPrice) {
   CashShop* previous = GetCashShop();
   SetCashShop(shop_.get());
-  CashBuyDialogs& dialogs = GetCashBuyDialogs();
-  BuildItemOperationCashBuyDialog();
-  BuildRecommendCashDialog();
-  BuildRecommendCashBuyDialog();
   (*shop_->m_Catalogue)[1].WriteEntry(1181, 0, Item(8849042, 450));
   (*shop_->m_Catalogue)[1].WriteEntry(1181, 1, Item(8844102, 120));
-  GetCashShopState().CashBalanceA = 5000;
-  GetCashShopState().CashBalanceB = 300;
   InstallCashShop();
-  auto figure = [](const CGUIDialog& d, uint32_t id) {
-    const CGUIStatic* s = d.GetStatic(id);
-    return s != nullptr ? std::u16string(s->text) : u"(none)";
-  };
-  auto rows = [](const CGUIDialog& d) {
-    std::vector<uint32_t> ids;
-    if (const CGUIListBoxSCol* list = d.GetSColListBox(kCashBuyItemList))
-      for (int32_t i = 0; i < list->GetItemCount(); ++i) ids.push_back(list->GetItem(i)->data);
-    return ids;
-  };
-
-  CGUIDialog& offer = dialogs.ItemOperationCashBuyDialog;
-  for (int32_t wrong : {0, 3}) GetCashItemBuyPort().OpenCashItemBuyDialog(wrong);
-  EXPECT_EQ(offer.visible, 0) << "only offers 1 and 2 exist";
-  GetCashItemBuyPort().OpenCashItemBuyDialog(2);
-  GetCashItemBuyPort().OpenCashItemBuyDialog(2);
-  EXPECT_EQ(offer.visible, 1);
-  EXPECT_EQ(rows(offer), (std::vector<uint32_t>{8849042})) << "the list is emptied first";
-  EXPECT_EQ(figure(offer, kCashBuyPriceB), u"450");
-  EXPECT_EQ(figure(offer, kCashBuyBalanceA), u"5000");
-  EXPECT_EQ(figure(offer, kCashBuyBalanceB), u"300");
-  ASSERT_NE(offer.GetCheckBox(kCashBuyCheck), nullptr);
-  EXPECT_EQ(offer.GetCheckBox(kCashBuyCheck)->visible, 0);
-
-  CGUIDialog& recommended = dialogs.RecommendCashBuyDialog;
-  dialogs.RecommendCashDialog.GetSlot(kRecommendCashSecondCell)->SetContent(8844102, 9999, -1);
-  GetCashItemBuyPort().OpenRecommendedCashItemBuy(kRecommendCashFirstBuyButton,
-                                                  1);          // an empty slot
-  GetCashItemBuyPort().OpenRecommendedCashItemBuy(800031, 1);  // no such button
-  EXPECT_EQ(recommended.visible, 0);
-  GetCashItemBuyPort().OpenRecommendedCashItemBuy(kRecommendCashSecondBuyButton, 2);
-  EXPECT_EQ(recommended.visible, 1);
-  EXPECT_EQ(rows(recommended), (std::vector<uint32_t>{8844102}));
-  EXPECT_EQ(figure(recommended, kCashBuyPriceB), u"120");
-
-  for (CGUIDialog* d : {&offer, &dialogs.RecommendCashDialog, &recommended}) {
-    d->RemoveAllControls();
-    d->SetVisible(0);
-  }
+  EXPECT_EQ(GetCashItemBuyPort().CashShopPrice(8849042), 450);
+  EXPECT_EQ(GetCashItemBuyPort().CashShopPrice(8844102), 120);
+  EXPECT_EQ(GetCashItemBuyPort().CashShopPrice(8844103), 0) << "not in the catalogue";
   SetCashItemBuyPort(nullptr);
   SetCashShop(previous);
 }

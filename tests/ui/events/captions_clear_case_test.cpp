@@ -8,18 +8,27 @@
 #include <string>
 #include <vector>
 
+#include "../gamedata/gamedata_test_files.h"
 #include "captions_case_fixture.h"
+#include "gamedata/gamedata_state.h"
+#include "gamedata/item_database.h"
 #include "gui/captions_window_ids.h"
+#include "gui/gui_list_box_scol.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_work_ids.h"
 #include "gui/title_nickname_ids.h"
+#include "platform/format.h"
 #include "stage/stage_state.h"
 #include "state/own_character.h"
 #include "state/own_display.h"
 #include "state/own_effects.h"
 #include "support/cash_item_buy_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/captions_start_rules.h"
+#include "ui/events/cash_shop_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -139,20 +148,83 @@ TEST_F(CaptionsClearCaseTest, ModeTextsByTable) {
   EXPECT_EQ(Captions().GetStatic(kCaptionsText2)->y, 130);
 }
 
-TEST_F(CaptionsClearCaseTest, TheOfferButtonsOpenTheModesOffer) {
+// The recommended panel's buy buttons: the mode's item of the button (when the item file knows
+// it) with the price in the larger balance's static, then the offer windows close.
+TEST_F(CaptionsClearCaseTest, TheOfferButtonsOpenThePurchaseWindowAndCloseTheOfferWindows) {
   test::CashItemBuyPortFake shop;
-  Activate(500009);
-  Click(Captions().GetButton(kRecommendCashSecondBuyButton));
-  Activate(500012);
-  Click(Captions().GetButton(kRecommendCashFirstBuyButton));
-  Activate(500011);
-  Click(Captions().GetButton(kRecommendCashThirdBuyButton));
+  shop.prices = {{8844029, 120}, {8844030, 77}};
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(6, 8844029, u"Elixir"), 6);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  BuildRecommendCashDialog();
+  BuildRecommendCashBuyDialog();
+  CashBuyDialogs& dialogs = GetCashBuyDialogs();
+  CGUIDialog& buy = dialogs.RecommendCashBuyDialog;
+  CGUIDialog& panel = dialogs.RecommendCashDialog;
+  CGUIDialog& bar = Other(kUnificationBarDialogId, true);
+  GUIManager.dialogList.Add(&Captions());
+  GUIManager.dialogList.Add(&panel);
+  auto text = [&buy](uint32_t id) {
+    const CGUIStatic* s = buy.GetStatic(id);
+    return s != nullptr ? std::u16string(s->text) : u"(none)";
+  };
+  auto rows = [&buy] {
+    std::vector<uint32_t> ids;
+    if (const CGUIListBoxSCol* list = buy.GetSColListBox(kCashBuyItemList))
+      for (int32_t i = 0; i < list->GetItemCount(); ++i) ids.push_back(list->GetItem(i)->data);
+    return ids;
+  };
+  struct Case {
+    uint32_t mode, button;
+    int32_t balance_a, balance_b;
+    std::vector<uint32_t> rows;
+    const char16_t *price_a, *price_b;  // statics 70749 and 70750
+  };
+  const Case cases[] = {
+      // Mode 1, second button: 8844029 in the first balance's static, the larger.
+      {500009, kRecommendCashSecondBuyButton, 5000, 300, {8844029}, u"120", u""},
+      // The same with the second balance the larger.
+      {500009, kRecommendCashSecondBuyButton, 10, 300, {8844029}, u"", u"120"},
+      // Equal balances: no price in either.
+      {500009, kRecommendCashSecondBuyButton, 300, 300, {8844029}, u"", u""},
+      // Mode 2, third button: nothing offered, an empty list, still the window and the closes.
+      {500012, kRecommendCashThirdBuyButton, 300, 300, {}, u"", u""},
+      // Mode 3, first button: 8844030, which the item file lacks: no row, price 0.
+      {500011, kRecommendCashFirstBuyButton, 5000, 300, {}, u"0", u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mode << " " << c.button << " " << c.balance_a);
+    GetCashShopState().CashBalanceA = c.balance_a;
+    GetCashShopState().CashBalanceB = c.balance_b;
+    buy.SetVisible(0);
+    Captions().SetVisible(1);
+    panel.SetVisible(1);
+    bar.SetVisible(1);
+    Activate(c.mode);
+    Click(Captions().GetButton(c.button));
+    EXPECT_EQ(buy.visible, 1);
+    EXPECT_EQ(rows(), c.rows);
+    EXPECT_EQ(text(kCashBuyPriceA), c.price_a);
+    EXPECT_EQ(text(kCashBuyPriceB), c.price_b);
+    EXPECT_EQ(text(kCashBuyBalanceA), FormatW(u"%d", c.balance_a));
+    EXPECT_EQ(Captions().visible, 0);
+    EXPECT_EQ(panel.visible, 0);
+    EXPECT_EQ(bar.visible, 0);
+  }
+  // Another active entry: the buttons do nothing.
+  buy.SetVisible(0);
+  panel.SetVisible(1);
   Activate(500008);
   Click(Captions().GetButton(kRecommendCashFirstBuyButton));
-  EXPECT_EQ(shop.recommended,
-            (std::vector<std::pair<uint32_t, int32_t>>{{kRecommendCashSecondBuyButton, 1},
-                                                       {kRecommendCashFirstBuyButton, 2},
-                                                       {kRecommendCashThirdBuyButton, 3}}));
+  EXPECT_EQ(buy.visible, 0);
+  EXPECT_EQ(panel.visible, 1);
+  for (CGUIDialog* d : {&panel, &buy}) {
+    d->RemoveAllControls();
+    d->SetVisible(0);
+  }
+  GetCashShopState() = CashShopState{};
+  ResetGameDataState();
 }
 
 class TitleTrackTest : public test::UiCaseTest {

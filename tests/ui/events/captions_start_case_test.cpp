@@ -7,9 +7,13 @@
 #include <cstring>
 
 #include "captions_case_fixture.h"
+#include "core/launch_forms.h"
 #include "gui/captions_window_ids.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
+#include "gui/gui_list_box_scol.h"
+#include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -21,7 +25,9 @@
 #include "support/property_inventory_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/captions_start_rules.h"
+#include "ui/events/cash_shop_state.h"
 #include "world/particle_manager.h"
 
 namespace vaelmoor {
@@ -267,10 +273,34 @@ TEST_F(CaptionsStartCaseTest, TheItemLockChoosesByItsListAndRestartsItsWork) {
   Press(500065);
   EXPECT_EQ(Work().ticks, 0);
   ClearWork();
+  BuildItemOperationCashBuyDialog();
+  CGUIDialog& offer = GetCashBuyDialogs().ItemOperationCashBuyDialog;
+  buy.prices = {{8849042, 450}};
+  GetCashShopState().CashBalanceA = 10;
+  GetCashShopState().CashBalanceB = 300;
   combo->selected = 2;
   Press(500065);
-  EXPECT_EQ(buy.offers, std::vector<int32_t>{2});
   EXPECT_EQ(Work().running, 0);
+  EXPECT_EQ(offer.visible, 1) << "the second offer's purchase window";
+  const CGUIListBoxSCol* rows = offer.GetSColListBox(kCashBuyItemList);
+  ASSERT_NE(rows, nullptr);
+  ASSERT_EQ(rows->GetItemCount(), 1);
+  EXPECT_EQ(rows->GetItem(0)->data, 8849042u);
+  EXPECT_EQ(std::u16string(offer.GetStatic(kCashBuyPriceB)->text), u"450");
+  EXPECT_EQ(std::u16string(offer.GetStatic(kCashBuyPriceA)->text), u"") << "the smaller balance";
+  EXPECT_EQ(std::u16string(offer.GetStatic(kCashBuyPeriodCaption)->text), u"");
+  // Under the launch code 1012 the option note goes with it.
+  PartnerCode = "1012";
+  combo->selected = 1;
+  Press(500065);
+  PartnerCode.clear();
+  ASSERT_EQ(rows->GetItemCount(), 1);
+  EXPECT_EQ(rows->GetItem(0)->data, 8849041u);
+  EXPECT_EQ(std::u16string(offer.GetStatic(kCashBuyPeriodCaption)->text),
+            std::u16string(StringText(1015535)));
+  offer.RemoveAllControls();
+  offer.SetVisible(0);
+  GetCashShopState() = CashShopState{};
   Put(1, 0, 8000001);
   g_pMyInfoState->Pockets().pockets[0][0].LockCounter = 1;
   Press(500065);

@@ -11,7 +11,9 @@
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_button.h"
 #include "gui/pet_toy_window_ids.h"
+#include "objects/my_player_object.h"
 #include "scripting/npc_dialog_buttons.h"
+#include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
@@ -89,6 +91,21 @@ TEST_F(GambleDialogsCaseTest, TheCloseKeepsItsOwnDialogsAndTheModeButtonsHideThe
   EXPECT_EQ(Shown(kToyBarDialogId)->visible, 0);
   EXPECT_EQ(Shown(kEnergyBlastDialogId)->visible, 0);
   EXPECT_EQ(gamble_.calls, (std::vector<std::string>{"reset", "mode 21", "open"}));
+}
+
+// The guarded close stops the own player's seat timer; the mode buttons leave it.
+TEST_F(GambleDialogsCaseTest, TheGuardedCloseStopsTheSeatTimer) {
+  MyStage stage;
+  jObject_MyPlayer player;
+  stage.LocalPlayer = &player;
+  g_pMyStage = &stage;
+  player.moveSpeed = 3.5f;
+  GetNpcQuestDialogs().NpcSayDialog.visible = 1;
+  ClickNpc(49191);
+  EXPECT_EQ(player.moveSpeed, 3.5f);
+  ClickNpc(49194);
+  EXPECT_EQ(player.moveSpeed, 0.0f);
+  g_pMyStage = nullptr;
 }
 
 TEST_F(GambleDialogsCaseTest, AFullBagOrACatchKeepsEverythingAsItWas) {

@@ -11,11 +11,13 @@
 #include "gui/guild_messenger_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/menu_ids.h"
+#include "gui/mini_game_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "support/feature_window_port_fake.h"
 #include "support/guild_messenger_port_fake.h"
+#include "support/hud_event_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/character_dialog.h"
@@ -119,6 +121,29 @@ TEST_F(InfoWindowCaseTest, TheEventMapRefusesButOnItsFirstStage) {
 
 namespace vaelmoor {
 namespace {
+
+// While the divination game runs, the appendix game window stays shut with the phase's notice.
+TEST_F(InfoWindowCaseTest, TheAppendixGameButtonIsRefusedWhileTheDivinationGameRuns) {
+  test::StringTableFixture strings({1061012, 1061022});
+  test::HudEventPortFake events;
+  CGUIDialog* games = FindDialog(kMiniGameChoiceDialogId);
+  ASSERT_NE(games, nullptr);
+  struct Case {
+    int32_t state;
+    const char16_t* notice;
+  };
+  for (const Case& c : {Case{1, u"T1061012"}, Case{2, u"T1061022"}}) {
+    SCOPED_TRACE(c.state);
+    MainNoticeLines = CNoticeLines{};
+    events.divination_state = c.state;
+    Press(kInfoAppendixGameButton);
+    EXPECT_EQ(games->visible, 0);
+    EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), c.notice);
+  }
+  events.divination_state = 0;
+  Press(kInfoAppendixGameButton);
+  EXPECT_EQ(games->visible, 1);
+}
 
 TEST_F(InfoWindowCaseTest, TheInformationButtonShowsItsNoticeBox) {
   test::StringTableFixture strings({1010002});

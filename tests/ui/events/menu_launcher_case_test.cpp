@@ -12,8 +12,14 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "support/event_map_port_fake.h"
+#include "support/feature_window_port_fake.h"
+#include "support/map_location_port_fake.h"
 #include "support/scratch_dir.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/menu_dialogs.h"
@@ -147,6 +153,54 @@ TEST_F(MenuLauncherCaseTest, TheMenuButtonTogglesTheMenuAndTheInformationWindowU
   EXPECT_FALSE(menu.visible) << "the menu still toggles";
   EXPECT_EQ(GetMenuButtonState().HideSuppress, 0);
   EXPECT_TRUE(std::filesystem::exists("data/OptinData.tbl")) << "closing saves the options";
+}
+
+// The map and state refusals keep the sub-menu shut; the quiz maps also close an open one.
+TEST_F(MenuLauncherCaseTest, TheSubmenusAreRefusedOnTheEventMapsAndBesideTheAuction) {
+  test::StringTableFixture strings({1065264, 1074285, 1140002, 1032249});
+  test::FeatureWindowPortFake features;
+  test::EventMapPortFake events;
+  test::MapLocationPortFake map;
+  CGUIDialog& bar = GetMenuDialogs().MainMenuBarDialog;
+  CGUIDialog& submenu = GetMenuDialogs().CharacterSubmenuDialog;
+  CGUIDialog& auction = GetAuctionDialogs().AuctionBuyDialog;
+  auction.id = kAuctionBuyDialogId;
+  GUIManager.dialogList.Add(&auction);
+  struct Case {
+    const char* name;
+    bool open_before;
+    const char16_t* notice;  // the newest notice line; nullptr for none
+    const char16_t* box;     // the box shown; nullptr for none
+  };
+  const Case cases[] = {
+      {"auction", false, nullptr, nullptr},      {"tragr", false, u"T1065264", nullptr},
+      {"infinity", false, nullptr, u"T1074285"}, {"seat stages", false, nullptr, nullptr},
+      {"ox quiz", true, u"T1140002", nullptr},   {"kb quiz", true, u"T1032249", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = c.name;
+    auction.visible = name == "auction" ? 1 : 0;
+    features.traGrMap = name == "tragr";
+    events.ox_quiz = name == "ox quiz";
+    map.theme = name == "infinity" ? 2001 : name == "seat stages" ? 1 : name == "kb quiz" ? 100 : 3;
+    map.stage = name == "seat stages" ? 93 : name == "kb quiz" ? 43 : 1;
+    submenu.visible = c.open_before ? 1 : 0;
+    MainNoticeLines = CNoticeLines{};
+    ClearRecentSystemMessages();
+    Click(bar, kMenuCharacterButton);
+    EXPECT_EQ(submenu.visible, 0);
+    EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), c.notice != nullptr ? c.notice : u"");
+    const auto boxes = RecentSystemMessages();
+    if (c.box == nullptr) {
+      EXPECT_TRUE(boxes.empty());
+    } else {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].text, c.box);
+    }
+  }
+  auction.visible = 0;
+  GUIManager.dialogList.Remove(GUIManager.dialogList.GetSize() - 1);
+  ClearRecentSystemMessages();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "net/messenger_server.h"
 #include "objects/my_player_object.h"
 #include "platform/format.h"
+#include "stage/my_stage_events.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -286,6 +287,8 @@ TEST_F(MessengerRoomControlsTest, TheLetterToAFriendOpensTheComposePageAddressed
   EXPECT_EQ(pages_.calls[0].page, 2);
   EXPECT_EQ(pages_.calls[0].name, u"Ada");
   EXPECT_EQ(GetMessengerWindowState().LetterBody[0], 0);
+  EXPECT_EQ(stage_->Events().LetterReplyName, u"Ada") << "the stage keeps the recipient";
+  EXPECT_EQ(stage_->Events().LetterRowIndex, 0);
 }
 
 TEST_F(MessengerRoomControlsTest, TheBoardGuardNamesTheFirstReasonInWhite) {

@@ -24,6 +24,7 @@
 #include "net/channel_server.h"
 #include "net/packet.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
 #include "platform/clock.h"
 #include "platform/window_messages.h"
 #include "resources/ui_sprite_loaders.h"
@@ -556,6 +557,31 @@ TEST_F(ChannelChangeConfirmTest, OkTearsTheStageDownTellsTheServerAndReLogsIntoT
   EXPECT_TRUE(std::equal(wire.begin() + 4, wire.end() - 2, payload.GetData()));
   GetChannelServer().Disconnect();
   ServerMoveSelectSent = 0;
+}
+
+// A kite the own player flies comes down with the channel change; an unflown one is untouched.
+TEST_F(ChannelChangeConfirmTest, TheChannelChangeTakesDownTheOwnPlayersKite) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  test::LeaveStagePortFake leave;
+  jObject_MyPlayer player;
+  stage_.LocalPlayer = &player;
+  struct Case {
+    uint8_t shown;
+    int32_t drag_after;
+  };
+  for (const Case& c : {Case{0, 7}, Case{1, 0}}) {
+    SCOPED_TRACE(int{c.shown});
+    player.m_effectRecord.shown = c.shown;
+    player.m_effectRecord.dragX = 7;
+    ASSERT_EQ(AskFor(2), u"Move to 3?");
+    CGUIButton* ok = SystemMessageDialog.GetButton(kMinimapChannelYes);
+    ASSERT_NE(ok, nullptr);
+    Click(ok);
+    EXPECT_EQ(player.m_effectRecord.shown, 0);
+    EXPECT_EQ(player.m_effectRecord.dragX, c.drag_after);
+    GetLeaveFlowState() = {};
+  }
+  stage_.LocalPlayer = nullptr;
 }
 
 TEST_F(ChannelChangeConfirmTest, TheRecruitmentBoardRefusesAfterTheGtEventLetGo) {

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/npc_scene_ids.h"
 #include "net/login_state.h"
+#include "net/messenger_server.h"
+#include "objects/my_player_object.h"
+#include "objects/pet_object.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "support/map_location_port_fake.h"
@@ -123,6 +127,50 @@ TEST_F(NpcWarpCaseTest, LevelGatesAndTheTempleTargetFollowTheLevel) {
       EXPECT_EQ(GetLe16(moves[0].data() + 12), c.theme);
     }
   }
+}
+
+// The temple warp is refused while a messenger window request waits, and a resting pet gets up
+// instead of the player leaving.
+TEST_F(NpcWarpCaseTest, TheTempleWarpRefusesAWaitingMessengerRequestAndARestingPet) {
+  test::StringTableFixture strings({1050933, 1113035});
+  state_->Character().level = 130;
+  CMessengerServer& messenger = GetMessengerServer();
+  for (uint8_t* flag : {&messenger.windowRequestDone, &messenger.windowSecondFlag}) {
+    *flag = 1;
+    ClearRecentSystemMessages();
+    Reply(37835);
+    *flag = 0;
+    EXPECT_TRUE(Moves().empty());
+    EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1050933"});
+  }
+  jProject project;
+  jObject_MyPlayer owner;
+  g_pProject = &project;
+  jObject_PET* pet = project.GetPet(0);
+  ASSERT_NE(pet, nullptr);
+  pet->inUse = 1;
+  pet->owner = &owner;
+  pet->requestedMode = 2;
+  ClearRecentSystemMessages();
+  Reply(37835);
+  EXPECT_TRUE(Moves().empty());
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1113035"});
+  EXPECT_EQ(pet->GetShortValue(), 1);
+  Reply(37835);
+  EXPECT_EQ(Moves().size(), 1u) << "the pet up, the warp goes";
+  g_pProject = nullptr;
+}
+
+// The talk button's warp also hides the NPC scene window when it shows.
+TEST_F(NpcWarpCaseTest, TheTalkWarpHidesTheNpcSceneWindow) {
+  CGUIDialog scene;
+  scene.id = kIEDialog;
+  scene.SetVisible(1);
+  GUIManager.dialogList.Add(&scene);
+  Reply(37751);
+  EXPECT_FALSE(scene.visible);
+  EXPECT_EQ(Moves().size(), 1u);
+  GUIManager.dialogList.Remove(GUIManager.dialogList.GetSize() - 1);
 }
 
 TEST_F(NpcWarpCaseTest, TheReturnPointBeforeAnySaveGoesTo65535) {

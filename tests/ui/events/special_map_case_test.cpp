@@ -13,6 +13,7 @@
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
+#include "support/feature_window_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui_case_fixture.h"
 
@@ -62,7 +63,7 @@ class SpecialMapCaseTest : public test::UiCaseTest {
   std::unique_ptr<jObject_MyPlayer> player_;
   CGUIDialog box_;
   int32_t saved_resolution_ = 0;
-  test::StringTableFixture strings_{{1100157, 1100089}};
+  test::StringTableFixture strings_{{1100157, 1100089, 1130017}};
 };
 
 TEST_F(SpecialMapCaseTest, TheMoveGoesToTheSpecialMapAndTheWayBackIsKept) {
@@ -83,6 +84,19 @@ TEST_F(SpecialMapCaseTest, TheMoveGoesToTheSpecialMapAndTheWayBackIsKept) {
   EXPECT_EQ(back.ScreenWidth, GetScreenWidth());
   EXPECT_EQ(back.ResolutionIndex, 0);
   EXPECT_FALSE(box_.visible);
+  EXPECT_EQ(GetStageState().MessageBoxKeyBlock, 120);
+}
+
+// A screen effect still playing: the question closes and the stage keys rest, but nothing moves.
+TEST_F(SpecialMapCaseTest, APlayingScreenEffectRefusesAfterTheBoxCloses) {
+  test::FeatureWindowPortFake features;
+  features.screenEffectPlaying = true;
+  Reply();
+  EXPECT_TRUE(Moves().empty());
+  EXPECT_FALSE(box_.visible);
+  EXPECT_EQ(GetStageState().MessageBoxKeyBlock, 120);
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1130017"});
+  EXPECT_EQ(GetStageState().ReturnPoint.Theme, 0) << "no way back kept";
 }
 
 TEST_F(SpecialMapCaseTest, AnotherResolutionIsKeptAndTheMapShownAtTheBaseSize) {

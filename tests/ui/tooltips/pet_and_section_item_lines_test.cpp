@@ -260,7 +260,7 @@ TEST_F(PetAndSectionItemLinesTest, PackedBonusWordsUnpackFromTheTopBit) {
       {0, {0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
-    GetItemDatabase().UnpackPetBonus(static_cast<int32_t>(c.word), kSecondPet);
+    GetItemDatabase().UnpackPetValue(static_cast<int32_t>(c.word), kSecondPet);
     const PetRecord* pet = GetItemDatabase().FindPet(kSecondPet);
     ASSERT_NE(pet, nullptr);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(pet->unpacked[i], c.bonus[i]) << c.word << " " << i;
