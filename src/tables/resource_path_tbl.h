@@ -18,7 +18,8 @@ class ResourcePathTbl final : public UniqueKeyChart<TB_RESOURCE_PATH> {
   bool Load() override;
 
   // The folder of the first record (key order) whose file name equals `file_name`, letters A
-  // to Z compared without case. None: a box "FilePathNon [name]" titled "Error", then null.
+  // to Z compared without case. None: a box "FilePathNon [name]" titled "Error" (once per name
+  // and run; a later ask is only logged), then null.
   const char16_t* GetDir(std::u16string_view file_name);
   // "./<service area folder>/Ui/<folder>/<file_name>" into `out`, which is returned. A file that
   // no record names leaves `out` empty after GetDir's box, so no loader opens a guessed path.
