@@ -8,7 +8,6 @@
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/wide_text.h"
-#include "tables/table_services.h"
 
 namespace vaelmoor {
 
@@ -38,7 +37,7 @@ const char16_t* ResourcePathTbl::GetDir(std::u16string_view file_name) {
   for (char16_t& c : key) {
     if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
   }
-  if (GetTablesState().missing_ui_files_shown.insert(std::move(key)).second)
+  if (missing_shown_.insert(std::move(key)).second)
     ShowMessageBox(text, u"Error", MB_OK);
   else
     g_ClientLog.WriteLineW(u"%s (asked again)", text);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <set>
 #include <string>
 
 namespace vaelmoor {
@@ -28,9 +27,6 @@ struct TablesState {
   MapLocationPort* map_location = nullptr;
   TableNoticePort* table_notice = nullptr;
   DungeonWindowPort* dungeon_window = nullptr;
-  // The interface files whose missing folder record has had its box (names with A to Z folded
-  // to lower case): a window that keeps asking for a file the data lacks asks the player once.
-  std::set<std::u16string> missing_ui_files_shown;
 };
 TablesState& GetTablesState();
 // Puts the tables' settings, counters and ports back to their process-start values (tests).
