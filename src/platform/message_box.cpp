@@ -13,9 +13,9 @@
 #include <filesystem>
 #include <list>
 #include <mutex>
-#include <thread>
 
 #include "platform/backend.h"
+#include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/log_sink.h"
 #include "platform/message_box_wait_port.h"
@@ -126,7 +126,7 @@ void EndBoxProcess(pid_t child) {
     const pid_t ended = waitpid(child, &status, WNOHANG);
     if (ended == child || (ended < 0 && errno != EINTR)) return;
     if (std::chrono::steady_clock::now() >= deadline) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    SleepMs(2);
   }
   PlatformLog("message box: its process did not end when asked; killed");
   kill(child, SIGKILL);
