@@ -18,6 +18,7 @@
 #include "app/main_window_closer.h"
 #include "app/main_window_input.h"
 #include "app/main_window_presence.h"
+#include "app/message_box_link_service.h"
 #include "app/otp_dialog_case.h"
 #include "app/preloaded_quest_marks.h"
 #include "app/preloaded_stall_boards.h"
@@ -73,6 +74,9 @@ void InstallApp() {
   SetFieldEntryPort(&field_entry);
   static MainWindowCloser closer;
   SetMainWindowClosePort(&closer);
+  // A box on the main thread keeps the links' timed sends going while it waits.
+  static MessageBoxLinkService box_links;
+  SetMessageBoxWaitPort(&box_links);
   InstallLoginScreenPorts();
   // The loading chapter draws its screen on the render device.
   SetLoadingScreenDrawing(&GetAppLoadingScreen());

@@ -54,6 +54,8 @@ struct FrameLoopState {
   bool picture_stale = true;
   // Whether the last tick updated or rendered.
   bool tick_worked = true;
+  // Inside FrameLinkStep: a box one of its sends shows serves the links without it.
+  bool link_step_running = false;
 };
 FrameLoopState g_state;
 FrameOverlayDrawing* g_drawing = nullptr;
@@ -257,8 +259,7 @@ float GetFrameDelta() {
 void FrameTick() {
   g_state.tick_worked = false;
   FrameDelta = GetFrameDelta();
-  PeriodicStatusStep();
-  KeepAlive();
+  FrameLinkStep();
   // Between two frames: nothing draws or updates with the pack sprites while they are released.
   RunRequestedResourceRelease();
   if (g_pWinApp == nullptr || g_pWinApp->active == 0) return;
@@ -274,6 +275,14 @@ void FrameTick() {
     RenderFrame();
     HandleScreenshotKey();
   }
+}
+
+void FrameLinkStep() {
+  if (g_state.link_step_running) return;
+  g_state.link_step_running = true;
+  PeriodicStatusStep();
+  KeepAlive();
+  g_state.link_step_running = false;
 }
 
 void MarkFrameStale() {

@@ -75,6 +75,10 @@ float GetFrameDelta();
 // last rendered frame (an update ran, or a window message was handled, see MarkFrameStale):
 // drawing the same state again would present the same picture and only burn the processor.
 void FrameTick();
+// The tick's steps for the links: the field link's periodic step and the keep-alive. A box on
+// the main thread runs them too while it waits, so the links stay served; a box shown from
+// inside them leaves them to the step that is already running.
+void FrameLinkStep();
 // A window message was handled: the next tick that may render draws a new frame.
 void MarkFrameStale();
 // After a tick: how long the main thread may wait for a window message before the next tick

@@ -27,6 +27,12 @@
 namespace vaelmoor {
 namespace {
 
+// memcmp of two ranges that may be empty: an empty vector's data() may be null, which memcmp
+// must not be given even for no bytes.
+bool SameBytes(const void* a, const void* b, size_t bytes) {
+  return bytes == 0 || std::memcmp(a, b, bytes) == 0;
+}
+
 // One shader pair reproduces the fixed-function states the client uses. The vertices arrive in
 // clip space from the draw queue (which applies the quad program's registers and the screen
 // path's pixel mapping), each with its texture factor.
@@ -1634,10 +1640,10 @@ class GlEs2Graphics final : public GraphicsDevice {
         queued_index_count_ != shown_.indices.size())
       return false;
     return std::equal(queued_.begin(), queued_.end(), shown_.draws.begin()) &&
-           std::memcmp(round_vertices_.vertices.data(), shown_.vertices.data(),
-                       round_vertices_.count * sizeof(BatchVertex)) == 0 &&
-           std::memcmp(queued_indices_.data(), shown_.indices.data(),
-                       queued_index_count_ * sizeof(uint16_t)) == 0;
+           SameBytes(round_vertices_.vertices.data(), shown_.vertices.data(),
+                     round_vertices_.count * sizeof(BatchVertex)) &&
+           SameBytes(queued_indices_.data(), shown_.indices.data(),
+                     queued_index_count_ * sizeof(uint16_t));
   }
 
   void KeepShown(uint32_t exposures) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -14,10 +15,13 @@
 #include <mutex>
 
 #include "platform/backend.h"
+#include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/log_sink.h"
+#include "platform/message_box_wait_port.h"
 #include "platform/message_box_window.h"
 #include "platform/message_queue.h"
+#include "platform/platform_settings.h"
 #include "platform/system_info.h"
 #include "platform/wide_text.h"
 #include "platform/window_messages.h"
@@ -52,6 +56,8 @@ struct OpenBoxes {
   uint64_t next_id = 1;
   bool closing = false;
   bool headless_wait = false;
+  // Tests: the program a box's process runs instead of the client's own (its words whole).
+  std::vector<std::string> process_program;
 };
 
 OpenBoxes& Open() {
@@ -67,24 +73,65 @@ bool IsButtonOf(uint32_t flags, int answer) {
 }
 
 // Starts the box process; -1 when it could not start.
-pid_t StartBoxProcess(const std::string& text, const std::string& caption, uint32_t flags) {
-  // The client's own executable shows a box when started with the box's words.
-  const std::string program = OwnProgramPath();
-  if (program.empty()) return -1;
-  std::vector<std::string> words = MessageBoxProcessWords(text, caption, flags);
-  words.insert(words.begin(), program);
+pid_t StartBoxProcess(std::vector<std::string> words) {
+  if (words.empty() || words[0].empty()) return -1;
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
   const pid_t child = fork();
   if (child == 0) {
     // Only calls that are safe after a fork of a threaded process until exec. A client that
-    // ends takes its box with it.
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // ends takes its box with it. What the asking thread blocked or ignored would outlive the
+    // exec and keep an end request from the box.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    sigset_t all;
+    sigemptyset(&all);
+    sigprocmask(SIG_SETMASK, &all, nullptr);
+    signal(SIGTERM, SIG_DFL);
     execv(argv[0], argv.data());
     _exit(0);
   }
   return child;
+}
+
+// The words of the box's process: the test program where one is set, else the client's own
+// executable, which shows a box when started with the box's words.
+std::vector<std::string> BoxProcessWords(const std::string& text, const std::string& caption,
+                                         uint32_t flags) {
+  {
+    std::lock_guard lock(Open().mutex);
+    if (!Open().process_program.empty()) return Open().process_program;
+  }
+  const std::string program = OwnProgramPath();
+  if (program.empty()) return {};
+  std::vector<std::string> words = MessageBoxProcessWords(text, caption, flags);
+  words.insert(words.begin(), program);
+  return words;
+}
+
+bool HasProcessProgram() {
+  std::lock_guard lock(Open().mutex);
+  return !Open().process_program.empty();
+}
+
+// Ends a box process answered from outside. It is asked first; one that has not gone within
+// the settings' wait (it caught or missed the request while it started) is killed, so the wait
+// for it always ends.
+void EndBoxProcess(pid_t child) {
+  kill(child, SIGTERM);
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::milliseconds(GetPlatformSettings().message_box_end_wait_ms);
+  int status = 0;
+  for (;;) {
+    const pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended == child || (ended < 0 && errno != EINTR)) return;
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    SleepMs(2);
+  }
+  PlatformLog("message box: its process did not end when asked; killed");
+  kill(child, SIGKILL);
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
 }
 
 // How many of the client's messages one turn of a box's wait handles at most, so that the wait
@@ -107,13 +154,13 @@ bool PumpClientMessages() {
 
 // Waits for the box with `id`: for its process to end (with a display) or for an answer given
 // through AnswerMessageBox or CloseMessageBoxes; with `pump`, the client's messages are handled
-// meanwhile and a quit request ends the box without an answer (0). The box leaves the open list.
-int WaitForBox(uint64_t id, pid_t child, uint32_t flags, bool pump) {
+// and the links served meanwhile, and a quit request (or `quit` already seen) ends the box
+// without an answer (0). The box leaves the open list.
+int WaitForBox(uint64_t id, pid_t child, uint32_t flags, bool pump, bool quit) {
   OpenBoxes& open = Open();
   int answer = 0;
-  bool quit = false;
   for (;;) {
-    if (child > 0) {
+    if (child > 0 && !quit) {
       int status = 0;
       if (waitpid(child, &status, WNOHANG) == child) {
         child = -1;
@@ -123,7 +170,10 @@ int WaitForBox(uint64_t id, pid_t child, uint32_t flags, bool pump) {
           answer = DefaultMessageBoxAnswer(flags);
       }
     }
-    if (answer == 0 && pump) quit = PumpClientMessages();
+    if (answer == 0 && pump && !quit) {
+      quit = PumpClientMessages();
+      if (!quit) GetMessageBoxWaitPort().ServeLinksWhileBoxWaits();
+    }
     std::unique_lock lock(open.mutex);
     auto box = std::find_if(open.boxes.begin(), open.boxes.end(),
                             [id](const WaitingBox& b) { return b.id == id; });
@@ -139,12 +189,8 @@ int WaitForBox(uint64_t id, pid_t child, uint32_t flags, bool pump) {
       open.answered.wait(lock);
   }
   if (quit) answer = 0;
-  if (child > 0) {
-    // Answered from outside: the window goes.
-    kill(child, SIGTERM);
-    int status = 0;
-    waitpid(child, &status, 0);
-  }
+  // Answered from outside: the window goes.
+  if (child > 0) EndBoxProcess(child);
   return answer;
 }
 
@@ -195,24 +241,26 @@ int ShowMessageBox(std::u16string_view text, std::u16string_view caption, uint32
   const int answer = DefaultMessageBoxAnswer(flags);
   // The log always has the box, so a run without a user can still be read.
   WriteToLog(text8, caption8);
-  bool wait = !IsHeadless();
+  bool wait = !IsHeadless() || HasProcessProgram();
   if (!wait) {
     std::lock_guard lock(Open().mutex);
     wait = Open().headless_wait;
   }
   uint64_t id = 0;
   if (!wait || !Register(record, id)) return answer;
+  // On the main thread the box is modal as the system's boxes are: it runs the client's
+  // message loop until it is answered. A quit already queued ends it before its window shows.
+  const bool pump = OnMessageQueueThread();
+  const bool quit = pump && PumpClientMessages();
   pid_t child = -1;
-  if (!IsHeadless()) {
-    child = StartBoxProcess(text8, caption8, flags);
+  if (!quit && (!IsHeadless() || HasProcessProgram())) {
+    child = StartBoxProcess(BoxProcessWords(text8, caption8, flags));
     if (child < 0) {
       PlatformLog("message box: no window could be shown");
       AnswerMessageBox(id, answer);
     }
   }
-  // On the main thread the box is modal as the system's boxes are: it runs the client's
-  // message loop until it is answered.
-  return WaitForBox(id, child, flags, OnMessageQueueThread());
+  return WaitForBox(id, child, flags, pump, quit);
 }
 
 int ShowMessageBoxA(std::string_view text, std::string_view caption, uint32_t flags) {
@@ -258,10 +306,16 @@ void SetHeadlessMessageBoxesWait(bool wait) {
   Open().headless_wait = wait;
 }
 
+void SetMessageBoxProcessProgram(std::vector<std::string> words) {
+  std::lock_guard lock(Open().mutex);
+  Open().process_program = std::move(words);
+}
+
 void ResetMessageBoxes() {
   std::lock_guard lock(Open().mutex);
   Open().closing = false;
   Open().headless_wait = false;
+  Open().process_program.clear();
 }
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {

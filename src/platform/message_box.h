@@ -58,7 +58,8 @@ std::vector<MessageBoxButton> MessageBoxButtons(uint32_t flags);
 
 // Shows a box and returns the button pressed (IDOK, IDYES, ...); the asking thread waits for the
 // answer, any other thread (the frame loop's included) goes on. Asked on the message queue's
-// thread, the waiting box handles the client's messages (message_queue.h) as a modal box does;
+// thread, the waiting box handles the client's messages (message_queue.h) and serves the links
+// (message_box_wait_port.h) as a modal box does;
 // a quit request (WM_QUIT) ends it at once with 0 and stays queued for the main loop. With a hook
 // installed the hook alone answers. Otherwise, with a display, the box is a window of its own
 // process; headless, the box is written to standard error and the platform log and answered with
@@ -84,7 +85,10 @@ bool AnswerMessageBox(uint64_t id, int answer);
 void CloseMessageBoxes();
 // Headless: boxes wait for AnswerMessageBox instead of taking their default at once (tests).
 void SetHeadlessMessageBoxesWait(bool wait);
-// Drops the shutdown state and the headless wait (tests).
+// Tests: boxes start `words` (program path first) as their process instead of the client's own
+// box process, headless too; the process's exit code is its answer. Empty: the client's own.
+void SetMessageBoxProcessProgram(std::vector<std::string> words);
+// Drops the shutdown state, the headless wait and the test program (tests).
 void ResetMessageBoxes();
 
 using MessageBoxHook = std::function<int(const MessageBoxRecord&)>;

@@ -23,6 +23,10 @@ struct PlatformSettings {
   // of several small textures share a call.
   int32_t texture_page_side = 1024;
   int32_t texture_page_max_side = 128;
+  // How long a box's process that was ended from outside (an answer, a quit) is given to go on
+  // its own before it is killed: a process that missed or caught the request while it started
+  // must not hold the client.
+  int32_t message_box_end_wait_ms = 300;
 };
 
 // Read by the image decoders on any thread; replaced only at start-up or by tests, before any

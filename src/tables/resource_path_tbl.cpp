@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/client_log.h"
 #include "core/launch_forms.h"
 #include "core/text_helpers.h"
 #include "platform/format.h"
@@ -29,7 +30,17 @@ const char16_t* ResourcePathTbl::GetDir(std::u16string_view file_name) {
     const char16_t* name = TextOf(record->szFileName);
     if (name != nullptr && WcsICmp(file_name, name) == 0) return TextOf(record->szFolder);
   }
-  ShowMessageBox(FormatW(u"FilePathNon [%s]", std::u16string(file_name)), u"Error", MB_OK);
+  // The box is modal: one for every ask would hold the client once per draw of a window whose
+  // art is missing. The log keeps every ask.
+  const std::u16string text = FormatW(u"FilePathNon [%s]", std::u16string(file_name));
+  std::u16string key(file_name);
+  for (char16_t& c : key) {
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  }
+  if (missing_shown_.insert(std::move(key)).second)
+    ShowMessageBox(text, u"Error", MB_OK);
+  else
+    g_ClientLog.WriteLineW(u"%s (asked again)", text);
   return nullptr;
 }
 

@@ -7,11 +7,13 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../field/field_test_support.h"
 #include "app/app_state.h"
 #include "app/main_window.h"
+#include "app/message_box_link_service.h"
 #include "app/options_file.h"
 #include "app/startup.h"
 #include "core/app_globals.h"
@@ -24,10 +26,14 @@
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
+#include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "platform/gl_recording_graphics.h"
 #include "platform/input_devices.h"
+#include "platform/message_box.h"
+#include "platform/message_box_wait_port.h"
 #include "platform/message_queue.h"
+#include "platform/socket_tcp.h"
 #include "platform/window_system.h"
 #include "support/headless_key_press.h"
 #include "support/loopback_server.h"
@@ -295,6 +301,57 @@ TEST_F(FrameLoopTest, KeepAliveGoesOutEverySixtySecondsOnlyInTheField) {
   const std::vector<uint8_t> expected = {0x05, 0x01, 0x20, 0x07, 0x10, 0x00, 0x35, 0x08,
                                          0x0D, 0x0C, 0x0B, 0x0A, 0x02, 0x00, 0x00, 0x00};
   EXPECT_EQ(messages[0], expected);
+  field.Disconnect();
+  SendSerial = 1;
+}
+
+// A box on the main thread holds the main loop, not the links: while it waits, what the field
+// server sends is read and the keep-alive that falls due goes out.
+TEST_F(FrameLoopTest, ABoxUpOnTheMainThreadKeepsTheFieldLinkServed) {
+  test::LoopbackServer server;
+  ASSERT_TRUE(server.ok());
+  CFieldServer& field = GetFieldServer();
+  ASSERT_EQ(field.Connect(0, 100, "127.0.0.1", server.port()), 1u);
+  ASSERT_TRUE(server.WaitAccepted(1));
+  field.SetInField(true);
+  MessageBoxLinkService links;
+  SetMessageBoxWaitPort(&links);
+  ResetMessageBoxes();
+  const MessageBoxHook previous = SetMessageBoxHook(nullptr);
+  SetHeadlessMessageBoxesWait(true);
+  BindMessageQueueToThisThread();
+  SetWindowProcedure(&MainWndProc);  // the socket notifications reach the field link
+  SendSerial = 0x0A0B0C0D;
+  FrameTick();  // the keep-alive clock starts here
+  AdvanceTestClock(kKeepAliveIntervalMs);
+  bool read_while_up = false;
+  bool keep_alive_while_up = false;
+  std::thread server_side([&] {
+    std::vector<OpenMessageBox> open;
+    for (int i = 0; i < 500 && open.empty(); ++i) {
+      open = OpenMessageBoxes();
+      if (open.empty()) SleepMs(10);
+    }
+    ASSERT_EQ(open.size(), 1u);
+    keep_alive_while_up = server.WaitReceived(kKeepAliveMessageSize);
+    // Half a header: something to read, no message to handle.
+    server.Send({0x05, 0x01, 0x20, 0x07});
+    for (int i = 0; i < 300 && !read_while_up; ++i) {
+      read_while_up = SocketPendingBytes(field.GetSocket()) == 0;
+      if (!read_while_up) SleepMs(10);
+    }
+    AnswerMessageBox(open[0].id, IDOK);
+  });
+  EXPECT_EQ(ShowMessageBox(u"FilePathNon [lotto.spr]", u"Error", MB_OK), IDOK);
+  server_side.join();
+  SetMessageBoxHook(previous);
+  ResetMessageBoxes();
+  SetMessageBoxWaitPort(nullptr);
+  EXPECT_TRUE(keep_alive_while_up) << "no keep-alive while the box was up";
+  EXPECT_TRUE(read_while_up) << "the field link was not read while the box was up";
+  const auto messages = test::SplitClientStream(server.received());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(GetLe16(messages[0].data() + 2), kKeepAliveMessageId);
   field.Disconnect();
   SendSerial = 1;
 }

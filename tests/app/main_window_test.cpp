@@ -1,8 +1,11 @@
 #include "app/main_window.h"
 
+#include <signal.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -563,6 +566,56 @@ TEST_F(LinksTest, MessengerClosedByTheServerTellsTheMessengerAndClosesItsLinkOnl
   EXPECT_EQ(messenger_port_.closes, 1);
   EXPECT_EQ(LinkStates(), (States{U, U, U, C}));
   EXPECT_FALSE(IsQuitRequested());
+}
+
+// The client's own handler of the end request (the window layer turns it into a quit event),
+// which a box's process keeps from its fork until its exec.
+class ScopedEndRequestHandler {
+ public:
+  ScopedEndRequestHandler() {
+    struct sigaction action {};
+    action.sa_handler = [](int) {};
+    sigaction(SIGTERM, &action, &previous_);
+  }
+  ~ScopedEndRequestHandler() { sigaction(SIGTERM, &previous_, nullptr); }
+  ScopedEndRequestHandler(const ScopedEndRequestHandler&) = delete;
+  ScopedEndRequestHandler& operator=(const ScopedEndRequestHandler&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+};
+
+// The field server ends the link in the stage: the main loop reads the close, shows its box and
+// ends at once with code 0, though the box's process (a shell standing for one that misses or
+// swallows the end request while it starts) would stay up for 20 s.
+TEST_F(LinksTest, AFieldLinkTheServerClosesInTheStageEndsTheClientWithoutWaitingForItsBox) {
+  CreateWindow();  // the window procedure takes the socket notifications
+  ScopedEndRequestHandler end_request;
+  ASSERT_TRUE(g_ClientLog.Reset());
+  ChapterIndex = kChapterStage;
+  ChapterPhase = 4;
+  SetQuitFlag(false);
+  const MessageBoxHook previous = SetMessageBoxHook(nullptr);
+  ResetMessageBoxes();
+  SetMessageBoxProcessProgram({"/bin/sh", "-c", "trap : TERM; sleep 1; exec sleep 20"});
+  servers_[kFieldLink].CloseLatest();
+  const auto start = std::chrono::steady_clock::now();
+  const MainLoopResult loop = RunMainLoop();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ResetMessageBoxes();
+  SetMessageBoxHook(previous);
+  EXPECT_TRUE(loop.ended_by_quit_message);
+  EXPECT_EQ(loop.exit_code, 0);
+  EXPECT_LT(seconds, 5.0) << "the client waited for its box";
+  EXPECT_EQ(DisconnectCode.load(), 134);
+  const States states = LinkStates();
+  EXPECT_EQ(states[kFieldLink], LinkState::kClosed);
+  EXPECT_EQ(states[kMessengerLink], LinkState::kClosed);
+  std::ifstream in("Vael.log", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("End at Server 134\r\n"), std::string::npos) << text.str();
 }
 
 struct SocketCase {

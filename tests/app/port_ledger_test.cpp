@@ -181,6 +181,7 @@
 #include "objects/skill_effect_spawn_port.h"
 #include "objects/special_costume_port.h"
 #include "objects/stall_board_port.h"
+#include "platform/message_box_wait_port.h"
 #include "resources/file_loaded_port.h"
 #include "resources/own_growth_port.h"
 #include "resources/scene_users_port.h"
@@ -475,6 +476,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(MapLocationPort),
     LEDGER_PORT(MapObjectBehaviourPort),
     LEDGER_PORT(MapObjectsPort),
+    LEDGER_PORT(MessageBoxWaitPort),
     LEDGER_PORT(MessengerListPort),
     LEDGER_PORT(MessengerOwnStatePort),
     LEDGER_PORT(MessengerPort),

@@ -1002,6 +1002,20 @@ TEST_F(GlGraphicsTest, AFramePresentedAgainUnchangedIsNotDrawnAgain) {
   }
 }
 
+// A frame of only a clear, with no vertex or index at all, is compared with the one on screen
+// like any other: presented again it stays, and a new clear colour shows.
+TEST_F(GlGraphicsTest, AFrameOfOnlyAClearPresentedAgainKeepsItsColour) {
+  for (uint32_t colour : {0xFF204060u, 0xFF604020u}) {
+    for (int frame = 0; frame < 3; ++frame) {
+      g_->Clear(colour, 1.0f);
+      EXPECT_TRUE(g_->Present());
+    }
+    g_->Clear(colour, 1.0f);
+    ExpectNear(Pixel(3, 3), colour, "the cleared frame");
+    EXPECT_TRUE(g_->Present());
+  }
+}
+
 // A frame after one left undrawn still begins with its clear: the pixels of the draw before it
 // are gone.
 TEST_F(GlGraphicsTest, AFrameAfterAnUndrawnOneIsClearedFirst) {

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/log_sink.h"
+#include "platform/message_box_wait_port.h"
 #include "platform/message_box_window.h"
 #include "platform/message_queue.h"
 #include "platform/platform_state.h"
@@ -201,6 +206,138 @@ TEST_F(ModalMessageBoxTest, ABoxOfAnotherThreadLeavesTheQueueAlone) {
   EXPECT_EQ(answer.load(), IDCANCEL);
   EXPECT_TRUE(handled.empty());
   EXPECT_EQ(PendingWindowMessages(), 1u);
+}
+
+// While the main thread's box waits, the links are served each turn through the port; a
+// worker's box leaves them to the main loop, which goes on.
+class CountingWaitPort : public MessageBoxWaitPort {
+ public:
+  CountingWaitPort() { SetMessageBoxWaitPort(this); }
+  ~CountingWaitPort() override { SetMessageBoxWaitPort(nullptr); }
+  void ServeLinksWhileBoxWaits() override {
+    EXPECT_TRUE(OnMessageQueueThread());
+    ++turns;
+  }
+  std::atomic<int> turns{0};
+};
+
+TEST_F(ModalMessageBoxTest, TheLinksAreServedWhileTheMainThreadsBoxWaits) {
+  CountingWaitPort links;
+  std::thread other([&] {
+    const std::vector<OpenMessageBox> open = WaitForOpen(1);
+    ASSERT_EQ(open.size(), 1u);
+    for (int i = 0; i < 500 && links.turns.load() < 3; ++i) SleepMs(5);
+    AnswerMessageBox(open[0].id, IDOK);
+  });
+  EXPECT_EQ(ShowMessageBox(u"FilePathNon [a.spr]", u"Error", MB_OK), IDOK);
+  other.join();
+  EXPECT_GE(links.turns.load(), 3) << "the box held the links for as long as it was up";
+
+  links.turns = 0;
+  std::atomic<int> answer{0};
+  std::thread worker([&] { answer = ShowMessageBox(u"worker", u"x", MB_OK); });
+  const std::vector<OpenMessageBox> open = WaitForOpen(1);
+  ASSERT_EQ(open.size(), 1u);
+  SleepMs(30);
+  AnswerMessageBox(open[0].id, IDOK);
+  worker.join();
+  EXPECT_EQ(answer.load(), IDOK);
+  EXPECT_EQ(links.turns.load(), 0) << "a worker's box served the main thread's links";
+}
+
+// A box's process is a shell here, whose script stands for a box process as it starts: one that
+// ignores the end request, one that catches it before its real start (the handler it had from
+// the client until its exec) and then runs on, and one that ends when asked.
+struct BoxProcessCase {
+  const char* name;
+  const char* script;
+};
+void PrintTo(const BoxProcessCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class BoxProcessTest : public ModalMessageBoxTest,
+                       public ::testing::WithParamInterface<BoxProcessCase> {
+ protected:
+  void SetUp() override {
+    ModalMessageBoxTest::SetUp();
+    SetMessageBoxProcessProgram({"/bin/sh", "-c", GetParam().script});
+  }
+  static double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+};
+
+TEST_P(BoxProcessTest, ABoxAnsweredFromOutsideReturnsHoweverItsProcessTakesTheEnd) {
+  std::atomic<int> answer{0};
+  const auto start = std::chrono::steady_clock::now();
+  std::thread worker([&] { answer = ShowMessageBox(u"Link lost[135]", u"Connect Error", MB_OK); });
+  const std::vector<OpenMessageBox> open = WaitForOpen(1);
+  ASSERT_EQ(open.size(), 1u);
+  SleepMs(100);  // the process is in its start
+  AnswerMessageBox(open[0].id, IDOK);
+  worker.join();
+  EXPECT_EQ(answer.load(), IDOK);
+  EXPECT_LT(SecondsSince(start), 5.0) << "the box waited for its process";
+}
+
+TEST_P(BoxProcessTest, AQuitEndsTheMainThreadsBoxHoweverItsProcessTakesTheEnd) {
+  std::thread other([&] {
+    EXPECT_EQ(WaitForOpen(1).size(), 1u);
+    SleepMs(100);
+    PostQuitMessage(0);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ShowMessageBox(u"Link lost[135]", u"Connect Error", MB_OK), 0);
+  other.join();
+  EXPECT_LT(SecondsSince(start), 5.0) << "the box waited for its process";
+  WindowMessage message;
+  ASSERT_TRUE(PeekWindowMessage(message, true));
+  EXPECT_EQ(message.message, WM_QUIT) << "the quit stays for the main loop";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, BoxProcessTest,
+                         ::testing::Values(BoxProcessCase{"IgnoresTheEnd",
+                                                          "trap '' TERM; exec sleep 20"},
+                                           BoxProcessCase{"CatchesItWhileStarting",
+                                                          "trap : TERM; sleep 1; exec sleep 20"},
+                                           BoxProcessCase{"EndsWhenAsked", "exec sleep 20"}),
+                         [](const ::testing::TestParamInfo<BoxProcessCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The process's exit code is the button pressed; anything else is the box's default.
+TEST_F(WaitingMessageBoxTest, TheBoxProcessesExitCodeIsItsAnswer) {
+  struct Row {
+    const char* script;
+    uint32_t flags;
+    int want;
+  };
+  const Row rows[] = {
+      {"exit 7", MB_YESNO, IDNO},
+      {"exit 6", MB_YESNO | MB_DEFBUTTON2, IDYES},
+      {"exit 42", MB_YESNO | MB_DEFBUTTON2, IDNO},
+      {"kill -KILL $$", MB_OKCANCEL, IDOK},
+  };
+  for (const Row& r : rows) {
+    SetMessageBoxProcessProgram({"/bin/sh", "-c", r.script});
+    std::atomic<int> answer{0};
+    std::thread([&] { answer = ShowMessageBox(u"q", u"x", r.flags); }).join();
+    EXPECT_EQ(answer.load(), r.want) << r.script;
+  }
+}
+
+// A quit already queued ends the box before its window shows: no process starts.
+TEST_F(ModalMessageBoxTest, AQuitQueuedBeforeTheBoxStartsNoProcess) {
+  const std::filesystem::path mark =
+      std::filesystem::temp_directory_path() / ("vaelmoor_box_" + std::to_string(getpid()));
+  std::filesystem::remove(mark);
+  SetMessageBoxProcessProgram({"/bin/sh", "-c", "touch '" + mark.string() + "'; exec sleep 20"});
+  PostQuitMessage(0);
+  EXPECT_EQ(ShowMessageBox(u"Link lost[135]", u"Connect Error", MB_OK), 0);
+  SleepMs(200);
+  EXPECT_FALSE(std::filesystem::exists(mark));
+  std::filesystem::remove(mark);
 }
 
 TEST(MessageBoxWindow, ButtonsSitCentredAtTheBottomAndAnswerTheirClicks) {

@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "resource_test_files.h"
+#include "support/client_log_lines.h"
 #include "support/scoped_resource_path_table.h"
 #include "support/scratch_dir.h"
 #include "tables/resource_path_tbl.h"
@@ -194,6 +195,29 @@ TEST_F(UiSpriteLoadersTest, FolderLoaderNeedsBothFiles) {
   EXPECT_EQ(pumps_, 1);
   std::unique_ptr<jSprite> ui;
   EXPECT_TRUE(LoadUISprite(ui, u"btn.spr"));
+}
+
+// A window that asks again and again for a file the table lacks (each draw, each message that
+// opens it) asks the player once per name; the log has every ask.
+TEST_F(UiSpriteLoadersTest, AFileTheTableLacksGetsOneBoxPerNameAndALogLineEachAsk) {
+  ASSERT_TRUE(g_ClientLog.Reset());
+  RecordedMessageBoxes shown;
+  std::unique_ptr<jSprite> slot;
+  for (const char16_t* name : {u"event_bg.spr", u"EVENT_BG.spr", u"event_bg.spr", u"lotto.spr",
+                               u"Event_Bg.SPR", u"lotto.spr"})
+    EXPECT_FALSE(LoadUISprite(slot, name));
+  g_ClientLog.Disable();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown.boxes()[0].text, u"FilePathNon [event_bg.spr]");
+  EXPECT_EQ(shown.boxes()[1].text, u"FilePathNon [lotto.spr]");
+  std::vector<std::u16string> asked_again;
+  for (const std::u16string& line : test::ClientLogMessages()) {
+    if (line.starts_with(u"FilePathNon [")) asked_again.push_back(line);
+  }
+  EXPECT_EQ(asked_again, (std::vector<std::u16string>{u"FilePathNon [EVENT_BG.spr] (asked again)",
+                                                      u"FilePathNon [event_bg.spr] (asked again)",
+                                                      u"FilePathNon [Event_Bg.SPR] (asked again)",
+                                                      u"FilePathNon [lotto.spr] (asked again)"}));
 }
 
 // The folder is the resource-path table's: a name it lacks gets its box and no guessed folder,
