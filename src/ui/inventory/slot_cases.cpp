@@ -38,6 +38,7 @@
 #include "ui/inventory/mixture_cells.h"
 #include "ui/inventory/orb_and_shout_cells.h"
 #include "ui/inventory/parcel_cells.h"
+#include "ui/inventory/pet_and_skill_icon_cells.h"
 #include "ui/inventory/pocket_info_cells.h"
 #include "ui/inventory/quick_slot_bar_cells.h"
 #include "ui/inventory/refine_cells.h"
@@ -64,12 +65,15 @@ constexpr std::array kCases = {
     SlotCase{kItemQuestFirstRewardCell, kItemQuestLastRewardCell, &RenderItemQuestRewardCell,
              &ItemQuestRewardCellLeftClick, nullptr, &RewardChoiceHover},
     SlotCase{kCharacterInfoCardCell, kCharacterInfoCardCell, &RenderCardAlbumCell, nullptr, nullptr,
-             nullptr},
+             nullptr, &CardAlbumCellButton},
     SlotCase{kPetBarQuickSlot, kPetBarQuickSlot, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick,
              nullptr, &SharedSlotHover},
-    SlotCase{kPetItemSlot, kPetItemSlot, &RenderPetItemCell, nullptr, nullptr, nullptr},
+    SlotCase{kPetItemSlot, kPetItemSlot, &RenderPetItemCell, &PetItemCellLeftClick, nullptr,
+             nullptr},
     SlotCase{kSkillIconStripFirstCell, kSkillIconStripLastDrawnCell, &RenderPassiveSkillIcon,
-             nullptr, nullptr, &SkillIconHover},
+             nullptr, &SkillIconCellRightClick, &SkillIconHover},
+    SlotCase{kSkillIconStripLastDrawnCell + 1, kSkillIconStripLastToggleCell, nullptr, nullptr,
+             &SkillIconCellRightClick, nullptr},
     SlotCase{kBuffBarFirstCell, kBuffBarLastCell, &RenderBuffBarCell, nullptr, nullptr, nullptr},
     SlotCase{kOrbSlotCell, kOrbSlotCell, &RenderOrbCell, &OrbCellLeftClick, nullptr,
              &CellItemHover},
