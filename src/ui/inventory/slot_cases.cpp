@@ -9,6 +9,7 @@
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/item_processing_ids.h"
+#include "gui/item_reset_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/key_config_ids.h"
 #include "gui/parcel_search_ids.h"
@@ -95,6 +96,8 @@ constexpr std::array kCases = {
              nullptr, nullptr},
     SlotCase{kEnchantInit2Slot, kEnchantInit2Slot, &RenderSoulEquipmentCell,
              &SoulEquipmentCellLeftClick, nullptr, nullptr},
+    SlotCase{kChestnutFirstSlot, kChestnutSecondSlot, &RenderChestnutCell, nullptr, nullptr,
+             nullptr},
     SlotCase{kTorvaMixtureFirstCell, kTorvaMixtureFirstCell, &RenderMixtureCell,
              &MixtureFirstCellLeftClick, nullptr, &SharedSlotHover},
     SlotCase{kTorvaMixtureAdditiveCell, kTorvaMixtureAdditiveCell, &RenderMixtureCell,
@@ -107,6 +110,8 @@ constexpr std::array kCases = {
              &RepairEnchantCellLeftClick, nullptr, nullptr},
     SlotCase{kSoulInitSlot, kSoulInitSlot, &RenderEquipmentCell, &SoulResetCellLeftClick, nullptr,
              nullptr},
+    SlotCase{kShoutItemSlotInspectedCell, kShoutItemSlotInspectedCell, &RenderInspectedItemCell,
+             nullptr, nullptr, nullptr},
     SlotCase{70661, 70661, &RenderWhisperTokenCell, &WhisperTokenCellLeftClick, nullptr, nullptr},
     SlotCase{kAuctionSellCell, kAuctionSellCell, &RenderAuctionSellCell, &AuctionSellCellLeftClick,
              nullptr, &CellItemHover},
