@@ -10,9 +10,13 @@
 #include "gamedata/item_database.h"
 #include "gui/button_drawing.h"
 #include "gui/captions_window_ids.h"
+#include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_reset_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "objects/my_player_object.h"
@@ -114,6 +118,33 @@ void PairedItem(int32_t id, int32_t cell, MyInfoState& state) {
   Show(FormatW(StringText(1074427), NameOf(partner)), kPlainNoticeKind);
 }
 
+// Case 6: the chestnut window takes its item; a stack of another item (or none) closes it.
+void OpenChestnutWindow(int32_t cell) {
+  CGUIDialog* box = FindDialog(kChestnutDialogId);
+  if (box == nullptr) return;
+  box->gameValues[0] = cell;
+  const ItemData r = BagRecord(Inventory().RightClickPocket, cell);
+  if ((r.Count > 0 && r.itemId != 8890043) || r.itemId == 0) {
+    CGUIDialog::ClearFocus();
+    box->SetVisible(0);
+    return;
+  }
+  box->gameValues[1] = 0;
+  if (CGUIButton* start = box->GetButton(kChestnutStartButton)) start->visible = 1;
+  if (CGUISlot* slot = box->GetSlot(kChestnutFirstSlot)) slot->SetContent(8890043, 3, cell);
+  CGUIDialog::ClearFocus();
+  box->SetVisible(1);
+  box->SetLocation(300, 150);
+  box->Refresh();
+  if (CGUIDialog* bag = FindDialog(kInventoryDialogId)) {
+    bag->SetVisible(1);
+    bag->SetLocation(316 - bag->width, 150);
+    bag->Refresh();
+  }
+  if (CGUIDialog* last = GUIManager.TopDialog()) last->OnFocusOut();
+  box->focus = 1;
+}
+
 }  // namespace
 
 bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool instantUse) {
@@ -148,6 +179,7 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
   if (id == 8890161) return askUse(37616, 1140149, 37068, &OnItemEffectUseReply);
   if (OneOf(id, {8890168, 8890169, 8890170}))
     return askUse(37616, 1140336, 37068, &OnItemEffectUseReply);
+  if (id == 8890043) return OpenChestnutWindow(cell), true;
   if (In(id, 8890076, 8890079)) return askUse(37616, 1073010, 37068, &OnItemEffectUseReply);
   if (In(id, 8846706, 8846709))
     return askUse(37616, id == 8846706 || id == 8846709 ? 1073021 : 1073090, 37068,

@@ -19,6 +19,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/shop_window_ids.h"
+#include "objects/musa_window.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_mode_rules_port.h"
 #include "platform/clock.h"
@@ -171,7 +172,10 @@ void Kind25(int32_t id, int32_t cell, const Consumable& s, const MyInfoState& st
   const auto d = static_cast<int8_t>(c.profileByte4);
   if (In(id, 8843801, 8843904) || In(id, 8843912, 8843914)) {
     if (level < requirement) return Notice(1022040, 255, 50, 50, 1600);
-    // The soul-warrior window's effect list has no owner yet: there is room for any effect.
+    // The soul-warrior window's slots are the list the souls go into.
+    g_MusaWindow.CountFilledSlots();
+    if (g_MusaWindow.IsAtLimit()) return Box(1020004);
+    if (!g_MusaWindow.CanRegisterSoul(id)) return Box(1020005);
     SystemMessageCell() = cell;
     return Question(18045, 1020022);
   }

@@ -20,6 +20,7 @@
 #include "gui/free_warp_ids.h"
 #include "gui/guild_window_ids.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/item_reset_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
@@ -27,6 +28,7 @@
 #include "net/my_guild_info.h"
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
+#include "objects/musa_window.h"
 #include "objects/my_player_object.h"
 #include "platform/crt_random.h"
 #include "platform/socket_udp.h"
@@ -850,6 +852,68 @@ TEST_F(BagConsumablesTest, TheGuildItemsAskTheGuildTheyNeed) {
   EXPECT_NE(rename.GetButton(kMinpaChangeCloseButton), nullptr);
   MyGuildInfo = {};
   EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(BagConsumablesTest, TheChestnutItemOpensItsWindowBesideTheBag) {
+  Items({{8890043, 1, 0}});
+  Put(3, 6, 8890043, 2);
+  CGUIDialog& box = Dialog(kChestnutDialogId, 0, 0, 200, 380);
+  box.visible = 0;
+  CGUIButton* start = nullptr;
+  ASSERT_TRUE(box.AddButton(kChestnutStartButton, 47, 346, nullptr, 0, 1, &start));
+  start->visible = 0;
+  ASSERT_TRUE(box.AddSlot(kChestnutFirstSlot, 86, 169, 0, 34, 34, 1, nullptr));
+  box.GetSlot(kChestnutFirstSlot)->SetContent(-1, -1, -1);
+  Press(6, WM_RBUTTONDOWN);
+  EXPECT_NE(box.visible, 0);
+  EXPECT_EQ(box.x, 300);
+  EXPECT_EQ(box.y, 150);
+  EXPECT_EQ(box.gameValues[0], 6);
+  EXPECT_EQ(start->visible, 1);
+  const CGUISlot* slot = box.GetSlot(kChestnutFirstSlot);
+  EXPECT_EQ(slot->ContentId, 8890043);
+  EXPECT_EQ(slot->SourceList, 3);
+  EXPECT_EQ(slot->SourceIndex, 6);
+  EXPECT_EQ(bag_->x, 316 - bag_->width);
+  EXPECT_EQ(bag_->y, 150);
+  EXPECT_EQ(box.focus, 1);
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// A soul box goes into the soul-warrior window's slots: not into full slots, not beside itself
+// or its pair.
+TEST_F(BagConsumablesTest, ASoulBoxAsksOnlyWhileASlotIsFreeAndItsSoulIsNotThere) {
+  test::StringTableFixture texts({1020004, 1020005, 1020022});
+  Items({{8843802, 25, 1}});
+  Put(3, 1, 8843802);
+  state_->Character().level = 50;
+  g_MusaWindow.m_aSlot = {};
+  g_MusaWindow.m_nUsableSlots = 2;
+  g_MusaWindow.m_aSlot[0].id = 8843812;  // the pair of 8843802
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1020005");
+  g_MusaWindow.m_aSlot[0].id = 8843803;
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1020022");
+  EXPECT_EQ(SystemMessageDialog.gameValues[0], 1);
+  g_MusaWindow.m_aSlot[1].id = 8843804;
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1020004") << "every usable slot holds a soul";
+  g_MusaWindow.m_aSlot = {};
+  g_MusaWindow.m_nUsableSlots = 4;
+  g_MusaWindow.m_nFilledSlots = 0;
 }
 
 }  // namespace
