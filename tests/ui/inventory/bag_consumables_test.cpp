@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "gui/wedding_ids.h"
 #include "net/my_guild_info.h"
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
@@ -35,6 +37,7 @@
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "state/own_character.h"
 #include "state/own_pets.h"
@@ -914,6 +917,56 @@ TEST_F(BagConsumablesTest, ASoulBoxAsksOnlyWhileASlotIsFreeAndItsSoulIsNotThere)
   g_MusaWindow.m_aSlot = {};
   g_MusaWindow.m_nUsableSlots = 4;
   g_MusaWindow.m_nFilledSlots = 0;
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(BagConsumablesTest, TheInvitationCardOpensItsDialogOnlyInTheWeddingHall) {
+  test::StringTableFixture texts({1041042, 1073068});
+  Items({{8849016, 17, 0}});
+  Put(3, 2, 8849016);
+  CGUIDialog& card = Dialog(kWeddingCardDialog, 0, 0, 300, 200);
+  card.visible = 0;
+  map_.theme = 1;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1041042");
+  EXPECT_EQ(card.visible, 0);
+  map_.theme = 101;
+  map_.stage = 2;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_NE(card.visible, 0);
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1073068") << "already open";
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(BagConsumablesTest, TheTimedItemsAskWithTheDaysTheirItemHasLeft) {
+  test::StringTableFixture texts({1010090, 1140512, 1140140});
+  Items({{8890150, 1, 0}, {8847020, 1, 0}});
+  Put(3, 3, 8890150);
+  Put(3, 4, 8847020);
+  Cell(3, 3).ExpireTime = -1;
+  Cell(3, 4).ExpireTime = static_cast<int32_t>(std::time(nullptr));
+  auto stage = std::make_unique<MyStage>();
+  g_pMyStage = stage.get();
+  Press(3, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1010090") << "no expiry: -1 days";
+  EXPECT_EQ(stage->Actions().DaysItemSlot, 3);
+  Press(4, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1140512") << "the second routine, under ten days";
+  EXPECT_EQ(stage->Actions().DaysItemSlot, 4);
+  EXPECT_TRUE(Sent().empty());
+  g_pMyStage = nullptr;
 }
 
 }  // namespace
