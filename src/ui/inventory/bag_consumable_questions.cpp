@@ -22,6 +22,7 @@
 #include "gui/wedding_ids.h"
 #include "objects/my_player_object.h"
 #include "platform/format.h"
+#include "stage/gui_handlers_port.h"
 #include "stage/item_use_sends.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
@@ -257,6 +258,12 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
   if (id == 8844017 || id == 8844031) return ApplyAsk(28031, id, cell, true), true;
   if (id == 8844015 || id == 8844030) return ApplyAsk(28033, id, cell, false), true;
   if (In(id, 8844111, 8844115)) return ApplyAsk(70682, id, cell, false), true;
+  if (id == 8849040) {
+    if (CurrentTheme() != 1 || !In(CurrentStage(), 50, 54)) return Box(1074582), true;
+    inv.AuctionSearchItemId = id;
+    GetGuiHandlersPort().OnInvenUpgradeDialog();
+    return true;
+  }
   if (id == 8841018) return true;
   if (OneOf(id, {8849003, 8890201, 8849036})) return OpenPocketListItem(cell), true;
   if (In(id, 8851001, 8851005)) return PairedItem(id, cell, *state), true;

@@ -18,6 +18,7 @@
 #include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
 #include "gamedata/keyed_tables.h"
+#include "gui/auction_ids.h"
 #include "gui/free_warp_ids.h"
 #include "gui/guild_window_ids.h"
 #include "gui/hud_bar_ids.h"
@@ -36,6 +37,7 @@
 #include "platform/socket_udp.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "stage/gui_handlers_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
@@ -56,6 +58,7 @@
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/message_box_answer.h"
+#include "ui/gui_handlers_adapter.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
@@ -967,6 +970,33 @@ TEST_F(BagConsumablesTest, TheTimedItemsAskWithTheDaysTheirItemHasLeft) {
   EXPECT_EQ(stage->Actions().DaysItemSlot, 4);
   EXPECT_TRUE(Sent().empty());
   g_pMyStage = nullptr;
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(BagConsumablesTest, TheAppraisalItemOpensTheAuctionSearchOnlyInTheAuctionHall) {
+  test::StringTableFixture texts({1074582});
+  Items({{8849040, 1, 0}});
+  Put(3, 5, 8849040);
+  GuiHandlersAdapter handlers;
+  SetGuiHandlersPort(&handlers);
+  CGUIDialog& search = Dialog(kAuctionSearchDialogId, 0, 0, 300, 300);
+  search.visible = 0;
+  map_.theme = 1;
+  map_.stage = 49;
+  Press(5, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1074582");
+  EXPECT_EQ(search.visible, 0);
+  map_.stage = 52;
+  Press(5, WM_RBUTTONDOWN);
+  EXPECT_NE(search.visible, 0);
+  EXPECT_EQ(Inventory().AuctionSearchItemId, 8849040) << "the search's appraisal item";
+  SetGuiHandlersPort(nullptr);
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace
