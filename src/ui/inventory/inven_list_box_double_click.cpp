@@ -15,6 +15,7 @@
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
+#include "gui/pet_equip_check.h"
 #include "objects/my_player_object.h"
 #include "platform/rect.h"
 #include "stage/stage_state.h"
@@ -166,6 +167,8 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
         static_cast<int32_t>(state->Pockets().pocket5Extra[static_cast<size_t>(cell)][0]) <= 0)
       return Handled();
   }
+  // The summoned pet must take this equipment; a refusal drops the held item with its notice.
+  if (to.pocket == 88 && !CanEquipOnSummonedPet(item.itemId)) return false;
   return SendMove(pocket, cell, to);
 }
 
