@@ -13,7 +13,38 @@ std::string Stem() {
   return "t" + std::to_string(kCashShopTheme) + "_s" + std::to_string(kCashShopStage);
 }
 
+// Each group's lines in tab-place order: the best-of list (1181..1183), then main categories
+// 1101..1107 with their tabs in the places the shop hit-tests them by.
+const std::vector<std::vector<const char*>>& MenuLines() {
+  static const std::vector<std::vector<const char*>> lines = {
+      {"New", "Hot", "Sale"},
+      {"Suit", "Eyes", "Sets", "Caps", "Tops", "Legs", "Hair", "Face"},
+      {"Weapons", "Shields", "Trinkets", "Capes", "Armour", "Rings"},
+      {"Health", "Mana", "Growth", "Skills", "Boons", "Sundries"},
+      {"Pets", "Food", "Boxes", "Mounts", "Gear", "Decor"},
+      {"Tickets", "Packs I", "Packs II", "Packs III", "Packs IV", "Packs V"},
+      {"Cafe I", "Cafe II", "Cafe III"},
+      {"Miles I", "Miles II", "Miles III", "Miles IV", "Miles V", "Miles VI"},
+  };
+  return lines;
+}
+
 }  // namespace
+
+TblFileWriter CashShopMenuTableFile() {
+  TblFileWriter table;
+  table.Column(3, "nID").Column(1, "group").Column(1, "column").Column(1, "order");
+  table.Column(7, "text");
+  uint16_t key = 1;
+  const auto& groups = MenuLines();
+  for (size_t g = 0; g < groups.size(); ++g) {
+    for (size_t place = 0; place < groups[g].size(); ++place) {
+      const auto at = static_cast<uint8_t>(place);
+      table.Record().U16(key++).U8(static_cast<uint8_t>(g)).U8(at).U8(at).Text(groups[g][place]);
+    }
+  }
+  return table;
+}
 
 WorldSettings CashShopMapSettings(const WorldSettings& settings) {
   WorldSettings shop = settings;

@@ -31,6 +31,8 @@ class FrameFeatureDrawAdapter final : public FrameFeatureDrawPort {
   void DrawKbQuiz() override;
   // The monster dictionary's completion animation.
   void DrawMonsterDictionary() override;
+  // The held screen effect at the local player.
+  void DrawScreenEffectHolder() override;
 };
 
 }  // namespace vaelmoor

@@ -42,6 +42,8 @@ class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
   void UpdateFactionRanking() override;
   // The daily mission banner and the reward window's token count.
   void UpdateDailyMission() override;
+  // The gt_ event's step, only while it runs.
+  void UpdateGtEvent() override;
   // The boss health gauge's frames left, and its update with one frame less.
   int32_t BossGaugeTimer() override;
   void StepBossGauge() override;
