@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // What the stage frame draws of the feature windows: the boss gauge, the pet-holding game, the
 // lottery, the NPC scene, the faction ranking, the Chaos war, the gt_ event, the TraGr event, the
-// infinity dungeon and the daily mission banner so far.
+// infinity dungeon, the daily mission banner and the held screen effect so far.
 class FrameFeatureDrawAdapter final : public FrameFeatureDrawPort {
  public:
   // The boss health gauge.

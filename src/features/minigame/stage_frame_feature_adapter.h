@@ -5,7 +5,8 @@
 namespace vaelmoor {
 
 // The stage's frame steps of the feature windows: the screen effect, the infinity dungeon, the
-// TraGr event, the keyboard battle and the gamble wheel; the other windows have no object yet.
+// TraGr and gt_ events, the keyboard battle and the gamble wheel; the other windows have no
+// object yet.
 class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
  public:
   // The screen effect's animation, while the holder exists.
