@@ -1261,6 +1261,10 @@ TEST_F(WorldDataTest, TheCashShopsMenuTableGivesEveryTabItsLine) {
   g_pStringTbl = previous;
   EXPECT_TRUE(boxes.boxes().empty());
   const size_t lines[] = {3, 8, 6, 6, 6, 6, 3, 6};
+  // The look and gear tabs' drawing places against their hit places (tab 1111 is hit at place
+  // 6 and drawn at place 1, so line 1's column is 6); the other groups keep one order.
+  const std::vector<int32_t> look = {7, 6, 4, 5, 2, 3, 0, 1};
+  const std::vector<int32_t> gear = {0, 1, 5, 2, 3, 4};
   ASSERT_EQ(shop.m_vecMenuGroups.size(), std::size(lines));
   for (size_t g = 0; g < std::size(lines); ++g) {
     SCOPED_TRACE(g);
@@ -1268,7 +1272,8 @@ TEST_F(WorldDataTest, TheCashShopsMenuTableGivesEveryTabItsLine) {
     ASSERT_EQ(group.lines.size(), lines[g]);
     for (size_t i = 0; i < group.lines.size(); ++i) {
       EXPECT_EQ(group.lines[i].nOrder, static_cast<int32_t>(i));
-      EXPECT_EQ(group.lines[i].nColumn, static_cast<int32_t>(i));
+      const int32_t column = g == 1 ? look[i] : g == 2 ? gear[i] : static_cast<int32_t>(i);
+      EXPECT_EQ(group.lines[i].nColumn, column) << i;
       EXPECT_FALSE(group.lines[i].szText.empty());
     }
     EXPECT_NE(group.title.find(Utf8ToUtf16(kCashShopMenuSeparator)), std::u16string::npos);

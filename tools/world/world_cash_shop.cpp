@@ -29,6 +29,17 @@ const std::vector<std::vector<const char*>>& MenuLines() {
   return lines;
 }
 
+// The line a group's drawing place names, by place: the tab drawn at place p is the one hit at
+// the place its line's column gives. Groups 1 and 2 draw their tabs in another order than they
+// hit them; the others in the same.
+int32_t MenuColumn(size_t group, size_t place) {
+  static constexpr int32_t kLook[] = {7, 6, 4, 5, 2, 3, 0, 1};
+  static constexpr int32_t kGear[] = {0, 1, 5, 2, 3, 4};
+  if (group == 1) return kLook[place];
+  if (group == 2) return kGear[place];
+  return static_cast<int32_t>(place);
+}
+
 }  // namespace
 
 TblFileWriter CashShopMenuTableFile() {
@@ -39,8 +50,10 @@ TblFileWriter CashShopMenuTableFile() {
   const auto& groups = MenuLines();
   for (size_t g = 0; g < groups.size(); ++g) {
     for (size_t place = 0; place < groups[g].size(); ++place) {
-      const auto at = static_cast<uint8_t>(place);
-      table.Record().U16(key++).U8(static_cast<uint8_t>(g)).U8(at).U8(at).Text(groups[g][place]);
+      const auto column = static_cast<uint8_t>(MenuColumn(g, place));
+      const auto order = static_cast<uint8_t>(place);
+      table.Record().U16(key++).U8(static_cast<uint8_t>(g)).U8(column).U8(order);
+      table.Text(groups[g][place]);
     }
   }
   return table;

@@ -40,7 +40,8 @@ std::vector<uint8_t> CashShopStorage();
 
 // The shop's menu table (tb_CashshopMenu.tbl): a 2-byte key, then the group, column and order
 // bytes and the line's text. Group g is the title line of main category 1100 + g (0 the best-of
-// list); each line's order and column are its tab place, so tab place p names line p.
+// list); each line's order is the tab place it is hit at, its column the line the tab drawn at
+// its place lights up, so that a tab lights up the line it is hit at.
 TblFileWriter CashShopMenuTableFile();
 // The separator text (1130162) the title line joins the menu lines with.
 inline constexpr const char* kCashShopMenuSeparator = " | ";
