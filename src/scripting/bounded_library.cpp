@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "lauxlib.h"
 #include "scripting/script_state.h"
@@ -552,16 +553,17 @@ int StringRep(lua_State* L) {
   if (count > cap / l) return luaL_error(L, "not enough memory");
   const size_t total = l * count;
   ChargeScriptWork(L, static_cast<int64_t>(total / kScriptBytesPerStep));
-  // Built in a scratch block the allocator counts, doubling what is there.
-  char* out = static_cast<char*>(lua_newuserdata(L, total));
-  std::memcpy(out, s, l);
+  // Built outside the state (at most the cap, for the moment of the copy), doubling what is
+  // there, so that the state holds the result only once.
+  std::string out(total, '\0');
+  std::memcpy(out.data(), s, l);
   size_t done = l;
   while (done < total) {
     const size_t piece = done < total - done ? done : total - done;
-    std::memcpy(out + done, out, piece);
+    std::memcpy(out.data() + done, out.data(), piece);
     done += piece;
   }
-  lua_pushlstring(L, out, total);
+  lua_pushlstring(L, out.data(), total);
   return 1;
 }
 
