@@ -41,6 +41,7 @@ struct StateAccount {
   int64_t instructions = 0;
   Clock::time_point deadline{};
   int64_t refused = 0;  // allocations refused by the cap or the stop
+  int64_t resets = 0;   // runs of the panic function
 };
 
 StateAccount* AccountOf(lua_State* state) {
@@ -105,9 +106,12 @@ void* CappedAlloc(void* ud, void* ptr, size_t osize, size_t nsize) {
 // An error with no protected call to catch it: Lua ends the process after this returns, so it
 // never returns (the client's calls into the state are all protected; this is the last guard).
 int Panic(lua_State* state) {
+  ++AccountOf(state)->resets;
   const char* text = lua_tostring(state, -1);
-  ScriptLog(std::string("Script: unprotected error: ") + (text != nullptr ? text : "?"));
-  throw ScriptPanic(text != nullptr ? text : "?");
+  const std::string message = text != nullptr ? text : "?";
+  lua_settop(state, 0);
+  ScriptLog("Script: unprotected error: " + message);
+  throw ScriptPanic(message);
 }
 
 // Once a call is stopped, the thread's hook fires at every instruction and raises again, so an
@@ -328,6 +332,10 @@ void ChargeScriptWork(lua_State* state, int64_t steps) {
   if (account->stop == Stop::kNone) return;
   if (lua_gethookcount(state) != 1) lua_sethook(state, &CountHook, LUA_MASKCOUNT, 1);
   luaL_error(state, "%s", StopText(account->stop));
+}
+
+int64_t ScriptStateResets(lua_State* state) {
+  return AccountOf(state)->resets;
 }
 
 bool InsideScriptCall(lua_State* state) {

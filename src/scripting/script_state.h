@@ -54,6 +54,10 @@ void ChargeScriptWork(lua_State* state, int64_t steps);
 // Bytes built, copied or compared per step charged to the instruction budget.
 constexpr size_t kScriptBytesPerStep = 16;
 
+// How often the state's panic function has run: each run reset the state's stack, so what a
+// caller kept on it (indexes, pushed arguments) is gone.
+int64_t ScriptStateResets(lua_State* state);
+
 // Whether a protected call of ProtectedScriptCall is running on the state now.
 bool InsideScriptCall(lua_State* state);
 

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
+#include "scripting/lua_dispatcher.h"
 #include "scripting/npc_script_runner.h"
 #include "scripting/script_state.h"
 #include "scripting/scripting_settings.h"
@@ -182,6 +184,40 @@ TEST_F(ScriptSandboxTest, ClosingTheStateEndsWithRaisingAndAllocatingFinalizers)
             std::string::npos)
       << log;
   EXPECT_NE(log.find("allocations of finalizers refused at close"), std::string::npos) << log;
+}
+
+std::vector<std::string> sandbox_reports;
+void RecordSandbox(const char* text) {
+  sandbox_reports.emplace_back(text);
+}
+
+// Lua would end the process on an error that no protected call catches; the client reports it
+// and goes on, and a call whose stack slots the reset took calls nothing.
+TEST_F(ScriptSandboxTest, AnUnprotectedErrorEndsNothingButTheCallsItCut) {
+  sandbox_reports.clear();
+  ASSERT_EQ(Run("function count(n) counted = (counted or 0) + n return counted end"), "");
+  testing::internal::CaptureStderr();
+  {
+    LuaDispatcherBase cut(ScriptState, "count", 1, 1);
+    cut.SetErrorCallback(&RecordSandbox);
+    lua_pushstring(ScriptState, "raised outside every call");
+    EXPECT_THROW(lua_error(ScriptState), ScriptPanic);
+    cut.PushInt(5);
+    cut.Call();
+    int32_t result = -1;
+    cut.PopInt(result);
+    EXPECT_EQ(result, -1);
+  }
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("unprotected error: raised outside every call"), std::string::npos) << log;
+  ASSERT_FALSE(sandbox_reports.empty());
+  EXPECT_EQ(sandbox_reports[0], "the script state was reset");
+  EXPECT_EQ(Eval("counted"), "nil");
+  EXPECT_EQ(lua_gettop(ScriptState), 0);
+  LuaDispatcher next(ScriptState, "count", 1, 2);
+  int32_t counted = 0;
+  next.PopInt(counted);
+  EXPECT_EQ(counted, 2);
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ namespace {
 using ScriptStateTest = test::ScriptingTest;
 
 TEST_F(ScriptStateTest, TheSandboxHasNoFileProcessOrDebugAccess) {
-  for (const char* gone :
-       {"io", "dofile", "loadfile", "require", "module", "package", "debug", "os.execute",
-        "os.remove", "os.rename", "os.getenv", "os.exit", "os.tmpname", "string.dump"}) {
+  for (const char* gone : {"io", "dofile", "loadfile", "require", "module", "package", "debug",
+                           "os.execute", "os.remove", "os.rename", "os.getenv", "os.exit",
+                           "os.tmpname", "string.dump", "newproxy"}) {
     EXPECT_EQ(Eval(gone), "nil") << gone;
   }
   for (const char* kept :
