@@ -1,5 +1,6 @@
 #include "scripting/script_state.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,9 @@ using Clock = std::chrono::steady_clock;
 // Growth of at least this many bytes checks the deadline in the allocator: a string or table
 // built inside one C function or one instruction cannot outrun it by much.
 constexpr size_t kLargeAllocation = 64 * 1024;
+// What the close may allocate beyond what the state held when it began (or beyond the cap, when
+// it held less): the collector's own small needs; finalizers get no more.
+constexpr size_t kCloseSlack = 256 * 1024;
 // Passes of the collector before the close, each of which may stop at a failing finalizer.
 constexpr int32_t kCloseCollectPasses = 64;
 // The registry key of the real debug.traceback, the one handler still called once a call is
@@ -40,8 +44,9 @@ struct StateAccount {
   Stop stop = Stop::kNone;
   int64_t instructions = 0;
   Clock::time_point deadline{};
-  int64_t refused = 0;  // allocations refused by the cap or the stop
-  int64_t resets = 0;   // runs of the panic function
+  int64_t refused = 0;     // allocations refused by the cap or the stop
+  int64_t resets = 0;      // runs of the panic function
+  size_t close_limit = 0;  // the cap while the state closes
 };
 
 StateAccount* AccountOf(lua_State* state) {
@@ -91,7 +96,9 @@ void* CappedAlloc(void* ud, void* ptr, size_t osize, size_t nsize) {
       Account(*account, static_cast<int64_t>(growth / kScriptBytesPerStep));
     else
       account->instructions += static_cast<int64_t>(growth / kScriptBytesPerStep);
-    if (account->used + growth > GetScriptingSettings().memoryLimitBytes ||
+    const size_t limit =
+        account->closing ? account->close_limit : GetScriptingSettings().memoryLimitBytes;
+    if (account->used + growth > limit ||
         (growth >= kLargeAllocation && account->stop != Stop::kNone)) {
       ++account->refused;
       return nullptr;
@@ -256,6 +263,8 @@ void CloseSandboxedState(lua_State* state) {
   StateAccount* account = AccountOf(state);
   account->closing = true;
   account->refused = 0;
+  account->close_limit =
+      std::max(account->used, GetScriptingSettings().memoryLimitBytes) + kCloseSlack;
   StartBudget(*account);
   InstallHook(state);
   const Clock::time_point start = Clock::now();
