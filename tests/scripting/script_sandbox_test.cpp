@@ -163,6 +163,9 @@ TEST_F(ScriptSandboxTest, ClosingTheStateEndsWithRaisingAndAllocatingFinalizers)
   ScriptingSettings settings;
   settings.memoryLimitBytes = 8 * 1024 * 1024;
   SetScriptingSettings(settings);
+  // A call leaves the state at its cap: the close still has room to collect and finalize.
+  EXPECT_NE(Run("local t = {} for i = 1, 1e7 do t[i] = {i} end").find("not enough memory"),
+            std::string::npos);
   int32_t kept = 0;
   for (const char* finalizer :
        {"error('finalizer broke')", "local t = {} for i = 1, 1e9 do t[i] = {i} end",
@@ -173,9 +176,6 @@ TEST_F(ScriptSandboxTest, ClosingTheStateEndsWithRaisingAndAllocatingFinalizers)
     PushHostileValue(ScriptState, finalizer);
     lua_pop(ScriptState, 1);
   }
-  // A call left the state at its cap: the close still has room to collect and finalize.
-  EXPECT_NE(Run("local t = {} for i = 1, 1e7 do t[i] = {i} end").find("not enough memory"),
-            std::string::npos);
   testing::internal::CaptureStderr();
   const Clock::time_point start = Clock::now();
   CloseScriptState();
