@@ -567,16 +567,48 @@ int StringRep(lua_State* L) {
   return 1;
 }
 
-// The library function in upvalue 1, with the budget checked before and its result's size
-// charged after.
+// Bytes of the string arguments from `first` on.
+size_t StringBytes(lua_State* L, int first, int last) {
+  size_t bytes = 0;
+  for (int i = first; i <= last; ++i) {
+    if (lua_type(L, i) == LUA_TSTRING) bytes += lua_objlen(L, i);
+  }
+  return bytes;
+}
+
+// The library function in upvalue 1, charged by the bytes of its string arguments before and
+// of its string result after.
 int Budgeted(lua_State* L) {
-  ChargeScriptWork(L, 1);
+  ChargeScriptWork(
+      L, 1 + static_cast<int64_t>(StringBytes(L, 1, lua_gettop(L)) / kScriptBytesPerStep));
   const lua_CFunction original = lua_tocfunction(L, lua_upvalueindex(1));
   const int results = original(L);
-  size_t length = 0;
-  if (results > 0 && lua_type(L, -results) == LUA_TSTRING) lua_tolstring(L, -results, &length);
-  ChargeScriptWork(L, static_cast<int64_t>(length / kScriptBytesPerStep));
+  const int top = lua_gettop(L);
+  ChargeScriptWork(
+      L, static_cast<int64_t>(StringBytes(L, top - results + 1, top) / kScriptBytesPerStep));
   return results;
+}
+
+// collectgarbage: a collection or a step is charged by the heap it walks, and the collector's
+// pace stays within bounds where one small allocation cannot set off a whole cycle.
+constexpr lua_Number kMinPause = 100;
+constexpr lua_Number kMaxStepMultiplier = 1000;
+int BudgetedCollect(lua_State* L) {
+  const char* option = luaL_optstring(L, 1, "collect");
+  ChargeScriptWork(L, 1);
+  if (std::strcmp(option, "collect") == 0 || std::strcmp(option, "step") == 0) {
+    const int64_t heap = static_cast<int64_t>(lua_gc(L, LUA_GCCOUNT, 0)) * 1024;
+    ChargeScriptWork(L, heap / static_cast<int64_t>(kScriptBytesPerStep));
+  } else if (std::strcmp(option, "setpause") == 0 || std::strcmp(option, "setstepmul") == 0) {
+    const bool pause = std::strcmp(option, "setpause") == 0;
+    lua_Number value = luaL_optnumber(L, 2, 0);
+    if (pause && value < kMinPause) value = kMinPause;
+    if (!pause && value > kMaxStepMultiplier) value = kMaxStepMultiplier;
+    lua_settop(L, 1);
+    lua_pushnumber(L, value);
+  }
+  const lua_CFunction original = lua_tocfunction(L, lua_upvalueindex(1));
+  return original(L);
 }
 
 // sort's comparisons run in C when no order function is given: charged by the table's length.
@@ -623,6 +655,9 @@ void InstallBoundedLibrary(lua_State* state) {
   for (const char* name : {"concat", "insert", "remove"}) Wrap(state, tables, name, &Budgeted);
   Wrap(state, tables, "sort", &BudgetedSort);
   lua_pop(state, 1);
+  Wrap(state, LUA_GLOBALSINDEX, "collectgarbage", &BudgetedCollect);
+  for (const char* name : {"loadstring", "load", "tostring", "tonumber", "unpack"})
+    Wrap(state, LUA_GLOBALSINDEX, name, &Budgeted);
 }
 
 }  // namespace vaelmoor

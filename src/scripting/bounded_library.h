@@ -8,8 +8,10 @@ namespace vaelmoor {
 // that charge it to the running call's budget (ChargeScriptWork): find, match, gmatch and gsub
 // run on a pattern matcher of Lua's own rules that counts its steps (and refuses patterns nested
 // deeper than the C stack can take), rep refuses results past the memory cap, and format,
-// upper, lower, reverse, sub, byte, char, concat, insert, remove and sort check the budget
-// before and after. Called while the libraries are opened.
+// upper, lower, reverse, sub, byte, char, concat, insert, remove, sort, loadstring, load,
+// tostring, tonumber and unpack charge the bytes they take and give; collectgarbage is charged by
+// the heap and keeps the collector's pace bounded. Called once the libraries and the loaders are
+// in place.
 void InstallBoundedLibrary(lua_State* state);
 
 }  // namespace vaelmoor

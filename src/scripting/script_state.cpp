@@ -225,8 +225,8 @@ int OpenLibraries(lua_State* state) {
   lua_pushnil(state);
   lua_setfield(state, -2, "dump");
   lua_pop(state, 1);
-  InstallBoundedLibrary(state);
   InstallSourceOnlyLoaders(state);
+  InstallBoundedLibrary(state);
   return 0;
 }
 

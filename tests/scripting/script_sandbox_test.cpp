@@ -112,6 +112,16 @@ TEST_F(ScriptSandboxTest, HeavyLibraryCallsAreBoundedByTheBudgetAndTheDeadline) 
       {"function chkQState() local t = {} for i = 1, 1e5 do t[i] = 'abcdefgh' end "
        "while true do pcall(table.concat, t, ',') end end",
        true, "time limit reached"},
+      {"function chkQState() local t = {} for i = 1, 2e5 do t[i] = {} end "
+       "collectgarbage('setpause', 0) collectgarbage('setstepmul', 1e9) "
+       "while true do local u = {} end end",
+       true, "time limit reached"},
+      {"function chkQState() local t = {} for i = 1, 2e5 do t[i] = {} end "
+       "while true do collectgarbage() end end",
+       false, "instruction limit reached"},
+      {"function chkQState() local s = string.rep('1', 4e6) "
+       "while true do pcall(loadstring, s) end end",
+       false, "instruction limit reached"},
       {"function chkQState() local s = string.rep('x', 1e6) while true do local u = s:upper() "
        "end end",
        true, "time limit reached"},
