@@ -576,17 +576,51 @@ size_t StringBytes(lua_State* L, int first, int last) {
   return bytes;
 }
 
-// The library function in upvalue 1, charged by the bytes of its string arguments before and
-// of its string result after.
-int Budgeted(lua_State* L) {
-  ChargeScriptWork(
-      L, 1 + static_cast<int64_t>(StringBytes(L, 1, lua_gettop(L)) / kScriptBytesPerStep));
-  const lua_CFunction original = lua_tocfunction(L, lua_upvalueindex(1));
-  const int results = original(L);
+lua_CFunction Original(lua_State* L) {
+  return lua_tocfunction(L, lua_upvalueindex(1));
+}
+
+// Charges the bytes of the string results the call left on top.
+int ChargeResults(lua_State* L, int results) {
   const int top = lua_gettop(L);
   ChargeScriptWork(
       L, static_cast<int64_t>(StringBytes(L, top - results + 1, top) / kScriptBytesPerStep));
   return results;
+}
+
+// The library function in upvalue 1, charged by the string it makes (sub, char, format,
+// concat).
+int ByOutput(lua_State* L) {
+  ChargeScriptWork(L, 1);
+  return ChargeResults(L, Original(L)(L));
+}
+
+// The same, also charged by the strings it reads whole (upper, lower, reverse, the loaders,
+// tonumber).
+int ByInputAndOutput(lua_State* L) {
+  ChargeScriptWork(
+      L, 1 + static_cast<int64_t>(StringBytes(L, 1, lua_gettop(L)) / kScriptBytesPerStep));
+  return ChargeResults(L, Original(L)(L));
+}
+
+// The budget checked only: the work is small or runs in Lua (tostring, unpack, byte).
+int Checked(lua_State* L) {
+  ChargeScriptWork(L, 1);
+  return Original(L)(L);
+}
+
+// table.insert and table.remove at a position move the elements after it; upvalue 2 is the
+// argument count that gives the position (insert: 3, remove: 2).
+int ByShift(lua_State* L) {
+  luaL_checktype(L, 1, LUA_TTABLE);
+  const int64_t length = static_cast<int64_t>(lua_objlen(L, 1));
+  int64_t moved = 0;
+  if (lua_gettop(L) >= lua_tointeger(L, lua_upvalueindex(2))) {
+    const int64_t position = static_cast<int64_t>(lua_tointeger(L, 2));
+    moved = position >= 1 && position <= length ? length - position + 1 : 0;
+  }
+  ChargeScriptWork(L, 1 + moved);
+  return Original(L)(L);
 }
 
 // collectgarbage: a collection or a step is charged by the heap it walks, and the collector's
@@ -607,16 +641,14 @@ int BudgetedCollect(lua_State* L) {
     lua_settop(L, 1);
     lua_pushnumber(L, value);
   }
-  const lua_CFunction original = lua_tocfunction(L, lua_upvalueindex(1));
-  return original(L);
+  return Original(L)(L);
 }
 
 // sort's comparisons run in C when no order function is given: charged by the table's length.
 int BudgetedSort(lua_State* L) {
   luaL_checktype(L, 1, LUA_TTABLE);
   ChargeScriptWork(L, static_cast<int64_t>(lua_objlen(L, 1)));
-  const lua_CFunction original = lua_tocfunction(L, lua_upvalueindex(1));
-  const int results = original(L);
+  const int results = Original(L)(L);
   ChargeScriptWork(L, static_cast<int64_t>(lua_objlen(L, 1)));
   return results;
 }
@@ -626,13 +658,16 @@ void Replace(lua_State* L, int library, const char* name, lua_CFunction function
   lua_setfield(L, library, name);
 }
 
-void Wrap(lua_State* L, int library, const char* name, lua_CFunction wrapper) {
+// Puts `wrapper` in place of the library's C function `name`, which becomes its upvalue 1;
+// `extra` (when not 0) its upvalue 2.
+void Wrap(lua_State* L, int library, const char* name, lua_CFunction wrapper, int extra = 0) {
   lua_getfield(L, library, name);
   if (!lua_iscfunction(L, -1)) {
     lua_pop(L, 1);
     return;
   }
-  lua_pushcclosure(L, wrapper, 1);
+  if (extra != 0) lua_pushinteger(L, extra);
+  lua_pushcclosure(L, wrapper, extra != 0 ? 2 : 1);
   lua_setfield(L, library, name);
 }
 
@@ -647,17 +682,22 @@ void InstallBoundedLibrary(lua_State* state) {
   Replace(state, strings, "gfind", &StringGmatch);
   Replace(state, strings, "gsub", &StringGsub);
   Replace(state, strings, "rep", &StringRep);
-  for (const char* name : {"format", "upper", "lower", "reverse", "sub", "byte", "char"})
-    Wrap(state, strings, name, &Budgeted);
+  for (const char* name : {"format", "sub", "char"}) Wrap(state, strings, name, &ByOutput);
+  for (const char* name : {"upper", "lower", "reverse"})
+    Wrap(state, strings, name, &ByInputAndOutput);
+  Wrap(state, strings, "byte", &Checked);
   lua_pop(state, 1);
   lua_getglobal(state, "table");
   const int tables = lua_gettop(state);
-  for (const char* name : {"concat", "insert", "remove"}) Wrap(state, tables, name, &Budgeted);
+  Wrap(state, tables, "concat", &ByOutput);
+  Wrap(state, tables, "insert", &ByShift, 3);
+  Wrap(state, tables, "remove", &ByShift, 2);
   Wrap(state, tables, "sort", &BudgetedSort);
   lua_pop(state, 1);
   Wrap(state, LUA_GLOBALSINDEX, "collectgarbage", &BudgetedCollect);
-  for (const char* name : {"loadstring", "load", "tostring", "tonumber", "unpack"})
-    Wrap(state, LUA_GLOBALSINDEX, name, &Budgeted);
+  for (const char* name : {"loadstring", "load", "tonumber"})
+    Wrap(state, LUA_GLOBALSINDEX, name, &ByInputAndOutput);
+  for (const char* name : {"tostring", "unpack"}) Wrap(state, LUA_GLOBALSINDEX, name, &Checked);
 }
 
 }  // namespace vaelmoor

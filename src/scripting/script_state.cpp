@@ -27,6 +27,10 @@ constexpr size_t kLargeAllocation = 64 * 1024;
 // What the close may allocate beyond what the state held when it began (or beyond the cap, when
 // it held less): the collector's own small needs; finalizers get no more.
 constexpr size_t kCloseSlack = 256 * 1024;
+// The hook's interval shrinks in proportion as the state grows past this: one instruction on
+// large strings (a comparison, a conversion to a number) can take as long as their length, and
+// no single instruction is longer than the state is large.
+constexpr size_t kIntervalReferenceBytes = size_t{1} << 20;
 // Passes of the collector before the close, each of which may stop at a failing finalizer.
 constexpr int32_t kCloseCollectPasses = 64;
 // The registry key of the real debug.traceback, the one handler still called once a call is
@@ -47,6 +51,9 @@ struct StateAccount {
   int64_t refused = 0;     // allocations refused by the cap or the stop
   int64_t resets = 0;      // runs of the panic function
   size_t close_limit = 0;  // the cap while the state closes
+  // The state's main thread, whose interval a large allocation shortens at once (a coroutine's
+  // is shortened at its next check: it may be gone by the time of an allocation).
+  lua_State* main = nullptr;
 };
 
 StateAccount* AccountOf(lua_State* state) {
@@ -81,6 +88,16 @@ const char* StopText(Stop stop) {
   return stop == Stop::kTime ? "time limit reached" : "instruction limit reached";
 }
 
+void CountHook(lua_State* state, lua_Debug*);
+
+// The instructions between two checks for a state holding `used` bytes.
+int HookInterval(size_t used) {
+  const int interval = GetScriptingSettings().instructionCheckInterval;
+  if (used <= kIntervalReferenceBytes) return interval;
+  const size_t scaled = static_cast<size_t>(interval) * kIntervalReferenceBytes / used;
+  return scaled < 1 ? 1 : static_cast<int>(scaled);
+}
+
 void* CappedAlloc(void* ud, void* ptr, size_t osize, size_t nsize) {
   StateAccount* account = static_cast<StateAccount*>(ud);
   if (nsize == 0) {
@@ -92,10 +109,15 @@ void* CappedAlloc(void* ud, void* ptr, size_t osize, size_t nsize) {
   // always fit, and no script code runs then.
   if (nsize > osize && Limited(*account)) {
     const size_t growth = nsize - osize;
-    if (growth >= kLargeAllocation)
+    if (growth >= kLargeAllocation) {
       Account(*account, static_cast<int64_t>(growth / kScriptBytesPerStep));
-    else
+      const int interval = HookInterval(account->used + growth);
+      if (account->main != nullptr && account->stop == Stop::kNone &&
+          lua_gethookcount(account->main) > interval)
+        lua_sethook(account->main, &CountHook, LUA_MASKCOUNT, interval);
+    } else {
       account->instructions += static_cast<int64_t>(growth / kScriptBytesPerStep);
+    }
     const size_t limit =
         account->closing ? account->close_limit : GetScriptingSettings().memoryLimitBytes;
     if (account->used + growth > limit ||
@@ -127,11 +149,12 @@ int Panic(lua_State* state) {
 void CountHook(lua_State* state, lua_Debug*) {
   StateAccount* account = AccountOf(state);
   if (!Limited(*account)) return;
-  const int interval = GetScriptingSettings().instructionCheckInterval;
   if (account->stop == Stop::kNone) {
     Account(*account, lua_gethookcount(state));
     if (account->stop == Stop::kNone) {
-      // A coroutine left at every instruction by an earlier, stopped call counts normally again.
+      // Also puts back the interval of a coroutine left at every instruction by an earlier,
+      // stopped call.
+      const int interval = HookInterval(account->used);
       if (lua_gethookcount(state) != interval)
         lua_sethook(state, &CountHook, LUA_MASKCOUNT, interval);
       return;
@@ -142,7 +165,7 @@ void CountHook(lua_State* state, lua_Debug*) {
 }
 
 void InstallHook(lua_State* state) {
-  lua_sethook(state, &CountHook, LUA_MASKCOUNT, GetScriptingSettings().instructionCheckInterval);
+  lua_sethook(state, &CountHook, LUA_MASKCOUNT, HookInterval(AccountOf(state)->used));
 }
 
 // The error handler a call runs with (upvalue 1: the handler asked for). An error raised by the
@@ -247,6 +270,7 @@ lua_State* OpenSandboxedState() {
     delete account;
     return nullptr;
   }
+  account->main = state;
   lua_atpanic(state, &Panic);
   if (lua_cpcall(state, &OpenLibraries, nullptr) != 0) {
     ScriptLog("Script: the libraries could not be opened");

@@ -121,5 +121,17 @@ TEST_F(BoundedLibraryTest, RepRefusesAResultPastTheCapBeforeBuildingIt) {
   EXPECT_EQ(Eval("string.rep('abc', 5):sub(-4)"), "cabc");
 }
 
+// What is charged is the work done, not the size of what a call looks at: ordinary loops over a
+// large text or list stay far inside the default budget.
+TEST_F(BoundedLibraryTest, CheapCallsOnLargeValuesAreChargedLittle) {
+  SetScriptingSettings(ScriptingSettings{});
+  EXPECT_EQ(Run("local s = string.rep('ab', 5e5) local t = {} "
+                "for i = 1, #s, 7 do table.insert(t, s:sub(i, i)) t[#t] = tostring(s:byte(i)) end "
+                "for i = 1, 3e4 do table.remove(t) end "
+                "local n = 0 for w in s:sub(1, 2e4):gmatch('ab') do n = n + 1 end "
+                "assert(n == 1e4 and s:find('ba', 1, true) == 2)"),
+            "");
+}
+
 }  // namespace
 }  // namespace vaelmoor

@@ -78,6 +78,18 @@ TEST_F(ScriptSandboxTest, LoopsThatCatchTheLimitStopAndTheClientGoesOn) {
   }
 }
 
+// The client's own look-ups between calls are raw: a metatable a script put on the globals runs
+// only inside calls, under their limits.
+TEST_F(ScriptSandboxTest, TheGlobalsMetatableRunsOnlyInsideCalls) {
+  ScriptingSettings settings;
+  settings.instructionLimit = 100'000;
+  SetScriptingSettings(settings);
+  RunNpc("_TRACEBACK = nil\nsetmetatable(_G, {__index = function() while true do end end})\n");
+  const std::string log = RunNpc("local x = missing\n");
+  EXPECT_LT(Seconds(), 2.0);
+  EXPECT_NE(log.find("instruction limit reached"), std::string::npos) << log;
+}
+
 TEST_F(ScriptSandboxTest, TheLimitsErrorKeepsItsTracebackThroughTheClientsHandler) {
   ScriptingSettings settings;
   settings.instructionLimit = 100'000;
@@ -122,6 +134,13 @@ TEST_F(ScriptSandboxTest, HeavyLibraryCallsAreBoundedByTheBudgetAndTheDeadline) 
       {"function chkQState() local s = string.rep('1', 4e6) "
        "while true do pcall(loadstring, s) end end",
        false, "instruction limit reached"},
+      // Single instructions as long as their strings: comparisons and conversions to numbers.
+      {"function chkQState() local a = string.rep('a', 1e7) local b = a .. 'b' "
+       "while true do local _ = a < b end end",
+       true, "time limit reached"},
+      {"function chkQState() local s = string.rep('1', 1.5e7) while true do local _ = s + 0 end "
+       "end",
+       true, "time limit reached"},
       {"function chkQState() local s = string.rep('x', 1e6) while true do local u = s:upper() "
        "end end",
        true, "time limit reached"},
@@ -133,7 +152,8 @@ TEST_F(ScriptSandboxTest, HeavyLibraryCallsAreBoundedByTheBudgetAndTheDeadline) 
     SetScriptingSettings(settings);
     const std::string log = RunNpc(c.script);
     EXPECT_NE(log.find(c.expected), std::string::npos) << c.script << "\n" << log;
-    EXPECT_LT(Seconds(), 3.0) << c.script;
+    // The deadline is 300 ms; what is left is room for a loaded machine.
+    EXPECT_LT(Seconds(), 1.5) << c.script;
     ExpectTheNextScriptRuns();
   }
 }
