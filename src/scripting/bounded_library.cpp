@@ -559,9 +559,9 @@ int StringRep(lua_State* L) {
   std::memcpy(out.data(), s, l);
   size_t done = l;
   while (done < total) {
-    const size_t piece = done < total - done ? done : total - done;
-    std::memcpy(out.data() + done, out.data(), piece);
-    done += piece;
+    const size_t chunk = done < total - done ? done : total - done;
+    std::memcpy(out.data() + done, out.data(), chunk);
+    done += chunk;
   }
   lua_pushlstring(L, out.data(), total);
   return 1;
