@@ -344,6 +344,12 @@ int ProtectedScriptCall(lua_State* state, int nargs, int nresults, int handler) 
   ++account->depth;
   const int result = lua_pcall(state, nargs, nresults, guard);
   --account->depth;
+  // The collector runs only inside calls: a call that leaves the state more than half full
+  // collects as it ends, so the next call does not start at the cap with this one's garbage.
+  // (No script can make a finalizer, so this runs no script code.)
+  if (outermost && account->used > GetScriptingSettings().memoryLimitBytes / 2 &&
+      lua_cpcall(state, &CollectGarbage, nullptr) != 0)
+    lua_pop(state, 1);
   if (outermost) {
     lua_sethook(state, nullptr, 0, 0);
     lua_gc(state, LUA_GCSTOP, 0);

@@ -36,6 +36,14 @@ class ScriptSandboxTest : public test::ScriptingTest {
     EXPECT_EQ(lua_gettop(ScriptState), 0);
   }
   double Seconds() const { return std::chrono::duration<double>(took_).count(); }
+  // A state as start-up makes it, so that one case's garbage and collector pace do not carry
+  // into the next.
+  static void Reopen() {
+    CloseScriptState();
+    ScriptState = OpenSandboxedState();
+    RegisterQuestDataBinding(ScriptState);
+    RegisterScriptFunctions(ScriptState);
+  }
 
   NpcScriptRunner runner_;
   Clock::duration took_{};
@@ -150,6 +158,7 @@ TEST_F(ScriptSandboxTest, HeavyLibraryCallsAreBoundedByTheBudgetAndTheDeadline) 
     settings.instructionLimit = c.by_time ? int64_t{1} << 50 : 100'000;
     settings.callTimeLimitMs = c.by_time ? 300 : 60'000;
     SetScriptingSettings(settings);
+    Reopen();
     const std::string log = RunNpc(c.script);
     EXPECT_NE(log.find(c.expected), std::string::npos) << c.script << "\n" << log;
     // The deadline is 300 ms; what is left is room for a loaded machine.

@@ -52,6 +52,16 @@ TEST_F(ScriptStateTest, AStringPastTheMemoryCapFailsAndTheMemoryIsGivenBack) {
   EXPECT_EQ(Run("local s = string.rep('x', 1024)"), "");
 }
 
+// The collector runs inside calls only; a call's garbage does not leave the next one at the cap.
+TEST_F(ScriptStateTest, ACallsGarbageLeavesRoomForTheNextCall) {
+  ScriptingSettings settings;
+  settings.memoryLimitBytes = 8 * 1024 * 1024;
+  SetScriptingSettings(settings);
+  const std::string fill = "local t = {} for i = 1, 3e4 do t[i] = string.rep('x', 80) .. i end";
+  for (int call = 0; call < 4; ++call) EXPECT_EQ(Run(fill), "") << call;
+  EXPECT_LT(ScriptMemoryInUse(ScriptState), settings.memoryLimitBytes / 2);
+}
+
 TEST_F(ScriptStateTest, BinaryChunksAreRefusedByLoadstringAndLoad) {
   // A chunk beginning with the bytecode mark, as string.dump would make it.
   EXPECT_EQ(Eval("select(2, loadstring('\\27Lua'))"), "binary chunks are not accepted");
