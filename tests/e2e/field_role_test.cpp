@@ -924,11 +924,11 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   ASSERT_NE(learned, nullptr);
   EXPECT_EQ(learned->id, settings_.field_quick_skill);
   EXPECT_EQ(learned->level, settings_.field_quick_skill_level);
-  EXPECT_EQ(cell.itemId, settings_.field_quick_skill);
+  EXPECT_EQ(int32_t{cell.itemId}, settings_.field_quick_skill);
   EXPECT_EQ(cell.pocket, settings_.field_quick_skill_tab);
   EXPECT_EQ(cell.slot, settings_.field_quick_skill_index);
   // The next cell holds the aura skill.
-  EXPECT_EQ(next.itemId, settings_.field_aura_skill);
+  EXPECT_EQ(int32_t{next.itemId}, settings_.field_aura_skill);
   EXPECT_EQ(next.pocket, settings_.field_aura_skill_tab);
   EXPECT_EQ(next.slot, settings_.field_aura_skill_index);
   const SkillData* aura =
