@@ -743,6 +743,43 @@ TEST(WorldArtTest, TheKeyWindowsKeyboardPictureOutlinesItsKeyCells) {
   ResetGuiState();
 }
 
+// Each action's icon says what the action does: a word first (never a bare code such as "A39" or
+// "Q7"), a number only on a second line, every line within the 32-pixel icon.
+TEST(WorldArtTest, TheKeyWindowsActionIconsNameTheirActions) {
+  for (int action = 0; action < world::kKeyActions; ++action) {
+    SCOPED_TRACE(action);
+    const auto& [first, second] = world::KeyActionCaptionOf(action);
+    ASSERT_FALSE(first.empty());
+    EXPECT_GE(first.size(), 3u);
+    EXPECT_EQ(first.find_first_of("0123456789"), std::string::npos) << first;
+    for (const std::string& line : {first, second})
+      EXPECT_LE(world::Canvas::TextWidth(line, 1), 30) << line;
+  }
+  struct Row {
+    int action;
+    const char* first;
+    const char* second;
+  };
+  for (const Row& row :
+       {Row{14, "SLOT", "1"}, Row{31, "SLOT", "18"}, Row{39, "VIEW", ""}, Row{45, "FRND", ""},
+        Row{50, "GUILD", "CAFE"}, Row{51, "PARTY", "1"}, Row{56, "PET", ""}, Row{59, "SLOT", "19"}})
+    EXPECT_EQ(world::KeyActionCaptionOf(row.action),
+              (world::KeyActionCaption{row.first, row.second}))
+        << row.action;
+  // Two lines are drawn apart: the icon's ink reaches its lower half only for a second line.
+  const std::optional<std::vector<world::Canvas>> icons =
+      world::DialogArt("spr_KeyConfigAction.spr");
+  ASSERT_TRUE(icons.has_value());
+  auto ink_below = [](const world::Canvas& c, int y0) {
+    for (int y = y0; y < 30; ++y)
+      for (int x = 2; x < 30; ++x)
+        if (c.At(x, y).r == world::kWhite.r && c.At(x, y).g == world::kWhite.g) return true;
+    return false;
+  };
+  EXPECT_TRUE(ink_below((*icons)[14], 14)) << "the slot's number";
+  EXPECT_FALSE(ink_below((*icons)[39], 17)) << "one word, one line";
+}
+
 TEST(WorldArtTest, TheKeyWindowsTabsAreDrawnWhereTheyAreClicked) {
   const std::optional<std::vector<world::Canvas>> tabs = world::DialogArt("Btn_KeyConfig_Tab.spr");
   const std::optional<std::vector<world::Canvas>> window = world::DialogArt("Dialog_KeyConfig.spr");
