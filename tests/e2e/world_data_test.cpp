@@ -684,6 +684,62 @@ TEST(WorldArtTest, TheCharacterWindowsRowsCarryTheirLabels) {
   }
 }
 
+// A paged window's picture carries each page's captions on that page's frame only: the options'
+// VIEW page (frame 3) names its screen modes, sizes and switches, the VIDEO page (frame 2) its
+// capture choices, and neither shows the GAME page's captions where its own boxes stand. The
+// skill window names its free points left of their figure (at 172).
+TEST(WorldArtTest, PagedWindowsCarryEachPagesCaptionsOnItsOwnFrame) {
+  auto drawn_whole = [](const world::Canvas& panel, int x0, int y0, const std::string& text) {
+    const int w = world::Canvas::TextWidth(text, 1);
+    world::Canvas word(w, 7, world::Canvas::Colour{0, 0, 0, 255});
+    word.Text(0, 0, text, 1, world::kMist);
+    for (int y = 0; y < 7; ++y)
+      for (int x = 0; x < w; ++x) {
+        const bool ink = word.At(x, y).r == world::kMist.r;
+        const world::Canvas::Colour p = panel.At(x0 + x, y0 + y);
+        if (ink != (p.r == world::kMist.r && p.g == world::kMist.g)) return false;
+      }
+    return true;
+  };
+  struct Row {
+    const char* art;
+    size_t frame;
+    int x, y;
+    const char* text;
+  };
+  const Row rows[] = {{"Dialog_SetUp.spr", 0, 173, 104, "TRADE"},
+                      {"Dialog_SetUp.spr", 0, 70, 280, "SOUND"},
+                      {"Dialog_SetUp.spr", 3, 228, 99, "FULL SCREEN"},
+                      {"Dialog_SetUp.spr", 3, 333, 200, "1920X1080"},
+                      {"Dialog_SetUp.spr", 3, 263, 330, "EFFECTS"},
+                      {"Dialog_SetUp.spr", 2, 173, 99, "SMALL"},
+                      {"Dialog_SetUp.spr", 2, 173, 157, "REC MARK"},
+                      {"Dialog_skill.spr", 0, 124, 361, "POINTS"}};
+  for (const Row& r : rows) {
+    const std::optional<std::vector<world::Canvas>> art = world::DialogArt(r.art);
+    ASSERT_TRUE(art.has_value());
+    ASSERT_GT(art->size(), r.frame) << r.art;
+    for (size_t f = 0; f < art->size(); ++f)
+      EXPECT_EQ(drawn_whole((*art)[f], r.x, r.y, r.text), f == r.frame)
+          << r.text << " on frame " << f << " of " << r.art;
+  }
+  ASSERT_GE(world::DialogArt("Dialog_SetUp.spr")->size(), 4u) << "the tabs choose frames 0, 2, 3";
+}
+
+// The skill window's level steps: frame 2, drawn for a row without a skill, is the greyed look
+// (frame 3's), never the plain step's.
+TEST(WorldArtTest, TheSkillStepsGreyedFrameIsTheirOutOfUseLook) {
+  for (const char* name : {"btn_plus.spr", "btn_minus.spr"}) {
+    const std::optional<std::vector<world::Canvas>> art = world::DialogArt(name);
+    ASSERT_TRUE(art.has_value());
+    ASSERT_EQ(art->size(), 4u) << name;
+    const world::Canvas::Colour plain = (*art)[0].At(3, 3), greyed = (*art)[2].At(3, 3);
+    EXPECT_NE(plain.g, greyed.g) << name;
+    EXPECT_EQ(greyed.r, greyed.g) << name << ": frame 2 is not grey";
+    EXPECT_EQ((*art)[2].Bgra(), (*art)[3].Bgra()) << name;
+  }
+}
+
 // The skill window's tab radios have pictures of their own (one per tab, its number on it), so
 // the tab the skill list adds is seen and can be clicked.
 TEST(WorldArtTest, TheSkillWindowsTabsHaveTheirPictures) {

@@ -775,6 +775,8 @@ constexpr PanelLabel kPanelLabels[] = {
     {"Dialog_SetUp.spr", 173, 99, "SMALL", 2},
     {"Dialog_SetUp.spr", 328, 99, "LARGE", 2},
     {"Dialog_SetUp.spr", 173, 157, "REC MARK", 2},
+    // the skill window's free points, left of their figure
+    {"Dialog_skill.spr", 124, 361, "POINTS"},
     // the title window: the points at the top right, and above the selected title's lines
     // (its bonus at y 270, its texts at 330 and 410, its progress at 368)
     {"Dialog_TitleNickName.spr", 240, 24, "POINTS"},
@@ -1154,6 +1156,18 @@ std::vector<Canvas> AlbumEquipFrames() {
   return {frame, frame, left, right};
 }
 
+// The skill window's level steps draw frame 2 for a row without a skill, for no points left and
+// while pressed: that frame is the greyed look, so an empty row's steps read as out of use.
+std::vector<Canvas> SkillStepFrames(const std::string& name) {
+  const char* label = name == "btn_plus.spr" ? "+" : "-";
+  std::vector<Canvas> looks;
+  for (const size_t look : {size_t{0}, size_t{1}, size_t{3}, size_t{3}}) {
+    const ButtonLook& l = kButtonLooks[look];
+    looks.push_back(Labelled(16, 16, l.fill, l.border, label, l.ink));
+  }
+  return looks;
+}
+
 // The key window's keyboard picture, drawn half see-through over the key cells: frame 0 from
 // (42, 299) of the window on the keyboard page, frame 1 from (289, 361) on the keypad page.
 // Each key is an outline just inside its cell with its caption at the bottom.
@@ -1274,6 +1288,7 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "spr_ShortCutPrint.spr") return KeyCaptionFrames();
   if (name == "spr_KeyConfigPrint.spr") return KeyConfigPrintFrames();
   if (name == "spr_KeyConfigAction.spr") return KeyConfigActionFrames();
+  if (name == "btn_plus.spr" || name == "btn_minus.spr") return SkillStepFrames(name);
   if (name == "spr_Seance_Album_Shadow.spr") return AlbumShadowFrames();
   if (name == "spr_Seance_Album_Equip.spr") return AlbumEquipFrames();
   for (const Art& a : kArts) {
