@@ -971,6 +971,42 @@ TEST_F(WorldDataTest, TheCharacterScreensShowWordsNotFileNames) {
   }
 }
 
+// The job screen's title follows the arrows: frame j + 1, drawn over the plate of frame 0, names
+// job j as the figure below does (the new character's job the world's class), so turning to
+// another job changes the title too. The creation's choices (motion 1) stand out from the
+// buttons beside them by their rim.
+TEST_F(WorldDataTest, TheJobTitleNamesTheShownJobAndAChoiceIsMarked) {
+  const std::optional<std::vector<Canvas>> titles = SelectScreenArt("ImgList_Job_Descript.spr");
+  ASSERT_TRUE(titles.has_value());
+  ASSERT_EQ(titles->size(), JobPreviewNames().size() + 1);
+  const int32_t own = GetWorldSettings().new_character_job;
+  const int32_t other = own == 0 ? 1 : 0;
+  auto word = [&](int32_t job) {
+    const Canvas& title = (*titles)[static_cast<size_t>(job + 1)];
+    Canvas expected(title.width(), 40, Canvas::Colour{0, 0, 0, 0});
+    const std::string label = JobPreviewLabel(job);
+    expected.Text(title.width() / 2 - Canvas::TextWidth(label, 2) / 2 + 1, 13, label, 2, kMist);
+    int ink = 0, same = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < title.width(); ++x)
+        if (expected.At(x, y).a != 0) {
+          ++ink;
+          same += title.At(x, y).r == kMist.r && title.At(x, y).g == kMist.g ? 1 : 0;
+        }
+    return ink > 0 && same == ink;
+  };
+  EXPECT_TRUE(word(own)) << JobPreviewLabel(own);
+  EXPECT_TRUE(word(other)) << JobPreviewLabel(other);
+  EXPECT_NE(JobPreviewLabel(own), JobPreviewLabel(other));
+  EXPECT_NE((*titles)[0].Bgra(), (*titles)[static_cast<size_t>(own + 1)].Bgra())
+      << "the plate drawn first carries a name of its own";
+  for (const char* name : {"Bttn_Gender_Boy.spr", "Bttn_Hair_Boy_1.spr"}) {
+    const std::optional<std::vector<Canvas>> looks = SelectScreenArt(name);
+    ASSERT_TRUE(looks.has_value() && looks->size() >= 2) << name;
+    EXPECT_NE((*looks)[0].At(0, 0).b, (*looks)[1].At(0, 0).b) << name << ": the choice's rim";
+  }
+}
+
 // An open slot without a character shows its word over its grey figure, never crossed by it:
 // the list draws the word's picture centred at H - 275 and the mark the figure stands on
 // centred at H - 227, the figure in the scene after both.
