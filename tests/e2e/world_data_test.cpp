@@ -913,6 +913,26 @@ TEST_F(WorldDataTest, TheWorldsFontDrawsLatinLettersHalfAsWideAsKoreanOnes) {
   }
 }
 
+// The fallen character's balloon breaks its line by letters once it reaches 92 pixels: the
+// world's two lines for it are shorter, so no word of them is cut.
+TEST_F(WorldDataTest, TheFallenBalloonsLinesFitOnOneLine) {
+  Generate(LaunchForm::kArea);
+  std::string face_path;
+  WorldFontBytes(2, face_path);
+  ASSERT_FALSE(face_path.empty()) << "no face (scripts/setup installs fonts-nanum)";
+  jFont font;
+  ASSERT_TRUE(font.LoadFontFile("Image/Font/qwfont1.fnt"));
+  int found = 0;
+  for (const WorldText& t : WorldTexts()) {
+    if (t.id != 1111041 && t.id != 1111042) continue;
+    ++found;
+    int32_t w = 0;
+    for (const char c : std::string_view(t.text)) w += font.GetGlyphWidth(static_cast<uint8_t>(c));
+    EXPECT_LT(w, 92) << t.text;
+  }
+  EXPECT_EQ(found, 2);
+}
+
 // The notice box, placed as the client places it (centred, 23 pixels to the right on screens up
 // to 800 pixels wide), covers neither the character panel with its HP gauge (its controls reach
 // x 323) nor the minimap with the map's name at the top right; its text panel lies 37 pixels

@@ -834,9 +834,10 @@ const std::vector<WorldText>& WorldTexts() {
       // The point gauge's lines (the storage courier's label is with the courier's rows).
       {1146371, "The point gauge is full."},
       {1146375, "Points gather as you play."},
-      // The lines the balloon over the fallen own character picks from.
+      // The lines the balloon over the fallen own character picks from; each fits the
+      // balloon's 92 pixels, which it would break by letters, not by words.
       {1111041, "Ouch..."},
-      {1111042, "Help me, somebody!"},
+      {1111042, "Help me!"},
       // The window of the fallen character: its help lines (each wraps at 116 pixels, 14 apart,
       // so a longer line runs into the next), button hints and answers; its first button asks
       // before the character rises again at the start point.
