@@ -46,6 +46,7 @@
 #include "gui/key_config_ids.h"
 #include "gui/npc_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/title_nickname_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/map_object.h"
 #include "objects/monster_object.h"
@@ -104,6 +105,7 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/key_config_dialog.h"
 #include "ui/dialogs/quest_sprite_array.h"
+#include "ui/events/title_choice_adapter.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 #include "world/field_role_server.h"
 #include "world/map_data.h"
@@ -1141,6 +1143,49 @@ TEST_F(WorldDataTest, TheFieldRolesTitleListFillsTheTitleRows) {
   EXPECT_EQ(points, world.field_title_points);
   EXPECT_EQ(TitleRowColour(world.field_titles[1].status, world.field_titles[1].grade), 0xFFFF0000u)
       << "the held grade-4 title is red";
+}
+
+// Each title of the world, chosen in the title window, fills its bonus line from the world's
+// labels, its two texts and its progress: no dash is left and no "NonData" is shown.
+TEST_F(WorldDataTest, EachWorldTitleChosenFillsTheTitleWindow) {
+  Generate(LaunchForm::kArea);
+  test::ScopedResourceConfig config(u"./zKorea");
+  StringTbl strings;
+  ASSERT_TRUE(strings.Load());
+  g_pStringTbl = &strings;
+  g_pTitleNicknameTbl = std::make_unique<TitleNicknameTbl>();
+  struct Cleanup {
+    ~Cleanup() {
+      GUIManager.dialogList.RemoveAll();
+      g_pTitleNicknameTbl.reset();
+      g_pStringTbl = nullptr;
+      ResetStageState();
+      ResetGuiState();
+    }
+  } cleanup;
+  ASSERT_TRUE(g_pTitleNicknameTbl->Load());
+  ResetGuiState();
+  ResetStageState();
+  MyStage stage;
+  const WorldSettings& world = GetWorldSettings();
+  const std::vector<uint8_t> list = FieldRoleServer::TitleList(world);
+  ASSERT_TRUE(OnStageHandlerMessage(stage, 928, list.data(), list.size()));
+  CGUIDialog window;
+  window.id = kTitleNickNameDialogId;
+  for (uint32_t id = kTitleNickNameBonusText; id <= kTitleNickNameSecondItemText; ++id)
+    window.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
+  GUIManager.dialogList.Add(&window);
+  TitleChoiceAdapter choice;
+  for (size_t k = 0; k < world.field_titles.size(); ++k) {
+    SCOPED_TRACE(world.field_titles[k].name);
+    choice.ShowChosenTitle(static_cast<int32_t>(k));
+    for (uint32_t id : {kTitleNickNameBonusText, kTitleNickNameFirstItemText,
+                        kTitleNickNameSecondItemText, kTitleNickNameProgress}) {
+      const std::u16string text = window.GetStatic(id)->text;
+      EXPECT_FALSE(text.empty() || text == u"-") << id;
+      EXPECT_EQ(text.find(u"NonData"), std::u16string::npos) << id;
+    }
+  }
 }
 
 // The chat window built from the world's sprites, loaded as start-up and the loading chapter
