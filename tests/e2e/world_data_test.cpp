@@ -1145,6 +1145,15 @@ TEST_F(WorldDataTest, TheFieldRolesTitleListFillsTheTitleRows) {
       << "the held grade-4 title is red";
 }
 
+// The title window's second text, wrapped from y 410 in lines of 14, keeps its first two lines
+// clear of the equip and clear buttons the window places 33 pixels above its bottom.
+TEST(WorldArtTest, TheTitleWindowsTextsEndAboveItsButtons) {
+  const std::optional<std::vector<world::Canvas>> art =
+      world::DialogArt("Dialog_TitleNickName.spr");
+  ASSERT_TRUE(art.has_value() && !art->empty());
+  EXPECT_GE((*art)[0].height() - 33, 410 + 2 * 14);
+}
+
 // Each title of the world, chosen in the title window, fills its bonus line from the world's
 // labels, its two texts and its progress: no dash is left and no "NonData" is shown.
 TEST_F(WorldDataTest, EachWorldTitleChosenFillsTheTitleWindow) {

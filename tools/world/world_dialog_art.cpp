@@ -193,8 +193,9 @@ constexpr Art kArts[] = {
     {"Dialog_char.spr", 300, 410, Look::kPanel, "CHARACTER", 1},
     {"Dialog_Event.spr", 300, 310, Look::kPanel, "EVENT", 1},
     {"Dialog_Wish_Event.spr", 300, 220, Look::kPanel, "WISH", 1},
-    // wide enough that the points, drawn to 318, stop short of the close button at W - 30
-    {"Dialog_TitleNickName.spr", 364, 440, Look::kPanel, "TITLES", 1},
+    // wide enough that the points, drawn to 318, stop short of the close button at W - 30, and
+    // tall enough that the second text (from y 410) ends above the buttons at H - 33
+    {"Dialog_TitleNickName.spr", 364, 480, Look::kPanel, "TITLES", 1},
     // its close box at (W - 30, 14), small enough to leave the points beside it readable, and
     // its two 68-pixel buttons at the bottom
     {"btn_CloseBox.spr", 16, 16, Look::kButton, "X", 0},
