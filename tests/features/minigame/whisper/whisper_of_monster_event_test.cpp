@@ -31,6 +31,7 @@
 #include "platform/clock.h"
 #include "resources/pack_file_writer.h"
 #include "resources/resource_id_maps.h"
+#include "skills/event_games_port.h"
 #include "support/pack_file_builder.h"
 #include "support/recording_sound_player.h"
 #include "support/sized_sprite.h"
@@ -387,6 +388,23 @@ TEST_F(WhisperOfMonsterTest, CanHitFollowsSidesInTheBattlePhaseOnly) {
   OnMap(103, 2);
   State(3, 0);
   EXPECT_FALSE(Event().CanHit(6, 1, 6, 2, false));
+}
+
+// The effects' hit pass asks the battle map's rule of the event: in the battle phase a
+// guardian's strike on a fellow guardian is refused, one on the other side passes; before it and
+// off the battle map nothing is refused.
+TEST_F(WhisperOfMonsterTest, TheStrikeRuleOfTheBattleMapIsTheEventsHitRule) {
+  InstallFeatures();
+  EventGamesPort& rule = GetEventGamesPort();
+  State(3, 0);
+  EXPECT_TRUE(rule.IsBattleMapFriendlyHit(1, 6, 1)) << "a fellow guardian";
+  EXPECT_FALSE(rule.IsBattleMapFriendlyHit(1, 6, 2)) << "the other side";
+  EXPECT_TRUE(rule.IsBattleMapFriendlyHit(1, 0, 2)) << "a player not taking part";
+  State(2, 1);
+  EXPECT_FALSE(rule.IsBattleMapFriendlyHit(1, 6, 1));
+  State(3, 0);
+  OnMap(103, 2);
+  EXPECT_FALSE(rule.IsBattleMapFriendlyHit(1, 6, 1)) << "the lobby keeps no team rule";
 }
 
 TEST_F(WhisperOfMonsterTest, StartIconHiddenMaps) {
