@@ -36,6 +36,13 @@ class AutoHuntPort {
   virtual int32_t SkillSlotId(int32_t slot) const = 0;
   // A button pressed on the cell of skill position `slot`: the assistant's drag and drop rules.
   virtual void OnSkillSlotClick(int32_t slot, bool rightButton) = 0;
+  // The mouse over the window's percentage list (screen y) and a press on it.
+  virtual void TrackPercentRow(int32_t mouseY) = 0;
+  virtual void OnPercentListClick() = 0;
+  // The stage's right button down: a skill dragged from a slot and let go off the slots.
+  virtual void OnStageRightButton() = 0;
+  // The server's running byte of the own character's record (a map change gives 0).
+  virtual void SetRunning(bool on) = 0;
 };
 
 // Installed until the owner installs its own: not running, no points, no row, no warning, no
@@ -48,6 +55,10 @@ class NullAutoHuntPort final : public AutoHuntPort {
   void DrawRunningIcon(int32_t, int32_t) override {}
   int32_t SkillSlotId(int32_t) const override { return -1; }
   void OnSkillSlotClick(int32_t, bool) override {}
+  void TrackPercentRow(int32_t) override {}
+  void OnPercentListClick() override {}
+  void OnStageRightButton() override {}
+  void SetRunning(bool) override {}
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/launch_forms.h"
+#include "device/auto_hunt_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_own_player_port.h"
 #include "field/field_own_state_port.h"
@@ -230,7 +231,8 @@ void CFieldServer::SendPositionReport() {
 void CFieldServer::SendMsg76(const void* message) {
   if (message == nullptr) return;
   const uint32_t value = GetLe32(static_cast<const uint8_t*>(message) + 16);
-  if (MiniGameFeatureActive && value >= 1100001 && value <= 1199998) return;
+  // The running auto-hunt keeps its own item numbers back.
+  if (GetAutoHuntPort().AutoHuntRunning() && value >= 1100001 && value <= 1199998) return;
   SendPositionReport();
   SendCopy(message, 24);
 }

@@ -47,7 +47,6 @@ int32_t& CurrentInventoryPocket = g_FieldState.currentInventoryPocket;
 PendingItemConfirmState& PendingItemConfirm = g_FieldState.pendingItemConfirm;
 uint8_t& FieldReportsPaused = g_FieldState.fieldReportsPaused;
 uint8_t& ChatReportsEnabled = g_FieldState.chatReportsEnabled;
-uint8_t& MiniGameFeatureActive = g_FieldState.miniGameFeatureActive;
 uint8_t& MoneyNoticeFlag = g_FieldState.moneyNoticeFlag;
 uint8_t& SpecialModeByte = g_FieldState.specialModeByte;
 int32_t& ValueTable909First = g_FieldState.valueTable909First;

@@ -159,8 +159,6 @@ extern PendingItemConfirmState& PendingItemConfirm;
 extern uint8_t& FieldReportsPaused;
 // Set by the chat command that lets a non-default login kind send its reports (message 118).
 extern uint8_t& ChatReportsEnabled;
-// The mini-game's feature flag: while set, message 76 with a value in 1100001..1199998 stays.
-extern uint8_t& MiniGameFeatureActive;
 // While set, an unchanged amount of money still shows the money-gained line.
 extern uint8_t& MoneyNoticeFlag;
 // The special-mode byte a field handler sets (1 and 0xFF are seen); while it is neither 0 nor 0xFF
@@ -238,7 +236,6 @@ struct FieldState {
   PendingItemConfirmState pendingItemConfirm;
   uint8_t fieldReportsPaused = 0;
   uint8_t chatReportsEnabled = 0;
-  uint8_t miniGameFeatureActive = 0;
   uint8_t moneyNoticeFlag = 0;
   uint8_t specialModeByte = 0;
   int32_t valueTable909First = 0;

@@ -21,6 +21,7 @@
 #include "field/options_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/peer_slots.h"
+#include "field/realm_war_port.h"
 #include "field/stage_messages_port.h"
 #include "field/udp_client.h"
 #include "gamedata/item_gates.h"
@@ -53,6 +54,7 @@ constexpr size_t kAppearanceNameAt = 16;
 constexpr size_t kAppearanceNameBytes = 20;
 constexpr size_t kAppearanceThemeAt = 56;
 constexpr size_t kAppearanceStageAt = 58;
+constexpr size_t kAppearanceKillCountAt = 316;
 constexpr size_t kAppearancePublicAt = 230;
 constexpr size_t kAppearanceLocalAt = 234;
 constexpr size_t kAppearancePortAt = 238;
@@ -303,6 +305,16 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
   const auto index = static_cast<int32_t>(r.U32(12));
   const int32_t theme = static_cast<int16_t>(r.U16(kAppearanceThemeAt));
   const int32_t map_stage = static_cast<int16_t>(r.U16(kAppearanceStageAt));
+
+  // The war's kill count of the character, kept while the war runs on its channel.
+  RealmWarPort& war = GetRealmWarPort();
+  if (war.FateWarState() == 1 && war.ChannelIndex() == 5) {
+    const auto kills = static_cast<int32_t>(r.U32(kAppearanceKillCountAt));
+    if (index == MyCharacterId)
+      war.SetFateWarOwnKillCount(kills);
+    else
+      war.SetFateWarPlayerValue(index, index, kills);
+  }
 
   // Leaving the arena stages of themes 10 and 15, or theme 1941's first stages, brings the
   // view-flag dialogs back.

@@ -33,6 +33,8 @@ class RealmWarPort {
   // FateWarStatus::GetState and SetPlayerValue (545's entries).
   virtual int32_t FateWarState() = 0;
   virtual void SetFateWarPlayerValue(int32_t index, int32_t character, int32_t value) = 0;
+  // FateWarStatus::SetOwnKillCount (the own record of message 30).
+  virtual void SetFateWarOwnKillCount(int32_t count) = 0;
   // The MyInfoState byte that SetPhaseFlag also tests (255 keeps the war from starting).
   virtual uint8_t FateWarPhaseByte() = 0;
   // The value FateWarStatus displays, which the join window's refusal names.
@@ -66,6 +68,7 @@ class NullRealmWarPort final : public RealmWarPort {
   void SetFateWarRound(int32_t) override {}
   int32_t FateWarState() override { return 0; }
   void SetFateWarPlayerValue(int32_t, int32_t, int32_t) override {}
+  void SetFateWarOwnKillCount(int32_t) override {}
   uint8_t FateWarPhaseByte() override { return 0; }
   int32_t FateWarDisplayValue() override { return 0; }
   void UpdateWarMember(RealmWar, int8_t, int32_t) override {}

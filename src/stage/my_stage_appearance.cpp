@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/screen_size.h"
+#include "device/auto_hunt_port.h"
 #include "field/field_state.h"
+#include "field/realm_war_port.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -36,6 +38,8 @@ constexpr size_t kFormModeAt = 76;
 constexpr size_t kPetIdAt = 116;
 constexpr size_t kBaseLookAt = 132;
 constexpr size_t kRidingPetAt = 338;
+constexpr size_t kFateWarSideAt = 376;
+constexpr size_t kAutoHuntIconAt = 412;
 
 // E0..E10 and the show flag that keeps each one (0: no flag).
 constexpr EquipFields kEquipFields = {{{108, 0},
@@ -147,8 +151,11 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     player->name.Assign(name);
     player->serverId = character_id;
     player->m_rideMode = message.U8(kFormModeAt);
+    GetRealmWarPort().UpdateWarMember(
+        RealmWar::kFateWar, static_cast<int8_t>(message.U8(kFateWarSideAt)), character_id);
     ResolveEquipment(message, true);
     StoreEquipIds(*player, EquipIdsAt(message.data(), kEquipFields), base_look, true);
+    player->SetbRenderAutoHuntIcon(message.U8(kAutoHuntIconAt));
   } else {
     jObject_MyPlayer* own =
         CreateMyPlayer(stage, LoadAvatarPart(base_look), GetAvatarPart(base_look), type_id, 0,
@@ -158,12 +165,17 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     own->serverId = character_id;
     own->m_bodyAvatarId = base_look;
     stage.LocalPlayer = own;
+    GetRealmWarPort().UpdateWarMember(
+        RealmWar::kFateWar, static_cast<int8_t>(message.U8(kFateWarSideAt)), character_id);
     ResolveEquipment(message, true);
     ApplyMyPlayerEquipLook(stage, own, EquipIdsAt(message.data(), kEquipFields));
     if (jMapView* view = g_pProject->GetMapView()) {
       view->SetCameraX(static_cast<float>(pos_x - GetScreenWidth() / 2));
       view->SetCameraY(static_cast<float>(pos_y - GetScreenHeight() / 2) - 90.0f);
     }
+    // The server's word on the running bot: 0 stops it, 1 starts it over.
+    if (GetAutoHuntPort().AutoHuntRunning())
+      GetAutoHuntPort().SetRunning(message.U8(kAutoHuntIconAt) != 0);
   }
   SendStatusMessages(message);
 }

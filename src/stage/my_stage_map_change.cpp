@@ -3,6 +3,7 @@
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
+#include "device/auto_hunt_port.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/peer_slots.h"
@@ -327,6 +328,8 @@ void MyStage::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
   SetShown(kOrbSlotDialogId, 1);
 
   Map().MapChangePending = 1;
+  // The own record of the new map starts with the auto-hunt byte 0: a running bot stops.
+  if (GetAutoHuntPort().AutoHuntRunning()) GetAutoHuntPort().SetRunning(false);
   Map().StageTitleOn = 0;
   Map().StageTitleKind = -1;
   Map().StageTitleFrames = 0;

@@ -5,6 +5,7 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "device/auto_hunt_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gui/event_league_ids.h"
@@ -221,6 +222,7 @@ void MyStage::OnRButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
   MouseData().FrameOverlayResizing = 1;
   MouseData().LastMouseX = x;
   MouseData().LastMouseY = y;
+  GetAutoHuntPort().OnStageRightButton();
   const bool box = Pass(Visible(kSystemMessageDialogId), window, message, wparam, lparam);
   bool taken = box;
   if (!box) {

@@ -48,6 +48,7 @@
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
+#include "stage/stage_click_port.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "world/scene_event_state_port.h"
@@ -195,6 +196,16 @@ bool ScanObjectsByKey(MyStage& stage) {
 bool ProcessMapKeys(MyStage& stage, jObject_MyPlayer&) {
   cInputLayer& in = Input();
   SceneEventStatePort& events = GetSceneEventStatePort();
+  if (OnWhisperOfMonsterBattleMap()) {
+    // The guardian's own action key (action 13 or the left Alt) acts before the event's keys
+    // are taken; while the battle's start shows, Enter and movement wait.
+    StageClickPort& whisper = GetStageClickPort();
+    if (in.IsActionTriggered(13) || in.WasKeyPressed(DIK_LMENU)) whisper.WhisperGuardianKey();
+    if (whisper.WhisperInputBlocked()) {
+      GuiMouseCaptured = 0;
+      return true;
+    }
+  }
   if (events.IsWhisperOfMonsterMap() || OnWhisperOfMonsterBattleMap()) {
     // The event's own keys only: menus, windows and fighting keys are taken here.
     bool swallowed = in.WasKeyPressed(DIK_ESCAPE) || in.WasKeyPressed(DIK_RETURN);

@@ -31,6 +31,11 @@ class StageClickPort {
   virtual void WhisperEventMouseMove(int32_t x, int32_t y) = 0;
   virtual void WhisperEventMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
                                    int32_t y) = 0;
+  // WhisperOfMonsterEvent::IsStageInputBlocked: the battle's start holds Enter and movement.
+  virtual bool WhisperInputBlocked() = 0;
+  // The guardian action key on the battle map: WhisperOfMonsterEvent::StartGuardianAction when
+  // the own guardian may act now.
+  virtual void WhisperGuardianKey() = 0;
   // The seance card album: shown, its visible sub-window's (or its own) mouse-up, and its
   // toggle (id, mode).
   virtual bool SeanceAlbumShown() = 0;
@@ -94,6 +99,8 @@ class NullStageClickPort final : public StageClickPort {
   bool WhisperEventActive() override { return false; }
   void WhisperEventMouseMove(int32_t, int32_t) override {}
   void WhisperEventMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  bool WhisperInputBlocked() override { return false; }
+  void WhisperGuardianKey() override {}
   bool SeanceAlbumShown() override { return false; }
   void SeanceAlbumMouseUp(uint32_t, uint32_t, uint32_t) override {}
   void ToggleSeanceAlbum(int32_t, int32_t) override {}

@@ -367,6 +367,9 @@ void jProject::DrawMyPlayer(int32_t layer, jObject_MyPlayer* player) {
       gateMarkSprite->DrawFrameEx(m.gateMark - 1, x + 30, y - 100, 1, 1.0f, 0.0f, kWhite, 0.0f,
                                   0.0f);
     DrawOwnFateWarMarks(*player, x, y);
+    // The event's own score stands under the character on its maps only.
+    if (SceneEventStatePort& events = GetSceneEventStatePort(); events.IsWhisperOfMonsterMap())
+      events.DrawWhisperOwnScoreMarker();
     if (AutoHuntPort& hunt = GetAutoHuntPort(); hunt.AutoHuntRunning()) hunt.DrawRunningIcon(x, y);
   }
   if (layer == 1 && m.balloonTime > 0) DrawMyChatBalloon(player, 255, 10, 11, 37);

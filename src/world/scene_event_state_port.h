@@ -32,6 +32,8 @@ class SceneEventStatePort {
   virtual int32_t GtEventSecondValue() = 0;
   // The WhisperOfMonster maps (the battle map is EventMapPort's question).
   virtual bool IsWhisperOfMonsterMap() = 0;
+  // WhisperOfMonsterEvent::DrawOwnScoreMarker: the own score under the own character.
+  virtual void DrawWhisperOwnScoreMarker() = 0;
   // The current match's teams: how many, and the id of team 1 or 2 (-1 none).
   virtual int32_t MatchTeamCount() = 0;
   virtual int32_t MatchTeamId(int32_t team) = 0;
@@ -60,6 +62,7 @@ class NullSceneEventStatePort final : public SceneEventStatePort {
   bool IsGtEventMap() override { return false; }
   int32_t GtEventSecondValue() override { return 0; }
   bool IsWhisperOfMonsterMap() override { return false; }
+  void DrawWhisperOwnScoreMarker() override {}
   int32_t MatchTeamCount() override { return 0; }
   int32_t MatchTeamId(int32_t) override { return -1; }
   bool PvpLeagueActive() override { return false; }

@@ -50,6 +50,7 @@
 #include "world/world_canvas.h"
 #include "world/world_field_map.h"
 #include "world/world_generator.h"
+#include "world/world_hunting_ground.h"
 #include "world/world_packs.h"
 #include "world/world_pet.h"
 #include "world/world_select_screen.h"
@@ -3994,6 +3995,109 @@ TEST_F(ClientE2eTest, TheKeyWindowAndTheOptionsPagesShowTheirOwnCaptions) {
   EXPECT_TRUE(keys_closed) << "the question's OK left the key window open (walk-keys-closed.xwd)";
   EXPECT_TRUE(options_shown) << "OPTIONS showed no options window (walk-options.xwd)";
   EXPECT_EQ(page_faults, "");
+}
+
+// On the hunting moor the auto-hunt bar's ON asks the field role to run the bot; once it runs,
+// the bot walks the character to the beetle and strikes it: the client reports its hits on the
+// beetle, the beetle dies and the character walks on.
+TEST_F(ClientE2eTest, AutoHuntOnTheHuntingMoorStrikesTheBeetle) {
+  ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
+  ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0) << "xvfb-run is needed";
+  ASSERT_EQ(std::system("command -v xdotool >/dev/null 2>&1 && command -v xwd >/dev/null 2>&1"), 0)
+      << "xdotool and xwd are needed (scripts/setup)";
+  constexpr uint16_t kHuntRunRequest = 0x0744;
+  constexpr uint16_t kHitReport = 0x0045;
+  constexpr size_t kHitMonsterAt = 14;
+  CharSelectTestServer char_server({0}, "char-select-record.txt", 120000);
+  ASSERT_TRUE(char_server.ok());
+  const WorldSettings moor = world::HuntingGroundSettings();
+  FieldRoleServer field_role({0}, "field-record.txt", 120000, moor, 0);
+  ASSERT_TRUE(field_role.ok());
+  MessengerTestServer messenger(0, 120000, MessengerTestServer::WorldScript(),
+                                MessengerTestServer::WorldAnswers());
+  ASSERT_TRUE(messenger.ok());
+  LoginTestServer server(0, "server-record.txt", 120000, char_server.ports()[0],
+                         field_role.ports()[0], messenger.port());
+  ASSERT_TRUE(server.ok());
+  WorldSettings settings = GetWorldSettings();
+  settings.server_port = server.port();
+  std::string error;
+  GenerateWorld(".", LaunchForm::kLauncher, error, settings);
+  ASSERT_TRUE(error.empty()) << error;
+
+  ClientSession client(ScanWords(BuildLaunchLine(LaunchForm::kLauncher, settings), 20));
+  WindowPicture picture;
+  const ChannelChoice choice = ChooseServerAndChannel(client, server, picture);
+  const bool channel_reached =
+      choice.select_sent &&
+      client.WaitUntil([&] { return char_server.WaitForType(kCharListRequestType, 0); }, 10000);
+  CreationRun creation;
+  if (channel_reached) creation = CreateWalker(client, choice.window, char_server, picture);
+  bool arrived = false;
+  if (creation.emblem_missing.empty()) {
+    Click(client, choice.window, 330, 500);
+    Click(client, choice.window, 924, 680);
+    arrived = client.WaitUntil([&] { return field_role.WaitForType(29, 0); }, 40000);
+  }
+  // The menu bar's first button opens its pop-up, whose first entry (HUNT) opens the auto-hunt
+  // window in the middle of the screen; its START asks the role to run the bot.
+  auto shot = [&](const char* file) {
+    std::string e;
+    return client.RunX({"xwd", "-id", choice.window, "-silent", "-out", file}, nullptr, 5000) &&
+           ParseXwd(ReadBytes(file), picture, e);
+  };
+  const Canvas hunt_art = InterfaceArt("Dialog_AutoHunt_Main.spr")[0];
+  const Canvas entry = InterfaceArt("Btn_SubMenu_Char_AutoHunt_ReS3.spr")[0];
+  bool window_shown = false, asked = false, struck = false;
+  int32_t sw = 0, sh = 0, left = 0, top = 0;
+  if (arrived && client.WaitUntil([&] { return shot("moor.xwd"); }, 20000)) {
+    sw = picture.width;
+    sh = picture.height;
+    left = (sw - hunt_art.width()) / 2;
+    top = (sh - hunt_art.height()) / 2;
+    SleepMs(1500);  // the stage's fade-in
+    for (int attempt = 0; attempt < 3 && !window_shown; ++attempt) {
+      Click(client, choice.window, sw - 235 + 22, sh - 43 + 21);
+      SleepMs(500);
+      Click(client, choice.window, sw - 235 + entry.width() / 2,
+            sh - (257 + 43) + entry.height() / 4);
+      client.RunX({"xdotool", "mousemove", "--window", choice.window, "60", "300"}, nullptr, 5000);
+      // The window's art at its four corners where the centred window stands.
+      window_shown = client.WaitUntil(
+          [&] {
+            if (!shot("hunt-window.xwd")) return false;
+            const int32_t w = hunt_art.width(), h = hunt_art.height();
+            for (const auto& [x, y] :
+                 {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}, {1, 1}})
+              if (!picture.Near(picture.At(left + x, top + y), hunt_art.At(x, y))) return false;
+            return true;
+          },
+          4000);
+    }
+  }
+  if (window_shown) {
+    Click(client, choice.window, left + 100 + 30, top + 346 + 12);
+    asked = client.WaitUntil([&] { return field_role.WaitForType(kHuntRunRequest, 0); }, 10000);
+  }
+  auto hits_on_beetle = [&] {
+    size_t hits = 0;
+    for (const ReceivedMessage& m : field_role.Messages())
+      if (!m.sent && m.connection != 0 && m.well_framed && m.payload.size() >= 52 &&
+          GetLe16(m.payload.data() + 2) == kHitReport &&
+          static_cast<int16_t>(GetLe16(m.payload.data() + kHitMonsterAt)) == moor.field_monster_id)
+        ++hits;
+    return hits;
+  };
+  if (asked) struck = client.WaitUntil([&] { return hits_on_beetle() > 0; }, 30000);
+  if (struck) shot("struck.xwd");
+  const ClientRun run = client.Finish(250);
+  SCOPED_TRACE("client output:\n" + run.output);
+  ASSERT_TRUE(arrived) << "the character did not reach the hunting moor";
+  ASSERT_TRUE(window_shown)
+      << "the menu's HUNT did not open the auto-hunt window (hunt-window.xwd)";
+  ASSERT_TRUE(asked) << "ON sent no running request";
+  EXPECT_TRUE(struck) << "the running bot never struck the beetle";
+  EXPECT_TRUE(run.stopped) << "the client did not end after the close request";
 }
 
 // The tests that start the world on its fixed ports. The others take ports the system gives out,

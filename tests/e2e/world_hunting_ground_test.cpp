@@ -15,6 +15,7 @@
 #include "field/event_window_messages.h"
 #include "field/field_message_registry.h"
 #include "field_role_fixture.h"
+#include "gui/auto_hunt_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -22,6 +23,7 @@
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
 #include "objects/npc_object.h"
 #include "platform/window_messages.h"
 #include "scripting/npc_script_registry.h"
@@ -30,6 +32,7 @@
 #include "support/scratch_dir.h"
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/game_dialogs.h"
+#include "ui/static/static_drawing.h"
 #include "world/field_role_server.h"
 #include "world/world_field_map.h"
 #include "world/world_generator.h"
@@ -200,6 +203,86 @@ TEST_F(FieldRoleHuntStartTest, TheGuidesTravelLeadsToTheHuntingGroundWhereTheSta
   Settle();
   EXPECT_EQ(Recorded(kHuntRunRequest).size(), 1u)
       << "the start on the hunting ground asked nothing";
+}
+
+// A running bot on the hunting ground, started by the bar's ON and the role's answer.
+class FieldRoleHuntRunningTest : public FieldRoleHuntStartTest {
+ protected:
+  void StartRunning() {
+    Start(HuntingGroundSettings());
+    hunt_->OnMiniToggle();
+    Settle();
+    ASSERT_TRUE(Frames([&] { return hunt_->IsRunning(); }, 200)) << "the bot did not start";
+  }
+  // The own character's record of the hunting ground with its auto-hunt byte.
+  void OwnRecord(uint8_t auto_hunt) {
+    std::vector<uint8_t> m = FieldRoleServer::OwnAppearance(settings_, "Walker");
+    ASSERT_GE(m.size(), 416u);
+    m[412] = auto_hunt;
+    GetFieldServer().OnPacket(30, m.data(), m.size());
+  }
+};
+
+// The server's own record decides: its byte 1 keeps the bot running from its first state, 0
+// stops it and lets go of every key.
+TEST_F(FieldRoleHuntRunningTest, TheOwnRecordsAutoHuntByteKeepsOrStopsTheBot) {
+  ASSERT_NO_FATAL_FAILURE(StartRunning());
+  Frames([&] { return hunt_->botState == 3; }, 50);
+  ASSERT_NO_FATAL_FAILURE(OwnRecord(1));
+  EXPECT_TRUE(hunt_->IsRunning());
+  EXPECT_EQ(hunt_->botState, 1) << "a 1 starts the bot over";
+  EXPECT_EQ(hunt_->AutoHuntBotGetTarget(), -1);
+  ASSERT_NO_FATAL_FAILURE(OwnRecord(0));
+  EXPECT_FALSE(hunt_->IsRunning()) << "the record's 0 left the bot running";
+  EXPECT_EQ(g_AutoHuntRunningFlag, 0);
+  const double x = player_->x;
+  Frames([] { return false; }, 40);
+  EXPECT_NEAR(player_->x, x, 1.0) << "the stopped bot still walks";
+}
+
+// A map order changes the map: the bot stops with it.
+TEST_F(FieldRoleHuntRunningTest, AMapChangeStopsTheRunningBot) {
+  ASSERT_NO_FATAL_FAILURE(StartRunning());
+  std::vector<uint8_t> order(20);
+  WriteFieldMsgHeader(order.data(), 28, 20, 0);
+  PutLe16(order.data() + 12, static_cast<uint16_t>(kHuntingGroundTheme));
+  PutLe16(order.data() + 14, static_cast<uint16_t>(kHuntingGroundStage));
+  PutLe16(order.data() + 16, static_cast<uint16_t>(kHuntingGroundX));
+  PutLe16(order.data() + 18, static_cast<uint16_t>(kHuntingGroundY));
+  GetFieldServer().OnPacket(28, order.data(), order.size());
+  EXPECT_FALSE(hunt_->IsRunning()) << "the bot runs on across the map change";
+  EXPECT_EQ(g_AutoHuntRunningFlag, 0);
+}
+
+// The percentage list opened by its arrow takes the row under the mouse; a press on it sends that
+// row's percentage and closes the list. Rows count down from 90 %.
+TEST_F(FieldRoleHuntStartTest, ThePercentListSendsTheRowUnderTheMouse) {
+  Start(HuntingGroundSettings());
+  Frame({});
+  CGUIDialog& main = hunt_->mainDialog;
+  hunt_->miniDialog.SendEvent(kGuiEventClicked, 1,
+                              hunt_->miniDialog.GetControlById(kAutoHuntMiniRestore));
+  ASSERT_NE(main.visible, 0) << "the bar's button did not open the window";
+  main.SendEvent(kGuiEventClicked, 1, main.GetControlById(kAutoHuntPercentOpen));
+  CGUIControl* list = main.GetControlById(kAutoHuntPercentList);
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(list->visible, 0) << "the arrow did not open the list";
+  // The rows are the select art's frame height less one, from 2 pixels above the list.
+  const int32_t h = FrameHeight(hunt_->GetPercentSelectSprite(), 0) - 1;
+  ASSERT_GT(h, 0) << "the list's select art is not loaded";
+  const int32_t top = main.y + list->y - 2;
+  const int32_t x = main.x + list->x + 30;
+  // Row 7 lies below the skill slots that the list covers.
+  constexpr int32_t kRow = 7;
+  MainWndProc(WM_MOUSEMOVE, 0, MakeLParam(x, top + kRow * h + h / 2));
+  EXPECT_EQ(hunt_->GetHoveredPercentRow(), kRow);
+  MainWndProc(WM_LBUTTONDOWN, 1, MakeLParam(x, top + kRow * h + h / 2));
+  MainWndProc(WM_LBUTTONUP, 0, MakeLParam(x, top + kRow * h + h / 2));
+  Settle();
+  const auto sent = Recorded(0x074B);
+  ASSERT_EQ(sent.size(), 1u) << "the press on the list sent no percentage";
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), static_cast<uint32_t>((9 - kRow) * 10));
+  EXPECT_EQ(list->visible, 0) << "the list stays open after the choice";
 }
 
 // On the sample map the same start is refused before anything is sent.

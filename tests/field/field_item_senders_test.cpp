@@ -8,6 +8,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gamedata/keyed_tables.h"
+#include "support/auto_hunt_port_fake.h"
 #include "support/item_cooldown_port_fake.h"
 
 namespace vaelmoor::test {
@@ -324,7 +325,7 @@ TEST_F(FieldItemSenderTest, ThePositionReportAddsTheLastLivePetOfThePlayer) {
   EXPECT_TRUE(player_.asked_owners.empty());
 }
 
-TEST_F(FieldItemSenderTest, MiniGameValuesKeepMessage76WhileTheFeatureIsOn) {
+TEST_F(FieldItemSenderTest, TheAutoHuntsItemNumbersKeepMessage76WhileItRuns) {
   auto m76 = [](uint32_t value) {
     std::vector<uint8_t> m(24);
     WriteFieldMsgHeader(m.data(), 76, 24, 0);
@@ -332,11 +333,12 @@ TEST_F(FieldItemSenderTest, MiniGameValuesKeepMessage76WhileTheFeatureIsOn) {
     return m;
   };
   player_.player = FieldOwnPlayer{};
-  MiniGameFeatureActive = 1;
+  test::AutoHuntPortFake hunt;
+  hunt.running = true;
   GetFieldServer().SendMsg76(m76(1100001).data());
   GetFieldServer().SendMsg76(m76(1199998).data());
   GetFieldServer().SendMsg76(m76(1199999).data());
-  MiniGameFeatureActive = 0;
+  hunt.running = false;
   GetFieldServer().SendMsg76(m76(1100001).data());
   const auto sent = SentBeforeMarker();
   ASSERT_EQ(Types(sent), (std::vector<uint32_t>{967, 76, 967, 76}));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "field/field_state.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -7,6 +10,8 @@
 #include "stage/my_stage_characters.h"
 #include "stage_test_fixture.h"
 #include "support/aura_state_port_fake.h"
+#include "support/auto_hunt_port_fake.h"
+#include "support/realm_war_port_fake.h"
 #include "world/map_view.h"
 
 namespace vaelmoor::test {
@@ -180,6 +185,38 @@ TEST_F(AppearanceTest, ANameFillingItsFieldIsReadOnlyToItsWidth) {
   jObject_Player* player = FindPlayer(51);
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(std::u16string(player->name.c_str()), std::u16string(20, u'a'));
+}
+
+// Every character's record updates the war's punish list with its side byte; another player
+// also shows the auto-hunt icon its record gives.
+TEST_F(AppearanceTest, TheRecordsSideByteGoesToTheWarsPunishListAndTheIconToThePlayer) {
+  RealmWarPortFake war;
+  FieldMsg30 other = Appearance(40, 100, 400);
+  other.SetU8(376, 1);
+  other.SetU8(412, 1);
+  OnCharacterAppear(*stage_, other);
+  FieldMsg30 own = Appearance(5, 600, 500);
+  OnCharacterAppear(*stage_, own);
+  EXPECT_EQ(war.calls,
+            (std::vector<std::string>{"UpdateWarMember(2,1,40)", "UpdateWarMember(2,0,5)"}));
+  ASSERT_NE(FindPlayer(40), nullptr);
+  EXPECT_EQ(FindPlayer(40)->IsAutoHuntIconOn(), 1);
+}
+
+// While the bot runs, the own record's auto-hunt byte is the server's word on it.
+TEST_F(AppearanceTest, TheOwnRecordsAutoHuntByteReachesTheRunningBot) {
+  AutoHuntPortFake hunt;
+  FieldMsg30 own = Appearance(5, 600, 500);
+  OnCharacterAppear(*stage_, own);
+  EXPECT_FALSE(hunt.running) << "a bot not running is not started";
+  hunt.running = true;
+  own = Appearance(5, 600, 500);
+  own.SetU8(412, 1);
+  OnCharacterAppear(*stage_, own);
+  EXPECT_TRUE(hunt.running);
+  own = Appearance(5, 600, 500);
+  OnCharacterAppear(*stage_, own);
+  EXPECT_FALSE(hunt.running) << "the byte 0 left the bot running";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "stage/my_stage_world_data.h"
 #include "stage/stage_frame_cash_shop_port.h"
 #include "stage_test_fixture.h"
+#include "support/auto_hunt_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/stage_click_port_fake.h"
 #include "support/window_input_port_fake.h"
@@ -98,6 +99,16 @@ class StageMouseTest : public StageTest {
   int32_t saved_level_ = 0;
   int32_t markers_ = 0;
 };
+
+// The stage's right button down hands the press to the auto-hunt first: a skill dragged from its
+// slots and let go on the stage gives its slot back.
+TEST_F(StageMouseTest, TheRightButtonDownReachesTheAutoHunt) {
+  test::AutoHuntPortFake hunt;
+  stage_->OnRButtonDown(nullptr, WM_RBUTTONDOWN, 0, 0, 500, 400);
+  EXPECT_EQ(hunt.rightButtons, 1);
+  stage_->OnRButtonUp(nullptr, WM_RBUTTONUP, 0, 0, 500, 400);
+  EXPECT_EQ(hunt.rightButtons, 1) << "the release is no second press";
+}
 
 TEST_F(StageMouseTest, ARightDragKeepsThePlayerFrameBetweenItsSmallestSizeAndTheScreen) {
   stage_->MouseData().FrameOverlayWidth = 200.0f;

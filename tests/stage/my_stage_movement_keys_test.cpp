@@ -36,6 +36,7 @@
 #include "support/auto_hunt_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/player_own_state_port_fake.h"
+#include "support/stage_click_port_fake.h"
 #include "support/stage_frame_event_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "world/scene_project.h"
@@ -819,6 +820,31 @@ TEST_F(MovementKeysTest, TheBattleMapHasItsOwnJumpsAndSpeeds) {
     player_.m_nCondition = 0;
   }
   EXPECT_TRUE(Sent118().empty());
+}
+
+// On the battle map the left Alt is the guardian's action key, asked of the event; while the
+// battle's start holds the keys, the character does not walk.
+TEST_F(MovementKeysTest, TheBattleMapsGuardianKeyActsAndItsStartHoldsTheWalk) {
+  EventMapPortFake maps;
+  maps.whisper_battle = true;
+  StageClickPortFake whisper;
+  Idle();
+  Press({DIK_LMENU});
+  EXPECT_EQ(whisper.calls, std::vector<std::string>{"guardian key"});
+  whisper.calls.clear();
+  whisper.whisperBlocked = true;
+  Idle();
+  Press({DIK_RIGHT});
+  EXPECT_EQ(player_.moveSpeed, 0.0f) << "the held start let the character walk";
+  whisper.whisperBlocked = false;
+  Idle();
+  Press({DIK_RIGHT});
+  EXPECT_GT(player_.moveSpeed, 0.0f);
+  // Off the battle map Alt asks nothing.
+  maps.whisper_battle = false;
+  Idle();
+  Press({DIK_LMENU});
+  EXPECT_TRUE(whisper.calls.empty());
 }
 
 // The shop windows go with the count dialog 33000; the repurchase window 27006 takes the shop

@@ -28,6 +28,10 @@ class AutoHuntPortFake final : public AutoHuntPort {
     clickedSlot = slot;
     clickedRight = rightButton;
   }
+  void TrackPercentRow(int32_t mouseY) override { trackedY = mouseY; }
+  void OnPercentListClick() override { ++percentClicks; }
+  void OnStageRightButton() override { ++rightButtons; }
+  void SetRunning(bool on) override { running = on; }
   int32_t SkillSlotId(int32_t slot) const override {
     return slot >= 0 && slot < 8 ? skills[static_cast<size_t>(slot)] : -1;
   }
@@ -40,6 +44,9 @@ class AutoHuntPortFake final : public AutoHuntPort {
   int32_t iconY = 0;
   int32_t clickedSlot = -1;
   bool clickedRight = false;
+  int32_t trackedY = -1;
+  int percentClicks = 0;
+  int rightButtons = 0;
   std::array<int32_t, 8> skills = {-1, -1, -1, -1, -1, -1, -1, -1};
 };
 

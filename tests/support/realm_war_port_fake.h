@@ -38,6 +38,9 @@ class RealmWarPortFake final : public RealmWarPort {
     calls.push_back("SetFateWarPlayerValue(" + std::to_string(index) + "," +
                     std::to_string(character) + "," + std::to_string(value) + ")");
   }
+  void SetFateWarOwnKillCount(int32_t count) override {
+    calls.push_back("SetFateWarOwnKillCount(" + std::to_string(count) + ")");
+  }
   uint8_t FateWarPhaseByte() override { return phase_byte; }
   int32_t FateWarDisplayValue() override { return display_value; }
   void UpdateWarMember(RealmWar war, int8_t mode, int32_t character) override {

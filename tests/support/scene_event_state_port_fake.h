@@ -29,6 +29,7 @@ class SceneEventStatePortFake : public SceneEventStatePort {
   bool IsGtEventMap() override { return gtEventMap; }
   int32_t GtEventSecondValue() override { return gtSecond; }
   bool IsWhisperOfMonsterMap() override { return whisperMap; }
+  void DrawWhisperOwnScoreMarker() override { ++scoreMarkers; }
   int32_t MatchTeamCount() override { return teamCount; }
   bool PvpLeagueActive() override { return leagueActive; }
   int32_t PvpLeagueColourSwap() override { return leagueSwap; }
@@ -53,6 +54,7 @@ class SceneEventStatePortFake : public SceneEventStatePort {
   bool gtEventMap = false;
   int32_t gtSecond = 0;
   bool whisperMap = false;
+  int scoreMarkers = 0;
   int32_t teamCount = 0;
   int32_t team1 = -1;
   int32_t team2 = -1;

@@ -31,6 +31,8 @@ class StageClickPortFake : public StageClickPort {
     calls.push_back("whisper move " + std::to_string(x) + "," + std::to_string(y));
   }
   void WhisperEventMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  bool WhisperInputBlocked() override { return whisperBlocked; }
+  void WhisperGuardianKey() override { calls.push_back("guardian key"); }
   bool SeanceAlbumShown() override { return album; }
   void SeanceAlbumMouseUp(uint32_t, uint32_t, uint32_t) override { calls.push_back("album"); }
   void SeanceAlbumMouseDown(uint32_t, uint32_t, uint32_t) override {
@@ -88,6 +90,7 @@ class StageClickPortFake : public StageClickPort {
   bool ie_dialog = false;
   bool divination = false;
   bool album = false;
+  bool whisperBlocked = false;
   bool pvp_league = false;
   bool lottery = false;
   bool faction_ranking = false;

@@ -341,5 +341,17 @@ TEST_F(LocalPlayerDrawTest, TheOwnKillRankAndMarkSitUnderTheGuildLineWhileTheWar
   EXPECT_TRUE(marks.calls.empty());
 }
 
+// The scene's pass draws the event's own score marker with the own character on its maps only.
+TEST_F(LocalPlayerDrawTest, TheOwnScoreMarkerIsDrawnOnTheEventsMapsOnly) {
+  scene().Draw(1, 255, 255, 255, 255, own_, false);
+  EXPECT_EQ(events_.scoreMarkers, 0);
+  events_.whisperMap = true;
+  scene().Draw(1, 255, 255, 255, 255, own_, false);
+  EXPECT_EQ(events_.scoreMarkers, 1);
+  own_->layer = 2;  // the pass of another layer leaves it
+  scene().Draw(1, 255, 255, 255, 255, own_, false);
+  EXPECT_EQ(events_.scoreMarkers, 1);
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

@@ -45,6 +45,10 @@ bool SceneEventStateAdapter::IsWhisperOfMonsterMap() {
   return vaelmoor::IsWhisperOfMonsterMap(s.CurrentTheme, s.CurrentStage);
 }
 
+void SceneEventStateAdapter::DrawWhisperOwnScoreMarker() {
+  GetWhisperOfMonsterEvent().DrawOwnScoreMarker();
+}
+
 bool SceneEventStateAdapter::IsGtEventMap() {
   return vaelmoor::IsGtEventMap();
 }

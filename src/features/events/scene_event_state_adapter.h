@@ -28,6 +28,7 @@ class SceneEventStateAdapter final : public SceneEventStatePort {
   // Waits for: the gt_ event's second value; its fields name none the name plate reads.
   int32_t GtEventSecondValue() override { return 0; }
   bool IsWhisperOfMonsterMap() override;
+  void DrawWhisperOwnScoreMarker() override;
   // Waits for: the messenger message that fills the current match's team record (not named).
   int32_t MatchTeamCount() override { return 0; }
   // Waits for: the current match's team record (above).

@@ -141,6 +141,10 @@ void RealmWarAdapter::SetFateWarPlayerValue(int32_t index, int32_t character, in
   GetFateWarStatus().StoreKillCount(index, character, value);
 }
 
+void RealmWarAdapter::SetFateWarOwnKillCount(int32_t count) {
+  GetFateWarStatus().SetOwnKillCount(count);
+}
+
 void RealmWarAdapter::SetFateWarActiveFlag(int32_t flag) {
   GetFateWarStatus().SetActiveFlag(static_cast<uint8_t>(flag));
 }

@@ -24,6 +24,7 @@ class RealmWarAdapter final : public RealmWarPort {
   void SetFateWarRound(int32_t round) override;
   int32_t FateWarState() override;
   void SetFateWarPlayerValue(int32_t index, int32_t character, int32_t value) override;
+  void SetFateWarOwnKillCount(int32_t count) override;
   // The own state's faction; 255 (none) before the own state exists.
   uint8_t FateWarPhaseByte() override;
   // The number of the last announcement, which the entry dialog shows too.

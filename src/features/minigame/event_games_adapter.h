@@ -15,7 +15,11 @@ class EventGamesAdapter final : public EventGamesPort {
   // The whisper-of-monster event's phase.
   int32_t BattleMapState() override;
   // Waits for: the battle map's team rule; nothing gives which battle bytes it refuses.
-  bool IsBattleMapFriendlyHit(uint8_t, uint8_t, uint8_t) override { return false; }
+  // The event's hit rule (WhisperOfMonsterEvent::CanHit) on its battle map: the striking effect
+  // belongs to a taking-part player of `attackerSide`, the victim's bytes are its event state
+  // and side.
+  bool IsBattleMapFriendlyHit(uint8_t attackerSide, uint8_t victimByteA,
+                              uint8_t victimByteB) override;
   bool IsFateWarActiveHere() override;
   bool IsWhisperOfMonsterMap(int32_t theme, int32_t stage) override;
   // Waits for: the board event that owns the piece's squares; nothing gives it.

@@ -168,6 +168,17 @@ bool StageClickAdapter::WhisperEventActive() {
   return GetWhisperOfMonsterEvent().phase == 1;
 }
 
+bool StageClickAdapter::WhisperInputBlocked() {
+  return GetWhisperOfMonsterEvent().IsStageInputBlocked();
+}
+
+void StageClickAdapter::WhisperGuardianKey() {
+  WhisperOfMonsterEvent& whisper = GetWhisperOfMonsterEvent();
+  if (whisper.phase == 3 && IsLocalPlayerGuardian() && whisper.actionCooling == 0 &&
+      whisper.actionStart == 0)
+    whisper.StartGuardianAction();
+}
+
 void StageClickAdapter::WhisperEventMouseMove(int32_t x, int32_t y) {
   GetWhisperOfMonsterEvent().OnMouseMove(x, y);
 }

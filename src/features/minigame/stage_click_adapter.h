@@ -22,6 +22,8 @@ class StageClickAdapter final : public StageClickPort {
   void DivinationMouseDown(int32_t x, int32_t y) override;
   // The whisper-of-monster event in its lobby phase, whose start icon takes the release.
   bool WhisperEventActive() override;
+  bool WhisperInputBlocked() override;
+  void WhisperGuardianKey() override;
   void WhisperEventMouseMove(int32_t x, int32_t y) override;
   void WhisperEventMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
                            int32_t y) override;

@@ -104,7 +104,15 @@ void AutoHuntWindowCases::Draw(CGUIStatic& control) {
   }
 }
 
+bool AutoHuntWindowCases::OnMouse(CGUIStatic&, const StaticMouse& mouse) {
+  if (mouse.message == 0x200) GetAutoHuntPort().TrackPercentRow(mouse.y);
+  if (mouse.message == 0x201) GetAutoHuntPort().OnPercentListClick();
+  return false;
+}
+
 void AutoHuntWindowCases::Register(StaticCaseTable& table) {
+  table.mouseMoves.Register(kAutoHuntPercentList, *this);
+  table.leftDowns.Register(kAutoHuntPercentList, *this);
   table.RegisterDraws(kAutoHuntGauge, kAutoHuntPercentChoice, *this);
   table.RegisterDraws(kAutoHuntPlayGauge, kAutoHuntLevelText, *this);
   for (uint32_t id :

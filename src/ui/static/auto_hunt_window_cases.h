@@ -7,9 +7,11 @@ namespace vaelmoor {
 // The auto-hunt assistant's main window (30083) and its settings dialog (30114): the points and
 // hour gauges with the low-points warning, the selected row's highlight and the texts the
 // assistant writes, faded with their dialog's alpha. Main thread.
-class AutoHuntWindowCases final : public StaticDrawCase {
+class AutoHuntWindowCases final : public StaticDrawCase, public StaticMouseCase {
  public:
   void Draw(CGUIStatic& control) override;
+  // The percentage list: a move picks the row under the mouse, a press sends it.
+  bool OnMouse(CGUIStatic& control, const StaticMouse& mouse) override;
   void Register(StaticCaseTable& table);
 };
 

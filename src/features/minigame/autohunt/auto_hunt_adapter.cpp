@@ -33,4 +33,20 @@ void AutoHuntAdapter::OnSkillSlotClick(int32_t slot, bool rightButton) {
   if (AutoHunt* hunt = GetAutoHunt()) hunt->OnSlotClick(slot, rightButton);
 }
 
+void AutoHuntAdapter::TrackPercentRow(int32_t mouseY) {
+  if (AutoHunt* hunt = GetAutoHunt()) hunt->TrackPercentRow(mouseY);
+}
+
+void AutoHuntAdapter::OnPercentListClick() {
+  if (AutoHunt* hunt = GetAutoHunt()) hunt->OnPercentListClick();
+}
+
+void AutoHuntAdapter::OnStageRightButton() {
+  if (AutoHunt* hunt = GetAutoHunt()) hunt->OnStageRightButton();
+}
+
+void AutoHuntAdapter::SetRunning(bool on) {
+  if (AutoHunt* hunt = GetAutoHunt()) hunt->SetRunning(on);
+}
+
 }  // namespace vaelmoor

@@ -14,6 +14,10 @@ class AutoHuntAdapter final : public AutoHuntPort {
   void DrawRunningIcon(int32_t x, int32_t y) override;
   int32_t SkillSlotId(int32_t slot) const override;
   void OnSkillSlotClick(int32_t slot, bool rightButton) override;
+  void TrackPercentRow(int32_t mouseY) override;
+  void OnPercentListClick() override;
+  void OnStageRightButton() override;
+  void SetRunning(bool on) override;
 };
 
 }  // namespace vaelmoor

@@ -8,6 +8,7 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "core/text_buffers.h"
 #include "field/field_state.h"
 #include "gui/gui_services.h"
 #include "net/wire_bytes.h"
@@ -186,6 +187,8 @@ void FateWarStatus::Update() {
   if (punishEffect && punishEffect->active != 0 && g_pProject != nullptr)
     if (jMapView* view = g_pProject->GetMapView())
       if (const Rect* rect = view->GetViewRect()) punishEffect->ProcessInView(*rect);
+  // The war's traffic is recorded under its own name; only the run's first title counts.
+  if (IsRunningOnWarMap()) InitTextBuffers(u"FateWar");
 }
 
 void FateWarStatus::DrawStageHook() {

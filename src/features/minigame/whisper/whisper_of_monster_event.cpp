@@ -8,6 +8,7 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/process_owned.h"
+#include "core/screen_size.h"
 #include "device/sound_front_ends.h"
 #include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
@@ -181,6 +182,24 @@ void WhisperOfMonsterEvent::StopEffect() {
   punishTarget = -1;
 }
 
+void WhisperOfMonsterEvent::LookAtGuardian() {
+  if (g_pProject == nullptr) return;
+  jMapView* view = g_pProject->GetMapView();
+  const Rect* rect = view != nullptr ? view->GetViewRect() : nullptr;
+  if (rect == nullptr) return;
+  // Another player's event state (6: taking part) and side (1: the guardian).
+  for (jObject_Player& p : g_pProject->players) {
+    if (p.inUse == 0 || p.m_rideMode != 6 || p.m_transformKind != 1) continue;
+    p.drawMode = kDrawModeScreen;
+    const int32_t x = p.GetFramePointScreenX(*rect);
+    const int32_t y = p.GetFramePointScreenY(*rect);
+    p.drawMode = kDrawModeWorld;
+    view->SetCameraPos(static_cast<float>(x - GetScreenWidth() / 2),
+                       static_cast<float>(y - GetScreenHeight() / 2));
+    return;
+  }
+}
+
 void WhisperOfMonsterEvent::OnEventState(const uint8_t* message, size_t size) {
   if (message == nullptr || size < kEventStateBytes || WhisperLocalPlayer() == nullptr) return;
   phase = message[12];
@@ -207,7 +226,10 @@ void WhisperOfMonsterEvent::OnEventState(const uint8_t* message, size_t size) {
         Logo();
       } else if (subState == 2) {
         // The other sides' cameras are held on the guardian until the logo timer runs down.
-        if (!IsLocalPlayerGuardian()) cameraOnGuardian = 1;
+        if (!IsLocalPlayerGuardian()) {
+          LookAtGuardian();
+          cameraOnGuardian = 1;
+        }
         logoShown = 1;
         logoTimer = 400;
         if (g_pMyStage != nullptr) PlayMapBgm(*g_pMyStage, stage.CurrentTheme, stage.CurrentStage);

@@ -120,6 +120,8 @@ class WhisperOfMonsterEvent {
   // The stage holds Enter and movement during the battle's start.
   bool IsStageInputBlocked() const;
   // The guardian side's action key, pressed in the battle.
+  // Battle start for the other sides: the camera moves onto the first guardian in the pool.
+  void LookAtGuardian();
   void StartGuardianAction();
 
   // The countdown number's value, alpha and y for a logo timer on a screen of height h.

@@ -12,8 +12,12 @@
 #include "../../features_test_fixture.h"
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
+#include "core/core_state.h"
+#include "core/text_buffers.h"
 #include "features/features_wiring.h"
 #include "field/event_messages.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
 #include "field/realm_war_port.h"
 #include "field/war_messages.h"
 #include "net/field_msg_header.h"
@@ -23,6 +27,7 @@
 #include "skills/event_games_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_state.h"
+#include "support/loopback_server.h"
 #include "support/string_table_fixture.h"
 #include "support/test_text_renderer.h"
 #include "ui/events/leave_stage_port.h"
@@ -360,6 +365,77 @@ TEST_F(FateWarStatusTest, TheEntryNoticeFadesInHoldsFadesOutAndEndsWithOneFrameA
   EXPECT_LT(device.quads.back().v[0].x, warLeft - 20.0f);
   EXPECT_EQ(device.quads.back().colour, 0x04FF0000u);
   GetGuiServices().textRenderer = nullptr;
+}
+
+// A character's record (message 30) with its kill count at 316.
+std::vector<uint8_t> CharacterRecord(int32_t character, int32_t kills) {
+  std::vector<uint8_t> m(416, 0);
+  WriteFieldMsgHeader(m.data(), 30, 416, 0);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(character));
+  PutLe32(m.data() + 316, static_cast<uint32_t>(kills));
+  return m;
+}
+
+class FateWarKillCountTest : public FateWarStatusTest {
+ protected:
+  void SetUp() override {
+    FateWarStatusTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(test::LinkFieldServer(server_));
+  }
+  void TearDown() override {
+    MyCharacterId = saved_;
+    FateWarStatusTest::TearDown();
+  }
+  void Receive(int32_t character, int32_t kills) {
+    const std::vector<uint8_t> m = CharacterRecord(character, kills);
+    GetFieldServer().OnPacket(30, m.data(), m.size());
+  }
+  int32_t saved_ = MyCharacterId;
+  test::LoopbackServer server_;
+};
+
+// While the war runs on its channel, the own record's kill count is the own rank's and another
+// character's goes to its name tag; off the channel or before the war nothing is kept.
+TEST_F(FateWarKillCountTest, TheCharacterRecordsKillCountsAreKeptWhileTheWarRunsOnItsChannel) {
+  MyCharacterId = 7;
+  struct Case {
+    int32_t state, channel;
+    bool kept;
+  };
+  for (const Case& c :
+       {Case{1, 5, true}, Case{0, 5, false}, Case{1, 15, false}, Case{3, 5, false}}) {
+    SCOPED_TRACE(testing::Message() << "state " << c.state << " ch " << c.channel);
+    War().SetOwnKillCount(0);
+    War().killTable.fill({});
+    War().SetState(c.state);
+    GetMyCharSelect().SetChannelIndex(c.channel);
+    Receive(7, 12);
+    Receive(40, 3);
+    EXPECT_EQ(War().GetOwnKillCount(), c.kept ? 12 : 0);
+    EXPECT_EQ(War().GetKillCount(40), c.kept ? 3 : 0);
+    EXPECT_EQ(War().GetKillCount(7), 0) << "the own count is no name tag's";
+  }
+  // A later record of the same character replaces its count.
+  War().SetState(1);
+  GetMyCharSelect().SetChannelIndex(5);
+  Receive(40, 3);
+  Receive(40, 5);
+  EXPECT_EQ(War().GetKillCount(40), 5);
+}
+
+// The stage's update starts the war's traffic recording under its name while the war runs on a
+// war map, and only then.
+TEST_F(FateWarStatusTest, TheStageUpdateNamesTheTrafficRecordingOnTheWarMap) {
+  g_CoreState.textBuffers = TextBuffers{};
+  War().SetState(1);
+  OnMap(10, 20);  // no war map
+  GetStageFrameEventPort().UpdateFateWarStatus();
+  EXPECT_FALSE(GetTextBuffers().Allocated());
+  OnMap(10, 21);
+  GetStageFrameEventPort().UpdateFateWarStatus();
+  EXPECT_TRUE(GetTextBuffers().Allocated());
+  EXPECT_EQ(GetTextBuffers().title, u"FateWar");
+  g_CoreState.textBuffers = TextBuffers{};
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "../../features_test_fixture.h"
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
+#include "core/screen_size.h"
 #include "features/feature_windows/realm_war_adapter.h"
 #include "features/features_wiring.h"
 #include "features/minigame/event_games_adapter.h"
@@ -30,6 +31,7 @@
 #include "platform/clock.h"
 #include "resources/pack_file_writer.h"
 #include "resources/resource_id_maps.h"
+#include "skills/event_games_port.h"
 #include "support/pack_file_builder.h"
 #include "support/recording_sound_player.h"
 #include "support/sized_sprite.h"
@@ -38,6 +40,8 @@
 #include "ui/events/option_values.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/ui_state.h"
+#include "world/map_view.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -384,6 +388,23 @@ TEST_F(WhisperOfMonsterTest, CanHitFollowsSidesInTheBattlePhaseOnly) {
   OnMap(103, 2);
   State(3, 0);
   EXPECT_FALSE(Event().CanHit(6, 1, 6, 2, false));
+}
+
+// The effects' hit pass asks the battle map's rule of the event: in the battle phase a
+// guardian's strike on a fellow guardian is refused, one on the other side passes; before it and
+// off the battle map nothing is refused.
+TEST_F(WhisperOfMonsterTest, TheStrikeRuleOfTheBattleMapIsTheEventsHitRule) {
+  InstallFeatures();
+  EventGamesPort& rule = GetEventGamesPort();
+  State(3, 0);
+  EXPECT_TRUE(rule.IsBattleMapFriendlyHit(1, 6, 1)) << "a fellow guardian";
+  EXPECT_FALSE(rule.IsBattleMapFriendlyHit(1, 6, 2)) << "the other side";
+  EXPECT_TRUE(rule.IsBattleMapFriendlyHit(1, 0, 2)) << "a player not taking part";
+  State(2, 1);
+  EXPECT_FALSE(rule.IsBattleMapFriendlyHit(1, 6, 1));
+  State(3, 0);
+  OnMap(103, 2);
+  EXPECT_FALSE(rule.IsBattleMapFriendlyHit(1, 6, 1)) << "the lobby keeps no team rule";
 }
 
 TEST_F(WhisperOfMonsterTest, StartIconHiddenMaps) {
@@ -733,6 +754,52 @@ TEST_F(WhisperOfMonsterTest, HoveredStartIconHintsByChannelBelowTheMouse) {
   Event().startIconHovered = 0;
   Event().phase = 0;
   ResetUiState();
+}
+
+// At the battle's start a player of the other sides sees the guardian: the camera moves onto the
+// first pooled player taking part on the guardian's side, centred on the screen.
+TEST_F(WhisperGuardianAuraTest, TheBattleStartMovesTheOtherSidesCameraOntoTheGuardian) {
+  ASSERT_NO_FATAL_FAILURE(LoadMap(103, 12, 96, 72));  // wider and taller than the screen
+  jMapView* view = g_pProject->GetMapView();
+  ASSERT_NE(view, nullptr);
+  view->SetCameraPos(0.0f, 0.0f);
+  jObject_Player* bystander = g_pProject->GetPlayer(2);
+  jObject_Player* guardian = g_pProject->GetPlayer(5);
+  ASSERT_NE(guardian, nullptr);
+  for (jObject_Player* p : {bystander, guardian}) {
+    p->inUse = 1;
+    p->sprite = LoadEffectSprite(kAura);
+    p->motionSet = GetEffectSprite(kAura);
+    p->SetMotion(0);
+    p->m_rideMode = 6;
+  }
+  bystander->m_transformKind = 2;
+  bystander->x = 300.0;
+  bystander->y = 400.0;
+  guardian->m_transformKind = 1;
+  guardian->x = 2000.0;
+  guardian->y = 900.0;
+  guardian->drawMode = kDrawModeScreen;
+  const int32_t gx = guardian->GetFramePointScreenX(*view->GetViewRect());
+  const int32_t gy = guardian->GetFramePointScreenY(*view->GetViewRect());
+  guardian->drawMode = kDrawModeWorld;
+  ASSERT_GE(gx, 0) << "the guardian has no frame";
+  Side(6, 2);
+  State(2, 2);
+  EXPECT_EQ(Event().cameraOnGuardian, 1);
+  const float moved_x = view->cameraX, moved_y = view->cameraY;
+  EXPECT_GT(moved_x, 0.0f) << "the camera did not move";
+  // Where the guardian's point centred on the screen puts the camera (clamped to the map).
+  view->SetCameraPos(static_cast<float>(gx - GetScreenWidth() / 2),
+                     static_cast<float>(gy - GetScreenHeight() / 2));
+  EXPECT_FLOAT_EQ(moved_x, view->cameraX);
+  EXPECT_FLOAT_EQ(moved_y, view->cameraY);
+  EXPECT_EQ(guardian->drawMode, kDrawModeWorld);
+  // The guardian's own camera stays.
+  view->SetCameraPos(0.0f, 0.0f);
+  Side(6, 1);
+  State(2, 2);
+  EXPECT_FLOAT_EQ(view->cameraX, 0.0f);
 }
 
 }  // namespace
