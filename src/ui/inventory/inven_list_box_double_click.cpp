@@ -202,7 +202,6 @@ bool GiftListDoubleClick(int32_t cell) {
   return true;
 }
 
-
 }  // namespace
 
 EquipTarget EquipTargetOf(int32_t id) {

@@ -606,7 +606,6 @@ TEST_F(RegistrationGridTest, TheRefusalsSayWhyAndLetGoOnlyWhereTheySaySo) {
   EXPECT_TRUE(sent_.sent.empty());
 }
 
-
 // A double click on the storage window's lists asks about taking the entry into the inventory.
 class StorageListDoubleClickTest : public RegistrationGridTest {
  protected:
