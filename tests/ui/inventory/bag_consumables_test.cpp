@@ -613,6 +613,65 @@ TEST_F(BagConsumablesTest, AUseQuestionsYesUsesTheAskedCell) {
   SetInventoryPort(nullptr);
 }
 
+// Gift-pocket items (box mark 17009) ask before their use; a kind-47 one refuses while the buff
+// bar shows a kind-47 item of at least its grade.
+TEST_F(BagConsumablesTest, GiftPocketItemsAskUnlessAStrongerBuffOfTheirKindShows) {
+  test::StringTableFixture texts({1074100, 1074093}, {});
+  StateInventory inventory;
+  SetInventoryPort(&inventory);
+  auto stage = std::make_unique<MyStage>();
+  g_pMyStage = stage.get();
+  CGUIDialog& bar = Dialog(kBuffBarDialogId, 0, 0, 300, 40);
+  test::ItemFileWriter file;
+  const auto add = [&](int32_t id, uint32_t kind, uint32_t grade, uint32_t mark) {
+    file.Add(test::ItemRecordWriter(6, id).Field(4, kind).Field(5, grade).Field(8, mark), 6);
+  };
+  add(8812001, 47, 2, 17009);  // the clicked buff
+  add(8812002, 47, 2, 0);      // shown buffs: as strong, weaker, of another kind
+  add(8812003, 47, 1, 0);
+  add(8812004, 5, 9, 0);
+  add(8812005, 5, 1, 17009);  // a gift-pocket item of another kind
+  add(8812006, 47, 1, 0);     // no box mark: not asked here
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  struct Row {
+    int32_t item;
+    std::vector<int32_t> shown;
+    std::u16string box;
+  };
+  const Row rows[] = {
+      {8812001, {}, u"T1074100"},
+      {8812001, {8812003, 8812004}, u"T1074100"},
+      {8812001, {8812002}, u"T1074093"},
+      {8812005, {8812002}, u"T1074100"},
+      {8812006, {}, u""},
+  };
+  for (const Row& r : rows) {
+    bar.RemoveAllControls();
+    for (size_t i = 0; i < r.shown.size(); ++i) {
+      CGUISlot* icon = nullptr;
+      ASSERT_TRUE(bar.AddSlot(kBuffBarFirstCell + static_cast<uint32_t>(i), 0,
+                              static_cast<int32_t>(i) * 20, 0, 20, 20, 1, &icon));
+      icon->ContentId = r.shown[i];
+    }
+    Put(3, 6, r.item);
+    ClearRecentSystemMessages();
+    Press(6, WM_RBUTTONDOWN);
+    EXPECT_EQ(LastBox(), r.box) << r.item << " with " << r.shown.size() << " shown";
+    EXPECT_TRUE(Sent().empty()) << r.item;
+  }
+  bar.RemoveAllControls();
+  Put(3, 6, 8812001);
+  Press(6, WM_RBUTTONDOWN);
+  ASSERT_TRUE(RunMessageBoxAnswer(37068)) << "the yes uses the asked cell";
+  const auto sent = Sent();
+  ASSERT_EQ(Types(sent), (std::vector<uint16_t>{111}));
+  EXPECT_EQ(sent[0][12], 3);
+  EXPECT_EQ(sent[0][13], 6);
+  g_pMyStage = nullptr;
+  SetInventoryPort(nullptr);
+}
+
 }  // namespace
 }  // namespace vaelmoor
 
