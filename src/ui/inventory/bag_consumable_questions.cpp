@@ -301,6 +301,12 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
     GetGuiHandlersPort().OnInvenUpgradeDialog();
     return true;
   }
+  if (id == 8849050) {
+    // The teleport item's world map is closed to the two sealed regions.
+    const int32_t theme = CurrentTheme();
+    if (In(theme, 1101, 1110) || In(theme, 1121, 1131)) Box(1073078);
+    return true;
+  }
   if (id == 8841018) return true;
   if (OneOf(id, {8849003, 8890201, 8849036})) return OpenPocketListItem(cell), true;
   if (In(id, 8851001, 8851005)) return PairedItem(id, cell, *state), true;

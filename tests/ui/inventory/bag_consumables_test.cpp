@@ -1058,5 +1058,20 @@ TEST_F(BagConsumablesTest, TheAppraisalItemOpensTheAuctionSearchOnlyInTheAuction
   EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(BagConsumablesTest, TheTeleportItemIsRefusedInTheSealedRegions) {
+  test::StringTableFixture texts({1073078});
+  Items({{8849050, 1, 0}});
+  Put(3, 2, 8849050);
+  for (const auto& [theme, refused] :
+       {std::pair{1101, true}, std::pair{1110, true}, std::pair{1121, true}, std::pair{1131, true},
+        std::pair{1111, false}, std::pair{1120, false}}) {
+    map_.theme = theme;
+    ClearRecentSystemMessages();
+    Press(2, WM_RBUTTONDOWN);
+    EXPECT_EQ(LastBox(), refused ? u"T1073078" : u"") << theme;
+  }
+  EXPECT_TRUE(Sent().empty()) << "the item is never used from here";
+}
+
 }  // namespace
 }  // namespace vaelmoor
