@@ -231,6 +231,30 @@ TEST_F(BagConsumablesTest, BoxesOfKind25AskOnlyFromTheirLevel) {
 namespace vaelmoor {
 namespace {
 
+// The kind-25 boxes that ask question 37616: its yes uses the very cell asked about.
+TEST_F(BagConsumablesTest, TheBoxQuestionsYesUsesTheAskedCell) {
+  test::StringTableFixture texts({1074100}, {});
+  StateInventory inventory;  // the yes needs room in the bag
+  SetInventoryPort(&inventory);
+  state_->Character().level = 120;
+  const int32_t items[] = {8846601, 8846071, 8846401, 8846417};
+  Items({{8846601, 25, 0}, {8846071, 25, 0}, {8846401, 25, 0}, {8846417, 25, 0}});
+  for (size_t k = 0; k < std::size(items); ++k) {
+    const int32_t cell = static_cast<int32_t>(k) + 3;
+    Put(3, cell, items[k]);
+    ClearRecentSystemMessages();
+    Press(cell, WM_RBUTTONDOWN);
+    ASSERT_EQ(LastBox(), u"T1074100") << items[k];
+    EXPECT_TRUE(Sent().empty()) << "nothing before the yes";
+    ASSERT_TRUE(RunMessageBoxAnswer(37068)) << items[k];
+    const auto sent = Sent();
+    ASSERT_EQ(Types(sent), (std::vector<uint16_t>{111})) << items[k];
+    EXPECT_EQ(sent[0][12], 3);
+    EXPECT_EQ(sent[0][13], cell) << items[k];
+  }
+  SetInventoryPort(nullptr);
+}
+
 TEST_F(BagConsumablesTest, AnItemUsedWhereThePlayerStandsWaitsForItsCoolDown) {
   test::StringTableFixture texts({1073029});
   Items({{8841501, 17, 5}});
