@@ -5,7 +5,9 @@
 namespace vaelmoor {
 
 // The item gates' view of the own character state: its level and the lock and count of a
-// pocket slot. The window and exchange modes belong to windows not built yet and stay 0.
+// pocket slot. The exchange byte, the window byte, the two mode values, the warp exemption and
+// the flag that keeps dialog 50400 open stay 0: the gates name them, but nothing says which of
+// the own state's values they are.
 class StateGateOwnState final : public GateOwnStatePort {
  public:
   GateOwnState OwnState() override;

@@ -274,6 +274,7 @@
 #include "tables/map_location_port.h"
 #include "tables/table_notice_port.h"
 #include "ui/card_album_strip_port.h"
+#include "ui/cash_gift_box_port.h"
 #include "ui/cash_item_buy_port.h"
 #include "ui/cash_shop_balances_port.h"
 #include "ui/cash_shop_category_port.h"
@@ -357,6 +358,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(BuffInfoBoxPort),
     LEDGER_PORT(CardAlbumPort),
     LEDGER_PORT(CardAlbumStripPort),
+    LEDGER_PORT(CashGiftBoxPort),
     LEDGER_PORT(CashItemBuyPort),
     LEDGER_PORT(CashShopBalancesPort),
     LEDGER_PORT(CashShopCategoryPort),

@@ -1,5 +1,6 @@
 #include "features/cash_shop/cash_shop_wiring.h"
 
+#include "features/cash_shop/cash_gift_box_adapter.h"
 #include "features/cash_shop/cash_shop_adapter.h"
 #include "features/cash_shop/cash_shop_pocket_answer_case.h"
 #include "features/cash_shop/cash_shop_tooltip_source.h"
@@ -18,6 +19,7 @@ void InstallCashShop() {
   // The cash shop on its map.
   Install<CashShopAdapter>(&SetFieldCashShopPort);
   Install<CashShopBalancesAdapter>(&SetCashShopBalancesPort);
+  Install<CashGiftBoxAdapter>(&SetCashGiftBoxPort);
   Install<CashItemBuyAdapter>(&SetCashItemBuyPort);
   Install<CashShopCategoryAdapter>(&SetCashShopCategoryPort);
   Install<CashShopStateAdapter>(&SetCashShopPort);

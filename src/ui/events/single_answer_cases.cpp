@@ -17,6 +17,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_chat.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
 #include "tables/map_location_port.h"
@@ -31,6 +32,8 @@ namespace vaelmoor {
 namespace {
 
 constexpr int8_t kWhisperTab = 3;
+// Frames the stage's message-box keys rest after the item-use question closed.
+constexpr int32_t kItemUseKeyBlockFrames = 200;
 
 // Items whose use shows no buff icon.
 bool UsedWithoutIcon(int32_t itemId) {
@@ -103,7 +106,9 @@ bool SingleAnswerCases::OnGuiEvent(GuiEvent& event) {
       return true;
     default:  // 37609
       OnItemUseReply(event.control);
+      if (event.control == nullptr) return true;
       HideOwnerDialogResetHover(event.control);
+      GetStageState().MessageBoxKeyBlock = kItemUseKeyBlockFrames;
       return true;
   }
 }

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_records.h"
 #include "gui/button_drawing.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
@@ -26,6 +29,7 @@
 #include "stage/item_use_sends.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
@@ -172,6 +176,35 @@ void OpenChestnutWindow(int32_t cell) {
   box->focus = 1;
 }
 
+constexpr int32_t kBuffKind = 47;
+
+// The pocket-3 record's box mark names the gift-pocket items.
+bool GiftPocketItem(int32_t id) {
+  constexpr int kBoxMarkField = 8;
+  constexpr int64_t kGiftPocketMark = 17009;
+  const ItemRecord<6>* record = GetItemDatabase().FindSection6(id);
+  return record != nullptr && ReadItemField(6, record->bytes, kBoxMarkField) == kGiftPocketMark;
+}
+
+// The kind and grade of an item's pocket-3 record; none without one.
+std::optional<std::pair<int32_t, int32_t>> KindAndGrade(int32_t id) {
+  const ItemRecord<6>* record = GetItemDatabase().FindSection6(id);
+  if (record == nullptr) return std::nullopt;
+  return std::pair{static_cast<int32_t>(ReadItemField(6, record->bytes, 4, true)),
+                   static_cast<int32_t>(ReadItemField(6, record->bytes, 5, true))};
+}
+
+// Whether the buff bar shows an item of the buff kind whose grade is not below this item's.
+bool StrongerBuffShown(int32_t id) {
+  const auto own = KindAndGrade(id);
+  if (!own || g_pMyStage == nullptr) return false;
+  for (int32_t i = 0; i < BuffIconCount(*g_pMyStage); ++i) {
+    const auto shown = KindAndGrade(static_cast<int32_t>(BuffIconAt(*g_pMyStage, i)));
+    if (shown && shown->first == kBuffKind && shown->second >= own->second) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool instantUse) {
@@ -214,6 +247,10 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
                   &OnItemEffectUseReply);
   if (In(id, 8856000, 8856999)) return OpenItemBoxContents(id, cell), true;
   if (OneOf(id, {8890150, 8847020, 8890653})) return AskDaysLeft(id, cell), true;
+  if (GiftPocketItem(id)) {
+    if (kind == kBuffKind && StrongerBuffShown(id)) return Box(1074093), true;
+    return askUse(37616, 1074100, 37068, &OnItemEffectUseReply);
+  }
   if (id == 8849048 || id == 8849049) {
     inv.Question70889Cell = cell;
     AskNamed(70899, 1073118, id);
@@ -262,6 +299,12 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
     if (CurrentTheme() != 1 || !In(CurrentStage(), 50, 54)) return Box(1074582), true;
     inv.AuctionSearchItemId = id;
     GetGuiHandlersPort().OnInvenUpgradeDialog();
+    return true;
+  }
+  if (id == 8849050) {
+    // The teleport item's world map is closed to the two sealed regions.
+    const int32_t theme = CurrentTheme();
+    if (In(theme, 1101, 1110) || In(theme, 1121, 1131)) Box(1073078);
     return true;
   }
   if (id == 8841018) return true;

@@ -33,6 +33,8 @@
 #include "state/own_pockets.h"
 #include "state/ride_map_port.h"
 #include "tables/map_location_port.h"
+#include "ui/events/message_box_answer.h"
+#include "ui/events/other_replies.h"
 #include "ui/inventory/bag_consumable_kinds.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -157,9 +159,11 @@ void UseDictionaryCard(int32_t id, int32_t cell) {
   Inventory().PendingItemRef.Set(id, 3, static_cast<uint8_t>(cell));
 }
 
+// The use question of the kind-25 boxes: its yes (37068) uses this cell's item.
 void Ask37616(int32_t cell) {
   SystemMessageCell() = cell;
   Question(37616, 1074100);
+  AnswerMessageBox(37068, [cell] { OnItemEffectUseReply(cell); });
 }
 
 // The level-gated boxes of kind 25.
@@ -189,7 +193,7 @@ void Kind25(int32_t id, int32_t cell, const Consumable& s, const MyInfoState& st
     if (id == 8846073 && level < 30) return Box(1022001);
     if (id == 8846074 && b < 0) return Box(1073105);
     if (id == 8846075 && d < 0) return Box(1021004);
-    return Question(37616, 1074100);
+    return Ask37616(cell);
   }
   if (In(id, 8846066, 8846070) || In(id, 8846401, 8846408) || id == 8846421) {
     SystemMessageCell() = cell;
@@ -205,7 +209,7 @@ void Kind25(int32_t id, int32_t cell, const Consumable& s, const MyInfoState& st
         {8846407, d < 0, 1021004}, {8846408, level < 70, 1140276}, {8846421, level < 60, 1140277}};
     for (const Gate& g : gates)
       if (g.id == id && g.refused) return Box(g.text);
-    return Question(37616, 1074100);
+    return Ask37616(cell);
   }
   if (In(id, 8846411, 8846418)) {
     SystemMessageCell() = cell;
@@ -221,7 +225,7 @@ void Kind25(int32_t id, int32_t cell, const Consumable& s, const MyInfoState& st
       if (g.id == id && level < g.level) return Box(g.text);
     if ((id == 8846417 && level < 80) || (id == 8846418 && level < 110))
       return BoxFormatted(1140372, id == 8846417 ? 80 : 110);
-    return Question(37616, 1074100);
+    return Ask37616(cell);
   }
   if (In(id, 8846701, 8846705)) {
     if (level < requirement) return Notice(1022040, 255, 50, 50, 1600);

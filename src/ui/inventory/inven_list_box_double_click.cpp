@@ -1,8 +1,10 @@
 #include "ui/inventory/inven_list_box_double_click.h"
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
+#include "device/auto_hunt_port.h"
 #include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_database.h"
@@ -23,10 +25,12 @@
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
+#include "ui/cash_gift_box_port.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
+#include "ui/events/cash_shop_state.h"
 #include "ui/inventory/inven_list_box_mouse.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -172,6 +176,32 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
   return SendMove(pocket, cell, to);
 }
 
+constexpr int32_t kStorageWindowEntries = 80;
+constexpr int32_t kTakeToInventoryText = 1016082;
+constexpr int32_t kTakeStorageEntryQuestion = 37570;
+constexpr int32_t kTakeGiftEntryQuestion = 37703;
+
+// The storage window's first list: the question about taking the entry into the inventory.
+bool StorageListDoubleClick(int32_t cell) {
+  if (cell < 0 || cell >= kStorageWindowEntries) return true;
+  CashShopState& shop = GetCashShopState();
+  if (shop.CashStorage[static_cast<size_t>(cell)] <= 0) return false;
+  shop.ShopStorageTakeIndex = cell;
+  Question(kTakeStorageEntryQuestion, kTakeToInventoryText);
+  return true;
+}
+
+// The second list, the gift box: the same question about a gift entry.
+bool GiftListDoubleClick(int32_t cell) {
+  if (GetAutoHuntPort().AutoHuntRunning()) return true;
+  const std::optional<int32_t> gift = GetCashGiftBoxPort().GiftItemId(cell);
+  if (!gift) return false;
+  if (cell < 0 || cell >= kStorageWindowEntries || *gift <= 0) return true;
+  GetCashShopState().ShopGiftTakeIndex = cell;
+  Question(kTakeGiftEntryQuestion, kTakeToInventoryText);
+  return true;
+}
+
 }  // namespace
 
 EquipTarget EquipTargetOf(int32_t id) {
@@ -240,9 +270,8 @@ bool InvenListBoxDoubleClick(CGUIInvenListBox& list, int32_t x, int32_t y) {
     const ItemData r = BagRecord(tab + 1, list.pressedCell);
     if (IsItemUseRefused(r.itemId, list.pressedCell, tab + 1)) return false;
   }
-  // The two window lists keep their entries in window states that have no owner yet.
-  if (list.id == kCashStorageGiftList) return false;
-  if (list.id == kCashStorageList) return list.pressedCell < 0 || list.pressedCell >= 80;
+  if (list.id == kCashStorageGiftList) return GiftListDoubleClick(list.pressedCell);
+  if (list.id == kCashStorageList) return StorageListDoubleClick(list.pressedCell);
   if (list.id != kInventoryGrid) return true;
   return BagDoubleClick(list);
 }

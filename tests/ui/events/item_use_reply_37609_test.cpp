@@ -17,6 +17,7 @@
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
+#include "stage/stage_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
 #include "ui/inventory/inventory_actions.h"
@@ -35,6 +36,7 @@ uint32_t Bits(float f) {
 class ItemUseReply37609Test : public test::UiCaseTest {
  protected:
   void SetUp() override {
+    ResetStageState();
     state_->loaded = 1;
     ASSERT_NO_FATAL_FAILURE(ConnectField());
     test::StateItemFile file;
@@ -53,6 +55,7 @@ class ItemUseReply37609Test : public test::UiCaseTest {
     g_pMyStage = &stage_;
   }
   void TearDown() override {
+    ResetStageState();
     g_pMyStage = nullptr;
     stage_.LocalPlayer = nullptr;
     GUIManager.dialogList.RemoveAll();
@@ -89,6 +92,7 @@ TEST_F(ItemUseReply37609Test, TheAskedItemIsUsedAndItsIconShowsForItsDuration) {
   EXPECT_EQ(BuffIconAt(stage_, 0), 8890060u);
   EXPECT_EQ(stage_.BuffBarsData().BuffTimes[1], 1200) << "30 seconds of 40 ticks";
   EXPECT_FALSE(box_.visible);
+  EXPECT_EQ(GetStageState().MessageBoxKeyBlock, 200) << "the stage's box keys rest";
 }
 
 TEST_F(ItemUseReply37609Test, SomeItemsAreUsedWithoutAnIcon) {
@@ -107,6 +111,8 @@ TEST_F(ItemUseReply37609Test, ABusyPlayerIsToldAndNothingIsUsed) {
   const auto [text, r, g, b, life] = NewestNotice();
   EXPECT_EQ(text, StringText(1020007));
   EXPECT_EQ(std::tuple(r, g, b, life), std::tuple(255, 0, 0, 1600));
+  EXPECT_FALSE(box_.visible) << "the box closes on a refusal too";
+  EXPECT_EQ(GetStageState().MessageBoxKeyBlock, 200);
 }
 
 }  // namespace

@@ -231,6 +231,30 @@ TEST_F(BagConsumablesTest, BoxesOfKind25AskOnlyFromTheirLevel) {
 namespace vaelmoor {
 namespace {
 
+// The kind-25 boxes that ask question 37616: its yes uses the very cell asked about.
+TEST_F(BagConsumablesTest, TheBoxQuestionsYesUsesTheAskedCell) {
+  test::StringTableFixture texts({1074100}, {});
+  StateInventory inventory;  // the yes needs room in the bag
+  SetInventoryPort(&inventory);
+  state_->Character().level = 120;
+  const int32_t items[] = {8846601, 8846071, 8846401, 8846417};
+  Items({{8846601, 25, 0}, {8846071, 25, 0}, {8846401, 25, 0}, {8846417, 25, 0}});
+  for (size_t k = 0; k < std::size(items); ++k) {
+    const int32_t cell = static_cast<int32_t>(k) + 3;
+    Put(3, cell, items[k]);
+    ClearRecentSystemMessages();
+    Press(cell, WM_RBUTTONDOWN);
+    ASSERT_EQ(LastBox(), u"T1074100") << items[k];
+    EXPECT_TRUE(Sent().empty()) << "nothing before the yes";
+    ASSERT_TRUE(RunMessageBoxAnswer(37068)) << items[k];
+    const auto sent = Sent();
+    ASSERT_EQ(Types(sent), (std::vector<uint16_t>{111})) << items[k];
+    EXPECT_EQ(sent[0][12], 3);
+    EXPECT_EQ(sent[0][13], cell) << items[k];
+  }
+  SetInventoryPort(nullptr);
+}
+
 TEST_F(BagConsumablesTest, AnItemUsedWhereThePlayerStandsWaitsForItsCoolDown) {
   test::StringTableFixture texts({1073029});
   Items({{8841501, 17, 5}});
@@ -610,6 +634,65 @@ TEST_F(BagConsumablesTest, AUseQuestionsYesUsesTheAskedCell) {
     EXPECT_EQ(sent[0][12], 3);
     EXPECT_EQ(sent[0][13], 7);
   }
+  SetInventoryPort(nullptr);
+}
+
+// Gift-pocket items (box mark 17009) ask before their use; a kind-47 one refuses while the buff
+// bar shows a kind-47 item of at least its grade.
+TEST_F(BagConsumablesTest, GiftPocketItemsAskUnlessAStrongerBuffOfTheirKindShows) {
+  test::StringTableFixture texts({1074100, 1074093}, {});
+  StateInventory inventory;
+  SetInventoryPort(&inventory);
+  auto stage = std::make_unique<MyStage>();
+  g_pMyStage = stage.get();
+  CGUIDialog& bar = Dialog(kBuffBarDialogId, 0, 0, 300, 40);
+  test::ItemFileWriter file;
+  const auto add = [&](int32_t id, uint32_t kind, uint32_t grade, uint32_t mark) {
+    file.Add(test::ItemRecordWriter(6, id).Field(4, kind).Field(5, grade).Field(8, mark), 6);
+  };
+  add(8812001, 47, 2, 17009);  // the clicked buff
+  add(8812002, 47, 2, 0);      // shown buffs: as strong, weaker, of another kind
+  add(8812003, 47, 1, 0);
+  add(8812004, 5, 9, 0);
+  add(8812005, 5, 1, 17009);  // a gift-pocket item of another kind
+  add(8812006, 47, 1, 0);     // no box mark: not asked here
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  struct Row {
+    int32_t item;
+    std::vector<int32_t> shown;
+    std::u16string box;
+  };
+  const Row rows[] = {
+      {8812001, {}, u"T1074100"},
+      {8812001, {8812003, 8812004}, u"T1074100"},
+      {8812001, {8812002}, u"T1074093"},
+      {8812005, {8812002}, u"T1074100"},
+      {8812006, {}, u""},
+  };
+  for (const Row& r : rows) {
+    bar.RemoveAllControls();
+    for (size_t i = 0; i < r.shown.size(); ++i) {
+      CGUISlot* icon = nullptr;
+      ASSERT_TRUE(bar.AddSlot(kBuffBarFirstCell + static_cast<uint32_t>(i), 0,
+                              static_cast<int32_t>(i) * 20, 0, 20, 20, 1, &icon));
+      icon->ContentId = r.shown[i];
+    }
+    Put(3, 6, r.item);
+    ClearRecentSystemMessages();
+    Press(6, WM_RBUTTONDOWN);
+    EXPECT_EQ(LastBox(), r.box) << r.item << " with " << r.shown.size() << " shown";
+    EXPECT_TRUE(Sent().empty()) << r.item;
+  }
+  bar.RemoveAllControls();
+  Put(3, 6, 8812001);
+  Press(6, WM_RBUTTONDOWN);
+  ASSERT_TRUE(RunMessageBoxAnswer(37068)) << "the yes uses the asked cell";
+  const auto sent = Sent();
+  ASSERT_EQ(Types(sent), (std::vector<uint16_t>{111}));
+  EXPECT_EQ(sent[0][12], 3);
+  EXPECT_EQ(sent[0][13], 6);
+  g_pMyStage = nullptr;
   SetInventoryPort(nullptr);
 }
 
@@ -997,6 +1080,21 @@ TEST_F(BagConsumablesTest, TheAppraisalItemOpensTheAuctionSearchOnlyInTheAuction
   EXPECT_EQ(Inventory().AuctionSearchItemId, 8849040) << "the search's appraisal item";
   SetGuiHandlersPort(nullptr);
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(BagConsumablesTest, TheTeleportItemIsRefusedInTheSealedRegions) {
+  test::StringTableFixture texts({1073078});
+  Items({{8849050, 1, 0}});
+  Put(3, 2, 8849050);
+  for (const auto& [theme, refused] :
+       {std::pair{1101, true}, std::pair{1110, true}, std::pair{1121, true}, std::pair{1131, true},
+        std::pair{1111, false}, std::pair{1120, false}}) {
+    map_.theme = theme;
+    ClearRecentSystemMessages();
+    Press(2, WM_RBUTTONDOWN);
+    EXPECT_EQ(LastBox(), refused ? u"T1073078" : u"") << theme;
+  }
+  EXPECT_TRUE(Sent().empty()) << "the item is never used from here";
 }
 
 }  // namespace

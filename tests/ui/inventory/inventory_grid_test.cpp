@@ -17,10 +17,13 @@
 #include "platform/system_info.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/own_trade.h"
+#include "support/auto_hunt_port_fake.h"
+#include "support/cash_gift_box_port_fake.h"
 #include "support/dialog_objects_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/cash_shop_state.h"
 #include "ui/events/number_entry_request.h"
 #include "ui/inventory/bag_left_click.h"
 #include "ui/inventory/inven_list_box_double_click.h"
@@ -601,6 +604,64 @@ TEST_F(RegistrationGridTest, TheRefusalsSayWhyAndLetGoOnlyWhereTheySaySo) {
   EXPECT_EQ(RecentSystemMessages().back().text, u"T1113067");
   EXPECT_LE(HeldItemRef.itemId, 0) << "a registered pet is let go";
   EXPECT_TRUE(sent_.sent.empty());
+}
+
+// A double click on the storage window's lists asks about taking the entry into the inventory.
+class StorageListDoubleClickTest : public RegistrationGridTest {
+ protected:
+  void SetUp() override {
+    RegistrationGridTest::SetUp();
+    GetCashShopState() = {};
+  }
+  void TearDown() override {
+    GetCashShopState() = {};
+    RegistrationGridTest::TearDown();
+  }
+  static bool DoubleClick(CGUIInvenListBox* list, int32_t cell) {
+    const int32_t x = list->itemArea.left + 10 + (cell % 5) * list->cellWidth;
+    const int32_t y = list->itemArea.top + 10 + (cell / 5) * list->cellHeight;
+    ClearRecentSystemMessages();
+    return list->HandleMouse(WM_LBUTTONDBLCLK, x, y, 0, MakeLParam(x, y));
+  }
+  static std::vector<int32_t> Kinds() {
+    std::vector<int32_t> out;
+    for (const SystemMessageRecord& r : RecentSystemMessages()) out.push_back(r.kind);
+    return out;
+  }
+  test::StringTableFixture texts_{{1016082}};
+};
+
+TEST_F(StorageListDoubleClickTest, AStoredEntryAsksAboutItsOwnSlot) {
+  GetCashShopState().CashStorage[7] = 8890060;
+  EXPECT_TRUE(DoubleClick(first_, 7));
+  EXPECT_EQ(Kinds(), std::vector<int32_t>{37570});
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1016082");
+  EXPECT_EQ(GetCashShopState().ShopStorageTakeIndex, 7);
+
+  EXPECT_FALSE(DoubleClick(first_, 8)) << "an empty entry is not handled";
+  EXPECT_TRUE(Kinds().empty());
+  EXPECT_EQ(GetCashShopState().ShopStorageTakeIndex, 7);
+  EXPECT_TRUE(sent_.sent.empty()) << "only the answer sends";
+}
+
+TEST_F(StorageListDoubleClickTest, AGiftAsksWhileTheShopKeepsTheBoxAndTheBotRests) {
+  test::CashGiftBoxPortFake box;
+  const int32_t x = second_->itemArea.left + 10, y = second_->itemArea.top + 10;
+  EXPECT_FALSE(second_->HandleMouse(WM_LBUTTONDBLCLK, x, y, 0, MakeLParam(x, y)))
+      << "no gift box kept";
+  box.gifts = std::vector<int32_t>{0, 0, 9110021};
+  EXPECT_TRUE(DoubleClick(second_, 1)) << "an empty gift is handled";
+  EXPECT_TRUE(Kinds().empty());
+  EXPECT_TRUE(DoubleClick(second_, 2));
+  EXPECT_EQ(Kinds(), std::vector<int32_t>{37703});
+  EXPECT_EQ(GetCashShopState().ShopGiftTakeIndex, 2);
+
+  GetCashShopState().ShopGiftTakeIndex = -1;
+  test::AutoHuntPortFake hunt;
+  hunt.running = true;
+  EXPECT_TRUE(DoubleClick(second_, 2));
+  EXPECT_TRUE(Kinds().empty()) << "nothing asked while the auto-hunt runs";
+  EXPECT_EQ(GetCashShopState().ShopGiftTakeIndex, -1);
 }
 
 }  // namespace
