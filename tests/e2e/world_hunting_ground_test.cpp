@@ -100,7 +100,12 @@ class FieldRoleHuntStartTest : public FieldRoleStageTest {
     RegisterFieldFunction<&OnEventWindow<1855>>(1855);
     RegisterFieldFunction<&OnEventWindow<1861>>(1861);
     hunt_ = GetAutoHunt();
-    if (hunt_ == nullptr) hunt_ = &CreateAutoHunt();
+    // A test before this one may have released the window: made again, it gets its dialogs as
+    // the game dialogs' build gives them.
+    if (hunt_ == nullptr) {
+      hunt_ = &CreateAutoHunt();
+      hunt_->BuildDialogs();
+    }
     // The items message brought the ticket into pocket 4.
     ASSERT_TRUE(Frames([&] { return info_.Pockets().pockets[3][0].itemId != 0; }, 200));
   }
@@ -260,10 +265,11 @@ TEST_F(FieldRoleHuntStartTest, ThePercentListSendsTheRowUnderTheMouse) {
   Start(HuntingGroundSettings());
   Frame({});
   CGUIDialog& main = hunt_->mainDialog;
-  hunt_->miniDialog.SendEvent(kGuiEventClicked, 1,
-                              hunt_->miniDialog.GetControlById(kAutoHuntMiniRestore));
+  // The window and its list open as their buttons open them; the mouse over the list is the
+  // subject here, through the window procedure.
+  hunt_->RestoreFromMini();
   ASSERT_NE(main.visible, 0) << "the bar's button did not open the window";
-  main.SendEvent(kGuiEventClicked, 1, main.GetControlById(kAutoHuntPercentOpen));
+  hunt_->ToggleHpMpList();
   CGUIControl* list = main.GetControlById(kAutoHuntPercentList);
   ASSERT_NE(list, nullptr);
   ASSERT_NE(list->visible, 0) << "the arrow did not open the list";
