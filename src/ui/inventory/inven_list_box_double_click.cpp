@@ -6,6 +6,7 @@
 #include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_gates.h"
 #include "gamedata/item_records.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/captions_window_ids.h"
@@ -76,6 +77,32 @@ bool SendMove(int32_t pocket, int32_t cell, const EquipTarget& to) {
   return Handled();
 }
 
+// Pocket 3: a consumable of group 17009 asks to be used once its level gate lets it; a refused
+// buff of the same kind, a failed gate and every other item end the click as any pocket but 1, 2
+// and 5 does.
+void AskAboutPocket3Item(const MyInfoState& state, int32_t cell) {
+  const ItemData item = BagRecord(3, cell);
+  const ItemRecord<6>* record = GetItemDatabase().FindSection6(item.itemId);
+  if (record == nullptr || ReadItemField(6, record->bytes, 5, true) != 17009 || item.Locked != 0)
+    return;
+  if (!CanApplyBuffItem(cell)) return;
+  SystemMessageCell() = cell;
+  struct Gate {
+    int32_t id, level, text;
+  };
+  constexpr Gate kGates[] = {{8846412, 10, 1022097},
+                             {8846413, 20, 1022004},
+                             {8846414, 40, 1022200},
+                             {8846415, 60, 1022008},
+                             {8846416, 80, 1140278}};
+  const int32_t level = state.Character().level;
+  for (const Gate& g : kGates)
+    if (g.id == item.itemId && level < g.level) return Box(g.text);
+  if ((item.itemId == 8846417 && level < 100) || (item.itemId == 8846418 && level < 110))
+    return BoxFormatted(1140372, item.itemId == 8846417 ? 100 : 110);
+  if (Inventory().RightClickPocket != -1) Question(37616, 1074100);
+}
+
 bool BagDoubleClick(CGUIInvenListBox& list) {
   if (list.dialog == nullptr || list.dialog->id == kAuctionSellDialogId) return false;
   const int32_t cell = list.pressedCell;
@@ -93,6 +120,7 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
   MyInfoState* state = OwnState();
   if (state == nullptr) return false;
   if (pocket == 3 && cell >= 0 && Visible(kStorageDialogId)) return true;
+  if (pocket == 3 && cell >= 0) AskAboutPocket3Item(*state, cell);
   if (pocket != 1 && pocket != 2 && pocket != 5) {
     if (pocket < 0 || cell < 0) return false;
     return Handled();

@@ -428,6 +428,52 @@ TEST_F(DoubleClickTest, AnEmblemAsksFirstAndKeepsTheRequest) {
   EXPECT_TRUE(sent_.sent.empty());
 }
 
+// The group-17009 consumables of pocket 3 ask to be used past their level gates; the gates differ
+// from the right click's.
+TEST_F(DoubleClickTest, Pocket3ConsumablesAskPastTheirLevelGates) {
+  test::StringTableFixture texts({1022097, 1022200, 1140278, 1140372, 1074100});
+  test::ItemFileWriter file;
+  for (int32_t id = 8846411; id <= 8846418; ++id)
+    file.Add(test::ItemRecordWriter(6, id, u"Scroll").Field(5, 17009), 6);
+  file.Add(test::ItemRecordWriter(6, 8846500, u"Other").Field(5, 17008), 6);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  ShowTab(3);
+  Inventory().RightClickPocket = 0;
+  struct Case {
+    int32_t item, level;
+    std::u16string box;
+  };
+  const Case cases[] = {{8846412, 9, u"T1022097"},  {8846412, 10, u"T1074100"},
+                        {8846414, 39, u"T1022200"}, {8846416, 79, u"T1140278"},
+                        {8846416, 80, u"T1074100"}, {8846417, 99, u"T1140372"},
+                        {8846411, 1, u"T1074100"},  {8846500, 1, u""}};
+  for (const Case& c : cases) {
+    Put(3, 5, c.item);
+    state_->Character().level = static_cast<uint8_t>(c.level);
+    ClearRecentSystemMessages();
+    HeldItemRef.Set(c.item, 3, 5);
+    EXPECT_TRUE(DoubleClick(5)) << c.item;
+    const std::u16string shown =
+        RecentSystemMessages().empty() ? u"" : RecentSystemMessages().back().text;
+    EXPECT_EQ(shown, c.box) << c.item << " at level " << c.level;
+    EXPECT_LE(HeldItemRef.itemId, 0) << "the click ends as for the other pockets";
+  }
+  EXPECT_EQ(SystemMessageCell(), 5);
+  Put(3, 5, 8846411);
+  Cell(3, 5).Locked = 1;
+  ClearRecentSystemMessages();
+  DoubleClick(5);
+  EXPECT_TRUE(RecentSystemMessages().empty()) << "a locked item asks nothing";
+  Inventory().RightClickPocket = -1;
+  Cell(3, 5).Locked = 0;
+  DoubleClick(5);
+  EXPECT_TRUE(RecentSystemMessages().empty()) << "no question without a right-click pocket";
+  EXPECT_TRUE(sent_.sent.empty());
+  Inventory().RightClickPocket = 0;
+  GetItemDatabase() = ItemDatabase{};
+}
+
 TEST_F(DoubleClickTest, LockedItemsOfferedItemsAndOtherPocketsSendNothing) {
   Put(1, 0, 8150000);
   Cell(1, 0).Locked = 1;
