@@ -5,6 +5,7 @@
 
 #include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
+#include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/item_records.h"
@@ -18,10 +19,13 @@
 #include "gui/item_processing_ids.h"
 #include "objects/my_player_object.h"
 #include "platform/rect.h"
+#include "scripting/script_event_state_port.h"
+#include "skills/feature_events_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
+#include "state/ride_map_port.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
@@ -75,6 +79,36 @@ bool SendMove(int32_t pocket, int32_t cell, const EquipTarget& to) {
                static_cast<uint8_t>(to.pocket), static_cast<uint8_t>(to.slot));
   MoveSound();
   return Handled();
+}
+
+bool QuizRunning(int32_t state) {
+  return state != 0 && state != 10;
+}
+
+// The maps where no pet goes on: the theme-106 event and the two wars while they run.
+int32_t PetSlotWarRefusal() {
+  const int32_t theme = CurrentTheme(), stage = CurrentStage();
+  if (GetFeatureWindowPort().IsTraGrMap()) return 1065264;
+  if (GetRideMapPort().ChaosWarState() == 1 && GetRideMapPort().IsChaosWarMap()) return 1065196;
+  if (GetFeatureWindowPort().ChaosServerWarState() == 1 && IsChaosServerWarStage(theme, stage))
+    return 1065206;
+  return 0;
+}
+
+// The quizzes keep pets off their maps: the slot-15 pets while a quiz runs, the others on the
+// quiz maps; 0 when the pet may go on.
+int32_t PetSlotQuizRefusal(int32_t id) {
+  const bool oxStage = CurrentTheme() == 100 && CurrentStage() == 40;
+  const bool oxRuns = QuizRunning(GetScriptEventStatePort().OxQuizState());
+  const bool kbMap = GetFeatureEventsPort().KbQuizMap();
+  if (In(id, 9231011, 9239998)) {
+    if (oxRuns && oxStage) return 1074405;
+    if (QuizRunning(GetScriptEventStatePort().KeyboardBattleState()) && kbMap) return 1032254;
+    return 0;
+  }
+  if (oxRuns && oxStage) return 1140207;
+  if (kbMap) return 1032255;
+  return 0;
 }
 
 // Pocket 3: a consumable of group 17009 asks to be used once its level gate lets it; a refused
@@ -186,13 +220,19 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
     return Handled();
   }
   if (In(item.itemId, 9210000, 9299998) && to.pocket == 0) {
-    if (GetFeatureWindowPort().IsTraGrMap()) {
-      Notice(1065264, 255, 0, 0, 1600);
+    if (const int32_t text = PetSlotWarRefusal(); text != 0) {
+      Notice(text, 255, 0, 0, 1600);
       return false;
     }
     if (In(item.itemId, 9211000, 9211999) &&
         static_cast<int32_t>(state->Pockets().pocket5Extra[static_cast<size_t>(cell)][0]) <= 0)
       return Handled();
+    if (to.slot == 10 && CheckDraggedItemInSlots(static_cast<uint32_t>(cell), 0xFFFFFFFFu, 0))
+      return true;
+    if (const int32_t text = PetSlotQuizRefusal(item.itemId); text != 0) {
+      RedNotice(text, 1600);
+      return Handled();
+    }
   }
   return SendMove(pocket, cell, to);
 }

@@ -11,11 +11,17 @@
 #include "gui/gui_list_box_pshop.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
+#include "gui/notice_lines.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "platform/system_info.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/own_trade.h"
+#include "support/feature_events_port_fake.h"
+#include "support/feature_window_port_fake.h"
+#include "support/map_location_port_fake.h"
+#include "support/ride_map_port_fake.h"
+#include "support/script_event_state_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -494,6 +500,50 @@ TEST_F(DoubleClickTest, LockedItemsOfferedItemsAndOtherPocketsSendNothing) {
   list_->HandleMouse(WM_LBUTTONDBLCLK, x, y, 0, MakeLParam(x, y));
   EXPECT_EQ(list_->pressedCell, -1);
   EXPECT_TRUE(sent_.sent.empty()) << "the spacing names no record";
+}
+
+// Pets of pocket 5 stay off their slot on the war maps and, by slot, on the quiz maps.
+TEST_F(DoubleClickTest, PetsStayOffTheirSlotsOnWarAndQuizMaps) {
+  test::StringTableFixture texts({1065196, 1065206, 1074405, 1032254, 1140207, 1032255});
+  test::MapLocationPortFake map;
+  test::RideMapPortFake ride;
+  test::FeatureWindowPortFake windows;
+  test::ScriptEventStatePortFake quiz;
+  test::FeatureEventsPortFake events;
+  enum Setting { kNone, kChaosWar, kServerWar, kOxQuiz, kKbQuiz, kKbMapOnly };
+  struct Case {
+    int32_t item;
+    Setting setting;
+    std::u16string notice;  // empty: the pet goes on
+    bool held;              // the refusal keeps the held item
+  };
+  const Case cases[] = {
+      {9212000, kChaosWar, u"T1065196", true},   {9231011, kServerWar, u"T1065206", true},
+      {9231011, kOxQuiz, u"T1074405", false},    {9231011, kKbQuiz, u"T1032254", false},
+      {9231011, kKbMapOnly, u"", false},         {9212000, kOxQuiz, u"T1140207", false},
+      {9212000, kKbMapOnly, u"T1032255", false}, {9212000, kNone, u"", false},
+  };
+  ShowTab(5);
+  for (const Case& c : cases) {
+    ride.chaos_war = c.setting == kChaosWar ? 1 : 0;
+    ride.chaos_war_map = c.setting == kChaosWar;
+    windows.warState = c.setting == kServerWar ? 1 : 0;
+    map.theme = c.setting == kServerWar ? 301 : c.setting == kOxQuiz ? 100 : 1;
+    map.stage = c.setting == kServerWar ? 1 : c.setting == kOxQuiz ? 40 : 1;
+    quiz.ox = c.setting == kOxQuiz ? 1 : 0;
+    quiz.keyboard = c.setting == kKbQuiz ? 1 : 0;
+    events.kb_quiz_map = c.setting == kKbQuiz || c.setting == kKbMapOnly;
+    MainNoticeLines.count = 0;
+    sent_.sent.clear();
+    Put(5, 2, c.item);
+    HeldItemRef.Set(c.item, 5, 2);
+    DoubleClick(2);
+    const int32_t n = MainNoticeLines.count;
+    EXPECT_EQ(n == 0 ? u"" : std::u16string(MainNoticeLines.texts[n - 1]), c.notice)
+        << c.item << " setting " << c.setting;
+    EXPECT_EQ(sent_.sent.empty(), !c.notice.empty()) << c.item << " setting " << c.setting;
+    EXPECT_EQ(HeldItemRef.itemId > 0, c.held) << c.item << " setting " << c.setting;
+  }
 }
 
 TEST(EquipTargetTest, BandsNameTheirSlots) {
