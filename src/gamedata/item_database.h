@@ -72,6 +72,7 @@ class ItemDatabase {
   const ItemRecord<6>* FindSection6(int32_t id) const { return FindSection<6>(id); }
   const ItemRecord<8>* FindSection8(int32_t id) const { return FindSection<8>(id); }
   const ItemRecord<16>* FindSection16(int32_t id) const { return FindSection<16>(id); }
+  const ItemRecord<17>* FindSection17(int32_t id) const { return FindSection<17>(id); }
   const ItemRecord<18>* FindSection18(int32_t id) const { return FindSection<18>(id); }
   const ItemRecord<19>* FindSection19(int32_t id) const { return FindSection<19>(id); }
   const ItemRecord<9>* FindSection9(int32_t id) const { return FindSection<9>(id); }

@@ -136,10 +136,11 @@ enum GuildRankControlId {
   kGuildRankCancelButton = 14483,
 };
 
-// The control ids of the guild rename dialog: OK and the name box.
+// The control ids of the guild rename dialog: OK, close and the name box.
 enum MinpaChangeControlId {
   kMinpaChangeDialogId = 14486,
   kMinpaChangeOkButton = 14487,
+  kMinpaChangeCloseButton = 14488,
   kMinpaChangeNameEdit = 14489,
 };
 

@@ -16,6 +16,8 @@ enum HudBarControlId {
   kSkillIconStripFoldBox = 18610,
   kSkillIconStripFirstCell = 18611,
   kSkillIconStripLastDrawnCell = 18616,
+  // The right button flips the skill of cells up to this one.
+  kSkillIconStripLastToggleCell = 18618,
   kSkillIconStripLastCell = 18620,
   kBuffBarDialogId = 18621,
   kBuffBarFirstCell = 18622,

@@ -24,6 +24,8 @@ enum NpcSayControlId {
   kNpcSayPortrait = 49186,
   kNpcSayTimeLimit = 49187,
   kNpcSayByeButton = 49188,
+  // The trade shop's opening button, added by its script function.
+  kTradeShopNpcButton = 49341,
 };
 
 }  // namespace vaelmoor

@@ -41,6 +41,8 @@ enum ShoutPanelControlId {
   kSanginShoutDialogId = 24305,
   kSanginShoutItemCell = 24309,
   kShoutItemSlotDialogId = 70513,
+  // The first panel's cell for the inspected item.
+  kShoutItemSlotInspectedCell = 70514,
   kShoutItemSlotSecondDialogId = 71356,
   // The second panel's cell for the item of a received or of a sent letter.
   kShoutItemSlotReceivedCell = 71357,

@@ -802,6 +802,21 @@ constexpr SpecialFunction kSpecials[] = {
 
 }  // namespace
 
+int AddTradeShopButton(lua_State* state) {
+  AddNpcDialogButton(state, kTradeShopNpcButton, 1140439);
+  return 0;
+}
+
+void RegisterTradeShopScriptFunction(lua_State* state, int32_t edition) {
+  const char* name = edition == 10  ? "ADD_10YEAR_TRADE_SHOP_BTN"
+                     : edition == 9 ? "ADD_9YEAR_SHOP"
+                                    : nullptr;
+  if (name == nullptr) return;
+  lua_pushstring(state, name);
+  lua_pushcclosure(state, &AddTradeShopButton, 0);
+  lua_settable(state, LUA_GLOBALSINDEX);
+}
+
 bool IsWarpCaptionNpc(int32_t value) {
   return value == 4213009 || value == 4314048;
 }

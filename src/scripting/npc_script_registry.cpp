@@ -67,6 +67,11 @@ void ResetQuestStateMemory() {
 void RegisterScriptFunctions(lua_State* state) {
   GetScriptingState().meetReportSerial = SendSerial.load();
   for (const char* name : kNpcScriptFunctionNames) {
+    // The trade shop registers its own function, in its place in the list.
+    if (std::string_view(name) == "ADD_10YEAR_TRADE_SHOP_BTN") {
+      RegisterTradeShopScriptFunction(state, 10);
+      continue;
+    }
     lua_pushstring(state, name);
     if (!PushNpcButtonFunction(state, name)) lua_pushcclosure(state, FunctionFor(name), 0);
     lua_settable(state, LUA_GLOBALSINDEX);

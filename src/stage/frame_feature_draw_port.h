@@ -31,6 +31,8 @@ class FrameFeatureDrawPort {
   virtual void DrawKbQuiz() = 0;
   // The monster dictionary's completion animation over its open page.
   virtual void DrawMonsterDictionary() = 0;
+  // The held screen effect at the local player, while it is shown (the end of the world pass).
+  virtual void DrawScreenEffectHolder() = 0;
 };
 
 // No feature windows yet: nothing is drawn.
@@ -48,6 +50,7 @@ class NullFrameFeatureDrawPort final : public FrameFeatureDrawPort {
   void DrawDailyMissionNotice() override {}
   void DrawKbQuiz() override {}
   void DrawMonsterDictionary() override {}
+  void DrawScreenEffectHolder() override {}
 };
 
 // Not owned; null restores the null port.

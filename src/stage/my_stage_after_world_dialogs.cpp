@@ -355,6 +355,7 @@ void UpdateAfterWorldDialogs(MyStage& stage) {
   UpdateGiftRoulette(stage);
   features.UpdateWarStatusIcons();
   features.UpdateDailyMission();
+  features.UpdateGtEvent();
   events.UpdateFateWarStatus();
   if (stage.WindowsData().CashShopOpen == 0) features.UpdateInfoBoard();
 }

@@ -235,6 +235,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
     castle[0].Draw(1, 1);
     castle[1].Draw(1, 0);
   }
+  GetFrameFeatureDrawPort().DrawScreenEffectHolder();
   DrawRouteArrow(stage);
   if (IsSpecialStage()) GetFrameEventDrawPort().DrawTutorialGuide();
 

@@ -43,6 +43,7 @@
 #include "platform/clock.h"
 #include "platform/crt_random.h"
 #include "resources/ui_sprite_loaders.h"
+#include "stage/buff_bar_item_rule.h"
 #include "stage/gui_handlers_port.h"
 #include "stage/item_use_sends.h"
 #include "stage/my_stage.h"
@@ -160,61 +161,8 @@ Outcome FreeWarpRule(int32_t slot) {
   return Outcome::kRefill;
 }
 
-// The status bar's icon controls 18622.. as they stand when the scan starts.
-struct StatusIcons {
-  CGUIControl* a = nullptr;  // the icon that shows 8890011
-  bool b = false;            // one shows 8890021
-  bool d = false;            // one shows 8840111 or 8840112
-};
-
-StatusIcons ScanStatusIcons() {
-  StatusIcons icons;
-  CGUIDialog* bar = FindDialog(kBuffBarDialogId);
-  if (bar == nullptr) return icons;
-  const int32_t n = bar->controls.GetSize();
-  for (int32_t i = 0; i < n; ++i) {
-    CGUISlot* slot = bar->GetSlot(kBuffBarFirstCell + static_cast<uint32_t>(i));
-    if (slot == nullptr) continue;
-    const int32_t shown = slot->ContentId;
-    if (shown == 8890011 && icons.a == nullptr) icons.a = slot;
-    if (shown == 8890021) icons.b = true;
-    if (shown == 8840111 || shown == 8840112) icons.d = true;
-  }
-  return icons;
-}
-
-void RemoveStatusIcon(CGUIControl* icon) {
-  CGUIDialog* bar = FindDialog(kBuffBarDialogId);
-  if (bar == nullptr || icon == nullptr) return;
-  bar->RemoveControl(icon->id);
-  bar->Refresh();
-}
-
 Outcome BuffRule(int32_t c, int32_t t, int32_t s) {
-  const StatusIcons icons = ScanStatusIcons();
-  auto green = [](int32_t text) {
-    Notice(text, 0, 255, 0, 1000);
-    return Outcome::kEnd;
-  };
-  if (c == 8890011) {
-    if (icons.a != nullptr) return green(1074296);
-    if (icons.b) return green(1074360);
-    if (icons.d) return green(1073096);
-  } else if (c == 8890021) {
-    if (icons.a != nullptr) {
-      RemoveStatusIcon(icons.a);
-    } else {
-      if (icons.b) return green(1074360);
-      if (icons.d) return green(1073096);
-    }
-  } else {
-    if (icons.a != nullptr) {
-      RemoveStatusIcon(icons.a);
-    } else {
-      if (icons.b) return green(1074360);
-      Notice(1073098, 0, 255, 0, 1000);
-    }
-  }
+  if (!BuffBarItemAllows(c)) return Outcome::kEnd;
   SendItemUseRequest(t, s);
   return Outcome::kRefill;
 }

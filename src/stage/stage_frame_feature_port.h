@@ -40,6 +40,8 @@ class StageFrameFeaturePort {
   virtual void UpdateFactionRanking() = 0;
   // The daily mission banner's animation and the reward window's token count.
   virtual void UpdateDailyMission() = 0;
+  // The gt_ event's timers, logo and icon while it runs.
+  virtual void UpdateGtEvent() = 0;
   // The boss health gauge: the frames it still shows, and its step while shown (the lag bar
   // falls towards the health, then one frame less).
   virtual int32_t BossGaugeTimer() = 0;
@@ -69,6 +71,7 @@ class NullStageFrameFeaturePort final : public StageFrameFeaturePort {
   int32_t BossGaugeTimer() override { return 0; }
   void StepBossGauge() override {}
   void UpdateDailyMission() override {}
+  void UpdateGtEvent() override {}
 };
 
 // Not owned; null restores the null port.

@@ -598,4 +598,8 @@ void InitMessengerMsg3632(std::array<uint8_t, 222>& out);
 void BuildWhisperMsg3632(std::array<uint8_t, 222>& out, std::u16string_view partner,
                          std::u16string_view text);
 
+// The effect layer of the item-process window's cells: particle manager 0 and the effect objects
+// moved by (x, y) for their draw, as the service scenes draw them, without a backdrop.
+void DrawWindowEffectLayer(MyInfoState& state, int32_t x, int32_t y);
+
 }  // namespace vaelmoor

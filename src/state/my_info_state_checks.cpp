@@ -166,15 +166,15 @@ bool MyInfoState::CheckMoveRequirements(const uint8_t* request, size_t size) {
   std::memcpy(move.data(), request, std::min(size, FieldMsg108::kBytes));
   int32_t source_id = 0;
   int32_t target_id = 0;
-  if (!PlaceItemId(move.SourcePocket(), move.SourceSlot(), source_id) ||
-      !PlaceItemId(move.TargetPocket(), move.TargetSlot(), target_id))
-    return false;
+  if (!PlaceItemId(move.SourcePocket(), move.SourceSlot(), source_id)) return false;
   if (NeverMovable(source_id)) return false;
   int unmet = 0;
+  // Pet equipment goes to the pet (place 88), which holds no record here: the source decides.
   if (move.SourcePocket() == 5) {
     if (InBand(source_id, 9220011, 9229999) && g_pProject != nullptr) return true;
     if (!InBand(source_id, 9210000, 9299999) && source_id > 0) ++unmet;
   }
+  if (!PlaceItemId(move.TargetPocket(), move.TargetSlot(), target_id)) return false;
   const Unmet source = UnmetRequirements(*this, source_id);
   unmet += source.sexOrJob + (source.level ? 1 : 0);
   if (NeverMovable(target_id)) return false;

@@ -43,6 +43,8 @@ constexpr SceneLook kSceneA{300, 102, 221, false};
 constexpr SceneLook kSceneB{441, 100, 221, false};
 constexpr SceneLook kSceneC{353, 102, 226, true};
 constexpr SceneLook kSceneD{299, 102, 226, false};
+// The window effect layer: the scenes without a backdrop.
+constexpr SceneLook kEffectLayer{-1, 0, 0, false};
 
 void MoveBy(jObject& o, double dx, double dy) {
   o.SetPos(RoundTenth(o.GetX()) + dx, RoundTenth(o.GetY()) + dy);
@@ -58,15 +60,16 @@ void DrawServiceScene(MyInfoState& state, const SceneLook& look, int32_t x, int3
   OwnEffects& effects = state.Effects();
   ParticleManager* particles = effects.particleManagers[0].get();
   if (particles == nullptr) return;
-  jSprite& backdrop = GlobalSpriteTable()[static_cast<size_t>(look.slot)];
+  jSprite* backdrop =
+      look.slot >= 0 ? &GlobalSpriteTable()[static_cast<size_t>(look.slot)] : nullptr;
   const uint32_t g = static_cast<uint32_t>(state.Display().service.serviceGlow) & 0xFFu;
   const uint32_t colour = 0xFF000000u | (look.redless ? 0u : g << 16) | g << 8 | g;
-  if (backdrop.frameCount >= 2) {
+  if (backdrop != nullptr && backdrop->frameCount >= 2) {
     const int32_t bx = x + look.a;
     const int32_t by = y + look.b;
     constexpr std::array<std::array<int32_t, 2>, 4> kOffsets{{{0, 0}, {0, 2}, {2, 0}, {2, 2}}};
     for (const auto& d : kOffsets)
-      backdrop.DrawFrameEx2(1, bx + d[0], by + d[1], 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
+      backdrop->DrawFrameEx2(1, bx + d[0], by + d[1], 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
   }
   DrawManager(particles, x, y);
   const Rect view = GetObjectMapPort().GetViewRect();
@@ -103,6 +106,10 @@ void MyInfoState::DrawServiceSceneC(int32_t x, int32_t y) {
 
 void MyInfoState::DrawServiceSceneD(int32_t x, int32_t y) {
   DrawServiceScene(*this, kSceneD, x, y);
+}
+
+void DrawWindowEffectLayer(MyInfoState& state, int32_t x, int32_t y) {
+  DrawServiceScene(state, kEffectLayer, x, y);
 }
 
 void MyInfoState::DrawParticleLayer3(int32_t x, int32_t y) {

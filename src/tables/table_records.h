@@ -257,12 +257,17 @@ struct TB_RESOURCE_PATH {
 };
 static_assert(sizeof(TB_RESOURCE_PATH) == 14 && offsetof(TB_RESOURCE_PATH, szFileName) == 6);
 
+// The cash shop's menu lines. The group, column and order bytes have no other reading: a 2-byte
+// key leaves bytes 2-4 for the three signed numbers in the order the group building names them.
 struct TB_CASHSHOPMENU {
-  int32_t nID;
-  uint8_t cells04[1];
+  uint16_t nID;
+  int8_t nGroup;
+  int8_t nColumn;
+  int8_t nOrder;
   TblTextRef szName;
 };
-static_assert(sizeof(TB_CASHSHOPMENU) == 9);
+static_assert(sizeof(TB_CASHSHOPMENU) == 9 && offsetof(TB_CASHSHOPMENU, nGroup) == 2 &&
+              offsetof(TB_CASHSHOPMENU, szName) == 5);
 
 struct TB_CASHSHOP_ROLLINGMSG {
   int32_t nID;

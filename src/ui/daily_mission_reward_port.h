@@ -4,9 +4,9 @@
 
 namespace vaelmoor {
 
-// The daily missions' reward window as the event window's cases ask it: its chosen tier, its
-// open flag, opening it into the shared event dialog, closing it and the reward request. Main
-// thread.
+// The daily missions as the windows' cases ask them: the reward window's chosen tier, its open
+// flag, opening it into the shared event dialog, closing it and the reward request; and the
+// report of the missions only the client sees (the NPC search's kind 11). Main thread.
 // Implemented by: features/
 class DailyMissionRewardPort {
  public:
@@ -19,6 +19,8 @@ class DailyMissionRewardPort {
   virtual void OpenRewardDlg() = 0;
   virtual void CloseRewardDlg() = 0;
   virtual void RequestReward() = 0;
+  // DailyMission::ReportMission: message 757 for each of today's missions of that kind.
+  virtual void ReportMission(uint8_t kind) = 0;
 };
 
 // No daily missions yet: the window is never open and nothing is requested.
@@ -30,6 +32,7 @@ class NullDailyMissionRewardPort final : public DailyMissionRewardPort {
   void OpenRewardDlg() override {}
   void CloseRewardDlg() override {}
   void RequestReward() override {}
+  void ReportMission(uint8_t) override {}
 };
 
 // Not owned; null restores the null port. Main thread.

@@ -1,5 +1,8 @@
 #include "ui/gui_handlers_adapter.h"
 
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "ui/dialogs/auction_dialogs.h"
 #include "ui/events/gamble_dialogs_case.h"
 
 namespace vaelmoor {
@@ -8,8 +11,10 @@ void GuiHandlersAdapter::CloseGameDialogs(int32_t value) {
   vaelmoor::CloseGameDialogs(static_cast<uint32_t>(value));
 }
 
-// Waits for: the fill of the upgrade dialog 70773 (all it is said to do is "fill it from the
-// inventory"; nothing gives its controls' contents).
-void GuiHandlersAdapter::OnInvenUpgradeDialog() {}
+// The dialog is shown for the appraisal item stored before the call; its fill from the inventory
+// is given no contents by any rule, so the search itself fills its list.
+void GuiHandlersAdapter::OnInvenUpgradeDialog() {
+  if (CGUIDialog* search = FindDialog(kAuctionSearchDialogId)) search->SetVisible(1);
+}
 
 }  // namespace vaelmoor

@@ -14,6 +14,11 @@ class MonsterDictionaryPort {
  public:
   virtual ~MonsterDictionaryPort() = default;
   virtual bool HasPiece(int32_t itemId) = 0;
+  // The collected pieces (0 to 9) of the page with that key; -1 for none.
+  virtual int32_t CountPieces(int32_t pageKey) = 0;
+  // The page the card belongs to opens next; the tab that holds the page is chosen.
+  virtual void SelectCard(int32_t cardId) = 0;
+  virtual void SelectPageTab(int32_t page) = 0;
   virtual void ShowPage(int32_t first, int32_t last) = 0;
   virtual void PrevPage() = 0;
   virtual void NextPage() = 0;
@@ -28,6 +33,9 @@ class MonsterDictionaryPort {
 class NullMonsterDictionaryPort final : public MonsterDictionaryPort {
  public:
   bool HasPiece(int32_t) override { return false; }
+  int32_t CountPieces(int32_t) override { return -1; }
+  void SelectCard(int32_t) override {}
+  void SelectPageTab(int32_t) override {}
   void ShowPage(int32_t, int32_t) override {}
   void PrevPage() override {}
   void NextPage() override {}

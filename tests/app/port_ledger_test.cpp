@@ -94,6 +94,7 @@
 #include "gui/chat_tab_port.h"
 #include "gui/chat_target_port.h"
 #include "gui/chat_window_port.h"
+#include "gui/daily_mission_panel_port.h"
 #include "gui/dialog_objects_port.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/feature_window_port.h"
@@ -378,6 +379,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(CoupleAvatarPort),
     LEDGER_PORT(CoupleWindowPort),
     LEDGER_PORT(CutScenePort),
+    LEDGER_PORT(DailyMissionPanelPort),
     LEDGER_PORT(DailyMissionRewardPort),
     LEDGER_PORT(DashTargetPort),
     LEDGER_PORT(DialogLayoutPort),

@@ -229,6 +229,12 @@ TEST_F(FieldRoleStageHudTest, TheShopQuestionsYesMovesToTheShopMapWhereTheShopOp
     SleepMs(2);
   }
   ASSERT_TRUE(opened) << "the shop did not open";
+  // The world's menu table gave the title line its groups, the limited-item icon its motions.
+  ASSERT_EQ(shop->m_vecMenuGroups.size(), 8u);
+  EXPECT_FALSE(shop->m_vecMenuGroups[1].title.empty());
+  const jObject* limited = shop->FindButton(1184);
+  ASSERT_NE(limited, nullptr);
+  EXPECT_NE(limited->motionSet, nullptr);
   EXPECT_EQ(GetStageState().CurrentTheme, kCashShopTheme);
   EXPECT_EQ(GetStageState().CurrentStage, kCashShopStage);
   // The way back is the sample map where the character stood.

@@ -23,6 +23,7 @@
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "device/sprite_image_texture_port.h"
+#include "features/cash_shop/cash_shop.h"
 #include "features/encyclopedia/monster_dictionary.h"
 #include "features/keys/key_config.h"
 #include "features/minigame/pocket/pocket_item_table.h"
@@ -1244,6 +1245,39 @@ TEST(WorldArtTest, TheCashShopsPicturesHoldTheirFramesAndPlaces) {
   }
   // The two sub-tabs after radio_pet_6 have no picture: their buttons are made without one.
   EXPECT_EQ(std::find(names.begin(), names.end(), "radio_pet_7.spr"), names.end());
+}
+
+// The world's menu table gives the shop one title group a main category (the best-of list
+// first), with a line for each sub-category tab the shop hit-tests by its line, each tab's place
+// naming its own line; the separator joins them.
+TEST_F(WorldDataTest, TheCashShopsMenuTableGivesEveryTabItsLine) {
+  Generate(LaunchForm::kArea);
+  RecordedMessageBoxes boxes;
+  StringTbl strings;
+  StringTbl* previous = g_pStringTbl;
+  g_pStringTbl = &strings;
+  CashShop shop;
+  shop.BuildMenuGroupsFromTable();
+  g_pStringTbl = previous;
+  EXPECT_TRUE(boxes.boxes().empty());
+  const size_t lines[] = {3, 8, 6, 6, 6, 6, 3, 6};
+  // The look and gear tabs' drawing places against their hit places (tab 1111 is hit at place
+  // 6 and drawn at place 1, so line 1's column is 6); the other groups keep one order.
+  const std::vector<int32_t> look = {7, 6, 4, 5, 2, 3, 0, 1};
+  const std::vector<int32_t> gear = {0, 1, 5, 2, 3, 4};
+  ASSERT_EQ(shop.m_vecMenuGroups.size(), std::size(lines));
+  for (size_t g = 0; g < std::size(lines); ++g) {
+    SCOPED_TRACE(g);
+    const CashShopMenuGroup& group = shop.m_vecMenuGroups[g];
+    ASSERT_EQ(group.lines.size(), lines[g]);
+    for (size_t i = 0; i < group.lines.size(); ++i) {
+      EXPECT_EQ(group.lines[i].nOrder, static_cast<int32_t>(i));
+      const int32_t column = g == 1 ? look[i] : g == 2 ? gear[i] : static_cast<int32_t>(i);
+      EXPECT_EQ(group.lines[i].nColumn, column) << i;
+      EXPECT_FALSE(group.lines[i].szText.empty());
+    }
+    EXPECT_NE(group.title.find(Utf8ToUtf16(kCashShopMenuSeparator)), std::u16string::npos);
+  }
 }
 
 // The helper guide at the stage's right edge is a figure on a clear ground in each of its eight

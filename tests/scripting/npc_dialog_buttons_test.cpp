@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "npc_dialog_fixture.h"
+#include "scripting/npc_button_functions.h"
 #include "scripting/scripting_state.h"
+#include "tables/string_tbl.h"
 
 namespace vaelmoor {
 namespace {
@@ -163,6 +165,33 @@ TEST_F(NpcDialogButtonsTest, WithoutTheDialogTheValueIsStillTaken) {
   GUIManager.dialogList.RemoveAll();
   EXPECT_EQ(Eval("select('#', ADD_REPAIR_BTN(1))"), "0");
   EXPECT_NE(Run("ADD_REPAIR_BTN('x')").find("number expected"), std::string::npos);
+}
+
+// The trade shop's function, registered by start-up for the tenth edition only: button 49341
+// with text 1140439 under the text, holding the NPC's number; a ninth edition's registration
+// names it ADD_9YEAR_SHOP.
+TEST_F(NpcDialogButtonsTest, TheTradeShopButtonHoldsItsNumberUnderTheEditionsName) {
+  EXPECT_EQ(Eval("type(ADD_9YEAR_SHOP)"), "nil");
+  ASSERT_EQ(Run("ADD_10YEAR_TRADE_SHOP_BTN(4314003)"), "");
+  auto buttons = Buttons();
+  ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_EQ(buttons[0]->id, 49341u);
+  EXPECT_EQ(buttons[0]->x, 140);
+  EXPECT_EQ(buttons[0]->y, 40 + 30);
+  EXPECT_EQ(buttons[0]->userValue1, 4314003);
+  EXPECT_EQ(buttons[0]->fixed, 0);
+  EXPECT_EQ(std::u16string(buttons[0]->text), std::u16string(StringText(1140439)));
+  EXPECT_NE(Run("ADD_10YEAR_TRADE_SHOP_BTN('x')").find("number expected"), std::string::npos);
+
+  dialog_.RemoveNonFixedControls();
+  RegisterTradeShopScriptFunction(ScriptState, 9);
+  RegisterTradeShopScriptFunction(ScriptState, 11);
+  EXPECT_EQ(Eval("type(ADD_11YEAR_SHOP)"), "nil");
+  ASSERT_EQ(Run("ADD_9YEAR_SHOP(4300129)"), "");
+  buttons = Buttons();
+  ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_EQ(buttons[0]->id, 49341u);
+  EXPECT_EQ(buttons[0]->userValue1, 4300129);
 }
 
 }  // namespace

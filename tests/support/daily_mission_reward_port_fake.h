@@ -29,6 +29,7 @@ class DailyMissionRewardPortFake final : public DailyMissionRewardPort {
   void OpenRewardDlg() override { calls.push_back("open"); }
   void CloseRewardDlg() override { calls.push_back("close"); }
   void RequestReward() override { calls.push_back("request " + std::to_string(choice)); }
+  void ReportMission(uint8_t kind) override { calls.push_back("report " + std::to_string(kind)); }
 
   int32_t choice = 0;
   bool open = false;

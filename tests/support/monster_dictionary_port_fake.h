@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,8 @@
 namespace vaelmoor::test {
 
 // Records the dictionary's page calls in order ("show 31 60", "prev", "next", "clear",
-// "reset", "draw"); holds no piece. Installs itself for its lifetime.
+// "reset", "draw", "card 1100105", "tab 1"); holds the pieces in `pieces` and answers the page
+// counts in `counts` (-1 for a page not listed). Installs itself for its lifetime.
 class MonsterDictionaryPortFake final : public MonsterDictionaryPort {
  public:
   MonsterDictionaryPortFake() { SetMonsterDictionaryPort(this); }
@@ -16,7 +19,15 @@ class MonsterDictionaryPortFake final : public MonsterDictionaryPort {
   MonsterDictionaryPortFake(const MonsterDictionaryPortFake&) = delete;
   MonsterDictionaryPortFake& operator=(const MonsterDictionaryPortFake&) = delete;
 
-  bool HasPiece(int32_t) override { return false; }
+  bool HasPiece(int32_t itemId) override {
+    return std::find(pieces.begin(), pieces.end(), itemId) != pieces.end();
+  }
+  int32_t CountPieces(int32_t pageKey) override {
+    const auto it = counts.find(pageKey);
+    return it == counts.end() ? -1 : it->second;
+  }
+  void SelectCard(int32_t cardId) override { calls.push_back("card " + std::to_string(cardId)); }
+  void SelectPageTab(int32_t page) override { calls.push_back("tab " + std::to_string(page)); }
   void ShowPage(int32_t first, int32_t last) override {
     calls.push_back("show " + std::to_string(first) + " " + std::to_string(last));
   }
@@ -28,6 +39,8 @@ class MonsterDictionaryPortFake final : public MonsterDictionaryPort {
   void DrawOpenPages() override { calls.push_back("draw"); }
 
   std::vector<std::string> calls;
+  std::vector<int32_t> pieces;
+  std::map<int32_t, int32_t> counts;
 };
 
 }  // namespace vaelmoor::test

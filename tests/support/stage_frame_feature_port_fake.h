@@ -33,6 +33,7 @@ class StageFrameFeaturePortFake : public StageFrameFeaturePort {
   void UpdateBeautyShop() override { calls.push_back("beauty shop"); }
   void UpdateFactionRanking() override { calls.push_back("faction ranking"); }
   void UpdateDailyMission() override { calls.push_back("daily mission"); }
+  void UpdateGtEvent() override { calls.push_back("gt event"); }
   int32_t BossGaugeTimer() override { return boss_gauge_timer; }
   void StepBossGauge() override { calls.push_back("boss gauge"); }
 

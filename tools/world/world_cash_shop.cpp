@@ -13,7 +13,51 @@ std::string Stem() {
   return "t" + std::to_string(kCashShopTheme) + "_s" + std::to_string(kCashShopStage);
 }
 
+// Each group's lines in tab-place order: the best-of list (1181..1183), then main categories
+// 1101..1107 with their tabs in the places the shop hit-tests them by.
+const std::vector<std::vector<const char*>>& MenuLines() {
+  static const std::vector<std::vector<const char*>> lines = {
+      {"New", "Hot", "Sale"},
+      {"Suit", "Eyes", "Sets", "Caps", "Tops", "Legs", "Hair", "Face"},
+      {"Weapons", "Shields", "Trinkets", "Capes", "Armour", "Rings"},
+      {"Health", "Mana", "Growth", "Skills", "Boons", "Sundries"},
+      {"Pets", "Food", "Boxes", "Mounts", "Gear", "Decor"},
+      {"Tickets", "Packs I", "Packs II", "Packs III", "Packs IV", "Packs V"},
+      {"Cafe I", "Cafe II", "Cafe III"},
+      {"Miles I", "Miles II", "Miles III", "Miles IV", "Miles V", "Miles VI"},
+  };
+  return lines;
+}
+
+// The line a group's drawing place names, by place: the tab drawn at place p is the one hit at
+// the place its line's column gives. Groups 1 and 2 draw their tabs in another order than they
+// hit them; the others in the same.
+int32_t MenuColumn(size_t group, size_t place) {
+  static constexpr int32_t kLook[] = {7, 6, 4, 5, 2, 3, 0, 1};
+  static constexpr int32_t kGear[] = {0, 1, 5, 2, 3, 4};
+  if (group == 1) return kLook[place];
+  if (group == 2) return kGear[place];
+  return static_cast<int32_t>(place);
+}
+
 }  // namespace
+
+TblFileWriter CashShopMenuTableFile() {
+  TblFileWriter table;
+  table.Column(3, "nID").Column(1, "group").Column(1, "column").Column(1, "order");
+  table.Column(7, "text");
+  uint16_t key = 1;
+  const auto& groups = MenuLines();
+  for (size_t g = 0; g < groups.size(); ++g) {
+    for (size_t place = 0; place < groups[g].size(); ++place) {
+      const auto column = static_cast<uint8_t>(MenuColumn(g, place));
+      const auto order = static_cast<uint8_t>(place);
+      table.Record().U16(key++).U8(static_cast<uint8_t>(g)).U8(column).U8(order);
+      table.Text(groups[g][place]);
+    }
+  }
+  return table;
+}
 
 WorldSettings CashShopMapSettings(const WorldSettings& settings) {
   WorldSettings shop = settings;

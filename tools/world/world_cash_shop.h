@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/tbl_file_writer.h"
 #include "world/world_project.h"
 #include "world/world_select_screen.h"
 #include "world/world_settings.h"
@@ -36,6 +37,14 @@ inline constexpr int32_t kCashShopSecondCash = 0;
 std::vector<uint8_t> CashShopPurchaseResult();
 std::vector<uint8_t> CashShopBalances();
 std::vector<uint8_t> CashShopStorage();
+
+// The shop's menu table (tb_CashshopMenu.tbl): a 2-byte key, then the group, column and order
+// bytes and the line's text. Group g is the title line of main category 1100 + g (0 the best-of
+// list); each line's order is the tab place it is hit at, its column the line the tab drawn at
+// its place lights up, so that a tab lights up the line it is hit at.
+TblFileWriter CashShopMenuTableFile();
+// The separator text (1130162) the title line joins the menu lines with.
+inline constexpr const char* kCashShopMenuSeparator = " | ";
 
 // The settings with the shop map as the map and its arrival point as the start point.
 WorldSettings CashShopMapSettings(const WorldSettings& settings = GetWorldSettings());

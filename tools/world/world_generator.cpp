@@ -1038,6 +1038,7 @@ const std::vector<WorldText>& WorldTexts() {
       {1040036, "A stall can be set up only in the market."},
       // The cash shop's take-out question and its notices.
       {1016082, "Move this item to your inventory?"},
+      {1130162, kCashShopMenuSeparator},
       {100011, "Buy the items one at a time."},
       {940013, "Purchases are not available for this account."},
       {940015, "Gifts are not available for this account."},
@@ -1207,6 +1208,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
         for (int k = 0; k < 30; ++k) table.U8(0);
         table.Text("").Text(picture);
       }
+    } else if (row.file == u"tb_CashshopMenu.tbl") {
+      table = CashShopMenuTableFile();
     } else if (row.file == u"tb_ListQuest.tbl") {
       table = QuestTableFile();
     } else if (row.file == u"tb_TitleNickName.tbl") {

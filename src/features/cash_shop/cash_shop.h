@@ -13,6 +13,7 @@
 #include "objects/game_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "tables/table_classes.h"
 
 #include "features/cash_shop/cash_shop_catalogue_copy.h"
 #include "features/cash_shop/cash_shop_lists.h"
@@ -185,6 +186,9 @@ class CashShop {
 
   // Builds m_vecMenuGroups from the menu records in key order.
   void BuildMenuGroups(const std::vector<CashShopMenuRecord>& records);
+  // The menu table's records in key order (loading the table when the shop holds none), then
+  // the groups built from them.
+  void BuildMenuGroupsFromTable();
 
   // Try-on. Pick(S) is the picked entry index of sub-category S (-1 none), PickedItem(S) the
   // item id of that entry in its catalogue page (0 without one).
@@ -236,6 +240,8 @@ class CashShop {
 
   // Menu, search and open state.
   std::vector<CashShopMenuGroup> m_vecMenuGroups;
+  // The menu table, made and loaded by the opening that finds it missing; Close deletes it.
+  std::unique_ptr<CashshopMenuTbl> m_pMenuTbl;
   std::vector<CashShopSearchHit> m_vecSearchHits;
   uint8_t m_bOpened = 0;
 
@@ -339,6 +345,8 @@ class CashShop {
   jSprite* m_pSprCoupleView = nullptr;
   std::unique_ptr<jMotionSet> m_pMotion2;
   std::unique_ptr<jMotionSet> m_pMotion3;
+  std::unique_ptr<jSprite> m_pSprLimitedIcon;
+  std::unique_ptr<jMotionSet> m_pMotLimitedIcon;
 
  private:
   jSprite* LoadShopSprite(const char16_t* name);

@@ -47,8 +47,11 @@ void CashShop::CloseCashShop() {
   m_abPackageReleased.fill(0);
   ResetTryOnAvatar();
   for (std::unique_ptr<jObject>& part : m_apPartPreview) part.reset();
+  m_pSprLimitedIcon.reset();
+  m_pMotLimitedIcon.reset();
   GetLimitedEdition().ReleaseSprites();
   m_vecTryOnPicks.clear();
+  m_pMenuTbl.reset();
 }
 
 }  // namespace vaelmoor

@@ -229,11 +229,13 @@ void CashShop::OpenCashShop() {
   if (g_pProject != nullptr && g_pProject->ShopButtonObject != nullptr &&
       g_pProject->ShopButtonObject->GetMotion() == 3)
     m_anSubCategory[7] = 1182;
-  // The limited-item icon's button, without its own motion set here.
-  AddShopButton(LoadShopSprite(u"CashShopLimitedItemIcon.spr"), nullptr, 1184, 0, m_nX + 590,
-                m_nY + 140, 1);
+  LoadUISpriteFolder(m_pSprLimitedIcon, u"CashShopLimitedItemIcon.spr", m_pMotLimitedIcon,
+                     u"CashShopLimitedItemIcon.mot");
+  AddShopButton(m_pSprLimitedIcon.get(), m_pMotLimitedIcon.get(), 1184, 0, m_nX + 590, m_nY + 140,
+                1);
   GetLimitedEdition().Build();
   m_vecTryOnPicks.clear();
+  BuildMenuGroupsFromTable();
   m_bOpened = 1;
   if (PartnerCode == "1011") {
     FieldMsg229 request;
@@ -246,6 +248,17 @@ void CashShop::RefreshCatalogue(const CashShopCatalogue& received) {
   (*m_Catalogue)[0].CopyFrom(received);
   (*m_Catalogue)[1].CopyFrom(received);
   SelectCategory(m_nMainCategory);
+}
+
+void CashShop::BuildMenuGroupsFromTable() {
+  CashshopMenuTbl& table = CreateAndLoad(m_pMenuTbl);
+  std::vector<CashShopMenuRecord> records;
+  for (const auto& [key, record] : table.Records()) {
+    const char16_t* text = table.TextOf(record->szName);
+    records.push_back(
+        {record->nGroup, record->nColumn, record->nOrder, text != nullptr ? text : u""});
+  }
+  BuildMenuGroups(records);
 }
 
 void CashShop::BuildMenuGroups(const std::vector<CashShopMenuRecord>& records) {

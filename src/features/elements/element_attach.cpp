@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/screen_size.h"
 #include "device/sound_front_ends.h"
 #include "features/elements/property_inventory.h"
 #include "features/field_handlers/item_drop_handlers.h"
@@ -20,6 +21,7 @@
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/game_object.h"
+#include "objects/round_tenth.h"
 #include "platform/crt_random.h"
 #include "resources/resource_id_maps.h"
 #include "state/item_service.h"
@@ -29,6 +31,7 @@
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
 #include "ui/events/captions_state.h"
+#include "world/particle_manager.h"
 
 namespace vaelmoor {
 namespace {
@@ -307,6 +310,22 @@ void PropertyInventory::UpdateAttachEffect() {
   if (icon != nullptr) {
     icon->speed = 2.0f;
     icon->SetMoveTarget(173.0f, 222.0f, 0.0f);
+  }
+}
+
+void PropertyInventory::DrawWindowEffects(int32_t x, int32_t y) {
+  if (g_pMyInfoState == nullptr) return;
+  OwnEffects& effects = g_pMyInfoState->Effects();
+  ParticleManager* particles = effects.particleManagers[0].get();
+  if (particles == nullptr) return;
+  particles->DrawLayer(&ScreenRect, 0, 255, 255, 255, x, y);
+  for (jObject& o : effects.effectObjects) {
+    if (o.active == 0 ||
+        !o.IsInViewRect(ScreenRect.left, ScreenRect.top, ScreenRect.right, ScreenRect.bottom))
+      continue;
+    o.SetPos(RoundTenth(o.GetX()) + x, RoundTenth(o.GetY()) + y);
+    o.Draw(ScreenRect, -1);
+    o.SetPos(RoundTenth(o.GetX()) - x, RoundTenth(o.GetY()) - y);
   }
 }
 

@@ -3,10 +3,12 @@
 #include "features/elements/element_roll_adapter.h"
 #include "features/elements/item_element_lines_adapter.h"
 #include "features/elements/property_inventory_adapter.h"
+#include "features/elements/property_inventory_effects_adapter.h"
 #include "features/elements/property_inventory_frame_adapter.h"
 #include "features/features_install.h"
 #include "objects/element_roll_port.h"
 #include "state/property_inventory_frame_port.h"
+#include "ui/inventory/item_process_effects.h"
 #include "ui/property_inventory_port.h"
 #include "ui/tooltips/item_element_lines_port.h"
 
@@ -17,6 +19,10 @@ void InstallElements() {
   Install<PropertyInventoryFrameAdapter>(&SetPropertyInventoryFramePort);
   Install<ItemElementLinesAdapter>(&SetItemElementLinesPort);
   Install<PropertyInventoryAdapter>(&SetPropertyInventoryPort);
+  // Over the item-process effects installed before it (the window's own, or none).
+  static PropertyInventoryEffectsAdapter window_effects;
+  window_effects.Wrap(GetItemProcessEffects());
+  SetItemProcessEffects(&window_effects);
 }
 
 }  // namespace vaelmoor

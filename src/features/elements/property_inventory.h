@@ -89,6 +89,9 @@ class PropertyInventory {
   // One frame each; the own state's frame step runs the rainbow first.
   void UpdateAttachEffect();
   void UpdateRainbowEffect();
+  // The flying icons over the item-process window: the own state's window particles (layer 0)
+  // and its window effect objects, shifted by (x, y) for the draw.
+  void DrawWindowEffects(int32_t x, int32_t y);
   void OnAttachResult(const uint8_t* record, size_t size);
   void OnRainbowResult(const uint8_t* record, size_t size);
 

@@ -8,6 +8,18 @@ bool MonsterDictionaryAdapter::HasPiece(int32_t itemId) {
   return GetMonsterDictionary().HasPiece(itemId);
 }
 
+int32_t MonsterDictionaryAdapter::CountPieces(int32_t pageKey) {
+  return GetMonsterDictionary().CountPieces(pageKey);
+}
+
+void MonsterDictionaryAdapter::SelectCard(int32_t cardId) {
+  GetMonsterDictionary().SelectByPieceItem(cardId);
+}
+
+void MonsterDictionaryAdapter::SelectPageTab(int32_t page) {
+  GetMonsterDictionary().SelectTab(page);
+}
+
 void MonsterDictionaryAdapter::ShowPage(int32_t first, int32_t last) {
   GetMonsterDictionary().ShowPage(first, last);
 }

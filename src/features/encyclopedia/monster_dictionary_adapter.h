@@ -8,6 +8,9 @@ namespace vaelmoor {
 class MonsterDictionaryAdapter final : public MonsterDictionaryPort {
  public:
   bool HasPiece(int32_t itemId) override;
+  int32_t CountPieces(int32_t pageKey) override;
+  void SelectCard(int32_t cardId) override;
+  void SelectPageTab(int32_t page) override;
   void ShowPage(int32_t first, int32_t last) override;
   void PrevPage() override;
   void NextPage() override;

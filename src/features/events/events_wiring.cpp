@@ -10,7 +10,9 @@
 #include "features/events/screen_effect_holder.h"
 #include "features/feature_windows/list_feature_adapter.h"
 #include "features/link_buff/raroda_link_buff_info.h"
+#include "features/missions/daily_mission_panel_adapter.h"
 #include "features/missions/daily_mission_reward_adapter.h"
+#include "gui/daily_mission_panel_port.h"
 #include "gui/list_feature_port.h"
 #include "net/char_info_dialog_port.h"
 #include "skills/combat/feature_windows_port.h"
@@ -32,6 +34,8 @@ void InstallEvents() {
   CreateScreenEffectHolder();
   static DailyMissionRewardAdapter daily_missions;
   SetDailyMissionRewardPort(&daily_missions);
+  static DailyMissionPanelAdapter mission_panel;
+  SetDailyMissionPanelPort(&mission_panel);
   static FeatureEventsAdapter feature_events;
   SetFeatureEventsPort(&feature_events);
   static FrameFeatureDrawAdapter frame_draws;

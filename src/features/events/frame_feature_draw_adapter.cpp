@@ -4,6 +4,7 @@
 #include "features/events/boss_gauge.h"
 #include "features/events/chaos_war_status.h"
 #include "features/events/gt_event.h"
+#include "features/events/screen_effect_holder.h"
 #include "features/events/tragr_event.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
 #include "features/lottery/lottery_dialog.h"
@@ -61,6 +62,10 @@ void FrameFeatureDrawAdapter::DrawKbQuiz() {
 
 void FrameFeatureDrawAdapter::DrawMonsterDictionary() {
   GetMonsterDictionary().DrawEffect();
+}
+
+void FrameFeatureDrawAdapter::DrawScreenEffectHolder() {
+  if (ScreenEffectHolder* holder = GetScreenEffectHolder()) holder->Draw();
 }
 
 }  // namespace vaelmoor

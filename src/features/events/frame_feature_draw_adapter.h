@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // What the stage frame draws of the feature windows: the boss gauge, the pet-holding game, the
 // lottery, the NPC scene, the faction ranking, the Chaos war, the gt_ event, the TraGr event, the
-// infinity dungeon and the daily mission banner so far.
+// infinity dungeon, the daily mission banner and the held screen effect so far.
 class FrameFeatureDrawAdapter final : public FrameFeatureDrawPort {
  public:
   // The boss health gauge.
@@ -31,6 +31,8 @@ class FrameFeatureDrawAdapter final : public FrameFeatureDrawPort {
   void DrawKbQuiz() override;
   // The monster dictionary's completion animation.
   void DrawMonsterDictionary() override;
+  // The held screen effect at the local player.
+  void DrawScreenEffectHolder() override;
 };
 
 }  // namespace vaelmoor

@@ -5,7 +5,6 @@
 namespace vaelmoor {
 
 // The field dispatcher's aura messages (367 to 404) to the stage's aura and stance handlers.
-// 383 is an anchored effect whose handler is not built: it changes nothing yet.
 class SkillAuraMessages final : public SkillAuraPort {
  public:
   void OnSkillAuraState(uint32_t id, AuraHandler handler, const uint8_t* record,

@@ -1,5 +1,7 @@
 #include "features/minigame/event_features_adapter.h"
 
+#include "features/events/pvp_league_match.h"
+
 #include "features/couples/couple_system.h"
 #include "features/elements/property_inventory.h"
 #include "features/events/chaos_war_status.h"
@@ -147,6 +149,8 @@ void EventFeaturesAdapter::OnOwnMapEntry(int32_t fromTheme, int32_t fromStage, i
 
 void EventFeaturesAdapter::OnOwnMapArrival(int32_t theme, int32_t stage) {
   OnTutorialMapEntry(theme, stage);
+  PvpLeagueMatch& league = GetPvpLeagueMatch();
+  if (league.active == 1 && theme == 105 && stage >= 1 && stage <= 3) league.OnEnterLeagueLobby();
 }
 
 void EventFeaturesAdapter::OnCoupleRequest(const uint8_t* record, const std::u16string& partner) {

@@ -34,7 +34,8 @@ class EventFeaturesAdapter final : public EventFeaturesPort {
   void SetChaosWarFlag(uint8_t flag) override;
   // Leaving theme 1 stage 95 for theme 1 stage 1 opens the NPC scene window's guide.
   void OnOwnMapEntry(int32_t fromTheme, int32_t fromStage, int32_t theme, int32_t stage) override;
-  // A special stage makes and starts the tutorial guide; any other map deletes it.
+  // A special stage makes and starts the tutorial guide; any other map deletes it. A league
+  // lobby (theme 105, stages 1-3) takes an active league back to waiting.
   void OnOwnMapArrival(int32_t theme, int32_t stage) override;
 };
 

@@ -3,6 +3,7 @@
 #include "features/events/boss_gauge.h"
 #include "features/events/chaos_server_war_status.h"
 #include "features/events/chaos_war_status.h"
+#include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
 #include "features/events/screen_effect_holder.h"
 #include "features/events/tragr_event.h"
@@ -72,6 +73,10 @@ void StageFrameFeatureAdapter::UpdateKbQuizState() {
 void StageFrameFeatureAdapter::UpdateDailyMission() {
   GetDailyMission().UpdateNotice();
   GetDailyMission().UpdateTokenText();
+}
+
+void StageFrameFeatureAdapter::UpdateGtEvent() {
+  if (GetGtEvent().Running != 0) GetGtEvent().Update();
 }
 
 int32_t StageFrameFeatureAdapter::BossGaugeTimer() {

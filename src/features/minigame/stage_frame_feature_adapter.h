@@ -5,7 +5,8 @@
 namespace vaelmoor {
 
 // The stage's frame steps of the feature windows: the screen effect, the infinity dungeon, the
-// TraGr event, the keyboard battle and the gamble wheel; the other windows have no object yet.
+// TraGr and gt_ events, the keyboard battle and the gamble wheel; the other windows have no
+// object yet.
 class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
  public:
   // The screen effect's animation, while the holder exists.
@@ -42,6 +43,8 @@ class StageFrameFeatureAdapter final : public StageFrameFeaturePort {
   void UpdateFactionRanking() override;
   // The daily mission banner and the reward window's token count.
   void UpdateDailyMission() override;
+  // The gt_ event's step, only while it runs.
+  void UpdateGtEvent() override;
   // The boss health gauge's frames left, and its update with one frame less.
   int32_t BossGaugeTimer() override;
   void StepBossGauge() override;

@@ -39,6 +39,9 @@ class DailyMission {
   // Message 216 (kind 11) with the chosen tier once the tokens suffice.
   void RequestReward();
   void UpdateTokenText();
+  // The quest journal's side panel at the journal's position (dx, dy): nothing but the reward
+  // button hidden while ShowPanel is 0.
+  void DrawQuestPanel(int32_t dx, int32_t dy);
   // The banner: both hooks act only from level 11 on and once the first mission is known.
   bool NoticeActive() const;
   void UpdateNotice();

@@ -28,4 +28,8 @@ void DailyMissionRewardAdapter::RequestReward() {
   GetDailyMission().RequestReward();
 }
 
+void DailyMissionRewardAdapter::ReportMission(uint8_t kind) {
+  GetDailyMission().ReportMission(kind);
+}
+
 }  // namespace vaelmoor

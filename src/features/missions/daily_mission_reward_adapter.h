@@ -13,6 +13,7 @@ class DailyMissionRewardAdapter final : public DailyMissionRewardPort {
   void OpenRewardDlg() override;
   void CloseRewardDlg() override;
   void RequestReward() override;
+  void ReportMission(uint8_t kind) override;
 };
 
 }  // namespace vaelmoor

@@ -10,6 +10,9 @@
 #include "gui/parcel_search_ids.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "ui/daily_mission_reward_port.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
@@ -20,6 +23,9 @@ constexpr size_t kSearchUnits = 47;
 }  // namespace
 
 void OnNpcSearchButton() {
+  // A search is a daily mission of its own (kind 11) from level 11 on, found or not.
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Character().level >= 11)
+    GetDailyMissionRewardPort().ReportMission(11);
   std::array<char16_t, kSearchUnits + 1> typed{};
   const CGUIDialog* window = FindDialog(kNpcSearchDialogId);
   const CGUIIMEEditBox* edit =

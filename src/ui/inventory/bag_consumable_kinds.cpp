@@ -9,13 +9,17 @@
 #include "gamedata/shared_lookups.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/guild_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
+#include "net/my_guild_info.h"
+#include "objects/musa_window.h"
 #include "objects/my_player_object.h"
 #include "platform/format.h"
 #include "stage/item_use_sends.h"
@@ -114,6 +118,30 @@ bool NamedItem(int32_t id, int32_t cell, const ItemData& r, MyInfoState& state) 
 }
 
 // Step 18: the further named items; false when none of them is the item.
+// The guild-name window takes the cell; a hidden one is built afresh and shown.
+void OpenGuildRename(int32_t cell) {
+  if (Visible(kCaptionsDialogId)) return;
+  if (MyGuildInfo.guildId == -1) return Box(1051055);
+  if (MyGuildInfo.grade != 10) return Box(1074420);
+  CGUIDialog* rename = FindDialog(kMinpaChangeDialogId);
+  if (rename == nullptr) return;
+  rename->gameValues[0] = cell;
+  if (rename->visible != 0) return;
+  rename->RemoveNonFixedControls();
+  rename->SetVisible(1);
+  CGUIIMEEditBox* name = nullptr;
+  rename->AddIMEEditBox(kMinpaChangeNameEdit, u"", 12, 108, 62, 210, 130, 274, 0, &name);
+  if (name != nullptr) {
+    rename->RequestFocus(name);
+    name->OnFocusIn();
+  }
+  rename->AddButton(kMinpaChangeOkButton, 44, 256, GuiSprite(u"btn_guild_change_ok.spr"), 0, 0,
+                    nullptr);
+  rename->AddButton(kMinpaChangeCloseButton, 108, 256, GuiSprite(u"btn_dialog_close.spr"), 0, 0,
+                    nullptr);
+  rename->Refresh();
+}
+
 bool FurtherNamedItem(int32_t id, int32_t cell) {
   const bool shop = Visible(kPersonalShopDialogId);
   const bool process = Visible(kCaptionsDialogId);
@@ -122,8 +150,10 @@ bool FurtherNamedItem(int32_t id, int32_t cell) {
   if (id == 8849001 && !shop) {
     if (CurrentTheme() == 110) return Box(1010141), true;
     if (PrivateShopState != 0) return Box(1040025), true;
+    if (MyGuildInfo.guildId >= 0) return Box(1051040), true;
     return AskWithCell(36015, 1131015, cell), true;
   }
+  if (id == 8844121) return OpenGuildRename(cell), true;
   if ((id == 8844101 || id == 8844059) && !shop) {
     if (Visible(kParcelServiceDialogId)) return Box(1010194), true;
     inv.QuestionItemCell = static_cast<int16_t>(cell);
@@ -260,9 +290,11 @@ void UsePocket3ItemKind(int32_t cell, const ItemData& r, int32_t kind, int32_t s
     stage.ShoutItemId = id;
     return;
   }
-  // 13. - 15. The soul-warrior window keeps no soul yet: its value reads as none.
-  if ((kind == 37 && id == 8864001) || (kind == 38 && (id == 8864002 || id == 8864003)))
-    return Box(1020063);
+  // 13. - 15. The soul value is the equipped soul's slot.
+  if ((kind == 37 && id == 8864001) || (kind == 38 && (id == 8864002 || id == 8864003))) {
+    if (g_MusaWindow.m_nEquippedSlot == -1) return Box(1020063);
+    return UseWithTabPocket(cell);
+  }
   if (kind == 23 || kind == 24) return UseWithTabPocket(cell);
   if (kind == 59) {
     if (r.ValueA < sub) return Box(1073134);

@@ -10,17 +10,26 @@
 #include "gamedata/item_database.h"
 #include "gui/button_drawing.h"
 #include "gui/captions_window_ids.h"
+#include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_reset_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "gui/wedding_ids.h"
 #include "objects/my_player_object.h"
 #include "platform/format.h"
+#include "stage/gui_handlers_port.h"
 #include "stage/item_use_sends.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
+#include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
@@ -30,6 +39,7 @@
 #include "ui/inventory/bag_instant_use.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/tooltips/item_tooltip_closing.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -114,6 +124,54 @@ void PairedItem(int32_t id, int32_t cell, MyInfoState& state) {
   Show(FormatW(StringText(1074427), NameOf(partner)), kPlainNoticeKind);
 }
 
+// Case 2: the wedding invitation card opens its card dialog on the wedding hall's two stages.
+void OpenWeddingCard() {
+  const int32_t theme = CurrentTheme(), stage = CurrentStage();
+  if (theme != 101 || (stage != 1 && stage != 2)) return Notice(1041042, 255, 255, 255, 1000);
+  CGUIDialog* card = FindDialog(kWeddingCardDialog);
+  if (card != nullptr && card->visible == 0) return card->SetVisible(1);
+  Notice(1073068, 255, 255, 255, 1000);
+}
+
+// Case 10: the timed items ask with the days their cell's item has left (-1 for none); the
+// question's yes uses the cell kept here.
+void AskDaysLeft(int32_t id, int32_t cell) {
+  if (g_pMyStage == nullptr) return;
+  const int32_t days = GetItemDaysLeft(cell);
+  g_pMyStage->Actions().DaysItemSlot = static_cast<uint8_t>(cell & 0xFF);
+  if (id == 8890150)
+    AskDaysItemUseA(*g_pMyStage, days);
+  else
+    AskDaysItemUseB(*g_pMyStage, days);
+}
+
+// Case 6: the chestnut window takes its item; a stack of another item (or none) closes it.
+void OpenChestnutWindow(int32_t cell) {
+  CGUIDialog* box = FindDialog(kChestnutDialogId);
+  if (box == nullptr) return;
+  box->gameValues[0] = cell;
+  const ItemData r = BagRecord(Inventory().RightClickPocket, cell);
+  if ((r.Count > 0 && r.itemId != 8890043) || r.itemId == 0) {
+    CGUIDialog::ClearFocus();
+    box->SetVisible(0);
+    return;
+  }
+  box->gameValues[1] = 0;
+  if (CGUIButton* start = box->GetButton(kChestnutStartButton)) start->visible = 1;
+  if (CGUISlot* slot = box->GetSlot(kChestnutFirstSlot)) slot->SetContent(8890043, 3, cell);
+  CGUIDialog::ClearFocus();
+  box->SetVisible(1);
+  box->SetLocation(300, 150);
+  box->Refresh();
+  if (CGUIDialog* bag = FindDialog(kInventoryDialogId)) {
+    bag->SetVisible(1);
+    bag->SetLocation(316 - bag->width, 150);
+    bag->Refresh();
+  }
+  if (CGUIDialog* last = GUIManager.TopDialog()) last->OnFocusOut();
+  box->focus = 1;
+}
+
 }  // namespace
 
 bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool instantUse) {
@@ -144,15 +202,18 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
     AskNamed(70889, 1073118, id);
     return true;
   }
+  if (kind == 17 && id == 8849016) return OpenWeddingCard(), true;
   if (OneOf(id, {8890132, 8890133, 8890340, 8890341})) return Use(cell), true;
   if (id == 8890161) return askUse(37616, 1140149, 37068, &OnItemEffectUseReply);
   if (OneOf(id, {8890168, 8890169, 8890170}))
     return askUse(37616, 1140336, 37068, &OnItemEffectUseReply);
+  if (id == 8890043) return OpenChestnutWindow(cell), true;
   if (In(id, 8890076, 8890079)) return askUse(37616, 1073010, 37068, &OnItemEffectUseReply);
   if (In(id, 8846706, 8846709))
     return askUse(37616, id == 8846706 || id == 8846709 ? 1073021 : 1073090, 37068,
                   &OnItemEffectUseReply);
   if (In(id, 8856000, 8856999)) return OpenItemBoxContents(id, cell), true;
+  if (OneOf(id, {8890150, 8847020, 8890653})) return AskDaysLeft(id, cell), true;
   if (id == 8849048 || id == 8849049) {
     inv.Question70889Cell = cell;
     AskNamed(70899, 1073118, id);
@@ -197,6 +258,12 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
   if (id == 8844017 || id == 8844031) return ApplyAsk(28031, id, cell, true), true;
   if (id == 8844015 || id == 8844030) return ApplyAsk(28033, id, cell, false), true;
   if (In(id, 8844111, 8844115)) return ApplyAsk(70682, id, cell, false), true;
+  if (id == 8849040) {
+    if (CurrentTheme() != 1 || !In(CurrentStage(), 50, 54)) return Box(1074582), true;
+    inv.AuctionSearchItemId = id;
+    GetGuiHandlersPort().OnInvenUpgradeDialog();
+    return true;
+  }
   if (id == 8841018) return true;
   if (OneOf(id, {8849003, 8890201, 8849036})) return OpenPocketListItem(cell), true;
   if (In(id, 8851001, 8851005)) return PairedItem(id, cell, *state), true;
@@ -228,7 +295,6 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
   if (id == 8890144) Use(cell);
   if (id == 8890155) return UseCharmItem(cell, r), true;
   Pocket3ChainTail(cell, id);
-  (void)kind;
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "field/event_features_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/event_map_rules.h"
@@ -11,13 +12,21 @@
 #include "gamedata/item_records.h"
 #include "gui/captions_window_ids.h"
 #include "gui/feature_window_port.h"
+#include "gui/free_warp_ids.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/parcel_search_ids.h"
+#include "gui/shop_window_ids.h"
+#include "objects/musa_window.h"
+#include "objects/my_player_object.h"
 #include "objects/pet_mode_rules_port.h"
 #include "platform/clock.h"
 #include "platform/crt_random.h"
 #include "stage/item_use_sends.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -27,6 +36,7 @@
 #include "ui/inventory/bag_consumable_kinds.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/monster_dictionary_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -115,6 +125,38 @@ void Fireworks(int32_t id, int32_t cell) {
   if (id == 8890215 && draw % 5 == 0) SendPlayerCondition(11);
 }
 
+// The card section looks up 1100000-1199998 only.
+bool IsDictionaryCard(int32_t id) {
+  return GetItemDatabase().FindSection17(id) != nullptr;
+}
+
+// A card the dictionary holds is used; another opens its page beside the bag and asks.
+void UseDictionaryCard(int32_t id, int32_t cell) {
+  MonsterDictionaryPort& dictionary = GetMonsterDictionaryPort();
+  // A page's cover card (last two digits 00-09) is refused once the page has nine pieces.
+  if (id % 100 < 10 && dictionary.CountPieces(id - 100000) >= 9) return Box(1073108);
+  if (dictionary.HasPiece(id)) return Use(cell);
+  if (Visible(kStorageDialogId)) return;
+  CGUIDialog* window = FindDialog(kMonsterDictionaryDialogId);
+  CGUIDialog* bag = FindDialog(kInventoryDialogId);
+  if (window != nullptr && window->visible == 0) window->SetVisible(1);
+  if (window != nullptr && window->visible != 0 && bag != nullptr) {
+    window->SetLocation(bag->width, window->y);
+    bag->SetLocation(0, window->y);
+    bag->Refresh();
+    if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+    bag->focus = 1;
+    dictionary.ClearSelection();
+    window->Refresh();
+    dictionary.SelectCard(id);
+    dictionary.SelectPageTab((id - 1100000) / 100);
+  }
+  Question(37621, 1031002);
+  if (bag != nullptr) bag->gameValues[0] = cell;
+  // Its yes (37622) uses the card this pending reference names.
+  Inventory().PendingItemRef.Set(id, 3, static_cast<uint8_t>(cell));
+}
+
 void Ask37616(int32_t cell) {
   SystemMessageCell() = cell;
   Question(37616, 1074100);
@@ -130,7 +172,10 @@ void Kind25(int32_t id, int32_t cell, const Consumable& s, const MyInfoState& st
   const auto d = static_cast<int8_t>(c.profileByte4);
   if (In(id, 8843801, 8843904) || In(id, 8843912, 8843914)) {
     if (level < requirement) return Notice(1022040, 255, 50, 50, 1600);
-    // The soul-warrior window's effect list has no owner yet: there is room for any effect.
+    // The soul-warrior window's slots are the list the souls go into.
+    g_MusaWindow.CountFilledSlots();
+    if (g_MusaWindow.IsAtLimit()) return Box(1020004);
+    if (!g_MusaWindow.CanRegisterSoul(id)) return Box(1020005);
     SystemMessageCell() = cell;
     return Question(18045, 1020022);
   }
@@ -184,6 +229,10 @@ void Kind25(int32_t id, int32_t cell, const Consumable& s, const MyInfoState& st
     return Question(37747, 1073102);
   }
   if (CurrentStage() >= 30) return Box(1073008);
+  if (const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+      player != nullptr &&
+      (player->m_omokSeatA > 0 || player->m_omokSeatB > 0 || g_pMyStage->War().BattleMatchOn != 0))
+    return Notice(1030058, 255, 0, 0, 1600);
   if (level >= requirement) {
     SystemMessageCell() = cell;
     return Question(37574, 1073007);
@@ -302,10 +351,14 @@ bool UsePocket3Item(int32_t cell, const ItemData& record) {
   }
   // 13.
   if (In(id, 8810011, 8840101)) RemedySound();
-  // 14. No battle match runs while that feature has no owner.
-  // 15. The monster-dictionary cards: the dictionary has no owner yet, so a card ends here.
-  if (In(id, 1100000, 1199999)) {
-    if (ChaosServerWar(theme, stage)) Box(1065207);
+  // 14.
+  if (GetEventFeaturesPort().BattleMatchActive()) return false;
+  // 15.
+  if (IsDictionaryCard(id)) {
+    if (ChaosServerWar(theme, stage))
+      Box(1065207);
+    else
+      UseDictionaryCard(id, cell);
     return false;
   }
   // 16.

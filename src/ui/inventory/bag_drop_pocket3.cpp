@@ -160,7 +160,8 @@ bool BagDropWithinPocket3(CGUIInvenListBox& list) {
     Notice(1010062, 255, 50, 50, 1600);
     return false;
   }
-  // The league roster belongs to the league-match feature, which keeps none yet.
+  // The league roster's step is left out: no rule of the league match keeps or fills a roster
+  // with item references.
   if (int r = RunSlotTests({{kChestnutDialogId, {}, {kChestnutFirstSlot}},
                             {kSanginShoutDialogId, {}, {kSanginShoutItemCell}},
                             {kCaptionsDialogId,

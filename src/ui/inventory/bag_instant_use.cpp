@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "field/field_msg_layouts.h"
+#include "field/field_own_state_port.h"
 #include "field/field_server.h"
+#include "field/realm_war_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_box_contents.h"
 #include "gamedata/item_gates.h"
@@ -13,16 +16,24 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/inventory_window_ids.h"
+#include "net/my_guild_info.h"
+#include "net/net_state.h"
+#include "objects/my_player_object.h"
 #include "objects/pet_mode_rules_port.h"
+#include "skills/dialog_rules_port.h"
+#include "stage/buff_bar_item_rule.h"
 #include "stage/item_use_sends.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_windows_data.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -39,17 +50,33 @@ void Use(int32_t cell) {
   SendItemUseRequest(Inventory().RightClickPocket, cell);
 }
 
-// The map refusals of the fourteen transformation items: the text, 0 when none applies. The
-// mini-game, guild-war and player states have no owner here yet and read as clear.
+// The refusals of the fourteen transformation items: the text, 0 when none applies.
 int32_t TransformRefusal() {
   const int32_t theme = CurrentTheme(), stage = CurrentStage();
   PetModeRulesPort& maps = GetPetModeRulesPort();
+  const bool ch5 = GetMyCharSelect().GetChannelIndex() == 5;
+  const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  const jObject_MyPlayer* scenePlayer = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
   if (theme == 23 && In(stage, 16, 17)) return 1074346;
   if (theme == 35 && In(stage, 2, 3)) return 1064043;
+  if (player != nullptr && player->m_stallFlagA > 0) return 1120016;
+  if (player != nullptr && player->m_stallFlagB > 0) return 1120046;
+  if (GetFieldOwnStatePort().MatchState() == 2) return 1061051;
+  if (GetRealmWarPort().FateWarState() == 1 && ch5 && theme == 10 && In(stage, 21, 28))
+    return 1065118;
   if (theme == 15 && In(stage, 21, 28)) return 1065118;
   const bool serverWar = IsChaosServerWarStage(theme, stage);
   if (serverWar || IsChaosWarMap(theme, stage)) return serverWar ? 1065207 : 1065197;
   if (maps.IsInfinityDungeonMap()) return 1074285;
+  if (player != nullptr && player->m_riding != 0) return 1073040;
+  if (scenePlayer != nullptr && scenePlayer->m_steeringMode == 1) return 1074243;
+  const bool seated = scenePlayer != nullptr && (scenePlayer->m_omokSeatA > 0 ||
+                                                 (player != nullptr && player->m_omokSeatB > 0));
+  const bool matched = player != nullptr && g_pMyStage->War().BattleMatchOn != 0;
+  if (seated || matched) return 1030058;
+  const int32_t busy = GetDialogRulesPort().PropertyInventoryBusy();
+  if (busy == 1) return 1082015;
+  if (busy == 2) return 1080040;
   if (Visible(kTorvaMixtureDialogId)) return 1074429;
   return 0;
 }
@@ -66,6 +93,14 @@ void UseInstantPocket3Item(int32_t cell, const ItemData& record) {
       allowed = false;
     }
     if (g_pMyStage != nullptr) SwitchOffActiveSkills(*g_pMyStage, 1);
+  }
+  if (OneOf(id, {8890011, 8890021, 8840111, 8840112}) && !BuffBarItemAllows(id)) allowed = false;
+  if (OneOf(id, {8849008, 8890183, 8890193})) {
+    if (g_pMyStage == nullptr) return;
+    g_pMyStage->WindowsData().FollowSlot = static_cast<uint8_t>(cell);
+    ToggleFollowWindow(*g_pMyStage);
+    SwitchOffActiveSkills(*g_pMyStage, 1);
+    return;
   }
   if (id == 8874017 && CurrentTheme() == 10 && In(CurrentStage(), 60, 68)) {
     Notice(1010141, 0, 255, 0, 1000);
@@ -123,9 +158,9 @@ void OpenItemBoxContents(int32_t itemId, int32_t cell) {
 }
 
 void Pocket3ChainTail(int32_t cell, int32_t itemId) {
-  // The messenger keeps no guild and no registered items yet: the guild test refuses.
-  if (OneOf(itemId, {8849018, 8849033, 8849058})) Box(1131003);
-  (void)cell;
+  if (!OneOf(itemId, {8849018, 8849033, 8849058})) return;
+  if (g_NetState.guildSlotItemCount < 5 && MyGuildInfo.guildId >= 0) return Use(cell);
+  Box(1131003);
 }
 
 }  // namespace vaelmoor

@@ -34,17 +34,18 @@ void ReturnShopItem(int32_t cell) {
               bag->GetRadioButton(kInventoryPocketTabBase + static_cast<uint32_t>(pocket)))
         bag->SendEvent(kGuiEventClicked, 1, radio);
   const int32_t slots = std::min(GetPocketSlotCount(pocket), kPocketSlots);
+  // A press between cells (-1) passes the slot test and names no cell: the server places it.
   int32_t destination = -1;
-  if (cell < 0) {
-    // A press between cells names no cell: nothing is sent for it.
-  } else if (cell < slots) {
+  bool send = cell < slots;
+  if (send) {
     destination = cell;
   } else if (pocket >= 1 && pocket <= 5) {
     for (int32_t i = 0; i < slots && destination < 0; ++i)
       if (BagRecord(pocket, i).itemId == 0) destination = i;
-    if (destination < 0) Box(110021);
+    send = destination >= 0;
+    if (!send) Box(110021);
   }
-  if (destination >= 0) {
+  if (send) {
     FieldMsg422 msg;
     msg.Init();
     msg.SetU16(12, item.cell);

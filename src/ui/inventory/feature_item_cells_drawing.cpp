@@ -1,4 +1,5 @@
 #include "ui/inventory/feature_item_cells_drawing.h"
+#include "ui/inventory/inventory_state.h"
 
 #include <cstring>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_reset_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
@@ -240,6 +242,24 @@ void RenderLetterItemCell(CGUISlot& slot) {
     SelectStaticFont(1);
     DrawSlotCount(entry.Count, p.left + 1, p.top + 1, 0.54f);
   }
+}
+
+void RenderChestnutCell(CGUISlot& slot) {
+  const int32_t state = Inventory().ChestnutState;
+  const SlotPlace p = PlaceOf(slot);
+  if (slot.id == kChestnutSecondSlot) {
+    if (state == 1 || state == 2) DrawSlotItemIcon(state == 1 ? 8890042 : 8980033, p.cx, p.cy);
+    return;
+  }
+  const ItemData r = BagRecord(slot.SourceList, slot.SourceIndex);
+  if (slot.SourceIndex < 0 || r.itemId <= 0) return;
+  DrawSlotItemIcon(r.itemId, p.cx, p.cy, state == 1 || state == 2 ? 1 : 0);
+}
+
+void RenderInspectedItemCell(CGUISlot& slot) {
+  if (slot.ContentId <= 0) return;
+  const SlotPlace p = PlaceOf(slot);
+  DrawSlotItemIcon(slot.ContentId, p.cx + 1, p.cy + 1);
 }
 
 }  // namespace vaelmoor

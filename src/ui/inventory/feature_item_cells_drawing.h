@@ -19,6 +19,9 @@ void RenderAuctionSellCell(CGUISlot& slot);    // 70721
 void RenderRecycleCell(CGUISlot& slot);        // kRecycleFirstCell-kRecycleLastCell
 void RenderLookChangeCell(CGUISlot& slot);     // kLookChangeCell
 void RenderEventExchangeCell(CGUISlot& slot);  // 71108-71114
+void RenderChestnutCell(CGUISlot& slot);       // 70305, 70306
+// The shout panel's inspected item (70514): the icon of the cell's content.
+void RenderInspectedItemCell(CGUISlot& slot);
 // The messenger letters' attached item (71357 received, 71360 sent), with the marks and count
 // of the letter entry shown.
 void RenderLetterItemCell(CGUISlot& slot);

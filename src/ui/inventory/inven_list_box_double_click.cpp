@@ -17,6 +17,7 @@
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
+#include "gui/pet_equip_check.h"
 #include "objects/my_player_object.h"
 #include "platform/rect.h"
 #include "scripting/script_event_state_port.h"
@@ -234,6 +235,8 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
       return Handled();
     }
   }
+  // The summoned pet must take this equipment; a refusal drops the held item with its notice.
+  if (to.pocket == 88 && !CanEquipOnSummonedPet(item.itemId)) return false;
   return SendMove(pocket, cell, to);
 }
 

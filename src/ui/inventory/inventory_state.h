@@ -28,6 +28,9 @@ struct InventoryState {
   ItemDragRef MoveTargetRef;
   // Set while the chestnut window waits for the items put into it.
   uint8_t ChestnutPending = 0;
+  // The chestnut window's state (0-2): its cells show the exchange by it. No answer of the
+  // exchange is given a rule that sets it, so it stays 0.
+  int32_t ChestnutState = 0;
   // The item the auction's item search window was opened for (-1 none).
   int32_t AuctionSearchItemId = -1;
   // The pocket of the bag tab at the last right click made with nothing held (1-5).
@@ -72,8 +75,6 @@ struct InventoryState {
   ItemProcessDisplayValues processDisplay;
   ItemProcessFirstCellState processFirstCell;
   ReceivingDialogsState receivingDialogs;
-  // The player object the character view of the look preview dresses (not owned).
-  jObject_Player* CharacterViewPlayer = nullptr;
   // While 1 the look preview's option cells ignore clicks (a field handler sets it).
   uint8_t LookPreviewLock = 0;
   // The received parcel entry under the mouse (-1 none) and the flag the mouse move sets.

@@ -2,6 +2,7 @@
 
 #include "ui/inventory/drag_icon_adapter.h"
 #include "ui/inventory/inven_list_box_adapter.h"
+#include "ui/inventory/own_item_process_effects.h"
 #include "ui/inventory/pocket_extension_adapter.h"
 #include "ui/inventory/quick_bar_adapter.h"
 #include "ui/inventory/side_slots_adapter.h"
@@ -22,6 +23,8 @@ void InstallUiInventory() {
   SetSideSlotsPort(&side_slots);
   static DragIconAdapter drag_icon;
   SetDragIconPort(&drag_icon);
+  static OwnItemProcessEffects item_process_effects;
+  SetItemProcessEffects(&item_process_effects);
 }
 
 }  // namespace vaelmoor

@@ -5,9 +5,9 @@
 namespace vaelmoor {
 
 // The effects the item-process cells draw over themselves: the own state's process glows,
-// particles and cursor layer, the window effect layer and the process effect objects. The own
-// state has no such routines yet, so the default draws nothing; a test installs a recording
-// one. Screen coordinates; main thread, inside the dialog drawing pass.
+// particles and cursor layer, the window effect layer and the process effect objects. The
+// inventory's installer puts the own state's drawing in (OwnItemProcessEffects); the default
+// draws nothing. Screen coordinates; main thread, inside the dialog drawing pass.
 class ItemProcessEffects {
  public:
   virtual ~ItemProcessEffects() = default;

@@ -12,6 +12,7 @@
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_clicks.h"
 #include "ui/inventory/item_process_window.h"
+#include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -23,10 +24,14 @@ int32_t AvatarKind() {
 }
 
 void Dress(const PlayerEquipIds& look) {
-  if (jObject_Player* player = Inventory().CharacterViewPlayer) ApplyPlayerEquipLook(player, look);
+  if (jObject_Player* player = CharacterViewPlayer()) ApplyPlayerEquipLook(player, look);
 }
 
 }  // namespace
+
+jObject_Player* CharacterViewPlayer() {
+  return GetStaticContentState().avatars.PreviewAvatar.get();
+}
 
 PlayerEquipIds OwnLookIds() {
   // The window's opening stores the look as eleven ids in the look's position order.

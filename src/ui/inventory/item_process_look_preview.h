@@ -12,5 +12,8 @@ namespace vaelmoor {
 PlayerEquipIds LookPreviewIds(int32_t itemId);
 // The own look the window was opened with.
 PlayerEquipIds OwnLookIds();
+// The figure the character-view statics draw (the bag's and the look change window's own
+// avatar), which the look preview dresses; null until a window first made it.
+jObject_Player* CharacterViewPlayer();
 
 }  // namespace vaelmoor

@@ -87,7 +87,8 @@ bool InGroupA(int32_t id) {
   return std::find(kGroupA.begin(), kGroupA.end(), id) != kGroupA.end();
 }
 
-// Whether a skill cell is drawn unavailable. The skill lock has no owner yet: it reads as clear.
+// Whether a skill cell is drawn unavailable. No rule sets the skill lock flag, so it reads as
+// clear.
 bool SkillShaded(int32_t id, const MyInfoState& state) {
   constexpr int32_t kSkillLockFlag = 0;
   const bool ox = GetEventMapPort().IsOxQuizMap();

@@ -9,6 +9,7 @@
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/item_processing_ids.h"
+#include "gui/item_reset_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/key_config_ids.h"
 #include "gui/parcel_search_ids.h"
@@ -38,6 +39,7 @@
 #include "ui/inventory/mixture_cells.h"
 #include "ui/inventory/orb_and_shout_cells.h"
 #include "ui/inventory/parcel_cells.h"
+#include "ui/inventory/pet_and_skill_icon_cells.h"
 #include "ui/inventory/pocket_info_cells.h"
 #include "ui/inventory/quick_slot_bar_cells.h"
 #include "ui/inventory/refine_cells.h"
@@ -64,12 +66,15 @@ constexpr std::array kCases = {
     SlotCase{kItemQuestFirstRewardCell, kItemQuestLastRewardCell, &RenderItemQuestRewardCell,
              &ItemQuestRewardCellLeftClick, nullptr, &RewardChoiceHover},
     SlotCase{kCharacterInfoCardCell, kCharacterInfoCardCell, &RenderCardAlbumCell, nullptr, nullptr,
-             nullptr},
+             nullptr, &CardAlbumCellButton},
     SlotCase{kPetBarQuickSlot, kPetBarQuickSlot, &RenderQuickSlotBarCell, &QuickSlotBarLeftClick,
              nullptr, &SharedSlotHover},
-    SlotCase{kPetItemSlot, kPetItemSlot, &RenderPetItemCell, nullptr, nullptr, nullptr},
+    SlotCase{kPetItemSlot, kPetItemSlot, &RenderPetItemCell, &PetItemCellLeftClick, nullptr,
+             nullptr},
     SlotCase{kSkillIconStripFirstCell, kSkillIconStripLastDrawnCell, &RenderPassiveSkillIcon,
-             nullptr, nullptr, &SkillIconHover},
+             nullptr, &SkillIconCellRightClick, &SkillIconHover},
+    SlotCase{kSkillIconStripLastDrawnCell + 1, kSkillIconStripLastToggleCell, nullptr, nullptr,
+             &SkillIconCellRightClick, nullptr},
     SlotCase{kBuffBarFirstCell, kBuffBarLastCell, &RenderBuffBarCell, nullptr, nullptr, nullptr},
     SlotCase{kOrbSlotCell, kOrbSlotCell, &RenderOrbCell, &OrbCellLeftClick, nullptr,
              &CellItemHover},
@@ -91,6 +96,8 @@ constexpr std::array kCases = {
              nullptr, nullptr},
     SlotCase{kEnchantInit2Slot, kEnchantInit2Slot, &RenderSoulEquipmentCell,
              &SoulEquipmentCellLeftClick, nullptr, nullptr},
+    SlotCase{kChestnutFirstSlot, kChestnutSecondSlot, &RenderChestnutCell, nullptr, nullptr,
+             nullptr},
     SlotCase{kTorvaMixtureFirstCell, kTorvaMixtureFirstCell, &RenderMixtureCell,
              &MixtureFirstCellLeftClick, nullptr, &SharedSlotHover},
     SlotCase{kTorvaMixtureAdditiveCell, kTorvaMixtureAdditiveCell, &RenderMixtureCell,
@@ -103,6 +110,8 @@ constexpr std::array kCases = {
              &RepairEnchantCellLeftClick, nullptr, nullptr},
     SlotCase{kSoulInitSlot, kSoulInitSlot, &RenderEquipmentCell, &SoulResetCellLeftClick, nullptr,
              nullptr},
+    SlotCase{kShoutItemSlotInspectedCell, kShoutItemSlotInspectedCell, &RenderInspectedItemCell,
+             nullptr, nullptr, nullptr},
     SlotCase{70661, 70661, &RenderWhisperTokenCell, &WhisperTokenCellLeftClick, nullptr, nullptr},
     SlotCase{kAuctionSellCell, kAuctionSellCell, &RenderAuctionSellCell, &AuctionSellCellLeftClick,
              nullptr, &CellItemHover},

@@ -8,8 +8,9 @@ namespace vaelmoor {
 class CGUISlot;
 
 // What a group of slot cells does, by control id: its drawing and its rules for the left and
-// the right button and for the mouse move. A missing rule does nothing. Function pointers stay
-// inside this folder. Main thread.
+// the right button and for the mouse move; `buttons` takes both buttons' messages whole for a
+// cell that hands them on. A missing rule does nothing. Function pointers stay inside this
+// folder. Main thread.
 struct SlotCase {
   int32_t first = 0;
   int32_t last = 0;
@@ -17,6 +18,7 @@ struct SlotCase {
   void (*leftDown)(CGUISlot&) = nullptr;
   void (*rightDown)(CGUISlot&) = nullptr;
   void (*hover)(CGUISlot&) = nullptr;
+  void (*buttons)(CGUISlot&, uint32_t message, uint64_t wParam, int64_t lParam) = nullptr;
 };
 
 // Every case, sorted by first id; no id is in two cases.

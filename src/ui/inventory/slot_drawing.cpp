@@ -54,11 +54,11 @@ SlotPlace PlaceOf(const CGUISlot& slot) {
   return p;
 }
 
-bool DrawSlotItemIcon(int32_t itemId, int32_t x, int32_t y) {
+bool DrawSlotItemIcon(int32_t itemId, int32_t x, int32_t y, int32_t frame) {
   if (itemId <= 0) return false;
   jSprite* icon = GetItemIconSprite(itemId);
-  if (icon == nullptr || SpriteSet::GetFrame(icon, 0) == nullptr) return false;
-  icon->DrawFrameEx2(0, x, y, 0, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
+  if (icon == nullptr || SpriteSet::GetFrame(icon, frame) == nullptr) return false;
+  icon->DrawFrameEx2(frame, x, y, 0, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
   return true;
 }
 

@@ -21,8 +21,9 @@ struct SlotPlace {
 };
 SlotPlace PlaceOf(const CGUISlot& slot);
 
-// Frame 0 of the item's icon centred on (x, y); false when the id has no icon.
-bool DrawSlotItemIcon(int32_t itemId, int32_t x, int32_t y);
+// A frame (0 unless given) of the item's icon centred on (x, y); false when the id has no icon
+// or the icon no such frame.
+bool DrawSlotItemIcon(int32_t itemId, int32_t x, int32_t y, int32_t frame = 0);
 // The skill icon frame of a skill id with its top-left at (x, y) in `colour` (0xFFFFFFFF plain);
 // false when the id has no icon frame.
 bool DrawSlotSkillIcon(int32_t skillId, int32_t x, int32_t y, uint32_t colour = 0xFFFFFFFF);

@@ -8,7 +8,8 @@
 
 namespace vaelmoor {
 
-bool HandleSlotMouse(CGUISlot& slot, uint32_t message, int32_t, int32_t, uint64_t, int64_t) {
+bool HandleSlotMouse(CGUISlot& slot, uint32_t message, int32_t, int32_t, uint64_t wParam,
+                     int64_t lParam) {
   const auto id = static_cast<int32_t>(slot.id);
   const SlotCase* c = FindSlotCase(id);
   if (message == WM_MOUSEMOVE) {
@@ -21,6 +22,7 @@ bool HandleSlotMouse(CGUISlot& slot, uint32_t message, int32_t, int32_t, uint64_
                                  Visible(kAuctionSearchDialogId)))
     return false;
   if (c == nullptr) return false;
+  if (c->buttons != nullptr) c->buttons(slot, message, wParam, lParam);
   if (message == WM_LBUTTONDOWN && c->leftDown != nullptr) c->leftDown(slot);
   if (message == WM_RBUTTONDOWN && c->rightDown != nullptr) c->rightDown(slot);
   return false;

@@ -61,6 +61,14 @@
 
 namespace vaelmoor {
 
+const CGUISlot* HoveredSlot(uint32_t dialog, uint32_t slotId) {
+  if (!IsDialogVisible(dialog)) return nullptr;
+  const CGUIDialog* d = FindDialog(dialog);
+  const CGUISlot* slot = d != nullptr ? d->GetSlot(slotId) : nullptr;
+  if (slot == nullptr || GUIHoverControl != slot || slot->mouseOver == 0) return nullptr;
+  return slot;
+}
+
 namespace {
 
 // Items that never get a comparison tooltip.
@@ -110,15 +118,6 @@ bool RewardListHoldsItems(const List& list) {
 
 int32_t ScriptRewardItem(int32_t s) {
   return RewardEntryItem(GetScriptingState().UseItemQuestReward, s);
-}
-
-// The control under the mouse is this slot of this open dialog, with its hover flag.
-const CGUISlot* HoveredSlot(uint32_t dialog, uint32_t slotId) {
-  if (!IsDialogVisible(dialog)) return nullptr;
-  const CGUIDialog* d = FindDialog(dialog);
-  const CGUISlot* slot = d != nullptr ? d->GetSlot(slotId) : nullptr;
-  if (slot == nullptr || GUIHoverControl != slot || slot->mouseOver == 0) return nullptr;
-  return slot;
 }
 
 // Step 12: the quest's rewards, else the item quest's; false when neither list holds items.

@@ -4,6 +4,7 @@
 
 namespace vaelmoor {
 
+class CGUISlot;
 class CItemTooltip;
 struct ItemData;
 struct ItemTooltipCall;
@@ -17,6 +18,10 @@ bool FindTooltipItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemI
 // A private-shop list entry's item (the hovered rows of lists 15003 and 15004) into an item
 // copy; the fields the entry does not carry stay as they were.
 void CopyShopListEntry(const PShopListItem& entry, ItemData& item);
+
+// The slot of this open dialog that is under the mouse with its hover flag raised; null
+// otherwise.
+const CGUISlot* HoveredSlot(uint32_t dialog, uint32_t slotId);
 
 // The application's last mouse position, where the tooltip anchors.
 int32_t TooltipMouseX();

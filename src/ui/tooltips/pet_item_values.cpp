@@ -7,6 +7,10 @@
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
 #include "gui/gui_manager.h"
+#include "gui/parcel_search_ids.h"
+#include "gui/user_info_ids.h"
+#include "net/messenger_server.h"
+#include "net/wire_bytes.h"
 #include "objects/pet_object.h"
 #include "platform/code_page.h"
 #include "state/my_info_state.h"
@@ -14,8 +18,10 @@
 #include "state/own_pockets.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/parcel_page_layout.h"
+#include "ui/static/static_content_state.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
+#include "ui/tooltips/item_tooltip_source.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -89,6 +95,68 @@ bool IsListedKind(int32_t k) {
   return k == 10 || k == 11 || k == 999;
 }
 
+// Where a character record keeps one pet: its 20-byte name, level, value 1 and value 2.
+struct PetFieldPlaces {
+  size_t name, level, value1, value2;
+};
+// The player information (567): entry 1, entry 2; the messenger's character view (3011) keeps
+// them 8 bytes further on.
+constexpr PetFieldPlaces kViewedPets[2] = {{942, 962, 964, 968}, {988, 1008, 1012, 1016}};
+constexpr size_t kMessengerShift = 8;
+// The previewed character (256). Its first pet's name has no place of its own in the record;
+// it is taken 20 bytes before the level, where the second pet keeps its name.
+constexpr PetFieldPlaces kPreviewPets[2] = {{2556, 2576, 2580, 2584}, {2605, 2625, 2628, 2632}};
+
+size_t PlaceIndex(PetPlace place) {
+  return place == PetPlace::kFirst ? 0 : 1;
+}
+
+// A pet of a received character record; fields past the record's end read 0.
+PetValues RecordPetValues(const uint8_t* r, size_t size, const PetFieldPlaces& at, size_t shift) {
+  PetValues values;
+  const auto u32 = [&](size_t offset) {
+    offset += shift;
+    return offset + 4 <= size ? GetLe32(r + offset) : 0u;
+  };
+  const size_t name = at.name + shift;
+  if (name + kPetNameBytes <= size) {
+    char field[kPetNameBytes] = {};
+    std::memcpy(field, r + name, kPetNameBytes - 1);
+    values.name = PetNameFromField(field);
+  }
+  values.level = at.level + shift < size ? r[at.level + shift] : 0;
+  values.value1 = u32(at.value1);
+  values.value2 = static_cast<int32_t>(u32(at.value2));
+  return values;
+}
+
+PetValues ViewedPetValues(PetPlace place) {
+  const auto& record = GetStaticContentState().CharacterInfoCopy;
+  return RecordPetValues(record.data(), record.size(), kViewedPets[PlaceIndex(place)], 0);
+}
+
+PetValues MessengerPetValues(PetPlace place) {
+  const auto& record = g_MessengerViewState.record;
+  return RecordPetValues(record.data(), record.size(), kViewedPets[PlaceIndex(place)],
+                         kMessengerShift);
+}
+
+PetValues PreviewPetValues(PetPlace place) {
+  const ViewedPlayerRecord& r = GetStaticContentState().ViewedPlayerInfo;
+  return RecordPetValues(r.bytes.data(), r.bytes.size(), kPreviewPets[PlaceIndex(place)], 0);
+}
+
+// The shout panel's item cell, or the letter window's received or sent item cell, under the
+// mouse: the item copy is that window's item.
+bool ShoutCellHovered() {
+  return HoveredSlot(kShoutItemSlotDialogId, kShoutItemSlotInspectedCell) != nullptr;
+}
+
+bool LetterCellHovered() {
+  return HoveredSlot(kShoutItemSlotSecondDialogId, kShoutItemSlotReceivedCell) != nullptr ||
+         HoveredSlot(kShoutItemSlotSecondDialogId, kShoutItemSlotSentCell) != nullptr;
+}
+
 }  // namespace
 
 uint32_t PetLevelValue(const int32_t (&column)[10], int32_t n) {
@@ -112,11 +180,20 @@ double PetValuePercent(int32_t value2, uint32_t measure) {
 PetValues GatherPetValues(const ItemTooltipCall& call, const PetRecord& record, PetPlace place) {
   const int32_t k = call.containerKind;
   PetValues values;
-  bool ownPet = false;
-  if (k == 0) {
+  // The own pet's wear counts in its maximum, also as the previewed or messenger-viewed pet.
+  bool wornCounts = false;
+  if (k == 0 && GetStaticContentState().InspectSlotHover == 1) {
+    values = ViewedPetValues(place);
+  } else if (k == 0 && GetStaticContentState().ViewingOtherPlayer == 1) {
+    values = PreviewPetValues(place);
+    wornCounts = true;
+  } else if (k == 0 && IsDialogVisible(kMessengerUserInfoDialogId)) {
+    values = MessengerPetValues(place);
+    wornCounts = true;
+  } else if (k == 0) {
     values = OwnPetValues(place);
-    ownPet = true;
-  } else if (k == 5 || ParcelReceivedPageShown()) {
+    wornCounts = true;
+  } else if (k == 5 || ShoutCellHovered() || LetterCellHovered() || ParcelReceivedPageShown()) {
     values = CopyValues(call.item);
   } else {
     values = CopyValues(call.item);
@@ -132,13 +209,14 @@ PetValues GatherPetValues(const ItemTooltipCall& call, const PetRecord& record, 
     }
   }
   values.maximum = PetLevelValue(record.levelK, values.level);
-  if (place == PetPlace::kFirst && ownPet) values.maximum += WornPetBonus();
+  if (place == PetPlace::kFirst && wornCounts) values.maximum += WornPetBonus();
   return values;
 }
 
 uint32_t PetPackedWord(const ItemTooltipCall& call, const PetValues& values) {
   const int32_t k = call.containerKind;
   const uint32_t copy = static_cast<uint32_t>(call.item.ValuesA[0]);
+  if (ShoutCellHovered() || LetterCellHovered()) return copy;
   if (ParcelReceivedPageShown()) {
     if (k != 0) return copy;
     const MyInfoState* state = g_pMyInfoState;

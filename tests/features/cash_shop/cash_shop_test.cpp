@@ -50,6 +50,7 @@
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
 #include "support/test_text_renderer.h"
+#include "tables/tbl_file_writer.h"
 #include "ui/cash_item_buy_port.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/cash_shop_state.h"
@@ -1324,6 +1325,83 @@ TEST_F(CashShopOpenTest, TheHudButtonsReminderChoosesTheBestOfList) {
   }
   project.ShopButtonObject = nullptr;
   g_pProject = nullptr;
+}
+
+// The menu table as the shop reads it: a 2-byte key, the group, column and order bytes, the text.
+struct MenuRow {
+  uint16_t key;
+  int8_t group, column, order;
+  const char* text;
+};
+void WriteMenuTable(const std::vector<MenuRow>& rows) {
+  TblFileWriter table;
+  table.Column(3, "nID").Column(1, "group").Column(1, "column").Column(1, "order");
+  table.Column(7, "text");
+  for (const MenuRow& r : rows)
+    table.Record()
+        .U16(r.key)
+        .U8(static_cast<uint8_t>(r.group))
+        .U8(static_cast<uint8_t>(r.column))
+        .U8(static_cast<uint8_t>(r.order))
+        .Text(r.text);
+  table.WriteChart("tb_CashshopMenu.tbl");
+}
+
+// Arriving on the shop map opens the shop with its menu table: the best-of group's lines join
+// into its title, each sub-category tab answers a press on its line, and Close drops the table
+// so the next opening reads the file again.
+TEST_F(CashShopOpenTest, TheMenuTableGivesTheTitleAndTheTabsTheirLines) {
+  test::StringTableFixture strings({}, {{1130162, " / "}});
+  test::RecordingTextDevice device;
+  std::unique_ptr<CTextRenderer> renderer = test::UseTestTextRenderer(device);
+  ASSERT_NE(renderer, nullptr);
+  // Keys out of file order; group 1's lines out of their order; a "0" text joins no line.
+  WriteMenuTable({{3, 0, 2, 2, "Sale"},
+                  {1, 0, 0, 0, "New"},
+                  {2, 0, 1, 1, "Hot"},
+                  {10, 1, 1, 1, "Eyes"},
+                  {11, 1, 0, 0, "Suit"},
+                  {12, 1, 0, 5, "0"},
+                  {20, -1, 0, 0, "Odd"}});
+  CashShop* previous = GetCashShop();
+  SetCashShop(shop_.get());
+  CashShopAdapter port;
+  port.OpenCashShop();
+  ASSERT_EQ(shop_->m_vecMenuGroups.size(), 3u);
+  EXPECT_EQ(shop_->m_vecMenuGroups[0].title, u"New / Hot / Sale");
+  EXPECT_EQ(shop_->m_vecMenuGroups[1].title, u"Suit / Eyes");
+  EXPECT_EQ(shop_->m_vecMenuGroups[2].title, u"Odd");
+  const std::vector<CashShopMenuLine>& best = shop_->m_vecMenuGroups[0].lines;
+  ASSERT_EQ(best.size(), 3u);
+  EXPECT_EQ(best[1].nColumn, 1);
+  EXPECT_EQ(best[1].nX, 8 * 6);  // "New / " in 8-pixel glyphs
+  EXPECT_EQ(best[1].nWidth, 8 * 3);
+  EXPECT_EQ(shop_->m_vecMenuGroups[2].lines[0].nGroup, -1);
+
+  // The shop opens on the best-of list: a press on "Sale" picks 1183, on "Hot" 1182.
+  ASSERT_EQ(shop_->m_nMainCategory, 1108);
+  const auto press = [&](const CashShopMenuLine& line) {
+    const int32_t x = shop_->m_nX + 43 + line.nX + 2;
+    const int32_t y = shop_->m_nY + 123 + 2;
+    MouseX.store(x);
+    MouseY.store(y);
+    shop_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 0, 0, x, y);
+  };
+  press(best[2]);
+  EXPECT_EQ(shop_->m_anSubCategory[7], 1183);
+  press(best[1]);
+  EXPECT_EQ(shop_->m_anSubCategory[7], 1182);
+
+  // Close drops the table: a changed file is read by the next opening.
+  port.CloseCashShop();
+  EXPECT_EQ(shop_->m_pMenuTbl, nullptr);
+  WriteMenuTable({{1, 0, 0, 0, "Fresh"}});
+  port.OpenCashShop();
+  ASSERT_EQ(shop_->m_vecMenuGroups.size(), 1u);
+  EXPECT_EQ(shop_->m_vecMenuGroups[0].title, u"Fresh");
+  port.CloseCashShop();
+  SetCashShop(previous);
+  GetGuiServices().textRenderer = nullptr;
 }
 
 // The cash balance is drawn comma-formatted with its right edge at ox + 770.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "../../objects/object_fixtures.h"
+#include "core/screen_size.h"
 #include "elements_test_fixture.h"
 #include "field/event_features_port.h"
 #include "gamedata/item_data.h"
@@ -21,9 +23,12 @@
 #include "state/own_effects.h"
 #include "state/own_pockets.h"
 #include "support/loopback_server.h"
+#include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
 #include "ui/events/captions_state.h"
+#include "ui/inventory/slot_drawing.h"
 #include "ui/property_inventory_port.h"
+#include "world/particle_manager.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -302,6 +307,43 @@ TEST_F(ElementAttachTest, TheOwnStateRunsBothAnimationsEachFrame) {
   info_->UpdateFrame();
   info_->UpdateFrame();
   EXPECT_EQ(inventory_->attachFrame, 2u);
+}
+
+// The rainbow window's cells draw the flying icons over the window: cell 4 at the window's
+// corner, cell 1 at (25, 15) from it; each icon keeps its own place after the draw.
+TEST_F(ElementAttachTest, TheWindowCellsDrawTheFlyingIconsShiftedByTheWindow) {
+  const Rect screen = ScreenRect;
+  SetRect(ScreenRect, 0, 0, 1024, 768);
+  info_->Effects().particleManagers[0] = std::make_unique<ParticleManager>();
+  std::vector<ImageDrawCall> calls;
+  std::unique_ptr<jSprite> sprite = FramesOfSize({{8, 8}}, &calls);
+  std::unique_ptr<jMotionSet> motions = MakeUniformMotionSet(1);
+  jObject* icon =
+      info_->SpawnEffectObject(sprite.get(), motions.get(), 2, 0, 33.0, 222.0, 0, 1, 1.0f);
+  ASSERT_NE(icon, nullptr);
+  window_.x = 250;
+  window_.y = 150;
+  Active(500013);
+  const auto drawn_at = [&](uint32_t cell) {
+    calls.clear();
+    RenderSlot(*window_.GetSlot(cell));
+    EXPECT_DOUBLE_EQ(icon->GetX(), 33.0);
+    EXPECT_DOUBLE_EQ(icon->GetY(), 222.0);
+    return calls.empty() ? std::pair<int32_t, int32_t>{-1, -1}
+                         : std::pair<int32_t, int32_t>{calls[0].x, calls[0].y};
+  };
+  const auto corner = drawn_at(kCaptionsCell4);
+  ASSERT_NE(corner.first, -1) << "the icon was not drawn";
+  const auto inset = drawn_at(kCaptionsCell1);
+  EXPECT_EQ(inset.first - corner.first, 25);
+  EXPECT_EQ(inset.second - corner.second, 15);
+  window_.x = 260;
+  EXPECT_EQ(drawn_at(kCaptionsCell4).first - corner.first, 10);
+  // Without the own state's window particles nothing is drawn.
+  info_->Effects().particleManagers[0].reset();
+  EXPECT_EQ(drawn_at(kCaptionsCell4).first, -1);
+  icon->active = 0;
+  ScreenRect = screen;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "skills/combat/feature_windows_port.h"
+#include "stage/my_stage_notices.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_state.h"
 #include "world/scene_event_state_port.h"
@@ -116,6 +117,21 @@ TEST_F(GtEventTest, BattleClockCountsDownFromSixteenSecondsAfterTheStart) {
   EXPECT_EQ(Gt().RemainingSeconds, 42);
   Gt().Update();
   EXPECT_EQ(Gt().RemainingSeconds, 0);
+}
+
+// The stage's frame runs the event's step while it runs, and leaves it alone before.
+TEST_F(GtEventTest, TheStageFrameRunsTheBattleClock) {
+  GetMyCharSelect().SetChannelIndex(4);
+  Gt().Enabled = 1;
+  AdvanceTestClock(5000);
+  UpdateAfterWorldDialogs(*stage_);
+  EXPECT_EQ(Gt().Elapsed, 0u);
+  State(3);
+  State(4);
+  AdvanceTestClock(20000);
+  UpdateAfterWorldDialogs(*stage_);
+  EXPECT_EQ(Gt().Elapsed, 20000u);
+  EXPECT_EQ(Gt().RemainingSeconds, 295);
 }
 
 TEST_F(GtEventTest, OffTheEventChannelOnlyTheJoinPhaseShows) {

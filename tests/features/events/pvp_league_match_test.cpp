@@ -11,10 +11,12 @@
 #include "features/features_wiring.h"
 #include "field/event_window_messages.h"
 #include "field/event_windows_port.h"
+#include "field/field_server.h"
 #include "field/field_state.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/player_object.h"
+#include "support/loopback_server.h"
 
 namespace vaelmoor {
 namespace {
@@ -190,6 +192,48 @@ TEST_F(PvpLeagueMatchTest, PartyMembersAndLeagueMonsters) {
   EXPECT_FALSE(PvpLeagueMatch::IsPartyMember(45));
   for (int32_t type : {1060051, 1060055}) EXPECT_TRUE(PvpLeagueMatch::IsLeagueMonsterType(type));
   for (int32_t type : {1060050, 1060056}) EXPECT_FALSE(PvpLeagueMatch::IsLeagueMonsterType(type));
+}
+
+// The own character's map entry (message 30) on a linked field: a lobby map of an open league
+// hides the score board and puts the league back to waiting; other maps and a closed league
+// leave it as it was.
+class PvpLeagueLobbyTest : public PvpLeagueMatchTest {
+ protected:
+  void SetUp() override {
+    PvpLeagueMatchTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(test::LinkFieldServer(server_));
+  }
+  static void Enter(int16_t theme, int16_t stage) {
+    FieldMsg30 m = Appearance(kOwnId, 100, 100);
+    m.SetU16(56, static_cast<uint16_t>(theme));
+    m.SetU16(58, static_cast<uint16_t>(stage));
+    GetFieldServer().OnPacket(30, m.data(), FieldMsg30::kBytes);
+  }
+  test::LoopbackServer server_;
+};
+
+TEST_F(PvpLeagueLobbyTest, EnteringALobbyMapPutsAnOpenLeagueBackToWaiting) {
+  struct Case {
+    int16_t theme, stage;
+    bool lobby;
+  };
+  const Case cases[] = {{105, 4, false}, {104, 1, false}, {105, 0, false},
+                        {105, 1, true},  {105, 2, true},  {105, 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.theme * 100 + c.stage);
+    Announce(4);
+    Deliver(1820, Board(4));
+    ASSERT_EQ(League().scoreBoard.visible, 1);
+    ASSERT_EQ(League().state, 4);
+    Enter(c.theme, c.stage);
+    EXPECT_EQ(League().state, c.lobby ? 2 : 4);
+    EXPECT_EQ(League().scoreBoard.visible, c.lobby ? 0 : 1);
+  }
+  Announce(4);
+  Announce(3);  // closed: active 0
+  League().state = 4;
+  Enter(105, 1);
+  EXPECT_EQ(League().state, 4);
 }
 
 }  // namespace

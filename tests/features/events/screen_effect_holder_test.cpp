@@ -8,17 +8,34 @@
 #include <vector>
 
 #include "../../support/scratch_dir.h"
+#include "../features_test_fixture.h"
 #include "features/feature_windows/realm_war_adapter.h"
+#include "features/features_wiring.h"
 #include "field/war_messages.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "resources/effect_resources.h"
 #include "resources/pack_file_writer.h"
 #include "resources/resource_services.h"
+#include "stage/my_stage_spawning.h"
 #include "support/pack_file_builder.h"
+#include "world/map_view.h"
 
 namespace vaelmoor {
 namespace {
+
+// Effect 189's sprite and motions in the pack the effect loader reads.
+void LoadEffect189() {
+  std::filesystem::create_directories("data/OBJ/effect");
+  ASSERT_TRUE(WriteFileAtomic("data/OBJ/effect/other.csp",
+                              SpritePackBytes({{0, 0, {189}, PlainSpriteRecord("fx", 1)}})));
+  ASSERT_TRUE(
+      WriteFileAtomic("data/OBJ/effect/other.cmo",
+                      MotionPackBytes({{0, 0, {189}, test::OneFrameMotionsRecord("fx", 3)}})));
+  ClearPathCache();
+  ASSERT_TRUE(
+      LoadSpriteIntoEx(47, u"./data/OBJ/effect/other.csp", u"./data/OBJ/effect/other.cmo", false));
+}
 
 class ScreenEffectHolderTest : public test::ScratchDirTest {
  protected:
@@ -32,17 +49,6 @@ class ScreenEffectHolderTest : public test::ScratchDirTest {
     ReleaseScreenEffectHolder();
     ReleaseEffectResources();
     ResetResourcesState();
-  }
-  static void LoadEffect189() {
-    std::filesystem::create_directories("data/OBJ/effect");
-    ASSERT_TRUE(WriteFileAtomic("data/OBJ/effect/other.csp",
-                                SpritePackBytes({{0, 0, {189}, PlainSpriteRecord("fx", 1)}})));
-    ASSERT_TRUE(
-        WriteFileAtomic("data/OBJ/effect/other.cmo",
-                        MotionPackBytes({{0, 0, {189}, test::OneFrameMotionsRecord("fx", 3)}})));
-    ClearPathCache();
-    ASSERT_TRUE(LoadSpriteIntoEx(47, u"./data/OBJ/effect/other.csp", u"./data/OBJ/effect/other.cmo",
-                                 false));
   }
   static void Receive1852(int32_t value) {
     std::array<uint8_t, 16> m{};
@@ -111,6 +117,54 @@ TEST_F(ScreenEffectHolderTest, CreateAgainGivesAFreshHiddenObject) {
   holder.Release();
   EXPECT_EQ(holder.Object(), nullptr);
   EXPECT_FALSE(holder.IsPlaying());
+}
+
+// The stage's draw puts the shown effect on the own character's screen place each frame.
+class ScreenEffectStageTest : public test::FeaturesTest {
+ protected:
+  void SetUp() override {
+    FeaturesTest::SetUp();
+    InstallFeatures();
+    ReleaseScreenEffectHolder();
+  }
+  void TearDown() override {
+    ReleaseScreenEffectHolder();
+    stage_->LocalPlayer = nullptr;
+    FeaturesTest::TearDown();
+  }
+};
+
+TEST_F(ScreenEffectStageTest, TheStageDrawPlacesTheShownEffectOnTheOwnCharacter) {
+  ASSERT_NO_FATAL_FAILURE(LoadEffect189());
+  ScreenEffectHolder& holder = CreateScreenEffectHolder();
+  holder.Create();
+  ASSERT_NE(holder.Object(), nullptr);
+  jSprite sprite;
+  sprite.frameCount = 1;
+  sprite.frames = std::make_unique<jSpriteFrame[]>(1);
+  jMotionSet motions;
+  motions.motionCount = 1;
+  motions.motions = std::make_unique<jMotion[]>(1);
+  motions.motions[0].frameCount = 1;
+  motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, &sprite, &motions, 1001, 0, 140, 90, 1);
+  ASSERT_NE(own, nullptr);
+  stage_->LocalPlayer = own;
+  stage_->StageStarted = 1;
+  ScreenFadeAlpha = 0;
+  const Rect* view = g_pProject->mapView->GetViewRect();
+  ASSERT_NE(view, nullptr);
+  int32_t x = 0, y = 0;
+  own->GetScreenPos(*view, &x, &y);
+  ASSERT_NE(x, 0);
+
+  // Hidden, the effect stays where it was; shown, it follows the own character.
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_DOUBLE_EQ(holder.Object()->GetX(), 0.0);
+  holder.OnPlayMessage(1);
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_DOUBLE_EQ(holder.Object()->GetX(), static_cast<double>(x));
+  EXPECT_DOUBLE_EQ(holder.Object()->GetY(), static_cast<double>(y));
 }
 
 }  // namespace

@@ -2,22 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../../stage/stage_link_fixture.h"
+#include "features/missions/daily_mission_panel_adapter.h"
 #include "features/missions/daily_mission_reward_adapter.h"
 #include "field/stage_messages.h"
+#include "gui/gui_button.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_list_box_tree.h"
+#include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "gui/parcel_search_ids.h"
+#include "gui/quest_window_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "state/own_pockets.h"
+#include "support/test_text_renderer.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_classes.h"
 #include "tables/tbl_file_writer.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/events/gui_event_callback.h"
+#include "ui/events/gui_event_table.h"
+#include "ui/events/store_money_case.h"
 
 namespace vaelmoor {
 namespace {
@@ -197,6 +210,97 @@ TEST_F(DailyMissionTest, TheSearchMissionIsReportedPerMission) {
   }
   GetDailyMission().ReportMission(5);
   EXPECT_TRUE(SentOf(757).empty());
+}
+
+// The NPC search window's search button reports the search mission first, from level 11 on,
+// whatever the search then finds (here a name too short to search).
+TEST_F(DailyMissionTest, TheNpcSearchButtonReportsTheSearchMissionFromLevelEleven) {
+  Missions(2, 3, 1);
+  DailyMissionRewardAdapter missions;
+  SetDailyMissionRewardPort(&missions);
+  GetGuiEventTable().Clear();
+  StoreMoneyCase search_case;
+  for (uint32_t id : StoreMoneyCase::kIds) GetGuiEventTable().cases.Register(id, search_case);
+  CGUIDialog& search = AddDialog(kNpcSearchDialogId, true);
+  CGUIButton* button = nullptr;
+  ASSERT_TRUE(search.AddButton(kNpcSearchOkButton, 0, 0, nullptr, 0, 1, &button));
+  const auto press = [&] { OnGUIEvent(kGuiEventClicked, kNpcSearchOkButton, button); };
+  info_->Character().level = 10;
+  press();
+  EXPECT_TRUE(SentOf(757).empty());
+  info_->Character().level = 11;
+  press();
+  const auto sent = SentOf(757);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 2u);  // mission 2 first, then mission 1
+  EXPECT_EQ(GetLe32(sent[1].data() + 16), 1u);
+  GetGuiEventTable().Clear();
+  SetDailyMissionRewardPort(nullptr);
+}
+
+// The quest journal's tree draws the mission panel on its under-way page while its toggle is
+// on: the three long lines at (dx + 376, dy + 170 + 37 i); off, the reward button goes.
+TEST_F(DailyMissionTest, TheJournalsTreeDrawsTheMissionPanelWhileItsToggleIsOn) {
+  Missions(2, 3, 1, {1, 0, 0});
+  test::RecordingTextDevice device;
+  std::unique_ptr<CTextRenderer> renderer = test::UseTestTextRenderer(device);
+  ASSERT_NE(renderer, nullptr);
+  DailyMissionPanelAdapter panel;
+  SetDailyMissionPanelPort(&panel);
+  CGUIDialog& journal = AddDialog(kQuestJournalDialogId, true, 700, 500);
+  journal.x = 50;
+  journal.y = 30;
+  CGUIRadioButton* under_way = nullptr;
+  ASSERT_TRUE(
+      journal.AddRadioButton(kQuestJournalUnderWayTab, 2, 500, 10, nullptr, 0, 1, 0, &under_way));
+  CGUIButton* reward = nullptr;
+  ASSERT_TRUE(journal.AddButton(kQuestJournalMissionRewardButton, 0, 0, nullptr, 0, 1, &reward));
+  CGUIListBoxTree* tree = nullptr;
+  ASSERT_TRUE(journal.AddListBoxTree(kQuestJournalTree, 10, 10, 319, 22, 15, &tree));
+  under_way->checked = 1;
+  const int32_t group = tree->AddQuestNodeB(1, -1, 0, u"daily");
+  tree->AddQuestNodeB(1, group, 700, u"q");
+  tree->RebuildRowsAlt();
+  ASSERT_GT(tree->GetItemCount(), 0);
+  // The quads of the panel's lines: white, starting at the panel's text column.
+  const auto line_tops = [&] {
+    std::set<int32_t> tops;
+    for (const test::QuadCall& q : device.quads) {
+      const float left = std::min({q.v[0].x, q.v[1].x, q.v[2].x, q.v[3].x});
+      const float top = std::min({q.v[0].y, q.v[1].y, q.v[2].y, q.v[3].y});
+      // The glyph quads start half a pixel before the text's place.
+      if (q.colour == 0xFFFFFFFFu && std::abs(left - (50 + 376)) <= 1.0f)
+        tops.insert(static_cast<int32_t>(top));
+    }
+    return std::vector<int32_t>(tops.begin(), tops.end());
+  };
+  const auto draw = [&] {
+    device.quads.clear();
+    tree->Render();
+    renderer->Flush();
+  };
+
+  QuestTrees.pageZeroToggle = 1;
+  draw();
+  const std::vector<int32_t> tops = line_tops();
+  ASSERT_EQ(tops.size(), 3u);
+  EXPECT_NEAR(tops[0], 30 + 170, 8);
+  EXPECT_EQ(tops[1] - tops[0], 37);
+  EXPECT_EQ(tops[2] - tops[1], 37);
+  EXPECT_EQ(GetDailyMission().ShowPanel, 1);
+  // Another page draws no panel.
+  under_way->checked = 0;
+  draw();
+  EXPECT_TRUE(line_tops().empty());
+  // The toggle off: no lines, and the reward button hidden.
+  under_way->checked = 1;
+  QuestTrees.pageZeroToggle = 0;
+  reward->visible = 1;
+  draw();
+  EXPECT_TRUE(line_tops().empty());
+  EXPECT_EQ(reward->visible, 0);
+  SetDailyMissionPanelPort(nullptr);
+  GetGuiServices().textRenderer = nullptr;
 }
 
 // The window fills the shared dialog, shows the token item and its count, and closes again.

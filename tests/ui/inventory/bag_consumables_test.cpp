@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -17,29 +18,47 @@
 #include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
 #include "gamedata/keyed_tables.h"
+#include "gui/auction_ids.h"
+#include "gui/free_warp_ids.h"
+#include "gui/guild_window_ids.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/item_reset_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "gui/wedding_ids.h"
+#include "net/my_guild_info.h"
+#include "net/net_state.h"
 #include "net/wire_bytes.h"
+#include "objects/musa_window.h"
 #include "objects/my_player_object.h"
 #include "platform/crt_random.h"
 #include "platform/socket_udp.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "stage/gui_handlers_port.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "state/own_character.h"
 #include "state/own_pets.h"
 #include "state/own_trade.h"
 #include "state/state_inventory.h"
 #include "support/couple_window_port_fake.h"
+#include "support/dialog_rules_port_fake.h"
+#include "support/event_features_port_fake.h"
+#include "support/field_own_state_port_fake.h"
 #include "support/map_location_port_fake.h"
+#include "support/monster_dictionary_port_fake.h"
+#include "support/realm_war_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/message_box_answer.h"
+#include "ui/gui_handlers_adapter.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
@@ -636,6 +655,348 @@ TEST_F(BagConsumablesTest, TheTicketAndChargeQuestionsGiveWhatTheyAskAboutToThei
     }
     EXPECT_FALSE(RunMessageBoxAnswer(r.reply)) << "answered once " << r.kind;
   }
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// Monster-dictionary cards (section 17) beside one plain potion.
+void DictionaryCards(std::initializer_list<int32_t> cards) {
+  test::ItemFileWriter file;
+  for (int32_t id : cards) file.Add(test::ItemRecordWriter(17, id), 17);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+}
+
+TEST_F(BagConsumablesTest, ADictionaryCardIsUsedOnlyWhenTheDictionaryHoldsItsPiece) {
+  test::StringTableFixture texts({1073108, 1031002, 1065207});
+  test::MonsterDictionaryPortFake dictionary;
+  test::EventFeaturesPortFake features;
+  DictionaryCards({1100105, 1100112});
+  Put(3, 0, 1100105);  // a cover card: last two digits 05
+  Put(3, 1, 1100112);
+  dictionary.counts[1000105] = 9;
+  dictionary.counts[1000112] = 9;
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1073108") << "a full page refuses its cover card";
+  dictionary.pieces = {1100112};
+  ClearRecentSystemMessages();
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"") << "the cover test is only for cards 00-09";
+  EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{111}));
+  features.battle_match_active = true;
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_TRUE(Sent().empty()) << "a running battle match ends the use";
+  EXPECT_TRUE(dictionary.calls.empty()) << "a held or refused card opens no page";
+}
+
+TEST_F(BagConsumablesTest, AMissingCardOpensItsPageBesideTheBagAndAsks) {
+  test::StringTableFixture texts({1031002});
+  test::MonsterDictionaryPortFake dictionary;
+  DictionaryCards({1100112});
+  Put(3, 7, 1100112);
+  CGUIDialog& book = Dialog(kMonsterDictionaryDialogId, 500, 80, 400, 300);
+  book.visible = 0;
+  bag_->SetLocation(200, 10);
+  CGUIDialog& warehouse = Warehouse(0);
+  Press(7, WM_RBUTTONDOWN);
+  EXPECT_EQ(book.visible, 0) << "the warehouse open: nothing";
+  EXPECT_EQ(LastBox(), u"");
+  warehouse.visible = 0;
+  Press(7, WM_RBUTTONDOWN);
+  EXPECT_NE(book.visible, 0);
+  EXPECT_EQ(book.x, bag_->width);
+  EXPECT_EQ(bag_->x, 0);
+  EXPECT_EQ(bag_->y, 80);
+  EXPECT_EQ(bag_->focus, 1);
+  EXPECT_EQ(dictionary.calls, (std::vector<std::string>{"clear", "card 1100112", "tab 1"}));
+  EXPECT_EQ(LastBox(), u"T1031002");
+  EXPECT_EQ(bag_->gameValues[0], 7);
+  EXPECT_EQ(Inventory().PendingItemRef.itemId, 1100112);
+  EXPECT_EQ(Inventory().PendingItemRef.cell, 7);
+  EXPECT_TRUE(Sent().empty());
+}
+
+// The transformation items' refusals, each alone: the notice and nothing sent.
+TEST_F(BagConsumablesTest, TransformationItemsAreRefusedByEachStateThatBarsThem) {
+  InstantItems({{8850011, 1}});
+  Put(3, 0, 8850011);
+  jSprite body;
+  jMotionSet motions;
+  jProject project;
+  jObject_MyPlayer* player = project.CreateMyPlayer(&body, &motions, 1, 0, 0.0, 0.0, 1, 1, 1.0f);
+  ASSERT_NE(player, nullptr);
+  jProject* const before = g_pProject;
+  g_pProject = &project;
+  auto stage = std::make_unique<MyStage>();
+  stage->LocalPlayer = player;
+  g_pMyStage = stage.get();
+  test::FieldOwnStatePortFake own;
+  SetFieldOwnStatePort(&own);
+  test::RealmWarPortFake war;
+  test::DialogRulesPortFake rules;
+  struct Case {
+    const char* what;
+    void (*set)(jObject_MyPlayer&, test::FieldOwnStatePortFake&, test::RealmWarPortFake&,
+                test::DialogRulesPortFake&);
+    const char16_t* text;
+    int32_t theme = 1, stage = 0;
+  };
+  using P = jObject_MyPlayer;
+  using O = test::FieldOwnStatePortFake;
+  using W = test::RealmWarPortFake;
+  using R = test::DialogRulesPortFake;
+  const Case cases[] = {
+      {"fishing", [](P& p, O&, W&, R&) { p.m_stallFlagA = 1; }, u"T1120016"},
+      {"gathering", [](P& p, O&, W&, R&) { p.m_stallFlagB = 1; }, u"T1120046"},
+      {"guild war", [](P&, O& o, W&, R&) { o.match_state = 2; }, u"T1061051"},
+      {"fate war on channel 5",
+       [](P&, O&, W& w, R&) {
+         w.fate_state = 1;
+         GetMyCharSelect().SetChannelIndex(5);
+       },
+       u"T1065118", 10, 22},
+      {"riding", [](P& p, O&, W&, R&) { p.m_riding = 1; }, u"T1073040"},
+      {"steering", [](P& p, O&, W&, R&) { p.m_steeringMode = 1; }, u"T1074243"},
+      {"seated", [](P& p, O&, W&, R&) { p.m_omokSeatA = 1; }, u"T1030058"},
+      {"property first", [](P&, O&, W&, R& r) { r.inventory_busy = 1; }, u"T1082015"},
+      {"property second", [](P&, O&, W&, R& r) { r.inventory_busy = 2; }, u"T1080040"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::StringTableFixture texts(
+        {1120016, 1120046, 1061051, 1065118, 1073040, 1074243, 1030058, 1082015, 1080040});
+    map_.theme = c.theme;
+    map_.stage = c.stage;
+    player->m_stallFlagA = player->m_stallFlagB = player->m_riding = player->m_steeringMode = 0;
+    player->m_omokSeatA = -1;
+    own.match_state = 0;
+    war.fate_state = 0;
+    rules.inventory_busy = 0;
+    GetMyCharSelect().SetChannelIndex(1);
+    MainNoticeLines.count = 0;
+    Press(0, WM_RBUTTONDOWN);
+    EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{111})) << "clear: used";
+    c.set(*player, own, war, rules);
+    Press(0, WM_RBUTTONDOWN);
+    EXPECT_EQ(LastNotice(), c.text);
+    EXPECT_TRUE(Sent().empty());
+  }
+  GetMyCharSelect().SetChannelIndex(-1);
+  SetFieldOwnStatePort(nullptr);
+  g_pMyStage = nullptr;
+  g_pProject = before;
+}
+
+TEST_F(BagConsumablesTest, TheReturnItemsLookAtTheBuffBarFirst) {
+  test::StringTableFixture texts({1074296, 1074360, 1073096, 1073098});
+  InstantItems({{8890011, 1}, {8890021, 1}, {8840111, 1}});
+  Put(3, 0, 8890011);
+  Put(3, 1, 8890021);
+  Put(3, 2, 8840111);
+  CGUIDialog& bar = Dialog(kBuffBarDialogId, 0, 0, 300, 40);
+  CGUISlot* icon = nullptr;
+  ASSERT_TRUE(bar.AddSlot(kBuffBarFirstCell, 0, 0, 0, 20, 20, 1, &icon));
+  icon->ContentId = 8890011;
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1074296") << "already shown";
+  EXPECT_TRUE(Sent().empty());
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(bar.GetSlot(kBuffBarFirstCell), nullptr) << "8890021 takes 8890011's place";
+  EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{111}));
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1073098") << "nothing listed: noted and used";
+  EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{111}));
+}
+
+TEST_F(BagConsumablesTest, TheGuildSlotItemsNeedAGuildAndAFreeRegistration) {
+  test::StringTableFixture texts({1131003});
+  InstantItems({{8849033, 0}});
+  Put(3, 3, 8849033);
+  MyGuildInfo.guildId = 12;
+  g_NetState.guildSlotItemCount = 4;
+  Press(3, WM_RBUTTONDOWN);
+  EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{111}));
+  g_NetState.guildSlotItemCount = 5;
+  Press(3, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1131003");
+  EXPECT_TRUE(Sent().empty());
+  MyGuildInfo = {};
+  g_NetState.guildSlotItemCount = 0;
+}
+
+TEST_F(BagConsumablesTest, TheGuildItemsAskTheGuildTheyNeed) {
+  test::StringTableFixture texts({1051040, 1131015, 1051055, 1074420});
+  Items({{8849001, 17, 0}, {8844121, 17, 0}});
+  Put(3, 0, 8849001);
+  Put(3, 5, 8844121);
+  MyGuildInfo.guildId = 3;
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1051040") << "already in a guild";
+  MyGuildInfo = {};
+  Press(0, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1131015");
+  CGUIDialog& rename = Dialog(kMinpaChangeDialogId, 100, 100, 260, 300);
+  rename.visible = 0;
+  Press(5, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1051055") << "no guild";
+  MyGuildInfo.guildId = 3;
+  MyGuildInfo.grade = 5;
+  Press(5, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1074420") << "not its master";
+  MyGuildInfo.grade = 10;
+  Press(5, WM_RBUTTONDOWN);
+  EXPECT_NE(rename.visible, 0);
+  EXPECT_EQ(rename.gameValues[0], 5);
+  CGUIIMEEditBox* name = rename.GetIMEEditBox(kMinpaChangeNameEdit);
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->x, 62);
+  EXPECT_NE(rename.GetButton(kMinpaChangeOkButton), nullptr);
+  EXPECT_NE(rename.GetButton(kMinpaChangeCloseButton), nullptr);
+  MyGuildInfo = {};
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(BagConsumablesTest, TheChestnutItemOpensItsWindowBesideTheBag) {
+  Items({{8890043, 1, 0}});
+  Put(3, 6, 8890043, 2);
+  CGUIDialog& box = Dialog(kChestnutDialogId, 0, 0, 200, 380);
+  box.visible = 0;
+  CGUIButton* start = nullptr;
+  ASSERT_TRUE(box.AddButton(kChestnutStartButton, 47, 346, nullptr, 0, 1, &start));
+  start->visible = 0;
+  ASSERT_TRUE(box.AddSlot(kChestnutFirstSlot, 86, 169, 0, 34, 34, 1, nullptr));
+  box.GetSlot(kChestnutFirstSlot)->SetContent(-1, -1, -1);
+  Press(6, WM_RBUTTONDOWN);
+  EXPECT_NE(box.visible, 0);
+  EXPECT_EQ(box.x, 300);
+  EXPECT_EQ(box.y, 150);
+  EXPECT_EQ(box.gameValues[0], 6);
+  EXPECT_EQ(start->visible, 1);
+  const CGUISlot* slot = box.GetSlot(kChestnutFirstSlot);
+  EXPECT_EQ(slot->ContentId, 8890043);
+  EXPECT_EQ(slot->SourceList, 3);
+  EXPECT_EQ(slot->SourceIndex, 6);
+  EXPECT_EQ(bag_->x, 316 - bag_->width);
+  EXPECT_EQ(bag_->y, 150);
+  EXPECT_EQ(box.focus, 1);
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// A soul box goes into the soul-warrior window's slots: not into full slots, not beside itself
+// or its pair.
+TEST_F(BagConsumablesTest, ASoulBoxAsksOnlyWhileASlotIsFreeAndItsSoulIsNotThere) {
+  test::StringTableFixture texts({1020004, 1020005, 1020022});
+  Items({{8843802, 25, 1}});
+  Put(3, 1, 8843802);
+  state_->Character().level = 50;
+  g_MusaWindow.m_aSlot = {};
+  g_MusaWindow.m_nUsableSlots = 2;
+  g_MusaWindow.m_aSlot[0].id = 8843812;  // the pair of 8843802
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1020005");
+  g_MusaWindow.m_aSlot[0].id = 8843803;
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1020022");
+  EXPECT_EQ(SystemMessageDialog.gameValues[0], 1);
+  g_MusaWindow.m_aSlot[1].id = 8843804;
+  Press(1, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1020004") << "every usable slot holds a soul";
+  g_MusaWindow.m_aSlot = {};
+  g_MusaWindow.m_nUsableSlots = 4;
+  g_MusaWindow.m_nFilledSlots = 0;
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(BagConsumablesTest, TheInvitationCardOpensItsDialogOnlyInTheWeddingHall) {
+  test::StringTableFixture texts({1041042, 1073068});
+  Items({{8849016, 17, 0}});
+  Put(3, 2, 8849016);
+  CGUIDialog& card = Dialog(kWeddingCardDialog, 0, 0, 300, 200);
+  card.visible = 0;
+  map_.theme = 1;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1041042");
+  EXPECT_EQ(card.visible, 0);
+  map_.theme = 101;
+  map_.stage = 2;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_NE(card.visible, 0);
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1073068") << "already open";
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(BagConsumablesTest, TheTimedItemsAskWithTheDaysTheirItemHasLeft) {
+  test::StringTableFixture texts({1010090, 1140512, 1140140});
+  Items({{8890150, 1, 0}, {8847020, 1, 0}});
+  Put(3, 3, 8890150);
+  Put(3, 4, 8847020);
+  Cell(3, 3).ExpireTime = -1;
+  Cell(3, 4).ExpireTime = static_cast<int32_t>(std::time(nullptr));
+  auto stage = std::make_unique<MyStage>();
+  g_pMyStage = stage.get();
+  Press(3, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1010090") << "no expiry: -1 days";
+  EXPECT_EQ(stage->Actions().DaysItemSlot, 3);
+  Press(4, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1140512") << "the second routine, under ten days";
+  EXPECT_EQ(stage->Actions().DaysItemSlot, 4);
+  EXPECT_TRUE(Sent().empty());
+  g_pMyStage = nullptr;
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(BagConsumablesTest, TheAppraisalItemOpensTheAuctionSearchOnlyInTheAuctionHall) {
+  test::StringTableFixture texts({1074582});
+  Items({{8849040, 1, 0}});
+  Put(3, 5, 8849040);
+  GuiHandlersAdapter handlers;
+  SetGuiHandlersPort(&handlers);
+  CGUIDialog& search = Dialog(kAuctionSearchDialogId, 0, 0, 300, 300);
+  search.visible = 0;
+  map_.theme = 1;
+  map_.stage = 49;
+  Press(5, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1074582");
+  EXPECT_EQ(search.visible, 0);
+  map_.stage = 52;
+  Press(5, WM_RBUTTONDOWN);
+  EXPECT_NE(search.visible, 0);
+  EXPECT_EQ(Inventory().AuctionSearchItemId, 8849040) << "the search's appraisal item";
+  SetGuiHandlersPort(nullptr);
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
+#include "gui/item_reset_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/parcel_search_ids.h"
@@ -44,6 +45,7 @@
 #include "ui/events/quest_window_state.h"
 #include "ui/inventory/equipment_cells.h"
 #include "ui/inventory/feature_item_cells_drawing.h"
+#include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_effects.h"
@@ -755,6 +757,46 @@ TEST_F(MixtureCellsTest, TheAdditiveCellTakesTheAdditiveOfTheIngredientsSection)
   additive_->SetContent(-1, -1, -1);
   Click(*additive_, 8844016, 3, 4);
   EXPECT_EQ(additive_->ContentId, 8844016);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(FeatureItemCellsTest, TheChestnutCellsShowTheItemAndTheExchangeByTheWindowsState) {
+  auto chestnut = test::FramesOfSize({{32, 32}, {30, 30}}, &calls_);
+  GetResourcesState().item_icons[8890001].sprite = chestnut.get();
+  GetResourcesState().item_icons[8890042].sprite = icon_.get();
+  Put(3, 4, 8890001);
+  CGUISlot& first = Cell(kChestnutDialogId, kChestnutFirstSlot, 86, 169);
+  CGUISlot& second = Cell(kChestnutDialogId, kChestnutSecondSlot, 86, 267);
+  first.SetContent(8890001, 3, 4);
+  RenderSlot(first);
+  RenderSlot(second);
+  EXPECT_EQ(FramesOf(*chestnut), std::vector<int>{0});
+  EXPECT_TRUE(DrawsOf(*icon_).empty()) << "state 0: the second cell draws nothing";
+  calls_.clear();
+  Inventory().ChestnutState = 1;
+  RenderSlot(first);
+  RenderSlot(second);
+  EXPECT_EQ(FramesOf(*chestnut), std::vector<int>{1});
+  EXPECT_EQ(DrawsOf(*icon_).size(), 1u) << "the exchange's item 8890042";
+  calls_.clear();
+  first.SetContent(8890001, 3, 5);  // an empty record
+  RenderSlot(first);
+  EXPECT_TRUE(FramesOf(*chestnut).empty());
+  Inventory().ChestnutState = 0;
+}
+
+TEST_F(FeatureItemCellsTest, TheInspectedItemCellShowsItsContentsIcon) {
+  CGUISlot& cell = Cell(kShoutItemSlotDialogId, kShoutItemSlotInspectedCell, 53, 23, 32);
+  RenderSlot(cell);
+  EXPECT_TRUE(DrawsOf(*icon_).empty());
+  cell.SetContent(kItem, -1, -1);
+  RenderSlot(cell);
+  EXPECT_EQ(DrawsOf(*icon_).size(), 1u);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/system_info.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/own_trade.h"
+#include "support/dialog_objects_port_fake.h"
 #include "support/feature_events_port_fake.h"
 #include "support/feature_window_port_fake.h"
 #include "support/map_location_port_fake.h"
@@ -33,6 +34,7 @@
 #include "ui/inventory/inventory_test_support.h"
 #include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -177,16 +179,17 @@ TEST_F(InventoryGridTest, ASwapWithoutADestinationIsNotSent) {
   EXPECT_EQ(OnlyBody(108), (Bytes{13, 0, 2, 4, 0, 0, 0, 0}));
 }
 
-// A private-shop item put back with a press between cells has no destination: not sent, and
-// the reference is released all the same. (The routing's bounds check stops such a press
-// first; the left-click head guards on its own.)
-TEST_F(InventoryGridTest, AShopItemReturnedBetweenCellsIsNotSent) {
+// A private-shop item put back with a press between cells passes the slot test and goes out
+// with no destination (-1), and the reference is released. (The routing's bounds check stops
+// such a press of the grid first; the left-click head is called here alone.)
+TEST_F(InventoryGridTest, AShopItemReturnedBetweenCellsGoesOutWithNoDestination) {
   ShowTab(1);
   Inventory().ShopListDragRef.Set(8010001, 1, 2);
   list_->pressedCell = -1;
   EXPECT_FALSE(BagLeftClick(*list_));
-  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_EQ(OnlyBody(422), (Bytes{2, 0, 1, 0, 0xFF, 0xFF, 0, 0}));
   EXPECT_LE(Inventory().ShopListDragRef.itemId, 0);
+  sent_.sent.clear();
 
   Inventory().ShopListDragRef.Set(8010001, 1, 2);
   Press(3);
@@ -544,6 +547,28 @@ TEST_F(DoubleClickTest, PetsStayOffTheirSlotsOnWarAndQuizMaps) {
     EXPECT_EQ(sent_.sent.empty(), !c.notice.empty()) << c.item << " setting " << c.setting;
     EXPECT_EQ(HeldItemRef.itemId > 0, c.held) << c.item << " setting " << c.setting;
   }
+}
+
+TEST_F(DoubleClickTest, PetEquipmentGoesOnOnlyToAPetOfItsKind) {
+  test::StringTableFixture texts({1113115});
+  test::DialogObjectsPortFake world;
+  world.worldExists = true;
+  world.summonedPetKind = 9210014;
+  jProject project;  // pet equipment moves only with a world
+  jProject* const before = g_pProject;
+  g_pProject = &project;
+  ShowTab(5);
+  Put(5, 2, 9220041);
+  Put(5, 3, 9220041);
+  HeldItemRef.Set(9220041, 5, 2);
+  EXPECT_FALSE(DoubleClick(2));
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_EQ(std::u16string(MainNoticeLines.texts[MainNoticeLines.count - 1]), u"T1113115");
+  EXPECT_LE(HeldItemRef.itemId, 0) << "the refused item is let go";
+  world.summonedPetKind = 9210013;
+  EXPECT_TRUE(DoubleClick(3));
+  EXPECT_EQ(OnlyBody(108), (Bytes{5, 3, 88, 0, 0, 0, 0, 0}));
+  g_pProject = before;
 }
 
 TEST(EquipTargetTest, BandsNameTheirSlots) {

@@ -22,6 +22,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "objects/player_object.h"
 #include "platform/window_messages.h"
 #include "resources/resource_services.h"
 #include "stage/stage_state.h"
@@ -41,6 +42,7 @@
 #include "ui/inventory/item_registration_rules.h"
 #include "ui/inventory/slot_drawing.h"
 #include "ui/inventory/slot_mouse.h"
+#include "ui/static/static_content_state.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_source.h"
 
@@ -299,6 +301,24 @@ TEST_F(ItemProcessWindowTest, TheLookPreviewDressesTheTicketsPositionOrTheOwnLoo
   EXPECT_EQ(GetLookPreviewState().count, 2);
   Click(7, -1, 0xFF, 0xFF);
   EXPECT_EQ(GetLookPreviewState().count, 6);
+}
+
+// The bag's own avatar is the character view: an option cell dresses it, cell 7 undresses it
+// back to the own look.
+TEST_F(ItemProcessWindowTest, TheLookPreviewDressesTheBagsOwnAvatar) {
+  Activate(500040);
+  GetStageState().PendingItemId = 8849020;
+  GetCaptionsState().ItemRecord48.words[5] = 8610001;
+  auto& avatars = GetStaticContentState().avatars;
+  avatars.PreviewAvatar = std::make_unique<jObject_Player>();
+  jObject_Player& view = *avatars.PreviewAvatar;
+  ASSERT_EQ(CharacterViewPlayer(), &view);
+  Cell(3).SetContent(8650000, -1, -1);
+  Click(3, -1, 0xFF, 0xFF);
+  EXPECT_EQ(view.Layer(jObject_Player::kHairLayer).value, 8650000u) << "the ticket's hat";
+  Click(7, -1, 0xFF, 0xFF);
+  EXPECT_EQ(view.Layer(jObject_Player::kHairLayer).value, 8610001u) << "the own look again";
+  avatars.PreviewAvatar.reset();
 }
 
 TEST_F(ItemProcessWindowTest, TheLookChangeRefusesAnItemWhoseRecordHoldsTheTicketsValue) {

@@ -16,8 +16,14 @@
 #include "gamedata/item_database.h"
 #include "gamedata/keyed_tables.h"
 #include "gamedata/pet_data.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "gui/parcel_search_ids.h"
+#include "gui/user_info_ids.h"
+#include "net/messenger_records.h"
+#include "net/messenger_server.h"
+#include "net/wire_bytes.h"
 #include "objects/pet_object.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -25,7 +31,9 @@
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
+#include "ui/events/messenger_window_state.h"
 #include "ui/inventory/item_registration_rules.h"
+#include "ui/static/static_content_state.h"
 #include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
@@ -379,6 +387,110 @@ TEST_F(PetAndSectionItemLinesTest, SourcesGiveTheirValuesAndTheOwnPetAddsTheWorn
   EXPECT_EQ(RowAfter(other, u"T1015022"), (Row{{u" 1", kWhite}}));
   EXPECT_EQ(RowAfter(other, u"T151020"), (Row{{u" 90 / 90", kWhite}}));
   EXPECT_EQ(RowAfter(other, u"T151021"), (Row{{u" 100.0%", kWhite}}));
+}
+
+// The own equipment's pet slot shows another character's pet while one is shown: the player
+// information window's entry, the previewed character's pet (with the own pet's wear in its
+// maximum) or the messenger's character view's entry.
+TEST_F(PetAndSectionItemLinesTest, AnotherCharactersPetShowsItsRecordsValues) {
+  PetRecord& pet = AddPet(kPet, 1);
+  pet.levelK[2] = 150;  // level 3: maximum 150, measure 220
+  constexpr int32_t kWorn = 9220101;
+  ItemFileWriter file;
+  ItemRecordWriter worn(15, kWorn, u"Collar");
+  Put(worn, 15, 0x48, 25);
+  file.Add(worn, 15);
+  Load(file);
+  project_.GetPet(0)->equipItemId = kWorn;
+  Pet1State& own = state_->Pets().pet1State;
+  own.level = 1;
+  own.value = 1;
+  state_->Pockets().equipment[10].itemId = kPet;
+  CGUIDialog& messenger = Dialog(kMessengerUserInfoDialogId, 0, 0, 100, 100);
+  StaticContentState& ui = GetStaticContentState();
+  // Writes a pet's name, level and values at the record's places.
+  const auto write = [](uint8_t* r, size_t name, const char* text, size_t level, size_t v1,
+                        size_t v2, uint32_t value1, uint32_t value2) {
+    std::memcpy(r + name, text, std::strlen(text));
+    r[level] = 3;
+    PutLe32(r + v1, value1);
+    PutLe32(r + v2, value2);
+  };
+  write(ui.CharacterInfoCopy.data(), 942, "Vee", 962, 964, 968, 111, 44);
+  PutLe32(ui.CharacterInfoCopy.data() + 16 + 40, kPet);
+  write(ui.ViewedPlayerInfo.bytes.data(), 2556, "Pia", 2576, 2580, 2584, 112, 55);
+  PutLe32(ui.ViewedPlayerInfo.bytes.data() + 628 + 40, kPet);
+  write(g_MessengerViewState.record.data(), 950, "Max", 970, 972, 976, 113, 66);
+  PutLe32(g_MessengerViewState.record.data() + 8 + 16 + 40, kPet);
+  HoverItemPos.kind = 0;
+  HoverItemPos.index = 10;
+
+  struct Case {
+    const char* where;
+    uint8_t inspect, preview, messengerOpen;
+    std::u16string name, value, share;
+  };
+  const Case cases[] = {
+      {"information window", 1, 1, 1, u" Vee", u" 111 / 150", u" 20.0%"},
+      {"preview", 0, 1, 1, u" Pia", u" 112 / 175", u" 25.0%"},
+      {"messenger view", 0, 0, 1, u" Max", u" 113 / 175", u" 30.0%"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    ui.InspectSlotHover = c.inspect;
+    ui.ViewingOtherPlayer = c.preview;
+    messenger.visible = c.messengerOpen;
+    const auto& box = Draw();
+    EXPECT_EQ(RowAfter(box, u"T1015063"), (Row{{c.name, kWhite}}));
+    EXPECT_EQ(RowAfter(box, u"T1015022"), (Row{{u" 3", kWhite}}));
+    EXPECT_EQ(RowAfter(box, u"T151020"), (Row{{c.value, kWhite}}));
+    EXPECT_EQ(RowAfter(box, u"T151021"), (Row{{c.share, kWhite}}));
+  }
+  ui = StaticContentState{};
+  g_MessengerViewState = MessengerViewState{};
+}
+
+// A pet item of a letter, over the letter window's received or sent item cell, shows the
+// letter copy's own values (hovered at kind 3, a kind without a rule, it would show level 1);
+// the second place's bonus word is the copy's there too.
+TEST_F(PetAndSectionItemLinesTest, ALettersPetShowsTheLetterCopysValues) {
+  PetRecord& pet = AddPet(kPet, 1);
+  pet.levelK[2] = 150;
+  ItemData letter{};
+  letter.itemId = kPet;
+  letter.ByteA = 3;
+  letter.ValuesA[0] = 120;
+  letter.ValuesA[1] = 44;
+  MessengerRecords& records = GetMessengerServer().Records();
+  for (auto* entries : {&records.receivedLetterEntries, &records.sentLetterEntries}) {
+    entries->assign(MessengerRecords::kLetterEntrySize, 0);
+    std::memcpy(entries->data(), &letter, sizeof(ItemData));
+  }
+  GetMessengerWindowState().ShownReceivedLetter = 0;
+  GetMessengerWindowState().ShownSentLetter = 0;
+  Hover(kPet, 3, 5);
+  EXPECT_EQ(RowAfter(Draw(), u"T1015022"), (Row{{u" 1", kWhite}}));
+  CGUIDialog& panel = Dialog(kShoutItemSlotSecondDialogId, 0, 0, 100, 100);
+  for (uint32_t id : {kShoutItemSlotReceivedCell, kShoutItemSlotSentCell}) {
+    SCOPED_TRACE(id);
+    CGUISlot* cell = nullptr;
+    ASSERT_TRUE(panel.AddSlot(id, 0, 0, 0, 34, 34, 1, &cell));
+    cell->mouseOver = 1;
+    GUIHoverControl = cell;
+    const auto& box = Draw();
+    EXPECT_EQ(RowAfter(box, u"T1015022"), (Row{{u" 3", kWhite}}));
+    EXPECT_EQ(RowAfter(box, u"T151020"), (Row{{u" 120 / 150", kWhite}}));
+    EXPECT_EQ(RowAfter(box, u"T151021"), (Row{{u" 20.0%", kWhite}}));
+    ItemTooltipCall call;
+    call.containerKind = 23;  // a kind whose word is otherwise 0
+    call.item.ValuesA[0] = 0x7001;
+    EXPECT_EQ(PetPackedWord(call, PetValues{}), 0x7001u);
+    GUIHoverControl = nullptr;
+    cell->mouseOver = 0;
+  }
+  records.receivedLetterEntries.clear();
+  records.sentLetterEntries.clear();
+  GetMessengerWindowState() = MessengerWindowState{};
 }
 
 TEST_F(PetAndSectionItemLinesTest, LevelsWithoutARowAndAZeroMeasureShowZero) {

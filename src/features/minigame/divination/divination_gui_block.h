@@ -4,8 +4,8 @@
 
 namespace vaelmoor {
 
-// While the divination runs the GUI takes every mouse message and routes none. The help web
-// window's block has no owner yet.
+// While the stage's help web window is open or the divination runs, the GUI takes every mouse
+// message and routes none.
 class DivinationGuiBlock final : public GuiBlockPort {
  public:
   bool GuiBlocked() const override;

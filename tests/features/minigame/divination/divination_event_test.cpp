@@ -10,11 +10,16 @@
 #include "../../features_test_fixture.h"
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "features/features_wiring.h"
 #include "features/minigame/divination/divination_gui_block.h"
+#include "gui/gui_block_port.h"
+#include "gui/gui_manager.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "platform/crt_random.h"
+#include "platform/window_messages.h"
+#include "stage/my_stage_windows_data.h"
 #include "support/recording_sound_player.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
@@ -369,6 +374,27 @@ TEST_F(DivinationEventTest, TheRunningDivinationBlocksTheGui) {
   GetDivinationEvent().SetMode(false);
   Run(GetDivinationEvent(), 40);
   EXPECT_FALSE(block.GuiBlocked());
+}
+
+// The stage's help web window takes the GUI's mouse messages too: no dialog is offered one.
+TEST_F(DivinationEventTest, TheOpenHelpWebWindowBlocksTheGuisMouse) {
+  InstallFeatures();
+  CGUIDialog dialog;
+  dialog.id = 777;
+  dialog.width = dialog.height = 200;
+  dialog.visible = 1;
+  dialog.UpdateRect();
+  GUIManager.dialogList.Add(&dialog);
+  const int64_t at = (50 << 16) | 50;
+  stage_->WindowsData().EncyclopediaOpen = 1;
+  EXPECT_TRUE(GUIManager.DispatchMouse(nullptr, WM_LBUTTONDOWN, 0, at));
+  EXPECT_EQ(dialog.focus, 0);
+  stage_->WindowsData().EncyclopediaOpen = 0;
+  EXPECT_FALSE(GetGuiBlockPort().GuiBlocked());
+  EXPECT_FALSE(GUIManager.DispatchMouse(nullptr, WM_LBUTTONDOWN, 0, at));
+  EXPECT_EQ(dialog.focus, 1) << "closed again, the press reaches the dialog";
+  GUIManager.dialogList.RemoveAll();
+  SetGuiBlockPort(nullptr);
 }
 
 }  // namespace
