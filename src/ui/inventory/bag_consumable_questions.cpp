@@ -62,11 +62,6 @@ void Show(const std::u16string& text, int32_t kind) {
   ShowSystemMessage(text.c_str(), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
 }
 
-// A question whose text is a table text used as a format with an item's name.
-void AskNamed(int32_t kind, int32_t text, int32_t itemId) {
-  Show(FormatW(StringText(text), NameOf(itemId)), kind);
-}
-
 void Use(int32_t cell) {
   SendItemUseRequest(Inventory().RightClickPocket, cell);
 }

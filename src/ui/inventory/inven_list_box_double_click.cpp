@@ -112,14 +112,19 @@ int32_t PetSlotQuizRefusal(int32_t id) {
   return 0;
 }
 
-// Pocket 3: a consumable of group 17009 asks to be used once its level gate lets it; a refused
-// buff of the same kind, a failed gate and every other item end the click as any pocket but 1, 2
-// and 5 does.
+// Pocket 3: items 8849048 and 8849049 ask with their name, a consumable of group 17009 asks to
+// be used once its level gate lets it; a refused buff of the same kind, a failed gate and every
+// other item end the click as any pocket but 1, 2 and 5 does.
 void AskAboutPocket3Item(const MyInfoState& state, int32_t cell) {
   const ItemData item = BagRecord(3, cell);
   const ItemRecord<6>* record = GetItemDatabase().FindSection6(item.itemId);
-  if (record == nullptr || ReadItemField(6, record->bytes, 5, true) != 17009 || item.Locked != 0)
+  if (record == nullptr || ReadItemField(6, record->bytes, 5, true) != 17009 || item.Locked != 0) {
+    if (item.itemId == 8849048 || item.itemId == 8849049) {
+      Inventory().Question70889Cell = cell;
+      AskNamed(70899, 1073118, item.itemId);
+    }
     return;
+  }
   if (!CanApplyBuffItem(cell)) return;
   SystemMessageCell() = cell;
   struct Gate {

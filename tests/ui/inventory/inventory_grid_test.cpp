@@ -505,6 +505,30 @@ TEST_F(DoubleClickTest, LockedItemsOfferedItemsAndOtherPocketsSendNothing) {
   EXPECT_TRUE(sent_.sent.empty()) << "the spacing names no record";
 }
 
+// Items 8849048 and 8849049 ask with their own name and keep the cell for the answer.
+TEST_F(DoubleClickTest, TheTwoNamedItemsAskWithTheirName) {
+  test::StringTableFixture texts({}, {{1073118, "use %s?"}});
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(6, 8849049, u"Lantern"), 6);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  ShowTab(3);
+  Put(3, 7, 8849049);
+  ClearRecentSystemMessages();
+  EXPECT_TRUE(DoubleClick(7));
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages().back().text, u"use Lantern?");
+  EXPECT_EQ(RecentSystemMessages().back().kind, 70899);
+  EXPECT_EQ(Inventory().Question70889Cell, 7);
+  Put(3, 7, 8849050);
+  ClearRecentSystemMessages();
+  DoubleClick(7);
+  EXPECT_TRUE(RecentSystemMessages().empty()) << "its neighbour asks nothing";
+  EXPECT_TRUE(sent_.sent.empty());
+  Inventory().Question70889Cell = -1;
+  GetItemDatabase() = ItemDatabase{};
+}
+
 // Pets of pocket 5 stay off their slot on the war maps and, by slot, on the quiz maps.
 TEST_F(DoubleClickTest, PetsStayOffTheirSlotsOnWarAndQuizMaps) {
   test::StringTableFixture texts({1065196, 1065206, 1074405, 1032254, 1140207, 1032255});
