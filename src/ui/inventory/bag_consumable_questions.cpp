@@ -128,18 +128,6 @@ void OpenWeddingCard() {
   Notice(1073068, 255, 255, 255, 1000);
 }
 
-// Case 10: the timed items ask with the days their cell's item has left (-1 for none); the
-// question's yes uses the cell kept here.
-void AskDaysLeft(int32_t id, int32_t cell) {
-  if (g_pMyStage == nullptr) return;
-  const int32_t days = GetItemDaysLeft(cell);
-  g_pMyStage->Actions().DaysItemSlot = static_cast<uint8_t>(cell & 0xFF);
-  if (id == 8890150)
-    AskDaysItemUseA(*g_pMyStage, days);
-  else
-    AskDaysItemUseB(*g_pMyStage, days);
-}
-
 // Case 6: the chestnut window takes its item; a stack of another item (or none) closes it.
 void OpenChestnutWindow(int32_t cell) {
   CGUIDialog* box = FindDialog(kChestnutDialogId);
@@ -168,6 +156,16 @@ void OpenChestnutWindow(int32_t cell) {
 }
 
 }  // namespace
+
+void AskDaysLeft(int32_t id, int32_t cell) {
+  if (g_pMyStage == nullptr) return;
+  const int32_t days = GetItemDaysLeft(cell);
+  g_pMyStage->Actions().DaysItemSlot = static_cast<uint8_t>(cell & 0xFF);
+  if (id == 8890150)
+    AskDaysItemUseA(*g_pMyStage, days);
+  else
+    AskDaysItemUseB(*g_pMyStage, days);
+}
 
 bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool instantUse) {
   MyInfoState* state = OwnState();

@@ -32,6 +32,7 @@
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
+#include "ui/inventory/bag_consumable_questions.h"
 #include "ui/inventory/inven_list_box_mouse.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -113,9 +114,9 @@ int32_t PetSlotQuizRefusal(int32_t id) {
 }
 
 // Pocket 3: items 8849048 and 8849049 ask with their name, a consumable of group 17009 asks to
-// be used once its level gate lets it; a refused buff of the same kind, a failed gate and every
-// other item end the click as any pocket but 1, 2 and 5 does.
-void AskAboutPocket3Item(const MyInfoState& state, int32_t cell) {
+// be used once its level gate lets it (the timed ones with their days left); a refused buff of the
+// same kind, a failed gate and every other item end the click as any pocket but 1, 2 and 5 does.
+void AskAboutDoubleClickedItem(const MyInfoState& state, int32_t cell) {
   const ItemData item = BagRecord(3, cell);
   const ItemRecord<6>* record = GetItemDatabase().FindSection6(item.itemId);
   if (record == nullptr || ReadItemField(6, record->bytes, 5, true) != 17009 || item.Locked != 0) {
@@ -140,6 +141,8 @@ void AskAboutPocket3Item(const MyInfoState& state, int32_t cell) {
     if (g.id == item.itemId && level < g.level) return Box(g.text);
   if ((item.itemId == 8846417 && level < 100) || (item.itemId == 8846418 && level < 110))
     return BoxFormatted(1140372, item.itemId == 8846417 ? 100 : 110);
+  if (item.itemId == 8890150 || item.itemId == 8847020 || item.itemId == 8890653)
+    return AskDaysLeft(item.itemId, cell);
   if (Inventory().RightClickPocket != -1) Question(37616, 1074100);
 }
 
@@ -160,7 +163,7 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
   MyInfoState* state = OwnState();
   if (state == nullptr) return false;
   if (pocket == 3 && cell >= 0 && Visible(kStorageDialogId)) return true;
-  if (pocket == 3 && cell >= 0) AskAboutPocket3Item(*state, cell);
+  if (pocket == 3 && cell >= 0) AskAboutDoubleClickedItem(*state, cell);
   if (pocket != 1 && pocket != 2 && pocket != 5) {
     if (pocket < 0 || cell < 0) return false;
     return Handled();

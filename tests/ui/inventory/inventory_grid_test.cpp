@@ -2,6 +2,8 @@
 // of equipped items, the warehouse deposit, and the faults mended on the way.
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <memory>
 #include <vector>
 
 #include "../../gamedata/gamedata_test_files.h"
@@ -15,6 +17,8 @@
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "platform/system_info.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/own_trade.h"
 #include "support/dialog_objects_port_fake.h"
@@ -503,6 +507,35 @@ TEST_F(DoubleClickTest, LockedItemsOfferedItemsAndOtherPocketsSendNothing) {
   list_->HandleMouse(WM_LBUTTONDBLCLK, x, y, 0, MakeLParam(x, y));
   EXPECT_EQ(list_->pressedCell, -1);
   EXPECT_TRUE(sent_.sent.empty()) << "the spacing names no record";
+}
+
+// A timed consumable of group 17009 asks with the days its item has left, keeping its cell.
+TEST_F(DoubleClickTest, ATimedConsumableAsksWithItsDaysLeft) {
+  test::StringTableFixture texts({1010090, 1140512});
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(6, 8890150, u"Timer").Field(5, 17009), 6);
+  file.Add(test::ItemRecordWriter(6, 8890653, u"Timer").Field(5, 17009), 6);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  auto stage = std::make_unique<MyStage>();
+  g_pMyStage = stage.get();
+  ShowTab(3);
+  Inventory().RightClickPocket = 0;
+  Put(3, 3, 8890150);
+  Cell(3, 3).ExpireTime = -1;
+  Put(3, 4, 8890653);
+  Cell(3, 4).ExpireTime = static_cast<int32_t>(std::time(nullptr));
+  ClearRecentSystemMessages();
+  DoubleClick(3);
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1010090") << "no expiry: -1 days";
+  EXPECT_EQ(stage->Actions().DaysItemSlot, 3);
+  DoubleClick(4);
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1140512") << "the second routine";
+  EXPECT_EQ(stage->Actions().DaysItemSlot, 4);
+  EXPECT_TRUE(sent_.sent.empty());
+  g_pMyStage = nullptr;
+  GetItemDatabase() = ItemDatabase{};
 }
 
 // Items 8849048 and 8849049 ask with their own name and keep the cell for the answer.
