@@ -3,6 +3,8 @@
 #include <initializer_list>
 
 #include "core/id_bands.h"
+#include "field/field_msg_builders.h"
+#include "field/field_msg_layouts.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
@@ -104,9 +106,15 @@ int8_t MoveBlock() {
   return state != nullptr ? state->Pockets().moveBlock : 0;
 }
 
-bool MoveAllowed() {
+// Whether the own state lets the equipped item at the source slot go to (pocket, cell): the
+// checks of the move request itself.
+bool MoveAllowed(int32_t fromCell, int32_t pocket, int32_t cell) {
   MyInfoState* state = OwnState();
-  return state != nullptr;
+  if (state == nullptr) return false;
+  const FieldMsg108 msg =
+      BuildFieldMsg108(0, static_cast<uint8_t>(fromCell), static_cast<uint8_t>(pocket),
+                       static_cast<uint8_t>(cell), 0);
+  return state->CheckMoveRequirements(msg.data(), FieldMsg108::kSize);
 }
 
 bool MoveRefused() {
@@ -166,13 +174,20 @@ bool BagDropEquipped(CGUIInvenListBox& list) {
       }
     }
     MoveSound();
-    if (!MoveAllowed()) return MoveRefused();
+    if (!MoveAllowed(held.cell, p, cell)) {
+      if (p == 2 && InAnyBand(target, {{8520000, 8529999}, {8530011, 8530101}})) {
+        Notice(1074255, 255, 50, 50, 1600);
+        HeldItemRef.Clear();
+        return false;
+      }
+      return MoveRefused();
+    }
     if (LockedEither(held.cell, p, cell)) return false;
     if (p == 2 && CheckDraggedItemInSlots(static_cast<uint32_t>(cell), 0xFFFFFFFFu, 0)) return true;
     return Send(held.cell, static_cast<uint8_t>(p), static_cast<uint8_t>(cell));
   }
   if (p == 3 || p == 4) {
-    if (!MoveAllowed()) {
+    if (!MoveAllowed(held.cell, p, cell)) {
       Notice(1074238, 255, 50, 50, 1600);
       HeldItemRef.Clear();
       MoveSound();
@@ -194,11 +209,27 @@ bool BagDropEquipped(CGUIInvenListBox& list) {
   const int32_t reserved = state != nullptr ? state->Pockets().ReservedPetCell : -1;
   if (p == 6) {
     if ((target != 0 && (target < 9231011 || target > 9239999)) || cell == reserved) return false;
+    if (!MoveAllowed(held.cell, 5, cell)) {
+      MoveRefused();
+      MoveSound();
+      return false;
+    }
     Send(held.cell, 5, static_cast<uint8_t>(cell));
     MoveSound();
     return false;
   }
   // A pet: the source is always the pet slot; an empty cell means the reserved one.
+  if (!MoveAllowed(10, 5, cell)) {
+    MoveRefused();
+    MoveSound();
+    return false;
+  }
+  if (InBand(target, 9211000, 9211999) && state != nullptr && cell >= 0 &&
+      cell < static_cast<int32_t>(state->Pockets().pocket5Extra.size()) &&
+      static_cast<int32_t>(state->Pockets().pocket5Extra[static_cast<size_t>(cell)][0]) <= 0) {
+    HeldItemRef.Clear();
+    return false;
+  }
   uint8_t destination = static_cast<uint8_t>(cell);
   if (target <= 0) {
     if (reserved < -1 || reserved > 71) {

@@ -20,6 +20,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "state/inventory_pocket_queries.h"
+#include "state/own_party.h"
 #include "state/own_trade.h"
 #include "support/dialog_objects_port_fake.h"
 #include "support/feature_events_port_fake.h"
@@ -117,6 +118,59 @@ TEST_F(InventoryGridTest, AnEquippedItemGoesBackToItsPocketOnlyOverAnItemOfItsSl
   Press(4);
   EXPECT_TRUE(sent_.sent.empty());
   EXPECT_EQ(+HeldItemRef.itemId, 8010005);
+}
+
+// An equipped item goes back only when the own state lets the move go: a refused move is told
+// (the ammunition with its own text) and lets the item go; a pet's move is checked from its slot.
+TEST_F(InventoryGridTest, AnEquippedItemThatMayNotMoveIsRefusedAndLetGo) {
+  test::StringTableFixture texts({1074238, 1074255});
+  struct Case {
+    int32_t tab, cell, target, held, from;
+    std::u16string notice;
+  };
+  const Case cases[] = {
+      {1, 4, 0, 8150000, 1, u"T1074238"},        // pocket 1, an empty cell
+      {2, 5, 8520001, 8520005, 5, u"T1074255"},  // ammunition in the cell
+      {2, 5, 8510001, 8510005, 5, u"T1074238"}, {3, 6, 0, 8800011, 0, u"T1074238"},
+      {5, 7, 0, 9212000, 10, u"T1074238"},  // a pet, checked from slot 10
+  };
+  state_->Party().slotFlagB = 1;  // the own state refuses every move
+  for (const Case& c : cases) {
+    ShowTab(c.tab);
+    Put(c.tab, c.cell, c.target);
+    state_->Pockets().equipment[static_cast<size_t>(c.from)].itemId = c.held;
+    HeldItemRef.Set(c.held, 0, static_cast<uint8_t>(c.from));
+    MainNoticeLines.count = 0;
+    sent_.sent.clear();
+    Press(c.cell);
+    const int32_t n = MainNoticeLines.count;
+    EXPECT_EQ(n == 0 ? u"" : std::u16string(MainNoticeLines.texts[n - 1]), c.notice) << c.held;
+    EXPECT_TRUE(sent_.sent.empty()) << c.held;
+    EXPECT_LE(HeldItemRef.itemId, 0) << c.held;
+    state_->Pockets().equipment[static_cast<size_t>(c.from)].itemId = 0;
+  }
+  state_->Party().slotFlagB = 0;
+  ShowTab(1);
+  Put(1, 4, 0);
+  state_->Pockets().equipment[1].itemId = 8150000;
+  HeldItemRef.Set(8150000, 0, 1);
+  Press(4);
+  EXPECT_EQ(OnlyBody(108), (Bytes{0, 1, 1, 4, 0, 0, 0, 0})) << "an allowed move goes out";
+}
+
+// A pet goes back onto a registered pet's cell only while that cell's entry is set.
+TEST_F(InventoryGridTest, AnEquippedPetGoesOntoAnUnregisteredPetCellNot) {
+  ShowTab(5);
+  Put(5, 3, 9211005);
+  state_->Pockets().equipment[10].itemId = 9212000;
+  HeldItemRef.Set(9212000, 0, 10);
+  Press(3);
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_LE(HeldItemRef.itemId, 0);
+  state_->Pockets().pocket5Extra[3][0] = 1;
+  HeldItemRef.Set(9212000, 0, 10);
+  Press(3);
+  EXPECT_EQ(OnlyBody(108), (Bytes{0, 10, 5, 3, 0, 0, 0, 0}));
 }
 
 TEST_F(InventoryGridTest, AWarehouseItemSwitchesToItsTabThenIsWithdrawnFromItsOwnTab) {
