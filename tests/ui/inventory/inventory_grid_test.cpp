@@ -10,6 +10,8 @@
 #include "field/field_msg_layouts.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
+#include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
@@ -156,6 +158,64 @@ TEST_F(InventoryGridTest, AnEquippedItemThatMayNotMoveIsRefusedAndLetGo) {
   HeldItemRef.Set(8150000, 0, 1);
   Press(4);
   EXPECT_EQ(OnlyBody(108), (Bytes{0, 1, 1, 4, 0, 0, 0, 0})) << "an allowed move goes out";
+}
+
+// A pocket-1 item that a window's cell shows does not take an equipped item back; each window
+// says so with its text, and a listed cell that does not exist ends the drop.
+TEST_F(InventoryGridTest, AnEquippedItemIsNotSwappedWithAnItemAWindowShows) {
+  test::StringTableFixture texts({1074335, 1074406});
+  const std::vector<CaptionEntry> before = CaptionEntryList;
+  CGUIDialog& process = Dialog(kCaptionsDialogId, 600, 600, 100, 100);
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id)
+    process.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+  CGUIDialog& repair = Dialog(kEnchantRepairDialogId, 600, 0, 100, 100);
+  repair.AddSlot(kEnchantRepairCell, 0, 0, 0, 34, 34, 1, nullptr);
+  struct Case {
+    CGUIDialog* window;
+    uint32_t mode, cell;
+    std::u16string notice;  // empty: the swap goes out
+  };
+  const Case cases[] = {{&process, 500013, kCaptionsCell4, u"T1074406"},
+                        {&process, 500013, kCaptionsCell3, u""},
+                        {&repair, 0, kEnchantRepairCell, u"T1074335"}};
+  ShowTab(1);
+  for (const Case& c : cases) {
+    CaptionEntryList = before;
+    if (c.mode != 0) CaptionEntryList.push_back(CaptionEntry{c.mode, 1});
+    process.visible = c.window == &process ? 1 : 0;
+    repair.visible = c.window == &repair ? 1 : 0;
+    for (CGUIDialog* d : {&process, &repair})
+      for (uint32_t id : std::initializer_list<uint32_t>{
+               kCaptionsCell1, kCaptionsCell2, kCaptionsCell3, kCaptionsCell4, kCaptionsCell5,
+               kCaptionsCell6, kCaptionsCell7, kEnchantRepairCell})
+        if (CGUISlot* slot = d->GetSlot(id)) {
+          slot->SourceList = id == c.cell ? 1 : -1;
+          slot->SourceIndex = id == c.cell ? 4 : -1;
+        }
+    Put(1, 4, 8120000);
+    state_->Pockets().equipment[1].itemId = 8150000;
+    HeldItemRef.Set(8150000, 0, 1);
+    MainNoticeLines.count = 0;
+    sent_.sent.clear();
+    const bool handled = Press(4);
+    const int32_t n = MainNoticeLines.count;
+    EXPECT_EQ(n == 0 ? u"" : std::u16string(MainNoticeLines.texts[n - 1]), c.notice) << c.cell;
+    EXPECT_LE(HeldItemRef.itemId, 0) << c.cell;
+    if (c.notice.empty()) {
+      EXPECT_EQ(OnlyBody(108), (Bytes{0, 1, 1, 4, 0, 0, 0, 0})) << c.cell;
+    } else {
+      EXPECT_TRUE(handled) << c.cell;
+      EXPECT_TRUE(sent_.sent.empty()) << c.cell;
+    }
+  }
+  CaptionEntryList = before;
+  process.visible = 0;
+  repair.GetSlot(kEnchantRepairCell)->id = kEnchantRepairCell + 1000;  // the cell is gone
+  HeldItemRef.Set(8150000, 0, 1);
+  sent_.sent.clear();
+  EXPECT_FALSE(Press(4));
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_EQ(+HeldItemRef.itemId, 8150000) << "a missing cell keeps the item held";
 }
 
 // A pet goes back onto a registered pet's cell only while that cell's entry is set.
