@@ -12,9 +12,11 @@
 #include "gamedata/item_gates.h"
 #include "net/channel_server.h"
 #include "net/login_state.h"
+#include "net/login_texts.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/crt_random.h"
+#include "platform/secret_wipe.h"
 
 namespace vaelmoor {
 
@@ -33,8 +35,11 @@ constexpr uint32_t kConnectWaitMs = 500;
 
 std::string ToLoginField(std::u16string_view text) {
   const uint32_t code_page = ServiceCodePage();
-  const std::string narrow = WideToMultiByte(code_page, text);
-  return std::string(CutToByteLimit(code_page, narrow, kLoginFieldBytes));
+  std::string narrow = WideToMultiByte(code_page, text);
+  std::string field(CutToByteLimit(code_page, narrow, kLoginFieldBytes));
+  // The same conversion carries the password.
+  WipeSecret(narrow);
+  return field;
 }
 
 }  // namespace
@@ -128,8 +133,13 @@ void MyLogin::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
 void MyLogin::SendLoginRequest() {
   if (LoginRequestPending.load() != 0) return;
   LoginAccountId = view_->AccountText().substr(0, kLoginIdChars);
-  LoginPassword = view_->PasswordText().substr(0, kLoginPasswordChars);
+  std::u16string typed = view_->PasswordText();
+  if (typed.size() > kLoginPasswordChars) typed.resize(kLoginPasswordChars);
+  WipeSecret(LoginPassword);
+  LoginPassword.assign(typed);
+  WipeSecret(typed);
   if (LoginAccountId.empty() || LoginPassword.empty()) {
+    WipeSecret(LoginPassword);
     ShowTextBox(kEmptyCredentialsText, kPlainNoticeKind);
     view_->SetButtonsPressed(false);
     return;
@@ -138,6 +148,7 @@ void MyLogin::SendLoginRequest() {
   if (!link.IsActive()) {
     // The link shows its own message when the server can't be reached.
     if (link.Connect(0, 100, LoginServerAddress, LoginServerPort) == 0) {
+      WipeSecret(LoginPassword);  // the box keeps it for the next try
       ChapterPhase = 7;
       LoginRequestPending = 0;
       view_->SetButtonsPressed(false);
@@ -154,18 +165,24 @@ void MyLogin::SendLoginRequest() {
   packet.login_number = static_cast<uint16_t>(LoginKey);
   packet.account_id = ToLoginField(LoginAccountId);
   packet.client_version = static_cast<uint32_t>(ClientVersionNumber);
-  const std::string password = ToLoginField(LoginPassword);
-  const std::string scrambled =
+  std::string password = ToLoginField(LoginPassword);
+  std::string scrambled =
       EncodeLaunchText(password.c_str(), static_cast<uint32_t>(static_cast<int32_t>(LoginKey)));
+  EncodeLaunchText(nullptr, 0);  // clears the encoder's own buffer of the scrambled password
+  WipeSecret(password);
   CMD5 md5;
   uint32_t mask = 0;
   BuildLoginCheckDigest(md5, LoginKey, scrambled, packet.password_proof, mask);
+  WipeSecret(scrambled);
   packet.proof_mask = mask;
   SavedLoginKey = static_cast<uint16_t>(LoginKey);
   SavedLoginDigest = packet.password_proof;
   SavedLoginMask = packet.proof_mask;
   packet.login_kind = 0;  // the partner-code field: always 0 from this sender
   link.SendPacket(packet);
+  // From here only the proof and the digest of the login answer's launch line are kept; the
+  // password itself is wiped from the state and from the box.
+  PasswordDigestHex();
 
   // Update pacer to 0 with period 1 / (40 + FRAME), second pacer to 0.025 s.
   ResetLoginFramePacing();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/chapter_machine.h"
+#include "platform/secret_wipe.h"
 
 namespace vaelmoor {
 
@@ -46,6 +47,7 @@ class LoginScreenView {
 
   virtual std::u16string AccountText() const = 0;
   virtual std::u16string PasswordText() const = 0;
+  // Wipes the password's text, not only empties it.
   virtual void ClearPassword() = 0;
   virtual void ClearAccount() = 0;
   // Buttons 30001 and 30003 drawn pressed (request pending) or released.
@@ -59,7 +61,7 @@ class PlainLoginScreen : public LoginScreenView {
  public:
   std::u16string AccountText() const override { return account; }
   std::u16string PasswordText() const override { return password; }
-  void ClearPassword() override { password.clear(); }
+  void ClearPassword() override { WipeSecret(password); }
   void ClearAccount() override { account.clear(); }
   void SetButtonsPressed(bool pressed) override { buttons_pressed = pressed; }
 

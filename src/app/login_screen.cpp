@@ -12,6 +12,7 @@
 #include "gui/system_message.h"
 #include "net/net_services.h"
 #include "platform/rect.h"
+#include "platform/secret_wipe.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
 #include "platform/window_system.h"
@@ -89,6 +90,10 @@ void GuiLoginScreen::Build() {
                         kBoxHeight, 1, nullptr);
   dialog_.AddIMEEditBox(kLoginPasswordBoxId, nullptr, kBoxBytes, kBoxPixels, 85, 70, kBoxWidth,
                         kBoxHeight, 1, nullptr);
+  // The password's text gets its whole room at once: a text that grew into a larger buffer would
+  // leave its earlier characters in the freed one, where no wipe reaches them.
+  if (CGUIIMEEditBox* box = Box(kLoginPasswordBoxId))
+    box->buffer.text.reserve(kLoginPasswordChars + 1);
   GlobalSpriteSlots& sprites = GlobalSpriteTable();
   dialog_.AddButton(kLoginStartButtonId, 83, 98, &sprites[kStartButtonSlot], 0, 1, nullptr);
   dialog_.AddButton(kLoginEndButtonId, 154, 98, &sprites[kEndButtonSlot], 0, 1, nullptr);
@@ -145,7 +150,10 @@ std::u16string GuiLoginScreen::PasswordText() const {
 }
 
 void GuiLoginScreen::ClearPassword() {
-  if (CGUIIMEEditBox* box = Box(kLoginPasswordBoxId)) box->buffer.Clear();
+  if (CGUIIMEEditBox* box = Box(kLoginPasswordBoxId)) {
+    WipeSecret(box->buffer.text);
+    box->buffer.Clear();
+  }
 }
 
 void GuiLoginScreen::ClearAccount() {

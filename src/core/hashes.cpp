@@ -7,6 +7,7 @@
 
 #include "platform/crt_random.h"
 #include "platform/format.h"
+#include "platform/secret_wipe.h"
 
 namespace vaelmoor {
 namespace {
@@ -131,7 +132,8 @@ void Md5Final(uint8_t (&digest)[16], Md5Context& context) {
   Md5Update(context, kMd5Padding, pad);
   Md5Update(context, bits, 8);
   Md5Encode(digest, context.state.data(), 16);
-  context = Md5Context{};
+  // The buffer still holds the last block's input, which may be a password.
+  WipeSecret(&context, sizeof(context));
 }
 
 void CMD5::Digest(const uint8_t* data, size_t length, uint8_t (&digest)[16]) const {
@@ -164,12 +166,14 @@ const std::u16string& Md5HexOfWide(CMD5& md5, std::u16string_view text) {
   result.assign(CMD5::kResultUnits, u'\0');
   // Only as many bytes as the text has characters: half of its UTF-16 form.
   std::string bytes;
+  bytes.reserve(text.size() * 2);  // one buffer, so no freed copy of a part is left behind
   for (char16_t c : text) {
     bytes.push_back(static_cast<char>(c & 0xFF));
     bytes.push_back(static_cast<char>(c >> 8));
   }
   bytes.resize(text.size());
   const std::string hex = md5.HexDigest(bytes);
+  WipeSecret(bytes);
   result.assign(hex.begin(), hex.end());
   return result;
 }

@@ -7,11 +7,6 @@
 namespace vaelmoor {
 namespace {
 
-// Fixed constants of the keystream; both ends of every link and every enciphered file use them.
-constexpr uint8_t kLengthFactor = 0x9D;
-constexpr uint16_t kStreamSeed = 0xA5C3;
-constexpr uint16_t kStreamMultiplier = 0x6F1D;
-
 void StoreLe32(uint8_t* out, uint32_t v) {
   out[0] = static_cast<uint8_t>(v);
   out[1] = static_cast<uint8_t>(v >> 8);
@@ -62,13 +57,16 @@ void PacketCipher::DeriveKey() {
 
 void PacketCipher::Encipher(int32_t length, const uint8_t* in, uint8_t* out) const {
   if (length <= 0) return;
+  // Read on every block, so that every instance uses the same constants.
+  const PacketCipherSettings& settings = GetPacketCipherSettings();
   const uint8_t length_byte =
-      static_cast<uint8_t>(static_cast<uint8_t>(length & 0xFF) * kLengthFactor);
-  uint16_t state = kStreamSeed;
+      static_cast<uint8_t>(static_cast<uint8_t>(length & 0xFF) * settings.length_factor);
+  const uint32_t multiplier = settings.stream_multiplier;
+  uint16_t state = settings.stream_seed;
   for (int32_t i = 0; i < length; ++i) {
     out[i] = static_cast<uint8_t>(in[i] ^ working_key_[i & 7] ^ static_cast<uint8_t>(state >> 8) ^
                                   length_byte);
-    state = static_cast<uint16_t>(static_cast<uint32_t>(state) * kStreamMultiplier);
+    state = static_cast<uint16_t>(static_cast<uint32_t>(state) * multiplier);
   }
 }
 

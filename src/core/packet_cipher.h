@@ -5,10 +5,16 @@
 
 namespace vaelmoor {
 
-// The key words every PacketCipher starts with: ours to choose, shared with the servers and the
-// data tools. Replaced only on the main thread at start-up; never logged.
+// The key words every PacketCipher starts with and the keystream's three constants: ours to
+// choose, shared with the servers and the data tools (both ends of a link, and every enciphered
+// file, must use the same). Replaced only on the main thread at start-up; never logged.
 struct PacketCipherSettings {
   std::array<uint32_t, 4> default_keys{0x3A61C5E9u, 0x8B2F7D14u, 0x51E4A0C7u, 0xD69B3F28u};
+  // The length byte is the block length's low byte times this factor.
+  uint8_t length_factor = 0x9D;
+  // The 16-bit stream state starts at the seed and is multiplied by the multiplier per byte.
+  uint16_t stream_seed = 0xA5C3;
+  uint16_t stream_multiplier = 0x6F1D;
 };
 const PacketCipherSettings& GetPacketCipherSettings();
 void SetPacketCipherSettings(const PacketCipherSettings& settings);

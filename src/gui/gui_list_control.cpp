@@ -25,6 +25,7 @@
 #include "gui/parcel_search_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "gui/title_choice_port.h"
 #include "gui/title_nickname_ids.h"
 #include "gui/whisper_ids.h"
 #include "gui/window_input_port.h"
@@ -354,6 +355,7 @@ bool CGUIListControl::HandleButtonDown(uint32_t message, int32_t py) {
       LetterDetailText = row.details.empty() ? std::u16string() : row.details[0];
     }
   }
+  if (id == kTitleNickNameList && selected != -1) GetTitleChoicePort().ShowChosenTitle(selected);
   if ((style & 1) != 0 && selected != -1) {
     ListControlRow& clicked = *rows[static_cast<size_t>(selected)];
     const ListControlRow* from = GetRow(anchor);

@@ -40,6 +40,7 @@
 #include "gui/static_content_port.h"
 #include "gui/system_message.h"
 #include "gui/text_check_port.h"
+#include "gui/title_choice_port.h"
 #include "gui/tooltip_state.h"
 #include "gui/window_input_port.h"
 
@@ -125,6 +126,7 @@ void ResetGuiState() {
   SetMusaWindowPort(nullptr);
   SetPShopRowPort(nullptr);
   SetListPopupPort(nullptr);
+  SetTitleChoicePort(nullptr);
   SetChannelChangePort(nullptr);
   SetListFeaturePort(nullptr);
   SetCardAlbumPort(nullptr);

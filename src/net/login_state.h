@@ -32,6 +32,9 @@ struct LoginState {
   std::string launchText4;
   std::string webCookieText;
   std::string keptPasswordProof;
+  // The digest of the password for the login answer's launch line, kept once the password that
+  // it was made from is wiped (PasswordDigestHex).
+  std::string keptPasswordDigest;
   ResettableAtomic<uint32_t> keptProofMask{0};
   ResettableAtomic<uint8_t> messengerEnabled{1};
   ResettableAtomic<uint32_t> messengerRetryTime{0};

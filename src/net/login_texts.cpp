@@ -3,6 +3,8 @@
 #include "core/command_line.h"
 #include "core/hashes.h"
 #include "core/launch_forms.h"
+#include "net/net_state.h"
+#include "platform/secret_wipe.h"
 
 namespace vaelmoor {
 
@@ -12,9 +14,14 @@ std::string EncodedLaunchText(std::string_view text, int32_t key) {
 }
 
 std::string PasswordDigestHex() {
-  CMD5 md5;
-  const std::u16string& hex = Md5HexOfWide(md5, LoginPassword);
-  return std::string(hex.begin(), hex.end());
+  std::string& kept = g_NetState.login.keptPasswordDigest;
+  if (!LoginPassword.empty() || kept.empty()) {
+    CMD5 md5;
+    const std::u16string& hex = Md5HexOfWide(md5, LoginPassword);
+    kept.assign(hex.begin(), hex.end());
+    WipeSecret(LoginPassword);
+  }
+  return kept;
 }
 
 }  // namespace vaelmoor

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/secret_wipe.h"
 #include "platform/wide_text.h"
 
 namespace vaelmoor {
@@ -205,6 +206,9 @@ std::string WideToMultiByte(uint32_t codePage, std::u16string_view text, bool* l
   size_t outLeft = sizeof(buffer);
   iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
   out.append(buffer, sizeof(buffer) - outLeft);
+  // The text may be a password: no copy of it outlives the call but the one returned.
+  WipeSecret(bytes);
+  WipeSecret(buffer, sizeof(buffer));
   if (lossy) *lossy = lost;
   return out;
 }

@@ -28,6 +28,21 @@ void LogScriptError(const char* text) {
   ScriptLog(std::string("Script error: ") + text);
 }
 
+template <typename Body>
+void LuaDispatcherBase::Guarded(Body&& body) {
+  try {
+    body();
+  } catch (const ScriptPanic& panic) {
+    usable_ = false;
+    m_nResultsLeft = 0;
+    Report((std::string("the script state was reset: ") + panic.what()).c_str());
+  }
+}
+
+bool LuaDispatcherBase::Intact() const {
+  return m_pLuaState != nullptr && ScriptStateResets(m_pLuaState) == resets_;
+}
+
 LuaDispatcherBase::LuaDispatcherBase(lua_State* state, const char* function, int32_t argCount,
                                      int32_t resultCount)
     : m_pLuaState(state),
@@ -39,6 +54,14 @@ LuaDispatcherBase::LuaDispatcherBase(lua_State* state, const char* function, int
     return;
   }
   base_top_ = lua_gettop(state);
+  resets_ = ScriptStateResets(state);
+  Guarded([&] { Prepare(function); });
+}
+
+void LuaDispatcherBase::Prepare(const char* function) {
+  lua_State* state = m_pLuaState;
+  const int32_t argCount = m_nArgCount;
+  const int32_t resultCount = m_nResultCount;
   if (argCount < 0 || resultCount < 0 || !lua_checkstack(state, argCount + kPushRoom)) {
     Report("the call does not fit on the script stack");
     return;
@@ -61,8 +84,8 @@ LuaDispatcherBase::~LuaDispatcherBase() {
   if (m_pLuaState == nullptr) return;
   if (m_nResultsLeft != 0) Report("not all return values popped");
   // Drained, failed, refused or never called alike: the stack goes back to its height before
-  // construction, so that no slot of this call outlives it.
-  if (lua_gettop(m_pLuaState) > base_top_) lua_settop(m_pLuaState, base_top_);
+  // construction, so that no slot of this call outlives it. After a reset nothing of it is left.
+  if (Intact() && lua_gettop(m_pLuaState) > base_top_) lua_settop(m_pLuaState, base_top_);
 }
 
 void LuaDispatcherBase::Report(const char* text) const {
@@ -75,35 +98,53 @@ bool LuaDispatcherBase::BeginPush() {
     return false;
   }
   ++m_nPushed;
-  return usable_ && lua_checkstack(m_pLuaState, kPushRoom);
+  return usable_ && Intact() && lua_checkstack(m_pLuaState, kPushRoom);
 }
 
 void LuaDispatcherBase::PushBool(bool value) {
-  if (BeginPush()) PushLuaBool(m_pLuaState, value);
+  Guarded([&] {
+    if (BeginPush()) PushLuaBool(m_pLuaState, value);
+  });
 }
 void LuaDispatcherBase::PushInt(int32_t value) {
-  if (BeginPush()) PushLuaInt(m_pLuaState, value);
+  Guarded([&] {
+    if (BeginPush()) PushLuaInt(m_pLuaState, value);
+  });
 }
 void LuaDispatcherBase::PushString(const char* value) {
-  if (BeginPush()) PushLuaString(m_pLuaState, value != nullptr ? value : "");
+  Guarded([&] {
+    if (BeginPush()) PushLuaString(m_pLuaState, value != nullptr ? value : "");
+  });
 }
 void LuaDispatcherBase::PushPointer(void* value) {
-  if (BeginPush()) PushLuaPointer(m_pLuaState, value);
+  Guarded([&] {
+    if (BeginPush()) PushLuaPointer(m_pLuaState, value);
+  });
 }
 void LuaDispatcherBase::PushTable(const std::vector<int32_t>& values) {
-  if (BeginPush()) PushLuaTable(m_pLuaState, values);
+  Guarded([&] {
+    if (BeginPush()) PushLuaTable(m_pLuaState, values);
+  });
 }
 void LuaDispatcherBase::PushTable(const std::vector<std::string>& values) {
-  if (BeginPush()) PushLuaTable(m_pLuaState, values);
+  Guarded([&] {
+    if (BeginPush()) PushLuaTable(m_pLuaState, values);
+  });
 }
 void LuaDispatcherBase::PushTable(const std::map<std::string, std::string>& values) {
-  if (BeginPush()) PushLuaTable(m_pLuaState, values);
+  Guarded([&] {
+    if (BeginPush()) PushLuaTable(m_pLuaState, values);
+  });
 }
 void LuaDispatcherBase::PushTable(const std::map<int32_t, void*>& values) {
-  if (BeginPush()) PushLuaTable(m_pLuaState, values);
+  Guarded([&] {
+    if (BeginPush()) PushLuaTable(m_pLuaState, values);
+  });
 }
 void LuaDispatcherBase::PushTable(const std::map<int32_t, int32_t>& values) {
-  if (BeginPush()) PushLuaTable(m_pLuaState, values);
+  Guarded([&] {
+    if (BeginPush()) PushLuaTable(m_pLuaState, values);
+  });
 }
 
 void LuaDispatcherBase::Call() {
@@ -114,7 +155,16 @@ void LuaDispatcherBase::Call() {
   // Without its function, or once made, there is nothing (more) to call.
   if (!usable_) return;
   usable_ = false;
-  const int result = ProtectedScriptCall(m_pLuaState, m_nArgCount, m_nResultCount, m_nHandlerIndex);
+  if (!Intact()) {
+    Report("the script state was reset");
+    return;
+  }
+  Guarded([&] {
+    Finish(ProtectedScriptCall(m_pLuaState, m_nArgCount, m_nResultCount, m_nHandlerIndex));
+  });
+}
+
+void LuaDispatcherBase::Finish(int result) {
   m_nPushed = 0;
   if (result == 0) {
     m_nResultsLeft = m_nResultCount;
@@ -129,7 +179,7 @@ void LuaDispatcherBase::Call() {
 }
 
 bool LuaDispatcherBase::BeginPop() {
-  if (m_nResultsLeft >= 1) return true;
+  if (m_nResultsLeft >= 1 && Intact()) return true;
   Report("no more return value");
   return false;
 }
@@ -143,37 +193,59 @@ void LuaDispatcherBase::EndPop(bool converted, const char* expected) {
 }
 
 void LuaDispatcherBase::PopBool(bool& out) {
-  if (BeginPop()) EndPop(PopLuaBool(m_pLuaState, out), "a boolean");
+  Guarded([&] {
+    if (BeginPop()) EndPop(PopLuaBool(m_pLuaState, out), "a boolean");
+  });
 }
 void LuaDispatcherBase::PopInt(int32_t& out) {
-  if (BeginPop()) EndPop(PopLuaInt(m_pLuaState, out), "a number");
+  Guarded([&] {
+    if (BeginPop()) EndPop(PopLuaInt(m_pLuaState, out), "a number");
+  });
 }
 void LuaDispatcherBase::PopPointer(void*& out) {
-  if (BeginPop()) EndPop(PopLuaPointer(m_pLuaState, out), "a light userdata");
+  Guarded([&] {
+    if (BeginPop()) EndPop(PopLuaPointer(m_pLuaState, out), "a light userdata");
+  });
 }
 void LuaDispatcherBase::PopString(std::string& out) {
-  if (BeginPop()) EndPop(PopLuaString(m_pLuaState, out), "a string");
+  Guarded([&] {
+    if (BeginPop()) EndPop(PopLuaString(m_pLuaState, out), "a string");
+  });
 }
 void LuaDispatcherBase::PopWString(std::u16string& out) {
-  if (BeginPop()) EndPop(PopLuaWString(m_pLuaState, out), "a string");
+  Guarded([&] {
+    if (BeginPop()) EndPop(PopLuaWString(m_pLuaState, out), "a string");
+  });
 }
 void LuaDispatcherBase::PopIntList(std::vector<int32_t>& out) {
-  if (BeginPop()) EndPop(ReadLuaTable(m_pLuaState, out), "a table");
+  Guarded([&] {
+    if (BeginPop()) EndPop(ReadLuaTable(m_pLuaState, out), "a table");
+  });
 }
 void LuaDispatcherBase::PopStringList(std::vector<std::string>& out) {
-  if (BeginPop()) EndPop(ReadLuaTable(m_pLuaState, out), "a table");
+  Guarded([&] {
+    if (BeginPop()) EndPop(ReadLuaTable(m_pLuaState, out), "a table");
+  });
 }
 void LuaDispatcherBase::PopWStringList(std::vector<std::u16string>& out) {
-  if (BeginPop()) EndPop(ReadLuaTable(m_pLuaState, out), "a table");
+  Guarded([&] {
+    if (BeginPop()) EndPop(ReadLuaTable(m_pLuaState, out), "a table");
+  });
 }
 void LuaDispatcherBase::PopIntMap(std::map<int32_t, int32_t>& out) {
-  if (BeginPop()) EndPop(ReadLuaTable(m_pLuaState, out), "a table");
+  Guarded([&] {
+    if (BeginPop()) EndPop(ReadLuaTable(m_pLuaState, out), "a table");
+  });
 }
 void LuaDispatcherBase::PopStringMap(std::map<std::string, std::string>& out) {
-  if (BeginPop()) EndPop(ReadLuaTable(m_pLuaState, out), "a table");
+  Guarded([&] {
+    if (BeginPop()) EndPop(ReadLuaTable(m_pLuaState, out), "a table");
+  });
 }
 void LuaDispatcherBase::PopPointerMap(std::map<int32_t, void*>& out) {
-  if (BeginPop()) EndPop(ReadLuaTable(m_pLuaState, out), "a table");
+  Guarded([&] {
+    if (BeginPop()) EndPop(ReadLuaTable(m_pLuaState, out), "a table");
+  });
 }
 
 LuaDispatcher::LuaDispatcher(lua_State* state, const char* function, int32_t resultCount)

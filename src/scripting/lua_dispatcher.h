@@ -14,7 +14,8 @@ namespace vaelmoor {
 // Misuse and script errors are reported as text to the error callback (by default a line of the
 // client log); nothing raises or throws. Whatever happens, destruction leaves the Lua stack as
 // high as it was at construction. Objects nest strictly, like the stack slots they hold. Main
-// thread only.
+// thread only. An error that no protected call catches (the state's panic) is reported like a
+// script error; it resets the state's stack, so the objects alive then call and pop nothing more.
 class LuaDispatcherBase {
  public:
   using ErrorCallback = void (*)(const char* text);
@@ -60,14 +61,24 @@ class LuaDispatcherBase {
   ErrorCallback m_pfnOnError;
 
  private:
+  // The constructor's work: the function and the handler on the stack.
+  void Prepare(const char* function);
+  // After the protected call: its results ready, or its error reported.
+  void Finish(int result);
   bool BeginPush();
   // Whether a result is there to pop; reports "no more return value" otherwise.
   bool BeginPop();
   // After a conversion: on a type mismatch the value is reported and dropped all the same.
   void EndPop(bool converted, const char* expected);
   void Report(const char* text) const;
+  // Runs `body`, turning the state's panic into a report that leaves this object unusable.
+  template <typename Body>
+  void Guarded(Body&& body);
+  // Whether the state's stack is the one this object was made on (no panic since).
+  bool Intact() const;
 
   int32_t base_top_ = 0;  // the stack height before construction
+  int64_t resets_ = 0;    // the state's panics before construction
   bool usable_ = false;   // the function and the handler were found
 };
 

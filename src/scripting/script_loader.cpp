@@ -22,8 +22,10 @@ bool IsSeparator(char c) {
   return c == '/' || c == '\\';
 }
 
+// Raw: a script's metatable on the globals would run here, outside every call and its limits.
 int TracebackIndex(lua_State* state) {
-  lua_getglobal(state, "_TRACEBACK");
+  lua_pushliteral(state, "_TRACEBACK");
+  lua_rawget(state, LUA_GLOBALSINDEX);
   if (lua_isfunction(state, -1)) return lua_gettop(state);
   lua_pop(state, 1);
   return 0;

@@ -1,5 +1,7 @@
 #include "scripting/script_state.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +9,7 @@
 
 #include "core/client_log.h"
 #include "lualib.h"
+#include "scripting/bounded_library.h"
 #include "scripting/script_loader.h"
 #include "scripting/scripting_settings.h"
 
@@ -16,18 +19,83 @@ lua_State* ScriptState = nullptr;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// Growth of at least this many bytes checks the deadline in the allocator: a string or table
+// built inside one C function or one instruction cannot outrun it by much.
+constexpr size_t kLargeAllocation = 64 * 1024;
+// What the close may allocate beyond what the state held when it began (or beyond the cap, when
+// it held less): the collector's own small needs; finalizers get no more.
+constexpr size_t kCloseSlack = 256 * 1024;
+// The hook's interval shrinks in proportion as the state grows past this: one instruction on
+// large strings (a comparison, a conversion to a number) can take as long as their length, and
+// no single instruction is longer than the state is large.
+constexpr size_t kIntervalReferenceBytes = size_t{1} << 20;
+// Passes of the collector before the close, each of which may stop at a failing finalizer.
+constexpr int32_t kCloseCollectPasses = 64;
+// The registry key of the real debug.traceback, the one handler still called once a call is
+// stopped.
+constexpr const char* kTracebackKey = "vaelmoor.traceback";
+
+enum class Stop : uint8_t { kNone, kInstructions, kTime };
+
 // What the allocator and the instruction hook keep for one state; owned by the state's
 // allocator user data and freed after lua_close.
 struct StateAccount {
   size_t used = 0;
   int32_t depth = 0;  // protected calls of ours running now
+  bool closing = false;
+  Stop stop = Stop::kNone;
   int64_t instructions = 0;
+  Clock::time_point deadline{};
+  int64_t refused = 0;     // allocations refused by the cap or the stop
+  int64_t resets = 0;      // runs of the panic function
+  size_t close_limit = 0;  // the cap while the state closes
+  // The state's main thread, whose interval a large allocation shortens at once (a coroutine's
+  // is shortened at its next check: it may be gone by the time of an allocation).
+  lua_State* main = nullptr;
 };
 
 StateAccount* AccountOf(lua_State* state) {
   void* ud = nullptr;
   lua_getallocf(state, &ud);
   return static_cast<StateAccount*>(ud);
+}
+
+// Whether the limits apply now: inside one of our calls, or while the state closes.
+bool Limited(const StateAccount& account) {
+  return account.depth > 0 || account.closing;
+}
+
+void StartBudget(StateAccount& account) {
+  account.instructions = 0;
+  account.stop = Stop::kNone;
+  account.deadline =
+      Clock::now() + std::chrono::milliseconds(GetScriptingSettings().callTimeLimitMs);
+}
+
+// Counts `steps` and sets the stop when the budget or the deadline is spent.
+void Account(StateAccount& account, int64_t steps) {
+  if (account.stop != Stop::kNone) return;
+  account.instructions += steps;
+  if (account.instructions > GetScriptingSettings().instructionLimit)
+    account.stop = Stop::kInstructions;
+  else if (Clock::now() > account.deadline)
+    account.stop = Stop::kTime;
+}
+
+const char* StopText(Stop stop) {
+  return stop == Stop::kTime ? "time limit reached" : "instruction limit reached";
+}
+
+void CountHook(lua_State* state, lua_Debug*);
+
+// The instructions between two checks for a state holding `used` bytes.
+int HookInterval(size_t used) {
+  const int interval = GetScriptingSettings().instructionCheckInterval;
+  if (used <= kIntervalReferenceBytes) return interval;
+  const size_t scaled = static_cast<size_t>(interval) * kIntervalReferenceBytes / used;
+  return scaled < 1 ? 1 : static_cast<int>(scaled);
 }
 
 void* CappedAlloc(void* ud, void* ptr, size_t osize, size_t nsize) {
@@ -37,28 +105,95 @@ void* CappedAlloc(void* ud, void* ptr, size_t osize, size_t nsize) {
     account->used -= osize;
     return nullptr;
   }
-  // The cap holds inside script calls; the client's own small pushes between calls always fit.
-  if (nsize > osize && account->depth > 0 &&
-      account->used - osize + nsize > GetScriptingSettings().memoryLimitBytes)
-    return nullptr;
+  // The cap holds inside script calls and at close; the client's own small pushes between calls
+  // always fit, and no script code runs then.
+  if (nsize > osize && Limited(*account)) {
+    const size_t growth = nsize - osize;
+    if (growth >= kLargeAllocation) {
+      Account(*account, static_cast<int64_t>(growth / kScriptBytesPerStep));
+      const int interval = HookInterval(account->used + growth);
+      if (account->main != nullptr && account->stop == Stop::kNone &&
+          lua_gethookcount(account->main) > interval)
+        lua_sethook(account->main, &CountHook, LUA_MASKCOUNT, interval);
+    } else {
+      account->instructions += static_cast<int64_t>(growth / kScriptBytesPerStep);
+    }
+    const size_t limit =
+        account->closing ? account->close_limit : GetScriptingSettings().memoryLimitBytes;
+    if (account->used + growth > limit ||
+        (growth >= kLargeAllocation && account->stop != Stop::kNone)) {
+      ++account->refused;
+      return nullptr;
+    }
+  }
   void* grown = std::realloc(ptr, nsize);
   if (grown == nullptr) return nullptr;
   account->used = account->used - osize + nsize;
   return grown;
 }
 
-// An error with no protected call to catch it: Lua ends the process after this returns.
+// An error with no protected call to catch it: Lua ends the process after this returns, so it
+// never returns (the client's calls into the state are all protected; this is the last guard).
 int Panic(lua_State* state) {
+  ++AccountOf(state)->resets;
   const char* text = lua_tostring(state, -1);
-  ScriptLog(std::string("Script: unprotected error: ") + (text != nullptr ? text : "?"));
-  return 0;
+  const std::string message = text != nullptr ? text : "?";
+  lua_settop(state, 0);
+  ScriptLog("Script: unprotected error: " + message);
+  throw ScriptPanic(message);
 }
 
+// Once a call is stopped, the thread's hook fires at every instruction and raises again, so an
+// error caught by pcall, xpcall or a coroutine's resume is raised anew in its caller, up to the
+// outermost call. Coroutines made in a call inherit the hook of the thread that made them.
 void CountHook(lua_State* state, lua_Debug*) {
   StateAccount* account = AccountOf(state);
-  account->instructions += GetScriptingSettings().instructionCheckInterval;
-  if (account->instructions > GetScriptingSettings().instructionLimit)
-    luaL_error(state, "instruction limit reached");
+  if (!Limited(*account)) return;
+  if (account->stop == Stop::kNone) {
+    Account(*account, lua_gethookcount(state));
+    if (account->stop == Stop::kNone) {
+      // Also puts back the interval of a coroutine left at every instruction by an earlier,
+      // stopped call.
+      const int interval = HookInterval(account->used);
+      if (lua_gethookcount(state) != interval)
+        lua_sethook(state, &CountHook, LUA_MASKCOUNT, interval);
+      return;
+    }
+  }
+  if (lua_gethookcount(state) != 1) lua_sethook(state, &CountHook, LUA_MASKCOUNT, 1);
+  luaL_error(state, "%s", StopText(account->stop));
+}
+
+void InstallHook(lua_State* state) {
+  lua_sethook(state, &CountHook, LUA_MASKCOUNT, HookInterval(AccountOf(state)->used));
+}
+
+// The error handler a call runs with (upvalue 1: the handler asked for). An error raised by the
+// stop is raised from the hook, where Lua runs no hooks: a script's handler would run there
+// without limits, so once stopped only the real traceback (C code) still runs.
+int GuardedHandler(lua_State* state) {
+  if (AccountOf(state)->stop != Stop::kNone) {
+    lua_getfield(state, LUA_REGISTRYINDEX, kTracebackKey);
+    const bool traceback = lua_rawequal(state, -1, lua_upvalueindex(1)) != 0;
+    lua_pop(state, 1);
+    if (!traceback) return 1;  // the message as it is
+  }
+  lua_pushvalue(state, lua_upvalueindex(1));
+  lua_insert(state, 1);
+  lua_call(state, lua_gettop(state) - 1, 1);
+  return 1;
+}
+
+// xpcall(f, handler) with the handler guarded as above.
+int GuardedXpcall(lua_State* state) {
+  luaL_checkany(state, 2);
+  lua_settop(state, 2);
+  lua_pushcclosure(state, &GuardedHandler, 1);
+  lua_insert(state, 1);  // the handler below f
+  const int status = lua_pcall(state, 0, LUA_MULTRET, 1);
+  lua_pushboolean(state, status == 0);
+  lua_replace(state, 1);
+  return lua_gettop(state);
 }
 
 // os keeps its clock and calendar functions only.
@@ -95,6 +230,8 @@ int OpenLibraries(lua_State* state) {
   // The traceback is all the scripts keep of the debug library.
   lua_getglobal(state, "debug");
   lua_getfield(state, -1, "traceback");
+  lua_pushvalue(state, -1);
+  lua_setfield(state, LUA_REGISTRYINDEX, kTracebackKey);
   lua_setglobal(state, "_TRACEBACK");
   lua_pop(state, 1);
   SetGlobalNil(state, "debug");
@@ -102,15 +239,28 @@ int OpenLibraries(lua_State* state) {
   SetGlobalNil(state, "loadfile");
   SetGlobalNil(state, "require");
   SetGlobalNil(state, "module");
+  // newproxy is the one way a script could give a value a finalizer, which Lua runs without
+  // hooks.
+  SetGlobalNil(state, "newproxy");
+  lua_pushcfunction(state, &GuardedXpcall);
+  lua_setglobal(state, "xpcall");
   lua_getglobal(state, "string");
   lua_pushnil(state);
   lua_setfield(state, -2, "dump");
   lua_pop(state, 1);
   InstallSourceOnlyLoaders(state);
+  InstallBoundedLibrary(state);
+  return 0;
+}
+
+int CollectGarbage(lua_State* state) {
+  lua_gc(state, LUA_GCCOLLECT, 0);
   return 0;
 }
 
 }  // namespace
+
+ScriptPanic::ScriptPanic(const std::string& text) : std::runtime_error(text) {}
 
 lua_State* OpenSandboxedState() {
   StateAccount* account = new (std::nothrow) StateAccount();
@@ -120,19 +270,46 @@ lua_State* OpenSandboxedState() {
     delete account;
     return nullptr;
   }
+  account->main = state;
   lua_atpanic(state, &Panic);
   if (lua_cpcall(state, &OpenLibraries, nullptr) != 0) {
     ScriptLog("Script: the libraries could not be opened");
     CloseSandboxedState(state);
     return nullptr;
   }
+  // Collection, and with it any finalizer, happens inside calls only.
+  lua_gc(state, LUA_GCSTOP, 0);
   return state;
 }
 
 void CloseSandboxedState(lua_State* state) {
   if (state == nullptr) return;
   StateAccount* account = AccountOf(state);
+  account->closing = true;
+  account->refused = 0;
+  account->close_limit =
+      std::max(account->used, GetScriptingSettings().memoryLimitBytes) + kCloseSlack;
+  StartBudget(*account);
+  InstallHook(state);
+  const Clock::time_point start = Clock::now();
+  // What is unreachable is finalized here first, where a failing finalizer can be logged; each
+  // failure has left the collector's list, so the passes advance.
+  lua_gc(state, LUA_GCRESTART, 0);
+  for (int32_t pass = 0; pass < kCloseCollectPasses && Clock::now() <= account->deadline; ++pass) {
+    if (lua_cpcall(state, &CollectGarbage, nullptr) == 0) break;
+    const char* text = lua_tostring(state, -1);
+    ScriptLog(std::string("Script: a finalizer failed at close: ") +
+              (text != nullptr ? text : "?"));
+    lua_pop(state, 1);
+  }
   lua_close(state);
+  const auto took =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+  if (account->refused > 0)
+    ScriptLog("Script: " + std::to_string(account->refused) +
+              " allocations of finalizers refused at close");
+  if (took > GetScriptingSettings().callTimeLimitMs)
+    ScriptLog("Script: closing the state took " + std::to_string(took) + " ms");
   delete account;
 }
 
@@ -148,15 +325,56 @@ size_t ScriptMemoryInUse(lua_State* state) {
 int ProtectedScriptCall(lua_State* state, int nargs, int nresults, int handler) {
   StateAccount* account = AccountOf(state);
   const bool outermost = account->depth == 0;
+  // The handler is called through its guard, which sits where the handler was asked for, or,
+  // without one, below the function.
+  const int function = lua_gettop(state) - nargs;
+  int guard = 0;
+  if (handler != 0) {
+    if (handler < 0) handler = lua_gettop(state) + handler + 1;
+    lua_pushvalue(state, handler);
+    lua_pushcclosure(state, &GuardedHandler, 1);
+    lua_insert(state, function);
+    guard = function;
+  }
   if (outermost) {
-    account->instructions = 0;
-    lua_sethook(state, &CountHook, LUA_MASKCOUNT, GetScriptingSettings().instructionCheckInterval);
+    StartBudget(*account);
+    InstallHook(state);
+    lua_gc(state, LUA_GCRESTART, 0);
   }
   ++account->depth;
-  const int result = lua_pcall(state, nargs, nresults, handler);
+  const int result = lua_pcall(state, nargs, nresults, guard);
   --account->depth;
-  if (outermost) lua_sethook(state, nullptr, 0, 0);
+  // The collector runs only inside calls: a call that leaves the state more than half full
+  // collects as it ends, so the next call does not start at the cap with this one's garbage.
+  // (No script can make a finalizer, so this runs no script code.)
+  if (outermost && account->used > GetScriptingSettings().memoryLimitBytes / 2 &&
+      lua_cpcall(state, &CollectGarbage, nullptr) != 0)
+    lua_pop(state, 1);
+  if (outermost) {
+    lua_sethook(state, nullptr, 0, 0);
+    lua_gc(state, LUA_GCSTOP, 0);
+    // A large allocation refused once the call was stopped ends it as a memory error: it is
+    // reported as the limit it was.
+    if (result == LUA_ERRMEM && account->stop != Stop::kNone) {
+      lua_pop(state, 1);
+      lua_pushstring(state, StopText(account->stop));
+    }
+  }
+  if (guard != 0) lua_remove(state, guard);
   return result;
+}
+
+void ChargeScriptWork(lua_State* state, int64_t steps) {
+  StateAccount* account = AccountOf(state);
+  if (!Limited(*account)) return;
+  Account(*account, steps);
+  if (account->stop == Stop::kNone) return;
+  if (lua_gethookcount(state) != 1) lua_sethook(state, &CountHook, LUA_MASKCOUNT, 1);
+  luaL_error(state, "%s", StopText(account->stop));
+}
+
+int64_t ScriptStateResets(lua_State* state) {
+  return AccountOf(state)->resets;
 }
 
 bool InsideScriptCall(lua_State* state) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -14,11 +15,21 @@ namespace vaelmoor {
 // scripting's start-up and close steps write it; main thread only.
 extern lua_State* ScriptState;
 
+// Thrown by the state's panic function in place of ending the process: an error raised where no
+// protected call can catch it (the state is reset to an empty stack by Lua first).
+class ScriptPanic : public std::runtime_error {
+ public:
+  explicit ScriptPanic(const std::string& text);
+};
+
 // A new sandboxed state: capped allocator, base (with coroutines), table, string and math, the
 // time functions of os, `_TRACEBACK` (after which the debug library is dropped), and `load` and
-// `loadstring` that take source text only. No io, package, dofile, loadfile or string.dump.
-// Null when the state cannot be made. The caller owns it (CloseSandboxedState).
+// `loadstring` that take source text only. No io, package, dofile, loadfile, string.dump or
+// newproxy (no script can give a value a finalizer). Null when the state cannot be made. The
+// caller owns it (CloseSandboxedState).
 lua_State* OpenSandboxedState();
+// Closes the state under its memory cap, its instruction hook and its deadline; finalizers that
+// fail or are refused memory are logged.
 void CloseSandboxedState(lua_State* state);
 
 // Closes ScriptState and sets it to null (the close step of shutdown); nothing when null.
@@ -28,9 +39,24 @@ void CloseScriptState();
 size_t ScriptMemoryInUse(lua_State* state);
 
 // A protected call of the function below `nargs` arguments on top, with the limits of the
-// settings: the instruction budget starts afresh when no other such call is running, and the
-// memory cap applies while one is. `handler` as for lua_pcall. Returns lua_pcall's code.
+// settings: the instruction budget and the deadline start afresh when no other such call is
+// running, and the memory cap applies while one is. Once the budget or the deadline is spent,
+// every further instruction of the call raises, on every coroutine, so no pcall, xpcall or
+// coroutine inside it can go on; the call returns with the error. The garbage collector runs
+// only inside such calls. `handler` as for lua_pcall. Returns lua_pcall's code.
 int ProtectedScriptCall(lua_State* state, int nargs, int nresults, int handler);
+
+// Charges `steps` of work done by a library function to the running call's instruction budget
+// and checks the budget and the deadline; raises a script error once either is spent. Nothing
+// outside a call.
+void ChargeScriptWork(lua_State* state, int64_t steps);
+
+// Bytes built, copied or compared per step charged to the instruction budget.
+constexpr size_t kScriptBytesPerStep = 16;
+
+// How often the state's panic function has run: each run reset the state's stack, so what a
+// caller kept on it (indexes, pushed arguments) is gone.
+int64_t ScriptStateResets(lua_State* state);
 
 // Whether a protected call of ProtectedScriptCall is running on the state now.
 bool InsideScriptCall(lua_State* state);

@@ -61,6 +61,7 @@
 #include "objects/my_player_object.h"
 #include "platform/input_keys.h"
 #include "stage/gui_dispatch_port.h"
+#include "stage/key_config_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_chat.h"
@@ -388,6 +389,16 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     return true;
   }
   if (stage.WindowsData().KeyConfigOpen != 0) {
+    // The binding placed last is sorted into its group before the question, as the window's
+    // own close button does.
+    KeyConfigPort& keys = GetKeyConfigPort();
+    if (const int32_t group = keys.EditedShortcutGroup(); group >= 0) {
+      if (keys.TabMode() < 2)
+        keys.SortActionGroup(group);
+      else
+        keys.SortShortcutGroup(group);
+      keys.ClearEditedShortcutGroup();
+    }
     Ask(37545, 160400);
     return true;
   }

@@ -216,7 +216,8 @@ void ShowSetupTab(CGUIDialog& dialog, int32_t tab) {
       kOptionsServerSwitch3Check, kOptionsServerSwitch4Check, kOptionsServerSwitch5Check,
       kOptionsServerSwitch6Check, kOptionsScreenEffectCheck,  kOptionsServerSwitch7Check,
       kOptionsServerSwitch8Check, kOptionsServerSwitch9Check};
-  dialog.gameValues[0] = kPage[tab];
+  // The page is the background's frame: each page's picture carries its own captions.
+  dialog.frameIndex = kPage[tab];
   auto show = [&dialog](std::span<const uint32_t> ids, bool on) {
     for (uint32_t id : ids)
       if (CGUIControl* c = dialog.GetControlById(id)) c->visible = on ? 1 : 0;

@@ -33,6 +33,7 @@
 #include "objects/seance_object.h"
 #include "objects/shop_npc_object.h"
 #include "platform/format.h"
+#include "platform/numeric.h"
 #include "scripting/npc_talk.h"
 #include "scripting/quest_progress.h"
 #include "scripting/script_state.h"
@@ -79,7 +80,9 @@ std::array<uint8_t, N> Message(uint16_t id, uint32_t serial = 0) {
 int32_t RequiredTutorialKills() {
   lua_State* lua = ScriptState;
   if (lua == nullptr) return 0;
-  lua_getglobal(lua, "getkillMonsterCount");
+  // Raw: a metatable on the globals must not run outside a protected call.
+  lua_pushstring(lua, "getkillMonsterCount");
+  lua_rawget(lua, LUA_GLOBALSINDEX);
   if (!lua_isfunction(lua, -1)) {
     lua_pop(lua, 1);
     return 0;
@@ -89,7 +92,7 @@ int32_t RequiredTutorialKills() {
     lua_pop(lua, 1);
     return 0;
   }
-  const int32_t n = lua_isnumber(lua, -1) ? static_cast<int32_t>(lua_tonumber(lua, -1)) : 0;
+  const int32_t n = lua_isnumber(lua, -1) ? FloatToInt(lua_tonumber(lua, -1)) : 0;
   lua_pop(lua, 1);
   return n;
 }

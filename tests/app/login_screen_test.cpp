@@ -19,6 +19,7 @@
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/core_state.h"
+#include "core/hashes.h"
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "device/jdib16.h"
@@ -26,6 +27,7 @@
 #include "gamedata/item_gates.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
@@ -33,6 +35,7 @@
 #include "gui/system_message.h"
 #include "net/channel_server.h"
 #include "net/login_state.h"
+#include "net/login_texts.h"
 #include "net/net_services.h"
 #include "net/system_dialogs_port.h"
 #include "platform/message_box.h"
@@ -227,12 +230,49 @@ TEST_F(LoginScreenTest, TypedAccountAndPasswordGoOutWithEnterOrTheStartButton) {
     EXPECT_EQ(frame[4], 0x30);
     EXPECT_EQ(std::string(frame.begin() + 7, frame.begin() + 10), "ABC");
     EXPECT_EQ(LoginAccountId, u"ABC");
-    EXPECT_EQ(LoginPassword, u"pw");
+    EXPECT_TRUE(LoginPassword.empty());
     EXPECT_TRUE(screen.PasswordText().empty());
     EXPECT_EQ(screen.dialog().GetButton(30001)->pressed, 1);
     EXPECT_EQ(screen.dialog().GetButton(30003)->pressed, 1);
     EXPECT_EQ(LoginRequestPending.load(), 1);
     EXPECT_FALSE(SystemMessageDialog.visible);
+  }
+}
+
+// True when any part of the text's storage, its unused capacity included, still holds `secret`
+// or its first half: an emptied string keeps its old characters there.
+bool StorageHolds(const std::u16string& text, std::u16string_view secret) {
+  const std::u16string_view storage(text.data(), text.capacity());
+  return storage.find(secret) != std::u16string_view::npos ||
+         storage.find(secret.substr(0, secret.size() / 2)) != std::u16string_view::npos;
+}
+
+// Once the login request is out, the typed password is gone from every place that held it: the
+// state the request was built from and the password box, whether short enough to sit inside the
+// string or long enough for a buffer of its own. What is kept is the proof the request carried
+// and the digest the login answer's launch line needs.
+TEST_F(LoginScreenTest, TheSentLoginLeavesNoCopyOfThePassword) {
+  for (std::u16string_view password : {u"pw7", u"moorlight42"}) {
+    SCOPED_TRACE(std::string(password.begin(), password.end()));
+    ResetLoginState();
+    GetChannelServer().Disconnect();
+    const size_t before = server_.received().size();
+    GuiLoginScreen& screen = Create();
+    Type(u"abc\t");
+    Type(password);
+    CGUIIMEEditBox* box = screen.dialog().GetIMEEditBox(kLoginPasswordBoxId);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->buffer.text, password);
+    RouteLoginKey(WM_KEYDOWN, VK_RETURN, 1);
+    RouteLoginKey(WM_CHAR, VK_RETURN, 1);
+    ASSERT_TRUE(server_.WaitReceived(before + 10));
+    EXPECT_FALSE(StorageHolds(LoginPassword, password));
+    EXPECT_FALSE(StorageHolds(box->buffer.text, password));
+    EXPECT_TRUE(box->buffer.text.empty());
+    EXPECT_EQ(KeptPasswordProof.size(), 32u);
+    CMD5 md5;
+    const std::u16string& digest = Md5HexOfWide(md5, password);
+    EXPECT_EQ(PasswordDigestHex(), std::string(digest.begin(), digest.end()));
   }
 }
 

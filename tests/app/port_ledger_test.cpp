@@ -129,6 +129,7 @@
 #include "gui/stage_flags_port.h"
 #include "gui/static_content_port.h"
 #include "gui/text_check_port.h"
+#include "gui/title_choice_port.h"
 #include "gui/window_input_port.h"
 #include "net/castle_war_tick_port.h"
 #include "net/char_info_dialog_port.h"
@@ -627,6 +628,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(TextCheckPort),
     LEDGER_PORT(TextWidthPort),
     LEDGER_PORT(TimedEventsPort),
+    LEDGER_PORT(TitleChoicePort),
     LEDGER_PORT(TooltipCashShopPort),
     LEDGER_PORT(TotalWorldMapPort),
     LEDGER_PORT(TradePort),

@@ -81,7 +81,8 @@ TEST(PacketCipherTest, ConstructionTakesConfiguredKeysWithoutDerivingTheWorkingK
   EXPECT_NE(c.WorkingKey(), zero);
 }
 
-// Pinned: files and servers depend on these exact bytes, so the constants may never change.
+// Pinned: files and servers depend on these exact bytes, so the default constants may never
+// change.
 TEST(PacketCipherTest, KeystreamKnownAnswer) {
   PacketCipher c;
   c.SetKeyA(0, 0);
@@ -90,6 +91,52 @@ TEST(PacketCipherTest, KeystreamKnownAnswer) {
   c.Encipher(10, zeros.data(), out.data());
   const std::vector<uint8_t> expected{0x87, 0x76, 0x5D, 0x8B, 0x14, 0x62, 0xBD, 0x75, 0xE3, 0xBE};
   EXPECT_EQ(out, expected);
+}
+
+// The keystream's factor, seed and multiplier come from the settings, for every instance alike,
+// those made before the settings changed too.
+TEST(PacketCipherTest, KeystreamFollowsTheConfiguredConstants) {
+  struct Row {
+    uint8_t factor;
+    uint16_t seed, multiplier;
+    std::vector<uint8_t> expected;  // ten zero bytes under zero keys
+  };
+  // Each byte is the state's high byte XOR the length byte (10 x factor).
+  const Row rows[] = {
+      {1, 0x0100, 1, std::vector<uint8_t>(10, 0x0B)},
+      {1, 0x0100, 3, {0x0B, 0x09, 0x03, 0x11, 0x5B, 0xF9, 0xD3, 0x81, 0xAB, 0xE9}},
+      {0, 0x0000, 0x6F1D, std::vector<uint8_t>(10, 0x00)},
+  };
+  struct Restore {
+    ~Restore() { SetPacketCipherSettings(PacketCipherSettings{}); }
+  } restore;
+  PacketCipher earlier;
+  earlier.SetKeyA(0, 0);
+  earlier.SetKeyB(0, 0);
+  for (const Row& r : rows) {
+    PacketCipherSettings settings;
+    settings.length_factor = r.factor;
+    settings.stream_seed = r.seed;
+    settings.stream_multiplier = r.multiplier;
+    SetPacketCipherSettings(settings);
+    std::vector<uint8_t> zeros(10, 0), out(10);
+    earlier.Encipher(10, zeros.data(), out.data());
+    EXPECT_EQ(out, r.expected) << int(r.factor) << " " << r.seed << " " << r.multiplier;
+  }
+  // Back to the defaults, the pinned stream again; a block sealed under other constants does not
+  // open under them.
+  PacketCipherSettings other;
+  other.stream_seed = 0x1234;
+  SetPacketCipherSettings(other);
+  std::vector<uint8_t> plain = Pattern(20), sealed(20);
+  earlier.Seal(20, plain.data(), sealed.data());
+  SetPacketCipherSettings(PacketCipherSettings{});
+  std::vector<uint8_t> opened(20);
+  EXPECT_EQ(earlier.Open(20, sealed.data(), opened.data()), -1);
+  std::vector<uint8_t> zeros(10, 0), out(10);
+  earlier.Encipher(10, zeros.data(), out.data());
+  EXPECT_EQ(out,
+            (std::vector<uint8_t>{0x87, 0x76, 0x5D, 0x8B, 0x14, 0x62, 0xBD, 0x75, 0xE3, 0xBE}));
 }
 
 TEST(PacketCipherTest, RoundTripsAtManyLengthsAndInPlace) {

@@ -468,8 +468,8 @@ TEST(DDrawBitmapFileTest, ASurfaceSavesAsABottomUpTwentyFourBitBmp) {
   std::memcpy(&info, bytes->data() + sizeof(file), sizeof(info));
   EXPECT_EQ(file.signature[0], 'B');
   EXPECT_EQ(file.signature[1], 'M');
-  EXPECT_EQ(file.fileSize, 70u);
-  EXPECT_EQ(file.pixelOffset, 54u);
+  EXPECT_EQ(uint32_t{file.fileSize}, 70u);  // a packed field: compared as a copy
+  EXPECT_EQ(uint32_t{file.pixelOffset}, 54u);
   EXPECT_EQ(info.size, 40u);
   EXPECT_EQ(info.width, 2);
   EXPECT_EQ(info.height, 2);

@@ -104,6 +104,7 @@ TEST_F(CharSelectServerTest, ListCreateNameCheckPageAndDeleteWithTheClientLink) 
   EXPECT_STREQ(made.name, "Walker");
   EXPECT_EQ(made.gender, 1);
   EXPECT_EQ(made.job, settings.new_character_job);
+  EXPECT_EQ(made.shown, settings.field_level) << "the list shows another level than the stage";
   EXPECT_EQ(made.body_id, settings.male_body_id);
   EXPECT_EQ(made.worn_items[0], 7910012u);
   EXPECT_EQ(made.worn_items[1], 8150011u);

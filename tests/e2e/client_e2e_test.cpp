@@ -3780,10 +3780,228 @@ TEST_F(ClientE2eTest, AWrongPasswordShowsTheLoginRefusal) {
   EXPECT_NE(record.find(" out CPacketLoginAck "), std::string::npos) << record;
 }
 
+// The key window and the options' three pages, each opened as a player opens them from the
+// system menu and looked at in a picture of its own: the key window whole on the screen with
+// its action icons naming their actions, Esc's save question standing whole at the screen's
+// bottom over it and its OK closing it; each options page with its own captions beside its own
+// boxes, and none of the GAME page's captions on the other two.
+TEST_F(ClientE2eTest, TheKeyWindowAndTheOptionsPagesShowTheirOwnCaptions) {
+  ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
+  ASSERT_FALSE(g_world.empty()) << "pass --world=<path of vaelmoor_world>";
+  ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null "
+                        "2>&1 && command -v xwd >/dev/null 2>&1"),
+            0)
+      << "xvfb-run, xdotool and xwd are needed (scripts/setup)";
+  const WorldSettings& settings = GetWorldSettings();
+  ASSERT_EQ(std::system(("'" + g_world + "' generate . area >generate.txt 2>&1").c_str()), 0)
+      << ReadText("generate.txt");
+  ASSERT_EQ(std::system(("'" + g_world + "' launch-line area >launch-line.txt").c_str()), 0);
+  WorldServe serve;
+  ASSERT_TRUE(serve.WaitListening(15000))
+      << "vaelmoor_world serve did not listen (the world's ports may be taken):\n"
+      << ReadText("login-server.txt");
+  RecordFile login_record("login-server-record.txt", true);
+  RecordFile char_record("login-server-record.charselect.txt", false);
+  RecordFile field_record("login-server-record.field.txt", false);
+  std::string launch_line = ReadText("launch-line.txt");
+  while (!launch_line.empty() && (launch_line.back() == '\n' || launch_line.back() == '\r'))
+    launch_line.pop_back();
+  ClientSession client(ScanWords(launch_line, 20));
+  WindowPicture picture;
+  const ChannelChoice choice = ChooseServerAndChannel(client, login_record, picture, &settings);
+  const std::string& window = choice.window;
+  const bool channel_reached =
+      choice.select_sent &&
+      client.WaitUntil([&] { return char_record.WaitForType(kCharListRequestType, 0); }, 15000);
+  CreationRun creation;
+  if (channel_reached) creation = CreateWalker(client, window, char_record, picture);
+  bool arrived = false, stage_drawn = false;
+  if (creation.emblem_missing.empty()) {
+    Click(client, window, 330, 500);
+    Click(client, window, 924, 680);
+    arrived = client.WaitUntil([&] { return field_record.WaitForType(29, 0); }, 30000);
+  }
+  auto shot = [&](const char* file) {
+    std::string e;
+    return client.RunX({"xwd", "-id", window, "-silent", "-out", file}, nullptr, 5000) &&
+           ParseXwd(ReadBytes(file), picture, e);
+  };
+  if (arrived)
+    stage_drawn = client.WaitUntil(
+        [&] { return shot("walk-stage.xwd") && ColourShare(picture, kSkyColour) > 0.3; }, 30000);
+
+  // The share of a caption's letters, drawn with its left top at (x, y), that the picture shows.
+  auto caption_share = [&](int32_t x, int32_t y, const char* text) {
+    Canvas word(Canvas::TextWidth(text, 1), 8, Canvas::Colour{0, 0, 0, 0});
+    word.Text(0, 0, text, 1, kMist);
+    return ArtShare(picture, word, x + word.width() / 2, y + word.height() / 2, 1);
+  };
+  constexpr int32_t kScreenWidth = kSelectColumns * 32;
+  constexpr int32_t kScreenHeight = kSelectRows * 32;
+  const Canvas menu_art = InterfaceArt("Dialog_Setting_new.spr")[0];
+  const Canvas menu_button = InterfaceArt("btn_Setting_GameSetting.spr")[0];
+  const int32_t menu_x = (kScreenWidth - menu_art.width()) / 2 + 28 + menu_button.width() / 2;
+  const int32_t menu_y = (kScreenHeight - menu_art.height()) / 2 - 50 + menu_button.height() / 2;
+  auto open_menu = [&](const char* file) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      PressKeys(client, window, {"Escape"});
+      if (WaitForArt(client, window, file,
+                     {{"OPTIONS", "btn_Setting_GameSetting.spr", 0, menu_x, menu_y + 39},
+                      {"KEYS", "btn_Setting_KeyConfig.spr", 0, menu_x, menu_y + 117}},
+                     2500, picture)
+              .empty())
+        return true;
+    }
+    return false;
+  };
+  auto pointer_away = [&] {
+    client.RunX({"xdotool", "mousemove", "--window", window, "60", "700"}, nullptr, 5000);
+  };
+
+  // The key window, centred 12 pixels below the middle, and its icons in their key cells.
+  const Canvas key_window = InterfaceArt("Dialog_KeyConfig.spr")[0];
+  const int32_t key_x = kScreenWidth / 2, key_y = kScreenHeight / 2 + 12;
+  const std::vector<Canvas> icons = InterfaceArt("spr_KeyConfigAction.spr");
+  struct Icon {
+    const char* what;
+    size_t action;
+    int32_t x, y;  // about where the icon stands
+  };
+  const Icon key_icons[] = {{"SLOT 1 on Z", 14, 294, 601},
+                            {"STAT on S", 0, 328, 563},
+                            {"ATK TALK on SPACE", 9, 430, 637},
+                            {"SIT on `", 10, 208, 487}};
+  bool keys_shown = false, keys_asked = false, keys_closed = false;
+  double key_window_share = 0.0;
+  std::string icons_missing = "not looked at";
+  if (stage_drawn && open_menu("walk-menu.xwd")) {
+    Click(client, window, menu_x, menu_y + 117);
+    pointer_away();
+    keys_shown = client.WaitUntil(
+        [&] {
+          return shot("walk-keys.xwd") &&
+                 (key_window_share = ArtShare(picture, key_window, key_x, key_y)) >= kShownShare;
+        },
+        5000);
+  }
+  if (keys_shown) {
+    icons_missing.clear();
+    for (const Icon& icon : key_icons) {
+      int32_t fx = 0, fy = 0;
+      if (!FindArt(picture, icons[icon.action], icon.x - 24, icon.y - 24, icon.x + 24, icon.y + 24,
+                   0.8, fx, fy))
+        icons_missing += std::string(icon.what) + "; ";
+    }
+    // Esc asks whether to save; the box stands whole at the bottom of the screen.
+    PressKeys(client, window, {"Escape"});
+    int32_t ok_x = 0, ok_y = 0;
+    keys_asked = client.WaitUntil(
+        [&] {
+          return shot("walk-keys-question.xwd") &&
+                 FindPopupOk(picture, ok_x, ok_y, kScreenHeight - 80, kScreenHeight - 40);
+        },
+        5000);
+    if (keys_asked) {
+      Click(client, window, ok_x, ok_y);
+      pointer_away();
+      keys_closed = client.WaitUntil(
+          [&] {
+            return shot("walk-keys-closed.xwd") &&
+                   ArtShare(picture, key_window, key_x, key_y) < 0.3;
+          },
+          5000);
+    }
+  }
+
+  // The options, centred 50 pixels above the middle; its tabs over its top edge.
+  const std::vector<Canvas> pages = InterfaceArt("Dialog_SetUp.spr");
+  const int32_t options_left = kScreenWidth / 2 - pages[0].width() / 2;
+  const int32_t options_top = kScreenHeight / 2 - pages[0].height() / 2 - 50;
+  struct Page {
+    const char* what;
+    const char* tab;
+    int32_t tab_x;
+    size_t frame;
+    std::vector<std::pair<std::array<int32_t, 2>, const char*>> own;  // captions it shows
+    std::vector<std::pair<std::array<int32_t, 2>, const char*>> not_own;
+  };
+  const std::vector<Page> option_pages = {
+      {"GAME",
+       "radio_Setup.spr",
+       304,
+       0,
+       {{{173, 104}, "TRADE"}, {{70, 280}, "SOUND"}},
+       {{{228, 99}, "FULL SCREEN"}}},
+      {"VIEW",
+       "radio_Graphic.spr",
+       373,
+       3,
+       {{{228, 99}, "FULL SCREEN"}, {{333, 200}, "1920X1080"}, {{263, 330}, "EFFECTS"}},
+       {{{173, 104}, "TRADE"}, {{70, 280}, "SOUND"}}},
+      {"VIDEO",
+       "radio_Avi.spr",
+       442,
+       2,
+       {{{173, 99}, "SMALL"}, {{173, 157}, "REC MARK"}},
+       {{{173, 139}, "PARTY"}, {{228, 99}, "FULL SCREEN"}}}};
+  bool options_shown = false;
+  std::string page_faults = "not looked at";
+  if (keys_closed && open_menu("walk-menu-again.xwd")) {
+    Click(client, window, menu_x, menu_y + 39);
+    pointer_away();
+    options_shown = client.WaitUntil(
+        [&] {
+          return shot("walk-options.xwd") &&
+                 ArtShare(picture, pages[0], kScreenWidth / 2,
+                          options_top + pages[0].height() / 2) >= kShownShare;
+        },
+        5000);
+  }
+  if (options_shown) {
+    page_faults.clear();
+    const Canvas tab_art = InterfaceArt("radio_Setup.spr")[0];
+    for (const Page& page : option_pages) {
+      Click(client, window, options_left + page.tab_x + tab_art.width() / 2,
+            options_top + 25 + tab_art.height() / 2);
+      pointer_away();
+      const std::string file = std::string("walk-options-") + page.what + ".xwd";
+      const bool drawn = client.WaitUntil(
+          [&] {
+            if (!shot(file.c_str())) return false;
+            for (const auto& [at, text] : page.own)
+              if (caption_share(options_left + at[0], options_top + at[1], text) < 0.9)
+                return false;
+            return true;
+          },
+          5000);
+      if (!drawn) page_faults += std::string(page.what) + " lacks its captions (" + file + "); ";
+      for (const auto& [at, text] : page.not_own)
+        if (caption_share(options_left + at[0], options_top + at[1], text) >= 0.6)
+          page_faults += std::string(page.what) + " shows " + text + " (" + file + "); ";
+      if (ArtShare(picture, pages[page.frame], kScreenWidth / 2,
+                   options_top + pages[0].height() / 2) < kShownShare)
+        page_faults += std::string(page.what) + " is not drawn whole (" + file + "); ";
+    }
+  }
+  const ClientRun run = client.Finish(250);
+  SCOPED_TRACE("client output:\n" + run.output);
+  ASSERT_TRUE(stage_drawn) << "the stage was not reached (walk-stage.xwd)";
+  EXPECT_TRUE(keys_shown) << "KEYS of the system menu showed no key window whole: share "
+                          << key_window_share << " (walk-keys.xwd)";
+  EXPECT_EQ(icons_missing, "") << "action icons missing from their keys (walk-keys.xwd)";
+  EXPECT_TRUE(keys_asked) << "Esc over the key window showed no save question at the bottom "
+                             "(walk-keys-question.xwd)";
+  EXPECT_TRUE(keys_closed) << "the question's OK left the key window open (walk-keys-closed.xwd)";
+  EXPECT_TRUE(options_shown) << "OPTIONS showed no options window (walk-options.xwd)";
+  EXPECT_EQ(page_faults, "");
+}
+
 // The tests that start the world on its fixed ports. The others take ports the system gives out,
 // so CTest runs the two groups at once (--ports=fixed and --ports=own); a new test that starts
 // `vaelmoor_world serve` belongs here.
-const char* const kOnFixedPorts[] = {"ClientE2eTest.PlaysTheSampleWorldFromTheLoginToTheBeetle"};
+const char* const kOnFixedPorts[] = {
+    "ClientE2eTest.PlaysTheSampleWorldFromTheLoginToTheBeetle",
+    "ClientE2eTest.TheKeyWindowAndTheOptionsPagesShowTheirOwnCaptions"};
 
 // Narrows the run's filter (from the command line or GTEST_FILTER) to one group by adding the
 // other group's tests to its negative patterns. False when a listed test no longer exists, which

@@ -125,6 +125,9 @@ TEST_F(FieldRoleRivalTest, TheOwnArrivalTellsTheRivalWhereTheOwnCharacterStands)
   for (int w = 0; w < 100 && own_syncs().size() < before + 3; ++w) SleepMs(5);
   const auto got = own_syncs();
   ASSERT_EQ(got.size(), before + 3) << "the arrival broadcasts the own sync three times";
+  // The arrival made the own character anew: the one the entry kept is gone.
+  player_ = g_pMyStage->LocalPlayer;
+  ASSERT_NE(player_, nullptr);
   EXPECT_FLOAT_EQ(std::bit_cast<float>(GetLe32(got.back().data() + 16)),
                   static_cast<float>(player_->GetX()));
 }

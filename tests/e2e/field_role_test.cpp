@@ -905,10 +905,12 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
       << "the character enters below a fifth of its HP: the HUD shows the warning backdrop";
   EXPECT_GT(state.Stats().hp, 0);
   EXPECT_EQ(state.Stats().mp, settings_.field_max_mp);
-  EXPECT_EQ(state.Pockets().pockets[0][0].itemId, settings_.field_pocket1_items[0]);
-  EXPECT_EQ(state.Pockets().pockets[0][1].itemId, settings_.field_pocket1_items[1]);
-  EXPECT_EQ(state.Pockets().pockets[0][2].itemId, 0);
-  EXPECT_EQ(state.Pockets().equipment[0].itemId, settings_.field_weapon) << "the worn weapon";
+  // The pockets are packed records: their fields are compared as copies.
+  EXPECT_EQ(int32_t{state.Pockets().pockets[0][0].itemId}, settings_.field_pocket1_items[0]);
+  EXPECT_EQ(int32_t{state.Pockets().pockets[0][1].itemId}, settings_.field_pocket1_items[1]);
+  EXPECT_EQ(int32_t{state.Pockets().pockets[0][2].itemId}, 0);
+  EXPECT_EQ(int32_t{state.Pockets().equipment[0].itemId}, settings_.field_weapon)
+      << "the worn weapon";
   EXPECT_EQ(GetLe32(FieldRoleServer::OwnAppearance(settings_, "Walker").data() + 108),
             static_cast<uint32_t>(settings_.field_weapon))
       << "the appearance wears it too";
@@ -922,11 +924,11 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   ASSERT_NE(learned, nullptr);
   EXPECT_EQ(learned->id, settings_.field_quick_skill);
   EXPECT_EQ(learned->level, settings_.field_quick_skill_level);
-  EXPECT_EQ(cell.itemId, settings_.field_quick_skill);
+  EXPECT_EQ(int32_t{cell.itemId}, settings_.field_quick_skill);
   EXPECT_EQ(cell.pocket, settings_.field_quick_skill_tab);
   EXPECT_EQ(cell.slot, settings_.field_quick_skill_index);
   // The next cell holds the aura skill.
-  EXPECT_EQ(next.itemId, settings_.field_aura_skill);
+  EXPECT_EQ(int32_t{next.itemId}, settings_.field_aura_skill);
   EXPECT_EQ(next.pocket, settings_.field_aura_skill_tab);
   EXPECT_EQ(next.slot, settings_.field_aura_skill_index);
   const SkillData* aura =

@@ -103,15 +103,15 @@ class WorldBagLinkTest : public FieldRoleLinkTest {
 
 TEST_F(WorldBagLinkTest, ThePotionsArriveInPocketThreesFirstCell) {
   Arrive();
-  EXPECT_EQ(Cell(3, 0).itemId, settings_.field_potion);
+  EXPECT_EQ(int32_t{Cell(3, 0).itemId}, settings_.field_potion);
   EXPECT_EQ(Cell(3, 0).Count, settings_.field_potion_count);
   EXPECT_EQ(Cell(3, 0).ExpireTime, -1) << "the world's items never expire";
-  EXPECT_EQ(Cell(3, 1).itemId, 0);
+  EXPECT_EQ(int32_t{Cell(3, 1).itemId}, 0);
 }
 
 TEST_F(WorldBagLinkTest, TheAutoHuntTicketArrivesInPocketFourWithItsExpiry) {
   Arrive();
-  EXPECT_EQ(Cell(4, 0).itemId, settings_.field_hunt_ticket);
+  EXPECT_EQ(int32_t{Cell(4, 0).itemId}, settings_.field_hunt_ticket);
   EXPECT_EQ(Cell(4, 0).ExpireTime, settings_.field_hunt_ticket_expiry);
   EXPECT_GE(Cell(4, 0).ExpireTime, 0) << "a ticket that expires at -1 would not count";
 }
@@ -120,9 +120,9 @@ TEST_F(WorldBagLinkTest, AMoveWithinPocketOneChangesTheClientsBag) {
   Arrive();
   Send(Move(1, 1, 1, 4));
   ASSERT_TRUE(Pump([&] { return Cell(1, 4).itemId != 0; })) << "no pocket answer";
-  EXPECT_EQ(Cell(1, 4).itemId, settings_.field_pocket1_items[1]);
-  EXPECT_EQ(Cell(1, 1).itemId, 0);
-  EXPECT_EQ(Cell(1, 0).itemId, settings_.field_pocket1_items[0]) << "the other cell stays";
+  EXPECT_EQ(int32_t{Cell(1, 4).itemId}, settings_.field_pocket1_items[1]);
+  EXPECT_EQ(int32_t{Cell(1, 1).itemId}, 0);
+  EXPECT_EQ(int32_t{Cell(1, 0).itemId}, settings_.field_pocket1_items[0]) << "the other cell stays";
   EXPECT_TRUE(role_->WaitForType(108, 1000)) << "the move is recorded";
 }
 
@@ -131,9 +131,10 @@ TEST_F(WorldBagLinkTest, EquippingSwapsTheWornWeaponWithThePocketItem) {
   Send(Move(1, 1, 0, 0));
   ASSERT_TRUE(Pump([&] { return state_.Pockets().equipment[0].itemId != settings_.field_weapon; }))
       << "no items answer";
-  EXPECT_EQ(state_.Pockets().equipment[0].itemId, settings_.field_pocket1_items[1]);
-  EXPECT_EQ(Cell(1, 1).itemId, settings_.field_weapon);
-  EXPECT_EQ(Cell(3, 0).itemId, settings_.field_potion) << "the items message keeps the rest";
+  EXPECT_EQ(int32_t{state_.Pockets().equipment[0].itemId}, settings_.field_pocket1_items[1]);
+  EXPECT_EQ(int32_t{Cell(1, 1).itemId}, settings_.field_weapon);
+  EXPECT_EQ(int32_t{Cell(3, 0).itemId}, settings_.field_potion)
+      << "the items message keeps the rest";
   // A sword swing would read the chosen cell as ammunition and refuse it.
   EXPECT_EQ(state_.Pockets().ammoSlot, -1) << "the items message names no ammunition";
 }
@@ -145,7 +146,7 @@ TEST_F(WorldBagLinkTest, UsingAPotionTakesOneAndHeals) {
       << "no pocket-3 answer";
   ASSERT_TRUE(Pump([&] { return state_.Stats().hp != settings_.field_hp; })) << "no gauges";
   EXPECT_EQ(state_.Stats().hp, settings_.field_hp + settings_.field_potion_heal);
-  EXPECT_EQ(Cell(3, 0).itemId, settings_.field_potion);
+  EXPECT_EQ(int32_t{Cell(3, 0).itemId}, settings_.field_potion);
   EXPECT_EQ(state_.Pockets().ammoSlot, -1) << "pocket 3's message names no ammunition";
 }
 
@@ -157,7 +158,7 @@ TEST_F(WorldBagLinkTest, ThePocketFivePetShowsItsTooltipRows) {
   ASSERT_EQ(GetItemDatabase().LoadPetFile(u"table/Pet.etb"), 1);
   Arrive();
   ASSERT_TRUE(Pump([&] { return Cell(5, 0).itemId != 0; })) << "no pocket 5";
-  EXPECT_EQ(Cell(5, 0).itemId, settings_.field_pocket5_pet);
+  EXPECT_EQ(int32_t{Cell(5, 0).itemId}, settings_.field_pocket5_pet);
   EXPECT_EQ(Cell(5, 0).ByteA, settings_.field_pocket5_pet_level);
   EXPECT_EQ(Cell(5, 0).ValuesA[0], settings_.field_pocket5_pet_value1);
   EXPECT_EQ(Cell(5, 0).ValuesA[1], settings_.field_pocket5_pet_value2);
@@ -312,7 +313,7 @@ TEST_F(WorldBagLinkTest, APotionDroppedOnTheBarAndUsedFromTheBag) {
   const int32_t x = list->itemArea.left + 10, y = list->itemArea.top + 10;
 
   list->HandleMouse(WM_LBUTTONDOWN, x, y, 0, MakeLParam(x, y));
-  EXPECT_EQ(HeldItemRef.itemId, settings_.field_potion) << "picked up from pocket 3";
+  EXPECT_EQ(int32_t{HeldItemRef.itemId}, settings_.field_potion) << "picked up from pocket 3";
   bar.GetSlot(kQuickSlotFirstCell + 1)->HandleMouse(WM_LBUTTONDOWN, 0, 0, 0, 0);
   list->HandleMouse(WM_RBUTTONDOWN, x, y, 0, MakeLParam(x, y));
   const bool used = Pump([&] { return Cell(3, 0).Count == settings_.field_potion_count - 1; });
@@ -338,7 +339,7 @@ TEST_F(WorldBagLinkTest, APotionDroppedOnTheBarAndUsedFromTheBag) {
   ASSERT_EQ(use.size(), 1u);
   EXPECT_EQ(use[0][12], 3);
   EXPECT_EQ(use[0][13], 0);
-  EXPECT_EQ(entry.itemId, settings_.field_potion);
+  EXPECT_EQ(int32_t{entry.itemId}, settings_.field_potion);
   EXPECT_EQ(entry.pocket, 3);
   EXPECT_EQ(entry.slot, 0);
   EXPECT_EQ(Cell(3, entry.slot).Count, 4) << "the count the cell shows";
@@ -374,7 +375,7 @@ TEST_F(WorldBagLinkTest, TheStaffMovedWithTheClientsGridLandsInCellFour) {
     list->HandleMouse(WM_LBUTTONDOWN, x, y, 0, MakeLParam(x, y));
   };
   press(1);
-  EXPECT_EQ(HeldItemRef.itemId, settings_.field_pocket1_items[1]);
+  EXPECT_EQ(int32_t{HeldItemRef.itemId}, settings_.field_pocket1_items[1]);
   press(4);
   const bool moved = Pump([&] { return Cell(1, 4).itemId == settings_.field_pocket1_items[1]; });
   GUIManager.dialogList.RemoveAll();
@@ -384,7 +385,7 @@ TEST_F(WorldBagLinkTest, TheStaffMovedWithTheClientsGridLandsInCellFour) {
   SetQuickBarPort(nullptr);
   SetPocketExtensionPort(nullptr);
   ASSERT_TRUE(moved) << "the role's pocket answer";
-  EXPECT_EQ(Cell(1, 1).itemId, 0);
+  EXPECT_EQ(int32_t{Cell(1, 1).itemId}, 0);
   std::vector<uint8_t> body;
   for (const ReceivedMessage& m : role_->Messages())
     if (m.connection != 0 && m.well_framed && m.payload.size() >= 20 &&

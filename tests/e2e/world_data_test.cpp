@@ -47,6 +47,7 @@
 #include "gui/key_config_ids.h"
 #include "gui/npc_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/title_nickname_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/map_object.h"
 #include "objects/monster_object.h"
@@ -105,6 +106,7 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/key_config_dialog.h"
 #include "ui/dialogs/quest_sprite_array.h"
+#include "ui/events/title_choice_adapter.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 #include "world/field_role_server.h"
 #include "world/map_data.h"
@@ -685,6 +687,62 @@ TEST(WorldArtTest, TheCharacterWindowsRowsCarryTheirLabels) {
   }
 }
 
+// A paged window's picture carries each page's captions on that page's frame only: the options'
+// VIEW page (frame 3) names its screen modes, sizes and switches, the VIDEO page (frame 2) its
+// capture choices, and neither shows the GAME page's captions where its own boxes stand. The
+// skill window names its free points left of their figure (at 172).
+TEST(WorldArtTest, PagedWindowsCarryEachPagesCaptionsOnItsOwnFrame) {
+  auto drawn_whole = [](const world::Canvas& panel, int x0, int y0, const std::string& text) {
+    const int w = world::Canvas::TextWidth(text, 1);
+    world::Canvas word(w, 7, world::Canvas::Colour{0, 0, 0, 255});
+    word.Text(0, 0, text, 1, world::kMist);
+    for (int y = 0; y < 7; ++y)
+      for (int x = 0; x < w; ++x) {
+        const bool ink = word.At(x, y).r == world::kMist.r;
+        const world::Canvas::Colour p = panel.At(x0 + x, y0 + y);
+        if (ink != (p.r == world::kMist.r && p.g == world::kMist.g)) return false;
+      }
+    return true;
+  };
+  struct Row {
+    const char* art;
+    size_t frame;
+    int x, y;
+    const char* text;
+  };
+  const Row rows[] = {{"Dialog_SetUp.spr", 0, 173, 104, "TRADE"},
+                      {"Dialog_SetUp.spr", 0, 70, 280, "SOUND"},
+                      {"Dialog_SetUp.spr", 3, 228, 99, "FULL SCREEN"},
+                      {"Dialog_SetUp.spr", 3, 333, 200, "1920X1080"},
+                      {"Dialog_SetUp.spr", 3, 263, 330, "EFFECTS"},
+                      {"Dialog_SetUp.spr", 2, 173, 99, "SMALL"},
+                      {"Dialog_SetUp.spr", 2, 173, 157, "REC MARK"},
+                      {"Dialog_skill.spr", 0, 124, 361, "POINTS"}};
+  for (const Row& r : rows) {
+    const std::optional<std::vector<world::Canvas>> art = world::DialogArt(r.art);
+    ASSERT_TRUE(art.has_value());
+    ASSERT_GT(art->size(), r.frame) << r.art;
+    for (size_t f = 0; f < art->size(); ++f)
+      EXPECT_EQ(drawn_whole((*art)[f], r.x, r.y, r.text), f == r.frame)
+          << r.text << " on frame " << f << " of " << r.art;
+  }
+  ASSERT_GE(world::DialogArt("Dialog_SetUp.spr")->size(), 4u) << "the tabs choose frames 0, 2, 3";
+}
+
+// The skill window's level steps: frame 2, drawn for a row without a skill, is the greyed look
+// (frame 3's), never the plain step's.
+TEST(WorldArtTest, TheSkillStepsGreyedFrameIsTheirOutOfUseLook) {
+  for (const char* name : {"btn_plus.spr", "btn_minus.spr"}) {
+    const std::optional<std::vector<world::Canvas>> art = world::DialogArt(name);
+    ASSERT_TRUE(art.has_value());
+    ASSERT_EQ(art->size(), 4u) << name;
+    const world::Canvas::Colour plain = (*art)[0].At(3, 3), greyed = (*art)[2].At(3, 3);
+    EXPECT_NE(plain.g, greyed.g) << name;
+    EXPECT_EQ(greyed.r, greyed.g) << name << ": frame 2 is not grey";
+    EXPECT_EQ((*art)[2].Bgra(), (*art)[3].Bgra()) << name;
+  }
+}
+
 // The skill window's tab radios have pictures of their own (one per tab, its number on it), so
 // the tab the skill list adds is seen and can be clicked.
 TEST(WorldArtTest, TheSkillWindowsTabsHaveTheirPictures) {
@@ -742,6 +800,43 @@ TEST(WorldArtTest, TheKeyWindowsKeyboardPictureOutlinesItsKeyCells) {
     EXPECT_LE(icon.height(), 37);
   }
   ResetGuiState();
+}
+
+// Each action's icon says what the action does: a word first (never a bare code such as "A39" or
+// "Q7"), a number only on a second line, every line within the 32-pixel icon.
+TEST(WorldArtTest, TheKeyWindowsActionIconsNameTheirActions) {
+  for (int action = 0; action < world::kKeyActions; ++action) {
+    SCOPED_TRACE(action);
+    const auto& [first, second] = world::KeyActionCaptionOf(action);
+    ASSERT_FALSE(first.empty());
+    EXPECT_GE(first.size(), 3u);
+    EXPECT_EQ(first.find_first_of("0123456789"), std::string::npos) << first;
+    for (const std::string& line : {first, second})
+      EXPECT_LE(world::Canvas::TextWidth(line, 1), 30) << line;
+  }
+  struct Row {
+    int action;
+    const char* first;
+    const char* second;
+  };
+  for (const Row& row :
+       {Row{14, "SLOT", "1"}, Row{31, "SLOT", "18"}, Row{39, "VIEW", ""}, Row{45, "FRND", ""},
+        Row{50, "GUILD", "CAFE"}, Row{51, "PARTY", "1"}, Row{56, "PET", ""}, Row{59, "SLOT", "19"}})
+    EXPECT_EQ(world::KeyActionCaptionOf(row.action),
+              (world::KeyActionCaption{row.first, row.second}))
+        << row.action;
+  // Two lines are drawn apart: the icon's ink reaches its lower half only for a second line.
+  const std::optional<std::vector<world::Canvas>> icons =
+      world::DialogArt("spr_KeyConfigAction.spr");
+  ASSERT_TRUE(icons.has_value());
+  auto ink_below = [](const world::Canvas& c, int y0) {
+    for (int y = y0; y < 30; ++y)
+      for (int x = 2; x < 30; ++x)
+        if (c.At(x, y).r == world::kWhite.r && c.At(x, y).g == world::kWhite.g) return true;
+    return false;
+  };
+  EXPECT_TRUE(ink_below((*icons)[14], 14)) << "the slot's number";
+  EXPECT_FALSE(ink_below((*icons)[39], 17)) << "one word, one line";
 }
 
 TEST(WorldArtTest, TheKeyWindowsTabsAreDrawnWhereTheyAreClicked) {
@@ -821,6 +916,26 @@ TEST_F(WorldDataTest, TheWorldsFontDrawsLatinLettersHalfAsWideAsKoreanOnes) {
   }
 }
 
+// The fallen character's balloon breaks its line by letters once it reaches 92 pixels: the
+// world's two lines for it are shorter, so no word of them is cut.
+TEST_F(WorldDataTest, TheFallenBalloonsLinesFitOnOneLine) {
+  Generate(LaunchForm::kArea);
+  std::string face_path;
+  WorldFontBytes(2, face_path);
+  ASSERT_FALSE(face_path.empty()) << "no face (scripts/setup installs fonts-nanum)";
+  jFont font;
+  ASSERT_TRUE(font.LoadFontFile("Image/Font/qwfont1.fnt"));
+  int found = 0;
+  for (const WorldText& t : WorldTexts()) {
+    if (t.id != 1111041 && t.id != 1111042) continue;
+    ++found;
+    int32_t w = 0;
+    for (const char c : std::string_view(t.text)) w += font.GetGlyphWidth(static_cast<uint8_t>(c));
+    EXPECT_LT(w, 92) << t.text;
+  }
+  EXPECT_EQ(found, 2);
+}
+
 // The notice box, placed as the client places it (centred, 23 pixels to the right on screens up
 // to 800 pixels wide), covers neither the character panel with its HP gauge (its controls reach
 // x 323) nor the minimap with the map's name at the top right; its text panel lies 37 pixels
@@ -876,6 +991,42 @@ TEST_F(WorldDataTest, TheCharacterScreensShowWordsNotFileNames) {
     if (read_by_players) {
       EXPECT_NE(shown, CharacterScreenNameLabel(name)) << name;
     }
+  }
+}
+
+// The job screen's title follows the arrows: frame j + 1, drawn over the plate of frame 0, names
+// job j as the figure below does (the new character's job the world's class), so turning to
+// another job changes the title too. The creation's choices (motion 1) stand out from the
+// buttons beside them by their rim.
+TEST_F(WorldDataTest, TheJobTitleNamesTheShownJobAndAChoiceIsMarked) {
+  const std::optional<std::vector<Canvas>> titles = SelectScreenArt("ImgList_Job_Descript.spr");
+  ASSERT_TRUE(titles.has_value());
+  ASSERT_EQ(titles->size(), JobPreviewNames().size() + 1);
+  const int32_t own = GetWorldSettings().new_character_job;
+  const int32_t other = own == 0 ? 1 : 0;
+  auto word = [&](int32_t job) {
+    const Canvas& title = (*titles)[static_cast<size_t>(job + 1)];
+    Canvas expected(title.width(), 40, Canvas::Colour{0, 0, 0, 0});
+    const std::string label = JobPreviewLabel(job);
+    expected.Text(title.width() / 2 - Canvas::TextWidth(label, 2) / 2 + 1, 13, label, 2, kMist);
+    int ink = 0, same = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < title.width(); ++x)
+        if (expected.At(x, y).a != 0) {
+          ++ink;
+          same += title.At(x, y).r == kMist.r && title.At(x, y).g == kMist.g ? 1 : 0;
+        }
+    return ink > 0 && same == ink;
+  };
+  EXPECT_TRUE(word(own)) << JobPreviewLabel(own);
+  EXPECT_TRUE(word(other)) << JobPreviewLabel(other);
+  EXPECT_NE(JobPreviewLabel(own), JobPreviewLabel(other));
+  EXPECT_NE((*titles)[0].Bgra(), (*titles)[static_cast<size_t>(own + 1)].Bgra())
+      << "the plate drawn first carries a name of its own";
+  for (const char* name : {"Bttn_Gender_Boy.spr", "Bttn_Hair_Boy_1.spr"}) {
+    const std::optional<std::vector<Canvas>> looks = SelectScreenArt(name);
+    ASSERT_TRUE(looks.has_value() && looks->size() >= 2) << name;
+    EXPECT_NE((*looks)[0].At(0, 0).b, (*looks)[1].At(0, 0).b) << name << ": the choice's rim";
   }
 }
 
@@ -993,6 +1144,58 @@ TEST_F(WorldDataTest, TheFieldRolesTitleListFillsTheTitleRows) {
   EXPECT_EQ(points, world.field_title_points);
   EXPECT_EQ(TitleRowColour(world.field_titles[1].status, world.field_titles[1].grade), 0xFFFF0000u)
       << "the held grade-4 title is red";
+}
+
+// The title window's second text, wrapped from y 410 in lines of 14, keeps its first two lines
+// clear of the equip and clear buttons the window places 33 pixels above its bottom.
+TEST(WorldArtTest, TheTitleWindowsTextsEndAboveItsButtons) {
+  const std::optional<std::vector<world::Canvas>> art =
+      world::DialogArt("Dialog_TitleNickName.spr");
+  ASSERT_TRUE(art.has_value() && !art->empty());
+  EXPECT_GE((*art)[0].height() - 33, 410 + 2 * 14);
+}
+
+// Each title of the world, chosen in the title window, fills its bonus line from the world's
+// labels, its two texts and its progress: no dash is left and no "NonData" is shown.
+TEST_F(WorldDataTest, EachWorldTitleChosenFillsTheTitleWindow) {
+  Generate(LaunchForm::kArea);
+  test::ScopedResourceConfig config(u"./zKorea");
+  StringTbl strings;
+  ASSERT_TRUE(strings.Load());
+  g_pStringTbl = &strings;
+  g_pTitleNicknameTbl = std::make_unique<TitleNicknameTbl>();
+  struct Cleanup {
+    ~Cleanup() {
+      GUIManager.dialogList.RemoveAll();
+      g_pTitleNicknameTbl.reset();
+      g_pStringTbl = nullptr;
+      ResetStageState();
+      ResetGuiState();
+    }
+  } cleanup;
+  ASSERT_TRUE(g_pTitleNicknameTbl->Load());
+  ResetGuiState();
+  ResetStageState();
+  MyStage stage;
+  const WorldSettings& world = GetWorldSettings();
+  const std::vector<uint8_t> list = FieldRoleServer::TitleList(world);
+  ASSERT_TRUE(OnStageHandlerMessage(stage, 928, list.data(), list.size()));
+  CGUIDialog window;
+  window.id = kTitleNickNameDialogId;
+  for (uint32_t id = kTitleNickNameBonusText; id <= kTitleNickNameSecondItemText; ++id)
+    window.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
+  GUIManager.dialogList.Add(&window);
+  TitleChoiceAdapter choice;
+  for (size_t k = 0; k < world.field_titles.size(); ++k) {
+    SCOPED_TRACE(world.field_titles[k].name);
+    choice.ShowChosenTitle(static_cast<int32_t>(k));
+    for (uint32_t id : {kTitleNickNameBonusText, kTitleNickNameFirstItemText,
+                        kTitleNickNameSecondItemText, kTitleNickNameProgress}) {
+      const std::u16string text = window.GetStatic(id)->text;
+      EXPECT_FALSE(text.empty() || text == u"-") << id;
+      EXPECT_EQ(text.find(u"NonData"), std::u16string::npos) << id;
+    }
+  }
 }
 
 // The chat window built from the world's sprites, loaded as start-up and the loading chapter

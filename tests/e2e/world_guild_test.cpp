@@ -114,7 +114,7 @@ TEST_F(WorldGuildTest, TheTableHoldsEveryStepTheWindowShowsWithItsCostAndLevel) 
     for (int32_t n = 1; n <= k.count; ++n) {
       const TB_GUILDBENEFITS* r = table.FindByPairLoaded(k.kind, n);
       ASSERT_NE(r, nullptr) << k.kind << " " << n;
-      EXPECT_EQ(r->nID, k.kind * 1000 + n);
+      EXPECT_EQ(int32_t{r->nID}, k.kind * 1000 + n);  // a packed record: compared as a copy
       EXPECT_NE(table.FindByPair(k.kind, n), 0u);
     }
   // The level step after the guild's level needs that level.

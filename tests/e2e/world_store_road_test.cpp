@@ -126,7 +126,7 @@ TEST_F(WorldStoreRoadTest, TheGuidesStoreSellsThreeDraughtsThroughTheCountBox) {
   state_->SetMoney(answer[0].data(), answer[0].size());
   state_->SetPocket3(answer[1].data(), answer[1].size());
   EXPECT_EQ(state_->Pockets().money, kFieldMoney - 3 * kFieldStoreGoods[1].price);
-  EXPECT_EQ(state_->Pockets().pockets[2][0].itemId, kFieldStoreGoods[1].item);
+  EXPECT_EQ(int32_t{state_->Pockets().pockets[2][0].itemId}, kFieldStoreGoods[1].item);
 }
 
 // The bag's road to the weapon slot, through the bag window's own mouse routing: the press on the
@@ -149,7 +149,7 @@ TEST_F(WorldStoreRoadTest, TheStaffPutOnFromTheBagLeavesTheHandEmpty) {
     bag.MsgProc(nullptr, WM_LBUTTONUP, 0, at);
   };
   click(15 + 4 * 37 + 18, 257 + 18);
-  EXPECT_EQ(HeldItemRef.itemId, 8010002) << "the press on cell 4 picks the staff up";
+  EXPECT_EQ(int32_t{HeldItemRef.itemId}, 8010002) << "the press on cell 4 picks the staff up";
   click(107 + 18, 29 + 18);
   std::vector<std::vector<uint8_t>> moves;
   for (const auto& m : Sent())
@@ -195,7 +195,7 @@ TEST_F(WorldStoreRoadTest, TheStaffPutOnThroughTheManagersRoutingLeavesNoStaleTo
   };
   click(15 + 10, 233 + 8);  // the first pocket's tab
   click(15 + 4 * 37 + 18, 257 + 18);
-  EXPECT_EQ(HeldItemRef.itemId, 8010002) << "the press on cell 4 picks the staff up";
+  EXPECT_EQ(int32_t{HeldItemRef.itemId}, 8010002) << "the press on cell 4 picks the staff up";
   click(107 + 18, 29 + 18);
   EXPECT_LE(HeldItemRef.itemId, 0) << "after the press the hand still holds " << HeldItemRef.itemId;
   // The swap's answer, then the pointer rests on the weapon slot.
@@ -209,7 +209,7 @@ TEST_F(WorldStoreRoadTest, TheStaffPutOnThroughTheManagersRoutingLeavesNoStaleTo
   CItemTooltip tooltip;
   ItemTooltipCall call;
   ASSERT_TRUE(FindTooltipItem(tooltip, call, 0));
-  EXPECT_EQ(call.item.itemId, 8010002);
+  EXPECT_EQ(int32_t{call.item.itemId}, 8010002);
   // Back onto the grid's cell 4 the tooltip names the blade the swap put there; off the bag
   // window it names nothing.
   move_to(bag.x + 15 + 4 * 37 + 18, bag.y + 257 + 18);

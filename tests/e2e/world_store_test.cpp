@@ -99,7 +99,7 @@ TEST(WorldStoreTest, TheClientsOwnStateTakesTheAnswers) {
   state.SetMoney(answer[0].data(), answer[0].size());
   state.SetPocket3(answer[1].data(), answer[1].size());
   EXPECT_EQ(state.Pockets().money, kFieldMoney - 3 * kDraught.price);
-  EXPECT_EQ(state.Pockets().pockets[2][0].itemId, kDraught.item);
+  EXPECT_EQ(int32_t{state.Pockets().pockets[2][0].itemId}, kDraught.item);
   EXPECT_EQ(ItemStackCount(state.Pockets().pockets[2][0]), 3);
 }
 

@@ -217,21 +217,21 @@ TEST_F(InfinityDungeonUITest, PartyRankingsFillTheirTables) {
   }
   PutLe32(m.data() + 964, 3);
   OnInfinityDungeonRank821(m.data(), 964);
-  EXPECT_EQ(party.enterRankTable[0].rank, 1u);
+  EXPECT_EQ(uint32_t{party.enterRankTable[0].rank}, 1u);  // packed records: compared as copies
   EXPECT_EQ(party.enterRankTable[6].names[0][0], 'g');
-  EXPECT_EQ(party.enterRankTable[6].values[2], 1006u);
-  EXPECT_EQ(party.enterRankTable[7].rank, 77u);
-  EXPECT_EQ(Run().enterRankTable[0].rank, 0u);
+  EXPECT_EQ(uint32_t{party.enterRankTable[6].values[2]}, 1006u);
+  EXPECT_EQ(uint32_t{party.enterRankTable[7].rank}, 77u);
+  EXPECT_EQ(uint32_t{Run().enterRankTable[0].rank}, 0u);
   WriteFieldMsgHeader(m.data(), 822, 968, 0);
   OnInfinityDungeonRank822(m.data(), m.size());
-  EXPECT_EQ(party.endRankTable[3].rank, 4u);
+  EXPECT_EQ(uint32_t{party.endRankTable[3].rank}, 4u);
   EXPECT_EQ(party.ownEndRow, 3);
   InfinityDungeonUI fresh;
   fresh.OnPartyEndRank(m.data(), 967);
   fresh.OnPartyEnterRank(m.data(), 963);
   EXPECT_EQ(fresh.ownEndRow, -1);
-  EXPECT_EQ(fresh.endRankTable[0].rank, 0u);
-  EXPECT_EQ(fresh.enterRankTable[0].rank, 0u);
+  EXPECT_EQ(uint32_t{fresh.endRankTable[0].rank}, 0u);
+  EXPECT_EQ(uint32_t{fresh.enterRankTable[0].rank}, 0u);
 }
 
 }  // namespace

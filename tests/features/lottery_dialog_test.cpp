@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,92 @@ TEST_F(LotteryDialogTest, WinningsTakeTheFixedPrizesOutOfThePoolFirst) {
   s.winners = {0, 2, 2, 4};
   Deliver(StateMessage(s));
   EXPECT_EQ(L().myWinnings, 11000000 + 5000000 + 500000);
+}
+
+// Pools and amounts near the 64-bit limits: each step that would pass a limit stops at it, so
+// the window shows the limit (or the share of it) instead of a wrapped sign.
+TEST_F(LotteryDialogTest, WinningsNearThe64BitLimitsStopAtTheLimit) {
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  // Three quarters of 2^63 is 3 x 2^61, exact in single precision.
+  constexpr int64_t kThreeQuarters = 6917529027641081856;
+  struct Row {
+    const char* what;
+    int64_t pool;
+    std::vector<int8_t> winners;
+    size_t first_rank_tickets;
+    int64_t winnings;
+    std::u16string shown;
+  };
+  const Row rows[] = {
+      {"the fixed prizes taken from the lowest pool",
+       kMin + 1,
+       {1, 0, 1, 0},
+       1,
+       -kThreeQuarters,
+       u"-6,917,529,027,641,081,856"},
+      {"negative fixed prizes added to the highest pool",
+       kMax,
+       {1, 0, -1, 0},
+       1,
+       kThreeQuarters,
+       u"6,917,529,027,641,081,856"},
+      {"ten shares of the highest pool",
+       kMax,
+       {1, 0, 0, 0},
+       10,
+       kMax,
+       u"9,223,372,036,854,775,807"},
+      {"ten shares of the lowest pool",
+       kMin,
+       {1, 0, 0, 0},
+       10,
+       kMin,
+       u"-9,223,372,036,854,775,808"},
+  };
+  for (const Row& r : rows) {
+    State s;
+    s.pool = r.pool;
+    s.draw = {3, 9, 14, 20, 27, 30};
+    s.tickets.assign(r.first_rank_tickets, {3, 9, 14, 20, 27});
+    s.winners = r.winners;
+    Deliver(StateMessage(s));
+    EXPECT_EQ(L().myWinnings, r.winnings) << r.what;
+    EXPECT_EQ(MainText(70856), r.shown) << r.what;
+  }
+}
+
+TEST_F(LotteryDialogTest, ARoundResultNearThe64BitLimitsStopsAtTheLimit) {
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  struct Row {
+    const char* what;
+    std::vector<int8_t> winners;
+    int64_t amount;
+    int64_t total;
+    std::u16string texts[4];
+    std::u16string shares[2];
+  };
+  const Row rows[] = {
+      {"the fixed prizes taken from the lowest amount",
+       {1, 1, 1, 0},
+       kMin + 3,
+       kMin,
+       {u"-6917529027641081856", u"-2305843009213693952", u"5000000", u"500000"},
+       {u"-6917529027641081856", u"-2305843009213693952"}},
+      {"negative fixed prizes added to the highest amount",
+       {2, -1, -2, -3},
+       kMax - 7,
+       kMax,
+       {u"6917529027641081856", u"2305843009213693952", u"5000000", u"500000"},
+       {u"3458764513820540928", u"-2305843009213693952"}},
+  };
+  for (const Row& r : rows) {
+    Deliver(ResultMessage({1, 2, 3, 4, 5, 6}, r.winners, r.amount));
+    EXPECT_EQ(L().resultTotal, r.total) << r.what;
+    for (uint32_t k = 0; k < 4; ++k) EXPECT_EQ(ResultText(70839 + k), r.texts[k]) << r.what << k;
+    for (uint32_t k = 0; k < 2; ++k) EXPECT_EQ(ResultText(70847 + k), r.shares[k]) << r.what << k;
+  }
 }
 
 TEST_F(LotteryDialogTest, DrawnNumbersOutsideTheGridAreIgnored) {

@@ -105,6 +105,7 @@ std::vector<Target> TargetsFor(const fs::path& file) {
       {".map", {{"map_data"}}},
       {".til", {{"tile_data"}}},
       {".env", {{"map_environment"}}},
+      {".luc", {{"script_engine"}}},
       {".csp", {{"sprite_pack", 0}, {"sprite_pack", 1}}},
       {".cmo", {{"sprite_pack", 2}, {"sprite_pack", 3}}},
   };

@@ -13,9 +13,9 @@ namespace {
 using ScriptStateTest = test::ScriptingTest;
 
 TEST_F(ScriptStateTest, TheSandboxHasNoFileProcessOrDebugAccess) {
-  for (const char* gone :
-       {"io", "dofile", "loadfile", "require", "module", "package", "debug", "os.execute",
-        "os.remove", "os.rename", "os.getenv", "os.exit", "os.tmpname", "string.dump"}) {
+  for (const char* gone : {"io", "dofile", "loadfile", "require", "module", "package", "debug",
+                           "os.execute", "os.remove", "os.rename", "os.getenv", "os.exit",
+                           "os.tmpname", "string.dump", "newproxy"}) {
     EXPECT_EQ(Eval(gone), "nil") << gone;
   }
   for (const char* kept :
@@ -50,6 +50,16 @@ TEST_F(ScriptStateTest, AStringPastTheMemoryCapFailsAndTheMemoryIsGivenBack) {
   lua_gc(ScriptState, LUA_GCCOLLECT, 0);
   EXPECT_LT(ScriptMemoryInUse(ScriptState), settings.memoryLimitBytes);
   EXPECT_EQ(Run("local s = string.rep('x', 1024)"), "");
+}
+
+// The collector runs inside calls only; a call's garbage does not leave the next one at the cap.
+TEST_F(ScriptStateTest, ACallsGarbageLeavesRoomForTheNextCall) {
+  ScriptingSettings settings;
+  settings.memoryLimitBytes = 8 * 1024 * 1024;
+  SetScriptingSettings(settings);
+  const std::string fill = "local t = {} for i = 1, 3e4 do t[i] = string.rep('x', 80) .. i end";
+  for (int call = 0; call < 4; ++call) EXPECT_EQ(Run(fill), "") << call;
+  EXPECT_LT(ScriptMemoryInUse(ScriptState), settings.memoryLimitBytes / 2);
 }
 
 TEST_F(ScriptStateTest, BinaryChunksAreRefusedByLoadstringAndLoad) {

@@ -29,6 +29,7 @@
 #include "state/own_trade.h"
 #include "support/card_album_port_fake.h"
 #include "support/event_map_port_fake.h"
+#include "support/key_config_port_fake.h"
 #include "support/message_handler_recorder.h"
 #include "support/scene_event_state_port_fake.h"
 #include "support/world_map_view_port_fake.h"
@@ -178,6 +179,36 @@ TEST_F(EscapeKeyTest, RulesBeforeTheWindowsTakeEsc) {
   stage_->WindowsData().EscGuard = 1;
   Press({DIK_ESCAPE});
   EXPECT_EQ(inventory.visible, 1);
+}
+
+// With the key window open Esc asks whether to save, as the window's X does, after sorting the
+// binding placed last into its group (an action group on the key pages, a shortcut group on
+// the gamepad page); no window behind it closes.
+TEST_F(EscapeKeyTest, EscOverTheKeyWindowSortsThePlacedBindingAndAsksToSave) {
+  StringTableFixture question{{160400}};
+  CGUIDialog& inventory = AddDialog(kInventoryDialogId, true);
+  stage_->WindowsData().KeyConfigOpen = 1;
+  struct Row {
+    int32_t tab, group;
+    std::vector<std::string> calls;
+  };
+  for (const Row& row : {Row{0, 4, {"sort action 4"}}, Row{2, 9, {"sort 9"}}, Row{1, -1, {}}}) {
+    KeyConfigPortFake keys;
+    keys.tab_mode = row.tab;
+    keys.group = row.group;
+    ClearRecentSystemMessages();
+    SystemMessageDialog.SetVisible(0);
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(keys.calls, row.calls) << row.tab;
+    EXPECT_EQ(keys.group, -1);
+    const auto boxes = RecentSystemMessages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, 37545);
+    EXPECT_EQ(boxes[0].text, u"T160400");
+    EXPECT_EQ(inventory.visible, 1);
+  }
+  SystemMessageDialog.SetVisible(0);
+  stage_->WindowsData().KeyConfigOpen = 0;
 }
 
 TEST_F(EscapeKeyTest, ClosingAWindowAfterTheOptionsChangedSendsThem) {

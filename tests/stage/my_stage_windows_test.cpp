@@ -127,7 +127,9 @@ TEST_F(StageWindowsTest, TheSearchWindowOpensWithTheLastTextOrTheHint) {
   GUIManager.dialogList.RemoveAll();
 }
 
-TEST_F(StageWindowsTest, SetupTabsShowTheirGroupsAndAnUnknownTabChangesNothing) {
+// A tab shows its page's picture (the background frame with that page's captions) and its own
+// controls only.
+TEST_F(StageWindowsTest, SetupTabsShowTheirPageAndGroupsAndAnUnknownTabChangesNothing) {
   CGUIDialog setup;
   setup.id = kOptionsDialogId;
   CGUICheckBox* first = nullptr;
@@ -138,19 +140,19 @@ TEST_F(StageWindowsTest, SetupTabsShowTheirGroupsAndAnUnknownTabChangesNothing) 
   setup.AddCheckBox(kOptionsCaptureIndicatorCheck, 0, 0, nullptr, 0, 1, 0, &third);
   ASSERT_NE(first, nullptr);
   ShowSetupTab(setup, 2);
-  EXPECT_EQ(setup.gameValues[0], 3);
+  EXPECT_EQ(setup.frameIndex, 3);
   EXPECT_EQ(first->visible, 0);
   EXPECT_EQ(second->visible, 1);
   EXPECT_EQ(third->visible, 0);
   ShowSetupTab(setup, 3);
-  EXPECT_EQ(setup.gameValues[0], 2);
+  EXPECT_EQ(setup.frameIndex, 2);
   EXPECT_EQ(third->visible, 1);
   EXPECT_EQ(second->visible, 0);
   ShowSetupTab(setup, 4);
-  EXPECT_EQ(setup.gameValues[0], 2);
+  EXPECT_EQ(setup.frameIndex, 2);
   EXPECT_EQ(third->visible, 1);
   ShowSetupTab(setup, 1);
-  EXPECT_EQ(setup.gameValues[0], 0);
+  EXPECT_EQ(setup.frameIndex, 0);
   EXPECT_EQ(first->visible, 1);
 }
 

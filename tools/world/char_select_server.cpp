@@ -119,7 +119,8 @@ std::vector<uint8_t> CharSelectTestServer::AnswerTo(const std::vector<uint8_t>& 
       std::memcpy(e.name, name.data(), name.size());
       e.slot_open = 1;
       e.gender = request[32] == 2 ? 2 : 1;
-      e.shown = 1;
+      // Byte 42 is the level the list shows: the field role's, so list and stage agree.
+      e.shown = settings.field_level;
       e.job = settings.new_character_job;
       e.appearance[0] = e.appearance[1] = e.appearance[2] = 255;
       e.appearance48 = 255;

@@ -174,7 +174,7 @@ constexpr Art kArts[] = {
     {"btn_Setting_Channelselect.spr", 164, 34, Look::kButton, "CHANNEL", 0},
     {"btn_Setting_GameEnd.spr", 164, 34, Look::kButton, "QUIT", 0},
     {"btn_exit_hangchun.spr", 164, 34, Look::kButton, "LEAVE", 0},
-    {"Dialog_SetUp.spr", 560, 410, Look::kPanel, "OPTIONS", 1},
+    {"Dialog_SetUp.spr", 560, 410, Look::kPanel, "OPTIONS", 4},
     {"Radio_Setting.spr", 16, 16, Look::kBox, "", 0},
     {"soundslider.spr", 212, 8, Look::kTrack, "", 0},
     {kSoundThumbSpriteFile, 10, 16, Look::kButton, "", 0},
@@ -193,8 +193,9 @@ constexpr Art kArts[] = {
     {"Dialog_char.spr", 300, 410, Look::kPanel, "CHARACTER", 1},
     {"Dialog_Event.spr", 300, 310, Look::kPanel, "EVENT", 1},
     {"Dialog_Wish_Event.spr", 300, 220, Look::kPanel, "WISH", 1},
-    // wide enough that the points, drawn to 318, stop short of the close button at W - 30
-    {"Dialog_TitleNickName.spr", 364, 440, Look::kPanel, "TITLES", 1},
+    // wide enough that the points, drawn to 318, stop short of the close button at W - 30, and
+    // tall enough that the second text (from y 410) ends above the buttons at H - 33
+    {"Dialog_TitleNickName.spr", 364, 480, Look::kPanel, "TITLES", 1},
     // its close box at (W - 30, 14), small enough to leave the points beside it readable, and
     // its two 68-pixel buttons at the bottom
     {"btn_CloseBox.spr", 16, 16, Look::kButton, "X", 0},
@@ -718,6 +719,7 @@ struct PanelLabel {
   const char* art;
   int x, y;
   const char* text;
+  int frame = -1;  // the one frame of a paged window that carries it; -1: every frame
 };
 constexpr PanelLabel kPanelLabels[] = {
     // the character page: level, job, HP, MP, experience, fame and duel score, the four stats,
@@ -737,20 +739,45 @@ constexpr PanelLabel kPanelLabels[] = {
     {"Dialog_char.spr", 16, 341, "MAG"},
     {"Dialog_char.spr", 16, 361, "DEF"},
     {"Dialog_char.spr", 16, 384, "POINTS"},
-    // the options' first page: its seven switches (each label 24 pixels right of its box), the
-    // three volume rows (left of their tracks) and the mute box; the three pages share this
-    // background, so the labels keep clear of the other pages' boxes and radios
-    {"Dialog_SetUp.spr", 173, 104, "TRADE"},
-    {"Dialog_SetUp.spr", 328, 104, "DUEL"},
-    {"Dialog_SetUp.spr", 483, 104, "NAMES"},
-    {"Dialog_SetUp.spr", 173, 139, "PARTY"},
-    {"Dialog_SetUp.spr", 328, 139, "GUILD"},
-    {"Dialog_SetUp.spr", 483, 139, "FRIEND"},
-    {"Dialog_SetUp.spr", 173, 174, "WHISPER"},
-    {"Dialog_SetUp.spr", 70, 254, "ALL"},
-    {"Dialog_SetUp.spr", 70, 280, "SOUND"},
-    {"Dialog_SetUp.spr", 70, 306, "MUSIC"},
-    {"Dialog_SetUp.spr", 428, 332, "MUTE"},
+    // the options, one background frame per page as its tabs choose it (GAME 0, VIEW 3,
+    // VIDEO 2), each label 24 pixels right of its box or radio. GAME: its seven switches, the
+    // three volume rows (left of their tracks) and the mute box.
+    {"Dialog_SetUp.spr", 173, 104, "TRADE", 0},
+    {"Dialog_SetUp.spr", 328, 104, "DUEL", 0},
+    {"Dialog_SetUp.spr", 483, 104, "NAMES", 0},
+    {"Dialog_SetUp.spr", 173, 139, "PARTY", 0},
+    {"Dialog_SetUp.spr", 328, 139, "GUILD", 0},
+    {"Dialog_SetUp.spr", 483, 139, "FRIEND", 0},
+    {"Dialog_SetUp.spr", 173, 174, "WHISPER", 0},
+    {"Dialog_SetUp.spr", 70, 254, "ALL", 0},
+    {"Dialog_SetUp.spr", 70, 280, "SOUND", 0},
+    {"Dialog_SetUp.spr", 70, 306, "MUSIC", 0},
+    {"Dialog_SetUp.spr", 428, 332, "MUTE", 0},
+    // VIEW: the screen mode, the five sizes and the ten view switches the role keeps
+    {"Dialog_SetUp.spr", 228, 99, "FULL SCREEN", 3},
+    {"Dialog_SetUp.spr", 445, 99, "WINDOW", 3},
+    {"Dialog_SetUp.spr", 180, 171, "1024X768", 3},
+    {"Dialog_SetUp.spr", 333, 171, "1280X720", 3},
+    {"Dialog_SetUp.spr", 486, 171, "1366X768", 3},
+    {"Dialog_SetUp.spr", 180, 200, "1600X900", 3},
+    {"Dialog_SetUp.spr", 333, 200, "1920X1080", 3},
+    {"Dialog_SetUp.spr", 147, 272, "VIEW 1", 3},
+    {"Dialog_SetUp.spr", 263, 272, "VIEW 2", 3},
+    {"Dialog_SetUp.spr", 379, 272, "VIEW 3", 3},
+    {"Dialog_SetUp.spr", 147, 301, "VIEW 4", 3},
+    {"Dialog_SetUp.spr", 263, 301, "VIEW 5", 3},
+    {"Dialog_SetUp.spr", 379, 301, "VIEW 6", 3},
+    {"Dialog_SetUp.spr", 147, 330, "VIEW 7", 3},
+    {"Dialog_SetUp.spr", 263, 330, "EFFECTS", 3},
+    {"Dialog_SetUp.spr", 379, 330, "MOTION", 3},
+    {"Dialog_SetUp.spr", 495, 272, "VIEW 8", 3},
+    {"Dialog_SetUp.spr", 495, 301, "VIEW 9", 3},
+    // VIDEO: the two capture sizes and the recording mark
+    {"Dialog_SetUp.spr", 173, 99, "SMALL", 2},
+    {"Dialog_SetUp.spr", 328, 99, "LARGE", 2},
+    {"Dialog_SetUp.spr", 173, 157, "REC MARK", 2},
+    // the skill window's free points, left of their figure
+    {"Dialog_skill.spr", 124, 361, "POINTS"},
     // the title window: the points at the top right, and above the selected title's lines
     // (its bonus at y 270, its texts at 330 and 410, its progress at 368)
     {"Dialog_TitleNickName.spr", 240, 24, "POINTS"},
@@ -1130,6 +1157,18 @@ std::vector<Canvas> AlbumEquipFrames() {
   return {frame, frame, left, right};
 }
 
+// The skill window's level steps draw frame 2 for a row without a skill, for no points left and
+// while pressed: that frame is the greyed look, so an empty row's steps read as out of use.
+std::vector<Canvas> SkillStepFrames(const std::string& name) {
+  const char* label = name == "btn_plus.spr" ? "+" : "-";
+  std::vector<Canvas> looks;
+  for (const size_t look : {size_t{0}, size_t{1}, size_t{3}, size_t{3}}) {
+    const ButtonLook& l = kButtonLooks[look];
+    looks.push_back(Labelled(16, 16, l.fill, l.border, label, l.ink));
+  }
+  return looks;
+}
+
 // The key window's keyboard picture, drawn half see-through over the key cells: frame 0 from
 // (42, 299) of the window on the keyboard page, frame 1 from (289, 361) on the keypad page.
 // Each key is an outline just inside its cell with its caption at the bottom.
@@ -1183,28 +1222,44 @@ std::vector<Canvas> KeyConfigPrintFrames() {
   return {keyboard, keypad};
 }
 
-// The actions' icons, frame n for action n: the menus' windows by their word, the quick slots
-// by their number, the other actions by theirs.
+// The actions' icons, frame n for action n: one or two words of what the action does, each
+// line at most five letters so that it fits the 32-pixel icon.
 std::vector<Canvas> KeyConfigActionFrames() {
-  // The menu entries' actions, as the entries' key captions find them.
-  const std::pair<int, const char*> named[] = {
-      {0, "STAT"}, {1, "BAG"},  {3, "QST"},   {4, "SKL"},  {5, "FRND"},  {6, "STAL"}, {7, "EMO"},
-      {8, "BST"},  {41, "MAP"}, {42, "HELP"}, {46, "GLD"}, {61, "GAME"}, {65, "ALBM"}};
   std::vector<Canvas> frames;
-  for (int action = 0; action <= 66; ++action) {
-    std::string label = action >= 14 && action <= 31 ? "Q" + std::to_string(action - 13)
-                                                     : "A" + std::to_string(action);
-    for (const auto& [n, word] : named)
-      if (n == action) label = word;
+  for (int action = 0; action < kKeyActions; ++action) {
+    const KeyActionCaption caption = KeyActionCaptionOf(action);
     Canvas c(32, 32, kMoss);
     c.Frame(0, 0, 32, 32, 1, kGold);
-    c.Text((32 - Canvas::TextWidth(label, 1)) / 2, 8, label, 1, kWhite);
+    const int top = caption.second.empty() ? 8 : 4;
+    c.Text((32 - Canvas::TextWidth(caption.first, 1)) / 2, top, caption.first, 1, kWhite);
+    c.Text((32 - Canvas::TextWidth(caption.second, 1)) / 2, top + 10, caption.second, 1, kWhite);
     frames.push_back(std::move(c));
   }
   return frames;
 }
 
 }  // namespace
+
+KeyActionCaption KeyActionCaptionOf(int action) {
+  // The windows of the menu bar keep the words of the menu entries' key captions.
+  static const std::pair<int, KeyActionCaption> kWords[] = {
+      {0, {"STAT", ""}},      {1, {"BAG", ""}},        {2, {"MINI", "MAP"}},  {3, {"QST", ""}},
+      {4, {"SKL", ""}},       {5, {"FRND", ""}},       {6, {"STAL", ""}},     {7, {"EMO", "LIST"}},
+      {8, {"BST", ""}},       {9, {"ATK", "TALK"}},    {10, {"SIT", ""}},     {11, {"PICK", "UP"}},
+      {12, {"FORM", ""}},     {13, {"CARD", ""}},      {39, {"VIEW", ""}},    {40, {"KEYS", ""}},
+      {41, {"MAP", ""}},      {42, {"HELP", ""}},      {43, {"CHAT", "TAB"}}, {44, {"WHSPR", ""}},
+      {45, {"FRND", ""}},     {46, {"GLD", ""}},       {47, {"MAIL", "BOX"}}, {48, {"MAIL", ""}},
+      {49, {"CHAT", "ROOM"}}, {50, {"GUILD", "CAFE"}}, {56, {"PET", ""}},     {57, {"PET", "<"}},
+      {58, {"PET", ">"}},     {59, {"SLOT", "19"}},    {60, {"SCAN", ""}},    {61, {"GAME", ""}},
+      {62, {"HOT", "KEYS"}},  {63, {"ALBM", "<"}},     {64, {"ALBM", ">"}},   {65, {"ALBM", ""}},
+      {66, {"BUFF", ""}}};
+  if (action >= 14 && action <= 31) return {"SLOT", std::to_string(action - 13)};
+  if (action >= 32 && action <= 38) return {"EMO", std::to_string(action - 31)};
+  if (action >= 51 && action <= 55) return {"PARTY", std::to_string(action - 50)};
+  for (const auto& [n, words] : kWords)
+    if (n == action) return words;
+  return {};
+}
 
 const std::vector<std::string>& DialogSpriteNames() {
   static const std::vector<std::string> names = [] {
@@ -1234,6 +1289,7 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "spr_ShortCutPrint.spr") return KeyCaptionFrames();
   if (name == "spr_KeyConfigPrint.spr") return KeyConfigPrintFrames();
   if (name == "spr_KeyConfigAction.spr") return KeyConfigActionFrames();
+  if (name == "btn_plus.spr" || name == "btn_minus.spr") return SkillStepFrames(name);
   if (name == "spr_Seance_Album_Shadow.spr") return AlbumShadowFrames();
   if (name == "spr_Seance_Album_Equip.spr") return AlbumEquipFrames();
   for (const Art& a : kArts) {
@@ -1241,7 +1297,9 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
     std::vector<Canvas> frames = Draw(a);
     for (const PanelLabel& l : kPanelLabels)
       if (name == l.art)
-        for (Canvas& frame : frames) frame.Text(l.x, l.y, l.text, 1, kMist);
+        for (size_t f = 0; f < frames.size(); ++f)
+          if (l.frame < 0 || static_cast<size_t>(l.frame) == f)
+            frames[f].Text(l.x, l.y, l.text, 1, kMist);
     return frames;
   }
   for (const char* plain : kPlainArts)

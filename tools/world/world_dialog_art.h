@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "world/world_canvas.h"
@@ -19,5 +20,10 @@ std::vector<Canvas> SkillIconFrames();
 // The key captions ("spr_ShortCutPrint.spr"): frame n shows the key of key index n, small
 // enough for the corner of a quick slot or a menu entry that the client draws it into.
 std::vector<Canvas> KeyCaptionFrames();
+// The key window's action icons ("spr_KeyConfigAction.spr") show what each of the input
+// layer's actions does, in one or two short lines; an action the client gives no key has none.
+constexpr int kKeyActions = 67;
+using KeyActionCaption = std::pair<std::string, std::string>;
+KeyActionCaption KeyActionCaptionOf(int action);
 
 }  // namespace vaelmoor::world

@@ -1,6 +1,7 @@
 #include "world/world_generator.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <functional>
@@ -834,9 +835,22 @@ const std::vector<WorldText>& WorldTexts() {
       // The point gauge's lines (the storage courier's label is with the courier's rows).
       {1146371, "The point gauge is full."},
       {1146375, "Points gather as you play."},
-      // The lines the balloon over the fallen own character picks from.
+      // The lines the balloon over the fallen own character picks from; each fits the
+      // balloon's 92 pixels, which it would break by letters, not by words.
       {1111041, "Ouch..."},
-      {1111042, "Help me, somebody!"},
+      // The title window's bonus parts, each followed by its sign and figure.
+      {1130152, "STR"},
+      {1130154, "DEX"},
+      {1130153, "INT"},
+      {1130155, "VIT"},
+      {1022206, "ATK"},
+      {1022207, "MAG"},
+      {1130157, "DEF"},
+      {1022208, "HP"},
+      {1022209, "MP"},
+      {1022210, "CRIT"},
+      {1022211, "DODGE"},
+      {1111042, "Help me!"},
       // The window of the fallen character: its help lines (each wraps at 116 pixels, 14 apart,
       // so a longer line runs into the next), button hints and answers; its first button asks
       // before the character rises again at the start point.
@@ -1213,13 +1227,21 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
     } else if (row.file == u"tb_ListQuest.tbl") {
       table = QuestTableFile();
     } else if (row.file == u"tb_TitleNickName.tbl") {
-      // Shown byte, grade and the progress a title needs; keys from 0 in list order.
+      // Shown byte, grade, the progress a title needs, its bonus bytes (record offsets 8 to 38)
+      // and its two texts; keys from 0 in list order.
       uint32_t key = 0;
       for (const WorldTitle& t : settings.field_titles) {
         table.Record().U32(key++).Text(t.name).U8(1).U8(t.grade);
         table.U32(static_cast<uint32_t>(t.max_progress));
-        for (int i = 6; i < 31; ++i) table.U8(0);
-        table.Text("").Text("");
+        std::array<uint8_t, 31> cells{};
+        for (const auto& [offset, value] : t.bonus) {
+          if (offset < 14 || offset > 38) continue;
+          cells[static_cast<size_t>(offset - 8)] = static_cast<uint8_t>(value & 0xFF);
+          if (offset <= 31)
+            cells[static_cast<size_t>(offset - 7)] = static_cast<uint8_t>(value >> 8);
+        }
+        for (int i = 6; i < 31; ++i) table.U8(cells[static_cast<size_t>(i)]);
+        table.Text(t.about).Text(t.more);
       }
     } else if (row.file == u"tb_FilterChat.tbl" || row.file == u"tb_FilterName.tbl") {
       uint32_t id = 1;

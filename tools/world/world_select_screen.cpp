@@ -41,13 +41,15 @@ Canvas Panel(int w, int h, Colour fill, Colour border, int thickness) {
   return c;
 }
 
-// A scene button in its three looks: motion 0 normal, 1 hovered, 2 selected (pressed).
+// A scene button in its three looks: motion 0 normal, 1 hovered or chosen (the creation's
+// gender, weapon, hair and eyes mark their choice with it, so its white rim stands out from the
+// others' gold), 2 pressed.
 std::vector<Canvas> SceneButton(int w, int h, std::string_view label, int scale = 2) {
   const Colour fills[3] = {kMoss, kMossLight, kGold};
   const Colour inks[3] = {kWhite, kWhite, kInk};
   std::vector<Canvas> frames;
   for (int i = 0; i < 3; ++i) {
-    Canvas c = Panel(w, h, fills[i], i == 2 ? kWhite : kGold, 2);
+    Canvas c = Panel(w, h, fills[i], i == 0 ? kGold : kWhite, 2);
     CentredText(c, w / 2, (h - 7 * scale) / 2, label, scale, inks[i]);
     frames.push_back(std::move(c));
   }
@@ -431,6 +433,21 @@ Canvas Emblem(int w, int h, int frame) {
   return c;
 }
 
+// The job screen's title over the figure: frame 0 its plate, drawn first, then frame j + 1 over
+// it, the plate with the name of job j, the one the figure below shows.
+std::vector<Canvas> JobTitles() {
+  int width = 64;
+  for (int32_t job = 0; job < static_cast<int32_t>(JobPreviewNames().size()); ++job)
+    width = std::max(width, Canvas::TextWidth(JobPreviewLabel(job), 2) + 16);
+  std::vector<Canvas> out = {Panel(width, 40, kPanel, kGold, 2)};
+  for (int32_t job = 0; job < static_cast<int32_t>(JobPreviewNames().size()); ++job) {
+    Canvas c = Panel(width, 40, kPanel, kGold, 2);
+    CentredText(c, width / 2, 13, JobPreviewLabel(job), 2, kMist);
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
 std::vector<Canvas> StandIn(const std::string& name) {
   const std::string label = LabelFromName(name);
   const std::string shown = PlayerLabel(name, label);
@@ -439,6 +456,7 @@ std::vector<Canvas> StandIn(const std::string& name) {
   }
   if (name == "Img_Bg_SetChar.spr") return {SetupBackdrop()};
   if (name.rfind("Img_Bg_", 0) == 0) return {Backdrop()};
+  if (name == "ImgList_Job_Descript.spr") return JobTitles();
   const int frames = name.rfind("ImgList_", 0) == 0 ? 12 : 5;
   std::vector<Canvas> out;
   for (int i = 0; i < frames; ++i) {

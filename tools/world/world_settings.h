@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "field/field_settings.h"
@@ -18,6 +19,11 @@ struct WorldTitle {
   int32_t max_progress;
   uint8_t status;
   int32_t progress;
+  // The bonus values by record offset (23 to 31 two bytes, 33 to 38 one), and the two texts
+  // the title window shows under them.
+  std::vector<std::pair<int, int>> bonus = {};
+  std::string about = {};
+  std::string more = {};
 };
 
 // The one place that holds what the sample world, its login server and the client's command
@@ -225,9 +231,17 @@ struct WorldSettings {
   int32_t field_hunt_seconds = 2700;
   // The titles of the title window, which the field role's title list (928) at the arrival
   // colours and describes, and the title points it reports.
-  std::vector<WorldTitle> field_titles{{"Moor Walker", 0, 1, '1', -1},
-                                       {"Beetle Bane", 4, 10, '1', 3},
-                                       {"Heather Friend", 2, 5, '0', 1}};
+  std::vector<WorldTitle> field_titles{
+      {"Moor Walker", 0, 1, '1', -1, {{33, 2}}, "Walked the moor end to end.", "A first title."},
+      {"Beetle Bane",
+       4,
+       10,
+       '1',
+       3,
+       {{23, 15}, {37, 3}},
+       "Drive the beetles off.",
+       "Ten beetles make the bane."},
+      {"Heather Friend", 2, 5, '0', 1, {{36, 1}}, "Rest in the heather.", "Five rests."}};
   uint32_t field_title_points = 1250;
   // The guide's quest is under way at the arrival (the quest list, 121) with its kill goal: this
   // many beetles; the beetle's death brings its progress (128) with the kill counted.

@@ -41,6 +41,28 @@ int64_t LotterySingleRounded(double value) {
   return static_cast<int64_t>(f);
 }
 
+// The amounts come from the server as full 64-bit values, so the prize arithmetic holds each
+// result at the nearest 64-bit limit instead of wrapping: an amount the window cannot show
+// exactly shows the limit, and the rest of the message still counts.
+int64_t LotteryClampedSum(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+}
+
+int64_t LotteryClampedDifference(int64_t a, int64_t b) {
+  int64_t difference = 0;
+  if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+  return b > 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+}
+
+int64_t LotteryClampedProduct(int64_t a, int64_t b) {
+  int64_t product = 0;
+  if (!__builtin_mul_overflow(a, b, &product)) return product;
+  return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min()
+                            : std::numeric_limits<int64_t>::max();
+}
+
 std::u16string LotteryDecimal(int64_t value) {
   return FormatW(u"%I64d", value);
 }
@@ -136,8 +158,8 @@ void LotteryDialog::ComputePrizes(int32_t mode) {
     myRankCounts = {};
     for (int8_t rank : ticketRanks)
       if (rank >= 1 && rank <= 4) ++myRankCounts[static_cast<size_t>(rank - 1)];
-    const int64_t pool =
-        prizePool - (10 * static_cast<int64_t>(roundWinners[2]) + roundWinners[3]) * kFourthPrize;
+    const int64_t pool = LotteryClampedDifference(
+        prizePool, (10 * static_cast<int64_t>(roundWinners[2]) + roundWinners[3]) * kFourthPrize);
     const int64_t share2 =
         roundWinners[1] != 0
             ? LotterySingleRounded(static_cast<double>(pool) * 0.25 / roundWinners[1])
@@ -146,15 +168,17 @@ void LotteryDialog::ComputePrizes(int32_t mode) {
         roundWinners[0] != 0
             ? LotterySingleRounded(static_cast<double>(pool) * 0.75 / roundWinners[0])
             : 0;
-    myWinnings = share2 * myRankCounts[1] + share1 * myRankCounts[0] +
-                 myRankCounts[2] * kThirdPrize + myRankCounts[3] * kFourthPrize;
+    myWinnings =
+        LotteryClampedSum(LotteryClampedSum(LotteryClampedProduct(share2, myRankCounts[1]),
+                                            LotteryClampedProduct(share1, myRankCounts[0])),
+                          myRankCounts[2] * kThirdPrize + myRankCounts[3] * kFourthPrize);
     return;
   }
   const int64_t c1 = resultWinners[0];
   const int64_t c2 = resultWinners[1];
   const int64_t c3 = resultWinners[2];
   const int64_t c4 = resultWinners[3];
-  resultTotal -= (10 * c3 + c4) * kFourthPrize;
+  resultTotal = LotteryClampedDifference(resultTotal, (10 * c3 + c4) * kFourthPrize);
   const int64_t p1 = LotterySingleRounded(static_cast<double>(resultTotal) * 0.75);
   const int64_t p2 = LotterySingleRounded(static_cast<double>(resultTotal) * 0.25);
   resultTotalTexts[0] = LotteryDecimal(p1);

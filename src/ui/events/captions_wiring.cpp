@@ -6,6 +6,7 @@
 #include "ui/events/captions_start_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/pet_pair_work_case.h"
+#include "ui/events/title_choice_adapter.h"
 
 namespace vaelmoor {
 
@@ -20,6 +21,8 @@ void InstallCaptionsCases() {
     GetGuiEventTable().cases.Register(id, clear_offer_title);
   static PetPairWorkCase pet_pair;
   for (uint32_t id : PetPairWorkCase::kIds) GetGuiEventTable().cases.Register(id, pet_pair);
+  static TitleChoiceAdapter title_choice;
+  SetTitleChoicePort(&title_choice);
 }
 
 }  // namespace vaelmoor

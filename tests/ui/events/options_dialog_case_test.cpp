@@ -65,6 +65,24 @@ TEST_F(OptionsDialogCaseTest, OpeningAgainTakesANewSnapshotAndReturnsToTheFirstP
       << "the second opening's value";
 }
 
+// A click on a tab draws that page's own picture, the one with its captions: the GAME tab's
+// captions never stand beside the VIEW or VIDEO page's boxes.
+TEST_F(OptionsDialogCaseTest, EachTabShowsItsOwnPagePicture) {
+  Menu().SetVisible(1);
+  Click(Menu().GetButton(kSystemMenuGameSettingButton));
+  EXPECT_EQ(Options().frameIndex, 0);
+  const std::pair<uint32_t, int32_t> rows[] = {
+      {kOptionsGraphicsTab, 3}, {kOptionsCaptureTab, 2}, {kOptionsGameTab, 0}};
+  for (const auto& [tab, frame] : rows) {
+    Click(Options().GetRadioButton(tab));
+    EXPECT_EQ(Options().frameIndex, frame) << tab;
+  }
+  Click(Options().GetRadioButton(kOptionsGraphicsTab));
+  Menu().SetVisible(1);
+  Click(Menu().GetButton(kSystemMenuGameSettingButton));
+  EXPECT_EQ(Options().frameIndex, 0) << "opening again starts on the GAME page";
+}
+
 TEST_F(OptionsDialogCaseTest, CancelRightAfterOpeningRestoresAndSendsEverySwitchAgain) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   Menu().SetVisible(1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/process_owned.h"
 #include "features/minigame/qwkeeper/qwkeeper_traces.h"
 #include "gui/gui_manager.h"
 #include "resources/sprite.h"
@@ -12,7 +13,11 @@
 namespace vaelmoor {
 namespace {
 
-std::unique_ptr<QWKeeperGame> g_keeperGame;
+// Owned with the run's other objects, so that the exit handlers never destroy it after the GUI
+// manager whose lists its destructor leaves.
+std::unique_ptr<QWKeeperGame>& KeeperGameSlot() {
+  return ProcessOwned<std::unique_ptr<QWKeeperGame>, struct QWKeeperGameSlotTag>();
+}
 
 // The sprite files in handle order: the 1P file, the 2P file (empty: not loaded in that mode).
 struct KeeperSpriteFile {
@@ -220,17 +225,18 @@ QWKeeperPicture& QWKeeperGame::SyncPicture() {
 }
 
 QWKeeperGame* GetQWKeeperGame() {
-  return g_keeperGame.get();
+  return KeeperGameSlot().get();
 }
 
 QWKeeperGame& CreateQWKeeperGame() {
-  g_keeperGame.reset();
-  g_keeperGame = std::make_unique<QWKeeperGame>();
-  return *g_keeperGame;
+  std::unique_ptr<QWKeeperGame>& game = KeeperGameSlot();
+  game.reset();
+  game = std::make_unique<QWKeeperGame>();
+  return *game;
 }
 
 void DestroyQWKeeperGame() {
-  g_keeperGame.reset();
+  KeeperGameSlot().reset();
 }
 
 }  // namespace vaelmoor

@@ -56,6 +56,8 @@ void Unregister(std::unique_ptr<CGUIDialog>& d) {
 
 // The start of each dialog: background frame 0's size and the drag strip.
 CGUIDialog& Begin(std::unique_ptr<CGUIDialog>& slot, uint32_t id, jSprite* back, int16_t drag) {
+  // A second load replaces the dialog: the manager must not keep the one it frees.
+  Unregister(slot);
   slot = std::make_unique<CGUIDialog>();
   CGUIDialog& d = *slot;
   BeginDialog(d, id, back);

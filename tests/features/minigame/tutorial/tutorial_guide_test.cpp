@@ -150,7 +150,7 @@ TEST_F(TutorialGuideTest, ASecondSpecialEntryRestartsTheSameGuideAndAnOrdinaryMa
 
   EnterMap(1, 95);
   ASSERT_EQ(GetTutorialGuide(), first);
-  EXPECT_EQ(G().practicePockets[1][3].itemId, 7777);  // the practice items stay
+  EXPECT_EQ(int32_t{G().practicePockets[1][3].itemId}, 7777);  // the practice items stay
   EXPECT_EQ(G().practiceQuickSlots[4].contentId, -1);
   EXPECT_EQ(G().playerLock, 0);
   EXPECT_EQ(G().previewRunning, 0);
@@ -161,7 +161,7 @@ TEST_F(TutorialGuideTest, ASecondSpecialEntryRestartsTheSameGuideAndAnOrdinaryMa
   EXPECT_EQ(GetTutorialGuide(), nullptr);
   EnterMap(64, 91);
   ASSERT_NE(GetTutorialGuide(), nullptr);
-  EXPECT_EQ(G().practicePockets[1][3].itemId, 0);  // a new guide
+  EXPECT_EQ(int32_t{G().practicePockets[1][3].itemId}, 0);  // a new guide
 }
 
 TEST_F(TutorialGuideTest, RegionZeroRunsItsDemonstrationUntilTheRoundedXReachesTheRightBound) {

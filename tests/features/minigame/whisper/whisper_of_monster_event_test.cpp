@@ -556,6 +556,18 @@ TEST_F(WhisperOfMonsterTest, CountdownTimeColourAndNumberLayout) {
   EXPECT_EQ(d[0].frame, 0);
 }
 
+// Loading again (a second preload) replaces the dialogs; the manager keeps only the new ones.
+TEST_F(WhisperOfMonsterTest, ASecondLoadLeavesTheManagerOnlyTheNewDialogs) {
+  Event().LoadResources();
+  const int32_t listed = GUIManager.dialogList.GetSize();
+  Event().LoadResources();
+  EXPECT_EQ(GUIManager.dialogList.GetSize(), listed);
+  CGUIDialog* result = Event().Dialog(kWhisperResultDialog);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(FindDialog(kWhisperResultDialog), result);
+  Event().Release();
+}
+
 TEST_F(WhisperOfMonsterTest, ResultDialogsShowByModeWithTheirBoxesHidden) {
   Event().LoadResources();
   auto m = WhisperMessage<748>(1020);
