@@ -60,13 +60,6 @@ void AskWithCell(int32_t kind, int32_t text, int32_t cell) {
   Question(kind, text);
 }
 
-// A question whose text is a table text used as a format with the item's name.
-void AskNamed(int32_t kind, int32_t text, int32_t itemId) {
-  const char16_t* name = GetItemDatabase().GetItemName(itemId);
-  const std::u16string shown = FormatW(StringText(text), std::u16string(name ? name : u""));
-  ShowSystemMessage(shown.c_str(), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
-}
-
 bool ClosedMap(int32_t theme, int32_t stage) {
   return (theme == 10 && (In(stage, 41, 46) || In(stage, 60, 68))) ||
          (theme == 15 && In(stage, 41, 46)) || (theme == 64 && In(stage, 81, 99)) ||

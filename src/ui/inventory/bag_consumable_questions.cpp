@@ -66,11 +66,6 @@ void Show(const std::u16string& text, int32_t kind) {
   ShowSystemMessage(text.c_str(), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
 }
 
-// A question whose text is a table text used as a format with an item's name.
-void AskNamed(int32_t kind, int32_t text, int32_t itemId) {
-  Show(FormatW(StringText(text), NameOf(itemId)), kind);
-}
-
 void Use(int32_t cell) {
   SendItemUseRequest(Inventory().RightClickPocket, cell);
 }
@@ -137,18 +132,6 @@ void OpenWeddingCard() {
   Notice(1073068, 255, 255, 255, 1000);
 }
 
-// Case 10: the timed items ask with the days their cell's item has left (-1 for none); the
-// question's yes uses the cell kept here.
-void AskDaysLeft(int32_t id, int32_t cell) {
-  if (g_pMyStage == nullptr) return;
-  const int32_t days = GetItemDaysLeft(cell);
-  g_pMyStage->Actions().DaysItemSlot = static_cast<uint8_t>(cell & 0xFF);
-  if (id == 8890150)
-    AskDaysItemUseA(*g_pMyStage, days);
-  else
-    AskDaysItemUseB(*g_pMyStage, days);
-}
-
 // Case 6: the chestnut window takes its item; a stack of another item (or none) closes it.
 void OpenChestnutWindow(int32_t cell) {
   CGUIDialog* box = FindDialog(kChestnutDialogId);
@@ -206,6 +189,16 @@ bool StrongerBuffShown(int32_t id) {
 }
 
 }  // namespace
+
+void AskDaysLeft(int32_t id, int32_t cell) {
+  if (g_pMyStage == nullptr) return;
+  const int32_t days = GetItemDaysLeft(cell);
+  g_pMyStage->Actions().DaysItemSlot = static_cast<uint8_t>(cell & 0xFF);
+  if (id == 8890150)
+    AskDaysItemUseA(*g_pMyStage, days);
+  else
+    AskDaysItemUseB(*g_pMyStage, days);
+}
 
 bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool instantUse) {
   MyInfoState* state = OwnState();

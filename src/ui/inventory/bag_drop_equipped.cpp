@@ -3,10 +3,14 @@
 #include <initializer_list>
 
 #include "core/id_bands.h"
+#include "field/field_msg_builders.h"
+#include "field/field_msg_layouts.h"
 #include "gamedata/keyed_tables.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_processing_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -104,9 +108,15 @@ int8_t MoveBlock() {
   return state != nullptr ? state->Pockets().moveBlock : 0;
 }
 
-bool MoveAllowed() {
+// Whether the own state lets the equipped item at the source slot go to (pocket, cell): the
+// checks of the move request itself.
+bool MoveAllowed(int32_t fromCell, int32_t pocket, int32_t cell) {
   MyInfoState* state = OwnState();
-  return state != nullptr;
+  if (state == nullptr) return false;
+  const FieldMsg108 msg =
+      BuildFieldMsg108(0, static_cast<uint8_t>(fromCell), static_cast<uint8_t>(pocket),
+                       static_cast<uint8_t>(cell), 0);
+  return state->CheckMoveRequirements(msg.data(), FieldMsg108::kSize);
 }
 
 bool MoveRefused() {
@@ -122,6 +132,53 @@ bool LockedEither(int32_t heldCell, int32_t pocket, int32_t cell) {
     return true;
   }
   return false;
+}
+
+// The windows whose cells may show a pocket-1 item: while one of them is open (for the
+// item-process window: in one of its modes) and a listed cell shows the clicked cell, the item
+// there cannot take the equipped one.
+struct TakenCells {
+  uint32_t dialog;
+  std::initializer_list<int32_t> modes;  // empty: the dialog being open is enough
+  std::initializer_list<uint32_t> cells;
+  int32_t text;
+};
+
+// The text of the first window cell that shows (1, cell), 0 for none; `missing` when a listed
+// cell does not exist, which ends the drop.
+int32_t TakenByAWindow(int32_t cell, bool& missing) {
+  const TakenCells rows[] = {
+      {kCaptionsDialogId,
+       {500008, 500010, 500009, 500015, 500061},
+       {kCaptionsCell1, kCaptionsCell2, kCaptionsCell3, kCaptionsCell4, kCaptionsCell5,
+        kCaptionsCell6, kCaptionsCell7},
+       1074335},
+      {kEnchantRepairDialogId, {}, {kEnchantRepairCell}, 1074335},
+      {kTorvaMixtureDialogId, {}, {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell}, 1074335},
+      {kCaptionsDialogId, {500014, 500021}, {kCaptionsCell1}, 1074335},
+      {kCaptionsDialogId, {500018}, {kCaptionsCell1}, 1074335},
+      {kCaptionsDialogId, {500022}, {kCaptionsCell1}, 1074335},
+      {kCaptionsDialogId, {500019}, {kCaptionsCell1}, 1074335},
+      {kCaptionsDialogId, {500015}, {kCaptionsCell1, kCaptionsCell3}, 1074335},
+      {kCaptionsDialogId, {500013}, {kCaptionsCell4}, 1074406},
+      {kCaptionsDialogId, {500012}, {kCaptionsCell3}, 1080051},
+  };
+  for (const TakenCells& row : rows) {
+    if (!Visible(row.dialog)) continue;
+    bool on = row.modes.size() == 0;
+    for (int32_t mode : row.modes) on = on || ModeActive(mode);
+    if (!on) continue;
+    CGUIDialog* window = FindDialog(row.dialog);
+    for (uint32_t id : row.cells) {
+      const CGUISlot* slot = window != nullptr ? window->GetSlot(id) : nullptr;
+      if (slot == nullptr) {
+        missing = true;
+        return 0;
+      }
+      if (slot->SourceList == 1 && slot->SourceIndex == cell) return row.text;
+    }
+  }
+  return 0;
 }
 
 bool Send(uint8_t fromCell, uint8_t pocket, uint8_t cell) {
@@ -166,13 +223,30 @@ bool BagDropEquipped(CGUIInvenListBox& list) {
       }
     }
     MoveSound();
-    if (!MoveAllowed()) return MoveRefused();
+    if (!MoveAllowed(held.cell, p, cell)) {
+      if (p == 2 && InAnyBand(target, {{8520000, 8529999}, {8530011, 8530101}})) {
+        Notice(1074255, 255, 50, 50, 1600);
+        HeldItemRef.Clear();
+        return false;
+      }
+      return MoveRefused();
+    }
     if (LockedEither(held.cell, p, cell)) return false;
+    if (p == 1) {
+      bool missing = false;
+      const int32_t taken = TakenByAWindow(cell, missing);
+      if (missing) return false;
+      if (taken != 0) {
+        HeldItemRef.Clear();
+        Notice(taken, 255, 50, 50, 1600);
+        return true;
+      }
+    }
     if (p == 2 && CheckDraggedItemInSlots(static_cast<uint32_t>(cell), 0xFFFFFFFFu, 0)) return true;
     return Send(held.cell, static_cast<uint8_t>(p), static_cast<uint8_t>(cell));
   }
   if (p == 3 || p == 4) {
-    if (!MoveAllowed()) {
+    if (!MoveAllowed(held.cell, p, cell)) {
       Notice(1074238, 255, 50, 50, 1600);
       HeldItemRef.Clear();
       MoveSound();
@@ -194,11 +268,27 @@ bool BagDropEquipped(CGUIInvenListBox& list) {
   const int32_t reserved = state != nullptr ? state->Pockets().ReservedPetCell : -1;
   if (p == 6) {
     if ((target != 0 && (target < 9231011 || target > 9239999)) || cell == reserved) return false;
+    if (!MoveAllowed(held.cell, 5, cell)) {
+      MoveRefused();
+      MoveSound();
+      return false;
+    }
     Send(held.cell, 5, static_cast<uint8_t>(cell));
     MoveSound();
     return false;
   }
   // A pet: the source is always the pet slot; an empty cell means the reserved one.
+  if (!MoveAllowed(10, 5, cell)) {
+    MoveRefused();
+    MoveSound();
+    return false;
+  }
+  if (InBand(target, 9211000, 9211999) && state != nullptr && cell >= 0 &&
+      cell < static_cast<int32_t>(state->Pockets().pocket5Extra.size()) &&
+      static_cast<int32_t>(state->Pockets().pocket5Extra[static_cast<size_t>(cell)][0]) <= 0) {
+    HeldItemRef.Clear();
+    return false;
+  }
   uint8_t destination = static_cast<uint8_t>(cell);
   if (target <= 0) {
     if (reserved < -1 || reserved > 71) {

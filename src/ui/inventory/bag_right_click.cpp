@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "charselect/character_list_port.h"
 #include "charselect/my_char_select.h"
 #include "device/sound_front_ends.h"
 #include "field/field_msg_layouts.h"
@@ -69,6 +70,9 @@ void Locked(int32_t pocket, int32_t cell, const ItemData& r) {
   }
   InventoryState& inv = Inventory();
   const int32_t id = r.itemId;
+  // Item 8849037 asks its own unlock only while the account holds 12 characters or more.
+  if (pocket == 3 && id == 8849037 && GetCharacterListPort().CharacterCount() >= 12)
+    return AskUnlock(3, cell, 1074411);
   if (pocket == 5) {
     bool missing = false;
     if (SlotCellIs(kParcelServiceDialogId, kParcelPetCell, cell, missing)) return;
@@ -249,10 +253,6 @@ bool BagRightClick(CGUIInvenListBox& list) {
   if (pocket >= 3 && processOpen) return false;
 
   if (r.Locked != 0) {
-    if (pocket == 3 && id == 8849037) {
-      AskUnlock(3, cell, 1074411);
-      return false;
-    }
     Locked(pocket, cell, r);
     return false;
   }

@@ -7,7 +7,9 @@
 #include "device/auto_hunt_port.h"
 #include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
+#include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_gates.h"
 #include "gamedata/item_records.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/captions_window_ids.h"
@@ -20,10 +22,13 @@
 #include "gui/pet_equip_check.h"
 #include "objects/my_player_object.h"
 #include "platform/rect.h"
+#include "scripting/script_event_state_port.h"
+#include "skills/feature_events_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
+#include "state/ride_map_port.h"
 #include "tables/map_location_port.h"
 #include "ui/cash_gift_box_port.h"
 #include "ui/dialogs/auction_dialogs.h"
@@ -31,6 +36,7 @@
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/inventory/bag_consumable_questions.h"
 #include "ui/inventory/inven_list_box_mouse.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -81,6 +87,69 @@ bool SendMove(int32_t pocket, int32_t cell, const EquipTarget& to) {
   return Handled();
 }
 
+bool QuizRunning(int32_t state) {
+  return state != 0 && state != 10;
+}
+
+// The maps where no pet goes on: the theme-106 event and the two wars while they run.
+int32_t PetSlotWarRefusal() {
+  const int32_t theme = CurrentTheme(), stage = CurrentStage();
+  if (GetFeatureWindowPort().IsTraGrMap()) return 1065264;
+  if (GetRideMapPort().ChaosWarState() == 1 && GetRideMapPort().IsChaosWarMap()) return 1065196;
+  if (GetFeatureWindowPort().ChaosServerWarState() == 1 && IsChaosServerWarStage(theme, stage))
+    return 1065206;
+  return 0;
+}
+
+// The quizzes keep pets off their maps: the slot-15 pets while a quiz runs, the others on the
+// quiz maps; 0 when the pet may go on.
+int32_t PetSlotQuizRefusal(int32_t id) {
+  const bool oxStage = CurrentTheme() == 100 && CurrentStage() == 40;
+  const bool oxRuns = QuizRunning(GetScriptEventStatePort().OxQuizState());
+  const bool kbMap = GetFeatureEventsPort().KbQuizMap();
+  if (In(id, 9231011, 9239998)) {
+    if (oxRuns && oxStage) return 1074405;
+    if (QuizRunning(GetScriptEventStatePort().KeyboardBattleState()) && kbMap) return 1032254;
+    return 0;
+  }
+  if (oxRuns && oxStage) return 1140207;
+  if (kbMap) return 1032255;
+  return 0;
+}
+
+// Pocket 3: items 8849048 and 8849049 ask with their name, a consumable of group 17009 asks to
+// be used once its level gate lets it (the timed ones with their days left); a refused buff of the
+// same kind, a failed gate and every other item end the click as any pocket but 1, 2 and 5 does.
+void AskAboutDoubleClickedItem(const MyInfoState& state, int32_t cell) {
+  const ItemData item = BagRecord(3, cell);
+  const ItemRecord<6>* record = GetItemDatabase().FindSection6(item.itemId);
+  if (record == nullptr || ReadItemField(6, record->bytes, 5, true) != 17009 || item.Locked != 0) {
+    if (item.itemId == 8849048 || item.itemId == 8849049) {
+      Inventory().Question70889Cell = cell;
+      AskNamed(70899, 1073118, item.itemId);
+    }
+    return;
+  }
+  if (!CanApplyBuffItem(cell)) return;
+  SystemMessageCell() = cell;
+  struct Gate {
+    int32_t id, level, text;
+  };
+  constexpr Gate kGates[] = {{8846412, 10, 1022097},
+                             {8846413, 20, 1022004},
+                             {8846414, 40, 1022200},
+                             {8846415, 60, 1022008},
+                             {8846416, 80, 1140278}};
+  const int32_t level = state.Character().level;
+  for (const Gate& g : kGates)
+    if (g.id == item.itemId && level < g.level) return Box(g.text);
+  if ((item.itemId == 8846417 && level < 100) || (item.itemId == 8846418 && level < 110))
+    return BoxFormatted(1140372, item.itemId == 8846417 ? 100 : 110);
+  if (item.itemId == 8890150 || item.itemId == 8847020 || item.itemId == 8890653)
+    return AskDaysLeft(item.itemId, cell);
+  if (Inventory().RightClickPocket != -1) Question(37616, 1074100);
+}
+
 bool BagDoubleClick(CGUIInvenListBox& list) {
   if (list.dialog == nullptr || list.dialog->id == kAuctionSellDialogId) return false;
   const int32_t cell = list.pressedCell;
@@ -98,6 +167,7 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
   MyInfoState* state = OwnState();
   if (state == nullptr) return false;
   if (pocket == 3 && cell >= 0 && Visible(kStorageDialogId)) return true;
+  if (pocket == 3 && cell >= 0) AskAboutDoubleClickedItem(*state, cell);
   if (pocket != 1 && pocket != 2 && pocket != 5) {
     if (pocket < 0 || cell < 0) return false;
     return Handled();
@@ -163,13 +233,19 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
     return Handled();
   }
   if (In(item.itemId, 9210000, 9299998) && to.pocket == 0) {
-    if (GetFeatureWindowPort().IsTraGrMap()) {
-      Notice(1065264, 255, 0, 0, 1600);
+    if (const int32_t text = PetSlotWarRefusal(); text != 0) {
+      Notice(text, 255, 0, 0, 1600);
       return false;
     }
     if (In(item.itemId, 9211000, 9211999) &&
         static_cast<int32_t>(state->Pockets().pocket5Extra[static_cast<size_t>(cell)][0]) <= 0)
       return Handled();
+    if (to.slot == 10 && CheckDraggedItemInSlots(static_cast<uint32_t>(cell), 0xFFFFFFFFu, 0))
+      return true;
+    if (const int32_t text = PetSlotQuizRefusal(item.itemId); text != 0) {
+      RedNotice(text, 1600);
+      return Handled();
+    }
   }
   // The summoned pet must take this equipment; a refusal drops the held item with its notice.
   if (to.pocket == 88 && !CanEquipOnSummonedPet(item.itemId)) return false;

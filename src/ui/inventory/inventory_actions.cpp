@@ -78,6 +78,12 @@ void BoxFormatted(int32_t text, int32_t number) {
   ShowSystemMessage(shown.c_str(), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
 }
 
+void AskNamed(int32_t kind, int32_t text, int32_t itemId) {
+  const char16_t* name = GetItemDatabase().GetItemName(itemId);
+  const std::u16string shown = FormatW(StringText(text), std::u16string(name ? name : u""));
+  ShowSystemMessage(shown.c_str(), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+}
+
 int32_t& SystemMessageCell() {
   return SystemMessageDialog.gameValues[0];
 }

@@ -39,6 +39,8 @@ void TradeLog(int32_t text);
 // A plain message box whose text is the table text used as a format with one number (through
 // the checked formatter, so a table text can never read a wrong argument).
 void BoxFormatted(int32_t text, int32_t number);
+// A question of that kind whose text is the table text used as a format with the item's name.
+void AskNamed(int32_t kind, int32_t text, int32_t itemId);
 // The message box's spare integer, where several questions keep the clicked cell.
 int32_t& SystemMessageCell();
 

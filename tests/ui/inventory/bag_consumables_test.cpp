@@ -25,6 +25,7 @@
 #include "gui/item_reset_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/parcel_search_ids.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "gui/wedding_ids.h"
@@ -45,6 +46,7 @@
 #include "state/own_pets.h"
 #include "state/own_trade.h"
 #include "state/state_inventory.h"
+#include "support/character_list_port_fake.h"
 #include "support/couple_window_port_fake.h"
 #include "support/dialog_rules_port_fake.h"
 #include "support/event_features_port_fake.h"
@@ -104,6 +106,30 @@ class BagConsumablesTest : public test::InventoryLinkTest {
     return n == 0 ? u"" : MainNoticeLines.texts[n - 1];
   }
 };
+
+// A locked 8849037 asks its own unlock only on an account of 12 characters or more, and like
+// every locked item the private shop's window refuses it first.
+TEST_F(BagConsumablesTest, ALockedCharacterCountItemAsksByTheAccountsCharacters) {
+  test::StringTableFixture texts({1074411, 1073013, 1040007});
+  test::CharacterListPortFake characters;
+  Put(3, 4, 8849037);
+  Cell(3, 4).Locked = 1;
+  struct Case {
+    int32_t count;
+    bool shop;
+    std::u16string box;
+  };
+  const Case cases[] = {
+      {12, false, u"T1074411"}, {11, false, u"T1073013"}, {12, true, u"T1040007"}};
+  for (const Case& c : cases) {
+    characters.count = c.count;
+    if (c.shop) Dialog(kPersonalShopDialogId, 0, 0, 10, 10);
+    ClearRecentSystemMessages();
+    EXPECT_FALSE(Press(4, WM_RBUTTONDOWN));
+    EXPECT_EQ(LastBox(), c.box) << c.count << (c.shop ? " with the shop" : "");
+  }
+  EXPECT_TRUE(sent_.sent.empty());
+}
 
 TEST_F(BagConsumablesTest, APotionIsUsedFromItsCell) {
   Put(3, 0, 8800011, 5);

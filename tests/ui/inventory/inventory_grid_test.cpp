@@ -2,12 +2,16 @@
 // of equipped items, the warehouse deposit, and the faults mended on the way.
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <memory>
 #include <vector>
 
 #include "../../gamedata/gamedata_test_files.h"
 #include "field/field_msg_layouts.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
+#include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
@@ -15,11 +19,19 @@
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "platform/system_info.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "state/inventory_pocket_queries.h"
+#include "state/own_party.h"
 #include "state/own_trade.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/cash_gift_box_port_fake.h"
 #include "support/dialog_objects_port_fake.h"
+#include "support/feature_events_port_fake.h"
+#include "support/feature_window_port_fake.h"
+#include "support/map_location_port_fake.h"
+#include "support/ride_map_port_fake.h"
+#include "support/script_event_state_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -111,6 +123,117 @@ TEST_F(InventoryGridTest, AnEquippedItemGoesBackToItsPocketOnlyOverAnItemOfItsSl
   Press(4);
   EXPECT_TRUE(sent_.sent.empty());
   EXPECT_EQ(+HeldItemRef.itemId, 8010005);
+}
+
+// An equipped item goes back only when the own state lets the move go: a refused move is told
+// (the ammunition with its own text) and lets the item go; a pet's move is checked from its slot.
+TEST_F(InventoryGridTest, AnEquippedItemThatMayNotMoveIsRefusedAndLetGo) {
+  test::StringTableFixture texts({1074238, 1074255});
+  struct Case {
+    int32_t tab, cell, target, held, from;
+    std::u16string notice;
+  };
+  const Case cases[] = {
+      {1, 4, 0, 8150000, 1, u"T1074238"},        // pocket 1, an empty cell
+      {2, 5, 8520001, 8520005, 5, u"T1074255"},  // ammunition in the cell
+      {2, 5, 8510001, 8510005, 5, u"T1074238"}, {3, 6, 0, 8800011, 0, u"T1074238"},
+      {5, 7, 0, 9212000, 10, u"T1074238"},  // a pet, checked from slot 10
+  };
+  state_->Party().slotFlagB = 1;  // the own state refuses every move
+  for (const Case& c : cases) {
+    ShowTab(c.tab);
+    Put(c.tab, c.cell, c.target);
+    state_->Pockets().equipment[static_cast<size_t>(c.from)].itemId = c.held;
+    HeldItemRef.Set(c.held, 0, static_cast<uint8_t>(c.from));
+    MainNoticeLines.count = 0;
+    sent_.sent.clear();
+    Press(c.cell);
+    const int32_t n = MainNoticeLines.count;
+    EXPECT_EQ(n == 0 ? u"" : std::u16string(MainNoticeLines.texts[n - 1]), c.notice) << c.held;
+    EXPECT_TRUE(sent_.sent.empty()) << c.held;
+    EXPECT_LE(HeldItemRef.itemId, 0) << c.held;
+    state_->Pockets().equipment[static_cast<size_t>(c.from)].itemId = 0;
+  }
+  state_->Party().slotFlagB = 0;
+  ShowTab(1);
+  Put(1, 4, 0);
+  state_->Pockets().equipment[1].itemId = 8150000;
+  HeldItemRef.Set(8150000, 0, 1);
+  Press(4);
+  EXPECT_EQ(OnlyBody(108), (Bytes{0, 1, 1, 4, 0, 0, 0, 0})) << "an allowed move goes out";
+}
+
+// A pocket-1 item that a window's cell shows does not take an equipped item back; each window
+// says so with its text, and a listed cell that does not exist ends the drop.
+TEST_F(InventoryGridTest, AnEquippedItemIsNotSwappedWithAnItemAWindowShows) {
+  test::StringTableFixture texts({1074335, 1074406});
+  const std::vector<CaptionEntry> before = CaptionEntryList;
+  CGUIDialog& process = Dialog(kCaptionsDialogId, 600, 600, 100, 100);
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id)
+    process.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+  CGUIDialog& repair = Dialog(kEnchantRepairDialogId, 600, 0, 100, 100);
+  repair.AddSlot(kEnchantRepairCell, 0, 0, 0, 34, 34, 1, nullptr);
+  struct Case {
+    CGUIDialog* window;
+    uint32_t mode, cell;
+    std::u16string notice;  // empty: the swap goes out
+  };
+  const Case cases[] = {{&process, 500013, kCaptionsCell4, u"T1074406"},
+                        {&process, 500013, kCaptionsCell3, u""},
+                        {&repair, 0, kEnchantRepairCell, u"T1074335"}};
+  ShowTab(1);
+  for (const Case& c : cases) {
+    CaptionEntryList = before;
+    if (c.mode != 0) CaptionEntryList.push_back(CaptionEntry{c.mode, 1});
+    process.visible = c.window == &process ? 1 : 0;
+    repair.visible = c.window == &repair ? 1 : 0;
+    for (CGUIDialog* d : {&process, &repair})
+      for (uint32_t id : std::initializer_list<uint32_t>{
+               kCaptionsCell1, kCaptionsCell2, kCaptionsCell3, kCaptionsCell4, kCaptionsCell5,
+               kCaptionsCell6, kCaptionsCell7, kEnchantRepairCell})
+        if (CGUISlot* slot = d->GetSlot(id)) {
+          slot->SourceList = id == c.cell ? 1 : -1;
+          slot->SourceIndex = id == c.cell ? 4 : -1;
+        }
+    Put(1, 4, 8120000);
+    state_->Pockets().equipment[1].itemId = 8150000;
+    HeldItemRef.Set(8150000, 0, 1);
+    MainNoticeLines.count = 0;
+    sent_.sent.clear();
+    const bool handled = Press(4);
+    const int32_t n = MainNoticeLines.count;
+    EXPECT_EQ(n == 0 ? u"" : std::u16string(MainNoticeLines.texts[n - 1]), c.notice) << c.cell;
+    EXPECT_LE(HeldItemRef.itemId, 0) << c.cell;
+    if (c.notice.empty()) {
+      EXPECT_EQ(OnlyBody(108), (Bytes{0, 1, 1, 4, 0, 0, 0, 0})) << c.cell;
+    } else {
+      EXPECT_TRUE(handled) << c.cell;
+      EXPECT_TRUE(sent_.sent.empty()) << c.cell;
+    }
+  }
+  CaptionEntryList = before;
+  process.visible = 0;
+  repair.GetSlot(kEnchantRepairCell)->id = kEnchantRepairCell + 1000;  // the cell is gone
+  HeldItemRef.Set(8150000, 0, 1);
+  sent_.sent.clear();
+  EXPECT_FALSE(Press(4));
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_EQ(+HeldItemRef.itemId, 8150000) << "a missing cell keeps the item held";
+}
+
+// A pet goes back onto a registered pet's cell only while that cell's entry is set.
+TEST_F(InventoryGridTest, AnEquippedPetGoesOntoAnUnregisteredPetCellNot) {
+  ShowTab(5);
+  Put(5, 3, 9211005);
+  state_->Pockets().equipment[10].itemId = 9212000;
+  HeldItemRef.Set(9212000, 0, 10);
+  Press(3);
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_LE(HeldItemRef.itemId, 0);
+  state_->Pockets().pocket5Extra[3][0] = 1;
+  HeldItemRef.Set(9212000, 0, 10);
+  Press(3);
+  EXPECT_EQ(OnlyBody(108), (Bytes{0, 10, 5, 3, 0, 0, 0, 0}));
 }
 
 TEST_F(InventoryGridTest, AWarehouseItemSwitchesToItsTabThenIsWithdrawnFromItsOwnTab) {
@@ -435,6 +558,52 @@ TEST_F(DoubleClickTest, AnEmblemAsksFirstAndKeepsTheRequest) {
   EXPECT_TRUE(sent_.sent.empty());
 }
 
+// The group-17009 consumables of pocket 3 ask to be used past their level gates; the gates differ
+// from the right click's.
+TEST_F(DoubleClickTest, Pocket3ConsumablesAskPastTheirLevelGates) {
+  test::StringTableFixture texts({1022097, 1022200, 1140278, 1140372, 1074100});
+  test::ItemFileWriter file;
+  for (int32_t id = 8846411; id <= 8846418; ++id)
+    file.Add(test::ItemRecordWriter(6, id, u"Scroll").Field(5, 17009), 6);
+  file.Add(test::ItemRecordWriter(6, 8846500, u"Other").Field(5, 17008), 6);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  ShowTab(3);
+  Inventory().RightClickPocket = 0;
+  struct Case {
+    int32_t item, level;
+    std::u16string box;
+  };
+  const Case cases[] = {{8846412, 9, u"T1022097"},  {8846412, 10, u"T1074100"},
+                        {8846414, 39, u"T1022200"}, {8846416, 79, u"T1140278"},
+                        {8846416, 80, u"T1074100"}, {8846417, 99, u"T1140372"},
+                        {8846411, 1, u"T1074100"},  {8846500, 1, u""}};
+  for (const Case& c : cases) {
+    Put(3, 5, c.item);
+    state_->Character().level = static_cast<uint8_t>(c.level);
+    ClearRecentSystemMessages();
+    HeldItemRef.Set(c.item, 3, 5);
+    EXPECT_TRUE(DoubleClick(5)) << c.item;
+    const std::u16string shown =
+        RecentSystemMessages().empty() ? u"" : RecentSystemMessages().back().text;
+    EXPECT_EQ(shown, c.box) << c.item << " at level " << c.level;
+    EXPECT_LE(HeldItemRef.itemId, 0) << "the click ends as for the other pockets";
+  }
+  EXPECT_EQ(SystemMessageCell(), 5);
+  Put(3, 5, 8846411);
+  Cell(3, 5).Locked = 1;
+  ClearRecentSystemMessages();
+  DoubleClick(5);
+  EXPECT_TRUE(RecentSystemMessages().empty()) << "a locked item asks nothing";
+  Inventory().RightClickPocket = -1;
+  Cell(3, 5).Locked = 0;
+  DoubleClick(5);
+  EXPECT_TRUE(RecentSystemMessages().empty()) << "no question without a right-click pocket";
+  EXPECT_TRUE(sent_.sent.empty());
+  Inventory().RightClickPocket = 0;
+  GetItemDatabase() = ItemDatabase{};
+}
+
 TEST_F(DoubleClickTest, LockedItemsOfferedItemsAndOtherPocketsSendNothing) {
   Put(1, 0, 8150000);
   Cell(1, 0).Locked = 1;
@@ -455,6 +624,103 @@ TEST_F(DoubleClickTest, LockedItemsOfferedItemsAndOtherPocketsSendNothing) {
   list_->HandleMouse(WM_LBUTTONDBLCLK, x, y, 0, MakeLParam(x, y));
   EXPECT_EQ(list_->pressedCell, -1);
   EXPECT_TRUE(sent_.sent.empty()) << "the spacing names no record";
+}
+
+// A timed consumable of group 17009 asks with the days its item has left, keeping its cell.
+TEST_F(DoubleClickTest, ATimedConsumableAsksWithItsDaysLeft) {
+  test::StringTableFixture texts({1010090, 1140512});
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(6, 8890150, u"Timer").Field(5, 17009), 6);
+  file.Add(test::ItemRecordWriter(6, 8890653, u"Timer").Field(5, 17009), 6);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  auto stage = std::make_unique<MyStage>();
+  g_pMyStage = stage.get();
+  ShowTab(3);
+  Inventory().RightClickPocket = 0;
+  Put(3, 3, 8890150);
+  Cell(3, 3).ExpireTime = -1;
+  Put(3, 4, 8890653);
+  Cell(3, 4).ExpireTime = static_cast<int32_t>(std::time(nullptr));
+  ClearRecentSystemMessages();
+  DoubleClick(3);
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1010090") << "no expiry: -1 days";
+  EXPECT_EQ(stage->Actions().DaysItemSlot, 3);
+  DoubleClick(4);
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1140512") << "the second routine";
+  EXPECT_EQ(stage->Actions().DaysItemSlot, 4);
+  EXPECT_TRUE(sent_.sent.empty());
+  g_pMyStage = nullptr;
+  GetItemDatabase() = ItemDatabase{};
+}
+
+// Items 8849048 and 8849049 ask with their own name and keep the cell for the answer.
+TEST_F(DoubleClickTest, TheTwoNamedItemsAskWithTheirName) {
+  test::StringTableFixture texts({}, {{1073118, "use %s?"}});
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(6, 8849049, u"Lantern"), 6);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  ShowTab(3);
+  Put(3, 7, 8849049);
+  ClearRecentSystemMessages();
+  EXPECT_TRUE(DoubleClick(7));
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages().back().text, u"use Lantern?");
+  EXPECT_EQ(RecentSystemMessages().back().kind, 70899);
+  EXPECT_EQ(Inventory().Question70889Cell, 7);
+  Put(3, 7, 8849050);
+  ClearRecentSystemMessages();
+  DoubleClick(7);
+  EXPECT_TRUE(RecentSystemMessages().empty()) << "its neighbour asks nothing";
+  EXPECT_TRUE(sent_.sent.empty());
+  Inventory().Question70889Cell = -1;
+  GetItemDatabase() = ItemDatabase{};
+}
+
+// Pets of pocket 5 stay off their slot on the war maps and, by slot, on the quiz maps.
+TEST_F(DoubleClickTest, PetsStayOffTheirSlotsOnWarAndQuizMaps) {
+  test::StringTableFixture texts({1065196, 1065206, 1074405, 1032254, 1140207, 1032255});
+  test::MapLocationPortFake map;
+  test::RideMapPortFake ride;
+  test::FeatureWindowPortFake windows;
+  test::ScriptEventStatePortFake quiz;
+  test::FeatureEventsPortFake events;
+  enum Setting { kNone, kChaosWar, kServerWar, kOxQuiz, kKbQuiz, kKbMapOnly };
+  struct Case {
+    int32_t item;
+    Setting setting;
+    std::u16string notice;  // empty: the pet goes on
+    bool held;              // the refusal keeps the held item
+  };
+  const Case cases[] = {
+      {9212000, kChaosWar, u"T1065196", true},   {9231011, kServerWar, u"T1065206", true},
+      {9231011, kOxQuiz, u"T1074405", false},    {9231011, kKbQuiz, u"T1032254", false},
+      {9231011, kKbMapOnly, u"", false},         {9212000, kOxQuiz, u"T1140207", false},
+      {9212000, kKbMapOnly, u"T1032255", false}, {9212000, kNone, u"", false},
+  };
+  ShowTab(5);
+  for (const Case& c : cases) {
+    ride.chaos_war = c.setting == kChaosWar ? 1 : 0;
+    ride.chaos_war_map = c.setting == kChaosWar;
+    windows.warState = c.setting == kServerWar ? 1 : 0;
+    map.theme = c.setting == kServerWar ? 301 : c.setting == kOxQuiz ? 100 : 1;
+    map.stage = c.setting == kServerWar ? 1 : c.setting == kOxQuiz ? 40 : 1;
+    quiz.ox = c.setting == kOxQuiz ? 1 : 0;
+    quiz.keyboard = c.setting == kKbQuiz ? 1 : 0;
+    events.kb_quiz_map = c.setting == kKbQuiz || c.setting == kKbMapOnly;
+    MainNoticeLines.count = 0;
+    sent_.sent.clear();
+    Put(5, 2, c.item);
+    HeldItemRef.Set(c.item, 5, 2);
+    DoubleClick(2);
+    const int32_t n = MainNoticeLines.count;
+    EXPECT_EQ(n == 0 ? u"" : std::u16string(MainNoticeLines.texts[n - 1]), c.notice)
+        << c.item << " setting " << c.setting;
+    EXPECT_EQ(sent_.sent.empty(), !c.notice.empty()) << c.item << " setting " << c.setting;
+    EXPECT_EQ(HeldItemRef.itemId > 0, c.held) << c.item << " setting " << c.setting;
+  }
 }
 
 TEST_F(DoubleClickTest, PetEquipmentGoesOnOnlyToAPetOfItsKind) {
