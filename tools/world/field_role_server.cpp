@@ -85,6 +85,7 @@ constexpr size_t kNamePlace = 20;
 constexpr uint16_t kItemMoveType = 108;
 constexpr uint16_t kItemUseType = 111;
 constexpr uint16_t kStorePurchaseType = 965;
+constexpr uint16_t kStoreSaleType = 35;
 // The own character's skill use: the skill's tab (12) and index (13).
 constexpr uint16_t kSkillUseType = 118;
 // The acceptance of a quest's offer: the quest id at 12.
@@ -656,6 +657,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = SendRecorded(peer, connection, StorageList());
       } else if (type == kStorePurchaseType) {
         for (const auto& answer : store.Buy(m.payload))
+          open = open && SendRecorded(peer, connection, answer);
+      } else if (type == kStoreSaleType) {
+        for (const auto& answer : store.Sell(m.payload))
           open = open && SendRecorded(peer, connection, answer);
       } else if (type == kChatType && m.payload.size() >= kChatBytes) {
         const char* text = reinterpret_cast<const char*>(m.payload.data() + kChatTextAt);
