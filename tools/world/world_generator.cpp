@@ -988,6 +988,11 @@ const std::vector<WorldText>& WorldTexts() {
       {1015125, "Events"},
       {1015126, "Others"},
       {1015570, "Level %d - %d"},
+      // The quest journal's reward lines of a chosen quest.
+      {1012144, "Money: %d"},
+      {1012145, "Fame: %d"},
+      {1012146, "PvP points: %d"},
+      {1012147, "Experience: %d"},
       // The quest journal's empty tabs: nothing under way, nothing done yet.
       {1032225, "No quest is under way."},
       {1032226, "No quest is done yet."},
