@@ -124,8 +124,17 @@ std::optional<std::vector<Canvas>> CashShopArt(const std::string& name) {
   if (name == "mainframe.spr") return std::vector<Canvas>{MainFrame()};
   if (name == "displaystand.spr") return DisplayStand();
   if (name == "number.spr") return PageDigits();
-  // The dialogs' OK and cancel buttons stand at y 392 (buy) and 512 (gift).
-  if (name == "dialog_buy.spr") return std::vector<Canvas>{Dialog(290, 424, "BUY")};
+  // The dialogs' OK and cancel buttons stand at y 392 (buy) and 512 (gift); the buy dialog's
+  // figures of what is paid from the cash and the bonus, and the total, stand at x 110 on the
+  // rows 296, 317 and 347, each row named at its left.
+  if (name == "dialog_buy.spr") {
+    Canvas buy = Dialog(290, 424, "BUY");
+    buy.Text(20, 300, "CASH", 1, kGold);
+    buy.Text(20, 321, "BONUS", 1, kGold);
+    buy.FillRect(20, 340, 250, 1, kGold);
+    buy.Text(20, 351, "TOTAL", 1, kGold);
+    return std::vector<Canvas>{buy};
+  }
   if (name == "dialog_gift.spr") return std::vector<Canvas>{Dialog(290, 544, "GIFT")};
   if (name == "cash_charge_loding.spr")
     return std::vector<Canvas>{Dialog(300, 600, "CHARGING CASH")};

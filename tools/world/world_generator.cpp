@@ -953,6 +953,7 @@ const std::vector<WorldText>& WorldTexts() {
       {1074308, "How many to sell?"},
       {1074309, "Sells for %s"},
       {1074315, "The shop does not buy this item."},
+      {1074314, "This item cannot be sold."},
       {110020, "There is no room in your %s."},
       {110902, "consumables"},
       // The item banner the field role shows on arrival: who found what.
@@ -988,6 +989,10 @@ const std::vector<WorldText>& WorldTexts() {
       {1015125, "Events"},
       {1015126, "Others"},
       {1015570, "Level %d - %d"},
+      // The cash shop's buy dialog: how long what is bought lasts (by hours, for good, by days).
+      {1015535, "Lasts for its hours"},
+      {1015536, "Yours to keep"},
+      {1015537, "Lasts for its days"},
       // The quest journal's reward lines of a chosen quest.
       {1012144, "Money: %d"},
       {1012145, "Fame: %d"},
@@ -1289,7 +1294,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // the client keeps them.
   const fs::path table = area / "table";
   put(table / "item.itm",
-      ItemFileBytes({{0, 8010001, u"Moor Blade", 0, 1, 1000, u"", 0},
+      // The blade is the cash shop's item too: its kind lets the shop sell it.
+      ItemFileBytes({{0, kCashShopItem, u"Moor Blade", 0, 1, 1000, u"", 0, false, 1},
                      {0, kFieldStoreBuys[0].item, u"Heather Staff", 0, 1, kFieldStoreBuys[0].price,
                       u"", 0, true},
                      {6, settings.field_buff_item, u"Heath Ale", kFieldDraughtStack, 0, 0,
