@@ -97,8 +97,8 @@ constexpr Tab kSubTabs[] = {
 const std::vector<std::string>& CashShopSpriteNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all = {
-        "Dialog_CashShop_Back.spr", "mainframe.spr", "displaystand.spr", "number.spr",
-        "dialog_buy.spr", "dialog_gift.spr", "cash_charge_loding.spr", "btn_exit.spr",
+        "Dialog_CashShop_Back.spr", "mainframe.spr", "mainframe_fenwy.spr", "displaystand.spr",
+        "number.spr", "dialog_buy.spr", "dialog_gift.spr", "cash_charge_loding.spr", "btn_exit.spr",
         "btn_cashcharge.spr", "btn_reverse.spr", "btn_clear.spr", "btn_buyall.spr",
         "btn_goinven.spr", "btn_cashshop_buy.spr", "btn_gift.spr", "btn_before.spr",
         "btn_after.spr", "btn_buy_ok.spr", "btn_buy_cancel.spr", "btn_scroll_up.spr",
@@ -121,7 +121,9 @@ const std::vector<std::string>& CashShopSpriteNames() {
 
 std::optional<std::vector<Canvas>> CashShopArt(const std::string& name) {
   if (name == "Dialog_CashShop_Back.spr") return std::vector<Canvas>{Canvas(1024, 768, kNight)};
-  if (name == "mainframe.spr") return std::vector<Canvas>{MainFrame()};
+  // The launcher form's partner (1009) has a main frame of its own name.
+  if (name == "mainframe.spr" || name == "mainframe_fenwy.spr")
+    return std::vector<Canvas>{MainFrame()};
   if (name == "displaystand.spr") return DisplayStand();
   if (name == "number.spr") return PageDigits();
   // The dialogs' OK and cancel buttons stand at y 392 (buy) and 512 (gift); the buy dialog's
