@@ -48,6 +48,8 @@
 #include "world/messenger_test_server.h"
 #include "world/world_bag.h"
 #include "world/world_canvas.h"
+#include "world/world_cash_shop.h"
+#include "world/world_cash_shop_art.h"
 #include "world/world_field_map.h"
 #include "world/world_generator.h"
 #include "world/world_packs.h"
@@ -3729,12 +3731,14 @@ int32_t LightSpan(const WindowPicture& in, int32_t x0, int32_t y0, int32_t x1, i
   return first < 0 ? 0 : last - first + 1;
 }
 
-// The guide's windows a player opens on the sample map: the shop buys the staff back (the count
-// box, the sale (35) and the money the role answers, shown on the bag's money line), the repair
-// window shows its line, the storage its page's line and its money buttons' words, and the quest
-// journal's DONE tab its line for no quest done. Each window's words stand wider than a stand-in
+// The windows a player opens on the sample map: the guide's shop buys the staff back (the count
+// box, the sale (35) and the money the role answers, shown on the bag's money line), his repair
+// window shows its line, the storage its page's line and its money buttons' words, the quest
+// journal's DONE tab its line for no quest done; a bag item's tooltip and, with Ctrl held, the
+// worn item's beside it, a skill icon's tooltip; the cash shop's buy dialog in its frame, whose
+// OK buys and takes the price off the cash. Each window's words stand wider than a stand-in
 // word's, so a text the world lacks shows as a fault.
-TEST_F(ClientE2eTest, SellsToTheGuideAndOpensHisRepairStorageAndTheJournal) {
+TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashShop) {
   ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null "
                         "2>&1 && command -v xwd >/dev/null 2>&1"),
@@ -3881,6 +3885,111 @@ TEST_F(ClientE2eTest, SellsToTheGuideAndOpensHisRepairStorageAndTheJournal) {
     if (shot("journal-done.xwd")) done_line = LightSpan(picture, 150, 240, 790, 600);
     Click(client, window, 779, 176);
   }
+  // The bag (I, where the shop left it at (23, 151)): the mouse on the blade in pocket 1 shows
+  // its tooltip in the grey frame; Ctrl held adds the worn blade's beside it in the red frame,
+  // for as long as it is held.
+  const Canvas::Colour kTooltipGrey{150, 150, 150, 255}, kCompareRed{200, 0, 0, 255};
+  double bag_grey = 0.0, tip_grey = 0.0, compare_red = 0.0, compare_red_later = 0.0;
+  if (arrived) {
+    PressKeys(client, window, {"i"});
+    SleepMs(800);
+    if (shot("bag.xwd")) bag_grey = ColourShare(picture, kTooltipGrey);
+    client.RunX({"xdotool", "mousemove", "--window", window, "57", "427"}, nullptr, 5000);
+    client.WaitUntil(
+        [&] {
+          return shot("bag-tooltip.xwd") &&
+                 (tip_grey = ColourShare(picture, kTooltipGrey)) > bag_grey + 0.0005;
+        },
+        4000);
+    HoldKey(client, window, "Control_L", true);
+    client.WaitUntil(
+        [&] {
+          return shot("bag-compare.xwd") &&
+                 (compare_red = ColourShare(picture, kCompareRed)) > 0.0005;
+        },
+        4000);
+    SleepMs(800);
+    if (shot("bag-compare-held.xwd")) compare_red_later = ColourShare(picture, kCompareRed);
+    HoldKey(client, window, "Control_L", false);
+    client.RunX({"xdotool", "mousemove", "--window", window, "600", "300"}, nullptr, 5000);
+    PressKeys(client, window, {"i"});
+    SleepMs(600);
+  }
+  // The skill window (D): the mouse on the basic tab's skill icon shows the skill's tooltip.
+  double skill_grey_before = 0.0, skill_grey = 0.0;
+  if (arrived) {
+    PressKeys(client, window, {"d"});
+    SleepMs(800);
+    if (shot("skills.xwd")) skill_grey_before = ColourShare(picture, kTooltipGrey);
+    client.RunX({"xdotool", "mousemove", "--window", window, "222", "143"}, nullptr, 5000);
+    client.WaitUntil(
+        [&] {
+          return shot("skill-tooltip.xwd") &&
+                 (skill_grey = ColourShare(picture, kTooltipGrey)) > skill_grey_before + 0.0005;
+        },
+        4000);
+    client.RunX({"xdotool", "mousemove", "--window", window, "600", "300"}, nullptr, 5000);
+    PressKeys(client, window, {"d"});
+    SleepMs(600);
+  }
+  // The cash shop: the menu bar's SHOP asks, OK moves there; LOOK lists the blade, its BUY opens
+  // the buy dialog in its frame (at (367, 184)), whose OK sends the purchase (231); the role's
+  // balances take the price off the cash, which the shop's CASH line shows.
+  bool shop_entered = false, buy_framed = false, purchase_sent = false, cash_paid = false,
+       cash_redrawn = false;
+  if (arrived) {
+    auto arrivals_of = [&] {
+      size_t n = 0;
+      for (const ReceivedMessage& m : field_role.Messages())
+        if (!m.sent && m.connection != 0 && m.payload.size() >= 4 &&
+            GetLe16(m.payload.data() + 2) == 29)
+          ++n;
+      return n;
+    };
+    const size_t arrivals = arrivals_of();
+    Click(client, window, 994, 746);
+    SleepMs(1000);
+    int32_t ok_x = 0, ok_y = 0;
+    if (client.WaitUntil(
+            [&] { return shot("soul-shop-question.xwd") && FindPopupOk(picture, ok_x, ok_y); },
+            4000))
+      Click(client, window, ok_x, ok_y);
+    shop_entered = client.WaitUntil([&] { return arrivals_of() > arrivals; }, 20000);
+  }
+  if (shop_entered) {
+    SleepMs(3000);
+    Click(client, window, 220, 178);  // LOOK
+    SleepMs(1000);
+    Click(client, window, 261, 293);  // the blade's BUY
+    const Canvas buy_art = CashShopArt("dialog_buy.spr")->front();
+    int32_t bx = 0, by = 0;
+    buy_framed = client.WaitUntil(
+        [&] {
+          return shot("cash-buy.xwd") && FindArt(picture, buy_art, 367 + 145 - 4, 184 + 212 - 4,
+                                                 367 + 145 + 4, 184 + 212 + 4, 0.5, bx, by);
+        },
+        4000);
+    const WindowPicture before_buy = picture;
+    Click(client, window, 367 + 76 + 30, 184 + 392 + 11);
+    purchase_sent = client.WaitUntil([&] { return !client_sent(231).empty(); }, 5000);
+    cash_paid = purchase_sent &&
+                client.WaitUntil(
+                    [&] {
+                      return role_sent(243, [](const std::vector<uint8_t>& m) {
+                        return m.size() >= 16 &&
+                               GetLe32(m.data() + 12) ==
+                                   static_cast<uint32_t>(kCashShopCash - kCashShopItemPrice);
+                      });
+                    },
+                    5000);
+    cash_redrawn =
+        cash_paid && client.WaitUntil(
+                         [&] {
+                           return shot("cash-bought.xwd") &&
+                                  ChangedPixels(before_buy, picture, 830, 466, 890, 488) > 20;
+                         },
+                         5000);
+  }
 
   const ClientRun run = client.Finish(250);
   field_role.Stop();
@@ -3904,6 +4013,18 @@ TEST_F(ClientE2eTest, SellsToTheGuideAndOpensHisRepairStorageAndTheJournal) {
   EXPECT_GE(money_in_word, 20) << "the storage's money-in button has no word (storage.xwd)";
   EXPECT_GE(money_out_word, 20) << "the storage's money-out button has no word (storage.xwd)";
   EXPECT_GE(done_line, 110) << "the journal's DONE tab line (journal-done.xwd)";
+  EXPECT_GT(tip_grey, bag_grey + 0.0005) << "the blade showed no tooltip (bag-tooltip.xwd)";
+  EXPECT_GT(compare_red, 0.0005) << "Ctrl showed no worn blade beside it (bag-compare.xwd)";
+  EXPECT_GT(compare_red_later, 0.0005)
+      << "the comparison went while Ctrl was still held (bag-compare-held.xwd)";
+  EXPECT_GT(skill_grey, skill_grey_before + 0.0005)
+      << "the skill icon showed no tooltip (skill-tooltip.xwd)";
+  EXPECT_TRUE(shop_entered) << "SHOP and its OK did not take the character to the cash shop";
+  EXPECT_TRUE(buy_framed) << "the blade's BUY showed no buy dialog in its frame (cash-buy.xwd)";
+  EXPECT_TRUE(purchase_sent) << "the buy dialog's OK sent no purchase (231) (cash-buy.xwd)";
+  EXPECT_TRUE(cash_paid) << "the field role did not answer the purchase with the cash left";
+  EXPECT_TRUE(cash_redrawn) << "the shop's CASH line did not change (cash-buy.xwd, "
+                               "cash-bought.xwd)";
   EXPECT_TRUE(run.stopped) << "the client did not end after the close request";
 }
 
