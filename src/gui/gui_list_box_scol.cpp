@@ -11,6 +11,7 @@
 #include "gui/cash_buy_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
@@ -170,6 +171,7 @@ bool CGUIListBoxSCol::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
         if (px >= r.left + 7 && px < r.left + 75 && py >= r.top + 6 && py < r.top + 74) hover = row;
         return true;
       }
+      if (id == kSkillList) return SkillHover(row, px, py);
       RowTooltipTarget.Clear();
       return true;
     }
@@ -216,6 +218,68 @@ void CGUIListBoxSCol::DrawSpecialRow(int32_t index, const ListBoxSColItem& item,
       OffsetRect(row, 0, rowHeight);
       return;
   }
+}
+
+namespace {
+
+// The tab code of the skill window's checked tab radio for the hovered skill, the last checked
+// one winning; the soul window's two tabs count as 5 and 6.
+uint16_t HoveredSkillTab() {
+  struct TabRadio {
+    uint32_t dialog;
+    uint32_t radio;
+    uint16_t tab;
+  };
+  static constexpr TabRadio kTabs[] = {{kSkillDialogId, kSkillTab0Radio, 0},
+                                       {kSkillDialogId, kSkillTab1Radio, 1},
+                                       {kSkillDialogId, kSkillTab2Radio, 2},
+                                       {kSkillDialogId, kSkillTab3Radio, 3},
+                                       {kSkillDialogId, kSkillTab4Radio, 4},
+                                       {kSoulWindowDialogId, kSkillSoulTab6Button, 5},
+                                       {kSoulWindowDialogId, kSkillSoulTab5Button, 6},
+                                       {kSkillDialogId, kSkillTab11Radio, 11},
+                                       {kSkillDialogId, kSkillTab12Radio, 12}};
+  uint16_t tab = 0xFFFF;
+  for (const TabRadio& t : kTabs)
+    if (CGUIDialog* d = FindDialog(t.dialog))
+      if (const CGUIRadioButton* radio = d->GetRadioButton(t.radio);
+          radio != nullptr && radio->checked != 0)
+        tab = t.tab;
+  return tab;
+}
+
+}  // namespace
+
+bool CGUIListBoxSCol::SkillHover(int32_t row, int32_t px, int32_t py) {
+  const Rect r = RowRect(row);
+  if (px < r.left || px >= r.left + 34 || py < r.top || py >= r.top + 34) {
+    HoverContent.Clear();
+    return true;
+  }
+  hover = row;
+  if (HeldSlotContent.id > 0) {
+    HoverContent.Clear();
+    return false;
+  }
+  // The rows draw only skills with an icon, each below the last drawn: the skill under the
+  // pointer is the one drawn there, not the item of the row's number.
+  const ListBoxSColItem* item = nullptr;
+  int32_t drawn = scrollBar.position < 0 ? row : row - scrollBar.position;
+  for (int32_t i = std::max(scrollBar.position, 0); i < items.GetSize() && item == nullptr; ++i) {
+    const ListBoxSColItem* at = items.GetAt(i);
+    if (at == nullptr ||
+        GetItemRulesPort().BuiltinIconFrame(static_cast<int32_t>(at->data)) == nullptr)
+      continue;
+    if (drawn-- == 0) item = at;
+  }
+  if (item == nullptr) {
+    HoverContent.Clear();
+    return true;
+  }
+  HoverContent.id = static_cast<int32_t>(item->data);
+  HoverContent.first = HoveredSkillTab();
+  HoverContent.second = static_cast<uint16_t>(row);
+  return true;
 }
 
 void CGUIListBoxSCol::DrawSkillRow(int32_t index, const ListBoxSColItem& item, Rect& row) {

@@ -54,6 +54,9 @@ class CGUIListBoxSCol : public CGUIListBoxBase {
   // The rows this list draws itself (items lists 70141 and 100102); moves `row` on as the list's
   // layout does.
   void DrawSpecialRow(int32_t index, const ListBoxSColItem& item, Rect& row);
+  // The mouse over row `row` of the skill list 12012: its icon square names the skill whose
+  // tooltip the hover pass draws (nothing while a picked skill is held).
+  bool SkillHover(int32_t row, int32_t px, int32_t py);
   // A row of the skill list 12012; rows whose skill has no icon are skipped.
   void DrawSkillRow(int32_t index, const ListBoxSColItem& item, Rect& row);
   // The toggle-skill gauge of a row of the skill window's second tab.

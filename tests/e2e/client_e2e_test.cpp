@@ -48,6 +48,8 @@
 #include "world/messenger_test_server.h"
 #include "world/world_bag.h"
 #include "world/world_canvas.h"
+#include "world/world_cash_shop.h"
+#include "world/world_cash_shop_art.h"
 #include "world/world_field_map.h"
 #include "world/world_generator.h"
 #include "world/world_hunting_ground.h"
@@ -3713,6 +3715,317 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(return_line_sent) << "the field role never answered the return line (790)";
   EXPECT_TRUE(channels_by_line) << "the return line did not bring back the channel list "
                                    "(channels-after-line.xwd)";
+  EXPECT_TRUE(run.stopped) << "the client did not end after the close request";
+}
+
+// The widest run of light letters (white or yellow) in a box of the picture, from its first
+// light column to its last: a line's words reach further than a stand-in word would.
+int32_t LightSpan(const WindowPicture& in, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  int32_t first = -1, last = -1;
+  for (int32_t x = std::max(x0, 0); x < std::min(x1, in.width); ++x)
+    for (int32_t y = std::max(y0, 0); y < std::min(y1, in.height); ++y)
+      if (const Canvas::Colour c = in.At(x, y); c.r + c.g + c.b > 480) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+  return first < 0 ? 0 : last - first + 1;
+}
+
+// The windows a player opens on the sample map: the guide's shop buys the staff back (the count
+// box, the sale (35) and the money the role answers, shown on the bag's money line), his repair
+// window shows its line, the storage its page's line and its money buttons' words, the quest
+// journal's DONE tab its line for no quest done; a bag item's tooltip and, with Ctrl held, the
+// worn item's beside it, a skill icon's tooltip; the cash shop's buy dialog in its frame, whose
+// OK buys and takes the price off the cash. Each window's words stand wider than a stand-in
+// word's, so a text the world lacks shows as a fault.
+TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashShop) {
+  ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
+  ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null "
+                        "2>&1 && command -v xwd >/dev/null 2>&1"),
+            0)
+      << "xvfb-run, xdotool and xwd are needed (scripts/setup)";
+  CharSelectTestServer char_server({0}, "char-select-record.txt", 120000);
+  ASSERT_TRUE(char_server.ok());
+  FieldRoleServer field_role({0}, "field-record.txt", 120000, GetWorldSettings(), 0);
+  ASSERT_TRUE(field_role.ok());
+  MessengerTestServer messenger(0, 120000, MessengerTestServer::WorldScript(),
+                                MessengerTestServer::WorldAnswers());
+  ASSERT_TRUE(messenger.ok());
+  LoginTestServer server(0, "server-record.txt", 120000, char_server.ports()[0],
+                         field_role.ports()[0], messenger.port());
+  ASSERT_TRUE(server.ok());
+  WorldSettings settings = GetWorldSettings();
+  settings.server_port = server.port();
+  std::string error;
+  GenerateWorld(".", LaunchForm::kLauncher, error, settings);
+  ASSERT_TRUE(error.empty()) << error;
+
+  ClientSession client(ScanWords(BuildLaunchLine(LaunchForm::kLauncher, settings), 20));
+  WindowPicture picture;
+  const ChannelChoice choice = ChooseServerAndChannel(client, server, picture);
+  const std::string& window = choice.window;
+  const bool channel_reached =
+      choice.select_sent &&
+      client.WaitUntil([&] { return char_server.WaitForType(kCharListRequestType, 0); }, 10000);
+  CreationRun creation;
+  if (channel_reached) creation = CreateWalker(client, window, char_server, picture);
+  bool arrived = false;
+  if (creation.emblem_missing.empty()) {
+    Click(client, window, 330, 500);
+    Click(client, window, 924, 680);
+    arrived = client.WaitUntil([&] { return field_role.WaitForType(29, 0); }, 30000);
+  }
+  auto shot = [&](const char* file) {
+    std::string e;
+    return client.RunX({"xwd", "-id", window, "-silent", "-out", file}, nullptr, 5000) &&
+           ParseXwd(ReadBytes(file), picture, e);
+  };
+  // The role's sends are in its record file only.
+  auto role_sent = [&](uint16_t type, const std::function<bool(const std::vector<uint8_t>&)>& is) {
+    for (const ReceivedMessage& m : RecordFile("field-record.txt", false).Lines())
+      if (m.sent && m.payload.size() >= 12 && GetLe16(m.payload.data() + 2) == type &&
+          is(m.payload))
+        return true;
+    return false;
+  };
+  auto client_sent = [&](uint16_t type) {
+    for (const ReceivedMessage& m : field_role.Messages())
+      if (!m.sent && m.connection != 0 && m.payload.size() >= 20 &&
+          GetLe16(m.payload.data() + 2) == type)
+        return m.payload;
+    return std::vector<uint8_t>{};
+  };
+  // After the fade-in the guide stands on the map.
+  double npc_x = -1.0, npc_y = -1.0;
+  if (arrived)
+    client.WaitUntil(
+        [&] {
+          if (!shot("stage.xwd")) return false;
+          std::tie(npc_x, npc_y) = ColourMean(picture, world::kFieldNpcColour);
+          return npc_x >= 0.0 && ColourShare(picture, world::kFieldNpcColour) > 0.0006;
+        },
+        30000);
+  // Clicks the guide until his talk shows its lines, then the line `index` (0: the quest, 2:
+  // the shop, 3: the repair, 4: the storage).
+  auto open_guide_line = [&](size_t index) {
+    for (int attempt = 0; attempt < 3 && npc_x >= 0.0; ++attempt) {
+      Click(client, window, static_cast<int32_t>(npc_x), static_cast<int32_t>(npc_y));
+      std::vector<TalkLine> lines;
+      if (!client.WaitUntil(
+              [&] {
+                lines = shot("talk.xwd") ? TalkButtonLines(picture) : std::vector<TalkLine>{};
+                return lines.size() > index;
+              },
+              4000))
+        continue;
+      Click(client, window, lines[index].x + 12, lines[index].y);
+      SleepMs(1200);
+      return true;
+    }
+    return false;
+  };
+  // The sale: the shop opens beside the bag at the left, whose pocket 1 shows the blade and
+  // the staff in its row at y 427; the staff pressed onto the shop's goods asks how many (1),
+  // and OK sells it.
+  bool shop_open = false, sale_sent = false, sale_paid = false, money_redrawn = false;
+  std::vector<uint8_t> sale;
+  const int64_t money_after = world::kFieldMoney + world::kFieldStoreBuys[0].price / 5;
+  if (open_guide_line(2) && shot("sale-shop.xwd")) {
+    shop_open = true;
+    const WindowPicture before = picture;
+    Click(client, window, 95, 427);
+    Click(client, window, 450, 350);
+    SleepMs(1000);
+    shot("sale-count.xwd");
+    Click(client, window, 476, 368);
+    sale_sent = client.WaitUntil([&] { return !(sale = client_sent(35)).empty(); }, 5000);
+    sale_paid =
+        sale_sent && client.WaitUntil(
+                         [&] {
+                           return role_sent(107, [&](const std::vector<uint8_t>& m) {
+                             return m.size() >= 20 &&
+                                    GetLe32(m.data() + 12) == static_cast<uint32_t>(money_after);
+                           });
+                         },
+                         5000);
+    money_redrawn =
+        sale_paid &&
+        client.WaitUntil([&] { return shot("sold.xwd") && ChangedYellow(before, picture) > 20; },
+                         5000);
+    Click(client, window, 590, 555);  // OUT
+    Click(client, window, 264, 168);  // the bag's X
+    SleepMs(500);
+  }
+  // The repair window (its help line at (318, 207)); NO closes it, X the bag beside it.
+  int32_t repair_line = -1;
+  if (open_guide_line(3) && shot("repair.xwd")) {
+    repair_line = LightSpan(picture, 310, 198, 492, 218);
+    Click(client, window, 437, 506);
+    Click(client, window, 264, 168);
+    SleepMs(500);
+  }
+  // The storage (at (533, 100)): its page line above the two money buttons, each with its word.
+  int32_t storage_line = -1, money_in_word = -1, money_out_word = -1;
+  if (open_guide_line(4) && shot("storage.xwd")) {
+    storage_line = LightSpan(picture, 538, 456, 732, 478);
+    money_in_word = LightSpan(picture, 575, 490, 630, 506);
+    money_out_word = LightSpan(picture, 648, 490, 703, 506);
+    Click(client, window, 716, 116);
+    Click(client, window, 264, 168);
+    SleepMs(500);
+  }
+  // The journal (Q, at (141, 161)): its DONE tab with no quest done draws its line in the
+  // empty tree's place.
+  int32_t done_line = -1;
+  if (arrived) {
+    PressKeys(client, window, {"q"});
+    SleepMs(900);
+    Click(client, window, 331, 202);
+    SleepMs(900);
+    if (shot("journal-done.xwd")) done_line = LightSpan(picture, 150, 240, 790, 600);
+    Click(client, window, 779, 176);
+  }
+  // The bag (I, where the shop left it at (23, 151)): the mouse on the blade in pocket 1 shows
+  // its tooltip in the grey frame; Ctrl held adds the worn blade's beside it in the red frame,
+  // for as long as it is held.
+  const Canvas::Colour kTooltipGrey{150, 150, 150, 255}, kCompareRed{200, 0, 0, 255};
+  double bag_grey = 0.0, tip_grey = 0.0, compare_red = 0.0, compare_red_later = 0.0;
+  if (arrived) {
+    PressKeys(client, window, {"i"});
+    SleepMs(800);
+    if (shot("bag.xwd")) bag_grey = ColourShare(picture, kTooltipGrey);
+    client.RunX({"xdotool", "mousemove", "--window", window, "57", "427"}, nullptr, 5000);
+    client.WaitUntil(
+        [&] {
+          return shot("bag-tooltip.xwd") &&
+                 (tip_grey = ColourShare(picture, kTooltipGrey)) > bag_grey + 0.0005;
+        },
+        4000);
+    HoldKey(client, window, "Control_L", true);
+    client.WaitUntil(
+        [&] {
+          return shot("bag-compare.xwd") &&
+                 (compare_red = ColourShare(picture, kCompareRed)) > 0.0005;
+        },
+        4000);
+    SleepMs(800);
+    if (shot("bag-compare-held.xwd")) compare_red_later = ColourShare(picture, kCompareRed);
+    HoldKey(client, window, "Control_L", false);
+    client.RunX({"xdotool", "mousemove", "--window", window, "600", "300"}, nullptr, 5000);
+    PressKeys(client, window, {"i"});
+    SleepMs(600);
+  }
+  // The skill window (D): the mouse on the basic tab's skill icon shows the skill's tooltip.
+  double skill_grey_before = 0.0, skill_grey = 0.0;
+  if (arrived) {
+    PressKeys(client, window, {"d"});
+    SleepMs(800);
+    if (shot("skills.xwd")) skill_grey_before = ColourShare(picture, kTooltipGrey);
+    client.RunX({"xdotool", "mousemove", "--window", window, "222", "143"}, nullptr, 5000);
+    client.WaitUntil(
+        [&] {
+          return shot("skill-tooltip.xwd") &&
+                 (skill_grey = ColourShare(picture, kTooltipGrey)) > skill_grey_before + 0.0005;
+        },
+        4000);
+    client.RunX({"xdotool", "mousemove", "--window", window, "600", "300"}, nullptr, 5000);
+    PressKeys(client, window, {"d"});
+    SleepMs(600);
+  }
+  // The cash shop: the menu bar's SHOP asks, OK moves there; LOOK lists the blade, its BUY opens
+  // the buy dialog in its frame (at (367, 184)), whose OK sends the purchase (231); the role's
+  // balances take the price off the cash, which the shop's CASH line shows.
+  bool shop_entered = false, buy_framed = false, purchase_sent = false, cash_paid = false,
+       cash_redrawn = false;
+  if (arrived) {
+    auto arrivals_of = [&] {
+      size_t n = 0;
+      for (const ReceivedMessage& m : field_role.Messages())
+        if (!m.sent && m.connection != 0 && m.payload.size() >= 4 &&
+            GetLe16(m.payload.data() + 2) == 29)
+          ++n;
+      return n;
+    };
+    const size_t arrivals = arrivals_of();
+    Click(client, window, 994, 746);
+    SleepMs(1000);
+    int32_t ok_x = 0, ok_y = 0;
+    if (client.WaitUntil(
+            [&] { return shot("soul-shop-question.xwd") && FindPopupOk(picture, ok_x, ok_y); },
+            4000))
+      Click(client, window, ok_x, ok_y);
+    shop_entered = client.WaitUntil([&] { return arrivals_of() > arrivals; }, 20000);
+  }
+  if (shop_entered) {
+    SleepMs(3000);
+    Click(client, window, 220, 178);  // LOOK
+    SleepMs(1000);
+    Click(client, window, 261, 293);  // the blade's BUY
+    const Canvas buy_art = CashShopArt("dialog_buy.spr")->front();
+    int32_t bx = 0, by = 0;
+    buy_framed = client.WaitUntil(
+        [&] {
+          return shot("cash-buy.xwd") && FindArt(picture, buy_art, 367 + 145 - 4, 184 + 212 - 4,
+                                                 367 + 145 + 4, 184 + 212 + 4, 0.5, bx, by);
+        },
+        4000);
+    const WindowPicture before_buy = picture;
+    Click(client, window, 367 + 76 + 30, 184 + 392 + 11);
+    purchase_sent = client.WaitUntil([&] { return !client_sent(231).empty(); }, 5000);
+    cash_paid = purchase_sent &&
+                client.WaitUntil(
+                    [&] {
+                      return role_sent(243, [](const std::vector<uint8_t>& m) {
+                        return m.size() >= 16 &&
+                               GetLe32(m.data() + 12) ==
+                                   static_cast<uint32_t>(kCashShopCash - kCashShopItemPrice);
+                      });
+                    },
+                    5000);
+    cash_redrawn =
+        cash_paid && client.WaitUntil(
+                         [&] {
+                           return shot("cash-bought.xwd") &&
+                                  ChangedPixels(before_buy, picture, 830, 466, 890, 488) > 20;
+                         },
+                         5000);
+  }
+
+  const ClientRun run = client.Finish(250);
+  field_role.Stop();
+  server.Stop();
+  char_server.Stop();
+  messenger.Stop();
+  SCOPED_TRACE("client output:\n" + run.output);
+  ASSERT_TRUE(arrived) << "the client never arrived on the map (29)";
+  EXPECT_TRUE(shop_open) << "the guide's Shop line did not open his shop (talk.xwd)";
+  EXPECT_TRUE(sale_sent) << "the staff pressed onto the goods sent no sale (35) "
+                            "(sale-count.xwd)";
+  if (sale_sent) {
+    EXPECT_EQ(static_cast<int32_t>(GetLe32(sale.data() + 12)), world::kFieldStoreBuys[0].item);
+    EXPECT_EQ(GetLe16(sale.data() + 18), 1u) << "the count box's 1";
+  }
+  EXPECT_TRUE(sale_paid) << "the field role did not answer the sale with " << money_after;
+  EXPECT_TRUE(money_redrawn) << "the bag's money line did not change (sale-shop.xwd, sold.xwd)";
+  // A stand-in word is about 55 pixels wide.
+  EXPECT_GE(repair_line, 120) << "the repair window's line (repair.xwd)";
+  EXPECT_GE(storage_line, 100) << "the storage page's line (storage.xwd)";
+  EXPECT_GE(money_in_word, 20) << "the storage's money-in button has no word (storage.xwd)";
+  EXPECT_GE(money_out_word, 20) << "the storage's money-out button has no word (storage.xwd)";
+  EXPECT_GE(done_line, 110) << "the journal's DONE tab line (journal-done.xwd)";
+  EXPECT_GT(tip_grey, bag_grey + 0.0005) << "the blade showed no tooltip (bag-tooltip.xwd)";
+  EXPECT_GT(compare_red, 0.0005) << "Ctrl showed no worn blade beside it (bag-compare.xwd)";
+  EXPECT_GT(compare_red_later, 0.0005)
+      << "the comparison went while Ctrl was still held (bag-compare-held.xwd)";
+  EXPECT_GT(skill_grey, skill_grey_before + 0.0005)
+      << "the skill icon showed no tooltip (skill-tooltip.xwd)";
+  EXPECT_TRUE(shop_entered) << "SHOP and its OK did not take the character to the cash shop";
+  EXPECT_TRUE(buy_framed) << "the blade's BUY showed no buy dialog in its frame (cash-buy.xwd)";
+  EXPECT_TRUE(purchase_sent) << "the buy dialog's OK sent no purchase (231) (cash-buy.xwd)";
+  EXPECT_TRUE(cash_paid) << "the field role did not answer the purchase with the cash left";
+  EXPECT_TRUE(cash_redrawn) << "the shop's CASH line did not change (cash-buy.xwd, "
+                               "cash-bought.xwd)";
   EXPECT_TRUE(run.stopped) << "the client did not end after the close request";
 }
 

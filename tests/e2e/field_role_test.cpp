@@ -729,10 +729,20 @@ TEST_F(FieldRoleSocketTest, TheShopMapsMoveArrivalOpeningAndPurchaseAreAnswered)
   ASSERT_EQ(seen[1].size(), 5056u);
   EXPECT_EQ(static_cast<int32_t>(GetLe32(seen[1].data() + 12)), kCashShopItem);
   EXPECT_EQ(GetLe16(seen[1].data() + 1532), 1u);
-  Send(PlainMessage(231, 24));
-  seen.clear();
-  ASSERT_TRUE(ReadUntilType(socket_, 232, seen));
-  EXPECT_EQ(GetLe32(seen.back().data() + 12), 1u);
+  // Each purchase takes the item's price off the cash, which the balances after the result
+  // carry, until the cash no longer pays for it.
+  int32_t cash = kCashShopCash;
+  for (int32_t bought = 0; bought <= kCashShopCash / kCashShopItemPrice; ++bought) {
+    Send(PlainMessage(231, 24));
+    seen.clear();
+    ASSERT_TRUE(ReadUntilType(socket_, 243, seen));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(GetLe16(seen[0].data() + 2), 232u);
+    EXPECT_EQ(GetLe32(seen[0].data() + 12), 1u);
+    if (cash >= kCashShopItemPrice) cash -= kCashShopItemPrice;
+    EXPECT_EQ(static_cast<int32_t>(GetLe32(seen[1].data() + 12)), cash) << "purchase " << bought;
+  }
+  EXPECT_EQ(cash, 0);
 }
 
 // The relay answers a new sender with the other character's synchronisation, three times as a

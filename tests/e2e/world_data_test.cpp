@@ -1411,6 +1411,7 @@ TEST(WorldArtTest, TheCashShopsPicturesHoldTheirFramesAndPlaces) {
   };
   const Case cases[] = {{"Dialog_CashShop_Back.spr", 1, 1024, 768},
                         {"mainframe.spr", 1, 800, 600},
+                        {"mainframe_fenwy.spr", 1, 800, 600},
                         {"displaystand.spr", 5, 470, 420},
                         {"number.spr", 20, 1, 1},
                         {"dialog_buy.spr", 1, 218, 414},   // OK and cancel at 392

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/gui_item_rules.h"
 #include "gamedata/item_database.h"
 #include "gamedata/startup_data.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/input_popup_port.h"
 #include "gui/item_drag_state.h"
 #include "gui/shop_trade_state.h"
 #include "gui/shop_window_ids.h"
@@ -26,6 +28,7 @@
 #include "support/map_location_port_fake.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
+#include "ui/dialogs/input_popup_adapter.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -33,6 +36,8 @@
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_source.h"
 #include "ui/ui_case_fixture.h"
+#include "ui/ui_state.h"
+#include "world/world_bag.h"
 #include "world/world_field_map.h"
 #include "world/world_generator.h"
 #include "world/world_shop.h"
@@ -127,6 +132,76 @@ TEST_F(WorldStoreRoadTest, TheGuidesStoreSellsThreeDraughtsThroughTheCountBox) {
   state_->SetPocket3(answer[1].data(), answer[1].size());
   EXPECT_EQ(state_->Pockets().money, kFieldMoney - 3 * kFieldStoreGoods[1].price);
   EXPECT_EQ(int32_t{state_->Pockets().pockets[2][0].itemId}, kFieldStoreGoods[1].item);
+}
+
+// The sale road: the guide's store open, an item picked up from the bag and pressed onto the
+// goods. The staff, which the store buys, asks how many in the count box and OK sends the sale
+// (35), which the field role answers with the staff out of the pocket and a fifth of its price;
+// the blade, which it does not buy, gets the store's refusal in words and sends nothing.
+TEST_F(WorldStoreRoadTest, TheGuidesStoreBuysTheStaffAndRefusesTheBlade) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Npc().SetVisible(1);
+  ASSERT_FALSE(NpcSayHandler(ScriptState, &npc_));
+  Click(Npc().GetButton(49008));
+  ASSERT_TRUE(Shop().visible);
+  // The store asks the world's item file whether it buys an item and opens the count box
+  // through the client's own adapters.
+  struct ClientPorts {
+    GuiItemRules rules;
+    InputPopupAdapter popup;
+    ClientPorts() {
+      GetUiState().systemDialogsBuilt = true;  // the fixture built the count box
+      SetItemRulesPort(&rules);
+      SetInputPopupPort(&popup);
+    }
+    ~ClientPorts() {
+      GetUiState().systemDialogsBuilt = false;
+      SetItemRulesPort(nullptr);
+      SetInputPopupPort(nullptr);
+    }
+  } ports;
+  WorldBag bag(GetWorldSettings());
+  WorldStore world(&bag);
+  // The bag as the role filled it: the blade in cell 0, the staff in cell 1 of pocket 1.
+  state_->SetPocket1(bag.PocketMessage(1).data(), bag.PocketMessage(1).size());
+  ASSERT_EQ(state_->Pockets().pockets[0][1].itemId, kFieldStoreBuys[0].item);
+  CGUIListBoxMCol* goods = Shop().GetListBoxMCol(kShopGoodsList);
+  const int32_t x = goods->textRect.left + 5;
+  const int32_t y = goods->textRect.top + goods->border + 5;
+  auto sales = [&] {
+    std::vector<std::vector<uint8_t>> out;
+    for (const auto& m : Sent())
+      if (Type(m) == 35) out.push_back(m);
+    return out;
+  };
+
+  HeldItemRef.Set(kFieldStoreGoods[0].item, 1, 0);
+  goods->HandleMouse(WM_LBUTTONDOWN, x, y, 0, 0);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"The shop does not buy this item.");
+  EXPECT_FALSE(Entry().visible);
+  EXPECT_TRUE(sales().empty());
+
+  HeldItemRef.Set(kFieldStoreBuys[0].item, 1, 1);
+  goods->HandleMouse(WM_LBUTTONDOWN, x, y, 0, 0);
+  ASSERT_TRUE(Entry().visible) << "the staff is sold through the count box";
+  EXPECT_EQ(std::u16string(Entry().GetStatic(kCountBoxPrompt)->text), u"How many to sell?");
+  Click(Entry().GetButton(kCountBoxOkButton));
+  const auto sent = sales();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 12)), kFieldStoreBuys[0].item);
+  EXPECT_EQ(sent[0][16], 1);
+  EXPECT_EQ(sent[0][17], 1);
+  EXPECT_EQ(GetLe16(sent[0].data() + 18), 1u);
+
+  const auto answer = world.Sell(sent[0]);
+  ASSERT_EQ(answer.size(), 2u);
+  state_->SetPocket1(answer[0].data(), answer[0].size());
+  state_->SetMoney(answer[1].data(), answer[1].size());
+  EXPECT_LE(state_->Pockets().pockets[0][1].itemId, 0) << "the staff left the pocket";
+  EXPECT_EQ(state_->Pockets().pockets[0][0].itemId, kFieldStoreGoods[0].item);
+  EXPECT_EQ(state_->Pockets().money, kFieldMoney + kFieldStoreBuys[0].price / 5);
+  // Sold once, the staff is gone: the same sale again gets no answer.
+  EXPECT_TRUE(world.Sell(sent[0]).empty());
 }
 
 // The bag's road to the weapon slot, through the bag window's own mouse routing: the press on the

@@ -18,6 +18,7 @@
 #include "support/scratch_dir.h"
 #include "tables/table_catalogue.h"
 #include "ui/events/npc_store_case.h"
+#include "world/world_bag.h"
 #include "world/world_field_map.h"
 #include "world/world_generator.h"
 #include "world/world_shop.h"
@@ -101,6 +102,60 @@ TEST(WorldStoreTest, TheClientsOwnStateTakesTheAnswers) {
   EXPECT_EQ(state.Pockets().money, kFieldMoney - 3 * kDraught.price);
   EXPECT_EQ(int32_t{state.Pockets().pockets[2][0].itemId}, kDraught.item);
   EXPECT_EQ(ItemStackCount(state.Pockets().pockets[2][0]), 3);
+}
+
+std::vector<uint8_t> Sale(int32_t item, uint8_t pocket, uint8_t cell, int16_t count) {
+  std::vector<uint8_t> m(20, 0);
+  WriteFieldMsgHeader(m.data(), 35, 20, 0);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(item));
+  m[16] = pocket;
+  m[17] = cell;
+  PutLe16(m.data() + 18, static_cast<uint16_t>(count));
+  return m;
+}
+
+constexpr WorldSaleGoods kStaff = kFieldStoreBuys[0];
+
+// The road's bag holds the blade in cell 0 and the staff in cell 1 of pocket 1.
+TEST(WorldStoreTest, ASaleTakesTheStaffOutAndPaysAFifthOfItsPrice) {
+  WorldBag bag(GetWorldSettings());
+  ASSERT_EQ(bag.At(1, 1).id, kStaff.item);
+  WorldStore store(&bag);
+  const auto answer = store.Sell(Sale(kStaff.item, 1, 1, 1));
+  ASSERT_EQ(answer.size(), 2u);
+  EXPECT_EQ(GetLe16(answer[0].data() + 2), 102) << "pocket 1's contents";
+  EXPECT_EQ(GetLe32(answer[0].data() + 16), 0u) << "cell 1 empty";
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(answer[0].data() + 12)), kBlade.item);
+  EXPECT_EQ(GetLe16(answer[1].data() + 2), 107);
+  EXPECT_EQ(MoneyOf(answer[1]), kFieldMoney + kStaff.price / 5);
+  EXPECT_EQ(bag.At(1, 1).id, 0);
+}
+
+TEST(WorldStoreTest, ASaleTheStoreCannotTakeIsNotAnswered) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> message;
+  };
+  const std::vector<Case> cases = {
+      {"an item the store does not buy", Sale(kBlade.item, 1, 0, 1)},
+      {"a cell without the item", Sale(kStaff.item, 1, 0, 1)},
+      {"another pocket", Sale(kStaff.item, 3, 1, 1)},
+      {"a pocket past the bag", Sale(kStaff.item, 9, 1, 1)},
+      {"a cell past the pocket", Sale(kStaff.item, 1, 200, 1)},
+      {"no count", Sale(kStaff.item, 1, 1, 0)},
+      {"a negative count", Sale(kStaff.item, 1, 1, -1)},
+      {"more than the cell holds", Sale(kStaff.item, 1, 1, 2)},
+      {"short", std::vector<uint8_t>(18, 0)},
+  };
+  for (const Case& c : cases) {
+    WorldBag bag(GetWorldSettings());
+    WorldStore store(&bag);
+    EXPECT_TRUE(store.Sell(c.message).empty()) << c.what;
+    EXPECT_EQ(bag.money, kFieldMoney) << c.what;
+    EXPECT_EQ(bag.At(1, 1).id, kStaff.item) << c.what;
+  }
+  WorldStore without_bag;
+  EXPECT_TRUE(without_bag.Sell(Sale(kStaff.item, 1, 1, 1)).empty());
 }
 
 class WorldStoreDataTest : public test::ScratchDirTest {

@@ -406,6 +406,44 @@ TEST_F(SkillRowsTest, ARowWithoutAnIconDrawsNothingAndKeepsItsPlace) {
   EXPECT_EQ(tops[1] - tops[0], 20);  // the iconless row took no height
 }
 
+// The mouse on a skill's icon names that skill, its tab and its row for the hover pass's skill
+// tooltip: the skill drawn there, below a row left out for want of an icon; off the icon
+// square, or with a picked skill held, no skill is named.
+TEST_F(SkillRowsTest, TheIconUnderTheMouseNamesTheSkillDrawnThereForTheTooltip) {
+  constexpr int32_t kOther = 1301;
+  rules_.icons[kOther] = &icon_.frames[0];
+  for (uint32_t skill : {77u, uint32_t{kSkill}, uint32_t{kOther}})
+    ASSERT_EQ(list_->AddItem(skill), S_OK);
+  tabs_[1]->checked = 1;
+  list_->Render();
+  const Rect first = list_->RowRect(0);
+  const Rect second = list_->RowRect(1);
+  struct Case {
+    const char* what;
+    int32_t x, y;
+    int32_t skill;
+    uint16_t row;
+  };
+  for (const Case& c :
+       {Case{"the first drawn row's icon", first.left + 5, first.top + 5, kSkill, 0},
+        Case{"the second drawn row's icon", second.left + 30, second.top + 8, kOther, 1},
+        Case{"right of the icon square", first.left + 40, first.top + 5, -1, 0xFFFF},
+        Case{"below the last drawn row", first.left + 5, first.top + 2 * 20 + 5, -1, 0xFFFF}}) {
+    HoverContent.Clear();
+    list_->HandleMouse(WM_MOUSEMOVE, c.x, c.y, 0, 0);
+    EXPECT_EQ(HoverContent.id, c.skill) << c.what;
+    EXPECT_EQ(HoverContent.second, c.row) << c.what;
+    if (c.skill > 0) {
+      EXPECT_EQ(HoverContent.first, 1) << c.what << ": the second tab";
+    }
+  }
+  HeldSlotContent.id = kOther;
+  list_->HandleMouse(WM_MOUSEMOVE, first.left + 5, first.top + 5, 0, 0);
+  EXPECT_EQ(HoverContent.id, -1) << "a held skill shows no tooltip";
+  HeldSlotContent.Clear();
+  HoverContent.Clear();
+}
+
 TEST_F(SkillRowsTest, TheToggleGaugeShowsItsShareAndNeverDividesByZero) {
   const struct {
     int32_t gauge, maximum, width;

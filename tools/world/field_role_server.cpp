@@ -85,6 +85,7 @@ constexpr size_t kNamePlace = 20;
 constexpr uint16_t kItemMoveType = 108;
 constexpr uint16_t kItemUseType = 111;
 constexpr uint16_t kStorePurchaseType = 965;
+constexpr uint16_t kStoreSaleType = 35;
 // The own character's skill use: the skill's tab (12) and index (13).
 constexpr uint16_t kSkillUseType = 118;
 // The acceptance of a quest's offer: the quest id at 12.
@@ -497,6 +498,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   // The character's items on this link: moves, uses and purchases change them.
   WorldBag bag(settings_);
   WorldStore store(&bag);
+  int32_t cash = kCashShopCash;  // the link's cash in the cash shop
   // The map the character stands on, from the first arrival on, and map moves change it.
   WorldSettings here = settings_;
   bool arrived = false;
@@ -564,9 +566,11 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
             to ? MapChangeReply(1, to->map_theme, to->map_stage, to->start_x, to->start_y)
                : MapChangeReply(0, 0, 0, 0, 0));
       } else if (type == kCashShopPurchaseType) {
+        if (cash >= kCashShopItemPrice) cash -= kCashShopItemPrice;
         open = SendRecorded(peer, connection, CashShopPurchaseResult());
+        open = open && SendRecorded(peer, connection, CashShopBalances(cash));
       } else if (type == kCashShopOpenedType) {
-        open = SendRecorded(peer, connection, CashShopBalances());
+        open = SendRecorded(peer, connection, CashShopBalances(cash));
         open = open && SendRecorded(peer, connection, CashShopStorage());
       } else if (type == kArrivalType && arrived) {
         // A later arrival, after a map move: the own appearance on that map; the shop map's
@@ -656,6 +660,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = SendRecorded(peer, connection, StorageList());
       } else if (type == kStorePurchaseType) {
         for (const auto& answer : store.Buy(m.payload))
+          open = open && SendRecorded(peer, connection, answer);
+      } else if (type == kStoreSaleType) {
+        for (const auto& answer : store.Sell(m.payload))
           open = open && SendRecorded(peer, connection, answer);
       } else if (type == kChatType && m.payload.size() >= kChatBytes) {
         const char* text = reinterpret_cast<const char*>(m.payload.data() + kChatTextAt);

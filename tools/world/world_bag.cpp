@@ -185,6 +185,20 @@ bool WorldBag::AddToPocket(int32_t pocket, int32_t itemId, int32_t count, int32_
   return true;
 }
 
+bool WorldBag::TakeFromCell(int32_t pocket, int32_t cell, int32_t itemId, int32_t count) {
+  if (pocket < 1 || pocket > kPockets || cell < 0 || cell >= kCells || count < 1) return false;
+  Cell& held = pockets_[static_cast<size_t>(pocket - 1)][static_cast<size_t>(cell)];
+  // A cell of a non-stacking item holds one with the count 0 or 1.
+  const int32_t has = std::max<int32_t>(held.count, 1);
+  if (held.id <= 0 || held.id != itemId || count > has) return false;
+  if (count == has) {
+    held = Cell{};
+  } else {
+    held.count = static_cast<int16_t>(has - count);
+  }
+  return true;
+}
+
 std::vector<uint8_t> WorldBag::PocketMessage(int32_t pocket) const {
   if (pocket < 1 || pocket > kPockets) return {};
   const PocketLayout& l = kLayouts[pocket - 1];

@@ -52,6 +52,10 @@ class WorldBag {
   // `count` of an item put into pocket `pocket` (1-5): onto the first stack of the same item,
   // up to `stackLimit`, else into the first free cell. False when the pocket is full.
   bool AddToPocket(int32_t pocket, int32_t itemId, int32_t count, int32_t stackLimit);
+  // `count` of the item `itemId` taken from cell `cell` of pocket `pocket` (1-5), the cell
+  // emptied when none is left. False, and nothing taken, when the cell holds another item or
+  // fewer than `count`.
+  bool TakeFromCell(int32_t pocket, int32_t cell, int32_t itemId, int32_t count);
 
   // The character items (100): equipment, the five pockets, the money and no pet out.
   std::vector<uint8_t> ItemsMessage() const;

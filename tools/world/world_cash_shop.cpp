@@ -87,10 +87,10 @@ std::vector<uint8_t> CashShopPurchaseResult() {
   return m;
 }
 
-std::vector<uint8_t> CashShopBalances() {
+std::vector<uint8_t> CashShopBalances(int32_t cash) {
   std::vector<uint8_t> m(20);
   WriteFieldMsgHeader(m.data(), 243, 20, 0);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(kCashShopCash));
+  PutLe32(m.data() + 12, static_cast<uint32_t>(cash));
   PutLe32(m.data() + 16, static_cast<uint32_t>(kCashShopSecondCash));
   return m;
 }

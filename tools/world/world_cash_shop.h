@@ -34,8 +34,9 @@ inline constexpr uint16_t kCashShopPurchaseType = 231;
 inline constexpr uint16_t kCashShopOpenedType = 587;
 inline constexpr int32_t kCashShopCash = 1000;
 inline constexpr int32_t kCashShopSecondCash = 0;
+// A purchase takes the item's price off the link's cash, which the balances then carry.
 std::vector<uint8_t> CashShopPurchaseResult();
-std::vector<uint8_t> CashShopBalances();
+std::vector<uint8_t> CashShopBalances(int32_t cash = kCashShopCash);
 std::vector<uint8_t> CashShopStorage();
 
 // The shop's menu table (tb_CashshopMenu.tbl): a 2-byte key, then the group, column and order

@@ -97,8 +97,8 @@ constexpr Tab kSubTabs[] = {
 const std::vector<std::string>& CashShopSpriteNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all = {
-        "Dialog_CashShop_Back.spr", "mainframe.spr", "displaystand.spr", "number.spr",
-        "dialog_buy.spr", "dialog_gift.spr", "cash_charge_loding.spr", "btn_exit.spr",
+        "Dialog_CashShop_Back.spr", "mainframe.spr", "mainframe_fenwy.spr", "displaystand.spr",
+        "number.spr", "dialog_buy.spr", "dialog_gift.spr", "cash_charge_loding.spr", "btn_exit.spr",
         "btn_cashcharge.spr", "btn_reverse.spr", "btn_clear.spr", "btn_buyall.spr",
         "btn_goinven.spr", "btn_cashshop_buy.spr", "btn_gift.spr", "btn_before.spr",
         "btn_after.spr", "btn_buy_ok.spr", "btn_buy_cancel.spr", "btn_scroll_up.spr",
@@ -121,11 +121,22 @@ const std::vector<std::string>& CashShopSpriteNames() {
 
 std::optional<std::vector<Canvas>> CashShopArt(const std::string& name) {
   if (name == "Dialog_CashShop_Back.spr") return std::vector<Canvas>{Canvas(1024, 768, kNight)};
-  if (name == "mainframe.spr") return std::vector<Canvas>{MainFrame()};
+  // The launcher form's partner (1009) has a main frame of its own name.
+  if (name == "mainframe.spr" || name == "mainframe_fenwy.spr")
+    return std::vector<Canvas>{MainFrame()};
   if (name == "displaystand.spr") return DisplayStand();
   if (name == "number.spr") return PageDigits();
-  // The dialogs' OK and cancel buttons stand at y 392 (buy) and 512 (gift).
-  if (name == "dialog_buy.spr") return std::vector<Canvas>{Dialog(290, 424, "BUY")};
+  // The dialogs' OK and cancel buttons stand at y 392 (buy) and 512 (gift); the buy dialog's
+  // figures of what is paid from the cash and the bonus, and the total, stand at x 110 on the
+  // rows 296, 317 and 347, each row named at its left.
+  if (name == "dialog_buy.spr") {
+    Canvas buy = Dialog(290, 424, "BUY");
+    buy.Text(20, 300, "CASH", 1, kGold);
+    buy.Text(20, 321, "BONUS", 1, kGold);
+    buy.FillRect(20, 340, 250, 1, kGold);
+    buy.Text(20, 351, "TOTAL", 1, kGold);
+    return std::vector<Canvas>{buy};
+  }
   if (name == "dialog_gift.spr") return std::vector<Canvas>{Dialog(290, 544, "GIFT")};
   if (name == "cash_charge_loding.spr")
     return std::vector<Canvas>{Dialog(300, 600, "CHARGING CASH")};

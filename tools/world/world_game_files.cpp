@@ -65,6 +65,8 @@ std::vector<uint8_t> ItemRecordBytes(const WorldItem& item) {
   const int stack_field = layout.roleField[static_cast<size_t>(ItemRole::kValueC)];
   const int level_field = layout.roleField[static_cast<size_t>(ItemRole::kByte5)];
   const int price_field = layout.roleField[static_cast<size_t>(ItemRole::kPrice)];
+  const int kind2_field = layout.roleField[static_cast<size_t>(ItemRole::kKind2)];
+  const int kind_field = layout.roleField[static_cast<size_t>(ItemRole::kKind)];
   // The usable byte the quick-bar item rules read.
   constexpr int kSection6UsableField = 12;
   const int usable_field = item.section == 6 ? kSection6UsableField : 0;
@@ -81,6 +83,10 @@ std::vector<uint8_t> ItemRecordBytes(const WorldItem& item) {
       field[0] = static_cast<uint8_t>(item.level);
     } else if (f == price_field && item.price != 0 && field.size() == 4) {
       for (size_t i = 0; i < 4; ++i) field[i] = static_cast<uint8_t>(item.price >> (8 * i));
+    } else if (f == kind2_field && item.sellable && !field.empty()) {
+      field[0] = 1;
+    } else if (f == kind_field && item.kind != 0 && !field.empty()) {
+      field[0] = item.kind;
     } else if (f == usable_field && item.usable != 0 && field.size() == 1) {
       field[0] = item.usable;
     } else if (f == name_field) {

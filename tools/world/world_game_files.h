@@ -24,6 +24,10 @@ struct WorldItem {
   std::u16string description;
   // A section-6 item's usable byte: 0 keeps the item off the quick-slot keys.
   uint8_t usable = 0;
+  // Whether a shop takes the item and it may be dropped (its second code, 1).
+  bool sellable = false;
+  // Its category code: 1 marks an item the cash shop sells (0: a plain item).
+  uint8_t kind = 0;
 };
 
 // The plain item file: the 50-value header (zero), then the 26 sections with their counts.

@@ -937,6 +937,11 @@ const std::vector<WorldText>& WorldTexts() {
       {1032033, "Weapons"},
       {kFieldNpcRepairText, kFieldNpcRepairCaption},
       {kFieldNpcStorageText, kFieldNpcStorageCaption},
+      // The repair window's help line (one line: the window wraps at its width) and the
+      // storage page's term: a page without an end date (-1), or one not open (0).
+      {1010104, "Repair the worn gear?"},
+      {1017003, "This page does not run out."},
+      {1017004, "This page is closed."},
       // The stone mending window: its button, title, slot captions, help line and refusals.
       {kFieldNpcMendText, kFieldNpcMendCaption},
       {300040, kFieldMendTitle},
@@ -958,6 +963,11 @@ const std::vector<WorldText>& WorldTexts() {
       {1110005, kFieldCountPrompt},
       {1110006, kFieldCountPrompt},
       {1071016, "You do not have enough money."},
+      // The sale: the count box's prompt, the tooltip's price line and the shop's refusal.
+      {1074308, "How many to sell?"},
+      {1074309, "Sells for %s"},
+      {1074315, "The shop does not buy this item."},
+      {1074314, "This item cannot be sold."},
       {110020, "There is no room in your %s."},
       {110902, "consumables"},
       // The item banner the field role shows on arrival: who found what.
@@ -993,6 +1003,20 @@ const std::vector<WorldText>& WorldTexts() {
       {1015125, "Events"},
       {1015126, "Others"},
       {1015570, "Level %d - %d"},
+      // The cash shop's buy dialog: how long what is bought lasts (by hours, for good, by days).
+      {1015535, "Lasts for its hours"},
+      {1015536, "Yours to keep"},
+      {1015537, "Lasts for its days"},
+      // The quest journal's reward lines of a chosen quest.
+      {1012144, "Money: %d"},
+      {1012145, "Fame: %d"},
+      {1012146, "PvP points: %d"},
+      {1012147, "Experience: %d"},
+      // The quest journal's empty tabs: nothing under way, nothing done yet.
+      {1032225, "No quest is under way."},
+      {1032226, "No quest is done yet."},
+      // The whisper key's question for the name.
+      {1043034, "Whisper to whom? Type the name."},
       // The quest journal's title row, above its area groups.
       {1120100, "Daily missions"},
       {1032021, "Level quests open at level 17."},
@@ -1295,8 +1319,10 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // the client keeps them.
   const fs::path table = area / "table";
   put(table / "item.itm",
-      ItemFileBytes({{0, 8010001, u"Moor Blade", 0, 1, 1000, u"", 0},
-                     {0, 8010002, u"Heather Staff", 0, 1, 1000, u"", 0},
+      // The blade is the cash shop's item too: its kind lets the shop sell it.
+      ItemFileBytes({{0, kCashShopItem, u"Moor Blade", 0, 1, 1000, u"", 0, false, 1},
+                     {0, kFieldStoreBuys[0].item, u"Heather Staff", 0, 1, kFieldStoreBuys[0].price,
+                      u"", 0, true},
                      {6, settings.field_buff_item, u"Heath Ale", kFieldDraughtStack, 0, 0,
                       u"An ale of heather that wards the body.", 1},
                      {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack, 0, 0,

@@ -107,4 +107,19 @@ std::vector<std::vector<uint8_t>> WorldStore::Buy(const std::vector<uint8_t>& me
   return out;
 }
 
+std::vector<std::vector<uint8_t>> WorldStore::Sell(const std::vector<uint8_t>& message) {
+  if (bag_ == nullptr || message.size() < 20) return {};
+  const auto item = static_cast<int32_t>(GetLe32(message.data() + 12));
+  const int32_t pocket = message[16];
+  const int32_t cell = message[17];
+  const auto count = static_cast<int16_t>(GetLe16(message.data() + 18));
+  const auto bought = std::find_if(kFieldStoreBuys.begin(), kFieldStoreBuys.end(),
+                                   [item](const WorldSaleGoods& g) { return g.item == item; });
+  if (bought == kFieldStoreBuys.end() || count < 1 ||
+      !bag_->TakeFromCell(pocket, cell, item, count))
+    return {};
+  bag_->money += static_cast<int64_t>(bought->price / kFieldSalePriceDivisor) * count;
+  return {bag_->PocketMessage(pocket), MoneyMessage(bag_->money)};
+}
+
 }  // namespace vaelmoor::world

@@ -25,6 +25,14 @@ struct WorldStoreGoods {
 inline constexpr std::array<WorldStoreGoods, 2> kFieldStoreGoods{
     {{11, 8010001, 150}, {12, 8800101, 20}}};
 inline constexpr int32_t kFieldDraughtStack = 100;
+// What the guide's store buys back: the staff (its item record's price, of which the store pays
+// a fifth, as the item's tooltip tells).
+struct WorldSaleGoods {
+  int32_t item;
+  uint32_t price;
+};
+inline constexpr std::array<WorldSaleGoods, 1> kFieldStoreBuys{{{8010002, 1000}}};
+inline constexpr uint32_t kFieldSalePriceDivisor = 5;
 // The money the character enters with (message 100).
 inline constexpr int64_t kFieldMoney = 5000;
 // The caption of the store button (text 1012188) and the count box's prompt (1110006 from the
@@ -48,6 +56,11 @@ class WorldStore {
   // and, for goods of pocket 3, that pocket with what was bought so far (104). Nothing for
   // another list, a row the store does not have, a count outside 1 to 100 or too little money.
   std::vector<std::vector<uint8_t>> Buy(const std::vector<uint8_t>& message);
+  // The answer to a sale (35: item id at 12, pocket at 16, cell at 17, count at 18): the item
+  // taken out of that cell, the pocket's new contents (102-106) and the money with a fifth of
+  // the price of each sold (107). Nothing without a bag, for an item the store does not buy, a
+  // cell that does not hold it or a count outside 1 to what the cell holds.
+  std::vector<std::vector<uint8_t>> Sell(const std::vector<uint8_t>& message);
   int64_t money() const;
 
  private:

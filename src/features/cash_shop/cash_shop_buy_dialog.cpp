@@ -136,8 +136,15 @@ int32_t CashShop::FindCouponKind(int32_t itemId) {
 
 void CashShop::BuildShopDialogs() {
   CashBuyDialogs& dialogs = GetCashBuyDialogs();
+  // The dialogs' pictures and buttons are the shop's own, loaded with it (the shared dialog
+  // sprites hold none of them): a missing picture leaves a dialog without a frame and its
+  // buttons without a size to click.
+  jSprite* buyPicture = LoadShopSprite(u"dialog_buy.spr");
+  jSprite* giftPicture = LoadShopSprite(u"dialog_gift.spr");
+  jSprite* okButton = LoadShopSprite(u"btn_buy_ok.spr");
+  jSprite* cancelButton = LoadShopSprite(u"btn_buy_cancel.spr");
   CGUIDialog& buy = dialogs.CashBuyDialog;
-  BeginDialog(buy, kCashBuyDialogId, GuiSprite(u"dialog_buy.spr"));
+  BeginDialog(buy, kCashBuyDialogId, buyPicture);
   buy.captionHeight = 20;
   PlaceDialog(buy, m_nX - buy.width / 2 + 400, m_nY + 100);
   AddCloseButton(buy);
@@ -146,8 +153,8 @@ void CashShop::BuildShopDialogs() {
   AddFigure(buy, 70032, 110, 347);
   AddFigure(buy, kCashBuyPeriodCaption, 110, 50);
   buy.AddStatic(kCashBuyNote, 18, 252, nullptr, 0, 0, nullptr);
-  buy.AddButton(kCashBuyOkButton, 76, 392, GuiSprite(u"btn_buy_ok.spr"), 0, 0, nullptr);
-  buy.AddButton(kCashBuyCancelButton, 142, 392, GuiSprite(u"btn_buy_cancel.spr"), 0, 0, nullptr);
+  buy.AddButton(kCashBuyOkButton, 76, 392, okButton, 0, 0, nullptr);
+  buy.AddButton(kCashBuyCancelButton, 142, 392, cancelButton, 0, 0, nullptr);
   buy.AddListBoxSCol(kCashBuyItemList, 20, 37, 247, 81, 3, nullptr);
   buy.AddListControl(kCashBuyChoiceList, 43, 144, 213, 80, 2, nullptr, 0, 0, nullptr);
   buy.AddCheckBox(kCashBuyCheck, 21, 241, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
@@ -155,7 +162,7 @@ void CashShop::BuildShopDialogs() {
   buy.SetVisible(0);
 
   CGUIDialog& gift = dialogs.CashGiftDialog;
-  BeginDialog(gift, 70100, GuiSprite(u"dialog_gift.spr"));
+  BeginDialog(gift, 70100, giftPicture);
   gift.captionHeight = 20;
   PlaceDialog(gift, m_nX - gift.width / 2 + 400, m_nY + 50);
   AddCloseButton(gift);
@@ -163,9 +170,9 @@ void CashShop::BuildShopDialogs() {
   AddFigure(gift, 70131, 110, 447);
   AddFigure(gift, 70132, 110, 475);
   gift.AddStatic(70034, 36, 240, nullptr, 0, 0, nullptr);
-  gift.AddButton(70110, 76, 512, GuiSprite(u"btn_buy_ok.spr"), 0, 0, nullptr);
-  gift.AddButton(70111, 142, 512, GuiSprite(u"btn_buy_cancel.spr"), 0, 0, nullptr);
-  gift.AddButton(70112, 209, 127, GuiSprite(u"btn_checkid_ok.spr"), 0, 0, nullptr);
+  gift.AddButton(70110, 76, 512, okButton, 0, 0, nullptr);
+  gift.AddButton(70111, 142, 512, cancelButton, 0, 0, nullptr);
+  gift.AddButton(70112, 209, 127, LoadShopSprite(u"btn_checkid_ok.spr"), 0, 0, nullptr);
   gift.AddIMEEditBox(70120, u"", 12, 108, 99, 129, 115, 16, 0, nullptr);
   gift.AddIMEEditBox(70121, u"", 128, 1152, 29, 171, 213, 104, 0, nullptr);
   gift.AddListBoxSCol(70101, 20, 37, 244, 81, 1, nullptr);

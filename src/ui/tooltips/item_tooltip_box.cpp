@@ -46,9 +46,11 @@ std::u16string StatUnitText(int32_t code) {
   return std::u16string(StringText(text));
 }
 
+// Held, not just pressed: the comparison stands beside the tooltip for as long as the key is
+// down, where the poll's went-down flag would show it for one frame only.
 bool ComparisonActionHeld() {
   const cInputLayer* input = cInputLayer::Instance();
-  return input != nullptr && input->IsActionTriggered(kComparisonAction);
+  return input != nullptr && input->IsActionHeld(kComparisonAction);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "gui/character_hud_ids.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "platform/input_devices.h"
+#include "platform/input_keys.h"
 #include "stage/hover_tooltip_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -533,6 +536,30 @@ TEST_F(ItemTooltipTest, ComparisonActionDrawsTheEquippedItemBesideOnce) {
   EXPECT_FALSE(Has(second.texts, u"T110032"));
   EXPECT_TRUE(Has(FirstBox(), u"T110032"));
   EXPECT_EQ(Tooltip().comparisonX, Tooltip().boxRight + 18);
+}
+
+// Ctrl held over a bag item, as the frames poll it: the comparison stays beside the tooltip on
+// every frame the key is down, not only on the poll that saw it go down, and goes with the key.
+TEST_F(ItemTooltipTest, TheComparisonStaysWhileCtrlIsHeldAndGoesWithIt) {
+  std::filesystem::create_directory("Data");
+  HeadlessInput::Reset();
+  auto input = std::make_unique<cInputLayer>(false);
+  input->Setup();
+  state_->Pockets().equipment[0].itemId = kRedBlade;
+  Hover(kBlade);
+  Draw();
+  HeadlessInput::SetKey(DIK_LCONTROL, true);
+  for (int frame = 0; frame < 3; ++frame) {
+    input->Update();
+    Draw();
+    ASSERT_EQ(Tooltip().drawnBoxes.size(), 2u) << "frame " << frame << " with Ctrl held";
+    EXPECT_TRUE(Has(Tooltip().drawnBoxes[1].texts, u"Red Blade"));
+  }
+  HeadlessInput::SetKey(DIK_LCONTROL, false);
+  input->Update();
+  Draw();
+  EXPECT_EQ(Tooltip().drawnBoxes.size(), 1u) << "Ctrl let go";
+  HeadlessInput::Reset();
 }
 
 TEST_F(ItemTooltipTest, NoComparisonWithoutTheActionOrForOwnEquipment) {
