@@ -121,11 +121,11 @@
   X(169, 169, 208, 208, kSerialCopied, VM_FILL(4, -1, 12, 8, 24), VM_FILL(2, -1, 16, 8, 24), VM_FILL(2, -1, 18, 8, 24)) \
   X(170, 170, 7380, 7380, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_RECORD(kItemDataRecord, 16, 184, 40)) \
   X(171, 171, 20, 20, kSerialCopied) \
-  X(172, 172, 24, 24, kSerialCopied, VM_FILL(2, -1, 12, 2, 4)) \
-  X(173, 173, 24, 24, kSerialCopied, VM_FILL(2, -1, 12, 2, 4)) \
+  N(172, 172, 24, 24, kSerialCopied, (VM_FIELD(Pocket, int16_t, 12) VM_FIELD(Slot, int16_t, 14) VM_FIELD(Tab, int16_t, 16) VM_FIELD(TargetSlot, int16_t, 18) VM_FIELD(Count, int32_t, 20)), VM_FILL(2, -1, 12, 2, 4)) \
+  N(173, 173, 24, 24, kSerialCopied, (VM_FIELD(Tab, int16_t, 12) VM_FIELD(StoreSlot, int16_t, 14) VM_FIELD(TargetSlot, int16_t, 16) VM_FIELD(Pocket, int16_t, 18) VM_FIELD(Count, int32_t, 20)), VM_FILL(2, -1, 12, 2, 4)) \
   X(174, 174, 20, 20, kSerialCopied) \
   X(175, 175, 20, 20, kSerialCopied) \
-  X(176, 176, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 4)) \
+  N(176, 176, 20, 20, kSerialCopied, (VM_FIELD(SourceTab, uint8_t, 12) VM_FIELD(SourceCell, uint8_t, 13) VM_FIELD(TargetTab, uint8_t, 14) VM_FIELD(TargetCell, uint8_t, 15) VM_FIELD(Count, int32_t, 16)), VM_FILL(1, -1, 12, 1, 4)) \
   X(201, 201, 16, 16, kSerialZero) \
   X(204, 204, 20, 20, kSerialZero) \
   X(206, 206, 16, 16, kSerialZero) \
