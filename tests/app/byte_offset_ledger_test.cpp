@@ -118,6 +118,7 @@ struct Site {
   std::string object;  // the name the offset is taken from (`m`, `msg`), empty if unknown
   uint32_t offset = 0;
   size_t end = 0;
+  bool pointer = false;  // read through a raw pointer (`m[12]`, `GetLe32(m + 12)`)
 };
 
 // The site starting at the word at `i`, if there is one.
@@ -146,6 +147,7 @@ bool SiteAt(std::string_view s, size_t i, Site* site) {
     const size_t end = Literal(s, SkipSpace(s, j + 1), &site->offset);
     if (end == std::string::npos) return false;
     site->object = WordAt(chain, 0);
+    site->pointer = site->object.size() == chain.size();
     site->end = end;
     return true;
   }
@@ -171,6 +173,7 @@ bool SiteAt(std::string_view s, size_t i, Site* site) {
       const size_t close = SkipSpace(s, end);
       if (close >= s.size() || s[close] != ']') return false;
       site->object = word;
+      site->pointer = true;
       site->end = close + 1;
       return true;
     }
@@ -179,6 +182,7 @@ bool SiteAt(std::string_view s, size_t i, Site* site) {
       const size_t end = Literal(s, SkipSpace(s, j + 1), &site->offset);
       if (end == std::string::npos) return false;
       site->object = word;
+      site->pointer = true;
       site->end = end;
       return true;
     }
@@ -256,8 +260,20 @@ std::map<uint32_t, std::vector<NamedField>> NamedFields(std::string_view table) 
 // `const uint8_t* m = info.data();`. Later declarations of a name replace earlier ones.
 class MessageNames {
  public:
-  void Declare(const std::string& name, uint32_t id) { ids_[name] = id; }
-  void Forget(const std::string& name) { ids_.erase(name); }
+  void Declare(const std::string& name, uint32_t id) {
+    ids_[name] = id;
+    pointers_.erase(name);
+  }
+  // A `uint8_t*` into a message: the only name that `name[12]` and `name + 12` read through.
+  void DeclarePointer(const std::string& name, uint32_t id) {
+    ids_[name] = id;
+    pointers_.insert(name);
+  }
+  void Forget(const std::string& name) {
+    ids_.erase(name);
+    pointers_.erase(name);
+  }
+  bool IsPointer(const std::string& name) const { return pointers_.count(name) != 0; }
   const uint32_t* Find(const std::string& name) const {
     const auto it = ids_.find(name);
     return it == ids_.end() ? nullptr : &it->second;
@@ -317,7 +333,7 @@ class MessageNames {
       const size_t after = k + from.size();
       if (known != nullptr &&
           (s.compare(after, 7, ".data()") == 0 || s.compare(after, 8, "->data()") == 0)) {
-        Declare(name, *known);
+        DeclarePointer(name, *known);
       } else {
         Forget(name);
       }
@@ -340,6 +356,7 @@ class MessageNames {
   }
 
   std::map<std::string, uint32_t> ids_;
+  std::set<std::string> pointers_;
 };
 
 const NamedField* Covering(const std::vector<NamedField>& fields, uint32_t offset) {
@@ -370,7 +387,7 @@ std::vector<std::string> NamedFieldSites(std::string_view blanked,
       const uint32_t* id = names.Find(site.object);
       // A raw name is a pointer only when declared as one; `msg.data() + 12` and the member
       // forms know their object.
-      if (id != nullptr && named.count(*id) != 0) {
+      if (id != nullptr && named.count(*id) != 0 && site.pointer == names.IsPointer(site.object)) {
         if (const NamedField* f = Covering(named.at(*id), site.offset)) {
           found.push_back(std::to_string(LineOf(blanked, i)) + ": " + f->name + " of " +
                           std::to_string(*id) + " at offset " + std::to_string(site.offset));
@@ -383,7 +400,9 @@ std::vector<std::string> NamedFieldSites(std::string_view blanked,
     if (!raw_name && !AfterMember(blanked, i)) {
       if (const uint32_t* id = names.Find(word); id != nullptr && named.count(*id) != 0) {
         size_t j = i + word.size();
-        if (blanked.compare(j, 7, ".data()") == 0) j += 7;
+        const bool through_data = blanked.compare(j, 7, ".data()") == 0;
+        if (through_data) j += 7;
+        if (through_data == names.IsPointer(word)) j = blanked.size();  // no access of a message
         j = SkipSpace(blanked, j);
         uint32_t offset = 0;
         size_t end = std::string::npos;
@@ -462,6 +481,8 @@ TEST(ByteOffsetSites, AreFoundWhereTheyReadANamedField) {
     FieldMsg531 n;
 }
     d = n.U8(12) + coupleInfo.data()[12];
+    std::array<uint32_t, 13> coupleInfo{};
+    e = coupleInfo[12];
   )");
   EXPECT_EQ(NamedFieldSites(text, named, members),
             (std::vector<std::string>{
