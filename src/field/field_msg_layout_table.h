@@ -57,7 +57,7 @@
   X(89, 89, 28, 28, kSerialCopied) \
   X(90, 90, 36, 36, kSerialCopied) \
   X(91, 91, 40, 40, kSerialCopied) \
-  X(92, 92, 192, 192, kSerialCopied, VM_FILL(1, 1, 153, 1, 8), VM_FILL(1, 1, 178, 1, 2)) \
+  N(92, 92, 192, 192, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(E4, uint32_t, 16) VM_FIELD(E7, uint32_t, 20) VM_FIELD(E8, uint32_t, 24) VM_FIELD(E5, uint32_t, 28) VM_FIELD(E6, uint32_t, 32) VM_FIELD(E1, uint32_t, 36) VM_FIELD(E2, uint32_t, 40) VM_FIELD(E0, uint32_t, 44) VM_FIELD(E3, uint32_t, 48) VM_FIELD(PetId, uint32_t, 52) VM_FIELD(E9, uint32_t, 56) VM_FIELD(PetBId, uint32_t, 60) VM_FIELD(E10, uint32_t, 64) VM_FIELD(BaseLookId, uint32_t, 68) VM_FIELD(PetLevel, uint8_t, 92) VM_FIELD(PetValue1, int32_t, 96) VM_FIELD(PetValue2, int32_t, 100) VM_FIELD(PetExp, uint32_t, 104) VM_FIELD(PetDecoId, uint32_t, 108) VM_FIELD(PetOption, uint32_t, 112) VM_FIELD(PetChanged, uint8_t, 116) VM_FIELD(PetBLevel, uint8_t, 137) VM_FIELD(PetBRenew, uint8_t, 138) VM_FIELD(PetBValue1, int32_t, 140) VM_FIELD(PetBValue2, int32_t, 144) VM_FIELD(PetBExp, uint32_t, 148) VM_FIELD(PetFlag, uint8_t, 152) VM_FIELD(ShowE9, uint8_t, 153) VM_FIELD(ShowE2, uint8_t, 154) VM_FIELD(ShowE5, uint8_t, 155) VM_FIELD(ShowE3, uint8_t, 156) VM_FIELD(PartValueFlagA, uint8_t, 157) VM_FIELD(PartValueFlagB, uint8_t, 158) VM_FIELD(PcBangGrade, uint8_t, 159) VM_FIELD(ShowE10, uint8_t, 160) VM_FIELD(PartValueA, int16_t, 162) VM_FIELD(PartValueB, int16_t, 164) VM_FIELD(PartByte, uint8_t, 166) VM_FIELD(SeanceId, uint32_t, 168) VM_FIELD(SeanceLevel, uint8_t, 172) VM_FIELD(SoulPartValue, int16_t, 174) VM_FIELD(RidingPet, uint8_t, 176) VM_FIELD(WeddingRole, int8_t, 177) VM_FIELD(ShowE7, uint8_t, 178) VM_FIELD(ShowE8, uint8_t, 179) VM_FIELD(KeepCompanions, uint8_t, 188)), VM_FILL(1, 1, 153, 1, 8), VM_FILL(1, 1, 178, 1, 2)) \
   X(93, 93, 20, 20, kSerialCopied) \
   X(94, 94, 16, 16, kSerialCopied) \
   X(95, 95, 16, 16, kSerialCopied) \
@@ -86,9 +86,9 @@
   X(119, 119, 24, 24, kSerialZero) \
   X(120, 120, 16, 16, kSerialZero) \
   X(121, 121, 2252, 2252, kSerialCopied) \
-  X(122, 122, 16, 16, kSerialCopied) \
-  X(123, 123, 16, 16, kSerialCopied) \
-  X(124, 124, 24, 24, kSerialCopied) \
+  N(122, 122, 16, 16, kSerialCopied, (VM_FIELD(QuestId, uint16_t, 12))) \
+  N(123, 123, 16, 16, kSerialCopied, (VM_FIELD(QuestId, uint16_t, 12))) \
+  N(124, 124, 24, 24, kSerialCopied, (VM_FIELD(QuestId, uint16_t, 12) VM_FIELD(RewardValue, uint32_t, 16) VM_FIELD(PvpRewardPoints, uint16_t, 20))) \
   X(125, 125, 20, 20, kSerialCopied) \
   X(128, 128, 28, 28, kSerialCopied) \
   X(130, 130, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 1, 4)) \
@@ -110,7 +110,7 @@
   X(157, 157, 500, 500, kSerialCopied, VM_FILL(4, -1, 12, 80, 6), VM_FILL(1, -1, 86, 80, 6), VM_FILL(1, -1, 87, 80, 6), VM_FILL(1, -1, 88, 80, 6), VM_FILL(1, -1, 89, 80, 6)) \
   X(158, 158, 492, 492, kSerialCopied, VM_FILL(4, -1, 12, 80, 6), VM_FILL(1, -1, 86, 80, 6), VM_FILL(1, -1, 87, 80, 6), VM_FILL(1, -1, 88, 80, 6), VM_FILL(1, -1, 89, 80, 6)) \
   X(159, 159, 12, 12, kSerialCopied) \
-  X(160, 160, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  N(160, 160, 16, 16, kSerialCopied, (VM_FIELD(PartyMemberId, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(161, 161, 32, 32, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(163, 163, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 4, 3)) \
   X(164, 164, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -121,11 +121,11 @@
   X(169, 169, 208, 208, kSerialCopied, VM_FILL(4, -1, 12, 8, 24), VM_FILL(2, -1, 16, 8, 24), VM_FILL(2, -1, 18, 8, 24)) \
   X(170, 170, 7380, 7380, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_RECORD(kItemDataRecord, 16, 184, 40)) \
   X(171, 171, 20, 20, kSerialCopied) \
-  X(172, 172, 24, 24, kSerialCopied, VM_FILL(2, -1, 12, 2, 4)) \
-  X(173, 173, 24, 24, kSerialCopied, VM_FILL(2, -1, 12, 2, 4)) \
+  N(172, 172, 24, 24, kSerialCopied, (VM_FIELD(Pocket, int16_t, 12) VM_FIELD(Slot, int16_t, 14) VM_FIELD(Tab, int16_t, 16) VM_FIELD(TargetSlot, int16_t, 18) VM_FIELD(Count, int32_t, 20)), VM_FILL(2, -1, 12, 2, 4)) \
+  N(173, 173, 24, 24, kSerialCopied, (VM_FIELD(Tab, int16_t, 12) VM_FIELD(StoreSlot, int16_t, 14) VM_FIELD(TargetSlot, int16_t, 16) VM_FIELD(Pocket, int16_t, 18) VM_FIELD(Count, int32_t, 20)), VM_FILL(2, -1, 12, 2, 4)) \
   X(174, 174, 20, 20, kSerialCopied) \
   X(175, 175, 20, 20, kSerialCopied) \
-  X(176, 176, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 4)) \
+  N(176, 176, 20, 20, kSerialCopied, (VM_FIELD(SourceTab, uint8_t, 12) VM_FIELD(SourceCell, uint8_t, 13) VM_FIELD(TargetTab, uint8_t, 14) VM_FIELD(TargetCell, uint8_t, 15) VM_FIELD(Count, int32_t, 16)), VM_FILL(1, -1, 12, 1, 4)) \
   X(201, 201, 16, 16, kSerialZero) \
   X(204, 204, 20, 20, kSerialZero) \
   X(206, 206, 16, 16, kSerialZero) \
@@ -147,9 +147,9 @@
   X(228, 228, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(229, 229, 12, 12, kSerialZero) \
   X(230, 230, 5056, 5056, kSerialZero) \
-  X(231, 231, 60, 60, kSerialZero, VM_FILL(2, -1, 16, 2, 3), VM_FILL(1, 1, 22, 0, 1), VM_FILL(1, 1, 56, 0, 1)) \
+  N(231, 231, 60, 60, kSerialZero, (VM_FIELD(ItemId, int32_t, 12) VM_FIELD(EntryValue1, uint16_t, 16) VM_FIELD(EntryValue2, uint16_t, 18) VM_FIELD(EntryValue3, uint16_t, 20) VM_FIELD(PaymentKind, uint16_t, 22) VM_FIELD(Byte56, uint8_t, 56)), VM_FILL(2, -1, 16, 2, 3), VM_FILL(1, 1, 22, 0, 1), VM_FILL(1, 1, 56, 0, 1)) \
   X(232, 232, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(233, 233, 76, 76, kSerialZero, VM_FILL(2, -1, 36, 2, 4)) \
+  N(233, 233, 76, 76, kSerialZero, (VM_FIELD(ItemId, int32_t, 12) VM_FIELD(OptionValueA, uint16_t, 36) VM_FIELD(OptionValueB, uint16_t, 38) VM_FIELD(OptionValueC, uint16_t, 40) VM_FIELD(PaymentKind, uint16_t, 42)), VM_FILL(2, -1, 36, 2, 4)) \
   X(234, 234, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(239, 239, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(240, 240, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -195,7 +195,7 @@
   X(315, 315, 16, 16, kSerialZero) \
   X(316, 316, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(318, 318, 16, 16, kSerialZero) \
-  X(319, 319, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(319, 319, 16, 16, kSerialZero, (VM_FIELD(RequestKind, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(322, 322, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
   X(323, 323, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
   X(325Bare, 325, 12, 12, kSerialZero) \
@@ -255,7 +255,7 @@
   X(415, 415, 12, 12, kSerialZero) \
   X(416, 416, 256, 256, kSerialZero) \
   X(417, 417, 16, 16, kSerialZero) \
-  X(418, 418, 16, 16, kSerialZero) \
+  N(418, 418, 16, 16, kSerialZero, (VM_FIELD(ShareExperience, uint32_t, 12))) \
   X(419, 419, 24, 24, kSerialZero, VM_FILL(2, -1, 20, 0, 1)) \
   X(420, 420, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
   X(421, 421, 1932, 1932, kSerialZero, VM_FILL(4, -1, 52, 128, 15), VM_FILL(2, -1, 84, 128, 15)) \
@@ -525,7 +525,7 @@
   X(747, 747, 16, 16, kSerialZero) \
   X(748, 748, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(750, 750, 20, 20, kSerialZero) \
-  X(755, 755, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(755, 755, 20, 20, kSerialZero, (VM_FIELD(BuybackIndex, int32_t, 12) VM_FIELD(ItemId, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(756, 756, 1128, 1128, kSerialZero, VM_FILL(4, 100, 552, 4, 12)) \
   X(757, 757, 24, 24, kSerialZero, VM_FILL(1, -1, 20, 0, 1)) \
   X(759, 759, 40, 40, kSerialZero) \
@@ -573,7 +573,7 @@
   X(804, 804, 52, 52, kSerialZero) \
   X(805, 805, 24, 24, kSerialZero) \
   X(806, 806, 36, 36, kSerialZero) \
-  X(807, 807, 48, 48, kSerialZero) \
+  N(807, 807, 48, 48, kSerialZero, (VM_FIELD(ItemId, uint32_t, 12))) \
   X(808, 808, 16, 16, kSerialZero) \
   X(809, 809, 20, 20, kSerialZero, VM_FILL(1, -1, 16, 1, 3)) \
   X(810, 810, 16, 16, kSerialZero) \
@@ -612,7 +612,7 @@
   X(861, 861, 812, 812, kSerialZero) \
   X(862, 862, 24, 24, kSerialZero) \
   X(863, 863, 20, 20, kSerialZero) \
-  X(864, 864, 16, 16, kSerialZero) \
+  N(864, 864, 16, 16, kSerialZero, (VM_FIELD(OptionState, uint32_t, 12))) \
   X(866, 866, 12, 12, kSerialZero) \
   X(867, 867, 20, 20, kSerialZero) \
   X(868, 868, 12, 12, kSerialZero) \
@@ -639,6 +639,7 @@
   X(921, 921, 24, 24, kSerialZero) \
   X(922, 922, 16, 16, kSerialZero) \
   X(923, 923, 32, 32, kSerialZero, VM_FILL(4, 100, 16, 4, 4)) \
+  N(924, 924, 16, 16, kSerialZero, (VM_FIELD(LootMode, uint8_t, 12))) \
   X(925, 925, 12, 12, kSerialZero) \
   X(926, 926, 16, 16, kSerialZero) \
   X(927, 927, 16, 16, kSerialZero) \

@@ -221,8 +221,7 @@ void OnQuestTimeout(const uint8_t* message, size_t available) {
   if (static_cast<int16_t>(GetLe16(r.data() + 14)) == -1) {
     NetShowMessage(NetString(1032013));
     FieldMsg123 fail;
-    fail.Init();
-    fail.SetU16(12, GetLe16(r.data() + 12));
+    fail.Init().SetQuestId(GetLe16(r.data() + 12));
     GetFieldServer().SendMsg123(fail.data());
   }
   const int32_t level = AccountLevel.load();

@@ -129,10 +129,6 @@ bool IsViewFlagOn() {
   return IsDialogVisible(kQuestCallDialogId) || IsDialogVisible(kQuestCallClosedDialogId);
 }
 
-int32_t GetFixedCount194() {
-  return 194;
-}
-
 bool IsStatePair3And4() {
   return ChapterIndex.load() == 3 && ChapterPhase.load() == 4;
 }

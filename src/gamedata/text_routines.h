@@ -26,7 +26,6 @@ bool HideDialogAndSetPending();
 void ToggleViewFlagDialogs(bool hide);
 bool IsViewFlagOn();
 
-int32_t GetFixedCount194();
 bool IsStatePair3And4();  // character selection, running
 bool IsStateFive();       // server index 5
 bool IsCode1012();        // the numeric launch parameter

@@ -92,7 +92,7 @@ std::u16string PetBName(uint32_t pet_b_id, const std::u16string& name) {
 void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
   if (g_pProject == nullptr || g_pProject->loaded == 0 || g_pProject->GetMapView() == nullptr)
     return;
-  const auto character_id = static_cast<int32_t>(m.U32(12));
+  const auto character_id = static_cast<int32_t>(m.CharacterId());
   MaskHiddenEquipment(m.data(), kEquip);
   const PlayerEquipIds ids = EquipIdsAt(m.data(), kEquip);
   const auto base_look = static_cast<int32_t>(m.U32(kBaseLookAt));
@@ -100,8 +100,8 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
   const auto pet_b_id = static_cast<int32_t>(m.U32(kPetBIdAt));
   const std::u16string pet_name = Text(m, 72, 20);
   const std::u16string pet_b_name = PetBName(m.U32(kPetBIdAt), Text(m, 117, 20));
-  const uint8_t pet_changed = m.U8(116);
-  const uint8_t keep = m.U8(188);
+  const uint8_t pet_changed = m.PetChanged();
+  const uint8_t keep = m.KeepCompanions();
   const bool own = character_id == MyCharacterId && stage.LocalPlayer != nullptr;
 
   if (own) {
@@ -118,11 +118,11 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
     jObject_Seance* own_spirit = g_pProject->GetSeance(0);
     jObject_PET* own_pet = g_pProject->GetPet(0);
     jObject_PET* own_pet_b = g_pProject->petsB.At(0);
-    const auto seance_id = static_cast<int32_t>(m.U32(168));
+    const auto seance_id = static_cast<int32_t>(m.SeanceId());
     if (stage.Map().SpecialMapFlag == 0) {
       if (keep == 0) {
-        if (jObject_Seance* s = SpawnSeance(stage, seance_id, m.U8(172), &me, true)) {
-          s->spawnByteA = m.U8(40);
+        if (jObject_Seance* s = SpawnSeance(stage, seance_id, m.SeanceLevel(), &me, true)) {
+          s->spawnByteA = static_cast<uint8_t>(m.E2());
           me.m_hasSeance = 1;
         } else {
           me.m_hasSeance = 0;
@@ -133,34 +133,35 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
       const uint32_t own_option =
           g_pMyInfoState != nullptr ? g_pMyInfoState->Pets().ownPetA.option : 0;
       if (keep == 0 &&
-          ((pet_id > 0 && m.U32(112) != own_option) || !(pet_in_use && pet_changed == 0))) {
-        jObject_PET* pet = SpawnPet(stage, pet_id, pet_name, m.U8(92), m.I32(96), m.I32(100),
-                                    m.U32(104), m.U32(108), m.U32(112), m.U8(152), &me, true);
-        if (g_pMyInfoState != nullptr) g_pMyInfoState->Pets().ownPetA.option = m.U32(112);
+          ((pet_id > 0 && m.PetOption() != own_option) || !(pet_in_use && pet_changed == 0))) {
+        jObject_PET* pet =
+            SpawnPet(stage, pet_id, pet_name, m.PetLevel(), m.PetValue1(), m.PetValue2(),
+                     m.PetExp(), m.PetDecoId(), m.PetOption(), m.PetFlag(), &me, true);
+        if (g_pMyInfoState != nullptr) g_pMyInfoState->Pets().ownPetA.option = m.PetOption();
         if (pet != nullptr)
           pet->appearFlag = 1;
         else
           FadeOutCompanion(own_pet);
       }
       const bool renew = own_pet_b == nullptr || own_pet_b->inUse == 0 ||
-                         own_pet_b->typeId != pet_b_id || m.U8(138) != 0;
+                         own_pet_b->typeId != pet_b_id || m.PetBRenew() != 0;
       jObject_PET* pet_b = nullptr;
       const bool tried = keep == 0 && renew;
       if (tried) {
-        pet_b = SpawnPetB(stage, pet_b_id, pet_b_name, m.U8(137), m.I32(140), m.I32(144),
-                          m.U32(148), 0, 0, 0, &me, true);
+        pet_b = SpawnPetB(stage, pet_b_id, pet_b_name, m.PetBLevel(), m.PetBValue1(),
+                          m.PetBValue2(), m.PetBExp(), 0, 0, 0, &me, true);
         if (pet_b != nullptr) pet_b->appearFlag = 1;
       }
-      if ((tried && pet_b == nullptr && pet_b_id < 1) || m.I32(144) < 1)
+      if ((tried && pet_b == nullptr && pet_b_id < 1) || m.PetBValue2() < 1)
         FadeOutCompanion(own_pet_b);
     } else {
       if (!(own_spirit != nullptr && own_spirit->inUse != 0 && own_spirit->typeId == seance_id)) {
         jObject_Seance* s =
-            seance_id > 0 ? SpawnSeance(stage, seance_id, m.U8(172), &me, true) : nullptr;
+            seance_id > 0 ? SpawnSeance(stage, seance_id, m.SeanceLevel(), &me, true) : nullptr;
         me.m_hasSeance = s != nullptr ? 1 : 0;
         if (s == nullptr) FadeOutCompanion(own_spirit);
       }
-      const uint32_t deco = m.U32(108);
+      const uint32_t deco = m.PetDecoId();
       const bool deco_matches =
           own_pet != nullptr &&
           ((deco >= 9220011 && deco <= 9229999) ? own_pet->equipItemId == static_cast<int32_t>(deco)
@@ -168,39 +169,39 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
                                                 : true);
       if (!(own_pet != nullptr && own_pet->inUse != 0 && own_pet->typeId == pet_id &&
             deco_matches)) {
-        jObject_PET* pet = pet_id > 0
-                               ? SpawnPet(stage, pet_id, pet_name, m.U8(92), m.I32(96), m.I32(100),
-                                          m.U32(104), deco, m.U32(112), m.U8(152), &me, true)
-                               : nullptr;
+        jObject_PET* pet = pet_id > 0 ? SpawnPet(stage, pet_id, pet_name, m.PetLevel(),
+                                                 m.PetValue1(), m.PetValue2(), m.PetExp(), deco,
+                                                 m.PetOption(), m.PetFlag(), &me, true)
+                                      : nullptr;
         if (pet == nullptr) FadeOutCompanion(own_pet);
       }
       if (!(own_pet_b != nullptr && own_pet_b->inUse != 0 && own_pet_b->typeId == pet_b_id)) {
-        jObject_PET* pet_b = pet_b_id > 0
-                                 ? SpawnPetB(stage, pet_b_id, pet_b_name, m.U8(137), m.I32(140),
-                                             m.I32(144), m.U32(148), 0, 0, 0, &me, true)
-                                 : nullptr;
+        jObject_PET* pet_b =
+            pet_b_id > 0 ? SpawnPetB(stage, pet_b_id, pet_b_name, m.PetBLevel(), m.PetBValue1(),
+                                     m.PetBValue2(), m.PetBExp(), 0, 0, 0, &me, true)
+                         : nullptr;
         if (pet_b == nullptr) FadeOutCompanion(own_pet_b);
       }
     }
-    me.m_weddingRole = static_cast<int8_t>(m.U8(177));
+    me.m_weddingRole = static_cast<int8_t>(static_cast<uint8_t>(m.WeddingRole()));
   } else if (character_id != MyCharacterId) {
     for (jObject_Player& p : g_pProject->players) {
       if (p.inUse == 0 || p.serverId != character_id) continue;
       PlayerEquipIds dressed = ids;
-      if (m.U8(176) != 0 && stage.Map().SpecialMapFlag == 0) {
+      if (m.RidingPet() != 0 && stage.Map().SpecialMapFlag == 0) {
         if (const uint32_t costume = RidingCostumeOf(m.U32(kPetIdAt)); costume != 0)
           dressed.hat = static_cast<int32_t>(costume);
       }
       StoreEquipIds(p, dressed, base_look, true);
       ApplyPlayerEquipLook(stage, &p, dressed);
-      p.m_stageRecord.pcBangGrade = m.U8(159);
+      p.m_stageRecord.pcBangGrade = m.PcBangGrade();
       if (p.m_rideMode == 0 && p.m_soulForm == 0 && p.m_soulDressFlag == 0) {
         p.sprite = LoadAvatarPart(base_look);
         p.motionSet = GetAvatarPart(base_look);
       }
       if (pet_changed == 0) {
-        if (jObject_Seance* s =
-                SpawnSeance(stage, static_cast<int32_t>(m.U32(168)), m.U8(172), &p, false)) {
+        if (jObject_Seance* s = SpawnSeance(stage, static_cast<int32_t>(m.SeanceId()),
+                                            m.SeanceLevel(), &p, false)) {
           s->spawnByteA = p.m_look5;
           p.m_stageRecord.hasSeance = 1;
         } else {
@@ -208,25 +209,27 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
           p.m_stageRecord.hasSeance = 0;
         }
       } else if (keep == 0) {
-        jObject_PET* pet = SpawnPet(stage, pet_id, pet_name, m.U8(92), m.I32(96), m.I32(100),
-                                    m.U32(104), m.U32(108), m.U32(112), m.U8(152), &p, false);
+        jObject_PET* pet =
+            SpawnPet(stage, pet_id, pet_name, m.PetLevel(), m.PetValue1(), m.PetValue2(),
+                     m.PetExp(), m.PetDecoId(), m.PetOption(), m.PetFlag(), &p, false);
         if (pet == nullptr) {
           if (pet_id > 0)
-            p.m_stageRecord.petA = {pet_id,     pet_name,   m.U8(92),   m.I32(96), m.I32(100),
-                                    m.U32(104), m.U32(108), m.U32(112), m.U8(152)};
+            p.m_stageRecord.petA = {pet_id,        pet_name,      m.PetLevel(),
+                                    m.PetValue1(), m.PetValue2(), m.PetExp(),
+                                    m.PetDecoId(), m.PetOption(), m.PetFlag()};
           FadeOutCompanion(g_pProject->FindPetByOwnerId(character_id, 0));
-        } else if (m.U8(176) == 1) {
+        } else if (m.RidingPet() == 1) {
           pet->fadeState = 2;
           pet->fadeValue = 255.0f;
-        } else if (m.U8(176) != 0) {
+        } else if (m.RidingPet() != 0) {
           pet->appearFlag = 1;
         }
-        jObject_PET* pet_b = SpawnPetB(stage, pet_b_id, pet_b_name, m.U8(137), m.I32(140),
-                                       m.I32(144), m.U32(148), 0, 0, 0, &p, false);
+        jObject_PET* pet_b = SpawnPetB(stage, pet_b_id, pet_b_name, m.PetBLevel(), m.PetBValue1(),
+                                       m.PetBValue2(), m.PetBExp(), 0, 0, 0, &p, false);
         if (pet_b == nullptr) {
           if (pet_b_id > 0)
-            p.m_stageRecord.petB = {pet_b_id,   pet_b_name, m.U8(137),
-                                    m.I32(140), m.I32(144), m.U32(148)};
+            p.m_stageRecord.petB = {pet_b_id,       pet_b_name,     m.PetBLevel(),
+                                    m.PetBValue1(), m.PetBValue2(), m.PetBExp()};
           FadeOutCompanion(g_pProject->FindPetBByOwnerId(character_id, 0));
         } else {
           pet_b->appearFlag = 1;

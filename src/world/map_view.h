@@ -97,7 +97,6 @@ class jMapView {
   // negative coordinates, beyond the grid or where there is no cell.
   int32_t GetTileAttribute(int32_t layer, int32_t x, int32_t y) const;
   MapCell* GetTileCell(int32_t layer, int32_t x, int32_t y) const;
-  static int32_t GetTileSize() { return kTileSize; }
 
   // Floor queries of the movement code (layers 1 and 2; others find nothing).
   bool IsOnFloorLine(int32_t layer, double x, double y) const;

@@ -176,7 +176,6 @@ TEST_F(ViewDialogsTest, PendingHideWaitsForThePlayersMode) {
 }
 
 TEST(TextRoutinesTest, StateQuestions) {
-  EXPECT_EQ(GetFixedCount194(), 194);
   ChapterIndex = 3;
   ChapterPhase = 4;
   EXPECT_TRUE(IsStatePair3And4());

@@ -124,7 +124,6 @@ TEST_F(MapViewTest, AttributeUnderAPixel) {
   EXPECT_EQ(view_.GetTileAttribute(1, 40, -1), -1);
   EXPECT_EQ(view_.GetTileAttribute(3, 40, 70), -1);
   EXPECT_EQ(view_.GetTileCell(1, 5000, 0), nullptr);
-  EXPECT_EQ(jMapView::GetTileSize(), 32);
 }
 
 TEST_F(MapViewTest, ConsecutiveSheetTilesAreOneDraw) {

@@ -60,11 +60,11 @@ void CashShop::ClearLook() {
   jObject_MyPlayer* body = TryOnBody();
   if (body == nullptr) return;
   FieldMsg92 withoutPet = m_LookOwn;
-  withoutPet.SetU32(52, 0);
+  withoutPet.SetPetId(0);
   Dress(withoutPet);
   FieldMsg92 bare;
   bare.Init();
-  bare.SetU32(12, static_cast<uint32_t>(MyCharacterId));
+  bare.SetCharacterId(static_cast<uint32_t>(MyCharacterId));
   for (size_t at : {16, 32, 68}) bare.SetU32(at, m_LookOwn.U32(at));
   std::memcpy(m_LookTry.data(), bare.data(), FieldMsg92::kBytes);
   Dress(bare);

@@ -65,7 +65,7 @@ void CashShop::FillOwnLook(jObject_MyPlayer& player) {
     if (pet.id > 0) {
       set(52, pet.id);
       PutPetName(record, 72, pet.name);
-      record.SetU8(92, pet.level);
+      record.SetPetLevel(pet.level);
       set(96, pet.value1);
       set(100, pet.value2);
       set(104, static_cast<int32_t>(pet.amount));
@@ -75,17 +75,17 @@ void CashShop::FillOwnLook(jObject_MyPlayer& player) {
     if (second.id > 0) {
       set(60, second.id);
       PutPetName(record, 117, second.name);
-      record.SetU8(137, second.level);
-      record.SetU8(138, 1);
+      record.SetPetBLevel(second.level);
+      record.SetPetBRenew(1);
       set(140, second.value1);
       set(144, second.value2);
       set(148, static_cast<int32_t>(second.amount));
     }
   }
   // The enchant word of the dress and weapon layers and the weapon's enchant byte.
-  record.SetU16(162, static_cast<uint16_t>(player.Layer(kLayerWeapon).enchantLevel()));
-  record.SetU16(164, static_cast<uint16_t>(player.Layer(kLayerDress).enchantLevel()));
-  record.SetU8(166, player.Layer(kLayerWeapon).enchant(0));
+  record.SetPartValueA(static_cast<uint16_t>(player.Layer(kLayerWeapon).enchantLevel()));
+  record.SetPartValueB(static_cast<uint16_t>(player.Layer(kLayerDress).enchantLevel()));
+  record.SetPartByte(player.Layer(kLayerWeapon).enchant(0));
   std::memcpy(m_LookOwn.data(), record.data(), FieldMsg92::kBytes);
 }
 

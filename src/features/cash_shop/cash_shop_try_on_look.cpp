@@ -45,13 +45,13 @@ struct Look {
     PutCodePageField(m.data() + at, 20, ServiceCodePage(), text);
   }
   void NewPet() {
-    m.SetU8(92, 1);
+    m.SetPetLevel(1);
     Set(96, 1);
     Set(100, 1);
     Set(104, 0);
   }
   void NewSecondPet() {
-    m.SetU8(137, 1);
+    m.SetPetBLevel(1);
     Set(140, 1);
     Set(144, 1);
     Set(148, 0);
@@ -140,7 +140,7 @@ void CashShop::ComposeTryOnLook() {
     r.Set(52, tryOn.Get(52));
     std::memcpy(record.data() + 72, m_LookTry.data() + 72, 19);
     record.SetU8(91, 0);
-    record.SetU8(92, m_LookTry.U8(92));
+    record.SetPetLevel(m_LookTry.PetLevel());
     for (size_t at : {96, 100, 104, 108}) r.Set(at, tryOn.Get(at));
   }
   if (has(1144)) {
@@ -151,7 +151,7 @@ void CashShop::ComposeTryOnLook() {
     r.Set(60, tryOn.Get(60));
     std::memcpy(record.data() + 117, m_LookTry.data() + 117, 19);
     record.SetU8(136, 0);
-    record.SetU8(137, m_LookTry.U8(137));
+    record.SetPetBLevel(m_LookTry.PetBLevel());
     for (size_t at : {140, 144, 148}) r.Set(at, tryOn.Get(at));
   }
   auto petBox = [&](int32_t box) {
@@ -364,15 +364,15 @@ void CashShop::ComposeTryOnLook() {
     }
   }
 
-  record.SetU16(162, m_LookOwn.U16(162));
-  record.SetU16(164, m_LookOwn.U16(164));
-  record.SetU8(166, m_LookOwn.U8(166));
+  record.SetPartValueA(m_LookOwn.PartValueA());
+  record.SetPartValueB(m_LookOwn.PartValueB());
+  record.SetPartByte(m_LookOwn.PartByte());
   r.Set(68, own.Get(68));
 
   std::memcpy(m_LookTry.data(), record.data(), FieldMsg92::kBytes);
-  if (randomPet) m_LookTry.SetU32(52, 0);
-  record.SetU8(157, 0);
-  record.SetU8(159, 0);
+  if (randomPet) m_LookTry.SetPetId(0);
+  record.SetPartValueFlagA(0);
+  record.SetPcBangGrade(0);
   if (m_fnAppearance) m_fnAppearance(record);
 
   jObject_MyPlayer* body = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;

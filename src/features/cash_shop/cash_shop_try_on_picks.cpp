@@ -199,8 +199,8 @@ bool CashShop::PickGridCell(int32_t cell, bool repick) {
         field(44, -1);
         break;
       case 1126:
-        field(44, m_LookOwn.I32(44));
-        GetCashShopState().ShopMotionItemOverride = m_LookOwn.I32(64);
+        field(44, static_cast<int32_t>(m_LookOwn.E0()));
+        GetCashShopState().ShopMotionItemOverride = static_cast<int32_t>(m_LookOwn.E10());
         break;
       case 1141:
       case 1145:
@@ -294,7 +294,7 @@ bool CashShop::PickGridCell(int32_t cell, bool repick) {
       if (const size_t at = MixedLookField(was); at != 0) field(at, 0);
       if (was == 20) {
         field(64, 0);
-        GetCashShopState().ShopMotionItemOverride = m_LookOwn.I32(64);
+        GetCashShopState().ShopMotionItemOverride = static_cast<int32_t>(m_LookOwn.E10());
       } else if (was == 14 && Pick(1181) == -1) {
         HidePartPreview(old);
       } else if (was == 15) {

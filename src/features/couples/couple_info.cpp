@@ -138,7 +138,7 @@ void CoupleSystem::OnCoupleInfo(const uint8_t* record, size_t size) {
   std::memset(coupleInfo.data(), 0, FieldMsg531::kBytes);
   std::memcpy(coupleInfo.data(), record, std::min(size, FieldMsg531::kBytes));
   const uint8_t* m = coupleInfo.data();
-  if (m[12] <= 3) relationKind = m[12];
+  if (coupleInfo.RelationKind() <= 3) relationKind = coupleInfo.RelationKind();
   if (partnerAvatar) {
     partnerAvatar->Reset();
     CoupleSetFigureBytes(*partnerAvatar, m[34], m + 36);
@@ -184,7 +184,7 @@ void CoupleSystem::OnCoupleInfo(const uint8_t* record, size_t size) {
   if (wedding != nullptr) wedding->coupleValue = number;
   CoupleSetStatic(window, kMessengerCoupleTimeText,
                   CoupleTime(static_cast<int32_t>(GetLe32(m + 124)), true));
-  const uint8_t channel = m[112];
+  const uint8_t channel = coupleInfo.PartnerChannel();
   if (channel == 0) {
     CoupleSetStatic(window, kMessengerCoupleStatusText,
                     CoupleTime(static_cast<int32_t>(GetLe32(m + 128)), true));

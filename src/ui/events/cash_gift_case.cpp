@@ -96,13 +96,10 @@ bool SendGift(const CGUIDialog& gift, int32_t itemId, uint16_t a, uint16_t b, ui
   FieldMsg233 m;
   m.Init();
   m.SetU32(8, SendSerial.load());
-  m.SetU32(12, static_cast<uint32_t>(itemId));
+  m.SetItemId(itemId);
   PutCodePageField(m.data() + kGiftRecipientAt, kRecipientBytes, ServiceCodePage(),
                    EditText(gift, 70120));
-  m.SetU16(36, a);
-  m.SetU16(38, b);
-  m.SetU16(40, c);
-  m.SetU16(42, payKind);
+  m.SetOptionValueA(a).SetOptionValueB(b).SetOptionValueC(c).SetPaymentKind(payKind);
   PutCodePageField(m.data() + kGiftNameAt, kGiftNameBytes, ServiceCodePage(), *name);
   GetFieldServer().SendPacket(m.data(), FieldMsg233::kSize);
   CashShopResultByte = 0;

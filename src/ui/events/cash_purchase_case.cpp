@@ -46,14 +46,10 @@ bool SendPurchaseRequest(int32_t itemId, uint16_t a, uint16_t b, uint16_t c, uin
   const auto name = SaleItemNameOrBox(itemId, texts);
   if (!name) return false;
   FieldMsg231 m;
-  m.Init();
-  m.SetU32(12, static_cast<uint32_t>(itemId));
-  m.SetU16(16, a);
-  m.SetU16(18, b);
-  m.SetU16(20, c);
-  m.SetU16(22, payKind);
+  m.Init().SetItemId(itemId).SetEntryValue1(a).SetEntryValue2(b).SetEntryValue3(c);
+  m.SetPaymentKind(payKind);
   PutCodePageField(m.data() + kSaleNameAt, kSaleNameBytes, ClientCodePage, *name);
-  m.SetU8(56, byte56);
+  m.SetByte56(byte56);
   GetFieldServer().SendPacket(m.data(), FieldMsg231::kSize);
   return true;
 }
@@ -148,8 +144,7 @@ void BuyDialogAPurchase(CGUIDialog& d, CGUIControl* control) {
       const ListBoxSColItem* e = list->GetItem(i);
       if (e == nullptr || static_cast<int32_t>(e->data) <= 0) continue;
       FieldMsg807 m;
-      m.Init();
-      m.SetU32(12, e->data);
+      m.Init().SetItemId(e->data);
       PutCodePageField(m.data() + kEntryTextAt, kEntryTextBytes, ClientCodePage, e->text);
       GetFieldServer().SendPacket(m.data(), FieldMsg807::kSize);
     }

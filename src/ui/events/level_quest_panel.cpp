@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
 #include "gamedata/quest_tables.h"
@@ -99,9 +100,8 @@ void PanelRelayTree() {
 }
 
 void PanelSendReport(int32_t quest, int32_t item) {
-  auto m = NewFieldMessage<24>(124);
-  PutLe16(m.data() + 12, static_cast<uint16_t>(quest));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(item));
+  FieldMsg124 m;
+  m.Init().SetQuestId(static_cast<uint16_t>(quest)).SetRewardValue(static_cast<uint32_t>(item));
   GetFieldServer().SendMsg124(m.data());
 }
 

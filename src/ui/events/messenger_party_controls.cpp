@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
@@ -58,9 +59,9 @@ void OnPartyMemberByIdButton() {
   if (name.empty()) return;
   for (const PartyMemberRecord& record : GetStaticContentState().PartyMemberList) {
     if (!SameNameIgnoringCase(record.Name(), name)) continue;
-    auto m = NewFieldMessage<16>(160);
-    PutLe32(m.data() + 12, static_cast<uint32_t>(record.characterId));
-    GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+    FieldMsg160 m;
+    m.Init().SetPartyMemberId(record.characterId);
+    GetFieldServer().SendPacket(m.data(), FieldMsg160::kSize);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -87,13 +88,13 @@ bool HasNpcObject(int32_t npc) {
 
 void SendQuestMessage(uint16_t type, int32_t quest) {
   if (type == 124) {
-    auto m = NewFieldMessage<24>(124);
-    PutLe16(m.data() + 12, static_cast<uint16_t>(quest));
+    FieldMsg124 m;
+    m.Init().SetQuestId(static_cast<uint16_t>(quest));
     GetFieldServer().SendMsg124(m.data());
     return;
   }
-  auto m = NewFieldMessage<16>(123);
-  PutLe16(m.data() + 12, static_cast<uint16_t>(quest));
+  FieldMsg123 m;
+  m.Init().SetQuestId(static_cast<uint16_t>(quest));
   GetFieldServer().SendMsg123(m.data());
 }
 

@@ -130,9 +130,7 @@ void SendPurchase(int32_t rowId, int32_t count) {
 
 void SendBuyback(int32_t index, int32_t itemId) {
   FieldMsg755 m;
-  m.Init();
-  m.SetU32(12, static_cast<uint32_t>(index));
-  m.SetU32(16, static_cast<uint32_t>(itemId));
+  m.Init().SetBuybackIndex(index).SetItemId(static_cast<uint32_t>(itemId));
   GetFieldServer().SendPacket(m.data(), FieldMsg755::kSize);
   GetNpcStoreState().BuybackRequestAllowed = 0;
 }
@@ -403,8 +401,7 @@ bool OpenRepurchaseList(GuiEvent& event) {
   ShopTradeMode = 0;
   GetNpcStoreState().BuybackRequestAllowed = 1;
   FieldMsg755 m;
-  m.Init();
-  m.SetU32(16, 0);
+  m.Init().SetItemId(0);
   GetFieldServer().SendPacket(m.data(), FieldMsg755::kSize);
   back.SetLocation(shops.NpcShopDialog.x, shops.NpcShopDialog.y);
   back.Refresh();

@@ -211,12 +211,9 @@ End DepositIntoStore(int64_t number) {
     }
   }
   FieldMsg172 m;
-  m.Init();
-  m.SetU16(12, source.container);
-  m.SetU16(14, source.cell);
-  m.SetU16(16, static_cast<uint16_t>(tab));
-  m.SetU16(18, static_cast<uint16_t>(static_cast<int16_t>(target)));
-  m.SetU32(20, static_cast<uint32_t>(*count));
+  m.Init().SetPocket(static_cast<int16_t>(source.container));
+  m.SetSlot(static_cast<int16_t>(source.cell)).SetTab(static_cast<int16_t>(tab));
+  m.SetTargetSlot(static_cast<int16_t>(target)).SetCount(*count);
   ClearBothRefs();
   GetFieldServer().SendPacket(m.data(), FieldMsg172::kSize);
   s.StoreTargetSlot = -1;
@@ -302,12 +299,9 @@ End WithdrawFromStore(int64_t number) {
   else if (s.HeldStoreItem.itemId >= 0)
     storeSlot = s.HeldStoreItem.cell;
   FieldMsg173 m;
-  m.Init();
-  m.SetU16(12, static_cast<uint16_t>(tab));
-  m.SetU16(14, static_cast<uint16_t>(storeSlot));
-  m.SetU16(16, static_cast<uint16_t>(static_cast<int16_t>(s.StoreTargetSlot)));
-  m.SetU16(18, static_cast<uint16_t>(static_cast<int16_t>(pocket)));
-  m.SetU32(20, static_cast<uint32_t>(*count));
+  m.Init().SetTab(static_cast<int16_t>(tab)).SetStoreSlot(static_cast<int16_t>(storeSlot));
+  m.SetTargetSlot(static_cast<int16_t>(s.StoreTargetSlot)).SetPocket(static_cast<int16_t>(pocket));
+  m.SetCount(*count);
   ClearBothRefs();
   GetFieldServer().SendPacket(m.data(), FieldMsg173::kSize);
   s.StoreTargetSlot = -1;

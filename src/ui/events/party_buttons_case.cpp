@@ -6,6 +6,7 @@
 
 #include "core/code_page_fonts.h"
 #include "core/text_helpers.h"
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/shared_records.h"
@@ -78,16 +79,16 @@ void ClosePartyOptionColumn(uint32_t first, uint32_t second) {
 }
 
 void SendExperienceRule(uint32_t rule) {
-  auto m = NewFieldMessage<16>(418);
-  PutLe32(m.data() + 12, rule);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  FieldMsg418 m;
+  m.Init().SetShareExperience(rule);
+  GetFieldServer().SendPacket(m.data(), FieldMsg418::kSize);
   ClosePartyOptionColumn(kPartyExpShareButton, kPartyExpMoreButton);
 }
 
 void SendLootRule(uint8_t rule) {
-  auto m = NewFieldMessage<16>(924);
-  m[12] = rule;
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  FieldMsg924 m;
+  m.Init().SetLootMode(rule);
+  GetFieldServer().SendPacket(m.data(), FieldMsg924::kSize);
   ClosePartyOptionColumn(kPartyLootFreeButton, kPartyLootBasicButton);
 }
 
@@ -166,9 +167,9 @@ void OnPartyKickOut() {
   if (GtEventHoldsParty() || GetEventMapPort().IsGtEventMap() || !PartyButtonsInParty()) return;
   if (!OwnCharacterLeadsParty()) return AddTextNotice(1050029, 255, 0, 0, 1600);
   if (const PartyMemberRecord* member = ChosenPartyMember()) {
-    auto m = NewFieldMessage<16>(160);
-    PutLe32(m.data() + 12, static_cast<uint32_t>(member->characterId));
-    GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+    FieldMsg160 m;
+    m.Init().SetPartyMemberId(member->characterId);
+    GetFieldServer().SendPacket(m.data(), FieldMsg160::kSize);
     return;
   }
   AddTextNotice(1050026, 255, 0, 0, 1600);
@@ -189,9 +190,9 @@ void OnPartyPaidRequestReply(uint32_t id) {
   } else {
     return;
   }
-  auto m = NewUnnumberedFieldMessage<16>(319);
-  PutLe32(m.data() + 12, kind);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  FieldMsg319 m;
+  m.Init().SetRequestKind(kind);
+  GetFieldServer().SendPacket(m.data(), FieldMsg319::kSize);
 }
 
 void OnPartyLeaveReply() {

@@ -46,17 +46,16 @@ constexpr size_t kGoalRows = 4;
 
 void SendQuest(uint16_t type, int32_t quest, uint32_t reward = 0) {
   if (type == 124) {
-    auto m = NewFieldMessage<24>(124);
-    PutLe16(m.data() + 12, static_cast<uint16_t>(quest));
-    PutLe32(m.data() + 16, reward);
+    FieldMsg124 m;
+    m.Init().SetQuestId(static_cast<uint16_t>(quest)).SetRewardValue(reward);
     GetFieldServer().SendMsg124(m.data());
   } else if (type == 122) {
-    auto m = NewFieldMessage<16>(122);
-    PutLe16(m.data() + 12, static_cast<uint16_t>(quest));
+    FieldMsg122 m;
+    m.Init().SetQuestId(static_cast<uint16_t>(quest));
     GetFieldServer().SendMsg122(m.data());
   } else {
-    auto m = NewFieldMessage<16>(123);
-    PutLe16(m.data() + 12, static_cast<uint16_t>(quest));
+    FieldMsg123 m;
+    m.Init().SetQuestId(static_cast<uint16_t>(quest));
     GetFieldServer().SendMsg123(m.data());
   }
 }
@@ -441,10 +440,9 @@ bool CompleteNpcQuest() {
     value = 1;
   else if ((npc == 4314021 && pair) || kinds == 1)
     value = 0;
-  auto m = NewFieldMessage<24>(124);
-  PutLe16(m.data() + 12, static_cast<uint16_t>(q));
-  PutLe32(m.data() + 16, value);
-  PutLe16(m.data() + 20, static_cast<uint16_t>(points));
+  FieldMsg124 m;
+  m.Init().SetQuestId(static_cast<uint16_t>(q)).SetRewardValue(value);
+  m.SetPvpRewardPoints(static_cast<uint16_t>(points));
   GetFieldServer().SendMsg124(m.data());
   QuestWindowState& s = GetQuestWindowState();
   if (s.TimedQuestActive != 0 && s.TimedQuestId == q) {
@@ -501,8 +499,7 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
       const auto* box = dynamic_cast<const CGUICheckBox*>(
           GetNpcQuestDialogs().QuestJournalDialog.GetControlById(kQuestJournalOptionCheck));
       FieldMsg864 m;
-      m.Init();
-      m.SetU32(12, box != nullptr && box->checked ? 2 : 1);
+      m.Init().SetOptionState(box != nullptr && box->checked ? 2 : 1);
       GetFieldServer().SendPacket(m.data(), FieldMsg864::kSize);
       return true;
     }

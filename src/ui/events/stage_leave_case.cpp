@@ -4,6 +4,7 @@
 #include "core/chapter_machine.h"
 #include "core/client_log.h"
 #include "core/screen_size.h"
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gui/gui_check_box.h"
@@ -83,8 +84,8 @@ bool PassLeaveChecks(Flow flow) {
 void GiveUpTimedQuest() {
   QuestWindowState& quest = GetQuestWindowState();
   if (quest.TimedQuestActive > 0 && quest.TimedQuestId >= 0) {
-    auto m = NewFieldMessage<16>(123);
-    PutLe16(m.data() + 12, static_cast<uint16_t>(quest.TimedQuestId));
+    FieldMsg123 m;
+    m.Init().SetQuestId(static_cast<uint16_t>(quest.TimedQuestId));
     GetFieldServer().SendMsg123(m.data());
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearTargetMarks();
     HideDialog(kQuestTimeDialogId);

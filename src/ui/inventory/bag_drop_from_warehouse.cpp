@@ -93,11 +93,8 @@ bool Send(CGUIInvenListBox&, const ItemDragRef& held, int32_t cell) {
           bagTab = p;
   FieldMsg173 msg;
   msg.Init();
-  msg.SetU16(12, static_cast<uint16_t>(tab));
-  msg.SetU16(14, held.cell);
-  msg.SetU16(16, static_cast<uint16_t>(cell));
-  msg.SetU16(18, static_cast<uint16_t>(bagTab));
-  msg.SetU32(20, 1);
+  msg.SetTab(static_cast<int16_t>(tab)).SetStoreSlot(static_cast<int16_t>(held.cell));
+  msg.SetTargetSlot(static_cast<int16_t>(cell)).SetPocket(static_cast<int16_t>(bagTab)).SetCount(1);
   SendToField(msg.data(), FieldMsg173::kSize);
   MoveSound();
   HeldItemRef.Clear();

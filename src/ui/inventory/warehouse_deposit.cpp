@@ -108,11 +108,8 @@ bool SingleDeposit(CGUIInvenListBox&, const ItemDragRef& choice, int32_t tab) {
   }
   FieldMsg172 msg;
   msg.Init();
-  msg.SetU16(12, choice.container);
-  msg.SetU16(14, choice.cell);
-  msg.SetU16(16, static_cast<uint16_t>(tab));
-  msg.SetU16(18, static_cast<uint16_t>(free));
-  msg.SetU32(20, 1);
+  msg.SetPocket(static_cast<int16_t>(choice.container)).SetSlot(static_cast<int16_t>(choice.cell));
+  msg.SetTab(static_cast<int16_t>(tab)).SetTargetSlot(static_cast<int16_t>(free)).SetCount(1);
   SendToField(msg.data(), FieldMsg172::kSize);
   ClearChoice();
   return false;

@@ -68,30 +68,20 @@ void SendWarehouseMessage(uint16_t type, int32_t a, int32_t b, int32_t c, int32_
                           int32_t count) {
   if (type == 173) {
     FieldMsg173 msg;
-    msg.Init();
-    msg.SetU16(12, static_cast<uint16_t>(a));
-    msg.SetU16(14, static_cast<uint16_t>(b));
-    msg.SetU16(16, static_cast<uint16_t>(c));
-    msg.SetU16(18, static_cast<uint16_t>(d));
-    msg.SetU32(20, static_cast<uint32_t>(count));
+    msg.Init().SetTab(static_cast<int16_t>(a)).SetStoreSlot(static_cast<int16_t>(b));
+    msg.SetTargetSlot(static_cast<int16_t>(c)).SetPocket(static_cast<int16_t>(d)).SetCount(count);
     SendToField(msg.data(), FieldMsg173::kSize);
   } else if (type == 172) {
     FieldMsg172 msg;
-    msg.Init();
-    msg.SetU16(12, static_cast<uint16_t>(a));
-    msg.SetU16(14, static_cast<uint16_t>(b));
-    msg.SetU16(16, static_cast<uint16_t>(c));
-    msg.SetU16(18, static_cast<uint16_t>(d));
-    msg.SetU32(20, static_cast<uint32_t>(count));
+    msg.Init().SetPocket(static_cast<int16_t>(a)).SetSlot(static_cast<int16_t>(b));
+    msg.SetTab(static_cast<int16_t>(c)).SetTargetSlot(static_cast<int16_t>(d)).SetCount(count);
     SendToField(msg.data(), FieldMsg172::kSize);
   } else {
     FieldMsg176 msg;
-    msg.Init();
-    msg.SetU8(12, static_cast<uint8_t>(a));
-    msg.SetU8(13, static_cast<uint8_t>(b));
-    msg.SetU8(14, static_cast<uint8_t>(c));
-    msg.SetU8(15, static_cast<uint8_t>(d));
-    msg.SetU32(16, static_cast<uint32_t>(count));
+    msg.Init().SetSourceTab(static_cast<uint8_t>(a)).SetSourceCell(static_cast<uint8_t>(b));
+    msg.SetTargetTab(static_cast<uint8_t>(c))
+        .SetTargetCell(static_cast<uint8_t>(d))
+        .SetCount(count);
     SendToField(msg.data(), FieldMsg176::kSize);
   }
 }

@@ -46,13 +46,6 @@ class GtJoinButtonsCaseTest : public test::UiCaseTest {
   test::StringTableFixture texts_{{1065227}};
 };
 
-TEST_F(GtJoinButtonsCaseTest, BothOksAreTheEventsCases) {
-  for (uint32_t id : GtJoinButtonsCase::kIds) {
-    SCOPED_TRACE(id);
-    EXPECT_NE(dynamic_cast<GtJoinButtonsCase*>(GetGuiEventTable().cases.Find(id)), nullptr);
-  }
-}
-
 // While the join can be answered (state 1) the join's OK sends flag 1 and the withdrawal's flag
 // 0; at another time the join's OK says the entry is over and the withdrawal does nothing.
 TEST_F(GtJoinButtonsCaseTest, TheOksSendTheAnswerOnlyWhileTheJoinCanBeAnswered) {

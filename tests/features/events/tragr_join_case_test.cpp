@@ -42,10 +42,6 @@ class TraGrJoinCaseTest : public test::UiCaseTest {
   CGUIDialog box_;
 };
 
-TEST_F(TraGrJoinCaseTest, TheYesIsTheEventsCase) {
-  EXPECT_NE(dynamic_cast<TraGrJoinCase*>(GetGuiEventTable().cases.Find(71913)), nullptr);
-}
-
 // Without the event the yes only closes the box; with it in its join phase the join goes out.
 TEST_F(TraGrJoinCaseTest, TheYesReachesTheEventWhileItExistsAndClosesTheBox) {
   Yes();

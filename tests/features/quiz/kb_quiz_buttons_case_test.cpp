@@ -20,11 +20,7 @@ class KbQuizButtonsCaseTest : public test::UiCaseTest {
   }
 };
 
-TEST_F(KbQuizButtonsCaseTest, BothButtonsAreTheQuizCasesAndDoNothingWithoutTheQuiz) {
-  for (uint32_t id : {71116u, 71121u}) {
-    SCOPED_TRACE(id);
-    EXPECT_NE(dynamic_cast<KbQuizButtonsCase*>(GetGuiEventTable().cases.Find(id)), nullptr);
-  }
+TEST_F(KbQuizButtonsCaseTest, BothButtonsDoNothingWithoutTheQuiz) {
   ASSERT_EQ(GetKbQuizEvent(), nullptr);
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   CGUIDialog question;

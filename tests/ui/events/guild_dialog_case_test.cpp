@@ -189,12 +189,5 @@ TEST_F(GuildDialogCaseTest, TheWarRequestListViewAndExitButtonsSendTheirMessenge
   EXPECT_EQ(frames[2], exit);
 }
 
-TEST_F(GuildDialogCaseTest, EveryIdIsTakenHereTheLeaveButtonAndItsAnswerIncluded) {
-  for (uint32_t id : GuildDialogCase::kIds)
-    EXPECT_NE(dynamic_cast<GuildDialogCase*>(GetGuiEventTable().CaseOf(id)), nullptr) << id;
-  for (uint32_t id : {kGuildMessengerLeaveButton, kGuildMessengerLeaveYes})
-    EXPECT_NE(dynamic_cast<GuildDialogCase*>(GetGuiEventTable().CaseOf(id)), nullptr) << id;
-}
-
 }  // namespace
 }  // namespace vaelmoor

@@ -87,6 +87,7 @@ class PartyButtonsCaseTest : public test::UiCaseTest {
 
 TEST_F(PartyButtonsCaseTest, TheLeaderOpensAColumnTo114AndAChoiceSendsItAndClosesTo36) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
+  SendSerial = 7;
   Members(kButtonsOwnId);
   EXPECT_EQ(Options().height, 36);
   Press(kPartyExpMenuButton);
@@ -118,6 +119,7 @@ TEST_F(PartyButtonsCaseTest, TheLeaderOpensAColumnTo114AndAChoiceSendsItAndClose
     ASSERT_EQ(sent[i].size(), 16u);
     EXPECT_EQ(Type(sent[i]), rules[i].type);
     EXPECT_EQ(GetLe32(sent[i].data() + 12), rules[i].value) << "bytes 13 to 15 are zero";
+    EXPECT_EQ(GetLe32(sent[i].data() + 8), 0u) << "both rules go without a serial";
   }
 }
 

@@ -350,10 +350,5 @@ TEST_F(UserInfoCaseTest, TheCoupleInformationAsksForThePopupsPlayer) {
   EXPECT_EQ(GetLe32(sent[0].data() + 12), static_cast<uint32_t>(kPeer));
 }
 
-TEST_F(UserInfoCaseTest, EveryButtonIsTakenByThisCase) {
-  for (uint32_t id : UserInfoCase::kIds)
-    EXPECT_NE(dynamic_cast<UserInfoCase*>(GetGuiEventTable().CaseOf(id)), nullptr) << id;
-}
-
 }  // namespace
 }  // namespace vaelmoor

@@ -201,7 +201,7 @@ void QWKeeperGame::StateEffect(int32_t record, int32_t k) {
   }
 }
 
-void QWKeeperGame::OnRelayState(const uint8_t* m, size_t size) {
+void QWKeeperGame::OnPeerState(const uint8_t* m, size_t size) {
   if (size < 20 || !Accepted(m)) return;
   SyncPicture();
   const uint8_t c = m[16];
@@ -209,7 +209,7 @@ void QWKeeperGame::OnRelayState(const uint8_t* m, size_t size) {
   StateEffect(c < 12 ? 0 : 1, c % 12);
 }
 
-void QWKeeperGame::OnRelayChoice(const uint8_t* m, size_t size) {
+void QWKeeperGame::OnPeerChoice(const uint8_t* m, size_t size) {
   if (size < 20 || !Accepted(m)) return;
   const uint8_t side = m[16];
   const auto x = static_cast<int8_t>(m[17]);
@@ -282,7 +282,7 @@ void QWKeeperGame::ChangeDone(int32_t record, const int8_t* cells, const uint8_t
                      static_cast<uint8_t>(cells[1]), static_cast<uint8_t>(cells[3]));
 }
 
-void QWKeeperGame::OnRelayChange(const uint8_t* m, size_t size) {
+void QWKeeperGame::OnPeerChange(const uint8_t* m, size_t size) {
   if (size < 24 || !Accepted(m)) return;
   const uint8_t code = m[16];
   int8_t cells[4];
@@ -318,7 +318,7 @@ void QWKeeperGame::Cancel(int32_t side, const int8_t* cells) {
   p.BoardState = 2;
 }
 
-void QWKeeperGame::OnRelayCancel(const uint8_t* m, size_t size) {
+void QWKeeperGame::OnPeerCancel(const uint8_t* m, size_t size) {
   if (size < 24 || !Accepted(m)) return;
   int8_t cells[4];
   std::memcpy(cells, m + 17, 4);

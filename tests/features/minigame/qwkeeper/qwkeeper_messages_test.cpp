@@ -21,7 +21,7 @@ class QWKeeperMessagesTest : public QWKeeperTest {
   }
   void OnState(int32_t sender, uint8_t code) {
     const auto m = State(sender, code);
-    game_->OnRelayState(m.data(), m.size());
+    game_->OnPeerState(m.data(), m.size());
   }
 };
 
@@ -158,7 +158,7 @@ TEST_F(QWKeeperMessagesTest, AChangeMessageStartsTheSwapAndItsShownCodeWritesThe
   CellOf(g.BoardA, 1, 2) = 5;
   CellOf(g.BoardA, 2, 2) = 6;
   auto m = Change(kOwn, 1, {1, 2, 2, 2}, 5, 6);
-  g.OnRelayChange(m.data(), m.size());
+  g.OnPeerChange(m.data(), m.size());
   QWKeeperPlayerRecord& p = g.Players[0];
   EXPECT_EQ(p.BoardState, 0);
   EXPECT_EQ(p.UnitA, 5);
@@ -168,7 +168,7 @@ TEST_F(QWKeeperMessagesTest, AChangeMessageStartsTheSwapAndItsShownCodeWritesThe
   // The swap shown while already swapping back keeps state 2 but writes the cells.
   p.BoardState = 2;
   m = Change(kOpponent, 0, {1, 2, 2, 2}, 5, 6);
-  g.OnRelayChange(m.data(), m.size());
+  g.OnPeerChange(m.data(), m.size());
   EXPECT_EQ(p.BoardState, 2);
   EXPECT_EQ(CellOf(g.BoardA, 2, 2), 5);
   EXPECT_EQ(CellOf(g.BoardA, 1, 2), 6);
@@ -183,7 +183,7 @@ TEST_F(QWKeeperMessagesTest, RelayCellsOffTheBoardAndUnknownUnitsAreDropped) {
       Change(kOpponent, 5, {0, 0, 0, 1}, 0, 6),
   };
   for (const auto& m : bad) {
-    g.OnRelayChange(m.data(), m.size());
+    g.OnPeerChange(m.data(), m.size());
     EXPECT_EQ(g.Players[0].BoardState, -1);
     EXPECT_EQ(g.Players[1].BoardState, -1);
   }
@@ -191,15 +191,15 @@ TEST_F(QWKeeperMessagesTest, RelayCellsOffTheBoardAndUnknownUnitsAreDropped) {
   choice[16] = 1;
   choice[17] = 9;
   choice[18] = 0;
-  g.OnRelayChoice(choice.data(), choice.size());
+  g.OnPeerChoice(choice.data(), choice.size());
   EXPECT_EQ(g.Players[1].X1, -1);
   choice[17] = 7;
-  g.OnRelayChoice(choice.data(), choice.size());
+  g.OnPeerChoice(choice.data(), choice.size());
   EXPECT_EQ(g.Players[1].X1, 7);
   EXPECT_EQ(g.Selection.X1, -1) << "side B's choice is not this side A client's";
   // Units 255 (empty) pass.
   const auto empty_unit = Change(kOpponent, 5, {0, 0, 0, 1}, 255, 6);
-  g.OnRelayChange(empty_unit.data(), empty_unit.size());
+  g.OnPeerChange(empty_unit.data(), empty_unit.size());
   EXPECT_EQ(g.Players[1].BoardState, 0);
 }
 
@@ -212,12 +212,12 @@ TEST_F(QWKeeperMessagesTest, ACancelWithAnUnsetCellKeepsTheBoardButStillSwapsBac
   m[16] = 1;
   const int8_t cells[4] = {0, 0, -1, 0};
   std::memcpy(m.data() + 17, cells, 4);
-  g.OnRelayCancel(m.data(), m.size());
+  g.OnPeerCancel(m.data(), m.size());
   EXPECT_EQ(p.BoardState, 2);
   EXPECT_EQ(CellOf(g.BoardB, 0, 0), 3);
   const int8_t all[4] = {0, 0, 1, 0};
   std::memcpy(m.data() + 17, all, 4);
-  g.OnRelayCancel(m.data(), m.size());
+  g.OnPeerCancel(m.data(), m.size());
   EXPECT_EQ(CellOf(g.BoardB, 0, 0), QWKeeperGame::kEmpty);
 }
 
@@ -324,7 +324,7 @@ TEST_F(QWKeeperMessagesTest, BoardResultsStartTheBoardThenDeleteOrSwapBack) {
 TEST_F(QWKeeperMessagesTest, ShortMessagesAreRefused) {
   QWKeeperGame& g = *game_;
   const auto m = State(kOpponent, 1);
-  g.OnRelayState(m.data(), 16);
+  g.OnPeerState(m.data(), 16);
   EXPECT_EQ(g.Players[0]._bWait, 0);
   uint8_t cells[64] = {};
   const auto r = Result(1, false, cells, nullptr, 0);

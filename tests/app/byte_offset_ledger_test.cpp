@@ -1,0 +1,564 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/source_tree.h"
+
+namespace vaelmoor {
+namespace offset_ledger {
+namespace {
+
+// Byte-offset sites: the reads and writes of a message's bytes by an integer literal (decimal
+// or 0x hex) rather than by a field name. Outside comments, strings and character literals, a
+// site is one of
+//   (a) `GetLe16|GetLe32|GetLe64|PutLe16|PutLe32|PutLe64(` operand `+ <literal>`, the operand
+//       a name or a chain of names and calls (`m`, `msg.data()`, `r->bytes()`);
+//   (b) `.U8|.U16|.U32|.I32|.F32(<literal>` or the same after `->` (a message's reads);
+//   (c) `SetU8|SetU16|SetU32|SetF32(<literal>` (a message's writes);
+//   (d) `m|msg|message|body[<literal>]` or `m|msg|message|body + <literal>`, the names a raw
+//       message pointer carries, not after `.`, `->` or `::`.
+// A (d) inside an (a) counts once. The ledger beside this file holds each file's count; a
+// count may only fall, and the change that lowers it lowers the row.
+constexpr const char* kLedgerName = "byte_offset_ledger.txt";
+
+bool IsWord(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The text with comments, strings and character literals blanked (line breaks kept).
+std::string Blank(std::string_view text) {
+  std::string out(text);
+  for (size_t i = 0; i < out.size();) {
+    if (out.compare(i, 2, "//") == 0) {
+      while (i < out.size() && out[i] != '\n') out[i++] = ' ';
+    } else if (out.compare(i, 2, "/*") == 0) {
+      const size_t end = out.find("*/", i + 2);
+      const size_t stop = end == std::string::npos ? out.size() : end + 2;
+      for (; i < stop; ++i)
+        if (out[i] != '\n') out[i] = ' ';
+    } else if (out[i] == 'R' && i + 2 < out.size() && out[i + 1] == '"' &&
+               (i == 0 || !IsWord(out[i - 1]))) {
+      const size_t open = out.find('(', i);
+      const std::string close =
+          ")" + (open == std::string::npos ? std::string() : out.substr(i + 2, open - i - 2)) +
+          "\"";
+      const size_t end = open == std::string::npos ? std::string::npos : out.find(close, open);
+      const size_t stop = end == std::string::npos ? out.size() : end + close.size();
+      for (; i < stop; ++i)
+        if (out[i] != '\n') out[i] = ' ';
+    } else if (out[i] == '"' ||
+               (out[i] == '\'' &&
+                (i == 0 || !std::isxdigit(static_cast<unsigned char>(out[i - 1]))))) {
+      const char quote = out[i];
+      out[i++] = ' ';
+      while (i < out.size() && out[i] != quote && out[i] != '\n') {
+        if (out[i] == '\\' && i + 1 < out.size()) out[i++] = ' ';
+        out[i++] = ' ';
+      }
+      if (i < out.size() && out[i] == quote) out[i++] = ' ';
+    } else {
+      ++i;
+    }
+  }
+  return out;
+}
+
+size_t SkipSpace(std::string_view s, size_t i) {
+  while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+  return i;
+}
+
+// An integer literal at `i`: its value and the position after it, or npos.
+size_t Literal(std::string_view s, size_t i, uint32_t* value) {
+  if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i]))) return std::string::npos;
+  size_t j = i;
+  int base = 10;
+  if (s.compare(i, 2, "0x") == 0 || s.compare(i, 2, "0X") == 0) {
+    base = 16;
+    j += 2;
+  }
+  uint64_t v = 0;
+  const size_t digits = j;
+  while (j < s.size() && (base == 16 ? std::isxdigit(static_cast<unsigned char>(s[j]))
+                                     : std::isdigit(static_cast<unsigned char>(s[j])))) {
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(s[j])));
+    v = v * base + static_cast<uint64_t>(c <= '9' ? c - '0' : c - 'a' + 10);
+    if (v > 0xFFFFFFFFu) v = 0xFFFFFFFFu;
+    ++j;
+  }
+  if (j == digits) return std::string::npos;
+  while (j < s.size() && (s[j] == 'u' || s[j] == 'U' || s[j] == 'l' || s[j] == 'L')) ++j;
+  if (j < s.size() && (IsWord(s[j]) || s[j] == '.')) return std::string::npos;
+  if (value != nullptr) *value = static_cast<uint32_t>(v);
+  return j;
+}
+
+std::string WordAt(std::string_view s, size_t i) {
+  size_t j = i;
+  while (j < s.size() && IsWord(s[j])) ++j;
+  return std::string(s.substr(i, j - i));
+}
+
+bool AfterMember(std::string_view s, size_t i) {
+  return (i >= 1 && s[i - 1] == '.') ||
+         (i >= 2 && (s.compare(i - 2, 2, "->") == 0 || s.compare(i - 2, 2, "::") == 0));
+}
+
+// One site: where the offset's name chain starts (the object), the offset, and where it ends.
+struct Site {
+  std::string object;  // the name the offset is taken from (`m`, `msg`), empty if unknown
+  uint32_t offset = 0;
+  size_t end = 0;
+  bool pointer = false;  // read through a raw pointer (`m[12]`, `GetLe32(m + 12)`)
+};
+
+// The site starting at the word at `i`, if there is one.
+bool SiteAt(std::string_view s, size_t i, Site* site) {
+  static const std::set<std::string> kLe = {"GetLe16", "GetLe32", "GetLe64",
+                                            "PutLe16", "PutLe32", "PutLe64"};
+  static const std::set<std::string> kReads = {"U8", "U16", "U32", "I32", "F32"};
+  static const std::set<std::string> kWrites = {"SetU8", "SetU16", "SetU32", "SetF32"};
+  static const std::set<std::string> kRaw = {"m", "msg", "message", "body"};
+  const std::string word = WordAt(s, i);
+  size_t j = SkipSpace(s, i + word.size());
+  if (kLe.count(word) != 0) {
+    if (j >= s.size() || s[j] != '(') return false;
+    j = SkipSpace(s, j + 1);
+    const size_t start = j;
+    // A chain of names and empty calls: a, a.b, a->b(), a.data().
+    while (j < s.size() && (IsWord(s[j]) || s[j] == '.' || s.compare(j, 2, "->") == 0 ||
+                            s.compare(j, 2, "()") == 0)) {
+      j += s.compare(j, 2, "->") == 0 || s.compare(j, 2, "()") == 0 ? 2 : 1;
+    }
+    if (j == start || !(std::isalpha(static_cast<unsigned char>(s[start])) || s[start] == '_'))
+      return false;
+    const std::string chain(s.substr(start, j - start));
+    j = SkipSpace(s, j);
+    if (j >= s.size() || s[j] != '+') return false;
+    const size_t end = Literal(s, SkipSpace(s, j + 1), &site->offset);
+    if (end == std::string::npos) return false;
+    site->object = WordAt(chain, 0);
+    site->pointer = site->object.size() == chain.size();
+    site->end = end;
+    return true;
+  }
+  if ((kReads.count(word) != 0 && AfterMember(s, i)) || kWrites.count(word) != 0) {
+    if (j >= s.size() || s[j] != '(') return false;
+    const size_t end = Literal(s, SkipSpace(s, j + 1), &site->offset);
+    if (end == std::string::npos) return false;
+    // The object before `.U32(`: `msg.U32(12)` or `msg.data()`-less `this` writes.
+    site->object.clear();
+    if (AfterMember(s, i)) {
+      size_t k = i - (s[i - 1] == '.' ? 1 : 2);
+      size_t b = k;
+      while (b > 0 && IsWord(s[b - 1])) --b;
+      site->object = std::string(s.substr(b, k - b));
+    }
+    site->end = end;
+    return true;
+  }
+  if (kRaw.count(word) != 0 && !AfterMember(s, i)) {
+    if (j < s.size() && s[j] == '[') {
+      const size_t end = Literal(s, SkipSpace(s, j + 1), &site->offset);
+      if (end == std::string::npos) return false;
+      const size_t close = SkipSpace(s, end);
+      if (close >= s.size() || s[close] != ']') return false;
+      site->object = word;
+      site->pointer = true;
+      site->end = close + 1;
+      return true;
+    }
+    if (j < s.size() && s[j] == '+' &&
+        (j + 1 >= s.size() || (s[j + 1] != '+' && s[j + 1] != '='))) {
+      const size_t end = Literal(s, SkipSpace(s, j + 1), &site->offset);
+      if (end == std::string::npos) return false;
+      site->object = word;
+      site->pointer = true;
+      site->end = end;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Every site of a blanked text, in order, with the line each lies on.
+struct LocatedSite {
+  Site site;
+  size_t at = 0;
+};
+
+std::vector<LocatedSite> Sites(std::string_view s) {
+  std::vector<LocatedSite> found;
+  for (size_t i = 0; i < s.size();) {
+    if (!IsWord(s[i]) || (i > 0 && IsWord(s[i - 1])) ||
+        std::isdigit(static_cast<unsigned char>(s[i]))) {
+      ++i;
+      continue;
+    }
+    Site site;
+    if (SiteAt(s, i, &site)) {
+      found.push_back({site, i});
+      i = site.end;
+    } else {
+      i += WordAt(s, i).size();
+    }
+  }
+  return found;
+}
+
+size_t LineOf(std::string_view s, size_t at) {
+  size_t line = 1;
+  for (size_t i = 0; i < at && i < s.size(); ++i) line += s[i] == '\n' ? 1 : 0;
+  return line;
+}
+
+// The named fields of the layout table: message id to its fields' byte ranges.
+struct NamedField {
+  std::string name;
+  uint32_t offset = 0;
+  uint32_t size = 0;
+};
+
+uint32_t TypeBytes(const std::string& type) {
+  if (type.find("8") != std::string::npos) return 1;
+  if (type.find("16") != std::string::npos) return 2;
+  return 4;
+}
+
+std::map<uint32_t, std::vector<NamedField>> NamedFields(std::string_view table) {
+  std::map<uint32_t, std::vector<NamedField>> named;
+  std::istringstream lines{std::string(table)};
+  std::string line;
+  while (std::getline(lines, line)) {
+    const size_t row = line.find("  N(");
+    if (row != 0) continue;
+    const uint32_t id = static_cast<uint32_t>(std::stoul(line.substr(4)));
+    for (size_t at = line.find("VM_FIELD("); at != std::string::npos;
+         at = line.find("VM_FIELD(", at + 1)) {
+      std::istringstream parts(line.substr(at + 9, line.find(')', at) - at - 9));
+      std::string name, type, offset;
+      std::getline(parts, name, ',');
+      std::getline(parts, type, ',');
+      std::getline(parts, offset, ',');
+      named[id].push_back({name, static_cast<uint32_t>(std::stoul(offset)), TypeBytes(type)});
+    }
+  }
+  return named;
+}
+
+// Names a text gives a FieldMsg<id> object or a pointer into one: `FieldMsg531 info;`,
+// `const FieldMsg108& m = ...`, `auto& m = PrefilledMsg414;`, `auto m = BuildFieldMsg108(...)`,
+// `const uint8_t* m = info.data();`. Later declarations of a name replace earlier ones.
+class MessageNames {
+ public:
+  void Declare(const std::string& name, uint32_t id) {
+    ids_[name] = id;
+    pointers_.erase(name);
+  }
+  // A `uint8_t*` into a message: the only name that `name[12]` and `name + 12` read through.
+  void DeclarePointer(const std::string& name, uint32_t id) {
+    ids_[name] = id;
+    pointers_.insert(name);
+  }
+  void Forget(const std::string& name) {
+    ids_.erase(name);
+    pointers_.erase(name);
+  }
+  bool IsPointer(const std::string& name) const { return pointers_.count(name) != 0; }
+  const uint32_t* Find(const std::string& name) const {
+    const auto it = ids_.find(name);
+    return it == ids_.end() ? nullptr : &it->second;
+  }
+
+  // Reads a declaration at the word at `i`, if there is one.
+  void Read(std::string_view s, size_t i) {
+    const std::string word = WordAt(s, i);
+    uint32_t id = 0;
+    for (const char* prefix : {"FieldMsg", "PrefilledMsg", "BuildFieldMsg"}) {
+      const std::string p = prefix;
+      if (word.size() > p.size() && word.compare(0, p.size(), p) == 0 &&
+          Literal(word, p.size(), &id) == word.size()) {
+        if (p == "FieldMsg") {
+          // `FieldMsg531 [const] [&] name` followed by `;`, `=`, `{`, `,`, `)` or `(`.
+          size_t j = SkipSpace(s, i + word.size());
+          if (s.compare(j, 5, "const") == 0) j = SkipSpace(s, j + 5);
+          if (j < s.size() && (s[j] == '&' || s[j] == '*')) j = SkipSpace(s, j + 1);
+          const std::string name = WordAt(s, j);
+          if (!name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) &&
+              name != "const")
+            Declare(name, id);
+        } else if (p == "PrefilledMsg") {
+          Declare(word, id);
+          AssignedTo(s, i, id);
+        } else {
+          AssignedTo(s, i, id);
+        }
+        return;
+      }
+    }
+    // `auto [&] name = ...` names something else unless the right side is a message.
+    if (word == "auto") {
+      size_t j = SkipSpace(s, i + word.size());
+      if (j < s.size() && (s[j] == '&' || s[j] == '*')) j = SkipSpace(s, j + 1);
+      const std::string name = WordAt(s, j);
+      const size_t k = SkipSpace(s, j + name.size());
+      if (!name.empty() && k < s.size() && s[k] == '=') Forget(name);
+      return;
+    }
+    // `uint8_t* name = <known>.data()` aliases; any other right side drops the name.
+    if (word == "uint8_t") {
+      size_t j = SkipSpace(s, i + word.size());
+      if (j >= s.size() || s[j] != '*') return;
+      j = SkipSpace(s, j + 1);
+      if (s.compare(j, 5, "const") == 0) j = SkipSpace(s, j + 5);
+      const std::string name = WordAt(s, j);
+      if (name.empty()) return;
+      size_t k = SkipSpace(s, j + name.size());
+      if (k >= s.size() || s[k] != '=') {
+        Forget(name);
+        return;
+      }
+      k = SkipSpace(s, k + 1);
+      const std::string from = WordAt(s, k);
+      const uint32_t* known = Find(from);
+      const size_t after = k + from.size();
+      if (known != nullptr &&
+          (s.compare(after, 7, ".data()") == 0 || s.compare(after, 8, "->data()") == 0)) {
+        DeclarePointer(name, *known);
+      } else {
+        Forget(name);
+      }
+    }
+  }
+
+ private:
+  // `auto [&] name = <here>`: the name before the `=` on the same statement.
+  void AssignedTo(std::string_view s, size_t i, uint32_t id) {
+    size_t k = i;
+    while (k > 0 && std::isspace(static_cast<unsigned char>(s[k - 1]))) --k;
+    if (k == 0 || s[k - 1] != '=' ||
+        (k >= 2 && std::string_view("=!<>+-*/").find(s[k - 2]) != std::string_view::npos))
+      return;
+    --k;
+    while (k > 0 && std::isspace(static_cast<unsigned char>(s[k - 1]))) --k;
+    size_t b = k;
+    while (b > 0 && IsWord(s[b - 1])) --b;
+    if (b < k) Declare(std::string(s.substr(b, k - b)), id);
+  }
+
+  std::map<std::string, uint32_t> ids_;
+  std::set<std::string> pointers_;
+};
+
+const NamedField* Covering(const std::vector<NamedField>& fields, uint32_t offset) {
+  for (const NamedField& f : fields)
+    if (offset >= f.offset && offset < f.offset + f.size) return &f;
+  return nullptr;
+}
+
+// The offset sites of one file that read or write a named field: "line: Name of <id>".
+std::vector<std::string> NamedFieldSites(std::string_view blanked,
+                                         const std::map<uint32_t, std::vector<NamedField>>& named,
+                                         const MessageNames& members) {
+  MessageNames names = members;
+  std::vector<std::string> found;
+  for (size_t i = 0; i < blanked.size();) {
+    // A function's end (a brace at the line's start) ends its locals.
+    if (blanked[i] == '}' && (i == 0 || blanked[i - 1] == '\n')) names = members;
+    if (!IsWord(blanked[i]) || (i > 0 && IsWord(blanked[i - 1])) ||
+        std::isdigit(static_cast<unsigned char>(blanked[i]))) {
+      ++i;
+      continue;
+    }
+    names.Read(blanked, i);
+    Site site;
+    const std::string word = WordAt(blanked, i);
+    const bool raw_name = word == "m" || word == "msg" || word == "message" || word == "body";
+    if (SiteAt(blanked, i, &site)) {
+      const uint32_t* id = names.Find(site.object);
+      // A raw name is a pointer only when declared as one; `msg.data() + 12` and the member
+      // forms know their object.
+      if (id != nullptr && named.count(*id) != 0 && site.pointer == names.IsPointer(site.object)) {
+        if (const NamedField* f = Covering(named.at(*id), site.offset)) {
+          found.push_back(std::to_string(LineOf(blanked, i)) + ": " + f->name + " of " +
+                          std::to_string(*id) + " at offset " + std::to_string(site.offset));
+        }
+      }
+      i = site.end;
+      continue;
+    }
+    // `known[12]`, `known + 12` for a pointer alias of any name, and `known.data() + 12`.
+    if (!raw_name && !AfterMember(blanked, i)) {
+      if (const uint32_t* id = names.Find(word); id != nullptr && named.count(*id) != 0) {
+        size_t j = i + word.size();
+        const bool through_data = blanked.compare(j, 7, ".data()") == 0;
+        if (through_data) j += 7;
+        if (through_data == names.IsPointer(word)) j = blanked.size();  // no access of a message
+        j = SkipSpace(blanked, j);
+        uint32_t offset = 0;
+        size_t end = std::string::npos;
+        if (j < blanked.size() && blanked[j] == '[') {
+          end = Literal(blanked, SkipSpace(blanked, j + 1), &offset);
+        } else if (j + 1 < blanked.size() && blanked[j] == '+' && blanked[j + 1] != '+' &&
+                   blanked[j + 1] != '=') {
+          end = Literal(blanked, SkipSpace(blanked, j + 1), &offset);
+        }
+        if (end != std::string::npos) {
+          if (const NamedField* f = Covering(named.at(*id), offset)) {
+            found.push_back(std::to_string(LineOf(blanked, i)) + ": " + f->name + " of " +
+                            std::to_string(*id) + " at offset " + std::to_string(offset));
+          }
+        }
+      }
+    }
+    i += word.size();
+  }
+  return found;
+}
+
+std::filesystem::path LedgerPath() {
+  return test::SourceDir().parent_path() / "tests" / "app" / kLedgerName;
+}
+
+std::map<std::string, size_t> ReadLedger(std::vector<std::string>* problems) {
+  std::map<std::string, size_t> rows;
+  std::ifstream in(LedgerPath());
+  if (!in) problems->push_back("cannot read " + LedgerPath().string());
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream parts(line);
+    std::string file;
+    size_t count = 0;
+    if (!(parts >> file >> count) || rows.count(file) != 0) {
+      problems->push_back("bad ledger row: " + line);
+      continue;
+    }
+    rows[file] = count;
+  }
+  return rows;
+}
+
+TEST(ByteOffsetSites, AreCountedByEachPattern) {
+  const std::string text = Blank(R"(
+    x = GetLe32(m + 12) + GetLe16(msg.data() + 0x10);   // a a
+    PutLe32(r->bytes() + 4, v);                          // a
+    y = msg.U8(12) + p->U32(20) + msg.U16(kOffset);      // b b, a named constant is no site
+    msg.SetU32(16, 1); SetU8(3, 0);                      // c c
+    z = m[12] + body[0] + message + 36 + values[3];      // d d d, values[] is no message
+    q = other.m[4] + m + i + m++;                        // after a member, not a literal: none
+    // m[12] in a comment and "m[12]" in a string are no sites
+  )");
+  std::vector<std::string> seen;
+  for (const LocatedSite& s : Sites(text))
+    seen.push_back(s.site.object + "@" + std::to_string(s.site.offset));
+  EXPECT_EQ(seen, (std::vector<std::string>{"m@12", "msg@16", "r@4", "msg@12", "p@20", "msg@16",
+                                            "@3", "m@12", "body@0", "message@36"}));
+}
+
+TEST(ByteOffsetSites, AreFoundWhereTheyReadANamedField) {
+  const std::map<uint32_t, std::vector<NamedField>> named = NamedFields(
+      "  N(531, 531, 152, 152, kSerialZero, (VM_FIELD(RelationKind, uint8_t, 12) "
+      "VM_FIELD(DivorceCount, int32_t, 120)))\n");
+  MessageNames members;
+  members.Declare("coupleInfo", 531);
+  const std::string text = Blank(R"(
+    const uint8_t* m = coupleInfo.data();
+    a = m[12] + m[13] + GetLe32(m + 122);
+    FieldMsg531 msg;
+    b = msg.U8(12) + msg.U32(124) + coupleInfo.data()[12];
+    const uint8_t* m = other;
+    c = m[12];
+    FieldMsg531 n;
+}
+    d = n.U8(12) + coupleInfo.data()[12];
+    std::array<uint32_t, 13> coupleInfo{};
+    e = coupleInfo[12];
+  )");
+  EXPECT_EQ(NamedFieldSites(text, named, members),
+            (std::vector<std::string>{
+                "3: RelationKind of 531 at offset 12", "3: DivorceCount of 531 at offset 122",
+                "5: RelationKind of 531 at offset 12", "5: RelationKind of 531 at offset 12",
+                "10: RelationKind of 531 at offset 12"}));
+}
+
+// Each file's count of byte-offset sites stays at its ledger row: a rise, or any site in a file
+// the ledger does not list, fails; so does a fall the row does not follow.
+TEST(ByteOffsetLedger, EachFileKeepsItsRow) {
+  std::vector<std::string> problems;
+  const std::map<std::string, size_t> rows = ReadLedger(&problems);
+  std::map<std::string, size_t> counts;
+  size_t total = 0;
+  for (const auto& [file, text] : test::SourceFiles()) {
+    const size_t n = Sites(Blank(text)).size();
+    if (n != 0) counts[file] = n;
+    total += n;
+  }
+  for (const auto& [file, n] : counts) {
+    const auto row = rows.find(file);
+    if (row == rows.end())
+      problems.push_back(file + " has " + std::to_string(n) +
+                         " byte-offset sites and no ledger row: name its fields instead");
+    else if (n > row->second)
+      problems.push_back(file + " rose from " + std::to_string(row->second) + " to " +
+                         std::to_string(n) + " byte-offset sites: name the fields instead");
+  }
+  for (const auto& [file, row] : rows) {
+    const auto count = counts.find(file);
+    const size_t n = count == counts.end() ? 0 : count->second;
+    if (n < row)
+      problems.push_back(file + " fell from " + std::to_string(row) + " to " + std::to_string(n) +
+                         " byte-offset sites: lower its row" + (n == 0 ? " (remove it)" : ""));
+  }
+  for (const std::string& p : problems) ADD_FAILURE() << p;
+  std::cout << total << " byte-offset sites in " << counts.size() << " files\n";
+}
+
+// No byte-offset site reads or writes a field its message names in the layout table.
+TEST(ByteOffsetLedger, NoSiteReadsANamedField) {
+  const auto& files = test::SourceFiles();
+  const auto table = files.find("field/field_msg_layout_table.h");
+  ASSERT_NE(table, files.end());
+  const auto named = NamedFields(table->second);
+  ASSERT_FALSE(named.empty());
+  // Members declared in headers, where the name says one message everywhere.
+  MessageNames members;
+  std::map<std::string, std::set<uint32_t>> header_names;
+  for (const auto& [file, text] : files) {
+    if (file.size() < 2 || file.compare(file.size() - 2, 2, ".h") != 0) continue;
+    const std::string blanked = Blank(text);
+    MessageNames in_header;
+    for (size_t i = 0; i < blanked.size(); ++i) {
+      if (i > 0 && IsWord(blanked[i - 1])) continue;
+      if (blanked.compare(i, 8, "FieldMsg") != 0) continue;
+      MessageNames one;
+      one.Read(blanked, i);
+      const std::string word = WordAt(blanked, i);
+      size_t j = SkipSpace(blanked, i + word.size());
+      if (blanked.compare(j, 5, "const") == 0) j = SkipSpace(blanked, j + 5);
+      if (j < blanked.size() && (blanked[j] == '&' || blanked[j] == '*'))
+        j = SkipSpace(blanked, j + 1);
+      const std::string name = WordAt(blanked, j);
+      if (const uint32_t* id = one.Find(name)) header_names[name].insert(*id);
+    }
+  }
+  for (const auto& [name, ids] : header_names)
+    if (ids.size() == 1) members.Declare(name, *ids.begin());
+  for (const auto& [file, text] : files) {
+    for (const std::string& site : NamedFieldSites(Blank(text), named, members))
+      ADD_FAILURE() << file << ":" << site << " is read by offset: use its name";
+  }
+}
+
+}  // namespace
+}  // namespace offset_ledger
+}  // namespace vaelmoor
