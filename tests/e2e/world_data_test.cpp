@@ -2932,6 +2932,64 @@ TEST_F(WorldDataTest, SelectScreenSoundsArePresent) {
   }
 }
 
+// The select screen draws its clouds before its panels and the chapter's dialogs after them:
+// a panel or box with a pixel less than opaque lets the scenery show through it.
+TEST(WorldArtTest, TheSelectScreensPanelsAndTheDeleteBoxAreOpaque) {
+  const auto first_clear = [](const world::Canvas& c) -> std::string {
+    for (int y = 0; y < c.height(); ++y)
+      for (int x = 0; x < c.width(); ++x)
+        if (c.At(x, y).a != 255) return std::to_string(x) + ", " + std::to_string(y);
+    return "";
+  };
+  struct Case {
+    const char* name;
+    std::vector<world::Canvas> frames;
+  };
+  const std::vector<world::Canvas> popup = world::InterfaceArt("Dialog_Message.spr");
+  ASSERT_GT(popup.size(), 5u);
+  const Case cases[] = {
+      {"the channel panel (Img_Dlg_Channel.spr)", *world::SelectScreenArt("Img_Dlg_Channel.spr")},
+      {"the panels' captions (ImgList_Caption.spr)",
+       *world::SelectScreenArt("ImgList_Caption.spr")},
+      {"the job title box (ImgList_Job_Descript.spr)",
+       *world::SelectScreenArt("ImgList_Job_Descript.spr")},
+      {"the delete box (Dialog_Message.spr frame 5)", {popup[5]}},
+      {"the message popup (Dialog_Message.spr frame 0)", {popup[0]}}};
+  for (const Case& c : cases) {
+    ASSERT_FALSE(c.frames.empty()) << c.name;
+    for (size_t f = 0; f < c.frames.size(); ++f)
+      EXPECT_EQ(first_clear(c.frames[f]), "") << c.name << " frame " << f << " is see-through";
+  }
+}
+
+// The experience bar stands at y = screen height + 2 - its picture's height: the picture's rows
+// that fall below the screen are clear, and its frame ends on the screen's last row.
+TEST(WorldArtTest, TheExperienceBarsFrameEndsOnTheScreen) {
+  const std::optional<std::vector<world::Canvas>> art = world::DialogArt("Dialog_Exp_ReS3.spr");
+  ASSERT_TRUE(art.has_value() && !art->empty());
+  const world::Canvas& bar = (*art)[0];
+  constexpr int kScreenHeight = 768;
+  const int top = kScreenHeight + 2 - bar.height();
+  int last_inked_row = -1;
+  for (int y = 0; y < bar.height(); ++y) {
+    int inked = 0;
+    for (int x = 0; x < bar.width(); ++x) inked += bar.At(x, y).a != 0 ? 1 : 0;
+    if (top + y >= kScreenHeight) {
+      EXPECT_EQ(inked, 0) << "row " << y << " lies below the screen's edge";
+    } else if (inked > 0) {
+      last_inked_row = top + y;
+    }
+  }
+  EXPECT_EQ(last_inked_row, kScreenHeight - 1);
+  // The frame's bottom line runs across the whole bar on that row.
+  int gold = 0;
+  for (int x = 0; x < bar.width(); ++x) {
+    const world::Canvas::Colour p = bar.At(x, kScreenHeight - 1 - top);
+    gold += p.r == world::kGold.r && p.g == world::kGold.g && p.b == world::kGold.b ? 1 : 0;
+  }
+  EXPECT_EQ(gold, bar.width());
+}
+
 TEST(WorldLaunchLineTest, FormsCarryTheSharedSettings) {
   WorldSettings settings;
   settings.server_port = 23456;
