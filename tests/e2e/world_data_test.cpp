@@ -2990,6 +2990,43 @@ TEST(WorldArtTest, TheExperienceBarsFrameEndsOnTheScreen) {
   EXPECT_EQ(gold, bar.width());
 }
 
+// A blow's picture (the characters' strikes, the beetle's swipe) is an arc over the figure, not
+// an empty frame round its box: a thin frame that comes and goes round a fighter reads as a
+// stray window edge.
+TEST(WorldArtTest, ABlowIsDrawnAsAnArcNotAnEmptyFrame) {
+  const world::Canvas arc = world::SweepArc(kStrikeWidth, kStrikeHeight, kStrikeEffectColour);
+  ASSERT_EQ(arc.width(), kStrikeWidth);
+  ASSERT_EQ(arc.height(), kStrikeHeight);
+  const auto inked = [&](int x, int y) { return arc.At(x, y).a != 0; };
+  int edge = 0, edge_inked = 0;
+  for (int x = 0; x < arc.width(); ++x)
+    for (int y : {0, arc.height() - 1}) edge_inked += inked(x, y) ? 1 : 0, ++edge;
+  for (int y = 0; y < arc.height(); ++y)
+    for (int x : {0, arc.width() - 1}) edge_inked += inked(x, y) ? 1 : 0, ++edge;
+  EXPECT_LT(edge_inked * 10, edge) << "the box's edge is drawn";
+  // The top of the arc over the middle, its ends low at the sides, the same on both sides.
+  const auto first_ink = [&](int x) {
+    for (int y = 0; y < arc.height(); ++y)
+      if (inked(x, y)) return y;
+    return -1;
+  };
+  const int middle = first_ink(arc.width() / 2);
+  ASSERT_GE(middle, 0) << "no ink over the middle";
+  EXPECT_LT(middle, arc.height() / 4);
+  int left = 0;
+  while (left < arc.width() && first_ink(left) < 0) ++left;
+  ASSERT_LT(left, arc.width() / 8) << "the arc spans the box";
+  EXPECT_GT(first_ink(left), arc.height() / 2);
+  int ink = 0;
+  for (int y = 0; y < arc.height(); ++y)
+    for (int x = 0; x < arc.width(); ++x) {
+      ink += inked(x, y) ? 1 : 0;
+      EXPECT_EQ(inked(x, y), inked(arc.width() - 1 - x, y)) << x << ", " << y;
+    }
+  // Enough of it to be seen in a picture, every second pixel taken.
+  EXPECT_GT(ink, 4 * 100);
+}
+
 TEST(WorldLaunchLineTest, FormsCarryTheSharedSettings) {
   WorldSettings settings;
   settings.server_port = 23456;
