@@ -2933,6 +2933,101 @@ TEST_F(WorldDataTest, SelectScreenSoundsArePresent) {
   }
 }
 
+// The select screen draws its clouds before its panels and the chapter's dialogs after them:
+// a panel or box with a pixel less than opaque lets the scenery show through it.
+TEST(WorldArtTest, TheSelectScreensPanelsAndTheDeleteBoxAreOpaque) {
+  const auto first_clear = [](const world::Canvas& c) -> std::string {
+    for (int y = 0; y < c.height(); ++y)
+      for (int x = 0; x < c.width(); ++x)
+        if (c.At(x, y).a != 255) return std::to_string(x) + ", " + std::to_string(y);
+    return "";
+  };
+  struct Case {
+    const char* name;
+    std::vector<world::Canvas> frames;
+  };
+  const std::vector<world::Canvas> popup = world::InterfaceArt("Dialog_Message.spr");
+  ASSERT_GT(popup.size(), 5u);
+  const Case cases[] = {
+      {"the channel panel (Img_Dlg_Channel.spr)", *world::SelectScreenArt("Img_Dlg_Channel.spr")},
+      {"the panels' captions (ImgList_Caption.spr)",
+       *world::SelectScreenArt("ImgList_Caption.spr")},
+      {"the job title box (ImgList_Job_Descript.spr)",
+       *world::SelectScreenArt("ImgList_Job_Descript.spr")},
+      {"the delete box (Dialog_Message.spr frame 5)", {popup[5]}},
+      {"the message popup (Dialog_Message.spr frame 0)", {popup[0]}}};
+  for (const Case& c : cases) {
+    ASSERT_FALSE(c.frames.empty()) << c.name;
+    for (size_t f = 0; f < c.frames.size(); ++f)
+      EXPECT_EQ(first_clear(c.frames[f]), "") << c.name << " frame " << f << " is see-through";
+  }
+}
+
+// The experience bar stands at y = screen height + 2 - its picture's height: the picture's rows
+// that fall below the screen are clear, and its frame ends on the screen's last row.
+TEST(WorldArtTest, TheExperienceBarsFrameEndsOnTheScreen) {
+  const std::optional<std::vector<world::Canvas>> art = world::DialogArt("Dialog_Exp_ReS3.spr");
+  ASSERT_TRUE(art.has_value() && !art->empty());
+  const world::Canvas& bar = (*art)[0];
+  constexpr int kScreenHeight = 768;
+  const int top = kScreenHeight + 2 - bar.height();
+  int last_inked_row = -1;
+  for (int y = 0; y < bar.height(); ++y) {
+    int inked = 0;
+    for (int x = 0; x < bar.width(); ++x) inked += bar.At(x, y).a != 0 ? 1 : 0;
+    if (top + y >= kScreenHeight) {
+      EXPECT_EQ(inked, 0) << "row " << y << " lies below the screen's edge";
+    } else if (inked > 0) {
+      last_inked_row = top + y;
+    }
+  }
+  EXPECT_EQ(last_inked_row, kScreenHeight - 1);
+  // The frame's bottom line runs across the whole bar on that row.
+  int gold = 0;
+  for (int x = 0; x < bar.width(); ++x) {
+    const world::Canvas::Colour p = bar.At(x, kScreenHeight - 1 - top);
+    gold += p.r == world::kGold.r && p.g == world::kGold.g && p.b == world::kGold.b ? 1 : 0;
+  }
+  EXPECT_EQ(gold, bar.width());
+}
+
+// A blow's picture (the characters' strikes, the beetle's swipe) is an arc over the figure, not
+// an empty frame round its box: a thin frame that comes and goes round a fighter reads as a
+// stray window edge.
+TEST(WorldArtTest, ABlowIsDrawnAsAnArcNotAnEmptyFrame) {
+  const world::Canvas arc = world::SweepArc(kStrikeWidth, kStrikeHeight, kStrikeEffectColour);
+  ASSERT_EQ(arc.width(), kStrikeWidth);
+  ASSERT_EQ(arc.height(), kStrikeHeight);
+  const auto inked = [&](int x, int y) { return arc.At(x, y).a != 0; };
+  int edge = 0, edge_inked = 0;
+  for (int x = 0; x < arc.width(); ++x)
+    for (int y : {0, arc.height() - 1}) edge_inked += inked(x, y) ? 1 : 0, ++edge;
+  for (int y = 0; y < arc.height(); ++y)
+    for (int x : {0, arc.width() - 1}) edge_inked += inked(x, y) ? 1 : 0, ++edge;
+  EXPECT_LT(edge_inked * 10, edge) << "the box's edge is drawn";
+  // The top of the arc over the middle, its ends low at the sides, the same on both sides.
+  const auto first_ink = [&](int x) {
+    for (int y = 0; y < arc.height(); ++y)
+      if (inked(x, y)) return y;
+    return -1;
+  };
+  const int middle = first_ink(arc.width() / 2);
+  ASSERT_GE(middle, 0) << "no ink over the middle";
+  EXPECT_LT(middle, arc.height() / 4);
+  int left = 0;
+  while (left < arc.width() && first_ink(left) < 0) ++left;
+  ASSERT_LT(left, arc.width() / 8) << "the arc spans the box";
+  EXPECT_GT(first_ink(left), arc.height() / 2);
+  int ink = 0;
+  for (int y = 0; y < arc.height(); ++y)
+    for (int x = 0; x < arc.width(); ++x) {
+      ink += inked(x, y) ? 1 : 0;
+      EXPECT_EQ(inked(x, y), inked(arc.width() - 1 - x, y)) << x << ", " << y;
+    }
+  // Enough of it to be seen in a picture, every second pixel taken.
+  EXPECT_GT(ink, 4 * 100);
+}
+
 TEST(WorldLaunchLineTest, FormsCarryTheSharedSettings) {
   WorldSettings settings;
   settings.server_port = 23456;

@@ -31,7 +31,6 @@ struct Art {
 constexpr Art kArts[] = {
     // the HUD
     {"Dialog_QuickSlot_ReS3.spr", 340, 82, Look::kPanel, "", 1},
-    {"Dialog_Exp_ReS3.spr", 680, 12, Look::kPanel, "", 1},
     {"Dialog_charinfo.spr", 290, 62, Look::kPanel, "", 1},
     {"Toggle_btn.spr", 24, 24, Look::kBox, "", 0},
     {"btn_SeanceArrowUp.spr", 20, 14, Look::kButton, "", 0},
@@ -822,6 +821,16 @@ Canvas MenuEntry(int w, int h, const ButtonLook& l, std::string_view label) {
   return c;
 }
 
+// The experience bar is placed two pixels below the screen's bottom edge: its picture ends in
+// two clear rows, so its frame stays whole on the screen.
+Canvas ExpBarFrame() {
+  constexpr int kBarWidth = 680, kBarHeight = 12;
+  Canvas c(kBarWidth, kBarHeight + kExpBarClearRows, kClear);
+  c.FillRect(0, 0, kBarWidth, kBarHeight, kPanel);
+  c.Frame(0, 0, kBarWidth, kBarHeight, 1, kGold);
+  return c;
+}
+
 std::vector<Canvas> Draw(const Art& a) {
   switch (a.look) {
     case Look::kMenuEntry: {
@@ -1262,12 +1271,10 @@ KeyActionCaption KeyActionCaptionOf(int action) {
 
 const std::vector<std::string>& DialogSpriteNames() {
   static const std::vector<std::string> names = [] {
-    std::vector<std::string> all = {"HpSpExp_ReS3.spr",
-                                    "check_1.spr",
-                                    "Btn_GiftBox.spr",
-                                    "GarBage.spr",
-                                    "spr_Seance_Album_Shadow.spr",
-                                    "spr_Seance_Album_Equip.spr"};
+    std::vector<std::string> all = {
+        "HpSpExp_ReS3.spr",          "Dialog_Exp_ReS3.spr", "check_1.spr",
+        "Btn_GiftBox.spr",           "GarBage.spr",         "spr_Seance_Album_Shadow.spr",
+        "spr_Seance_Album_Equip.spr"};
     for (const Art& a : kArts) all.emplace_back(a.name);
     for (const char* name : kPlainArts) all.emplace_back(name);
     return all;
@@ -1286,6 +1293,7 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "Btn_GiftBox.spr") return PictogramButton(20, 20, GiftBox);
   if (name == "GarBage.spr") return PictogramButton(16, 16, TrashCan);
   if (name == "spr_ShortCutPrint.spr") return KeyCaptionFrames();
+  if (name == "Dialog_Exp_ReS3.spr") return std::vector<Canvas>{ExpBarFrame()};
   if (name == "spr_KeyConfigPrint.spr") return KeyConfigPrintFrames();
   if (name == "spr_KeyConfigAction.spr") return KeyConfigActionFrames();
   if (name == "btn_plus.spr" || name == "btn_minus.spr") return SkillStepFrames(name);

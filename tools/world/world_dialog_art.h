@@ -14,6 +14,8 @@ namespace vaelmoor::world {
 // that fit the controls the client places on them.
 const std::vector<std::string>& DialogSpriteNames();
 std::optional<std::vector<Canvas>> DialogArt(const std::string& name);
+// The rows below the experience bar's frame: its place puts them below the screen's edge.
+constexpr int kExpBarClearRows = 2;
 // The skill-icon sprite ("./Image/Icon/Icon_Skill.spr"): one small icon per frame that the
 // client's skill icon table indexes (0 to 539).
 std::vector<Canvas> SkillIconFrames();

@@ -491,7 +491,7 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
                                    {356, 445}, {356, 80},  {500, 150}, {356, 100}, {500, 150}};
     std::vector<Canvas> frames;
     for (const auto& size : kSizes)
-      frames.push_back(Labelled(size[0], size[1], Colour{20, 24, 40, 235}, kGold, "", 1, kWhite));
+      frames.push_back(Labelled(size[0], size[1], Colour{20, 24, 40, 255}, kGold, "", 1, kWhite));
     return frames;
   }
   if (name == "Dialog_Tooltip_Piece.spr") {

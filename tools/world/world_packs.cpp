@@ -1,5 +1,6 @@
 #include "world/world_packs.h"
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
@@ -133,13 +134,31 @@ std::vector<Canvas> WeaponFigure() {
   return frames;
 }
 
-// An outline-only box effect, `width` x `height`, boxed whole so that it strikes what it
-// touches without hiding what lies behind it.
+}  // namespace
+
+Canvas SweepArc(int width, int height, Colour colour) {
+  Canvas sweep(width, height, kClear);
+  const double cx = (width - 1) / 2.0, rx = (width - 4) / 2.0, ry = height - 8.0;
+  for (int x = 0; x < width; ++x) {
+    const double u = (x - cx) / rx;
+    if (u <= -1.0 || u >= 1.0) continue;
+    // The arc's outer edge, and its thickness: 10 pixels at the top, none at the ends.
+    const double outer = height - 2 - ry * std::sqrt(1.0 - u * u);
+    const int thick = static_cast<int>(10.0 * (1.0 - u * u));
+    for (int t = 0; t < thick; ++t) {
+      const int y = static_cast<int>(outer) + t;
+      if (y >= 0 && y < height) sweep.FillRect(x, y, 1, 1, colour);
+    }
+  }
+  return sweep;
+}
+
+namespace {
+
+// A blow's sweep, boxed whole so that it strikes what it touches.
 PackRecord SwipeRecord(const std::string& name, uint32_t id, int width, int height,
                        Colour colour = kGold) {
-  Canvas swipe(width, height, kClear);
-  swipe.Frame(0, 0, width, height, 1, colour);
-  return {0, 0, {id}, SpriteFileBytes(name, {swipe}, true)};
+  return {0, 0, {id}, SpriteFileBytes(name, {SweepArc(width, height, colour)}, true)};
 }
 
 }  // namespace

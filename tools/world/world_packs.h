@@ -24,6 +24,10 @@ std::vector<WorldFile> AvatarPackFiles();
 // A character's body: a figure per frame, its arms swinging, in the body colour; a see-through
 // colour gives a ghost of that colour alone.
 std::vector<Canvas> CharacterFigure(Canvas::Colour body);
+// The picture of a blow's sweep (the strikes of the characters and the beetle's swipe),
+// `width` x `height`: a thick arc over the figure, thinning to its two ends, on a clear ground,
+// so that it reads as a swing and hides little behind it.
+Canvas SweepArc(int width, int height, Canvas::Colour colour);
 // The body colours of the male and the female base character.
 inline constexpr Canvas::Colour kMaleBodyColour{60, 90, 170, 255};
 inline constexpr Canvas::Colour kFemaleBodyColour{170, 60, 110, 255};

@@ -16,7 +16,8 @@ namespace {
 
 using Colour = Canvas::Colour;
 
-constexpr Colour kPanel{20, 24, 40, 225};
+// Panels are opaque: the scenery drifting behind them (the clouds) never shows through.
+constexpr Colour kPanel{20, 24, 40, 255};
 constexpr Colour kMossLight{84, 136, 98, 255};
 constexpr Colour kStone{92, 92, 104, 255};
 
@@ -140,7 +141,7 @@ std::vector<Canvas> SelectedServerLabels() {
 // label's strip at the top, the eight rows below it.
 Canvas ChannelDialog() {
   Canvas c = Panel(380, 350, kPanel, kGold, 3);
-  c.FillRect(3, 3, 374, 60, Colour{36, 40, 64, 235});
+  c.FillRect(3, 3, 374, 60, Colour{36, 40, 64, 255});
   c.FillRect(3, 63, 374, 2, kGold);
   return c;
 }
