@@ -2954,8 +2954,7 @@ TEST(WorldArtTest, TheSelectScreensPanelsAndTheDeleteBoxAreOpaque) {
        *world::SelectScreenArt("ImgList_Caption.spr")},
       {"the job title box (ImgList_Job_Descript.spr)",
        *world::SelectScreenArt("ImgList_Job_Descript.spr")},
-      {"the delete box (Dialog_Message.spr frame 5)", {popup[5]}},
-      {"the message popup (Dialog_Message.spr frame 0)", {popup[0]}}};
+      {"the delete box (Dialog_Message.spr frame 5)", {popup[5]}}};
   for (const Case& c : cases) {
     ASSERT_FALSE(c.frames.empty()) << c.name;
     for (size_t f = 0; f < c.frames.size(); ++f)

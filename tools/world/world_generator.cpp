@@ -489,9 +489,15 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
     constexpr int kSizes[15][2] = {{356, 100}, {356, 120}, {356, 100}, {356, 100}, {356, 136},
                                    {356, 100}, {356, 440}, {356, 136}, {356, 100}, {356, 400},
                                    {356, 445}, {356, 80},  {500, 150}, {356, 100}, {500, 150}};
+    // The character list's delete box (style 5) stands over the list's panels and is opaque;
+    // the popups keep their slight see-through.
+    constexpr int kDeleteBoxStyle = 5;
     std::vector<Canvas> frames;
-    for (const auto& size : kSizes)
-      frames.push_back(Labelled(size[0], size[1], Colour{20, 24, 40, 255}, kGold, "", 1, kWhite));
+    for (size_t i = 0; i < std::size(kSizes); ++i) {
+      const uint8_t alpha = i == kDeleteBoxStyle ? 255 : 235;
+      frames.push_back(
+          Labelled(kSizes[i][0], kSizes[i][1], Colour{20, 24, 40, alpha}, kGold, "", 1, kWhite));
+    }
     return frames;
   }
   if (name == "Dialog_Tooltip_Piece.spr") {
