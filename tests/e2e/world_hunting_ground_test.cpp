@@ -240,6 +240,9 @@ TEST_F(FieldRoleHuntRunningTest, TheOwnRecordsAutoHuntByteKeepsOrStopsTheBot) {
   ASSERT_NO_FATAL_FAILURE(OwnRecord(0));
   EXPECT_FALSE(hunt_->IsRunning()) << "the record's 0 left the bot running";
   EXPECT_EQ(g_AutoHuntRunningFlag, 0);
+  // The record made the own character anew.
+  player_ = g_pMyStage->LocalPlayer;
+  ASSERT_NE(player_, nullptr);
   const double x = player_->x;
   Frames([] { return false; }, 40);
   EXPECT_NEAR(player_->x, x, 1.0) << "the stopped bot still walks";

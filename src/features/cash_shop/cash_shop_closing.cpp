@@ -36,9 +36,14 @@ void CashShop::CloseCashShop() {
   ResetBrowsing();
   m_Dlg.RemoveAllControls();
   m_nStorageRow = 0;
-  GetCashBuyDialogs().CashBuyDialog.RemoveAllControls();
-  GetCashBuyDialogs().CashGiftDialog.RemoveAllControls();
-  GetCashBuyDialogs().CashLoadingDialog.RemoveAllControls();
+  // Their pictures were the shop's and are gone with it: a later show or hide of a dialog must
+  // not reach them.
+  CashBuyDialogs& dialogs = GetCashBuyDialogs();
+  for (CGUIDialog* d :
+       {&dialogs.CashBuyDialog, &dialogs.CashGiftDialog, &dialogs.CashLoadingDialog}) {
+    d->RemoveAllControls();
+    d->sprite = nullptr;
+  }
   m_nStorageSel = -1;
   m_nGiftSel = -1;
   m_nReleasedPackage = -1;

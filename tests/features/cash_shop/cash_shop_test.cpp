@@ -511,6 +511,11 @@ TEST_F(CashShopOpenTest, OpeningPlacesTheShopAndClosingPutsItBack) {
   EXPECT_EQ(shop_->m_CashStorage.anItemId[0], 9010002);
   EXPECT_EQ(shop_->m_rcThumb, (CashShop::Rect{870, 590, 884, 601}));
   EXPECT_EQ(GetCashBuyDialogs().LimitedEditionDialog.GetControl(70139, kGuiButton), nullptr);
+  // The buy and gift dialogs' pictures were the shop's: none is left pointing at them, so a
+  // later hide of a dialog reads no freed picture.
+  EXPECT_EQ(GetCashBuyDialogs().CashBuyDialog.sprite, nullptr);
+  EXPECT_EQ(GetCashBuyDialogs().CashGiftDialog.sprite, nullptr);
+  GetCashBuyDialogs().CashBuyDialog.SetVisible(0);
   // A second Close moves nothing.
   shop_->CloseCashShop();
   EXPECT_EQ(ShopPositions()[0], (ShopPosition{87, 187}));
