@@ -12,23 +12,29 @@
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "features/cash_shop/cash_shop.h"
+#include "features/encyclopedia/monster_dictionary.h"
 #include "field/cash_shop_catalogue.h"
 #include "field/cash_shop_messages.h"
 #include "field/field_message_registry.h"
 #include "field_role_fixture.h"
+#include "gamedata/startup_data.h"
 #include "gui/character_hud_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/energy_orb_panel_ids.h"
+#include "gui/free_warp_ids.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/menu_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
+#include "gui/notice_lines.h"
 #include "gui/quest_call_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
@@ -44,6 +50,7 @@
 #include "stage/title_rows.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
+#include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
@@ -272,6 +279,83 @@ TEST_F(FieldRoleStageHudTest, TheShopQuestionsYesMovesToTheShopMapWhereTheShopOp
   EXPECT_EQ(GetCashShopState().ShopStorageTakeIndex, 0);
   EXPECT_NE(std::u16string(StringText(1016082)), u"NonData") << "the world names the question";
   CloseSystemMessage();
+}
+
+}  // namespace
+}  // namespace vaelmoor::world
+
+namespace vaelmoor::world {
+namespace {
+
+// The stage with the encyclopedia's table read before the arrival, as the client's start-up
+// reads it, so that the arrival's piece message fills its entry.
+class EncyclopediaOnStageTest : public FieldRoleStageTest {
+ protected:
+  void SetUp() override {
+    FieldRoleStageTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(LoadWorldAsTheClient());
+    ASSERT_TRUE(GetMonsterDictionary().LoadTable(TableFilePath(u"Mon_Data.etb")));
+    BuildGameDialogs();
+    ASSERT_NO_FATAL_FAILURE(Enter(true));
+    ChapterTable[kChapterStage] = g_pMyStage;
+    ChapterIndex = kChapterStage;
+    ChapterPhase = 4;
+  }
+  void TearDown() override {
+    ResetMonsterDictionary();
+    LeaveWorldStage();
+    FieldRoleStageTest::TearDown();
+  }
+};
+
+// BOOKS -> BEASTS opens the encyclopedia with no tab chosen; its ALL tab lists nothing and its A
+// tab (pages 1 to 30) lists the beetle alone on the left page, cut into its pieces and drawn
+// through the page control.
+TEST_F(EncyclopediaOnStageTest, TheBeastsEntryAndTheATabShowTheBeetleOnTheLeftPage) {
+  MonsterDictionary& dictionary = GetMonsterDictionary();
+  ASSERT_TRUE(Frames([&] { return dictionary.CountPieces(kFieldMonsterKind) == 5; }, 40))
+      << "the arrival's piece message did not reach the encyclopedia";
+  CGUIDialog* submenu = FindDialog(kDictionarySubmenuDialogId);
+  ASSERT_NE(submenu, nullptr);
+  CGUIControl* beasts = submenu->GetControlById(kSubmenuMonsterDictionaryButton);
+  ASSERT_NE(beasts, nullptr);
+  submenu->SendEvent(kGuiEventClicked, 1, beasts);
+  CGUIDialog& window = GetFreeWarpDialogs().MonsterDictionaryDialog;
+  ASSERT_EQ(FindDialog(kMonsterDictionaryDialogId), &window);
+  ASSERT_NE(window.visible, 0);
+  EXPECT_EQ(dictionary.Slots[0], -1) << "no tab is chosen on opening";
+
+  struct Tab {
+    uint32_t id;
+    int32_t first_slot;
+  };
+  for (const Tab& t :
+       {Tab{kMonsterDictionaryTab0, -1}, Tab{kMonsterDictionaryTab1, kFieldMonsterKind},
+        Tab{kMonsterDictionaryTab2, -1}}) {
+    SCOPED_TRACE(t.id);
+    CGUIRadioButton* tab = window.GetRadioButton(t.id);
+    ASSERT_NE(tab, nullptr);
+    window.SendEvent(kGuiEventRadioChanged, 1, tab);
+    EXPECT_EQ(dictionary.Slots[0], t.first_slot);
+    EXPECT_EQ(dictionary.Slots[1], -1);
+  }
+  CGUIRadioButton* a_tab = window.GetRadioButton(kMonsterDictionaryTab1);
+  window.SendEvent(kGuiEventRadioChanged, 1, a_tab);
+  EXPECT_EQ(dictionary.Cursor, 0);
+  EXPECT_EQ(dictionary.PageButtons, 2) << "one monster: only the previous-page button";
+  ASSERT_NE(dictionary.GrayLeft, nullptr);
+  EXPECT_EQ(dictionary.GrayLeft->frameCount, 1);
+  const MonsterEntry* beetle = nullptr;
+  for (const MonsterEntry& e : dictionary.Entries)
+    if (e.Id == kFieldMonsterKind) beetle = &e;
+  ASSERT_NE(beetle, nullptr);
+  ASSERT_NE(beetle->PieceSprite, nullptr);
+  EXPECT_EQ(beetle->PieceSprite->frameCount, 9);
+  // The page control draws it without complaint (a missing grey picture says so in the notices).
+  MainNoticeLines.AddLine(u"before the page", 255, 255, 255, 1000);
+  window.OnRender();
+  ASSERT_GT(MainNoticeLines.count, 0);
+  EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(MainNoticeLines.count - 1)), u"before the page");
 }
 
 }  // namespace
