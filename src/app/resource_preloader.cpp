@@ -93,7 +93,9 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
       if (entry.name == "load link buff info") GetRarodaLinkBuffInfo().LoadResources();
       if (entry.name == "create wedding dialogs") CreateWeddingSystem();
       if (entry.name == "init monster whisper event") GetWhisperOfMonsterEvent().LoadResources();
-      // The other feature objects belong to subsystems that are not built yet.
+      // "init seance card album" runs with the game dialogs' build, which the album needs;
+      // "create number effect group" is its pack's load. "init player figures" and "create
+      // stage feature objects" name objects that no part of the client says more of.
       return true;
     case Kind::kPackPair:
     case Kind::kPackByPath:

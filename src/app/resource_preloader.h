@@ -23,8 +23,8 @@ class ResourcePreloader {
   ResourcePreloader(const ResourcePreloader&) = delete;
   ResourcePreloader& operator=(const ResourcePreloader&) = delete;
 
-  // One entry; false when its load failed (the loaders have shown their own messages). Steps
-  // that create feature objects of subsystems not built yet succeed without doing anything.
+  // One entry; false when its load failed (the loaders have shown their own messages). A step
+  // whose object nothing describes succeeds without doing anything.
   bool RunStep(const PreloadEntry& entry);
 
   // What an entry loaded, by its name in the preload list; null when it did not load.

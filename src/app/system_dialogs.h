@@ -20,7 +20,7 @@ void BuildMessagePopupOnMainThread();
 class AppSystemDialogs final : public SystemDialogsPort {
  public:
   void BuildSystemDialogs() override;
-  // The second-password dialog is not built yet: nothing opens.
+  // Nothing gives the second-password dialog's id, controls or layout: nothing opens.
   void OpenSecondPasswordDialog(int32_t text_id) override;
 };
 

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "gamedata/quest_list_records.h"
 #include "lauxlib.h"
 #include "net/field_msg_header.h"
 #include "platform/code_page.h"
@@ -26,8 +28,28 @@ namespace {
 
 constexpr size_t kQuestScriptPathBytes = 256;
 
-// A function whose subsystem is not built yet: accepts any arguments, returns nothing.
+// A name no list binds: accepts any arguments, returns nothing.
 int Placeholder(lua_State*) {
+  return 0;
+}
+
+// "ADD_QUEST_LIST_DIALOG": the quest script fills the quest dialog list record by record. Only
+// a real number or string counts: a numeral string is no number here.
+int AddQuestListDialogFunction(lua_State* state) {
+  constexpr int kArgs = 16;
+  std::vector<ScriptValue> args(kArgs);
+  for (int i = 1; i <= kArgs; ++i) {
+    const int type = lua_type(state, i);
+    if (type == LUA_TNUMBER) {
+      args[static_cast<size_t>(i - 1)] = static_cast<double>(lua_tonumber(state, i));
+    } else if (type == LUA_TSTRING) {
+      size_t length = 0;
+      const char* text = lua_tolstring(state, i, &length);
+      args[static_cast<size_t>(i - 1)] = std::string(text, length);
+    }
+  }
+  if (const std::optional<ScriptArgError> error = AddQuestListDialog(args))
+    return luaL_typerror(state, error->index, error->expected);
   return 0;
 }
 
@@ -43,6 +65,7 @@ lua_CFunction FunctionFor(const char* name) {
   if (lua_CFunction talk = FindNpcTalkFunction(name)) return talk;
   if (lua_CFunction quest = FindQuestStateFunction(name)) return quest;
   if (lua_CFunction query = FindScriptQuery(name)) return query;
+  if (std::string_view(name) == kAddQuestListDialogName) return &AddQuestListDialogFunction;
   return &Placeholder;
 }
 

@@ -25,7 +25,8 @@ void Wear(const CSpriteInstance* part, std::vector<const jSpriteFrame*>& in_use)
 }
 
 // The avatar groups: the own character's part, then every other player's and equipment NPC's.
-// The cash shop's preview characters, which also count while it shows them, are not built yet.
+// The dialogs' three preview characters would count too while either of two stage flags is set;
+// nothing says which characters or which flags (the shop's previews are plain objects).
 bool AvatarParts(jProject& scene, jObject_MyPlayer& me, int32_t group,
                  std::vector<const jSpriteFrame*>& in_use) {
   CSpriteInstance* own = me.GetEquipLayer(group);

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "core/code_page_fonts.h"
+#include "gamedata/quest_tables.h"
 #include "scripting/npc_script_names.h"
 #include "scripting/quest_table.h"
 #include "scripting_fixture.h"
@@ -61,6 +63,37 @@ TEST_F(NpcScriptRegistryTest, QuestStateRemembersItsLastCall) {
   EXPECT_EQ(GetScriptingState().lastQuestStateMark, -1);
 }
 
+// The quest list records come from the quest script: argument 1 the record, 2 to 14 its
+// numbers, 15 and 16 its title and text.
+TEST_F(NpcScriptRegistryTest, AddQuestListDialogTakesOnlyNumbersAndStringsInTheirPlaces) {
+  GetQuestArrays() = QuestArrays{};
+  const std::string numbers = "7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, ";
+  const struct {
+    std::string call;
+    const char* error;
+  } cases[] = {
+      {"ADD_QUEST_LIST_DIALOG(" + numbers + "'t', 'x')", nullptr},
+      // Lua would take a numeral text for a number; the list does not.
+      {"ADD_QUEST_LIST_DIALOG('7', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 't', 'x')",
+       "bad argument #1"},
+      {"ADD_QUEST_LIST_DIALOG(" + numbers + "5, 'x')", "bad argument #15"},
+      {"ADD_QUEST_LIST_DIALOG(" + numbers + "'t')", "bad argument #16"},
+  };
+  for (const auto& c : cases) {
+    const std::string error = Run(c.call);
+    if (c.error == nullptr) {
+      EXPECT_EQ(error, "") << c.call;
+    } else {
+      EXPECT_NE(error.find(c.error), std::string::npos) << c.call << ": " << error;
+      EXPECT_NE(error.find("expected"), std::string::npos) << error;
+    }
+  }
+  // Only the call that passed its checks counts.
+  EXPECT_EQ(GetQuestArrays().dialogCount, 1);
+  EXPECT_EQ(Eval("select('#', ADD_QUEST_LIST_DIALOG(" + numbers + "'t', 'x'))"), "0");
+  GetQuestArrays() = QuestArrays{};
+}
+
 TEST(CheckScriptIntTest, NumbersAreTruncatedTowardZeroAndClamped) {
   lua_State* L = OpenSandboxedState();
   const struct {
@@ -82,6 +115,8 @@ class StartupScriptTest : public ::testing::Test {
     g_pMyInfoState = nullptr;
     ResetScriptingState();
     InitQuestTable(QuestTable);
+    GetQuestArrays() = QuestArrays{};
+    ClientCodePage = 0;
   }
   static void WriteQuestScript(const std::string& text) {
     std::filesystem::create_directories("zKorea/Script");
@@ -107,6 +142,34 @@ TEST_F(StartupScriptTest, AQuestScriptThatCallsAClientFunctionRunsAtStartUp) {
   lua_State* first = ScriptState;
   RegisterNpcScriptFunctions();  // once only
   EXPECT_EQ(ScriptState, first);
+}
+
+// The quest dialogs read the list the quest script fills while start-up runs it.
+TEST_F(StartupScriptTest, TheQuestScriptFillsTheQuestDialogListAtStartUp) {
+  GetQuestArrays() = QuestArrays{};
+  ClientCodePage = 949;  // the area's code page is chosen before the scripts run
+  WriteQuestScript(
+      "ADD_QUEST_LIST_DIALOG(12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 300, 301, 302, 303, 'Wolves', "
+      "'Bring pelts.')\n"
+      "ADD_QUEST_LIST_DIALOG(3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'Herbs', '')\n");
+  testing::internal::CaptureStderr();
+  RegisterNpcScriptFunctions();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("quest.luc ran"), std::string::npos) << err;
+  const QuestArrays& quests = GetQuestArrays();
+  EXPECT_EQ(quests.dialogCount, 2);
+  ASSERT_GE(quests.dialogList.size(), 13u);
+  const QuestDialogRecord& wolves = quests.dialogList[12];
+  EXPECT_EQ(wolves.started, 1);
+  EXPECT_EQ(wolves.bytes[0], 2);
+  EXPECT_EQ(wolves.bytes[6], 8);
+  EXPECT_EQ(wolves.byteJ, 9);
+  EXPECT_EQ(wolves.words[0], 300);
+  EXPECT_EQ(wolves.words[3], 303);
+  EXPECT_EQ(std::u16string(wolves.title), u"Wolves");
+  EXPECT_EQ(std::u16string(wolves.text), u"Bring pelts.");
+  EXPECT_EQ(quests.dialogList[3].started, 0);
+  EXPECT_EQ(std::u16string(quests.dialogList[3].title), u"Herbs");
 }
 
 TEST_F(StartupScriptTest, AMissingBinaryOrFailingQuestScriptEndsWithCodeZeroAndALogLine) {

@@ -5,9 +5,8 @@
 
 namespace vaelmoor {
 
-// The feature windows as the toolkit's rules ask them. Only the selection box's item count, the
-// limited-edition window's drawing and the gamble reset are answered so far; the windows and event
-// objects not built yet answer as the null port does.
+// The feature windows as the toolkit's rules ask them. The four questions whose answer nothing
+// gives (each says what it waits for) answer as the null port does.
 class FeatureWindowAdapter final : public FeatureWindowPort {
  public:
   // Theme 106, once the TraGr event exists.

@@ -8,10 +8,11 @@
 
 namespace vaelmoor {
 
-// The war and realm-event messages' feature objects. The CW_ATT window's answers (857, 859,
-// 861), the cross-server war's state and messages (784, 785, 788, 789) and the faction war's
-// scores, ranking and own score (1006, 1014, 1015) and state are taken so far; the
-// other war status objects are not built yet and answer as the null port does.
+// The war and realm-event messages' feature objects: the CW_ATT window's answers (857, 859,
+// 861), the cross-server war's state and messages (784, 785, 788, 789), the monster-whisper
+// event's (1016 to 1026) and the faction war's scores, ranking, own score (1006, 1014, 1015) and
+// state. Every id the field
+// hands on has its case; another id answers as the null port does.
 class RealmWarAdapter final : public RealmWarPort {
  public:
   void OnWarMessage(uint32_t id, const uint8_t* record, size_t size) override;

@@ -7,8 +7,7 @@ namespace vaelmoor {
 // The event and mini-game messages the field dispatcher forwards to the features that exist: the
 // OX quiz's, the gamble wheel's, the Chaos war's (772, 773, 776, 778), the couple system's, the
 // QWKeeper game's (555, 558, 564, 565, while it exists) and the element states of the property
-// inventory (501, the entries of 502).
-// The others' objects are not built; their messages are dropped.
+// inventory (501, the entries of 502). 651 is handed on too; its handler does nothing.
 class EventFeaturesAdapter final : public EventFeaturesPort {
  public:
   void OnFeatureMessage(uint32_t id, const uint8_t* record, size_t size) override;

@@ -20,6 +20,7 @@
 #include "resources/effect_resources.h"
 #include "resources/resource_id_maps.h"
 #include "resources/ui_sprite_loaders.h"
+#include "tables/string_tbl.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/events/gui_event_callback.h"
@@ -290,6 +291,8 @@ void BuildMessageBoxDialog() {
 void BuildSmallInputDialog() {
   CGUIDialog& d = GetSystemDialogs().SmallInputDialog;
   BuildShortEntry(d, kSmallInputDialogId, kSmallInputPrompt, 131);
+  if (CGUIStatic* prompt = d.GetStatic(kSmallInputPrompt))
+    prompt->SetTextNoResize(StringText(1113058));
   // The OK case acts only while the button carries this tag.
   for (uint32_t id : {kSmallInputOkButton, kSmallInputCancelButton})
     if (CGUIButton* b = d.GetButton(id)) b->userValue1 = kSmallInputNameTag;

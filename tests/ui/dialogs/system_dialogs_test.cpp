@@ -17,6 +17,7 @@
 #include "resources/effect_resources.h"
 #include "support/pack_file_builder.h"
 #include "support/scratch_dir.h"
+#include "support/string_table_fixture.h"
 #include "ui/ui_state.h"
 #include "ui/ui_wiring.h"
 
@@ -117,6 +118,18 @@ TEST_F(SystemDialogsTest, AHandOffDroppedByAQueueResetIsAskedForAgain) {
   }
   EXPECT_TRUE(GetUiState().systemDialogsBuilt);
   EXPECT_EQ(GetSystemDialogs().OptionsDialog.id, kOptionsDialogId);
+}
+
+// The name entry carries its prompt from the build on; the count box's is written by its opener.
+TEST_F(SystemDialogsTest, TheSmallInputDialogIsBuiltWithItsPrompt) {
+  test::StringTableFixture strings({1113058});
+  BuildSystemDialogs();
+  const CGUIStatic* name = GetSystemDialogs().SmallInputDialog.GetStatic(kSmallInputPrompt);
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(std::u16string(name->text), u"T1113058");
+  const CGUIStatic* count = GetSystemDialogs().SecondSmallInputDialog.GetStatic(kCountBoxPrompt);
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(std::u16string(count->text), u"");
 }
 
 }  // namespace
