@@ -452,6 +452,10 @@ bool CompleteNpcQuest() {
   m.SetPvpRewardPoints(static_cast<uint16_t>(points));
   GetFieldServer().SendMsg124(m.data());
   QuestWindowState& s = GetQuestWindowState();
+  if (q == 861) {
+    s.Quest861Flag = 0;
+    s.Quest861Counter = 0;
+  }
   if (s.TimedQuestActive != 0 && s.TimedQuestId == q) {
     s.TimedQuestActive = 0;
     s.TimedQuestId = 0;

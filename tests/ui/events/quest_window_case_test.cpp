@@ -166,8 +166,8 @@ TEST_F(QuestWindowCaseTest, TheCompleteButtonReportsTheNpcsQuestWithItsPointsAnd
 }
 
 // A meeting that the NPC's talk recorded is reported before the completion; a report whose goal
-// value the next talk cleared stays behind.
-TEST_F(QuestWindowCaseTest, TheCompleteButtonSendsTheRecordedMeetingFirst) {
+// value the next talk cleared stays behind. Completing quest 861 clears its flag and counter.
+TEST_F(QuestWindowCaseTest, TheCompleteButtonSendsTheRecordedMeetingFirstAndEndsQuest861) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   EXPECT_EQ(Run("Q[78] = {rewards = {8010001}}\n"
                 "function getRewardPvpPoint(id) return 0 end\n"
@@ -200,6 +200,20 @@ TEST_F(QuestWindowCaseTest, TheCompleteButtonSendsTheRecordedMeetingFirst) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 124);
   s.meetReport = {};
+
+  // Quest 861's flag and counter end with its completion.
+  ASSERT_EQ(Run("Q[861] = {rewards = {8010001}}"), "");
+  s.RewardQuestId = 861;
+  GetQuestWindowState().Quest861Flag = 1;
+  GetQuestWindowState().Quest861Counter = 4;
+  npc.visible = 1;
+  complete->visible = 1;
+  Click(complete);
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 12), 861);
+  EXPECT_EQ(GetQuestWindowState().Quest861Flag, 0);
+  EXPECT_EQ(GetQuestWindowState().Quest861Counter, 0u);
   npc.RemoveAllControls();
 }
 
