@@ -15,6 +15,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/minimap_ids.h"
+#include "gui/pet_toy_window_ids.h"
 #include "gui/quest_call_ids.h"
 #include "gui/system_message.h"
 #include "net/channel_server.h"
@@ -166,6 +167,9 @@ void ReturnToCharSelect(MyStage& stage) {
 
   if (ServerMoveRequested.load() != 0) LoginAgainForChannelMove();
 
+  if (CGUIDialog* pet_bar = FindDialog(kPetBarDialogId)) {
+    if (CGUIControl* fusion = pet_bar->GetControlById(kPetBarFusionButton)) fusion->visible = 0;
+  }
   if (CGUIDialog* orb = FindDialog(kOrbSlotDialogId)) {
     if (CGUISlot* slot = orb->GetSlot(kOrbSlotCell)) {
       slot->SetContent(-1, -1, -1);

@@ -12,14 +12,18 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gui/chat_ids.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/pet_toy_window_ids.h"
+#include "gui/quest_call_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "objects/effect_object.h"
@@ -134,6 +138,31 @@ TEST_F(MyStageUpdateTest, TheReturnToCharacterSelectionBuildsTheSelectScreenAgai
   EXPECT_TRUE(select.created());
   EXPECT_EQ(select.screen_mode(), 1) << "the select screen was not built again";
   EXPECT_EQ(select.current_panel(), kPanelChannel);
+  stage_->LocalPlayer = nullptr;
+  ResetCharSelectState();
+}
+
+// The return leaves no pet-bar fusion button, orb cell or quest call panel of the stage behind.
+TEST_F(MyStageUpdateTest, TheReturnToCharacterSelectionClearsThePetBarOrbAndQuestCallPanels) {
+  TestDialogs dialogs;
+  CGUIDialog& pet_bar = dialogs.Add(kPetBarDialogId);
+  pet_bar.AddButton(kPetBarFusionButton, 0, 0, nullptr, 0, 1, nullptr);
+  CGUIDialog& orb = dialogs.Add(kOrbSlotDialogId);
+  orb.AddSlot(kOrbSlotCell, 0, 0, 0, 34, 34, 1, nullptr);
+  orb.GetSlot(kOrbSlotCell)->SetContent(8150000, 1, 9);
+  CGUIDialog& call = dialogs.Add(kQuestCallDialogId);
+  CGUIDialog& closed = dialogs.Add(kQuestCallClosedDialogId);
+  LoadMap(1, 1);
+  stage_->LocalPlayer = &player_;
+  stage_->BusyCounter = 1;
+  stage_->LeaveCountdown = 1;
+  ChapterIndex = kChapterStage;
+  stage_->Update();
+  ASSERT_EQ(ChapterIndex.load(), kChapterServerList);
+  EXPECT_EQ(pet_bar.GetControlById(kPetBarFusionButton)->visible, 0);
+  EXPECT_EQ(orb.GetSlot(kOrbSlotCell)->ContentId, -1);
+  EXPECT_EQ(call.visible, 0);
+  EXPECT_EQ(closed.visible, 0);
   stage_->LocalPlayer = nullptr;
   ResetCharSelectState();
 }

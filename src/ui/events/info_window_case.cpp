@@ -28,6 +28,7 @@
 #include "objects/my_player_object.h"
 #include "resources/ui_sprite_loaders.h"
 #include "skills/event_games_port.h"
+#include "stage/gui_dispatch_port.h"
 #include "stage/hud_event_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
@@ -49,6 +50,7 @@
 #include "ui/events/guild_messenger_port.h"
 #include "ui/events/messenger_request.h"
 #include "ui/events/messenger_window_state.h"
+#include "ui/inventory/inventory_side_strip.h"
 #include "ui/monster_dictionary_port.h"
 
 namespace vaelmoor {
@@ -116,7 +118,13 @@ void OnInfoInventoryButton() {
   if (GetEventGamesPort().GambleOpen()) return;
   CGUIDialog* window = FindDialog(kInventoryDialogId);
   if (window == nullptr) return;
-  if (Toggle(*window)) {
+  const bool shown = Toggle(*window);
+  // Either way the side strip folds and the bag leaves its second page.
+  ResetInventorySideStrip();
+  if (const CGUIRadioButton* list = window->GetRadioButton(kInventoryExtendedSlotsTab);
+      list != nullptr && list->checked != 0)
+    GetGuiDispatchPort().UpdateInventoryControls();
+  if (shown) {
     TakeFocus(*window);
     if (!InSoulForm()) {
       if (CGUIRadioButton* basic = window->GetRadioButton(kInventoryBasicSlotsTab))

@@ -116,6 +116,7 @@ bool OnPartyLeave() {
       if (CGUIControl* button = party->GetControlById(id)) button->visible = 0;
     party->height = kPartyOptionShortHeight;
   }
+  HidePartyRecruitControls();
   if (CGUIListControl* members =
           GetMessengerDialogs().MessengerDialog.GetListControl(kMessengerPartyList))
     members->RemoveAllRows();

@@ -4,6 +4,7 @@
 #include "device/render_device.h"
 #include "field/field_server.h"
 #include "gui/chat_room_ids.h"
+#include "gui/event_integration_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
@@ -91,6 +92,14 @@ void OnResolutionRadio(int32_t k) {
   SetOptionSetting(kOptionLineResolution, k);
   if (ScreenFitsDesktop()) {
     ApplyResolution();
+    // The open event window stays centred on the new screen, a little above the middle.
+    if (CGUIDialog* events = FindDialog(kEventIntegrationDialogId);
+        events != nullptr && events->visible != 0) {
+      events->x = GetScreenWidth() / 2 - events->width / 2;
+      events->y = GetScreenHeight() / 2 - events->height / 2 - 50;
+      events->UpdateRect();
+      events->Refresh();
+    }
     return;
   }
   ShowTextBox(1044049);

@@ -22,6 +22,7 @@
 #include "net/wire_bytes.h"
 #include "scripting/item_quest_window.h"
 #include "scripting/lua_dispatcher.h"
+#include "scripting/npc_talk.h"
 #include "scripting/quest_progress.h"
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
@@ -434,6 +435,12 @@ bool CompleteNpcQuest() {
       }
     }
   }
+  // A meeting the NPC's talk recorded goes out first, so the server counts it for this quest.
+  if (talk.meetReport.goalValue != 0) {
+    uint8_t report[20] = {};
+    BuildMeetNpcReport(report);
+    GetFieldServer().SendMsg125(report);
+  }
   const bool pair = q == 1487 || q == 1488;
   uint32_t value = static_cast<uint32_t>(rewardItem);
   if (npc == 4314020 && pair)
@@ -445,6 +452,10 @@ bool CompleteNpcQuest() {
   m.SetPvpRewardPoints(static_cast<uint16_t>(points));
   GetFieldServer().SendMsg124(m.data());
   QuestWindowState& s = GetQuestWindowState();
+  if (q == 861) {
+    s.Quest861Flag = 0;
+    s.Quest861Counter = 0;
+  }
   if (s.TimedQuestActive != 0 && s.TimedQuestId == q) {
     s.TimedQuestActive = 0;
     s.TimedQuestId = 0;

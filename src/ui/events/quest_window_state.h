@@ -59,7 +59,8 @@ struct QuestWindowState {
   // Set when a guided quest is accepted, with the step it starts at.
   uint8_t TutorialQuestActive = 0;
   uint32_t TutorialQuestStep = 0;
-  // Quest 861's flag and counter, set and zeroed when it is accepted, cleared on a give-up.
+  // Quest 861's flag and counter, set and zeroed when it is accepted, cleared on a give-up or
+  // its completion at the NPC.
   uint8_t Quest861Flag = 0;
   uint32_t Quest861Counter = 0;
   // While 1 the journal's reward cells draw their items one pixel right and two down.

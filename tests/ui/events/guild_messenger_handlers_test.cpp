@@ -26,11 +26,13 @@
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
+#include "objects/player_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "stage/dialog_file_open.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_mouse_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -111,7 +113,7 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
        1051088, 1051093, 1051094, 1051028, 1051042, 1051043, 1051061, 1010046, 1051167,
        1051087, 1060042, 1060047, 1060048, 1051091, 1051064, 1051099, 1010047, 1051165,
        1043031, 1065128, 1060043, 1060001, 1051047, 1051048, 1051049, 1022052, 1044050,
-       1051006, 1060024, 1060026, 1061031, 1100077, 1020034},
+       1051006, 1060024, 1060026, 1061031, 1100077, 1020034, 1051069, 1010204, 1051014},
       {{1051032, "Master"},
        {1051077, "Officer"},
        {1112026, "Elder"},
@@ -456,6 +458,61 @@ TEST_F(GuildMessengerHandlersTest, AJoinRequestFromAGuildMemberIsRefusedBeforeTh
   // The allowance is used up: a second click sends nothing.
   ClickIn(Window14714(), kOtherGuildJoinButton);
   EXPECT_TRUE(Requests().empty());
+}
+
+// With another player last shown, the request names that player, not the viewed guild's master;
+// a player of another side falls through to the side refusal.
+TEST_F(GuildMessengerHandlersTest, AJoinRequestWithAShownPlayerAsksThatPlayer) {
+  struct Case {
+    const char* what;
+    int32_t peer_guild;
+    const char16_t* peer_name;
+    int32_t own_faction;
+    uint8_t allowed;
+    const char16_t* box;  // nullptr: no box
+    const char* sent;     // nullptr: nothing sent
+  };
+  const Case cases[] = {
+      {"the shown player is in no guild", -1, u"Rival", 255, 1, u"T1051069", nullptr},
+      {"the request is not allowed yet", 7, u"Rival", 255, 0, nullptr, nullptr},
+      {"the shown player has no name", 7, u"", 2, 1, u"T1010204", nullptr},
+      {"the shown player is asked", 7, u"Rival", 2, 1, nullptr, "Rival"},
+      {"another side is refused", 7, u"Rival", 3, 1, u"T1051014", nullptr},
+  };
+  project_ = std::make_unique<jProject>();
+  g_pProject = project_.get();
+  jObject_Player& peer = *project_->GetPlayer(3);
+  peer.inUse = peer.active = 1;
+  stage_->MouseData().ContextPlayer = &peer;
+  Guild(-1, -1);
+  GuildDialogState& guild = GetGuildDialogState();
+  guild.GuildJoinReady = 1;
+  guild.ViewedGuildFaction = 2;
+  guild.ViewedGuildMaster = u"Ada";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    peer.m_guildId = c.peer_guild;
+    peer.name.Assign(c.peer_name);
+    g_pMyInfoState->Character().faction = c.own_faction;
+    guild.JoinRequestAllowed = c.allowed;
+    const size_t boxes = BoxTexts().size();
+    ClickIn(Window14714(), kOtherGuildJoinButton);
+    if (c.box != nullptr) {
+      EXPECT_EQ(LastBox(), c.box);
+    } else {
+      EXPECT_EQ(BoxTexts().size(), boxes);
+    }
+    const auto sent = Requests();
+    if (c.sent == nullptr) {
+      EXPECT_TRUE(sent.empty());
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(GetLe16(sent[0].data()), 3130);
+    EXPECT_EQ(NameAt(sent[0], 2), c.sent);
+    EXPECT_EQ(guild.JoinRequestAllowed, 0);
+  }
+  stage_->MouseData().ContextPlayer = nullptr;
 }
 
 TEST_F(GuildMessengerHandlersTest, TheCastleWarListFindsTheOwnNameInEitherTable) {

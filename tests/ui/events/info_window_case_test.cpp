@@ -15,6 +15,8 @@
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_inven_panel_data.h"
 #include "support/feature_window_port_fake.h"
 #include "support/guild_messenger_port_fake.h"
 #include "support/hud_event_port_fake.h"
@@ -90,6 +92,44 @@ TEST_F(InfoWindowCaseTest, OpeningTheInventoryShowsTheBasicEquipmentAndClosingKe
   bag.width += 40;  // an opened offer panel widens it
   Press(kInfoInventoryButton);
   EXPECT_EQ(bag.width, width);
+}
+
+// Closing the bag from the info window folds its open side strip and leaves the second page, so
+// that it opens again on its first page without the strip.
+TEST_F(InfoWindowCaseTest, ClosingTheInventoryFoldsTheSideStripAndLeavesTheSecondPage) {
+  CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
+  CGUIRadioButton* basic = bag.GetRadioButton(kInventoryBasicSlotsTab);
+  CGUIRadioButton* extended = bag.GetRadioButton(kInventoryExtendedSlotsTab);
+  ASSERT_NE(basic, nullptr);
+  ASSERT_NE(extended, nullptr);
+  for (uint32_t id = kInventoryConvenienceFirstEntry; id <= kInventoryConvenienceLastEntry; ++id)
+    if (bag.GetControlById(id) == nullptr) bag.AddStatic(id, 0, 0, nullptr, 0, 1, nullptr);
+  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceRightButton; ++id)
+    if (bag.GetControlById(id) == nullptr) bag.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
+  MyStage stage;
+  g_pMyStage = &stage;
+  Press(kInfoInventoryButton);
+  ASSERT_EQ(bag.visible, 1);
+  extended->SetChecked(1, 1, 0);
+  CGUIControl* second_page = bag.GetControlById(kInventoryRarodaButton);
+  ASSERT_NE(second_page, nullptr);
+  second_page->visible = 1;
+  stage.InvenPanelData().InvenPanelOpen = 1;
+  stage.InvenPanelData().InvenPanelPage = 2;
+  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceLastEntry; ++id)
+    bag.GetControlById(id)->visible = 1;
+
+  Press(kInfoInventoryButton);
+
+  EXPECT_EQ(bag.visible, 0);
+  EXPECT_EQ(extended->checked, 0);
+  EXPECT_EQ(basic->checked, 1);
+  EXPECT_EQ(second_page->visible, 0);
+  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceLastEntry; ++id)
+    EXPECT_EQ(bag.GetControlById(id)->visible, 0) << id;
+  EXPECT_EQ(stage.InvenPanelData().InvenPanelSliding, 1);
+  EXPECT_EQ(stage.InvenPanelData().InvenPanelPage, 0);
+  g_pMyStage = nullptr;
 }
 
 TEST_F(InfoWindowCaseTest, TheSkillButtonHidesTheRowButtons) {

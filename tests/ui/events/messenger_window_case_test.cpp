@@ -270,6 +270,18 @@ TEST_F(MessengerWindowCaseTest, PartyLeaveOnTheEventMapsOnlyShowsTheWhiteLine) {
   EXPECT_EQ(g_pMyInfoState->Party().inParty, 0);
   EXPECT_EQ(GetStageState().PartyActive, 0);
   EXPECT_EQ(Window().GetListControl(kMessengerPartyList)->GetRowCount(), 0);
+
+  // The messenger's own leave button also folds the recruit menu away.
+  CGUIDialog& recruit = GetPartyDialogs().PartyMenuDialog;
+  recruit.AddButton(kPartyLeaveButton, 0, 0, nullptr, 0, 1, nullptr);
+  recruit.visible = 1;
+  recruit.focus = 1;
+  ClickIn(Window(), kMessengerPartyLeaveButton);
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(recruit.visible, 0);
+  EXPECT_EQ(recruit.focus, 0);
+  EXPECT_EQ(recruit.GetControlById(kPartyLeaveButton)->visible, 0);
+  recruit.RemoveAllControls();
   GUIManager.dialogList.RemoveAll();
 }
 

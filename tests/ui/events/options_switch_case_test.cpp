@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/screen_size.h"
+#include "gui/event_integration_ids.h"
 #include "gui/gui_check_box.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/system_message_ids.h"
 #include "net/messenger_server.h"
@@ -195,6 +197,26 @@ TEST_F(OptionsSwitchCaseTest, TheResolutionInUseIsAppliedAgain) {
   EXPECT_EQ(GetOptionValues().PreviousResolutionIndex, 1);
   EXPECT_EQ(ScreenRect.right, 1280);
   EXPECT_TRUE(RecentSystemMessages().empty());
+}
+
+// A new resolution centres the event window, a little above the middle, only while it is open.
+TEST_F(OptionsSwitchCaseTest, ANewResolutionCentresTheOpenEventWindow) {
+  SetDesktopSize(1920, 1080);
+  CGUIDialog events;
+  events.id = kEventIntegrationDialogId;
+  events.width = 400;
+  events.height = 300;
+  GUIManager.dialogList.Add(&events);
+  Choose(kOptionsResolutionRadio3);
+  ASSERT_EQ(ScreenRect.right, 1600);
+  EXPECT_EQ(events.x, 0) << "a hidden window keeps its place";
+  EXPECT_EQ(events.y, 0);
+  events.visible = 1;
+  Choose(kOptionsResolutionRadio1);
+  ASSERT_EQ(ScreenRect.right, 1280);
+  EXPECT_EQ(events.x, 1280 / 2 - 200);
+  EXPECT_EQ(events.y, ScreenRect.bottom / 2 - 150 - 50);
+  GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&events));
 }
 
 TEST_F(OptionsSwitchCaseTest, TheHelpButtonShowsItsBoxUnlessAnAuctionDialogIsOpen) {

@@ -165,6 +165,58 @@ TEST_F(QuestWindowCaseTest, TheCompleteButtonReportsTheNpcsQuestWithItsPointsAnd
   npc.RemoveAllControls();
 }
 
+// A meeting that the NPC's talk recorded is reported before the completion; a report whose goal
+// value the next talk cleared stays behind. Completing quest 861 clears its flag and counter.
+TEST_F(QuestWindowCaseTest, TheCompleteButtonSendsTheRecordedMeetingFirstAndEndsQuest861) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  EXPECT_EQ(Run("Q[78] = {rewards = {8010001}}\n"
+                "function getRewardPvpPoint(id) return 0 end\n"
+                "function getRewardItem(id, n) return (Q[id].rewards or {})[n] or 0 end\n"
+                "function getNPCid() return 4000001 end"),
+            "");
+  ScriptingState& s = GetScriptingState();
+  s.RewardQuestId = 78;
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  CGUIButton* complete = nullptr;
+  npc.AddButton(kNpcSayCompleteButton, 10, 10, nullptr, 0, 1, &complete);
+  s.meetReport = {3, 78, 1, 5};
+  npc.visible = 1;
+  Click(complete);
+  auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  ASSERT_EQ(sent[0].size(), 20u);
+  EXPECT_EQ(Type(sent[0]), 125);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 3u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 16), 78);
+  EXPECT_EQ(sent[0][18], 1);
+  EXPECT_EQ(sent[0][19], 5);
+  EXPECT_EQ(Type(sent[1]), 124);
+
+  s.meetReport.goalValue = 0;
+  npc.visible = 1;
+  complete->visible = 1;
+  Click(complete);
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 124);
+  s.meetReport = {};
+
+  // Quest 861's flag and counter end with its completion.
+  ASSERT_EQ(Run("Q[861] = {rewards = {8010001}}"), "");
+  s.RewardQuestId = 861;
+  GetQuestWindowState().Quest861Flag = 1;
+  GetQuestWindowState().Quest861Counter = 4;
+  npc.visible = 1;
+  complete->visible = 1;
+  Click(complete);
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 12), 861);
+  EXPECT_EQ(GetQuestWindowState().Quest861Flag, 0);
+  EXPECT_EQ(GetQuestWindowState().Quest861Counter, 0u);
+  npc.RemoveAllControls();
+}
+
 TEST_F(QuestWindowCaseTest, TheLevelQuestPanelTakesAndGivesUpItsQuestAndSwapsItsButtons) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   BuildQuestDialog();
