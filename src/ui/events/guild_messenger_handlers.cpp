@@ -11,7 +11,10 @@
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
+#include "objects/player_object.h"
 #include "platform/code_page.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_mouse_data.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "ui/dialogs/gui_sprite_table.h"
@@ -140,7 +143,17 @@ void OnGuildJoinRequestButton() {
   if (guild.GuildJoinReady == 0) return ShowTextBox(1051097);
   if (guild.ViewedGuildFaction == -1) return ShowTextBox(1052014);
   const int32_t own_faction = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().faction : 255;
-  if (own_faction != 255 && own_faction != guild.ViewedGuildFaction) return ShowTextBox(1051014);
+  const bool faction_fits = own_faction == 255 || own_faction == guild.ViewedGuildFaction;
+  // The player last shown in the user-info popup is asked before the viewed guild's master.
+  const jObject_Player* peer =
+      g_pMyStage != nullptr ? g_pMyStage->MouseData().ContextPlayer : nullptr;
+  if (peer != nullptr && faction_fits) {
+    if (peer->m_guildId < 0) return ShowTextBox(1051069);
+    if (guild.JoinRequestAllowed == 0) return;
+    if (peer->name.view().empty()) return ShowTextBox(1010204);
+    return SendGuildJoinRequestFor(std::u16string(peer->name.view()));
+  }
+  if (!faction_fits) return ShowTextBox(1051014);
   if (guild.JoinRequestAllowed != 0) SendGuildJoinRequestFor(guild.ViewedGuildMaster);
 }
 

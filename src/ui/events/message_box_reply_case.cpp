@@ -20,6 +20,7 @@
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/system_info.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
@@ -182,6 +183,9 @@ bool MessageBoxReplyCase::OnGuiEvent(GuiEvent& event) {
     case kSexChangeCancelButton:
     case kHairChangeCancelButton:
     case kEyeChangeCancelButton:
+      FreeRefusedTradeRow();
+      Close(event);
+      return true;
     case kNpcSearchCloseButton:
     case kSystemMessageNoButton:
     case kFollowingCancelButton:

@@ -26,11 +26,13 @@
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
+#include "objects/player_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "stage/dialog_file_open.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_mouse_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -111,7 +113,7 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
        1051088, 1051093, 1051094, 1051028, 1051042, 1051043, 1051061, 1010046, 1051167,
        1051087, 1060042, 1060047, 1060048, 1051091, 1051064, 1051099, 1010047, 1051165,
        1043031, 1065128, 1060043, 1060001, 1051047, 1051048, 1051049, 1022052, 1044050,
-       1051006, 1060024, 1060026, 1061031, 1100077, 1020034},
+       1051006, 1060024, 1060026, 1061031, 1100077, 1020034, 1051069, 1010204, 1051014},
       {{1051032, "Master"},
        {1051077, "Officer"},
        {1112026, "Elder"},
@@ -456,6 +458,52 @@ TEST_F(GuildMessengerHandlersTest, AJoinRequestFromAGuildMemberIsRefusedBeforeTh
   // The allowance is used up: a second click sends nothing.
   ClickIn(Window14714(), kOtherGuildJoinButton);
   EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(GuildMessengerHandlersTest, AJoinRequestGoesToThePlayerLastShownWhenOneIs) {
+  Guild(-1, -1);
+  GuildDialogState& guild = GetGuildDialogState();
+  guild.GuildJoinReady = 1;
+  guild.ViewedGuildFaction = 2;
+  guild.ViewedGuildMaster = u"Ada";
+  g_pMyInfoState->Character().faction = 255;
+  jObject_Player peer;
+  stage_->MouseData().ContextPlayer = &peer;
+  struct Case {
+    int32_t membership;
+    int32_t allowed;
+    const char16_t* name;
+    const char16_t* box;  // nullptr: no box
+  };
+  for (const Case& c : {Case{-1, 1, u"Bo", u"T1051069"}, Case{-5, 0, u"Bo", u"T1051069"},
+                        Case{3, 0, u"Bo", nullptr}, Case{3, 1, u"", u"T1010204"}}) {
+    peer.m_guildId = c.membership;
+    peer.name.Assign(c.name);
+    guild.JoinRequestAllowed = c.allowed;
+    ClearRecentSystemMessages();
+    ClickIn(Window14714(), kOtherGuildJoinButton);
+    if (c.box != nullptr)
+      EXPECT_EQ(LastBox(), c.box) << c.membership << " " << c.allowed;
+    else
+      EXPECT_TRUE(BoxTexts().empty()) << c.membership;
+    EXPECT_TRUE(Requests().empty()) << c.membership << " " << c.allowed;
+    EXPECT_EQ(guild.JoinRequestAllowed, c.allowed);
+  }
+  peer.name.Assign(u"Bo");
+  guild.JoinRequestAllowed = 1;
+  ClickIn(Window14714(), kOtherGuildJoinButton);
+  auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3130);
+  EXPECT_EQ(NameAt(sent[0], 2), "Bo");
+  EXPECT_EQ(guild.JoinRequestAllowed, 0);
+  // Of another faction than the viewed guild, the player shown is passed over and refused.
+  g_pMyInfoState->Character().faction = 1;
+  guild.JoinRequestAllowed = 1;
+  ClickIn(Window14714(), kOtherGuildJoinButton);
+  EXPECT_EQ(LastBox(), u"T1051014");
+  EXPECT_TRUE(Requests().empty());
+  stage_->MouseData().ContextPlayer = nullptr;
 }
 
 TEST_F(GuildMessengerHandlersTest, TheCastleWarListFindsTheOwnNameInEitherTable) {
