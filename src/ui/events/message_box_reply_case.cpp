@@ -185,11 +185,14 @@ bool MessageBoxReplyCase::OnGuiEvent(GuiEvent& event) {
     case kEyeChangeCancelButton:
       FreeRefusedTradeRow();
       Close(event);
+      // A countdown left by an answered question must not answer the next one.
+      GetStageState().MessageBoxTimer = -1;
       return true;
     case kNpcSearchCloseButton:
     case kSystemMessageNoButton:
     case kFollowingCancelButton:
       Close(event);
+      GetStageState().MessageBoxTimer = -1;
       return true;
     case kSystemMessageQuitButton:
     case 37642:

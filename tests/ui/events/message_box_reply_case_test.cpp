@@ -10,6 +10,8 @@
 #include "gui/alliance_battle_ids.h"
 #include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
+#include "gui/look_change_ids.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
@@ -120,6 +122,24 @@ TEST_F(MessageBoxReplyCaseTest, TheOkOnTheTradeNoticeFreesTheLastTradeRow) {
     }
   }
   GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&trade));
+}
+
+// The box's OK and second buttons and the close buttons sharing them stop the automatic-answer
+// countdown of the question they closed; a plain closing reply leaves it.
+TEST_F(MessageBoxReplyCaseTest, TheGenericRepliesStopTheAutoAnswerCountdown) {
+  for (uint32_t id : std::initializer_list<uint32_t>{
+           kSystemMessageOkButton, kServerMessageOkButton, kEvent2CancelButton, kEvent2CloseButton,
+           kSexChangeCancelButton, kHairChangeCancelButton, kEyeChangeCancelButton,
+           kSystemMessageNoButton, kNpcSearchCloseButton, kFollowingCancelButton}) {
+    GetStageState().MessageBoxTimer = 150;
+    Click(Open(id));
+    EXPECT_FALSE(SystemMessageDialog.visible) << id;
+    EXPECT_EQ(GetStageState().MessageBoxTimer, -1) << id;
+  }
+  GetStageState().MessageBoxTimer = 150;
+  Click(Open(37013));
+  EXPECT_EQ(GetStageState().MessageBoxTimer, 150);
+  GetStageState() = {};
 }
 
 TEST_F(MessageBoxReplyCaseTest, TheQuitButtonsEndTheClientOnlyWhenTheyClosedTheBox) {
