@@ -25,10 +25,12 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
+#include "support/cash_shop_category_port_fake.h"
 #include "support/messenger_frames.h"
 #include "support/stage_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/events/case_helpers.h"
 #include "ui/ui_settings.h"
@@ -140,6 +142,31 @@ TEST_F(MessageBoxReplyCaseTest, TheGenericRepliesStopTheAutoAnswerCountdown) {
   Click(Open(37013));
   EXPECT_EQ(GetStageState().MessageBoxTimer, 150);
   GetStageState() = {};
+}
+
+// The second button (and the close buttons sharing it) over the shop's question about item
+// 8849037 drops that purchase: the buy dialog goes and the pending item is cleared. Any other
+// pending item, and the OK button, leave both.
+TEST_F(MessageBoxReplyCaseTest, TheNoToTheShopsItemQuestionClosesItsBuyDialog) {
+  test::CashShopCategoryPortFake shop;
+  CGUIDialog& buy = GetCashBuyDialogs().CashBuyDialog;
+  struct Case {
+    uint32_t button;
+    int32_t pending;
+    bool dropped;
+  };
+  for (const Case& c :
+       {Case{kSystemMessageNoButton, 8849037, true}, Case{kNpcSearchCloseButton, 8849037, true},
+        Case{kFollowingCancelButton, 8849037, true}, Case{kSystemMessageNoButton, 7830011, false},
+        Case{kSystemMessageOkButton, 8849037, false}}) {
+    shop.pendingItem = c.pending;
+    buy.visible = 1;
+    Click(Open(c.button));
+    EXPECT_FALSE(SystemMessageDialog.visible) << c.button;
+    EXPECT_EQ(buy.visible, c.dropped ? 0 : 1) << c.button << " " << c.pending;
+    EXPECT_EQ(shop.pendingItem, c.dropped ? 0 : c.pending) << c.button << " " << c.pending;
+  }
+  buy.visible = 0;
 }
 
 TEST_F(MessageBoxReplyCaseTest, TheQuitButtonsEndTheClientOnlyWhenTheyClosedTheBox) {
