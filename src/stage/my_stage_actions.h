@@ -95,6 +95,9 @@ void ProcessStageKeys(MyStage& stage, jObject_MyPlayer* player);
 // Enter on the visible message box, by its kind: the plain notice is closed and the event-hall
 // question answered. True when the key pass ends here.
 bool AnswerMessageBoxByEnter(MyStage& stage, jObject_MyPlayer& player);
+// The trade notice 1016015 on the box while the trade window shows: the trade row the window
+// filled last is taken back. Called before the box closes.
+void FreeRefusedTradeRow();
 // The yes to the event-hall question: refused while the player is busy, down, in a battle
 // match or in the second form; otherwise the move to the hall with the return point kept and
 // the screen at the base resolution (nothing is sent from the hall itself).

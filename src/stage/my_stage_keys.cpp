@@ -87,6 +87,8 @@ bool IsCashShopPassKey(const cInputLayer& input) {
   return input.WasKeyPressed(DIK_RETURN);
 }
 
+}  // namespace
+
 // The trade notice 1016015 takes back the trade row the trade window filled last.
 void FreeRefusedTradeRow() {
   MyInfoState* state = g_pMyInfoState;
@@ -96,8 +98,6 @@ void FreeRefusedTradeRow() {
   if (state->Trade().tradeMarkIndex < state->Trade().tradeMarksA.size())
     state->Trade().tradeMarksA[state->Trade().tradeMarkIndex] = TradeMark{};
 }
-
-}  // namespace
 
 bool ProcessChatKeys(MyStage& stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();

@@ -4,8 +4,9 @@
 
 namespace vaelmoor {
 
-// The cash shop's pages: the categories the special map's shop answers turn to, and its web page
-// that the web-page frame's close buttons close. Main thread.
+// The cash shop's pages: the categories the special map's shop answers turn to, its web page
+// that the web-page frame's close buttons close, and the special item its buy dialog waits on.
+// Main thread.
 // Implemented by: features/
 class CashShopCategoryPort {
  public:
@@ -16,15 +17,20 @@ class CashShopCategoryPort {
   // CashShop::CloseWebPage, and the category the shop shows.
   virtual void CloseWebPage() = 0;
   virtual int32_t CurrentCategory() = 0;
+  // ShopPendingItemId: the special item the buy dialog was prepared for (0 none), and its clear.
+  virtual int32_t PendingItemId() = 0;
+  virtual void ClearPendingItemId() = 0;
 };
 
-// No cash shop yet: no page changes, no web page, category 0.
+// No cash shop yet: no page changes, no web page, category 0, no pending item.
 class NullCashShopCategoryPort final : public CashShopCategoryPort {
  public:
   void SelectCategory(int32_t) override {}
   void SelectSubCategory(int32_t) override {}
   void CloseWebPage() override {}
   int32_t CurrentCategory() override { return 0; }
+  int32_t PendingItemId() override { return 0; }
+  void ClearPendingItemId() override {}
 };
 
 // Not owned; null restores the null port.

@@ -130,6 +130,14 @@ int32_t CashShopCategoryAdapter::CurrentCategory() {
   return shop != nullptr ? shop->m_nMainCategory : 0;
 }
 
+int32_t CashShopCategoryAdapter::PendingItemId() {
+  return GetFeaturesState().ShopPendingItemId;
+}
+
+void CashShopCategoryAdapter::ClearPendingItemId() {
+  GetFeaturesState().ShopPendingItemId = 0;
+}
+
 bool CashShopStateAdapter::CashShopOpen() {
   const CashShop* shop = GetCashShop();
   return shop != nullptr && shop->m_bOpened != 0;

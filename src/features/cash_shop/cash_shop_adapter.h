@@ -49,6 +49,8 @@ class CashShopCategoryAdapter final : public CashShopCategoryPort {
   void SelectSubCategory(int32_t subCategory) override;
   void CloseWebPage() override;
   int32_t CurrentCategory() override;
+  int32_t PendingItemId() override;
+  void ClearPendingItemId() override;
 };
 
 // Whether the shop is open, for the own state.

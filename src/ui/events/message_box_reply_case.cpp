@@ -20,7 +20,10 @@
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/system_info.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
+#include "ui/cash_shop_category_port.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/box_item_replies.h"
@@ -32,6 +35,9 @@
 
 namespace vaelmoor {
 namespace {
+
+// The cash item whose purchase the shop asks about when the account holds 12 characters.
+constexpr int32_t kCharacterCountItem = 8849037;
 
 template <size_t N>
 bool In(const uint32_t (&ids)[N], uint32_t id) {
@@ -182,10 +188,23 @@ bool MessageBoxReplyCase::OnGuiEvent(GuiEvent& event) {
     case kSexChangeCancelButton:
     case kHairChangeCancelButton:
     case kEyeChangeCancelButton:
+      FreeRefusedTradeRow();
+      Close(event);
+      // A countdown left by an answered question must not answer the next one.
+      GetStageState().MessageBoxTimer = -1;
+      return true;
     case kNpcSearchCloseButton:
     case kSystemMessageNoButton:
     case kFollowingCancelButton:
       Close(event);
+      // The no to that item's question also drops its purchase.
+      if (GetCashShopCategoryPort().PendingItemId() == kCharacterCountItem) {
+        CGUIDialog& buy = GetCashBuyDialogs().CashBuyDialog;
+        buy.OnFocusOut();
+        buy.SetVisible(0);
+        GetCashShopCategoryPort().ClearPendingItemId();
+      }
+      GetStageState().MessageBoxTimer = -1;
       return true;
     case kSystemMessageQuitButton:
     case 37642:

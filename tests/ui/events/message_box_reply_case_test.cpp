@@ -8,7 +8,11 @@
 
 #include "core/app_globals.h"
 #include "gui/alliance_battle_ids.h"
+#include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
+#include "gui/look_change_ids.h"
+#include "gui/parcel_search_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "net/messenger_server.h"
@@ -19,8 +23,14 @@
 #include "platform/clock.h"
 #include "platform/system_info.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_trade.h"
+#include "support/cash_shop_category_port_fake.h"
 #include "support/messenger_frames.h"
 #include "support/stage_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "tables/string_tbl.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/events/case_helpers.h"
 #include "ui/ui_settings.h"
@@ -76,6 +86,87 @@ TEST_F(MessageBoxReplyCaseTest, ADismissWithoutAControlDoesNothingElse) {
   OnGUIEvent(kGuiEventClicked, 37652, nullptr);
   EXPECT_TRUE(SystemMessageDialog.visible);
   EXPECT_EQ(SystemMessageDialog.gameValues[0], 7);
+}
+
+// The box's OK and the close buttons that share it take back the trade row filled last when the
+// box shows the trade notice over the trade window; the second button and other notices do not.
+TEST_F(MessageBoxReplyCaseTest, TheOkOnTheTradeNoticeFreesTheLastTradeRow) {
+  test::StringTableFixture texts{{1016015, 1016016}};
+  CGUIDialog trade;
+  trade.id = kTradeDialogId;
+  trade.visible = 1;
+  GUIManager.dialogList.Add(&trade);
+  struct Case {
+    uint32_t button;
+    int32_t text;
+    bool tradeShown;
+    bool freed;
+  };
+  for (const Case& c : {Case{kSystemMessageOkButton, 1016015, true, true},
+                        Case{kServerMessageOkButton, 1016015, true, true},
+                        Case{kEvent2CancelButton, 1016015, true, true},
+                        Case{kEyeChangeCancelButton, 1016015, true, true},
+                        Case{kSystemMessageOkButton, 1016015, false, false},
+                        Case{kSystemMessageOkButton, 1016016, true, false},
+                        Case{kSystemMessageNoButton, 1016015, true, false}}) {
+    OwnTrade& own = g_pMyInfoState->Trade();
+    for (TradeMark& m : own.tradeMarksA) m = TradeMark{3, 7};
+    own.tradeMarkIndex = 5;
+    trade.visible = c.tradeShown ? 1 : 0;
+    ShowSystemMessage(StringText(c.text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFFu);
+    Click(Open(c.button));
+    EXPECT_FALSE(SystemMessageDialog.visible) << c.button;
+    for (size_t i = 0; i < own.tradeMarksA.size(); ++i) {
+      const bool expectFree = c.freed && i == 5;
+      EXPECT_EQ(own.tradeMarksA[i].a, expectFree ? -1 : 3) << c.button << " " << c.text << " " << i;
+      EXPECT_EQ(own.tradeMarksA[i].b, expectFree ? -1 : 7) << c.button << " " << c.text << " " << i;
+    }
+  }
+  GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&trade));
+}
+
+// The box's OK and second buttons and the close buttons sharing them stop the automatic-answer
+// countdown of the question they closed; a plain closing reply leaves it.
+TEST_F(MessageBoxReplyCaseTest, TheGenericRepliesStopTheAutoAnswerCountdown) {
+  for (uint32_t id : std::initializer_list<uint32_t>{
+           kSystemMessageOkButton, kServerMessageOkButton, kEvent2CancelButton, kEvent2CloseButton,
+           kSexChangeCancelButton, kHairChangeCancelButton, kEyeChangeCancelButton,
+           kSystemMessageNoButton, kNpcSearchCloseButton, kFollowingCancelButton}) {
+    GetStageState().MessageBoxTimer = 150;
+    Click(Open(id));
+    EXPECT_FALSE(SystemMessageDialog.visible) << id;
+    EXPECT_EQ(GetStageState().MessageBoxTimer, -1) << id;
+  }
+  GetStageState().MessageBoxTimer = 150;
+  Click(Open(37013));
+  EXPECT_EQ(GetStageState().MessageBoxTimer, 150);
+  GetStageState() = {};
+}
+
+// The second button (and the close buttons sharing it) over the shop's question about item
+// 8849037 drops that purchase: the buy dialog goes and the pending item is cleared. Any other
+// pending item, and the OK button, leave both.
+TEST_F(MessageBoxReplyCaseTest, TheNoToTheShopsItemQuestionClosesItsBuyDialog) {
+  test::CashShopCategoryPortFake shop;
+  CGUIDialog& buy = GetCashBuyDialogs().CashBuyDialog;
+  struct Case {
+    uint32_t button;
+    int32_t pending;
+    bool dropped;
+  };
+  for (const Case& c :
+       {Case{kSystemMessageNoButton, 8849037, true}, Case{kNpcSearchCloseButton, 8849037, true},
+        Case{kFollowingCancelButton, 8849037, true}, Case{kSystemMessageNoButton, 7830011, false},
+        Case{kSystemMessageOkButton, 8849037, false}}) {
+    shop.pendingItem = c.pending;
+    buy.visible = 1;
+    Click(Open(c.button));
+    EXPECT_FALSE(SystemMessageDialog.visible) << c.button;
+    EXPECT_EQ(buy.visible, c.dropped ? 0 : 1) << c.button << " " << c.pending;
+    EXPECT_EQ(shop.pendingItem, c.dropped ? 0 : c.pending) << c.button << " " << c.pending;
+  }
+  buy.visible = 0;
 }
 
 TEST_F(MessageBoxReplyCaseTest, TheQuitButtonsEndTheClientOnlyWhenTheyClosedTheBox) {
