@@ -61,6 +61,15 @@ void SendQuest(uint16_t type, int32_t quest, uint32_t reward = 0) {
   }
 }
 
+// A meeting the NPC's talk recorded goes out before a completion report, so the server counts
+// it for that quest.
+void SendPendingMeetReport() {
+  if (GetScriptingState().meetReport.goalValue == 0) return;
+  uint8_t report[20] = {};
+  BuildMeetNpcReport(report);
+  GetFieldServer().SendMsg125(report);
+}
+
 QUESTDATA* Record(int32_t quest) {
   if (g_pMyInfoState == nullptr) return nullptr;
   QuestProgressMap& records = g_pMyInfoState->Quests().m_QuestData;
@@ -147,6 +156,7 @@ bool ReportCompletion(GuiEvent& event) {
     AddTextNotice(1074231, 255, 50, 50, 1600);
     return true;
   }
+  SendPendingMeetReport();
   SendQuest(124, q, kinds <= 1 ? 0u : static_cast<uint32_t>(rewardItem));
   if (s.TimedQuestActive != 0 && s.TimedQuestId == q) {
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearTargetMarks();
@@ -435,12 +445,7 @@ bool CompleteNpcQuest() {
       }
     }
   }
-  // A meeting the NPC's talk recorded goes out first, so the server counts it for this quest.
-  if (talk.meetReport.goalValue != 0) {
-    uint8_t report[20] = {};
-    BuildMeetNpcReport(report);
-    GetFieldServer().SendMsg125(report);
-  }
+  SendPendingMeetReport();
   const bool pair = q == 1487 || q == 1488;
   uint32_t value = static_cast<uint32_t>(rewardItem);
   if (npc == 4314020 && pair)

@@ -73,6 +73,29 @@ TEST_F(QuestWindowCaseTest, TwoRewardKindsNeedAChoiceAndOneReportsRewardZero) {
   EXPECT_EQ(s.ChosenRewardIndex, 0);
 }
 
+// The item-quest report, like the NPC's, sends the meeting the NPC's talk recorded first.
+TEST_F(QuestWindowCaseTest, TheItemQuestReportSendsTheRecordedMeetingFirst) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  ASSERT_EQ(Run("Q[44] = {rewards = {7}}"), "");
+  ScriptingState& s = GetScriptingState();
+  s.CompletionQuestId = 44;
+  s.meetReport = {3, 44, 1, 5};
+  Click(button_);
+  auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Type(sent[0]), 125);
+  EXPECT_EQ(GetLe16(sent[0].data() + 16), 44);
+  EXPECT_EQ(Type(sent[1]), 124);
+  s.meetReport.goalValue = 0;
+  report_.visible = 1;
+  button_->visible = 1;
+  Click(button_);
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 124);
+  s.meetReport = {};
+}
+
 TEST_F(QuestWindowCaseTest, GoalsMustBeHeldAndTheRewardPocketNeedsRoom) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   ASSERT_EQ(Run("Q[43] = {rewards = {1, 2}, goals = {8800001}, counts = {3}}"), "");
