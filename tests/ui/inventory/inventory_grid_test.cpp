@@ -12,6 +12,7 @@
 #include "gamedata/gamedata_state.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_list_box_pshop.h"
@@ -970,6 +971,55 @@ class RegistrationGridTest : public test::InventoryTest {
   CGUIInvenListBox* first_ = nullptr;
   CGUIInvenListBox* second_ = nullptr;
 };
+
+// Moving over a list names the hovered entry for the tooltip by the list's own table; lists
+// whose slot names only some items keep the previous kind and slot for the others.
+TEST_F(RegistrationGridTest, TheHoverNamesEachListsEntryForTheTooltip) {
+  CGUIDialog& trade = Dialog(kTradeDialogId, 0, 300, 260, 200);
+  CGUIInvenListBox* own = nullptr;
+  CGUIInvenListBox* other = nullptr;
+  ASSERT_TRUE(trade.AddInvenListBox(kTradeOwnGrid, 10, 10, 36, 36, 3, 4, &own));
+  ASSERT_TRUE(trade.AddInvenListBox(kTradeOtherGrid, 130, 10, 36, 36, 3, 4, &other));
+  CGUIDialog& beauty = Dialog(kBeautyShopDialogId, 600, 300, 260, 200);
+  CGUIInvenListBox* looks = nullptr;
+  ASSERT_TRUE(beauty.AddInvenListBox(kBeautyShopLooksList, 10, 10, 36, 36, 3, 4, &looks));
+  trade.Refresh();
+  beauty.Refresh();
+  GetCashShopState().CashStorage[7] = 8890060;
+  state_->Trade().tradeItemsA[0].itemId = 8150000;
+  state_->Trade().tradeItemsA[1].itemId = 9215000;
+  state_->Trade().tradeItemsB[2].itemId = 9215001;
+  state_->Pockets().itemAreaB[3].itemId = 9110005;
+  const auto moveOver = [](CGUIInvenListBox* list, int32_t cell) {
+    const int32_t x = list->itemArea.left + 10 + (cell % list->columns) * list->cellWidth;
+    const int32_t y = list->itemArea.top + 10 + (cell / list->columns) * list->cellHeight;
+    list->HandleMouse(WM_MOUSEMOVE, x, y, 0, MakeLParam(x, y));
+    ASSERT_EQ(list->hoverCell, cell);
+  };
+  struct Row {
+    CGUIInvenListBox* list;
+    int32_t cell;
+    ItemPos before, after;
+  };
+  const Row rows[] = {
+      {first_, 7, {}, {27, 7, 8890060}},
+      {second_, 2, {}, {23, 2, kCashStorageGiftList}},
+      {own, 1, {}, {21, 1, kTradeOwnGrid}},
+      {own, 0, {3, 8, 11000}, {3, 8, kTradeOwnGrid}},  // not a pet: only the owner changes
+      {other, 2, {}, {22, 2, kTradeOtherGrid}},
+      {looks, 3, {}, {100, 3, kBeautyShopLooksList}},
+      {looks, 4, {3, 8, 11000}, {3, 8, kBeautyShopLooksList}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.list->id << " " << r.cell);
+    HoverItemPos = r.before;
+    moveOver(r.list, r.cell);
+    EXPECT_EQ(HoverItemPos.kind, r.after.kind);
+    EXPECT_EQ(HoverItemPos.index, r.after.index);
+    EXPECT_EQ(HoverItemPos.owner, r.after.owner);
+  }
+  GetCashShopState() = {};
+}
 
 TEST_F(RegistrationGridTest, TheRefusalsSayWhyAndLetGoOnlyWhereTheySaySo) {
   test::StringTableFixture texts({1130055, 1130011, 1113067});
