@@ -14,12 +14,14 @@
 #include "field/udp_client.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/gamedata_test_files.h"
+#include "gamedata/gui_text_checks.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/auction_ids.h"
 #include "gui/free_warp_ids.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/guild_window_ids.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/item_reset_ids.h"
@@ -28,6 +30,7 @@
 #include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "gui/text_check_port.h"
 #include "gui/wedding_ids.h"
 #include "net/my_guild_info.h"
 #include "net/net_state.h"
@@ -60,6 +63,7 @@
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/message_box_answer.h"
+#include "ui/events/small_window_answers_case.h"
 #include "ui/gui_handlers_adapter.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -494,6 +498,40 @@ TEST_F(BagConsumablesTest, ASelectionBoxShowsItsContentsAtTheMouseAndKeepsItsCel
 
 namespace vaelmoor {
 namespace {
+
+// A notice item opens the notice entry window with an empty, focused text and keeps its cell for
+// the notice sent; a second press closes the window.
+TEST_F(BagConsumablesTest, ANoticeItemTogglesTheNoticeWindowThatSendsWithItsCell) {
+  BuildNoticeDialog();
+  CGUIDialog& window = GetParcelSearchDialogs().NoticeDialog;
+  window.SetVisible(0);
+  CGUIIMEEditBox* text = window.GetIMEEditBox(kNoticeEntryText);
+  ASSERT_NE(text, nullptr);
+  text->buffer.SetText(u"old", 3);
+  ShowTab(4);
+  Put(4, 2, 8960005);
+  Press(2, WM_RBUTTONDOWN);
+  ASSERT_TRUE(window.visible);
+  EXPECT_EQ(window.focus, 1);
+  EXPECT_EQ(window.gameValues[0], 2);
+  EXPECT_TRUE(text->buffer.text.empty());
+  EXPECT_EQ(GUIFocusControl, text);
+  const std::u16string typed = u"Hello";
+  text->buffer.SetText(typed.c_str(), static_cast<int32_t>(typed.size()));
+  GuiTextChecks checks;
+  SetTextCheckPort(&checks);
+  ASSERT_TRUE(OnNoticeApply());
+  SetTextCheckPort(nullptr);
+  const auto sent = Sent();
+  ASSERT_EQ(Types(sent), (std::vector<uint16_t>{543}));
+  EXPECT_EQ(GetLe16(sent[0].data() + 42), 2u) << "the notice names the item's cell";
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_FALSE(window.visible);
+  Put(4, 2, 8960999);  // past the band
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_FALSE(window.visible);
+  window.RemoveAllControls();
+}
 
 // The auction ticket opens the auction's buy window, but not on the closed maps and channels.
 TEST_F(BagConsumablesTest, TheAuctionTicketOpensTheBuyWindowAwayFromItsClosedPlaces) {
