@@ -62,7 +62,9 @@
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/message_box_answer.h"
+#include "ui/events/shout_send_handlers.h"
 #include "ui/events/small_window_answers_case.h"
 #include "ui/gui_handlers_adapter.h"
 #include "ui/inventory/inventory_actions.h"
@@ -498,6 +500,58 @@ TEST_F(BagConsumablesTest, ASelectionBoxShowsItsContentsAtTheMouseAndKeepsItsCel
 
 namespace vaelmoor {
 namespace {
+
+// A sending item opens its window with a focused text box (the item-link window also with its
+// item cell) and keeps the item and cell for the send; a second use closes the window.
+TEST_F(BagConsumablesTest, ASendingItemOpensItsWindowWhoseSendCarriesTheCells) {
+  Items({{8842012, 20, 0}, {8842002, 20, 0}});
+  BuildSanginShoutDialog();
+  BuildCashShoutDialog();
+  CGUIDialog& linked = GetParcelSearchDialogs().SanginShoutDialog;
+  CGUIDialog& plain = GetShopDialogs().CashShoutDialog;
+  ShowTab(3);
+  Put(3, 4, 8842012);
+  Press(4, WM_RBUTTONDOWN);
+  ASSERT_TRUE(linked.visible);
+  EXPECT_EQ(linked.focus, 1);
+  EXPECT_EQ(linked.gameValues[0], 4);
+  EXPECT_EQ(GetStageState().ShoutItemId, 8842012);
+  CGUIIMEEditBox* text = linked.GetIMEEditBox(24308);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(GUIFocusControl, text);
+  CGUISlot* itemCell = linked.GetSlot(kSanginShoutItemCell);
+  ASSERT_NE(itemCell, nullptr);
+  ASSERT_NE(linked.GetButton(24306), nullptr);
+  ASSERT_NE(linked.GetButton(24307), nullptr);
+
+  const std::u16string typed = u"Hi";
+  text->buffer.SetText(typed.c_str(), static_cast<int32_t>(typed.size()));
+  Put(3, 7, 9210001);
+  itemCell->SetContent(9210001, 3, 7);
+  OnShoutSendWithSlot(linked.GetButton(24306));
+  const auto sent = Sent();
+  ASSERT_EQ(Types(sent), (std::vector<uint16_t>{378}));
+  EXPECT_EQ(sent[0][12], 4) << "the sending item's cell";
+  EXPECT_EQ(sent[0][213], 7) << "the linked item's cell";
+  EXPECT_FALSE(linked.visible) << "the send closes the window";
+
+  Press(4, WM_RBUTTONDOWN);
+  EXPECT_TRUE(linked.visible);
+  Press(4, WM_RBUTTONDOWN);
+  EXPECT_FALSE(linked.visible) << "a second use closes it again";
+
+  Put(3, 5, 8842002);
+  Press(5, WM_RBUTTONDOWN);
+  ASSERT_TRUE(plain.visible);
+  EXPECT_EQ(plain.gameValues[0], 5);
+  EXPECT_NE(plain.GetIMEEditBox(24304), nullptr);
+  EXPECT_NE(plain.GetButton(24302), nullptr);
+  EXPECT_EQ(plain.GetSlot(kSanginShoutItemCell), nullptr) << "the plain window links no item";
+  linked.RemoveAllControls();
+  plain.RemoveAllControls();
+  linked.SetVisible(0);
+  plain.SetVisible(0);
+}
 
 // A notice item opens the notice entry window with an empty, focused text and keeps its cell for
 // the notice sent; a second press closes the window.
