@@ -15,7 +15,9 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/guild_window_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_processing_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
@@ -42,6 +44,7 @@
 #include "ui/inventory/bag_consumable_questions.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/inventory/item_receiving_dialogs.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -173,6 +176,28 @@ void OpenGuildRename(int32_t cell) {
   rename->Refresh();
 }
 
+// The catalysts open the combination window for their material kind, beside the bag, with its
+// three cells empty.
+void OpenCombination(int32_t id) {
+  CombineKind() = id == 8844016 ? 1 : id == 8844110 ? 2 : 3;
+  if (Visible(kCaptionsDialogId)) return;
+  CGUIDialog* window = FindDialog(kTorvaMixtureDialogId);
+  if (window == nullptr) return;
+  for (uint32_t c : {kTorvaMixtureFirstCell, kTorvaMixtureAdditiveCell, kTorvaMixtureSecondCell})
+    if (CGUISlot* slot = window->GetSlot(c)) slot->SetContent(-1, -1, -1);
+  CGUIDialog::ClearFocus();
+  window->SetVisible(1);
+  PlaceDialog(*window, 300, 150);
+  window->Refresh();
+  if (CGUIDialog* bag = FindDialog(kInventoryDialogId)) {
+    bag->SetVisible(1);
+    PlaceDialog(*bag, 316 - bag->width, 150);
+    bag->Refresh();
+  }
+  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+  window->focus = 1;
+}
+
 bool FurtherNamedItem(int32_t id, int32_t cell) {
   const bool shop = Visible(kPersonalShopDialogId);
   const bool process = Visible(kCaptionsDialogId);
@@ -185,6 +210,8 @@ bool FurtherNamedItem(int32_t id, int32_t cell) {
     return AskWithCell(36015, 1131015, cell), true;
   }
   if (id == 8844121) return OpenGuildRename(cell), true;
+  if (OneOf(id, {8844016, 8844110, 8844117}) && !Visible(kTorvaMixtureDialogId))
+    return OpenCombination(id), true;
   if ((id == 8844101 || id == 8844059) && !shop) {
     if (Visible(kParcelServiceDialogId)) return Box(1010194), true;
     inv.QuestionItemCell = static_cast<int16_t>(cell);

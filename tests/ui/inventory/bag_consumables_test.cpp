@@ -24,6 +24,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/guild_window_ids.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/item_processing_ids.h"
 #include "gui/item_reset_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/parcel_search_ids.h"
@@ -60,6 +61,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/guild_dialogs.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -70,6 +72,7 @@
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
+#include "ui/inventory/item_receiving_dialogs.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -551,6 +554,40 @@ TEST_F(BagConsumablesTest, ASendingItemOpensItsWindowWhoseSendCarriesTheCells) {
   plain.RemoveAllControls();
   linked.SetVisible(0);
   plain.SetVisible(0);
+}
+
+// A catalyst opens the combination window for its material kind beside the bag with its cells
+// empty; with the window open the catalyst goes on down the chain.
+TEST_F(BagConsumablesTest, ACatalystOpensTheCombinationWindowForItsMaterialKind) {
+  Items({{8844110, 0, 0}, {8844117, 0, 0}});
+  BuildTorvaMixtureDialog();
+  CGUIDialog& window = GetItemProcessingDialogs().TorvaMixtureDialog;
+  window.SetVisible(0);
+  for (uint32_t c : {kTorvaMixtureFirstCell, kTorvaMixtureAdditiveCell, kTorvaMixtureSecondCell})
+    if (CGUISlot* slot = window.GetSlot(c)) slot->SetContent(8810001, 3, 1);
+  ShowTab(3);
+  Put(3, 4, 8844110);
+  Press(4, WM_RBUTTONDOWN);
+  ASSERT_TRUE(window.visible);
+  EXPECT_EQ(CombineKind(), 2) << "section-8 materials";
+  EXPECT_EQ(window.x, 300);
+  EXPECT_EQ(window.y, 150);
+  EXPECT_EQ(window.focus, 1);
+  EXPECT_EQ(bag_->x, 316 - bag_->width) << "the bag stands beside it";
+  for (uint32_t c : {kTorvaMixtureFirstCell, kTorvaMixtureAdditiveCell, kTorvaMixtureSecondCell}) {
+    ASSERT_NE(window.GetSlot(c), nullptr);
+    EXPECT_EQ(window.GetSlot(c)->ContentId, -1) << c;
+  }
+  Put(3, 5, 8844117);
+  Press(5, WM_RBUTTONDOWN);
+  EXPECT_EQ(CombineKind(), 2) << "an open window is not opened anew";
+  window.SetVisible(0);
+  Press(5, WM_RBUTTONDOWN);
+  EXPECT_EQ(CombineKind(), 3);
+  EXPECT_TRUE(Sent().empty());
+  window.RemoveAllControls();
+  window.SetVisible(0);
+  CombineKind() = 0;
 }
 
 // A notice item opens the notice entry window with an empty, focused text and keeps its cell for
