@@ -151,7 +151,7 @@
   X(232, 232, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   N(233, 233, 76, 76, kSerialZero, (VM_FIELD(ItemId, int32_t, 12) VM_FIELD(OptionValueA, uint16_t, 36) VM_FIELD(OptionValueB, uint16_t, 38) VM_FIELD(OptionValueC, uint16_t, 40) VM_FIELD(PaymentKind, uint16_t, 42)), VM_FILL(2, -1, 36, 2, 4)) \
   X(234, 234, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(239, 239, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(239, 239, 16, 16, kSerialZero, (VM_FIELD(StorageSlot, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(240, 240, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(244, 244, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(242, 242, 16, 16, kSerialZero) \
@@ -285,7 +285,7 @@
   X(457, 457, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(458, 458, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(460, 460, 1092, 1092, kSerialZero) \
-  X(461, 461, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(461, 461, 16, 16, kSerialZero, (VM_FIELD(GiftEntry, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(462, 462, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(465, 465, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 5)) \
   X(466, 466, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1), VM_FILL(1, -1, 21, 0, 1)) \

@@ -10,8 +10,8 @@ std::optional<BuffItemInfo> DatabaseGateItems::BuffItem(int32_t item_id) {
   const ItemRecord<6>* record = GetItemDatabase().FindSection6(item_id);
   if (record == nullptr) return std::nullopt;
   BuffItemInfo info;
-  info.kind = static_cast<int32_t>(ReadItemRole(6, record->bytes, ItemRole::kKind, true));
-  info.grade = static_cast<int32_t>(ReadItemRole(6, record->bytes, ItemRole::kKind2, true));
+  info.kind = static_cast<int32_t>(ReadItemField(6, record->bytes, kSection6UseKindField, true));
+  info.grade = static_cast<int32_t>(ReadItemField(6, record->bytes, kSection6ValueField, true));
   return info;
 }
 

@@ -7,6 +7,7 @@
 #include "gamedata/event_map_rules.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_records.h"
 #include "gui/character_hud_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/energy_orb_panel_ids.h"
@@ -250,6 +251,13 @@ bool CanUseItemNow() {
     }
   }
   return true;
+}
+
+bool IsGiftPocketItem(int32_t itemId) {
+  constexpr int64_t kGiftPocketMark = 17009;
+  const ItemRecord<6>* record = GetItemDatabase().FindSection6(itemId);
+  return record != nullptr &&
+         ReadItemField(6, record->bytes, kSection6BoxMarkField) == kGiftPocketMark;
 }
 
 bool CanApplyBuffItem(int32_t slot) {

@@ -106,6 +106,13 @@ bool HasFreeBagSlot(const ItemData* slots, int32_t pocket);
 bool CanStartPlayerAction();
 bool CanUseItemNow();
 bool CanApplyBuffItem(int32_t slot);
+// The pocket-3 record fields the item rules read: the use kind, its value (a buff's grade) and
+// the box mark, 17009 on the gift-pocket items.
+inline constexpr int kSection6UseKindField = 4;
+inline constexpr int kSection6ValueField = 5;
+inline constexpr int kSection6BoxMarkField = 8;
+// Whether the item's pocket-3 record carries the gift-pocket box mark.
+bool IsGiftPocketItem(int32_t itemId);
 // 0, -1, -2, -4 or 1 (see the discard rules); 1 means the discard went on to a question or
 // the count dialog 33000.
 int32_t BeginItemDiscard(uint32_t itemId, int8_t pocket, int8_t slot);

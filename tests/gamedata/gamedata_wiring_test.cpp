@@ -95,15 +95,12 @@ TEST_F(GamedataWiringTest, TheToolkitsSectionSixAnswerIsTheRecordsKindPair) {
 
 // The buff-item gate reads the kind and grade of the loaded item file's section-6 records.
 TEST_F(GamedataWiringTest, TheBuffItemGateReadsTheItemFilesKindAndGrade) {
-  const ItemSectionLayout& layout = GetItemSectionLayout(6);
-  const int kind = layout.roleField[static_cast<size_t>(ItemRole::kKind)];
-  const int grade = layout.roleField[static_cast<size_t>(ItemRole::kKind2)];
-  ASSERT_NE(kind, 0);
-  ASSERT_NE(grade, 0);
+  // The use kind and its value, as the bag's right click reads them; the two short fields
+  // further on hold something else and must not count.
   test::ItemFileWriter file;
-  file.Add(test::ItemRecordWriter(6, 8800100).Field(kind, 47).Field(grade, 3), 6);
-  file.Add(test::ItemRecordWriter(6, 8800200).Field(kind, 47).Field(grade, 2), 6);
-  file.Add(test::ItemRecordWriter(6, 8800300).Field(kind, 47).Field(grade, 3), 6);
+  file.Add(test::ItemRecordWriter(6, 8800100).Field(4, 47).Field(5, 3).Field(14, 1), 6);
+  file.Add(test::ItemRecordWriter(6, 8800200).Field(4, 47).Field(5, 2).Field(15, 9), 6);
+  file.Add(test::ItemRecordWriter(6, 8800300).Field(4, 47).Field(5, 3), 6);
   const auto bytes = file.Bytes();
   GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
 

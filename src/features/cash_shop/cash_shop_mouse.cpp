@@ -23,6 +23,7 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/events/message_box_reply_case.h"
 
 namespace vaelmoor {
 
@@ -307,10 +308,10 @@ void CashShop::OnLButtonUp(void* window, uint32_t message, uint32_t wparam, uint
         break;
       case 1008:
         if (m_nStorageTab == 0 && m_nStorageSel >= 0 && m_nStorageSel < kStorageEntries) {
-          GetCashShopState().ShopStorageTakeIndex = m_nStorageSel;
+          PrepareStorageTake(m_nStorageSel, m_CashStorage.anItemId[m_nStorageSel]);
           Ask(37570);
         } else if (m_nStorageTab == 1 && m_nGiftSel >= 0 && m_nGiftSel < kGiftEntries) {
-          GetCashShopState().ShopGiftTakeIndex = m_nGiftSel;
+          PrepareGiftTake(m_nGiftSel, m_GiftBox.anItemId[m_nGiftSel]);
           Ask(37703);
         }
         break;
@@ -363,13 +364,13 @@ void CashShop::OnLButtonDblClk(void* window, uint32_t message, uint32_t wparam, 
       if (slot < 0 || slot >= kStorageEntries || m_CashStorage.anItemId[slot] <= 0) continue;
       m_nHoverStoreItemId = 0;
       m_nHoverStoreCell = -1;
-      GetCashShopState().ShopStorageTakeIndex = slot;
+      PrepareStorageTake(slot, m_CashStorage.anItemId[slot]);
       Ask(37570);
     } else if (m_nStorageTab == 1) {
       if (m_GiftBox.anItemId[k] <= 0) continue;
       m_nHoverStoreItemId = 0;
       m_nHoverStoreCell = -1;
-      GetCashShopState().ShopGiftTakeIndex = k;
+      PrepareGiftTake(k, m_GiftBox.anItemId[k]);
       Ask(37703);
     }
   }

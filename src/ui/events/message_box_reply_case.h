@@ -37,6 +37,12 @@ struct MessageBoxReplyState {
 
 MessageBoxReplyState& GetMessageBoxReplyState();
 
+// The take-to-inventory questions 37570 (a cash-storage slot) and 37703 (a gift entry), asked by
+// the shop and the inventory's storage lists: the prepared request carries the slot, and the
+// list keeps the item whose room the reply tests.
+void PrepareStorageTake(int32_t slot, int32_t itemId);
+void PrepareGiftTake(int32_t entry, int32_t itemId);
+
 // The message box's plain closing and dismissing replies, its OK, second and quit buttons, the
 // web-page quits and the inline request replies. Main thread.
 class MessageBoxReplyCase final : public GuiEventHandler {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "charselect/character_list_port.h"
+#include "core/screen_size.h"
 #include "gamedata/item_database.h"
 #include "gamedata/shared_lookups.h"
 #include "gui/captions_window_ids.h"
@@ -14,9 +15,12 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/guild_window_ids.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_processing_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/my_guild_info.h"
 #include "objects/musa_window.h"
@@ -31,6 +35,8 @@
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
 #include "ui/couple_window_port.h"
+#include "ui/dialogs/dialog_recipe.h"
+#include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/item_use_answer_handlers.h"
 #include "ui/events/message_box_answer.h"
@@ -38,10 +44,45 @@
 #include "ui/inventory/bag_consumable_questions.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/inventory/item_receiving_dialogs.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
+
+// A sending window comes and goes; shown, it gets its text box (focused), for the item-link window
+// the item cell, and its send and cancel buttons anew, centred by the message box's size.
+void ToggleShoutWindow(uint32_t dialogId, int32_t cell) {
+  CGUIDialog* window = FindDialog(dialogId);
+  if (window == nullptr) return;
+  const bool withItem = dialogId == kSanginShoutDialogId;
+  window->gameValues[0] = cell;
+  window->SetVisible(window->visible != 0 ? 0 : 1);
+  CGUIDialog::ClearFocus();
+  PlaceDialog(*window, GetScreenWidth() / 2 - SystemMessageDialog.width / 2,
+              GetScreenHeight() / 2 - SystemMessageDialog.height / 2);
+  if (window->visible == 0) return;
+  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+  window->focus = 1;
+  window->RemoveAllControls();
+  CGUIIMEEditBox* text = nullptr;
+  window->AddIMEEditBox(withItem ? 24308 : 24304, nullptr, 60, 360, 24, 36, 180, 80, 0, &text);
+  if (text != nullptr) {
+    text->multiLine = 1;
+    text->lineSpacing = 15;
+    window->RequestFocus(text);
+  }
+  if (withItem) {
+    window->AddSlot(kSanginShoutItemCell, 227, 30, 0, 34, 34, 1, nullptr);
+    window->AddButton(24306, 183, 75, GuiSprite(u"btn_Send.spr"), 0, 1, nullptr);
+    window->AddButton(24307, 225, 75, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
+  } else {
+    window->AddButton(24302, 143, 75, GuiSprite(u"btn_Send.spr"), 0, 1, nullptr);
+    window->AddButton(24303, 185, 75, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
+  }
+  HoverItemPos.Clear();
+  window->Refresh();
+}
 
 bool In(int32_t v, int32_t lo, int32_t hi) {
   return v >= lo && v <= hi;
@@ -135,6 +176,28 @@ void OpenGuildRename(int32_t cell) {
   rename->Refresh();
 }
 
+// The catalysts open the combination window for their material kind, beside the bag, with its
+// three cells empty.
+void OpenCombination(int32_t id) {
+  CombineKind() = id == 8844016 ? 1 : id == 8844110 ? 2 : 3;
+  if (Visible(kCaptionsDialogId)) return;
+  CGUIDialog* window = FindDialog(kTorvaMixtureDialogId);
+  if (window == nullptr) return;
+  for (uint32_t c : {kTorvaMixtureFirstCell, kTorvaMixtureAdditiveCell, kTorvaMixtureSecondCell})
+    if (CGUISlot* slot = window->GetSlot(c)) slot->SetContent(-1, -1, -1);
+  CGUIDialog::ClearFocus();
+  window->SetVisible(1);
+  PlaceDialog(*window, 300, 150);
+  window->Refresh();
+  if (CGUIDialog* bag = FindDialog(kInventoryDialogId)) {
+    bag->SetVisible(1);
+    PlaceDialog(*bag, 316 - bag->width, 150);
+    bag->Refresh();
+  }
+  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+  window->focus = 1;
+}
+
 bool FurtherNamedItem(int32_t id, int32_t cell) {
   const bool shop = Visible(kPersonalShopDialogId);
   const bool process = Visible(kCaptionsDialogId);
@@ -147,6 +210,8 @@ bool FurtherNamedItem(int32_t id, int32_t cell) {
     return AskWithCell(36015, 1131015, cell), true;
   }
   if (id == 8844121) return OpenGuildRename(cell), true;
+  if (OneOf(id, {8844016, 8844110, 8844117}) && !Visible(kTorvaMixtureDialogId))
+    return OpenCombination(id), true;
   if ((id == 8844101 || id == 8844059) && !shop) {
     if (Visible(kParcelServiceDialogId)) return Box(1010194), true;
     inv.QuestionItemCell = static_cast<int16_t>(cell);
@@ -277,10 +342,12 @@ void UsePocket3ItemKind(int32_t cell, const ItemData& r, int32_t kind, int32_t s
                             static_cast<uint16_t>(cell)};
     return;
   }
-  // 12. The sending windows belong to the stage's dialogs; only their cool-down is tested.
+  // 12. The sending windows: the one with an item link, or the plain one.
   if (kind == 20) {
     if (stage.MobKingNoticeFrames != 0) return Box(1073047);
     stage.ShoutItemId = id;
+    if (In(id, 8842011, 8842013)) return ToggleShoutWindow(kSanginShoutDialogId, cell);
+    if (id == 8842001 || id == 8842002) return ToggleShoutWindow(kCashShoutDialogId, cell);
     return;
   }
   // 13. - 15. The soul value is the equipped soul's slot.

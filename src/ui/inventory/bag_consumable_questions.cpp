@@ -10,6 +10,7 @@
 #include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_gates.h"
 #include "gamedata/item_records.h"
 #include "gui/button_drawing.h"
 #include "gui/captions_window_ids.h"
@@ -161,20 +162,13 @@ void OpenChestnutWindow(int32_t cell) {
 
 constexpr int32_t kBuffKind = 47;
 
-// The pocket-3 record's box mark names the gift-pocket items.
-bool GiftPocketItem(int32_t id) {
-  constexpr int kBoxMarkField = 8;
-  constexpr int64_t kGiftPocketMark = 17009;
-  const ItemRecord<6>* record = GetItemDatabase().FindSection6(id);
-  return record != nullptr && ReadItemField(6, record->bytes, kBoxMarkField) == kGiftPocketMark;
-}
-
 // The kind and grade of an item's pocket-3 record; none without one.
 std::optional<std::pair<int32_t, int32_t>> KindAndGrade(int32_t id) {
   const ItemRecord<6>* record = GetItemDatabase().FindSection6(id);
   if (record == nullptr) return std::nullopt;
-  return std::pair{static_cast<int32_t>(ReadItemField(6, record->bytes, 4, true)),
-                   static_cast<int32_t>(ReadItemField(6, record->bytes, 5, true))};
+  return std::pair{
+      static_cast<int32_t>(ReadItemField(6, record->bytes, kSection6UseKindField, true)),
+      static_cast<int32_t>(ReadItemField(6, record->bytes, kSection6ValueField, true))};
 }
 
 // Whether the buff bar shows an item of the buff kind whose grade is not below this item's.
@@ -240,7 +234,7 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
                   &OnItemEffectUseReply);
   if (In(id, 8856000, 8856999)) return OpenItemBoxContents(id, cell), true;
   if (OneOf(id, {8890150, 8847020, 8890653})) return AskDaysLeft(id, cell), true;
-  if (GiftPocketItem(id)) {
+  if (IsGiftPocketItem(id)) {
     if (kind == kBuffKind && StrongerBuffShown(id)) return Box(1074093), true;
     return askUse(37616, 1074100, 37068, &OnItemEffectUseReply);
   }

@@ -134,51 +134,26 @@ bool LockedEither(int32_t heldCell, int32_t pocket, int32_t cell) {
   return false;
 }
 
-// The windows whose cells may show a pocket-1 item: while one of them is open (for the
-// item-process window: in one of its modes) and a listed cell shows the clicked cell, the item
-// there cannot take the equipped one.
-struct TakenCells {
-  uint32_t dialog;
-  std::initializer_list<int32_t> modes;  // empty: the dialog being open is enough
-  std::initializer_list<uint32_t> cells;
-  int32_t text;
-};
-
-// The text of the first window cell that shows (1, cell), 0 for none; `missing` when a listed
-// cell does not exist, which ends the drop.
-int32_t TakenByAWindow(int32_t cell, bool& missing) {
+// The windows whose cells may show a pocket-1 item: the item there cannot take the equipped one.
+constexpr int32_t kTakenText = 1074335;
+int32_t TakenForTheDrop(int32_t cell, bool& missing) {
   const TakenCells rows[] = {
       {kCaptionsDialogId,
        {500008, 500010, 500009, 500015, 500061},
        {kCaptionsCell1, kCaptionsCell2, kCaptionsCell3, kCaptionsCell4, kCaptionsCell5,
         kCaptionsCell6, kCaptionsCell7},
-       1074335},
-      {kEnchantRepairDialogId, {}, {kEnchantRepairCell}, 1074335},
-      {kTorvaMixtureDialogId, {}, {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell}, 1074335},
-      {kCaptionsDialogId, {500014, 500021}, {kCaptionsCell1}, 1074335},
-      {kCaptionsDialogId, {500018}, {kCaptionsCell1}, 1074335},
-      {kCaptionsDialogId, {500022}, {kCaptionsCell1}, 1074335},
-      {kCaptionsDialogId, {500019}, {kCaptionsCell1}, 1074335},
-      {kCaptionsDialogId, {500015}, {kCaptionsCell1, kCaptionsCell3}, 1074335},
+       kTakenText},
+      {kEnchantRepairDialogId, {}, {kEnchantRepairCell}, kTakenText},
+      {kTorvaMixtureDialogId, {}, {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell}, kTakenText},
+      {kCaptionsDialogId, {500014, 500021}, {kCaptionsCell1}, kTakenText},
+      {kCaptionsDialogId, {500018}, {kCaptionsCell1}, kTakenText},
+      {kCaptionsDialogId, {500022}, {kCaptionsCell1}, kTakenText},
+      {kCaptionsDialogId, {500019}, {kCaptionsCell1}, kTakenText},
+      {kCaptionsDialogId, {500015}, {kCaptionsCell1, kCaptionsCell3}, kTakenText},
       {kCaptionsDialogId, {500013}, {kCaptionsCell4}, 1074406},
       {kCaptionsDialogId, {500012}, {kCaptionsCell3}, 1080051},
   };
-  for (const TakenCells& row : rows) {
-    if (!Visible(row.dialog)) continue;
-    bool on = row.modes.size() == 0;
-    for (int32_t mode : row.modes) on = on || ModeActive(mode);
-    if (!on) continue;
-    CGUIDialog* window = FindDialog(row.dialog);
-    for (uint32_t id : row.cells) {
-      const CGUISlot* slot = window != nullptr ? window->GetSlot(id) : nullptr;
-      if (slot == nullptr) {
-        missing = true;
-        return 0;
-      }
-      if (slot->SourceList == 1 && slot->SourceIndex == cell) return row.text;
-    }
-  }
-  return 0;
+  return TakenByAWindow(rows, 1, cell, missing);
 }
 
 bool Send(uint8_t fromCell, uint8_t pocket, uint8_t cell) {
@@ -234,7 +209,7 @@ bool BagDropEquipped(CGUIInvenListBox& list) {
     if (LockedEither(held.cell, p, cell)) return false;
     if (p == 1) {
       bool missing = false;
-      const int32_t taken = TakenByAWindow(cell, missing);
+      const int32_t taken = TakenForTheDrop(cell, missing);
       if (missing) return false;
       if (taken != 0) {
         HeldItemRef.Clear();

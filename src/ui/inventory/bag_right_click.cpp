@@ -17,6 +17,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/remote_npc_service_ids.h"
 #include "gui/system_dialog_ids.h"
@@ -195,6 +196,23 @@ void Pocket5(int32_t cell, const ItemData& r) {
   SendCellMessage(281, cell);
 }
 
+// The notice items: the notice entry window comes and goes; shown, it keeps the item's cell and
+// takes the typing in an empty text.
+void ToggleNoticeEntry(int32_t cell) {
+  CGUIDialog* window = FindDialog(kNoticeEntryDialogId);
+  if (window == nullptr) return;
+  window->SetVisible(window->visible != 0 ? 0 : 1);
+  CGUIDialog::ClearFocus();
+  if (window->visible == 0) return;
+  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+  window->focus = 1;
+  window->gameValues[0] = cell;
+  if (CGUIIMEEditBox* text = window->GetIMEEditBox(kNoticeEntryText)) {
+    text->buffer.Clear();
+    window->RequestFocus(text);
+  }
+}
+
 // Pocket 4: the named-ticket question, then the item actions whatever windows are open.
 void Pocket4(int32_t cell, int32_t id) {
   const int32_t theme = CurrentTheme(), stage = CurrentStage();
@@ -226,6 +244,7 @@ void Pocket4(int32_t cell, int32_t id) {
     if (theme == 100 && (stage == 42 || stage == 41)) return Notice(1010195, 255, 0, 0, 1000);
     return Question(15221, 1040027);
   }
+  if (id > 8960000 && id < 8960999) return ToggleNoticeEntry(cell);
   if (id == 8990104 || id == 8990103) {
     if (SoulForm()) return Box(1020007);
     inv.QuestionItemCell = static_cast<int16_t>(cell);

@@ -19,6 +19,7 @@
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/pet_equip_check.h"
 #include "objects/my_player_object.h"
 #include "platform/rect.h"
@@ -36,6 +37,7 @@
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/events/message_box_reply_case.h"
 #include "ui/inventory/bag_consumable_questions.h"
 #include "ui/inventory/inven_list_box_mouse.h"
 #include "ui/inventory/inventory_actions.h"
@@ -117,13 +119,12 @@ int32_t PetSlotQuizRefusal(int32_t id) {
   return 0;
 }
 
-// Pocket 3: items 8849048 and 8849049 ask with their name, a consumable of group 17009 asks to
+// Pocket 3: items 8849048 and 8849049 ask with their name, a gift-pocket consumable asks to
 // be used once its level gate lets it (the timed ones with their days left); a refused buff of the
 // same kind, a failed gate and every other item end the click as any pocket but 1, 2 and 5 does.
 void AskAboutDoubleClickedItem(const MyInfoState& state, int32_t cell) {
   const ItemData item = BagRecord(3, cell);
-  const ItemRecord<6>* record = GetItemDatabase().FindSection6(item.itemId);
-  if (record == nullptr || ReadItemField(6, record->bytes, 5, true) != 17009 || item.Locked != 0) {
+  if (!IsGiftPocketItem(item.itemId) || item.Locked != 0) {
     if (item.itemId == 8849048 || item.itemId == 8849049) {
       Inventory().Question70889Cell = cell;
       AskNamed(70899, 1073118, item.itemId);
@@ -150,6 +151,44 @@ void AskAboutDoubleClickedItem(const MyInfoState& state, int32_t cell) {
   if (Inventory().RightClickPocket != -1) Question(37616, 1074100);
 }
 
+// The feature windows' cells that may show the bag record: an item shown there stays in the bag.
+constexpr int32_t kShownInAWindowText = 1074335;
+int32_t ShownInAFeatureCell(int32_t pocket, int32_t cell, bool& missing) {
+  const TakenCells rows[] = {
+      {kCaptionsDialogId,
+       {500008, 500010, 500009, 500015, 500061},
+       {kCaptionsCell1, kCaptionsCell2, kCaptionsCell3},
+       kShownInAWindowText},
+      {kCaptionsDialogId,
+       {500014, 500021, 500018, 500022, 500019},
+       {kCaptionsCell1},
+       kShownInAWindowText},
+      {kTorvaMixtureDialogId,
+       {},
+       {kTorvaMixtureFirstCell, kTorvaMixtureSecondCell},
+       kShownInAWindowText},
+      {kSanginShoutDialogId, {}, {kSanginShoutItemCell}, kShownInAWindowText},
+      {kCaptionsDialogId, {500013}, {kCaptionsCell4}, 1074406},
+      {kCaptionsDialogId, {500012}, {kCaptionsCell3}, 1080051},
+  };
+  return TakenByAWindow(rows, pocket, cell, missing);
+}
+
+// A pet item shown in the first two cells of the item-process window.
+int32_t PetShownInAFeatureCell(int32_t cell, bool& missing) {
+  const TakenCells rows[] = {
+      {kCaptionsDialogId,
+       {500008, 500010, 500009, 500015, 500061},
+       {kCaptionsCell1, kCaptionsCell2},
+       kShownInAWindowText},
+      {kCaptionsDialogId,
+       {500014, 500021, 500018, 500022, 500019},
+       {kCaptionsCell1},
+       kShownInAWindowText},
+  };
+  return TakenByAWindow(rows, 5, cell, missing);
+}
+
 bool BagDoubleClick(CGUIInvenListBox& list) {
   if (list.dialog == nullptr || list.dialog->id == kAuctionSellDialogId) return false;
   const int32_t cell = list.pressedCell;
@@ -174,6 +213,13 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
   }
   if (CheckDraggedItemInSlots(static_cast<uint32_t>(cell), static_cast<uint32_t>(pocket), 1))
     return true;
+  bool missing = false;
+  const int32_t shown = ShownInAFeatureCell(pocket, cell, missing);
+  if (missing) return true;
+  if (shown != 0) {
+    Notice(shown, 255, 50, 50, 1600);
+    return Handled();
+  }
   const ItemData item = BagRecord(pocket, cell);
   if (pocket == 2 && state->HasUnlockedItem8950601() && In(item.itemId, 8510000, 8609999) &&
       ProgressComplete(item.Progress, MaxProgressOf(item.itemId))) {
@@ -242,6 +288,14 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
       return Handled();
     if (to.slot == 10 && CheckDraggedItemInSlots(static_cast<uint32_t>(cell), 0xFFFFFFFFu, 0))
       return true;
+    if (to.slot == 10) {
+      const int32_t petShown = PetShownInAFeatureCell(cell, missing);
+      if (missing) return true;
+      if (petShown != 0) {
+        Notice(petShown, 255, 50, 50, 1600);
+        return Handled();
+      }
+    }
     if (const int32_t text = PetSlotQuizRefusal(item.itemId); text != 0) {
       RedNotice(text, 1600);
       return Handled();
@@ -262,7 +316,7 @@ bool StorageListDoubleClick(int32_t cell) {
   if (cell < 0 || cell >= kStorageWindowEntries) return true;
   CashShopState& shop = GetCashShopState();
   if (shop.CashStorage[static_cast<size_t>(cell)] <= 0) return false;
-  shop.ShopStorageTakeIndex = cell;
+  PrepareStorageTake(cell, shop.CashStorage[static_cast<size_t>(cell)]);
   Question(kTakeStorageEntryQuestion, kTakeToInventoryText);
   return true;
 }
@@ -273,7 +327,7 @@ bool GiftListDoubleClick(int32_t cell) {
   const std::optional<int32_t> gift = GetCashGiftBoxPort().GiftItemId(cell);
   if (!gift) return false;
   if (cell < 0 || cell >= kStorageWindowEntries || *gift <= 0) return true;
-  GetCashShopState().ShopGiftTakeIndex = cell;
+  PrepareGiftTake(cell, *gift);
   Question(kTakeGiftEntryQuestion, kTakeToInventoryText);
   return true;
 }

@@ -6,6 +6,7 @@
 #include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
+#include "gamedata/item_records.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
@@ -32,6 +33,7 @@
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_use_service.h"
 #include "ui/inventory/slot_drawing.h"
+#include "ui/monster_dictionary_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -84,6 +86,13 @@ int32_t CornerMark(const ItemData& r) {
   return 0;
 }
 
+// Cards and section-7 items without a database record are not drawn.
+bool DrawnWithoutRecord(int32_t id) {
+  if (In(id, 1100000, 1199999)) return GetItemDatabase().FindSectionBytes(17, id) != nullptr;
+  if (In(id, 8510000, 8609999)) return GetItemDatabase().FindSectionBytes(7, id) != nullptr;
+  return true;
+}
+
 // The tint of a bag icon by its pocket's rules.
 uint32_t PocketTint(int32_t pocket, const ItemData& r) {
   const bool counter = r.LockCounter > 0;
@@ -95,8 +104,13 @@ uint32_t PocketTint(int32_t pocket, const ItemData& r) {
     case 2:
       if (In(r.itemId, 8510000, 8609999)) return counter ? kDim : kNormal;
       return counter ? greyed : kNormal;
-    case 3:
+    case 3: {
+      if (In(r.itemId, 1100000, 1199999)) return kNormal;
+      const ItemRecord<6>* record = GetItemDatabase().FindSection6(r.itemId);
+      if (record != nullptr && ReadItemField(6, record->bytes, kSection6UseKindField) != 59)
+        return counter ? greyed : kNormal;
       return counter ? kDim : kNormal;
+    }
     default:
       return counter ? greyed : kNormal;
   }
@@ -124,6 +138,20 @@ void PocketOverlay(int32_t pocket, const ItemData& r, int32_t x, int32_t y, cons
   }
   if (pocket == 2 && In(id, 8510000, 8609999) && ProgressComplete(r.Progress, MaxProgressOf(id)))
     Region(x, y, 34, 34, Blinking(0xFF96FF));
+  if (pocket != 3) return;
+  // A card whose piece the dictionary holds already, and a charged item of kind 59 at its
+  // maximum charge.
+  if (In(id, 1100000, 1199999)) {
+    if (GetMonsterDictionaryPort().HasPiece(id)) Region(x, y, 34, 34, Blinking(0xFF0000));
+    return;
+  }
+  const ItemRecord<6>* record = GetItemDatabase().FindSection6(id);
+  if (record == nullptr || ReadItemField(6, record->bytes, kSection6UseKindField) != 59) return;
+  const auto maximum =
+      static_cast<int32_t>(ReadItemField(6, record->bytes, kSection6ValueField, true));
+  if (!ProgressComplete(r.ValueA, maximum)) return;
+  constexpr uint32_t kChargeColours[3] = {0xFF0000, 0x00FF00, 0x0000FF};
+  if (In(id, 8849051, 8849053)) Region(x, y, 34, 34, Blinking(kChargeColours[id - 8849051]));
 }
 
 // Pocket 1's grade overlay, whatever tint the icon took.
@@ -167,7 +195,7 @@ void DrawBag(CGUIInvenListBox& list) {
   int32_t drawn = 0;
   for (int32_t index = first; index < end && drawn < shownCells; ++index, ++drawn) {
     const ItemData& r = pocket[static_cast<size_t>(index)];
-    if (r.itemId < 1) continue;
+    if (r.itemId < 1 || !DrawnWithoutRecord(r.itemId)) continue;
     int32_t iconId = r.itemId;
     if (n == 5) {
       const auto pet =
@@ -258,13 +286,6 @@ int32_t TradeCornerMark(const ItemData& r) {
   if (r.Restriction == 2) return 29;
   if (use == 1) return 14;
   return 0;
-}
-
-// Cards and section-7 items without a database record are not drawn.
-bool DrawnWithoutRecord(int32_t id) {
-  if (In(id, 1100000, 1199999)) return GetItemDatabase().FindSectionBytes(17, id) != nullptr;
-  if (In(id, 8510000, 8609999)) return GetItemDatabase().FindSectionBytes(7, id) != nullptr;
-  return true;
 }
 
 void DrawWarehouse(CGUIInvenListBox& list) {

@@ -1,6 +1,8 @@
 #include "ui/inventory/inven_list_box_mouse.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "gamedata/item_box_contents.h"
 #include "gamedata/shared_lookups.h"
@@ -16,14 +18,19 @@
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
 #include "gui/parcel_search_ids.h"
+#include "gui/shop_window_ids.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
 #include "stage/my_stage.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "state/own_trade.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
+#include "ui/events/cash_shop_state.h"
 #include "ui/inventory/bag_click_routing.h"
 #include "ui/inventory/inven_list_box_double_click.h"
 #include "ui/inventory/inventory_actions.h"
@@ -142,9 +149,57 @@ bool PassesPreChecks(CGUIInvenListBox& list, bool& result) {
   return true;
 }
 
+// The hover of a list whose kind and slot name only items of the given bands; the owner is the
+// list. A negative cell leaves the hover as it was.
+void HoverBanded(const CGUIInvenListBox& list, int16_t kind, int32_t itemId,
+                 std::initializer_list<std::pair<int32_t, int32_t>> bands) {
+  const int32_t cell = list.hoverCell;
+  if (cell < 0) return;
+  HoverItemPos.owner = static_cast<int32_t>(list.id);
+  for (const auto& [low, high] : bands)
+    if (itemId >= low && itemId <= high) {
+      HoverItemPos.kind = kind;
+      HoverItemPos.index = static_cast<int16_t>(cell);
+      return;
+    }
+}
+
+// The item of a list's own records at the hovered cell, 0 outside them.
+template <typename Records>
+int32_t RecordAt(const Records& records, int32_t cell) {
+  return cell >= 0 && static_cast<size_t>(cell) < records.size()
+             ? records[static_cast<size_t>(cell)].itemId
+             : 0;
+}
+
 void SetHover(CGUIInvenListBox& list) {
   const int32_t cell = list.hoverCell;
+  const MyInfoState* state = OwnState();
   switch (list.id) {
+    case kCashStorageGiftList:
+      HoverItemPos = ItemPos{23, static_cast<int16_t>(cell), kCashStorageGiftList};
+      return;
+    case kCashStorageList: {
+      const auto& storage = GetCashShopState().CashStorage;
+      const bool inside = cell >= 0 && static_cast<size_t>(cell) < storage.size();
+      HoverItemPos =
+          ItemPos{27, static_cast<int16_t>(cell), inside ? storage[static_cast<size_t>(cell)] : 0};
+      return;
+    }
+    case kBeautyShopLooksList:
+      if (state != nullptr)
+        HoverBanded(list, 100, RecordAt(state->Pockets().itemAreaB, cell),
+                    {{9110001, 9209998}, {9010001, 9109998}});
+      return;
+    case kTradeOwnGrid:
+    case kTradeOtherGrid:
+      if (state != nullptr)
+        HoverBanded(list, list.id == kTradeOwnGrid ? 21 : 22,
+                    RecordAt(list.id == kTradeOwnGrid ? state->Trade().tradeItemsA
+                                                      : state->Trade().tradeItemsB,
+                             cell),
+                    {{9210001, 9299998}});
+      return;
     case kBagList: {
       const uint8_t tab = list.GetSelectedBagTab();
       const int32_t first = list.scrollBar.position;

@@ -69,6 +69,26 @@ bool ModeActive(int32_t mode) {
   return record != nullptr && record->active != 0;
 }
 
+int32_t TakenByAWindow(std::span<const TakenCells> rows, int32_t pocket, int32_t cell,
+                       bool& missing) {
+  for (const TakenCells& row : rows) {
+    if (!Visible(row.dialog)) continue;
+    bool on = row.modes.size() == 0;
+    for (int32_t mode : row.modes) on = on || ModeActive(mode);
+    if (!on) continue;
+    CGUIDialog* window = FindDialog(row.dialog);
+    for (uint32_t id : row.cells) {
+      const CGUISlot* slot = window != nullptr ? window->GetSlot(id) : nullptr;
+      if (slot == nullptr) {
+        missing = true;
+        return 0;
+      }
+      if (slot->SourceList == pocket && slot->SourceIndex == cell) return row.text;
+    }
+  }
+  return 0;
+}
+
 void Box(int32_t text) {
   ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 
 #include "gamedata/item_data.h"
 #include "ui/events/number_entry_request.h"
@@ -30,6 +32,19 @@ bool Visible(uint32_t dialogId);
 void TakeHeldItemInto(CGUISlot& cell);
 // Whether the item-process mode record with that id has its active flag set.
 bool ModeActive(int32_t mode);
+
+// A window whose cells may show a bag item: while it is open (for the item-process window: in
+// one of the modes) and one of the cells refers to the bag record, the item is taken there.
+struct TakenCells {
+  uint32_t dialog;
+  std::initializer_list<int32_t> modes;  // empty: the dialog being open is enough
+  std::initializer_list<uint32_t> cells;
+  int32_t text;
+};
+// The text of the first row whose cell refers to (pocket, cell), 0 for none; `missing` when a
+// listed cell does not exist.
+int32_t TakenByAWindow(std::span<const TakenCells> rows, int32_t pocket, int32_t cell,
+                       bool& missing);
 
 // A plain message box, a question box of that kind, a notice line and a trade-log line.
 void Box(int32_t text);

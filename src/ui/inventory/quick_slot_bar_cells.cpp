@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "gamedata/item_database.h"
+#include "gamedata/item_gates.h"
 #include "gamedata/item_records.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/gui_dialog.h"
@@ -155,9 +156,7 @@ bool RefusedOnBar(int32_t id) {
   if (In(id, 7810000, 7909999) || OneOf(id, {8890044, 8890130}) || In(id, 8856000, 8856999) ||
       In(id, 8844032, 8844047) || OneOf(id, {8890109, 8890168, 8890169, 8890170, 8890182, 8890183}))
     return true;
-  // The group value is the record's sub-kind field.
-  const ItemRecord<6>* s = GetItemDatabase().FindSection6(id);
-  return s != nullptr && ReadItemField(6, s->bytes, 5, true) == 17009;
+  return IsGiftPocketItem(id);
 }
 
 // The key that fires the cell, right-aligned at the cell's right edge, 22 pixels down.

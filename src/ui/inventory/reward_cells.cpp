@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/item_drag_state.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "scripting/item_quest_window.h"
@@ -208,6 +209,27 @@ void RenderEventRewardCell(CGUISlot& slot) {
   }
   f->Draw(at.x, at.y);
   if (e.count > 1) DrawSlotCount(e.count, at.x, at.y, 0.54f);
+}
+
+void EventRewardHover(CGUISlot& slot) {
+  const CGUIDialog* journal = FindDialog(kQuestJournalDialogId);
+  if (journal == nullptr || (!RadioChecked(*journal, kQuestJournalUnderWayTab) &&
+                             !RadioChecked(*journal, kQuestJournalCompletedTab)))
+    return;
+  const int32_t k = static_cast<int32_t>(slot.id) - kQuestJournalRewardCell1;
+  if (k < 0 || k >= static_cast<int32_t>(kRewards)) return;
+  auto& rewards = QuestTrees.rewardItems;
+  if (GetQuestWindowState().QuestRewardDisplayOffset == 0) {
+    HoverItemPos.kind = 29;
+    HoverItemPos.index = static_cast<int16_t>(k);
+    if (k == 0 && rewards[0].itemId >= 0 && rewards[0].itemId <= 90000)
+      HoverContent.id = rewards[0].itemId;
+    return;
+  }
+  rewards = {};
+  rewards[0].itemId = 8891006;
+  rewards[1].itemId = 8990157;
+  if (k <= 1) HoverItemPos.index = static_cast<int16_t>(k);
 }
 
 void QuestRewardCellLeftClick(CGUISlot& slot) {

@@ -12,6 +12,9 @@ void RenderItemQuestRewardCell(CGUISlot& slot);
 // The quest journal's (15335) reward cells 15354-15357, drawn from its reward list while its
 // running or finished page is shown; the daily mission window (24100) shows its one reward.
 void RenderEventRewardCell(CGUISlot& slot);
+// The same cells name their reward entry for the tooltip; with the display offset the list
+// holds the mission's two fixed rewards instead.
+void EventRewardHover(CGUISlot& slot);
 void QuestRewardCellLeftClick(CGUISlot& slot);
 void ItemQuestRewardCellLeftClick(CGUISlot& slot);
 

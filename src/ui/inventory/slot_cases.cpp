@@ -62,7 +62,7 @@ constexpr std::array kCases = {
     SlotCase{kParcelPetCell, kParcelPetCell, &RenderParcelPetCell, &ParcelPetCellLeftClick, nullptr,
              nullptr},
     SlotCase{kQuestJournalRewardCell1, kQuestJournalRewardCell4, &RenderEventRewardCell, nullptr,
-             nullptr, nullptr},
+             nullptr, &EventRewardHover},
     SlotCase{kItemQuestFirstRewardCell, kItemQuestLastRewardCell, &RenderItemQuestRewardCell,
              &ItemQuestRewardCellLeftClick, nullptr, &RewardChoiceHover},
     SlotCase{kCharacterInfoCardCell, kCharacterInfoCardCell, &RenderCardAlbumCell, nullptr, nullptr,

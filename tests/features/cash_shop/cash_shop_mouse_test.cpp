@@ -12,6 +12,8 @@
 #include "features/cash_shop/cash_shop_settings.h"
 #include "features/cash_shop/cash_shop_wiring.h"
 #include "features/features_state.h"
+#include "gamedata/inventory_port.h"
+#include "gui/gui_button.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
@@ -21,9 +23,14 @@
 #include "platform/web_ctrl_window.h"
 #include "platform/window_messages.h"
 #include "stage/stage_state.h"
+#include "state/own_pockets.h"
+#include "state/state_inventory.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/events/gui_event_callback.h"
+#include "ui/events/gui_event_table.h"
+#include "ui/ui_wiring.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -101,7 +108,7 @@ class CashShopMouseTest : public StageLinkTest {
     return shown.empty() ? u"" : shown.back().text;
   }
 
-  StringTableFixture texts_{{940013, 940015, 100011, 1016082}};
+  StringTableFixture texts_{{940013, 940015, 100011, 1016082, 110021}};
   std::unique_ptr<CashShop> shop_;
   std::unique_ptr<jMotionSet> motions_;
   std::vector<FieldMsg92> looks_;
@@ -332,6 +339,59 @@ TEST_F(CashShopMouseTest, ADoubleClickOnAFilledStorageCellAsksToTakeItOut) {
   DoubleClickAt(Slot(4).x, Slot(4).y);
   EXPECT_EQ(LastKind(), 37703);
   EXPECT_EQ(GetCashShopState().ShopGiftTakeIndex, 4);
+}
+
+// The player's yes in the question box: the answer goes through the dialog layer's event table.
+void AnswerYes(uint32_t button) {
+  CGUIControl* yes = SystemMessageDialog.GetButton(button);
+  ASSERT_NE(yes, nullptr);
+  OnGUIEvent(kGuiEventClicked, button, yes);
+}
+
+TEST_F(CashShopMouseTest, TheYesToATakeOutQuestionSendsTheSlotTheShopAsked) {
+  InstallUi();
+  StateInventory inventory;
+  SetInventoryPort(&inventory);
+  GetStageState().CurrentTheme = 77;
+  shop_->m_CashStorage.anItemId[21] = 9110021;  // needs room in the second pocket
+  shop_->m_nStorageRow = 3;
+  for (ItemData& d : info_->Pockets().pockets[1]) d.itemId = 8210001;
+  DoubleClickAt(Slot(6).x, Slot(6).y);
+  ASSERT_EQ(LastKind(), 37570);
+  AnswerYes(37571);
+  EXPECT_TRUE(Sent().empty()) << "a full pocket keeps the entry in the storage";
+  EXPECT_EQ(LastText(), u"T110021");
+
+  info_->Pockets().pockets[1][4] = {};
+  CloseSystemMessage();
+  DoubleClickAt(Slot(6).x, Slot(6).y);
+  AnswerYes(37571);
+  auto sent = Sent();
+  ASSERT_EQ(Types(sent), std::vector<uint32_t>{239});
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 12)), 21);
+
+  CloseSystemMessage();
+  shop_->m_nStorageTab = 1;
+  shop_->m_GiftBox.anItemId[4] = 8010001;
+  DoubleClickAt(Slot(4).x, Slot(4).y);
+  ASSERT_EQ(LastKind(), 37703);
+  AnswerYes(37704);
+  sent = Sent();
+  ASSERT_EQ(Types(sent), std::vector<uint32_t>{461});
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 12)), 4);
+
+  // The to-inventory button prepares the same request for the selected gift.
+  shop_->m_nGiftSel = 2;
+  shop_->m_GiftBox.anItemId[2] = 8010002;
+  Release(1008);
+  AnswerYes(37704);
+  sent = Sent();
+  ASSERT_EQ(Types(sent), std::vector<uint32_t>{461});
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 12)), 2);
+  SetInventoryPort(nullptr);
+  GetGuiEventTable().Clear();
+  ResetUiState();
 }
 
 TEST_F(CashShopMouseTest, ExitMovesBackAndGivesTheDisplayBackOnce) {

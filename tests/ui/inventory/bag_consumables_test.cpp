@@ -14,20 +14,24 @@
 #include "field/udp_client.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/gamedata_test_files.h"
+#include "gamedata/gui_text_checks.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/auction_ids.h"
 #include "gui/free_warp_ids.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/guild_window_ids.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/item_processing_ids.h"
 #include "gui/item_reset_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "gui/text_check_port.h"
 #include "gui/wedding_ids.h"
 #include "net/my_guild_info.h"
 #include "net/net_state.h"
@@ -57,13 +61,18 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/guild_dialogs.h"
+#include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/message_box_answer.h"
+#include "ui/events/shout_send_handlers.h"
+#include "ui/events/small_window_answers_case.h"
 #include "ui/gui_handlers_adapter.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
+#include "ui/inventory/item_receiving_dialogs.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -494,6 +503,126 @@ TEST_F(BagConsumablesTest, ASelectionBoxShowsItsContentsAtTheMouseAndKeepsItsCel
 
 namespace vaelmoor {
 namespace {
+
+// A sending item opens its window with a focused text box (the item-link window also with its
+// item cell) and keeps the item and cell for the send; a second use closes the window.
+TEST_F(BagConsumablesTest, ASendingItemOpensItsWindowWhoseSendCarriesTheCells) {
+  Items({{8842012, 20, 0}, {8842002, 20, 0}});
+  BuildSanginShoutDialog();
+  BuildCashShoutDialog();
+  CGUIDialog& linked = GetParcelSearchDialogs().SanginShoutDialog;
+  CGUIDialog& plain = GetShopDialogs().CashShoutDialog;
+  ShowTab(3);
+  Put(3, 4, 8842012);
+  Press(4, WM_RBUTTONDOWN);
+  ASSERT_TRUE(linked.visible);
+  EXPECT_EQ(linked.focus, 1);
+  EXPECT_EQ(linked.gameValues[0], 4);
+  EXPECT_EQ(GetStageState().ShoutItemId, 8842012);
+  CGUIIMEEditBox* text = linked.GetIMEEditBox(24308);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(GUIFocusControl, text);
+  CGUISlot* itemCell = linked.GetSlot(kSanginShoutItemCell);
+  ASSERT_NE(itemCell, nullptr);
+  ASSERT_NE(linked.GetButton(24306), nullptr);
+  ASSERT_NE(linked.GetButton(24307), nullptr);
+
+  const std::u16string typed = u"Hi";
+  text->buffer.SetText(typed.c_str(), static_cast<int32_t>(typed.size()));
+  Put(3, 7, 9210001);
+  itemCell->SetContent(9210001, 3, 7);
+  OnShoutSendWithSlot(linked.GetButton(24306));
+  const auto sent = Sent();
+  ASSERT_EQ(Types(sent), (std::vector<uint16_t>{378}));
+  EXPECT_EQ(sent[0][12], 4) << "the sending item's cell";
+  EXPECT_EQ(sent[0][213], 7) << "the linked item's cell";
+  EXPECT_FALSE(linked.visible) << "the send closes the window";
+
+  Press(4, WM_RBUTTONDOWN);
+  EXPECT_TRUE(linked.visible);
+  Press(4, WM_RBUTTONDOWN);
+  EXPECT_FALSE(linked.visible) << "a second use closes it again";
+
+  Put(3, 5, 8842002);
+  Press(5, WM_RBUTTONDOWN);
+  ASSERT_TRUE(plain.visible);
+  EXPECT_EQ(plain.gameValues[0], 5);
+  EXPECT_NE(plain.GetIMEEditBox(24304), nullptr);
+  EXPECT_NE(plain.GetButton(24302), nullptr);
+  EXPECT_EQ(plain.GetSlot(kSanginShoutItemCell), nullptr) << "the plain window links no item";
+  linked.RemoveAllControls();
+  plain.RemoveAllControls();
+  linked.SetVisible(0);
+  plain.SetVisible(0);
+}
+
+// A catalyst opens the combination window for its material kind beside the bag with its cells
+// empty; with the window open the catalyst goes on down the chain.
+TEST_F(BagConsumablesTest, ACatalystOpensTheCombinationWindowForItsMaterialKind) {
+  Items({{8844110, 0, 0}, {8844117, 0, 0}});
+  BuildTorvaMixtureDialog();
+  CGUIDialog& window = GetItemProcessingDialogs().TorvaMixtureDialog;
+  window.SetVisible(0);
+  for (uint32_t c : {kTorvaMixtureFirstCell, kTorvaMixtureAdditiveCell, kTorvaMixtureSecondCell})
+    if (CGUISlot* slot = window.GetSlot(c)) slot->SetContent(8810001, 3, 1);
+  ShowTab(3);
+  Put(3, 4, 8844110);
+  Press(4, WM_RBUTTONDOWN);
+  ASSERT_TRUE(window.visible);
+  EXPECT_EQ(CombineKind(), 2) << "section-8 materials";
+  EXPECT_EQ(window.x, 300);
+  EXPECT_EQ(window.y, 150);
+  EXPECT_EQ(window.focus, 1);
+  EXPECT_EQ(bag_->x, 316 - bag_->width) << "the bag stands beside it";
+  for (uint32_t c : {kTorvaMixtureFirstCell, kTorvaMixtureAdditiveCell, kTorvaMixtureSecondCell}) {
+    ASSERT_NE(window.GetSlot(c), nullptr);
+    EXPECT_EQ(window.GetSlot(c)->ContentId, -1) << c;
+  }
+  Put(3, 5, 8844117);
+  Press(5, WM_RBUTTONDOWN);
+  EXPECT_EQ(CombineKind(), 2) << "an open window is not opened anew";
+  window.SetVisible(0);
+  Press(5, WM_RBUTTONDOWN);
+  EXPECT_EQ(CombineKind(), 3);
+  EXPECT_TRUE(Sent().empty());
+  window.RemoveAllControls();
+  window.SetVisible(0);
+  CombineKind() = 0;
+}
+
+// A notice item opens the notice entry window with an empty, focused text and keeps its cell for
+// the notice sent; a second press closes the window.
+TEST_F(BagConsumablesTest, ANoticeItemTogglesTheNoticeWindowThatSendsWithItsCell) {
+  BuildNoticeDialog();
+  CGUIDialog& window = GetParcelSearchDialogs().NoticeDialog;
+  window.SetVisible(0);
+  CGUIIMEEditBox* text = window.GetIMEEditBox(kNoticeEntryText);
+  ASSERT_NE(text, nullptr);
+  text->buffer.SetText(u"old", 3);
+  ShowTab(4);
+  Put(4, 2, 8960005);
+  Press(2, WM_RBUTTONDOWN);
+  ASSERT_TRUE(window.visible);
+  EXPECT_EQ(window.focus, 1);
+  EXPECT_EQ(window.gameValues[0], 2);
+  EXPECT_TRUE(text->buffer.text.empty());
+  EXPECT_EQ(GUIFocusControl, text);
+  const std::u16string typed = u"Hello";
+  text->buffer.SetText(typed.c_str(), static_cast<int32_t>(typed.size()));
+  GuiTextChecks checks;
+  SetTextCheckPort(&checks);
+  ASSERT_TRUE(OnNoticeApply());
+  SetTextCheckPort(nullptr);
+  const auto sent = Sent();
+  ASSERT_EQ(Types(sent), (std::vector<uint16_t>{543}));
+  EXPECT_EQ(GetLe16(sent[0].data() + 42), 2u) << "the notice names the item's cell";
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_FALSE(window.visible);
+  Put(4, 2, 8960999);  // past the band
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_FALSE(window.visible);
+  window.RemoveAllControls();
+}
 
 // The auction ticket opens the auction's buy window, but not on the closed maps and channels.
 TEST_F(BagConsumablesTest, TheAuctionTicketOpensTheBuyWindowAwayFromItsClosedPlaces) {

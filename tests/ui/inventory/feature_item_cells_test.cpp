@@ -542,6 +542,51 @@ TEST_F(FeatureItemCellsTest, JournalRewardsShowOnlyOnTheRunningAndFinishedPages)
   QuestTrees.rewardItems = {};
 }
 
+// The journal's reward cells name their entry for the tooltip on the running and finished pages;
+// with the display offset the mission's two fixed rewards take the list.
+TEST_F(FeatureItemCellsTest, JournalRewardCellsNameTheirEntryUnderTheMouse) {
+  CGUIDialog& journal = Other(kQuestJournalDialogId, true);
+  CGUIRadioButton* running = nullptr;
+  journal.AddRadioButton(kQuestJournalUnderWayTab, 4, 0, 0, nullptr, 0, 1, 0, &running);
+  journal.AddRadioButton(kQuestJournalCompletedTab, 4, 0, 0, nullptr, 0, 1, 0, nullptr);
+  for (uint32_t id = kQuestJournalRewardCell1; id <= kQuestJournalRewardCell4; ++id)
+    ASSERT_TRUE(journal.AddSlot(id, 481 + 40 * static_cast<int32_t>(id - kQuestJournalRewardCell1),
+                                350, 0, 35, 35, 1, nullptr));
+  const auto hover = [&](uint32_t id) {
+    HandleSlotMouse(*journal.GetSlot(id), WM_MOUSEMOVE, 0, 0, 0, 0);
+  };
+  QuestTrees.rewardItems[0] = {12, 0, 1};  // a skill
+  QuestTrees.rewardItems[2] = {kItem, 0, 4};
+  HoverItemPos = {};
+  HoverContent.id = -1;
+  hover(kQuestJournalRewardCell3);
+  EXPECT_EQ(HoverItemPos.kind, -1) << "no page of the journal shown";
+  running->checked = 1;
+  hover(kQuestJournalRewardCell3);
+  EXPECT_EQ(HoverItemPos.kind, 29);
+  EXPECT_EQ(HoverItemPos.index, 2);
+  EXPECT_EQ(HoverContent.id, -1) << "only the first cell names a skill";
+  hover(kQuestJournalRewardCell1);
+  EXPECT_EQ(HoverItemPos.index, 0);
+  EXPECT_EQ(HoverContent.id, 12);
+
+  GetQuestWindowState().QuestRewardDisplayOffset = 1;
+  HoverItemPos = {};
+  hover(kQuestJournalRewardCell2);
+  EXPECT_EQ(HoverItemPos.index, 1);
+  EXPECT_EQ(QuestTrees.rewardItems[0].itemId, 8891006);
+  EXPECT_EQ(QuestTrees.rewardItems[1].itemId, 8990157);
+  EXPECT_EQ(QuestTrees.rewardItems[2].itemId, 0) << "the list is cleared first";
+  EXPECT_EQ(QuestTrees.rewardItems[2].count, 0);
+  HoverItemPos = {};
+  hover(kQuestJournalRewardCell3);
+  EXPECT_EQ(HoverItemPos.index, -1) << "cells past the two fixed rewards name nothing";
+  GetQuestWindowState().QuestRewardDisplayOffset = 0;
+  QuestTrees.rewardItems = {};
+  HoverItemPos = {};
+  HoverContent.id = -1;
+}
+
 TEST_F(FeatureItemCellsTest, TheShoutCellShowsThePetsLookAndItsGemOnlyUnderTheMouse) {
   GetResourcesState().item_icons[9210005].sprite = icon_.get();
   auto look = test::FramesOfSize({{30, 30}}, &calls_);

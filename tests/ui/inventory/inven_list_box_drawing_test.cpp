@@ -6,13 +6,16 @@
 
 #include <algorithm>
 
+#include "../gamedata/gamedata_test_files.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_box_contents.h"
+#include "gamedata/item_database.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/inventory_window_ids.h"
 #include "resources/resource_services.h"
 #include "state/own_trade.h"
 #include "state/skill_data.h"
+#include "support/monster_dictionary_port_fake.h"
 #include "support/sized_sprite.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/cooldown_overlays.h"
@@ -180,6 +183,57 @@ TEST_F(InvenListBoxDrawingTest, OfferedCellsAreCoveredAndGradesColoured) {
   ASSERT_EQ(regions.size(), 2u);
   EXPECT_EQ(regions[0], 0x7FFFFFFFu) << "the trade cover of the offered cell 0";
   EXPECT_EQ(regions[1] & 0xFFFFFFu, 0x1346DBu) << "grade 2's colour on cell 1, blinking";
+  GetInventorySprites().white.reset();
+}
+
+// Pocket 3 tints by the record's kind and marks a full charge of kind 59 and a card whose piece
+// the dictionary holds; a card without its record is not drawn.
+TEST_F(InvenListBoxDrawingTest, Pocket3MarksFullChargesAndHeldCards) {
+  GetInventorySprites().white = std::make_unique<jSprite>();
+  test::MakeSprite(*GetInventorySprites().white, {{8, 8}}, &calls_, &releases_);
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(6, 8849052).Field(4, 59).Field(5, 200), 6);
+  file.Add(test::ItemRecordWriter(6, 8849051).Field(4, 59).Field(5, 200), 6);
+  file.Add(test::ItemRecordWriter(6, 8810005).Field(4, 5), 6);
+  file.Add(test::ItemRecordWriter(17, 1100001), 17);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  jSprite charged, unfilled, other, card, loose;
+  for (jSprite* s : {&charged, &unfilled, &other, &card, &loose})
+    test::MakeSprite(*s, {{34, 34}}, &calls_, &releases_);
+  GetResourcesState().item_icons[8849052].sprite = &charged;
+  GetResourcesState().item_icons[8849051].sprite = &unfilled;
+  GetResourcesState().item_icons[8810005].sprite = &other;
+  GetResourcesState().item_icons[1100001].sprite = &card;
+  GetResourcesState().item_icons[1100002].sprite = &loose;
+  test::MonsterDictionaryPortFake dictionary;
+  dictionary.pieces = {1100001};
+  ShowTab(3);
+  Put(3, 0, 8849052);
+  Cell(3, 0).ValueA = 200;
+  Put(3, 1, 8849051);
+  Cell(3, 1).ValueA = 199;
+  Cell(3, 1).LockCounter = 1;
+  Put(3, 2, 8810005);
+  Cell(3, 2).LockCounter = 1;
+  Put(3, 3, kB);
+  Cell(3, 3).LockCounter = 1;
+  Put(3, 4, 1100001);
+  Put(3, 5, 1100002);
+  list_->Render();
+  std::vector<uint32_t> regions;
+  for (const test::ImageDrawCall& c : calls_)
+    if (c.image == GetInventorySprites().white->frames[0].image.get()) regions.push_back(c.colour);
+  ASSERT_EQ(regions.size(), 2u);
+  EXPECT_EQ(regions[0] & 0xFFFFFFu, 0x00FF00u) << "8849052 at its full charge, blinking green";
+  EXPECT_EQ(regions[1] & 0xFFFFFFu, 0xFF0000u) << "the card the dictionary holds";
+  ASSERT_NE(DrawOf(unfilled), nullptr);
+  EXPECT_EQ(DrawOf(unfilled)->colour, 0xFF323232u) << "kind 59 dims while counted";
+  ASSERT_NE(DrawOf(other), nullptr);
+  EXPECT_EQ(DrawOf(other)->colour, 0xFF969696u) << "another kind greys";
+  ASSERT_NE(DrawOf(iconB_), nullptr);
+  EXPECT_EQ(DrawOf(iconB_)->colour, 0xFF323232u) << "no record dims";
+  EXPECT_EQ(DrawOf(loose), nullptr) << "a card without its record";
   GetInventorySprites().white.reset();
 }
 

@@ -8,27 +8,34 @@
 
 #include "../../gamedata/gamedata_test_files.h"
 #include "field/field_msg_layouts.h"
+#include "gamedata/database_gate_items.h"
 #include "gamedata/gamedata_state.h"
+#include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
+#include "net/wire_bytes.h"
 #include "platform/system_info.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/own_party.h"
 #include "state/own_trade.h"
+#include "state/state_inventory.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/cash_gift_box_port_fake.h"
 #include "support/dialog_objects_port_fake.h"
 #include "support/feature_events_port_fake.h"
 #include "support/feature_window_port_fake.h"
+#include "support/gate_stage_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/ride_map_port_fake.h"
 #include "support/script_event_state_port_fake.h"
@@ -36,7 +43,9 @@
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/cash_shop_state.h"
+#include "ui/events/message_box_reply_case.h"
 #include "ui/events/number_entry_request.h"
+#include "ui/gate_notice_adapter.h"
 #include "ui/inventory/bag_left_click.h"
 #include "ui/inventory/inven_list_box_double_click.h"
 #include "ui/inventory/inventory_actions.h"
@@ -564,8 +573,8 @@ TEST_F(DoubleClickTest, Pocket3ConsumablesAskPastTheirLevelGates) {
   test::StringTableFixture texts({1022097, 1022200, 1140278, 1140372, 1074100});
   test::ItemFileWriter file;
   for (int32_t id = 8846411; id <= 8846418; ++id)
-    file.Add(test::ItemRecordWriter(6, id, u"Scroll").Field(5, 17009), 6);
-  file.Add(test::ItemRecordWriter(6, 8846500, u"Other").Field(5, 17008), 6);
+    file.Add(test::ItemRecordWriter(6, id, u"Scroll").Field(8, 17009), 6);
+  file.Add(test::ItemRecordWriter(6, 8846500, u"Other").Field(8, 17008), 6);
   const auto bytes = file.Bytes();
   GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
   ShowTab(3);
@@ -604,6 +613,122 @@ TEST_F(DoubleClickTest, Pocket3ConsumablesAskPastTheirLevelGates) {
   GetItemDatabase() = ItemDatabase{};
 }
 
+// A gift-pocket buff refuses while the buff bar shows one of its kind at least as strong; the
+// kind and grade are the record's use kind and value, as for the right click.
+TEST_F(DoubleClickTest, AGiftPocketBuffRefusesWhileAsStrongABuffShows) {
+  test::StringTableFixture texts({1074093, 1074100});
+  test::ItemFileWriter file;
+  const auto add = [&](int32_t id, uint32_t kind, uint32_t grade, uint32_t mark) {
+    file.Add(test::ItemRecordWriter(6, id).Field(4, kind).Field(5, grade).Field(8, mark), 6);
+  };
+  add(8812001, 47, 2, 17009);  // the clicked buff
+  add(8812002, 47, 2, 0);      // shown buffs: as strong, weaker, of another kind
+  add(8812003, 47, 1, 0);
+  add(8812004, 5, 9, 0);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  StateInventory inventory;
+  SetInventoryPort(&inventory);
+  DatabaseGateItems items;
+  SetGateItemPort(&items);
+  GateNoticeAdapter notices;
+  SetGateNoticePort(&notices);
+  test::GateStagePortFake stage;
+  ShowTab(3);
+  Inventory().RightClickPocket = 0;
+  struct Row {
+    std::vector<int32_t> shown;
+    std::u16string box;
+  };
+  const Row rows[] = {
+      {{}, u"T1074100"}, {{8812003, 8812004}, u"T1074100"}, {{8812004, 8812002}, u"T1074093"}};
+  for (const Row& r : rows) {
+    Put(3, 5, 8812001);
+    stage.buff_icons = r.shown;
+    ClearRecentSystemMessages();
+    DoubleClick(5);
+    ASSERT_EQ(RecentSystemMessages().size(), 1u) << r.shown.size() << " shown";
+    EXPECT_EQ(RecentSystemMessages().back().text, r.box) << r.shown.size() << " shown";
+  }
+  EXPECT_TRUE(sent_.sent.empty());
+  SetGateNoticePort(nullptr);
+  SetGateItemPort(nullptr);
+  SetInventoryPort(nullptr);
+  GetItemDatabase() = ItemDatabase{};
+}
+
+// A bag item that a feature window's cell shows is not equipped by a double click; the window's
+// mode names the text, and a listed cell that does not exist ends the click. (The general slot
+// check before it skips the last window of the manager's list, which each window here is.)
+TEST_F(DoubleClickTest, AnItemAFeatureWindowShowsStaysInTheBag) {
+  test::StringTableFixture texts({1074335, 1074406, 1080051});
+  const std::vector<CaptionEntry> before = CaptionEntryList;
+  CGUIDialog& process = Dialog(kCaptionsDialogId, 600, 600, 100, 100);
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id)
+    process.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+  const auto clickShown = [&](CGUIDialog& window, uint32_t shownCell, int32_t pocket) {
+    for (uint32_t id : std::initializer_list<uint32_t>{
+             kCaptionsCell1, kCaptionsCell2, kCaptionsCell3, kCaptionsCell4, kCaptionsCell5,
+             kCaptionsCell6, kCaptionsCell7, kSanginShoutItemCell})
+      if (CGUISlot* slot = window.GetSlot(id)) {
+        slot->SourceList = id == shownCell ? pocket : -1;
+        slot->SourceIndex = id == shownCell ? 4 : -1;
+      }
+    MainNoticeLines.count = 0;
+    sent_.sent.clear();
+    EXPECT_TRUE(DoubleClick(4));
+    const int32_t n = MainNoticeLines.count;
+    return n == 0 ? std::u16string() : std::u16string(MainNoticeLines.texts[n - 1]);
+  };
+  // The item is one the window's mode takes (the bag's own refusal for an open window passes).
+  struct Case {
+    uint32_t mode, cell;
+    int32_t pocket;
+    int8_t property;        // the record's property kind, which mode 500012 needs
+    std::u16string notice;  // empty: the item is equipped
+  };
+  const Case cases[] = {
+      {500012, kCaptionsCell3, 1, 1, u"T1080051"},
+      {500013, kCaptionsCell4, 1, 0, u"T1074406"},
+      {500013, kCaptionsCell3, 1, 0, u""},
+      {500061, kCaptionsCell2, 1, 0, u"T1074335"},
+      {500061, kCaptionsCell5, 1, 0, u""},
+      {500061, kCaptionsCell2, 2, 0, u""},  // the cell shows another pocket's record
+      {0, kCaptionsCell1, 1, 0, u""},       // no mode on
+  };
+  ShowTab(1);
+  process.visible = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mode << " " << c.cell);
+    CaptionEntryList = before;
+    if (c.mode != 0) CaptionEntryList.push_back(CaptionEntry{c.mode, 1});
+    Put(1, 4, 8150000);
+    Cell(1, 4).OptionBytes[15] = c.property;
+    Cell(1, 4).OptionBytes[17] = c.property;
+    EXPECT_EQ(clickShown(process, c.cell, c.pocket), c.notice);
+    if (c.notice.empty())
+      EXPECT_EQ(OnlyBody(108), (Bytes{1, 4, 0, 1, 0, 0, 0, 0}));
+    else
+      EXPECT_TRUE(sent_.sent.empty());
+  }
+  CaptionEntryList = before;
+  CaptionEntryList.push_back(CaptionEntry{500013, 1});
+  process.GetSlot(kCaptionsCell4)->id = kCaptionsCell4 + 1000;  // the cell is gone
+  Put(1, 4, 8150000);
+  EXPECT_EQ(clickShown(process, kCaptionsCell3, 1), u"");
+  EXPECT_TRUE(sent_.sent.empty()) << "a missing cell ends the click";
+  CaptionEntryList = before;
+  process.visible = 0;
+
+  CGUIDialog& shout = Dialog(kSanginShoutDialogId, 0, 600, 100, 100);
+  shout.AddSlot(kSanginShoutItemCell, 0, 0, 0, 34, 34, 1, nullptr);
+  shout.visible = 1;
+  Put(1, 4, 8150000);
+  EXPECT_EQ(clickShown(shout, kSanginShoutItemCell, 1), u"T1074335");
+  EXPECT_TRUE(sent_.sent.empty());
+  shout.visible = 0;
+}
+
 TEST_F(DoubleClickTest, LockedItemsOfferedItemsAndOtherPocketsSendNothing) {
   Put(1, 0, 8150000);
   Cell(1, 0).Locked = 1;
@@ -630,8 +755,8 @@ TEST_F(DoubleClickTest, LockedItemsOfferedItemsAndOtherPocketsSendNothing) {
 TEST_F(DoubleClickTest, ATimedConsumableAsksWithItsDaysLeft) {
   test::StringTableFixture texts({1010090, 1140512});
   test::ItemFileWriter file;
-  file.Add(test::ItemRecordWriter(6, 8890150, u"Timer").Field(5, 17009), 6);
-  file.Add(test::ItemRecordWriter(6, 8890653, u"Timer").Field(5, 17009), 6);
+  file.Add(test::ItemRecordWriter(6, 8890150, u"Timer").Field(8, 17009), 6);
+  file.Add(test::ItemRecordWriter(6, 8890653, u"Timer").Field(8, 17009), 6);
   const auto bytes = file.Bytes();
   GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
   auto stage = std::make_unique<MyStage>();
@@ -847,6 +972,55 @@ class RegistrationGridTest : public test::InventoryTest {
   CGUIInvenListBox* second_ = nullptr;
 };
 
+// Moving over a list names the hovered entry for the tooltip by the list's own table; lists
+// whose slot names only some items keep the previous kind and slot for the others.
+TEST_F(RegistrationGridTest, TheHoverNamesEachListsEntryForTheTooltip) {
+  CGUIDialog& trade = Dialog(kTradeDialogId, 0, 300, 260, 200);
+  CGUIInvenListBox* own = nullptr;
+  CGUIInvenListBox* other = nullptr;
+  ASSERT_TRUE(trade.AddInvenListBox(kTradeOwnGrid, 10, 10, 36, 36, 3, 4, &own));
+  ASSERT_TRUE(trade.AddInvenListBox(kTradeOtherGrid, 130, 10, 36, 36, 3, 4, &other));
+  CGUIDialog& beauty = Dialog(kBeautyShopDialogId, 600, 300, 260, 200);
+  CGUIInvenListBox* looks = nullptr;
+  ASSERT_TRUE(beauty.AddInvenListBox(kBeautyShopLooksList, 10, 10, 36, 36, 3, 4, &looks));
+  trade.Refresh();
+  beauty.Refresh();
+  GetCashShopState().CashStorage[7] = 8890060;
+  state_->Trade().tradeItemsA[0].itemId = 8150000;
+  state_->Trade().tradeItemsA[1].itemId = 9215000;
+  state_->Trade().tradeItemsB[2].itemId = 9215001;
+  state_->Pockets().itemAreaB[3].itemId = 9110005;
+  const auto moveOver = [](CGUIInvenListBox* list, int32_t cell) {
+    const int32_t x = list->itemArea.left + 10 + (cell % list->columns) * list->cellWidth;
+    const int32_t y = list->itemArea.top + 10 + (cell / list->columns) * list->cellHeight;
+    list->HandleMouse(WM_MOUSEMOVE, x, y, 0, MakeLParam(x, y));
+    ASSERT_EQ(list->hoverCell, cell);
+  };
+  struct Row {
+    CGUIInvenListBox* list;
+    int32_t cell;
+    ItemPos before, after;
+  };
+  const Row rows[] = {
+      {first_, 7, {}, {27, 7, 8890060}},
+      {second_, 2, {}, {23, 2, kCashStorageGiftList}},
+      {own, 1, {}, {21, 1, kTradeOwnGrid}},
+      {own, 0, {3, 8, 11000}, {3, 8, kTradeOwnGrid}},  // not a pet: only the owner changes
+      {other, 2, {}, {22, 2, kTradeOtherGrid}},
+      {looks, 3, {}, {100, 3, kBeautyShopLooksList}},
+      {looks, 4, {3, 8, 11000}, {3, 8, kBeautyShopLooksList}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.list->id << " " << r.cell);
+    HoverItemPos = r.before;
+    moveOver(r.list, r.cell);
+    EXPECT_EQ(HoverItemPos.kind, r.after.kind);
+    EXPECT_EQ(HoverItemPos.index, r.after.index);
+    EXPECT_EQ(HoverItemPos.owner, r.after.owner);
+  }
+  GetCashShopState() = {};
+}
+
 TEST_F(RegistrationGridTest, TheRefusalsSayWhyAndLetGoOnlyWhereTheySaySo) {
   test::StringTableFixture texts({1130055, 1130011, 1113067});
   Put(1, 2, 8150000);
@@ -903,6 +1077,10 @@ TEST_F(StorageListDoubleClickTest, AStoredEntryAsksAboutItsOwnSlot) {
   EXPECT_EQ(Kinds(), std::vector<int32_t>{37570});
   EXPECT_EQ(RecentSystemMessages().back().text, u"T1016082");
   EXPECT_EQ(GetCashShopState().ShopStorageTakeIndex, 7);
+  const MessageBoxReplyState& asked = GetMessageBoxReplyState();
+  EXPECT_EQ(GetLe16(asked.PreparedMessage16A.data() + 2), 239u) << "the answer's request";
+  EXPECT_EQ(GetLe32(asked.PreparedMessage16A.data() + 12), 7u);
+  EXPECT_EQ(asked.ConfirmItemListA, std::vector<int32_t>{8890060});
 
   EXPECT_FALSE(DoubleClick(first_, 8)) << "an empty entry is not handled";
   EXPECT_TRUE(Kinds().empty());
@@ -921,6 +1099,8 @@ TEST_F(StorageListDoubleClickTest, AGiftAsksWhileTheShopKeepsTheBoxAndTheBotRest
   EXPECT_TRUE(DoubleClick(second_, 2));
   EXPECT_EQ(Kinds(), std::vector<int32_t>{37703});
   EXPECT_EQ(GetCashShopState().ShopGiftTakeIndex, 2);
+  EXPECT_EQ(GetLe16(GetMessageBoxReplyState().PreparedMessage16B.data() + 2), 461u);
+  EXPECT_EQ(GetLe32(GetMessageBoxReplyState().PreparedMessage16B.data() + 12), 2u);
 
   GetCashShopState().ShopGiftTakeIndex = -1;
   test::AutoHuntPortFake hunt;
