@@ -281,7 +281,7 @@ bool AsksBeforeGivingUp(int32_t q) {
 }
 
 // Gives up the quest of the tree's selected row (the quest window's or the journal's).
-bool GiveUpSelected(bool questWindow) {
+bool GiveUpSelectedQuest(bool questWindow) {
   NpcQuestDialogs& n = GetNpcQuestDialogs();
   CGUIDialog& owner = questWindow ? n.QuestDialog : n.QuestJournalDialog;
   CGUIListBoxTree* tree =
@@ -508,9 +508,9 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
     case 49012:
       return AcceptOfferedQuest(event);
     case kQuestGiveUpButton:
-      return GiveUpSelected(true);
+      return GiveUpSelectedQuest(true);
     case kQuestJournalGiveUpButton:
-      return GiveUpSelected(false);
+      return GiveUpSelectedQuest(false);
     case kQuestUnderWayTab:
       return ShowProgressTab(event, 1);
     case kQuestCompletedTab:
