@@ -281,7 +281,7 @@ bool AsksBeforeGivingUp(int32_t q) {
 }
 
 // Gives up the quest of the tree's selected row (the quest window's or the journal's).
-bool GiveUpSelectedQuest(bool questWindow) {
+bool GiveUpTreeQuest(bool questWindow) {
   NpcQuestDialogs& n = GetNpcQuestDialogs();
   CGUIDialog& owner = questWindow ? n.QuestDialog : n.QuestJournalDialog;
   CGUIListBoxTree* tree =
@@ -322,6 +322,14 @@ bool GiveUpSelectedQuest(bool questWindow) {
   }
   owner.Refresh();
   return true;
+}
+
+bool GiveUpSelectedQuest() {
+  return GiveUpTreeQuest(true);
+}
+
+bool GiveUpJournalQuest() {
+  return GiveUpTreeQuest(false);
 }
 
 // The in-progress (state 1) or completed (state 2) tab of the quest window's tree.
@@ -508,9 +516,9 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
     case 49012:
       return AcceptOfferedQuest(event);
     case kQuestGiveUpButton:
-      return GiveUpSelectedQuest(true);
+      return GiveUpSelectedQuest();
     case kQuestJournalGiveUpButton:
-      return GiveUpSelectedQuest(false);
+      return GiveUpJournalQuest();
     case kQuestUnderWayTab:
       return ShowProgressTab(event, 1);
     case kQuestCompletedTab:
