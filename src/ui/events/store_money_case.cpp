@@ -60,7 +60,7 @@ void ShowLock(bool show) {
     lock->visible = show ? 1 : 0;
 }
 
-void SortPocket(uint32_t id) {
+void OnSortButton(uint32_t id) {
   UiState& ui = GetUiState();
   const int32_t theme = CurrentTheme();
   const int32_t stage = CurrentStage();
@@ -276,7 +276,7 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case kInventoryLineUpButton:
     case kStorageLineUpButton:
-      SortPocket(event.id);
+      OnSortButton(event.id);
       return true;
     case kStorageMoneyInButton:
     case kStorageMoneyOutButton:
