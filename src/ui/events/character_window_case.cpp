@@ -142,7 +142,7 @@ bool Shown(uint32_t dialogId) {
 
 // The item-add request for the checked bag tab, after its refusals and within the wait it
 // shares with the sort requests.
-void RequestItemAdd() {
+void OnInventoryItemAddButton() {
   const auto refuse = [](int32_t text) { AddTextNotice(text, 255, 255, 255, 1000); };
   if (Shown(kSelectBoxDialogId) || Shown(kParcelServiceDialogId) || Shown(kCaptionsDialogId) ||
       Shown(kPersonalShopDialogId))
@@ -210,7 +210,7 @@ bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
       ConfirmItemUse();
       return true;
     case kInventoryItemAddButton:
-      RequestItemAdd();
+      OnInventoryItemAddButton();
       return true;
     case kInventoryConvenienceLeftButton:
     case kInventoryConvenienceRightButton:
