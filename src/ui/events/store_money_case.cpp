@@ -133,7 +133,7 @@ void EnterAllMoney(const CGUIControl* button) {
 constexpr int64_t kMoneyCeiling = 100000000000;
 
 // 24014: the typed amount moves between the purse and the storage when both sides allow it.
-void ConfirmMoneyMove(const CGUIControl* button) {
+void OnMoneyStorageConfirm(const CGUIControl* button) {
   const CGUIIMEEditBox* edit = GetSystemDialogs().MoneyInOutDialog.GetIMEEditBox(kMoneyInOutEntry);
   const int64_t amount = edit != nullptr ? ReadEnteredNumber(edit->buffer.text) : 0;
   const int32_t mode = MoneyMode(button);
@@ -286,7 +286,7 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
       EnterAllMoney(event.control);
       return true;
     case kMoneyInOutOkButton:
-      ConfirmMoneyMove(event.control);
+      OnMoneyStorageConfirm(event.control);
       CloseMoneyDialog(event);
       return true;
     case kMoneyInOutCancelButton:
