@@ -398,7 +398,7 @@ constexpr size_t kNpcGoalRows = 10;
 // The NPC dialog's (and the reward dialog's) complete button: the quest the NPC dialog shows is
 // reported with the chosen reward and its PvP points once its goal items are held and the
 // rewards have room.
-bool CompleteNpcQuest() {
+bool OnQuestCompleteButton() {
   ScriptingState& talk = GetScriptingState();
   const int32_t q = talk.RewardQuestId;
   if (q <= 0) return true;
@@ -499,7 +499,7 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
     case kItemQuestCompleteButton:
       return ReportCompletion(event);
     case kNpcSayCompleteButton:
-      return CompleteNpcQuest();
+      return OnQuestCompleteButton();
     case kQuestJournalMenuButton:
       return OpenJournalFromInformation();
     case kQuestJournalOptionCheck: {
