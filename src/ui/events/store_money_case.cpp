@@ -195,7 +195,7 @@ int32_t ExpansionItemCell() {
   return -1;
 }
 
-void ExpandStoreTab() {
+void OnStoreOptionConfirm() {
   const int32_t tab = CheckedOf(GetShopDialogs().StorageDialog, kStorageFirstTab, 4);
   if (tab < 0) return;
   const int32_t cell = ExpansionItemCell();
@@ -322,7 +322,7 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 24019:
       HideOwnerDialog(event.control);
-      ExpandStoreTab();
+      OnStoreOptionConfirm();
       return true;
     case kAllStateDownOkButton:
       AcceptStatDown();
