@@ -113,7 +113,7 @@ int32_t MoneyMode(const CGUIControl* button) {
 }
 
 // 24013: the whole purse (deposit) or the whole stored money (withdraw) into the edit box.
-void EnterAllMoney(const CGUIControl* button) {
+void OnMoneyMaxButton(const CGUIControl* button) {
   CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
   int64_t amount = 0;
   if (g_pMyInfoState != nullptr) {
@@ -283,7 +283,7 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
       OpenMoneyDialog(event.id == kStorageMoneyInButton);
       return true;
     case kMoneyInOutAllButton:
-      EnterAllMoney(event.control);
+      OnMoneyMaxButton(event.control);
       return true;
     case kMoneyInOutOkButton:
       OnMoneyStorageConfirm(event.control);
