@@ -245,7 +245,7 @@ void SendStatReset() {
   if (reset != nullptr) reset->SetVisible(0);
 }
 
-void ClearNpcSearch() {
+void OnNpcSearchClear() {
   if (CGUIDialog* search = FindDialog(kNpcSearchDialogId)) {
     if (CGUIIMEEditBox* edit = search->GetIMEEditBox(kNpcSearchNameEdit)) {
       edit->buffer.Clear();
@@ -344,7 +344,7 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       return true;
     case kNpcSearchStopButton:
-      ClearNpcSearch();
+      OnNpcSearchClear();
       return true;
     case 24345:
       HideOwnerDialogResetHover(event.control);
