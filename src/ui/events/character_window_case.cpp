@@ -86,7 +86,7 @@ void AskAutoDistribution() {
     ShowReadyTextBox(u"", kAutoQuestion);
 }
 
-void ToggleTitleWindow() {
+void ToggleTitleNicknameDialog() {
   CGUIDialog* title = FindDialog(kTitleNickNameDialogId);
   if (title == nullptr) return;
   if (title->visible == 0) {
@@ -203,7 +203,7 @@ bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       return true;
     case kCharacterTitleButton:
-      ToggleTitleWindow();
+      ToggleTitleNicknameDialog();
       return true;
     case 11038:
       HideOwnerDialogResetHover(event.control);
