@@ -427,7 +427,7 @@ class Pass {
     RelayoutFeaturePort& features = GetRelayoutFeaturePort();
     features.RelayoutCardAlbum();
     features.BuildIeDialog();
-    features.RelayoutSoulWarriors();
+    features.RelayoutSoulWarriorWindows();
     features.RelayoutStageDialogGroup();
     features.RelayoutWhisperOfMonster();
     features.RelayoutNoticeBox();

@@ -10,7 +10,7 @@ class RelayoutFeaturePort {
   virtual ~RelayoutFeaturePort() = default;
   virtual void RelayoutCardAlbum() = 0;
   virtual void BuildIeDialog() = 0;
-  virtual void RelayoutSoulWarriors() = 0;
+  virtual void RelayoutSoulWarriorWindows() = 0;
   virtual void RelayoutStageDialogGroup() = 0;
   virtual void RelayoutWhisperOfMonster() = 0;
   virtual void RelayoutAutoHunt() = 0;
@@ -23,7 +23,7 @@ class NullRelayoutFeaturePort : public RelayoutFeaturePort {
  public:
   void RelayoutCardAlbum() override {}
   void BuildIeDialog() override {}
-  void RelayoutSoulWarriors() override {}
+  void RelayoutSoulWarriorWindows() override {}
   void RelayoutStageDialogGroup() override {}
   void RelayoutWhisperOfMonster() override {}
   void RelayoutAutoHunt() override {}

@@ -58,7 +58,7 @@ void OnQWKeeperResult(MyStage& stage, const uint8_t* message, size_t size);
 // the pre-start), 3 ends it; other results refuse with a notice.
 void OnQWKeeperState(MyStage& stage, const uint8_t* message, size_t size);
 // 552, a QWKeeper board result, handed to the game.
-void OnQWKeeperBoardResult(MyStage& stage, const uint8_t* message, size_t size);
+void OnQWKeeperBoard(MyStage& stage, const uint8_t* message, size_t size);
 void SendPendingFriendMemo(MyStage& stage, int8_t result);
 void SendMemberNameRequest(MyStage& stage);
 void ClearEventLists(MyStage& stage);

@@ -412,7 +412,7 @@ void OnQWKeeperState(MyStage& stage, const uint8_t* message, size_t size) {
   stage.LocalPlayer->SetCaption(NameField(message, size, 28, 52, 50), caption);
 }
 
-void OnQWKeeperBoardResult(MyStage&, const uint8_t* message, size_t size) {
+void OnQWKeeperBoard(MyStage&, const uint8_t* message, size_t size) {
   StageGamesPort& game = GetStageGamesPort();
   if (game.QWKeeperExists()) game.OnQWKeeperBoardResult(message, size);
 }
@@ -487,7 +487,7 @@ bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, s
       {553, &OnQWKeeperScore},
       {556, &OnQWKeeperResult},
       {547, &OnQWKeeperState},
-      {552, &OnQWKeeperBoardResult},
+      {552, &OnQWKeeperBoard},
       {790, &OnGoToCharacterSelect},
       {867, &UpdatePointGauge},
       {792, &FillRecordPageA},

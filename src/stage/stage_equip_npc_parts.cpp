@@ -8,7 +8,7 @@
 
 namespace vaelmoor {
 
-void StageEquipNpcParts::SetUpEquipNpcParts(jObject_EquipNPC& npc,
+void StageEquipNpcParts::SetupEquipNpcParts(jObject_EquipNPC& npc,
                                             const std::array<int32_t, 11>& v) {
   if (g_pMyStage == nullptr) return;
   PlayerEquipIds ids{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10]};

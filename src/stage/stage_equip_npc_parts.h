@@ -7,7 +7,7 @@ namespace vaelmoor {
 // An equipment NPC dressed from its eleven part values (E0..E10).
 class StageEquipNpcParts final : public EquipNpcPartsPort {
  public:
-  void SetUpEquipNpcParts(jObject_EquipNPC& npc, const std::array<int32_t, 11>& v) override;
+  void SetupEquipNpcParts(jObject_EquipNPC& npc, const std::array<int32_t, 11>& v) override;
 };
 
 }  // namespace vaelmoor

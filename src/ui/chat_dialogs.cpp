@@ -83,7 +83,7 @@ ChatDialogs& GetChatDialogs() {
 }
 
 void BuildChatArea() {
-  GetChatDialogs().Build();
+  GetChatDialogs().BuildChatDialogs();
   PumpOneMessage();
 }
 
@@ -97,7 +97,7 @@ CGUIDialog& ChatDialogs::TargetMenu() {
   return g_targetMenu;
 }
 
-void ChatDialogs::Build() {
+void ChatDialogs::BuildChatDialogs() {
   if (built_) return;
   built_ = true;
   const int32_t screenHeight = GetScreenHeight();

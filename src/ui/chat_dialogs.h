@@ -18,7 +18,7 @@ class CGUIDialog;
 class ChatDialogs {
  public:
   // Builds the three dialogs into the GUI manager's HUD list; a second call does nothing.
-  void Build();
+  void BuildChatDialogs();
   // The default two-row layout, unless a stored layout for this screen width is in force; then
   // the input line is placed again and the list scrolled to its end.
   void ResetChatLayout();

@@ -14,14 +14,14 @@ class EquipNpcPartsPort {
  public:
   virtual ~EquipNpcPartsPort() = default;
   // Builds an equipment NPC's parts from the eleven part values.
-  virtual void SetUpEquipNpcParts(jObject_EquipNPC& npc,
+  virtual void SetupEquipNpcParts(jObject_EquipNPC& npc,
                                   const std::array<int32_t, 11>& partValues) = 0;
 };
 
 // No equipment look: the parts stay reset.
 class NullEquipNpcPartsPort final : public EquipNpcPartsPort {
  public:
-  void SetUpEquipNpcParts(jObject_EquipNPC& npc,
+  void SetupEquipNpcParts(jObject_EquipNPC& npc,
                           const std::array<int32_t, 11>& partValues) override {}
 };
 

@@ -350,7 +350,7 @@ jObject_EquipNPC* jProject::CreatePlacedEquipNPC(ObjectPlacement* placement, int
   const int32_t* v = type.partValues;
   const std::array<int32_t, 11> parts = {
       v[7], v[5], v[6], v[8], v[3], v[4], v[0], v[1], v[2], type.partValues[10], v[9]};
-  GetEquipNpcPartsPort().SetUpEquipNpcParts(*npc, parts);
+  GetEquipNpcPartsPort().SetupEquipNpcParts(*npc, parts);
   return npc;
 }
 

@@ -17,7 +17,7 @@ class EquipNpcPartsPortFake : public EquipNpcPartsPort {
   EquipNpcPartsPortFake(const EquipNpcPartsPortFake&) = delete;
   EquipNpcPartsPortFake& operator=(const EquipNpcPartsPortFake&) = delete;
 
-  void SetUpEquipNpcParts(jObject_EquipNPC& npc,
+  void SetupEquipNpcParts(jObject_EquipNPC& npc,
                           const std::array<int32_t, 11>& partValues) override {
     npcs.push_back(&npc);
     parts.push_back(partValues);

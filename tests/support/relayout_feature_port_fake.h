@@ -19,7 +19,7 @@ class RelayoutFeaturePortFake : public RelayoutFeaturePort {
 
   void RelayoutCardAlbum() override { Log().push_back("album"); }
   void BuildIeDialog() override { Log().push_back("ie"); }
-  void RelayoutSoulWarriors() override { Log().push_back("soulwarriors"); }
+  void RelayoutSoulWarriorWindows() override { Log().push_back("soulwarriors"); }
   void RelayoutStageDialogGroup() override { Log().push_back("stagegroup"); }
   void RelayoutWhisperOfMonster() override { Log().push_back("whisper"); }
   void RelayoutAutoHunt() override { Log().push_back("autohunt"); }

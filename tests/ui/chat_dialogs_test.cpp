@@ -64,7 +64,7 @@ class ChatDialogsTest : public ::testing::Test {
 };
 
 TEST_F(ChatDialogsTest, TheChatWindowSitsAtTheBottomLeftWithItsInputLineInsideIt) {
-  GetChatDialogs().Build();
+  GetChatDialogs().BuildChatDialogs();
   CGUIDialog* window = FindDialog(kChatWindowDialogId);
   ASSERT_EQ(window, &GetChatDialogs().Window()) << "found by its id";
   EXPECT_TRUE(InHudList(window));
@@ -95,7 +95,7 @@ TEST_F(ChatDialogsTest, TheChatWindowSitsAtTheBottomLeftWithItsInputLineInsideIt
 }
 
 TEST_F(ChatDialogsTest, TheFilterBarLiesOverTheWindowAndTheTargetMenuWaitsHidden) {
-  GetChatDialogs().Build();
+  GetChatDialogs().BuildChatDialogs();
   const CGUIDialog& window = GetChatDialogs().Window();
   const CGUIDialog* bar = FindDialog(kChatFilterBarDialogId);
   ASSERT_NE(bar, nullptr);
@@ -114,10 +114,10 @@ TEST_F(ChatDialogsTest, TheFilterBarLiesOverTheWindowAndTheTargetMenuWaitsHidden
 }
 
 TEST_F(ChatDialogsTest, ASecondBuildAddsNothingAndTheResetEmptiesTheManager) {
-  GetChatDialogs().Build();
+  GetChatDialogs().BuildChatDialogs();
   const int32_t dialogs = GUIManager.hudList.GetSize();
   const int32_t controls = GetChatDialogs().Window().controls.GetSize();
-  GetChatDialogs().Build();
+  GetChatDialogs().BuildChatDialogs();
   EXPECT_EQ(GUIManager.hudList.GetSize(), dialogs);
   EXPECT_EQ(GetChatDialogs().Window().controls.GetSize(), controls);
   ResetUiState();
@@ -133,7 +133,7 @@ namespace {
 
 // The stage's start drops a blank first chat line, but never the only line of the list.
 TEST_F(ChatDialogsTest, TheStagesStartDropsABlankFirstChatLine) {
-  GetChatDialogs().Build();
+  GetChatDialogs().BuildChatDialogs();
   auto* list =
       static_cast<CGUIListBox*>(GetChatDialogs().Window().GetControl(kChatList, kGuiListBox));
   ASSERT_NE(list, nullptr);

@@ -24,7 +24,7 @@ class ChatTargetAdapterTest : public test::UiCaseTest {
   void SetUp() override {
     stage_ = std::make_unique<MyStage>();
     g_pMyStage = stage_.get();
-    GetChatDialogs().Build();
+    GetChatDialogs().BuildChatDialogs();
   }
   void TearDown() override {
     g_pMyStage = nullptr;

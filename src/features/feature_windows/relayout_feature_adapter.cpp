@@ -28,7 +28,7 @@ void RelayoutFeatureAdapter::BuildIeDialog() {
   if (window.created) window.Build();
 }
 
-void RelayoutFeatureAdapter::RelayoutSoulWarriors() {
+void RelayoutFeatureAdapter::RelayoutSoulWarriorWindows() {
   g_MusaWindow.Relayout();
 }
 

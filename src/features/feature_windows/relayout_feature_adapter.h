@@ -12,7 +12,7 @@ class RelayoutFeatureAdapter final : public RelayoutFeaturePort {
   void RelayoutCardAlbum() override;
   void BuildIeDialog() override;
   // The soul window and its help window are centred again.
-  void RelayoutSoulWarriors() override;
+  void RelayoutSoulWarriorWindows() override;
   void RelayoutStageDialogGroup() override;
   void RelayoutWhisperOfMonster() override;
   // The auto-hunt main window is centred again.

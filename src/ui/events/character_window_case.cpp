@@ -86,7 +86,7 @@ void AskAutoDistribution() {
     ShowReadyTextBox(u"", kAutoQuestion);
 }
 
-void ToggleTitleWindow() {
+void ToggleTitleNicknameDialog() {
   CGUIDialog* title = FindDialog(kTitleNickNameDialogId);
   if (title == nullptr) return;
   if (title->visible == 0) {
@@ -142,7 +142,7 @@ bool Shown(uint32_t dialogId) {
 
 // The item-add request for the checked bag tab, after its refusals and within the wait it
 // shares with the sort requests.
-void RequestItemAdd() {
+void OnInventoryItemAddButton() {
   const auto refuse = [](int32_t text) { AddTextNotice(text, 255, 255, 255, 1000); };
   if (Shown(kSelectBoxDialogId) || Shown(kParcelServiceDialogId) || Shown(kCaptionsDialogId) ||
       Shown(kPersonalShopDialogId))
@@ -203,14 +203,14 @@ bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       return true;
     case kCharacterTitleButton:
-      ToggleTitleWindow();
+      ToggleTitleNicknameDialog();
       return true;
     case 11038:
       HideOwnerDialogResetHover(event.control);
       ConfirmItemUse();
       return true;
     case kInventoryItemAddButton:
-      RequestItemAdd();
+      OnInventoryItemAddButton();
       return true;
     case kInventoryConvenienceLeftButton:
     case kInventoryConvenienceRightButton:

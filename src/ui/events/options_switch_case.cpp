@@ -85,7 +85,7 @@ bool ScreenFitsDesktop() {
   return GetScreenWidth() <= desktop.width && GetScreenHeight() <= desktop.height;
 }
 
-void OnResolutionRadio(int32_t k) {
+void OnResolutionRadioButton(int32_t k) {
   OptionValues& v = GetOptionValues();
   v.PreviousResolutionIndex = ResolutionIndex;
   ResolutionIndex = k;
@@ -131,7 +131,7 @@ bool OptionsSwitchCase::OnGuiEvent(GuiEvent& event) {
   if (id >= kOptionsServerSwitch0Check && id <= kOptionsServerSwitch6Check) {
     SetServerOptionSwitch(static_cast<uint16_t>(id - kOptionsServerSwitch0Check), id);
   } else if (id >= kOptionsFirstResolutionRadio && id <= kOptionsLastResolutionRadio) {
-    OnResolutionRadio(static_cast<int32_t>(id - kOptionsFirstResolutionRadio));
+    OnResolutionRadioButton(static_cast<int32_t>(id - kOptionsFirstResolutionRadio));
   } else {
     switch (id) {
       case kOptionsServerSwitch9Check:

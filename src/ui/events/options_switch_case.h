@@ -35,7 +35,7 @@ void SetFieldOptionSwitch(uint16_t code, uint32_t id);
 void OnMessengerFlagCheck();
 // Resolution radio k (17055 + k): applied when it fits the desktop, else refused and the
 // previous resolution and its radio come back.
-void OnResolutionRadio(int32_t k);
+void OnResolutionRadioButton(int32_t k);
 // The new screen size fits the desktop.
 bool ScreenFitsDesktop();
 void ShowMenuInfoNotice();

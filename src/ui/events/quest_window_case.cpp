@@ -292,7 +292,7 @@ bool AsksBeforeGivingUp(int32_t q) {
 }
 
 // Gives up the quest of the tree's selected row (the quest window's or the journal's).
-bool GiveUpSelected(bool questWindow) {
+bool GiveUpTreeQuest(bool questWindow) {
   NpcQuestDialogs& n = GetNpcQuestDialogs();
   CGUIDialog& owner = questWindow ? n.QuestDialog : n.QuestJournalDialog;
   CGUIListBoxTree* tree =
@@ -333,6 +333,14 @@ bool GiveUpSelected(bool questWindow) {
   }
   owner.Refresh();
   return true;
+}
+
+bool GiveUpSelectedQuest() {
+  return GiveUpTreeQuest(true);
+}
+
+bool GiveUpJournalQuest() {
+  return GiveUpTreeQuest(false);
 }
 
 // The in-progress (state 1) or completed (state 2) tab of the quest window's tree.
@@ -401,7 +409,7 @@ constexpr size_t kNpcGoalRows = 10;
 // The NPC dialog's (and the reward dialog's) complete button: the quest the NPC dialog shows is
 // reported with the chosen reward and its PvP points once its goal items are held and the
 // rewards have room.
-bool CompleteNpcQuest() {
+bool OnQuestCompleteButton() {
   ScriptingState& talk = GetScriptingState();
   const int32_t q = talk.RewardQuestId;
   if (q <= 0) return true;
@@ -507,7 +515,7 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
     case kItemQuestCompleteButton:
       return ReportCompletion(event);
     case kNpcSayCompleteButton:
-      return CompleteNpcQuest();
+      return OnQuestCompleteButton();
     case kQuestJournalMenuButton:
       return OpenJournalFromInformation();
     case kQuestJournalOptionCheck: {
@@ -524,9 +532,9 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
     case 49012:
       return AcceptOfferedQuest(event);
     case kQuestGiveUpButton:
-      return GiveUpSelected(true);
+      return GiveUpSelectedQuest();
     case kQuestJournalGiveUpButton:
-      return GiveUpSelected(false);
+      return GiveUpJournalQuest();
     case kQuestUnderWayTab:
       return ShowProgressTab(event, 1);
     case kQuestCompletedTab:

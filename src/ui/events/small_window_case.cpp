@@ -146,7 +146,7 @@ void CloseSkillList() {
 }
 
 // 29503: the choice window's OK moves to the place of its checked radio and closes the window.
-void WarpToChoice(GuiEvent& event) {
+void OnChoiceWarp(GuiEvent& event) {
   CGUIDialog* choice = FindDialog(kChoiceDialogId);
   const auto checked = [&](uint32_t id) {
     const CGUIRadioButton* r = choice != nullptr ? choice->GetRadioButton(id) : nullptr;
@@ -242,7 +242,7 @@ bool SmallWindowCase::OnGuiEvent(GuiEvent& event) {
       CloseSkillList();
       break;
     case kChoiceOkButton:
-      WarpToChoice(event);
+      OnChoiceWarp(event);
       break;
     case kSystemMessageStartGameYesButton:
       HideOwnerDialog(event.control);

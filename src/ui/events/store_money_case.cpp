@@ -60,7 +60,7 @@ void ShowLock(bool show) {
     lock->visible = show ? 1 : 0;
 }
 
-void SortPocket(uint32_t id) {
+void OnSortButton(uint32_t id) {
   UiState& ui = GetUiState();
   const int32_t theme = CurrentTheme();
   const int32_t stage = CurrentStage();
@@ -113,7 +113,7 @@ int32_t MoneyMode(const CGUIControl* button) {
 }
 
 // 24013: the whole purse (deposit) or the whole stored money (withdraw) into the edit box.
-void EnterAllMoney(const CGUIControl* button) {
+void OnMoneyMaxButton(const CGUIControl* button) {
   CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
   int64_t amount = 0;
   if (g_pMyInfoState != nullptr) {
@@ -133,7 +133,7 @@ void EnterAllMoney(const CGUIControl* button) {
 constexpr int64_t kMoneyCeiling = 100000000000;
 
 // 24014: the typed amount moves between the purse and the storage when both sides allow it.
-void ConfirmMoneyMove(const CGUIControl* button) {
+void OnMoneyStorageConfirm(const CGUIControl* button) {
   const CGUIIMEEditBox* edit = GetSystemDialogs().MoneyInOutDialog.GetIMEEditBox(kMoneyInOutEntry);
   const int64_t amount = edit != nullptr ? ReadEnteredNumber(edit->buffer.text) : 0;
   const int32_t mode = MoneyMode(button);
@@ -195,7 +195,7 @@ int32_t ExpansionItemCell() {
   return -1;
 }
 
-void ExpandStoreTab() {
+void OnStoreOptionConfirm() {
   const int32_t tab = CheckedOf(GetShopDialogs().StorageDialog, kStorageFirstTab, 4);
   if (tab < 0) return;
   const int32_t cell = ExpansionItemCell();
@@ -245,7 +245,7 @@ void SendStatReset() {
   if (reset != nullptr) reset->SetVisible(0);
 }
 
-void ClearNpcSearch() {
+void OnNpcSearchClear() {
   if (CGUIDialog* search = FindDialog(kNpcSearchDialogId)) {
     if (CGUIIMEEditBox* edit = search->GetIMEEditBox(kNpcSearchNameEdit)) {
       edit->buffer.Clear();
@@ -276,17 +276,17 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case kInventoryLineUpButton:
     case kStorageLineUpButton:
-      SortPocket(event.id);
+      OnSortButton(event.id);
       return true;
     case kStorageMoneyInButton:
     case kStorageMoneyOutButton:
       OpenMoneyDialog(event.id == kStorageMoneyInButton);
       return true;
     case kMoneyInOutAllButton:
-      EnterAllMoney(event.control);
+      OnMoneyMaxButton(event.control);
       return true;
     case kMoneyInOutOkButton:
-      ConfirmMoneyMove(event.control);
+      OnMoneyStorageConfirm(event.control);
       CloseMoneyDialog(event);
       return true;
     case kMoneyInOutCancelButton:
@@ -322,7 +322,7 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 24019:
       HideOwnerDialog(event.control);
-      ExpandStoreTab();
+      OnStoreOptionConfirm();
       return true;
     case kAllStateDownOkButton:
       AcceptStatDown();
@@ -344,7 +344,7 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       return true;
     case kNpcSearchStopButton:
-      ClearNpcSearch();
+      OnNpcSearchClear();
       return true;
     case 24345:
       HideOwnerDialogResetHover(event.control);

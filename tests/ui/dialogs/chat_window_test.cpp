@@ -30,7 +30,7 @@ class ChatWindowTest : public test::UiCaseTest {
   void SetUp() override {
     stage_ = std::make_unique<MyStage>();
     g_pMyStage = stage_.get();
-    GetChatDialogs().Build();
+    GetChatDialogs().BuildChatDialogs();
     chat_list_.id = kChatList;
     elsewhere_.id = kInventoryGrid;
   }
