@@ -22,6 +22,7 @@
 
 #include "app/app_state.h"
 #include "app/subsystem_wiring.h"
+#include "features/events/tragr_event.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "resources/sprite_image_port.h"
@@ -68,6 +69,16 @@ const std::vector<IndexWaitingControl>& IndexWaitingControls() {
       {18027, 18028, "the soul list's arrows: the button's release action"},
       {18041, 18043,
        "the soul window's equip, delete and help buttons: the button's release action"},
+      {70532, 70532, "the card album's close button: the button's release action"},
+      {70534, 70534, "the card album's delete button: the button's release action"},
+      {70551, 70552, "the card album's group and help buttons: the button's release action"},
+      {70554, 70555, "the card mix window's OK and cancel: the button's release action"},
+      {70560, 70560, "the card help window's close button: the button's release action"},
+      {70561, 70562, "the card album's page arrows: the button's release action"},
+      // Radio buttons that the toolkit hands to their window or that a drawing reads.
+      {70523, 70524, "the card album's two tabs: the radio button hands its click to the album"},
+      {70526, 70531, "the card album's pages: the radio button hands its click to the album"},
+      {70557, 70559, "the card help window's tabs, read by its drawing for the page it shows"},
       // Choices that another control's case reads.
       {15306, 15306, "the parcel send page's with-money box, read when the parcel is sent"},
       {29203, 29203, "the mini-game entry's choice, read by its entry button"},
@@ -283,6 +294,7 @@ struct IndexedDialog {
   size_t row = 0;
   Handler builder;
   bool eventCallback = false;
+  bool feature = false;  // a row a feature window added
   std::vector<IndexedControl> controls;
 };
 
@@ -352,25 +364,27 @@ std::string Shown(const Handler& h) {
   return h.name + " (" + (h.file.empty() ? "file not found" : h.file) + ")";
 }
 
-// The dialogs in table order, each with the block that built it: a row without a block of its
-// own is built by the earlier row whose block made it.
+// The dialogs in the table's build order (the rows the features add after their anchors, then
+// those their windows build at their own moment), each with the block that built it: a row
+// without a block of its own is built by the earlier row whose block made it.
 std::vector<IndexedDialog> BuildIndexedDialogs() {
-  const auto rows = GameDialogTable();
+  const std::vector<DialogTableEntry> rows = DialogTableInBuildOrder();
   std::vector<IndexedDialog> dialogs(rows.size());
   std::vector<bool> built(rows.size(), false);
   // An earlier test of the binary may have built and released the dialogs: a released dialog
   // keeps its id, which would credit its row to the first block run here.
   ReleaseGameDialogs();
-  for (const auto& row : rows) row.owner().id = 0;
-  for (DialogPass pass : {DialogPass::kSystem, DialogPass::kGame}) {
+  for (const auto& row : rows)
+    if (CGUIDialog* d = row.Dialog()) d->id = 0;
+  for (DialogPass pass : {DialogPass::kSystem, DialogPass::kGame, DialogPass::kOwnMoment}) {
     for (size_t i = 0; i < rows.size(); ++i) {
       if (rows[i].pass != pass || rows[i].build == nullptr) continue;
       rows[i].build();
       const Handler block = HandlerOfFunction(FunctionAddress(rows[i].build));
       for (size_t j = 0; j < rows.size(); ++j) {
         if (built[j] || (j != i && rows[j].build != nullptr)) continue;
-        const CGUIDialog& d = rows[j].owner();
-        if (j != i && d.controls.GetSize() == 0 && d.id == 0) continue;
+        const CGUIDialog* d = rows[j].Dialog();
+        if (d == nullptr || (j != i && d->controls.GetSize() == 0 && d->id == 0)) continue;
         built[j] = true;
         dialogs[j].builder = block;
         // A block of the table's own file builds through the blocks it calls.
@@ -382,12 +396,14 @@ std::vector<IndexedDialog> BuildIndexedDialogs() {
   for (size_t i = 0; i < rows.size(); ++i) {
     IndexedDialog& out = dialogs[i];
     if (out.builder.name.empty()) out.builder.name = "(no block builds it)";
-    const CGUIDialog& d = rows[i].owner();
     out.id = rows[i].id;
     out.row = i;
-    out.eventCallback = d.callback == &OnGUIEvent;
-    for (int32_t k = 0; k < d.controls.GetSize(); ++k) {
-      const CGUIControl* control = d.controls.GetAt(k);
+    out.feature = rows[i].feature != nullptr;
+    const CGUIDialog* d = rows[i].Dialog();
+    if (d == nullptr) continue;
+    out.eventCallback = d->callback == &OnGUIEvent;
+    for (int32_t k = 0; k < d->controls.GetSize(); ++k) {
+      const CGUIControl* control = d->controls.GetAt(k);
       if (control == nullptr) continue;
       IndexedControl c;
       c.id = control->id;
@@ -405,7 +421,14 @@ std::filesystem::path IndexPath() {
 
 TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
   InstallSubsystems();
+  // The event object its preload step makes, so that its windows are built too.
+  CreateTraGrEvent();
   const std::vector<IndexedDialog> dialogs = BuildIndexedDialogs();
+  for (const IndexedDialog& d : dialogs) {
+    if (d.feature) {
+      EXPECT_NE(d.builder.name, "(no block builds it)") << "the feature window dialog " << d.id;
+    }
+  }
 
   std::ostringstream summary;
   std::ostringstream detail;
