@@ -22,6 +22,7 @@
 
 #include "app/app_state.h"
 #include "app/subsystem_wiring.h"
+#include "features/cash_shop/cash_shop.h"
 #include "features/events/tragr_event.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -79,6 +80,9 @@ const std::vector<IndexWaitingControl>& IndexWaitingControls() {
       {70523, 70524, "the card album's two tabs: the radio button hands its click to the album"},
       {70526, 70531, "the card album's pages: the radio button hands its click to the album"},
       {70557, 70559, "the card help window's tabs, read by its drawing for the page it shows"},
+      {71811, 71812,
+       "the cash shop's storage tabs: its dialog is not the manager's; the shop's own buttons "
+       "take the press and the tabs give the hints"},
       // Choices that another control's case reads.
       {15306, 15306, "the parcel send page's with-money box, read when the parcel is sent"},
       {29203, 29203, "the mini-game entry's choice, read by its entry button"},
@@ -421,9 +425,14 @@ std::filesystem::path IndexPath() {
 
 TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
   InstallSubsystems();
-  // The event object its preload step makes, so that its windows are built too.
+  // The event object its preload step makes and the run's cash shop, so that their windows are
+  // built too.
   CreateTraGrEvent();
+  CashShop shop;
+  SetCashShop(&shop);
   const std::vector<IndexedDialog> dialogs = BuildIndexedDialogs();
+  shop.CloseCashShop();
+  SetCashShop(nullptr);
   for (const IndexedDialog& d : dialogs) {
     if (d.feature) {
       EXPECT_NE(d.builder.name, "(no block builds it)") << "the feature window dialog " << d.id;

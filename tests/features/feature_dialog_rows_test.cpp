@@ -77,6 +77,7 @@ TEST_F(FeatureDialogRowsTest, EachFeatureWindowIsBuiltRightAfterTheItemWindowItF
     EXPECT_LT(at(later[k - 1]), at(later[k]));
   }
   for (const FeatureDialogRow& row : FeatureWindowDialogRows()) {
+    if (row.pass != DialogPass::kGame) continue;
     SCOPED_TRACE(row.id);
     ASSERT_NE(FindTableDialog(row.id), nullptr);
     EXPECT_EQ(FindTableDialog(row.id)->id, row.id) << "the row finds the dialog its block built";

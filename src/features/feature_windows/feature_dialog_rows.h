@@ -8,10 +8,13 @@
 
 namespace vaelmoor {
 
-// The feature windows' rows of the dialog table, in the order the game dialogs' build makes
+// The feature windows' rows of the dialog table. In the order the game dialogs' build makes
 // them: the infinity dungeon's after the look change, the TraGr event's after the refining, and
 // after the upgrade window the AD raid ranking, the CW_ATT ranking (when its object exists), the
-// NPC scene, the auto-hunt windows and the seance card album.
+// NPC scene, the auto-hunt windows and the seance card album. Then the windows built at their
+// own moment, each row naming the block that moment runs: the couple dialogs after the game
+// dialogs' build, the preload's keeper game, OX quiz, gamble, timed quest, wedding and whisper
+// windows, and the cash shop's dialogs, built on each opening of the shop.
 std::span<const FeatureDialogRow> FeatureWindowDialogRows();
 
 // Adds the rows to the table. Called by InstallFeatures; main thread, at start-up.
