@@ -603,8 +603,10 @@ std::vector<DialogTableEntry> DialogTableInBuildOrder() {
 }
 
 CGUIDialog* FindTableDialog(uint32_t id) {
-  for (const DialogTableEntry& entry : DialogTableInBuildOrder())
-    if (entry.id == id) return entry.Dialog();
+  for (const GameDialogRow& row : kRows)
+    if (row.id == id) return &row.owner();
+  for (const FeatureDialogRow& f : g_feature_rows)
+    if (f.id == id) return f.find != nullptr ? f.find() : nullptr;
   return nullptr;
 }
 

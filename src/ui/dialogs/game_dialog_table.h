@@ -55,7 +55,8 @@ struct DialogTableEntry {
 };
 std::vector<DialogTableEntry> DialogTableInBuildOrder();
 
-// The dialog of the first entry with this id; null when none has it or its object is absent.
+// The dialog of the first row with this id, ui's rows before the added ones; null when none has
+// it or its window's object is absent.
 CGUIDialog* FindTableDialog(uint32_t id);
 
 // Runs the blocks of one pass in table order, the added rows after their anchors.
