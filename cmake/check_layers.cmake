@@ -1,13 +1,17 @@
 # The source folders form one line: a folder includes only itself and folders before it, and a
 # test folder only what its source folder may. Run at configure time and as a test:
-#   cmake -DROOT=<source dir> "-DFOLDERS=platform;core;..." -P cmake/check_layers.cmake
+#   cmake -DROOT=<source dir> "-DFOLDERS=platform,core,..." -P cmake/check_layers.cmake
 # Fails with every offending include listed.
 if(NOT ROOT OR NOT FOLDERS)
   message(FATAL_ERROR "check_layers: ROOT and FOLDERS must be set")
 endif()
+string(REPLACE "," ";" FOLDERS "${FOLDERS}")
+list(LENGTH FOLDERS folder_count)
+if(folder_count LESS 2)
+  message(FATAL_ERROR "check_layers: FOLDERS names ${folder_count} folder: a line needs more")
+endif()
 
 set(offences "")
-list(LENGTH FOLDERS folder_count)
 foreach(tree IN ITEMS src tests)
   set(index 0)
   foreach(folder IN LISTS FOLDERS)
@@ -25,6 +29,47 @@ foreach(tree IN ITEMS src tests)
     endforeach()
     math(EXPR index "${index} + 1")
   endforeach()
+endforeach()
+
+# Inside ui/ the sub-folders form a line too: the dialogs' builders, the statics' drawing, the
+# cells, the tooltips and last the click cases. An include against it fails unless
+# cmake/ui_order_ledger.txt lists it; a listed include that is gone fails too, so the list only
+# shrinks.
+set(ui_order dialogs static inventory tooltips events)
+set(ui_ledger "")
+if(EXISTS ${ROOT}/cmake/ui_order_ledger.txt)
+  file(STRINGS ${ROOT}/cmake/ui_order_ledger.txt ui_ledger REGEX "^[^#]")
+endif()
+set(ui_seen "")
+set(index 0)
+foreach(sub IN LISTS ui_order)
+  file(GLOB_RECURSE files ${ROOT}/src/ui/${sub}/*.h ${ROOT}/src/ui/${sub}/*.cpp)
+  foreach(path IN LISTS files)
+    file(STRINGS ${path} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"ui/[a-z_0-9]+/")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"(ui/[a-z_0-9]+/[^\"]*)\".*" "\\1" header
+                           "${line}")
+      string(REGEX REPLACE "^ui/([a-z_0-9]+)/.*" "\\1" dep "${header}")
+      list(FIND ui_order ${dep} dep_index)
+      if(dep_index GREATER index)
+        file(RELATIVE_PATH shown ${ROOT} ${path})
+        set(row "${shown} includes ${header}")
+        list(FIND ui_ledger "${row}" listed)
+        if(listed EQUAL -1)
+          list(APPEND offences "${row} (ui/${sub} comes before ui/${dep})")
+        else()
+          list(APPEND ui_seen "${row}")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  math(EXPR index "${index} + 1")
+endforeach()
+foreach(row IN LISTS ui_ledger)
+  list(FIND ui_seen "${row}" present)
+  if(present EQUAL -1)
+    list(APPEND offences "${row} is gone: take its row off cmake/ui_order_ledger.txt")
+  endif()
 endforeach()
 
 if(offences)

@@ -73,9 +73,9 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
       if (entry.name == "build game dialogs") {
         BuildGameDialogs();
         // The couple dialogs use the game dialogs' shared button sprites.
-        GetCoupleSystem().Init();
+        InitCoupleDialogs();
       }
-      if (entry.name == "create board mini-game") CreateQWKeeperGame().CreateWindows();
+      if (entry.name == "create board mini-game") CreateQWKeeperWindows();
       if (entry.name == "load guild war board") return GetGuildWarUI().LoadSprites();
       if (entry.name == "load yangyak icon") LoadYangyakIcon();
       if (entry.name == "load fate war sprites") GetFateWarStatus().LoadSprites();
@@ -83,16 +83,16 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
       if (entry.name == "load battle match sprites") GetBattleMatch().LoadSprites();
       // Each creation replaces the object of an earlier preload.
       if (entry.name == "create property inventory") CreatePropertyInventory();
-      if (entry.name == "create ox quiz") CreateOxQuizEvent();
+      if (entry.name == "create ox quiz") CreateOxQuizWindows();
       if (entry.name == "create kb quiz") CreateKbQuizEvent();
       // Its windows are built with the game's dialogs, which come later in the list.
       if (entry.name == "create tragr event") CreateTraGrEvent().LoadSprites();
-      if (entry.name == "create gamble system") CreateGambleSystem();
-      if (entry.name == "create runtime quest") CreateRuntimeQuestDialog();
+      if (entry.name == "create gamble system") CreateGambleWindow();
+      if (entry.name == "create runtime quest") CreateRuntimeQuestWindow();
       if (entry.name == "load chaos war sprites") GetChaosWarStatus().LoadSprites();
       if (entry.name == "load link buff info") GetRarodaLinkBuffInfo().LoadResources();
-      if (entry.name == "create wedding dialogs") CreateWeddingSystem();
-      if (entry.name == "init monster whisper event") GetWhisperOfMonsterEvent().LoadResources();
+      if (entry.name == "create wedding dialogs") CreateWeddingDialogs();
+      if (entry.name == "init monster whisper event") LoadWhisperOfMonsterWindows();
       // "init seance card album" runs with the game dialogs' build, which the album needs;
       // "create number effect group" is its pack's load. "init player figures" and "create
       // stage feature objects" name objects that no part of the client says more of.

@@ -14,7 +14,7 @@
 #include "features/faction_zone/faction_zone_event_adapter.h"
 #include "features/faction_zone/faction_zone_reply_case.h"
 #include "features/feature_windows/event_windows_adapter.h"
-#include "features/feature_windows/feature_dialogs_adapter.h"
+#include "features/feature_windows/feature_dialog_rows.h"
 #include "features/feature_windows/feature_replies_adapter.h"
 #include "features/feature_windows/feature_window_adapter.h"
 #include "features/feature_windows/realm_war_adapter.h"
@@ -72,7 +72,6 @@
 #include "ui/events/gui_event_table.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/letter_window_port.h"
-#include "ui/feature_dialogs_port.h"
 #include "ui/feature_replies_port.h"
 #include "ui/static/static_case_table.h"
 
@@ -97,8 +96,8 @@ void InstallFeatures() {
   Install<GuildMessengerWindow>(&SetGuildMessengerPort);
   Install<FeatureWindowAdapter>(&SetFeatureWindowPort);
   Install<ShapeSpriteSlots>(&SetObjectSpriteFilesPort);
-  // The feature windows' build, their messages and their buttons.
-  Install<FeatureDialogsAdapter>(&SetFeatureDialogsPort);
+  // The feature windows' rows of the dialog table, their messages and their buttons.
+  InstallFeatureDialogRows();
   Install<EventWindowsAdapter>(&SetEventWindowsPort);
   Install<FeatureRepliesAdapter>(&SetFeatureRepliesPort);
   Install<RealmWarAdapter>(&SetRealmWarPort);

@@ -56,6 +56,9 @@ class FeatureWindowPort {
   // spin under way); the soul shop button reads both.
   virtual bool ScreenEffectPlaying() = 0;
   virtual int32_t GambleWindowState() = 0;
+  // The feature windows' start before the game dialogs' build: the screen effect holder makes
+  // its object.
+  virtual void CreateScreenEffect() = 0;
 };
 
 // Installed until the owner installs its own: no feature exists (no war, no windows, nothing
@@ -89,6 +92,7 @@ class NullFeatureWindowPort final : public FeatureWindowPort {
   void DrawCombo70142Extra() override {}
   bool ScreenEffectPlaying() override { return false; }
   int32_t GambleWindowState() override { return -1; }
+  void CreateScreenEffect() override {}
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

@@ -14,13 +14,14 @@
 #include "core/core_state.h"
 #include "features/couples/couple_system.h"
 #include "features/elements/property_inventory.h"
-#include "features/feature_windows/feature_dialogs_adapter.h"
+#include "features/feature_windows/feature_dialog_rows.h"
 #include "features/minigame/gamble_system.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/timers/runtime_quest_dialog.h"
 #include "gui/chat_ids.h"
+#include "gui/feature_window_port.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/system_message.h"
@@ -42,9 +43,9 @@
 #include "support/string_table_fixture.h"
 #include "support/test_files.h"
 #include "tables/tbl_file_builder.h"
+#include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
-#include "ui/feature_dialogs_port.h"
 #include "ui/static/static_content_state.h"
 #include "ui/ui_wiring.h"
 
@@ -276,7 +277,8 @@ class LoadingChapterTest : public test::ScratchDirTest {
     ResetCoreState();
     // A test before this one may have installed the features, whose windows load tables of
     // their own when the preload builds them: this preload builds the toolkit's windows only.
-    SetFeatureDialogsPort(nullptr);
+    SetFeatureDialogRows({});
+    SetFeatureWindowPort(nullptr);
     g_MyResource.ResetForTests();
     ClearRecentSystemMessages();
     SetLoadingScreenDrawing(&screen);

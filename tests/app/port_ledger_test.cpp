@@ -286,7 +286,6 @@
 #include "ui/events/hell_dungeon_entry_port.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/letter_window_port.h"
-#include "ui/feature_dialogs_port.h"
 #include "ui/feature_replies_port.h"
 #include "ui/gamble_system_port.h"
 #include "ui/gold_store_cooldown_port.h"
@@ -409,7 +408,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(EventWindowsPort),
     LEDGER_PORT(FactionZoneEventPort),
     LEDGER_PORT(FateWarMarksPort),
-    LEDGER_PORT(FeatureDialogsPort),
     LEDGER_PORT(FeatureEventsPort),
     LEDGER_PORT(FeatureRepliesPort),
     LEDGER_PORT(FeatureWindowPort),

@@ -7,13 +7,16 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,6 +25,10 @@
 
 #include "app/app_state.h"
 #include "app/subsystem_wiring.h"
+#include "features/cash_shop/cash_shop.h"
+#include "features/events/tragr_event.h"
+#include "field/field_message_registry.h"
+#include "field/relay_message_registry.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "resources/sprite_image_port.h"
@@ -68,6 +75,19 @@ const std::vector<IndexWaitingControl>& IndexWaitingControls() {
       {18027, 18028, "the soul list's arrows: the button's release action"},
       {18041, 18043,
        "the soul window's equip, delete and help buttons: the button's release action"},
+      {70532, 70532, "the card album's close button: the button's release action"},
+      {70534, 70534, "the card album's delete button: the button's release action"},
+      {70551, 70552, "the card album's group and help buttons: the button's release action"},
+      {70554, 70555, "the card mix window's OK and cancel: the button's release action"},
+      {70560, 70560, "the card help window's close button: the button's release action"},
+      {70561, 70562, "the card album's page arrows: the button's release action"},
+      // Radio buttons that the toolkit hands to their window or that a drawing reads.
+      {70523, 70524, "the card album's two tabs: the radio button hands its click to the album"},
+      {70526, 70531, "the card album's pages: the radio button hands its click to the album"},
+      {70557, 70559, "the card help window's tabs, read by its drawing for the page it shows"},
+      {71811, 71812,
+       "the cash shop's storage tabs: its dialog is not the manager's; the shop's own buttons "
+       "take the press and the tabs give the hints"},
       // Choices that another control's case reads.
       {15306, 15306, "the parcel send page's with-money box, read when the parcel is sent"},
       {29203, 29203, "the mini-game entry's choice, read by its entry button"},
@@ -283,6 +303,7 @@ struct IndexedDialog {
   size_t row = 0;
   Handler builder;
   bool eventCallback = false;
+  bool feature = false;  // a row a feature window added
   std::vector<IndexedControl> controls;
 };
 
@@ -348,29 +369,170 @@ std::string Joined(const std::set<std::string>& words) {
   return out.empty() ? "none" : out;
 }
 
+// The paths a file includes with quotes, relative to src/.
+std::vector<std::string> Includes(const std::string& file) {
+  std::vector<std::string> out;
+  auto it = test::SourceFiles().find(file);
+  if (it == test::SourceFiles().end()) return out;
+  const std::string& text = it->second;
+  const std::string key = "#include \"";
+  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+    const size_t begin = at + key.size();
+    const size_t end = text.find('"', begin);
+    if (end != std::string::npos) out.push_back(text.substr(begin, end - begin));
+  }
+  return out;
+}
+
+// The files that include one of the headers, each header named by its source twin when it has
+// one (the file that holds what the header declares).
+std::set<std::string> Includers(const std::set<std::string>& headers) {
+  std::set<std::string> out;
+  for (const auto& [path, text] : test::SourceFiles()) {
+    if (headers.count(path) != 0) continue;
+    for (const std::string& included : Includes(path)) {
+      if (headers.count(included) == 0) continue;
+      const std::string twin = Twin(path);
+      out.insert(path.ends_with(".h") && !twin.empty() ? twin : path);
+      break;
+    }
+  }
+  return out;
+}
+
+// The files of the classes that implement each port ("class X final : public NamePort"), each
+// header named by its source twin.
+const std::map<std::string, std::set<std::string>>& PortImplementers() {
+  static const std::map<std::string, std::set<std::string>> found = [] {
+    std::map<std::string, std::set<std::string>> out;
+    const std::regex base(R"(public (\w+Port)\b)");
+    for (const auto& [path, text] : test::SourceFiles()) {
+      if (!path.ends_with(".h") || text.find("Port") == std::string::npos) continue;
+      const std::string twin = Twin(path);
+      for (std::sregex_iterator m(text.begin(), text.end(), base), end; m != end; ++m)
+        out[(*m)[1].str()].insert(twin.empty() ? path : twin);
+    }
+    return out;
+  }();
+  return found;
+}
+
+// The header that declares a free function ("void Name();"), empty when none does.
+std::string HeaderDeclaring(const std::string& name) {
+  for (const auto& [path, text] : test::SourceFiles()) {
+    if (!path.ends_with(".h")) continue;
+    for (size_t at = text.find(name + "();"); at != std::string::npos;
+         at = text.find(name + "();", at + 1))
+      if (WordAt(text, at, name) && at >= 5 && text.compare(at - 5, 5, "void ") == 0) return path;
+  }
+  return {};
+}
+
+// The window's ids headers: the "_ids.h" headers its builder file and the builder's header
+// include.
+std::set<std::string> IdsHeaders(const std::string& builder) {
+  std::set<std::string> out;
+  for (const std::string& f : {builder, Twin(builder)})
+    for (const std::string& included : Includes(f))
+      if (included.ends_with("_ids.h")) out.insert(included);
+  return out;
+}
+
+// The state structs' headers a file includes: the folders' "_state.h" and the own character's
+// per-concern "own_" headers.
+std::set<std::string> StateHeaders(const std::string& file) {
+  std::set<std::string> out;
+  for (const std::string& f : {file, Twin(file)})
+    for (const std::string& included : Includes(f))
+      if (included.ends_with("_state.h") || included.starts_with("state/own_"))
+        out.insert(included);
+  return out;
+}
+
+// The field message ids a file builds a message of to send: a "FieldMsgN name" object it makes,
+// or a header it writes (WriteFieldMsgHeader(buffer, N, ...)).
+std::set<uint32_t> SentIds(const std::string& file) {
+  static std::map<std::string, std::set<uint32_t>> found;
+  if (auto it = found.find(file); it != found.end()) return it->second;
+  std::set<uint32_t> ids;
+  auto it = test::SourceFiles().find(file);
+  if (it != test::SourceFiles().end()) {
+    const std::string& text = it->second;
+    static const std::regex made(R"(\bFieldMsg(\d+)\s+\w+\s*[;{(])");
+    static const std::regex header(R"(\bWriteFieldMsgHeader\(\s*[^,()]+(?:\(\))?,\s*(\d+)\s*,)");
+    for (const std::regex* pattern : {&made, &header})
+      for (std::sregex_iterator m(text.begin(), text.end(), *pattern), end; m != end; ++m)
+        ids.insert(static_cast<uint32_t>(std::stoul((*m)[1].str())));
+  }
+  return found[file] = ids;
+}
+
+// A message handler named by its class, or by the function a function handler wraps
+// ("FieldMessageFunction<&vaelmoor::OnPartyLeft>" -> OnPartyLeft).
+template <class T>
+Handler HandlerOfMessage(const T& handler) {
+  const std::string full = Demangled(typeid(handler).name());
+  const size_t amp = full.find("<&");
+  if (amp == std::string::npos) return HandlerOfObject(handler);
+  std::string inner = full.substr(amp + 2);
+  inner.resize(std::min(inner.find_first_of(">("), inner.size()));
+  const std::string name = BareName(inner);
+  return {name, FileOfFunction(name)};
+}
+
+// Every registered field and relay message: its id, its registry and its handler.
+struct RegisteredMessage {
+  uint32_t id;
+  const char* kind;
+  Handler handler;
+};
+
+std::vector<RegisteredMessage> RegisteredMessages() {
+  std::vector<RegisteredMessage> out;
+  const FieldMessageRegistry& fields = GetFieldMessageRegistry();
+  for (uint32_t id : fields.Ids())
+    if (const FieldMessageHandler* h = fields.Find(id))
+      out.push_back({id, "field", HandlerOfMessage(*h)});
+  const RelayMessageRegistry& relays = GetRelayMessageRegistry();
+  for (uint32_t id : relays.Ids())
+    if (const RelayMessageHandler* h = relays.Find(id))
+      out.push_back({id, "relay", HandlerOfMessage(*h)});
+  return out;
+}
+
+std::string JoinedMessages(const std::map<uint32_t, std::set<std::string>>& messages) {
+  std::string out;
+  for (const auto& [id, files] : messages)
+    out += (out.empty() ? "" : ", ") + std::to_string(id) +
+           (files.empty() ? std::string() : " (" + Joined(files) + ")");
+  return out.empty() ? "none" : out;
+}
+
 std::string Shown(const Handler& h) {
   return h.name + " (" + (h.file.empty() ? "file not found" : h.file) + ")";
 }
 
-// The dialogs in table order, each with the block that built it: a row without a block of its
-// own is built by the earlier row whose block made it.
+// The dialogs in the table's build order (the rows the features add after their anchors, then
+// those their windows build at their own moment), each with the block that built it: a row
+// without a block of its own is built by the earlier row whose block made it.
 std::vector<IndexedDialog> BuildIndexedDialogs() {
-  const auto rows = GameDialogTable();
+  const std::vector<DialogTableEntry> rows = DialogTableInBuildOrder();
   std::vector<IndexedDialog> dialogs(rows.size());
   std::vector<bool> built(rows.size(), false);
   // An earlier test of the binary may have built and released the dialogs: a released dialog
   // keeps its id, which would credit its row to the first block run here.
   ReleaseGameDialogs();
-  for (const auto& row : rows) row.owner().id = 0;
-  for (DialogPass pass : {DialogPass::kSystem, DialogPass::kGame}) {
+  for (const auto& row : rows)
+    if (CGUIDialog* d = row.Dialog()) d->id = 0;
+  for (DialogPass pass : {DialogPass::kSystem, DialogPass::kGame, DialogPass::kOwnMoment}) {
     for (size_t i = 0; i < rows.size(); ++i) {
       if (rows[i].pass != pass || rows[i].build == nullptr) continue;
       rows[i].build();
       const Handler block = HandlerOfFunction(FunctionAddress(rows[i].build));
       for (size_t j = 0; j < rows.size(); ++j) {
         if (built[j] || (j != i && rows[j].build != nullptr)) continue;
-        const CGUIDialog& d = rows[j].owner();
-        if (j != i && d.controls.GetSize() == 0 && d.id == 0) continue;
+        const CGUIDialog* d = rows[j].Dialog();
+        if (d == nullptr || (j != i && d->controls.GetSize() == 0 && d->id == 0)) continue;
         built[j] = true;
         dialogs[j].builder = block;
         // A block of the table's own file builds through the blocks it calls.
@@ -382,12 +544,14 @@ std::vector<IndexedDialog> BuildIndexedDialogs() {
   for (size_t i = 0; i < rows.size(); ++i) {
     IndexedDialog& out = dialogs[i];
     if (out.builder.name.empty()) out.builder.name = "(no block builds it)";
-    const CGUIDialog& d = rows[i].owner();
     out.id = rows[i].id;
     out.row = i;
-    out.eventCallback = d.callback == &OnGUIEvent;
-    for (int32_t k = 0; k < d.controls.GetSize(); ++k) {
-      const CGUIControl* control = d.controls.GetAt(k);
+    out.feature = rows[i].feature != nullptr;
+    const CGUIDialog* d = rows[i].Dialog();
+    if (d == nullptr) continue;
+    out.eventCallback = d->callback == &OnGUIEvent;
+    for (int32_t k = 0; k < d->controls.GetSize(); ++k) {
+      const CGUIControl* control = d->controls.GetAt(k);
       if (control == nullptr) continue;
       IndexedControl c;
       c.id = control->id;
@@ -405,7 +569,19 @@ std::filesystem::path IndexPath() {
 
 TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
   InstallSubsystems();
+  // The event object its preload step makes and the run's cash shop, so that their windows are
+  // built too.
+  CreateTraGrEvent();
+  CashShop shop;
+  SetCashShop(&shop);
   const std::vector<IndexedDialog> dialogs = BuildIndexedDialogs();
+  shop.CloseCashShop();
+  SetCashShop(nullptr);
+  for (const IndexedDialog& d : dialogs) {
+    if (d.feature) {
+      EXPECT_NE(d.builder.name, "(no block builds it)") << "the feature window dialog " << d.id;
+    }
+  }
 
   std::ostringstream summary;
   std::ostringstream detail;
@@ -415,8 +591,14 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
   // Per builder file, the window its dialogs make together: their ids, files and ports.
   struct Window {
     std::vector<uint32_t> ids;
+    std::set<std::string> blocks;  // the builder functions' names
     std::set<std::string> files;
     std::set<std::string> ports;
+    std::set<std::string> idsHeaders;
+    std::set<std::string> reachedBy;
+    std::set<std::string> states;
+    std::map<uint32_t, std::set<std::string>> received;  // id -> handler files
+    std::map<uint32_t, std::set<std::string>> sent;      // id -> sending files
   };
   std::map<std::string, Window> windows;
   for (const IndexedDialog& d : dialogs) {
@@ -451,6 +633,7 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
     if (!d.builder.file.empty()) {
       Window& window = windows[d.builder.file];
       window.ids.push_back(d.id);
+      window.blocks.insert(d.builder.name);
       window.files.insert(files.begin(), files.end());
       window.ports.insert(ports.begin(), ports.end());
     }
@@ -479,11 +662,56 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
   for (const auto& [id, owners] : dialogs_of_id)
     if (owners.size() > 1) shared << "- " << id << ": " << Joined(owners) << "\n";
 
+  // Each window's ids headers, the files that reach it through them or through its builder's
+  // header, the messages whose handlers are among those files, the messages its builder and
+  // cases send, and the state headers they and the handlers read.
+  const std::vector<RegisteredMessage> registered = RegisteredMessages();
+  for (auto& [builder, window] : windows) {
+    window.idsHeaders = IdsHeaders(builder);
+    std::set<std::string> anchors = window.idsHeaders;
+    if (builder.ends_with(".cpp") && !Twin(builder).empty()) anchors.insert(Twin(builder));
+    // A block declared in another header (a class's member file) counts that header too.
+    for (const std::string& block : window.blocks)
+      if (const std::string header = HeaderDeclaring(block); !header.empty())
+        anchors.insert(header);
+    // The table's own file includes every builder's header.
+    for (const std::string& f : Includers(anchors))
+      if (f != "ui/dialogs/game_dialog_table.cpp" && window.files.count(f) == 0)
+        window.reachedBy.insert(f);
+    auto on_line = [&window](const std::string& f) {
+      return window.files.count(f) != 0 || window.reachedBy.count(f) != 0;
+    };
+    for (const RegisteredMessage& m : registered) {
+      const std::string& f = m.handler.file;
+      if (f.empty()) continue;
+      // A handler of an earlier folder reaches the window through a port its line implements.
+      bool through_port = false;
+      for (const std::string& port : PortsRead(f)) {
+        auto it = PortImplementers().find(port);
+        if (it == PortImplementers().end()) continue;
+        for (const std::string& implementer : it->second)
+          through_port = through_port || on_line(implementer);
+      }
+      if (on_line(f) || through_port) window.received[m.id].insert(f);
+    }
+    std::set<std::string> own = window.files;
+    for (const auto& [id, files] : window.received) own.insert(files.begin(), files.end());
+    for (const std::string& f : own) {
+      if (window.files.count(f) != 0)
+        for (uint32_t id : SentIds(f)) window.sent[id].insert(f);
+      for (const std::string& h : StateHeaders(f)) window.states.insert(h);
+    }
+  }
+
   std::ostringstream by_window;
   for (const auto& [builder, window] : windows) {
     std::string ids;
     for (uint32_t id : window.ids) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
     by_window << "- **" << builder << "** (" << ids << "): " << Joined(window.files)
+              << "; reached by: " << Joined(window.reachedBy)
+              << "; ids headers: " << Joined(window.idsHeaders)
+              << "; receives: " << JoinedMessages(window.received)
+              << "; sends: " << JoinedMessages(window.sent) << "; state: " << Joined(window.states)
               << "; ports: " << Joined(window.ports) << "\n";
   }
 
@@ -492,8 +720,12 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
   out << "# Window index\n\n"
       << "Written by app_tests (WindowIndexTest) from the dialog table and the case tables of the\n"
       << "installed client. One line per builder file, then one per dialog: the dialogs, the\n"
-      << "files that build and handle them, and the ports those files read. Paths are relative\n"
-      << "to src/.\n\n"
+      << "files that build and handle them, and the ports those files read. A builder file's\n"
+      << "line also lists the files that reach its window through its ids headers or its\n"
+      << "builder's header, those headers, the field and relay messages it receives (by\n"
+      << "handler file: a handler on the line or reading a port a file on the line\n"
+      << "implements), the messages its builder and cases send, and the state headers they\n"
+      << "and the handlers read. Paths are relative to src/.\n\n"
       << "## Windows by builder file\n\n"
       << by_window.str() << "\n## Dialogs\n\n"
       << summary.str() << "\n## Control ids shared by several dialogs\n\n"
@@ -502,6 +734,73 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
       << detail.str();
   out.close();
   EXPECT_TRUE(out.good()) << IndexPath();
+
+  // The source map's paragraph on the index names its sections and one window's line in full:
+  // both hold for the index just written.
+  std::ifstream readme_in(test::SourceDir() / "README.md", std::ios::binary);
+  ASSERT_TRUE(readme_in.good());
+  std::string readme((std::istreambuf_iterator<char>(readme_in)), std::istreambuf_iterator<char>());
+  for (char& c : readme)
+    if (c == '\n') c = ' ';
+  std::ostringstream written;
+  written << std::ifstream(IndexPath(), std::ios::binary).rdbuf();
+  for (const char* section : {"Windows by builder file", "Dialogs", "Controls of each dialog",
+                              "Control ids shared by several dialogs"}) {
+    EXPECT_NE(readme.find(std::string("\"") + section + "\""), std::string::npos) << section;
+    EXPECT_NE(written.str().find(std::string("## ") + section + "\n"), std::string::npos)
+        << section;
+  }
+  auto numbers = [](const std::string& list) {
+    std::vector<uint32_t> out;
+    const std::regex number(R"(\d+)");
+    for (std::sregex_iterator m(list.begin(), list.end(), number), end; m != end; ++m)
+      out.push_back(static_cast<uint32_t>(std::stoul(m->str())));
+    return out;
+  };
+  std::smatch claim;
+  ASSERT_TRUE(std::regex_search(
+      readme, claim,
+      std::regex(
+          R"(All files of the \w+ window are on the line of `([^`]+)` \(([\d, ]+)\): (.*?); the index test)")))
+      << "the README names no window's line";
+  const std::string builder = claim[1].str();
+  const std::string rest = claim[3].str();
+  ASSERT_EQ(windows.count(builder), 1u) << builder << " has no line";
+  const Window& window = windows.at(builder);
+  EXPECT_EQ(window.ids, numbers(claim[2].str()));
+  std::smatch part;
+  ASSERT_TRUE(std::regex_search(rest, part, std::regex(R"(ids header `([^`]+)`)")));
+  const std::string ids_header = part[1].str();
+  EXPECT_EQ(window.idsHeaders.count(ids_header), 1u) << ids_header;
+  // Every file that includes the ids header or the builder's header is on the line.
+  const std::string builder_header = Twin(builder);
+  for (const auto& [path, text] : test::SourceFiles()) {
+    if (path == ids_header || path == builder_header || path == "ui/dialogs/game_dialog_table.cpp")
+      continue;
+    if (text.find("#include \"" + ids_header + "\"") == std::string::npos &&
+        text.find("#include \"" + builder_header + "\"") == std::string::npos)
+      continue;
+    const std::string named = path.ends_with(".h") && !Twin(path).empty() ? Twin(path) : path;
+    EXPECT_TRUE(window.files.count(named) != 0 || window.reachedBy.count(named) != 0)
+        << named << " reaches " << builder << " but is not on its line";
+  }
+  int received_claims = 0;
+  const std::regex received_claim(R"((\d+) and (\d+) in `([^`]+)`)");
+  for (std::sregex_iterator m(rest.begin(), rest.end(), received_claim), end; m != end; ++m) {
+    ++received_claims;
+    for (int k : {1, 2}) {
+      const uint32_t id = static_cast<uint32_t>(std::stoul((*m)[k].str()));
+      EXPECT_TRUE(window.received.count(id) != 0 && window.received.at(id).count((*m)[3].str()))
+          << id << " is not received by " << (*m)[3].str() << " on the line";
+    }
+  }
+  EXPECT_GT(received_claims, 0) << "the README names no received message";
+  ASSERT_TRUE(std::regex_search(rest, part, std::regex(R"(its cases send \(([\d, ]+)\))")));
+  std::vector<uint32_t> sent;
+  for (const auto& [id, files] : window.sent) sent.push_back(id);
+  EXPECT_EQ(sent, numbers(part[1].str()));
+  ASSERT_TRUE(std::regex_search(rest, part, std::regex(R"(state headers \(`([^`]+)`)")));
+  EXPECT_EQ(window.states.count(part[1].str()), 1u) << part[1].str();
 }
 
 // The index names files by a lookup of the handler's class or function: the lookups find the

@@ -9,7 +9,7 @@
 #include "../ui/ui_case_fixture.h"
 #include "core/code_page_fonts.h"
 #include "features/ad_raid/ad_raid_rank_dialog.h"
-#include "features/feature_windows/feature_dialogs_adapter.h"
+#include "features/feature_dialog_row_build.h"
 #include "features/feature_windows/window_cases_wiring.h"
 #include "features/features_state.h"
 #include "gui/gui_radio_button.h"
@@ -44,7 +44,6 @@ class AdRaidButtonsCaseTest : public test::UiCaseTest {
     return words;
   }
 
-  FeatureDialogsAdapter dialogs_;
   CGUIDialog npc_;
   CGUIButton* entry_ = nullptr;
 };
@@ -65,7 +64,7 @@ TEST_F(AdRaidButtonsCaseTest, WithoutTheWindowObjectTheButtonsDoNothing) {
 }
 
 TEST_F(AdRaidButtonsCaseTest, TheRadiosSwitchTheViewAndAskForTheirRanking) {
-  dialogs_.BuildAdRaidRankDialog();
+  test::BuildFeatureDialogRow(AdRaidRankDialog::kDialogId);
   ASSERT_NE(AdRaidRankWindow(), nullptr);
   // The ids reach the window wherever their control sits (71970 has none in the window).
   CGUIDialog radios;
@@ -91,7 +90,7 @@ TEST_F(AdRaidButtonsCaseTest, TheRadiosSwitchTheViewAndAskForTheirRanking) {
 }
 
 TEST_F(AdRaidButtonsCaseTest, TheNpcEntryButtonOpensTheWindowOnItsResultTabAndClosesTheNpc) {
-  dialogs_.BuildAdRaidRankDialog();
+  test::BuildFeatureDialogRow(AdRaidRankDialog::kDialogId);
   ASSERT_NE(AdRaidRankWindow(), nullptr);
   AdRaidRankWindow()->ShowHelpTab();
   GUIHoverControl = entry_;

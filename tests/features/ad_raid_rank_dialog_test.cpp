@@ -11,8 +11,8 @@
 #include "../tables/record_file_writer.h"
 #include "../ui/ui_case_fixture.h"
 #include "core/code_page_fonts.h"
+#include "features/feature_dialog_row_build.h"
 #include "features/feature_windows/event_windows_adapter.h"
-#include "features/feature_windows/feature_dialogs_adapter.h"
 #include "features/features_state.h"
 #include "field/event_window_messages.h"
 #include "field/event_windows_port.h"
@@ -23,7 +23,6 @@
 #include "platform/wide_text.h"
 #include "support/scratch_dir.h"
 #include "tables/table_catalogue.h"
-#include "ui/feature_dialogs_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -33,11 +32,9 @@ class AdRaidRankDialogTest : public test::UiCaseTest {
   void SetUp() override {
     ClientCodePage = 949;
     ResetFeaturesState();
-    SetFeatureDialogsPort(&dialogs_);
     SetEventWindowsPort(&messages_);
   }
   void TearDown() override {
-    SetFeatureDialogsPort(nullptr);
     SetEventWindowsPort(nullptr);
     ResetFeaturesState();
     GUIManager.dialogList.RemoveAll();
@@ -50,7 +47,7 @@ class AdRaidRankDialogTest : public test::UiCaseTest {
   static uint8_t Checked(uint32_t id) { return D().GetRadioButton(id)->checked; }
   static std::u16string Text(uint32_t id) { return D().GetStatic(id)->text; }
   void Build() {
-    GetFeatureDialogsPort().BuildAdRaidRankDialog();
+    test::BuildFeatureDialogRow(AdRaidRankDialog::kDialogId);
     ASSERT_NE(AdRaidRankWindow(), nullptr);
   }
 
@@ -76,7 +73,6 @@ class AdRaidRankDialogTest : public test::UiCaseTest {
     return m;
   }
 
-  FeatureDialogsAdapter dialogs_;
   EventWindowsAdapter messages_;
 };
 
@@ -107,7 +103,7 @@ TEST_F(AdRaidRankDialogTest, TheBuildLaysOutTheResultViewWithTheTabsChecked) {
   EXPECT_EQ(D().GetControlById(71970), nullptr);
   // a second build adds nothing
   const int32_t controls = D().controls.GetSize();
-  GetFeatureDialogsPort().BuildAdRaidRankDialog();
+  test::BuildFeatureDialogRow(AdRaidRankDialog::kDialogId);
   EXPECT_EQ(D().controls.GetSize(), controls);
 }
 

@@ -9,7 +9,7 @@
 #include "../ui/ui_case_fixture.h"
 #include "core/code_page_fonts.h"
 #include "features/cw_att/cw_att_ranking.h"
-#include "features/feature_windows/feature_dialogs_adapter.h"
+#include "features/feature_dialog_row_build.h"
 #include "features/feature_windows/window_cases_wiring.h"
 #include "features/features_state.h"
 #include "gui/gui_list_control.h"
@@ -44,7 +44,7 @@ class CwAttButtonsCaseTest : public test::UiCaseTest {
     ResetFeaturesState();
     InstallFeatureWindowCases();
     CreateCwAttRanking();
-    dialogs_.BuildCwAttRankingDialog();
+    test::BuildFeatureDialogRow(CwAttRanking::kDialogId);
     for (uint32_t id : {71988u, 71989u, 71990u}) tabs_.AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
     RaisedInfoClicks().clear();
   }
@@ -79,7 +79,6 @@ class CwAttButtonsCaseTest : public test::UiCaseTest {
     d.Count = 1;
   }
 
-  FeatureDialogsAdapter dialogs_;
   CGUIDialog tabs_;
   CGUIDialog box_;
   test::StringTableFixture strings_{{1046027, 1060083, 1060084, 1060085}};

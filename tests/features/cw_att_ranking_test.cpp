@@ -10,7 +10,7 @@
 
 #include "../ui/ui_case_fixture.h"
 #include "core/code_page_fonts.h"
-#include "features/feature_windows/feature_dialogs_adapter.h"
+#include "features/feature_dialog_row_build.h"
 #include "features/feature_windows/feature_replies_adapter.h"
 #include "features/feature_windows/realm_war_adapter.h"
 #include "features/features_state.h"
@@ -20,7 +20,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "support/string_table_fixture.h"
-#include "ui/feature_dialogs_port.h"
+#include "ui/dialogs/game_dialog_table.h"
 #include "ui/feature_replies_port.h"
 
 namespace vaelmoor {
@@ -32,14 +32,14 @@ class CwAttRankingTest : public test::UiCaseTest {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
     ClientCodePage = 949;
     ResetFeaturesState();
-    SetFeatureDialogsPort(&dialogs_);
+    InstallFeatureDialogRows();
     SetFeatureRepliesPort(&replies_);
     SetRealmWarPort(&war_);
     CreateCwAttRanking();
-    GetFeatureDialogsPort().BuildCwAttRankingDialog();
+    test::BuildFeatureDialogRow(CwAttRanking::kDialogId);
   }
   void TearDown() override {
-    SetFeatureDialogsPort(nullptr);
+    SetFeatureDialogRows({});
     SetFeatureRepliesPort(nullptr);
     SetRealmWarPort(nullptr);
     ResetFeaturesState();
@@ -65,14 +65,13 @@ class CwAttRankingTest : public test::UiCaseTest {
     OnWarHandOff(GetLe16(m.data() + 2), m.data(), m.size());
   }
 
-  FeatureDialogsAdapter dialogs_;
   FeatureRepliesAdapter replies_;
   RealmWarAdapter war_;
   test::StringTableFixture strings_{{1060089, 1060087, 1051022, 1060090, 1046025}};
 };
 
 TEST_F(CwAttRankingTest, TheBuildPlacesTheTabsSlotsAndButtons) {
-  EXPECT_TRUE(GetFeatureDialogsPort().CwAttRankingExists());
+  EXPECT_EQ(FindTableDialog(CwAttRanking::kDialogId), &D()) << "the table finds the window";
   EXPECT_EQ(D().id, 71987u);
   for (uint32_t id : {71988u, 71989u, 71990u}) EXPECT_NE(D().GetRadioButton(id), nullptr) << id;
   EXPECT_FALSE(Shown(71991));

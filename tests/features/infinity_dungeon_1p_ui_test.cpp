@@ -10,8 +10,8 @@
 
 #include "../ui/ui_case_fixture.h"
 #include "core/code_page_fonts.h"
+#include "features/feature_dialog_row_build.h"
 #include "features/feature_windows/event_windows_adapter.h"
-#include "features/feature_windows/feature_dialogs_adapter.h"
 #include "features/features_state.h"
 #include "field/event_window_messages.h"
 #include "field/event_windows_port.h"
@@ -22,7 +22,6 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
-#include "ui/feature_dialogs_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -33,15 +32,13 @@ class InfinityDungeon1PUITest : public test::UiCaseTest {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
     ClientCodePage = 949;
     ResetFeaturesState();
-    SetFeatureDialogsPort(&dialogs_);
     SetEventWindowsPort(&messages_);
-    GetFeatureDialogsPort().BuildInfinityDungeonDialogs();
+    test::BuildFeatureDialogRow(InfinityDungeon1PUI::kEnterRankDialogId);
     npc_.id = kNpcDialogId;
     npc_.visible = 1;
     GUIManager.dialogList.Add(&npc_);
   }
   void TearDown() override {
-    SetFeatureDialogsPort(nullptr);
     SetEventWindowsPort(nullptr);
     GUIManager.dialogList.RemoveAll();
     ResetFeaturesState();
@@ -87,7 +84,6 @@ class InfinityDungeon1PUITest : public test::UiCaseTest {
     OnEventWindowHandOff(845, m.data(), m.size());
   }
 
-  FeatureDialogsAdapter dialogs_;
   EventWindowsAdapter messages_;
   CGUIDialog npc_;
   test::StringTableFixture strings_{{1073077, 1064204}};
@@ -112,7 +108,7 @@ TEST_F(InfinityDungeon1PUITest, TheWindowsAreBuiltWithTheirControls) {
   }
   EXPECT_EQ(cash.GetButton(71730)->x, 74);
   // a second build adds nothing
-  GetFeatureDialogsPort().BuildInfinityDungeonDialogs();
+  test::BuildFeatureDialogRow(InfinityDungeon1PUI::kEnterRankDialogId);
   EXPECT_EQ(Ui().useCashDialog.controls.GetSize(), cash.controls.GetSize());
 }
 

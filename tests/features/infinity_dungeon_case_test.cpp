@@ -9,7 +9,7 @@
 
 #include "../ui/ui_case_fixture.h"
 #include "core/code_page_fonts.h"
-#include "features/feature_windows/feature_dialogs_adapter.h"
+#include "features/feature_dialog_row_build.h"
 #include "features/feature_windows/window_cases_wiring.h"
 #include "features/features_state.h"
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
@@ -121,8 +121,7 @@ TEST_F(InfinityDungeonCaseTest, OnlyALeaderOrAPlayerAloneMayEnterAndOnlyWithATic
 
 TEST_F(InfinityDungeonCaseTest, TheSinglePlayerWindowsButtonsGoToTheirWindows) {
   ClientCodePage = 949;
-  FeatureDialogsAdapter dialogs;
-  dialogs.BuildInfinityDungeonDialogs();
+  test::BuildFeatureDialogRow(InfinityDungeon1PUI::kEnterRankDialogId);
   InfinityDungeon1PUI& ui = InfDunDisplay();
   CGUIDialog other;
   auto press = [&other](uint32_t id) {

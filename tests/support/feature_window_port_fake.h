@@ -68,10 +68,12 @@ class FeatureWindowPortFake final : public FeatureWindowPort {
   bool DonateStoneEffectOn() override { return donateEffect; }
   void DrawCombo70142Extra() override { ++combo70142Draws; }
   bool ScreenEffectPlaying() override { return screenEffectPlaying; }
+  void CreateScreenEffect() override { ++screenEffectCreations; }
   int32_t GambleWindowState() override { return gambleWindowState; }
 
   bool traGrMap = false;
   bool screenEffectPlaying = false;
+  int32_t screenEffectCreations = 0;
   int32_t gambleWindowState = -1;
   bool runtimeQuest = false;
   int32_t warState = 0;

@@ -363,6 +363,13 @@ AdRaidRankDialog& CreateAdRaidRankWindow() {
   return *slot;
 }
 
+void BuildAdRaidRankDialog() {
+  AdRaidRankDialog& window = CreateAdRaidRankWindow();
+  if (window.built) return;
+  window.LoadSprites();
+  window.Build();
+}
+
 void ReleaseAdRaidRankWindow() {
   auto& slot = AdRaidWindowSlot();
   if (slot) GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&slot->dialog));

@@ -60,6 +60,9 @@ class AdRaidRankDialog {
 AdRaidRankDialog* AdRaidRankWindow();
 // Creates the window object when it does not exist yet; returns it.
 AdRaidRankDialog& CreateAdRaidRankWindow();
+// The game dialogs' build: creates the window object when there is none yet, then its sprites
+// and its layout, once.
+void BuildAdRaidRankDialog();
 // Deletes it (the process's release, and tests).
 void ReleaseAdRaidRankWindow();
 

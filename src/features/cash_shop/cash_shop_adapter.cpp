@@ -37,10 +37,8 @@ bool CashShopAdapter::CashShopMarkedOpen() {
 
 void CashShopAdapter::OpenCashShop() {
   MarkShopMap(1);
-  CashShop* shop = GetCashShop();
-  if (shop == nullptr) return;
-  shop->OpenCashShop();
-  shop->RefreshCatalogue(GetCashShopCatalogue());
+  OpenCashShopWindow();
+  if (CashShop* shop = GetCashShop()) shop->RefreshCatalogue(GetCashShopCatalogue());
 }
 
 void CashShopAdapter::CloseCashShop() {

@@ -244,6 +244,10 @@ void CashShop::OpenCashShop() {
   }
 }
 
+void OpenCashShopWindow() {
+  if (CashShop* shop = GetCashShop()) shop->OpenCashShop();
+}
+
 void CashShop::RefreshCatalogue(const CashShopCatalogue& received) {
   (*m_Catalogue)[0].CopyFrom(received);
   (*m_Catalogue)[1].CopyFrom(received);

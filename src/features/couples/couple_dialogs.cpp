@@ -350,4 +350,8 @@ void CoupleSystem::OnConfirmDivorce(CGUIDialog* dialog) {
   CoupleClose(d);
 }
 
+void InitCoupleDialogs() {
+  GetCoupleSystem().Init();
+}
+
 }  // namespace vaelmoor

@@ -143,6 +143,8 @@ class CoupleSystem {
 
 // The run's couple system.
 CoupleSystem& GetCoupleSystem();
+// Right after the game dialogs' build, whose shared button sprites its five dialogs use.
+void InitCoupleDialogs();
 
 // A narrow name inside its field of `bytes`, read up to its terminator and never past the field.
 std::u16string CoupleFieldName(const uint8_t* field, size_t bytes);

@@ -249,6 +249,13 @@ CwAttRanking& CreateCwAttRanking() {
   return *slot;
 }
 
+void BuildCwAttRankingDialog() {
+  CwAttRanking* window = TheCwAttRanking();
+  if (window == nullptr || window->built) return;
+  window->LoadSprites();
+  window->BuildDialog();
+}
+
 void ReleaseCwAttRanking() {
   auto& slot = CwAttSlot();
   if (slot) GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&slot->dialog));

@@ -50,6 +50,9 @@ class CwAttRanking {
 // TheCwAttRanking: null while the window object does not exist.
 CwAttRanking* TheCwAttRanking();
 CwAttRanking& CreateCwAttRanking();
+// The game dialogs' build: its sprites and its dialog, once; nothing while the object does not
+// exist.
+void BuildCwAttRankingDialog();
 void ReleaseCwAttRanking();
 
 }  // namespace vaelmoor

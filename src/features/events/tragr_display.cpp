@@ -38,8 +38,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kTraGrStore = 71900;
-constexpr uint32_t kTraGrResult = 71914;
 constexpr uint32_t kTraGrMouseMove = 0x0200;
 constexpr uint32_t kTraGrLeftUp = 0x0202;
 constexpr int32_t kTraGrChannel = 5;
@@ -118,7 +116,7 @@ void TraGrEvent::BuildDialogs() {
   if (dialogsBuilt) return;
   dialogsBuilt = true;
   CGUIDialog& store = StoreWindow;
-  BeginTraGrDialog(store, kTraGrStore, StoreSprite.get());
+  BeginTraGrDialog(store, kStoreDialogId, StoreSprite.get());
   store.x = 0;
   store.y = 105;
   store.UpdateRect();
@@ -136,7 +134,7 @@ void TraGrEvent::BuildDialogs() {
   GUIManager.dialogList.Add(&store);
 
   CGUIDialog& result = ResultWindow;
-  BeginTraGrDialog(result, kTraGrResult, ResultSprite.get());
+  BeginTraGrDialog(result, kResultDialogId, ResultSprite.get());
   result.CenterOnScreen(0, 0);
   const int32_t lines[3] = {96, 130, 160};
   for (uint32_t i = 0; i < 3; ++i) {
@@ -293,6 +291,10 @@ void TraGrEvent::OnJoinIconMouse(uint32_t message, float x, float y) {
   GetChannelChangePort().SetChannelChangeTarget(6);
   ShowSystemMessage(FormatW(StringText(100035), 6).c_str(), kMinimapChannelQuestion, 1, 0, 0, 0, 0,
                     8.0f, 53.0f, 0xFFFFFFFFu);
+}
+
+void BuildTraGrEventDialogs() {
+  if (TraGrEvent* event = GetTraGrEvent()) event->BuildDialogs();
 }
 
 }  // namespace vaelmoor

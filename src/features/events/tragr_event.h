@@ -16,6 +16,8 @@ namespace vaelmoor {
 // Its windows and drawing belong to its display.
 class TraGrEvent {
  public:
+  static constexpr uint32_t kStoreDialogId = 71900;
+  static constexpr uint32_t kResultDialogId = 71914;
   static constexpr int32_t kGoods = 5;
   struct Good {
     int32_t itemId;
@@ -109,6 +111,9 @@ class TraGrEvent {
 
 // Null until CreateTraGrEvent, which replaces an existing one.
 TraGrEvent* GetTraGrEvent();
+// The game dialogs' build of its two windows: those of the event the preload made, built once;
+// without it nothing.
+void BuildTraGrEventDialogs();
 TraGrEvent& CreateTraGrEvent();
 // No object, and the three clocks taken again on first use (tests).
 void ResetTraGrEvent();

@@ -103,6 +103,10 @@ bool FeatureWindowAdapter::HellDungeonSelection(int32_t* selectedId) {
   return true;
 }
 
+void FeatureWindowAdapter::CreateScreenEffect() {
+  if (ScreenEffectHolder* holder = GetScreenEffectHolder()) holder->Create();
+}
+
 bool FeatureWindowAdapter::ScreenEffectPlaying() {
   const ScreenEffectHolder* holder = GetScreenEffectHolder();
   return holder != nullptr && holder->IsPlaying();

@@ -55,6 +55,7 @@ class FeatureWindowAdapter final : public FeatureWindowPort {
   void DrawCombo70142Extra() override;
   bool ScreenEffectPlaying() override;
   int32_t GambleWindowState() override;
+  void CreateScreenEffect() override;
 
  private:
   NullFeatureWindowPort rest_;

@@ -280,6 +280,10 @@ InfinityDungeon1PUI& InfDunDisplay() {
   return ProcessOwned<InfinityDungeon1PUI>();
 }
 
+void BuildInfinityDungeonDialogs() {
+  InfDunDisplay().BuildDialogs();
+}
+
 void InfinityDungeon1PUI::Update() {
   StepIntro();
   StepRegeneration();

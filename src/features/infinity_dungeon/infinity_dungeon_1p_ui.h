@@ -90,6 +90,8 @@ class InfinityDungeon1PUI final : public InfinityDungeonUI {
 };
 
 InfinityDungeon1PUI& InfDunDisplay();
+// The game dialogs' build of its three dialogs (once, with their sprites).
+void BuildInfinityDungeonDialogs();
 // Puts the windows' values back and forgets their controls (tests, and the next run's build).
 void ResetInfDunDisplay();
 

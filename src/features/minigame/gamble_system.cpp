@@ -35,7 +35,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kGambleWindow = 70484;
 constexpr uint32_t kGambleTextStatic = 70485;
 constexpr uint32_t kGambleStartButton = 70486;
 constexpr uint32_t kGambleCloseButton = 70487;
@@ -113,7 +112,7 @@ bool GambleSystem::LoadSprites() {
 
 void GambleSystem::BuildWindow() {
   static_cast<void>(LoadSprites());
-  BeginDialog(window, kGambleWindow, background_.get());
+  BeginDialog(window, kWindowId, background_.get());
   window.AddStatic(kGambleTextStatic, 18, 45, nullptr, 0, 1, nullptr);
   window.AddButton(kGambleStartButton, 56, 415, startButton_.get(), 0, 1, nullptr);
   window.AddButton(kGambleCloseButton, 123, 415, closeButton_.get(), 0, 1, nullptr);
@@ -453,6 +452,10 @@ GambleSystem& CreateGambleSystem() {
 
 void ReleaseGambleSystem() {
   GambleSlot().reset();
+}
+
+void CreateGambleWindow() {
+  CreateGambleSystem();
 }
 
 }  // namespace vaelmoor

@@ -16,6 +16,7 @@ class ParticleManager;
 // item reported. Main thread.
 class GambleSystem {
  public:
+  static constexpr uint32_t kWindowId = 70484;
   // The states.
   static constexpr int32_t kClosed = -1;
   static constexpr int32_t kIdle = 0;
@@ -107,6 +108,8 @@ class GambleSystem {
 // The run's one wheel; null until the resource preload creates it.
 GambleSystem* GetGambleSystem();
 GambleSystem& CreateGambleSystem();
+// The preload's step: a new gamble object with its window.
+void CreateGambleWindow();
 void ReleaseGambleSystem();
 
 }  // namespace vaelmoor

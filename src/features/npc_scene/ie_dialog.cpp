@@ -415,6 +415,13 @@ IEDialog& TheIEDialog() {
   return *slot;
 }
 
+void BuildNpcSceneDialog() {
+  IEDialog& window = TheIEDialog();
+  if (window.created) return;
+  window.LoadSprites();
+  window.Create();
+}
+
 void ReleaseIEDialog() {
   auto& slot = IESlot();
   if (slot) {

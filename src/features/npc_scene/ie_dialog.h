@@ -64,6 +64,8 @@ class IEDialog {
 };
 
 IEDialog& TheIEDialog();
+// The game dialogs' build: its sprites and its dialog 49218, once.
+void BuildNpcSceneDialog();
 void ReleaseIEDialog();
 // The ceremony's partner 0 or 1 as the wedding keeps it; null when absent.
 jObject_Player* CeremonyPartner(int32_t partner);

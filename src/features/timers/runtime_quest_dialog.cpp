@@ -141,4 +141,9 @@ std::array<int32_t, 4> RuntimeQuestDialog::Digits(int32_t timer) {
   const int32_t seconds = timer / kFramesPerSecond;
   return {0, seconds / 60, seconds % 60 / 10, seconds % 60 % 10};
 }
+
+void CreateRuntimeQuestWindow() {
+  CreateRuntimeQuestDialog();
+}
+
 }  // namespace vaelmoor

@@ -55,5 +55,7 @@ class RuntimeQuestDialog {
 RuntimeQuestDialog* GetRuntimeQuestDialog();
 // Replaces any earlier dialog with a new one and runs its Init.
 RuntimeQuestDialog& CreateRuntimeQuestDialog();
+// The preload's step: a new timed-quest object with its dialog.
+void CreateRuntimeQuestWindow();
 
 }  // namespace vaelmoor

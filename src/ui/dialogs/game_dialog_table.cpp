@@ -1,5 +1,8 @@
 #include "ui/dialogs/game_dialog_table.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "gui/captions_window_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
@@ -550,6 +553,8 @@ constexpr GameDialogRow kRows[] = {
      []() -> CGUIDialog& { return Work().UpgradeItemDialog; }, kGame},
 };
 
+std::span<const FeatureDialogRow> g_feature_rows;
+
 void Unregister(GrowableArray<CGUIDialog*>& list, const CGUIDialog* d) {
   for (int32_t i = list.GetSize() - 1; i >= 0; --i)
     if (list.GetAt(i) == d) list.Remove(i);
@@ -561,9 +566,54 @@ std::span<const GameDialogRow> GameDialogTable() {
   return kRows;
 }
 
-void BuildDialogPass(DialogPass pass) {
+void SetFeatureDialogRows(std::span<const FeatureDialogRow> rows) {
+  g_feature_rows = rows;
+}
+
+std::span<const FeatureDialogRow> FeatureDialogRows() {
+  return g_feature_rows;
+}
+
+CGUIDialog* DialogTableEntry::Dialog() const {
+  if (row != nullptr) return &row->owner();
+  return feature->find != nullptr ? feature->find() : nullptr;
+}
+
+std::vector<DialogTableEntry> DialogTableInBuildOrder() {
+  std::vector<DialogTableEntry> out;
+  auto add_feature = [&out](const FeatureDialogRow& f) {
+    out.push_back({f.id, f.build, f.pass, nullptr, &f});
+  };
+  for (DialogPass pass : {DialogPass::kSystem, DialogPass::kGame}) {
+    for (const GameDialogRow& row : kRows) {
+      if (row.pass != pass) continue;
+      out.push_back({row.id, row.build, row.pass, &row, nullptr});
+      // An anchor's id stands for its first row only.
+      const bool first =
+          &row == &*std::find_if(std::begin(kRows), std::end(kRows),
+                                 [&row](const GameDialogRow& r) { return r.id == row.id; });
+      if (pass != DialogPass::kGame || !first) continue;
+      for (const FeatureDialogRow& f : g_feature_rows)
+        if (f.pass == DialogPass::kGame && f.after == row.id) add_feature(f);
+    }
+  }
+  for (const FeatureDialogRow& f : g_feature_rows)
+    if (f.pass != DialogPass::kGame) add_feature(f);
+  return out;
+}
+
+CGUIDialog* FindTableDialog(uint32_t id) {
   for (const GameDialogRow& row : kRows)
-    if (row.pass == pass && row.build != nullptr) row.build();
+    if (row.id == id) return &row.owner();
+  for (const FeatureDialogRow& f : g_feature_rows)
+    if (f.id == id) return f.find != nullptr ? f.find() : nullptr;
+  return nullptr;
+}
+
+void BuildDialogPass(DialogPass pass) {
+  if (pass == DialogPass::kOwnMoment) return;
+  for (const DialogTableEntry& entry : DialogTableInBuildOrder())
+    if (entry.pass == pass && entry.build != nullptr) entry.build();
 }
 
 void ReleaseGameDialogs() {

@@ -3,13 +3,13 @@
 #include "core/message_pump.h"
 #include "core/process_owned.h"
 #include "gamedata/item_id_rules.h"
+#include "gui/feature_window_port.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
 #include "ui/dialogs/system_dialogs.h"
-#include "ui/feature_dialogs_port.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -25,7 +25,7 @@ void InitFeatureWindows() {
   LoadQuestSprites();
   LoadSpriteInto(SkillIconSprite(), u"./Image/Icon/Icon_Skill.spr");
   GetBuiltinIdTable().iconSprite = &SkillIconSprite();
-  GetFeatureDialogsPort().CreateScreenEffect();
+  GetFeatureWindowPort().CreateScreenEffect();
   PumpOneMessage();
 }
 

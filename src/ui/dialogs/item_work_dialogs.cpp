@@ -10,7 +10,6 @@
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
-#include "ui/feature_dialogs_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -128,7 +127,6 @@ void BuildLookChangeDialog() {
   Slot(d, kLookChangeCell, 271, 79, 32);
   Text(d, kLookChangeName, 204, 314, 0);
   FinishDialog(d);
-  GetFeatureDialogsPort().BuildInfinityDungeonDialogs();
 }
 
 void BuildEquipRefineDialog() {
@@ -148,7 +146,6 @@ void BuildEquipRefineDialog() {
   for (const auto& s : slots) Slot(d, s.id, s.x, s.y, 34);
   WorkButtons(d, kEquipRefineStartButton, 39, 99, 159, 345);
   FinishDialog(d);
-  GetFeatureDialogsPort().BuildTraGrEventDialogs();
 }
 
 void BuildUpgradeItemDialog() {
@@ -166,12 +163,6 @@ void BuildUpgradeItemDialog() {
   WorkButtons(d, kUpgradeItemStartButton, 43, 103, 162, 319);
   d.CenterOnScreen(0, 0);
   FinishDialog(d);
-  FeatureDialogsPort& features = GetFeatureDialogsPort();
-  features.BuildAdRaidRankDialog();
-  if (features.CwAttRankingExists()) features.BuildCwAttRankingDialog();
-  features.BuildNpcSceneDialog();
-  features.BuildAutoHuntDialogs();
-  features.BuildSeanceCardAlbum();
 }
 
 }  // namespace vaelmoor

@@ -26,12 +26,8 @@ void BuildSelectBoxDialog();
 void BuildRecycleDialog();
 // Hangs below the item service window where it stands when this runs.
 void BuildUnificationBarDialog();
-// Then the infinity dungeon's dialogs.
 void BuildLookChangeDialog();
-// Then the TraGr event's dialogs.
 void BuildEquipRefineDialog();
-// Then the build's last feature dialogs: the AD raid ranking, the CW_ATT ranking when its
-// object exists, and the auto-hunt windows.
 void BuildUpgradeItemDialog();
 
 }  // namespace vaelmoor

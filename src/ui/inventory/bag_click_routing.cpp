@@ -11,9 +11,9 @@
 #include "platform/window_messages.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
-#include "ui/feature_dialogs_port.h"
 #include "ui/inventory/bag_left_click.h"
 #include "ui/inventory/bag_right_click.h"
 #include "ui/inventory/inventory_actions.h"
@@ -60,7 +60,7 @@ bool ItemTargetOpen() {
 
 // The CW_ATT window's dialog is in the table only while the window exists.
 bool DonationWindowOpen() {
-  return GetFeatureDialogsPort().CwAttRankingExists() && Visible(kDonationDialog);
+  return FindTableDialog(kDonationDialog) != nullptr && Visible(kDonationDialog);
 }
 
 // The held pocket-2 item goes into the first free donation cell when it is fully charged; the

@@ -18,11 +18,11 @@
 #include "platform/format.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/number_entry_case.h"
 #include "ui/events/service_reply_state.h"
-#include "ui/feature_dialogs_port.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 
@@ -30,6 +30,8 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kWhisperToken = 8980118;
+// The CW_ATT window's dialog: the table finds it only while the window exists.
+constexpr uint32_t kCwAttRankingDialog = 71987;
 constexpr int32_t kLookListPerRow = 4;
 constexpr int64_t kLookWalkLevelCap = 185;
 // Where a section-7 record keeps the progress that charges its item in full.
@@ -143,7 +145,7 @@ void DonationCellLeftClick(CGUISlot& slot) {
   const int32_t id = HeldItemRef.itemId;
   if (id <= 0) return;
   const uint8_t* progressRecord = GetItemDatabase().FindSectionBytes(7, id);
-  if (progressRecord == nullptr || !GetFeatureDialogsPort().CwAttRankingExists()) {
+  if (progressRecord == nullptr || FindTableDialog(kCwAttRankingDialog) == nullptr) {
     Box(1060086);
     HeldItemRef.Clear();
     return;

@@ -10,6 +10,7 @@
 #include "charselect/my_char_select.h"
 #include "core/screen_size.h"
 #include "features/events/tragr_event.h"
+#include "features/feature_dialog_row_build.h"
 #include "features/features_wiring.h"
 #include "gui/gui_manager.h"
 #include "gui/minimap_ids.h"
@@ -17,7 +18,6 @@
 #include "gui/system_message_ids.h"
 #include "objects/my_player_object.h"
 #include "state/my_info_state.h"
-#include "ui/feature_dialogs_port.h"
 #include "ui/gold_store_cooldown_port.h"
 
 namespace vaelmoor {
@@ -208,11 +208,11 @@ TEST_F(TraGrDisplayTest, ASecondPetTheMessage160FlagAndTheJoinBlockRefuseTheJoin
   g_pMyInfoState = nullptr;
 }
 
-// The game dialogs' build makes the windows through the installed port, once however often it
+// The game dialogs' build makes the windows through their table row, once however often it
 // runs.
 TEST_F(TraGrDisplayTest, WindowsAreBuiltHiddenWithThePricesAndLeaveTheListWithTheEvent) {
-  GetFeatureDialogsPort().BuildTraGrEventDialogs();
-  GetFeatureDialogsPort().BuildTraGrEventDialogs();
+  test::BuildFeatureDialogRow(TraGrEvent::kStoreDialogId);
+  test::BuildFeatureDialogRow(TraGrEvent::kStoreDialogId);
   EXPECT_EQ(GUIManager.dialogList.IndexOf(&tragr_->StoreWindow),
             GUIManager.dialogList.GetSize() - 2)
       << "listed once, then the result window";

@@ -34,6 +34,7 @@
 #include "gui/gui_state.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/item_work_ids.h"
 #include "gui/key_config_ids.h"
 #include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
@@ -46,14 +47,18 @@
 #include "resources/ui_sprite_loaders.h"
 #include "scripting/item_quest_window.h"
 #include "scripting/npc_dialog_buttons.h"
+#include "support/feature_window_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_quest_dialog.h"
+#include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/key_config_dialog.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/quest_sprite_array.h"
@@ -437,6 +442,73 @@ TEST_F(GameDialogTableTest, ADuplicateCaseIdIsRefused) {
   EXPECT_EQ(table.cases.Find(kSystemMenuGameEndButton), &first);
   EXPECT_TRUE(table.RegisterQuestButtons(first));
   EXPECT_FALSE(table.RegisterQuestButtons(second));
+}
+
+// Rows a later folder adds: each block runs as the last dialog listed is its anchor's.
+std::vector<std::pair<int, const CGUIDialog*>>& AddedRowLog() {
+  static std::vector<std::pair<int, const CGUIDialog*>> log;
+  return log;
+}
+const CGUIDialog* LastListed() {
+  const int32_t n = GUIManager.dialogList.GetSize();
+  return n > 0 ? GUIManager.dialogList.GetAt(n - 1) : nullptr;
+}
+void RecordFirst() {
+  AddedRowLog().push_back({1, LastListed()});
+}
+void RecordSecond() {
+  AddedRowLog().push_back({2, LastListed()});
+}
+void RecordAfterCashBuy() {
+  AddedRowLog().push_back({3, LastListed()});
+}
+void RecordOwnMoment() {
+  AddedRowLog().push_back({4, LastListed()});
+}
+CGUIDialog* AddedDialog() {
+  static CGUIDialog dialog;
+  return &dialog;
+}
+
+// The added rows run right after their anchor's block, in the order given; an id the table
+// has twice anchors at its first row; a row of its own moment is not built by either pass.
+TEST_F(GameDialogTableTest, AddedRowsAreBuiltRightAfterTheirAnchorsAndFoundByTheirIds) {
+  static constexpr FeatureDialogRow kAdded[] = {
+      {900001, kLookChangeDialogId, &RecordFirst, nullptr, DialogPass::kGame},
+      {900002, kLookChangeDialogId, &RecordSecond, nullptr, DialogPass::kGame},
+      {900003, kCashBuyDialogId, &RecordAfterCashBuy, &AddedDialog, DialogPass::kGame},
+      {900004, 0, &RecordOwnMoment, &AddedDialog, DialogPass::kOwnMoment},
+  };
+  AddedRowLog().clear();
+  SetFeatureDialogRows(kAdded);
+  Build();
+  SetFeatureDialogRows({});
+  const std::vector<std::pair<int, const CGUIDialog*>> expected = {
+      {3, &GetCashBuyDialogs().AuctionChargeBuyDialog},
+      {1, &GetItemWorkDialogs().LookChangeDialog},
+      {2, &GetItemWorkDialogs().LookChangeDialog}};
+  EXPECT_EQ(AddedRowLog(), expected);
+
+  SetFeatureDialogRows(kAdded);
+  const std::vector<DialogTableEntry> entries = DialogTableInBuildOrder();
+  ASSERT_EQ(entries.size(), GameDialogTable().size() + 4);
+  EXPECT_EQ(entries.back().id, 900004u) << "the rows of their own moment come last";
+  EXPECT_EQ(FindTableDialog(900003), AddedDialog());
+  EXPECT_EQ(FindTableDialog(900001), nullptr) << "no object, no dialog";
+  EXPECT_EQ(FindTableDialog(kLookChangeDialogId), &GetItemWorkDialogs().LookChangeDialog);
+  EXPECT_EQ(FindTableDialog(900009), nullptr);
+  SetFeatureDialogRows({});
+  EXPECT_EQ(FindTableDialog(900003), nullptr);
+}
+
+// The game dialogs' build asks the features to start the screen effect, once however often it
+// is called.
+TEST_F(GameDialogTableTest, TheGameDialogsBuildStartsTheScreenEffectOnce) {
+  test::FeatureWindowPortFake features;
+  BuildGameDialogs();
+  BuildGameDialogs();
+  EXPECT_EQ(features.screenEffectCreations, 1);
+  EXPECT_EQ(GetItemWorkDialogs().UpgradeItemDialog.id, kUpgradeItemDialogId);
 }
 
 }  // namespace

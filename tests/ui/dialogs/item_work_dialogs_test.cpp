@@ -1,5 +1,4 @@
-// The last item windows of the game dialogs' build and the feature dialogs built among and
-// after them, headless at 1024 x 768.
+// The last item windows of the game dialogs' build, headless at 1024 x 768.
 #include "ui/dialogs/item_work_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +14,6 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/item_work_ids.h"
-#include "support/feature_dialogs_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/captions_dialog.h"
@@ -39,7 +37,6 @@ class ItemWorkDialogsTest : public GameDialogBuildTest {
 };
 
 TEST_F(ItemWorkDialogsTest, WindowsStandAtTheirPlaces) {
-  FeatureDialogsPortFake features;
   Build();
   const CGUIDialog& select = W().SelectBoxDialog;
   EXPECT_EQ(select.id, kSelectBoxDialogId);
@@ -74,7 +71,6 @@ TEST_F(ItemWorkDialogsTest, WindowsStandAtTheirPlaces) {
 }
 
 TEST_F(ItemWorkDialogsTest, ControlsTakeTheirPlacesAndSizes) {
-  FeatureDialogsPortFake features;
   Build();
   const CGUIDialog& select = W().SelectBoxDialog;
   EXPECT_EQ(C(select, 1, kGuiButton)->x, select.width - 15);
@@ -116,22 +112,6 @@ TEST_F(ItemWorkDialogsTest, ControlsTakeTheirPlacesAndSizes) {
   // The refining and the upgrade window share their buttons' pictures.
   EXPECT_EQ(C(W().EquipRefineDialog, kEquipRefineStartButton, kGuiButton)->sprite,
             C(W().UpgradeItemDialog, kUpgradeItemStartButton, kGuiButton)->sprite);
-}
-
-TEST_F(ItemWorkDialogsTest,
-       TheBuildEndsWithTheAutoHuntWindowsAndTheCardAlbumAndSkipsAnAbsentRanking) {
-  {
-    FeatureDialogsPortFake features;
-    Build();
-    EXPECT_EQ(features.calls, (std::vector<std::string>{"infinity", "tragr", "adraid", "npcscene",
-                                                        "autohunt", "seance"}));
-  }
-  ReleaseGameDialogs();
-  FeatureDialogsPortFake features;
-  features.cwAttRanking = true;
-  Build();
-  EXPECT_EQ(features.calls, (std::vector<std::string>{"infinity", "tragr", "adraid", "cwatt",
-                                                      "npcscene", "autohunt", "seance"}));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@
 #include "stage/preview_players.h"
 #include "stage/stage_state.h"
 #include "state/own_pets.h"
-#include "support/feature_dialogs_port_fake.h"
+#include "support/feature_dialog_row_scope.h"
 #include "support/pack_file_builder.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
@@ -183,10 +183,10 @@ TEST_F(BagPressChecksTest, AnyPressEmptiesTheAuctionSellCellAndGoesOn) {
 // takes the first free cell, any other one is refused with its reason.
 TEST_F(BagPressChecksTest, TheDonationWindowTakesOnlyFullyChargedItemsIntoItsFirstFreeCell) {
   test::StringTableFixture texts({1060086, 1060087, 1046017});
-  test::FeatureDialogsPortFake feature;
-  feature.cwAttRanking = true;
+  test::FeatureDialogRowScope feature(71987);
   ChargeItems(250);
   CGUIDialog& window = DonationWindow();
+  feature.SetDialog(&window);
   window.GetSlot(71992)->SetContent(8510011, 2, 9);
   ShowTab(2);
   struct Case {
@@ -235,7 +235,7 @@ TEST_F(BagPressChecksTest, TheDonationWindowTakesOnlyFullyChargedItemsIntoItsFir
 // page takes nothing.
 TEST_F(BagPressChecksTest, TheDonationPageTakesNothingWithoutItsWindowObject) {
   test::StringTableFixture texts({1060086, 1060087, 1046017});
-  test::FeatureDialogsPortFake feature;
+  test::FeatureDialogRowScope feature(71987);
   ChargeItems(100);
   CGUIDialog& window = DonationWindow();
   ShowTab(2);

@@ -18,7 +18,7 @@
 #include "platform/window_messages.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
-#include "support/feature_dialogs_port_fake.h"
+#include "support/feature_dialog_row_scope.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
@@ -204,14 +204,14 @@ TEST_F(FeatureWindowCellsTest, ADonationCellTakesOnlyAFullyChargedItemWhileItsWi
   donation.id = 71987;
   ASSERT_TRUE(donation.AddSlot(71995, 0, 0, 0, 34, 34, 1, nullptr));
   CGUISlot& cell = *donation.GetSlot(71995);
-  test::FeatureDialogsPortFake window;
+  test::FeatureDialogRowScope window(71987);
   Hold(8510001, 2, 5);
   g_pMyInfoState->Pockets().pockets[1][5].Progress = 100;
   LeftClick(cell);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1060086"}) << "no donation window";
   EXPECT_EQ(+HeldItemRef.itemId, -1);
 
-  window.cwAttRanking = true;
+  window.SetDialog(&donation);
   g_pMyInfoState->Pockets().pockets[1][5].Progress = 99;
   HeldItemRef.Set(8510001, 2, 5);
   LeftClick(cell);

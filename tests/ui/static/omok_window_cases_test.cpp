@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "../../support/omok_game_port_fake.h"
-#include "app/frame_loop.h"
+#include "core/app_globals.h"
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
 #include "static_test_fixture.h"

@@ -837,6 +837,12 @@ AutoHunt& CreateAutoHunt() {
   return *AutoHuntSlot();
 }
 
+void BuildAutoHuntDialogs() {
+  AutoHunt* hunt = GetAutoHunt();
+  if (hunt == nullptr) hunt = &CreateAutoHunt();
+  hunt->BuildDialogs();
+}
+
 void ReleaseAutoHunt() {
   AutoHuntSlot().reset();
   g_AutoHuntRunningFlag = 0;

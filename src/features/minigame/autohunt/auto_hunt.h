@@ -240,6 +240,8 @@ std::u16string AutoHuntTimeText(int32_t level, int32_t remainingMs, bool capAtLe
 // The one object (g_AutoHunt): null until created.
 AutoHunt* GetAutoHunt();
 AutoHunt& CreateAutoHunt();
+// The game dialogs' build: creates the assistant when there is none yet, then its two dialogs.
+void BuildAutoHuntDialogs();
 void ReleaseAutoHunt();
 // 1 while the bot runs (the stage picks up items within reach).
 extern uint8_t& g_AutoHuntRunningFlag;

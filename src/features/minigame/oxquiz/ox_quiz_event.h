@@ -137,6 +137,8 @@ bool IsOxQuizMap();
 // replaces (and so deletes) the previous one.
 OxQuizEvent* GetOxQuizEvent();
 OxQuizEvent& CreateOxQuizEvent();
+// The preload's step: a new event object, whose start builds its three windows.
+void CreateOxQuizWindows();
 void ReleaseOxQuizEvent();
 
 }  // namespace vaelmoor

@@ -293,4 +293,8 @@ void OxQuizEvent::DrawSpeechBalloon() {
                    false, false, false);
 }
 
+void CreateOxQuizWindows() {
+  CreateOxQuizEvent();
+}
+
 }  // namespace vaelmoor

@@ -296,6 +296,8 @@ class QWKeeperGame {
 QWKeeperGame* GetQWKeeperGame();
 // Destroys any game first, then makes a fresh one.
 QWKeeperGame& CreateQWKeeperGame();
+// The preload's step: a new game object with its three windows.
+void CreateQWKeeperWindows();
 void DestroyQWKeeperGame();
 // The game's field messages 555, 558, 564 and 565 (their local copies); nothing without a game.
 void OnQWKeeperFieldMessage(uint32_t id, const uint8_t* record, size_t size);

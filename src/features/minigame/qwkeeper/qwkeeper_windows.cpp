@@ -235,4 +235,8 @@ void QWKeeperGame::ShowRanking(int32_t page) {
   }
 }
 
+void CreateQWKeeperWindows() {
+  CreateQWKeeperGame().CreateWindows();
+}
+
 }  // namespace vaelmoor

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/process_owned.h"
+#include "gamedata/startup_data.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "platform/format.h"
@@ -29,6 +30,11 @@ SeanceCardAlbum& GetSeanceCardAlbum() {
   std::unique_ptr<SeanceCardAlbum>& album = AlbumSlot();
   if (!album) album = std::make_unique<SeanceCardAlbum>();
   return *album;
+}
+
+void BuildSeanceCardAlbum() {
+  SeanceCardAlbum::LoadSprites();
+  GetSeanceCardAlbum().Init(TableFolder());
 }
 
 void ResetSeanceCardAlbumState() {

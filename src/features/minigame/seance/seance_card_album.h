@@ -294,6 +294,8 @@ class SeanceCardAlbum {
 };
 
 SeanceCardAlbum& GetSeanceCardAlbum();
+// The game dialogs' build: its sprites, its start values, its trade table and its windows.
+void BuildSeanceCardAlbum();
 // Tests: the album as constructed.
 void ResetSeanceCardAlbumState();
 

@@ -319,4 +319,8 @@ const WeddingSystemView* WeddingSystemAdapter::WeddingState() {
   return &view_;
 }
 
+void CreateWeddingDialogs() {
+  CreateWeddingSystem();
+}
+
 }  // namespace vaelmoor

@@ -146,6 +146,8 @@ class WeddingSystem {
 // The object of the last preload; null before it.
 WeddingSystem* GetWeddingSystem();
 WeddingSystem& CreateWeddingSystem();
+// The preload's step: a new wedding object with its three dialogs.
+void CreateWeddingDialogs();
 void DestroyWeddingSystem();
 
 // The names of the wedding feature for the statics.

@@ -220,5 +220,7 @@ class WhisperOfMonsterEvent {
 };
 
 WhisperOfMonsterEvent& GetWhisperOfMonsterEvent();
+// The preload's step: the event's pictures and its five dialogs.
+void LoadWhisperOfMonsterWindows();
 
 }  // namespace vaelmoor

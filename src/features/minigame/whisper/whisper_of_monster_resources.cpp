@@ -347,4 +347,8 @@ void WhisperOfMonsterEvent::OnLButtonUp(int32_t, int32_t) {
   }
 }
 
+void LoadWhisperOfMonsterWindows() {
+  GetWhisperOfMonsterEvent().LoadResources();
+}
+
 }  // namespace vaelmoor
