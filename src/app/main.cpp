@@ -6,6 +6,7 @@
 #include "app/subsystem_wiring.h"
 #include "core/command_line.h"
 #include "core/process_log.h"
+#include "platform/message_box.h"
 #include "platform/message_box_window.h"
 
 // The client's command line is everything after the program name, as Windows passed it.
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   // A message box of the client shows in a process of its own.
   if (argc > 1 && argv[1] == vaelmoor::kMessageBoxProcessArgument)
     return vaelmoor::RunMessageBoxProcess(argc, argv);
+  vaelmoor::SetOwnProgramShowsMessageBoxes();
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (const std::optional<int> code = vaelmoor::HandleOptionWords(words)) return *code;
   // The log begins with the process; its error lines also reach standard error.

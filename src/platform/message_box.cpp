@@ -58,6 +58,9 @@ struct OpenBoxes {
   bool headless_wait = false;
   // Tests: the program a box's process runs instead of the client's own (its words whole).
   std::vector<std::string> process_program;
+  // Whether this program's main shows a box when started with the box's words; a program that
+  // does not (a test binary) would run itself again instead, and so would its copies.
+  bool own_program_shows_boxes = false;
 };
 
 OpenBoxes& Open() {
@@ -101,6 +104,10 @@ std::vector<std::string> BoxProcessWords(const std::string& text, const std::str
   {
     std::lock_guard lock(Open().mutex);
     if (!Open().process_program.empty()) return Open().process_program;
+  }
+  {
+    std::lock_guard lock(Open().mutex);
+    if (!Open().own_program_shows_boxes) return {};
   }
   const std::string program = OwnProgramPath();
   if (program.empty()) return {};
@@ -311,11 +318,22 @@ void SetMessageBoxProcessProgram(std::vector<std::string> words) {
   Open().process_program = std::move(words);
 }
 
+void SetOwnProgramShowsMessageBoxes() {
+  std::lock_guard lock(Open().mutex);
+  Open().own_program_shows_boxes = true;
+}
+
+std::vector<std::string> MessageBoxProcessCommand(std::string_view text, std::string_view caption,
+                                                  uint32_t flags) {
+  return BoxProcessWords(std::string(text), std::string(caption), flags);
+}
+
 void ResetMessageBoxes() {
   std::lock_guard lock(Open().mutex);
   Open().closing = false;
   Open().headless_wait = false;
   Open().process_program.clear();
+  Open().own_program_shows_boxes = false;
 }
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {

@@ -88,7 +88,16 @@ void SetHeadlessMessageBoxesWait(bool wait);
 // Tests: boxes start `words` (program path first) as their process instead of the client's own
 // box process, headless too; the process's exit code is its answer. Empty: the client's own.
 void SetMessageBoxProcessProgram(std::vector<std::string> words);
-// Drops the shutdown state, the headless wait and the test program (tests).
+// The client's main calls this: it shows a box when started with the box's words, so its boxes
+// run the client's own executable. Without it (and without a test program) no box process is
+// started and a box takes its default answer.
+void SetOwnProgramShowsMessageBoxes();
+// The words a box's process would be started with (program path first); empty when none would
+// start.
+std::vector<std::string> MessageBoxProcessCommand(std::string_view text, std::string_view caption,
+                                                  uint32_t flags);
+// Drops the shutdown state, the headless wait, the test program and the own program's mark
+// (tests).
 void ResetMessageBoxes();
 
 using MessageBoxHook = std::function<int(const MessageBoxRecord&)>;

@@ -50,11 +50,11 @@
 #include "stage/title_rows.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
+#include "ui/cash_shop_state.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
-#include "ui/events/cash_shop_state.h"
 #include "world/world_cash_shop.h"
 #include "world/world_generator.h"
 

@@ -16,6 +16,7 @@
 #include "platform/message_box_window.h"
 #include "platform/message_queue.h"
 #include "platform/platform_state.h"
+#include "platform/system_info.h"
 #include "platform/window_messages.h"
 
 namespace vaelmoor {
@@ -383,6 +384,23 @@ TEST(MessageBoxWindow, TheBoxProcessGetsTextAndCaptionAsWordsOfTheirOwn) {
   EXPECT_EQ(words[1], std::to_string(MB_YESNO));
   EXPECT_EQ(words[2], "connectFail");
   EXPECT_EQ(words[3], "a \"b\" ; rm -rf /");
+}
+
+// A program whose main does not show boxes (a test binary) would run itself again with the box's
+// words, and each copy would do the same: only the client's own main lets its boxes start it.
+TEST(MessageBoxWindow, OnlyAProgramThatShowsBoxesIsStartedForOne) {
+  ResetMessageBoxes();
+  EXPECT_TRUE(MessageBoxProcessCommand("table missing", "NonData", MB_OK).empty());
+  SetOwnProgramShowsMessageBoxes();
+  const auto words = MessageBoxProcessCommand("table missing", "NonData", MB_OK);
+  ASSERT_EQ(words.size(), 5u);
+  EXPECT_EQ(words[0], OwnProgramPath());
+  EXPECT_EQ(words[1], kMessageBoxProcessArgument);
+  EXPECT_EQ(words[4], "table missing");
+  // A test's own box program still comes first.
+  SetMessageBoxProcessProgram({"/bin/true"});
+  EXPECT_EQ(MessageBoxProcessCommand("x", "y", MB_OK), std::vector<std::string>{"/bin/true"});
+  ResetMessageBoxes();
 }
 
 }  // namespace

@@ -18,8 +18,8 @@
 #include "gui/gui_static.h"
 #include "platform/code_page.h"
 #include "support/string_table_fixture.h"
+#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
-#include "ui/events/cash_shop_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor::test {

@@ -13,9 +13,9 @@
 #include "support/guild_messenger_port_fake.h"
 #include "support/monster_dictionary_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/cash_shop_state.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/mini_game_dialogs.h"
-#include "ui/events/cash_shop_state.h"
 #include "ui/events/info_window_case.h"
 #include "ui_case_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "ui/events/cash_shop_state.h"
+#include "ui/cash_shop_state.h"
 #include "ui/events/look_change_case.h"
 #include "ui/events/message_box_reply_case.h"
 #include "ui/ui_wiring.h"

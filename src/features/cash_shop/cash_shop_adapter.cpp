@@ -10,7 +10,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "state/my_info_state.h"
-#include "ui/events/cash_shop_state.h"
+#include "ui/cash_shop_state.h"
 
 namespace vaelmoor {
 

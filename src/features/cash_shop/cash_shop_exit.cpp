@@ -12,7 +12,7 @@
 #include "objects/player_own_state_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
-#include "ui/events/cash_shop_state.h"
+#include "ui/cash_shop_state.h"
 
 namespace vaelmoor {
 

@@ -3,7 +3,7 @@
 #include "core/launch_forms.h"
 #include "features/cash_shop/cash_shop.h"
 #include "stage/stage_state.h"
-#include "ui/events/cash_shop_state.h"
+#include "ui/cash_shop_state.h"
 
 namespace vaelmoor {
 

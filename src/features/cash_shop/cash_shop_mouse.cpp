@@ -21,8 +21,8 @@
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
 #include "tables/string_tbl.h"
+#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
-#include "ui/events/cash_shop_state.h"
 #include "ui/events/message_box_reply_case.h"
 
 namespace vaelmoor {

@@ -7,8 +7,8 @@
 #include "gui/gui_manager.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
+#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
-#include "ui/events/cash_shop_state.h"
 
 namespace vaelmoor {
 

@@ -10,7 +10,7 @@
 #include "stage/my_stage_characters.h"
 #include "state/my_info_state.h"
 #include "state/own_pets.h"
-#include "ui/events/cash_shop_state.h"
+#include "ui/cash_shop_state.h"
 
 namespace vaelmoor {
 

@@ -6,7 +6,7 @@
 #include "gui/system_message_ids.h"
 #include "objects/player_own_state_port.h"
 #include "tables/string_tbl.h"
-#include "ui/events/cash_shop_state.h"
+#include "ui/cash_shop_state.h"
 
 namespace vaelmoor {
 

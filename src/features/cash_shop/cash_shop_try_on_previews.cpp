@@ -9,7 +9,7 @@
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
-#include "ui/events/cash_shop_state.h"
+#include "ui/cash_shop_state.h"
 
 namespace vaelmoor {
 

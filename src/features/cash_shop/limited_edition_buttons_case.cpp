@@ -17,9 +17,9 @@
 #include "platform/format.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
+#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/cash_shop_state.h"
 
 namespace vaelmoor {
 namespace {

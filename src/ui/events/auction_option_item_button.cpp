@@ -9,10 +9,10 @@
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
 #include "ui/cash_item_buy_port.h"
+#include "ui/cash_shop_state.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/cash_purchase_window.h"
-#include "ui/events/cash_shop_state.h"
 
 namespace vaelmoor {
 namespace {

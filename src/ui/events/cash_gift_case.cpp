@@ -19,10 +19,10 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "ui/cash_shop_category_port.h"
+#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_purchase_rules.h"
-#include "ui/events/cash_shop_state.h"
 #include "ui/limited_edition_port.h"
 
 namespace vaelmoor {

@@ -13,11 +13,11 @@
 #include "gui/gui_list_box_scol.h"
 #include "platform/code_page.h"
 #include "state/inventory_pocket_queries.h"
+#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/caption_item_purchase.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_purchase_rules.h"
-#include "ui/events/cash_shop_state.h"
 #include "ui/limited_edition_port.h"
 
 namespace vaelmoor {

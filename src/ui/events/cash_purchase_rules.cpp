@@ -18,8 +18,8 @@
 #include "platform/format.h"
 #include "state/inventory_pocket_queries.h"
 #include "tables/string_tbl.h"
+#include "ui/cash_shop_state.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/cash_shop_state.h"
 
 namespace vaelmoor {
 

@@ -9,7 +9,7 @@
 #include "gui/gui_static.h"
 #include "platform/format.h"
 #include "state/my_info_state.h"
-#include "ui/events/cash_shop_state.h"
+#include "ui/cash_shop_state.h"
 
 namespace vaelmoor {
 namespace {

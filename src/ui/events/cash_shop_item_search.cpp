@@ -14,8 +14,8 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "ui/cash_shop_category_port.h"
+#include "ui/cash_shop_state.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/cash_shop_state.h"
 
 namespace vaelmoor {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/events/events_state_reset.h"
 
+#include "ui/cash_shop_state.h"
 #include "ui/events/captions_state.h"
-#include "ui/events/cash_shop_state.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/event_panel_buttons.h"

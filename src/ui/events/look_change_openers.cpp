@@ -18,10 +18,10 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "tables/map_location_port.h"
+#include "ui/cash_shop_state.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/beauty_shop_rows.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/cash_shop_state.h"
 #include "ui/events/look_change_case.h"
 
 namespace vaelmoor {

@@ -23,12 +23,12 @@
 #include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "ui/cash_shop_category_port.h"
+#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/box_item_replies.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/cash_shop_state.h"
 #include "ui/events/event_records.h"
 #include "ui/events/number_entry_item_moves.h"
 #include "ui/ui_settings.h"
@@ -150,31 +150,6 @@ bool AnswerHeaderOnly(GuiEvent& event) {
 }
 
 }  // namespace
-
-void PrepareStorageTake(int32_t slot, int32_t itemId) {
-  GetCashShopState().ShopStorageTakeIndex = slot;
-  FieldMsg239 m;
-  m.Init().SetStorageSlot(slot);
-  MessageBoxReplyState& st = GetMessageBoxReplyState();
-  std::copy(m.data(), m.data() + FieldMsg239::kSize, st.PreparedMessage16A.begin());
-  st.ConfirmItemListA = {itemId};
-  st.ConfirmItemIndexA = 0;
-}
-
-void PrepareGiftTake(int32_t entry, int32_t itemId) {
-  GetCashShopState().ShopGiftTakeIndex = entry;
-  FieldMsg461 m;
-  m.Init().SetGiftEntry(entry);
-  MessageBoxReplyState& st = GetMessageBoxReplyState();
-  std::copy(m.data(), m.data() + FieldMsg461::kSize, st.PreparedMessage16B.begin());
-  st.ConfirmItemListB = {itemId};
-  st.ConfirmItemIndexB = 0;
-}
-
-MessageBoxReplyState& GetMessageBoxReplyState() {
-  static MessageBoxReplyState state;
-  return state;
-}
 
 namespace {
 

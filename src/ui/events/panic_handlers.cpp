@@ -24,9 +24,9 @@
 #include "state/my_info_state.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
+#include "ui/cash_shop_state.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/cash_shop_state.h"
 #include "ui/events/panic_state.h"
 
 namespace vaelmoor {

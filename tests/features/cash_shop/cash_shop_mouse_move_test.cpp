@@ -7,8 +7,8 @@
 #include "features/features_state.h"
 #include "gui/system_message.h"
 #include "stage/stage_state.h"
+#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
-#include "ui/events/cash_shop_state.h"
 
 namespace vaelmoor {
 namespace {

@@ -11,7 +11,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pets.h"
-#include "ui/events/cash_shop_state.h"
+#include "ui/cash_shop_state.h"
 
 namespace vaelmoor::test {
 namespace {

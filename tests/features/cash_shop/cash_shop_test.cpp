@@ -52,8 +52,8 @@
 #include "support/test_text_renderer.h"
 #include "tables/tbl_file_writer.h"
 #include "ui/cash_item_buy_port.h"
+#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
-#include "ui/events/cash_shop_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {

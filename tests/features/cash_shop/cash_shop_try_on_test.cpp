@@ -18,7 +18,7 @@
 #include "state/equip_motion_table.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
-#include "ui/events/cash_shop_state.h"
+#include "ui/cash_shop_state.h"
 
 namespace vaelmoor::test {
 namespace {

@@ -26,9 +26,9 @@
 #include "support/cash_item_buy_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
+#include "ui/cash_shop_state.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
-#include "ui/events/cash_shop_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

@@ -26,9 +26,9 @@
 #include "state/own_effects.h"
 #include "support/cash_item_buy_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/captions_start_rules.h"
-#include "ui/events/cash_shop_state.h"
 
 namespace vaelmoor {
 namespace {

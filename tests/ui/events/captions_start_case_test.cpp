@@ -25,9 +25,9 @@
 #include "support/property_inventory_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
+#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/captions_start_rules.h"
-#include "ui/events/cash_shop_state.h"
 #include "world/particle_manager.h"
 
 namespace vaelmoor {

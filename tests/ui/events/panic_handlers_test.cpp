@@ -21,8 +21,8 @@
 #include "state/own_pockets.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/cash_shop_state.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
-#include "ui/events/cash_shop_state.h"
 #include "ui/events/panic_state.h"
 #include "ui_case_fixture.h"
 

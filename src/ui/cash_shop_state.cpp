@@ -1,4 +1,4 @@
-#include "ui/events/cash_shop_state.h"
+#include "ui/cash_shop_state.h"
 
 namespace vaelmoor {
 
