@@ -12,6 +12,7 @@
 #include "../../../ui/ui_case_fixture.h"
 #include "core/app_globals.h"
 #include "device/auto_hunt_port.h"
+#include "features/events/screen_effect_holder.h"
 #include "features/minigame/autohunt/auto_hunt_adapter.h"
 #include "features/minigame/autohunt/auto_hunt_case.h"
 #include "features/minigame/stage_event_adapter.h"
@@ -27,7 +28,12 @@
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
 #include "platform/window_messages.h"
+#include "resources/effect_resources.h"
+#include "resources/pack_file_writer.h"
+#include "resources/resource_services.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
@@ -35,6 +41,7 @@
 #include "state/own_pockets.h"
 #include "state/own_stats.h"
 #include "support/map_location_port_fake.h"
+#include "support/pack_file_builder.h"
 #include "support/string_table_fixture.h"
 #include "support/test_files.h"
 #include "tables/table_catalogue.h"
@@ -273,6 +280,43 @@ TEST_F(AutoHuntTest, ThePartyTheCharactersStateAndThePetModeRefuseTheStartBefore
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 0x0744);
   EXPECT_TRUE(BoxTexts().empty());
+}
+
+// While the field's screen effect plays, START is dropped without a word; once it stops the
+// request goes out.
+TEST_F(AutoHuntTest, APlayingScreenEffectDropsTheStartSilently) {
+  ResetResourcesState();
+  ReleaseEffectResources();
+  CreateEffectResources();
+  std::filesystem::create_directories("data/OBJ/effect");
+  ASSERT_TRUE(WriteFileAtomic("data/OBJ/effect/other.csp",
+                              SpritePackBytes({{0, 0, {189}, PlainSpriteRecord("fx", 1)}})));
+  ASSERT_TRUE(
+      WriteFileAtomic("data/OBJ/effect/other.cmo",
+                      MotionPackBytes({{0, 0, {189}, test::OneFrameMotionsRecord("fx", 3)}})));
+  ClearPathCache();
+  ASSERT_TRUE(
+      LoadSpriteIntoEx(47, u"./data/OBJ/effect/other.csp", u"./data/OBJ/effect/other.cmo", false));
+  ScreenEffectHolder& effect = CreateScreenEffectHolder();
+  effect.Create();
+  ASSERT_NE(effect.Object(), nullptr);
+  map_.theme = 2;
+  GiveTicket();
+  Equip();
+  effect.OnPlayMessage(0);
+  ASSERT_TRUE(effect.IsPlaying());
+  Click(hunt_->mainDialog.GetButton(kAutoHuntPlay));
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(BoxTexts().empty());
+  effect.OnPlayMessage(ScreenEffectHolder::kStopValue);
+  ASSERT_FALSE(effect.IsPlaying());
+  Click(hunt_->mainDialog.GetButton(kAutoHuntPlay));
+  const auto sent = Sent();
+  ReleaseScreenEffectHolder();
+  ReleaseEffectResources();
+  ResetResourcesState();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 0x0744);
 }
 
 TEST_F(AutoHuntTest, TheTicketCountsOnlyUnusedWithAnExpiryAndShowsItsDate) {
