@@ -7,9 +7,9 @@ namespace vaelmoor {
 
 // What the stage's channel list asks before a channel move: the current channel and the channel
 // rows of the selected server from the character selection's table, the stage's map tests, and
-// the channel number a confirmed move goes to. The auto-hunt, the monster-whisper maps and the
-// two mode flags that keep the player in place belong to features not built yet and refuse
-// nothing.
+// the channel number a confirmed move goes to, the auto-hunt's running and the monster-whisper
+// maps. The two mode flags that keep the player in place are named by no record or field and
+// refuse nothing.
 class StageChannelChange final : public ChannelChangePort {
  public:
   bool AutoHuntRunning() override;

@@ -4,11 +4,12 @@
 
 namespace vaelmoor {
 
-// The stage's side of an accepted map change: the quick-slot backup of the training stage and
-// its switch click, the private shop, the dialogs that must not outlive the map and the map buffs
-// of the own state with their icons. The boss-raid and stage countdown bytes, the world-event
-// word, the overlay sprite, the theme-27 word, the faction-event flag and the tail's NPC dialog
-// and map-view state belong to parts not built yet and are left as the null port leaves them.
+// The stage's side of an accepted map change: the encyclopedia's closing, the overlay sprite,
+// the transit map's mode, the quick-slot backup of the training stage and its switch click, the
+// private shop, the dialogs that must not outlive the map, the map buffs of the own state with
+// their icons and the TraGr map's leaving. The boss-raid and stage countdown bytes, the tail's
+// stage byte and NPC dialog fields are named only by role, and nothing writes the world-event
+// word or reads the faction-event flag, so those are left as the null port leaves them.
 class StageMapChange final : public MapChangePort {
  public:
   void BeginMapChange() override;

@@ -41,9 +41,9 @@ bool StagePetModeRules::IsInfinityDungeonMap() {
   return vaelmoor::IsInfinityDungeonMap();
 }
 
-// Waits for: the field message that sets FieldMode (no handler names it).
+// The field's pet-mode byte, the first body byte of message 645.
 uint8_t StagePetModeRules::FieldMode() {
-  return 0;
+  return PetMode;
 }
 
 // Set by each map change: on in theme 77, off in every other theme.

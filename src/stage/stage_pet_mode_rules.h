@@ -5,10 +5,10 @@
 namespace vaelmoor {
 
 // The pet modes' rules over the stage and the scene: the field's event state as the guild war
-// state, the map tests of the current map, the players' death and lock values, the release of a
-// player's pet and the own pet's mode; the war maps are the item gates' map tests. The field
-// mode, the combat-zone flag and the pet windows belong to parts of the client not built yet
-// and answer no rule.
+// state, the field's pet-mode byte (message 645) as the field mode, the map tests of the current
+// map, the players' death and lock values, the release of a player's pet, the own pet's mode and
+// the pet window's mode button and option; the war maps are the item gates' map tests. No field
+// of either player class is the combat-zone flag, which answers no rule.
 class StagePetModeRules final : public PetModeRulesPort {
  public:
   int32_t GuildWarState() override;

@@ -11,8 +11,9 @@ namespace vaelmoor {
 // result and the learnable-skill list after a skill was learnt. Main thread.
 class StageResultMessages final : public ResultMessagesPort {
  public:
-  // Waits for: a reader of the own state's property-inventory flag byte (its clearers, the
-  // property inventory's handlers of 487 and 489, are not built) and names for the two values.
+  // Waits for: names for the byte and the int set beside the property-inventory flag byte. The
+  // flag's clearers (the 487 and 489 results) clear it only while their animation runs, so the
+  // flag set alone, without the animation those two values start, would hold the window busy.
   void MarkPropertyInventoryPending() override {}
   // Waits for: which own-state byte 638 sets (named only as "a flag byte") and a reader of it.
   void SetFlag638() override {}

@@ -5,9 +5,9 @@
 
 namespace vaelmoor {
 
-// The ride check's map side: the skill bar's shown icons, the selected channel and the stage's
-// map tests (the same ones the pet modes use). The fate war, the map event flag and the chaos
-// war state belong to the war features, which are not built yet, and answer 0.
+// The ride check's map side: the skill bar's shown icons, the selected channel, the stage's map
+// tests (the same ones the pet modes use) and the fate war's and the Chaos war's states. The map
+// event flag has no writer and answers 0.
 class StageRideMap final : public RideMapPort {
  public:
   bool IsSkillIconShown(int32_t skillId) override;

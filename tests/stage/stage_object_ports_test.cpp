@@ -254,6 +254,11 @@ TEST_F(StageObjectPortsTest, PetRulesReadTheMapTheWarAndThePlayers) {
   }
   GetStageState().CurrentTheme = 77;
   EXPECT_EQ(rules.FieldModeOverride(), 1) << "theme 77 lets the pets move in field mode 1";
+  // The field mode is the pet-mode byte that message 645 last set.
+  for (uint8_t mode : {1, 0}) {
+    PetMode = mode;
+    EXPECT_EQ(rules.FieldMode(), mode);
+  }
 
   jObject_Player& other = g_pProject->players[4];
   other.m_dead = 1;

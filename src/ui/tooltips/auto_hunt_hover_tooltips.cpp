@@ -5,6 +5,7 @@
 #include "tables/string_tbl.h"
 #include "ui/tooltips/hover_tooltip_dispatch.h"
 #include "ui/tooltips/item_tooltip.h"
+#include "ui/tooltips/item_tooltip_source.h"
 
 namespace vaelmoor {
 
@@ -21,19 +22,26 @@ void DrawHint(CItemTooltip& record, int32_t textId, int32_t dy) {
   FlushPointerBox(record, box, 0, dy);
 }
 
+// The three buttons hint only while shown, hovered and under the pointer, so a hover the toolkit
+// has not let go of yet (a window that hid under a resting pointer) draws nothing.
+bool UnderThePointer(const CGUIControl& control) {
+  return control.visible != 0 && control.mouseOver != 0 &&
+         control.ContainsPoint(TooltipMouseX(), TooltipMouseY());
+}
+
 }  // namespace
 
 void AutoHuntHoverTooltips::DrawTooltipMinimize(CItemTooltip& record, const CGUIControl& control) {
-  if (control.visible != 0) DrawHint(record, 111092, kMainWindowHintDy);
+  if (UnderThePointer(control)) DrawHint(record, 111092, kMainWindowHintDy);
 }
 
 void AutoHuntHoverTooltips::DrawTooltipSelfCharge(CItemTooltip& record,
                                                   const CGUIControl& control) {
-  if (control.visible != 0) DrawHint(record, 111098, kMainWindowHintDy);
+  if (UnderThePointer(control)) DrawHint(record, 111098, kMainWindowHintDy);
 }
 
 void AutoHuntHoverTooltips::DrawTooltipRestore(CItemTooltip& record, const CGUIControl& control) {
-  if (control.visible != 0) DrawHint(record, 111091, kBarHintDy);
+  if (UnderThePointer(control)) DrawHint(record, 111091, kBarHintDy);
 }
 
 void AutoHuntHoverTooltips::DrawTooltipMiniToggle(CItemTooltip& record) {

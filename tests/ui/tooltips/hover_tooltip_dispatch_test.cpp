@@ -807,8 +807,12 @@ TEST_F(HoverTooltipDispatchTest, AutoHuntButtonsHintAboveOrBelowThePointer) {
       {kAutoHuntMiniToggle, u"T111113", 240, true},
   };
   for (const Case& c : cases) {
-    CGUIStatic* button = Static(window, c.id, 10, 10);
+    CGUIStatic* button = Static(window, c.id, 290, 190);
+    button->width = 20;
+    button->height = 20;
+    button->UpdateRects();
     button->visible = 1;
+    button->mouseOver = 1;
     Hover(button);
     ASSERT_EQ(Record().drawnBoxes.size(), 1u) << c.id;
     const CItemTooltip::DrawnBox& box = Record().drawnBoxes[0];
@@ -822,6 +826,15 @@ TEST_F(HoverTooltipDispatchTest, AutoHuntButtonsHintAboveOrBelowThePointer) {
     button->visible = 0;
     Hover(button);
     EXPECT_EQ(Record().drawnBoxes.size(), c.hiddenHints ? 1u : 0u) << c.id;
+    // Still the hover control, but the pointer is elsewhere or the control was let go.
+    button->visible = 1;
+    MouseX.store(100);
+    Hover(button);
+    EXPECT_EQ(Record().drawnBoxes.size(), c.hiddenHints ? 1u : 0u) << c.id << " pointer away";
+    MouseX.store(300);
+    button->mouseOver = 0;
+    Hover(button);
+    EXPECT_EQ(Record().drawnBoxes.size(), c.hiddenHints ? 1u : 0u) << c.id << " not hovered";
   }
 }
 

@@ -8,8 +8,12 @@
 #include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "device/input_layer.h"
+#include "features/events/screen_effect_holder.h"
 #include "field/field_server.h"
+#include "field/field_state.h"
+#include "gamedata/event_map_rules.h"
 #include "gamedata/item_data.h"
+#include "gamedata/skill_tables.h"
 #include "gui/character_window_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/free_warp_ids.h"
@@ -31,16 +35,21 @@
 #include "gui/title_nickname_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/rect.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_stats.h"
 #include "tables/string_tbl.h"
+#include "tables/table_catalogue.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/hud_dialogs.h"
@@ -49,6 +58,7 @@
 #include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/static/static_drawing.h"
+#include "world/scene_event_state_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -90,6 +100,21 @@ constexpr int32_t kBotItemLast = 1199998;
 
 std::unique_ptr<AutoHunt>& AutoHuntSlot() {
   return ProcessOwned<std::unique_ptr<AutoHunt>, struct AutoHuntObjectSlot>();
+}
+
+// The first buff cell; skill 63203 goes to the attack cells whatever its attributes.
+constexpr int32_t kFirstBuffSlot = 6;
+constexpr int32_t kAnyCellSkill = 63203;
+constexpr int32_t kBuffAttribute = 19;
+
+bool IsBuffSkill(const SkillEntry& skill) {
+  // An unknown attribute record counts as not shown (no table error box for a drop).
+  if (g_pSkillAttrTbl == nullptr || g_pSkillAttrTbl->Find(kBuffAttribute) == nullptr) return false;
+  for (const SkillLevelRow& row : skill.rows)
+    if (row.value == kBuffAttribute)
+      return g_pSkillAttrTbl->IsShow(kBuffAttribute) &&
+             g_pSkillAttrTbl->GetName(kBuffAttribute) != nullptr;
+  return false;
 }
 
 void AutoHuntRefuse() {
@@ -471,6 +496,19 @@ void AutoHunt::OnPlay() {
   if (!UpdateTicketTime()) return ShowTextBox(111116);
   if (IsRunning()) return ShowTextBox(1010145);
   if (IsListedMap()) return ShowTextBox(1010141);
+  // The party list's busy flag: the own character is one of its members.
+  if (GetStageState().PartyActive != 0) return ShowTextBox(1065205);
+  if (GetStageState().StageKeyLock == 1) return;
+  if (const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr) {
+    // Down (the status value counts while the character lies), or held by a condition.
+    if (player->GetStatusValue() > 0) return ShowTextBox(1074564);
+    if (player->m_nCondition != 0) return ShowTextBox(111097);
+  }
+  // The field's pet-mode byte (message 645).
+  if (PetMode == 1) return ShowTextBox(1020054);
+  if (const ScreenEffectHolder* effect = GetScreenEffectHolder();
+      effect != nullptr && effect->IsPlaying())
+    return;
   const MyInfoState* own = g_pMyInfoState;
   const ItemData* weapon = own != nullptr ? own->ItemAt(0, 0) : nullptr;
   if (weapon == nullptr || weapon->itemId == 0) return ShowTextBox(1022035);
@@ -608,6 +646,8 @@ void AutoHunt::OnSlotClick(int32_t slot, bool rightButton) {
     if (IsRunning()) return AutoHuntRefuse();
     return SendSkillSlot(-1, -1, -1, slot);
   }
+  HeldItemRef.Clear();
+  if (IsRunning()) return AutoHuntRefuse();
   AutoHuntSkillRef& held = skillSlots[static_cast<size_t>(slot)];
   if (HeldSlotContent.id <= 0) {
     if (held.id <= 0) return;
@@ -618,10 +658,23 @@ void AutoHunt::OnSlotClick(int32_t slot, bool rightButton) {
     held = AutoHuntSkillRef{};
     return;
   }
+  const StageState& stage = GetStageState();
+  const MyStage* my_stage = g_pMyStage;
+  if (GetSceneEventStatePort().IsWhisperOfMonsterMap() ||
+      IsWhisperOfMonsterBattleMap(stage.CurrentTheme, stage.CurrentStage))
+    return;
+  if (my_stage == nullptr || my_stage->LocalPlayer == nullptr) return;
+  if (my_stage->Actions().PlayerStateCode > 0) return;
+  const SkillEntry* skill = GetSkillTable().Find(HeldSlotContent.id);
+  if (skill == nullptr) return;
+  // Buff skills (attribute 19 shown) go to the last two cells, the attacks to the first six.
+  const bool buff = HeldSlotContent.id != kAnyCellSkill && IsBuffSkill(*skill);
+  if (buff != (slot >= kFirstBuffSlot)) return ShowTextBox(111100);
   const AutoHuntSkillRef before = held;
   SendSkillSlot(HeldSlotContent.id, static_cast<int16_t>(HeldSlotContent.first),
                 static_cast<int16_t>(HeldSlotContent.second), slot);
   if (before.id > 0) SetDisplacedSkill(before.id, before.tab, before.index, slot);
+  HeldSlotContent.Clear();
 }
 
 void AutoHunt::OnStageRightButton() {

@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "../../../gamedata/gamedata_test_files.h"
 #include "../../../ui/ui_case_fixture.h"
 #include "core/app_globals.h"
 #include "device/auto_hunt_port.h"
+#include "features/events/screen_effect_holder.h"
 #include "features/minigame/autohunt/auto_hunt_adapter.h"
 #include "features/minigame/autohunt/auto_hunt_case.h"
 #include "features/minigame/stage_event_adapter.h"
+#include "field/field_state.h"
+#include "gamedata/skill_tables.h"
 #include "gui/gui_button.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
@@ -22,12 +26,26 @@
 #include "gui/menu_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
 #include "platform/clock.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "platform/window_messages.h"
+#include "resources/effect_resources.h"
+#include "resources/pack_file_writer.h"
+#include "resources/resource_services.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_stats.h"
 #include "support/map_location_port_fake.h"
+#include "support/pack_file_builder.h"
 #include "support/string_table_fixture.h"
+#include "support/test_files.h"
+#include "tables/table_catalogue.h"
+#include "tables/tbl_file_writer.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 
@@ -45,8 +63,18 @@ class AutoHuntTest : public test::UiCaseTest {
     hunt_ = &CreateAutoHunt();
     hunt_->BuildDialogs();
     state_->Stats().mp = 500;
+    stage_ = std::make_unique<MyStage>();
+    g_pMyStage = stage_.get();
+    stage_->LocalPlayer = &own_;
+    ASSERT_NO_FATAL_FAILURE(LoadSkills());
   }
   void TearDown() override {
+    g_pSkillAttrTbl.reset();
+    GetSkillTable().Clear();
+    g_pMyStage = nullptr;
+    stage_.reset();
+    ResetStageState();
+    PetMode = 0;
     ReleaseAutoHunt();
     SetAutoHuntPort(nullptr);
     HeldSlotContent.Clear();
@@ -63,6 +91,50 @@ class AutoHuntTest : public test::UiCaseTest {
   void Equip() {
     state_->Pockets().equipment[0].itemId = 1110001;
     state_->Pockets().equipment[1].itemId = 1210001;
+  }
+  // The skills the cells take: two attacks, a buff (attribute 19, shown) and 63203, which
+  // carries the attribute yet counts as an attack.
+  void LoadSkills() {
+    TblFileWriter attributes;
+    attributes.Column(4, "nID").Column(7, "szName").Column(4, "mask").Column(2, "show");
+    attributes.Record().U16(5).Text("Power").U16(1).U8(1);
+    attributes.Record().U16(19).Text("Buff").U16(1).U8(1);
+    attributes.WriteChart("tb_SkillAttribute.tbl");
+    g_pSkillAttrTbl = std::make_unique<SkillAttrTbl>();
+    g_pSkillAttrTbl->Load();
+    const std::vector<std::pair<int32_t, std::vector<int32_t>>> skills = {
+        {kNoticeEntryDialogId, {5}}, {20001, {5}}, {kBuffSkill, {5, 19}}, {63203, {19}}};
+    auto text = [](int32_t v) {
+      const std::string t = std::to_string(v);
+      return std::u16string(t.begin(), t.end());
+    };
+    std::vector<uint8_t> file;
+    test::AddSkillField(file, text(static_cast<int32_t>(skills.size())));
+    for (const auto& [id, rows] : skills) {
+      for (const char16_t* v : {u"0", u"0", u"0", u"0"}) test::AddSkillField(file, v);
+      test::AddSkillField(file, text(id));
+      test::AddSkillField(file, u"Skill");
+      for (const char16_t* v : {u"0", u"0", u"1.0", u"0", u"0"}) test::AddSkillField(file, v);
+      test::AddSkillField(file, text(static_cast<int32_t>(rows.size())));
+      for (int32_t code : rows) {
+        test::AddSkillField(file, text(code));
+        for (int32_t level = 1; level <= 40; ++level) test::AddSkillField(file, u"1");
+      }
+      file.insert(file.end(), 256, 0);
+      for (const char16_t* v : {u"0", u"-1", u"-1", u"0", u"0", u"0", u"0"})
+        test::AddSkillField(file, v);
+    }
+    test::WriteBytes("M000011.spr", file);
+    GetSkillTable().Clear();
+    ASSERT_TRUE(GetSkillTable().Load(u"M000011.spr"));
+    ASSERT_NE(GetSkillTable().Find(63203), nullptr);
+  }
+  // A button on skill cell `slot` (0-7), through the cell's own mouse message.
+  void Cell(int32_t slot, uint32_t message = WM_LBUTTONDOWN) {
+    CGUISlot* cell =
+        hunt_->mainDialog.GetSlot(kAutoHuntFirstSkillSlot + static_cast<uint32_t>(slot));
+    ASSERT_NE(cell, nullptr);
+    cell->HandleMouse(message, 0, 0, 0, 0);
   }
   CGUIControl* Main(uint32_t id) { return hunt_->mainDialog.GetControlById(id); }
   std::u16string Text(uint32_t id) {
@@ -85,13 +157,17 @@ class AutoHuntTest : public test::UiCaseTest {
     hunt_->OnRunningResult(m.data(), m.size());
   }
 
+  static constexpr int32_t kBuffSkill = 40002;
+
   AutoHuntAdapter port_;
   AutoHuntCase case_;
   AutoHunt* hunt_ = nullptr;
+  std::unique_ptr<MyStage> stage_;
+  jObject_MyPlayer own_;
   test::MapLocationPortFake map_;
   test::StringTableFixture strings_{
-      {111095, 111106, 111107, 111110, 111111, 111112, 111116, 1010080, 1010141, 1010145, 1016101,
-       1022035},
+      {111095, 111097, 111100, 111106, 111107, 111110, 111111, 111112, 111116, 1010080, 1010141,
+       1010145, 1016101, 1020054, 1022035, 1065205, 1074564},
       {{111101, "Lv%d %s:%s"}, {111102, "Lv%d %d%%"}, {1046008, "%d/%d %dh"}}};
 };
 
@@ -127,6 +203,120 @@ TEST_F(AutoHuntTest, TheStartChecksRefuseInTheirOrderElseTheRunningRequestGoesOu
               (Bytes{0x05, 0x01, 0x44, 0x07, 0x10, 0x00, 0x59, 0x08, 0, 0, 0, 0, 1, 0, 0, 0}));
     EXPECT_FALSE(hunt_->IsRunning()) << "only the server's answer starts the bot";
   }
+}
+
+// After the map: the party, the stage's key lock, the character down or held by a condition and
+// the field's pet mode, each before the equipment; the key lock drops the start without a word.
+TEST_F(AutoHuntTest, ThePartyTheCharactersStateAndThePetModeRefuseTheStartBeforeTheEquipment) {
+  struct Case {
+    const char* name;
+    void (*set)(jObject_MyPlayer&);
+    const char16_t* box;  // null: dropped silently
+  };
+  const Case cases[] = {
+      {"party", [](jObject_MyPlayer&) { GetStageState().PartyActive = 1; }, u"T1065205"},
+      {"party and down",
+       [](jObject_MyPlayer& p) {
+         GetStageState().PartyActive = 1;
+         p.m_dead = 1;
+       },
+       u"T1065205"},
+      {"key lock", [](jObject_MyPlayer&) { GetStageState().StageKeyLock = 1; }, nullptr},
+      {"down", [](jObject_MyPlayer& p) { p.m_dead = 2; }, u"T1074564"},
+      {"down and held",
+       [](jObject_MyPlayer& p) {
+         p.m_dead = 1;
+         p.m_nCondition = 5;
+       },
+       u"T1074564"},
+      {"held", [](jObject_MyPlayer& p) { p.m_nCondition = 5; }, u"T111097"},
+      {"held, pet mode",
+       [](jObject_MyPlayer& p) {
+         p.m_nCondition = 1;
+         PetMode = 1;
+       },
+       u"T111097"},
+      {"pet mode", [](jObject_MyPlayer&) { PetMode = 1; }, u"T1020054"},
+      {"pet mode, no weapon",
+       [](jObject_MyPlayer&) {
+         PetMode = 1;
+         g_pMyInfoState->Pockets().equipment[0].itemId = 0;
+       },
+       u"T1020054"},
+  };
+  map_.theme = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetStageState();
+    PetMode = 0;
+    own_.m_dead = 0;
+    own_.m_nCondition = 0;
+    state_->Pockets() = OwnPockets{};
+    GiveTicket();
+    Equip();
+    c.set(own_);
+    ClearRecentSystemMessages();
+    Click(hunt_->mainDialog.GetButton(kAutoHuntPlay));
+    EXPECT_TRUE(Sent().empty());
+    if (c.box != nullptr)
+      EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{c.box});
+    else
+      EXPECT_TRUE(BoxTexts().empty());
+  }
+  // A pet mode other than 1, a key lock other than 1 and no character let the start through.
+  ResetStageState();
+  PetMode = 0;
+  own_.m_dead = 0;
+  own_.m_nCondition = 0;
+  state_->Pockets() = OwnPockets{};
+  GiveTicket();
+  Equip();
+  PetMode = 2;
+  GetStageState().StageKeyLock = 2;
+  stage_->LocalPlayer = nullptr;
+  ClearRecentSystemMessages();
+  Click(hunt_->mainDialog.GetButton(kAutoHuntPlay));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 0x0744);
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
+// While the field's screen effect plays, START is dropped without a word; once it stops the
+// request goes out.
+TEST_F(AutoHuntTest, APlayingScreenEffectDropsTheStartSilently) {
+  ResetResourcesState();
+  ReleaseEffectResources();
+  CreateEffectResources();
+  std::filesystem::create_directories("data/OBJ/effect");
+  ASSERT_TRUE(WriteFileAtomic("data/OBJ/effect/other.csp",
+                              SpritePackBytes({{0, 0, {189}, PlainSpriteRecord("fx", 1)}})));
+  ASSERT_TRUE(
+      WriteFileAtomic("data/OBJ/effect/other.cmo",
+                      MotionPackBytes({{0, 0, {189}, test::OneFrameMotionsRecord("fx", 3)}})));
+  ClearPathCache();
+  ASSERT_TRUE(
+      LoadSpriteIntoEx(47, u"./data/OBJ/effect/other.csp", u"./data/OBJ/effect/other.cmo", false));
+  ScreenEffectHolder& effect = CreateScreenEffectHolder();
+  effect.Create();
+  ASSERT_NE(effect.Object(), nullptr);
+  map_.theme = 2;
+  GiveTicket();
+  Equip();
+  effect.OnPlayMessage(0);
+  ASSERT_TRUE(effect.IsPlaying());
+  Click(hunt_->mainDialog.GetButton(kAutoHuntPlay));
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(BoxTexts().empty());
+  effect.OnPlayMessage(ScreenEffectHolder::kStopValue);
+  ASSERT_FALSE(effect.IsPlaying());
+  Click(hunt_->mainDialog.GetButton(kAutoHuntPlay));
+  const auto sent = Sent();
+  ReleaseScreenEffectHolder();
+  ReleaseEffectResources();
+  ResetResourcesState();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 0x0744);
 }
 
 TEST_F(AutoHuntTest, TheTicketCountsOnlyUnusedWithAnExpiryAndShowsItsDate) {
@@ -375,6 +565,83 @@ TEST_F(AutoHuntTest, ADropOnAnOccupiedSlotLeavesThePushedOutSkillOnTheMouse) {
     hunt_->OnSkillSlotResult(out.data(), out.size());
   }
   for (int32_t k = 0; k < AutoHunt::kSkillSlots; ++k) EXPECT_NE(hunt_->GetSkillSlotId(k), 5) << k;
+}
+
+// A left button on a cell lets go of a held bag item first; while running it refuses; a held
+// skill goes in only off the monster-whisper maps, with a character free to act and a skill
+// record, buffs to the last two cells and the rest (63203 too) to the first six.
+TEST_F(AutoHuntTest, TheCellsTakeAHeldSkillOnlyWhereItsKindBelongs) {
+  struct Case {
+    const char* name;
+    int32_t skill;
+    int32_t slot;
+    void (*set)(MyStage&);
+    const char16_t* box;  // null: no box
+    bool assigned;
+  };
+  auto none = [](MyStage&) {};
+  const Case cases[] = {
+      {"attack on an attack cell", 20001, 0, none, nullptr, true},
+      {"attack on the last attack cell", 20001, 5, none, nullptr, true},
+      {"attack on a buff cell", 20001, 6, none, u"T111100", false},
+      {"buff on a buff cell", kBuffSkill, 7, none, nullptr, true},
+      {"buff on an attack cell", kBuffSkill, 0, none, u"T111100", false},
+      {"63203 on an attack cell", 63203, 2, none, nullptr, true},
+      {"63203 on a buff cell", 63203, 6, none, u"T111100", false},
+      {"no skill record", 12345, 0, none, nullptr, false},
+      {"whisper battle map", 20001, 0,
+       [](MyStage&) {
+         GetStageState().CurrentTheme = 103;
+         GetStageState().CurrentStage = 12;
+       },
+       nullptr, false},
+      {"changing", 20001, 0, [](MyStage& s) { s.Actions().PlayerStateCode = 3; }, nullptr, false},
+      {"no character", 20001, 0, [](MyStage& s) { s.LocalPlayer = nullptr; }, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetStageState();
+    stage_->Actions().PlayerStateCode = -1;
+    stage_->LocalPlayer = &own_;
+    c.set(*stage_);
+    HeldSlotContent = SlotDragRef{c.skill, 3, 7};
+    HeldItemRef.Set(8800001, 3, 4);
+    ClearRecentSystemMessages();
+    Cell(c.slot);
+    EXPECT_EQ(HeldItemRef.itemId, -1) << "the bag item is let go whatever follows";
+    const auto sent = Sent();
+    if (c.box != nullptr)
+      EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{c.box});
+    else
+      EXPECT_TRUE(BoxTexts().empty());
+    if (!c.assigned) {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_EQ(HeldSlotContent.id, c.skill) << "the skill stays on the mouse";
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Type(sent[0]), 0x0746);
+    EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 12)), c.skill);
+    EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 20)), c.slot);
+    EXPECT_EQ(HeldSlotContent.id, -1) << "the dropped skill leaves the mouse";
+  }
+}
+
+TEST_F(AutoHuntTest, WhileRunningACellsLeftButtonRefusesAndLetsGoOfTheBagItemOnly) {
+  Running(1);
+  hunt_->SetSkillSlot(1, 20001, 1, 2);
+  for (int32_t held : {20001, -1}) {
+    SCOPED_TRACE(held);
+    HeldSlotContent = SlotDragRef{held, 1, 2};
+    HeldItemRef.Set(8800001, 3, 4);
+    ClearRecentSystemMessages();
+    Cell(1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T111106"});
+    EXPECT_EQ(HeldItemRef.itemId, -1);
+    EXPECT_EQ(HeldSlotContent.id, held) << "nothing picked up or dropped";
+    EXPECT_EQ(hunt_->GetSkillSlotId(1), 20001);
+  }
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(AutoHuntTest, ARightClickOnTheStageOffTheSlotsEmptiesTheDraggedSlotOnTheServer) {
