@@ -333,6 +333,29 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
   EXPECT_EQ(std::u16string(strings.GetString(1010002)).find(u"alliance"), std::u16string::npos);
 }
 
+// Print Screen saves the picture in the folder the world's texts name, under the character's
+// name and the time, and says so: every text it formats takes the arguments the save passes,
+// in their order, and none is missing (a missing folder text made a folder called "NonData").
+TEST_F(WorldDataTest, TheScreenshotsFolderFileNameAndNoticeAreTheWorldsTexts) {
+  Generate(LaunchForm::kArea);
+  StringTbl strings;
+  ASSERT_TRUE(strings.Load());
+  for (int32_t id : {1010156, 1014002, 1014009, 1014018, 1014005, 1014016})
+    EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
+  const std::u16string folder = FormatW(strings.GetString(1014002), u"/home/moor/Documents");
+  EXPECT_EQ(BackslashedPath(folder), std::filesystem::path("/home/moor/Documents/Vaelmoor"));
+  const std::u16string file =
+      FormatW(strings.GetString(1014018), folder.c_str(), u"Walker", 2027, 1, 2, 23, 5, 9, u"jpg");
+  EXPECT_EQ(BackslashedPath(file),
+            std::filesystem::path("/home/moor/Documents/Vaelmoor/Walker_20270102_230509.jpg"));
+  // Without a documents folder the picture stays beside the client, in a folder of its own.
+  const std::u16string fallback = strings.GetString(1014009);
+  EXPECT_TRUE(BackslashedPath(fallback).is_relative());
+  EXPECT_EQ(BackslashedPath(fallback).filename(), BackslashedPath(fallback));
+  EXPECT_EQ(FormatW(strings.GetString(1014016), u"", u"Screenshots/Walker.jpg"),
+            u"The screenshot was saved as Screenshots/Walker.jpg.");
+}
+
 // The HUD's menu bar buttons carry their whole word: a label that does not fit its picture
 // would be left out of the art.
 TEST(WorldArtTest, TheMenuBarsButtonsShowTheirWholeWords) {
