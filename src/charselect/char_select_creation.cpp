@@ -12,6 +12,7 @@
 #include "core/chapter_machine.h"
 #include "device/sound_front_ends.h"
 #include "gamedata/name_validation.h"
+#include "gamedata/startup_data.h"
 #include "gui/gui_ime_edit_box.h"
 #include "net/char_sel_server.h"
 #include "net/field_msg_header.h"
@@ -354,6 +355,27 @@ void MyCharSelect::ShowEyeRow(int32_t offset) {
     if (jObject* b = FindSceneObject(scene, first + offset + k))
       b->SetPos(kSetupOriginX + 826 + 60 * k, kSetupOriginY + 410);
   }
+}
+
+void MyCharSelect::RedressCreationPreview() {
+  SelectScene* scene = Scene();
+  if (scene == nullptr) return;
+  jObject_Player* preview = nullptr;
+  for (int32_t i = 0; i < scene->PlayerCount() && preview == nullptr; ++i) {
+    jObject_Player* p = scene->Player(i);
+    if (p != nullptr && p->GetServerId() == -1 && p->active != 0) preview = p;
+  }
+  if (preview == nullptr) return;
+  const bool female = gender_ == 2;
+  jSprite* body = female ? GirlSprite.get() : BoySprite.get();
+  jMotionSet* motions = female ? GirlMotionSet.get() : BoyMotionSet.get();
+  // The start-up loads both bodies or ends the client; without them the figure keeps its own.
+  if (body != nullptr && motions != nullptr) {
+    preview->sprite = body;
+    preview->motionSet = motions;
+  }
+  for (uint32_t id : {eye_id_, hair_id_, weapon_id_, costume_id_, job_code_})
+    DressPreviewCharacter(preview, static_cast<int32_t>(id));
 }
 
 bool MyCharSelect::PickGender(jObject* object) {

@@ -425,6 +425,7 @@ void MyCharSelect::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t 
     const PanelCallbacks& panel = callbacks_[static_cast<size_t>(current_panel_)];
     if (panel.click != nullptr && (this->*panel.click)(o)) break;
   }
+  if (screen_mode_ == 3) RedressCreationPreview();
   bool ended = false;
   for (int32_t i = 0; i < count && !ended; ++i) {
     jObject* o = scene->MapObject(kButtonObjectKind, i);

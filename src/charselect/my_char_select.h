@@ -189,6 +189,9 @@ class MyCharSelect : public CMyChapter, public Thread {
   // Rebuilds the previews of page 1..4 from the list; any other page builds none.
   void ShowCharacterPage(int32_t page);
   bool DressPreviewCharacter(jObject_Player* player, int32_t itemId);
+  // Before the second pass of a button-up in creation: the creation preview takes the body of
+  // the chosen gender and is dressed with the chosen looks again.
+  void RedressCreationPreview();
   void StartGame();
   bool DeleteButtonClick(jObject* object);
   void ShowCharListPanel(bool show);

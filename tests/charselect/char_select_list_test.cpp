@@ -4,12 +4,14 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "charselect/character_list_adapter.h"
 #include "charselect/my_char_select.h"
 #include "core/launch_forms.h"
+#include "gamedata/startup_data.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/system_message_ids.h"
 #include "net/char_sel_server.h"
@@ -19,8 +21,10 @@
 #include "objects/player_object.h"
 #include "platform/wide_text.h"
 #include "platform/window_messages.h"
+#include "resources/motion_set.h"
 #include "resources/resource_services.h"
 #include "resources/resource_test_files.h"
+#include "resources/sprite.h"
 #include "select_test_fixture.h"
 #include "support/buff_info_box_port_fake.h"
 #include "support/scoped_resource_path_table.h"
@@ -564,6 +568,51 @@ TEST_F(CreationTest, FemaleTakesTheFemaleColumnAndFirstHairAndEyes) {
   jObject_Player* preview = scene.Player(chapter->creation_preview());
   EXPECT_EQ(preview->Layer(jObject_Player::kHairLayer).value, 9050322u);
   EXPECT_EQ(preview->Layer(jObject_Player::kEyeLayer).value, 9150942u);
+}
+
+// A click on the setup panel redresses the figure: the chosen gender's body, not the grey
+// figure of the empty slot it was made from, with the chosen looks on it.
+TEST_F(CreationTest, AClickGivesTheFigureTheChosenGendersBody) {
+  auto chapter = SetupChapter();
+  // The start-up's two bodies, put back whatever the test's end.
+  struct Bodies {
+    std::unique_ptr<jSprite> boy = std::make_unique<jSprite>();
+    std::unique_ptr<jSprite> girl = std::make_unique<jSprite>();
+    std::unique_ptr<jMotionSet> boy_motions = std::make_unique<jMotionSet>();
+    std::unique_ptr<jMotionSet> girl_motions = std::make_unique<jMotionSet>();
+    void Swap() {
+      std::swap(BoySprite, boy);
+      std::swap(GirlSprite, girl);
+      std::swap(BoyMotionSet, boy_motions);
+      std::swap(GirlMotionSet, girl_motions);
+    }
+    Bodies() { Swap(); }
+    ~Bodies() { Swap(); }
+  } bodies;
+  jObject_Player* preview = scene.Player(chapter->creation_preview());
+  ASSERT_NE(preview, nullptr);
+  jSprite* const empty_slot_body = preview->sprite;
+  scene.Add(select_ids::kFemale, {880, 220, 910, 240});
+  scene.Add(select_ids::kMale, {820, 220, 850, 240});
+  struct Step {
+    int32_t x, y;
+    jSprite* body;
+    jMotionSet* motions;
+    uint32_t hair;
+  };
+  const Step steps[] = {{895, 230, GirlSprite.get(), GirlMotionSet.get(), 9050322u},
+                        {835, 230, BoySprite.get(), BoyMotionSet.get(), 9050321u},
+                        // A click beside every button keeps the chosen body.
+                        {100, 100, BoySprite.get(), BoyMotionSet.get(), 9050321u}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.x);
+    Click(*chapter, s.x, s.y);
+    EXPECT_NE(preview->sprite, empty_slot_body);
+    EXPECT_EQ(preview->sprite, s.body);
+    EXPECT_EQ(preview->motionSet, s.motions);
+    EXPECT_EQ(preview->Layer(jObject_Player::kHairLayer).value, s.hair);
+    EXPECT_EQ(preview->Layer(jObject_Player::kDressLayer).value, chapter->costume_id());
+  }
 }
 
 TEST_F(CreationTest, RowsScrollWithinTheirOffsets) {

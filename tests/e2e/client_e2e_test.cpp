@@ -32,6 +32,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "net/char_select_messages.h"
@@ -703,6 +704,7 @@ class ClientE2eTest : public test::ScratchDirTest {
     std::string group_panel_missing = "not looked at";
     std::string job_panel_missing = "not looked at";
     std::string setup_panel_missing = "not looked at";
+    std::string figure_undressed = "not looked at";
     std::string emblem_missing = "not looked at";
     bool creation_begun = false;
     bool name_checked = false;
@@ -765,6 +767,34 @@ class ClientE2eTest : public test::ScratchDirTest {
           WaitForArt(client, window, "setup-panel.xwd", setup_panel, 20000, picture);
     }
     if (setup_panel_missing.empty()) {
+      // The figure wears the job's looks over its body, and GIRL dresses it anew; BOY puts the
+      // first look back for the rest of the road. An undressed figure is the grey of the empty
+      // slot it is made from: no colour in its box.
+      auto colours = [&](const char* file) {
+        std::map<std::tuple<int, int, int>, int> seen;
+        std::string e;
+        if (!client.RunX({"xwd", "-id", window, "-silent", "-out", file}, nullptr, 5000) ||
+            !ParseXwd(ReadBytes(file), picture, e))
+          return seen;
+        for (int32_t y = 455; y < 550; ++y) {
+          for (int32_t x = 700; x < 760; ++x) {
+            const Canvas::Colour p = picture.At(x, y);
+            if (std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60) ++seen[{p.r, p.g, p.b}];
+          }
+        }
+        return seen;
+      };
+      std::map<std::tuple<int, int, int>, int> boy, girl;
+      client.WaitUntil([&] { return (boy = colours("setup-figure-boy.xwd")).size() >= 2; }, 5000);
+      Click(client, window, 885, 230);
+      client.WaitUntil(
+          [&] { return (girl = colours("setup-figure-girl.xwd")).size() >= 2 && girl != boy; },
+          5000);
+      Click(client, window, 825, 230);
+      out.figure_undressed = boy.size() < 2    ? "setup-figure-boy.xwd: the figure wears no colour"
+                             : girl.size() < 2 ? "setup-figure-girl.xwd: the figure wears no colour"
+                             : girl == boy ? "setup-figure-girl.xwd: GIRL left the figure as it was"
+                                           : "";
       // The name box has the keyboard: the typed name goes to the name check.
       client.RunX({"xdotool", "type", "--window", window, "--delay", "80", "Walker"}, nullptr,
                   10000);
@@ -977,6 +1007,7 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldChoosesAChannelCreatesAndDele
   EXPECT_EQ(job_panel_missing, "") << "the first group did not open the jobs (job-panel.xwd)";
   EXPECT_TRUE(creation_begun) << "SELECT did not begin the creation";
   EXPECT_EQ(setup_panel_missing, "") << "the setup panel was not drawn (setup-panel.xwd)";
+  EXPECT_EQ(creation.figure_undressed, "") << "the setup panel's figure is not dressed";
   EXPECT_TRUE(name_checked) << "CHECK NAME sent no name check";
   EXPECT_TRUE(check_notice_closed) << "the name check's notice did not show or close";
   EXPECT_TRUE(created) << "CREATE sent no creation";

@@ -333,6 +333,29 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
   EXPECT_EQ(std::u16string(strings.GetString(1010002)).find(u"alliance"), std::u16string::npos);
 }
 
+// Print Screen saves the picture in the folder the world's texts name, under the character's
+// name and the time, and says so: every text it formats takes the arguments the save passes,
+// in their order, and none is missing (a missing folder text made a folder called "NonData").
+TEST_F(WorldDataTest, TheScreenshotsFolderFileNameAndNoticeAreTheWorldsTexts) {
+  Generate(LaunchForm::kArea);
+  StringTbl strings;
+  ASSERT_TRUE(strings.Load());
+  for (int32_t id : {1010156, 1014002, 1014009, 1014018, 1014005, 1014016})
+    EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
+  const std::u16string folder = FormatW(strings.GetString(1014002), u"/home/moor/Documents");
+  EXPECT_EQ(BackslashedPath(folder), std::filesystem::path("/home/moor/Documents/Vaelmoor"));
+  const std::u16string file =
+      FormatW(strings.GetString(1014018), folder.c_str(), u"Walker", 2027, 1, 2, 23, 5, 9, u"jpg");
+  EXPECT_EQ(BackslashedPath(file),
+            std::filesystem::path("/home/moor/Documents/Vaelmoor/Walker_20270102_230509.jpg"));
+  // Without a documents folder the picture stays beside the client, in a folder of its own.
+  const std::u16string fallback = strings.GetString(1014009);
+  EXPECT_TRUE(BackslashedPath(fallback).is_relative());
+  EXPECT_EQ(BackslashedPath(fallback).filename(), BackslashedPath(fallback));
+  EXPECT_EQ(FormatW(strings.GetString(1014016), u"", u"Screenshots/Walker.jpg"),
+            u"The screenshot was saved as Screenshots/Walker.jpg.");
+}
+
 // The HUD's menu bar buttons carry their whole word: a label that does not fit its picture
 // would be left out of the art.
 TEST(WorldArtTest, TheMenuBarsButtonsShowTheirWholeWords) {
@@ -2545,6 +2568,57 @@ TEST_F(WorldDataTest, TheFloatingNumbersAreDigitsForEveryKind) {
   ASSERT_NE(picture(31), nullptr);
   EXPECT_EQ(picture(7)->width, 14);
   EXPECT_EQ(picture(31)->width, 4 * 12 + 2) << "the miss mark spells MISS";
+  ReleaseEffectResources();
+}
+
+// Every look the character creation dresses its figure with (the job table's costumes and
+// weapons, both genders' hair and eye rows) has its part in the world's avatar packs, read by
+// item id as the creation reads it, with the body's motions: without it the choice shows nothing.
+TEST_F(WorldDataTest, EveryLookTheCreationOffersHasItsAvatarPart) {
+  Generate(LaunchForm::kArea);
+  ReleaseEffectResources();
+  CreateEffectResources();
+  const std::pair<int32_t, const char16_t*> packs[] = {
+      {48, u"Avatar_weapon"}, {49, u"Avatar_dress"}, {55, u"Avatar_hair"}, {59, u"Avatar_eye"}};
+  for (const auto& [slot, pack] : packs) {
+    const std::u16string stem = std::u16string(u"./data/Avatar/") + pack;
+    ASSERT_TRUE(LoadSpriteIntoEx(slot, (stem + u".csp").c_str(), (stem + u".cmo").c_str(), false));
+  }
+  // Each kind with the step of the figure's drawing that draws it: the dress over the body, the
+  // hair over the dress, the eyes on the face, the weapon in front. A part drawn in no step of
+  // the figure's drawing is never seen.
+  struct Kind {
+    std::vector<uint32_t> ids;
+    int16_t pass;
+  };
+  const Kind kinds[] = {
+      {{8130011,  8130012,  8110011,  8110012,  8120011,  8120012,  8140011,  8140012,
+        8160011,  8160012,  8150011,  8150012,  18120601, 18120602, 18130601, 18130602,
+        18160601, 18160602, 18110601, 18110602, 18140601, 18140602},
+       6},
+      {{9050321, 9050322, 9050323, 9050324, 9050325, 9050326, 9050327, 9050328}, 10},
+      {{9150941, 9150942, 9150943, 9150944, 9150945, 9150946, 9150947, 9150948, 9150949, 9150950},
+       2},
+      {{8050012,  8060012,  8010012,  8020012,  8030012,  8040012,  8070012,
+        8080012,  7930012,  7940012,  7910012,  18030601, 18080601, 18050601,
+        18060601, 18010601, 17940601, 18040601, 18020601, 17950601, 18070601},
+       14}};
+  for (const Kind& kind : kinds) {
+    for (uint32_t id : kind.ids) {
+      SCOPED_TRACE(id);
+      const jSprite* sprite = LoadAvatarPart(static_cast<int32_t>(id));
+      jMotionSet* motions = GetAvatarPart(static_cast<int32_t>(id));
+      ASSERT_NE(sprite, nullptr);
+      ASSERT_NE(motions, nullptr);
+      EXPECT_GE(sprite->frameCount, 4);
+      EXPECT_GE(motions->motionCount, 32) << "the part follows the body's motions";
+      for (int32_t motion : {0, 1, 11}) {
+        const MotionFrame* frame = GetFrameRecord(MotionTable::GetMotion(motions, motion), 0);
+        ASSERT_NE(frame, nullptr) << motion;
+        EXPECT_EQ(frame->pass0, kind.pass) << motion;
+      }
+    }
+  }
   ReleaseEffectResources();
 }
 

@@ -131,7 +131,7 @@ std::vector<uint8_t> MotionSetBytes(const std::string& name,
       // reserved, delay, x0, y0, frame0, pass0, frame1, x1, y1, pass1, frame2, x2, y2, pass2,
       // event
       const int16_t fields[15] = {
-          0, motion.delay, 0, motion.offset_y, frame, 0, -1, 0, 0, 1, -1, 0, 0, 2, event};
+          0, motion.delay, 0, motion.offset_y, frame, motion.pass, -1, 0, 0, 1, -1, 0, 0, 2, event};
       for (int16_t f : fields) b.I16(f);
     }
   }

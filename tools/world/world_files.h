@@ -40,6 +40,9 @@ struct WorldMotion {
   int16_t delay;
   int16_t offset_y = 0;              // of every frame's sprite from the object's position
   std::vector<int16_t> events = {};  // the effect id frame i carries (0 none; missing ones 0)
+  // The draw pass of each frame's picture: a look worn over a figure names the step of the
+  // figure's drawing that draws it (its dress, hair, eyes or weapon step).
+  int16_t pass = 0;
 };
 std::vector<uint8_t> MotionSetBytes(const std::string& name,
                                     const std::vector<WorldMotion>& motions);

@@ -794,6 +794,13 @@ const std::vector<WorldText>& WorldTexts() {
       {160600, "Soul Warrior"},
       {193003, "Vaelmoor"},
       {1010156, "Please wait a moment before taking another screenshot."},
+      // The screenshot's folder below the documents folder (or, without one, beside the
+      // client), its file name, and the notice that follows a saved picture.
+      {1014002, "%s\\Vaelmoor"},
+      {1014009, "Screenshots"},
+      {1014018, "%s\\%s_%04d%02d%02d_%02d%02d%02d.%s"},
+      {1014005, "The screenshot was saved in Documents/Vaelmoor."},
+      {1014016, "%sThe screenshot was saved as %s."},
       {1030072, "Connecting to the character server"},
       {1020082, "Soul Warrior"},
       {1020083, "Soul Gauge"},

@@ -188,7 +188,7 @@ std::vector<Canvas> CharacterFigure(Colour body) {
 }
 
 std::vector<uint8_t> CharacterMotionBytes(const std::string& name, bool strike_events,
-                                          bool launch_event) {
+                                          bool launch_event, int16_t pass) {
   // The figure is 80 pixels high and drawn centred on the position: lifted by half of it.
   constexpr int16_t kFeet = -40;
   std::vector<WorldMotion> motions;
@@ -204,6 +204,7 @@ std::vector<uint8_t> CharacterMotionBytes(const std::string& name, bool strike_e
       const size_t count = i == kLaunchMotion ? kSpellFrames : m.frames.size();
       m.frames.assign(count, marked.frame);
     }
+    m.pass = pass;
     motions.push_back(std::move(m));
   }
   if (strike_events) {
@@ -220,6 +221,78 @@ std::vector<uint8_t> CharacterMotionBytes(const std::string& name, bool strike_e
   }
   return MotionSetBytes(name, motions);
 }
+
+namespace {
+
+// The looks the character creation offers (the job table's costumes and weapons, the hair and
+// eye rows of both genders), each a part drawn over the body figure's frames in a colour of its
+// own, so that each choice shows on the creation's figure.
+struct CreationLook {
+  enum Kind { kCostume, kHair, kEyes, kWeapon } kind;
+  std::vector<uint32_t> ids;
+};
+
+const std::vector<CreationLook>& CreationLooks() {
+  static const std::vector<CreationLook> looks = {
+      {CreationLook::kCostume,
+       {8130011,  8130012,  8110011,  8110012,  8120011,  8120012,  8140011,  8140012,
+        8160011,  8160012,  8150011,  8150012,  18120601, 18120602, 18130601, 18130602,
+        18160601, 18160602, 18110601, 18110602, 18140601, 18140602}},
+      {CreationLook::kHair,
+       {9050321, 9050323, 9050325, 9050327, 9050322, 9050324, 9050326, 9050328}},
+      {CreationLook::kEyes,
+       {9150941, 9150943, 9150945, 9150947, 9150949, 9150942, 9150944, 9150950, 9150948, 9150946}},
+      {CreationLook::kWeapon,
+       {8050012,  8060012,  8010012,  8020012,  8030012,  8040012,  8070012,
+        8080012,  7930012,  7940012,  7910012,  18030601, 18080601, 18050601,
+        18060601, 18010601, 17940601, 18040601, 18020601, 17950601, 18070601}}};
+  return looks;
+}
+
+// The step of a figure's drawing that draws a look: the dress over the body, the hair over
+// the dress, the eyes on the face and the weapon in front.
+int16_t CreationLookPass(CreationLook::Kind kind) {
+  switch (kind) {
+    case CreationLook::kCostume:
+      return 6;
+    case CreationLook::kHair:
+      return 10;
+    case CreationLook::kEyes:
+      return 2;
+    case CreationLook::kWeapon:
+    default:
+      return 14;
+  }
+}
+
+std::vector<Canvas> CreationLookFrames(CreationLook::Kind kind, size_t index) {
+  static const Colour kShades[] = {{200, 60, 50, 255},  {60, 110, 210, 255}, {230, 190, 60, 255},
+                                   {70, 170, 90, 255},  {150, 80, 190, 255}, {230, 130, 40, 255},
+                                   {40, 170, 180, 255}, {120, 80, 40, 255},  {220, 220, 230, 255},
+                                   {30, 30, 40, 255},   {200, 90, 150, 255}};
+  const Colour shade = kShades[index % std::size(kShades)];
+  if (kind == CreationLook::kWeapon) return WeaponFigure();
+  std::vector<Canvas> frames;
+  for (int i = 0; i < 4 + static_cast<int>(std::size(kMarkedMotions)); ++i) {
+    const int f = i % 4;
+    Canvas c(48, 80, kClear);
+    if (kind == CreationLook::kCostume) {
+      c.FillRect(16, 26, 16, 26, shade);
+      c.FillRect(8 + f, 28, 6, 12, shade);
+      c.FillRect(34 - f, 28, 6, 12, shade);
+    } else if (kind == CreationLook::kHair) {
+      c.FillCircle(24, 9, 9, shade);
+      c.FillRect(14, 8, 20, 5, shade);
+    } else {
+      c.FillRect(19, 13, 3, 3, shade);
+      c.FillRect(27, 13, 3, 3, shade);
+    }
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
+}  // namespace
 
 std::vector<WorldFile> AvatarPackFiles() {
   struct Part {
@@ -245,10 +318,30 @@ std::vector<WorldFile> AvatarPackFiles() {
       {"Avatar_weaponAcc", {7410001}},
       {"Avatar_mantle", {8410001}},
       {"Avatar_hairaccessory", {7300001}}};
+  const std::pair<const char*, CreationLook::Kind> creation_parts[] = {
+      {"Avatar_dress", CreationLook::kCostume},
+      {"Avatar_hair", CreationLook::kHair},
+      {"Avatar_eye", CreationLook::kEyes},
+      {"Avatar_weapon", CreationLook::kWeapon}};
   std::vector<WorldFile> files;
   for (const Part& part : parts) {
     const fs::path stem = fs::path("data/Avatar") / part.name;
     std::vector<PackRecord> sprites, motions;
+    for (const auto& [pack, kind] : creation_parts) {
+      if (std::string_view(part.name) != pack) continue;
+      for (const CreationLook& look : CreationLooks()) {
+        if (look.kind != kind) continue;
+        for (size_t i = 0; i < look.ids.size(); ++i) {
+          const std::string name = std::string(part.name) + "_" + std::to_string(look.ids[i]);
+          sprites.push_back(
+              {0, 0, {look.ids[i]}, SpriteFileBytes(name, CreationLookFrames(kind, i))});
+          motions.push_back({0,
+                             0,
+                             {look.ids[i]},
+                             CharacterMotionBytes(name, false, false, CreationLookPass(kind))});
+        }
+      }
+    }
     for (uint32_t id : part.ids) {
       const std::string name = std::string(part.name) + "_" + std::to_string(id);
       // A body look's pair becomes a character's sprite set and motion table. The empty slot's

@@ -57,9 +57,10 @@ inline constexpr int32_t kSpellFrames = 3;
 // motions show their marked frame. With
 // `strike_events` (the weapon's set, which follows the body frame for frame) the middle frame
 // of each of 11, 12 and 13 carries its basic attack effect. With `launch_event` (the body's
-// set) the spell motion carries the launch event.
+// set) the spell motion carries the launch event. `pass` is the draw pass of every frame (a
+// worn look's step in the figure's drawing).
 std::vector<uint8_t> CharacterMotionBytes(const std::string& name, bool strike_events = false,
-                                          bool launch_event = false);
+                                          bool launch_event = false, int16_t pass = 0);
 // The attack motions whose middle frame carries an effect in the weapon's set, and the effect
 // each one carries (in the attack effect pack, with a box that reaches a step ahead).
 inline constexpr int32_t kStrikeMotions[3] = {11, 12, 13};
