@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "gui/item_drag_state.h"
 #include "platform/wide_text.h"
 #include "stage/my_stage.h"
@@ -12,7 +14,9 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/item_processing_ids.h"
 #include "gui/parcel_search_ids.h"
+#include "gui/parcel_service_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "state/my_info_state.h"
@@ -71,6 +75,53 @@ TEST_F(StoreMoneyCaseTest, ASecondSortWithinTheCooldownSendsNothing) {
   sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u) << "the inventory's first bag";
+}
+
+// The sort is refused, in this order, while a window that works on the bag is shown, while the
+// bag is blocked, on the sealed stages, while the mixture window is shown and while an item is on
+// the pointer; a refusal leaves the wait unstarted.
+TEST_F(StoreMoneyCaseTest, TheSortIsRefusedWhileTheBagIsBusy) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  test::StringTableFixture texts({1016008, 1020007, 1074394, 1074395, 1074233});
+  CGUIDialog parcel, mixture;
+  parcel.id = kParcelServiceDialogId;
+  mixture.id = kTorvaMixtureDialogId;
+  GUIManager.dialogList.Add(&parcel);
+  GUIManager.dialogList.Add(&mixture);
+  CGUIButton* sort = GetInventoryDialogs().InventoryDialog.GetButton(kInventoryLineUpButton);
+  struct Case {
+    const char* what;
+    std::function<void(bool)> set;
+    const char16_t* notice;
+  };
+  const Case cases[] = {
+      {"the parcel window", [&](bool on) { parcel.visible = on ? 1 : 0; }, u"T1016008"},
+      {"the bag's block", [&](bool on) { g_pMyInfoState->Pockets().moveBlock = on ? 1 : 0; },
+       u"T1020007"},
+      {"the mixture window", [&](bool on) { mixture.visible = on ? 1 : 0; }, u"T1074395"},
+      {"an item on the pointer", [&](bool on) { HeldItemRef.itemId = on ? 8800001 : 0; },
+       u"T1074233"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.set(true);
+    Click(sort);
+    EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(c.notice), 255, 255, 255, 1000));
+    EXPECT_TRUE(Sent().empty());
+    c.set(false);
+  }
+  // The first refusal in the order wins.
+  parcel.visible = 1;
+  HeldItemRef.itemId = 8800001;
+  Click(sort);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1016008");
+  parcel.visible = 0;
+  HeldItemRef.itemId = 0;
+  for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)
+    if (GUIManager.dialogList.GetAt(i) == &parcel || GUIManager.dialogList.GetAt(i) == &mixture)
+      GUIManager.dialogList.Remove(i);
+  Click(sort);
+  EXPECT_EQ(Sent().size(), 1u) << "no refusal started the wait";
 }
 
 TEST_F(StoreMoneyCaseTest, TheExpansionQuestionGoesThroughTheFormatter) {
