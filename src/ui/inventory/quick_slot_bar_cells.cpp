@@ -18,6 +18,8 @@
 #include "resources/sprite.h"
 #include "stage/item_use_sends.h"
 #include "stage/key_config_port.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -241,6 +243,9 @@ void QuickSlotBarLeftClick(CGUISlot& slot) {
   const int32_t theme = CurrentTheme(), stage = CurrentStage();
   if (GetSceneEventStatePort().IsWhisperOfMonsterMap() ||
       GetEventMapPort().IsWhisperOfMonsterBattleMap(theme, stage))
+    return;
+  // Nothing moves while the own character changes form.
+  if (Player() != nullptr && g_pMyStage != nullptr && g_pMyStage->Actions().PlayerStateCode > 0)
     return;
   const int32_t held = HeldItemRef.itemId;
   if (id == kPetBarQuickSlot &&

@@ -21,8 +21,12 @@
 #include "gui/tutorial_window_ids.h"
 #include "net/field_msg_header.h"
 #include "platform/clock.h"
+#include "resources/motion_set.h"
 #include "resources/resource_services.h"
+#include "resources/sprite.h"
 #include "stage/key_config_port.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "state/own_skills.h"
 #include "state/skill_data.h"
@@ -43,6 +47,7 @@
 #include "ui/inventory/slot_cases.h"
 #include "ui/inventory/slot_control_adapter.h"
 #include "ui/quick_slot_banks.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -181,6 +186,38 @@ TEST_F(QuickSlotTest, RefusedDropsSendNothing) {
   HeldItemRef.Clear();
   Click(kQuickSlotFirstCell + 2);
   EXPECT_TRUE(Sent().empty()) << "an empty entry with nothing held";
+}
+
+// While the own character changes form the bar takes no click: nothing is placed or picked up.
+TEST_F(QuickSlotTest, TheBarTakesNoClickWhileTheOwnCharacterChangesForm) {
+  jSprite body;
+  jMotionSet motions;
+  jProject project;
+  ASSERT_NE(project.CreateMyPlayer(&body, &motions, 1, 0, 0.0, 0.0, 1, 1, 1.0f), nullptr);
+  jProject* const project_before = g_pProject;
+  g_pProject = &project;
+  MyStage stage;
+  MyStage* const stage_before = g_pMyStage;
+  g_pMyStage = &stage;
+  Put(3, 0, 8800011, 5);
+  SetEntry(2, 1001, 2, 4);
+  stage.Actions().PlayerStateCode = 3;
+  HeldItemRef.Set(8800011, 3, 0);
+  Click(kQuickSlotFirstCell + 1);
+  HeldItemRef.Clear();
+  Click(kQuickSlotFirstCell + 2);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(+Entry(1).itemId, -1);
+  EXPECT_LE(HeldSlotContent.id, 0) << "the entry is not picked up";
+  // Back in normal play the same click picks the entry up.
+  stage.Actions().PlayerStateCode = -1;
+  Click(kQuickSlotFirstCell + 2);
+  EXPECT_EQ(HeldSlotContent.id, 1001);
+  HeldSlotContent = {};
+  HeldSlotPos = {};
+  Sent();
+  g_pMyStage = stage_before;
+  g_pProject = project_before;
 }
 
 TEST_F(QuickSlotTest, AnEntryThatCannotBeHeldIsClearedByAClick) {
