@@ -18,6 +18,8 @@
 #include "net/wire_bytes.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
+#include "state/party_state.h"
+#include "state/state_state.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/static/static_content_state.h"
@@ -48,6 +50,7 @@ class PartyTableWindowsTest : public StageLinkTest {
  protected:
   void SetUp() override {
     StageLinkTest::SetUp();
+    ResetStateState();
     ResetFeaturesState();
     ResetUiState();
     MyCharacterId = kPanelOwnId;
@@ -72,7 +75,7 @@ class PartyTableWindowsTest : public StageLinkTest {
     StageLinkTest::TearDown();
   }
   static PartyDialogs& Party() { return GetPartyDialogs(); }
-  static auto& Records() { return GetStaticContentState().PartyMemberList; }
+  static auto& Records() { return GetPartyState().PartyMemberList; }
   // The member list the sample world sends: the rival leads, the own character second.
   void SendList(int32_t first = kPanelRivalId, const char* first_name = "Rival",
                 uint32_t hp = 150) {
@@ -130,13 +133,13 @@ TEST_F(PartyTableWindowsTest, ThePartysEndEmptiesTheRecordsAndALeaveClosesTheMen
   for (bool left : {false, true}) {
     SCOPED_TRACE(left);
     SendList();
-    ASSERT_EQ(GetStageState().PartyActive, 1);
+    ASSERT_EQ(GetPartyState().PartyActive(), 1);
     Party().PartyMenuDialog.SetVisible(1);
     for (uint32_t id = kPartyMenuPicture; id <= kPartyLeaveButton; ++id)
       Party().PartyMenuDialog.GetControlById(id)->visible = 1;
     GetPartyShopPort().OnPartyEnded(left);
-    EXPECT_EQ(GetStageState().PartyActive, 0);
-    for (const PartyTableMember& m : GetFeaturesState().Party.members) EXPECT_EQ(m.id, -1);
+    EXPECT_EQ(GetPartyState().PartyActive(), 0);
+    for (const PartyTableMember& m : GetPartyState().PartyMemberTable) EXPECT_EQ(m.id, -1);
     for (const PartyMemberRecord& r : Records()) {
       EXPECT_EQ(r.characterId, -1);
       EXPECT_EQ(PanelRecordName(r), u"");
