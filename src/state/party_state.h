@@ -68,8 +68,8 @@ struct PartyState {
   // The player who invited us or whom we invited (-1 none): the invitation and its answer write
   // it, the member list and the acceptance take it in.
   int32_t PendingPartyPeer = -1;
-  // The 500-byte party list area: the last member list (157) whole, with the option words 418
-  // and 924 write into it.
+  // The 500-byte party list area: the last member list (157) whole, and the option words that
+  // 418 and 924 write into it.
   FieldMsg157 PartyListArea;
   // The six members as the party messages write them (the member list, the gauges, the
   // acceptance, the party's end).
