@@ -30,8 +30,6 @@ struct FeaturesState {
   int32_t GuildWarState = 0;
   // The faction zone event's state.
   FactionZoneEvent FactionZone;
-  // The party's last member list and its table.
-  PartyState Party;
   // The stage's battle value of the match maps (message 718).
   uint8_t BattleValue = 0;
   // The special item the limited-edition window chose for the buy dialog; 0 none.

@@ -17,6 +17,7 @@
 #include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/party_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -25,8 +26,8 @@ constexpr int32_t kFirstShortcutAction = 51;
 constexpr int32_t kShortcutCount = 5;
 
 // The n-th row that is not the own character's; null past the list's end.
-const PartyRow* OtherMember(const StageState& state, int32_t n) {
-  for (const PartyRow& row : state.PartyRows) {
+const PartyRow* OtherMember(int32_t n) {
+  for (const PartyRow& row : GetPartyState().PartyRows) {
     if (row.CharacterId == MyCharacterId) continue;
     if (n-- == 0) return &row;
   }
@@ -52,8 +53,7 @@ bool ProcessPartyShortcutKeys(MyStage& stage, bool& endPass) {
   int32_t n = 0;
   while (n < kShortcutCount && !in.IsActionTriggered(kFirstShortcutAction + n)) ++n;
   if (n == kShortcutCount) return false;
-  StageState& state = GetStageState();
-  const PartyRow* row = OtherMember(state, n);
+  const PartyRow* row = OtherMember(n);
   if (row == nullptr || g_pMyInfoState == nullptr) return true;
   const ItemData* item = g_pMyInfoState->ItemAt(row->ItemPocket, row->ShortcutSlot);
   if (item == nullptr || item->itemId < 8800001 || item->itemId > 8840101) return true;
@@ -64,7 +64,7 @@ bool ProcessPartyShortcutKeys(MyStage& stage, bool& endPass) {
     return true;
   }
   StartItemCooldown(item->itemId);
-  if (state.PartyActive > 0 && row->UseCount > 0) SendPartyItemUse(*row);
+  if (GetPartyState().PartyActive() > 0 && row->UseCount > 0) SendPartyItemUse(*row);
   return true;
 }
 

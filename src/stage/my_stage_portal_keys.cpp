@@ -38,6 +38,7 @@
 #include "state/own_character.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
+#include "state/party_state.h"
 #include "tables/string_tbl.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -243,7 +244,7 @@ bool ProcessPortalKeys(MyStage& my_stage, jObject_MyPlayer& player) {
       ChapterPhase = 6;
       return true;
     }
-    if (state.GuildWarPhase >= 2 && state.PartyActive != 0) {
+    if (state.GuildWarPhase >= 2 && GetPartyState().PartyActive() != 0) {
       Notice(1060027, 255, 0, 0, 1600);
       return false;
     }

@@ -56,6 +56,7 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/party_state.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
@@ -442,7 +443,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
   if (c == 8874017 && theme == 10 && InBand(st, 60, 68)) return end(1010141, 0, 255, 0, 1000);
   // 19.
   if (IsOneOf(c, {8874015, 8874012, 8871705, 8871706})) {
-    if (state.PartyActive != 0)
+    if (GetPartyState().PartyActive() != 0)
       SendItemUseRequest(t, s);
     else
       Box(kPlainNoticeKind, 1050033);
@@ -471,10 +472,9 @@ void Refill(const MyStage& stage, int32_t row, int32_t cell, int32_t t, int32_t 
   const Section6Fields r = ReadSection6(item);
   if (!r.found || StackCount(record) > 0 || IsOneOf(r.kind, {21, 22, 29})) return;
   if ((item > 8820000 && item < 8829999) || (item > 8810000 && item < 8819999)) return;
-  StageState& state = GetStageState();
   // The party list holds five rows.
-  if (state.PartyActive != 0)
-    for (PartyRow& p : state.PartyRows)
+  if (GetPartyState().PartyActive() != 0)
+    for (PartyRow& p : GetPartyState().PartyRows)
       if (p.ShortcutSlot == s) p.ShortcutSlot = -1;
   int32_t found = -1;
   for (int32_t j = 0; j < kPocketSlotCount && found < 0; ++j) {

@@ -23,15 +23,6 @@ struct SavedWarpPoint {
 };
 inline constexpr size_t kMostSavedWarpPoints = 3;
 
-// One member row of the party list: the member's character id, the item its shortcut uses
-// (pocket and slot; -1 none) and how often the member may use it.
-struct PartyRow {
-  int32_t CharacterId = -1;
-  int32_t ItemPocket = -1;
-  int32_t ShortcutSlot = -1;
-  int32_t UseCount = 0;
-};
-
 // An item use that waits for its window's answer: the item, its pocket and slot.
 struct PendingItemUse {
   int32_t ItemId = 0;
@@ -191,11 +182,10 @@ struct StageState {
   // update counts it down) and the shout refusal while the monster king's notice runs.
   uint32_t ItemUseCooldown = 0;
   int32_t MobKingNoticeFrames = 0;
-  // The other players' pending requests, each a peer index (-1 none): who asked us to trade,
-  // who invited us to a party or whom we invited, and who asked us to duel or whom we asked.
+  // The other players' pending requests, each a peer index (-1 none): who asked us to trade and
+  // who asked us to duel or whom we asked (the party's is the party state's PendingPartyPeer).
   // The question boxes' buttons answer them.
   int32_t PendingTradePeer = -1;
-  int32_t PendingPartyPeer = -1;
   int32_t PendingDuelPeer = -1;
   // 1 between a duel's start and its end (messages 166 and 167).
   uint8_t DuelRunning = 0;
@@ -203,10 +193,6 @@ struct StageState {
   // set's); the player-appear handlers reuse them.
   int32_t FormSpriteIndex = 0;
   int32_t FormMotionIndex = 0;
-  // The player is in a party (the party-list messages set it, the party's end clears it); its
-  // five member rows. The war entries read it as their busy flag.
-  uint8_t PartyActive = 0;
-  std::array<PartyRow, 5> PartyRows{};
   // What the boxes and windows the quick bar opens answer for: the expired item's place, the
   // pending use (item, pocket, slot), the shout item, the slot of box 70567, the pending item of
   // boxes 70573 and 70658 and the pending item reference of box 70656.

@@ -30,6 +30,7 @@
 #include "state/own_tail_values.h"
 #include "state/own_trade.h"
 #include "state/own_war.h"
+#include "state/party_state.h"
 #include "state/pocket_extension_port.h"
 #include "tables/string_tbl.h"
 #include "world/particle_manager.h"
@@ -352,7 +353,8 @@ void MyInfoState::OnStageEnter() {
   Trade().shopMode = 0;
   Trade().tradeIndex = -1;
   Party().partyValues.fill(-1);
-  Party().inParty = 0;
+  // The own state's flag alone; the member list sets both again.
+  GetPartyState().inParty = 0;
   Pockets().afterAmmo = 1;
   Pets().petRideByte = 0;
   TailValues().lastValue = 0;

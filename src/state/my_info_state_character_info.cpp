@@ -27,12 +27,12 @@
 #include "state/own_character.h"
 #include "state/own_combat.h"
 #include "state/own_display.h"
-#include "state/own_party.h"
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
 #include "state/own_quest_script_port.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
+#include "state/party_state.h"
 #include "state/player_form_port.h"
 #include "state/state_message_bytes.h"
 #include "state/state_sends.h"
@@ -179,7 +179,7 @@ void MyInfoState::OnGauges(const uint8_t* m, size_t size) {
     }
   }
 
-  if (Party().inParty != 0) {
+  if (GetPartyState().inParty != 0) {
     uint8_t party[32] = {};
     WriteFieldMsgHeader(party, 161, sizeof party, SendSerial.load());
     PutLe32(party + 12, static_cast<uint32_t>(MyCharacterId));

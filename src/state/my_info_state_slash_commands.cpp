@@ -35,7 +35,7 @@
 #include "resources/text_renderer.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
-#include "state/own_party.h"
+#include "state/party_state.h"
 #include "state/slash_stage_port.h"
 #include "state/state_sends.h"
 #include "state/war_windows_port.h"
@@ -155,7 +155,7 @@ void LeaveParty() {
   WriteFieldMsgHeader(m, 159, sizeof(m), SendSerial.load());
   SendStateMessage(m, sizeof(m));
   for (ChatEntry& entry : MemberList.members) entry.Init();
-  if (g_pMyInfoState != nullptr) g_pMyInfoState->Party().inParty = 0;
+  GetPartyState().SetInParty(0);
   GetWarWindowsPort().CloseWarPartyWindows();
 }
 

@@ -14,8 +14,8 @@
 #include "platform/wide_text.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
-#include "state/own_party.h"
 #include "state/own_war.h"
+#include "state/party_state.h"
 #include "state/state_sends.h"
 #include "state/war_windows_port.h"
 #include "tables/string_tbl.h"
@@ -84,7 +84,7 @@ void MyInfoState::SetWarState(int32_t mode, int32_t value, uint32_t otherId) {
     WriteFieldMsgHeader(msg159, 159, sizeof(msg159), SendSerial.load());
     SendStateMessage(msg159, sizeof(msg159));
     for (ChatEntry& entry : MemberList.members) entry.Init();
-    Party().inParty = 0;
+    GetPartyState().SetInParty(0);
     windows.CloseWarPartyWindows();
     notice = FormatW(StringText(1061003), static_cast<const char16_t*>(War().warOtherName));
   } else if (mode == 2) {

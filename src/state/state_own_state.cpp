@@ -8,10 +8,10 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_messenger.h"
-#include "state/own_party.h"
 #include "state/own_pets.h"
 #include "state/own_quests.h"
 #include "state/own_stats.h"
+#include "state/party_state.h"
 #include "state/rar_oda_table.h"
 
 namespace vaelmoor {
@@ -82,7 +82,7 @@ int32_t StateOwnState::MessengerRowCount(int32_t row) {
 
 // The party flag the party table (message 418) sets and the leave clears.
 bool StateOwnState::InGroup() {
-  return g_pMyInfoState != nullptr && g_pMyInfoState->Party().inParty != 0;
+  return g_pMyInfoState != nullptr && GetPartyState().inParty != 0;
 }
 
 // The party table's first member is its leader; 0 without a party table.

@@ -7,6 +7,7 @@
 #include "gui/item_drag_state.h"
 #include "state/emoticon_cheat_table.h"
 #include "state/item_service_state.h"
+#include "state/party_state.h"
 
 namespace vaelmoor {
 
@@ -83,6 +84,8 @@ struct StateState {
   // button sets, which the item-use gate and the character-select exit read.
   int32_t RunUserCount = 0;
   int32_t RunUserStarted = 0;
+  // The party window's state.
+  PartyState Party;
 };
 
 extern StateState g_StateState;

@@ -31,6 +31,7 @@
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_notices.h"
 #include "state/own_stats.h"
+#include "state/party_state.h"
 #include "support/client_log_lines.h"
 #include "support/return_to_select_port_fake.h"
 
@@ -671,7 +672,7 @@ TEST_F(FieldRoleStageKeysTest, ThePickUpLevelsUpAndTheAcceptedInvitationListsThe
   EXPECT_EQ(info_.Stats().hp, info_.Stats().maxHp);
   EXPECT_EQ(stage_object_->Notices().LevelUpGuidePending, 1);
   const int32_t rival = static_cast<int32_t>(FieldRoleServer::OtherCharacterIndex(settings_));
-  ASSERT_TRUE(Frames([&] { return GetStageState().PendingPartyPeer == rival; }, 300))
+  ASSERT_TRUE(Frames([&] { return GetPartyState().PendingPartyPeer == rival; }, 300))
       << "no invitation arrived";
   const auto asked = RecentSystemMessages();
   ASSERT_FALSE(asked.empty());
@@ -681,13 +682,13 @@ TEST_F(FieldRoleStageKeysTest, ThePickUpLevelsUpAndTheAcceptedInvitationListsThe
   WriteFieldMsgHeader(accept.data(), 156, 16, SendSerial.load());
   PutLe32(accept.data() + 12, 1);
   ASSERT_GT(GetFieldServer().SendPacket(accept.data(), 16), 0);
-  const auto& members = GetFeaturesState().Party.members;
+  const auto& members = GetPartyState().PartyMemberTable;
   ASSERT_TRUE(Frames([&] { return members[1].id == rival; }, 300)) << "no member list arrived";
   EXPECT_EQ(members[0].id, MyCharacterId);
   EXPECT_EQ(members[1].name, u"Rival");
   EXPECT_EQ(members[1].level, settings_.rival_level);
   EXPECT_EQ(members[1].firstAddress, "127.0.0.1");
-  EXPECT_EQ(GetStageState().PartyActive, 1);
+  EXPECT_EQ(GetPartyState().PartyActive(), 1);
 }
 
 // Standing in the monster's touch hurts once per hit stun, not on every frame: the stun the hit

@@ -14,6 +14,8 @@
 #include "gui/messenger_window_ids.h"
 #include "gui/party_window_ids.h"
 #include "stage/stage_state.h"
+#include "state/party_state.h"
+#include "state/state_state.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -22,6 +24,7 @@ class GuildWarWindowsTest : public FeaturesTest {
  protected:
   void SetUp() override {
     FeaturesTest::SetUp();
+    ResetStateState();
     ResetGuiState();
     party_.id = kPartyOptionDialogId;
     party_.visible = 1;
@@ -52,9 +55,9 @@ class GuildWarWindowsTest : public FeaturesTest {
 };
 
 TEST_F(GuildWarWindowsTest, TheWarClosesThePartyWindowAndEmptiesThePartySearch) {
-  GetStageState().PartyActive = 1;
+  GetPartyState().PartyActive() = 1;
   windows_.CloseWarPartyWindows();
-  EXPECT_EQ(GetStageState().PartyActive, 0);
+  EXPECT_EQ(GetPartyState().PartyActive(), 0);
   EXPECT_EQ(party_.visible, 0);
   EXPECT_EQ(party_.height, 36);
   for (uint32_t id : {kPartyExpShareButton, kPartyExpMoreButton})

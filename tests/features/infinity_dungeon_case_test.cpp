@@ -19,6 +19,8 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "state/party_state.h"
+#include "state/state_state.h"
 #include "support/string_table_fixture.h"
 #include "ui/static/static_content_state.h"
 
@@ -28,6 +30,7 @@ namespace {
 class InfinityDungeonCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
+    ResetStateState();
     ASSERT_NO_FATAL_FAILURE(ConnectField());
     ResetFeaturesState();
     InstallFeatureWindowCases();
@@ -38,7 +41,7 @@ class InfinityDungeonCaseTest : public test::UiCaseTest {
   }
   void TearDown() override {
     GUIManager.dialogList.RemoveAll();
-    GetStageState().PartyActive = 0;
+    GetPartyState().PartyActive() = 0;
     ResetFeaturesState();
     ClientCodePage = 0;
     test::UiCaseTest::TearDown();
@@ -106,14 +109,14 @@ TEST_F(InfinityDungeonCaseTest, OnlyALeaderOrAPlayerAloneMayEnterAndOnlyWithATic
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1073077"});
   ClearRecentSystemMessages();
   Ticket(0, 1);
-  GetStageState().PartyActive = 1;
-  GetStaticContentState().PartyMemberList[0].characterId = MyCharacterId + 1;
+  GetPartyState().PartyActive() = 1;
+  GetPartyState().PartyMemberList[0].characterId = MyCharacterId + 1;
   Click(rank_.GetButton(71083));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1050031"});
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(rank_.visible, 1);
   ClearRecentSystemMessages();
-  GetStaticContentState().PartyMemberList[0].characterId = MyCharacterId;
+  GetPartyState().PartyMemberList[0].characterId = MyCharacterId;
   Click(rank_.GetButton(71083));
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_TRUE(RecentSystemMessages().empty());

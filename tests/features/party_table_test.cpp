@@ -28,6 +28,8 @@
 #include "stage/stage_frame_dialog_port.h"
 #include "state/my_info_state.h"
 #include "state/own_party.h"
+#include "state/party_state.h"
+#include "state/state_state.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/static/static_content_state.h"
 #include "world/map_view.h"
@@ -56,6 +58,7 @@ class PartyTableTest : public StageLinkTest {
  protected:
   void SetUp() override {
     StageLinkTest::SetUp();
+    ResetStateState();
     ResetFeaturesState();
     GetStaticContentState() = {};
     MyCharacterId = kOwn;
@@ -107,7 +110,7 @@ TEST_F(PartyTableTest, MembersInEntriesZeroTwoAndFiveFillTheFirstThreeRecords) {
   PutMember(m.data(), 5, 42, 12, "Bo");
   FeatureMessage(158, m.data(), FieldMsg158::kBytes);
 
-  const auto& table = GetFeaturesState().Party.members;
+  const auto& table = GetPartyState().PartyMemberTable;
   EXPECT_EQ(table[0].id, kOwn);
   EXPECT_EQ(table[1].id, 41);
   EXPECT_EQ(table[1].name, u"Ada");
@@ -122,8 +125,8 @@ TEST_F(PartyTableTest, MembersInEntriesZeroTwoAndFiveFillTheFirstThreeRecords) {
     EXPECT_EQ(table[i].firstAddress, "0.0.0.0") << i;
   }
   EXPECT_EQ(table[0].firstAddress, "") << "the own record keeps its other fields";
-  EXPECT_EQ(GetStageState().PartyActive, 1);
-  EXPECT_EQ(g_pMyInfoState->Party().inParty, 1) << "message 81 sends the party gauges from now on";
+  EXPECT_EQ(GetPartyState().PartyActive(), 1);
+  EXPECT_EQ(GetPartyState().inParty, 1) << "message 81 sends the party gauges from now on";
   ASSERT_EQ(rows_->GetRowCount(), 3);
   EXPECT_EQ(rows_->GetRow(1)->cells[0], u"25");
   EXPECT_EQ(rows_->GetRow(1)->cells[1], u"Ada");
@@ -137,11 +140,11 @@ TEST_F(PartyTableTest, ThePartysEndClearsBothPartyFlags) {
   PutMember(m.data(), 0, kOwn, 30, "Me");
   PutMember(m.data(), 1, 41, 25, "Ada");
   FeatureMessage(158, m.data(), FieldMsg158::kBytes);
-  ASSERT_EQ(g_pMyInfoState->Party().inParty, 1);
+  ASSERT_EQ(GetPartyState().inParty, 1);
   OnPartyTableEnded(false);
-  EXPECT_EQ(GetStageState().PartyActive, 0);
-  EXPECT_EQ(g_pMyInfoState->Party().inParty, 0);
-  EXPECT_EQ(GetFeaturesState().Party.members[1].id, -1);
+  EXPECT_EQ(GetPartyState().PartyActive(), 0);
+  EXPECT_EQ(GetPartyState().inParty, 0);
+  EXPECT_EQ(GetPartyState().PartyMemberTable[1].id, -1);
 }
 
 // The war entry's busy flag is the party flag: the member list that names the own character
@@ -177,7 +180,7 @@ TEST_F(PartyTableTest, TheChaosWarEntryRefusesAPlayerInAParty) {
 // The party window draws its rows from its six records: the list fills them with the table's
 // ids, names and gauges; a record keeps its assigned item only while it names the same member.
 TEST_F(PartyTableTest, ThePartyWindowsRecordsFollowTheTable) {
-  auto& shown = GetStaticContentState().PartyMemberList;
+  auto& shown = GetPartyState().PartyMemberList;
   shown[1] = {};
   shown[1].characterId = 41;
   shown[1].itemSlot = 3;
@@ -209,17 +212,17 @@ TEST_F(PartyTableTest, ThePartyWindowsRecordsFollowTheTable) {
 TEST_F(PartyTableTest, AListOfTheOwnCharacterAloneGivesOneRowAndNoHeight) {
   FieldMsg157 m = List();
   PutMember(m.data(), 3, kOwn, 30, "Me");
-  GetStageState().PendingPartyPeer = 8;
+  GetPartyState().PendingPartyPeer = 8;
   FeatureMessage(157, m.data(), FieldMsg157::kBytes);
   EXPECT_EQ(rows_->GetRowCount(), 1);
   EXPECT_EQ(FindDialog(kPartyMemberDialogId)->height, 0);
   EXPECT_TRUE(IsDialogVisible(kPartyMemberDialogId));
   EXPECT_TRUE(IsDialogVisible(kPartyOptionDialogId));
-  EXPECT_EQ(GetStageState().PendingPartyPeer, -1) << "the own character leads the list";
+  EXPECT_EQ(GetPartyState().PendingPartyPeer, -1) << "the own character leads the list";
 }
 
 TEST_F(PartyTableTest, AMemberWhoseRecordChangesTakesTheNextRecordsDisplayWords) {
-  auto& table = GetFeaturesState().Party.members;
+  auto& table = GetPartyState().PartyMemberTable;
   table[0].id = 41;
   table[1].displayWords = {5, 6};
   FieldMsg158 m = Refresh();
@@ -252,7 +255,7 @@ TEST_F(PartyTableTest, AnOptionChangeShowsItsNoticeUnlessTheOpenWindowAlreadySho
   option_a(2);
   EXPECT_EQ(ButtonImage(kPartyExpMenuButton), Image(kPartyExpShareButton)) << "2 is no value";
   EXPECT_TRUE(Notices().empty());
-  EXPECT_EQ(GetFeaturesState().Party.list.U32(492), 2u) << "the word is stored all the same";
+  EXPECT_EQ(GetPartyState().PartyListArea.U32(492), 2u) << "the word is stored all the same";
 }
 
 TEST_F(PartyTableTest, OptionBArrivesAsASignedByte) {
@@ -260,7 +263,7 @@ TEST_F(PartyTableTest, OptionBArrivesAsASignedByte) {
   WriteFieldMsgHeader(m.data(), 924, 16, 0);
   m[12] = 0xFF;
   GetStageMessagesPort().OnStageMessage(924, m.data(), m.size());
-  EXPECT_EQ(GetFeaturesState().Party.list.I32(496), -1);
+  EXPECT_EQ(GetPartyState().PartyListArea.I32(496), -1);
   EXPECT_EQ(ButtonImage(kPartyLootMenuButton), Image(kPartyLootMenuButton)) << "-1 is no value";
   m[12] = 1;
   GetStageMessagesPort().OnStageMessage(924, m.data(), m.size());
@@ -291,7 +294,7 @@ TEST_F(PartyTableTest, NothingChangesBeforeTheMapViewExists) {
   PutMember(m.data(), 0, 41, 25, "Ada");
   OnPartyListRefresh(*stage_, m);
   g_pProject->mapView = std::move(view);
-  EXPECT_EQ(GetFeaturesState().Party.members[0].id, -1);
+  EXPECT_EQ(GetPartyState().PartyMemberTable[0].id, -1);
   EXPECT_EQ(rows_->GetRowCount(), 0);
 }
 

@@ -6,18 +6,26 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../stage/stage_link_fixture.h"
 #include "features/features_state.h"
 #include "features/features_wiring.h"
+#include "field/field_feature_message_wiring.h"
+#include "field/field_message_wiring.h"
 #include "field/party_shop_port.h"
 #include "field/trade_port.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_manager.h"
 #include "gui/party_window_ids.h"
+#include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
+#include "state/my_info_state.h"
+#include "state/party_state.h"
+#include "state/state_state.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/static/static_content_state.h"
@@ -48,6 +56,7 @@ class PartyTableWindowsTest : public StageLinkTest {
  protected:
   void SetUp() override {
     StageLinkTest::SetUp();
+    ResetStateState();
     ResetFeaturesState();
     ResetUiState();
     MyCharacterId = kPanelOwnId;
@@ -72,7 +81,7 @@ class PartyTableWindowsTest : public StageLinkTest {
     StageLinkTest::TearDown();
   }
   static PartyDialogs& Party() { return GetPartyDialogs(); }
-  static auto& Records() { return GetStaticContentState().PartyMemberList; }
+  static auto& Records() { return GetPartyState().PartyMemberList; }
   // The member list the sample world sends: the rival leads, the own character second.
   void SendList(int32_t first = kPanelRivalId, const char* first_name = "Rival",
                 uint32_t hp = 150) {
@@ -130,19 +139,66 @@ TEST_F(PartyTableWindowsTest, ThePartysEndEmptiesTheRecordsAndALeaveClosesTheMen
   for (bool left : {false, true}) {
     SCOPED_TRACE(left);
     SendList();
-    ASSERT_EQ(GetStageState().PartyActive, 1);
+    ASSERT_EQ(GetPartyState().PartyActive(), 1);
     Party().PartyMenuDialog.SetVisible(1);
     for (uint32_t id = kPartyMenuPicture; id <= kPartyLeaveButton; ++id)
       Party().PartyMenuDialog.GetControlById(id)->visible = 1;
     GetPartyShopPort().OnPartyEnded(left);
-    EXPECT_EQ(GetStageState().PartyActive, 0);
-    for (const PartyTableMember& m : GetFeaturesState().Party.members) EXPECT_EQ(m.id, -1);
+    EXPECT_EQ(GetPartyState().PartyActive(), 0);
+    for (const PartyTableMember& m : GetPartyState().PartyMemberTable) EXPECT_EQ(m.id, -1);
     for (const PartyMemberRecord& r : Records()) {
       EXPECT_EQ(r.characterId, -1);
       EXPECT_EQ(PanelRecordName(r), u"");
     }
     EXPECT_EQ(Party().PartyMenuDialog.visible != 0, !left);
     EXPECT_EQ(Party().PartyMenuDialog.GetControlById(kPartyLeaveButton)->visible != 0, !left);
+  }
+}
+
+// The party table's flag and the own state's say the same after every join and end that the
+// party messages bring; only a stage entry clears the own state's alone, until the next list.
+TEST_F(PartyTableWindowsTest, BothInAPartyFlagsReadTheSameAfterEachJoinAndEnd) {
+  // The party's ends are the field folder's handlers.
+  InstallFieldMessages();
+  InstallFieldFeatureMessages();
+  const PartyState& party = GetPartyState();
+  auto flags = [&] { return std::make_pair(party.InParty, party.inParty); };
+  const std::pair<uint8_t, uint8_t> in{1, 1}, out{0, 0};
+  struct End {
+    const char* what;
+    uint32_t id;
+    std::vector<uint8_t> message;
+  };
+  auto message = [](uint16_t id, uint16_t size) {
+    std::vector<uint8_t> m(size, 0);
+    WriteFieldMsgHeader(m.data(), id, size, 0);
+    return m;
+  };
+  std::vector<uint8_t> left_result = message(749, 20);
+  PutLe32(left_result.data() + 12, 1);  // the leave went through
+  PutLe32(left_result.data() + 16, 1);
+  const std::vector<End> ends = {{"the party dissolved", 160, message(160, 12)},
+                                 {"the party left", 162, message(162, 12)},
+                                 {"the leave result", 749, left_result}};
+  for (const End& end : ends) {
+    SCOPED_TRACE(end.what);
+    ASSERT_EQ(flags(), out);
+    SendList();
+    EXPECT_EQ(flags(), in);
+    EXPECT_EQ(party.PartyActive(), 1) << "the stage's name reads the same flag";
+
+    g_pMyInfoState->OnStageEnter();
+    EXPECT_EQ(flags(), std::make_pair(uint8_t{1}, uint8_t{0}));
+    FieldMsg158 refresh;
+    refresh.Init();
+    PutPanelMemberEntry(refresh.data(), 0, kPanelRivalId, "Rival", 150);
+    PutPanelMemberEntry(refresh.data(), 1, kPanelOwnId, "Walker", 100);
+    FeatureMessage(158, refresh.data(), FieldMsg158::kBytes);
+    EXPECT_EQ(flags(), in) << "the next list sets both again";
+
+    FeatureMessage(end.id, end.message.data(), end.message.size());
+    EXPECT_EQ(flags(), out);
+    for (const PartyMemberRecord& r : Records()) EXPECT_EQ(r.characterId, -1);
   }
 }
 

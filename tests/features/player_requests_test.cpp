@@ -22,6 +22,8 @@
 #include "net/wire_bytes.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
+#include "state/party_state.h"
+#include "state/state_state.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/static/static_content_state.h"
 
@@ -38,6 +40,7 @@ class PlayerRequestsTest : public StageLinkTest {
 
   void SetUp() override {
     StageLinkTest::SetUp();
+    ResetStateState();
     ResetFeaturesState();
     GetStaticContentState() = {};
     ResetAllPeerSlots();
@@ -147,14 +150,14 @@ TEST_F(PlayerRequestsTest, RequestsFromAnotherMapOrOutsideThePeerTableAreDropped
   }
   EXPECT_TRUE(RecentSystemMessages().empty());
   EXPECT_EQ(MainNoticeLines.count, 0);
-  EXPECT_EQ(GetStageState().PendingPartyPeer, -1);
+  EXPECT_EQ(GetPartyState().PendingPartyPeer, -1);
   EXPECT_TRUE(Sent().empty()) << "no refusal goes out for a request we ignore";
 }
 
 TEST_F(PlayerRequestsTest, APartyInvitationNamesThePeerOrTheMessagesBoundedName) {
   FeatureMessage(155, WithPeer<FieldMsg155>(kPeer).data(), FieldMsg155::kBytes);
   EXPECT_EQ(ButtonPeer(37004), kPeer);
-  EXPECT_EQ(GetStageState().PendingPartyPeer, kPeer);
+  EXPECT_EQ(GetPartyState().PendingPartyPeer, kPeer);
   EXPECT_EQ(RecentSystemMessages().back().kind, 37502);
   EXPECT_EQ(RecentSystemMessages().back().text, u"party Rook?");
 
@@ -163,7 +166,7 @@ TEST_F(PlayerRequestsTest, APartyInvitationNamesThePeerOrTheMessagesBoundedName)
   std::memset(unknown.data() + 16, 'w', 20);
   ClearRecentSystemMessages();
   OnPartyInvite(*stage_, unknown);
-  EXPECT_EQ(GetStageState().PendingPartyPeer, -1);
+  EXPECT_EQ(GetPartyState().PendingPartyPeer, -1);
   EXPECT_EQ(ButtonPeer(37004), -1);
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"party " + std::u16string(20, u'w') + u"?");
@@ -179,47 +182,47 @@ TEST_F(PlayerRequestsTest, ABusyStageRefusesTheInvitationWithANotice) {
   stage_->BusyCounter = 0;
   EXPECT_EQ(Notices(), std::vector<int32_t>{1050040});
   EXPECT_TRUE(RecentSystemMessages().empty());
-  EXPECT_EQ(GetStageState().PendingPartyPeer, -1);
+  EXPECT_EQ(GetPartyState().PendingPartyPeer, -1);
 }
 
 TEST_F(PlayerRequestsTest, AnAcceptedInvitationTakesTheFirstFreeRecordUnlessAllAreTaken) {
-  auto& members = GetFeaturesState().Party.members;
+  auto& members = GetPartyState().PartyMemberTable;
   members[0].id = 500;
   members[1].id = 3;
-  GetStageState().PendingPartyPeer = kPeer;
+  GetPartyState().PendingPartyPeer = kPeer;
   FieldMsg156 answer;
   answer.Init();
   answer.SetU32(12, 1);
   FeatureMessage(156, answer.data(), FieldMsg156::kBytes);
   EXPECT_EQ(members[2].id, kPeer);
   EXPECT_EQ(members[3].id, -1);
-  EXPECT_EQ(GetStageState().PendingPartyPeer, -1);
+  EXPECT_EQ(GetPartyState().PendingPartyPeer, -1);
   EXPECT_EQ(Notices(), std::vector<int32_t>{1050016});
 
   for (size_t i = 0; i < 6; ++i) members[i].id = static_cast<int32_t>(i + 1);
-  GetStageState().PendingPartyPeer = kPeer;
+  GetPartyState().PendingPartyPeer = kPeer;
   OnPartyInviteAnswer(*stage_, answer);
-  EXPECT_EQ(GetStageState().PendingPartyPeer, kPeer) << "no free record";
+  EXPECT_EQ(GetPartyState().PendingPartyPeer, kPeer) << "no free record";
   answer.SetU32(12, 2);
-  GetStageState().PendingPartyPeer = kPeer;
+  GetPartyState().PendingPartyPeer = kPeer;
   OnPartyInviteAnswer(*stage_, answer);
-  EXPECT_EQ(GetStageState().PendingPartyPeer, kPeer) << "another result does nothing";
+  EXPECT_EQ(GetPartyState().PendingPartyPeer, kPeer) << "another result does nothing";
 }
 
 TEST_F(PlayerRequestsTest, ARefusedInvitationShowsTheInviteesName) {
-  GetStageState().PendingPartyPeer = kPeer;
+  GetPartyState().PendingPartyPeer = kPeer;
   FieldMsg156 answer;
   answer.Init();
   answer.SetU32(12, 0);
   OnPartyInviteAnswer(*stage_, answer);
-  EXPECT_EQ(GetStageState().PendingPartyPeer, -1);
+  EXPECT_EQ(GetPartyState().PendingPartyPeer, -1);
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].kind, kPlainNoticeKind);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"Rook said no");
 }
 
 TEST_F(PlayerRequestsTest, GaugesReachOnlyTheMemberOfThatPeerByFieldOrRelay) {
-  auto& members = GetFeaturesState().Party.members;
+  auto& members = GetPartyState().PartyMemberTable;
   members[1].id = kPeer;
   FieldMsg161 gauge = WithPeer<FieldMsg161>(kPeer);
   for (uint32_t g = 0; g < 4; ++g) gauge.SetU32(16 + 4 * g, 100 + g);
@@ -240,7 +243,7 @@ TEST_F(PlayerRequestsTest, GaugesReachOnlyTheMemberOfThatPeerByFieldOrRelay) {
   }
   for (const auto& member : members) EXPECT_NE(member.gauges[0], 55u);
   // The party window's record of that member draws the new gauges.
-  const PartyMemberRecord& shown = GetStaticContentState().PartyMemberList[1];
+  const PartyMemberRecord& shown = GetPartyState().PartyMemberList[1];
   EXPECT_EQ(shown.characterId, kPeer);
   EXPECT_EQ(shown.maxHp, 7);
   EXPECT_EQ(shown.sp, 103);

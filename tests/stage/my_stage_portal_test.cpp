@@ -46,6 +46,8 @@
 #include "state/own_quests.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
+#include "state/party_state.h"
+#include "state/state_state.h"
 #include "state/state_test_items.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/loopback_server.h"
@@ -61,6 +63,7 @@ class PortalTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
+    ResetStateState();
     ResetGuiState();
     HeadlessInput::Reset();
     std::filesystem::create_directories("Data");  // the key map (Space is action 9) lives there
@@ -247,7 +250,7 @@ TEST_F(PortalTest, DuringAPvpMatchEveryPortalUnderThePlayerSaysSoAndNoneIsUsed) 
 TEST_F(PortalTest, DuringTheGuildWarAPartyMayNotLeave) {
   StringTableFixture strings({1060027});
   GetStageState().GuildWarPhase = 2;
-  GetStageState().PartyActive = 1;
+  GetPartyState().PartyActive() = 1;
   Portal(2, 1);
   PressDown();
   ASSERT_EQ(NoticeRecords().size(), 1u);
@@ -298,6 +301,7 @@ class PortalMapRuleTest : public PortalTest {
  protected:
   void SetUp() override {
     PortalTest::SetUp();
+    ResetStateState();
     ScriptState = OpenSandboxedState();
     // Quest 2611 asks for 3 kills of monster 701; quest 2617 names no monster.
     const char* quests = R"lua(

@@ -15,6 +15,8 @@
 #include "stage/stage_state.h"
 #include "stage_link_fixture.h"
 #include "state/own_character.h"
+#include "state/party_state.h"
+#include "state/state_state.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -33,6 +35,7 @@ class QuickBarItemsTest : public StageLinkTest {
  protected:
   void SetUp() override {
     StageLinkTest::SetUp();
+    ResetStateState();
     ClearRecentSystemMessages();
   }
   // An item stack in (pocket, slot) with `count` left.
@@ -115,13 +118,13 @@ TEST_F(QuickBarItemsTest, TheRefillClearsTheFivePartyRowsOfTheSlot) {
   LoadItems({{8850500, 3}});
   Stack(3, 3, 8850500, 0);
   slots_.banks[0][0] = {8850500, 3, 3};
-  StageState& state = GetStageState();
-  state.PartyActive = 1;
-  for (PartyRow& row : state.PartyRows) row.ShortcutSlot = 3;
-  state.PartyRows[2].ShortcutSlot = 9;
+  PartyState& party = GetPartyState();
+  party.PartyActive() = 1;
+  for (PartyRow& row : party.PartyRows) row.ShortcutSlot = 3;
+  party.PartyRows[2].ShortcutSlot = 9;
   Use(0, 0);
-  for (size_t i = 0; i < state.PartyRows.size(); ++i)
-    EXPECT_EQ(state.PartyRows[i].ShortcutSlot, i == 2 ? 9 : -1) << i;
+  for (size_t i = 0; i < party.PartyRows.size(); ++i)
+    EXPECT_EQ(party.PartyRows[i].ShortcutSlot, i == 2 ? 9 : -1) << i;
 }
 
 TEST_F(QuickBarItemsTest, ItemsUsedHereWaitTwoHundredUpdates) {

@@ -13,6 +13,8 @@
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_frame.h"
 #include "stage_link_fixture.h"
+#include "state/party_state.h"
+#include "state/state_state.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -24,6 +26,7 @@ class PartyShortcutKeysTest : public StageLinkTest {
  protected:
   void SetUp() override {
     StageLinkTest::SetUp();
+    ResetStateState();
     SetTestClock(10000, LocalTime{});
     savedId_ = MyCharacterId;
     MyCharacterId = kOwnId;
@@ -31,11 +34,11 @@ class PartyShortcutKeysTest : public StageLinkTest {
     ItemCooldownTable() = {Row(kPotion, 30, 2), Row(8840101, 10, 3), Row(8840102, 10, 4),
                            Row(8800000, 10, 5), Row(8800200, 10, 0)};
     AddDialog(kPartyMemberDialogId, true);  // the party window
-    StageState& s = GetStageState();
-    s.PartyActive = 1;
+    GetPartyState().PartyActive() = 1;
     // The own row sits second: keypad 2 is the member of the third row.
-    s.PartyRows = {PartyRow{101, 1, 0, 1}, PartyRow{kOwnId, 1, 1, 1}, PartyRow{102, 1, 2, 1},
-                   PartyRow{103, 1, 3, 1}, PartyRow{104, 1, 4, 1}};
+    GetPartyState().PartyRows = {PartyRow{101, 1, 0, 1}, PartyRow{kOwnId, 1, 1, 1},
+                                 PartyRow{102, 1, 2, 1}, PartyRow{103, 1, 3, 1},
+                                 PartyRow{104, 1, 4, 1}};
     for (int32_t slot = 0; slot < 5; ++slot) Put(slot, kPotion);
   }
   void TearDown() override {
@@ -132,19 +135,19 @@ TEST_F(PartyShortcutKeysTest, OnlyListedItemsOfTheShortcutRangeAreUsed) {
 
 TEST_F(PartyShortcutKeysTest, TheMessageNeedsThePartyAndTheRowsUses) {
   StageState& s = GetStageState();
-  s.PartyRows[0].UseCount = 0;
+  GetPartyState().PartyRows[0].UseCount = 0;
   Press({DIK_NUMPAD1});
   EXPECT_TRUE(PartyUses().empty()) << "the row has no uses left";
   EXPECT_EQ(s.ItemCooldownStart[2], 10000) << "the cool-down starts all the same";
   s.ItemCooldownStart.fill(0);
-  s.PartyRows[0].UseCount = 2;
-  s.PartyActive = 0;
+  GetPartyState().PartyRows[0].UseCount = 2;
+  GetPartyState().PartyActive() = 0;
   Press({DIK_NUMPAD1});
   EXPECT_TRUE(PartyUses().empty()) << "not in a party";
   // A row whose place is outside the inventory reads no item.
   s.ItemCooldownStart.fill(0);
-  s.PartyActive = 1;
-  s.PartyRows[0].ItemPocket = -1;
+  GetPartyState().PartyActive() = 1;
+  GetPartyState().PartyRows[0].ItemPocket = -1;
   Press({DIK_NUMPAD1});
   EXPECT_TRUE(PartyUses().empty());
   EXPECT_EQ(s.ItemCooldownStart[2], 0);

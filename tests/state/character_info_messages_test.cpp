@@ -17,8 +17,10 @@
 #include "state/own_pockets.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
+#include "state/party_state.h"
 #include "state/state_message_builder.h"
 #include "state/state_sends.h"
+#include "state/state_state.h"
 #include "state/state_test_items.h"
 #include "support/map_location_port_fake.h"
 #include "support/own_quest_script_port_fake.h"
@@ -39,6 +41,7 @@ class CharacterInfoTest : public ::testing::Test {
     ClientCodePage = 0;
     SetStateSendLog(nullptr);
     ResetGuiState();
+    ResetStateState();
   }
   static StateMessage Info() {
     StateMessage m(80, 216);
@@ -184,7 +187,7 @@ TEST_F(CharacterInfoTest, GaugesTellThePartyTheMaximaWithTheirBonuses) {
   s.Buffs().hpBonusB = {20, 40, 4};
   s.OnGauges(StateMessage(81, 24).I32(12, 900).I32(16, 90).data(), 24);
   EXPECT_TRUE(sent_.empty());  // not in a party
-  s.Party().inParty = 1;
+  GetPartyState().inParty = 1;
   s.OnGauges(StateMessage(81, 24).I32(12, 900).I32(16, 90).data(), 24);
   ASSERT_EQ(sent_.size(), 1u);
   ASSERT_EQ(sent_[0].size(), 32u);

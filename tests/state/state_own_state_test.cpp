@@ -1,5 +1,6 @@
 // The own state as the toolkit's skill window reads it through the installed port.
 #include "state/state_own_state.h"
+#include "state/party_state.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +159,7 @@ TEST_F(StateOwnStateTest, TheGroupAnswerIsThePartyFlag) {
   auto state = std::make_unique<MyInfoState>();
   g_pMyInfoState = state.get();
   EXPECT_FALSE(GetOwnStatePort().InGroup());
-  state->Party().inParty = 1;
+  GetPartyState().inParty = 1;
   EXPECT_TRUE(GetOwnStatePort().InGroup());
 }
 

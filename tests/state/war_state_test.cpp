@@ -18,7 +18,9 @@
 #include "state/own_display.h"
 #include "state/own_party.h"
 #include "state/own_war.h"
+#include "state/party_state.h"
 #include "state/state_sends.h"
+#include "state/state_state.h"
 #include "support/string_table_fixture.h"
 #include "support/war_windows_port_fake.h"
 
@@ -29,6 +31,7 @@ class WarStateTest : public ::testing::Test {
  protected:
   WarStateTest() {
     ResetGuiState();
+    ResetStateState();
     state_->OnStageEnter();
     SetStateSendLog(&sent_);
     // The war's sides are the messenger's guild records: the own guild 3 and guild 7.
@@ -68,7 +71,7 @@ TEST_F(WarStateTest, StartingAWarSendsMessage159ClearsThePartyAndNamesTheOtherSi
   test::StringTableFixture strings({}, {{1061003, "War with %s!"}});
   MyInfoState& s = *state_;
   MemberList.members[2].id = 55;
-  s.Party().inParty = 1;
+  GetPartyState().inParty = 1;
   s.SetWarState(1, -5, 7);
   EXPECT_EQ(s.War().warState, 1u);
   EXPECT_EQ(s.War().warValue, 0);
@@ -79,7 +82,7 @@ TEST_F(WarStateTest, StartingAWarSendsMessage159ClearsThePartyAndNamesTheOtherSi
   EXPECT_EQ(sent_[0].size(), 12u);
   EXPECT_EQ(GetLe16(sent_[0].data() + 2), 159);
   EXPECT_NE(MemberList.members[2].id, 55);
-  EXPECT_EQ(s.Party().inParty, 0);
+  EXPECT_EQ(GetPartyState().inParty, 0);
   EXPECT_EQ(windows_.party_closed, 1);
   ASSERT_EQ(MainNoticeLines.count, 1);
   EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), u"War with Fenmoor!");

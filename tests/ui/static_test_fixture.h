@@ -18,6 +18,7 @@
 #include "gui/static_content_port.h"
 #include "resources/text_renderer.h"
 #include "state/my_info_state.h"
+#include "state/state_state.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/static/static_case_table.h"
 #include "ui/static/static_content_state.h"
@@ -39,6 +40,7 @@ class StaticTest : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
+    ResetStateState();
     ResetUiState();
     GetStaticCaseTable().Clear();
     GetGuiEventTable().Clear();

@@ -20,6 +20,7 @@
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "objects/npc_object.h"
+#include "state/state_state.h"
 #include "support/loopback_server.h"
 #include "support/test_text_renderer.h"
 #include "ui/events/gui_event_callback.h"
@@ -38,6 +39,7 @@ class UiCaseTest : public ScriptingTest {
   UiCaseTest() {
     ResetGuiState();
     ResetUiState();
+    ResetStateState();
     GetGuiEventTable().Clear();
     InstallUi();
     MainNoticeLines = CNoticeLines{};

@@ -29,6 +29,7 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/party_state.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
 #include "world/icon_over_players.h"
@@ -73,7 +74,7 @@ int32_t ChaosWarMinimapHeight() {
 // The stage's busy flag is the party flag: the party-list messages set it and the party's end
 // clears it, so a player in a party is refused.
 bool StageBusyFlag() {
-  return GetStageState().PartyActive != 0;
+  return GetPartyState().PartyActive() != 0;
 }
 
 bool ChaosWarTheme77() {

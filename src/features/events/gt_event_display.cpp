@@ -29,6 +29,7 @@
 #include "platform/format.h"
 #include "resources/text_renderer.h"
 #include "stage/stage_state.h"
+#include "state/party_state.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/auction_dialogs.h"
@@ -164,7 +165,7 @@ void GtEvent::HandleMouse(uint32_t message) {
                         0xFFFFFFFFu);
       return;
     }
-    if (GetStageState().PartyActive == 0) return GtPlainBox(1050033);
+    if (GetPartyState().PartyActive() == 0) return GtPlainBox(1050033);
     if (!OwnCharacterLeadsParty()) return GtPlainBox(1050031);
     ShowSystemMessage(StringText(1065220), 71098, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
     return;
@@ -199,7 +200,7 @@ void GtEvent::DrawIconTooltip() {
       line(StringText(1065224), 0xFFFFFFFFu);
     else
       line(FormatW(StringText(1065223), LeagueValue1818), 0xFFFFFFFFu);
-    if (GetStageState().PartyActive != 0 && State == 1 && OwnCharacterLeadsParty()) {
+    if (GetPartyState().PartyActive() != 0 && State == 1 && OwnCharacterLeadsParty()) {
       if (JoinResult == 0) line(StringText(1065183), 0xFF00FF00u);
       if (JoinResult == 1) line(StringText(1065184), 0xFFFFFFFFu);
     }

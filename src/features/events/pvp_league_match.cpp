@@ -17,6 +17,7 @@
 #include "objects/player_shadow_object.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
+#include "state/party_state.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
@@ -237,7 +238,7 @@ void PvpLeagueMatch::SetCombatFlags(int32_t code) {
 }
 
 bool PvpLeagueMatch::IsPartyMember(int32_t serverId) {
-  const auto& members = GetFeaturesState().Party.members;
+  const auto& members = GetPartyState().PartyMemberTable;
   if (members[0].id < 0) return false;
   for (const PartyTableMember& member : members)
     if (member.id == serverId) return true;

@@ -3,16 +3,17 @@
 #include "features/features_state.h"
 #include "field/peer_slots.h"
 #include "stage/stage_state.h"
+#include "state/party_state.h"
 
 namespace vaelmoor {
 
 bool PartyRelayMembers::InParty() {
-  return GetStageState().PartyActive != 0;
+  return GetPartyState().PartyActive() != 0;
 }
 
 std::vector<PartyMemberEntry> PartyRelayMembers::PartyMembers() {
   std::vector<PartyMemberEntry> members;
-  for (const PartyTableMember& record : GetFeaturesState().Party.members) {
+  for (const PartyTableMember& record : GetPartyState().PartyMemberTable) {
     PartyMemberEntry entry;
     entry.index = record.id;
     entry.public_address = record.firstAddress;

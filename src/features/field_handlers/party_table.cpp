@@ -19,7 +19,7 @@
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
-#include "state/own_party.h"
+#include "state/party_state.h"
 #include "state/state_message_bytes.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/party_dialogs.h"
@@ -27,13 +27,6 @@
 
 namespace vaelmoor {
 namespace {
-
-// The stage's party flag and the own state's one say the same thing: the gauges go to the party
-// (message 81) and the party windows and keys act only while both are set.
-void SetInParty(uint8_t in) {
-  GetStageState().PartyActive = in;
-  if (g_pMyInfoState != nullptr) g_pMyInfoState->Party().inParty = in;
-}
 
 constexpr size_t kEntries = 12;
 constexpr size_t kEntryBytes = 80;
@@ -99,7 +92,7 @@ void Rebuild(const uint8_t* list) {
     MemberEntry e = ReadEntry(list, kEntries + kEntryBytes * i);
     if (e.id >= 0) compact[filled++] = std::move(e);
   }
-  auto& table = GetFeaturesState().Party.members;
+  auto& table = GetPartyState().PartyMemberTable;
   int32_t others = 0;
   for (size_t i = 0; i < 6; ++i) {
     PartyTableMember& r = table[i];
@@ -118,8 +111,8 @@ void Rebuild(const uint8_t* list) {
       rows->SetCellText(row, 3, job);
     }
     if (e.id == MyCharacterId) {
-      SetInParty(1);
-      if (i == 0) GetStageState().PendingPartyPeer = -1;
+      GetPartyState().SetInParty(1);
+      if (i == 0) GetPartyState().PendingPartyPeer = -1;
       continue;
     }
     if (e.id >= 0) ++others;
@@ -142,8 +135,8 @@ void ShowIfHidden(uint32_t id) {
 }  // namespace
 
 void ShowPartyTableOnPanel() {
-  const auto& table = GetFeaturesState().Party.members;
-  auto& panel = GetStaticContentState().PartyMemberList;
+  const auto& table = GetPartyState().PartyMemberTable;
+  auto& panel = GetPartyState().PartyMemberList;
   for (size_t i = 0; i < panel.size(); ++i) {
     const PartyTableMember& member = table[i];
     PartyMemberRecord& record = panel[i];
@@ -160,10 +153,6 @@ void ShowPartyTableOnPanel() {
     record.maxSp = static_cast<int32_t>(member.gauges[2]);
     record.sp = static_cast<int32_t>(member.gauges[3]);
   }
-}
-
-PartyState::PartyState() {
-  list.Init();
 }
 
 void OnPartyList(MyStage&, const FieldMsg157& list, uint32_t id) {
@@ -186,7 +175,7 @@ void OnPartyListRefresh(MyStage&, const FieldMsg158& list) {
 
 void OnPartyListMessage(uint32_t id, const uint8_t* record, size_t size) {
   if (g_pMyStage == nullptr || record == nullptr) return;
-  FieldMsg157& stored = GetFeaturesState().Party.list;
+  FieldMsg157& stored = GetPartyState().PartyListArea;
   if (id == 157) {
     stored.CopyReceived(record, size);
   } else if (size >= 16) {
@@ -210,8 +199,8 @@ void OnPartyListRefreshMessage(const uint8_t* message, size_t available) {
 }
 
 void OnPartyTableEnded(bool left) {
-  SetInParty(0);
-  GetFeaturesState().Party.members.fill(PartyTableMember{});
+  GetPartyState().SetInParty(0);
+  GetPartyState().PartyMemberTable.fill(PartyTableMember{});
   ShowPartyTableOnPanel();
   if (left) HidePartyRecruitControls();
 }

@@ -1,34 +1,13 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "field/field_msg_layouts.h"
 
 namespace vaelmoor {
 
 class MyStage;
-
-// One of the six members the party window, the gauge messages and the peer addressing read.
-struct PartyTableMember {
-  int32_t id = -1;
-  int16_t level = 0;
-  std::u16string name;               // at most 20 characters
-  std::array<uint32_t, 4> gauges{};  // maximum and current of the first gauge, then the second
-  uint16_t value = 0;
-  std::string firstAddress;  // dotted, as the member entry carries it
-  std::string secondAddress;
-  std::array<int32_t, 2> displayWords{-1, -1};
-};
-
-// The party state: the stored copy of the last member list (157) with its two option words,
-// and the party table.
-struct PartyState {
-  PartyState();
-  FieldMsg157 list;
-  std::array<PartyTableMember, 6> members{};
-};
 
 // The member list with its options (157), one option changed (418: A, 924: B) and the list
 // alone (158). Nothing before the scene and its map view exist. Main thread.

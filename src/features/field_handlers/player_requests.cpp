@@ -22,6 +22,7 @@
 #include "platform/format.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
+#include "state/party_state.h"
 #include "state/state_message_bytes.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/auction_dialogs.h"
@@ -132,13 +133,13 @@ void OnPartyInvite(MyStage& stage, const FieldMsg155& message) {
   if (peer >= kPeerSlotCount) return;
   const std::u16string name = peer >= 0 ? PeerName(peer) : MsgText(message.data(), 16, 20);
   Ask(FormatW(StringText(1050001), name), 37502, 37004, peer);
-  GetStageState().PendingPartyPeer = peer;
+  GetPartyState().PendingPartyPeer = peer;
 }
 
 void OnPartyInviteAnswer(MyStage&, const FieldMsg156& message) {
   if (!ItemSceneReady()) return;
   const int32_t result = message.Result();
-  int32_t& pending = GetStageState().PendingPartyPeer;
+  int32_t& pending = GetPartyState().PendingPartyPeer;
   if (result <= 0) {
     const std::u16string name = PeerName(pending);
     pending = -1;
@@ -147,7 +148,7 @@ void OnPartyInviteAnswer(MyStage&, const FieldMsg156& message) {
   }
   if (result != 1) return;
   bool taken = false;
-  for (PartyTableMember& member : GetFeaturesState().Party.members) {
+  for (PartyTableMember& member : GetPartyState().PartyMemberTable) {
     if (member.id >= 0) continue;
     if (!taken) {
       member.id = pending;
@@ -165,7 +166,7 @@ void OnPartyMemberGauge(MyStage&, const FieldMsg161& message) {
   const int32_t peer = message.I32(12);
   // An empty record's -1 names nobody.
   if (!IsPeerIndex(peer)) return;
-  for (PartyTableMember& member : GetFeaturesState().Party.members) {
+  for (PartyTableMember& member : GetPartyState().PartyMemberTable) {
     if (member.id != peer) continue;
     for (size_t g = 0; g < 4; ++g) member.gauges[g] = message.U32(16 + 4 * g);
     ShowPartyTableOnPanel();

@@ -10,6 +10,7 @@
 #include "gui/messenger_window_ids.h"
 #include "gui/party_window_ids.h"
 #include "stage/stage_state.h"
+#include "state/party_state.h"
 
 namespace vaelmoor {
 
@@ -26,8 +27,8 @@ void GuildWarWindows::AddGuildWarEntry(const std::u16string& own, const std::u16
 }
 
 void GuildWarWindows::CloseWarPartyWindows() {
-  // The own state has cleared its party flag; the stage's says the same.
-  GetStageState().PartyActive = 0;
+  // The party ends with its windows: both flags clear.
+  GetPartyState().SetInParty(0);
   if (CGUIDialog* party = FindDialog(kPartyOptionDialogId)) {
     party->SetVisible(0);
     for (const uint32_t id : {kPartyExpShareButton, kPartyExpMoreButton})

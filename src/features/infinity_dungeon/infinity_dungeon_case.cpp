@@ -12,6 +12,7 @@
 #include "platform/wide_text.h"
 #include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
+#include "state/party_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/party_buttons_case.h"
 
@@ -61,7 +62,7 @@ void OnInfDunRankNextPage() {
 }
 
 void OnInfDunEnterButton() {
-  if (GetStageState().PartyActive != 0 && !OwnCharacterLeadsParty()) {
+  if (GetPartyState().PartyActive() != 0 && !OwnCharacterLeadsParty()) {
     ShowTextBox(1050031);
     return;
   }

@@ -34,6 +34,7 @@
 #include "stage/my_stage_overlays_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/party_state.h"
 #include "tables/string_tbl.h"
 #include "ui/events/case_helpers.h"
 #include "ui/static/static_content_state.h"
@@ -152,7 +153,7 @@ void MinigameHud::Start(int32_t active, int32_t phase, int32_t timeLimit) {
 }
 
 void MinigameHud::FillParticipants() {
-  const auto& members = GetStaticContentState().PartyMemberList;
+  const auto& members = GetPartyState().PartyMemberList;
   for (size_t i = 0; i < members.size() && i < Slots.size(); ++i) {
     if (members[i].characterId < 0) continue;
     MinigameSlot& s = Slots[i];
@@ -230,7 +231,7 @@ void MinigameHud::SendResults() {
 }
 
 bool MinigameHud::OwnIsLeader() {
-  const auto& members = GetStaticContentState().PartyMemberList;
+  const auto& members = GetPartyState().PartyMemberList;
   return members[0].characterId >= 0 && members[0].characterId == MyCharacterId;
 }
 

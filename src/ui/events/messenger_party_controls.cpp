@@ -10,7 +10,7 @@
 #include "net/wire_bytes.h"
 #include "platform/format.h"
 #include "state/my_info_state.h"
-#include "state/own_party.h"
+#include "state/party_state.h"
 #include "tables/string_tbl.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/messenger_request.h"
@@ -21,7 +21,7 @@ namespace vaelmoor {
 namespace {
 
 bool PlayerInParty() {
-  return g_pMyInfoState != nullptr && g_pMyInfoState->Party().inParty != 0;
+  return g_pMyInfoState != nullptr && GetPartyState().inParty != 0;
 }
 
 // The selected member's name of the party page; notice 1050026 when none is chosen.
@@ -57,7 +57,7 @@ void OnPartyMemberByIdButton() {
   }
   const std::u16string name = SelectedPartyName();
   if (name.empty()) return;
-  for (const PartyMemberRecord& record : GetStaticContentState().PartyMemberList) {
+  for (const PartyMemberRecord& record : GetPartyState().PartyMemberList) {
     if (!SameNameIgnoringCase(record.Name(), name)) continue;
     FieldMsg160 m;
     m.Init().SetPartyMemberId(record.characterId);

@@ -37,6 +37,7 @@
 #include "state/own_character.h"
 #include "state/own_messenger.h"
 #include "state/own_trade.h"
+#include "state/party_state.h"
 #include "tables/string_tbl.h"
 #include "ui/couple_window_port.h"
 #include "ui/dialogs/chat_room_dialogs.h"
@@ -265,7 +266,7 @@ void OnPartyAddButton() {
   if ((g_pMyStage != nullptr && g_pMyStage->War().GtEventState == 1) || events.IsGtEventMap() ||
       IsGtEventMapCopy())
     return;
-  if (GetStageState().PartyActive != 0 && !OwnCharacterLeadsParty()) {
+  if (GetPartyState().PartyActive() != 0 && !OwnCharacterLeadsParty()) {
     AddTextNotice(1050047, 255, 0, 0, 1600);
     return;
   }
@@ -443,7 +444,7 @@ bool IsPartyBoardAllowedHere() {
     return false;
   const StageState& s = GetStageState();
   const int32_t theme = s.CurrentTheme, stage = s.CurrentStage;
-  if (s.PartyActive != 0) return white(1050906);
+  if (GetPartyState().PartyActive() != 0) return white(1050906);
   if (InBand(theme, 1001, 1999)) return white(1074359);
   if (theme == 35 && (stage == 2 || stage == 3)) return white(1050907);
   if (theme == 23 && (stage == 16 || stage == 17)) return white(1050908);

@@ -21,7 +21,7 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_messenger.h"
-#include "state/own_party.h"
+#include "state/party_state.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
@@ -108,8 +108,7 @@ bool OnPartyLeave() {
   auto m = NewFieldMessage<12>(159);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
   for (ChatEntry& member : MemberList.members) member.Init();
-  if (g_pMyInfoState != nullptr) g_pMyInfoState->Party().inParty = 0;
-  GetStageState().PartyActive = 0;
+  GetPartyState().SetInParty(0);
   if (CGUIDialog* party = FindDialog(kPartyOptionDialogId)) {
     party->SetVisible(0);
     for (uint32_t id : {kPartyExpShareButton, kPartyExpMoreButton})

@@ -21,8 +21,8 @@
 #include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
-#include "state/own_party.h"
 #include "state/own_pockets.h"
+#include "state/party_state.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
@@ -37,7 +37,7 @@ namespace {
 constexpr uint32_t kPartyLeaderQuestion = 50413;
 
 bool PartyButtonsInParty() {
-  return GetStageState().PartyActive != 0;
+  return GetPartyState().PartyActive() != 0;
 }
 
 // The gt event blocks the member menu while it runs on its map or in its first state.
@@ -98,14 +98,14 @@ const PartyMemberRecord* ChosenPartyMember() {
   if (ui.PartyMenuRow < 1) return nullptr;
   const int32_t record = PartyRecordOfRow(ui.PartyMenuRow - 1);
   if (record < 0) return nullptr;
-  const PartyMemberRecord& member = ui.PartyMemberList[static_cast<size_t>(record)];
+  const PartyMemberRecord& member = GetPartyState().PartyMemberList[static_cast<size_t>(record)];
   return member.name[0] != u'\0' ? &member : nullptr;
 }
 
 }  // namespace
 
 bool OwnCharacterLeadsParty() {
-  return GetStaticContentState().PartyMemberList[0].characterId == MyCharacterId;
+  return GetPartyState().PartyMemberList[0].characterId == MyCharacterId;
 }
 
 // Message 513: the name in the client's code page in a 20-byte field, cut on a whole character.
@@ -185,7 +185,7 @@ void OnPartyPaidRequestReply(uint32_t id) {
     kind = 1;
   } else if (id == 50102) {
     if (money < 1000) return ShowTextBox(1071016);
-    if (GetStaticContentState().PartyMemberList[2].characterId >= 0) return ShowTextBox(1030070);
+    if (GetPartyState().PartyMemberList[2].characterId >= 0) return ShowTextBox(1030070);
     kind = 2;
   } else {
     return;
@@ -201,9 +201,8 @@ void OnPartyLeaveReply() {
   auto leave = NewUnnumberedFieldMessage<12>(325);
   GetFieldServer().SendPacket(leave.data(), static_cast<int32_t>(leave.size()));
   for (ChatEntry& member : MemberList.members) member.Init();
-  GetStaticContentState().PartyMemberList.fill(PartyMemberRecord{});
-  if (g_pMyInfoState != nullptr) g_pMyInfoState->Party().inParty = 0;
-  GetStageState().PartyActive = 0;
+  GetPartyState().PartyMemberList.fill(PartyMemberRecord{});
+  GetPartyState().SetInParty(0);
   GetPartyDialogs().PartyOptionDialog.SetVisible(0);
   HidePartyRecruitControls();
   ShowPartyOptionButton(kPartyExpShareButton, false);
@@ -225,7 +224,7 @@ void OnPartyMemberByNameReplyB() {
     if (name.empty()) return AddTextNotice(1050026, 255, 0, 0, 1600);
     return SendPartyRequestByName(name);
   }
-  const auto& records = GetStaticContentState().PartyMemberList;
+  const auto& records = GetPartyState().PartyMemberList;
   const std::u16string name = pending >= 0 && pending < static_cast<int32_t>(records.size())
                                   ? std::u16string(records[static_cast<size_t>(pending)].Name())
                                   : std::u16string();

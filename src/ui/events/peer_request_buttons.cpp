@@ -27,7 +27,7 @@
 #include "stage/my_stage_war.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
-#include "state/own_party.h"
+#include "state/party_state.h"
 #include "tables/map_location_port.h"
 #include "ui/cash_shop_state.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
@@ -173,9 +173,9 @@ bool PartyInviteRefused(int32_t theme, int32_t stage) {
 
 // The party must have room and the own character must lead it.
 bool PartyFullOrLedByAnother() {
-  if (g_pMyInfoState == nullptr || g_pMyInfoState->Party().inParty == 0) return false;
+  if (g_pMyInfoState == nullptr || GetPartyState().inParty == 0) return false;
   if (!OwnCharacterLeadsParty()) return Refuse(1050030), true;
-  if (GetStaticContentState().PartyMemberList.back().characterId > -1) return Refuse(1050008), true;
+  if (GetPartyState().PartyMemberList.back().characterId > -1) return Refuse(1050008), true;
   return false;
 }
 

@@ -31,6 +31,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
+#include "state/party_state.h"
 #include "state/ride_map_port.h"
 #include "tables/map_location_port.h"
 #include "ui/events/message_box_answer.h"
@@ -289,7 +290,7 @@ bool UsePocket3Item(int32_t cell, const ItemData& record) {
   // 6.
   const StageState& flags = GetStageState();
   if (OneOf(id, {8874015, 8874012, 8871705, 8871706})) {
-    if (flags.PartyActive == 0)
+    if (GetPartyState().PartyActive() == 0)
       Box(1050033);
     else
       Use(cell);

@@ -15,8 +15,8 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "state/my_info_state.h"
-#include "state/own_party.h"
 #include "state/own_pockets.h"
+#include "state/party_state.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
@@ -166,11 +166,10 @@ void DrawSocketSteps(const Member& m, const ItemData& item, ScreenPoint p) {
 }
 
 // Slot 5 on the character HUD: the party crown and the full-charge glow.
-void DrawHudExtras(const CGUIStatic& control, const MyInfoState& s, const ItemData& item,
-                   ScreenPoint p) {
+void DrawHudExtras(const CGUIStatic& control, const ItemData& item, ScreenPoint p) {
   const StaticContentState& ui = GetStaticContentState();
-  if (ui.PartyMemberList[0].characterId == MyCharacterId && s.Party().inParty != 0 &&
-      ui.sprites.partyCrown != nullptr)
+  if (GetPartyState().PartyMemberList[0].characterId == MyCharacterId &&
+      GetPartyState().inParty != 0 && ui.sprites.partyCrown != nullptr)
     ui.sprites.partyCrown->DrawFrame(0, control.dialog->x, control.dialog->y);
   if (ChargePercent(item) >= 100)
     FillRect(p.x, p.y, 34, 34, static_cast<uint32_t>(ui.FullChargePulseAlpha) << 24 | 0xFA32FAu);
@@ -194,7 +193,7 @@ void DrawOwn(const CGUIStatic& control, const Member& m, const MyInfoState& s, S
   }
   DrawMark(m.ownMarks, id, ItemMarkState(item), p);
   if (m.slot == 5 && control.dialog != nullptr && control.dialog->id == kCharacterInfoDialogId)
-    DrawHudExtras(control, s, item, p);
+    DrawHudExtras(control, item, p);
   if ((m.slot == 1 || m.slot == 21) && ItemLookChange(item) > 0) DrawLookMark(p);
   if (m.socketColumn >= 0) DrawSocketSteps(m, item, p);
   if (m.slot == 0 && ItemLookChange(item) > 0) DrawLookMark(p);

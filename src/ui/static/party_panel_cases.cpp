@@ -14,7 +14,7 @@
 #include "resources/sprite.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
-#include "state/own_party.h"
+#include "state/party_state.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
@@ -28,9 +28,8 @@ constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 void DrawName(const CGUIStatic& control, int32_t row, const PartyMemberRecord& member) {
   const StaticContentState& ui = GetStaticContentState();
-  const MyInfoState* s = OwnState();
-  if (row == 0 && s != nullptr && s->Party().inParty != 0 &&
-      ui.PartyMemberList[0].characterId != MyCharacterId && control.dialog != nullptr)
+  if (row == 0 && GetPartyState().inParty != 0 &&
+      GetPartyState().PartyMemberList[0].characterId != MyCharacterId && control.dialog != nullptr)
     if (jSprite* mark = ui.sprites.partyKingOther)
       mark->DrawFrame(0, control.dialog->x, control.dialog->y);
   const ScreenPoint p = ControlPoint(control);
@@ -80,7 +79,7 @@ void PartyPanelCases::Draw(CGUIStatic& control) {
       (static_cast<int32_t>(control.id) - kPartyMemberRowBackground) / kPartyMemberRowStep;
   const int32_t m = PartyRecordOfRow(row);
   if (m < 0) return;
-  PartyMemberRecord& member = GetStaticContentState().PartyMemberList[static_cast<size_t>(m)];
+  PartyMemberRecord& member = GetPartyState().PartyMemberList[static_cast<size_t>(m)];
   switch (control.id % 10) {
     case 1:
       if (control.sprite != nullptr) {

@@ -39,26 +39,6 @@ class ViewedPlayerRecord {
   std::array<uint8_t, kSize> bytes{};
 };
 
-// One record of the party's member list: the member's character id (below 0 an empty record),
-// name, hit and skill points with their maxima and the inventory place of the item assigned to
-// the member (slot below 0 none).
-struct PartyMemberRecord {
-  int32_t characterId = -1;
-  std::array<char16_t, 20> name{};
-  int32_t maxHp = 0;
-  int32_t hp = 0;
-  int32_t maxSp = 0;
-  int32_t sp = 0;
-  int32_t itemSlot = -1;
-  int32_t itemPocket = 0;
-
-  // The name up to its first NUL.
-  std::u16string_view Name() const {
-    const std::u16string_view all(name.data(), name.size());
-    return all.substr(0, all.find(u'\0'));
-  }
-};
-
 // The move the emblem box and the locked-item box wait on: the four bytes of message 108 (and
 // its last word).
 struct PendingEquipMove {
@@ -171,13 +151,12 @@ struct GuildWindowRecords {
 };
 
 // What the static control content reads and keeps that no earlier folder keeps yet: the viewed
-// character, the party list, the quest windows' shown quest, the timed quest, the pulsing
+// character, the quest windows' shown quest, the timed quest, the pulsing
 // alphas of the HUD, the cursor's pending moves and the bound sprites. Owners that land later
 // take their values over. Main thread.
 struct StaticContentState {
   uint8_t ViewingOtherPlayer = 0;
   ViewedPlayerRecord ViewedPlayerInfo;
-  std::array<PartyMemberRecord, 6> PartyMemberList{};
   // The quest windows (the reward preview's quest is the quest conversation's).
   int32_t GuideQuestId = -1;
   uint8_t RouteGuideActive = 0;

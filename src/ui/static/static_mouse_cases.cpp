@@ -18,6 +18,7 @@
 #include "platform/system_info.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
+#include "state/party_state.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
@@ -101,10 +102,9 @@ bool PageButton(CGUIStatic& control, const StaticMouse& mouse) {
 bool PartyItemCell(CGUIStatic& control, const StaticMouse& mouse) {
   const int32_t row =
       (static_cast<int32_t>(control.id) - kPartyMemberRowItemCell) / kPartyMemberRowStep;
-  StaticContentState& ui = GetStaticContentState();
   if (mouse.message == 0x204) {
     const int32_t m = PartyRecordOfRow(row);
-    if (m >= 0) ui.PartyMemberList[static_cast<size_t>(m)].itemSlot = -1;
+    if (m >= 0) GetPartyState().PartyMemberList[static_cast<size_t>(m)].itemSlot = -1;
     return false;
   }
   if (HeldItemRef.itemId <= 0) return false;
@@ -114,7 +114,7 @@ bool PartyItemCell(CGUIStatic& control, const StaticMouse& mouse) {
   }
   const int32_t m = PartyRecordOfRow(row);
   if (m < 0) return false;
-  PartyMemberRecord& record = ui.PartyMemberList[static_cast<size_t>(m)];
+  PartyMemberRecord& record = GetPartyState().PartyMemberList[static_cast<size_t>(m)];
   record.itemPocket = HeldItemRef.container;
   record.itemSlot = HeldItemRef.cell;
   HeldItemRef.Clear();
@@ -125,7 +125,7 @@ bool PartyItemCell(CGUIStatic& control, const StaticMouse& mouse) {
 // two buttons enabled.
 void OpenPartyMemberMenu(const CGUIStatic& control, const StaticMouse& mouse) {
   StaticContentState& ui = GetStaticContentState();
-  if (ui.PartyMemberList[0].characterId < 0) return;
+  if (GetPartyState().PartyMemberList[0].characterId < 0) return;
   ui.PartyMenuRow = (static_cast<int32_t>(control.id) - kPartyMemberDialogId) / kPartyMemberRowStep;
   CGUIDialog* menu = FindDialog(kPartyMenuDialogId);
   if (menu == nullptr) return;
@@ -138,7 +138,7 @@ void OpenPartyMemberMenu(const CGUIStatic& control, const StaticMouse& mouse) {
   if (first != nullptr) first->SetLocation(2, 4);
   if (second != nullptr) second->SetLocation(2, 4 + a);
   if (third != nullptr) third->SetLocation(2, 4 + a + b + 4);
-  if (ui.PartyMemberList[0].characterId != MyCharacterId) {
+  if (GetPartyState().PartyMemberList[0].characterId != MyCharacterId) {
     for (CGUIButton* leader_only : {first, second}) {
       if (leader_only == nullptr) continue;
       leader_only->frameIndex = 4;
@@ -161,7 +161,7 @@ int32_t EquipmentSlotOfControl(uint32_t controlId) {
 }
 
 int32_t PartyRecordOfRow(int32_t row) {
-  const auto& list = GetStaticContentState().PartyMemberList;
+  const auto& list = GetPartyState().PartyMemberList;
   const int32_t own = MyCharacterId;
   if (row < 0) return -1;
   // The rows count the other members in list order: each own record before the row's place

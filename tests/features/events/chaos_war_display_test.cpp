@@ -20,6 +20,8 @@
 #include "objects/my_player_object.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/party_state.h"
+#include "state/state_state.h"
 #include "world/map_view.h"
 
 namespace vaelmoor {
@@ -38,6 +40,7 @@ class ChaosWarDisplayTest : public test::FeaturesTest {
  protected:
   void SetUp() override {
     FeaturesTest::SetUp();
+    ResetStateState();
     InstallFeatures();
     info_->loaded = 1;
     g_pMyInfoState = info_.get();
@@ -224,7 +227,7 @@ TEST_F(ChaosWarDisplayTest, TheInventoryCountersAndThePartyRefuseTheEntry) {
                         {-2, 0, 0, 1065199, false}};
   for (const Case& c : cases) {
     info_->InventoryStaticCounters = {c.first, c.second};
-    GetStageState().PartyActive = c.busy;
+    GetPartyState().PartyActive() = c.busy;
     ClearRecentSystemMessages();
     MainNoticeLines = CNoticeLines{};
     War().OnIconClick();
@@ -237,7 +240,7 @@ TEST_F(ChaosWarDisplayTest, TheInventoryCountersAndThePartyRefuseTheEntry) {
       EXPECT_EQ(MainNoticeLines.GetLineColour(0) & 0xFFFFFFu, 0xFF0000u);
     }
   }
-  GetStageState().PartyActive = 0;
+  GetPartyState().PartyActive() = 0;
 }
 
 TEST_F(ChaosWarDisplayTest, HoverRectangleBottomIsTwiceTheIconHeightPlus120) {

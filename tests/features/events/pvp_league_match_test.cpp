@@ -16,6 +16,8 @@
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/player_object.h"
+#include "state/party_state.h"
+#include "state/state_state.h"
 #include "support/loopback_server.h"
 
 namespace vaelmoor {
@@ -32,6 +34,7 @@ class PvpLeagueMatchTest : public test::FeaturesTest {
  protected:
   void SetUp() override {
     FeaturesTest::SetUp();
+    ResetStateState();
     InstallFeatures();
     LeagueValue1818 = 0;
   }
@@ -183,7 +186,7 @@ TEST_F(PvpLeagueMatchTest, MatchProgressSwitchesEveryPresentCharactersCombatFlag
 }
 
 TEST_F(PvpLeagueMatchTest, PartyMembersAndLeagueMonsters) {
-  auto& members = GetFeaturesState().Party.members;
+  auto& members = GetPartyState().PartyMemberTable;
   members[2].id = 44;
   EXPECT_FALSE(PvpLeagueMatch::IsPartyMember(44));  // the table is not in use
   members[0].id = 40;
@@ -201,6 +204,7 @@ class PvpLeagueLobbyTest : public PvpLeagueMatchTest {
  protected:
   void SetUp() override {
     PvpLeagueMatchTest::SetUp();
+    ResetStateState();
     ASSERT_NO_FATAL_FAILURE(test::LinkFieldServer(server_));
   }
   static void Enter(int16_t theme, int16_t stage) {

@@ -14,6 +14,8 @@
 #include "net/wire_bytes.h"
 #include "stage/my_stage_overlays_data.h"
 #include "state/my_info_state.h"
+#include "state/party_state.h"
+#include "state/state_state.h"
 #include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
 
@@ -26,8 +28,9 @@ class MinigameTimerTest : public test::StageLinkTest {
  protected:
   void SetUp() override {
     StageLinkTest::SetUp();
+    ResetStateState();
     MyCharacterId = kOwn;
-    GetStaticContentState().PartyMemberList = {};
+    GetPartyState().PartyMemberList = {};
     minigame::TheMinigameHud().Reset();
     SetTimedEventsPort(&events_);
     OnGameMap();
@@ -36,7 +39,7 @@ class MinigameTimerTest : public test::StageLinkTest {
   void TearDown() override {
     SetTimedEventsPort(nullptr);
     minigame::TheMinigameHud().Reset();
-    GetStaticContentState().PartyMemberList = {};
+    GetPartyState().PartyMemberList = {};
     SetQuitFlag(false);
     StageLinkTest::TearDown();
   }
@@ -48,7 +51,7 @@ class MinigameTimerTest : public test::StageLinkTest {
   // The party list: the first id leads.
   static void Party(std::initializer_list<int32_t> ids) {
     size_t i = 0;
-    for (int32_t id : ids) GetStaticContentState().PartyMemberList[i++].characterId = id;
+    for (int32_t id : ids) GetPartyState().PartyMemberList[i++].characterId = id;
   }
   static void Receive320(int32_t a, int32_t b) {
     std::array<uint8_t, 20> m{};

@@ -1,6 +1,8 @@
 // The messenger window's party page: the leader's question about a member, the request by name
 // that answers it, and the request by member id.
 #include "ui/events/messenger_party_controls.h"
+#include "state/party_state.h"
+#include "state/state_state.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +26,11 @@ namespace {
 class MessengerPartyControlsTest : public test::MessengerCaseTest {
  protected:
   void SetUp() override {
+    ResetStateState();
     test::MessengerCaseTest::SetUp();
     saved_id_ = MyCharacterId;
     MyCharacterId = 40;
-    g_pMyInfoState->Party().inParty = 1;
+    GetPartyState().inParty = 1;
     SetRecord(0, 40, u"Me");
     SetRecord(1, 41, u"Bo");
     SetRecord(2, 42, u"BO");
@@ -37,7 +40,7 @@ class MessengerPartyControlsTest : public test::MessengerCaseTest {
     test::MessengerCaseTest::TearDown();
   }
   static void SetRecord(size_t k, int32_t id, const std::u16string& name) {
-    PartyMemberRecord& r = GetStaticContentState().PartyMemberList[k];
+    PartyMemberRecord& r = GetPartyState().PartyMemberList[k];
     r.characterId = id;
     r.name.fill(0);
     name.copy(r.name.data(), name.size());

@@ -1,6 +1,8 @@
 // The messenger window's party recruitment board: its two forms, the cascaded place combo
 // boxes, the registration, the answer and the end of a registration.
 #include "ui/events/messenger_recruit_board.h"
+#include "state/party_state.h"
+#include "state/state_state.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,7 @@ class MessengerRecruitBoardTest : public test::MessengerCaseTest {
  protected:
   void SetUp() override {
     MessengerCaseTest::SetUp();
+    ResetStateState();
     CGUIDialog& d = Window();
     d.visible = 1;
     for (uint32_t id : {kMessengerRecruitRegisterButton, kMessengerRecruitCloseButton,
@@ -165,7 +168,7 @@ TEST_F(MessengerRecruitBoardTest, RegisteringIsRefusedWhenAlreadyRegisteredAppli
   ClickIn(Window(), kMessengerRecruitRegisterButton);
   EXPECT_EQ(Notice(), u"T1050983");
   GetMessengerServer().windowSecondFlag = 0;
-  GetStageState().PartyActive = 1;
+  GetPartyState().PartyActive() = 1;
   ClickIn(Window(), kMessengerRecruitRegisterButton);
   EXPECT_EQ(Notice(), u"T1050906");
   EXPECT_TRUE(Requests().empty());

@@ -2,6 +2,8 @@
 // the recruitment board's place guard.
 #include "ui/events/messenger_room_controls.h"
 #include "gui/chat_room_ids.h"
+#include "state/party_state.h"
+#include "state/state_state.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,7 @@ class MessengerRoomControlsTest : public test::MessengerCaseTest {
  protected:
   void SetUp() override {
     MessengerCaseTest::SetUp();
+    ResetStateState();
     BuildInviteNameDialog();
     BuildFollowerInviteDialog();
     BuildSecondSmallInputDialog();
@@ -182,7 +185,7 @@ TEST_F(MessengerRoomControlsTest, TheInviteBoxOpensUntilTheRoomIsFullAndItsNameL
 }
 
 TEST_F(MessengerRoomControlsTest, ThePartyInvitationByNameRefusesTheOwnNameAndSendsOthers) {
-  GetStageState().PartyActive = 0;
+  GetPartyState().PartyActive() = 0;
   ClickIn(Window(), kMessengerPartyAddButton);
   EXPECT_EQ(NameBox().visible, 1);
   EXPECT_EQ(StaticText(NameBox(), kInviteNamePrompt), u"T1050048");
@@ -312,7 +315,7 @@ TEST_F(MessengerRoomControlsTest, TheBoardGuardNamesTheFirstReasonInWhite) {
     StageState& s = GetStageState();
     s.CurrentTheme = c.theme;
     s.CurrentStage = c.stage;
-    s.PartyActive = static_cast<uint8_t>(c.party);
+    GetPartyState().PartyActive() = static_cast<uint8_t>(c.party);
     player_.m_nModeCode = static_cast<uint8_t>(c.mode);
     s.GuildWarPhase = c.war;
     const bool allowed = IsPartyBoardAllowedHere();
@@ -325,7 +328,7 @@ TEST_F(MessengerRoomControlsTest, TheBoardGuardNamesTheFirstReasonInWhite) {
   stage_->LocalPlayer = &player_;
   player_.ActionBlockFlag = 1;
   ResetStageState();
-  GetStageState().PartyActive = 1;
+  GetPartyState().PartyActive() = 1;
   MainNoticeLines = CNoticeLines{};
   EXPECT_FALSE(IsPartyBoardAllowedHere());
   EXPECT_EQ(MainNoticeLines.count, 0);  // the blocked player is told nothing

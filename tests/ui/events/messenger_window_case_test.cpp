@@ -2,6 +2,7 @@
 // chat-room, recruitment, block and mentor controls, the party leave and the replies.
 #include "ui/events/messenger_window_case.h"
 #include "gui/chat_room_ids.h"
+#include "state/party_state.h"
 
 #include <gtest/gtest.h>
 
@@ -257,8 +258,8 @@ TEST_F(MessengerWindowCaseTest, PartyLeaveOnTheEventMapsOnlyShowsTheWhiteLine) {
   party.height = 200;
   party.AddButton(kPartyLeaveButton, 0, 0, nullptr, 0, 1, nullptr);
   GUIManager.dialogList.Add(&party);
-  g_pMyInfoState->Party().inParty = 1;
-  GetStageState().PartyActive = 1;
+  GetPartyState().inParty = 1;
+  GetPartyState().PartyActive() = 1;
   Window().GetListControl(kMessengerPartyList)->AddRow(u"Bo", 0xFFFFFFFFu, 0, 0);
   Click(party.GetButton(kPartyLeaveButton));
   const auto sent = Sent();
@@ -267,8 +268,8 @@ TEST_F(MessengerWindowCaseTest, PartyLeaveOnTheEventMapsOnlyShowsTheWhiteLine) {
   EXPECT_EQ(sent[0].size(), 12u);
   EXPECT_EQ(party.visible, 0);
   EXPECT_EQ(party.height, 36);
-  EXPECT_EQ(g_pMyInfoState->Party().inParty, 0);
-  EXPECT_EQ(GetStageState().PartyActive, 0);
+  EXPECT_EQ(GetPartyState().inParty, 0);
+  EXPECT_EQ(GetPartyState().PartyActive(), 0);
   EXPECT_EQ(Window().GetListControl(kMessengerPartyList)->GetRowCount(), 0);
 
   // The messenger's own leave button also folds the recruit menu away.

@@ -1,5 +1,7 @@
 // The party option window's columns and rules and the member menu's leadership and kick buttons.
 #include "ui/events/party_buttons_case.h"
+#include "state/party_state.h"
+#include "state/state_state.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +31,13 @@ constexpr int32_t kButtonsRivalId = 41;
 class PartyButtonsCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
+    ResetStateState();
     ResetStageState();
     BuildPartyOptionDialog();
     BuildPartyMenuDialog();
     BuildPartyMemberDialog();
     MyCharacterId = kButtonsOwnId;
-    GetStageState().PartyActive = 1;
+    GetPartyState().PartyActive() = 1;
     saved_code_page_ = ClientCodePage;
     ClientCodePage = 949;
   }
@@ -58,7 +61,7 @@ class PartyButtonsCaseTest : public test::UiCaseTest {
   }
   // The member list: `leader` first, then the other of the own character and the rival.
   static void Members(int32_t leader) {
-    auto& list = GetStaticContentState().PartyMemberList;
+    auto& list = GetPartyState().PartyMemberList;
     const int32_t other = leader == kButtonsOwnId ? kButtonsRivalId : kButtonsOwnId;
     for (auto [record, id, name] :
          {std::tuple{0, leader, leader == kButtonsOwnId ? u"Walker" : u"Rival"},
@@ -142,7 +145,7 @@ TEST_F(PartyButtonsCaseTest, AMemberWhoDoesNotLeadIsToldAndOutsideAPartyNothingH
   EXPECT_FALSE(Shown(kPartyLootFreeButton));
   EXPECT_EQ(Options().height, 36);
   MainNoticeLines = CNoticeLines{};
-  GetStageState().PartyActive = 0;
+  GetPartyState().PartyActive() = 0;
   Members(kButtonsOwnId);
   Press(kPartyExpMenuButton);
   EXPECT_FALSE(Shown(kPartyExpShareButton));
@@ -236,9 +239,9 @@ TEST_F(PartyButtonsCaseTest, ThePaidRequestsCheckTheLeaderAndTheMoneyAndCloseThe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ClearRecentSystemMessages();
-    GetStageState().PartyActive = c.in_party ? 1 : 0;
+    GetPartyState().PartyActive() = c.in_party ? 1 : 0;
     Members(c.leader);
-    GetStaticContentState().PartyMemberList[2].characterId = c.third_taken ? 77 : -1;
+    GetPartyState().PartyMemberList[2].characterId = c.third_taken ? 77 : -1;
     state_->Pockets().money = c.money;
     box.SetVisible(1);
     CGUIButton yes(&box);
@@ -301,7 +304,7 @@ TEST_F(PartyButtonsCaseTest, TheLeadershipAnswerSendsTheRememberedOrTheSelectedN
 TEST_F(PartyButtonsCaseTest, ALongNameIsCutWithinItsTwentyBytes) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   Members(kButtonsOwnId);
-  PartyMemberRecord& own = GetStaticContentState().PartyMemberList[0];
+  PartyMemberRecord& own = GetPartyState().PartyMemberList[0];
   const std::u16string_view long_name = u"ABCDEFGHIJKLMNOPQRST";
   std::copy(long_name.begin(), long_name.end(), own.name.begin());
   GetUiState().PendingPartyMemberIndex = 0;
@@ -326,7 +329,7 @@ TEST_F(PartyButtonsCaseTest, LeavingSends325EmptiesThePartyThenSends159) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   Members(kButtonsOwnId);
   MemberList.members[1].id = kButtonsRivalId;
-  state_->Party().inParty = 1;
+  GetPartyState().inParty = 1;
   Options().SetVisible(1);
   Press(kPartyExpMenuButton);
   ASSERT_TRUE(Shown(kPartyExpShareButton));
@@ -350,10 +353,10 @@ TEST_F(PartyButtonsCaseTest, LeavingSends325EmptiesThePartyThenSends159) {
   EXPECT_EQ(Options().height, 36);
   EXPECT_FALSE(P().PartyMenuDialog.visible) << "the recruit controls go";
   EXPECT_EQ(rows->GetRowCount(), 0);
-  EXPECT_EQ(GetStageState().PartyActive, 0);
-  EXPECT_EQ(state_->Party().inParty, 0);
+  EXPECT_EQ(GetPartyState().PartyActive(), 0);
+  EXPECT_EQ(GetPartyState().inParty, 0);
   EXPECT_EQ(+MemberList.members[1].id, -1);
-  EXPECT_EQ(GetStaticContentState().PartyMemberList[0].characterId, -1);
+  EXPECT_EQ(GetPartyState().PartyMemberList[0].characterId, -1);
   EXPECT_EQ(GetUiState().Minigame.scoreSlots[3], -1) << "the mini-game HUD is reset";
   EXPECT_EQ(GetUiState().Minigame.names[0][0], u'\0');
   const auto sent = Sent();
@@ -376,7 +379,7 @@ TEST_F(PartyButtonsCaseTest, LeavingIsRefusedOnlyWhileThePartysMatchIsUnderWay) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.first * 10 + c.second);
     ClearRecentSystemMessages();
-    GetStageState().PartyActive = 1;
+    GetPartyState().PartyActive() = 1;
     GetUiState().Minigame.partyMatch = {c.first, c.second};
     CGUIDialog box;
     box.SetVisible(1);
@@ -388,10 +391,10 @@ TEST_F(PartyButtonsCaseTest, LeavingIsRefusedOnlyWhileThePartysMatchIsUnderWay) 
     if (c.refused) {
       ASSERT_EQ(RecentSystemMessages().size(), 1u);
       EXPECT_EQ(RecentSystemMessages()[0].text, u"T1010038");
-      EXPECT_EQ(GetStageState().PartyActive, 1) << "the player stays in the party";
+      EXPECT_EQ(GetPartyState().PartyActive(), 1) << "the player stays in the party";
     } else {
       EXPECT_TRUE(RecentSystemMessages().empty());
-      EXPECT_EQ(GetStageState().PartyActive, 0);
+      EXPECT_EQ(GetPartyState().PartyActive(), 0);
     }
   }
   const auto sent = Sent();

@@ -1,5 +1,7 @@
 // The player popup's request buttons and the name menu's trade and party buttons.
 #include "ui/events/user_info_case.h"
+#include "state/party_state.h"
+#include "state/state_state.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,7 @@ constexpr int32_t kPeer = 42;
 class UserInfoCaseTest : public test::MessengerCaseTest {
  protected:
   void SetUp() override {
+    ResetStateState();
     ASSERT_NO_FATAL_FAILURE(MessengerCaseTest::SetUp());
     stage_->LocalPlayer = &own_;
     g_pProject = &project_;
@@ -196,9 +199,9 @@ TEST_F(UserInfoCaseTest, TheMenuTakesTheSelectedNameOfTheShownAreaList) {
 }
 
 TEST_F(UserInfoCaseTest, ThePartyInvitationNeedsTheLeadAndRoomInTheParty) {
-  g_pMyInfoState->Party().inParty = 1;
+  GetPartyState().inParty = 1;
   MyCharacterId = 5;
-  auto& members = GetStaticContentState().PartyMemberList;
+  auto& members = GetPartyState().PartyMemberList;
   members[0].characterId = 6;
   Press(kUserInfoPartyButton);
   EXPECT_EQ(LastBox(), StringText(1050030));

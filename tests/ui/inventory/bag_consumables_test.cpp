@@ -1,6 +1,8 @@
 // A right click on a pocket-3 item: the plain use (111), the weapon loads (109), the map gates,
 // the fireworks shown around, and the level gates of the kind-25 boxes.
 #include "ui/inventory/bag_consumables.h"
+#include "state/party_state.h"
+#include "state/state_state.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,7 @@ class BagConsumablesTest : public test::InventoryLinkTest {
  protected:
   void SetUp() override {
     InventoryLinkTest::SetUp();
+    ResetStateState();
     ResetGameDataState();
     ResetStageState();
     ShowTab(3);
@@ -188,7 +191,7 @@ TEST_F(BagConsumablesTest, MapGatesAndFlagsRefuseWithTheirTexts) {
   EXPECT_EQ(LastBox(), u"T1050033");
   EXPECT_TRUE(Sent().empty());
   stage.Msg980State = 2;
-  stage.PartyActive = 1;
+  GetPartyState().PartyActive() = 1;
   Press(1, WM_RBUTTONDOWN);
   Press(2, WM_RBUTTONDOWN);
   EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{111, 111}));

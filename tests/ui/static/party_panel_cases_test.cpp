@@ -1,5 +1,7 @@
 // The party panel's rows: background, name and leader mark, gauges and the item cell.
 #include "ui/static/party_panel_cases.h"
+#include "state/party_state.h"
+#include "state/state_state.h"
 
 #include "field/field_state.h"
 #include "gamedata/keyed_tables.h"
@@ -20,6 +22,7 @@ class PartyPanelTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
+    ResetStateState();
     ResetStageState();
     panel_ = &Dialog(kPartyMemberDialogId, 10, 20, 200, 300);
     MakeSprite(gauge_, {{100, 10}}, &calls_, &releases_);
@@ -38,7 +41,7 @@ class PartyPanelTest : public StaticTest {
     StaticTest::TearDown();
   }
   void Member(size_t record, int32_t id, const char16_t* name) {
-    PartyMemberRecord& m = Ui().PartyMemberList[record];
+    PartyMemberRecord& m = GetPartyState().PartyMemberList[record];
     m.characterId = id;
     for (size_t i = 0; name[i] != 0 && i < m.name.size(); ++i) m.name[i] = name[i];
   }
@@ -50,7 +53,7 @@ TEST_F(PartyPanelTest, RowsSkipThePlayerAndRow0CarriesTheLeaderMarkOfAnotherLead
   Member(0, 100, u"Lead");
   Member(1, 500, u"Me");
   Member(2, 300, u"Third");
-  Own().Party().inParty = 1;
+  GetPartyState().inParty = 1;
   CGUIStatic& name0 = Static(*panel_, kPartyMemberRowName, 30, 5, nullptr);
   CGUIStatic& name1 = Static(*panel_, kPartyMemberRowName + kPartyMemberRowStep, 30, 45, nullptr);
   CGUIStatic& name2 =
@@ -62,7 +65,7 @@ TEST_F(PartyPanelTest, RowsSkipThePlayerAndRow0CarriesTheLeaderMarkOfAnotherLead
   ASSERT_EQ(DrawsOf(crown_).size(), 1u);
   EXPECT_EQ(DrawsOf(crown_)[0].second.x, 10) << "at the dialog's corner";
   ClearDrawn();
-  Own().Party().inParty = 0;
+  GetPartyState().inParty = 0;
   Draw(name0);
   EXPECT_TRUE(DrawsOf(crown_).empty());
 }
@@ -70,7 +73,7 @@ TEST_F(PartyPanelTest, RowsSkipThePlayerAndRow0CarriesTheLeaderMarkOfAnotherLead
 TEST_F(PartyPanelTest, GaugesShowTheShareOfTheirMaximum) {
   Member(0, 100, u"Lead");
   CGUIStatic& hp = Static(*panel_, kPartyMemberRowHpGauge, 30, 20, &gauge_);
-  PartyMemberRecord& m = Ui().PartyMemberList[0];
+  PartyMemberRecord& m = GetPartyState().PartyMemberList[0];
   m.maxHp = 90;
   for (auto [current, percent] : {std::pair{30, 33}, std::pair{90, 100}}) {
     m.hp = current;
@@ -87,7 +90,7 @@ TEST_F(PartyPanelTest, GaugesShowTheShareOfTheirMaximum) {
 TEST_F(PartyPanelTest, TheItemCellShowsCountHeldLookCooldownsAndTheRowNumber) {
   Member(0, 100, u"Lead");
   CGUIStatic& cell = Static(*panel_, kPartyMemberRowItemCell, 150, 5, nullptr);
-  PartyMemberRecord& m = Ui().PartyMemberList[0];
+  PartyMemberRecord& m = GetPartyState().PartyMemberList[0];
   m.itemPocket = 3;
   m.itemSlot = 4;
   ItemData& item = Own().Pockets().pockets[2][4];

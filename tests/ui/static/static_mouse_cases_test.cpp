@@ -1,5 +1,6 @@
 // The small mouse cases: the page buttons' states and click, and the hovered slot by control.
 #include "ui/static/static_mouse_cases.h"
+#include "state/party_state.h"
 
 #include "field/field_state.h"
 #include "gui/gui_button.h"
@@ -93,12 +94,12 @@ TEST_F(StaticMouseTest,
   title.visible = 0;
   CGUIStatic& name =
       Static(panel, kPartyMemberRowBackground + 2 * kPartyMemberRowStep, 0, 0, nullptr);
-  Ui().PartyMemberList[0].characterId = -1;
+  GetPartyState().PartyMemberList[0].characterId = -1;
   EXPECT_FALSE(GetStaticContentPort().HandleMouse(name, 0x204, 400, 300, 0, 0));
   EXPECT_EQ(Ui().PartyMenuRow, -1) << "no party";
   EXPECT_EQ(menu.visible, 0);
   MyCharacterId = 5;
-  Ui().PartyMemberList[0].characterId = 7;
+  GetPartyState().PartyMemberList[0].characterId = 7;
   GetStaticContentPort().HandleMouse(name, 0x204, 400, 300, 0, 0);
   EXPECT_EQ(Ui().PartyMenuRow, 3);
   EXPECT_EQ(menu.visible, 1);
