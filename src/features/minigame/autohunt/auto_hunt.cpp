@@ -48,6 +48,7 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_stats.h"
+#include "state/party_state.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/dialog_recipe.h"
@@ -497,7 +498,7 @@ void AutoHunt::OnPlay() {
   if (IsRunning()) return ShowTextBox(1010145);
   if (IsListedMap()) return ShowTextBox(1010141);
   // The party list's busy flag: the own character is one of its members.
-  if (GetStageState().PartyActive != 0) return ShowTextBox(1065205);
+  if (GetPartyState().PartyActive() != 0) return ShowTextBox(1065205);
   if (GetStageState().StageKeyLock == 1) return;
   if (const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr) {
     // Down (the status value counts while the character lies), or held by a condition.

@@ -40,6 +40,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_stats.h"
+#include "state/party_state.h"
 #include "support/map_location_port_fake.h"
 #include "support/pack_file_builder.h"
 #include "support/string_table_fixture.h"
@@ -74,6 +75,7 @@ class AutoHuntTest : public test::UiCaseTest {
     g_pMyStage = nullptr;
     stage_.reset();
     ResetStageState();
+    GetPartyState() = PartyState{};
     PetMode = 0;
     ReleaseAutoHunt();
     SetAutoHuntPort(nullptr);
@@ -214,10 +216,10 @@ TEST_F(AutoHuntTest, ThePartyTheCharactersStateAndThePetModeRefuseTheStartBefore
     const char16_t* box;  // null: dropped silently
   };
   const Case cases[] = {
-      {"party", [](jObject_MyPlayer&) { GetStageState().PartyActive = 1; }, u"T1065205"},
+      {"party", [](jObject_MyPlayer&) { GetPartyState().PartyActive() = 1; }, u"T1065205"},
       {"party and down",
        [](jObject_MyPlayer& p) {
-         GetStageState().PartyActive = 1;
+         GetPartyState().PartyActive() = 1;
          p.m_dead = 1;
        },
        u"T1065205"},
@@ -248,6 +250,7 @@ TEST_F(AutoHuntTest, ThePartyTheCharactersStateAndThePetModeRefuseTheStartBefore
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetStageState();
+    GetPartyState() = PartyState{};
     PetMode = 0;
     own_.m_dead = 0;
     own_.m_nCondition = 0;
@@ -265,6 +268,7 @@ TEST_F(AutoHuntTest, ThePartyTheCharactersStateAndThePetModeRefuseTheStartBefore
   }
   // A pet mode other than 1, a key lock other than 1 and no character let the start through.
   ResetStageState();
+  GetPartyState() = PartyState{};
   PetMode = 0;
   own_.m_dead = 0;
   own_.m_nCondition = 0;
