@@ -10,9 +10,11 @@
 
 #include "app/main_window.h"
 #include "charselect/my_char_select.h"
+#include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
 #include "features/events/gt_event.h"
+#include "features/events/pvp_league_match.h"
 #include "features/minigame/fatewar/fate_war_status.h"
 #include "field/field_war_message_wiring.h"
 #include "field_role_fixture.h"
@@ -33,6 +35,9 @@ namespace {
 class WorldEventsTest : public FieldRoleStageTest {
  protected:
   void Start(int32_t channel_index) {
+    // A link an earlier test closed may have asked the client to quit, which stills the
+    // event's frames.
+    SetQuitFlag(false);
     ASSERT_NO_FATAL_FAILURE(EnterWorldStage());
     // The field's handlers of the wars' and the event windows' messages, which the fixture
     // leaves out.
@@ -189,6 +194,21 @@ TEST_F(WorldEventsTest, OffTheWarChannelTheKillCountIsNotKept) {
   ASSERT_TRUE(Frames([&] { return war.GetState() == 1; }, 300));
   Frames([] { return false; }, 20);
   EXPECT_EQ(war.GetOwnKillCount(), 0);
+}
+
+// "league lobby" opens the league with a match under way and moves to its lobby: the lobby's
+// entry ends the match for the client (state 2) and the league's entry icon stands ready.
+TEST_F(WorldEventsTest, TheLeagueLineOpensTheLeagueAndItsLobbyEndsTheMatch) {
+  ASSERT_NO_FATAL_FAILURE(Start(5));
+  Say(settings_.field_league_chat);
+  PvpLeagueMatch& league = GetPvpLeagueMatch();
+  ASSERT_TRUE(Frames([&] { return league.created == 1; }, 300)) << "the league did not open";
+  EXPECT_EQ(league.state, kLeagueMatchRunning);
+  ASSERT_TRUE(MovedTo(kLeagueLobbyTheme, kLeagueLobbyStage)) << "the line did not reach the lobby";
+  EXPECT_TRUE(IsPvpLeagueMatchMap());
+  EXPECT_TRUE(Frames([&] { return league.state == 2; }, 300))
+      << "the lobby's entry left the state " << league.state;
+  EXPECT_NE(league.iconObject, nullptr) << "the entry icon's sprites or motion did not load";
 }
 
 }  // namespace

@@ -716,6 +716,11 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           if (here.map_theme == kFateWarTheme && here.map_stage == kFateWarStage)
             open = SendRecorded(peer, connection, FateWarStateMessage(0, 0));
           here = *to;
+          // The league is open with a match under way: entering its lobby ends the match for
+          // the client (its state 2).
+          if (here.map_theme == kLeagueLobbyTheme && here.map_stage == kLeagueLobbyStage)
+            open =
+                open && SendRecorded(peer, connection, LeagueAnnounceMessage(kLeagueMatchRunning));
           open = open && SendRecorded(peer, connection,
                                       MapChangeReply(1, here.map_theme, here.map_stage,
                                                      here.start_x, here.start_y));

@@ -128,6 +128,9 @@ const std::vector<std::string>& EventSpriteNames() {
       "gt_icon_full.spr", "gt_icon_join.spr", "gt_icon_progress.spr", "img_gt_number.spr",
       "gt_logo.spr", "pvpleague_score.spr", "pvpleague_start.spr", "img_gt_back.spr",
       "img_gt_title.spr",
+      // the PvP league, loaded when the league first opens
+      "pvpleague_enter_icon.spr", "pvpleague_join_icon.spr", "dialog_pvpleague_match.spr",
+      "btn_cancel_edge.spr", "pvpleague_team_score.spr", "minigame_start.spr",
       // the keyboard quiz's windows
       "Dialog_KB_Quest.spr", "Btn_KB_Quest_OK.spr", "Dialog_KB_Answer.spr", "Btn_KB_Answer_OK.spr",
       "Dialog_Round_Ranking.spr", "Dialog_Final_Ranking.spr",
@@ -175,6 +178,18 @@ std::optional<std::vector<Canvas>> EventArt(const std::string& name) {
                                Centred(40, 22, kShade, "VS", 2, kGold),
                                Centred(200, 22, kBand, "NO OPPONENT", 1, kGold),
                                Centred(200, 22, kBand, "GET READY", 1, kGold)};
+  // The PvP league: its entry icon left of the minimap, the waiting window (frame 1 its picture
+  // at (6, 6), the texts at x 170) with its cancel button at (290, 140), and the score board at
+  // the left edge (0 and 1 the two teams' boards, 2 an entry's gauge, 230 x 6).
+  if (name == "pvpleague_enter_icon.spr") return Animation(4, 48, 48, "PVP");
+  if (name == "pvpleague_join_icon.spr") return Animation(4, 48, 48, "JOIN");
+  if (name == "dialog_pvpleague_match.spr")
+    return std::vector<Canvas>{Panel(340, 170, "LEAGUE MATCH"),
+                               Centred(150, 110, kBand, "PVP", 3, kGold)};
+  if (name == "btn_cancel_edge.spr") return Button(44, 20, "CANCEL");
+  if (name == "pvpleague_team_score.spr")
+    return std::vector<Canvas>{Panel(300, 132, ""), Panel(300, 132, ""), Canvas(230, 6, kHeather)};
+  if (name == "minigame_start.spr") return Animation(8, 240, 80, "START");
   // TraGr: digits with the colon at 10; the board's timer at 150 and counter at 158, y 5 and 38.
   if (name == "img_TraGr_Number1.spr") return Digits(16, 20, kWhite, ":");
   if (name == "img_TraGr_Statusboard.spr")

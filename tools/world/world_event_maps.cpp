@@ -16,6 +16,8 @@ constexpr uint16_t kGtScoresType = 938;
 constexpr uint16_t kGtScoresSize = 32;
 constexpr uint16_t kGtRemainingTimeType = 940;
 constexpr uint16_t kGtRemainingTimeSize = 16;
+constexpr uint16_t kLeagueAnnounceType = 1818;
+constexpr uint16_t kLeagueAnnounceSize = 20;
 constexpr uint16_t kFateWarStateType = 0x03ED;
 constexpr uint16_t kFateWarStateSize = 20;
 
@@ -81,6 +83,12 @@ std::vector<uint8_t> GtScoresMessage() {
 std::vector<uint8_t> GtRemainingTimeMessage(int32_t seconds) {
   std::vector<uint8_t> m = EventMessage(kGtRemainingTimeType, kGtRemainingTimeSize);
   PutLe32(m.data() + 12, static_cast<uint32_t>(seconds));
+  return m;
+}
+
+std::vector<uint8_t> LeagueAnnounceMessage(int32_t code) {
+  std::vector<uint8_t> m = EventMessage(kLeagueAnnounceType, kLeagueAnnounceSize);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(code));
   return m;
 }
 

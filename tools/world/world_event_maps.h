@@ -51,6 +51,9 @@ std::vector<uint8_t> GtStateMessage(int32_t state);
 std::vector<uint8_t> GtScoresMessage();
 // 940: the battle's remaining seconds.
 std::vector<uint8_t> GtRemainingTimeMessage(int32_t seconds);
+// 1818: the PvP league's announcement `code` (4: a match runs), which opens the league.
+std::vector<uint8_t> LeagueAnnounceMessage(int32_t code);
+inline constexpr int32_t kLeagueMatchRunning = 4;
 // 0x03ED: the FateWar state and the side at the start.
 std::vector<uint8_t> FateWarStateMessage(int32_t state, int32_t side);
 

@@ -1156,6 +1156,14 @@ const std::vector<WorldText>& WorldTexts() {
       {1065228, "The match-up is set."},
       {1065234, "Your party has joined the GT battle."},
       {1065239, "No opponent this round."},
+      // The PvP league's waiting window, its score board's header and its icon's questions.
+      {1065152, "Waiting for a match..."},
+      {1065156, "TEAM"},
+      {1065157, "KILLS"},
+      {1065158, "DEATHS"},
+      {1065159, "POINTS"},
+      {1065170, "Join the league's queue?"},
+      {1065181, "Leave the league's queue?"},
   };
   return texts;
 }
@@ -1409,6 +1417,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   put("Image/Cursor/cursor.mot", MotionFileBytes("cursor.mot", 1, 4));
   // The helper guide's motions: one motion showing the sprite's first frame.
   put("Image/Ui/Motion/helper.mot", MotionSetBytes("helper.mot", {{"stand", {0}, 4}}));
+  // The PvP league's entry icon loops its four frames.
+  put("Image/Ui/Motion/pvpleague_icon.mot", MotionFileBytes("pvpleague_icon.mot", 4, 4));
   put("data/OBJ/boy.spr", SpriteFileBytes("boy.spr", CharacterFigure(kMaleBodyColour)));
   put("data/OBJ/boy.mot", CharacterMotionBytes("boy.mot"));
   put("data/OBJ/girl.spr", SpriteFileBytes("girl.spr", CharacterFigure(kFemaleBodyColour)));
