@@ -1356,6 +1356,10 @@ TEST(WorldArtTest, TheMapEventsPicturesHoldTheirFramesAndPlaces) {
                         {"img_gt_back.spr", 4, 1, 1},
                         {"img_gt_title.spr", 4, 1, 1},
                         {"gt_logo.spr", 2, 1, 1},
+                        // the FateWar's kill marks (icon, ten rank pieces, enemy mark) and
+                        // its war map's board (board, sides, four zones, sign, title, backdrop)
+                        {"fate_kill.spr", 12, 1, 1},
+                        {"Faction_War_Score_Board.spr", 10, 1, 1},
                         // the league's score board: the two teams' boards and the gauge
                         {"pvpleague_team_score.spr", 3, 230, 6},
                         {"dialog_pvpleague_match.spr", 2, 340, 170}};

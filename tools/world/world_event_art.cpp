@@ -87,10 +87,46 @@ std::vector<Canvas> GtScoreBoard() {
   std::vector<Canvas> frames = {Centred(420, 60, kBoard, "", 1, kGold),
                                 Centred(54, 24, kBand, "", 1, kGold),
                                 Centred(20, 20, kShade, "VS", 1, kGold)};
-  for (Canvas& c : Digits(20, 26, kHeather)) frames.push_back(std::move(c));
-  for (Canvas& c : Digits(20, 26, kMoss)) frames.push_back(std::move(c));
+  // Bright inks: the board draws them over its dark frame, side A's also faint while it pops.
+  for (Canvas& c : Digits(20, 26, kGold)) frames.push_back(std::move(c));
+  for (Canvas& c : Digits(20, 26, kMist)) frames.push_back(std::move(c));
   for (Canvas& c : Digits(14, 18, kWhite)) frames.push_back(std::move(c));
   return frames;
+}
+
+// The FateWar's kill marks under a name: 0 the kill icon, 1-10 the rank pieces (drawn 4 pixels
+// apart, so each is a thin bar), 11 the enemy mark.
+std::vector<Canvas> FateKillMarks() {
+  std::vector<Canvas> frames;
+  Canvas icon(14, 14, kShade);
+  icon.FillCircle(7, 7, 6, Colour{200, 60, 60, 255});
+  icon.Text(5, 4, "X", 1, kWhite);
+  frames.push_back(std::move(icon));
+  for (int rank = 1; rank <= 10; ++rank) {
+    Canvas piece(3, 12, kShade);
+    piece.FillRect(0, 0, 3, 12, kGold);
+    frames.push_back(std::move(piece));
+  }
+  Canvas enemy(14, 14, kShade);
+  enemy.FillCircle(7, 7, 6, kHeather);
+  enemy.Text(5, 4, "!", 1, kWhite);
+  frames.push_back(std::move(enemy));
+  return frames;
+}
+
+// The FateWar's score board on a war map: 0 the board, 1 and 2 the two sides' signs, 3-6 the
+// four zones' names, 7 the sign between the sides, 8 the title, 9 the zone name's backdrop.
+std::vector<Canvas> FateWarScoreBoard() {
+  return {Centred(460, 90, kBoard, "", 1, kGold),
+          Centred(110, 22, kHeather, "SIDE I", 1, kWhite),
+          Centred(110, 22, kMoss, "SIDE II", 1, kWhite),
+          Centred(100, 16, kShade, "ZONE 1", 1, kMist),
+          Centred(100, 16, kShade, "ZONE 2", 1, kMist),
+          Centred(100, 16, kShade, "ZONE 3", 1, kMist),
+          Centred(100, 16, kShade, "ZONE 4", 1, kMist),
+          Centred(30, 18, kShade, "VS", 1, kGold),
+          Centred(140, 20, kBand, "FATE WAR", 1, kGold),
+          Centred(110, 20, kBand, "", 1, kGold)};
 }
 
 // Side 0's digits, then side 1's in the other colour.
@@ -128,6 +164,8 @@ const std::vector<std::string>& EventSpriteNames() {
       "gt_icon_full.spr", "gt_icon_join.spr", "gt_icon_progress.spr", "img_gt_number.spr",
       "gt_logo.spr", "pvpleague_score.spr", "pvpleague_start.spr", "img_gt_back.spr",
       "img_gt_title.spr",
+      // the FateWar's kill marks and war map board, loaded at the resource preload
+      "fate_kill.spr", "Faction_War_Score_Board.spr",
       // the PvP league, loaded when the league first opens
       "pvpleague_enter_icon.spr", "pvpleague_join_icon.spr", "dialog_pvpleague_match.spr",
       "btn_cancel_edge.spr", "pvpleague_team_score.spr", "minigame_start.spr",
@@ -159,12 +197,14 @@ std::optional<std::vector<Canvas>> EventArt(const std::string& name) {
   if (name == "fatewar_timenumber.spr") return Digits(12, 16, kWhite);
   if (name == "fatewar_mygetscore.spr") return Digits(20, 24, kGold, "+");
   if (name == "Whisper_Punish.spr") return Animation(4, 32, 32, "!");
+  if (name == "fate_kill.spr") return FateKillMarks();
+  if (name == "Faction_War_Score_Board.spr") return FateWarScoreBoard();
   // The gt_ battle: the icon left of the minimap, the logo, the countdown's digits over its
   // backdrop (0 the countdown's, 1 the no-opponent band, 2 and 3 the two sides' panels) and
   // titles (0 the match-up, 1 its "VS", 2 no opponent, 3 the countdown).
-  if (name == "gt_icon_join.spr") return Animation(4, 48, 48, "JOIN");
-  if (name == "gt_icon_progress.spr") return Animation(4, 48, 48, "GT");
-  if (name == "gt_icon_full.spr") return Animation(4, 48, 48, "FULL");
+  if (name == "gt_icon_join.spr") return Animation(4, 56, 48, "JOIN");
+  if (name == "gt_icon_progress.spr") return Animation(4, 56, 48, "GT");
+  if (name == "gt_icon_full.spr") return Animation(4, 56, 48, "FULL");
   if (name == "gt_logo.spr") return Animation(kGtLogoFrames, 260, 60, "GT BATTLE");
   if (name == "img_gt_number.spr") return Digits(40, 52, kGold);
   if (name == "pvpleague_score.spr") return GtScoreBoard();
@@ -181,8 +221,8 @@ std::optional<std::vector<Canvas>> EventArt(const std::string& name) {
   // The PvP league: its entry icon left of the minimap, the waiting window (frame 1 its picture
   // at (6, 6), the texts at x 170) with its cancel button at (290, 140), and the score board at
   // the left edge (0 and 1 the two teams' boards, 2 an entry's gauge, 230 x 6).
-  if (name == "pvpleague_enter_icon.spr") return Animation(4, 48, 48, "PVP");
-  if (name == "pvpleague_join_icon.spr") return Animation(4, 48, 48, "JOIN");
+  if (name == "pvpleague_enter_icon.spr") return Animation(4, 56, 48, "PVP");
+  if (name == "pvpleague_join_icon.spr") return Animation(4, 56, 48, "JOIN");
   if (name == "dialog_pvpleague_match.spr")
     return std::vector<Canvas>{Panel(340, 170, "LEAGUE MATCH"),
                                Centred(150, 110, kBand, "PVP", 3, kGold)};
