@@ -180,6 +180,10 @@ TEST_F(WorldEventsTest, TheFateWarLineMovesToTheWarMapWithTheOwnKillCount) {
       << "the own kill count is " << war.GetOwnKillCount() << " in state " << war.GetState();
   EXPECT_EQ(war.GetState(), 1);
   EXPECT_TRUE(war.IsRunningOnWarMap());
+  // The new own figure has its faction again, which the war's board and marks ask for.
+  ASSERT_NE(g_pMyStage->LocalPlayer, nullptr);
+  EXPECT_TRUE(Frames([&] { return g_pMyStage->LocalPlayer->m_nFaction == 0; }, 100))
+      << "the own figure's faction is " << int{g_pMyStage->LocalPlayer->m_nFaction};
   Say(settings_.field_home_chat);
   ASSERT_TRUE(MovedTo(settings_.map_theme, settings_.map_stage)) << "home did not lead home";
   EXPECT_EQ(war.GetState(), 0);

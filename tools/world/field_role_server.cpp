@@ -593,6 +593,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           open = open &&
                  SendRecorded(peer, connection, FateWarStateMessage(1, here.field_fate_war_side));
         open = open && SendRecorded(peer, connection, OwnAppearance(here, name));
+        // The appearance makes a new own figure, which takes its faction only from the
+        // character information (80): without it the war's board stays off the war map.
+        if (war_map) open = open && SendRecorded(peer, connection, OwnCharacter(here, name)[0]);
         // On the gt_ battle's map the battle starts: the score board and its clock (3), the
         // countdown and start (4), the scores and the time.
         if (here.map_theme == kGtBattleTheme && here.map_stage == kGtBattleStage) {
