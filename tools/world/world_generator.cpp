@@ -1156,6 +1156,13 @@ const std::vector<WorldText>& WorldTexts() {
       {1065228, "The match-up is set."},
       {1065234, "Your party has joined the GT battle."},
       {1065239, "No opponent this round."},
+      // The FateWar's ranking rows on the war map, and the name of a row nobody holds.
+      {1063046, "1st"},
+      {1063047, "2nd"},
+      {1063048, "3rd"},
+      {1063049, "4th"},
+      {1063050, "5th"},
+      {1063084, "---"},
       // The PvP league's waiting window, its score board's header and its icon's questions.
       {1065152, "Waiting for a match..."},
       {1065156, "TEAM"},
