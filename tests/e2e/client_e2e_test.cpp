@@ -3568,6 +3568,47 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         20000);
   }
 
+  // The gt_ event's line: the role's state 1 (931) brings the event's logo and, a second later,
+  // its JOIN icon left of the minimap; a real click on the icon asks to move to channel 5 (this
+  // is CH 1), in the message popup with its OK.
+  bool gt_line_sent = false, gt_logo_shown = false, gt_icon_shown = false,
+       gt_question_shown = false;
+  const Canvas gt_logo_art = InterfaceArt("gt_logo.spr")[0];
+  const Canvas gt_icon_art = InterfaceArt("gt_icon_join.spr")[0];
+  int32_t gt_x = 0, gt_y = 0;
+  if (risen) {
+    for (int attempt = 0; attempt < 4 && !gt_line_sent && !client.ended(); ++attempt) {
+      if (attempt % 2 == 0) PressKeys(client, window, {"Return"});
+      PressKeys(client, window, KeysOf(settings.field_gt_event_chat));
+      PressKeys(client, window, {"Return"});
+      gt_line_sent = client.WaitUntil([&] { return !sent_of(931).empty(); }, 5000);
+    }
+  }
+  if (gt_line_sent) {
+    // The logo plays about three seconds at the screen's middle, 300 from the top; the icon
+    // stands 150 left of the minimap's frame, 100 from the top.
+    gt_logo_shown = client.WaitUntil(
+        [&] {
+          return shot("gt-logo.xwd", picture) &&
+                 FindArt(picture, gt_logo_art, 492, 280, 532, 320, 0.8, gt_x, gt_y);
+        },
+        5000);
+    gt_icon_shown = client.WaitUntil(
+        [&] {
+          return shot("gt-icon.xwd", picture) &&
+                 FindArt(picture, gt_icon_art, 600, 70, 690, 130, 0.8, gt_x, gt_y);
+        },
+        8000);
+  }
+  if (gt_icon_shown) {
+    Click(client, window, gt_x, gt_y);
+    int32_t ok_x = 0, ok_y = 0;
+    gt_question_shown = client.WaitUntil(
+        [&] { return shot("gt-question.xwd", picture) && FindPopupOk(picture, ok_x, ok_y); }, 5000);
+    // Its OK would leave for channel 5: the question is closed with CANCEL, 42 pixels on.
+    if (gt_question_shown) Click(client, window, ok_x + 42, ok_y);
+  }
+
   // The world's return line: its 790 takes the character back to the channel list too.
   // A stage drawn again may not take the chat line yet: the line is typed again until the
   // field role has it (790 is its answer).
@@ -3743,6 +3784,11 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(hp_before_fall > 0 && hp_before_fall < 100)
       << "the stage again began without its low HP gauge: " << hp_before_fall
       << " px (stage-again.xwd)";
+  // The gt_ event.
+  EXPECT_TRUE(gt_line_sent) << "the field role did not answer the gt_ event's line (931)";
+  EXPECT_TRUE(gt_logo_shown) << "the gt_ event's logo is not drawn (gt-logo.xwd)";
+  EXPECT_TRUE(gt_icon_shown) << "the gt_ event's JOIN icon is not drawn (gt-icon.xwd)";
+  EXPECT_TRUE(gt_question_shown) << "a click on the JOIN icon asked nothing (gt-question.xwd)";
   EXPECT_TRUE(return_line_sent) << "the field role never answered the return line (790)";
   EXPECT_TRUE(channels_by_line) << "the return line did not bring back the channel list "
                                    "(channels-after-line.xwd)";

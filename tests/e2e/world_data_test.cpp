@@ -118,6 +118,7 @@
 #include "world/world_dialog_art.h"
 #include "world/world_dictionary_art.h"
 #include "world/world_event_art.h"
+#include "world/world_event_maps.h"
 #include "world/world_field_map.h"
 #include "world/world_files.h"
 #include "world/world_generator.h"
@@ -1368,7 +1369,23 @@ TEST(WorldArtTest, TheMapEventsPicturesHoldTheirFramesAndPlaces) {
                         {"TraGr_join_icon.spr", 2, 66, 66},
                         {"img_InfinityDungeon_Title_Logo.spr", 2, 1, 1},
                         {"img_InfinityDungeon_AllClear_Success.spr", 2, 1, 1},
-                        {"img_InfinityDungeon_AllClear_Fail.spr", 2, 1, 1}};
+                        {"img_InfinityDungeon_AllClear_Fail.spr", 2, 1, 1},
+                        // the gt_ battle's: the countdown's ten digits, the score board's three
+                        // frames and three digit sets, the start's sixteen frames, the backdrop's
+                        // and titles' four
+                        {"img_gt_number.spr", 10, 1, 1},
+                        {"pvpleague_score.spr", 33, 1, 1},
+                        {"pvpleague_start.spr", 16, 1, 1},
+                        {"img_gt_back.spr", 4, 1, 1},
+                        {"img_gt_title.spr", 4, 1, 1},
+                        {"gt_logo.spr", 2, 1, 1},
+                        // the FateWar's kill marks (icon, ten rank pieces, enemy mark) and
+                        // its war map's board (board, sides, four zones, sign, title, backdrop)
+                        {"fate_kill.spr", 12, 1, 1},
+                        {"Faction_War_Score_Board.spr", 10, 1, 1},
+                        // the league's score board: the two teams' boards and the gauge
+                        {"pvpleague_team_score.spr", 3, 230, 6},
+                        {"dialog_pvpleague_match.spr", 2, 340, 170}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_NE(std::find(names.begin(), names.end(), c.name), names.end());
@@ -1379,10 +1396,24 @@ TEST(WorldArtTest, TheMapEventsPicturesHoldTheirFramesAndPlaces) {
   }
   // The time board's ranking panel holds its five lines from y 30, 18 apart.
   EXPECT_GE(InterfaceArt("fatewar_timeAndScoreUI.spr")[1].height(), 30 + 18 * 4 + 16);
-  // Both entry icons share one motion file, which the world writes beside them.
-  const auto& motions = world::EventSharedMotions();
-  ASSERT_EQ(motions.size(), 1u);
-  EXPECT_EQ(motions[0].name, "ChaosWar_Icon.mot");
+  // The motion files the events load beside sprites of other names (both Chaos war icons
+  // share one, the gt_ icon's three pictures another) play every frame of those sprites; the
+  // gt_ logo's plays its own sprite's frames.
+  struct Shared {
+    const char* motion;
+    const char* sprite;
+  };
+  for (const Shared& c :
+       {Shared{"ChaosWar_Icon.mot", "ChaosWar_Icon_Join.spr"},
+        Shared{"gt_icon.mot", "gt_icon_progress.spr"}, Shared{"gt_icon.mot", "gt_icon_join.spr"},
+        Shared{"gt_icon.mot", "gt_icon_full.spr"}, Shared{"gt_logo.mot", "gt_logo.spr"}}) {
+    SCOPED_TRACE(c.motion);
+    const auto& motions = world::EventSharedMotions();
+    const auto m = std::find_if(motions.begin(), motions.end(),
+                                [&](const world::EventMotion& e) { return e.name == c.motion; });
+    ASSERT_NE(m, motions.end());
+    EXPECT_EQ(static_cast<size_t>(m->frames), world::InterfaceArt(c.sprite).size());
+  }
 }
 
 // The card album's and the pocket contents window's pictures are in the world, with the frames
@@ -2351,15 +2382,19 @@ TEST_F(WorldDataTest, ChannelBonusRowsLoadThroughTheChaptersPath) {
 }
 
 // The start-up's environment table reads the world's file and holds the select project's, the
-// field map's, the cash shop map's and the hunting ground's records, every value 0.
+// field map's, the cash shop map's, the hunting ground's and the three event maps' records,
+// every value 0.
 TEST_F(WorldDataTest, ProjectEnvironmentHoldsTheSelectProjectAndTheFieldMap) {
   Generate(LaunchForm::kArea);
   auto table = std::make_unique<ProjectEnvTable>();
   ASSERT_TRUE(table->Load(vaelmoor::kProjectEnvFile));
-  EXPECT_EQ(table->Count(), 4);
+  EXPECT_EQ(table->Count(), 7);
   for (const std::string& name :
        {std::string("login.prj"), FieldProjectName(), CashShopProjectName(),
-        FieldProjectName(HuntingGroundSettings())}) {
+        FieldProjectName(HuntingGroundSettings()),
+        FieldProjectName(EventMapSettings(kGtBattleTheme, kGtBattleStage)),
+        FieldProjectName(EventMapSettings(kFateWarTheme, kFateWarStage)),
+        FieldProjectName(EventMapSettings(kLeagueLobbyTheme, kLeagueLobbyStage))}) {
     SCOPED_TRACE(name);
     ProjectEnvRecord environment;
     for (int32_t& value : environment.values) value = -1;

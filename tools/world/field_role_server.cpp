@@ -19,6 +19,7 @@
 #include "world/world_bag.h"
 #include "world/world_cash_shop.h"
 #include "world/world_dictionary_art.h"
+#include "world/world_event_maps.h"
 #include "world/world_field_map.h"
 #include "world/world_hunting_ground.h"
 #include "world/world_pet.h"
@@ -78,6 +79,11 @@ constexpr size_t kChatNameAt = 20;
 constexpr size_t kChatTextAt = 40;
 // Sent back for the return chat line: the client leaves for character selection.
 constexpr uint16_t kGoToCharacterSelectType = 790;
+// The own appearance's FateWar kill count and side byte.
+constexpr size_t kAppearanceKillCountAt = 316;
+constexpr size_t kAppearanceWarSideAt = 376;
+// The gt_ battle's time as the role starts it, the client's own battle length.
+constexpr int32_t kGtBattleSeconds = 300;
 // The aura switch of skill 33107's aura 2677: 20 bytes, the character's id at 12, the state at 16.
 constexpr uint16_t kAuraSwitchType = 959;
 constexpr uint16_t kAuraSwitchBytes = 20;
@@ -298,6 +304,8 @@ std::vector<uint8_t> FieldRoleServer::OwnAppearance(const WorldSettings& setting
   m.SetU32(132, settings.field_body_look);
   m.SetU32(108, static_cast<uint32_t>(settings.field_weapon));  // E0, the weapon
   m.SetU8(254, 0xFF);                                           // no stance message follows
+  m.SetU32(kAppearanceKillCountAt, static_cast<uint32_t>(settings.field_fate_war_kills));
+  m.SetU8(kAppearanceWarSideAt, settings.field_fate_war_side);
   return std::vector<uint8_t>(m.data(), m.data() + FieldMsg30::kSize);
 }
 
@@ -578,7 +586,24 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         own_x_ = here.start_x;
         if (here.map_theme == kCashShopTheme)
           open = SendRecorded(peer, connection, CashShopCatalogueMessage());
+        // The war runs before the appearance arrives: the client keeps its kill count only
+        // while the war's state is 1.
+        const bool war_map = here.map_theme == kFateWarTheme && here.map_stage == kFateWarStage;
+        if (war_map)
+          open = open &&
+                 SendRecorded(peer, connection, FateWarStateMessage(1, here.field_fate_war_side));
         open = open && SendRecorded(peer, connection, OwnAppearance(here, name));
+        // The appearance makes a new own figure, which takes its faction only from the
+        // character information (80): without it the war's board stays off the war map.
+        if (war_map) open = open && SendRecorded(peer, connection, OwnCharacter(here, name)[0]);
+        // On the gt_ battle's map the battle starts: the score board and its clock (3), the
+        // countdown and start (4), the scores and the time.
+        if (here.map_theme == kGtBattleTheme && here.map_stage == kGtBattleStage) {
+          for (const std::vector<uint8_t>& event :
+               {GtStateMessage(3), GtStateMessage(4), GtScoresMessage(),
+                GtRemainingTimeMessage(kGtBattleSeconds)})
+            open = open && SendRecorded(peer, connection, event);
+        }
         // The hunting ground has the sample map's beetle again, for the bot to hunt. Back on the
         // sample map (a rise, or the way back from the shop) the map change has taken the living
         // beetle off the client's map: it comes again, whole.
@@ -686,6 +711,22 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
             open =
                 open && SendRecorded(peer, connection, FellingBlow(settings_, monster_hp, own_x_));
           }
+        } else if (!settings_.field_gt_event_chat.empty() &&
+                   line == settings_.field_gt_event_chat) {
+          open = SendRecorded(peer, connection, GtStateMessage(1));
+        } else if (const std::optional<WorldSettings> to = EventMapOfChat(settings_, line)) {
+          // Off the war map the war is over for the character: state 0 clears its counts.
+          if (here.map_theme == kFateWarTheme && here.map_stage == kFateWarStage)
+            open = SendRecorded(peer, connection, FateWarStateMessage(0, 0));
+          here = *to;
+          // The league is open with a match under way: entering its lobby ends the match for
+          // the client (its state 2).
+          if (here.map_theme == kLeagueLobbyTheme && here.map_stage == kLeagueLobbyStage)
+            open =
+                open && SendRecorded(peer, connection, LeagueAnnounceMessage(kLeagueMatchRunning));
+          open = open && SendRecorded(peer, connection,
+                                      MapChangeReply(1, here.map_theme, here.map_stage,
+                                                     here.start_x, here.start_y));
         } else if (!line.empty() && (line == settings_.field_aura_on_chat ||
                                      line == settings_.field_aura_off_chat)) {
           std::vector<uint8_t> aura(kAuraSwitchBytes, 0);

@@ -12,6 +12,7 @@ using Colour = Canvas::Colour;
 constexpr Colour kBoard{20, 24, 40, 230};
 constexpr Colour kBand{28, 34, 52, 255};
 constexpr Colour kShade{0, 0, 0, 0};
+constexpr int kGtLogoFrames = 12;
 
 // A text label the picture carries where the client draws values beside it.
 struct Label {
@@ -80,6 +81,54 @@ std::vector<Canvas> ChaosWarBoard() {
           Centred(60, 18, kMoss, "OURS", 1, kWhite)};
 }
 
+// The gt_ battle's score board: 0 the board, 1 the clock's panel, 2 the mark between the sides,
+// 3-12 side A's digits, 13-22 side B's, 23-32 the clock's digits.
+std::vector<Canvas> GtScoreBoard() {
+  std::vector<Canvas> frames = {Centred(420, 60, kBoard, "", 1, kGold),
+                                Centred(54, 24, kBand, "", 1, kGold),
+                                Centred(20, 20, kShade, "VS", 1, kGold)};
+  // Bright inks: the board draws them over its dark frame, side A's also faint while it pops.
+  for (Canvas& c : Digits(20, 26, kGold)) frames.push_back(std::move(c));
+  for (Canvas& c : Digits(20, 26, kMist)) frames.push_back(std::move(c));
+  for (Canvas& c : Digits(14, 18, kWhite)) frames.push_back(std::move(c));
+  return frames;
+}
+
+// The FateWar's kill marks under a name: 0 the kill icon, 1-10 the rank pieces (drawn 4 pixels
+// apart, so each is a thin bar), 11 the enemy mark.
+std::vector<Canvas> FateKillMarks() {
+  std::vector<Canvas> frames;
+  Canvas icon(14, 14, kShade);
+  icon.FillCircle(7, 7, 6, Colour{200, 60, 60, 255});
+  icon.Text(5, 4, "X", 1, kWhite);
+  frames.push_back(std::move(icon));
+  for (int rank = 1; rank <= 10; ++rank) {
+    Canvas piece(3, 12, kShade);
+    piece.FillRect(0, 0, 3, 12, kGold);
+    frames.push_back(std::move(piece));
+  }
+  Canvas enemy(14, 14, kShade);
+  enemy.FillCircle(7, 7, 6, kHeather);
+  enemy.Text(5, 4, "!", 1, kWhite);
+  frames.push_back(std::move(enemy));
+  return frames;
+}
+
+// The FateWar's score board on a war map: 0 the board, 1 and 2 the two sides' signs, 3-6 the
+// four zones' names, 7 the sign between the sides, 8 the title, 9 the zone name's backdrop.
+std::vector<Canvas> FateWarScoreBoard() {
+  return {Centred(460, 90, kBoard, "", 1, kGold),
+          Centred(110, 22, kHeather, "SIDE I", 1, kWhite),
+          Centred(110, 22, kMoss, "SIDE II", 1, kWhite),
+          Centred(100, 16, kShade, "ZONE 1", 1, kMist),
+          Centred(100, 16, kShade, "ZONE 2", 1, kMist),
+          Centred(100, 16, kShade, "ZONE 3", 1, kMist),
+          Centred(100, 16, kShade, "ZONE 4", 1, kMist),
+          Centred(30, 18, kShade, "VS", 1, kGold),
+          Centred(140, 20, kBand, "FATE WAR", 1, kGold),
+          Centred(110, 20, kBand, "", 1, kGold)};
+}
+
 // Side 0's digits, then side 1's in the other colour.
 std::vector<Canvas> SideDigits() {
   std::vector<Canvas> frames = Digits(28, 34, kHeather);
@@ -111,6 +160,15 @@ const std::vector<std::string>& EventSpriteNames() {
       "img_InfDun_Stage.spr", "img_InfDun_StageTime.spr", "img_InfDun_RegenCountDown.spr",
       "img_Infinity_Dungeon_Cash_Use.spr", "img_InfinityDungeon_Title_Logo.spr",
       "img_InfinityDungeon_AllClear_Success.spr", "img_InfinityDungeon_AllClear_Fail.spr",
+      // the gt_ battle, loaded when its first state arrives
+      "gt_icon_full.spr", "gt_icon_join.spr", "gt_icon_progress.spr", "img_gt_number.spr",
+      "gt_logo.spr", "pvpleague_score.spr", "pvpleague_start.spr", "img_gt_back.spr",
+      "img_gt_title.spr",
+      // the FateWar's kill marks and war map board, loaded at the resource preload
+      "fate_kill.spr", "Faction_War_Score_Board.spr",
+      // the PvP league, loaded when the league first opens
+      "pvpleague_enter_icon.spr", "pvpleague_join_icon.spr", "dialog_pvpleague_match.spr",
+      "btn_cancel_edge.spr", "pvpleague_team_score.spr", "minigame_start.spr",
       // the keyboard quiz's windows
       "Dialog_KB_Quest.spr", "Btn_KB_Quest_OK.spr", "Dialog_KB_Answer.spr", "Btn_KB_Answer_OK.spr",
       "Dialog_Round_Ranking.spr", "Dialog_Final_Ranking.spr",
@@ -120,7 +178,9 @@ const std::vector<std::string>& EventSpriteNames() {
 }
 
 const std::vector<EventMotion>& EventSharedMotions() {
-  static const std::vector<EventMotion> motions = {{"ChaosWar_Icon.mot", 4}};
+  // The gt_ icon's three pictures share one; its logo plays once, slowly enough to be read.
+  static const std::vector<EventMotion> motions = {
+      {"ChaosWar_Icon.mot", 4}, {"gt_icon.mot", 4}, {"gt_logo.mot", kGtLogoFrames, 10}};
   return motions;
 }
 
@@ -137,6 +197,39 @@ std::optional<std::vector<Canvas>> EventArt(const std::string& name) {
   if (name == "fatewar_timenumber.spr") return Digits(12, 16, kWhite);
   if (name == "fatewar_mygetscore.spr") return Digits(20, 24, kGold, "+");
   if (name == "Whisper_Punish.spr") return Animation(4, 32, 32, "!");
+  if (name == "fate_kill.spr") return FateKillMarks();
+  if (name == "Faction_War_Score_Board.spr") return FateWarScoreBoard();
+  // The gt_ battle: the icon left of the minimap, the logo, the countdown's digits over its
+  // backdrop (0 the countdown's, 1 the no-opponent band, 2 and 3 the two sides' panels) and
+  // titles (0 the match-up, 1 its "VS", 2 no opponent, 3 the countdown).
+  if (name == "gt_icon_join.spr") return Animation(4, 56, 48, "JOIN");
+  if (name == "gt_icon_progress.spr") return Animation(4, 56, 48, "GT");
+  if (name == "gt_icon_full.spr") return Animation(4, 56, 48, "FULL");
+  if (name == "gt_logo.spr") return Animation(kGtLogoFrames, 260, 60, "GT BATTLE");
+  if (name == "img_gt_number.spr") return Digits(40, 52, kGold);
+  if (name == "pvpleague_score.spr") return GtScoreBoard();
+  if (name == "pvpleague_start.spr") return Animation(16, 240, 80, "START");
+  if (name == "img_gt_back.spr")
+    return std::vector<Canvas>{
+        Centred(320, 130, kBoard, "", 1, kGold), Centred(320, 30, kBand, "", 1, kGold),
+        Centred(200, 80, kBoard, "", 1, kGold), Centred(200, 80, kBoard, "", 1, kGold)};
+  if (name == "img_gt_title.spr")
+    return std::vector<Canvas>{Centred(200, 22, kBand, "MATCH UP", 1, kGold),
+                               Centred(40, 22, kShade, "VS", 2, kGold),
+                               Centred(200, 22, kBand, "NO OPPONENT", 1, kGold),
+                               Centred(200, 22, kBand, "GET READY", 1, kGold)};
+  // The PvP league: its entry icon left of the minimap, the waiting window (frame 1 its picture
+  // at (6, 6), the texts at x 170) with its cancel button at (290, 140), and the score board at
+  // the left edge (0 and 1 the two teams' boards, 2 an entry's gauge, 230 x 6).
+  if (name == "pvpleague_enter_icon.spr") return Animation(4, 56, 48, "PVP");
+  if (name == "pvpleague_join_icon.spr") return Animation(4, 56, 48, "JOIN");
+  if (name == "dialog_pvpleague_match.spr")
+    return std::vector<Canvas>{Panel(340, 170, "LEAGUE MATCH"),
+                               Centred(150, 110, kBand, "PVP", 3, kGold)};
+  if (name == "btn_cancel_edge.spr") return Button(44, 20, "CANCEL");
+  if (name == "pvpleague_team_score.spr")
+    return std::vector<Canvas>{Panel(300, 132, ""), Panel(300, 132, ""), Canvas(230, 6, kHeather)};
+  if (name == "minigame_start.spr") return Animation(8, 240, 80, "START");
   // TraGr: digits with the colon at 10; the board's timer at 150 and counter at 158, y 5 and 38.
   if (name == "img_TraGr_Number1.spr") return Digits(16, 20, kWhite, ":");
   if (name == "img_TraGr_Statusboard.spr")

@@ -19,6 +19,7 @@ std::optional<std::vector<Canvas>> EventArt(const std::string& name);
 struct EventMotion {
   std::string name;
   int frames;
+  int delay = 4;  // updates a frame
 };
 const std::vector<EventMotion>& EventSharedMotions();
 

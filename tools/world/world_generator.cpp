@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "gamedata/file_cipher.h"
@@ -21,6 +22,7 @@
 #include "world/world_dialog_art.h"
 #include "world/world_dictionary_art.h"
 #include "world/world_event_art.h"
+#include "world/world_event_maps.h"
 #include "world/world_field_map.h"
 #include "world/world_files.h"
 #include "world/world_game_files.h"
@@ -1163,6 +1165,35 @@ const std::vector<WorldText>& WorldTexts() {
       {151007, "Right-click the icon to open the soul window."},
       {1020073, "Soul points and soul experience"},
       {1020003, "Take soul form to spend soul points."},
+      // The gt_ battle's icon tooltip (on the event channel formatted with the league's count,
+      // which this text leaves out), its join questions and answers and its screens.
+      {1065223, "GT battle: click the icon to join."},
+      {1065224, "GT battle: click the icon for the results."},
+      {1065220, "Join the GT battle with your party?"},
+      {1050033, "Make a party to join the GT battle."},
+      {1050031, "Only the party's leader can join."},
+      {1010146, "Your party has joined already."},
+      {1065221, "Your party cannot join now."},
+      {1065222, "The GT battle is full."},
+      {1065227, "Joining has closed."},
+      {1065228, "The match-up is set."},
+      {1065234, "Your party has joined the GT battle."},
+      {1065239, "No opponent this round."},
+      // The FateWar's ranking rows on the war map, and the name of a row nobody holds.
+      {1063046, "1st"},
+      {1063047, "2nd"},
+      {1063048, "3rd"},
+      {1063049, "4th"},
+      {1063050, "5th"},
+      {1063084, "---"},
+      // The PvP league's waiting window, its score board's header and its icon's questions.
+      {1065152, "Waiting for a match..."},
+      {1065156, "TEAM"},
+      {1065157, "KILLS"},
+      {1065158, "DEATHS"},
+      {1065159, "POINTS"},
+      {1065170, "Join the league's queue?"},
+      {1065181, "Leave the league's queue?"},
   };
   return texts;
 }
@@ -1245,11 +1276,21 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       table.Text(kCashShopMapName).Text("").Text("").Text("").U8(0);
       table.Record().U32(static_cast<uint32_t>(kHuntingGroundTheme)).U16(kHuntingGroundStage);
       table.U16(0).Text(kHuntingGroundName).Text("").Text("").Text("").U8(0);
+      for (const auto& [theme, stage, map_name] :
+           {std::tuple{kGtBattleTheme, kGtBattleStage, kGtBattleMapName},
+            std::tuple{kFateWarTheme, kFateWarStage, kFateWarMapName},
+            std::tuple{kLeagueLobbyTheme, kLeagueLobbyStage, kLeagueLobbyMapName}}) {
+        table.Record().U32(static_cast<uint32_t>(theme)).U16(static_cast<uint16_t>(stage));
+        table.U16(0).Text(map_name).Text("").Text("").Text("").U8(0);
+      }
     } else if (row.file == u"tb_theme.tbl") {
       // The sample map's theme is a field (kind 0); its label follows the name.
       table.Record().U16(static_cast<uint16_t>(settings.map_theme)).U8(0);
       table.Record().U16(static_cast<uint16_t>(kCashShopTheme)).U8(0);
       table.Record().U16(static_cast<uint16_t>(kHuntingGroundTheme)).U8(0);
+      // The event maps' themes are fields too (the gt_ battle and the lobby share theme 105).
+      table.Record().U16(static_cast<uint16_t>(kGtBattleTheme)).U8(0);
+      table.Record().U16(static_cast<uint16_t>(kFateWarTheme)).U8(0);
     } else if (row.file == u"tb_YangyakText.tbl") {
       // The yangyak event icon's hover texts: titles (group 0) and a description (group 1).
       table.Record().U32(1).U8(0).Text("title").U8(0).U32(0).Text("Petal Festival");
@@ -1389,11 +1430,15 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
         SpriteFileBytes(name, frames, true,
                         IsDictionaryPixelSprite(name) ? kImageFormat16 : kImageFormat32));
     const std::string motion = name.substr(0, name.size() - 4) + ".mot";
-    put(area / "Ui" / kUiFolder / motion,
-        MotionFileBytes(motion, static_cast<int32_t>(frames.size()), 4));
+    const auto& shared = EventSharedMotions();
+    if (std::none_of(shared.begin(), shared.end(),
+                     [&](const EventMotion& m) { return m.name == motion; }))
+      put(area / "Ui" / kUiFolder / motion,
+          MotionFileBytes(motion, static_cast<int32_t>(frames.size()), 4));
   }
   for (const EventMotion& motion : EventSharedMotions())
-    put(area / "Ui" / kUiFolder / motion.name, MotionFileBytes(motion.name, motion.frames, 4));
+    put(area / "Ui" / kUiFolder / motion.name,
+        MotionFileBytes(motion.name, motion.frames, static_cast<int16_t>(motion.delay)));
 
   // The skill icons the skill icon table's frames index.
   put("Image/Icon/Icon_Skill.spr", SpriteFileBytes("Icon_Skill.spr", SkillIconFrames()));
@@ -1402,6 +1447,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   put("Image/Cursor/cursor.mot", MotionFileBytes("cursor.mot", 1, 4));
   // The helper guide's motions: one motion showing the sprite's first frame.
   put("Image/Ui/Motion/helper.mot", MotionSetBytes("helper.mot", {{"stand", {0}, 4}}));
+  // The PvP league's entry icon loops its four frames.
+  put("Image/Ui/Motion/pvpleague_icon.mot", MotionFileBytes("pvpleague_icon.mot", 4, 4));
   put("data/OBJ/boy.spr", SpriteFileBytes("boy.spr", CharacterFigure(kMaleBodyColour)));
   put("data/OBJ/boy.mot", CharacterMotionBytes("boy.mot"));
   put("data/OBJ/girl.spr", SpriteFileBytes("girl.spr", CharacterFigure(kFemaleBodyColour)));
@@ -1428,13 +1475,20 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   for (const WorldFile& file : FieldMapFiles(settings)) put(file.path, file.bytes);
   for (const WorldFile& file : CashShopMapFiles()) put(file.path, file.bytes);
   for (const WorldFile& file : HuntingGroundFiles(settings)) put(file.path, file.bytes);
+  for (const WorldFile& file : EventMapFiles(settings)) put(file.path, file.bytes);
   for (const WorldFile& file : PetFiles()) put(file.path, file.bytes);
   for (const WorldFile& file : CourierDollFiles()) put(file.path, file.bytes);
   put(kProjectEnvFile,
-      ProjectEnvFileBytes({MakeEnvRecord(kSelectProjectName),
-                           MakeEnvRecord(FieldProjectName(settings)),
-                           MakeEnvRecord(CashShopProjectName()),
-                           MakeEnvRecord(FieldProjectName(HuntingGroundSettings(settings)))}));
+      ProjectEnvFileBytes(
+          {MakeEnvRecord(kSelectProjectName), MakeEnvRecord(FieldProjectName(settings)),
+           MakeEnvRecord(CashShopProjectName()),
+           MakeEnvRecord(FieldProjectName(HuntingGroundSettings(settings))),
+           MakeEnvRecord(
+               FieldProjectName(EventMapSettings(kGtBattleTheme, kGtBattleStage, settings))),
+           MakeEnvRecord(
+               FieldProjectName(EventMapSettings(kFateWarTheme, kFateWarStage, settings))),
+           MakeEnvRecord(FieldProjectName(
+               EventMapSettings(kLeagueLobbyTheme, kLeagueLobbyStage, settings)))}));
 
   // Sounds: short tones of our own. The select screen's music stays absent like the login's.
   put("sound/Ui_Effect/UI_buttonselect.wav", SineWavBytes(880.0, 80));

@@ -40,9 +40,10 @@ struct WorldSettings {
   std::string partner_code = "1009";
   // The server list: one group of open channels on the server address; channel i (from 1)
   // listens on channel_base_port + i - 1, which the selection answer hands to the client as its
-  // character-select server.
+  // character-select server. Six channels: the gt_ event runs on the fifth, the FateWar on the
+  // sixth.
   uint16_t group_id = 1;
-  uint16_t channel_count = 3;
+  uint16_t channel_count = 6;
   uint16_t channel_base_port = 15111;
   uint32_t channel_capacity = 100;
   uint16_t messenger_port = 15120;
@@ -191,6 +192,19 @@ struct WorldSettings {
   // the field role takes that blow's damage report (70) as all of the character's HP, so the own
   // death (72) follows without the long wait of blows.
   std::string field_fall_chat = "let me fall";
+  // The events' chat lines: the first starts the gt_ event's join phase (931 state 1: its logo
+  // and icon); the others move the character (134) to the gt_ battle's map (its battle starts on
+  // arrival: 931 states 3 and 4 and the scores), to the FateWar's war map (the war's state 1 and
+  // the own kill count in the appearance), to the PvP league's lobby, or home to the sample map.
+  std::string field_gt_event_chat = "gt event";
+  std::string field_gt_battle_chat = "gt battle";
+  std::string field_fate_war_chat = "fate war";
+  std::string field_league_chat = "league lobby";
+  std::string field_home_chat = "home";
+  // The own character's FateWar kill count and side byte of its appearance (30 at 316 and 376):
+  // 0 but on the war map.
+  int32_t field_fate_war_kills = 0;
+  uint8_t field_fate_war_side = 0;
   // Every other chat line is echoed and answered with this announcement (message 17, kind 1),
   // which the client shows on its server notice lines.
   std::string field_chat_announcement = "The moor hears you";

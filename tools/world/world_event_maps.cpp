@@ -1,0 +1,102 @@
+#include "world/world_event_maps.h"
+
+#include <string>
+#include <utility>
+
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "world/world_field_map.h"
+
+namespace vaelmoor::world {
+namespace {
+
+constexpr uint16_t kGtStateType = 931;
+constexpr uint16_t kGtStateSize = 16;
+constexpr uint16_t kGtScoresType = 938;
+constexpr uint16_t kGtScoresSize = 32;
+constexpr uint16_t kGtRemainingTimeType = 940;
+constexpr uint16_t kGtRemainingTimeSize = 16;
+constexpr uint16_t kLeagueAnnounceType = 1818;
+constexpr uint16_t kLeagueAnnounceSize = 20;
+constexpr uint16_t kFateWarStateType = 0x03ED;
+constexpr uint16_t kFateWarStateSize = 20;
+
+std::vector<uint8_t> EventMessage(uint16_t type, uint16_t size) {
+  std::vector<uint8_t> m(size, 0);
+  WriteFieldMsgHeader(m.data(), type, size, 0);
+  return m;
+}
+
+}  // namespace
+
+WorldSettings EventMapSettings(int16_t theme, int16_t stage, const WorldSettings& settings) {
+  WorldSettings map = settings;
+  map.map_theme = theme;
+  map.map_stage = stage;
+  if (theme == kFateWarTheme && stage == kFateWarStage) {
+    map.field_fate_war_kills = kFateWarOwnKills;
+    map.field_fate_war_side = kFateWarOwnSide;
+  }
+  return map;
+}
+
+std::vector<WorldFile> EventMapFiles(const WorldSettings& settings) {
+  std::vector<WorldFile> files;
+  for (const auto& [theme, stage] :
+       {std::pair{kGtBattleTheme, kGtBattleStage}, std::pair{kFateWarTheme, kFateWarStage},
+        std::pair{kLeagueLobbyTheme, kLeagueLobbyStage}}) {
+    for (WorldFile& file : FieldMapFiles(EventMapSettings(theme, stage, settings)))
+      files.push_back(std::move(file));
+  }
+  return files;
+}
+
+std::optional<WorldSettings> EventMapOfChat(const WorldSettings& settings,
+                                            const std::string& line) {
+  if (line.empty()) return std::nullopt;
+  if (line == settings.field_gt_battle_chat)
+    return EventMapSettings(kGtBattleTheme, kGtBattleStage, settings);
+  if (line == settings.field_fate_war_chat)
+    return EventMapSettings(kFateWarTheme, kFateWarStage, settings);
+  if (line == settings.field_league_chat)
+    return EventMapSettings(kLeagueLobbyTheme, kLeagueLobbyStage, settings);
+  if (line == settings.field_home_chat) return settings;
+  return std::nullopt;
+}
+
+std::vector<uint8_t> GtStateMessage(int32_t state) {
+  std::vector<uint8_t> m = EventMessage(kGtStateType, kGtStateSize);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(state));
+  return m;
+}
+
+std::vector<uint8_t> GtScoresMessage() {
+  std::vector<uint8_t> m = EventMessage(kGtScoresType, kGtScoresSize);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(kGtSideA));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(kGtSideB));
+  PutLe32(m.data() + 20, static_cast<uint32_t>(kGtScoreA));
+  PutLe32(m.data() + 24, static_cast<uint32_t>(kGtScoreB));
+  PutLe32(m.data() + 28, static_cast<uint32_t>(kGtMatchId));
+  return m;
+}
+
+std::vector<uint8_t> GtRemainingTimeMessage(int32_t seconds) {
+  std::vector<uint8_t> m = EventMessage(kGtRemainingTimeType, kGtRemainingTimeSize);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(seconds));
+  return m;
+}
+
+std::vector<uint8_t> LeagueAnnounceMessage(int32_t code) {
+  std::vector<uint8_t> m = EventMessage(kLeagueAnnounceType, kLeagueAnnounceSize);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(code));
+  return m;
+}
+
+std::vector<uint8_t> FateWarStateMessage(int32_t state, int32_t side) {
+  std::vector<uint8_t> m = EventMessage(kFateWarStateType, kFateWarStateSize);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(state));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(side));
+  return m;
+}
+
+}  // namespace vaelmoor::world
