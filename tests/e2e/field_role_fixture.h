@@ -83,6 +83,7 @@
 #include "state/own_pockets.h"
 #include "state/skill_use_port.h"
 #include "state/state_field_own_state.h"
+#include "state/state_state.h"
 #include "support/headless_key_press.h"
 #include "tables/map_location_port.h"
 #include "tables/table_catalogue.h"
@@ -179,6 +180,7 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
     ClientCodePage = 949;
     SetServiceCodePage(949);
     ResetStageState();
+    ResetStateState();
     ResetGuiState();
     ResetWorldState();
     ResetResourcesState();
@@ -264,6 +266,7 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
     ResetUiState();
     ResetWorldState();
     ResetGuiState();
+    ResetStateState();
     ResetStageState();
     ClientCodePage = 0;
     SetServiceCodePage(code_page_);
