@@ -26,7 +26,7 @@
   X(34, 34, 24, 24, kSerialCopied) \
   X(35, 35, 20, 20, kSerialCopied) \
   X(37, 37, 20, 20, kSerialCopied) \
-  X(38, 38, 124, 124, kSerialCopied, VM_FILL(4, -1, 32, 0, 1), VM_FILL(1, 1, 65, 0, 1), VM_FILL(1, 1, 105, 0, 1), VM_FILL(2, -1, 118, 0, 1)) \
+  N(38, 38, 124, 124, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(HorizontalSpeed, float, 24) VM_FIELD(Facing, uint8_t, 28) VM_FIELD(GuildIdPlusOne, uint32_t, 32) VM_FIELD(BonusKindAndSide, int16_t, 118) VM_FIELD(BigHitMark, uint8_t, 120) VM_FIELD(SpiritPresent, uint8_t, 121) VM_FIELD(DisplayByte, uint8_t, 122)), VM_FILL(4, -1, 32, 0, 1), VM_FILL(1, 1, 65, 0, 1), VM_FILL(1, 1, 105, 0, 1), VM_FILL(2, -1, 118, 0, 1)) \
   X(39, 39, 48, 48, kSerialCopied, VM_FILL(4, -1, 32, 0, 1), VM_FILL(2, -1, 36, 0, 1)) \
   X(40, 40, 36, 36, kSerialCopied, VM_FILL(1, 1, 32, 0, 1)) \
   X(45, 45, 76, 76, kSerialCopied, VM_FILL(4, -1, 36, 0, 1), VM_FILL(4, -1, 56, 0, 1), VM_FILL(1, 1, 40, 0, 1), VM_FILL(4, 100, 44, 0, 1)) \
@@ -43,7 +43,7 @@
   N(74, 74, 144, 144, kSerialZero, (VM_ARRAY(ServerId, uint32_t, 12, 7) VM_ARRAY(ItemId, int32_t, 40, 7) VM_ARRAY(ItemX, int16_t, 68, 7) VM_ARRAY(ItemY, int16_t, 82, 7) VM_FIELD(OwnerCharacterId, uint32_t, 96) VM_ARRAY(ValueWord, uint32_t, 100, 7)), VM_FILL(4, -1, 96, 0, 1)) \
   N(75, 75, 20, 20, kSerialCopied, (VM_FIELD(ServerId, uint32_t, 12) VM_FIELD(ItemId, int32_t, 16))) \
   X(76, 76, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
-  X(77, 77, 40, 40, kSerialCopied, VM_FILL(4, -1, 12, 4, 2), VM_FILL(2, -1, 26, 0, 1), VM_FILL(1, -1, 28, 0, 1)) \
+  N(77, 77, 40, 40, kSerialCopied, (VM_FIELD(CollectorId, int32_t, 12) VM_FIELD(ItemServerId, uint32_t, 16) VM_FIELD(ItemId, int32_t, 20) VM_FIELD(TakenByPet, uint8_t, 24) VM_FIELD(ListFlag, uint8_t, 25) VM_FIELD(Amount, int16_t, 26) VM_FIELD(InventorySlot, int8_t, 28)), VM_FILL(4, -1, 12, 4, 2), VM_FILL(2, -1, 26, 0, 1), VM_FILL(1, -1, 28, 0, 1)) \
   N(78, 78, 28, 28, kSerialZero, (VM_FIELD(ServerId, uint32_t, 12) VM_FIELD(ItemId, int32_t, 16) VM_FIELD(ItemX, int16_t, 20) VM_FIELD(ItemY, int16_t, 22) VM_FIELD(ValueWord, uint32_t, 24))) \
   N(79, 79, 5016, 5016, kSerialZero, (VM_FIELD(Count, int32_t, 12) VM_ARRAY(ServerId, uint32_t, 16, 200) VM_ARRAY(ItemId, int32_t, 816, 200) VM_ARRAY(ItemX, int16_t, 1616, 200) VM_ARRAY(ItemY, int16_t, 2016, 200) VM_ARRAY(ValueWord, uint32_t, 2416, 200) VM_ARRAY(VerticalSpeed, float, 3216, 200) VM_ARRAY(Facing, uint8_t, 4016, 200) VM_ARRAY(HorizontalSpeed, float, 4216, 200))) \
   X(80, 80, 216, 216, kSerialCopied, VM_FILL(1, -1, 54, 1, 7), VM_FILL(4, 1000, 188, 0, 1), VM_FILL(4, -1, 212, 0, 1)) \
