@@ -14,18 +14,18 @@
   X(16, 16, 72, 72, kSerialCopied) \
   X(17, 17, 76, 76, kSerialCopied) \
   X(18, 18, 140, 140, kSerialCopied) \
-  X(19, 19, 36, 36, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
-  X(20, 20, 40, 40, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, 1, 24, 0, 1)) \
+  N(19, 19, 36, 36, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(20, 20, 40, 40, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(BuildNumber, uint32_t, 16) VM_FIELD(RelayPort, uint16_t, 20) VM_FIELD(StartingSerial, uint32_t, 24) VM_ARRAY(OwnAddress, uint8_t, 28, 4) VM_FIELD(KeyHalfAFirst, uint32_t, 32) VM_FIELD(KeyHalfASecond, uint32_t, 36)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, 1, 24, 0, 1)) \
   X(21, 21, 256, 256, kSerialZero, VM_FILL(2, -1, 254, 0, 1)) \
   X(23, 23, 240, 240, kSerialCopied) \
-  X(24, 24, 432, 432, kSerialCopied, VM_FILL(4, 255, 288, 0, 1)) \
+  N(24, 24, 432, 432, kSerialCopied, (VM_FIELD(EntryByte, uint8_t, 288) VM_FIELD(RecentSystem, uint8_t, 293) VM_FIELD(StealthMode, uint8_t, 431)), VM_FILL(4, 255, 288, 0, 1)) \
   X(28, 28, 20, 20, kSerialCopied) \
   X(29, 29, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(30, 30, 416, 416, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 71, 1, 2), VM_FILL(1, 1, 217, 1, 8), VM_FILL(4, -1, 244, 0, 1), VM_FILL(2, -1, 260, 0, 1), VM_FILL(1, -1, 262, 0, 1), VM_FILL(4, -1, 300, 0, 1), VM_FILL(4, -1, 328, 4, 2), VM_FILL(1, 1, 360, 1, 2), VM_FILL(4, -1, 384, 0, 1), VM_FILL(4, -1, 408, 0, 1)) \
   X(31, 31, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(34, 34, 24, 24, kSerialCopied) \
   X(35, 35, 20, 20, kSerialCopied) \
-  X(37, 37, 20, 20, kSerialCopied) \
+  N(37, 37, 20, 20, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(UdpPortNetworkOrder, uint16_t, 16))) \
   N(38, 38, 124, 124, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(HorizontalSpeed, float, 24) VM_FIELD(Facing, uint8_t, 28) VM_FIELD(GuildIdPlusOne, uint32_t, 32) VM_FIELD(BonusKindAndSide, int16_t, 118) VM_FIELD(BigHitMark, uint8_t, 120) VM_FIELD(SpiritPresent, uint8_t, 121) VM_FIELD(DisplayByte, uint8_t, 122)), VM_FILL(4, -1, 32, 0, 1), VM_FILL(1, 1, 65, 0, 1), VM_FILL(1, 1, 105, 0, 1), VM_FILL(2, -1, 118, 0, 1)) \
   N(39, 39, 48, 48, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(HorizontalSpeed, float, 24) VM_FIELD(Facing, uint8_t, 28) VM_FIELD(PreviewKind, uint8_t, 29) VM_FIELD(GuildIdPlusOne, uint32_t, 32) VM_FIELD(BonusKindAndWar, int16_t, 36) VM_FIELD(SeriesStep, uint32_t, 40) VM_FIELD(SpiritFlag, uint8_t, 44)), VM_FILL(4, -1, 32, 0, 1), VM_FILL(2, -1, 36, 0, 1)) \
   N(40, 40, 36, 36, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PeerId, uint32_t, 16) VM_FIELD(PositionX, float, 20) VM_FIELD(PositionY, float, 24) VM_FIELD(HorizontalSpeed, float, 28) VM_FIELD(Facing, uint8_t, 32)), VM_FILL(1, 1, 32, 0, 1)) \
